@@ -1,0 +1,83 @@
+// The framework's array: a fixed-length block of elements reached through a
+// shared reference, like the arrays of the original runtime. Copying an Array
+// copies the reference (both see the same elements); Clone() copies elements.
+// A default-made Array is absent; Array<T>(0) is present and empty.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "framework/base/Exceptions.h"
+
+namespace ardel {
+
+template <class T>
+class Array {
+ public:
+  Array() noexcept = default;
+  Array(std::nullptr_t) noexcept {}
+  // `length` default-valued elements (0, false, absent); negative: overflow error.
+  explicit Array(int32_t length) { Allocate(length); }
+  Array(std::initializer_list<T> items) {
+    Allocate(static_cast<int32_t>(items.size()));
+    std::copy(items.begin(), items.end(), data_.get());
+  }
+  template <class It>
+  static Array FromRange(It first, It last) {
+    Array a(static_cast<int32_t>(std::distance(first, last)));
+    std::copy(first, last, a.data_.get());
+    return a;
+  }
+  static Array FromVector(const std::vector<T>& v) { return FromRange(v.begin(), v.end()); }
+
+  bool IsNull() const noexcept { return !data_; }
+  friend bool operator==(const Array& a, std::nullptr_t) noexcept { return a.IsNull(); }
+  // Identity: two arrays are the same when they share their elements.
+  bool SameAs(const Array& o) const noexcept { return data_ == o.data_; }
+
+  // Element count; an absent array has none to give: null-reference error.
+  int32_t Length() const {
+    if (!data_) throw NullReferenceException("array is null");
+    return length_;
+  }
+  // Checked element access: outside the array, index-out-of-range error.
+  T& operator[](int32_t index) const {
+    if (!data_) throw NullReferenceException("array is null");
+    if (index < 0 || index >= length_) throw IndexOutOfRangeException("Index was outside the bounds of the array.");
+    return data_[index];
+  }
+
+  // Raw access for loops that have checked their bounds (nullptr when absent).
+  T* data() const noexcept { return data_.get(); }
+  T* begin() const noexcept { return data_.get(); }
+  T* end() const noexcept { return data_.get() + length_; }
+
+  // A new array with copies of the elements (absent stays absent).
+  Array Clone() const {
+    if (!data_) return Array();
+    return FromRange(begin(), end());
+  }
+  std::vector<T> ToVector() const { return std::vector<T>(begin(), end()); }
+
+  friend bool ElementsEqual(const Array& a, const Array& b) {
+    if (a.IsNull() || b.IsNull()) return a.IsNull() == b.IsNull();
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+  }
+
+ private:
+  void Allocate(int32_t length) {
+    if (length < 0) throw OverflowException("Arithmetic operation resulted in an overflow.");
+    data_ = std::shared_ptr<T[]>(new T[static_cast<std::size_t>(length) > 0 ? length : 1]());
+    length_ = length;
+  }
+
+  std::shared_ptr<T[]> data_;
+  int32_t length_ = 0;
+};
+
+using ByteArray = Array<uint8_t>;
+
+}  // namespace ardel
