@@ -10,6 +10,7 @@
 #include <span>
 
 #include "framework/base/Array.h"
+#include "framework/base/JObject.h"
 #include "framework/base/String.h"
 
 namespace ardel::java::lang {
@@ -49,6 +50,7 @@ class JString {
   static String ValueOf(const String& obj);
   static String ValueOf(const char16_t* obj) { return ValueOf(String(obj)); }
   // "null" for an absent object, else the object's own text.
+  static String ValueOf(const JObject* obj) { return obj ? obj->ToString() : String(u"null"); }
   template <class T>
     requires requires(const T& t) {
       { t.ToString() } -> std::convertible_to<String>;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/base/Exceptions.h"
+#include "framework/base/JInteger.h"
 #include "framework/base/NumberText.h"
 #include "framework/base/Utf.h"
 #include "framework/text/Language.h"
@@ -191,6 +192,13 @@ String StringUtil::ToWideString(const String& text) {
     if (c >= 0x21 && c <= 0x7E) c = static_cast<char16_t>(c + 0xFEE0);
   }
   return String(std::move(out));
+}
+
+Array<int32_t> StringUtil::SplitIntegers(const String& src, const String& sep) {
+  Array<String> pieces = Split(src, sep, true, true, false);
+  Array<int32_t> values(pieces.Length());
+  for (int32_t i = 0; i < pieces.Length(); ++i) values[i] = java::lang::JInteger::ParseInt(pieces[i]);
+  return values;
 }
 
 namespace {

@@ -46,10 +46,12 @@ class StringUtil {
   // The arguments' texts joined by `sep`: arrays (of any element type) are
   // flattened; the separator goes in front of an argument whenever the text
   // built so far is not empty; an absent argument adds no text of its own.
-  template <class... Args>
-  static String Join(const String& sep, const Args&... args) {
+  // (A std::u16string first argument is the builder of the form below.)
+  template <class Sep, class... Args>
+    requires std::convertible_to<const Sep&, String> && (!std::same_as<Sep, std::u16string>)
+  static String Join(const Sep& sep, const Args&... args) {
     std::u16string sb;
-    Join(sb, sep, args...);
+    Join(sb, String(sep), args...);
     return String(std::move(sb));
   }
   // The same, appended to the text builder `sb`.
@@ -68,6 +70,10 @@ class StringUtil {
 
   // Units U+0021-U+007E become their full-width forms (U+FF01-U+FF5E).
   static String ToWideString(const String& text);
+
+  // Split(src, sep, true, true, false), each piece read by JInteger::ParseInt
+  // (its FormatException at the first piece that is no decimal integer).
+  static Array<int32_t> SplitIntegers(const String& src, const String& sep);
 
   // "UTF-8" when the UTF-8 decoding is clean (no bytes count as clean), else
   // "Shift_JIS" when the framework's decoder reads the bytes without error,

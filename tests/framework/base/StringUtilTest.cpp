@@ -1,0 +1,204 @@
+// StringUtil: placeholder filling, splitting, escapes, joining, padding,
+// full-width conversion and the encoding detection of stored texts.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "framework/base/Exceptions.h"
+#include "framework/base/StringUtil.h"
+#include "framework/text/Language.h"
+
+using namespace ardel;
+using ardel::stage::util::Language;
+using ardel::stage::util::LanguageServices;
+using ardel::stage::util::StringUtil;
+
+namespace {
+
+std::vector<String> Pieces(const Array<String>& a) { return a.ToVector(); }
+
+// A translator that marks what it translated, so a test sees which texts went
+// through it.
+class BracketTranslator : public LanguageServices {
+ public:
+  String TranslateText(const String& text, bool) override {
+    if (text.IsNullOrEmpty()) return text;
+    if (text == u"山田") return u"山田さん";
+    return String(u"[") + text + u"]";
+  }
+};
+
+class StringUtilReplaceTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    Language::Install(nullptr);
+    StringUtil::SetSanSanRemove(false);
+  }
+};
+
+}  // namespace
+
+TEST_F(StringUtilReplaceTest, FillsPlaceholdersInOrder) {
+  struct Case {
+    String value, args, expected;
+  };
+  const Case cases[] = {
+      {u"<0>さんと<1>", u"A\tB", u"AさんとB"},
+      {u"<0>と<0>", u"A", u"AとA"},
+      {u"[<0>]", u"\tB", u"[]"},            // an empty piece fills with nothing
+      {u"markers none", u"A", u"markers none"},
+      {u"<0><1>", u"<1>\tB", u"BB"},       // a filled-in marker is filled by the next piece
+      {u"<1>", u"A", u"<1>"},               // missing pieces leave their markers
+      {u"<10>,<1>", u"0\t1\t2\t3\t4\t5\t6\t7\t8\t9\tX", u"X,1"},
+      {u"<0>", String(), u"<0>"},
+      {u"<0>", u"", u"<0>"},
+      {String(), u"A", String()},
+  };
+  for (const Case& c : cases) EXPECT_EQ(StringUtil::Replace(c.value, c.args), c.expected) << c.value;
+}
+
+TEST_F(StringUtilReplaceTest, EachPieceIsTranslated) {
+  Language::Install(std::make_shared<BracketTranslator>());
+  EXPECT_EQ(StringUtil::Replace(u"<0>さんと<1><2>", u"A\t\tB"), u"[A]さんと[B]");
+  EXPECT_EQ(Language::LT(u"<0>と<1>", u"A\tB"), u"[[A]と[B]]");
+  Language::Install(nullptr);
+  EXPECT_EQ(Language::LT(u"<0>と<1>", u"A\tB"), u"AとB");
+}
+
+TEST_F(StringUtilReplaceTest, DoubledHonorificCollapsesOnlyWhenSwitchedOn) {
+  Language::Install(std::make_shared<BracketTranslator>());
+  EXPECT_EQ(StringUtil::Replace(u"<0>さん", u"山田"), u"山田さんさん");
+  StringUtil::SetSanSanRemove(true);
+  EXPECT_EQ(StringUtil::Replace(u"<0>さん", u"山田"), u"山田さん");
+  EXPECT_EQ(StringUtil::Replace(u"<co=ff0000><0></co>さん", u"山田"), u"<co=ff0000>山田さん</co>");
+  // The template already held a doubled honorific: nothing collapses.
+  EXPECT_EQ(StringUtil::Replace(u"さんさん<0>さん", u"山田"), u"さんさん山田さんさん");
+  // Nor when the argument's translation holds one.
+  EXPECT_EQ(StringUtil::Replace(u"<0>さん", u"花子さんさん"), u"[花子さんさん]さん");
+  EXPECT_EQ(StringUtil::Replace(u"<0>さん", u"B"), u"[B]さん");
+}
+
+TEST(StringUtilTest, OrdinalReplace) {
+  EXPECT_EQ(StringUtil::Replace(u"aXbXc", u"X", u"--"), u"a--b--c");
+  EXPECT_EQ(StringUtil::Replace(u"aa", u"a", u"aa"), u"aaaa");  // inserted text is not searched again
+  EXPECT_EQ(StringUtil::Replace(u"Aa", u"a", u"b"), u"Ab");
+  EXPECT_EQ(StringUtil::Replace(u"abc", u"x", u"y"), u"abc");
+  EXPECT_EQ(StringUtil::Replace(u"abc", u"b", u""), u"ac");
+  EXPECT_EQ(StringUtil::Replace(u"abc", String(), u"y"), u"abc");
+  EXPECT_EQ(StringUtil::Replace(u"abc", u"b", String()), u"abc");
+  EXPECT_EQ(StringUtil::Replace(String(), u"b", u"y"), String());
+  EXPECT_THROW(StringUtil::Replace(u"abc", u"", u"y"), ArgumentException);
+}
+
+TEST(StringUtilTest, Split) {
+  using V = std::vector<String>;
+  EXPECT_EQ(Pieces(StringUtil::Split(u"a,,b,", u",", false, false, false)), (V{u"a", u"", u"b", u""}));
+  EXPECT_EQ(Pieces(StringUtil::Split(u"a,,b,", u",", false, true, false)), (V{u"a", u"b"}));
+  EXPECT_EQ(Pieces(StringUtil::Split(u" a \t, b\n", u",")), (V{u"a", u"b"}));
+  EXPECT_EQ(Pieces(StringUtil::Split(u" , b", u",", true)), (V{u"b"}));
+  EXPECT_EQ(Pieces(StringUtil::Split(u"a<>b<>c", u"<>")), (V{u"a", u"b", u"c"}));
+  EXPECT_EQ(Pieces(StringUtil::Split(u"abc", u",")), (V{u"abc"}));
+  EXPECT_EQ(Pieces(StringUtil::Split(u",", u",", false, false, false)), (V{u"", u""}));
+  EXPECT_EQ(StringUtil::Split(u"", u",").Length(), 0);
+  EXPECT_EQ(StringUtil::Split(String(), u",").Length(), 0);
+  EXPECT_THROW(StringUtil::Split(u"abc", u""), ArgumentException);
+}
+
+TEST(StringUtilTest, SplitWithEscapes) {
+  using V = std::vector<String>;
+  auto split = [](const String& s) { return Pieces(StringUtil::Split(s, u",", false, false, true)); };
+  EXPECT_EQ(split(u"a\\,b,c"), (V{u"a,b", u"c"}));
+  EXPECT_EQ(split(u"a\\\\,b"), (V{u"a\\", u"b"}));
+  EXPECT_EQ(split(u"a\\\\\\,b"), (V{u"a\\,b"}));  // three backslashes: the separator is text, one backslash stays
+  EXPECT_EQ(split(u"\\,a"), (V{u",a"}));
+  EXPECT_EQ(split(u"x\\ty,\\n"), (V{u"x\ty", u"\n"}));
+  // An escaped separator right after a piece.
+  EXPECT_EQ(split(u"a\\\\,\\,b"), (V{u"a\\", u",b"}));
+}
+
+TEST(StringUtilTest, Escape) {
+  EXPECT_EQ(StringUtil::Escape(u"x\\qy"), u"xy");
+  EXPECT_EQ(StringUtil::Escape(u"a\\"), u"a");
+  EXPECT_EQ(StringUtil::Escape(u"\\t\\n\\\\"), u"\t\n\\");
+  EXPECT_EQ(StringUtil::Escape(u"\\\\n"), u"\\n");
+  EXPECT_EQ(StringUtil::Escape(u"plain"), u"plain");
+}
+
+TEST(StringUtilTest, Join) {
+  EXPECT_EQ(StringUtil::Join(u",", u"", u"a", String(), u"b"), u"a,,b");
+  EXPECT_EQ(StringUtil::Join(u",", String(), u"", u"a"), u"a");
+  Array<String> inner{u"x", u"y"};
+  Array<Array<String>> nested{inner, Array<String>{u"z"}};
+  EXPECT_EQ(StringUtil::Join(u"-", u"a", nested, 5, true), u"a-x-y-z-5-True");
+  EXPECT_EQ(StringUtil::Join(u"-", Array<int32_t>{1, 2, 3}), u"1-2-3");
+  EXPECT_EQ(StringUtil::Join(u"-", u"a", Array<String>()), u"a-");
+  std::u16string sb = u"pre";
+  StringUtil::Join(sb, u"/", u"a", u"b");
+  EXPECT_EQ(sb, u"pre/a/b");
+}
+
+TEST(StringUtilTest, PaddingToAUtf8Width) {
+  struct Case {
+    String value;
+    int32_t len;
+    char16_t padding;
+    bool left;
+    String expected;
+  };
+  const Case cases[] = {
+      {u"12", 5, u' ', false, u"   12"},
+      {u"あ", 5, u'0', false, u"00あ"},
+      {u"あ", 4, u'0', true, u"あ0"},
+      {u"123456", 5, u' ', false, u"123456"},
+      {u"ab", 5, u'　', false, u"　ab"},    // a full-width padding overshoots
+      {u"ab", 9, u'é', false, u"ééééab"},  // two bytes each: 4 x 2 >= 7
+      {u"\U0001F600", 5, u'-', false, u"-\U0001F600"},
+      {u"", 0, u'x', false, u""},
+      {u"a", -3, u'x', false, u"a"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StringUtil::FormatString(c.value, c.len, c.padding, c.left), c.expected) << c.value << " " << c.len;
+  }
+  EXPECT_EQ(StringUtil::FormatString(u"7", 3), u"  7");
+  EXPECT_EQ(StringUtil::FormatString(7, 3, u'0'), u"007");
+  EXPECT_EQ(StringUtil::Format(-7, 4, u'0'), u"00-7");
+  EXPECT_EQ(StringUtil::Format(42, 4, u'*', true), u"42**");
+  EXPECT_EQ(StringUtil::Format(INT64_MIN, 1), u"-9223372036854775808");
+}
+
+TEST(StringUtilTest, ToWideString) {
+  EXPECT_EQ(StringUtil::ToWideString(u"A1 z"), u"Ａ１ ｚ");
+  EXPECT_EQ(StringUtil::ToWideString(u"!~\x7F\tあ"), u"\uFF01\uFF5E\x7F\tあ");
+}
+
+TEST(StringUtilTest, SplitIntegers) {
+  EXPECT_TRUE(ElementsEqual(StringUtil::SplitIntegers(u" 1, -2,,+3 ,", u","), Array<int32_t>{1, -2, 3}));
+  EXPECT_EQ(StringUtil::SplitIntegers(u"", u",").Length(), 0);
+  EXPECT_THROW(StringUtil::SplitIntegers(u"1,x,3", u","), FormatException);
+  EXPECT_THROW(StringUtil::SplitIntegers(u"2147483648", u","), OverflowException);
+}
+
+TEST(StringUtilTest, EncodingDetection) {
+  struct Case {
+    std::vector<uint8_t> bytes;
+    const char16_t* code;
+    std::u16string text;
+  };
+  const Case cases[] = {
+      {{}, u"UTF-8", u""},
+      {{0xE3, 0x81, 0x82, 0x61}, u"UTF-8", u"あa"},
+      {{0xEF, 0xBB, 0xBF, 0x61}, u"UTF-8", u"a"},
+      {{0x82, 0xA0}, u"Shift_JIS", u"あ"},
+      {{0xEF, 0xBB, 0xBF}, u"Shift_JIS", std::u16string(u"\0\uFF7B\uFF7F", 3)},  // empty as UTF-8
+      {{0xEF, 0xBF, 0xBD}, u"Shift_JIS", std::u16string(u"\0\uFF7F\uFF7D", 3)},  // UTF-8 holding U+FFFD
+      // Not UTF-8, and a lead byte without its trail byte: not Shift_JIS either.
+      {{0x82, 0xA0, 0x82}, u"UTF-8", u"\uFFFD\uFFFD\uFFFD"},
+      {{0x61, 0xE3}, u"UTF-8", u"a\uFFFD"},
+  };
+  for (const Case& c : cases) {
+    ByteArray b = ByteArray::FromVector(c.bytes);
+    EXPECT_EQ(StringUtil::GetCode(b), c.code) << testing::PrintToString(c.bytes);
+    EXPECT_EQ(StringUtil::GetString(b).str(), c.text) << testing::PrintToString(c.bytes);
+  }
+}
