@@ -1,0 +1,20 @@
+#include "framework/base/JRuntime.h"
+
+#include <cstdlib>
+
+#include "framework/plugin/JavaPlugin.h"
+
+namespace ardel::java::lang {
+
+JRuntime& JRuntime::GetRuntime() {
+  static JRuntime* instance = new JRuntime;  // lives until the process ends
+  return *instance;
+}
+
+void JRuntime::Exit(int32_t status) { std::exit(status); }
+
+int64_t JRuntime::FreeMemory() { return stage::native::JavaPlugin::FreeMemory(); }
+
+int64_t JRuntime::TotalMemory() { return stage::native::JavaPlugin::TotalMemory(); }
+
+}  // namespace ardel::java::lang

@@ -1,0 +1,42 @@
+#include "framework/base/JSystem.h"
+
+#include <chrono>
+#include <fstream>
+#include <string>
+
+#include "framework/base/JRuntime.h"
+
+namespace ardel::java::lang {
+
+namespace {
+
+String ReadDeviceModel() {
+  std::ifstream in("/sys/class/dmi/id/product_name");
+  std::string line;
+  if (in) std::getline(in, line);
+  auto first = line.find_first_not_of(" \t\r\n");
+  auto last = line.find_last_not_of(" \t\r\n");
+  if (first == std::string::npos) return u"Linux PC";
+  return String::FromUtf8(line.substr(first, last - first + 1));
+}
+
+}  // namespace
+
+int64_t JSystem::CurrentTimeMillis() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+void JSystem::Exit(int32_t status) { JRuntime::GetRuntime().Exit(status); }
+
+void JSystem::Gc() { JRuntime::GetRuntime().Gc(); }
+
+String JSystem::GetProperty(const String& key) {
+  if (key == u"microedition.platform" || key == u"Platform") {
+    static const String model = ReadDeviceModel();
+    return model;
+  }
+  return String();
+}
+
+}  // namespace ardel::java::lang
