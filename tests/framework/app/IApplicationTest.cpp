@@ -1,0 +1,220 @@
+// The UI-thread queue of the application shell: work runs at once on the UI
+// thread (or without a shell), is queued from workers and run by the drain in
+// order, and a waiting worker gets the result or the failure.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "framework/app/ApplicationManager.h"
+#include "framework/app/Canvas.h"
+#include "framework/app/CommonControl.h"
+#include "framework/app/TestHost.h"
+#include "framework/base/Exceptions.h"
+#include "framework/io/Config.h"
+#include "framework/io/Log.h"
+
+using namespace ardel;
+using ardel::stage::Config;
+using ardel::stage::ui::ApplicationManager;
+using ardel::stage::ui::Assembly;
+using ardel::stage::ui::Canvas;
+using ardel::stage::ui::IApplication;
+using ardel::stage::ui::TestHost;
+using ardel::stage::util::DebugLogSink;
+using ardel::stage::util::Log;
+
+namespace {
+
+class RecordingSink : public DebugLogSink {
+ public:
+  void Write(const String& entry) override {
+    std::lock_guard<std::mutex> hold(lock_);
+    entries_.push_back(entry.ToUtf8());
+  }
+  std::vector<std::string> Entries() {
+    std::lock_guard<std::mutex> hold(lock_);
+    return entries_;
+  }
+
+ private:
+  std::mutex lock_;
+  std::vector<std::string> entries_;
+};
+
+class IApplicationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Config::ResetToDefaults();
+    Log::SetDebugLogSink(sink);
+  }
+  void TearDown() override {
+    Log::SetDebugLogSink(nullptr);
+    Config::ResetToDefaults();
+  }
+
+  // Drains the host's queue until `done` is set by the worker.
+  static void DrainUntil(TestHost& host, const std::atomic<bool>& done) {
+    while (!done) {
+      host.DrainUiTasks();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+  std::shared_ptr<RecordingSink> sink = std::make_shared<RecordingSink>();
+};
+
+TEST_F(IApplicationTest, WithoutAShellWorkRunsAtOnce) {
+  ASSERT_EQ(IApplication::instance.load(), nullptr);
+  EXPECT_TRUE(IApplication::CheckUiThread());
+  EXPECT_EQ(IApplication::RunOnUiThread([] { return 5; }, true), 5);
+  std::atomic<int> ran{0};
+  std::thread([&] { IApplication::RunOnUiThread([&] { ++ran; }, false); }).join();
+  EXPECT_EQ(ran, 1);
+  EXPECT_EQ(IApplication::GetScaleRatio(false), 100.0f);
+  EXPECT_TRUE(IApplication::GetProperty(u"Platform").IsNull());
+  EXPECT_TRUE(IApplication::GetEntryAssembly().name.IsNull());
+}
+
+TEST_F(IApplicationTest, OnTheUiThreadWorkRunsAtOnce) {
+  TestHost host;
+  EXPECT_EQ(IApplication::instance.load(), &host);
+  EXPECT_TRUE(IApplication::CheckUiThread());
+  EXPECT_EQ(IApplication::RunOnUiThread([] { return String(u"now"); }, false), u"now");
+  EXPECT_EQ(host.DrainUiTasks(), 0);
+}
+
+TEST_F(IApplicationTest, FailuresOnTheUiThreadAreRaisedOnlyWhenWaiting) {
+  TestHost host;
+  auto failingFunction = [] () -> int { throw FormatException("bad number"); };
+  auto failingAction = [] { throw IOException("no disk"); };
+
+  EXPECT_EQ(IApplication::RunOnUiThread(failingFunction, false), 0);
+  ASSERT_EQ(sink->Entries().size(), 1u);
+  EXPECT_THAT(sink->Entries()[0], ::testing::StartsWith("RunOnUiThread:"));
+  EXPECT_THAT(sink->Entries()[0], ::testing::EndsWith(":ardel::FormatException: bad number"));
+
+  EXPECT_THROW(IApplication::RunOnUiThread(failingFunction, true), FormatException);
+  EXPECT_EQ(sink->Entries().size(), 2u);  // logged, then raised
+
+  IApplication::RunOnUiThread(failingAction, false);  // dropped without a line
+  EXPECT_EQ(sink->Entries().size(), 2u);
+  EXPECT_THROW(IApplication::RunOnUiThread(failingAction, true), IOException);
+
+  Config::PRINT = false;
+  IApplication::RunOnUiThread(failingFunction, false);
+  EXPECT_EQ(sink->Entries().size(), 2u);
+}
+
+TEST_F(IApplicationTest, AWaitingWorkerGetsTheResultAfterTheDrain) {
+  TestHost host;
+  std::atomic<bool> done{false};
+  std::atomic<bool> ranOnUi{false};
+  String result;
+  std::thread worker([&] {
+    EXPECT_FALSE(IApplication::CheckUiThread());
+    result = IApplication::RunOnUiThread(
+        [&] {
+          ranOnUi = IApplication::CheckUiThread();
+          return String(u"answer");
+        },
+        true);
+    done = true;
+  });
+  DrainUntil(host, done);
+  worker.join();
+  EXPECT_EQ(result, u"answer");
+  EXPECT_TRUE(ranOnUi);
+}
+
+TEST_F(IApplicationTest, AWaitingWorkerGetsTheFailureAgain) {
+  TestHost host;
+  std::atomic<bool> done{false};
+  std::string caught;
+  std::thread worker([&] {
+    try {
+      IApplication::RunOnUiThread([]() -> String { throw EOFException("short"); }, true);
+    } catch (const EOFException& e) {
+      caught = "EOF " + e.Message().ToUtf8();
+    }
+    try {
+      IApplication::RunOnUiThread([] { throw ArgumentException("arg"); }, true);
+    } catch (const ArgumentException& e) {
+      caught += " / ARG " + e.Message().ToUtf8();
+    }
+    done = true;
+  });
+  DrainUntil(host, done);
+  worker.join();
+  EXPECT_EQ(caught, "EOF short / ARG arg");
+  // The drain logged both failures.
+  const auto entries = sink->Entries();
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_THAT(entries[0], ::testing::StartsWith("ExecuteUIMethods:"));
+}
+
+TEST_F(IApplicationTest, WithoutWaitingTheWorkerGoesOnAndTheDrainRunsInOrder) {
+  TestHost host;
+  std::vector<int> order;  // touched on the UI thread only
+  std::thread worker([&] {
+    EXPECT_EQ(IApplication::RunOnUiThread([&] { order.push_back(1); return 11; }, false), 0);
+    IApplication::RunOnUiThread([] { throw IOException("lost"); }, false);
+    IApplication::RunOnUiThread(
+        [&] {
+          order.push_back(2);
+          // Queued by a task from another thread: runs in the same drain.
+          std::thread([&] { IApplication::RunOnUiThread([&] { order.push_back(3); }, false); }).join();
+        },
+        false);
+  });
+  worker.join();
+  EXPECT_TRUE(order.empty());
+  EXPECT_EQ(host.DrainUiTasks(), 3);  // the failing task is not counted and does not stop the drain
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(host.DrainUiTasks(), 0);
+}
+
+TEST_F(IApplicationTest, ShellAnswers) {
+  TestHost host;
+  host.entryAssembly = Assembly{u"Game", {u"Main"}};
+  host.properties[u"Platform"] = u"Desktop";
+  host.properties[u"MIDlet-Jar-URL"] = u"http://h/x.jar";
+  host.scaleRatio = 200.0f;
+  host.dataPath = u"/tmp/data";
+  EXPECT_EQ(IApplication::GetEntryAssembly().name, u"Game");
+  EXPECT_EQ(IApplication::GetProperty(u"microedition.platform"), u"Desktop");
+  EXPECT_EQ(IApplication::GetProperty(u"MIDlet-Jar-URL"), u"http://h/x.jar");
+  EXPECT_TRUE(IApplication::GetProperty(u"other").IsNull());
+  EXPECT_EQ(IApplication::GetScaleRatio(true), 200.0f);
+  EXPECT_EQ(IApplication::GetDataPath(), u"/tmp/data");
+  EXPECT_EQ(IApplication::GetCommonControl().ToId(String(u"x")), -1);
+  EXPECT_EQ(IApplication::GetCommonControl().FromId<int32_t>(3), 0);
+  EXPECT_EQ(IApplication::GetCommonControl().FromId<std::shared_ptr<int>>(3), nullptr);
+
+  EXPECT_TRUE(ApplicationManager::IsRootApplication());
+  ApplicationManager::SetCurrentAssembly(std::make_shared<Assembly>(Assembly{u"Hosted", {}}));
+  EXPECT_FALSE(ApplicationManager::IsRootApplication());
+  EXPECT_EQ(IApplication::GetEntryAssembly().name, u"Hosted");
+  ApplicationManager::SetCurrentAssembly(nullptr);
+}
+
+class FixedCanvas : public Canvas {
+ public:
+  int32_t GetWidth() override { return 480; }
+  int32_t GetHeight() override { return 800; }
+};
+
+TEST_F(IApplicationTest, CanvasIsReplaceable) {
+  EXPECT_EQ(Canvas::GetInstance(), Canvas::GetInstance());
+  EXPECT_EQ(Canvas::GetInstance()->GetWidth(), 0);
+  Canvas::Install(std::make_shared<FixedCanvas>());
+  EXPECT_EQ(Canvas::GetInstance()->GetWidth(), 480);
+  EXPECT_EQ(Canvas::GetInstance()->GetHeight(), 800);
+  Canvas::Install(nullptr);
+  EXPECT_EQ(Canvas::GetInstance()->GetHeight(), 0);
+}
+
+}  // namespace
