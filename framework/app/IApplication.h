@@ -11,6 +11,7 @@
 // lower areas), every thread counts as the UI thread and work runs at once.
 #pragma once
 
+#include <any>
 #include <atomic>
 #include <deque>
 #include <exception>
@@ -35,6 +36,10 @@ namespace ardel::stage::ui {
 
 class IApplication {
  public:
+  // A unit of UI work that answers an object. RunOnUiThread takes any
+  // callable; its answer type is the callable's own.
+  using UIMethod = std::function<std::any()>;
+
   // The single shell object, set when the application starts.
   static inline std::atomic<IApplication*> instance{nullptr};
 

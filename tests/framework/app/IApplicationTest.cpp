@@ -84,6 +84,8 @@ TEST_F(IApplicationTest, OnTheUiThreadWorkRunsAtOnce) {
   EXPECT_EQ(IApplication::instance.load(), &host);
   EXPECT_TRUE(IApplication::CheckUiThread());
   EXPECT_EQ(IApplication::RunOnUiThread([] { return String(u"now"); }, false), u"now");
+  const IApplication::UIMethod method = [] { return std::any(7); };
+  EXPECT_EQ(std::any_cast<int>(IApplication::RunOnUiThread(method, true)), 7);
   EXPECT_EQ(host.DrainUiTasks(), 0);
 }
 
