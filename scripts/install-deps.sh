@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # base runtime: Unicode classes, case mapping, named encodings; regular expressions
   libicu-dev libpcre2-dev
+  # calendar dates and local time-zone rules over the system time-zone database
+  libhowardhinnant-date-dev tzdata
 )
 
 missing=()
