@@ -1,28 +1,21 @@
 #include "framework/io/ArdelException.h"
 
+#include "framework/io/Log.h"
 #include "framework/text/Language.h"
 
 namespace ardel::stage::util {
 
 namespace {
 
-// The ordinary text of an exception: its kind, ": " and its message, or the
-// kind alone when the message is empty.
-String OwnText(const Exception& e) {
-  String kind = String::FromUtf8(e.KindName());
-  String message = e.Message();
-  return message.IsNullOrEmpty() ? kind : kind + u": " + message;
-}
-
+// The text of an inner exception: a NotPermitException's own ToString, else
+// the ordinary text of the exception (its type and message, as logged).
 String TextOf(const std::exception_ptr& p) {
   try {
     std::rethrow_exception(p);
   } catch (const NotPermitException& e) {
     return e.ToString();
-  } catch (const Exception& e) {
-    return OwnText(e);
   } catch (const std::exception& e) {
-    return String::FromUtf8(e.what());
+    return Log::ExceptionText(e);
   }
 }
 
@@ -36,7 +29,7 @@ NotPermitException::NotPermitException(PermissionType type, const String& messag
 
 String NotPermitException::ToString() const {
   if (InnerException()) return TextOf(InnerException());
-  return OwnText(*this);
+  return Log::ExceptionText(*this);
 }
 
 }  // namespace ardel::stage::util

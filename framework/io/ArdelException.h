@@ -48,7 +48,7 @@ class NotPermitException : public ArdelException {
   PermissionType Type() const noexcept { return type_; }
 
   // The inner exception's text when there is one, otherwise this exception's
-  // own text (its kind, ": " and its message).
+  // own text (Log::ExceptionText: its type, ": " and its message).
   String ToString() const;
 
   const char* KindName() const noexcept override { return "NotPermitException"; }

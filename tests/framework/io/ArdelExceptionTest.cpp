@@ -56,7 +56,7 @@ TEST_F(ArdelExceptionTest, StorageDenialCarriesTranslatedTextPlatformMessageAndI
             u"<br>Access to the path '/data/rs/0000' is denied.");
   ASSERT_TRUE(e.InnerException());
   EXPECT_THROW(std::rethrow_exception(e.InnerException()), UnauthorizedAccessException);
-  EXPECT_EQ(e.ToString(), u"UnauthorizedAccessException: Access to the path '/data/rs/0000' is denied.");
+  EXPECT_EQ(e.ToString(), u"ardel::UnauthorizedAccessException: Access to the path '/data/rs/0000' is denied.");
 }
 
 TEST_F(ArdelExceptionTest, PlayerTextOfOtherPermissionTypes) {
@@ -69,14 +69,16 @@ TEST_F(ArdelExceptionTest, PlayerTextOfOtherPermissionTypes) {
             u"T(権限：ストレージを許可して起動し直してください。<br>※ゲームの保存に必要となります。)<br>");
 }
 
+// The texts are the log's full exception texts (type and message).
 TEST_F(ArdelExceptionTest, ToStringWithoutInnerExceptionIsTheOwnText) {
   NotPermitException given(PermissionType::Storage, u"denied", u"表示", nullptr);
   EXPECT_EQ(given.DisplayMessage(), u"表示");  // taken as given, not translated
-  EXPECT_EQ(given.ToString(), u"NotPermitException: denied");
-  EXPECT_EQ(NotPermitException(PermissionType::Storage, String(), u"", nullptr).ToString(), u"NotPermitException");
+  EXPECT_EQ(given.ToString(), u"ardel::stage::util::NotPermitException: denied");
+  EXPECT_EQ(NotPermitException(PermissionType::Storage, String(), u"", nullptr).ToString(),
+            u"ardel::stage::util::NotPermitException");
   // An inner NotPermitException answers with its own ToString.
   NotPermitException outer(PermissionType::Storage, u"outer", std::make_exception_ptr(StorageDenial("M")));
-  EXPECT_EQ(outer.ToString(), u"UnauthorizedAccessException: M");
+  EXPECT_EQ(outer.ToString(), u"ardel::UnauthorizedAccessException: M");
 }
 
 TEST_F(ArdelExceptionTest, ArdelExceptionMessagesAndPlayerText) {
