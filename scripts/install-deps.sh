@@ -11,6 +11,12 @@ packages=(
   libicu-dev libpcre2-dev
   # calendar dates and local time-zone rules over the system time-zone database
   libhowardhinnant-date-dev tzdata
+  # online service client: HTTPS requests
+  libcurl4-openssl-dev
+  # platform: window and GL context, GL entry points, picture codecs (headers)
+  libsdl2-dev libepoxy-dev libstb-dev
+  # headless GL: EGL with Mesa's software renderer (llvmpipe)
+  libegl-dev libegl-mesa0 libgl1-mesa-dri
   # command lines of our own tools (the resource archive tool)
   libcli11-dev
 )
