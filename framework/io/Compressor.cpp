@@ -35,27 +35,53 @@ void LogTime(const char16_t* label, int64_t millis) { Log::Print(String(label) +
 
 // ---- Compress ----
 
-// The growing bit buffer. It starts at 1024 zero bytes and doubles when full.
+// The bit stream being written: bits are gathered in a 64-bit word, least
+// significant first, and leave it four bytes at a time.
 class BitWriter {
  public:
-  BitWriter() : buf_(1024, 0) {}
+  explicit BitWriter(std::size_t expectedBytes) { buf_.reserve(expectedBytes + 8); }
 
-  void WriteBit(int32_t bit) {
-    if (bitPoint_ >= static_cast<int64_t>(buf_.size()) * 8) buf_.resize(buf_.size() * 2, 0);
-    buf_[static_cast<std::size_t>(bitPoint_ >> 3)] |= static_cast<uint8_t>((bit & 1) << (bitPoint_ & 7));
-    ++bitPoint_;
+  // The low `len` bits of `v` (len <= 32), least significant first.
+  void Put(uint32_t v, int32_t len) {
+    const uint64_t bits = len == 32 ? v : (v & ((uint32_t{1} << len) - 1));
+    acc_ |= bits << pending_;
+    pending_ += len;
+    bitPoint_ += len;
+    if (pending_ >= 32) {
+      const uint32_t out = static_cast<uint32_t>(acc_);
+      buf_.insert(buf_.end(), {static_cast<uint8_t>(out), static_cast<uint8_t>(out >> 8), static_cast<uint8_t>(out >> 16),
+                               static_cast<uint8_t>(out >> 24)});
+      acc_ >>= 32;
+      pending_ -= 32;
+    }
   }
+  void WriteBit(int32_t bit) { Put(static_cast<uint32_t>(bit & 1), 1); }
   // The 8 bits of `v`, least significant first.
-  void WriteByte(int32_t v) {
-    for (int32_t i = 0; i < 8; ++i) WriteBit(v >> i);
-  }
+  void WriteByte(int32_t v) { Put(static_cast<uint32_t>(v & 0xFF), 8); }
 
   int64_t BitPoint() const { return bitPoint_; }
-  const std::vector<uint8_t>& Buffer() const { return buf_; }
+  // The stream's bytes; the high bits of the last one beyond the end are 0.
+  const std::vector<uint8_t>& Finish() {
+    for (; pending_ > 0; pending_ -= 8) {
+      buf_.push_back(static_cast<uint8_t>(acc_));
+      acc_ >>= 8;
+    }
+    pending_ = 0;
+    return buf_;
+  }
 
  private:
   std::vector<uint8_t> buf_;
+  uint64_t acc_ = 0;
+  int32_t pending_ = 0;
   int64_t bitPoint_ = 0;
+};
+
+// A code as the bits to emit in order (bit k of word k / 32 is the k-th bit);
+// no code is longer than the deepest tree.
+struct Code {
+  std::array<uint32_t, (Compressor::MAX_DEPTH + 32) / 32> words{};
+  int32_t length = 0;
 };
 
 // Picks the pair to join: first the node of least weight, then the node of
@@ -137,13 +163,31 @@ void WriteNode(BitWriter& out, const std::vector<Node>& nodes, int32_t node) {
 
 // The code of a leaf, root side first: collected from the leaf up to the root
 // (0 for a left child, 1 for a right child; the leaf of a one-leaf tree is
-// both and counts as left), then reversed.
-std::vector<uint8_t> CodeOf(const std::vector<Node>& nodes, int32_t leaf) {
+// both and counts as left), then emitted in reverse.
+Code CodeOf(const std::vector<Node>& nodes, int32_t leaf) {
   std::vector<uint8_t> bits;
   for (int32_t node = leaf; nodes[node].parent_ != kNone; node = nodes[node].parent_) {
     bits.push_back(nodes[nodes[node].parent_].left_ == node ? 0 : 1);
   }
-  return std::vector<uint8_t>(bits.rbegin(), bits.rend());
+  Code code;
+  code.length = static_cast<int32_t>(bits.size());
+  for (int32_t k = 0; k < code.length; ++k) {
+    code.words[k / 32] |= static_cast<uint32_t>(bits[bits.size() - 1 - k]) << (k % 32);
+  }
+  return code;
+}
+
+void WriteCode(BitWriter& out, const Code& code) {
+  if (code.length <= 32) {
+    out.Put(code.words[0], code.length);
+    return;
+  }
+  int32_t left = code.length;
+  for (std::size_t w = 0; left > 0; ++w) {
+    const int32_t len = left < 32 ? left : 32;
+    out.Put(code.words[w], len);
+    left -= len;
+  }
 }
 
 // ---- Expand ----
@@ -171,6 +215,18 @@ class TreeReader {
     if (AtEnd()) throw Undecodable();
     return ReadBit();
   }
+
+  // Whether 8 more bits are there.
+  bool Has8() const { return bitPoint_ + 8 <= bits_; }
+  // The next 8 bits (Has8 must hold), the first in the lowest place.
+  uint32_t Peek8() const {
+    const int64_t i = bitPoint_ >> 3;
+    const int32_t shift = static_cast<int32_t>(bitPoint_ & 7);
+    uint32_t v = static_cast<uint32_t>(data_[i]) >> shift;
+    if (shift != 0) v |= static_cast<uint32_t>(data_[i + 1]) << (8 - shift);
+    return v & 0xFF;
+  }
+  void Skip(int32_t n) { bitPoint_ += n; }
 
   // Reads the tree; answers its root.
   int32_t ReadTree() {
@@ -219,6 +275,37 @@ class TreeReader {
   std::vector<Node> nodes_;
 };
 
+// What 8 code bits do from the root: reach a leaf after `steps` bits, step
+// to a missing child at bit `steps`, or stand at an inner node after all 8.
+struct Step {
+  enum Kind : uint8_t { kLeaf, kMissing, kInner };
+  Kind kind = kInner;
+  uint8_t steps = 0;
+  int32_t node = kNone;
+};
+
+std::array<Step, 256> DecodeTable(const std::vector<Node>& nodes, int32_t root) {
+  std::array<Step, 256> table;
+  for (uint32_t p = 0; p < 256; ++p) {
+    Step& e = table[p];
+    int32_t node = root;
+    for (int32_t k = 0; k < 8; ++k) {
+      node = ((p >> k) & 1) == 0 ? nodes[node].left_ : nodes[node].right_;
+      e.steps = static_cast<uint8_t>(k + 1);
+      if (node == kNone) {
+        e.kind = Step::kMissing;
+        break;
+      }
+      if (nodes[node].left_ == kNone) {
+        e.kind = Step::kLeaf;
+        break;
+      }
+    }
+    e.node = node;
+  }
+  return table;
+}
+
 }  // namespace
 
 ByteArray Compressor::Compress(const ByteArray& data) {
@@ -237,26 +324,23 @@ ByteArray Compressor::Compress(const ByteArray& data) {
   if (LogTimes()) LogTime(u"符号化時間=", treeDone - start);
 
   // Each value's code is the same for every occurrence; collect it once.
-  std::array<std::vector<uint8_t>, 256> codes;
+  std::array<Code, 256> codes;
   for (int32_t v = 0; v < 256; ++v) {
     if (nodeTbl[v] != kNone) codes[v] = CodeOf(nodes, nodeTbl[v]);
   }
-  int64_t totalBits = 0;
-  for (int32_t v = 0; v < 256; ++v) totalBits += static_cast<int64_t>(weights[v]) * static_cast<int64_t>(codes[v].size());
+  // The tree takes at most 10 bits per leaf and 2 per inner node.
+  int64_t totalBits = 2 * static_cast<int64_t>(nodes.size()) + 8 * MAX_LEAVES;
+  for (int32_t v = 0; v < 256; ++v) totalBits += static_cast<int64_t>(weights[v]) * codes[v].length;
   if (totalBits > std::numeric_limits<int32_t>::max()) {
     throw ArgumentOutOfRangeException("data too large for one compressed block");
   }
 
-  BitWriter out;
+  BitWriter out(static_cast<std::size_t>(totalBits / 8 + 1));
   WriteNode(out, nodes, root);
-  for (uint8_t b : data) {
-    for (uint8_t bit : codes[b]) out.WriteBit(bit);
-  }
-  if (out.BitPoint() > std::numeric_limits<int32_t>::max()) {
-    throw ArgumentOutOfRangeException("data too large for one compressed block");
-  }
+  for (uint8_t b : data) WriteCode(out, codes[b]);
   const int32_t bitCount = static_cast<int32_t>(out.BitPoint());
-  const int32_t streamBytes = static_cast<int32_t>((out.BitPoint() + 7) / 8);
+  const std::vector<uint8_t>& stream = out.Finish();
+  const int32_t streamBytes = static_cast<int32_t>(stream.size());
 
   ByteArray result(kCountBytes + streamBytes);
   const uint32_t b = static_cast<uint32_t>(bitCount);
@@ -264,7 +348,7 @@ ByteArray Compressor::Compress(const ByteArray& data) {
   result[1] = static_cast<uint8_t>(b >> 16);
   result[2] = static_cast<uint8_t>(b >> 8);
   result[3] = static_cast<uint8_t>(b);
-  if (streamBytes > 0) std::memcpy(result.data() + kCountBytes, out.Buffer().data(), static_cast<std::size_t>(streamBytes));
+  if (streamBytes > 0) std::memcpy(result.data() + kCountBytes, stream.data(), static_cast<std::size_t>(streamBytes));
 
   if (LogTimes()) LogTime(u"圧縮時間=", java::lang::JSystem::CurrentTimeMillis() - treeDone);
   return result;
@@ -284,9 +368,18 @@ ByteArray Compressor::Expand(const ByteArray& data) {
     const int32_t root = in.ReadTree();
     const std::vector<Node>& nodes = in.Nodes();
     const int64_t end = static_cast<int64_t>(bitCount) + kCountBytes * 8;
+    const std::array<Step, 256> table = DecodeTable(nodes, root);
     std::vector<uint8_t> out;
+    out.reserve(static_cast<std::size_t>(data.Length()) * 2);
     while (in.BitPoint() < end) {
       int32_t node = root;
+      if (in.Has8()) {
+        // Eight bits at once from the root; a longer code goes on bit by bit.
+        const Step& e = table[in.Peek8()];
+        in.Skip(e.steps);
+        if (e.kind == Step::kMissing) throw TreeReader::Undecodable();
+        node = e.node;
+      }
       while (nodes[node].left_ != kNone) {
         node = in.ReadCodeBit() == 0 ? nodes[node].left_ : nodes[node].right_;
         if (node == kNone) throw TreeReader::Undecodable();

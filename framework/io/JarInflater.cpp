@@ -27,6 +27,17 @@ String Trim(const String& s) {
   return String(u.substr(begin, end - begin));
 }
 
+// Lower-cased as the culture does; names are nearly always ASCII, whose
+// letters the culture maps to plain ASCII, so they skip the full mapping.
+String LowerName(const String& s) {
+  std::u16string u = s.str();
+  for (char16_t& c : u) {
+    if (c >= 0x80) return java::lang::StringEx::ToLowerCase(s);
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + (u'a' - u'A'));
+  }
+  return String(std::move(u));
+}
+
 // The extension of a name, from its last "." on, lower-cased; empty when the
 // last path piece has none.
 std::u16string LowerExtension(const std::u16string& name) {
@@ -48,7 +59,7 @@ void JarInflater::_load(const ByteArray& bytes) {
   order_.clear();
   files_.reserve(archive.Entries.size());
   for (FileInfo& info : archive.Entries) {
-    String key = java::lang::StringEx::ToLowerCase(info.Name);
+    String key = LowerName(info.Name);
     auto [it, added] = files_.insert_or_assign(key, std::move(info));
     if (added) order_.push_back(std::move(key));
   }
@@ -70,9 +81,9 @@ Array<String> JarInflater::CandidatePaths(const String& name) { return Array<Str
 
 const JarInflater::FileInfo* JarInflater::_search(const String& name) const {
   if (name.IsNull() || !hasTable_) return nullptr;
-  const String file = java::lang::StringEx::ToLowerCase(ConvertExtension(Trim(name)));
+  const String file = LowerName(ConvertExtension(Trim(name)));
   for (const String& candidate : CandidatePaths(file)) {
-    auto it = files_.find(java::lang::StringEx::ToLowerCase(candidate));
+    auto it = files_.find(LowerName(candidate));
     if (it != files_.end()) return &it->second;
   }
   return nullptr;
@@ -98,7 +109,9 @@ ByteArray JarInflater::GetData(const String& name) const {
 }
 
 int64_t JarInflater::GetSize(const String& name) const {
-  const FileInfo* info = _search(ConvertExtension(name));
+  // _search converts the name itself (the mapping gives the same name when
+  // applied twice).
+  const FileInfo* info = _search(name);
   return info == nullptr ? -1 : info->Size;
 }
 

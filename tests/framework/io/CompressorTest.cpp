@@ -150,6 +150,26 @@ TEST_F(CompressorTest, ExpandUndoesCompress) {
   }
 }
 
+// Codes of more than 32 bits need weights that grow like Fibonacci numbers
+// over 34 values (about 15 MB of input).
+TEST_F(CompressorTest, CodesLongerThan32BitsRoundTrip) {
+  Config::PRINT = false;
+  std::vector<uint8_t> input;
+  int64_t a = 1, b = 1;
+  for (int v = 0; v < 34; ++v) {
+    input.insert(input.end(), static_cast<std::size_t>(a), static_cast<uint8_t>(v));
+    const int64_t next = a + b;
+    a = b;
+    b = next;
+  }
+  std::mt19937 random(13);
+  std::shuffle(input.begin(), input.end(), random);
+  const ByteArray data = ByteArray::FromVector(input);
+  const ByteArray back = Compressor::Expand(Compressor::Compress(data));
+  ASSERT_FALSE(back.IsNull());
+  EXPECT_TRUE(ElementsEqual(back, data));
+}
+
 TEST_F(CompressorTest, CompressIsDeterministic) {
   Config::PRINT = false;
   for (const ByteArray& input : VariedInputs()) {
