@@ -370,7 +370,7 @@ ByteArray Compressor::Expand(const ByteArray& data) {
     const int64_t end = static_cast<int64_t>(bitCount) + kCountBytes * 8;
     const std::array<Step, 256> table = DecodeTable(nodes, root);
     std::vector<uint8_t> out;
-    out.reserve(static_cast<std::size_t>(data.Length()) * 2);
+    out.reserve(static_cast<std::size_t>(data.Length()));
     while (in.BitPoint() < end) {
       int32_t node = root;
       if (in.Has8()) {
