@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <typeindex>
+#include <type_traits>
 #include <typeinfo>
 
 #include "framework/base/Array.h"
@@ -25,6 +26,10 @@ using java::util::Object;
 // The scalar kind of a value, or of an array's elements; Other for the rest.
 enum class ValueKind { Byte, SByte, Bool, Int16, UInt16, Int32, UInt32, Int64, UInt64, Float, Double, String, Other };
 
+// The base of the engine's scene objects and components: a field that refers
+// to one of them is an engine-object reference (TypeDesc::IsEngineObject).
+struct EngineObjectTag {};
+
 // A class's name without namespace or template arguments
 // ("ardel::stage::ui::ResourceManager" gives "ResourceManager").
 String ShortTypeName(const std::type_info& type);
@@ -36,10 +41,10 @@ class TypeDesc {
   using Copy = Object (*)(const Object&);
   using Text = String (*)(const Object&);
 
-  TypeDesc(String name, const std::type_info& cpp, ValueKind kind, bool isArray, Holds holds, Same same, Copy copy,
-           Text text)
-      : name_(std::move(name)), cpp_(cpp), kind_(kind), array_(isArray), holds_(holds), same_(same), copy_(copy),
-        text_(text) {}
+  TypeDesc(String name, const std::type_info& cpp, ValueKind kind, bool isArray, bool engineObject, Holds holds,
+           Same same, Copy copy, Text text)
+      : name_(std::move(name)), cpp_(cpp), kind_(kind), array_(isArray), engineObject_(engineObject), holds_(holds),
+        same_(same), copy_(copy), text_(text) {}
 
   // "int", "string[]", "ResourceManager".
   const String& Name() const noexcept { return name_; }
@@ -49,6 +54,8 @@ class TypeDesc {
   bool IsArray() const noexcept { return array_; }
   // One of the 24 types a snapshot holds.
   bool IsListed() const noexcept { return kind_ != ValueKind::Other; }
+  // A reference to an engine scene object or component.
+  bool IsEngineObject() const noexcept { return engineObject_; }
 
   // Whether `value` is exactly of this type (a null Object is of none).
   bool IsInstance(const Object& value) const { return holds_(value); }
@@ -67,6 +74,7 @@ class TypeDesc {
   std::type_index cpp_;
   ValueKind kind_;
   bool array_;
+  bool engineObject_;
   Holds holds_;
   Same same_;
   Copy copy_;
@@ -205,7 +213,14 @@ TypeDesc MakeDesc() {
       return NameOf<T>();
     }
   };
-  return TypeDesc(NameOf<T>(), typeid(T), kind, isArray, holds, same, copy, text);
+  constexpr bool engineObject = [] {
+    if constexpr (IsSharedPtr<T>::value) {
+      return std::is_base_of_v<EngineObjectTag, std::remove_cv_t<typename T::element_type>>;
+    } else {
+      return false;
+    }
+  }();
+  return TypeDesc(NameOf<T>(), typeid(T), kind, isArray, engineObject, holds, same, copy, text);
 }
 
 }  // namespace detail
