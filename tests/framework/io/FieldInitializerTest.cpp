@@ -3,6 +3,8 @@
 // "[RESTORE FIELDS]" log entry, object snapshots and the whole game module.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -120,13 +122,13 @@ class FieldInitializerTest : public ::testing::Test {
 };
 
 TEST_F(FieldInitializerTest, RestoresChangedStaticFieldsAndLogsThem) {
-  FieldInitializer::Execute(*settingsType);  // takes the snapshot
+  FieldInitializer::BackupFields(*settingsType);
   ASSERT_TRUE(FieldInitializer::IsBackupFields(*settingsType));
   EXPECT_TRUE(sink_->entries.empty());
 
   Settings::count_ = 5;
   Settings::name_ = String();
-  FieldInitializer::Execute(*settingsType);  // restores
+  FieldInitializer::Execute(*settingsType);  // a snapshot exists: restores
 
   EXPECT_EQ(Settings::count_, 3);
   EXPECT_EQ(Settings::name_, u"abc");
@@ -220,15 +222,23 @@ TEST_F(FieldInitializerTest, ObjectSnapshotsBelongToTheirObject) {
             u"string[]        : tags_                ( {a, b} )");
 }
 
+// The module's saved flag is one-way process state: the case runs in a
+// process of its own.
 TEST_F(FieldInitializerTest, TheWholeGameModuleIsSavedThenRestored) {
-  TestHost host;
-  host.entryAssembly.name = u"SnapGame";
-  ASSERT_FALSE(FieldInitializer::IsBackupAllFields());
-  FieldInitializer::ExecuteAll();
-  EXPECT_TRUE(FieldInitializer::IsBackupAllFields());
-  Settings::count_ = 40;
-  FieldInitializer::ExecuteAll();
-  EXPECT_EQ(Settings::count_, 3);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        TestHost host;
+        host.entryAssembly.name = u"SnapGame";
+        bool ok = !FieldInitializer::IsBackupAllFields();
+        FieldInitializer::ExecuteAll();  // saves
+        ok = ok && FieldInitializer::IsBackupAllFields() && FieldInitializer::IsBackupFields(*settingsType);
+        Settings::count_ = 40;
+        FieldInitializer::ExecuteAll();  // restores
+        ok = ok && Settings::count_ == 3;
+        std::exit(ok ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
