@@ -48,7 +48,8 @@ class BitArrayOutputStream {
   // Drops the byte list; the stream must not be used afterwards.
   void Close();
   void Flush() {}
-  // Bits written and not dropped by Reset (completed bytes × 8 + pending bits).
+  // Bits in the stream: those written (with the zero bits that completed a
+  // pending byte in ToByteArray), less the completed bytes dropped by Reset.
   int32_t BitCount() const { return count_; }
 
  private:

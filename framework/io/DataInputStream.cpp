@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "framework/base/Utf.h"
+#include "framework/io/Config.h"
+#include "framework/io/StreamUtil.h"
 #include "framework/io/WrappedSystemStream.h"
 
 namespace ardel::java::io {
@@ -52,7 +54,8 @@ String DataInputStream::ReadUTF() {
   int32_t n = ReadUnsignedShort();
   std::vector<uint8_t> buf(static_cast<std::size_t>(n));
   ReadExact(buf.data(), n);
-  return String(Utf8ToUtf16(buf.data(), buf.size()));
+  String text(Utf8ToUtf16(buf.data(), buf.size()));
+  return stage::Config::SAVEDATA_LOCALIZE ? stage::util::StreamUtil::ReadTranslate(text) : text;
 }
 
 int32_t DataInputStream::SkipBytes(int32_t n) { return static_cast<int32_t>(Skip(n)); }

@@ -32,7 +32,8 @@ class DataInputStream : public InputStream {
   int64_t ReadLong();
   float ReadFloat();
   double ReadDouble();
-  // An unsigned 16-bit byte count, then that many bytes of UTF-8.
+  // An unsigned 16-bit byte count, then that many bytes of UTF-8; with the
+  // build's SAVEDATA_LOCALIZE the text passes through StreamUtil::ReadTranslate.
   String ReadUTF();
   // Skip(n); answers the number of bytes skipped.
   int32_t SkipBytes(int32_t n);

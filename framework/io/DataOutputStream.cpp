@@ -6,6 +6,8 @@
 
 #include "framework/base/Exceptions.h"
 #include "framework/base/Utf.h"
+#include "framework/io/Config.h"
+#include "framework/io/StreamUtil.h"
 #include "framework/io/WrappedSystemStream.h"
 
 namespace ardel::java::io {
@@ -30,6 +32,7 @@ void DataOutputStream::WriteFloat(float v) { WriteBigEndian(std::bit_cast<uint32
 void DataOutputStream::WriteDouble(double v) { WriteBigEndian(std::bit_cast<uint64_t>(v), 8); }
 
 void DataOutputStream::WriteUTF(const String& str) {
+  if (stage::Config::SAVEDATA_LOCALIZE) stage::util::StreamUtil::WriteTranslate(str);
   std::size_t length = Utf8Length(str.view());
   if (length > 65535) {
     throw IOException("encoded string too long: " + std::to_string(length) + " bytes");

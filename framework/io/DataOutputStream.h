@@ -28,7 +28,8 @@ class DataOutputStream : public OutputStream {
   void WriteDouble(double v);
   // The UTF-8 byte count as an unsigned 16-bit number, then the bytes. A
   // text longer than 65,535 UTF-8 bytes has no such form: IOException,
-  // nothing written. An absent text: NullReferenceException.
+  // nothing written. An absent text: NullReferenceException. With the
+  // build's SAVEDATA_LOCALIZE the text first goes to StreamUtil::WriteTranslate.
   void WriteUTF(const String& str);
   // Closes the underlying stream.
   void Close() override;

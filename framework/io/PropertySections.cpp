@@ -1,11 +1,13 @@
 #include "framework/io/PropertySections.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 #include <vector>
 
 #include "framework/base/Exceptions.h"
 #include "framework/base/StringUtil.h"
+#include "framework/base/Utf.h"
 #include "framework/io/Property.h"
 #include "framework/io/SecureProperty.h"
 #include "framework/io/StreamUtil.h"
@@ -206,9 +208,25 @@ void PropertySections<Self>::ReadSection(InputStream& stream, int32_t type, int3
   }
 }
 
+// The exact length of the binary form (an absent text counts as empty; it
+// fails when written).
+template <class Self>
+static int64_t BinarySize(const PropertySections<Self>& p) {
+  int64_t size = 4 + 8 * PropertyBase::TYPE_END;
+  size += 4 * int64_t{p.Size(PropertyBase::TYPE_INT)} + 8 * int64_t{p.Size(PropertyBase::TYPE_LNG)};
+  for (const String& s : p.strs) size += 4 + static_cast<int64_t>(s.IsNull() ? 0 : Utf8Length(s.view()));
+  for (const ByteArray& b : p.bins) size += 4 + (b.IsNull() ? 0 : b.Length());
+  for (const auto& nested : p.pros) size += 4 + (nested ? BinarySize(*nested) : 0);
+  return size;
+}
+
+// Writes straight into an array of the form's exact length.
 template <class Self>
 ByteArray PropertySections<Self>::ToByteArray() const {
-  java::io::ByteArrayOutputStream os;
+  const int64_t size = BinarySize(*this);
+  if (size > INT32_MAX) throw IOException("Property: the binary form exceeds 2 GiB");
+  ByteArray out(static_cast<int32_t>(size));
+  OutputStream os(std::make_unique<java::io::MemorySystemStream>(out, 0, out.Length()));
   try {
     ToByteArray(os);
   } catch (...) {
@@ -216,7 +234,7 @@ ByteArray PropertySections<Self>::ToByteArray() const {
     throw;
   }
   os.Close();
-  return os.ToByteArray();
+  return out;
 }
 
 template <class Self>

@@ -10,6 +10,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <type_traits>
 #include <typeinfo>
 
 #include "framework/base/Object.h"
@@ -28,10 +30,13 @@ class StreamType {
     return type;
   }
 
-  // Names T `fullName` and makes it known to Find.
+  // Names T `fullName` and makes it known to Find. A record class (derived
+  // from ISerializable) is described as a shared reference to it.
   template <class T>
   static void Register(const String& fullName) {
-    RegisterType(Of<T>(), fullName);
+    using D = std::conditional_t<std::is_base_of_v<ISerializable, T>, std::shared_ptr<T>, T>;
+    RegisterTypeName(typeid(T), fullName);
+    RegisterType(Of<D>(), fullName);
   }
   // The description registered under `fullName`, or nullptr.
   static const StreamType* Find(const String& fullName);
@@ -74,7 +79,12 @@ class StreamType {
 
   template <class T>
   static java::util::Object ReadOp(java::io::InputStream& stream) {
-    return java::util::Object(StreamUtil::ReadValue<T>(stream));
+    if constexpr (!stream_detail::HasForm<T>()) {
+      (void)stream;
+      StreamUtil::Unsupported("StreamUtil.ReadArray : unsupported by ", TypeFullName<T>());
+    } else {
+      return java::util::Object(StreamUtil::ReadValue<T>(stream));
+    }
   }
 
   template <class T>

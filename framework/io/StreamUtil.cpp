@@ -7,6 +7,7 @@
 
 #include "framework/base/StringUtil.h"
 #include "framework/base/Utf.h"
+#include "framework/io/Config.h"
 #include "framework/io/StreamType.h"
 
 namespace ardel::stage::util {
@@ -375,6 +376,7 @@ type::SizeF StreamUtil::ReadSizeF(InputStream& stream) {
 // ---- Strings ----
 
 void StreamUtil::WriteString(OutputStream& os, const String& data) {
+  if (Config::SAVEDATA_LOCALIZE) WriteTranslate(data);
   if (data.IsNull()) {
     WriteInt(os, -1);
     return;
@@ -388,7 +390,8 @@ void StreamUtil::WriteString(OutputStream& os, const String& data) {
 String StreamUtil::ReadString(InputStream& stream) {
   ByteArray bytes = Read(stream, ReadInt(stream));
   if (bytes.IsNull()) return String();
-  return StringUtil::GetString(bytes);
+  String text = StringUtil::GetString(bytes);
+  return Config::SAVEDATA_LOCALIZE ? ReadTranslate(text) : text;
 }
 
 // ---- Typed values and arrays known at run time ----

@@ -23,6 +23,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -55,7 +56,7 @@ class StreamUtil {
   using FinalDeserialize = std::function<void()>;
 
   // Keeps a stream's data version pushed while a versioned record is read;
-  // Dispose (or the destructor) pops it once.
+  // Dispose (or the destructor) pops it once. The stream must outlive it.
   class VersionObject {
    public:
     VersionObject() = default;
@@ -186,6 +187,13 @@ class StreamUtil {
   template <SelfSerializable T>
   static T* ReadObject(java::io::InputStream& stream, T* obj);
 
+  // ---- Object ids: int32, the id the application's common control gives the
+  // object (-1 for none) ----
+  template <class T>
+  static void WriteId(java::io::OutputStream& os, const T& data);
+  template <class T>
+  static T ReadId(java::io::InputStream& stream);
+
   // ---- Typed values: the form chosen by the type (arrays with a presence
   // byte and width 4, numbers, texts, FixedFloat, enums as int32,
   // serialisable objects with a presence byte) ----
@@ -239,6 +247,28 @@ class StreamUtil {
   // Runs the current list, then brings the saved one back (nothing when none
   // is saved).
   static void PopFinalDeserialize();
+
+  // ---- Save-text translation ----
+  // Off around writes whose texts must be neither collected nor translated.
+  static inline std::atomic<bool> TranslateEnable{true};
+  // A text read from saved data in the display language through the table
+  // "translate_table.txt" (loaded once, on the UI thread, on first need);
+  // texts that the table lacks, and texts that are no candidates (absent,
+  // longer than 127 units, digits only, addresses, "GPA." order numbers),
+  // come back as they are.
+  static String ReadTranslate(const String& s);
+  // In the engine's editor (STAGE_EDITOR): collects a candidate text not yet
+  // known into the table and rewrites the table file; a failure to write it
+  // reaches the caller.
+  static void WriteTranslate(const String& s);
+  // The source of the packaged table: answers the bytes of
+  // "translate_table.txt" from the packaged resources, or absent when there
+  // is none. The storage layer installs it; until then no table is found.
+  // Absent restores that default.
+  using TranslateTableReader = std::function<ByteArray()>;
+  static void SetTranslateTableReader(TranslateTableReader reader);
+  // Forgets the loaded table and the file path (for tests).
+  static void ResetTranslateTable();
 
   // ---- Internals shared with the readers of this area ----
   // Exactly `len` bytes into `b`, or EOFException "request[len] read[m]".

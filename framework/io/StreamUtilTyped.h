@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "framework/app/IApplication.h"
 #include "framework/base/ElementEquality.h"
 #include "framework/io/StreamUtil.h"
 #include "framework/io/TypeName.h"
@@ -108,6 +109,20 @@ T* StreamUtil::ReadObject(java::io::InputStream& stream, T* obj) {
   NestingGuard nesting;
   obj->Deserialize(stream);
   return obj;
+}
+
+// ---- Object ids ----
+
+template <class T>
+void StreamUtil::WriteId(java::io::OutputStream& os, const T& data) {
+  WriteInt(os, IsNullElement(data) ? -1 : ui::IApplication::GetCommonControl().ToId(data));
+}
+
+template <class T>
+T StreamUtil::ReadId(java::io::InputStream& stream) {
+  const int32_t id = ReadInt(stream);
+  if (id == -1) return T();
+  return ui::IApplication::GetCommonControl().template FromId<T>(id);
 }
 
 // ---- Typed values ----

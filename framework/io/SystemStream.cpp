@@ -26,7 +26,10 @@ void SystemStream::Write(const ByteArray& buffer, int32_t offset, int32_t count)
 
 MemorySystemStream::MemorySystemStream(int32_t capacity) : growable_(true) {
   if (capacity < 0) throw ArgumentOutOfRangeException("capacity must not be negative");
-  own_.reserve(static_cast<std::size_t>(capacity));
+  if (capacity > 0) {
+    own_.reset(new uint8_t[static_cast<std::size_t>(capacity)]);
+    capacity_ = capacity;
+  }
 }
 
 MemorySystemStream::MemorySystemStream(const ByteArray& data, int32_t offset, int32_t count)
@@ -38,8 +41,8 @@ void MemorySystemStream::CheckOpen() const {
   if (!open_) throw InvalidOperationException("Cannot access a closed Stream.");
 }
 
-uint8_t* MemorySystemStream::Base() { return growable_ ? own_.data() : view_.data() + origin_; }
-const uint8_t* MemorySystemStream::Base() const { return growable_ ? own_.data() : view_.data() + origin_; }
+uint8_t* MemorySystemStream::Base() { return growable_ ? own_.get() : view_.data() + origin_; }
+const uint8_t* MemorySystemStream::Base() const { return growable_ ? own_.get() : view_.data() + origin_; }
 
 int64_t MemorySystemStream::Length() const {
   CheckOpen();
@@ -52,7 +55,6 @@ void MemorySystemStream::SetLength(int64_t value) {
   EnsureLength(value);
   if (value > length_) std::memset(Base() + length_, 0, static_cast<std::size_t>(value - length_));
   length_ = value;
-  if (growable_) own_.resize(static_cast<std::size_t>(value));
 }
 
 int64_t MemorySystemStream::Position() const {
@@ -102,12 +104,16 @@ int32_t MemorySystemStream::ReadByte() {
 }
 
 void MemorySystemStream::EnsureLength(int64_t end) {
-  if (growable_) {
-    if (end > std::numeric_limits<int32_t>::max()) throw IOException("Stream was too long.");
-    if (static_cast<std::size_t>(end) > own_.size()) own_.resize(static_cast<std::size_t>(end));
-    return;
-  }
-  if (end > capacity_) throw NotSupportedException("Memory stream is not expandable.");
+  if (end <= capacity_) return;
+  if (!growable_) throw NotSupportedException("Memory stream is not expandable.");
+  if (end > std::numeric_limits<int32_t>::max()) throw IOException("Stream was too long.");
+  // Doubling keeps appends amortised; new room is not cleared (bytes past
+  // the length are zeroed when a write or SetLength reaches over them).
+  int64_t grown = std::min<int64_t>(std::max<int64_t>({end, capacity_ * 2, 256}), std::numeric_limits<int32_t>::max());
+  std::unique_ptr<uint8_t[]> bigger(new uint8_t[static_cast<std::size_t>(grown)]);
+  if (length_ > 0) std::memcpy(bigger.get(), own_.get(), static_cast<std::size_t>(length_));
+  own_ = std::move(bigger);
+  capacity_ = grown;
 }
 
 void MemorySystemStream::Write(const uint8_t* buffer, int32_t count) {
@@ -124,10 +130,9 @@ void MemorySystemStream::Write(const uint8_t* buffer, int32_t count) {
 
 void MemorySystemStream::WriteByte(uint8_t value) {
   CheckOpen();
-  if (growable_ && position_ == length_ && position_ < std::numeric_limits<int32_t>::max()) {
-    own_.push_back(value);
-    ++position_;
-    ++length_;
+  if (position_ <= length_ && position_ < capacity_) {
+    Base()[position_++] = value;
+    if (position_ > length_) length_ = position_;
     return;
   }
   Write(&value, 1);

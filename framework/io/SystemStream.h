@@ -9,7 +9,7 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "framework/base/Array.h"
 
@@ -100,10 +100,10 @@ class MemorySystemStream final : public SystemStream {
   void EnsureLength(int64_t end);
 
   bool growable_;
-  std::vector<uint8_t> own_;  // growable kind
-  ByteArray view_;            // over a caller's array
-  int32_t origin_ = 0;        // offset of byte 0 in view_
-  int32_t capacity_ = 0;      // bytes of view_ usable from origin_
+  std::unique_ptr<uint8_t[]> own_;  // growable kind: room for capacity_ bytes
+  ByteArray view_;                  // over a caller's array
+  int32_t origin_ = 0;              // offset of byte 0 in view_
+  int64_t capacity_ = 0;            // bytes usable (of own_, or of view_ from origin_)
   int64_t length_ = 0;
   int64_t position_ = 0;
   bool open_ = true;

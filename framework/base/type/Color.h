@@ -9,6 +9,8 @@
 
 #include "framework/base/StreamFwd.h"
 #include "framework/base/String.h"
+#include "framework/graphics/EngineColor.h"
+#include "framework/graphics/Graphics.h"
 
 namespace ardel::stage::type {
 
@@ -21,6 +23,10 @@ class Color {
   // Each channel clamped to 0..255; alpha 255.
   constexpr Color(int32_t r, int32_t g, int32_t b) : Color(r, g, b, 255) {}
   constexpr Color(int32_t r, int32_t g, int32_t b, int32_t a) : color_(Pack(r, g, b, a)) {}
+
+  // The engine's colour packed by the drawing code (each channel × 255 +
+  // 0.001, truncated and clamped); also the conversion from it.
+  Color(const ui::EngineColor& color) : color_(ui::Graphics::ColorToArgb(color)) {}
 
   void Set(int32_t r, int32_t g, int32_t b) { color_ = Pack(r, g, b, 255); }
   void Set(int32_t r, int32_t g, int32_t b, int32_t a) { color_ = Pack(r, g, b, a); }
@@ -38,6 +44,9 @@ class Color {
 
   constexpr int32_t GetArgb() const { return color_; }
   constexpr operator int32_t() const { return color_; }
+  // The engine's colour: each channel / 255; also the conversion to it.
+  ui::EngineColor GetColor() const { return ui::Graphics::ArgbToColor(color_); }
+  operator ui::EngineColor() const { return GetColor(); }
 
   // "ARGB(a,r,g,b)" in decimal.
   String ToString() const;
