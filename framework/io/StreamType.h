@@ -7,6 +7,8 @@
 // Serialisable classes that are looked up by name register themselves with
 // Register<T>(name): Find(name) then answers the description, whose reading
 // makes a new T (the type's constructor without arguments) and fills it.
+// Names looked up are names written in code: the binary forms carry no type
+// names, and a name taken from stored data must never choose a type here.
 #pragma once
 
 #include <cstdint>

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <typeindex>
 
+#include "framework/io/ClassRegistry.h"
+
 namespace ardel::stage::util {
 namespace {
 
@@ -20,6 +22,9 @@ std::map<std::type_index, String>& Names() {
 }  // namespace
 
 String TypeFullName(const std::type_info& type) {
+  if (const ReflectedType* reflected = ClassRegistry::Instance().FindByCppType(std::type_index(type))) {
+    return reflected->FullName();
+  }
   {
     std::lock_guard<std::mutex> hold(NamesLock());
     auto it = Names().find(std::type_index(type));

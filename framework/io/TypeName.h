@@ -1,7 +1,8 @@
 // Readable names of C++ types: the demangled name of a type for log lines
 // ("ardel::EOFException", "Log::Write(...)::{lambda()#1}"), and the full
 // names that the serializer's messages and run-time type descriptions use —
-// a name registered for the type, otherwise the demangled name.
+// the class registry's full name of the type, else a name registered here,
+// otherwise the demangled name.
 #pragma once
 
 #include <cstdlib>
