@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "framework/base/Exceptions.h"
 #include "framework/base/StringUtil.h"
 #include "framework/base/Utf.h"
+#include "framework/io/Config.h"
 #include "framework/io/Property.h"
 #include "framework/io/SecureProperty.h"
 #include "framework/io/StreamUtil.h"
@@ -208,32 +211,73 @@ void PropertySections<Self>::ReadSection(InputStream& stream, int32_t type, int3
   }
 }
 
-// The exact length of the binary form (an absent text counts as empty; it
-// fails when written).
-template <class Self>
-static int64_t BinarySize(const PropertySections<Self>& p) {
-  int64_t size = 4 + 8 * PropertyBase::TYPE_END;
-  size += 4 * int64_t{p.Size(PropertyBase::TYPE_INT)} + 8 * int64_t{p.Size(PropertyBase::TYPE_LNG)};
-  for (const String& s : p.strs) size += 4 + static_cast<int64_t>(s.IsNull() ? 0 : Utf8Length(s.view()));
-  for (const ByteArray& b : p.bins) size += 4 + (b.IsNull() ? 0 : b.Length());
-  for (const auto& nested : p.pros) size += 4 + (nested ? BinarySize(*nested) : 0);
-  return size;
-}
+// Puts big-endian numbers and byte runs into an array of exactly the form's
+// length, from its start on.
+class FormWriter {
+ public:
+  explicit FormWriter(uint8_t* out) : at_(out) {}
+  void Int(int32_t v) { BigEndian(static_cast<uint32_t>(v), 4); }
+  void Long(int64_t v) { BigEndian(static_cast<uint64_t>(v), 8); }
+  void Run(const void* bytes, std::size_t n) {
+    if (n > 0) std::memcpy(at_, bytes, n);
+    at_ += n;
+  }
 
-// Writes straight into an array of the form's exact length.
+ private:
+  void BigEndian(uint64_t bits, int width) {
+    for (int i = width - 1; i >= 0; --i) *at_++ = static_cast<uint8_t>(bits >> (8 * i));
+  }
+  uint8_t* at_;
+};
+
+// The same bytes as ToByteArray(os), written straight into an array of the
+// form's exact length: nested forms and texts are made first to know it.
 template <class Self>
 ByteArray PropertySections<Self>::ToByteArray() const {
-  const int64_t size = BinarySize(*this);
-  if (size > INT32_MAX) throw IOException("Property: the binary form exceeds 2 GiB");
-  ByteArray out(static_cast<int32_t>(size));
-  OutputStream os(std::make_unique<java::io::MemorySystemStream>(out, 0, out.Length()));
-  try {
-    ToByteArray(os);
-  } catch (...) {
-    os.Close();
-    throw;
+  int64_t size = 4 + 8 * int64_t{TYPE_END} + 4 * int64_t{Size(TYPE_INT)} + 8 * int64_t{Size(TYPE_LNG)};
+  std::vector<ByteArray> nested;
+  for (const std::shared_ptr<Self>& p : pros) {
+    if (!p) throw NullReferenceException("Object reference not set to an instance of an object.");
+    nested.push_back(p->ToByteArray());
+    size += 4 + int64_t{nested.back().Length()};
   }
-  os.Close();
+  std::vector<std::string> texts;
+  for (const String& text : strs) {
+    if (text.IsNull()) throw ArgumentNullException("Value cannot be null.");
+    if (Config::SAVEDATA_LOCALIZE) StreamUtil::WriteTranslate(text);
+    texts.push_back(Utf16ToUtf8(text.view()));
+    size += 4 + static_cast<int64_t>(texts.back().size());
+  }
+  for (const ByteArray& b : bins) size += 4 + (b.IsNull() ? 0 : b.Length());
+  if (size > INT32_MAX) throw IOException("Property: the binary form exceeds 2 GiB");
+
+  ByteArray out(static_cast<int32_t>(size));
+  FormWriter w(out.data());
+  w.Int(TYPE_END);
+  w.Int(TYPE_PRO);
+  w.Int(Size(TYPE_PRO));
+  for (const ByteArray& form : nested) {
+    w.Int(form.Length());
+    w.Run(form.data(), static_cast<std::size_t>(form.Length()));
+  }
+  w.Int(TYPE_INT);
+  w.Int(Size(TYPE_INT));
+  for (int32_t v : ints) w.Int(v);
+  w.Int(TYPE_LNG);
+  w.Int(Size(TYPE_LNG));
+  for (int64_t v : lngs) w.Long(v);
+  w.Int(TYPE_STR);
+  w.Int(Size(TYPE_STR));
+  for (const std::string& t : texts) {
+    w.Int(static_cast<int32_t>(t.size()));
+    w.Run(t.data(), t.size());
+  }
+  w.Int(TYPE_BIN);
+  w.Int(Size(TYPE_BIN));
+  for (const ByteArray& b : bins) {
+    w.Int(b.IsNull() ? -1 : b.Length());
+    if (!b.IsNull()) w.Run(b.data(), static_cast<std::size_t>(b.Length()));
+  }
   return out;
 }
 

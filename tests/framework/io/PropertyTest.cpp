@@ -103,6 +103,9 @@ TEST(PropertyTest, BinaryFormOfEverySection) {
                         0, 0, 0, 4, 0, 0, 0, 2, 0, 0, 0, 2, 9, 8, 0, 0, 0, 0};         // bins
   expected.insert(expected.end(), rest.begin(), rest.end());
   EXPECT_EQ(Vec(p.ToByteArray()), expected);
+  ByteArrayOutputStream onStream;
+  p.ToByteArray(onStream);
+  EXPECT_EQ(Vec(onStream.ToByteArray()), expected);
 
   Property back;
   back.Load(p.ToByteArray());
