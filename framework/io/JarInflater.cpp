@@ -6,6 +6,7 @@
 #include "framework/base/StringEx.h"
 #include "framework/io/Config.h"
 #include "framework/io/Log.h"
+#include "framework/io/StreamUtil.h"
 #include "framework/text/Language.h"
 
 namespace ardel::stage::util {
@@ -53,6 +54,8 @@ JarInflater::JarInflater(const ByteArray& bytes) {
   _load(bytes);
 }
 
+JarInflater::JarInflater(java::io::InputStream& stream) { _load(StreamUtil::Read(stream)); }
+
 void JarInflater::_load(const ByteArray& bytes) {
   JarArchive archive = JarArchive::Read(bytes);
   files_.clear();
@@ -97,6 +100,13 @@ ByteArray JarInflater::ReadEntry(const FileInfo& info, const String& file) const
 }
 
 bool JarInflater::Exist(const String& name) const { return _search(name) != nullptr; }
+
+std::unique_ptr<java::io::InputStream> JarInflater::GetInputStream(const String& name) const {
+  const String file = ConvertExtension(name);
+  const FileInfo* info = _search(file);
+  if (info == nullptr) return nullptr;
+  return std::make_unique<java::io::ByteArrayInputStream>(ReadEntry(*info, file));
+}
 
 ByteArray JarInflater::GetData(const String& name) const {
   const String file = ConvertExtension(name);

@@ -20,11 +20,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "framework/base/Array.h"
 #include "framework/base/String.h"
+#include "framework/io/InputStream.h"
 #include "framework/io/JarArchive.h"
 
 namespace ardel::stage::util {
@@ -42,11 +44,17 @@ class JarInflater {
   // a negative entry count: IOException "Jarファイルが破損しています";
   // bytes that end early: EOFException "request[n] read[m]".
   explicit JarInflater(const ByteArray& bytes);
+  // Reads an archive from the rest of `stream` (which stays open), with the
+  // failures above.
+  explicit JarInflater(java::io::InputStream& stream);
   JarInflater(const JarInflater&) = delete;
   JarInflater& operator=(const JarInflater&) = delete;
 
   // Whether the archive holds an entry of that name.
   bool Exist(const String& name) const;
+  // A new stream over the entry's content, or nullptr when there is none;
+  // failures as for GetData.
+  std::unique_ptr<java::io::InputStream> GetInputStream(const String& name) const;
   // The entry's whole content, or absent (and one log line while PRINT is
   // set) when there is none. A compressed entry of size above 0:
   // NotSupportedException COMPRESSED_MESSAGE; an entry whose offset or

@@ -19,7 +19,9 @@
 #include "framework/base/Array.h"
 #include "framework/base/Exceptions.h"
 #include "framework/io/Config.h"
+#include "framework/io/InputStream.h"
 #include "framework/io/JarInflater.h"
+#include "framework/io/StreamUtil.h"
 #include "framework/text/Language.h"
 #include "tests/framework/io/RecordingLog.h"
 
@@ -113,6 +115,28 @@ TEST_F(JarInflaterTest, ReadsTheFixtureArchiveThatTheToolWrote) {
   EXPECT_TRUE(log_->Entries().empty());
 }
 
+TEST_F(JarInflaterTest, ReadsAnArchiveFromAStreamAndHandsOutEntriesAsStreams) {
+  const ByteArray bytes = ReadFixtureArchive();
+  java::io::ByteArrayInputStream source(bytes);
+  JarInflater jar(source);
+  EXPECT_EQ(jar.GetFiles().Length(), 8);
+
+  std::unique_ptr<java::io::InputStream> entry = jar.GetInputStream(u"Map/A01.txt");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(AsText(stage::util::StreamUtil::Read(*entry)), "w\t3\nh\t2\n0\t1\t0\n");
+  EXPECT_EQ(jar.GetInputStream(u"nothing.txt"), nullptr);
+  EXPECT_TRUE(log_->Entries().empty());  // only GetData logs a miss
+
+  // A stream that ends inside the archive fails as the exact read does.
+  java::io::ByteArrayInputStream cut(bytes, 0, 18);
+  try {
+    JarInflater damaged(cut);
+    ADD_FAILURE() << "a cut archive was accepted";
+  } catch (const EOFException& e) {
+    EXPECT_EQ(e.Message(), u"request[9] read[2]");
+  }
+}
+
 TEST_F(JarInflaterTest, NamesAreFoundWhateverTheirCaseAndBlanks) {
   JarInflater jar(ReadFixtureArchive());
   for (const char16_t* query : {u"map/a01.txt", u"MAP/A01.TXT", u"  MAP/A01.TXT \t", u"Map/A01.txt\u3000"}) {
@@ -192,6 +216,7 @@ TEST_F(JarInflaterTest, CompressedEntriesAreRefusedUnlessEmpty) {
   } catch (const NotSupportedException& e) {
     EXPECT_EQ(e.Message(), u"JarInflater.getInputStream() 圧縮には対応していません");
   }
+  EXPECT_THROW(jar.GetInputStream(u"packed.bin"), NotSupportedException);
   EXPECT_EQ(jar.GetSize(u"packed.bin"), 5);
   EXPECT_EQ(AsText(jar.GetData(u"other.bin")), "fine");
 }
