@@ -4,8 +4,10 @@
 
 #include "framework/base/Exceptions.h"
 #include "framework/base/StringEx.h"
+#include "framework/io/AssetReader.h"
 #include "framework/io/Config.h"
 #include "framework/io/Log.h"
+#include "framework/io/Storage.h"
 #include "framework/io/StreamUtil.h"
 #include "framework/text/Language.h"
 
@@ -30,13 +32,32 @@ String Trim(const String& s) {
 
 // Lower-cased as the culture does; names are nearly always ASCII, whose
 // letters the culture maps to plain ASCII, so they skip the full mapping.
-String LowerName(const String& s) {
-  std::u16string u = s.str();
-  for (char16_t& c : u) {
-    if (c >= 0x80) return java::lang::StringEx::ToLowerCase(s);
+// `lowered` receives the result only when it differs from `s`; answers the
+// text to use.
+const String& LowerName(const String& s, String& lowered) {
+  const std::u16string& u = s.str();
+  std::size_t i = 0;
+  for (; i < u.size(); ++i) {
+    const char16_t c = u[i];
+    if (c >= 0x80 || (c >= u'A' && c <= u'Z')) break;
+  }
+  if (i == u.size()) return s;
+  std::u16string out = u;
+  for (; i < out.size(); ++i) {
+    char16_t& c = out[i];
+    if (c >= 0x80) {
+      lowered = java::lang::StringEx::ToLowerCase(s);
+      return lowered;
+    }
     if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + (u'a' - u'A'));
   }
-  return String(std::move(u));
+  lowered = String(std::move(out));
+  return lowered;
+}
+
+String LowerName(const String& s) {
+  String lowered;
+  return LowerName(s, lowered);
 }
 
 // The extension of a name, from its last "." on, lower-cased; empty when the
@@ -56,7 +77,43 @@ JarInflater::JarInflater(const ByteArray& bytes) {
 
 JarInflater::JarInflater(java::io::InputStream& stream) { _load(StreamUtil::Read(stream)); }
 
+JarInflater::JarInflater(const String& directory) {
+  directory_ = directory.str().ends_with(u'/') ? directory : directory + u"/";
+  const std::u16string& folder = directory_.str();
+  const String name = String(folder.substr(0, folder.size() - 1)) + u".dat";
+  for (const String& candidate : {name, directory_ + name}) {
+    std::unique_ptr<java::io::InputStream> stream = GetResourceAsStream(candidate);
+    if (!stream) continue;
+    // The archive's stream is closed on every path.
+    struct Closer {
+      java::io::InputStream& s;
+      ~Closer() { s.Close(); }
+    } closer{*stream};
+    _load(StreamUtil::Read(*stream));
+    break;
+  }
+}
+
+JarInflater::JarInflater(const ResourceModule& module, const String& name) {
+  const std::u16string dotted = u"." + name.str();
+  const std::u16string withBytes = dotted + u".bytes";
+  for (const String& resource : module.GetManifestResourceNames()) {
+    const std::u16string& r = resource.OrEmpty();
+    if (r.find(withBytes) == std::u16string::npos && !r.ends_with(dotted)) continue;
+    const std::size_t dot = name.str().find_last_of(u'.');
+    customFolder_ = u"lib\\" + (dot == std::u16string::npos ? name : String(name.str().substr(0, dot)));
+    _load(module.GetManifestResource(resource));
+    return;
+  }
+  if (io::Storage::Exists(io::Storage::MEDIA_RESOURCE, name)) {
+    _load(io::Storage::Read(io::Storage::MEDIA_RESOURCE, false, name));
+    return;
+  }
+  throw FileNotFoundException(String(NO_RESOURCE_MESSAGE) + u"\"" + name + u"\"");
+}
+
 void JarInflater::_load(const ByteArray& bytes) {
+  if (bytes.IsNull()) throw NullReferenceException("archive bytes are null");
   JarArchive archive = JarArchive::Read(bytes);
   files_.clear();
   order_.clear();
@@ -80,13 +137,43 @@ String JarInflater::ConvertExtension(const String& file) const {
   return converted;
 }
 
-Array<String> JarInflater::CandidatePaths(const String& name) { return Array<String>{name}; }
+Array<String> JarInflater::CandidatePaths(const String& name) { return io::AssetReader::GetAccessFilesList(name); }
+
+std::unique_ptr<java::io::InputStream> JarInflater::GetResourceAsStream(const String& file) const {
+  try {
+    const String name = ConvertExtension(file);
+    for (const String& candidate : {name, name + u".bytes"}) {
+      if (io::AssetReader::Exist(candidate)) {
+        const ByteArray data = io::AssetReader::GetData(candidate);
+        if (!data.IsNull()) return std::make_unique<java::io::ByteArrayInputStream>(data);
+      }
+    }
+  } catch (const Exception&) {
+    // A failing asset store counts as a miss.
+  }
+  return nullptr;
+}
+
+bool JarInflater::CheckResourceAsStream(const String& file) const {
+  try {
+    const String name = ConvertExtension(file);
+    return io::AssetReader::Exist(name) || io::AssetReader::Exist(name + u".bytes");
+  } catch (const Exception&) {
+    return false;
+  }
+}
+
+ByteArray JarInflater::CustomResource(const FileInfo& info) const {
+  if (customFolder_.IsNull()) return ByteArray();
+  return io::AssetReader::GetCustomResource(customFolder_, info.Name);
+}
 
 const JarInflater::FileInfo* JarInflater::_search(const String& name) const {
   if (name.IsNull() || !hasTable_) return nullptr;
   const String file = LowerName(ConvertExtension(Trim(name)));
   for (const String& candidate : CandidatePaths(file)) {
-    auto it = files_.find(LowerName(candidate));
+    String lowered;
+    auto it = files_.find(LowerName(candidate, lowered));
     if (it != files_.end()) return &it->second;
   }
   return nullptr;
@@ -99,30 +186,52 @@ ByteArray JarInflater::ReadEntry(const FileInfo& info, const String& file) const
   return bytes;
 }
 
-bool JarInflater::Exist(const String& name) const { return _search(name) != nullptr; }
+bool JarInflater::Exist(const String& name) const {
+  if (!directory_.IsNull()) return CheckResourceAsStream(directory_ + ConvertExtension(name));
+  return _search(name) != nullptr;
+}
 
 std::unique_ptr<java::io::InputStream> JarInflater::GetInputStream(const String& name) const {
   const String file = ConvertExtension(name);
+  if (file.IsNull()) return nullptr;
+  if (!directory_.IsNull()) {
+    if (std::unique_ptr<java::io::InputStream> asset = GetResourceAsStream(directory_ + file)) return asset;
+  }
   const FileInfo* info = _search(file);
   if (info == nullptr) return nullptr;
+  const ByteArray custom = CustomResource(*info);
+  if (!custom.IsNull()) return std::make_unique<java::io::ByteArrayInputStream>(custom);
   return std::make_unique<java::io::ByteArrayInputStream>(ReadEntry(*info, file));
 }
 
 ByteArray JarInflater::GetData(const String& name) const {
   const String file = ConvertExtension(name);
+  if (!directory_.IsNull() && !file.IsNull()) {
+    const String path = directory_ + file;
+    if (io::Storage::Exists(io::Storage::MEDIA_RESOURCE, path)) return io::Storage::Read(io::Storage::MEDIA_RESOURCE, false, path);
+  }
   const FileInfo* info = _search(file);
   if (info == nullptr) {
     Log::Info(u"JarInflater.getData: [" + file + u"]が見つかりません");
     return ByteArray();
   }
+  const ByteArray custom = CustomResource(*info);
+  if (!custom.IsNull()) return custom;
   return ReadEntry(*info, file);
 }
 
 int64_t JarInflater::GetSize(const String& name) const {
   // _search converts the name itself (the mapping gives the same name when
   // applied twice).
+  if (!directory_.IsNull() && !name.IsNull()) {
+    const std::shared_ptr<io::Storage> assets = io::Storage::Open(io::Storage::MEDIA_RESOURCE, false);
+    const int32_t size = assets->GetSize(directory_ + ConvertExtension(name));
+    if (size >= 0) return size;
+  }
   const FileInfo* info = _search(name);
-  return info == nullptr ? -1 : info->Size;
+  if (info == nullptr) return -1;
+  const ByteArray custom = CustomResource(*info);
+  return custom.IsNull() ? info->Size : custom.Length();
 }
 
 Array<String> JarInflater::GetFiles() const {
@@ -133,6 +242,7 @@ Array<String> JarInflater::GetFiles() const {
 void JarInflater::Close() {
   data_ = ByteArray();
   directory_ = String();
+  customFolder_ = String();
   files_.clear();
   order_.clear();
   hasTable_ = false;

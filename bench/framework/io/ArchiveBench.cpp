@@ -48,7 +48,8 @@ void BM_JarInflater_Open5000(benchmark::State& state) {
 BENCHMARK(BM_JarInflater_Open5000)->Unit(benchmark::kMillisecond);
 
 // Lookups of names in other letter case, as callers write them, one in ten
-// missing. Target: below 20 ms for the 10,000.
+// missing. Each lookup tries the name's density and language candidate paths
+// (ten without a language pack). Target: below 300 ms for the 10,000.
 void BM_JarInflater_Lookup10000(benchmark::State& state) {
   Config::PRINT = false;
   const JarInflater jar(ArchiveOf5000());
