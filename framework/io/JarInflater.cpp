@@ -1,5 +1,6 @@
 #include "framework/io/JarInflater.h"
 
+#include <exception>
 #include <utility>
 
 #include "framework/base/Exceptions.h"
@@ -148,7 +149,7 @@ std::unique_ptr<java::io::InputStream> JarInflater::GetResourceAsStream(const St
         if (!data.IsNull()) return std::make_unique<java::io::ByteArrayInputStream>(data);
       }
     }
-  } catch (const Exception&) {
+  } catch (const std::exception&) {
     // A failing asset store counts as a miss.
   }
   return nullptr;
@@ -158,7 +159,7 @@ bool JarInflater::CheckResourceAsStream(const String& file) const {
   try {
     const String name = ConvertExtension(file);
     return io::AssetReader::Exist(name) || io::AssetReader::Exist(name + u".bytes");
-  } catch (const Exception&) {
+  } catch (const std::exception&) {
     return false;
   }
 }
@@ -187,7 +188,7 @@ ByteArray JarInflater::ReadEntry(const FileInfo& info, const String& file) const
 }
 
 bool JarInflater::Exist(const String& name) const {
-  if (!directory_.IsNull()) return CheckResourceAsStream(directory_ + ConvertExtension(name));
+  if (!directory_.IsNull()) return !name.IsNull() && CheckResourceAsStream(directory_ + ConvertExtension(name));
   return _search(name) != nullptr;
 }
 
