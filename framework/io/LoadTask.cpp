@@ -1,15 +1,16 @@
 #include "framework/io/LoadTask.h"
 
+#include "framework/io/RecordStore.h"
+
 namespace ardel::stage::util {
 namespace {
 
 // The resource packs' version argument.
 constexpr int32_t PACK_VERSION = 3;
 
-ByteArray ReadResourceRecord(int32_t record) {
-  (void)record;
-  throw NotSupportedException("record store 1 cannot be read: the record store is not part of this build");
-}
+// The packs' record store: the packaged resource store when the game has
+// named its assets, else the records of store 1 in the record folder.
+constexpr int32_t RESOURCE_STORE = 1;
 
 }  // namespace
 
@@ -37,7 +38,7 @@ void LoadTask::Execute() {
   if (ResRecord == -1) {
     pack->Load(ResDirectory, PACK_VERSION);
   } else {
-    pack->Load(ReadResourceRecord(ResRecord), PACK_VERSION);
+    pack->Load(io::RecordStore::ReadRecord(RESOURCE_STORE, ResRecord), PACK_VERSION);
   }
   FieldInfo->SetValue(target, java::util::Object(pack));
 }

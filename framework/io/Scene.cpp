@@ -1,8 +1,28 @@
 #include "framework/io/Scene.h"
 
+#include <string_view>
+
+#include "framework/app/IApplication.h"
 #include "framework/base/Exceptions.h"
+#include "framework/io/PackagedAssetStore.h"
 
 namespace ardel::stage::util {
+
+namespace {
+
+// The text assets shipped with the program: the packaged asset store's file
+// that answers to `path` (SerializedObjects/Sound.txt answers to
+// "SerializedObjects/Sound"), from the store's root, not from the asset
+// reader's "Data/" folder. Read on the UI thread like every store access, and
+// decoded as UTF-8. Failures of the store reach the caller.
+String PackagedTextAsset(const String& path) {
+  const ByteArray bytes =
+      ui::IApplication::RunOnUiThread([&path]() { return io::PackagedAssetStore::Load(path); }, true);
+  if (bytes.IsNull()) return String();
+  return String::FromUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.Length()));
+}
+
+}  // namespace
 
 void GameObject::SetParent(const std::shared_ptr<GameObject>& parent) {
   for (auto p = parent; p; p = p->Parent()) {
@@ -55,7 +75,7 @@ void Scene::StartComponents() {
 
 void Scene::Clear() { objects_.clear(); }
 
-String Scene::LoadTextAsset(const String& path) { return textAssets_ ? textAssets_(path) : String(); }
+String Scene::LoadTextAsset(const String& path) { return textAssets_ ? textAssets_(path) : PackagedTextAsset(path); }
 
 void Scene::SetTextAssetSource(TextAssetSource source) { textAssets_ = std::move(source); }
 

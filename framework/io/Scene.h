@@ -101,9 +101,11 @@ class Scene {
   // Removes every object.
   static void Clear();
 
-  // The text asset at `path`, absent when there is none.
+  // The text asset at `path`, absent when there is none. By default it is
+  // the packaged asset store's file that answers to `path` (the store's own
+  // lookup, without the asset reader's "Data/" folder), read as UTF-8.
   static String LoadTextAsset(const String& path);
-  // Installs where text assets come from; absent: none are found.
+  // Installs where text assets come from; absent: the packaged asset store.
   static void SetTextAssetSource(TextAssetSource source);
 
  private:

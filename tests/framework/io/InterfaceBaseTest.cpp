@@ -1,7 +1,8 @@
 // Services on named scene objects: object names, finding and creating the
 // object under the framework root, shipped field values read line by line
 // (bad lines logged and skipped), and marked fields pushed into properties or
-// accessors in the creation and start passes.
+// accessors in the creation and start passes; by default the shipped values
+// come from the packaged assets.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -15,6 +16,7 @@
 #include "framework/io/EngineRect.h"
 #include "framework/io/InterfaceBase.h"
 #include "framework/io/Log.h"
+#include "tests/framework/io/StorageTestSupport.h"
 
 using namespace ardel;
 using ardel::stage::Config;
@@ -269,6 +271,57 @@ TEST_F(InterfaceBaseTest, TheSceneRefusesCycles) {
   EXPECT_THROW(a->SetParent(a), ArgumentException);
   auto c = b->AddComponent<SoundService>();
   EXPECT_THROW(a->Attach(c), ArgumentException);
+}
+
+// Without an installed source the scene reads "SerializedObjects/<class>"
+// from the packaged asset store, outside the "Data/" folder of the asset
+// reader.
+class InterfaceBaseAssetTest : public storage_test::StorageFixture {
+ protected:
+  void SetUp() override {
+    StorageFixture::SetUp();
+    RegisterOnce();
+    Config::STAGE_EDITOR = false;
+    Scene::Clear();
+    Scene::SetTextAssetSource(nullptr);
+    Log::SetDebugLogSink(sink_);
+  }
+  void TearDown() override {
+    Scene::Clear();
+    Log::SetDebugLogSink(nullptr);
+    StorageFixture::TearDown();
+  }
+
+  std::shared_ptr<RecordingSink> sink_ = std::make_shared<RecordingSink>();
+};
+
+TEST_F(InterfaceBaseAssetTest, ShippedValuesComeFromThePackagedAssets) {
+  PutAsset("SerializedObjects/ArdelSoundInterface.txt", "volume_ = 0.25\nlevel_ = 6\ntitle_ = 浜辺\n");
+  // Under the asset reader's folder: not a shipped text of the scene.
+  PutAsset("Data/SerializedObjects/SoundService.txt", "level_ = 8");
+
+  ArdelSoundInterface::Instantiate();
+  auto sound = ArdelSoundInterface::GetInstance();
+  ASSERT_NE(sound, nullptr);
+  sound->OnCreate();
+  EXPECT_EQ(sound->volume_, 0.25f);
+  EXPECT_EQ(sound->level_, 6);
+  EXPECT_EQ(sound->titlesPushed, std::vector<String>{u"浜辺"});
+
+  sink_->entries.clear();
+  auto game = Scene::Create(u"SoundService")->AddComponent<SoundService>();
+  game->LoadSerializedObjects();
+  EXPECT_EQ(game->level_, 0);
+  EXPECT_TRUE(Scene::LoadTextAsset(u"SerializedObjects/SoundService").IsNull());
+  EXPECT_TRUE(sink_->entries.empty());
+}
+
+TEST_F(InterfaceBaseAssetTest, AnInstalledSourceReplacesThePackagedOneUntilRemoved) {
+  PutAsset("SerializedObjects/SoundService.txt", "level_ = 2");
+  Scene::SetTextAssetSource([](const String&) { return String(u"level_ = 5"); });
+  EXPECT_EQ(Scene::LoadTextAsset(u"SerializedObjects/SoundService"), u"level_ = 5");
+  Scene::SetTextAssetSource(nullptr);
+  EXPECT_EQ(Scene::LoadTextAsset(u"SerializedObjects/SoundService"), u"level_ = 2");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The background resource loader: tasks fill fields with packs on a worker
 // while the caller waits; progress; the first failure raised after all have
 // run; replacing tasks; filled fields left alone; the field selector's
-// messages; and packs whose loading needs the UI thread.
+// messages; packs whose loading needs the UI thread; and packs read from the
+// records of record store 1.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -12,14 +13,18 @@
 #include "framework/app/TestHost.h"
 #include "framework/graphics/ResourceManager.h"
 #include "framework/io/ClassBuilder.h"
+#include "framework/io/ArdelException.h"
 #include "framework/io/ResourceLoader.h"
+#include "tests/framework/io/StorageTestSupport.h"
 
 using namespace ardel;
 using ardel::stage::ui::IApplication;
 using ardel::stage::ui::ResourceManager;
 using ardel::stage::ui::ResourcePackLoader;
 using ardel::stage::ui::TestHost;
+using ardel::stage::io::RecordStore;
 using namespace ardel::stage::util;
+using namespace storage_test;
 
 namespace {
 
@@ -37,8 +42,15 @@ class FakePacks : public ResourcePackLoader {
     packs.push_back(&pack);
     if (directory == failing) throw IOException(String(u"cannot read ") + directory);
   }
+  void Load(ResourceManager& pack, const ByteArray& bytes, int32_t version) override {
+    std::lock_guard<std::mutex> hold(lock);
+    archives.push_back(bytes);
+    versions.push_back(version);
+    packs.push_back(&pack);
+  }
   std::mutex lock;
   std::vector<String> loads;
+  std::vector<ByteArray> archives;
   std::vector<int32_t> versions;
   std::vector<std::thread::id> threads;
   std::vector<ResourceManager*> packs;
@@ -75,9 +87,11 @@ const FieldSelector ICONS(u"Game.Boot.Images", u"icons_", u"images.icons_");
 const FieldSelector MAPS(u"Game.Boot.Images", u"maps_", u"images.maps_");
 const FieldSelector PACK(u"Game.Boot.Images", u"pack_", u"boot.images.pack_");
 
-class ResourceLoaderTest : public ::testing::Test {
+// Every test gets a temporary data folder and asset root for the records.
+class ResourceLoaderTest : public StorageFixture {
  protected:
   void SetUp() override {
+    StorageFixture::SetUp();
     RegisterOnce();
     ResourceManager::InstallLoader(packs_);
     Images::list_ = nullptr;
@@ -89,18 +103,22 @@ class ResourceLoaderTest : public ::testing::Test {
   void TearDown() override {
     game_.reset();
     ResourceManager::InstallLoader(nullptr);
+    StorageFixture::TearDown();
   }
 
   // Runs StartLoading on a thread of its own (not the shell's UI thread),
   // draining the UI queue meanwhile; answers the failure's message, if any.
+  // The failure itself is kept in failure_.
   String StartOnWorker(ResourceLoader& loader) {
     std::atomic<bool> done{false};
     String failure;
+    failure_ = nullptr;
     std::thread caller([&] {
       try {
         loader.StartLoading();
       } catch (const Exception& e) {
         failure = e.Message();
+        failure_ = std::current_exception();
       }
       done.store(true);
     });
@@ -114,6 +132,7 @@ class ResourceLoaderTest : public ::testing::Test {
 
   std::shared_ptr<FakePacks> packs_ = std::make_shared<FakePacks>();
   std::unique_ptr<TestHost> game_;
+  std::exception_ptr failure_;
 };
 
 TEST_F(ResourceLoaderTest, AnEmptyLoaderReportsNothingAndReturns) {
@@ -213,11 +232,52 @@ TEST_F(ResourceLoaderTest, TheUiThreadOfARunningShellIsRefused) {
   EXPECT_EQ(loader.Progress(), 100);
 }
 
-TEST_F(ResourceLoaderTest, RecordTasksNeedTheRecordStore) {
+TEST_F(ResourceLoaderTest, RecordTasksLoadThePayloadOfARecordOfStoreOne) {
+  const ByteArray archive = Bytes({'A', 'R', 'C', 0, 1, 2, 0xFF});
+  RecordStore::WriteRecord(1, 2, archive);
+  auto given = NewPack();
   ResourceLoader loader;
   loader.Add(LIST, 2);
-  EXPECT_FALSE(StartOnWorker(loader).IsNullOrEmpty());
+  loader.Add(ICONS, 2, ObjectRef(), given);
+  EXPECT_EQ(StartOnWorker(loader), String());
+  EXPECT_EQ(loader.Progress(), 100);
+  EXPECT_TRUE(packs_->loads.empty());
+  ASSERT_EQ(packs_->archives.size(), 2u);
+  // The payload, without its check value and unscrambled.
+  EXPECT_TRUE(ElementsEqual(packs_->archives[0], archive));
+  EXPECT_TRUE(ElementsEqual(packs_->archives[1], archive));
+  EXPECT_EQ(packs_->versions, (std::vector<int32_t>{3, 3}));
+  ASSERT_NE(Images::list_, nullptr);
+  EXPECT_EQ(packs_->packs[0], Images::list_.get());
+  EXPECT_EQ(Images::icons_, given);
+  EXPECT_EQ(packs_->packs[1], given.get());
+}
+
+TEST_F(ResourceLoaderTest, TheResourceStoreHandsOverItsPackagedArchiveRaw) {
+  PutAsset("Data/system.dat", "raw archive");
+  RecordStore::SetResourceFiles(Array<String>{u"system"});
+  ResourceLoader loader;
+  loader.Add(LIST, 0);
+  EXPECT_EQ(StartOnWorker(loader), String());
+  ASSERT_EQ(packs_->archives.size(), 1u);
+  EXPECT_TRUE(ElementsEqual(packs_->archives[0], BytesOf("raw archive")));
+  EXPECT_NE(Images::list_, nullptr);
+}
+
+TEST_F(ResourceLoaderTest, ADamagedRecordFailsItsOwnTaskOnly) {
+  RecordStore::WriteRecord(1, 4, Bytes({9}));
+  WriteFileText(RecordFolder() / "1005", "bad");  // too short for its check value
+  ResourceLoader loader;
+  loader.Add(LIST, 5);
+  loader.Add(ICONS, 4);
+  StartOnWorker(loader);
+  ASSERT_NE(failure_, nullptr);
+  EXPECT_THROW(std::rethrow_exception(failure_), IllegalFileException);
   EXPECT_EQ(loader.Tasks()[0]->State(), LoadTask::States::Failure);
+  EXPECT_EQ(loader.Tasks()[1]->State(), LoadTask::States::Complete);
+  EXPECT_EQ(Images::list_, nullptr);
+  ASSERT_EQ(packs_->archives.size(), 1u);
+  EXPECT_TRUE(ElementsEqual(packs_->archives[0], Bytes({9})));
 }
 
 TEST_F(ResourceLoaderTest, SelectorsNameTheirMissingPart) {
