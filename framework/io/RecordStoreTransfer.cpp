@@ -6,6 +6,7 @@
 #include "framework/app/Dialog.h"
 #include "framework/base/Exceptions.h"
 #include "framework/io/ArdelException.h"
+#include "framework/io/Compressor.h"
 #include "framework/io/Config.h"
 #include "framework/io/InputStream.h"
 #include "framework/io/Log.h"
@@ -49,9 +50,7 @@ ByteArray RecordStore::ReadAllRecords(const Array<int32_t>& exclude, bool compre
     StreamUtil::WriteInt(out, k);
     StreamUtil::Write(out, store.ReadRecord(k), true);
   }
-  // The compressor is not part of this build yet.
-  if (compress) throw NotSupportedException("ReadAllRecords: compression is not available");
-  const ByteArray body = out.ToByteArray();
+  const ByteArray body = compress ? util::Compressor::Compress(out.ToByteArray()) : out.ToByteArray();
   ByteArray result(body.Length() + 1);
   result[0] = compress ? 1 : 0;
   std::copy(body.begin(), body.end(), result.begin() + 1);
@@ -61,8 +60,17 @@ ByteArray RecordStore::ReadAllRecords(const Array<int32_t>& exclude, bool compre
 void RecordStore::WriteAllRecords(const ByteArray& data) {
   if (data.IsNull()) throw ArgumentNullException("data");
   if (data.Length() == 0) throw EOFException("request[1] read[0]");
-  if (data[0] == 1) throw NotSupportedException("WriteAllRecords: compression is not available");
-  const ByteArray body = ByteArray::FromRange(data.begin() + 1, data.end());
+  ByteArray body = ByteArray::FromRange(data.begin() + 1, data.end());
+  if (data[0] == 1) {
+    // Damaged compressed data expands to nothing (or fails as too short).
+    ByteArray expanded;
+    try {
+      expanded = util::Compressor::Expand(body);
+    } catch (const Exception&) {
+    }
+    if (expanded.IsNull()) throw util::IllegalFileException("WriteAllRecords: the compressed export is damaged");
+    body = expanded;
+  }
 
   // Read and check everything before the first write.
   struct Imported {

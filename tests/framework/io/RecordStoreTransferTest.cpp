@@ -5,6 +5,7 @@
 
 #include "framework/app/Dialog.h"
 #include "framework/io/ArdelException.h"
+#include "framework/io/Compressor.h"
 #include "framework/io/OutputStream.h"
 #include "framework/io/StreamUtil.h"
 #include "tests/framework/io/StorageTestSupport.h"
@@ -100,11 +101,30 @@ TEST_F(RecordStoreTransferTest, ExportListsEveryRecordWithItsPayload) {
   EXPECT_TRUE(ElementsEqual(store->ReadRecord(0), Bytes({0xAA})));
   EXPECT_TRUE(ElementsEqual(store->ReadRecord(1), Bytes({0xBB, 0xCC})));
 
-  // Compressed forms need the compressor, which this build lacks: refused
-  // clearly, and nothing is written.
-  EXPECT_THROW(RecordStore::ReadAllRecords(nullptr, true), NotSupportedException);
+}
+
+TEST_F(RecordStoreTransferTest, CompressedExportRoundTripsAndDamageWritesNothing) {
+  std::shared_ptr<RecordStore> store = RecordStore::OpenRecordStore(0);
+  store->WriteRecord(0, Bytes({0xAA, 0xAA, 0xAA, 0xAA}));
+  store->WriteRecord(1, Bytes({0xBB, 0xCC}));
+  const ByteArray exported = RecordStore::ReadAllRecords(nullptr, true);
+  ASSERT_GT(exported.Length(), 1);
+  EXPECT_EQ(exported[0], 1);
+  const ByteArray plain = RecordStore::ReadAllRecords(nullptr, false);
+  ASSERT_TRUE(ElementsEqual(stage::util::Compressor::Expand(ByteArray::FromRange(exported.begin() + 1, exported.end())),
+                            ByteArray::FromRange(plain.begin() + 1, plain.end())));
+
   fs::remove_all(RecordFolder());
-  EXPECT_THROW(RecordStore::WriteAllRecords(Bytes({1, 0, 0})), NotSupportedException);
+  RecordStore::WriteAllRecords(exported);
+  EXPECT_TRUE(ElementsEqual(store->ReadRecord(0), Bytes({0xAA, 0xAA, 0xAA, 0xAA})));
+  EXPECT_TRUE(ElementsEqual(store->ReadRecord(1), Bytes({0xBB, 0xCC})));
+
+  // A damaged compressed export (too short, or a tree that is only a leaf)
+  // is refused as a damaged file, and nothing is written.
+  fs::remove_all(RecordFolder());
+  EXPECT_THROW(RecordStore::WriteAllRecords(Bytes({1, 0, 0})), IllegalFileException);
+  ASSERT_TRUE(stage::util::Compressor::Expand(Bytes({0, 0, 0, 9, 0xC3, 0x00})).IsNull());
+  EXPECT_THROW(RecordStore::WriteAllRecords(Bytes({1, 0, 0, 0, 9, 0xC3, 0x00})), IllegalFileException);
   EXPECT_FALSE(fs::exists(RecordFolder()));
 }
 
