@@ -16,6 +16,7 @@
 #include "framework/base/Exceptions.h"
 #include "framework/io/Config.h"
 #include "framework/io/Log.h"
+#include "tests/framework/io/RecordingLog.h"
 
 using namespace ardel;
 using ardel::stage::Config;
@@ -29,21 +30,7 @@ using ardel::stage::util::Log;
 
 namespace {
 
-class RecordingSink : public DebugLogSink {
- public:
-  void Write(const String& entry) override {
-    std::lock_guard<std::mutex> hold(lock_);
-    entries_.push_back(entry.ToUtf8());
-  }
-  std::vector<std::string> Entries() {
-    std::lock_guard<std::mutex> hold(lock_);
-    return entries_;
-  }
-
- private:
-  std::mutex lock_;
-  std::vector<std::string> entries_;
-};
+using RecordingSink = ardel::testing::RecordingLog;
 
 class IApplicationTest : public ::testing::Test {
  protected:

@@ -22,6 +22,7 @@
 #include "framework/online/ArdelBase.h"
 #include "framework/plugin/ArdelPlugin.h"
 #include "tests/framework/io/FakeClockSeam.h"
+#include "tests/framework/io/RecordingLog.h"
 
 using namespace ardel;
 using ardel::stage::Config;
@@ -152,21 +153,7 @@ class DevicePlugin : public ArdelPluginServices {
   int32_t precision_ = 0;
 };
 
-class RecordingSink : public DebugLogSink {
- public:
-  void Write(const String& entry) override {
-    std::lock_guard<std::mutex> hold(lock_);
-    entries_.push_back(entry.ToUtf8());
-  }
-  std::vector<std::string> Entries() {
-    std::lock_guard<std::mutex> hold(lock_);
-    return entries_;
-  }
-
- private:
-  std::mutex lock_;
-  std::vector<std::string> entries_;
-};
+using RecordingSink = ardel::testing::RecordingLog;
 
 class ClockTimeTest : public ::testing::Test {
  protected:

@@ -18,6 +18,7 @@
 #include "framework/io/Config.h"
 #include "framework/io/Log.h"
 #include "framework/io/PreferenceStore.h"
+#include "tests/framework/io/RecordingLog.h"
 
 using namespace ardel;
 using ardel::stage::Config;
@@ -40,21 +41,7 @@ ARDEL_EXCEPTION_KIND(ErrorException, Exception)
 
 namespace {
 
-class RecordingSink : public DebugLogSink {
- public:
-  void Write(const String& entry) override {
-    std::lock_guard<std::mutex> hold(lock_);
-    entries_.push_back(entry.ToUtf8());
-  }
-  std::vector<std::string> Entries() {
-    std::lock_guard<std::mutex> hold(lock_);
-    return entries_;
-  }
-
- private:
-  std::mutex lock_;
-  std::vector<std::string> entries_;
-};
+using RecordingSink = ardel::testing::RecordingLog;
 
 class RecordingListener : public LogListener {
  public:
