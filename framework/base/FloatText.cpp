@@ -6,12 +6,12 @@
 #include <system_error>
 
 #include "framework/base/Exceptions.h"
+#include "framework/base/ParseChars.h"
 
 namespace ardel::java::lang::detail {
 
 namespace {
 
-bool IsBlank(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool IsSign(char16_t c) { return c == u'+' || c == u'-'; }
 
@@ -31,7 +31,7 @@ double ParseInvariantNumber(const String& s) {
   bool hasSign = false, negative = false;
 
   // Leading blanks, then at most one sign that the digits follow directly.
-  while (i < n && IsBlank(t[i])) ++i;
+  while (i < n && IsParseBlank(t[i])) ++i;
   if (i < n && IsSign(t[i])) {
     hasSign = true;
     negative = t[i++] == u'-';
@@ -55,7 +55,7 @@ double ParseInvariantNumber(const String& s) {
 
   // Trailing blanks, with one sign among them when none came first.
   for (; i < n; ++i) {
-    if (IsBlank(t[i])) continue;
+    if (IsParseBlank(t[i])) continue;
     if (!hasSign && IsSign(t[i])) {
       hasSign = true;
       negative = t[i] == u'-';

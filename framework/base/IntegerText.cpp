@@ -3,19 +3,11 @@
 #include <string>
 
 #include "framework/base/Exceptions.h"
+#include "framework/base/ParseChars.h"
 
 namespace ardel::java::lang::detail {
 
 namespace {
-
-bool IsBlank(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
-
-int HexDigit(char16_t c) {
-  if (c >= u'0' && c <= u'9') return c - u'0';
-  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-  return -1;
-}
 
 const std::u16string& Checked(const String& s) {
   if (s.IsNull()) throw ArgumentNullException("Value cannot be null.");
@@ -33,7 +25,7 @@ const std::u16string& Checked(const String& s) {
 int64_t ParseDecimal(const String& s, int64_t min, int64_t max, const char* type) {
   const std::u16string& t = Checked(s);
   std::size_t i = 0, n = t.size();
-  while (i < n && IsBlank(t[i])) ++i;
+  while (i < n && IsParseBlank(t[i])) ++i;
   bool negative = false;
   if (i < n && (t[i] == u'+' || t[i] == u'-')) negative = t[i++] == u'-';
   std::size_t first = i;
@@ -46,7 +38,7 @@ int64_t ParseDecimal(const String& s, int64_t min, int64_t max, const char* type
     else magnitude = magnitude * 10 + d;
   }
   if (i == first) FormatError();
-  while (i < n && IsBlank(t[i])) ++i;
+  while (i < n && IsParseBlank(t[i])) ++i;
   if (i != n) FormatError();
 
   uint64_t limit = negative ? 0u - static_cast<uint64_t>(min) : static_cast<uint64_t>(max);
@@ -60,7 +52,7 @@ uint64_t ParseHex(const String& s, int bits, const char* type) {
   uint64_t value = 0;
   bool tooWide = false;
   for (char16_t c : t) {
-    int d = HexDigit(c);
+    int d = HexDigitValue(c);
     if (d < 0) FormatError();
     if (value >> (bits - 4) != 0) tooWide = true;
     else value = (value << 4) | static_cast<uint64_t>(d);

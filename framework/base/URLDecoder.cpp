@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/base/Exceptions.h"
+#include "framework/base/ParseChars.h"
 #include "framework/base/StringUtil.h"
 #include "framework/base/TextEncoding.h"
 
@@ -11,22 +12,13 @@ namespace ardel::java::net {
 
 namespace {
 
-bool IsBlank(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
-
-int HexDigit(char16_t c) {
-  if (c >= u'0' && c <= u'9') return c - u'0';
-  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-  return -1;
-}
-
 // The byte of the two units after a "%": one or two hexadecimal digits with
 // blanks only before or after them.
 uint8_t ParseByte(char16_t a, char16_t b) {
-  int hi = HexDigit(a), lo = HexDigit(b);
+  int hi = HexDigitValue(a), lo = HexDigitValue(b);
   if (hi >= 0 && lo >= 0) return static_cast<uint8_t>(hi * 16 + lo);
-  if (hi >= 0 && IsBlank(b)) return static_cast<uint8_t>(hi);
-  if (lo >= 0 && IsBlank(a)) return static_cast<uint8_t>(lo);
+  if (hi >= 0 && IsParseBlank(b)) return static_cast<uint8_t>(hi);
+  if (lo >= 0 && IsParseBlank(a)) return static_cast<uint8_t>(lo);
   throw FormatException("Could not find any recognizable digits.");
 }
 
