@@ -11,6 +11,8 @@ packages=(
   libicu-dev libpcre2-dev
   # calendar dates and local time-zone rules over the system time-zone database
   libhowardhinnant-date-dev tzdata
+  # online service client: HTTPS requests
+  libcurl4-openssl-dev
   # MD5 digests and Base64 (libcrypto)
   libssl-dev
 )

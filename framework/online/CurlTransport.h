@@ -1,0 +1,36 @@
+// HttpTransport over libcurl: HTTPS only, with the peer's certificate and host
+// name verified, no redirects followed, and a 60-second limit on the whole
+// request.
+//
+// The failure messages are built from the HTTP status number or libcurl's
+// short text for the error code, never from libcurl's detailed error texts:
+// those carry counts (milliseconds, bytes) in which "404" can appear, and the
+// callers take "404" in a message as a missing endpoint.
+#pragma once
+
+#include <memory>
+
+#include "framework/online/HttpTransport.h"
+
+namespace ardel::stage::system {
+
+class CurlTransport : public HttpTransport {
+ public:
+  static constexpr long TIMEOUT_SECONDS = 60;
+
+  CurlTransport() = default;
+
+  // A transport that also accepts plain HTTP to the loopback addresses
+  // 127.0.0.1 and [::1], for tests that run their own server. Nothing in the
+  // shipped code makes one.
+  static std::shared_ptr<CurlTransport> ForLoopbackTests();
+
+  // An address that is not HTTPS (or loopback HTTP where allowed) fails with
+  // an IOException before anything is sent.
+  ByteArray Get(const String& url) override;
+
+ private:
+  bool allowLoopbackHttp_ = false;
+};
+
+}  // namespace ardel::stage::system

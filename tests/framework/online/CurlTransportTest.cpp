@@ -1,0 +1,169 @@
+// The libcurl transport against a small HTTP server on loopback that the test
+// runs itself: a reply's body, an error status, and the refusals of every
+// address that is not HTTPS (plain HTTP is open to loopback only, and only on
+// the transport made for tests).
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "framework/base/Exceptions.h"
+#include "framework/online/CurlTransport.h"
+
+using namespace ardel;
+using ardel::stage::system::CurlTransport;
+
+namespace {
+
+// Serves one scripted reply per connection on 127.0.0.1 until stopped; keeps
+// the request lines it saw. Every wait is bounded, so it always ends.
+class LoopbackServer {
+ public:
+  explicit LoopbackServer(std::vector<std::string> replies) : replies_(replies.begin(), replies.end()) {
+    listen_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = 0;
+    socklen_t len = sizeof addr;
+    ok_ = listen_ >= 0 && pipe(wake_) == 0 && bind(listen_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+          listen(listen_, 4) == 0 && getsockname(listen_, reinterpret_cast<sockaddr*>(&addr), &len) == 0;
+    port_ = ntohs(addr.sin_port);
+    if (ok_) thread_ = std::thread([this] { Serve(); });
+  }
+  ~LoopbackServer() {
+    if (thread_.joinable()) {
+      char b = 0;
+      (void)!write(wake_[1], &b, 1);
+      thread_.join();
+    }
+    if (listen_ >= 0) close(listen_);
+    close(wake_[0]);
+    close(wake_[1]);
+  }
+
+  bool Ok() const { return ok_; }
+  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  std::vector<std::string> Requests() {
+    std::lock_guard<std::mutex> hold(lock_);
+    return requests_;
+  }
+
+ private:
+  void Serve() {
+    for (;;) {
+      pollfd fds[2] = {{listen_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
+      if (poll(fds, 2, 30'000) <= 0 || (fds[1].revents & POLLIN)) return;
+      int conn = accept(listen_, nullptr, nullptr);
+      if (conn < 0) return;
+      std::string request;
+      char buf[1024];
+      while (request.find("\r\n\r\n") == std::string::npos && request.size() < 65536) {
+        pollfd in{conn, POLLIN, 0};
+        if (poll(&in, 1, 5'000) <= 0) break;
+        ssize_t n = read(conn, buf, sizeof buf);
+        if (n <= 0) break;
+        request.append(buf, static_cast<std::size_t>(n));
+      }
+      std::string reply;
+      {
+        std::lock_guard<std::mutex> hold(lock_);
+        requests_.push_back(request.substr(0, request.find("\r\n")));
+        if (!replies_.empty()) {
+          reply = replies_.front();
+          replies_.pop_front();
+        }
+      }
+      (void)!write(conn, reply.data(), reply.size());
+      close(conn);
+    }
+  }
+
+  int listen_ = -1;
+  int wake_[2] = {-1, -1};
+  bool ok_ = false;
+  int port_ = 0;
+  std::thread thread_;
+  std::mutex lock_;
+  std::deque<std::string> replies_;
+  std::vector<std::string> requests_;
+};
+
+std::string Reply(const std::string& status, const std::string& body) {
+  return "HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(body.size()) +
+         "\r\nConnection: close\r\n\r\n" + body;
+}
+
+std::string MessageOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const IOException& e) {
+    return e.Message().ToUtf8();
+  }
+  return "(no failure)";
+}
+
+TEST(CurlTransportTest, GetsABodyAndReportsErrorStatusesByNumber) {
+  LoopbackServer server({Reply("200 OK", "1750000000000"), Reply("404 Not Found", "gone"),
+                         Reply("302 Found", "")});
+  ASSERT_TRUE(server.Ok());
+  auto transport = CurlTransport::ForLoopbackTests();
+
+  ByteArray body = transport->Get(String::FromUtf8(server.Url("/android/gm25/cgi/time.php")));
+  EXPECT_EQ(std::string(body.data(), body.data() + body.Length()), "1750000000000");
+  EXPECT_EQ(MessageOf([&] { transport->Get(String::FromUtf8(server.Url("/missing.php"))); }), "HTTP error 404");
+  // Redirects are not followed.
+  EXPECT_EQ(MessageOf([&] { transport->Get(String::FromUtf8(server.Url("/moved.php"))); }), "HTTP error 302");
+
+  std::vector<std::string> requests = server.Requests();
+  ASSERT_EQ(requests.size(), 3u);
+  EXPECT_EQ(requests[0], "GET /android/gm25/cgi/time.php HTTP/1.1");
+}
+
+TEST(CurlTransportTest, RefusesEveryAddressThatIsNotHttpsBeforeSending) {
+  LoopbackServer server({});
+  ASSERT_TRUE(server.Ok());
+  const std::string refused = "Only HTTPS requests are allowed.";
+  CurlTransport shipped;
+  EXPECT_EQ(MessageOf([&] { shipped.Get(String::FromUtf8(server.Url("/time.php"))); }), refused);
+  auto forTests = CurlTransport::ForLoopbackTests();
+  for (const char* url : {"http://example.invalid/time.php", "http://localhost/time.php", "ftp://127.0.0.1/time.php",
+                          "file:///etc/hostname"}) {
+    EXPECT_EQ(MessageOf([&] { forTests->Get(String::FromUtf8(url)); }), refused) << url;
+    EXPECT_EQ(MessageOf([&] { shipped.Get(String::FromUtf8(url)); }), refused) << url;
+  }
+  EXPECT_EQ(MessageOf([&] { shipped.Get(u"not an address"); }), "The request address is malformed.");
+  EXPECT_TRUE(server.Requests().empty());
+}
+
+// A failure below HTTP names libcurl's error, not its detailed text. The port
+// is bound but never listens, so nobody else can take it meanwhile.
+TEST(CurlTransportTest, AConnectionFailureIsAnIOException) {
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof addr;
+  ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  ASSERT_EQ(getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len), 0);
+  const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/time.php";
+
+  auto transport = CurlTransport::ForLoopbackTests();
+  EXPECT_EQ(MessageOf([&] { transport->Get(String::FromUtf8(url)); }),
+            "HTTP request failed: Couldn't connect to server");
+  close(fd);
+}
+
+}  // namespace
