@@ -13,6 +13,10 @@ packages=(
   libhowardhinnant-date-dev tzdata
   # online service client: HTTPS requests
   libcurl4-openssl-dev
+  # platform: window and GL context, GL entry points, picture codecs (headers)
+  libsdl2-dev libepoxy-dev libstb-dev
+  # headless GL: EGL with Mesa's software renderer (llvmpipe)
+  libegl-dev libegl-mesa0 libgl1-mesa-dri
   # MD5 digests and Base64 (libcrypto)
   libssl-dev
 )

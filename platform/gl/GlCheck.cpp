@@ -1,0 +1,43 @@
+#include "platform/gl/GlCheck.h"
+
+#include <epoxy/gl.h>
+
+#include <cstdio>
+#include <string>
+
+#include "framework/graphics/IGraphicsDevice.h"
+
+namespace ardel::platform {
+
+namespace {
+
+const char* ErrorName(GLenum error) {
+  switch (error) {
+    case GL_INVALID_ENUM: return "invalid enum";
+    case GL_INVALID_VALUE: return "invalid value";
+    case GL_INVALID_OPERATION: return "invalid operation";
+    case GL_INVALID_FRAMEBUFFER_OPERATION: return "invalid framebuffer operation";
+    case GL_OUT_OF_MEMORY: return "out of memory";
+    default: return "unknown error";
+  }
+}
+
+}  // namespace
+
+void CheckGl(const char* operation) {
+  GLenum first = glGetError();
+  if (first == GL_NO_ERROR) return;
+  // At most a handful of flags can be pending; a lost context keeps answering one.
+  for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
+  }
+  char code[16];
+  std::snprintf(code, sizeof code, "0x%04X", first);
+  throw stage::ui::GraphicsDeviceException(std::string("GL ") + ErrorName(first) + " (" + code + ") in " + operation);
+}
+
+void ClearGlErrors() {
+  for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
+  }
+}
+
+}  // namespace ardel::platform

@@ -1,0 +1,234 @@
+#include "platform/image/StbImageCodec.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+
+namespace {
+
+// The memory that the decoder running on this thread may still take; no limit
+// outside a decode. Every block carries its size in front so that frees and
+// reallocations give back exactly what they took. Blocks come zeroed (grown
+// parts too): a damaged file can make the decoder read tables that it never
+// filled, and those must read the same on every run.
+struct DecodeBudget {
+  std::size_t left = 0;
+};
+thread_local DecodeBudget* tBudget = nullptr;
+
+constexpr std::size_t kBlockHeader = alignof(std::max_align_t);
+
+unsigned char* BlockBase(void* p) { return static_cast<unsigned char*>(p) - kBlockHeader; }
+
+std::size_t BlockSize(void* p) {
+  std::size_t size;
+  std::memcpy(&size, BlockBase(p), sizeof size);
+  return size;
+}
+
+bool Take(std::size_t size) {
+  if (!tBudget) return true;
+  if (size > tBudget->left) return false;
+  tBudget->left -= size;
+  return true;
+}
+
+void GiveBack(std::size_t size) {
+  if (tBudget) tBudget->left += size;
+}
+
+void* BudgetMalloc(std::size_t size) {
+  if (size > SIZE_MAX - kBlockHeader || !Take(size)) return nullptr;
+  auto* base = static_cast<unsigned char*>(std::calloc(1, size + kBlockHeader));
+  if (!base) {
+    GiveBack(size);
+    return nullptr;
+  }
+  std::memcpy(base, &size, sizeof size);
+  return base + kBlockHeader;
+}
+
+void BudgetFree(void* p) {
+  if (!p) return;
+  GiveBack(BlockSize(p));
+  std::free(BlockBase(p));
+}
+
+void* BudgetRealloc(void* p, std::size_t size) {
+  if (!p) return BudgetMalloc(size);
+  const std::size_t old = BlockSize(p);
+  if (size > SIZE_MAX - kBlockHeader || (size > old && !Take(size - old))) return nullptr;
+  auto* base = static_cast<unsigned char*>(std::realloc(BlockBase(p), size + kBlockHeader));
+  if (!base) {
+    if (size > old) GiveBack(size - old);
+    return nullptr;
+  }
+  if (size < old) GiveBack(old - size);
+  if (size > old) std::memset(base + kBlockHeader + old, 0, size - old);
+  std::memcpy(base, &size, sizeof size);
+  return base + kBlockHeader;
+}
+
+// Installs a budget for the decode in this scope.
+class BudgetScope {
+ public:
+  explicit BudgetScope(DecodeBudget* budget) : saved_(tBudget) { tBudget = budget; }
+  ~BudgetScope() { tBudget = saved_; }
+  BudgetScope(const BudgetScope&) = delete;
+  BudgetScope& operator=(const BudgetScope&) = delete;
+
+ private:
+  DecodeBudget* saved_;
+};
+
+}  // namespace
+
+// stb, compiled here with only the decoders the resource packs use, without
+// stdio, with our allocation hooks and private (static) symbols. stb_image.h
+// is the copy that the build makes with fixes for hostile input
+// (StbImageFixes.cmake); stb_image_write.h is the system's.
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STBI_ONLY_PNG
+#define STBI_ONLY_GIF
+#define STBI_ONLY_JPEG
+#define STBI_NO_STDIO
+#define STBI_FAILURE_USERMSG
+#define STBI_MAX_DIMENSIONS 16384
+#define STBI_MALLOC(size) BudgetMalloc(size)
+#define STBI_REALLOC(p, size) BudgetRealloc(p, size)
+#define STBI_FREE(p) BudgetFree(p)
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#define STBI_WRITE_NO_STDIO
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
+#pragma GCC diagnostic ignored "-Wtype-limits"
+#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
+#include "stb_image.h"
+#include "stb_image_write.h"
+#pragma GCC diagnostic pop
+
+namespace ardel::platform {
+
+using stage::ui::ImageFormatException;
+using stage::ui::RgbaPixels;
+
+static_assert(STBI_MAX_DIMENSIONS == StbImageCodec::MAX_DIMENSION);
+
+namespace {
+
+// What the decoder may allocate for a picture of w × h pixels from `length`
+// bytes: the worst legitimate case is a 16-bit interlaced PNG (about 28 bytes a
+// pixel at its peak) or a JPEG whose blocks are padded to 32-pixel units.
+std::size_t DecodeBudgetFor(int32_t w, int32_t h, int32_t length) {
+  const uint64_t paddedPixels = (static_cast<uint64_t>(w) + 32) * (static_cast<uint64_t>(h) + 32);
+  return static_cast<std::size_t>(paddedPixels * 40 + static_cast<uint64_t>(length) * 2 + (1u << 20));
+}
+
+bool WithinLimits(int64_t w, int64_t h) {
+  return w >= 1 && h >= 1 && w <= StbImageCodec::MAX_DIMENSION && h <= StbImageCodec::MAX_DIMENSION &&
+         w * h <= StbImageCodec::MAX_PIXELS;
+}
+
+[[noreturn]] void DecodeFailed() {
+  const char* reason = stbi_failure_reason();
+  throw ImageFormatException(std::string("image data could not be decoded: ") + (reason ? reason : "unknown error"));
+}
+
+struct StbiFree {
+  void operator()(unsigned char* p) const { stbi_image_free(p); }
+};
+
+struct StbiwFree {
+  void operator()(unsigned char* p) const { STBIW_FREE(p); }
+};
+
+[[noreturn]] void WriteFailed(const std::string& path, int error) {
+  const std::string message = "cannot write " + path + ": " + std::strerror(error);
+  if (error == EACCES || error == EPERM || error == EROFS) throw UnauthorizedAccessException(message);
+  throw IOException(message);
+}
+
+// A name beside `path` that no other writer of this process uses.
+std::string TemporaryNameFor(const std::string& path) {
+  static std::atomic<uint32_t> counter{0};
+  return path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
+}
+
+}  // namespace
+
+ByteArray StbImageCodec::EncodePng(const RgbaPixels& pixels) const {
+  pixels.CheckShape();
+  if (!WithinLimits(pixels.width, pixels.height)) {
+    throw ArgumentOutOfRangeException("picture too large to encode as PNG");
+  }
+  int length = 0;
+  unsigned char* png = stbi_write_png_to_mem(pixels.data.data(), pixels.width * RgbaPixels::BYTES_PER_PIXEL,
+                                             pixels.width, pixels.height, RgbaPixels::BYTES_PER_PIXEL, &length);
+  if (!png) throw std::bad_alloc();
+  std::unique_ptr<unsigned char, StbiwFree> guard(png);
+  return ByteArray::FromRange(png, png + length);
+}
+
+void StbImageCodec::WritePng(const RgbaPixels& pixels, const String& path) const {
+  if (path.IsNull()) throw ArgumentNullException("path is null");
+  if (path.Length() == 0) throw ArgumentException("path is empty");
+  const ByteArray png = EncodePng(pixels);
+  const std::string target = path.ToUtf8();
+  const std::string temporary = TemporaryNameFor(target);
+
+  std::FILE* file = std::fopen(temporary.c_str(), "wbx");
+  if (!file) WriteFailed(target, errno);
+  const std::size_t written = std::fwrite(png.data(), 1, static_cast<std::size_t>(png.Length()), file);
+  int error = written == static_cast<std::size_t>(png.Length()) ? 0 : (errno ? errno : EIO);
+  if (std::fclose(file) != 0 && error == 0) error = errno;
+  if (error == 0 && std::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0) {
+    std::remove(temporary.c_str());
+    WriteFailed(target, error);
+  }
+}
+
+RgbaPixels StbImageCodec::Decode(const ByteArray& bytes) const {
+  if (bytes.IsNull()) throw ArgumentNullException("image data is null");
+  const int32_t length = bytes.Length();
+  if (length == 0) throw ImageFormatException("image data is empty");
+
+  // The header alone tells the size; the decoder runs only for a size we accept.
+  DecodeBudget budget{std::size_t{1} << 20};
+  BudgetScope scope(&budget);
+  int w = 0, h = 0, channels = 0;
+  if (!stbi_info_from_memory(bytes.data(), length, &w, &h, &channels)) DecodeFailed();
+  if (!WithinLimits(w, h)) {
+    throw ImageFormatException("image size " + std::to_string(w) + " x " + std::to_string(h) +
+                               " is beyond the accepted limits");
+  }
+
+  budget.left = DecodeBudgetFor(w, h, length);
+  std::unique_ptr<unsigned char, StbiFree> decoded(
+      stbi_load_from_memory(bytes.data(), length, &w, &h, &channels, RgbaPixels::BYTES_PER_PIXEL));
+  if (!decoded) DecodeFailed();
+  if (!WithinLimits(w, h)) throw ImageFormatException("image size changed while decoding");
+
+  RgbaPixels result;
+  result.width = w;
+  result.height = h;
+  const int64_t size = static_cast<int64_t>(w) * h * RgbaPixels::BYTES_PER_PIXEL;
+  result.data = ByteArray::FromRange(decoded.get(), decoded.get() + size);
+  return result;
+}
+
+}  // namespace ardel::platform
