@@ -5,6 +5,8 @@
 #include "framework/base/Exceptions.h"
 #include "framework/base/JInteger.h"
 #include "framework/base/StringUtil.h"
+#include "framework/io/Log.h"
+#include "framework/io/StageEngine.h"
 
 namespace ardel::stage::util {
 namespace {
@@ -42,6 +44,34 @@ bool StageUtil::CheckStageVersion(const String& version) {
   }
   checkStageVersionCache[version] = answer;
   return answer;
+}
+
+void StageUtil::CaptureScreenshot(const String& path) {
+  const std::shared_ptr<StageEngine> engine = StageEngine::Current();
+  if (CheckStageVersion(u"2018.1.0")) {
+    Log::Info(u"StageUtil.CaptureScreenshot: screen capture module");
+    engine->CaptureScreenshotByScreenCapture(path);
+  } else {
+    Log::Info(u"StageUtil.CaptureScreenshot: application object");
+    engine->CaptureScreenshotByApplication(path);
+  }
+}
+
+ByteArray StageUtil::EncodeToPNG(const std::shared_ptr<ui::ITexture>& tex) {
+  const std::shared_ptr<StageEngine> engine = StageEngine::Current();
+  return CheckStageVersion(u"2018.1.0") ? engine->EncodeToPNGByImageConversion(tex) : engine->EncodeToPNGByTexture(tex);
+}
+
+bool StageUtil::LoadImage(const std::shared_ptr<ui::ITexture>& tex, const ByteArray& data) {
+  const std::shared_ptr<StageEngine> engine = StageEngine::Current();
+  return CheckStageVersion(u"2018.1.0") ? engine->LoadImageByImageConversion(tex, data)
+                                        : engine->LoadImageByTexture(tex, data);
+}
+
+bool StageUtil::Resize(const std::shared_ptr<ui::ITexture>& tex, int32_t width, int32_t height) {
+  const std::shared_ptr<StageEngine> engine = StageEngine::Current();
+  return CheckStageVersion(u"2021.3.11") ? engine->ReinitializeTexture(tex, width, height)
+                                         : engine->ResizeTexture(tex, width, height);
 }
 
 void StageUtil::SetStageVersion(const String& version) {

@@ -1,8 +1,11 @@
 // Sharing through the plugin's chooser: text shares, the withdrawn screenshot
 // share that only reports completion, and the image share's wait for its file.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <mutex>
 #include <filesystem>
 #include <fstream>
 #include <memory>
