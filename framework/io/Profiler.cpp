@@ -112,11 +112,8 @@ void Profiler::ChargeOverhead(Record* closed) {
   stopwatch.Reset();
 }
 
-bool Profiler::BeginSample(const String& name) {
-  if (!readySample) {
-    if (!enabled) return false;
-    Prepare();
-  }
+bool Profiler::OpenSample(const String& name) {
+  if (!readySample) Prepare();
   readySample = false;
 
   Record* parent = mode == Modes::Flat ? nullptr : Innermost();

@@ -134,7 +134,10 @@ class Profiler {
   // (Normal), so that building the next sample's name is not charged to it.
   static void ReadySample();
   // Opens a sample; false (and nothing opened) when sampling is off.
-  static bool BeginSample(const String& name);
+  static bool BeginSample(const String& name) {
+    if (!readySample && !enabled) return false;
+    return OpenSample(name);
+  }
   // Closes the innermost open sample; nothing when none is open or sampling is off.
   static void EndSample();
   // Once per frame, at the start of the update step: closes the frame's
@@ -157,6 +160,8 @@ class Profiler {
 
  private:
   static Record* Innermost() { return stacks.empty() ? nullptr : stacks.back(); }
+  // BeginSample once it is known that a sample opens.
+  static bool OpenSample(const String& name);
   // What ReadySample does, without its flag.
   static void Prepare();
   // Adds the overhead clock's ticks to every open record (and `closed`), and
