@@ -12,6 +12,7 @@
 
 #include "framework/base/Array.h"
 #include "framework/base/JString.h"
+#include "framework/base/StreamFwd.h"
 #include "framework/base/String.h"
 
 namespace ardel::stage::util {
@@ -74,6 +75,12 @@ class StringUtil {
   // Split(src, sep, true, true, false), each piece read by JInteger::ParseInt
   // (its FormatException at the first piece that is no decimal integer).
   static Array<int32_t> SplitIntegers(const String& src, const String& sep);
+
+  // The lines of the rest of `stream`: decoded as UTF-8 (a byte-order mark
+  // skipped) and cut at LF without trimming, so a CR LF line keeps its CR;
+  // empty lines are dropped only with `zeroSkip`. Defined with the streams
+  // (framework/io), whose library a caller links.
+  static Array<String> LoadStringArray(java::io::InputStream& stream, bool zeroSkip = false);
 
   // "UTF-8" when the UTF-8 decoding is clean (no bytes count as clean), else
   // "Shift_JIS" when the framework's decoder reads the bytes without error,

@@ -1,5 +1,8 @@
-// Readable names of C++ types for log lines: the demangled name of a type
-// ("ardel::EOFException", "Log::Write(...)::{lambda()#1}").
+// Readable names of C++ types: the demangled name of a type for log lines
+// ("ardel::EOFException", "Log::Write(...)::{lambda()#1}"), and the full
+// names that the serializer's messages and run-time type descriptions use —
+// the class registry's full name of the type, else a name registered here,
+// otherwise the demangled name.
 #pragma once
 
 #include <cstdlib>
@@ -7,6 +10,8 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+
+#include "framework/base/String.h"
 
 namespace ardel::stage::util {
 
@@ -16,5 +21,15 @@ inline std::string DemangledTypeName(const std::type_info& type) {
                                                std::free);
   return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
+
+String TypeFullName(const std::type_info& type);
+
+template <class T>
+String TypeFullName() {
+  return TypeFullName(typeid(T));
+}
+
+// Gives `type` the full name `name` (later registrations replace earlier ones).
+void RegisterTypeName(const std::type_info& type, const String& name);
 
 }  // namespace ardel::stage::util

@@ -1,0 +1,45 @@
+#include "framework/io/LoadTask.h"
+
+namespace ardel::stage::util {
+namespace {
+
+// The resource packs' version argument.
+constexpr int32_t PACK_VERSION = 3;
+
+ByteArray ReadResourceRecord(int32_t record) {
+  (void)record;
+  throw NotSupportedException("record store 1 cannot be read: the record store is not part of this build");
+}
+
+}  // namespace
+
+LoadTask::LoadTask(const ReflectedField* field, int32_t resRecord, ObjectRef obj,
+                   std::shared_ptr<ui::ResourceManager> res)
+    : Object(std::move(obj)), FieldInfo(field), ResRecord(resRecord), Resource(std::move(res)) {}
+
+LoadTask::LoadTask(const ReflectedField* field, String resDirectory, ObjectRef obj,
+                   std::shared_ptr<ui::ResourceManager> res)
+    : Object(std::move(obj)), FieldInfo(field), ResDirectory(std::move(resDirectory)), Resource(std::move(res)) {}
+
+LoadTask::LoadTask(std::function<void(const String&)> method, String name)
+    : Name(std::move(name)), Method(std::move(method)) {}
+
+void LoadTask::Execute() {
+  if (FieldInfo == nullptr) {
+    if (Method) Method(Name);
+    return;
+  }
+  const ObjectRef target = FieldInfo->IsStatic() ? ObjectRef() : Object;
+  if (!FieldInfo->GetValue(target).IsNull()) return;  // filled already
+
+  std::shared_ptr<ui::ResourceManager> pack = Resource;
+  if (!pack) pack = std::make_shared<ui::ResourceManager>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  if (ResRecord == -1) {
+    pack->Load(ResDirectory, PACK_VERSION);
+  } else {
+    pack->Load(ReadResourceRecord(ResRecord), PACK_VERSION);
+  }
+  FieldInfo->SetValue(target, java::util::Object(pack));
+}
+
+}  // namespace ardel::stage::util

@@ -1,0 +1,112 @@
+// The platform's abstract byte stream, under the stream family of java::io:
+// block and single-byte read and write, flush, close, a 64-bit position and
+// length, seeking, and whether the stream reads, writes and seeks.
+//
+// A block read answers the number of bytes it delivered, 0 at the end of the
+// data; a single-byte read answers 0..255, or -1 at the end. An operation the
+// stream does not offer fails with NotSupportedException; any use after
+// Close() fails with InvalidOperationException.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "framework/base/Array.h"
+
+namespace ardel::java::io {
+
+enum class SeekOrigin { Begin = 0, Current = 1, End = 2 };
+
+class SystemStream {
+ public:
+  virtual ~SystemStream() = default;
+  SystemStream(const SystemStream&) = delete;
+  SystemStream& operator=(const SystemStream&) = delete;
+
+  virtual bool CanRead() const = 0;
+  virtual bool CanWrite() const = 0;
+  virtual bool CanSeek() const = 0;
+
+  virtual int64_t Length() const = 0;
+  virtual void SetLength(int64_t value) = 0;
+  virtual int64_t Position() const = 0;
+  virtual void SetPosition(int64_t value) = 0;
+  // Moves to `offset` from `origin`; answers the position afterwards.
+  virtual int64_t Seek(int64_t offset, SeekOrigin origin) = 0;
+
+  // Up to `count` bytes into `buffer`; the number delivered, 0 at the end.
+  // The caller guarantees room for `count` bytes.
+  virtual int32_t Read(uint8_t* buffer, int32_t count) = 0;
+  virtual int32_t ReadByte() = 0;
+  virtual void Write(const uint8_t* buffer, int32_t count) = 0;
+  virtual void WriteByte(uint8_t value) = 0;
+  virtual void Flush() = 0;
+  virtual void Close() = 0;
+
+  // The checked forms over a framework array: `offset` and `count` must lie
+  // inside `buffer` (ArgumentOutOfRangeException otherwise).
+  int32_t Read(const ByteArray& buffer, int32_t offset, int32_t count);
+  void Write(const ByteArray& buffer, int32_t offset, int32_t count);
+
+ protected:
+  SystemStream() = default;
+};
+
+// Throws ArgumentOutOfRangeException unless [offset, offset + count) lies in
+// an array of `length` elements (absent arrays fail with NullReferenceException).
+void CheckRange(int32_t length, int32_t offset, int32_t count);
+
+// The in-memory kind: a byte buffer that can seek. Made empty it grows as it
+// is written; laid over a caller's array it reads and writes that array in
+// place (nothing copied) and cannot grow beyond it.
+class MemorySystemStream final : public SystemStream {
+ public:
+  // Empty and growable, with room for `capacity` bytes reserved.
+  explicit MemorySystemStream(int32_t capacity = 0);
+  // Over data[offset] .. data[offset + count - 1]; positions count from
+  // `offset` as 0.
+  MemorySystemStream(const ByteArray& data, int32_t offset, int32_t count);
+
+  bool CanRead() const override { return open_; }
+  bool CanWrite() const override { return open_; }
+  bool CanSeek() const override { return open_; }
+
+  int64_t Length() const override;
+  void SetLength(int64_t value) override;
+  int64_t Position() const override;
+  void SetPosition(int64_t value) override;
+  int64_t Seek(int64_t offset, SeekOrigin origin) override;
+
+  int32_t Read(uint8_t* buffer, int32_t count) override;
+  int32_t ReadByte() override;
+  void Write(const uint8_t* buffer, int32_t count) override;
+  void WriteByte(uint8_t value) override;
+  void Flush() override {}
+  void Close() override { open_ = false; }
+
+  using SystemStream::Read;
+  using SystemStream::Write;
+
+  // Bytes left after the position (0 when the position is past the end).
+  int64_t Remaining() const;
+  // A copy of every byte of the stream (not only those after the position).
+  ByteArray ToArray() const;
+
+ private:
+  void CheckOpen() const;
+  uint8_t* Base();
+  const uint8_t* Base() const;
+  // Makes room for `end` bytes; a stream over a caller's array cannot grow.
+  void EnsureLength(int64_t end);
+
+  bool growable_;
+  std::unique_ptr<uint8_t[]> own_;  // growable kind: room for capacity_ bytes
+  ByteArray view_;                  // over a caller's array
+  int32_t origin_ = 0;              // offset of byte 0 in view_
+  int64_t capacity_ = 0;            // bytes usable (of own_, or of view_ from origin_)
+  int64_t length_ = 0;
+  int64_t position_ = 0;
+  bool open_ = true;
+};
+
+}  // namespace ardel::java::io
