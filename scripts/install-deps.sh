@@ -17,6 +17,8 @@ packages=(
   libsdl2-dev libepoxy-dev libstb-dev
   # headless GL: EGL with Mesa's software renderer (llvmpipe)
   libegl-dev libegl-mesa0 libgl1-mesa-dri
+  # command lines of our own tools (the resource archive tool)
+  libcli11-dev
   # MD5 digests and Base64 (libcrypto)
   libssl-dev
 )

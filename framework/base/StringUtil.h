@@ -17,6 +17,8 @@
 
 namespace ardel::stage::util {
 
+class JarInflater;
+
 class StringUtil {
  public:
   StringUtil() = delete;
@@ -81,6 +83,9 @@ class StringUtil {
   // empty lines are dropped only with `zeroSkip`. Defined with the streams
   // (framework/io), whose library a caller links.
   static Array<String> LoadStringArray(java::io::InputStream& stream, bool zeroSkip = false);
+  // The lines of the archive entry `fileName`, read as above; absent when the
+  // archive has no such entry. Defined with the archive reader (framework/io).
+  static Array<String> LoadStringArray(const JarInflater& jar, const String& fileName, bool zeroSkip = false);
 
   // "UTF-8" when the UTF-8 decoding is clean (no bytes count as clean), else
   // "Shift_JIS" when the framework's decoder reads the bytes without error,

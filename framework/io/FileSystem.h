@@ -1,0 +1,83 @@
+// The file system as the storage layer sees it: whole-file reads and writes,
+// existence, sizes, folders and recursive listings. Storage and the packaged
+// asset store reach files only through the installed FileSystem, so tests can
+// put a failing or refusing one in its place (tests run as root, where file
+// modes deny nothing).
+//
+// Failures: the platform refusing access (EACCES, EPERM) is an
+// UnauthorizedAccessException; every other failure is an IOException. Both
+// carry the platform's message and the path.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "framework/base/Array.h"
+
+namespace ardel::stage::io {
+
+class FileSystem {
+ public:
+  using Path = std::filesystem::path;
+
+  virtual ~FileSystem() = default;
+
+  // Whether a regular file (or a folder) is at `path`; false when nothing is.
+  virtual bool IsFile(const Path& path) = 0;
+  virtual bool IsFolder(const Path& path) = 0;
+  // The length of the file at `path`; -1 when there is no file.
+  virtual int64_t FileSize(const Path& path) = 0;
+  // The whole file; absent when no regular file is at `path`. A file longer
+  // than an array can hold (2 GiB) is an IOException.
+  virtual ByteArray ReadFile(const Path& path) = 0;
+  // Creates or truncates the file, writes every byte and flushes it to disk
+  // (fsync) before returning. The folder must exist.
+  virtual void WriteFile(const Path& path, const ByteArray& data) = 0;
+  // Moves `from` to `to`, replacing a file there in one step, then flushes
+  // the folder entry to disk.
+  virtual void Rename(const Path& from, const Path& to) = 0;
+  // Deletes the file (not a folder); false when there was none.
+  virtual bool RemoveFile(const Path& path) = 0;
+  // Deletes the folder with everything in it; false when there was none.
+  virtual bool RemoveFolder(const Path& path) = 0;
+  // Creates the folder and every missing folder above it.
+  virtual void CreateFolders(const Path& path) = 0;
+  // The regular files under `folder` at all depths, as paths relative to it,
+  // in ascending order; empty when the folder does not exist.
+  virtual std::vector<Path> ListFiles(const Path& folder) = 0;
+
+  // Writes `data` as the file `path` so that a failure at any point (or a
+  // crash) leaves the previous file whole: the bytes go to a temporary file
+  // in the same folder, which is flushed to disk and renamed over `path`. On
+  // failure the temporary file is removed again and the failure passes on.
+  void ReplaceFile(const Path& path, const ByteArray& data);
+
+  // Whether `fileName` (one path part) is a temporary file of ReplaceFile:
+  // "." + the target's name + "." + a unique number + ".ardeltmp". Listings
+  // of stored files leave these out.
+  static bool IsTemporaryName(const Path& fileName);
+
+  // The file system in force: the installed one, else the local one.
+  static std::shared_ptr<FileSystem> Instance();
+  // Installs a file system (absent: back to the local one).
+  static void Install(std::shared_ptr<FileSystem> fileSystem);
+};
+
+// The host's own file system (std::filesystem and POSIX calls).
+class LocalFileSystem : public FileSystem {
+ public:
+  bool IsFile(const Path& path) override;
+  bool IsFolder(const Path& path) override;
+  int64_t FileSize(const Path& path) override;
+  ByteArray ReadFile(const Path& path) override;
+  void WriteFile(const Path& path, const ByteArray& data) override;
+  void Rename(const Path& from, const Path& to) override;
+  bool RemoveFile(const Path& path) override;
+  bool RemoveFolder(const Path& path) override;
+  void CreateFolders(const Path& path) override;
+  std::vector<Path> ListFiles(const Path& folder) override;
+};
+
+}  // namespace ardel::stage::io
