@@ -19,6 +19,8 @@ packages=(
   libegl-dev libegl-mesa0 libgl1-mesa-dri
   # command lines of our own tools (the resource archive tool)
   libcli11-dev
+  # MD5 digests and Base64 (libcrypto)
+  libssl-dev
 )
 
 missing=()

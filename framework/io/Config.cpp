@@ -19,6 +19,7 @@
 #include "framework/base/StringUtil.h"
 #include "framework/base/Utf.h"
 #include "framework/io/Encrypter.h"
+#include "framework/io/IntentUtil.h"
 #include "framework/io/PreferenceStore.h"
 #include "framework/text/Language.h"
 
@@ -93,6 +94,11 @@ std::mutex& CacheLock() {
 
 ByteArray Config::DefaultRecordKey() {
   const auto& key = util::Encrypter::DEFAULT_RECORD_KEY;
+  return ByteArray::FromRange(key.begin(), key.end());
+}
+
+ByteArray Config::DefaultIntentKey() {
+  const auto& key = util::IntentUtil::DEFAULT_INTENT_KEY;
   return ByteArray::FromRange(key.begin(), key.end());
 }
 
@@ -223,6 +229,7 @@ const FieldTable& Config::Fields() {
       {u"platform_", &platform_, false},
       {u"PORTAL_TOKEN", &PORTAL_TOKEN},
       {u"RECORD_KEY", &RECORD_KEY},
+      {u"INTENT_KEY", &INTENT_KEY},
   };
   return fields;
 }

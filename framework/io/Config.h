@@ -69,6 +69,8 @@ class Config {
 
   // The Encrypter's default record key, the default of RECORD_KEY.
   static ByteArray DefaultRecordKey();
+  // The default of INTENT_KEY (IntentUtil::DEFAULT_INTENT_KEY).
+  static ByteArray DefaultIntentKey();
 
   // ---- Fields, in declaration order ----
   static inline int32_t APPLI_TYPE = APPLITYPE_ANDROID;
@@ -210,6 +212,9 @@ class Config {
   // The global record key that the game's start-up installs with
   // Encrypter::SetEncryptionKey; nothing else reads it.
   static inline ByteArray RECORD_KEY = DefaultRecordKey();
+  // The key that scrambles app-to-app payloads (IntentUtil); every app of an
+  // exchange must use the same one.
+  static inline ByteArray INTENT_KEY = DefaultIntentKey();
 
   // ---- Operations ----
 
