@@ -16,22 +16,17 @@
 #include "framework/io/Compressor.h"
 #include "framework/io/Config.h"
 #include "tests/framework/io/RecordingLog.h"
+#include "tests/framework/io/StreamTestSupport.h"
 
 using namespace ardel;
 using ardel::stage::Config;
 using ardel::stage::util::Compressor;
+using ardel::testing::Bytes;
 using ardel::testing::RecordingLog;
 using ::testing::ElementsAre;
 using ::testing::StartsWith;
 
 namespace {
-
-ByteArray Bytes(std::initializer_list<int> values) {
-  ByteArray a(static_cast<int32_t>(values.size()));
-  int32_t i = 0;
-  for (int v : values) a[i++] = static_cast<uint8_t>(v);
-  return a;
-}
 
 ByteArray Text(const std::string& s) { return ByteArray::FromRange(s.begin(), s.end()); }
 

@@ -16,6 +16,7 @@
 #include "framework/io/StreamUtil.h"
 #include "framework/io/VersionCode.h"
 #include "tests/framework/io/RecordingLog.h"
+#include "tests/framework/io/StreamTestSupport.h"
 
 using namespace ardel;
 using ardel::common::ver::VersionCode;
@@ -24,17 +25,11 @@ using ardel::java::io::ByteArrayInputStream;
 using ardel::java::io::ByteArrayOutputStream;
 using ardel::stage::util::JarInflater;
 using ardel::stage::util::StreamUtil;
+using ardel::testing::Bytes;
 using ardel::testing::RecordingLog;
 using ::testing::ElementsAre;
 
 namespace {
-
-ByteArray Bytes(std::initializer_list<int> values) {
-  ByteArray a(static_cast<int32_t>(values.size()));
-  int32_t i = 0;
-  for (int v : values) a[i++] = static_cast<uint8_t>(v);
-  return a;
-}
 
 std::vector<int> AsInts(const ByteArray& a) { return std::vector<int>(a.begin(), a.end()); }
 
