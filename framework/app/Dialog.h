@@ -12,7 +12,7 @@
 
 #include "framework/base/String.h"
 #include "framework/base/StringUtil.h"
-#include "framework/io/Log.h"
+#include "framework/io/runtime/Log.h"
 #include "framework/text/Language.h"
 
 namespace ardel::stage::ui {

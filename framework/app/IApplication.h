@@ -28,9 +28,9 @@
 #include "framework/base/Exceptions.h"
 #include "framework/base/JThread.h"
 #include "framework/base/String.h"
-#include "framework/io/Config.h"
-#include "framework/io/Log.h"
-#include "framework/io/TypeName.h"
+#include "framework/io/runtime/Config.h"
+#include "framework/io/runtime/Log.h"
+#include "framework/io/serial/TypeName.h"
 
 namespace ardel::stage::ui {
 

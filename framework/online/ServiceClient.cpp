@@ -6,8 +6,8 @@
 #include "framework/base/JLong.h"
 #include "framework/base/JSystem.h"
 #include "framework/base/NumberText.h"
-#include "framework/io/ClockTime.h"
-#include "framework/io/Config.h"
+#include "framework/io/time/ClockTime.h"
+#include "framework/io/runtime/Config.h"
 #include "framework/online/CurlTransport.h"
 
 namespace ardel::stage::system {

@@ -12,7 +12,7 @@
 
 #include "framework/base/Exceptions.h"
 #include "framework/base/Utf.h"
-#include "framework/io/Log.h"
+#include "framework/io/runtime/Log.h"
 
 namespace ardel::platform {
 namespace {

@@ -18,7 +18,7 @@
 #include <mutex>
 #include <string>
 
-#include "framework/io/PreferenceStore.h"
+#include "framework/io/storage/PreferenceStore.h"
 
 namespace ardel::platform {
 

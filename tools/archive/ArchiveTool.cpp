@@ -9,8 +9,8 @@
 
 #include "framework/base/Array.h"
 #include "framework/base/String.h"
-#include "framework/io/JarArchive.h"
-#include "framework/io/JarInflater.h"
+#include "framework/io/archive/JarArchive.h"
+#include "framework/io/archive/JarInflater.h"
 
 namespace ardel::tools::archive {
 

@@ -1,5 +1,5 @@
 // The work of the archive tool: writing resource archives (the stored form
-// read by JarInflater, see framework/io/JarArchive.h) from a folder, listing
+// read by JarInflater, see framework/io/archive/JarArchive.h) from a folder, listing
 // and extracting them. Failures are exceptions: ardel::Exception for damaged
 // archives, std::runtime_error and std::filesystem errors for files.
 #pragma once

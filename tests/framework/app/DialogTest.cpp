@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/app/Dialog.h"
-#include "framework/io/Config.h"
+#include "framework/io/runtime/Config.h"
 #include "framework/text/Language.h"
 
 using namespace ardel;

@@ -14,9 +14,9 @@
 #include "framework/app/CommonControl.h"
 #include "framework/app/TestHost.h"
 #include "framework/base/Exceptions.h"
-#include "framework/io/Config.h"
-#include "framework/io/Log.h"
-#include "tests/framework/io/RecordingLog.h"
+#include "framework/io/runtime/Config.h"
+#include "framework/io/runtime/Log.h"
+#include "tests/framework/io/runtime/RecordingLog.h"
 
 using namespace ardel;
 using ardel::stage::Config;

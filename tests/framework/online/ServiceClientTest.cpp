@@ -12,12 +12,12 @@
 
 #include "framework/base/Exceptions.h"
 #include "framework/base/JSystem.h"
-#include "framework/io/ClockSeam.h"
-#include "framework/io/ClockTime.h"
-#include "framework/io/Config.h"
+#include "framework/io/time/ClockSeam.h"
+#include "framework/io/time/ClockTime.h"
+#include "framework/io/runtime/Config.h"
 #include "framework/online/ArdelBase.h"
 #include "framework/online/ServiceClient.h"
-#include "tests/framework/io/FakeClockSeam.h"
+#include "tests/framework/io/time/FakeClockSeam.h"
 
 using namespace ardel;
 using ardel::java::lang::JSystem;

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <limits>
 
-#include "framework/io/Config.h"
+#include "framework/io/runtime/Config.h"
 #include "platform/prefs/FilePreferenceStore.h"
 
 using namespace ardel;

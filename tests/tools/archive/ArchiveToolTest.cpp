@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "framework/base/Exceptions.h"
-#include "framework/io/JarArchive.h"
+#include "framework/io/archive/JarArchive.h"
 #include "tools/archive/ArchiveTool.h"
 
 namespace fs = std::filesystem;

@@ -1,0 +1,97 @@
+#include "framework/io/archive/JarArchive.h"
+
+#include <cstring>
+#include <string>
+
+#include "framework/base/Exceptions.h"
+#include "framework/base/JString.h"
+
+namespace ardel::stage::util {
+
+namespace {
+
+[[noreturn]] void Damaged() { throw IOException(String(JarArchive::DAMAGED)); }
+
+// Exact big-endian reads over a byte array.
+class Cursor {
+ public:
+  explicit Cursor(const ByteArray& bytes) : bytes_(bytes), length_(bytes.Length()) {}
+
+  int32_t Remaining() const { return length_ - position_; }
+
+  // Fails like an exact read that found only the bytes left.
+  void Need(int32_t n) const {
+    if (n > Remaining()) {
+      throw EOFException("request[" + std::to_string(n) + "] read[" + std::to_string(Remaining()) + "]");
+    }
+  }
+
+  int32_t ReadInt() {
+    Need(4);
+    const uint8_t* p = bytes_.data() + position_;
+    position_ += 4;
+    return static_cast<int32_t>((static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
+                                (static_cast<uint32_t>(p[2]) << 8) | static_cast<uint32_t>(p[3]));
+  }
+
+  uint8_t ReadByte() {
+    Need(1);
+    return bytes_.data()[position_++];
+  }
+
+  // Exactly `n` bytes (n >= 0) as a new array.
+  ByteArray ReadBytes(int32_t n) {
+    Need(n);
+    ByteArray out(n);
+    if (n > 0) std::memcpy(out.data(), bytes_.data() + position_, static_cast<std::size_t>(n));
+    position_ += n;
+    return out;
+  }
+
+ private:
+  const ByteArray& bytes_;
+  int32_t length_;
+  int32_t position_ = 0;
+};
+
+}  // namespace
+
+JarArchive JarArchive::Read(const ByteArray& bytes) {
+  if (bytes.IsNull()) throw NullReferenceException("archive bytes are null");
+  Cursor in(bytes);
+  JarArchive archive;
+  archive.Header = in.ReadInt();
+  const int32_t dataSize = in.ReadInt();
+  const int32_t count = in.ReadInt();
+  if (count < 0) Damaged();
+
+  // Every entry takes at least 13 bytes of table (name length, offset, size,
+  // flag), so the entries read are bounded by the bytes there are.
+  for (int32_t i = 0; i < count; ++i) {
+    const int32_t length = in.ReadInt();
+    if (length < 0) Damaged();
+    JarFileInfo info;
+    info.Name = java::lang::JString::New(in.ReadBytes(length));
+    archive.Entries.push_back(std::move(info));
+  }
+  for (JarFileInfo& info : archive.Entries) info.Offset = in.ReadInt();
+  for (JarFileInfo& info : archive.Entries) info.Size = in.ReadInt();
+  for (JarFileInfo& info : archive.Entries) info.Flag = in.ReadByte();
+  if (dataSize < 0) Damaged();
+  archive.Data = in.ReadBytes(dataSize);
+  return archive;
+}
+
+ByteArray JarArchive::Content(const ByteArray& data, int32_t offset) {
+  const int64_t size = data.Length();
+  if (offset < 0 || static_cast<int64_t>(offset) + 4 > size) Damaged();
+  const uint8_t* p = data.data() + offset;
+  const int32_t n = static_cast<int32_t>((static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
+                                         (static_cast<uint32_t>(p[2]) << 8) | static_cast<uint32_t>(p[3]));
+  if (n < 0 || static_cast<int64_t>(offset) + 4 + n > size) Damaged();
+  ByteArray out(n);
+  if (n > 0) std::memcpy(out.data(), p + 4, static_cast<std::size_t>(n));
+  return out;
+}
+
+}  // namespace ardel::stage::util

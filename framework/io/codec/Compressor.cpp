@@ -1,0 +1,398 @@
+#include "framework/io/codec/Compressor.h"
+
+#include <array>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "framework/base/Exceptions.h"
+#include "framework/base/JSystem.h"
+#include "framework/base/NumberText.h"
+#include "framework/io/runtime/Config.h"
+#include "framework/io/runtime/Log.h"
+
+namespace ardel::stage::util {
+
+namespace {
+
+constexpr int32_t kNone = -1;
+// Bytes of the leading bit count.
+constexpr int32_t kCountBytes = 4;
+
+// One node of a code tree; children and parent are indices into the tree's
+// node list (kNone for none). A node is a leaf when it has no left child.
+struct Node {
+  int32_t parent_ = kNone;
+  int32_t left_ = kNone;
+  int32_t right_ = kNone;
+  int32_t weight_ = 0;
+  int32_t value_ = 0;
+};
+
+bool LogTimes() { return Config::PRINT && Config::LOG_COMPRESS; }
+
+void LogTime(const char16_t* label, int64_t millis) { Log::Print(String(label) + FormatInt(millis)); }
+
+// ---- Compress ----
+
+// The bit stream being written: bits are gathered in a 64-bit word, least
+// significant first, and leave it four bytes at a time.
+class BitWriter {
+ public:
+  explicit BitWriter(std::size_t expectedBytes) { buf_.reserve(expectedBytes + 8); }
+
+  // The low `len` bits of `v` (len <= 32), least significant first.
+  void Put(uint32_t v, int32_t len) {
+    const uint64_t bits = len == 32 ? v : (v & ((uint32_t{1} << len) - 1));
+    acc_ |= bits << pending_;
+    pending_ += len;
+    bitPoint_ += len;
+    if (pending_ >= 32) {
+      const uint32_t out = static_cast<uint32_t>(acc_);
+      buf_.insert(buf_.end(), {static_cast<uint8_t>(out), static_cast<uint8_t>(out >> 8), static_cast<uint8_t>(out >> 16),
+                               static_cast<uint8_t>(out >> 24)});
+      acc_ >>= 32;
+      pending_ -= 32;
+    }
+  }
+  void WriteBit(int32_t bit) { Put(static_cast<uint32_t>(bit & 1), 1); }
+  // The 8 bits of `v`, least significant first.
+  void WriteByte(int32_t v) { Put(static_cast<uint32_t>(v & 0xFF), 8); }
+
+  int64_t BitPoint() const { return bitPoint_; }
+  // The stream's bytes; the high bits of the last one beyond the end are 0.
+  const std::vector<uint8_t>& Finish() {
+    for (; pending_ > 0; pending_ -= 8) {
+      buf_.push_back(static_cast<uint8_t>(acc_));
+      acc_ >>= 8;
+    }
+    pending_ = 0;
+    return buf_;
+  }
+
+ private:
+  std::vector<uint8_t> buf_;
+  uint64_t acc_ = 0;
+  int32_t pending_ = 0;
+  int64_t bitPoint_ = 0;
+};
+
+// A code as the bits to emit in order (bit k of word k / 32 is the k-th bit);
+// no code is longer than the deepest tree.
+struct Code {
+  std::array<uint32_t, (Compressor::MAX_DEPTH + 32) / 32> words{};
+  int32_t length = 0;
+};
+
+// Picks the pair to join: first the node of least weight, then the node of
+// least weight among the others; ties go to the highest list position.
+std::array<int32_t, 2> GetLowestNode(const std::vector<int32_t>& list, const std::vector<Node>& nodes) {
+  int32_t first = kNone;
+  for (int32_t i = 0; i < static_cast<int32_t>(list.size()); ++i) {
+    if (first == kNone || nodes[list[i]].weight_ <= nodes[list[first]].weight_) first = i;
+  }
+  int32_t second = kNone;
+  for (int32_t i = 0; i < static_cast<int32_t>(list.size()); ++i) {
+    if (i == first) continue;
+    if (second == kNone || nodes[list[i]].weight_ <= nodes[list[second]].weight_) second = i;
+  }
+  return {list[first], list[second]};
+}
+
+void RemoveNode(std::vector<int32_t>& list, int32_t node) {
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    if (*it == node) {
+      list.erase(it);
+      return;
+    }
+  }
+}
+
+// Builds the code tree of the counted bytes; answers the root.
+int32_t BuildTree(const std::array<int32_t, 256>& weights, std::vector<Node>& nodes, std::array<int32_t, 256>& nodeTbl) {
+  std::vector<int32_t> list;
+  for (int32_t v = 0; v < 256; ++v) {
+    if (weights[v] <= 0) continue;
+    Node leaf;
+    leaf.weight_ = weights[v];
+    leaf.value_ = v;
+    nodes.push_back(leaf);
+    nodeTbl[v] = static_cast<int32_t>(nodes.size()) - 1;
+    list.push_back(nodeTbl[v]);
+  }
+  if (list.size() == 1) {
+    // One byte value: a root whose two children are that one leaf.
+    const int32_t leaf = list[0];
+    Node root;
+    root.left_ = leaf;
+    root.right_ = leaf;
+    root.weight_ = nodes[leaf].weight_ * 2;
+    nodes.push_back(root);
+    nodes[leaf].parent_ = static_cast<int32_t>(nodes.size()) - 1;
+    return nodes[leaf].parent_;
+  }
+  while (list.size() > 1) {
+    const std::array<int32_t, 2> pick = GetLowestNode(list, nodes);
+    Node inner;
+    inner.left_ = pick[1];
+    inner.right_ = pick[0];
+    inner.weight_ = nodes[pick[0]].weight_ + nodes[pick[1]].weight_;
+    nodes.push_back(inner);
+    const int32_t joined = static_cast<int32_t>(nodes.size()) - 1;
+    nodes[pick[0]].parent_ = joined;
+    nodes[pick[1]].parent_ = joined;
+    list.push_back(joined);
+    RemoveNode(list, pick[1]);
+    RemoveNode(list, pick[0]);
+  }
+  return list.back();
+}
+
+void WriteNode(BitWriter& out, const std::vector<Node>& nodes, int32_t node) {
+  const Node& n = nodes[node];
+  if (n.left_ == kNone) {
+    out.WriteBit(1);
+    out.WriteByte(n.value_);
+    return;
+  }
+  out.WriteBit(0);
+  WriteNode(out, nodes, n.left_);
+  out.WriteBit(0);
+  WriteNode(out, nodes, n.right_);
+}
+
+// The code of a leaf, root side first: collected from the leaf up to the root
+// (0 for a left child, 1 for a right child; the leaf of a one-leaf tree is
+// both and counts as left), then emitted in reverse.
+Code CodeOf(const std::vector<Node>& nodes, int32_t leaf) {
+  std::vector<uint8_t> bits;
+  for (int32_t node = leaf; nodes[node].parent_ != kNone; node = nodes[node].parent_) {
+    bits.push_back(nodes[nodes[node].parent_].left_ == node ? 0 : 1);
+  }
+  Code code;
+  code.length = static_cast<int32_t>(bits.size());
+  for (int32_t k = 0; k < code.length; ++k) {
+    code.words[k / 32] |= static_cast<uint32_t>(bits[bits.size() - 1 - k]) << (k % 32);
+  }
+  return code;
+}
+
+void WriteCode(BitWriter& out, const Code& code) {
+  if (code.length <= 32) {
+    out.Put(code.words[0], code.length);
+    return;
+  }
+  int32_t left = code.length;
+  for (std::size_t w = 0; left > 0; ++w) {
+    const int32_t len = left < 32 ? left : 32;
+    out.Put(code.words[w], len);
+    left -= len;
+  }
+}
+
+// ---- Expand ----
+
+// Reading bits from the compressed form; the tree's nodes are collected in a
+// list of their own.
+class TreeReader {
+ public:
+  explicit TreeReader(const ByteArray& data) : data_(data.data()), bits_(static_cast<int64_t>(data.Length()) * 8) {}
+
+  // Why the data cannot be decoded (the caller answers absent).
+  struct Undecodable {};
+
+  int64_t BitPoint() const { return bitPoint_; }
+  void SetBitPoint(int64_t value) { bitPoint_ = value; }
+  bool AtEnd() const { return bitPoint_ >= bits_; }
+
+  // A bit of the tree: past the input, an index error.
+  int32_t ReadTreeBit() {
+    if (AtEnd()) throw IndexOutOfRangeException("Index was outside the bounds of the array.");
+    return ReadBit();
+  }
+  // A bit of the codes: past the input, the data cannot be decoded.
+  int32_t ReadCodeBit() {
+    if (AtEnd()) throw Undecodable();
+    return ReadBit();
+  }
+
+  // Whether 8 more bits are there.
+  bool Has8() const { return bitPoint_ + 8 <= bits_; }
+  // The next 8 bits (Has8 must hold), the first in the lowest place.
+  uint32_t Peek8() const {
+    const int64_t i = bitPoint_ >> 3;
+    const int32_t shift = static_cast<int32_t>(bitPoint_ & 7);
+    uint32_t v = static_cast<uint32_t>(data_[i]) >> shift;
+    if (shift != 0) v |= static_cast<uint32_t>(data_[i + 1]) << (8 - shift);
+    return v & 0xFF;
+  }
+  void Skip(int32_t n) { bitPoint_ += n; }
+
+  // Reads the tree; answers its root.
+  int32_t ReadTree() {
+    const int32_t root = ReadNode(0);
+    if (nodes_[root].left_ == kNone) throw Undecodable();  // a leaf root never advances
+    return root;
+  }
+
+  const std::vector<Node>& Nodes() const { return nodes_; }
+
+ private:
+  int32_t ReadBit() {
+    const int32_t bit = (data_[bitPoint_ >> 3] >> (bitPoint_ & 7)) & 1;
+    ++bitPoint_;
+    return bit;
+  }
+
+  // A node at `depth`: 1 and 8 value bits for a leaf; 0, the left subtree,
+  // then 1 (no right child) or 0 and the right subtree for an inner node.
+  int32_t ReadNode(int32_t depth) {
+    if (depth > Compressor::MAX_DEPTH) throw Undecodable();
+    const int32_t self = static_cast<int32_t>(nodes_.size());
+    nodes_.emplace_back();
+    if (ReadTreeBit() == 1) {
+      if (++leaves_ > Compressor::MAX_LEAVES) throw Undecodable();
+      int32_t value = 0;
+      for (int32_t i = 0; i < 8; ++i) value |= ReadTreeBit() << i;
+      nodes_[self].value_ = value;
+      return self;
+    }
+    const int32_t left = ReadNode(depth + 1);
+    nodes_[self].left_ = left;
+    nodes_[left].parent_ = self;
+    if (ReadTreeBit() == 0) {
+      const int32_t right = ReadNode(depth + 1);
+      nodes_[self].right_ = right;
+      nodes_[right].parent_ = self;
+    }
+    return self;
+  }
+
+  const uint8_t* data_;
+  int64_t bits_;
+  int64_t bitPoint_ = 0;
+  int32_t leaves_ = 0;
+  std::vector<Node> nodes_;
+};
+
+// What 8 code bits do from the root: reach a leaf after `steps` bits, step
+// to a missing child at bit `steps`, or stand at an inner node after all 8.
+struct Step {
+  enum Kind : uint8_t { kLeaf, kMissing, kInner };
+  Kind kind = kInner;
+  uint8_t steps = 0;
+  int32_t node = kNone;
+};
+
+std::array<Step, 256> DecodeTable(const std::vector<Node>& nodes, int32_t root) {
+  std::array<Step, 256> table;
+  for (uint32_t p = 0; p < 256; ++p) {
+    Step& e = table[p];
+    int32_t node = root;
+    for (int32_t k = 0; k < 8; ++k) {
+      node = ((p >> k) & 1) == 0 ? nodes[node].left_ : nodes[node].right_;
+      e.steps = static_cast<uint8_t>(k + 1);
+      if (node == kNone) {
+        e.kind = Step::kMissing;
+        break;
+      }
+      if (nodes[node].left_ == kNone) {
+        e.kind = Step::kLeaf;
+        break;
+      }
+    }
+    e.node = node;
+  }
+  return table;
+}
+
+}  // namespace
+
+ByteArray Compressor::Compress(const ByteArray& data) {
+  if (data.IsNull() || data.Length() == 0) return data;
+  const int64_t start = java::lang::JSystem::CurrentTimeMillis();
+
+  std::array<int32_t, 256> weights{};
+  std::array<int32_t, 256> nodeTbl;
+  nodeTbl.fill(kNone);
+  for (uint8_t b : data) ++weights[b];
+  std::vector<Node> nodes;
+  nodes.reserve(2 * MAX_LEAVES);
+  const int32_t root = BuildTree(weights, nodes, nodeTbl);
+
+  const int64_t treeDone = java::lang::JSystem::CurrentTimeMillis();
+  if (LogTimes()) LogTime(u"符号化時間=", treeDone - start);
+
+  // Each value's code is the same for every occurrence; collect it once.
+  std::array<Code, 256> codes;
+  for (int32_t v = 0; v < 256; ++v) {
+    if (nodeTbl[v] != kNone) codes[v] = CodeOf(nodes, nodeTbl[v]);
+  }
+  // The tree takes at most 10 bits per leaf and 2 per inner node.
+  int64_t totalBits = 2 * static_cast<int64_t>(nodes.size()) + 8 * MAX_LEAVES;
+  for (int32_t v = 0; v < 256; ++v) totalBits += static_cast<int64_t>(weights[v]) * codes[v].length;
+  if (totalBits > std::numeric_limits<int32_t>::max()) {
+    throw ArgumentOutOfRangeException("data too large for one compressed block");
+  }
+
+  BitWriter out(static_cast<std::size_t>(totalBits / 8 + 1));
+  WriteNode(out, nodes, root);
+  for (uint8_t b : data) WriteCode(out, codes[b]);
+  const int32_t bitCount = static_cast<int32_t>(out.BitPoint());
+  const std::vector<uint8_t>& stream = out.Finish();
+  const int32_t streamBytes = static_cast<int32_t>(stream.size());
+
+  ByteArray result(kCountBytes + streamBytes);
+  const uint32_t b = static_cast<uint32_t>(bitCount);
+  result[0] = static_cast<uint8_t>(b >> 24);
+  result[1] = static_cast<uint8_t>(b >> 16);
+  result[2] = static_cast<uint8_t>(b >> 8);
+  result[3] = static_cast<uint8_t>(b);
+  if (streamBytes > 0) std::memcpy(result.data() + kCountBytes, stream.data(), static_cast<std::size_t>(streamBytes));
+
+  if (LogTimes()) LogTime(u"圧縮時間=", java::lang::JSystem::CurrentTimeMillis() - treeDone);
+  return result;
+}
+
+ByteArray Compressor::Expand(const ByteArray& data) {
+  if (data.IsNull() || data.Length() == 0) return data;
+  const int64_t start = java::lang::JSystem::CurrentTimeMillis();
+  if (data.Length() < kCountBytes) throw ArgumentException("compressed data shorter than its bit count");
+  const int32_t bitCount = static_cast<int32_t>((static_cast<uint32_t>(data[0]) << 24) | (static_cast<uint32_t>(data[1]) << 16) |
+                                                (static_cast<uint32_t>(data[2]) << 8) | static_cast<uint32_t>(data[3]));
+
+  TreeReader in(data);
+  in.SetBitPoint(kCountBytes * 8);
+  ByteArray result;
+  try {
+    const int32_t root = in.ReadTree();
+    const std::vector<Node>& nodes = in.Nodes();
+    const int64_t end = static_cast<int64_t>(bitCount) + kCountBytes * 8;
+    const std::array<Step, 256> table = DecodeTable(nodes, root);
+    std::vector<uint8_t> out;
+    out.reserve(static_cast<std::size_t>(data.Length()));
+    while (in.BitPoint() < end) {
+      int32_t node = root;
+      if (in.Has8()) {
+        // Eight bits at once from the root; a longer code goes on bit by bit.
+        const Step& e = table[in.Peek8()];
+        in.Skip(e.steps);
+        if (e.kind == Step::kMissing) throw TreeReader::Undecodable();
+        node = e.node;
+      }
+      while (nodes[node].left_ != kNone) {
+        node = in.ReadCodeBit() == 0 ? nodes[node].left_ : nodes[node].right_;
+        if (node == kNone) throw TreeReader::Undecodable();
+      }
+      out.push_back(static_cast<uint8_t>(nodes[node].value_));
+    }
+    result = ByteArray::FromVector(out);
+  } catch (const TreeReader::Undecodable&) {
+    result = ByteArray();
+  }
+
+  if (LogTimes()) LogTime(u"解凍時間=", java::lang::JSystem::CurrentTimeMillis() - start);
+  return result;
+}
+
+}  // namespace ardel::stage::util

@@ -1,0 +1,426 @@
+#include "framework/io/runtime/Config.h"
+
+#include <sys/utsname.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "framework/app/ActionReplay.h"
+#include "framework/app/ApplicationManager.h"
+#include "framework/app/IApplication.h"
+#include "framework/base/NumberText.h"
+#include "framework/base/StringEx.h"
+#include "framework/base/StringUtil.h"
+#include "framework/base/Utf.h"
+#include "framework/io/codec/Encrypter.h"
+#include "framework/io/codec/IntentUtil.h"
+#include "framework/io/storage/PreferenceStore.h"
+#include "framework/text/Language.h"
+
+namespace ardel::stage {
+namespace {
+
+using util::StringUtil;
+
+bool Contains(const Array<String>& names, const String& name) {
+  if (names.IsNull()) return false;
+  for (const String& n : names) {
+    if (n == name) return true;
+  }
+  return false;
+}
+
+String Decimal(int32_t v) { return FormatInt(v); }
+
+// The current local time as "yy/M/d HH:mm".
+String LocalTimestamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm t{};
+  localtime_r(&now, &t);
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%02d/%d/%d %02d:%02d", t.tm_year % 100, t.tm_mon + 1, t.tm_mday, t.tm_hour,
+                t.tm_min);
+  return String::FromUtf8(buf);
+}
+
+// The operating system's description, in the form the engine gives it on
+// Unix-like systems ("Unix 6.1.0").
+std::string OsDescription() {
+  utsname u{};
+  if (uname(&u) != 0) return "Unix";
+  return std::string("Unix ") + u.release;
+}
+
+// The user's application-data folder: $XDG_CONFIG_HOME, else ~/.config.
+std::string ApplicationDataFolder() {
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) return xdg;
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.config";
+  return std::string();
+}
+
+bool IsSpace(char16_t c) { return c == u' ' || c == u'\t'; }
+bool IsAsciiAlnum(char16_t c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+
+// The value of a line "key = value", or absent when the line has another form.
+String MatchSetting(std::u16string_view line, std::u16string_view key) {
+  std::size_t i = 0;
+  while (i < line.size() && IsSpace(line[i])) ++i;
+  if (line.substr(i, key.size()) != key) return String();
+  i += key.size();
+  while (i < line.size() && IsSpace(line[i])) ++i;
+  if (i >= line.size() || line[i] != u'=') return String();
+  ++i;
+  while (i < line.size() && IsSpace(line[i])) ++i;
+  const std::size_t begin = i;
+  while (i < line.size() && IsAsciiAlnum(line[i])) ++i;
+  const std::size_t end = i;
+  while (i < line.size() && IsSpace(line[i])) ++i;
+  if (end == begin || i != line.size()) return String();
+  return String(line.substr(begin, end - begin));
+}
+
+std::mutex& CacheLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+}  // namespace
+
+ByteArray Config::DefaultRecordKey() {
+  const auto& key = util::Encrypter::DEFAULT_RECORD_KEY;
+  return ByteArray::FromRange(key.begin(), key.end());
+}
+
+ByteArray Config::DefaultIntentKey() {
+  const auto& key = util::IntentUtil::DEFAULT_INTENT_KEY;
+  return ByteArray::FromRange(key.begin(), key.end());
+}
+
+const FieldTable& Config::Fields() {
+  static const FieldTable fields{
+      {u"APPLI_TYPE", &APPLI_TYPE},
+      {u"BUILD_TYPE", &BUILD_TYPE},
+      {u"APPLI_VERSION", &APPLI_VERSION},
+      {u"DEBUG", &DEBUG},
+      {u"PTW", &PTW},
+      {u"POST_MARK", &POST_MARK},
+      {u"USE_HEAP_STORAGE", &USE_HEAP_STORAGE},
+      {u"USE_MEMORY", &USE_MEMORY},
+      {u"USE_MEXA_UNIT1", &USE_MEXA_UNIT1},
+      {u"COUNT_ENABLE", &COUNT_ENABLE},
+      {u"PRINT", &PRINT},
+      {u"USE_UNUSE_CHECK", &USE_UNUSE_CHECK},
+      {u"NUMPADCONTROL", &NUMPADCONTROL},
+      {u"FAST_BRIGHTNESS", &FAST_BRIGHTNESS},
+      {u"LANGUAGE", &LANGUAGE},
+      {u"TRANSLATE", &TRANSLATE},
+      {u"STAGE_EDITOR", &STAGE_EDITOR},
+      {u"AD_UNIT_ID", &AD_UNIT_ID},
+      {u"AD_SIZE", &AD_SIZE},
+      {u"AD_LOCATION", &AD_LOCATION},
+      {u"FULLSCREEN", &FULLSCREEN},
+      {u"ICLOUD", &ICLOUD},
+      {u"ICLOUD_V2", &ICLOUD_V2},
+      {u"LOCALIZE_FONT_SCALE", &LOCALIZE_FONT_SCALE},
+      {u"LOWDEPTH_TEST", &LOWDEPTH_TEST},
+      {u"LANDSCAPE_GAME", &LANDSCAPE_GAME},
+      {u"MULTI_USER_ENABLE", &MULTI_USER_ENABLE},
+      {u"SAVEDATA_LOCALIZE", &SAVEDATA_LOCALIZE},
+      {u"ROOT_FOLDER", &ROOT_FOLDER},
+      {u"MULTIPLE_PACKAGE", &MULTIPLE_PACKAGE},
+      {u"FRAMEWORK", &FRAMEWORK},
+      {u"MU_VC_APPEND_JA", &MU_VC_APPEND_JA},
+      {u"FAST_LOADER", &FAST_LOADER},
+      {u"HTTPS", &HTTPS},
+      {u"CLOCK_RECEIVER_ENABLE", &CLOCK_RECEIVER_ENABLE},
+      {u"GOOGLE_PLAY_SERVICES", &GOOGLE_PLAY_SERVICES},
+      {u"JUMP_TO_PLAY_STORE", &JUMP_TO_PLAY_STORE},
+      {u"SPLASH", &SPLASH},
+      {u"SCREEN_ROTATION", &SCREEN_ROTATION},
+      {u"ASIA_FONT_SCALE", &ASIA_FONT_SCALE},
+      {u"LANG_EN_ENABLE", &LANG_EN_ENABLE},
+      {u"LANG_CN_ENABLE", &LANG_CN_ENABLE},
+      {u"LANG_TW_ENABLE", &LANG_TW_ENABLE},
+      {u"LANG_HK_ENABLE", &LANG_HK_ENABLE},
+      {u"LANG_KR_ENABLE", &LANG_KR_ENABLE},
+      {u"LANG_TH_ENABLE", &LANG_TH_ENABLE},
+      {u"LANG_FR_ENABLE", &LANG_FR_ENABLE},
+      {u"LANG_DE_ENABLE", &LANG_DE_ENABLE},
+      {u"LANG_IT_ENABLE", &LANG_IT_ENABLE},
+      {u"LANG_ES_ENABLE", &LANG_ES_ENABLE},
+      {u"LANG_PT_ENABLE", &LANG_PT_ENABLE},
+      {u"LANG_RU_ENABLE", &LANG_RU_ENABLE},
+      {u"LANG_AR_ENABLE", &LANG_AR_ENABLE},
+      {u"LANG_HI_ENABLE", &LANG_HI_ENABLE},
+      {u"LANG_TR_ENABLE", &LANG_TR_ENABLE},
+      {u"LANG_ID_ENABLE", &LANG_ID_ENABLE},
+      {u"USE_STEAM", &USE_STEAM},
+      {u"USE_FORMEDITOR", &USE_FORMEDITOR},
+      {u"MAINPRODUCT_ID", &MAINPRODUCT_ID},
+      {u"USE_ADVERTISING_ID", &USE_ADVERTISING_ID},
+      {u"BUILD_TIMESTAMP", &BUILD_TIMESTAMP},
+      {u"PURCHASE_CONSUMABLE", &PURCHASE_CONSUMABLE},
+      {u"TOUCH_EFFECT_FPS", &TOUCH_EFFECT_FPS},
+      {u"SAFEAREA_TYPE_BOTTOM", &SAFEAREA_TYPE_BOTTOM},
+      {u"LOG_COMPRESS", &LOG_COMPRESS},
+      {u"LOG_TAPJOY", &LOG_TAPJOY},
+      {u"LOG_STORE", &LOG_STORE},
+      {u"TRACE_URL", &TRACE_URL},
+      {u"DEBUG_UID", &DEBUG_UID},
+      {u"UID", &UID},
+      {u"ADMOB_ENABLE", &ADMOB_ENABLE},
+      {u"DEBUG_CMD", &DEBUG_CMD},
+      {u"DEBUG_SEND_SC", &DEBUG_SEND_SC},
+      {u"DEBUG_CMD_DEV", &DEBUG_CMD_DEV},
+      {u"SHOW_DEBUG", &SHOW_DEBUG},
+      {u"SHOW_FPS", &SHOW_FPS},
+      {u"SHOW_MEM", &SHOW_MEM},
+      {u"MUTE_SE", &MUTE_SE},
+      {u"FPS_UNLIMITED", &FPS_UNLIMITED},
+      {u"SHOW_GUIDEPOINT", &SHOW_GUIDEPOINT},
+      {u"DEBUG_SLOW", &DEBUG_SLOW},
+      {u"DEBUG_FAST", &DEBUG_FAST},
+      {u"DEBUG_MONEYUP", &DEBUG_MONEYUP},
+      {u"JOYSTICK_ENABLE", &JOYSTICK_ENABLE},
+      {u"ARDEL_ACOUNT_SERVER", &ARDEL_ACOUNT_SERVER},
+      {u"NUMB_SERVER", &NUMB_SERVER},
+      {u"ARDEL_NOTIFICATION_SERVER", &ARDEL_NOTIFICATION_SERVER},
+      {u"OLD_SAVENAME", &OLD_SAVENAME},
+      {u"drawImageCount_", &drawImageCount_},
+      {u"drawStringCount_", &drawStringCount_},
+      {u"drawShapeCount_", &drawShapeCount_},
+      {u"drawImageArea_", &drawImageArea_},
+      {u"drawSourceImageArea_", &drawSourceImageArea_},
+      {u"createImageArea_", &createImageArea_},
+      {u"checkCount_", &checkCount_},
+      {u"PID", &PID},
+      {u"PID_NAME", &PID_NAME},
+      {u"CGI_COMMON_QUERY", &CGI_COMMON_QUERY},
+      {u"APPLI_NAME", &APPLI_NAME},
+      {u"APPLI_TITLE", &APPLI_TITLE},
+      {u"OUTPUT_CSV_NAME", &OUTPUT_CSV_NAME},
+      {u"URL_RANKING", &URL_RANKING},
+      {u"URL_REGIST_SCORE", &URL_REGIST_SCORE},
+      {u"URL_GET_SCORE", &URL_GET_SCORE},
+      {u"URL_DATA", &URL_DATA},
+      {u"URL_SITE", &URL_SITE},
+      {u"URL_VERSIONUP", &URL_VERSIONUP},
+      {u"URL_SP", &URL_SP},
+      {u"URL_PACKAGE", &URL_PACKAGE},
+      {u"URL_REVIEW", &URL_REVIEW},
+      {u"URL_PHP", &URL_PHP},
+      {u"INTERNET", &INTERNET},
+      {u"GUI_INPUTPANEL", &GUI_INPUTPANEL},
+      {u"GUI_DIALOG", &GUI_DIALOG},
+      {u"FORM_LANGUAGESELECT", &FORM_LANGUAGESELECT},
+      {u"SPOUT_SWITCH", &SPOUT_SWITCH},
+      {u"CSV_ID", &CSV_ID},
+      {u"CSV_NAMES", &CSV_NAMES},
+      {u"RATING_CERTIFICATION", &RATING_CERTIFICATION},
+      {u"editorPlatform_", &editorPlatform_, false},
+      {u"SKIP_OVERRIDE_STATIC_FIELD_NAMES", &SKIP_OVERRIDE_STATIC_FIELD_NAMES},
+      {u"checkVRAM_result", &checkVRAM_result, false},
+      {u"platform_", &platform_, false},
+      {u"PORTAL_TOKEN", &PORTAL_TOKEN},
+      {u"RECORD_KEY", &RECORD_KEY},
+      {u"INTENT_KEY", &INTENT_KEY},
+  };
+  return fields;
+}
+
+namespace {
+// The framework defaults, taken once static initialisation has given them.
+const FieldSnapshot& Defaults() {
+  static const FieldSnapshot defaults(Config::Fields());
+  return defaults;
+}
+// Taken during static initialisation, after the fields above (same unit).
+[[maybe_unused]] const FieldSnapshot& takeDefaults = Defaults();
+}  // namespace
+
+void Config::ResetToDefaults() {
+  Defaults().Restore();
+}
+
+void Config::Create(const FieldTable* type) {
+  if (type == nullptr) return;
+
+  USE_FORMEDITOR = ui::IApplication::GetEntryAssembly().HasType(u"RuDoviRediro.Random");
+
+  // Decide every copy first, so that a field of the wrong type changes nothing.
+  const bool root = ui::ApplicationManager::IsRootApplication();
+  const FieldTable& framework = Fields();
+  const Array<String> skip = SKIP_OVERRIDE_STATIC_FIELD_NAMES;
+  std::vector<std::pair<const FieldEntry*, const FieldEntry*>> copies;
+  const FieldEntry* gameAppliType = nullptr;
+  for (const FieldEntry& field : type->Entries()) {
+    if (!root && Contains(skip, field.Name())) continue;
+    const FieldEntry* target = framework.Find(field.Name());
+    if (target == nullptr || !target->IsPublic()) continue;
+    if (target->Type() != field.Type()) {
+      throw ArgumentException(String(u"the game's setting ") + field.Name() + u" is of type " +
+                              FieldTypeName(field.Type()) + u", the framework's of type " +
+                              FieldTypeName(target->Type()));
+    }
+    if (field.Name() == u"APPLI_TYPE") {
+      gameAppliType = &field;
+      continue;
+    }
+    copies.emplace_back(target, &field);
+  }
+  for (const auto& [target, source] : copies) target->CopyFrom(*source);
+
+  if (STAGE_EDITOR) {
+    const String emulation = io::PreferenceStore::Instance()->GetString(u"BUILD_EMULATION", String::Empty());
+    if (emulation == u"mu") LANGUAGE = -1;
+    if (emulation == u"ja") LANGUAGE = 0;
+    if (emulation == u"en") LANGUAGE = 1;
+    if (BUILD_TIMESTAMP.IsNullOrEmpty()) BUILD_TIMESTAMP = LocalTimestamp();
+    if (gameAppliType != nullptr) APPLI_TYPE = gameAppliType->Value<int32_t>();
+  }
+
+  if (DEBUG) {
+    for (bool* lang : {&LANG_EN_ENABLE, &LANG_CN_ENABLE, &LANG_TW_ENABLE, &LANG_HK_ENABLE, &LANG_KR_ENABLE,
+                       &LANG_TH_ENABLE, &LANG_FR_ENABLE, &LANG_DE_ENABLE, &LANG_IT_ENABLE, &LANG_ES_ENABLE,
+                       &LANG_PT_ENABLE, &LANG_RU_ENABLE, &LANG_AR_ENABLE, &LANG_HI_ENABLE, &LANG_TR_ENABLE,
+                       &LANG_ID_ENABLE}) {
+      *lang = true;
+    }
+  }
+}
+
+void Config::Init(const String& sourceUrl) {
+  const String pid = Decimal(PID);
+  const bool portalTypes = APPLI_TYPE >= APPLITYPE_ANDROID && APPLI_TYPE <= APPLITYPE_STEAM;
+
+  String base;
+  if (portalTypes) {
+    base = String(u"https://") + PORTAL_HOST + u"/" + PORTAL_TOKEN + u"/gm" + pid + u"/" + APPLI_NAME + u".jar";
+  } else {
+    base = sourceUrl.IsNull() ? String::Empty() : sourceUrl;
+  }
+
+  const std::u16string_view b = base.view();
+  const std::size_t lastSlash = b.rfind(u'/');
+  const String folder(lastSlash == std::u16string_view::npos ? std::u16string_view() : b.substr(0, lastSlash + 1));
+  // The site root ends at the first "/" after the scheme's "//"; an address
+  // without one keeps the whole folder.
+  const std::u16string_view f = folder.view();
+  const std::size_t rootSlash = f.size() > 8 ? f.find(u'/', 8) : std::u16string_view::npos;
+  const String siteRoot =
+      rootSlash == std::u16string_view::npos ? folder : String(f.substr(0, rootSlash)) + u"/";
+  const String cgiFolder = APPLI_TYPE == APPLITYPE_ANDROID ? folder : folder + u"../../cgi/";
+
+  URL_RANKING = cgiFolder + u"ranking.php?" + CGI_COMMON_QUERY + u"&pid=" + pid;
+  URL_REGIST_SCORE = cgiFolder + u"regist_score.php?" + CGI_COMMON_QUERY + u"&pid=" + pid;
+  URL_GET_SCORE = cgiFolder + u"get_score.php?" + CGI_COMMON_QUERY + u"&pid=" + pid;
+  URL_DATA = folder + u"903/";
+  URL_SITE = siteRoot + u"?" + CGI_COMMON_QUERY + u"&from=gm" + pid;
+  URL_SP = folder + u"save.php?" + CGI_COMMON_QUERY + u"&pid=" + pid;
+  URL_PACKAGE = base;
+  URL_PHP = folder + u"php/";
+
+  if (APPLI_TYPE == APPLITYPE_ANDROID) {
+    if (BUILD_TYPE == BUILDTYPE_SUGO) {
+      URL_SITE = String(u"https://") + (DEBUG ? u"stg" : u"www") + CARRIER_SITE_DOMAIN + u"/cs/cpsite.html?id=" +
+                 (DEBUG ? CARRIER_SITE_ID_DEBUG : CARRIER_SITE_ID_RELEASE);
+    } else {
+      String site = String(u"https://") + PORTAL_HOST + u"/android/";
+      if (BUILD_TYPE == BUILDTYPE_AMAZON) site += u"amazon/";
+      if (BUILD_TYPE == BUILDTYPE_AU) site += u"au/";
+      if (!util::Language::JapanesePackage()) site += u"en/";
+      URL_SITE = site + u"?pid=" + pid + u"&from=on50";
+    }
+  } else if (APPLI_TYPE == APPLITYPE_IPHONE) {
+    URL_SITE = String(u"https://") + PORTAL_HOST +
+               (util::Language::JapanesePackage() ? u"/iphone/?pid=" : u"/iphone/en/?pid=") + pid + u"&from=on50";
+  } else if (APPLI_TYPE == APPLITYPE_STEAM) {
+    URL_SITE = STEAM_DEVELOPER_PAGE;
+  }
+
+  URL_REVIEW = String(u"https://") + REVIEW_HOST + u"/?gid=" + pid + u"&action=write-review";
+
+  const bool testRun = DEBUG || ui::ActionReplay::Mode() != ui::ActionReplay::Modes::None;
+  ARDEL_ACOUNT_SERVER = String(u"https://") + (testRun ? ACCOUNT_HOST_DEVELOPMENT : ACCOUNT_HOST) + u"/web/";
+  NUMB_SERVER = String(u"https://") + (testRun ? CLOUD_HOST_DEVELOPMENT : CLOUD_HOST) + u"/ncmb/";
+  ARDEL_NOTIFICATION_SERVER =
+      String(u"https://") + (DEBUG ? SERVICE_HOST_DEVELOPMENT : NOTIFICATION_HOST) + u"/android/notification/cgi/";
+
+  if (BUILD_TYPE == BUILDTYPE_HATCH) {
+    GUI_INPUTPANEL = true;
+    GUI_DIALOG = true;
+    FORM_LANGUAGESELECT = true;
+  }
+
+  // The editor's project files name the target platform only in an editor on
+  // Windows; on this Unix host IsMacEditor() holds there, so nothing is read.
+
+  if (IsConsole()) SCREEN_ROTATION = false;
+}
+
+Config::Platforms Config::Platform() {
+  if (!STAGE_EDITOR || editorPlatform_ == -1) return Platforms::Android;
+  return static_cast<Platforms>(editorPlatform_);
+}
+
+bool Config::IsConsole() {
+  const Platforms p = Platform();
+  return p == Platforms::NSwitch || p == Platforms::PS4 || p == Platforms::x86;
+}
+
+bool Config::IsMacEditor() {
+  if (!STAGE_EDITOR) return false;
+  const String os = java::lang::StringEx::ToLowerCase(String::FromUtf8(OsDescription()));
+  return os.view().find(u"unix") != std::u16string_view::npos;
+}
+
+bool Config::CheckVRAM() {
+  std::lock_guard<std::mutex> hold(CacheLock());
+  if (checkVRAM_result.IsNull()) checkVRAM_result = Array<bool>(1);
+  return checkVRAM_result[0];
+}
+
+String Config::GetPlatform() {
+  {
+    std::lock_guard<std::mutex> hold(CacheLock());
+    if (!platform_.IsNull()) return platform_;
+  }
+  String platform = ui::IApplication::GetProperty(u"microedition.platform");
+  std::lock_guard<std::mutex> hold(CacheLock());
+  if (platform_.IsNull()) platform_ = platform;
+  return platform_;
+}
+
+String Config::ConvertExtension(const String& file) {
+  if (file.IsNull() || APPLI_TYPE < APPLITYPE_ANDROID || APPLI_TYPE > APPLITYPE_STEAM) return file;
+  return StringUtil::Replace(StringUtil::Replace(file, u".gif", u".png"), u".mld", u".ogg");
+}
+
+String Config::GetConfigValue(const String& key) {
+  if (!STAGE_EDITOR || key.IsNullOrEmpty()) return String();
+  const std::string folder = ApplicationDataFolder();
+  if (folder.empty()) return String();
+  std::ifstream in(folder + "/" + ENGINE_FOLDER + "/config.inf", std::ios::binary);
+  if (!in) return String();
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::u16string text = Utf8ToUtf16(bytes);
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find(u'\n', start);
+    if (end == std::u16string::npos) end = text.size();
+    std::u16string_view line(text.data() + start, end - start);
+    if (!line.empty() && line.back() == u'\r') line.remove_suffix(1);
+    String value = MatchSetting(line, key.view());
+    if (!value.IsNull()) return value;
+    start = end + 1;
+  }
+  return String();
+}
+
+}  // namespace ardel::stage

@@ -1,0 +1,345 @@
+#include "framework/io/serial/PropertySections.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/base/Exceptions.h"
+#include "framework/base/StringUtil.h"
+#include "framework/base/Utf.h"
+#include "framework/io/runtime/Config.h"
+#include "framework/io/serial/Property.h"
+#include "framework/io/serial/SecureProperty.h"
+#include "framework/io/serial/StreamUtil.h"
+
+namespace ardel::stage::util {
+
+using java::io::InputStream;
+using java::io::OutputStream;
+
+namespace {
+
+// Arrays made for a stored count on a stream that cannot tell what is left
+// grow with the items read once the count exceeds this.
+constexpr int32_t kBoundedStep = 4096;
+
+// Applies `count` stored items to `array`: an absent array is made with
+// `count` entries; item i lands at index i while i is below the length, later
+// ones are read and dropped. `read(existing)` reads one item given the entry
+// it replaces (the default value beyond the array's end).
+template <class T, class ReadItem>
+void ApplyItems(InputStream& stream, Array<T>& array, int32_t count, int64_t minItemBytes, ReadItem read) {
+  if (array.IsNull()) {
+    if (count < 0) array = Array<T>(count);  // a negative count makes no array: OverflowException
+    StreamUtil::CheckRemaining(stream, count * minItemBytes);
+    if (stream.KnownRemaining() < 0 && count > kBoundedStep) {
+      std::vector<T> items;
+      items.reserve(kBoundedStep);
+      for (int32_t i = 0; i < count; ++i) items.push_back(read(T()));
+      array = Array<T>(count);
+      std::move(items.begin(), items.end(), array.begin());
+      return;
+    }
+    array = Array<T>(count);
+  } else {
+    StreamUtil::CheckRemaining(stream, std::max(count, 0) * minItemBytes);
+  }
+  const int32_t length = array.Length();
+  for (int32_t i = 0; i < count; ++i) {
+    T item = read(i < length ? array.data()[i] : T());
+    if (i < length) array.data()[i] = std::move(item);
+  }
+}
+
+// Takes the loaded entries of a staged section: into the container's own
+// array when it has one (loading never changes a length), else the array.
+template <class T>
+void Commit(Array<T>& target, Array<T>& staged) {
+  if (target.IsNull()) {
+    target = staged;
+  } else {
+    std::move(staged.begin(), staged.end(), target.begin());
+  }
+}
+
+void WriteText(OutputStream& os, const String& text) {
+  if (text.IsNull()) throw ArgumentNullException("Value cannot be null.");
+  StreamUtil::WriteString(os, text);
+}
+
+}  // namespace
+
+template <class Self>
+PropertySections<Self>::PropertySections(const PropertySections& o) : PropertyBase() {
+  CopyFrom(o);
+}
+
+template <class Self>
+PropertySections<Self>& PropertySections<Self>::operator=(const PropertySections& o) {
+  if (this != &o) CopyFrom(o);
+  return *this;
+}
+
+template <class Self>
+void PropertySections<Self>::CopyFrom(const PropertySections& o) {
+  SetData(o.ints);
+  SetData(o.lngs);
+  SetData(o.strs);
+  SetData(o.bins);
+  SetData(o.pros);
+}
+
+template <class Self>
+void PropertySections<Self>::SetData(const Array<int32_t>& data) {
+  ints = data.Clone();
+}
+
+template <class Self>
+void PropertySections<Self>::SetData(const Array<int64_t>& data) {
+  lngs = data.Clone();
+}
+
+template <class Self>
+void PropertySections<Self>::SetData(const Array<String>& data) {
+  strs = data.Clone();
+}
+
+template <class Self>
+void PropertySections<Self>::SetData(const Array<ByteArray>& data) {
+  if (data.IsNull()) {
+    bins = Array<ByteArray>();
+    return;
+  }
+  Array<ByteArray> copy(data.Length());
+  for (int32_t i = 0; i < data.Length(); ++i) {
+    if (data[i].IsNull()) throw NullReferenceException("Object reference not set to an instance of an object.");
+    copy[i] = data[i].Clone();
+  }
+  bins = copy;
+}
+
+template <class Self>
+void PropertySections<Self>::SetData(const Array<std::shared_ptr<Self>>& data) {
+  if (data.IsNull()) {
+    pros = Array<std::shared_ptr<Self>>();
+    return;
+  }
+  Array<std::shared_ptr<Self>> copy(data.Length());
+  for (int32_t i = 0; i < data.Length(); ++i) {
+    copy[i] = data[i] ? std::make_shared<Self>(*data[i]) : std::make_shared<Self>();
+  }
+  pros = copy;
+}
+
+template <class Self>
+void PropertySections<Self>::Load(const ByteArray& data) {
+  java::io::ByteArrayInputStream stream(data);
+  try {
+    Load(stream);
+  } catch (...) {
+    stream.Close();
+    throw;
+  }
+  stream.Close();
+}
+
+template <class Self>
+void PropertySections<Self>::Load(InputStream& stream) {
+  LoadStaged(stream, false);
+}
+
+template <class Self>
+void PropertySections<Self>::LoadStaged(InputStream& stream, bool tolerant) {
+  Self staged;
+  staged.pros = pros.Clone();
+  staged.ints = ints.Clone();
+  staged.lngs = lngs.Clone();
+  staged.strs = strs.Clone();
+  staged.bins = bins.Clone();
+  staged.LoadInPlace(stream, tolerant);
+  Commit(pros, staged.pros);
+  Commit(ints, staged.ints);
+  Commit(lngs, staged.lngs);
+  Commit(strs, staged.strs);
+  Commit(bins, staged.bins);
+}
+
+template <class Self>
+void PropertySections<Self>::LoadInPlace(InputStream& stream, bool tolerant) {
+  const int32_t sections = StreamUtil::ReadInt(stream);
+  for (int32_t k = 0; k < sections; ++k) {
+    if (tolerant && stream.Available() < 1) return;
+    const int32_t type = StreamUtil::ReadInt(stream);
+    const int32_t count = StreamUtil::ReadInt(stream);
+    ReadSection(stream, type, count);
+  }
+}
+
+template <class Self>
+void PropertySections<Self>::ReadSection(InputStream& stream, int32_t type, int32_t count) {
+  switch (type) {
+    case TYPE_PRO:
+      ApplyItems(stream, pros, count, 4, [&stream](const std::shared_ptr<Self>& existing) {
+        ByteArray block = StreamUtil::Read(stream, StreamUtil::ReadInt(stream));
+        auto nested = existing ? std::make_shared<Self>(*existing) : std::make_shared<Self>();
+        StreamUtil::NestingGuard nesting;
+        java::io::ByteArrayInputStream in(block);
+        nested->LoadInPlace(in, false);
+        return nested;
+      });
+      break;
+    case TYPE_INT:
+      ApplyItems(stream, ints, count, 4, [&stream](int32_t) { return StreamUtil::ReadInt(stream); });
+      break;
+    case TYPE_LNG:
+      ApplyItems(stream, lngs, count, 8, [&stream](int64_t) { return StreamUtil::ReadLong(stream); });
+      break;
+    case TYPE_STR:
+      ApplyItems(stream, strs, count, 4, [&stream](const String&) {
+        return StringUtil::GetString(StreamUtil::Read(stream, StreamUtil::ReadInt(stream)));
+      });
+      break;
+    case TYPE_BIN:
+      ApplyItems(stream, bins, count, 4,
+                 [&stream](const ByteArray&) { return StreamUtil::Read(stream, StreamUtil::ReadInt(stream)); });
+      break;
+    default:
+      break;  // an unknown section: nothing applied, nothing more read
+  }
+}
+
+// Puts big-endian numbers and byte runs into an array of exactly the form's
+// length, from its start on.
+class FormWriter {
+ public:
+  explicit FormWriter(uint8_t* out) : at_(out) {}
+  void Int(int32_t v) { BigEndian(static_cast<uint32_t>(v), 4); }
+  void Long(int64_t v) { BigEndian(static_cast<uint64_t>(v), 8); }
+  void Run(const void* bytes, std::size_t n) {
+    if (n > 0) std::memcpy(at_, bytes, n);
+    at_ += n;
+  }
+
+ private:
+  void BigEndian(uint64_t bits, int width) {
+    for (int i = width - 1; i >= 0; --i) *at_++ = static_cast<uint8_t>(bits >> (8 * i));
+  }
+  uint8_t* at_;
+};
+
+// The same bytes as ToByteArray(os), written straight into an array of the
+// form's exact length: nested forms and texts are made first to know it.
+template <class Self>
+ByteArray PropertySections<Self>::ToByteArray() const {
+  int64_t size = 4 + 8 * int64_t{TYPE_END} + 4 * int64_t{Size(TYPE_INT)} + 8 * int64_t{Size(TYPE_LNG)};
+  std::vector<ByteArray> nested;
+  for (const std::shared_ptr<Self>& p : pros) {
+    if (!p) throw NullReferenceException("Object reference not set to an instance of an object.");
+    nested.push_back(p->ToByteArray());
+    size += 4 + int64_t{nested.back().Length()};
+  }
+  std::vector<std::string> texts;
+  for (const String& text : strs) {
+    if (text.IsNull()) throw ArgumentNullException("Value cannot be null.");
+    if (Config::SAVEDATA_LOCALIZE) StreamUtil::WriteTranslate(text);
+    texts.push_back(Utf16ToUtf8(text.view()));
+    size += 4 + static_cast<int64_t>(texts.back().size());
+  }
+  for (const ByteArray& b : bins) size += 4 + (b.IsNull() ? 0 : b.Length());
+  if (size > INT32_MAX) throw IOException("Property: the binary form exceeds 2 GiB");
+
+  ByteArray out(static_cast<int32_t>(size));
+  FormWriter w(out.data());
+  w.Int(TYPE_END);
+  w.Int(TYPE_PRO);
+  w.Int(Size(TYPE_PRO));
+  for (const ByteArray& form : nested) {
+    w.Int(form.Length());
+    w.Run(form.data(), static_cast<std::size_t>(form.Length()));
+  }
+  w.Int(TYPE_INT);
+  w.Int(Size(TYPE_INT));
+  for (int32_t v : ints) w.Int(v);
+  w.Int(TYPE_LNG);
+  w.Int(Size(TYPE_LNG));
+  for (int64_t v : lngs) w.Long(v);
+  w.Int(TYPE_STR);
+  w.Int(Size(TYPE_STR));
+  for (const std::string& t : texts) {
+    w.Int(static_cast<int32_t>(t.size()));
+    w.Run(t.data(), t.size());
+  }
+  w.Int(TYPE_BIN);
+  w.Int(Size(TYPE_BIN));
+  for (const ByteArray& b : bins) {
+    w.Int(b.IsNull() ? -1 : b.Length());
+    if (!b.IsNull()) w.Run(b.data(), static_cast<std::size_t>(b.Length()));
+  }
+  return out;
+}
+
+template <class Self>
+void PropertySections<Self>::ToByteArray(OutputStream& os) const {
+  StreamUtil::WriteInt(os, TYPE_END);
+  for (int32_t type = 0; type < TYPE_END; ++type) {
+    StreamUtil::WriteInt(os, type);
+    StreamUtil::WriteInt(os, Size(type));
+    WriteSection(os, type);
+  }
+}
+
+template <class Self>
+void PropertySections<Self>::WriteSection(OutputStream& os, int32_t type) const {
+  switch (type) {
+    case TYPE_PRO:
+      if (pros.IsNull()) return;
+      for (const std::shared_ptr<Self>& p : pros) {
+        if (!p) throw NullReferenceException("Object reference not set to an instance of an object.");
+        StreamUtil::Write(os, p->ToByteArray(), true);
+      }
+      break;
+    case TYPE_INT:
+      if (ints.IsNull()) return;
+      for (int32_t v : ints) StreamUtil::WriteInt(os, v);
+      break;
+    case TYPE_LNG:
+      if (lngs.IsNull()) return;
+      for (int64_t v : lngs) StreamUtil::WriteLong(os, v);
+      break;
+    case TYPE_STR:
+      if (strs.IsNull()) return;
+      for (const String& s : strs) WriteText(os, s);
+      break;
+    case TYPE_BIN:
+      if (bins.IsNull()) return;
+      for (const ByteArray& b : bins) StreamUtil::Write(os, b, true);
+      break;
+    default:
+      break;
+  }
+}
+
+template <class Self>
+int32_t PropertySections<Self>::Size(int32_t type) const {
+  switch (type) {
+    case TYPE_PRO: return pros.IsNull() ? 0 : pros.Length();
+    case TYPE_INT: return ints.IsNull() ? 0 : ints.Length();
+    case TYPE_LNG: return lngs.IsNull() ? 0 : lngs.Length();
+    case TYPE_STR: return strs.IsNull() ? 0 : strs.Length();
+    case TYPE_BIN: return bins.IsNull() ? 0 : bins.Length();
+    default: return 0;
+  }
+}
+
+template <class Self>
+void PropertySections<Self>::DisposeBin() {
+  for (ByteArray& b : bins) b = ByteArray(0);
+}
+
+template class PropertySections<Property>;
+template class PropertySections<SecureProperty>;
+
+}  // namespace ardel::stage::util

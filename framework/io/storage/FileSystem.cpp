@@ -1,0 +1,219 @@
+#include "framework/io/storage/FileSystem.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <system_error>
+
+#include "framework/base/Exceptions.h"
+
+namespace ardel::stage::io {
+
+namespace {
+
+std::atomic<std::shared_ptr<FileSystem>> installed;
+std::atomic<uint64_t> temporaryCounter{0};
+
+bool IsDenied(const std::error_code& ec) {
+  return ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted;
+}
+
+bool IsMissing(const std::error_code& ec) {
+  return ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory;
+}
+
+[[noreturn]] void Fail(const std::error_code& ec, const char* operation, const FileSystem::Path& path) {
+  const std::string message = std::string(operation) + " " + path.string() + ": " + ec.message();
+  if (IsDenied(ec)) throw UnauthorizedAccessException(message);
+  throw IOException(message);
+}
+
+[[noreturn]] void FailErrno(int err, const char* operation, const FileSystem::Path& path) {
+  Fail(std::error_code(err, std::generic_category()), operation, path);
+}
+
+// Closes a descriptor when it goes out of scope (on the failure paths).
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+  // Closes now and answers the error of close (0 when none).
+  int Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0 ? 0 : errno;
+  }
+
+ private:
+  int fd_;
+};
+
+std::filesystem::file_status StatusOf(const FileSystem::Path& path, const char* operation) {
+  std::error_code ec;
+  std::filesystem::file_status st = std::filesystem::status(path, ec);
+  if (ec && !IsMissing(ec)) Fail(ec, operation, path);
+  return st;
+}
+
+}  // namespace
+
+std::shared_ptr<FileSystem> FileSystem::Instance() {
+  std::shared_ptr<FileSystem> fs = installed.load();
+  if (fs) return fs;
+  static const std::shared_ptr<FileSystem> local = std::make_shared<LocalFileSystem>();
+  return local;
+}
+
+void FileSystem::Install(std::shared_ptr<FileSystem> fileSystem) { installed.store(std::move(fileSystem)); }
+
+bool FileSystem::IsTemporaryName(const Path& fileName) {
+  const std::string name = fileName.filename().string();
+  static constexpr std::string_view suffix = ".ardeltmp";
+  return name.size() > suffix.size() + 1 && name.front() == '.' && name.ends_with(suffix);
+}
+
+void FileSystem::ReplaceFile(const Path& path, const ByteArray& data) {
+  const uint64_t unique = temporaryCounter.fetch_add(1) + 1;
+  Path temporary = path;
+  temporary.replace_filename("." + path.filename().string() + "." + std::to_string(::getpid()) + "-" +
+                             std::to_string(unique) + ".ardeltmp");
+  try {
+    WriteFile(temporary, data);
+    Rename(temporary, path);
+  } catch (...) {
+    try {
+      RemoveFile(temporary);
+    } catch (const Exception&) {
+      // The first failure is the one to report.
+    }
+    throw;
+  }
+}
+
+bool LocalFileSystem::IsFile(const Path& path) { return std::filesystem::is_regular_file(StatusOf(path, "stat")); }
+
+bool LocalFileSystem::IsFolder(const Path& path) { return std::filesystem::is_directory(StatusOf(path, "stat")); }
+
+int64_t LocalFileSystem::FileSize(const Path& path) {
+  if (!IsFile(path)) return -1;
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec) {
+    if (IsMissing(ec)) return -1;
+    Fail(ec, "size of", path);
+  }
+  return static_cast<int64_t>(size);
+}
+
+ByteArray LocalFileSystem::ReadFile(const Path& path) {
+  Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) {
+    const int err = errno;
+    if (err == ENOENT || err == ENOTDIR) return nullptr;
+    FailErrno(err, "open", path);
+  }
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) FailErrno(errno, "stat", path);
+  if (!S_ISREG(st.st_mode)) return nullptr;
+  if (st.st_size > INT32_MAX) throw IOException("read " + path.string() + ": file too large");
+  ByteArray data(static_cast<int32_t>(st.st_size));
+  std::size_t done = 0;
+  const std::size_t want = static_cast<std::size_t>(st.st_size);
+  while (done < want) {
+    const ssize_t n = ::read(fd.get(), data.data() + done, want - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      FailErrno(errno, "read", path);
+    }
+    if (n == 0) break;  // The file shrank meanwhile: answer what is there.
+    done += static_cast<std::size_t>(n);
+  }
+  if (done == want) return data;
+  return ByteArray::FromRange(data.begin(), data.begin() + done);
+}
+
+void LocalFileSystem::WriteFile(const Path& path, const ByteArray& data) {
+  Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  if (fd.get() < 0) FailErrno(errno, "create", path);
+  const std::size_t want = data.IsNull() ? 0 : static_cast<std::size_t>(data.Length());
+  std::size_t done = 0;
+  while (done < want) {
+    const ssize_t n = ::write(fd.get(), data.data() + done, want - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      FailErrno(errno, "write", path);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd.get()) != 0) FailErrno(errno, "flush", path);
+  if (const int err = fd.Close(); err != 0) FailErrno(err, "close", path);
+}
+
+void LocalFileSystem::Rename(const Path& from, const Path& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) FailErrno(errno, "rename to", to);
+  // Flush the folder so that the new entry survives a crash. A folder that
+  // cannot be flushed (some file systems refuse) keeps the rename anyway.
+  Path folder = to.parent_path();
+  if (folder.empty()) folder = ".";
+  Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() >= 0) ::fsync(dir.get());
+}
+
+bool LocalFileSystem::RemoveFile(const Path& path) {
+  std::error_code ec;
+  const std::filesystem::file_status st = std::filesystem::symlink_status(path, ec);
+  if (ec) {
+    if (IsMissing(ec)) return false;
+    Fail(ec, "delete", path);
+  }
+  if (!std::filesystem::exists(st) || std::filesystem::is_directory(st)) return false;
+  if (::unlink(path.c_str()) != 0) {
+    if (errno == ENOENT) return false;
+    FailErrno(errno, "delete", path);
+  }
+  return true;
+}
+
+bool LocalFileSystem::RemoveFolder(const Path& path) {
+  if (!IsFolder(path)) return false;
+  std::error_code ec;
+  std::filesystem::remove_all(path, ec);
+  if (ec) Fail(ec, "delete folder", path);
+  return true;
+}
+
+void LocalFileSystem::CreateFolders(const Path& path) {
+  if (path.empty()) return;
+  std::error_code ec;
+  std::filesystem::create_directories(path, ec);
+  if (ec) Fail(ec, "create folder", path);
+}
+
+std::vector<FileSystem::Path> LocalFileSystem::ListFiles(const Path& folder) {
+  std::vector<Path> files;
+  if (!IsFolder(folder)) return files;
+  std::error_code ec;
+  std::filesystem::recursive_directory_iterator it(folder, ec);
+  if (ec) Fail(ec, "list", folder);
+  for (const std::filesystem::recursive_directory_iterator end; it != end;) {
+    std::error_code kindError;
+    if (it->is_regular_file(kindError)) files.push_back(it->path().lexically_relative(folder));
+    it.increment(ec);
+    if (ec) Fail(ec, "list", folder);
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+}  // namespace ardel::stage::io

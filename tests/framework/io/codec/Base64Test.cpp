@@ -1,0 +1,108 @@
+// The Base64 coder against a small reference coder written here, and its
+// strict decoding: anything that is not a canonical Base64 text is absent.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "framework/base/Exceptions.h"
+#include "framework/io/codec/Base64.h"
+
+using namespace ardel;
+using ardel::stage::util::Base64;
+
+namespace {
+
+// RFC 4648 encoding, written out bit by bit.
+std::string ReferenceEncode(const std::vector<uint8_t>& data) {
+  static const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  uint32_t buffer = 0;
+  int bits = 0;
+  for (uint8_t byte : data) {
+    buffer = (buffer << 8) | byte;
+    bits += 8;
+    while (bits >= 6) {
+      bits -= 6;
+      out += alphabet[(buffer >> bits) & 0x3F];
+    }
+  }
+  if (bits > 0) out += alphabet[(buffer << (6 - bits)) & 0x3F];
+  while (out.size() % 4 != 0) out += '=';
+  return out;
+}
+
+String Text(const std::string& ascii) { return String(std::u16string(ascii.begin(), ascii.end())); }
+
+std::vector<uint8_t> RandomBytes(std::mt19937& rng, std::size_t n) {
+  std::vector<uint8_t> v(n);
+  for (auto& b : v) b = static_cast<uint8_t>(rng());
+  return v;
+}
+
+TEST(Base64Test, EncodeAndDecodeAgreeWithTheReferenceForEveryLength) {
+  std::mt19937 rng(7);
+  for (std::size_t n = 0; n < 70; ++n) {
+    const std::vector<uint8_t> data = RandomBytes(rng, n);
+    const String expected = Text(ReferenceEncode(data));
+    EXPECT_EQ(Base64::Encode(ByteArray::FromVector(data)), expected) << n;
+    const ByteArray back = Base64::Decode(expected);
+    ASSERT_FALSE(back.IsNull()) << n;
+    EXPECT_EQ(back.ToVector(), data) << n;
+  }
+}
+
+TEST(Base64Test, KnownTexts) {
+  EXPECT_EQ(Base64::Encode(u"foobar"), u"Zm9vYmFy");
+  EXPECT_EQ(Base64::Encode(u"fooba"), u"Zm9vYmE=");
+  EXPECT_EQ(Base64::Encode(u"foob"), u"Zm9vYg==");
+  EXPECT_EQ(Base64::Encode(String::Empty()), u"");
+  EXPECT_EQ(Base64::Encode(ByteArray{0xFB, 0xFF}), u"+/8=");
+}
+
+TEST(Base64Test, ATextIsEncodedAsItsUtf8Bytes) {
+  const String japanese = u"島の町づくり";
+  const std::string utf8 = japanese.ToUtf8();
+  EXPECT_EQ(Base64::Encode(japanese), Base64::Encode(ByteArray::FromRange(utf8.begin(), utf8.end())));
+  EXPECT_EQ(Base64::Encode(japanese), Text(ReferenceEncode(std::vector<uint8_t>(utf8.begin(), utf8.end()))));
+}
+
+TEST(Base64Test, DecodeOfBytesReadsThemAsText) {
+  const std::string text = "Zm9vYmE=";
+  EXPECT_EQ(Base64::Decode(ByteArray::FromRange(text.begin(), text.end())).ToVector(),
+            (std::vector<uint8_t>{'f', 'o', 'o', 'b', 'a'}));
+  EXPECT_TRUE(Base64::Decode(ByteArray()).IsNull());
+}
+
+TEST(Base64Test, InvalidTextsAreAbsentAndNothingIsRaised) {
+  const char16_t* invalid[] = {
+      u"Zm9vYmE",     // not whole groups
+      u"Zm9v YmFy",   // a blank
+      u"Zm9vYm\u00E9=",  // a letter outside the alphabet
+      u"Zm9v\u3042mFy",  // a non-ASCII unit
+      u"Zm=vYmFy",    // padding inside
+      u"Zm9vY===",    // three padding characters
+      u"====",        // padding alone
+      u"Zm9vYmF=",    // unused bits not zero
+      u"Zm9vYh==",    // unused bits not zero
+      u"Zm9v-_Fy",    // the URL alphabet
+  };
+  for (const char16_t* text : invalid) {
+    ByteArray out;
+    EXPECT_NO_THROW(out = Base64::Decode(String(text))) << String(text).ToUtf8();
+    EXPECT_TRUE(out.IsNull()) << String(text).ToUtf8();
+  }
+  EXPECT_TRUE(Base64::Decode(String()).IsNull());
+  const ByteArray empty = Base64::Decode(String::Empty());
+  ASSERT_FALSE(empty.IsNull());
+  EXPECT_EQ(empty.Length(), 0);
+}
+
+TEST(Base64Test, EncodingAbsentInputIsAnArgumentError) {
+  EXPECT_THROW(Base64::Encode(ByteArray()), ArgumentNullException);
+  EXPECT_THROW(Base64::Encode(String()), ArgumentNullException);
+}
+
+}  // namespace

@@ -1,0 +1,280 @@
+// The record containers: their binary form, the merge of stored forms over
+// existing sections, the tolerant older loader, and SecureProperty.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "framework/base/Exceptions.h"
+#include "framework/io/serial/Property.h"
+#include "framework/io/serial/SecureProperty.h"
+#include "framework/io/serial/StreamUtil.h"
+#include "tests/framework/io/stream/StreamTestSupport.h"
+
+using namespace ardel;
+using namespace ardel::stage::util;
+using ardel::java::io::ByteArrayOutputStream;
+using ardel::java::io::EOFException;
+using ardel::java::io::OutputStream;
+using ardel::testing::Bytes;
+using ardel::testing::Vec;
+using Bytes_t = std::vector<uint8_t>;
+
+namespace {
+
+// A stored form built section by section.
+class Form {
+ public:
+  explicit Form(int32_t sections) { StreamUtil::WriteInt(os_, sections); }
+  Form& Ints(std::vector<int32_t> values) {
+    Header(PropertyBase::TYPE_INT, static_cast<int32_t>(values.size()));
+    for (int32_t v : values) StreamUtil::WriteInt(os_, v);
+    return *this;
+  }
+  Form& Lngs(std::vector<int64_t> values) {
+    Header(PropertyBase::TYPE_LNG, static_cast<int32_t>(values.size()));
+    for (int64_t v : values) StreamUtil::WriteLong(os_, v);
+    return *this;
+  }
+  Form& Strs(std::vector<String> values) {
+    Header(PropertyBase::TYPE_STR, static_cast<int32_t>(values.size()));
+    for (const String& v : values) StreamUtil::WriteString(os_, v);
+    return *this;
+  }
+  Form& Bins(std::vector<ByteArray> values) {
+    Header(PropertyBase::TYPE_BIN, static_cast<int32_t>(values.size()));
+    for (const ByteArray& v : values) StreamUtil::Write(os_, v, true);
+    return *this;
+  }
+  Form& Pros(std::vector<ByteArray> forms) {
+    Header(PropertyBase::TYPE_PRO, static_cast<int32_t>(forms.size()));
+    for (const ByteArray& f : forms) StreamUtil::Write(os_, f, true);
+    return *this;
+  }
+  Form& Header(int32_t type, int32_t count) {
+    StreamUtil::WriteInt(os_, type);
+    StreamUtil::WriteInt(os_, count);
+    return *this;
+  }
+  ByteArray Done() const { return os_.ToByteArray(); }
+
+ private:
+  ByteArrayOutputStream os_;
+};
+
+const Bytes_t kEmptyForm = {0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0,
+                            0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0};
+
+Property Sample() {
+  auto nested = std::make_shared<Property>();
+  nested->ints = Array<int32_t>{5};
+  return Property(Array<std::shared_ptr<Property>>{nested}, Array<int32_t>{1, -2}, Array<int64_t>{1LL << 40},
+                  Array<String>{u"町", u""}, Array<ByteArray>{Bytes({9, 8}), ByteArray(0)});
+}
+
+}  // namespace
+
+TEST(PropertyTest, EmptyContainerIs44Bytes) {
+  EXPECT_EQ(Vec(Property().ToByteArray()), kEmptyForm);
+  Property empty(Array<std::shared_ptr<Property>>(0), Array<int32_t>(0), Array<int64_t>(), Array<String>(0),
+                 Array<ByteArray>(0));
+  EXPECT_EQ(Vec(empty.ToByteArray()), kEmptyForm);
+
+  Property p;
+  p.Load(Bytes(kEmptyForm));
+  for (int32_t type = 0; type < PropertyBase::TYPE_END; ++type) EXPECT_EQ(p.Size(type), 0);
+  EXPECT_FALSE(p.ints.IsNull());  // absent arrays become empty ones
+  EXPECT_FALSE(p.pros.IsNull());
+  EXPECT_FALSE(p.bins.IsNull());
+
+  Property full = Sample();
+  full.Load(Bytes(kEmptyForm));
+  EXPECT_EQ(full.ToByteArray().ToVector(), Sample().ToByteArray().ToVector());
+}
+
+TEST(PropertyTest, BinaryFormOfEverySection) {
+  Property p = Sample();
+  const Bytes_t nestedForm = Vec(p.pros[0]->ToByteArray());
+  Bytes_t expected = {0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, static_cast<uint8_t>(nestedForm.size())};
+  expected.insert(expected.end(), nestedForm.begin(), nestedForm.end());
+  const Bytes_t rest = {0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 1, 0xFF, 0xFF, 0xFF, 0xFE,     // ints
+                        0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0,                 // lngs
+                        0, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0, 3, 0xE7, 0x94, 0xBA, 0, 0, 0, 0,  // strs
+                        0, 0, 0, 4, 0, 0, 0, 2, 0, 0, 0, 2, 9, 8, 0, 0, 0, 0};         // bins
+  expected.insert(expected.end(), rest.begin(), rest.end());
+  EXPECT_EQ(Vec(p.ToByteArray()), expected);
+  ByteArrayOutputStream onStream;
+  p.ToByteArray(onStream);
+  EXPECT_EQ(Vec(onStream.ToByteArray()), expected);
+
+  Property back;
+  back.Load(p.ToByteArray());
+  EXPECT_EQ(Vec(back.ToByteArray()), expected);
+  EXPECT_EQ(back.strs[0], String(u"町"));
+  EXPECT_EQ(back.pros[0]->ints[0], 5);
+}
+
+TEST(PropertyTest, TemplateKeepsEntriesTheRecordLacks) {
+  Property p;
+  p.ints = Array<int32_t>{10, 11, 12, 13, 14};
+  const Array<int32_t> kept = p.ints;
+  p.Load(Form(1).Ints({1, 2, 3}).Done());
+  EXPECT_EQ(p.ints.ToVector(), (std::vector<int32_t>{1, 2, 3, 13, 14}));
+  EXPECT_TRUE(p.ints.SameAs(kept));  // the array is never replaced
+}
+
+TEST(PropertyTest, StoredEntriesBeyondTheLengthAreDropped) {
+  Property p;
+  p.ints = Array<int32_t>(5);
+  p.Load(Form(2).Ints({1, 2, 3, 4, 5, 6, 7}).Strs({u"after"}).Done());
+  EXPECT_EQ(p.ints.ToVector(), (std::vector<int32_t>{1, 2, 3, 4, 5}));
+  ASSERT_EQ(p.strs.Length(), 1);  // the following section still loads
+  EXPECT_EQ(p.strs[0], String(u"after"));
+}
+
+TEST(PropertyTest, AbsentSectionIsMadeWithTheStoredCount) {
+  Property p;
+  p.Load(Form(1).Lngs({1, 2, 3, 4}).Done());
+  ASSERT_FALSE(p.lngs.IsNull());
+  EXPECT_EQ(p.lngs.Length(), 4);
+  EXPECT_EQ(p.lngs[3], 4);
+  EXPECT_THROW(p.Load(Form(1).Header(PropertyBase::TYPE_STR, -1).Done()), OverflowException);
+}
+
+TEST(PropertyTest, NestedContainersMergeAndExtrasAreReadFully) {
+  Property inner;
+  inner.ints = Array<int32_t>{0, 0};
+  Property outer;
+  outer.pros = Array<std::shared_ptr<Property>>{std::make_shared<Property>(inner)};
+  outer.pros[0]->strs = Array<String>{u"keep"};
+  const ByteArray nested1 = Form(1).Ints({7}).Done();
+  const ByteArray nested2 = Form(1).Ints({8, 9, 10}).Done();
+  outer.Load(Form(2).Pros({nested1, nested2}).Ints({42}).Done());
+  ASSERT_EQ(outer.pros.Length(), 1);
+  EXPECT_EQ(outer.pros[0]->ints.ToVector(), (std::vector<int32_t>{7, 0}));
+  EXPECT_EQ(outer.pros[0]->strs[0], String(u"keep"));  // built from a copy of the entry
+  EXPECT_EQ(outer.ints.ToVector(), (std::vector<int32_t>{42}));
+}
+
+TEST(PropertyTest, SectionsInAnyOrderRepeatedOrUnknown) {
+  Property p;
+  p.ints = Array<int32_t>(3);
+  p.Load(Form(4).Ints({1}).Header(9, 100).Ints({5, 6}).Header(-1, 0).Done());
+  EXPECT_EQ(p.ints.ToVector(), (std::vector<int32_t>{5, 6, 0}));
+}
+
+TEST(PropertyTest, AbsentByteBlocksSurviveTheRoundTrip) {
+  Property p;
+  p.Load(Form(1).Bins({ByteArray(), Bytes({1})}).Done());
+  ASSERT_EQ(p.bins.Length(), 2);
+  EXPECT_TRUE(p.bins[0].IsNull());
+  ByteArray form = p.ToByteArray();
+  EXPECT_EQ(Vec(form).size(), 44u + 4 + 4 + 1);
+  Property again;
+  again.Load(form);
+  EXPECT_TRUE(again.bins[0].IsNull());
+  EXPECT_THROW(Property{again}, NullReferenceException);  // copies need every block
+}
+
+TEST(PropertyTest, FailedLoadLeavesTheContainerAsItWas) {
+  Property p = Sample();
+  const Bytes_t before = Vec(p.ToByteArray());
+  const Array<int32_t> ints = p.ints;
+  // Two sections apply before the data ends inside the third.
+  ByteArray cut = Form(3).Ints({100, 200}).Strs({u"x", u"y"}).Header(PropertyBase::TYPE_LNG, 1).Done();
+  EXPECT_THROW(p.Load(cut), EOFException);
+  EXPECT_EQ(Vec(p.ToByteArray()), before);
+  EXPECT_TRUE(p.ints.SameAs(ints));
+
+  // So a fallback to a backup into the same container gets the backup alone.
+  Property backup;
+  backup.lngs = Array<int64_t>{77};
+  p.Load(backup.ToByteArray());
+  EXPECT_EQ(p.ints.ToVector(), (std::vector<int32_t>{1, -2}));
+  EXPECT_EQ(p.lngs[0], 77);
+}
+
+TEST(PropertyTest, OlderLoaderStopsQuietlyAtASectionBoundary) {
+  const ByteArray two = Form(5).Ints({1, 2}).Strs({u"s"}).Done();
+  Property old;
+  old.Load_iOS_OLD(two);
+  EXPECT_EQ(old.ints.ToVector(), (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(old.strs[0], String(u"s"));
+  EXPECT_TRUE(old.lngs.IsNull());
+
+  Property strict;
+  EXPECT_THROW(strict.Load(two), EOFException);
+  EXPECT_TRUE(strict.ints.IsNull());
+
+  // Inside a section the older loader fails like Load, and changes nothing.
+  Property cut;
+  EXPECT_THROW(cut.Load_iOS_OLD(Form(1).Header(PropertyBase::TYPE_INT, 2).Done()), EOFException);
+  EXPECT_TRUE(cut.ints.IsNull());
+}
+
+TEST(PropertyTest, CopiesOwnTheirArrays) {
+  Array<int32_t> ints{1, 2};
+  Array<ByteArray> bins{Bytes({3})};
+  Array<std::shared_ptr<Property>> pros{nullptr};
+  Property p(pros, ints, Array<int64_t>(), Array<String>(), bins);
+  ints[0] = 99;
+  bins[0][0] = 99;
+  EXPECT_EQ(p.ints[0], 1);
+  EXPECT_EQ(p.bins[0][0], 3);
+  ASSERT_NE(p.pros[0], nullptr);  // an absent entry becomes an empty container
+  EXPECT_EQ(Vec(p.pros[0]->ToByteArray()), kEmptyForm);
+
+  Property copy(p);
+  copy.ints[1] = 50;
+  EXPECT_EQ(p.ints[1], 2);
+  EXPECT_FALSE(copy.pros[0] == p.pros[0]);
+  EXPECT_EQ(Vec(Property(static_cast<const Property*>(nullptr)).ToByteArray()), kEmptyForm);
+
+  p.DisposeBin();
+  EXPECT_EQ(p.bins.Length(), 1);
+  EXPECT_EQ(p.bins[0].Length(), 0);
+  EXPECT_EQ(Vec(p.ToProperty().ToByteArray()), Vec(p.ToByteArray()));
+}
+
+TEST(PropertyTest, MissingEntriesCannotBeWritten) {
+  Property p;
+  p.strs = Array<String>{String()};
+  EXPECT_THROW(p.ToByteArray(), ArgumentNullException);
+  Property q;
+  q.pros = Array<std::shared_ptr<Property>>(1);
+  EXPECT_THROW(q.ToByteArray(), NullReferenceException);
+}
+
+TEST(PropertyTest, TypeTags) {
+  EXPECT_EQ(Property().GetTypeNum(), 5);
+  const char16_t* tags[] = {u"pro", u"int", u"lng", u"str", u"bin"};
+  for (int32_t t = 0; t < 5; ++t) EXPECT_EQ(PropertyBase::GetTypeTag(t), String(tags[t]));
+  EXPECT_TRUE(PropertyBase::GetTypeTag(5).IsNull());
+  EXPECT_EQ(Property().Size(7), 0);
+}
+
+TEST(SecurePropertyTest, SameBytesAsProperty) {
+  Property plain = Sample();
+  auto nested = std::make_shared<SecureProperty>();
+  nested->ints = Array<int32_t>{5};
+  SecureProperty secure(Array<std::shared_ptr<SecureProperty>>{nested}, plain.ints, plain.lngs, plain.strs, plain.bins);
+  EXPECT_EQ(Vec(secure.ToByteArray()), Vec(plain.ToByteArray()));
+  EXPECT_EQ(Vec(SecureProperty().ToByteArray()), kEmptyForm);
+
+  SecureProperty loaded;
+  loaded.Load(plain.ToByteArray());
+  EXPECT_EQ(Vec(loaded.ToByteArray()), Vec(plain.ToByteArray()));
+}
+
+TEST(SecurePropertyTest, GetSharesByteBlocksAndConvertsNestedContainers) {
+  SecureProperty s;
+  s.ints = Array<int32_t>{1};
+  s.bins = Array<ByteArray>{Bytes({4})};
+  s.pros = Array<std::shared_ptr<SecureProperty>>{std::make_shared<SecureProperty>(), nullptr};
+  Property p = s.Get();
+  EXPECT_FALSE(p.ints.SameAs(s.ints));
+  EXPECT_TRUE(p.bins[0].SameAs(s.bins[0]));
+  ASSERT_NE(p.pros[0], nullptr);
+  EXPECT_EQ(p.pros[1], nullptr);
+  EXPECT_EQ(Vec(s.ToProperty().pros[0]->ToByteArray()), kEmptyForm);
+}
