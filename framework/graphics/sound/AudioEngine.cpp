@@ -8,9 +8,11 @@
 
 namespace ardel::stage::ui {
 
+// The mixer outlives every static: output threads may still call it while
+// the program's statics are destroyed.
 AudioMixer& AudioEngine::Mixer() {
-  static AudioMixer mixer;
-  return mixer;
+  static AudioMixer* mixer = new AudioMixer();
+  return *mixer;
 }
 
 std::mutex& AudioEngine::Lock() {

@@ -18,14 +18,16 @@ using sound_thread::OnMain;
 
 namespace {
 
+// Both outlive every static, since sounds held by statics leave the list
+// while statics are destroyed.
 std::mutex& ListLock() {
-  static std::mutex lock;
-  return lock;
+  static std::mutex* lock = new std::mutex();
+  return *lock;
 }
 
 std::vector<SoundBase*>& List() {
-  static std::vector<SoundBase*> list;
-  return list;
+  static std::vector<SoundBase*>* list = new std::vector<SoundBase*>();
+  return *list;
 }
 
 }  // namespace
