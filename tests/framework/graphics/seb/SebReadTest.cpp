@@ -214,6 +214,17 @@ TEST(SebReadTest, ThreeHundredExtendedKeysReadBackEveryKey) {
   }
 }
 
+TEST(SebReadTest, SixHundredWideFramesKeepTheirOwnRectangles) {
+  // Every frame's rectangle is too wide for 4 bytes; from the 257th on, a
+  // one-byte index would give an earlier frame's rectangle.
+  SebBytes b;
+  b.Header1(1, 600).Layer1(600);
+  for (int32_t f = 0; f < 600; ++f) b.Key1(Key{.frame = f, .tex = 0, .x = f, .y = 1, .w = 200, .h = 2});
+  Seb seb(b.Bytes());
+  for (int32_t f = 0; f < 600; ++f) ExpectRect(seb.GetBRect(f), f, 1, 200, 2);
+  ExpectRect(seb.GetBRect(), 0, 1, 799, 2);
+}
+
 TEST(SebReadTest, CopySharesTablesAndFlipsOnItsOwn) {
   Seb source(SebOf(2, {{Key{.frame = 0, .tex = 1, .x = 2, .w = 16, .h = 4}, Key{.frame = 1, .tex = 1, .x = 4, .w = 16, .h = 4}}}));
   source.SetName(u"walk.seb");
