@@ -79,6 +79,9 @@ class Seb {
   // The most extended keys one Seb can address (the index is 16 bits wide:
   // byte 1 of the packed key and the unused byte 6).
   static constexpr int32_t MAX_EXTENDED_KEYS = 65536;
+  // The most (layer, frame) pairs a file may ask the reader to measure for
+  // its frame rectangles; far beyond any real animation.
+  static constexpr int64_t MAX_LAYER_FRAMES = int64_t{1} << 22;
   // Frame numbers from this on show the frame mirrored left to right.
   static constexpr int32_t FLIP_FRAME = 10000;
 

@@ -116,8 +116,6 @@ void Seb::Read(InputStream& stream) {
     const int32_t keys = in.ReadShort();
     if (version == 0) in.ReadShort();
     CheckCount(stream, keys, MinKeyBytes(version), u"key");
-    t.spriteFrames.reserve(t.spriteFrames.size() + static_cast<std::size_t>(keys));
-    t.spriteBuffer.reserve(t.spriteBuffer.size() + static_cast<std::size_t>(keys) * SPBUF_END);
     for (int32_t k = 0; k < keys; ++k) {
       if (version == 0) {
         for (int32_t i = SP_FRAME_NO; i <= SP_REVERS_V; ++i) w[static_cast<std::size_t>(i)] = in.ReadShort();
@@ -212,27 +210,66 @@ void Seb::Read(InputStream& stream) {
 
 void Seb::BuildFrameRects(Tables& t) const {
   // The rectangles are those of the unmirrored frames; queries mirror them.
+  // Each layer's keys are walked in order: a key's own frame shows the key,
+  // the frames up to the next key show the key interpolated toward it (as the
+  // lookup builds them), and the frames a layer does not cover show nothing.
   const int32_t layers = static_cast<int32_t>(t.layerHeads.size());
-  t.boundingRects.reserve(static_cast<std::size_t>(maxFrame_) * 4);
-  Rect whole = Rect::Null;
-  for (int32_t f = 0; f < maxFrame_; ++f) {
-    bool any = false;
-    int32_t left = 0, top = 0, right = 0, bottom = 0;
-    Record sp{};
-    for (int32_t l = 0; l < layers; ++l) {
-      if (!Build(f, l, sp.data(), 0)) continue;
-      const int32_t tex = sp[SP_TEX_ID];
+  const int32_t keys = static_cast<int32_t>(t.spriteFrames.size());
+  const int16_t* frames = t.spriteFrames.data();
+  auto layerEnd = [&](int32_t l) { return l + 1 < layers ? t.layerHeads[static_cast<std::size_t>(l) + 1] : keys; };
+  int64_t work = 0;
+  for (int32_t l = 0; l < layers; ++l) {
+    const int32_t head = t.layerHeads[static_cast<std::size_t>(l)], end = layerEnd(l);
+    if (head >= end) continue;
+    const int32_t lo = std::max<int32_t>(frames[head], 0), hi = std::min<int32_t>(frames[end - 1], maxFrame_ - 1);
+    if (hi >= lo) work += hi - lo + 1;
+  }
+  if (work > MAX_LAYER_FRAMES) {
+    throw IOException(u"Seb: " + Decimal(work) + u" layer frames exceed the reader's limit");
+  }
+
+  const std::size_t count = static_cast<std::size_t>(maxFrame_);
+  std::vector<int32_t> lefts(count), tops(count), rights(count), bottoms(count);
+  std::vector<uint8_t> seen(count, 0);
+  Record k0{}, k1{};
+  for (int32_t l = 0; l < layers; ++l) {
+    const int32_t head = t.layerHeads[static_cast<std::size_t>(l)], end = layerEnd(l);
+    for (int32_t k = head; k < end; ++k) {
+      const int32_t f0 = frames[k];
+      const bool last = k + 1 >= end;
+      const int32_t f1 = last ? f0 + 1 : frames[k + 1];
+      const int32_t lo = std::max(f0, 0), hi = std::min(f1, maxFrame_);
+      if (lo >= hi) continue;
+      Unpack(k, false, 0, k0.data());
+      const int32_t tex = k0[SP_TEX_ID];
       if (tex == TEXID_NONE || tex == TEXID_HIDELINE || tex == TEXID_HIDERECT) continue;
-      const int32_t x = sp[SP_TRANS_X], y = sp[SP_TRANS_Y];
-      const int32_t r = x + sp[SP_W], b = y + sp[SP_H];
-      if (!any) {
-        left = x, top = y, right = r, bottom = b;
-        any = true;
-      } else {
-        left = std::min(left, x), top = std::min(top, y);
-        right = std::max(right, r), bottom = std::max(bottom, b);
+      if (!last) Unpack(k + 1, false, 0, k1.data());
+      const int32_t interval = f1 - f0;
+      for (int32_t f = lo; f < hi; ++f) {
+        int32_t x = k0[SP_TRANS_X], y = k0[SP_TRANS_Y];
+        if (f != f0) {
+          const int32_t elapsed = f - f0;
+          x += (((k1[SP_TRANS_X] - x) << 12) / interval) * elapsed / 4096;
+          y += (((k1[SP_TRANS_Y] - y) << 12) / interval) * elapsed / 4096;
+        }
+        const std::size_t i = static_cast<std::size_t>(f);
+        const int32_t r = x + k0[SP_W], b = y + k0[SP_H];
+        if (!seen[i]) {
+          lefts[i] = x, tops[i] = y, rights[i] = r, bottoms[i] = b;
+          seen[i] = 1;
+        } else {
+          lefts[i] = std::min(lefts[i], x), tops[i] = std::min(tops[i], y);
+          rights[i] = std::max(rights[i], r), bottoms[i] = std::max(bottoms[i], b);
+        }
       }
     }
+  }
+
+  t.boundingRects.reserve(count * 4);
+  Rect whole = Rect::Null;
+  for (int32_t f = 0; f < maxFrame_; ++f) {
+    const std::size_t i = static_cast<std::size_t>(f);
+    const int32_t left = lefts[i], top = tops[i], right = rights[i], bottom = bottoms[i];
     const int32_t w = right - left, h = bottom - top;
     if (FitsSigned(left) && left != -128 && FitsSigned(top) && FitsSigned(w) && FitsSigned(h)) {
       for (int32_t v : {left, top, w, h}) t.boundingRects.push_back(static_cast<int8_t>(v));

@@ -14,7 +14,8 @@ class Sprite {
   Sprite() = default;
   Sprite(int32_t* sp) : value_(sp) {}  // NOLINT: a record converts to its view
 
-  operator int32_t*() const { return value_; }
+  explicit operator int32_t*() const { return value_; }
+  int32_t* Value() const { return value_; }
   explicit operator bool() const { return value_ != nullptr; }
   bool IsEmpty() const { return value_ == nullptr; }
 

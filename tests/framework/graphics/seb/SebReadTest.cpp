@@ -75,7 +75,9 @@ TEST(SebReadTest, KeysAtThePackingLimitsReadBack) {
     EXPECT_EQ(sp[Seb::SP_BLEND], k.blend) << i;
     EXPECT_EQ(sp[Seb::SP_REVERS_U], k.flags & 1) << i;
     EXPECT_EQ(sp[Seb::SP_REVERS_V], (k.flags >> 1) & 1) << i;
-    if (k.blend != 0) EXPECT_EQ(static_cast<uint32_t>(sp[Seb::SP_COLOR]), k.argb) << i;
+    if (k.blend != 0) {
+      EXPECT_EQ(static_cast<uint32_t>(sp[Seb::SP_COLOR]), k.argb) << i;
+    }
   }
 }
 
@@ -291,6 +293,21 @@ TEST(SebReadTest, HostileCountsAndVersionsAreRefused) {
     for (int i = 0; i < 8; ++i) other.S16(32767);
     EXPECT_THROW(Seb{other.Bytes()}, IOException) << first;
   }
+
+  // Layers that together cover more frames than any real animation: a small
+  // file would otherwise keep the reader busy for minutes.
+  SebBytes wide;
+  wide.Header1(600, 32767);
+  for (int32_t l = 0; l < 600; ++l) {
+    wide.Layer1(2).Key1(Key{.frame = 0, .tex = 0, .w = 1, .h = 1}).Key1(Key{.frame = 32766, .tex = 0, .w = 1, .h = 1});
+  }
+  EXPECT_THROW(Seb{wide.Bytes()}, IOException);
+  SebBytes emptyLayers;
+  emptyLayers.Header1(32767, 32767);
+  for (int32_t l = 0; l < 32767; ++l) emptyLayers.Layer1(0);
+  Seb empty(emptyLayers.Bytes());
+  EXPECT_EQ(empty.GetLayersNum(), 32767);
+  EXPECT_EQ(empty.GetBRect(32766), Rect(0, 0, 0, 0));
 
   // A chunk that claims more bytes than are left.
   SebBytes longChunk;
