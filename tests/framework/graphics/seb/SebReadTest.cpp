@@ -227,6 +227,38 @@ TEST(SebReadTest, SixHundredWideFramesKeepTheirOwnRectangles) {
   ExpectRect(seb.GetBRect(), 0, 1, 799, 2);
 }
 
+// The reader measures frames in one walk per layer; each frame's rectangle
+// must be the union of what the lookup then shows at that frame.
+TEST(SebReadTest, FrameRectanglesMatchTheLookup) {
+  SebBytes b;
+  b.Header1(4, 40);
+  for (int32_t l = 0; l < 4; ++l) {
+    b.Layer1(6);
+    for (int32_t k = 0; k < 6; ++k) {
+      const int32_t tex = (k + l) % 5 == 0 ? -1 : ((k + l) % 7 == 0 ? -9 : k % 3);
+      b.Key1(Key{.frame = 2 + 7 * k - l, .tex = tex, .x = (k * 37 + l * 11) % 90 - 45, .y = (k * 13 - l * 29) % 70,
+                 .w = 3 + k + l, .h = 5 + 2 * k});
+    }
+  }
+  Seb seb(b.Bytes());
+  for (int32_t f = 0; f < 40; ++f) {
+    bool any = false;
+    int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (const int32_t* sp : seb.GetSprites(f)) {
+      if (sp == nullptr || sp[Seb::SP_TEX_ID] == -1 || sp[Seb::SP_TEX_ID] == -9) continue;
+      const int32_t x = sp[Seb::SP_TRANS_X], y = sp[Seb::SP_TRANS_Y];
+      if (!any) {
+        x0 = x, y0 = y, x1 = x + sp[Seb::SP_W], y1 = y + sp[Seb::SP_H];
+        any = true;
+      } else {
+        x0 = std::min(x0, x), y0 = std::min(y0, y);
+        x1 = std::max(x1, x + sp[Seb::SP_W]), y1 = std::max(y1, y + sp[Seb::SP_H]);
+      }
+    }
+    ExpectRect(seb.GetBRect(f), x0, y0, x1 - x0, y1 - y0);
+  }
+}
+
 TEST(SebReadTest, CopySharesTablesAndFlipsOnItsOwn) {
   Seb source(SebOf(2, {{Key{.frame = 0, .tex = 1, .x = 2, .w = 16, .h = 4}, Key{.frame = 1, .tex = 1, .x = 4, .w = 16, .h = 4}}}));
   source.SetName(u"walk.seb");
