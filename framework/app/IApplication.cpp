@@ -1,16 +1,23 @@
-// The shell's UI-thread task queue and its installation as the lower areas'
-// UI thread and shell services.
+// The shell's UI-thread and update task queues, its waits and sleeps, the
+// Updated event and its installation as the lower areas' UI thread and shell
+// services.
 #include "framework/app/IApplication.h"
 
 #include <exception>
 
+#include "framework/app/Handler.h"
+#include "framework/app/ShellClock.h"
 #include "framework/base/Exceptions.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
+#include "framework/io/storage/FileSystem.h"
 
 namespace ardel::stage::ui {
 
+IApplication::IApplication() : handler_(std::make_unique<Handler>()) {}
+
 IApplication::~IApplication() {
+  handler_.reset();
   IApplication* self = this;
   instance.compare_exchange_strong(self, nullptr);
   Service<UiThreadServices>::Uninstall(this);
@@ -31,6 +38,31 @@ void IApplication::Enqueue(std::shared_ptr<UiTask> task) {
   uiMethodTasks_.push_back(std::move(task));
 }
 
+namespace {
+
+// Runs one task, storing its failure; answers whether it succeeded. The
+// abort signal passes (the waiting caller gets an error of its own).
+bool RunTask(UiTask& task, const char16_t* where) {
+  try {
+    task.run();
+    task.finished.store(true, std::memory_order_release);
+    return true;
+  } catch (const java::lang::ThreadAbortSignal&) {
+    task.error = std::make_exception_ptr(InvalidOperationException("the UI thread is ending"));
+    task.finished.store(true, std::memory_order_release);
+    throw;
+  } catch (...) {
+    task.error = std::current_exception();
+    if (Config::PRINT) {
+      util::Log::Print(String(where) + String::FromUtf8(task.name) + u":" + UiThread::DescribeCurrentFailure());
+    }
+  }
+  task.finished.store(true, std::memory_order_release);
+  return false;
+}
+
+}  // namespace
+
 int32_t IApplication::ExecuteUIMethods() {
   int32_t succeeded = 0;
   for (;;) {
@@ -41,21 +73,125 @@ int32_t IApplication::ExecuteUIMethods() {
       task = std::move(uiMethodTasks_.front());
       uiMethodTasks_.pop_front();
     }
-    try {
-      task->run();
+    if (RunTask(*task, u"ExecuteUIMethods:")) ++succeeded;
+  }
+}
+
+bool IApplication::RunOnUpdate(std::function<void()> action) {
+  if (update_) {
+    action();
+    return true;
+  }
+  auto task = std::make_shared<UiTask>();
+  task->run = std::move(action);
+  task->name = "update task";
+  updateMethodTasks_.push_back(std::move(task));
+  return false;
+}
+
+int32_t IApplication::ExecuteUpdateMethods() {
+  int32_t succeeded = 0;
+  while (!updateMethodTasks_.empty()) {
+    std::shared_ptr<UiTask> task = std::move(updateMethodTasks_.front());
+    updateMethodTasks_.pop_front();
+    if (!task) continue;
+    if (RunTask(*task, u"ExecuteUpdateMethods:")) {
       ++succeeded;
-    } catch (const java::lang::ThreadAbortSignal&) {
-      task->error = std::make_exception_ptr(InvalidOperationException("the UI thread is ending"));
-      task->finished.store(true);
-      throw;
-    } catch (...) {
-      task->error = std::current_exception();
-      if (Config::PRINT) {
-        util::Log::Print(String(u"ExecuteUIMethods:") + String::FromUtf8(task->name) + u":" +
-                         UiThread::DescribeCurrentFailure());
+    } else {
+      // The rest waits for the next frame; the failure is the frame's error.
+      std::rethrow_exception(task->error);
+    }
+  }
+  return succeeded;
+}
+
+bool IApplication::Wait(const WaitMethod& cond, int64_t interval, int64_t timeout) {
+  const bool onUi = CheckUiThread();
+  const int64_t start = ShellClock::Now();
+  bool result = false;
+  struct Reset {
+    IApplication* app;
+    bool onUi;
+    ~Reset() {
+      if (onUi) app->isWaiting_.store(false);
+    }
+  } reset{this, onUi};
+  for (;;) {
+    result = cond();
+    if (result) break;
+    if (timeout >= 1 && ShellClock::Now() - start > timeout) break;
+    if (onUi) {
+      isWaiting_.store(true);
+      ExecuteUIMethods();
+    }
+    if (interval > 0) java::lang::JThread::Sleep(interval);
+  }
+  return result;
+}
+
+void IApplication::Sleep(int32_t ms) {
+  const int64_t start = ShellClock::Now();
+  for (;;) {
+    const int64_t now = ShellClock::Now();
+    if (now < start || now - start > ms) return;
+    const int64_t t = ShellClock::Now();
+    const int64_t s = std::min<int64_t>(50, 50 - (ShellClock::Now() - t));
+    if (s >= 0) {
+      try {
+        java::lang::JThread::Sleep(std::min<int64_t>(s, ms - (now - start) + 1));
+      } catch (const ThreadInterruptedException&) {
       }
     }
-    task->finished.store(true);
+    java::lang::JThread::Yield();
+  }
+}
+
+void IApplication::AddUpdatedEvent(const UpdatedHandler& handler) {
+  if (!handler) return;
+  auto old = updated_.load();
+  for (;;) {
+    auto next = std::make_shared<std::vector<UpdatedHandler>>();
+    if (old) {
+      for (const auto& h : *old)
+        if (h == handler) return;
+      *next = *old;
+    }
+    next->push_back(handler);
+    std::shared_ptr<const std::vector<UpdatedHandler>> n = next;
+    if (updated_.compare_exchange_weak(old, n)) return;
+  }
+}
+
+void IApplication::RemoveUpdatedEvent(const UpdatedHandler& handler) {
+  auto old = updated_.load();
+  for (;;) {
+    if (!old) return;
+    auto next = std::make_shared<std::vector<UpdatedHandler>>();
+    for (const auto& h : *old)
+      if (h != handler) next->push_back(h);
+    std::shared_ptr<const std::vector<UpdatedHandler>> n = next;
+    if (updated_.compare_exchange_weak(old, n)) return;
+  }
+}
+
+void IApplication::RaiseUpdated() {
+  auto list = updated_.load();
+  if (!list) return;
+  for (const auto& h : *list) (*h)(*this);
+}
+
+Handler& IApplication::GetHandler() { return *handler_; }
+
+void IApplication::CopyDirectory(const String& src, const String& dst) {
+  std::shared_ptr<io::FileSystem> fs = io::FileSystem::Instance();
+  const io::FileSystem::Path from(src.ToUtf8());
+  const io::FileSystem::Path to(dst.ToUtf8());
+  if (!fs->IsFolder(from)) return;
+  fs->CreateFolders(to);
+  // Every file at every depth, each into the same place under `dst`.
+  for (const auto& rel : fs->ListFiles(from)) {
+    fs->CreateFolders((to / rel).parent_path());
+    fs->WriteFile(to / rel, fs->ReadFile(from / rel));
   }
 }
 

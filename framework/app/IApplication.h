@@ -1,29 +1,34 @@
-// The application shell: the one shell object, its UI-thread task queue, the
-// game's module, properties, data folder, scale and common control.
+// The application shell: the one object the engine host drives. The host's
+// creation, start, frame, after-frame, GUI-event, focus, pause and quit calls
+// become the life-cycle slots below in a fixed order; work queued from other
+// threads runs on the UI thread (the thread that created the shell), update
+// tasks run in the frame's update step, and start-up failures show the boot
+// error screen before the application quits.
 //
 // What the lower areas need of it is declared in
 // framework/io/services/UiThreadServices.h and ApplicationServices.h; the
 // shell implements both and installs itself when it records its UI thread
 // (RecordUiThread). The calls themselves are made as
 // framework/io/runtime/UiThread.h and ApplicationCalls make them; the static
-// members here are the shell's facade for them.
-//
-// The UI thread is the thread that started the shell. Work that must touch
-// the host runs there through RunOnUiThread: on the UI thread it runs at
-// once; from another thread it is queued under the UI-task lock and runs when
-// the frame loop drains the queue (ExecuteUIMethods), in the order queued.
-// While no shell exists, every thread counts as the UI thread and work runs
-// at once.
+// members here are the shell's facade for them. The host is reached through
+// framework/app/services/HostServices.h, the form stack through
+// framework/app/services/FormStackServices.h.
 #pragma once
 
 #include <any>
 #include <atomic>
+#include <cmath>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <type_traits>
+#include <vector>
 
+#include "framework/app/services/FormStackServices.h"
+#include "framework/app/services/HostServices.h"
+#include "framework/base/Array.h"
 #include "framework/base/JThread.h"
 #include "framework/base/String.h"
 #include "framework/io/reflect/Assembly.h"
@@ -34,22 +39,94 @@
 
 namespace ardel::stage::ui {
 
+class Handler;
+
 class IApplication : public ApplicationServices, public UiThreadServices {
  public:
   // A unit of UI work that answers an object. RunOnUiThread takes any
   // callable; its answer type is the callable's own.
   using UIMethod = std::function<std::any()>;
+  using WaitMethod = std::function<bool()>;
+  // A handler of the per-frame Updated event; registrations compare by the
+  // handler object's identity.
+  using UpdatedHandler = std::shared_ptr<const std::function<void(IApplication&)>>;
 
   // The single shell object, set when the application starts.
   static inline std::atomic<IApplication*> instance{nullptr};
+  static IApplication* GetCurrentApp() { return instance.load(); }
+
+  // Set by every update; animation steppers advance only while it is set.
+  static inline std::atomic<bool> commonFramesUpdate_{true};
+  // When false the terminate check never ends the application.
+  static inline std::atomic<bool> TerminateCheckEnable{true};
+  // How long the boot error screen shows before the application quits.
+  static constexpr int64_t BOOT_ERROR_MILLIS = 3001;
 
   ~IApplication() override;
   IApplication(const IApplication&) = delete;
   IApplication& operator=(const IApplication&) = delete;
 
-  // The application's data folder, set when the shell starts.
-  String dataPath;
+  // ---- life-cycle slots (empty unless said) ----
+  virtual void OnAwake() {}
+  virtual void OnCreate() {}
+  virtual void OnStart() {}
+  virtual void OnRestart() {}
+  virtual void OnStop() {}
+  virtual void OnResume() {}
+  virtual void OnSuspend() {}
+  virtual void OnUpdate() = 0;
+  virtual void OnDraw() = 0;
+  virtual void OnRender() {}
+  virtual void OnDestroy() {}
+  // The form stack: the installed form manager, or none.
+  virtual std::shared_ptr<FormStackServices> GetFormManager() { return Service<FormStackServices>::Installed(); }
 
+  // ---- host entry points (UI thread) ----
+  void HostCreate();
+  void HostStart();
+  void HostFrame();
+  void HostAfterFrame();
+  // One GUI event; `repaint` for the frame's repaint, `pointer` for a mouse
+  // press, drag or release.
+  void HostGuiEvent(bool repaint, bool pointer = false);
+  void HostPreRender();
+  void HostFocus(bool focus);
+  void HostPause(bool pause);
+  void HostQuit();
+
+  // ---- ending ----
+  // Ends the framework once: aborts the worker threads, finishes the forms,
+  // raises Exit.
+  void Terminate();
+  // Ends the application when nothing is left to show (always with `force`).
+  bool TerminateCheck(bool force);
+  bool IsTermination() const { return termination_.load(); }
+  // A fatal error: the error dialog, then Terminate.
+  void Error(std::exception_ptr e);
+  // A failure during creation or start: with GUI_DIALOG the error screen
+  // for BOOT_ERROR_MILLIS, then quit; otherwise as Error.
+  void BootError(std::exception_ptr e);
+  bool HasBootError() const { return static_cast<bool>(bootError_); }
+  void Deactivate();
+
+  // ---- state ----
+  int32_t GetTotalFrames() const { return totalFrames_; }
+  static int32_t TotalFrames() {
+    IApplication* a = instance.load();
+    return a ? a->totalFrames_ : 0;
+  }
+  bool Visibe() const { return visible_.load(); }
+  bool HasWindowFocus() const { return isFocus_; }
+  bool Focus() const { return visible_.load() && isFocus_; }
+  bool IsPause() const { return isPause_; }
+  bool IsRendering() const { return rendering_; }
+  bool IsUpdating() const { return update_; }
+  int64_t GetRenderTime() const { return renderTime_; }
+  int64_t GetUpdateTime() const { return updateTime_; }
+  // Set by the canvas when it opens a browser.
+  bool openBrowsing_ = false;
+
+  // ---- UI-thread and update queues ----
   // See UiThread::CheckUiThread.
   static bool CheckUiThread() { return UiThread::CheckUiThread(); }
   // See UiThread::RunOnUiThread.
@@ -57,17 +134,65 @@ class IApplication : public ApplicationServices, public UiThreadServices {
   static std::invoke_result_t<F&> RunOnUiThread(F method, bool wait) {
     return UiThread::RunOnUiThread(std::move(method), wait);
   }
-
   // Runs the queued tasks on the UI thread, first queued first, including
   // tasks queued meanwhile; a failing task does not stop the draining (its
   // failure goes to a waiting caller, and is logged with PRINT). Answers how
   // many tasks ran without failure.
   int32_t ExecuteUIMethods();
+  // Inside the update step runs `action` at once (true); otherwise queues it
+  // for the next update step (false). UI thread only.
+  bool RunOnUpdate(std::function<void()> action);
+  // Runs the update tasks; a failing one is raised on and leaves the rest
+  // for the next frame.
+  int32_t ExecuteUpdateMethods();
+  // Waits until `cond` holds (true) or `timeout` ms pass (false; 0 or less:
+  // no limit), sleeping `interval` ms between looks; on the UI thread the UI
+  // queue keeps draining meanwhile.
+  bool Wait(const WaitMethod& cond, int64_t interval, int64_t timeout);
+  bool IsWaiting() const { return isWaiting_.load(); }
+  // Sleeps `ms` in slices of at most 50 ms.
+  static void Sleep(int32_t ms);
+  void AddUpdatedEvent(const UpdatedHandler& handler);
+  void RemoveUpdatedEvent(const UpdatedHandler& handler);
+  Handler& GetHandler();
 
-  // See ApplicationCalls.
-  static Assembly GetEntryAssembly() { return ApplicationCalls::GetEntryAssembly(); }
-  static String GetProperty(const String& key) { return ApplicationCalls::GetProperty(key); }
+  // ---- data folder ----
   static String GetDataPath() { return ApplicationCalls::GetDataPath(); }
+  // Copies `src` with its files and subfolders into `dst`; nothing when
+  // `src` does not exist.
+  static void CopyDirectory(const String& src, const String& dst);
+
+  // ---- screen and device queries ----
+  float GetScaleRatioOf(bool forceAuto) const { return ScaleRatio(forceAuto); }
+  void SetScaleRatio(float ratio) { fixedScaleRatio_ = ratio; }
+  float GetResolutionScaleRatio() const { return resolutionScaleRatio_; }
+  void SetResolutionScaleRatio(float ratio);
+  void SetResolutionScaleMax(float ratio) { resolutionScaleMax_ = ratio; }
+  void UpdateResolution();
+  bool IsResolutionChanging() const { return changeResolution_; }
+  int32_t ChangeResolutionWidth() const { return changeResolutionWidth_; }
+  int32_t ChangeResolutionHeight() const { return changeResolutionHeight_; }
+  float GetHalfResolutionScaleRatio() const;
+  int32_t GetWidth() const;
+  int32_t GetHeight() const;
+  int32_t GetWidth2() const;
+  int32_t GetHeight2() const;
+  void SetViewport(int32_t w, int32_t h) { viewportWidth_ = w, viewportHeight_ = h; }
+  Array<int32_t> GetViewport();
+  bool IsSide() const;
+  int32_t GetOrientation() const;
+  int32_t GetBattery() const;
+  bool IsBatteryCharging() const;
+  bool IsTablet() const { return false; }
+  Array<String> GetLaunchArguments();
+  // Splits a launch text into arguments (spaces and ideographic spaces
+  // separate, double quotes group and may give an empty argument).
+  static Array<String> ParseLaunchArguments(const String& text);
+  bool TouchOffset() const { return touchOffset_; }
+  static String GetProperty(const String& key) { return ApplicationCalls::GetProperty(key); }
+
+  // ---- facade of the lower areas' calls ----
+  static Assembly GetEntryAssembly() { return ApplicationCalls::GetEntryAssembly(); }
   static float GetScaleRatio(bool forceAuto) { return ApplicationCalls::GetScaleRatio(forceAuto); }
   static CommonControl& GetCommonControl() { return ApplicationCalls::GetCommonControl(); }
 
@@ -77,23 +202,68 @@ class IApplication : public ApplicationServices, public UiThreadServices {
   void Enqueue(std::shared_ptr<UiTask> task) override;
 
   String DataPath() const override { return dataPath; }
+  // The application's data folder, chosen during creation.
+  String dataPath;
 
  protected:
-  IApplication() = default;
+  IApplication();
 
   // Makes the calling thread the UI thread and this object the instance and
   // the installed shell services.
   void RecordUiThread();
+  // The writable data folder of this host (the desktop data folder).
+  virtual String ChooseDataPath();
 
   // The host's answers.
   Assembly EntryAssembly() const override = 0;
-  String Property(const String& key) const override = 0;
-  float ScaleRatio(bool forceAuto) const override = 0;
+  String Property(const String& key) const override;
+  float ScaleRatio(bool forceAuto) const override;
 
  private:
+  static std::shared_ptr<HostServices> Host() { return Service<HostServices>::Get(); }
+  void MainUpdate();
+  void RaiseUpdated();
+  void ShowFatalDialog(const std::exception_ptr& e, bool terminateAfter);
+
   std::shared_ptr<java::lang::JThread> uiThread_;
   std::mutex lockUITask_;
   std::deque<std::shared_ptr<UiTask>> uiMethodTasks_;
+  std::deque<std::shared_ptr<UiTask>> updateMethodTasks_;
+  std::atomic<bool> isWaiting_{false};
+  std::atomic<std::shared_ptr<const std::vector<UpdatedHandler>>> updated_;
+  std::unique_ptr<Handler> handler_;
+
+  std::atomic<bool> created_{false};
+  std::atomic<bool> termination_{false};
+  std::atomic<bool> visible_{false};
+  bool isFocus_ = false;
+  bool isPause_ = false;
+  int32_t totalFrames_ = 0;
+  bool update_ = false;
+  bool rendering_ = false;
+  int32_t delayQuitFrames_ = 0;
+  std::exception_ptr bootError_;
+  int64_t bootErrorBeginTime_ = -1;
+  int64_t measureCPUTime_ = 0;
+  int64_t renderBeginTime_ = 0;
+  int64_t renderTime_ = 0;
+  int64_t updateTime_ = 0;
+  int32_t lastScreenHeight_ = 0;
+  bool touchOffset_ = false;
+  String platform_;
+
+  float fixedScaleRatio_ = NAN;
+  float resolutionScaleRatio_ = 100.0f;
+  float resolutionScaleMax_ = NAN;
+  bool changeResolution_ = false;
+  int32_t changeResolutionWidth_ = 0;
+  int32_t changeResolutionHeight_ = 0;
+  float changeResolutionScaleRatio_ = 100.0f;
+  int32_t resolutionChangedWait_ = 0;
+  int32_t viewportWidth_ = 240;
+  int32_t viewportHeight_ = 240;
+  Array<int32_t> viewport_ = Array<int32_t>(2);
+  Array<String> launchArguments_;
 };
 
 }  // namespace ardel::stage::ui

@@ -1,9 +1,12 @@
 // A stand-in application shell for tests and headless tools: the thread that
 // makes it becomes the UI thread, it becomes IApplication::instance for its
-// lifetime, and its UI-task queue runs only when DrainUiTasks is called.
-// Its answers (module, properties, scale) are plain fields to set.
+// lifetime, and its UI-task queue runs only when DrainUiTasks is called (or
+// when a test drives the host handlers). Its answers (module, properties,
+// scale) are plain fields to set; its update and draw slots call the
+// optional functions.
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "framework/app/IApplication.h"
@@ -21,6 +24,15 @@ class TestHost : public IApplication {
   // Property values by key; "microedition.platform" reads "Platform".
   std::map<String, String> properties;
   float scaleRatio = 100.0f;
+  std::function<void()> onUpdate;
+  std::function<void()> onDraw;
+
+  void OnUpdate() override {
+    if (onUpdate) onUpdate();
+  }
+  void OnDraw() override {
+    if (onDraw) onDraw();
+  }
 
  protected:
   Assembly EntryAssembly() const override { return entryAssembly; }

@@ -1,0 +1,71 @@
+// What the application shell and the canvas need of the form stack
+// (framework/form, `FormManagerBase`): the forms on it, application events,
+// the back key, suspending and resuming the forms, the target frame rate.
+// The form framework's manager installs itself; the built-in answers are
+// those of an empty stack.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "framework/base/Object.h"
+#include "framework/base/Service.h"
+#include "framework/base/String.h"
+
+namespace ardel::stage::ui {
+
+// Application events raised to the forms.
+enum class AppEventType : int32_t { Hidden = 0, Sleep = 1, Browser = 2, Exit = 3, Resume = 4 };
+
+// One application event: its type and arguments.
+class AppEvent {
+ public:
+  AppEvent(AppEventType type, std::vector<java::util::Object> args) : Type(type), Args(std::move(args)) {}
+  AppEventType Type;
+  std::vector<java::util::Object> Args;
+};
+
+// What the shell reads of one form (framework/form, `FormBase`, derives from it).
+class FormServices {
+ public:
+  virtual ~FormServices() = default;
+  // The form's process mode (4: finishing).
+  virtual int32_t GetProcessMode() const = 0;
+  // The form's simple class name.
+  virtual String GetTypeName() = 0;
+  // The host key codes the controller's A and B stand for while it is on top.
+  virtual int32_t JoystickAKeycode() { return 0; }
+  virtual int32_t JoystickBKeycode() { return 0; }
+};
+
+class FormStackServices {
+ public:
+  virtual ~FormStackServices() = default;
+
+  virtual int32_t GetFormsNum() { return 0; }
+  // The top form, none when the stack is empty.
+  virtual std::shared_ptr<FormServices> GetTopFormServices() { return nullptr; }
+  // Offers an application event to the forms.
+  virtual void ProcessEvent(const AppEvent& evt) { (void)evt; }
+  // Forgets the last updated form (no catch-up in the next frame).
+  virtual void Deactivate() {}
+  // Marks every form finishing.
+  virtual bool RemoveAllForms() { return true; }
+  // Suspends (resumes) every form from the top down; a form's failure is
+  // ignored and the others are still called.
+  virtual void SuspendForms() {}
+  virtual void ResumeForms() {}
+  // Offers the back key to the forms; `terminate` asks the quit question
+  // when no form takes it.
+  virtual bool ProcessBackKey(bool terminate) {
+    (void)terminate;
+    return false;
+  }
+  // The frame rate the stack wants.
+  virtual int32_t GetTargetFps() { return 20; }
+  // Whether the screenshot tool is capturing.
+  virtual bool IsCapturing() { return false; }
+};
+
+}  // namespace ardel::stage::ui

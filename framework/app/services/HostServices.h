@@ -1,0 +1,66 @@
+// What the application shell needs of the engine host: the screen and its
+// size, the device facts, the keyboard's state, quitting, the browser, the
+// vibrator, the frame rate and the screen's drawing context. The desktop
+// host (platform/host) installs its own; the built-in answers are those of
+// a host without a screen: no size (0 x 0), 96 dpi, no key held, no
+// browser, no vibrator, no drawing context. Callers that divide by a size
+// take at least 1.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "framework/base/Service.h"
+#include "framework/base/String.h"
+
+namespace ardel::stage::ui {
+
+class Graphics;
+
+class HostServices {
+ public:
+  virtual ~HostServices() = default;
+
+  // The screen (window) size in pixels.
+  virtual int32_t ScreenWidth() { return 0; }
+  virtual int32_t ScreenHeight() { return 0; }
+  // Asks the host for a new screen size (the render resolution).
+  virtual void SetScreenSize(int32_t width, int32_t height) {
+    (void)width, (void)height;
+  }
+  // The display's dots per inch.
+  virtual float Dpi() { return 96.0f; }
+  // The device model.
+  virtual String DeviceModel() { return u"desktop"; }
+  // [status, level]: status 2 while charging, level in percent.
+  virtual std::array<int32_t, 2> BatteryInfo() { return {0, 0}; }
+  // The launch arguments as one text (absent when none).
+  virtual String LaunchArguments() { return String(); }
+
+  // Whether the host key `code` (the shell's key numbering) is held now.
+  virtual bool KeyHeld(int32_t code) {
+    (void)code;
+    return false;
+  }
+  // Whether any key is held now.
+  virtual bool AnyKeyHeld() { return false; }
+  // The mouse wheel's movement of this frame (positive: away from the user).
+  virtual float Wheel() { return 0.0f; }
+
+  // Asks the host application to quit (after the current frame).
+  virtual void Quit() {}
+  // Opens an https or http page in the system browser; false when it could not.
+  virtual bool OpenUrl(const String& url) {
+    (void)url;
+    return false;
+  }
+  // Vibrates for `ms` milliseconds where the device can.
+  virtual void Vibrate(int64_t ms) { (void)ms; }
+  // The frame rate the host paces its loop to.
+  virtual void SetTargetFrameRate(int32_t fps) { (void)fps; }
+  // The screen's drawing context, or none when the host has no screen.
+  virtual std::shared_ptr<Graphics> ScreenGraphics() { return nullptr; }
+};
+
+}  // namespace ardel::stage::ui
