@@ -1,18 +1,73 @@
-// The display's canvas. What the lower areas ask of it (its drawing size) is
-// declared in framework/io/services/CanvasServices.h; the shell installs its
-// canvas, which then serves those calls too.
+// The display's canvas: the singleton that holds the frame's key state (the
+// keypads, the key rows of the keyboard, the input guards), opens and closes
+// each paint of the screen, keeps the soft-key captions that the back and
+// menu keys are matched against, and offers the device services a screen
+// may call (browser, vibrator). What the lower areas ask of it (its drawing
+// size) is declared in framework/io/services/CanvasServices.h; the shell
+// installs its canvas, which then serves those calls too.
 #pragma once
 
+#include <array>
+#include <atomic>
+#include <cmath>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "framework/app/Keypad.h"
+#include "framework/app/services/FormStackServices.h"
 #include "framework/base/Service.h"
+#include "framework/base/String.h"
 #include "framework/io/services/CanvasServices.h"
 
 namespace ardel::stage::ui {
 
+class Graphics;
+
 class Canvas : public CanvasServices {
  public:
-  // The canvas singleton: the installed one, else a built-in one without size.
+  // ---- key bits ----
+  static constexpr int32_t KEYID_0 = 0, KEYID_ASTERISK = 10, KEYID_POUND = 11, KEYID_LEFT = 16, KEYID_UP = 17,
+                           KEYID_RIGHT = 18, KEYID_DOWN = 19, KEYID_SELECT = 20, KEYID_SOFT1 = 21, KEYID_SOFT2 = 22,
+                           KEYID_SOFT3 = 23, KEYID_SOFT4 = 24, KEYID_USER1 = 25, KEYID_B_BACK = 31;
+  static constexpr int32_t KEY_0 = 1, KEY_1 = 2, KEY_2 = 4, KEY_3 = 8, KEY_4 = 16, KEY_5 = 32, KEY_6 = 64,
+                           KEY_7 = 128, KEY_8 = 256, KEY_9 = 512, KEY_ASTERISK = 1024, KEY_POUND = 2048,
+                           KEY_GAMEPAD1 = 4096, KEY_GAMEPAD2 = 8192, KEY_GAMEPAD = 12288, KEY_LEFT = 65536,
+                           KEY_UP = 131072, KEY_RIGHT = 262144, KEY_DOWN = 524288, KEY_SELECT = 1048576,
+                           KEY_SOFT1 = 2097152, KEY_SOFT2 = 4194304, KEY_SOFT3 = 8388608, KEY_SOFT4 = 16777216,
+                           KEY_USER1 = 33554432, KEY_USER2 = 67108864, KEY_USER3 = 134217728,
+                           KEY_USER4 = 268435456, KEY_USER5 = 536870912, KEY_USER6 = 1073741824,
+                           KEY_B_BACK = INT32_MIN, KEY_BACK = Keypad::KEY_BACK;
+  static constexpr int32_t KEY_A = 4097, KEY_B = 4098, KEY_X = 4100, KEY_Y = 4104, KEY_L = 4112, KEY_R = 4128,
+                           KEY_ZL = 4160, KEY_ZR = 4224, KEY_PLUS = 4352, KEY_MINUS = 4608;
+  // The soft keys' ids.
+  static constexpr int32_t SOFT_KEY_1 = 0, SOFT_KEY_2 = 1, SOFT_KEY_3 = 2, SOFT_KEY_4 = 3;
+
+  // The same keys for typed calls.
+  enum class Keys : int32_t {
+    None = -1, Num0 = KEY_0, Num1 = KEY_1, Num2 = KEY_2, Num3 = KEY_3, Num4 = KEY_4, Num5 = KEY_5, Num6 = KEY_6,
+    Num7 = KEY_7, Num8 = KEY_8, Num9 = KEY_9, Asterisk = KEY_ASTERISK, Pound = KEY_POUND, Left = KEY_LEFT,
+    Up = KEY_UP, Right = KEY_RIGHT, Down = KEY_DOWN, Select = KEY_SELECT, Soft1 = KEY_SOFT1, Soft2 = KEY_SOFT2,
+    Soft3 = KEY_SOFT3, Soft4 = KEY_SOFT4, User1 = KEY_USER1, User2 = KEY_USER2, User3 = KEY_USER3,
+    User4 = KEY_USER4, User5 = KEY_USER5, User6 = KEY_USER6, BBack = KEY_B_BACK, Back = KEY_BACK, A = KEY_A,
+    B = KEY_B, X = KEY_X, Y = KEY_Y, L = KEY_L, R = KEY_R, ZL = KEY_ZL, ZR = KEY_ZR, Plus = KEY_PLUS,
+    Minus = KEY_MINUS
+  };
+
+  // ---- host key codes ----
+  static constexpr int32_t KEYCODE_BACKSPACE = 8, KEYCODE_RETURN = 13, KEYCODE_ESCAPE = 27, KEYCODE_SPACE = 32,
+                           KEYCODE_KEYPAD0 = 256, KEYCODE_KEYPAD_DIVIDE = 267, KEYCODE_KEYPAD_MULTIPLY = 268,
+                           KEYCODE_KEYPAD_ENTER = 271, KEYCODE_UP = 273, KEYCODE_DOWN = 274, KEYCODE_RIGHT = 275,
+                           KEYCODE_LEFT = 276, KEYCODE_HOME = 278, KEYCODE_F11 = 292, KEYCODE_F12 = 293,
+                           KEYCODE_RSHIFT = 303, KEYCODE_LSHIFT = 304, KEYCODE_RCTRL = 305, KEYCODE_LCTRL = 306;
+
+  // The application frame in which a web page was last opened.
+  static inline std::atomic<int32_t> lastOpenBrowserFrame_{-1};
+
+  Canvas();
+  ~Canvas() override;
+
+  // The canvas singleton: the installed one, else a built-in one.
   static std::shared_ptr<Canvas> GetInstance() {
     if (auto c = std::dynamic_pointer_cast<Canvas>(Service<CanvasServices>::Get())) return c;
     static const std::shared_ptr<Canvas> builtIn = std::make_shared<Canvas>();
@@ -20,6 +75,138 @@ class Canvas : public CanvasServices {
   }
   // Installs the shell's canvas (absent: back to the built-in one).
   static void Install(std::shared_ptr<Canvas> canvas) { Service<CanvasServices>::Install(std::move(canvas)); }
+
+  // CanvasServices: the app size from the host (with an aspect ratio: the
+  // height from the width).
+  int32_t GetWidth() override;
+  int32_t GetHeight() override;
+  void SetAspectRatio(int32_t width, int32_t height) { aspectRatio_ = static_cast<float>(height * 100) / width; }
+  void SetAspectRatio() { aspectRatio_ = NAN; }
+
+  void Update() {}
+
+  // ---- keys ----
+  Keypad& CurrentKeypad() { return currentKeypad_ ? *currentKeypad_ : keypad_; }
+  void SetCurrentKeypad(Keypad* keypad) { currentKeypad_ = keypad; }
+  Keypad& GetFocusKeypad() { return keypad_; }
+  int32_t GetKeyState() { return CurrentKeypad().GetKeyState(); }
+  int32_t GetKeypadState() { return CurrentKeypad().GetKeypadState(); }
+  bool CheckKeyState(int32_t key);
+  bool CheckKeyPulse(int32_t key);
+  bool GetKeyPulse(int32_t key);
+  bool CheckKeyRepeat(int32_t key) { return CheckKeyRepeat(key, defaultKeyRepeatInterval_); }
+  bool CheckKeyRepeat(int32_t key, int32_t interval);
+  bool CheckKeyDouble(int32_t key) { return CheckKeyDouble(key, defaultKeyDoubleInterval_); }
+  bool CheckKeyDouble(int32_t key, int32_t interval);
+  bool CheckKeyState(Keys key) { return CheckKeyState(static_cast<int32_t>(key)); }
+  bool CheckKeyPulse(Keys key) { return CheckKeyPulse(static_cast<int32_t>(key)); }
+  bool GetKeyPulse(Keys key) { return GetKeyPulse(static_cast<int32_t>(key)); }
+  bool CheckKeyRepeat(Keys key) { return CheckKeyRepeat(static_cast<int32_t>(key)); }
+  bool CheckKeyDouble(Keys key) { return CheckKeyDouble(static_cast<int32_t>(key)); }
+  bool CheckPhysicalKey() { return CurrentKeypad().physicalInput_; }
+  void SetKeyRepeatInterval(int32_t frames) { defaultKeyRepeatInterval_ = frames; }
+  int32_t GetKeyRepeatInterval() const { return defaultKeyRepeatInterval_; }
+  void SetKeyDoubleInterval(int32_t frames) { defaultKeyDoubleInterval_ = frames; }
+  int32_t GetKeyDoubleInterval() const { return defaultKeyDoubleInterval_; }
+
+  // Injection into the focus keypad (nothing for -1).
+  void KeyDown(int32_t key, bool pulse);
+  void KeyUp(int32_t key);
+  void KeyClick(int32_t key);
+  void KeyClickImmediate(int32_t key);
+  void KeyDown(Keys key, bool pulse) { KeyDown(static_cast<int32_t>(key), pulse); }
+  void KeyUp(Keys key) { KeyUp(static_cast<int32_t>(key)); }
+  void KeyClick(Keys key) { KeyClick(static_cast<int32_t>(key)); }
+  void KeyClickImmediate(Keys key) { KeyClickImmediate(static_cast<int32_t>(key)); }
+  void SetDisableKeyBits(int32_t bits) { disableKeyBits_ = bits; }
+  void BeginPhysicalInput() { beginPhysicalInput_ = true; }
+  void EndPhysicalInput() { beginPhysicalInput_ = false; }
+  bool HasKeyboard() const { return pressKeyboardCount_ > 0; }
+
+  // ---- input guards ----
+  void SetInputGuard(int64_t ms);
+  void SetInputGuardKey() { inputGuardAnyKey_ = true; }
+  void SetInputGuard(const std::shared_ptr<FormServices>& form, bool guard);
+  bool CheckInputGuard();
+
+  // Clears the key state (on the UI thread, waiting for it).
+  void ClearKeyBuffer();
+  // Settles this frame's keys (on the UI thread, waiting for it).
+  void DecideKeyState();
+
+  // ---- keyboard rows ----
+  static int32_t GetKeyID(int32_t keyCode);
+  // A row's press and release (keypad: the canvas's own when none).
+  bool OnKeyDown(int32_t keyCode, Keypad* keypad = nullptr);
+  bool OnKeyUp(int32_t keyCode, Keypad* keypad = nullptr);
+  const std::vector<std::vector<int32_t>>& ValidKeys() const { return validKeys_; }
+
+  // ---- soft labels ----
+  void SetSoftLabel(const String& sk1, const String& sk2, const String& sk3, const String& sk4);
+  void SetSoftLabel(int32_t type, const String& label);
+  void UpdateSoftLabel();
+  const String& GetSoftLabelL() const { return showSoftLabel_[0]; }
+  const String& GetSoftLabelR() const { return showSoftLabel_[1]; }
+  const String& GetSoftLabel(int32_t id) const { return showSoftLabel_.at(static_cast<size_t>(id)); }
+  void RegistBackSoftLabel(const String& label);
+  void RegistMenuSoftLabel(const String& label);
+  void UnregistBackSoftLabel(const String& label);
+  void UnregistMenuSoftLabel(const String& label);
+  int32_t GetShowBackSoftKey() const;
+  int32_t GetShowMenuSoftKey() const;
+
+  // ---- painting ----
+  // Opens the screen paint: the screen's drawing context, or none when a
+  // paint is open already or the host has no screen.
+  std::shared_ptr<Graphics> BeginPaint();
+  // Closes the paint that BeginPaint opened.
+  void EndPaint();
+  std::shared_ptr<Graphics> GetGraphicsInstance() const { return graphics_; }
+  void SetBackground(int32_t c) { background_ = c; }
+  void SetBackColor(int32_t c) { background_ = c; }
+  int32_t GetBackColor() const { return background_; }
+
+  // ---- device services ----
+  // Opens an https (or http) page in the system browser; false for any
+  // other scheme or when the host could not.
+  static bool OpenBrowser(const String& url);
+  // The page with the display language added as "_lh" (before the fragment).
+  static String WithLanguageParameter(const String& url, const String& langCode);
+  static void Vibrator(bool flag) {
+    if (flag) Vibrator(int64_t{100});
+  }
+  static void Vibrator(int64_t ms);
+  static void BackLight(bool on) { (void)on; }
+
+ private:
+  bool RouteController(int32_t key, int32_t& answer);
+  void Decide();
+  void DecideRow(size_t row);
+
+  Keypad keypad_;
+  Keypad* currentKeypad_ = nullptr;
+  int32_t defaultKeyRepeatInterval_ = 10;
+  int32_t defaultKeyDoubleInterval_ = 4;
+  int32_t disableKeyBits_ = 0;
+  bool beginPhysicalInput_ = false;
+  int32_t pressKeyboardCount_ = 0;
+  int32_t checkUpDownKeyCount_ = 0;
+  int64_t inputGuardTime_ = 0;
+  bool inputGuardAnyKey_ = false;
+  std::vector<std::shared_ptr<FormServices>> inputGuardForms_;
+  bool hasKeyboard_ = false;
+
+  std::vector<std::vector<int32_t>> validKeys_;
+  std::vector<bool> onValidKeys_;
+
+  std::array<String, 4> softLabel_{String::Empty(), String::Empty(), String(), String()};
+  std::array<String, 4> showSoftLabel_{String::Empty(), String::Empty(), String(), String()};
+  std::vector<String> backSoftLabels_;
+  std::vector<String> menuSoftLabels_;
+  float aspectRatio_ = NAN;
+
+  std::shared_ptr<Graphics> graphics_;
+  int32_t background_ = 0;
 };
 
 }  // namespace ardel::stage::ui
