@@ -1,22 +1,47 @@
-// The form manager's screenshot capture. What the lower areas use of it is
-// declared in framework/io/services/FormManagerServices.h; the form
-// framework's manager derives from this class and installs itself; until
-// then the built-in one has no screen to capture and completes at once with
-// no files.
+// The form stack and its frame pass. One Execute per host frame finishes
+// and initialises forms (on the calling thread, or on a background thread
+// while a loading overlay is drawn), updates the top form as often as its
+// rate asks and paces the frame; one OnDraw per repaint draws the stack
+// bottom-up. Other threads reach the stack through Push and Pop (run on the
+// UI thread while they wait), ChangeCurrentForm (parks the loop at the end
+// of a pass), and the update lock.
+//
+// It also implements the shell's FormStackServices
+// (framework/app/services/) and the capture services io declares
+// (framework/io/services/FormManagerServices.h); Install makes a manager
+// the singleton for both.
 #pragma once
 
+#include <atomic>
+#include <exception>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
 
+#include "framework/app/services/FormStackServices.h"
 #include "framework/base/Array.h"
+#include "framework/base/JThread.h"
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
+#include "framework/form/FormBase.h"
 #include "framework/form/SurfaceManagerBase.h"
 #include "framework/io/services/FormManagerServices.h"
 
 namespace ardel::stage::form {
 
-class FormManagerBase : public FormManagerServices {
+class FormManagerBase : public FormManagerServices, public ui::FormStackServices, public FormModes {
  public:
+  enum class CallMethodType : int32_t { Init = 0, Update = 1, Draw = 2, Resume = 3, Suspend = 4, Finish = 5 };
+  using AsyncMethod = std::function<void(ui::Graphics&, int64_t)>;
+  using FormRef = std::shared_ptr<FormBase>;
+
+  FormManagerBase();
+  ~FormManagerBase() override;
+
+  // ---- capture ----
   // Asks the user for permission to write to shared storage, then renders
   // `view` once for each capture entry ("<width>:<height>,<name suffix>")
   // into an image (full screen when `fullscreen`), encodes each as PNG,
@@ -28,8 +53,6 @@ class FormManagerBase : public FormManagerServices {
     (void)view;
     FormManagerServices::CaptureCurrentSurface(captureTables, std::move(method), saveToTmpDirectory, fullscreen);
   }
-
-  // FormManagerServices: Capture of the current surface.
   void CaptureCurrentSurface(const Array<String>& captureTables, OnCaptureCompleted method, bool saveToTmpDirectory,
                              bool fullscreen) override {
     Capture(surface::SurfaceManagerBase::CurrentSurface(), captureTables, std::move(method), saveToTmpDirectory,
@@ -38,8 +61,165 @@ class FormManagerBase : public FormManagerServices {
 
   // The form manager singleton: the installed one, else a built-in one.
   static std::shared_ptr<FormManagerBase> GetInstance();
-  // Installs the form framework's manager (absent: back to the built-in one).
+  // Installs a manager as the singleton (absent: back to the built-in one).
   static void Install(std::shared_ptr<FormManagerBase> manager);
+
+  // ---- stack queries (loop thread) ----
+  FormRef GetTopForm() const { return formStack_.empty() ? nullptr : formStack_.back(); }
+  FormRef GetDownForm() const { return formStack_.empty() ? nullptr : formStack_.front(); }
+  FormRef GetCurrentForm() const { return currentForm_ ? currentForm_ : GetTopForm(); }
+  int32_t GetFormsNum() override { return static_cast<int32_t>(formStack_.size()); }
+  FormRef GetForm(int32_t index) const { return formStack_.at(static_cast<size_t>(index)); }
+  int32_t GetFormIndex(const FormRef& form) const;
+  bool CheckUsable(const FormRef& form) const { return form && form->formProcMode_ != MODE_FINISH; }
+  bool IsFormChanging() const { return asyncThread_.load() != nullptr || asyncChange_; }
+  bool IsFrameSkipped() const { return frameSkipped_; }
+  int32_t GetFps() const { return fps_; }
+  int64_t GetUpdateStartTime() const { return updateStartTime_; }
+  bool IsPause() const { return pause_; }
+  bool IsSlow() const { return slow_; }
+  bool IsWait() const { return wait_ > 0; }
+  FormRef GetWaitForm() const { return wait_ > 0 ? waitForm_ : nullptr; }
+
+  // ---- stack edits ----
+  bool Push(const FormRef& form) { return Push(nullptr, form, false); }
+  bool Push(const FormRef& position, const FormRef& form) { return Push(position, form, false); }
+  bool Push(const FormRef& position, const FormRef& form, bool before);
+  bool Pop() { return Pop(nullptr); }
+  bool Pop(const FormRef& form);
+  bool ChangeCurrentForm(const FormRef& form, bool async);
+  void MoveToTop(const FormRef& form);
+  void MoveToDown(const FormRef& form);
+  bool RemoveAllForms() override;
+
+  // ---- the frame ----
+  bool Execute();
+  void ExecuteInitAndFinish();
+  bool CheckInitOrFinish() const;
+  void StopAsyncThread();
+  virtual bool DoMethod(const FormRef& form, CallMethodType method, ui::Graphics* g);
+  void OnUpdated();
+
+  // ---- rates and modes ----
+  void SetTargetFps(int32_t fps) { tagFps_ = fps; }
+  int32_t GetTargetFps() override;
+  void SetPause(bool b);
+  void FrameAdvance();
+  void SetSlow(bool b);
+  void Deactivate() override { endUpdateForm_ = nullptr; }
+  virtual void SetWait(int32_t frame);
+  void ProcWait();
+  virtual void OnWaitFinished() {}
+  void SetAsyncMethod(AsyncMethod method) { asyncMethod_ = std::move(method); }
+  void StartVibrator(int32_t ms) { vibeTime_ = ms, vibeFlag_ = 1; }
+  void StopVibrator() { vibeFlag_ = 0; }
+
+  // ---- hooks ----
+  virtual void PreUpdate();
+  virtual void Updated() {}
+  virtual void PreDraw() {}
+  virtual void Drawn() {}
+  virtual void OnProcessEvent(const ui::AppEvent& evt) { (void)evt; }
+  virtual bool DoTerminationDialog();
+  virtual void Resume();
+
+  // ---- drawing ----
+  virtual void OnDraw();
+  void Draw(ui::Graphics& g);
+  void DrawAllForms() { drawall_ = true; }
+  void DrawSkip() { drawskip_ = true; }
+  bool IsDrawSkip() const { return drawskip_; }
+  void SurfaceChanged() { surfaceChanged_ = true; }
+  void SetPrintForm(const FormRef& form);
+
+  // ---- events and the back key ----
+  static void ProcessEvent(ui::AppEventType type, std::vector<java::util::Object> args);
+  void ProcessEvent(const ui::AppEvent& evt) override;
+  bool ProcessBackKey(bool terminate) override;
+  bool ProcessBackKey() { return ProcessBackKey(true); }
+  void ShowTerminationDialog() { showTerminationDialog_ = true, endUpdateForm_ = nullptr; }
+  bool CheckShowTerminationDialog() const { return showTerminationDialog_; }
+  bool IsTermination() const { return termination_.load(); }
+
+  // ---- other threads ----
+  void BeginSynchronize();
+  void EndSynchronize() { requestSynchronize_.store(false, std::memory_order_release); }
+  void LockUpdate();
+  int64_t UnlockUpdate();
+  bool WaitLateUpdate();
+
+  // FormStackServices.
+  std::shared_ptr<ui::FormServices> GetTopFormServices() override { return GetTopForm(); }
+  void SuspendForms() override;
+  void ResumeForms() override;
+
+ protected:
+  // Shows a one-time toast (the first false answer of a form's life cycle).
+  virtual void ShowToast(const String& text);
+  bool OnLoopThread() const { return loopThread_.load() == std::this_thread::get_id(); }
+
+ private:
+  struct NoInstall {};
+  explicit FormManagerBase(NoInstall) {}
+
+  bool PassExecute();
+  bool PassBody();
+  void ExecuteInitAndFinishBody();
+  int32_t UpdateCount(const FormRef& form);
+  void PushEdit(const FormRef& position, const FormRef& form, bool before, bool synchronize);
+  void PopEdit(const FormRef& form);
+  void ShowCaptions(const FormRef& form);
+  void ClearCaptions();
+  void StopEverything();
+  void ParkForOtherThreads();
+  void Warn(const FormRef& form, const char16_t* what);
+  bool Aborted() const { return java::lang::JThread::abort_.load(std::memory_order_acquire); }
+
+  std::vector<FormRef> formStack_;
+  FormRef currentForm_;
+  bool resume_ = false;
+  std::atomic<bool> termination_{false};
+  bool pause_ = false;
+  bool frameAdvance_ = false;
+  bool slow_ = false;
+  int32_t slowCount_ = 0;
+  bool warning_ = false;
+  int64_t updateStartTime_ = 0;
+  int64_t endUpdateTime_ = 0;
+  FormRef endUpdateForm_;
+  int32_t frameRateBuf_ = 0;
+  bool frameSkipped_ = false;
+  int32_t tagFps_ = 0;
+  int64_t oldTime_ = 0;
+  int64_t fpsTime_ = 0;
+  int32_t fps_ = 0;
+  int32_t frameCount_ = 0;
+  int32_t vibeTime_ = 0;
+  int32_t vibeFlag_ = 0;
+  bool asyncChange_ = false;
+  std::atomic<std::shared_ptr<java::lang::JThread>> asyncThread_;
+  std::mutex asyncExceptionLock_;
+  std::exception_ptr asyncException_;
+  int64_t asyncBeginTime_ = 0;
+  AsyncMethod asyncMethod_;
+  int32_t wait_ = 0;
+  FormRef waitForm_;
+
+  bool drawall_ = true;
+  bool drawskip_ = false;
+  bool softlabel_ = true;
+  FormRef printForm_;
+  bool surfaceChanged_ = false;
+  bool showTerminationDialog_ = false;
+  std::atomic<bool> notifiedExitEvent_{false};
+  std::atomic<std::thread::id> loopThread_{};
+  std::atomic<bool> requestSynchronize_{false};
+  std::atomic<bool> synchronizing_{false};
+  std::mutex lockUpdateLock_;
+  std::atomic<bool> lockUpdate_{false};
+  int32_t lockUpdateCount_ = 0;
+  int64_t lockUpdateTime_ = 0;
+  std::atomic<bool> waitLateUpdate_{false};
 };
 
 }  // namespace ardel::stage::form

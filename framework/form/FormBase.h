@@ -1,0 +1,124 @@
+// The base of every screen on the form stack: its id, process mode, soft-key
+// captions, frame and update rates, the key codes the controller buttons
+// stand for while it is on top, and the life-cycle operations the manager
+// calls (each answers true when done, false to be called again).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "framework/app/services/FormStackServices.h"
+#include "framework/base/String.h"
+
+namespace ardel::stage::ui {
+class Graphics;
+}
+
+namespace ardel::stage::form {
+
+class FormManagerBase;
+
+// Process modes of a form.
+struct FormModes {
+  static constexpr int32_t MODE_INIT = 0;
+  static constexpr int32_t MODE_PREUPDATE = 1;
+  static constexpr int32_t MODE_UPDATE = 2;
+  static constexpr int32_t MODE_DRAW = 3;
+  static constexpr int32_t MODE_FINISH = 4;
+};
+
+class FormBase : public ui::FormServices, public std::enable_shared_from_this<FormBase> {
+ public:
+  static constexpr int32_t FORMID_CONTROLLER = 200, FORMID_LANGUAGESELECT = 201, FORMID_GAMEOVER = 202,
+                           FORMID_DIALOG = 203, FORMID_SPLASH = 204, FORMID_TROPHY = 205, FORMID_SOCIAL = 206,
+                           FORMID_TROPHY_MANAGER = 207, FORMID_GRAPHICS_FONT = 208, FORMID_ACCOUNT_DELETE = 209,
+                           FORMID_REVIEW = 210;
+  static constexpr int32_t JOYIDX_A = 0, JOYIDX_B = 1, JOYIDX_X = 2, JOYIDX_Y = 3, JOYIDX_END = 4;
+  // Keypad Enter, Backspace, M, keypad Enter.
+  static constexpr std::array<int32_t, 4> joystickKeycodeBase_{271, 8, 109, 271};
+
+  explicit FormBase(int32_t id);
+  ~FormBase() override = default;
+
+  // ---- life cycle ----
+  virtual bool Init() { return true; }
+  virtual void Draw(ui::Graphics& g) { (void)g; }
+  virtual bool Update() { return true; }
+  virtual bool Resume() { return true; }
+  virtual void Suspend() {}
+  virtual bool Finish() { return true; }
+  virtual void RefreshSoftLabel() {}
+  virtual bool CheckMainWindow();
+  virtual bool ProcessEvent(const ui::AppEvent& evt) {
+    (void)evt;
+    return false;
+  }
+  virtual bool ProcessBackKey() { return !CheckMainWindow(); }
+  virtual bool IsFilledScreen() { return CheckMainWindow(); }
+  virtual bool IsShowLowerForm() { return false; }
+  virtual int32_t GetTouchValue(int32_t type, int32_t index) {
+    (void)type, (void)index;
+    return 0;
+  }
+  virtual void SetTouchValue(int32_t type, int32_t value) { (void)type, (void)value; }
+  // The form's text representation (its class name).
+  virtual String ToString() { return GetTypeName(); }
+
+  // ---- captions ----
+  // Ignored while the form has no manager or is finishing; otherwise stored
+  // and shown on the canvas at once.
+  void SetSoftLabel(const String& left, const String& right, const String& soft3, const String& soft4);
+  const String& GetLeftSoftLabel() const { return leftSoftLabel_; }
+  const String& GetRightSoftLabel() const { return rightSoftLabel_; }
+  const String& GetSoftLabel3() const { return softLabel3_; }
+  const String& GetSoftLabel4() const { return softLabel4_; }
+
+  // ---- stack ----
+  bool Push(const std::shared_ptr<FormBase>& form);
+  bool Pop();
+  bool CheckUsable() const { return formManager_ != nullptr && formProcMode_ != FormModes::MODE_FINISH; }
+  bool IsAlive() const { return formProcMode_ >= 1 && formProcMode_ <= 3; }
+  int32_t GetId() const { return id_; }
+  int32_t GetProcessMode() const override { return formProcMode_; }
+  void SetProcessMode(int32_t mode) { formProcMode_ = mode; }
+  FormManagerBase* GetFormManager() const { return formManager_; }
+
+  // ---- rates ----
+  void SetFrameRate(int32_t frameRate, int32_t updateFrameRate, bool frameSkip);
+  void SetFrameRate(bool frameSkip) { frameSkip_ = frameSkip; }
+  int32_t FrameRate() const { return frameRate_; }
+  int32_t UpdateFrameRate() const { return updateFrameRate_; }
+  bool FrameSkip() const { return frameSkip_; }
+  int32_t ContinuousUpdate() const { return continuousUpdate_; }
+
+  // ---- controller buttons ----
+  int32_t JoystickAKeycode() override { return JoystickKeycode(JOYIDX_A); }
+  int32_t JoystickBKeycode() override { return JoystickKeycode(JOYIDX_B); }
+  int32_t JoystickKeycode(int32_t button) const;
+  void SetJoystickKeycode(int32_t button, int32_t code);
+
+  bool IsSubFormEx() { return false; }
+  String GetTypeName() override;
+
+ private:
+  friend class FormManagerBase;
+
+  int32_t id_;
+  String leftSoftLabel_ = String::Empty();
+  String rightSoftLabel_ = String::Empty();
+  String softLabel3_;
+  String softLabel4_;
+  int32_t formProcMode_ = FormModes::MODE_INIT;
+  FormManagerBase* formManager_ = nullptr;
+  int32_t continuousUpdate_ = 0;
+  int32_t frameRate_ = -1;
+  int32_t updateFrameRate_ = -1;
+  bool frameSkip_ = false;
+  std::array<int32_t, 4> joystickKeycode_ = joystickKeycodeBase_;
+  std::array<bool, 4> joystickAssigned_{};
+  bool updated_ = false;
+  String typeName_;
+};
+
+}  // namespace ardel::stage::form

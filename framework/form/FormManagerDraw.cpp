@@ -1,0 +1,130 @@
+// The repaint of the form stack: the paint opened on the canvas, the forms
+// drawn bottom-up (the loading overlay instead while a background change
+// runs), and the top form re-armed for the next frame.
+#include "framework/app/Canvas.h"
+#include "framework/app/IApplication.h"
+#include "framework/app/ShellClock.h"
+#include "framework/form/FormManagerBase.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/io/runtime/Config.h"
+#include "framework/io/runtime/Log.h"
+
+namespace ardel::stage::form {
+
+void FormManagerBase::OnDraw() {
+  if (formStack_.empty()) return;
+  std::shared_ptr<ui::Canvas> canvas = ui::Canvas::GetInstance();
+  if (IsFormChanging()) {
+    canvas->SetSoftLabel(String::Empty(), String::Empty(), String(), String());
+    canvas->UpdateSoftLabel();
+  }
+  PreDraw();
+  if (!drawskip_) {
+    if (std::shared_ptr<ui::Graphics> g = canvas->BeginPaint()) {
+      struct End {
+        ui::Canvas& c;
+        ~End() { c.EndPaint(); }
+      } end{*canvas};
+      if (surfaceChanged_) {
+        drawall_ = true;
+        surfaceChanged_ = false;
+      }
+      // Until the surfaces exist the stack is drawn straight onto the screen.
+      Draw(*g);
+      if (printForm_) {
+        try {
+          DoMethod(printForm_, CallMethodType::Draw, g.get());
+        } catch (const Exception&) {
+        }
+      }
+    }
+  }
+  FormRef top = GetTopForm();
+  if (top && top->formProcMode_ != MODE_INIT && top->formProcMode_ != MODE_FINISH) {
+    top->formProcMode_ = MODE_PREUPDATE;
+  }
+  drawskip_ = false;
+  Drawn();
+  ui::IApplication* app = ui::IApplication::GetCurrentApp();
+  if (termination_.load() || (app && app->IsTermination())) StopEverything();
+}
+
+void FormManagerBase::Draw(ui::Graphics& g) {
+  struct ClearAll {
+    bool& f;
+    ~ClearAll() { f = false; }
+  } clearAll{drawall_};
+  try {
+    if (IsFormChanging()) {
+      const int64_t now = ui::ShellClock::Now();
+      int64_t elapsed = 0;
+      if (asyncBeginTime_ == 0) {
+        asyncBeginTime_ = now;
+      } else {
+        elapsed = now - asyncBeginTime_;
+      }
+      if (asyncMethod_) {
+        asyncMethod_(g, elapsed);
+        return;
+      }
+      std::shared_ptr<ui::Canvas> canvas = ui::Canvas::GetInstance();
+      const float w = static_cast<float>(canvas->GetWidth());
+      const float h = static_cast<float>(canvas->GetHeight());
+      g.SetColor(0xff000000);
+      g.FillRect(0, 0, w, h);
+      g.PushFont(8);
+      const int32_t tw = g.StringWidth(u"Loading");
+      g.SetColor(0xffffffff);
+      g.DrawString(u"Loading", w - static_cast<float>(tw) - 4, h - 4, ui::GraphicsServices::ANCHOR_BOTTOM);
+      g.PopFont();
+      return;
+    }
+    if (formStack_.empty()) return;
+    size_t start = 0;
+    size_t end = formStack_.size() - 1;
+    if (Config::FRAMEWORK) {
+      drawall_ = false;
+      for (size_t i = formStack_.size(); i-- > 0;) {
+        FormRef f = formStack_[i];
+        if (f->IsFilledScreen() && f->formProcMode_ != MODE_INIT && f->formProcMode_ != MODE_FINISH &&
+            !f->IsShowLowerForm()) {
+          start = i;
+          break;
+        }
+      }
+      if (wait_ > 0 && waitForm_) {
+        const int32_t w = GetFormIndex(waitForm_);
+        if (w >= static_cast<int32_t>(start)) end = static_cast<size_t>(w);
+      }
+    }
+    const std::vector<FormRef> forms = formStack_;
+    for (size_t i = start; i <= end && i < forms.size(); ++i) {
+      FormRef form = forms[i];
+      bool draw = drawall_ || i == end;
+      if (!draw) {
+        draw = true;
+        for (size_t j = i + 1; j <= end; ++j) draw = draw && forms[j]->IsShowLowerForm();
+      }
+      if (!draw) draw = Config::FRAMEWORK ? form->IsFilledScreen() : form->CheckMainWindow();
+      if (!draw) continue;
+      currentForm_ = form;
+      struct Clear {
+        FormRef& f;
+        ~Clear() { f = nullptr; }
+      } clear{currentForm_};
+      if (form->formProcMode_ != MODE_INIT && form->formProcMode_ != MODE_FINISH) {
+        DoMethod(form, CallMethodType::Draw, &g);
+      }
+    }
+  } catch (const Exception& e) {
+    if (Config::PRINT) util::Log::Print(util::Log::ExceptionText(e));
+  }
+}
+
+void FormManagerBase::SetPrintForm(const FormRef& form) {
+  if (printForm_) DoMethod(printForm_, CallMethodType::Finish, nullptr);
+  printForm_ = form;
+  if (printForm_) DoMethod(printForm_, CallMethodType::Init, nullptr);
+}
+
+}  // namespace ardel::stage::form

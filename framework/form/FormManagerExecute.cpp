@@ -1,0 +1,384 @@
+// The frame pass of the form stack: init and finish, the top form's updates
+// with catch-up, pause, slow motion and frame waits, and the pass's tail.
+#include <algorithm>
+
+#include "framework/app/Canvas.h"
+#include "framework/app/IApplication.h"
+#include "framework/app/ShellClock.h"
+#include "framework/form/FormManagerBase.h"
+#include "framework/form/services/SaveRecorderServices.h"
+#include "framework/io/runtime/Config.h"
+#include "framework/io/runtime/Dialog.h"
+
+namespace ardel::stage::form {
+
+bool FormManagerBase::DoMethod(const FormRef& form, CallMethodType method, ui::Graphics* g) {
+  switch (method) {
+    case CallMethodType::Init:
+      return form->Init();
+    case CallMethodType::Resume:
+      return form->Resume();
+    case CallMethodType::Finish:
+      return form->Finish();
+    case CallMethodType::Update:
+      form->updated_ = true;
+      return form->Update();
+    case CallMethodType::Draw:
+      if (g) form->Draw(*g);
+      return true;
+    case CallMethodType::Suspend:
+      form->Suspend();
+      return true;
+  }
+  return true;
+}
+
+void FormManagerBase::PreUpdate() { ui::Canvas::GetInstance()->DecideKeyState(); }
+
+int32_t FormManagerBase::GetTargetFps() {
+  if (IsFormChanging()) return 120;
+  FormRef top = GetTopForm();
+  if (top && top->frameRate_ != -1) return top->frameRate_;
+  return tagFps_;
+}
+
+void FormManagerBase::SetPause(bool b) {
+  pause_ = b;
+  if (b) endUpdateForm_ = nullptr;
+}
+
+void FormManagerBase::FrameAdvance() {
+  if (!pause_) return;
+  pause_ = false;
+  frameAdvance_ = true;
+}
+
+void FormManagerBase::SetSlow(bool b) {
+  if (b && !Config::DEBUG) return;
+  slow_ = b;
+  slowCount_ = 0;
+}
+
+void FormManagerBase::SetWait(int32_t frame) {
+  wait_ = frame;
+  waitForm_ = currentForm_ ? currentForm_ : GetTopForm();
+}
+
+void FormManagerBase::ProcWait() {
+  if (wait_ < 1) return;
+  if (wait_-- == 1) {
+    OnWaitFinished();
+    ExecuteInitAndFinish();
+  }
+}
+
+bool FormManagerBase::CheckInitOrFinish() const {
+  return std::any_of(formStack_.begin(), formStack_.end(), [](const FormRef& f) {
+    return f->formProcMode_ == MODE_FINISH || f->formProcMode_ == MODE_INIT;
+  });
+}
+
+void FormManagerBase::ExecuteInitAndFinishBody() {
+  struct Clear {
+    FormRef& f;
+    ~Clear() { f = nullptr; }
+  };
+  {
+    Clear clear{currentForm_};
+    for (size_t i = formStack_.size(); i-- > 0;) {
+      if (i >= formStack_.size()) continue;
+      FormRef form = formStack_[i];
+      if (form->formProcMode_ != MODE_FINISH) continue;
+      currentForm_ = form;
+      if (DoMethod(form, CallMethodType::Finish, nullptr)) {
+        if (form->formProcMode_ == MODE_FINISH) {
+          const int32_t at = GetFormIndex(form);
+          if (at >= 0) formStack_.erase(formStack_.begin() + at);
+          form->formManager_ = nullptr;
+        }
+      } else {
+        Warn(form, u" の Finish() で false が返されました。");
+      }
+    }
+  }
+  ui::Canvas::GetInstance()->ClearKeyBuffer();
+  {
+    Clear clear{currentForm_};
+    for (size_t i = 0; i < formStack_.size(); ++i) {
+      FormRef form = formStack_[i];
+      if (form->formProcMode_ != MODE_INIT) continue;
+      currentForm_ = form;
+      if (DoMethod(form, CallMethodType::Init, nullptr)) {
+        if (form->formProcMode_ == MODE_INIT) form->formProcMode_ = MODE_PREUPDATE;
+      } else {
+        Warn(form, u" の Init() で false が返されました。");
+      }
+    }
+  }
+  ui::Canvas::GetInstance()->ClearKeyBuffer();
+}
+
+void FormManagerBase::ExecuteInitAndFinish() {
+  if (asyncThread_.load()) return;
+  {
+    std::exception_ptr e;
+    {
+      std::lock_guard<std::mutex> hold(asyncExceptionLock_);
+      std::swap(e, asyncException_);
+    }
+    if (e) std::rethrow_exception(e);
+  }
+  if (!asyncChange_) {
+    ExecuteInitAndFinishBody();
+    return;
+  }
+  asyncChange_ = false;
+  asyncBeginTime_ = 0;
+  auto thread = std::make_shared<java::lang::JThread>([this] {
+    struct Done {
+      FormManagerBase* m;
+      ~Done() { m->asyncThread_.store(nullptr); }
+    } done{this};
+    try {
+      ExecuteInitAndFinishBody();
+    } catch (const Exception&) {
+      std::lock_guard<std::mutex> hold(asyncExceptionLock_);
+      asyncException_ = std::current_exception();
+    } catch (const std::exception&) {
+      std::lock_guard<std::mutex> hold(asyncExceptionLock_);
+      asyncException_ = std::current_exception();
+    }
+  });
+  asyncThread_.store(thread);
+  thread->Start();
+}
+
+void FormManagerBase::StopAsyncThread() {
+  std::shared_ptr<java::lang::JThread> t = asyncThread_.exchange(nullptr);
+  if (!t) return;
+  try {
+    t->Interrupt();
+  } catch (const Exception&) {
+    std::lock_guard<std::mutex> hold(asyncExceptionLock_);
+    asyncException_ = std::current_exception();
+  }
+}
+
+void FormManagerBase::StopEverything() {
+  StopAsyncThread();
+  for (auto& f : formStack_) f->formManager_ = nullptr;
+  formStack_.clear();
+}
+
+int32_t FormManagerBase::UpdateCount(const FormRef& form) {
+  if (endUpdateForm_ != form) frameRateBuf_ = 0;
+  const int32_t t = std::max(1, GetTargetFps());
+  const int32_t u = form->updateFrameRate_;
+  int32_t n = 1;
+  if (u > 0) {
+    // A form's own update rate: its share of the frame rate, with the
+    // remainder carried between frames.
+    const int32_t period = 1000 / u;
+    n = std::max(1, u / t);
+    if (period > 0) {
+      const int32_t acc = frameRateBuf_ + (1000 / t - period);
+      const int32_t extra = std::max(0, acc / period);
+      frameRateBuf_ = acc - extra * period;
+      n += extra;
+    }
+  }
+  if (endUpdateForm_ == form && form->frameSkip_) {
+    int64_t e = ui::ShellClock::Now() - endUpdateTime_;
+    if (e <= 999) {
+      e = std::min<int64_t>(e, 2000 / t);
+      const int32_t r = u == -1 ? t : u;
+      const int32_t k = static_cast<int32_t>(static_cast<float>(e) / static_cast<float>(1000 / r) + 0.1f);
+      n = std::max(n, k);
+    }
+  }
+  return n;
+}
+
+bool FormManagerBase::Execute() {
+  while (!PassExecute()) {
+  }
+  endUpdateTime_ = ui::ShellClock::Now();
+  endUpdateForm_ = GetTopForm();
+  if (endUpdateForm_ &&
+      (endUpdateForm_->formProcMode_ == MODE_INIT || endUpdateForm_->formProcMode_ == MODE_FINISH)) {
+    endUpdateForm_ = nullptr;
+  }
+  return true;
+}
+
+bool FormManagerBase::PassExecute() { return PassBody(); }
+
+bool FormManagerBase::PassBody() {
+  loopThread_.store(std::this_thread::get_id());
+  if (formStack_.empty()) return true;
+  ui::IApplication* app = ui::IApplication::GetCurrentApp();
+  auto quitting = [&] { return termination_.load() || (app && app->IsTermination()); };
+  if (quitting()) {
+    StopEverything();
+    return true;
+  }
+  if (app && !app->Visibe()) {
+    endUpdateForm_ = nullptr;
+    ui::IApplication::Sleep(100);
+    return true;
+  }
+  for (bool first = true; lockUpdate_.load(std::memory_order_acquire) && !Aborted(); first = false) {
+    if (first) {
+      std::lock_guard<std::mutex> hold(lockUpdateLock_);
+      if (lockUpdateTime_ == 0) lockUpdateTime_ = ui::ShellClock::Now();
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  const int64_t now = ui::ShellClock::Now();
+  updateStartTime_ = now > updateStartTime_ ? now : updateStartTime_ + 1;
+  std::shared_ptr<SaveRecorderServices> recorder = Service<SaveRecorderServices>::Installed();
+  if (recorder) recorder->Lock();
+
+  if (resume_ && !formStack_.empty()) {
+    FormRef top = GetTopForm();
+    currentForm_ = top;
+    struct Clear {
+      FormRef& f;
+      ~Clear() { f = nullptr; }
+    } clear{currentForm_};
+    if (top->formProcMode_ != MODE_INIT && top->formProcMode_ != MODE_FINISH &&
+        DoMethod(top, CallMethodType::Resume, nullptr)) {
+      resume_ = false;
+    } else {
+      Warn(top, u" の Resume() で false が返されました。");
+    }
+  }
+  ExecuteInitAndFinish();
+  if (quitting()) {
+    StopEverything();
+    return true;
+  }
+  if (showTerminationDialog_) {
+    showTerminationDialog_ = false;
+    if (Config::GUI_DIALOG) {
+      ui::Dialog dialog(ui::Dialog::DIALOG_YESNO, u"確認");
+      dialog.SetText(u"ゲームを終了します");
+      dialog.Show([this](int32_t b) {
+        if (b != ui::Dialog::BUTTON_YES) return;
+        ProcessEvent(ui::AppEvent(ui::AppEventType::Exit, {}));
+        termination_.store(true);
+        RemoveAllForms();
+      });
+      return true;
+    }
+    if (DoTerminationDialog()) {
+      ProcessEvent(ui::AppEvent(ui::AppEventType::Exit, {}));
+      termination_.store(true);
+      RemoveAllForms();
+      return true;
+    }
+  }
+  ExecuteInitAndFinish();
+
+  bool skipUpdate = false;
+  if (slow_ && ++slowCount_ % 20 != 0) {
+    ui::Canvas::GetInstance()->DecideKeyState();
+    if (CheckInitOrFinish()) ExecuteInitAndFinish();
+    skipUpdate = true;
+  } else if (pause_ || asyncThread_.load()) {
+    PreUpdate();
+    if (CheckInitOrFinish()) ExecuteInitAndFinish();
+    skipUpdate = true;
+  }
+  if (!skipUpdate) {
+    FormRef top = GetTopForm();
+    for (auto& f : formStack_)
+      if (f != top) f->continuousUpdate_ = 0;
+    if (!formStack_.empty() && wait_ >= 1) {
+      ProcWait();
+      if (wait_ > 0) skipUpdate = true;
+    }
+  }
+  if (!skipUpdate && !formStack_.empty()) {
+    for (;;) {
+      if (formStack_.empty()) break;
+      FormRef form = GetTopForm();
+      if (form->formProcMode_ == MODE_PREUPDATE) {
+        if (CheckInitOrFinish()) {
+          ExecuteInitAndFinish();
+          if (wait_ > 0) break;
+        }
+        if (GetTopForm() != form) continue;
+        PreUpdate();
+        form->formProcMode_ = MODE_UPDATE;
+      }
+      if (form->formProcMode_ != MODE_UPDATE) break;
+      const int32_t n = UpdateCount(form);
+      currentForm_ = form;
+      bool finishing = false;
+      {
+        struct Clear {
+          FormManagerBase* m;
+          ~Clear() {
+            m->frameSkipped_ = false;
+            m->currentForm_ = nullptr;
+          }
+        } clear{this};
+        for (int32_t i = 0; i < n; ++i) {
+          if (i >= 1) frameSkipped_ = true;
+          const bool done = DoMethod(form, CallMethodType::Update, nullptr);
+          if (done && form->formProcMode_ == MODE_UPDATE) form->formProcMode_ = MODE_DRAW;
+          if (GetTopForm() != form) break;
+          if (i + 1 < n && form->formProcMode_ == MODE_DRAW) form->formProcMode_ = MODE_UPDATE;
+          if (form->formProcMode_ == MODE_FINISH) finishing = true;
+        }
+      }
+      if (finishing) {
+        ExecuteInitAndFinish();
+        if (wait_ > 0) break;
+        continue;
+      }
+      ++form->continuousUpdate_;
+      return false;
+    }
+  }
+  if (frameAdvance_) {
+    SetPause(true);
+    frameAdvance_ = false;
+  }
+  // The tail of a complete pass.
+  if (recorder) recorder->Unlock(true);
+  waitLateUpdate_.store(false, std::memory_order_release);
+  OnUpdated();
+  ParkForOtherThreads();
+  if (quitting()) StopEverything();
+  return true;
+}
+
+void FormManagerBase::OnUpdated() {
+  std::shared_ptr<ui::Canvas> canvas = ui::Canvas::GetInstance();
+  if (softlabel_) canvas->UpdateSoftLabel();
+  softlabel_ = true;
+  if (tagFps_ > 0) {
+    const int64_t now = ui::ShellClock::Now();
+    const int64_t frame = now - oldTime_;
+    oldTime_ = now;
+    if (now - fpsTime_ >= 1000) {
+      fps_ = std::max(1, frameCount_);
+      frameCount_ = 0;
+      fpsTime_ = now;
+    } else {
+      ++frameCount_;
+    }
+    if (vibeFlag_ == 1) {
+      ui::Canvas::Vibrator(int64_t{50});
+      vibeFlag_ = 2;
+    } else if (vibeFlag_ == 2) {
+      vibeTime_ -= static_cast<int32_t>(std::min<int64_t>(frame, vibeTime_));
+      if (vibeTime_ <= 0) vibeTime_ = 0, vibeFlag_ = 0;
+    }
+  }
+  Updated();
+}
+
+}  // namespace ardel::stage::form
