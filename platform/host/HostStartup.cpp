@@ -1,0 +1,72 @@
+// Installing and removing the production services of the desktop host.
+#include "platform/host/HostStartup.h"
+
+#include <cstdio>
+
+#include "framework/app/Canvas.h"
+#include "framework/base/Exceptions.h"
+#include "framework/graphics/services/CommonFrameService.h"
+#include "framework/io/runtime/Log.h"
+#include "framework/io/runtime/StageEngine.h"
+#include "framework/io/storage/DataFolder.h"
+#include "framework/io/storage/PreferenceStore.h"
+#include "framework/online/ServiceClient.h"
+#include "platform/audio/DesktopAudio.h"
+#include "platform/host/SdlDialogServices.h"
+#include "platform/image/StbImageCodec.h"
+#include "platform/prefs/FilePreferenceStore.h"
+
+namespace ardel::platform {
+
+using namespace stage;
+
+HostStartup::HostStartup(const std::shared_ptr<SdlHost>& host, const std::filesystem::path& dataFolder) {
+  Service<ui::HostServices>::Install(host);
+  ui::Canvas::Install(std::make_shared<ui::Canvas>());
+  io::PreferenceStore::Install(std::make_shared<FilePreferenceStore>(dataFolder));
+  util::StageEngine::Install(std::make_shared<util::StageEngine>(host->Device(), std::make_shared<StbImageCodec>()));
+  Service<stage::system::ArdelBaseServices>::Install(std::make_shared<stage::system::ServiceClient>());
+  Service<ui::DialogServices>::Install(std::make_shared<SdlDialogServices>(host->Headless()));
+  ui::CommonFrameService::Install([] { return ui::IApplication::commonFramesUpdate_.load(); });
+  // Headless runs (tests, captures) play no sound.
+  if (!host->Headless()) {
+    audio_ = true;
+    audio::InstallDesktopAudio();
+  }
+}
+
+HostStartup::~HostStartup() {
+  try {
+    io::PreferenceStore::Instance()->Save();
+  } catch (const Exception& e) {
+    util::Log::Print(String(u"preferences not saved: ") + util::Log::ExceptionText(e));
+  }
+  if (audio_) audio::RemoveDesktopAudio();
+  ui::CommonFrameService::Install(nullptr);
+  Service<ui::DialogServices>::Install(nullptr);
+  Service<stage::system::ArdelBaseServices>::Install(nullptr);
+  util::StageEngine::Install(nullptr);
+  io::PreferenceStore::Install(nullptr);
+  ui::Canvas::Install(nullptr);
+  Service<ui::HostServices>::Install(nullptr);
+}
+
+int RunDesktopHost(int argc, const char* const* argv, ui::IApplication& app) {
+  HostOptions options;
+  std::shared_ptr<SdlHost> host;
+  try {
+    options = HostOptions::Parse(argc, argv);
+    host = std::make_shared<SdlHost>(options);
+  } catch (const Exception& e) {
+    std::fprintf(stderr, "%s\n", util::Log::ExceptionText(e).ToUtf8().c_str());
+    return 2;
+  }
+  std::string args;
+  for (int i = 1; i < argc; ++i) args += std::string(i > 1 ? " " : "") + argv[i];
+  host->SetLaunchArguments(String::FromUtf8(args));
+  HostStartup startup(host, io::DataFolder::Path());
+  host->Run(app);
+  return 0;
+}
+
+}  // namespace ardel::platform

@@ -1,0 +1,244 @@
+// The SDL2 main loop and the host's device answers.
+#include "platform/host/SdlHost.h"
+
+#include <sys/utsname.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
+#include "framework/base/Exceptions.h"
+#include "framework/form/services/SaveRecorderServices.h"
+#include "framework/io/runtime/Log.h"
+#include "platform/host/ScreenGraphics.h"
+#include "platform/host/SdlKeys.h"
+#include "platform/image/StbImageCodec.h"
+
+namespace ardel::platform {
+
+namespace {
+
+int32_t ParseCount(const std::string& text, const char* what) {
+  int32_t v = 0;
+  auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || p != text.data() + text.size() || v < 0) {
+    throw ArgumentException(std::string("bad value for ") + what + ": " + text);
+  }
+  return v;
+}
+
+}  // namespace
+
+HostOptions HostOptions::Parse(int argc, const char* const* argv) {
+  HostOptions o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto value = [&](const char* what) -> std::string {
+      if (i + 1 >= argc) throw ArgumentException(std::string(what) + " needs a value");
+      return argv[++i];
+    };
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--frames") {
+      o.frames = ParseCount(value("--frames"), "--frames");
+    } else if (a == "--capture") {
+      o.capture = value("--capture");
+    } else if (a == "--size") {
+      const std::string s = value("--size");
+      const size_t x = s.find('x');
+      if (x == std::string::npos) throw ArgumentException("--size needs WIDTHxHEIGHT");
+      o.width = ParseCount(s.substr(0, x), "--size");
+      o.height = ParseCount(s.substr(x + 1), "--size");
+      if (o.width < 1 || o.height < 1) throw ArgumentException("--size needs a positive size");
+    } else {
+      throw ArgumentException("unknown option: " + a);
+    }
+  }
+  return o;
+}
+
+SdlHost::SdlHost(const HostOptions& options) : options_(options), width_(options.width), height_(options.height) {
+  if (options.headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_Init(SDL_INIT_EVENTS) != 0) throw stage::ui::GraphicsDeviceException(std::string("SDL: ") + SDL_GetError());
+  // Controllers are optional: without them the host runs on.
+  controllers_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  GlContextOptions gl;
+  gl.width = options.width;
+  gl.height = options.height;
+  gl.headless = options.headless;
+  gl.title = String::FromUtf8(options.title);
+  try {
+    device_ = std::make_shared<GlDevice>(gl);
+  } catch (...) {
+    if (controllers_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    throw;
+  }
+  OpenControllers();
+}
+
+SdlHost::~SdlHost() {
+  if (controller_) SDL_GameControllerClose(controller_);
+  device_.reset();
+  if (controllers_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+void SdlHost::OpenControllers() {
+  if (!controllers_ || controller_) return;
+  for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+    if (SDL_IsGameController(i) && (controller_ = SDL_GameControllerOpen(i)) != nullptr) return;
+  }
+}
+
+int32_t SdlHost::Run(stage::ui::IApplication& app) {
+  app.HostCreate();
+  app.HostStart();
+  int32_t frame = 0;
+  while (!quit_) {
+    const uint64_t begin = SDL_GetTicks64();
+    if (options_.beforeFrame) options_.beforeFrame(frame);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(app, e);
+    if (quit_) break;
+    frameWheel_ = wheel_;
+    wheel_ = 0.0f;
+    app.HostFrame();
+    app.HostAfterFrame();
+    app.HostPreRender();
+    app.HostGuiEvent(true);
+    if (!options_.headless) device_->Present();
+    ++frame;
+    if (options_.frames > 0 && frame >= options_.frames) break;
+    if (!options_.headless && targetFps_ > 0) {
+      const uint64_t period = 1000 / static_cast<uint64_t>(targetFps_);
+      const uint64_t spent = SDL_GetTicks64() - begin;
+      if (spent < period) SDL_Delay(static_cast<uint32_t>(period - spent));
+    }
+  }
+  if (!options_.capture.empty()) {
+    StbImageCodec().WritePng(device_->ReadScreen(), String::FromUtf8(options_.capture));
+  }
+  if (!quitDelivered_) {
+    quitDelivered_ = true;
+    app.HostQuit();
+  }
+  return frame;
+}
+
+void SdlHost::HandleEvent(stage::ui::IApplication& app, const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          quit_ = true;
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          app.HostFocus(true);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          app.HostFocus(false);
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          app.HostPause(true);
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+          app.HostPause(false);
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          // A minimised window may report 0 x 0: the last real size stays.
+          if (e.window.data1 > 0 && e.window.data2 > 0) {
+            width_ = e.window.data1;
+            height_ = e.window.data2;
+          }
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      const int32_t code = HostKeyCode(e.key.keysym.sym);
+      if (code != 0) {
+        if (e.type == SDL_KEYDOWN) {
+          held_.insert(code);
+        } else {
+          held_.erase(code);
+        }
+      }
+      app.HostGuiEvent(false);
+      break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+      app.HostGuiEvent(false, e.type != SDL_MOUSEMOTION || (e.motion.state & SDL_BUTTON_LMASK) != 0);
+      break;
+    case SDL_MOUSEWHEEL:
+      wheel_ += static_cast<float>(e.wheel.y);
+      app.HostGuiEvent(false);
+      break;
+    case SDL_CONTROLLERDEVICEADDED:
+      OpenControllers();
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      if (controller_ && !SDL_GameControllerGetAttached(controller_)) {
+        SDL_GameControllerClose(controller_);
+        controller_ = nullptr;
+        OpenControllers();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlHost::SetScreenSize(int32_t width, int32_t height) {
+  if (width > 0 && height > 0) width_ = width, height_ = height;
+}
+
+float SdlHost::Dpi() {
+  float ddpi = 0;
+  if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) != 0 || !(ddpi > 0)) return 96.0f;
+  return ddpi;
+}
+
+String SdlHost::DeviceModel() {
+  utsname u{};
+  if (uname(&u) != 0) return u"desktop";
+  return String::FromUtf8(std::string(u.sysname) + " " + u.machine);
+}
+
+std::array<int32_t, 2> SdlHost::BatteryInfo() {
+  int pct = -1;
+  const SDL_PowerState st = SDL_GetPowerInfo(nullptr, &pct);
+  return {st == SDL_POWERSTATE_CHARGING ? 2 : 0, pct < 0 ? 0 : pct};
+}
+
+bool SdlHost::OpenUrl(const String& url) {
+  if (url.IsNullOrEmpty()) return false;
+  const std::string u = url.ToUtf8();
+  // Only web pages, handed to the system as they are (no shell in between).
+  if (u.rfind("https://", 0) != 0 && u.rfind("http://", 0) != 0) return false;
+  if (u.find_first_of("\r\n\t ") != std::string::npos) return false;
+  if (options_.headless) {
+    stage::util::Log::Print(String(u"[OpenURL headless] ") + stage::util::Log::RedactUrl(url));
+    return true;
+  }
+  return SDL_OpenURL(u.c_str()) == 0;
+}
+
+void SdlHost::Vibrate(int64_t ms) {
+  if (!controller_ || ms <= 0) return;
+  SDL_GameControllerRumble(controller_, 0xffff, 0xffff, static_cast<uint32_t>(std::min<int64_t>(ms, 10000)));
+}
+
+std::shared_ptr<stage::ui::Graphics> SdlHost::ScreenGraphics() {
+  return std::make_shared<platform::ScreenGraphics>(*device_);
+}
+
+}  // namespace ardel::platform

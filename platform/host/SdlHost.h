@@ -1,0 +1,98 @@
+// The desktop engine host: SDL2 with video, events and game controllers, one
+// window with an OpenGL 3.3 core context (the GL device), and the main loop
+// that drives the application shell: HostCreate once, HostStart before the
+// first frame, per turn HostFrame, HostAfterFrame, one HostGuiEvent per input
+// event and one repaint, HostFocus on focus changes, HostPause on minimise
+// and restore, HostQuit on the window's close or the shell's quit. The loop
+// paces frames to the rate the form stack asks for.
+//
+// Headless (SDL's offscreen driver) it runs a given number of frames as
+// fast as it can and can write the last frame as a PNG file.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "framework/app/IApplication.h"
+#include "framework/app/services/HostServices.h"
+#include "platform/gl/GlDevice.h"
+
+namespace ardel::platform {
+
+struct HostOptions {
+  bool headless = false;
+  // Frames to run headless (0: until the application quits).
+  int32_t frames = 0;
+  // Where to write the last frame as PNG (empty: nowhere).
+  std::string capture;
+  int32_t width = 640;
+  int32_t height = 480;
+  std::string title = "Island town";
+  // Called before each turn's events are read (tests push SDL events here).
+  std::function<void(int32_t frame)> beforeFrame;
+
+  // Reads --headless, --frames N, --capture FILE, --size WxH; an unknown or
+  // malformed option is an ArgumentException.
+  static HostOptions Parse(int argc, const char* const* argv);
+};
+
+class SdlHost : public stage::ui::HostServices {
+ public:
+  // Starts SDL and the GL device; fails with GraphicsDeviceException when no
+  // window or context can be had.
+  explicit SdlHost(const HostOptions& options);
+  ~SdlHost() override;
+  SdlHost(const SdlHost&) = delete;
+  SdlHost& operator=(const SdlHost&) = delete;
+
+  // Drives `app` until it quits (or the headless frames are done); answers
+  // the number of frames run.
+  int32_t Run(stage::ui::IApplication& app);
+
+  const std::shared_ptr<GlDevice>& Device() const { return device_; }
+  bool Headless() const { return options_.headless; }
+
+  // HostServices.
+  int32_t ScreenWidth() override { return width_; }
+  int32_t ScreenHeight() override { return height_; }
+  void SetScreenSize(int32_t width, int32_t height) override;
+  float Dpi() override;
+  String DeviceModel() override;
+  std::array<int32_t, 2> BatteryInfo() override;
+  String LaunchArguments() override { return launchArguments_; }
+  bool KeyHeld(int32_t code) override { return held_.count(code) != 0; }
+  bool AnyKeyHeld() override { return !held_.empty(); }
+  float Wheel() override { return frameWheel_; }
+  void Quit() override { quit_ = true; }
+  bool OpenUrl(const String& url) override;
+  void Vibrate(int64_t ms) override;
+  void SetTargetFrameRate(int32_t fps) override { targetFps_ = fps; }
+  std::shared_ptr<stage::ui::Graphics> ScreenGraphics() override;
+
+  void SetLaunchArguments(String text) { launchArguments_ = std::move(text); }
+
+ private:
+  void HandleEvent(stage::ui::IApplication& app, const SDL_Event& e);
+  void OpenControllers();
+
+  HostOptions options_;
+  std::shared_ptr<GlDevice> device_;
+  int32_t width_;
+  int32_t height_;
+  bool quit_ = false;
+  bool quitDelivered_ = false;
+  int32_t targetFps_ = 60;
+  float wheel_ = 0.0f;
+  float frameWheel_ = 0.0f;
+  std::set<int32_t> held_;
+  String launchArguments_;
+  SDL_GameController* controller_ = nullptr;
+  bool controllers_ = false;
+};
+
+}  // namespace ardel::platform
