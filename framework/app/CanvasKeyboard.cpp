@@ -118,8 +118,8 @@ bool Canvas::OnKeyDown(int32_t keyCode, Keypad* keypad) {
     if (keyCode != u'm') GetFocusKeypad().keyBackWork_ = true;
     if (soft != -1) {
       KeyDown(soft, true);
-    } else if (keyCode != u'm' && app) {
-      std::shared_ptr<FormStackServices> m = app->GetFormManager();
+    } else if (keyCode != u'm') {
+      std::shared_ptr<FormStackServices> m = app ? app->GetFormManager() : Service<FormStackServices>::Installed();
       if (m && !CheckInputGuard()) m->ProcessBackKey(keyCode == KEYCODE_ESCAPE);
     }
   }

@@ -1,0 +1,218 @@
+// The canvas's keys: exact key values, pulses consumed once per frame, the
+// repeat rhythm of a held key, injected keys, input guards, and the key rows
+// of the keyboard with the back and menu keys.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "framework/app/Canvas.h"
+#include "framework/app/KInput.h"
+#include "framework/app/ShellClock.h"
+#include "framework/base/Service.h"
+#include "framework/io/runtime/Config.h"
+#include "tests/framework/app/FakeHost.h"
+
+using namespace ardel;
+using ardel::stage::Config;
+using ardel::stage::ui::AppEvent;
+using ardel::stage::ui::Canvas;
+using ardel::stage::ui::FormStackServices;
+using ardel::stage::ui::HostServices;
+using ardel::stage::ui::KInput;
+using ardel::stage::ui::ShellClock;
+
+namespace {
+
+static_assert(Canvas::KEY_UP == 131072);
+static_assert(Canvas::KEY_SELECT == 1048576);
+static_assert(Canvas::KEY_B_BACK == -2147483648LL);
+static_assert(Canvas::KEY_BACK == 32769);
+static_assert(Canvas::KEY_GAMEPAD == 12288);
+static_assert(Canvas::KEY_ZR == 4224);
+
+class BackKeyRecorder : public FormStackServices {
+ public:
+  std::vector<bool> backKeys;
+  bool ProcessBackKey(bool terminate) override {
+    backKeys.push_back(terminate);
+    return false;
+  }
+};
+
+class KeypadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Config::ResetToDefaults();
+    ShellClock::Use(clock);
+    Canvas::Install(canvas);
+  }
+  void TearDown() override {
+    Canvas::Install(nullptr);
+    ShellClock::Use(nullptr);
+    Config::ResetToDefaults();
+  }
+  // One frame of the shell: the keyboard snapshot, then the decide.
+  void Frame() {
+    KInput::Update();
+    canvas->DecideKeyState();
+  }
+  void AdvanceMs(int64_t ms) { clock->Advance(ms * 1000); }
+
+  std::shared_ptr<stage::util::ManualTickSource> clock = std::make_shared<stage::util::ManualTickSource>();
+  std::shared_ptr<ardel::testing::FakeHost> host = std::make_shared<ardel::testing::FakeHost>();
+  ScopedService<HostServices> hostScope{host};
+  std::shared_ptr<Canvas> canvas = std::make_shared<Canvas>();
+};
+
+TEST_F(KeypadTest, PulseIsConsumedByTheFirstCheckOfAFrame) {
+  canvas->KeyClick(Canvas::KEY_SELECT);
+  Frame();
+  EXPECT_TRUE(canvas->GetKeyPulse(Canvas::KEY_SELECT));
+  EXPECT_TRUE(canvas->GetKeyPulse(Canvas::KEY_SELECT));
+  EXPECT_TRUE(canvas->CheckKeyPulse(Canvas::KEY_SELECT));
+  EXPECT_FALSE(canvas->CheckKeyPulse(Canvas::KEY_SELECT));
+  EXPECT_TRUE(canvas->CheckKeyState(Canvas::KEY_SELECT));
+  Frame();
+  EXPECT_FALSE(canvas->CheckKeyState(Canvas::KEY_SELECT)) << "a click is held for one decide only";
+}
+
+TEST_F(KeypadTest, HeldKeyRepeatsOnFramesOneAndElevenOn) {
+  host->held.insert('5');
+  std::vector<int32_t> repeats;
+  for (int32_t frame = 1; frame <= 13; ++frame) {
+    Frame();
+    if (canvas->CheckKeyRepeat(Canvas::KEY_5)) repeats.push_back(frame);
+  }
+  EXPECT_EQ(repeats, (std::vector<int32_t>{1, 11, 12, 13}));
+}
+
+TEST_F(KeypadTest, InjectedKeysWithAndWithoutPulse) {
+  struct Case {
+    bool pulse;
+    bool expectPulse;
+  };
+  for (Case c : {Case{false, false}, Case{true, true}}) {
+    canvas->ClearKeyBuffer();
+    canvas->KeyDown(Canvas::KEY_5, c.pulse);
+    Frame();
+    EXPECT_TRUE(canvas->CheckKeyState(Canvas::KEY_5));
+    EXPECT_EQ(canvas->CheckKeyPulse(Canvas::KEY_5), c.expectPulse);
+    canvas->KeyUp(Canvas::KEY_5);
+    Frame();
+  }
+  // The typed form forwards like every other typed overload.
+  canvas->KeyDown(Canvas::Keys::Num7, true);
+  Frame();
+  EXPECT_TRUE(canvas->CheckKeyPulse(Canvas::Keys::Num7));
+  // A soft key is held for one decide although no release comes.
+  canvas->KeyDown(Canvas::KEY_SOFT1, true);
+  Frame();
+  EXPECT_TRUE(canvas->CheckKeyState(Canvas::KEY_SOFT1));
+  Frame();
+  EXPECT_FALSE(canvas->CheckKeyState(Canvas::KEY_SOFT1));
+}
+
+TEST_F(KeypadTest, TimeGuardsOfHalfASecondAndTooFarAhead) {
+  host->held.insert(Canvas::KEYCODE_UP);
+  Frame();
+  canvas->SetInputGuard(int64_t{500});
+  EXPECT_FALSE(canvas->CheckKeyState(Canvas::KEY_UP));
+  AdvanceMs(499);
+  EXPECT_FALSE(canvas->CheckKeyState(Canvas::KEY_UP));
+  AdvanceMs(1);
+  EXPECT_TRUE(canvas->CheckKeyState(Canvas::KEY_UP));
+  // More than 10 s ahead: dropped at once.
+  canvas->SetInputGuard(int64_t{20000});
+  EXPECT_TRUE(canvas->CheckKeyState(Canvas::KEY_UP));
+}
+
+TEST_F(KeypadTest, AnyKeyGuardLastsUntilEveryKeyIsUp) {
+  host->held.insert('w');
+  Frame();
+  canvas->SetInputGuardKey();
+  EXPECT_FALSE(canvas->CheckKeyState(Canvas::KEY_UP));
+  host->held.clear();
+  Frame();
+  EXPECT_FALSE(canvas->CheckKeyState(Canvas::KEY_UP));
+  EXPECT_FALSE(canvas->CheckInputGuard());
+}
+
+TEST_F(KeypadTest, KeyRowsSetTheirBits) {
+  struct Case {
+    std::vector<int32_t> codes;
+    int32_t bit;
+  };
+  const std::vector<Case> cases = {
+      {{'w'}, Canvas::KEY_UP},
+      {{Canvas::KEYCODE_LEFT}, Canvas::KEY_LEFT},
+      {{' ', Canvas::KEYCODE_RETURN, 'z'}, Canvas::KEY_SELECT},
+      {{Canvas::KEYCODE_BACKSPACE}, Canvas::KEY_B_BACK},
+      {{'3'}, Canvas::KEY_3},
+  };
+  for (const Case& c : cases) {
+    host->held = std::set<int32_t>(c.codes.begin(), c.codes.end());
+    Frame();
+    EXPECT_TRUE(canvas->CheckKeyState(c.bit)) << c.codes[0];
+    EXPECT_TRUE(canvas->CheckKeyPulse(c.bit)) << c.codes[0];
+    host->held.clear();
+    Frame();
+    EXPECT_FALSE(canvas->CheckKeyState(c.bit)) << c.codes[0];
+  }
+}
+
+TEST_F(KeypadTest, DisabledBitsAreNotSetByPhysicalKeys) {
+  canvas->SetDisableKeyBits(Canvas::KEY_UP);
+  host->held.insert('w');
+  Frame();
+  EXPECT_FALSE(canvas->CheckKeyState(Canvas::KEY_UP));
+}
+
+TEST_F(KeypadTest, EscapeMatchesTheShownBackCaptionOrGoesToTheForms) {
+  auto forms = std::make_shared<BackKeyRecorder>();
+  ScopedService<FormStackServices> stack(forms);
+  canvas->SetSoftLabel(1, u"BACK");
+  host->held.insert(Canvas::KEYCODE_ESCAPE);
+  Frame();
+  EXPECT_TRUE(canvas->CheckKeyState(Canvas::KEY_SOFT2));
+  EXPECT_TRUE(canvas->CheckKeyPulse(Canvas::KEY_BACK));
+  EXPECT_FALSE(canvas->CheckKeyPulse(Canvas::KEY_BACK));
+  EXPECT_TRUE(forms->backKeys.empty());
+  Frame();
+  EXPECT_FALSE(canvas->CheckKeyState(Canvas::KEY_SOFT2)) << "one frame only";
+  host->held.clear();
+  Frame();
+
+  canvas->SetSoftLabel(1, u"決定");
+  host->held.insert(Canvas::KEYCODE_ESCAPE);
+  Frame();
+  EXPECT_EQ(forms->backKeys, std::vector<bool>{true});
+  EXPECT_TRUE(canvas->CheckKeyPulse(Canvas::KEY_BACK));
+}
+
+TEST_F(KeypadTest, MenuKeyGivesTheMenuSoftKeyAndNoBackFlag) {
+  canvas->SetSoftLabel(0, u"Menu");
+  host->held.insert('m');
+  Frame();
+  EXPECT_TRUE(canvas->CheckKeyState(Canvas::KEY_SOFT1));
+  EXPECT_FALSE(canvas->CheckKeyPulse(Canvas::KEY_BACK));
+}
+
+TEST_F(KeypadTest, SoftLabelsShowAfterUpdateAndMatchBackAndMenu) {
+  canvas->SetSoftLabel(u"Menu", u"Back", u"C", u"D");
+  EXPECT_EQ(canvas->GetSoftLabelL(), u"");
+  canvas->UpdateSoftLabel();
+  EXPECT_EQ(canvas->GetSoftLabelL(), u"Menu");
+  EXPECT_EQ(canvas->GetShowBackSoftKey(), Canvas::KEY_SOFT2);
+  EXPECT_EQ(canvas->GetShowMenuSoftKey(), Canvas::KEY_SOFT1);
+}
+
+TEST_F(KeypadTest, BrowserOpensOnlyWebPagesWithTheLanguageAdded) {
+  EXPECT_TRUE(Canvas::OpenBrowser(u"https://example.invalid/a#top"));
+  EXPECT_TRUE(Canvas::OpenBrowser(u"https://example.invalid/a?b=1"));
+  EXPECT_FALSE(Canvas::OpenBrowser(u"file:///etc/passwd"));
+  EXPECT_FALSE(Canvas::OpenBrowser(u"javascript:alert(1)"));
+  EXPECT_EQ(host->pages,
+            (std::vector<std::string>{"https://example.invalid/a?_lh=ja#top", "https://example.invalid/a?b=1&_lh=ja"}));
+}
+
+}  // namespace
