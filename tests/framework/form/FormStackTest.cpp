@@ -1,0 +1,303 @@
+// The form stack's frame pass: repeated updates within one frame, catch-up
+// after a slow frame, slow motion, one warning toast for forms that answer
+// false, failures of a background change surfacing on the loop thread, a
+// change of form from another thread while the loop is the UI thread, the
+// update lock, events and the back key, and drawing bottom-up.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+#include "framework/app/Canvas.h"
+#include "framework/app/ShellClock.h"
+#include "framework/app/TestHost.h"
+#include "framework/base/Exceptions.h"
+#include "framework/form/FormManagerBase.h"
+#include "framework/graphics/RecordingGraphics.h"
+#include "framework/io/runtime/Config.h"
+#include "tests/framework/app/FakeHost.h"
+#include "tests/framework/io/runtime/RecordingLog.h"
+
+using namespace ardel;
+using ardel::stage::Config;
+using ardel::stage::form::FormBase;
+using ardel::stage::form::FormManagerBase;
+using ardel::stage::ui::AppEvent;
+using ardel::stage::ui::AppEventType;
+using ardel::stage::ui::Canvas;
+using ardel::stage::ui::HostServices;
+using ardel::stage::ui::ShellClock;
+using ardel::stage::ui::TestHost;
+
+namespace {
+
+class ScriptedForm : public FormBase {
+ public:
+  explicit ScriptedForm(int32_t id = 1) : FormBase(id) {}
+  std::vector<bool> updateAnswers;  // answers in turn, then true
+  int32_t updates = 0;
+  int32_t inits = 0;
+  int32_t initFalse = 0;  // Init answers false this many times first
+  bool initThrows = false;
+  int32_t exits = 0;
+  bool takesBack = false;
+  int32_t backKeys = 0;
+  int32_t color = 0;
+  bool Init() override {
+    ++inits;
+    if (initThrows) throw InvalidOperationException("init failed");
+    if (initFalse > 0) {
+      --initFalse;
+      return false;
+    }
+    return true;
+  }
+  bool Update() override {
+    const size_t i = static_cast<size_t>(updates++);
+    return i < updateAnswers.size() ? updateAnswers[i] : true;
+  }
+  bool ProcessEvent(const AppEvent& evt) override {
+    if (evt.Type == AppEventType::Exit) ++exits;
+    return false;
+  }
+  bool ProcessBackKey() override {
+    ++backKeys;
+    return takesBack;
+  }
+  void Draw(stage::ui::Graphics& g) override {
+    g.SetColor(color);
+    g.FillRect(0, 0, 10, 10);
+  }
+};
+
+class FormStackTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    log = ardel::testing::RecordingLog::Install();
+    clock->Advance(int64_t{1000} * 1000);  // the clock's zero means "not yet"
+    ShellClock::Use(clock);
+    Canvas::Install(std::make_shared<Canvas>());
+    FormManagerBase::Install(manager);
+    manager->SetTargetFps(20);
+    app.HostStart();
+  }
+  void TearDown() override {
+    FormManagerBase::Install(nullptr);
+    Canvas::Install(nullptr);
+    ShellClock::Use(nullptr);
+    ardel::testing::RecordingLog::Remove();
+  }
+  void AdvanceMs(int64_t ms) { clock->Advance(ms * 1000); }
+  // One frame: the pass loop, then the repaint that re-arms the top form.
+  void Frame() {
+    manager->Execute();
+    manager->OnDraw();
+  }
+  int32_t Toasts() {
+    int32_t n = 0;
+    for (const auto& e : log->Entries()) n += e.find("[Toast]") != std::string::npos;
+    return n;
+  }
+
+  std::shared_ptr<ardel::testing::RecordingLog> log;
+  std::shared_ptr<stage::util::ManualTickSource> clock = std::make_shared<stage::util::ManualTickSource>();
+  std::shared_ptr<ardel::testing::FakeHost> host = std::make_shared<ardel::testing::FakeHost>();
+  ScopedService<HostServices> hostScope{host};
+  TestHost app;
+  std::shared_ptr<FormManagerBase> manager = std::make_shared<FormManagerBase>();
+};
+
+TEST_F(FormStackTest, UpdateAnsweringFalseRunsAgainInTheSameFrame) {
+  auto form = std::make_shared<ScriptedForm>();
+  form->updateAnswers = {false, false, true};
+  manager->Push(form);
+  manager->Execute();
+  EXPECT_EQ(form->updates, 3);
+  EXPECT_EQ(form->ContinuousUpdate(), 3);
+  EXPECT_EQ(form->GetProcessMode(), FormManagerBase::MODE_DRAW);
+}
+
+TEST_F(FormStackTest, CatchUpAfterASlowFrame) {
+  auto form = std::make_shared<ScriptedForm>();
+  form->SetFrameRate(true);
+  manager->Push(form);
+  Frame();
+  ASSERT_EQ(form->updates, 1);
+  struct Case {
+    int64_t previousFrameMs;
+    int32_t updates;
+  };
+  for (Case c : {Case{150, 2}, Case{1000, 1}, Case{50, 1}, Case{999, 2}}) {
+    const int32_t before = form->updates;
+    AdvanceMs(c.previousFrameMs);
+    Frame();
+    EXPECT_EQ(form->updates - before, c.updates) << c.previousFrameMs << " ms";
+  }
+}
+
+TEST_F(FormStackTest, SlowMotionUpdatesOnlyEveryTwentiethPass) {
+  auto form = std::make_shared<ScriptedForm>();
+  manager->Push(form);
+  manager->SetSlow(true);
+  std::vector<int32_t> updateFrames;
+  for (int32_t frame = 1; frame <= 60; ++frame) {
+    const int32_t before = form->updates;
+    Frame();
+    if (form->updates != before) updateFrames.push_back(frame);
+  }
+  // Passes 20, 40 and 60: a frame with an update has two passes, so the
+  // frames are 20, 39 and 58.
+  EXPECT_EQ(updateFrames, (std::vector<int32_t>{20, 39, 58}));
+}
+
+TEST_F(FormStackTest, FalseInitIsRetriedWithOneToastOnly) {
+  auto a = std::make_shared<ScriptedForm>(1);
+  auto b = std::make_shared<ScriptedForm>(2);
+  a->initFalse = 2;
+  b->initFalse = 1;
+  manager->Push(a);
+  manager->Push(b);
+  for (int i = 0; i < 4; ++i) Frame();
+  EXPECT_EQ(a->inits, 3);
+  EXPECT_EQ(b->inits, 2);
+  EXPECT_TRUE(a->IsAlive());
+  EXPECT_TRUE(b->IsAlive());
+  EXPECT_EQ(Toasts(), 1);
+}
+
+TEST_F(FormStackTest, BackgroundInitFailureSurfacesOnTheNextExecute) {
+  auto first = std::make_shared<ScriptedForm>(1);
+  manager->Push(first);
+  Frame();
+  auto failing = std::make_shared<ScriptedForm>(2);
+  failing->initThrows = true;
+  manager->ChangeCurrentForm(failing, true);
+  bool raised = false;
+  for (int i = 0; i < 2000 && !raised; ++i) {
+    try {
+      manager->Execute();
+    } catch (const InvalidOperationException&) {
+      raised = true;
+    }
+    app.DrainUiTasks();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(raised);
+  EXPECT_EQ(manager->GetTargetFps(), 20) << "no background change is left";
+}
+
+TEST_F(FormStackTest, ChangeFromAnotherThreadWhileTheLoopIsTheUiThread) {
+  auto first = std::make_shared<ScriptedForm>(1);
+  manager->Push(first);
+  Frame();
+  auto next = std::make_shared<ScriptedForm>(2);
+  std::atomic<bool> done{false};
+  std::thread other([&] {
+    manager->ChangeCurrentForm(next, false);
+    done = true;
+  });
+  for (int i = 0; i < 5000 && !done; ++i) {
+    Frame();
+    app.DrainUiTasks();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  other.join();
+  ASSERT_TRUE(done.load());
+  Frame();
+  EXPECT_EQ(manager->GetTopForm(), next);
+  EXPECT_EQ(manager->GetFormsNum(), 1);
+  EXPECT_EQ(next->inits, 1);
+}
+
+TEST_F(FormStackTest, PushFromAWorkerRunsOnTheUiThread) {
+  auto first = std::make_shared<ScriptedForm>(1);
+  manager->Push(first);
+  Frame();
+  auto pushed = std::make_shared<ScriptedForm>(2);
+  std::atomic<bool> done{false};
+  std::thread worker([&] {
+    manager->Push(pushed);
+    done = true;
+  });
+  while (!done) {
+    Frame();
+    app.DrainUiTasks();
+    std::this_thread::yield();
+  }
+  worker.join();
+  EXPECT_EQ(manager->GetTopForm(), pushed);
+}
+
+TEST_F(FormStackTest, UpdateLockIsCounted) {
+  manager->LockUpdate();
+  manager->LockUpdate();
+  EXPECT_EQ(manager->UnlockUpdate(), 0);
+  // Still held: a pass on another thread would wait. Release it and the
+  // loop runs.
+  manager->UnlockUpdate();
+  auto form = std::make_shared<ScriptedForm>();
+  manager->Push(form);
+  manager->Execute();
+  EXPECT_EQ(form->updates, 1);
+}
+
+TEST_F(FormStackTest, UpdateLockHoldsTheLoopUntilReleased) {
+  auto form = std::make_shared<ScriptedForm>();
+  manager->Push(form);
+  Frame();
+  manager->LockUpdate();
+  manager->LockUpdate();
+  std::atomic<bool> passed{false};
+  std::thread loop([&] {
+    manager->Execute();
+    passed = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  EXPECT_EQ(manager->UnlockUpdate(), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  EXPECT_FALSE(passed.load()) << "one hold is left";
+  AdvanceMs(40);
+  EXPECT_GE(manager->UnlockUpdate(), 40);
+  while (!passed) {
+    app.DrainUiTasks();  // the pass settles its keys on the UI thread
+    std::this_thread::yield();
+  }
+  loop.join();
+  EXPECT_TRUE(passed.load());
+}
+
+TEST_F(FormStackTest, ExitReachesTheFormsOnceAndTheBackKeyTopDown) {
+  auto low = std::make_shared<ScriptedForm>(1);
+  auto top = std::make_shared<ScriptedForm>(2);
+  low->takesBack = true;
+  manager->Push(low);
+  manager->Push(top);
+  Frame();
+  manager->ProcessEvent(AppEvent(AppEventType::Exit, {}));
+  manager->ProcessEvent(AppEvent(AppEventType::Exit, {}));
+  EXPECT_EQ(top->exits, 1);
+  EXPECT_TRUE(manager->ProcessBackKey(true));
+  EXPECT_EQ(top->backKeys, 1);
+  EXPECT_EQ(low->backKeys, 1);
+  EXPECT_FALSE(manager->CheckShowTerminationDialog());
+}
+
+TEST_F(FormStackTest, RepaintDrawsTheStackBottomUp) {
+  host->graphics = std::make_shared<stage::ui::RecordingGraphics>();
+  auto low = std::make_shared<ScriptedForm>(1);
+  auto top = std::make_shared<ScriptedForm>(2);
+  low->color = 0x11;
+  top->color = 0x22;
+  manager->Push(low);
+  manager->Push(top);
+  Frame();
+  std::vector<std::string> colors;
+  for (const auto& c : host->graphics->Calls())
+    if (c.rfind("SetColor", 0) == 0) colors.push_back(c);
+  ASSERT_EQ(colors.size(), 2u);
+  EXPECT_LT(colors[0], colors[1]) << "the bottom form first";
+  EXPECT_EQ(top->GetProcessMode(), FormManagerBase::MODE_PREUPDATE) << "the repaint re-arms the top form";
+}
+
+}  // namespace
