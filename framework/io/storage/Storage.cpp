@@ -314,6 +314,16 @@ int32_t Storage::GetSize(const String& name) {
   }
 }
 
+void Storage::SweepLeftovers() {
+  if (!IsFolderMedium(media_) || folder_.IsNull()) return;
+  const FileSystem::Path folder = ToPath(TrimTrailingSlashes(folder_));
+  try {
+    FileSystem::Instance()->SweepTemporaryFiles(folder);
+  } catch (const Exception&) {
+    // Left for the next opening; the store itself works without it.
+  }
+}
+
 Array<String> Storage::GetFiles() {
   switch (media_) {
     case MEDIA_HEAP: {

@@ -140,6 +140,10 @@ class Storage {
   // Deletes the sub-folder n (a safe relative path) with its contents;
   // anything else is an ArgumentException that names the caller `what`.
   void RemoveFolderIn(const String& n, const char* what);
+  // Folders only: removes the temporary files that writes killed part-way
+  // left in the folder (FileSystem::SweepTemporaryFiles); a failure of the
+  // sweep leaves them for the next time and is not raised.
+  void SweepLeftovers();
 
   static inline std::mutex lock_;
   static inline int32_t access_ = 0;
