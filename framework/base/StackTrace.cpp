@@ -135,7 +135,12 @@ std::string StackTrace::ToText() const {
   std::vector<Frame> frames;
   for (int32_t i = 0; i < count_; ++i) Resolve(frames_[i], frames);
   std::size_t first = 0;
-  while (first < frames.size() && IsExceptionConstructor(frames[first].function)) ++first;
+  // Capture itself may still be there (an instrumented build's unwinder
+  // starts a frame further in), then the exception's constructors.
+  while (first < frames.size() && (frames[first].function.starts_with("ardel::StackTrace::Capture") ||
+                                   IsExceptionConstructor(frames[first].function))) {
+    ++first;
+  }
   std::string text;
   for (std::size_t i = first; i < frames.size(); ++i) {
     const Frame& f = frames[i];
