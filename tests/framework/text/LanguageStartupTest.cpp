@@ -152,3 +152,42 @@ TEST_F(LanguageStartupTest, BaseLanguagesAndRewrittenEntries) {
 
 }  // namespace
 }  // namespace ardel::stage::util
+
+namespace ardel::stage::util {
+namespace {
+
+TEST_F(LanguageStartupTest, ForceTranslationSkipsABadPattern) {
+  Start(JLocale(u"ja", u"JP"));
+  Translator::StartForceTranslation();
+  // The row with the pattern that does not compile is left out; the others
+  // still apply and translation does not fail.
+  EXPECT_EQ(Translator::TranslateText(u"Lv12 の町", true), u"Level 12 の町");
+  EXPECT_EQ(Translator::TranslateText(u"\b村\b", true), u"村");
+}
+
+TEST_F(LanguageStartupTest, HindiOnlyForTheCodeHi) {
+  Start(JLocale(u"ja", u"JP"));
+  const String ka(u"\x0915");
+  for (const char16_t* code : {u"hi-IN", u"hi"}) {
+    auto pack = std::make_shared<Translator::PackState>(*Translator::Pack());
+    pack->code = code;
+    Translator::SetPack(pack);
+    const String out = Translator::UnicodeToChanakya(ka);
+    EXPECT_EQ(out == ka, String(code) == u"hi-IN") << String(code);
+  }
+  Translator::SetUnicodeToChanakyaEnable(false);
+  EXPECT_EQ(Translator::UnicodeToChanakya(ka), ka);
+}
+
+TEST_F(LanguageStartupTest, ShortWordsByScale) {
+  Start(JLocale(u"fr", u"FR"));
+  for (int32_t scale : {90, 100}) {
+    auto pack = std::make_shared<Translator::PackState>(*Translator::Pack());
+    pack->scale = scale;
+    Translator::SetPack(pack);
+    EXPECT_EQ(Translator::IsShortWords(), scale >= 100) << scale;
+  }
+}
+
+}  // namespace
+}  // namespace ardel::stage::util
