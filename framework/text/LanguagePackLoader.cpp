@@ -7,7 +7,7 @@
 #include "framework/text/LangPack.h"
 #include "framework/text/LanguageStartup.h"
 #include "framework/text/TextOps.h"
-#include "framework/text/Translator.h"
+#include "framework/text/Language.h"
 
 namespace ardel::stage::util {
 
@@ -55,21 +55,21 @@ void ReadTables(std::unordered_set<String>& defines) {
     }
     set(std::move(rows));
   };
-  read(u"softkey.txt", false, [](TextRows r) { Translator::SetSoftLabelTable(std::move(r)); });
-  read(u"text.txt", true, [](TextRows r) { Translator::SetTextTable(std::move(r)); });
+  read(u"softkey.txt", false, [](TextRows r) { Language::SetSoftLabelTable(std::move(r)); });
+  read(u"text.txt", true, [](TextRows r) { Language::SetTextTable(std::move(r)); });
   archive.Close();
 }
 
 }  // namespace
 
 void LanguageStartup::LoadLanguagePack(const ByteArray& data, const ByteArray& partialData, bool custom) {
-  const std::shared_ptr<const Translator::PackState> previous = Translator::Pack();
-  auto next = std::make_shared<Translator::PackState>();
+  const std::shared_ptr<const Language::PackState> previous = Language::Pack();
+  auto next = std::make_shared<Language::PackState>();
   PackHeader header;
   if (langPackFile_ == ARDEL_JAPANESE) header.code = u"ja-JP", header.title = u"日本語";
   // Put back what the caller saw before, keeping what was already replaced.
   auto restore = [&]() {
-    auto back = std::make_shared<Translator::PackState>(*next);
+    auto back = std::make_shared<Language::PackState>(*next);
     if (previous) {
       back->records = previous->records;
       back->loaded = previous->loaded;
@@ -87,7 +87,8 @@ void LanguageStartup::LoadLanguagePack(const ByteArray& data, const ByteArray& p
       back->title = String();
       back->scale = 0;
     }
-    Translator::SetPack(back);
+    Language::SetPack(back);
+    Language::langPackFolders_ = back->folders;
   };
   try {
     TemplateLists lists;
@@ -102,7 +103,7 @@ void LanguageStartup::LoadLanguagePack(const ByteArray& data, const ByteArray& p
       if (custom) {
         // A downloaded pack must keep the segment count of tab-separated
         // tables, or the columns of master data would shift.
-        auto formats = Translator::Formats();
+        auto formats = Language::Formats();
         for (const auto& r : next->records) {
           if (!r || r->To->empty() || r->To->size() == r->From.size() || !formats) continue;
           auto f = formats->find(r->File);
@@ -118,21 +119,22 @@ void LanguageStartup::LoadLanguagePack(const ByteArray& data, const ByteArray& p
     next->scale = header.scale;
     if (next->loaded) next->folders = LangPack::FoldersFor(next->code);
     next->lines = LangPack::BuildLineIndex(lists);
-    Translator::SetPack(next);
+    Language::SetPack(next);
+    Language::langPackFolders_ = next->folders;
     if (next->loaded) {
       if (auto lib = lists.find(u"lib.language"); lib != lists.end()) {
         const ByteArray ja = io::AssetReader::GetData(u"language_pack_template_ja.txt");
         if (ja == nullptr) throw FileNotFoundException(u"language_pack_template_ja.txt");
-        TextRows translate = *Translator::BuiltInTranslateRows();
-        TextRows softlabel = *Translator::BuiltInSoftLabelRows();
+        TextRows translate = *Language::BuiltInTranslateRows();
+        TextRows softlabel = *Language::BuiltInSoftLabelRows();
         LangPack::ApplyBuiltInColumn(StringUtil::GetString(ja), lib->second, translate, softlabel);
-        Translator::SetBuiltInRows(std::move(translate), std::move(softlabel));
+        Language::SetBuiltInRows(std::move(translate), std::move(softlabel));
       }
     }
     std::unordered_set<String> defines;
     ReadTables(defines);
     next->defines = std::move(defines);
-    Translator::SetPack(next);
+    Language::SetPack(next);
 
     requestFontScale_ = 100;
     requestFontOffset_ = 0;
@@ -175,19 +177,19 @@ void LanguageStartup::LoadLanguagePack(const ByteArray& data, const ByteArray& p
 }
 
 void LanguageStartup::LoadTranslateTable() {
-  if (Translator::translateTableMethod_) {
-    Translator::translateTableMethod_();
+  if (Language::translateTableMethod_) {
+    Language::translateTableMethod_();
     return;
   }
   try {
     const ByteArray bytes = io::AssetReader::GetData(u"xls.dat");
     if (bytes == nullptr) return;
     JarInflater archive(bytes);
-    if (archive.Exist(u"softkey.txt")) Translator::SetSoftLabelTable(Rows(Lines(archive.GetData(u"softkey.txt"))));
+    if (archive.Exist(u"softkey.txt")) Language::SetSoftLabelTable(Rows(Lines(archive.GetData(u"softkey.txt"))));
     if (archive.Exist(u"text.txt")) {
       std::vector<std::u16string> lines = Lines(archive.GetData(u"text.txt"));
       for (std::u16string& l : lines) l = text::ReplaceAll(l, u"\\n", u"\n");
-      Translator::SetTextTable(Rows(lines));
+      Language::SetTextTable(Rows(lines));
     }
     archive.Close();
   } catch (const Exception& e) {

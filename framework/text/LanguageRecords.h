@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "framework/base/String.h"
-#include "framework/text/services/TranslatorHost.h"
+#include "framework/text/services/LanguageHostServices.h"
 
 namespace ardel::stage::util {
 

@@ -9,6 +9,7 @@
 #include "framework/io/archive/JarInflater.h"
 #include "framework/io/codec/Regex16.h"
 #include "framework/io/runtime/Config.h"
+#include "framework/io/runtime/Dialog.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/storage/PlayerPrefs.h"
 #include "framework/io/storage/PreferenceStore.h"
@@ -16,16 +17,20 @@
 #include "framework/text/LangPack.h"
 #include "framework/text/Language.h"
 #include "framework/text/TextOps.h"
-#include "framework/text/Translator.h"
-#include "framework/text/services/TranslatorHost.h"
+#include "framework/text/TranslatorServices.h"
+#include "framework/text/services/LanguageHostServices.h"
 
 namespace ardel::stage::util {
 
 namespace {
 
 using io::PlayerPrefs;
-constexpr int32_t DIALOG_INFO = 0;
-constexpr int32_t DIALOG_ERROR = 2;
+
+void ShowDialog(int32_t type, const String& title, const String& message) {
+  ui::Dialog dialog(type, title);
+  dialog.SetText(message);
+  dialog.Show([](int32_t) {});
+}
 
 bool IsSystemFile(const String& file) {
   static const Regex16 re(u"^[a-zA-Z0-9_\\-\\(\\)]+\\.csv(,[a-zA-Z0-9_\\-\\(\\)]+\\.csv)?$", Regex16::UNICODE);
@@ -44,7 +49,7 @@ String LanguageStartup::GetCustomLanguagePackLocation() {
 
 std::shared_ptr<LanguageConfig::Settings> LanguageStartup::GetSettings() {
   if (!langConfig_) langConfig_ = std::make_shared<LanguageConfig>();
-  return langConfig_->GetLanguageSettings(Translator::GetLanguageCode());
+  return langConfig_->GetLanguageSettings(Language::GetLanguageCode());
 }
 
 bool LanguageStartup::IsLanguageSwitch() { return GetSettings()->Check(LanguageConfig::Switch); }
@@ -114,7 +119,7 @@ void LanguageStartup::BuildSystemPackList() {
   } catch (const Exception& e) {
     if (stage::Config::PRINT) {
       Log::Print(u"language.dat: " + e.Message());
-      TranslatorHost::Get()->ShowDialog(DIALOG_ERROR, u"error", e.Message());
+      ShowDialog(ui::Dialog::DIALOG_ERROR, u"error", e.Message());
       std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     }
   }
@@ -124,7 +129,7 @@ void LanguageStartup::BuildSystemPackList() {
 }
 
 void LanguageStartup::ChooseAutomatically() {
-  const java::util::JLocale locale = TranslatorHost::Get()->DefaultLocale();
+  const java::util::JLocale locale = Service<LanguageHostServices>::Get()->DefaultLocale();
   const std::u16string language = text::Lower(locale.GetLanguage().OrEmpty());
   std::u16string country = text::Lower(locale.GetCountry().OrEmpty());
   if (language == u"zh") {
@@ -147,6 +152,7 @@ void LanguageStartup::ChooseAutomatically() {
 }
 
 void LanguageStartup::Init() {
+  TranslatorServices::Install();
   Language::SetUseResourceLanguage(true);
   initialized_ = false;
   if (stage::Config::MULTIPLE_PACKAGE) {
@@ -154,7 +160,7 @@ void LanguageStartup::Init() {
     requestFontScale_ = 100;
     requestFontOffset_ = 0;
   }
-  Translator::JOYSTICK_EMULATION = io::PreferenceStore::Instance()->GetString(u"JOYSTICK_EMULATION", String::Empty());
+  Language::JOYSTICK_EMULATION = io::PreferenceStore::Instance()->GetString(u"JOYSTICK_EMULATION", String::Empty());
   if (!listBuilt_) BuildSystemPackList();
 
   systemLangPackSettings_.clear();
@@ -165,7 +171,7 @@ void LanguageStartup::Init() {
     if (s->Check(LanguageConfig::Create)) langConfig_->creatable_ = true;
   }
 
-  const String locale = TranslatorHost::Get()->DefaultLocale().ToString();
+  const String locale = Service<LanguageHostServices>::Get()->DefaultLocale().ToString();
   if (PlayerPrefs::HasKey(PREF_LANG_PACK)) {
     const String stored = PlayerPrefs::GetString(PREF_LANG_PACK);
     bool keep = langConfig_->switchable_;
@@ -184,35 +190,35 @@ void LanguageStartup::Init() {
 
   const ByteArray format = io::AssetReader::GetData(u"language_pack_format.txt");
   if (format != nullptr) {
-    Translator::SetFormats(std::make_shared<const FormatTable>(LangPack::ReadFormats(StringUtil::GetString(format))));
+    Language::SetFormats(std::make_shared<const FormatTable>(LangPack::ReadFormats(StringUtil::GetString(format))));
     const String stored = PlayerPrefs::HasKey(PREF_LANG_PACK) ? PlayerPrefs::GetString(PREF_LANG_PACK) : String();
     if (!SetLanguagePack(stored, nullptr, false)) SetLanguagePack(String(), nullptr, true);
-    Translator::cache_.Clear();
+    Language::cache_.Clear();
   }
-  TranslatorHost::Get()->SetFrameHook([] { Translator::RemoveExpiredTranslateCache(); });
+  Service<LanguageHostServices>::Get()->SetFrameHook([] { Language::RemoveExpiredTranslateCache(); });
   CheckNewLanguage();
-  Translator::MakeBuiltInMultiLangTable();
+  Language::MakeBuiltInMultiLangTable();
   if ((stage::Config::DEBUG) && PlayerPrefs::GetString(u"DEVCMD_FORCE_TRANSLATION", String::Empty()) == u"on")
-    Translator::StartForceTranslation();
+    Language::StartForceTranslation();
   initialized_ = true;
 }
 
 bool LanguageStartup::SetLanguagePack(const String& file, const ByteArray& dataIn, bool save) {
   Print(u"SetLanguagePack[" + (file.IsNull() ? String(u"null") : file) + u"]");
-  auto host = TranslatorHost::Get();
+  auto host = Service<LanguageHostServices>::Get();
   if (!file.IsNull()) {
-    Translator::priorityLanguage_ = -1;
-    if (Translator::English()) {
+    Language::priorityLanguage_ = -1;
+    if (Language::English()) {
       if (file == ARDEL_JAPANESE) {
-        Translator::priorityLanguage_ = 0;
-        Translator::ClearSoftLabelTable();
-        Translator::ClearTextTable();
+        Language::priorityLanguage_ = 0;
+        Language::ClearSoftLabelTable();
+        Language::ClearTextTable();
       }
     } else if (file.IsNullOrEmpty() || file == ARDEL_JAPANESE) {
-      Translator::ClearSoftLabelTable();
-      Translator::ClearTextTable();
+      Language::ClearSoftLabelTable();
+      Language::ClearTextTable();
     } else {
-      Translator::priorityLanguage_ = 1;
+      Language::priorityLanguage_ = 1;
       if (file == ARDEL_ENGLISH) LoadTranslateTable();
     }
     if (initialized_) {
@@ -237,14 +243,14 @@ bool LanguageStartup::SetLanguagePack(const String& file, const ByteArray& dataI
       Print(u"SetLanguagePack: " + e.Message());
       return false;
     }
-    auto pack = std::make_shared<Translator::PackState>(*Translator::Pack());
+    auto pack = std::make_shared<Language::PackState>(*Language::Pack());
     const bool japanese = file == ARDEL_JAPANESE;
     pack->code = japanese ? u"ja-JP" : u"en-US";
     pack->title = japanese ? u"日本語" : u"English";
     pack->scale = -1;
     pack->author = u"Ardelworks";
-    Translator::SetPack(pack);
-    Translator::ClearCache();
+    Language::SetPack(pack);
+    Language::ClearCache();
     return true;
   }
   const bool system = IsSystemFile(file);
@@ -268,12 +274,12 @@ bool LanguageStartup::SetLanguagePack(const String& file, const ByteArray& dataI
     if (!system && data != nullptr && data.Length() > LangPack::MAX_PACK_BYTES)
       throw FormatException(u"the language pack is too large");
     LoadLanguagePack(data, partial, !system);
-    auto pack = std::make_shared<Translator::PackState>(*Translator::Pack());
+    auto pack = std::make_shared<Language::PackState>(*Language::Pack());
     if (system) {
       const String title = pack->code.IsNull() ? String() : LanguageIds::GetTitle(pack->code);
       if (!title.IsNull()) pack->title = title;
       pack->author = u"Ardelworks";
-      Translator::SetPack(pack);
+      Language::SetPack(pack);
     } else if (save) {
       PlayerPrefs::SetString(PREF_CUSTOM_LANG_LOCATION, file);
       io::Storage::Write(io::Storage::MEDIA_DATAFOLDER, false, CUSTOM_LANG_FILE, data);
@@ -291,27 +297,27 @@ bool LanguageStartup::SetLanguagePack(const String& file, const ByteArray& dataI
       host->DispatchPageView();
     }
     langPackFile_ = file;
-    Translator::ClearCache();
+    Language::ClearCache();
     return true;
   } catch (const Exception& e) {
     Print(u"SetLanguagePack: " + e.Message());
     if (!system) {
       const std::u16string message = text::Trim(e.Message().OrEmpty());
-      host->ShowDialog(DIALOG_INFO, u"Error", message.empty() ? String(u"An error has occurred.") : String(message));
+      ShowDialog(ui::Dialog::DIALOG_INFO, u"Error", message.empty() ? String(u"An error has occurred.") : String(message));
     }
     return false;
   }
 }
 
 void LanguageStartup::InitStaticFields() {
-  Translator::ResetState();
+  Language::ResetState();
   langConfig_ = nullptr;
   langPackFile_ = String();
   listBuilt_ = false;
   systemLangPackFiles_.clear();
   disableLangPackFiles_.clear();
   systemLangPackSettings_.clear();
-  TranslatorHost::Get()->SetFrameHook(nullptr);
+  Service<LanguageHostServices>::Get()->SetFrameHook(nullptr);
 }
 
 void LanguageStartup::CheckNewLanguage() {

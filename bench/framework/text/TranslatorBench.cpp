@@ -8,15 +8,15 @@
 #include "framework/text/LangPack.h"
 #include "framework/text/LangPackRewrite.h"
 #include "framework/text/TextOps.h"
-#include "framework/text/Translator.h"
-#include "framework/text/services/TranslatorHost.h"
+#include "framework/text/Language.h"
+#include "framework/text/services/LanguageHostServices.h"
 
 using namespace ardel;
 using namespace ardel::stage::util;
 
 namespace {
 
-class FrameHost : public TranslatorHost {
+class FrameHost : public LanguageHostServices {
  public:
   int32_t TotalFrames() override { return frame; }
   int32_t frame = 0;
@@ -26,23 +26,23 @@ class FrameHost : public TranslatorHost {
 // frame), then the per-frame expiry walk.
 void BM_TranslateCacheFrame(benchmark::State& state) {
   auto host = std::make_shared<FrameHost>();
-  TranslatorHost::Install(host);
-  Translator::ResetState();
+  Service<LanguageHostServices>::Install(host);
+  Language::ResetState();
   TextRows rows;
   std::vector<String> texts;
   for (int i = 0; i < 500; ++i) {
     texts.emplace_back(u"町の施設 " + text::Decimal(i));
     rows.push_back({texts.back(), String(u"Facility " + text::Decimal(i))});
   }
-  Translator::SetTextTable(rows);
+  Language::SetTextTable(rows);
   for (auto _ : state) {
     ++host->frame;
-    for (int i = 0; i < 2000; ++i) benchmark::DoNotOptimize(Translator::TranslateText(texts[i % 500], true));
-    Translator::RemoveExpiredTranslateCache();
+    for (int i = 0; i < 2000; ++i) benchmark::DoNotOptimize(Language::TranslateText(texts[i % 500], true));
+    Language::RemoveExpiredTranslateCache();
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * 2000);
-  Translator::ResetState();
-  TranslatorHost::Install(nullptr);
+  Language::ResetState();
+  Service<LanguageHostServices>::Install(nullptr);
 }
 BENCHMARK(BM_TranslateCacheFrame);
 

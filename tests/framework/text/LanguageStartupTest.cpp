@@ -49,12 +49,12 @@ TEST_F(LanguageStartupTest, FrenchDeviceChoosesTheFrenchPack) {
   Start(JLocale(u"fr", u"FR"));
   EXPECT_EQ(PlayerPrefs::GetInt(LanguageStartup::PREF_LANG_MATCH), 1);
   EXPECT_EQ(PlayerPrefs::GetString(LanguageStartup::PREF_LANG_PACK), u"fr.csv,fr(cpy).csv");
-  EXPECT_EQ(Translator::GetLanguageCode(), u"fr-FR");
-  EXPECT_EQ(Translator::Pack()->title, u"Français");
+  EXPECT_EQ(Language::GetLanguageCode(), u"fr-FR");
+  EXPECT_EQ(Language::Pack()->title, u"Français");
   // The pack's lines rewrote the translator's tables; the main file wins.
-  EXPECT_EQ(Translator::TranslateText(u"店", true), u"Boutique");
-  EXPECT_EQ(Translator::TranslateText(u"町", true), u"Ville");
-  EXPECT_EQ(Translator::TranslateSoftLabel(u"戻る"), u"Back");
+  EXPECT_EQ(Language::TranslateText(u"店", true), u"Boutique");
+  EXPECT_EQ(Language::TranslateText(u"町", true), u"Ville");
+  EXPECT_EQ(Language::TranslateSoftLabel(u"戻る"), u"Back");
   EXPECT_EQ(host->pageViews.back(), std::vector<String>{u"fr-FR"});
 }
 
@@ -76,7 +76,7 @@ TEST_F(LanguageStartupTest, SystemPackListMergesCopyFiles) {
   int fr = 0;
   for (const auto& r : rows) fr += r[1] == u"fr.csv,fr(cpy).csv";
   EXPECT_EQ(fr, 1);
-  EXPECT_EQ(Translator::GetLanguageCode(), u"ja-JP");
+  EXPECT_EQ(Language::GetLanguageCode(), u"ja-JP");
 }
 
 TEST_F(LanguageStartupTest, NewMarkCountsThePacks) {
@@ -101,52 +101,52 @@ TEST_F(LanguageStartupTest, NewMarkCountsThePacks) {
 
 TEST_F(LanguageStartupTest, ChangedLocaleDropsTheStoredChoice) {
   Start(JLocale(u"fr", u"FR"));
-  EXPECT_EQ(Translator::GetLanguageCode(), u"fr-FR");
+  EXPECT_EQ(Language::GetLanguageCode(), u"fr-FR");
   LanguageStartup::SetLanguagePack(u"de.csv", nullptr, true);
-  EXPECT_EQ(Translator::GetLanguageCode(), u"de-DE");
+  EXPECT_EQ(Language::GetLanguageCode(), u"de-DE");
   EXPECT_EQ(PlayerPrefs::GetInt(LanguageStartup::PREF_USER_CHANGED), 1);
   Start(JLocale(u"fr", u"FR"));  // same locale: the player's choice stays
-  EXPECT_EQ(Translator::GetLanguageCode(), u"de-DE");
+  EXPECT_EQ(Language::GetLanguageCode(), u"de-DE");
   Start(JLocale(u"zh", u"TW"));  // another locale: chosen again
-  EXPECT_EQ(Translator::GetLanguageCode(), u"zh-TW");
+  EXPECT_EQ(Language::GetLanguageCode(), u"zh-TW");
 }
 
 TEST_F(LanguageStartupTest, CustomPacks) {
   Start(JLocale(u"fr", u"FR"));
   const std::u16string good = u"\"@language\",\"it-IT\"\n\"#1\",\"Negozio\"";
   EXPECT_TRUE(LanguageStartup::SetLanguagePack(u"https://example.invalid/it.csv", text::EncodeUtf8(good), false));
-  EXPECT_EQ(Translator::GetLanguageCode(), u"it-IT");
-  EXPECT_EQ(Translator::TranslateText(u"店", true), u"Negozio");
+  EXPECT_EQ(Language::GetLanguageCode(), u"it-IT");
+  EXPECT_EQ(Language::TranslateText(u"店", true), u"Negozio");
   struct Case {
     std::u16string pack;
   } bad[] = {{u"\"@language\",\"it-IT\"\n\"#9999\",\"beyond\""},
              {u"\"@language\",\"it-IT\"\n\"#1\",\"two\"\n,\"lines\""},
              {u"\"@language\",\"it-IT\"\n\"#1\",\"a\"\n\"#2\",\"=MID(#1,20)\""}};
   for (const Case& c : bad) {
-    host->dialogs.clear();
+    dialogs->shown.clear();
     EXPECT_FALSE(LanguageStartup::SetLanguagePack(u"https://example.invalid/x.csv", text::EncodeUtf8(c.pack), false))
         << String(c.pack);
-    ASSERT_EQ(host->dialogs.size(), 1u);
-    EXPECT_EQ(host->dialogs[0].title, u"Error");
-    EXPECT_EQ(host->dialogs[0].type, 0);
+    ASSERT_EQ(dialogs->shown.size(), 1u);
+    EXPECT_EQ(dialogs->shown[0].title, u"Error");
+    EXPECT_EQ(dialogs->shown[0].type, 0);
     // The previous pack's fields are back.
-    EXPECT_EQ(Translator::GetLanguageCode(), u"it-IT");
+    EXPECT_EQ(Language::GetLanguageCode(), u"it-IT");
   }
   // A system pack that fails shows nothing.
-  host->dialogs.clear();
+  dialogs->shown.clear();
   EXPECT_FALSE(LanguageStartup::SetLanguagePack(u"x.csv", text::EncodeUtf8(u"\"#9999\",\"a\""), false));
-  EXPECT_TRUE(host->dialogs.empty());
+  EXPECT_TRUE(dialogs->shown.empty());
 }
 
 TEST_F(LanguageStartupTest, BaseLanguagesAndRewrittenEntries) {
   Start(JLocale(u"fr", u"FR"));
   const ByteArray other = text::EncodeUtf8(u"店\tShop");
-  EXPECT_EQ(text::DecodeUtf8(Translator::ConvertLanguagePack(u"text.txt", other)), u"店\tBoutique");
-  EXPECT_TRUE(Translator::ConvertLanguagePack(u"text.csv", other).SameAs(other));
+  EXPECT_EQ(text::DecodeUtf8(Language::ConvertLanguagePack(u"text.txt", other)), u"店\tBoutique");
+  EXPECT_TRUE(Language::ConvertLanguagePack(u"text.csv", other).SameAs(other));
   EXPECT_TRUE(LanguageStartup::SetLanguagePack(u"*English", nullptr, true));
-  EXPECT_EQ(Translator::GetLanguageCode(), u"en-US");
-  EXPECT_TRUE(Translator::ConvertLanguagePack(u"text.txt", other).SameAs(other));
-  EXPECT_EQ(Translator::TranslateText(u"店", true), u"Shop");
+  EXPECT_EQ(Language::GetLanguageCode(), u"en-US");
+  EXPECT_TRUE(Language::ConvertLanguagePack(u"text.txt", other).SameAs(other));
+  EXPECT_EQ(Language::TranslateText(u"店", true), u"Shop");
   EXPECT_EQ(LanguageStartup::requestFontScale_.load(), 100);
 }
 
@@ -158,35 +158,60 @@ namespace {
 
 TEST_F(LanguageStartupTest, ForceTranslationSkipsABadPattern) {
   Start(JLocale(u"ja", u"JP"));
-  Translator::StartForceTranslation();
+  Language::StartForceTranslation();
   // The row with the pattern that does not compile is left out; the others
   // still apply and translation does not fail.
-  EXPECT_EQ(Translator::TranslateText(u"Lv12 の町", true), u"Level 12 の町");
-  EXPECT_EQ(Translator::TranslateText(u"\b村\b", true), u"村");
+  EXPECT_EQ(Language::TranslateText(u"Lv12 の町", true), u"Level 12 の町");
+  EXPECT_EQ(Language::TranslateText(u"\b村\b", true), u"村");
 }
 
 TEST_F(LanguageStartupTest, HindiOnlyForTheCodeHi) {
   Start(JLocale(u"ja", u"JP"));
   const String ka(u"\x0915");
   for (const char16_t* code : {u"hi-IN", u"hi"}) {
-    auto pack = std::make_shared<Translator::PackState>(*Translator::Pack());
+    auto pack = std::make_shared<Language::PackState>(*Language::Pack());
     pack->code = code;
-    Translator::SetPack(pack);
-    const String out = Translator::UnicodeToChanakya(ka);
+    Language::SetPack(pack);
+    const String out = Language::UnicodeToChanakya(ka);
     EXPECT_EQ(out == ka, String(code) == u"hi-IN") << String(code);
   }
-  Translator::SetUnicodeToChanakyaEnable(false);
-  EXPECT_EQ(Translator::UnicodeToChanakya(ka), ka);
+  Language::SetUnicodeToChanakyaEnable(false);
+  EXPECT_EQ(Language::UnicodeToChanakya(ka), ka);
 }
 
 TEST_F(LanguageStartupTest, ShortWordsByScale) {
   Start(JLocale(u"fr", u"FR"));
   for (int32_t scale : {90, 100}) {
-    auto pack = std::make_shared<Translator::PackState>(*Translator::Pack());
+    auto pack = std::make_shared<Language::PackState>(*Language::Pack());
     pack->scale = scale;
-    Translator::SetPack(pack);
-    EXPECT_EQ(Translator::IsShortWords(), scale >= 100) << scale;
+    Language::SetPack(pack);
+    EXPECT_EQ(Language::IsShortWords(), scale >= 100) << scale;
   }
+}
+
+}  // namespace
+}  // namespace ardel::stage::util
+
+#include "framework/text/LangPackTemplate.h"
+
+namespace ardel::stage::util {
+namespace {
+
+TEST_F(LanguageStartupTest, TemplateForTranslators) {
+  char folder[] = "/tmp/ardel-langpack-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  io::DataFolder::Set(folder);
+  Config::STAGE_EDITOR = false;
+  const auto made = LangPackTemplate::MakeLangPackTemplate(true, 105);
+  EXPECT_EQ(made.file, u"output_ja.csv");
+  EXPECT_EQ(made.orgData,
+            u"\"@title\",\"日本語\"\n\"@language\",\"ja-JP\"\n\"@scale\",\"auto\"\n\"@appli\",\"25 - Do not change\"\n"
+            u"\"@version\",\"1.05 - Do not change\"\n\"@author\",\"ardelworks\"\n"
+            u"\"#00001\",\"店\"\n\"#00002\",\"町\"\n\"#00003\",\"戻る\"");
+  EXPECT_TRUE(made.copyData.IsNull());
+  io::DataFolder::Set({});
+  std::error_code ec;
+  fs::remove_all(folder, ec);
 }
 
 }  // namespace

@@ -8,38 +8,45 @@
 #include <vector>
 
 #include "framework/io/runtime/Config.h"
+#include "framework/io/runtime/Dialog.h"
 #include "framework/text/Language.h"
-#include "framework/text/Translator.h"
+#include "framework/text/Language.h"
 #include "framework/text/TranslatorServices.h"
-#include "framework/text/services/TranslatorHost.h"
+#include "framework/text/services/LanguageHostServices.h"
 
 namespace ardel::stage::util {
 
-class FakeTranslatorHost : public TranslatorHost {
+class FakeTranslatorHost : public LanguageHostServices {
  public:
   int32_t TotalFrames() override { return frame; }
   InputDevices LastInputDevice() override { return device; }
   bool JoystickShown() override { return joystick; }
-  void ShowDialog(int32_t type, const String& title, const String& message) override {
-    dialogs.push_back({type, title, message});
-  }
   void TrackPageView(int32_t kind, const String& property, const std::vector<String>& path) override {
     (void)kind, (void)property;
     pageViews.push_back(path);
   }
   java::util::JLocale DefaultLocale() override { return locale; }
 
+  int32_t frame = 1000;
+  InputDevices device = InputDevices::Touch;
+  bool joystick = false;
+  java::util::JLocale locale{u"ja", u"JP"};
+  std::vector<std::vector<String>> pageViews;
+};
+
+// Dialogs shown, recorded; each answers OK at once.
+class RecordingDialogs : public ui::DialogServices {
+ public:
+  void Show(const ui::Dialog& dialog, std::function<void(int32_t)> onFinish) override {
+    shown.push_back({dialog.Type(), dialog.Title(), dialog.Text()});
+    onFinish(ui::Dialog::BUTTON_OK);
+  }
   struct Shown {
     int32_t type;
     String title;
     String message;
   };
-  int32_t frame = 1000;
-  InputDevices device = InputDevices::Touch;
-  bool joystick = false;
-  java::util::JLocale locale{u"ja", u"JP"};
-  std::vector<Shown> dialogs;
-  std::vector<std::vector<String>> pageViews;
+  std::vector<Shown> shown;
 };
 
 class TranslatorTest : public ::testing::Test {
@@ -47,21 +54,25 @@ class TranslatorTest : public ::testing::Test {
   void SetUp() override {
     Config::ResetToDefaults();
     Config::PRINT = false;
-    Translator::ResetState();
+    Language::ResetState();
     host = std::make_shared<FakeTranslatorHost>();
-    TranslatorHost::Install(host);
+    Service<LanguageHostServices>::Install(host);
     TranslatorServices::Install();
+    dialogs = std::make_shared<RecordingDialogs>();
+    Service<ui::DialogServices>::Install(dialogs);
   }
   void TearDown() override {
-    Translator::ResetState();
-    Language::Install(nullptr);
-    TranslatorHost::Install(nullptr);
+    Language::ResetState();
+    Service<LanguageServices>::Install(nullptr);
+    Service<LanguageHostServices>::Install(nullptr);
+    Service<ui::DialogServices>::Install(nullptr);
     Config::ResetToDefaults();
   }
   // An English base language.
-  void English() { Translator::priorityLanguage_ = 1; }
+  void English() { Language::priorityLanguage_ = 1; }
 
   std::shared_ptr<FakeTranslatorHost> host;
+  std::shared_ptr<RecordingDialogs> dialogs;
 };
 
 }  // namespace ardel::stage::util

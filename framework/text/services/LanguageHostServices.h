@@ -1,9 +1,10 @@
 // What the translator needs of the later areas (application shell, online
 // client, plugin bridge): the frame counter and the input device, the
-// per-frame hook, dialogs, analytics page views, the package name and the
-// device locale. The built-in services give the off-device answers: frame 0,
-// touch input, no game-pad glyphs, dialogs and page views recorded only in
-// the debug log, no package name, the plugin's default locale.
+// per-frame hook, analytics page views, the package name and the device
+// locale. The shell installs its own with Service<LanguageHostServices>.
+// The built-in services give the off-device answers: frame 0, touch input,
+// no game-pad glyphs, page views only in the debug log, no package name, the
+// plugin's default locale.
 #pragma once
 
 #include <atomic>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "framework/base/JLocale.h"
+#include "framework/base/Service.h"
 #include "framework/base/String.h"
 
 namespace ardel::stage::util {
@@ -20,9 +22,9 @@ namespace ardel::stage::util {
 // The input devices that the display tells apart.
 enum class InputDevices : int32_t { Unknown = 0, Touch = 1, Keyboard = 2, Mouse = 3, Joystick = 4 };
 
-class TranslatorHost {
+class LanguageHostServices {
  public:
-  virtual ~TranslatorHost() = default;
+  virtual ~LanguageHostServices() = default;
 
   // The application's frame counter.
   virtual int32_t TotalFrames() { return 0; }
@@ -32,29 +34,13 @@ class TranslatorHost {
   virtual bool JoystickShown() { return false; }
   // Sets the work run once per frame after the frame's update (empty: none).
   virtual void SetFrameHook(std::function<void()> hook) { (void)hook; }
-  // Shows a message dialog (Dialog types) and returns at once.
-  virtual void ShowDialog(int32_t type, const String& title, const String& message);
   // Queues an analytics page view, and starts sending the queue.
-  virtual void TrackPageView(int32_t kind, const String& property, const std::vector<String>& path) {
-    (void)kind, (void)property, (void)path;
-  }
+  virtual void TrackPageView(int32_t kind, const String& property, const std::vector<String>& path);
   virtual void DispatchPageView() {}
   // The application package name; absent off the device.
   virtual String GetPackageName() { return String(); }
   // The device's locale.
   virtual java::util::JLocale DefaultLocale() { return java::util::JLocale::GetDefault(); }
-
-  static std::shared_ptr<TranslatorHost> Get() {
-    std::shared_ptr<TranslatorHost> h = installed_.load();
-    if (h) return h;
-    static const std::shared_ptr<TranslatorHost> offDevice = std::make_shared<TranslatorHost>();
-    return offDevice;
-  }
-  // Installs the host's services (absent: back to the built-in ones).
-  static void Install(std::shared_ptr<TranslatorHost> host) { installed_.store(std::move(host)); }
-
- private:
-  static inline std::atomic<std::shared_ptr<TranslatorHost>> installed_;
 };
 
 }  // namespace ardel::stage::util
