@@ -153,6 +153,8 @@ void LanguageStartup::ChooseAutomatically() {
 
 void LanguageStartup::Init() {
   TranslatorServices::Install();
+  LanguageConfig::japanese_ = [] { return Language::Japanese(); };
+  LanguageConfig::english_ = [] { return Language::English(); };
   Language::SetUseResourceLanguage(true);
   initialized_ = false;
   if (stage::Config::MULTIPLE_PACKAGE) {

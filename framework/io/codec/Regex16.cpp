@@ -119,16 +119,4 @@ String Regex16::Replace(const String& text, const String& replacement) const {
   throw InvalidOperationException("the regular expression replacement did not fit");
 }
 
-String Regex16::Escape(const String& text) {
-  if (text.IsNull()) return text;
-  std::u16string out;
-  for (char16_t c : text.str()) {
-    const bool plain = (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' ||
-                       c >= 0x80;
-    if (!plain) out.push_back(u'\\');
-    out.push_back(c);
-  }
-  return String(std::move(out));
-}
-
 }  // namespace ardel::stage::util

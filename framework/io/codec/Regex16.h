@@ -50,10 +50,6 @@ class Regex16 {
   // replacement naming a group the pattern lacks is an argument error.
   String Replace(const String& text, const String& replacement) const;
 
-  // `text` with every character that a pattern reads as an operator escaped,
-  // so that it matches literally.
-  static String Escape(const String& text);
-
  private:
   void* code_ = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "framework/io/storage/DataFolder.h"
 #include "framework/io/storage/PlayerPrefs.h"
 #include "framework/io/storage/PreferenceStore.h"
+#include "framework/io/storage/Storage.h"
 #include "framework/text/TextOps.h"
 
 namespace ardel::stage::util {
@@ -132,6 +133,11 @@ TEST_F(LanguageStartupTest, CustomPacks) {
     // The previous pack's fields are back.
     EXPECT_EQ(Language::GetLanguageCode(), u"it-IT");
   }
+  // A pack above the size limit is refused before it is read.
+  dialogs->shown.clear();
+  EXPECT_FALSE(LanguageStartup::SetLanguagePack(u"https://example.invalid/big.csv",
+                                                ByteArray(LangPack::MAX_PACK_BYTES + 1), false));
+  EXPECT_EQ(dialogs->shown.size(), 1u);
   // A system pack that fails shows nothing.
   dialogs->shown.clear();
   EXPECT_FALSE(LanguageStartup::SetLanguagePack(u"x.csv", text::EncodeUtf8(u"\"#9999\",\"a\""), false));
@@ -196,6 +202,24 @@ TEST_F(LanguageStartupTest, ShortWordsByScale) {
 
 namespace ardel::stage::util {
 namespace {
+
+TEST_F(LanguageStartupTest, StoredCustomPackKeepsItsFixedName) {
+  char folder[] = "/tmp/ardel-langpack-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  io::DataFolder::Set(folder);
+  Start(JLocale(u"fr", u"FR"));
+  const String location = u"https://example.invalid/../../evil.csv";
+  ASSERT_TRUE(LanguageStartup::SetLanguagePack(location, text::EncodeUtf8(u"\"@language\",\"it-IT\"\n\"#1\",\"Negozio\""),
+                                               true));
+  EXPECT_EQ(LanguageStartup::GetCustomLanguagePackLocation(), location);
+  EXPECT_TRUE(io::Storage::Exists(io::Storage::MEDIA_DATAFOLDER, LanguageStartup::CUSTOM_LANG_FILE));
+  // The next start loads it from the stored file.
+  Start(JLocale(u"fr", u"FR"));
+  EXPECT_EQ(Language::GetLanguageCode(), u"it-IT");
+  io::DataFolder::Set({});
+  std::error_code ec;
+  fs::remove_all(folder, ec);
+}
 
 TEST_F(LanguageStartupTest, TemplateForTranslators) {
   char folder[] = "/tmp/ardel-langpack-XXXXXX";
