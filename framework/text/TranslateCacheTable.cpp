@@ -6,7 +6,7 @@ namespace ardel::stage::util {
 std::optional<String> TranslateCacheTable::Find(const String& source, const String& args, InputDevices device,
                                                 int32_t frame) {
   std::lock_guard<std::mutex> guard(lock_);
-  auto it = entries_.find(Key{source, args, device});
+  auto it = entries_.find(Probe{source, args, device});
   if (it == entries_.end()) return std::nullopt;
   it->second.frame_ = frame;
   return it->second.result_;

@@ -31,16 +31,31 @@ class TranslateCacheTable {
     String source;
     String args;
     InputDevices device;
-    bool operator==(const Key& o) const { return device == o.device && source == o.source && args == o.args; }
   };
+  // A lookup refers to the caller's texts instead of copying them.
+  struct Probe {
+    const String& source;
+    const String& args;
+    InputDevices device;
+  };
+  static size_t HashOf(const String& source, const String& args, InputDevices device) noexcept {
+    return source.Hash() * 31u + args.Hash() * 7u + static_cast<size_t>(device);
+  }
   struct KeyHash {
-    size_t operator()(const Key& k) const noexcept {
-      return k.source.Hash() * 31u + k.args.Hash() * 7u + static_cast<size_t>(k.device);
+    using is_transparent = void;
+    size_t operator()(const Key& k) const noexcept { return HashOf(k.source, k.args, k.device); }
+    size_t operator()(const Probe& k) const noexcept { return HashOf(k.source, k.args, k.device); }
+  };
+  struct KeyEqual {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const noexcept {
+      return a.device == b.device && a.source == b.source && a.args == b.args;
     }
   };
 
   std::mutex lock_;
-  std::unordered_map<Key, TranslateCache, KeyHash> entries_;
+  std::unordered_map<Key, TranslateCache, KeyHash, KeyEqual> entries_;
 };
 
 }  // namespace ardel::stage::util
