@@ -8,6 +8,7 @@
 #include "framework/io/archive/AssetReader.h"
 #include "framework/io/archive/JarInflater.h"
 #include "framework/io/codec/Regex16.h"
+#include "framework/io/runtime/ActionReplay.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Dialog.h"
 #include "framework/io/runtime/Log.h"
@@ -200,7 +201,8 @@ void LanguageStartup::Init() {
   Service<LanguageHostServices>::Get()->SetFrameHook([] { Language::RemoveExpiredTranslateCache(); });
   CheckNewLanguage();
   Language::MakeBuiltInMultiLangTable();
-  if ((stage::Config::DEBUG) && PlayerPrefs::GetString(u"DEVCMD_FORCE_TRANSLATION", String::Empty()) == u"on")
+  if ((stage::Config::DEBUG || ui::ActionReplay::Mode() != ui::ActionReplay::Modes::None) &&
+      PlayerPrefs::GetString(u"DEVCMD_FORCE_TRANSLATION", String::Empty()) == u"on")
     Language::StartForceTranslation();
   initialized_ = true;
 }
