@@ -60,18 +60,29 @@ bool Language::IsShortWords() {
   return pack && pack->scale >= 100;
 }
 
-bool Language::IsJoystickEmulation() {
-  if (!stage::Config::STAGE_EDITOR) return false;
+namespace {
+std::mutex emulationLock;
+}
+
+String Language::JoystickEmulation() {
+  std::lock_guard<std::mutex> guard(emulationLock);
   if (JOYSTICK_EMULATION.IsNull())
     JOYSTICK_EMULATION = io::PreferenceStore::Instance()->GetString(u"JOYSTICK_EMULATION", String::Empty());
-  return text::EqualsIgnoreCase(JOYSTICK_EMULATION.OrEmpty(), u"joystick");
+  return JOYSTICK_EMULATION;
+}
+
+void Language::ReadJoystickEmulation() {
+  const String value = io::PreferenceStore::Instance()->GetString(u"JOYSTICK_EMULATION", String::Empty());
+  std::lock_guard<std::mutex> guard(emulationLock);
+  JOYSTICK_EMULATION = value;
+}
+
+bool Language::IsJoystickEmulation() {
+  return stage::Config::STAGE_EDITOR && text::EqualsIgnoreCase(JoystickEmulation().OrEmpty(), u"joystick");
 }
 
 bool Language::IsKeyboardEmulation() {
-  if (!stage::Config::STAGE_EDITOR) return false;
-  if (JOYSTICK_EMULATION.IsNull())
-    JOYSTICK_EMULATION = io::PreferenceStore::Instance()->GetString(u"JOYSTICK_EMULATION", String::Empty());
-  return text::EqualsIgnoreCase(JOYSTICK_EMULATION.OrEmpty(), u"keyboard");
+  return stage::Config::STAGE_EDITOR && text::EqualsIgnoreCase(JoystickEmulation().OrEmpty(), u"keyboard");
 }
 
 String Language::GetLanguageCode() {
@@ -522,6 +533,7 @@ void Language::ResetState() {
   ClearTextTable();
   ClearSoftLabelTable();
   cache_.Clear();
+  std::lock_guard<std::mutex> guard(emulationLock);
   JOYSTICK_EMULATION = String();
 }
 

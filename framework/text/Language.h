@@ -107,6 +107,9 @@ class Language {
   static bool IsShortWords();
   static bool IsJoystickEmulation();
   static bool IsKeyboardEmulation();
+  // The editor's joystick-emulation setting (read once; empty when unset).
+  static String JoystickEmulation();
+  static void ReadJoystickEmulation();
   static String GetLanguageCode();
   static String GetFolder(int32_t language) { return language == 0 ? u"Japanese.lproj" : u"English.lproj"; }
   static String GetFolder() { return GetFolder(Get()); }
@@ -157,7 +160,6 @@ class Language {
 
   static inline std::atomic<int32_t> language_{-1};
   static inline std::atomic<int32_t> priorityLanguage_{-1};
-  static inline String JOYSTICK_EMULATION;
 
  private:
   struct ForceRow {
@@ -191,6 +193,8 @@ class Language {
   static inline std::mutex builtInLock_;
   static inline std::function<void()> translateTableMethod_;
   static inline TranslateCacheTable cache_;
+  // Guarded by the emulation lock of Language.cpp; absent until read.
+  static inline String JOYSTICK_EMULATION;
   friend class LanguageStartup;
 };
 

@@ -163,7 +163,7 @@ void LanguageStartup::Init() {
     requestFontScale_ = 100;
     requestFontOffset_ = 0;
   }
-  Language::JOYSTICK_EMULATION = io::PreferenceStore::Instance()->GetString(u"JOYSTICK_EMULATION", String::Empty());
+  Language::ReadJoystickEmulation();
   if (!listBuilt_) BuildSystemPackList();
 
   systemLangPackSettings_.clear();
