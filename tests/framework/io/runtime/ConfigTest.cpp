@@ -13,6 +13,7 @@
 #include "framework/app/ActionReplay.h"
 #include "framework/app/ApplicationManager.h"
 #include "framework/app/TestHost.h"
+#include "framework/io/reflect/FieldTable.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/codec/Encrypter.h"
 #include "framework/io/storage/PreferenceStore.h"
@@ -120,7 +121,7 @@ struct HostedGame {
     std::vector<FieldEntry> entries;
     for (const String& name : Config::SKIP_OVERRIDE_STATIC_FIELD_NAMES) {
       const FieldEntry* fw = Config::Fields().Find(name);
-      if (fw->Type() == FieldType::Bool) {
+      if (fw->Type() == TypeOf<bool>()) {
         bools.push_back(!fw->Value<bool>());
         entries.emplace_back(name, &bools.back());
       } else {
@@ -147,7 +148,7 @@ TEST_F(ConfigTest, AHostedGameKeepsTheSkippedFieldsButTheRootTakesThem) {
   for (const FieldEntry& e : game.table.Entries()) {
     if (e.Name() == u"PID") continue;
     const FieldEntry* fw = Config::Fields().Find(e.Name());
-    if (e.Type() == FieldType::Bool) {
+    if (e.Type() == TypeOf<bool>()) {
       EXPECT_NE(fw->Value<bool>(), e.Value<bool>()) << e.Name();
     } else {
       EXPECT_NE(fw->Value<String>(), e.Value<String>()) << e.Name();
