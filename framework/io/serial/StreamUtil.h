@@ -247,9 +247,11 @@ class StreamUtil {
   // writer); false, moving nothing, for a type without a form.
   template <class Io, class V>
   static bool Transfer(Io& io, V& value);
-  // The described fields of `obj` (framework/base/FieldList.h), in order:
-  // numbers and texts in their own form, a field of a described value type
-  // as its fields in turn; no presence byte, no length, no empty flag.
+  // The described fields of `obj` (framework/base/FieldList.h), in order,
+  // less those marked not saved: a field of a described type as its fields
+  // in turn (no presence byte, length or empty flag), any other field in its
+  // typed value form (so a number or text as itself, an enum as int32, an
+  // array or serialisable object after a presence byte).
   template <class Io, class C>
   static void TransferFields(Io& io, C& obj);
 

@@ -127,8 +127,8 @@ struct FieldMover {
   Io& io;
   C& obj;
   template <class M, class B>
-  void operator()(const char16_t*, M B::*member, const MemberFlags& = {}) {
-    StreamUtil::TransferFields(io, obj.*member);
+  void operator()(const char16_t*, M B::*member, const MemberFlags& flags = {}) {
+    if (flags.saved) StreamUtil::TransferFields(io, obj.*member);
   }
   template <class M>
   void operator()(const char16_t*, M*, const MemberFlags& = {}) {}  // static fields are no part of a value
@@ -243,8 +243,8 @@ void StreamUtil::TransferFields(Io& io, C& obj) {
     stream_detail::FieldMover<Io, C> mover{io, obj};
     T::DescribeFields(mover);
   } else {
-    static_assert(stream_detail::HasLeaf<T>, "TransferFields needs numbers, texts or described value types");
-    stream_detail::Move(io, obj);
+    static_assert(stream_detail::HasForm<T>(), "TransferFields needs fields of types with a binary form");
+    Transfer(io, obj);
   }
 }
 
