@@ -199,6 +199,27 @@ TEST_F(ConfigTest, BuildEmulationChoosesTheLanguageMode) {
   }
 }
 
+// The game's configuration declares its settings the way Config does: once,
+// in a list that gives both the fields and their table.
+#define LISTED_GAME_FIELDS(X)          \
+  X(public, int32_t, PID, 88)          \
+  X(public, String, APPLI_NAME, u"isle") \
+  X(public, bool, SHOW_FPS, false)     \
+  X(private, int32_t, seed_, 4)
+class ListedGame : public Config {
+  ARDEL_STATIC_FIELDS(LISTED_GAME_FIELDS)
+};
+
+TEST_F(ConfigTest, AGameListedOnceIsLaidOverTheDefaultsByName) {
+  static const FieldTable game = FieldTable::Of<ListedGame>();
+  ASSERT_EQ(game.Entries().size(), 4u);  // its own fields, not Config's
+  Config::Create(&game);
+  EXPECT_EQ(Config::PID, 88);
+  EXPECT_EQ(Config::APPLI_NAME, u"isle");
+  EXPECT_FALSE(Config::SHOW_FPS);
+  EXPECT_EQ(ListedGame::PID, 88);
+}
+
 TEST_F(ConfigTest, TheFormEditorFlagComesFromTheGameModule) {
   stage::ui::TestHost host;
   host.entryAssembly = Assembly{u"Game", {u"Main", u"RuDoviRediro.Random"}};
