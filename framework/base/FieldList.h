@@ -19,7 +19,7 @@
 // An instance field is given as a member pointer (&C::field), a static one as
 // the variable's address (&field). A derived class lists its own fields, then
 // calls Base::DescribeFields(v). Flags are MemberFlags (optional): public,
-// read-only, constant, not saved, marks.
+// private, read-only, constant, not saved, marks.
 //
 // Where the declaration and the list must be one text (the configuration's
 // settings), the fields are written once as a list macro of entries
@@ -49,9 +49,13 @@ class FieldMark {
 
 // What a field, property or method is besides its type and accessor.
 // Public, writable, saved and unmarked by default:
-// MemberFlags().NonPublic().NotSaved().Marked(m).
+// MemberFlags().NonPublic().NotSaved().Marked(m); Private() is non-public too.
 struct MemberFlags {
   bool isPublic = true;
+  // Private to its class: a record saved through a derived class skips the
+  // private fields of its base classes (a visitor tells a base's field by
+  // the member pointer's class).
+  bool isPrivate = false;
   bool readOnly = false;
   bool constant = false;
   // Part of the object's saved form (records that save an object field by
@@ -62,6 +66,12 @@ struct MemberFlags {
   MemberFlags NonPublic() const {
     MemberFlags f = *this;
     f.isPublic = false;
+    return f;
+  }
+  MemberFlags Private() const {
+    MemberFlags f = *this;
+    f.isPublic = false;
+    f.isPrivate = true;
     return f;
   }
   MemberFlags ReadOnly() const {
@@ -97,7 +107,7 @@ struct AnyField {
 // The flags an access keyword of a field list stands for.
 inline MemberFlags AccessFlags_public() { return MemberFlags(); }
 inline MemberFlags AccessFlags_protected() { return MemberFlags().NonPublic(); }
-inline MemberFlags AccessFlags_private() { return MemberFlags().NonPublic(); }
+inline MemberFlags AccessFlags_private() { return MemberFlags().Private(); }
 
 }  // namespace field_detail
 

@@ -127,11 +127,18 @@ struct FieldMover {
   Io& io;
   C& obj;
   template <class M, class B>
-  void operator()(const char16_t*, M B::*member, const MemberFlags& flags = {}) {
+  void operator()(const char16_t*, M B::*member) {
+    StreamUtil::TransferFields(io, obj.*member);
+  }
+  template <class M, class B>
+  void operator()(const char16_t*, M B::*member, const MemberFlags& flags) {
     if (flags.saved) StreamUtil::TransferFields(io, obj.*member);
   }
+  // Static fields are no part of a value.
   template <class M>
-  void operator()(const char16_t*, M*, const MemberFlags& = {}) {}  // static fields are no part of a value
+  void operator()(const char16_t*, M*) {}
+  template <class M>
+  void operator()(const char16_t*, M*, const MemberFlags&) {}
 };
 
 }  // namespace stream_detail

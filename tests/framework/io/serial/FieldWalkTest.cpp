@@ -116,8 +116,10 @@ TEST(FieldWalkTest, TheRegistryListsTheSameFieldsWithTheirFlags) {
   EXPECT_EQ(fields[0]->FieldType(), TypeOf<int32_t>());
   EXPECT_EQ(fields[4]->FieldType(), TypeOf<Point>());
   EXPECT_FALSE(fields[5]->IsPublic());
+  EXPECT_TRUE(fields[5]->Flags().isPrivate);
   EXPECT_FALSE(fields[5]->IsSaved());
   EXPECT_FALSE(fields[6]->IsPublic());
+  EXPECT_FALSE(fields[6]->Flags().isPrivate);  // protected
   EXPECT_TRUE(fields[6]->IsSaved());
 
   auto object = std::make_shared<WalkRecord>(Sample());
