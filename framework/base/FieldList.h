@@ -26,11 +26,12 @@
 // X(access, type, name, default[, flags]) and ARDEL_STATIC_FIELDS or
 // ARDEL_FIELDS declares them and writes DescribeFields from the same list:
 //
-//   #define MY_SETTINGS(X)             \
-//     X(public, bool, DEBUG, true)     \
-//     X(public, int32_t, PID, 25)      \
-//     X(private, String, cache_, {}, .NotSaved())
+//   #define MY_SETTINGS(X) X(public, bool, DEBUG, true) X(public, int32_t, PID, 25)
 //   class Settings { ARDEL_STATIC_FIELDS(MY_SETTINGS) };
+//
+// (one entry a line, each line ending in a backslash, in real lists; an
+// entry's optional fifth part adds flags: X(private, String, cache_, {},
+// .NotSaved())).
 //
 // A visitor is any object callable as v(name, address, flags) for the
 // addresses it meets; only the visitor decides what a field's type means.

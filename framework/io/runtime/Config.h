@@ -117,7 +117,8 @@ class FieldTable;
   X(public, bool, JOYSTICK_ENABLE, false) \
   X(public, String, ARDEL_ACOUNT_SERVER, String(u"https://") + ACCOUNT_HOST_DEVELOPMENT + u"/web/") \
   X(public, String, NUMB_SERVER, String(u"https://") + CLOUD_HOST_DEVELOPMENT + u"/ncmb/") \
-  X(public, String, ARDEL_NOTIFICATION_SERVER, String(u"https://") + SERVICE_HOST_DEVELOPMENT + u"/android/notification/cgi/") \
+  X(public, String, ARDEL_NOTIFICATION_SERVER, \
+    String(u"https://") + SERVICE_HOST_DEVELOPMENT + u"/android/notification/cgi/") \
   X(public, String, OLD_SAVENAME, u"") \
   /* Per-frame drawing counters, kept by the drawing layer while COUNT_ENABLE. */ \
   X(public, int32_t, drawImageCount_, 0) \

@@ -57,11 +57,11 @@ constexpr bool HasForm() {
 // line, the only place where the two directions part.
 template <class T>
 struct Leaf;
-#define ARDEL_STREAM_LEAF(T, WRITE, READ)                                                                  \
-  template <>                                                                                              \
-  struct Leaf<T> {                                                                                         \
-    static void Write(java::io::OutputStream& os, const T& v) { StreamUtil::WRITE(os, v); }               \
-    static T Read(java::io::InputStream& stream) { return StreamUtil::READ(stream); }                    \
+#define ARDEL_STREAM_LEAF(T, WRITE, READ)                                                 \
+  template <>                                                                             \
+  struct Leaf<T> {                                                                        \
+    static void Write(java::io::OutputStream& os, const T& v) { StreamUtil::WRITE(os, v); } \
+    static T Read(java::io::InputStream& stream) { return StreamUtil::READ(stream); }     \
   };
 ARDEL_STREAM_LEAF(bool, WriteBoolean, ReadBoolean)
 ARDEL_STREAM_LEAF(uint8_t, WriteByte, ReadUnsignedByte)
