@@ -122,6 +122,7 @@ void IApplication::MainUpdate() {
     ExecuteUpdateMethods();
     OnUpdate();
     RaiseUpdated();
+    RunFrameHook();
   } catch (const java::lang::ThreadAbortSignal&) {
     throw;
   } catch (...) {

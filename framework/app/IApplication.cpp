@@ -22,6 +22,7 @@ IApplication::~IApplication() {
   instance.compare_exchange_strong(self, nullptr);
   Service<UiThreadServices>::Uninstall(this);
   Service<ApplicationServices>::Uninstall(this);
+  Service<util::LanguageHostServices>::Uninstall(languageHost_.get());
 }
 
 void IApplication::RecordUiThread() {
@@ -29,6 +30,7 @@ void IApplication::RecordUiThread() {
   instance.store(this);
   Service<UiThreadServices>::InstallUnowned(this);
   Service<ApplicationServices>::InstallUnowned(this);
+  Service<util::LanguageHostServices>::Install(languageHost_);
 }
 
 bool IApplication::OnUiThread() { return uiThread_ && java::lang::JThread::IsCurrentThread(uiThread_); }
@@ -179,6 +181,8 @@ void IApplication::RaiseUpdated() {
   if (!list) return;
   for (const auto& h : *list) (*h)(*this);
 }
+
+void IApplication::RunFrameHook() { languageHost_->RunFrameHook(); }
 
 Handler& IApplication::GetHandler() { return *handler_; }
 

@@ -28,6 +28,7 @@
 
 #include "framework/app/services/FormStackServices.h"
 #include "framework/app/services/HostServices.h"
+#include "framework/app/ShellLanguageHost.h"
 #include "framework/base/Array.h"
 #include "framework/base/JThread.h"
 #include "framework/base/String.h"
@@ -223,6 +224,7 @@ class IApplication : public ApplicationServices, public UiThreadServices {
   static std::shared_ptr<HostServices> Host() { return Service<HostServices>::Get(); }
   void MainUpdate();
   void RaiseUpdated();
+  void RunFrameHook();
   void ShowFatalDialog(const std::exception_ptr& e, bool terminateAfter);
 
   std::shared_ptr<java::lang::JThread> uiThread_;
@@ -232,6 +234,7 @@ class IApplication : public ApplicationServices, public UiThreadServices {
   std::atomic<bool> isWaiting_{false};
   std::atomic<std::shared_ptr<const std::vector<UpdatedHandler>>> updated_;
   std::unique_ptr<Handler> handler_;
+  std::shared_ptr<ShellLanguageHost> languageHost_ = std::make_shared<ShellLanguageHost>();
 
   std::atomic<bool> created_{false};
   std::atomic<bool> termination_{false};

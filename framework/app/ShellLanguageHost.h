@@ -1,0 +1,38 @@
+// What the translator asks of the shell (framework/text/services/
+// LanguageHostServices.h): the frame counter, the desktop's input device and
+// the per-frame hook, which the shell's update step runs after the Updated
+// event. Installed by the shell when it records its UI thread.
+#pragma once
+
+#include <functional>
+#include <mutex>
+
+#include "framework/text/services/LanguageHostServices.h"
+
+namespace ardel::stage::ui {
+
+class ShellLanguageHost : public util::LanguageHostServices {
+ public:
+  int32_t TotalFrames() override;
+  // The desktop is played with the keyboard.
+  util::InputDevices LastInputDevice() override { return util::InputDevices::Keyboard; }
+  void SetFrameHook(std::function<void()> hook) override {
+    std::lock_guard<std::mutex> hold(lock_);
+    hook_ = std::move(hook);
+  }
+  // Runs the hook once (the shell's update step).
+  void RunFrameHook() {
+    std::function<void()> h;
+    {
+      std::lock_guard<std::mutex> hold(lock_);
+      h = hook_;
+    }
+    if (h) h();
+  }
+
+ private:
+  std::mutex lock_;
+  std::function<void()> hook_;
+};
+
+}  // namespace ardel::stage::ui
