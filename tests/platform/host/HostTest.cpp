@@ -1,0 +1,246 @@
+// The desktop host run headless on SDL's offscreen driver with a small test
+// application: keys arrive as real SDL key events, 60 frames of two stacked
+// forms leave a PNG of what the top form drew, a preference written in one
+// run is read in the next, and the key translation and command line.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+#include "framework/app/Canvas.h"
+#include "framework/base/Exceptions.h"
+#include "framework/form/FormManagerBase.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/io/storage/DataFolder.h"
+#include "framework/io/storage/PreferenceStore.h"
+#include "platform/host/HostStartup.h"
+#include "platform/host/SdlHost.h"
+#include "platform/host/SdlKeys.h"
+#include "platform/image/StbImageCodec.h"
+
+using namespace ardel;
+using ardel::platform::HostOptions;
+using ardel::platform::HostStartup;
+using ardel::platform::SdlHost;
+using ardel::stage::form::FormBase;
+using ardel::stage::form::FormManagerBase;
+using ardel::stage::ui::Canvas;
+using ardel::stage::ui::Graphics;
+using ardel::stage::ui::IApplication;
+
+namespace {
+
+// A form that fills a rectangle in its colour and hands its updates to a hook.
+class PaintForm : public FormBase {
+ public:
+  PaintForm(int32_t color, float x, float y, float w, float h) : FormBase(1), color_(color), x_(x), y_(y), w_(w), h_(h) {}
+  std::function<void()> onUpdate;
+  std::function<void()> onInit;
+  bool Init() override {
+    if (onInit) onInit();
+    return true;
+  }
+  bool Update() override {
+    if (onUpdate) onUpdate();
+    return true;
+  }
+  void Draw(Graphics& g) override {
+    g.SetColor(color_);
+    g.FillRect(x_, y_, w_, h_);
+  }
+
+ private:
+  int32_t color_;
+  float x_, y_, w_, h_;
+};
+
+// The test application: a form manager at 20 frames per second whose stack
+// the test fills during creation.
+class ShellApp : public IApplication {
+ public:
+  std::shared_ptr<FormManagerBase> manager = std::make_shared<FormManagerBase>();
+  std::vector<std::shared_ptr<FormBase>> forms;
+  std::function<void()> onCreate;
+  ~ShellApp() override { FormManagerBase::Install(nullptr); }
+  void OnCreate() override {
+    FormManagerBase::Install(manager);
+    manager->SetTargetFps(20);
+    if (onCreate) onCreate();
+    for (auto& f : forms) manager->Push(f);
+  }
+  void OnUpdate() override { manager->Execute(); }
+  void OnDraw() override { manager->OnDraw(); }
+
+ protected:
+  stage::ui::Assembly EntryAssembly() const override { return {}; }
+};
+
+class HostTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = std::filesystem::temp_directory_path() / ("ardel-host-" + std::to_string(::getpid()) + "-" +
+                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder);
+    stage::io::DataFolder::Set(folder);
+  }
+  void TearDown() override {
+    stage::io::DataFolder::Set({});
+    std::filesystem::remove_all(folder);
+  }
+  // Runs `app` headless with the production services.
+  int32_t RunHeadless(ShellApp& app, HostOptions options) {
+    options.headless = true;
+    auto host = std::make_shared<SdlHost>(options);
+    HostStartup startup(host, folder);
+    return host->Run(app);
+  }
+  std::filesystem::path folder;
+};
+
+void PushKey(SDL_Keycode key, bool down) {
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.keysym.sym = key;
+  e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  SDL_PushEvent(&e);
+}
+
+TEST_F(HostTest, KeysArriveAsSdlKeyEvents) {
+  ShellApp app;
+  auto form = std::make_shared<PaintForm>(0, 0, 0, 1, 1);
+  struct Seen {
+    bool up = false, selectPulse = false, soft2 = false, back = false;
+  };
+  std::vector<Seen> seen;
+  int32_t selects = 0;
+  form->onInit = [&] { form->SetSoftLabel(u"", u"Back", String(), String()); };
+  form->onUpdate = [&] {
+    std::shared_ptr<Canvas> c = Canvas::GetInstance();
+    Seen s;
+    s.up = c->CheckKeyState(Canvas::KEY_UP);
+    s.selectPulse = c->CheckKeyPulse(Canvas::KEY_SELECT);
+    s.soft2 = c->CheckKeyState(Canvas::KEY_SOFT2);
+    s.back = c->CheckKeyPulse(Canvas::KEY_BACK);
+    selects += s.selectPulse;
+    seen.push_back(s);
+  };
+  app.forms = {form};
+  HostOptions o;
+  o.frames = 8;
+  o.beforeFrame = [](int32_t frame) {
+    switch (frame) {
+      case 1: PushKey(SDLK_w, true); break;
+      case 2: PushKey(SDLK_w, false); break;
+      case 3:
+        PushKey(SDLK_SPACE, true);
+        PushKey(SDLK_RETURN, true);
+        PushKey(SDLK_z, true);
+        break;
+      case 4:
+        PushKey(SDLK_SPACE, false);
+        PushKey(SDLK_RETURN, false);
+        PushKey(SDLK_z, false);
+        break;
+      case 5: PushKey(SDLK_ESCAPE, true); break;
+      case 6: PushKey(SDLK_ESCAPE, false); break;
+      default: break;
+    }
+  };
+  EXPECT_EQ(RunHeadless(app, o), 8);
+  // The form's first update is in frame 0's second half of init; the
+  // updates follow the frames one to one.
+  ASSERT_GE(seen.size(), 7u);
+  const size_t base = seen.size() - 8;  // index of frame 0's update
+  EXPECT_TRUE(seen[base + 1].up);
+  EXPECT_FALSE(seen[base + 2].up);
+  EXPECT_TRUE(seen[base + 3].selectPulse);
+  EXPECT_EQ(selects, 1) << "three select keys together are one press";
+  EXPECT_TRUE(seen[base + 5].soft2);
+  EXPECT_TRUE(seen[base + 5].back);
+  EXPECT_FALSE(seen[base + 6].soft2) << "the soft key lasts one frame";
+}
+
+TEST_F(HostTest, SixtyFramesLeaveAPictureOfTheTopForm) {
+  ShellApp app;
+  app.forms = {std::make_shared<PaintForm>(static_cast<int32_t>(0xff0000ffu), 0, 0, 640, 480),
+               std::make_shared<PaintForm>(static_cast<int32_t>(0xffff0000u), 100, 100, 200, 150)};
+  HostOptions o;
+  o.frames = 60;
+  o.capture = (folder / "last.png").string();
+  std::filesystem::create_directories(folder);
+  EXPECT_EQ(RunHeadless(app, o), 60);
+  std::ifstream in(o.capture, std::ios::binary);
+  ASSERT_TRUE(in.good());
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ByteArray data(static_cast<int32_t>(bytes.size()));
+  for (size_t i = 0; i < bytes.size(); ++i) data[static_cast<int32_t>(i)] = static_cast<uint8_t>(bytes[i]);
+  const stage::ui::RgbaPixels pic = platform::StbImageCodec().Decode(data);
+  ASSERT_EQ(pic.width, 640);
+  ASSERT_EQ(pic.height, 480);
+  auto at = [&](int32_t x, int32_t y) {
+    const int64_t o = (static_cast<int64_t>(y) * pic.width + x) * 4;
+    return std::vector<int>{pic.data[static_cast<int32_t>(o)], pic.data[static_cast<int32_t>(o + 1)],
+                            pic.data[static_cast<int32_t>(o + 2)]};
+  };
+  EXPECT_EQ(at(150, 120), (std::vector<int>{255, 0, 0})) << "the top form's rectangle";
+  EXPECT_EQ(at(299, 249), (std::vector<int>{255, 0, 0}));
+  EXPECT_EQ(at(10, 10), (std::vector<int>{0, 0, 255})) << "the form below";
+  EXPECT_EQ(at(300, 250), (std::vector<int>{0, 0, 255}));
+}
+
+TEST_F(HostTest, PreferenceWrittenInOneRunIsReadInTheNext) {
+  {
+    ShellApp first;  // a form keeps the shell from ending (which would stop every worker)
+    first.forms = {std::make_shared<PaintForm>(0, 0, 0, 1, 1)};
+    first.onCreate = [] { stage::io::PreferenceStore::Instance()->SetString(u"shell.run", u"first"); };
+    HostOptions o;
+    o.frames = 2;
+    RunHeadless(first, o);
+  }
+  String read;
+  {
+    ShellApp second;
+    second.forms = {std::make_shared<PaintForm>(0, 0, 0, 1, 1)};
+    second.onCreate = [&] { read = stage::io::PreferenceStore::Instance()->GetString(u"shell.run", u"none"); };
+    HostOptions o;
+    o.frames = 2;
+    RunHeadless(second, o);
+  }
+  EXPECT_EQ(read, u"first");
+}
+
+TEST(HostKeys, SdlKeysInTheHostNumbering) {
+  struct Case {
+    SDL_Keycode sdl;
+    int32_t code;
+  };
+  for (Case c : {Case{SDLK_w, 'w'}, Case{SDLK_5, '5'}, Case{SDLK_ESCAPE, 27}, Case{SDLK_BACKSPACE, 8},
+                 Case{SDLK_RETURN, 13}, Case{SDLK_KP_ENTER, 271}, Case{SDLK_KP_0, 256}, Case{SDLK_UP, 273},
+                 Case{SDLK_LEFT, 276}, Case{SDLK_F11, 292}, Case{SDLK_F12, 293}, Case{SDLK_F6, 287},
+                 Case{SDLK_LSHIFT, 304}, Case{SDLK_RCTRL, 305}, Case{SDLK_HOME, 278}, Case{SDLK_CAPSLOCK, 0}}) {
+    EXPECT_EQ(platform::HostKeyCode(c.sdl), c.code) << c.sdl;
+  }
+}
+
+TEST(HostOptionsTest, CommandLine) {
+  const char* argv[] = {"island", "--headless", "--frames", "60", "--capture", "out.png", "--size", "320x200"};
+  const HostOptions o = HostOptions::Parse(8, argv);
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.frames, 60);
+  EXPECT_EQ(o.capture, "out.png");
+  EXPECT_EQ(o.width, 320);
+  EXPECT_EQ(o.height, 200);
+  const char* bad1[] = {"island", "--frames", "-3"};
+  EXPECT_THROW(HostOptions::Parse(3, bad1), ArgumentException);
+  const char* bad2[] = {"island", "--frames"};
+  EXPECT_THROW(HostOptions::Parse(2, bad2), ArgumentException);
+  const char* bad3[] = {"island", "--bogus"};
+  EXPECT_THROW(HostOptions::Parse(2, bad3), ArgumentException);
+}
+
+}  // namespace
