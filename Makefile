@@ -26,8 +26,8 @@ test-sanitize: deps
 bench: build
 	$(BUILD)/bench/ardel_bench
 
-run:
-	@echo "The game does not boot yet: only the framework's base runtime and its tests exist."
+run: build
+	$(BUILD)/platform/program/island
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD)
