@@ -21,7 +21,7 @@
 #include "framework/io/runtime/ActionReplay.h"
 #include "framework/io/runtime/ApplicationManager.h"
 #include "framework/io/services/ApplicationServices.h"
-#include "framework/io/storage/PreferenceStore.h"
+#include "framework/io/services/PreferenceStore.h"
 
 namespace ardel::stage {
 namespace {
@@ -395,11 +395,6 @@ String Config::GetPlatform() {
   std::lock_guard<std::mutex> hold(CacheLock());
   if (platform_.IsNull()) platform_ = platform;
   return platform_;
-}
-
-String Config::ConvertExtension(const String& file) {
-  if (file.IsNull() || APPLI_TYPE < APPLITYPE_ANDROID || APPLI_TYPE > APPLITYPE_STEAM) return file;
-  return StringUtil::Replace(StringUtil::Replace(file, u".gif", u".png"), u".mld", u".ogg");
 }
 
 String Config::GetConfigValue(const String& key) {

@@ -17,7 +17,7 @@
 #include "framework/graphics/Material.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
-#include "framework/io/storage/PreferenceStore.h"
+#include "framework/io/services/PreferenceStore.h"
 #include "tests/framework/io/runtime/RecordingLog.h"
 
 using namespace ardel;

@@ -7,7 +7,7 @@
 #include "framework/base/Exceptions.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/storage/PlayerPrefs.h"
-#include "framework/io/storage/PreferenceStore.h"
+#include "framework/io/services/PreferenceStore.h"
 
 using namespace ardel;
 using ardel::stage::Config;
