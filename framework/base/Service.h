@@ -48,10 +48,14 @@ class Service {
 };
 
 // Installs services for the lifetime of the object and then puts back the
-// services that were installed before (none: the default).
+// services that were installed before (none: the default). Made without
+// services it gives the scope the default, so a test fixture holding one
+// starts from the default and restores what it found, whatever its tests
+// install in between.
 template <class T>
 class ScopedService {
  public:
+  ScopedService() : ScopedService(nullptr) {}
   explicit ScopedService(std::shared_ptr<T> services) : previous_(Service<T>::Installed()) {
     Service<T>::Install(std::move(services));
   }

@@ -68,6 +68,8 @@ class ScriptedTransport : public HttpTransport {
 
 class ServiceClientTest : public ::testing::Test {
  protected:
+  // The default for each test; what was installed before comes back after.
+  ScopedService<ArdelBaseServices> serviceScope_;
   void SetUp() override {
     Config::ResetToDefaults();
     ClockTime::ResetForTesting();
@@ -77,7 +79,6 @@ class ServiceClientTest : public ::testing::Test {
     seam_->Shutdown();
     ClockTime::ResetForTesting();
     ClockSeam::Install(nullptr);
-    Service<ArdelBaseServices>::Install(nullptr);
     ServiceClient::SetOfflineMode(false);
     Config::ResetToDefaults();
   }

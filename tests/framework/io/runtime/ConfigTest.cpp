@@ -32,6 +32,8 @@ namespace {
 
 class ConfigTest : public ::testing::Test {
  protected:
+  // The default for each test; what was installed before comes back after.
+  ScopedService<LanguageServices> languageScope_;
   void SetUp() override {
     Config::ResetToDefaults();
     PreferenceStore::Install(std::make_shared<MemoryPreferenceStore>());
@@ -41,7 +43,6 @@ class ConfigTest : public ::testing::Test {
     PreferenceStore::Install(nullptr);
     ApplicationManager::SetCurrentAssembly(nullptr);
     ActionReplay::SetMode(ActionReplay::Modes::None);
-    Service<LanguageServices>::Install(nullptr);
   }
 };
 

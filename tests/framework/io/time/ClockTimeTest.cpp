@@ -157,6 +157,9 @@ using RecordingSink = ardel::testing::RecordingLog;
 
 class ClockTimeTest : public ::testing::Test {
  protected:
+  // The default for each test; what was installed before comes back after.
+  ScopedService<ArdelBaseServices> serviceScope_;
+  ScopedService<ArdelPluginServices> pluginScope_;
   void SetUp() override {
     Config::ResetToDefaults();
     ClockTime::ResetForTesting();
@@ -168,8 +171,6 @@ class ClockTimeTest : public ::testing::Test {
     seam_->Shutdown();
     ClockTime::ResetForTesting();
     ClockSeam::Install(nullptr);
-    Service<ArdelBaseServices>::Install(nullptr);
-    Service<ArdelPluginServices>::Install(nullptr);
     Log::SetDebugLogSink(nullptr);
     Config::ResetToDefaults();
   }
