@@ -33,6 +33,7 @@ namespace {
 class ConfigTest : public ::testing::Test {
  protected:
   // The default for each test; what was installed before comes back after.
+  ScopedService<PreferenceStore> prefsScope_;
   ScopedService<LanguageServices> languageScope_;
   void SetUp() override {
     Config::ResetToDefaults();
@@ -40,7 +41,6 @@ class ConfigTest : public ::testing::Test {
   }
   void TearDown() override {
     Config::ResetToDefaults();
-    PreferenceStore::Install(nullptr);
     ApplicationManager::SetCurrentAssembly(nullptr);
     ActionReplay::SetMode(ActionReplay::Modes::None);
   }

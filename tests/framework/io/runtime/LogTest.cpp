@@ -58,6 +58,8 @@ struct LogAccess : Log {
 
 class LogTest : public ::testing::Test {
  protected:
+  // The default for each test; what was installed before comes back after.
+  ScopedService<PreferenceStore> prefsScope_;
   void SetUp() override {
     Config::ResetToDefaults();
     Log::SetDebugLogSink(sink);
@@ -66,7 +68,6 @@ class LogTest : public ::testing::Test {
   void TearDown() override {
     Log::SetDebugLogSink(nullptr);
     Log::SetListener(nullptr);
-    PreferenceStore::Install(nullptr);
     Config::ResetToDefaults();
   }
 

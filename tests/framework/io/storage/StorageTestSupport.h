@@ -96,6 +96,7 @@ class FaultyFileSystem : public ardel::stage::io::LocalFileSystem {
 class StorageFixture : public ::testing::Test {
  protected:
   // The default for each test; what was installed before comes back after.
+  ardel::ScopedService<ardel::stage::io::FileSystem> filesScope_;
   ardel::ScopedService<ardel::stage::native::DisplayMetricsServices> densityScope_;
   ardel::ScopedService<ardel::stage::util::LanguageServices> languageScope_;
   void SetUp() override {
@@ -123,7 +124,6 @@ class StorageFixture : public ::testing::Test {
   static void Reset() {
     using namespace ardel::stage;
     Config::ResetToDefaults();
-    io::FileSystem::Install(nullptr);
     io::DataFolder::Set({});
     io::PackagedAssetStore::SetRoot({});
     io::AssetReader::ResetToDefaults();

@@ -158,6 +158,7 @@ using RecordingSink = ardel::testing::RecordingLog;
 class ClockTimeTest : public ::testing::Test {
  protected:
   // The default for each test; what was installed before comes back after.
+  ScopedService<ClockSeam> seamScope_;
   ScopedService<ArdelBaseServices> serviceScope_;
   ScopedService<ArdelPluginServices> pluginScope_;
   void SetUp() override {
@@ -170,7 +171,6 @@ class ClockTimeTest : public ::testing::Test {
   void TearDown() override {
     seam_->Shutdown();
     ClockTime::ResetForTesting();
-    ClockSeam::Install(nullptr);
     Log::SetDebugLogSink(nullptr);
     Config::ResetToDefaults();
   }

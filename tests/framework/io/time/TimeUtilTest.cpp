@@ -33,14 +33,13 @@ std::string U8(const String& s) { return s.ToUtf8(); }
 
 TEST(TimeUtilTest, TheCurrentTimeIsTheTrustedClockPlusTheOffset) {
   auto seam = std::make_shared<FakeClockSeam>();
-  ClockSeam::Install(seam);
+  ScopedService<ClockSeam> installed(seam);
   ClockTime::ResetForTesting();
   seam->SetDeviceTime(1'700'000'000'000);
   EXPECT_EQ(TimeUtil::GetTimeMillis(), 1'700'000'000'000);
   TimeUtil::TimeOffset = -D;
   EXPECT_EQ(TimeUtil::GetTimeMillis(), 1'700'000'000'000 - D);
   TimeUtil::TimeOffset = 0;
-  ClockSeam::Install(nullptr);
 }
 
 TEST(TimeUtilTest, TheStopwatchStartsAtZeroAndNeverGoesBack) {
