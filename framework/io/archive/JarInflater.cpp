@@ -6,6 +6,7 @@
 #include "framework/base/Exceptions.h"
 #include "framework/base/StringEx.h"
 #include "framework/base/services/LanguageServices.h"
+#include "framework/io/archive/AssetNames.h"
 #include "framework/io/archive/AssetReader.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
@@ -130,7 +131,7 @@ void JarInflater::_load(const ByteArray& bytes) {
 
 String JarInflater::ConvertExtension(const String& file) const {
   if (file.IsNull()) return file;
-  String converted = Config::ConvertExtension(file);
+  String converted = io::AssetNames::ConvertExtension(file);
   if (directory_.IsNull()) return converted;
   const std::u16string& u = converted.str();
   const std::u16string ext = LowerExtension(u);

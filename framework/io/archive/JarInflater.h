@@ -6,7 +6,7 @@
 //
 // Names are found whatever their letter case and surrounding blanks; every
 // name first passes through the build's extension mapping
-// (Config::ConvertExtension). Two stored names that lower-case alike are one
+// (AssetNames::ConvertExtension). Two stored names that lower-case alike are one
 // entry: the later one's offset, size and flag win, at the earlier one's
 // place in the listing. Entries stored compressed are refused when read
 // (an empty one is handed out as stored). Entry contents pass through the

@@ -17,7 +17,7 @@
 #include "framework/graphics/Material.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
-#include "framework/io/storage/PreferenceStore.h"
+#include "framework/io/services/PreferenceStore.h"
 #include "tests/framework/io/runtime/RecordingLog.h"
 
 using namespace ardel;
@@ -59,6 +59,8 @@ struct LogAccess : Log {
 
 class LogTest : public ::testing::Test {
  protected:
+  // The default for each test; what was installed before comes back after.
+  ScopedService<PreferenceStore> prefsScope_;
   void SetUp() override {
     Config::ResetToDefaults();
     Log::SetDebugLogSink(sink);
@@ -67,7 +69,6 @@ class LogTest : public ::testing::Test {
   void TearDown() override {
     Log::SetDebugLogSink(nullptr);
     Log::SetListener(nullptr);
-    PreferenceStore::Install(nullptr);
     Config::ResetToDefaults();
   }
 

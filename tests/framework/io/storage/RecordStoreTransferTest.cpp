@@ -42,8 +42,9 @@ class AnsweringDialogs : public DialogServices {
 
 class RecordStoreTransferTest : public StorageFixture {
  protected:
+  // The default for each test; what was installed before comes back after.
+  ScopedService<DialogServices> dialogsScope_;
   void TearDown() override {
-    Service<DialogServices>::Install(nullptr);
     StorageFixture::TearDown();
   }
   // An export body: (k, payload) pairs after the flag byte 0.
