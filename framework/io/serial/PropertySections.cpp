@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <unordered_set>
 #include <vector>
 
 #include "framework/base/Exceptions.h"
@@ -62,6 +63,33 @@ void Commit(Array<T>& target, Array<T>& staged) {
     target = staged;
   } else {
     std::move(staged.begin(), staged.end(), target.begin());
+  }
+}
+
+// The nested containers that the load in progress on this thread made
+// itself: only its staged copy reaches them, so a later item for the same
+// entry loads into one in place instead of copying it again.
+thread_local std::unordered_set<const void*>* tMadeByLoad = nullptr;
+
+// Installs the set of one load for its duration.
+class LoadScope {
+ public:
+  explicit LoadScope(std::unordered_set<const void*>& made) : outer_(tMadeByLoad) { tMadeByLoad = &made; }
+  ~LoadScope() { tMadeByLoad = outer_; }
+  LoadScope(const LoadScope&) = delete;
+  LoadScope& operator=(const LoadScope&) = delete;
+
+ private:
+  std::unordered_set<const void*>* outer_;
+};
+
+// Records a container and every nested one below it as made by this load.
+template <class Self>
+void MarkMadeByLoad(const Self& made) {
+  if (!tMadeByLoad) return;
+  tMadeByLoad->insert(&made);
+  for (const std::shared_ptr<Self>& p : made.pros) {
+    if (p) MarkMadeByLoad(*p);
   }
 }
 
@@ -153,6 +181,8 @@ void PropertySections<Self>::Load(InputStream& stream) {
 
 template <class Self>
 void PropertySections<Self>::LoadStaged(InputStream& stream, bool tolerant) {
+  std::unordered_set<const void*> madeByLoad;
+  LoadScope scope(madeByLoad);
   Self staged;
   staged.pros = pros.Clone();
   staged.ints = ints.Clone();
@@ -184,7 +214,15 @@ void PropertySections<Self>::ReadSection(InputStream& stream, int32_t type, int3
     case TYPE_PRO:
       ApplyItems(stream, pros, count, 4, [&stream](const std::shared_ptr<Self>& existing) {
         ByteArray block = StreamUtil::Read(stream, StreamUtil::ReadInt(stream));
-        auto nested = existing ? std::make_shared<Self>(*existing) : std::make_shared<Self>();
+        // An entry the container had is copied once per load, on its first
+        // item; later items load into that copy.
+        std::shared_ptr<Self> nested;
+        if (existing && tMadeByLoad && tMadeByLoad->count(existing.get()) != 0) {
+          nested = existing;
+        } else {
+          nested = existing ? std::make_shared<Self>(*existing) : std::make_shared<Self>();
+          MarkMadeByLoad(*nested);
+        }
         StreamUtil::NestingGuard nesting;
         java::io::ByteArrayInputStream in(block);
         nested->LoadInPlace(in, false);

@@ -106,4 +106,50 @@ void BM_Property_LoadRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_Property_LoadRecord)->Unit(benchmark::kMillisecond);
 
+// A form of repeated nested sections: a first nested entry of many small
+// containers (half the form), then nested sections that each load one small
+// form into that same entry again. Loading takes time linear in the form:
+// 16 KiB, 64 KiB, 256 KiB and 1 MiB.
+class RawForm {
+ public:
+  RawForm& Int(int32_t v) {
+    for (int i = 3; i >= 0; --i) bytes_.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
+    return *this;
+  }
+  RawForm& Block(const std::vector<uint8_t>& b) {
+    Int(static_cast<int32_t>(b.size()));
+    bytes_.insert(bytes_.end(), b.begin(), b.end());
+    return *this;
+  }
+  const std::vector<uint8_t>& Bytes() const { return bytes_; }
+
+ private:
+  std::vector<uint8_t> bytes_;
+};
+
+ByteArray RepeatedNestedForm(int64_t total) {
+  const int32_t small = static_cast<int32_t>(total / 2 / 20);   // 20 bytes per small container
+  const int32_t repeats = static_cast<int32_t>(total / 2 / 16);  // 16 bytes per repeated section
+  RawForm big;
+  big.Int(1).Int(Property::TYPE_PRO).Int(small);
+  for (int32_t i = 0; i < small; ++i) big.Block(RawForm().Int(1).Int(Property::TYPE_INT).Int(1).Int(i).Bytes());
+  RawForm form;
+  form.Int(1 + repeats).Int(Property::TYPE_PRO).Int(1).Block(big.Bytes());
+  const std::vector<uint8_t> nothing = RawForm().Int(0).Bytes();
+  for (int32_t r = 0; r < repeats; ++r) form.Int(Property::TYPE_PRO).Int(1).Block(nothing);
+  return ByteArray::FromVector(form.Bytes());
+}
+
+void BM_Property_LoadRepeatedNested(benchmark::State& state) {
+  const ByteArray form = RepeatedNestedForm(state.range(0));
+  for (auto _ : state) {
+    Property loaded;
+    loaded.Load(form);
+    benchmark::DoNotOptimize(loaded.pros.data());
+  }
+  state.SetBytesProcessed(state.iterations() * form.Length());
+}
+BENCHMARK(BM_Property_LoadRepeatedNested)->Arg(16 << 10)->Arg(64 << 10)->Arg(256 << 10)->Arg(1 << 20)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace

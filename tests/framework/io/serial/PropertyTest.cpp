@@ -278,3 +278,71 @@ TEST(SecurePropertyTest, GetSharesByteBlocksAndConvertsNestedContainers) {
   EXPECT_EQ(p.pros[1], nullptr);
   EXPECT_EQ(Vec(s.ToProperty().pros[0]->ToByteArray()), kEmptyForm);
 }
+
+// Repeated nested sections in one form act as the same sections loaded one
+// after another, nested entries the container held stay untouched by a load
+// that fails late, and both container kinds agree.
+template <class P>
+void RepeatedNestedSectionsMergeInOrder() {
+  auto grandchild = std::make_shared<P>();
+  grandchild->ints = Array<int32_t>{1, 2};
+  auto child = std::make_shared<P>();
+  child->pros = Array<std::shared_ptr<P>>{grandchild, std::make_shared<P>()};
+  child->ints = Array<int32_t>{0, 0, 0};
+  P start;
+  start.pros = Array<std::shared_ptr<P>>{child, nullptr};
+  const ByteArray deeper1 = Form(1).Ints({50, 51, 52}).Done();
+  const ByteArray deeper2 = Form(1).Ints({60}).Done();
+  const std::vector<ByteArray> sections = {
+      Form(2).Ints({7}).Pros({deeper1}).Done(),
+      Form(1).Ints({8, 9}).Done(),
+      Form(2).Pros({deeper2, Form(1).Strs({u"x"}).Done()}).Ints({10, 11, 12, 13}).Done(),
+      Form(1).Pros({Form(1).Ints({99}).Done()}).Done(),
+  };
+  // One form with every section of the four, in order, twice over for the
+  // first entry and once for the second.
+  Form all(6);
+  all.Pros({sections[0], sections[1]});
+  all.Pros({sections[2]});
+  all.Pros({sections[3], sections[1]});
+  all.Ints({});
+  all.Pros({sections[1]});
+  all.Pros({sections[2], sections[3]});
+  const ByteArray combined = all.Done();
+
+  P one(start);
+  one.Load(combined);
+  P stepwise(start);
+  for (const std::vector<ByteArray>& items : std::vector<std::vector<ByteArray>>{
+           {sections[0], sections[1]}, {sections[2]}, {sections[3], sections[1]}, {sections[1]}, {sections[2], sections[3]}}) {
+    stepwise.Load(Form(1).Pros(items).Done());
+  }
+  EXPECT_EQ(Vec(one.ToByteArray()), Vec(stepwise.ToByteArray()));
+
+  // Loaded into the container itself, its former nested entries keep their
+  // values: the load worked on copies.
+  const Bytes_t childBefore = Vec(child->ToByteArray());
+  P same = start;
+  same.pros = Array<std::shared_ptr<P>>{child, std::make_shared<P>()};
+  same.Load(combined);
+  EXPECT_EQ(Vec(child->ToByteArray()), childBefore);
+  EXPECT_EQ(grandchild->ints.ToVector(), (std::vector<int32_t>{1, 2}));
+  EXPECT_FALSE(same.pros[0] == child);
+
+  // A load that fails after many nested items changes nothing.
+  P failing = start;
+  failing.pros = Array<std::shared_ptr<P>>{child, nullptr};
+  failing.pros[1] = std::make_shared<P>();
+  const Bytes_t before = Vec(failing.ToByteArray());
+  Form cut(3);
+  cut.Pros({sections[0], sections[2]});
+  cut.Pros({sections[3]});
+  cut.Header(PropertyBase::TYPE_INT, 2);
+  EXPECT_THROW(failing.Load(cut.Done()), EOFException);
+  EXPECT_EQ(Vec(failing.ToByteArray()), before);
+  EXPECT_TRUE(failing.pros[0] == child);
+  EXPECT_EQ(Vec(child->ToByteArray()), childBefore);
+}
+
+TEST(PropertyTest, RepeatedNestedSectionsMergeInOrder) { RepeatedNestedSectionsMergeInOrder<Property>(); }
+TEST(SecurePropertyTest, RepeatedNestedSectionsMergeInOrder) { RepeatedNestedSectionsMergeInOrder<SecureProperty>(); }
