@@ -55,6 +55,7 @@ void AssetReader::_init() {
   }
   language_ = std::move(language);
   country_ = std::move(country);
+  ++setups_;
 }
 
 namespace {
@@ -69,6 +70,11 @@ bool NeedsInit(std::mutex& lock, const String& country) {
 int32_t AssetReader::Dpi() {
   std::lock_guard<std::mutex> hold(lock_);
   return dpi_;
+}
+
+uint64_t AssetReader::SetupStamp() {
+  std::lock_guard<std::mutex> hold(lock_);
+  return country_.IsNull() ? 0 : setups_;
 }
 
 Array<String> AssetReader::GetAccessFilesList(const String& file) {

@@ -34,6 +34,7 @@
 #include "framework/base/String.h"
 #include "framework/io/stream/InputStream.h"
 #include "framework/io/archive/JarArchive.h"
+#include "framework/io/archive/JarLookupCache.h"
 #include "framework/io/archive/ResourceModule.h"
 
 namespace ardel::stage::util {
@@ -131,6 +132,8 @@ class JarInflater {
   String directory_;
   String customFolder_;
   bool useLanguagePack_ = true;
+  // The answers of _search by the name as asked.
+  mutable JarLookupCache<FileInfo> lookups_;
 };
 
 }  // namespace ardel::stage::util
