@@ -3,6 +3,7 @@
 #define PCRE2_CODE_UNIT_WIDTH 16
 #include <pcre2.h>
 
+#include <utility>
 #include <vector>
 
 #include "framework/base/Exceptions.h"
@@ -262,22 +263,27 @@ struct Detected {
 };
 
 Detected Detect(const ByteArray& bytes) {
-  if (bytes.Length() == 0) return {u"UTF-8", String::Empty()};
-  String utf8 = JString::New(bytes, u"UTF-8");
-  if (IsCleanDecoding(utf8)) return {u"UTF-8", utf8};
+  const int32_t length = bytes.Length();
+  if (length == 0) return {u"UTF-8", String::Empty()};
+  // As JString::New decodes UTF-8 (a leading byte order mark skipped) and
+  // Shift_JIS, without looking the encodings up by name for every text.
+  const uint8_t* b = bytes.data();
+  const int32_t skip = length >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF ? 3 : 0;
+  String utf8(Utf8ToUtf16(b + skip, static_cast<std::size_t>(length - skip)));
+  if (IsCleanDecoding(utf8)) return {u"UTF-8", std::move(utf8)};
   try {
-    String sjis = JString::New(bytes, u"Shift_JIS");
-    if (IsCleanDecoding(sjis)) return {u"Shift_JIS", sjis};
+    String sjis = JString::GetSJIS(bytes, 0, length);
+    if (IsCleanDecoding(sjis)) return {u"Shift_JIS", std::move(sjis)};
   } catch (const IndexOutOfRangeException&) {
     // A lead byte without its trail byte: the bytes are not Shift_JIS.
   }
-  return {u"UTF-8", utf8};
+  return {u"UTF-8", std::move(utf8)};
 }
 
 }  // namespace
 
 String StringUtil::GetCode(const ByteArray& bytes) { return Detect(bytes).code; }
 
-String StringUtil::GetString(const ByteArray& bytes) { return Detect(bytes).text; }
+String StringUtil::GetString(const ByteArray& bytes) { return std::move(Detect(bytes).text); }
 
 }  // namespace ardel::stage::util

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <unordered_set>
 #include <vector>
@@ -53,6 +54,53 @@ void ApplyItems(InputStream& stream, Array<T>& array, int32_t count, int64_t min
     T item = read(i < length ? array.data()[i] : T());
     if (i < length) array.data()[i] = std::move(item);
   }
+}
+
+// ApplyItems for big-endian numbers of `W` bytes: from a stream that knows
+// what is left, whose check has shown that all `count` items are there,
+// the items are read a block at a time.
+template <class T, int W, class ReadItem>
+void ApplyNumbers(InputStream& stream, Array<T>& array, int32_t count, ReadItem read) {
+  if (stream.KnownRemaining() < 0) {
+    ApplyItems(stream, array, count, W, read);
+    return;
+  }
+  if (array.IsNull()) {
+    if (count < 0) array = Array<T>(count);  // a negative count makes no array: OverflowException
+    StreamUtil::CheckRemaining(stream, int64_t{count} * W);
+    array = Array<T>(count);
+  } else {
+    StreamUtil::CheckRemaining(stream, int64_t{std::max(count, 0)} * W);
+  }
+  const int32_t length = array.Length();
+  constexpr int32_t kBlock = 1024;
+  uint8_t block[kBlock * W];
+  for (int32_t i = 0; i < count; i += kBlock) {
+    const int32_t n = std::min(kBlock, count - i);
+    StreamUtil::ReadExact(stream, block, n * W);
+    for (int32_t j = 0; j < n && i + j < length; ++j) {
+      uint64_t v = 0;
+      for (int k = 0; k < W; ++k) v = v << 8 | block[j * W + k];
+      array.data()[i + j] = static_cast<T>(static_cast<std::make_signed_t<std::conditional_t<W == 4, uint32_t, uint64_t>>>(v));
+    }
+  }
+}
+
+// One stored text: StringUtil::GetString of its bytes. From a stream that
+// knows what is left, the bytes go through a reused buffer, and text that
+// reads cleanly as UTF-8 (what GetString answers first) needs no array.
+String ReadText(InputStream& stream) {
+  const int32_t size = StreamUtil::ReadInt(stream);
+  if (size <= 0 || stream.KnownRemaining() < 0) return StringUtil::GetString(StreamUtil::Read(stream, size));
+  StreamUtil::CheckRemaining(stream, size);
+  thread_local std::vector<uint8_t> scratch;
+  if (scratch.size() < static_cast<std::size_t>(size)) scratch.resize(static_cast<std::size_t>(size));
+  uint8_t* b = scratch.data();
+  StreamUtil::ReadExact(stream, b, size);
+  const int32_t skip = size >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF ? 3 : 0;
+  String utf8(Utf8ToUtf16(b + skip, static_cast<std::size_t>(size - skip)));
+  if (!utf8.OrEmpty().empty() && utf8.OrEmpty().find(u'\uFFFD') == std::u16string::npos) return utf8;
+  return StringUtil::GetString(ByteArray::FromRange(b, b + size));
 }
 
 // Takes the loaded entries of a staged section: into the container's own
@@ -230,15 +278,13 @@ void PropertySections<Self>::ReadSection(InputStream& stream, int32_t type, int3
       });
       break;
     case TYPE_INT:
-      ApplyItems(stream, ints, count, 4, [&stream](int32_t) { return StreamUtil::ReadInt(stream); });
+      ApplyNumbers<int32_t, 4>(stream, ints, count, [&stream](int32_t) { return StreamUtil::ReadInt(stream); });
       break;
     case TYPE_LNG:
-      ApplyItems(stream, lngs, count, 8, [&stream](int64_t) { return StreamUtil::ReadLong(stream); });
+      ApplyNumbers<int64_t, 8>(stream, lngs, count, [&stream](int64_t) { return StreamUtil::ReadLong(stream); });
       break;
     case TYPE_STR:
-      ApplyItems(stream, strs, count, 4, [&stream](const String&) {
-        return StringUtil::GetString(StreamUtil::Read(stream, StreamUtil::ReadInt(stream)));
-      });
+      ApplyItems(stream, strs, count, 4, [&stream](const String&) { return ReadText(stream); });
       break;
     case TYPE_BIN:
       ApplyItems(stream, bins, count, 4,
