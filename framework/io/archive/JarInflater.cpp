@@ -122,7 +122,7 @@ void JarInflater::_load(const ByteArray& bytes) {
   files_.reserve(archive.Entries.size());
   for (FileInfo& info : archive.Entries) {
     String key = LowerName(info.Name);
-    auto [it, added] = files_.insert_or_assign(key, std::move(info));
+    auto [it, added] = files_.insert_or_assign(key.str(), std::move(info));
     if (added) order_.push_back(std::move(key));
   }
   hasTable_ = true;
@@ -211,7 +211,7 @@ const JarInflater::FileInfo* JarInflater::_search(const String& name) const {
   const String file = LowerName(ConvertExtension(Trim(name)));
   for (const String& candidate : CandidatePaths(file)) {
     String lowered;
-    auto it = files_.find(LowerName(candidate, lowered));
+    auto it = files_.find(LowerName(candidate, lowered).str());
     if (it != files_.end()) {
       found = &it->second;
       break;

@@ -27,6 +27,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -123,8 +124,9 @@ class JarInflater {
   // The override of an entry of a module archive; absent when none.
   ByteArray CustomResource(const FileInfo& info) const;
 
-  // Lower-cased name → entry; hasTable_ false when there is no table.
-  std::unordered_map<String, FileInfo> files_;
+  // Lower-cased name → entry; hasTable_ false when there is no table. Keyed
+  // by the plain text, whose standard hash the table keeps with each entry.
+  std::unordered_map<std::u16string, FileInfo> files_;
   // The lower-cased names in listing order.
   std::vector<String> order_;
   bool hasTable_ = false;

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cctype>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -95,6 +96,9 @@ void BM_JarInflater_Lookup(benchmark::State& state) {
   const JarInflater jar(ArchiveOf(count));
   std::vector<String> names;
   for (const std::string& n : LookupNames(count)) names.push_back(String::FromUtf8(n));
+  // The names asked once before, as a running game asks them again and
+  // again (the first lookups: BM_JarInflater_LookupFirst).
+  for (const String& name : names) benchmark::DoNotOptimize(jar.GetSize(name));
   for (auto _ : state) {
     int64_t total = 0;
     for (const String& name : names) total += jar.GetSize(name);
@@ -104,6 +108,29 @@ void BM_JarInflater_Lookup(benchmark::State& state) {
   Config::PRINT = true;
 }
 BENCHMARK(BM_JarInflater_Lookup)->Apply(EntryCounts)->Unit(benchmark::kMicrosecond);
+
+// The first lookup of each name, through all its candidate paths.
+void BM_JarInflater_LookupFirst(benchmark::State& state) {
+  Config::PRINT = false;
+  const int count = static_cast<int>(state.range(0));
+  const ByteArray bytes = ArchiveOf(count);
+  std::vector<String> names;
+  for (const std::string& n : LookupNames(count)) names.push_back(String::FromUtf8(n));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto jar = std::make_unique<JarInflater>(bytes);
+    state.ResumeTiming();
+    int64_t total = 0;
+    for (const String& name : names) total += jar->GetSize(name);
+    benchmark::DoNotOptimize(total);
+    state.PauseTiming();
+    jar.reset();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * kLookups);
+  Config::PRINT = true;
+}
+BENCHMARK(BM_JarInflater_LookupFirst)->Apply(EntryCounts)->Unit(benchmark::kMillisecond);
 
 // The peer: one find per name in an unordered_map of the lower-cased names
 // (the names given lower-cased already).
