@@ -1,6 +1,7 @@
 #include "framework/io/serial/PropertySections.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstring>
 #include <string>
@@ -8,6 +9,10 @@
 #include <utility>
 #include <unordered_set>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "framework/base/Exceptions.h"
 #include "framework/base/StringUtil.h"
@@ -78,12 +83,32 @@ void ApplyNumbers(InputStream& stream, Array<T>& array, int32_t count, ReadItem 
   for (int32_t i = 0; i < count; i += kBlock) {
     const int32_t n = std::min(kBlock, count - i);
     StreamUtil::ReadExact(stream, block, n * W);
-    for (int32_t j = 0; j < n && i + j < length; ++j) {
-      uint64_t v = 0;
-      for (int k = 0; k < W; ++k) v = v << 8 | block[j * W + k];
-      array.data()[i + j] = static_cast<T>(static_cast<std::make_signed_t<std::conditional_t<W == 4, uint32_t, uint64_t>>>(v));
+    using Bits = std::conditional_t<W == 4, uint32_t, uint64_t>;
+    const int32_t upTo = std::min(n, length - i);
+    for (int32_t j = 0; j < upTo; ++j) {
+      Bits v;
+      std::memcpy(&v, block + j * W, W);
+      if constexpr (std::endian::native == std::endian::little) v = W == 4 ? __builtin_bswap32(v) : __builtin_bswap64(v);
+      array.data()[i + j] = static_cast<T>(static_cast<std::make_signed_t<Bits>>(v));
     }
   }
+}
+
+// Whether the text holds U+FFFD (what a damaged UTF-8 sequence becomes),
+// eight units at a time where the processor has SSE2.
+bool HasReplacement(const std::u16string& u) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i mark = _mm_set1_epi16(static_cast<short>(0xFFFD));
+  for (; i + 8 <= u.size(); i += 8) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u.data() + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(v, mark)) != 0) return true;
+  }
+#endif
+  for (; i < u.size(); ++i) {
+    if (u[i] == 0xFFFD) return true;
+  }
+  return false;
 }
 
 // One stored text: StringUtil::GetString of its bytes. From a stream that
@@ -99,7 +124,7 @@ String ReadText(InputStream& stream) {
   StreamUtil::ReadExact(stream, b, size);
   const int32_t skip = size >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF ? 3 : 0;
   String utf8(Utf8ToUtf16(b + skip, static_cast<std::size_t>(size - skip)));
-  if (!utf8.OrEmpty().empty() && utf8.OrEmpty().find(u'\uFFFD') == std::u16string::npos) return utf8;
+  if (!utf8.OrEmpty().empty() && !HasReplacement(utf8.OrEmpty())) return utf8;
   return StringUtil::GetString(ByteArray::FromRange(b, b + size));
 }
 
