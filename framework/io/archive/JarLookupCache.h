@@ -38,14 +38,21 @@ struct JarLookupContext {
 };
 
 // Safe to use from several threads. A copy starts empty (its answers point
-// into the table of the archive they came from).
+// into the table of the archive they came from), and a move leaves both
+// empty (the table has moved on).
 template <class Info>
 class JarLookupCache {
  public:
   JarLookupCache() = default;
   JarLookupCache(const JarLookupCache&) {}
+  JarLookupCache(JarLookupCache&& o) noexcept { o.Clear(); }
   JarLookupCache& operator=(const JarLookupCache&) {
     Clear();
+    return *this;
+  }
+  JarLookupCache& operator=(JarLookupCache&& o) noexcept {
+    Clear();
+    if (&o != this) o.Clear();
     return *this;
   }
 
