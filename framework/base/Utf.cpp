@@ -130,7 +130,11 @@ std::string Utf16ToUtf8(std::u16string_view u) {
   // Sized once, then filled through a raw pointer: this runs for every string
   // of every save record.
   std::string out(Utf8Length(u), '\0');
-  char* p = out.data();
+  Utf16ToUtf8(u, out.data());
+  return out;
+}
+
+char* Utf16ToUtf8(std::u16string_view u, char* p) {
   const std::size_t n = u.size();
   for (std::size_t i = 0; i < n; ++i) {
     uint32_t c = u[i];
@@ -158,7 +162,7 @@ std::string Utf16ToUtf8(std::u16string_view u) {
       *p++ = static_cast<char>(0x80 | (c & 0x3F));
     }
   }
-  return out;
+  return p;
 }
 
 }  // namespace ardel

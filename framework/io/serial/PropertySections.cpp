@@ -331,10 +331,19 @@ class FormWriter {
     if (n > 0) std::memcpy(at_, bytes, n);
     at_ += n;
   }
+  void Text(std::u16string_view units) { at_ = reinterpret_cast<uint8_t*>(Utf16ToUtf8(units, reinterpret_cast<char*>(at_))); }
 
  private:
   void BigEndian(uint64_t bits, int width) {
-    for (int i = width - 1; i >= 0; --i) *at_++ = static_cast<uint8_t>(bits >> (8 * i));
+    if (width == 4) {
+      uint32_t v = static_cast<uint32_t>(bits);
+      if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap32(v);
+      std::memcpy(at_, &v, 4);
+    } else {
+      if constexpr (std::endian::native == std::endian::little) bits = __builtin_bswap64(bits);
+      std::memcpy(at_, &bits, 8);
+    }
+    at_ += width;
   }
   uint8_t* at_;
 };
@@ -350,12 +359,13 @@ ByteArray PropertySections<Self>::ToByteArray() const {
     nested.push_back(p->ToByteArray());
     size += 4 + int64_t{nested.back().Length()};
   }
-  std::vector<std::string> texts;
+  // Texts are measured here and encoded straight into the form below.
+  std::vector<std::size_t> textBytes;
   for (const String& text : strs) {
     if (text.IsNull()) throw ArgumentNullException("Value cannot be null.");
     if (Config::SAVEDATA_LOCALIZE) StreamUtil::WriteTranslate(text);
-    texts.push_back(Utf16ToUtf8(text.view()));
-    size += 4 + static_cast<int64_t>(texts.back().size());
+    textBytes.push_back(Utf8Length(text.view()));
+    size += 4 + static_cast<int64_t>(textBytes.back());
   }
   for (const ByteArray& b : bins) size += 4 + (b.IsNull() ? 0 : b.Length());
   if (size > INT32_MAX) throw IOException("Property: the binary form exceeds 2 GiB");
@@ -377,9 +387,9 @@ ByteArray PropertySections<Self>::ToByteArray() const {
   for (int64_t v : lngs) w.Long(v);
   w.Int(TYPE_STR);
   w.Int(Size(TYPE_STR));
-  for (const std::string& t : texts) {
-    w.Int(static_cast<int32_t>(t.size()));
-    w.Run(t.data(), t.size());
+  for (int32_t i = 0; i < Size(TYPE_STR); ++i) {
+    w.Int(static_cast<int32_t>(textBytes[static_cast<std::size_t>(i)]));
+    w.Text(strs.data()[i].view());
   }
   w.Int(TYPE_BIN);
   w.Int(Size(TYPE_BIN));
