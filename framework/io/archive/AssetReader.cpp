@@ -56,6 +56,7 @@ void AssetReader::_init() {
   language_ = std::move(language);
   country_ = std::move(country);
   ++setups_;
+  setupStamp_.store(setups_, std::memory_order_release);
 }
 
 namespace {
@@ -72,10 +73,7 @@ int32_t AssetReader::Dpi() {
   return dpi_;
 }
 
-uint64_t AssetReader::SetupStamp() {
-  std::lock_guard<std::mutex> hold(lock_);
-  return country_.IsNull() ? 0 : setups_;
-}
+uint64_t AssetReader::SetupStamp() { return setupStamp_.load(std::memory_order_acquire); }
 
 Array<String> AssetReader::GetAccessFilesList(const String& file) {
   if (NeedsInit(lock_, country_)) _init();
@@ -232,6 +230,7 @@ void AssetReader::ResetToDefaults() {
   dpi_ = DPI_LDPI;
   language_ = String();
   country_ = String();
+  setupStamp_.store(0, std::memory_order_release);
   filelist_.reset();
   encrypt_ = false;
   crcTable_ = nullptr;

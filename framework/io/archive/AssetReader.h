@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -94,6 +95,8 @@ class AssetReader {
   // The device's density class, DPI_LDPI until set up.
   static inline int32_t dpi_ = DPI_LDPI;
   static inline uint64_t setups_ = 0;
+  // setups_ once set up, 0 until then (read without the lock).
+  static inline std::atomic<uint64_t> setupStamp_{0};
   // The default locale's codes, lower-cased; an absent country_ means that
   // the set-up has not run.
   static inline String language_;
