@@ -10,7 +10,7 @@
 #include "framework/base/JInteger.h"
 #include "framework/base/NumberText.h"
 #include "framework/base/Utf.h"
-#include "framework/text/Language.h"
+#include "framework/base/services/LanguageServices.h"
 
 namespace ardel::stage::util {
 
@@ -127,7 +127,9 @@ String StringUtil::Replace(const String& value, const String& args) {
   // translating does not depend on the text being filled.
   std::vector<String> translated;
   translated.reserve(static_cast<std::size_t>(pieces.Length()));
-  for (int32_t i = 0; i < pieces.Length(); ++i) translated.push_back(Language::TranslateText(pieces[i], false));
+  for (int32_t i = 0; i < pieces.Length(); ++i) {
+    translated.push_back(Service<LanguageServices>::Get()->TranslateText(pieces[i], false));
+  }
   if (!SanSanRemove()) {
     std::u16string filled;
     if (FillInOnePass(value.str(), translated, filled)) return String(std::move(filled));

@@ -5,12 +5,12 @@
 
 #include "framework/base/Exceptions.h"
 #include "framework/base/StringEx.h"
+#include "framework/base/services/LanguageServices.h"
 #include "framework/io/archive/AssetReader.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
-#include "framework/io/storage/Storage.h"
 #include "framework/io/serial/StreamUtil.h"
-#include "framework/text/Language.h"
+#include "framework/io/storage/Storage.h"
 
 namespace ardel::stage::util {
 
@@ -177,9 +177,9 @@ JarLookupContext LookupContext() {
   JarLookupContext c;
   c.setup = io::AssetReader::SetupStamp();
   c.appliType = Config::APPLI_TYPE;
-  c.resourceLanguage = Language::UseResourceLanguage();
-  c.folder = Language::GetFolder();
-  c.packsArray = Language::langPackFolders_;
+  c.resourceLanguage = LanguageServices::UseResourceLanguage();
+  c.folder = Service<LanguageServices>::Get()->GetFolder();
+  c.packsArray = LanguageServices::langPackFolders_;
   c.packs = c.packsArray.Clone();
   return c;
 }
@@ -188,8 +188,8 @@ JarLookupContext LookupContext() {
 // question last.
 bool StillHolds(const JarLookupContext& c) {
   if (c.setup == 0 || c.setup != io::AssetReader::SetupStamp()) return false;
-  if (c.appliType != Config::APPLI_TYPE || c.resourceLanguage != Language::UseResourceLanguage()) return false;
-  const Array<String>& packs = Language::langPackFolders_;
+  if (c.appliType != Config::APPLI_TYPE || c.resourceLanguage != LanguageServices::UseResourceLanguage()) return false;
+  const Array<String>& packs = LanguageServices::langPackFolders_;
   if (!packs.SameAs(c.packsArray)) return false;
   if (!packs.IsNull()) {
     if (c.packs.IsNull() || packs.Length() != c.packs.Length()) return false;
@@ -197,7 +197,7 @@ bool StillHolds(const JarLookupContext& c) {
       if (packs.data()[i] != c.packs.data()[i]) return false;
     }
   }
-  return Language::GetFolder() == c.folder;
+  return Service<LanguageServices>::Get()->GetFolder() == c.folder;
 }
 
 }  // namespace
@@ -225,7 +225,7 @@ const JarInflater::FileInfo* JarInflater::_search(const String& name) const {
 ByteArray JarInflater::ReadEntry(const FileInfo& info, const String& file) const {
   ByteArray bytes = JarArchive::Content(data_, info.Offset);
   if ((info.Flag & FLAG_DEFLATE) != 0 && info.Size > 0) throw NotSupportedException(String(COMPRESSED_MESSAGE));
-  if (useLanguagePack_) bytes = Language::ConvertLanguagePack(file, bytes);
+  if (useLanguagePack_) bytes = Service<LanguageServices>::Get()->ConvertLanguagePack(file, bytes);
   return bytes;
 }
 

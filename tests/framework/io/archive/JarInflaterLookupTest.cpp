@@ -13,16 +13,15 @@
 #include "framework/io/archive/AssetReader.h"
 #include "framework/io/archive/JarInflater.h"
 #include "framework/io/runtime/Config.h"
-#include "framework/plugin/DisplayMetrics.h"
-#include "framework/text/Language.h"
+#include "framework/base/Service.h"
+#include "framework/base/services/LanguageServices.h"
+#include "framework/io/services/DisplayMetricsServices.h"
 
 using namespace ardel;
 using ardel::stage::Config;
 using ardel::stage::io::AssetReader;
-using ardel::stage::native::DisplayMetrics;
 using ardel::stage::native::DisplayMetricsServices;
 using ardel::stage::util::JarInflater;
-using ardel::stage::util::Language;
 using ardel::stage::util::LanguageServices;
 
 namespace {
@@ -84,16 +83,16 @@ class JarInflaterLookupTest : public ::testing::Test {
     UseDensity(1.5f);
   }
   void TearDown() override {
-    Language::Install(nullptr);
-    Language::langPackFolders_ = Array<String>();
-    Language::SetUseResourceLanguage(true);
+    Service<LanguageServices>::Install(nullptr);
+    LanguageServices::langPackFolders_ = Array<String>();
+    LanguageServices::SetUseResourceLanguage(true);
     Config::APPLI_TYPE = appliType_;
     AssetReader::ResetToDefaults();
     Config::PRINT = true;
   }
   static void UseDensity(float d) {
     AssetReader::ResetToDefaults();
-    DisplayMetrics::Install(std::make_shared<FixedDensity>(d));
+    Service<DisplayMetricsServices>::Install(std::make_shared<FixedDensity>(d));
   }
   int32_t appliType_ = Config::APPLI_TYPE;
 };
@@ -131,24 +130,24 @@ TEST_F(JarInflaterLookupTest, AnswersFollowWhatTheCandidatesDependOn) {
     }
   };
   expectFirstCandidate("hdpi, Japanese");
-  Language::Install(std::make_shared<EnglishBase>());
+  Service<LanguageServices>::Install(std::make_shared<EnglishBase>());
   expectFirstCandidate("English");
   UseDensity(2.0f);
   expectFirstCandidate("xhdpi, English");
   UseDensity(0.75f);
   expectFirstCandidate("ldpi");
-  Language::langPackFolders_ = Array<String>{u"pack2", u"pack1"};
+  LanguageServices::langPackFolders_ = Array<String>{u"pack2", u"pack1"};
   expectFirstCandidate("a language pack");
-  Language::langPackFolders_[0] = u"pack1";  // changed in place
+  LanguageServices::langPackFolders_[0] = u"pack1";  // changed in place
   expectFirstCandidate("a language pack changed in place");
-  Language::SetUseResourceLanguage(false);
+  LanguageServices::SetUseResourceLanguage(false);
   expectFirstCandidate("language packs switched off");
   // On another thread the switch is on.
   std::string other;
   std::thread([&] { other = Text(jar.GetData(u"ui/btn.png")); }).join();
   EXPECT_EQ(other, "ui/drawable-ldpi/pack1/btn.png");
-  Language::SetUseResourceLanguage(true);
-  Language::Install(nullptr);
+  LanguageServices::SetUseResourceLanguage(true);
+  Service<LanguageServices>::Install(nullptr);
   expectFirstCandidate("Japanese again");
 }
 
