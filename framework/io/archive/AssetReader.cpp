@@ -56,6 +56,8 @@ void AssetReader::_init() {
   }
   language_ = std::move(language);
   country_ = std::move(country);
+  ++setups_;
+  setupStamp_.store(setups_, std::memory_order_release);
 }
 
 namespace {
@@ -71,6 +73,8 @@ int32_t AssetReader::Dpi() {
   std::lock_guard<std::mutex> hold(lock_);
   return dpi_;
 }
+
+uint64_t AssetReader::SetupStamp() { return setupStamp_.load(std::memory_order_acquire); }
 
 Array<String> AssetReader::GetAccessFilesList(const String& file) {
   if (NeedsInit(lock_, country_)) _init();
@@ -227,6 +231,7 @@ void AssetReader::ResetToDefaults() {
   dpi_ = DPI_LDPI;
   language_ = String();
   country_ = String();
+  setupStamp_.store(0, std::memory_order_release);
   filelist_.reset();
   encrypt_ = false;
   crcTable_ = nullptr;
