@@ -141,10 +141,16 @@ class RenderBackend {
   static IRenderBackend* Current() { return current_.get(); }
   static std::shared_ptr<IRenderBackend> Shared() { return current_; }
   // Installs `backend` (none: back to no back end). Main thread only.
-  static void Install(std::shared_ptr<IRenderBackend> backend) { current_ = std::move(backend); }
+  static void Install(std::shared_ptr<IRenderBackend> backend) {
+    current_ = std::move(backend);
+    ++generation_;
+  }
+  // Changes with every installation: objects built on one back end compare it.
+  static uint64_t Generation() { return generation_; }
 
  private:
   static inline std::shared_ptr<IRenderBackend> current_;
+  static inline uint64_t generation_ = 0;
 };
 
 }  // namespace ardel::stage::ui::backend
