@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "framework/graphics/EngineColor.h"
+#include "framework/base/type/EngineColor.h"
 
 namespace ardel::stage::ui {
 

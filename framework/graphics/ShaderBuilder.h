@@ -17,7 +17,7 @@
 
 #include "framework/base/String.h"
 #include "framework/graphics/DrawingState.h"
-#include "framework/graphics/EngineColor.h"
+#include "framework/base/type/EngineColor.h"
 #include "framework/graphics/Shader.h"
 
 namespace ardel::stage::ui {

@@ -13,8 +13,8 @@
 #include <memory>
 #include <vector>
 
-#include "framework/graphics/EngineColor.h"
-#include "framework/graphics/IGraphicsDevice.h"
+#include "framework/base/type/EngineColor.h"
+#include "framework/io/services/IGraphicsDevice.h"
 #include "framework/graphics/backend/IRenderBackend.h"
 
 namespace ardel::stage::ui {

@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 #include "framework/base/Exceptions.h"
-#include "framework/graphics/IGraphicsDevice.h"
+#include "framework/io/services/IGraphicsDevice.h"
 #include "platform/gl/GlCheck.h"
 
 namespace ardel::platform {

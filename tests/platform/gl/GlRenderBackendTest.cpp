@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "framework/graphics/IGraphicsDevice.h"
+#include "framework/io/services/IGraphicsDevice.h"
 #include "framework/graphics/backend/Matrix4.h"
 #include "tests/platform/gl/GlBackendFixture.h"
 

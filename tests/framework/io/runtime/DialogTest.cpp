@@ -2,8 +2,8 @@
 // headless answers and installed dialog services.
 #include <gtest/gtest.h>
 
-#include "framework/app/Dialog.h"
 #include "framework/io/runtime/Config.h"
+#include "framework/io/runtime/Dialog.h"
 #include "framework/text/Language.h"
 
 using namespace ardel;
@@ -29,12 +29,12 @@ class Answering : public DialogServices {
 };
 
 TEST(DialogTest, TitleAndTextAreTranslatedWithLineBreaks) {
-  Language::Install(std::make_shared<Brackets>());
+  Service<LanguageServices>::Install(std::make_shared<Brackets>());
   Dialog d(Dialog::DIALOG_INFO, u"確認");
   d.SetText(u"一行目<br>二行目");
   EXPECT_EQ(d.Title(), u"[確認]");
   EXPECT_EQ(d.Text(), u"[一行目\n二行目]");
-  Language::Install(nullptr);
+  Service<LanguageServices>::Install(nullptr);
 }
 
 TEST(DialogTest, HeadlessDialogsAnswerAtOnce) {
@@ -52,12 +52,12 @@ TEST(DialogTest, HeadlessDialogsAnswerAtOnce) {
   stage::Config::PRINT = true;
 
   auto answering = std::make_shared<Answering>();
-  Dialog::Install(answering);
+  Service<DialogServices>::Install(answering);
   int32_t pressed = 0;
   Dialog(Dialog::DIALOG_YESNO, u"質問").Show([&](int32_t b) { pressed = b; });
   EXPECT_EQ(pressed, Dialog::BUTTON_YES);
   EXPECT_EQ(answering->shownTitle, u"質問");
-  Dialog::Install(nullptr);
+  Service<DialogServices>::Install(nullptr);
 }
 
 }  // namespace

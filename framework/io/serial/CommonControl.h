@@ -1,4 +1,5 @@
-// The application's common control, which turns objects into ids and back.
+// The application's common control, which turns objects into ids and back
+// (the shell hands it out; the typed stream forms use it).
 // The framework's control knows no objects: ToId answers -1 and FromId none
 // (the zero value of T).
 #pragma once

@@ -1,7 +1,7 @@
 // The built-in table of zone identifiers and their raw (standard) offsets from
 // UTC in milliseconds, as the time-zone database gave them in March 2015. It
-// answers JavaPlugin::GetUtcOffset off the device. Built once on first need
-// from ICU's zone list, each zone's standard offset taken at 2015-03-15 00:00
+// answers the plugin bridge's zone offsets off the device (JavaPluginServices).
+// Built once on first need from ICU's zone list, each zone's standard offset taken at 2015-03-15 00:00
 // UTC, without the zones the database added after early 2015, with the old
 // Java zone identifiers the database does not define, and with the values the
 // table has always held for a few zones whose history the database rewrote.

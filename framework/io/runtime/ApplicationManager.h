@@ -1,4 +1,5 @@
-// What the lower areas ask of the manager of hosted games: whether the
+// The manager of hosted games (shared by the application shell and the
+// configuration, so it lives here): whether the
 // application runs as the root (no hosted game module loaded) and, when one is
 // loaded, which module it is. The application shell sets the module when it
 // boots a hosted game and clears it when it returns to the root.
@@ -7,7 +8,7 @@
 #include <atomic>
 #include <memory>
 
-#include "framework/app/Assembly.h"
+#include "framework/io/reflect/Assembly.h"
 
 namespace ardel::stage::ui {
 

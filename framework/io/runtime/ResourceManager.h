@@ -1,37 +1,22 @@
 // A resource pack: the pictures, sprite animations and sounds named by the
-// pack's list files. This is the face the lower areas use (make an empty pack,
-// load it from a packaged folder or from archive bytes, release it); the
-// loading itself belongs to the drawing layer, which installs its loader.
-// Until then loading fails with a not-supported error.
+// pack's list files. The loaders and the drawing layer share this class, so it
+// lives here: make an empty pack, load it from a packaged folder or from
+// archive bytes, release it. The loading itself belongs to the drawing layer,
+// which installs its ResourcePackServices; until then loading fails with a
+// not-supported error.
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <memory>
 
 #include "framework/base/Array.h"
 #include "framework/base/Exceptions.h"
+#include "framework/base/Service.h"
 #include "framework/base/String.h"
+#include "framework/io/services/ResourcePackServices.h"
 
 namespace ardel::stage::ui {
-
-class ResourceManager;
-
-// The drawing layer's pack loading.
-class ResourcePackLoader {
- public:
-  virtual ~ResourcePackLoader() = default;
-  virtual void Load(ResourceManager& pack, const String& directory, int32_t version) {
-    (void)pack, (void)directory, (void)version;
-    throw NotSupportedException("resource packs cannot be loaded: no drawing layer is installed");
-  }
-  virtual void Load(ResourceManager& pack, const ByteArray& bytes, int32_t version) {
-    (void)pack, (void)bytes, (void)version;
-    throw NotSupportedException("resource packs cannot be loaded: no drawing layer is installed");
-  }
-  virtual void Dispose(ResourceManager& pack) { (void)pack; }
-};
 
 class ResourceManager {
  public:
@@ -68,18 +53,11 @@ class ResourceManager {
   // Releases every loaded resource of the pack.
   void Dispose() { Loader()->Dispose(*this); }
 
-  static std::shared_ptr<ResourcePackLoader> Loader() {
-    std::shared_ptr<ResourcePackLoader> l = loader_.load();
-    if (l) return l;
-    static const std::shared_ptr<ResourcePackLoader> none = std::make_shared<ResourcePackLoader>();
-    return none;
-  }
-  // Installs the drawing layer's loader (absent: back to the built-in one).
-  static void InstallLoader(std::shared_ptr<ResourcePackLoader> loader) { loader_.store(std::move(loader)); }
+  // The drawing layer's loading in force.
+  static std::shared_ptr<ResourcePackServices> Loader() { return Service<ResourcePackServices>::Get(); }
 
  private:
   std::array<String, 7> listFile_;
-  static inline std::atomic<std::shared_ptr<ResourcePackLoader>> loader_;
 };
 
 }  // namespace ardel::stage::ui

@@ -1,4 +1,5 @@
-// The state of the developer's input recording and replay tool. The tool sets
+// The state of the developer's input recording and replay tool (read by the
+// configuration and storage, so it lives here). The tool sets
 // it when it is created, from the host preferences "DEVCMD_REPLAY_RECORD"
 // ("on": Record) and "DEVCMD_REPLAY_PLAY" (a replay file that was found:
 // Play); otherwise it stays None.

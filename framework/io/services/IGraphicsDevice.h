@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "framework/base/Exceptions.h"
-#include "framework/graphics/RgbaPixels.h"
+#include "framework/io/services/RgbaPixels.h"
 
 namespace ardel::stage::ui {
 

@@ -6,7 +6,7 @@
 #include "framework/base/Array.h"
 #include "framework/base/Exceptions.h"
 #include "framework/base/String.h"
-#include "framework/graphics/RgbaPixels.h"
+#include "framework/io/services/RgbaPixels.h"
 
 namespace ardel::stage::ui {
 
