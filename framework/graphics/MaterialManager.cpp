@@ -127,7 +127,7 @@ std::shared_ptr<Material> MaterialManager::GetMaterial(const DrawingState& g, co
   Entry& entry = EntryOf(image);
   if (auto it = entry.byState.find(state); it != entry.byState.end()) {
     it->second->NotAccessFrame = 0;
-    return entry.byKey.at(it->second->Key());
+    return it->second;
   }
 
   // A miss: the observable key, then the stored material of that key or a new one.
@@ -156,7 +156,7 @@ std::shared_ptr<Material> MaterialManager::GetMaterial(const DrawingState& g, co
     entry.byKey.emplace(key, material);
     entry.ordered.push_back(material);
   }
-  entry.byState[state] = material.get();
+  entry.byState[state] = material;
   material->NotAccessFrame = 0;
   return material;
 }
@@ -233,7 +233,7 @@ std::shared_ptr<Material> MaterialManager::GetMaterial(const std::shared_ptr<Mat
 
 void MaterialManager::Remove(Entry& entry, const std::shared_ptr<Material>& material) {
   for (auto it = entry.byState.begin(); it != entry.byState.end();) {
-    if (it->second == material.get()) it = entry.byState.erase(it);
+    if (it->second == material) it = entry.byState.erase(it);
     else ++it;
   }
   entry.byKey.erase(material->Key());

@@ -93,7 +93,7 @@ class MaterialManager {
     std::shared_ptr<Image> image;
     std::vector<std::shared_ptr<Material>> ordered;
     std::unordered_map<String, std::shared_ptr<Material>> byKey;
-    std::unordered_map<StateKey, Material*, StateKeyHash> byState;
+    std::unordered_map<StateKey, std::shared_ptr<Material>, StateKeyHash> byState;
   };
 
   Entry& EntryOf(const std::shared_ptr<Image>& image);
