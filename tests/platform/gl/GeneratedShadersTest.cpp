@@ -11,7 +11,11 @@ using namespace ardel::stage::ui;
 using namespace ardel::stage::ui::backend;
 using B = ShaderBuilder;
 
-TEST(GeneratedShadersTest, EveryExportedShaderCompilesAndLinks) {
+namespace {
+class GeneratedShadersTest : public ardel::test::GlBackendSuite {};
+}  // namespace
+
+TEST_F(GeneratedShadersTest, EveryExportedShaderCompilesAndLinks) {
   auto backend = ardel::test::SharedGlBackend();
   std::set<std::string> exported;
   ShaderBuilder::OutputShaders(

@@ -43,7 +43,7 @@ std::vector<Vertex> Quad(float x, float y, float w, float h, float r = 1, float 
   return {v0, v1, v2, v0, v2, v3};
 }
 
-class GlRenderBackendTest : public ::testing::Test {
+class GlRenderBackendTest : public ardel::test::GlBackendSuite {
  protected:
   void SetUp() override {
     backend_ = ardel::test::SharedGlBackend();

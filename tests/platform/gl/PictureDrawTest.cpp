@@ -15,7 +15,7 @@ using namespace ardel::stage::ui::backend;
 
 namespace {
 
-class PictureDrawTest : public ::testing::Test {
+class PictureDrawTest : public ardel::test::GlBackendSuite {
  protected:
   void SetUp() override {
     RenderBackend::Install(ardel::test::SharedGlBackend());
