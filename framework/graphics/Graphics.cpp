@@ -9,6 +9,7 @@
 #include "framework/base/Exceptions.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/backend/IRenderBackend.h"
+#include "framework/graphics/services/DisplayServices.h"
 #include "framework/io/runtime/Config.h"
 
 namespace ardel::stage::ui {
@@ -51,10 +52,9 @@ float EditorImageExpand() { return Config::STAGE_EDITOR ? 0.20f : Graphics::Defa
 
 const Camera& Graphics::MainCamera() {
   static Camera main;
-  if (backend::IRenderBackend* b = backend::RenderBackend::Current()) {
-    main.pixelWidth = static_cast<float>(b->ScreenWidth());
-    main.pixelHeight = static_cast<float>(b->ScreenHeight());
-  }
+  const std::shared_ptr<native::DisplayServices> display = Service<native::DisplayServices>::Get();
+  main.pixelWidth = static_cast<float>(display->WidthPixels());
+  main.pixelHeight = static_cast<float>(display->HeightPixels());
   return main;
 }
 

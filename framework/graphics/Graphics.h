@@ -100,7 +100,7 @@ class Graphics : public GraphicsServices {
   Graphics(const Graphics&) = delete;
   Graphics& operator=(const Graphics&) = delete;
 
-  // The camera that draws the screen: the display's size.
+  // The camera that draws the screen: the display's size (DisplayServices).
   static const Camera& MainCamera();
 
   // Binding and reset.

@@ -9,6 +9,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/backend/RecordingBackend.h"
+#include "framework/graphics/services/DisplayServices.h"
 #include "tests/framework/io/runtime/RecordingLog.h"
 
 using namespace ardel::stage::ui;
@@ -288,4 +289,20 @@ TEST_F(GraphicsContextTest, FontStackAndTheDrawingScale) {
   EXPECT_EQ(g.GetFont().Scale(), 1.5f);
   g.PopFont();
   EXPECT_EQ(g.GetFont().GetHeight(), 12);
+}
+
+TEST_F(GraphicsContextTest, TheScreenContextTakesTheDisplaySizeOfTheDisplayServices) {
+  struct Display : ardel::stage::native::DisplayServices {
+    int32_t WidthPixels() override { return 1280; }
+    int32_t HeightPixels() override { return 720; }
+  };
+  {
+    ardel::ScopedService<ardel::stage::native::DisplayServices> display(std::make_shared<Display>());
+    Graphics g;
+    EXPECT_EQ(g.Width(), 1280);
+    EXPECT_EQ(g.Height(), 720);
+    EXPECT_EQ(g.GLFlipHeight(), 720.0f);
+  }
+  Graphics byBackEnd;  // off-device: the back end's screen
+  EXPECT_EQ(byBackEnd.Width(), 320);
 }

@@ -1,0 +1,28 @@
+// What the drawing layer asks of the display metrics of the plugin bridge:
+// the display's size in pixels, which the screen context and the main camera
+// take. The bridge (framework/plugin, `DisplayMetrics`) installs its answers
+// with Service<DisplayServices>::Install; until then the off-device answer is
+// the size of the installed back end's screen (none: 0 × 0).
+#pragma once
+
+#include <cstdint>
+
+#include "framework/base/Service.h"
+#include "framework/graphics/backend/IRenderBackend.h"
+
+namespace ardel::stage::native {
+
+class DisplayServices {
+ public:
+  virtual ~DisplayServices() = default;
+  virtual int32_t WidthPixels() {
+    const auto* b = stage::ui::backend::RenderBackend::Current();
+    return b ? b->ScreenWidth() : 0;
+  }
+  virtual int32_t HeightPixels() {
+    const auto* b = stage::ui::backend::RenderBackend::Current();
+    return b ? b->ScreenHeight() : 0;
+  }
+};
+
+}  // namespace ardel::stage::native
