@@ -9,7 +9,7 @@
 #include "framework/base/Exceptions.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/backend/IRenderBackend.h"
-#include "framework/graphics/services/DisplayServices.h"
+#include "framework/graphics/services/DisplaySizeServices.h"
 #include "framework/io/runtime/Config.h"
 
 namespace ardel::stage::ui {
@@ -52,7 +52,7 @@ float EditorImageExpand() { return Config::STAGE_EDITOR ? 0.20f : Graphics::Defa
 
 const Camera& Graphics::MainCamera() {
   static Camera main;
-  const std::shared_ptr<native::DisplayServices> display = Service<native::DisplayServices>::Get();
+  const std::shared_ptr<native::DisplaySizeServices> display = Service<native::DisplaySizeServices>::Get();
   main.pixelWidth = static_cast<float>(display->WidthPixels());
   main.pixelHeight = static_cast<float>(display->HeightPixels());
   return main;

@@ -100,7 +100,7 @@ class Graphics : public GraphicsServices {
   Graphics(const Graphics&) = delete;
   Graphics& operator=(const Graphics&) = delete;
 
-  // The camera that draws the screen: the display's size (DisplayServices).
+  // The camera that draws the screen: the display's size (DisplaySizeServices).
   static const Camera& MainCamera();
 
   // Binding and reset.

@@ -9,7 +9,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/backend/RecordingBackend.h"
-#include "framework/graphics/services/DisplayServices.h"
+#include "framework/graphics/services/DisplaySizeServices.h"
 #include "tests/framework/io/runtime/RecordingLog.h"
 
 using namespace ardel::stage::ui;
@@ -292,12 +292,12 @@ TEST_F(GraphicsContextTest, FontStackAndTheDrawingScale) {
 }
 
 TEST_F(GraphicsContextTest, TheScreenContextTakesTheDisplaySizeOfTheDisplayServices) {
-  struct Display : ardel::stage::native::DisplayServices {
+  struct Display : ardel::stage::native::DisplaySizeServices {
     int32_t WidthPixels() override { return 1280; }
     int32_t HeightPixels() override { return 720; }
   };
   {
-    ardel::ScopedService<ardel::stage::native::DisplayServices> display(std::make_shared<Display>());
+    ardel::ScopedService<ardel::stage::native::DisplaySizeServices> display(std::make_shared<Display>());
     Graphics g;
     EXPECT_EQ(g.Width(), 1280);
     EXPECT_EQ(g.Height(), 720);

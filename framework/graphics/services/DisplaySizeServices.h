@@ -1,7 +1,8 @@
-// What the drawing layer asks of the display metrics of the plugin bridge:
+// What the drawing layer asks of the display metrics of the plugin bridge
+// (beside the density that io asks for, DisplayMetricsServices):
 // the display's size in pixels, which the screen context and the main camera
 // take. The bridge (framework/plugin, `DisplayMetrics`) installs its answers
-// with Service<DisplayServices>::Install; until then the off-device answer is
+// with Service<DisplaySizeServices>::Install; until then the off-device answer is
 // the size of the installed back end's screen (none: 0 × 0).
 #pragma once
 
@@ -12,9 +13,9 @@
 
 namespace ardel::stage::native {
 
-class DisplayServices {
+class DisplaySizeServices {
  public:
-  virtual ~DisplayServices() = default;
+  virtual ~DisplaySizeServices() = default;
   virtual int32_t WidthPixels() {
     const auto* b = stage::ui::backend::RenderBackend::Current();
     return b ? b->ScreenWidth() : 0;
