@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include "framework/base/Arith.h"
 #include "framework/base/Exceptions.h"
 #include "framework/base/IdentityHash.h"
+#include "framework/base/JSystem.h"
+#include "framework/base/JThread.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/ImageFile.h"
 #include "framework/io/runtime/Config.h"
@@ -136,6 +139,26 @@ std::shared_ptr<Image> Image::Load(const ByteArray& data, Format format, Filter 
         return image;
       },
       true);
+}
+
+std::shared_ptr<Image> Image::CreateAsyncImage(CreateAsyncMethod method) {
+  auto picture = std::make_shared<Image>();
+  static std::mutex asyncImageLock;
+  auto worker = std::make_shared<java::lang::JThread>([picture, method = std::move(method)] {
+    java::lang::JThread::Sleep(50);
+    while (asyncImageTime_.load() > 9) java::lang::JThread::Sleep(10);
+    std::lock_guard<std::mutex> hold(asyncImageLock);
+    const int64_t start = java::lang::JSystem::CurrentTimeMillis();
+    UiThread::RunOnUiThread(
+        [&] {
+          if (std::shared_ptr<Image> made = method ? method() : nullptr) picture->TakeOver(*made);
+        },
+        true);
+    const int64_t elapsed = java::lang::JSystem::CurrentTimeMillis() - start;
+    if (elapsed > 0) asyncImageTime_ += elapsed;
+  });
+  worker->Start();
+  return picture;
 }
 
 std::shared_ptr<Image> Image::Load(const String& path, Format format, Filter filter) {
@@ -359,7 +382,6 @@ void Image::SetWrapMode(bool repeat) {
 }
 
 void Image::TakeOver(const Image& other) {
-  image_ = other.image_;
   name_ = other.name_;
   width_ = other.width_;
   height_ = other.height_;
@@ -374,6 +396,14 @@ void Image::TakeOver(const Image& other) {
   standardWidth_ = other.standardWidth_;
   standardHeight_ = other.standardHeight_;
   checkCount_ = other.checkCount_;
+  requestFormat_ = other.requestFormat_;
+  requestFilter_ = other.requestFilter_;
+  lockExpiration_ = other.lockExpiration_;
+  isCreateImage_ = other.isCreateImage_;
+  isForceExpiration_ = other.isForceExpiration_;
+  transparentColor_ = other.transparentColor_;
+  imageAtlasId_ = other.imageAtlasId_;
+  image_ = other.image_;  // the texture last
 }
 
 String Image::ToString() const { return String(u"[") + name_ + u"] Image"; }

@@ -12,7 +12,9 @@
 // from the bottom.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -45,7 +47,9 @@ class Image : public ImageServices, public std::enable_shared_from_this<Image> {
   static inline Format DEFAULT_FORMAT = Format::ARGB32;
   static inline Filter DEFAULT_FILTER = Filter::Point;
   // Milliseconds spent this frame on asynchronous creations (the frame loop resets it).
-  static inline int64_t asyncImageTime_ = 0;
+  static inline std::atomic<int64_t> asyncImageTime_{0};
+  // Makes the picture of an asynchronous creation.
+  using CreateAsyncMethod = std::function<std::shared_ptr<Image>()>;
 
   // An empty picture.
   Image();
@@ -72,6 +76,11 @@ class Image : public ImageServices, public std::enable_shared_from_this<Image> {
   // A picture decoded from file bytes (not in the expiry cache). Bytes the
   // codec cannot decode give a picture without a texture.
   static std::shared_ptr<Image> Load(const ByteArray& data, Format format, Filter filter);
+  // An empty picture at once, filled later: a worker waits 50 ms and then
+  // while this frame has spent more than 9 ms on such creations, then runs
+  // `method` on the UI thread (one creation at a time) and the picture takes
+  // over what it made, sharing its texture.
+  static std::shared_ptr<Image> CreateAsyncImage(CreateAsyncMethod method);
   // A picture from a file of the packaged assets.
   static std::shared_ptr<Image> Load(const String& path, Format format, Filter filter);
   // A texture decoded from file bytes, or none when the codec cannot decode
@@ -186,8 +195,8 @@ class Image : public ImageServices, public std::enable_shared_from_this<Image> {
   void Resize(int32_t width, int32_t height);
   void Resize(int32_t width, int32_t height, int32_t srcX, int32_t srcY, int32_t srcWidth, int32_t srcHeight);
   void SetTransparentEnabled(bool enabled);
-  // Takes over every field of `other` that makes its content (texture, size,
-  // sources, alpha), sharing its texture.
+  // Takes over every field of `other` but its atlas region and its own
+  // validity, sharing its texture (set last).
   void TakeOver(const Image& other);
 
   // "[" + name + "] Image".
