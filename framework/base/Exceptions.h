@@ -1,11 +1,14 @@
 // The framework's failure kinds. Every failure is an exception derived from
 // ardel::Exception, which carries the message as text; tests assert the kind.
 // The framework's own exceptions (for the player) derive from these later.
+// Each one takes the raw call stack where it is made (StackTrace), turned into
+// text only for the exception's full log text.
 #pragma once
 
 #include <exception>
 #include <string>
 
+#include "framework/base/StackTrace.h"
 #include "framework/base/String.h"
 
 namespace ardel {
@@ -23,8 +26,11 @@ class Exception : public std::exception {
   const char* what() const noexcept override;
   // A short name of the kind, for log lines ("IOException").
   virtual const char* KindName() const noexcept { return "Exception"; }
+  // The call stack where the exception was made.
+  const StackTrace& Stack() const noexcept { return stack_; }
 
  private:
+  StackTrace stack_ = StackTrace::Capture();
   String message_;
   mutable std::string what_;
 };

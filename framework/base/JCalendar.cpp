@@ -4,6 +4,7 @@
 #include <chrono>
 #include <string>
 
+#include "framework/base/DeviceTimeZone.h"
 #include "framework/base/Exceptions.h"
 #include "framework/base/IdentityHash.h"
 #include "framework/base/JString.h"
@@ -166,7 +167,13 @@ void JCalendar::Shift(int32_t field, int64_t amount) {
 void JCalendar::Clear() {
   int64_t offset = Zone().UtcOffset();
   if (offset < 0) OutOfRange();
-  date_->SetTime(LocalDateTime{MIN_DATE_TICKS + Ticks{offset * TICKS_PER_MILLISECOND}});
+  // The device's rules for year 1 may lie east of the calendar's offset (the
+  // database gives Asia/Tokyo its local mean time, +09:18:59, there): the
+  // reading then falls before year 1, and the calendar takes the first
+  // instant of the range instead.
+  UtcDateTime utc = DeviceTimeZone::ToUtc(LocalDateTime{MIN_DATE_TICKS + Ticks{offset * TICKS_PER_MILLISECOND}});
+  if (utc.time_since_epoch() < MIN_DATE_TICKS) utc = UtcDateTime{MIN_DATE_TICKS};
+  date_->SetTime(utc);
 }
 
 void JCalendar::SetTime(std::shared_ptr<JDate> date) {

@@ -13,6 +13,10 @@
 #include "framework/base/JObject.h"
 #include "framework/base/String.h"
 
+namespace ardel::java::util {
+class Object;
+}
+
 namespace ardel::java::lang {
 
 class JString {
@@ -51,6 +55,13 @@ class JString {
   static String ValueOf(const char16_t* obj) { return ValueOf(String(obj)); }
   // "null" for an absent object, else the object's own text.
   static String ValueOf(const JObject* obj) { return obj ? obj->ToString() : String(u"null"); }
+  // The same for an element of the untyped containers (Object::ToString);
+  // only an Object itself, never a value converted to one.
+  template <class O>
+    requires std::same_as<O, java::util::Object>
+  static String ValueOf(const O& obj) {
+    return obj.ToString();
+  }
   template <class T>
     requires requires(const T& t) {
       { t.ToString() } -> std::convertible_to<String>;

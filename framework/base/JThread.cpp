@@ -169,6 +169,17 @@ void JThread::Join() {
   if (st.thread.joinable()) st.thread.join();
 }
 
+JThread::Waiting::Waiting() : state_(CallingState()) {
+  std::lock_guard<std::mutex> lk(SleepLock());
+  previous_ = state_->status.load();
+  state_->status = Status::Blocked;
+}
+
+JThread::Waiting::~Waiting() {
+  std::lock_guard<std::mutex> lk(SleepLock());
+  state_->status = previous_;
+}
+
 void JThread::SetPriority(int32_t newPriority) {
   priority_ = newPriority;
   if (!thread_) return;

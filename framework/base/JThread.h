@@ -10,7 +10,8 @@
 //   body wrapper of a JThread catches it; then the thread ends. Yield never aborts.
 // - Registry: CurrentThread gives the calling thread a JThread of its own (the
 //   application shell recognises its UI thread this way). Wrappers of one
-//   platform thread are equal.
+//   platform thread are equal. Threads blocked in the framework's waits
+//   (Sleep, Join, a Waiting scope) count as not running when it is pruned.
 // - A JThread destroyed while its thread runs lets the thread run on (the
 //   thread is detached, as a Java thread outlives its last reference).
 // - An exception other than the abort signal that escapes a thread's body
@@ -109,9 +110,27 @@ class JThread : public JObject {
 
   // The platform thread's shared state (defined in JThread.cpp).
   struct State;
-  // What the wrappers observe of a thread: running, blocked in Sleep or Join,
-  // finished, or not started.
+  // What the wrappers observe of a thread: running, blocked in one of the
+  // framework's waits (Sleep, Join, or inside a Waiting scope), finished, or
+  // not started.
   enum class Status { NotStarted, Running, Blocked, Finished };
+
+  // Marks the calling thread as blocked for the scope's lifetime: the
+  // framework's own waits that are not a Sleep or Join (a condition wait,
+  // the wait for a task on the UI thread) hold one, so that the registry
+  // prunes a thread that waits there as it does a sleeping one. Scopes nest;
+  // the status goes back to what it was when the scope ends.
+  class Waiting {
+   public:
+    Waiting();
+    ~Waiting();
+    Waiting(const Waiting&) = delete;
+    Waiting& operator=(const Waiting&) = delete;
+
+   private:
+    std::shared_ptr<State> state_;
+    Status previous_;
+  };
   // The platform level that SetPriority gives a thread.
   enum class Level { Normal, Highest, Lowest };
 

@@ -12,6 +12,7 @@
 
 #include "framework/base/Array.h"
 #include "framework/base/JString.h"
+#include "framework/base/Object.h"
 #include "framework/base/StreamFwd.h"
 #include "framework/base/String.h"
 
@@ -104,6 +105,15 @@ class StringUtil {
   static void JoinOne(std::u16string& sb, const String& sep, const Array<T>& arg) {
     if (arg.IsNull()) return AppendJoined(sb, sep, String());
     for (const T& e : arg) JoinOne(sb, sep, e);
+  }
+  // An untyped element (an `object[]` of mixed kinds): an array inside is
+  // flattened too, the null Object adds no text.
+  static void JoinOne(std::u16string& sb, const String& sep, const java::util::Object& arg) {
+    if (arg.IsArray()) {
+      arg.ForEachElement([&](const java::util::Object& e) { JoinOne(sb, sep, e); });
+      return;
+    }
+    AppendJoined(sb, sep, arg.IsNull() ? String() : arg.ToString());
   }
   template <class T>
   static void JoinOne(std::u16string& sb, const String& sep, const std::shared_ptr<T>& arg) {

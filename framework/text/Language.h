@@ -1,39 +1,201 @@
-// The translator's static facade. Its services are declared where the lowest
-// caller needs them (framework/base/services/LanguageServices.h); the
-// translator of this area installs its own with Service<LanguageServices>.
+// The translator (Language): every displayed text passes through here on its way to the
+// screen. Texts are written in the code as their Japanese source, which is
+// the key of every table. Sources in order: the loaded text table, the
+// built-in translate table (base language not Japanese), the soft-key
+// labels, the console texts, the force-translation patterns and, for texts
+// that stayed unchanged, the built-in multi-language table. Results are
+// cached per text, argument string and input device.
+//
+// All state is static. Tables are replaced whole (by reference) and read
+// without locks; only the translate cache is locked.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "framework/base/Array.h"
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
 #include "framework/base/services/LanguageServices.h"
+#include "framework/text/BuiltInTables.h"
+#include "framework/text/LangPack.h"
+#include "framework/text/LanguageConfig.h"
+#include "framework/text/LanguageIds.h"
+#include "framework/text/LanguageStartup.h"
+#include "framework/text/TextTable.h"
+#include "framework/text/TranslateCacheTable.h"
 
 namespace ardel::stage::util {
+
+class Regex16;
+class ResourceModule;
 
 class Language {
  public:
   Language() = delete;
 
-  static String LT(const String& text, const String& args);
-  // LT with the number in decimal as the one argument.
-  static String LT(const String& text, int64_t number);
-  static String TranslateText(const String& text, bool tabCheck);
-  static bool Japanese();
-  static String GetFolder();
-  static bool JapanesePackage();
-  static ByteArray ConvertLanguagePack(const String& file, const ByteArray& bytes);
+  using Dictionary = std::unordered_map<String, String>;
 
-  // See LanguageServices: per-thread use of the language-pack folders.
+  // The loaded pack, replaced whole when another is loaded.
+  struct PackState {
+    LangPackRecords records;  // empty with `loaded` false: no pack
+    bool loaded = false;
+    LineIndex lines;
+    String author = u"Ardelworks";
+    String code;
+    String title;
+    int32_t scale = 0;
+    Array<String> folders;
+    std::unordered_set<String> defines;  // sources whose translation the pack changed
+  };
+
+  // Per thread: whether resource lookups put the language-pack folders first
+  // (LanguageServices keeps it, so that the resource readers see it).
   static bool UseResourceLanguage() { return LanguageServices::UseResourceLanguage(); }
   static void SetUseResourceLanguage(bool value) { LanguageServices::SetUseResourceLanguage(value); }
-  // The resource folders named by the loaded language pack (see LanguageServices).
+  // The resource folders named by the loaded pack (absent while none is).
   static inline Array<String>& langPackFolders_ = LanguageServices::langPackFolders_;
-
-  // The services in force.
+  static Array<String> GetLanguagePackFolders() { return langPackFolders_; }
+  // The services in force for the lower areas.
   static std::shared_ptr<LanguageServices> Services() { return Service<LanguageServices>::Get(); }
+
+  // ---- Translation ----
+  static String LT(const String& text, const String& args);
+  static String LT(const String& text, int64_t number);
+  static String TranslateText(const String& text, bool tabCheck);
+  static String TranslateSoftLabel(const String& label);
+  static bool TranslateBuiltInMultiLangText(const String& text, String& to);
+  static bool TranslateConsoleText(const String& text, String& to);
+  static String TranslateConsoleText(const String& text);
+
+  static void SetTextTable(TextRows rows);
+  static void SetSoftLabelTable(TextRows rows);
+  static void ClearTextTable();
+  static void ClearSoftLabelTable();
+  static String AdjustMacroScope(const String& text) { return TextTable::AdjustMacroScope(text); }
+  static void ClearCache();
+  static bool TranslateEnable() { return translateEnable_.load(); }
+  static void SetTranslateEnable(bool value);
+  static bool InternalTranslateEnable() { return internalTranslateEnable_.load(); }
+  static void SetInternalTranslateEnable(bool value) { internalTranslateEnable_.store(value); }
+  static void MakeBuiltInMultiLangTable();
+  static void StartForceTranslation();
+  static void RegistTranslateTable(std::function<void()> loader) { translateTableMethod_ = std::move(loader); }
+  static void RemoveExpiredTranslateCache();
+  static bool IsUSA();
+  static size_t CacheSize() { return cache_.Size(); }
+  // Work of a text-layout cache that must be emptied with the translate
+  // cache when translation is switched (installed by the text layout).
+  static inline std::function<void()> clearLayoutCache_;
+
+  // ---- Base language and queries ----
+  static int32_t Get();
+  static int32_t Get(const java::util::JLocale& locale) { return LanguageIds::BaseLanguageOf(locale, priorityLanguage_); }
+  static bool Japanese() { return Get() == LanguageIds::JAPANESE; }
+  static bool English() { return Get() == LanguageIds::ENGLISH; }
+  static bool JapanesePackage();
+  static Languages GetLanguage() { return LanguageIds::GetLanguage(GetLanguageCode()); }
+  static bool IsJapaneseStyleCalendar() { return LanguageIds::IsJapaneseStyleCalendar(GetLanguageCode()); }
+  static bool IsWakachiStyle() { return LanguageIds::IsWakachiStyle(GetLanguageCode()); }
+  static bool IsJapaneseStyleTextLayout() { return LanguageIds::IsJapaneseStyleTextLayout(GetLanguageCode()); }
+  static bool IsShortWords();
+  static bool IsJoystickEmulation();
+  static bool IsKeyboardEmulation();
+  // The editor's joystick-emulation setting (read once; empty when unset).
+  static String JoystickEmulation();
+  static void ReadJoystickEmulation();
+  static String GetLanguageCode();
+  static String GetFolder(int32_t language) { return language == 0 ? u"Japanese.lproj" : u"English.lproj"; }
+  static String GetFolder() { return GetFolder(Get()); }
+
+  // ---- Hindi ----
+  static String UnicodeToChanakya(const String& text);
+  static bool UnicodeToChanakyaEnable() { return unicodeToChanakyaEnable_.load(); }
+  static void SetUnicodeToChanakyaEnable(bool value) { unicodeToChanakyaEnable_.store(value); }
+
+  // ---- Start-up and switching (LanguageStartup) ----
+  static void Init() { LanguageStartup::Init(); }
+  static void InitStaticFields() { LanguageStartup::InitStaticFields(); }
+  static bool SetLanguagePack(const String& file, const ByteArray& data, bool save) {
+    return LanguageStartup::SetLanguagePack(file, data, save);
+  }
+  static void LoadTranslateTable() { LanguageStartup::LoadTranslateTable(); }
+  static String GetLanguagePackFile() { return LanguageStartup::GetLanguagePackFile(); }
+  static std::vector<LanguageStartup::PackRow> GetSystemLanguagePackFiles() {
+    return LanguageStartup::GetSystemLanguagePackFiles();
+  }
+  static String GetCustomLanguagePackLocation() { return LanguageStartup::GetCustomLanguagePackLocation(); }
+  static std::shared_ptr<LanguageConfig::Settings> GetSettings() { return LanguageStartup::GetSettings(); }
+  static bool IsLanguageSwitch() { return LanguageStartup::IsLanguageSwitch(); }
+  static bool IsLanguageCreate() { return LanguageStartup::IsLanguageCreate(); }
+  static void CheckNewLanguage() { LanguageStartup::CheckNewLanguage(); }
+  static void SetNewLanguageState(int32_t state) { LanguageStartup::SetNewLanguageState(state); }
+  static void SaveNewLanguage() { LanguageStartup::SaveNewLanguage(); }
+  static void DeleteNewLanguage() { LanguageStartup::DeleteNewLanguage(); }
+  static LanguagePackInfo GetLanguagePackInfo(const ByteArray& bytes) { return LangPack::GetLanguagePackInfo(bytes); }
+  static String GetTitle(const String& code) { return LanguageIds::GetTitle(code); }
+
+  // ---- Pack side ----
+  static std::shared_ptr<const PackState> Pack() { return pack_.load(); }
+  static void SetPack(std::shared_ptr<const PackState> pack);
+  static ByteArray ConvertLanguagePack(const String& file, const ByteArray& data);
+  static void SetFormats(std::shared_ptr<const FormatTable> formats) { formats_.store(std::move(formats)); }
+  static std::shared_ptr<const FormatTable> Formats() { return formats_.load(); }
+  // The built-in translate and soft-key tables (widened while a pack is loaded).
+  static std::shared_ptr<const TextRows> BuiltInTranslateRows();
+  static std::shared_ptr<const TextRows> BuiltInSoftLabelRows();
+  static void SetBuiltInRows(TextRows translate, TextRows softlabel);
+  // The program module holding the framework's pack archive (absent: none).
+  static inline std::shared_ptr<const ResourceModule> libraryModule_;
+  static Dictionary GetBuiltInLanguagePack(const String& code, bool jp);
+
+  // Resets the translator's state for a second start in the same process.
+  static void ResetState();
+
+  static inline std::atomic<int32_t> language_{-1};
+  static inline std::atomic<int32_t> priorityLanguage_{-1};
+
+ private:
+  struct ForceRow {
+    std::shared_ptr<const Regex16> pattern;
+    String replacement;
+  };
+  struct MultiLang {
+    String code;
+    Dictionary table;
+  };
+
+  static String CallTranslateText(const String& text, bool tabCheck);
+  static String _translateText(const String& s);
+  static String _translateText2(const String& s, bool force);
+  static std::shared_ptr<const LengthTable> BuiltInTextTable();
+
+  static inline std::atomic<bool> translateEnable_{true};
+  static inline std::atomic<bool> internalTranslateEnable_{true};
+  static inline std::atomic<bool> forceTranslateEnable_{false};
+  static inline std::atomic<bool> unicodeToChanakyaEnable_{true};
+  static inline std::atomic<std::shared_ptr<const LengthTable>> textTable_;
+  static inline std::atomic<std::shared_ptr<const TextRows>> softlabelTable_;
+  static inline std::atomic<std::shared_ptr<const TextRows>> builtInTranslate_;
+  static inline std::atomic<std::shared_ptr<const TextRows>> builtInSoftLabel_;
+  static inline std::atomic<std::shared_ptr<const LengthTable>> builtInTextTable_;
+  static inline std::atomic<std::shared_ptr<const MultiLang>> multiLang_;
+  static inline std::atomic<std::shared_ptr<const Dictionary>> consoleTextTable_;
+  static inline std::atomic<std::shared_ptr<const std::vector<ForceRow>>> forceTranslateTable_;
+  static inline std::atomic<std::shared_ptr<const PackState>> pack_;
+  static inline std::atomic<std::shared_ptr<const FormatTable>> formats_;
+  static inline std::mutex builtInLock_;
+  static inline std::function<void()> translateTableMethod_;
+  static inline TranslateCacheTable cache_;
+  // Guarded by the emulation lock of Language.cpp; absent until read.
+  static inline String JOYSTICK_EMULATION;
+  friend class LanguageStartup;
 };
 
 }  // namespace ardel::stage::util

@@ -3,16 +3,20 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <system_error>
 
 #include "framework/base/Exceptions.h"
 #include "framework/base/Utf.h"
 #include "framework/io/runtime/Log.h"
+#include "framework/io/storage/FileSystem.h"
 
 namespace ardel::platform {
 namespace {
@@ -128,7 +132,37 @@ bool WriteAll(int fd, const std::string& data) {
 
 FilePreferenceStore::FilePreferenceStore(std::filesystem::path folder)
     : folder_(std::move(folder)), file_(folder_ / FILE_NAME) {
+  SweepLeftovers();
   Load();
+}
+
+bool FilePreferenceStore::IsLeftover(const std::string& name) {
+  const std::string prefix = std::string(FILE_NAME) + ".tmp-";
+  if (!name.starts_with(prefix)) return false;
+  const std::string_view rest = std::string_view(name).substr(prefix.size());
+  const auto isTemplateChars = [](std::string_view v) {
+    return v.size() == 6 && std::all_of(v.begin(), v.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+  };
+  // The earlier form without the writer's number: nothing writes it any more.
+  if (isTemplateChars(rest)) return true;
+  // "<process>-XXXXXX": left over when that process no longer runs.
+  const std::size_t dash = rest.find('-');
+  if (dash == std::string_view::npos || dash == 0 || dash > 10 || !isTemplateChars(rest.substr(dash + 1))) return false;
+  const std::string_view digits = rest.substr(0, dash);
+  if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+  return stage::io::FileSystem::ProcessIsGone(std::stoll(std::string(digits)));
+}
+
+void FilePreferenceStore::SweepLeftovers() {
+  std::error_code ec;
+  std::filesystem::directory_iterator it(folder_, ec);
+  for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+    const std::filesystem::path& path = it->path();
+    if (IsLeftover(path.filename().string()) && it->is_regular_file(ec)) {
+      std::error_code ignored;  // a file that stays is swept the next time
+      std::filesystem::remove(path, ignored);
+    }
+  }
 }
 
 std::string FilePreferenceStore::Format(const Values& values) {
@@ -263,7 +297,10 @@ void FilePreferenceStore::Save() {
   std::filesystem::create_directories(folder_, ec);
   if (ec) throw IOException("cannot make the folder " + folder_.string() + ": " + ec.message());
 
-  std::string tmpl = (folder_ / (std::string(FILE_NAME) + ".tmp-XXXXXX")).string();
+  // The writer's process number lets a later opening tell a killed save's
+  // file from one in progress.
+  std::string tmpl =
+      (folder_ / (std::string(FILE_NAME) + ".tmp-" + std::to_string(::getpid()) + "-XXXXXX")).string();
   const int fd = ::mkstemp(tmpl.data());
   if (fd < 0) throw IOException(ErrnoText("cannot create a temporary file in", folder_));
   const std::filesystem::path tmp = tmpl;

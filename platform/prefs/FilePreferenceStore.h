@@ -7,8 +7,10 @@
 // escape "\\", tab, line feed and carriage return as \\ \t \n \r, and a lone
 // surrogate unit as \uXXXX.
 //
-// Save writes a temporary file in the same folder, flushes it to disk and
-// renames it over the file, so a crash leaves the old or the new file whole.
+// Save writes a temporary file in the same folder ("prefs.txt.tmp-<process>-
+// XXXXXX"), flushes it to disk and renames it over the file, so a crash
+// leaves the old or the new file whole. Opening the store removes the
+// temporary files of saves whose process no longer runs, and nothing else.
 // A damaged file found when opening is moved aside (prefs.txt.damaged, or
 // .damaged.1, .2 ...), reported through the log and DamagedCopy(), and the
 // store starts empty; an unreadable file is an I/O error.
@@ -46,8 +48,13 @@ class FilePreferenceStore : public stage::io::MemoryPreferenceStore {
   static std::string Format(const Values& values);
   static Values Parse(const std::string& text);
 
+  // Whether `name` (a file of the store's folder) is a temporary file that a
+  // killed save left behind.
+  static bool IsLeftover(const std::string& name);
+
  private:
   void Load();
+  void SweepLeftovers();
 
   std::filesystem::path folder_;
   std::filesystem::path file_;

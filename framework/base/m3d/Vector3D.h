@@ -12,6 +12,14 @@ class Vector3D {
   float z_ = 0.0f;
 
   Vector3D() = default;
+
+  // The fields of the binary form, in order (framework/base/FieldList.h).
+  template <class V>
+  static void DescribeFields(V& v) {
+    v(u"x_", &Vector3D::x_);
+    v(u"y_", &Vector3D::y_);
+    v(u"z_", &Vector3D::z_);
+  }
   Vector3D(float x, float y, float z) : x_(x), y_(y), z_(z) {}
   Vector3D(const Vector3D&) = default;
   Vector3D& operator=(const Vector3D&) = default;

@@ -26,6 +26,13 @@ class Circle {
   static const Circle Null;
 
   constexpr Circle() = default;
+
+  // The fields of the binary form, in order (framework/base/FieldList.h).
+  template <class V>
+  static void DescribeFields(V& v) {
+    v(u"Position", &Circle::Position);
+    v(u"Radius", &Circle::Radius);
+  }
   constexpr Circle(int32_t x, int32_t y, int32_t h, int32_t radius, bool empty = false)
       : Position(x, y, h), Radius(radius), empty_(empty) {}
   // The point is kept as given, its flag included; the circle is non-empty.
@@ -87,6 +94,13 @@ class CircleF {
   static const CircleF Null;
 
   constexpr CircleF() = default;
+
+  // The fields of the binary form, in order (framework/base/FieldList.h).
+  template <class V>
+  static void DescribeFields(V& v) {
+    v(u"Position", &CircleF::Position);
+    v(u"Radius", &CircleF::Radius);
+  }
   constexpr CircleF(float x, float y, float h, float radius, bool empty = false)
       : Position(x, y, h), Radius(radius), empty_(empty) {}
   constexpr CircleF(const PointF& position, float radius) : Position(position), Radius(radius) {}

@@ -16,6 +16,12 @@ namespace ardel::stage::type {
 class Color {
  public:
   constexpr Color() = default;
+
+  // The fields of the binary form, in order (framework/base/FieldList.h).
+  template <class V>
+  static void DescribeFields(V& v) {
+    v(u"color_", &Color::color_);
+  }
   // The packed value unchanged; also the conversions from int and uint.
   constexpr Color(int32_t argb) : color_(argb) {}
   constexpr Color(uint32_t argb) : color_(static_cast<int32_t>(argb)) {}

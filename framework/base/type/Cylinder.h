@@ -25,6 +25,13 @@ class Cylinder {
   static const Cylinder Null;
 
   constexpr Cylinder() = default;
+
+  // The fields of the binary form, in order (framework/base/FieldList.h).
+  template <class V>
+  static void DescribeFields(V& v) {
+    v(u"Circle", &Cylinder::Circle);
+    v(u"Height", &Cylinder::Height);
+  }
   constexpr Cylinder(int32_t x, int32_t y, int32_t h, int32_t radius, int32_t height, bool empty = false)
       : Circle(x, y, h, radius), Height(height), empty_(empty) {}
   // The circle is kept as given, its flags included; the cylinder is non-empty.
@@ -85,6 +92,13 @@ class CylinderF {
   float Height = 0.0f;
 
   constexpr CylinderF() = default;
+
+  // The fields of the binary form, in order (framework/base/FieldList.h).
+  template <class V>
+  static void DescribeFields(V& v) {
+    v(u"Circle", &CylinderF::Circle);
+    v(u"Height", &CylinderF::Height);
+  }
   constexpr CylinderF(float x, float y, float h, float radius, float height, bool empty = false)
       : Circle(x, y, h, radius), Height(height), empty_(empty) {}
   constexpr CylinderF(const CircleF& circle, float height) : Circle(circle), Height(height) {}

@@ -29,6 +29,12 @@ namespace ardel::stage::type {
 class FixedFloat {
  public:
   constexpr FixedFloat() = default;
+
+  // The fields of the binary form, in order (framework/base/FieldList.h).
+  template <class V>
+  static void DescribeFields(V& v) {
+    v(u"value_", &FixedFloat::value_);
+  }
   // value × 100, formed in 32 bits. Also the conversion of an int.
   FixedFloat(int32_t value) : value_(Formed32(value)) {}
   // value × 100 in single precision, truncated (no 0.1 added).

@@ -21,6 +21,14 @@ class Location {
   static const Location Null;
 
   constexpr Location() = default;
+
+  // The fields of the binary form, in order (framework/base/FieldList.h).
+  template <class V>
+  static void DescribeFields(V& v) {
+    v(u"Xi", &Location::Xi);
+    v(u"Yi", &Location::Yi);
+    v(u"Hi", &Location::Hi);
+  }
   constexpr Location(int32_t xi, int32_t yi, int32_t hi, bool empty = false)
       : Xi(xi), Yi(yi), Hi(hi), empty_(empty) {}
   // A point converts to a location with the same flag.

@@ -24,6 +24,15 @@ class Padding {
   static const Padding Null;
 
   constexpr Padding() = default;
+
+  // The fields of the binary form, in order (framework/base/FieldList.h).
+  template <class V>
+  static void DescribeFields(V& v) {
+    v(u"Left", &Padding::Left);
+    v(u"Top", &Padding::Top);
+    v(u"Right", &Padding::Right);
+    v(u"Bottom", &Padding::Bottom);
+  }
   constexpr Padding(int32_t left, int32_t top, int32_t right, int32_t bottom, bool empty = false)
       : Left(left), Top(top), Right(right), Bottom(bottom), empty_(empty) {}
   // The same margin on all four sides; non-empty.
@@ -81,6 +90,15 @@ class PaddingF {
   static const PaddingF Null;
 
   constexpr PaddingF() = default;
+
+  // The fields of the binary form, in order (framework/base/FieldList.h).
+  template <class V>
+  static void DescribeFields(V& v) {
+    v(u"Left", &PaddingF::Left);
+    v(u"Top", &PaddingF::Top);
+    v(u"Right", &PaddingF::Right);
+    v(u"Bottom", &PaddingF::Bottom);
+  }
   constexpr PaddingF(float left, float top, float right, float bottom, bool empty = false)
       : Left(left), Top(top), Right(right), Bottom(bottom), empty_(empty) {}
   constexpr explicit PaddingF(float all) : PaddingF(all, all, all, all) {}

@@ -32,6 +32,14 @@ class Point {
   static const Point Null;
 
   constexpr Point() = default;
+
+  // The fields of the binary form, in order (framework/base/FieldList.h).
+  template <class V>
+  static void DescribeFields(V& v) {
+    v(u"X", &Point::X);
+    v(u"Y", &Point::Y);
+    v(u"H", &Point::H);
+  }
   constexpr Point(int32_t x, int32_t y, int32_t h, bool empty = false) : X(x), Y(y), H(h), empty_(empty) {}
 
   // Replaces the fields; the flag stays.
@@ -121,6 +129,14 @@ class PointF {
   static const PointF Null;
 
   constexpr PointF() = default;
+
+  // The fields of the binary form, in order (framework/base/FieldList.h).
+  template <class V>
+  static void DescribeFields(V& v) {
+    v(u"X", &PointF::X);
+    v(u"Y", &PointF::Y);
+    v(u"H", &PointF::H);
+  }
   constexpr PointF(float x, float y, float h, bool empty = false) : X(x), Y(y), H(h), empty_(empty) {}
   // From a 3D vector: (v.x, v.z, v.y), the vector's y being the height.
   explicit PointF(const m3d4::util3d::Vector3D& v) : X(v.x_), Y(v.z_), H(v.y_) {}

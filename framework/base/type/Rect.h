@@ -27,6 +27,15 @@ class Rect {
   static const Rect Null;
 
   constexpr Rect() = default;
+
+  // The fields of the binary form, in order (framework/base/FieldList.h).
+  template <class V>
+  static void DescribeFields(V& v) {
+    v(u"X", &Rect::X);
+    v(u"Y", &Rect::Y);
+    v(u"Width", &Rect::Width);
+    v(u"Height", &Rect::Height);
+  }
   constexpr Rect(int32_t x, int32_t y, int32_t width, int32_t height, bool empty = false)
       : X(x), Y(y), Width(width), Height(height), empty_(empty) {}
 
@@ -100,6 +109,15 @@ class RectF {
   static const RectF Null;
 
   constexpr RectF() = default;
+
+  // The fields of the binary form, in order (framework/base/FieldList.h).
+  template <class V>
+  static void DescribeFields(V& v) {
+    v(u"X", &RectF::X);
+    v(u"Y", &RectF::Y);
+    v(u"Width", &RectF::Width);
+    v(u"Height", &RectF::Height);
+  }
   constexpr RectF(float x, float y, float width, float height, bool empty = false)
       : X(x), Y(y), Width(width), Height(height), empty_(empty) {}
 

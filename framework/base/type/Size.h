@@ -18,6 +18,13 @@ class SizeF {
   float Height = 0.0f;
 
   constexpr SizeF() = default;
+
+  // The fields of the binary form, in order (framework/base/FieldList.h).
+  template <class V>
+  static void DescribeFields(V& v) {
+    v(u"Width", &SizeF::Width);
+    v(u"Height", &SizeF::Height);
+  }
   constexpr SizeF(float width, float height, bool empty = false) : Width(width), Height(height), empty_(empty) {}
 
   void Set(float width, float height) {
@@ -56,6 +63,13 @@ class Size {
   static const Size Null;
 
   constexpr Size() = default;
+
+  // The fields of the binary form, in order (framework/base/FieldList.h).
+  template <class V>
+  static void DescribeFields(V& v) {
+    v(u"Width", &Size::Width);
+    v(u"Height", &Size::Height);
+  }
   constexpr Size(int32_t width, int32_t height, bool empty = false) : Width(width), Height(height), empty_(empty) {}
 
   void Set(int32_t width, int32_t height) {

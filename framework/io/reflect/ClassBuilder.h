@@ -8,10 +8,12 @@
 //       .Register();
 //
 // Members keep the order in which they are added (the declaration order that
-// snapshots and the service setup walk). A class's static settings kept in a
-// FieldTable (framework/base/FieldTable.h) are added at once with
-// StaticFields. Instance members reach objects whose run-time type is
-// exactly C (the registry finds an object's class by that type).
+// snapshots and the service setup walk). A class that lists its fields once
+// (framework/base/FieldList.h) adds them all with DescribedFields; static
+// settings kept in a FieldTable (framework/io/reflect/FieldTable.h) are
+// added at once with StaticFields. Instance members reach objects whose
+// run-time type is exactly C (the registry finds an object's class by that
+// type).
 #pragma once
 
 #include <functional>
@@ -19,8 +21,9 @@
 #include <type_traits>
 #include <utility>
 
-#include "framework/base/FieldTable.h"
+#include "framework/base/FieldList.h"
 #include "framework/io/reflect/ClassRegistry.h"
+#include "framework/io/reflect/FieldTable.h"
 
 namespace ardel::stage::util {
 
@@ -72,20 +75,22 @@ class ClassBuilder {
     return AddField(std::move(name), TypeOf<T>(), true, std::move(flags), std::move(get), std::move(set));
   }
 
-  // Every entry of a field table as a static field, public as the entry says.
+  // Every entry of a field table as a static field, with the entry's flags.
   ClassBuilder& StaticFields(const FieldTable& table) {
     for (const FieldEntry& e : table.Entries()) {
-      MemberFlags flags;
-      flags.isPublic = e.IsPublic();
-      switch (e.Type()) {
-        case FieldType::Bool: StaticField(e.Name(), &e.Value<bool>(), flags); break;
-        case FieldType::Int32: StaticField(e.Name(), &e.Value<int32_t>(), flags); break;
-        case FieldType::String: StaticField(e.Name(), &e.Value<String>(), flags); break;
-        case FieldType::StringArray: StaticField(e.Name(), &e.Value<Array<String>>(), flags); break;
-        case FieldType::BoolArray: StaticField(e.Name(), &e.Value<Array<bool>>(), flags); break;
-        case FieldType::ByteArray: StaticField(e.Name(), &e.Value<ByteArray>(), flags); break;
-      }
+      ReflectedField::Getter get = [e](void*) { return e.Get(); };
+      ReflectedField::Setter set;
+      if (!e.Flags().readOnly) set = [e](void*, const Object& v) { e.Set(v); };
+      AddField(e.Name(), e.Type(), true, e.Flags(), std::move(get), std::move(set));
     }
+    return *this;
+  }
+
+  // Every field that C lists (C::DescribeFields, its base classes' fields
+  // included), instance and static, with the flags of the list.
+  ClassBuilder& DescribedFields() {
+    Add add{*this};
+    VisitFields<C>(add);
     return *this;
   }
 
@@ -145,6 +150,18 @@ class ClassBuilder {
   const ReflectedType& Register() { return ClassRegistry::Instance().Register(type_); }
 
  private:
+  struct Add {
+    ClassBuilder& builder;
+    template <class V, class B>
+    void operator()(const char16_t* name, V B::*member, const MemberFlags& flags = {}) {
+      builder.Field(String(name), static_cast<V C::*>(member), flags);
+    }
+    template <class V>
+    void operator()(const char16_t* name, V* address, const MemberFlags& flags = {}) {
+      builder.StaticField(String(name), address, flags);
+    }
+  };
+
   ClassBuilder& AddField(String name, const TypeDesc& type, bool isStatic, MemberFlags flags,
                          ReflectedField::Getter get, ReflectedField::Setter set) {
     type_->fields_.push_back(std::make_unique<ReflectedField>(type_.get(), std::move(name), type, isStatic,

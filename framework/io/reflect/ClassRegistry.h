@@ -25,6 +25,7 @@
 
 #include "framework/base/Array.h"
 #include "framework/base/Exceptions.h"
+#include "framework/base/FieldList.h"
 #include "framework/base/String.h"
 #include "framework/io/reflect/ObjectRef.h"
 #include "framework/io/reflect/TypeDesc.h"
@@ -36,41 +37,10 @@ ARDEL_EXCEPTION_KIND(MissingMemberException, Exception)
 
 class ReflectedType;
 
-// A mark on a field, read by the code that looks for it (derive from this).
-class FieldMark {
- public:
-  virtual ~FieldMark() = default;
-};
-
-// What a field, property or method is besides its type and accessor.
-// Public, writable and unmarked by default: MemberFlags().NonPublic().Marked(m).
-struct MemberFlags {
-  bool isPublic = true;
-  bool readOnly = false;
-  bool constant = false;
-  std::vector<std::shared_ptr<const FieldMark>> marks;
-
-  MemberFlags NonPublic() const {
-    MemberFlags f = *this;
-    f.isPublic = false;
-    return f;
-  }
-  MemberFlags ReadOnly() const {
-    MemberFlags f = *this;
-    f.readOnly = true;
-    return f;
-  }
-  MemberFlags Constant() const {
-    MemberFlags f = *this;
-    f.constant = true;
-    return f;
-  }
-  MemberFlags Marked(std::shared_ptr<const FieldMark> mark) const {
-    MemberFlags f = *this;
-    f.marks.push_back(std::move(mark));
-    return f;
-  }
-};
+// The marks and flags of fields are those of the field lists
+// (framework/base/FieldList.h).
+using ardel::FieldMark;
+using ardel::MemberFlags;
 
 class ReflectedField {
  public:
@@ -90,6 +60,9 @@ class ReflectedField {
   bool IsPublic() const noexcept { return flags_.isPublic; }
   bool IsReadOnly() const noexcept { return flags_.readOnly; }
   bool IsConstant() const noexcept { return flags_.constant; }
+  // Part of the object's saved form (MemberFlags::NotSaved).
+  bool IsSaved() const noexcept { return flags_.saved; }
+  const MemberFlags& Flags() const noexcept { return flags_; }
 
   // The first mark of kind M, or nullptr.
   template <class M>

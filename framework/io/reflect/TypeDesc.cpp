@@ -1,8 +1,46 @@
 #include "framework/io/reflect/TypeDesc.h"
 
+#include <mutex>
+#include <utility>
+#include <vector>
+
 #include "framework/io/serial/TypeName.h"
 
 namespace ardel::stage::util {
+
+namespace {
+
+std::mutex& TypesLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+std::vector<std::pair<String, const TypeDesc*>>& Types() {
+  static std::vector<std::pair<String, const TypeDesc*>> types;
+  return types;
+}
+
+}  // namespace
+
+void TypeDesc::RegisterType(const TypeDesc& type, const String& fullName) {
+  RegisterTypeName(type.Type(), fullName);
+  std::lock_guard<std::mutex> hold(TypesLock());
+  for (auto& entry : Types()) {
+    if (entry.first == fullName) {
+      entry.second = &type;
+      return;
+    }
+  }
+  Types().emplace_back(fullName, &type);
+}
+
+const TypeDesc* TypeDesc::Find(const String& fullName) {
+  std::lock_guard<std::mutex> hold(TypesLock());
+  for (const auto& entry : Types()) {
+    if (entry.first == fullName) return entry.second;
+  }
+  return nullptr;
+}
 
 String ShortTypeName(const std::type_info& type) {
   std::string name = DemangledTypeName(type);

@@ -6,15 +6,176 @@
 // Afterwards the fields are read without locks from every thread; only a few
 // flags are switched at run time by the parts that own them.
 //
-// The game declares its settings as a FieldTable (framework/base/FieldTable.h)
-// whose entries carry the framework's field names.
+// The fields are listed once (ARDEL_CONFIG_FIELDS); Fields() is their named
+// table. The game declares its settings the same way in its own class (a
+// list macro and ARDEL_STATIC_FIELDS, framework/base/FieldList.h) under the
+// framework's field names, and the shell hands FieldTable::Of<thatClass>()
+// to Create.
 #pragma once
 
 #include <cstdint>
 
 #include "framework/base/Array.h"
-#include "framework/base/FieldTable.h"
+#include "framework/base/FieldList.h"
 #include "framework/base/String.h"
+
+namespace ardel {
+class FieldTable;
+}  // namespace ardel
+
+// Every field of the configuration, once, in declaration order:
+// X(access, type, name, framework default). ARDEL_STATIC_FIELDS declares them
+// in Config and lists them for Fields() (framework/base/FieldList.h).
+#define ARDEL_CONFIG_FIELDS(X) \
+  X(public, int32_t, APPLI_TYPE, APPLITYPE_ANDROID) \
+  X(public, int32_t, BUILD_TYPE, BUILDTYPE_NORMAL) \
+  X(public, int32_t, APPLI_VERSION, 100) \
+  X(public, bool, DEBUG, true) \
+  X(public, bool, PTW, false) \
+  X(public, bool, POST_MARK, true) \
+  X(public, bool, USE_HEAP_STORAGE, true) \
+  X(public, bool, USE_MEMORY, true) \
+  X(public, bool, USE_MEXA_UNIT1, true) \
+  X(public, bool, COUNT_ENABLE, true) \
+  X(public, bool, PRINT, true) \
+  X(public, bool, USE_UNUSE_CHECK, true) \
+  X(public, bool, NUMPADCONTROL, false) \
+  X(public, bool, FAST_BRIGHTNESS, true) \
+  X(public, int32_t, LANGUAGE, -1) \
+  X(public, bool, TRANSLATE, true) \
+  X(public, bool, STAGE_EDITOR, true) \
+  /* Ad view unit; a placeholder, the game sets its own (empty). */ \
+  X(public, String, AD_UNIT_ID, u"ad-unit-placeholder") \
+  X(public, int32_t, AD_SIZE, 0) \
+  X(public, int32_t, AD_LOCATION, 1) \
+  X(public, bool, FULLSCREEN, false) \
+  X(public, bool, ICLOUD, false) \
+  X(public, bool, ICLOUD_V2, false) \
+  X(public, bool, LOCALIZE_FONT_SCALE, true) \
+  X(public, bool, LOWDEPTH_TEST, false) \
+  X(public, bool, LANDSCAPE_GAME, false) \
+  X(public, bool, MULTI_USER_ENABLE, false) \
+  X(public, bool, SAVEDATA_LOCALIZE, false) \
+  X(public, String, ROOT_FOLDER, u"") \
+  X(public, bool, MULTIPLE_PACKAGE, false) \
+  X(public, bool, FRAMEWORK, false) \
+  X(public, bool, MU_VC_APPEND_JA, false) \
+  X(public, bool, FAST_LOADER, false) \
+  X(public, bool, HTTPS, false) \
+  X(public, bool, CLOCK_RECEIVER_ENABLE, true) \
+  X(public, bool, GOOGLE_PLAY_SERVICES, true) \
+  X(public, bool, JUMP_TO_PLAY_STORE, false) \
+  X(public, int32_t, SPLASH, -1) \
+  X(public, bool, SCREEN_ROTATION, false) \
+  X(public, bool, ASIA_FONT_SCALE, false) \
+  X(public, bool, LANG_EN_ENABLE, true) \
+  X(public, bool, LANG_CN_ENABLE, true) \
+  X(public, bool, LANG_TW_ENABLE, true) \
+  X(public, bool, LANG_HK_ENABLE, false) \
+  X(public, bool, LANG_KR_ENABLE, true) \
+  X(public, bool, LANG_TH_ENABLE, true) \
+  X(public, bool, LANG_FR_ENABLE, true) \
+  X(public, bool, LANG_DE_ENABLE, true) \
+  X(public, bool, LANG_IT_ENABLE, true) \
+  X(public, bool, LANG_ES_ENABLE, true) \
+  X(public, bool, LANG_PT_ENABLE, true) \
+  X(public, bool, LANG_RU_ENABLE, true) \
+  X(public, bool, LANG_AR_ENABLE, true) \
+  X(public, bool, LANG_HI_ENABLE, true) \
+  X(public, bool, LANG_TR_ENABLE, true) \
+  X(public, bool, LANG_ID_ENABLE, true) \
+  X(public, bool, USE_STEAM, false) \
+  X(public, bool, USE_FORMEDITOR, false) \
+  X(public, String, MAINPRODUCT_ID, u"") \
+  X(public, bool, USE_ADVERTISING_ID, false) \
+  X(public, String, BUILD_TIMESTAMP, u"") \
+  X(public, bool, PURCHASE_CONSUMABLE, false) \
+  X(public, int32_t, TOUCH_EFFECT_FPS, 0) \
+  X(public, int32_t, SAFEAREA_TYPE_BOTTOM, SAFEAREA_B_NONE) \
+  X(public, bool, LOG_COMPRESS, true) \
+  X(public, bool, LOG_TAPJOY, true) \
+  X(public, bool, LOG_STORE, true) \
+  /* Request addresses are logged while PRINT is set, with their query and */ \
+  /* access tokens removed (Log::RedactUrl). */ \
+  X(public, bool, TRACE_URL, true) \
+  X(public, bool, DEBUG_UID, true) \
+  /* The fixed 12-character user identifier; a placeholder the build replaces. */ \
+  X(public, String, UID, u"000000000000") \
+  X(public, bool, ADMOB_ENABLE, false) \
+  X(public, bool, DEBUG_CMD, true) \
+  X(public, bool, DEBUG_SEND_SC, false) \
+  X(public, bool, DEBUG_CMD_DEV, true) \
+  X(public, bool, SHOW_DEBUG, true) \
+  X(public, bool, SHOW_FPS, true) \
+  X(public, bool, SHOW_MEM, false) \
+  X(public, bool, MUTE_SE, true) \
+  X(public, bool, FPS_UNLIMITED, false) \
+  X(public, bool, SHOW_GUIDEPOINT, true) \
+  X(public, bool, DEBUG_SLOW, true) \
+  X(public, bool, DEBUG_FAST, true) \
+  X(public, bool, DEBUG_MONEYUP, true) \
+  X(public, bool, JOYSTICK_ENABLE, false) \
+  X(public, String, ARDEL_ACOUNT_SERVER, String(u"https://") + ACCOUNT_HOST_DEVELOPMENT + u"/web/") \
+  X(public, String, NUMB_SERVER, String(u"https://") + CLOUD_HOST_DEVELOPMENT + u"/ncmb/") \
+  X(public, String, ARDEL_NOTIFICATION_SERVER, \
+    String(u"https://") + SERVICE_HOST_DEVELOPMENT + u"/android/notification/cgi/") \
+  X(public, String, OLD_SAVENAME, u"") \
+  /* Per-frame drawing counters, kept by the drawing layer while COUNT_ENABLE. */ \
+  X(public, int32_t, drawImageCount_, 0) \
+  X(public, int32_t, drawStringCount_, 0) \
+  X(public, int32_t, drawShapeCount_, 0) \
+  X(public, int32_t, drawImageArea_, 0) \
+  X(public, int32_t, drawSourceImageArea_, 0) \
+  X(public, int32_t, createImageArea_, 0) \
+  /* Frame counter of the picture cache's expiry. */ \
+  X(public, int32_t, checkCount_, 0) \
+  X(public, int32_t, PID, 25) \
+  X(public, String, PID_NAME, u"cGlk") \
+  X(public, String, CGI_COMMON_QUERY, {}) \
+  /* A placeholder; the game sets its own name. */ \
+  X(public, String, APPLI_NAME, u"ardelapp") \
+  X(public, String, APPLI_TITLE, u"") \
+  X(public, String, OUTPUT_CSV_NAME, u"output") \
+  X(public, String, URL_RANKING, {}) \
+  X(public, String, URL_REGIST_SCORE, {}) \
+  X(public, String, URL_GET_SCORE, {}) \
+  X(public, String, URL_DATA, {}) \
+  X(public, String, URL_SITE, {}) \
+  X(public, String, URL_VERSIONUP, {}) \
+  X(public, String, URL_SP, {}) \
+  X(public, String, URL_PACKAGE, {}) \
+  X(public, String, URL_REVIEW, {}) \
+  X(public, String, URL_PHP, {}) \
+  X(public, bool, INTERNET, true) \
+  X(public, bool, GUI_INPUTPANEL, false) \
+  X(public, bool, GUI_DIALOG, false) \
+  X(public, bool, FORM_LANGUAGESELECT, false) \
+  X(public, bool, SPOUT_SWITCH, false) \
+  X(public, String, CSV_ID, u"") \
+  X(public, String, CSV_NAMES, u"") \
+  X(public, int32_t, RATING_CERTIFICATION, RATINGCERT_CERO) \
+  /* Target platform found in the editor; -1 none. */ \
+  X(private, int32_t, editorPlatform_, -1) \
+  /* Fields that Create does not copy into a hosted game. */ \
+  X(public, Array<String>, SKIP_OVERRIDE_STATIC_FIELD_NAMES, \
+    (Array<String>{ \
+      u"DEBUG", u"PTW", u"COUNT_ENABLE", u"PRINT", u"USE_UNUSE_CHECK", u"NUMPADCONTROL", u"STAGE_EDITOR", \
+      u"AD_UNIT_ID", u"DEBUG_CMD", u"DEBUG_SEND_SC", u"DEBUG_CMD_DEV", u"SHOW_DEBUG", u"SHOW_FPS", u"SHOW_MEM", \
+      u"MUTE_SE", u"FPS_UNLIMITED", u"SHOW_GUIDEPOINT", u"DEBUG_SLOW", u"DEBUG_FAST", u"DEBUG_MONEYUP", u"MU_VC_APPEND_JA" \
+    })) \
+  /* Cached result of CheckVRAM. */ \
+  X(private, Array<bool>, checkVRAM_result, {}) \
+  /* Cached device platform text. */ \
+  X(private, String, platform_, {}) \
+  /* The portal's access token, the path segment of the package address */ \
+  /* (Init); a placeholder the build replaces. */ \
+  X(public, String, PORTAL_TOKEN, u"XXXXXXXX") \
+  /* The global record key that the game's start-up installs with */ \
+  /* Encrypter::SetEncryptionKey; nothing else reads it. */ \
+  X(public, ByteArray, RECORD_KEY, DefaultRecordKey()) \
+  /* The key that scrambles app-to-app payloads (IntentUtil); every app of an */ \
+  /* exchange must use the same one. */ \
+  X(public, ByteArray, INTENT_KEY, DefaultIntentKey()) \
 
 namespace ardel::stage {
 
@@ -72,149 +233,8 @@ class Config {
   // The default of INTENT_KEY (IntentUtil::DEFAULT_INTENT_KEY).
   static ByteArray DefaultIntentKey();
 
-  // ---- Fields, in declaration order ----
-  static inline int32_t APPLI_TYPE = APPLITYPE_ANDROID;
-  static inline int32_t BUILD_TYPE = BUILDTYPE_NORMAL;
-  static inline int32_t APPLI_VERSION = 100;
-  static inline bool DEBUG = true;
-  static inline bool PTW = false;
-  static inline bool POST_MARK = true;
-  static inline bool USE_HEAP_STORAGE = true;
-  static inline bool USE_MEMORY = true;
-  static inline bool USE_MEXA_UNIT1 = true;
-  static inline bool COUNT_ENABLE = true;
-  static inline bool PRINT = true;
-  static inline bool USE_UNUSE_CHECK = true;
-  static inline bool NUMPADCONTROL = false;
-  static inline bool FAST_BRIGHTNESS = true;
-  static inline int32_t LANGUAGE = -1;
-  static inline bool TRANSLATE = true;
-  static inline bool STAGE_EDITOR = true;
-  // Ad view unit; a placeholder, the game sets its own (empty).
-  static inline String AD_UNIT_ID = u"ad-unit-placeholder";
-  static inline int32_t AD_SIZE = 0;
-  static inline int32_t AD_LOCATION = 1;
-  static inline bool FULLSCREEN = false;
-  static inline bool ICLOUD = false;
-  static inline bool ICLOUD_V2 = false;
-  static inline bool LOCALIZE_FONT_SCALE = true;
-  static inline bool LOWDEPTH_TEST = false;
-  static inline bool LANDSCAPE_GAME = false;
-  static inline bool MULTI_USER_ENABLE = false;
-  static inline bool SAVEDATA_LOCALIZE = false;
-  static inline String ROOT_FOLDER = u"";
-  static inline bool MULTIPLE_PACKAGE = false;
-  static inline bool FRAMEWORK = false;
-  static inline bool MU_VC_APPEND_JA = false;
-  static inline bool FAST_LOADER = false;
-  static inline bool HTTPS = false;
-  static inline bool CLOCK_RECEIVER_ENABLE = true;
-  static inline bool GOOGLE_PLAY_SERVICES = true;
-  static inline bool JUMP_TO_PLAY_STORE = false;
-  static inline int32_t SPLASH = -1;
-  static inline bool SCREEN_ROTATION = false;
-  static inline bool ASIA_FONT_SCALE = false;
-  static inline bool LANG_EN_ENABLE = true;
-  static inline bool LANG_CN_ENABLE = true;
-  static inline bool LANG_TW_ENABLE = true;
-  static inline bool LANG_HK_ENABLE = false;
-  static inline bool LANG_KR_ENABLE = true;
-  static inline bool LANG_TH_ENABLE = true;
-  static inline bool LANG_FR_ENABLE = true;
-  static inline bool LANG_DE_ENABLE = true;
-  static inline bool LANG_IT_ENABLE = true;
-  static inline bool LANG_ES_ENABLE = true;
-  static inline bool LANG_PT_ENABLE = true;
-  static inline bool LANG_RU_ENABLE = true;
-  static inline bool LANG_AR_ENABLE = true;
-  static inline bool LANG_HI_ENABLE = true;
-  static inline bool LANG_TR_ENABLE = true;
-  static inline bool LANG_ID_ENABLE = true;
-  static inline bool USE_STEAM = false;
-  static inline bool USE_FORMEDITOR = false;
-  static inline String MAINPRODUCT_ID = u"";
-  static inline bool USE_ADVERTISING_ID = false;
-  static inline String BUILD_TIMESTAMP = u"";
-  static inline bool PURCHASE_CONSUMABLE = false;
-  static inline int32_t TOUCH_EFFECT_FPS = 0;
-  static inline int32_t SAFEAREA_TYPE_BOTTOM = SAFEAREA_B_NONE;
-  static inline bool LOG_COMPRESS = true;
-  static inline bool LOG_TAPJOY = true;
-  static inline bool LOG_STORE = true;
-  // Request addresses are logged while PRINT is set, with their query and
-  // access tokens removed (Log::RedactUrl).
-  static inline bool TRACE_URL = true;
-  static inline bool DEBUG_UID = true;
-  // The fixed 12-character user identifier; a placeholder the build replaces.
-  static inline String UID = u"000000000000";
-  static inline bool ADMOB_ENABLE = false;
-  static inline bool DEBUG_CMD = true;
-  static inline bool DEBUG_SEND_SC = false;
-  static inline bool DEBUG_CMD_DEV = true;
-  static inline bool SHOW_DEBUG = true;
-  static inline bool SHOW_FPS = true;
-  static inline bool SHOW_MEM = false;
-  static inline bool MUTE_SE = true;
-  static inline bool FPS_UNLIMITED = false;
-  static inline bool SHOW_GUIDEPOINT = true;
-  static inline bool DEBUG_SLOW = true;
-  static inline bool DEBUG_FAST = true;
-  static inline bool DEBUG_MONEYUP = true;
-  static inline bool JOYSTICK_ENABLE = false;
-  static inline String ARDEL_ACOUNT_SERVER = String(u"https://") + ACCOUNT_HOST_DEVELOPMENT + u"/web/";
-  static inline String NUMB_SERVER = String(u"https://") + CLOUD_HOST_DEVELOPMENT + u"/ncmb/";
-  static inline String ARDEL_NOTIFICATION_SERVER =
-      String(u"https://") + SERVICE_HOST_DEVELOPMENT + u"/android/notification/cgi/";
-  static inline String OLD_SAVENAME = u"";
-  // Per-frame drawing counters, kept by the drawing layer while COUNT_ENABLE.
-  static inline int32_t drawImageCount_ = 0;
-  static inline int32_t drawStringCount_ = 0;
-  static inline int32_t drawShapeCount_ = 0;
-  static inline int32_t drawImageArea_ = 0;
-  static inline int32_t drawSourceImageArea_ = 0;
-  static inline int32_t createImageArea_ = 0;
-  // Frame counter of the picture cache's expiry.
-  static inline int32_t checkCount_ = 0;
-  static inline int32_t PID = 25;
-  static inline String PID_NAME = u"cGlk";
-  static inline String CGI_COMMON_QUERY;
-  // A placeholder; the game sets its own name.
-  static inline String APPLI_NAME = u"ardelapp";
-  static inline String APPLI_TITLE = u"";
-  static inline String OUTPUT_CSV_NAME = u"output";
-  static inline String URL_RANKING;
-  static inline String URL_REGIST_SCORE;
-  static inline String URL_GET_SCORE;
-  static inline String URL_DATA;
-  static inline String URL_SITE;
-  static inline String URL_VERSIONUP;
-  static inline String URL_SP;
-  static inline String URL_PACKAGE;
-  static inline String URL_REVIEW;
-  static inline String URL_PHP;
-  static inline bool INTERNET = true;
-  static inline bool GUI_INPUTPANEL = false;
-  static inline bool GUI_DIALOG = false;
-  static inline bool FORM_LANGUAGESELECT = false;
-  static inline bool SPOUT_SWITCH = false;
-  static inline String CSV_ID = u"";
-  static inline String CSV_NAMES = u"";
-  static inline int32_t RATING_CERTIFICATION = RATINGCERT_CERO;
-  // Fields that Create does not copy into a hosted game.
-  static inline Array<String> SKIP_OVERRIDE_STATIC_FIELD_NAMES = {
-      u"DEBUG",     u"PTW",           u"COUNT_ENABLE",    u"PRINT",      u"USE_UNUSE_CHECK", u"NUMPADCONTROL",
-      u"STAGE_EDITOR", u"AD_UNIT_ID", u"DEBUG_CMD",       u"DEBUG_SEND_SC", u"DEBUG_CMD_DEV", u"SHOW_DEBUG",
-      u"SHOW_FPS",  u"SHOW_MEM",      u"MUTE_SE",         u"FPS_UNLIMITED", u"SHOW_GUIDEPOINT", u"DEBUG_SLOW",
-      u"DEBUG_FAST", u"DEBUG_MONEYUP", u"MU_VC_APPEND_JA"};
-  // The portal's access token, the path segment of the package address
-  // (Init); a placeholder the build replaces.
-  static inline String PORTAL_TOKEN = u"XXXXXXXX";
-  // The global record key that the game's start-up installs with
-  // Encrypter::SetEncryptionKey; nothing else reads it.
-  static inline ByteArray RECORD_KEY = DefaultRecordKey();
-  // The key that scrambles app-to-app payloads (IntentUtil); every app of an
-  // exchange must use the same one.
-  static inline ByteArray INTENT_KEY = DefaultIntentKey();
+  // ---- Fields, in declaration order (ARDEL_CONFIG_FIELDS above) ----
+  ARDEL_STATIC_FIELDS(ARDEL_CONFIG_FIELDS)
 
   // ---- Operations ----
 
@@ -252,14 +272,6 @@ class Config {
   // Restores every field to its framework default (for tests and tools that
   // run several configurations in one process).
   static void ResetToDefaults();
-
- private:
-  // Target platform found in the editor; -1 none.
-  static inline int32_t editorPlatform_ = -1;
-  // Cached result of CheckVRAM.
-  static inline Array<bool> checkVRAM_result;
-  // Cached device platform text.
-  static inline String platform_;
 };
 
 }  // namespace ardel::stage

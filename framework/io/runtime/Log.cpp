@@ -63,13 +63,13 @@ String Log::Info(const String& text, const std::exception* exception) {
   String line = GetThrowableLog(text, exception);
   if (Config::PRINT) {
     if (!line.IsNull()) Emit(line);
-    if (exception) Emit(ExceptionText(*exception));
+    if (exception) Emit(FullExceptionText(*exception));
   }
   return line.IsNull() ? String::Empty() : line;
 }
 
 String Log::Info(const std::exception* exception) {
-  if (Config::PRINT && exception) Emit(ExceptionText(*exception));
+  if (Config::PRINT && exception) Emit(FullExceptionText(*exception));
   return String::Empty();
 }
 
@@ -83,7 +83,7 @@ String Log::Error(const String& text, const std::exception* exception) {
 String Log::Error(const std::exception* exception) {
   Info(exception);
   std::shared_ptr<LogListener> l = listener.load();
-  if (l && exception) l->OnRecvLog(ExceptionText(*exception));
+  if (l && exception) l->OnRecvLog(FullExceptionText(*exception));
   return String::Empty();
 }
 
@@ -96,6 +96,15 @@ String Log::ExceptionText(const std::exception& exception) {
     message = String::FromUtf8(exception.what());
   }
   return message.IsNullOrEmpty() ? type : type + u": " + message;
+}
+
+String Log::FullExceptionText(const std::exception& exception) {
+  String text = ExceptionText(exception);
+  const auto* own = dynamic_cast<const ardel::Exception*>(&exception);
+  if (own == nullptr || own->Stack().Empty()) return text;
+  std::string stack = own->Stack().ToText();  // symbolised only now
+  while (!stack.empty() && stack.back() == '\n') stack.pop_back();
+  return stack.empty() ? text : text + u"\n" + String::FromUtf8(stack);
 }
 
 String Log::GetThrowableName(const std::exception* exception) {

@@ -62,7 +62,8 @@ class Log {
   // there is one) and then the exception's full text as a second entry.
   // Answers the line, or the empty text when there is none.
   static String Info(const String& text, const std::exception* exception = nullptr);
-  // With PRINT and an exception: its full text. Answers the empty text.
+  // With PRINT and an exception: its full text (FullExceptionText).
+  // Answers the empty text.
   static String Info(const std::exception* exception);
   // As Info, then the line goes to the listener (also with PRINT off).
   static String Error(const String& text, const std::exception* exception = nullptr);
@@ -74,8 +75,12 @@ class Log {
   // Installs the host's debug log; absent: standard error, one line per entry.
   static void SetDebugLogSink(std::shared_ptr<DebugLogSink> sink) { sink_.store(std::move(sink)); }
 
-  // The full text of an exception: its type, ": " and its message.
+  // The text of an exception: its type, ": " and its message.
   static String ExceptionText(const std::exception& exception);
+  // The full log text: ExceptionText, then for a framework exception the
+  // stack where it was made, one "   at ..." line per frame after a line
+  // feed. Info and Error write this form.
+  static String FullExceptionText(const std::exception& exception);
   // A request address fit for the log: without its query and fragment, and
   // with the portal token (Config::PORTAL_TOKEN) of its path as "***".
   static String RedactUrl(const String& url);

@@ -79,4 +79,74 @@ void StageUtil::SetStageVersion(const String& version) {
   checkStageVersionCache.clear();
 }
 
+String StageUtil::bundleIdentifier() {
+  return CheckStageVersion(u"5.6.4") ? buildSettings_.applicationIdentifier : buildSettings_.bundleIdentifier;
+}
+
+void StageUtil::SetBundleIdentifier(const String& value) {
+  (CheckStageVersion(u"5.6.4") ? buildSettings_.applicationIdentifier : buildSettings_.bundleIdentifier) = value;
+}
+
+bool StageUtil::showStageSplashScreen() {
+  return CheckStageVersion(u"5.6.4") ? buildSettings_.splashScreenShow : buildSettings_.playerShowSplashScreen;
+}
+
+void StageUtil::SetShowStageSplashScreen(bool value) {
+  (CheckStageVersion(u"5.6.4") ? buildSettings_.splashScreenShow : buildSettings_.playerShowSplashScreen) = value;
+}
+
+void StageUtil::SetiPhoneBundleIdentifier(const String& value) {
+  if (CheckStageVersion(u"5.6.4")) {
+    buildSettings_.groupIdentifier[4] = value;
+  } else {
+    buildSettings_.iPhoneBundleIdentifier = value;
+  }
+}
+
+String StageUtil::AndroidBundleIdentifier() {
+  if (!CheckStageVersion(u"5.6.4")) return buildSettings_.bundleIdentifier;
+  auto it = buildSettings_.groupIdentifier.find(7);
+  return it == buildSettings_.groupIdentifier.end() ? String::Empty() : it->second;
+}
+
+void StageUtil::SetScriptingBackend(int32_t targetGroup, int32_t scriptingImplementation) {
+  if (CheckStageVersion(u"5.6.4")) {
+    buildSettings_.scriptingBackend[targetGroup] = scriptingImplementation;
+  } else {
+    buildSettings_.scriptingBackendProperty[targetGroup] = scriptingImplementation;
+  }
+}
+
+void StageUtil::SetAndroidArchitecture(int32_t architecture) {
+  if (CheckStageVersion(u"2018.1.0")) buildSettings_.androidTargetArchitectures = architecture;
+}
+
+void StageUtil::SwitchActiveBuildTarget(int32_t buildTarget) {
+  buildSettings_.activeBuildTarget = buildTarget;
+  if (!CheckStageVersion(u"5.6.4")) return;
+  int32_t group = -1;
+  switch (buildTarget) {
+    case 38: group = 27; break;
+    case 13: group = 7; break;
+    case 9: group = 4; break;
+    default: break;
+  }
+  buildSettings_.activeBuildTargetGroup = group;
+}
+
+void StageUtil::SetiPhoneTargetOSVersion(int32_t targetGroup, int32_t osVersion) {
+  (void)targetGroup;
+  if (CheckStageVersion(u"5.6.4")) {
+    buildSettings_.iOSTargetOSVersionString = osVersion == 24 ? u"7.0" : u"8.0";
+  } else {
+    buildSettings_.iOSTargetOSVersion = osVersion;
+  }
+}
+
+bool StageUtil::SetArchitecture(int32_t targetGroup, int32_t architecture) {
+  if (!CheckStageVersion(u"5.6.4")) return false;
+  buildSettings_.architecture[targetGroup] = architecture;
+  return true;
+}
+
 }  // namespace ardel::stage::util

@@ -78,7 +78,11 @@ class UiThread {
 
  private:
   static void AwaitTask(const UiTask& task) {
-    while (!task.finished.load()) java::lang::JThread::Sleep(1);
+    {
+      // Blocked for the whole wait, not only inside each sleep.
+      java::lang::JThread::Waiting blocked;
+      while (!task.finished.load()) java::lang::JThread::Sleep(1);
+    }
     if (task.error) std::rethrow_exception(task.error);
   }
 

@@ -2,7 +2,8 @@
 // themselves: a big-endian int32 count, then that many ints or strings in the
 // serializer's forms. Reading stores value i at index i while i is below the
 // length, reads and drops the rest, and leaves the elements after the stored
-// count as they were; a failure keeps the values read before it.
+// count as they were; a failure (the data ends early) keeps the values read
+// before it.
 #pragma once
 
 #include <cstdint>
@@ -26,8 +27,9 @@ class EnumInts : public EnumArray<T, int32_t>, public ISerializable {
     for (int32_t v : this->ary_) StreamUtil::WriteInt(stream, v);
   }
   void Deserialize(java::io::InputStream& stream) override {
+    // No count check ahead: nothing is allocated for n, and the values read
+    // before the data ends stay stored.
     const int32_t n = StreamUtil::ReadInt(stream);
-    StreamUtil::CheckRemaining(stream, int64_t{4} * std::max(n, 0));
     for (int32_t i = 0; i < n; ++i) {
       int32_t v = StreamUtil::ReadInt(stream);
       if (i < this->Length()) this->ary_[i] = v;
@@ -47,8 +49,9 @@ class EnumStrs : public EnumArray<T, String>, public ISerializable {
     for (const String& s : this->ary_) StreamUtil::WriteString(stream, s);
   }
   void Deserialize(java::io::InputStream& stream) override {
+    // No count check ahead: nothing is allocated for n, and the values read
+    // before the data ends stay stored.
     const int32_t n = StreamUtil::ReadInt(stream);
-    StreamUtil::CheckRemaining(stream, int64_t{4} * std::max(n, 0));
     for (int32_t i = 0; i < n; ++i) {
       String s = StreamUtil::ReadString(stream);
       if (i < this->Length()) this->ary_[i] = s;

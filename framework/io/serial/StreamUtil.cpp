@@ -8,7 +8,7 @@
 #include "framework/base/StringUtil.h"
 #include "framework/base/Utf.h"
 #include "framework/io/runtime/Config.h"
-#include "framework/io/serial/StreamType.h"
+#include "framework/io/reflect/TypeDesc.h"
 
 namespace ardel::stage::util {
 
@@ -196,17 +196,29 @@ type::FixedFloat StreamUtil::ReadFixedFloat(InputStream& stream) {
 
 float StreamUtil::ReadFloat_iOS_OLD(InputStream& stream) { return static_cast<float>(ReadInt(stream)) / 10000.0f; }
 
-void StreamUtil::WriteVector3D(OutputStream& os, const m3d4::util3d::Vector3D& value) {
-  WriteFloat(os, value.x_);
-  WriteFloat(os, value.y_);
-  WriteFloat(os, value.z_);
+// The value types' fields through the one walk; the values read are
+// non-empty (a default-made value is).
+namespace {
+
+template <class T>
+void WriteFields(OutputStream& os, const T& value) {
+  StreamUtil::Writer io{os};
+  StreamUtil::TransferFields(io, value);
 }
 
+template <class T>
+T ReadFields(InputStream& stream) {
+  StreamUtil::Reader io{stream};
+  T value;
+  StreamUtil::TransferFields(io, value);
+  return value;
+}
+
+}  // namespace
+
+void StreamUtil::WriteVector3D(OutputStream& os, const m3d4::util3d::Vector3D& value) { WriteFields(os, value); }
 m3d4::util3d::Vector3D StreamUtil::ReadVector3D(InputStream& stream) {
-  float x = ReadFloat(stream);
-  float y = ReadFloat(stream);
-  float z = ReadFloat(stream);
-  return m3d4::util3d::Vector3D(x, y, z);
+  return ReadFields<m3d4::util3d::Vector3D>(stream);
 }
 
 m3d4::util3d::Vector3D StreamUtil::ReadVector3D_iOS_OLD(InputStream& stream) {
@@ -218,160 +230,28 @@ m3d4::util3d::Vector3D StreamUtil::ReadVector3D_iOS_OLD(InputStream& stream) {
 
 // ---- Geometry values ----
 
-void StreamUtil::WritePoint(OutputStream& os, const type::Point& data) {
-  WriteInt(os, data.X);
-  WriteInt(os, data.Y);
-  WriteInt(os, data.H);
-}
-
-type::Point StreamUtil::ReadPoint(InputStream& stream) {
-  int32_t x = ReadInt(stream);
-  int32_t y = ReadInt(stream);
-  int32_t h = ReadInt(stream);
-  return type::Point(x, y, h);
-}
-
-void StreamUtil::WritePointF(OutputStream& os, const type::PointF& data) {
-  WriteFloat(os, data.X);
-  WriteFloat(os, data.Y);
-  WriteFloat(os, data.H);
-}
-
-type::PointF StreamUtil::ReadPointF(InputStream& stream) {
-  float x = ReadFloat(stream);
-  float y = ReadFloat(stream);
-  float h = ReadFloat(stream);
-  return type::PointF(x, y, h);
-}
-
-void StreamUtil::WriteLocation(OutputStream& os, const type::Location& data) {
-  WriteInt(os, data.Xi);
-  WriteInt(os, data.Yi);
-  WriteInt(os, data.Hi);
-}
-
-type::Location StreamUtil::ReadLocation(InputStream& stream) {
-  int32_t x = ReadInt(stream);
-  int32_t y = ReadInt(stream);
-  int32_t h = ReadInt(stream);
-  return type::Location(x, y, h);
-}
-
-void StreamUtil::WriteCircle(OutputStream& os, const type::Circle& data) {
-  WriteInt(os, data.X());
-  WriteInt(os, data.Y());
-  WriteInt(os, data.H());
-  WriteInt(os, data.Radius);
-}
-
-type::Circle StreamUtil::ReadCircle(InputStream& stream) {
-  int32_t x = ReadInt(stream);
-  int32_t y = ReadInt(stream);
-  int32_t h = ReadInt(stream);
-  int32_t r = ReadInt(stream);
-  return type::Circle(x, y, h, r);
-}
-
-void StreamUtil::WriteCircleF(OutputStream& os, const type::CircleF& data) {
-  WriteFloat(os, data.X());
-  WriteFloat(os, data.Y());
-  WriteFloat(os, data.H());
-  WriteFloat(os, data.Radius);
-}
-
-type::CircleF StreamUtil::ReadCircleF(InputStream& stream) {
-  float x = ReadFloat(stream);
-  float y = ReadFloat(stream);
-  float h = ReadFloat(stream);
-  float r = ReadFloat(stream);
-  return type::CircleF(x, y, h, r);
-}
-
-void StreamUtil::WriteCylinder(OutputStream& os, const type::Cylinder& data) {
-  WriteInt(os, data.X());
-  WriteInt(os, data.Y());
-  WriteInt(os, data.H());
-  WriteInt(os, data.Radius());
-  WriteInt(os, data.Height);
-}
-
-type::Cylinder StreamUtil::ReadCylinder(InputStream& stream) {
-  int32_t x = ReadInt(stream);
-  int32_t y = ReadInt(stream);
-  int32_t h = ReadInt(stream);
-  int32_t r = ReadInt(stream);
-  int32_t height = ReadInt(stream);
-  return type::Cylinder(x, y, h, r, height);
-}
-
-void StreamUtil::WriteCylinderF(OutputStream& os, const type::CylinderF& data) {
-  WriteFloat(os, data.X());
-  WriteFloat(os, data.Y());
-  WriteFloat(os, data.H());
-  WriteFloat(os, data.Radius());
-  WriteFloat(os, data.Height);
-}
-
-type::CylinderF StreamUtil::ReadCylinderF(InputStream& stream) {
-  float x = ReadFloat(stream);
-  float y = ReadFloat(stream);
-  float h = ReadFloat(stream);
-  float r = ReadFloat(stream);
-  float height = ReadFloat(stream);
-  return type::CylinderF(x, y, h, r, height);
-}
-
-void StreamUtil::WriteRect(OutputStream& os, const type::Rect& data) {
-  WriteInt(os, data.X);
-  WriteInt(os, data.Y);
-  WriteInt(os, data.Width);
-  WriteInt(os, data.Height);
-}
-
-type::Rect StreamUtil::ReadRect(InputStream& stream) {
-  int32_t x = ReadInt(stream);
-  int32_t y = ReadInt(stream);
-  int32_t w = ReadInt(stream);
-  int32_t h = ReadInt(stream);
-  return type::Rect(x, y, w, h);
-}
-
-void StreamUtil::WriteRectF(OutputStream& os, const type::RectF& data) {
-  WriteFloat(os, data.X);
-  WriteFloat(os, data.Y);
-  WriteFloat(os, data.Width);
-  WriteFloat(os, data.Height);
-}
-
-type::RectF StreamUtil::ReadRectF(InputStream& stream) {
-  float x = ReadFloat(stream);
-  float y = ReadFloat(stream);
-  float w = ReadFloat(stream);
-  float h = ReadFloat(stream);
-  return type::RectF(x, y, w, h);
-}
-
-void StreamUtil::WriteSize(OutputStream& os, const type::Size& data) {
-  WriteInt(os, data.Width);
-  WriteInt(os, data.Height);
-}
-
-type::Size StreamUtil::ReadSize(InputStream& stream) {
-  int32_t w = ReadInt(stream);
-  int32_t h = ReadInt(stream);
-  return type::Size(w, h);
-}
-
-void StreamUtil::WriteSizeF(OutputStream& os, const type::SizeF& data) {
-  WriteFloat(os, data.Width);
-  WriteFloat(os, data.Height);
-}
-
-type::SizeF StreamUtil::ReadSizeF(InputStream& stream) {
-  float w = ReadFloat(stream);
-  float h = ReadFloat(stream);
-  return type::SizeF(w, h);
-}
+void StreamUtil::WritePoint(OutputStream& os, const type::Point& data) { WriteFields(os, data); }
+type::Point StreamUtil::ReadPoint(InputStream& stream) { return ReadFields<type::Point>(stream); }
+void StreamUtil::WritePointF(OutputStream& os, const type::PointF& data) { WriteFields(os, data); }
+type::PointF StreamUtil::ReadPointF(InputStream& stream) { return ReadFields<type::PointF>(stream); }
+void StreamUtil::WriteLocation(OutputStream& os, const type::Location& data) { WriteFields(os, data); }
+type::Location StreamUtil::ReadLocation(InputStream& stream) { return ReadFields<type::Location>(stream); }
+void StreamUtil::WriteCircle(OutputStream& os, const type::Circle& data) { WriteFields(os, data); }
+type::Circle StreamUtil::ReadCircle(InputStream& stream) { return ReadFields<type::Circle>(stream); }
+void StreamUtil::WriteCircleF(OutputStream& os, const type::CircleF& data) { WriteFields(os, data); }
+type::CircleF StreamUtil::ReadCircleF(InputStream& stream) { return ReadFields<type::CircleF>(stream); }
+void StreamUtil::WriteCylinder(OutputStream& os, const type::Cylinder& data) { WriteFields(os, data); }
+type::Cylinder StreamUtil::ReadCylinder(InputStream& stream) { return ReadFields<type::Cylinder>(stream); }
+void StreamUtil::WriteCylinderF(OutputStream& os, const type::CylinderF& data) { WriteFields(os, data); }
+type::CylinderF StreamUtil::ReadCylinderF(InputStream& stream) { return ReadFields<type::CylinderF>(stream); }
+void StreamUtil::WriteRect(OutputStream& os, const type::Rect& data) { WriteFields(os, data); }
+type::Rect StreamUtil::ReadRect(InputStream& stream) { return ReadFields<type::Rect>(stream); }
+void StreamUtil::WriteRectF(OutputStream& os, const type::RectF& data) { WriteFields(os, data); }
+type::RectF StreamUtil::ReadRectF(InputStream& stream) { return ReadFields<type::RectF>(stream); }
+void StreamUtil::WriteSize(OutputStream& os, const type::Size& data) { WriteFields(os, data); }
+type::Size StreamUtil::ReadSize(InputStream& stream) { return ReadFields<type::Size>(stream); }
+void StreamUtil::WriteSizeF(OutputStream& os, const type::SizeF& data) { WriteFields(os, data); }
+type::SizeF StreamUtil::ReadSizeF(InputStream& stream) { return ReadFields<type::SizeF>(stream); }
 
 // ---- Strings ----
 
@@ -396,14 +276,14 @@ String StreamUtil::ReadString(InputStream& stream) {
 
 // ---- Typed values and arrays known at run time ----
 
-bool StreamUtil::WriteObject(OutputStream& os, const java::util::Object& obj, const StreamType& type) {
-  return type.write_(os, obj);
+bool StreamUtil::WriteObject(OutputStream& os, const java::util::Object& obj, const TypeDesc& type) {
+  return type.ops_.write(os, obj);
 }
 
-java::util::Object StreamUtil::ReadObject(InputStream& stream, const StreamType& type) { return type.read_(stream); }
+java::util::Object StreamUtil::ReadObject(InputStream& stream, const TypeDesc& type) { return type.ops_.read(stream); }
 
-java::util::Object StreamUtil::ReadArray(InputStream& stream, const StreamType& type, int32_t arrayLengthBytes) {
-  return type.readArray_(stream, arrayLengthBytes);
+java::util::Object StreamUtil::ReadArray(InputStream& stream, const TypeDesc& type, int32_t arrayLengthBytes) {
+  return type.ops_.readArray(stream, arrayLengthBytes);
 }
 
 void StreamUtil::WriteArrayLength(OutputStream& os, int64_t length, int32_t width) {

@@ -16,10 +16,14 @@
 // before anything is allocated for it, and objects nested deeper than
 // MAX_NESTING fail the same way.
 //
-// The typed forms (a value, an array, or an element chosen by its type) are
-// templates over the C++ type; StreamType describes a type at run time for
-// callers that only know it then. They are declared here and defined in
-// StreamUtilTyped.h.
+// The typed forms (a value, an array, an element chosen by its type, and the
+// described fields of a value type) are one walk that writing and reading
+// share: Transfer and TransferFields take a direction (Writer or Reader) and
+// each value by reference, and every primitive's write and read sit side by
+// side in one table (stream_detail::Leaf), so a form cannot be written one
+// way and read another. TypeDesc (framework/io/reflect) describes a type at
+// run time for callers that only know it then. The templates are declared
+// here and defined in StreamUtilTyped.h.
 #pragma once
 
 #include <array>
@@ -47,7 +51,7 @@
 
 namespace ardel::stage::util {
 
-class StreamType;
+class TypeDesc;
 
 class StreamUtil {
  public:
@@ -206,8 +210,8 @@ class StreamUtil {
   static T ReadValue(java::io::InputStream& stream);
   // The same for a type known at run time; the object is a java::util::Object
   // holding a value of that type (null for none).
-  static bool WriteObject(java::io::OutputStream& os, const java::util::Object& obj, const StreamType& type);
-  static java::util::Object ReadObject(java::io::InputStream& stream, const StreamType& type);
+  static bool WriteObject(java::io::OutputStream& os, const java::util::Object& obj, const TypeDesc& type);
+  static java::util::Object ReadObject(java::io::InputStream& stream, const TypeDesc& type);
 
   // ---- Arrays: the length in 1, 2, 4 or 8 bytes (any other width means 4;
   // -1 for absent), then the elements ----
@@ -223,10 +227,33 @@ class StreamUtil {
   // leaves `dst` as it was. Nothing available: `dst`, nothing read.
   template <class E>
   static Array<E> ReadArray(java::io::InputStream& stream, const Array<E>& dst, int32_t arrayLengthBytes);
-  static java::util::Object ReadArray(java::io::InputStream& stream, const StreamType& type, int32_t arrayLengthBytes);
+  static java::util::Object ReadArray(java::io::InputStream& stream, const TypeDesc& type, int32_t arrayLengthBytes);
   // Absent: the byte 1. Otherwise 0, the row count, and each row as its
   // length and its ints (all int32). Rows must be present.
   static void WriteDoubleIntArray(java::io::OutputStream& os, const Array<Array<int32_t>>& data);
+
+  // ---- The one walk of the typed forms ----
+  // A direction of the walk: the writer hands each value to its stream, the
+  // reader fills each value from its stream. Both streams must outlive it.
+  struct Writer {
+    static constexpr bool kReading = false;
+    java::io::OutputStream& os;
+  };
+  struct Reader {
+    static constexpr bool kReading = true;
+    java::io::InputStream& stream;
+  };
+  // The typed value form of `value` in direction `io` (V is const for the
+  // writer); false, moving nothing, for a type without a form.
+  template <class Io, class V>
+  static bool Transfer(Io& io, V& value);
+  // The described fields of `obj` (framework/base/FieldList.h), in order,
+  // less those marked not saved: a field of a described type as its fields
+  // in turn (no presence byte, length or empty flag), any other field in its
+  // typed value form (so a number or text as itself, an enum as int32, an
+  // array or serialisable object after a presence byte).
+  template <class Io, class C>
+  static void TransferFields(Io& io, C& obj);
 
   // ---- Version header ----
   // "VER" and `code` as int32; the answer holds no stream.
@@ -289,10 +316,8 @@ class StreamUtil {
   [[noreturn]] static void Unsupported(const char* op, const String& typeName);
 
  private:
-  template <class E>
-  static void WriteElement(java::io::OutputStream& os, const E& e, int32_t width);
-  template <class E>
-  static E ReadElement(java::io::InputStream& stream, int32_t width);
+  template <class Io, class V>
+  static void TransferElement(Io& io, V& e, int32_t width);
   template <class E>
   static int64_t MinElementBytes(int32_t width);
   template <class A>

@@ -1,5 +1,6 @@
-// The typed forms of StreamUtil: enums by name, serialisable objects, typed
-// values and arrays. Included by StreamUtil.h; not meant to be included alone.
+// The typed forms of StreamUtil: enums by name, serialisable objects, and the
+// one walk of typed values, arrays and described fields that writing and
+// reading share. Included by StreamUtil.h; not meant to be included alone.
 #pragma once
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "framework/base/ElementEquality.h"
+#include "framework/base/FieldList.h"
 #include "framework/io/serial/StreamUtil.h"
 #include "framework/io/serial/TypeName.h"
 #include "framework/io/services/ApplicationServices.h"
@@ -50,6 +52,94 @@ constexpr bool HasForm() {
                String, type::FixedFloat> ||
          std::is_enum_v<T> || SerializableRef<T> || SerializableValue<T>;
 }
+
+// The primitives of the typed forms: each type's writer and reader on one
+// line, the only place where the two directions part.
+template <class T>
+struct Leaf;
+#define ARDEL_STREAM_LEAF(T, WRITE, READ)                                                 \
+  template <>                                                                             \
+  struct Leaf<T> {                                                                        \
+    static void Write(java::io::OutputStream& os, const T& v) { StreamUtil::WRITE(os, v); } \
+    static T Read(java::io::InputStream& stream) { return StreamUtil::READ(stream); }     \
+  };
+ARDEL_STREAM_LEAF(bool, WriteBoolean, ReadBoolean)
+ARDEL_STREAM_LEAF(uint8_t, WriteByte, ReadUnsignedByte)
+ARDEL_STREAM_LEAF(int8_t, WriteByte, ReadByte)
+ARDEL_STREAM_LEAF(int16_t, WriteShort, ReadShort)
+ARDEL_STREAM_LEAF(uint16_t, WriteShort, ReadUnsignedShort)
+ARDEL_STREAM_LEAF(int32_t, WriteInt, ReadInt)
+ARDEL_STREAM_LEAF(uint32_t, WriteInt, ReadUnsignedInt)
+ARDEL_STREAM_LEAF(int64_t, WriteLong, ReadLong)
+ARDEL_STREAM_LEAF(uint64_t, WriteLong, ReadUnsignedLong)
+ARDEL_STREAM_LEAF(float, WriteFloat, ReadFloat)
+ARDEL_STREAM_LEAF(double, WriteDouble, ReadDouble)
+ARDEL_STREAM_LEAF(String, WriteString, ReadString)
+ARDEL_STREAM_LEAF(type::FixedFloat, WriteFixedFloat, ReadFixedFloat)
+#undef ARDEL_STREAM_LEAF
+
+template <class T>
+concept HasLeaf = requires { Leaf<T>::Read; };
+
+// One primitive in the walk's direction.
+template <class T>
+void Move(StreamUtil::Writer& io, const T& v) {
+  Leaf<T>::Write(io.os, v);
+}
+template <class T>
+void Move(StreamUtil::Reader& io, T& v) {
+  v = Leaf<T>::Read(io.stream);
+}
+
+// A value that travels as another type U (an enum as its int32).
+template <class U, class T>
+void MoveAs(StreamUtil::Writer& io, const T& v) {
+  Leaf<U>::Write(io.os, static_cast<U>(v));
+}
+template <class U, class T>
+void MoveAs(StreamUtil::Reader& io, T& v) {
+  v = static_cast<T>(Leaf<U>::Read(io.stream));
+}
+
+// A serialisable object with its presence byte.
+template <class T>
+void MoveObject(StreamUtil::Writer& io, const T& v) {
+  StreamUtil::WriteObject(io.os, v);
+}
+template <class T>
+void MoveObject(StreamUtil::Reader& io, T& v) {
+  v = StreamUtil::ReadObject<T>(io.stream);
+}
+
+// An array's length and elements (the elements through TransferElement).
+template <class A>
+void MoveArray(StreamUtil::Writer& io, const A& v, int32_t width) {
+  StreamUtil::WriteArray(io.os, v, width);
+}
+template <class A>
+void MoveArray(StreamUtil::Reader& io, A& v, int32_t width) {
+  v = StreamUtil::ReadArray<A>(io.stream, width);
+}
+
+// The walk over a described value type's fields, in the direction of Io.
+template <class Io, class C>
+struct FieldMover {
+  Io& io;
+  C& obj;
+  template <class M, class B>
+  void operator()(const char16_t*, M B::*member) {
+    StreamUtil::TransferFields(io, obj.*member);
+  }
+  template <class M, class B>
+  void operator()(const char16_t*, M B::*member, const MemberFlags& flags) {
+    if (flags.saved) StreamUtil::TransferFields(io, obj.*member);
+  }
+  // Static fields are no part of a value.
+  template <class M>
+  void operator()(const char16_t*, M*) {}
+  template <class M>
+  void operator()(const char16_t*, M*, const MemberFlags&) {}
+};
 
 }  // namespace stream_detail
 
@@ -125,83 +215,61 @@ T StreamUtil::ReadId(java::io::InputStream& stream) {
   return ui::ApplicationCalls::GetCommonControl().template FromId<T>(id);
 }
 
-// ---- Typed values ----
+// ---- The one walk of typed values ----
 
-template <class T>
-bool StreamUtil::WriteValue(java::io::OutputStream& os, const T& obj) {
+template <class Io, class V>
+bool StreamUtil::Transfer(Io& io, V& v) {
   using namespace stream_detail;
+  using T = std::remove_const_t<V>;
   if constexpr (ArrayOf<T>::value) {
-    WriteBoolean(os, !obj.IsNull());
-    WriteArray(os, obj, 4);
-  } else if constexpr (std::is_same_v<T, bool>) {
-    WriteBoolean(os, obj);
-  } else if constexpr (OneOf<T, uint8_t, int8_t>) {
-    WriteByte(os, obj);
-  } else if constexpr (OneOf<T, int16_t, uint16_t>) {
-    WriteShort(os, obj);
-  } else if constexpr (OneOf<T, int32_t, uint32_t>) {
-    WriteInt(os, obj);
-  } else if constexpr (OneOf<T, int64_t, uint64_t>) {
-    WriteLong(os, obj);
-  } else if constexpr (std::is_same_v<T, float>) {
-    WriteFloat(os, obj);
-  } else if constexpr (std::is_same_v<T, double>) {
-    WriteDouble(os, obj);
-  } else if constexpr (std::is_same_v<T, String>) {
-    WriteString(os, obj);
-  } else if constexpr (std::is_same_v<T, type::FixedFloat>) {
-    WriteFixedFloat(os, obj);
+    // A presence byte, then the array; a missing array still has its length
+    // (-1) after the presence byte, read too so that the next value starts
+    // where it should.
+    bool present = !v.IsNull();
+    Move(io, present);
+    MoveArray(io, v, 4);
+    if constexpr (Io::kReading) {
+      if (!present) v = T();
+    }
+  } else if constexpr (HasLeaf<T>) {
+    Move(io, v);
   } else if constexpr (std::is_enum_v<T>) {
-    WriteInt(os, static_cast<int32_t>(EnumValue(obj)));
+    MoveAs<int32_t>(io, v);
   } else if constexpr (SerializableRef<T> || SerializableValue<T>) {
-    WriteObject(os, obj);
+    MoveObject(io, v);
   } else {
     return false;
   }
   return true;
 }
 
+template <class Io, class C>
+void StreamUtil::TransferFields(Io& io, C& obj) {
+  using T = std::remove_const_t<C>;
+  if constexpr (DescribesFields<T>) {
+    stream_detail::FieldMover<Io, C> mover{io, obj};
+    T::DescribeFields(mover);
+  } else {
+    static_assert(stream_detail::HasForm<T>(), "TransferFields needs fields of types with a binary form");
+    Transfer(io, obj);
+  }
+}
+
+template <class T>
+bool StreamUtil::WriteValue(java::io::OutputStream& os, const T& obj) {
+  Writer io{os};
+  return Transfer(io, obj);
+}
+
 template <class T>
 T StreamUtil::ReadValue(java::io::InputStream& stream) {
-  using namespace stream_detail;
-  if constexpr (ArrayOf<T>::value) {
-    bool present = ReadBoolean(stream);
-    T array = ReadArray<T>(stream, 4);
-    // The writer follows a missing array's presence byte with its length
-    // (-1); it is read too, so that the next value starts where it should.
-    return present ? array : T();
-  } else if constexpr (std::is_same_v<T, bool>) {
-    return ReadBoolean(stream);
-  } else if constexpr (std::is_same_v<T, uint8_t>) {
-    return ReadUnsignedByte(stream);
-  } else if constexpr (std::is_same_v<T, int8_t>) {
-    return ReadByte(stream);
-  } else if constexpr (std::is_same_v<T, int16_t>) {
-    return ReadShort(stream);
-  } else if constexpr (std::is_same_v<T, uint16_t>) {
-    return ReadUnsignedShort(stream);
-  } else if constexpr (std::is_same_v<T, int32_t>) {
-    return ReadInt(stream);
-  } else if constexpr (std::is_same_v<T, uint32_t>) {
-    return ReadUnsignedInt(stream);
-  } else if constexpr (std::is_same_v<T, int64_t>) {
-    return ReadLong(stream);
-  } else if constexpr (std::is_same_v<T, uint64_t>) {
-    return ReadUnsignedLong(stream);
-  } else if constexpr (std::is_same_v<T, float>) {
-    return ReadFloat(stream);
-  } else if constexpr (std::is_same_v<T, double>) {
-    return ReadDouble(stream);
-  } else if constexpr (std::is_same_v<T, String>) {
-    return ReadString(stream);
-  } else if constexpr (std::is_same_v<T, type::FixedFloat>) {
-    return ReadFixedFloat(stream);
-  } else if constexpr (std::is_enum_v<T>) {
-    return static_cast<T>(ReadInt(stream));
-  } else if constexpr (SerializableRef<T> || SerializableValue<T>) {
-    return ReadObject<T>(stream);
-  } else {
+  if constexpr (!stream_detail::HasForm<T>()) {
     Unsupported("StreamUtil.ReadArray : unsupported by ", TypeFullName<T>());
+  } else {
+    Reader io{stream};
+    T value{};
+    Transfer(io, value);
+    return value;
   }
 }
 
@@ -225,25 +293,14 @@ int64_t StreamUtil::MinElementBytes(int32_t width) {
   }
 }
 
-template <class E>
-void StreamUtil::WriteElement(java::io::OutputStream& os, const E& e, int32_t width) {
-  using namespace stream_detail;
-  if constexpr (ArrayOf<E>::value) {
-    WriteArray(os, e, width);
-  } else if constexpr (SerializableRef<E> || SerializableValue<E>) {
-    WriteObject(os, e);
+// One array element: a nested array without a presence byte in the outer
+// array's width, otherwise the element's typed value form.
+template <class Io, class V>
+void StreamUtil::TransferElement(Io& io, V& e, int32_t width) {
+  if constexpr (stream_detail::ArrayOf<std::remove_const_t<V>>::value) {
+    stream_detail::MoveArray(io, e, width);
   } else {
-    WriteValue(os, e);
-  }
-}
-
-template <class E>
-E StreamUtil::ReadElement(java::io::InputStream& stream, int32_t width) {
-  using namespace stream_detail;
-  if constexpr (ArrayOf<E>::value) {
-    return ReadArray<E>(stream, width);
-  } else {
-    return ReadValue<E>(stream);
+    Transfer(io, e);
   }
 }
 
@@ -257,7 +314,8 @@ void StreamUtil::WriteArray(java::io::OutputStream& os, const Array<E>& array, i
   } else if constexpr (std::is_same_v<E, uint8_t>) {
     os.WriteBlock(array.data(), array.Length());
   } else {
-    for (const E& e : array) WriteElement(os, e, arrayLengthBytes);
+    Writer io{os};
+    for (const E& e : array) TransferElement(io, e, arrayLengthBytes);
   }
 }
 
@@ -284,16 +342,21 @@ A StreamUtil::ReadNewArray(java::io::InputStream& stream, int64_t length, int32_
         return result;
       }
     }
+    Reader io{stream};
     if (stream.KnownRemaining() >= 0) {
       // The stream holds enough bytes for every element: one allocation.
       A result(n);
-      for (int32_t i = 0; i < n; ++i) result.data()[i] = ReadElement<E>(stream, width);
+      for (int32_t i = 0; i < n; ++i) TransferElement(io, result.data()[i], width);
       return result;
     }
     // A stream that cannot tell what is left: grow while the elements arrive.
     std::vector<E> items;
     items.reserve(static_cast<std::size_t>(std::min<int32_t>(n, 4096)));
-    for (int32_t i = 0; i < n; ++i) items.push_back(ReadElement<E>(stream, width));
+    for (int32_t i = 0; i < n; ++i) {
+      E e{};
+      TransferElement(io, e, width);
+      items.push_back(std::move(e));
+    }
     A result(n);
     std::move(items.begin(), items.end(), result.begin());
     return result;

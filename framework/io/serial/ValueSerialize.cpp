@@ -1,7 +1,8 @@
-// The binary forms of the framework's value types: their fields in order with
-// StreamUtil, ints as int32 and floats as IEEE single, big-endian. A geometry
-// value that is empty stands for no value and refuses to be written
-// (NullReferenceException, nothing written); reading keeps the flag as it is.
+// The binary forms of the framework's value types: their described fields in
+// order through StreamUtil's one walk, ints as int32 and floats as IEEE
+// single, big-endian. A geometry value that is empty stands for no value and
+// refuses to be written (NullReferenceException, nothing written); reading
+// keeps the flag as it is.
 #include "framework/base/m3d/Vector3D.h"
 #include "framework/base/type/Circle.h"
 #include "framework/base/type/Color.h"
@@ -26,218 +27,114 @@ void RefuseEmpty(bool empty) {
   if (empty) throw NullReferenceException("Object reference not set to an instance of an object.");
 }
 
+template <class T>
+void WriteFields(OutputStream& os, const T& value) {
+  StreamUtil::Writer io{os};
+  StreamUtil::TransferFields(io, value);
+}
+
+template <class T>
+void ReadFields(InputStream& is, T& value) {
+  StreamUtil::Reader io{is};
+  StreamUtil::TransferFields(io, value);
+}
+
 }  // namespace
 
 namespace m3d4::util3d {
 
-void Vector3D::Serialize(OutputStream& os) const {
-  StreamUtil::WriteFloat(os, x_);
-  StreamUtil::WriteFloat(os, y_);
-  StreamUtil::WriteFloat(os, z_);
-}
-
-void Vector3D::Deserialize(InputStream& is) {
-  x_ = StreamUtil::ReadFloat(is);
-  y_ = StreamUtil::ReadFloat(is);
-  z_ = StreamUtil::ReadFloat(is);
-}
+void Vector3D::Serialize(OutputStream& os) const { WriteFields(os, *this); }
+void Vector3D::Deserialize(InputStream& is) { ReadFields(is, *this); }
 
 }  // namespace m3d4::util3d
 
 namespace type {
 
-void FixedFloat::Serialize(OutputStream& os) const { StreamUtil::WriteLong(os, value_); }
-void FixedFloat::Deserialize(InputStream& is) { value_ = StreamUtil::ReadLong(is); }
+void FixedFloat::Serialize(OutputStream& os) const { WriteFields(os, *this); }
+void FixedFloat::Deserialize(InputStream& is) { ReadFields(is, *this); }
 
-void Color::Serialize(OutputStream& os) const { StreamUtil::WriteInt(os, color_); }
-void Color::Deserialize(InputStream& is) { color_ = StreamUtil::ReadInt(is); }
+void Color::Serialize(OutputStream& os) const { WriteFields(os, *this); }
+void Color::Deserialize(InputStream& is) { ReadFields(is, *this); }
 
+// The geometry values: a circle's centre, then its radius (the inner point's
+// flag stays); a cylinder's circle, then its height.
 void Point::Serialize(OutputStream& os) const {
   RefuseEmpty(empty_);
-  StreamUtil::WriteInt(os, X);
-  StreamUtil::WriteInt(os, Y);
-  StreamUtil::WriteInt(os, H);
+  WriteFields(os, *this);
 }
-
-void Point::Deserialize(InputStream& is) {
-  X = StreamUtil::ReadInt(is);
-  Y = StreamUtil::ReadInt(is);
-  H = StreamUtil::ReadInt(is);
-}
+void Point::Deserialize(InputStream& is) { ReadFields(is, *this); }
 
 void PointF::Serialize(OutputStream& os) const {
   RefuseEmpty(empty_);
-  StreamUtil::WriteFloat(os, X);
-  StreamUtil::WriteFloat(os, Y);
-  StreamUtil::WriteFloat(os, H);
+  WriteFields(os, *this);
 }
-
-void PointF::Deserialize(InputStream& is) {
-  X = StreamUtil::ReadFloat(is);
-  Y = StreamUtil::ReadFloat(is);
-  H = StreamUtil::ReadFloat(is);
-}
+void PointF::Deserialize(InputStream& is) { ReadFields(is, *this); }
 
 void Location::Serialize(OutputStream& os) const {
   RefuseEmpty(empty_);
-  StreamUtil::WriteInt(os, Xi);
-  StreamUtil::WriteInt(os, Yi);
-  StreamUtil::WriteInt(os, Hi);
+  WriteFields(os, *this);
 }
+void Location::Deserialize(InputStream& is) { ReadFields(is, *this); }
 
-void Location::Deserialize(InputStream& is) {
-  Xi = StreamUtil::ReadInt(is);
-  Yi = StreamUtil::ReadInt(is);
-  Hi = StreamUtil::ReadInt(is);
-}
-
-// The centre's coordinates, then the radius; the inner point's flag stays.
 void Circle::Serialize(OutputStream& os) const {
   RefuseEmpty(empty_);
-  StreamUtil::WriteInt(os, Position.X);
-  StreamUtil::WriteInt(os, Position.Y);
-  StreamUtil::WriteInt(os, Position.H);
-  StreamUtil::WriteInt(os, Radius);
+  WriteFields(os, *this);
 }
-
-void Circle::Deserialize(InputStream& is) {
-  Position.X = StreamUtil::ReadInt(is);
-  Position.Y = StreamUtil::ReadInt(is);
-  Position.H = StreamUtil::ReadInt(is);
-  Radius = StreamUtil::ReadInt(is);
-}
+void Circle::Deserialize(InputStream& is) { ReadFields(is, *this); }
 
 void CircleF::Serialize(OutputStream& os) const {
   RefuseEmpty(empty_);
-  StreamUtil::WriteFloat(os, Position.X);
-  StreamUtil::WriteFloat(os, Position.Y);
-  StreamUtil::WriteFloat(os, Position.H);
-  StreamUtil::WriteFloat(os, Radius);
+  WriteFields(os, *this);
 }
+void CircleF::Deserialize(InputStream& is) { ReadFields(is, *this); }
 
-void CircleF::Deserialize(InputStream& is) {
-  Position.X = StreamUtil::ReadFloat(is);
-  Position.Y = StreamUtil::ReadFloat(is);
-  Position.H = StreamUtil::ReadFloat(is);
-  Radius = StreamUtil::ReadFloat(is);
-}
-
-// The circle's fields, then the height.
 void Cylinder::Serialize(OutputStream& os) const {
   RefuseEmpty(empty_);
-  StreamUtil::WriteInt(os, Circle.Position.X);
-  StreamUtil::WriteInt(os, Circle.Position.Y);
-  StreamUtil::WriteInt(os, Circle.Position.H);
-  StreamUtil::WriteInt(os, Circle.Radius);
-  StreamUtil::WriteInt(os, Height);
+  WriteFields(os, *this);
 }
-
-void Cylinder::Deserialize(InputStream& is) {
-  Circle.Position.X = StreamUtil::ReadInt(is);
-  Circle.Position.Y = StreamUtil::ReadInt(is);
-  Circle.Position.H = StreamUtil::ReadInt(is);
-  Circle.Radius = StreamUtil::ReadInt(is);
-  Height = StreamUtil::ReadInt(is);
-}
+void Cylinder::Deserialize(InputStream& is) { ReadFields(is, *this); }
 
 void CylinderF::Serialize(OutputStream& os) const {
   RefuseEmpty(empty_);
-  StreamUtil::WriteFloat(os, Circle.Position.X);
-  StreamUtil::WriteFloat(os, Circle.Position.Y);
-  StreamUtil::WriteFloat(os, Circle.Position.H);
-  StreamUtil::WriteFloat(os, Circle.Radius);
-  StreamUtil::WriteFloat(os, Height);
+  WriteFields(os, *this);
 }
-
-void CylinderF::Deserialize(InputStream& is) {
-  Circle.Position.X = StreamUtil::ReadFloat(is);
-  Circle.Position.Y = StreamUtil::ReadFloat(is);
-  Circle.Position.H = StreamUtil::ReadFloat(is);
-  Circle.Radius = StreamUtil::ReadFloat(is);
-  Height = StreamUtil::ReadFloat(is);
-}
+void CylinderF::Deserialize(InputStream& is) { ReadFields(is, *this); }
 
 void Rect::Serialize(OutputStream& os) const {
   RefuseEmpty(empty_);
-  StreamUtil::WriteInt(os, X);
-  StreamUtil::WriteInt(os, Y);
-  StreamUtil::WriteInt(os, Width);
-  StreamUtil::WriteInt(os, Height);
+  WriteFields(os, *this);
 }
-
-void Rect::Deserialize(InputStream& is) {
-  X = StreamUtil::ReadInt(is);
-  Y = StreamUtil::ReadInt(is);
-  Width = StreamUtil::ReadInt(is);
-  Height = StreamUtil::ReadInt(is);
-}
+void Rect::Deserialize(InputStream& is) { ReadFields(is, *this); }
 
 void RectF::Serialize(OutputStream& os) const {
   RefuseEmpty(empty_);
-  StreamUtil::WriteFloat(os, X);
-  StreamUtil::WriteFloat(os, Y);
-  StreamUtil::WriteFloat(os, Width);
-  StreamUtil::WriteFloat(os, Height);
+  WriteFields(os, *this);
 }
-
-void RectF::Deserialize(InputStream& is) {
-  X = StreamUtil::ReadFloat(is);
-  Y = StreamUtil::ReadFloat(is);
-  Width = StreamUtil::ReadFloat(is);
-  Height = StreamUtil::ReadFloat(is);
-}
+void RectF::Deserialize(InputStream& is) { ReadFields(is, *this); }
 
 void Size::Serialize(OutputStream& os) const {
   RefuseEmpty(empty_);
-  StreamUtil::WriteInt(os, Width);
-  StreamUtil::WriteInt(os, Height);
+  WriteFields(os, *this);
 }
-
-void Size::Deserialize(InputStream& is) {
-  Width = StreamUtil::ReadInt(is);
-  Height = StreamUtil::ReadInt(is);
-}
+void Size::Deserialize(InputStream& is) { ReadFields(is, *this); }
 
 void SizeF::Serialize(OutputStream& os) const {
   RefuseEmpty(empty_);
-  StreamUtil::WriteFloat(os, Width);
-  StreamUtil::WriteFloat(os, Height);
+  WriteFields(os, *this);
 }
-
-void SizeF::Deserialize(InputStream& is) {
-  Width = StreamUtil::ReadFloat(is);
-  Height = StreamUtil::ReadFloat(is);
-}
+void SizeF::Deserialize(InputStream& is) { ReadFields(is, *this); }
 
 void Padding::Serialize(OutputStream& os) const {
   RefuseEmpty(empty_);
-  StreamUtil::WriteInt(os, Left);
-  StreamUtil::WriteInt(os, Top);
-  StreamUtil::WriteInt(os, Right);
-  StreamUtil::WriteInt(os, Bottom);
+  WriteFields(os, *this);
 }
-
-void Padding::Deserialize(InputStream& is) {
-  Left = StreamUtil::ReadInt(is);
-  Top = StreamUtil::ReadInt(is);
-  Right = StreamUtil::ReadInt(is);
-  Bottom = StreamUtil::ReadInt(is);
-}
+void Padding::Deserialize(InputStream& is) { ReadFields(is, *this); }
 
 void PaddingF::Serialize(OutputStream& os) const {
   RefuseEmpty(empty_);
-  StreamUtil::WriteFloat(os, Left);
-  StreamUtil::WriteFloat(os, Top);
-  StreamUtil::WriteFloat(os, Right);
-  StreamUtil::WriteFloat(os, Bottom);
+  WriteFields(os, *this);
 }
-
-void PaddingF::Deserialize(InputStream& is) {
-  Left = StreamUtil::ReadFloat(is);
-  Top = StreamUtil::ReadFloat(is);
-  Right = StreamUtil::ReadFloat(is);
-  Bottom = StreamUtil::ReadFloat(is);
-}
+void PaddingF::Deserialize(InputStream& is) { ReadFields(is, *this); }
 
 }  // namespace type
 }  // namespace ardel::stage

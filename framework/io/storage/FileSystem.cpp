@@ -1,6 +1,7 @@
 #include "framework/io/storage/FileSystem.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -81,6 +82,37 @@ bool FileSystem::IsTemporaryName(const Path& fileName) {
   const std::string name = fileName.filename().string();
   static constexpr std::string_view suffix = ".ardeltmp";
   return name.size() > suffix.size() + 1 && name.front() == '.' && name.ends_with(suffix);
+}
+
+int64_t FileSystem::TemporaryOwner(const Path& fileName) {
+  const std::string name = fileName.filename().string();
+  if (!IsTemporaryName(fileName)) return 0;
+  const std::string core = name.substr(0, name.size() - std::string_view(".ardeltmp").size());
+  const std::size_t dot = core.rfind('.');
+  if (dot == std::string::npos || dot < 2) return 0;  // the target's name is not empty
+  const std::string tail = core.substr(dot + 1);
+  const std::size_t dash = tail.find('-');
+  if (dash == std::string::npos || dash == 0 || dash > 10 || dash + 1 == tail.size()) return 0;
+  const auto digits = [](std::string_view v) {
+    return std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (!digits(std::string_view(tail).substr(0, dash)) || !digits(std::string_view(tail).substr(dash + 1))) return 0;
+  return std::stoll(tail.substr(0, dash));
+}
+
+bool FileSystem::ProcessIsGone(int64_t pid) {
+  if (pid < 1 || pid > INT32_MAX || pid == ::getpid()) return false;
+  return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+std::vector<FileSystem::Path> FileSystem::SweepTemporaryFiles(const Path& folder) {
+  std::vector<Path> removed;
+  for (const Path& relative : ListFiles(folder)) {
+    if (!ProcessIsGone(TemporaryOwner(relative.filename()))) continue;
+    const Path path = folder / relative;
+    if (RemoveFile(path)) removed.push_back(path);
+  }
+  return removed;
 }
 
 void FileSystem::ReplaceFile(const Path& path, const ByteArray& data) {

@@ -58,6 +58,17 @@ class FileSystem {
   // "." + the target's name + "." + a unique number + ".ardeltmp". Listings
   // of stored files leave these out.
   static bool IsTemporaryName(const Path& fileName);
+  // The number of the process that made the temporary file `fileName` of
+  // ReplaceFile (".<name>.<process>-<n>.ardeltmp"); 0 for any other name.
+  static int64_t TemporaryOwner(const Path& fileName);
+  // Whether no process runs under the number `pid` (never true for this
+  // process or a number below 1).
+  static bool ProcessIsGone(int64_t pid);
+  // Removes the temporary files of ReplaceFile under `folder` (at all
+  // depths) whose writer no longer runs: writes that were killed part-way.
+  // Every other file stays, this process's own temporary files (writes in
+  // progress) included. Answers the removed paths.
+  std::vector<Path> SweepTemporaryFiles(const Path& folder);
 
   // The file system in force: the installed one, else the local one.
   static std::shared_ptr<FileSystem> Instance();

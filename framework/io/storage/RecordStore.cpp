@@ -47,6 +47,7 @@ RecordStore::RecordStore(int32_t rsId, std::shared_ptr<Storage> storage, ByteArr
 
 bool RecordStore::Setup() {
   std::shared_ptr<Storage> storage = Storage::Open(Storage::MEDIA_RECORDSTORE, true);
+  storage->SweepLeftovers();
   std::lock_guard<std::mutex> hold(lock_);
   rootStorage_ = std::move(storage);
   return true;
@@ -73,6 +74,7 @@ std::shared_ptr<RecordStore> RecordStore::OpenRecordStore(int32_t rsId, const St
                                                           const ByteArray& encryptionKey) {
   std::shared_ptr<Storage> storage =
       assemblyName.IsNullOrEmpty() ? RootStorage() : Storage::Open(Storage::MEDIA_RECORDSTORE, true, assemblyName);
+  if (!assemblyName.IsNullOrEmpty()) storage->SweepLeftovers();
   std::shared_ptr<RecordStore> store(new RecordStore(rsId, std::move(storage), encryptionKey));
   CheckTestData(*store);
   return store;

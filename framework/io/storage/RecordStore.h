@@ -58,7 +58,9 @@ class RecordStore {
   // ---- Opening ----
   // Opens the root storage: medium 4, security on, the configured root
   // folder. Answers true. The shell calls it again whenever it changes the
-  // root folder; a storage's folder is fixed when it is opened.
+  // root folder; a storage's folder is fixed when it is opened. Opening a
+  // record storage (here, and for an assembly below) removes the temporary
+  // files that writes killed part-way left in its folder.
   static bool Setup();
   static bool CreateRecordStore() { return Setup(); }
   // A store on the root storage with the global key.

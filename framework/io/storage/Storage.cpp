@@ -263,7 +263,10 @@ void Storage::Delete(const String& name) {
     case MEDIA_RECORDSTORE: {
       const String path = FullPath(n);
       if (NamePart(path).empty()) {
-        throw ArgumentException("Storage.Delete: " + n.ToUtf8() + " names a folder (use DeleteFolder)");
+        // "x/" deletes the folder x with its contents; only a folder inside
+        // the storage (never the storage itself, never an absolute path).
+        RemoveFolderIn(n, "Storage.Delete");
+        return;
       }
       Guarded([&]() { FileSystem::Instance()->RemoveFile(ToPath(path)); });
       return;
@@ -275,9 +278,12 @@ void Storage::Delete(const String& name) {
 
 void Storage::DeleteFolder(const String& name) {
   if (!IsFolderMedium(media_)) return;
-  const String n = Config::ConvertExtension(name);
+  RemoveFolderIn(Config::ConvertExtension(name), "Storage.DeleteFolder");
+}
+
+void Storage::RemoveFolderIn(const String& n, const char* what) {
   if (!SafeName::IsSafeRelativePath(n)) {
-    throw ArgumentException("Storage.DeleteFolder: not a folder inside the storage: " + n.ToUtf8());
+    throw ArgumentException(std::string(what) + ": not a folder inside the storage: " + n.ToUtf8());
   }
   const String path = FullPath(TrimTrailingSlashes(n));
   Guarded([&]() { FileSystem::Instance()->RemoveFolder(ToPath(path)); });
@@ -305,6 +311,16 @@ int32_t Storage::GetSize(const String& name) {
     }
     default:
       return -1;
+  }
+}
+
+void Storage::SweepLeftovers() {
+  if (!IsFolderMedium(media_) || folder_.IsNull()) return;
+  const FileSystem::Path folder = ToPath(TrimTrailingSlashes(folder_));
+  try {
+    FileSystem::Instance()->SweepTemporaryFiles(folder);
+  } catch (const Exception&) {
+    // Left for the next opening; the store itself works without it.
   }
 }
 

@@ -15,8 +15,9 @@
 //
 // Writes of media 1 and 4 replace a file in one step (FileSystem::
 // ReplaceFile): a failure or a crash in the middle leaves the previous file
-// whole. Deleting a folder takes the explicit DeleteFolder; Delete removes
-// files only and refuses an empty name.
+// whole. Delete of a name ending in "/" ("x/") deletes that folder with its
+// contents, as DeleteFolder does; the folder must be a safe relative path,
+// so an empty name, "/" (the storage itself) and absolute folders are refused.
 //
 // A platform access denial in Read, Exists, Write, Delete, DeleteFolder,
 // GetSize or GetFiles becomes a NotPermitException of type Storage with the
@@ -94,9 +95,10 @@ class Storage {
   // records or plays back.
   void Write(const String& name, const ByteArray& data);
   // Heap: removes the name and its array. Assets: ignored. Folders: deletes
-  // the file when it exists. An empty name, and on media 1 and 4 a name that
-  // names a folder, are an ArgumentException (folders go through
-  // DeleteFolder).
+  // the file when it exists; a name ending in "/" deletes that folder with
+  // everything in it (as DeleteFolder). An empty name, and on media 1 and 4
+  // a folder name that is not a safe relative path ("/", "../x/", an
+  // absolute folder), are an ArgumentException.
   void Delete(const String& name);
   // Folders only: deletes the sub-folder `name` (a relative path without
   // "." or ".." parts; a final "/" allowed) with everything in it, when it
@@ -135,6 +137,13 @@ class Storage {
   // Writes `data` as the file `path` (folders created, file replaced in one
   // step), without the replay-tool check; access denial as NotPermitException.
   static void WriteFileAt(const String& path, const ByteArray& data);
+  // Deletes the sub-folder n (a safe relative path) with its contents;
+  // anything else is an ArgumentException that names the caller `what`.
+  void RemoveFolderIn(const String& n, const char* what);
+  // Folders only: removes the temporary files that writes killed part-way
+  // left in the folder (FileSystem::SweepTemporaryFiles); a failure of the
+  // sweep leaves them for the next time and is not raised.
+  void SweepLeftovers();
 
   static inline std::mutex lock_;
   static inline int32_t access_ = 0;

@@ -12,6 +12,7 @@
 #include "framework/app/Canvas.h"
 #include "framework/app/TestHost.h"
 #include "framework/base/Exceptions.h"
+#include "framework/base/JThread.h"
 #include "framework/io/runtime/ApplicationManager.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
@@ -19,6 +20,7 @@
 #include "tests/framework/io/runtime/RecordingLog.h"
 
 using namespace ardel;
+using ardel::java::lang::JThread;
 using ardel::stage::Config;
 using ardel::stage::ui::ApplicationManager;
 using ardel::stage::ui::Assembly;
@@ -117,6 +119,34 @@ TEST_F(IApplicationTest, AWaitingWorkerGetsTheResultAfterTheDrain) {
   worker.join();
   EXPECT_EQ(result, u"answer");
   EXPECT_TRUE(ranOnUi);
+}
+
+TEST_F(IApplicationTest, AWorkerWaitingForTheUiThreadCountsAsBlockedThroughout) {
+  struct Probe : JThread {
+    using JThread::StatusOf;
+  };
+  TestHost host;
+  std::atomic<bool> done{false};
+  JThread worker([&] {
+    IApplication::RunOnUiThread([] { return 1; }, true);
+    done = true;
+  });
+  worker.Start();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (Probe::StatusOf(worker) != JThread::Status::Blocked) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+    std::this_thread::yield();
+  }
+  // Across many of the wait's 1 ms steps the worker never shows as running
+  // (the registry would keep it).
+  bool sawRunning = false;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+  while (std::chrono::steady_clock::now() < until) {
+    if (Probe::StatusOf(worker) != JThread::Status::Blocked) sawRunning = true;
+  }
+  EXPECT_FALSE(sawRunning);
+  DrainUntil(host, done);
+  worker.Join();
 }
 
 TEST_F(IApplicationTest, AWaitingWorkerGetsTheFailureAgain) {

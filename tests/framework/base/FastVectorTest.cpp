@@ -195,6 +195,27 @@ TEST(FastVectorTest, RemovingAtOrPastTheCountDoesNotLowerIt) {
   EXPECT_EQ(Elements(v), (std::vector<Text>{it.x}));
 }
 
+TEST(FastVectorTest, TextValuesHaveNoIdentityOfTheirOwn) {
+  // Texts held as values: an equal text is the text itself, in every search.
+  // Held by reference, two equal texts stay apart in the identity searches.
+  const String s1 = u"same";
+  String s2 = u"sa";
+  s2 += u"me";  // made apart from s1
+  FastVector<String> values;
+  values.AddElement(s1);
+  EXPECT_TRUE(values.ContainsFast(s2));
+  EXPECT_EQ(values.IndexOfFast(s2), 0);
+  EXPECT_TRUE(values.RemoveElementFast(s2));
+  EXPECT_EQ(values.Size(), 0);
+
+  const auto r1 = std::make_shared<String>(s1), r2 = std::make_shared<String>(s2);
+  FastVector<std::shared_ptr<String>> refs;
+  refs.AddElement(r1);
+  EXPECT_FALSE(refs.ContainsFast(r2));
+  EXPECT_TRUE(refs.ContainsFast(r1));
+  EXPECT_TRUE(refs.Contains(r2));
+}
+
 TEST(FastVectorTest, EqualityAndIdentitySearches) {
   Text s1 = std::make_shared<String>(u"same"), s2 = std::make_shared<String>(u"same");
   FastVector<Text> v;

@@ -368,3 +368,26 @@ TEST_F(JCalendarTest, ClearGoesToTheFirstDayOfYearOneByTheDeviceRules) {
   EXPECT_THROW(west->Clear(), ArgumentOutOfRangeException);
   EXPECT_EQ(west->GetTimeInMillis(), 1234);
 }
+
+TEST_F(JCalendarTest, ClearNeverFailsOnADeviceInTheRealTokyoZone) {
+  // The database gives Tokyo in year 1 its local mean time, +09:18:59: a
+  // reading before 09:18:59 falls before year 1 and takes the range's first
+  // instant; a later one keeps its place.
+  DeviceTimeZone::Use(u"Asia/Tokyo");
+  struct Case {
+    const char16_t* zone;
+    int64_t expected;
+  };
+  const Case cases[] = {
+      {u"Asia/Tokyo", Utc(1, 1, 1)},                   // 09:00 local
+      {u"UTC", Utc(1, 1, 1)},                          // 00:00 local
+      {u"Australia/Brisbane", Utc(1, 1, 1, 0, 41, 1)}, // 10:00 local
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(String(c.zone).ToUtf8());
+    auto cal = JCalendar::GetInstance(JTimeZone::GetTimeZone(c.zone));
+    cal->SetTimeInMillis(Utc(2024, 3, 15, 16));
+    ASSERT_NO_THROW(cal->Clear());
+    EXPECT_EQ(cal->GetTimeInMillis(), c.expected);
+  }
+}

@@ -11,6 +11,7 @@
 #include "framework/base/Exceptions.h"
 #include "framework/base/JInteger.h"
 #include "framework/base/JString.h"
+#include "framework/base/Object.h"
 
 using namespace ardel;
 using ardel::java::lang::JString;
@@ -191,6 +192,27 @@ TEST(JStringValueOfTest, Texts) {
   EXPECT_EQ(JString::ValueOf(std::make_shared<java::lang::JInteger>(8)), u"8");
   EXPECT_EQ(JString::ValueOf(std::shared_ptr<java::lang::JInteger>()), u"null");
   EXPECT_EQ(JString::New(String(u"x")), u"x");
+}
+
+TEST(JStringValueOfTest, UntypedElementsGiveTheHeldValuesText) {
+  using java::util::Object;
+  struct Case {
+    Object obj;
+    const char16_t* expected;
+  };
+  const Case cases[] = {
+      {Object(), u"null"},
+      {Object(String()), u"null"},
+      {Object(u"abc"), u"abc"},
+      {Object(int32_t{-5}), u"-5"},
+      {Object(uint8_t{200}), u"200"},
+      {Object(int64_t{1234567890123}), u"1234567890123"},
+      {Object(2.0), u"2"},
+      {Object(false), u"False"},
+      {Object(u'あ'), u"あ"},
+      {Object(std::make_shared<java::lang::JInteger>(8)), u"8"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(JString::ValueOf(c.obj), c.expected);
 }
 
 TEST(JStringValueOfTest, UnitArrays) {

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <latch>
 #include <memory>
 #include <stdexcept>
@@ -258,7 +259,7 @@ TEST_F(JThreadTest, CurrentThreadIsStableAndRecognisesItsThread) {
 
 TEST_F(JThreadTest, RegistryPrunesThreadsThatAreNotRunning) {
   // 7 entries: 3 of finished threads, 4 of threads that run (they wait on a
-  // latch, which the registry does not see as a sleep).
+  // plain latch outside the framework's waits, so they count as running).
   std::latch registered(4), release(1);
   std::vector<std::unique_ptr<JThread>> finished, running;
   std::vector<std::shared_ptr<JThread>> entries(7);
@@ -287,6 +288,50 @@ TEST_F(JThreadTest, RegistryPrunesThreadsThatAreNotRunning) {
 
   release.count_down();
   for (auto& t : running) t->Join();
+}
+
+TEST_F(JThreadTest, ThreadsInTheFrameworksWaitsArePrunedAsBlocked) {
+  // A thread in a condition wait (inside a Waiting scope) and one joining it
+  // count as blocked; with five finished ones a newcomer prunes all seven.
+  std::mutex m;
+  std::condition_variable cv;
+  bool go = false;
+  std::latch registered(2);
+  std::shared_ptr<JThread> waiterEntry, joinerEntry, afterEntry;
+  JThread waiter([&] {
+    waiterEntry = JThread::CurrentThread();
+    registered.count_down();
+    {
+      JThread::Waiting blocked;
+      std::unique_lock<std::mutex> lk(m);
+      cv.wait(lk, [&] { return go; });
+    }
+    EXPECT_EQ(Probe::StatusOf(*JThread::CurrentThread()), JThread::Status::Running);
+  });
+  JThread joiner([&] {
+    joinerEntry = JThread::CurrentThread();
+    registered.count_down();
+    waiter.Join();
+  });
+  waiter.Start();
+  joiner.Start();
+  registered.wait();
+  ASSERT_TRUE(WaitBlocked(waiter));
+  ASSERT_TRUE(WaitBlocked(joiner));
+  for (int i = 0; i < 5; ++i) std::thread([] { JThread::CurrentThread(); }).join();
+  ASSERT_EQ(Probe::RegistrySize(), 7u);
+  std::thread([] { JThread::CurrentThread(); }).join();
+  EXPECT_EQ(Probe::RegistrySize(), 1u);
+  EXPECT_FALSE(Probe::Registered(waiterEntry));
+  EXPECT_FALSE(Probe::Registered(joinerEntry));
+
+  {
+    std::lock_guard<std::mutex> lk(m);
+    go = true;
+  }
+  cv.notify_all();
+  joiner.Join();
+  waiter.Join();
 }
 
 TEST_F(JThreadTest, ASleepingThreadIsPrunedAndGetsAnEqualNewWrapper) {

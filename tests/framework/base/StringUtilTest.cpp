@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "framework/base/Exceptions.h"
+#include "framework/base/JInteger.h"
+#include "framework/base/Object.h"
 #include "framework/base/StringUtil.h"
 #include "framework/base/services/LanguageServices.h"
 
@@ -135,6 +137,17 @@ TEST(StringUtilTest, Join) {
   std::u16string sb = u"pre";
   StringUtil::Join(sb, u"/", u"a", u"b");
   EXPECT_EQ(sb, u"pre/a/b");
+}
+
+TEST(StringUtilTest, JoinTakesUntypedElementsOfMixedKinds) {
+  using java::util::Object;
+  const Array<Object> args{u"",   u"a",  String(), 5, 2.5, true, std::make_shared<java::lang::JInteger>(7),
+                           Array<int32_t>{1, 2}, Array<Object>{u"x", int64_t{3}}, Array<String>()};
+  EXPECT_EQ(StringUtil::Join(u",", args), u"a,,5,2.5,True,7,1,2,x,3,");
+  std::u16string sb;
+  StringUtil::Join(sb, u"/", Array<Object>{Object(), u'c', u"d"});
+  EXPECT_EQ(sb, u"c/d");
+  EXPECT_EQ(StringUtil::Join(u"-", Object(u"a"), Object(Array<Object>{1, Object()})), u"a-1-");
 }
 
 TEST(StringUtilTest, PaddingToAUtf8Width) {

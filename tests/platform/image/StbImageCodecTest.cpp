@@ -286,6 +286,43 @@ TEST(StbImageCodecTest, DamagedBytesGiveTheFormatError) {
   }
 }
 
+Bytes FromHex(const std::string& hex) {
+  Bytes out;
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+  return out;
+}
+
+TEST(StbImageCodecTest, AnEmptyDataChunkIsSkipped) {
+  const StbImageCodec codec;
+  // A 5 x 3 RGBA header, then an IDAT of length 0 and nothing more: the
+  // decoder once copied 0 bytes into its absent data buffer here (a
+  // sanitizer build stopped); now it is the format error.
+  const Bytes cut = FromHex(
+      "89504e470d0a1a0a0000000d49484452000000050000000308060000002836c5f80000000049444154");
+  EXPECT_THROW(codec.Decode(ToArray(cut)), ImageFormatException);
+
+  // Empty IDAT chunks before, between and after the data change nothing.
+  Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  Bytes header;
+  imagebytes::PutBe32(header, 2);
+  imagebytes::PutBe32(header, 1);
+  header.insert(header.end(), {8, 0, 0, 0, 0});
+  imagebytes::PngChunk(png, "IHDR", header);
+  const Bytes zlib = imagebytes::ZlibStored({0, 0x10, 0xF0});
+  imagebytes::PngChunk(png, "IDAT", {});
+  imagebytes::PngChunk(png, "IDAT", Bytes(zlib.begin(), zlib.begin() + 4));
+  imagebytes::PngChunk(png, "IDAT", {});
+  imagebytes::PngChunk(png, "IDAT", Bytes(zlib.begin() + 4, zlib.end()));
+  imagebytes::PngChunk(png, "IDAT", {});
+  imagebytes::PngChunk(png, "IEND", {});
+  const RgbaPixels grey = codec.Decode(ToArray(png));
+  EXPECT_EQ(PixelAt(grey, 0, 0), (std::vector<uint8_t>{0x10, 0x10, 0x10, 255}));
+  EXPECT_EQ(PixelAt(grey, 1, 0), (std::vector<uint8_t>{0xF0, 0xF0, 0xF0, 255}));
+
+  // Only empty data chunks: no data.
+  EXPECT_THROW(codec.Decode(ToArray(imagebytes::Png(2, 1, 8, 0, 0, {}))), ImageFormatException);
+}
+
 // Offset of the first JPEG marker `code` (after its 0xFF).
 std::size_t FindMarker(const Bytes& jpeg, uint8_t code) {
   for (std::size_t i = 0; i + 1 < jpeg.size(); ++i) {

@@ -1,6 +1,8 @@
 // The desktop preference file: values survive a reload exactly, saving is
 // atomic, and a damaged file is kept aside while the store starts empty.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -85,6 +87,35 @@ TEST_F(FilePreferenceStoreTest, SavingLeavesOnlyTheFileAndReplacesItWhole) {
   s.Save();
   EXPECT_EQ(Files(), std::vector<std::string>{"prefs.txt"});
   EXPECT_EQ(ReadAll(dir / "prefs.txt"), "ardel-prefs 1\ni\tb\t2\nend 1\n");
+}
+
+TEST_F(FilePreferenceStoreTest, OpeningRemovesOnlyTheFilesOfKilledSaves) {
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  waitpid(ended, nullptr, 0);
+  const std::string dead = std::to_string(ended);
+  const std::string self = std::to_string(getpid());
+  fs::create_directories(dir);
+  const std::vector<std::string> leftovers = {"prefs.txt.tmp-" + dead + "-a1B2c3", "prefs.txt.tmp-Zx81Qa"};
+  const std::vector<std::string> kept = {
+      "prefs.txt.tmp-" + self + "-a1B2c3",  // a save of this process, in progress
+      "prefs.txt.tmp-1-a1B2c3",             // a process that runs
+      "prefs.txt.tmp-" + dead + "-a1B2",    // not of our naming
+      "prefs.txt.damaged",
+      "notes.tmp-Zx81Qa",
+      "my prefs.txt.tmp-Zx81Qa",
+  };
+  for (const std::string& name : leftovers) std::ofstream(dir / name) << "x";
+  for (const std::string& name : kept) std::ofstream(dir / name) << "x";
+  WriteFile("ardel-prefs 1\ni\tb\t2\nend 1\n");
+
+  FilePreferenceStore s(dir);
+  EXPECT_EQ(s.GetInt(u"b", 0), 2);
+  for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(dir / name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(dir / name)) << name;
+  // A save's own temporary file carries this process's number.
+  EXPECT_TRUE(FilePreferenceStore::IsLeftover("prefs.txt.tmp-" + dead + "-QQQQQQ"));
+  EXPECT_FALSE(FilePreferenceStore::IsLeftover("prefs.txt.tmp-" + self + "-QQQQQQ"));
 }
 
 TEST_F(FilePreferenceStoreTest, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {

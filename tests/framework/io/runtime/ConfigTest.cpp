@@ -11,6 +11,7 @@
 #include <set>
 
 #include "framework/app/TestHost.h"
+#include "framework/io/reflect/FieldTable.h"
 #include "framework/io/codec/Encrypter.h"
 #include "framework/io/runtime/ActionReplay.h"
 #include "framework/io/runtime/ApplicationManager.h"
@@ -120,7 +121,7 @@ struct HostedGame {
     std::vector<FieldEntry> entries;
     for (const String& name : Config::SKIP_OVERRIDE_STATIC_FIELD_NAMES) {
       const FieldEntry* fw = Config::Fields().Find(name);
-      if (fw->Type() == FieldType::Bool) {
+      if (fw->Type() == TypeOf<bool>()) {
         bools.push_back(!fw->Value<bool>());
         entries.emplace_back(name, &bools.back());
       } else {
@@ -147,7 +148,7 @@ TEST_F(ConfigTest, AHostedGameKeepsTheSkippedFieldsButTheRootTakesThem) {
   for (const FieldEntry& e : game.table.Entries()) {
     if (e.Name() == u"PID") continue;
     const FieldEntry* fw = Config::Fields().Find(e.Name());
-    if (e.Type() == FieldType::Bool) {
+    if (e.Type() == TypeOf<bool>()) {
       EXPECT_NE(fw->Value<bool>(), e.Value<bool>()) << e.Name();
     } else {
       EXPECT_NE(fw->Value<String>(), e.Value<String>()) << e.Name();
@@ -196,6 +197,27 @@ TEST_F(ConfigTest, BuildEmulationChoosesTheLanguageMode) {
     Config::Create(&game);
     EXPECT_EQ(Config::LANGUAGE, c.language) << String(c.emulation);
   }
+}
+
+// The game's configuration declares its settings the way Config does: once,
+// in a list that gives both the fields and their table.
+#define LISTED_GAME_FIELDS(X)          \
+  X(public, int32_t, PID, 88)          \
+  X(public, String, APPLI_NAME, u"isle") \
+  X(public, bool, SHOW_FPS, false)     \
+  X(private, int32_t, seed_, 4)
+class ListedGame : public Config {
+  ARDEL_STATIC_FIELDS(LISTED_GAME_FIELDS)
+};
+
+TEST_F(ConfigTest, AGameListedOnceIsLaidOverTheDefaultsByName) {
+  static const FieldTable game = FieldTable::Of<ListedGame>();
+  ASSERT_EQ(game.Entries().size(), 4u);  // its own fields, not Config's
+  Config::Create(&game);
+  EXPECT_EQ(Config::PID, 88);
+  EXPECT_EQ(Config::APPLI_NAME, u"isle");
+  EXPECT_FALSE(Config::SHOW_FPS);
+  EXPECT_EQ(ListedGame::PID, 88);
 }
 
 TEST_F(ConfigTest, TheFormEditorFlagComesFromTheGameModule) {

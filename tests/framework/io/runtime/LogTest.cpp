@@ -21,6 +21,7 @@
 #include "tests/framework/io/runtime/RecordingLog.h"
 
 using namespace ardel;
+using ::testing::StartsWith;
 using ardel::stage::Config;
 using ardel::stage::io::MemoryPreferenceStore;
 using ardel::stage::io::PreferenceStore;
@@ -103,12 +104,38 @@ TEST_F(LogTest, InfoWritesTheLineAndThenTheException) {
 
   const EOFException eof("ended early");
   EXPECT_EQ(Log::Info(u"x", &eof), u"EOF:x");
-  EXPECT_THAT(sink->Entries(), ElementsAre("EOF:x", "ardel::EOFException: ended early"));
+  // The exception's full text: type, message, then the stack where it was made.
+  EXPECT_THAT(sink->Entries(), ElementsAre("EOF:x", StartsWith("ardel::EOFException: ended early\n   at ")));
 
   EXPECT_EQ(Log::Info(&eof), u"");
   EXPECT_EQ(sink->Entries().size(), 3u);
   EXPECT_EQ(Log::Info(nullptr), u"");
   EXPECT_EQ(sink->Entries().size(), 3u);
+}
+
+namespace {
+[[gnu::noinline]] void FailWhileSaving() { throw IOException("disk full"); }
+}  // namespace
+
+TEST_F(LogTest, TheFullTextCarriesTheStackWhereTheExceptionWasMade) {
+  try {
+    FailWhileSaving();
+    FAIL() << "no exception";
+  } catch (const IOException& e) {
+    const String full = Log::FullExceptionText(e);
+    const std::string text = full.ToUtf8();
+    ASSERT_THAT(text, StartsWith("ardel::IOException: disk full\n   at "));
+    // The first frame is the code that raised, not the exception's constructor.
+    const std::size_t begin = text.find('\n') + 1;
+    const std::size_t end = text.find('\n', begin);
+    const std::string first = text.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+    EXPECT_THAT(first, ::testing::HasSubstr("FailWhileSaving"));
+    EXPECT_THAT(text, ::testing::HasSubstr("TheFullTextCarriesTheStackWhereTheExceptionWasMade"));
+    EXPECT_EQ(Log::ExceptionText(e), u"ardel::IOException: disk full");
+  }
+  // Exceptions that are not the framework's have no stack to add.
+  const std::runtime_error plain("plain");
+  EXPECT_EQ(Log::FullExceptionText(plain), Log::ExceptionText(plain));
 }
 
 TEST_F(LogTest, WithoutPrintNothingIsWrittenButTheListenerHearsErrors) {
@@ -124,12 +151,12 @@ TEST_F(LogTest, WithoutPrintNothingIsWrittenButTheListenerHearsErrors) {
   EXPECT_TRUE(sink->Entries().empty());
   ASSERT_EQ(listener->received.size(), 2u);
   EXPECT_EQ(listener->received[0], u"x");
-  EXPECT_EQ(listener->received[1], u"ardel::IOException: disk");
+  EXPECT_THAT(listener->received[1].ToUtf8(), StartsWith("ardel::IOException: disk\n   at "));
 
   Config::PRINT = true;
   Log::SetListener(nullptr);
   EXPECT_EQ(Log::Error(u"y", &io), u"IO:y");
-  EXPECT_THAT(sink->Entries(), ElementsAre("IO:y", "ardel::IOException: disk"));
+  EXPECT_THAT(sink->Entries(), ElementsAre("IO:y", StartsWith("ardel::IOException: disk\n   at ")));
   EXPECT_EQ(listener->received.size(), 2u);
 }
 

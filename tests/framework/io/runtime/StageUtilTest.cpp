@@ -17,6 +17,7 @@
 #include "framework/io/runtime/StageUtil.h"
 
 using namespace ardel;
+using ardel::stage::util::BuildSettings;
 using ardel::stage::util::StageUtil;
 
 namespace {
@@ -269,6 +270,96 @@ TEST_F(StageUtilImageTest, WithoutDeviceOrCodecTheOperationsAreNotSupported) {
   EXPECT_EQ(tex->Width(), 3);
   EXPECT_EQ(StageUtil::GetHeapSize(), 0);
   EXPECT_EQ(StageUtil::GetUsedHeapSize(), 0);
+}
+
+class StageUtilBuildSettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { StageUtil::ResetBuildSettings(); }
+  void TearDown() override {
+    StageUtil::SetStageVersion(String());
+    StageUtil::ResetBuildSettings();
+  }
+};
+
+// Every build-setting operation once; the record shows the entries taken.
+void ApplyEveryBuildSetting() {
+  StageUtil::SetBundleIdentifier(u"jp.example.town");
+  StageUtil::SetShowStageSplashScreen(false);
+  StageUtil::SetiPhoneBundleIdentifier(u"jp.example.town.ios");
+  StageUtil::SetScriptingBackend(7, 1);
+  StageUtil::SetAndroidArchitecture(3);
+  StageUtil::SwitchActiveBuildTarget(13);
+  StageUtil::SetiPhoneTargetOSVersion(4, 24);
+}
+
+TEST_F(StageUtilBuildSettingsTest, EachOperationTakesTheEntryOfTheRunningVersion) {
+  BuildSettings newest;  // 2018.1.0 and later
+  newest.applicationIdentifier = u"jp.example.town";
+  newest.splashScreenShow = false;
+  newest.groupIdentifier[4] = u"jp.example.town.ios";
+  newest.scriptingBackend[7] = 1;
+  newest.androidTargetArchitectures = 3;
+  newest.activeBuildTarget = 13;
+  newest.activeBuildTargetGroup = 7;
+  newest.iOSTargetOSVersionString = u"7.0";
+  newest.architecture[4] = 2;
+
+  BuildSettings middle = newest;  // 5.6.4 up to 2018.1.0: no Android architectures
+  middle.androidTargetArchitectures.reset();
+
+  BuildSettings oldest;  // before 5.6.4
+  oldest.bundleIdentifier = u"jp.example.town";
+  oldest.playerShowSplashScreen = false;
+  oldest.iPhoneBundleIdentifier = u"jp.example.town.ios";
+  oldest.scriptingBackendProperty[7] = 1;
+  oldest.activeBuildTarget = 13;
+  oldest.iOSTargetOSVersion = 24;
+
+  struct Case {
+    const char16_t* engine;
+    const BuildSettings& expected;
+    bool architectureSet;
+  };
+  const Case cases[] = {
+      {u"5.6.3", oldest, false},      {u"5.6.4", middle, true},       {u"2017.4.9f1", middle, true},
+      {u"2018.1.0", newest, true},    {u"2021.3.11f1", newest, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(String(c.engine).ToUtf8());
+    StageUtil::SetStageVersion(c.engine);
+    StageUtil::ResetBuildSettings();
+    ApplyEveryBuildSetting();
+    EXPECT_EQ(StageUtil::SetArchitecture(4, 2), c.architectureSet);
+    EXPECT_TRUE(StageUtil::Settings() == c.expected);
+    EXPECT_EQ(StageUtil::bundleIdentifier(), u"jp.example.town");
+    EXPECT_FALSE(StageUtil::showStageSplashScreen());
+  }
+}
+
+TEST_F(StageUtilBuildSettingsTest, TargetGroupsOsVersionsAndTheAndroidIdentifier) {
+  struct Target {
+    int32_t buildTarget;
+    int32_t group;
+  };
+  for (const Target& t : {Target{38, 27}, Target{13, 7}, Target{9, 4}, Target{19, -1}, Target{-5, -1}}) {
+    StageUtil::SwitchActiveBuildTarget(t.buildTarget);
+    EXPECT_EQ(StageUtil::Settings().activeBuildTarget, t.buildTarget);
+    EXPECT_EQ(StageUtil::Settings().activeBuildTargetGroup, t.group) << t.buildTarget;
+  }
+  for (int32_t os : {23, 25, 0}) {
+    StageUtil::SetiPhoneTargetOSVersion(4, os);
+    EXPECT_EQ(StageUtil::Settings().iOSTargetOSVersionString, u"8.0");
+  }
+
+  // The Android identifier is target group 7's from 5.6.4 on, the older
+  // identifier property before.
+  StageUtil::Settings().groupIdentifier[7] = u"jp.example.android";
+  StageUtil::Settings().bundleIdentifier = u"jp.example.old";
+  EXPECT_EQ(StageUtil::AndroidBundleIdentifier(), u"jp.example.android");
+  StageUtil::SetStageVersion(u"5.6.3");
+  EXPECT_EQ(StageUtil::AndroidBundleIdentifier(), u"jp.example.old");
+  EXPECT_FALSE(StageUtil::SetArchitecture(7, 1));
+  EXPECT_TRUE(StageUtil::Settings().architecture.empty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/base/Exceptions.h"
+#include "framework/io/reflect/FieldTable.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/runtime/Trophy.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "framework/base/Exceptions.h"
-#include "framework/io/serial/StreamType.h"
+#include "framework/io/reflect/TypeDesc.h"
 #include "framework/io/serial/StreamUtil.h"
 #include "tests/framework/io/stream/StreamTestSupport.h"
 
@@ -405,30 +405,30 @@ TEST(StreamUtilTest, UnsupportedElementsFailAfterTheLength) {
 }
 
 TEST(StreamUtilTest, TypesKnownAtRunTime) {
-  StreamType::Register<Node>(u"test.Node");
-  const StreamType* node = StreamType::Find(u"test.Node");
+  TypeDesc::Register<Node>(u"test.Node");
+  const TypeDesc* node = TypeDesc::Find(u"test.Node");
   ASSERT_NE(node, nullptr);
   EXPECT_EQ(node->FullName(), String(u"test.Node"));
-  EXPECT_EQ(StreamType::Find(u"test.Missing"), nullptr);
+  EXPECT_EQ(TypeDesc::Find(u"test.Missing"), nullptr);
 
   auto n = std::make_shared<Node>();
   n->value = 6;
   ByteArrayOutputStream os;
   EXPECT_TRUE(StreamUtil::WriteObject(os, java::util::Object(n), *node));
-  EXPECT_TRUE(StreamUtil::WriteObject(os, java::util::Object(Array<int64_t>{-1}), StreamType::Of<Array<int64_t>>()));
-  EXPECT_TRUE(StreamUtil::WriteObject(os, java::util::Object(), StreamType::Of<Point>()));
-  EXPECT_FALSE(StreamUtil::WriteObject(os, java::util::Object(Opaque{}), StreamType::Of<Opaque>()));
+  EXPECT_TRUE(StreamUtil::WriteObject(os, java::util::Object(Array<int64_t>{-1}), TypeOf<Array<int64_t>>()));
+  EXPECT_TRUE(StreamUtil::WriteObject(os, java::util::Object(), TypeOf<Point>()));
+  EXPECT_FALSE(StreamUtil::WriteObject(os, java::util::Object(Opaque{}), TypeOf<Opaque>()));
   ByteArrayInputStream in(os.ToByteArray());
   java::util::Object read = StreamUtil::ReadObject(in, *node);
   EXPECT_EQ(read.Cast<std::shared_ptr<Node>>()->value, 6);
-  EXPECT_EQ(StreamUtil::ReadObject(in, StreamType::Of<Array<int64_t>>()).Cast<Array<int64_t>>()[0], -1);
-  EXPECT_EQ(StreamUtil::ReadObject(in, StreamType::Of<Point>()).Cast<Point>(), Point());
-  EXPECT_THROW(StreamUtil::ReadObject(in, StreamType::Of<Opaque>()), ArgumentException);
+  EXPECT_EQ(StreamUtil::ReadObject(in, TypeOf<Array<int64_t>>()).Cast<Array<int64_t>>()[0], -1);
+  EXPECT_EQ(StreamUtil::ReadObject(in, TypeOf<Point>()).Cast<Point>(), Point());
+  EXPECT_THROW(StreamUtil::ReadObject(in, TypeOf<Opaque>()), ArgumentException);
 
   const Bytes_t pair = Written([](OutputStream& o) { StreamUtil::WriteArray(o, Array<String>{u"p"}, 2); });
   ByteArrayInputStream arrays(Bytes(pair));
-  EXPECT_EQ(StreamUtil::ReadArray(arrays, StreamType::Of<Array<String>>(), 2).Cast<Array<String>>()[0], String(u"p"));
-  EXPECT_THROW(StreamUtil::ReadArray(arrays, StreamType::Of<int32_t>(), 2), ArgumentException);
+  EXPECT_EQ(StreamUtil::ReadArray(arrays, TypeOf<Array<String>>(), 2).Cast<Array<String>>()[0], String(u"p"));
+  EXPECT_THROW(StreamUtil::ReadArray(arrays, TypeOf<int32_t>(), 2), ArgumentException);
 }
 
 TEST(StreamUtilTest, DoubleIntArray) {

@@ -220,6 +220,30 @@ TEST(EnumIntsTest, CountsLargerOrSmallerThanTheLength) {
   EXPECT_EQ(back[Slot::C], String(u"live"));
 }
 
+TEST(EnumIntsTest, ValuesReadBeforeTheDataEndsStayStored) {
+  EnumInts<Slot> ints;
+  ints[2] = 42;
+  // A count of 3 with only two values and half of the third.
+  ByteArrayInputStream in(Bytes({0, 0, 0, 3, 0, 0, 0, 5, 0, 0, 0, 6, 0, 0}));
+  EXPECT_THROW(ints.Deserialize(in), EOFException);
+  EXPECT_EQ(ints[0], 5);
+  EXPECT_EQ(ints[1], 6);
+  EXPECT_EQ(ints[2], 42);
+
+  EnumStrs<Slot> strs;
+  strs[Slot::C] = u"kept";
+  EnumStrs<Slot> two;
+  two[Slot::A] = u"a";
+  two[Slot::B] = u"b";
+  Bytes_t bytes = Written([&](OutputStream& os) { two.Serialize(os); });
+  bytes.resize(bytes.size() - 1);  // the third (absent) text loses its last byte
+  ByteArrayInputStream cut(Bytes(bytes));
+  EXPECT_THROW(strs.Deserialize(cut), EOFException);
+  EXPECT_EQ(strs[Slot::A], String(u"a"));
+  EXPECT_EQ(strs[Slot::B], String(u"b"));
+  EXPECT_EQ(strs[Slot::C], String(u"kept"));
+}
+
 TEST(StringUtilStreamTest, LoadStringArrayKeepsCarriageReturns) {
   ByteArrayInputStream in(Bytes({0xEF, 0xBB, 0xBF, 'a', '\r', '\n', '\n', 'b', '\n'}));
   auto lines = StringUtil::LoadStringArray(in);

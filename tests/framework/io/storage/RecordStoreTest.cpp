@@ -2,6 +2,8 @@
 // check value, damaged records, interrupted writes, the resource store,
 // removal of one store's records and the backups.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "framework/io/runtime/ArdelException.h"
 #include "framework/io/codec/CRC64.h"
@@ -140,6 +142,51 @@ TEST_F(RecordStoreTest, AWriteInterruptedInTheMiddleLeavesThePreviousRecord) {
   EXPECT_TRUE(ElementsEqual(store->ReadRecord(1), previous));
   EXPECT_EQ(store->GetNumRecords(), 2);
   ASSERT_EQ(RecordStore::OpenRecordStore(0)->GetRecordSize(1), 18);
+}
+
+// The number of a process that has ended.
+int64_t EndedProcess() {
+  const pid_t pid = fork();
+  if (pid == 0) _exit(0);
+  waitpid(pid, nullptr, 0);
+  return pid;
+}
+
+TEST_F(RecordStoreTest, OpeningAStoreSweepsWhatKilledWritesLeftBehind) {
+  const std::string dead = std::to_string(EndedProcess());
+  const std::string self = std::to_string(getpid());
+  const std::vector<std::string> leftovers = {
+      ".0001." + dead + "-7.ardeltmp",
+      "game2/.0000." + dead + "-12.ardeltmp",
+  };
+  const std::vector<std::string> kept = {
+      "0001",
+      ".0002." + self + "-3.ardeltmp",  // a write of this process, in progress
+      ".0003.1-2.ardeltmp",              // a process that runs
+      ".notes.ardeltmp",                 // not of our naming: the player's
+      "0004." + dead + "-1.ardeltmp",
+      ".0005." + dead + "-x.ardeltmp",
+      "." + dead + "-1.ardeltmp",
+  };
+  for (const std::string& name : leftovers) PutStored(name, Bytes({1}));
+  for (const std::string& name : kept) PutStored(name, Bytes({1}));
+
+  EXPECT_EQ(RecordStore::OpenRecordStore(0)->GetNumRecords(), 2);
+  for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(RecordFolder() / name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(RecordFolder() / name)) << name;
+
+  // A store in a folder of its own sweeps that folder when it is opened.
+  PutStored("game3/.0000." + dead + "-1.ardeltmp", Bytes({1}));
+  RecordStore::OpenRecordStore(0, u"game3", Bytes({1}));
+  EXPECT_FALSE(fs::exists(RecordFolder() / "game3" / (".0000." + dead + "-1.ardeltmp")));
+
+  // A sweep that the platform refuses leaves the files; the store opens.
+  PutStored(".0006." + dead + "-1.ardeltmp", Bytes({1}));
+  std::shared_ptr<FaultyFileSystem> faulty = InstallFaulty();
+  faulty->deny = [](const FaultyFileSystem::Path& p) { return p.filename().string().ends_with(".ardeltmp"); };
+  RecordStore::Setup();
+  EXPECT_TRUE(fs::exists(RecordFolder() / (".0006." + dead + "-1.ardeltmp")));
+  EXPECT_EQ(RecordStore::OpenRecordStore(0)->GetNumRecords(), 2);
 }
 
 TEST_F(RecordStoreTest, AStoreWithItsOwnKeyAndFolder) {

@@ -148,19 +148,37 @@ TEST_F(StorageTest, NothingIsWrittenWhileTheReplayToolRuns) {
   }
 }
 
-TEST_F(StorageTest, DeleteRemovesFilesOnlyAndRefusesEmptyAndFolderNames) {
+TEST_F(StorageTest, DeleteRemovesFilesAndFoldersInsideTheStorageOnly) {
   std::shared_ptr<Storage> s = Records();
   s->Write(u"0001", Bytes({1}));
   s->Write(u"x/inner", Bytes({2}));
+  s->Write(u"x/deeper/more", Bytes({3}));
+  s->Write(u"xy/beside", Bytes({4}));
+  s->Write(u"x.dat", Bytes({5}));
   s->Delete(u"0001");
   EXPECT_FALSE(fs::exists(RecordFolder() / "0001"));
   s->Delete(u"0001");  // already gone: nothing
 
   EXPECT_THROW(s->Delete(u""), ArgumentException);
   EXPECT_THROW(s->Delete(String()), ArgumentNullException);
-  EXPECT_THROW(s->Delete(u"x/"), ArgumentException);
   EXPECT_THROW(Storage::Delete(Storage::MEDIA_RECORDSTORE, u""), ArgumentException);
+  for (const char16_t* bad : {u"/", u"../", u"x/../../", u"//", u"a//b/", u"c:/tmp/"}) {
+    SCOPED_TRACE(String(bad).ToUtf8());
+    EXPECT_THROW(s->Delete(bad), ArgumentException);
+  }
   EXPECT_TRUE(fs::exists(RecordFolder() / "x" / "inner"));
+
+  // "x/" deletes exactly the folder x with its contents, nothing beside it.
+  s->Delete(u"x/");
+  EXPECT_FALSE(fs::exists(RecordFolder() / "x"));
+  EXPECT_TRUE(fs::exists(RecordFolder() / "xy" / "beside"));
+  EXPECT_TRUE(fs::exists(RecordFolder() / "x.dat"));
+  EXPECT_TRUE(fs::exists(RecordFolder()));
+  s->Delete(u"x/");  // already gone: nothing
+  Storage::Delete(Storage::MEDIA_RECORDSTORE, u"xy/");
+  EXPECT_FALSE(fs::exists(RecordFolder() / "xy"));
+  EXPECT_TRUE(fs::exists(RecordFolder() / "x.dat"));
+  s->Write(u"x/inner", Bytes({2}));
 
   // Folders go only through the explicit call, and only inside the storage.
   for (const char16_t* bad : {u"", u"/", u"..", u"x/../..", u"/etc"}) {

@@ -2,7 +2,7 @@
 // lookup by name, and snapshots that put values back.
 #include <gtest/gtest.h>
 
-#include "framework/base/FieldTable.h"
+#include "framework/io/reflect/FieldTable.h"
 
 using namespace ardel;
 
@@ -28,10 +28,10 @@ TEST(FieldTableTest, EntriesKeepDeclarationOrderTypesAndVisibility) {
   const auto& e = Table().Entries();
   ASSERT_EQ(e.size(), 6u);
   EXPECT_EQ(e[0].Name(), u"flag");
-  EXPECT_EQ(e[1].Type(), FieldType::Int32);
-  EXPECT_EQ(e[3].Type(), FieldType::StringArray);
-  EXPECT_EQ(e[4].Type(), FieldType::BoolArray);
-  EXPECT_EQ(e[5].Type(), FieldType::ByteArray);
+  EXPECT_EQ(e[1].Type(), TypeOf<int32_t>());
+  EXPECT_EQ(e[3].Type(), TypeOf<Array<String>>());
+  EXPECT_EQ(e[4].Type(), TypeOf<Array<bool>>());
+  EXPECT_EQ(e[5].Type(), TypeOf<ByteArray>());
   EXPECT_TRUE(e[0].IsPublic());
   EXPECT_FALSE(e[5].IsPublic());
   EXPECT_EQ(Table().Find(u"number"), &e[1]);

@@ -1,0 +1,44 @@
+// The translate cache with its 20-frame expiry.
+#include "framework/text/TranslateCacheTable.h"
+
+namespace ardel::stage::util {
+
+std::optional<String> TranslateCacheTable::Find(const String& source, const String& args, InputDevices device,
+                                                int32_t frame) {
+  std::lock_guard<std::mutex> guard(lock_);
+  auto it = entries_.find(Probe{source, args, device});
+  if (it == entries_.end()) return std::nullopt;
+  it->second.frame_ = frame;
+  return it->second.result_;
+}
+
+void TranslateCacheTable::Store(const String& source, const String& args, InputDevices device, const String& result,
+                                int32_t frame) {
+  TranslateCache entry;
+  entry.device_ = device;
+  entry.source_ = source;
+  entry.result_ = result;
+  entry.args_ = args;
+  entry.frame_ = frame;
+  Key key{source, args, device};
+  std::lock_guard<std::mutex> guard(lock_);
+  entries_.insert_or_assign(std::move(key), std::move(entry));
+}
+
+void TranslateCacheTable::RemoveExpired(int32_t frame) {
+  std::lock_guard<std::mutex> guard(lock_);
+  for (auto it = entries_.begin(); it != entries_.end();)
+    it = frame - it->second.frame_ >= EXPIRY_FRAMES ? entries_.erase(it) : std::next(it);
+}
+
+void TranslateCacheTable::Clear() {
+  std::lock_guard<std::mutex> guard(lock_);
+  entries_.clear();
+}
+
+size_t TranslateCacheTable::Size() {
+  std::lock_guard<std::mutex> guard(lock_);
+  return entries_.size();
+}
+
+}  // namespace ardel::stage::util

@@ -1,0 +1,61 @@
+// The translate cache: results by text, argument string and input device,
+// each stamped with the frame it was made or last found in; an entry unused
+// for 20 frames is dropped by the per-frame expiry. A lookup is one hash
+// probe under the cache's one lock, never held while translating.
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
+
+#include "framework/base/String.h"
+#include "framework/text/LanguageRecords.h"
+
+namespace ardel::stage::util {
+
+class TranslateCacheTable {
+ public:
+  static constexpr int32_t EXPIRY_FRAMES = 20;
+
+  // The cached result, its frame moved to `frame`; none on a miss.
+  std::optional<String> Find(const String& source, const String& args, InputDevices device, int32_t frame);
+  void Store(const String& source, const String& args, InputDevices device, const String& result, int32_t frame);
+  // Drops every entry made or found 20 or more frames before `frame`.
+  void RemoveExpired(int32_t frame);
+  void Clear();
+  size_t Size();
+
+ private:
+  struct Key {
+    String source;
+    String args;
+    InputDevices device;
+  };
+  // A lookup refers to the caller's texts instead of copying them.
+  struct Probe {
+    const String& source;
+    const String& args;
+    InputDevices device;
+  };
+  static size_t HashOf(const String& source, const String& args, InputDevices device) noexcept {
+    return source.Hash() * 31u + args.Hash() * 7u + static_cast<size_t>(device);
+  }
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(const Key& k) const noexcept { return HashOf(k.source, k.args, k.device); }
+    size_t operator()(const Probe& k) const noexcept { return HashOf(k.source, k.args, k.device); }
+  };
+  struct KeyEqual {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const noexcept {
+      return a.device == b.device && a.source == b.source && a.args == b.args;
+    }
+  };
+
+  std::mutex lock_;
+  std::unordered_map<Key, TranslateCache, KeyHash, KeyEqual> entries_;
+};
+
+}  // namespace ardel::stage::util

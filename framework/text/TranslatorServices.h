@@ -1,0 +1,28 @@
+// The translator as the services that the lower areas call
+// (framework/base/services/LanguageServices.h).
+#pragma once
+
+#include <memory>
+
+#include "framework/base/Service.h"
+#include "framework/base/services/LanguageServices.h"
+#include "framework/text/Language.h"
+
+namespace ardel::stage::util {
+
+class TranslatorServices : public LanguageServices {
+ public:
+  String LT(const String& text, const String& args) override { return Language::LT(text, args); }
+  String TranslateText(const String& text, bool tabCheck) override { return Language::TranslateText(text, tabCheck); }
+  bool Japanese() override { return Language::Japanese(); }
+  String GetFolder() override { return Language::GetFolder(); }
+  bool JapanesePackage() override { return Language::JapanesePackage(); }
+  ByteArray ConvertLanguagePack(const String& file, const ByteArray& bytes) override {
+    return Language::ConvertLanguagePack(file, bytes);
+  }
+
+  // Makes the translator the one the lower areas reach.
+  static void Install() { Service<LanguageServices>::Install(std::make_shared<TranslatorServices>()); }
+};
+
+}  // namespace ardel::stage::util

@@ -1,0 +1,114 @@
+// The translation chain: tables, placeholders, colour notation, closing
+// tags, alignment prefixes, the power-key text, U+0008 and the cache.
+#include <gtest/gtest.h>
+
+#include "TranslatorFixture.h"
+
+namespace ardel::stage::util {
+namespace {
+
+TEST_F(TranslatorTest, PlaceholdersAreFilledWithTranslatedItems) {
+  Language::SetTextTable({{u"<0>と<1>", u"<0> and <1>"}, {u"りんご", u"apple"}});
+  EXPECT_EQ(Language::LT(u"<0>と<1>", u"りんご\t12"), u"apple and 12");
+  EXPECT_EQ(Language::LT(u"<0>と<1>", String()), u"<0> and <1>");
+  EXPECT_EQ(Language::LT(u"<0>と<1>", u""), u"<0> and <1>");
+  EXPECT_EQ(Language::LT(u"<0>と<1>", int64_t{5}), u"5 and <1>");
+}
+
+TEST_F(TranslatorTest, FixedAnswers) {
+  Language::SetTextTable({{u"電源キーを押さないでください。", u"Keep it on."}, {u"町", u"Town"}});
+  EXPECT_EQ(Language::TranslateText(u"電源キーを押さないでください。", true), u"");
+  // U+0008 is dropped and nothing is translated.
+  EXPECT_EQ(Language::TranslateText(u"\b町", true), u"町");
+  // A backslash shows as the yen sign even untranslated.
+  EXPECT_EQ(Language::TranslateText(u"a\\b", true), u"a¥b");
+  const size_t before = Language::CacheSize();
+  EXPECT_EQ(Language::TranslateText(String(), true), String());
+  EXPECT_EQ(Language::TranslateText(u"", true), u"");
+  EXPECT_EQ(Language::CacheSize(), before);
+}
+
+TEST_F(TranslatorTest, ColourNotationsMatchEachOther) {
+  Language::SetTextTable({{u"<co=60,100,200>青</co>", u"<co=60,100,200>blue</co>"},
+                            {u"<co=3C64C8>赤</co>", u"red"},
+                            {u"<co=0070FF>緑", u"green"}});
+  EXPECT_EQ(Language::TranslateText(u"<co=3C64C8>青</co>", true), u"<co=60,100,200>blue</co>");
+  EXPECT_EQ(Language::TranslateText(u"<co=60,100,200>赤</co>", true), u"red");
+  // The row leaves "<co=" open; the caller closes it.
+  EXPECT_EQ(Language::TranslateText(u"<co=0,112,255>緑</co>", true), u"green");
+}
+
+TEST_F(TranslatorTest, TrailingClosingTagIsCutAndPutBack) {
+  Language::SetTextTable({{u"店", u"Shop"}});
+  EXPECT_EQ(Language::TranslateText(u"店</co>", true), u"Shop</co>");
+  EXPECT_EQ(Language::TranslateText(u"店</si></co>", true), u"Shop</si></co>");
+}
+
+TEST_F(TranslatorTest, AlignmentPrefixes) {
+  Language::SetTextTable({{u"店", u"<po=r>Shop"}});
+  EXPECT_EQ(Language::TranslateText(u"<po=c>店", true), u"<po=c>Shop");
+  EXPECT_EQ(Language::TranslateText(u"店", true), u"Shop");
+}
+
+TEST_F(TranslatorTest, TabbedTextsAndLineBreaks) {
+  Language::SetTextTable({{u"一¥t二", u"one¥ttwo"}, {u"一", u"one"}, {u"三<br>四", u"three<br>four"}});
+  EXPECT_EQ(Language::TranslateText(u"一\t二", true), u"one\ttwo");
+  EXPECT_EQ(Language::TranslateText(u"一\t五", true), u"one\t五");
+  EXPECT_EQ(Language::TranslateText(u"一\t六", false), u"一\t六");
+  EXPECT_EQ(Language::TranslateText(u"三\n四", true), u"three<br>four");
+}
+
+TEST_F(TranslatorTest, BuiltInTableOnlyForAnEnglishBase) {
+  EXPECT_EQ(Language::TranslateText(u"はい", true), u"はい");
+  Language::ClearCache();
+  English();
+  Language::MakeBuiltInMultiLangTable();
+  EXPECT_EQ(Language::TranslateText(u"はい", true), u"Yes");
+  EXPECT_EQ(Language::TranslateText(u"円", true), u"¥");
+  EXPECT_EQ(Language::TranslateText(u"<0>さん\nを削除しますか?", true), u"Delete<br><0>?");
+  EXPECT_EQ(Language::TranslateSoftLabel(u"戻る"), u"Back");
+  // The multi-language table answers for texts that stayed unchanged.
+  EXPECT_EQ(Language::TranslateText(u"有償", true), u"Paid");
+}
+
+TEST_F(TranslatorTest, CacheExpiresAfterTwentyFrames) {
+  Language::SetTextTable({{u"町", u"Town"}});
+  EXPECT_EQ(Language::TranslateText(u"町", true), u"Town");
+  Language::SetTextTable({{u"町", u"City"}});
+  host->frame += 19;
+  Language::RemoveExpiredTranslateCache();
+  EXPECT_EQ(Language::TranslateText(u"町", true), u"Town");  // found, and used again now
+  host->frame += 20;
+  Language::RemoveExpiredTranslateCache();
+  EXPECT_EQ(Language::TranslateText(u"町", true), u"City");
+}
+
+TEST_F(TranslatorTest, SwitchingTheInputDeviceMissesOnce) {
+  Language::SetTextTable({{u"町", u"Town"}});
+  EXPECT_EQ(Language::TranslateText(u"町", true), u"Town");
+  Language::SetTextTable({{u"町", u"City"}});
+  host->device = InputDevices::Joystick;
+  EXPECT_EQ(Language::TranslateText(u"町", true), u"City");
+  Language::SetTextTable({{u"町", u"Village"}});
+  EXPECT_EQ(Language::TranslateText(u"町", true), u"City");
+}
+
+TEST_F(TranslatorTest, TranslateEnableClearsOnlyOnChange) {
+  int cleared = 0;
+  Language::clearLayoutCache_ = [&] { ++cleared; };
+  Language::SetTranslateEnable(true);
+  EXPECT_EQ(cleared, 0);
+  Language::SetTranslateEnable(false);
+  EXPECT_EQ(cleared, 1);
+  EXPECT_EQ(Language::CacheSize(), 0u);
+  Language::clearLayoutCache_ = nullptr;
+}
+
+TEST_F(TranslatorTest, LowerAreasReachTheTranslator) {
+  Language::SetTextTable({{u"町", u"Town"}});
+  EXPECT_EQ(Language::LT(u"<0>!", u"町"), u"Town!");
+  EXPECT_EQ(StringUtil::Replace(u"<0>", u"町"), u"Town");
+}
+
+}  // namespace
+}  // namespace ardel::stage::util
