@@ -1,16 +1,21 @@
 #!/usr/bin/env python3
 """Checks the order of areas: a file may include headers of its own area and of
-the areas below it, never of an area above it.
+the areas below it, never of an area above it; and an area's CMake targets
+link only targets of its own area and of the areas below it.
 
 The areas and their order are the numbered list with backticked folders under
 "## Order of areas" in docs/architecture.md. A file belongs to the area whose
 folder is the longest prefix of its path; files outside every area (tests/,
 bench/, scripts/) are not checked. Only quoted includes that name a file
 under an area folder count (system headers and relative includes do not).
+A target belongs to the area whose CMakeLists.txt defines it (ardel_library,
+add_library, add_executable); its links are the DEPS of ardel_library and the
+arguments of target_link_libraries that name such targets.
 
 Usage: check_include_order.py [--root DIR]   (default: the repository root)
 Exit status 0 when every include is in order, 1 otherwise (each wrong include
-is printed as "path:line: includes <header> of <area> above <area>"), 2
+is printed as "path:line: includes <header> of <area> above <area>", each
+wrong link as "path: <target> links <target> of <area> above <area>"), 2
 without a readable order of areas.
 """
 
@@ -82,6 +87,51 @@ def check(root, areas):
     return problems
 
 
+CMAKE_CALL = re.compile(r"\b(ardel_library|add_library|add_executable|target_link_libraries)\s*\(([^)]*)\)", re.S)
+LINK_KEYWORDS = {"PUBLIC", "PRIVATE", "INTERFACE", "DIR", "DEPS", "STATIC", "SHARED", "OBJECT"}
+
+
+def cmake_calls(root, areas):
+    """(relative path, area index, call name, argument words) of every target call."""
+    for area in areas:
+        top = os.path.join(root, area)
+        for folder, dirs, files in os.walk(top):
+            dirs.sort()
+            if "CMakeLists.txt" not in files:
+                continue
+            full = os.path.join(folder, "CMakeLists.txt")
+            rel = os.path.relpath(full, root).replace(os.sep, "/")
+            own = area_of(rel, areas)
+            with open(full, encoding="utf-8") as f:
+                text = re.sub(r"#[^\n]*", "", f.read())
+            for m in CMAKE_CALL.finditer(text):
+                yield rel, own, m.group(1), m.group(2).split()
+
+
+def check_links(root, areas):
+    """Every link of a target to a target of a higher area, as messages."""
+    calls = list(cmake_calls(root, areas))
+    owner = {}
+    for _, own, name, words in calls:
+        if name != "target_link_libraries" and words:
+            owner.setdefault(words[0], own)
+    problems = []
+    for rel, own, name, words in calls:
+        if not words or name in ("add_library", "add_executable"):
+            continue
+        target = words[0]
+        if name == "ardel_library":
+            deps = words[words.index("DEPS") + 1:] if "DEPS" in words else []
+        else:
+            deps = words[1:]
+        for dep in deps:
+            if dep in LINK_KEYWORDS or dep not in owner:
+                continue
+            if owner[dep] > own:
+                problems.append(f"{rel}: {target} links {dep} of {areas[owner[dep]]} above {areas[own]}")
+    return problems
+
+
 def main(argv):
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description="Check the order of areas in includes.")
@@ -92,11 +142,11 @@ def main(argv):
     except (OSError, ValueError) as e:
         print(e, file=sys.stderr)
         return 2
-    problems = check(args.root, areas)
+    problems = check(args.root, areas) + check_links(args.root, areas)
     for p in problems:
         print(p)
     if problems:
-        print(f"{len(problems)} include(s) out of the order of areas (docs/architecture.md)")
+        print(f"{len(problems)} include(s) or link(s) out of the order of areas (docs/architecture.md)")
         return 1
     return 0
 

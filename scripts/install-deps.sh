@@ -23,6 +23,8 @@ packages=(
   libcli11-dev
   # MD5 digests and Base64 (libcrypto)
   libssl-dev
+  # the benchmarks' peer for the check value and the expander (zlib)
+  zlib1g-dev
 )
 
 missing=()

@@ -3,7 +3,7 @@
 //   into undefined behaviour);
 // - integer division by zero gives 0, and the smallest value divided by -1
 //   gives itself (remainders: 0 in both cases);
-// - shift counts are taken modulo the width, as the original runtime did;
+// - shift counts are taken modulo the width;
 // - a float converted to an integer is truncated toward zero; NaN gives 0 and
 //   values beyond the type saturate (the behaviour of the devices the game ran
 //   on), never undefined behaviour.
@@ -42,7 +42,7 @@ constexpr T Shr(T v, int n) noexcept {
   return static_cast<T>(v >> (n & (sizeof(T) * 8 - 1)));
 }
 
-// Logical shift right (zero-filling), the `>>>` of the original runtime.
+// Logical shift right (zero-filling): the framework's unsigned shift `>>>`.
 template <std::integral T>
 constexpr T Ushr(T v, int n) noexcept {
   using U = std::make_unsigned_t<T>;

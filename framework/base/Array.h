@@ -1,5 +1,5 @@
 // The framework's array: a fixed-length block of elements reached through a
-// shared reference, like the arrays of the original runtime. Copying an Array
+// shared reference (the framework's arrays are reference objects). Copying an Array
 // copies the reference (both see the same elements); Clone() copies elements.
 // A default-made Array is absent; Array<T>(0) is present and empty.
 #pragma once

@@ -1,6 +1,6 @@
 // Generic algorithms over arrays and random-access lists (Array, Vector,
 // FastVector, std::vector, or a pointer to one, see ListAccess.h): a stable
-// bubble sort and an iterative quick sort with the caller's comparison and an
+// merge sort and an iterative quick sort with the caller's comparison and an
 // optional exchange callback, linear search, shuffling, copying and resizing
 // of arrays, filling, minimum and maximum of int arrays, and the bounding
 // rectangle of the non-empty cells of a grid.
@@ -30,6 +30,7 @@
 #include "framework/base/Exceptions.h"
 #include "framework/base/JTool.h"
 #include "framework/base/ListAccess.h"
+#include "framework/base/StableSort.h"
 #include "framework/base/String.h"
 #include "framework/base/type/Rect.h"
 
@@ -79,8 +80,13 @@ class ArrayUtil {
     Sort(list, 0, AccessOf<L>::Count(list), compare, change);
   }
 
-  // Stable bubble sort: every pass carries the smallest remaining element
-  // down; length × (length - 1) / 2 comparisons whatever the data.
+  // Stable sort: an element moves before an earlier one only when the
+  // comparison of the earlier with it is greater than 0, so equal elements
+  // keep their order. A merge sort of n log n comparisons; the list is
+  // written only once the order is known (a failing comparison leaves it as
+  // it was). With a change callback the order is reached by at most
+  // length - 1 calls change(i, j), i < j, each expecting the two elements
+  // exchanged.
   template <class L>
   static void Sort(L&& list, int32_t index, int32_t length, const CompareMethod<ElementOf<L>>& compare,
                    const ChangeMethod& change) {
@@ -89,13 +95,66 @@ class ArrayUtil {
     if (!Range(list, index, length)) return;
     CompareMethod<E> builtin;
     const CompareMethod<E>& cmp = Choose(list, compare, builtin);
-    const int32_t last = index + length - 1;
-    for (int32_t i = index; i < last; ++i) {
-      for (int32_t j = last; j > i; --j) {
-        if (cmp(A::Get(list, j - 1), A::Get(list, j)) > 0) Exchange(list, j - 1, j, change);
+    if constexpr (!std::is_same_v<E, String> && !std::is_arithmetic_v<E> && !std::is_enum_v<E>) {
+      // The built-in order asks an absent element for its order whenever it
+      // is the first operand, which an exchange sort reaches for every
+      // position but the last: that fails before anything moves. An absent
+      // last element orders first.
+      if (!compare) {
+        for (int32_t i = index; i < index + length - 1; ++i) {
+          if (IsNullElement(A::Get(list, i))) {
+            throw NullReferenceException("Object reference not set to an instance of an object.");
+          }
+        }
+        if (IsNullElement(A::Get(list, index + length - 1))) {
+          const CompareMethod<E> lastFirst = [&cmp](const E& x, const E& y) -> int64_t {
+            return IsNullElement(x) ? -1 : cmp(x, y);
+          };
+          return SortWith(list, index, length, lastFirst, change);
+        }
       }
     }
+    SortWith(list, index, length, cmp, change);
   }
+
+ private:
+  template <class L>
+  static void SortWith(L& list, int32_t index, int32_t length, const CompareMethod<ElementOf<L>>& cmp,
+                       const ChangeMethod& change) {
+    using A = AccessOf<L>;
+    using E = ElementOf<L>;
+    const std::size_t n = static_cast<std::size_t>(length);
+    if (!change) {
+      std::vector<E> items;
+      items.reserve(n);
+      for (int32_t i = 0; i < length; ++i) items.push_back(A::Get(list, index + i));
+      detail::StableMergeSort(items, [&cmp](const E& x, const E& y) { return cmp(x, y) > 0; });
+      for (int32_t i = 0; i < length; ++i) A::Set(list, index + i, std::move(items[static_cast<std::size_t>(i)]));
+      return;
+    }
+    // The order as the original positions, then applied by exchanges.
+    std::vector<int32_t> order(n);
+    for (int32_t i = 0; i < length; ++i) order[static_cast<std::size_t>(i)] = i;
+    detail::StableMergeSort(order, [&cmp, &list, index](int32_t x, int32_t y) {
+      return cmp(A::Get(list, index + x), A::Get(list, index + y)) > 0;
+    });
+    std::vector<int32_t> where(n);  // original position -> current position
+    std::vector<int32_t> at(n);     // current position -> original position
+    for (int32_t i = 0; i < length; ++i) where[static_cast<std::size_t>(i)] = at[static_cast<std::size_t>(i)] = i;
+    for (int32_t k = 0; k < length; ++k) {
+      const int32_t wanted = order[static_cast<std::size_t>(k)];
+      const int32_t from = where[static_cast<std::size_t>(wanted)];
+      if (from == k) continue;
+      change(index + k, index + from);
+      const int32_t displaced = at[static_cast<std::size_t>(k)];
+      where[static_cast<std::size_t>(displaced)] = from;
+      at[static_cast<std::size_t>(from)] = displaced;
+      where[static_cast<std::size_t>(wanted)] = k;
+      at[static_cast<std::size_t>(k)] = wanted;
+    }
+  }
+
+ public:
 
   template <class L>
   static void QuickSort(L&& list, const CompareMethod<ElementOf<L>>& compare, const ChangeMethod& change) {

@@ -1,5 +1,5 @@
 // The members of an enumeration, by value and name, for the code that needs
-// what the original runtime learnt by reflection: the length of an
+// to know them without reflection: the length of an
 // enum-indexed array and the name text of a value. An enumeration describes
 // itself by specialising EnumInfo:
 //

@@ -265,7 +265,7 @@ class FastVector {
     return SameElement(slot, elem) || (!IsNullElement(elem) && ElementEquals(elem, slot));
   }
 
-  // The buffer size an add would grow to (wrapping like the original arithmetic).
+  // The buffer size an add would grow to (32-bit arithmetic that wraps).
   int32_t GrownSize() const noexcept {
     return static_cast<int32_t>(static_cast<uint32_t>(bufSize_) + static_cast<uint32_t>(capacityIncrement));
   }

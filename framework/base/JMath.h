@@ -1,5 +1,5 @@
-// The runtime's static math. The float forms keep the exact comparison rules
-// of the original: Max/Min answer `b` whenever a NaN takes part, Abs keeps -0
+// The runtime's static math. The float forms follow the framework's exact
+// comparison rules: Max/Min answer `b` whenever a NaN takes part, Abs keeps -0
 // and NaN as they are, and the integer Abs of the minimum value is itself.
 #pragma once
 
@@ -48,7 +48,7 @@ class JMath {
   static double Sin(double a) noexcept { return std::sin(a); }
   static double Tan(double a) noexcept { return std::tan(a); }
 
-  // Multiplied first, then divided (the rounding of the original).
+  // Multiplied first, then divided (the framework's rounding).
   static double ToDegrees(double angrad) noexcept { return angrad * 180.0 / PI; }
   static double ToRadians(double angdeg) noexcept { return angdeg * PI / 180.0; }
 

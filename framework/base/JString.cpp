@@ -1,6 +1,10 @@
 #include "framework/base/JString.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "framework/base/Exceptions.h"
 #include "framework/base/NumberText.h"
@@ -77,19 +81,61 @@ String JString::ValueOf(const String& obj) { return obj.IsNull() ? String(u"null
 
 String JString::GetSJIS(const ByteArray& sjis_bytes, int32_t offset, int32_t length) {
   CheckRange(sjis_bytes.Length(), offset, length);
-  const uint8_t* b = sjis_bytes.data() + offset;
-  std::u16string out;
-  out.reserve(static_cast<std::size_t>(length));
-  for (int32_t i = 0; i < length; ++i) {
-    uint16_t code = b[i];
-    if (IsLeadByte(b[i])) {
-      if (i + 1 >= length) {
-        throw IndexOutOfRangeException("Index was outside the bounds of the array.");
+  // Every code looked up once in flat tables made from GetUnicode at first
+  // use: one for single bytes, one row of 256 per lead byte.
+  struct Tables {
+    std::array<char16_t, 256> single{};
+    std::array<int16_t, 256> row{};  // lead byte -> row, -1 for a single byte
+    std::vector<char16_t> pairs;
+    bool asciiSame = true;  // bytes below 0x80 stand for themselves
+    Tables() {
+      int16_t rows = 0;
+      for (int b = 0; b < 256; ++b) {
+        row[static_cast<std::size_t>(b)] = IsLeadByte(static_cast<uint8_t>(b)) ? rows++ : int16_t{-1};
+        single[static_cast<std::size_t>(b)] = static_cast<char16_t>(GetUnicode(static_cast<uint16_t>(b)));
+        if (b < 0x80 && single[static_cast<std::size_t>(b)] != b) asciiSame = false;
       }
-      code = static_cast<uint16_t>(code * 256 + b[++i]);
+      pairs.resize(static_cast<std::size_t>(rows) * 256);
+      for (int b = 0; b < 256; ++b) {
+        if (row[static_cast<std::size_t>(b)] < 0) continue;
+        for (int t = 0; t < 256; ++t) {
+          pairs[static_cast<std::size_t>(row[static_cast<std::size_t>(b)]) * 256 + static_cast<std::size_t>(t)] =
+              static_cast<char16_t>(GetUnicode(static_cast<uint16_t>(b * 256 + t)));
+        }
+      }
     }
-    out.push_back(static_cast<char16_t>(GetUnicode(code)));
+  };
+  static const Tables tables;
+  const uint8_t* b = sjis_bytes.data() + offset;
+  const std::size_t n = static_cast<std::size_t>(length);
+  std::u16string out(n, u'\0');
+  char16_t* o = out.data();
+  std::size_t i = 0;
+  while (i < n) {
+    if (tables.asciiSame) {
+      // A run of ASCII, eight bytes at a time.
+      while (i + 8 <= n) {
+        uint64_t w;
+        std::memcpy(&w, b + i, 8);
+        if ((w & 0x8080808080808080ULL) != 0) break;
+        for (std::size_t k = 0; k < 8; ++k) o[k] = b[i + k];
+        o += 8;
+        i += 8;
+      }
+      if (i >= n) break;
+    }
+    const uint8_t c = b[i];
+    const int16_t r = tables.row[c];
+    if (r < 0) {
+      *o++ = tables.single[c];
+      ++i;
+      continue;
+    }
+    if (i + 1 >= n) throw IndexOutOfRangeException("Index was outside the bounds of the array.");
+    *o++ = tables.pairs[static_cast<std::size_t>(r) * 256 + b[i + 1]];
+    i += 2;
   }
+  out.resize(static_cast<std::size_t>(o - out.data()));
   return String(std::move(out));
 }
 

@@ -79,7 +79,7 @@ class JString {
   static uint16_t GetUnicode(uint16_t sjis);
 
   // The code table of the decoder (Microsoft code page 932, generated into
-  // SjisTable.cpp by tools/gen_sjis_table.py): ascending, non-overlapping
+  // SjisTable.cpp by tools/sjis_table/gen_sjis_table.py): ascending, non-overlapping
   // rows [first code, last code, value of the first code, ..., value of the
   // last code]; a double-byte code is lead * 256 + trail.
   static constexpr int32_t SJIS_ROWS = 104;

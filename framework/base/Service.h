@@ -3,7 +3,9 @@
 // members are the off-device answers), the higher area derives from it and
 // installs its object at start-up. Until then, and after Install(nullptr),
 // Get() answers a default-made T. ScopedService installs for one scope (a
-// test) and puts back what was there before.
+// test) and puts back what was there before. The framework's own seams for
+// the platform and for tests (the preference store, the file system, the
+// clock seam, the stage engine) are installed the same way.
 #pragma once
 
 #include <atomic>
@@ -11,6 +13,14 @@
 #include <utility>
 
 namespace ardel {
+
+// The type of Service<T>'s built-in default: T itself, unless the header
+// that declares T names another (a specialisation beside T, for an abstract
+// T with a default implementation).
+template <class T>
+struct ServiceDefault {
+  using Type = T;
+};
 
 template <class T>
 class Service {
@@ -39,7 +49,7 @@ class Service {
   }
   // The built-in default (made on first use).
   static const std::shared_ptr<T>& Default() {
-    static const std::shared_ptr<T> builtIn = std::make_shared<T>();
+    static const std::shared_ptr<T> builtIn = std::make_shared<typename ServiceDefault<T>::Type>();
     return builtIn;
   }
 
@@ -48,10 +58,14 @@ class Service {
 };
 
 // Installs services for the lifetime of the object and then puts back the
-// services that were installed before (none: the default).
+// services that were installed before (none: the default). Made without
+// services it gives the scope the default, so a test fixture holding one
+// starts from the default and restores what it found, whatever its tests
+// install in between.
 template <class T>
 class ScopedService {
  public:
+  ScopedService() : ScopedService(nullptr) {}
   explicit ScopedService(std::shared_ptr<T> services) : previous_(Service<T>::Installed()) {
     Service<T>::Install(std::move(services));
   }

@@ -3,6 +3,7 @@
 #define PCRE2_CODE_UNIT_WIDTH 16
 #include <pcre2.h>
 
+#include <utility>
 #include <vector>
 
 #include "framework/base/Exceptions.h"
@@ -78,17 +79,69 @@ std::u16string Trim(const std::u16string& s) {
 
 std::size_t Utf8Width(char16_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : 3; }
 
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// Fills every "<i>" of `v` with part i in one pass, where that gives what
+// filling marker by marker gives: no part holds "<" or ">" (so none holds or
+// makes a later marker), and no filled marker follows "<" and digits (which
+// filling could join into a new marker). False, with `out` unused, otherwise.
+// An absent part leaves its marker as it is.
+bool FillInOnePass(const std::u16string& v, const std::vector<String>& parts, std::u16string& out) {
+  std::size_t extra = 0;
+  for (const String& p : parts) {
+    if (p.IsNull()) continue;
+    const std::u16string& u = p.str();
+    if (u.find_first_of(u"<>") != std::u16string::npos) return false;
+    extra += u.size();
+  }
+  out.clear();
+  // Room for parts somewhat longer than their markers; more grows as usual.
+  out.reserve(v.size() + v.size() / 4 + extra);
+  std::size_t from = 0;
+  for (std::size_t at = v.find(u'<'); at != std::u16string::npos; at = v.find(u'<', at + 1)) {
+    // The marker's number: decimal digits as FormatInt writes them.
+    std::size_t end = at + 1;
+    uint64_t k = 0;
+    while (end < v.size() && IsDigit(v[end]) && end - at <= 10) k = k * 10 + static_cast<uint64_t>(v[end++] - u'0');
+    if (end == at + 1 || end >= v.size() || v[end] != u'>') continue;
+    if (v[at + 1] == u'0' && end != at + 2) continue;  // a leading zero: no marker
+    if (k >= parts.size() || parts[static_cast<std::size_t>(k)].IsNull()) continue;
+    std::size_t before = at;
+    while (before > 0 && IsDigit(v[before - 1])) --before;
+    if (before > 0 && v[before - 1] == u'<') return false;
+    out.append(v, from, at - from);
+    out += parts[static_cast<std::size_t>(k)].str();
+    from = end + 1;
+    at = end;
+  }
+  out.append(v, from, std::u16string::npos);
+  return true;
+}
+
 }  // namespace
 
 String StringUtil::Replace(const String& value, const String& args) {
   if (value.IsNull() || args.IsNullOrEmpty()) return value;
   Array<String> pieces = Split(args, u"\t", false, false, false);
+  // The parts are translated in order, as the filling below asks for them;
+  // translating does not depend on the text being filled.
+  std::vector<String> translated;
+  translated.reserve(static_cast<std::size_t>(pieces.Length()));
+  for (int32_t i = 0; i < pieces.Length(); ++i) {
+    translated.push_back(Service<LanguageServices>::Get()->TranslateText(pieces[i], false));
+  }
+  if (!SanSanRemove()) {
+    std::u16string filled;
+    if (FillInOnePass(value.str(), translated, filled)) return String(std::move(filled));
+  }
+  // Marker by marker: each part is put in before the next marker is looked
+  // for, so a part may make or hold a later marker.
   String result = value;
   for (int32_t i = 0; i < pieces.Length(); ++i) {
-    String translated = Service<LanguageServices>::Get()->TranslateText(pieces[i], false);
-    bool collapse = SanSanRemove() && !SanSan().Matches(result.str()) && !SanSan().Matches(translated.OrEmpty());
+    const String& part = translated[static_cast<std::size_t>(i)];
+    bool collapse = SanSanRemove() && !SanSan().Matches(result.str()) && !SanSan().Matches(part.OrEmpty());
     String marker = String(u"<") + FormatInt(i) + u">";
-    result = Replace(result, marker, translated);
+    result = Replace(result, marker, part);
     if (collapse) result = String(SanSan().Collapse(result.str()));
   }
   return result;
@@ -212,22 +265,27 @@ struct Detected {
 };
 
 Detected Detect(const ByteArray& bytes) {
-  if (bytes.Length() == 0) return {u"UTF-8", String::Empty()};
-  String utf8 = JString::New(bytes, u"UTF-8");
-  if (IsCleanDecoding(utf8)) return {u"UTF-8", utf8};
+  const int32_t length = bytes.Length();
+  if (length == 0) return {u"UTF-8", String::Empty()};
+  // As JString::New decodes UTF-8 (a leading byte order mark skipped) and
+  // Shift_JIS, without looking the encodings up by name for every text.
+  const uint8_t* b = bytes.data();
+  const int32_t skip = length >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF ? 3 : 0;
+  String utf8(Utf8ToUtf16(b + skip, static_cast<std::size_t>(length - skip)));
+  if (IsCleanDecoding(utf8)) return {u"UTF-8", std::move(utf8)};
   try {
-    String sjis = JString::New(bytes, u"Shift_JIS");
-    if (IsCleanDecoding(sjis)) return {u"Shift_JIS", sjis};
+    String sjis = JString::GetSJIS(bytes, 0, length);
+    if (IsCleanDecoding(sjis)) return {u"Shift_JIS", std::move(sjis)};
   } catch (const IndexOutOfRangeException&) {
     // A lead byte without its trail byte: the bytes are not Shift_JIS.
   }
-  return {u"UTF-8", utf8};
+  return {u"UTF-8", std::move(utf8)};
 }
 
 }  // namespace
 
 String StringUtil::GetCode(const ByteArray& bytes) { return Detect(bytes).code; }
 
-String StringUtil::GetString(const ByteArray& bytes) { return Detect(bytes).text; }
+String StringUtil::GetString(const ByteArray& bytes) { return std::move(Detect(bytes).text); }
 
 }  // namespace ardel::stage::util

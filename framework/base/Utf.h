@@ -19,6 +19,9 @@ inline std::u16string Utf8ToUtf16(std::string_view s) {
 // Encodes UTF-16 as UTF-8 without a byte-order mark. A lone surrogate unit has
 // no UTF-8 form and becomes EF BF BD.
 std::string Utf16ToUtf8(std::u16string_view units);
+// The same bytes written at `out`, which has room for Utf8Length(units) of
+// them; answers the end of what was written.
+char* Utf16ToUtf8(std::u16string_view units, char* out);
 
 // Number of UTF-8 bytes that Utf16ToUtf8 writes for `units`.
 std::size_t Utf8Length(std::u16string_view units) noexcept;

@@ -20,7 +20,7 @@
 #include <mutex>
 #include <string>
 
-#include "framework/io/storage/PreferenceStore.h"
+#include "framework/io/services/PreferenceStore.h"
 
 namespace ardel::platform {
 

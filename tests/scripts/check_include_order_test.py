@@ -1,4 +1,5 @@
-"""The include-order check on a fixture tree with deliberately wrong includes."""
+"""The include-order check on a fixture tree with deliberately wrong includes
+and links."""
 
 import os
 import shutil
@@ -24,19 +25,25 @@ class CheckIncludeOrderTest(unittest.TestCase):
         self.assertEqual(lines, [
             "lib/low/Low.h:5: includes lib/mid/Mid.h of lib/mid above lib/low",
             "lib/mid/sub/Deep.cpp:3: includes lib/high/High.h of lib/high above lib/mid",
-            "2 include(s) out of the order of areas (docs/architecture.md)",
+            "lib/low/CMakeLists.txt: fx_low links fx_mid of lib/mid above lib/low",
+            "lib/high/CMakeLists.txt: fx_tool links fx_top of lib/low2 above lib/high",
+            "4 include(s) or link(s) out of the order of areas (docs/architecture.md)",
         ])
 
-    def test_the_tree_passes_once_the_wrong_includes_are_gone(self):
+    def test_the_tree_passes_once_the_wrong_includes_and_links_are_gone(self):
         with tempfile.TemporaryDirectory() as work:
             tree = os.path.join(work, "tree")
             shutil.copytree(FIXTURE, tree)
-            for rel, bad in (("lib/low/Low.h", "lib/mid/Mid.h"), ("lib/mid/sub/Deep.cpp", "lib/high/High.h")):
+            for rel, bad, good in (("lib/low/Low.h", '#include "lib/mid/Mid.h"', ""),
+                                   ("lib/mid/sub/Deep.cpp", '#  include "lib/high/High.h"', ""),
+                                   ("lib/low/CMakeLists.txt", "DEPS fx_mid", "DEPS"),
+                                   ("lib/high/CMakeLists.txt", " fx_top)", ")")):
                 path = os.path.join(tree, rel)
                 with open(path, encoding="utf-8") as f:
-                    kept = [line for line in f if bad not in line]
+                    text = f.read()
+                self.assertIn(bad, text)
                 with open(path, "w", encoding="utf-8") as f:
-                    f.writelines(kept)
+                    f.write(text.replace(bad, good))
             self.assertEqual(run(tree), (0, []))
 
     def test_a_page_without_the_order_is_an_error(self):

@@ -1,4 +1,6 @@
-// The array sorts on 1,000 and 5,000 elements. Each iteration restores the
+// The array sorts: the stable sort beside std::stable_sort with the same
+// comparison on 1,000 / 10,000 / 100,000 elements, the quick sort on 1,000
+// and 5,000. Each iteration restores the
 // unsorted data into the same list first; once the quick sort's range stack
 // has grown, neither sort allocates.
 #include <benchmark/benchmark.h>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "AllocationCount.h"
+#include "PeerRatio.h"
 #include "framework/base/ArrayUtil.h"
 #include "framework/base/NumberText.h"
 
@@ -45,7 +48,16 @@ void RunSort(benchmark::State& state, const std::vector<T>& source, Sort sort) {
 void BM_ArrayUtil_Sort(benchmark::State& state) {
   RunSort(state, RandomInts(state.range(0)), [](Array<int32_t>& l) { ArrayUtil::Sort(l, kAscending, nullptr); });
 }
-BENCHMARK(BM_ArrayUtil_Sort)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArrayUtil_Sort)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// The peer: the standard library's stable sort, through the same comparison.
+void BM_ArrayUtil_Sort_Peer(benchmark::State& state) {
+  RunSort(state, RandomInts(state.range(0)), [](Array<int32_t>& l) {
+    std::stable_sort(l.begin(), l.end(), [](const int32_t& a, const int32_t& b) { return kAscending(a, b) < 0; });
+  });
+}
+BENCHMARK(BM_ArrayUtil_Sort_Peer)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+ARDEL_PEER_GOAL(BM_ArrayUtil_Sort, 2.0);
 
 void BM_ArrayUtil_QuickSort(benchmark::State& state) {
   RunSort(state, RandomInts(state.range(0)), [](Array<int32_t>& l) { ArrayUtil::QuickSort(l, kAscending, nullptr); });

@@ -8,6 +8,7 @@
 #include "framework/base/StringEx.h"
 #include "framework/base/StringUtil.h"
 #include "framework/base/services/LanguageServices.h"
+#include "framework/io/archive/AssetNames.h"
 #include "framework/io/archive/PackagedAssetStore.h"
 #include "framework/io/codec/Encrypter.h"
 #include "framework/io/runtime/Config.h"
@@ -55,6 +56,8 @@ void AssetReader::_init() {
   }
   language_ = std::move(language);
   country_ = std::move(country);
+  ++setups_;
+  setupStamp_.store(setups_, std::memory_order_release);
 }
 
 namespace {
@@ -71,11 +74,13 @@ int32_t AssetReader::Dpi() {
   return dpi_;
 }
 
+uint64_t AssetReader::SetupStamp() { return setupStamp_.load(std::memory_order_acquire); }
+
 Array<String> AssetReader::GetAccessFilesList(const String& file) {
   if (NeedsInit(lock_, country_)) _init();
   const int32_t dpi = Dpi();
 
-  const Array<String> pieces = StringUtil::Split(Config::ConvertExtension(file), u"/");
+  const Array<String> pieces = StringUtil::Split(AssetNames::ConvertExtension(file), u"/");
   if (pieces.IsNull() || pieces.Length() == 0) return Array<String>(0);
   const String& name = pieces[pieces.Length() - 1];
   String folder = String::Empty();
@@ -102,7 +107,7 @@ Array<String> AssetReader::GetAccessFilesList(const String& file) {
 
 ByteArray AssetReader::_getTextAsset(const String& path) {
   const String base = StoreBase();
-  const String name = text::Trim(Config::ConvertExtension(path));
+  const String name = text::Trim(AssetNames::ConvertExtension(path));
   try {
     ByteArray data = PackagedAssetStore::Load(base + name);
     if (!data.IsNull()) return data;
@@ -208,7 +213,7 @@ bool AssetReader::exist(const String& file) {
       filelist_ = list;
     }
   }
-  const String name = text::Trim(Config::ConvertExtension(file));
+  const String name = text::Trim(AssetNames::ConvertExtension(file));
   if (NeedsInit(lock_, country_)) _init();
   if (list->empty()) return !_getData(name).IsNull();
   return list->count(name) != 0 || list->count(text::CutLastExtension(name)) != 0;
@@ -226,6 +231,7 @@ void AssetReader::ResetToDefaults() {
   dpi_ = DPI_LDPI;
   language_ = String();
   country_ = String();
+  setupStamp_.store(0, std::memory_order_release);
   filelist_.reset();
   encrypt_ = false;
   crcTable_ = nullptr;

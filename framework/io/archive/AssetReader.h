@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -68,6 +69,10 @@ class AssetReader {
 
   // The density class the set-up chose (DPI_LDPI until set up).
   static int32_t Dpi();
+  // 0 while the set-up is still to be made; otherwise a number that changes
+  // with every set-up, so a copy of GetAccessFilesList's density part can
+  // tell whether it still holds.
+  static uint64_t SetupStamp();
 
  private:
   // Set-up on first use: density class and default locale.
@@ -89,6 +94,9 @@ class AssetReader {
   static inline std::mutex lock_;
   // The device's density class, DPI_LDPI until set up.
   static inline int32_t dpi_ = DPI_LDPI;
+  static inline uint64_t setups_ = 0;
+  // setups_ once set up, 0 until then (read without the lock).
+  static inline std::atomic<uint64_t> setupStamp_{0};
   // The default locale's codes, lower-cased; an absent country_ means that
   // the set-up has not run.
   static inline String language_;

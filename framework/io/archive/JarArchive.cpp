@@ -1,10 +1,11 @@
 #include "framework/io/archive/JarArchive.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "framework/base/Exceptions.h"
-#include "framework/base/JString.h"
+#include "framework/base/Utf.h"
 
 namespace ardel::stage::util {
 
@@ -39,6 +40,14 @@ class Cursor {
     return bytes_.data()[position_++];
   }
 
+  // The next `n` bytes (n >= 0) where they lie.
+  const uint8_t* Take(int32_t n) {
+    Need(n);
+    const uint8_t* p = bytes_.data() + position_;
+    position_ += n;
+    return p;
+  }
+
   // Exactly `n` bytes (n >= 0) as a new array.
   ByteArray ReadBytes(int32_t n) {
     Need(n);
@@ -67,11 +76,15 @@ JarArchive JarArchive::Read(const ByteArray& bytes) {
 
   // Every entry takes at least 13 bytes of table (name length, offset, size,
   // flag), so the entries read are bounded by the bytes there are.
+  archive.Entries.reserve(static_cast<std::size_t>(std::min(count, in.Remaining() / 13)));
   for (int32_t i = 0; i < count; ++i) {
     const int32_t length = in.ReadInt();
     if (length < 0) Damaged();
+    // As JString::New reads a name: UTF-8, a leading byte order mark skipped.
+    const uint8_t* name = in.Take(length);
+    const int32_t skip = length >= 3 && name[0] == 0xEF && name[1] == 0xBB && name[2] == 0xBF ? 3 : 0;
     JarFileInfo info;
-    info.Name = java::lang::JString::New(in.ReadBytes(length));
+    info.Name = String(Utf8ToUtf16(name + skip, static_cast<std::size_t>(length - skip)));
     archive.Entries.push_back(std::move(info));
   }
   for (JarFileInfo& info : archive.Entries) info.Offset = in.ReadInt();

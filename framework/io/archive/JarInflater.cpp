@@ -6,6 +6,7 @@
 #include "framework/base/Exceptions.h"
 #include "framework/base/StringEx.h"
 #include "framework/base/services/LanguageServices.h"
+#include "framework/io/archive/AssetNames.h"
 #include "framework/io/archive/AssetReader.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
@@ -118,10 +119,11 @@ void JarInflater::_load(const ByteArray& bytes) {
   JarArchive archive = JarArchive::Read(bytes);
   files_.clear();
   order_.clear();
+  lookups_.Clear();
   files_.reserve(archive.Entries.size());
   for (FileInfo& info : archive.Entries) {
     String key = LowerName(info.Name);
-    auto [it, added] = files_.insert_or_assign(key, std::move(info));
+    auto [it, added] = files_.insert_or_assign(key.str(), std::move(info));
     if (added) order_.push_back(std::move(key));
   }
   hasTable_ = true;
@@ -130,7 +132,7 @@ void JarInflater::_load(const ByteArray& bytes) {
 
 String JarInflater::ConvertExtension(const String& file) const {
   if (file.IsNull()) return file;
-  String converted = Config::ConvertExtension(file);
+  String converted = io::AssetNames::ConvertExtension(file);
   if (directory_.IsNull()) return converted;
   const std::u16string& u = converted.str();
   const std::u16string ext = LowerExtension(u);
@@ -169,15 +171,56 @@ ByteArray JarInflater::CustomResource(const FileInfo& info) const {
   return io::AssetReader::GetCustomResource(customFolder_, info.Name);
 }
 
+namespace {
+
+// What the candidate paths depend on now (see JarLookupCache).
+JarLookupContext LookupContext() {
+  JarLookupContext c;
+  c.setup = io::AssetReader::SetupStamp();
+  c.appliType = Config::APPLI_TYPE;
+  c.resourceLanguage = LanguageServices::UseResourceLanguage();
+  c.folder = Service<LanguageServices>::Get()->GetFolder();
+  c.packsArray = LanguageServices::langPackFolders_;
+  c.packs = c.packsArray.Clone();
+  return c;
+}
+
+// Whether the candidate paths still depend on what `c` says, the costliest
+// question last.
+bool StillHolds(const JarLookupContext& c) {
+  if (c.setup == 0 || c.setup != io::AssetReader::SetupStamp()) return false;
+  if (c.appliType != Config::APPLI_TYPE || c.resourceLanguage != LanguageServices::UseResourceLanguage()) return false;
+  const Array<String>& packs = LanguageServices::langPackFolders_;
+  if (!packs.SameAs(c.packsArray)) return false;
+  if (!packs.IsNull()) {
+    if (c.packs.IsNull() || packs.Length() != c.packs.Length()) return false;
+    for (int32_t i = 0; i < packs.Length(); ++i) {
+      if (packs.data()[i] != c.packs.data()[i]) return false;
+    }
+  }
+  return Service<LanguageServices>::Get()->GetFolder() == c.folder;
+}
+
+}  // namespace
+
 const JarInflater::FileInfo* JarInflater::_search(const String& name) const {
   if (name.IsNull() || !hasTable_) return nullptr;
+  // A name asked before under the same conditions has the same answer.
+  const FileInfo* found = nullptr;
+  if (lookups_.Find(name, StillHolds, found)) return found;
+  const JarLookupContext before = LookupContext();
   const String file = LowerName(ConvertExtension(Trim(name)));
   for (const String& candidate : CandidatePaths(file)) {
     String lowered;
-    auto it = files_.find(LowerName(candidate, lowered));
-    if (it != files_.end()) return &it->second;
+    auto it = files_.find(LowerName(candidate, lowered).str());
+    if (it != files_.end()) {
+      found = &it->second;
+      break;
+    }
   }
-  return nullptr;
+  const JarLookupContext after = LookupContext();
+  if (after.setup != 0 && after == before) lookups_.Put(name, after, found);
+  return found;
 }
 
 ByteArray JarInflater::ReadEntry(const FileInfo& info, const String& file) const {
@@ -246,6 +289,7 @@ void JarInflater::Close() {
   customFolder_ = String();
   files_.clear();
   order_.clear();
+  lookups_.Clear();
   hasTable_ = false;
 }
 

@@ -6,7 +6,7 @@
 //
 // Names are found whatever their letter case and surrounding blanks; every
 // name first passes through the build's extension mapping
-// (Config::ConvertExtension). Two stored names that lower-case alike are one
+// (AssetNames::ConvertExtension). Two stored names that lower-case alike are one
 // entry: the later one's offset, size and flag win, at the earlier one's
 // place in the listing. Entries stored compressed are refused when read
 // (an empty one is handed out as stored). Entry contents pass through the
@@ -27,6 +27,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -34,6 +35,7 @@
 #include "framework/base/String.h"
 #include "framework/io/stream/InputStream.h"
 #include "framework/io/archive/JarArchive.h"
+#include "framework/io/archive/JarLookupCache.h"
 #include "framework/io/archive/ResourceModule.h"
 
 namespace ardel::stage::util {
@@ -122,8 +124,9 @@ class JarInflater {
   // The override of an entry of a module archive; absent when none.
   ByteArray CustomResource(const FileInfo& info) const;
 
-  // Lower-cased name → entry; hasTable_ false when there is no table.
-  std::unordered_map<String, FileInfo> files_;
+  // Lower-cased name → entry; hasTable_ false when there is no table. Keyed
+  // by the plain text, whose standard hash the table keeps with each entry.
+  std::unordered_map<std::u16string, FileInfo> files_;
   // The lower-cased names in listing order.
   std::vector<String> order_;
   bool hasTable_ = false;
@@ -131,6 +134,8 @@ class JarInflater {
   String directory_;
   String customFolder_;
   bool useLanguagePack_ = true;
+  // The answers of _search by the name as asked.
+  mutable JarLookupCache<FileInfo> lookups_;
 };
 
 }  // namespace ardel::stage::util

@@ -2,6 +2,9 @@
 
 #include <openssl/evp.h>
 
+#include <array>
+#include <climits>
+#include <cstdint>
 #include <string>
 
 #include "framework/base/Exceptions.h"
@@ -10,7 +13,7 @@ namespace ardel::stage::util {
 namespace {
 
 // The 6-bit value of an alphabet character, -1 for any other unit.
-int SextetOf(char16_t c) {
+constexpr int SextetOf(char16_t c) {
   if (c >= u'A' && c <= u'Z') return c - u'A';
   if (c >= u'a' && c <= u'z') return c - u'a' + 26;
   if (c >= u'0' && c <= u'9') return c - u'0' + 52;
@@ -19,24 +22,15 @@ int SextetOf(char16_t c) {
   return -1;
 }
 
-// Whether `text` is a canonical Base64 text (see the header); `padding`
-// receives the number of "=" at its end.
-bool IsCanonical(std::u16string_view text, int& padding) {
-  padding = 0;
-  if (text.size() % 4 != 0) return false;
-  if (!text.empty() && text.back() == u'=') padding = text[text.size() - 2] == u'=' ? 2 : 1;
-  const std::size_t dataChars = text.size() - static_cast<std::size_t>(padding);
-  for (std::size_t i = 0; i < dataChars; ++i) {
-    if (SextetOf(text[i]) < 0) return false;
-  }
-  if (padding > 0) {
-    // The last data character carries 4 (one "=" short: 2) unused low bits.
-    const int last = SextetOf(text[dataChars - 1]);
-    const int unusedMask = padding == 2 ? 0x0F : 0x03;
-    if ((last & unusedMask) != 0) return false;
-  }
-  return true;
+// The 6-bit value of a unit by table: -1 outside the alphabet.
+constexpr std::array<int8_t, 128> MakeSextets() {
+  std::array<int8_t, 128> t{};
+  for (int c = 0; c < 128; ++c) t[static_cast<std::size_t>(c)] = static_cast<int8_t>(SextetOf(static_cast<char16_t>(c)));
+  return t;
 }
+constexpr std::array<int8_t, 128> kSextets = MakeSextets();
+
+inline int32_t SextetValue(char16_t c) { return c < 128 ? kSextets[c] : -1; }
 
 }  // namespace
 
@@ -61,18 +55,42 @@ String Base64::Encode(const String& str) {
 ByteArray Base64::Decode(const String& str) {
   if (str.IsNull()) return ByteArray();
   const std::u16string_view text = str.view();
-  int padding = 0;
-  if (!IsCanonical(text, padding)) return ByteArray();
-  if (text.empty()) return ByteArray(0);
-  // Only ASCII characters remain, so narrowing keeps them as they are.
-  const std::string ascii(text.begin(), text.end());
-  std::string out(ascii.size() / 4 * 3, '\0');
-  const int decoded = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                      reinterpret_cast<const unsigned char*>(ascii.data()),
-                                      static_cast<int>(ascii.size()));
-  // The block decoder counts the padded positions as bytes.
-  if (decoded < padding) return ByteArray();
-  return ByteArray::FromRange(out.begin(), out.begin() + (decoded - padding));
+  // One pass that checks the canonical form (see the header) and decodes it.
+  const std::size_t n = text.size();
+  if (n % 4 != 0) return ByteArray();
+  if (n == 0) return ByteArray(0);
+  const int padding = text[n - 1] != u'=' ? 0 : (text[n - 2] == u'=' ? 2 : 1);
+  const std::size_t dataChars = n - static_cast<std::size_t>(padding);
+  const std::size_t quads = dataChars / 4;
+  if ((n / 4) * 3 - static_cast<std::size_t>(padding) > static_cast<std::size_t>(INT32_MAX)) return ByteArray();
+  ByteArray out(static_cast<int32_t>((n / 4) * 3 - static_cast<std::size_t>(padding)));
+  uint8_t* o = out.data();
+  const char16_t* c = text.data();
+  for (std::size_t q = 0; q < quads; ++q, c += 4, o += 3) {
+    // A unit outside the alphabet gives -1, which sets every high bit.
+    const int32_t v = SextetValue(c[0]) << 18 | SextetValue(c[1]) << 12 | SextetValue(c[2]) << 6 | SextetValue(c[3]);
+    if (v < 0) return ByteArray();
+    o[0] = static_cast<uint8_t>(v >> 16);
+    o[1] = static_cast<uint8_t>(v >> 8);
+    o[2] = static_cast<uint8_t>(v);
+  }
+  if (padding > 0) {
+    // The last group: two data characters (one byte, 4 unused low bits) or
+    // three (two bytes, 2 unused low bits); the unused bits must be 0.
+    const int32_t a = SextetValue(c[0]);
+    const int32_t b = SextetValue(c[1]);
+    const int32_t d = padding == 1 ? SextetValue(c[2]) : 0;
+    if ((a | b | d) < 0) return ByteArray();
+    if (padding == 2) {
+      if ((b & 0x0F) != 0) return ByteArray();
+      o[0] = static_cast<uint8_t>(a << 2 | b >> 4);
+    } else {
+      if ((d & 0x03) != 0) return ByteArray();
+      o[0] = static_cast<uint8_t>(a << 2 | b >> 4);
+      o[1] = static_cast<uint8_t>((b & 0x0F) << 4 | d >> 2);
+    }
+  }
+  return out;
 }
 
 ByteArray Base64::Decode(const ByteArray& bytes) {

@@ -1,5 +1,9 @@
 #include "framework/io/codec/CRC64.h"
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace ardel::stage::util {
 namespace {
 
@@ -14,6 +18,61 @@ constexpr SliceTables MakeSliceTables(const Table& table) {
   }
   return s;
 }
+
+#if defined(__x86_64__)
+// Carry-less multiply folding of the usual CRC-32 (reflected 0xEDB88320)
+// over whole 16-byte blocks of complemented data, 64 bytes per step; at
+// least 64 bytes, a multiple of 16. Answers the running value after them.
+#define ARDEL_CLMUL __attribute__((target("pclmul,sse4.1")))
+
+// A block of 16 complemented bytes.
+ARDEL_CLMUL inline __m128i LoadComplemented(const uint8_t* at) {
+  return _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), _mm_set1_epi32(-1));
+}
+
+// x folded over 128 bits by the constant pair k, then the next block added.
+ARDEL_CLMUL inline __m128i Fold(__m128i x, __m128i k, __m128i next) {
+  return _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(x, k, 0x00), _mm_clmulepi64_si128(x, k, 0x11)), next);
+}
+
+ARDEL_CLMUL uint32_t FoldComplemented(uint32_t v, const uint8_t* p, std::size_t len) {
+  const __m128i k1k2 = _mm_set_epi64x(0x1c6e41596, 0x154442bd4);
+  const __m128i k3k4 = _mm_set_epi64x(0x0ccaa009e, 0x1751997d0);
+  const __m128i k5 = _mm_set_epi64x(0, 0x163cd6124);
+  const __m128i poly = _mm_set_epi64x(0x1f7011641, 0x1db710641);
+  const __m128i mask32 = _mm_set_epi32(0, 0, 0, -1);
+  __m128i x1 = _mm_xor_si128(LoadComplemented(p), _mm_cvtsi32_si128(static_cast<int>(v)));
+  __m128i x2 = LoadComplemented(p + 16);
+  __m128i x3 = LoadComplemented(p + 32);
+  __m128i x4 = LoadComplemented(p + 48);
+  p += 64;
+  len -= 64;
+  for (; len >= 64; len -= 64, p += 64) {
+    x1 = Fold(x1, k1k2, LoadComplemented(p));
+    x2 = Fold(x2, k1k2, LoadComplemented(p + 16));
+    x3 = Fold(x3, k1k2, LoadComplemented(p + 32));
+    x4 = Fold(x4, k1k2, LoadComplemented(p + 48));
+  }
+  x1 = Fold(x1, k3k4, x2);
+  x1 = Fold(x1, k3k4, x3);
+  x1 = Fold(x1, k3k4, x4);
+  for (; len >= 16; len -= 16, p += 16) x1 = Fold(x1, k3k4, LoadComplemented(p));
+  // 128 bits to 64, then 64 to 32 by Barrett reduction.
+  __m128i t = _mm_clmulepi64_si128(x1, k3k4, 0x10);
+  x1 = _mm_xor_si128(_mm_srli_si128(x1, 8), t);
+  t = _mm_srli_si128(x1, 4);
+  x1 = _mm_xor_si128(_mm_clmulepi64_si128(_mm_and_si128(x1, mask32), k5, 0x00), t);
+  t = x1;
+  x1 = _mm_clmulepi64_si128(_mm_and_si128(x1, mask32), poly, 0x10);
+  x1 = _mm_clmulepi64_si128(_mm_and_si128(x1, mask32), poly, 0x00);
+  return static_cast<uint32_t>(_mm_extract_epi32(_mm_xor_si128(x1, t), 1));
+}
+
+bool HasCarrylessMultiply() {
+  static const bool has = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+  return has;
+}
+#endif
 
 uint32_t Load32(const uint8_t* p) {
   return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
@@ -47,6 +106,14 @@ int64_t CRC64::Update(int64_t crc, const ByteArray& buf, int32_t len) {
   // the usual CRC-32 on ~b, so the words are complemented and the usual
   // slicing tables apply.
   const SliceTables& t = sliceTables_;
+#if defined(__x86_64__)
+  if (len >= 64 && HasCarrylessMultiply()) {
+    const int32_t folded = len & ~15;
+    v = FoldComplemented(v, p, static_cast<std::size_t>(folded));
+    p += folded;
+    len -= folded;
+  }
+#endif
   for (; len >= 16; len -= 16, p += 16) {
     const uint32_t w0 = ~Load32(p) ^ v;
     const uint32_t w1 = ~Load32(p + 4);

@@ -1,8 +1,11 @@
 #include "framework/io/codec/Compressor.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "framework/base/Exceptions.h"
@@ -228,11 +231,9 @@ class TreeReader {
   }
   void Skip(int32_t n) { bitPoint_ += n; }
 
-  // Reads the tree; answers its root.
+  // Reads the tree; answers its root (the first node).
   int32_t ReadTree() {
-    const int32_t root = ReadNode(0);
-    if (nodes_[root].left_ == kNone) throw Undecodable();  // a leaf root never advances
-    return root;
+    return ReadNode(0);
   }
 
   const std::vector<Node>& Nodes() const { return nodes_; }
@@ -275,35 +276,146 @@ class TreeReader {
   std::vector<Node> nodes_;
 };
 
-// What 8 code bits do from the root: reach a leaf after `steps` bits, step
-// to a missing child at bit `steps`, or stand at an inner node after all 8.
-struct Step {
-  enum Kind : uint8_t { kLeaf, kMissing, kInner };
-  Kind kind = kInner;
-  uint8_t steps = 0;
-  int32_t node = kNone;
-};
+// The decode table: entry p tells what the code bits p (the first in the
+// lowest place) do from the root. An entry with a count of 1 to 3 holds that
+// many whole codes' bytes (lowest byte first) and the bits they take; an
+// entry with count 0 holds a node: the inner node reached after all the
+// table's bits, or, with kMissingFlag, a step to a missing child.
+constexpr int32_t kTableBits = 11;
+constexpr uint32_t kMissingFlag = 1u << 30;
 
-std::array<Step, 256> DecodeTable(const std::vector<Node>& nodes, int32_t root) {
-  std::array<Step, 256> table;
-  for (uint32_t p = 0; p < 256; ++p) {
-    Step& e = table[p];
-    int32_t node = root;
-    for (int32_t k = 0; k < 8; ++k) {
-      node = ((p >> k) & 1) == 0 ? nodes[node].left_ : nodes[node].right_;
-      e.steps = static_cast<uint8_t>(k + 1);
-      if (node == kNone) {
-        e.kind = Step::kMissing;
-        break;
-      }
-      if (nodes[node].left_ == kNone) {
-        e.kind = Step::kLeaf;
-        break;
-      }
-    }
-    e.node = node;
+constexpr uint32_t Entry(uint32_t bytes, uint32_t steps, uint32_t count) { return bytes | steps << 24 | count << 28; }
+constexpr uint32_t StepsOf(uint32_t e) { return (e >> 24) & 0x0F; }
+constexpr uint32_t CountOf(uint32_t e) { return (e >> 28) & 0x03; }
+constexpr int32_t NodeOf(uint32_t e) { return static_cast<int32_t>(e & 0xFFFFFF); }
+
+using DecodeTable = std::array<uint32_t, std::size_t{1} << kTableBits>;
+
+// One code per entry first: every leaf within `bits` fills the entries that
+// begin with its code.
+void FillOne(const std::vector<Node>& nodes, int32_t node, uint32_t code, int32_t depth, int32_t bits,
+             DecodeTable& table) {
+  const uint32_t size = uint32_t{1} << bits;
+  if (node == kNone) {
+    for (uint32_t p = code; p < size; p += uint32_t{1} << depth) table[p] = kMissingFlag;
+    return;
   }
-  return table;
+  const Node& n = nodes[static_cast<std::size_t>(node)];
+  if (n.left_ == kNone) {
+    const uint32_t e = Entry(static_cast<uint32_t>(n.value_ & 0xFF), static_cast<uint32_t>(depth), 1);
+    for (uint32_t p = code; p < size; p += uint32_t{1} << depth) table[p] = e;
+    return;
+  }
+  if (depth == bits) {
+    table[code] = static_cast<uint32_t>(node);
+    return;
+  }
+  FillOne(nodes, n.left_, code, depth + 1, bits, table);
+  FillOne(nodes, n.right_, code | uint32_t{1} << depth, depth + 1, bits, table);
+}
+
+// Then up to three codes per entry, where the following ones fit the bits.
+void FillDecodeTable(const std::vector<Node>& nodes, int32_t root, DecodeTable& table, int32_t bits) {
+  FillOne(nodes, root, 0, 0, bits, table);
+  DecodeTable one = table;
+  for (uint32_t p = 0; p < (uint32_t{1} << bits); ++p) {
+    uint32_t e = one[p];
+    if (CountOf(e) == 0) continue;
+    uint32_t bytes = e & 0xFF;
+    uint32_t steps = StepsOf(e);
+    uint32_t count = 1;
+    while (count < 3) {
+      const uint32_t next = one[p >> steps];
+      if (CountOf(next) == 0 || steps + StepsOf(next) > static_cast<uint32_t>(bits)) break;
+      bytes |= (next & 0xFF) << (8 * count);
+      steps += StepsOf(next);
+      ++count;
+    }
+    table[p] = Entry(bytes, steps, count);
+  }
+}
+
+// The depth of the shallowest leaf: no code is shorter. The nodes are listed
+// in pre-order, so a parent comes before its children.
+int32_t ShortestCode(const std::vector<Node>& nodes, int32_t root) {
+  std::vector<int32_t> depth(nodes.size(), 0);
+  int32_t shortest = std::numeric_limits<int32_t>::max();
+  for (std::size_t i = static_cast<std::size_t>(root); i < nodes.size(); ++i) {
+    if (nodes[i].parent_ != kNone) depth[i] = depth[static_cast<std::size_t>(nodes[i].parent_)] + 1;
+    if (nodes[i].left_ == kNone && depth[i] < shortest) shortest = depth[i];
+  }
+  return shortest < 1 ? 1 : shortest;
+}
+
+uint64_t Load64(const uint8_t* p) {
+  uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
+  return w;
+}
+
+// One code, bit by bit from `node` on; answers its leaf.
+int32_t WalkCode(TreeReader& in, const std::vector<Node>& nodes, int32_t node) {
+  while (nodes[static_cast<std::size_t>(node)].left_ != kNone) {
+    node = in.ReadCodeBit() == 0 ? nodes[static_cast<std::size_t>(node)].left_ : nodes[static_cast<std::size_t>(node)].right_;
+    if (node == kNone) throw TreeReader::Undecodable();
+  }
+  return node;
+}
+
+// Decodes the codes from the reader's position while it is below `end`;
+// each code must lie within the input.
+ByteArray DecodeCodes(TreeReader& in, const std::vector<Node>& nodes, int32_t root, int64_t end, const ByteArray& data) {
+  const uint8_t* bytes = data.data();
+  const int64_t length = data.Length();
+  int64_t p = in.BitPoint();
+  if (p >= end) return ByteArray(0);
+  // Every code starts before the end and lies within the input, and none is
+  // shorter than the shallowest leaf: that bounds the output. Four bytes of
+  // slack take the table's whole-entry stores.
+  const int64_t reach = std::min(end, length * 8);
+  const int64_t bound = (reach > p ? (reach - p) / ShortestCode(nodes, root) : 0) + 1;
+  std::unique_ptr<uint8_t[]> buffer(new uint8_t[static_cast<std::size_t>(bound) + 4]);
+  uint8_t* out = buffer.get();
+  int64_t o = 0;
+
+  // Large inputs look 11 bits ahead at once, small ones 8 (a smaller table).
+  DecodeTable table;
+  const int32_t tableBits = length > 4096 ? kTableBits : 8;
+  const uint64_t mask = (uint64_t{1} << tableBits) - 1;
+  FillDecodeTable(nodes, root, table, tableBits);
+
+  // Far from the end, with 8 whole bytes to load: at least 57 bits in hand,
+  // and every code begun within them begins before the end.
+  while (p + 64 <= end && (p >> 3) + 8 <= length) {
+    const uint64_t w = Load64(bytes + (p >> 3)) >> (p & 7);
+    uint32_t used = 0;
+    do {
+      const uint32_t e = table[(w >> used) & mask];
+      if (CountOf(e) == 0) break;
+      std::memcpy(out + o, &e, 4);  // the bytes, lowest first; the rest is overwritten later
+      o += CountOf(e);
+      used += StepsOf(e);
+    } while (used + static_cast<uint32_t>(tableBits) <= 57);
+    if (used > 0) {
+      p += used;
+      continue;
+    }
+    const uint32_t e = table[w & mask];
+    if ((e & kMissingFlag) != 0) throw TreeReader::Undecodable();
+    // A code longer than the table goes on bit by bit.
+    in.SetBitPoint(p + tableBits);
+    out[o++] = static_cast<uint8_t>(nodes[static_cast<std::size_t>(WalkCode(in, nodes, NodeOf(e)))].value_);
+    p = in.BitPoint();
+  }
+  // The last codes, bit by bit.
+  in.SetBitPoint(p);
+  while (in.BitPoint() < end) {
+    const int32_t leaf = WalkCode(in, nodes, root);
+    if (o >= bound) throw TreeReader::Undecodable();  // cannot be reached: see the bound
+    out[o++] = static_cast<uint8_t>(nodes[static_cast<std::size_t>(leaf)].value_);
+  }
+  return ByteArray::FromRange(out, out + o);
 }
 
 }  // namespace
@@ -368,25 +480,14 @@ ByteArray Compressor::Expand(const ByteArray& data) {
     const int32_t root = in.ReadTree();
     const std::vector<Node>& nodes = in.Nodes();
     const int64_t end = static_cast<int64_t>(bitCount) + kCountBytes * 8;
-    const std::array<Step, 256> table = DecodeTable(nodes, root);
-    std::vector<uint8_t> out;
-    out.reserve(static_cast<std::size_t>(data.Length()));
-    while (in.BitPoint() < end) {
-      int32_t node = root;
-      if (in.Has8()) {
-        // Eight bits at once from the root; a longer code goes on bit by bit.
-        const Step& e = table[in.Peek8()];
-        in.Skip(e.steps);
-        if (e.kind == Step::kMissing) throw TreeReader::Undecodable();
-        node = e.node;
-      }
-      while (nodes[node].left_ != kNone) {
-        node = in.ReadCodeBit() == 0 ? nodes[node].left_ : nodes[node].right_;
-        if (node == kNone) throw TreeReader::Undecodable();
-      }
-      out.push_back(static_cast<uint8_t>(nodes[node].value_));
+    if (nodes[root].left_ == kNone) {
+      // A lone leaf has no code to read: the form holds nothing when the bit
+      // count ends with the tree, and never ends otherwise.
+      if (in.BitPoint() < end) throw TreeReader::Undecodable();
+      result = ByteArray(0);
+    } else {
+      result = DecodeCodes(in, nodes, root, end, data);
     }
-    result = ByteArray::FromVector(out);
   } catch (const TreeReader::Undecodable&) {
     result = ByteArray();
   }

@@ -22,7 +22,7 @@
 #include "framework/io/runtime/ApplicationManager.h"
 #include "framework/io/services/ApplicationServices.h"
 #include "framework/io/reflect/FieldTable.h"
-#include "framework/io/storage/PreferenceStore.h"
+#include "framework/io/services/PreferenceStore.h"
 
 namespace ardel::stage {
 namespace {
@@ -268,11 +268,6 @@ String Config::GetPlatform() {
   std::lock_guard<std::mutex> hold(CacheLock());
   if (platform_.IsNull()) platform_ = platform;
   return platform_;
-}
-
-String Config::ConvertExtension(const String& file) {
-  if (file.IsNull() || APPLI_TYPE < APPLITYPE_ANDROID || APPLI_TYPE > APPLITYPE_STEAM) return file;
-  return StringUtil::Replace(StringUtil::Replace(file, u".gif", u".png"), u".mld", u".ogg");
 }
 
 String Config::GetConfigValue(const String& key) {

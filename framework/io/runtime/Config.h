@@ -261,8 +261,9 @@ class Config {
   static bool CheckVRAM();
   // The device platform text, asked of the application shell once and kept.
   static String GetPlatform();
-  // Every file name passes through here before any file access: for
-  // application types 2 to 4 ".gif" becomes ".png" and then ".mld" ".ogg".
+  // Every file name passes through here before any file access: the
+  // asset-naming rule of the asset and archive readers
+  // (framework/io/archive/AssetNames.h, defined there).
   static String ConvertExtension(const String& file);
   // Editor-only developer setting from the file "config.inf" of the engine's
   // folder: the value of the first line "key = value" (value of ASCII letters

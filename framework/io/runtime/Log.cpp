@@ -12,7 +12,7 @@
 #include "framework/io/serial/TypeName.h"
 #include "framework/io/services/ImageServices.h"
 #include "framework/io/services/MaterialServices.h"
-#include "framework/io/storage/PreferenceStore.h"
+#include "framework/io/services/PreferenceStore.h"
 
 namespace ardel::stage::util {
 namespace {

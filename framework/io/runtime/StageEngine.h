@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "framework/base/Array.h"
+#include "framework/base/Service.h"
 #include "framework/base/String.h"
 #include "framework/io/services/IGraphicsDevice.h"
 #include "framework/io/services/IImageCodec.h"
@@ -58,14 +59,9 @@ class StageEngine {
   }
 
   // The engine in force.
-  static std::shared_ptr<StageEngine> Current() {
-    std::shared_ptr<StageEngine> e = installed_.load();
-    if (e) return e;
-    static const std::shared_ptr<StageEngine> none = std::make_shared<StageEngine>();
-    return none;
-  }
+  static std::shared_ptr<StageEngine> Current() { return Service<StageEngine>::Get(); }
   // Installs an engine (absent: back to the built-in one without device and codec).
-  static void Install(std::shared_ptr<StageEngine> engine) { installed_.store(std::move(engine)); }
+  static void Install(std::shared_ptr<StageEngine> engine) { Service<StageEngine>::Install(std::move(engine)); }
 
  protected:
   void CaptureScreen(const String& path);
@@ -79,7 +75,6 @@ class StageEngine {
 
   std::shared_ptr<ui::IGraphicsDevice> device_;
   std::shared_ptr<ui::IImageCodec> codec_;
-  static inline std::atomic<std::shared_ptr<StageEngine>> installed_;
 };
 
 }  // namespace ardel::stage::util

@@ -1,11 +1,18 @@
 #include "framework/io/serial/PropertySections.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <utility>
+#include <unordered_set>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "framework/base/Exceptions.h"
 #include "framework/base/StringUtil.h"
@@ -54,6 +61,73 @@ void ApplyItems(InputStream& stream, Array<T>& array, int32_t count, int64_t min
   }
 }
 
+// ApplyItems for big-endian numbers of `W` bytes: from a stream that knows
+// what is left, whose check has shown that all `count` items are there,
+// the items are read a block at a time.
+template <class T, int W, class ReadItem>
+void ApplyNumbers(InputStream& stream, Array<T>& array, int32_t count, ReadItem read) {
+  if (stream.KnownRemaining() < 0) {
+    ApplyItems(stream, array, count, W, read);
+    return;
+  }
+  if (array.IsNull()) {
+    if (count < 0) array = Array<T>(count);  // a negative count makes no array: OverflowException
+    StreamUtil::CheckRemaining(stream, int64_t{count} * W);
+    array = Array<T>(count);
+  } else {
+    StreamUtil::CheckRemaining(stream, int64_t{std::max(count, 0)} * W);
+  }
+  const int32_t length = array.Length();
+  constexpr int32_t kBlock = 1024;
+  uint8_t block[kBlock * W];
+  for (int32_t i = 0; i < count; i += kBlock) {
+    const int32_t n = std::min(kBlock, count - i);
+    StreamUtil::ReadExact(stream, block, n * W);
+    using Bits = std::conditional_t<W == 4, uint32_t, uint64_t>;
+    const int32_t upTo = std::min(n, length - i);
+    for (int32_t j = 0; j < upTo; ++j) {
+      Bits v;
+      std::memcpy(&v, block + j * W, W);
+      if constexpr (std::endian::native == std::endian::little) v = W == 4 ? __builtin_bswap32(v) : __builtin_bswap64(v);
+      array.data()[i + j] = static_cast<T>(static_cast<std::make_signed_t<Bits>>(v));
+    }
+  }
+}
+
+// Whether the text holds U+FFFD (what a damaged UTF-8 sequence becomes),
+// eight units at a time where the processor has SSE2.
+bool HasReplacement(const std::u16string& u) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i mark = _mm_set1_epi16(static_cast<short>(0xFFFD));
+  for (; i + 8 <= u.size(); i += 8) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u.data() + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(v, mark)) != 0) return true;
+  }
+#endif
+  for (; i < u.size(); ++i) {
+    if (u[i] == 0xFFFD) return true;
+  }
+  return false;
+}
+
+// One stored text: StringUtil::GetString of its bytes. From a stream that
+// knows what is left, the bytes go through a reused buffer, and text that
+// reads cleanly as UTF-8 (what GetString answers first) needs no array.
+String ReadText(InputStream& stream) {
+  const int32_t size = StreamUtil::ReadInt(stream);
+  if (size <= 0 || stream.KnownRemaining() < 0) return StringUtil::GetString(StreamUtil::Read(stream, size));
+  StreamUtil::CheckRemaining(stream, size);
+  thread_local std::vector<uint8_t> scratch;
+  if (scratch.size() < static_cast<std::size_t>(size)) scratch.resize(static_cast<std::size_t>(size));
+  uint8_t* b = scratch.data();
+  StreamUtil::ReadExact(stream, b, size);
+  const int32_t skip = size >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF ? 3 : 0;
+  String utf8(Utf8ToUtf16(b + skip, static_cast<std::size_t>(size - skip)));
+  if (!utf8.OrEmpty().empty() && !HasReplacement(utf8.OrEmpty())) return utf8;
+  return StringUtil::GetString(ByteArray::FromRange(b, b + size));
+}
+
 // Takes the loaded entries of a staged section: into the container's own
 // array when it has one (loading never changes a length), else the array.
 template <class T>
@@ -62,6 +136,33 @@ void Commit(Array<T>& target, Array<T>& staged) {
     target = staged;
   } else {
     std::move(staged.begin(), staged.end(), target.begin());
+  }
+}
+
+// The nested containers that the load in progress on this thread made
+// itself: only its staged copy reaches them, so a later item for the same
+// entry loads into one in place instead of copying it again.
+thread_local std::unordered_set<const void*>* tMadeByLoad = nullptr;
+
+// Installs the set of one load for its duration.
+class LoadScope {
+ public:
+  explicit LoadScope(std::unordered_set<const void*>& made) : outer_(tMadeByLoad) { tMadeByLoad = &made; }
+  ~LoadScope() { tMadeByLoad = outer_; }
+  LoadScope(const LoadScope&) = delete;
+  LoadScope& operator=(const LoadScope&) = delete;
+
+ private:
+  std::unordered_set<const void*>* outer_;
+};
+
+// Records a container and every nested one below it as made by this load.
+template <class Self>
+void MarkMadeByLoad(const Self& made) {
+  if (!tMadeByLoad) return;
+  tMadeByLoad->insert(&made);
+  for (const std::shared_ptr<Self>& p : made.pros) {
+    if (p) MarkMadeByLoad(*p);
   }
 }
 
@@ -153,6 +254,8 @@ void PropertySections<Self>::Load(InputStream& stream) {
 
 template <class Self>
 void PropertySections<Self>::LoadStaged(InputStream& stream, bool tolerant) {
+  std::unordered_set<const void*> madeByLoad;
+  LoadScope scope(madeByLoad);
   Self staged;
   staged.pros = pros.Clone();
   staged.ints = ints.Clone();
@@ -184,7 +287,15 @@ void PropertySections<Self>::ReadSection(InputStream& stream, int32_t type, int3
     case TYPE_PRO:
       ApplyItems(stream, pros, count, 4, [&stream](const std::shared_ptr<Self>& existing) {
         ByteArray block = StreamUtil::Read(stream, StreamUtil::ReadInt(stream));
-        auto nested = existing ? std::make_shared<Self>(*existing) : std::make_shared<Self>();
+        // An entry the container had is copied once per load, on its first
+        // item; later items load into that copy.
+        std::shared_ptr<Self> nested;
+        if (existing && tMadeByLoad && tMadeByLoad->count(existing.get()) != 0) {
+          nested = existing;
+        } else {
+          nested = existing ? std::make_shared<Self>(*existing) : std::make_shared<Self>();
+          MarkMadeByLoad(*nested);
+        }
         StreamUtil::NestingGuard nesting;
         java::io::ByteArrayInputStream in(block);
         nested->LoadInPlace(in, false);
@@ -192,15 +303,13 @@ void PropertySections<Self>::ReadSection(InputStream& stream, int32_t type, int3
       });
       break;
     case TYPE_INT:
-      ApplyItems(stream, ints, count, 4, [&stream](int32_t) { return StreamUtil::ReadInt(stream); });
+      ApplyNumbers<int32_t, 4>(stream, ints, count, [&stream](int32_t) { return StreamUtil::ReadInt(stream); });
       break;
     case TYPE_LNG:
-      ApplyItems(stream, lngs, count, 8, [&stream](int64_t) { return StreamUtil::ReadLong(stream); });
+      ApplyNumbers<int64_t, 8>(stream, lngs, count, [&stream](int64_t) { return StreamUtil::ReadLong(stream); });
       break;
     case TYPE_STR:
-      ApplyItems(stream, strs, count, 4, [&stream](const String&) {
-        return StringUtil::GetString(StreamUtil::Read(stream, StreamUtil::ReadInt(stream)));
-      });
+      ApplyItems(stream, strs, count, 4, [&stream](const String&) { return ReadText(stream); });
       break;
     case TYPE_BIN:
       ApplyItems(stream, bins, count, 4,
@@ -222,10 +331,19 @@ class FormWriter {
     if (n > 0) std::memcpy(at_, bytes, n);
     at_ += n;
   }
+  void Text(std::u16string_view units) { at_ = reinterpret_cast<uint8_t*>(Utf16ToUtf8(units, reinterpret_cast<char*>(at_))); }
 
  private:
   void BigEndian(uint64_t bits, int width) {
-    for (int i = width - 1; i >= 0; --i) *at_++ = static_cast<uint8_t>(bits >> (8 * i));
+    if (width == 4) {
+      uint32_t v = static_cast<uint32_t>(bits);
+      if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap32(v);
+      std::memcpy(at_, &v, 4);
+    } else {
+      if constexpr (std::endian::native == std::endian::little) bits = __builtin_bswap64(bits);
+      std::memcpy(at_, &bits, 8);
+    }
+    at_ += width;
   }
   uint8_t* at_;
 };
@@ -241,12 +359,13 @@ ByteArray PropertySections<Self>::ToByteArray() const {
     nested.push_back(p->ToByteArray());
     size += 4 + int64_t{nested.back().Length()};
   }
-  std::vector<std::string> texts;
+  // Texts are measured here and encoded straight into the form below.
+  std::vector<std::size_t> textBytes;
   for (const String& text : strs) {
     if (text.IsNull()) throw ArgumentNullException("Value cannot be null.");
     if (Config::SAVEDATA_LOCALIZE) StreamUtil::WriteTranslate(text);
-    texts.push_back(Utf16ToUtf8(text.view()));
-    size += 4 + static_cast<int64_t>(texts.back().size());
+    textBytes.push_back(Utf8Length(text.view()));
+    size += 4 + static_cast<int64_t>(textBytes.back());
   }
   for (const ByteArray& b : bins) size += 4 + (b.IsNull() ? 0 : b.Length());
   if (size > INT32_MAX) throw IOException("Property: the binary form exceeds 2 GiB");
@@ -268,9 +387,9 @@ ByteArray PropertySections<Self>::ToByteArray() const {
   for (int64_t v : lngs) w.Long(v);
   w.Int(TYPE_STR);
   w.Int(Size(TYPE_STR));
-  for (const std::string& t : texts) {
-    w.Int(static_cast<int32_t>(t.size()));
-    w.Run(t.data(), t.size());
+  for (int32_t i = 0; i < Size(TYPE_STR); ++i) {
+    w.Int(static_cast<int32_t>(textBytes[static_cast<std::size_t>(i)]));
+    w.Text(strs.data()[i].view());
   }
   w.Int(TYPE_BIN);
   w.Int(Size(TYPE_BIN));

@@ -18,7 +18,6 @@ namespace ardel::stage::io {
 
 namespace {
 
-std::atomic<std::shared_ptr<FileSystem>> installed;
 std::atomic<uint64_t> temporaryCounter{0};
 
 bool IsDenied(const std::error_code& ec) {
@@ -69,14 +68,9 @@ std::filesystem::file_status StatusOf(const FileSystem::Path& path, const char* 
 
 }  // namespace
 
-std::shared_ptr<FileSystem> FileSystem::Instance() {
-  std::shared_ptr<FileSystem> fs = installed.load();
-  if (fs) return fs;
-  static const std::shared_ptr<FileSystem> local = std::make_shared<LocalFileSystem>();
-  return local;
-}
+std::shared_ptr<FileSystem> FileSystem::Instance() { return Service<FileSystem>::Get(); }
 
-void FileSystem::Install(std::shared_ptr<FileSystem> fileSystem) { installed.store(std::move(fileSystem)); }
+void FileSystem::Install(std::shared_ptr<FileSystem> fileSystem) { Service<FileSystem>::Install(std::move(fileSystem)); }
 
 bool FileSystem::IsTemporaryName(const Path& fileName) {
   const std::string name = fileName.filename().string();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "framework/base/Array.h"
+#include "framework/base/Service.h"
 
 namespace ardel::stage::io {
 
@@ -92,3 +93,9 @@ class LocalFileSystem : public FileSystem {
 };
 
 }  // namespace ardel::stage::io
+
+// Until another is installed, files are the local file system's.
+template <>
+struct ardel::ServiceDefault<ardel::stage::io::FileSystem> {
+  using Type = ardel::stage::io::LocalFileSystem;
+};

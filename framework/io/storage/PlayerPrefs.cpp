@@ -2,7 +2,7 @@
 
 #include "framework/base/Exceptions.h"
 #include "framework/io/runtime/Config.h"
-#include "framework/io/storage/PreferenceStore.h"
+#include "framework/io/services/PreferenceStore.h"
 #include "framework/io/storage/StorageText.h"
 
 namespace ardel::stage::io {

@@ -130,10 +130,11 @@ class RecordStore {
   static void PreferencesToFile();
   static void FileToPreferences();
   // Export of store 0: a flag byte (1 compressed, 0 not), then for each
-  // record k not excluded: int32 k, int32 length, payload. The compressor is
-  // not part of this build: `compress` is a NotSupportedException.
+  // record k not excluded: int32 k, int32 length, payload; with `compress`
+  // everything after the flag byte is packed by the Compressor.
   static ByteArray ReadAllRecords(const Array<int32_t>& exclude, bool compress);
-  // Import of an export into store 0 (a compressed one: NotSupportedException).
+  // Import of an export into store 0 (a compressed one is expanded first; one
+  // that does not expand is an IllegalFileException).
   // The whole input is checked first: a record number outside 0 to 999 is an
   // ArgumentOutOfRangeException, a damaged input an EOFException (or an
   // IllegalFileException for an absent payload), and then nothing is written.

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "framework/base/Exceptions.h"
+#include "framework/io/archive/AssetNames.h"
 #include "framework/io/archive/AssetReader.h"
 #include "framework/io/runtime/ActionReplay.h"
 #include "framework/io/runtime/ArdelException.h"
@@ -177,7 +178,7 @@ void Storage::WriteFileAt(const String& path, const ByteArray& data) {
 }
 
 ByteArray Storage::Read(const String& name) {
-  const String n = Config::ConvertExtension(name);
+  const String n = AssetNames::ConvertExtension(name);
   switch (media_) {
     case MEDIA_HEAP: {
       std::lock_guard<std::mutex> hold(lock_);
@@ -197,7 +198,7 @@ ByteArray Storage::Read(const String& name) {
 }
 
 bool Storage::Exists(const String& name) {
-  const String n = Config::ConvertExtension(name);
+  const String n = AssetNames::ConvertExtension(name);
   switch (media_) {
     case MEDIA_HEAP: {
       std::lock_guard<std::mutex> hold(lock_);
@@ -221,7 +222,7 @@ bool Storage::Exists(const String& name) {
 }
 
 void Storage::Write(const String& name, const ByteArray& data) {
-  const String n = Config::ConvertExtension(name);
+  const String n = AssetNames::ConvertExtension(name);
   switch (media_) {
     case MEDIA_HEAP: {
       std::lock_guard<std::mutex> hold(lock_);
@@ -247,7 +248,7 @@ void Storage::Write(const String& name, const ByteArray& data) {
 
 void Storage::Delete(const String& name) {
   if (name.IsNull()) throw ArgumentNullException("name");
-  const String n = Config::ConvertExtension(name);
+  const String n = AssetNames::ConvertExtension(name);
   if (n.OrEmpty().empty()) throw ArgumentException("Storage.Delete: empty name");
   switch (media_) {
     case MEDIA_HEAP: {
@@ -278,7 +279,7 @@ void Storage::Delete(const String& name) {
 
 void Storage::DeleteFolder(const String& name) {
   if (!IsFolderMedium(media_)) return;
-  RemoveFolderIn(Config::ConvertExtension(name), "Storage.DeleteFolder");
+  RemoveFolderIn(AssetNames::ConvertExtension(name), "Storage.DeleteFolder");
 }
 
 void Storage::RemoveFolderIn(const String& n, const char* what) {
@@ -290,7 +291,7 @@ void Storage::RemoveFolderIn(const String& n, const char* what) {
 }
 
 int32_t Storage::GetSize(const String& name) {
-  const String n = Config::ConvertExtension(name);
+  const String n = AssetNames::ConvertExtension(name);
   switch (media_) {
     case MEDIA_HEAP: {
       std::lock_guard<std::mutex> hold(lock_);

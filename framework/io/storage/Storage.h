@@ -8,7 +8,7 @@
 // suffix: the configured ROOT_FOLDER, or a hosted module's name, with every
 // "/" removed.
 //
-// Names: every name first passes through Config::ConvertExtension. On media
+// Names: every name first passes through AssetNames::ConvertExtension. On media
 // 1 and 4 a name that contains ":" is an absolute path, used unchanged; any
 // other name is relative to the storage's folder and may hold sub-folders. A
 // name whose last part is empty ("x/") names a folder.

@@ -29,11 +29,6 @@ std::shared_ptr<java::lang::JThread> ClockSeam::StartThread(std::function<void()
   return thread;
 }
 
-std::shared_ptr<ClockSeam> ClockSeam::Current() {
-  std::shared_ptr<ClockSeam> s = installed_.load();
-  if (s) return s;
-  static const std::shared_ptr<ClockSeam> real = std::make_shared<ClockSeam>();
-  return real;
-}
+std::shared_ptr<ClockSeam> ClockSeam::Current() { return Service<ClockSeam>::Get(); }
 
 }  // namespace ardel::stage::util

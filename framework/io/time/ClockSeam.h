@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "framework/base/JThread.h"
+#include "framework/base/Service.h"
 
 namespace ardel::stage::util {
 
@@ -31,12 +32,9 @@ class ClockSeam {
   virtual std::shared_ptr<java::lang::JThread> StartThread(std::function<void()> body);
 
   // Installs a seam (absent: back to the real clocks).
-  static void Install(std::shared_ptr<ClockSeam> seam) { installed_.store(std::move(seam)); }
+  static void Install(std::shared_ptr<ClockSeam> seam) { Service<ClockSeam>::Install(std::move(seam)); }
   // The seam in force.
   static std::shared_ptr<ClockSeam> Current();
-
- private:
-  static inline std::atomic<std::shared_ptr<ClockSeam>> installed_;
 };
 
 }  // namespace ardel::stage::util

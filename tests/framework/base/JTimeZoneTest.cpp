@@ -34,7 +34,8 @@ struct FakePlugin : JavaPluginServices {
 
 class JTimeZoneTest : public ::testing::Test {
  protected:
-  void TearDown() override { Service<JavaPluginServices>::Install(nullptr); }
+  // The default for each test; what was installed before comes back after.
+  ScopedService<JavaPluginServices> pluginScope_;
   std::shared_ptr<FakePlugin> Fake() {
     auto fake = std::make_shared<FakePlugin>();
     Service<JavaPluginServices>::Install(fake);

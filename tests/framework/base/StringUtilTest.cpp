@@ -32,10 +32,9 @@ class BracketTranslator : public LanguageServices {
 
 class StringUtilReplaceTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    Service<LanguageServices>::Install(nullptr);
-    StringUtil::SetSanSanRemove(false);
-  }
+  // The default for each test; what was installed before comes back after.
+  ScopedService<LanguageServices> languageScope_;
+  void TearDown() override { StringUtil::SetSanSanRemove(false); }
 };
 
 }  // namespace

@@ -68,6 +68,9 @@ class ScriptedTransport : public HttpTransport {
 
 class ServiceClientTest : public ::testing::Test {
  protected:
+  // The default for each test; what was installed before comes back after.
+  ScopedService<ClockSeam> seamScope_;
+  ScopedService<ArdelBaseServices> serviceScope_;
   void SetUp() override {
     Config::ResetToDefaults();
     ClockTime::ResetForTesting();
@@ -76,8 +79,6 @@ class ServiceClientTest : public ::testing::Test {
   void TearDown() override {
     seam_->Shutdown();
     ClockTime::ResetForTesting();
-    ClockSeam::Install(nullptr);
-    Service<ArdelBaseServices>::Install(nullptr);
     ServiceClient::SetOfflineMode(false);
     Config::ResetToDefaults();
   }

@@ -18,10 +18,11 @@ namespace {
 
 class PluginBridgeTest : public ::testing::Test {
  protected:
+  // The default for each test; what was installed before comes back after.
+  ScopedService<JavaPluginServices> javaScope_;
+  ScopedService<ArdelPluginServices> pluginScope_;
+  ScopedService<DisplayMetricsServices> densityScope_;
   void TearDown() override {
-    Service<JavaPluginServices>::Install(nullptr);
-    Service<ArdelPluginServices>::Install(nullptr);
-    Service<DisplayMetricsServices>::Install(nullptr);
     ArdelPlugin::SetRootFolder(u"");
   }
 };

@@ -1,10 +1,15 @@
 // The resource archive reader: opening an archive of 5,000 entries, and
-// 10,000 lookups by name in it.
+// 10,000 lookups by name in it; both also at 500, 5,000 and 50,000 entries
+// beside a plain parse into an unordered_map and one find in it.
 #include <benchmark/benchmark.h>
 
+#include <cctype>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "PeerRatio.h"
 #include "framework/base/Array.h"
 #include "framework/base/String.h"
 #include "framework/io/runtime/Config.h"
@@ -24,9 +29,9 @@ constexpr int kLookups = 10000;
 
 std::string EntryName(int i) { return "drawable-hdpi/Japanese.lproj/pack" + std::to_string(i % 50) + "/Entry" + std::to_string(i) + ".png"; }
 
-ByteArray ArchiveOf5000() {
+ByteArray ArchiveOf(int count) {
   std::vector<ArchiveEntry> entries;
-  for (int i = 0; i < kEntries; ++i) {
+  for (int i = 0; i < count; ++i) {
     ArchiveEntry e;
     e.name = EntryName(i);
     e.content.assign(static_cast<std::size_t>(64 + i % 512), static_cast<uint8_t>(i));
@@ -35,6 +40,8 @@ ByteArray ArchiveOf5000() {
   const std::vector<uint8_t> bytes = ardel::tools::archive::WriteArchive(entries);
   return ByteArray::FromVector(bytes);
 }
+
+ByteArray ArchiveOf5000() { return ArchiveOf(kEntries); }
 
 // Target: below 10 ms.
 void BM_JarInflater_Open5000(benchmark::State& state) {
@@ -68,5 +75,147 @@ void BM_JarInflater_Lookup10000(benchmark::State& state) {
   Config::PRINT = true;
 }
 BENCHMARK(BM_JarInflater_Lookup10000)->Unit(benchmark::kMillisecond);
+
+// The names looked up in an archive of `count` entries: other letter case,
+// one in ten missing.
+std::vector<std::string> LookupNames(int count) {
+  std::vector<std::string> names;
+  for (int i = 0; i < kLookups; ++i) {
+    std::string name = EntryName(i % 10 == 9 ? count + i : (i * 7) % count);
+    name[0] = 'D';
+    names.push_back(name);
+  }
+  return names;
+}
+
+void EntryCounts(benchmark::internal::Benchmark* b) { b->Arg(500)->Arg(5000)->Arg(50000); }
+
+void BM_JarInflater_Lookup(benchmark::State& state) {
+  Config::PRINT = false;
+  const int count = static_cast<int>(state.range(0));
+  const JarInflater jar(ArchiveOf(count));
+  std::vector<String> names;
+  for (const std::string& n : LookupNames(count)) names.push_back(String::FromUtf8(n));
+  // The names asked once before, as a running game asks them again and
+  // again (the first lookups: BM_JarInflater_LookupFirst).
+  for (const String& name : names) benchmark::DoNotOptimize(jar.GetSize(name));
+  for (auto _ : state) {
+    int64_t total = 0;
+    for (const String& name : names) total += jar.GetSize(name);
+    benchmark::DoNotOptimize(total);
+  }
+  state.SetItemsProcessed(state.iterations() * kLookups);
+  Config::PRINT = true;
+}
+BENCHMARK(BM_JarInflater_Lookup)->Apply(EntryCounts)->Unit(benchmark::kMicrosecond);
+
+// The first lookup of each name, through all its candidate paths.
+void BM_JarInflater_LookupFirst(benchmark::State& state) {
+  Config::PRINT = false;
+  const int count = static_cast<int>(state.range(0));
+  const ByteArray bytes = ArchiveOf(count);
+  std::vector<String> names;
+  for (const std::string& n : LookupNames(count)) names.push_back(String::FromUtf8(n));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto jar = std::make_unique<JarInflater>(bytes);
+    state.ResumeTiming();
+    int64_t total = 0;
+    for (const String& name : names) total += jar->GetSize(name);
+    benchmark::DoNotOptimize(total);
+    state.PauseTiming();
+    jar.reset();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * kLookups);
+  Config::PRINT = true;
+}
+BENCHMARK(BM_JarInflater_LookupFirst)->Apply(EntryCounts)->Unit(benchmark::kMillisecond);
+
+// The peer: one find per name in an unordered_map of the lower-cased names
+// (the names given lower-cased already).
+void BM_JarInflater_Lookup_Peer(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  std::unordered_map<std::u16string, int64_t> map;
+  for (int i = 0; i < count; ++i) {
+    std::string n = EntryName(i);
+    for (char& c : n) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    map.emplace(std::u16string(n.begin(), n.end()), 64 + i % 512);
+  }
+  std::vector<std::u16string> names;
+  for (std::string n : LookupNames(count)) {
+    for (char& c : n) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    names.emplace_back(n.begin(), n.end());
+  }
+  for (auto _ : state) {
+    int64_t total = 0;
+    for (const std::u16string& name : names) {
+      const auto it = map.find(name);
+      total += it == map.end() ? -1 : it->second;
+    }
+    benchmark::DoNotOptimize(total);
+  }
+  state.SetItemsProcessed(state.iterations() * kLookups);
+}
+BENCHMARK(BM_JarInflater_Lookup_Peer)->Apply(EntryCounts)->Unit(benchmark::kMicrosecond);
+ARDEL_PEER_GOAL(BM_JarInflater_Lookup, 3.0);
+
+void BM_JarInflater_Open(benchmark::State& state) {
+  const ByteArray bytes = ArchiveOf(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    JarInflater jar(bytes);
+    benchmark::DoNotOptimize(&jar);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_JarInflater_Open)->Apply(EntryCounts)->Unit(benchmark::kMicrosecond);
+
+// The peer: the same table parsed by hand into an unordered_map of the
+// lower-cased names (ASCII widened), the data block copied out.
+void BM_JarInflater_Open_Peer(benchmark::State& state) {
+  const ByteArray bytes = ArchiveOf(static_cast<int>(state.range(0)));
+  struct Entry {
+    std::u16string name;
+    int32_t offset = 0, size = 0;
+    uint8_t flag = 0;
+  };
+  for (auto _ : state) {
+    const uint8_t* p = bytes.data();
+    auto readInt = [&p]() {
+      const int32_t v = static_cast<int32_t>(static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 |
+                                             static_cast<uint32_t>(p[2]) << 8 | p[3]);
+      p += 4;
+      return v;
+    };
+    readInt();
+    const int32_t dataSize = readInt();
+    const int32_t count = readInt();
+    std::vector<Entry> entries(static_cast<std::size_t>(count));
+    for (Entry& e : entries) {
+      const int32_t n = readInt();
+      e.name.resize(static_cast<std::size_t>(n));
+      for (int32_t k = 0; k < n; ++k) e.name[static_cast<std::size_t>(k)] = static_cast<char16_t>(p[k]);
+      p += n;
+    }
+    for (Entry& e : entries) e.offset = readInt();
+    for (Entry& e : entries) e.size = readInt();
+    for (Entry& e : entries) e.flag = *p++;
+    std::vector<uint8_t> data(p, p + dataSize);
+    std::unordered_map<std::u16string, Entry> map;
+    map.reserve(entries.size());
+    for (Entry& e : entries) {
+      std::u16string key = e.name;
+      for (char16_t& c : key) {
+        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
+      }
+      map.insert_or_assign(std::move(key), std::move(e));
+    }
+    benchmark::DoNotOptimize(map.size());
+    benchmark::DoNotOptimize(data.data());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_JarInflater_Open_Peer)->Apply(EntryCounts)->Unit(benchmark::kMicrosecond);
+ARDEL_PEER_GOAL(BM_JarInflater_Open, 2.0);
 
 }  // namespace

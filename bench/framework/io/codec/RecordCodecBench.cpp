@@ -3,6 +3,10 @@
 
 #include <random>
 
+#include <zlib.h>
+
+#include "PeerRatio.h"
+
 #include "framework/base/Array.h"
 #include "framework/io/codec/CRC64.h"
 #include "framework/io/codec/Encrypter.h"
@@ -29,6 +33,29 @@ void BM_CRC64_GetValue_1MiB(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * kRecordBytes);
 }
 BENCHMARK(BM_CRC64_GetValue_1MiB);
+
+ByteArray RandomBytes(int64_t n) {
+  ByteArray data(static_cast<int32_t>(n));
+  std::mt19937 random(5);
+  for (uint8_t& b : data) b = static_cast<uint8_t>(random());
+  return data;
+}
+
+void BM_CRC64_GetValue(benchmark::State& state) {
+  const ByteArray data = RandomBytes(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(CRC64::GetValue(data));
+  state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_CRC64_GetValue)->Arg(16 << 10)->Arg(1 << 20)->Arg(16 << 20);
+
+// The peer: zlib's CRC-32 of the same bytes (the same table family).
+void BM_CRC64_GetValue_Peer(benchmark::State& state) {
+  const ByteArray data = RandomBytes(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(crc32(0, data.data(), static_cast<uInt>(data.Length())));
+  state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_CRC64_GetValue_Peer)->Arg(16 << 10)->Arg(1 << 20)->Arg(16 << 20);
+ARDEL_PEER_GOAL(BM_CRC64_GetValue, 1.0);
 
 // With the 16-byte record key, as records are scrambled.
 void BM_Encrypter_Encode_1MiB(benchmark::State& state) {

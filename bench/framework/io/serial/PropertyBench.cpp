@@ -13,6 +13,8 @@
 #include "framework/io/codec/EncodeUtil.h"
 #include "framework/io/codec/Encrypter.h"
 #include "framework/io/serial/Property.h"
+#include "framework/base/Utf.h"
+#include "PeerRatio.h"
 
 using ardel::Array;
 using ardel::ByteArray;
@@ -24,15 +26,16 @@ using ardel::stage::util::Property;
 
 namespace {
 
-Property SaveLikeProperty() {
+// `scale` 1: about 1 MiB; the counts and block sizes grow with it.
+Property SaveLikeProperty(double scale = 1.0) {
   std::mt19937 random(11);
   Property p;
-  p.ints = Array<int32_t>(10000);
+  p.ints = Array<int32_t>(static_cast<int32_t>(10000 * scale));
   for (int32_t& v : p.ints) v = static_cast<int32_t>(random());
   p.lngs = Array<int64_t>(64);
   for (int64_t& v : p.lngs) v = static_cast<int64_t>(random()) << 20;
   std::vector<String> texts;
-  for (int32_t i = 0; i < 2000; ++i) {
+  for (int32_t i = 0; i < static_cast<int32_t>(2000 * scale); ++i) {
     std::u16string s = u"住民の名前と日記";
     for (int k = 0; k < 24; ++k) s += static_cast<char16_t>(u'あ' + (random() % 80));
     texts.emplace_back(s);
@@ -40,7 +43,7 @@ Property SaveLikeProperty() {
   p.strs = Array<String>::FromVector(texts);
   std::vector<ByteArray> blocks;
   for (int i = 0; i < 8; ++i) {
-    std::vector<uint8_t> b(96 * 1024);
+    std::vector<uint8_t> b(static_cast<std::size_t>(96 * 1024 * scale));
     for (uint8_t& x : b) x = static_cast<uint8_t>(random());
     blocks.push_back(ByteArray::FromVector(b));
   }
@@ -105,5 +108,179 @@ void BM_Property_LoadRecord(benchmark::State& state) {
   state.SetBytesProcessed(bytes);
 }
 BENCHMARK(BM_Property_LoadRecord)->Unit(benchmark::kMillisecond);
+
+// A form of repeated nested sections: a first nested entry of many small
+// containers (half the form), then nested sections that each load one small
+// form into that same entry again. Loading takes time linear in the form:
+// 16 KiB, 64 KiB, 256 KiB and 1 MiB.
+class RawForm {
+ public:
+  RawForm& Int(int32_t v) {
+    for (int i = 3; i >= 0; --i) bytes_.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
+    return *this;
+  }
+  RawForm& Block(const std::vector<uint8_t>& b) {
+    Int(static_cast<int32_t>(b.size()));
+    bytes_.insert(bytes_.end(), b.begin(), b.end());
+    return *this;
+  }
+  const std::vector<uint8_t>& Bytes() const { return bytes_; }
+
+ private:
+  std::vector<uint8_t> bytes_;
+};
+
+ByteArray RepeatedNestedForm(int64_t total) {
+  const int32_t small = static_cast<int32_t>(total / 2 / 20);   // 20 bytes per small container
+  const int32_t repeats = static_cast<int32_t>(total / 2 / 16);  // 16 bytes per repeated section
+  RawForm big;
+  big.Int(1).Int(Property::TYPE_PRO).Int(small);
+  for (int32_t i = 0; i < small; ++i) big.Block(RawForm().Int(1).Int(Property::TYPE_INT).Int(1).Int(i).Bytes());
+  RawForm form;
+  form.Int(1 + repeats).Int(Property::TYPE_PRO).Int(1).Block(big.Bytes());
+  const std::vector<uint8_t> nothing = RawForm().Int(0).Bytes();
+  for (int32_t r = 0; r < repeats; ++r) form.Int(Property::TYPE_PRO).Int(1).Block(nothing);
+  return ByteArray::FromVector(form.Bytes());
+}
+
+void BM_Property_LoadRepeatedNested(benchmark::State& state) {
+  const ByteArray form = RepeatedNestedForm(state.range(0));
+  for (auto _ : state) {
+    Property loaded;
+    loaded.Load(form);
+    benchmark::DoNotOptimize(loaded.pros.data());
+  }
+  state.SetBytesProcessed(state.iterations() * form.Length());
+}
+BENCHMARK(BM_Property_LoadRepeatedNested)->Arg(16 << 10)->Arg(64 << 10)->Arg(256 << 10)->Arg(1 << 20)
+    ->Unit(benchmark::kMillisecond);
+
+// The binary form of save-like containers of 16 KiB, 1 MiB and 16 MiB
+// beside a hand-written big-endian writer and reader of the same fields
+// (texts converted with the framework's UTF-8 functions in both).
+double ScaleOf(int64_t bytes) { return static_cast<double>(bytes) / (1 << 20); }
+
+void SaveSizes(benchmark::internal::Benchmark* b) { b->Arg(16 << 10)->Arg(1 << 20)->Arg(16 << 20); }
+
+void BM_Property_Write(benchmark::State& state) {
+  const Property p = SaveLikeProperty(ScaleOf(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(p.ToByteArray());
+  state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_Property_Write)->Apply(SaveSizes)->Unit(benchmark::kMicrosecond);
+
+class BigEndianWriter {
+ public:
+  void Int(int32_t v) {
+    const uint32_t u = static_cast<uint32_t>(v);
+    const uint8_t b[4] = {static_cast<uint8_t>(u >> 24), static_cast<uint8_t>(u >> 16), static_cast<uint8_t>(u >> 8),
+                          static_cast<uint8_t>(u)};
+    out.insert(out.end(), b, b + 4);
+  }
+  void Long(int64_t v) {
+    Int(static_cast<int32_t>(static_cast<uint64_t>(v) >> 32));
+    Int(static_cast<int32_t>(v));
+  }
+  void Block(const void* p, std::size_t n) {
+    Int(static_cast<int32_t>(n));
+    out.insert(out.end(), static_cast<const uint8_t*>(p), static_cast<const uint8_t*>(p) + n);
+  }
+  std::vector<uint8_t> out;
+};
+
+void BM_Property_Write_Peer(benchmark::State& state) {
+  const Property p = SaveLikeProperty(ScaleOf(state.range(0)));
+  for (auto _ : state) {
+    BigEndianWriter w;
+    w.out.reserve(static_cast<std::size_t>(state.range(0)) + 4096);
+    w.Int(5);
+    w.Int(0);
+    w.Int(0);
+    w.Int(1);
+    w.Int(p.ints.Length());
+    for (int32_t v : p.ints) w.Int(v);
+    w.Int(2);
+    w.Int(p.lngs.Length());
+    for (int64_t v : p.lngs) w.Long(v);
+    w.Int(3);
+    w.Int(p.strs.Length());
+    for (const String& t : p.strs) {
+      const std::string utf8 = ardel::Utf16ToUtf8(t.view());
+      w.Block(utf8.data(), utf8.size());
+    }
+    w.Int(4);
+    w.Int(p.bins.Length());
+    for (const ByteArray& b : p.bins) w.Block(b.data(), static_cast<std::size_t>(b.Length()));
+    benchmark::DoNotOptimize(ByteArray::FromVector(w.out));
+  }
+  state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_Property_Write_Peer)->Apply(SaveSizes)->Unit(benchmark::kMicrosecond);
+ARDEL_PEER_GOAL(BM_Property_Write, 1.0);
+
+void BM_Property_Load(benchmark::State& state) {
+  const double scale = ScaleOf(state.range(0));
+  const ByteArray form = SaveLikeProperty(scale).ToByteArray();
+  for (auto _ : state) {
+    Property loaded;
+    loaded.ints = Array<int32_t>(static_cast<int32_t>(10000 * scale));  // the game's template
+    loaded.Load(form);
+    benchmark::DoNotOptimize(loaded.strs.data());
+  }
+  state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_Property_Load)->Apply(SaveSizes)->Unit(benchmark::kMicrosecond);
+
+// The peer reads the same form into plain arrays of the same values.
+void BM_Property_Load_Peer(benchmark::State& state) {
+  const ByteArray form = SaveLikeProperty(ScaleOf(state.range(0))).ToByteArray();
+  for (auto _ : state) {
+    const uint8_t* p = form.data();
+    auto readInt = [&p]() {
+      const int32_t v = static_cast<int32_t>(static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 |
+                                             static_cast<uint32_t>(p[2]) << 8 | p[3]);
+      p += 4;
+      return v;
+    };
+    Array<int32_t> ints;
+    Array<int64_t> lngs;
+    Array<String> strs;
+    Array<ByteArray> bins;
+    const int32_t sections = readInt();
+    for (int32_t s = 0; s < sections; ++s) {
+      const int32_t type = readInt();
+      const int32_t count = readInt();
+      if (type == 1) {
+        ints = Array<int32_t>(count);
+        for (int32_t& v : ints) v = readInt();
+      } else if (type == 2) {
+        lngs = Array<int64_t>(count);
+        for (int64_t& v : lngs) {
+          const uint32_t hi = static_cast<uint32_t>(readInt());
+          v = static_cast<int64_t>(static_cast<uint64_t>(hi) << 32 | static_cast<uint32_t>(readInt()));
+        }
+      } else if (type == 3) {
+        strs = Array<String>(count);
+        for (String& t : strs) {
+          const int32_t n = readInt();
+          t = String(ardel::Utf8ToUtf16(p, static_cast<std::size_t>(n)));
+          p += n;
+        }
+      } else if (type == 4) {
+        bins = Array<ByteArray>(count);
+        for (ByteArray& b : bins) {
+          const int32_t n = readInt();
+          b = ByteArray::FromRange(p, p + n);
+          p += n;
+        }
+      }
+    }
+    benchmark::DoNotOptimize(strs.data());
+    benchmark::DoNotOptimize(bins.data());
+  }
+  state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_Property_Load_Peer)->Apply(SaveSizes)->Unit(benchmark::kMicrosecond);
+ARDEL_PEER_GOAL(BM_Property_Load, 1.5);
 
 }  // namespace

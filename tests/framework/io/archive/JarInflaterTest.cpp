@@ -93,9 +93,10 @@ ByteArray RawArchive(const std::vector<RawEntry>& entries, std::optional<int32_t
 
 class JarInflaterTest : public ::testing::Test {
  protected:
+  // The default for each test; what was installed before comes back after.
+  ScopedService<LanguageServices> languageScope_;
   void SetUp() override { log_ = RecordingLog::Install(); }
   void TearDown() override {
-    Service<LanguageServices>::Install(nullptr);
     RecordingLog::Remove();
   }
   std::shared_ptr<RecordingLog> log_;

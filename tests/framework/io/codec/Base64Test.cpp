@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -106,3 +107,50 @@ TEST(Base64Test, EncodingAbsentInputIsAnArgumentError) {
 }
 
 }  // namespace
+
+// The strict reading written out plainly: whole groups of four, "=" only as
+// the last one or two characters, unused bits 0; absent (nullopt) otherwise.
+static std::optional<std::vector<uint8_t>> ReferenceDecode(const std::u16string& text) {
+  static const std::u16string alphabet = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  if (text.size() % 4 != 0) return std::nullopt;
+  std::size_t pad = 0;
+  while (pad < text.size() && pad < 2 && text[text.size() - 1 - pad] == u'=') ++pad;
+  std::vector<uint8_t> out;
+  uint32_t buffer = 0;
+  int bits = 0;
+  for (std::size_t i = 0; i + pad < text.size(); ++i) {
+    const std::size_t v = alphabet.find(text[i]);
+    if (v == std::u16string::npos) return std::nullopt;
+    buffer = (buffer << 6) | static_cast<uint32_t>(v);
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      out.push_back(static_cast<uint8_t>(buffer >> bits));
+    }
+  }
+  if ((buffer & ((1u << bits) - 1)) != 0) return std::nullopt;
+  return out;
+}
+
+// Random valid texts with one unit changed at every position, to units in
+// and out of the alphabet (also wide units whose low byte is a letter).
+TEST(Base64Test, DecodeAgreesWithAPlainStrictReading) {
+  std::mt19937 rng(31);
+  const char16_t replacements[] = {u'A', u'z', u'+', u'/', u'=', u' ', u'-', u'\0', 0x0141, 0x3042, 0xFF41};
+  for (std::size_t n = 0; n < 40; ++n) {
+    const std::string encoded = ReferenceEncode(RandomBytes(rng, n));
+    const std::u16string text(encoded.begin(), encoded.end());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+      for (char16_t r : replacements) {
+        std::u16string changed = text;
+        changed[at] = r;
+        const ByteArray got = Base64::Decode(String(changed));
+        const auto expected = ReferenceDecode(changed);
+        ASSERT_EQ(got.IsNull(), !expected.has_value()) << n << " " << at << " " << static_cast<int>(r);
+        if (expected) {
+          ASSERT_EQ(got.ToVector(), *expected);
+        }
+      }
+    }
+  }
+}

@@ -88,3 +88,18 @@ TEST(CRC64Test, AgreesWithIndependentComputations) {
 TEST(CRC64Test, AbsentArrayFails) {
   EXPECT_THROW(CRC64::GetValue(ByteArray()), NullReferenceException);
 }
+
+// Long records go through the folding path in 64-byte steps with 16-byte and
+// single-byte tails: random lengths up to 20 KB (some all 0xFF) agree with
+// the byte-by-byte table.
+TEST(CRC64Test, LongRecordsAgreeWithTheTable) {
+  std::mt19937 random(23);
+  for (int round = 0; round < 200; ++round) {
+    const int length = round < 100 ? 48 + round : static_cast<int>(random() % 20000);
+    std::vector<uint8_t> bytes(static_cast<std::size_t>(length));
+    for (auto& b : bytes) b = static_cast<uint8_t>(round % 7 == 0 ? 0xFF : random());
+    const ByteArray array = ByteArray::FromVector(bytes);
+    const int64_t expected = TableReference(bytes);
+    ASSERT_EQ(CRC64::GetValue(array), expected) << "length " << length;
+  }
+}

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -197,7 +198,7 @@ TEST_F(CompressorTest, UndecodableBlocksAnswerAbsent) {
   const Case cases[] = {
       // A leaf root would emit its byte forever without reading a bit.
       {"single leaf root", BlockWriter().Leaf(0x61).Build(1000)},
-      {"single leaf root, no code bits", BlockWriter().Leaf(0x61).Build()},
+      {"single leaf root, one bit after the tree", BlockWriter().Leaf(0x61).Build(10)},
       // More bits claimed than the block holds.
       {"bit count past the end", [] {
          ByteArray ok = Compressor::Compress(ByteArray::FromVector(std::vector<uint8_t>{'a', 'b', 'c'}));
@@ -224,6 +225,94 @@ TEST_F(CompressorTest, UndecodableBlocksAnswerAbsent) {
   const int64_t treeBits = Compressor::MAX_DEPTH * 2 + 9;
   for (int i = 0; i < Compressor::MAX_DEPTH * 2; ++i) chain.Bit(0);  // two codes
   EXPECT_THAT(AsInts(Compressor::Expand(chain.Build(treeBits + Compressor::MAX_DEPTH * 2))), ElementsAre(0x5A, 0x5A));
+}
+
+// A lone leaf whose bit count ends with the tree holds no codes: nothing.
+TEST_F(CompressorTest, ALeafRootWithNoCodesIsEmpty) {
+  Config::PRINT = false;
+  const ByteArray empty = Compressor::Expand(BlockWriter().Leaf(0x61).Build());
+  ASSERT_FALSE(empty.IsNull());
+  EXPECT_EQ(empty.Length(), 0);
+  // A count that ends inside the tree reads no code either.
+  const ByteArray shorter = Compressor::Expand(BlockWriter().Leaf(0x61).Build(3));
+  ASSERT_FALSE(shorter.IsNull());
+  EXPECT_EQ(shorter.Length(), 0);
+}
+
+// The expander's table lookups against a bit-by-bit walk of the same tree,
+// over random trees of every code length and random code bits (also near
+// and past the end of the input, where the walk runs out of bits).
+TEST_F(CompressorTest, TableDecodingAgreesWithABitByBitWalk) {
+  Config::PRINT = false;
+  std::mt19937 random(17);
+  for (int round = 0; round < 300; ++round) {
+    // A random full tree: split leaves until there are `leaves` of them.
+    struct T {
+      int left = -1, right = -1, value = 0;
+    };
+    std::vector<T> tree(1);
+    std::vector<int> leafIds{0};
+    const int leaves = 2 + static_cast<int>(random() % 255);
+    while (static_cast<int>(leafIds.size()) < leaves) {
+      // Deep, lopsided trees as well as balanced ones.
+      const std::size_t pick = round % 3 == 0 ? leafIds.size() - 1 : random() % leafIds.size();
+      const int id = leafIds[pick];
+      tree[static_cast<std::size_t>(id)].left = static_cast<int>(tree.size());
+      tree.emplace_back();
+      tree[static_cast<std::size_t>(id)].right = static_cast<int>(tree.size());
+      tree.emplace_back();
+      leafIds.erase(leafIds.begin() + static_cast<std::ptrdiff_t>(pick));
+      leafIds.push_back(tree[static_cast<std::size_t>(id)].left);
+      leafIds.push_back(tree[static_cast<std::size_t>(id)].right);
+    }
+    int value = 0;
+    for (int id : leafIds) tree[static_cast<std::size_t>(id)].value = value++;
+    BlockWriter w;
+    std::function<void(int)> write = [&](int id) {
+      const T& n = tree[static_cast<std::size_t>(id)];
+      if (n.left < 0) {
+        w.Leaf(n.value);
+        return;
+      }
+      w.Bit(0);
+      write(n.left);
+      w.Bit(0);
+      write(n.right);
+    };
+    write(0);
+    std::vector<int> codeBits;
+    // Some inputs large enough for the expander's wider table.
+    const int codes = static_cast<int>(round % 5 == 0 ? 40000 + random() % 2000 : random() % 3000);
+    for (int i = 0; i < codes; ++i) codeBits.push_back(static_cast<int>(random() & 1));
+    for (int b : codeBits) w.Bit(b);
+    // The expected bytes by walking the tree bit by bit.
+    std::vector<int> expected;
+    bool runsOut = false;
+    std::size_t k = 0;
+    while (k < codeBits.size()) {
+      int id = 0;
+      while (tree[static_cast<std::size_t>(id)].left >= 0) {
+        if (k >= codeBits.size()) {
+          runsOut = true;
+          break;
+        }
+        id = codeBits[k++] == 0 ? tree[static_cast<std::size_t>(id)].left : tree[static_cast<std::size_t>(id)].right;
+      }
+      if (runsOut) break;
+      expected.push_back(tree[static_cast<std::size_t>(id)].value);
+    }
+    const ByteArray block = w.Build();
+    const ByteArray got = Compressor::Expand(block);
+    // The walk may end inside a code, whose missing bits are the zero
+    // padding of the last byte when there is one.
+    if (!runsOut) {
+      ASSERT_FALSE(got.IsNull()) << round;
+      ASSERT_EQ(AsInts(got), expected) << round;
+    } else if (!got.IsNull()) {
+      ASSERT_GE(got.Length(), static_cast<int32_t>(expected.size())) << round;
+      ASSERT_EQ(std::vector<int>(got.begin(), got.begin() + static_cast<std::ptrdiff_t>(expected.size())), expected);
+    }
+  }
 }
 
 TEST_F(CompressorTest, ValidTreesBeyondWhatCompressWritesDecode) {

@@ -97,6 +97,8 @@ void RegisterOnce() {
 
 class FieldInitializerTest : public ::testing::Test {
  protected:
+  // The default for each test; what was installed before comes back after.
+  ScopedService<ResourcePackServices> packsScope_;
   void SetUp() override {
     RegisterOnce();
     Config::ResetToDefaults();
@@ -113,7 +115,6 @@ class FieldInitializerTest : public ::testing::Test {
   }
   void TearDown() override {
     Log::SetDebugLogSink(nullptr);
-    Service<ResourcePackServices>::Install(nullptr);
     Config::ResetToDefaults();
   }
 

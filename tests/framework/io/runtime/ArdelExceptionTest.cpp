@@ -31,8 +31,7 @@ class MarkingTranslator : public LanguageServices {
 
 class ArdelExceptionTest : public ::testing::Test {
  protected:
-  void SetUp() override { Service<LanguageServices>::Install(std::make_shared<MarkingTranslator>()); }
-  void TearDown() override { Service<LanguageServices>::Install(nullptr); }
+  ScopedService<LanguageServices> languageScope_{std::make_shared<MarkingTranslator>()};
 };
 
 // A denial as the storage layer reports it: the platform error becomes the

@@ -16,7 +16,7 @@
 #include "framework/io/runtime/ActionReplay.h"
 #include "framework/io/runtime/ApplicationManager.h"
 #include "framework/io/runtime/Config.h"
-#include "framework/io/storage/PreferenceStore.h"
+#include "framework/io/services/PreferenceStore.h"
 #include "framework/text/Language.h"
 
 using namespace ardel;
@@ -33,16 +33,17 @@ namespace {
 
 class ConfigTest : public ::testing::Test {
  protected:
+  // The default for each test; what was installed before comes back after.
+  ScopedService<PreferenceStore> prefsScope_;
+  ScopedService<LanguageServices> languageScope_;
   void SetUp() override {
     Config::ResetToDefaults();
     PreferenceStore::Install(std::make_shared<MemoryPreferenceStore>());
   }
   void TearDown() override {
     Config::ResetToDefaults();
-    PreferenceStore::Install(nullptr);
     ApplicationManager::SetCurrentAssembly(nullptr);
     ActionReplay::SetMode(ActionReplay::Modes::None);
-    Service<LanguageServices>::Install(nullptr);
   }
 };
 
@@ -319,22 +320,6 @@ TEST_F(ConfigTest, InitChoosesServiceHostsAndDialogFlags) {
   EXPECT_TRUE(Config::GUI_INPUTPANEL);
   EXPECT_TRUE(Config::GUI_DIALOG);
   EXPECT_TRUE(Config::FORM_LANGUAGESELECT);
-}
-
-TEST_F(ConfigTest, ConvertExtensionRenamesForDeviceTypes) {
-  struct Case {
-    int32_t appliType;
-    const char16_t* in;
-    const char16_t* out;
-  };
-  const Case cases[] = {{2, u"bgm.mld", u"bgm.ogg"},    {0, u"bgm.mld", u"bgm.mld"},  {2, u"a.gif.mld", u"a.png.ogg"},
-                        {4, u"x.gif", u"x.png"},        {1, u"x.gif", u"x.gif"},      {3, u"a.gif/b.gif", u"a.png/b.png"},
-                        {2, u"plain.png", u"plain.png"}};
-  for (const Case& c : cases) {
-    Config::APPLI_TYPE = c.appliType;
-    EXPECT_EQ(Config::ConvertExtension(c.in), c.out) << c.appliType << " " << String(c.in);
-  }
-  EXPECT_TRUE(Config::ConvertExtension(String()).IsNull());
 }
 
 TEST_F(ConfigTest, PlatformQueries) {

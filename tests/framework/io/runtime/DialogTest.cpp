@@ -4,12 +4,11 @@
 
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Dialog.h"
-#include "framework/text/Language.h"
+#include "framework/base/services/LanguageServices.h"
 
 using namespace ardel;
 using ardel::stage::ui::Dialog;
 using ardel::stage::ui::DialogServices;
-using ardel::stage::util::Language;
 using ardel::stage::util::LanguageServices;
 
 namespace {
@@ -29,12 +28,11 @@ class Answering : public DialogServices {
 };
 
 TEST(DialogTest, TitleAndTextAreTranslatedWithLineBreaks) {
-  Service<LanguageServices>::Install(std::make_shared<Brackets>());
+  ScopedService<LanguageServices> language(std::make_shared<Brackets>());
   Dialog d(Dialog::DIALOG_INFO, u"確認");
   d.SetText(u"一行目<br>二行目");
   EXPECT_EQ(d.Title(), u"[確認]");
   EXPECT_EQ(d.Text(), u"[一行目\n二行目]");
-  Service<LanguageServices>::Install(nullptr);
 }
 
 TEST(DialogTest, HeadlessDialogsAnswerAtOnce) {
@@ -52,12 +50,11 @@ TEST(DialogTest, HeadlessDialogsAnswerAtOnce) {
   stage::Config::PRINT = true;
 
   auto answering = std::make_shared<Answering>();
-  Service<DialogServices>::Install(answering);
+  ScopedService<DialogServices> installed(answering);
   int32_t pressed = 0;
   Dialog(Dialog::DIALOG_YESNO, u"質問").Show([&](int32_t b) { pressed = b; });
   EXPECT_EQ(pressed, Dialog::BUTTON_YES);
   EXPECT_EQ(answering->shownTitle, u"質問");
-  Service<DialogServices>::Install(nullptr);
 }
 
 }  // namespace

@@ -90,6 +90,8 @@ const FieldSelector PACK(u"Game.Boot.Images", u"pack_", u"boot.images.pack_");
 // Every test gets a temporary data folder and asset root for the records.
 class ResourceLoaderTest : public StorageFixture {
  protected:
+  // The default for each test; what was installed before comes back after.
+  ScopedService<ResourcePackServices> packsScope_;
   void SetUp() override {
     StorageFixture::SetUp();
     RegisterOnce();
@@ -102,7 +104,6 @@ class ResourceLoaderTest : public StorageFixture {
   }
   void TearDown() override {
     game_.reset();
-    Service<ResourcePackServices>::Install(nullptr);
     StorageFixture::TearDown();
   }
 

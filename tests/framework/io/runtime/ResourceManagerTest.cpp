@@ -40,13 +40,12 @@ TEST(ResourceManagerTest, ResourcePackListNamesAndLoader) {
   EXPECT_THROW(defaults.Load(String(u"pack.dat"), 1), NotSupportedException);
   EXPECT_THROW(defaults.Load(ByteArray(4), 1), NotSupportedException);
   auto loader = std::make_shared<CountingLoader>();
-  Service<ResourcePackServices>::Install(loader);
+  ScopedService<ResourcePackServices> installed(loader);
   defaults.Load(String(u"pack.dat"), 3);
   defaults.Dispose();
   EXPECT_EQ(loader->loaded, u"pack.dat");
   EXPECT_EQ(loader->loadedVersion, 3);
   EXPECT_EQ(loader->disposed, 1);
-  Service<ResourcePackServices>::Install(nullptr);
 }
 
 }  // namespace

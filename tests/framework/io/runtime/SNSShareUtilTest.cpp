@@ -96,17 +96,18 @@ class CapturingManager : public stage::form::FormManagerBase {
 
 class SNSShareUtilTest : public ::testing::Test {
  protected:
+  // The default for each test; what was installed before comes back after.
+  ScopedService<stage::native::ArdelPluginServices> pluginScope_;
+  ScopedService<stage::util::LanguageServices> languageScope_;
+  ScopedService<stage::form::FormManagerServices> managerScope_;
+  ScopedService<stage::ui::CanvasServices> canvasScope_;
   void SetUp() override {
     stage::Config::ResetToDefaults();
     Service<stage::native::ArdelPluginServices>::Install(plugin);
     stage::util::Log::SetDebugLogSink(sink);
   }
   void TearDown() override {
-    Service<stage::native::ArdelPluginServices>::Install(nullptr);
     stage::util::Log::SetDebugLogSink(nullptr);
-    Service<stage::util::LanguageServices>::Install(nullptr);
-    stage::form::FormManagerBase::Install(nullptr);
-    stage::ui::Canvas::Install(nullptr);
     stage::Config::ResetToDefaults();
   }
 

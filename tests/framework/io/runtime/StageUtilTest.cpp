@@ -185,6 +185,8 @@ class LineSink : public stage::util::DebugLogSink {
 
 class StageUtilImageTest : public ::testing::Test {
  protected:
+  // The default for each test; what was installed before comes back after.
+  ScopedService<StageEngine> engineScope_;
   void SetUp() override {
     StageEngine::Install(engine);
     stage::util::Log::SetDebugLogSink(sink);
@@ -192,7 +194,6 @@ class StageUtilImageTest : public ::testing::Test {
     std::filesystem::create_directories(folder);
   }
   void TearDown() override {
-    StageEngine::Install(nullptr);
     stage::util::Log::SetDebugLogSink(nullptr);
     StageUtil::SetStageVersion(String());
     std::filesystem::remove_all(folder);

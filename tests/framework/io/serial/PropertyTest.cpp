@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/base/Exceptions.h"
+#include "framework/base/StringUtil.h"
 #include "framework/io/serial/Property.h"
 #include "framework/io/serial/SecureProperty.h"
 #include "framework/io/serial/StreamUtil.h"
@@ -277,4 +279,131 @@ TEST(SecurePropertyTest, GetSharesByteBlocksAndConvertsNestedContainers) {
   ASSERT_NE(p.pros[0], nullptr);
   EXPECT_EQ(p.pros[1], nullptr);
   EXPECT_EQ(Vec(s.ToProperty().pros[0]->ToByteArray()), kEmptyForm);
+}
+
+// Repeated nested sections in one form act as the same sections loaded one
+// after another, nested entries the container held stay untouched by a load
+// that fails late, and both container kinds agree.
+template <class P>
+void RepeatedNestedSectionsMergeInOrder() {
+  auto grandchild = std::make_shared<P>();
+  grandchild->ints = Array<int32_t>{1, 2};
+  auto child = std::make_shared<P>();
+  child->pros = Array<std::shared_ptr<P>>{grandchild, std::make_shared<P>()};
+  child->ints = Array<int32_t>{0, 0, 0};
+  P start;
+  start.pros = Array<std::shared_ptr<P>>{child, nullptr};
+  const ByteArray deeper1 = Form(1).Ints({50, 51, 52}).Done();
+  const ByteArray deeper2 = Form(1).Ints({60}).Done();
+  const std::vector<ByteArray> sections = {
+      Form(2).Ints({7}).Pros({deeper1}).Done(),
+      Form(1).Ints({8, 9}).Done(),
+      Form(2).Pros({deeper2, Form(1).Strs({u"x"}).Done()}).Ints({10, 11, 12, 13}).Done(),
+      Form(1).Pros({Form(1).Ints({99}).Done()}).Done(),
+  };
+  // One form with every section of the four, in order, twice over for the
+  // first entry and once for the second.
+  Form all(6);
+  all.Pros({sections[0], sections[1]});
+  all.Pros({sections[2]});
+  all.Pros({sections[3], sections[1]});
+  all.Ints({});
+  all.Pros({sections[1]});
+  all.Pros({sections[2], sections[3]});
+  const ByteArray combined = all.Done();
+
+  P one(start);
+  one.Load(combined);
+  P stepwise(start);
+  for (const std::vector<ByteArray>& items : std::vector<std::vector<ByteArray>>{
+           {sections[0], sections[1]}, {sections[2]}, {sections[3], sections[1]}, {sections[1]}, {sections[2], sections[3]}}) {
+    stepwise.Load(Form(1).Pros(items).Done());
+  }
+  EXPECT_EQ(Vec(one.ToByteArray()), Vec(stepwise.ToByteArray()));
+
+  // Loaded into the container itself, its former nested entries keep their
+  // values: the load worked on copies.
+  const Bytes_t childBefore = Vec(child->ToByteArray());
+  P same = start;
+  same.pros = Array<std::shared_ptr<P>>{child, std::make_shared<P>()};
+  same.Load(combined);
+  EXPECT_EQ(Vec(child->ToByteArray()), childBefore);
+  EXPECT_EQ(grandchild->ints.ToVector(), (std::vector<int32_t>{1, 2}));
+  EXPECT_FALSE(same.pros[0] == child);
+
+  // A load that fails after many nested items changes nothing.
+  P failing = start;
+  failing.pros = Array<std::shared_ptr<P>>{child, nullptr};
+  failing.pros[1] = std::make_shared<P>();
+  const Bytes_t before = Vec(failing.ToByteArray());
+  Form cut(3);
+  cut.Pros({sections[0], sections[2]});
+  cut.Pros({sections[3]});
+  cut.Header(PropertyBase::TYPE_INT, 2);
+  EXPECT_THROW(failing.Load(cut.Done()), EOFException);
+  EXPECT_EQ(Vec(failing.ToByteArray()), before);
+  EXPECT_TRUE(failing.pros[0] == child);
+  EXPECT_EQ(Vec(child->ToByteArray()), childBefore);
+}
+
+TEST(PropertyTest, RepeatedNestedSectionsMergeInOrder) { RepeatedNestedSectionsMergeInOrder<Property>(); }
+TEST(SecurePropertyTest, RepeatedNestedSectionsMergeInOrder) { RepeatedNestedSectionsMergeInOrder<SecureProperty>(); }
+
+// Numbers and texts read a block at a time (or through a reused buffer) give
+// what reading them one by one gives: templates shorter and longer than the
+// stored count, texts in UTF-8 with and without a byte order mark, in
+// Shift_JIS, damaged, empty and long; from a stream that knows its length
+// and from one that does not.
+TEST(PropertyTest, BlockReadsAgreeWithItemReads) {
+  std::vector<int32_t> ints;
+  for (int32_t i = 0; i < 2500; ++i) ints.push_back(i * 7919 - 1000000);
+  std::vector<int64_t> lngs;
+  for (int64_t i = 0; i < 1500; ++i) lngs.push_back((i << 40) - i * 31);
+  const std::vector<ByteArray> texts = {
+      Bytes({0xE5, 0xB3, 0xB6, 0xE3, 0x81, 0xAE, 0xE7, 0x94, 0xBA}),  // 島の町
+      Bytes({0xEF, 0xBB, 0xBF, 'a', 'b', 'c'}),                       // a byte order mark
+      Bytes({0x92, 0xAC}),                                            // 町 in Shift_JIS
+      Bytes({0xFF, 0xFE, 0x41}),                                      // neither
+      Bytes({0x82}),                                                  // a lone lead byte
+      ByteArray(0),
+      ByteArray::FromVector(std::vector<uint8_t>(20000, 'x')),
+  };
+  Form textForm(1);
+  textForm.Bins(texts);
+  ByteArray stored = Form(2).Ints(ints).Lngs(lngs).Done();
+  ByteArray textsStored = textForm.Done();
+  textsStored[7] = static_cast<uint8_t>(PropertyBase::TYPE_STR);  // the same items as texts
+
+  for (int32_t templateLength : {-1, 0, 100, 2500, 4000}) {
+    for (bool known : {true, false}) {
+      SCOPED_TRACE(std::to_string(templateLength) + (known ? " known" : " unknown"));
+      Property p;
+      if (templateLength >= 0) {
+        p.ints = Array<int32_t>(templateLength);
+        p.lngs = Array<int64_t>(templateLength);
+        for (int32_t i = 0; i < templateLength; ++i) p.ints[i] = -5;
+      }
+      if (known) {
+        p.Load(stored);
+        p.Load(textsStored);
+      } else {
+        p.Load(*ardel::testing::ForwardOnly(Vec(stored), 333));
+        p.Load(*ardel::testing::ForwardOnly(Vec(textsStored), 333));
+      }
+      const int32_t length = templateLength < 0 ? 2500 : templateLength;
+      ASSERT_EQ(p.ints.Length(), length);
+      for (int32_t i = 0; i < length; ++i) ASSERT_EQ(p.ints[i], i < 2500 ? ints[static_cast<std::size_t>(i)] : -5);
+      const int32_t lngLength = templateLength < 0 ? 1500 : templateLength;
+      ASSERT_EQ(p.lngs.Length(), lngLength);
+      for (int32_t i = 0; i < lngLength; ++i) ASSERT_EQ(p.lngs[i], i < 1500 ? lngs[static_cast<std::size_t>(i)] : 0);
+      ASSERT_EQ(p.strs.Length(), static_cast<int32_t>(texts.size()));
+      for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(p.strs[static_cast<int32_t>(i)], StringUtil::GetString(texts[i])) << i;
+    }
+  }
+  // A cut inside the numbers fails as before and changes nothing.
+  Property p;
+  p.ints = Array<int32_t>{1, 2};
+  const ByteArray cut = ByteArray::FromRange(stored.begin(), stored.begin() + 40);
+  EXPECT_THROW(p.Load(cut), EOFException);
+  EXPECT_EQ(p.ints.ToVector(), (std::vector<int32_t>{1, 2}));
 }

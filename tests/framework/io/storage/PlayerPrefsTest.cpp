@@ -7,7 +7,7 @@
 #include "framework/base/Exceptions.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/storage/PlayerPrefs.h"
-#include "framework/io/storage/PreferenceStore.h"
+#include "framework/io/services/PreferenceStore.h"
 
 using namespace ardel;
 using ardel::stage::Config;
@@ -19,12 +19,13 @@ namespace {
 
 class PlayerPrefsTest : public ::testing::Test {
  protected:
+  // The default for each test; what was installed before comes back after.
+  ScopedService<PreferenceStore> prefsScope_;
   void SetUp() override {
     Config::ResetToDefaults();
     PreferenceStore::Install(store_);
   }
   void TearDown() override {
-    PreferenceStore::Install(nullptr);
     Config::ResetToDefaults();
   }
   std::shared_ptr<MemoryPreferenceStore> store_ = std::make_shared<MemoryPreferenceStore>();

@@ -35,13 +35,14 @@ class PreferenceMap : public ArdelPluginServices {
 
 class RecordStorePreferenceTest : public StorageFixture {
  protected:
+  // The default for each test; what was installed before comes back after.
+  ScopedService<ArdelPluginServices> pluginScope_;
   void SetUp() override {
     StorageFixture::SetUp();
     Service<ArdelPluginServices>::Install(prefs_);
     ArdelPlugin::SetRootFolder(u"");
   }
   void TearDown() override {
-    Service<ArdelPluginServices>::Install(nullptr);
     ArdelPlugin::SetRootFolder(u"");
     StorageFixture::TearDown();
   }

@@ -42,8 +42,9 @@ class AnsweringDialogs : public DialogServices {
 
 class RecordStoreTransferTest : public StorageFixture {
  protected:
+  // The default for each test; what was installed before comes back after.
+  ScopedService<DialogServices> dialogsScope_;
   void TearDown() override {
-    Service<DialogServices>::Install(nullptr);
     StorageFixture::TearDown();
   }
   // An export body: (k, payload) pairs after the flag byte 0.
@@ -119,12 +120,13 @@ TEST_F(RecordStoreTransferTest, CompressedExportRoundTripsAndDamageWritesNothing
   EXPECT_TRUE(ElementsEqual(store->ReadRecord(0), Bytes({0xAA, 0xAA, 0xAA, 0xAA})));
   EXPECT_TRUE(ElementsEqual(store->ReadRecord(1), Bytes({0xBB, 0xCC})));
 
-  // A damaged compressed export (too short, or a tree that is only a leaf)
-  // is refused as a damaged file, and nothing is written.
+  // A damaged compressed export (too short, or a tree that is only a leaf
+  // with code bits after it) is refused as a damaged file, and nothing is
+  // written.
   fs::remove_all(RecordFolder());
   EXPECT_THROW(RecordStore::WriteAllRecords(Bytes({1, 0, 0})), IllegalFileException);
-  ASSERT_TRUE(stage::util::Compressor::Expand(Bytes({0, 0, 0, 9, 0xC3, 0x00})).IsNull());
-  EXPECT_THROW(RecordStore::WriteAllRecords(Bytes({1, 0, 0, 0, 9, 0xC3, 0x00})), IllegalFileException);
+  ASSERT_TRUE(stage::util::Compressor::Expand(Bytes({0, 0, 0, 10, 0xC3, 0x00})).IsNull());
+  EXPECT_THROW(RecordStore::WriteAllRecords(Bytes({1, 0, 0, 0, 10, 0xC3, 0x00})), IllegalFileException);
   EXPECT_FALSE(fs::exists(RecordFolder()));
 }
 

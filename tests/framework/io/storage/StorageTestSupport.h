@@ -95,6 +95,10 @@ class FaultyFileSystem : public ardel::stage::io::LocalFileSystem {
 // process-wide setting of the storage layer as it found it.
 class StorageFixture : public ::testing::Test {
  protected:
+  // The default for each test; what was installed before comes back after.
+  ardel::ScopedService<ardel::stage::io::FileSystem> filesScope_;
+  ardel::ScopedService<ardel::stage::native::DisplayMetricsServices> densityScope_;
+  ardel::ScopedService<ardel::stage::util::LanguageServices> languageScope_;
   void SetUp() override {
     Reset();
     char pattern[] = "/tmp/ardel-storage-XXXXXX";
@@ -120,15 +124,12 @@ class StorageFixture : public ::testing::Test {
   static void Reset() {
     using namespace ardel::stage;
     Config::ResetToDefaults();
-    io::FileSystem::Install(nullptr);
     io::DataFolder::Set({});
     io::PackagedAssetStore::SetRoot({});
     io::AssetReader::ResetToDefaults();
     io::RecordStore::ResetToDefaults();
     io::Storage::ClearHeap();
     ui::ActionReplay::SetMode(ui::ActionReplay::Modes::None);
-    ardel::Service<native::DisplayMetricsServices>::Install(nullptr);
-    ardel::Service<util::LanguageServices>::Install(nullptr);
     util::Language::langPackFolders_ = nullptr;
     util::Encrypter::SetEncryptionKey(ByteArray(1));
   }

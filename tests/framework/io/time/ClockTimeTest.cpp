@@ -157,6 +157,10 @@ using RecordingSink = ardel::testing::RecordingLog;
 
 class ClockTimeTest : public ::testing::Test {
  protected:
+  // The default for each test; what was installed before comes back after.
+  ScopedService<ClockSeam> seamScope_;
+  ScopedService<ArdelBaseServices> serviceScope_;
+  ScopedService<ArdelPluginServices> pluginScope_;
   void SetUp() override {
     Config::ResetToDefaults();
     ClockTime::ResetForTesting();
@@ -167,9 +171,6 @@ class ClockTimeTest : public ::testing::Test {
   void TearDown() override {
     seam_->Shutdown();
     ClockTime::ResetForTesting();
-    ClockSeam::Install(nullptr);
-    Service<ArdelBaseServices>::Install(nullptr);
-    Service<ArdelPluginServices>::Install(nullptr);
     Log::SetDebugLogSink(nullptr);
     Config::ResetToDefaults();
   }

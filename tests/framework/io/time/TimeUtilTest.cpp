@@ -33,14 +33,13 @@ std::string U8(const String& s) { return s.ToUtf8(); }
 
 TEST(TimeUtilTest, TheCurrentTimeIsTheTrustedClockPlusTheOffset) {
   auto seam = std::make_shared<FakeClockSeam>();
-  ClockSeam::Install(seam);
+  ScopedService<ClockSeam> installed(seam);
   ClockTime::ResetForTesting();
   seam->SetDeviceTime(1'700'000'000'000);
   EXPECT_EQ(TimeUtil::GetTimeMillis(), 1'700'000'000'000);
   TimeUtil::TimeOffset = -D;
   EXPECT_EQ(TimeUtil::GetTimeMillis(), 1'700'000'000'000 - D);
   TimeUtil::TimeOffset = 0;
-  ClockSeam::Install(nullptr);
 }
 
 TEST(TimeUtilTest, TheStopwatchStartsAtZeroAndNeverGoesBack) {
@@ -138,10 +137,9 @@ class NotJapanese : public LanguageServices {
 };
 
 TEST(TimeUtilTest, UnitTextSeparatesUnitsWithASpaceOutsideJapanese) {
-  Service<LanguageServices>::Install(std::make_shared<NotJapanese>());
+  ScopedService<LanguageServices> language(std::make_shared<NotJapanese>());
   EXPECT_EQ(U8(TimeUtil::GetTimeTextUnit(H + 2 * M + 5 * S, false, 2, false, u'0')), "1時間 3分");
   EXPECT_EQ(U8(TimeUtil::GetTimeTextUnit(D + H + M + S, true, 2, true, u'0')), "1日 02時間");
-  Service<LanguageServices>::Install(nullptr);
 }
 
 TEST(TimeUtilTest, TimeElementsOfANegativeTimeAreZero) {

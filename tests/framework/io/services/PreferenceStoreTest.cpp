@@ -2,7 +2,7 @@
 // missing key or another type, deletion, and the installable instance.
 #include <gtest/gtest.h>
 
-#include "framework/io/storage/PreferenceStore.h"
+#include "framework/io/services/PreferenceStore.h"
 
 using namespace ardel;
 using ardel::stage::io::MemoryPreferenceStore;

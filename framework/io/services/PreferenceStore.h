@@ -16,6 +16,7 @@
 #include <variant>
 
 #include "framework/base/Exceptions.h"
+#include "framework/base/Service.h"
 #include "framework/base/String.h"
 
 namespace ardel::stage::io {
@@ -44,10 +45,9 @@ class PreferenceStore {
   // The store in force: the installed one, else the built-in in-memory store.
   static std::shared_ptr<PreferenceStore> Instance();
   // Installs the host's store (absent: back to the built-in one).
-  static void Install(std::shared_ptr<PreferenceStore> store) { installed_.store(std::move(store)); }
+  static void Install(std::shared_ptr<PreferenceStore> store);
 
  private:
-  static inline std::atomic<std::shared_ptr<PreferenceStore>> installed_;
 };
 
 // The values in memory, guarded by a lock so that any thread may use them.
@@ -120,11 +120,19 @@ class MemoryPreferenceStore : public PreferenceStore {
   Values values_;
 };
 
-inline std::shared_ptr<PreferenceStore> PreferenceStore::Instance() {
-  std::shared_ptr<PreferenceStore> s = installed_.load();
-  if (s) return s;
-  static const std::shared_ptr<PreferenceStore> memory = std::make_shared<MemoryPreferenceStore>();
-  return memory;
+}  // namespace ardel::stage::io
+
+// Until the host's store is installed, the store keeps the values in memory.
+template <>
+struct ardel::ServiceDefault<ardel::stage::io::PreferenceStore> {
+  using Type = ardel::stage::io::MemoryPreferenceStore;
+};
+
+namespace ardel::stage::io {
+
+inline std::shared_ptr<PreferenceStore> PreferenceStore::Instance() { return Service<PreferenceStore>::Get(); }
+inline void PreferenceStore::Install(std::shared_ptr<PreferenceStore> store) {
+  Service<PreferenceStore>::Install(std::move(store));
 }
 
 }  // namespace ardel::stage::io

@@ -1,0 +1,96 @@
+// Text decoding beside ICU: UTF-8 of Latin and of Japanese text against
+// u_strFromUTF8, Shift_JIS of Japanese text against ICU's windows-31j
+// converter; 16 KiB, 1 MiB and 16 MiB of bytes.
+#include <benchmark/benchmark.h>
+
+#include <unicode/ucnv.h>
+#include <unicode/ustring.h>
+
+#include <string>
+#include <vector>
+
+#include "PeerRatio.h"
+#include "framework/base/Array.h"
+#include "framework/base/JString.h"
+#include "framework/base/String.h"
+#include "framework/base/StringEx.h"
+
+using ardel::ByteArray;
+using ardel::String;
+using ardel::java::lang::JString;
+using ardel::java::lang::StringEx;
+
+namespace {
+
+// About `bytes` bytes of one line repeated, in the named encoding.
+ByteArray Repeated(const char16_t* line, int64_t bytes, const char16_t* encoding) {
+  const ByteArray one = StringEx::GetBytes(String(line), String(encoding));
+  ByteArray out(static_cast<int32_t>(bytes / one.Length() * one.Length()));
+  for (int32_t i = 0; i < out.Length(); i += one.Length()) std::copy(one.begin(), one.end(), out.begin() + i);
+  return out;
+}
+
+const char16_t kLatin[] = u"The harbour café opens at dawn; résidents bring fish, bread and news to the square. ";
+const char16_t kJapanese[] = u"島の町に新しい住民がやってきました。港の市場は朝から賑やかです。住民番号12345！\n";
+
+// Arguments: 0 Latin or 1 Japanese, and the size in bytes.
+void Utf8Args(benchmark::internal::Benchmark* b) {
+  for (int kind : {0, 1}) {
+    for (int size : {16 << 10, 1 << 20, 16 << 20}) b->Args({kind, size});
+  }
+}
+
+void BM_Utf8_Decode(benchmark::State& state) {
+  const ByteArray bytes = Repeated(state.range(0) == 0 ? kLatin : kJapanese, state.range(1), u"UTF-8");
+  for (auto _ : state) benchmark::DoNotOptimize(JString::New(bytes, 0, bytes.Length()));
+  state.SetBytesProcessed(state.iterations() * bytes.Length());
+}
+BENCHMARK(BM_Utf8_Decode)->Apply(Utf8Args)->Unit(benchmark::kMicrosecond);
+
+// The peer: ICU into a text sized for the worst case, then trimmed.
+void BM_Utf8_Decode_Peer(benchmark::State& state) {
+  const ByteArray bytes = Repeated(state.range(0) == 0 ? kLatin : kJapanese, state.range(1), u"UTF-8");
+  for (auto _ : state) {
+    std::u16string out(static_cast<std::size_t>(bytes.Length()), u'\0');
+    int32_t length = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    u_strFromUTF8WithSub(reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()), &length,
+                         reinterpret_cast<const char*>(bytes.data()), bytes.Length(), 0xFFFD, nullptr, &status);
+    out.resize(static_cast<std::size_t>(length));
+    benchmark::DoNotOptimize(String(std::move(out)));
+  }
+  state.SetBytesProcessed(state.iterations() * bytes.Length());
+}
+BENCHMARK(BM_Utf8_Decode_Peer)->Apply(Utf8Args)->Unit(benchmark::kMicrosecond);
+ARDEL_PEER_GOAL(BM_Utf8_Decode, 1.0);
+
+void BM_ShiftJis_Decode(benchmark::State& state) {
+  const ByteArray bytes = Repeated(kJapanese, state.range(0), u"Shift_JIS");
+  for (auto _ : state) benchmark::DoNotOptimize(JString::GetSJIS(bytes, 0, bytes.Length()));
+  state.SetBytesProcessed(state.iterations() * bytes.Length());
+}
+BENCHMARK(BM_ShiftJis_Decode)->Arg(16 << 10)->Arg(1 << 20)->Arg(16 << 20)->Unit(benchmark::kMicrosecond);
+
+void BM_ShiftJis_Decode_Peer(benchmark::State& state) {
+  const ByteArray bytes = Repeated(kJapanese, state.range(0), u"Shift_JIS");
+  UErrorCode status = U_ZERO_ERROR;
+  UConverter* converter = ucnv_open("windows-31j", &status);
+  if (U_FAILURE(status)) {
+    state.SkipWithError("no windows-31j converter");
+    return;
+  }
+  for (auto _ : state) {
+    std::u16string out(static_cast<std::size_t>(bytes.Length()), u'\0');
+    status = U_ZERO_ERROR;
+    const int32_t length = ucnv_toUChars(converter, reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()),
+                                         reinterpret_cast<const char*>(bytes.data()), bytes.Length(), &status);
+    out.resize(static_cast<std::size_t>(length));
+    benchmark::DoNotOptimize(String(std::move(out)));
+  }
+  ucnv_close(converter);
+  state.SetBytesProcessed(state.iterations() * bytes.Length());
+}
+BENCHMARK(BM_ShiftJis_Decode_Peer)->Arg(16 << 10)->Arg(1 << 20)->Arg(16 << 20)->Unit(benchmark::kMicrosecond);
+ARDEL_PEER_GOAL(BM_ShiftJis_Decode, 1.0);
+
+}  // namespace

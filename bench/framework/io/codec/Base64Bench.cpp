@@ -1,0 +1,49 @@
+// Base64 decoding of payload texts beside OpenSSL's block decoder, at 16 KiB,
+// 1 MiB and 16 MiB of decoded bytes.
+#include <benchmark/benchmark.h>
+
+#include <openssl/evp.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "PeerRatio.h"
+#include "framework/base/Array.h"
+#include "framework/io/codec/Base64.h"
+
+using ardel::ByteArray;
+using ardel::String;
+using ardel::stage::util::Base64;
+
+namespace {
+
+String EncodedRandom(int64_t n) {
+  ByteArray data(static_cast<int32_t>(n) + 1);  // one more: a padded last group
+  std::mt19937 random(13);
+  for (uint8_t& b : data) b = static_cast<uint8_t>(random());
+  return Base64::Encode(data);
+}
+
+void BM_Base64_Decode(benchmark::State& state) {
+  const String text = EncodedRandom(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(Base64::Decode(text));
+  state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_Base64_Decode)->Arg(16 << 10)->Arg(1 << 20)->Arg(16 << 20)->Unit(benchmark::kMicrosecond);
+
+// The peer: EVP_DecodeBlock over the same text as bytes, into a new buffer.
+void BM_Base64_Decode_Peer(benchmark::State& state) {
+  const std::string ascii = EncodedRandom(state.range(0)).ToUtf8();
+  for (auto _ : state) {
+    std::vector<unsigned char> out(ascii.size() / 4 * 3);
+    benchmark::DoNotOptimize(EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(ascii.data()),
+                                             static_cast<int>(ascii.size())));
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_Base64_Decode_Peer)->Arg(16 << 10)->Arg(1 << 20)->Arg(16 << 20)->Unit(benchmark::kMicrosecond);
+ARDEL_PEER_GOAL(BM_Base64_Decode, 1.5);
+
+}  // namespace

@@ -1,0 +1,22 @@
+// The asset-naming rule, and the configuration's name for it.
+#include "framework/io/archive/AssetNames.h"
+
+#include "framework/base/StringUtil.h"
+#include "framework/io/runtime/Config.h"
+
+namespace ardel::stage::io {
+
+String AssetNames::ConvertExtension(const String& file) {
+  if (file.IsNull() || Config::APPLI_TYPE < Config::APPLITYPE_ANDROID || Config::APPLI_TYPE > Config::APPLITYPE_STEAM) {
+    return file;
+  }
+  return util::StringUtil::Replace(util::StringUtil::Replace(file, u".gif", u".png"), u".mld", u".ogg");
+}
+
+}  // namespace ardel::stage::io
+
+namespace ardel::stage {
+
+String Config::ConvertExtension(const String& file) { return io::AssetNames::ConvertExtension(file); }
+
+}  // namespace ardel::stage
