@@ -9,7 +9,7 @@
 #include "framework/io/runtime/Log.h"
 #include "framework/io/runtime/StageEngine.h"
 #include "framework/io/storage/DataFolder.h"
-#include "framework/io/storage/PreferenceStore.h"
+#include "framework/io/services/PreferenceStore.h"
 #include "framework/online/ServiceClient.h"
 #include "platform/audio/DesktopAudio.h"
 #include "platform/host/SdlDialogServices.h"

@@ -17,7 +17,7 @@
 #include "framework/form/FormManagerBase.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/io/storage/DataFolder.h"
-#include "framework/io/storage/PreferenceStore.h"
+#include "framework/io/services/PreferenceStore.h"
 #include "platform/host/HostStartup.h"
 #include "platform/host/SdlHost.h"
 #include "platform/host/SdlKeys.h"
