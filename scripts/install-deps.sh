@@ -21,6 +21,8 @@ packages=(
   libcli11-dev
   # MD5 digests and Base64 (libcrypto)
   libssl-dev
+  # the fuzz targets: clang with libFuzzer and its sanitizer runtimes
+  clang libclang-rt-14-dev
 )
 
 missing=()

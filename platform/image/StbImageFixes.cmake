@@ -54,6 +54,13 @@ function(ardel_stb_image_fixed header out_dir)
     "   c = ((j->code_buffer >> (32 - k)) & stbi__bmask[k]) + h->delta[k];\n   if (c < 0 || c >= 256) return -1;\n"
     "if(c < 0 || c >= 256)")
 
+  # An empty data chunk copied 0 bytes into a buffer not yet made (a null
+  # pointer given to memcpy, undefined behaviour); an empty chunk adds nothing.
+  ardel_stb_fix(source "PNG empty data chunk"
+    "            if (!stbi__getn(s, z->idata+ioff,c.length)) return stbi__err(\"outofdata\",\"Corrupt PNG\");"
+    "            if (c.length > 0 && !stbi__getn(s, z->idata+ioff,c.length)) return stbi__err(\"outofdata\",\"Corrupt PNG\");"
+    "if (c.length > 0 && !stbi__getn(s, z->idata+ioff,c.length))")
+
   set(target "${out_dir}/stb_image.h")
   if(EXISTS "${target}")
     file(READ "${target}" old)

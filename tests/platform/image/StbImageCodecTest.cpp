@@ -286,6 +286,28 @@ TEST(StbImageCodecTest, DamagedBytesGiveTheFormatError) {
   }
 }
 
+TEST(StbImageCodecTest, EmptyDataChunksAddNothing) {
+  const StbImageCodec codec;
+  // A 5 x 3 RGBA picture whose first data chunk is empty and whose file ends
+  // right after it (the empty chunk once reached memcpy with a null buffer).
+  const Bytes cut = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48,
+                     0x44, 0x52, 0x00, 0x00, 0x00, 0x05, 0x00, 0x00, 0x00, 0x03, 0x08, 0x06, 0x00, 0x00,
+                     0x00, 0x28, 0x36, 0xc5, 0xf8, 0x00, 0x00, 0x00, 0x00, 0x49, 0x44, 0x41, 0x54};
+  EXPECT_THROW(codec.Decode(ToArray(cut)), ImageFormatException);
+
+  // The same picture whole, with an empty data chunk before the real one.
+  const RgbaPixels pattern = Pattern(5, 3);
+  const ByteArray encoded = codec.EncodePng(pattern);
+  Bytes png(encoded.begin(), encoded.end());
+  Bytes empty;
+  imagebytes::PngChunk(empty, "IDAT", {});
+  png.insert(png.begin() + 33, empty.begin(), empty.end());  // after the signature and IHDR
+  const RgbaPixels decoded = codec.Decode(ToArray(png));
+  EXPECT_EQ(decoded.width, 5);
+  EXPECT_EQ(decoded.height, 3);
+  EXPECT_EQ(Bytes(decoded.data.begin(), decoded.data.end()), Bytes(pattern.data.begin(), pattern.data.end()));
+}
+
 // Offset of the first JPEG marker `code` (after its 0xFF).
 std::size_t FindMarker(const Bytes& jpeg, uint8_t code) {
   for (std::size_t i = 0; i + 1 < jpeg.size(); ++i) {
