@@ -26,12 +26,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The data folder of this run, made once and removed at exit.
+// The data folder of this run, made once and removed at exit; in memory
+// when the system has a memory file system, as every write is flushed.
 const fs::path& Folder() {
   static const fs::path folder = [] {
-    char pattern[] = "/tmp/ardel-fuzz-records-XXXXXX";
-    if (mkdtemp(pattern) == nullptr) std::abort();
-    DataFolder::Set(pattern);
+    std::error_code ec;
+    std::string pattern = fs::is_directory("/dev/shm", ec) ? "/dev/shm/ardel-fuzz-records-XXXXXX"
+                                                            : "/tmp/ardel-fuzz-records-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    DataFolder::Set(fs::path(pattern));
     Encrypter::SetEncryptionKey(
         ByteArray::FromRange(Encrypter::DEFAULT_RECORD_KEY.begin(), Encrypter::DEFAULT_RECORD_KEY.end()));
     RecordStore::Setup();
