@@ -1,15 +1,23 @@
 # One static library per area. Sources are picked up from the area's folder, so
 # adding a file needs no change here; dependencies are named explicitly and follow
-# the order of the areas.
+# the order of the areas (docs/architecture.md). An area without sources yet is
+# an interface library.
 #
 #   ardel_library(<target> DIR <folder> [DEPS <targets...>])
 function(ardel_library target)
   cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        "${PROJECT_SOURCE_DIR}/${ARG_DIR}/*.cpp")
-  add_library(${target} STATIC ${sources})
-  target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
-  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  else()
+    # An area of headers only so far.
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE "${PROJECT_SOURCE_DIR}")
+    target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+  endif()
 endfunction()
 
 # The tests of one area: every .cpp under tests/<folder> forms one executable,

@@ -15,6 +15,8 @@ packages=(
   libcurl4-openssl-dev
   # platform: window and GL context, GL entry points, picture codecs (headers)
   libsdl2-dev libepoxy-dev libstb-dev
+  # platform: OGG Vorbis decoding of sounds (the tests encode their clips with libvorbisenc)
+  libvorbis-dev
   # headless GL: EGL with Mesa's software renderer (llvmpipe)
   libegl-dev libegl-mesa0 libgl1-mesa-dri
   # command lines of our own tools (the resource archive tool)

@@ -1,34 +1,25 @@
-// What the lower areas ask of the display: its drawing size in pixels. The
-// application shell installs its canvas; until then the built-in one (made on
-// first use) has no size.
+// The display's canvas. What the lower areas ask of it (its drawing size) is
+// declared in framework/io/services/CanvasServices.h; the shell installs its
+// canvas, which then serves those calls too.
 #pragma once
 
-#include <atomic>
-#include <cstdint>
 #include <memory>
+
+#include "framework/base/Service.h"
+#include "framework/io/services/CanvasServices.h"
 
 namespace ardel::stage::ui {
 
-class Canvas {
+class Canvas : public CanvasServices {
  public:
-  virtual ~Canvas() = default;
-
-  // The application's drawing width and height in pixels.
-  virtual int32_t GetWidth() { return 0; }
-  virtual int32_t GetHeight() { return 0; }
-
-  // The canvas singleton.
+  // The canvas singleton: the installed one, else a built-in one without size.
   static std::shared_ptr<Canvas> GetInstance() {
-    std::shared_ptr<Canvas> c = installed_.load();
-    if (c) return c;
+    if (auto c = std::dynamic_pointer_cast<Canvas>(Service<CanvasServices>::Get())) return c;
     static const std::shared_ptr<Canvas> builtIn = std::make_shared<Canvas>();
     return builtIn;
   }
   // Installs the shell's canvas (absent: back to the built-in one).
-  static void Install(std::shared_ptr<Canvas> canvas) { installed_.store(std::move(canvas)); }
-
- private:
-  static inline std::atomic<std::shared_ptr<Canvas>> installed_;
+  static void Install(std::shared_ptr<Canvas> canvas) { Service<CanvasServices>::Install(std::move(canvas)); }
 };
 
 }  // namespace ardel::stage::ui

@@ -8,7 +8,7 @@
 #include "framework/base/Array.h"
 #include "framework/base/Exceptions.h"
 #include "framework/base/IdentityHash.h"
-#include "framework/plugin/JavaPlugin.h"
+#include "framework/base/services/JavaPluginServices.h"
 
 namespace ardel::java::util {
 
@@ -54,7 +54,7 @@ std::vector<std::u16string_view> CutAtDashes(std::u16string_view text) {
 
 JLocale MakeDefault(const String& emulation) {
   if (emulation.IsNullOrEmpty()) {
-    Array<String> device = ardel::stage::native::JavaPlugin::GetDefaultLocale();
+    Array<String> device = ardel::stage::native::JavaPluginCalls::GetDefaultLocale();
     return JLocale(device[0], device[1]);
   }
   std::vector<std::u16string_view> pieces = CutAtDashes(emulation.view());

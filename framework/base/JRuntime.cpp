@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "framework/plugin/JavaPlugin.h"
+#include "framework/base/services/JavaPluginServices.h"
 
 namespace ardel::java::lang {
 
@@ -13,8 +13,8 @@ JRuntime& JRuntime::GetRuntime() {
 
 void JRuntime::Exit(int32_t status) { std::exit(status); }
 
-int64_t JRuntime::FreeMemory() { return stage::native::JavaPlugin::FreeMemory(); }
+int64_t JRuntime::FreeMemory() { return stage::native::JavaPluginCalls::FreeMemory(); }
 
-int64_t JRuntime::TotalMemory() { return stage::native::JavaPlugin::TotalMemory(); }
+int64_t JRuntime::TotalMemory() { return stage::native::JavaPluginCalls::TotalMemory(); }
 
 }  // namespace ardel::java::lang

@@ -9,7 +9,7 @@
 #include "framework/base/JInteger.h"
 #include "framework/base/NumberText.h"
 #include "framework/base/Utf.h"
-#include "framework/text/Language.h"
+#include "framework/base/services/LanguageServices.h"
 
 namespace ardel::stage::util {
 
@@ -85,7 +85,7 @@ String StringUtil::Replace(const String& value, const String& args) {
   Array<String> pieces = Split(args, u"\t", false, false, false);
   String result = value;
   for (int32_t i = 0; i < pieces.Length(); ++i) {
-    String translated = Language::TranslateText(pieces[i], false);
+    String translated = Service<LanguageServices>::Get()->TranslateText(pieces[i], false);
     bool collapse = SanSanRemove() && !SanSan().Matches(result.str()) && !SanSan().Matches(translated.OrEmpty());
     String marker = String(u"<") + FormatInt(i) + u">";
     result = Replace(result, marker, translated);

@@ -1,26 +1,22 @@
-// What the lower areas use of the form manager: its screenshot capture. The
-// form framework's manager derives from this class and installs itself; until
+// The form manager's screenshot capture. What the lower areas use of it is
+// declared in framework/io/services/FormManagerServices.h; the form
+// framework's manager derives from this class and installs itself; until
 // then the built-in one has no screen to capture and completes at once with
 // no files.
 #pragma once
 
-#include <atomic>
-#include <functional>
 #include <memory>
 
 #include "framework/base/Array.h"
+#include "framework/base/Service.h"
 #include "framework/base/String.h"
 #include "framework/form/SurfaceManagerBase.h"
+#include "framework/io/services/FormManagerServices.h"
 
 namespace ardel::stage::form {
 
-class FormManagerBase {
+class FormManagerBase : public FormManagerServices {
  public:
-  // Called with the file names of the saved images (possibly none).
-  using OnCaptureCompleted = std::function<void(const Array<String>& files)>;
-
-  virtual ~FormManagerBase() = default;
-
   // Asks the user for permission to write to shared storage, then renders
   // `view` once for each capture entry ("<width>:<height>,<name suffix>")
   // into an image (full screen when `fullscreen`), encodes each as PNG,
@@ -29,22 +25,21 @@ class FormManagerBase {
   // finally calls `method`, when given, with the names of the saved files.
   virtual void Capture(const std::shared_ptr<surface::SurfaceBase>& view, const Array<String>& captureTables,
                        OnCaptureCompleted method, bool saveToTmpDirectory, bool fullscreen) {
-    (void)view, (void)captureTables, (void)saveToTmpDirectory, (void)fullscreen;
-    if (method) method(Array<String>(0));
+    (void)view;
+    FormManagerServices::CaptureCurrentSurface(captureTables, std::move(method), saveToTmpDirectory, fullscreen);
   }
 
-  // The form manager singleton.
-  static std::shared_ptr<FormManagerBase> GetInstance() {
-    std::shared_ptr<FormManagerBase> m = installed_.load();
-    if (m) return m;
-    static const std::shared_ptr<FormManagerBase> none = std::make_shared<FormManagerBase>();
-    return none;
+  // FormManagerServices: Capture of the current surface.
+  void CaptureCurrentSurface(const Array<String>& captureTables, OnCaptureCompleted method, bool saveToTmpDirectory,
+                             bool fullscreen) override {
+    Capture(surface::SurfaceManagerBase::CurrentSurface(), captureTables, std::move(method), saveToTmpDirectory,
+            fullscreen);
   }
+
+  // The form manager singleton: the installed one, else a built-in one.
+  static std::shared_ptr<FormManagerBase> GetInstance();
   // Installs the form framework's manager (absent: back to the built-in one).
-  static void Install(std::shared_ptr<FormManagerBase> manager) { installed_.store(std::move(manager)); }
-
- private:
-  static inline std::atomic<std::shared_ptr<FormManagerBase>> installed_;
+  static void Install(std::shared_ptr<FormManagerBase> manager);
 };
 
 }  // namespace ardel::stage::form

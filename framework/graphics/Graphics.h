@@ -1,77 +1,24 @@
-// What the lower areas use of the drawing context: the colour conversions and
-// the colour, rectangle, font and text operations that overlays draw with.
-// The drawing layer's context implements the operations; tests use
+// The drawing context: the colour conversions and the colour, rectangle, font
+// and text operations. What the lower areas draw with is declared in
+// framework/io/services/GraphicsServices.h (the operations and anchors) and
+// framework/base/type/EngineColor.h (the conversions); tests use
 // RecordingGraphics.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 
-#include "framework/base/Arith.h"
-#include "framework/base/String.h"
-#include "framework/graphics/EngineColor.h"
+#include "framework/base/type/EngineColor.h"
+#include "framework/io/services/GraphicsServices.h"
 
 namespace ardel::stage::ui {
 
-class Graphics {
+class Graphics : public GraphicsServices {
  public:
-  // Anchor bits of positioned drawing; 17 (top, left) when none is given.
-  static constexpr int32_t ANCHOR_LEFT = 1;
-  static constexpr int32_t ANCHOR_CENTER = 2;
-  static constexpr int32_t ANCHOR_RIGHT = 4;
-  static constexpr int32_t ANCHOR_TOP = 16;
-  static constexpr int32_t ANCHOR_MIDDLE = 32;
-  static constexpr int32_t ANCHOR_BOTTOM = 64;
-
-  virtual ~Graphics() = default;
-
   // A packed ARGB value as an engine colour: each 8-bit channel / 255.
-  static EngineColor ArgbToColor(int32_t argb) {
-    const uint32_t v = static_cast<uint32_t>(argb);
-    return EngineColor{static_cast<float>((v >> 16) & 0xFF) / 255.0f, static_cast<float>((v >> 8) & 0xFF) / 255.0f,
-                       static_cast<float>(v & 0xFF) / 255.0f, static_cast<float>((v >> 24) & 0xFF) / 255.0f};
-  }
+  static EngineColor ArgbToColor(int32_t argb);
   // An engine colour packed as ARGB: each channel × 255 + 0.001 in single
   // precision, truncated toward zero and clamped to 0..255.
-  static int32_t ColorToArgb(const EngineColor& color) {
-    auto channel = [](float c) -> uint32_t {
-      const float scaled = c * 255.0f;
-      const float lifted = scaled + 0.001f;
-      return static_cast<uint32_t>(std::clamp(FloatTo<int32_t>(lifted), 0, 255));
-    };
-    return static_cast<int32_t>(channel(color.a) << 24 | channel(color.r) << 16 | channel(color.g) << 8 |
-                                channel(color.b));
-  }
-  // An opaque ARGB value from three channels, each clamped to 0..255.
-  static int32_t GetColorOfRGB(int32_t r, int32_t g, int32_t b) { return Pack(r, g, b, 255); }
-
-  // The current colour from four channels, each clamped to 0..255.
-  void SetColor(int32_t r, int32_t g, int32_t b, int32_t a) { SetColor(Pack(r, g, b, a)); }
-  // An opaque current colour.
-  void SetColor(int32_t r, int32_t g, int32_t b) { SetColor(r, g, b, 255); }
-  // The current colour from a packed ARGB value; later text takes it too.
-  virtual void SetColor(int32_t argb) = 0;
-
-  // Fills a rectangle in the current colour, alpha included.
-  virtual void FillRect(float x, float y, float width, float height) = 0;
-
-  // Pushes the current font and makes a copy of it with `size` pixels current.
-  virtual void PushFont(int32_t size) = 0;
-  // Restores the font before the last push; nothing when none was pushed.
-  virtual void PopFont() = 0;
-
-  // Width of `text` in pixels in the current font.
-  virtual int32_t StringWidth(const String& text) = 0;
-  // Draws `text` in the current colour and font, placed by `anchor`
-  // (ANCHOR_RIGHT puts its right edge at x).
-  virtual void DrawString(const String& text, float x, float y, int32_t anchor) = 0;
-  void DrawString(const String& text, float x, float y) { DrawString(text, x, y, ANCHOR_TOP | ANCHOR_LEFT); }
-
- protected:
-  static int32_t Pack(int32_t r, int32_t g, int32_t b, int32_t a) {
-    auto c = [](int32_t v) { return static_cast<uint32_t>(std::clamp(v, 0, 255)); };
-    return static_cast<int32_t>(c(a) << 24 | c(r) << 16 | c(g) << 8 | c(b));
-  }
+  static int32_t ColorToArgb(const EngineColor& color);
 };
 
 }  // namespace ardel::stage::ui

@@ -1,6 +1,6 @@
-// What the lower areas read of a material of the drawing layer: its render
-// queue, its shader's name and its picture. The drawing layer's materials
-// implement this.
+// A material of the drawing layer: its render queue, its shader's name and
+// its picture. What the lower areas read of it is declared in
+// framework/io/services/MaterialServices.h.
 #pragma once
 
 #include <cstdint>
@@ -8,19 +8,16 @@
 
 #include "framework/base/String.h"
 #include "framework/graphics/Image.h"
+#include "framework/io/services/MaterialServices.h"
 
 namespace ardel::stage::ui {
 
-class Material {
+class Material : public MaterialServices {
  public:
-  virtual ~Material() = default;
-
-  // The render-queue number that batches sort by.
-  virtual int32_t RenderQueue() const = 0;
-  // The name of the material's shader.
-  virtual String ShaderName() const = 0;
   // The picture whose texture the material draws, or none.
   virtual std::shared_ptr<Image> GetImage() const = 0;
+
+  std::shared_ptr<ImageServices> MaterialImage() const override { return GetImage(); }
 };
 
 }  // namespace ardel::stage::ui

@@ -1,6 +1,6 @@
 // The online service client's service object as far as it exists yet: the
 // connection scopes and the time request that refreshes the trusted clock.
-// The start-up installs it with ArdelBase::Install.
+// The start-up installs it with Service<ArdelBaseServices>::Install.
 //
 // The service host comes from the build configuration (a placeholder host
 // that never resolves until a build sets its own). The server's time is only

@@ -1,115 +1,20 @@
-// What the base runtime and storage ask of the companion Android plugin: its
-// preference store, the device user, its trusted clock, the capture folder
-// and the share chooser. The bridge area installs its implementation with
-// ArdelPlugin::Install; until then, and on this desktop build, the services
-// answer off the device: an empty store that keeps nothing, the owner with
-// serial number 0, no plugin clock (the device time instead), and nothing
-// to delete or share.
-//
-// Preference keys: the facade puts the root folder in front of the caller's
-// key (plain concatenation) and filters the stored keys by it; the services
-// see full keys only. The root folder is a build-configuration value that
-// the configuration sets at start-up (SetRootFolder); empty until then.
+// The companion Android plugin's facade. What the lower areas ask of it
+// (preference store, device user, trusted clock, capture folder, share
+// chooser) is declared where io needs it:
+// framework/io/services/ArdelPluginServices.h, with the off-device answers and
+// the root-folder rule of the preference keys. The bridge installs its
+// implementation with Service<ArdelPluginServices>::Install.
 #pragma once
 
-#include <cstdint>
-#include <atomic>
-#include <memory>
-#include <mutex>
-#include <vector>
-
-#include "framework/base/Array.h"
-#include "framework/base/JSystem.h"
-#include "framework/base/String.h"
+#include "framework/io/services/ArdelPluginServices.h"
 
 namespace ardel::stage::native {
 
-class ArdelPluginServices {
- public:
-  virtual ~ArdelPluginServices() = default;
-
-  // The plugin's preference store, by full key.
-  virtual void PutPreference(const String& /*fullKey*/, const ByteArray& /*data*/) {}
-  // The stored bytes, absent when the key does not exist.
-  virtual ByteArray GetPreference(const String& /*fullKey*/) { return nullptr; }
-  virtual void RemovePreference(const String& /*fullKey*/) {}
-  // Every stored key, in the store's order.
-  virtual Array<String> GetPreferenceKeys() { return Array<String>(0); }
-
-  // True unless the app runs as a secondary user of an Android device.
-  virtual bool IsOwner() { return true; }
-  virtual int64_t GetSerialNumberForUser() { return 0; }
-
-  // Hands the trusted time and tick precision to the plugin's clock; true when
-  // the plugin took it (never off the device).
-  virtual bool SetClockTime(int64_t /*time*/, int32_t /*precision*/) { return false; }
-  // The plugin's clock; off the device the device time (ms since 1970 UTC).
-  virtual int64_t GetClockTime() { return java::lang::JSystem::CurrentTimeMillis(); }
-
-  // Deletes the temporary capture folder (only in the editor, never here).
-  virtual void DeleteTmpCaptureDirectory() {}
-  // Shows the platform's share chooser and returns when it is done.
-  virtual void ShowShareChooser(const String& /*text*/, const String& /*url*/, const String& /*imagePath*/) {}
-};
-
-class ArdelPlugin {
+// The preference calls under the root folder, the user, clock, capture and
+// share calls, RootFolder / SetRootFolder and Services().
+class ArdelPlugin : public ArdelPluginCalls {
  public:
   ArdelPlugin() = delete;
-
-  // Installs the bridge's services (absent: back to the built-in off-device ones).
-  static void Install(std::shared_ptr<ArdelPluginServices> services) { installed_.store(std::move(services)); }
-  // The services in force.
-  static std::shared_ptr<ArdelPluginServices> Services() {
-    std::shared_ptr<ArdelPluginServices> s = installed_.load();
-    if (s) return s;
-    static const std::shared_ptr<ArdelPluginServices> offDevice = std::make_shared<ArdelPluginServices>();
-    return offDevice;
-  }
-
-  // The configured root folder (empty: the root application).
-  static String RootFolder() {
-    std::lock_guard<std::mutex> g(rootLock_);
-    return rootFolder_;
-  }
-  static void SetRootFolder(const String& rootFolder) {
-    std::lock_guard<std::mutex> g(rootLock_);
-    rootFolder_ = rootFolder.IsNull() ? String::Empty() : rootFolder;
-  }
-
-  static void PutPreference(const String& key, const ByteArray& data) { Services()->PutPreference(RootFolder() + key, data); }
-  static ByteArray GetPreference(const String& key) { return Services()->GetPreference(RootFolder() + key); }
-  static void RemovePreference(const String& key) { Services()->RemovePreference(RootFolder() + key); }
-
-  // The stored keys of this root folder, prefix included, in the store's
-  // order: with an empty root folder the keys without "/", otherwise the keys
-  // that start with the root folder. Never absent.
-  static Array<String> GetPreferenceKeys() {
-    Array<String> all = Services()->GetPreferenceKeys();
-    String root = RootFolder();
-    std::vector<String> kept;
-    for (int32_t i = 0; !all.IsNull() && i < all.Length(); ++i) {
-      const String& key = all[i];
-      if (key.IsNull()) continue;
-      bool mine = root.OrEmpty().empty() ? key.OrEmpty().find(u'/') == std::u16string::npos
-                                         : key.OrEmpty().starts_with(root.OrEmpty());
-      if (mine) kept.push_back(key);
-    }
-    return Array<String>::FromVector(kept);
-  }
-
-  static bool IsOwner() { return Services()->IsOwner(); }
-  static int64_t GetSerialNumberForUser() { return Services()->GetSerialNumberForUser(); }
-  static bool SetClockTime(int64_t time, int32_t precision) { return Services()->SetClockTime(time, precision); }
-  static int64_t GetClockTime() { return Services()->GetClockTime(); }
-  static void DeleteTmpCaptureDirectory() { Services()->DeleteTmpCaptureDirectory(); }
-  static void ShowShareChooser(const String& text, const String& url, const String& imagePath) {
-    Services()->ShowShareChooser(text, url, imagePath);
-  }
-
- private:
-  static inline std::atomic<std::shared_ptr<ArdelPluginServices>> installed_;
-  static inline std::mutex rootLock_;
-  static inline String rootFolder_ = String::Empty();
 };
 
 }  // namespace ardel::stage::native

@@ -1,96 +1,39 @@
-// What the lower areas need of the translator: translation of displayed texts
-// by their Japanese source text, the base-language tests, the language folders
-// of resources and the rewrite of packaged text tables by a language pack.
-//
-// The translator itself lives in this area. Until it is installed (or when a
-// test restores the default), the built-in services answer as an untranslated
-// Japanese build: texts come back unchanged, placeholders are still filled,
-// no language pack is loaded.
+// The translator's static facade. Its services are declared where the lowest
+// caller needs them (framework/base/services/LanguageServices.h); the
+// translator of this area installs its own with Service<LanguageServices>.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 
 #include "framework/base/Array.h"
-#include "framework/base/NumberText.h"
+#include "framework/base/Service.h"
 #include "framework/base/String.h"
-#include "framework/base/StringUtil.h"
+#include "framework/base/services/LanguageServices.h"
 
 namespace ardel::stage::util {
 
-// The translator's services. The defaults are the identity translator of a
-// Japanese build.
-class LanguageServices {
- public:
-  virtual ~LanguageServices() = default;
-
-  // The translation of `text` with "<0>", "<1>", ... filled from the
-  // tab-separated, each translated, parts of `args`; placeholders stay as
-  // they are when `args` is absent or empty.
-  virtual String LT(const String& text, const String& args) {
-    return StringUtil::Replace(TranslateText(text, true), args);
-  }
-  // The text in the display language; absent, empty and untranslated texts
-  // come back as they are.
-  virtual String TranslateText(const String& text, bool tabCheck) {
-    (void)tabCheck;
-    return text;
-  }
-  // Whether the base language is Japanese.
-  virtual bool Japanese() { return true; }
-  // The resource folder of the base language.
-  virtual String GetFolder() { return Japanese() ? u"Japanese.lproj" : u"English.lproj"; }
-  // Whether the installed package is the Japanese edition; without a package
-  // name, whether the base language is Japanese.
-  virtual bool JapanesePackage() { return Japanese(); }
-  // A packaged file's bytes rewritten by the loaded language pack; unchanged
-  // while no pack is loaded.
-  virtual ByteArray ConvertLanguagePack(const String& file, const ByteArray& bytes) {
-    (void)file;
-    return bytes;
-  }
-};
-
-// The static facade through which the framework reaches the translator.
 class Language {
  public:
   Language() = delete;
 
-  static String LT(const String& text, const String& args) { return Services()->LT(text, args); }
+  static String LT(const String& text, const String& args);
   // LT with the number in decimal as the one argument.
-  static String LT(const String& text, int64_t number) { return Services()->LT(text, FormatInt(number)); }
-  static String TranslateText(const String& text, bool tabCheck) { return Services()->TranslateText(text, tabCheck); }
-  static bool Japanese() { return Services()->Japanese(); }
-  static String GetFolder() { return Services()->GetFolder(); }
-  static bool JapanesePackage() { return Services()->JapanesePackage(); }
-  static ByteArray ConvertLanguagePack(const String& file, const ByteArray& bytes) {
-    return Services()->ConvertLanguagePack(file, bytes);
-  }
+  static String LT(const String& text, int64_t number);
+  static String TranslateText(const String& text, bool tabCheck);
+  static bool Japanese();
+  static String GetFolder();
+  static bool JapanesePackage();
+  static ByteArray ConvertLanguagePack(const String& file, const ByteArray& bytes);
 
-  // Per thread: true unless the calling thread switched it off; while off,
-  // resource lookups skip the language-pack folders.
-  static bool UseResourceLanguage() { return !unuseResourceLanguage_; }
-  static void SetUseResourceLanguage(bool value) { unuseResourceLanguage_ = !value; }
+  // See LanguageServices: per-thread use of the language-pack folders.
+  static bool UseResourceLanguage() { return LanguageServices::UseResourceLanguage(); }
+  static void SetUseResourceLanguage(bool value) { LanguageServices::SetUseResourceLanguage(value); }
+  // The resource folders named by the loaded language pack (see LanguageServices).
+  static inline Array<String>& langPackFolders_ = LanguageServices::langPackFolders_;
 
-  // The resource folders named by the loaded language pack, in its order;
-  // absent when no pack is loaded or it names none. Set by the pack loader
-  // at language start-up, before other threads read it.
-  static inline Array<String> langPackFolders_;
-
-  // Installs the translator (absent: back to the built-in identity one).
-  static void Install(std::shared_ptr<LanguageServices> services) { installed_.store(std::move(services)); }
   // The services in force.
-  static std::shared_ptr<LanguageServices> Services() {
-    std::shared_ptr<LanguageServices> s = installed_.load();
-    if (s) return s;
-    static const std::shared_ptr<LanguageServices> identity = std::make_shared<LanguageServices>();
-    return identity;
-  }
-
- private:
-  static inline thread_local bool unuseResourceLanguage_ = false;
-  static inline std::atomic<std::shared_ptr<LanguageServices>> installed_;
+  static std::shared_ptr<LanguageServices> Services() { return Service<LanguageServices>::Get(); }
 };
 
 }  // namespace ardel::stage::util

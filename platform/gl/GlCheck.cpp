@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "framework/graphics/IGraphicsDevice.h"
+#include "framework/io/services/IGraphicsDevice.h"
 
 namespace ardel::platform {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "framework/graphics/IGraphicsDevice.h"
+#include "framework/io/services/IGraphicsDevice.h"
 #include "platform/gl/GlCheck.h"
 #include "platform/gl/GlCopyProgram.h"
 

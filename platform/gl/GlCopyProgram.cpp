@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "framework/graphics/IGraphicsDevice.h"
+#include "framework/io/services/IGraphicsDevice.h"
 #include "platform/gl/GlCheck.h"
 
 namespace ardel::platform {

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "framework/graphics/IGraphicsDevice.h"
+#include "framework/io/services/IGraphicsDevice.h"
 #include "platform/gl/GlContext.h"
 
 namespace ardel::platform {

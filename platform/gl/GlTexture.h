@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "framework/graphics/IGraphicsDevice.h"
+#include "framework/io/services/IGraphicsDevice.h"
 
 namespace ardel::platform {
 

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "framework/graphics/IImageCodec.h"
+#include "framework/io/services/IImageCodec.h"
 
 namespace ardel::platform {
 

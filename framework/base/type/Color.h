@@ -9,8 +9,7 @@
 
 #include "framework/base/StreamFwd.h"
 #include "framework/base/String.h"
-#include "framework/graphics/EngineColor.h"
-#include "framework/graphics/Graphics.h"
+#include "framework/base/type/EngineColor.h"
 
 namespace ardel::stage::type {
 
@@ -26,7 +25,7 @@ class Color {
 
   // The engine's colour packed by the drawing code (each channel × 255 +
   // 0.001, truncated and clamped); also the conversion from it.
-  Color(const ui::EngineColor& color) : color_(ui::Graphics::ColorToArgb(color)) {}
+  Color(const ui::EngineColor& color) : color_(ui::EngineColor::ToArgb(color)) {}
 
   void Set(int32_t r, int32_t g, int32_t b) { color_ = Pack(r, g, b, 255); }
   void Set(int32_t r, int32_t g, int32_t b, int32_t a) { color_ = Pack(r, g, b, a); }
@@ -45,7 +44,7 @@ class Color {
   constexpr int32_t GetArgb() const { return color_; }
   constexpr operator int32_t() const { return color_; }
   // The engine's colour: each channel / 255; also the conversion to it.
-  ui::EngineColor GetColor() const { return ui::Graphics::ArgbToColor(color_); }
+  ui::EngineColor GetColor() const { return ui::EngineColor::FromArgb(color_); }
   operator ui::EngineColor() const { return GetColor(); }
 
   // "ARGB(a,r,g,b)" in decimal.

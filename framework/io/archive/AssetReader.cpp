@@ -4,23 +4,23 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/app/IApplication.h"
 #include "framework/base/JLocale.h"
 #include "framework/base/StringEx.h"
 #include "framework/base/StringUtil.h"
-#include "framework/io/runtime/Config.h"
-#include "framework/io/codec/Encrypter.h"
+#include "framework/base/services/LanguageServices.h"
 #include "framework/io/archive/PackagedAssetStore.h"
+#include "framework/io/codec/Encrypter.h"
+#include "framework/io/runtime/Config.h"
+#include "framework/io/runtime/UiThread.h"
+#include "framework/io/services/DisplayMetricsServices.h"
 #include "framework/io/storage/StorageText.h"
-#include "framework/plugin/DisplayMetrics.h"
-#include "framework/text/Language.h"
 
 namespace ardel::stage::io {
 
 namespace {
 
-using ui::IApplication;
-using util::Language;
+using ui::UiThread;
+using util::LanguageServices;
 using util::StringUtil;
 
 String StoreBase() { return String(u"Data/") + Config::ROOT_FOLDER; }
@@ -37,7 +37,7 @@ int32_t DotsPerInch(float density) {
 }  // namespace
 
 void AssetReader::_init() {
-  const int32_t d = DotsPerInch(native::DisplayMetrics::Density());
+  const int32_t d = DotsPerInch(Service<native::DisplayMetricsServices>::Get()->Density());
   const java::util::JLocale locale = java::util::JLocale::GetDefault();
   String language = java::lang::StringEx::ToLowerCase(locale.GetLanguage().IsNull() ? String::Empty() : locale.GetLanguage());
   String country = java::lang::StringEx::ToLowerCase(locale.GetCountry().IsNull() ? String::Empty() : locale.GetCountry());
@@ -82,11 +82,11 @@ Array<String> AssetReader::GetAccessFilesList(const String& file) {
   for (int32_t i = 0; i + 1 < pieces.Length(); ++i) folder = folder + pieces[i] + u"/";
 
   std::vector<String> languages;
-  const Array<String> packFolders = Language::langPackFolders_;
-  if (!packFolders.IsNull() && Language::UseResourceLanguage()) {
+  const Array<String> packFolders = LanguageServices::langPackFolders_;
+  if (!packFolders.IsNull() && LanguageServices::UseResourceLanguage()) {
     for (const String& f : packFolders) languages.push_back(f + u"/");
   }
-  languages.push_back(Language::GetFolder() + u"/");
+  languages.push_back(Service<LanguageServices>::Get()->GetFolder() + u"/");
   languages.push_back(String::Empty());
 
   std::vector<String> paths;
@@ -115,12 +115,12 @@ ByteArray AssetReader::_getTextAsset(const String& path) {
 }
 
 ByteArray AssetReader::_getData(const String& path) {
-  return IApplication::RunOnUiThread([&path]() { return _getTextAsset(path); }, true);
+  return UiThread::RunOnUiThread([&path]() { return _getTextAsset(path); }, true);
 }
 
 ByteArray AssetReader::GetData(const String& file) {
   const Array<String> candidates = GetAccessFilesList(file);
-  ByteArray data = IApplication::RunOnUiThread(
+  ByteArray data = UiThread::RunOnUiThread(
       [&candidates]() {
         for (const String& c : candidates) {
           ByteArray found = _getTextAsset(c);
@@ -144,7 +144,7 @@ ByteArray AssetReader::GetData(const String& file) {
 
 ByteArray AssetReader::GetCustomResource(const String& customFolder, const String& file) {
   const Array<String> candidates = GetAccessFilesList(file);
-  return IApplication::RunOnUiThread(
+  return UiThread::RunOnUiThread(
       [&]() {
         for (const String& c : candidates) {
           ByteArray found = _getTextAsset(text::ReplaceUnit(customFolder + u"/" + c, u'\\', u'/'));
@@ -167,7 +167,7 @@ namespace {
 // last extension. A failure keeps what was read so far.
 std::shared_ptr<const std::unordered_set<String>> ReadFileList() {
   auto list = std::make_shared<std::unordered_set<String>>();
-  IApplication::RunOnUiThread(
+  UiThread::RunOnUiThread(
       [&list]() {
         try {
           const ByteArray bytes = PackagedAssetStore::Load(StoreBase() + u"filelist");

@@ -5,8 +5,8 @@
 // existence through the shipped file list "filelist", and unscrambles
 // top-level data files with the global key.
 //
-// Every access to the store runs on the UI thread (IApplication::
-// RunOnUiThread, waiting); the whole candidate loop of one read is one UI
+// Every access to the store runs on the UI thread (UiThread::RunOnUiThread,
+// waiting); the whole candidate loop of one read is one UI
 // task. GetAccessFilesList runs on the calling thread.
 #pragma once
 

@@ -1,6 +1,6 @@
 // The stream forms of the packaged asset reader.
-#include "framework/app/IApplication.h"
 #include "framework/io/archive/AssetReader.h"
+#include "framework/io/runtime/UiThread.h"
 #include "framework/io/stream/InputStream.h"
 
 namespace ardel::stage::io {
@@ -23,7 +23,7 @@ std::shared_ptr<java::io::InputStream> AssetReader::_open(const String& path) { 
 
 std::shared_ptr<java::io::InputStream> AssetReader::_getInputStream(const String& file) {
   const Array<String> candidates = GetAccessFilesList(file);
-  return ui::IApplication::RunOnUiThread(
+  return ui::UiThread::RunOnUiThread(
       [&candidates]() -> std::shared_ptr<java::io::InputStream> {
         for (const String& c : candidates) {
           if (std::shared_ptr<java::io::InputStream> in = StreamOver(_getTextAsset(c))) return in;

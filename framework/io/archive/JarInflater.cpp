@@ -5,12 +5,12 @@
 
 #include "framework/base/Exceptions.h"
 #include "framework/base/StringEx.h"
+#include "framework/base/services/LanguageServices.h"
 #include "framework/io/archive/AssetReader.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
-#include "framework/io/storage/Storage.h"
 #include "framework/io/serial/StreamUtil.h"
-#include "framework/text/Language.h"
+#include "framework/io/storage/Storage.h"
 
 namespace ardel::stage::util {
 
@@ -183,7 +183,7 @@ const JarInflater::FileInfo* JarInflater::_search(const String& name) const {
 ByteArray JarInflater::ReadEntry(const FileInfo& info, const String& file) const {
   ByteArray bytes = JarArchive::Content(data_, info.Offset);
   if ((info.Flag & FLAG_DEFLATE) != 0 && info.Size > 0) throw NotSupportedException(String(COMPRESSED_MESSAGE));
-  if (useLanguagePack_) bytes = Language::ConvertLanguagePack(file, bytes);
+  if (useLanguagePack_) bytes = Service<LanguageServices>::Get()->ConvertLanguagePack(file, bytes);
   return bytes;
 }
 

@@ -3,12 +3,12 @@
 #include <optional>
 #include <string>
 
-#include "framework/app/IApplication.h"
 #include "framework/base/NumberText.h"
 #include "framework/base/StringUtil.h"
-#include "framework/graphics/ResourceManager.h"
-#include "framework/io/runtime/Log.h"
 #include "framework/io/reflect/ReflectionUtil.h"
+#include "framework/io/runtime/Log.h"
+#include "framework/io/runtime/ResourceManager.h"
+#include "framework/io/services/ApplicationServices.h"
 
 namespace ardel::stage::util {
 namespace {
@@ -17,7 +17,7 @@ bool Eligible(const ReflectedField& f, bool isStatic) {
   return f.IsStatic() == isStatic && !f.IsReadOnly() && !f.IsConstant();
 }
 
-String GameModule() { return ui::IApplication::GetEntryAssembly().name; }
+String GameModule() { return ui::ApplicationCalls::GetEntryAssembly().name; }
 
 // One line of a change: type and name padded, then the values.
 String ChangeLine(const ReflectedField& f, const Object& current, const Object& saved) {

@@ -50,7 +50,7 @@ class FieldInitializer {
   // Restores all when the whole game module has been saved, else saves it.
   static void ExecuteAll();
   // Takes the static snapshot of every class of the game's module
-  // (IApplication::GetEntryAssembly), then marks the module saved.
+  // (ApplicationCalls::GetEntryAssembly), then marks the module saved.
   static void BackupAllFields();
   // Restores every class of the game's module that has a snapshot.
   static void RestoreAllFields();

@@ -6,12 +6,11 @@
 #include "framework/base/IntegerText.h"
 #include "framework/base/JCharacter.h"
 #include "framework/base/StringEx.h"
-#include "framework/graphics/EngineColor.h"
-#include "framework/graphics/Graphics.h"
+#include "framework/base/type/EngineColor.h"
+#include "framework/io/codec/Regex16.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/EngineRect.h"
 #include "framework/io/runtime/Log.h"
-#include "framework/io/codec/Regex16.h"
 
 namespace ardel::stage::util {
 namespace {
@@ -50,7 +49,7 @@ ui::EngineRect ParseRect(const String& value) {
 // A colour from a 32-bit ARGB number, written signed or unsigned.
 ui::EngineColor ParseColor(const String& value) {
   const int64_t v = java::lang::detail::ParseDecimal(value, INT32_MIN, UINT32_MAX, "Int32");
-  return ui::Graphics::ArgbToColor(static_cast<int32_t>(static_cast<uint32_t>(v)));
+  return ui::EngineColor::FromArgb(static_cast<int32_t>(static_cast<uint32_t>(v)));
 }
 
 // Sets one field from its text; false when the field's type is one that

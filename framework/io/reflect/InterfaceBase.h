@@ -18,10 +18,10 @@
 #include <memory>
 #include <vector>
 
-#include "framework/app/IApplication.h"
 #include "framework/io/reflect/ArdelFrameworkField.h"
 #include "framework/io/reflect/ReflectionUtil.h"
 #include "framework/io/reflect/Scene.h"
+#include "framework/io/services/ApplicationServices.h"
 
 namespace ardel::stage::util {
 
@@ -77,7 +77,8 @@ class InterfaceBaseCore : public Component {
 template <class T>
 class InterfaceBase : public InterfaceBaseCore {
  public:
-  static ui::IApplication* App() { return ui::IApplication::instance.load(); }
+  // The installed application shell, or none.
+  static ui::ApplicationServices* App() { return ui::ApplicationCalls::Shell().get(); }
   // The object name of T.
   static String Name() { return ObjectName(Registered().Name()); }
   // Whether an object of that name is in the scene.

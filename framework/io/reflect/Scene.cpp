@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "framework/app/IApplication.h"
 #include "framework/base/Exceptions.h"
 #include "framework/io/archive/PackagedAssetStore.h"
+#include "framework/io/runtime/UiThread.h"
 
 namespace ardel::stage::util {
 
@@ -17,7 +17,7 @@ namespace {
 // decoded as UTF-8. Failures of the store reach the caller.
 String PackagedTextAsset(const String& path) {
   const ByteArray bytes =
-      ui::IApplication::RunOnUiThread([&path]() { return io::PackagedAssetStore::Load(path); }, true);
+      ui::UiThread::RunOnUiThread([&path]() { return io::PackagedAssetStore::Load(path); }, true);
   if (bytes.IsNull()) return String();
   return String::FromUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.Length()));
 }

@@ -1,7 +1,7 @@
 #include "framework/io/runtime/ArdelException.h"
 
+#include "framework/base/services/LanguageServices.h"
 #include "framework/io/runtime/Log.h"
-#include "framework/text/Language.h"
 
 namespace ardel::stage::util {
 
@@ -24,7 +24,7 @@ String TextOf(const std::exception_ptr& p) {
 NotPermitException::NotPermitException(PermissionType type, const String& message, std::exception_ptr exception)
     : ArdelException(message, String::Empty(), std::move(exception)), type_(type) {
   const char16_t* source = type == PermissionType::Storage ? STORAGE_TEXT : OTHER_TEXT;
-  displayMessage_ = Language::LT(source, String()) + u"<br>" + message;
+  displayMessage_ = Service<LanguageServices>::Get()->LT(source, String()) + u"<br>" + message;
 }
 
 String NotPermitException::ToString() const {

@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "framework/app/ActionReplay.h"
-#include "framework/app/ApplicationManager.h"
-#include "framework/app/IApplication.h"
 #include "framework/base/NumberText.h"
 #include "framework/base/StringEx.h"
 #include "framework/base/StringUtil.h"
 #include "framework/base/Utf.h"
+#include "framework/base/services/LanguageServices.h"
 #include "framework/io/codec/Encrypter.h"
 #include "framework/io/codec/IntentUtil.h"
+#include "framework/io/runtime/ActionReplay.h"
+#include "framework/io/runtime/ApplicationManager.h"
+#include "framework/io/services/ApplicationServices.h"
 #include "framework/io/storage/PreferenceStore.h"
-#include "framework/text/Language.h"
 
 namespace ardel::stage {
 namespace {
@@ -251,7 +251,7 @@ void Config::ResetToDefaults() {
 void Config::Create(const FieldTable* type) {
   if (type == nullptr) return;
 
-  USE_FORMEDITOR = ui::IApplication::GetEntryAssembly().HasType(u"RuDoviRediro.Random");
+  USE_FORMEDITOR = ui::ApplicationCalls::GetEntryAssembly().HasType(u"RuDoviRediro.Random");
 
   // Decide every copy first, so that a field of the wrong type changes nothing.
   const bool root = ui::ApplicationManager::IsRootApplication();
@@ -334,12 +334,12 @@ void Config::Init(const String& sourceUrl) {
       String site = String(u"https://") + PORTAL_HOST + u"/android/";
       if (BUILD_TYPE == BUILDTYPE_AMAZON) site += u"amazon/";
       if (BUILD_TYPE == BUILDTYPE_AU) site += u"au/";
-      if (!util::Language::JapanesePackage()) site += u"en/";
+      if (!Service<util::LanguageServices>::Get()->JapanesePackage()) site += u"en/";
       URL_SITE = site + u"?pid=" + pid + u"&from=on50";
     }
   } else if (APPLI_TYPE == APPLITYPE_IPHONE) {
     URL_SITE = String(u"https://") + PORTAL_HOST +
-               (util::Language::JapanesePackage() ? u"/iphone/?pid=" : u"/iphone/en/?pid=") + pid + u"&from=on50";
+               (Service<util::LanguageServices>::Get()->JapanesePackage() ? u"/iphone/?pid=" : u"/iphone/en/?pid=") + pid + u"&from=on50";
   } else if (APPLI_TYPE == APPLITYPE_STEAM) {
     URL_SITE = STEAM_DEVELOPER_PAGE;
   }
@@ -391,7 +391,7 @@ String Config::GetPlatform() {
     std::lock_guard<std::mutex> hold(CacheLock());
     if (!platform_.IsNull()) return platform_;
   }
-  String platform = ui::IApplication::GetProperty(u"microedition.platform");
+  String platform = ui::ApplicationCalls::GetProperty(u"microedition.platform");
   std::lock_guard<std::mutex> hold(CacheLock());
   if (platform_.IsNull()) platform_ = platform;
   return platform_;

@@ -14,8 +14,8 @@
 #include <memory>
 
 #include "framework/base/String.h"
-#include "framework/graphics/ResourceManager.h"
 #include "framework/io/reflect/ClassRegistry.h"
+#include "framework/io/runtime/ResourceManager.h"
 
 namespace ardel::stage::util {
 

@@ -5,14 +5,14 @@
 #include <string>
 #include <typeinfo>
 
-#include "framework/app/IApplication.h"
 #include "framework/base/Exceptions.h"
 #include "framework/base/Utf.h"
-#include "framework/graphics/Image.h"
-#include "framework/graphics/Material.h"
 #include "framework/io/runtime/Config.h"
-#include "framework/io/storage/PreferenceStore.h"
+#include "framework/io/runtime/UiThread.h"
 #include "framework/io/serial/TypeName.h"
+#include "framework/io/services/ImageServices.h"
+#include "framework/io/services/MaterialServices.h"
+#include "framework/io/storage/PreferenceStore.h"
 
 namespace ardel::stage::util {
 namespace {
@@ -165,7 +165,7 @@ String Log::KeepTail(const String& value, std::size_t limitBytes) {
 
 void Log::Write(const String& text) {
   if (text.IsNull()) return;
-  ui::IApplication::RunOnUiThread(
+  ui::UiThread::RunOnUiThread(
       [text] {
         std::shared_ptr<io::PreferenceStore> prefs = io::PreferenceStore::Instance();
         String value = prefs->GetString(PREF_LOG, String::Empty());
@@ -179,12 +179,12 @@ void Log::Write(const String& text) {
 }
 
 String Log::Read() {
-  return ui::IApplication::RunOnUiThread(
+  return ui::UiThread::RunOnUiThread(
       [] { return io::PreferenceStore::Instance()->GetString(PREF_LOG, String::Empty()); }, true);
 }
 
 void Log::Delete() {
-  ui::IApplication::RunOnUiThread(
+  ui::UiThread::RunOnUiThread(
       [] {
         std::shared_ptr<io::PreferenceStore> prefs = io::PreferenceStore::Instance();
         prefs->DeleteKey(PREF_LOG);
@@ -204,17 +204,17 @@ void Log::AddLogDrawCall(const String& name, int32_t count) {
   if (!made) it->second = static_cast<int32_t>(static_cast<uint32_t>(it->second) + static_cast<uint32_t>(count));
 }
 
-void Log::AddLogDrawCall(const std::shared_ptr<ui::Image>& image, int32_t count) {
+void Log::AddLogDrawCall(const std::shared_ptr<ui::ImageServices>& image, int32_t count) {
   AddLogDrawCall(ImageName(image), count);
 }
 
-void Log::AddLogDrawCall(const std::shared_ptr<ui::Material>& material, int32_t count) {
+void Log::AddLogDrawCall(const std::shared_ptr<ui::MaterialServices>& material, int32_t count) {
   if (!material) {
     AddLogDrawCall(String(u"null"), count);
     return;
   }
   String name = String::FromUtf8(std::to_string(material->RenderQueue())) + u" " + material->ShaderName();
-  if (std::shared_ptr<ui::Image> image = material->GetImage()) name += String(u" : ") + ImageName(image);
+  if (std::shared_ptr<ui::ImageServices> image = material->MaterialImage()) name += String(u" : ") + ImageName(image);
   AddLogDrawCall(name, count);
 }
 
@@ -228,7 +228,7 @@ void Log::StartLogMesh() {
   IsLoggingMesh = true;
 }
 
-void Log::AddLogMesh(const std::shared_ptr<ui::Image>& image, float x, float y, float z) {
+void Log::AddLogMesh(const std::shared_ptr<ui::ImageServices>& image, float x, float y, float z) {
   meshLog.push_back(MeshLog{ImageName(image), x, y, z});
 }
 
@@ -237,9 +237,10 @@ std::vector<Log::MeshLog>& Log::EndLogMesh() {
   return meshLog;
 }
 
-String Log::ImageName(const std::shared_ptr<ui::Image>& image) {
-  if (!image || image->name.IsNullOrEmpty()) return u"unknown";
-  return image->name;
+String Log::ImageName(const std::shared_ptr<ui::ImageServices>& image) {
+  if (!image) return u"unknown";
+  String name = image->ImageName();
+  return name.IsNullOrEmpty() ? String(u"unknown") : name;
 }
 
 }  // namespace ardel::stage::util

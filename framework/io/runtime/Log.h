@@ -19,8 +19,8 @@
 #include "framework/base/String.h"
 
 namespace ardel::stage::ui {
-class Image;
-class Material;
+class ImageServices;
+class MaterialServices;
 }  // namespace ardel::stage::ui
 
 namespace ardel::stage::util {
@@ -97,15 +97,15 @@ class Log {
   // Adds `count` to the entry `name` (made when missing); absent name: nothing.
   static void AddLogDrawCall(const String& name, int32_t count);
   // The entry is the picture's name, "unknown" without picture or name.
-  static void AddLogDrawCall(const std::shared_ptr<ui::Image>& image, int32_t count);
+  static void AddLogDrawCall(const std::shared_ptr<ui::ImageServices>& image, int32_t count);
   // The entry is "<render queue> <shader name>", followed by " : <picture
   // name>" when the material has a picture; "null" without a material.
-  static void AddLogDrawCall(const std::shared_ptr<ui::Material>& material, int32_t count);
+  static void AddLogDrawCall(const std::shared_ptr<ui::MaterialServices>& material, int32_t count);
   // Ends the capture and answers the live table (the next start clears it).
   static std::map<String, int32_t>& EndLogDrawCall();
 
   static void StartLogMesh();
-  static void AddLogMesh(const std::shared_ptr<ui::Image>& image, float x, float y, float z);
+  static void AddLogMesh(const std::shared_ptr<ui::ImageServices>& image, float x, float y, float z);
   static std::vector<MeshLog>& EndLogMesh();
 
  protected:
@@ -121,7 +121,7 @@ class Log {
  private:
   Log() = default;
   static void Emit(const String& entry);
-  static String ImageName(const std::shared_ptr<ui::Image>& image);
+  static String ImageName(const std::shared_ptr<ui::ImageServices>& image);
 
   static inline std::atomic<std::shared_ptr<LogListener>> listener;
   static inline std::atomic<std::shared_ptr<DebugLogSink>> sink_;

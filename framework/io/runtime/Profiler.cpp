@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <functional>
 
-#include "framework/app/IApplication.h"
+#include "framework/base/Arith.h"
 #include "framework/base/JDouble.h"
 #include "framework/base/JRuntime.h"
 #include "framework/base/NumberText.h"
-#include "framework/graphics/Graphics.h"
 #include "framework/io/runtime/Extensions.h"
+#include "framework/io/services/ApplicationServices.h"
+#include "framework/io/services/GraphicsServices.h"
 
 namespace ardel::stage::util {
 
@@ -207,22 +208,22 @@ double Profiler::GetSampleTime(const String& name) {
 
 // ---- Overlay ----
 
-void Profiler::Draw(ui::Graphics& g, int32_t x, int32_t y, int32_t width, int32_t height) {
+void Profiler::Draw(ui::GraphicsServices& g, int32_t x, int32_t y, int32_t width, int32_t height) {
   Record* paused = Innermost();
   const bool pausedWasRunning = paused != nullptr && paused->timer.IsRunning();
   if (paused != nullptr) paused->timer.Stop();
   const bool wasEnabled = enabled;
   enabled = false;
 
-  const int32_t rowColor = wasEnabled ? ui::Graphics::GetColorOfRGB(255, 255, 255)
-                                      : ui::Graphics::GetColorOfRGB(230, 230, 230);
+  const int32_t rowColor = wasEnabled ? ui::GraphicsServices::GetColorOfRGB(255, 255, 255)
+                                      : ui::GraphicsServices::GetColorOfRGB(230, 230, 230);
   g.SetColor(0, 0, 0, 128);
   g.FillRect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(width), static_cast<float>(height));
 
   const int32_t n = logs.Length();
   // The height share is an integer division, as the surface's rectangle is.
   const float byHeight = static_cast<float>(height / (n * 10 + 10));
-  const float a = std::min(byHeight, ui::IApplication::GetScaleRatio(false) / 100.0f);
+  const float a = std::min(byHeight, ui::ApplicationCalls::GetScaleRatio(false) / 100.0f);
   const int32_t f = FloatTo<int32_t>(a * 9.0f);
   g.PushFont(f);
 
@@ -233,12 +234,12 @@ void Profiler::Draw(ui::Graphics& g, int32_t x, int32_t y, int32_t width, int32_
   static constexpr const char16_t* kModeNames[] = {u"Normal", u"Unit", u"Flat"};
   g.SetColor(255, 128, 255);
   g.DrawString(String(kModeNames[static_cast<int32_t>(mode)]) + (wasEnabled ? u"" : u" [stop]"), 10.0f,
-               static_cast<float>(y + 1), ui::Graphics::ANCHOR_TOP | ui::Graphics::ANCHOR_LEFT);
+               static_cast<float>(y + 1), ui::GraphicsServices::ANCHOR_TOP | ui::GraphicsServices::ANCHOR_LEFT);
 
   java::lang::JRuntime& runtime = java::lang::JRuntime::GetRuntime();
   g.SetColor(255, 255, 255);
   g.DrawString(FormatInt(runtime.FreeMemory() / 1024) + u"/" + FormatInt(runtime.TotalMemory() / 1024) + u" kb",
-               static_cast<float>(x + width), static_cast<float>(y + 1), ui::Graphics::ANCHOR_RIGHT);
+               static_cast<float>(x + width), static_cast<float>(y + 1), ui::GraphicsServices::ANCHOR_RIGHT);
 
   const int32_t b = FloatTo<int32_t>(a);
   const int32_t p = b + f;
@@ -253,13 +254,13 @@ void Profiler::Draw(ui::Graphics& g, int32_t x, int32_t y, int32_t width, int32_
     }
     int32_t color = rowColor;
     if (row[ROW_INDENT].IsNullOrEmpty()) {
-      if (mode == Modes::Normal) color = ui::Graphics::GetColorOfRGB(0, 255, 255);
-      if (mode == Modes::Unit) color = ui::Graphics::GetColorOfRGB(255, 255, 0);
+      if (mode == Modes::Normal) color = ui::GraphicsServices::GetColorOfRGB(0, 255, 255);
+      if (mode == Modes::Unit) color = ui::GraphicsServices::GetColorOfRGB(255, 255, 0);
     }
     g.SetColor(color);
-    g.DrawString(row[ROW_LABEL], 10.0f, static_cast<float>(top), ui::Graphics::ANCHOR_TOP | ui::Graphics::ANCHOR_LEFT);
+    g.DrawString(row[ROW_LABEL], 10.0f, static_cast<float>(top), ui::GraphicsServices::ANCHOR_TOP | ui::GraphicsServices::ANCHOR_LEFT);
     g.DrawString(row[ROW_TIME], static_cast<float>(c + 30), static_cast<float>(top),
-                 ui::Graphics::ANCHOR_TOP | ui::Graphics::ANCHOR_LEFT);
+                 ui::GraphicsServices::ANCHOR_TOP | ui::GraphicsServices::ANCHOR_LEFT);
   }
 
   g.PopFont();

@@ -31,7 +31,7 @@
 #include "framework/io/time/TickStopwatch.h"
 
 namespace ardel::stage::ui {
-class Graphics;
+class GraphicsServices;
 }
 
 namespace ardel::stage::util {
@@ -146,7 +146,7 @@ class Profiler {
   // About once a second: averages per frame and rebuilds the rows.
   static void SecondUpdate();
   // The overlay over the rectangle (x, y, width, height).
-  static void Draw(ui::Graphics& g, int32_t x, int32_t y, int32_t width, int32_t height);
+  static void Draw(ui::GraphicsServices& g, int32_t x, int32_t y, int32_t width, int32_t height);
   // The sum of the milliseconds per frame of the rows of that name; 0 when
   // there is none.
   static double GetSampleTime(const String& name);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
-#include "framework/app/IApplication.h"
 #include "framework/base/JThread.h"
+#include "framework/io/runtime/UiThread.h"
+#include "framework/io/services/ApplicationServices.h"
+#include "framework/io/services/UiThreadServices.h"
 
 namespace ardel::stage::util {
 
@@ -57,7 +59,7 @@ void ResourceLoader::CallBack(LoadTask& task) {
 }
 
 void ResourceLoader::StartLoading() {
-  if (ui::IApplication::instance.load() != nullptr && ui::IApplication::CheckUiThread()) {
+  if (Service<ui::UiThreadServices>::Installed() != nullptr && ui::UiThread::CheckUiThread()) {
     throw InvalidOperationException("resources cannot be loaded in the background from the UI thread");
   }
 
@@ -95,7 +97,7 @@ void ResourceLoader::StartLoading() {
 }
 
 const ReflectedField& ResourceLoader::GetField(const ObjectRef& obj, const FieldSelector& selector) {
-  const String module = ui::IApplication::GetEntryAssembly().name;
+  const String module = ui::ApplicationCalls::GetEntryAssembly().name;
   const ReflectedType* type = ClassRegistry::Instance().Find(module, selector.typeFullName_);
   if (type == nullptr) throw MissingMemberException(String(u"クラスが見つかりません:") + selector.typeFullName_);
   const ReflectedField* field = type->FindField(selector.fieldName_, true, false);

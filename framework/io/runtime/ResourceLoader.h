@@ -61,7 +61,7 @@ class ResourceLoader {
   static void CallBack(LoadTask& task);
 
   // The selected field: the declaring class in the game's module
-  // (IApplication::GetEntryAssembly), the field by name among static and
+  // (ApplicationCalls::GetEntryAssembly), the field by name among static and
   // instance, public and non-public fields. No such field: "見つかりません";
   // an instance field without `obj`: the segment of the expression before
   // its last "." ("this" without one) + " を引数 obj に渡して下さい。".

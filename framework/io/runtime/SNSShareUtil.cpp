@@ -3,17 +3,17 @@
 #include <filesystem>
 #include <system_error>
 
-#include "framework/app/Canvas.h"
-#include "framework/app/IApplication.h"
 #include "framework/base/JThread.h"
 #include "framework/base/NumberText.h"
 #include "framework/base/StringUtil.h"
-#include "framework/form/FormManagerBase.h"
-#include "framework/form/SurfaceManagerBase.h"
+#include "framework/base/services/LanguageServices.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
-#include "framework/plugin/ArdelPlugin.h"
-#include "framework/text/Language.h"
+#include "framework/io/runtime/UiThread.h"
+#include "framework/io/services/ApplicationServices.h"
+#include "framework/io/services/ArdelPluginServices.h"
+#include "framework/io/services/CanvasServices.h"
+#include "framework/io/services/FormManagerServices.h"
 
 namespace ardel::stage::util {
 namespace {
@@ -29,7 +29,7 @@ bool SNSShareUtil::ShareBehaviour::Resume() {
   switch (step_) {
     case Step::Start:
       if (imagePath_.IsNull()) {
-        native::ArdelPlugin::ShowShareChooser(text_, url_, String());
+        native::ArdelPluginCalls::ShowShareChooser(text_, url_, String());
         step_ = Step::Done;
         return false;
       }
@@ -40,7 +40,7 @@ bool SNSShareUtil::ShareBehaviour::Resume() {
       if (FileExists(imagePath_)) step_ = Step::Ready;
       return true;
     case Step::Ready:
-      native::ArdelPlugin::ShowShareChooser(text_, url_, imagePath_);
+      native::ArdelPluginCalls::ShowShareChooser(text_, url_, imagePath_);
       step_ = Step::Done;
       return false;
     case Step::Done:
@@ -51,7 +51,7 @@ bool SNSShareUtil::ShareBehaviour::Resume() {
 
 String SNSShareUtil::PrepareText(const String& text) {
   if (text.IsNull()) return String::Empty();
-  return StringUtil::Replace(Language::LT(text, String::Empty()), u"<br>", u"\n");
+  return StringUtil::Replace(Service<LanguageServices>::Get()->LT(text, String::Empty()), u"<br>", u"\n");
 }
 
 void SNSShareUtil::ShareText(const String& text, const String& url) {
@@ -65,7 +65,7 @@ std::shared_ptr<java::lang::JThread> SNSShareUtil::ShareScreenshot(const String&
   auto worker = std::make_shared<java::lang::JThread>([method = std::move(method)]() {
     java::lang::JThread::Sleep(SCREENSHOT_DELAY_MS);
     try {
-      ui::IApplication::RunOnUiThread(
+      ui::UiThread::RunOnUiThread(
           [&method]() {
             if (method) method();
           },
@@ -82,16 +82,16 @@ std::shared_ptr<java::lang::JThread> SNSShareUtil::ShareScreenshot(const String&
 void SNSShareUtil::ShareScreenshot2(const String& text, const String& url, OnCaptureCompleted method) {
   const String shareText = PrepareText(text);
   const String shareUrl = url.IsNull() ? String::Empty() : url;
-  native::ArdelPlugin::DeleteTmpCaptureDirectory();
-  form::FormManagerBase::GetInstance()->Capture(
-      surface::SurfaceManagerBase::CurrentSurface(), GetCaptureTables(),
+  native::ArdelPluginCalls::DeleteTmpCaptureDirectory();
+  Service<form::FormManagerServices>::Get()->CaptureCurrentSurface(
+      GetCaptureTables(),
       [shareText, shareUrl, method](const Array<String>& files) {
         if (method) method();
         if (files.IsNull() || files.Length() == 0) return;
         // The shared folder sits beside the app's "/Android" folder; a data
         // path without one is taken whole.
-        const String dataPath = ui::IApplication::GetDataPath().IsNull() ? String::Empty()
-                                                                         : ui::IApplication::GetDataPath();
+        const String dataPath = ui::ApplicationCalls::GetDataPath().IsNull() ? String::Empty()
+                                                                             : ui::ApplicationCalls::GetDataPath();
         const std::size_t cut = dataPath.view().find(u"/Android");
         const String root = cut == std::u16string_view::npos ? dataPath : String(dataPath.view().substr(0, cut));
         const String imagePath = root + u"/ardelworks/" + files[0];
@@ -102,7 +102,7 @@ void SNSShareUtil::ShareScreenshot2(const String& text, const String& url, OnCap
 }
 
 Array<String> SNSShareUtil::GetCaptureTables() {
-  const std::shared_ptr<ui::Canvas> canvas = ui::Canvas::GetInstance();
+  const std::shared_ptr<ui::CanvasServices> canvas = Service<ui::CanvasServices>::Get();
   return {FormatInt(canvas->GetWidth()) + u":" + FormatInt(canvas->GetHeight()) + u",_share_screenshot"};
 }
 

@@ -16,8 +16,8 @@
 
 #include "framework/base/Array.h"
 #include "framework/base/String.h"
-#include "framework/graphics/IGraphicsDevice.h"
-#include "framework/graphics/IImageCodec.h"
+#include "framework/io/services/IGraphicsDevice.h"
+#include "framework/io/services/IImageCodec.h"
 
 namespace ardel::stage::util {
 

@@ -16,7 +16,7 @@
 
 #include "framework/base/Array.h"
 #include "framework/base/String.h"
-#include "framework/graphics/IGraphicsDevice.h"
+#include "framework/io/services/IGraphicsDevice.h"
 
 namespace ardel::stage::util {
 

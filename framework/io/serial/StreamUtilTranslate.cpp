@@ -8,11 +8,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "framework/app/IApplication.h"
 #include "framework/base/Utf.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
+#include "framework/io/runtime/UiThread.h"
 #include "framework/io/serial/StreamUtil.h"
+#include "framework/io/services/ApplicationServices.h"
 
 namespace ardel::stage::util {
 namespace {
@@ -147,7 +148,7 @@ void EnsureTable(bool readFile) {
   ByteArray bytes;
   if (reader) {
     try {
-      bytes = ui::IApplication::RunOnUiThread([&reader] { return reader(); }, true);
+      bytes = ui::UiThread::RunOnUiThread([&reader] { return reader(); }, true);
     } catch (const Exception&) {
       bytes = ByteArray();
     }
@@ -163,7 +164,7 @@ void EnsureTable(bool readFile) {
 }
 
 String TablePath() {
-  String dataPath = ui::IApplication::RunOnUiThread([] { return ui::IApplication::GetDataPath(); }, true);
+  String dataPath = ui::UiThread::RunOnUiThread([] { return ui::ApplicationCalls::GetDataPath(); }, true);
   if (dataPath.IsNullOrEmpty()) dataPath = u".";
   return dataPath + u"/Resources/Data/" + Config::ROOT_FOLDER + kTableFile;
 }

@@ -9,10 +9,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "framework/app/IApplication.h"
 #include "framework/base/ElementEquality.h"
 #include "framework/io/serial/StreamUtil.h"
 #include "framework/io/serial/TypeName.h"
+#include "framework/io/services/ApplicationServices.h"
 
 namespace ardel::stage::util {
 namespace stream_detail {
@@ -115,14 +115,14 @@ T* StreamUtil::ReadObject(java::io::InputStream& stream, T* obj) {
 
 template <class T>
 void StreamUtil::WriteId(java::io::OutputStream& os, const T& data) {
-  WriteInt(os, IsNullElement(data) ? -1 : ui::IApplication::GetCommonControl().ToId(data));
+  WriteInt(os, IsNullElement(data) ? -1 : ui::ApplicationCalls::GetCommonControl().ToId(data));
 }
 
 template <class T>
 T StreamUtil::ReadId(java::io::InputStream& stream) {
   const int32_t id = ReadInt(stream);
   if (id == -1) return T();
-  return ui::IApplication::GetCommonControl().template FromId<T>(id);
+  return ui::ApplicationCalls::GetCommonControl().template FromId<T>(id);
 }
 
 // ---- Typed values ----

@@ -6,28 +6,28 @@
 
 #include "framework/base/Exceptions.h"
 #include "framework/base/NumberText.h"
-#include "framework/io/runtime/ArdelException.h"
 #include "framework/io/codec/CRC64.h"
-#include "framework/io/runtime/Config.h"
 #include "framework/io/codec/Encrypter.h"
+#include "framework/io/runtime/ArdelException.h"
+#include "framework/io/runtime/Config.h"
+#include "framework/io/services/ArdelPluginServices.h"
 #include "framework/io/storage/Storage.h"
 #include "framework/io/storage/StorageText.h"
-#include "framework/plugin/ArdelPlugin.h"
 
 namespace ardel::stage::io {
 
 namespace {
 
-using native::ArdelPlugin;
+using native::ArdelPluginCalls;
 
 constexpr std::u16string_view BACKUP_SUFFIX = u"_backup";
 
 // The plugin's keys of this root folder, without the root-folder prefix
 // (the names the records were stored under).
 std::vector<String> PreferenceNames() {
-  const String root = ArdelPlugin::RootFolder();
+  const String root = ArdelPluginCalls::RootFolder();
   std::vector<String> names;
-  for (const String& key : ArdelPlugin::GetPreferenceKeys()) {
+  for (const String& key : ArdelPluginCalls::GetPreferenceKeys()) {
     if (key.IsNull()) continue;
     std::u16string_view v = key.OrEmpty();
     if (v.starts_with(root.OrEmpty())) v.remove_prefix(root.OrEmpty().size());
@@ -108,13 +108,13 @@ bool RecordStore::IsResourceStore() const { return rsId_ == 1 && !ResourceFiles(
 // ---- Stored bytes ----
 
 ByteArray RecordStore::ReadStored(const String& name) {
-  if (UsePreference()) return ArdelPlugin::GetPreference(name);
+  if (UsePreference()) return ArdelPluginCalls::GetPreference(name);
   return storage_->Read(name);
 }
 
 void RecordStore::WriteStored(const String& name, const ByteArray& bytes) {
   if (UsePreference()) {
-    ArdelPlugin::PutPreference(name, bytes);
+    ArdelPluginCalls::PutPreference(name, bytes);
   } else {
     storage_->Write(name, bytes);
   }
@@ -122,7 +122,7 @@ void RecordStore::WriteStored(const String& name, const ByteArray& bytes) {
 
 void RecordStore::RemoveStored(const String& name) {
   if (UsePreference()) {
-    ArdelPlugin::RemovePreference(name);
+    ArdelPluginCalls::RemovePreference(name);
   } else {
     storage_->Delete(name);
   }
@@ -220,7 +220,7 @@ int32_t RecordStore::GetRecordSize(int32_t rcId) {
   if (IsResourceStore()) return 0;
   const String name = GetFileName(rsId_, rcId);
   if (UsePreference()) {
-    const ByteArray value = ArdelPlugin::GetPreference(name);
+    const ByteArray value = ArdelPluginCalls::GetPreference(name);
     return value.IsNull() ? -1 : value.Length();
   }
   return storage_->GetSize(name);

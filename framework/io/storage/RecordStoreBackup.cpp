@@ -5,16 +5,16 @@
 #include "framework/base/Exceptions.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
+#include "framework/io/services/ArdelPluginServices.h"
 #include "framework/io/storage/RecordStore.h"
 #include "framework/io/storage/Storage.h"
 #include "framework/io/storage/StorageText.h"
-#include "framework/plugin/ArdelPlugin.h"
 
 namespace ardel::stage::io {
 
 namespace {
 
-using native::ArdelPlugin;
+using native::ArdelPluginCalls;
 
 struct Entry {
   String name;
@@ -79,9 +79,9 @@ bool RecordStore::ExistBackup(int32_t rsId, int32_t rcId) {
 
 void RecordStore::PreferencesToFile() {
   if (UsePreference()) return;
-  const String root = ArdelPlugin::RootFolder();
+  const String root = ArdelPluginCalls::RootFolder();
   std::vector<String> names;
-  for (const String& key : ArdelPlugin::GetPreferenceKeys()) {
+  for (const String& key : ArdelPluginCalls::GetPreferenceKeys()) {
     std::u16string_view v = key.OrEmpty();
     if (v.starts_with(root.OrEmpty())) v.remove_prefix(root.OrEmpty().size());
     names.emplace_back(v);
@@ -91,14 +91,14 @@ void RecordStore::PreferencesToFile() {
     ByteArray value;
   };
   std::vector<Collected> collected;
-  for (const Entry& e : NumberedEntries(names)) collected.push_back({e, ArdelPlugin::GetPreference(e.name)});
+  for (const Entry& e : NumberedEntries(names)) collected.push_back({e, ArdelPluginCalls::GetPreference(e.name)});
 
   std::shared_ptr<Storage> storage = RootStorage();
   for (const Collected& c : collected) {
     try {
       const String record = GetFileName(c.entry.number / 1000, c.entry.number % 1000);
       if (!storage->Exists(record) && !c.value.IsNull() && c.value.Length() > 0) storage->Write(record, c.value);
-      ArdelPlugin::RemovePreference(c.entry.name);
+      ArdelPluginCalls::RemovePreference(c.entry.name);
     } catch (const Exception& e) {
       util::Log::Info(u"PreferencesToFile:" + c.entry.name, &e);
     }
@@ -110,14 +110,14 @@ void RecordStore::FileToPreferences() {
   std::shared_ptr<Storage> storage = RootStorage();
   const Array<String> files = storage->GetFiles();
   const std::vector<String> names = files.IsNull() ? std::vector<String>() : files.ToVector();
-  const String root = ArdelPlugin::RootFolder();
+  const String root = ArdelPluginCalls::RootFolder();
   for (const Entry& e : NumberedEntries(names)) {
     try {
       const ByteArray value = storage->Read(e.name);
       const String record = GetFileName(e.number / 1000, e.number % 1000);
       bool listed = false;
-      for (const String& key : ArdelPlugin::GetPreferenceKeys()) listed = listed || key == root + record;
-      if (!listed && !value.IsNull() && value.Length() > 0) ArdelPlugin::PutPreference(record, value);
+      for (const String& key : ArdelPluginCalls::GetPreferenceKeys()) listed = listed || key == root + record;
+      if (!listed && !value.IsNull() && value.Length() > 0) ArdelPluginCalls::PutPreference(record, value);
       storage->Delete(e.name);
     } catch (const Exception& ex) {
       util::Log::Info(u"FileToPreferences:" + e.name, &ex);

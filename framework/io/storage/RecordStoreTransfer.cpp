@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <vector>
 
-#include "framework/app/Dialog.h"
 #include "framework/base/Exceptions.h"
-#include "framework/io/runtime/ArdelException.h"
 #include "framework/io/codec/Compressor.h"
+#include "framework/io/runtime/ArdelException.h"
 #include "framework/io/runtime/Config.h"
-#include "framework/io/stream/InputStream.h"
+#include "framework/io/runtime/Dialog.h"
 #include "framework/io/runtime/Log.h"
-#include "framework/io/stream/OutputStream.h"
+#include "framework/io/serial/StreamUtil.h"
+#include "framework/io/services/ArdelPluginServices.h"
 #include "framework/io/storage/RecordStore.h"
 #include "framework/io/storage/SafeName.h"
 #include "framework/io/storage/Storage.h"
 #include "framework/io/storage/StorageText.h"
-#include "framework/io/serial/StreamUtil.h"
-#include "framework/plugin/ArdelPlugin.h"
+#include "framework/io/stream/InputStream.h"
+#include "framework/io/stream/OutputStream.h"
 
 namespace ardel::stage::io {
 
@@ -142,7 +142,7 @@ void RecordStore::ImportTestData(const ByteArray& asset) {
   }
 
   if (UsePreference()) {
-    for (const NamedBytes& e : entries) native::ArdelPlugin::PutPreference(e.name, e.data);
+    for (const NamedBytes& e : entries) native::ArdelPluginCalls::PutPreference(e.name, e.data);
     return;
   }
   String base = Storage::GetFolder(Storage::MEDIA_RECORDSTORE);

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <exception>
 
-#include "framework/app/ActionReplay.h"
-#include "framework/app/IApplication.h"
 #include "framework/base/Exceptions.h"
-#include "framework/io/runtime/ArdelException.h"
 #include "framework/io/archive/AssetReader.h"
+#include "framework/io/runtime/ActionReplay.h"
+#include "framework/io/runtime/ArdelException.h"
 #include "framework/io/runtime/Config.h"
+#include "framework/io/serial/StreamUtil.h"
+#include "framework/io/services/ApplicationServices.h"
 #include "framework/io/storage/DataFolder.h"
 #include "framework/io/storage/FileSystem.h"
 #include "framework/io/storage/SafeName.h"
 #include "framework/io/storage/StorageText.h"
-#include "framework/io/serial/StreamUtil.h"
 
 namespace ardel::stage::io {
 
@@ -87,7 +87,7 @@ void Storage::Setup(int32_t access, int32_t share, const String& root) {
 
 String Storage::GetFolder(int32_t media) {
   if (!IsFolderMedium(media)) return String();
-  String base = ui::IApplication::GetDataPath();
+  String base = ui::ApplicationCalls::GetDataPath();
   if (base.IsNullOrEmpty()) base = String::FromUtf8(DataFolder::Path().generic_string());
   if (!text::EndsWith(base, u"/")) base += u'/';
   return base + (media == MEDIA_RECORDSTORE ? u"rs" : u"files");

@@ -6,11 +6,11 @@
 #include <string_view>
 
 #include "framework/base/Exceptions.h"
-#include "framework/io/time/ClockSeam.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
-#include "framework/online/ArdelBase.h"
-#include "framework/plugin/ArdelPlugin.h"
+#include "framework/io/services/ArdelBaseServices.h"
+#include "framework/io/services/ArdelPluginServices.h"
+#include "framework/io/time/ClockSeam.h"
 
 namespace ardel::stage::util {
 namespace {
@@ -85,7 +85,7 @@ void ClockTime::SetTime(int64_t time, int32_t precision) {
   // A failing plugin call counts as a refusal: the own counter takes the time.
   bool taken = false;
   try {
-    taken = stage::native::ArdelPlugin::SetClockTime(time, precision);
+    taken = stage::native::ArdelPluginCalls::SetClockTime(time, precision);
   } catch (const ardel::Exception&) {
     taken = false;
   }
@@ -109,7 +109,7 @@ int64_t ClockTime::GetTime() {
     c = counter;
   }
   if (c) return c->Now();
-  return stage::native::ArdelPlugin::GetClockTime();
+  return stage::native::ArdelPluginCalls::GetClockTime();
 }
 
 void ClockTime::Destroy() {
@@ -139,7 +139,7 @@ void ClockTime::_updateServerTime() {
     thServer = nullptr;
     serverTimeUpdating.store(false);
   });
-  std::shared_ptr<system::ArdelBaseServices> kb = system::ArdelBase::GetInstance();
+  std::shared_ptr<system::ArdelBaseServices> kb = Service<system::ArdelBaseServices>::Get();
   std::size_t index = 0;
   serverTimeUpdating.store(true);
   while (serverTimeUpdating.load()) {

@@ -8,8 +8,8 @@
 #include "framework/base/JCalendar.h"
 #include "framework/base/NumberText.h"
 #include "framework/base/StringUtil.h"
+#include "framework/base/services/LanguageServices.h"
 #include "framework/io/time/ClockTime.h"
-#include "framework/text/Language.h"
 
 namespace ardel::stage::util {
 
@@ -19,6 +19,10 @@ using java::util::JTimeZone;
 namespace {
 
 constexpr int64_t kDay = 86400000;
+
+// The translator's texts, with a number as the one argument or with `args`.
+String LT(const String& text, int64_t number) { return Service<LanguageServices>::Get()->LT(text, FormatInt(number)); }
+String LT(const String& text, const String& args) { return Service<LanguageServices>::Get()->LT(text, args); }
 
 std::mutex& ZoneLock() {
   static std::mutex m;
@@ -43,8 +47,8 @@ String Two(int64_t value) { return StringUtil::FormatString(value, 2, u'0'); }
 // The unit texts of GetTimeTextUnit, translated once for the whole run.
 const std::array<String, 4>& UnitTexts() {
   static const std::array<String, 4> units = {
-      Language::LT(u"<0>日", String::Empty()), Language::LT(u"<0>時間", String::Empty()),
-      Language::LT(u"<0>分", String::Empty()), Language::LT(u"<0>秒", String::Empty())};
+      LT(u"<0>日", String::Empty()), LT(u"<0>時間", String::Empty()),
+      LT(u"<0>分", String::Empty()), LT(u"<0>秒", String::Empty())};
   return units;
 }
 
@@ -80,18 +84,18 @@ String TimeUtil::GetTimeText(int64_t time, bool digital) {
     return p.t >= kDay ? FormatInt(p.days) + u"d " + text : text;
   }
   if (p.t >= kDay) {
-    String text = Language::LT(u"<0>日", p.days);
-    return p.hours != 0 ? text + Language::LT(u"と<0>時間", p.hours) : text;
+    String text = LT(u"<0>日", p.days);
+    return p.hours != 0 ? text + LT(u"と<0>時間", p.hours) : text;
   }
   if (p.hours != 0) {
-    String text = Language::LT(u"<0>時間", p.hours);
-    return p.minutes != 0 ? text + Language::LT(u"と<0>分", p.minutes) : text;
+    String text = LT(u"<0>時間", p.hours);
+    return p.minutes != 0 ? text + LT(u"と<0>分", p.minutes) : text;
   }
   if (p.minutes != 0) {
-    String text = Language::LT(u"<0>分", p.minutes);
-    return p.seconds != 0 ? text + Language::LT(u"と<0>秒", p.seconds) : text;
+    String text = LT(u"<0>分", p.minutes);
+    return p.seconds != 0 ? text + LT(u"と<0>秒", p.seconds) : text;
   }
-  return Language::LT(u"<0>秒", p.seconds);
+  return LT(u"<0>秒", p.seconds);
 }
 
 String TimeUtil::GetTimeDigital(int64_t time, bool hour, bool minute) {
@@ -144,7 +148,7 @@ String TimeUtil::GetTimeTextUnit(int64_t time, bool useDay, int32_t unitMax, boo
   }
 
   const std::array<String, kUnits>& units = UnitTexts();
-  const bool japanese = Language::Japanese();
+  const bool japanese = Service<LanguageServices>::Get()->Japanese();
   std::u16string out;
   int32_t shown = 0;
   for (int i = 0; i < kUnits; ++i) {
@@ -152,7 +156,7 @@ String TimeUtil::GetTimeTextUnit(int64_t time, bool useDay, int32_t unitMax, boo
     if (!show) continue;
     if (shown > 0 && !japanese) out += u' ';
     String count = fig && shown > 0 ? StringUtil::FormatString(cal[i], 2, fill) : FormatInt(cal[i]);
-    out += Language::LT(units[i], count).OrEmpty();
+    out += LT(units[i], count).OrEmpty();
     if (++shown >= unitMax) break;
   }
   return String(std::move(out));

@@ -9,13 +9,13 @@
 #include <thread>
 #include <vector>
 
-#include "framework/app/ApplicationManager.h"
 #include "framework/app/Canvas.h"
-#include "framework/app/CommonControl.h"
 #include "framework/app/TestHost.h"
 #include "framework/base/Exceptions.h"
+#include "framework/io/runtime/ApplicationManager.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
+#include "framework/io/serial/CommonControl.h"
 #include "tests/framework/io/runtime/RecordingLog.h"
 
 using namespace ardel;

@@ -10,12 +10,11 @@
 #include "framework/base/Exceptions.h"
 #include "framework/base/JDate.h"
 #include "framework/base/JLocale.h"
-#include "framework/plugin/JavaPlugin.h"
+#include "framework/base/services/JavaPluginServices.h"
 
 using namespace ardel;
 using ardel::java::util::JDate;
 using ardel::java::util::JLocale;
-using ardel::stage::native::JavaPlugin;
 using ardel::stage::native::JavaPluginServices;
 
 namespace {
@@ -27,7 +26,7 @@ struct LocalePlugin : JavaPluginServices {
 };
 
 void UsePluginLocale(const char16_t* language, const char16_t* country) {
-  JavaPlugin::Install(std::make_shared<LocalePlugin>(Array<String>{language, country}));
+  Service<JavaPluginServices>::Install(std::make_shared<LocalePlugin>(Array<String>{language, country}));
 }
 
 // Runs `body` in a fresh process; it passes when `body` answers true.

@@ -9,11 +9,10 @@
 
 #include "framework/base/Exceptions.h"
 #include "framework/base/JTimeZone.h"
-#include "framework/plugin/JavaPlugin.h"
+#include "framework/base/services/JavaPluginServices.h"
 
 using namespace ardel;
 using ardel::java::util::JTimeZone;
-using ardel::stage::native::JavaPlugin;
 using ardel::stage::native::JavaPluginServices;
 
 namespace {
@@ -35,10 +34,10 @@ struct FakePlugin : JavaPluginServices {
 
 class JTimeZoneTest : public ::testing::Test {
  protected:
-  void TearDown() override { JavaPlugin::Install(nullptr); }
+  void TearDown() override { Service<JavaPluginServices>::Install(nullptr); }
   std::shared_ptr<FakePlugin> Fake() {
     auto fake = std::make_shared<FakePlugin>();
-    JavaPlugin::Install(fake);
+    Service<JavaPluginServices>::Install(fake);
     return fake;
   }
 };

@@ -7,10 +7,9 @@
 
 #include "framework/base/Exceptions.h"
 #include "framework/base/StringUtil.h"
-#include "framework/text/Language.h"
+#include "framework/base/services/LanguageServices.h"
 
 using namespace ardel;
-using ardel::stage::util::Language;
 using ardel::stage::util::LanguageServices;
 using ardel::stage::util::StringUtil;
 
@@ -32,7 +31,7 @@ class BracketTranslator : public LanguageServices {
 class StringUtilReplaceTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    Language::Install(nullptr);
+    Service<LanguageServices>::Install(nullptr);
     StringUtil::SetSanSanRemove(false);
   }
 };
@@ -59,15 +58,15 @@ TEST_F(StringUtilReplaceTest, FillsPlaceholdersInOrder) {
 }
 
 TEST_F(StringUtilReplaceTest, EachPieceIsTranslated) {
-  Language::Install(std::make_shared<BracketTranslator>());
+  Service<LanguageServices>::Install(std::make_shared<BracketTranslator>());
   EXPECT_EQ(StringUtil::Replace(u"<0>さんと<1><2>", u"A\t\tB"), u"[A]さんと[B]");
-  EXPECT_EQ(Language::LT(u"<0>と<1>", u"A\tB"), u"[[A]と[B]]");
-  Language::Install(nullptr);
-  EXPECT_EQ(Language::LT(u"<0>と<1>", u"A\tB"), u"AとB");
+  EXPECT_EQ(Service<LanguageServices>::Get()->LT(u"<0>と<1>", u"A\tB"), u"[[A]と[B]]");
+  Service<LanguageServices>::Install(nullptr);
+  EXPECT_EQ(Service<LanguageServices>::Get()->LT(u"<0>と<1>", u"A\tB"), u"AとB");
 }
 
 TEST_F(StringUtilReplaceTest, DoubledHonorificCollapsesOnlyWhenSwitchedOn) {
-  Language::Install(std::make_shared<BracketTranslator>());
+  Service<LanguageServices>::Install(std::make_shared<BracketTranslator>());
   EXPECT_EQ(StringUtil::Replace(u"<0>さん", u"山田"), u"山田さんさん");
   StringUtil::SetSanSanRemove(true);
   EXPECT_EQ(StringUtil::Replace(u"<0>さん", u"山田"), u"山田さん");

@@ -1,5 +1,4 @@
-// The drawing faces: colour conversions both ways, the recording context and
-// the resource pack's list names and loader.
+// The drawing faces: colour conversions both ways and the recording context.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,14 +7,11 @@
 
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/RecordingGraphics.h"
-#include "framework/graphics/ResourceManager.h"
 
 using namespace ardel;
 using ardel::stage::ui::EngineColor;
 using ardel::stage::ui::Graphics;
 using ardel::stage::ui::RecordingGraphics;
-using ardel::stage::ui::ResourceManager;
-using ardel::stage::ui::ResourcePackLoader;
 using ::testing::ElementsAre;
 
 namespace {
@@ -66,42 +62,6 @@ TEST(GraphicsTest, RecordingContextRecordsColourFontAndText) {
   EXPECT_THAT(g.Calls(), ElementsAre("SetColor(ff0a141e)", "FillRect(1,2.5,3,4) ff0a141e", "SetColor(ff010203)",
                                      "PushFont(20)", "DrawString(hi,5,6,17) ff010203 20px", "PopFont()", "PopFont()",
                                      "DrawString(r,9,0,20) ff010203 12px"));
-}
-
-class CountingLoader : public ResourcePackLoader {
- public:
-  void Load(ResourceManager&, const String& directory, int32_t version) override {
-    loaded = directory;
-    loadedVersion = version;
-  }
-  void Dispose(ResourceManager&) override { ++disposed; }
-  String loaded;
-  int32_t loadedVersion = 0;
-  int disposed = 0;
-};
-
-TEST(GraphicsTest, ResourcePackListNamesAndLoader) {
-  ResourceManager defaults(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(defaults.ListFile(i), ResourceManager::LIST_FILE[i]);
-  EXPECT_THROW(defaults.ListFile(7), IndexOutOfRangeException);
-
-  ResourceManager named(u"pics", u"anim.lst", u"", nullptr, nullptr, nullptr, u"g");
-  EXPECT_EQ(named.ListFile(0), u"pics.inf");
-  EXPECT_EQ(named.ListFile(1), u"anim.lst");
-  EXPECT_EQ(named.ListFile(2), u"");
-  EXPECT_EQ(named.ListFile(3), u"fig.inf");
-  EXPECT_EQ(named.ListFile(6), u"g.inf");
-
-  EXPECT_THROW(defaults.Load(String(u"pack.dat"), 1), NotSupportedException);
-  EXPECT_THROW(defaults.Load(ByteArray(4), 1), NotSupportedException);
-  auto loader = std::make_shared<CountingLoader>();
-  ResourceManager::InstallLoader(loader);
-  defaults.Load(String(u"pack.dat"), 3);
-  defaults.Dispose();
-  EXPECT_EQ(loader->loaded, u"pack.dat");
-  EXPECT_EQ(loader->loadedVersion, 3);
-  EXPECT_EQ(loader->disposed, 1);
-  ResourceManager::InstallLoader(nullptr);
 }
 
 }  // namespace

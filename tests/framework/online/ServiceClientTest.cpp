@@ -12,9 +12,9 @@
 
 #include "framework/base/Exceptions.h"
 #include "framework/base/JSystem.h"
+#include "framework/io/runtime/Config.h"
 #include "framework/io/time/ClockSeam.h"
 #include "framework/io/time/ClockTime.h"
-#include "framework/io/runtime/Config.h"
 #include "framework/online/ArdelBase.h"
 #include "framework/online/ServiceClient.h"
 #include "tests/framework/io/time/FakeClockSeam.h"
@@ -23,6 +23,7 @@ using namespace ardel;
 using ardel::java::lang::JSystem;
 using ardel::stage::Config;
 using ardel::stage::system::ArdelBase;
+using ardel::stage::system::ArdelBaseServices;
 using ardel::stage::system::HttpTransport;
 using ardel::stage::system::ServiceClient;
 using ardel::stage::util::ClockSeam;
@@ -76,7 +77,7 @@ class ServiceClientTest : public ::testing::Test {
     seam_->Shutdown();
     ClockTime::ResetForTesting();
     ClockSeam::Install(nullptr);
-    ArdelBase::Install(nullptr);
+    Service<ArdelBaseServices>::Install(nullptr);
     ServiceClient::SetOfflineMode(false);
     Config::ResetToDefaults();
   }
@@ -176,7 +177,7 @@ TEST_F(ServiceClientTest, ScopesAreLiveUntilClosed) {
 // after 5 seconds, and the next one sets the clock.
 TEST_F(ServiceClientTest, TheClocksRefreshRetriesAReplyThatIsNoNumber) {
   auto installed = std::make_shared<ServiceClient>(transport_, ServiceClient::DefaultHost());
-  ArdelBase::Install(installed);
+  Service<ArdelBaseServices>::Install(installed);
   ClockTime::SetTime(1'700'000'000'000, 10);
   ASSERT_TRUE(seam_->AwaitSleeper(10));
   transport_->Push({"<html>busy</html>"});

@@ -19,9 +19,9 @@ namespace {
 class PluginBridgeTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    JavaPlugin::Install(nullptr);
-    ArdelPlugin::Install(nullptr);
-    DisplayMetrics::Install(nullptr);
+    Service<JavaPluginServices>::Install(nullptr);
+    Service<ArdelPluginServices>::Install(nullptr);
+    Service<DisplayMetricsServices>::Install(nullptr);
     ArdelPlugin::SetRootFolder(u"");
   }
 };
@@ -98,7 +98,7 @@ TEST_F(PluginBridgeTest, UtcOffsetsComeFromTheBuiltInTable) {
 }
 
 TEST_F(PluginBridgeTest, FailingCallsFallBackToTheOffDeviceAnswers) {
-  JavaPlugin::Install(std::make_shared<FailingJava>());
+  Service<JavaPluginServices>::Install(std::make_shared<FailingJava>());
   Array<String> locale = JavaPlugin::GetDefaultLocale();
   ASSERT_EQ(locale.Length(), 2);
   EXPECT_EQ(locale[0], u"ja");
@@ -111,7 +111,7 @@ TEST_F(PluginBridgeTest, FailingCallsFallBackToTheOffDeviceAnswers) {
     Array<String> GetDefaultLocale() override { return {u"en"}; }
     String GetDefaultTimeZone() override { return u"Europe/Paris"; }
   };
-  JavaPlugin::Install(std::make_shared<Partial>());
+  Service<JavaPluginServices>::Install(std::make_shared<Partial>());
   locale = JavaPlugin::GetDefaultLocale();
   ASSERT_EQ(locale.Length(), 2);
   EXPECT_EQ(locale[0], u"en");
@@ -140,7 +140,7 @@ TEST_F(PluginBridgeTest, CompanionPluginAnswersOffTheDevice) {
 
 TEST_F(PluginBridgeTest, PreferenceKeysFollowTheRootFolder) {
   auto store = std::make_shared<MemoryStore>();
-  ArdelPlugin::Install(store);
+  Service<ArdelPluginServices>::Install(store);
   for (const char16_t* key : {u"0000", u"0001", u"ADMOB_POSITION"}) ArdelPlugin::PutPreference(key, ByteArray{7});
   ArdelPlugin::SetRootFolder(u"sub/");
   ArdelPlugin::PutPreference(u"0000", ByteArray{9});
@@ -167,8 +167,8 @@ TEST_F(PluginBridgeTest, InstalledDisplayMetrics) {
   struct Dense : DisplayMetricsServices {
     float Density() override { return 3.0f; }
   };
-  DisplayMetrics::Install(std::make_shared<Dense>());
+  Service<DisplayMetricsServices>::Install(std::make_shared<Dense>());
   EXPECT_EQ(DisplayMetrics::Density(), 3.0f);
-  DisplayMetrics::Install(nullptr);
+  Service<DisplayMetricsServices>::Install(nullptr);
   EXPECT_EQ(DisplayMetrics::Density(), 1.6f);
 }

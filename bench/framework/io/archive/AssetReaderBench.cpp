@@ -43,7 +43,7 @@ class AssetRoot {
     list += "ui/btn.png\n";
     Put("Data/filelist", list);
     PackagedAssetStore::SetRoot(root_);
-    ardel::stage::native::DisplayMetrics::Install(std::make_shared<HdpiDensity>());
+    ardel::Service<ardel::stage::native::DisplayMetricsServices>::Install(std::make_shared<HdpiDensity>());
     AssetReader::ResetToDefaults();
   }
   ~AssetRoot() {

@@ -42,7 +42,7 @@ class AssetReaderTest : public StorageFixture {
  protected:
   static void UseDensity(float d) {
     AssetReader::ResetToDefaults();
-    DisplayMetrics::Install(std::make_shared<FixedDensity>(d));
+    Service<DisplayMetricsServices>::Install(std::make_shared<FixedDensity>(d));
   }
   static std::vector<std::string> Candidates(const char16_t* file) {
     std::vector<std::string> out;
@@ -80,7 +80,7 @@ TEST_F(AssetReaderTest, DensityClasses) {
 
 TEST_F(AssetReaderTest, TheTenCandidatesOfAPictureOnAnHdpiDeviceWithEnglish) {
   UseDensity(1.5f);
-  Language::Install(std::make_shared<EnglishBase>());
+  Service<LanguageServices>::Install(std::make_shared<EnglishBase>());
   EXPECT_EQ(Candidates(u"ui/btn.png"), (std::vector<std::string>{
                                            "ui/drawable-hdpi/English.lproj/btn.png",
                                            "ui/drawable-hdpi/btn.png",

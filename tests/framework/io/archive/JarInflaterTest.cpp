@@ -18,10 +18,10 @@
 
 #include "framework/base/Array.h"
 #include "framework/base/Exceptions.h"
-#include "framework/io/runtime/Config.h"
-#include "framework/io/stream/InputStream.h"
 #include "framework/io/archive/JarInflater.h"
+#include "framework/io/runtime/Config.h"
 #include "framework/io/serial/StreamUtil.h"
+#include "framework/io/stream/InputStream.h"
 #include "framework/text/Language.h"
 #include "tests/framework/io/runtime/RecordingLog.h"
 
@@ -95,7 +95,7 @@ class JarInflaterTest : public ::testing::Test {
  protected:
   void SetUp() override { log_ = RecordingLog::Install(); }
   void TearDown() override {
-    Language::Install(nullptr);
+    Service<LanguageServices>::Install(nullptr);
     RecordingLog::Remove();
   }
   std::shared_ptr<RecordingLog> log_;
@@ -233,7 +233,7 @@ class RewritingLanguage : public LanguageServices {
 
 TEST_F(JarInflaterTest, ContentsPassThroughTheLanguagePackWhileSwitchedOn) {
   auto language = std::make_shared<RewritingLanguage>();
-  Language::Install(language);
+  Service<LanguageServices>::Install(language);
   JarInflater jar(ReadFixtureArchive());
   EXPECT_TRUE(jar.UseLanguagePack());
   EXPECT_EQ(AsText(jar.GetData(u"x.gif")), "[x picture\n]");

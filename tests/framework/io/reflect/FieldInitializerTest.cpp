@@ -10,16 +10,16 @@
 #include <vector>
 
 #include "framework/app/TestHost.h"
-#include "framework/graphics/ResourceManager.h"
 #include "framework/io/reflect/ClassBuilder.h"
-#include "framework/io/runtime/Config.h"
 #include "framework/io/reflect/FieldInitializer.h"
+#include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
+#include "framework/io/runtime/ResourceManager.h"
 
 using namespace ardel;
 using ardel::stage::Config;
 using ardel::stage::ui::ResourceManager;
-using ardel::stage::ui::ResourcePackLoader;
+using ardel::stage::ui::ResourcePackServices;
 using ardel::stage::ui::TestHost;
 using ardel::stage::util::ClassBuilder;
 using ardel::stage::util::DebugLogSink;
@@ -40,7 +40,7 @@ class RecordingSink : public DebugLogSink {
   std::vector<String> entries;
 };
 
-class CountingLoader : public ResourcePackLoader {
+class CountingLoader : public ResourcePackServices {
  public:
   void Dispose(ResourceManager&) override { ++disposed; }
   int disposed = 0;
@@ -101,7 +101,7 @@ class FieldInitializerTest : public ::testing::Test {
     RegisterOnce();
     Config::ResetToDefaults();
     Log::SetDebugLogSink(sink_);
-    ResourceManager::InstallLoader(loader_);
+    Service<ResourcePackServices>::Install(loader_);
     Settings::count_ = 3;
     Settings::name_ = u"abc";
     Settings::levels_ = {1, 2, 3};
@@ -113,7 +113,7 @@ class FieldInitializerTest : public ::testing::Test {
   }
   void TearDown() override {
     Log::SetDebugLogSink(nullptr);
-    ResourceManager::InstallLoader(nullptr);
+    Service<ResourcePackServices>::Install(nullptr);
     Config::ResetToDefaults();
   }
 

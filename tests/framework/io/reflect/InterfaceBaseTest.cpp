@@ -10,11 +10,11 @@
 #include <mutex>
 #include <vector>
 
-#include "framework/graphics/EngineColor.h"
+#include "framework/base/type/EngineColor.h"
 #include "framework/io/reflect/ClassBuilder.h"
+#include "framework/io/reflect/InterfaceBase.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/EngineRect.h"
-#include "framework/io/reflect/InterfaceBase.h"
 #include "framework/io/runtime/Log.h"
 #include "tests/framework/io/storage/StorageTestSupport.h"
 

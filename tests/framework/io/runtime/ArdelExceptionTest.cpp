@@ -31,8 +31,8 @@ class MarkingTranslator : public LanguageServices {
 
 class ArdelExceptionTest : public ::testing::Test {
  protected:
-  void SetUp() override { Language::Install(std::make_shared<MarkingTranslator>()); }
-  void TearDown() override { Language::Install(nullptr); }
+  void SetUp() override { Service<LanguageServices>::Install(std::make_shared<MarkingTranslator>()); }
+  void TearDown() override { Service<LanguageServices>::Install(nullptr); }
 };
 
 // A denial as the storage layer reports it: the platform error becomes the

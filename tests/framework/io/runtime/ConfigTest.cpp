@@ -10,11 +10,11 @@
 #include <regex>
 #include <set>
 
-#include "framework/app/ActionReplay.h"
-#include "framework/app/ApplicationManager.h"
 #include "framework/app/TestHost.h"
-#include "framework/io/runtime/Config.h"
 #include "framework/io/codec/Encrypter.h"
+#include "framework/io/runtime/ActionReplay.h"
+#include "framework/io/runtime/ApplicationManager.h"
+#include "framework/io/runtime/Config.h"
 #include "framework/io/storage/PreferenceStore.h"
 #include "framework/text/Language.h"
 
@@ -41,7 +41,7 @@ class ConfigTest : public ::testing::Test {
     PreferenceStore::Install(nullptr);
     ApplicationManager::SetCurrentAssembly(nullptr);
     ActionReplay::SetMode(ActionReplay::Modes::None);
-    Language::Install(nullptr);
+    Service<LanguageServices>::Install(nullptr);
   }
 };
 
@@ -255,7 +255,7 @@ TEST_F(ConfigTest, InitSiteAddressFollowsBuildTypeAndPackage) {
     Config::APPLI_TYPE = c.appliType;
     Config::BUILD_TYPE = c.buildType;
     Config::DEBUG = c.debug;
-    Language::Install(std::make_shared<EnglishPackage>(c.japanese));
+    Service<LanguageServices>::Install(std::make_shared<EnglishPackage>(c.japanese));
     Config::Init(String());
     EXPECT_EQ(Config::URL_SITE, c.site) << c.appliType << "/" << c.buildType;
   }

@@ -11,16 +11,16 @@
 #include <vector>
 
 #include "framework/app/TestHost.h"
-#include "framework/graphics/ResourceManager.h"
 #include "framework/io/reflect/ClassBuilder.h"
 #include "framework/io/runtime/ArdelException.h"
 #include "framework/io/runtime/ResourceLoader.h"
+#include "framework/io/runtime/ResourceManager.h"
 #include "tests/framework/io/storage/StorageTestSupport.h"
 
 using namespace ardel;
 using ardel::stage::ui::IApplication;
 using ardel::stage::ui::ResourceManager;
-using ardel::stage::ui::ResourcePackLoader;
+using ardel::stage::ui::ResourcePackServices;
 using ardel::stage::ui::TestHost;
 using ardel::stage::io::RecordStore;
 using namespace ardel::stage::util;
@@ -29,7 +29,7 @@ using namespace storage_test;
 namespace {
 
 // Records which folders were loaded, on which thread, and fails for "broken".
-class FakePacks : public ResourcePackLoader {
+class FakePacks : public ResourcePackServices {
  public:
   void Load(ResourceManager& pack, const String& directory, int32_t version) override {
     if (throughUiThread) {
@@ -93,7 +93,7 @@ class ResourceLoaderTest : public StorageFixture {
   void SetUp() override {
     StorageFixture::SetUp();
     RegisterOnce();
-    ResourceManager::InstallLoader(packs_);
+    Service<ResourcePackServices>::Install(packs_);
     Images::list_ = nullptr;
     Images::icons_ = nullptr;
     Images::maps_ = nullptr;
@@ -102,7 +102,7 @@ class ResourceLoaderTest : public StorageFixture {
   }
   void TearDown() override {
     game_.reset();
-    ResourceManager::InstallLoader(nullptr);
+    Service<ResourcePackServices>::Install(nullptr);
     StorageFixture::TearDown();
   }
 

@@ -98,13 +98,13 @@ class SNSShareUtilTest : public ::testing::Test {
  protected:
   void SetUp() override {
     stage::Config::ResetToDefaults();
-    stage::native::ArdelPlugin::Install(plugin);
+    Service<stage::native::ArdelPluginServices>::Install(plugin);
     stage::util::Log::SetDebugLogSink(sink);
   }
   void TearDown() override {
-    stage::native::ArdelPlugin::Install(nullptr);
+    Service<stage::native::ArdelPluginServices>::Install(nullptr);
     stage::util::Log::SetDebugLogSink(nullptr);
-    stage::util::Language::Install(nullptr);
+    Service<stage::util::LanguageServices>::Install(nullptr);
     stage::form::FormManagerBase::Install(nullptr);
     stage::ui::Canvas::Install(nullptr);
     stage::Config::ResetToDefaults();
@@ -130,7 +130,7 @@ TEST_F(SNSShareUtilTest, ShareTextShowsTheChooserAtOnce) {
 }
 
 TEST_F(SNSShareUtilTest, ShareTextTranslatesAndBreaksLines) {
-  stage::util::Language::Install(std::make_shared<MarkingLanguage>());
+  Service<stage::util::LanguageServices>::Install(std::make_shared<MarkingLanguage>());
   SNSShareUtil::ShareText(u"a<br>b", u"https://share.example.invalid/town");
   EXPECT_EQ(plugin->shares, (std::vector<std::string>{"[a\nb]|https://share.example.invalid/town|null"}));
 }

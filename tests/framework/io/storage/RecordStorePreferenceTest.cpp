@@ -37,11 +37,11 @@ class RecordStorePreferenceTest : public StorageFixture {
  protected:
   void SetUp() override {
     StorageFixture::SetUp();
-    ArdelPlugin::Install(prefs_);
+    Service<ArdelPluginServices>::Install(prefs_);
     ArdelPlugin::SetRootFolder(u"");
   }
   void TearDown() override {
-    ArdelPlugin::Install(nullptr);
+    Service<ArdelPluginServices>::Install(nullptr);
     ArdelPlugin::SetRootFolder(u"");
     StorageFixture::TearDown();
   }

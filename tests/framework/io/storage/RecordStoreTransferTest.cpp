@@ -3,11 +3,11 @@
 
 #include <functional>
 
-#include "framework/app/Dialog.h"
-#include "framework/io/runtime/ArdelException.h"
 #include "framework/io/codec/Compressor.h"
-#include "framework/io/stream/OutputStream.h"
+#include "framework/io/runtime/ArdelException.h"
+#include "framework/io/runtime/Dialog.h"
 #include "framework/io/serial/StreamUtil.h"
+#include "framework/io/stream/OutputStream.h"
 #include "tests/framework/io/storage/StorageTestSupport.h"
 
 using namespace ardel;
@@ -43,7 +43,7 @@ class AnsweringDialogs : public DialogServices {
 class RecordStoreTransferTest : public StorageFixture {
  protected:
   void TearDown() override {
-    Dialog::Install(nullptr);
+    Service<DialogServices>::Install(nullptr);
     StorageFixture::TearDown();
   }
   // An export body: (k, payload) pairs after the flag byte 0.
@@ -71,7 +71,7 @@ class RecordStoreTransferTest : public StorageFixture {
   }
   std::shared_ptr<AnsweringDialogs> Answer(int32_t button) {
     auto dialogs = std::make_shared<AnsweringDialogs>(button);
-    Dialog::Install(dialogs);
+    Service<DialogServices>::Install(dialogs);
     Config::STAGE_EDITOR = false;
     return dialogs;
   }

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "framework/app/ActionReplay.h"
 #include "framework/app/TestHost.h"
+#include "framework/io/runtime/ActionReplay.h"
 #include "framework/io/runtime/ArdelException.h"
 #include "framework/io/runtime/Log.h"
 #include "tests/framework/io/storage/StorageTestSupport.h"

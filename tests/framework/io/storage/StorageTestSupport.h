@@ -13,15 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "framework/app/ActionReplay.h"
 #include "framework/base/Array.h"
 #include "framework/base/Exceptions.h"
 #include "framework/io/archive/AssetReader.h"
+#include "framework/io/archive/PackagedAssetStore.h"
+#include "framework/io/codec/Encrypter.h"
+#include "framework/io/runtime/ActionReplay.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/storage/DataFolder.h"
-#include "framework/io/codec/Encrypter.h"
 #include "framework/io/storage/FileSystem.h"
-#include "framework/io/archive/PackagedAssetStore.h"
 #include "framework/io/storage/RecordStore.h"
 #include "framework/io/storage/Storage.h"
 #include "framework/plugin/DisplayMetrics.h"
@@ -127,8 +127,8 @@ class StorageFixture : public ::testing::Test {
     io::RecordStore::ResetToDefaults();
     io::Storage::ClearHeap();
     ui::ActionReplay::SetMode(ui::ActionReplay::Modes::None);
-    native::DisplayMetrics::Install(nullptr);
-    util::Language::Install(nullptr);
+    ardel::Service<native::DisplayMetricsServices>::Install(nullptr);
+    ardel::Service<util::LanguageServices>::Install(nullptr);
     util::Language::langPackFolders_ = nullptr;
     util::Encrypter::SetEncryptionKey(ByteArray(1));
   }

@@ -15,14 +15,14 @@
 #include <vector>
 
 #include "framework/base/Exceptions.h"
-#include "framework/io/time/ClockSeam.h"
-#include "framework/io/time/ClockTime.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
+#include "framework/io/time/ClockSeam.h"
+#include "framework/io/time/ClockTime.h"
 #include "framework/online/ArdelBase.h"
 #include "framework/plugin/ArdelPlugin.h"
-#include "tests/framework/io/time/FakeClockSeam.h"
 #include "tests/framework/io/runtime/RecordingLog.h"
+#include "tests/framework/io/time/FakeClockSeam.h"
 
 using namespace ardel;
 using ardel::stage::Config;
@@ -161,15 +161,15 @@ class ClockTimeTest : public ::testing::Test {
     Config::ResetToDefaults();
     ClockTime::ResetForTesting();
     ClockSeam::Install(seam_);
-    ArdelBase::Install(service_);
+    Service<ArdelBaseServices>::Install(service_);
     Log::SetDebugLogSink(sink_);
   }
   void TearDown() override {
     seam_->Shutdown();
     ClockTime::ResetForTesting();
     ClockSeam::Install(nullptr);
-    ArdelBase::Install(nullptr);
-    ArdelPlugin::Install(nullptr);
+    Service<ArdelBaseServices>::Install(nullptr);
+    Service<ArdelPluginServices>::Install(nullptr);
     Log::SetDebugLogSink(nullptr);
     Config::ResetToDefaults();
   }
@@ -246,7 +246,7 @@ TEST_F(ClockTimeTest, APrecisionBelowOneTicksEveryMillisecond) {
 TEST_F(ClockTimeTest, DestroyStopsTheCounterAndHandsBackToThePluginClock) {
   auto plugin = std::make_shared<DevicePlugin>();
   plugin->SetTakes(false);
-  ArdelPlugin::Install(plugin);
+  Service<ArdelPluginServices>::Install(plugin);
   SetClock(kServerTime);
 
   ClockTime::Destroy();
@@ -258,7 +258,7 @@ TEST_F(ClockTimeTest, DestroyStopsTheCounterAndHandsBackToThePluginClock) {
 
 TEST_F(ClockTimeTest, OnADeviceThePluginKeepsTheClockAndNoRefreshRuns) {
   auto plugin = std::make_shared<DevicePlugin>();
-  ArdelPlugin::Install(plugin);
+  Service<ArdelPluginServices>::Install(plugin);
   ClockTime::SetTime(kServerTime, kPrecision);
   EXPECT_TRUE(ClockTime::IsSetTime());
   EXPECT_EQ(plugin->Precision(), kPrecision);
@@ -272,7 +272,7 @@ TEST_F(ClockTimeTest, OnADeviceThePluginKeepsTheClockAndNoRefreshRuns) {
 TEST_F(ClockTimeTest, WhenThePluginCallFailsTheCounterTakesTheTime) {
   auto plugin = std::make_shared<DevicePlugin>();
   plugin->SetFails(true);
-  ArdelPlugin::Install(plugin);
+  Service<ArdelPluginServices>::Install(plugin);
   SetClock(kServerTime);
   EXPECT_EQ(ClockTime::GetTime(), kServerTime);
   EXPECT_EQ(seam_->StartedThreads(), 1u);

@@ -138,10 +138,10 @@ class NotJapanese : public LanguageServices {
 };
 
 TEST(TimeUtilTest, UnitTextSeparatesUnitsWithASpaceOutsideJapanese) {
-  Language::Install(std::make_shared<NotJapanese>());
+  Service<LanguageServices>::Install(std::make_shared<NotJapanese>());
   EXPECT_EQ(U8(TimeUtil::GetTimeTextUnit(H + 2 * M + 5 * S, false, 2, false, u'0')), "1時間 3分");
   EXPECT_EQ(U8(TimeUtil::GetTimeTextUnit(D + H + M + S, true, 2, true, u'0')), "1日 02時間");
-  Language::Install(nullptr);
+  Service<LanguageServices>::Install(nullptr);
 }
 
 TEST(TimeUtilTest, TimeElementsOfANegativeTimeAreZero) {

@@ -1,0 +1,66 @@
+// The one way a lower area reaches a service of a higher area: the lower area
+// declares the service class T in its own services/ folder (its virtual
+// members are the off-device answers), the higher area derives from it and
+// installs its object at start-up. Until then, and after Install(nullptr),
+// Get() answers a default-made T. ScopedService installs for one scope (a
+// test) and puts back what was there before.
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <utility>
+
+namespace ardel {
+
+template <class T>
+class Service {
+ public:
+  Service() = delete;
+
+  // The services in force: the installed ones, else the built-in default.
+  static std::shared_ptr<T> Get() {
+    std::shared_ptr<T> s = installed_.load();
+    if (s) return s;
+    return Default();
+  }
+  // The installed services only (absent while the default serves).
+  static std::shared_ptr<T> Installed() { return installed_.load(); }
+  // Installs `services` (absent: back to the built-in default).
+  static void Install(std::shared_ptr<T> services) { installed_.store(std::move(services)); }
+  // Installs an object that someone else owns (the caller keeps it alive
+  // until it calls Uninstall).
+  static void InstallUnowned(T* services) { Install(std::shared_ptr<T>(std::shared_ptr<T>(), services)); }
+  // Back to the default, but only when `services` is the one installed.
+  static void Uninstall(const T* services) {
+    std::shared_ptr<T> expected = installed_.load();
+    while (expected.get() == services && services != nullptr) {
+      if (installed_.compare_exchange_weak(expected, nullptr)) return;
+    }
+  }
+  // The built-in default (made on first use).
+  static const std::shared_ptr<T>& Default() {
+    static const std::shared_ptr<T> builtIn = std::make_shared<T>();
+    return builtIn;
+  }
+
+ private:
+  static inline std::atomic<std::shared_ptr<T>> installed_;
+};
+
+// Installs services for the lifetime of the object and then puts back the
+// services that were installed before (none: the default).
+template <class T>
+class ScopedService {
+ public:
+  explicit ScopedService(std::shared_ptr<T> services) : previous_(Service<T>::Installed()) {
+    Service<T>::Install(std::move(services));
+  }
+  ~ScopedService() { Service<T>::Install(std::move(previous_)); }
+  ScopedService(const ScopedService&) = delete;
+  ScopedService& operator=(const ScopedService&) = delete;
+
+ private:
+  std::shared_ptr<T> previous_;
+};
+
+}  // namespace ardel

@@ -1,0 +1,66 @@
+// What the lower areas need of the translator: translation of displayed texts
+// by their Japanese source text, the base-language tests, the language folders
+// of resources and the rewrite of packaged text tables by a language pack.
+//
+// The translator (framework/text, `Language`) installs its services with
+// Service<LanguageServices>::Install. Until then (or when a test restores the
+// default) these built-in services answer as an untranslated Japanese build:
+// texts come back unchanged, placeholders are still filled, no language pack
+// is loaded.
+#pragma once
+
+#include "framework/base/Array.h"
+#include "framework/base/Service.h"
+#include "framework/base/String.h"
+#include "framework/base/StringUtil.h"
+
+namespace ardel::stage::util {
+
+class LanguageServices {
+ public:
+  virtual ~LanguageServices() = default;
+
+  // The translation of `text` with "<0>", "<1>", ... filled from the
+  // tab-separated, each translated, parts of `args`; placeholders stay as
+  // they are when `args` is absent or empty.
+  virtual String LT(const String& text, const String& args) {
+    return StringUtil::Replace(TranslateText(text, true), args);
+  }
+  // The text in the display language; absent, empty and untranslated texts
+  // come back as they are.
+  virtual String TranslateText(const String& text, bool tabCheck) {
+    (void)tabCheck;
+    return text;
+  }
+  // Whether the base language is Japanese.
+  virtual bool Japanese() { return true; }
+  // The resource folder of the base language.
+  virtual String GetFolder() { return Japanese() ? u"Japanese.lproj" : u"English.lproj"; }
+  // Whether the installed package is the Japanese edition; without a package
+  // name, whether the base language is Japanese.
+  virtual bool JapanesePackage() { return Japanese(); }
+  // A packaged file's bytes rewritten by the loaded language pack; unchanged
+  // while no pack is loaded.
+  virtual ByteArray ConvertLanguagePack(const String& file, const ByteArray& bytes) {
+    (void)file;
+    return bytes;
+  }
+
+  // State the translator shares with the resource readers (the translator's
+  // facade names it `Language::langPackFolders_` and
+  // `Language::UseResourceLanguage`).
+  //
+  // The resource folders named by the loaded language pack, in its order;
+  // absent when no pack is loaded or it names none. Set by the pack loader
+  // at language start-up, before other threads read it.
+  static inline Array<String> langPackFolders_;
+  // Per thread: true unless the calling thread switched it off; while off,
+  // resource lookups skip the language-pack folders.
+  static bool UseResourceLanguage() { return !unuseResourceLanguage_; }
+  static void SetUseResourceLanguage(bool value) { unuseResourceLanguage_ = !value; }
+
+ private:
+  static inline thread_local bool unuseResourceLanguage_ = false;
+};
+
+}  // namespace ardel::stage::util

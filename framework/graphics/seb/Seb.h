@@ -1,0 +1,237 @@
+// A sprite animation: frames drawn as stacks of layers, each layer a track of
+// keyed sprite records. This holds the file reader, the packed key and
+// rectangle tables, the rectangle queries, the sprite lookup (binary search,
+// interpolation, mirroring, the per-layer cache) and the depth groups.
+// Drawing is the drawing layer's and reaches a Seb through these lookups.
+#pragma once
+
+#include <array>
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "framework/base/Array.h"
+#include "framework/base/String.h"
+#include "framework/base/type/Rect.h"
+#include "framework/graphics/seb/SebImageTable.h"
+#include "framework/graphics/seb/Sprite.h"
+
+namespace ardel::java::io {
+class InputStream;
+}
+
+namespace ardel::stage::ui {
+
+class DepthInfo;
+class ResourceManager;
+class Image;
+
+class Seb {
+ public:
+  using Rect = type::Rect;
+
+  // Indices of a sprite record (12 ints).
+  static constexpr int32_t SP_FRAME_NO = 0;
+  static constexpr int32_t SP_TEX_ID = 1;
+  static constexpr int32_t SP_U = 2;
+  static constexpr int32_t SP_V = 3;
+  static constexpr int32_t SP_W = 4;
+  static constexpr int32_t SP_H = 5;
+  static constexpr int32_t SP_TRANS_X = 6;
+  static constexpr int32_t SP_TRANS_Y = 7;
+  static constexpr int32_t SP_REVERS_U = 8;
+  static constexpr int32_t SP_REVERS_V = 9;
+  static constexpr int32_t SP_BLEND = 10;
+  static constexpr int32_t SP_COLOR = 11;
+  static constexpr int32_t SP_END = 12;
+
+  // Texture id kinds below 0.
+  static constexpr int32_t TEXID_NONE = -1;
+  static constexpr int32_t TEXID_FRECT = -2;
+  static constexpr int32_t TEXID_RECT = -3;
+  static constexpr int32_t TEXID_LINE = -4;
+  static constexpr int32_t TEXID_HIDELINE = -8;
+  static constexpr int32_t TEXID_HIDERECT = -9;
+
+  // Bytes of a packed key.
+  static constexpr int32_t SPBUF_TEX = 0;
+  static constexpr int32_t SPBUF_X = 1;
+  static constexpr int32_t SPBUF_Y = 2;
+  static constexpr int32_t SPBUF_U = 3;
+  static constexpr int32_t SPBUF_V = 4;
+  static constexpr int32_t SPBUF_W = 5;
+  static constexpr int32_t SPBUF_H = 6;
+  static constexpr int32_t SPBUF_FLAG = 7;
+  static constexpr int32_t SPBUF_END = 8;
+
+  // Values of an extended key.
+  static constexpr int32_t SPBUFEX_TEX = 0;
+  static constexpr int32_t SPBUFEX_X = 1;
+  static constexpr int32_t SPBUFEX_Y = 2;
+  static constexpr int32_t SPBUFEX_U = 3;
+  static constexpr int32_t SPBUFEX_V = 4;
+  static constexpr int32_t SPBUFEX_W = 5;
+  static constexpr int32_t SPBUFEX_H = 6;
+  static constexpr int32_t SPBUFEX_END = 7;
+
+  // The most extended keys one Seb can address (the index is 16 bits wide:
+  // byte 1 of the packed key and the unused byte 6).
+  static constexpr int32_t MAX_EXTENDED_KEYS = 65536;
+  // The most (layer, frame) pairs a file may ask the reader to measure for
+  // its frame rectangles; far beyond any real animation.
+  static constexpr int64_t MAX_LAYER_FRAMES = int64_t{1} << 22;
+  // Frame numbers from this on show the frame mirrored left to right.
+  static constexpr int32_t FLIP_FRAME = 10000;
+
+  // Depth of groups without a marker.
+  static inline int32_t defaultDepth_ = 0;
+  // Automatic animation of drawn Sebs (driven by the drawing layer).
+  static inline bool AutoAnimation = false;
+  using DepthDelegate = std::function<float(float x, float y)>;
+  static inline DepthDelegate DepthMethod;
+
+  Seb();
+  explicit Seb(const ByteArray& data);
+  explicit Seb(java::io::InputStream& stream);
+  // A copy sharing the source's tables; own name, flips, cache, frame, offset.
+  Seb(const Seb& seb);
+  Seb& operator=(const Seb&) = delete;
+  ~Seb();
+
+  // Discards the current tables and reads a Seb file. The byte form closes
+  // its stream afterwards, also on failure.
+  void _load(const ByteArray& data);
+  void _load(java::io::InputStream& stream);
+  void Dispose();
+
+  int32_t GetMaxFrame() const { return maxFrame_; }
+  int32_t Length() const { return maxFrame_; }
+  int32_t GetLayersNum() const;
+
+  // ---- Rectangles ----
+  Rect GetBRect(int32_t frame) const;
+  Rect GetBRect() const;
+  // The frame's rectangle as x, y, width, height in the thread's shared array.
+  const std::array<int16_t, 4>& GetBoundingRect(int32_t frame) const;
+  const std::array<int32_t, 4>& GetBoundingRect() const;
+  Rect GetPixelRect(int32_t frame) const;
+  Rect GetPixelRect();
+  // The layer's sprite rectangle at the frame (the layer must show a sprite).
+  Rect GetBRect(int32_t frame, int32_t layer);
+
+  // ---- Name, pack, images ----
+  void SetName(const String& name) { name_ = name; }
+  const String& GetName() const { return name_; }
+  String ToString() const;
+  int32_t GetHashCode() const;
+  ResourceManager* Resource = nullptr;
+  ResourceManager* GetManager() const { return Resource; }
+  // The owning pack's image table (set by the pack with Resource).
+  ISebImageTable* Images = nullptr;
+  std::shared_ptr<Image> GetImage(int32_t texId) const;
+  void SetClip(int32_t, int32_t, int32_t, int32_t) {}
+  const Rect* GetClip() const { return nullptr; }
+  void ClearClip() {}
+
+  // ---- Sprite lookup ----
+  // The layer's record at the frame, or nullptr when it shows nothing. The
+  // record is reused: the next lookup of the layer may overwrite it.
+  int32_t* GetSprite(int32_t frameNo, int32_t lineNo);
+  int32_t* Get(int32_t frameNo, int32_t lineNo) { return GetSprite(frameNo, lineNo); }
+  int32_t* operator()(int32_t frameNo, int32_t lineNo) { return GetSprite(frameNo, lineNo); }
+  // Every layer's record, in a reused array (entries may be nullptr).
+  const std::vector<int32_t*>& GetSprites(int32_t frameNo);
+  const std::vector<Sprite>& Get(int32_t frameNo);
+  // The same lookups into the calling thread's arrays (drawing, the reader).
+  int32_t* GetSpriteLocal(int32_t frameNo, int32_t lineNo) const;
+  const std::vector<int32_t*>& GetSpritesLocal(int32_t frameNo) const;
+
+  void Reverse(int32_t u, int32_t v);
+  void SetCacheSize(int32_t size);
+  bool IsFlipHorizontal() const { return (flip_ & 2) != 0; }
+  bool IsFlipVertical() const { return (flip_ & 1) != 0; }
+  bool Flip() const { return flipPictures_; }
+  void SetFlip(bool value) { flipPictures_ = value; }
+
+  static int32_t GetRemoveFlipFrame(int32_t frame) { return frame % FLIP_FRAME; }
+  static bool IsFlipFrame(int32_t frame) { return frame > FLIP_FRAME - 1; }
+  static int32_t GetFlipFrame(int32_t frame, int32_t flip) { return frame % FLIP_FRAME + (flip & 1) * FLIP_FRAME; }
+
+  int32_t GetCurFrame() const { return currentFrame_; }
+  void SetCurFrame(int32_t frame) { currentFrame_ = frame; }
+  // Advances the current frame once per common frame of the shell, while
+  // automatic animation is off.
+  void Frame();
+  bool CheckEmpty(int32_t frame);
+  int32_t GetPixel(int32_t frame, int32_t layer, int32_t x, int32_t y);
+  int32_t GetTextureColor(int32_t frame, int32_t layer);
+
+  // The cache slot's record (slot 0 is the most recently used), or nullptr
+  // without a cache; for diagnostics.
+  const int32_t* CacheSlot(int32_t slot, int32_t layer) const;
+
+  // ---- Depth groups ----
+  const std::vector<std::shared_ptr<DepthInfo>>* GetDepthInfo(int32_t frame, int32_t scale, int32_t defaultDepth,
+                                                              int32_t ignoreDepth);
+  const std::vector<std::shared_ptr<DepthInfo>>* GetDepthInfo(int32_t frame, int32_t scale, int32_t defaultDepth);
+  const std::vector<std::shared_ptr<DepthInfo>>* GetDepthInfo(int32_t frame, int32_t scale);
+  static void SetDefaultDepth(int32_t depth) { defaultDepth_ = depth; }
+
+  // Extra offset added to every sprite while drawing.
+  std::array<float, 2> offset_{0, 0};
+
+ private:
+  // The tables a reader builds; shared by copies, read-only once built.
+  struct Tables {
+    std::vector<int32_t> layerHeads;
+    std::vector<int16_t> spriteFrames;
+    std::vector<int8_t> spriteBuffer;
+    std::vector<int16_t> spritesBufferEx;
+    int64_t boundingRect = 0;
+    std::vector<int8_t> boundingRects;
+    std::vector<int16_t> boundingRectsEx;
+    std::vector<Rect> pixelBoundingRects;
+    bool hasPixelRects = false;
+  };
+  using Record = std::array<int32_t, SP_END>;
+
+  void Read(java::io::InputStream& stream);
+  void BuildFrameRects(Tables& t) const;
+  void ReadChunks(java::io::InputStream& stream, Tables& t) const;
+  Rect UnpackFrameRect(int32_t f) const;
+  Rect MirrorFrameRect(Rect r, int32_t frame) const;
+  // Rebuilds layer lineNo's sprite at frameNo into `out`; false when the
+  // layer shows nothing there.
+  // The Seb's flips are passed in: the reader builds unmirrored frames.
+  bool Build(int32_t frameNo, int32_t lineNo, int32_t* out, uint8_t flip) const;
+  void Unpack(int32_t key, bool mirrored, uint8_t flip, int32_t* out) const;
+  const Tables& Table() const;
+  void CheckLayer(int32_t lineNo) const;
+  std::vector<Record>& Works();
+
+  String name_ = String::Empty();
+  int32_t currentFrame_ = 0;
+  int32_t maxFrame_ = 0;
+  std::shared_ptr<const Tables> tables_;
+  uint8_t flip_ = 0;
+  bool flipPictures_ = false;
+  // The cache: a pool of records, the record of each [slot][layer] position
+  // (slots move, records stay), and the whole frame number, mirror offset
+  // included, that each pool record was built for (CACHE_FREE: free).
+  static constexpr int32_t CACHE_FREE = INT32_MIN;
+  int32_t cacheSize_ = 0;
+  std::vector<Record> cachePool_;
+  std::vector<int32_t> cacheSlots_;
+  std::vector<int32_t> cacheKeys_;
+  Rect pixelBoundingRect_ = Rect::Null;
+  std::vector<std::vector<std::shared_ptr<DepthInfo>>> depthInfoList_;
+  std::vector<bool> depthInfoMade_;
+  // This Seb's reusable result arrays.
+  std::vector<Record> works_;
+  std::vector<int32_t*> result_;
+  std::vector<Sprite> result2_;
+};
+
+}  // namespace ardel::stage::ui

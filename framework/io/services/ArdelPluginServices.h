@@ -1,0 +1,111 @@
+// What storage, the trusted clock and sharing ask of the companion Android
+// plugin: its preference store, the device user, its trusted clock, the
+// capture folder and the share chooser. The bridge (framework/plugin,
+// `ArdelPlugin`) installs its implementation with
+// Service<ArdelPluginServices>::Install; until then, and on this desktop
+// build, the services answer off the device: an empty store that keeps nothing, the owner with
+// serial number 0, no plugin clock (the device time instead), and nothing
+// to delete or share.
+//
+// Preference keys: the facade puts the root folder in front of the caller's
+// key (plain concatenation) and filters the stored keys by it; the services
+// see full keys only. The root folder is a build-configuration value that
+// the configuration sets at start-up (SetRootFolder); empty until then.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "framework/base/Array.h"
+#include "framework/base/JSystem.h"
+#include "framework/base/Service.h"
+#include "framework/base/String.h"
+
+namespace ardel::stage::native {
+
+class ArdelPluginServices {
+ public:
+  virtual ~ArdelPluginServices() = default;
+
+  // The plugin's preference store, by full key.
+  virtual void PutPreference(const String& /*fullKey*/, const ByteArray& /*data*/) {}
+  // The stored bytes, absent when the key does not exist.
+  virtual ByteArray GetPreference(const String& /*fullKey*/) { return nullptr; }
+  virtual void RemovePreference(const String& /*fullKey*/) {}
+  // Every stored key, in the store's order.
+  virtual Array<String> GetPreferenceKeys() { return Array<String>(0); }
+
+  // True unless the app runs as a secondary user of an Android device.
+  virtual bool IsOwner() { return true; }
+  virtual int64_t GetSerialNumberForUser() { return 0; }
+
+  // Hands the trusted time and tick precision to the plugin's clock; true when
+  // the plugin took it (never off the device).
+  virtual bool SetClockTime(int64_t /*time*/, int32_t /*precision*/) { return false; }
+  // The plugin's clock; off the device the device time (ms since 1970 UTC).
+  virtual int64_t GetClockTime() { return java::lang::JSystem::CurrentTimeMillis(); }
+
+  // Deletes the temporary capture folder (only in the editor, never here).
+  virtual void DeleteTmpCaptureDirectory() {}
+  // Shows the platform's share chooser and returns when it is done.
+  virtual void ShowShareChooser(const String& /*text*/, const String& /*url*/, const String& /*imagePath*/) {}
+};
+
+// The plugin's calls as the framework makes them, with the root folder in
+// front of the keys (the `ArdelPlugin` facade offers these under the same
+// names).
+class ArdelPluginCalls {
+ public:
+  ArdelPluginCalls() = delete;
+
+  // The services in force.
+  static std::shared_ptr<ArdelPluginServices> Services() { return Service<ArdelPluginServices>::Get(); }
+
+  // The configured root folder (empty: the root application).
+  static String RootFolder() {
+    std::lock_guard<std::mutex> g(rootLock_);
+    return rootFolder_;
+  }
+  static void SetRootFolder(const String& rootFolder) {
+    std::lock_guard<std::mutex> g(rootLock_);
+    rootFolder_ = rootFolder.IsNull() ? String::Empty() : rootFolder;
+  }
+
+  static void PutPreference(const String& key, const ByteArray& data) { Services()->PutPreference(RootFolder() + key, data); }
+  static ByteArray GetPreference(const String& key) { return Services()->GetPreference(RootFolder() + key); }
+  static void RemovePreference(const String& key) { Services()->RemovePreference(RootFolder() + key); }
+
+  // The stored keys of this root folder, prefix included, in the store's
+  // order: with an empty root folder the keys without "/", otherwise the keys
+  // that start with the root folder. Never absent.
+  static Array<String> GetPreferenceKeys() {
+    Array<String> all = Services()->GetPreferenceKeys();
+    String root = RootFolder();
+    std::vector<String> kept;
+    for (int32_t i = 0; !all.IsNull() && i < all.Length(); ++i) {
+      const String& key = all[i];
+      if (key.IsNull()) continue;
+      bool mine = root.OrEmpty().empty() ? key.OrEmpty().find(u'/') == std::u16string::npos
+                                         : key.OrEmpty().starts_with(root.OrEmpty());
+      if (mine) kept.push_back(key);
+    }
+    return Array<String>::FromVector(kept);
+  }
+
+  static bool IsOwner() { return Services()->IsOwner(); }
+  static int64_t GetSerialNumberForUser() { return Services()->GetSerialNumberForUser(); }
+  static bool SetClockTime(int64_t time, int32_t precision) { return Services()->SetClockTime(time, precision); }
+  static int64_t GetClockTime() { return Services()->GetClockTime(); }
+  static void DeleteTmpCaptureDirectory() { Services()->DeleteTmpCaptureDirectory(); }
+  static void ShowShareChooser(const String& text, const String& url, const String& imagePath) {
+    Services()->ShowShareChooser(text, url, imagePath);
+  }
+
+ private:
+  static inline std::mutex rootLock_;
+  static inline String rootFolder_ = String::Empty();
+};
+
+}  // namespace ardel::stage::native

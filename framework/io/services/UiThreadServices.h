@@ -1,0 +1,41 @@
+// What the lower areas need of the application shell's UI thread: whether the
+// caller runs on it, and a queue for work that must run there. The shell
+// (framework/app, `IApplication`) installs itself when it records its UI
+// thread. While no shell is installed (tools, tests of lower areas) every
+// thread counts as the UI thread and work runs at once.
+// framework/io/runtime/UiThread.h makes the calls the way the framework does.
+#pragma once
+
+#include <atomic>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "framework/base/Service.h"
+
+namespace ardel::stage::ui {
+
+// One unit of UI work: it runs once on the UI thread, which then stores its
+// failure (if any) and sets `finished`.
+struct UiTask {
+  std::function<void()> run;
+  std::string name;
+  std::exception_ptr error;
+  std::atomic<bool> finished{false};
+};
+
+class UiThreadServices {
+ public:
+  virtual ~UiThreadServices() = default;
+
+  // Whether the caller runs on the UI thread.
+  virtual bool OnUiThread() { return true; }
+  // Queues `task` for the UI thread (without a shell: runs it at once).
+  virtual void Enqueue(std::shared_ptr<UiTask> task) {
+    task->run();
+    task->finished.store(true);
+  }
+};
+
+}  // namespace ardel::stage::ui

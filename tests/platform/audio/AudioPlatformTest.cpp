@@ -1,0 +1,174 @@
+// The desktop audio: Vorbis decoding of clips the test encodes, refusal of
+// damaged data, the SDL device on its dummy driver, the silent fallback when
+// no device opens, and a packaged clip played through the sound player.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <unistd.h>
+
+#include "framework/graphics/sound/AudioEngine.h"
+#include "framework/graphics/sound/NullAudioOutput.h"
+#include "framework/graphics/sound/SoundOGG.h"
+#include "framework/graphics/sound/SoundPlayer.h"
+#include "framework/io/archive/PackagedAssetStore.h"
+#include "framework/io/runtime/Config.h"
+#include "platform/audio/DesktopAudio.h"
+#include "platform/audio/SdlAudioOutput.h"
+#include "platform/audio/VorbisClipDecoder.h"
+#include "tests/platform/audio/VorbisTone.h"
+
+namespace ardel::platform::audio {
+namespace {
+
+using stage::ui::AudioClip;
+
+ByteArray ToBytes(const std::vector<uint8_t>& v) {
+  ByteArray out(static_cast<int32_t>(v.size()));
+  std::copy(v.begin(), v.end(), out.data());
+  return out;
+}
+
+double Rms(const AudioClip& clip, int32_t channel) {
+  double sum = 0;
+  const int64_t frames = clip.Frames();
+  for (int64_t i = 0; i < frames; ++i) {
+    const double s = clip.samples[static_cast<std::size_t>(i * clip.channels + channel)];
+    sum += s * s;
+  }
+  return std::sqrt(sum / static_cast<double>(frames));
+}
+
+TEST(VorbisClipDecoderTest, DecodesEncodedTones) {
+  const struct {
+    int32_t rate, channels;
+    double seconds;
+  } cases[] = {{44100, 1, 0.3}, {22050, 2, 0.5}, {48000, 2, 0.25}};
+  VorbisClipDecoder decoder;
+  for (const auto& c : cases) {
+    const std::vector<uint8_t> ogg = testing::EncodeTone(c.seconds, c.rate, c.channels, 440.0, 0.5f);
+    std::shared_ptr<AudioClip> clip = decoder.Decode(ToBytes(ogg), u"tone");
+    ASSERT_NE(clip, nullptr) << c.rate;
+    EXPECT_EQ(clip->sampleRate, c.rate);
+    EXPECT_EQ(clip->channels, c.channels);
+    EXPECT_NEAR(clip->Length(), c.seconds, 0.001) << c.rate;
+    for (int32_t ch = 0; ch < c.channels; ++ch) EXPECT_NEAR(Rms(*clip, ch), 0.5 / std::sqrt(2.0), 0.02);
+  }
+}
+
+TEST(VorbisClipDecoderTest, DamagedDataDecodesToNothing) {
+  VorbisClipDecoder decoder;
+  EXPECT_EQ(decoder.Decode(ByteArray(), u"x"), nullptr);
+  EXPECT_EQ(decoder.Decode(ByteArray(0), u"x"), nullptr);
+  ByteArray noise(4000);
+  for (int32_t i = 0; i < noise.Length(); ++i) noise[i] = static_cast<uint8_t>(i * 7919 % 251);
+  EXPECT_EQ(decoder.Decode(noise, u"x"), nullptr);
+  // Cut files give nothing or a shorter clip, never a crash.
+  const std::vector<uint8_t> ogg = testing::EncodeTone(0.3, 44100, 1, 440.0, 0.5f);
+  for (std::size_t cut : {std::size_t{10}, ogg.size() / 4, ogg.size() / 2, ogg.size() - 1}) {
+    std::vector<uint8_t> part(ogg.begin(), ogg.begin() + static_cast<std::ptrdiff_t>(cut));
+    std::shared_ptr<AudioClip> clip = decoder.Decode(ToBytes(part), u"x");
+    if (clip) {
+      EXPECT_LE(clip->Length(), 0.31);
+    }
+  }
+  // Flipped bytes in the middle of the audio data.
+  std::vector<uint8_t> bent = ogg;
+  for (std::size_t i = bent.size() / 2; i < bent.size() / 2 + 64; ++i) bent[i] ^= 0x5A;
+  std::shared_ptr<AudioClip> clip = decoder.Decode(ToBytes(bent), u"x");
+  if (clip) {
+    EXPECT_LE(clip->Length(), 0.31);
+  }
+}
+
+// SDL's audio driver comes from the environment; each case sets its own.
+class SdlAudioTest : public ::testing::Test {
+ protected:
+  void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
+};
+
+TEST_F(SdlAudioTest, DummyDeviceCallsTheMixer) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SdlAudioOutput output;
+  std::atomic<int32_t> calls{0};
+  std::atomic<int32_t> frames{0};
+  ASSERT_TRUE(output.Open(44100, [&](float* out, int32_t n) {
+    std::fill(out, out + 2 * n, 0.0f);
+    frames += n;
+    ++calls;
+  }));
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (calls.load() < 2 && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  output.Close();
+  EXPECT_GE(calls.load(), 2);
+  EXPECT_GT(frames.load(), 0);
+  const int32_t after = calls.load();
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(calls.load(), after);  // no call after Close
+}
+
+TEST_F(SdlAudioTest, MissingDeviceLeavesTheGameSilentAndRunning) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  SdlAudioOutput output;
+  EXPECT_FALSE(output.Open(44100, [](float*, int32_t) {}));
+  output.Close();
+  stage::Config::ResetToDefaults();
+  stage::Config::PRINT = false;
+  EXPECT_FALSE(InstallDesktopAudio());
+  // The fallback plays to nobody, so a sound still ends and frees its port.
+  stage::ui::SoundPlayer::Init(true);
+  auto clip = std::make_shared<AudioClip>();
+  clip->samples.assign(441, 0.5f);  // 10 ms
+  auto sound = std::make_shared<stage::ui::SoundOGG>(clip, stage::ui::SoundPlayer::TYPE_SE, 0);
+  stage::ui::SoundPlayer::GetInstance().Play(sound);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (sound->GetState() == stage::ui::SoundBase::PLAYING && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(sound->GetState(), stage::ui::SoundBase::PAUSED);
+  RemoveDesktopAudio();
+  stage::ui::SoundPlayer::Dispose();
+  stage::Config::ResetToDefaults();
+}
+
+TEST_F(SdlAudioTest, PackagedClipPlaysThroughThePlayer) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("ardel-audio-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root / "Sound");
+  const std::vector<uint8_t> ogg = testing::EncodeTone(0.4, 44100, 2, 330.0, 0.5f);
+  std::ofstream(root / "Sound" / "tone.ogg", std::ios::binary)
+      .write(reinterpret_cast<const char*>(ogg.data()), static_cast<std::streamsize>(ogg.size()));
+  stage::io::PackagedAssetStore::SetRoot(root);
+  stage::Config::ResetToDefaults();
+  stage::Config::PRINT = false;
+  EXPECT_TRUE(InstallDesktopAudio());
+  stage::ui::SoundPlayer::Init(true);
+
+  auto sound = stage::ui::SoundOGG::Load(u"Sound/tone.mld");
+  ASSERT_NE(sound->GetData(), nullptr);
+  EXPECT_NEAR(sound->GetData()->Length(), 0.4, 0.001);
+  sound->SetLoop(-1);
+  stage::ui::SoundPlayer::GetInstance().Play(sound);
+  EXPECT_EQ(sound->GetState(), stage::ui::SoundBase::PLAYING);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!(sound->GetTime() > 0.0f) && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_GT(sound->GetTime(), 0.0f);  // the device pulls the mixer
+  stage::ui::SoundPlayer::Dispose();
+  RemoveDesktopAudio();
+  stage::io::PackagedAssetStore::SetRoot({});
+  std::filesystem::remove_all(root);
+  stage::Config::ResetToDefaults();
+}
+
+}  // namespace
+}  // namespace ardel::platform::audio
