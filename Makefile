@@ -1,10 +1,16 @@
 # Front door of the build. `make test` installs what is missing, builds and runs
-# every test; `make test-sanitize` does the same under ASan and UBSan.
+# every test; `make test-sanitize` does the same under ASan and UBSan,
+# `make test-tsan` under ThreadSanitizer. `make fuzz` builds the fuzz targets
+# with clang and runs each for FUZZ_SECONDS (see tests/fuzz/README.md).
 JOBS ?= $(shell nproc)
 BUILD ?= build
 SAN_BUILD ?= build-sanitize
+TSAN_BUILD ?= build-tsan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= $(JOBS)
 
-.PHONY: deps test build test-sanitize bench run clean
+.PHONY: deps test build test-sanitize test-tsan fuzz bench run clean
 
 deps:
 	@scripts/install-deps.sh
@@ -23,6 +29,20 @@ test-sanitize: deps
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan-mesa.supp:print_suppressions=0 \
 	  ctest --test-dir $(SAN_BUILD) -j $(JOBS) --output-on-failure --timeout 600
 
+# Mesa's software GL driver (llvmpipe) runs threads of its own: its races are
+# suppressed in tests/tsan-mesa.supp, never this project's.
+test-tsan: deps
+	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DARDEL_TSAN=ON -DARDEL_BENCH=OFF
+	cmake --build $(TSAN_BUILD) -j $(JOBS)
+	TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/tsan-mesa.supp" \
+	  ctest --test-dir $(TSAN_BUILD) -j $(JOBS) --output-on-failure --timeout 600
+
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DARDEL_FUZZ=ON -DARDEL_BENCH=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+	scripts/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS)
+
 bench: build
 	$(BUILD)/bench/ardel_bench
 
@@ -30,4 +50,4 @@ run: build
 	$(BUILD)/platform/program/island
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)

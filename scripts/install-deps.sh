@@ -25,6 +25,8 @@ packages=(
   libssl-dev
   # the benchmarks' peer for the check value and the expander (zlib)
   zlib1g-dev
+  # the fuzz targets: clang with libFuzzer and its sanitizer runtimes
+  clang libclang-rt-14-dev
 )
 
 missing=()

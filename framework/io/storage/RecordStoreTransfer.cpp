@@ -87,9 +87,12 @@ void RecordStore::WriteAllRecords(const ByteArray& data) {
     records.push_back({k, ReadPresentBlock(in)});
   }
 
+  // The count is read once and kept up to date here: reading it again for
+  // each empty record added would list the folder once per record.
   RecordStore store(0);
+  int32_t count = store.GetNumRecords();
   for (const Imported& r : records) {
-    while (r.number >= store.GetNumRecords()) store.AddRecord(0);
+    for (; count <= r.number; ++count) store.WriteStored(GetFileName(0, count), ByteArray(0));
     store.WriteRecord(r.number, r.payload);
   }
 }

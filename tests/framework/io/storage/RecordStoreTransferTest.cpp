@@ -138,6 +138,32 @@ TEST_F(RecordStoreTransferTest, ImportFillsTheGapsWithEmptyRecords) {
   EXPECT_TRUE(ElementsEqual(store->ReadRecord(3), Bytes({1})));
 }
 
+TEST_F(RecordStoreTransferTest, FillingTheGapsListsTheFolderOnce) {
+  // An import of record k once listed the folder before each of the k empty
+  // records it added: an 11-byte import of record 999 took seconds (minutes
+  // under sanitizers).
+  class CountingFileSystem : public ardel::stage::io::LocalFileSystem {
+   public:
+    int listings = 0;
+    std::vector<Path> ListFiles(const Path& folder) override {
+      ++listings;
+      return LocalFileSystem::ListFiles(folder);
+    }
+  };
+  auto counting = std::make_shared<CountingFileSystem>();
+  ardel::stage::io::FileSystem::Install(counting);
+  RecordStore::WriteAllRecords(Export({{40, Bytes({7})}, {2, Bytes({8})}, {44, Bytes({9})}}));
+  EXPECT_LE(counting->listings, 2);
+  EXPECT_EQ(RecordFiles().size(), 45u);
+  std::shared_ptr<RecordStore> store = RecordStore::OpenRecordStore(0);
+  EXPECT_EQ(store->GetNumRecords(), 45);
+  EXPECT_EQ(store->ReadRecord(20).Length(), 0);
+  EXPECT_EQ(store->ReadRecord(42).Length(), 0);
+  EXPECT_TRUE(ElementsEqual(store->ReadRecord(2), Bytes({8})));
+  EXPECT_TRUE(ElementsEqual(store->ReadRecord(40), Bytes({7})));
+  EXPECT_TRUE(ElementsEqual(store->ReadRecord(44), Bytes({9})));
+}
+
 TEST_F(RecordStoreTransferTest, AnImportWithABadRecordNumberOrDamageWritesNothing) {
   const std::pair<const char*, ByteArray> cases[] = {
       {"record 1000", Export({{0, Bytes({1})}, {1000, Bytes({2})}})},
