@@ -1,24 +1,401 @@
-// The drawing context: the colour conversions and the colour, rectangle, font
-// and text operations. What the lower areas draw with is declared in
-// framework/io/services/GraphicsServices.h (the operations and anchors) and
-// framework/base/type/EngineColor.h (the conversions); tests use
-// RecordingGraphics.
+// The drawing context of one target (the screen, a picture or an off-screen
+// layer): the current colour, origin, scale, render rectangle, clip, local
+// matrices and frames, font, render and blend mode, depth and render queue,
+// each with a save-and-restore stack. Every paint starts from ResetRender.
+// Coordinates are floats in local pixels, origin top-left, y downwards; the
+// screen matrix takes them to target pixels (local matrices, then origin,
+// scale and render rectangle).
+//
+// Stacks keep their entries for reuse: a pop with nothing saved does nothing,
+// and a paint allocates only when it nests deeper than any paint before it.
+// Main thread only.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
 
+#include "framework/base/String.h"
+#include "framework/base/type/Point.h"
+#include "framework/base/type/Rect.h"
+#include "framework/graphics/DrawingState.h"
 #include "framework/base/type/EngineColor.h"
+#include "framework/graphics/Font.h"
+#include "framework/graphics/Matrix.h"
+#include "framework/graphics/Rectangle.h"
 #include "framework/io/services/GraphicsServices.h"
 
 namespace ardel::stage::ui {
 
+class Image;
+
+// The camera of a target: its size in pixels.
+struct Camera {
+  float pixelWidth = 0;
+  float pixelHeight = 0;
+};
+
 class Graphics : public GraphicsServices {
  public:
-  // A packed ARGB value as an engine colour: each 8-bit channel / 255.
+  using GraphicsServices::SetColor;
+  static constexpr int32_t AQUA = static_cast<int32_t>(0xFF00FFFFu), BLACK = static_cast<int32_t>(0xFF000000u),
+                           BLUE = static_cast<int32_t>(0xFF0000FFu), FUCHSIA = static_cast<int32_t>(0xFFFF00FFu),
+                           GRAY = static_cast<int32_t>(0xFF808080u), GREEN = static_cast<int32_t>(0xFF008000u),
+                           LIME = static_cast<int32_t>(0xFF00FF00u), MAROON = static_cast<int32_t>(0xFF800000u),
+                           NAVY = static_cast<int32_t>(0xFF000080u), OLIVE = static_cast<int32_t>(0xFF808000u),
+                           PURPLE = static_cast<int32_t>(0xFF800080u), RED = static_cast<int32_t>(0xFFFF0000u),
+                           SILVER = static_cast<int32_t>(0xFFC0C0C0u), TEAL = static_cast<int32_t>(0xFF008080u),
+                           WHITE = static_cast<int32_t>(0xFFFFFFFFu), YELLOW = static_cast<int32_t>(0xFFFFFF00u);
+  static constexpr int32_t FLIP_NONE = 0, FLIP_HORIZONTAL = 1, FLIP_VERTICAL = 2, FLIP_ROTATE = 3,
+                           FLIP_ROTATE_LEFT = 4, FLIP_ROTATE_RIGHT = 5;
+  static constexpr int32_t OP_REPL = 0, OP_ADD = 1, OP_SUB = 2;
+  static constexpr int32_t BLEND_NONE = 0, BLEND_COLOR = 1, BLEND_LIGHT = 2, BLEND_GRAYSCALE = 3;
+  static constexpr float DefaultImageExpand = 0.24f;
+
+  struct ARGB {
+    int32_t A = 0, R = 0, G = 0, B = 0;
+  };
+  // The depths of the stacks when a snapshot was taken.
+  struct StackState {
+    int32_t Clip = 0, Font = 0, RenderMode = 0, Matrix = 0, BlendMode = 0, ClipEnable = 0, Origin = 0,
+            RenderQueue = 0, ImageClip = 0, Culling = 0;
+    float ImageExpand = 0;
+  };
+  struct LocalCoordinate {
+    int32_t begin_ = -1;
+    int32_t index_ = -1;
+  };
+  struct GravityPoint {
+    type::PointF Point;
+    type::PointF To;
+  };
+  struct StretchArea {
+    int32_t x = 0, width = 0, widthMax = 0;
+    float scale = 1;
+  };
+  // A corner of a draw in GL coordinates.
+  struct Vertex3 {
+    float x = 0, y = 0, z = 0;
+  };
+
+  // Depth-buffer precision of the screen: 0 until the display set-up stores 24 or 16.
+  static inline int32_t DepthBits = 0;
+  static inline bool DefaultUseFontTexture = false;
+
+  // A screen context (the display's size, the main camera).
+  Graphics();
+  // A context drawing into a picture (its size; the given camera, else the main one).
+  Graphics(std::shared_ptr<Image> img, const Camera* camera);
+  // A context of an off-screen layer drawing into the layer's picture with
+  // the layer's camera; `dynamic` for the layer's dynamic pass.
+  struct LayerTarget {
+    std::shared_ptr<Image> image;
+    const Camera* camera = nullptr;
+    bool dynamic = false;
+  };
+  explicit Graphics(const LayerTarget& layer);
+  ~Graphics() override;
+  Graphics(const Graphics&) = delete;
+  Graphics& operator=(const Graphics&) = delete;
+
+  // The camera that draws the screen: the display's size (DisplaySizeServices).
+  static const Camera& MainCamera();
+
+  // Binding and reset.
+  void Init(std::shared_ptr<Image> img, const Camera* camera);
+  void ResetRender();
+  void Init() { ResetRender(); }
+  // Without `keep` the context is not drawn with again.
+  void Dispose(bool keep);
+  bool IsDisposed() const { return disposed_; }
+  static Graphics* GetCurrent() { return current_; }
+  static void SetCurrent(Graphics* g) { current_ = g; }
+  bool IsGUI() const { return isGUI_; }
+  bool IsGLRender() const { return glRender_; }
+  bool IsRenderGUIMode() const { return isGUI_ && !glRender_; }
+  bool IsDynamicTarget() const { return dynamic_; }
+  const std::shared_ptr<Image>& RenderTarget() const { return render_; }
+  const Camera* GetCamera() const { return camera_; }
+  int32_t Width() const { return width_; }
+  int32_t Height() const { return height_; }
+
+  // Colour.
+  void SetColor(int32_t c) override;
+  int32_t GetColor() const { return color_; }
+  const EngineColor& TextColor() const { return textColor_; }
   static EngineColor ArgbToColor(int32_t argb);
-  // An engine colour packed as ARGB: each channel × 255 + 0.001 in single
-  // precision, truncated toward zero and clamped to 0..255.
+  static int32_t GetColorOfRGB(int32_t r, int32_t g, int32_t b);
+  static int32_t GetColorOfRGB(int32_t r, int32_t g, int32_t b, int32_t a);
   static int32_t ColorToArgb(const EngineColor& color);
+  static int32_t ColorToRgb(const EngineColor& color);
+  static EngineColor RgbToColor(int32_t rgb);
+  static int32_t GetColorOfName(int32_t name) { return name; }
+  static ARGB GetColorElements(int32_t color);
+
+  // The drawing operations of the text and shape layers.
+  void FillRect(float x, float y, float width, float height) override;
+  void PushFont(int32_t size) override;
+  void PopFont() override;
+  int32_t StringWidth(const String& text) override;
+  void DrawString(const String& text, float x, float y, int32_t anchor) override;
+  using GraphicsServices::DrawString;
+
+  // Font.
+  void SetFont(const Font& f);
+  const Font& GetFont() const { return font_; }
+  void PushFont();
+
+  // Origin, scale and render rectangle.
+  void SetOrigin(float x, float y);
+  void PushOrigin();
+  void PushOrigin(float x, float y, bool concat);
+  void PopOrigin();
+  int32_t GetOriginX() const;
+  int32_t GetOriginY() const;
+  float GetOriginFX() const { return originX_; }
+  float GetOriginFY() const { return originY_; }
+  void Scale(float scaleRatio);
+  float GetScale() const { return scale_; }
+  void SetRenderRect(int32_t x, int32_t y, int32_t w, int32_t h);
+  void ClearRenderRect();
+  // The render rectangle in target pixels (x, y, width, height).
+  const std::array<int32_t, 4>& RenderRect() const { return renderRect_; }
+  // A copy of the clip rectangle (x, y, width, height), overwritten by the next call.
+  const std::array<float, 4>& GetRenderRect();
+
+  // Clip rectangle and clip switch (the values and stacks).
+  void ClearClip();
+  void PushClip();
+  void PopClip();
+  const std::array<float, 4>& ClipRect() const { return clipRect_; }
+  bool IsClipEnable() const { return clipEnable_; }
+  void SetClipEnable(bool enable) { clipEnable_ = enable; }
+  void PushClipEnable();
+  void PopClipEnable();
+  // Whether the target has a stencil buffer: the screen and every picture drawn through the back end.
+  bool IsStencil() const { return true; }
+
+  // Render mode, blend mode (values and stacks).
+  void SetRenderMode(int32_t op, int32_t srcRatio, int32_t dstRatio);
+  void PushRenderMode();
+  void PopRenderMode();
+  int32_t RenderOperator() const { return renderOperator_; }
+  int32_t RenderSrcRatio() const { return renderSrcRatio_; }
+  int32_t RenderDstRatio() const { return renderDstRatio_; }
+  // `mode` 0 to 3, else an argument error.
+  void SetBlendMode(int32_t mode, int32_t argb);
+  void PushBlendMode();
+  void PopBlendMode();
+  int32_t BlendMode() const { return blendMode_; }
+  int32_t BlendRgba() const { return blendRgba_; }
+
+  // Culling rectangle, image clip and image expand (values and stacks).
+  void SetCulling(const type::RectF& culling) { culling_ = culling; }
+  const type::RectF& Culling() const { return culling_; }
+  void PushCulling();
+  void PopCulling();
+  void ClearCulling() { culling_ = type::RectF::Null; }
+  void ClearImageClip() { imageClip_ = {0, 0, 0, 0}, imageClipOn_ = false; }
+  void PushImageClip();
+  void PopImageClip();
+  static float ImageExpand() { return imageExpand_; }
+  static void SetImageExpand(float expand) { imageExpand_ = expand; }
+  void PushImageExpand();
+  void PopImageExpand();
+
+  // Depth and render queue.
+  void SetDepth(float depth);
+  float GetDepth() const { return setDepthValue_; }
+  // The depth handed to the mesh batch (trunc(depth scale × (offset + depth))).
+  int32_t MeshDepth() const { return meshDepth_; }
+  void SetDepthOffset(float offset);
+  void PushDepthOffset();
+  void PushDepthOffset(float offset);
+  void PopDepthOffset();
+  float GetDepthOffset() const { return depthOffset_; }
+  void SetDepthScale(float scale) { depthScale_ = scale; }
+  int32_t GetDepthBits() const;
+  void SetCameraDepth(int32_t depth) { cameraDepth_ = depth; }
+  int32_t CameraDepth() const { return cameraDepth_; }
+  void SetRenderQueue(int32_t queue) { renderQueue_ = queue; }
+  int32_t GetRenderQueue() const { return renderQueue_; }
+  void PushRenderQueue();
+  void PushRenderQueue(int32_t queue);
+  void PopRenderQueue();
+
+  // State snapshots.
+  void BeginState();
+  void EndState();
+
+  // Anchors: the top-left corner of a box whose anchor point is (x, y). The
+  // arrays are the calling thread's and are overwritten by the next call.
+  static const std::array<int32_t, 2>& GetAnchorPosition(int32_t x, int32_t y, int32_t width, int32_t height,
+                                                          int32_t anchor);
+  static const std::array<float, 2>& GetAnchorPositionF(float x, float y, float width, float height, int32_t anchor);
+
+  void SetFlipMode(int32_t flipmode) { flipmode_ = flipmode; }
+  int32_t FlipMode() const { return flipmode_; }
+  void LinearFilter(bool enable) { linearFilter_ = enable; }
+  bool IsLinearFilter() const { return linearFilter_; }
+  static void SetRenderCache(bool enable) { renderCacheEnable_ = enable; }
+  static bool IsRenderCache() { return renderCacheEnable_; }
+  bool IsRenderModeEnable() const { return true; }
+  static bool CheckAlphaRectEnable() { return true; }
+  static bool CheckTransparentImageEnable() { return true; }
+  std::shared_ptr<Image> GetGraphics() const { return nullptr; }
+
+  // What decides a draw's shader and material.
+  DrawingState GetDrawingState() const;
+  void SetShapeClip(bool setting, bool maskMode) { settingShapeClip_ = setting, shapeClipMaskMode_ = maskMode; }
+
+  // Local matrices and frames.
+  void PushMatrix(const Matrix* matrix = nullptr);
+  void PopMatrix();
+  void SetMatrix(const Matrix* m);
+  Matrix GetMatrix() const;
+  Matrix GetLocalMatrix() const;
+  const Matrix& GetScreenMatrix() const { return screenMatrix_; }
+  const Matrix& GetWorldMatrix() const { return worldMatrix_; }
+  void ClearLocalMatrix();
+  void InsertMatrix(int32_t index, const Matrix* matrix);
+  void RemoveMatrix(int32_t index);
+  bool CheckLocalMatrix() const { return localMatrixIndex_ >= 0 || localCoordinateCount_ > 0; }
+  bool CheckLocalCoordinate() const { return localCoordinateCount_ > 0; }
+  int32_t LocalMatrixIndex() const { return localMatrixIndex_; }
+  void UpdateScreenMatrix();
+  void BeginLocalCoordination(float x, float y);
+  void BeginLocalCoordination() { BeginLocalCoordination(0.0f, 0.0f); }
+  void BeginLocalCoordination(float* x, float* y);
+  void EndLocalCoordination();
+  bool BeginRenderMatrix(float& x, float& y);
+  void EndRenderMatrix();
+
+  // Mapping to target, GUI and GL coordinates.
+  std::array<float, 2> GetTransPoint(float x, float y) const;
+  graphics::RectangleF GetTransRect(float x, float y, float width, float height) const;
+  graphics::RectangleF GetTransRect(const graphics::RectangleF& rect) const;
+  std::array<float, 2> GetTransPointGUI(float x, float y) const;
+  graphics::RectangleF GetTransRectGUI(const graphics::RectangleF& rect) const;
+  std::array<float, 2> GetTransPointGL(float x, float y) const;
+  void GetTransPointGL(std::vector<Vertex3>& vertices) const;
+  // The four GL corners of a rectangle (top-left, top-right, bottom-right,
+  // bottom-left) into `output`; gravity points apply inside a fill batch while
+  // a picture's corners are computed.
+  void GetTransRectGL(float x, float y, float width, float height, std::array<Vertex3, 4>& output, bool transform,
+                      const graphics::RectangleF* gravityRect);
+  // The height that GL y is flipped against: H − y.
+  float GLFlipHeight() const;
+
+  // Gravity points and the flags of the fill batch and picture draws that use them.
+  const GravityPoint* GetGravityPoint(float x, float y) const;
+  void AddGravityPoint(float x, float y, float toX, float toY);
+  void ClearGravityPoints() { gravityPoints_.clear(); }
+  void SetFillBatch(bool open) { beginFill_ = open; }
+  void SetDrawingBitmap(bool drawing) { callDrawBitmap_ = drawing; }
+
+  // Stretch areas.
+  void BeginStretchArea(int32_t& x, int32_t& width, int32_t widthMin);
+  void EndStretchArea();
+  static bool IsStretchArea() { return stretchArea_.has_value(); }
+  static const std::optional<StretchArea>& GetStretchArea() { return stretchArea_; }
+
+  // Messages the log receives (for tests): how often PopMatrix went below the bottom.
+  int32_t PopMatrixUnderflows() const { return popMatrixUnderflows_; }
+
+ private:
+  void CommonConstruction();
+  void UpdateWorldMatrix();
+  void RecomputeAccumulated(int32_t from);
+
+  // Binding.
+  std::shared_ptr<Image> render_;
+  const Camera* camera_ = nullptr;
+  bool isGUI_ = false;
+  bool dynamic_ = true;
+  bool disposed_ = false;
+  bool glRender_ = false;
+  int32_t width_ = 0, height_ = 0;
+  std::array<int32_t, 4> renderRect_{};
+  std::array<int32_t, 4> renderRectOrigin_{};
+  std::array<float, 4> getRenderRectTmp_{};
+
+  int32_t flipmode_ = 0;
+  bool linearFilter_ = true;
+  int32_t color_ = BLACK;
+  EngineColor textColor_{0, 0, 0, 1};
+  float scale_ = 100;
+
+  // Clip, render and blend modes, culling, image clip, image expand.
+  std::array<float, 4> clipRect_{};
+  std::vector<std::array<float, 4>> clipStack_;
+  int32_t clipCount_ = 0;
+  bool clipEnable_ = false;
+  std::vector<bool> clipEnableStack_;
+  int32_t clipEnableCount_ = 0;
+  bool settingShapeClip_ = false, shapeClipMaskMode_ = false;
+  int32_t renderOperator_ = 0, renderSrcRatio_ = 255, renderDstRatio_ = 0;
+  std::vector<std::array<int32_t, 3>> renderModeStack_;
+  int32_t renderModeCount_ = 0;
+  int32_t blendMode_ = 0, blendRgba_ = 0;
+  EngineColor blendColor_{};
+  std::vector<std::array<int32_t, 2>> blendModeStack_;
+  int32_t blendModeCount_ = 0;
+  type::RectF culling_ = type::RectF::Null;
+  std::vector<type::RectF> cullingStack_;
+  int32_t cullingCount_ = 0;
+  std::array<float, 4> imageClip_{};
+  bool imageClipOn_ = false;
+  std::vector<std::pair<std::array<float, 4>, bool>> imageClipStack_;
+  int32_t imageClipCount_ = 0;
+  static inline float imageExpand_ = DefaultImageExpand;
+  std::vector<float> imageExpandStack_;
+  int32_t imageExpandCount_ = 0;
+
+  // Font.
+  Font font_;
+  std::vector<Font> fontStack_;
+  int32_t fontCount_ = 0;
+  Font fontBuf_;
+  bool fontKeep_ = false;
+
+  // Origin, depth, render queue, snapshots.
+  float originX_ = 0, originY_ = 0;
+  std::vector<std::array<float, 2>> originStack_;
+  int32_t originCount_ = 0;
+  float depthOffset_ = 0;
+  std::vector<float> depthOffsetStack_;
+  int32_t depthOffsetCount_ = 0;
+  float depthScale_ = 100;
+  float setDepthValue_ = 0;
+  int32_t meshDepth_ = 0;
+  int32_t cameraDepth_ = 0;
+  int32_t renderQueue_ = 0;
+  std::vector<int32_t> renderQueueStack_;
+  int32_t renderQueueCount_ = 0;
+  std::vector<StackState> stackState_;
+  int32_t stackStateCount_ = 0;
+
+  // Transforms.
+  Matrix worldMatrix_;
+  std::vector<std::array<Matrix, 2>> localMatrixStack_;
+  int32_t localMatrixIndex_ = -1;
+  Matrix screenMatrix_;
+  std::vector<Matrix> backupWorldMatrix_;
+  int32_t backupWorldMatrixCount_ = 0;
+  std::vector<bool> renderMatrixEnable_;
+  int32_t renderMatrixEnableCount_ = 0;
+  std::vector<LocalCoordinate> localCoordinates_;
+  int32_t localCoordinateCount_ = 0;
+  std::vector<GravityPoint> gravityPoints_;
+  bool beginFill_ = false;
+  bool callDrawBitmap_ = false;
+  int32_t popMatrixUnderflows_ = 0;
+
+  static inline Graphics* current_ = nullptr;
+  static inline bool renderCacheEnable_ = true;
+  static inline std::optional<StretchArea> stretchArea_;
 };
 
 }  // namespace ardel::stage::ui

@@ -1,23 +1,99 @@
-// A material of the drawing layer: its render queue, its shader's name and
-// its picture. What the lower areas read of it is declared in
-// framework/io/services/MaterialServices.h.
+// A material of the drawing layer: a shader with an optional picture, and the
+// platform material that is bound when something is drawn with it (the
+// program, its render state, the picture's current texture and the shader's
+// parameters). The platform material is made on first use and released by
+// Dispose; a later use makes it again. Equality is identity.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "framework/base/String.h"
-#include "framework/graphics/Image.h"
+#include "framework/base/type/EngineColor.h"
+#include "framework/graphics/Shader.h"
+#include "framework/graphics/backend/ImmediateMode.h"
 #include "framework/io/services/MaterialServices.h"
 
 namespace ardel::stage::ui {
 
+class Image;
+class Texture;
+
+// The bound form of a material: shader, main texture and parameters.
+class PlatformMaterial {
+ public:
+  explicit PlatformMaterial(std::shared_ptr<Shader> shader) : shader_(std::move(shader)) {}
+
+  const std::shared_ptr<Shader>& GetShader() const { return shader_; }
+  void SetMainTexture(std::shared_ptr<Texture> texture) { mainTexture_ = std::move(texture); }
+  const std::shared_ptr<Texture>& MainTexture() const { return mainTexture_; }
+  void SetFloat(const std::string& name, float value);
+  void SetInt(const std::string& name, int32_t value);
+  void SetColor(const std::string& name, const EngineColor& color);
+  void SetVector(const std::string& name, const std::array<float, 4>& value);
+  void SetMatrix(const std::string& name, const backend::Matrix4& value);
+  const std::vector<backend::Uniform>& Uniforms() const { return uniforms_; }
+  // The parameter of that name, or none.
+  const backend::Uniform* Find(const std::string& name) const;
+
+ private:
+  backend::Uniform& Slot(const std::string& name, backend::Uniform::Kind kind);
+
+  std::shared_ptr<Shader> shader_;
+  std::shared_ptr<Texture> mainTexture_;
+  std::vector<backend::Uniform> uniforms_;
+};
+
 class Material : public MaterialServices {
  public:
-  // The picture whose texture the material draws, or none.
-  virtual std::shared_ptr<Image> GetImage() const = 0;
+  Material(std::shared_ptr<Shader> shader, std::shared_ptr<Image> image);
+  // A copy of `material` (its shader and parameters) for `image`.
+  Material(const PlatformMaterial& material, std::shared_ptr<Image> image);
+  ~Material() override;
+  Material(const Material&) = delete;
+  Material& operator=(const Material&) = delete;
 
-  std::shared_ptr<ImageServices> MaterialImage() const override { return GetImage(); }
+  int32_t RenderQueueOffset() const { return renderQueueOffset_; }
+  void SetRenderQueueOffset(int32_t offset);
+  int32_t RenderQueue() const override { return renderQueue_; }
+  String ShaderName() const override { return shader_->Name(); }
+  std::shared_ptr<ImageServices> MaterialImage() const override;
+  bool IsDisposed() const { return isDisposed_; }
+  const std::shared_ptr<Shader>& GetShader() const { return shader_; }
+  const std::shared_ptr<Image>& GetImage() const { return image_; }
+  const String& Key() const { return key_; }
+  void SetKey(const String& key);
+
+  // The platform material, made when there is none; the picture's current
+  // texture becomes its main texture on every call. Brings a disposed
+  // material back.
+  PlatformMaterial& GetMaterial();
+  // The platform material as it is (none before the first use or after Dispose).
+  PlatformMaterial* CurrentMaterial() const { return material_.get(); }
+  // Binds pass `pass` for the following immediate draws; false when there is
+  // no back end to draw with.
+  bool SetPass(int32_t pass);
+  // The binding that SetPass hands to the immediate-mode layer.
+  backend::PassBinding Binding();
+  void Dispose();
+
+  bool Equals(const Material* other) const { return other == this; }
+  int32_t GetHashCode() const { return hashCode_; }
+
+  int32_t NotAccessFrame = 0;
+  bool UntiColor = false;
+
+ private:
+  std::shared_ptr<Shader> shader_;
+  std::shared_ptr<Image> image_;
+  std::unique_ptr<PlatformMaterial> material_;
+  int32_t hashCode_ = 0;
+  String key_;
+  std::string keyUtf8_;
+  int32_t renderQueueOffset_ = 0;
+  int32_t renderQueue_ = 0;
+  bool isDisposed_ = false;
 };
 
 }  // namespace ardel::stage::ui

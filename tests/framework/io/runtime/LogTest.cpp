@@ -13,8 +13,8 @@
 #include "framework/app/TestHost.h"
 #include "framework/base/Exceptions.h"
 #include "framework/base/Utf.h"
-#include "framework/graphics/Image.h"
-#include "framework/graphics/Material.h"
+#include "framework/io/services/ImageServices.h"
+#include "framework/io/services/MaterialServices.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/services/PreferenceStore.h"
@@ -25,8 +25,8 @@ using ::testing::StartsWith;
 using ardel::stage::Config;
 using ardel::stage::io::MemoryPreferenceStore;
 using ardel::stage::io::PreferenceStore;
-using ardel::stage::ui::Image;
-using ardel::stage::ui::Material;
+using ardel::stage::ui::ImageServices;
+using ardel::stage::ui::MaterialServices;
 using ardel::stage::ui::TestHost;
 using ardel::stage::util::DebugLogSink;
 using ardel::stage::util::Log;
@@ -229,13 +229,24 @@ TEST_F(LogTest, KeepTailCutsAtLineStartsAndNeverInsideAPair) {
   EXPECT_EQ(LogAccess::KeepTail(u"a\U0001F600b\n", 6), u"\U0001F600b\n");
 }
 
-class TestMaterial : public Material {
+// What the log reads of a picture: its name (absent for an unnamed one).
+class Image : public ImageServices {
+ public:
+  Image() = default;
+  explicit Image(String name) : name_(std::move(name)) {}
+  String ImageName() const override { return name_; }
+
+ private:
+  String name_;
+};
+
+class TestMaterial : public MaterialServices {
  public:
   TestMaterial(int32_t queue, String shader, std::shared_ptr<Image> image)
       : queue_(queue), shader_(std::move(shader)), image_(std::move(image)) {}
   int32_t RenderQueue() const override { return queue_; }
   String ShaderName() const override { return shader_; }
-  std::shared_ptr<Image> GetImage() const override { return image_; }
+  std::shared_ptr<ImageServices> MaterialImage() const override { return image_; }
 
  private:
   int32_t queue_;
@@ -251,11 +262,11 @@ TEST_F(LogTest, DrawCallCaptureCountsByName) {
   Log::AddLogDrawCall(String(), 9);
   Log::AddLogDrawCall(std::make_shared<Image>(u"bg"), 1);
   Log::AddLogDrawCall(std::make_shared<Image>(u""), 1);
-  Log::AddLogDrawCall(std::shared_ptr<Image>(), 1);
+  Log::AddLogDrawCall(std::shared_ptr<ImageServices>(), 1);
   Log::AddLogDrawCall(std::make_shared<TestMaterial>(3000, u"S", std::make_shared<Image>()), 2);
   Log::AddLogDrawCall(std::make_shared<TestMaterial>(2000, u"T", std::make_shared<Image>(u"p")), 1);
   Log::AddLogDrawCall(std::make_shared<TestMaterial>(1, u"U", nullptr), 1);
-  Log::AddLogDrawCall(std::shared_ptr<Material>(), 5);
+  Log::AddLogDrawCall(std::shared_ptr<MaterialServices>(), 5);
   std::map<String, int32_t>& table = Log::EndLogDrawCall();
   EXPECT_FALSE(Log::IsLoggingDrawCall);
   const std::map<String, int32_t> expected{{u"btn", 7},       {u"bg", 1},       {u"unknown", 2},

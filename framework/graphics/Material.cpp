@@ -1,0 +1,121 @@
+// Materials and their platform form.
+#include "framework/graphics/Material.h"
+
+#include "framework/graphics/Image.h"
+#include "framework/graphics/Texture.h"
+
+namespace ardel::stage::ui {
+
+using backend::Uniform;
+
+backend::Uniform& PlatformMaterial::Slot(const std::string& name, Uniform::Kind kind) {
+  for (Uniform& u : uniforms_) {
+    if (u.name == name) {
+      u.kind = kind;
+      return u;
+    }
+  }
+  uniforms_.push_back(Uniform{name, kind, {}, 0});
+  return uniforms_.back();
+}
+
+void PlatformMaterial::SetFloat(const std::string& name, float value) { Slot(name, Uniform::Kind::Float).values[0] = value; }
+
+void PlatformMaterial::SetInt(const std::string& name, int32_t value) { Slot(name, Uniform::Kind::Int).intValue = value; }
+
+void PlatformMaterial::SetColor(const std::string& name, const EngineColor& c) {
+  Uniform& u = Slot(name, Uniform::Kind::Vector4);
+  u.values[0] = c.r, u.values[1] = c.g, u.values[2] = c.b, u.values[3] = c.a;
+}
+
+void PlatformMaterial::SetVector(const std::string& name, const std::array<float, 4>& v) {
+  Uniform& u = Slot(name, Uniform::Kind::Vector4);
+  for (int i = 0; i < 4; ++i) u.values[static_cast<std::size_t>(i)] = v[static_cast<std::size_t>(i)];
+}
+
+void PlatformMaterial::SetMatrix(const std::string& name, const backend::Matrix4& m) {
+  Slot(name, Uniform::Kind::Matrix4).values = m.m;
+}
+
+const backend::Uniform* PlatformMaterial::Find(const std::string& name) const {
+  for (const Uniform& u : uniforms_) {
+    if (u.name == name) return &u;
+  }
+  return nullptr;
+}
+
+namespace {
+
+int32_t TextHash(const String& text) {
+  int32_t h = 0;
+  if (!text.IsNull()) {
+    for (char16_t c : text.view()) h = h * 31 + c;
+  }
+  return h;
+}
+
+}  // namespace
+
+Material::Material(std::shared_ptr<Shader> shader, std::shared_ptr<Image> image)
+    : shader_(std::move(shader)), image_(std::move(image)) {
+  SetKey(shader_->Name());
+  renderQueue_ = shader_->RenderQueue();
+  // The shader's name joined with the picture's text form.
+  hashCode_ = TextHash(shader_->Name() + (image_ ? image_->ToString() : String::Empty()));
+}
+
+Material::Material(const PlatformMaterial& material, std::shared_ptr<Image> image)
+    : shader_(material.GetShader()), image_(std::move(image)) {
+  material_ = std::make_unique<PlatformMaterial>(material);
+  if (image_) material_->SetMainTexture(image_->GetImage());
+  SetKey(shader_->Name());
+  renderQueue_ = shader_->RenderQueue();
+  hashCode_ = TextHash(shader_->Name() + (image_ ? image_->ToString() : String::Empty()));
+}
+
+Material::~Material() = default;
+
+void Material::SetKey(const String& key) {
+  key_ = key;
+  keyUtf8_ = key.IsNull() ? std::string() : key.ToUtf8();
+}
+
+void Material::SetRenderQueueOffset(int32_t offset) {
+  renderQueueOffset_ = offset;
+  renderQueue_ = shader_->RenderQueue() + offset;
+}
+
+std::shared_ptr<ImageServices> Material::MaterialImage() const { return image_; }
+
+PlatformMaterial& Material::GetMaterial() {
+  if (!material_) material_ = std::make_unique<PlatformMaterial>(shader_);
+  if (image_) material_->SetMainTexture(image_->GetImage());
+  isDisposed_ = false;
+  return *material_;
+}
+
+backend::PassBinding Material::Binding() {
+  PlatformMaterial& m = GetMaterial();
+  backend::PassBinding b;
+  b.label = keyUtf8_;
+  b.program = shader_->Program();
+  if (const std::shared_ptr<Texture>& t = m.MainTexture()) b.texture = t->Gpu();
+  b.state = shader_->State();
+  b.uniforms = m.Uniforms();
+  return b;
+}
+
+bool Material::SetPass(int32_t pass) {
+  (void)pass;  // every shader of the drawing layer has one pass
+  backend::PassBinding b = Binding();
+  const bool drawable = backend::RenderBackend::Current() != nullptr && b.program != nullptr;
+  backend::ImmediateMode::Instance().SetPass(std::move(b));
+  return drawable;
+}
+
+void Material::Dispose() {
+  material_.reset();
+  isDisposed_ = true;
+}
+
+}  // namespace ardel::stage::ui

@@ -1,0 +1,111 @@
+// The process-wide material cache: every draw gets its material here, one per
+// picture (or none) and drawing state. The state is reduced to the shader's
+// name bits, the blend colour (when the context tints) and the render queue;
+// a hit is looked up by those numbers, so it builds no text and allocates
+// nothing. The observable key of a material is its shader name, followed by
+// ":" and the blend colour, and ",q" with the signed render queue when they
+// apply. Materials that are not used for a long time expire in the sweep.
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "framework/base/String.h"
+#include "framework/base/type/EngineColor.h"
+#include "framework/graphics/DrawingState.h"
+#include "framework/graphics/Material.h"
+#include "framework/graphics/ShaderBuilder.h"
+
+namespace ardel::stage::ui {
+
+class Graphics;
+class Image;
+
+class MaterialManager {
+ public:
+  // A parameter value of a material made for a given shader.
+  using Arg = std::variant<std::monostate, int32_t, float, EngineColor, std::array<float, 4>, backend::Matrix4,
+                           std::shared_ptr<Image>>;
+  struct NamedArg {
+    String name;
+    Arg value;
+  };
+
+  static MaterialManager& GetInstance();
+
+  // The material for a drawing state and primitive.
+  std::shared_ptr<Material> GetMaterial(const DrawingState& g, const std::shared_ptr<Image>& image,
+                                        std::span<const EngineColor> colors, float alpha, bool clipRegion,
+                                        int32_t opaTransOrder, bool clearDepth, bool clearColor, bool clearStencil);
+  std::shared_ptr<Material> GetMaterial(const Graphics& g, const std::shared_ptr<Image>& image,
+                                        std::span<const EngineColor> colors, float alpha, bool clipRegion,
+                                        int32_t opaTransOrder, bool clearDepth, bool clearColor, bool clearStencil);
+  // The alpha summarised from the colours; no pass order, no clears.
+  std::shared_ptr<Material> GetMaterial(const Graphics& g, const std::shared_ptr<Image>& image,
+                                        std::span<const EngineColor> colors, bool clipRegion);
+  // The clear shaders.
+  std::shared_ptr<Material> GetMaterial(const Graphics& g, bool clearDepth, bool clearColor, bool clearStencil);
+  // No colours.
+  std::shared_ptr<Material> GetMaterial(const Graphics& g, const std::shared_ptr<Image>& image, float alpha,
+                                        bool clipRegion, int32_t opaTransOrder, bool clearDepth, bool clearColor,
+                                        bool clearStencil);
+  // A material for a given shader with parameters.
+  std::shared_ptr<Material> GetMaterial(const std::shared_ptr<Shader>& shader, const std::shared_ptr<Image>& image,
+                                        const std::vector<NamedArg>& args);
+  // The variant of `material` for another picture.
+  std::shared_ptr<Material> GetMaterial(const std::shared_ptr<Material>& material,
+                                        const std::shared_ptr<Image>& image);
+
+  // The alpha summary of colours: the first alpha in 0.01..0.99 (upper bound
+  // excluded), else the last alpha below 0.01, else 1.
+  static float SummariseAlpha(std::span<const EngineColor> colors);
+
+  // The sweep, run once per game month.
+  void RemoveInvalidMaterials();
+  // Disposes every material and empties the cache.
+  void Clear();
+
+  // The cached materials of a picture (none: the shapes' picture), in the order made.
+  std::vector<std::shared_ptr<Material>> MaterialsOf(const std::shared_ptr<Image>& image) const;
+  // The pictures with materials, the shapes' picture included.
+  std::size_t ImageCount() const { return cache_.size(); }
+  // The picture that stands for "no picture".
+  static const std::shared_ptr<Image>& EmptyImage();
+
+ private:
+  struct StateKey {
+    int32_t nameBits = 0;
+    bool blend = false;
+    uint32_t blendColor[4] = {0, 0, 0, 0};
+    int32_t queue = 0;
+    friend bool operator==(const StateKey&, const StateKey&) = default;
+  };
+  struct StateKeyHash {
+    std::size_t operator()(const StateKey& k) const;
+  };
+  struct Entry {
+    std::shared_ptr<Image> image;
+    std::vector<std::shared_ptr<Material>> ordered;
+    std::unordered_map<String, std::shared_ptr<Material>> byKey;
+    std::unordered_map<StateKey, std::shared_ptr<Material>, StateKeyHash> byState;
+  };
+
+  Entry& EntryOf(const std::shared_ptr<Image>& image);
+  static void Remove(Entry& entry, const std::shared_ptr<Material>& material);
+  const String& BlendKey(const String& key, const EngineColor& color);
+  const String& QueueKey(const String& key, int32_t queue);
+
+  ShaderBuilder builder_;
+  std::unordered_map<const Image*, Entry> cache_;
+  std::vector<const Image*> order_;  // pictures in the order their maps were made
+  std::unordered_map<String, std::unordered_map<uint64_t, String>> blendNameCache_;
+  std::unordered_map<String, std::unordered_map<int32_t, String>> queueNameCache_;
+};
+
+}  // namespace ardel::stage::ui

@@ -1,0 +1,204 @@
+// CPU pixel store, uploads and sampling of the drawing layer's textures.
+#include "framework/graphics/Texture.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "framework/base/Exceptions.h"
+
+namespace ardel::stage::ui {
+
+using namespace backend;
+
+namespace {
+
+std::atomic<int32_t> liveTextures{0};
+
+void CheckSize(int32_t width, int32_t height) {
+  if (width < 1 || height < 1 || width > 16384 || height > 16384) {
+    throw ArgumentOutOfRangeException("texture size " + std::to_string(width) + " x " + std::to_string(height) +
+                                      " is outside 1 to 16384");
+  }
+}
+
+uint8_t Byte(float c) {
+  if (std::isnan(c)) return 0;
+  return static_cast<uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f));
+}
+
+EngineColor ColorOf(const uint8_t* px) {
+  return EngineColor{px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f, px[3] / 255.0f};
+}
+
+}  // namespace
+
+void Texture::SetFilter(TextureFilter filter) {
+  filter_ = filter;
+  SamplingChanged();
+}
+
+void Texture::SetWrap(TextureWrap wrap) {
+  wrap_ = wrap;
+  SamplingChanged();
+}
+
+Texture2D::Texture2D(int32_t width, int32_t height, TextureFormat format)
+    : width_(width), height_(height), format_(format) {
+  CheckSize(width, height);
+  pixels_.assign(static_cast<std::size_t>(width) * height * 4, 0);
+  if (!HasAlpha()) Fill(EngineColor{0, 0, 0, 1});
+  ++liveTextures;
+}
+
+Texture2D::~Texture2D() { --liveTextures; }
+
+int32_t Texture2D::LiveCount() { return liveTextures.load(); }
+
+void Texture2D::Store(uint8_t* px, const EngineColor& c) const {
+  px[0] = Byte(c.r);
+  px[1] = Byte(c.g);
+  px[2] = Byte(c.b);
+  px[3] = HasAlpha() ? Byte(c.a) : 255;
+}
+
+EngineColor Texture2D::GetPixel(int32_t x, int32_t y) const {
+  return ColorOf(At(std::clamp(x, 0, width_ - 1), std::clamp(y, 0, height_ - 1)));
+}
+
+void Texture2D::SetPixel(int32_t x, int32_t y, const EngineColor& color) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  Store(At(x, y), color);
+  dirty_ = true;
+}
+
+EngineColor Texture2D::GetPixelBilinear(float u, float v) const {
+  if (std::isnan(u) || std::isnan(v)) return GetPixel(0, 0);
+  const float fx = u * width_ - 0.5f, fy = v * height_ - 0.5f;
+  const float x0f = std::floor(fx), y0f = std::floor(fy);
+  const float tx = fx - x0f, ty = fy - y0f;
+  const auto clampX = [&](float f) { return static_cast<int32_t>(std::clamp(f, 0.0f, static_cast<float>(width_ - 1))); };
+  const auto clampY = [&](float f) {
+    return static_cast<int32_t>(std::clamp(f, 0.0f, static_cast<float>(height_ - 1)));
+  };
+  const int32_t x0 = clampX(x0f), x1 = clampX(x0f + 1), y0 = clampY(y0f), y1 = clampY(y0f + 1);
+  const uint8_t *a = At(x0, y0), *b = At(x1, y0), *c = At(x0, y1), *d = At(x1, y1);
+  float out[4];
+  for (int i = 0; i < 4; ++i) {
+    const float top = a[i] + (b[i] - a[i]) * tx, bottom = c[i] + (d[i] - c[i]) * tx;
+    out[i] = (top + (bottom - top) * ty) / 255.0f;
+  }
+  return EngineColor{out[0], out[1], out[2], out[3]};
+}
+
+std::vector<EngineColor> Texture2D::GetPixels(int32_t x, int32_t y, int32_t w, int32_t h) const {
+  if (x < 0 || y < 0 || w < 0 || h < 0 || x > width_ - w || y > height_ - h) {
+    throw ArgumentException("the pixel block lies outside the texture");
+  }
+  std::vector<EngineColor> out;
+  out.reserve(static_cast<std::size_t>(w) * h);
+  for (int32_t row = 0; row < h; ++row) {
+    for (int32_t col = 0; col < w; ++col) out.push_back(ColorOf(At(x + col, y + row)));
+  }
+  return out;
+}
+
+void Texture2D::SetPixels(int32_t x, int32_t y, int32_t w, int32_t h, const EngineColor* colors, std::size_t count) {
+  if (x < 0 || y < 0 || w < 0 || h < 0 || x > width_ - w || y > height_ - h) {
+    throw ArgumentException("the pixel block lies outside the texture");
+  }
+  if (count < static_cast<std::size_t>(w) * h) throw ArgumentException("too few colours for the pixel block");
+  for (int32_t row = 0; row < h; ++row) {
+    for (int32_t col = 0; col < w; ++col) Store(At(x + col, y + row), colors[static_cast<std::size_t>(row) * w + col]);
+  }
+  dirty_ = true;
+}
+
+void Texture2D::Fill(const EngineColor& color) {
+  uint8_t px[4];
+  Store(px, color);
+  for (std::size_t i = 0; i < pixels_.size(); i += 4) std::memcpy(&pixels_[i], px, 4);
+  dirty_ = true;
+}
+
+std::shared_ptr<IBackendTexture> Texture2D::Gpu() {
+  Apply();
+  return gpu_;
+}
+
+void Texture2D::Apply() {
+  IRenderBackend* b = RenderBackend::Current();
+  if (!b) {
+    gpu_.reset();
+    return;
+  }
+  if (!gpu_ || gpuGeneration_ != RenderBackend::Generation()) {
+    gpu_ = b->CreateTexture(width_, height_);
+    gpuGeneration_ = RenderBackend::Generation();
+    ApplySampling(*gpu_);
+    dirty_ = true;
+  }
+  if (dirty_) {
+    gpu_->Upload(width_, height_, pixels_.data());
+    dirty_ = false;
+  }
+}
+
+void Texture2D::SamplingChanged() {
+  if (gpu_ && gpuGeneration_ == RenderBackend::Generation()) ApplySampling(*gpu_);
+}
+
+void Texture2D::Reinitialize(int32_t width, int32_t height) {
+  CheckSize(width, height);
+  width_ = width;
+  height_ = height;
+  pixels_.assign(static_cast<std::size_t>(width) * height * 4, 0);
+  if (!HasAlpha()) Fill(EngineColor{0, 0, 0, 1});
+  dirty_ = true;
+}
+
+void Texture2D::Upload(const RgbaPixels& pixels) {
+  pixels.CheckShape();
+  CheckSize(pixels.width, pixels.height);
+  width_ = pixels.width;
+  height_ = pixels.height;
+  pixels_.resize(static_cast<std::size_t>(width_) * height_ * 4);
+  const std::size_t rowBytes = static_cast<std::size_t>(width_) * 4;
+  for (int32_t y = 0; y < height_; ++y) {
+    std::memcpy(&pixels_[static_cast<std::size_t>(height_ - 1 - y) * rowBytes],
+                pixels.data.data() + static_cast<std::size_t>(y) * rowBytes, rowBytes);
+  }
+  if (!HasAlpha()) {
+    for (std::size_t i = 3; i < pixels_.size(); i += 4) pixels_[i] = 255;
+  }
+  dirty_ = true;
+}
+
+RgbaPixels Texture2D::ReadPixels() const {
+  RgbaPixels out;
+  out.width = width_;
+  out.height = height_;
+  const std::size_t rowBytes = static_cast<std::size_t>(width_) * 4;
+  out.data = ByteArray(static_cast<int32_t>(rowBytes * height_));
+  for (int32_t y = 0; y < height_; ++y) {
+    std::memcpy(out.data.data() + static_cast<std::size_t>(y) * rowBytes,
+                &pixels_[static_cast<std::size_t>(height_ - 1 - y) * rowBytes], rowBytes);
+  }
+  return out;
+}
+
+RenderTexture::RenderTexture(int32_t width, int32_t height, int32_t depthBits) : width_(width), height_(height) {
+  CheckSize(width, height);
+  if (IRenderBackend* b = RenderBackend::Current()) {
+    target_ = b->CreateRenderTarget(width, height, depthBits);
+    ApplySampling(*target_->Color());
+  }
+}
+
+void RenderTexture::SamplingChanged() {
+  if (target_) ApplySampling(*target_->Color());
+}
+
+}  // namespace ardel::stage::ui

@@ -1,0 +1,289 @@
+// The recording back end: textures with CPU pixels, and the call list.
+#include "framework/graphics/backend/RecordingBackend.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+#include "framework/base/Exceptions.h"
+
+namespace ardel::stage::ui::backend {
+
+namespace {
+
+void CheckSize(int32_t width, int32_t height) {
+  constexpr int32_t kMaxSide = 16384;
+  if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
+    throw ArgumentOutOfRangeException("texture size " + std::to_string(width) + " x " + std::to_string(height) +
+                                      " is outside 1 to 16384");
+  }
+}
+
+class RecordedTexture : public IBackendTexture {
+ public:
+  RecordedTexture(int32_t id, int32_t width, int32_t height, std::shared_ptr<int32_t> live)
+      : id_(id), width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height * 4), live_(live) {
+    ++*live_;
+  }
+  ~RecordedTexture() override { --*live_; }
+  int32_t Width() const override { return width_; }
+  int32_t Height() const override { return height_; }
+  void Upload(int32_t width, int32_t height, const uint8_t* rgba) override {
+    CheckSize(width, height);
+    width_ = width;
+    height_ = height;
+    pixels_.assign(rgba, rgba + static_cast<std::size_t>(width) * height * 4);
+    if (onUpload) onUpload(*this);
+  }
+  std::vector<uint8_t> ReadBack() const override { return pixels_; }
+  void SetSampling(TextureFilter, TextureWrap) override {}
+  int32_t Id() const override { return id_; }
+
+  std::function<void(const RecordedTexture&)> onUpload;
+
+ private:
+  int32_t id_;
+  int32_t width_;
+  int32_t height_;
+  std::vector<uint8_t> pixels_;
+  std::shared_ptr<int32_t> live_;
+};
+
+class RecordedTarget : public IRenderTarget {
+ public:
+  explicit RecordedTarget(std::shared_ptr<IBackendTexture> color) : color_(std::move(color)) {}
+  int32_t Width() const override { return color_->Width(); }
+  int32_t Height() const override { return color_->Height(); }
+  std::shared_ptr<IBackendTexture> Color() const override { return color_; }
+
+ private:
+  std::shared_ptr<IBackendTexture> color_;
+};
+
+class RecordedProgram : public IBackendProgram {
+ public:
+  explicit RecordedProgram(std::string name) : name_(std::move(name)) {}
+  const std::string& Name() const override { return name_; }
+
+ private:
+  std::string name_;
+};
+
+class RecordedMesh : public IBackendMesh {
+ public:
+  void SetData(std::span<const Vertex> vertices, std::span<const uint32_t> indices) override {
+    vertices_.assign(vertices.begin(), vertices.end());
+    indices_.assign(indices.begin(), indices.end());
+  }
+  int32_t VertexCount() const override { return static_cast<int32_t>(vertices_.size()); }
+  int32_t IndexCount() const override { return static_cast<int32_t>(indices_.size()); }
+
+  std::vector<Vertex> vertices_;
+  std::vector<uint32_t> indices_;
+};
+
+std::string Num(float v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
+  return buf;
+}
+
+const char* KindName(RecordedCall::Kind kind) {
+  using K = RecordedCall::Kind;
+  switch (kind) {
+    case K::CreateTexture: return "CreateTexture";
+    case K::Upload: return "Upload";
+    case K::CreateTarget: return "CreateTarget";
+    case K::CreateProgram: return "CreateProgram";
+    case K::SetTarget: return "SetTarget";
+    case K::Viewport: return "Viewport";
+    case K::Clear: return "Clear";
+    case K::State: return "State";
+    case K::Draw: return "Draw";
+    case K::DrawMesh: return "DrawMesh";
+    case K::ReadPixels: return "ReadPixels";
+    case K::Present: return "Present";
+  }
+  return "?";
+}
+
+}  // namespace
+
+std::string RecordedCall::Describe() const {
+  using K = Kind;
+  std::string s = KindName(kind);
+  switch (kind) {
+    case K::CreateTexture:
+    case K::Upload:
+    case K::CreateTarget:
+      s += " #" + std::to_string(texture) + " " + std::to_string(rect[0]) + "x" + std::to_string(rect[1]);
+      break;
+    case K::CreateProgram: s += " " + label; break;
+    case K::SetTarget: s += texture == 0 ? " screen" : " #" + std::to_string(texture); break;
+    case K::Viewport:
+    case K::ReadPixels:
+      s += " " + std::to_string(rect[0]) + "," + std::to_string(rect[1]) + "," + std::to_string(rect[2]) + "," +
+           std::to_string(rect[3]);
+      break;
+    case K::Clear:
+      s += std::string(rect[0] ? " color(" + Num(color[0]) + "," + Num(color[1]) + "," + Num(color[2]) + "," +
+                                     Num(color[3]) + ")"
+                               : "") +
+           (rect[1] ? " depth" : "") + (rect[2] ? " stencil" : "");
+      break;
+    case K::State: s += " " + state.Describe(); break;
+    case K::Draw:
+    case K::DrawMesh:
+      s += std::string(" ") + (primitive == PrimitiveType::Lines ? "lines" : "triangles") + " " + label +
+           " tex=" + std::to_string(texture);
+      for (const Vertex& v : vertices) {
+        s += " (" + Num(v.x) + "," + Num(v.y) + "," + Num(v.z) + " " + Num(v.u) + "," + Num(v.v) + " " + Num(v.r) +
+             "," + Num(v.g) + "," + Num(v.b) + "," + Num(v.a) + ")";
+      }
+      break;
+    case K::Present: break;
+  }
+  return s;
+}
+
+std::shared_ptr<IBackendTexture> RecordingBackend::CreateTexture(int32_t width, int32_t height) {
+  CheckSize(width, height);
+  auto texture = std::make_shared<RecordedTexture>(nextId_++, width, height, liveTextures_);
+  RecordedCall call;
+  call.kind = RecordedCall::Kind::CreateTexture;
+  call.texture = texture->Id();
+  call.rect = {width, height, 0, 0};
+  Record(std::move(call));
+  // Uploads are recorded through the back end while it lives.
+  std::weak_ptr<char> alive = alive_;
+  texture->onUpload = [this, alive](const RecordedTexture& t) {
+    if (alive.expired()) return;
+    RecordedCall up;
+    up.kind = RecordedCall::Kind::Upload;
+    up.texture = t.Id();
+    up.rect = {t.Width(), t.Height(), 0, 0};
+    Record(std::move(up));
+  };
+  return texture;
+}
+
+std::shared_ptr<IRenderTarget> RecordingBackend::CreateRenderTarget(int32_t width, int32_t height, int32_t depthBits) {
+  CheckSize(width, height);
+  auto color = std::make_shared<RecordedTexture>(nextId_++, width, height, liveTextures_);
+  RecordedCall call;
+  call.kind = RecordedCall::Kind::CreateTarget;
+  call.texture = color->Id();
+  call.rect = {width, height, depthBits, 0};
+  Record(std::move(call));
+  return std::make_shared<RecordedTarget>(std::move(color));
+}
+
+std::shared_ptr<IBackendProgram> RecordingBackend::CreateProgram(const ProgramSource& source) {
+  RecordedCall call;
+  call.kind = RecordedCall::Kind::CreateProgram;
+  call.label = source.name;
+  Record(std::move(call));
+  return std::make_shared<RecordedProgram>(source.name);
+}
+
+std::shared_ptr<IBackendMesh> RecordingBackend::CreateMesh() { return std::make_shared<RecordedMesh>(); }
+
+void RecordingBackend::SetRenderTarget(const std::shared_ptr<IRenderTarget>& target) {
+  target_ = target;
+  RecordedCall call;
+  call.kind = RecordedCall::Kind::SetTarget;
+  call.texture = target ? target->Color()->Id() : 0;
+  Record(std::move(call));
+}
+
+void RecordingBackend::SetViewport(int32_t x, int32_t y, int32_t width, int32_t height) {
+  RecordedCall call;
+  call.kind = RecordedCall::Kind::Viewport;
+  call.rect = {x, y, width, height};
+  Record(std::move(call));
+}
+
+void RecordingBackend::Clear(bool color, bool depth, bool stencil, const std::array<float, 4>& rgba, float,
+                             int32_t) {
+  RecordedCall call;
+  call.kind = RecordedCall::Kind::Clear;
+  call.rect = {color, depth, stencil, 0};
+  call.color = rgba;
+  Record(std::move(call));
+}
+
+void RecordingBackend::NoteState(const RenderState& state) {
+  if (haveState_ && state == lastState_) return;
+  haveState_ = true;
+  lastState_ = state;
+  RecordedCall call;
+  call.kind = RecordedCall::Kind::State;
+  call.state = state;
+  Record(std::move(call));
+}
+
+void RecordingBackend::Draw(PrimitiveType type, std::span<const Vertex> vertices, const DrawCall& drawCall) {
+  NoteState(drawCall.state);
+  RecordedCall call;
+  call.kind = RecordedCall::Kind::Draw;
+  call.primitive = type;
+  call.label = std::string(drawCall.label);
+  call.state = drawCall.state;
+  call.texture = drawCall.texture ? drawCall.texture->Id() : 0;
+  call.vertices.assign(vertices.begin(), vertices.end());
+  call.matrix = drawCall.matrix;
+  call.uniforms.assign(drawCall.uniforms.begin(), drawCall.uniforms.end());
+  Record(std::move(call));
+}
+
+void RecordingBackend::DrawMesh(const IBackendMesh& mesh, const DrawCall& drawCall) {
+  NoteState(drawCall.state);
+  const auto& recorded = dynamic_cast<const RecordedMesh&>(mesh);
+  RecordedCall call;
+  call.kind = RecordedCall::Kind::DrawMesh;
+  call.label = std::string(drawCall.label);
+  call.state = drawCall.state;
+  call.texture = drawCall.texture ? drawCall.texture->Id() : 0;
+  for (uint32_t index : recorded.indices_) {
+    if (index < recorded.vertices_.size()) call.vertices.push_back(recorded.vertices_[index]);
+  }
+  call.matrix = drawCall.matrix;
+  call.uniforms.assign(drawCall.uniforms.begin(), drawCall.uniforms.end());
+  Record(std::move(call));
+}
+
+std::vector<uint8_t> RecordingBackend::ReadPixels(int32_t x, int32_t y, int32_t width, int32_t height) {
+  RecordedCall call;
+  call.kind = RecordedCall::Kind::ReadPixels;
+  call.rect = {x, y, width, height};
+  Record(std::move(call));
+  return std::vector<uint8_t>(static_cast<std::size_t>(std::max(width, 0)) * std::max(height, 0) * 4);
+}
+
+void RecordingBackend::Present() {
+  RecordedCall call;
+  call.kind = RecordedCall::Kind::Present;
+  Record(std::move(call));
+}
+
+std::vector<RecordedCall> RecordingBackend::CallsOf(std::initializer_list<RecordedCall::Kind> kinds) const {
+  std::vector<RecordedCall> out;
+  for (const RecordedCall& c : calls_) {
+    for (RecordedCall::Kind k : kinds) {
+      if (c.kind == k) {
+        out.push_back(c);
+        break;
+      }
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> RecordingBackend::Lines() const {
+  std::vector<std::string> out;
+  out.reserve(calls_.size());
+  for (const RecordedCall& c : calls_) out.push_back(c.Describe());
+  return out;
+}
+
+}  // namespace ardel::stage::ui::backend

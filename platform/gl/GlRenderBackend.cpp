@@ -1,0 +1,541 @@
+// The GL back end: objects, state mapping and draws.
+#include "platform/gl/GlRenderBackend.h"
+
+#include <epoxy/gl.h>
+
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+
+#include "framework/base/Exceptions.h"
+#include "framework/io/services/IGraphicsDevice.h"
+#include "platform/gl/GlCheck.h"
+
+namespace ardel::platform {
+
+using namespace stage::ui::backend;
+using stage::ui::GraphicsDeviceException;
+
+namespace {
+
+constexpr int32_t kMaxSide = 16384;
+
+void CheckSize(const GlContext& context, int32_t width, int32_t height) {
+  const int32_t limit = std::min(kMaxSide, context.MaxTextureSize());
+  if (width < 1 || height < 1 || width > limit || height > limit) {
+    throw ArgumentOutOfRangeException("texture size " + std::to_string(width) + " x " + std::to_string(height) +
+                                      " is outside 1 to " + std::to_string(limit));
+  }
+}
+
+// The context made current, or none once it is gone.
+std::shared_ptr<GlContext> Current(const std::weak_ptr<GlContext>& weak) {
+  std::shared_ptr<GlContext> c = weak.lock();
+  if (c) c->MakeCurrent();
+  return c;
+}
+
+class GlBackendTexture : public IBackendTexture {
+ public:
+  GlBackendTexture(const std::shared_ptr<GlContext>& context, int32_t width, int32_t height)
+      : context_(context), width_(width), height_(height) {
+    glGenTextures(1, &name_);
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    std::vector<uint8_t> zero(static_cast<std::size_t>(width) * height * 4, 0);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, zero.data());
+    Sampling();
+    glBindTexture(GL_TEXTURE_2D, 0);
+    CheckGl("creating a texture");
+  }
+  ~GlBackendTexture() override {
+    if (std::shared_ptr<GlContext> c = Current(context_)) glDeleteTextures(1, &name_);
+  }
+  int32_t Width() const override { return width_; }
+  int32_t Height() const override { return height_; }
+  void Upload(int32_t width, int32_t height, const uint8_t* rgba) override {
+    std::shared_ptr<GlContext> c = Current(context_);
+    if (!c) return;
+    CheckSize(*c, width, height);
+    glBindTexture(GL_TEXTURE_2D, name_);
+    if (width != width_ || height != height_) {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+      width_ = width;
+      height_ = height;
+    } else {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+    CheckGl("uploading a texture");
+  }
+  std::vector<uint8_t> ReadBack() const override {
+    std::vector<uint8_t> out(static_cast<std::size_t>(width_) * height_ * 4, 0);
+    if (!Current(context_)) return out;
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    CheckGl("reading a texture");
+    return out;
+  }
+  void SetSampling(TextureFilter filter, TextureWrap wrap) override {
+    filter_ = filter;
+    wrap_ = wrap;
+    if (!Current(context_)) return;
+    glBindTexture(GL_TEXTURE_2D, name_);
+    Sampling();
+    glBindTexture(GL_TEXTURE_2D, 0);
+  }
+  int32_t Id() const override { return static_cast<int32_t>(name_); }
+  GLuint Name() const { return name_; }
+
+ private:
+  void Sampling() {
+    const GLint f = filter_ == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
+    const GLint w = wrap_ == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, w);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, w);
+  }
+
+  std::weak_ptr<GlContext> context_;
+  GLuint name_ = 0;
+  int32_t width_;
+  int32_t height_;
+  TextureFilter filter_ = TextureFilter::Point;
+  TextureWrap wrap_ = TextureWrap::Clamp;
+};
+
+class GlTarget : public IRenderTarget {
+ public:
+  GlTarget(const std::shared_ptr<GlContext>& context, int32_t width, int32_t height, int32_t depthBits)
+      : context_(context), color_(std::make_shared<GlBackendTexture>(context, width, height)) {
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_->Name(), 0);
+    glGenRenderbuffers(2, buffers_);
+    if (depthBits > 16) {
+      glBindRenderbuffer(GL_RENDERBUFFER, buffers_[0]);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, buffers_[0]);
+    } else {
+      glBindRenderbuffer(GL_RENDERBUFFER, buffers_[0]);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffers_[0]);
+      glBindRenderbuffer(GL_RENDERBUFFER, buffers_[1]);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, buffers_[1]);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (!complete) {
+      Delete();
+      throw GraphicsDeviceException("render target cannot be made (incomplete framebuffer)");
+    }
+    CheckGl("creating a render target");
+  }
+  ~GlTarget() override {
+    if (Current(context_)) Delete();
+  }
+  int32_t Width() const override { return color_->Width(); }
+  int32_t Height() const override { return color_->Height(); }
+  std::shared_ptr<IBackendTexture> Color() const override { return color_; }
+  GLuint Framebuffer() const { return framebuffer_; }
+
+ private:
+  void Delete() {
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteRenderbuffers(2, buffers_);
+    framebuffer_ = 0;
+  }
+
+  std::weak_ptr<GlContext> context_;
+  std::shared_ptr<GlBackendTexture> color_;
+  GLuint framebuffer_ = 0;
+  GLuint buffers_[2] = {0, 0};
+};
+
+std::string InfoLog(GLuint object, bool isProgram) {
+  GLint length = 0;
+  if (isProgram) glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
+  else glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+  if (length <= 1) return std::string();
+  std::string log(static_cast<std::size_t>(length), '\0');
+  if (isProgram) glGetProgramInfoLog(object, length, nullptr, log.data());
+  else glGetShaderInfoLog(object, length, nullptr, log.data());
+  if (std::size_t end = log.find('\0'); end != std::string::npos) log.resize(end);
+  return log;
+}
+
+GLuint CompileStage(GLenum kind, const std::string& source, const std::string& name) {
+  GLuint shader = glCreateShader(kind);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  GLint ok = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (ok != GL_TRUE) {
+    const std::string log = InfoLog(shader, false);
+    glDeleteShader(shader);
+    throw GraphicsDeviceException("shader " + name + (kind == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
+                                  " does not compile: " + log);
+  }
+  return shader;
+}
+
+class GlProgram : public IBackendProgram {
+ public:
+  GlProgram(const std::shared_ptr<GlContext>& context, const ProgramSource& source)
+      : context_(context), name_(source.name) {
+    GLuint vertex = CompileStage(GL_VERTEX_SHADER, source.vertex, name_);
+    GLuint fragment = 0;
+    try {
+      fragment = CompileStage(GL_FRAGMENT_SHADER, source.fragment, name_);
+    } catch (...) {
+      glDeleteShader(vertex);
+      throw;
+    }
+    program_ = glCreateProgram();
+    glAttachShader(program_, vertex);
+    glAttachShader(program_, fragment);
+    glBindAttribLocation(program_, 0, "aPosition");
+    glBindAttribLocation(program_, 1, "aTexCoord");
+    glBindAttribLocation(program_, 2, "aColor");
+    glLinkProgram(program_);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+    if (ok != GL_TRUE) {
+      const std::string log = InfoLog(program_, true);
+      glDeleteProgram(program_);
+      throw GraphicsDeviceException("shader " + name_ + " does not link: " + log);
+    }
+    matrix_ = glGetUniformLocation(program_, "uMatrix");
+    mainTex_ = glGetUniformLocation(program_, "_MainTex");
+  }
+  ~GlProgram() override {
+    if (Current(context_)) glDeleteProgram(program_);
+  }
+  const std::string& Name() const override { return name_; }
+  GLuint Program() const { return program_; }
+  GLint MatrixLocation() const { return matrix_; }
+  GLint MainTexLocation() const { return mainTex_; }
+  GLint Location(const std::string& uniform) const {
+    auto it = locations_.find(uniform);
+    if (it != locations_.end()) return it->second;
+    const GLint at = glGetUniformLocation(program_, uniform.c_str());
+    locations_.emplace(uniform, at);
+    return at;
+  }
+
+ private:
+  std::weak_ptr<GlContext> context_;
+  std::string name_;
+  GLuint program_ = 0;
+  GLint matrix_ = -1;
+  GLint mainTex_ = -1;
+  mutable std::unordered_map<std::string, GLint> locations_;
+};
+
+// Vertex arrays: position, texture coordinate, colour from a buffer of Vertex.
+void DescribeVertices() {
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
+}
+
+class GlMesh : public IBackendMesh {
+ public:
+  explicit GlMesh(const std::shared_ptr<GlContext>& context) : context_(context) {
+    glGenVertexArrays(1, &vertexArray_);
+    glGenBuffers(2, buffers_);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+    DescribeVertices();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
+    glBindVertexArray(0);
+  }
+  ~GlMesh() override {
+    if (!Current(context_)) return;
+    glDeleteVertexArrays(1, &vertexArray_);
+    glDeleteBuffers(2, buffers_);
+  }
+  void SetData(std::span<const Vertex> vertices, std::span<const uint32_t> indices) override {
+    if (!Current(context_)) return;
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+                 GL_STATIC_DRAW);
+    glBindVertexArray(0);
+    vertexCount_ = static_cast<int32_t>(vertices.size());
+    indexCount_ = static_cast<int32_t>(indices.size());
+  }
+  int32_t VertexCount() const override { return vertexCount_; }
+  int32_t IndexCount() const override { return indexCount_; }
+  GLuint VertexArray() const { return vertexArray_; }
+
+ private:
+  std::weak_ptr<GlContext> context_;
+  GLuint vertexArray_ = 0;
+  GLuint buffers_[2] = {0, 0};
+  int32_t vertexCount_ = 0;
+  int32_t indexCount_ = 0;
+};
+
+GLenum Factor(BlendFactor f) {
+  switch (f) {
+    case BlendFactor::Zero: return GL_ZERO;
+    case BlendFactor::One: return GL_ONE;
+    case BlendFactor::SrcAlpha: return GL_SRC_ALPHA;
+    case BlendFactor::OneMinusSrcAlpha: return GL_ONE_MINUS_SRC_ALPHA;
+    case BlendFactor::DstAlpha: return GL_DST_ALPHA;
+    case BlendFactor::OneMinusDstAlpha: return GL_ONE_MINUS_DST_ALPHA;
+  }
+  return GL_ONE;
+}
+
+GLenum Equation(BlendEquation e) { return e == BlendEquation::Add ? GL_FUNC_ADD : GL_FUNC_REVERSE_SUBTRACT; }
+
+GLenum Compare(CompareFunction f) {
+  switch (f) {
+    case CompareFunction::Always: return GL_ALWAYS;
+    case CompareFunction::Never: return GL_NEVER;
+    case CompareFunction::Less: return GL_LESS;
+    case CompareFunction::LessEqual: return GL_LEQUAL;
+    case CompareFunction::Equal: return GL_EQUAL;
+    case CompareFunction::NotEqual: return GL_NOTEQUAL;
+    case CompareFunction::GreaterEqual: return GL_GEQUAL;
+    case CompareFunction::Greater: return GL_GREATER;
+  }
+  return GL_ALWAYS;
+}
+
+GLenum Operation(StencilOperation o) {
+  switch (o) {
+    case StencilOperation::Keep: return GL_KEEP;
+    case StencilOperation::Replace: return GL_REPLACE;
+    case StencilOperation::Zero: return GL_ZERO;
+  }
+  return GL_KEEP;
+}
+
+void ApplyState(const RenderState& s) {
+  glDisable(GL_CULL_FACE);
+  if (s.blend.enabled) {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(Factor(s.blend.srcColor), Factor(s.blend.dstColor), Factor(s.blend.srcAlpha),
+                        Factor(s.blend.dstAlpha));
+    glBlendEquationSeparate(Equation(s.blend.colorEquation), Equation(s.blend.alphaEquation));
+  } else {
+    glDisable(GL_BLEND);
+  }
+  // GL writes no depth while the test is off, so "always" keeps the test on.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(s.depth.test ? Compare(s.depth.function) : GL_ALWAYS);
+  glDepthMask(s.depth.write ? GL_TRUE : GL_FALSE);
+  if (s.stencil.enabled) {
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(Compare(s.stencil.function), s.stencil.reference, s.stencil.readMask);
+    glStencilMask(s.stencil.writeMask);
+    glStencilOp(Operation(s.stencil.fail), Operation(s.stencil.fail), Operation(s.stencil.pass));
+  } else {
+    glDisable(GL_STENCIL_TEST);
+    glStencilMask(0xFF);
+  }
+  glColorMask(s.colorMask.red, s.colorMask.green, s.colorMask.blue, s.colorMask.alpha);
+}
+
+}  // namespace
+
+struct GlRenderBackend::Impl {
+  std::shared_ptr<GlTarget> screen;
+  std::shared_ptr<IRenderTarget> target;  // none: the screen
+  GLuint streamArray = 0;
+  GLuint streamBuffer = 0;
+  std::size_t streamCapacity = 0;
+  std::shared_ptr<GlBackendTexture> white;
+
+  GLuint CurrentFramebuffer() const {
+    return target ? static_cast<const GlTarget&>(*target).Framebuffer() : screen->Framebuffer();
+  }
+
+  void Bind(const DrawCall& call) {
+    const auto* program = dynamic_cast<const GlProgram*>(call.program);
+    if (!program) throw InvalidOperationException("a draw needs a program of this back end");
+    glBindFramebuffer(GL_FRAMEBUFFER, CurrentFramebuffer());
+    ApplyState(call.state);
+    glUseProgram(program->Program());
+    if (program->MatrixLocation() >= 0) glUniformMatrix4fv(program->MatrixLocation(), 1, GL_FALSE, call.matrix.m.data());
+    const auto* texture = dynamic_cast<const GlBackendTexture*>(call.texture);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture ? texture->Name() : white->Name());
+    if (program->MainTexLocation() >= 0) glUniform1i(program->MainTexLocation(), 0);
+    for (const Uniform& u : call.uniforms) {
+      const GLint at = program->Location(u.name);
+      if (at < 0) continue;
+      switch (u.kind) {
+        case Uniform::Kind::Float: glUniform1f(at, u.values[0]); break;
+        case Uniform::Kind::Int: glUniform1i(at, u.intValue); break;
+        case Uniform::Kind::Vector4: glUniform4fv(at, 1, u.values.data()); break;
+        case Uniform::Kind::Matrix4: glUniformMatrix4fv(at, 1, GL_FALSE, u.values.data()); break;
+      }
+    }
+  }
+};
+
+GlRenderBackend::GlRenderBackend(const GlContextOptions& options) : impl_(std::make_unique<Impl>()) {
+  if (options.width < 1 || options.height < 1 || options.width > kMaxSide || options.height > kMaxSide) {
+    throw ArgumentOutOfRangeException("screen size is outside 1 to 16384");
+  }
+  context_ = std::make_shared<GlContext>(options);
+  CheckSize(*context_, options.width, options.height);
+  width_ = options.width;
+  height_ = options.height;
+  ClearGlErrors();
+  impl_->screen = std::make_shared<GlTarget>(context_, width_, height_, 24);
+  const uint8_t white[4] = {255, 255, 255, 255};
+  impl_->white = std::make_shared<GlBackendTexture>(context_, 1, 1);
+  impl_->white->Upload(1, 1, white);
+  glGenVertexArrays(1, &impl_->streamArray);
+  glGenBuffers(1, &impl_->streamBuffer);
+  glBindVertexArray(impl_->streamArray);
+  glBindBuffer(GL_ARRAY_BUFFER, impl_->streamBuffer);
+  DescribeVertices();
+  glBindVertexArray(0);
+  SetRenderTarget(nullptr);
+  CheckGl("creating the back end");
+}
+
+GlRenderBackend::~GlRenderBackend() {
+  context_->MakeCurrent();
+  glDeleteVertexArrays(1, &impl_->streamArray);
+  glDeleteBuffers(1, &impl_->streamBuffer);
+  impl_.reset();
+}
+
+std::shared_ptr<IBackendTexture> GlRenderBackend::CreateTexture(int32_t width, int32_t height) {
+  context_->MakeCurrent();
+  CheckSize(*context_, width, height);
+  return std::make_shared<GlBackendTexture>(context_, width, height);
+}
+
+std::shared_ptr<IRenderTarget> GlRenderBackend::CreateRenderTarget(int32_t width, int32_t height, int32_t depthBits) {
+  context_->MakeCurrent();
+  CheckSize(*context_, width, height);
+  auto target = std::make_shared<GlTarget>(context_, width, height, depthBits);
+  glBindFramebuffer(GL_FRAMEBUFFER, impl_->CurrentFramebuffer());
+  return target;
+}
+
+std::shared_ptr<IBackendProgram> GlRenderBackend::CreateProgram(const ProgramSource& source) {
+  context_->MakeCurrent();
+  return std::make_shared<GlProgram>(context_, source);
+}
+
+std::shared_ptr<IBackendMesh> GlRenderBackend::CreateMesh() {
+  context_->MakeCurrent();
+  return std::make_shared<GlMesh>(context_);
+}
+
+void GlRenderBackend::SetRenderTarget(const std::shared_ptr<IRenderTarget>& target) {
+  context_->MakeCurrent();
+  if (target && !dynamic_cast<const GlTarget*>(target.get())) {
+    throw InvalidOperationException("a render target of another back end");
+  }
+  impl_->target = target;
+  glBindFramebuffer(GL_FRAMEBUFFER, impl_->CurrentFramebuffer());
+  glViewport(0, 0, target ? target->Width() : width_, target ? target->Height() : height_);
+}
+
+void GlRenderBackend::SetViewport(int32_t x, int32_t y, int32_t width, int32_t height) {
+  context_->MakeCurrent();
+  glViewport(x, y, width, height);
+}
+
+void GlRenderBackend::Clear(bool color, bool depth, bool stencil, const std::array<float, 4>& rgba, float depthValue,
+                            int32_t stencilValue) {
+  context_->MakeCurrent();
+  glBindFramebuffer(GL_FRAMEBUFFER, impl_->CurrentFramebuffer());
+  glDisable(GL_SCISSOR_TEST);
+  GLbitfield bits = 0;
+  if (color) {
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(rgba[0], rgba[1], rgba[2], rgba[3]);
+    bits |= GL_COLOR_BUFFER_BIT;
+  }
+  if (depth) {
+    glDepthMask(GL_TRUE);
+    glClearDepth(depthValue);
+    bits |= GL_DEPTH_BUFFER_BIT;
+  }
+  if (stencil) {
+    glStencilMask(0xFF);
+    glClearStencil(stencilValue);
+    bits |= GL_STENCIL_BUFFER_BIT;
+  }
+  if (bits) glClear(bits);
+  CheckGl("clearing");
+}
+
+void GlRenderBackend::Draw(PrimitiveType type, std::span<const Vertex> vertices, const DrawCall& call) {
+  if (vertices.empty()) return;
+  context_->MakeCurrent();
+  impl_->Bind(call);
+  glBindVertexArray(impl_->streamArray);
+  glBindBuffer(GL_ARRAY_BUFFER, impl_->streamBuffer);
+  // Orphaning the buffer lets the driver keep drawing the previous contents.
+  const std::size_t bytes = vertices.size_bytes();
+  if (bytes > impl_->streamCapacity) impl_->streamCapacity = std::max(bytes, impl_->streamCapacity * 2);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(impl_->streamCapacity), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
+  glDrawArrays(type == PrimitiveType::Lines ? GL_LINES : GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+  glBindVertexArray(0);
+  CheckGl("drawing");
+}
+
+void GlRenderBackend::DrawMesh(const IBackendMesh& mesh, const DrawCall& call) {
+  const auto* glMesh = dynamic_cast<const GlMesh*>(&mesh);
+  if (!glMesh) throw InvalidOperationException("a mesh of another back end");
+  if (glMesh->IndexCount() == 0) return;
+  context_->MakeCurrent();
+  impl_->Bind(call);
+  glBindVertexArray(glMesh->VertexArray());
+  glDrawElements(GL_TRIANGLES, glMesh->IndexCount(), GL_UNSIGNED_INT, nullptr);
+  glBindVertexArray(0);
+  CheckGl("drawing a mesh");
+}
+
+std::vector<uint8_t> GlRenderBackend::ReadPixels(int32_t x, int32_t y, int32_t width, int32_t height) {
+  context_->MakeCurrent();
+  if (width < 0 || height < 0) throw ArgumentOutOfRangeException("negative read size");
+  std::vector<uint8_t> out(static_cast<std::size_t>(width) * height * 4, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, impl_->CurrentFramebuffer());
+  glReadBuffer(GL_COLOR_ATTACHMENT0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+  CheckGl("reading pixels");
+  return out;
+}
+
+void GlRenderBackend::Present() {
+  context_->MakeCurrent();
+  int32_t dw = 0, dh = 0;
+  context_->DrawableSize(dw, dh);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, impl_->screen->Framebuffer());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  if (dw > 0 && dh > 0) {
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, dw, dh, GL_COLOR_BUFFER_BIT,
+                      dw == width_ && dh == height_ ? GL_NEAREST : GL_LINEAR);
+  }
+  context_->SwapWindow();
+  glBindFramebuffer(GL_FRAMEBUFFER, impl_->CurrentFramebuffer());
+  CheckGl("presenting");
+}
+
+}  // namespace ardel::platform

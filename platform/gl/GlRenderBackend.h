@@ -1,0 +1,52 @@
+// The drawing layer's back end over OpenGL 3.3 core: textures, render targets
+// (framebuffer objects with depth and stencil), programs built from GLSL,
+// meshes, one streaming vertex buffer for immediate draws, and the mapping of
+// the render state to GL (glBlendFuncSeparate / glBlendEquationSeparate,
+// depth, stencil, colour mask). The screen is a framebuffer object of the
+// requested size, shown by Present.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "framework/graphics/backend/IRenderBackend.h"
+#include "platform/gl/GlContext.h"
+
+namespace ardel::platform {
+
+class GlRenderBackend : public stage::ui::backend::IRenderBackend {
+ public:
+  // Fails with GraphicsDeviceException when no context can be had, with
+  // ArgumentOutOfRangeException for a screen size outside 1 to 16384.
+  explicit GlRenderBackend(const GlContextOptions& options = GlContextOptions());
+  ~GlRenderBackend() override;
+  GlRenderBackend(const GlRenderBackend&) = delete;
+  GlRenderBackend& operator=(const GlRenderBackend&) = delete;
+
+  int32_t ScreenWidth() const override { return width_; }
+  int32_t ScreenHeight() const override { return height_; }
+  std::shared_ptr<stage::ui::backend::IBackendTexture> CreateTexture(int32_t width, int32_t height) override;
+  std::shared_ptr<stage::ui::backend::IRenderTarget> CreateRenderTarget(int32_t width, int32_t height,
+                                                                        int32_t depthBits) override;
+  std::shared_ptr<stage::ui::backend::IBackendProgram> CreateProgram(
+      const stage::ui::backend::ProgramSource& source) override;
+  std::shared_ptr<stage::ui::backend::IBackendMesh> CreateMesh() override;
+  void SetRenderTarget(const std::shared_ptr<stage::ui::backend::IRenderTarget>& target) override;
+  void SetViewport(int32_t x, int32_t y, int32_t width, int32_t height) override;
+  void Clear(bool color, bool depth, bool stencil, const std::array<float, 4>& rgba, float depthValue,
+             int32_t stencilValue) override;
+  void Draw(stage::ui::backend::PrimitiveType type, std::span<const stage::ui::backend::Vertex> vertices,
+            const stage::ui::backend::DrawCall& call) override;
+  void DrawMesh(const stage::ui::backend::IBackendMesh& mesh, const stage::ui::backend::DrawCall& call) override;
+  std::vector<uint8_t> ReadPixels(int32_t x, int32_t y, int32_t width, int32_t height) override;
+  void Present() override;
+
+ private:
+  struct Impl;
+  std::shared_ptr<GlContext> context_;
+  std::unique_ptr<Impl> impl_;
+  int32_t width_ = 0;
+  int32_t height_ = 0;
+};
+
+}  // namespace ardel::platform

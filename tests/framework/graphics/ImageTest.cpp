@@ -1,0 +1,291 @@
+// Pictures: made from file bytes, packaged files, sizes and other pictures;
+// formats and GIF palettes; pixel rows; the expiry sweep by draw passes and
+// capacity eviction (never of locked or created pictures); alpha types;
+// resampling; and the failures the bad inputs get.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "framework/base/Exceptions.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
+#include "framework/graphics/backend/RecordingBackend.h"
+#include "framework/io/archive/PackagedAssetStore.h"
+#include "framework/io/runtime/Config.h"
+#include "framework/io/runtime/StageEngine.h"
+#include "platform/image/StbImageCodec.h"
+#include "tests/platform/image/ImageBytes.h"
+
+using namespace ardel;
+using namespace ardel::stage::ui;
+using ardel::stage::Config;
+
+namespace {
+
+RgbaPixels Pixels(int32_t w, int32_t h, uint32_t (*rgba)(int32_t x, int32_t y)) {
+  RgbaPixels p;
+  p.width = w;
+  p.height = h;
+  p.data = ByteArray(w * h * 4);
+  for (int32_t y = 0; y < h; ++y) {
+    for (int32_t x = 0; x < w; ++x) {
+      const uint32_t c = rgba(x, y);
+      uint8_t* px = p.data.data() + p.Offset(x, y);
+      px[0] = static_cast<uint8_t>(c >> 24), px[1] = static_cast<uint8_t>(c >> 16);
+      px[2] = static_cast<uint8_t>(c >> 8), px[3] = static_cast<uint8_t>(c);
+    }
+  }
+  return p;
+}
+
+class ImageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Config::ResetToDefaults();
+    Config::PRINT = false;
+    backend::RenderBackend::Install(std::make_shared<backend::RecordingBackend>());
+    stage::util::StageEngine::Install(std::make_shared<stage::util::StageEngine>(nullptr, codec_));
+    assets_ = std::filesystem::temp_directory_path() / ("ardel-image-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(assets_);
+    stage::io::PackagedAssetStore::SetRoot(assets_);
+    Image::SetSourceImageMaxCount(0);
+    Image::SetSourceImageMaxPixels(0);
+    Image::SetSourceImageValidateFrames(0);
+  }
+  void TearDown() override {
+    Image::SetSourceImageMaxCount(0);
+    Image::SetSourceImageMaxPixels(0);
+    Image::SetSourceImageValidateFrames(0);
+    stage::io::PackagedAssetStore::SetRoot({});
+    std::filesystem::remove_all(assets_);
+    stage::util::StageEngine::Install(nullptr);
+    backend::RenderBackend::Install(nullptr);
+    Config::ResetToDefaults();
+  }
+
+  ByteArray Png(const RgbaPixels& p) const { return codec_->EncodePng(p); }
+  // A file of the packaged assets (under "Data/" and the root folder).
+  void WriteAsset(const std::string& name, const std::vector<uint8_t>& bytes) const {
+    const std::filesystem::path folder = assets_ / ("Data/" + Config::ROOT_FOLDER.ToUtf8());
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                           static_cast<std::streamsize>(bytes.size()));
+  }
+  static std::vector<uint8_t> Vec(const ByteArray& b) { return std::vector<uint8_t>(b.data(), b.data() + b.Length()); }
+
+  std::shared_ptr<platform::StbImageCodec> codec_ = std::make_shared<platform::StbImageCodec>();
+  std::filesystem::path assets_;
+};
+
+uint32_t Gradient(int32_t x, int32_t y) { return static_cast<uint32_t>(x * 40) << 24 | static_cast<uint32_t>(y * 50) << 16 | 0x80FF; }
+
+}  // namespace
+
+TEST_F(ImageTest, PicturesFromBytesFilesSizesAndOtherPictures) {
+  const ByteArray png = Png(Pixels(5, 3, Gradient));
+  struct Case {
+    const char* what;
+    std::shared_ptr<Image> image;
+    int32_t widthBefore, heightBefore;  // before the first use
+    int32_t width, height;              // after it
+    int32_t alphaType;
+  };
+  WriteAsset("pic.png", Vec(png));
+  const uint8_t palette[4][3] = {{0, 0, 0}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
+  const imagebytes::Bytes gif = imagebytes::Gif(2, 2, palette, {1, 2, 3, 0}, 0);
+  Case cases[] = {
+      {"png bytes", std::make_shared<Image>(png, Image::Format::Default, Image::Filter::Default), 5, 3, 5, 3, -1},
+      {"gif bytes", std::make_shared<Image>(ByteArray::FromVector(gif), Image::Format::Default, Image::Filter::Default),
+       2, 2, 2, 2, 1},
+      {"packaged file", std::make_shared<Image>(String(u"pic.png"), Image::Format::Default, Image::Filter::Default),
+       240, 240, 5, 3, -1},
+      {"created", Image::CreateImage(7, 9, Image::Format::Default, Image::Filter::Default), 7, 9, 7, 9, -1},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(c.image->GetWidth(), c.widthBefore);
+    EXPECT_EQ(c.image->GetHeight(), c.heightBefore);
+    c.image->CheckUse();
+    ASSERT_TRUE(c.image->GetTexture2D());
+    EXPECT_EQ(c.image->GetWidth(), c.width);
+    EXPECT_EQ(c.image->GetHeight(), c.height);
+    if (c.alphaType >= 0) EXPECT_EQ(c.image->GetAlphaType(), c.alphaType);
+  }
+  // Rows: the first row of the file is the top of the picture.
+  const auto& fromBytes = cases[0].image;
+  EXPECT_EQ(static_cast<uint32_t>(fromBytes->GetARGBPixel(4, 2)), 0xFFA06480u);
+  EXPECT_EQ(fromBytes->GetTexture2D()->GetPixel(4, 0), fromBytes->GetPixel(4, 2));  // texture row 0 is the bottom
+  // A picture that wraps another's texture shares it.
+  auto wrapper = std::make_shared<Image>(fromBytes->GetImage());
+  EXPECT_EQ(wrapper->GetWidth(), 5);
+  EXPECT_EQ(wrapper->GetImage(), fromBytes->GetImage());
+  // GIF: the transparent index decodes transparent, the others to their colours.
+  const auto& fromGif = cases[1].image;
+  EXPECT_EQ(static_cast<uint32_t>(fromGif->GetARGBPixel(0, 0)), 0xFFFF0000u);
+  EXPECT_EQ(fromGif->GetARGBPixel(1, 1) >> 24 & 0xFF, 0);
+}
+
+TEST_F(ImageTest, APaletteFileReplacesTheGifColoursOnEveryLoad) {
+  const uint8_t palette[4][3] = {{0, 0, 0}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
+  WriteAsset("tile.gif", imagebytes::Gif(2, 1, palette, {1, 2}));
+  // Packaged assets are found by their name without extension, so the palette has a name of its own.
+  WriteAsset("tilecolours.pal", {0, 0, 0, 10, 20, 30});  // replaces colours 0 and 1 only
+  auto image = std::make_shared<Image>(String(u"tile.gif"), String(u"tilecolours.pal"), Image::Format::Default,
+                                       Image::Filter::Default);
+  image->Use();
+  EXPECT_EQ(static_cast<uint32_t>(image->GetARGBPixel(0, 0)), 0xFF0A141Eu);
+  EXPECT_EQ(static_cast<uint32_t>(image->GetARGBPixel(1, 0)), 0xFF00FF00u);
+  image->Unuse();
+  EXPECT_FALSE(image->GetImage());
+  image->Use();
+  EXPECT_EQ(static_cast<uint32_t>(image->GetARGBPixel(0, 0)), 0xFF0A141Eu);
+}
+
+TEST_F(ImageTest, ExpiryByDrawPasses) {
+  Image::SetSourceImageValidateFrames(10);
+  auto image = std::make_shared<Image>(Png(Pixels(2, 2, Gradient)), Image::Format::Default, Image::Filter::Default);
+  Config::checkCount_ = 100;
+  image->Use();
+  for (int32_t pass = 101; pass <= 110; ++pass) {
+    Config::checkCount_ = pass;
+    Image::UnuseExpirationImages();
+    ASSERT_TRUE(image->GetImage()) << pass;
+  }
+  Config::checkCount_ = 111;
+  Image::UnuseExpirationImages();
+  EXPECT_FALSE(image->GetImage());
+  EXPECT_FALSE(image->IsDisposed());
+  image->CheckUse();  // loads again on the next draw
+  EXPECT_TRUE(image->GetImage());
+
+  // A created picture stays until it is given an expiry, and is then disposed.
+  auto created = Image::CreateImage(3, 3, Image::Format::Default, Image::Filter::Default);
+  Config::checkCount_ = 500;
+  Image::UnuseExpirationImages();
+  EXPECT_TRUE(created->GetImage());
+  created->SetExpiration(true, 5);
+  Config::checkCount_ = 506;
+  Image::UnuseExpirationImages();
+  EXPECT_TRUE(created->IsDisposed());
+  EXPECT_EQ(created->GetWidth(), 0);
+}
+
+TEST_F(ImageTest, CapacityEvictionTakesTheLongestUndrawnAndAtEqualAgeTheSmallerButNeverLockedOrCreatedPictures) {
+  auto make = [this](int32_t w, int32_t h) {
+    return std::make_shared<Image>(Png(Pixels(w, h, Gradient)), Image::Format::Default, Image::Filter::Default);
+  };
+  auto held = Image::CreateImage(50, 50, Image::Format::Default, Image::Filter::Default);  // created: held by a screen
+  auto locked = make(4, 4);
+  Config::checkCount_ = 1;
+  locked->Use();
+  locked->SetExpiration(false, -1);
+  auto a = make(100, 100), b = make(10, 10), c = make(20, 20);
+  Config::checkCount_ = 5;
+  a->Use();
+  b->Use();
+  Image::SetSourceImageMaxCount(4);
+  Config::checkCount_ = 9;
+  c->Use();  // five in the cache: one must go
+  EXPECT_TRUE(a->GetImage());
+  EXPECT_FALSE(b->GetImage());
+  EXPECT_TRUE(c->GetImage());
+  EXPECT_TRUE(held->GetImage());
+  EXPECT_FALSE(held->IsDisposed());
+  EXPECT_TRUE(locked->GetImage());
+  // With only locked and created pictures left to choose from, nothing is evicted and nothing hangs.
+  Image::SetSourceImageMaxCount(1);
+  auto d = make(2, 2);
+  d->Use();
+  EXPECT_TRUE(held->GetImage());
+  EXPECT_TRUE(locked->GetImage());
+  EXPECT_TRUE(d->GetImage());
+}
+
+TEST_F(ImageTest, AlphaTypes) {
+  auto withAlpha = [](uint32_t (*rgba)(int32_t, int32_t)) {
+    auto image = Image::CreateImage(4, 2, Image::Format::ARGB32, Image::Filter::Point);
+    image->GetTexture2D()->Upload(Pixels(4, 2, rgba));
+    return image->GetAlphaType();
+  };
+  EXPECT_EQ(withAlpha([](int32_t, int32_t) -> uint32_t { return 0xFFFFFF80; }), Image::ALPHATYPE_TRANSPARENT);
+  EXPECT_EQ(withAlpha([](int32_t x, int32_t) -> uint32_t { return x < 2 ? 0xFFFFFFFF : 0xFFFFFF80; }),
+            Image::ALPHATYPE_OPATRANS);
+  EXPECT_EQ(withAlpha([](int32_t x, int32_t) -> uint32_t { return x < 2 ? 0xFFFFFFFF : 0xFFFFFF00; }),
+            Image::ALPHATYPE_ALPHATEST);
+  EXPECT_EQ(withAlpha([](int32_t, int32_t) -> uint32_t { return 0x102030FF; }), Image::ALPHATYPE_OPAQUE);
+  auto faded = Image::CreateImage(2, 2, Image::Format::ARGB32, Image::Filter::Point);
+  faded->SetAlpha(0);
+  EXPECT_EQ(faded->GetAlphaType(), Image::ALPHATYPE_ALPHATEST);
+  EXPECT_EQ(Image::GetAlphaType(ByteArray{0xFF, 0xD8}), 0);
+}
+
+TEST_F(ImageTest, ResizeAndPixelBlocks) {
+  auto image = Image::CreateImage(101, 33, Image::Format::ARGB32, Image::Filter::Bilinear);
+  image->Resize(50);
+  EXPECT_EQ(image->GetWidth(), 50);
+  EXPECT_EQ(image->GetHeight(), 16);
+  EXPECT_EQ(image->GetTexture2D()->TextureWidth(), 50);
+
+  auto blocks = Image::CreateImage(3, 2, Image::Format::ARGB32, Image::Filter::Point);
+  blocks->SetARGBPixels(0, 0, 3, 2, Array<int32_t>{1, 2, 3, 4, 5, 6}, 0);
+  const Array<int32_t> back = blocks->GetARGBPixels(1, 0, 2, 2, Array<int32_t>(), 0);
+  EXPECT_EQ(back[0], 2);
+  EXPECT_EQ(back[3], 6);
+  EXPECT_EQ(blocks->GetARGBPixel(0, 1), 4);
+  // Native order: the bottom row first.
+  EXPECT_EQ(Graphics::ColorToArgb(blocks->GetNativePixels(0, 0, 3, 2)[0]), 4);
+  EXPECT_THROW(blocks->SetARGBPixels(0, 0, 3, 2, Array<int32_t>{9, 9, 9}, 0), ArgumentException);
+  EXPECT_EQ(blocks->GetARGBPixel(0, 0), 1);  // nothing written
+}
+
+TEST_F(ImageTest, BadInputGetsItsFailures) {
+  // A decoder failure leaves the picture without a texture; it draws nothing.
+  const ByteArray garbage{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0};
+  auto broken = std::make_shared<Image>(garbage, Image::Format::Default, Image::Filter::Default);
+  EXPECT_EQ(broken->GetWidth(), 0);
+  broken->CheckUse();
+  EXPECT_FALSE(broken->GetImage());
+  EXPECT_EQ(static_cast<uint32_t>(broken->GetARGBPixel(0, 0)), 0xFFFFFFFFu);
+  EXPECT_FALSE(Image::Load(garbage, Image::Format::Default, Image::Filter::Default)->GetImage());
+  // A missing file: nothing loads.
+  auto missing = std::make_shared<Image>(String(u"none.png"), Image::Format::Default, Image::Filter::Default);
+  missing->CheckUse();
+  EXPECT_FALSE(missing->GetImage());
+  // Too few colour values: no picture.
+  const std::size_t before = Image::All().size();
+  EXPECT_THROW(Image(Array<int32_t>{1, 2, 3}, 2, 2, Image::Format::Default, Image::Filter::Default),
+               ArgumentException);
+  EXPECT_EQ(Image::All().size(), before);
+  // A render texture is no Texture2D.
+  auto layer = std::make_shared<Image>(std::make_shared<RenderTexture>(8, 8, 24));
+  try {
+    layer->GetTexture2D();
+    FAIL();
+  } catch (const InvalidOperationException& e) {
+    EXPECT_EQ(e.Message(), String(u"Texture2D 以外を引数に呼び出されました"));
+  }
+  // A picture in an atlas is not resampled.
+  auto inAtlas = Image::CreateImage(8, 8, Image::Format::Default, Image::Filter::Default);
+  inAtlas->SetAtlasRegion(std::make_shared<Image::AtlasRegion>());
+  try {
+    inAtlas->Resize(4, 4);
+    FAIL();
+  } catch (const InvalidOperationException& e) {
+    EXPECT_EQ(e.Message(), String(u"アトラス化されています"));
+  }
+}
+
+TEST_F(ImageTest, APictureThatTookOverAnothersTextureKeepsItWhenTheOtherIsDisposed) {
+  auto owner = Image::CreateImage(2, 2, Image::Format::ARGB32, Image::Filter::Point);
+  owner->SetARGBPixel(0, 0, static_cast<int32_t>(0xFF112233u));
+  auto taker = std::make_shared<Image>();
+  taker->TakeOver(*owner);
+  owner->Dispose();
+  EXPECT_TRUE(owner->IsDisposed());
+  ASSERT_TRUE(taker->GetTexture2D());
+  EXPECT_EQ(static_cast<uint32_t>(taker->GetARGBPixel(0, 0)), 0xFF112233u);
+  EXPECT_TRUE(taker->GetTexture2D()->Gpu());
+}

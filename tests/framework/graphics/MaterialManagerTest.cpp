@@ -1,0 +1,175 @@
+// The material cache: one material per picture and drawing state, keys with
+// blend colour and render-queue suffixes, alpha summaries, expiry in the
+// monthly sweep, disposal and return of platform materials, variants.
+#include <gtest/gtest.h>
+
+#include "framework/graphics/Image.h"
+#include "framework/graphics/MaterialManager.h"
+#include "framework/graphics/backend/RecordingBackend.h"
+
+using namespace ardel::stage::ui;
+using ardel::String;
+
+namespace {
+
+class MaterialManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    backend::RenderBackend::Install(std::make_shared<backend::RecordingBackend>());
+    MaterialManager::GetInstance().Clear();
+  }
+  void TearDown() override {
+    MaterialManager::GetInstance().Clear();
+    backend::RenderBackend::Install(nullptr);
+  }
+
+  static std::shared_ptr<Image> Picture() {
+    return Image::CreateImage(4, 4, Image::Format::RGB24, Image::Filter::Point);
+  }
+  static std::shared_ptr<Material> Get(const DrawingState& g, const std::shared_ptr<Image>& image, float alpha = 1) {
+    return MaterialManager::GetInstance().GetMaterial(g, image, {}, alpha, false, -1, false, false, false);
+  }
+  MaterialManager& mm_ = MaterialManager::GetInstance();
+};
+
+}  // namespace
+
+TEST_F(MaterialManagerTest, AlphaSummaries) {
+  struct Case {
+    std::vector<float> alphas;
+    float summary;
+  } cases[] = {{{1, 0.5f, 0}, 0.5f}, {{1, 0}, 0}, {{1, 1}, 1}, {{}, 1}, {{0.005f, 0.002f, 1}, 0.002f}, {{0.99f}, 1}};
+  for (const Case& c : cases) {
+    std::vector<EngineColor> colors;
+    for (float a : c.alphas) colors.push_back({1, 1, 1, a});
+    EXPECT_EQ(MaterialManager::SummariseAlpha(colors), c.summary);
+  }
+}
+
+TEST_F(MaterialManagerTest, OneMaterialPerPictureAndState) {
+  const auto a = Picture(), b = Picture();
+  const DrawingState g;
+  const auto ma = Get(g, a), mb = Get(g, b);
+  EXPECT_NE(ma, mb);
+  EXPECT_EQ(ma->Key(), String(u"Ardel/Unc/Texture-Opaque"));
+  EXPECT_EQ(mb->Key(), ma->Key());
+  EXPECT_EQ(Get(g, a), ma);
+  EXPECT_EQ(mm_.MaterialsOf(a).size(), 1u);
+  EXPECT_EQ(mm_.MaterialsOf(b).size(), 1u);
+  // A shape has no picture; it is kept under the empty picture.
+  const auto shape = Get(g, nullptr);
+  EXPECT_EQ(shape->Key(), String(u"Ardel/Shape"));
+  EXPECT_EQ(mm_.MaterialsOf(nullptr).front(), shape);
+  EXPECT_EQ(ma->GetImage(), a);
+  EXPECT_EQ(ma->ShaderName(), String(u"Ardel/Unc/Texture-Opaque"));
+}
+
+TEST_F(MaterialManagerTest, RenderQueueAndBlendColourExtendTheKey) {
+  struct Case {
+    int32_t queue;
+    const char16_t* key;
+    int32_t renderQueue;
+  } cases[] = {{10, u"Ardel/Shape,q+10", 2010}, {-10, u"Ardel/Shape,q-10", 1990}, {0, u"Ardel/Shape", 2000}};
+  for (const Case& c : cases) {
+    DrawingState g;
+    g.renderQueue = c.queue;
+    const auto m = Get(g, nullptr);
+    EXPECT_EQ(m->Key(), String(c.key));
+    EXPECT_EQ(m->RenderQueue(), c.renderQueue);
+    EXPECT_EQ(m->ShaderName(), String(u"Ardel/Shape"));
+  }
+  DrawingState tint;
+  tint.blendMode = DrawingState::BLEND_COLOR;
+  tint.blendColor = {1, 0.5f, 0, 0.25f};
+  const auto m = Get(tint, Picture());
+  EXPECT_EQ(m->Key(), String(u"Ardel/TextureBlend-Opaque:RGBA(1.000, 0.500, 0.000, 0.250)"));
+  const PlatformMaterial* pm = m->CurrentMaterial();
+  ASSERT_NE(pm, nullptr);
+  EXPECT_EQ(pm->Find("_BlendAlpha")->values[0], 0.25f);
+  EXPECT_EQ(pm->Find("_BlendColor")->values[3], 1.0f);
+  EXPECT_EQ(pm->Find("_BlendColor")->values[1], 0.5f);
+}
+
+TEST_F(MaterialManagerTest, UnusedMaterialsExpireAtTheFiftyFirstSweepColourlessOnesAtTheFiveHundredth) {
+  const auto picture = Picture();
+  const DrawingState g;
+  const auto colourless = Get(g, picture);  // textured, opaque, white: no vertex colours
+  ASSERT_TRUE(colourless->UntiColor);
+  DrawingState used;
+  used.renderQueue = 1;
+  const auto kept = Get(used, nullptr);
+  const auto shape = Get(g, nullptr);
+  // `kept` is used before every sweep; `shape` never again.
+  for (int sweep = 1; sweep <= 50; ++sweep) {
+    Get(used, nullptr);
+    mm_.RemoveInvalidMaterials();
+  }
+  EXPECT_FALSE(shape->IsDisposed());
+  Get(used, nullptr);
+  mm_.RemoveInvalidMaterials();  // the 51st
+  EXPECT_TRUE(shape->IsDisposed());
+  EXPECT_FALSE(kept->IsDisposed());
+  for (int sweep = 52; sweep < 500; ++sweep) mm_.RemoveInvalidMaterials();
+  EXPECT_FALSE(colourless->IsDisposed());
+  mm_.RemoveInvalidMaterials();  // the 500th
+  EXPECT_TRUE(colourless->IsDisposed());
+  EXPECT_TRUE(mm_.MaterialsOf(picture).empty());
+  // A lookup after expiry makes a new material.
+  EXPECT_NE(Get(g, picture), colourless);
+}
+
+TEST_F(MaterialManagerTest, TwoDueInOneSweepExpireInTwoSweeps) {
+  DrawingState a, b;
+  b.renderQueue = 5;
+  const auto first = Get(a, nullptr), second = Get(b, nullptr);
+  for (int sweep = 1; sweep <= 50; ++sweep) mm_.RemoveInvalidMaterials();
+  mm_.RemoveInvalidMaterials();
+  EXPECT_TRUE(first->IsDisposed());
+  EXPECT_FALSE(second->IsDisposed());  // its walk stopped at the first
+  mm_.RemoveInvalidMaterials();
+  EXPECT_TRUE(second->IsDisposed());
+}
+
+TEST_F(MaterialManagerTest, ADisposedPictureLosesItsMaterialsAtTheNextSweep) {
+  const auto picture = Picture();
+  const auto m = Get(DrawingState{}, picture);
+  picture->Dispose();
+  mm_.RemoveInvalidMaterials();
+  EXPECT_TRUE(m->IsDisposed());
+  EXPECT_TRUE(mm_.MaterialsOf(picture).empty());
+}
+
+TEST_F(MaterialManagerTest, ADisposedMaterialComesBackWithANewPlatformMaterial) {
+  const auto m = Get(DrawingState{}, Picture());
+  m->GetMaterial();
+  const PlatformMaterial* before = m->CurrentMaterial();
+  m->Dispose();
+  EXPECT_TRUE(m->IsDisposed());
+  EXPECT_EQ(m->CurrentMaterial(), nullptr);
+  EXPECT_TRUE(m->SetPass(0));
+  EXPECT_FALSE(m->IsDisposed());
+  EXPECT_NE(m->CurrentMaterial(), nullptr);
+  (void)before;
+}
+
+TEST_F(MaterialManagerTest, VariantsForOtherPicturesAndMaterialsForGivenShaders) {
+  const auto a = Picture(), b = Picture();
+  DrawingState g;
+  g.renderQueue = 3;
+  const auto original = Get(g, a);
+  const auto variant = mm_.GetMaterial(original, b);
+  EXPECT_NE(variant, original);
+  EXPECT_EQ(variant->Key(), original->Key());
+  EXPECT_EQ(variant->RenderQueue(), original->RenderQueue());
+  EXPECT_EQ(variant->GetImage(), b);
+  EXPECT_EQ(mm_.GetMaterial(original, b), variant);
+  // A state lookup for b finds the variant stored under the same key.
+  EXPECT_EQ(Get(g, b), variant);
+
+  const auto shader = ShaderBuilder().ToShader();
+  const std::vector<MaterialManager::NamedArg> args{{u"_Level", 2}, {u"_Tint", EngineColor{1, 0, 0, 1}}};
+  const auto given = mm_.GetMaterial(shader, nullptr, args);
+  EXPECT_EQ(given->Key(), String(u"Ardel/Shape:_Level:2:_Tint:RGBA(1.000, 0.000, 0.000, 1.000)"));
+  EXPECT_EQ(given->GetMaterial().Find("_Level")->intValue, 2);
+  EXPECT_EQ(mm_.GetMaterial(shader, nullptr, args), given);
+}

@@ -1,0 +1,99 @@
+// Textures: the CPU store with bottom-up rows, uploads only when changed,
+// formats without alpha kept opaque, blocks checked before anything is
+// written, a new back end getting a new GPU texture, and sharing.
+#include <gtest/gtest.h>
+
+#include "framework/base/Exceptions.h"
+#include "framework/graphics/Texture.h"
+#include "framework/graphics/backend/RecordingBackend.h"
+
+using namespace ardel::stage::ui;
+using namespace ardel::stage::ui::backend;
+using ardel::ArgumentException;
+
+namespace {
+
+class TextureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    backend_ = std::make_shared<RecordingBackend>();
+    RenderBackend::Install(backend_);
+  }
+  void TearDown() override { RenderBackend::Install(nullptr); }
+  std::shared_ptr<RecordingBackend> backend_;
+};
+
+}  // namespace
+
+TEST_F(TextureTest, RowsCrossTopFirstAndAreStoredBottomFirst) {
+  Texture2D t(2, 2);
+  RgbaPixels top;
+  top.width = 2;
+  top.height = 2;
+  top.data = ardel::ByteArray{1, 1, 1, 255, 2, 2, 2, 255, 3, 3, 3, 255, 4, 4, 4, 255};
+  t.Upload(top);
+  EXPECT_EQ(t.Bytes()[0], 3);  // texture row 0 is the picture's bottom row
+  EXPECT_EQ(t.GetPixel(1, 1).r, 2 / 255.0f);
+  EXPECT_TRUE(ElementsEqual(t.ReadPixels().data, top.data));
+}
+
+TEST_F(TextureTest, UploadsOnlyWhatChangedAndANewBackEndGetsItsOwnTexture) {
+  Texture2D t(4, 4);
+  std::shared_ptr<IBackendTexture> gpu = t.Gpu();
+  ASSERT_TRUE(gpu);
+  t.Gpu();
+  t.SetPixel(1, 1, {1, 0, 0, 1});
+  t.Apply();
+  EXPECT_EQ(backend_->Lines(), (std::vector<std::string>{"CreateTexture #1 4x4", "Upload #1 4x4", "Upload #1 4x4"}));
+  EXPECT_EQ(gpu->ReadBack()[(1 * 4 + 1) * 4], 255);
+
+  auto other = std::make_shared<RecordingBackend>();
+  RenderBackend::Install(other);
+  EXPECT_NE(t.Gpu(), gpu);
+  EXPECT_EQ(other->Lines(), (std::vector<std::string>{"CreateTexture #1 4x4", "Upload #1 4x4"}));
+}
+
+TEST_F(TextureTest, FormatsWithoutAlphaStayOpaque) {
+  Texture2D rgb(1, 1, TextureFormat::RGB565);
+  EXPECT_EQ(rgb.GetPixel(0, 0).a, 1.0f);
+  rgb.SetPixel(0, 0, {0.2f, 0.4f, 0.6f, 0.0f});
+  EXPECT_EQ(rgb.GetPixel(0, 0).a, 1.0f);
+  Texture2D argb(1, 1, TextureFormat::ARGB4444);
+  EXPECT_EQ(argb.GetPixel(0, 0).a, 0.0f);
+  argb.SetPixel(0, 0, {1, 1, 1, 0.5f});
+  EXPECT_NEAR(argb.GetPixel(0, 0).a, 0.5f, 0.003f);
+}
+
+TEST_F(TextureTest, BlocksOutsideOrShortOfColoursWriteNothing) {
+  Texture2D t(3, 3);
+  const std::vector<EngineColor> four(4, EngineColor{1, 1, 1, 1});
+  EXPECT_THROW(t.SetPixels(2, 2, 2, 2, four.data(), four.size()), ArgumentException);
+  EXPECT_THROW(t.SetPixels(0, 0, 2, 2, four.data(), 3), ArgumentException);
+  EXPECT_THROW(t.GetPixels(-1, 0, 1, 1), ArgumentException);
+  EXPECT_EQ(t.GetPixel(0, 0).a, 0.0f);
+  t.SetPixels(1, 0, 2, 2, four.data(), four.size());
+  EXPECT_EQ(t.GetPixels(0, 0, 3, 1)[2].a, 1.0f);
+  EXPECT_EQ(t.GetPixels(0, 0, 3, 1)[0].a, 0.0f);
+}
+
+TEST_F(TextureTest, BilinearSamplesBetweenTexelsAndClampsAtEdges) {
+  Texture2D t(2, 1);
+  t.SetPixel(0, 0, {0, 0, 0, 1});
+  t.SetPixel(1, 0, {1, 1, 1, 1});
+  EXPECT_NEAR(t.GetPixelBilinear(0.5f, 0.5f).r, 0.5f, 1e-6f);
+  EXPECT_EQ(t.GetPixelBilinear(0.0f, 0.5f).r, 0.0f);
+  EXPECT_EQ(t.GetPixelBilinear(1.0f, 0.5f).r, 1.0f);
+}
+
+TEST_F(TextureTest, ASharedTextureLivesWhileAnyHolderKeepsIt) {
+  const int32_t before = Texture2D::LiveCount();
+  std::shared_ptr<Texture2D> first = std::make_shared<Texture2D>(2, 2);
+  std::shared_ptr<Texture2D> second = first;
+  first.reset();
+  EXPECT_EQ(Texture2D::LiveCount(), before + 1);
+  EXPECT_TRUE(second->Gpu());
+  EXPECT_EQ(backend_->LiveTextures(), 1);
+  second.reset();
+  EXPECT_EQ(Texture2D::LiveCount(), before);
+  EXPECT_EQ(backend_->LiveTextures(), 0);
+}
