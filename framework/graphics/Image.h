@@ -168,6 +168,7 @@ class Image : public ImageServices, public std::enable_shared_from_this<Image> {
   bool IsDisposed() const { return isDisposed_; }
   bool IsCreateImage() const { return isCreateImage_; }
   int32_t ImageAtlasId() const { return imageAtlasId_; }
+  void SetImageAtlasId(int32_t id) { imageAtlasId_ = id; }
   int32_t CheckCount() const { return checkCount_; }
   // Stamps the picture as drawn in the current pass.
   void Touch();
