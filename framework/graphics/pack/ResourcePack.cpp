@@ -9,10 +9,10 @@
 #include "framework/base/Exceptions.h"
 #include "framework/base/JInteger.h"
 #include "framework/base/Service.h"
+#include "framework/base/services/LanguageServices.h"
 #include "framework/base/StringUtil.h"
 #include "framework/graphics/pack/PackText.h"
 #include "framework/graphics/pack/PictureEntry.h"
-#include "framework/graphics/services/DisplayLanguageServices.h"
 #include "framework/graphics/sound/SoundOGG.h"
 #include "framework/io/archive/JarInflater.h"
 #include "framework/io/runtime/Config.h"
@@ -105,7 +105,54 @@ void ResourcePack::LoadReady(const util::JarInflater& jar) {
     auto& l = list_[static_cast<std::size_t>(i)];
     l.clear();
     for (int32_t k = 0; k < lines.Length(); ++k) l.push_back(pack::Trim(lines[k]));
+    AddBaseLines(jar, name, l);
     loadNum_ += static_cast<int32_t>(l.size());
+  }
+}
+
+// The number each non-empty line stands for: a numbered line sets the running
+// number, every line takes it and advances it.
+static std::vector<int32_t> RunningNumbers(const std::vector<String>& lines) {
+  std::vector<int32_t> out;
+  int32_t running = 0;
+  for (const String& line : lines) {
+    if (line.IsNullOrEmpty()) {
+      out.push_back(-1);
+      continue;
+    }
+    Array<String> pieces = pack::SplitTrimmed(line, u'\t');
+    if (pieces.Length() >= 2) running = java::lang::JInteger::ParseInt(pieces[0]);
+    out.push_back(running++);
+  }
+  return out;
+}
+
+void ResourcePack::AddBaseLines(const util::JarInflater& jar, const String& name, std::vector<String>& lines) {
+  if (util::LanguageServices::langPackFolders_.IsNull() || util::LanguageServices::langPackFolders_.Length() == 0) {
+    return;
+  }
+  try {
+    util::LanguageServices::SetUseResourceLanguage(false);
+    Array<String> base;
+    try {
+      base = util::StringUtil::LoadStringArray(jar, name);
+    } catch (...) {
+      util::LanguageServices::SetUseResourceLanguage(true);
+      throw;
+    }
+    util::LanguageServices::SetUseResourceLanguage(true);
+    if (base.IsNull()) return;
+    std::vector<String> baseLines;
+    for (int32_t k = 0; k < base.Length(); ++k) baseLines.push_back(pack::Trim(base[k]));
+    std::vector<int32_t> own = RunningNumbers(lines), theirs = RunningNumbers(baseLines);
+    std::vector<String> added;
+    for (std::size_t k = 0; k < baseLines.size(); ++k) {
+      if (theirs[k] < 0 || std::find(own.begin(), own.end(), theirs[k]) != own.end()) continue;
+      added.push_back(baseLines[k]);
+    }
+    lines.insert(lines.end(), added.begin(), added.end());
+  } catch (const std::exception& e) {
+    util::Log::Print(String(u"resource list ") + name + u": " + util::Log::ExceptionText(e));
   }
 }
 
@@ -182,7 +229,7 @@ bool ResourcePack::LoadOne(const util::JarInflater& jar, int32_t list, std::size
 bool ResourcePack::LoadPicture(const util::JarInflater& jar, std::size_t line) {
   String file;
   try {
-    PictureEntry e = PictureEntry::Parse(list_[0][line], Service<DisplayLanguageServices>::Get()->English());
+    PictureEntry e = PictureEntry::Parse(list_[0][line], Service<util::LanguageServices>::Get()->English());
     file = e.File;
     if (pack::StartsWithParent(file)) file = GetFileName(file);
     if (e.Unknown && Config::PRINT) {

@@ -112,6 +112,9 @@ class ResourcePack : public ResourceManager, public ISebImageTable {
     std::size_t next = 0;
   };
   void Init(bool keepFileList);
+  // With a language pack's folders: appends the base version's lines whose
+  // numbers the language version of list `name` does not define.
+  static void AddBaseLines(const util::JarInflater& jar, const String& name, std::vector<String>& lines);
   bool RunSlice(const util::JarInflater& jar, std::array<Task, 3>& tasks);
   bool LoadOne(const util::JarInflater& jar, int32_t list, std::size_t line);
   bool LoadPicture(const util::JarInflater& jar, std::size_t line);

@@ -9,6 +9,7 @@
 
 #include "framework/base/Exceptions.h"
 #include "framework/base/Service.h"
+#include "framework/base/services/LanguageServices.h"
 #include "framework/graphics/pack/PictureEntry.h"
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/pack/ResourcePackLoader.h"
@@ -163,6 +164,19 @@ TEST(ResourcePackTest, PictureOptionsSetEveryField) {
   EXPECT_EQ(pack.img[0]->StandardWidth(), 320);
   EXPECT_FALSE(pack.img[1]);
   EXPECT_EQ(NameOf(pack.img[2]), u"z.png");
+
+  // "e" sizes follow the translator's display language.
+  struct EnglishDisplay : stage::util::LanguageServices {
+    bool English() override { return true; }
+  };
+  auto files = JarOf(PackFiles({{"img.inf", "x.png,e640x480"}, {"x.png", "X"}}));
+  TestPack japanese;
+  japanese.LoadBytes(files);
+  EXPECT_EQ(japanese.img[0]->StandardWidth(), 0);
+  ScopedService<stage::util::LanguageServices> english(std::make_shared<EnglishDisplay>());
+  TestPack inEnglish;
+  inEnglish.LoadBytes(files);
+  EXPECT_EQ(inEnglish.img[0]->StandardWidth(), 640);
 }
 
 TEST(ResourcePackTest, RepeatedSebSharesTablesAndTakesItsOptions) {
