@@ -195,6 +195,11 @@ void ResourcePack::LoadStart(const util::JarInflater& jar) {
   bool more = true;
   while (more) more = UiThread::RunOnUiThread([&] { return RunSlice(jar, tasks); }, true);
   if (!wasLoaded) GiveNumbers();
+  for (std::size_t n = 0; n < img.size() && n < list_[0].size(); ++n) {
+    if (!img[n] || list_[0][n].IsNullOrEmpty()) continue;
+    String option = Image::GetOptionFile(GetFileName(list_[0][n]));
+    if (pack::StaysInsideRoot(option) && jar.Exist(option)) img[n]->LoadOptimize(jar.GetData(option), &img);
+  }
   loaded_ = true;
 }
 

@@ -10,6 +10,7 @@
 #include "framework/base/Exceptions.h"
 #include "framework/base/Service.h"
 #include "framework/base/services/LanguageServices.h"
+#include "framework/graphics/BlockPicture.h"
 #include "framework/graphics/pack/PictureEntry.h"
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/pack/ResourcePackLoader.h"
@@ -265,6 +266,24 @@ TEST(ResourcePackTest, EntriesLeavingTheRootAreRefused) {
   EXPECT_EQ(pack.loadedData, std::vector<std::string>{"S"});
   // "../" entries load only into a loaded pack, by their last name part.
   EXPECT_TRUE(pack.soundRequests.empty());
+}
+
+TEST(ResourcePackTest, OptionFilesMakeBlockPictures) {
+  // 8 x 8 blocks, 1 across and down, one part of picture 1.
+  const std::string opt{'\x08', '\x08', '\x01', '\x01', '\x01', 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8, 0, 8};
+  TestPack pack;
+  pack.LoadBytes(JarOf(PackFiles({{"img.inf", "a.png,bi\nb.png"}, {"a.png", "A"}, {"b.png", "B"}, {"a.opt", opt}})));
+  ASSERT_TRUE(pack.img[0] && pack.img[1]);
+  EXPECT_TRUE(pack.img[0]->HasOptimize());
+  EXPECT_FALSE(pack.img[1]->HasOptimize());
+  std::vector<Image*> drawn;
+  pack.img[0]->GetOptimize()->PlaceParts(pack.img[0].get(), 0, 0, 8, 8, 0, 0, 8, 8, 0, 0,
+                                         [&](const auto& d) { drawn.push_back(d.picture); });
+  EXPECT_EQ(drawn, std::vector<Image*>{pack.img[1].get()});
+
+  TestPack damaged;
+  EXPECT_THROW(damaged.LoadBytes(JarOf(PackFiles({{"img.inf", "a.png"}, {"a.png", "A"}, {"a.opt", opt.substr(0, 9)}}))),
+               IOException);
 }
 
 TEST(ResourcePackTest, LoadedPackPicksUpParentEntriesFromAnotherArchive) {
