@@ -18,6 +18,7 @@
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/runtime/UiThread.h"
+#include "framework/io/storage/RecordStore.h"
 
 namespace ardel::stage::ui {
 
@@ -81,6 +82,29 @@ void ResourcePack::LoadDirectory(const String& directory) {
 void ResourcePack::LoadJar(util::JarInflater& jar) {
   LoadReady(jar);
   LoadStart(jar);
+}
+
+void ResourcePack::LoadRecord(int32_t rsId, int32_t rcId) {
+  ByteArray data = io::RecordStore::ReadRecord(rsId, rcId);
+  if (data.IsNull()) throw IOException("resource record not found");
+  rsId_ = rsId, rcId_ = rcId;
+  LoadBytes(data);
+}
+
+std::shared_ptr<util::JarInflater> ResourcePack::OpenJarCache(int32_t rsId, int32_t rcId) {
+  for (const JarCache& c : jarCache_) {
+    if (c.RsId == rsId && c.RcId == rcId) return c.Jar;
+  }
+  ByteArray data = io::RecordStore::ReadRecord(rsId, rcId);
+  if (data.IsNull()) throw IOException("resource record not found");
+  auto jar = std::make_shared<util::JarInflater>(data);
+  jarCache_.push_back({rsId, rcId, jar});
+  return jar;
+}
+
+void ResourcePack::CloseJarCache() {
+  for (auto it = jarCache_.rbegin(); it != jarCache_.rend(); ++it) it->Jar->Close();
+  jarCache_.clear();
 }
 
 void ResourcePack::LoadReady(const util::JarInflater& jar) {

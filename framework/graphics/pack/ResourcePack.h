@@ -57,6 +57,11 @@ class ResourcePack : public ResourceManager, public ISebImageTable {
   void LoadBytes(const ByteArray& data);
   void LoadDirectory(const String& directory);
   void LoadJar(util::JarInflater& jar);
+  // Loads from the archive in record `rcId` of record store `rsId` and
+  // remembers both (RsId, RcId); a missing record fails the load.
+  void LoadRecord(int32_t rsId, int32_t rcId);
+  int32_t RsId() const { return rsId_; }
+  int32_t RcId() const { return rcId_; }
   // Reads the lists only / loads the listed resources of lists read before.
   void LoadReady(const util::JarInflater& jar);
   void LoadStart(const util::JarInflater& jar);
@@ -101,6 +106,12 @@ class ResourcePack : public ResourceManager, public ISebImageTable {
   // `yieldTime` ms, waiting for each, until it answers false.
   static void StartAsyncTask(int32_t yieldTime, const std::function<bool(int32_t)>& method);
 
+  // Archives opened from records, kept open until CloseJarCache (once per
+  // drawing pass): the cached archive of the record, opened on first use.
+  static std::shared_ptr<util::JarInflater> OpenJarCache(int32_t rsId, int32_t rcId);
+  // Closes every cached archive, last first, and empties the cache.
+  static void CloseJarCache();
+
   // ISebImageTable: the pack's pictures for its Sebs.
   int32_t ImageCount() const override { return static_cast<int32_t>(img.size()); }
   std::shared_ptr<Image> GetImage(int32_t texId) const override;
@@ -133,6 +144,11 @@ class ResourcePack : public ResourceManager, public ISebImageTable {
   int32_t recordNameBits_ = 255;
   static inline int32_t yieldTime_ = 150;
   static inline std::vector<ResourcePack*> all_;
+  struct JarCache {
+    int32_t RsId, RcId;
+    std::shared_ptr<util::JarInflater> Jar;
+  };
+  static inline std::vector<JarCache> jarCache_;
 };
 
 }  // namespace ardel::stage::ui

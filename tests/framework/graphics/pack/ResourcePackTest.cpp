@@ -19,6 +19,7 @@
 #include "framework/io/runtime/Log.h"
 #include "framework/io/services/UiThreadServices.h"
 #include "tests/framework/graphics/seb/SebBytes.h"
+#include "tests/framework/io/storage/StorageTestSupport.h"
 
 using namespace ardel;
 using namespace ardel::stage::ui;
@@ -318,6 +319,26 @@ TEST(ResourcePackTest, FaceLoadsAndDisposesThroughTheLoader) {
 
   ResourceManager plain(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
   EXPECT_THROW(plain.Load(ByteArray(4), 1), NotSupportedException);
+}
+
+class ResourcePackRecordTest : public storage_test::StorageFixture {};
+
+TEST_F(ResourcePackRecordTest, PacksAndCachedArchivesFromRecords) {
+  stage::io::RecordStore::WriteRecord(1, 2, JarOf(PackFiles({{"img.inf", "a.png"}, {"a.png", "A"}})));
+  TestPack pack;
+  pack.LoadRecord(1, 2);
+  EXPECT_EQ(pack.RsId(), 1);
+  EXPECT_EQ(pack.RcId(), 2);
+  EXPECT_EQ(pack.loadedData, std::vector<std::string>{"A"});
+  TestPack missing;
+  EXPECT_ANY_THROW(missing.LoadRecord(1, 9));
+
+  auto jar = ResourcePack::OpenJarCache(1, 2);
+  EXPECT_EQ(ResourcePack::OpenJarCache(1, 2), jar);
+  EXPECT_TRUE(jar->Exist(u"a.png"));
+  ResourcePack::CloseJarCache();
+  EXPECT_NE(ResourcePack::OpenJarCache(1, 2), jar);
+  ResourcePack::CloseJarCache();
 }
 
 }  // namespace
