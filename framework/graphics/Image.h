@@ -27,6 +27,7 @@
 namespace ardel::stage::ui {
 
 class Graphics;
+class BlockPicture;
 
 class Image : public ImageServices, public std::enable_shared_from_this<Image> {
  public:
@@ -168,6 +169,15 @@ class Image : public ImageServices, public std::enable_shared_from_this<Image> {
   bool IsDisposed() const { return isDisposed_; }
   bool IsCreateImage() const { return isCreateImage_; }
   int32_t ImageAtlasId() const { return imageAtlasId_; }
+  void SetImageAtlasId(int32_t id) { imageAtlasId_ = id; }
+
+  // Block-optimised form (BlockPicture.h): reads the option file `data`
+  // (absent: nothing) with the pack's picture list `images`; a read error
+  // reaches the caller and keeps the tables read before.
+  void LoadOptimize(const ByteArray& data, const std::vector<std::shared_ptr<Image>>* images);
+  bool HasOptimize() const;
+  // The tables, or nullptr when the picture is not block-optimised.
+  const BlockPicture* GetOptimize() const { return optimize_.get(); }
   int32_t CheckCount() const { return checkCount_; }
   // Stamps the picture as drawn in the current pass.
   void Touch();
@@ -239,6 +249,7 @@ class Image : public ImageServices, public std::enable_shared_from_this<Image> {
   int32_t alphaType_ = -1;
   int32_t renderQueue_ = 0;
   int32_t imageAtlasId_ = -1;
+  std::shared_ptr<const BlockPicture> optimize_;
   std::shared_ptr<AtlasRegion> atlasRegion_;
 
   static inline std::vector<Image*> all_;

@@ -34,6 +34,8 @@ class LanguageServices {
   }
   // Whether the base language is Japanese.
   virtual bool Japanese() { return true; }
+  // Whether the display language is English.
+  virtual bool English() { return false; }
   // The resource folder of the base language.
   virtual String GetFolder() { return Japanese() ? u"Japanese.lproj" : u"English.lproj"; }
   // Whether the installed package is the Japanese edition; without a package

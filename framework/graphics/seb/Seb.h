@@ -150,6 +150,8 @@ class Seb {
 
   void Reverse(int32_t u, int32_t v);
   void SetCacheSize(int32_t size);
+  // Whether this Seb reads the same key tables as `other` (a copy does).
+  bool SharesTablesWith(const Seb& other) const { return tables_ && tables_ == other.tables_; }
   bool IsFlipHorizontal() const { return (flip_ & 2) != 0; }
   bool IsFlipVertical() const { return (flip_ & 1) != 0; }
   bool Flip() const { return flipPictures_; }
