@@ -224,8 +224,12 @@ void MeshBuilder::AddQuad(const graphics::RectangleF& d, float tu, float tv, flo
 }
 
 void MeshBuilder::Reset() {
-  for (const auto& l : layers_)
+  // Every layer fills its groups from the first again; the later ones are
+  // reused when the first fills up, so a frame of the same size allocates nothing.
+  for (const auto& l : layers_) {
+    l->currentGroup = 0;
     for (const auto& g : l->groups) g->vertexCount = g->indexCount = g->head = 0;
+  }
 }
 
 backend::IBackendMesh* MeshBuilder::ConvertMesh(MeshGroup& g) {

@@ -150,3 +150,13 @@ TEST_F(MeshBuilderTest, LayersByDepthLayerAndConversionByNumber) {
   builder_.Dispose();
   EXPECT_TRUE(builder_.IsDisposed());
 }
+
+TEST_F(MeshBuilderTest, FullGroupsAreReusedFrameAfterFrame) {
+  MeshBuilder b(&screen_, false, nullptr);
+  for (int frame = 0; frame < 3; ++frame) {
+    b.Reset();
+    for (int i = 0; i < 10000; ++i) Quad(b, 0);  // 60000 indices: two groups
+    EXPECT_EQ(b.Layers().front()->groups.size(), 2u) << frame;
+    EXPECT_EQ(b.GetTriangleCount(), 20000);
+  }
+}
