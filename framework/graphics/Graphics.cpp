@@ -8,6 +8,7 @@
 #include "framework/base/Arith.h"
 #include "framework/base/Exceptions.h"
 #include "framework/graphics/Image.h"
+#include "framework/graphics/mesh/MeshManager.h"
 #include "framework/graphics/backend/IRenderBackend.h"
 #include "framework/graphics/services/DisplaySizeServices.h"
 #include "framework/io/runtime/Config.h"
@@ -305,7 +306,9 @@ void Graphics::PopClipEnable() {
 void Graphics::SetRenderMode(int32_t op, int32_t srcRatio, int32_t dstRatio) {
   renderOperator_ = op;
   renderSrcRatio_ = srcRatio;
-  renderDstRatio_ = dstRatio;
+  // A weighted add whose weights sum to 256 keeps the sum at 255.
+  renderDstRatio_ = (op == OP_ADD && srcRatio + dstRatio == 256) ? dstRatio - 1 : dstRatio;
+  renderIsReplace_ = srcRatio >= 255 && (op == OP_REPL || (op == OP_ADD && renderDstRatio_ == 0));
 }
 
 void Graphics::PushRenderMode() {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "framework/base/String.h"
@@ -25,11 +26,16 @@
 #include "framework/graphics/Font.h"
 #include "framework/graphics/Matrix.h"
 #include "framework/graphics/Rectangle.h"
+#include "framework/graphics/RenderPass.h"
+#include "framework/graphics/backend/Matrix4.h"
 #include "framework/io/services/GraphicsServices.h"
 
 namespace ardel::stage::ui {
 
 class Image;
+class Material;
+class MeshManager;
+class MeshRecord;
 
 // The camera of a target: its size in pixels.
 struct Camera {
@@ -301,6 +307,46 @@ class Graphics : public GraphicsServices {
   static bool IsStretchArea() { return stretchArea_.has_value(); }
   static const std::optional<StretchArea>& GetStretchArea() { return stretchArea_; }
 
+  // Render passes, the screen's GL batch, clears, mesh managers and records
+  // (GraphicsPasses.cpp).
+  using RenderPass = ui::RenderPass;
+  void SetRenderMode() { SetRenderMode(0, 255, 0); }
+  void SetRenderMode(int32_t op, int32_t srcRatio);
+  void PushRenderMode(int32_t op, int32_t srcRatio, int32_t dstRatio);
+  int32_t GetRenderModeOperator() const { return renderOperator_; }
+  int32_t GetRenderModeSrcRatio() const { return renderSrcRatio_; }
+  int32_t GetRenderModeDstRatio() const { return renderDstRatio_; }
+  bool IsRenderReplace() const { return renderIsReplace_; }
+  void SetBlendMode(int32_t mode, int32_t r, int32_t g, int32_t b, int32_t a);
+  void PushBlendMode(int32_t mode, int32_t argb);
+  int32_t GetBlendMode() const { return blendMode_; }
+  int32_t GetBlendColor() const { return blendRgba_; }
+  const EngineColor& BlendColor() const { return blendColor_; }
+  void SetMaterial(std::shared_ptr<Material> material);
+  const std::shared_ptr<Material>& ForcedMaterial() const { return renderForceMaterial_; }
+  // The passes of one draw (a shared buffer, overwritten by the next call).
+  std::span<RenderPass> GetRenderPass(const std::shared_ptr<Image>& image, std::span<const EngineColor> colors);
+  std::span<RenderPass> GetRenderPass(const EngineColor& color) { return GetRenderPass(nullptr, color); }
+  std::span<RenderPass> GetRenderPass(const std::shared_ptr<Image>& image, const EngineColor& color);
+  std::span<RenderPass> GetRenderPass(const std::shared_ptr<Image>& image);
+  std::span<RenderPass> GetRenderPass() { return GetRenderPass(std::shared_ptr<Image>()); }
+  void BeginGLRender(bool clipEnable);
+  void EndGLRender(bool force);
+  void FlushGLRender(bool meshOnly);
+  int32_t GLRenderCount() const { return glRenderCount_; }
+  void SetGLMatrix(const backend::Matrix4& m) { glMatrix_ = m; }
+  // The transform the batch's meshes are rendered with: the GL matrix, then
+  // the camera depth's z translation.
+  backend::Matrix4 GLBatchMatrix() const;
+  void GLClear(bool clearDepth, bool clearColor, bool clearStencil, int32_t color);
+  MeshManager& CurrentMeshManager();
+  void SetCurrentMeshManager(int32_t id);
+  int32_t MeshId() const { return meshId_; }
+  MeshRecord* BeginMeshRecord();
+  MeshRecord* EndMeshRecord();
+  void BeginMeshAll();
+  void EndMeshAll();
+
   // Messages the log receives (for tests): how often PopMatrix went below the bottom.
   int32_t PopMatrixUnderflows() const { return popMatrixUnderflows_; }
 
@@ -392,6 +438,14 @@ class Graphics : public GraphicsServices {
   bool beginFill_ = false;
   bool callDrawBitmap_ = false;
   int32_t popMatrixUnderflows_ = 0;
+
+  // Render passes, GL batch and mesh managers (GraphicsPasses.cpp).
+  bool renderIsReplace_ = true;
+  std::shared_ptr<Material> renderForceMaterial_;
+  int32_t glRenderCount_ = 0;
+  backend::Matrix4 glMatrix_;
+  std::vector<std::unique_ptr<MeshManager>> meshManList_;
+  int32_t meshId_ = 0;
 
   static inline Graphics* current_ = nullptr;
   static inline bool renderCacheEnable_ = true;
