@@ -129,6 +129,7 @@ void Graphics::ResetRender() {
   ClearImageClip();
   ClearCulling();
   if (IsStencil()) clipEnable_ = true;
+  isClipRegionGL_ = false;
   settingShapeClip_ = shapeClipMaskMode_ = false;
   ClearRenderRect();
   SetRenderMode(0, 255, 0);
@@ -189,10 +190,6 @@ Graphics::ARGB Graphics::GetColorElements(int32_t color) {
 }
 
 // Drawing operations that belong to the shape and text layers.
-
-void Graphics::FillRect(float, float, float, float) {
-  throw NotImplementedException("shape drawing is not part of this drawing layer yet");
-}
 
 int32_t Graphics::StringWidth(const String&) {
   throw NotImplementedException("text measuring is not part of this drawing layer yet");

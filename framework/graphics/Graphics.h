@@ -347,6 +347,37 @@ class Graphics : public GraphicsServices {
   void BeginMeshAll();
   void EndMeshAll();
 
+  // Clipping to the stencil and culling (GraphicsClip.cpp).
+  void SetClip(float x, float y, float w, float h);
+  void PushClip(float x, float y, float w, float h);
+  void ClipRect(float x, float y, float width, float height, bool push);
+  // The clip in target pixels as integers (each edge truncated after adding 0.01).
+  graphics::Rectangle ClipRegion() const;
+  // Brings the stencil in line with the clip; a no-op while it already holds it.
+  void UpdateGLClip();
+  // How often the stencil was written with a clip rectangle.
+  int32_t ClipWrites() const { return clipWrites_; }
+  void SetCulling(float x, float y, float width, float height) { culling_ = type::RectF(x, y, width, height); }
+
+  // Shapes in the current colour (GraphicsShapes.cpp).
+  void FillRect(float x, float y, float width, float height, int32_t color);
+  void FillRectPoint(float left, float top, float right, float bottom);
+  void FillClipRect(float x, float y, float width, float height);
+  void FillTriangle(float x1, float y1, float x2, float y2, float x3, float y3);
+  void DrawRect(float x, float y, float width, float height);
+  void DrawRect2(float x, float y, float width, float height) { DrawRect(x, y, width - 1, height - 1); }
+  void DrawRectPoint(float l, float t, float r, float b) { DrawRect(l, t, r - l - 1, b - t - 1); }
+  void DrawLine(float x1, float y1, float x2, float y2, float lineWidth);
+  void DrawArc(float x, float y, float width, float height, float startAngle, float arcAngle, float lineWidth);
+  void DrawArc2(float x, float y, float w, float h, float s, float a) { DrawArc(x, y, w - 1, h - 1, s, a, 1); }
+  void FillArc(float x, float y, float width, float height, float startAngle, float arcAngle);
+  void FillRoundRect(float x, float y, float width, float height, float r);
+  void BeginFill();
+  void EndFill();
+  int32_t BeginFillCount() const { return beginFillCount_; }
+  // Segments of a full ellipse outline for a width plus height; 0 or less draws nothing.
+  static int32_t ArcSegments(float width, float height);
+
   // Messages the log receives (for tests): how often PopMatrix went below the bottom.
   int32_t PopMatrixUnderflows() const { return popMatrixUnderflows_; }
 
@@ -446,6 +477,17 @@ class Graphics : public GraphicsServices {
   backend::Matrix4 glMatrix_;
   std::vector<std::unique_ptr<MeshManager>> meshManList_;
   int32_t meshId_ = 0;
+
+  // Clip and shapes (GraphicsClip.cpp, GraphicsShapes.cpp).
+  graphics::Rectangle clipRegionGL_;
+  bool isClipRegionGL_ = false;
+  int32_t clipWrites_ = 0;
+  int32_t beginFillCount_ = 0;
+  enum class ShapePrim : uint8_t { Quads, Triangles, Lines };
+  // Emits `count` target vertices once per pass: as `prim` on the immediate
+  // path (`immediate` vertices, or the same ones) and with `indices` into the batch.
+  void EmitShape(const Vertex3* vertices, int32_t count, const int32_t* indices, int32_t indexCount,
+                 ShapePrim prim, const Vertex3* immediate, int32_t immediateCount, bool clipRegion);
 
   static inline Graphics* current_ = nullptr;
   static inline bool renderCacheEnable_ = true;
