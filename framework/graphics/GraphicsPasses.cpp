@@ -93,8 +93,7 @@ void RenderPass::BeginCommon() {
   if (g_->IsRenderGUIMode()) {
     backend::ImmediateMode& im = backend::ImmediateMode::Instance();
     im.PushMatrix();
-    if (backend::IRenderBackend* be = backend::RenderBackend::Current())
-      im.Viewport(0, 0, be->ScreenWidth(), be->ScreenHeight());
+    im.Viewport(0, 0, g_->Width(), g_->Height());
     im.LoadPixelMatrix();
     im.LoadIdentity();
   }

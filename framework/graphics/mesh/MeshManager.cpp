@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/Material.h"
 #include "framework/graphics/backend/ImmediateMode.h"
@@ -210,7 +211,8 @@ void MeshManager::RenderMeshGL(const backend::Matrix4& matrix) {
     ~Pop() { im.PopMatrix(); }
   } pop{im};
   backend::IRenderBackend* be = backend::RenderBackend::Current();
-  if (be != nullptr) im.Viewport(0, 0, be->ScreenWidth(), be->ScreenHeight());
+  if (graphics_ != nullptr) im.Viewport(0, 0, graphics_->Width(), graphics_->Height());
+  else if (be != nullptr) im.Viewport(0, 0, be->ScreenWidth(), be->ScreenHeight());
   im.LoadPixelMatrix();
   im.LoadIdentity();
   DrawSlots(true, matrix);
