@@ -130,6 +130,7 @@ void Graphics::ResetRender() {
   ClearCulling();
   if (IsStencil()) clipEnable_ = true;
   isClipRegionGL_ = false;
+  useFigureClip_ = false;
   settingShapeClip_ = shapeClipMaskMode_ = false;
   ClearRenderRect();
   SetRenderMode(0, 255, 0);

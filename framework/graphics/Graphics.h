@@ -357,6 +357,12 @@ class Graphics : public GraphicsServices {
   void UpdateGLClip();
   // How often the stencil was written with a clip rectangle.
   int32_t ClipWrites() const { return clipWrites_; }
+  // Figure clip: shapes and pictures drawn between Begin and End define the visible area.
+  void SetFigureClipBegin(bool clear);
+  void SetFigureClipMode(bool clip) { shapeClipMaskMode_ = !clip; }
+  void SetFigureClipEnd();
+  void ClearFigureClip();
+  bool IsFigureClip() const { return useFigureClip_; }
   void SetCulling(float x, float y, float width, float height) { culling_ = type::RectF(x, y, width, height); }
 
   // Shapes in the current colour (GraphicsShapes.cpp).
@@ -481,6 +487,7 @@ class Graphics : public GraphicsServices {
   // Clip and shapes (GraphicsClip.cpp, GraphicsShapes.cpp).
   graphics::Rectangle clipRegionGL_;
   bool isClipRegionGL_ = false;
+  bool useFigureClip_ = false;
   int32_t clipWrites_ = 0;
   int32_t beginFillCount_ = 0;
   enum class ShapePrim : uint8_t { Quads, Triangles, Lines };

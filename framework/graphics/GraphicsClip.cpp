@@ -47,7 +47,7 @@ void Graphics::ClipRect(float x, float y, float width, float height, bool push) 
 }
 
 void Graphics::UpdateGLClip() {
-  if (settingShapeClip_) return;
+  if (settingShapeClip_ || useFigureClip_) return;
   const graphics::Rectangle region = ClipRegion();
   if (isClipRegionGL_ && clipRegionGL_.Equals(&region)) return;
   clipRegionGL_ = region;
@@ -92,6 +92,52 @@ void Graphics::UpdateGLClip() {
     settingShapeClip_ = false;
     FlushGLRender(true);
   }
+}
+
+void Graphics::SetFigureClipBegin(bool clear) {
+  if (!clipEnable_) return;
+  FlushGLRender(true);
+  settingShapeClip_ = true, shapeClipMaskMode_ = false;
+  GLClear(true, false, true, -1);
+  if (!clear) {
+    // The current clip region starts out visible.
+    const graphics::Rectangle region = ClipRegion();
+    const EngineColor white[1] = {EngineColor{1, 1, 1, 1}};
+    const std::shared_ptr<Material> material = MaterialManager::GetInstance().GetMaterial(*this, nullptr, white, true);
+    if (material && material->SetPass(0)) {
+      backend::ImmediateMode& im = backend::ImmediateMode::Instance();
+      im.PushMatrix();
+      struct Pop {
+        backend::ImmediateMode& im;
+        ~Pop() { im.PopMatrix(); }
+      } pop{im};
+      im.Viewport(0, 0, width_, height_);
+      im.LoadPixelMatrix();
+      im.LoadIdentity();
+      const float l = static_cast<float>(region.left), r = static_cast<float>(region.right);
+      const float H = static_cast<float>(height_);
+      const float t = H - static_cast<float>(region.top), b = H - static_cast<float>(region.bottom);
+      im.Begin(backend::ImmediateMode::Mode::Quads);
+      im.Color(1, 1, 1, 1);
+      im.Vertex3(l, b, 0);
+      im.Vertex3(r, b, 0);
+      im.Vertex3(r, t, 0);
+      im.Vertex3(l, t, 0);
+      im.End();
+    }
+  }
+}
+
+void Graphics::SetFigureClipEnd() {
+  if (!clipEnable_) return;
+  FlushGLRender(true);
+  settingShapeClip_ = false, useFigureClip_ = true, shapeClipMaskMode_ = false;
+}
+
+void Graphics::ClearFigureClip() {
+  if (!clipEnable_) return;
+  useFigureClip_ = false;
+  isClipRegionGL_ = false;
 }
 
 }  // namespace ardel::stage::ui

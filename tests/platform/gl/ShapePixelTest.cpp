@@ -97,3 +97,17 @@ TEST_F(ShapePixelTest, ClipRectangleLimitsTheFillAndIsWrittenOnce) {
   EXPECT_EQ(Red(16, 16), 0);
   EXPECT_EQ(Red(31, 31), 0);
 }
+
+TEST_F(ShapePixelTest, FigureClipShowsOnlyItsFigures) {
+  Fill(0);
+  g_->SetColor(Graphics::WHITE);
+  g_->SetFigureClipBegin(true);
+  g_->FillRect(0, 0, 8, 8);  // the visible area
+  g_->SetFigureClipEnd();
+  g_->FillRect(0, 0, 32, 32);
+  EXPECT_EQ(Red(4, 4), 255);
+  EXPECT_EQ(Red(16, 16), 0);
+  g_->ClearFigureClip();
+  g_->FillRect(0, 0, 32, 32);  // the clip rectangle (the whole target) again
+  EXPECT_EQ(Red(16, 16), 255);
+}
