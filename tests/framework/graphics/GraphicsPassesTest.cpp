@@ -157,3 +157,36 @@ TEST_F(GraphicsPassesTest, FlushTranslatesByTheCameraDepth) {
     EXPECT_EQ(g_->GLBatchMatrix().m[14], z) << depth;
   }
 }
+
+namespace {
+
+// A back end whose draws fail.
+struct FailingBackend : backend::RecordingBackend {
+  FailingBackend() : RecordingBackend(32, 32) {}
+  void Draw(backend::PrimitiveType, std::span<const backend::Vertex>, const backend::DrawCall& call) override {
+    if (call.label.find("Shape") != std::string::npos && call.label.find("/Clip/") == std::string::npos)
+      throw std::runtime_error("draw failed");
+  }
+};
+
+}  // namespace
+
+TEST_F(GraphicsPassesTest, FailedDrawStillEndsItsPassAndRenderMatrix) {
+  backend::RenderBackend::Install(std::make_shared<FailingBackend>());
+  g_ = std::make_unique<Graphics>();
+  g_->ResetRender();
+  g_->SetRenderMode(Graphics::OP_ADD, 200, 200);
+  g_->SetBlendMode(Graphics::BLEND_COLOR, static_cast<int32_t>(0x80FF0000u));
+  Matrix m;
+  g_->PushMatrix(&m);
+  const backend::Matrix4 model = backend::ImmediateMode::Instance().Model();
+  EXPECT_THROW(g_->FillRect(3, 4, 5, 5), std::runtime_error);
+  EXPECT_EQ(g_->GetRenderModeSrcRatio(), 200);
+  EXPECT_EQ(g_->GetRenderModeDstRatio(), 200);
+  EXPECT_EQ(g_->GetBlendMode(), Graphics::BLEND_COLOR);
+  EXPECT_EQ(backend::ImmediateMode::Instance().Model(), model);
+  // The render matrix was ended: the next push/pop pair balances.
+  g_->PopMatrix();
+  EXPECT_EQ(g_->PopMatrixUnderflows(), 0);
+  EXPECT_FALSE(g_->CheckLocalMatrix());
+}
