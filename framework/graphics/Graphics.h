@@ -342,8 +342,8 @@ class Graphics : public GraphicsServices {
   MeshManager& CurrentMeshManager();
   void SetCurrentMeshManager(int32_t id);
   int32_t MeshId() const { return meshId_; }
-  MeshRecord* BeginMeshRecord();
-  MeshRecord* EndMeshRecord();
+  std::shared_ptr<MeshRecord> BeginMeshRecord();
+  std::shared_ptr<MeshRecord> EndMeshRecord();
   void BeginMeshAll();
   void EndMeshAll();
 

@@ -252,9 +252,9 @@ void Graphics::EndMeshAll() {
     if (m) m->ClearChanges();
 }
 
-MeshRecord* Graphics::BeginMeshRecord() { return CurrentMeshManager().BeginMeshRecord(); }
+std::shared_ptr<MeshRecord> Graphics::BeginMeshRecord() { return CurrentMeshManager().BeginMeshRecord(); }
 
-MeshRecord* Graphics::EndMeshRecord() { return CurrentMeshManager().EndMeshRecord(); }
+std::shared_ptr<MeshRecord> Graphics::EndMeshRecord() { return CurrentMeshManager().EndMeshRecord(); }
 
 // The GL batch of the screen.
 

@@ -33,7 +33,7 @@ void MeshGroup::RemoveIndex(int32_t position) {
   if (builder && builder->Manager()) builder->Manager()->AlterStaticMesh = true;
 }
 
-void MeshGroup::UpdateRemoveMesh(const std::vector<std::unique_ptr<MeshRecord>>& records) {
+void MeshGroup::UpdateRemoveMesh(const std::vector<std::shared_ptr<MeshRecord>>& records) {
   if (removeIndicies.empty()) return;
   // Marks outside the indices in use, and repeated marks, name nothing.
   std::sort(removeIndicies.begin(), removeIndicies.end());

@@ -42,7 +42,7 @@ class MeshGroup {
   // Applies the removal marks: drops the marked indices and the vertices they
   // named, renumbers the rest and moves the starts of the records' ranges.
   // Marks at or beyond the index count, and repeated marks, are ignored.
-  void UpdateRemoveMesh(const std::vector<std::unique_ptr<MeshRecord>>& records);
+  void UpdateRemoveMesh(const std::vector<std::shared_ptr<MeshRecord>>& records);
 
   MeshBuilder* builder = nullptr;
   std::shared_ptr<backend::IBackendMesh> mesh;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
@@ -259,16 +260,12 @@ void MeshManager::ClearChanges() {
       for (const auto& g : l->groups) g->change = false;
 }
 
-MeshRecord* MeshManager::BeginMeshRecord() {
-  meshRecordList_.push_back(std::make_unique<MeshRecord>());
-  meshRecord_ = meshRecordList_.back().get();
+std::shared_ptr<MeshRecord> MeshManager::BeginMeshRecord() {
+  meshRecord_ = std::make_shared<MeshRecord>();
+  meshRecordList_.push_back(meshRecord_);
   return meshRecord_;
 }
 
-MeshRecord* MeshManager::EndMeshRecord() {
-  MeshRecord* r = meshRecord_;
-  meshRecord_ = nullptr;
-  return r;
-}
+std::shared_ptr<MeshRecord> MeshManager::EndMeshRecord() { return std::exchange(meshRecord_, nullptr); }
 
 }  // namespace ardel::stage::ui

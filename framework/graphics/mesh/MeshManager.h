@@ -75,10 +75,12 @@ class MeshManager {
   void ClearChanges();
 
   // Mesh records.
-  MeshRecord* BeginMeshRecord();
-  MeshRecord* EndMeshRecord();
-  MeshRecord* CurrentRecord() const { return meshRecord_; }
-  const std::vector<std::unique_ptr<MeshRecord>>& Records() const { return meshRecordList_; }
+  // A record is disposed at the next frame start; a caller that keeps it
+  // then holds a disposed record (Delete returns false).
+  std::shared_ptr<MeshRecord> BeginMeshRecord();
+  std::shared_ptr<MeshRecord> EndMeshRecord();
+  MeshRecord* CurrentRecord() const { return meshRecord_.get(); }
+  const std::vector<std::shared_ptr<MeshRecord>>& Records() const { return meshRecordList_; }
 
   // The used slots, in drawing order.
   int32_t LayerMeshCount() const { return layerMeshesNum_; }
@@ -113,8 +115,8 @@ class MeshManager {
   float frontDepth_ = static_cast<float>(MeshLayer::DEPTH_MAX);
   std::vector<LayerMesh> layerMeshes_;
   int32_t layerMeshesNum_ = 0;
-  MeshRecord* meshRecord_ = nullptr;
-  std::vector<std::unique_ptr<MeshRecord>> meshRecordList_;
+  std::shared_ptr<MeshRecord> meshRecord_;
+  std::vector<std::shared_ptr<MeshRecord>> meshRecordList_;
 };
 
 }  // namespace ardel::stage::ui

@@ -95,14 +95,14 @@ TEST_F(MeshBuilderTest, BuilderWithoutColoursIgnoresThem) {
 }
 
 TEST_F(MeshBuilderTest, RemovingTheMiddleQuadRenumbersTheLast) {
-  MeshRecord* records[3];
+  std::shared_ptr<MeshRecord> records[3];
   for (int i = 0; i < 3; ++i) {
     records[i] = screen_.BeginMeshRecord();
     Quad(builder_, static_cast<float>(i * 10));
     screen_.EndMeshRecord();
   }
   MeshRecord combined;
-  combined.Combine(records[2]);  // shares the third quad's range
+  combined.Combine(records[2].get());  // shares the third quad's range
   EXPECT_TRUE(records[1]->Delete());
   EXPECT_TRUE(screen_.AlterStaticMesh);
   MeshGroup& g = builder_.CurrentLayer()->Current();

@@ -169,7 +169,7 @@ TEST_F(MeshManagerTest, LayerPathDrawsMeshesAndInPlaceUpdateCompactsChangedGroup
   MeshManager m(nullptr, &layer, false, 24);
   const auto mat = test::QueueMaterial(2000, "L");
   m.BeginMesh();
-  MeshRecord* first = m.BeginMeshRecord();
+  const std::shared_ptr<MeshRecord> first = m.BeginMeshRecord();
   Quad(m, mat);
   m.EndMeshRecord();
   Quad(m, mat);
