@@ -8,6 +8,7 @@
 #include "framework/base/Arith.h"
 #include "framework/base/Exceptions.h"
 #include "framework/graphics/Image.h"
+#include "framework/graphics/mesh/MeshManager.h"
 #include "framework/graphics/backend/IRenderBackend.h"
 #include "framework/graphics/services/DisplaySizeServices.h"
 #include "framework/io/runtime/Config.h"
@@ -128,6 +129,8 @@ void Graphics::ResetRender() {
   ClearImageClip();
   ClearCulling();
   if (IsStencil()) clipEnable_ = true;
+  isClipRegionGL_ = false;
+  useFigureClip_ = false;
   settingShapeClip_ = shapeClipMaskMode_ = false;
   ClearRenderRect();
   SetRenderMode(0, 255, 0);
@@ -188,10 +191,6 @@ Graphics::ARGB Graphics::GetColorElements(int32_t color) {
 }
 
 // Drawing operations that belong to the shape and text layers.
-
-void Graphics::FillRect(float, float, float, float) {
-  throw NotImplementedException("shape drawing is not part of this drawing layer yet");
-}
 
 int32_t Graphics::StringWidth(const String&) {
   throw NotImplementedException("text measuring is not part of this drawing layer yet");
@@ -305,7 +304,9 @@ void Graphics::PopClipEnable() {
 void Graphics::SetRenderMode(int32_t op, int32_t srcRatio, int32_t dstRatio) {
   renderOperator_ = op;
   renderSrcRatio_ = srcRatio;
-  renderDstRatio_ = dstRatio;
+  // A weighted add whose weights sum to 256 keeps the sum at 255.
+  renderDstRatio_ = (op == OP_ADD && srcRatio + dstRatio == 256) ? dstRatio - 1 : dstRatio;
+  renderIsReplace_ = srcRatio >= 255 && (op == OP_REPL || (op == OP_ADD && renderDstRatio_ == 0));
 }
 
 void Graphics::PushRenderMode() {

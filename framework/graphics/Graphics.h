@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "framework/base/String.h"
@@ -25,11 +26,16 @@
 #include "framework/graphics/Font.h"
 #include "framework/graphics/Matrix.h"
 #include "framework/graphics/Rectangle.h"
+#include "framework/graphics/RenderPass.h"
+#include "framework/graphics/backend/Matrix4.h"
 #include "framework/io/services/GraphicsServices.h"
 
 namespace ardel::stage::ui {
 
 class Image;
+class Material;
+class MeshManager;
+class MeshRecord;
 
 // The camera of a target: its size in pixels.
 struct Camera {
@@ -301,6 +307,83 @@ class Graphics : public GraphicsServices {
   static bool IsStretchArea() { return stretchArea_.has_value(); }
   static const std::optional<StretchArea>& GetStretchArea() { return stretchArea_; }
 
+  // Render passes, the screen's GL batch, clears, mesh managers and records
+  // (GraphicsPasses.cpp).
+  using RenderPass = ui::RenderPass;
+  void SetRenderMode() { SetRenderMode(0, 255, 0); }
+  void SetRenderMode(int32_t op, int32_t srcRatio);
+  void PushRenderMode(int32_t op, int32_t srcRatio, int32_t dstRatio);
+  int32_t GetRenderModeOperator() const { return renderOperator_; }
+  int32_t GetRenderModeSrcRatio() const { return renderSrcRatio_; }
+  int32_t GetRenderModeDstRatio() const { return renderDstRatio_; }
+  bool IsRenderReplace() const { return renderIsReplace_; }
+  void SetBlendMode(int32_t mode, int32_t r, int32_t g, int32_t b, int32_t a);
+  void PushBlendMode(int32_t mode, int32_t argb);
+  int32_t GetBlendMode() const { return blendMode_; }
+  int32_t GetBlendColor() const { return blendRgba_; }
+  const EngineColor& BlendColor() const { return blendColor_; }
+  void SetMaterial(std::shared_ptr<Material> material);
+  const std::shared_ptr<Material>& ForcedMaterial() const { return renderForceMaterial_; }
+  // The passes of one draw (a shared buffer, overwritten by the next call).
+  std::span<RenderPass> GetRenderPass(const std::shared_ptr<Image>& image, std::span<const EngineColor> colors);
+  std::span<RenderPass> GetRenderPass(const EngineColor& color) { return GetRenderPass(nullptr, color); }
+  std::span<RenderPass> GetRenderPass(const std::shared_ptr<Image>& image, const EngineColor& color);
+  std::span<RenderPass> GetRenderPass(const std::shared_ptr<Image>& image);
+  std::span<RenderPass> GetRenderPass() { return GetRenderPass(std::shared_ptr<Image>()); }
+  void BeginGLRender(bool clipEnable);
+  void EndGLRender(bool force);
+  void FlushGLRender(bool meshOnly);
+  int32_t GLRenderCount() const { return glRenderCount_; }
+  void SetGLMatrix(const backend::Matrix4& m) { glMatrix_ = m; }
+  // The transform the batch's meshes are rendered with: the GL matrix, then
+  // the camera depth's z translation.
+  backend::Matrix4 GLBatchMatrix() const;
+  void GLClear(bool clearDepth, bool clearColor, bool clearStencil, int32_t color);
+  MeshManager& CurrentMeshManager();
+  void SetCurrentMeshManager(int32_t id);
+  int32_t MeshId() const { return meshId_; }
+  std::shared_ptr<MeshRecord> BeginMeshRecord();
+  std::shared_ptr<MeshRecord> EndMeshRecord();
+  void BeginMeshAll();
+  void EndMeshAll();
+
+  // Clipping to the stencil and culling (GraphicsClip.cpp).
+  void SetClip(float x, float y, float w, float h);
+  void PushClip(float x, float y, float w, float h);
+  void ClipRect(float x, float y, float width, float height, bool push);
+  // The clip in target pixels as integers (each edge truncated after adding 0.01).
+  graphics::Rectangle ClipRegion() const;
+  // Brings the stencil in line with the clip; a no-op while it already holds it.
+  void UpdateGLClip();
+  // How often the stencil was written with a clip rectangle.
+  int32_t ClipWrites() const { return clipWrites_; }
+  // Figure clip: shapes and pictures drawn between Begin and End define the visible area.
+  void SetFigureClipBegin(bool clear);
+  void SetFigureClipMode(bool clip) { shapeClipMaskMode_ = !clip; }
+  void SetFigureClipEnd();
+  void ClearFigureClip();
+  bool IsFigureClip() const { return useFigureClip_; }
+  void SetCulling(float x, float y, float width, float height) { culling_ = type::RectF(x, y, width, height); }
+
+  // Shapes in the current colour (GraphicsShapes.cpp).
+  void FillRect(float x, float y, float width, float height, int32_t color);
+  void FillRectPoint(float left, float top, float right, float bottom);
+  void FillClipRect(float x, float y, float width, float height);
+  void FillTriangle(float x1, float y1, float x2, float y2, float x3, float y3);
+  void DrawRect(float x, float y, float width, float height);
+  void DrawRect2(float x, float y, float width, float height) { DrawRect(x, y, width - 1, height - 1); }
+  void DrawRectPoint(float l, float t, float r, float b) { DrawRect(l, t, r - l - 1, b - t - 1); }
+  void DrawLine(float x1, float y1, float x2, float y2, float lineWidth);
+  void DrawArc(float x, float y, float width, float height, float startAngle, float arcAngle, float lineWidth);
+  void DrawArc2(float x, float y, float w, float h, float s, float a) { DrawArc(x, y, w - 1, h - 1, s, a, 1); }
+  void FillArc(float x, float y, float width, float height, float startAngle, float arcAngle);
+  void FillRoundRect(float x, float y, float width, float height, float r);
+  void BeginFill();
+  void EndFill();
+  int32_t BeginFillCount() const { return beginFillCount_; }
+  // Segments of a full ellipse outline for a width plus height; 0 or less draws nothing.
+  static int32_t ArcSegments(float width, float height);
+
   // Messages the log receives (for tests): how often PopMatrix went below the bottom.
   int32_t PopMatrixUnderflows() const { return popMatrixUnderflows_; }
 
@@ -392,6 +475,26 @@ class Graphics : public GraphicsServices {
   bool beginFill_ = false;
   bool callDrawBitmap_ = false;
   int32_t popMatrixUnderflows_ = 0;
+
+  // Render passes, GL batch and mesh managers (GraphicsPasses.cpp).
+  bool renderIsReplace_ = true;
+  std::shared_ptr<Material> renderForceMaterial_;
+  int32_t glRenderCount_ = 0;
+  backend::Matrix4 glMatrix_;
+  std::vector<std::unique_ptr<MeshManager>> meshManList_;
+  int32_t meshId_ = 0;
+
+  // Clip and shapes (GraphicsClip.cpp, GraphicsShapes.cpp).
+  graphics::Rectangle clipRegionGL_;
+  bool isClipRegionGL_ = false;
+  bool useFigureClip_ = false;
+  int32_t clipWrites_ = 0;
+  int32_t beginFillCount_ = 0;
+  enum class ShapePrim : uint8_t { Quads, Triangles, Lines };
+  // Emits `count` target vertices once per pass: as `prim` on the immediate
+  // path (`immediate` vertices, or the same ones) and with `indices` into the batch.
+  void EmitShape(const Vertex3* vertices, int32_t count, const int32_t* indices, int32_t indexCount,
+                 ShapePrim prim, const Vertex3* immediate, int32_t immediateCount, bool clipRegion);
 
   static inline Graphics* current_ = nullptr;
   static inline bool renderCacheEnable_ = true;

@@ -1,0 +1,271 @@
+// Mesh managers: builders per material in render-queue order, frame start and
+// end with the expiry of invalid and long-empty builders, the layer-mesh slots
+// and their sort, rendering on a layer and on the screen's immediate path,
+// explicit depths, records and in-place updates.
+#include "framework/graphics/mesh/MeshManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
+#include "framework/graphics/Material.h"
+#include "framework/graphics/backend/ImmediateMode.h"
+#include "framework/graphics/services/MainWindowServices.h"
+#include "framework/io/runtime/Profiler.h"
+
+namespace ardel::stage::ui {
+
+namespace {
+
+using stage::util::Profiler;
+
+bool MaterialBroken(const Material& m) {
+  return m.IsDisposed() || (m.GetImage() != nullptr && m.GetImage()->IsDisposed());
+}
+
+void ClearDepth() {
+  if (backend::IRenderBackend* be = backend::RenderBackend::Current())
+    be->Clear(false, true, false, {0, 0, 0, 1}, 1.0f, 0);
+}
+
+}  // namespace
+
+MeshManager::MeshManager(Graphics* graphics, MeshOffscreen* offscreen, bool dynamic, int32_t depthBits)
+    : graphics_(graphics), dynamic_(dynamic), offscreen_(offscreen), isLowDepth_(depthBits < 17) {}
+
+MeshManager::MeshManager(const MeshManager& other)
+    : graphics_(other.graphics_), dynamic_(other.dynamic_), offscreen_(other.offscreen_),
+      isLowDepth_(other.isLowDepth_) {}
+
+MeshManager::~MeshManager() = default;
+
+MeshBuilder& MeshManager::GetMeshBuilder(const std::shared_ptr<Material>& material) {
+  if (auto it = meshList_.find(material.get()); it != meshList_.end()) return *it->second;
+  Pair pair{material, std::make_unique<MeshBuilder>(this, !material->UntiColor, material)};
+  MeshBuilder* b = pair.builder.get();
+  const int32_t queue = material->RenderQueue();
+  auto at = std::find_if(sorted_.begin(), sorted_.end(),
+                         [&](const Pair& p) { return p.material->RenderQueue() >= queue; });
+  sorted_.insert(at, std::move(pair));
+  meshList_[material.get()] = b;
+  return *b;
+}
+
+void MeshManager::RemoveBuilder(size_t i) {
+  Material* m = sorted_[i].material.get();
+  sorted_[i].builder->Dispose();
+  meshList_.erase(m);
+  sorted_.erase(sorted_.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+void MeshManager::BeginMesh() {
+  for (size_t i = sorted_.size(); i-- > 0;) {
+    Material* m = sorted_[i].material.get();
+    if (!MaterialBroken(*m)) continue;
+    for (int32_t s = layerMeshesNum_; s-- > 0;) {
+      if (layerMeshes_[static_cast<size_t>(s)].material != m) continue;
+      layerMeshes_.erase(layerMeshes_.begin() + s);
+      --layerMeshesNum_;
+    }
+    RemoveBuilder(i);
+  }
+  for (const Pair& p : sorted_) p.builder->Reset();
+  for (const auto& r : meshRecordList_) r->Dispose();
+  meshRecordList_.clear();
+  meshRecord_ = nullptr;
+  CurrentDepthLayer = 0;
+  frontDepth_ = CurrentDepth = static_cast<float>(MeshLayer::DEPTH_MAX);
+}
+
+void MeshManager::EndMesh() {
+  AlterStaticMesh = false;
+  if (Service<MainWindowServices>::Get()->IsMainWindowOnTop()) {
+    for (size_t i = sorted_.size(); i-- > 0;) {
+      MeshBuilder& b = *sorted_[i].builder;
+      if (b.GetTriangleCount() > 0) {
+        b.emptyFrames = 0;
+      } else if (++b.emptyFrames == EmptyFramesLimit) {
+        const Material* m = sorted_[i].material.get();
+        for (int32_t s = layerMeshesNum_; s-- > 0;)
+          if (layerMeshes_[static_cast<size_t>(s)].material == m) {
+            layerMeshes_.erase(layerMeshes_.begin() + s);
+            --layerMeshesNum_;
+          }
+        RemoveBuilder(i);
+      }
+    }
+  }
+  RebuildSlots(false);
+}
+
+void MeshManager::RebuildSlots(bool alter) {
+  layerMeshesNum_ = 0;
+  int32_t minLayer = std::numeric_limits<int32_t>::max(), maxLayer = std::numeric_limits<int32_t>::min();
+  for (const Pair& p : sorted_) {
+    for (const auto& layer : p.builder->Layers()) {
+      if (alter)
+        for (const auto& g : layer->groups)
+          if (g->change) g->UpdateRemoveMesh(meshRecordList_);
+      if (layer->GetIndexCount() < 1) continue;
+      minLayer = std::min(minLayer, layer->layer);
+      maxLayer = std::max(maxLayer, layer->layer);
+      if (layerMeshesNum_ == static_cast<int32_t>(layerMeshes_.size())) layerMeshes_.emplace_back();
+      if (offscreen_ != nullptr)
+        for (const auto& g : layer->groups)
+          if (g->indexCount >= 1 && (!alter || g->change)) p.builder->ConvertMesh(*g);
+      layerMeshes_[static_cast<size_t>(layerMeshesNum_++)] = {p.material.get(), layer.get(),
+                                                              p.material->RenderQueue() + layer->layer * 100000};
+    }
+  }
+  if (minLayer != maxLayer && layerMeshesNum_ > 0) Sort(0, layerMeshesNum_ - 1);
+}
+
+int32_t MeshManager::Pivot(int32_t i, int32_t j) const {
+  const int32_t ki = layerMeshes_[static_cast<size_t>(i)].Queue;
+  for (int32_t k = i + 1; k <= j; ++k) {
+    const int32_t kk = layerMeshes_[static_cast<size_t>(k)].Queue;
+    if (kk != ki) return ki < kk ? k : i;
+  }
+  return -1;
+}
+
+int32_t MeshManager::Partition(int32_t i, int32_t j, int32_t x) {
+  int32_t l = i, r = j;
+  while (l <= r) {
+    while (l <= j && layerMeshes_[static_cast<size_t>(l)].Queue < x) ++l;
+    while (r >= i && layerMeshes_[static_cast<size_t>(r)].Queue >= x) --r;
+    if (l > r) break;
+    std::swap(layerMeshes_[static_cast<size_t>(l)], layerMeshes_[static_cast<size_t>(r)]);
+    ++l, --r;
+  }
+  return l;
+}
+
+void MeshManager::Sort(int32_t i, int32_t j) {
+  while (i != j) {
+    const int32_t p = Pivot(i, j);
+    if (p == -1) return;
+    const int32_t k = Partition(i, j, layerMeshes_[static_cast<size_t>(p)].Queue);
+    Sort(i, k - 1);
+    i = k;
+  }
+}
+
+void MeshManager::DrawSlots(bool immediate, const backend::Matrix4& matrix) {
+  backend::ImmediateMode& im = backend::ImmediateMode::Instance();
+  backend::IRenderBackend* be = backend::RenderBackend::Current();
+  for (int32_t s = 0; s < layerMeshesNum_; ++s) {
+    const LayerMesh& slot = layerMeshes_[static_cast<size_t>(s)];
+    if (s > 0 && slot.layer->layer != layerMeshes_[static_cast<size_t>(s - 1)].layer->layer) ClearDepth();
+    bool first = true;
+    backend::PassBinding binding;
+    for (const auto& g : slot.layer->groups) {
+      if (g->indexCount < 1) continue;
+      if (first) {
+        slot.material->NotAccessFrame = 0;
+        if (immediate) slot.material->SetPass(0);
+        else binding = slot.material->Binding();
+        first = false;
+      }
+      if (immediate) {
+        im.Begin(backend::ImmediateMode::Mode::Triangles);
+        if (!g->vertexColor) im.Color(1, 1, 1, 1);
+        for (int32_t p = 0; p < g->indexCount; ++p) {
+          const size_t v = static_cast<size_t>(g->indicies[static_cast<size_t>(p)]);
+          if (g->vertexColor) im.Color(g->colors[v].r, g->colors[v].g, g->colors[v].b, g->colors[v].a);
+          im.TexCoord(g->texcoords[v].u, g->texcoords[v].v);
+          im.Vertex3(g->verticies[v].x, g->verticies[v].y, ImmediateZ(g->verticies[v].z));
+        }
+        im.End();
+      } else if (be != nullptr && g->mesh) {
+        backend::DrawCall call;
+        call.label = binding.label;
+        call.program = binding.program.get();
+        call.texture = binding.texture.get();
+        call.state = binding.state;
+        call.matrix = matrix;
+        call.uniforms = binding.uniforms;
+        be->DrawMesh(*g->mesh, call);
+      }
+    }
+  }
+}
+
+void MeshManager::RenderMesh(const backend::Matrix4& matrix) {
+  if (offscreen_ == nullptr) {
+    RenderMeshGL(matrix);
+    return;
+  }
+  Profiler::Controller sample(Profiler::BeginSample(String(u"RenderMesh")));
+  DrawSlots(false, matrix);
+}
+
+void MeshManager::RenderMeshGL(const backend::Matrix4& matrix) {
+  (void)matrix;
+  Profiler::Controller sample(Profiler::BeginSample(String(u"RenderMeshGL")));
+  backend::ImmediateMode& im = backend::ImmediateMode::Instance();
+  im.PushMatrix();
+  struct Pop {
+    backend::ImmediateMode& im;
+    ~Pop() { im.PopMatrix(); }
+  } pop{im};
+  backend::IRenderBackend* be = backend::RenderBackend::Current();
+  if (graphics_ != nullptr) im.Viewport(0, 0, graphics_->Width(), graphics_->Height());
+  else if (be != nullptr) im.Viewport(0, 0, be->ScreenWidth(), be->ScreenHeight());
+  im.LoadPixelMatrix();
+  im.LoadIdentity();
+  DrawSlots(true, matrix);
+}
+
+void MeshManager::EndAlterRender() {
+  AlterStaticMesh = false;
+  RebuildSlots(true);
+}
+
+bool MeshManager::CheckBrokenMesh() const {
+  return std::any_of(sorted_.begin(), sorted_.end(), [](const Pair& p) { return MaterialBroken(*p.material); });
+}
+
+bool MeshManager::LowDepthScalingApplies() const {
+  return isLowDepth_ && (offscreen_ == nullptr || offscreen_->UseLowDepthScaling());
+}
+
+float MeshManager::GetDepthBack() const {
+  if (LowDepthScalingApplies()) return std::trunc(-750000.0f / MeshOffscreen::LowDepthScaling);
+  return -750000.0f;
+}
+
+void MeshManager::SetDepth(float depth, bool back) {
+  if (back) depth += GetDepthBack();
+  if (LowDepthScalingApplies()) depth = std::trunc(depth * MeshOffscreen::LowDepthScaling);
+  frontDepth_ = std::min(frontDepth_, CurrentDepth);
+  CurrentDepth = 750000.0f - depth;
+}
+
+void MeshManager::SetDepthFront() { CurrentDepth = std::min(CurrentDepth, frontDepth_); }
+
+void MeshManager::Clear() {
+  for (const Pair& p : sorted_)
+    if (p.builder->GetTriangleCount() > 0) p.builder->Dispose();
+  meshList_.clear();
+  sorted_.clear();
+  layerMeshesNum_ = 0;
+}
+
+void MeshManager::ClearChanges() {
+  for (const Pair& p : sorted_)
+    for (const auto& l : p.builder->Layers())
+      for (const auto& g : l->groups) g->change = false;
+}
+
+std::shared_ptr<MeshRecord> MeshManager::BeginMeshRecord() {
+  meshRecord_ = std::make_shared<MeshRecord>();
+  meshRecordList_.push_back(meshRecord_);
+  return meshRecord_;
+}
+
+std::shared_ptr<MeshRecord> MeshManager::EndMeshRecord() { return std::exchange(meshRecord_, nullptr); }
+
+}  // namespace ardel::stage::ui

@@ -1,0 +1,122 @@
+// The mesh batches of one draw target: one builder per material, the current
+// depth and depth layer that builders stamp into vertices, the layer meshes
+// (one per material and layer holding triangles) in drawing order, and the
+// mesh records of the current frame. Smaller depths are nearer the viewer: a
+// frame starts at 1498976 and every primitive start lowers the depth; an
+// explicit depth d places it at 750000 - d. Slots, builders and arrays are
+// reused from frame to frame. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "framework/graphics/backend/Matrix4.h"
+#include "framework/graphics/mesh/MeshBuilder.h"
+#include "framework/graphics/mesh/MeshRecord.h"
+
+namespace ardel::stage::ui {
+
+class Graphics;
+
+// What a manager needs of the off-screen layer it draws into.
+class MeshOffscreen {
+ public:
+  virtual ~MeshOffscreen() = default;
+  // Whether the layer scales explicit depths on a low-precision depth buffer.
+  virtual bool UseLowDepthScaling() const { return true; }
+  // The factor of that scaling (shared by every layer).
+  static inline float LowDepthScaling = 0.5f;
+};
+
+class MeshManager {
+ public:
+  static constexpr int32_t DEPTH_MAX = 1500000;
+  static constexpr int32_t EmptyFramesLimit = 100;
+
+  struct LayerMesh {
+    Material* material = nullptr;
+    MeshLayer* layer = nullptr;
+    int32_t Queue = 0;
+  };
+
+  // `depthBits` of the context's depth buffer (fewer than 17: low depth).
+  MeshManager(Graphics* graphics, MeshOffscreen* offscreen, bool dynamic, int32_t depthBits);
+  // A manager with the settings of `other` and empty lists.
+  explicit MeshManager(const MeshManager& other);
+  MeshManager& operator=(const MeshManager&) = delete;
+  ~MeshManager();
+
+  MeshBuilder& GetMeshBuilder(const std::shared_ptr<Material>& material);
+  void BeginMesh();
+  void EndMesh();
+  // The used slots drawn: at once through the back end on a layer, as
+  // immediate triangles on the screen path.
+  void RenderMesh(const backend::Matrix4& matrix);
+  void RenderMeshGL(const backend::Matrix4& matrix);
+  void EndAlterRender();
+  bool CheckBrokenMesh() const;
+
+  void SetDepth(float depth, bool back);
+  float GetDepthBack() const;
+  void SetDepthFront();
+  void SetDepthLayer(int32_t layer) { CurrentDepthLayer = layer; }
+  int32_t GetDepthLayer() const { return CurrentDepthLayer; }
+  static int32_t GetDepthMin() { return -749999; }
+  static int32_t GetDepthMax() { return 750000; }
+  void Clear();
+  bool IsDynamic() const { return dynamic_; }
+  Graphics* GetGraphics() const { return graphics_; }
+  MeshOffscreen* Offscreen() const { return offscreen_; }
+  bool IsLowDepth() const { return isLowDepth_; }
+  // Clears `change` on every group (end of a paint or of an in-place update).
+  void ClearChanges();
+
+  // Mesh records.
+  // A record is disposed at the next frame start; a caller that keeps it
+  // then holds a disposed record (Delete returns false).
+  std::shared_ptr<MeshRecord> BeginMeshRecord();
+  std::shared_ptr<MeshRecord> EndMeshRecord();
+  MeshRecord* CurrentRecord() const { return meshRecord_.get(); }
+  const std::vector<std::shared_ptr<MeshRecord>>& Records() const { return meshRecordList_; }
+
+  // The used slots, in drawing order.
+  int32_t LayerMeshCount() const { return layerMeshesNum_; }
+  const LayerMesh& GetLayerMesh(int32_t i) const { return layerMeshes_[static_cast<size_t>(i)]; }
+  int32_t BuilderCount() const { return static_cast<int32_t>(sorted_.size()); }
+  // The immediate path's z of a batched vertex z.
+  static float ImmediateZ(float z) { return z * -99.9f / static_cast<float>(DEPTH_MAX); }
+
+  float CurrentDepth = static_cast<float>(MeshLayer::DEPTH_MAX);
+  int32_t CurrentDepthLayer = 0;
+  bool AlterStaticMesh = false;
+
+ private:
+  struct Pair {
+    std::shared_ptr<Material> material;
+    std::unique_ptr<MeshBuilder> builder;
+  };
+  bool LowDepthScalingApplies() const;
+  void RebuildSlots(bool alter);
+  void Sort(int32_t i, int32_t j);
+  int32_t Pivot(int32_t i, int32_t j) const;
+  int32_t Partition(int32_t i, int32_t j, int32_t x);
+  void DrawSlots(bool immediate, const backend::Matrix4& matrix);
+  void RemoveBuilder(size_t sortedIndex);
+
+  Graphics* graphics_;
+  bool dynamic_;
+  std::unordered_map<const Material*, MeshBuilder*> meshList_;
+  std::vector<Pair> sorted_;  // ascending render queue of the material
+  MeshOffscreen* offscreen_;
+  bool isLowDepth_;
+  float frontDepth_ = static_cast<float>(MeshLayer::DEPTH_MAX);
+  std::vector<LayerMesh> layerMeshes_;
+  int32_t layerMeshesNum_ = 0;
+  std::shared_ptr<MeshRecord> meshRecord_;
+  std::vector<std::shared_ptr<MeshRecord>> meshRecordList_;
+};
+
+}  // namespace ardel::stage::ui

@@ -1,0 +1,192 @@
+// Mesh managers: slots in render-queue and layer order with a depth clear
+// between layers, explicit depths (deep and 16-bit buffers), the expiry of
+// builders that stay empty (only with the main window on top), invalid
+// materials dropped at the frame start, immediate z, and in-place updates.
+#include <gtest/gtest.h>
+
+#include "framework/base/Service.h"
+#include "framework/graphics/services/MainWindowServices.h"
+#include "tests/framework/graphics/mesh/MeshTestSupport.h"
+
+using namespace ardel::stage::ui;
+using ardel::stage::graphics::RectangleF;
+using Kind = backend::RecordedCall::Kind;
+
+namespace {
+
+class MeshManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    recording_ = std::make_shared<backend::RecordingBackend>(32, 32);
+    backend::RenderBackend::Install(recording_);
+  }
+  void TearDown() override { backend::RenderBackend::Install(nullptr); }
+  static void Quad(MeshManager& m, const std::shared_ptr<Material>& mat) {
+    m.GetMeshBuilder(mat).AddQuad(RectangleF(0, 0, 1, 1), 0, 0, 1, 1);
+  }
+  // The labels of the draws and "clear" for depth clears, in order.
+  std::vector<std::string> Drawn() const {
+    std::vector<std::string> out;
+    for (const auto& c : recording_->CallsOf({Kind::Draw, Kind::DrawMesh, Kind::Clear}))
+      out.push_back(c.kind == Kind::Clear ? "clear" : c.label);
+    return out;
+  }
+  std::shared_ptr<backend::RecordingBackend> recording_;
+  MeshManager screen_{nullptr, nullptr, true, 24};
+};
+
+struct NotOnTop : MainWindowServices {
+  bool IsMainWindowOnTop() override { return false; }
+};
+
+}  // namespace
+
+TEST_F(MeshManagerTest, SlotsFollowRenderQueueThenLayer) {
+  const auto q3000 = test::QueueMaterial(3000, "Q3000"), q2000 = test::QueueMaterial(2000, "Q2000");
+  screen_.BeginMesh();
+  Quad(screen_, q3000);
+  Quad(screen_, q2000);
+  screen_.EndMesh();
+  ASSERT_EQ(screen_.LayerMeshCount(), 2);
+  EXPECT_EQ(screen_.GetLayerMesh(0).Queue, 2000);
+  screen_.RenderMesh(backend::Matrix4::Identity());
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"Q2000", "Q3000"}));
+
+  recording_->ClearCalls();
+  screen_.BeginMesh();
+  screen_.SetDepthLayer(1);
+  Quad(screen_, q3000);
+  screen_.SetDepthLayer(0);
+  Quad(screen_, q2000);
+  screen_.EndMesh();
+  ASSERT_EQ(screen_.LayerMeshCount(), 2);
+  EXPECT_EQ(screen_.GetLayerMesh(0).Queue, 2000);
+  EXPECT_EQ(screen_.GetLayerMesh(1).Queue, 103000);
+  screen_.RenderMesh(backend::Matrix4::Identity());
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"Q2000", "clear", "Q3000"}));
+  const auto clears = recording_->CallsOf({Kind::Clear});
+  EXPECT_EQ(clears[0].rect, (std::array<int32_t, 4>{0, 1, 0, 0}));  // depth only
+
+  screen_.BeginMesh();
+  EXPECT_EQ(screen_.CurrentDepthLayer, 0);
+  EXPECT_EQ(screen_.CurrentDepth, 1498976.0f);
+}
+
+TEST_F(MeshManagerTest, EqualKeysKeepTheirOrderAndLayersSortAcrossMaterials) {
+  const auto a = test::QueueMaterial(2000, "A"), b = test::QueueMaterial(2000, "B"), c = test::QueueMaterial(1000, "C");
+  screen_.BeginMesh();
+  Quad(screen_, a);
+  Quad(screen_, b);
+  screen_.SetDepthLayer(1);
+  Quad(screen_, c);
+  screen_.SetDepthLayer(0);
+  Quad(screen_, c);
+  screen_.EndMesh();
+  std::vector<int32_t> keys;
+  for (int32_t i = 0; i < screen_.LayerMeshCount(); ++i) keys.push_back(screen_.GetLayerMesh(i).Queue);
+  EXPECT_EQ(keys, (std::vector<int32_t>{1000, 2000, 2000, 101000}));
+}
+
+TEST_F(MeshManagerTest, ExplicitDepths) {
+  screen_.SetDepth(100, false);
+  EXPECT_EQ(screen_.CurrentDepth, 749900.0f);
+  screen_.SetDepth(100, true);
+  EXPECT_EQ(screen_.CurrentDepth, 1499900.0f);
+  screen_.SetDepthFront();
+  EXPECT_EQ(screen_.CurrentDepth, 749900.0f);  // the front-most depth seen
+
+  MeshManager shallow(nullptr, nullptr, true, 16);
+  MeshOffscreen::LowDepthScaling = 0.5f;
+  shallow.SetDepth(100, false);
+  EXPECT_EQ(shallow.CurrentDepth, 749950.0f);
+  EXPECT_EQ(shallow.GetDepthBack(), -1500000.0f);
+  EXPECT_EQ(MeshManager::GetDepthMin(), -749999);
+  EXPECT_EQ(MeshManager::GetDepthMax(), 750000);
+}
+
+TEST_F(MeshManagerTest, EmptyBuilderExpiresAtItsHundredthEmptyFrameWithTheMainWindowOnTop) {
+  const auto m = test::QueueMaterial(2000);
+  screen_.BeginMesh();
+  screen_.GetMeshBuilder(m);
+  for (int frame = 1; frame <= 99; ++frame) {
+    screen_.BeginMesh();
+    screen_.EndMesh();
+  }
+  {
+    ardel::ScopedService<MainWindowServices> popup(std::make_shared<NotOnTop>());
+    screen_.BeginMesh();
+    screen_.EndMesh();  // counts neither grow nor reset
+  }
+  EXPECT_EQ(screen_.BuilderCount(), 1);
+  EXPECT_EQ(screen_.GetMeshBuilder(m).emptyFrames, 99);
+  screen_.BeginMesh();
+  screen_.EndMesh();
+  EXPECT_EQ(screen_.BuilderCount(), 0);
+
+  // One triangle at the 100th frame resets the count.
+  MeshBuilder& b = screen_.GetMeshBuilder(m);
+  b.emptyFrames = 99;
+  screen_.BeginMesh();
+  Quad(screen_, m);
+  screen_.EndMesh();
+  EXPECT_EQ(screen_.BuilderCount(), 1);
+  EXPECT_EQ(b.emptyFrames, 0);
+}
+
+TEST_F(MeshManagerTest, DisposedMaterialsAreDroppedAtTheFrameStart) {
+  const auto m = test::QueueMaterial(2000);
+  screen_.BeginMesh();
+  Quad(screen_, m);
+  screen_.EndMesh();
+  m->Dispose();
+  EXPECT_TRUE(screen_.CheckBrokenMesh());
+  screen_.BeginMesh();
+  EXPECT_EQ(screen_.BuilderCount(), 0);
+  EXPECT_EQ(screen_.LayerMeshCount(), 0);
+}
+
+TEST_F(MeshManagerTest, ImmediatePathSendsScaledDepth) {
+  EXPECT_FLOAT_EQ(MeshManager::ImmediateZ(1500000), -99.9f);
+  EXPECT_EQ(MeshManager::ImmediateZ(0), 0.0f);
+  const auto m = test::QueueMaterial(2000, "M");
+  screen_.BeginMesh();
+  MeshBuilder& b = screen_.GetMeshBuilder(m);
+  b.ReadyAddition();
+  for (int i = 0; i < 3; ++i) b.AddVertex(static_cast<float>(i), 0, 0, 1, 0, 0, 1);
+  b.AddTriangleIndicies();
+  screen_.EndMesh();
+  screen_.RenderMesh(backend::Matrix4::Identity());
+  const auto draws = recording_->CallsOf({Kind::Draw});
+  ASSERT_EQ(draws.size(), 1u);
+  ASSERT_EQ(draws[0].vertices.size(), 3u);
+  EXPECT_FLOAT_EQ(draws[0].vertices[0].z, MeshManager::ImmediateZ(1498976.0f - 107.52f));
+  EXPECT_EQ(draws[0].vertices[2].x, 2.0f);
+  EXPECT_EQ(draws[0].vertices[0].g, 0.0f);
+}
+
+TEST_F(MeshManagerTest, LayerPathDrawsMeshesAndInPlaceUpdateCompactsChangedGroups) {
+  MeshOffscreen layer;
+  MeshManager m(nullptr, &layer, false, 24);
+  const auto mat = test::QueueMaterial(2000, "L");
+  m.BeginMesh();
+  const std::shared_ptr<MeshRecord> first = m.BeginMeshRecord();
+  Quad(m, mat);
+  m.EndMeshRecord();
+  Quad(m, mat);
+  m.EndMesh();
+  m.ClearChanges();
+  m.RenderMesh(backend::Matrix4::Identity());
+  auto meshes = recording_->CallsOf({Kind::DrawMesh});
+  ASSERT_EQ(meshes.size(), 1u);
+  EXPECT_EQ(meshes[0].vertices.size(), 12u);  // six indices per quad, in index order
+
+  EXPECT_TRUE(first->Delete());
+  EXPECT_TRUE(m.AlterStaticMesh);
+  m.EndAlterRender();
+  EXPECT_FALSE(m.AlterStaticMesh);
+  recording_->ClearCalls();
+  m.RenderMesh(backend::Matrix4::Identity());
+  meshes = recording_->CallsOf({Kind::DrawMesh});
+  ASSERT_EQ(meshes.size(), 1u);
+  EXPECT_EQ(meshes[0].vertices.size(), 6u);
+}
