@@ -10,7 +10,7 @@
 #include "framework/io/codec/Regex16.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
-#include "framework/io/storage/PreferenceStore.h"
+#include "framework/io/services/PreferenceStore.h"
 #include "framework/io/storage/Storage.h"
 #include "framework/text/LangPack.h"
 #include "framework/text/LangPackRewrite.h"

@@ -7,7 +7,7 @@
 #include "framework/io/codec/Regex16.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
-#include "framework/io/storage/PreferenceStore.h"
+#include "framework/io/services/PreferenceStore.h"
 #include "framework/text/Chanakya.h"
 #include "framework/text/LangPackRewrite.h"
 #include "framework/text/TextOps.h"

@@ -13,7 +13,7 @@
 #include "framework/io/runtime/Dialog.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/storage/PlayerPrefs.h"
-#include "framework/io/storage/PreferenceStore.h"
+#include "framework/io/services/PreferenceStore.h"
 #include "framework/io/storage/Storage.h"
 #include "framework/text/LangPack.h"
 #include "framework/text/Language.h"

@@ -15,6 +15,8 @@ class TranslatorServices : public LanguageServices {
   String LT(const String& text, const String& args) override { return Language::LT(text, args); }
   String TranslateText(const String& text, bool tabCheck) override { return Language::TranslateText(text, tabCheck); }
   bool Japanese() override { return Language::Japanese(); }
+  String GetLanguageCode() override { return Language::GetLanguageCode(); }
+  String UnicodeToChanakya(const String& text) override { return Language::UnicodeToChanakya(text); }
   String GetFolder() override { return Language::GetFolder(); }
   bool JapanesePackage() override { return Language::JapanesePackage(); }
   ByteArray ConvertLanguagePack(const String& file, const ByteArray& bytes) override {

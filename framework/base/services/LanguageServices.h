@@ -34,6 +34,10 @@ class LanguageServices {
   }
   // Whether the base language is Japanese.
   virtual bool Japanese() { return true; }
+  // The display language's code ("ja", "en-US", ...).
+  virtual String GetLanguageCode() { return u"ja"; }
+  // Hindi text in the legacy glyph codes of the Hindi font; other text as it is.
+  virtual String UnicodeToChanakya(const String& text) { return text; }
   // The resource folder of the base language.
   virtual String GetFolder() { return Japanese() ? u"Japanese.lproj" : u"English.lproj"; }
   // Whether the installed package is the Japanese edition; without a package

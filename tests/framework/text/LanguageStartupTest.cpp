@@ -12,7 +12,7 @@
 #include "framework/io/archive/PackagedAssetStore.h"
 #include "framework/io/storage/DataFolder.h"
 #include "framework/io/storage/PlayerPrefs.h"
-#include "framework/io/storage/PreferenceStore.h"
+#include "framework/io/services/PreferenceStore.h"
 #include "framework/io/storage/Storage.h"
 #include "framework/text/TextOps.h"
 

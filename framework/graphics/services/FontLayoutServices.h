@@ -1,0 +1,31 @@
+// What fonts ask of the rich-text layout (framework/text): whether automatic
+// layout is on, the width of a marked-up text as the layout sets it, and
+// emptying the layout's cache when the default font changes. The layout
+// installs its answers with Service<FontLayoutServices>::Install; until then
+// automatic layout is off, so texts are measured plainly.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/base/Service.h"
+#include "framework/base/String.h"
+
+namespace ardel::stage::ui {
+
+class Font;
+
+class FontLayoutServices {
+ public:
+  virtual ~FontLayoutServices() = default;
+  // Whether texts with markup go through the layout (the drawing context's
+  // automatic-layout setting in force).
+  virtual bool AutoTextLayout() { return false; }
+  // The laid-out width of `text` in `font`; `formatSize` is the text format's
+  // font size (-1: none). Off device: NaN, meaning "measure plainly".
+  virtual float StringWidthF(const Font& /*font*/, int32_t /*formatSize*/, const String& /*text*/) {
+    return __builtin_nanf("");
+  }
+  virtual void ClearCache() {}
+};
+
+}  // namespace ardel::stage::ui
