@@ -193,13 +193,6 @@ void Graphics::FillRect(float, float, float, float) {
   throw NotImplementedException("shape drawing is not part of this drawing layer yet");
 }
 
-int32_t Graphics::StringWidth(const String&) {
-  throw NotImplementedException("text measuring is not part of this drawing layer yet");
-}
-
-void Graphics::DrawString(const String&, float, float, int32_t) {
-  throw NotImplementedException("text drawing is not part of this drawing layer yet");
-}
 
 // Font.
 

@@ -15,6 +15,7 @@ class TranslatorServices : public LanguageServices {
   String LT(const String& text, const String& args) override { return Language::LT(text, args); }
   String TranslateText(const String& text, bool tabCheck) override { return Language::TranslateText(text, tabCheck); }
   bool Japanese() override { return Language::Japanese(); }
+  bool InternalTranslateEnable() override { return Language::InternalTranslateEnable(); }
   String GetLanguageCode() override { return Language::GetLanguageCode(); }
   String UnicodeToChanakya(const String& text) override { return Language::UnicodeToChanakya(text); }
   String GetFolder() override { return Language::GetFolder(); }

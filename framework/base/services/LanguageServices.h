@@ -34,6 +34,8 @@ class LanguageServices {
   }
   // Whether the base language is Japanese.
   virtual bool Japanese() { return true; }
+  // Whether displayed texts are translated as they are drawn.
+  virtual bool InternalTranslateEnable() { return true; }
   // The display language's code ("ja", "en-US", ...).
   virtual String GetLanguageCode() { return u"ja"; }
   // Hindi text in the legacy glyph codes of the Hindi font; other text as it is.

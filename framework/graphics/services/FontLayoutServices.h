@@ -13,6 +13,7 @@
 namespace ardel::stage::ui {
 
 class Font;
+class Graphics;
 
 class FontLayoutServices {
  public:
@@ -26,6 +27,12 @@ class FontLayoutServices {
     return __builtin_nanf("");
   }
   virtual void ClearCache() {}
+  // Draws `text` laid out at (x, y) by the anchor in the context's current
+  // font and colour; false when there is no layout (the caller then draws
+  // the text as one plain line).
+  virtual bool Draw(Graphics& /*g*/, const String& /*text*/, float /*x*/, float /*y*/, int32_t /*anchor*/) {
+    return false;
+  }
 };
 
 }  // namespace ardel::stage::ui
