@@ -150,6 +150,15 @@ class Graphics : public GraphicsServices {
   // Through the text layout (markup and line breaks).
   void DrawString2(const String& text, float x, float y, int32_t anchor = 17);
 
+  // Outlined and shadowed lines (outline or shadow in `color`, text in the
+  // current colour), width-limited text (answering the laid-out width) and
+  // the width such a text takes.
+  void DrawStringBold(const String& str, float x, float y, int32_t color, int32_t anchor = 17);
+  void DrawStringShadow(const String& str, float x, float y, int32_t color, int32_t anchor = 17);
+  float DrawText(const String& str, float x, float y, float width, int32_t anchor);
+  float DrawTextBold(const String& str, float x, float y, float width, int32_t color, int32_t anchor);
+  float TextWidth(const String& str, float width);
+
   // Text settings shared by all contexts, and this thread's automatic-layout stack.
   static void SetOutlineWidth(float width) { outlineWidth_ = width; }
   static float GetOutlineWidth() { return outlineWidth_; }
@@ -383,6 +392,8 @@ class Graphics : public GraphicsServices {
   static inline thread_local std::vector<bool> autoTextLayoutStack_;
   static inline thread_local int32_t autoTextLayoutCount_ = 0;
   void DrawStringScreen(const String& text, float x, float y, int32_t anchor);
+  float LayoutBox(const String& text, float x, float y, float width, int32_t h, int32_t color, int32_t anchor);
+  Font drawTextTmp_;
 
   // Font.
   Font font_;

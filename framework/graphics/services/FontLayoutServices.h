@@ -33,6 +33,13 @@ class FontLayoutServices {
   virtual bool Draw(Graphics& /*g*/, const String& /*text*/, float /*x*/, float /*y*/, int32_t /*anchor*/) {
     return false;
   }
+  // Lays `text` out in the box (x, y, width, lineHeight) with the line
+  // spacing and anchor, in `color`; answers the laid-out width, or NaN when
+  // there is no layout (the caller then draws one plain line).
+  virtual float DrawBox(Graphics& /*g*/, const String& /*text*/, float /*x*/, float /*y*/, float /*width*/,
+                        int32_t /*lineHeight*/, int32_t /*color*/, int32_t /*lineSpacing*/, int32_t /*anchor*/) {
+    return __builtin_nanf("");
+  }
 };
 
 }  // namespace ardel::stage::ui
