@@ -110,6 +110,7 @@ void Graphics::Init(std::shared_ptr<Image> img, const Camera* camera) {
   SetRenderMode(0, 255, 0);
   localMatrixIndex_ = -1;
   font_.useFontTexture_ = DefaultUseFontTexture;
+  useFontTextureCount_ = 0;
   localCoordinateCount_ = 0;
   renderMatrixEnableCount_ = 0;
   backupWorldMatrixCount_ = 0;

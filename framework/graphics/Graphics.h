@@ -159,6 +159,11 @@ class Graphics : public GraphicsServices {
   float DrawTextBold(const String& str, float x, float y, float width, int32_t color, int32_t anchor);
   float TextWidth(const String& str, float width);
 
+  // The font-texture flag's stack (the flag is the current font's).
+  void PushFontTexture(bool use);
+  void PopFontTexture();
+  bool IsFontTexture() const { return font_.useFontTexture_; }
+
   // Text settings shared by all contexts, and this thread's automatic-layout stack.
   static void SetOutlineWidth(float width) { outlineWidth_ = width; }
   static float GetOutlineWidth() { return outlineWidth_; }
@@ -394,6 +399,8 @@ class Graphics : public GraphicsServices {
   void DrawStringScreen(const String& text, float x, float y, int32_t anchor);
   float LayoutBox(const String& text, float x, float y, float width, int32_t h, int32_t color, int32_t anchor);
   Font drawTextTmp_;
+  std::vector<bool> useFontTextureStack_;
+  int32_t useFontTextureCount_ = 0;
 
   // Font.
   Font font_;

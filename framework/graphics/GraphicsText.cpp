@@ -28,6 +28,17 @@ bool Graphics::PeekAutoTextLayout() {
   return autoTextLayoutStack_[static_cast<size_t>(autoTextLayoutCount_ - 1)];
 }
 
+void Graphics::PushFontTexture(bool use) {
+  if (useFontTextureCount_ >= static_cast<int32_t>(useFontTextureStack_.size())) useFontTextureStack_.push_back(false);
+  useFontTextureStack_[static_cast<size_t>(useFontTextureCount_++)] = font_.useFontTexture_;
+  font_.useFontTexture_ = use;
+}
+
+void Graphics::PopFontTexture() {
+  if (useFontTextureCount_ <= 0) return;
+  font_.useFontTexture_ = useFontTextureStack_[static_cast<size_t>(--useFontTextureCount_)];
+}
+
 int32_t Graphics::StringWidth(const String& text) { return font_.StringWidth(text.IsNull() ? String(u"null") : text); }
 
 float Graphics::StringWidthF(const String& text) { return font_.StringWidthF(text.IsNull() ? String(u"null") : text); }

@@ -97,6 +97,24 @@ TEST_F(GraphicsTextTest, AnchorsTestCentreAndMiddleFirst) {
   }
 }
 
+TEST_F(GraphicsTextTest, FontTextureFlagHasItsOwnStack) {
+  Graphics g;
+  g.PopFontTexture();  // nothing pushed: unchanged
+  EXPECT_FALSE(g.IsFontTexture());
+  g.PushFontTexture(true);
+  g.PushFontTexture(false);
+  Font f;
+  g.SetFont(f);  // keeps the flag
+  EXPECT_FALSE(g.IsFontTexture());
+  g.PopFontTexture();
+  EXPECT_TRUE(g.IsFontTexture());
+  g.PushFont(Font::SIZE_LARGE);
+  g.PopFont();
+  EXPECT_TRUE(g.IsFontTexture());
+  g.PopFontTexture();
+  EXPECT_FALSE(g.IsFontTexture());
+}
+
 TEST_F(GraphicsTextTest, RenderModeTintsTheLabel) {
   Graphics g;
   g.SetColor(Graphics::WHITE);
