@@ -21,6 +21,10 @@ packages=(
   libegl-dev libegl-mesa0 libgl1-mesa-dri
   # command lines of our own tools (the resource archive tool)
   libcli11-dev
+  # text drawing: font rasterising and shaping, and the faces the font table names
+  # (Latin, Japanese, Thai/Devanagari/Arabic, Korean)
+  libfreetype-dev libharfbuzz-dev
+  fonts-dejavu-core fonts-ipafont-gothic fonts-noto-core fonts-nanum
   # MD5 digests and Base64 (libcrypto)
   libssl-dev
   # the benchmarks' peer for the check value and the expander (zlib)

@@ -111,6 +111,7 @@ void Graphics::Init(std::shared_ptr<Image> img, const Camera* camera) {
   SetRenderMode(0, 255, 0);
   localMatrixIndex_ = -1;
   font_.useFontTexture_ = DefaultUseFontTexture;
+  useFontTextureCount_ = 0;
   localCoordinateCount_ = 0;
   renderMatrixEnableCount_ = 0;
   backupWorldMatrixCount_ = 0;
@@ -192,13 +193,6 @@ Graphics::ARGB Graphics::GetColorElements(int32_t color) {
 
 // Drawing operations that belong to the shape and text layers.
 
-int32_t Graphics::StringWidth(const String&) {
-  throw NotImplementedException("text measuring is not part of this drawing layer yet");
-}
-
-void Graphics::DrawString(const String&, float, float, int32_t) {
-  throw NotImplementedException("text drawing is not part of this drawing layer yet");
-}
 
 // Font.
 

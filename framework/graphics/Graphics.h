@@ -145,8 +145,45 @@ class Graphics : public GraphicsServices {
   void PushFont(int32_t size) override;
   void PopFont() override;
   int32_t StringWidth(const String& text) override;
+  float StringWidthF(const String& text);
+  // A line of text at (x, y) by the anchor; a null text draws "null". Texts
+  // with markup (automatic layout on) or line feeds (line spacing set) go
+  // through the text layout.
   void DrawString(const String& text, float x, float y, int32_t anchor) override;
   using GraphicsServices::DrawString;
+  void DrawString(const String& text, float x, float y, int32_t anchor, int32_t color);
+  void DrawString(int64_t v, float x, float y, int32_t anchor = 17);
+  // Through the text layout (markup and line breaks).
+  void DrawString2(const String& text, float x, float y, int32_t anchor = 17);
+
+  // Outlined and shadowed lines (outline or shadow in `color`, text in the
+  // current colour), width-limited text (answering the laid-out width) and
+  // the width such a text takes.
+  void DrawStringBold(const String& str, float x, float y, int32_t color, int32_t anchor = 17);
+  void DrawStringShadow(const String& str, float x, float y, int32_t color, int32_t anchor = 17);
+  float DrawText(const String& str, float x, float y, float width, int32_t anchor);
+  float DrawTextBold(const String& str, float x, float y, float width, int32_t color, int32_t anchor);
+  float TextWidth(const String& str, float width);
+
+  // The font-texture flag's stack (the flag is the current font's).
+  void PushFontTexture(bool use);
+  void PopFontTexture();
+  bool IsFontTexture() const { return font_.useFontTexture_; }
+
+  // Text settings shared by all contexts, and this thread's automatic-layout stack.
+  static void SetOutlineWidth(float width) { outlineWidth_ = width; }
+  static float GetOutlineWidth() { return outlineWidth_; }
+  static void SetOutlineQuality(int32_t quality) { outlineQuality_ = quality; }
+  static int32_t GetOutlineQuality() { return outlineQuality_; }
+  static void SetLineSpace(int32_t lineSpace) { lineSpacing_ = lineSpace; }
+  static int32_t GetLineSpace() { return lineSpacing_; }
+  static void SetAutoTextLayout(bool enable) { autoTextLayout_ = enable; }
+  static bool IsAutoTextLayout() { return autoTextLayout_; }
+  static void PushAutoTextLayout(bool enable);
+  static bool PopAutoTextLayout();
+  static bool PeekAutoTextLayout();
+  // Top-aligned screen text moved by the font's scale offset.
+  bool fontScaleOffsetEnable_ = false;
 
   // Font.
   void SetFont(const Font& f);
@@ -435,6 +472,18 @@ class Graphics : public GraphicsServices {
   static inline float imageExpand_ = DefaultImageExpand;
   std::vector<float> imageExpandStack_;
   int32_t imageExpandCount_ = 0;
+
+  static inline float outlineWidth_ = 1;
+  static inline int32_t outlineQuality_ = 0;
+  static inline int32_t lineSpacing_ = 0;
+  static inline bool autoTextLayout_ = false;
+  static inline thread_local std::vector<bool> autoTextLayoutStack_;
+  static inline thread_local int32_t autoTextLayoutCount_ = 0;
+  void DrawStringScreen(const String& text, float x, float y, int32_t anchor);
+  float LayoutBox(const String& text, float x, float y, float width, int32_t h, int32_t color, int32_t anchor);
+  Font drawTextTmp_;
+  std::vector<bool> useFontTextureStack_;
+  int32_t useFontTextureCount_ = 0;
 
   // Font.
   Font font_;

@@ -16,6 +16,9 @@ class TranslatorServices : public LanguageServices {
   String TranslateText(const String& text, bool tabCheck) override { return Language::TranslateText(text, tabCheck); }
   bool Japanese() override { return Language::Japanese(); }
   bool English() override { return Language::English(); }
+  bool InternalTranslateEnable() override { return Language::InternalTranslateEnable(); }
+  String GetLanguageCode() override { return Language::GetLanguageCode(); }
+  String UnicodeToChanakya(const String& text) override { return Language::UnicodeToChanakya(text); }
   String GetFolder() override { return Language::GetFolder(); }
   bool JapanesePackage() override { return Language::JapanesePackage(); }
   ByteArray ConvertLanguagePack(const String& file, const ByteArray& bytes) override {

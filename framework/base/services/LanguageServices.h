@@ -36,6 +36,12 @@ class LanguageServices {
   virtual bool Japanese() { return true; }
   // Whether the display language is English.
   virtual bool English() { return false; }
+  // Whether displayed texts are translated as they are drawn.
+  virtual bool InternalTranslateEnable() { return true; }
+  // The display language's code ("ja", "en-US", ...).
+  virtual String GetLanguageCode() { return u"ja"; }
+  // Hindi text in the legacy glyph codes of the Hindi font; other text as it is.
+  virtual String UnicodeToChanakya(const String& text) { return text; }
   // The resource folder of the base language.
   virtual String GetFolder() { return Japanese() ? u"Japanese.lproj" : u"English.lproj"; }
   // Whether the installed package is the Japanese edition; without a package

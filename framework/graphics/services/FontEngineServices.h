@@ -1,0 +1,54 @@
+// What the drawing layer asks of the platform's font engine: opening a font
+// by its data name ("Fonts/default", "Fonts/default-ja", ...), measuring a
+// shaped text and rendering it into a coverage bitmap. Sizes are logical
+// pixels; the engine turns them into device pixels with its display dpi
+// (96 dpi = one device pixel per logical pixel). The platform installs its
+// engine with Service<FontEngineServices>::Install; until then the off-device
+// answer knows no font: every load fails and every width is 0.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "framework/base/Service.h"
+#include "framework/base/String.h"
+
+namespace ardel::stage::ui {
+
+// Vertical metrics of a font at one size, in logical pixels.
+struct FontLineMetrics {
+  float ascent = 0;   // above the baseline
+  float descent = 0;  // below the baseline (positive)
+  float height() const { return ascent + descent; }
+};
+
+// A rendered text: 8-bit coverage, one byte per device pixel, rows top down.
+// The text's pen starts at (0, baselineY) in the bitmap.
+struct FontBitmap {
+  int32_t width = 0;
+  int32_t height = 0;
+  int32_t baselineY = 0;
+  std::vector<uint8_t> coverage;
+  uint8_t At(int32_t x, int32_t y) const { return coverage[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]; }
+};
+
+class FontEngineServices {
+ public:
+  virtual ~FontEngineServices() = default;
+  // The font for `dataName`, or -1 when no font is known by that name.
+  virtual int32_t LoadFont(std::string_view /*dataName*/) { return -1; }
+  // The name the font was loaded by (empty for an unknown id).
+  virtual std::string FontName(int32_t /*fontId*/) { return {}; }
+  // The advance width of `text` shaped in the font at `size` logical pixels
+  // and style (0 plain, 1 bold, 2 italic).
+  virtual float MeasureWidth(int32_t /*fontId*/, const String& /*text*/, float /*size*/, int32_t /*style*/) { return 0; }
+  virtual FontLineMetrics LineMetrics(int32_t /*fontId*/, float /*size*/) { return {}; }
+  // The text rendered at `size` logical pixels (an empty bitmap off device).
+  virtual FontBitmap Render(int32_t /*fontId*/, const String& /*text*/, float /*size*/, int32_t /*style*/) { return {}; }
+  // Display dots per inch the engine sizes with (default 96).
+  virtual float Dpi() { return 96; }
+  virtual void SetDpi(float /*dpi*/) {}
+};
+
+}  // namespace ardel::stage::ui

@@ -1,0 +1,45 @@
+// What fonts ask of the rich-text layout (framework/text): whether automatic
+// layout is on, the width of a marked-up text as the layout sets it, and
+// emptying the layout's cache when the default font changes. The layout
+// installs its answers with Service<FontLayoutServices>::Install; until then
+// automatic layout is off, so texts are measured plainly.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/base/Service.h"
+#include "framework/base/String.h"
+
+namespace ardel::stage::ui {
+
+class Font;
+class Graphics;
+
+class FontLayoutServices {
+ public:
+  virtual ~FontLayoutServices() = default;
+  // Whether texts with markup go through the layout (the drawing context's
+  // automatic-layout setting in force).
+  virtual bool AutoTextLayout() { return false; }
+  // The laid-out width of `text` in `font`; `formatSize` is the text format's
+  // font size (-1: none). Off device: NaN, meaning "measure plainly".
+  virtual float StringWidthF(const Font& /*font*/, int32_t /*formatSize*/, const String& /*text*/) {
+    return __builtin_nanf("");
+  }
+  virtual void ClearCache() {}
+  // Draws `text` laid out at (x, y) by the anchor in the context's current
+  // font and colour; false when there is no layout (the caller then draws
+  // the text as one plain line).
+  virtual bool Draw(Graphics& /*g*/, const String& /*text*/, float /*x*/, float /*y*/, int32_t /*anchor*/) {
+    return false;
+  }
+  // Lays `text` out in the box (x, y, width, lineHeight) with the line
+  // spacing and anchor, in `color`; answers the laid-out width, or NaN when
+  // there is no layout (the caller then draws one plain line).
+  virtual float DrawBox(Graphics& /*g*/, const String& /*text*/, float /*x*/, float /*y*/, float /*width*/,
+                        int32_t /*lineHeight*/, int32_t /*color*/, int32_t /*lineSpacing*/, int32_t /*anchor*/) {
+    return __builtin_nanf("");
+  }
+};
+
+}  // namespace ardel::stage::ui

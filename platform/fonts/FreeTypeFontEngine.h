@@ -1,0 +1,80 @@
+// The font engine on FreeType and HarfBuzz: a text is split into runs by the
+// first face of the font's fallback chain that has each character, each run
+// is shaped by HarfBuzz, and glyphs are rasterised by FreeType. Measured
+// widths are kept in a bounded cache of shaped runs.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "framework/graphics/services/FontEngineServices.h"
+
+namespace ardel::platform::fonts {
+
+class FreeTypeFontEngine : public stage::ui::FontEngineServices {
+ public:
+  // `cacheCapacity` bounds the measuring cache (entries).
+  explicit FreeTypeFontEngine(size_t cacheCapacity = 4096);
+  ~FreeTypeFontEngine() override;
+  FreeTypeFontEngine(const FreeTypeFontEngine&) = delete;
+  FreeTypeFontEngine& operator=(const FreeTypeFontEngine&) = delete;
+
+  int32_t LoadFont(std::string_view dataName) override;
+  std::string FontName(int32_t fontId) override;
+  float MeasureWidth(int32_t fontId, const String& text, float size, int32_t style) override;
+  stage::ui::FontLineMetrics LineMetrics(int32_t fontId, float size) override;
+  stage::ui::FontBitmap Render(int32_t fontId, const String& text, float size, int32_t style) override;
+  float Dpi() override;
+  void SetDpi(float dpi) override;
+
+  // One shaped glyph: the face of the chain it came from, its glyph index and
+  // its pen position in device pixels.
+  struct Glyph {
+    int32_t face = 0;
+    uint32_t index = 0;
+    float x = 0, y = 0;
+  };
+  // The text shaped in device pixels (for the renderer and the tests).
+  std::vector<Glyph> Shape(int32_t fontId, const String& text, float size, int32_t style, float* advance);
+  // How many glyphs of `text` no face of the chain has.
+  int32_t MissingGlyphs(int32_t fontId, const String& text);
+  size_t CacheSize();
+
+  // A loaded face and a font's chains of faces (defined with the engine).
+  struct Face;
+  struct Font;
+
+ private:
+  struct CacheKey {
+    int32_t font, style, size64;
+    std::u16string text;
+    bool operator==(const CacheKey&) const = default;
+  };
+  struct CacheKeyHash {
+    size_t operator()(const CacheKey& k) const;
+  };
+  using CacheList = std::list<std::pair<CacheKey, float>>;
+
+  Font* FontOf(int32_t fontId);
+  std::vector<Glyph> ShapeLocked(Font& font, const String& text, float px, int32_t style, float* advance);
+
+  std::mutex mutex_;
+  void* library_ = nullptr;  // FT_Library
+  std::vector<std::unique_ptr<Font>> fonts_;
+  float dpi_ = 96;
+  size_t capacity_;
+  CacheList lru_;
+  std::unordered_map<CacheKey, CacheList::iterator, CacheKeyHash> cache_;
+};
+
+// Installs one engine as the drawing layer's font engine (once per process)
+// and returns it.
+std::shared_ptr<FreeTypeFontEngine> InstallFontEngine();
+
+}  // namespace ardel::platform::fonts

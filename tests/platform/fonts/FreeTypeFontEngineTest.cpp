@@ -1,0 +1,118 @@
+// The font engine: the data-name table, fallback across scripts, measuring
+// with its cache and dpi, and rendered ink staying inside the measured box.
+#include "platform/fonts/FreeTypeFontEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ardel::platform::fonts {
+namespace {
+
+class FontEngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    latin_ = engine_.LoadFont("Fonts/default");
+    ja_ = engine_.LoadFont("Fonts/default-ja");
+    ASSERT_GE(latin_, 0) << "the Latin font is not installed (scripts/install-deps.sh)";
+    ASSERT_GE(ja_, 0) << "the Japanese font is not installed (scripts/install-deps.sh)";
+  }
+  FreeTypeFontEngine engine_{64};
+  int32_t latin_ = -1, ja_ = -1;
+};
+
+TEST_F(FontEngineTest, NamesResolveThroughTheTableOnly) {
+  EXPECT_EQ(engine_.LoadFont("Fonts/default"), latin_);  // loaded once
+  EXPECT_EQ(engine_.FontName(ja_), "Fonts/default-ja");
+  EXPECT_EQ(engine_.LoadFont("Fonts/default-xx"), -1);
+  EXPECT_EQ(engine_.LoadFont("../../etc/passwd"), -1);
+  EXPECT_EQ(engine_.FontName(99), "");
+  EXPECT_EQ(engine_.MeasureWidth(99, u"abc", 12, 0), 0);
+}
+
+TEST_F(FontEngineTest, EveryScriptOfTheChainHasItsGlyphs) {
+  struct Case {
+    const char16_t* text;
+    const char* script;
+  } cases[] = {
+      {u"Hello, world", "Latin"},     {u"日本語のテキスト", "Japanese"}, {u"ภาษาไทย", "Thai"},
+      {u"हिन्दी भाषा", "Devanagari"}, {u"اللغة العربية", "Arabic"},     {u"한국어 텍스트", "Korean"},
+  };
+  for (int32_t font : {latin_, ja_}) {
+    for (const Case& c : cases) {
+      EXPECT_EQ(engine_.MissingGlyphs(font, c.text), 0) << c.script << " in " << engine_.FontName(font);
+      EXPECT_GT(engine_.MeasureWidth(font, c.text, 12, 0), 0) << c.script;
+    }
+  }
+}
+
+TEST_F(FontEngineTest, WidthsAddUpAndScaleWithSize) {
+  const float a = engine_.MeasureWidth(latin_, u"A", 24, 0);
+  EXPECT_GT(a, 8);
+  EXPECT_LT(a, 24);
+  // Four letters are about four times one (the face's pair kerning aside);
+  // widths are linear in the size.
+  const float four = engine_.MeasureWidth(latin_, u"AAAA", 24, 0);
+  EXPECT_GT(four, 3.8f * a);
+  EXPECT_LT(four, 4.4f * a);
+  EXPECT_NEAR(engine_.MeasureWidth(latin_, u"AAAA", 12, 0), four / 2, 0.1);  // 1/64 pixel per glyph
+  // A full-width character is one em wide in the Japanese face.
+  EXPECT_NEAR(engine_.MeasureWidth(ja_, u"日", 24, 0), 24, 0.5);
+  EXPECT_EQ(engine_.MeasureWidth(latin_, String(), 24, 0), 0);
+  EXPECT_EQ(engine_.MeasureWidth(latin_, u"", 24, 0), 0);
+  EXPECT_GT(engine_.MeasureWidth(latin_, u"Bold", 24, 1), engine_.MeasureWidth(latin_, u"Bold", 24, 0));
+}
+
+TEST_F(FontEngineTest, ArabicIsShapedNotSpelledOut) {
+  // Joined Arabic letters take their connected forms: the shaped glyphs differ
+  // from the isolated forms of the same letters.
+  // and lam with alef becomes one ligature.
+  float joined = 0, isolated = 0;
+  auto word = engine_.Shape(latin_, u"سلام", 24, 0, &joined);
+  auto apart = engine_.Shape(latin_, u"س ل ا م", 24, 0, &isolated);
+  EXPECT_EQ(word.size(), 3u);
+  ASSERT_EQ(apart.size(), 7u);
+  // Right to left: the first glyph in visual order is the last letter.
+  EXPECT_NE(word.back().index, apart.back().index);
+}
+
+TEST_F(FontEngineTest, LogicalWidthsStayAtAnyDpiAndTheCacheIsBounded) {
+  const float at96 = engine_.MeasureWidth(latin_, u"Scaled text", 12, 0);
+  const int32_t height24 = engine_.Render(latin_, u"M", 24, 0).height;
+  engine_.SetDpi(192);
+  EXPECT_EQ(engine_.Dpi(), 192);
+  EXPECT_NEAR(engine_.MeasureWidth(latin_, u"Scaled text", 12, 0), at96, 0.05);
+  EXPECT_EQ(engine_.Render(latin_, u"M", 12, 0).height, height24);  // twice the device pixels
+  engine_.SetDpi(0);  // no dpi reported: the default
+  EXPECT_EQ(engine_.Dpi(), 96);
+  for (int i = 0; i < 500; ++i) engine_.MeasureWidth(latin_, String::FromUtf8("text " + std::to_string(i)), 12, 0);
+  EXPECT_EQ(engine_.CacheSize(), 64u);
+  // An evicted entry measures the same again.
+  EXPECT_NEAR(engine_.MeasureWidth(latin_, u"Scaled text", 12, 0), at96, 0.001);
+}
+
+TEST_F(FontEngineTest, InkStaysInsideTheMeasuredBox) {
+  struct Case {
+    int32_t font;
+    const char16_t* text;
+  } cases[] = {{latin_, u"Typography Hg"}, {ja_, u"日本語のかな"}, {latin_, u"ภาษาไทย"}};
+  for (const Case& c : cases) {
+    const float width = engine_.MeasureWidth(c.font, c.text, 24, 0);
+    const auto bm = engine_.Render(c.font, c.text, 24, 0);
+    ASSERT_GT(bm.width, 0);
+    int32_t ink = 0, outside = 0;
+    for (int32_t y = 0; y < bm.height; ++y) {
+      for (int32_t x = 0; x < bm.width; ++x) {
+        if (bm.At(x, y) < 128) continue;
+        ++ink;
+        if (x > static_cast<int32_t>(std::ceil(width)) + 1) ++outside;
+      }
+    }
+    EXPECT_GT(ink, 50);
+    EXPECT_EQ(outside, 0);
+  }
+}
+
+}  // namespace
+}  // namespace ardel::platform::fonts

@@ -1,0 +1,89 @@
+// Text drawn on llvmpipe through the drawing context and the label renderer:
+// a Japanese and a Latin line leave ink inside their measured boxes and none
+// outside; a line drawn again comes from the cache.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+
+#include "framework/base/services/LanguageServices.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/services/FontEngineServices.h"
+#include "platform/fonts/TextLabelRenderer.h"
+#include "tests/platform/gl/GlBackendFixture.h"
+
+namespace ardel::platform::fonts {
+namespace {
+
+using stage::ui::Font;
+using stage::ui::Graphics;
+
+constexpr int32_t kW = 256, kH = 64;
+
+class TextLabelPixelTest : public test::GlBackendSuite {
+ protected:
+  void SetUp() override {
+    backend_ = test::SharedGlBackend();
+    target_ = backend_->CreateRenderTarget(kW, kH, 24);
+    backend_->SetRenderTarget(target_);
+    backend_->SetViewport(0, 0, kW, kH);
+    backend_->Clear(true, true, true, {0, 0, 0, 1}, 1.0f, 0);
+    renderer_ = std::make_shared<TextLabelRenderer>(engine_, backend_.get(), kW, kH);
+    labels_.emplace(renderer_);
+    Font::ResetGuiFonts();
+  }
+  void TearDown() override {
+    Font::ResetGuiFonts();
+    backend_->SetRenderTarget(nullptr);
+  }
+  // Counts lit pixels inside and outside the box (GUI coordinates, y down).
+  void CountInk(float left, float top, float right, float bottom, int32_t& inside, int32_t& outside) {
+    const std::vector<uint8_t> px = backend_->ReadPixels(0, 0, kW, kH);
+    inside = outside = 0;
+    for (int32_t row = 0; row < kH; ++row) {
+      const int32_t y = kH - 1 - row;
+      for (int32_t x = 0; x < kW; ++x) {
+        if (px[(static_cast<size_t>(row) * kW + static_cast<size_t>(x)) * 4] < 64) continue;
+        const bool in = x >= std::floor(left) - 1 && x <= std::ceil(right) + 1 && y >= std::floor(top) - 1 &&
+                        y <= std::ceil(bottom) + 1;
+        (in ? inside : outside)++;
+      }
+    }
+  }
+
+  std::shared_ptr<GlRenderBackend> backend_;
+  std::shared_ptr<stage::ui::backend::IRenderTarget> target_;
+  std::shared_ptr<FreeTypeFontEngine> engine_ = std::make_shared<FreeTypeFontEngine>();
+  std::shared_ptr<TextLabelRenderer> renderer_;
+  ScopedService<stage::ui::FontEngineServices> engineScope_{engine_};
+  ScopedService<stage::util::LanguageServices> langScope_;
+  std::optional<ScopedService<stage::ui::GuiLabelServices>> labels_;
+};
+
+TEST_F(TextLabelPixelTest, InkStaysInsideTheMeasuredBox) {
+  struct Case {
+    const char16_t* text;
+    float x, y;
+  } cases[] = {{u"日本語のテキスト", 20, 10}, {u"Typography Hg", 30, 20}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(String(c.text).ToUtf8());
+    backend_->Clear(true, true, true, {0, 0, 0, 1}, 1.0f, 0);
+    Graphics g;
+    g.SetColor(Graphics::WHITE);
+    g.PushFont(Font::SIZE_MEDIUM);
+    const float width = g.StringWidthF(c.text);
+    g.DrawString(c.text, c.x, c.y);
+    const int32_t font = g.GetFont().guiStyleId_ >= 0 ? Font::GetGUIStyleAt(g.GetFont().guiStyleId_)->font : -1;
+    const auto metrics = engine_->LineMetrics(font, 24);
+    int32_t inside = 0, outside = 0;
+    CountInk(c.x, c.y, c.x + width, c.y + metrics.height(), inside, outside);
+    EXPECT_GT(inside, 100);
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(width, 100);
+  }
+  EXPECT_EQ(renderer_->CacheSize(), 2u);
+}
+
+}  // namespace
+}  // namespace ardel::platform::fonts
