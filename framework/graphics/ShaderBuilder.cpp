@@ -7,6 +7,7 @@
 
 #include "framework/base/Array.h"
 #include "framework/graphics/backend/RenderQueue.h"
+#include "framework/graphics/backend/Vertex.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/storage/Storage.h"
@@ -125,19 +126,7 @@ std::string NameText(int32_t n) {
   return s;
 }
 
-const char* const kVertexWithColour = R"(#version 330 core
-in vec3 aPosition;
-in vec2 aTexCoord;
-in vec4 aColor;
-uniform mat4 uMatrix;
-out vec2 vTexCoord;
-out vec4 vColor;
-void main() {
-    gl_Position = uMatrix * vec4(aPosition, 1.0);
-    vTexCoord = aTexCoord;
-    vColor = aColor;
-}
-)";
+const char* const kVertexWithColour = backend::VERTEX_PROGRAM_WITH_COLOUR;
 
 // Without vertex channels of its own: every vertex is white.
 const char* const kVertexWithoutColour = R"(#version 330 core

@@ -9,19 +9,7 @@ namespace {
 
 using namespace stage::ui::backend;
 
-const ProgramSource kTextProgram{"platform/text-label", R"(#version 330 core
-in vec3 aPosition;
-in vec2 aTexCoord;
-in vec4 aColor;
-uniform mat4 uMatrix;
-out vec2 vTexCoord;
-out vec4 vColor;
-void main() {
-  gl_Position = uMatrix * vec4(aPosition, 1.0);
-  vTexCoord = aTexCoord;
-  vColor = aColor;
-}
-)",
+const ProgramSource kTextProgram{"platform/text-label", VERTEX_PROGRAM_WITH_COLOUR,
                                  R"(#version 330 core
 uniform sampler2D _MainTex;
 in vec2 vTexCoord;

@@ -40,4 +40,16 @@ void ClearGlErrors() {
   }
 }
 
+std::string GlInfoLog(unsigned int object, bool isProgram) {
+  GLint length = 0;
+  if (isProgram) glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
+  else glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+  if (length <= 1) return std::string();
+  std::string log(static_cast<std::size_t>(length), '\0');
+  if (isProgram) glGetProgramInfoLog(object, length, nullptr, log.data());
+  else glGetShaderInfoLog(object, length, nullptr, log.data());
+  if (std::size_t end = log.find('\0'); end != std::string::npos) log.resize(end);
+  return log;
+}
+
 }  // namespace ardel::platform

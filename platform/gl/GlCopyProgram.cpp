@@ -31,18 +31,6 @@ void main() {
 }
 )";
 
-std::string InfoLog(GLuint object, bool isProgram) {
-  GLint length = 0;
-  if (isProgram) glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
-  else glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
-  if (length <= 1) return std::string();
-  std::string log(static_cast<std::size_t>(length), '\0');
-  if (isProgram) glGetProgramInfoLog(object, length, nullptr, log.data());
-  else glGetShaderInfoLog(object, length, nullptr, log.data());
-  log.resize(log.find('\0') == std::string::npos ? log.size() : log.find('\0'));
-  return log;
-}
-
 GLuint Compile(GLenum kind, const char* source) {
   GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &source, nullptr);
@@ -50,7 +38,7 @@ GLuint Compile(GLenum kind, const char* source) {
   GLint ok = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
   if (ok != GL_TRUE) {
-    const std::string log = InfoLog(shader, false);
+    const std::string log = GlInfoLog(shader, false);
     glDeleteShader(shader);
     throw stage::ui::GraphicsDeviceException("copy shader does not compile: " + log);
   }
@@ -77,7 +65,7 @@ GlCopyProgram::GlCopyProgram() {
   GLint ok = GL_FALSE;
   glGetProgramiv(program_, GL_LINK_STATUS, &ok);
   if (ok != GL_TRUE) {
-    const std::string log = InfoLog(program_, true);
+    const std::string log = GlInfoLog(program_, true);
     glDeleteProgram(program_);
     throw stage::ui::GraphicsDeviceException("copy program does not link: " + log);
   }

@@ -155,18 +155,6 @@ class GlTarget : public IRenderTarget {
   GLuint buffers_[2] = {0, 0};
 };
 
-std::string InfoLog(GLuint object, bool isProgram) {
-  GLint length = 0;
-  if (isProgram) glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
-  else glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
-  if (length <= 1) return std::string();
-  std::string log(static_cast<std::size_t>(length), '\0');
-  if (isProgram) glGetProgramInfoLog(object, length, nullptr, log.data());
-  else glGetShaderInfoLog(object, length, nullptr, log.data());
-  if (std::size_t end = log.find('\0'); end != std::string::npos) log.resize(end);
-  return log;
-}
-
 GLuint CompileStage(GLenum kind, const std::string& source, const std::string& name) {
   GLuint shader = glCreateShader(kind);
   const char* text = source.c_str();
@@ -175,7 +163,7 @@ GLuint CompileStage(GLenum kind, const std::string& source, const std::string& n
   GLint ok = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
   if (ok != GL_TRUE) {
-    const std::string log = InfoLog(shader, false);
+    const std::string log = GlInfoLog(shader, false);
     glDeleteShader(shader);
     throw GraphicsDeviceException("shader " + name + (kind == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
                                   " does not compile: " + log);
@@ -207,7 +195,7 @@ class GlProgram : public IBackendProgram {
     GLint ok = GL_FALSE;
     glGetProgramiv(program_, GL_LINK_STATUS, &ok);
     if (ok != GL_TRUE) {
-      const std::string log = InfoLog(program_, true);
+      const std::string log = GlInfoLog(program_, true);
       glDeleteProgram(program_);
       throw GraphicsDeviceException("shader " + name_ + " does not link: " + log);
     }

@@ -18,4 +18,20 @@ struct Vertex {
 
 enum class PrimitiveType : uint8_t { Triangles, Lines };
 
+// The vertex program over this layout: position through the draw's matrix,
+// texture coordinate and colour handed on as they are.
+inline constexpr const char* VERTEX_PROGRAM_WITH_COLOUR = R"(#version 330 core
+in vec3 aPosition;
+in vec2 aTexCoord;
+in vec4 aColor;
+uniform mat4 uMatrix;
+out vec2 vTexCoord;
+out vec4 vColor;
+void main() {
+    gl_Position = uMatrix * vec4(aPosition, 1.0);
+    vTexCoord = aTexCoord;
+    vColor = aColor;
+}
+)";
+
 }  // namespace ardel::stage::ui::backend

@@ -11,8 +11,10 @@
 #include "framework/app/TestHost.h"
 #include "framework/io/stream/InputStream.h"
 #include "tests/framework/io/storage/StorageTestSupport.h"
+#include "tests/framework/io/archive/AssetLookupFakes.h"
 
 using namespace ardel;
+using namespace asset_lookup_test;
 using namespace storage_test;
 using ardel::stage::Config;
 using ardel::stage::io::AssetReader;
@@ -23,20 +25,6 @@ using ardel::stage::util::Language;
 using ardel::stage::util::LanguageServices;
 
 namespace {
-
-class FixedDensity : public DisplayMetricsServices {
- public:
-  explicit FixedDensity(float d) : density_(d) {}
-  float Density() override { return density_; }
-
- private:
-  float density_;
-};
-
-class EnglishBase : public LanguageServices {
- public:
-  bool Japanese() override { return false; }
-};
 
 class AssetReaderTest : public StorageFixture {
  protected:

@@ -16,8 +16,10 @@
 #include "framework/base/Service.h"
 #include "framework/base/services/LanguageServices.h"
 #include "framework/io/services/DisplayMetricsServices.h"
+#include "tests/framework/io/archive/AssetLookupFakes.h"
 
 using namespace ardel;
+using namespace asset_lookup_test;
 using ardel::stage::Config;
 using ardel::stage::io::AssetReader;
 using ardel::stage::native::DisplayMetricsServices;
@@ -25,20 +27,6 @@ using ardel::stage::util::JarInflater;
 using ardel::stage::util::LanguageServices;
 
 namespace {
-
-class FixedDensity : public DisplayMetricsServices {
- public:
-  explicit FixedDensity(float d) : density_(d) {}
-  float Density() override { return density_; }
-
- private:
-  float density_;
-};
-
-class EnglishBase : public LanguageServices {
- public:
-  bool Japanese() override { return false; }
-};
 
 void PutInt(std::vector<uint8_t>& out, std::size_t v) {
   for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
