@@ -19,10 +19,11 @@ void SleepMs(int64_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds
 }  // namespace
 
 FormManagerBase::FormManagerBase() = default;
-FormManagerBase::~FormManagerBase() {
-  Service<ui::FormStackServices>::Uninstall(this);
-  StopAsyncThread();
-}
+// A manager is installed as the shell's form stack only by shared ownership,
+// so while it is installed it is never destroyed: there is nothing to take
+// back here (looking at the slot from inside the last owner's release would
+// bring the dying manager back to life for a moment).
+FormManagerBase::~FormManagerBase() { StopAsyncThread(); }
 
 std::shared_ptr<FormManagerBase> FormManagerBase::GetInstance() {
   if (auto m = std::dynamic_pointer_cast<FormManagerBase>(Service<FormManagerServices>::Get())) return m;
