@@ -392,6 +392,7 @@ class Graphics : public GraphicsServices {
   graphics::Rectangle ClipRegion() const;
   // Brings the stencil in line with the clip; a no-op while it already holds it.
   void UpdateGLClip();
+  void FillStencilRegion(const graphics::Rectangle& region);
   // How often the stencil was written with a clip rectangle.
   int32_t ClipWrites() const { return clipWrites_; }
   // Figure clip: shapes and pictures drawn between Begin and End define the visible area.

@@ -56,28 +56,7 @@ void Graphics::UpdateGLClip() {
   if (IsRenderGUIMode()) {
     ++clipWrites_;
     GLClear(true, false, true, -1);
-    const EngineColor white[1] = {EngineColor{1, 1, 1, 1}};
-    const std::shared_ptr<Material> material = MaterialManager::GetInstance().GetMaterial(*this, nullptr, white, true);
-    if (!material || !material->SetPass(0)) return;
-    backend::ImmediateMode& im = backend::ImmediateMode::Instance();
-    im.PushMatrix();
-    struct Pop {
-      backend::ImmediateMode& im;
-      ~Pop() { im.PopMatrix(); }
-    } pop{im};
-    im.Viewport(0, 0, width_, height_);
-    im.LoadPixelMatrix();
-    im.LoadIdentity();
-    const float l = static_cast<float>(region.left), w = static_cast<float>(region.Width());
-    const float t = static_cast<float>(region.top), h = static_cast<float>(region.Height());
-    const float H = static_cast<float>(height_);
-    im.Begin(backend::ImmediateMode::Mode::Quads);
-    im.Color(1, 1, 1, 1);
-    im.Vertex3(l, H - t - h, 0);
-    im.Vertex3(l + w, H - t - h, 0);
-    im.Vertex3(l + w, H - t, 0);
-    im.Vertex3(l, H - t, 0);
-    im.End();
+    FillStencilRegion(region);
   } else if (isGUI_ && glRender_) {
     ++clipWrites_;
     FlushGLRender(true);
@@ -99,33 +78,35 @@ void Graphics::SetFigureClipBegin(bool clear) {
   FlushGLRender(true);
   settingShapeClip_ = true, shapeClipMaskMode_ = false;
   GLClear(true, false, true, -1);
-  if (!clear) {
-    // The current clip region starts out visible.
-    const graphics::Rectangle region = ClipRegion();
-    const EngineColor white[1] = {EngineColor{1, 1, 1, 1}};
-    const std::shared_ptr<Material> material = MaterialManager::GetInstance().GetMaterial(*this, nullptr, white, true);
-    if (material && material->SetPass(0)) {
-      backend::ImmediateMode& im = backend::ImmediateMode::Instance();
-      im.PushMatrix();
-      struct Pop {
-        backend::ImmediateMode& im;
-        ~Pop() { im.PopMatrix(); }
-      } pop{im};
-      im.Viewport(0, 0, width_, height_);
-      im.LoadPixelMatrix();
-      im.LoadIdentity();
-      const float l = static_cast<float>(region.left), r = static_cast<float>(region.right);
-      const float H = static_cast<float>(height_);
-      const float t = H - static_cast<float>(region.top), b = H - static_cast<float>(region.bottom);
-      im.Begin(backend::ImmediateMode::Mode::Quads);
-      im.Color(1, 1, 1, 1);
-      im.Vertex3(l, b, 0);
-      im.Vertex3(r, b, 0);
-      im.Vertex3(r, t, 0);
-      im.Vertex3(l, t, 0);
-      im.End();
-    }
-  }
+  // The current clip region starts out visible.
+  if (!clear) FillStencilRegion(ClipRegion());
+}
+
+// Writes the stencil over `region` (target pixels, top-left origin) with a
+// white quad through the stencil-writing material, on the pixel matrix.
+void Graphics::FillStencilRegion(const graphics::Rectangle& region) {
+  const EngineColor white[1] = {EngineColor{1, 1, 1, 1}};
+  const std::shared_ptr<Material> material = MaterialManager::GetInstance().GetMaterial(*this, nullptr, white, true);
+  if (!material || !material->SetPass(0)) return;
+  backend::ImmediateMode& im = backend::ImmediateMode::Instance();
+  im.PushMatrix();
+  struct Pop {
+    backend::ImmediateMode& im;
+    ~Pop() { im.PopMatrix(); }
+  } pop{im};
+  im.Viewport(0, 0, width_, height_);
+  im.LoadPixelMatrix();
+  im.LoadIdentity();
+  const float l = static_cast<float>(region.left), r = static_cast<float>(region.right);
+  const float H = static_cast<float>(height_);
+  const float t = H - static_cast<float>(region.top), b = H - static_cast<float>(region.bottom);
+  im.Begin(backend::ImmediateMode::Mode::Quads);
+  im.Color(1, 1, 1, 1);
+  im.Vertex3(l, b, 0);
+  im.Vertex3(r, b, 0);
+  im.Vertex3(r, t, 0);
+  im.Vertex3(l, t, 0);
+  im.End();
 }
 
 void Graphics::SetFigureClipEnd() {
