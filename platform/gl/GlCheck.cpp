@@ -52,4 +52,51 @@ std::string GlInfoLog(unsigned int object, bool isProgram) {
   return log;
 }
 
+namespace {
+
+GLuint CompileStage(GLenum kind, const char* source, const std::string& name) {
+  GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint ok = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (ok != GL_TRUE) {
+    const std::string log = GlInfoLog(shader, false);
+    glDeleteShader(shader);
+    throw stage::ui::GraphicsDeviceException("shader " + name + (kind == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
+                                             " does not compile: " + log);
+  }
+  return shader;
+}
+
+}  // namespace
+
+unsigned int GlBuildProgram(const std::string& name, const char* vertex, const char* fragment,
+                            std::initializer_list<const char*> attributes) {
+  GLuint vertexShader = CompileStage(GL_VERTEX_SHADER, vertex, name);
+  GLuint fragmentShader = 0;
+  try {
+    fragmentShader = CompileStage(GL_FRAGMENT_SHADER, fragment, name);
+  } catch (...) {
+    glDeleteShader(vertexShader);
+    throw;
+  }
+  GLuint program = glCreateProgram();
+  glAttachShader(program, vertexShader);
+  glAttachShader(program, fragmentShader);
+  GLuint location = 0;
+  for (const char* attribute : attributes) glBindAttribLocation(program, location++, attribute);
+  glLinkProgram(program);
+  glDeleteShader(vertexShader);
+  glDeleteShader(fragmentShader);
+  GLint ok = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (ok != GL_TRUE) {
+    const std::string log = GlInfoLog(program, true);
+    glDeleteProgram(program);
+    throw stage::ui::GraphicsDeviceException("shader " + name + " does not link: " + log);
+  }
+  return program;
+}
+
 }  // namespace ardel::platform

@@ -31,44 +31,10 @@ void main() {
 }
 )";
 
-GLuint Compile(GLenum kind, const char* source) {
-  GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  GLint ok = GL_FALSE;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (ok != GL_TRUE) {
-    const std::string log = GlInfoLog(shader, false);
-    glDeleteShader(shader);
-    throw stage::ui::GraphicsDeviceException("copy shader does not compile: " + log);
-  }
-  return shader;
-}
-
 }  // namespace
 
 GlCopyProgram::GlCopyProgram() {
-  GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader);
-  GLuint fragment = 0;
-  try {
-    fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-  } catch (...) {
-    glDeleteShader(vertex);
-    throw;
-  }
-  program_ = glCreateProgram();
-  glAttachShader(program_, vertex);
-  glAttachShader(program_, fragment);
-  glLinkProgram(program_);
-  glDeleteShader(vertex);
-  glDeleteShader(fragment);
-  GLint ok = GL_FALSE;
-  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-  if (ok != GL_TRUE) {
-    const std::string log = GlInfoLog(program_, true);
-    glDeleteProgram(program_);
-    throw stage::ui::GraphicsDeviceException("copy program does not link: " + log);
-  }
+  program_ = GlBuildProgram("copy", kVertexShader, kFragmentShader);
   glUseProgram(program_);
   glUniform1i(glGetUniformLocation(program_, "source"), 0);
   glUseProgram(0);

@@ -155,50 +155,12 @@ class GlTarget : public IRenderTarget {
   GLuint buffers_[2] = {0, 0};
 };
 
-GLuint CompileStage(GLenum kind, const std::string& source, const std::string& name) {
-  GLuint shader = glCreateShader(kind);
-  const char* text = source.c_str();
-  glShaderSource(shader, 1, &text, nullptr);
-  glCompileShader(shader);
-  GLint ok = GL_FALSE;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (ok != GL_TRUE) {
-    const std::string log = GlInfoLog(shader, false);
-    glDeleteShader(shader);
-    throw GraphicsDeviceException("shader " + name + (kind == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
-                                  " does not compile: " + log);
-  }
-  return shader;
-}
-
 class GlProgram : public IBackendProgram {
  public:
   GlProgram(const std::shared_ptr<GlContext>& context, const ProgramSource& source)
       : context_(context), name_(source.name) {
-    GLuint vertex = CompileStage(GL_VERTEX_SHADER, source.vertex, name_);
-    GLuint fragment = 0;
-    try {
-      fragment = CompileStage(GL_FRAGMENT_SHADER, source.fragment, name_);
-    } catch (...) {
-      glDeleteShader(vertex);
-      throw;
-    }
-    program_ = glCreateProgram();
-    glAttachShader(program_, vertex);
-    glAttachShader(program_, fragment);
-    glBindAttribLocation(program_, 0, "aPosition");
-    glBindAttribLocation(program_, 1, "aTexCoord");
-    glBindAttribLocation(program_, 2, "aColor");
-    glLinkProgram(program_);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-    if (ok != GL_TRUE) {
-      const std::string log = GlInfoLog(program_, true);
-      glDeleteProgram(program_);
-      throw GraphicsDeviceException("shader " + name_ + " does not link: " + log);
-    }
+    program_ = GlBuildProgram(name_, source.vertex.c_str(), source.fragment.c_str(),
+                              {"aPosition", "aTexCoord", "aColor"});
     matrix_ = glGetUniformLocation(program_, "uMatrix");
     mainTex_ = glGetUniformLocation(program_, "_MainTex");
   }
