@@ -23,13 +23,19 @@ endfunction()
 # The tests of one area: every .cpp under tests/<folder> forms one executable,
 # whose cases CTest discovers one by one.
 #
-#   ardel_tests(<target> DIR <folder> DEPS <targets...>)
+#   ardel_tests(<target> [NO_LEAK_CHECK] DIR <folder> DEPS <targets...>)
+#
+# NO_LEAK_CHECK links tests/support/NoLeakCheck.cpp, for the programs that
+# open SDL video and the GL driver.
 function(ardel_tests target)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_LEAK_CHECK" "DIR" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        "${PROJECT_SOURCE_DIR}/tests/${ARG_DIR}/*.cpp")
   if(NOT sources)
     return()
+  endif()
+  if(ARG_NO_LEAK_CHECK)
+    list(APPEND sources "${PROJECT_SOURCE_DIR}/tests/support/NoLeakCheck.cpp")
   endif()
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}")
