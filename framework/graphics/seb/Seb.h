@@ -256,6 +256,16 @@ class Seb {
   // Three-part frames from frames head .. +2 (all layers of each).
   void DrawHorizontal(Graphics& g, float x, float y, float width, int32_t head);
   void DrawVertical(Graphics& g, float x, float y, float height, int32_t head);
+  // Three-part frames whose caps are stretched across the other axis (-1:
+  // the middle part's size) and whose middle is tiled along it.
+  void DrawHorizontalRect(Graphics& g, float x, float y, float width, float height, int32_t head);
+  void DrawVerticalRect(Graphics& g, float x, float y, float width, float height, int32_t head);
+  void DrawHorizontalRectLayer(Graphics& g, float x, float y, float width, float height, int32_t frame,
+                               int32_t headLayer);
+  void DrawVerticalRectLayer(Graphics& g, float x, float y, float width, float height, int32_t frame,
+                             int32_t headLayer);
+  // Nine-part frame from frames head .. +8 (layer 0 of each).
+  void DrawRect(Graphics& g, float x, float y, float width, float height, int32_t head);
 
   // Depth-sorted drawing: a position's height lifts the drawing, depths come
   // from (x, y); a NaN depth means none given.

@@ -382,3 +382,19 @@ TEST_F(SebDrawTest, BlockOptimisedPicturesDrawPartByPart) {
   other.DrawFrame(*g_, 10, 10, &table, 0, -1);
   EXPECT_TRUE(Draws().empty());
 }
+
+TEST_F(SebDrawTest, StretchedThreePartFramesScaleTheCapsAndTileTheMiddle) {
+  Seb seb(SebOf(1, {{Box(0, 0, 0, 6, 4)}, {Box(0, 0, 0, 2, 4)}, {Box(0, 0, 0, 5, 4)}}));
+  seb.DrawHorizontalRectLayer(*g_, 10, 20, 30, 12, 0, 0);
+  ASSERT_EQ(g_->fills.size(), 10u + 2u);  // 19 pixels of 2-wide middle tiles, then the caps
+  for (const Fill& f : g_->fills) EXPECT_EQ(f.h, 12);
+  EXPECT_EQ(g_->fills[9].w, 1);
+  EXPECT_EQ(g_->fills[10].x, 10);
+  EXPECT_EQ(g_->fills[10].w, 6);
+  EXPECT_EQ(g_->fills[11].x, 35);
+  g_->fills.clear();
+  seb.DrawVerticalRectLayer(*g_, 0, 0, 9, 4, 0, 0);  // too short for the caps: no middle
+  ASSERT_EQ(g_->fills.size(), 2u);
+  EXPECT_EQ(g_->fills[0].w, 9);
+  EXPECT_EQ(g_->fills[1].y, 4);
+}
