@@ -228,6 +228,8 @@ class Seb {
   std::array<float, 2> GetAnchorPositionF(float x, float y, int32_t frame, int32_t anchor) const;
   void SetOffset(float x, float y) { offset_ = {x, y}; }
   void ClearOffset() { offset_ = {0, 0}; }
+  // The owning pack's image table, or none without a pack.
+  const ImageTable* img() const { return PackImages(); }
   // The picture `texId` of a table: the pack's own table goes through the
   // pack (live custom pictures first); an id past the table is logged.
   std::shared_ptr<Image> GetImage(const ImageTable* imgs, int32_t texId) const;

@@ -398,3 +398,15 @@ TEST_F(SebDrawTest, StretchedThreePartFramesScaleTheCapsAndTileTheMiddle) {
   EXPECT_EQ(g_->fills[0].w, 9);
   EXPECT_EQ(g_->fills[1].y, 4);
 }
+
+TEST_F(SebDrawTest, LayersAndFramesOutOfRangeRaise) {
+  Seb seb(SebOf(2, {{Box(0, 0, 0, 4, 4)}}));
+  EXPECT_THROW(seb.DrawFrame(*g_, 0, 0, nullptr, 0, 1), IndexOutOfRangeException);
+  EXPECT_THROW(seb.Draw(*g_, 0, 0, 0, -2), IndexOutOfRangeException);
+  EXPECT_THROW(seb.DrawAnchor(*g_, 0, 0, -1, 0, Graphics::ANCHOR_LEFT), IndexOutOfRangeException);
+  EXPECT_THROW(seb.DrawHorizontalLayer(*g_, 0, 0, 10, 0, 0), IndexOutOfRangeException);
+  Seb disposed(SebOf(2, {{Box(0, 0, 0, 4, 4)}}));
+  disposed.Dispose();
+  EXPECT_THROW(disposed.Draw(*g_, 0, 0, 0, -1), NullReferenceException);
+  EXPECT_TRUE(g_->fills.empty());
+}
