@@ -410,3 +410,23 @@ TEST_F(SebDrawTest, LayersAndFramesOutOfRangeRaise) {
   EXPECT_THROW(disposed.Draw(*g_, 0, 0, 0, -1), NullReferenceException);
   EXPECT_TRUE(g_->fills.empty());
 }
+
+TEST_F(SebDrawTest, CachedSebDrawsAFrameAndItsMirroredFrameApart) {
+  // The three-part frame reads its parts' rectangles through the cache: the
+  // mirrored frame must not be served the unmirrored records.
+  Seb seb(SebOf(1, {{Box(0, 0, 0, 6, 4)}, {Box(0, 0, 0, 2, 4)}, {Box(0, 0, 0, 5, 4)}}));
+  seb.SetCacheSize(2);
+  auto rightCapX = [&](int32_t frame) {
+    g_->fills.clear();
+    seb.DrawHorizontalLayer(*g_, 10, 0, 30, frame, 0);
+    for (const Fill& f : g_->fills) {
+      if (f.w == 5) return f.x;
+    }
+    return -1000.0f;
+  };
+  EXPECT_EQ(rightCapX(0), 35);
+  // Mirrored, the caps lie outside the width: the right one starts at its end
+  // (an unmirrored record from the cache would put it at 31).
+  EXPECT_EQ(rightCapX(Seb::FLIP_FRAME), 40);
+  EXPECT_EQ(rightCapX(0), 35);
+}
