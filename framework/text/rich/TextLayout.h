@@ -15,12 +15,19 @@
 #include <vector>
 
 #include "framework/base/String.h"
+#include "framework/base/type/Rect.h"
 #include "framework/graphics/Font.h"
 #include "framework/graphics/Matrix.h"
 
+namespace ardel::stage::util {
+class TickSource;
+}
+
 namespace ardel::stage::ui {
 
+class Graphics;
 class Seb;
+class TextFormat;
 
 class TextLayout {
  public:
@@ -83,6 +90,12 @@ class TextLayout {
       font_.Dispose();
       text_ = String();
     }
+    // Draws the first `len` units with the layout origin at (x, y) and the
+    // box's top and height; answers the units consumed.
+    int32_t Draw(Graphics& g, float x, float y, float boxY, float boxH, int32_t len);
+
+   private:
+    void DrawAnnotations(Graphics& g, float a, float b, float rubyX, float rubyY, int32_t shown);
   };
 
   // The markup vocabulary, in matching order.
@@ -177,6 +190,54 @@ class TextLayout {
   static void ClearRuby();
   // The ruby that starts at character `charaIndex` of block `textBlockIndex`.
   std::shared_ptr<const Ruby> CheckRuby(int32_t textBlockIndex, int32_t charaIndex) const;
+
+  // ---- Drawing and the typewriter ----
+  void Draw(Graphics& g, float dx, float dy) { Draw(g, dx, dy, 0); }
+  // The revealed part with the box's top-left at (dx, dy), moved up by `scrollV`.
+  void Draw(Graphics& g, float dx, float dy, float scrollV);
+  // One typewriter step; once per frame while the text reveals.
+  void Frame();
+  void Reset();
+  // The speed (1000: one character per 50 ms), half as fast again in
+  // languages that are not short-worded.
+  void SetSpeed(int32_t speed);
+  void Flush();
+  bool IsEnd() const;
+  int32_t GetNextHeight() const;
+  // The width of the revealed part.
+  int32_t StringWidth();
+  // The debug check size (kept only in debug builds).
+  void SetTextCheckSize(int32_t size);
+  // The typewriter's clock in ticks (null: the wall clock's milliseconds).
+  static void SetClock(std::shared_ptr<util::TickSource> clock);
+
+  // ---- One-shot texts through the layout cache ----
+  // At (x, y) with an unbounded box, or in a box; in the context's current
+  // font; `lf` may be null; an anchor of 0 is 17. Answers the laid-out
+  // extent (left and width of the blocks, the drawing y and the box height).
+  static type::RectF Draw(Graphics& g, const String& text, float x, float y, int32_t color, int32_t anchor, bool ruby);
+  static type::RectF Draw(const TextFormat* lf, Graphics& g, const String& text, float x, float y, int32_t color,
+                          int32_t anchor, bool ruby);
+  static type::RectF Draw(Graphics& g, const String& text, float x, float y, float w, float h, int32_t color,
+                          int32_t lineSpace, int32_t anchor, bool ruby);
+  static type::RectF Draw(const TextFormat* lf, Graphics& g, const String& text, float x, float y, float w, float h,
+                          int32_t color, int32_t lineSpace, int32_t anchor, bool ruby);
+  // The laid-out width of a marked-up text as one line (shrunk to 1000 px).
+  static float StringWidthF(const TextFormat* lf, const Font& font, const String& text);
+  static float StringWidthF(const Font& font, const String& text) { return StringWidthF(nullptr, font, text); }
+  static int32_t StringWidth(const TextFormat* lf, const Font& font, const String& text);
+  static int32_t StringWidth(const Font& font, const String& text) { return StringWidth(nullptr, font, text); }
+  static void SetCacheSize(int32_t size);
+  // Disposes every cached layout and clears the translator's cache.
+  static void ClearCache();
+  static int32_t CacheSize();
+  static TextLayout* SearchCache(const String& text, int32_t hashCode, float width, float height, int32_t color,
+                                 int32_t lineSpace, int32_t anchor, int32_t font, float scaleRatio);
+  static TextLayout* AddCache(const String& text, int32_t hashCode, float width, float height, int32_t color,
+                              int32_t lineSpace, int32_t anchor, int32_t font, float scaleRatio,
+                              std::unique_ptr<TextLayout> layout);
+  // Makes the layout the one fonts and drawing contexts lay marked-up texts out through.
+  static void InstallLayoutServices();
 
   // The hash code a text is laid out under.
   static int32_t HashCode(const String& text);
