@@ -58,6 +58,8 @@ class MeshManager {
   void RenderMeshGL(const backend::Matrix4& matrix);
   void EndAlterRender();
   bool CheckBrokenMesh() const;
+  // Whether the manager still keeps a builder of that material.
+  bool HoldsMaterial(const Material* material) const { return meshList_.count(material) != 0; }
 
   void SetDepth(float depth, bool back);
   float GetDepthBack() const;

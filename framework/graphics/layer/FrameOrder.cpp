@@ -1,0 +1,16 @@
+// The order of a frame's drawing work.
+#include "framework/graphics/layer/FrameOrder.h"
+
+#include "framework/graphics/layer/Offscreen.h"
+
+namespace ardel::stage::ui {
+
+void FrameOrder::RunFrame() const {
+  if (updates) updates();
+  if (updatedEvent) updatedEvent();
+  Offscreen::LayoutAll();
+  Offscreen::RenderCameras();
+  if (repaint) repaint();
+}
+
+}  // namespace ardel::stage::ui
