@@ -72,7 +72,7 @@ void BlurEffect::Apply(RenderTexture& target) {
   if (!enabled || be == nullptr || !target.Target()) return;
   const std::shared_ptr<backend::IRenderTarget>& main = target.Target();
   if (!pingPong_ || pingPong_->Width() != main->Width() || pingPong_->Height() != main->Height()) {
-    pingPong_ = be->CreateRenderTarget(main->Width(), main->Height(), 16);
+    pingPong_ = be->CreateRenderTarget(main->Width(), main->Height(), 24);
     pingPong_->Color()->SetSampling(backend::TextureFilter::Bilinear, backend::TextureWrap::Clamp);
   }
   for (int32_t i = 0; i < iterations; ++i) {

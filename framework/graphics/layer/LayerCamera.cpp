@@ -35,7 +35,7 @@ void LayerCamera::Render() {
   } restore{be, bound};
   if (bound) {
     be->SetRenderTarget(target_->Target());
-    if (clearOnRender) be->Clear(true, true, true, clearColor, 1.0f, 0);
+    be->Clear(clearOnRender, true, true, clearColor, 1.0f, 0);
   }
   if (postRender) postRender();
   if (imageEffect && target_) imageEffect(*target_);

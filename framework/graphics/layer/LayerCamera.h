@@ -27,7 +27,8 @@ class LayerCamera {
   float orthographicSize = 1;
   float x = 0, y = 0, z = 0;
   bool active = true;
-  // Clearing at the start of a render: none, or colour and depth to `clearColor`.
+  // Clearing at the start of a render: depth and stencil always, and the
+  // colour to `clearColor` when `clearOnRender` is set.
   bool clearOnRender = false;
   std::array<float, 4> clearColor{0, 0, 0, 0};
 

@@ -54,7 +54,7 @@ class OffscreenTest : public ::testing::Test {
     std::vector<std::string> out;
     for (const auto& c : recording_->CallsOf({Kind::DrawMesh, Kind::Clear})) {
       if (c.kind == Kind::DrawMesh) out.push_back(c.label);
-      else if (c.rect[0] == 0 && c.rect[1] == 1) out.push_back("clear");
+      else if (c.rect[0] == 0 && c.rect[1] == 1 && c.rect[2] == 0) out.push_back("clear");  // depth only
     }
     return out;
   }
