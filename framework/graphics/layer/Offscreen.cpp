@@ -7,6 +7,7 @@
 
 #include "framework/base/Arith.h"
 #include "framework/base/Service.h"
+#include "framework/graphics/layer/DeferredDestroy.h"
 #include "framework/graphics/services/LayerHostServices.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
@@ -395,7 +396,9 @@ void Offscreen::Dispose() {
         camera_.SetTarget(nullptr);
         camera_.active = false;
         std::erase(offscreenList_, self);
-        Destroy();
+        // One phone model crashed when a camera object went at once; it gets five seconds.
+        const bool late = Service<LayerHostServices>::Get()->DeviceModel() == String(u"motorola Nexus 6");
+        DeferredDestroy::Schedule(late ? 5000 : 0, [self] { self->Destroy(); });
       },
       true);
 }

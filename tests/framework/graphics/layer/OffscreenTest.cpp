@@ -10,6 +10,7 @@
 #include "framework/base/Exceptions.h"
 #include "framework/base/Service.h"
 #include "framework/graphics/ShaderManager.h"
+#include "framework/graphics/layer/DeferredDestroy.h"
 #include "framework/graphics/layer/FrameOrder.h"
 #include "framework/graphics/layer/LayerMerge.h"
 #include "framework/graphics/layer/Offscreen.h"
@@ -410,4 +411,32 @@ TEST_F(OffscreenTest, RenderOnceCopiesTheTopOfTheLayerIntoThePicture) {
   const auto reads = recording_->CallsOf({Kind::ReadPixels});
   ASSERT_EQ(reads.size(), 1u);
   EXPECT_EQ(reads[0].rect, (std::array<int32_t, 4>{0, 32 - 10, 20, 10}));
+}
+
+TEST_F(OffscreenTest, OnePhoneModelDestroysTheLayerFiveSecondsLater) {
+  struct Nexus : LayerHostServices {
+    String DeviceModel() override { return String(u"motorola Nexus 6"); }
+  };
+  auto clock = std::make_shared<ardel::stage::util::ManualTickSource>(1000);
+  DeferredDestroy::SetTickSource(clock);
+  {
+    ScopedService<LayerHostServices> host(std::make_shared<Nexus>());
+    auto o = Offscreen::CreateOffscreen(nullptr, nullptr, Layout(32, 32), 0, 1);
+    o->Dispose();
+    EXPECT_TRUE(o->IsDisposed());
+    EXPECT_TRUE(Offscreen::List().empty());
+    EXPECT_TRUE(o->GetImage());  // the object is still there
+    FrameOrder frame;
+    clock->Advance(4999);
+    frame.RunFrame();
+    EXPECT_TRUE(o->GetImage());
+    clock->Advance(1);
+    frame.RunFrame();
+    EXPECT_FALSE(o->GetImage());
+    EXPECT_EQ(DeferredDestroy::Pending(), 0u);
+  }
+  auto now = Offscreen::CreateOffscreen(nullptr, nullptr, Layout(32, 32), 0, 1);
+  now->Dispose();
+  EXPECT_FALSE(now->GetImage());  // elsewhere at once
+  DeferredDestroy::SetTickSource(nullptr);
 }
