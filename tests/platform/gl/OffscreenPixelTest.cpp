@@ -108,6 +108,7 @@ TEST_F(OffscreenPixelTest, ProbeFindsTheLargestRenderableSize) {
   Offscreen::RESOLUTION_MAX = -1;
   const int32_t density = Offscreen::AdjustDensity(800, 600, 2);
   EXPECT_GE(Offscreen::RESOLUTION_MAX, 2048);
+  RecordProperty("resolution_max", Offscreen::RESOLUTION_MAX);
   EXPECT_LE(Offscreen::RESOLUTION_MAX, RenderBackend::Current()->MaxRenderTargetSize());
   EXPECT_EQ(density, 2);
   Offscreen::RESOLUTION_MAX = -1;

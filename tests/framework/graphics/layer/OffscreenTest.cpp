@@ -310,7 +310,16 @@ TEST_F(OffscreenTest, AFailingCallbackStillEndsItsPaintAndTheFailureIsLogged) {
   EXPECT_THROW(o->RenderStatics(), InvalidOperationException);
   ASSERT_NE(o->StaticGraphics()->GetMeshManager(0), nullptr);
   EXPECT_EQ(o->StaticGraphics()->GetMeshManager(0)->LayerMeshCount(), 1);  // the paint was ended
+  struct Sink : ardel::stage::util::DebugLogSink {
+    std::vector<std::string> lines;
+    void Write(const String& entry) override { lines.push_back(entry.ToUtf8()); }
+  };
+  auto sink = std::make_shared<Sink>();
+  ardel::stage::util::Log::SetDebugLogSink(sink);
   o->Render();  // the composition logs and the frame goes on
+  ardel::stage::util::Log::SetDebugLogSink(nullptr);
+  EXPECT_TRUE(std::any_of(sink->lines.begin(), sink->lines.end(),
+                          [](const std::string& l) { return l.find("broken paint") != std::string::npos; }));
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(Offscreen::IsRendering());
   EXPECT_FALSE(o->IsEmpty());
