@@ -28,7 +28,7 @@ class MeshOffscreen {
   // Whether the layer scales explicit depths on a low-precision depth buffer.
   virtual bool UseLowDepthScaling() const { return true; }
   // The factor of that scaling (shared by every layer).
-  static inline float LowDepthScaling = 0.5f;
+  static inline float LowDepthScaling = 1.0f;  // Offscreen::SetLowDepthScaling sets it
 };
 
 class MeshManager {

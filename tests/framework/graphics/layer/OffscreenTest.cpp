@@ -240,7 +240,7 @@ TEST_F(OffscreenTest, AnUnchangedFrameKeepsLastFramesTouchAreas) {
   area->hasCount = 3;
   o->Tasks().touches.push_back({nullptr, area});
   o->Tasks().touchCount = 1;
-  o->Tasks().texts.push_back({String(u"a"), 1, 2});
+  o->Tasks().texts.push_back({String(u"a"), 1, 2, 0, 0, nullptr});
   o->Tasks().textCount = 1;
   o->Render();
   EXPECT_EQ(o->Tasks().touchCount, 1);
