@@ -64,7 +64,12 @@ std::shared_ptr<Offscreen> Offscreen::Make(RenderMethod dynamicRender, RenderMet
   o->image_ = std::make_shared<Image>(texture);
   o->image_->SetName(String(u"Offscreen"));
   o->camera_.SetTarget(texture);
-  if (o->GetLayout) o->Layout(true);
+  try {
+    if (o->GetLayout) o->Layout(true);
+  } catch (...) {
+    o->Dispose();  // a layer that could not be made leaves nothing behind
+    throw;
+  }
   o->graStatics_ = std::make_unique<Graphics>(Graphics::LayerTarget{o->image_, &o->camera_.Pixels(), false, o.get()});
   return o;
 }
@@ -92,8 +97,15 @@ void Offscreen::LayoutAll() {
   const std::vector<std::shared_ptr<Offscreen>> layers = offscreenList_;
   for (const std::shared_ptr<Offscreen>& o : layers) {
     if (!o->image_ || o->dispose_) continue;
-    if (o->GetLayout) o->Layout(false);
     o->postRenderLocK_ = false;
+    if (!o->GetLayout) continue;
+    // A layer whose layout fails (a size no texture can have) keeps its
+    // picture; the other layers and the frame go on.
+    try {
+      o->Layout(false);
+    } catch (const Exception& e) {
+      Log::Info(String(u"Offscreen"), &e);
+    }
   }
 }
 
@@ -176,9 +188,10 @@ bool Offscreen::ResizeNow(int32_t width, int32_t height, Image::Format format, I
     image_->SetAlphaType(alphaType);
     return false;
   }
+  // The new texture first: a size the device refuses leaves the old picture in place.
+  auto texture = std::make_shared<RenderTexture>(width, height, kLayerDepthBits);
   camera_.SetTarget(nullptr);
   image_->Dispose();
-  auto texture = std::make_shared<RenderTexture>(width, height, kLayerDepthBits);
   texture->SetFilter(ToTextureFilter(filterMode));
   image_ = std::make_shared<Image>(texture);
   image_->SetName(String(u"Offscreen"));
@@ -190,6 +203,7 @@ bool Offscreen::ResizeNow(int32_t width, int32_t height, Image::Format format, I
   camera_.y = static_cast<float>(height / 2);
   camera_.SetTarget(texture);
   if (graDynamics_) graDynamics_->Dispose(false);
+  for (Entry& e : render_) e = Entry{};  // they named the old context's managers
   graDynamics_ = std::make_unique<Graphics>(Graphics::LayerTarget{image_, &camera_.Pixels(), true, this});
   // The static context draws into the same picture and knows its new size.
   if (graStatics_) graStatics_->Init(image_, &camera_.Pixels());

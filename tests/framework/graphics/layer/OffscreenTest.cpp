@@ -449,3 +449,32 @@ TEST_F(OffscreenTest, OnePhoneModelDestroysTheLayerFiveSecondsLater) {
   EXPECT_FALSE(now->GetImage());  // elsewhere at once
   DeferredDestroy::SetTickSource(nullptr);
 }
+
+TEST_F(OffscreenTest, AFailingLayoutLeavesTheOtherLayersAndTheFrame) {
+  int32_t side = 32, paints = 0;
+  auto bad = Offscreen::CreateOffscreen(nullptr, nullptr,
+                                        [&](int32_t& w, int32_t& h, Image::Format& f, Image::Filter& m) {
+                                          w = side, h = 32, f = Image::Format::ARGB32, m = Image::Filter::Point;
+                                        },
+                                        0, 1);
+  auto good = Offscreen::CreateOffscreen(
+      [&](Graphics&, Offscreen&) {
+        ++paints;
+        return true;
+      },
+      nullptr, Layout(32, 32), 1, 1);
+  Offscreen::RESOLUTION_MAX = 16384;  // probed already
+  side = 100000;  // beyond every texture
+  FrameOrder frame;
+  frame.RunFrame();
+  EXPECT_EQ(bad->Width(), 32);
+  EXPECT_EQ(paints, 1);
+  // A resize that makes the dynamic context anew leaves the composition sound.
+  side = 64;
+  frame.RunFrame();
+  EXPECT_EQ(bad->Width(), 64);
+  frame.RunFrame();
+  // A layer whose first layout fails is not made.
+  EXPECT_THROW(Offscreen::CreateOffscreen(nullptr, nullptr, Layout(100000, 8), 0, 1), ArgumentOutOfRangeException);
+  EXPECT_EQ(Offscreen::List().size(), 2u);
+}
