@@ -113,3 +113,18 @@ TEST_F(OffscreenPixelTest, ProbeFindsTheLargestRenderableSize) {
   EXPECT_EQ(density, 2);
   Offscreen::RESOLUTION_MAX = -1;
 }
+
+TEST_F(OffscreenPixelTest, RenderOnceFillsThePictureFromTheLayersTop) {
+  auto picture = Image::CreateImage(20, 10, Image::Format::ARGB32, Image::Filter::Point);
+  Offscreen::Render(picture, [](Graphics& g, Offscreen&) {
+    g.FillRect(0, 0, 20, 5, Graphics::RED);  // the picture's upper half
+    g.FillRect(0, 5, 20, 5, Graphics::BLUE);
+    return true;
+  });
+  const EngineColor top = picture->GetPixel(3, 1), bottom = picture->GetPixel(3, 8);
+  EXPECT_EQ(top.r, 1.0f);
+  EXPECT_EQ(top.b, 0.0f);
+  EXPECT_EQ(bottom.b, 1.0f);
+  EXPECT_EQ(bottom.r, 0.0f);
+  EXPECT_TRUE(Offscreen::List().empty());
+}
