@@ -35,6 +35,7 @@ namespace ardel::stage::ui {
 class Image;
 class Material;
 class MeshManager;
+class MeshOffscreen;
 class MeshRecord;
 
 // The camera of a target: its size in pixels.
@@ -100,6 +101,8 @@ class Graphics : public GraphicsServices {
     std::shared_ptr<Image> image;
     const Camera* camera = nullptr;
     bool dynamic = false;
+    // The layer the context's mesh managers draw into (none: drawn as on the screen).
+    MeshOffscreen* offscreen = nullptr;
   };
   explicit Graphics(const LayerTarget& layer);
   ~Graphics() override;
@@ -379,6 +382,12 @@ class Graphics : public GraphicsServices {
   MeshManager& CurrentMeshManager();
   void SetCurrentMeshManager(int32_t id);
   int32_t MeshId() const { return meshId_; }
+  // The mesh managers by id (a slot never used is none).
+  int32_t MeshManagerCount() const { return static_cast<int32_t>(meshManList_.size()); }
+  MeshManager* GetMeshManager(int32_t id) const {
+    return id >= 0 && id < MeshManagerCount() ? meshManList_[static_cast<size_t>(id)].get() : nullptr;
+  }
+  MeshOffscreen* LayerOffscreen() const { return layerOffscreen_; }
   std::shared_ptr<MeshRecord> BeginMeshRecord();
   std::shared_ptr<MeshRecord> EndMeshRecord();
   void BeginMeshAll();
@@ -533,6 +542,7 @@ class Graphics : public GraphicsServices {
   backend::Matrix4 glMatrix_;
   std::vector<std::unique_ptr<MeshManager>> meshManList_;
   int32_t meshId_ = 0;
+  MeshOffscreen* layerOffscreen_ = nullptr;
 
   // Clip and shapes (GraphicsClip.cpp, GraphicsShapes.cpp).
   graphics::Rectangle clipRegionGL_;

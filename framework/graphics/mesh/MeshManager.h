@@ -28,7 +28,7 @@ class MeshOffscreen {
   // Whether the layer scales explicit depths on a low-precision depth buffer.
   virtual bool UseLowDepthScaling() const { return true; }
   // The factor of that scaling (shared by every layer).
-  static inline float LowDepthScaling = 0.5f;
+  static inline float LowDepthScaling = 1.0f;  // Offscreen::SetLowDepthScaling sets it
 };
 
 class MeshManager {
@@ -58,6 +58,8 @@ class MeshManager {
   void RenderMeshGL(const backend::Matrix4& matrix);
   void EndAlterRender();
   bool CheckBrokenMesh() const;
+  // Whether the manager still keeps a builder of that material.
+  bool HoldsMaterial(const Material* material) const { return meshList_.count(material) != 0; }
 
   void SetDepth(float depth, bool back);
   float GetDepthBack() const;
