@@ -33,20 +33,6 @@ const T* Pop(const std::vector<T>& stack, int32_t& count) {
   return &stack[static_cast<std::size_t>(count)];
 }
 
-// The same for the flags of a vector<bool>.
-bool PopBool(const std::vector<bool>& stack, int32_t& count, bool& out) {
-  if (count <= 0) return false;
-  --count;
-  out = stack[static_cast<std::size_t>(count)];
-  return true;
-}
-
-void PushBool(std::vector<bool>& stack, int32_t& count, bool value) {
-  if (count == static_cast<int32_t>(stack.size())) stack.push_back(value);
-  else stack[static_cast<std::size_t>(count)] = value;
-  ++count;
-}
-
 float EditorImageExpand() { return Config::STAGE_EDITOR ? 0.20f : Graphics::DefaultImageExpand; }
 
 }  // namespace
@@ -82,6 +68,8 @@ Graphics::Graphics(std::shared_ptr<Image> img, const Camera* camera) {
 Graphics::Graphics(const LayerTarget& layer) {
   CommonConstruction();
   dynamic_ = layer.dynamic;
+  layerLink_ = layer.offscreen;
+  offscreen_ = layer.dynamic ? layer.offscreen : nullptr;
   Init(layer.image, layer.camera);
 }
 
@@ -121,6 +109,7 @@ void Graphics::Init(std::shared_ptr<Image> img, const Camera* camera) {
 }
 
 void Graphics::ResetRender() {
+  isGuiGroupRect_ = false;
   Font::UnlockLocalizeSetting();
   Font::ClearLocalizeSettings();
   renderModeCount_ = blendModeCount_ = originCount_ = fontCount_ = clipCount_ = clipEnableCount_ = 0;
@@ -140,7 +129,8 @@ void Graphics::ResetRender() {
   ClearClip();
   renderQueue_ = 0;
   // After a reset clipping is on for the screen and off for picture and layer contexts.
-  if (render_ || IsStencil()) clipEnable_ = isGUI_;
+  if (render_ || IsStencil()) clipEnable_ = isGUI_, isClipRegionGL_ = false;
+  meshId_ = 0;
   blendModeCount_ = 0;
   SetBlendMode(0, 0);
   originX_ = originY_ = 0;
@@ -277,23 +267,7 @@ const std::array<float, 4>& Graphics::GetRenderRect() {
 
 // Clip, render and blend modes, culling, image clip, image expand.
 
-void Graphics::ClearClip() {
-  clipRect_ = {static_cast<float>(renderRect_[0]), static_cast<float>(renderRect_[1]),
-               static_cast<float>(renderRect_[2]), static_cast<float>(renderRect_[3])};
-}
-
-void Graphics::PushClip() { Push(clipStack_, clipCount_, clipRect_); }
-
-void Graphics::PopClip() {
-  if (const auto* c = Pop(clipStack_, clipCount_)) clipRect_ = *c;
-}
-
-void Graphics::PushClipEnable() { PushBool(clipEnableStack_, clipEnableCount_, clipEnable_); }
-
-void Graphics::PopClipEnable() {
-  bool value = false;
-  if (PopBool(clipEnableStack_, clipEnableCount_, value)) SetClipEnable(value);
-}
+// The clip and its switch are in GraphicsClip.cpp.
 
 void Graphics::SetRenderMode(int32_t op, int32_t srcRatio, int32_t dstRatio) {
   renderOperator_ = op;
