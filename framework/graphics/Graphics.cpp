@@ -91,6 +91,8 @@ void Graphics::Init(std::shared_ptr<Image> img, const Camera* camera) {
   }
   if (!camera_) camera_ = &MainCamera();
   renderRect_ = {0, 0, width_, height_};
+  // A context drawn with before its first reset clips to its whole target.
+  clipRect_ = {0, 0, static_cast<float>(width_), static_cast<float>(height_)};
   font_.Init();
   SetFont(font_);
   linearFilter_ = true;
@@ -125,7 +127,7 @@ void Graphics::ResetRender() {
   ClearRenderRect();
   SetRenderMode(0, 255, 0);
   flipmode_ = 0;
-  SetColor(GetColorOfRGB(0, 0, 0));
+  Graphics::SetColor(GetColorOfRGB(0, 0, 0));  // the context's own colour, whatever a subclass records
   ClearClip();
   renderQueue_ = 0;
   // After a reset clipping is on for the screen and off for picture and layer contexts.
@@ -147,6 +149,10 @@ void Graphics::ResetRender() {
 
 void Graphics::Dispose(bool keep) {
   if (keep) return;
+  for (const auto& m : meshManList_)
+    if (m) m->Clear();
+  meshManList_.clear();
+  meshId_ = 0;
   disposed_ = true;
 }
 
