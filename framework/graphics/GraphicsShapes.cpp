@@ -3,9 +3,11 @@
 // rectangles and the fill-area bracket. Each is emitted once per render pass,
 // as an immediate primitive or into the current mesh builder; passes and the
 // render matrix end also on failure, and only a shape drawn whole counts.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "framework/base/Arith.h"
 #include "framework/base/math/ArdelMath.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Material.h"
@@ -265,7 +267,7 @@ void Graphics::EndLineGraph() {
 }
 
 int32_t Graphics::ArcSegments(float width, float height) {
-  return static_cast<int32_t>(8.0f * (2.0f * (width + height) / 50.0f + 1.0f) + 8.0f);
+  return FloatTo<int32_t>(8.0f * (2.0f * (width + height) / 50.0f + 1.0f) + 8.0f);  // not-a-number: 0
 }
 
 namespace {
@@ -289,8 +291,10 @@ void ArcAngles(float a0, float end, float s, F&& each) {
   for (;;) {
     const float a = std::fmin(next, end);
     each(a);
-    if (a >= end) break;
-    next += s;
+    if (!(a < end)) break;
+    // A step too small to move the angle (a huge ellipse) ends the arc at once.
+    const float after = next + s;
+    next = after > next ? after : end;
   }
 }
 
@@ -298,7 +302,10 @@ void ArcAngles(float a0, float end, float s, F&& each) {
 
 void Graphics::DrawArc(float x, float y, float width, float height, float startAngle, float arcAngle,
                        float lineWidth) {
-  const int32_t n = ArcSegments(width, height);
+  // No screen holds an ellipse that needs more segments than this (width plus
+  // height above 200,000 pixels); the bound keeps absurd sizes from flooding the batch.
+  constexpr int32_t kMaxSegments = 65536;
+  const int32_t n = std::min(ArcSegments(width, height), kMaxSegments);
   if (n <= 0) return;  // a negative size: no step to walk with
   const float s = 360.0f / static_cast<float>(n);
   float start = startAngle, end = 0;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 
 #include "framework/graphics/Graphics.h"
@@ -235,4 +236,25 @@ TEST_F(GraphicsShapesTest, DrawCallsAreLoggedOnTheScreenPathAndShapesCounted) {
   EXPECT_EQ(count(u"* GLClear"), 2);  // the stencil write's clear, the flush's depth clear
   EXPECT_EQ(ardel::stage::Config::drawShapeCount_, 4);
   ardel::stage::Config::ResetToDefaults();
+}
+
+TEST_F(GraphicsShapesTest, DegenerateAndHugeSizesDrawWithoutHangingOrFailing) {
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  const std::vector<std::pair<const char*, std::function<void(Graphics&)>>> draws = {
+      {"empty rect", [](Graphics& g) { g.FillRect(3, 3, 0, 0); }},
+      {"mirrored rect", [](Graphics& g) { g.FillRect(3, 3, -5, -2); }},
+      {"negative outline", [](Graphics& g) { g.DrawRect(3, 3, -3, -3); }},
+      {"point line", [](Graphics& g) { g.DrawLine(4, 4, 4, 4, 3); }},
+      {"zero arc", [](Graphics& g) { g.DrawArc(0, 0, 0, 0, 0, 360, 1); }},
+      {"zero pie", [](Graphics& g) { g.FillArc(0, 0, 0, 0, 0, 360); }},
+      {"negative radius", [](Graphics& g) { g.FillRoundRect(0, 0, 10, 10, -3); }},
+      {"nan arc", [=](Graphics& g) { g.DrawArc(0, 0, nan, 4, nan, 90, 1); }},
+      {"nan pie", [=](Graphics& g) { g.FillArc(0, 0, 4, 4, nan, nan); }},
+      {"huge arc", [=](Graphics& g) { g.DrawArc(0, 0, 1e30f, 1e30f, 0, 360, 1); }},
+      {"infinite arc", [=](Graphics& g) { g.DrawArc(0, 0, inf, inf, 10, 20, 1); }},
+  };
+  for (const auto& [name, draw] : draws) {
+    SCOPED_TRACE(name);
+    EXPECT_NO_THROW(draw(*g_));
+  }
 }
