@@ -373,6 +373,7 @@ class Graphics : public GraphicsServices {
   bool IsRenderReplace() const { return renderIsReplace_; }
   void SetBlendMode(int32_t mode, int32_t r, int32_t g, int32_t b, int32_t a);
   void PushBlendMode(int32_t mode, int32_t argb);
+  void PushBlendMode(int32_t mode, int32_t r, int32_t g, int32_t b, int32_t a);
   int32_t GetBlendMode() const { return blendMode_; }
   int32_t GetBlendColor() const { return blendRgba_; }
   const EngineColor& BlendColor() const { return blendColor_; }
@@ -384,6 +385,7 @@ class Graphics : public GraphicsServices {
   std::span<RenderPass> GetRenderPass(const std::shared_ptr<Image>& image, const EngineColor& color);
   std::span<RenderPass> GetRenderPass(const std::shared_ptr<Image>& image);
   std::span<RenderPass> GetRenderPass() { return GetRenderPass(std::shared_ptr<Image>()); }
+  std::span<RenderPass> GetRenderPass(std::span<const EngineColor> colors) { return GetRenderPass(nullptr, colors); }
   void BeginGLRender(bool clipEnable);
   void EndGLRender(bool force);
   void FlushGLRender(bool meshOnly);

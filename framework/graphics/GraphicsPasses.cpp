@@ -173,6 +173,12 @@ void Graphics::PushBlendMode(int32_t mode, int32_t argb) {
   SetBlendMode(mode, argb);
 }
 
+void Graphics::PushBlendMode(int32_t mode, int32_t r, int32_t g, int32_t b, int32_t a) {
+  if (mode < BLEND_NONE || mode > BLEND_GRAYSCALE) SetBlendMode(mode, 0);  // raises, nothing pushed
+  PushBlendMode();
+  SetBlendMode(mode, r, g, b, a);
+}
+
 void Graphics::SetMaterial(std::shared_ptr<Material> material) { renderForceMaterial_ = std::move(material); }
 
 // Passes.

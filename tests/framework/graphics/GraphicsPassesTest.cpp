@@ -124,11 +124,16 @@ TEST_F(GraphicsPassesTest, BlendModeOutsideItsRangeChangesNothing) {
   g_->SetBlendMode(Graphics::BLEND_LIGHT, 0x11223344);
   EXPECT_THROW(g_->SetBlendMode(4, 0), ardel::ArgumentException);
   EXPECT_THROW(g_->PushBlendMode(-1, 0), ardel::ArgumentException);
+  EXPECT_THROW(g_->PushBlendMode(7, 1, 2, 3, 4), ardel::ArgumentException);
   EXPECT_EQ(g_->GetBlendMode(), Graphics::BLEND_LIGHT);
   EXPECT_EQ(g_->GetBlendColor(), 0x11223344);
   g_->PopBlendMode();  // nothing was pushed
   EXPECT_EQ(g_->GetBlendMode(), Graphics::BLEND_LIGHT);
   g_->SetBlendMode(1, 300, -4, 16, 128);
+  EXPECT_EQ(static_cast<uint32_t>(g_->GetBlendColor()), 0x80FF0010u);
+  g_->PushBlendMode(2, 1, 2, 3, 999);
+  EXPECT_EQ(static_cast<uint32_t>(g_->GetBlendColor()), 0xFF010203u);
+  g_->PopBlendMode();
   EXPECT_EQ(static_cast<uint32_t>(g_->GetBlendColor()), 0x80FF0010u);
 }
 
