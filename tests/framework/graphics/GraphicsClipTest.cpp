@@ -17,6 +17,8 @@
 #include "framework/graphics/mesh/MeshManager.h"
 #include "framework/graphics/services/GuiLabelServices.h"
 #include "framework/graphics/services/ScreenAreaServices.h"
+#include "framework/io/reflect/FieldTable.h"
+#include "framework/io/runtime/Config.h"
 
 using namespace ardel;
 using namespace ardel::stage::ui;
@@ -122,6 +124,15 @@ struct LimitedScreen : ScreenAreaServices {
   int32_t CanvasHeight() override { return 720; }
 };
 
+// A desktop window lower than the screen, with a game area of 600 rows.
+struct LowWindow : ScreenAreaServices {
+  int32_t ScreenWidth() override { return 800; }
+  int32_t ScreenHeight() override { return 720; }
+  int32_t CanvasWidth() override { return 800; }
+  int32_t CanvasHeight() override { return 600; }
+  int32_t DesktopWindowHeight() override { return 700; }
+};
+
 }  // namespace
 
 TEST_F(GraphicsClipTest, GetClipTruncatesAndShiftsIntoTheGameArea) {
@@ -131,6 +142,21 @@ TEST_F(GraphicsClipTest, GetClipTruncatesAndShiftsIntoTheGameArea) {
   EXPECT_EQ(g.GetClip(), (std::array<int32_t, 4>{200, 10, 30, 40}));
   ScopedService<ScreenAreaServices> limited(std::make_shared<LimitedScreen>());
   EXPECT_EQ(g.GetClip(), (std::array<int32_t, 4>{40, 10, 30, 40}));  // 200.7 - 160
+}
+
+TEST_F(GraphicsClipTest, OnTheDesktopALowWindowShiftsTheClipUp) {
+  using stage::Config;
+  Graphics g;
+  g.ResetRender();
+  g.SetClip(5, 100.5f, 10, 10);
+  ScopedService<ScreenAreaServices> low(std::make_shared<LowWindow>());
+  EXPECT_EQ(g.GetClip()[1], 100);  // not the desktop platform
+  Config::Fields().Find(u"editorPlatform_")->Value<int32_t>() = static_cast<int32_t>(Config::Platforms::x86);
+  const bool editor = Config::STAGE_EDITOR;
+  Config::STAGE_EDITOR = true;
+  EXPECT_EQ(g.GetClip()[1], 40);  // 100.5 - (720 - 600) / 2
+  Config::ResetToDefaults();
+  Config::STAGE_EDITOR = editor;
 }
 
 TEST_F(GraphicsClipTest, TheGuiGroupFollowsTheClipAndIsReopenedOnlyWhenItChanges) {
