@@ -259,7 +259,13 @@ std::shared_ptr<Graphics> Canvas::BeginPaint() {
 void Canvas::EndPaint() {
   if (!graphics_) return;
   std::shared_ptr<Graphics> g = std::move(graphics_);
-  g->EndPaint(-1);
+  // Closing flushes what is still batched; callers close the paint from
+  // scope guards, so a failure there is logged rather than thrown out of one.
+  try {
+    g->EndPaint(-1);
+  } catch (const std::exception& e) {
+    util::Log::Info(String(u"EndPaint"), &e);
+  }
 }
 
 // ---- device services ----
