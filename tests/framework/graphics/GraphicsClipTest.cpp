@@ -144,6 +144,23 @@ TEST_F(GraphicsClipTest, GetClipTruncatesAndShiftsIntoTheGameArea) {
   EXPECT_EQ(g.GetClip(), (std::array<int32_t, 4>{40, 10, 30, 40}));  // 200.7 - 160
 }
 
+TEST_F(GraphicsClipTest, TheApplicationsWidthIsTheInstalledCanvasOne) {
+  struct LimitOnly : ScreenAreaServices {
+    bool ScreenLimit() override { return true; }
+    int32_t ScreenWidth() override { return 1280; }
+  };
+  struct Canvas960 : CanvasServices {
+    int32_t GetWidth() override { return 960; }
+  };
+  Graphics g;
+  g.ResetRender();
+  g.SetClip(200, 0, 8, 8);
+  ScopedService<ScreenAreaServices> limited(std::make_shared<LimitOnly>());
+  EXPECT_EQ(g.GetClip()[0], 200) << "no canvas: the application fills the screen";
+  ScopedService<CanvasServices> canvas(std::make_shared<Canvas960>());
+  EXPECT_EQ(g.GetClip()[0], 40);
+}
+
 TEST_F(GraphicsClipTest, OnTheDesktopALowWindowShiftsTheClipUp) {
   using stage::Config;
   Graphics g;
