@@ -28,6 +28,7 @@ HostStartup::HostStartup(const std::shared_ptr<SdlHost>& host, const std::filesy
   Service<stage::system::ArdelBaseServices>::Install(std::make_shared<stage::system::ServiceClient>());
   Service<ui::DialogServices>::Install(std::make_shared<SdlDialogServices>(host->Headless()));
   ui::CommonFrameService::Install([] { return ui::IApplication::commonFramesUpdate_.load(); });
+  ui::CommonFrameService::InstallTotalFrames([] { return ui::IApplication::TotalFrames(); });
   // Headless runs (tests, captures) play no sound.
   if (!host->Headless()) {
     audio_ = true;
@@ -42,6 +43,7 @@ HostStartup::~HostStartup() {
     util::Log::Print(String(u"preferences not saved: ") + util::Log::ExceptionText(e));
   }
   if (audio_) audio::RemoveDesktopAudio();
+  ui::CommonFrameService::InstallTotalFrames(nullptr);
   ui::CommonFrameService::Install(nullptr);
   Service<ui::DialogServices>::Install(nullptr);
   Service<stage::system::ArdelBaseServices>::Install(nullptr);
