@@ -184,9 +184,11 @@ void IApplication::HostGuiEvent(bool repaint, bool pointer) {
     rendering_ = false;
     LogAndRethrow();
   }
+  Graphics::InitGUIGroup();  // the GUI group of the last repaint is gone
   try {
     OnDraw();
   } catch (const java::lang::ThreadAbortSignal&) {
+    Graphics::EndGUIGroup();
     throw;
   } catch (...) {
     if (!termination_.load()) {
@@ -194,6 +196,7 @@ void IApplication::HostGuiEvent(bool repaint, bool pointer) {
       if (auto m = GetFormManager()) m->RemoveAllForms();
     }
   }
+  Graphics::EndGUIGroup();
   rendering_ = false;
   renderTime_ = ShellClock::Now() - renderBeginTime_;
 }

@@ -252,10 +252,21 @@ int32_t Canvas::GetShowMenuSoftKey() const { return MatchShown(menuSoftLabels_, 
 std::shared_ptr<Graphics> Canvas::BeginPaint() {
   if (graphics_) return nullptr;
   graphics_ = Host()->ScreenGraphics();
+  if (graphics_) graphics_->BeginPaint(-1);
   return graphics_;
 }
 
-void Canvas::EndPaint() { graphics_.reset(); }
+void Canvas::EndPaint() {
+  if (!graphics_) return;
+  std::shared_ptr<Graphics> g = std::move(graphics_);
+  // Closing flushes what is still batched; callers close the paint from
+  // scope guards, so a failure there is logged rather than thrown out of one.
+  try {
+    g->EndPaint(-1);
+  } catch (const std::exception& e) {
+    util::Log::Info(String(u"EndPaint"), &e);
+  }
+}
 
 // ---- device services ----
 

@@ -21,10 +21,14 @@ namespace ardel::stage::ui {
 
 class Graphics;
 
-// What a manager needs of the off-screen layer it draws into.
+// What a manager, and the drawing context of a layer, need of the off-screen
+// layer they draw into.
 class MeshOffscreen {
  public:
   virtual ~MeshOffscreen() = default;
+  // Renders what the layer has batched so far (a dynamic layer's context
+  // calls it around its stencil writes).
+  virtual void Flush() {}
   // Whether the layer scales explicit depths on a low-precision depth buffer.
   virtual bool UseLowDepthScaling() const { return true; }
   // The factor of that scaling (shared by every layer).
