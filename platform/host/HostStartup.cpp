@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "framework/app/Canvas.h"
+#include "framework/app/services/ControllerHostServices.h"
 #include "framework/base/Exceptions.h"
 #include "framework/graphics/services/CommonFrameService.h"
 #include "framework/io/runtime/Log.h"
@@ -22,6 +23,7 @@ using namespace stage;
 
 HostStartup::HostStartup(const std::shared_ptr<SdlHost>& host, const std::filesystem::path& dataFolder) {
   Service<ui::HostServices>::Install(host);
+  Service<ui::ControllerHostServices>::Install(host->Controllers());
   ui::Canvas::Install(std::make_shared<ui::Canvas>());
   io::PreferenceStore::Install(std::make_shared<FilePreferenceStore>(dataFolder));
   util::StageEngine::Install(std::make_shared<util::StageEngine>(host->Device(), std::make_shared<StbImageCodec>()));
@@ -48,6 +50,7 @@ HostStartup::~HostStartup() {
   util::StageEngine::Install(nullptr);
   io::PreferenceStore::Install(nullptr);
   ui::Canvas::Install(nullptr);
+  Service<ui::ControllerHostServices>::Install(nullptr);
   Service<ui::HostServices>::Install(nullptr);
 }
 
