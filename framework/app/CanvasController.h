@@ -79,6 +79,10 @@ class CanvasController {
   static bool IsJoystickEnable();
   bool InvalidJoystick = false;
   bool HasJoystick() const { return hasJoystick_; }
+  // The kind of the last input (0 unknown, 1 touch, 2 keyboard, 3 mouse,
+  // 4 pad); a held pad button makes it 4.
+  int32_t GetLastInputDevice() const { return lastInputDevice_; }
+  void SetLastInputDevice(int32_t device) { lastInputDevice_ = device; }
 
   // The controller button index of a controller key value, or -1.
   static int32_t GetJoystickIndex(int32_t key);
@@ -148,6 +152,7 @@ class CanvasController {
   std::array<bool, 24> joystickDown_{};
   std::array<bool, 24> joystickUp_{};
   bool hasJoystick_ = false;
+  int32_t lastInputDevice_ = 0;
   bool inputGuardJoystick_ = false;
   int32_t inputGuardJoystickAppFrame_ = 0;
   std::weak_ptr<FormServices> pressedXButtonForm_, pressedYButtonForm_;
