@@ -81,8 +81,8 @@ class CanvasController {
   bool HasJoystick() const { return hasJoystick_; }
   // The kind of the last input (0 unknown, 1 touch, 2 keyboard, 3 mouse,
   // 4 pad); a held pad button makes it 4.
-  int32_t GetLastInputDevice() const { return lastInputDevice_; }
-  void SetLastInputDevice(int32_t device) { lastInputDevice_ = device; }
+  int32_t GetCurrentInputDevice() const { return lastInputDevice_; }
+  void SetCurrentInputDevice(int32_t device) { lastInputDevice_ = device; }
 
   // The controller button index of a controller key value, or -1.
   static int32_t GetJoystickIndex(int32_t key);

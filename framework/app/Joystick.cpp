@@ -82,7 +82,7 @@ bool Joystick::IsShown() {
   const bool pads = platform == Config::Platforms::NSwitch || platform == Config::Platforms::PS4 ||
                     platform == Config::Platforms::x86;
   if (Config::STAGE_EDITOR) return pads;
-  const int32_t last = Canvas::GetInstance()->GetLastInputDevice();
+  const int32_t last = Canvas::GetInstance()->GetCurrentInputDevice();
   if (pads && last == 0) return true;
   return last == 4;
 }

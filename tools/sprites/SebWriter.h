@@ -24,12 +24,12 @@ struct SebKey {
 };
 
 struct SebLayer {
-  std::vector<SebKey> keys;
+  std::vector<SebKey> keys{};
 };
 
 struct SebFile {
   int32_t frames = 0;
-  std::vector<SebLayer> layers;
+  std::vector<SebLayer> layers{};
 };
 
 // The file bytes. Fails with std::invalid_argument when a count or value

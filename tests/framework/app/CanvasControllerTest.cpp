@@ -89,7 +89,9 @@ TEST_F(CanvasControllerTest, ButtonHeldTwelveFramesIsDownOnFramesOneElevenAndTwe
     Frame();
     if (canvas->GetJoystickDown(CanvasController::JOYSTICK_INDEX_A)) downs.push_back(frame);
     if (canvas->GetJoystickUp(CanvasController::JOYSTICK_INDEX_A)) ups.push_back(frame);
-    if (frame == 12) EXPECT_EQ(canvas->GetJoystickPressCount(0), 12);
+    if (frame == 12) {
+      EXPECT_EQ(canvas->GetJoystickPressCount(0), 12);
+    }
   }
   EXPECT_EQ(downs, (std::vector<int>{1, 11, 12}));
   EXPECT_EQ(ups, (std::vector<int>{13}));

@@ -49,7 +49,7 @@ class JoystickTest : public ::testing::Test {
   void SetUp() override {
     Config::STAGE_EDITOR = false;
     Canvas::Install(canvas);
-    canvas->SetLastInputDevice(4);
+    canvas->SetCurrentInputDevice(4);
     Joystick::ResetOnceButtons();
     Joystick::UnloadOnceButtons();
     stack->top = form;
@@ -71,12 +71,12 @@ class JoystickTest : public ::testing::Test {
 };
 
 TEST_F(JoystickTest, PicturesShowOnlyAfterPadInput) {
-  canvas->SetLastInputDevice(1);
+  canvas->SetCurrentInputDevice(1);
   Joystick::ShowButton(g, Buttons::A, 0, 0, 295);
   Joystick::ShowOnceButton(g, Buttons::A, 0, 0, u"k", 295);
   EXPECT_TRUE(pack->calls.empty());
   EXPECT_TRUE(Joystick::GetOnceButtons().empty());
-  canvas->SetLastInputDevice(4);
+  canvas->SetCurrentInputDevice(4);
   Joystick::ShowButton(g, Buttons::None, 0, 0, 295);
   EXPECT_TRUE(pack->calls.empty());
 }

@@ -71,8 +71,8 @@ TEST(LibraryFormBaseTest, SelectionValueAndKeyClicks) {
 
 TEST(LibraryFormBaseTest, HookConsumesDialogAndArrowRectanglesOnly) {
   TestLibraryForm form;
-  LibraryTouchComponent dialog{.id = LibraryFormBase::ID_DLGCMD, .value = 0};
-  LibraryTouchComponent other{.id = 7, .value = 0};
+  LibraryTouchComponent dialog{.id = LibraryFormBase::ID_DLGCMD, .value = 0, .option = nullptr};
+  LibraryTouchComponent other{.id = 7, .value = 0, .option = nullptr};
   EXPECT_FALSE(form.OnTouchEvent(LibraryTouchEvent{.type = LibraryTouchEvent::TYPE_DOWN, .component = &dialog}));
   EXPECT_TRUE(form.OnTouchEvent(LibraryTouchEvent{.type = LibraryTouchEvent::TYPE_UP, .component = &other}));
   LibraryTouchComponent keyed{.id = 2, .option = std::make_shared<LibraryTouchOption>()};
