@@ -1,7 +1,8 @@
-// What the shell draws from the framework library pack (framework/form,
-// `Ardellib`): pad-button glyphs, the screen cursor and the touch ripple. The
-// form framework installs the pack's drawing once the pack is loaded; the
-// built-in answers draw nothing.
+// What the shell asks of the framework library pack (framework/form,
+// `Ardellib`): loading it at creation, and drawing pad-button glyphs, the
+// screen cursor and the touch ripple. The host installs the pack's loader and
+// the form framework the pack's drawing once it is loaded; the built-in
+// answers load and draw nothing.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,8 @@ class Graphics;
 class LibraryPackServices {
  public:
   virtual ~LibraryPackServices() = default;
+  // Loads the framework's own pack (once, at the shell's creation).
+  virtual void LoadPack() {}
   // One pad-button glyph (Ardellib.DrawButtons).
   virtual void DrawButtons(Graphics& g, float x, float y, int32_t buttonFrame, int32_t layer, bool autoKeyReverse,
                            bool force) {
