@@ -88,7 +88,10 @@ constexpr std::array<std::array<int32_t, 2>, 22> KEY_TO_JOYSTICK = {{
 
 }  // namespace
 
-CanvasController::CanvasController() { InitJoystick(); }
+CanvasController::CanvasController() {
+  if (!bootFirstDebug_) bootFirstDebug_ = Config::DEBUG;
+  InitJoystick();
+}
 
 Canvas& CanvasController::Self() { return static_cast<Canvas&>(*this); }
 
@@ -255,9 +258,8 @@ void CanvasController::DecideJoystick() {
   updateJoystickStateEnded();
   updateJoystickStateBegin();
   canvas.BeginPhysicalInput();
-  static const bool bootFirstDebug = Config::DEBUG;
   if (joystickUp_[JOYSTICK_INDEX_Minus]) {
-    if (bootFirstDebug) {
+    if (*bootFirstDebug_) {
       Config::DEBUG = !Config::DEBUG;
       Config::SHOW_FPS = Config::DEBUG;
     }
@@ -415,7 +417,7 @@ void CanvasController::DrawScreenCursor(Graphics& g) {
       if (joystickKeyReverse_ && top->JoystickBKeycode() == Canvas::KEYCODE_BACKSPACE) {
         pressed = GetJoystickButton(JOYSTICK_INDEX_B, false);
       }
-      (void)enter;
+      if (top->JoystickYKeycode() == enter && GetJoystickButton(JOYSTICK_INDEX_Y, false)) pressed = true;
     }
     std::shared_ptr<LibraryPackServices> pack = Service<LibraryPackServices>::Get();
     pack->DrawScreenCursor(g, x, y, pressed);

@@ -56,6 +56,8 @@ class CanvasController {
   static constexpr int32_t SIDE_LIMIT = 8, SCREENCURSOR_RESUME_MAX = 12, SCREENCURSOR_SPEED = 16,
                            SCREENCURSOR_HIDE_COUNT = 100;
   using ButtonHint = std::array<int32_t, JOYSTICK_BUTTONDRAW_MAX>;
+  // The configuration's debug switch as it was when the first canvas was made.
+  static bool BootFirstDebug() { return bootFirstDebug_.value_or(false); }
 
   CanvasController();
 
@@ -167,6 +169,7 @@ class CanvasController {
   std::array<float, 2> screenPointer_{}, screenCursor_{};
   int32_t screenCursorResumptionFrame_ = 0;
   int32_t screenCursorDrawFrame_ = 0;
+  static inline std::optional<bool> bootFirstDebug_;
 };
 
 }  // namespace ardel::stage::ui

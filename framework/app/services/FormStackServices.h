@@ -37,6 +37,7 @@ class FormServices {
   // The host key codes the controller's A and B stand for while it is on top.
   virtual int32_t JoystickAKeycode() { return 0; }
   virtual int32_t JoystickBKeycode() { return 0; }
+  virtual int32_t JoystickYKeycode() { return 0; }
   // Whether the form is between its start and its finish.
   virtual bool IsAlive() const { return true; }
   // Whether the form is a main window (the game's own screens).

@@ -82,3 +82,45 @@ TEST(LibraryFormBaseTest, HookConsumesDialogAndArrowRectanglesOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// A touch layer with or without a view surface, counting hooks.
+class HookCounter : public LibraryTouchServices {
+ public:
+  bool view = false;
+  int32_t hooks = 0, unhooks = 0;
+  Hook hook;
+  bool FindViewSurface() override { return view; }
+  void RegistTouchEventHook(FormBase*, Hook h) override {
+    ++hooks;
+    hook = std::move(h);
+  }
+  void UnregistTouchEventHook(FormBase*) override { ++unhooks; }
+};
+
+TEST(LibraryFormBaseTest, HookOnlyWithAViewSurfaceAndCountersRestartOnInit) {
+  auto layer = std::make_shared<HookCounter>();
+  ScopedService<LibraryTouchServices> scope(layer);
+  TestLibraryForm without;
+  without.Init();
+  without.Finish();
+  EXPECT_EQ(layer->hooks, 0);
+  EXPECT_EQ(layer->unhooks, 0);
+
+  layer->view = true;
+  TestLibraryForm with;
+  with.Init();
+  ASSERT_EQ(layer->hooks, 1);
+  LibraryTouchComponent arrow{.id = LibraryFormBase::ID_ARROW, .value = 0, .option = nullptr};
+  EXPECT_FALSE(layer->hook(LibraryTouchEvent{.type = LibraryTouchEvent::TYPE_CLICK, .component = &arrow}));
+  with.Update();
+  with.Update();
+  EXPECT_EQ(with.UpdateCount(), 2);
+  with.Init();
+  EXPECT_EQ(with.UpdateCount(), 0);
+  with.Finish();
+  EXPECT_EQ(layer->unhooks, 1);
+}
+
+}  // namespace
