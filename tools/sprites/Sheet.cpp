@@ -57,7 +57,6 @@ const char* GlyphRows(char c) {
     case '<': return "..#.#.#...#...#";
     case '>': return "#...#...#.#.#..";
     case '^': return ".#.#.#.........";
-    case 'v': return ".........#.#.#.";
     case '.': return ".............#.";
     case '!': return ".#..#..#.....#.";
     case '?': return "###..#.#.....#.";

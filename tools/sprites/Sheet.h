@@ -25,7 +25,7 @@ class Sheet {
   void Outline(int32_t x, int32_t y, int32_t w, int32_t h, int32_t thickness, uint32_t argb);
   void Disc(int32_t cx, int32_t cy, int32_t r, uint32_t argb);
   void Ring(int32_t cx, int32_t cy, int32_t r, int32_t thickness, uint32_t argb);
-  // Text in the 3x5 block font (letters, digits and a few signs; others are
+  // Text in the 3x5 block font (letters in capitals, digits and a few signs; others are
   // left blank), each font pixel `scale` pixels square, one pixel apart.
   void Text(int32_t x, int32_t y, int32_t scale, uint32_t argb, const std::string& text);
   static int32_t TextWidth(int32_t scale, const std::string& text);
