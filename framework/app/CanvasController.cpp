@@ -44,33 +44,55 @@ struct AxisBinding {
 
 AxisBinding EditorAxis(int32_t index) {
   switch (index) {
-    case 8: return {u"joystick1_right_trigger", -1};
-    case 9: return {u"joystick1_right_trigger", 1};
-    case 12: return {u"dpad1_horizontal", -1};
-    case 13: return {u"dpad1_vertical", 1};
-    case 14: return {u"dpad1_horizontal", 1};
-    case 15: return {u"dpad1_vertical", -1};
-    case 16: return {u"leftstick1horizontal", 1};
-    case 17: return {u"leftstick1vertical", 1};
-    case 20: return {u"rightstick1horizontal", 1};
-    case 21: return {u"rightstick1vertical", 1};
-    default: return {nullptr, 0};
+    case 8:
+      return {u"joystick1_right_trigger", -1};
+    case 9:
+      return {u"joystick1_right_trigger", 1};
+    case 12:
+      return {u"dpad1_horizontal", -1};
+    case 13:
+      return {u"dpad1_vertical", 1};
+    case 14:
+      return {u"dpad1_horizontal", 1};
+    case 15:
+      return {u"dpad1_vertical", -1};
+    case 16:
+      return {u"leftstick1horizontal", 1};
+    case 17:
+      return {u"leftstick1vertical", 1};
+    case 20:
+      return {u"rightstick1horizontal", 1};
+    case 21:
+      return {u"rightstick1vertical", 1};
+    default:
+      return {nullptr, 0};
   }
 }
 
 AxisBinding DeviceAxis(int32_t index) {
   switch (index) {
-    case 8: return {u"axis13", 1};
-    case 9: return {u"axis12", 1};
-    case 12: return {u"rightstick1vertical", -1};
-    case 13: return {u"dpad1_horizontal", -1};
-    case 14: return {u"rightstick1vertical", 1};
-    case 15: return {u"dpad1_horizontal", 1};
-    case 16: return {u"leftstick1horizontal", 1};
-    case 17: return {u"leftstick1vertical", 1};
-    case 20: return {u"joystick1_right_trigger", 1};
-    case 21: return {u"rightstick1horizontal", 1};
-    default: return {nullptr, 0};
+    case 8:
+      return {u"axis13", 1};
+    case 9:
+      return {u"axis12", 1};
+    case 12:
+      return {u"rightstick1vertical", -1};
+    case 13:
+      return {u"dpad1_horizontal", -1};
+    case 14:
+      return {u"rightstick1vertical", 1};
+    case 15:
+      return {u"dpad1_horizontal", 1};
+    case 16:
+      return {u"leftstick1horizontal", 1};
+    case 17:
+      return {u"leftstick1vertical", 1};
+    case 20:
+      return {u"joystick1_right_trigger", 1};
+    case 21:
+      return {u"rightstick1horizontal", 1};
+    default:
+      return {nullptr, 0};
   }
 }
 
@@ -81,9 +103,9 @@ std::size_t Slot(int32_t index) {
 
 // The controller keys and their button indices, searched in this order.
 constexpr std::array<std::array<int32_t, 2>, 22> KEY_TO_JOYSTICK = {{
-    {4097, 0},  {4098, 1},  {4100, 2},  {4104, 3},  {4112, 6},  {4128, 7},  {4160, 8},  {4224, 9},
+    {4097, 0},  {4098, 1},  {4100, 2},   {4104, 3},    {4112, 6},    {4128, 7},    {4160, 8},  {4224, 9},
     {4352, 10}, {4608, 11}, {65536, 12}, {131072, 13}, {262144, 14}, {524288, 15}, {8193, 16}, {8196, 17},
-    {8194, 18}, {8200, 19}, {8208, 20}, {8256, 21}, {8224, 22}, {8320, 23},
+    {8194, 18}, {8200, 19}, {8208, 20},  {8256, 21},   {8224, 22},   {8320, 23},
 }};
 
 }  // namespace
@@ -267,7 +289,7 @@ void CanvasController::DecideJoystick() {
   }
   for (int32_t index = 0; index < JOYSTICK_INDEX_MAX; ++index) {
     const std::size_t i = static_cast<std::size_t>(index);
-    const int32_t code = index == JOYSTICK_INDEX_ZR ? assignedKeyCodeZR_
+    const int32_t code = index == JOYSTICK_INDEX_ZR   ? assignedKeyCodeZR_
                          : index == JOYSTICK_INDEX_ZL ? assignedKeyCodeZL_
                                                       : 0;
     if (joystickDown_[i] && code != 0) canvas.OnKeyDown(code);
@@ -297,8 +319,7 @@ std::array<int32_t, 2> CanvasController::SteamOffset() {
   return {(host->ScreenWidth() - Self().GetWidth()) / 2, (host->ScreenHeight() - Self().GetHeight()) / 2};
 }
 
-void CanvasController::SetJoystickButtonDraw(int32_t button, int32_t x, int32_t y, int32_t registerID,
-                                             int32_t scale) {
+void CanvasController::SetJoystickButtonDraw(int32_t button, int32_t x, int32_t y, int32_t registerID, int32_t scale) {
   if (!joystickButtonDraw_) return;
   if (Config::APPLI_TYPE == 4) {
     if (!Pads()->Connected()) {
@@ -413,7 +434,8 @@ void CanvasController::DrawScreenCursor(Graphics& g) {
     bool pressed = false;
     if (std::shared_ptr<FormServices> top = TopForm()) {
       const int32_t enter = Canvas::KEYCODE_KEYPAD_ENTER;
-      if (!joystickKeyReverse_ && top->JoystickAKeycode() == enter) pressed = GetJoystickButton(JOYSTICK_INDEX_A, false);
+      if (!joystickKeyReverse_ && top->JoystickAKeycode() == enter)
+        pressed = GetJoystickButton(JOYSTICK_INDEX_A, false);
       if (joystickKeyReverse_ && top->JoystickBKeycode() == Canvas::KEYCODE_BACKSPACE) {
         pressed = GetJoystickButton(JOYSTICK_INDEX_B, false);
       }
@@ -422,8 +444,8 @@ void CanvasController::DrawScreenCursor(Graphics& g) {
     std::shared_ptr<LibraryPackServices> pack = Service<LibraryPackServices>::Get();
     pack->DrawScreenCursor(g, x, y, pressed);
     if (effect > 0) {
-      const float s = Graph::Easing(1.0f, 12.0f, static_cast<float>(SCREENCURSOR_RESUME_MAX),
-                                    static_cast<float>(effect), -80.0f);
+      const float s =
+          Graph::Easing(1.0f, 12.0f, static_cast<float>(SCREENCURSOR_RESUME_MAX), static_cast<float>(effect), -80.0f);
       const Matrix m = Matrix::Scale(s, s, x, y);
       g.PushMatrix(&m);
       g.SetRenderMode(1, static_cast<int32_t>(Graph::Easing(0.0f, 160.0f, static_cast<float>(SCREENCURSOR_RESUME_MAX),

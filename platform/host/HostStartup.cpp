@@ -32,7 +32,9 @@ namespace {
 // ARDEL_DATA_DIR, the installed data beside the program, the build's data.
 std::vector<std::filesystem::path> LibraryPackFiles() {
   std::vector<std::filesystem::path> files;
-  if (const char* dir = std::getenv("ARDEL_DATA_DIR"); dir && *dir) files.emplace_back(std::filesystem::path(dir) / "ardellib.bytes");
+  if (const char* dir = std::getenv("ARDEL_DATA_DIR"); dir && *dir) {
+    files.emplace_back(std::filesystem::path(dir) / "ardellib.bytes");
+  }
   std::error_code error;
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
   if (!error) files.push_back(exe.parent_path().parent_path() / "share" / "ardel" / "data" / "ardellib.bytes");

@@ -12,9 +12,15 @@ using ui = stage::ui::ControllerHostServices;
 
 // Host button n (key code JOYSTICK_BUTTON_0 + n) and the pad button it is.
 constexpr std::array<SDL_GameControllerButton, 10> HOST_BUTTONS = {
-    SDL_CONTROLLER_BUTTON_A,         SDL_CONTROLLER_BUTTON_B,          SDL_CONTROLLER_BUTTON_Y,
-    SDL_CONTROLLER_BUTTON_X,         SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
-    SDL_CONTROLLER_BUTTON_BACK,      SDL_CONTROLLER_BUTTON_START,      SDL_CONTROLLER_BUTTON_LEFTSTICK,
+    SDL_CONTROLLER_BUTTON_A,
+    SDL_CONTROLLER_BUTTON_B,
+    SDL_CONTROLLER_BUTTON_Y,
+    SDL_CONTROLLER_BUTTON_X,
+    SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
+    SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
+    SDL_CONTROLLER_BUTTON_BACK,
+    SDL_CONTROLLER_BUTTON_START,
+    SDL_CONTROLLER_BUTTON_LEFTSTICK,
     SDL_CONTROLLER_BUTTON_RIGHTSTICK,
 };
 
@@ -100,7 +106,8 @@ PadState SdlControllers::Read() const {
         SDL_GameControllerGetButton(controller_, static_cast<SDL_GameControllerButton>(b)) != 0;
   }
   for (int a = 0; a < SDL_CONTROLLER_AXIS_MAX; ++a) {
-    s.axes[static_cast<std::size_t>(a)] = Normal(SDL_GameControllerGetAxis(controller_, static_cast<SDL_GameControllerAxis>(a)));
+    s.axes[static_cast<std::size_t>(a)] =
+        Normal(SDL_GameControllerGetAxis(controller_, static_cast<SDL_GameControllerAxis>(a)));
   }
   return s;
 }

@@ -11,7 +11,8 @@ namespace {
 void U8(std::vector<uint8_t>& out, int32_t v) { out.push_back(static_cast<uint8_t>(v)); }
 
 void S16(std::vector<uint8_t>& out, int32_t v, const char* what) {
-  if (v < -32768 || v > 32767) throw std::invalid_argument(std::string("Seb: ") + what + " " + std::to_string(v) + " does not fit 16 bits");
+  if (v < -32768 || v > 32767)
+    throw std::invalid_argument(std::string("Seb: ") + what + " " + std::to_string(v) + " does not fit 16 bits");
   U8(out, v >> 8);
   U8(out, v);
 }

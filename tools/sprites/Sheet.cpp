@@ -68,20 +68,26 @@ const char* GlyphRows(char c) {
 
 Sheet::Sheet(int32_t width, int32_t height) : width_(width), height_(height) {
   if (width < 1 || height < 1 || width > 4096 || height > 4096) {
-    throw std::invalid_argument("sheet size out of range: " + std::to_string(width) + "x" + std::to_string(height));
+    throw std::invalid_argument("sheet size out of range: " + std::to_string(width) + "x" +
+                                std::to_string(height));
   }
   rgba_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
 }
 
+std::size_t Sheet::At(int32_t x, int32_t y) const {
+  return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
+}
+
 uint32_t Sheet::Pixel(int32_t x, int32_t y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-  const uint8_t* p = &rgba_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4];
-  return static_cast<uint32_t>(p[3]) << 24 | static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
+  const uint8_t* p = &rgba_[At(x, y)];
+  return static_cast<uint32_t>(p[3]) << 24 | static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 |
+         p[2];
 }
 
 void Sheet::Put(int32_t x, int32_t y, uint32_t argb) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  uint8_t* p = &rgba_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4];
+  uint8_t* p = &rgba_[At(x, y)];
   p[0] = static_cast<uint8_t>(argb >> 16);
   p[1] = static_cast<uint8_t>(argb >> 8);
   p[2] = static_cast<uint8_t>(argb);

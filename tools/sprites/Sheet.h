@@ -35,6 +35,7 @@ class Sheet {
 
  private:
   void Put(int32_t x, int32_t y, uint32_t argb);
+  std::size_t At(int32_t x, int32_t y) const;
 
   int32_t width_, height_;
   std::vector<uint8_t> rgba_;

@@ -130,8 +130,7 @@ void Ardellib::DrawPrivacyPolicy(Graphics& g, int32_t x, int32_t y, int32_t touc
                              r.Height + 20, 310, option);
 }
 
-void Ardellib::DrawCurrencyPolicy(Graphics& g, int32_t x, int32_t y, int32_t style, int32_t touchId,
-                                  int32_t anchor) {
+void Ardellib::DrawCurrencyPolicy(Graphics& g, int32_t x, int32_t y, int32_t style, int32_t touchId, int32_t anchor) {
   const bool shown = Config::STAGE_EDITOR || Config::DEBUG ||
                      (Config::APPLI_TYPE == 3 && Service<stage::util::LanguageServices>::Get()->Japanese());
   if (!shown) return;
@@ -159,8 +158,8 @@ void Ardellib::DrawCurrencyPolicy(Graphics& g, int32_t x, int32_t y, int32_t sty
       Canvas::OpenBrowser(PortalSite + u"/iphone/settlement/app_gm" + Decimal(Config::PID) + u"_settlement.html");
     }
   };
-  Touch()->AddTouchComponent(touchId, px + g.GetOriginX() - 10, py + g.GetOriginY() - 10, r.Width + 20,
-                             r.Height + 20, 561, option);
+  Touch()->AddTouchComponent(touchId, px + g.GetOriginX() - 10, py + g.GetOriginY() - 10, r.Width + 20, r.Height + 20,
+                             561, option);
 }
 
 // ---- auto-save animation ----
@@ -201,10 +200,17 @@ void Ardellib::DrawButtons(Graphics& g, float x, float y, int32_t buttonFrame, i
   if (layer == 1 && buttonFrame >= 16 && buttonFrame <= 19) buttonFrame += 16;
   int32_t sheet = -1;
   switch (canvas->GetJoystickButtonType()) {
-    case 1: sheet = BUTTONS_SWITCH; break;
-    case 2: sheet = BUTTONS_PS4; break;
-    case 3: sheet = BUTTONS_XBOX; break;
-    default: break;
+    case 1:
+      sheet = BUTTONS_SWITCH;
+      break;
+    case 2:
+      sheet = BUTTONS_PS4;
+      break;
+    case 3:
+      sheet = BUTTONS_XBOX;
+      break;
+    default:
+      break;
   }
   if (sheet >= 0) Painter()->DrawSeb(g, Set(sheet), buttonFrame, 0, x, y);
   if (AutoCancelJoystick) {

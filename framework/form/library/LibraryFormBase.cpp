@@ -89,7 +89,8 @@ void LibraryFormBase::OnTouchArrow(int32_t type, int32_t v, const LibraryTouchEv
 void LibraryFormBase::OnTouchDlgCmd(int32_t type, int32_t v, const LibraryTouchEvent& e) {
   if (type != LibraryTouchEvent::TYPE_UP && type != LibraryTouchEvent::TYPE_ENTER) return;
   Set(v, e.component);
-  if (type == LibraryTouchEvent::TYPE_UP) ui::Canvas::GetInstance()->KeyClick(GetKey(e.component, ui::Canvas::KEY_SELECT));
+  if (type == LibraryTouchEvent::TYPE_UP)
+    ui::Canvas::GetInstance()->KeyClick(GetKey(e.component, ui::Canvas::KEY_SELECT));
 }
 
 // ---- touch registration ----
@@ -105,8 +106,8 @@ void LibraryFormBase::AddTouch(int32_t id, int32_t x, int32_t y, int32_t w, int3
   touch->AddTouchComponent(id, x, y, w, h, value, std::move(option));
 }
 
-void LibraryFormBase::AddTouch(ui::Graphics& g, int32_t id, int32_t x, int32_t y, int32_t w, int32_t h,
-                               int32_t value, std::shared_ptr<LibraryTouchOption> option) {
+void LibraryFormBase::AddTouch(ui::Graphics& g, int32_t id, int32_t x, int32_t y, int32_t w, int32_t h, int32_t value,
+                               std::shared_ptr<LibraryTouchOption> option) {
   AddTouch(id, x + g.GetOriginX(), y + g.GetOriginY(), w, h, value, std::move(option));
 }
 
@@ -173,13 +174,9 @@ String LibraryFormBase::LT(const String& text) {
   return Service<util::LanguageServices>::Get()->TranslateText(text, true);
 }
 
-String LibraryFormBase::LT(const String& text, const String& arg) {
-  return util::StringUtil::Replace(LT(text), arg);
-}
+String LibraryFormBase::LT(const String& text, const String& arg) { return util::StringUtil::Replace(LT(text), arg); }
 
-String LibraryFormBase::LT(const String& text, int64_t arg) {
-  return LT(text, String::FromUtf8(std::to_string(arg)));
-}
+String LibraryFormBase::LT(const String& text, int64_t arg) { return LT(text, String::FromUtf8(std::to_string(arg))); }
 
 String LibraryFormBase::Replace(const String& text, const String& arg) { return util::StringUtil::Replace(text, arg); }
 

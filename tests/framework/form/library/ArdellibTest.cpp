@@ -61,7 +61,8 @@ class CountingTouch : public stage::form::LibraryTouchServices {
 class ArdellibTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto pack = std::make_shared<stage::ui::ResourcePack>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    auto pack =
+        std::make_shared<stage::ui::ResourcePack>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     for (int i = 0; i <= 30; ++i) pack->seb.push_back(std::make_shared<stage::ui::Seb>());
     using stage::ui::testing::Key;
     pack->seb[Ardellib::CURRENCY_POLICY] = std::make_shared<stage::ui::Seb>(stage::ui::testing::SebOf(
