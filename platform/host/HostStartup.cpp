@@ -2,14 +2,20 @@
 #include "platform/host/HostStartup.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 #include "framework/app/Canvas.h"
+#include "framework/app/services/ControllerHostServices.h"
+#include "framework/app/services/LibraryPackServices.h"
 #include "framework/base/Exceptions.h"
 #include "framework/graphics/services/CommonFrameService.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/runtime/StageEngine.h"
 #include "framework/io/storage/DataFolder.h"
 #include "framework/io/services/PreferenceStore.h"
+#include "framework/form/library/Ardellib.h"
+#include "framework/form/library/ArdellibLoader.h"
 #include "framework/online/ServiceClient.h"
 #include "platform/audio/DesktopAudio.h"
 #include "platform/host/SdlDialogServices.h"
@@ -20,8 +26,29 @@ namespace ardel::platform {
 
 using namespace stage;
 
+namespace {
+
+// Where the framework library pack may lie: the data folder named by
+// ARDEL_DATA_DIR, the installed data beside the program, the build's data.
+std::vector<std::filesystem::path> LibraryPackFiles() {
+  std::vector<std::filesystem::path> files;
+  if (const char* dir = std::getenv("ARDEL_DATA_DIR"); dir && *dir) {
+    files.emplace_back(std::filesystem::path(dir) / "ardellib.bytes");
+  }
+  std::error_code error;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) files.push_back(exe.parent_path().parent_path() / "share" / "ardel" / "data" / "ardellib.bytes");
+#ifdef ARDEL_BUILD_DATA_DIR
+  files.emplace_back(std::filesystem::path(ARDEL_BUILD_DATA_DIR) / "ardellib.bytes");
+#endif
+  return files;
+}
+
+}  // namespace
+
 HostStartup::HostStartup(const std::shared_ptr<SdlHost>& host, const std::filesystem::path& dataFolder) {
   Service<ui::HostServices>::Install(host);
+  Service<ui::ControllerHostServices>::Install(host->Controllers());
   ui::Canvas::Install(std::make_shared<ui::Canvas>());
   io::PreferenceStore::Install(std::make_shared<FilePreferenceStore>(dataFolder));
   util::StageEngine::Install(std::make_shared<util::StageEngine>(host->Device(), std::make_shared<StbImageCodec>()));
@@ -29,6 +56,7 @@ HostStartup::HostStartup(const std::shared_ptr<SdlHost>& host, const std::filesy
   Service<ui::DialogServices>::Install(std::make_shared<SdlDialogServices>(host->Headless()));
   ui::CommonFrameService::Install([] { return ui::IApplication::commonFramesUpdate_.load(); });
   ui::CommonFrameService::InstallTotalFrames([] { return ui::IApplication::TotalFrames(); });
+  Service<ui::LibraryPackServices>::Install(std::make_shared<R::Library::ArdellibLoader>(LibraryPackFiles()));
   // Headless runs (tests, captures) play no sound.
   if (!host->Headless()) {
     audio_ = true;
@@ -44,12 +72,15 @@ HostStartup::~HostStartup() {
   }
   if (audio_) audio::RemoveDesktopAudio();
   ui::CommonFrameService::InstallTotalFrames(nullptr);
+  R::Library::Ardellib::SetResource(nullptr);
+  Service<ui::LibraryPackServices>::Install(nullptr);
   ui::CommonFrameService::Install(nullptr);
   Service<ui::DialogServices>::Install(nullptr);
   Service<stage::system::ArdelBaseServices>::Install(nullptr);
   util::StageEngine::Install(nullptr);
   io::PreferenceStore::Install(nullptr);
   ui::Canvas::Install(nullptr);
+  Service<ui::ControllerHostServices>::Install(nullptr);
   Service<ui::HostServices>::Install(nullptr);
 }
 
