@@ -155,7 +155,8 @@ void Graphics::_drawImage(const std::shared_ptr<Image>& image, float dx, float d
   }
   bool flipped = false;
   if (flipmode_ != 0) {
-    const float cx = dx + swidth / 2, cy = dy + sheight / 2;
+    // The centre in the frame whose origin is the destination's top-left corner.
+    const float cx = swidth / 2, cy = sheight / 2;
     const Matrix m = flipmode_ == FLIP_ROTATE_LEFT || flipmode_ == FLIP_ROTATE_RIGHT
                          ? Matrix::Rotate(-90, cx, cy)
                          : Matrix::Scale((flipmode_ & 1) ? -1.0f : 1.0f, (flipmode_ & 2) ? -1.0f : 1.0f, cx, cy);
