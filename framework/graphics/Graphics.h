@@ -476,6 +476,8 @@ class Graphics : public GraphicsServices {
   // position step.
   void DrawPolygons(const std::shared_ptr<Image>& image, const Array<float>& verticies, const Array<float>& texCoords,
                     const Array<int32_t>& colors, const Array<int32_t>& indicies, const Array<float>& pivot);
+  // A polygon's material alpha: the average of its vertex alphas, 1 from 0.999 on.
+  static float PolygonAlpha(std::span<const EngineColor> colors);
   void SetImageClip(float x, float y, float width, float height);
   // The clip itself (x, y, width, height), or none when its x is unset.
   std::array<float, 4>* GetImageClip() { return std::isnan(imageClip_[0]) ? nullptr : &imageClip_; }

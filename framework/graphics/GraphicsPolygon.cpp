@@ -53,6 +53,14 @@ void Grow(std::vector<T>& v, std::size_t n) {
 
 }  // namespace
 
+float Graphics::PolygonAlpha(std::span<const EngineColor> colors) {
+  if (colors.empty()) return 1;
+  float sum = 0;
+  for (const EngineColor& c : colors) sum += c.a;
+  const float alpha = sum / static_cast<float>(colors.size());
+  return alpha >= 0.999f ? 1.0f : alpha;
+}
+
 void Graphics::DrawPolygons(const std::shared_ptr<Image>& image, const Array<float>& verticies,
                             const Array<float>& texCoords, const Array<int32_t>& colors, const Array<int32_t>& indicies,
                             const Array<float>& pivot) {
@@ -136,10 +144,7 @@ void Graphics::DrawPolygons(const std::shared_ptr<Image>& image, const Array<flo
   for (RenderPass& pass : GetRenderPass(picture, vertexColors)) {
     Finally endPass{[&] { pass.End(); }};
     const std::span<const EngineColor> pc = image ? pass.Begin() : pass.BeginShape();
-    float alpha = 0;
-    for (int32_t k = 0; k < n; ++k) alpha += pc[static_cast<std::size_t>(k)].a;
-    alpha = n > 0 ? alpha / static_cast<float>(n) : 1.0f;
-    if (alpha >= 0.999f) alpha = 1;
+    const float alpha = PolygonAlpha(pc.first(static_cast<std::size_t>(n)));
     std::shared_ptr<Material> material;
     if (pass.PassMaterial) {
       material = picture ? MaterialManager::GetInstance().GetMaterial(pass.PassMaterial, picture) : pass.PassMaterial;
