@@ -7,7 +7,6 @@
 #include <climits>
 #include <new>
 
-#include "framework/base/ArrayUtil.h"
 #include "framework/base/Exceptions.h"
 #include "framework/base/math/ArdelMath.h"
 #include "framework/graphics/atlas/ImageAtlasManager.h"
@@ -128,19 +127,21 @@ void ImageAtlas::ResetHeightMap() {
   for (std::size_t i = 0; i < heightMap_.size(); ++i) heightMap_[i].Set(static_cast<int32_t>(i), 0);
 }
 
+// The height map is ordered by the key 100 × Y + X ascending (the nearest row
+// first and, within about a hundred columns, left before right); points of
+// equal key go by column, so the order is the same whatever sorts it.
 void ImageAtlas::SortHeightMap() {
-  util::ArrayUtil::QuickSort(
-      heightMap_,
-      [](const HeightPoint& a, const HeightPoint& b) -> int64_t { return (a.Y - b.Y) * 100 + (a.X - b.X); },
-      nullptr);
+  std::sort(heightMap_.begin(), heightMap_.end(), [](const HeightPoint& a, const HeightPoint& b) {
+    const int32_t d = (a.Y - b.Y) * 100 + (a.X - b.X);
+    return d != 0 ? d < 0 : a.X < b.X;
+  });
 }
 
 void ImageAtlas::RaiseHeightMap() {
   int32_t top = INT32_MIN;
   for (const HeightPoint& p : heightMap_) top = std::max(top, p.Y);
   for (HeightPoint& p : heightMap_) p.Set(top);
-  util::ArrayUtil::QuickSort(
-      heightMap_, [](const HeightPoint& a, const HeightPoint& b) -> int64_t { return a.X - b.X; }, nullptr);
+  std::sort(heightMap_.begin(), heightMap_.end(), [](const HeightPoint& a, const HeightPoint& b) { return a.X < b.X; });
 }
 
 // Regions.
@@ -272,22 +273,21 @@ void ImageAtlas::Place(const std::shared_ptr<AtlasRegion>& regionPtr, const std:
   if (!(hole && bestWaste < 5000)) {
     for (const HeightPoint& p : heightMap_) {
       if (p.X + w - 1 >= width_ || p.Y + h - 1 >= height_) continue;
-      bspList_.clear();
+      // Any region listed in the cells around the candidate that touches it
+      // grown by the margin blocks it (a region listed in several cells is
+      // simply tested again).
       const graphics::Rectangle r = GetBspRect(p.X, p.Y, w, h);
-      for (int32_t row = std::max(0, r.top); row <= r.bottom; ++row) {
-        for (int32_t col = std::max(0, r.left); col <= r.right; ++col) {
-          for (const auto& other : bspMap_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]) {
-            if (std::find(bspList_.begin(), bspList_.end(), other.get()) == bspList_.end())
-              bspList_.push_back(other.get());
-          }
-        }
-      }
       bool blocked = false;
-      for (const AtlasRegion* o : bspList_) {
-        if ((o->Valid || o->Hint) && o->X + o->Width - 1 >= p.X - 1 && o->Y + o->Height - 1 >= p.Y - 1 &&
-            p.X + w >= o->X && p.Y + h >= o->Y) {
-          blocked = true;
-          break;
+      for (int32_t row = std::max(0, r.top); row <= r.bottom && !blocked; ++row) {
+        for (int32_t col = std::max(0, r.left); col <= r.right && !blocked; ++col) {
+          for (const auto& other : bspMap_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]) {
+            const AtlasRegion* o = other.get();
+            if ((o->Valid || o->Hint) && o->X + o->Width - 1 >= p.X - MARGIN && o->Y + o->Height - 1 >= p.Y - MARGIN &&
+                p.X + w - 1 + MARGIN >= o->X && p.Y + h - 1 + MARGIN >= o->Y) {
+              blocked = true;
+              break;
+            }
+          }
         }
       }
       if (blocked) continue;
@@ -296,7 +296,6 @@ void ImageAtlas::Place(const std::shared_ptr<AtlasRegion>& regionPtr, const std:
       atPoint = true;
       break;
     }
-    bspList_.clear();
   }
   if (atPoint) {
     CommitPixels(region, *image);

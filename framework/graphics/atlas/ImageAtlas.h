@@ -125,7 +125,6 @@ class ImageAtlas {
   bool reservedApply_ = false;
   Types type_ = Types::Create;
   std::vector<std::vector<std::vector<std::shared_ptr<AtlasRegion>>>> bspMap_;
-  std::vector<AtlasRegion*> bspList_;
   std::unordered_map<String, std::shared_ptr<AtlasRegion>> hintRegions_;
   std::vector<HeightPoint> hintHeightMap_;
   graphics::Rectangle GetBspRect_Result;
