@@ -260,3 +260,24 @@ TEST_F(GraphicsImageTest, TheRenderCacheIsDroppedWhenTheDrawingStateChanges) {
   EXPECT_NE(g_->GetRenderCache().Materials[0], first);
   g_->EndGLRender(true);
 }
+
+TEST_F(GraphicsImageTest, ImageExpandTakesTheEditorValueOnlyThroughItsSetter) {
+  const bool editor = stage::Config::STAGE_EDITOR;
+  stage::Config::STAGE_EDITOR = true;
+  Graphics::SetImageExpand(0.24f);
+  EXPECT_FLOAT_EQ(Graphics::GetImageExpand(), 0.2f);
+  g_->PushImageExpand(0.24f);
+  EXPECT_FLOAT_EQ(Graphics::GetImageExpand(), 0.24f);
+  g_->PopImageExpand();
+  EXPECT_FLOAT_EQ(Graphics::GetImageExpand(), 0.2f);
+  g_->PopImageExpand();  // nothing saved: nothing changes
+  EXPECT_FLOAT_EQ(Graphics::GetImageExpand(), 0.2f);
+  // The quad grows by half the value on every side.
+  auto p = Picture(10, 10);
+  g_->DrawImage(p, 10, 10);
+  const auto d = Draws();
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_NEAR(d[0].x, 9.9f, 1e-4);
+  EXPECT_NEAR(d[0].w, 10.2f, 1e-4);
+  stage::Config::STAGE_EDITOR = editor;
+}

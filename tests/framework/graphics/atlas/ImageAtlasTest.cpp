@@ -190,3 +190,38 @@ TEST_F(ImageAtlasTest, HoleWasteWrapsInThirtyTwoBitsAsRecordedPackingsComputedIt
   EXPECT_EQ((std::array<int32_t, 2>{r->X, r->Y}), (std::array<int32_t, 2>{0, 0}));
   EXPECT_TRUE(atlas->Spaces().empty());
 }
+
+TEST_F(ImageAtlasTest, AHintedPictureLeavesAHoleAndItsReservationStays) {
+  auto atlas = Atlas(64);
+  atlas->SetHint(String(u"1\n0,0\n1\nh,4,4,8,8,0"));
+  ASSERT_EQ(atlas->BspCell(0, 0).size(), 1u);  // the reservation
+  auto h = SolidPicture(8, 8, 0xFF0000FFu, u"h");
+  const auto r = atlas->ImageToAtlas(h);
+  ASSERT_TRUE(r->Valid && r->Hint);
+  EXPECT_EQ(static_cast<uint32_t>(atlas->GetImage()->GetARGBPixel(4, 4)), 0xFF0000FFu);
+  atlas->RemoveAtlas(h.get());
+  EXPECT_EQ(atlas->Spaces().size(), 1u);
+  ASSERT_EQ(atlas->BspCell(0, 0).size(), 1u);
+  EXPECT_TRUE(atlas->BspCell(0, 0)[0]->Hint);
+  EXPECT_EQ(h->ImageAtlasId(), -1);
+}
+
+TEST_F(ImageAtlasTest, SortingForAnAtlasPutsTallerThenWiderFirstAndKeepsTies) {
+  auto a = SolidPicture(10, 5, 0, u"a"), b = SolidPicture(30, 5, 0, u"b"), c = SolidPicture(1, 9, 0, u"c"),
+       d = SolidPicture(10, 5, 0, u"d"), out = SolidPicture(50, 50, 0, u"out");
+  for (const auto& p : {a, b, c, d}) p->JoinAtlasId(0);
+  std::vector<std::shared_ptr<Image>> list{a, out, b, nullptr, c, d};
+  ImageAtlas::SortForAtlas(list);
+  EXPECT_EQ(list, (std::vector<std::shared_ptr<Image>>{c, b, a, d, out, nullptr}));
+}
+
+TEST_F(ImageAtlasTest, StatisticsCountPlacedPicturesAndHoles) {
+  auto atlas = Atlas(32);
+  auto a = SolidPicture(4, 4, 0, u"a"), b = SolidPicture(2, 3, 0, u"b"), big = SolidPicture(40, 1, 0, u"big");
+  for (const auto& p : {a, b, big}) atlas->ImageToAtlas(p);
+  atlas->RemoveAtlas(a.get());
+  int32_t total = 0, used = 0, fragments = 0, images = 0, placed = 0;
+  atlas->GetAtlasInfo(total, used, fragments, images, placed);
+  EXPECT_EQ((std::array<int32_t, 5>{total, used, fragments, images, placed}),
+            (std::array<int32_t, 5>{1024, 6, 16, 2, 1}));
+}
