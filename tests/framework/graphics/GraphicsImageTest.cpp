@@ -281,3 +281,23 @@ TEST_F(GraphicsImageTest, ImageExpandTakesTheEditorValueOnlyThroughItsSetter) {
   EXPECT_NEAR(d[0].w, 10.2f, 1e-4);
   stage::Config::STAGE_EDITOR = editor;
 }
+
+TEST_F(GraphicsImageTest, ABlockOptimisedPictureDrawsBlockByBlockFromItsParts) {
+  // 16 x 8 in two 8 x 8 blocks: block 0 shows the right half, block 1 the left.
+  auto p = Picture(16, 8);
+  std::vector<uint8_t> b{8, 8, 2, 1};
+  for (const std::array<int32_t, 7>& part : {std::array<int32_t, 7>{-1, 0, 0, 8, 0, 8, 8},
+                                             std::array<int32_t, 7>{-1, 0, 0, 0, 0, 8, 8}}) {
+    b.push_back(1);
+    for (int32_t v : part) b.push_back(static_cast<uint8_t>(v >> 8)), b.push_back(static_cast<uint8_t>(v));
+  }
+  p->LoadOptimize(ByteArray::FromVector(b), nullptr);
+  ASSERT_TRUE(p->HasOptimize());
+  g_->DrawImage(p, 0, 0);
+  const auto d = Draws();
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_FLOAT_EQ(d[0].x, 0);
+  EXPECT_NEAR(d[0].u0, 0.5f, 1e-3);
+  EXPECT_FLOAT_EQ(d[1].x, 8);
+  EXPECT_NEAR(d[1].u1, 0.5f, 1e-3);
+}
