@@ -83,13 +83,17 @@ void ImageAtlas::SetFilter(Image::Filter filter) {
 // The grid.
 
 const graphics::Rectangle& ImageAtlas::GetBspRect(int32_t x, int32_t y, int32_t width, int32_t height) {
-  int32_t left = (x - 1) / BSP_WIDTH, top = (y - 1) / BSP_HEIGHT;
-  int32_t right = (x + width + BSP_WIDTH) / BSP_WIDTH, bottom = (y + height + BSP_HEIGHT) / BSP_HEIGHT;
-  if (x - 1 <= -BSP_WIDTH) left = 0;
-  if (y - 1 <= -BSP_HEIGHT) top = 0;
-  right = std::min(right, BspColumns() - 1);
-  bottom = std::min(bottom, BspRows() - 1);
-  GetBspRect_Result.Set(left, top, right, bottom);
+  // In 64 bits: rectangles read from a hint text may lie anywhere.
+  const int64_t x1 = static_cast<int64_t>(x) - 1, y1 = static_cast<int64_t>(y) - 1;
+  int64_t left = x1 / BSP_WIDTH, top = y1 / BSP_HEIGHT;
+  int64_t right = (static_cast<int64_t>(x) + width + BSP_WIDTH) / BSP_WIDTH;
+  int64_t bottom = (static_cast<int64_t>(y) + height + BSP_HEIGHT) / BSP_HEIGHT;
+  if (x1 <= -BSP_WIDTH) left = 0;
+  if (y1 <= -BSP_HEIGHT) top = 0;
+  right = std::min<int64_t>(right, BspColumns() - 1);
+  bottom = std::min<int64_t>(bottom, BspRows() - 1);
+  auto narrow = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+  GetBspRect_Result.Set(narrow(left), narrow(top), narrow(right), narrow(bottom));
   return GetBspRect_Result;
 }
 
@@ -177,8 +181,9 @@ String ImageAtlas::HintName(const String& name, int32_t width, int32_t height) {
 void ImageAtlas::ClearRect(int32_t x, int32_t y, int32_t w, int32_t h) {
   const auto t = imgAtlas_ ? imgAtlas_->GetTexture2D() : nullptr;
   if (!t || w <= 0 || h <= 0) return;
-  const int32_t x0 = std::max(0, x), x1 = std::min(t->TextureWidth(), x + w);
-  const int32_t y0 = std::max(0, y), y1 = std::min(t->TextureHeight(), y + h);
+  const int32_t x0 = std::max(0, x), y0 = std::max(0, y);
+  const auto x1 = static_cast<int32_t>(std::min<int64_t>(t->TextureWidth(), static_cast<int64_t>(x) + w));
+  const auto y1 = static_cast<int32_t>(std::min<int64_t>(t->TextureHeight(), static_cast<int64_t>(y) + h));
   for (int32_t row = y0; row < y1; ++row)
     for (int32_t col = x0; col < x1; ++col) t->SetPixel(col, t->TextureHeight() - 1 - row, kClear);
 }
@@ -210,7 +215,8 @@ void ImageAtlas::CommitPixels(AtlasRegion& region, Image& image) {
   }
   const auto atlas = imgAtlas_ ? imgAtlas_->GetTexture2D() : nullptr;
   if (atlas && !region.Pixels.empty() && region.X >= 0 && region.Y >= 0 &&
-      region.X + region.Width <= atlas->TextureWidth() && region.Y + region.Height <= atlas->TextureHeight()) {
+      static_cast<int64_t>(region.X) + region.Width <= atlas->TextureWidth() &&
+      static_cast<int64_t>(region.Y) + region.Height <= atlas->TextureHeight()) {
     atlas->SetPixels(region.X, atlas->TextureHeight() - region.Y - region.Height, region.Width, region.Height,
                      region.Pixels.data(), region.Pixels.size());
   }
@@ -282,8 +288,9 @@ void ImageAtlas::Place(const std::shared_ptr<AtlasRegion>& regionPtr, const std:
         for (int32_t col = std::max(0, r.left); col <= r.right && !blocked; ++col) {
           for (const auto& other : bspMap_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]) {
             const AtlasRegion* o = other.get();
-            if ((o->Valid || o->Hint) && o->X + o->Width - 1 >= p.X - MARGIN && o->Y + o->Height - 1 >= p.Y - MARGIN &&
-                p.X + w - 1 + MARGIN >= o->X && p.Y + h - 1 + MARGIN >= o->Y) {
+            const int64_t ox = o->X, oy = o->Y;
+            if ((o->Valid || o->Hint) && ox + o->Width - 1 >= p.X - MARGIN && oy + o->Height - 1 >= p.Y - MARGIN &&
+                static_cast<int64_t>(p.X) + w - 1 + MARGIN >= ox && static_cast<int64_t>(p.Y) + h - 1 + MARGIN >= oy) {
               blocked = true;
               break;
             }
@@ -506,11 +513,9 @@ ByteArray ImageAtlas::GetPng(bool trim) {
       int32_t right = 0, bottom = 0;
       for (const auto& r : order_) {
         if (!r->Valid) continue;
-        right = std::max(right, r->X + r->Width);
-        bottom = std::max(bottom, r->Y + r->Height);
+        right = static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(r->X) + r->Width, right, atlas->TextureWidth()));
+        bottom = static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(r->Y) + r->Height, bottom, atlas->TextureHeight()));
       }
-      right = std::min(right, atlas->TextureWidth());
-      bottom = std::min(bottom, atlas->TextureHeight());
       const Array<EngineColor> pixels = imgAtlas_->GetPixels(0, 0, right, bottom, Array<EngineColor>(), 0);
       std::shared_ptr<Image> cut = Image::CreateImage(right, bottom, Image::Format::ARGB32, Image::Filter::Point);
       struct DisposeCut {
