@@ -400,7 +400,7 @@ std::shared_ptr<Image> ImageAtlas::LoadImageFromAtlas(const String& file, const 
   const int32_t w = size[0], h = size[1];
   std::shared_ptr<AtlasRegion> hint = HintRegion(HintName(file, w, h));
   if (!hint || hint->X == -1) return nullptr;
-  auto picture = std::make_shared<Image>(imgAtlas_->GetImage());
+  auto picture = std::make_shared<Image>();
   picture->AdoptTexture(imgAtlas_->GetImage(), w, h);
   picture->SetName(file);
   picture->SetAlphaType(hint->AlphaType);

@@ -225,3 +225,17 @@ TEST_F(ImageAtlasTest, StatisticsCountPlacedPicturesAndHoles) {
   EXPECT_EQ((std::array<int32_t, 5>{total, used, fragments, images, placed}),
             (std::array<int32_t, 5>{1024, 6, 16, 2, 1}));
 }
+
+TEST_F(ImageAtlasTest, HintLinesCarryThePacksFolderAndSkipUnnamedPictures) {
+  auto atlas = Atlas(64);
+  auto named = SolidPicture(4, 3, 0xFF000000u, u"a.png");
+  named->SetResourceFolder(u"pack");
+  auto unnamed = SolidPicture(2, 2, 0xFF000000u, String::Empty());
+  atlas->ImageToAtlas(named);
+  atlas->ImageToAtlas(unnamed);
+  const std::u16string hint = atlas->GetHint().OrEmpty();
+  const std::size_t regions = hint.find(u"\n1\n");
+  ASSERT_NE(regions, std::u16string::npos);
+  EXPECT_EQ(hint.substr(regions + 3), u"pack/a.png,0,0,4,3,0");
+  EXPECT_EQ(hint.back(), u'0');  // no line feed at the end
+}
