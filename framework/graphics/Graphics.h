@@ -446,9 +446,10 @@ class Graphics : public GraphicsServices {
     std::array<float, 4> Clip{};
     const Material* Forced = nullptr;
   };
-  // A grey copy of a source rectangle of a picture, made for blend mode 3.
+  // A grey copy of a source rectangle of a picture, made for blend mode 3
+  // (the list does not keep the drawn picture alive).
   struct GrayscaleImage {
-    std::shared_ptr<ui::Image> Source;
+    std::weak_ptr<ui::Image> Source;
     std::shared_ptr<ui::Image> Image;
     int32_t X = 0, Y = 0, Width = 0, Height = 0;
   };

@@ -212,8 +212,15 @@ bool Graphics::ReuseRenderCache(const std::shared_ptr<Image>& texture) {
 std::shared_ptr<Image> Graphics::GrayscaleOf(const std::shared_ptr<Image>& drawn, const std::shared_ptr<Image>& texture,
                                              float sx, float sy, float swidth, float sheight, int32_t ox, int32_t oy) {
   const int32_t x = Trunc(sx + 0.1f), y = Trunc(sy + 0.1f), w = Trunc(swidth + 0.1f), h = Trunc(sheight + 0.1f);
-  for (auto it = grayscaleImages_.begin(); it != grayscaleImages_.end(); ++it) {
-    if (it->Source != drawn || it->X != x || it->Y != y || it->Width != w || it->Height != h) continue;
+  for (auto it = grayscaleImages_.begin(); it != grayscaleImages_.end();) {
+    if (it->Source.expired()) {  // the picture is gone: so is its copy's use
+      it = grayscaleImages_.erase(it);
+      continue;
+    }
+    if (it->Source.lock() != drawn || it->X != x || it->Y != y || it->Width != w || it->Height != h) {
+      ++it;
+      continue;
+    }
     if (!it->Image->IsDisposed()) return it->Image;
     grayscaleImages_.erase(it);
     break;
