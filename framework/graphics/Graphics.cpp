@@ -119,6 +119,7 @@ void Graphics::ResetRender() {
   imageExpand_ = EditorImageExpand();
   imageExpandCount_ = 0;
   ClearImageClip();
+  renderCache_.Empty = true;
   ClearCulling();
   if (IsStencil()) clipEnable_ = true;
   isClipRegionGL_ = false;

@@ -12,12 +12,15 @@
 #pragma once
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "framework/base/Array.h"
 #include "framework/base/String.h"
 #include "framework/base/type/Point.h"
 #include "framework/base/type/Rect.h"
@@ -257,11 +260,13 @@ class Graphics : public GraphicsServices {
   void PushCulling();
   void PopCulling();
   void ClearCulling() { culling_ = type::RectF::Null; }
-  void ClearImageClip() { imageClip_ = {0, 0, 0, 0}, imageClipOn_ = false; }
+  void ClearImageClip() { imageClip_.fill(kUnset), imageClipOn_ = false; }
   void PushImageClip();
   void PopImageClip();
   static float ImageExpand() { return imageExpand_; }
-  static void SetImageExpand(float expand) { imageExpand_ = expand; }
+  // Stores the value shared by every context (0.24 becomes 0.2 in editor builds).
+  static void SetImageExpand(float expand);
+  static float GetImageExpand() { return imageExpand_; }
   void PushImageExpand();
   void PopImageExpand();
 
@@ -498,6 +503,67 @@ class Graphics : public GraphicsServices {
   // Segments of a full ellipse outline for a width plus height; 0 or less draws nothing.
   static int32_t ArcSegments(float width, float height);
 
+  // Pictures (GraphicsImage.cpp, GraphicsImageShapes.cpp). Source
+  // rectangles are in the picture's standard units (pixels without one).
+  static inline const float kUnset = std::numeric_limits<float>::quiet_NaN();
+  // The passes of the last picture draw, reused by the next draw of the same texture.
+  struct RenderCache {
+    std::shared_ptr<ui::Image> Image;
+    int32_t AlphaType = 0;
+    std::array<float, 4> Source{};
+    graphics::RectangleF SourceRect;
+    bool Valid = false;
+    std::array<std::shared_ptr<Material>, 5> Materials;
+    std::array<EngineColor, 5> Colors{};
+    int32_t Count = 0;
+    bool Empty = true;
+    // The drawing state the passes were made for.
+    std::array<int32_t, 9> State{};
+    std::array<float, 4> Clip{};
+    const Material* Forced = nullptr;
+  };
+  // A grey copy of a source rectangle of a picture, made for blend mode 3
+  // (the list does not keep the drawn picture alive).
+  struct GrayscaleImage {
+    std::weak_ptr<ui::Image> Source;
+    std::shared_ptr<ui::Image> Image;
+    int32_t X = 0, Y = 0, Width = 0, Height = 0;
+  };
+  void DrawImage(const std::shared_ptr<Image>& image, float x, float y);
+  void DrawImage(const std::shared_ptr<Image>& image, float dx, float dy, float sx, float sy, float width,
+                 float height);
+  void DrawScaledImage(const std::shared_ptr<Image>& image, float dx, float dy, float width, float height, float sx,
+                       float sy, float swidth, float sheight);
+  // A width × height rectangle whose texture repeats beyond the picture.
+  void DrawImageRepeat(const std::shared_ptr<Image>& image, float x, float y, float sx, float sy, float width,
+                       float height);
+  // The picture (or a source rectangle) cut as a pie slice around its centre, angles in degrees.
+  void DrawImageArc(const std::shared_ptr<Image>& image, float x, float y, float startAngle, float arcAngle);
+  void DrawImageArc(const std::shared_ptr<Image>& image, float x, float y, float sx, float sy, float width,
+                    float height, float startAngle, float arcAngle);
+  void ImageCheckUse(const std::shared_ptr<Image>& image);
+  void CopyArea(float, float, float, float, float, float) {}
+  // The core part draw (culling, image clip, flip, block parts) and the bitmap draw.
+  void _drawImage(const std::shared_ptr<Image>& image, float dx, float dy, float width, float height, int32_t sx,
+                  int32_t sy, float swidth, float sheight);
+  void _drawBitmap(const std::shared_ptr<Image>& image, float dx, float dy, float width, float height, float sx,
+                   float sy, float swidth, float sheight);
+  // An indexed triangle list, textured when both `image` and `texCoords` are
+  // given; the x and y of `verticies` are written back shifted by the draw
+  // position step.
+  void DrawPolygons(const std::shared_ptr<Image>& image, const Array<float>& verticies, const Array<float>& texCoords,
+                    const Array<int32_t>& colors, const Array<int32_t>& indicies, const Array<float>& pivot);
+  // A polygon's material alpha: the average of its vertex alphas, 1 from 0.999 on.
+  static float PolygonAlpha(std::span<const EngineColor> colors);
+  void SetImageClip(float x, float y, float width, float height);
+  // The clip itself (x, y, width, height), or none when its x is unset.
+  std::array<float, 4>* GetImageClip() { return std::isnan(imageClip_[0]) ? nullptr : &imageClip_; }
+  void PushImageClip(float x, float y, float width, float height);
+  void PushImageExpand(float expand);
+  const RenderCache& GetRenderCache() const { return renderCache_; }
+  const std::vector<GrayscaleImage>& GrayscaleImages() const { return grayscaleImages_; }
+  static inline bool imageClipWarning_ = false;
+
   // Messages the log receives (for tests): how often PopMatrix went below the bottom.
   int32_t PopMatrixUnderflows() const { return popMatrixUnderflows_; }
 
@@ -542,7 +608,7 @@ class Graphics : public GraphicsServices {
   type::RectF culling_ = type::RectF::Null;
   std::vector<type::RectF> cullingStack_;
   int32_t cullingCount_ = 0;
-  std::array<float, 4> imageClip_{};
+  std::array<float, 4> imageClip_{kUnset, kUnset, kUnset, kUnset};
   bool imageClipOn_ = false;
   std::vector<std::pair<std::array<float, 4>, bool>> imageClipStack_;
   int32_t imageClipCount_ = 0;
@@ -649,6 +715,14 @@ class Graphics : public GraphicsServices {
   void EmitShape(const Vertex3* vertices, int32_t count, const int32_t* indices, int32_t indexCount,
                  ShapePrim prim, const Vertex3* immediate, int32_t immediateCount, bool clipRegion,
                  const char16_t* logName, const Vertex3* join = nullptr);
+
+  // Pictures.
+  bool ReuseRenderCache(const std::shared_ptr<Image>& texture);
+  void StampRenderCache();
+  std::shared_ptr<Image> GrayscaleOf(const std::shared_ptr<Image>& drawn, const std::shared_ptr<Image>& texture,
+                                     float sx, float sy, float swidth, float sheight, int32_t ox, int32_t oy);
+  RenderCache renderCache_;
+  std::vector<GrayscaleImage> grayscaleImages_;
 
   static inline Graphics* current_ = nullptr;
   static inline bool renderCacheEnable_ = true;
