@@ -27,7 +27,7 @@
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
 #include "framework/form/FormBase.h"
-#include "framework/form/SurfaceManagerBase.h"
+#include "framework/form/surface/SurfaceManagerBase.h"
 #include "framework/io/services/FormManagerServices.h"
 
 namespace ardel::stage::form {
