@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "framework/app/Keypad.h"
+#include "framework/app/PointerInput.h"
 #include "framework/app/services/FormStackServices.h"
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
@@ -178,6 +179,17 @@ class Canvas : public CanvasServices {
   static void Vibrator(int64_t ms);
   static void BackLight(bool on) { (void)on; }
 
+  // ---- pointer input ----
+  PointerInput& Pointer() { return pointer_; }
+  void OnInputUpdate() { pointer_.OnInputUpdate(); }
+  bool OnTouchEvent(const surface::MotionEvent& evt) { return pointer_.OnTouchEvent(evt); }
+  bool OnTrackballEvent(const surface::MotionEvent& evt) { return pointer_.OnTrackballEvent(evt); }
+  int32_t GetMouseWheelMode() { return pointer_.GetMouseWheelMode(); }
+  bool IsFingerTouch() { return pointer_.IsFingerTouch(); }
+  void InitTouchEffect() { pointer_.InitTouchEffect(); }
+  void AddTouchEffect(float x, float y) { pointer_.AddTouchEffect(x, y); }
+  void DrawTouchEffect(Graphics& g) { pointer_.DrawTouchEffect(g); }
+
  private:
   bool RouteController(int32_t key, int32_t& answer);
   void Decide();
@@ -207,6 +219,7 @@ class Canvas : public CanvasServices {
 
   std::shared_ptr<Graphics> graphics_;
   int32_t background_ = 0;
+  PointerInput pointer_;
 };
 
 }  // namespace ardel::stage::ui

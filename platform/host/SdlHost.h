@@ -21,6 +21,7 @@
 #include "framework/app/IApplication.h"
 #include "framework/app/services/HostServices.h"
 #include "platform/gl/GlDevice.h"
+#include "platform/host/SdlPointer.h"
 
 namespace ardel::platform {
 
@@ -78,6 +79,8 @@ class SdlHost : public stage::ui::HostServices {
 
  private:
   void HandleEvent(stage::ui::IApplication& app, const SDL_Event& e);
+  // Hands the gathered touches to the shell as one pointer event.
+  void FlushTouches(stage::ui::IApplication& app);
   void OpenControllers();
 
   HostOptions options_;
@@ -91,6 +94,7 @@ class SdlHost : public stage::ui::HostServices {
   float frameWheel_ = 0.0f;
   std::set<int32_t> held_;
   String launchArguments_;
+  std::shared_ptr<SdlPointer> pointer_ = std::make_shared<SdlPointer>();
   SDL_GameController* controller_ = nullptr;
   bool controllers_ = false;
 };
