@@ -162,6 +162,9 @@ class FormManagerBase : public FormManagerServices, public ui::FormStackServices
   struct NoInstall {};
   explicit FormManagerBase(NoInstall) {}
 
+  // The surface manager's touch pass, when there is one.
+  void DispatchTouches();
+  void ClearGameSurfaceTouches();
   bool PassExecute();
   bool PassBody();
   void ExecuteInitAndFinishBody();

@@ -29,8 +29,27 @@ void FormManagerBase::OnDraw() {
         drawall_ = true;
         surfaceChanged_ = false;
       }
-      // Until the surfaces exist the stack is drawn straight onto the screen.
-      Draw(*g);
+      if (auto surfaces = surface::SurfaceManagerBase::GetInstance()) {
+        // The surfaces draw the stack (the game's view surface calls Draw),
+        // screens registering their touch rectangles meanwhile.
+        surfaces->ClearTouchComponent();
+        surfaces->DoAdjustSurfaceLayout();
+        surfaces->BeginTouchRegist(*g);
+        struct Close {
+          surface::SurfaceManagerBase& m;
+          ui::Graphics& g;
+          ~Close() { m.EndTouchRegist(g); }
+        };
+        {
+          Close close{*surfaces, *g};
+          surfaces->Draw(*g);
+        }
+        canvas->DrawTouchEffect(*g);
+      } else {
+        // Without surfaces the stack is drawn straight onto the screen.
+        Draw(*g);
+        canvas->DrawTouchEffect(*g);
+      }
       if (printForm_) {
         try {
           DoMethod(printForm_, CallMethodType::Draw, g.get());
@@ -112,6 +131,20 @@ void FormManagerBase::Draw(ui::Graphics& g) {
         FormRef& f;
         ~Clear() { f = nullptr; }
       } clear{currentForm_};
+      // Only the top form registers touch rectangles, unless the surface
+      // being drawn lets a lower one.
+      std::shared_ptr<surface::SurfaceBase> surface = surface::SurfaceManagerBase::CurrentSurface();
+      struct Regist {
+        std::shared_ptr<surface::SurfaceBase> s;
+        bool was;
+        ~Regist() {
+          if (s) s->SetTouchRegistEnable(was);
+        }
+      } regist{nullptr, false};
+      if (surface && i != forms.size() - 1 && !surface->CanForceRegistTouch(form)) {
+        regist = Regist{surface, surface->RegistTouchWindow()};
+        surface->SetTouchRegistEnable(false);
+      }
       if (form->formProcMode_ != MODE_INIT && form->formProcMode_ != MODE_FINISH) {
         DoMethod(form, CallMethodType::Draw, &g);
       }

@@ -35,6 +35,18 @@ bool FormManagerBase::DoMethod(const FormRef& form, CallMethodType method, ui::G
 
 void FormManagerBase::PreUpdate() { ui::Canvas::GetInstance()->DecideKeyState(); }
 
+void FormManagerBase::ClearGameSurfaceTouches() {
+  auto surfaces = surface::SurfaceManagerBase::GetInstance();
+  if (!surfaces) return;
+  for (const surface::SurfaceRef& s : surfaces->GetSurfaceList()) {
+    if (s->IsGameSurface()) s->ClearTouchComponent();
+  }
+}
+
+void FormManagerBase::DispatchTouches() {
+  if (auto surfaces = surface::SurfaceManagerBase::GetInstance()) surfaces->DoEvents();
+}
+
 int32_t FormManagerBase::GetTargetFps() {
   if (IsFormChanging()) return 120;
   FormRef top = GetTopForm();
@@ -101,6 +113,7 @@ void FormManagerBase::ExecuteInitAndFinishBody() {
       }
     }
   }
+  ClearGameSurfaceTouches();
   ui::Canvas::GetInstance()->ClearKeyBuffer();
   {
     Clear clear{currentForm_};
@@ -115,6 +128,7 @@ void FormManagerBase::ExecuteInitAndFinishBody() {
       }
     }
   }
+  ClearGameSurfaceTouches();
   ui::Canvas::GetInstance()->ClearKeyBuffer();
 }
 
@@ -283,10 +297,12 @@ bool FormManagerBase::PassBody() {
   bool skipUpdate = false;
   if (slow_ && ++slowCount_ % 20 != 0) {
     ui::Canvas::GetInstance()->DecideKeyState();
+    DispatchTouches();
     if (CheckInitOrFinish()) ExecuteInitAndFinish();
     skipUpdate = true;
   } else if (pause_ || asyncThread_.load()) {
     PreUpdate();
+    DispatchTouches();
     if (CheckInitOrFinish()) ExecuteInitAndFinish();
     skipUpdate = true;
   }
@@ -304,6 +320,7 @@ bool FormManagerBase::PassBody() {
       if (formStack_.empty()) break;
       FormRef form = GetTopForm();
       if (form->formProcMode_ == MODE_PREUPDATE) {
+        DispatchTouches();
         if (CheckInitOrFinish()) {
           ExecuteInitAndFinish();
           if (wait_ > 0) break;

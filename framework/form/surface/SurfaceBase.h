@@ -104,6 +104,8 @@ class SurfaceBase {
   virtual void EndTouchRegist(Graphics& g) { (void)g, registTouch_ = false; }
   virtual void SetTouchRegistEnable(bool b) { registTouch_ = b; }
   bool RegistTouch() const;
+  // Whether the registration window itself is open.
+  bool RegistTouchWindow() const { return registTouch_; }
   void SetRegistTouch(bool b) { registTouch_ = b; }
   TouchComponentRef AddTouchComponent(int32_t id, int32_t x, int32_t y, int32_t width, int32_t height,
                                       int32_t value, const TouchOption::Ref& option);
