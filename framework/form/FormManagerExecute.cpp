@@ -95,12 +95,16 @@ void FormManagerBase::ExecuteInitAndFinishBody() {
     FormRef& f;
     ~Clear() { f = nullptr; }
   };
+  // The game surfaces' rectangles go only when a form was finished or
+  // started: they belong to the stack as it was drawn.
+  bool finished = false, started = false;
   {
     Clear clear{currentForm_};
     for (size_t i = formStack_.size(); i-- > 0;) {
       if (i >= formStack_.size()) continue;
       FormRef form = formStack_[i];
       if (form->formProcMode_ != MODE_FINISH) continue;
+      finished = true;
       currentForm_ = form;
       if (DoMethod(form, CallMethodType::Finish, nullptr)) {
         if (form->formProcMode_ == MODE_FINISH) {
@@ -113,13 +117,14 @@ void FormManagerBase::ExecuteInitAndFinishBody() {
       }
     }
   }
-  ClearGameSurfaceTouches();
+  if (finished) ClearGameSurfaceTouches();
   ui::Canvas::GetInstance()->ClearKeyBuffer();
   {
     Clear clear{currentForm_};
     for (size_t i = 0; i < formStack_.size(); ++i) {
       FormRef form = formStack_[i];
       if (form->formProcMode_ != MODE_INIT) continue;
+      started = true;
       currentForm_ = form;
       if (DoMethod(form, CallMethodType::Init, nullptr)) {
         if (form->formProcMode_ == MODE_INIT) form->formProcMode_ = MODE_PREUPDATE;
@@ -128,7 +133,7 @@ void FormManagerBase::ExecuteInitAndFinishBody() {
       }
     }
   }
-  ClearGameSurfaceTouches();
+  if (started) ClearGameSurfaceTouches();
   ui::Canvas::GetInstance()->ClearKeyBuffer();
 }
 
