@@ -134,17 +134,15 @@ void FormManagerBase::Draw(ui::Graphics& g) {
       // Only the top form registers touch rectangles, unless the surface
       // being drawn lets a lower one.
       std::shared_ptr<surface::SurfaceBase> surface = surface::SurfaceManagerBase::CurrentSurface();
+      const bool closeWindow = surface && i != forms.size() - 1 && !surface->CanForceRegistTouch(form);
       struct Regist {
-        std::shared_ptr<surface::SurfaceBase> s;
+        surface::SurfaceBase* s;
         bool was;
         ~Regist() {
           if (s) s->SetTouchRegistEnable(was);
         }
-      } regist{nullptr, false};
-      if (surface && i != forms.size() - 1 && !surface->CanForceRegistTouch(form)) {
-        regist = Regist{surface, surface->RegistTouchWindow()};
-        surface->SetTouchRegistEnable(false);
-      }
+      } regist{closeWindow ? surface.get() : nullptr, surface && surface->RegistTouchWindow()};
+      if (closeWindow) surface->SetTouchRegistEnable(false);
       if (form->formProcMode_ != MODE_INIT && form->formProcMode_ != MODE_FINISH) {
         DoMethod(form, CallMethodType::Draw, &g);
       }

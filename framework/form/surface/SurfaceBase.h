@@ -235,7 +235,6 @@ class SurfaceBase {
   virtual void OnScrollBg(TouchEvent& e);
 
  private:
-  friend class SurfaceTouchPassAccess;
   void AddLeaveEvents(const TouchPoint& point);
   void DeliverEvents();
   void FinishPass();

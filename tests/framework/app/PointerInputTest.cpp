@@ -30,7 +30,11 @@ class ScriptedHost : public PointerHostServices {
 class Recorder : public SurfaceServices {
  public:
   std::vector<std::pair<int32_t, std::vector<int32_t>>> seen;
-  void DeliverTouchEvent(const MotionEvent& e) override { seen.push_back({e.GetAction(), e.pointerIds.ToVector()}); }
+  std::vector<float> lastDelta;
+  void DeliverTouchEvent(const MotionEvent& e) override {
+    seen.push_back({e.GetAction(), e.pointerIds.ToVector()});
+    lastDelta = e.pointerDelta == nullptr ? std::vector<float>() : e.pointerDelta.ToVector();
+  }
 };
 
 class Ripples : public TouchRippleServices {
@@ -92,6 +96,19 @@ TEST_F(PointerInputTest, EventsOfOnePointerEvent) {
       {{T(0, Phase::Canceled)}, {MotionEvent::ACTION_CANCEL}},
   };
   for (const Case& c : cases) EXPECT_EQ(Actions(c.touches), c.actions);
+}
+
+TEST_F(PointerInputTest, MoveWithoutPointerRecordKeepsTheHostDelta) {
+  HostTouch t = T(5, Phase::Moved, 40, 40);
+  t.deltaX = 0.25f, t.deltaY = 0.5f, t.deltaTime = 0.016f;
+  EXPECT_EQ(Actions({t}), std::vector<int32_t>{MotionEvent::ACTION_MOVE});
+  EXPECT_EQ(recorder->lastDelta, (std::vector<float>{0.25f, 0.5f, 0.016f}));
+  // With a record, a small host delta gives the movement times the time step.
+  Actions({T(6, Phase::Began, 10, 10)});
+  HostTouch m = T(6, Phase::Moved, 20, 30);
+  m.deltaTime = 0.5f;
+  Actions({m});
+  EXPECT_EQ(recorder->lastDelta, (std::vector<float>{5, 10, 0.5f}));
 }
 
 TEST_F(PointerInputTest, ThirdFingerCancelsInADebugBuild) {
