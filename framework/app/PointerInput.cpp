@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/app/Canvas.h"
 #include "framework/app/IApplication.h"
 #include "framework/app/KInput.h"
 #include "framework/app/ShellClock.h"
@@ -190,8 +191,17 @@ void PointerInput::UpdateMouse() {
     onMousePosition_ = {x, y};
     Send(action, {0}, {x, y}, {}, true, rightTouch);
   }
+  // With controller support the right button holds keypad 4.
+  if (Config::JOYSTICK_ENABLE && m.right != onMouseRight_) {
+    std::shared_ptr<Canvas> canvas = Canvas::GetInstance();
+    if (m.right) {
+      canvas->OnKeyDown(Canvas::KEYCODE_KEYPAD0 + 4);
+    } else {
+      canvas->OnKeyUp(Canvas::KEYCODE_KEYPAD0 + 4);
+    }
+  }
   onMouseRight_ = m.right;
-  if (onMouseButton_ == -1 && !m.right) {
+  if (onMouseButton_ == -1 && !(Config::JOYSTICK_ENABLE && m.right)) {
     const float wheel = wheelZooms ? KInput::wheel_ : 0.0f;
     if (wheel != 0) {
       if (!onMousePinch_) {

@@ -28,8 +28,10 @@ int32_t PinchLength(const std::array<std::array<int32_t, 3>, 2>& p) {
 void SurfaceBase::MotionEventRecord::Copy(const MotionEvent& e, int32_t touchOffset) {
   action = e.GetAction();
   const int32_t n = e.GetPointerCount();
-  x = n > 0 ? e.GetX() : 0;
-  y = n > 0 ? e.GetY() : 0;
+  // Positions missing for some pointers read as 0.
+  const int32_t posCount = e.pointerPos == nullptr ? 0 : e.pointerPos.Length() / 2;
+  x = posCount > 0 ? e.GetX() : 0;
+  y = posCount > 0 ? e.GetY() : 0;
   if (!e.IsMousePointer()) y += static_cast<float>(touchOffset);
   deltaX = e.GetDeltaX();
   deltaY = e.GetDeltaY();
@@ -38,7 +40,6 @@ void SurfaceBase::MotionEventRecord::Copy(const MotionEvent& e, int32_t touchOff
   pointerIds.assign(static_cast<size_t>(n), 0);
   pointerPos.assign(static_cast<size_t>(2 * n), 0.0f);
   pointerDelta.assign(static_cast<size_t>(3 * n), 0.0f);
-  const int32_t posCount = e.pointerPos == nullptr ? 0 : e.pointerPos.Length() / 2;
   for (int32_t i = 0; i < n; ++i) {
     pointerIds[static_cast<size_t>(i)] = e.GetPointerId(i);
     if (i < posCount) {

@@ -23,6 +23,8 @@ namespace {
 class ScriptedHost : public PointerHostServices {
  public:
   std::vector<HostTouch> touches;
+  HostMouse mouse;
+  HostMouse Mouse() override { return mouse; }
   std::vector<HostTouch> Touches() override { return touches; }
   int32_t TouchCount() override { return static_cast<int32_t>(touches.size()); }
 };
@@ -31,8 +33,14 @@ class Recorder : public SurfaceServices {
  public:
   std::vector<std::pair<int32_t, std::vector<int32_t>>> seen;
   std::vector<float> lastDelta;
+  std::vector<float> lastPos;
+  bool lastMouse = false, lastRight = false;
+  bool rightRectangle = false;
+  bool CheckTouchRightComponent(int32_t, int32_t) override { return rightRectangle; }
   void DeliverTouchEvent(const MotionEvent& e) override {
     seen.push_back({e.GetAction(), e.pointerIds.ToVector()});
+    lastPos = e.pointerPos.ToVector();
+    lastMouse = e.IsMousePointer(), lastRight = e.isRightClick;
     lastDelta = e.pointerDelta == nullptr ? std::vector<float>() : e.pointerDelta.ToVector();
   }
 };
@@ -109,6 +117,31 @@ TEST_F(PointerInputTest, MoveWithoutPointerRecordKeepsTheHostDelta) {
   m.deltaTime = 0.5f;
   Actions({m});
   EXPECT_EQ(recorder->lastDelta, (std::vector<float>{5, 10, 0.5f}));
+}
+
+TEST_F(PointerInputTest, MouseClicksAndRightClickRectangles) {
+  ScopedService<HostServices> screen(std::make_shared<HostServices>());
+  auto frame = [this](bool left, bool right, float x, float y) {
+    recorder->seen.clear();
+    host->mouse = HostMouse{left, right, x, y, true};
+    input.UpdateMouse();
+    std::vector<int32_t> actions;
+    for (auto& s : recorder->seen) actions.push_back(s.first);
+    return actions;
+  };
+  EXPECT_EQ(frame(true, false, 30, -40), std::vector<int32_t>{MotionEvent::ACTION_DOWN});
+  EXPECT_TRUE(recorder->lastMouse);
+  // The host's y counts upward: on a screen of height 0, host y -40 is 40 from the top.
+  EXPECT_EQ(recorder->lastPos, (std::vector<float>{30, 40}));
+  EXPECT_EQ(frame(true, false, 30.5f, -40), std::vector<int32_t>{});
+  EXPECT_EQ(frame(true, false, 32, -40), std::vector<int32_t>{MotionEvent::ACTION_MOVE});
+  EXPECT_EQ(frame(false, false, 32, -40), std::vector<int32_t>{MotionEvent::ACTION_UP});
+  // The right button presses only over a right-click rectangle.
+  EXPECT_EQ(frame(false, true, 32, -40), std::vector<int32_t>{});
+  EXPECT_EQ(frame(false, false, 32, -40), std::vector<int32_t>{});
+  recorder->rightRectangle = true;
+  EXPECT_EQ(frame(false, true, 32, -40), std::vector<int32_t>{MotionEvent::ACTION_DOWN});
+  EXPECT_TRUE(recorder->lastRight);
 }
 
 TEST_F(PointerInputTest, ThirdFingerCancelsInADebugBuild) {

@@ -272,3 +272,10 @@ TEST_F(TouchPassTest, ClearDropsTwoPasses) {
   EXPECT_EQ(rig.S().Types(), "MOVE ON");
   rig.S().name = "RecordingSurface";
 }
+
+TEST_F(TouchPassTest, EventWithoutPositionsIsRecordedAtTheOrigin) {
+  rig.registration = [this] { rig.S().AddTouchComponent(1, 0, 0, 10, 10); };
+  rig.Register();
+  rig.Step({MotionEvent(ME::ACTION_DOWN, Array<int32_t>{0, 1}, Array<float>(), Array<float>{1}, false)});
+  EXPECT_EQ(rig.S().Types(), "ENTER ON DOWN");
+}
