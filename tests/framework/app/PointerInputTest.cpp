@@ -11,6 +11,9 @@
 #include "framework/app/services/SurfaceServices.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/io/runtime/Config.h"
+#include "tests/framework/app/FakeHost.h"
+#include "framework/app/ShellClock.h"
+#include "framework/io/time/TickStopwatch.h"
 
 using namespace ardel;
 using namespace ardel::stage;
@@ -36,6 +39,9 @@ class Recorder : public SurfaceServices {
   std::vector<float> lastPos;
   bool lastMouse = false, lastRight = false;
   bool rightRectangle = false;
+  int32_t wheelMode = 0;
+  bool HasSurface() override { return wheelMode != 0; }
+  int32_t FirstSurfaceWheelMode() override { return wheelMode; }
   bool CheckTouchRightComponent(int32_t, int32_t) override { return rightRectangle; }
   void DeliverTouchEvent(const MotionEvent& e) override {
     seen.push_back({e.GetAction(), e.pointerIds.ToVector()});
@@ -142,6 +148,40 @@ TEST_F(PointerInputTest, MouseClicksAndRightClickRectangles) {
   recorder->rightRectangle = true;
   EXPECT_EQ(frame(false, true, 32, -40), std::vector<int32_t>{MotionEvent::ACTION_DOWN});
   EXPECT_TRUE(recorder->lastRight);
+}
+
+TEST_F(PointerInputTest, HeldPlusKeyPinchesOutwardThenEnds) {
+  auto keys = std::make_shared<ardel::testing::FakeHost>();
+  keys->width = 1920, keys->height = 1080;
+  ScopedService<HostServices> screen(keys);
+  auto clock = std::make_shared<util::ManualTickSource>();
+  clock->Advance(int64_t{1000} * 1000);
+  ShellClock::Use(clock);
+  recorder->wheelMode = 2;
+  keys->held = {PointerInput::KEYCODE_PLUS};
+  std::vector<int32_t> actions;
+  std::vector<float> x1;
+  auto frame = [&] {
+    recorder->seen.clear();
+    input.UpdateMouse();
+    for (auto& e : recorder->seen) actions.push_back(e.first);
+    if (!recorder->lastPos.empty()) x1.push_back(recorder->lastPos.size() > 2 ? recorder->lastPos[2] : 0);
+    clock->Advance(int64_t{16} * 1000);
+  };
+  frame();
+  frame();
+  EXPECT_EQ(actions, (std::vector<int32_t>{MotionEvent::ACTION_DOWN, MotionEvent::ACTION_POINTER_2_DOWN,
+                                           MotionEvent::ACTION_MOVE, MotionEvent::ACTION_MOVE}));
+  // Centre 960, reach 500: the second point moves out by 20 a frame.
+  EXPECT_EQ(x1.back(), 960 + 500 + 40);
+  keys->held.clear();
+  actions.clear();
+  frame();
+  EXPECT_TRUE(actions.empty());
+  clock->Advance(int64_t{500} * 1000);
+  frame();
+  EXPECT_EQ(actions, std::vector<int32_t>{MotionEvent::ACTION_POINTER_2_UP});
+  ShellClock::Use(nullptr);
 }
 
 TEST_F(PointerInputTest, ThirdFingerCancelsInADebugBuild) {
