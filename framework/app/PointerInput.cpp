@@ -27,7 +27,7 @@ struct Entry {
 
 int32_t PointerBits(int32_t base, const std::vector<Entry>& list) {
   int32_t action = base;
-  for (const Entry& e : list) action |= 1 << (8 + Mod(e.id, 32));
+  for (const Entry& e : list) action |= Shl(1, 8 + Mod(e.id, 32));
   return action;
 }
 

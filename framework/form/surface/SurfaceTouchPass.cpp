@@ -37,7 +37,12 @@ void SurfaceBase::DoBegin() {
     }
     if (anyRegistered) continue;
     while (!list->empty()) {
-      touchEvents_.push_back(CreateTouchEvent(TouchEvent::TYPE_CANCEL, list->back()->component));
+      // A pressed rectangle is in both lists: it is told once.
+      const int64_t key = list->back()->key;
+      const bool told = std::any_of(touchEvents_.begin(), touchEvents_.end(), [key](const TouchEventRef& e) {
+        return e->component && e->component->GetKey() == key;
+      });
+      if (!told) touchEvents_.push_back(CreateTouchEvent(TouchEvent::TYPE_CANCEL, list->back()->component));
       list->pop_back();
     }
   }

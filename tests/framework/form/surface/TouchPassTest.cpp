@@ -226,6 +226,15 @@ TEST_F(TouchPassTest, RectangleGoneWhileTouchedIsCancelledOnce) {
   EXPECT_TRUE(rig.S().LastTouchList().empty());
   rig.Step({});
   EXPECT_EQ(rig.S().Types(), "");
+
+  // A pressed rectangle (in both lists) is cancelled once too.
+  rig.registration = [this] { rig.S().AddTouchComponent(1, 100, 100, 100, 100, value, option); };
+  rig.Register();
+  rig.Step({Touch(ME::ACTION_DOWN, 120, 120)});
+  rig.registration = nullptr;
+  rig.Register();
+  rig.Step({});
+  EXPECT_EQ(rig.S().Types(), "CANCEL");
 }
 
 TEST_F(TouchPassTest, InputDuringThePassIsTheNextFramesInput) {
