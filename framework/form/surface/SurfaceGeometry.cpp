@@ -26,6 +26,7 @@ int32_t GameSize(int32_t screen, float ratio, const ui::Graphics* g) {
   int32_t size = Whole(q);
   if (g && g->GetScale() != ratio) {
     const float gs = g->GetScale() * 100.0f / ratio;
+    if (!std::isfinite(gs)) return INT32_MIN;
     size = Whole(static_cast<float>(size) * 100.0f / gs);
   }
   return size;
