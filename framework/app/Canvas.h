@@ -186,6 +186,9 @@ class Canvas : public CanvasServices {
   bool OnTrackballEvent(const surface::MotionEvent& evt) { return pointer_.OnTrackballEvent(evt); }
   int32_t GetMouseWheelMode() { return pointer_.GetMouseWheelMode(); }
   bool IsFingerTouch() { return pointer_.IsFingerTouch(); }
+  bool IsGameSkip() const { return pointer_.IsGameSkip(); }
+  bool IsTimeSkip() const { return pointer_.IsTimeSkip(); }
+  bool IsMessageSkip() const { return pointer_.IsMessageSkip(); }
   void InitTouchEffect() { pointer_.InitTouchEffect(); }
   void AddTouchEffect(float x, float y) { pointer_.AddTouchEffect(x, y); }
   void DrawTouchEffect(Graphics& g) { pointer_.DrawTouchEffect(g); }

@@ -36,6 +36,10 @@ class PointerInput {
   // 1: the wheel scrolls (arrow keys), 2: the wheel zooms.
   int32_t GetMouseWheelMode();
   bool IsFingerTouch();
+  // Debug skips of the editor host; this host is not one.
+  bool IsGameSkip() const { return false; }
+  bool IsTimeSkip() const { return false; }
+  bool IsMessageSkip() const { return false; }
 
   void InitTouchEffect() { touchEffects_.clear(); }
   void AddTouchEffect(float x, float y);
