@@ -22,6 +22,7 @@
 #include "framework/app/services/HostServices.h"
 #include "platform/gl/GlDevice.h"
 #include "platform/host/SdlControllers.h"
+#include "platform/host/SdlPointer.h"
 
 namespace ardel::platform {
 
@@ -80,6 +81,8 @@ class SdlHost : public stage::ui::HostServices {
 
  private:
   void HandleEvent(stage::ui::IApplication& app, const SDL_Event& e);
+  // Hands the gathered touches to the shell as one pointer event.
+  void FlushTouches(stage::ui::IApplication& app);
 
   HostOptions options_;
   std::shared_ptr<GlDevice> device_;
@@ -92,6 +95,7 @@ class SdlHost : public stage::ui::HostServices {
   float frameWheel_ = 0.0f;
   std::set<int32_t> held_;
   String launchArguments_;
+  std::shared_ptr<SdlPointer> pointer_ = std::make_shared<SdlPointer>();
   bool controllers_ = false;
   std::shared_ptr<SdlControllers> pads_;
 };
