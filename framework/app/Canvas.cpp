@@ -10,6 +10,7 @@
 #include "framework/base/StringEx.h"
 #include "framework/base/services/LanguageServices.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/mesh/MeshManager.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
 
@@ -250,12 +251,71 @@ int32_t Canvas::GetShowMenuSoftKey() const { return MatchShown(menuSoftLabels_, 
 // ---- painting ----
 
 std::shared_ptr<Graphics> Canvas::BeginPaint() {
-  if (graphics_) return nullptr;
-  graphics_ = Host()->ScreenGraphics();
+  if (!OpenPaint(nullptr, -1, true)) return nullptr;
   return graphics_;
 }
 
-void Canvas::EndPaint() { graphics_.reset(); }
+Graphics* Canvas::BeginPaint(Graphics* g, int32_t meshId) { return OpenPaint(g, meshId, true); }
+
+Graphics* Canvas::BeginAlterStaticRender(Graphics* g, int32_t meshId) { return OpenPaint(g, meshId, false); }
+
+void Canvas::EndPaint(Graphics* g, int32_t meshId) { ClosePaint(g, meshId, false); }
+
+void Canvas::EndAlterStaticRender(Graphics* g, int32_t meshId) { ClosePaint(g, meshId, true); }
+
+Graphics* Canvas::OpenPaint(Graphics* g, int32_t meshId, bool beginMeshes) {
+  if (!g) {
+    if (graphics_) return nullptr;
+    if (!graphicsBuffer_) graphicsBuffer_ = Host()->ScreenGraphics();
+    if (!graphicsBuffer_) return nullptr;
+    graphics_ = graphicsBuffer_;
+    graphics_->Init(nullptr, nullptr);
+    g = graphics_.get();
+  }
+  if (beginMeshes && !g->IsRenderGUIMode()) {
+    if (meshId == -1) {
+      g->BeginMeshAll();
+    } else {
+      g->SetCurrentMeshManager(meshId);
+      g->CurrentMeshManager().BeginMesh();
+    }
+  }
+  g->ResetRender();
+  g->SetFont(defaultFont_);
+  if (meshId != -1 && !g->IsRenderGUIMode()) g->SetCurrentMeshManager(meshId);
+  Graphics::SetCurrent(g);
+  return g;
+}
+
+void Canvas::ClosePaint(Graphics* g, int32_t meshId, bool alter) {
+  if (!g) return;
+  struct Release {
+    Canvas& c;
+    Graphics* g;
+    ~Release() {
+      if (g != c.graphics_.get()) return;
+      // The screen context stays made for the next paint.
+      g->Dispose(true);
+      if (Graphics::GetCurrent() == g) Graphics::SetCurrent(nullptr);
+      c.graphics_.reset();
+    }
+  } release{*this, g};
+  if (!g->IsRenderGUIMode()) {
+    if (meshId == -1 && !alter) {
+      g->EndMeshAll();
+    } else if (meshId != -1) {
+      g->SetCurrentMeshManager(meshId);
+      MeshManager& m = g->CurrentMeshManager();
+      if (alter) {
+        m.EndAlterRender();
+      } else {
+        m.EndMesh();
+      }
+      m.ClearChanges();
+    }
+  }
+  g->EndGLRender(true);
+}
 
 // ---- device services ----
 

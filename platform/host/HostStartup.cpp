@@ -5,6 +5,8 @@
 
 #include "framework/app/Canvas.h"
 #include "framework/base/Exceptions.h"
+#include "framework/graphics/backend/IRenderBackend.h"
+#include "framework/graphics/pack/ResourcePackLoader.h"
 #include "framework/graphics/services/CommonFrameService.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/runtime/StageEngine.h"
@@ -22,11 +24,13 @@ using namespace stage;
 
 HostStartup::HostStartup(const std::shared_ptr<SdlHost>& host, const std::filesystem::path& dataFolder) {
   Service<ui::HostServices>::Install(host);
+  ui::backend::RenderBackend::Install(host->Backend());
   ui::Canvas::Install(std::make_shared<ui::Canvas>());
   io::PreferenceStore::Install(std::make_shared<FilePreferenceStore>(dataFolder));
   util::StageEngine::Install(std::make_shared<util::StageEngine>(host->Device(), std::make_shared<StbImageCodec>()));
   Service<stage::system::ArdelBaseServices>::Install(std::make_shared<stage::system::ServiceClient>());
   Service<ui::DialogServices>::Install(std::make_shared<SdlDialogServices>(host->Headless()));
+  Service<ui::ResourcePackServices>::Install(std::make_shared<ui::ResourcePackLoader>());
   ui::CommonFrameService::Install([] { return ui::IApplication::commonFramesUpdate_.load(); });
   // Headless runs (tests, captures) play no sound.
   if (!host->Headless()) {
@@ -43,11 +47,13 @@ HostStartup::~HostStartup() {
   }
   if (audio_) audio::RemoveDesktopAudio();
   ui::CommonFrameService::Install(nullptr);
+  Service<ui::ResourcePackServices>::Install(nullptr);
   Service<ui::DialogServices>::Install(nullptr);
   Service<stage::system::ArdelBaseServices>::Install(nullptr);
   util::StageEngine::Install(nullptr);
   io::PreferenceStore::Install(nullptr);
   ui::Canvas::Install(nullptr);
+  ui::backend::RenderBackend::Install(nullptr);
   Service<ui::HostServices>::Install(nullptr);
 }
 

@@ -295,8 +295,11 @@ TEST_F(FormStackTest, RepaintDrawsTheStackBottomUp) {
   std::vector<std::string> colors;
   for (const auto& c : host->graphics->Calls())
     if (c.rfind("SetColor", 0) == 0) colors.push_back(c);
-  ASSERT_EQ(colors.size(), 2u);
-  EXPECT_LT(colors[0], colors[1]) << "the bottom form first";
+  // The paint's reset sets black first; then the forms' own colours.
+  ASSERT_EQ(colors.size(), 3u);
+  EXPECT_EQ(colors[0], "SetColor(ff000000)");
+  EXPECT_EQ(colors[1], "SetColor(00000011)") << "the bottom form first";
+  EXPECT_EQ(colors[2], "SetColor(00000022)");
   EXPECT_EQ(top->GetProcessMode(), FormManagerBase::MODE_PREUPDATE) << "the repaint re-arms the top form";
 }
 

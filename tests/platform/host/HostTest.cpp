@@ -41,6 +41,8 @@ class PaintForm : public FormBase {
   PaintForm(int32_t color, float x, float y, float w, float h) : FormBase(1), color_(color), x_(x), y_(y), w_(w), h_(h) {}
   std::function<void()> onUpdate;
   std::function<void()> onInit;
+  // Drawn after the rectangle when set: a blend only the drawing layer does.
+  std::function<void(Graphics&)> onDraw;
   bool Init() override {
     if (onInit) onInit();
     return true;
@@ -52,6 +54,7 @@ class PaintForm : public FormBase {
   void Draw(Graphics& g) override {
     g.SetColor(color_);
     g.FillRect(x_, y_, w_, h_);
+    if (onDraw) onDraw(g);
   }
 
  private:
@@ -167,8 +170,15 @@ TEST_F(HostTest, KeysArriveAsSdlKeyEvents) {
 
 TEST_F(HostTest, SixtyFramesLeaveAPictureOfTheTopForm) {
   ShellApp app;
-  app.forms = {std::make_shared<PaintForm>(static_cast<int32_t>(0xff0000ffu), 0, 0, 640, 480),
-               std::make_shared<PaintForm>(static_cast<int32_t>(0xffff0000u), 100, 100, 200, 150)};
+  auto top = std::make_shared<PaintForm>(static_cast<int32_t>(0xffff0000u), 100, 100, 200, 150);
+  // Half-transparent white over the blue: blended by the drawing layer's render mode.
+  top->onDraw = [](Graphics& g) {
+    g.SetColor(static_cast<int32_t>(0xffffffffu));
+    g.SetRenderMode(Graphics::OP_ADD, 128, 127);
+    g.FillRect(400, 300, 100, 100);
+    g.SetRenderMode();
+  };
+  app.forms = {std::make_shared<PaintForm>(static_cast<int32_t>(0xff0000ffu), 0, 0, 640, 480), top};
   HostOptions o;
   o.frames = 60;
   o.capture = (folder / "last.png").string();
@@ -191,6 +201,9 @@ TEST_F(HostTest, SixtyFramesLeaveAPictureOfTheTopForm) {
   EXPECT_EQ(at(299, 249), (std::vector<int>{255, 0, 0}));
   EXPECT_EQ(at(10, 10), (std::vector<int>{0, 0, 255})) << "the form below";
   EXPECT_EQ(at(300, 250), (std::vector<int>{0, 0, 255}));
+  const std::vector<int> blended = at(450, 350);
+  EXPECT_NEAR(blended[0], 128, 2) << "white at half weight over blue";
+  EXPECT_NEAR(blended[2], 255, 2);
 }
 
 TEST_F(HostTest, PreferenceWrittenInOneRunIsReadInTheNext) {
