@@ -1,0 +1,81 @@
+// The loading overlay drawn while a background form change runs (and for a
+// form's own use): the game area filled, a sprite turning by 30 degrees every
+// 100 ms at the bottom right, and the text beside it.
+#include "framework/app/Canvas.h"
+#include "framework/app/ShellClock.h"
+#include "framework/form/FormManagerBase.h"
+#include "framework/graphics/Graphics.h"
+
+namespace ardel::stage::form {
+
+namespace {
+
+constexpr float kSpriteScale = 0.13f;
+
+// The sprite and the text; the caller has filled the area.
+void SpriteAndText(FormManagerBase& m, ui::Graphics& g, float w, float h, int64_t elapsed, const String& text,
+                   void (FormManagerBase::*sprite)(ui::Graphics&, float, float, float, float)) {
+  g.PushFont(8);
+  struct Pop {
+    ui::Graphics& g;
+    ~Pop() { g.PopFont(); }
+  } pop{g};
+  const float tw = static_cast<float>(g.StringWidth(text));
+  const float degrees = static_cast<float>((elapsed / 100) * 30);
+  (m.*sprite)(g, w - tw / 2 - 4, h - 20, kSpriteScale, degrees);
+  g.SetColor(ui::Graphics::WHITE);
+  g.DrawString(text, w - tw - 4, h - 4, ui::GraphicsServices::ANCHOR_BOTTOM);
+}
+
+}  // namespace
+
+void FormManagerBase::DrawLoadingSprite(ui::Graphics& g, float x, float y, float scale, float degrees) {
+  (void)g, (void)x, (void)y, (void)scale, (void)degrees;
+}
+
+void FormManagerBase::DrawLoading(ui::Graphics& g, int32_t screenAlpha, int32_t screenColor, const String& text) {
+  const int64_t elapsed = ui::ShellClock::Now() - asyncBeginTime_;
+  if (asyncMethod_) {
+    asyncMethod_(g, elapsed);
+    return;
+  }
+  std::shared_ptr<ui::Canvas> canvas = ui::Canvas::GetInstance();
+  const float w = static_cast<float>(canvas->GetWidth());
+  const float h = static_cast<float>(canvas->GetHeight());
+  g.PushOrigin(0, 0, false);
+  struct Pop {
+    ui::Graphics& g;
+    ~Pop() { g.PopOrigin(); }
+  } pop{g};
+  g.SetColor(screenColor);
+  if (screenAlpha >= 255) {
+    g.FillRect(0, 0, w, h);
+  } else if (screenAlpha > 0) {
+    g.PushRenderMode(ui::Graphics::OP_ADD, screenAlpha, 255 - screenAlpha);
+    g.FillRect(0, 0, w, h);
+    g.PopRenderMode();
+  }
+  SpriteAndText(*this, g, w, h, elapsed, text, &FormManagerBase::DrawLoadingSprite);
+}
+
+void FormManagerBase::DrawChangeOverlay(ui::Graphics& g) {
+  const int64_t now = ui::ShellClock::Now();
+  int64_t elapsed = 0;
+  if (asyncBeginTime_ == 0) {
+    asyncBeginTime_ = now;
+  } else {
+    elapsed = now - asyncBeginTime_;
+  }
+  if (asyncMethod_) {
+    asyncMethod_(g, elapsed);
+    return;
+  }
+  std::shared_ptr<ui::Canvas> canvas = ui::Canvas::GetInstance();
+  const float w = static_cast<float>(canvas->GetWidth());
+  const float h = static_cast<float>(canvas->GetHeight());
+  g.SetColor(ui::Graphics::BLACK);
+  g.FillRect(0, 0, w, h);
+  SpriteAndText(*this, g, w, h, elapsed, u"Loading", &FormManagerBase::DrawLoadingSprite);
+}
+
+}  // namespace ardel::stage::form
