@@ -181,11 +181,31 @@ class Canvas : public CanvasServices {
   int32_t GetBackColor() const { return background_; }
 
   // ---- device services ----
-  // Opens an https (or http) page in the system browser; false for any
-  // other scheme or when the host could not.
+  // The store whose details pages market links and the store jump open.
+  static constexpr const char16_t* STORE_HOST = u"play.google.com";
+  // Opens a page in the system browser (on the UI thread, waiting for it):
+  // https and http pages (opened as https) and Android market links (opened
+  // as the store's details page); false for anything else, for addresses
+  // with spaces or control characters, or when the host could not.
   static bool OpenBrowser(const String& url);
   // The page with the display language added as "_lh" (before the fragment).
   static String WithLanguageParameter(const String& url, const String& langCode);
+  // What the browser is given for `url`: the language added, a market link
+  // as the store's details page with the house-ad referrer, http as https;
+  // inserted values are percent-encoded.
+  static String BrowserPage(const String& url, const String& langCode);
+  // The maker's review page of this app (false without a review site).
+  static bool JumpReview();
+  static bool JumpStore(int64_t id) {
+    (void)id;
+    return false;
+  }
+  static bool JumpStore(const String& id) {
+    (void)id;
+    return false;
+  }
+  static bool JumpStoreArdelworks() { return false; }
+  static void VersionUp(const String& url) { (void)url; }
   static void Vibrator(bool flag) {
     if (flag) Vibrator(int64_t{100});
   }
