@@ -76,7 +76,12 @@ class ShellApp : public IApplication {
     if (onCreate) onCreate();
     for (auto& f : forms) manager->Push(f);
   }
-  void OnUpdate() override { manager->Execute(); }
+  // As the game's application does: one frame of the stack, then the host
+  // paces to the stack's rate.
+  void OnUpdate() override {
+    manager->Execute();
+    Service<stage::ui::HostServices>::Get()->SetTargetFrameRate(manager->GetTargetFps());
+  }
   void OnDraw() override { manager->OnDraw(); }
 
  protected:
