@@ -9,6 +9,7 @@
 #include "framework/app/KInput.h"
 #include "framework/app/ShellClock.h"
 #include "framework/base/Service.h"
+#include "framework/graphics/RecordingGraphics.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/text/services/LanguageHostServices.h"
 #include "tests/framework/app/FakeHost.h"
@@ -251,6 +252,29 @@ TEST_F(KeypadTest, TheSiteOpensAsTheStorePageWhenAsked) {
   EXPECT_EQ(host->pages, (std::vector<std::string>{"https://site.invalid/?pid=25&_lh=ja",
                                                    "https://play.google.com/store/apps/details?id=com.example.town&_lh=ja",
                                                    "https://other.invalid/?_lh=ja"}));
+}
+
+TEST_F(KeypadTest, ScreenPaintOpensOnceAndReusesTheScreenContext) {
+  host->graphics = std::make_shared<stage::ui::RecordingGraphics>();
+  std::shared_ptr<stage::ui::Graphics> g = canvas->BeginPaint();
+  ASSERT_EQ(g, host->graphics);
+  EXPECT_EQ(stage::ui::Graphics::GetCurrent(), g.get()) << "the paint's context is the current one";
+  EXPECT_EQ(canvas->BeginPaint(), nullptr) << "one screen paint at a time";
+  g->SetColor(0x12345678);
+  g->PushOrigin(5, 5, false);
+  canvas->EndPaint();
+  EXPECT_EQ(stage::ui::Graphics::GetCurrent(), nullptr);
+  EXPECT_EQ(canvas->GetGraphicsInstance(), nullptr);
+  host->graphics = std::make_shared<stage::ui::RecordingGraphics>();  // not asked again: made once
+  std::shared_ptr<stage::ui::Graphics> again = canvas->BeginPaint();
+  EXPECT_EQ(again, g);
+  EXPECT_EQ(again->GetColor(), stage::ui::Graphics::BLACK) << "every paint starts from the reset state";
+  EXPECT_EQ(again->GetOriginFX(), 0.0f);
+  canvas->EndPaint();
+  // Without a screen there is nothing to paint on.
+  auto screenless = std::make_shared<Canvas>();
+  host->graphics = nullptr;
+  EXPECT_EQ(screenless->BeginPaint(), nullptr);
 }
 
 TEST_F(KeypadTest, InsertedValuesArePercentEncoded) {
