@@ -18,6 +18,7 @@
 #include "framework/base/JThread.h"
 #include "framework/form/FormManagerBase.h"
 #include "framework/graphics/RecordingGraphics.h"
+#include "framework/graphics/sound/SoundPlayer.h"
 #include "framework/io/runtime/Config.h"
 #include "tests/framework/app/FakeHost.h"
 #include "tests/framework/io/runtime/RecordingLog.h"
@@ -403,4 +404,17 @@ TEST_F(FormStackTest, HandshakeAndLateUpdateWaitsEndAtTheAbortFlag) {
   java::lang::JThread::abort_.store(false);  // the flag is the process's: give it back
   EXPECT_EQ(ended.load(), 2);
   EXPECT_FALSE(lateAnswer.load()) << "a released late-update wait answers false";
+}
+
+TEST_F(FormStackTest, SoundWaitsWhileTheApplicationIsHidden) {
+  manager->Push(std::make_shared<ScriptedForm>(1));
+  Frame();
+  stage::ui::SoundPlayer& sound = stage::ui::SoundPlayer::GetInstance();
+  EXPECT_FALSE(sound.IsSuspended());
+  app.HostFocus(false);
+  EXPECT_TRUE(sound.IsSuspended()) << "losing focus suspends the sound";
+  app.HostFocus(true);
+  EXPECT_TRUE(sound.IsSuspended()) << "until the stack runs again";
+  manager->Execute();
+  EXPECT_FALSE(sound.IsSuspended()) << "the first visible pass resumes it";
 }
