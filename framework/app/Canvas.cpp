@@ -13,7 +13,6 @@
 #include "framework/base/services/LanguageServices.h"
 #include "framework/text/services/LanguageHostServices.h"
 #include "framework/graphics/Graphics.h"
-#include "framework/graphics/mesh/MeshManager.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
 
@@ -61,6 +60,8 @@ Canvas::Canvas() {
 
   for (const char16_t* l : {u"戻る", u"Back", u"中止", u"Cancel", u"ｷｬﾝｾﾙ"}) RegistBackSoftLabel(l);
   for (const char16_t* l : {u"メニュー", u"ﾒﾆｭｰ", u"Menu"}) RegistMenuSoftLabel(l);
+  InitScreenCursor();
+  SetScreenPointer(static_cast<float>(GetWidth() / 2), static_cast<float>(GetHeight() / 2));
 }
 
 Canvas::~Canvas() = default;
@@ -74,14 +75,19 @@ int32_t Canvas::GetHeight() {
 
 // ---- key queries ----
 
-bool Canvas::RouteController(int32_t key, int32_t& answer) {
-  // Controller keys: with controller support off every answer is false.
-  if ((key & KEY_GAMEPAD) != 0 && key != KEY_GAMEPAD1 && key != KEY_GAMEPAD2 && key != KEY_GAMEPAD &&
-      key != KEY_ZL && key != KEY_ZR) {
-    answer = 0;
-    return true;
+bool Canvas::RouteController(int32_t key, int32_t query, int32_t& answer) {
+  if ((key & KEY_GAMEPAD) == 0 || key == KEY_GAMEPAD1 || key == KEY_GAMEPAD2 || key == KEY_GAMEPAD ||
+      key == KEY_ZL || key == KEY_ZR) {
+    return false;
   }
-  return false;
+  // Controller keys: with controller support off every answer is false.
+  const int32_t index = IsJoystickEnable() ? GetJoystickIndex(key) : -1;
+  if (index < 0) {
+    answer = 0;
+  } else {
+    answer = (query == 0 ? GetJoystickPress(index) : query == 1 ? GetJoystickUp(index) : GetJoystickDown(index)) ? 1 : 0;
+  }
+  return true;
 }
 
 bool Canvas::CheckKeyState(int32_t key) {
@@ -90,7 +96,7 @@ bool Canvas::CheckKeyState(int32_t key) {
     return CurrentKeypad().CheckKeyState(key == KEY_ZL ? KEY_SOFT3 : KEY_SOFT4) || CurrentKeypad().CheckKeyState(key);
   }
   int32_t a = 0;
-  if (RouteController(key, a)) return a != 0;
+  if (RouteController(key, 0, a)) return a != 0;
   return CurrentKeypad().CheckKeyState(key);
 }
 
@@ -101,7 +107,7 @@ bool Canvas::CheckKeyPulse(int32_t key) {
     return CurrentKeypad().CheckKeyPulse(key == KEY_ZL ? KEY_SOFT3 : KEY_SOFT4) || CurrentKeypad().CheckKeyPulse(key);
   }
   int32_t a = 0;
-  if (RouteController(key, a)) return a != 0;
+  if (RouteController(key, 1, a)) return a != 0;
   return CurrentKeypad().CheckKeyPulse(key);
 }
 
@@ -119,7 +125,7 @@ bool Canvas::CheckKeyRepeat(int32_t key, int32_t interval) {
            CurrentKeypad().CheckKeyRepeat(key, interval);
   }
   int32_t a = 0;
-  if (RouteController(key, a)) return a != 0;
+  if (RouteController(key, 2, a)) return a != 0;
   return CurrentKeypad().CheckKeyRepeat(key, interval);
 }
 
@@ -275,18 +281,10 @@ Graphics* Canvas::OpenPaint(Graphics* g, int32_t meshId, bool beginMeshes) {
     graphics_->Init(nullptr, nullptr);
     g = graphics_.get();
   }
-  if (beginMeshes && !g->IsRenderGUIMode()) {
-    if (meshId == -1) {
-      g->BeginMeshAll();
-    } else {
-      g->SetCurrentMeshManager(meshId);
-      g->CurrentMeshManager().BeginMesh();
-    }
-  }
-  g->ResetRender();
+  // The context's own paint: meshes begun (unless altered in place), render
+  // state reset, current mesh manager, current context.
+  g->BeginPaint(meshId, !beginMeshes);
   g->SetFont(defaultFont_);
-  if (meshId != -1 && !g->IsRenderGUIMode()) g->SetCurrentMeshManager(meshId);
-  Graphics::SetCurrent(g);
   return g;
 }
 
@@ -303,21 +301,13 @@ void Canvas::ClosePaint(Graphics* g, int32_t meshId, bool alter) {
       c.graphics_.reset();
     }
   } release{*this, g};
-  if (!g->IsRenderGUIMode()) {
-    if (meshId == -1 && !alter) {
-      g->EndMeshAll();
-    } else if (meshId != -1) {
-      g->SetCurrentMeshManager(meshId);
-      MeshManager& m = g->CurrentMeshManager();
-      if (alter) {
-        m.EndAlterRender();
-      } else {
-        m.EndMesh();
-      }
-      m.ClearChanges();
-    }
+  // Closing flushes what is still batched; callers close the paint from
+  // scope guards, so a failure there is logged rather than thrown out of one.
+  try {
+    g->EndPaint(meshId, alter);
+  } catch (const std::exception& e) {
+    util::Log::Info(String(u"EndPaint"), &e);
   }
-  g->EndGLRender(true);
 }
 
 // ---- device services ----

@@ -9,6 +9,7 @@
 #include "framework/graphics/services/FontLayoutServices.h"
 #include "framework/graphics/services/GuiLabelServices.h"
 #include "framework/io/runtime/Config.h"
+#include "framework/io/runtime/Log.h"
 
 namespace ardel::stage::ui {
 
@@ -151,7 +152,13 @@ void Graphics::DrawStringScreen(const String& text, float x, float y, int32_t an
   }
   label.color = color;
   label.text = Service<util::LanguageServices>::Get()->UnicodeToChanakya(text);
-  Service<GuiLabelServices>::Get()->DrawLabel(label);
+  if (glRender_) {
+    QueueGLText(label);  // drawn when the batch is flushed
+  } else {
+    UpdateGUIGroup();
+    Service<GuiLabelServices>::Get()->DrawLabel(label);
+    if (util::Log::IsLoggingDrawCall) util::Log::AddLogDrawCall(String(u"* DrawString"), 1);
+  }
   if (Config::COUNT_ENABLE) ++Config::drawStringCount_;
 }
 

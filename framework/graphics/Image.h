@@ -22,12 +22,14 @@
 #include "framework/base/String.h"
 #include "framework/base/type/EngineColor.h"
 #include "framework/graphics/Texture.h"
+#include "framework/graphics/atlas/AtlasRegion.h"
 #include "framework/io/services/ImageServices.h"
 
 namespace ardel::stage::ui {
 
 class Graphics;
 class BlockPicture;
+class ResourceManager;
 
 class Image : public ImageServices, public std::enable_shared_from_this<Image> {
  public:
@@ -40,10 +42,9 @@ class Image : public ImageServices, public std::enable_shared_from_this<Image> {
   static constexpr int32_t ALPHATYPE_OPATRANS = 3;
 
   // The picture's place in an atlas picture; while Valid its pixels are there.
-  struct AtlasRegion {
-    bool Valid = false;
-    int32_t x = 0, y = 0, width = 0, height = 0;
-  };
+  using AtlasRegion = ui::AtlasRegion;
+  // The result of joining an atlas.
+  enum class Result : int32_t { Success = 0, Failure = 1, Over = 2 };
 
   static inline Format DEFAULT_FORMAT = Format::ARGB32;
   static inline Filter DEFAULT_FILTER = Filter::Point;
@@ -67,6 +68,9 @@ class Image : public ImageServices, public std::enable_shared_from_this<Image> {
   // colour table), loaded on first use; 240 × 240 until then.
   Image(const String& file, Format format, Filter filter);
   Image(const String& file, const String& paletteFile, Format format, Filter filter);
+  // An entry of the resource-pack archive held in record `rcId` of record
+  // store `rsId`, loaded on first use through the pack's archive cache.
+  Image(int32_t rsId, int32_t rcId, const String& file, const String& paletteFile, Format format, Filter filter);
   ~Image() override;
   Image(const Image&) = delete;
   Image& operator=(const Image&) = delete;
@@ -169,7 +173,19 @@ class Image : public ImageServices, public std::enable_shared_from_this<Image> {
   bool IsDisposed() const { return isDisposed_; }
   bool IsCreateImage() const { return isCreateImage_; }
   int32_t ImageAtlasId() const { return imageAtlasId_; }
-  void SetImageAtlasId(int32_t id) { imageAtlasId_ = id; }
+  // Moves the picture out of any atlas and into atlas `id` (-1: none);
+  // Failure while atlases are disabled or for a picture without a texture.
+  Result SetImageAtlasId(int32_t id);
+  // The atlas side of joining and leaving: the id alone.
+  void JoinAtlasId(int32_t id) { imageAtlasId_ = id; }
+  void ForgetAtlasId() { imageAtlasId_ = -1; }
+  // The pack folder name, "/" and the name; the name alone without a folder.
+  String GetFullName() const;
+  void SetResourceFolder(const String& folder) { resourceFolder_ = folder; }
+  // Takes a texture as the picture's own with the picture's size (atlases).
+  void AdoptTexture(std::shared_ptr<Texture> texture, int32_t width, int32_t height);
+  // Rescales a texture with pixel access in place (ImageScaler).
+  static void Resize(const std::shared_ptr<Texture2D>& texture, int32_t newWidth, int32_t newHeight, Filter filter);
 
   // Block-optimised form (BlockPicture.h): reads the option file `data`
   // (absent: nothing) with the pack's picture list `images`; a read error
@@ -192,7 +208,22 @@ class Image : public ImageServices, public std::enable_shared_from_this<Image> {
   const std::shared_ptr<AtlasRegion>& GetAtlasRegion() const { return atlasRegion_; }
   void SetAtlasRegion(std::shared_ptr<AtlasRegion> region) { atlasRegion_ = std::move(region); }
   const String& File() const { return file_; }
+  const String& PaletteFile() const { return paletteFile_; }
   const ByteArray& Source() const { return src_; }
+  // The raw file bytes and ".opt" bytes kept in memory (absent: none).
+  void SetSource(const ByteArray& src) { src_ = src; }
+  const ByteArray& OptionSource() const { return optSrc_; }
+  void SetOptionSource(const ByteArray& data) { optSrc_ = data; }
+  // The record of the pack archive that holds the file (-1: a packaged asset).
+  int32_t RsId() const { return rsId_; }
+  int32_t RcId() const { return rcId_; }
+  // The resource pack that made the picture, or none.
+  ResourceManager* Resource() const { return resource_; }
+  void SetResource(ResourceManager* pack) { resource_ = pack; }
+  // Listed with the pack's "bin" option.
+  bool UseBin() const { return useBin_; }
+  void SetUseBin(bool bin) { useBin_ = bin; }
+  void SetLockExpiration(bool lock) { lockExpiration_ = lock; }
 
   // A context drawing into this picture; none without a texture.
   std::shared_ptr<Graphics> GetGraphics();
@@ -234,8 +265,12 @@ class Image : public ImageServices, public std::enable_shared_from_this<Image> {
   Format format_ = Format::Default, requestFormat_ = Format::Default;
   Filter filter_ = Filter::Default, requestFilter_ = Filter::Default;
   ByteArray src_;
+  ByteArray optSrc_;
   String file_;
   String paletteFile_;
+  int32_t rsId_ = -1, rcId_ = -1;
+  ResourceManager* resource_ = nullptr;
+  bool useBin_ = false;
   bool lockExpiration_ = false;
   int32_t localSourceImageValidateFrames_ = -1;
   int32_t standardWidth_ = 0, standardHeight_ = 0;
@@ -251,6 +286,9 @@ class Image : public ImageServices, public std::enable_shared_from_this<Image> {
   int32_t imageAtlasId_ = -1;
   std::shared_ptr<const BlockPicture> optimize_;
   std::shared_ptr<AtlasRegion> atlasRegion_;
+  String resourceFolder_;
+  // The atlas picture whose pixels this picture reads while its region is Valid.
+  Image* AtlasSource(int32_t& dx, int32_t& dy) const;
 
   static inline std::vector<Image*> all_;
   static inline std::vector<Image*> sourceImageList_;

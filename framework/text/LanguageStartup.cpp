@@ -19,6 +19,7 @@
 #include "framework/text/Language.h"
 #include "framework/text/TextOps.h"
 #include "framework/text/TranslatorServices.h"
+#include "framework/text/rich/TextLayout.h"
 #include "framework/text/services/LanguageHostServices.h"
 
 namespace ardel::stage::util {
@@ -154,6 +155,7 @@ void LanguageStartup::ChooseAutomatically() {
 
 void LanguageStartup::Init() {
   TranslatorServices::Install();
+  ui::TextLayout::InstallLayoutServices();
   LanguageConfig::japanese_ = [] { return Language::Japanese(); };
   LanguageConfig::english_ = [] { return Language::English(); };
   Language::SetUseResourceLanguage(true);

@@ -1,6 +1,7 @@
 // Lines of text as cached coverage textures drawn through the back end.
 #include "platform/fonts/TextLabelRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -66,12 +67,22 @@ void TextLabelRenderer::DrawLabel(const stage::ui::GuiLabel& label) {
   // The engine's pixels are device pixels; the label is in logical ones.
   const float toLogical = 96.0f / engine_->Dpi();
   const float ascent = engine_->LineMetrics(label.font, static_cast<float>(label.size)).ascent;
-  const float x = std::floor(label.x);
-  const float y = std::floor(label.y + ascent) - static_cast<float>(line.baselineY) * toLogical;
+  const float gx = inGroup_ ? group_[0] : 0, gy = inGroup_ ? group_[1] : 0;
+  const float x = std::floor(label.x + gx);
+  const float y = std::floor(label.y + gy + ascent) - static_cast<float>(line.baselineY) * toLogical;
   const float w = static_cast<float>(line.width) * toLogical, h = static_cast<float>(line.height) * toLogical;
+  if (w <= 0 || h <= 0) return;
+  // Inside a group only the part within the group's rectangle shows.
+  float l = x, t = y, r = x + w, b = y + h;
+  if (inGroup_) {
+    l = std::max(l, gx), t = std::max(t, gy);
+    r = std::min(r, gx + group_[2]), b = std::min(b, gy + group_[3]);
+    if (r <= l || b <= t) return;
+  }
+  const float u0 = (l - x) / w, u1 = (r - x) / w, t0 = (t - y) / h, t1 = (b - y) / h;
   const auto& c = label.color;
-  const Vertex v0{x, y, 0, 0, 0, c[0], c[1], c[2], c[3]}, v1{x + w, y, 0, 1, 0, c[0], c[1], c[2], c[3]},
-      v2{x + w, y + h, 0, 1, 1, c[0], c[1], c[2], c[3]}, v3{x, y + h, 0, 0, 1, c[0], c[1], c[2], c[3]};
+  const Vertex v0{l, t, 0, u0, t0, c[0], c[1], c[2], c[3]}, v1{r, t, 0, u1, t0, c[0], c[1], c[2], c[3]},
+      v2{r, b, 0, u1, t1, c[0], c[1], c[2], c[3]}, v3{l, b, 0, u0, t1, c[0], c[1], c[2], c[3]};
   const Vertex quad[] = {v0, v1, v2, v0, v2, v3};
   DrawCall call;
   call.label = "text";

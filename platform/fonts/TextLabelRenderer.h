@@ -5,6 +5,7 @@
 // left, y down) over the current viewport.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -22,6 +23,12 @@ class TextLabelRenderer : public stage::ui::GuiLabelServices {
   TextLabelRenderer(std::shared_ptr<FreeTypeFontEngine> engine, stage::ui::backend::IRenderBackend* backend,
                     int32_t viewWidth, int32_t viewHeight, size_t cacheCapacity = 256);
   void DrawLabel(const stage::ui::GuiLabel& label) override;
+  // Labels inside a group are placed from its corner and cut at its edges.
+  void BeginGroup(float x, float y, float width, float height) override {
+    group_ = {x, y, width, height};
+    inGroup_ = true;
+  }
+  void EndGroup() override { inGroup_ = false; }
   size_t CacheSize() const { return cache_.size(); }
 
  private:
@@ -36,6 +43,8 @@ class TextLabelRenderer : public stage::ui::GuiLabelServices {
   stage::ui::backend::IRenderBackend* backend_;
   std::shared_ptr<stage::ui::backend::IBackendProgram> program_;
   int32_t viewWidth_, viewHeight_;
+  std::array<float, 4> group_{};
+  bool inGroup_ = false;
   size_t capacity_;
   LineList lru_;
   std::unordered_map<std::string, LineList::iterator> cache_;

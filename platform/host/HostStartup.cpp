@@ -2,8 +2,12 @@
 #include "platform/host/HostStartup.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 #include "framework/app/Canvas.h"
+#include "framework/app/services/ControllerHostServices.h"
+#include "framework/app/services/LibraryPackServices.h"
 #include "framework/base/Exceptions.h"
 #include "framework/graphics/backend/IRenderBackend.h"
 #include "framework/graphics/pack/ResourcePackLoader.h"
@@ -12,6 +16,8 @@
 #include "framework/io/runtime/StageEngine.h"
 #include "framework/io/storage/DataFolder.h"
 #include "framework/io/services/PreferenceStore.h"
+#include "framework/form/library/Ardellib.h"
+#include "framework/form/library/ArdellibLoader.h"
 #include "framework/online/ServiceClient.h"
 #include "platform/audio/DesktopAudio.h"
 #include "platform/host/SdlDialogServices.h"
@@ -22,9 +28,30 @@ namespace ardel::platform {
 
 using namespace stage;
 
+namespace {
+
+// Where the framework library pack may lie: the data folder named by
+// ARDEL_DATA_DIR, the installed data beside the program, the build's data.
+std::vector<std::filesystem::path> LibraryPackFiles() {
+  std::vector<std::filesystem::path> files;
+  if (const char* dir = std::getenv("ARDEL_DATA_DIR"); dir && *dir) {
+    files.emplace_back(std::filesystem::path(dir) / "ardellib.bytes");
+  }
+  std::error_code error;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) files.push_back(exe.parent_path().parent_path() / "share" / "ardel" / "data" / "ardellib.bytes");
+#ifdef ARDEL_BUILD_DATA_DIR
+  files.emplace_back(std::filesystem::path(ARDEL_BUILD_DATA_DIR) / "ardellib.bytes");
+#endif
+  return files;
+}
+
+}  // namespace
+
 HostStartup::HostStartup(const std::shared_ptr<SdlHost>& host, const std::filesystem::path& dataFolder) {
   Service<ui::HostServices>::Install(host);
   ui::backend::RenderBackend::Install(host->Backend());
+  Service<ui::ControllerHostServices>::Install(host->Controllers());
   ui::Canvas::Install(std::make_shared<ui::Canvas>());
   io::PreferenceStore::Install(std::make_shared<FilePreferenceStore>(dataFolder));
   util::StageEngine::Install(std::make_shared<util::StageEngine>(host->Device(), std::make_shared<StbImageCodec>()));
@@ -32,6 +59,8 @@ HostStartup::HostStartup(const std::shared_ptr<SdlHost>& host, const std::filesy
   Service<ui::DialogServices>::Install(std::make_shared<SdlDialogServices>(host->Headless()));
   Service<ui::ResourcePackServices>::Install(std::make_shared<ui::ResourcePackLoader>());
   ui::CommonFrameService::Install([] { return ui::IApplication::commonFramesUpdate_.load(); });
+  ui::CommonFrameService::InstallTotalFrames([] { return ui::IApplication::TotalFrames(); });
+  Service<ui::LibraryPackServices>::Install(std::make_shared<R::Library::ArdellibLoader>(LibraryPackFiles()));
   // Headless runs (tests, captures) play no sound.
   if (!host->Headless()) {
     audio_ = true;
@@ -46,6 +75,9 @@ HostStartup::~HostStartup() {
     util::Log::Print(String(u"preferences not saved: ") + util::Log::ExceptionText(e));
   }
   if (audio_) audio::RemoveDesktopAudio();
+  ui::CommonFrameService::InstallTotalFrames(nullptr);
+  R::Library::Ardellib::SetResource(nullptr);
+  Service<ui::LibraryPackServices>::Install(nullptr);
   ui::CommonFrameService::Install(nullptr);
   Service<ui::ResourcePackServices>::Install(nullptr);
   Service<ui::DialogServices>::Install(nullptr);
@@ -53,6 +85,7 @@ HostStartup::~HostStartup() {
   util::StageEngine::Install(nullptr);
   io::PreferenceStore::Install(nullptr);
   ui::Canvas::Install(nullptr);
+  Service<ui::ControllerHostServices>::Install(nullptr);
   ui::backend::RenderBackend::Install(nullptr);
   Service<ui::HostServices>::Install(nullptr);
 }

@@ -23,6 +23,7 @@
 #include "framework/app/services/HostServices.h"
 #include "platform/gl/GlDevice.h"
 #include "platform/gl/GlRenderBackend.h"
+#include "platform/host/SdlControllers.h"
 
 namespace ardel::platform {
 
@@ -59,6 +60,7 @@ class SdlHost : public stage::ui::HostServices {
   // The drawing layer's back end and the engine entries' face on it.
   const std::shared_ptr<GlRenderBackend>& Backend() const { return backend_; }
   const std::shared_ptr<GlDevice>& Device() const { return device_; }
+  const std::shared_ptr<SdlControllers>& Controllers() const { return pads_; }
   bool Headless() const { return options_.headless; }
 
   // HostServices.
@@ -84,7 +86,6 @@ class SdlHost : public stage::ui::HostServices {
   void HandleEvent(stage::ui::IApplication& app, const SDL_Event& e);
   void HandleWindowEvent(stage::ui::IApplication& app, const SDL_WindowEvent& e);
   void HandleKeyEvent(stage::ui::IApplication& app, const SDL_KeyboardEvent& e);
-  void OpenControllers();
   void Resize(int32_t width, int32_t height);
 
   HostOptions options_;
@@ -99,8 +100,8 @@ class SdlHost : public stage::ui::HostServices {
   float frameWheel_ = 0.0f;
   std::set<int32_t> held_;
   String launchArguments_;
-  SDL_GameController* controller_ = nullptr;
   bool controllers_ = false;
+  std::shared_ptr<SdlControllers> pads_;
 };
 
 }  // namespace ardel::platform

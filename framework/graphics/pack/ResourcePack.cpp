@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <map>
 #include <utility>
 
 #include "framework/base/Exceptions.h"
@@ -11,6 +12,7 @@
 #include "framework/base/Service.h"
 #include "framework/base/services/LanguageServices.h"
 #include "framework/base/StringUtil.h"
+#include "framework/graphics/atlas/ImageAtlasManager.h"
 #include "framework/graphics/pack/PackText.h"
 #include "framework/graphics/pack/PictureEntry.h"
 #include "framework/graphics/sound/SoundOGG.h"
@@ -224,6 +226,7 @@ void ResourcePack::LoadStart(const util::JarInflater& jar) {
     String option = Image::GetOptionFile(GetFileName(list_[0][n]));
     if (pack::StaysInsideRoot(option) && jar.Exist(option)) img[n]->LoadOptimize(jar.GetData(option), &img);
   }
+  PackIntoAtlases();
   loaded_ = true;
 }
 
@@ -270,18 +273,28 @@ bool ResourcePack::LoadPicture(const util::JarInflater& jar, std::size_t line) {
       throw ArgumentException(String(u"entry leaves the asset root: ") + file);
     }
     std::shared_ptr<Image> picture;
-    if (e.Res) {
+    if (rsId_ != -1) {
+      picture = std::make_shared<Image>(rsId_, rcId_, file, e.PaletteFile, e.Format, e.Filter);
+    } else if (e.Res) {
       picture = MakeImage(jar.GetDirectory().OrEmpty() + file, e.PaletteFile, e.Format, e.Filter);
     } else if (!loaded_ || jar.Exist(file)) {
       ByteArray data = jar.GetData(file);
       if (data.IsNull()) throw FileNotFoundException(String(u"not in the archive: ") + file);
       if (!e.PaletteFile.IsNullOrEmpty()) data = Image::OverwritePaletteData(data, jar.GetData(e.PaletteFile));
-      picture = e.Bin ? std::make_shared<Image>(data, e.Format, e.Filter) : LoadImage(data, e.Format, e.Filter);
+      if (e.Bin) {
+        picture = std::make_shared<Image>(data, e.Format, e.Filter);
+      } else {
+        picture = FromPrebuiltAtlas(file, data);
+        if (!picture) picture = LoadImage(data, e.Format, e.Filter);
+      }
     }
     if (!picture) return false;
+    picture->SetResource(this);
+    picture->SetUseBin(e.Bin);
     picture->SetStandardResolution(e.StandardWidth, e.StandardHeight);
     picture->SetRenderQueue(e.RenderQueue);
-    picture->SetImageAtlasId(e.AtlasId);
+    picture->SetResourceFolder(folderName_);
+    picture->JoinAtlasId(e.AtlasId);
     if (recordNameBits_ & 1) picture->SetName(file);
     img[line] = std::move(picture);
     return true;
@@ -426,6 +439,69 @@ void ResourcePack::StartAsyncTask(int32_t yieldTime, const std::function<bool(in
   }
 }
 
+// Loads a picture's texture; a picture that cannot be loaded is logged and
+// the others still load.
+static void UseLogged(Image& picture) {
+  try {
+    picture.Use();
+  } catch (const Exception& e) {
+    LogFailure(u"loadImageに失敗:", picture.File().OrEmpty(), e);
+  }
+}
+
+void ResourcePack::UseAllImages() {
+  StartAsyncTask(200, [this](int32_t i) {
+    if (i >= static_cast<int32_t>(img.size())) return false;
+    if (const auto& p = img[static_cast<std::size_t>(i)]) UseLogged(*p);
+    return true;
+  });
+}
+
+void ResourcePack::UnuseAllImages() {
+  StartAsyncTask(200, [this](int32_t i) {
+    if (i >= static_cast<int32_t>(img.size())) return false;
+    if (const auto& p = img[static_cast<std::size_t>(i)]) p->Unuse();
+    return true;
+  });
+}
+
+void ResourcePack::LoadJarImages() {
+  StartAsyncTask(200, [this](int32_t i) {
+    if (i >= static_cast<int32_t>(img.size())) return false;
+    const std::shared_ptr<Image>& p = img[static_cast<std::size_t>(i)];
+    if (!p) return true;
+    if (p->UseBin() && rsId_ != -1) {
+      std::shared_ptr<util::JarInflater> jar = OpenJarCache(rsId_, rcId_);
+      ByteArray data = jar->GetData(p->File());
+      if (!data.IsNull() && !p->PaletteFile().IsNullOrEmpty()) {
+        data = Image::OverwritePaletteData(data, jar->GetData(p->PaletteFile()));
+      }
+      p->SetSource(data);
+      const String option = Image::GetOptionFile(p->File());
+      if (pack::StaysInsideRoot(option) && jar->Exist(option)) p->SetOptionSource(jar->GetData(option));
+    } else {
+      UseLogged(*p);
+    }
+    p->SetLockExpiration(true);
+    return true;
+  });
+}
+
+void ResourcePack::DisposeJarImages() {
+  StartAsyncTask(200, [this](int32_t i) {
+    if (i >= static_cast<int32_t>(img.size())) return false;
+    const std::shared_ptr<Image>& p = img[static_cast<std::size_t>(i)];
+    if (!p) return true;
+    p->Unuse();
+    if (rsId_ != -1) {
+      p->SetSource(ByteArray());
+      p->SetOptionSource(ByteArray());
+    }
+    p->SetLockExpiration(false);
+    return true;
+  });
+}
+
 std::shared_ptr<Image> ResourcePack::GetPackImage(int32_t texId) const {
   if (auto it = CustomImages.find(texId); it != CustomImages.end() && it->second && !it->second->IsDisposed()) {
     return it->second;
@@ -444,6 +520,26 @@ std::shared_ptr<Image> ResourcePack::GetImage(int32_t texId) const {
 int32_t ResourcePack::GetPixel(int32_t texId, int32_t x, int32_t y) const {
   std::shared_ptr<Image> picture = GetImage(texId);
   return picture ? picture->GetARGBPixel(x, y) : 0;
+}
+
+std::shared_ptr<Image> ResourcePack::FromPrebuiltAtlas(const String& file, const ByteArray& data) {
+  ImageAtlasManager& atlases = ImageAtlasManager::GetInstance();
+  if (!atlases.IsLoadAtlas()) return nullptr;
+  std::shared_ptr<Image> picture;
+  if (!folderName_.IsNullOrEmpty()) picture = atlases.LoadImageFromAtlas(folderName_ + u"/" + file, data);
+  if (!picture) picture = atlases.LoadImageFromAtlas(file, data);
+  return picture;
+}
+
+void ResourcePack::PackIntoAtlases() {
+  ImageAtlasManager& atlases = ImageAtlasManager::GetInstance();
+  if (!atlases.IsEnable()) return;
+  std::map<int32_t, std::vector<std::shared_ptr<Image>>> groups;
+  for (const auto& picture : img)
+    if (picture && picture->ImageAtlasId() != -1 && !picture->GetAtlasRegion())
+      groups[picture->ImageAtlasId()].push_back(picture);
+  for (auto& [id, pictures] : groups)
+    UiThread::RunOnUiThread([&] { atlases.ImageToAtlas(id, -1, std::move(pictures), String()); }, true);
 }
 
 std::shared_ptr<Image> ResourcePack::LoadImage(const ByteArray& data, Image::Format format, Image::Filter filter) {

@@ -2,6 +2,7 @@
 // coordinates, with its engine font, pixel size, style and colour. The
 // platform's text renderer installs itself with Service<GuiLabelServices>::Install
 // and draws the labels through the back end; until then labels are dropped.
+// Labels are given relative to the open GUI group, which also clips them.
 #pragma once
 
 #include <array>
@@ -25,6 +26,10 @@ class GuiLabelServices {
  public:
   virtual ~GuiLabelServices() = default;
   virtual void DrawLabel(const GuiLabel& /*label*/) {}
+  // A GUI group: labels drawn until its end are placed relative to the
+  // group's corner (screen pixels, top-left origin) and clipped to it.
+  virtual void BeginGroup(float /*x*/, float /*y*/, float /*width*/, float /*height*/) {}
+  virtual void EndGroup() {}
 };
 
 }  // namespace ardel::stage::ui

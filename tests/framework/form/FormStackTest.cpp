@@ -18,6 +18,7 @@
 #include "framework/base/JThread.h"
 #include "framework/form/FormManagerBase.h"
 #include "framework/graphics/RecordingGraphics.h"
+#include "framework/graphics/services/MainWindowServices.h"
 #include "framework/graphics/sound/SoundPlayer.h"
 #include "framework/io/runtime/Config.h"
 #include "tests/framework/app/FakeHost.h"
@@ -299,11 +300,9 @@ TEST_F(FormStackTest, RepaintDrawsTheStackBottomUp) {
   std::vector<std::string> colors;
   for (const auto& c : host->graphics->Calls())
     if (c.rfind("SetColor", 0) == 0) colors.push_back(c);
-  // The paint's reset sets black first; then the forms' own colours.
-  ASSERT_EQ(colors.size(), 3u);
-  EXPECT_EQ(colors[0], "SetColor(ff000000)");
-  EXPECT_EQ(colors[1], "SetColor(00000011)") << "the bottom form first";
-  EXPECT_EQ(colors[2], "SetColor(00000022)");
+  ASSERT_EQ(colors.size(), 2u);
+  EXPECT_EQ(colors[0], "SetColor(00000011)") << "the bottom form first";
+  EXPECT_EQ(colors[1], "SetColor(00000022)");
   EXPECT_EQ(top->GetProcessMode(), FormManagerBase::MODE_PREUPDATE) << "the repaint re-arms the top form";
 }
 
@@ -365,8 +364,7 @@ TEST_F(FormStackTest, BackgroundChangeShowsTheLoadingOverlayInsteadOfTheForms) {
   FormManagerBase::Install(manager);
 
   // "Loading" is 7 units at 8 px: 28 px wide in the recording context.
-  const std::vector<std::string> expected = {"SetColor(ff000000)", "SetColor(ff000000)",
-                                             "FillRect(0,0,1080,1920) ff000000", "PushFont(8)",
+  const std::vector<std::string> expected = {"SetColor(ff000000)", "FillRect(0,0,1080,1920) ff000000", "PushFont(8)",
                                              "SetColor(ffffffff)", "DrawString(Loading,1048,1916,64) ffffffff 8px",
                                              "PopFont()"};
   ASSERT_EQ(calls.size(), expected.size() * 2);
@@ -417,4 +415,21 @@ TEST_F(FormStackTest, SoundWaitsWhileTheApplicationIsHidden) {
   EXPECT_TRUE(sound.IsSuspended()) << "until the stack runs again";
   manager->Execute();
   EXPECT_FALSE(sound.IsSuspended()) << "the first visible pass resumes it";
+}
+
+TEST_F(FormStackTest, TheDrawingLayerAsksTheTopFormWhetherItIsAMainWindow) {
+  struct Popup : ScriptedForm {
+    bool CheckMainWindow() override { return false; }
+  };
+  auto mainWindow = [] { return Service<stage::ui::MainWindowServices>::Get()->IsMainWindowOnTop(); };
+  EXPECT_FALSE(mainWindow()) << "an empty stack has no main window";
+  auto low = std::make_shared<ScriptedForm>(1);
+  manager->Push(low);
+  EXPECT_TRUE(mainWindow());
+  auto popup = std::make_shared<Popup>();
+  manager->Push(popup);
+  EXPECT_FALSE(mainWindow());
+  FormManagerBase::Install(nullptr);
+  EXPECT_TRUE(mainWindow()) << "without a form stack the target counts as the main window";
+  FormManagerBase::Install(manager);
 }

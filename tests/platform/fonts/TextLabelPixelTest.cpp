@@ -9,6 +9,7 @@
 
 #include "framework/base/services/LanguageServices.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/services/DisplaySizeServices.h"
 #include "framework/graphics/services/FontEngineServices.h"
 #include "platform/fonts/TextLabelRenderer.h"
 #include "tests/platform/gl/GlBackendFixture.h"
@@ -20,6 +21,12 @@ using stage::ui::Font;
 using stage::ui::Graphics;
 
 constexpr int32_t kW = 256, kH = 64;
+
+// The screen is the render target the labels go to (the GUI group clips to it).
+struct TargetDisplay : stage::native::DisplaySizeServices {
+  int32_t WidthPixels() override { return kW; }
+  int32_t HeightPixels() override { return kH; }
+};
 
 class TextLabelPixelTest : public test::GlBackendSuite {
  protected:
@@ -57,6 +64,7 @@ class TextLabelPixelTest : public test::GlBackendSuite {
   std::shared_ptr<FreeTypeFontEngine> engine_ = std::make_shared<FreeTypeFontEngine>();
   std::shared_ptr<TextLabelRenderer> renderer_;
   ScopedService<stage::ui::FontEngineServices> engineScope_{engine_};
+  ScopedService<stage::native::DisplaySizeServices> displayScope_{std::make_shared<TargetDisplay>()};
   ScopedService<stage::util::LanguageServices> langScope_;
   std::optional<ScopedService<stage::ui::GuiLabelServices>> labels_;
 };
@@ -83,6 +91,21 @@ TEST_F(TextLabelPixelTest, InkStaysInsideTheMeasuredBox) {
     EXPECT_GT(width, 100);
   }
   EXPECT_EQ(renderer_->CacheSize(), 2u);
+}
+
+TEST_F(TextLabelPixelTest, ALabelIsPlacedInItsGuiGroupAndCutAtItsEdge) {
+  Graphics::InitGUIGroup();
+  Graphics g;
+  g.ResetRender();
+  g.SetColor(Graphics::WHITE);
+  g.PushFont(Font::SIZE_MEDIUM);
+  g.SetClip(40, 0, 50, kH);  // the label starts inside and runs past x 90
+  g.DrawString(u"Typography Hg", 50, 10);
+  Graphics::EndGUIGroup();
+  int32_t inside = 0, outside = 0;
+  CountInk(50, 0, 89, kH, inside, outside);
+  EXPECT_GT(inside, 100);
+  EXPECT_EQ(outside, 0);
 }
 
 }  // namespace
