@@ -165,8 +165,8 @@ class FormManagerBase : public FormManagerServices, public ui::FormStackServices
   // Shows a one-time toast (the first false answer of a form's life cycle).
   virtual void ShowToast(const String& text);
   // The loading overlay's sprite (sprite animation 2 of the application's
-  // resources), centred at (x, y), scaled by `scale`, turned by `degrees`;
-  // the base draws nothing while the application has no such sprite.
+  // resources, the framework pack), at (x, y), scaled by `scale`, turned by
+  // `degrees`; nothing while the pack is not loaded.
   virtual void DrawLoadingSprite(ui::Graphics& g, float x, float y, float scale, float degrees);
   bool OnLoopThread() const { return loopThread_.load() == std::this_thread::get_id(); }
 

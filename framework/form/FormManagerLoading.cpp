@@ -4,13 +4,17 @@
 #include "framework/app/Canvas.h"
 #include "framework/app/ShellClock.h"
 #include "framework/form/FormManagerBase.h"
+#include "framework/form/library/Ardellib.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/Matrix.h"
+#include "framework/graphics/pack/ResourcePack.h"
 
 namespace ardel::stage::form {
 
 namespace {
 
 constexpr float kSpriteScale = 0.13f;
+constexpr int32_t kLoadingSprite = 2;
 
 // The sprite and the text; the caller has filled the area.
 void SpriteAndText(FormManagerBase& m, ui::Graphics& g, float w, float h, int64_t elapsed, const String& text,
@@ -29,8 +33,23 @@ void SpriteAndText(FormManagerBase& m, ui::Graphics& g, float w, float h, int64_
 
 }  // namespace
 
+// Sprite animation 2 of the application's resources (the framework's pack),
+// its current frame around its pivot, scaled and turned about (x, y).
 void FormManagerBase::DrawLoadingSprite(ui::Graphics& g, float x, float y, float scale, float degrees) {
-  (void)g, (void)x, (void)y, (void)scale, (void)degrees;
+  const std::shared_ptr<ui::ResourcePack>& pack = R::Library::Ardellib::resource();
+  if (!pack) return;
+  const ui::Matrix size = ui::Matrix::Scale(scale, scale);
+  const ui::Matrix turn = ui::Matrix::Rotate(degrees);
+  g.PushMatrix(&size);
+  g.PushMatrix(&turn);
+  struct Pop {
+    ui::Graphics& g;
+    ~Pop() {
+      g.PopMatrix();
+      g.PopMatrix();
+    }
+  } pop{g};
+  pack->DrawSeb(g, x, y, kLoadingSprite);
 }
 
 void FormManagerBase::DrawLoading(ui::Graphics& g, int32_t screenAlpha, int32_t screenColor, const String& text) {

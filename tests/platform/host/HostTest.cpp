@@ -290,3 +290,38 @@ TEST_F(HostTest, CreationLoadsTheFrameworkLibraryPack) {
 }
 
 }  // namespace
+
+namespace {
+
+// The loading overlay's sprite comes from the framework pack: its bright dot
+// sits 14 px above the pivot, so scaled by 2 and turned by 180 degrees about
+// the pivot it lies 28 px below it.
+class SpriteProbe : public FormManagerBase {
+ public:
+  using FormManagerBase::DrawLoadingSprite;
+};
+
+TEST_F(HostTest, TheLoadingSpriteIsTheFrameworkPacksTurnedAboutItsPivot) {
+  ShellApp app;
+  auto probe = std::make_shared<SpriteProbe>();
+  app.manager = probe;
+  auto form = std::make_shared<PaintForm>(static_cast<int32_t>(0xff0000ffu), 0, 0, 640, 480);
+  form->onDraw = [probe](Graphics& g) { probe->DrawLoadingSprite(g, 320, 240, 2.0f, 180.0f); };
+  app.forms = {form};
+  HostOptions o;
+  o.frames = 3;
+  o.capture = (folder / "sprite.png").string();
+  std::filesystem::create_directories(folder);
+  EXPECT_EQ(RunHeadless(app, o), 3);
+  std::ifstream in(o.capture, std::ios::binary);
+  ASSERT_TRUE(in.good());
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ByteArray data(static_cast<int32_t>(bytes.size()));
+  for (size_t i = 0; i < bytes.size(); ++i) data[static_cast<int32_t>(i)] = static_cast<uint8_t>(bytes[i]);
+  const stage::ui::RgbaPixels pic = platform::StbImageCodec().Decode(data);
+  auto red = [&](int32_t x, int32_t y) { return pic.data[static_cast<int32_t>((static_cast<int64_t>(y) * pic.width + x) * 4)]; };
+  EXPECT_GT(red(320, 268), 200) << "the bright dot, turned below the pivot";
+  EXPECT_LT(red(320, 212), 200) << "no bright dot where the unturned one would be (a dim one turned there)";
+}
+
+}  // namespace
