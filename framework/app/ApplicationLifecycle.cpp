@@ -186,7 +186,7 @@ void IApplication::HostGuiEvent(bool repaint, bool pointer) {
     if (changeResolution_) return;
     rendering_ = true;
     ExecuteUIMethods();
-    (void)pointer;
+    if (pointer) Canvas::GetInstance()->OnInputUpdate();
     if (!repaint || termination_.load()) {
       rendering_ = false;
       return;

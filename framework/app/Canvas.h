@@ -16,6 +16,7 @@
 
 #include "framework/app/CanvasController.h"
 #include "framework/app/Keypad.h"
+#include "framework/app/PointerInput.h"
 #include "framework/app/services/FormStackServices.h"
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
@@ -213,6 +214,20 @@ class Canvas : public CanvasServices, public CanvasController {
   static void Vibrator(int64_t ms);
   static void BackLight(bool on) { (void)on; }
 
+  // ---- pointer input ----
+  PointerInput& Pointer() { return pointer_; }
+  void OnInputUpdate() { pointer_.OnInputUpdate(); }
+  bool OnTouchEvent(const surface::MotionEvent& evt) { return pointer_.OnTouchEvent(evt); }
+  bool OnTrackballEvent(const surface::MotionEvent& evt) { return pointer_.OnTrackballEvent(evt); }
+  int32_t GetMouseWheelMode() { return pointer_.GetMouseWheelMode(); }
+  bool IsFingerTouch() { return pointer_.IsFingerTouch(); }
+  bool IsGameSkip() const { return pointer_.IsGameSkip(); }
+  bool IsTimeSkip() const { return pointer_.IsTimeSkip(); }
+  bool IsMessageSkip() const { return pointer_.IsMessageSkip(); }
+  void InitTouchEffect() { pointer_.InitTouchEffect(); }
+  void AddTouchEffect(float x, float y) { pointer_.AddTouchEffect(x, y); }
+  void DrawTouchEffect(Graphics& g) { pointer_.DrawTouchEffect(g); }
+
  private:
   // Controller keys; `query` 0 held, 1 pulse, 2 repeat.
   bool RouteController(int32_t key, int32_t query, int32_t& answer);
@@ -248,6 +263,7 @@ class Canvas : public CanvasServices, public CanvasController {
   std::shared_ptr<Graphics> graphicsBuffer_;
   Font defaultFont_;
   int32_t background_ = 0;
+  PointerInput pointer_;
 };
 
 }  // namespace ardel::stage::ui

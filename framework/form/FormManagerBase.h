@@ -27,7 +27,7 @@
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
 #include "framework/form/FormBase.h"
-#include "framework/form/SurfaceManagerBase.h"
+#include "framework/form/surface/SurfaceManagerBase.h"
 #include "framework/io/services/FormManagerServices.h"
 
 namespace ardel::stage::form {
@@ -176,6 +176,9 @@ class FormManagerBase : public FormManagerServices, public ui::FormStackServices
   struct NoInstall {};
   explicit FormManagerBase(NoInstall) {}
 
+  // The surface manager's touch pass, when there is one.
+  void DispatchTouches();
+  void ClearGameSurfaceTouches();
   bool PassExecute();
   bool PassBody();
   void ExecuteInitAndFinishBody();

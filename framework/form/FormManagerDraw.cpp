@@ -35,8 +35,27 @@ void FormManagerBase::OnDraw() {
           surfaceChanged_ = false;
         }
         ui::Joystick::UpdateOnceButtons();
-        // Until the surfaces exist the stack is drawn straight onto the screen.
-        Draw(*g);
+        if (auto surfaces = surface::SurfaceManagerBase::GetInstance()) {
+          // The surfaces draw the stack (the game's view surface calls Draw),
+          // screens registering their touch rectangles meanwhile.
+          surfaces->ClearTouchComponent();
+          surfaces->DoAdjustSurfaceLayout();
+          surfaces->BeginTouchRegist(*g);
+          struct Close {
+            surface::SurfaceManagerBase& m;
+            ui::Graphics& g;
+            ~Close() { m.EndTouchRegist(g); }
+          };
+          {
+            Close close{*surfaces, *g};
+            surfaces->Draw(*g);
+          }
+          canvas->DrawTouchEffect(*g);
+        } else {
+          // Without surfaces the stack is drawn straight onto the screen.
+          Draw(*g);
+          canvas->DrawTouchEffect(*g);
+        }
         if (printForm_) DrawPrintForm(*g);
         // The pad's button hints and the screen cursor over everything.
         canvas->DrawJoystickButtons(*g);
@@ -99,6 +118,18 @@ void FormManagerBase::Draw(ui::Graphics& g) {
         FormRef& f;
         ~Clear() { f = nullptr; }
       } clear{currentForm_};
+      // Only the top form registers touch rectangles, unless the surface
+      // being drawn lets a lower one.
+      std::shared_ptr<surface::SurfaceBase> surface = surface::SurfaceManagerBase::CurrentSurface();
+      const bool closeWindow = surface && i != forms.size() - 1 && !surface->CanForceRegistTouch(form);
+      struct Regist {
+        surface::SurfaceBase* s;
+        bool was;
+        ~Regist() {
+          if (s) s->SetTouchRegistEnable(was);
+        }
+      } regist{closeWindow ? surface.get() : nullptr, surface && surface->RegistTouchWindow()};
+      if (closeWindow) surface->SetTouchRegistEnable(false);
       if (form->formProcMode_ != MODE_INIT && form->formProcMode_ != MODE_FINISH) {
         DoMethod(form, CallMethodType::Draw, &g);
       }

@@ -1,10 +1,15 @@
 // The loading overlay drawn while a background form change runs (and for a
 // form's own use): the game area filled, a sprite turning by 30 degrees every
-// 100 ms at the bottom right, and the text beside it.
+// 100 ms at the bottom right, and the text beside it, over the game area of
+// the surface shown.
+#include <array>
+
 #include "framework/app/Canvas.h"
 #include "framework/app/ShellClock.h"
 #include "framework/form/FormManagerBase.h"
 #include "framework/form/library/Ardellib.h"
+#include "framework/form/surface/SurfaceBase.h"
+#include "framework/form/surface/SurfaceManagerBase.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Matrix.h"
 #include "framework/graphics/pack/ResourcePack.h"
@@ -15,6 +20,15 @@ namespace {
 
 constexpr float kSpriteScale = 0.13f;
 constexpr int32_t kLoadingSprite = 2;
+
+// The game area of the surface shown now (the canvas's size without one).
+std::array<float, 2> GameArea() {
+  if (std::shared_ptr<surface::SurfaceBase> s = surface::SurfaceManagerBase::CurrentSurface()) {
+    return {static_cast<float>(s->GetGameWidth()), static_cast<float>(s->GetGameHeight())};
+  }
+  std::shared_ptr<ui::Canvas> canvas = ui::Canvas::GetInstance();
+  return {static_cast<float>(canvas->GetWidth()), static_cast<float>(canvas->GetHeight())};
+}
 
 // The sprite and the text; the caller has filled the area.
 void SpriteAndText(FormManagerBase& m, ui::Graphics& g, float w, float h, int64_t elapsed, const String& text,
@@ -58,9 +72,7 @@ void FormManagerBase::DrawLoading(ui::Graphics& g, int32_t screenAlpha, int32_t 
     asyncMethod_(g, elapsed);
     return;
   }
-  std::shared_ptr<ui::Canvas> canvas = ui::Canvas::GetInstance();
-  const float w = static_cast<float>(canvas->GetWidth());
-  const float h = static_cast<float>(canvas->GetHeight());
+  const auto [w, h] = GameArea();
   g.PushOrigin(0, 0, false);
   struct Pop {
     ui::Graphics& g;
@@ -89,9 +101,7 @@ void FormManagerBase::DrawChangeOverlay(ui::Graphics& g) {
     asyncMethod_(g, elapsed);
     return;
   }
-  std::shared_ptr<ui::Canvas> canvas = ui::Canvas::GetInstance();
-  const float w = static_cast<float>(canvas->GetWidth());
-  const float h = static_cast<float>(canvas->GetHeight());
+  const auto [w, h] = GameArea();
   g.SetColor(ui::Graphics::BLACK);
   g.FillRect(0, 0, w, h);
   SpriteAndText(*this, g, w, h, elapsed, u"Loading", &FormManagerBase::DrawLoadingSprite);

@@ -80,9 +80,11 @@ SdlHost::SdlHost(const HostOptions& options) : options_(options), width_(options
     throw;
   }
   pads_ = std::make_shared<SdlControllers>(controllers_);
+  Service<stage::ui::PointerHostServices>::Install(pointer_);
 }
 
 SdlHost::~SdlHost() {
+  Service<stage::ui::PointerHostServices>::Uninstall(pointer_.get());
   pads_->Close();
   pads_.reset();
   device_.reset();
@@ -100,6 +102,7 @@ int32_t SdlHost::Run(stage::ui::IApplication& app) {
     if (options_.beforeFrame) options_.beforeFrame(frame);
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(app, e);
+    FlushTouches(app);
     if (quit_) break;
     frameWheel_ = wheel_;
     wheel_ = 0.0f;
@@ -141,9 +144,18 @@ void SdlHost::HandleEvent(stage::ui::IApplication& app, const SDL_Event& e) {
     case SDL_KEYUP:
       HandleKeyEvent(app, e.key);
       break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+      if (pointer_->NeedsFlush(e.tfinger)) FlushTouches(app);
+      pointer_->Finger(e.type, e.tfinger, width_, height_);
+      break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEMOTION:
+      // SDL's mouse copies of touches: the finger events tell those.
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      pointer_->MouseEvent(e, height_);
       app.HostGuiEvent(false, e.type != SDL_MOUSEMOTION || (e.motion.state & SDL_BUTTON_LMASK) != 0);
       break;
     case SDL_MOUSEWHEEL:
@@ -157,6 +169,12 @@ void SdlHost::HandleEvent(stage::ui::IApplication& app, const SDL_Event& e) {
     default:
       break;
   }
+}
+
+void SdlHost::FlushTouches(stage::ui::IApplication& app) {
+  if (!pointer_->Pending()) return;
+  app.HostGuiEvent(false, true);
+  pointer_->Advance();
 }
 
 void SdlHost::HandleWindowEvent(stage::ui::IApplication& app, const SDL_WindowEvent& e) {

@@ -24,6 +24,7 @@
 #include "platform/gl/GlDevice.h"
 #include "platform/gl/GlRenderBackend.h"
 #include "platform/host/SdlControllers.h"
+#include "platform/host/SdlPointer.h"
 
 namespace ardel::platform {
 
@@ -87,6 +88,8 @@ class SdlHost : public stage::ui::HostServices {
   void HandleWindowEvent(stage::ui::IApplication& app, const SDL_WindowEvent& e);
   void HandleKeyEvent(stage::ui::IApplication& app, const SDL_KeyboardEvent& e);
   void Resize(int32_t width, int32_t height);
+  // Hands the gathered touches to the shell as one pointer event.
+  void FlushTouches(stage::ui::IApplication& app);
 
   HostOptions options_;
   std::shared_ptr<GlRenderBackend> backend_;
@@ -100,6 +103,7 @@ class SdlHost : public stage::ui::HostServices {
   float frameWheel_ = 0.0f;
   std::set<int32_t> held_;
   String launchArguments_;
+  std::shared_ptr<SdlPointer> pointer_ = std::make_shared<SdlPointer>();
   bool controllers_ = false;
   std::shared_ptr<SdlControllers> pads_;
 };
