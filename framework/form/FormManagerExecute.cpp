@@ -7,6 +7,7 @@
 #include "framework/app/ShellClock.h"
 #include "framework/form/FormManagerBase.h"
 #include "framework/form/services/SaveRecorderServices.h"
+#include "framework/graphics/sound/SoundPlayer.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Dialog.h"
 
@@ -243,9 +244,11 @@ bool FormManagerBase::PassBody() {
   }
   if (app && !app->Visibe()) {
     endUpdateForm_ = nullptr;
+    ui::SoundPlayer::GetInstance().Suspend();
     ui::IApplication::Sleep(100);
     return true;
   }
+  ui::SoundPlayer::GetInstance().Resume();
   for (bool first = true; lockUpdate_.load(std::memory_order_acquire) && !Aborted(); first = false) {
     if (first) {
       std::lock_guard<std::mutex> hold(lockUpdateLock_);
