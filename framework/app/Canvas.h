@@ -170,6 +170,9 @@ class Canvas : public CanvasServices {
   // Opens an https (or http) page in the system browser; false for any
   // other scheme or when the host could not.
   static bool OpenBrowser(const String& url);
+  // CanvasServices: the dialog's address and key buffer.
+  bool OpenBrowserPage(const String& url) override { return OpenBrowser(url); }
+  void ClearKeyInput() override { ClearKeyBuffer(); }
   // The page with the display language added as "_lh" (before the fragment).
   static String WithLanguageParameter(const String& url, const String& langCode);
   static void Vibrator(bool flag) {
