@@ -34,6 +34,7 @@ class GlDevice : public stage::ui::IGraphicsDevice {
   // framebuffer with a viewport over all of it. GL's y axis points up, so
   // row 0 of the framebuffer is the bottom of the screen.
   void BindScreen();
+  const std::shared_ptr<GlContext>& Context() const { return context_; }
 
  private:
   std::shared_ptr<GlContext> context_;

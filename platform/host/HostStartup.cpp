@@ -13,6 +13,7 @@
 #include "framework/online/ServiceClient.h"
 #include "platform/audio/DesktopAudio.h"
 #include "platform/host/SdlDialogServices.h"
+#include "platform/imgui/DesktopOverlays.h"
 #include "platform/image/StbImageCodec.h"
 #include "platform/prefs/FilePreferenceStore.h"
 
@@ -20,13 +21,21 @@ namespace ardel::platform {
 
 using namespace stage;
 
-HostStartup::HostStartup(const std::shared_ptr<SdlHost>& host, const std::filesystem::path& dataFolder) {
+HostStartup::HostStartup(const std::shared_ptr<SdlHost>& host, const std::filesystem::path& dataFolder)
+    : host_(host) {
   Service<ui::HostServices>::Install(host);
   ui::Canvas::Install(std::make_shared<ui::Canvas>());
   io::PreferenceStore::Install(std::make_shared<FilePreferenceStore>(dataFolder));
   util::StageEngine::Install(std::make_shared<util::StageEngine>(host->Device(), std::make_shared<StbImageCodec>()));
   Service<stage::system::ArdelBaseServices>::Install(std::make_shared<stage::system::ServiceClient>());
   Service<ui::DialogServices>::Install(std::make_shared<SdlDialogServices>(host->Headless()));
+  const std::shared_ptr<GlDevice> device = host->Device();
+  overlays_ = std::make_unique<DesktopOverlays>(device->Context()->Window(), device->Context()->NativeContext(),
+                                                [device](int32_t& w, int32_t& h) {
+                                                  device->BindScreen();
+                                                  w = device->Width(), h = device->Height();
+                                                });
+  host->SetGuiHooks([o = overlays_.get()](const SDL_Event& e) { o->OnEvent(e); }, [o = overlays_.get()] { o->OnFrame(); });
   ui::CommonFrameService::Install([] { return ui::IApplication::commonFramesUpdate_.load(); });
   ui::CommonFrameService::InstallTotalFrames([] { return ui::IApplication::TotalFrames(); });
   // Headless runs (tests, captures) play no sound.
@@ -43,6 +52,8 @@ HostStartup::~HostStartup() {
     util::Log::Print(String(u"preferences not saved: ") + util::Log::ExceptionText(e));
   }
   if (audio_) audio::RemoveDesktopAudio();
+  if (host_) host_->SetGuiHooks(nullptr, nullptr);
+  overlays_.reset();
   ui::CommonFrameService::InstallTotalFrames(nullptr);
   ui::CommonFrameService::Install(nullptr);
   Service<ui::DialogServices>::Install(nullptr);

@@ -2,7 +2,7 @@
 // the lower areas reach through installable seams (the host itself, the
 // canvas, the file-backed preference store, the engine entries over the GL
 // device and the picture codec, the online service client, the host's
-// dialogs, the shell's common frame, the desktop audio) and takes them out
+// dialogs and fallback overlays, the shell's common frame, the desktop audio) and takes them out
 // again when the run ends, saving the preferences.
 #pragma once
 
@@ -11,6 +11,7 @@
 
 #include "framework/app/IApplication.h"
 #include "platform/host/SdlHost.h"
+#include "platform/imgui/DesktopOverlays.h"
 
 namespace ardel::platform {
 
@@ -25,6 +26,8 @@ class HostStartup {
   HostStartup& operator=(const HostStartup&) = delete;
 
  private:
+  std::shared_ptr<SdlHost> host_;
+  std::unique_ptr<DesktopOverlays> overlays_;
   bool audio_ = false;
 };
 

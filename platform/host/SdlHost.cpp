@@ -108,6 +108,7 @@ int32_t SdlHost::Run(stage::ui::IApplication& app) {
     app.HostAfterFrame();
     app.HostPreRender();
     app.HostGuiEvent(true);
+    if (guiFrame_) guiFrame_();
     if (!options_.headless) device_->Present();
     ++frame;
     if (options_.frames > 0 && frame >= options_.frames) break;
@@ -128,6 +129,7 @@ int32_t SdlHost::Run(stage::ui::IApplication& app) {
 }
 
 void SdlHost::HandleEvent(stage::ui::IApplication& app, const SDL_Event& e) {
+  if (guiEvent_) guiEvent_(e);
   switch (e.type) {
     case SDL_QUIT:
       quit_ = true;
