@@ -196,3 +196,92 @@ TEST_F(DialogFacadeTest, ButtonRowsOfEachType) {
 }
 
 }  // namespace
+
+// ---- the native dialog runs on the UI thread ----
+
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "framework/io/services/UiThreadServices.h"
+
+namespace {
+
+using ardel::stage::ui::UiTask;
+using ardel::stage::ui::UiThreadServices;
+
+// The test's main thread is the UI thread; other threads queue their work.
+class QueuedUiThread : public UiThreadServices {
+ public:
+  bool OnUiThread() override { return std::this_thread::get_id() == ui_; }
+  void Enqueue(std::shared_ptr<UiTask> task) override {
+    std::lock_guard<std::mutex> hold(lock_);
+    queue_.push_back(std::move(task));
+  }
+  // Runs what was queued; true when something ran.
+  bool Drain() {
+    std::deque<std::shared_ptr<UiTask>> tasks;
+    {
+      std::lock_guard<std::mutex> hold(lock_);
+      tasks.swap(queue_);
+    }
+    for (auto& t : tasks) {
+      try {
+        t->run();
+      } catch (...) {
+        t->error = std::current_exception();
+      }
+      t->finished.store(true);
+    }
+    return !tasks.empty();
+  }
+
+ private:
+  std::thread::id ui_ = std::this_thread::get_id();
+  std::mutex lock_;
+  std::deque<std::shared_ptr<UiTask>> queue_;
+};
+
+class ThrowingDialogs : public DialogServices {
+ public:
+  int32_t ShowNative(const Dialog&, const String&) override { throw InvalidOperationException(u"no display"); }
+};
+
+TEST_F(DialogFacadeTest, AnotherThreadWaitsForTheDialogOnTheUiThread) {
+  auto ui = std::make_shared<QueuedUiThread>();
+  ScopedService<UiThreadServices> uiScope(ui);
+  dialogs->Answer(Dialog::BUTTON_NO);
+  std::atomic<int32_t> answer{0};
+  std::thread worker([&] {
+    Dialog d(Dialog::DIALOG_YESNO, u"t");
+    answer = d.Show();
+  });
+  while (answer.load() == 0) {
+    ui->Drain();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  worker.join();
+  EXPECT_EQ(answer.load(), Dialog::BUTTON_NO);
+  ASSERT_EQ(dialogs->ShownDialogs().size(), 1u);
+  EXPECT_TRUE(dialogs->ShownDialogs()[0].onUiThread);
+
+  // A failure of the platform dialog reaches the caller.
+  ScopedService<DialogServices> throwing(std::make_shared<ThrowingDialogs>());
+  std::atomic<bool> raised{false}, done{false};
+  std::thread failing([&] {
+    try {
+      Dialog(Dialog::DIALOG_INFO, u"t").Show();
+    } catch (const InvalidOperationException&) {
+      raised = true;
+    }
+    done = true;
+  });
+  while (!done.load()) {
+    ui->Drain();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  failing.join();
+  EXPECT_TRUE(raised.load());
+}
+
+}  // namespace
