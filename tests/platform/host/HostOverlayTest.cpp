@@ -138,10 +138,13 @@ TEST_F(HostOverlayTest, NameEntryOpensTheInputOverlayOverTheGame) {
   const std::vector<int> outside = at(5, 5);
   EXPECT_EQ(outside[0], 0);
   EXPECT_NEAR(outside[2], 128, 2) << "the game dimmed to half";
-  // The dark box fills the overlay's top-left corner (240 x 127 centred).
-  const std::vector<int> box = at(320 - 120 + 3, 240 - 63 + 2);
+  // At scale 2 (a 640 x 480 screen) the dark box is 480 x 254, centred, in
+  // a white frame of 2 pixels.
+  const std::vector<int> box = at(320 - 240 + 3, 240 - 127 + 2);
   EXPECT_NEAR(box[0], 26, 2);
   EXPECT_NEAR(box[2], 31, 2);
+  EXPECT_EQ(at(320 - 240 - 1, 240), (std::vector<int>{255, 255, 255})) << "the frame";
+  EXPECT_EQ(at(320 - 240 - 4, 240), outside) << "outside the frame";
 }
 
 TEST_F(HostOverlayTest, ReturnAcceptsTheDefaultName) {
