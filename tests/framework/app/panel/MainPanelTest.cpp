@@ -205,3 +205,18 @@ TEST_F(MainPanelTest, ShortLimitsCountCharactersAndAPanelNeedsAnOwner) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainPanelTest, DebugBuildsLetTooLongNumbersThrough) {
+  for (bool debug : {true, false}) {
+    Config::DEBUG = debug;
+    auto panel = std::make_shared<MainPanel>(u"?", u"", 4, TextBox::NUMBER, u"番号");
+    const auto result = Enter(panel, {u"123456"});
+    EXPECT_EQ(result.has_value(), debug);
+    if (result) EXPECT_EQ(*result, u"123456") << "numbers carry no end mark";
+  }
+  EXPECT_EQ(Warnings(), std::vector<String>{u"4文字以内にして下さい"});
+}
+
+}  // namespace
