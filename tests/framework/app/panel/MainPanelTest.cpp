@@ -214,7 +214,9 @@ TEST_F(MainPanelTest, DebugBuildsLetTooLongNumbersThrough) {
     auto panel = std::make_shared<MainPanel>(u"?", u"", 4, TextBox::NUMBER, u"番号");
     const auto result = Enter(panel, {u"123456"});
     EXPECT_EQ(result.has_value(), debug);
-    if (result) EXPECT_EQ(*result, u"123456") << "numbers carry no end mark";
+    if (result) {
+      EXPECT_EQ(*result, u"123456") << "numbers carry no end mark";
+    }
   }
   EXPECT_EQ(Warnings(), std::vector<String>{u"4文字以内にして下さい"});
 }
