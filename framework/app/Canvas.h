@@ -18,6 +18,7 @@
 #include "framework/app/Keypad.h"
 #include "framework/app/PointerInput.h"
 #include "framework/app/services/FormStackServices.h"
+#include "framework/app/services/SurfaceServices.h"
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
 #include "framework/io/services/CanvasServices.h"
@@ -187,6 +188,15 @@ class Canvas : public CanvasServices, public CanvasController {
   bool OnTrackballEvent(const surface::MotionEvent& evt) { return pointer_.OnTrackballEvent(evt); }
   int32_t GetMouseWheelMode() { return pointer_.GetMouseWheelMode(); }
   bool IsFingerTouch() { return pointer_.IsFingerTouch(); }
+  // Whether the screen point lies in the first surface (the game view).
+  static bool CheckInGameView(int32_t x, int32_t y) {
+    std::shared_ptr<SurfaceServices> surfaces = Service<SurfaceServices>::Installed();
+    return surfaces && surfaces->HasSurface() && surfaces->CheckInGameView(x, y);
+  }
+  // The last input pointed (touch or mouse), or the screen cursor points.
+  bool IsPointingDevice() const {
+    return GetCurrentInputDevice() == DEVICE_TOUCH || GetCurrentInputDevice() == DEVICE_MOUSE || IsScreenCursor();
+  }
   bool IsGameSkip() const { return pointer_.IsGameSkip(); }
   bool IsTimeSkip() const { return pointer_.IsTimeSkip(); }
   bool IsMessageSkip() const { return pointer_.IsMessageSkip(); }

@@ -50,6 +50,7 @@ int32_t Canvas::GetKeyID(int32_t keyCode) {
 }
 
 void Canvas::Decide() {
+  SettleInputDevice();
   Keypad::InvalidKeyRepeat = false;
   for (size_t row = 0; row < validKeys_.size(); ++row) DecideRow(row);
   pointer_.UpdateMouse();
@@ -65,6 +66,7 @@ void Canvas::DecideRow(size_t row) {
   for (int32_t code : codes) {
     if (KInput::GetKey(code)) {
       KInput::anyKeyboard = true;
+      SetCurrentInputDevice(DEVICE_KEYBOARD);
       if ((code == KEYCODE_LSHIFT || code == KEYCODE_RSHIFT) && chord) continue;
       pressed = true;
       ++pressKeyboardCount_;

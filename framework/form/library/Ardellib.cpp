@@ -19,6 +19,7 @@
 #include "framework/graphics/Matrix.h"
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/io/runtime/Config.h"
+#include "framework/text/services/ButtonGlyphServices.h"
 
 namespace ardel::R::Library {
 
@@ -56,6 +57,21 @@ class PackDrawing : public stage::ui::LibraryPackServices {
   }
 };
 
+// The text layout's button blocks: the glyph drawn forced, with the pad's
+// own confirm and cancel, and without reporting it as the form's cancel
+// button.
+class TextButtonGlyphs : public stage::ui::ButtonGlyphServices {
+ public:
+  void DrawButton(Graphics& g, int32_t frame, int32_t layer, float x, float y) override {
+    struct Restore {
+      bool was = Ardellib::AutoCancelJoystick;
+      ~Restore() { Ardellib::AutoCancelJoystick = was; }
+    } restore;
+    Ardellib::AutoCancelJoystick = false;
+    Ardellib::DrawButtons(g, x, y, frame, layer, true, true);
+  }
+};
+
 // A pushed matrix, popped when the scope ends.
 class PushedMatrix {
  public:
@@ -73,6 +89,7 @@ class PushedMatrix {
 void Ardellib::SetResource(std::shared_ptr<stage::ui::ResourcePack> pack) {
   resource_ = std::move(pack);
   Service<stage::ui::LibraryPackServices>::Install(resource_ ? std::make_shared<PackDrawing>() : nullptr);
+  Service<stage::ui::ButtonGlyphServices>::Install(resource_ ? std::make_shared<TextButtonGlyphs>() : nullptr);
 }
 
 const std::vector<std::shared_ptr<Seb>>& Ardellib::seb() { return resource_->seb; }
