@@ -91,7 +91,9 @@ class Canvas : public CanvasServices, public CanvasController {
   // ---- keys ----
   Keypad& CurrentKeypad() { return currentKeypad_ ? *currentKeypad_ : keypad_; }
   void SetCurrentKeypad(Keypad* keypad) { currentKeypad_ = keypad; }
-  Keypad& GetFocusKeypad() { return keypad_; }
+  // The keypad of the visible, enabled modal UI component of highest
+  // priority over the forms of the stack, else the canvas's own.
+  Keypad& GetFocusKeypad();
   int32_t GetKeyState() { return CurrentKeypad().GetKeyState(); }
   int32_t GetKeypadState() { return CurrentKeypad().GetKeypadState(); }
   bool CheckKeyState(int32_t key);
