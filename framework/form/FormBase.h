@@ -101,8 +101,11 @@ class FormBase : public ui::FormServices, public ui::ComponentForm, public std::
   int32_t JoystickAKeycode() override { return JoystickKeycode(JOYIDX_A); }
   int32_t JoystickBKeycode() override { return JoystickKeycode(JOYIDX_B); }
   int32_t JoystickYKeycode() override { return JoystickKeycode(JOYIDX_Y); }
+  // With automatic prompt assignment on, a button the form did not assign
+  // reads as no key (0) for 5 frames after its prompt was drawn.
   int32_t JoystickKeycode(int32_t button) const;
   void SetJoystickKeycode(int32_t button, int32_t code);
+  void SetAutoCancelJoystick(int32_t button) override;
 
   // ---- UI components ----
   ui::ComponentList& Components() override { return components_; }
@@ -167,6 +170,7 @@ class FormBase : public ui::FormServices, public ui::ComponentForm, public std::
   int32_t updateFrameRate_ = -1;
   bool frameSkip_ = false;
   std::array<int32_t, 4> joystickKeycode_ = joystickKeycodeBase_;
+  std::array<int32_t, 4> joystickCancelFrame_{};
   std::array<bool, 4> joystickAssigned_{};
   bool updated_ = false;
   String typeName_;
