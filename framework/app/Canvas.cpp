@@ -11,6 +11,7 @@
 #include "framework/app/ShellClock.h"
 #include "framework/base/StringEx.h"
 #include "framework/base/services/LanguageServices.h"
+#include "framework/graphics/Font.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/component/UIComponent.h"
 #include "framework/io/runtime/Config.h"
@@ -288,6 +289,14 @@ void Canvas::EndPaint() {
     util::Log::Info(String(u"EndPaint"), &e);
   }
 }
+
+Graphics* Canvas::BeginPaint(Graphics& g, int32_t meshId, bool alter) {
+  g.BeginPaint(meshId, alter);
+  g.SetFont(Font());
+  return &g;
+}
+
+void Canvas::EndPaint(Graphics& g, int32_t meshId, bool alter) { g.EndPaint(meshId, alter); }
 
 // ---- device services ----
 

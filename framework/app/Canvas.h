@@ -166,6 +166,11 @@ class Canvas : public CanvasServices, public CanvasController {
   std::shared_ptr<Graphics> BeginPaint();
   // Closes the paint that BeginPaint opened.
   void EndPaint();
+  // A paint on a given context (an off-screen layer's): its meshes of every
+  // mesh manager (-1) or of one begin (unless `alter`, an in-place edit), the
+  // state is reset with the default font and the context made current.
+  Graphics* BeginPaint(Graphics& g, int32_t meshId, bool alter = false);
+  void EndPaint(Graphics& g, int32_t meshId, bool alter = false);
   std::shared_ptr<Graphics> GetGraphicsInstance() const { return graphics_; }
   void SetBackground(int32_t c) { background_ = c; }
   void SetBackColor(int32_t c) { background_ = c; }

@@ -31,6 +31,20 @@ void FormComponentHost::Install(bool on) {
   Service<ui::LayerHostServices>::Install(on ? std::make_shared<FormLayerHost>() : nullptr);
 }
 
+ui::Graphics* FormLayerHost::BeginPaint(ui::Graphics& g, int32_t meshId) {
+  return ui::Canvas::GetInstance()->BeginPaint(g, meshId);
+}
+
+void FormLayerHost::EndPaint(ui::Graphics& g, int32_t meshId) { ui::Canvas::GetInstance()->EndPaint(g, meshId); }
+
+ui::Graphics* FormLayerHost::BeginAlterStaticRender(ui::Graphics& g, int32_t meshId) {
+  return ui::Canvas::GetInstance()->BeginPaint(g, meshId, true);
+}
+
+void FormLayerHost::EndAlterStaticRender(ui::Graphics& g, int32_t meshId) {
+  ui::Canvas::GetInstance()->EndPaint(g, meshId, true);
+}
+
 bool FormLayerHost::IsFormChanging() { return FormManagerBase::GetInstance()->IsFormChanging(); }
 
 bool FormLayerHost::IsApplicationRendering() {

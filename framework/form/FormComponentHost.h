@@ -1,6 +1,6 @@
 // What the drawing layer's retained components and off-screen layers get from
 // the shell and the form stack: keypads of the canvas's kind, the canvas's
-// current keypad, the surface being drawn, whether the stack changes forms,
+// current keypad, the canvas's paint on a layer's context, the surface being drawn, whether the stack changes forms,
 // whether the application draws its frame, and the host's device model.
 // The desktop host installs both at start-up.
 #pragma once
@@ -26,6 +26,11 @@ class FormComponentHost : public ui::ComponentHostServices {
 
 class FormLayerHost : public ui::LayerHostServices {
  public:
+  // The canvas's paint on the layer's context.
+  ui::Graphics* BeginPaint(ui::Graphics& g, int32_t meshId) override;
+  void EndPaint(ui::Graphics& g, int32_t meshId) override;
+  ui::Graphics* BeginAlterStaticRender(ui::Graphics& g, int32_t meshId) override;
+  void EndAlterStaticRender(ui::Graphics& g, int32_t meshId) override;
   bool IsFormChanging() override;
   bool IsApplicationRendering() override;
   String DeviceModel() override;
