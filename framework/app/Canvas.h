@@ -224,6 +224,8 @@ class Canvas : public CanvasServices, public CanvasController {
   int32_t disableKeyBits_ = 0;
   bool beginPhysicalInput_ = false;
   int32_t pressKeyboardCount_ = 0;
+  // The keypad the rows of this frame's decision press (the focus keypad).
+  Keypad* frameKeypad_ = nullptr;
   int32_t checkUpDownKeyCount_ = 0;
   int64_t inputGuardTime_ = 0;
   bool inputGuardAnyKey_ = false;

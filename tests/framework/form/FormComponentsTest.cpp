@@ -11,6 +11,7 @@
 
 #include "framework/app/Canvas.h"
 #include "framework/app/Keypad.h"
+#include "framework/app/services/HostServices.h"
 #include "framework/base/Service.h"
 #include "framework/form/FormBase.h"
 #include "framework/form/FormComponentHost.h"
@@ -18,6 +19,7 @@
 #include "framework/form/surface/SurfaceManagerBase.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/component/UIComponent.h"
+#include "tests/framework/app/FakeHost.h"
 #include "tests/framework/form/surface/SurfaceFixture.h"
 
 using namespace ardel;
@@ -152,8 +154,19 @@ TEST_F(FormComponentsTest, CanvasFocusFollowsTheModalComponentOfHighestPriority)
   EXPECT_NE(&own, below->Keypad());
   EXPECT_EQ(own.ToString().ToUtf8().rfind("[default]", 0), 0u) << own.ToString().ToUtf8();
 
-  // While a modal component updates, the canvas reads its keypad.
+  // The frame's key decision presses the focused component's keypad.
   high->Enable = true;
+  auto host = std::make_shared<ardel::testing::FakeHost>();
+  ScopedService<ui::HostServices> hostScope(host);
+  host->held = {ui::Canvas::KEYCODE_KEYPAD_ENTER};
+  canvas->DecideKeyState();
+  auto* focused = dynamic_cast<ui::Keypad*>(high->Keypad());
+  focused->DecideKeyState();
+  EXPECT_TRUE(focused->CheckKeyState(ui::Canvas::KEY_SELECT));
+  EXPECT_FALSE(canvas->CheckKeyState(ui::Canvas::KEY_SELECT));
+  host->held.clear();
+
+  // While a modal component updates, the canvas reads its keypad.
   high->Update(true);
   EXPECT_EQ(high->keypadDuringUpdate, high->Keypad());
   EXPECT_EQ(&canvas->CurrentKeypad(), &own);
