@@ -3,8 +3,10 @@
 #include "framework/app/Canvas.h"
 
 #include <algorithm>
+#include <exception>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/app/IApplication.h"
 #include "framework/app/KInput.h"
@@ -12,7 +14,9 @@
 #include "framework/base/StringEx.h"
 #include "framework/base/services/LanguageServices.h"
 #include "framework/text/services/LanguageHostServices.h"
+#include "framework/graphics/Font.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/component/UIComponent.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
 
@@ -88,6 +92,17 @@ bool Canvas::RouteController(int32_t key, int32_t query, int32_t& answer) {
     answer = (query == 0 ? GetJoystickPress(index) : query == 1 ? GetJoystickUp(index) : GetJoystickDown(index)) ? 1 : 0;
   }
   return true;
+}
+
+Keypad& Canvas::GetFocusKeypad() {
+  try {
+    const std::vector<ComponentForm*> forms = Service<FormStackServices>::Get()->GetComponentForms();
+    ComponentKeypad* found = UIComponent::GetFocusKeypad(forms, forms.empty() ? nullptr : forms.back(), &keypad_);
+    if (auto* k = dynamic_cast<Keypad*>(found)) return *k;
+  } catch (const std::exception& e) {
+    util::Log::Info(String(u"GetFocusKeypad"), &e);
+  }
+  return keypad_;
 }
 
 bool Canvas::CheckKeyState(int32_t key) {

@@ -18,6 +18,7 @@
 #include "framework/app/Keypad.h"
 #include "framework/app/PointerInput.h"
 #include "framework/app/services/FormStackServices.h"
+#include "framework/app/services/SurfaceServices.h"
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
 #include "framework/graphics/Font.h"
@@ -91,7 +92,9 @@ class Canvas : public CanvasServices, public CanvasController {
   // ---- keys ----
   Keypad& CurrentKeypad() { return currentKeypad_ ? *currentKeypad_ : keypad_; }
   void SetCurrentKeypad(Keypad* keypad) { currentKeypad_ = keypad; }
-  Keypad& GetFocusKeypad() { return keypad_; }
+  // The keypad of the visible, enabled modal UI component of highest
+  // priority over the forms of the stack, else the canvas's own.
+  Keypad& GetFocusKeypad();
   int32_t GetKeyState() { return CurrentKeypad().GetKeyState(); }
   int32_t GetKeypadState() { return CurrentKeypad().GetKeypadState(); }
   bool CheckKeyState(int32_t key);
@@ -224,6 +227,15 @@ class Canvas : public CanvasServices, public CanvasController {
   bool OnTrackballEvent(const surface::MotionEvent& evt) { return pointer_.OnTrackballEvent(evt); }
   int32_t GetMouseWheelMode() { return pointer_.GetMouseWheelMode(); }
   bool IsFingerTouch() { return pointer_.IsFingerTouch(); }
+  // Whether the screen point lies in the first surface (the game view).
+  static bool CheckInGameView(int32_t x, int32_t y) {
+    std::shared_ptr<SurfaceServices> surfaces = Service<SurfaceServices>::Installed();
+    return surfaces && surfaces->HasSurface() && surfaces->CheckInGameView(x, y);
+  }
+  // The last input pointed (touch or mouse), or the screen cursor points.
+  bool IsPointingDevice() const {
+    return GetCurrentInputDevice() == DEVICE_TOUCH || GetCurrentInputDevice() == DEVICE_MOUSE || IsScreenCursor();
+  }
   bool IsGameSkip() const { return pointer_.IsGameSkip(); }
   bool IsTimeSkip() const { return pointer_.IsTimeSkip(); }
   bool IsMessageSkip() const { return pointer_.IsMessageSkip(); }
@@ -244,6 +256,8 @@ class Canvas : public CanvasServices, public CanvasController {
   int32_t disableKeyBits_ = 0;
   bool beginPhysicalInput_ = false;
   int32_t pressKeyboardCount_ = 0;
+  // The keypad the rows of this frame's decision press (the focus keypad).
+  Keypad* frameKeypad_ = nullptr;
   int32_t checkUpDownKeyCount_ = 0;
   int64_t inputGuardTime_ = 0;
   bool inputGuardAnyKey_ = false;

@@ -267,7 +267,7 @@ void CanvasController::updateJoystickStateBegin() {
         ++joystickPress_[i];
       }
       hasJoystick_ = true;
-      lastInputDevice_ = 4;
+      lastInputDeviceWork_ = DEVICE_JOYSTICK;
     } else {
       if (joystickPress_[i] > 0) joystickUp_[i] = true;
       joystickPress_[i] = 0;

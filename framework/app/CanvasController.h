@@ -52,6 +52,9 @@ class CanvasController {
                            JOYSTICK_BUTTONDRAW_DISP = 2, JOYSTICK_BUTTONDRAW_X = 3, JOYSTICK_BUTTONDRAW_Y = 4,
                            JOYSTICK_BUTTONDRAW_LIFE = 5, JOYSTICK_BUTTONDRAW_SCALE = 6, JOYSTICK_BUTTONDRAW_MAX = 7,
                            JOYSTICK_BUTTON_DRAWLIFE_MAX = 4;
+  // The kinds of input device.
+  static constexpr int32_t DEVICE_UNKNOWN = 0, DEVICE_TOUCH = 1, DEVICE_KEYBOARD = 2, DEVICE_MOUSE = 3,
+                           DEVICE_JOYSTICK = 4;
   static constexpr float JOYSTICK_AXIS_ASOBI = 0.5f;
   static constexpr int32_t SIDE_LIMIT = 8, SCREENCURSOR_RESUME_MAX = 12, SCREENCURSOR_SPEED = 16,
                            SCREENCURSOR_HIDE_COUNT = 100;
@@ -81,10 +84,12 @@ class CanvasController {
   static bool IsJoystickEnable();
   bool InvalidJoystick = false;
   bool HasJoystick() const { return hasJoystick_; }
-  // The kind of the last input (0 unknown, 1 touch, 2 keyboard, 3 mouse,
-  // 4 pad); a held pad button makes it 4.
+  // The kind of the previous frame's input (0 unknown, 1 touch, 2 keyboard,
+  // 3 mouse, 4 pad). The frame's input sets the device it came from, which
+  // the next key decision makes current.
   int32_t GetCurrentInputDevice() const { return lastInputDevice_; }
-  void SetCurrentInputDevice(int32_t device) { lastInputDevice_ = device; }
+  void SetCurrentInputDevice(int32_t device) { lastInputDeviceWork_ = device; }
+  int32_t PendingInputDevice() const { return lastInputDeviceWork_; }
 
   // The controller button index of a controller key value, or -1.
   static int32_t GetJoystickIndex(int32_t key);
@@ -145,6 +150,11 @@ class CanvasController {
   int32_t ScreenCursorResumptionFrame() const { return screenCursorResumptionFrame_; }
   int32_t ScreenCursorDrawFrame() const { return screenCursorDrawFrame_; }
 
+ protected:
+  // The key decision makes the device of the input gathered since the last
+  // decision current.
+  void SettleInputDevice() { lastInputDevice_ = lastInputDeviceWork_; }
+
  private:
   Canvas& Self();
   bool Guarded();
@@ -155,6 +165,7 @@ class CanvasController {
   std::array<bool, 24> joystickUp_{};
   bool hasJoystick_ = false;
   int32_t lastInputDevice_ = 0;
+  int32_t lastInputDeviceWork_ = 0;
   bool inputGuardJoystick_ = false;
   int32_t inputGuardJoystickAppFrame_ = 0;
   std::weak_ptr<FormServices> pressedXButtonForm_, pressedYButtonForm_;

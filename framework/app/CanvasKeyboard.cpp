@@ -50,8 +50,11 @@ int32_t Canvas::GetKeyID(int32_t keyCode) {
 }
 
 void Canvas::Decide() {
+  SettleInputDevice();
   Keypad::InvalidKeyRepeat = false;
+  frameKeypad_ = &GetFocusKeypad();
   for (size_t row = 0; row < validKeys_.size(); ++row) DecideRow(row);
+  frameKeypad_ = nullptr;
   pointer_.UpdateMouse();
   if (IsJoystickEnable()) DecideJoystick();
   CurrentKeypad().DecideKeyState();
@@ -65,6 +68,7 @@ void Canvas::DecideRow(size_t row) {
   for (int32_t code : codes) {
     if (KInput::GetKey(code)) {
       KInput::anyKeyboard = true;
+      SetCurrentInputDevice(DEVICE_KEYBOARD);
       if ((code == KEYCODE_LSHIFT || code == KEYCODE_RSHIFT) && chord) continue;
       pressed = true;
       ++pressKeyboardCount_;
@@ -87,10 +91,10 @@ void Canvas::DecideRow(size_t row) {
   if (pressed && !onValidKeys_[row]) {
     onValidKeys_[row] = true;
     if (codes[0] == KEYCODE_KEYPAD_ENTER) hasKeyboard_ = true;
-    OnKeyDown(codes[0]);
+    OnKeyDown(codes[0], frameKeypad_);
   } else if (!pressed && onValidKeys_[row]) {
     onValidKeys_[row] = false;
-    OnKeyUp(codes[0]);
+    OnKeyUp(codes[0], frameKeypad_);
   }
   beginPhysicalInput_ = false;
 }

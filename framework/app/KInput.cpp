@@ -1,8 +1,12 @@
 // The frame's keyboard snapshot.
 #include "framework/app/KInput.h"
 
+#include <vector>
+
+#include "framework/app/Canvas.h"
 #include "framework/app/services/ControllerHostServices.h"
 #include "framework/app/services/HostServices.h"
+#include "framework/app/services/PointerHostServices.h"
 #include "framework/base/Service.h"
 
 namespace ardel::stage::ui {
@@ -19,6 +23,21 @@ void KInput::Update() {
     mouseWheelMoveWait_ = 2;
   }
   anyJoystick = Service<ControllerHostServices>::Get()->AnyInput();
+  std::shared_ptr<Canvas> canvas = Canvas::GetInstance();
+  if (anyJoystick) canvas->SetCurrentInputDevice(Canvas::DEVICE_JOYSTICK);
+  std::shared_ptr<PointerHostServices> pointers = Service<PointerHostServices>::Get();
+  if (pointers->TouchCount() > 0) {
+    const std::vector<HostTouch> touches = pointers->Touches();
+    if (!touches.empty()) {
+      const int32_t x = static_cast<int32_t>(touches.front().x);
+      const int32_t y = host->ScreenHeight() - static_cast<int32_t>(touches.front().y);
+      if (canvas->CheckInGameView(x, y)) {
+        canvas->SetCurrentInputDevice(Canvas::DEVICE_TOUCH);
+      } else if (canvas->PendingInputDevice() == Canvas::DEVICE_UNKNOWN) {
+        canvas->SetCurrentInputDevice(Canvas::DEVICE_KEYBOARD);
+      }
+    }
+  }
 }
 
 bool KInput::GetKey(int32_t code) { return Service<HostServices>::Get()->KeyHeld(code); }

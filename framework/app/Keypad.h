@@ -7,10 +7,11 @@
 #include <cstdint>
 
 #include "framework/base/String.h"
+#include "framework/graphics/services/ComponentHostServices.h"
 
 namespace ardel::stage::ui {
 
-class Keypad {
+class Keypad : public ComponentKeypad {
  public:
   static constexpr int32_t KEYBUFFER_SIZE = 60;
   // The pseudo key that asks for the back flag.
@@ -26,7 +27,7 @@ class Keypad {
   explicit Keypad(String owner) : owner_(std::move(owner)) {}
 
   // Ends the collection period.
-  void DecideKeyState();
+  void DecideKeyState() override;
   int32_t GetKeyState() const { return keyState_; }
   int32_t GetKeypadState() const { return keyStateWork_; }
   bool CheckKeyState(int32_t key) const { return (key & keyState_) != 0; }

@@ -9,6 +9,7 @@
 #include "framework/app/KInput.h"
 #include "framework/app/ShellClock.h"
 #include "framework/app/services/HostServices.h"
+#include "framework/app/services/LibraryPackServices.h"
 #include "framework/app/services/SurfaceServices.h"
 #include "framework/base/Arith.h"
 #include "framework/io/runtime/Config.h"
@@ -174,6 +175,14 @@ void PointerInput::UpdateMouse() {
     onMousePinch_ = false;
     if (surfaces) surfaces->ClearTouchEvents();
   }
+  if (m.left || m.right) {
+    std::shared_ptr<Canvas> canvas = Canvas::GetInstance();
+    if (canvas->CheckInGameView(ToInt(x), ToInt(y))) {
+      canvas->SetCurrentInputDevice(Canvas::DEVICE_MOUSE);
+    } else if (canvas->PendingInputDevice() == Canvas::DEVICE_UNKNOWN) {
+      canvas->SetCurrentInputDevice(Canvas::DEVICE_KEYBOARD);
+    }
+  }
   const bool pressed = m.left || rightTouch;
   int32_t action = -1;
   if (pressed && onMouseButton_ == -1) {
@@ -246,12 +255,13 @@ void PointerInput::AddTouchEffect(float x, float y) {
 void PointerInput::DrawTouchEffect(Graphics& g) {
   const int32_t rate = Config::TOUCH_EFFECT_FPS;
   if (rate < 1 || touchEffects_.empty()) return;
-  auto ripple = Service<TouchRippleServices>::Get();
+  std::shared_ptr<LibraryPackServices> pack = Service<LibraryPackServices>::Get();
   for (size_t i = touchEffects_.size(); i-- > 0;) {
     std::array<int32_t, 3>& r = touchEffects_[i];
     ++r[TOUCHEFFECT_WORK_FRAME];
     if (r[TOUCHEFFECT_WORK_FRAME] < rate / 2) {
-      ripple->DrawRipple(g, r[TOUCHEFFECT_WORK_X], r[TOUCHEFFECT_WORK_Y], r[TOUCHEFFECT_WORK_FRAME], rate / 2);
+      pack->DrawTouchEffect(g, static_cast<float>(r[TOUCHEFFECT_WORK_X]), static_cast<float>(r[TOUCHEFFECT_WORK_Y]),
+                            r[TOUCHEFFECT_WORK_FRAME], rate / 2);
     } else {
       touchEffects_.erase(touchEffects_.begin() + static_cast<std::ptrdiff_t>(i));
     }

@@ -1,5 +1,5 @@
 // What the translator asks of the shell (framework/text/services/
-// LanguageHostServices.h): the frame counter, the desktop's input device and
+// LanguageHostServices.h): the frame counter, the canvas's input device and
 // the per-frame hook, which the shell's update step runs after the Updated
 // event. Installed by the shell when it records its UI thread.
 #pragma once
@@ -14,8 +14,8 @@ namespace ardel::stage::ui {
 class ShellLanguageHost : public util::LanguageHostServices {
  public:
   int32_t TotalFrames() override;
-  // The desktop is played with the keyboard.
-  util::InputDevices LastInputDevice() override { return util::InputDevices::Keyboard; }
+  // The canvas's current input device.
+  util::InputDevices LastInputDevice() override;
   void SetFrameHook(std::function<void()> hook) override {
     std::lock_guard<std::mutex> hold(lock_);
     hook_ = std::move(hook);

@@ -4,6 +4,8 @@
 #include <typeinfo>
 
 #include "framework/app/Canvas.h"
+#include "framework/app/IApplication.h"
+#include "framework/app/Joystick.h"
 #include "framework/form/FormManagerBase.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/serial/TypeName.h"
@@ -43,7 +45,18 @@ void FormBase::SetFrameRate(int32_t frameRate, int32_t updateFrameRate, bool fra
 
 int32_t FormBase::JoystickKeycode(int32_t button) const {
   if (button < 0 || button >= JOYIDX_END) return 0;
-  return joystickKeycode_[static_cast<size_t>(button)];
+  const size_t i = static_cast<size_t>(button);
+  if (ui::Joystick::AutoDisplayAssign && !joystickAssigned_[i] &&
+      static_cast<int64_t>(ui::IApplication::TotalFrames()) - joystickCancelFrame_[i] < 5) {
+    return 0;
+  }
+  return joystickKeycode_[i];
+}
+
+void FormBase::SetAutoCancelJoystick(int32_t button) {
+  if (!ui::Joystick::AutoDisplayAssign || button < 0 || button >= JOYIDX_END) return;
+  const size_t i = static_cast<size_t>(button);
+  if (!joystickAssigned_[i]) joystickCancelFrame_[i] = ui::IApplication::TotalFrames();
 }
 
 void FormBase::SetJoystickKeycode(int32_t button, int32_t code) {

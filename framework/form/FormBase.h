@@ -1,15 +1,20 @@
 // The base of every screen on the form stack: its id, process mode, soft-key
 // captions, frame and update rates, the key codes the controller buttons
-// stand for while it is on top, and the life-cycle operations the manager
-// calls (each answers true when done, false to be called again).
+// stand for while it is on top, its retained UI components (the root of
+// their tree), and the life-cycle operations the manager calls (each answers
+// true when done, false to be called again).
 #pragma once
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <memory>
+#include <typeinfo>
+#include <vector>
 
 #include "framework/app/services/FormStackServices.h"
 #include "framework/base/String.h"
+#include "framework/graphics/component/UIComponent.h"
 
 namespace ardel::stage::ui {
 class Graphics;
@@ -28,7 +33,7 @@ struct FormModes {
   static constexpr int32_t MODE_FINISH = 4;
 };
 
-class FormBase : public ui::FormServices, public std::enable_shared_from_this<FormBase> {
+class FormBase : public ui::FormServices, public ui::ComponentForm, public std::enable_shared_from_this<FormBase> {
  public:
   static constexpr int32_t FORMID_CONTROLLER = 200, FORMID_LANGUAGESELECT = 201, FORMID_GAMEOVER = 202,
                            FORMID_DIALOG = 203, FORMID_SPLASH = 204, FORMID_TROPHY = 205, FORMID_SOCIAL = 206,
@@ -39,7 +44,7 @@ class FormBase : public ui::FormServices, public std::enable_shared_from_this<Fo
   static constexpr std::array<int32_t, 4> joystickKeycodeBase_{271, 8, 109, 271};
 
   explicit FormBase(int32_t id);
-  ~FormBase() override = default;
+  ~FormBase() override;
 
   // ---- life cycle ----
   virtual bool Init() { return true; }
@@ -96,14 +101,62 @@ class FormBase : public ui::FormServices, public std::enable_shared_from_this<Fo
   int32_t JoystickAKeycode() override { return JoystickKeycode(JOYIDX_A); }
   int32_t JoystickBKeycode() override { return JoystickKeycode(JOYIDX_B); }
   int32_t JoystickYKeycode() override { return JoystickKeycode(JOYIDX_Y); }
+  // With automatic prompt assignment on, a button the form did not assign
+  // reads as no key (0) for 5 frames after its prompt was drawn.
   int32_t JoystickKeycode(int32_t button) const;
   void SetJoystickKeycode(int32_t button, int32_t code);
+  void SetAutoCancelJoystick(int32_t button) override;
+
+  // ---- UI components ----
+  ui::ComponentList& Components() override { return components_; }
+  std::shared_ptr<ui::UIComponent> AddComponent(std::shared_ptr<ui::UIComponent> component, ui::DisplayModes mode,
+                                                int32_t layer) override;
+  using ui::ComponentForm::AddComponent;
+  // The component is told; it stays in the list.
+  void RemoveComponent(ui::UIComponent& component) override;
+  bool IsTopForm() const override;
+  // The lookups search this form's list first (any display mode), then the
+  // floating components of the other forms of the stack, bottom first.
+  template <class T>
+  std::shared_ptr<T> GetComponent() {
+    return std::dynamic_pointer_cast<T>(FindComponent([](const ui::UIComponent& c) { return Is<T>(c); }));
+  }
+  template <class T>
+  std::shared_ptr<T> GetComponent(const String& name) {
+    return std::dynamic_pointer_cast<T>(
+        FindComponent([&](const ui::UIComponent& c) { return Is<T>(c) && c.Name == name; }));
+  }
+  template <class T>
+  std::vector<std::shared_ptr<T>> GetComponents() {
+    std::vector<std::shared_ptr<T>> out;
+    for (const auto& c : FindComponents([](const ui::UIComponent& c) { return Is<T>(c); }))
+      out.push_back(std::dynamic_pointer_cast<T>(c));
+    return out;
+  }
+  std::shared_ptr<ui::UIComponent> GetComponent(const std::type_info& type);
+  std::vector<std::shared_ptr<ui::UIComponent>> GetComponents(const std::type_info& type);
+  std::shared_ptr<ui::UIComponent> GetComponent(const std::type_info& type, const String& name);
+  std::shared_ptr<ui::UIComponent> GetComponent(const String& name);
+  // From the last to the first, every component that is not floating.
+  void UpdateComponents();
+  // From the first to the last, every component of display mode Form (of
+  // that layer, of the layers in the range).
+  void DrawComponents(ui::Graphics& g);
+  void DrawComponents(ui::Graphics& g, int32_t layer) { DrawComponents(g, layer, layer); }
+  void DrawComponents(ui::Graphics& g, int32_t beginLayer, int32_t lastLayer);
 
   bool IsSubFormEx() { return false; }
   String GetTypeName() override;
 
  private:
   friend class FormManagerBase;
+  using Match = std::function<bool(const ui::UIComponent&)>;
+  template <class T>
+  static bool Is(const ui::UIComponent& c) {
+    return dynamic_cast<const T*>(&c) != nullptr;
+  }
+  std::shared_ptr<ui::UIComponent> FindComponent(const Match& match);
+  std::vector<std::shared_ptr<ui::UIComponent>> FindComponents(const Match& match);
 
   int32_t id_;
   String leftSoftLabel_ = String::Empty();
@@ -117,9 +170,11 @@ class FormBase : public ui::FormServices, public std::enable_shared_from_this<Fo
   int32_t updateFrameRate_ = -1;
   bool frameSkip_ = false;
   std::array<int32_t, 4> joystickKeycode_ = joystickKeycodeBase_;
+  std::array<int32_t, 4> joystickCancelFrame_{};
   std::array<bool, 4> joystickAssigned_{};
   bool updated_ = false;
   String typeName_;
+  ui::ComponentList components_;
 };
 
 }  // namespace ardel::stage::form

@@ -69,6 +69,11 @@ class FormManagerBase : public FormManagerServices, public ui::FormStackServices
   FormRef GetDownForm() const { return formStack_.empty() ? nullptr : formStack_.front(); }
   FormRef GetCurrentForm() const { return currentForm_ ? currentForm_ : GetTopForm(); }
   int32_t GetFormsNum() override { return static_cast<int32_t>(formStack_.size()); }
+  std::vector<ui::ComponentForm*> GetComponentForms() override {
+    std::vector<ui::ComponentForm*> forms;
+    for (const FormRef& f : formStack_) forms.push_back(f.get());
+    return forms;
+  }
   FormRef GetForm(int32_t index) const { return formStack_.at(static_cast<size_t>(index)); }
   int32_t GetFormIndex(const FormRef& form) const;
   bool CheckUsable(const FormRef& form) const { return form && form->formProcMode_ != MODE_FINISH; }
@@ -126,6 +131,8 @@ class FormManagerBase : public FormManagerServices, public ui::FormStackServices
   // ---- drawing ----
   virtual void OnDraw();
   void Draw(ui::Graphics& g);
+  // The floating components of every form, bottom form first, above all forms.
+  void DrawFloatingComponents(ui::Graphics& g);
   void DrawAllForms() { drawall_ = true; }
   void DrawSkip() { drawskip_ = true; }
   bool IsDrawSkip() const { return drawskip_; }

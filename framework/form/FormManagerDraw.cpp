@@ -134,6 +134,7 @@ void FormManagerBase::Draw(ui::Graphics& g) {
         DoMethod(form, CallMethodType::Draw, &g);
       }
     }
+    DrawFloatingComponents(g);
   } catch (const Exception& e) {
     if (Config::PRINT) util::Log::Print(util::Log::ExceptionText(e));
   }
@@ -146,6 +147,25 @@ void FormManagerBase::DrawPrintForm(ui::Graphics& g) {
     DoMethod(printForm_, CallMethodType::Draw, &g);
   } catch (const Exception&) {
     // The print form's drawing errors are dropped.
+  }
+}
+
+void FormManagerBase::DrawFloatingComponents(ui::Graphics& g) {
+  // While a frame wait runs, floating components register no touches either.
+  std::shared_ptr<surface::SurfaceBase> surface = wait_ > 0 ? surface::SurfaceManagerBase::CurrentSurface() : nullptr;
+  struct Regist {
+    surface::SurfaceBase* s;
+    bool was;
+    ~Regist() {
+      if (s) s->SetTouchRegistEnable(was);
+    }
+  } regist{surface.get(), surface && surface->RegistTouchWindow()};
+  if (surface) surface->SetTouchRegistEnable(false);
+  const std::vector<FormRef> forms = formStack_;
+  for (const FormRef& form : forms) {
+    const ui::ComponentList list = form->Components();
+    for (const auto& c : list)
+      if (c->DisplayMode == ui::DisplayModes::Float) c->Draw(g);
   }
 }
 

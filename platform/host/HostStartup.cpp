@@ -16,6 +16,7 @@
 #include "framework/io/runtime/StageEngine.h"
 #include "framework/io/storage/DataFolder.h"
 #include "framework/io/services/PreferenceStore.h"
+#include "framework/form/FormComponentHost.h"
 #include "framework/form/library/Ardellib.h"
 #include "framework/form/library/ArdellibLoader.h"
 #include "framework/online/ServiceClient.h"
@@ -70,6 +71,7 @@ HostStartup::HostStartup(const std::shared_ptr<SdlHost>& host, const std::filesy
   ui::CommonFrameService::Install([] { return ui::IApplication::commonFramesUpdate_.load(); });
   ui::CommonFrameService::InstallTotalFrames([] { return ui::IApplication::TotalFrames(); });
   Service<ui::LibraryPackServices>::Install(std::make_shared<R::Library::ArdellibLoader>(LibraryPackFiles()));
+  form::FormComponentHost::Install(true);
   // Headless runs (tests, captures) play no sound.
   if (!host->Headless()) {
     audio_ = true;
@@ -87,6 +89,7 @@ HostStartup::~HostStartup() {
   if (host_) host_->SetGuiHooks(nullptr, nullptr);
   overlays_.reset();
   ui::CommonFrameService::InstallTotalFrames(nullptr);
+  form::FormComponentHost::Install(false);
   R::Library::Ardellib::SetResource(nullptr);
   Service<ui::LibraryPackServices>::Install(nullptr);
   ui::CommonFrameService::Install(nullptr);

@@ -12,6 +12,7 @@
 #include "framework/base/Object.h"
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
+#include "framework/graphics/component/IComponentContainer.h"
 
 namespace ardel::stage::ui {
 
@@ -52,6 +53,8 @@ class FormStackServices {
   virtual ~FormStackServices() = default;
 
   virtual int32_t GetFormsNum() { return 0; }
+  // The forms as holders of UI components, bottom first (the last is the top).
+  virtual std::vector<ComponentForm*> GetComponentForms() { return {}; }
   // The top form, none when the stack is empty.
   virtual std::shared_ptr<FormServices> GetTopFormServices() { return nullptr; }
   // The form being processed, else the top form.

@@ -1,6 +1,7 @@
 // The library pack's accessors and drawing routines.
 #include "framework/form/library/Ardellib.h"
 
+#include <functional>
 #include <string>
 
 #include "framework/app/Canvas.h"
@@ -14,17 +15,22 @@
 #include "framework/base/services/LanguageServices.h"
 #include "framework/form/FormManagerBase.h"
 #include "framework/form/library/ArdellibPainter.h"
-#include "framework/form/library/LibraryTouch.h"
+#include "framework/form/surface/SurfaceManagerBase.h"
+#include "framework/form/surface/TouchEvent.h"
+#include "framework/form/surface/TouchOption.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Matrix.h"
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/io/runtime/Config.h"
+#include "framework/text/services/ButtonGlyphServices.h"
 
 namespace ardel::R::Library {
 
 using stage::Config;
-using stage::form::LibraryTouchOption;
-using stage::form::LibraryTouchServices;
+using stage::surface::SurfaceBase;
+using stage::surface::SurfaceManagerBase;
+using stage::surface::TouchEvent;
+using stage::surface::TouchOption;
 using stage::graph::Graph;
 using stage::ui::Canvas;
 using stage::ui::Graphics;
@@ -34,7 +40,23 @@ using stage::ui::Seb;
 namespace {
 
 std::shared_ptr<ArdellibPainter> Painter() { return Service<ArdellibPainter>::Get(); }
-std::shared_ptr<LibraryTouchServices> Touch() { return Service<LibraryTouchServices>::Get(); }
+// Whether the current surface's rectangle (id, value) is held.
+bool Held(int32_t id, int32_t value) {
+  std::shared_ptr<SurfaceBase> surface = SurfaceManagerBase::CurrentSurface();
+  return surface && surface->CheckTouch(id, value);
+}
+
+// Registers a link's rectangle on the current surface; its handler opens
+// the page when the finger is lifted.
+void AddLink(int32_t id, int32_t x, int32_t y, int32_t w, int32_t h, int32_t value, std::function<void()> open) {
+  std::shared_ptr<SurfaceBase> surface = SurfaceManagerBase::CurrentSurface();
+  if (!surface) return;
+  TouchOption::Ref option = TouchOption::Create(TouchOption::FLAG_SAME_ID);
+  option->OnTouchEvent([open = std::move(open)](TouchEvent& e) {
+    if (e.type == TouchEvent::TYPE_UP) open();
+  });
+  surface->AddTouchComponent(id, x, y, w, h, value, option);
+}
 
 int64_t Now() { return Ardellib::Clock ? Ardellib::Clock() : java::lang::JSystem::CurrentTimeMillis(); }
 
@@ -56,6 +78,21 @@ class PackDrawing : public stage::ui::LibraryPackServices {
   }
 };
 
+// The text layout's button blocks: the glyph drawn forced, with the pad's
+// own confirm and cancel, and without reporting it as the form's cancel
+// button.
+class TextButtonGlyphs : public stage::ui::ButtonGlyphServices {
+ public:
+  void DrawButton(Graphics& g, int32_t frame, int32_t layer, float x, float y) override {
+    struct Restore {
+      bool was = Ardellib::AutoCancelJoystick;
+      ~Restore() { Ardellib::AutoCancelJoystick = was; }
+    } restore;
+    Ardellib::AutoCancelJoystick = false;
+    Ardellib::DrawButtons(g, x, y, frame, layer, true, true);
+  }
+};
+
 // A pushed matrix, popped when the scope ends.
 class PushedMatrix {
  public:
@@ -73,6 +110,7 @@ class PushedMatrix {
 void Ardellib::SetResource(std::shared_ptr<stage::ui::ResourcePack> pack) {
   resource_ = std::move(pack);
   Service<stage::ui::LibraryPackServices>::Install(resource_ ? std::make_shared<PackDrawing>() : nullptr);
+  Service<stage::ui::ButtonGlyphServices>::Install(resource_ ? std::make_shared<TextButtonGlyphs>() : nullptr);
 }
 
 const std::vector<std::shared_ptr<Seb>>& Ardellib::seb() { return resource_->seb; }
@@ -90,7 +128,9 @@ Seb& Ardellib::Set(int32_t index) {
 // ---- connecting animation ----
 
 void Ardellib::DrawConnectingAnim(Graphics& g, bool bg) {
-  DrawConnectingAnim(g, Touch()->CurrentGameWidth() / 2, Touch()->CurrentGameHeight() / 2, bg);
+  std::shared_ptr<SurfaceBase> surface = SurfaceManagerBase::CurrentSurface();
+  const int32_t w = surface ? surface->GetGameWidth() : 0, h = surface ? surface->GetGameHeight() : 0;
+  DrawConnectingAnim(g, w / 2, h / 2, bg);
 }
 
 void Ardellib::DrawConnectingAnim(Graphics& g, int32_t x, int32_t y, bool bg) {
@@ -119,15 +159,10 @@ void Ardellib::DrawPrivacyPolicy(Graphics& g, int32_t x, int32_t y, int32_t touc
   Seb& button = PrivacyPolicy();
   const stage::type::Rect r = button.GetBRect();
   const std::array<int32_t, 2> at = Graphics::GetAnchorPosition(x, y, r.Width, r.Height, anchor);
-  const int32_t frame = Touch()->CheckTouch(touchId, 310) ? 1 : 0;
+  const int32_t frame = Held(touchId, 310) ? 1 : 0;
   Painter()->DrawSeb(g, button, frame, -1, static_cast<float>(at[0]), static_cast<float>(at[1]));
-  auto option = std::make_shared<LibraryTouchOption>();
-  option->flags = LibraryTouchOption::FLAG_SAME_ID;
-  option->handler = [](int32_t type) {
-    if (type == 1) Canvas::OpenBrowser(PrivacyPolicySite + u"/priv.html?pid=" + Decimal(Config::PID));
-  };
-  Touch()->AddTouchComponent(touchId, at[0] + g.GetOriginX() - 10, at[1] + g.GetOriginY() - 10, r.Width + 20,
-                             r.Height + 20, 310, option);
+  AddLink(touchId, at[0] + g.GetOriginX() - 10, at[1] + g.GetOriginY() - 10, r.Width + 20, r.Height + 20, 310,
+          [] { Canvas::OpenBrowser(PrivacyPolicySite + u"/priv.html?pid=" + Decimal(Config::PID)); });
 }
 
 void Ardellib::DrawCurrencyPolicy(Graphics& g, int32_t x, int32_t y, int32_t style, int32_t touchId, int32_t anchor) {
@@ -138,7 +173,7 @@ void Ardellib::DrawCurrencyPolicy(Graphics& g, int32_t x, int32_t y, int32_t sty
   const stage::type::Rect r = button.GetBRect(style * 2);
   const std::array<int32_t, 2> at = Graphics::GetAnchorPosition(x, y, r.Width, r.Height, anchor);
   const int32_t px = at[0], py = at[1];
-  const int32_t pressed = Touch()->CheckTouch(touchId, 561) ? 1 : 0;
+  const int32_t pressed = Held(touchId, 561) ? 1 : 0;
   Painter()->DrawSeb(g, button, style * 2 + pressed, -1, static_cast<float>(px), static_cast<float>(py));
   g.SetColor(0, 0, 0);
   const int32_t mid = py + r.Height / 2;
@@ -151,15 +186,9 @@ void Ardellib::DrawCurrencyPolicy(Graphics& g, int32_t x, int32_t y, int32_t sty
     g.DrawString(u"資金決済法に基づく表示", static_cast<float>(px + r.Width / 2), static_cast<float>(mid + 1), 34);
   }
   g.PopFont();
-  auto option = std::make_shared<LibraryTouchOption>();
-  option->flags = LibraryTouchOption::FLAG_SAME_ID;
-  option->handler = [](int32_t type) {
-    if (type == 1) {
-      Canvas::OpenBrowser(PortalSite + u"/iphone/settlement/app_gm" + Decimal(Config::PID) + u"_settlement.html");
-    }
-  };
-  Touch()->AddTouchComponent(touchId, px + g.GetOriginX() - 10, py + g.GetOriginY() - 10, r.Width + 20, r.Height + 20,
-                             561, option);
+  AddLink(touchId, px + g.GetOriginX() - 10, py + g.GetOriginY() - 10, r.Width + 20, r.Height + 20, 561, [] {
+    Canvas::OpenBrowser(PortalSite + u"/iphone/settlement/app_gm" + Decimal(Config::PID) + u"_settlement.html");
+  });
 }
 
 // ---- auto-save animation ----

@@ -3,6 +3,7 @@
 #include "framework/form/library/LibraryFormBase.h"
 
 #include <limits>
+#include <string_view>
 
 #include "framework/app/Canvas.h"
 #include "framework/app/IApplication.h"
@@ -10,13 +11,23 @@
 #include "framework/base/StringUtil.h"
 #include "framework/base/services/LanguageServices.h"
 #include "framework/form/FormManagerBase.h"
+#include "framework/form/surface/SurfaceManagerBase.h"
 #include "framework/graphics/Graphics.h"
 
 namespace ardel::stage::form {
 
 namespace {
 
-std::shared_ptr<LibraryTouchServices> Touch() { return Service<LibraryTouchServices>::Get(); }
+// The first surface of the canvas's surface manager whose class name
+// contains "GameView".
+std::shared_ptr<surface::SurfaceBase> FindViewSurface() {
+  std::shared_ptr<surface::SurfaceManagerBase> manager = surface::SurfaceManagerBase::GetInstance();
+  if (!manager) return nullptr;
+  for (const surface::SurfaceRef& s : manager->GetSurfaceList()) {
+    if (s && std::string_view(s->ClassName()).find("GameView") != std::string_view::npos) return s;
+  }
+  return nullptr;
+}
 
 int32_t Wrapped(int32_t n) { return n == std::numeric_limits<int32_t>::max() ? 0 : n + 1; }
 
@@ -32,9 +43,11 @@ bool LibraryFormBase::Init() {
   update_ = 0;
   draw_ = 0;
   canvas_->DecideKeyState();
-  if (Touch()->FindViewSurface()) view_ = true;
-  if (view_) {
-    Touch()->RegistTouchEventHook(this, [this](const LibraryTouchEvent& e) { return OnTouchEvent(e); });
+  if (std::shared_ptr<surface::SurfaceBase> found = FindViewSurface()) view_ = found;
+  std::shared_ptr<surface::SurfaceBase> view = view_.lock();
+  std::shared_ptr<FormBase> self = weak_from_this().lock();
+  if (view && self) {
+    view->RegistTouchEventHook(self, [this](surface::TouchEvent& e) { return OnTouchEvent(e); });
   }
   return true;
 }
@@ -50,7 +63,9 @@ void LibraryFormBase::Draw(ui::Graphics& g) {
 }
 
 bool LibraryFormBase::Finish() {
-  if (view_) Touch()->UnregistTouchEventHook(this);
+  std::shared_ptr<surface::SurfaceBase> view = view_.lock();
+  std::shared_ptr<FormBase> self = weak_from_this().lock();
+  if (view && self) view->UnregistTouchEventHook(self);
   return true;
 }
 
@@ -68,7 +83,7 @@ void LibraryFormBase::SetTouchValue(int32_t type, int32_t value) {
   }
 }
 
-bool LibraryFormBase::OnTouchEvent(const LibraryTouchEvent& e) {
+bool LibraryFormBase::OnTouchEvent(surface::TouchEvent& e) {
   if (!e.component) return true;
   switch (e.component->id) {
     case ID_ARROW:
@@ -82,36 +97,36 @@ bool LibraryFormBase::OnTouchEvent(const LibraryTouchEvent& e) {
   }
 }
 
-void LibraryFormBase::OnTouchArrow(int32_t type, int32_t v, const LibraryTouchEvent& e) {
-  if (type == LibraryTouchEvent::TYPE_CLICK) Set(v, e.component);
+void LibraryFormBase::OnTouchArrow(int32_t type, int32_t v, surface::TouchEvent& e) {
+  if (type == surface::TouchEvent::TYPE_CLICK) Set(v, e.component.get());
 }
 
-void LibraryFormBase::OnTouchDlgCmd(int32_t type, int32_t v, const LibraryTouchEvent& e) {
-  if (type != LibraryTouchEvent::TYPE_UP && type != LibraryTouchEvent::TYPE_ENTER) return;
-  Set(v, e.component);
-  if (type == LibraryTouchEvent::TYPE_UP)
-    ui::Canvas::GetInstance()->KeyClick(GetKey(e.component, ui::Canvas::KEY_SELECT));
+void LibraryFormBase::OnTouchDlgCmd(int32_t type, int32_t v, surface::TouchEvent& e) {
+  if (type != surface::TouchEvent::TYPE_UP && type != surface::TouchEvent::TYPE_ENTER) return;
+  Set(v, e.component.get());
+  if (type == surface::TouchEvent::TYPE_UP)
+    ui::Canvas::GetInstance()->KeyClick(GetKey(e.component.get(), ui::Canvas::KEY_SELECT));
 }
 
 // ---- touch registration ----
 
 void LibraryFormBase::AddTouch(int32_t id, int32_t x, int32_t y, int32_t w, int32_t h, int32_t value,
-                               std::shared_ptr<LibraryTouchOption> option) {
+                               const surface::TouchOption::Ref& option) {
   std::shared_ptr<FormManagerBase> manager = FormManagerBase::GetInstance();
   if (!manager) return;
   const auto drawn = manager->GetCurrentForm();
   if (!drawn || drawn != manager->GetTopForm()) return;
-  std::shared_ptr<LibraryTouchServices> touch = Touch();
-  if (!touch->HasCurrentSurface()) return;
-  touch->AddTouchComponent(id, x, y, w, h, value, std::move(option));
+  std::shared_ptr<surface::SurfaceBase> current = surface::SurfaceManagerBase::CurrentSurface();
+  if (!current) return;
+  current->AddTouchComponent(id, x, y, w, h, value, option);
 }
 
 void LibraryFormBase::AddTouch(ui::Graphics& g, int32_t id, int32_t x, int32_t y, int32_t w, int32_t h, int32_t value,
-                               std::shared_ptr<LibraryTouchOption> option) {
-  AddTouch(id, x + g.GetOriginX(), y + g.GetOriginY(), w, h, value, std::move(option));
+                               const surface::TouchOption::Ref& option) {
+  AddTouch(id, x + g.GetOriginX(), y + g.GetOriginY(), w, h, value, option);
 }
 
-void LibraryFormBase::AddTouch(int32_t id, std::shared_ptr<LibraryTouchOption> option) {
+void LibraryFormBase::AddTouch(int32_t id, const surface::TouchOption::Ref& option) {
   ui::IApplication* app = ui::IApplication::GetCurrentApp();
   const float ratio = ui::IApplication::GetScaleRatio(false);
   int32_t w = 0, h = 0;
@@ -119,7 +134,7 @@ void LibraryFormBase::AddTouch(int32_t id, std::shared_ptr<LibraryTouchOption> o
     w = static_cast<int32_t>(static_cast<float>(app->GetWidth()) / ratio * 100.0f);
     h = static_cast<int32_t>(static_cast<float>(app->GetHeight()) / ratio * 100.0f);
   }
-  AddTouch(id, 0, 0, w, h, 0, std::move(option));
+  AddTouch(id, 0, 0, w, h, 0, option);
 }
 
 // ---- touch values ----
@@ -129,22 +144,23 @@ int32_t LibraryFormBase::Join(int32_t type, int32_t v) {
   return static_cast<int32_t>(static_cast<uint32_t>(half) << 16) | (v & 0xFFFF);
 }
 
-void LibraryFormBase::Set(FormBase& va, int32_t type, int32_t value, const LibraryTouchComponent* c) {
+void LibraryFormBase::Set(FormBase& va, int32_t type, int32_t value, const surface::TouchComponent* c) {
   if (static_cast<uint32_t>(type) > 0xFFFFu) va.SetTouchValue(High(type), value);
   if (c && c->option) {
-    for (int32_t x : c->option->extendValues) va.SetTouchValue(High(x), Low16(x));
+    const Array<int32_t>& extra = c->option->extendValues;
+    for (int32_t i = 0; extra != nullptr && i < extra.Length(); ++i) va.SetTouchValue(High(extra[i]), Low16(extra[i]));
   }
 }
 
-void LibraryFormBase::Set(FormBase& va, int32_t value, const LibraryTouchComponent* c) {
+void LibraryFormBase::Set(FormBase& va, int32_t value, const surface::TouchComponent* c) {
   Set(va, High(value), Low16(value), c);
 }
 
-void LibraryFormBase::Set(int32_t value, const LibraryTouchComponent* c) {
+void LibraryFormBase::Set(int32_t value, const surface::TouchComponent* c) {
   if (std::shared_ptr<FormBase> top = GetTouchValueAccessor()) Set(*top, value, c);
 }
 
-void LibraryFormBase::Set(int32_t type, int32_t value, const LibraryTouchComponent* c) {
+void LibraryFormBase::Set(int32_t type, int32_t value, const surface::TouchComponent* c) {
   if (std::shared_ptr<FormBase> top = GetTouchValueAccessor()) Set(*top, type, value, c);
 }
 
@@ -163,8 +179,8 @@ std::shared_ptr<FormBase> LibraryFormBase::GetTouchValueAccessor() {
   return manager ? manager->GetTopForm() : nullptr;
 }
 
-int32_t LibraryFormBase::GetKey(const LibraryTouchComponent* c, int32_t defaultKey) {
-  if (c && c->option && !c->option->keys.empty()) return c->option->keys.front();
+int32_t LibraryFormBase::GetKey(const surface::TouchComponent* c, int32_t defaultKey) {
+  if (c && c->option && c->option->keys != nullptr && c->option->keys.Length() > 0) return c->option->keys[0];
   return defaultKey;
 }
 

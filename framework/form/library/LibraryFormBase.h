@@ -10,7 +10,10 @@
 
 #include "framework/base/String.h"
 #include "framework/form/FormBase.h"
-#include "framework/form/library/LibraryTouch.h"
+#include "framework/form/surface/SurfaceBase.h"
+#include "framework/form/surface/TouchComponent.h"
+#include "framework/form/surface/TouchEvent.h"
+#include "framework/form/surface/TouchOption.h"
 
 namespace ardel::stage::ui {
 class Canvas;
@@ -36,36 +39,36 @@ class LibraryFormBase : public FormBase {
   void SetTouchValue(int32_t type, int32_t value) override;
 
   // The view surface's hook: false consumes the event.
-  virtual bool OnTouchEvent(const LibraryTouchEvent& e);
+  virtual bool OnTouchEvent(surface::TouchEvent& e);
 
   // ---- touch registration (for the top form only) ----
   static void AddTouch(int32_t id, int32_t x, int32_t y, int32_t w, int32_t h, int32_t value,
-                       std::shared_ptr<LibraryTouchOption> option);
+                       const surface::TouchOption::Ref& option);
   static void AddTouch(int32_t id, int32_t x, int32_t y, int32_t w, int32_t h,
-                       std::shared_ptr<LibraryTouchOption> option) {
-    AddTouch(id, x, y, w, h, 0, std::move(option));
+                       const surface::TouchOption::Ref& option) {
+    AddTouch(id, x, y, w, h, 0, option);
   }
   static void AddTouch(ui::Graphics& g, int32_t id, int32_t x, int32_t y, int32_t w, int32_t h,
-                       std::shared_ptr<LibraryTouchOption> option) {
-    AddTouch(g, id, x, y, w, h, 0, std::move(option));
+                       const surface::TouchOption::Ref& option) {
+    AddTouch(g, id, x, y, w, h, 0, option);
   }
   static void AddTouch(ui::Graphics& g, int32_t id, int32_t x, int32_t y, int32_t w, int32_t h, int32_t value,
-                       std::shared_ptr<LibraryTouchOption> option);
+                       const surface::TouchOption::Ref& option);
   // The whole screen.
-  static void AddTouch(int32_t id, std::shared_ptr<LibraryTouchOption> option);
+  static void AddTouch(int32_t id, const surface::TouchOption::Ref& option);
 
   // ---- touch values ----
   static int32_t Tv(int32_t type, int32_t value) { return type | (value & 0xFFFF); }
   static int32_t Join(int32_t type, int32_t v);
-  void Set(int32_t value, const LibraryTouchComponent* c);
-  void Set(int32_t type, int32_t value, const LibraryTouchComponent* c);
-  static void Set(FormBase& va, int32_t value, const LibraryTouchComponent* c);
-  static void Set(FormBase& va, int32_t type, int32_t value, const LibraryTouchComponent* c);
+  void Set(int32_t value, const surface::TouchComponent* c);
+  void Set(int32_t type, int32_t value, const surface::TouchComponent* c);
+  static void Set(FormBase& va, int32_t value, const surface::TouchComponent* c);
+  static void Set(FormBase& va, int32_t type, int32_t value, const surface::TouchComponent* c);
   int32_t Get(int32_t type);
   static int32_t Get(FormBase& va, int32_t type) { return va.GetTouchValue(type & ~0xFFFF, 0); }
   // The top form of this form's manager (none without one).
   std::shared_ptr<FormBase> GetTouchValueAccessor();
-  static int32_t GetKey(const LibraryTouchComponent* c, int32_t defaultKey);
+  static int32_t GetKey(const surface::TouchComponent* c, int32_t defaultKey);
 
   // ---- texts ----
   static String LT(const String& text);
@@ -79,15 +82,17 @@ class LibraryFormBase : public FormBase {
 
   int32_t UpdateCount() const { return update_; }
   int32_t DrawCount() const { return draw_; }
-  bool HasView() const { return view_; }
+  // The game's view surface this form hooks into, none when not found.
+  std::shared_ptr<surface::SurfaceBase> View() const { return view_.lock(); }
 
  protected:
-  virtual void OnTouchDlgCmd(int32_t type, int32_t v, const LibraryTouchEvent& e);
-  virtual void OnTouchArrow(int32_t type, int32_t v, const LibraryTouchEvent& e);
+  virtual void OnTouchDlgCmd(int32_t type, int32_t v, surface::TouchEvent& e);
+  virtual void OnTouchArrow(int32_t type, int32_t v, surface::TouchEvent& e);
 
   ui::IApplication* app_ = nullptr;
   std::shared_ptr<ui::Canvas> canvas_;
-  bool view_ = false;
+  // Held weakly: the surface holds this form through its hook.
+  std::weak_ptr<surface::SurfaceBase> view_;
   int32_t update_ = 0;
   int32_t draw_ = 0;
   int32_t select_ = 0;

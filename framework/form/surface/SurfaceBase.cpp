@@ -11,6 +11,7 @@
 #include "framework/base/Arith.h"
 #include "framework/form/FormManagerBase.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/component/UIComponent.h"
 
 namespace ardel::stage::surface {
 
@@ -95,7 +96,7 @@ TouchComponentRef SurfaceBase::AddTouchComponent(int32_t id, int32_t x, int32_t 
       loose->surface_ = this;
       loose->id = id, loose->x = x, loose->y = y, loose->width = width, loose->height = height;
       loose->value = value, loose->option = option, loose->isLock = true;
-      loose->component = TouchValueOwner::Current();
+      loose->component = TouchComponent::CurrentComponent();
       return loose;
     }
     if (TouchComponentRef bar = GetScrollBarComponent()) {
@@ -126,7 +127,7 @@ TouchComponentRef SurfaceBase::AddTouchComponent(int32_t id, int32_t x, int32_t 
   c->surface_ = this;
   c->id = id, c->x = x, c->y = y, c->width = width, c->height = height, c->value = value;
   c->option = option;
-  c->component = TouchValueOwner::Current();
+  c->component = TouchComponent::CurrentComponent();
   c->isLock = true;
   AddTouchComponent(c);
   return c;
@@ -315,13 +316,14 @@ void SurfaceBase::OnScrollBg(TouchEvent& e) {
   const int32_t pos = std::clamp(along - visible / 2, 0, count - visible);
   FormRef top = form::FormManagerBase::GetInstance()->GetTopForm();
   auto set = [&](int32_t t, int32_t v) {
-    if (bar->component && bar->component->DoSetTouchValue(t, v)) return;
+    if (std::shared_ptr<ui::UIComponent> owner = bar->Component(); owner && owner->DoSetTouchValue(t, v)) return;
     if (top) top->SetTouchValue(t, v);
   };
   if (type != -1) {
     const int32_t t = type & ~0xFFFF;
     int32_t g = 0;
-    TouchValue own = bar->component ? bar->component->DoGetTouchValue(t, 0) : TouchValue::Empty();
+    const std::shared_ptr<ui::UIComponent> owner = bar->Component();
+    TouchValue own = owner ? owner->DoGetTouchValue(t, 0) : TouchValue::Empty();
     if (own.Active) {
       g = own.Value;
     } else if (top) {
@@ -410,11 +412,11 @@ int32_t SurfaceBase::SearchTouchKey(const std::vector<TouchPointRef>& list, int6
 }
 
 int32_t SurfaceBase::SearchTouchId(const std::vector<TouchPointRef>& list, int32_t id) {
-  const std::shared_ptr<TouchValueOwner>& current = TouchValueOwner::Current();
+  const ui::UIComponent* current = ui::UIComponent::Current;
   for (size_t i = 0; i < list.size(); ++i) {
     const TouchPoint& p = *list[i];
-    const std::shared_ptr<TouchValueOwner> owner = p.component ? p.component->component : nullptr;
-    if (p.id == id && owner == current) return static_cast<int32_t>(i);
+    const std::shared_ptr<ui::UIComponent> owner = p.component ? p.component->Component() : nullptr;
+    if (p.id == id && owner.get() == current) return static_cast<int32_t>(i);
   }
   return -1;
 }

@@ -21,6 +21,7 @@
 #include "framework/base/type/Point.h"
 #include "framework/form/surface/TouchComponent.h"
 #include "framework/form/surface/TouchEvent.h"
+#include "framework/graphics/services/ComponentHostServices.h"
 
 namespace ardel::stage::ui {
 class Graphics;
@@ -31,7 +32,7 @@ class FormBase;
 
 namespace ardel::stage::surface {
 
-class SurfaceBase {
+class SurfaceBase : public ui::ComponentSurface {
  public:
   using Graphics = ui::Graphics;
   using FormRef = std::shared_ptr<form::FormBase>;
@@ -88,7 +89,7 @@ class SurfaceBase {
   };
 
   SurfaceBase();
-  virtual ~SurfaceBase();
+  ~SurfaceBase() override;
   SurfaceBase(const SurfaceBase&) = delete;
   SurfaceBase& operator=(const SurfaceBase&) = delete;
 
@@ -103,10 +104,10 @@ class SurfaceBase {
   virtual void BeginTouchRegist(Graphics& g);
   virtual void EndTouchRegist(Graphics& g) { (void)g, registTouch_ = false; }
   virtual void SetTouchRegistEnable(bool b) { registTouch_ = b; }
-  bool RegistTouch() const;
+  bool RegistTouch() const override;
   // Whether the registration window itself is open.
   bool RegistTouchWindow() const { return registTouch_; }
-  void SetRegistTouch(bool b) { registTouch_ = b; }
+  void SetRegistTouch(bool b) override { registTouch_ = b; }
   TouchComponentRef AddTouchComponent(int32_t id, int32_t x, int32_t y, int32_t width, int32_t height,
                                       int32_t value, const TouchOption::Ref& option);
   TouchComponentRef AddTouchComponent(int32_t id, int32_t x, int32_t y, int32_t width, int32_t height) {

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <exception>
 
+#include "framework/app/Canvas.h"
 #include "framework/app/IApplication.h"
+#include "framework/app/Joystick.h"
 #include "framework/app/services/HostServices.h"
 #include "framework/form/services/DisplayCutoutServices.h"
 #include "framework/graphics/Graphics.h"
@@ -71,6 +73,16 @@ void SurfaceManagerBase::DoEvents() {
     }
   }
   if (failure) std::rethrow_exception(failure);
+}
+
+bool SurfaceManagerBase::CheckInGameView(int32_t x, int32_t y) {
+  if (surfaceList_.empty()) return false;
+  const SurfaceBase& s = *surfaceList_.front();
+  return SurfaceBase::CheckHitPointRect(x, y, s.GetX(), s.GetY(), s.GetWidth(), s.GetHeight());
+}
+
+bool SurfaceManagerBase::CheckPadButtonPulse(int32_t button) {
+  return ui::Joystick::CheckKeyPulse(static_cast<ui::Joystick::Buttons>(button));
 }
 
 void SurfaceManagerBase::Dispatch() {

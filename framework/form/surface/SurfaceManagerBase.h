@@ -57,6 +57,7 @@ class SurfaceManagerBase : public ui::SurfaceServices {
   void OnKeyUp(int32_t key);
 
   bool CheckTouchRightComponent(int32_t x, int32_t y) override;
+  bool CheckInGameView(int32_t x, int32_t y) override;
   // x, y, width, height of the union of the surfaces (overwritten by the next call).
   const std::array<int32_t, 4>& GetBoundingRect();
 
@@ -82,14 +83,11 @@ class SurfaceManagerBase : public ui::SurfaceServices {
   void ClearTouchEvents() override;
 
  protected:
-  // Whether the controller pulsed the pad button this frame (a rectangle
-  // bound to it is clicked when no finger takes the touch).
-  virtual bool CheckPadButtonPulse(int32_t button) {
-    (void)button;
-    return false;
-  }
 
  private:
+  // Whether the controller pulsed the pad button this frame (a rectangle
+  // bound to it is clicked when no finger takes the touch).
+  static bool CheckPadButtonPulse(int32_t button);
   // Gathers every surface's registered rectangles in priority order; answers their count.
   size_t GatherComponents(bool pressProgrammatic);
   void Dispatch();

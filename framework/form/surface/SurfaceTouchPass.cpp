@@ -8,6 +8,7 @@
 #include "framework/base/Arith.h"
 #include "framework/form/FormManagerBase.h"
 #include "framework/form/surface/SurfaceBase.h"
+#include "framework/graphics/component/UIComponent.h"
 
 namespace ardel::stage::surface {
 
@@ -178,7 +179,8 @@ void SurfaceBase::DragEvents(const TouchComponentRef& rect, TouchPoint& p, const
     if (std::isnan(o->dragTop) && std::isnan(o->dragLeft) && rect->value != 0 && rect->value != -1) {
       const int32_t t = rect->value & 0x7FFF0000;
       int32_t tv = 0;
-      TouchValue own = rect->component ? rect->component->DoGetTouchValue(t, 0) : TouchValue::Empty();
+      const std::shared_ptr<ui::UIComponent> owner = rect->Component();
+      TouchValue own = owner ? owner->DoGetTouchValue(t, 0) : TouchValue::Empty();
       if (own.Active) {
         tv = own.Value;
       } else if (auto top = form::FormManagerBase::GetInstance()->GetTopForm()) {

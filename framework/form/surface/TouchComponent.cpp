@@ -1,6 +1,8 @@
 // Touch rectangles: copies, reset and dispatch priority.
 #include "framework/form/surface/TouchComponent.h"
 
+#include "framework/graphics/component/UIComponent.h"
+
 namespace ardel::stage::surface {
 
 TouchComponent::TouchComponent(const TouchComponent& other)
@@ -28,7 +30,7 @@ void TouchComponent::Init() {
   paintFrame = 0;
   isLock = false;
   hasCount = 0;
-  component = nullptr;
+  component.reset();
 }
 
 int32_t TouchComponent::GetPriority() const {
@@ -37,6 +39,10 @@ int32_t TouchComponent::GetPriority() const {
   if (f & TouchOption::FLAG_MAX_PRIORITY) return 2;
   if (f & TouchOption::FLAG_MIN_PRIORITY) return 0;
   return hasCount >= 1 ? -10 : 1;
+}
+
+std::weak_ptr<ui::UIComponent> TouchComponent::CurrentComponent() {
+  return ui::UIComponent::Current ? ui::UIComponent::Current->weak_from_this() : std::weak_ptr<ui::UIComponent>();
 }
 
 }  // namespace ardel::stage::surface

@@ -1,15 +1,21 @@
 // One touch rectangle that a screen registered on a surface while drawing:
 // its id and value (together its key), its place in the surface's game
-// coordinates, its options and the element that registered it.
+// coordinates, its options and the UI component that registered it.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
 #include "framework/form/surface/TouchOption.h"
-#include "framework/form/surface/TouchValue.h"
+#include "framework/graphics/component/TouchValue.h"
+
+namespace ardel::stage::ui {
+class UIComponent;
+}
 
 namespace ardel::stage::surface {
+
+using ui::TouchValue;
 
 class SurfaceBase;
 
@@ -26,7 +32,9 @@ class TouchComponent {
   int32_t paintFrame = 0;
   bool isLock = false;
   int32_t hasCount = 0;
-  std::shared_ptr<TouchValueOwner> component;
+  // The UI component that was current when the rectangle was registered
+  // (none outside components).
+  std::weak_ptr<ui::UIComponent> component;
 
   TouchComponent() = default;
   // A locked copy with a copy of the option.
@@ -41,6 +49,11 @@ class TouchComponent {
   }
   static constexpr int32_t GetId(int64_t key) { return static_cast<int32_t>(static_cast<uint64_t>(key) >> 32); }
   static constexpr int32_t GetValue(int64_t key) { return static_cast<int32_t>(static_cast<uint64_t>(key)); }
+
+  // The component that registered it, none when it is gone.
+  std::shared_ptr<ui::UIComponent> Component() const { return component.lock(); }
+  // The UI component being drawn or updated now, as a rectangle records it.
+  static std::weak_ptr<ui::UIComponent> CurrentComponent();
 
   int32_t GetPriority() const;
   bool Check(int32_t bit) const { return option && option->Check(bit); }

@@ -277,7 +277,7 @@ void UIComponent::Update(bool forceUpdate) {
 bool UIComponent::DoTouchEvent(const ComponentTouchEvent& e) { return Enable ? OnTouchEvent(e) : true; }
 
 TouchValue UIComponent::DoGetTouchValue(int32_t type, int32_t index) {
-  return Enable || Current == this ? GetTouchValue(type, index) : TouchValue(0);
+  return Enable || Current == this ? GetTouchValue(type, index) : TouchValue::Empty();
 }
 
 bool UIComponent::DoSetTouchValue(int32_t type, const TouchValue& value) {

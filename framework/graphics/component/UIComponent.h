@@ -18,19 +18,13 @@
 #include "framework/graphics/Font.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/component/IComponentContainer.h"
+#include "framework/graphics/component/TouchValue.h"
 #include "framework/graphics/component/UIOffscreen.h"
 #include "framework/graphics/services/ComponentHostServices.h"
 
 namespace ardel::stage::ui {
 
 class ComponentTouchEvent;
-
-// A touch value: converts from an int.
-struct TouchValue {
-  TouchValue(int32_t v = 0) : value(v) {}  // NOLINT(google-explicit-constructor)
-  int32_t value;
-  friend bool operator==(const TouchValue&, const TouchValue&) = default;
-};
 
 class UIComponent : public IComponentContainer, public std::enable_shared_from_this<UIComponent> {
  public:
@@ -133,7 +127,9 @@ class UIComponent : public IComponentContainer, public std::enable_shared_from_t
   virtual void OnPreUpdate() {}
   virtual void OnUpdate() {}
   virtual bool OnTouchEvent(const ComponentTouchEvent& e) { return (void)e, true; }
-  virtual TouchValue GetTouchValue(int32_t type, int32_t index) { return (void)type, (void)index, TouchValue(0); }
+  virtual TouchValue GetTouchValue(int32_t type, int32_t index) {
+    return (void)type, (void)index, TouchValue::Empty();
+  }
   virtual bool SetTouchValue(int32_t type, const TouchValue& value) { return (void)type, (void)value, false; }
   virtual void OnOffscreenLayout(int32_t& width, int32_t& height, Image::Format& format, Image::Filter& filterMode) {
     (void)width, (void)height, (void)format, (void)filterMode;

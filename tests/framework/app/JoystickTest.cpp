@@ -49,7 +49,7 @@ class JoystickTest : public ::testing::Test {
   void SetUp() override {
     Config::STAGE_EDITOR = false;
     Canvas::Install(canvas);
-    canvas->SetCurrentInputDevice(4);
+    Use(4);
     Joystick::ResetOnceButtons();
     Joystick::UnloadOnceButtons();
     stack->top = form;
@@ -59,6 +59,11 @@ class JoystickTest : public ::testing::Test {
     Joystick::UnloadOnceButtons();
     Canvas::Install(nullptr);
     Config::STAGE_EDITOR = editor;
+  }
+  // The frame's input came from `device`; the key decision makes it current.
+  void Use(int32_t device) {
+    canvas->SetCurrentInputDevice(device);
+    canvas->DecideKeyState();
   }
   bool editor = Config::STAGE_EDITOR;
   std::shared_ptr<Canvas> canvas = std::make_shared<Canvas>();
@@ -71,12 +76,12 @@ class JoystickTest : public ::testing::Test {
 };
 
 TEST_F(JoystickTest, PicturesShowOnlyAfterPadInput) {
-  canvas->SetCurrentInputDevice(1);
+  Use(1);
   Joystick::ShowButton(g, Buttons::A, 0, 0, 295);
   Joystick::ShowOnceButton(g, Buttons::A, 0, 0, u"k", 295);
   EXPECT_TRUE(pack->calls.empty());
   EXPECT_TRUE(Joystick::GetOnceButtons().empty());
-  canvas->SetCurrentInputDevice(4);
+  Use(4);
   Joystick::ShowButton(g, Buttons::None, 0, 0, 295);
   EXPECT_TRUE(pack->calls.empty());
 }

@@ -8,6 +8,7 @@
 
 #include "framework/app/PointerInput.h"
 #include "framework/app/TestHost.h"
+#include "framework/app/services/LibraryPackServices.h"
 #include "framework/app/services/SurfaceServices.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/io/runtime/Config.h"
@@ -51,10 +52,10 @@ class Recorder : public SurfaceServices {
   }
 };
 
-class Ripples : public TouchRippleServices {
+class Ripples : public LibraryPackServices {
  public:
   std::vector<int32_t> ages;
-  void DrawRipple(Graphics&, int32_t, int32_t, int32_t age, int32_t max) override {
+  void DrawTouchEffect(Graphics&, float, float, int32_t age, int32_t max) override {
     ages.push_back(age);
     EXPECT_EQ(max, 15);
   }
@@ -219,7 +220,7 @@ TEST(PointerRippleTest, AgesOneToFourteenThenGone) {
   Config::ResetToDefaults();
   Config::TOUCH_EFFECT_FPS = 30;
   auto ripples = std::make_shared<Ripples>();
-  ScopedService<TouchRippleServices> installed(ripples);
+  ScopedService<LibraryPackServices> installed(ripples);
   PointerInput input;
   input.AddTouchEffect(5, 6);
   Graphics g;

@@ -11,7 +11,10 @@
 #include "framework/base/Service.h"
 #include "framework/form/library/Ardellib.h"
 #include "framework/form/library/ArdellibPainter.h"
-#include "framework/form/library/LibraryTouch.h"
+#include "framework/form/FormManagerBase.h"
+#include "framework/form/surface/SurfaceManagerBase.h"
+#include "framework/text/services/ButtonGlyphServices.h"
+#include "tests/framework/form/surface/SurfaceFixture.h"
 #include "framework/graphics/RecordingGraphics.h"
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/io/runtime/Config.h"
@@ -49,13 +52,17 @@ class RecordingPainter : public ArdellibPainter {
   }
 };
 
-class CountingTouch : public stage::form::LibraryTouchServices {
+// A surface being drawn with its registration open.
+class DrawnSurface {
  public:
-  int32_t added = 0;
-  void AddTouchComponent(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
-                         std::shared_ptr<stage::form::LibraryTouchOption>) override {
-    ++added;
+  DrawnSurface() {
+    surface->SetSize(640, 480);
+    surface->SetRegistTouch(true);
+    stage::surface::SurfaceManagerBase::SetCurrentSurface(surface);
   }
+  ~DrawnSurface() { stage::surface::SurfaceManagerBase::SetCurrentSurface(nullptr); }
+  std::shared_ptr<stage::surface::testing::RecordingSurface> surface =
+      std::make_shared<stage::surface::testing::RecordingSurface>();
 };
 
 class ArdellibTest : public ::testing::Test {
@@ -70,6 +77,7 @@ class ArdellibTest : public ::testing::Test {
     pack->img.resize(35);
     pack->img[Ardellib::IMG_TOUCH_EFFECT] = std::make_shared<stage::ui::Image>();
     Ardellib::SetResource(pack);
+    pack_ = pack;
     Ardellib::ResetAnimations();
     Canvas::Install(canvas);
   }
@@ -81,6 +89,7 @@ class ArdellibTest : public ::testing::Test {
     Config::DEBUG = debug;
     Config::STAGE_EDITOR = editor;
   }
+  std::shared_ptr<stage::ui::ResourcePack> pack_;
   int32_t appliType = Config::APPLI_TYPE;
   bool debug = Config::DEBUG, editor = Config::STAGE_EDITOR;
   std::shared_ptr<Canvas> canvas = std::make_shared<Canvas>();
@@ -173,19 +182,78 @@ TEST_F(ArdellibTest, NewLabelCyclesItsSixteenFrames) {
 }
 
 TEST_F(ArdellibTest, PaymentNoticeOfAnAndroidReleaseBuildDrawsAndRegistersNothing) {
-  auto touch = std::make_shared<CountingTouch>();
-  ScopedService<stage::form::LibraryTouchServices> touchScope(touch);
+  DrawnSurface drawn;
   Config::APPLI_TYPE = 0;
   Config::DEBUG = false;
   Config::STAGE_EDITOR = false;
   Ardellib::DrawCurrencyPolicy(g, 0, 0, 0, 0);
   EXPECT_TRUE(painter->sebs.empty());
-  EXPECT_EQ(touch->added, 0);
+  EXPECT_EQ(drawn.surface->GetComponentLength(), 0);
   Config::DEBUG = true;
   Ardellib::DrawCurrencyPolicy(g, 0, 0, 1, 0);
-  EXPECT_EQ(touch->added, 1);
+  ASSERT_EQ(drawn.surface->GetComponentLength(), 1);
+  const auto& link = drawn.surface->GetComponent(0);
+  EXPECT_EQ(link->GetKey(), stage::surface::TouchComponent::GetKey(3, 561));
+  EXPECT_TRUE(link->Check(stage::surface::TouchOption::FLAG_SAME_ID));
+  EXPECT_EQ(link->width, 64 + 20);
   ASSERT_EQ(painter->sebs.size(), 1u);
   EXPECT_EQ(painter->sebs[0].frame, 2);
+}
+
+TEST_F(ArdellibTest, SpinnerWithoutAPlaceIsCentredOnTheDrawnSurface) {
+  DrawnSurface drawn;
+  drawn.surface->SetScaleRatio(200);  // 640x480 screen pixels: 320x240 game pixels
+  Ardellib::DrawConnectingAnim(g, false);
+  ASSERT_EQ(painter->sebs.size(), 1u);
+  EXPECT_EQ(painter->sebs[0].x, 160);
+  EXPECT_EQ(painter->sebs[0].y, 120);
+}
+
+TEST_F(ArdellibTest, PrivacyLinkRegistersItsRectangleWithAnUpHandler) {
+  DrawnSurface drawn;
+  pack_->seb[Ardellib::PRIVACY_POLICY] = std::make_shared<stage::ui::Seb>(
+      stage::ui::testing::SebOf(1, {{stage::ui::testing::Key{.frame = 0, .tex = 0, .w = 40, .h = 16}}}));
+  Ardellib::DrawPrivacyPolicy(g, 100, 50, 0);
+  ASSERT_EQ(drawn.surface->GetComponentLength(), 1);
+  const auto& link = drawn.surface->GetComponent(0);
+  EXPECT_EQ(link->GetKey(), stage::surface::TouchComponent::GetKey(3, 310));
+  EXPECT_EQ((std::array<int32_t, 4>{link->x, link->y, link->width, link->height}),
+            (std::array<int32_t, 4>{90, 40, 60, 36}));
+  ASSERT_TRUE(link->option && link->option->onTouchEvent);
+  ASSERT_EQ(painter->sebs.size(), 1u);
+  EXPECT_EQ(painter->sebs[0].frame, 0);  // not held
+}
+
+// A form that records the pad buttons reported as its cancel button.
+class CancelRecordingForm : public stage::form::FormBase {
+ public:
+  CancelRecordingForm() : FormBase(1) {}
+  void SetAutoCancelJoystick(int32_t button) override { reported.push_back(button); }
+  std::vector<int32_t> reported;
+};
+
+TEST_F(ArdellibTest, TextButtonGlyphsDrawForcedWithoutReportingTheCancelButton) {
+  auto forms = std::make_shared<stage::form::FormManagerBase>();
+  stage::form::FormManagerBase::Install(forms);
+  auto form = std::make_shared<CancelRecordingForm>();
+  forms->Push(form);
+  Config::APPLI_TYPE = 4;  // the desktop build without a pad
+  canvas->SetJoystickButtonType(1);
+  Service<stage::ui::ButtonGlyphServices>::Get()->DrawButton(g, 18, 1, 5, 6);
+  ASSERT_EQ(painter->sebs.size(), 1u);
+  EXPECT_EQ(painter->sebs[0].set, Ardellib::BUTTONS_SWITCH);
+  EXPECT_EQ(painter->sebs[0].frame, 34);
+  EXPECT_TRUE(form->reported.empty());
+  EXPECT_TRUE(Ardellib::AutoCancelJoystick);
+  // The same glyph drawn by a screen is reported.
+  Ardellib::DrawButtons(g, 5, 6, 3, 0, false, true);
+  EXPECT_EQ(form->reported, std::vector<int32_t>{3});
+  // Without the pack the text draws no glyphs.
+  Ardellib::SetResource(nullptr);
+  painter->sebs.clear();
+  Service<stage::ui::ButtonGlyphServices>::Get()->DrawButton(g, 18, 1, 5, 6);
+  EXPECT_TRUE(painter->sebs.empty());
+  stage::form::FormManagerBase::Install(nullptr);
 }
 
 }  // namespace

@@ -50,10 +50,6 @@ class RecordingSurface : public SurfaceBase {
 class TestManager : public SurfaceManagerBase {
  public:
   void AdjustSurfaceLayout() override {}
-  std::function<bool(int32_t)> pulse;
-
- protected:
-  bool CheckPadButtonPulse(int32_t button) override { return pulse && pulse(button); }
 };
 
 inline MotionEvent Touch(int32_t action, float x, float y) {

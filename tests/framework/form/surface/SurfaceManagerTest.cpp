@@ -3,7 +3,11 @@
 // switches, and delivery through option handlers and form hooks.
 #include <gtest/gtest.h>
 
+#include "framework/app/Canvas.h"
+#include "framework/app/KInput.h"
+#include "framework/app/services/ControllerHostServices.h"
 #include "framework/app/services/HostServices.h"
+#include "framework/base/Service.h"
 #include "framework/form/FormBase.h"
 #include "framework/form/FormManagerBase.h"
 #include "framework/io/runtime/Config.h"
@@ -16,6 +20,16 @@ using namespace ardel::stage::surface::testing;
 using ME = MotionEvent;
 
 namespace {
+
+// A pad with one button (R unless told otherwise) that is held or not.
+class OnePad : public ui::ControllerHostServices {
+ public:
+  bool held = false;
+  int32_t code = ui::CanvasController::JOYSTICK_CODE[ui::CanvasController::JOYSTICK_INDEX_R];
+  bool Connected() override { return true; }
+  bool ButtonHeld(int32_t c) override { return held && c == code; }
+  bool AnyInput() override { return held; }
+};
 
 class SquareHost : public ui::HostServices {
  public:
@@ -54,23 +68,51 @@ TEST(SurfaceManagerTest, TopPriorityRegisteredFirstWins) {
 
 TEST(SurfaceManagerTest, PadButtonClicksOnceWhenNoFingerTakesTheTouch) {
   TouchOption::ReleasePool();
+  const bool joystickWas = Config::JOYSTICK_ENABLE;
+  Config::JOYSTICK_ENABLE = true;
+  auto pads = std::make_shared<OnePad>();
+  ScopedService<ui::ControllerHostServices> padScope(pads);
+  auto canvas = std::make_shared<ui::Canvas>();
+  canvas->SetInputGuardJoystickAppFrame(-10);
+  ScopedService<ui::CanvasServices> canvasScope(canvas);
+  // One frame of the controller state with the pad's R button held or not.
+  auto padFrame = [&](bool held) {
+    pads->held = held;
+    ui::KInput::anyJoystick = held;
+    canvas->DecideJoystick();
+  };
   SurfaceRig rig;
   int32_t clicks = 0;
   TouchOption::Ref o;
-  rig.manager.pulse = [](int32_t button) { return button == 7; };
   rig.registration = [&] {
     if (!o) {
       o = TouchOption::Create();
-      o->Button(7, 0, 0, 0, 100);
+      o->Button(ui::CanvasController::JOYSTICK_INDEX_R, 0, 0, 0, 100);
       o->OnTouchEvent([&](TouchEvent& e) { clicks += e.type == TouchEvent::TYPE_CLICK; });
     }
     o->Lock = true;
     rig.S().AddTouchComponent(3, 0, 0, 10, 10, 0, o);
   };
   rig.Register();
+  padFrame(true);
   rig.Step({});
+  EXPECT_EQ(clicks, 0);  // held, not yet pulsed
+  padFrame(false);
   rig.Step({});
   EXPECT_EQ(clicks, 1);
+  padFrame(true);
+  padFrame(false);
+  rig.Step({});
+  EXPECT_EQ(clicks, 1);  // the handler is spent until it is set anew
+  // Another button's pulse does not click the rectangle.
+  o = nullptr;
+  rig.Register();
+  pads->code = ui::CanvasController::JOYSTICK_CODE[ui::CanvasController::JOYSTICK_INDEX_A];
+  padFrame(true);
+  padFrame(false);
+  rig.Step({});
+  EXPECT_EQ(clicks, 1);
+  Config::JOYSTICK_ENABLE = joystickWas;
 }
 
 TEST(SurfaceManagerTest, RightClickAsksOnlyRightClickRectangles) {

@@ -6,7 +6,7 @@
 #include "framework/form/surface/TouchComponent.h"
 #include "framework/form/surface/TouchEvent.h"
 #include "framework/form/surface/TouchOption.h"
-#include "framework/form/surface/TouchValue.h"
+#include "framework/graphics/component/TouchValue.h"
 
 using namespace ardel;
 using namespace ardel::stage::surface;

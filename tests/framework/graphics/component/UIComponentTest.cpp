@@ -218,7 +218,9 @@ TEST_F(UIComponentTest, LowerFormDrawsDisabledWithoutTouchAreasAndIsEnabledAgain
   EXPECT_FALSE(w->registDuringDraw);
   EXPECT_TRUE(host->surface.on);
   EXPECT_TRUE(w->Enable);
-  EXPECT_EQ(w->DoGetTouchValue(0, 0), TouchValue(0));
+  const TouchValue disabled = w->DoGetTouchValue(0, 0);
+  EXPECT_EQ(disabled.Value, 0);
+  EXPECT_FALSE(disabled.Active);
 }
 
 TEST_F(UIComponentTest, FailingUpdateRestoresCurrentAndKeypad) {

@@ -1,0 +1,123 @@
+// The canvas's input device: keyboard rows, pads, touches and the mouse set
+// the device of the frame's input, the next key decision makes it current,
+// and the translator's host answers it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "framework/app/Canvas.h"
+#include "framework/app/KInput.h"
+#include "framework/app/ShellLanguageHost.h"
+#include "framework/app/services/ControllerHostServices.h"
+#include "framework/app/services/PointerHostServices.h"
+#include "framework/app/services/SurfaceServices.h"
+#include "framework/base/Service.h"
+#include "framework/io/runtime/Config.h"
+#include "tests/framework/app/FakeHost.h"
+
+using namespace ardel;
+using namespace ardel::stage::ui;
+using ardel::stage::Config;
+using ardel::stage::util::InputDevices;
+
+namespace {
+
+class Pointers : public PointerHostServices {
+ public:
+  std::vector<HostTouch> touches;
+  HostMouse mouse;
+  std::vector<HostTouch> Touches() override { return touches; }
+  int32_t TouchCount() override { return static_cast<int32_t>(touches.size()); }
+  HostMouse Mouse() override { return mouse; }
+};
+
+// A game view covering the left half of a 1080-wide screen.
+class LeftHalfView : public SurfaceServices {
+ public:
+  bool HasSurface() override { return true; }
+  bool CheckInGameView(int32_t x, int32_t y) override { return x >= 0 && x < 540 && y >= 0 && y < 1920; }
+};
+
+class Pad : public ControllerHostServices {
+ public:
+  bool held = false;
+  bool Connected() override { return true; }
+  bool AnyInput() override { return held; }
+};
+
+class InputDeviceTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Canvas::Install(canvas); }
+  void TearDown() override { Canvas::Install(nullptr); }
+  // One frame: the host snapshot, then the key decision.
+  void Frame() {
+    KInput::Update();
+    canvas->DecideKeyState();
+  }
+  int32_t Device() const { return canvas->GetCurrentInputDevice(); }
+
+  std::shared_ptr<ardel::testing::FakeHost> host = std::make_shared<ardel::testing::FakeHost>();
+  ScopedService<HostServices> hostScope{host};
+  std::shared_ptr<Pointers> pointers = std::make_shared<Pointers>();
+  ScopedService<PointerHostServices> pointerScope{pointers};
+  std::shared_ptr<LeftHalfView> view = std::make_shared<LeftHalfView>();
+  ScopedService<SurfaceServices> viewScope{view};
+  std::shared_ptr<Pad> pad = std::make_shared<Pad>();
+  ScopedService<ControllerHostServices> padScope{pad};
+  std::shared_ptr<Canvas> canvas = std::make_shared<Canvas>();
+};
+
+TEST_F(InputDeviceTest, KeyboardRowBecomesCurrentAtTheNextDecision) {
+  ShellLanguageHost language;
+  EXPECT_EQ(language.LastInputDevice(), InputDevices::Unknown);
+  host->held = {Canvas::KEYCODE_LSHIFT};
+  Frame();
+  EXPECT_EQ(Device(), Canvas::DEVICE_UNKNOWN);  // found during this decision
+  host->held.clear();
+  Frame();
+  EXPECT_EQ(Device(), Canvas::DEVICE_KEYBOARD);
+  EXPECT_EQ(language.LastInputDevice(), InputDevices::Keyboard);
+  Frame();
+  EXPECT_EQ(Device(), Canvas::DEVICE_KEYBOARD);  // kept until other input comes
+}
+
+TEST_F(InputDeviceTest, PadTouchAndMouseSetTheirDevice) {
+  ShellLanguageHost language;
+  pad->held = true;
+  Frame();
+  EXPECT_EQ(Device(), Canvas::DEVICE_JOYSTICK);
+  EXPECT_EQ(language.LastInputDevice(), InputDevices::Joystick);
+  pad->held = false;
+
+  // A finger in the game view (host y grows upward).
+  HostTouch t;
+  t.x = 100, t.y = 1900;
+  pointers->touches = {t};
+  Frame();
+  EXPECT_EQ(Device(), Canvas::DEVICE_TOUCH);
+  EXPECT_EQ(language.LastInputDevice(), InputDevices::Touch);
+  // Outside the view the device stays as it was.
+  pointers->touches[0].x = 900;
+  Frame();
+  EXPECT_EQ(Device(), Canvas::DEVICE_TOUCH);
+  pointers->touches.clear();
+
+  pointers->mouse.left = true;
+  pointers->mouse.x = 10, pointers->mouse.y = 10;
+  Frame();
+  Frame();
+  EXPECT_EQ(Device(), Canvas::DEVICE_MOUSE);
+  EXPECT_TRUE(canvas->IsPointingDevice());
+}
+
+TEST_F(InputDeviceTest, PointingOutsideTheViewCountsAsKeyboardOnlyWhileUnknown) {
+  HostTouch t;
+  t.x = 900, t.y = 100;
+  pointers->touches = {t};
+  Frame();
+  EXPECT_EQ(Device(), Canvas::DEVICE_KEYBOARD);
+  EXPECT_FALSE(canvas->IsPointingDevice());
+}
+
+}  // namespace
