@@ -117,9 +117,8 @@ GuiFont Font::GetFont() {
 void Font::Draw(Graphics& g, const String& text, float x, float y) {
   UiThread::RunOnUiThread(
       [&] {
-        g.PushFont();
-        g.SetFont(*this);
-        g.DrawString(text, x, y, 0);
+        g.PushFont(*this);
+        g.DrawString(text, x, y);
         g.PopFont();
       },
       true);

@@ -82,6 +82,7 @@ Graphics::Graphics(std::shared_ptr<Image> img, const Camera* camera) {
 Graphics::Graphics(const LayerTarget& layer) {
   CommonConstruction();
   dynamic_ = layer.dynamic;
+  layerDensity_ = layer.density;
   Init(layer.image, layer.camera);
 }
 

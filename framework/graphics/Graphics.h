@@ -18,6 +18,7 @@
 #include <span>
 #include <vector>
 
+#include "framework/base/Array.h"
 #include "framework/base/String.h"
 #include "framework/base/type/Point.h"
 #include "framework/base/type/Rect.h"
@@ -28,6 +29,7 @@
 #include "framework/graphics/Rectangle.h"
 #include "framework/graphics/RenderPass.h"
 #include "framework/graphics/backend/Matrix4.h"
+#include "framework/graphics/services/TextFormatServices.h"
 #include "framework/io/services/GraphicsServices.h"
 
 namespace ardel::stage::ui {
@@ -100,6 +102,8 @@ class Graphics : public GraphicsServices {
     std::shared_ptr<Image> image;
     const Camera* camera = nullptr;
     bool dynamic = false;
+    // The layer's density: texts queued on its picture are placed at density × position.
+    float density = 1;
   };
   explicit Graphics(const LayerTarget& layer);
   ~Graphics() override;
@@ -155,6 +159,18 @@ class Graphics : public GraphicsServices {
   void DrawString(int64_t v, float x, float y, int32_t anchor = 17);
   // Through the text layout (markup and line breaks).
   void DrawString2(const String& text, float x, float y, int32_t anchor = 17);
+  // The same with a text format (null: none), which for languages other than
+  // Japanese overrides the font size and rewrites the position and anchor.
+  void DrawString(const TextFormatServices* lf, const String& text, float x, float y, int32_t anchor = 17);
+  void DrawString(const TextFormatServices* lf, const String& text, float x, float y, int32_t anchor, int32_t color);
+  void DrawString(const TextFormatServices* lf, int64_t v, float x, float y, int32_t anchor = 17);
+  // The `len` characters of `data` from `off`, top-left anchored.
+  void DrawChars(const Array<char16_t>& data, float x, float y, int32_t off, int32_t len);
+  void DrawString2(const TextFormatServices* lf, const String& text, float x, float y, int32_t anchor = 17);
+  void DrawString2(const String& text, float x, float y, int32_t anchor, int32_t color);
+  void DrawString2(const TextFormatServices* lf, const String& text, float x, float y, int32_t anchor, int32_t color);
+  int32_t StringWidth(const TextFormatServices* lf, const String& text);
+  float StringWidthF(const TextFormatServices* lf, const String& text);
 
   // Outlined and shadowed lines (outline or shadow in `color`, text in the
   // current colour), width-limited text (answering the laid-out width) and
@@ -164,6 +180,58 @@ class Graphics : public GraphicsServices {
   float DrawText(const String& str, float x, float y, float width, int32_t anchor);
   float DrawTextBold(const String& str, float x, float y, float width, int32_t color, int32_t anchor);
   float TextWidth(const String& str, float width);
+  void DrawStringBold(const TextFormatServices* lf, const String& str, float x, float y, int32_t color,
+                      int32_t anchor = 17);
+  void DrawStringShadow(const TextFormatServices* lf, const String& str, float x, float y, int32_t color,
+                        int32_t anchor = 17);
+  // The outlined and shadowed lines through the text layout.
+  void DrawStringBold2(const String& str, float x, float y, int32_t color, int32_t anchor = 17);
+  void DrawStringBold2(const TextFormatServices* lf, const String& str, float x, float y, int32_t color,
+                       int32_t anchor = 17);
+  void DrawStringShadow2(const String& str, float x, float y, int32_t color, int32_t anchor = 17);
+  void DrawStringShadow2(const TextFormatServices* lf, const String& str, float x, float y, int32_t color,
+                         int32_t anchor = 17);
+  float DrawText(const TextFormatServices* lf, const String& str, float x, float y, float width, int32_t anchor);
+  float DrawTextBold(const TextFormatServices* lf, const String& str, float x, float y, float width, int32_t color,
+                     int32_t anchor);
+  float DrawTextShadow(const String& str, float x, float y, float width, int32_t color, int32_t anchor);
+  float DrawTextShadow(const TextFormatServices* lf, const String& str, float x, float y, float width,
+                       int32_t color, int32_t anchor);
+  float TextWidth(const TextFormatServices* lf, const String& str, float width);
+  // The font size at which every text fits `widthMax` (-1 when the current
+  // one does); sizes of 5 and below are answered without measuring.
+  int32_t GetFontSize(int32_t widthMax, std::span<const String> strings);
+  // Shrinks the font until every text fits (not for short-word languages);
+  // answers by how many pixels. EndReduceFont puts the font back.
+  int32_t BeginReduceFont(int32_t widthMax, std::span<const String> strings);
+  void EndReduceFont();
+  bool IsReduceFont() const { return beginReduceFont_; }
+
+  // Texts queued while a GL batch is open; drawn in order by the batch's
+  // flush (FlushGLTexts), each with the clip it was queued under.
+  struct GLText {
+    float x = 0, y = 0, width = 0, height = 0;
+    String Text;
+    int32_t Font = -1, Size = 0, Style = 0;
+    std::array<float, 4> Color{};
+    graphics::Rectangle Clip;
+    bool IsClip = false;
+    bool Log = false;
+  };
+  void FlushGLTexts();
+  int32_t GLTextCount() const { return glTextCount_; }
+  const std::vector<GLText>& GLTexts() const { return glTextList_; }
+
+  // The plugin's pictures of a text in the current label colour and size
+  // (FontTextureCache); the expiry runs after every frame update.
+  std::shared_ptr<Image> GetFontTexture(const String& text);
+  std::shared_ptr<Image> GetFontTextureBold(const String& text);
+  static void RemoveExpiredFontTextures();
+  // Draws a font-texture picture scaled into (x, y, width, height): the
+  // picture layer's scaled draw, installed by it; none: not drawn.
+  using PictureDraw = void (*)(Graphics& g, const std::shared_ptr<Image>& picture, float x, float y, float width,
+                               float height);
+  static inline PictureDraw fontTexturePictureDraw_ = nullptr;
 
   // The font-texture flag's stack (the flag is the current font's).
   void PushFontTexture(bool use);
@@ -188,7 +256,10 @@ class Graphics : public GraphicsServices {
   // Font.
   void SetFont(const Font& f);
   const Font& GetFont() const { return font_; }
+  // A copy of the current font in `copy`.
+  Font& GetFont(Font& copy) const;
   void PushFont();
+  void PushFont(const Font& f);
 
   // Origin, scale and render rectangle.
   void SetOrigin(float x, float y);
@@ -480,9 +551,31 @@ class Graphics : public GraphicsServices {
   static inline bool autoTextLayout_ = false;
   static inline thread_local std::vector<bool> autoTextLayoutStack_;
   static inline thread_local int32_t autoTextLayoutCount_ = 0;
+  // The format prelude of every text operation and its end.
+  struct FormatState {
+    int32_t restoreSize = -1;
+    bool locked = false;
+  };
+  void BeginFormat(const TextFormatServices* lf, float& x, float& y, int32_t& anchor, bool moveY, FormatState& st);
+  void EndFormat(const FormatState& st);
+  void DrawStringCore(const TextFormatServices* lf, const String& str, float x, float y, int32_t anchor);
   void DrawStringScreen(const String& text, float x, float y, int32_t anchor);
+  void DrawStringPicture(const String& text, float x, float y, int32_t anchor);
   float LayoutBox(const String& text, float x, float y, float width, int32_t h, int32_t color, int32_t anchor);
+  void OutlineRings(const String& text, float x, float y, int32_t anchor, int32_t rings, bool shadow, bool layout);
+  float DecoratedText(const TextFormatServices* lf, const String& str, float x, float y, float width, int32_t color,
+                      int32_t anchor, bool shadow);
   Font drawTextTmp_;
+  bool beginReduceFont_ = false;
+  bool fontTextureBold_ = false;
+  float layerDensity_ = 1;
+  std::vector<GLText> glTextList_;
+  int32_t glTextCount_ = 0;
+  // The GUI label style's engine font and style, kept while fontKeep_ is set.
+  int32_t guiStyleFont_ = -1, guiStyleStyle_ = 0;
+  // The label style's size and text colour of the last screen string.
+  int32_t guiStyleSize_ = 0;
+  std::array<float, 4> guiStyleColor_{};
   std::vector<bool> useFontTextureStack_;
   int32_t useFontTextureCount_ = 0;
 

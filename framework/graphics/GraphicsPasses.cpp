@@ -289,7 +289,6 @@ backend::Matrix4 Graphics::GLBatchMatrix() const {
 }
 
 void Graphics::FlushGLRender(bool meshOnly) {
-  (void)meshOnly;  // texts queued in the batch are drawn by the text layer
   if (!isGUI_ || !glRender_) return;
   util::Profiler::Controller sample(util::Profiler::BeginSample(String(u"FlushGLRender")));
   const backend::Matrix4 m = GLBatchMatrix();
@@ -299,6 +298,8 @@ void Graphics::FlushGLRender(bool meshOnly) {
       mm->EndMesh();
       mm->RenderMesh(m);
     }
+  // The texts queued in the batch, drawn over its meshes.
+  if (!meshOnly) FlushGLTexts();
   GLClear(true, false, false, -1);
   for (const auto& mm : meshManList_)
     if (mm) mm->BeginMesh();

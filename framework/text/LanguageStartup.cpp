@@ -5,6 +5,7 @@
 
 #include "framework/base/StringUtil.h"
 #include "framework/base/URLEncoder.h"
+#include "framework/graphics/Font.h"
 #include "framework/io/archive/AssetReader.h"
 #include "framework/io/archive/JarInflater.h"
 #include "framework/io/codec/Regex16.h"
@@ -162,6 +163,8 @@ void LanguageStartup::Init() {
     InitStaticFields();
     requestFontScale_ = 100;
     requestFontOffset_ = 0;
+    ui::Font::SetScale(100);
+    ui::Font::SetOffset(0);
   }
   Language::ReadJoystickEmulation();
   if (!listBuilt_) BuildSystemPackList();

@@ -6,12 +6,16 @@
 #include "framework/app/Canvas.h"
 #include "framework/base/Exceptions.h"
 #include "framework/graphics/services/CommonFrameService.h"
+#include "framework/graphics/services/GraphicsFrameServices.h"
+#include "framework/graphics/services/GuiLabelServices.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/runtime/StageEngine.h"
 #include "framework/io/storage/DataFolder.h"
 #include "framework/io/services/PreferenceStore.h"
 #include "framework/online/ServiceClient.h"
 #include "platform/audio/DesktopAudio.h"
+#include "platform/fonts/FreeTypeFontEngine.h"
+#include "platform/fonts/TextLabelRenderer.h"
 #include "platform/host/SdlDialogServices.h"
 #include "platform/image/StbImageCodec.h"
 #include "platform/prefs/FilePreferenceStore.h"
@@ -19,6 +23,22 @@
 namespace ardel::platform {
 
 using namespace stage;
+
+namespace {
+
+// The shell's frame counter and after-frame work, as the drawing layer asks for them.
+class ShellGraphicsFrames : public ui::GraphicsFrameServices {
+ public:
+  int32_t TotalFrames() override { return ui::IApplication::TotalFrames(); }
+  void AddUpdatedEvent(std::function<void()> handler) override {
+    ui::IApplication* app = ui::IApplication::GetCurrentApp();
+    if (!app || !handler) return;
+    app->AddUpdatedEvent(std::make_shared<const std::function<void(ui::IApplication&)>>(
+        [h = std::move(handler)](ui::IApplication&) { h(); }));
+  }
+};
+
+}  // namespace
 
 HostStartup::HostStartup(const std::shared_ptr<SdlHost>& host, const std::filesystem::path& dataFolder) {
   Service<ui::HostServices>::Install(host);
@@ -28,6 +48,9 @@ HostStartup::HostStartup(const std::shared_ptr<SdlHost>& host, const std::filesy
   Service<stage::system::ArdelBaseServices>::Install(std::make_shared<stage::system::ServiceClient>());
   Service<ui::DialogServices>::Install(std::make_shared<SdlDialogServices>(host->Headless()));
   ui::CommonFrameService::Install([] { return ui::IApplication::commonFramesUpdate_.load(); });
+  Service<ui::GraphicsFrameServices>::Install(std::make_shared<ShellGraphicsFrames>());
+  // Text: the font engine, and labels drawn from its glyph atlas through the installed back end.
+  Service<ui::GuiLabelServices>::Install(std::make_shared<fonts::TextLabelRenderer>(fonts::InstallFontEngine()));
   // Headless runs (tests, captures) play no sound.
   if (!host->Headless()) {
     audio_ = true;
@@ -42,6 +65,9 @@ HostStartup::~HostStartup() {
     util::Log::Print(String(u"preferences not saved: ") + util::Log::ExceptionText(e));
   }
   if (audio_) audio::RemoveDesktopAudio();
+  Service<ui::GuiLabelServices>::Install(nullptr);
+  Service<ui::FontEngineServices>::Install(nullptr);
+  Service<ui::GraphicsFrameServices>::Install(nullptr);
   ui::CommonFrameService::Install(nullptr);
   Service<ui::DialogServices>::Install(nullptr);
   Service<stage::system::ArdelBaseServices>::Install(nullptr);
