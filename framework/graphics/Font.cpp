@@ -18,8 +18,6 @@ namespace {
 std::shared_ptr<util::LanguageServices> Lang() { return Service<util::LanguageServices>::Get(); }
 std::shared_ptr<FontEngineServices> Engine() { return Service<FontEngineServices>::Get(); }
 
-// The space-replacement cache is emptied when it reaches this many texts.
-constexpr size_t kReplaceCacheLimit = 2048;
 
 bool StartsWithIgnoreCase(const std::u16string& s, const char16_t* prefix) {
   for (size_t i = 0; prefix[i] != 0; ++i) {
@@ -302,7 +300,7 @@ float Font::PlainWidth(int32_t formatSize, const String& text) {
     if (s.str().find(u' ') != std::u16string::npos) {
       auto it = replaceCache_.find(s.str());
       if (it == replaceCache_.end()) {
-        if (replaceCache_.size() >= kReplaceCacheLimit) replaceCache_.clear();
+        if (replaceCache_.size() >= REPLACE_CACHE_LIMIT) replaceCache_.clear();
         std::u16string dotted = s.str();
         for (char16_t& c : dotted) c = c == u' ' ? u'.' : c;
         it = replaceCache_.emplace(s.str(), String(dotted.data(), dotted.size())).first;

@@ -120,6 +120,9 @@ class Font {
   static GuiStyle* GetGUIStyle(GuiFont font) { return &guiStyleTable_[static_cast<size_t>(GetGUIStyleId(font))]; }
   static GuiStyle* GetGUIStyleAt(int32_t id);
   static String GetFontKey(GuiFont font);
+  // How many texts the space-replacement cache holds (bounded).
+  static size_t ReplaceCacheSize() { return replaceCache_.size(); }
+  static constexpr size_t REPLACE_CACHE_LIMIT = 2048;
   // Forgets the default font and the GUI styles (tests, a new engine).
   static void ResetGuiFonts();
 

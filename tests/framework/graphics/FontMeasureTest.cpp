@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "framework/base/services/LanguageServices.h"
@@ -155,6 +156,18 @@ TEST_F(FontMeasureTest, SpacesMeasureAsStopsExceptForTextures) {
   f.useFontTexture_ = true;
   Config::STAGE_EDITOR = false;
   EXPECT_NEAR(f.StringWidthF(u"a b  c"), engine_->MeasureWidth(en, u"a b  c", 12, 0), 0.01);
+}
+
+TEST_F(FontMeasureTest, TheSpaceReplacementCacheStaysBounded) {
+  Config::LOCALIZE_FONT_SCALE = false;
+  Font f;
+  for (size_t i = 0; i < Font::REPLACE_CACHE_LIMIT + 500; ++i) {
+    f.StringWidthF(String::FromUtf8("text " + std::to_string(i)));
+    ASSERT_LE(Font::ReplaceCacheSize(), Font::REPLACE_CACHE_LIMIT);
+  }
+  // Still measured as before.
+  const int32_t en = engine_->LoadFont("Fonts/default");
+  EXPECT_NEAR(f.StringWidthF(u"a b"), engine_->MeasureWidth(en, u"a.b", 12, 0), 0.01);
 }
 
 TEST_F(FontMeasureTest, MarkupGoesToTheLayoutOnlyWithAutoLayoutOn) {

@@ -1,6 +1,7 @@
 // Text drawn on llvmpipe through the drawing context and the label renderer:
 // a Japanese and a Latin line leave ink inside their measured boxes and none
-// outside; a line drawn again comes from the cache.
+// outside; a line drawn again comes from the cache of shaped runs, glyphs
+// come from the atlas once rasterised, and a label's group cuts its ink.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 
 #include "framework/base/services/LanguageServices.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/services/DisplaySizeServices.h"
 #include "framework/graphics/services/FontEngineServices.h"
 #include "platform/fonts/TextLabelRenderer.h"
 #include "tests/platform/gl/GlBackendFixture.h"
@@ -20,6 +22,12 @@ using stage::ui::Font;
 using stage::ui::Graphics;
 
 constexpr int32_t kW = 256, kH = 64;
+
+// The screen context's size: the render target's.
+struct TargetSize : stage::native::DisplaySizeServices {
+  int32_t WidthPixels() override { return kW; }
+  int32_t HeightPixels() override { return kH; }
+};
 
 class TextLabelPixelTest : public test::GlBackendSuite {
  protected:
@@ -58,6 +66,7 @@ class TextLabelPixelTest : public test::GlBackendSuite {
   std::shared_ptr<TextLabelRenderer> renderer_;
   ScopedService<stage::ui::FontEngineServices> engineScope_{engine_};
   ScopedService<stage::util::LanguageServices> langScope_;
+  ScopedService<stage::native::DisplaySizeServices> sizeScope_{std::make_shared<TargetSize>()};
   std::optional<ScopedService<stage::ui::GuiLabelServices>> labels_;
 };
 
@@ -70,6 +79,7 @@ TEST_F(TextLabelPixelTest, InkStaysInsideTheMeasuredBox) {
     SCOPED_TRACE(String(c.text).ToUtf8());
     backend_->Clear(true, true, true, {0, 0, 0, 1}, 1.0f, 0);
     Graphics g;
+    g.ResetRender();
     g.SetColor(Graphics::WHITE);
     g.PushFont(Font::SIZE_MEDIUM);
     const float width = g.StringWidthF(c.text);
@@ -83,6 +93,49 @@ TEST_F(TextLabelPixelTest, InkStaysInsideTheMeasuredBox) {
     EXPECT_GT(width, 100);
   }
   EXPECT_EQ(renderer_->CacheSize(), 2u);
+}
+
+TEST_F(TextLabelPixelTest, GlyphsAreRasterisedOnceAndRunsShapedOnce) {
+  const int32_t font = engine_->LoadFont("Fonts/default");
+  stage::ui::GuiLabel label;
+  label.font = font;
+  label.size = 16;
+  label.color = {1, 1, 1, 1};
+  label.text = u"abab";
+  renderer_->DrawLabel(label);
+  EXPECT_EQ(renderer_->GlyphCount(), 2u);
+  EXPECT_EQ(renderer_->ShapedRuns(), 1);
+  renderer_->DrawLabel(label);
+  EXPECT_EQ(renderer_->ShapedRuns(), 1);
+  label.text = u"ba";
+  renderer_->DrawLabel(label);
+  EXPECT_EQ(renderer_->ShapedRuns(), 2);
+  EXPECT_EQ(renderer_->GlyphCount(), 2u);  // no new glyph
+  label.text = u"日本";
+  renderer_->DrawLabel(label);
+  EXPECT_EQ(renderer_->GlyphCount(), 4u);
+  EXPECT_EQ(renderer_->PageCount(), 1u);
+}
+
+TEST_F(TextLabelPixelTest, TheGroupCutsTheLabel) {
+  const int32_t font = engine_->LoadFont("Fonts/default");
+  stage::ui::GuiLabel label;
+  label.font = font;
+  label.size = 24;
+  label.color = {1, 1, 1, 1};
+  label.text = u"MMMMMMMM";
+  label.x = 10;
+  label.y = 0;
+  label.grouped = true;
+  label.group = {40, 10, 100, 50};  // the label starts 10 pixels into the group
+  renderer_->DrawLabel(label);
+  int32_t inside = 0, outside = 0;
+  CountInk(40, 10, 99, 49, inside, outside);
+  EXPECT_GT(inside, 100);
+  EXPECT_EQ(outside, 0);
+  // Nothing left of the group's corner plus the label's own offset.
+  CountInk(50, 10, 99, 49, inside, outside);
+  EXPECT_EQ(outside, 0);
 }
 
 }  // namespace
