@@ -11,6 +11,7 @@
 #include "framework/graphics/mesh/MeshManager.h"
 #include "framework/graphics/backend/IRenderBackend.h"
 #include "framework/graphics/services/DisplaySizeServices.h"
+#include "framework/graphics/services/FontLayoutServices.h"
 #include "framework/io/runtime/Config.h"
 
 namespace ardel::stage::ui {
@@ -124,6 +125,7 @@ void Graphics::Init(std::shared_ptr<Image> img, const Camera* camera) {
 void Graphics::ResetRender() {
   Font::UnlockLocalizeSetting();
   Font::ClearLocalizeSettings();
+  Service<FontLayoutServices>::Get()->SetPictographVisible(true);
   renderModeCount_ = blendModeCount_ = originCount_ = fontCount_ = clipCount_ = clipEnableCount_ = 0;
   renderQueueCount_ = imageClipCount_ = cullingCount_ = stackStateCount_ = 0;
   imageExpand_ = EditorImageExpand();

@@ -5,6 +5,7 @@
 
 #include "framework/app/Canvas.h"
 #include "framework/base/Exceptions.h"
+#include "framework/graphics/Font.h"
 #include "framework/graphics/services/CommonFrameService.h"
 #include "framework/graphics/services/GraphicsFrameServices.h"
 #include "framework/graphics/services/GuiLabelServices.h"
@@ -13,6 +14,7 @@
 #include "framework/io/storage/DataFolder.h"
 #include "framework/io/services/PreferenceStore.h"
 #include "framework/online/ServiceClient.h"
+#include "framework/text/LanguageStartup.h"
 #include "platform/audio/DesktopAudio.h"
 #include "platform/fonts/FreeTypeFontEngine.h"
 #include "platform/fonts/TextLabelRenderer.h"
@@ -51,6 +53,11 @@ HostStartup::HostStartup(const std::shared_ptr<SdlHost>& host, const std::filesy
   Service<ui::GraphicsFrameServices>::Install(std::make_shared<ShellGraphicsFrames>());
   // Text: the font engine, and labels drawn from its glyph atlas through the installed back end.
   Service<ui::GuiLabelServices>::Install(std::make_shared<fonts::TextLabelRenderer>(fonts::InstallFontEngine()));
+  // An automatic pack scale compares widths in a new default font.
+  util::LanguageStartup::measureWidth_ = [](const String& text) {
+    ui::Font font;
+    return font.StringWidth(text);
+  };
   // Headless runs (tests, captures) play no sound.
   if (!host->Headless()) {
     audio_ = true;
@@ -65,6 +72,7 @@ HostStartup::~HostStartup() {
     util::Log::Print(String(u"preferences not saved: ") + util::Log::ExceptionText(e));
   }
   if (audio_) audio::RemoveDesktopAudio();
+  util::LanguageStartup::measureWidth_ = nullptr;
   Service<ui::GuiLabelServices>::Install(nullptr);
   Service<ui::FontEngineServices>::Install(nullptr);
   Service<ui::GraphicsFrameServices>::Install(nullptr);

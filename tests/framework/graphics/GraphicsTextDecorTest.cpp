@@ -179,6 +179,10 @@ TEST_F(GraphicsTextDecorTest, ShadowedBoxesHidePictographsAndTakeANegativeWidth)
   g.DrawTextBold(u"x", 0, 0, 100, Graphics::RED, 17);
   EXPECT_TRUE(layout_->pictographsWhileBoxed);
   EXPECT_TRUE(layout_->pictographs);
+  // Every paint starts with pictographs shown.
+  layout_->pictographs = false;
+  g.ResetRender();
+  EXPECT_TRUE(layout_->pictographs);
 }
 
 TEST_F(GraphicsTextDecorTest, TooWideMiddleTextShrinksItsLine) {

@@ -13,6 +13,7 @@
 #include "framework/graphics/services/GraphicsFrameServices.h"
 #include "framework/graphics/services/GuiLabelServices.h"
 #include "framework/io/storage/DataFolder.h"
+#include "framework/text/LanguageStartup.h"
 #include "platform/fonts/FreeTypeFontEngine.h"
 #include "platform/fonts/TextLabelRenderer.h"
 #include "platform/host/HostStartup.h"
@@ -36,7 +37,10 @@ TEST(HostStartupTextTest, InstallsTheFontEngineAndTheLabelsForTheRun) {
     EXPECT_NE(std::dynamic_pointer_cast<fonts::TextLabelRenderer>(Service<stage::ui::GuiLabelServices>::Get()),
               nullptr);
     EXPECT_NE(Service<stage::ui::GraphicsFrameServices>::Installed(), nullptr);
+    ASSERT_TRUE(stage::util::LanguageStartup::measureWidth_);
+    EXPECT_GT(stage::util::LanguageStartup::measureWidth_(u"幅のある文"), 0);
   }
+  EXPECT_FALSE(stage::util::LanguageStartup::measureWidth_);
   EXPECT_EQ(Service<stage::ui::FontEngineServices>::Installed(), nullptr);
   EXPECT_EQ(Service<stage::ui::GuiLabelServices>::Installed(), nullptr);
   EXPECT_EQ(Service<stage::ui::GraphicsFrameServices>::Installed(), nullptr);
