@@ -10,6 +10,7 @@
 
 #include "framework/base/services/LanguageServices.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/backend/IRenderBackend.h"
 #include "framework/graphics/services/DisplaySizeServices.h"
 #include "framework/graphics/services/FontEngineServices.h"
 #include "platform/fonts/TextLabelRenderer.h"
@@ -93,6 +94,34 @@ TEST_F(TextLabelPixelTest, InkStaysInsideTheMeasuredBox) {
     EXPECT_GT(width, 100);
   }
   EXPECT_EQ(renderer_->CacheSize(), 2u);
+}
+
+TEST_F(TextLabelPixelTest, BatchedTextInksOnlyAtTheFlushAndOnlyInsideItsBox) {
+  stage::ui::backend::RenderBackend::Install(backend_);
+  struct Uninstall {
+    ~Uninstall() { stage::ui::backend::RenderBackend::Install(nullptr); }
+  } uninstall;
+  Graphics g;
+  g.ResetRender();
+  g.SetColor(Graphics::WHITE);
+  g.PushFont(Font::SIZE_MEDIUM);
+  g.BeginGLRender(true);
+  g.DrawString(u"日本語", 20, 10);
+  g.DrawString(u"Latin", 150, 10);
+  int32_t inside = 0, outside = 0;
+  CountInk(0, 0, 0, 0, inside, outside);
+  EXPECT_EQ(inside + outside, 0);  // queued, not drawn yet
+  g.EndGLRender(false);
+  const int32_t font = Font::GetGUIStyleAt(g.GetFont().guiStyleId_)->font;
+  const float height = engine_->LineMetrics(font, 24).height();
+  const float ja = g.StringWidthF(u"日本語"), latin = g.StringWidthF(u"Latin");
+  int32_t inJa = 0, rest = 0;
+  CountInk(20, 10, 20 + ja, 10 + height, inJa, rest);
+  int32_t inLatin = 0, rest2 = 0;
+  CountInk(150, 10, 150 + latin, 10 + height, inLatin, rest2);
+  EXPECT_GT(inJa, 50);
+  EXPECT_GT(inLatin, 50);
+  EXPECT_EQ(inJa + inLatin, rest + rest2);  // each box's ink is the other's outside, and nothing else
 }
 
 TEST_F(TextLabelPixelTest, GlyphsAreRasterisedOnceAndRunsShapedOnce) {
