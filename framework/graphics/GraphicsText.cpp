@@ -11,6 +11,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/services/FontLayoutServices.h"
+#include "framework/graphics/services/CommonFrameService.h"
 #include "framework/graphics/services/GraphicsFrameServices.h"
 #include "framework/graphics/services/GuiLabelServices.h"
 #include "framework/io/runtime/Config.h"
@@ -134,6 +135,11 @@ void Graphics::DrawString(const String& text, float x, float y, int32_t anchor) 
 }
 
 void Graphics::DrawString(const TextFormatServices* lf, const String& text, float x, float y, int32_t anchor) {
+  // Without a format this is the plain line, which a context may override.
+  if (!lf) {
+    DrawString(text, x, y, anchor);
+    return;
+  }
   DrawStringCore(lf, text, x, y, anchor);
 }
 
@@ -145,21 +151,21 @@ void Graphics::DrawString(const TextFormatServices* lf, const String& text, floa
                           int32_t color) {
   const int32_t old = color_;
   SetColor(color);
-  DrawStringCore(lf, text, x, y, anchor);
+  DrawString(lf, text, x, y, anchor);
   SetColor(old);
 }
 
 void Graphics::DrawString(int64_t v, float x, float y, int32_t anchor) { DrawString(nullptr, v, x, y, anchor); }
 
 void Graphics::DrawString(const TextFormatServices* lf, int64_t v, float x, float y, int32_t anchor) {
-  DrawStringCore(lf, String::FromUtf8(std::to_string(v)), x, y, anchor);
+  DrawString(lf, String::FromUtf8(std::to_string(v)), x, y, anchor);
 }
 
 void Graphics::DrawChars(const Array<char16_t>& data, float x, float y, int32_t off, int32_t len) {
   std::u16string s;
   s.reserve(static_cast<size_t>(std::max(len, 0)));
   for (int32_t i = 0; i < len; ++i) s.push_back(data[off + i]);
-  DrawStringCore(nullptr, String(s.data(), s.size()), x, y, ANCHOR_TOP | ANCHOR_LEFT);
+  DrawString(String(s.data(), s.size()), x, y, ANCHOR_TOP | ANCHOR_LEFT);
 }
 
 void Graphics::DrawString2(const String& text, float x, float y, int32_t anchor) {
@@ -186,7 +192,7 @@ void Graphics::DrawString2(const TextFormatServices* lf, const String& str, floa
   const int32_t lineSpace = lineSpacing_;
   lineSpacing_ = 0;
   try {
-    DrawStringCore(lf, text, x, y, anchor);
+    DrawString(lf, text, x, y, anchor);
   } catch (...) {
     lineSpacing_ = lineSpace;
     PopAutoTextLayout();
@@ -363,7 +369,7 @@ void Graphics::FlushGLTexts() {
 
 namespace {
 
-int32_t Frames() { return Service<GraphicsFrameServices>::Get()->TotalFrames(); }
+int32_t Frames() { return CommonFrameService::TotalFrames(); }
 
 // The after-frame expiry is registered once, with the first picture asked for.
 void RegisterExpiry() {

@@ -43,7 +43,7 @@ void Graphics::OutlineRings(const String& text, float x, float y, int32_t anchor
       if (layout) {
         DrawString2(nullptr, copy, x + o[0] * d, y + o[1] * d, anchor);
       } else {
-        DrawStringCore(nullptr, copy, x + o[0] * d, y + o[1] * d, anchor);
+        DrawString(copy, x + o[0] * d, y + o[1] * d, anchor);
       }
     };
     if (shadow) {
@@ -78,7 +78,7 @@ void Graphics::DrawStringBold(const TextFormatServices* lf, const String& str, f
       explicit Bold(bool& f) : flag(f) { flag = true; }
       ~Bold() { flag = false; }
     } bold{fontTextureBold_};
-    DrawStringCore(nullptr, text, x, y, anchor);
+    DrawString(text, x, y, anchor);
   } else {
     int32_t q = outlineQuality_;
     // Dense displays drop one ring.
@@ -89,7 +89,7 @@ void Graphics::DrawStringBold(const TextFormatServices* lf, const String& str, f
     OutlineRings(text, x, y, anchor, q + 1, false, false);
   }
   SetColor(old);
-  DrawStringCore(nullptr, text, x, y, anchor);
+  DrawString(text, x, y, anchor);
   EndFormat(st);
 }
 
@@ -139,7 +139,7 @@ void Graphics::DrawStringShadow(const TextFormatServices* lf, const String& str,
   SetColor(color);
   OutlineRings(text, x, y, anchor, outlineQuality_ + 1, true, false);
   SetColor(old);
-  DrawStringCore(nullptr, text, x, y, anchor);
+  DrawString(text, x, y, anchor);
   EndFormat(st);
 }
 
@@ -175,7 +175,7 @@ float Graphics::LayoutBox(const String& text, float x, float y, float width, int
   } else if (anchor & ANCHOR_RIGHT) {
     lx = x + width;
   }
-  DrawStringCore(nullptr, text, lx, y, (anchor & 7) | ANCHOR_TOP);
+  DrawString(text, lx, y, (anchor & 7) | ANCHOR_TOP);
   SetColor(old);
   return std::min(font_.StringWidthF(text), width);
 }

@@ -13,6 +13,8 @@
 #include "framework/base/JThread.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/ImageFile.h"
+#include "framework/graphics/pack/ResourcePack.h"
+#include "framework/io/archive/JarInflater.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/runtime/StageUtil.h"
@@ -94,6 +96,13 @@ Image::Image(const String& file, Format format, Filter filter) : Image(file, Str
 Image::Image(const String& file, const String& paletteFile, Format format, Filter filter)
     : width_(240), height_(240), requestFormat_(format), requestFilter_(filter), file_(file), paletteFile_(paletteFile) {
   Register();
+}
+
+Image::Image(int32_t rsId, int32_t rcId, const String& file, const String& paletteFile, Format format,
+             Filter filter)
+    : Image(file, paletteFile, format, filter) {
+  rsId_ = rsId;
+  rcId_ = rcId;
 }
 
 Image::~Image() {
@@ -205,6 +214,16 @@ void Image::RemoveFromCache() {
 ByteArray Image::ReadSourceBytes() const {
   if (!src_.IsNull()) return src_;
   if (file_.IsNull()) return ByteArray();
+  if (rsId_ != -1) {
+    // An entry of a pack archive kept in a record, opened once per drawing pass.
+    std::shared_ptr<util::JarInflater> jar = ResourcePack::OpenJarCache(rsId_, rcId_);
+    ByteArray bytes = jar->GetData(file_);
+    if (!bytes.IsNull() && !paletteFile_.IsNullOrEmpty()) {
+      ByteArray palette = jar->GetData(paletteFile_);
+      if (!palette.IsNull()) ImageFile::OverwritePaletteData(bytes, palette);
+    }
+    return bytes;
+  }
   ByteArray bytes = io::Storage::Read(3, false, file_);
   if (!bytes.IsNull() && !paletteFile_.IsNull()) {
     ByteArray palette = io::Storage::Read(3, false, paletteFile_);
@@ -346,6 +365,7 @@ void Image::Dispose() {
   Release();
   RemoveFromCache();
   src_ = ByteArray();
+  optSrc_ = ByteArray();
   file_ = String();
   paletteFile_ = String();
   if (Config::COUNT_ENABLE && stillHeld) Config::createImageArea_ -= width_ * height_;
@@ -389,6 +409,11 @@ void Image::TakeOver(const Image& other) {
   format_ = other.format_;
   filter_ = other.filter_;
   src_ = other.src_;
+  optSrc_ = other.optSrc_;
+  rsId_ = other.rsId_;
+  rcId_ = other.rcId_;
+  resource_ = other.resource_;
+  useBin_ = other.useBin_;
   file_ = other.file_;
   paletteFile_ = other.paletteFile_;
   alpha_ = other.alpha_;

@@ -29,6 +29,7 @@ namespace ardel::stage::ui {
 
 class Graphics;
 class BlockPicture;
+class ResourceManager;
 
 class Image : public ImageServices, public std::enable_shared_from_this<Image> {
  public:
@@ -68,6 +69,9 @@ class Image : public ImageServices, public std::enable_shared_from_this<Image> {
   // colour table), loaded on first use; 240 × 240 until then.
   Image(const String& file, Format format, Filter filter);
   Image(const String& file, const String& paletteFile, Format format, Filter filter);
+  // An entry of the resource-pack archive held in record `rcId` of record
+  // store `rsId`, loaded on first use through the pack's archive cache.
+  Image(int32_t rsId, int32_t rcId, const String& file, const String& paletteFile, Format format, Filter filter);
   ~Image() override;
   Image(const Image&) = delete;
   Image& operator=(const Image&) = delete;
@@ -193,7 +197,22 @@ class Image : public ImageServices, public std::enable_shared_from_this<Image> {
   const std::shared_ptr<AtlasRegion>& GetAtlasRegion() const { return atlasRegion_; }
   void SetAtlasRegion(std::shared_ptr<AtlasRegion> region) { atlasRegion_ = std::move(region); }
   const String& File() const { return file_; }
+  const String& PaletteFile() const { return paletteFile_; }
   const ByteArray& Source() const { return src_; }
+  // The raw file bytes and ".opt" bytes kept in memory (absent: none).
+  void SetSource(const ByteArray& src) { src_ = src; }
+  const ByteArray& OptionSource() const { return optSrc_; }
+  void SetOptionSource(const ByteArray& data) { optSrc_ = data; }
+  // The record of the pack archive that holds the file (-1: a packaged asset).
+  int32_t RsId() const { return rsId_; }
+  int32_t RcId() const { return rcId_; }
+  // The resource pack that made the picture, or none.
+  ResourceManager* Resource() const { return resource_; }
+  void SetResource(ResourceManager* pack) { resource_ = pack; }
+  // Listed with the pack's "bin" option.
+  bool UseBin() const { return useBin_; }
+  void SetUseBin(bool bin) { useBin_ = bin; }
+  void SetLockExpiration(bool lock) { lockExpiration_ = lock; }
 
   // A context drawing into this picture; none without a texture.
   std::shared_ptr<Graphics> GetGraphics();
@@ -256,8 +275,12 @@ class Image : public ImageServices, public std::enable_shared_from_this<Image> {
   Format format_ = Format::Default, requestFormat_ = Format::Default;
   Filter filter_ = Filter::Default, requestFilter_ = Filter::Default;
   ByteArray src_;
+  ByteArray optSrc_;
   String file_;
   String paletteFile_;
+  int32_t rsId_ = -1, rcId_ = -1;
+  ResourceManager* resource_ = nullptr;
+  bool useBin_ = false;
   bool lockExpiration_ = false;
   int32_t localSourceImageValidateFrames_ = -1;
   int32_t standardWidth_ = 0, standardHeight_ = 0;

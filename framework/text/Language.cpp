@@ -11,6 +11,7 @@
 #include "framework/text/Chanakya.h"
 #include "framework/text/LangPackRewrite.h"
 #include "framework/text/TextOps.h"
+#include "framework/text/rich/TextLayout.h"
 #include "framework/text/services/LanguageHostServices.h"
 
 namespace ardel::stage::util {
@@ -335,8 +336,7 @@ void Language::ClearCache() {
 
 void Language::SetTranslateEnable(bool value) {
   if (translateEnable_.exchange(value) == value) return;
-  if (clearLayoutCache_) clearLayoutCache_();
-  ClearCache();
+  ui::TextLayout::ClearCache();
 }
 
 void Language::RemoveExpiredTranslateCache() { cache_.RemoveExpired(Service<LanguageHostServices>::Get()->TotalFrames()); }

@@ -94,9 +94,6 @@ class Language {
   static void RemoveExpiredTranslateCache();
   static bool IsUSA();
   static size_t CacheSize() { return cache_.Size(); }
-  // Work of a text-layout cache that must be emptied with the translate
-  // cache when translation is switched (installed by the text layout).
-  static inline std::function<void()> clearLayoutCache_;
 
   // ---- Base language and queries ----
   static int32_t Get();

@@ -20,6 +20,7 @@
 #include "framework/text/Language.h"
 #include "framework/text/TextOps.h"
 #include "framework/text/TranslatorServices.h"
+#include "framework/text/rich/TextLayout.h"
 #include "framework/text/services/LanguageHostServices.h"
 
 namespace ardel::stage::util {
@@ -155,6 +156,9 @@ void LanguageStartup::ChooseAutomatically() {
 
 void LanguageStartup::Init() {
   TranslatorServices::Install();
+  ui::TextLayout::InstallLayoutServices();
+  // An automatic pack scale measures texts without their markup.
+  removeTag_ = [](const String& text) { return ui::TextLayout::RemoveTag(text); };
   LanguageConfig::japanese_ = [] { return Language::Japanese(); };
   LanguageConfig::english_ = [] { return Language::English(); };
   Language::SetUseResourceLanguage(true);

@@ -28,10 +28,9 @@ using namespace stage;
 
 namespace {
 
-// The shell's frame counter and after-frame work, as the drawing layer asks for them.
+// The shell's after-frame work, as the drawing layer asks for it.
 class ShellGraphicsFrames : public ui::GraphicsFrameServices {
  public:
-  int32_t TotalFrames() override { return ui::IApplication::TotalFrames(); }
   void AddUpdatedEvent(std::function<void()> handler) override {
     ui::IApplication* app = ui::IApplication::GetCurrentApp();
     if (!app || !handler) return;
@@ -50,6 +49,7 @@ HostStartup::HostStartup(const std::shared_ptr<SdlHost>& host, const std::filesy
   Service<stage::system::ArdelBaseServices>::Install(std::make_shared<stage::system::ServiceClient>());
   Service<ui::DialogServices>::Install(std::make_shared<SdlDialogServices>(host->Headless()));
   ui::CommonFrameService::Install([] { return ui::IApplication::commonFramesUpdate_.load(); });
+  ui::CommonFrameService::InstallTotalFrames([] { return ui::IApplication::TotalFrames(); });
   Service<ui::GraphicsFrameServices>::Install(std::make_shared<ShellGraphicsFrames>());
   // Text: the font engine, and labels drawn from its glyph atlas through the installed back end.
   Service<ui::GuiLabelServices>::Install(std::make_shared<fonts::TextLabelRenderer>(fonts::InstallFontEngine()));
@@ -76,6 +76,7 @@ HostStartup::~HostStartup() {
   Service<ui::GuiLabelServices>::Install(nullptr);
   Service<ui::FontEngineServices>::Install(nullptr);
   Service<ui::GraphicsFrameServices>::Install(nullptr);
+  ui::CommonFrameService::InstallTotalFrames(nullptr);
   ui::CommonFrameService::Install(nullptr);
   Service<ui::DialogServices>::Install(nullptr);
   Service<stage::system::ArdelBaseServices>::Install(nullptr);

@@ -1,5 +1,8 @@
 // Pack loading: 500 PNG pictures of 64 to 512 pixels a side read from archive
-// bytes, decoded and made into textures on the recording back end.
+// bytes, decoded and made into textures on the recording back end. Every
+// third picture carries an atlas id ("@1"); until the pack hands its
+// pictures to the atlas manager at the end of a load, this measures loading
+// without atlas packing, and the same run measures both once it does.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

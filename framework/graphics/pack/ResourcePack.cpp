@@ -270,7 +270,9 @@ bool ResourcePack::LoadPicture(const util::JarInflater& jar, std::size_t line) {
       throw ArgumentException(String(u"entry leaves the asset root: ") + file);
     }
     std::shared_ptr<Image> picture;
-    if (e.Res) {
+    if (rsId_ != -1) {
+      picture = std::make_shared<Image>(rsId_, rcId_, file, e.PaletteFile, e.Format, e.Filter);
+    } else if (e.Res) {
       picture = MakeImage(jar.GetDirectory().OrEmpty() + file, e.PaletteFile, e.Format, e.Filter);
     } else if (!loaded_ || jar.Exist(file)) {
       ByteArray data = jar.GetData(file);
@@ -279,6 +281,8 @@ bool ResourcePack::LoadPicture(const util::JarInflater& jar, std::size_t line) {
       picture = e.Bin ? std::make_shared<Image>(data, e.Format, e.Filter) : LoadImage(data, e.Format, e.Filter);
     }
     if (!picture) return false;
+    picture->SetResource(this);
+    picture->SetUseBin(e.Bin);
     picture->SetStandardResolution(e.StandardWidth, e.StandardHeight);
     picture->SetRenderQueue(e.RenderQueue);
     picture->SetImageAtlasId(e.AtlasId);
@@ -424,6 +428,69 @@ void ResourcePack::StartAsyncTask(int32_t yieldTime, const std::function<bool(in
         },
         true);
   }
+}
+
+// Loads a picture's texture; a picture that cannot be loaded is logged and
+// the others still load.
+static void UseLogged(Image& picture) {
+  try {
+    picture.Use();
+  } catch (const Exception& e) {
+    LogFailure(u"loadImageに失敗:", picture.File().OrEmpty(), e);
+  }
+}
+
+void ResourcePack::UseAllImages() {
+  StartAsyncTask(200, [this](int32_t i) {
+    if (i >= static_cast<int32_t>(img.size())) return false;
+    if (const auto& p = img[static_cast<std::size_t>(i)]) UseLogged(*p);
+    return true;
+  });
+}
+
+void ResourcePack::UnuseAllImages() {
+  StartAsyncTask(200, [this](int32_t i) {
+    if (i >= static_cast<int32_t>(img.size())) return false;
+    if (const auto& p = img[static_cast<std::size_t>(i)]) p->Unuse();
+    return true;
+  });
+}
+
+void ResourcePack::LoadJarImages() {
+  StartAsyncTask(200, [this](int32_t i) {
+    if (i >= static_cast<int32_t>(img.size())) return false;
+    const std::shared_ptr<Image>& p = img[static_cast<std::size_t>(i)];
+    if (!p) return true;
+    if (p->UseBin() && rsId_ != -1) {
+      std::shared_ptr<util::JarInflater> jar = OpenJarCache(rsId_, rcId_);
+      ByteArray data = jar->GetData(p->File());
+      if (!data.IsNull() && !p->PaletteFile().IsNullOrEmpty()) {
+        data = Image::OverwritePaletteData(data, jar->GetData(p->PaletteFile()));
+      }
+      p->SetSource(data);
+      const String option = Image::GetOptionFile(p->File());
+      if (pack::StaysInsideRoot(option) && jar->Exist(option)) p->SetOptionSource(jar->GetData(option));
+    } else {
+      UseLogged(*p);
+    }
+    p->SetLockExpiration(true);
+    return true;
+  });
+}
+
+void ResourcePack::DisposeJarImages() {
+  StartAsyncTask(200, [this](int32_t i) {
+    if (i >= static_cast<int32_t>(img.size())) return false;
+    const std::shared_ptr<Image>& p = img[static_cast<std::size_t>(i)];
+    if (!p) return true;
+    p->Unuse();
+    if (rsId_ != -1) {
+      p->SetSource(ByteArray());
+      p->SetOptionSource(ByteArray());
+    }
+    p->SetLockExpiration(false);
+    return true;
+  });
 }
 
 std::shared_ptr<Image> ResourcePack::GetPackImage(int32_t texId) const {

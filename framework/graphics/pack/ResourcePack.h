@@ -26,6 +26,8 @@ class JarInflater;
 
 namespace ardel::stage::ui {
 
+class Graphics;
+
 class ResourcePack : public ResourceManager, public ISebImageTable {
  public:
   static constexpr int32_t RES_IMAGE = 0, RES_SEB = 1, RES_SOUND = 2, RES_FIGURE = 3, RES_ACT_TABLE = 4,
@@ -116,6 +118,39 @@ class ResourcePack : public ResourceManager, public ISebImageTable {
   int32_t ImageCount() const override { return static_cast<int32_t>(img.size()); }
   std::shared_ptr<Image> GetImage(int32_t texId) const override;
   int32_t GetPixel(int32_t texId, int32_t x, int32_t y) const override;
+  const std::vector<std::shared_ptr<Image>>* ImageList() const override { return &img; }
+  const std::map<int32_t, std::shared_ptr<Image>>* CustomImageList() const override { return &CustomImages; }
+
+  // Use() / Unuse() on every picture, in UI-thread slices.
+  void UseAllImages();
+  void UnuseAllImages();
+  // Keeps the raw bytes of "bin" pictures of a pack read from a record in
+  // memory (and locks every other picture loaded); releases them again.
+  void LoadJarImages();
+  void DisposeJarImages();
+
+  // Drawing Seb number `seb` (IndexOutOfRangeException outside `seb`; an
+  // empty slot draws nothing). Frames wrap with the plain remainder by the
+  // frame count (the mirror offset dropped), unchanged without frames.
+  void DrawSeb(Graphics& g, float x, float y, int32_t seb);
+  void DrawSeb(Graphics& g, float x, float y, int32_t seb, int32_t frame);
+  void DrawSeb(Graphics& g, float x, float y, int32_t seb, int32_t frame, int32_t layer);
+  void DrawSebAnchor(Graphics& g, float x, float y, int32_t seb, int32_t anchor);
+  void DrawSebAnchor(Graphics& g, float x, float y, int32_t seb, int32_t frame, int32_t anchor);
+  void DrawSebAnchor(Graphics& g, float x, float y, int32_t seb, int32_t frame, int32_t layer, int32_t anchor);
+  // The offset that places the frame's bounding box by the anchor (its
+  // corner always taken off).
+  std::array<int32_t, 2> GetSebAnchorPosition(int32_t x, int32_t y, int32_t seb, int32_t frame, int32_t anchor) const;
+  std::array<float, 2> GetSebAnchorPositionF(float x, float y, int32_t seb, int32_t frame, int32_t anchor) const;
+  // By depth groups (default depth 0, scale 1): each group at its depth
+  // plus `depth`; with a layer, that layer at `depth`.
+  void RenderSeb(Graphics& g, float x, float y, float depth, int32_t seb);
+  void RenderSeb(Graphics& g, float x, float y, float depth, int32_t seb, int32_t frame);
+  void RenderSeb(Graphics& g, float x, float y, float depth, int32_t seb, int32_t frame, int32_t layer);
+  void RenderSebAnchor(Graphics& g, float x, float y, float depth, int32_t seb, int32_t anchor);
+  void RenderSebAnchor(Graphics& g, float x, float y, float depth, int32_t seb, int32_t frame, int32_t anchor);
+  void RenderSebAnchor(Graphics& g, float x, float y, float depth, int32_t seb, int32_t frame, int32_t layer,
+                       int32_t anchor);
 
  private:
   struct Task {
@@ -132,6 +167,10 @@ class ResourcePack : public ResourceManager, public ISebImageTable {
   bool LoadAnimation(const util::JarInflater& jar, std::size_t line);
   bool LoadSoundLine(std::size_t line);
   void GiveNumbers();
+  Seb* SebAt(int32_t number) const;
+  int32_t WrapFrame(const Seb& s, int32_t frame) const;
+  void Anchored(Graphics& g, float x, float y, int32_t seb, int32_t frame, int32_t layer, int32_t anchor);
+  void ByGroups(Graphics& g, float x, float y, float depth, int32_t seb, int32_t frame, int32_t anchor);
 
   std::array<std::vector<String>, 7> list_;
   std::array<std::vector<int32_t>, 3> numbers_;

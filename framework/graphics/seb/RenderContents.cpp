@@ -1,6 +1,7 @@
 // The bundles of a Seb frame and a drawing callback.
 #include "framework/graphics/seb/RenderContents.h"
 
+#include "framework/graphics/Graphics.h"
 #include "framework/graphics/seb/Seb.h"
 
 namespace ardel::stage::ui {
@@ -34,6 +35,30 @@ RenderContents::RenderContents(std::shared_ptr<Seb> s, int32_t frame, RenderMeth
 type::RectF RenderContents::AreaAt(float x, float y) const {
   return type::RectF(x + static_cast<float>(Rectangle.X), y + static_cast<float>(Rectangle.Y),
                      static_cast<float>(Rectangle.Width), static_cast<float>(Rectangle.Height));
+}
+
+void RenderContents::Draw(Graphics& g, float x, float y) const {
+  const bool blend = BlendMode != 0;
+  if (blend) g.PushBlendMode(BlendMode, BlendColor);
+  struct PopBlend {
+    Graphics& g;
+    bool on;
+    ~PopBlend() {
+      if (on) g.PopBlendMode();
+    }
+  } pop{g, blend};
+  if (seb) seb->Draw(g, x, y, Frame, -1);
+  if (!RenderMethod) return;
+  const bool local = g.CheckLocalMatrix();
+  if (local) g.BeginLocalCoordination(&x, &y);
+  struct EndLocal {
+    Graphics& g;
+    bool on;
+    ~EndLocal() {
+      if (on) g.EndLocalCoordination();
+    }
+  } end{g, local};
+  RenderMethod(g, AreaAt(x, y));
 }
 
 String RenderContents::ToString() const {

@@ -1,7 +1,6 @@
 // A drawable bundle: a Seb frame and/or a drawing callback, with a blend mode
-// of the drawing context and the area the contents cover. Drawing it belongs
-// to the drawing layer (it pushes the blend mode, draws the frame, then calls
-// the callback over the area).
+// of the drawing context and the area the contents cover. Drawing pushes the
+// blend mode, draws the frame, then calls the callback over the area.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +29,9 @@ class RenderContents {
   // Frame 0 of `seb` without a blend mode.
   static RenderContents FromSeb(std::shared_ptr<Seb> seb) { return RenderContents(std::move(seb), 0, 0, 0); }
 
+  // Draws the contents at (x, y): the frame (all layers), then the callback
+  // over the area in the context's local coordinates, under the blend mode.
+  void Draw(Graphics& g, float x, float y) const;
   // The area the callback draws over for a drawing at (x, y).
   type::RectF AreaAt(float x, float y) const;
   // The animation's name (empty without one), or the type's name.

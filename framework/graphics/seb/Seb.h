@@ -2,18 +2,21 @@
 // keyed sprite records. This holds the file reader, the packed key and
 // rectangle tables, the rectangle queries, the sprite lookup (binary search,
 // interpolation, mirroring, the per-layer cache) and the depth groups.
-// Drawing is the drawing layer's and reaches a Seb through these lookups.
+// Drawing (SebDraw*.cpp) draws records, frames, anchored, tiled, stretched
+// and three- and nine-part frames and depth groups through a Graphics.
 #pragma once
 
 #include <array>
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
 #include "framework/base/Array.h"
 #include "framework/base/String.h"
+#include "framework/base/type/Point.h"
 #include "framework/base/type/Rect.h"
 #include "framework/graphics/seb/SebImageTable.h"
 #include "framework/graphics/seb/Sprite.h"
@@ -25,6 +28,7 @@ class InputStream;
 namespace ardel::stage::ui {
 
 class DepthInfo;
+class Graphics;
 class ResourceManager;
 class Image;
 
@@ -181,6 +185,117 @@ class Seb {
   const std::vector<std::shared_ptr<DepthInfo>>* GetDepthInfo(int32_t frame, int32_t scale);
   static void SetDefaultDepth(int32_t depth) { defaultDepth_ = depth; }
 
+  // ---- Drawing ----
+  // How a sprite fills an area larger or smaller than itself.
+  enum class WrapModes : int32_t { Repeat = 0, Magnify = 1, Scale = 2, Ratio = 3, Clamp = 4 };
+  using ImageTable = std::vector<std::shared_ptr<Image>>;
+  using CustomImageTable = std::map<int32_t, std::shared_ptr<Image>>;
+
+  // The core: draws one record (nullptr: nothing) at (x, y) plus offset_ and
+  // the record's offset; pictures from `customImages` first, then `img`.
+  void Draw(Graphics& g, float x, float y, const ImageTable* img, const CustomImageTable* customImages,
+            const int32_t* sp);
+  void Draw(Graphics& g, float x, float y, const ImageTable* img, const int32_t* sp) {
+    Draw(g, x, y, img, nullptr, sp);
+  }
+  // Layer `lineNo` (-1: every layer, in order) of the frame as passed.
+  void _draw(Graphics& g, float x, float y, const ImageTable* img, const CustomImageTable* customImages,
+             int32_t frame, int32_t lineNo);
+  void _draw(Graphics& g, float x, float y, const ImageTable* img, int32_t frame, int32_t lineNo) {
+    _draw(g, x, y, img, nullptr, frame, lineNo);
+  }
+  void DrawFrame(Graphics& g, float x, float y, const ImageTable* img, int32_t frame, int32_t lineNo) {
+    _draw(g, x, y, img, nullptr, frame, lineNo);
+  }
+  void DrawFrame(Graphics& g, float x, float y, const ImageTable* img, const CustomImageTable* customImages,
+                 int32_t frame, int32_t lineNo) {
+    _draw(g, x, y, img, customImages, frame, lineNo);
+  }
+  // The frame wrapped into the frame count (the mirror offset kept), with
+  // the pack's pictures.
+  void Draw(Graphics& g, float x, float y, int32_t frame, int32_t layer);
+  // The current frame; these register the Seb for automatic animation.
+  void Draw(Graphics& g, float x, float y);
+  void Draw(Graphics& g, float x, float y, const ImageTable* img, int32_t lineNo);
+  void Draw(Graphics& g, float x, float y, const ImageTable* img, const CustomImageTable* customImages,
+            int32_t lineNo);
+  // Placed by the anchor (Graphics::ANCHOR_*): for the drawing offset_ is
+  // GetAnchorPosition(0, 0, frame, anchor); cleared afterwards.
+  void DrawAnchor(Graphics& g, float x, float y, int32_t anchor);
+  void DrawAnchor(Graphics& g, float x, float y, int32_t frame, int32_t anchor);
+  void DrawAnchor(Graphics& g, float x, float y, int32_t frame, int32_t layer, int32_t anchor);
+  std::array<int32_t, 2> GetAnchorPosition(int32_t x, int32_t y, int32_t frame, int32_t anchor) const;
+  std::array<float, 2> GetAnchorPositionF(float x, float y, int32_t frame, int32_t anchor) const;
+  void SetOffset(float x, float y) { offset_ = {x, y}; }
+  void ClearOffset() { offset_ = {0, 0}; }
+  // The owning pack's image table, or none without a pack.
+  const ImageTable* img() const { return PackImages(); }
+  // The picture `texId` of a table: the pack's own table goes through the
+  // pack (live custom pictures first); an id past the table is logged.
+  std::shared_ptr<Image> GetImage(const ImageTable* imgs, int32_t texId) const;
+
+  // Tiling and stretching; -1 as a width or height is the layer's own. The
+  // named layers must show a sprite at the frame (NullReferenceException).
+  void DrawRepeat(Graphics& g, float x, float y, float width, float height, int32_t frame) {
+    DrawRepeatLayer(g, x, y, width, height, frame, 0);
+  }
+  void DrawRepeatLayer(Graphics& g, float x, float y, float width, float height, int32_t frame, int32_t layer);
+  void DrawRatio(Graphics& g, float x, float y, float widthRatio, float heightRatio, int32_t frame);
+  void DrawRatioLayer(Graphics& g, float x, float y, float widthRatio, float heightRatio, int32_t frame,
+                      int32_t layer);
+  void DrawRect(Graphics& g, float x, float y, float width, float height, int32_t frame, WrapModes horizontalWrap,
+                WrapModes verticalWrap) {
+    DrawRectLayer(g, x, y, width, height, frame, 0, horizontalWrap, verticalWrap);
+  }
+  void DrawRectLayer(Graphics& g, float x, float y, float width, float height, int32_t frame, int32_t layer,
+                     WrapModes horizontalWrap, WrapModes verticalWrap);
+  // Three-part frame across a width from layers headLayer .. +2.
+  void DrawHorizontalLayer(Graphics& g, float x, float y, float width, int32_t frame, int32_t headLayer);
+  // Three-part frame down a height from layers headLayer .. +2.
+  void DrawVerticalLayer(Graphics& g, float x, float y, float height, int32_t frame, int32_t headLayer);
+  // Nine-part frame from layers headLayer .. +8 (reading order).
+  void DrawRectLayer(Graphics& g, float x, float y, float width, float height, int32_t frame, int32_t headLayer);
+  // Three-part frames from frames head .. +2 (all layers of each).
+  void DrawHorizontal(Graphics& g, float x, float y, float width, int32_t head);
+  void DrawVertical(Graphics& g, float x, float y, float height, int32_t head);
+  // Three-part frames whose caps are stretched across the other axis (-1:
+  // the middle part's size) and whose middle is tiled along it.
+  void DrawHorizontalRect(Graphics& g, float x, float y, float width, float height, int32_t head);
+  void DrawVerticalRect(Graphics& g, float x, float y, float width, float height, int32_t head);
+  void DrawHorizontalRectLayer(Graphics& g, float x, float y, float width, float height, int32_t frame,
+                               int32_t headLayer);
+  void DrawVerticalRectLayer(Graphics& g, float x, float y, float width, float height, int32_t frame,
+                             int32_t headLayer);
+  // Nine-part frame from frames head .. +8 (layer 0 of each).
+  void DrawRect(Graphics& g, float x, float y, float width, float height, int32_t head);
+
+  // Depth-sorted drawing: a position's height lifts the drawing, depths come
+  // from (x, y); a NaN depth means none given.
+  void RenderLayer(Graphics& g, const type::PointF& pos, float depth, int32_t frame, int32_t layer);
+  void RenderLayer(Graphics& g, float x, float y, int32_t frame, int32_t layer);
+  void RenderLayer(Graphics& g, float x, float y, float depth, int32_t frame, int32_t layer);
+  void RenderLayer(Graphics& g, const type::PointF& pos, int32_t frame, int32_t layer);
+  void Render(Graphics& g, float x, float y, int32_t frame);
+  void Render(Graphics& g, float x, float y, float depth, int32_t frame);
+  void Render(Graphics& g, const type::PointF& pos, int32_t frame);
+  void Render(Graphics& g, const type::PointF& pos, float depth, int32_t frame);
+  // One depth group only.
+  void Render(Graphics& g, const type::PointF& pos, float depth, int32_t frame, const DepthInfo& di);
+  void RenderAnchor(Graphics& g, const type::PointF& pos, float depth, int32_t frame, int32_t layer, int32_t anchor);
+  void RenderAnchor(Graphics& g, const type::PointF& pos, float depth, int32_t frame, int32_t anchor) {
+    RenderAnchor(g, pos, depth, frame, -1, anchor);
+  }
+  // The current frame; registers for automatic animation.
+  void RenderAnchor(Graphics& g, const type::PointF& pos, float depth, int32_t anchor);
+
+  // Automatic animation (only while AutoAnimation is on): a Seb drawn in a
+  // common frame advances once at the next; one not drawn in the common
+  // frame before restarts at frame 0.
+  bool PushThisFrameRender();
+  static void ThisFrameRenderAnimation();
+  static void ResetThisFrameRender();
+  bool IsThisFrameRender() const { return isThisFrameRedner_; }
+
   // Extra offset added to every sprite while drawing.
   std::array<float, 2> offset_{0, 0};
 
@@ -234,6 +349,20 @@ class Seb {
   std::vector<Record> works_;
   std::vector<int32_t*> result_;
   std::vector<Sprite> result2_;
+  // Automatic animation.
+  bool isThisFrameRedner_ = false;
+  int32_t lastRenderFrame_ = INT32_MIN;
+  static inline std::vector<Seb*> thisFrameRenderSebs_;
+  static inline int32_t thisFrameRenderSebCount_ = 0;
+  // The pack's tables for the forms that draw with them.
+  const ImageTable* PackImages() const;
+  const CustomImageTable* PackCustomImages() const;
+  int32_t WrapFrame(int32_t frame) const;
+  // Draws with offset_ set for the anchor, and clears it, also on failure.
+  void Anchored(Graphics& g, float x, float y, int32_t frame, int32_t layer, int32_t anchor);
+  // One cell of a tiling: a filled rectangle or a stretched picture part.
+  void Cell(Graphics& g, int32_t tex, int32_t color, float px, float py, float width, float height, float su,
+            float sv, float sw, float sh);
 };
 
 }  // namespace ardel::stage::ui

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <vector>
 
 namespace ardel::stage::ui {
 
@@ -18,6 +20,10 @@ class ISebImageTable {
   virtual std::shared_ptr<Image> GetImage(int32_t texId) const = 0;
   // The ARGB pixel (x, y) of picture `texId` (rows from the top).
   virtual int32_t GetPixel(int32_t texId, int32_t x, int32_t y) const = 0;
+  // The table itself and the pictures that replace its entries by number
+  // while drawing (none: the pack has no such table).
+  virtual const std::vector<std::shared_ptr<Image>>* ImageList() const { return nullptr; }
+  virtual const std::map<int32_t, std::shared_ptr<Image>>* CustomImageList() const { return nullptr; }
 };
 
 }  // namespace ardel::stage::ui

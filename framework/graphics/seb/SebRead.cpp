@@ -53,7 +53,14 @@ Seb::Seb(const Seb& seb)
       tables_(seb.tables_),
       pixelBoundingRect_(seb.pixelBoundingRect_) {}
 
-Seb::~Seb() = default;
+Seb::~Seb() {
+  // A Seb registered as drawn in this repaint leaves the list.
+  if (isThisFrameRedner_) {
+    for (int32_t i = 0; i < thisFrameRenderSebCount_; ++i) {
+      if (thisFrameRenderSebs_[static_cast<std::size_t>(i)] == this) thisFrameRenderSebs_[static_cast<std::size_t>(i)] = nullptr;
+    }
+  }
+}
 
 void Seb::_load(const ByteArray& data) {
   ByteArrayInputStream stream(data);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TranslatorFixture.h"
+#include "framework/text/rich/TextLayout.h"
 
 namespace ardel::stage::util {
 namespace {
@@ -94,14 +95,19 @@ TEST_F(TranslatorTest, SwitchingTheInputDeviceMissesOnce) {
 }
 
 TEST_F(TranslatorTest, TranslateEnableClearsOnlyOnChange) {
-  int cleared = 0;
-  Language::clearLayoutCache_ = [&] { ++cleared; };
+  // A one-shot layout in the cache shows whether the layout cache was emptied.
+  auto cached = [] {
+    const String text = u"町";
+    const int32_t hash = ui::TextLayout::HashCode(text);
+    return ui::TextLayout::SearchCache(text, hash, 1, 1, 0, 0, 17, 0, 100) != nullptr;
+  };
+  auto layout = std::make_unique<ui::TextLayout>(false, true);
+  ui::TextLayout::AddCache(u"町", ui::TextLayout::HashCode(u"町"), 1, 1, 0, 0, 17, 0, 100, std::move(layout));
   Language::SetTranslateEnable(true);
-  EXPECT_EQ(cleared, 0);
+  EXPECT_TRUE(cached());
   Language::SetTranslateEnable(false);
-  EXPECT_EQ(cleared, 1);
+  EXPECT_FALSE(cached());
   EXPECT_EQ(Language::CacheSize(), 0u);
-  Language::clearLayoutCache_ = nullptr;
 }
 
 TEST_F(TranslatorTest, LowerAreasReachTheTranslator) {

@@ -11,6 +11,9 @@
 #include "framework/base/Service.h"
 #include "framework/base/services/LanguageServices.h"
 #include "framework/graphics/BlockPicture.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Texture.h"
+#include "framework/graphics/backend/RecordingBackend.h"
 #include "framework/graphics/pack/PictureEntry.h"
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/pack/ResourcePackLoader.h"
@@ -18,6 +21,7 @@
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/services/UiThreadServices.h"
+#include "tests/framework/graphics/seb/ProbeGraphics.h"
 #include "tests/framework/graphics/seb/SebBytes.h"
 #include "tests/framework/io/storage/StorageTestSupport.h"
 
@@ -329,7 +333,13 @@ TEST_F(ResourcePackRecordTest, PacksAndCachedArchivesFromRecords) {
   pack.LoadRecord(1, 2);
   EXPECT_EQ(pack.RsId(), 1);
   EXPECT_EQ(pack.RcId(), 2);
-  EXPECT_EQ(pack.loadedData, std::vector<std::string>{"A"});
+  // The picture is bound to the record, read on demand through the cache.
+  EXPECT_TRUE(pack.loadedData.empty());
+  ASSERT_TRUE(pack.img[0]);
+  EXPECT_EQ(pack.img[0]->RsId(), 1);
+  EXPECT_EQ(pack.img[0]->RcId(), 2);
+  EXPECT_EQ(pack.img[0]->File(), u"a.png");
+  EXPECT_EQ(pack.img[0]->Resource(), &pack);
   TestPack missing;
   EXPECT_ANY_THROW(missing.LoadRecord(1, 9));
 
@@ -339,6 +349,116 @@ TEST_F(ResourcePackRecordTest, PacksAndCachedArchivesFromRecords) {
   ResourcePack::CloseJarCache();
   EXPECT_NE(ResourcePack::OpenJarCache(1, 2), jar);
   ResourcePack::CloseJarCache();
+}
+
+
+TEST_F(ResourcePackRecordTest, RawBytesOfBinPicturesFromRecordsAreKeptAndReleased) {
+  stage::io::RecordStore::WriteRecord(
+      1, 3, JarOf(PackFiles({{"img.inf", "a.png,bin\nb.png"}, {"a.png", "AAAA"}, {"b.png", "B"}})));
+  TestPack pack;
+  pack.LoadRecord(1, 3);
+  ASSERT_TRUE(pack.img[0] && pack.img[1]);
+  EXPECT_TRUE(pack.img[0]->UseBin());
+  EXPECT_FALSE(pack.img[1]->UseBin());
+  EXPECT_TRUE(pack.img[0]->Source().IsNull());
+  pack.LoadJarImages();
+  ASSERT_FALSE(pack.img[0]->Source().IsNull());
+  EXPECT_EQ(Text(pack.img[0]->Source()), "AAAA");
+  EXPECT_FALSE(pack.img[0]->IsExpiration());
+  EXPECT_FALSE(pack.img[1]->IsExpiration());  // the other picture is locked in memory
+  pack.DisposeJarImages();
+  EXPECT_TRUE(pack.img[0]->Source().IsNull());
+  EXPECT_TRUE(pack.img[0]->IsExpiration());
+  ResourcePack::CloseJarCache();
+}
+
+// Drawing Sebs by number: the pack's frames wrap by the plain remainder.
+class ResourcePackDrawTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    recording_ = std::make_shared<backend::RecordingBackend>(64, 64);
+    backend::RenderBackend::Install(recording_);
+    g_ = std::make_unique<stage::ui::testing::ProbeGraphics>();
+    g_->ResetRender();
+    using stage::ui::testing::Key;
+    // Seb 0: three frames of a box moving 10 a frame, and a hidden rectangle
+    // (depth 5) before a second box; Seb 1: a picture.
+    const Key box0{.frame = 0, .tex = Seb::TEXID_FRECT, .x = -4, .y = -6, .w = 8, .h = 6};
+    const Key box2{.frame = 2, .tex = Seb::TEXID_FRECT, .x = 16, .y = -6, .w = 8, .h = 6};
+    const Key marker{.frame = 0, .tex = Seb::TEXID_HIDERECT, .w = 2, .h = 5};
+    const Key marker2{.frame = 2, .tex = Seb::TEXID_HIDERECT, .w = 2, .h = 5};
+    const Key second{.frame = 0, .tex = Seb::TEXID_FRECT, .x = 0, .y = 0, .w = 2, .h = 2};
+    const Key second2{.frame = 2, .tex = Seb::TEXID_FRECT, .x = 0, .y = 0, .w = 2, .h = 2};
+    const std::string boxes = Text(stage::ui::testing::SebOf(3, {{box0, box2}, {marker, marker2}, {second, second2}}));
+    const std::string picture = Text(stage::ui::testing::SebOf(1, {{Key{.frame = 0, .tex = 0, .w = 4, .h = 4}}}));
+    pack_.LoadBytes(JarOf(PackFiles({{"img.inf", "a.png"}, {"a.png", "A"}, {"seb.inf", "box.seb\npic.seb\nnone.seb"},
+                                     {"box.seb", boxes}, {"pic.seb", picture}})));
+  }
+  void TearDown() override {
+    g_.reset();
+    backend::RenderBackend::Install(nullptr);
+  }
+  std::size_t PictureDraws() const {
+    std::size_t n = 0;
+    for (const auto& c : recording_->CallsOf({backend::RecordedCall::Kind::Draw}))
+      if (c.texture != 0 && c.label.find("Clear/") == std::string::npos && c.label.find("/Clip/") == std::string::npos)
+        ++n;
+    return n;
+  }
+  std::shared_ptr<backend::RecordingBackend> recording_;
+  std::unique_ptr<stage::ui::testing::ProbeGraphics> g_;
+  TestPack pack_;
+};
+
+TEST_F(ResourcePackDrawTest, FramesWrapByThePlainRemainder) {
+  pack_.DrawSeb(*g_, 100, 0, 0, 4, 0);      // frame 1
+  pack_.DrawSeb(*g_, 100, 0, 0, 10005, 0);  // 10005 mod 3 = 0: unmirrored
+  pack_.seb[0]->SetCurFrame(2);
+  pack_.DrawSeb(*g_, 100, 0, 0);  // the current frame, all layers
+  ASSERT_EQ(g_->fills.size(), 4u);
+  EXPECT_EQ(g_->fills[0].x, 100 + 6);
+  EXPECT_EQ(g_->fills[1].x, 100 - 4);
+  EXPECT_EQ(g_->fills[2].x, 100 + 16);
+  EXPECT_EQ(g_->fills[3].x, 100);
+  EXPECT_THROW(pack_.DrawSeb(*g_, 0, 0, 3, 0), IndexOutOfRangeException);
+  pack_.DrawSeb(*g_, 0, 0, 2, 0);  // a slot that failed to load draws nothing
+  EXPECT_EQ(g_->fills.size(), 4u);
+}
+
+TEST_F(ResourcePackDrawTest, AnchoredDrawingAlwaysTakesTheBoxCornerOff) {
+  // Frame 0's box is (-4, -6, 8, 8): with anchor 0 its corner is at the point.
+  const auto at = pack_.GetSebAnchorPosition(0, 0, 0, 0, 0);
+  EXPECT_EQ(at[0], 4);
+  EXPECT_EQ(at[1], 6);
+  pack_.DrawSebAnchor(*g_, 10, 10, 0, 3, 0, Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_BOTTOM);
+  ASSERT_EQ(g_->fills.size(), 1u);
+  EXPECT_EQ(g_->fills[0].x, 10 - 8);
+  EXPECT_EQ(g_->fills[0].y, 10 - 8);
+  EXPECT_EQ(pack_.seb[0]->offset_[0], 0);
+  EXPECT_EQ(pack_.seb[0]->offset_[1], 0);
+}
+
+TEST_F(ResourcePackDrawTest, DepthGroupsDrawAtGroupDepthPlusTheGivenOne) {
+  pack_.RenderSeb(*g_, 0, 0, 100.0f, 0, 0);
+  ASSERT_EQ(g_->fills.size(), 2u);
+  EXPECT_EQ(g_->fills[0].depth, 100);
+  EXPECT_EQ(g_->fills[1].depth, 105);
+  pack_.RenderSeb(*g_, 0, 0, 7.0f, 0, 0, 2);
+  ASSERT_EQ(g_->fills.size(), 3u);
+  EXPECT_EQ(g_->fills[2].depth, 7);
+}
+
+TEST_F(ResourcePackDrawTest, CustomPicturesReplaceThePacksOwn) {
+  // The pack's own picture has no texture: nothing to draw.
+  pack_.DrawSeb(*g_, 0, 0, 1, 0);
+  EXPECT_EQ(PictureDraws(), 0u);
+  pack_.CustomImages[0] = std::make_shared<Image>(std::make_shared<Texture2D>(8, 8, TextureFormat::ARGB32));
+  pack_.DrawSeb(*g_, 0, 0, 1, 0);
+  pack_.seb[1]->Draw(*g_, 0, 0, 0, -1);
+  EXPECT_EQ(PictureDraws(), 2u);
+  pack_.CustomImages[0]->Dispose();  // a disposed custom picture no longer stands in
+  pack_.seb[1]->Draw(*g_, 0, 0, 0, -1);
+  EXPECT_EQ(PictureDraws(), 2u);
 }
 
 }  // namespace

@@ -1,0 +1,257 @@
+// The text layout's settings, the setting of a text (page breaks, the
+// multi-line size correction, automatic fitting), the metrics and the
+// class-wide word replacements and pictures.
+#include "framework/text/rich/TextLayout.h"
+
+#include <algorithm>
+
+#include "framework/base/StringUtil.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/text/Language.h"
+#include "framework/text/rich/TextLayoutTables.h"
+#include "framework/io/services/ApplicationServices.h"
+
+namespace ardel::stage::ui {
+
+using util::Language;
+
+const char16_t* const TextLayout::TAG[TAG_COUNT] = {
+    u"<co=>", u"</co>", u"<si=>", u"</si>", u"<st=>",  u"</st>", u"<bl=>", u"</bl>", u"<po=>",  u"<pic=>",
+    u"<bo=>", u"</bo>", u"<btn=>", u"<ff>", u"<kr=>", u"<em>",  u"</em>", u"<ruby=>", u"</ruby>"};
+
+namespace {
+
+bool EqualsIgnoreCaseAt(const std::u16string& s, size_t at, std::u16string_view word) {
+  if (at + word.size() > s.size()) return false;
+  for (size_t k = 0; k < word.size(); ++k) {
+    char16_t c = s[at + k];
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+    if (c != word[k]) return false;
+  }
+  return true;
+}
+
+bool StartsWithBreak(const std::u16string& s) { return (!s.empty() && s[0] == u'\n') || EqualsIgnoreCaseAt(s, 0, u"<br>"); }
+bool EndsWithBreak(const std::u16string& s) {
+  return (!s.empty() && s.back() == u'\n') || (s.size() >= 4 && EqualsIgnoreCaseAt(s, s.size() - 4, u"<br>"));
+}
+
+// Puts every page break on a line of its own: the text is split at "<ff>"
+// and "<FF>", empty pieces dropped, and joined again with line breaks added
+// around each break where the pieces lack them.
+std::u16string NormalisePageBreaks(const std::u16string& text) {
+  bool any = false;
+  for (size_t k = 0; k + 4 <= text.size() && !any; ++k) any = EqualsIgnoreCaseAt(text, k, u"<ff>");
+  if (!any) return text;
+  std::vector<std::u16string> pieces;
+  size_t from = 0;
+  for (size_t k = 0; k + 4 <= text.size();) {
+    if (text.compare(k, 4, u"<ff>") == 0 || text.compare(k, 4, u"<FF>") == 0) {
+      if (k > from) pieces.push_back(text.substr(from, k - from));
+      k += 4;
+      from = k;
+    } else {
+      ++k;
+    }
+  }
+  if (from < text.size()) pieces.push_back(text.substr(from));
+  std::u16string out;
+  for (size_t p = 0; p < pieces.size(); ++p) {
+    std::u16string piece = pieces[p];
+    if (p > 0 && !StartsWithBreak(piece)) piece.insert(0, u"<br>");
+    if (p + 1 < pieces.size() && !EndsWithBreak(piece)) piece += u"<br>";
+    if (p > 0) out += u"<ff>";
+    out += piece;
+  }
+  return out;
+}
+
+}  // namespace
+
+int32_t TextLayout::HashCode(const String& text) {
+  uint32_t h = 0;
+  for (char16_t c : text.OrEmpty()) h = h * 31u + c;
+  return static_cast<int32_t>(h);
+}
+
+TextLayout::TextLayout() : TextLayout(!Language::Japanese(), true) {}
+
+TextLayout::TextLayout(bool autoScale, bool localizeFontEnable) {
+  Init();
+  autoScale_ = autoScale;
+  localizeFontEnable_ = localizeFontEnable;
+}
+
+void TextLayout::Init() {
+  font_ = Font();
+  color_ = 0;
+  text_ = String::Empty();
+  textHashCode_ = HashCode(text_);
+  ClearTypewriter();
+  width_ = -1;
+  height_ = -1;
+  speed_ = 1000;
+  anchor_ = 17;
+  textWidth_ = 0;
+  format_ = false;
+  multiLine_ = true;
+  lineSpace_ = Graphics::GetLineSpace();
+  scaleRatio_ = ApplicationCalls::GetScaleRatio(false);
+}
+
+void TextLayout::Dispose() {
+  for (auto& block : textBlocks_) block->Dispose();
+  textBlocks_.clear();
+  font_.Dispose();
+  text_ = String::Empty();
+}
+
+void TextLayout::SetFontSize(int32_t size) {
+  adjustFontSize_ = false;
+  font_.SetSize(size, true);
+}
+
+void TextLayout::SetFont(const Font& font) {
+  adjustFontSize_ = false;
+  font_ = font;
+}
+
+void TextLayout::SetText(const String& text) {
+  const String replaced = Replace(text.IsNull() ? String::Empty() : text);
+  SetText(replaced, HashCode(replaced));
+}
+
+void TextLayout::SetText(const String& text, int32_t hashCode) {
+  String source = text.IsNull() ? String::Empty() : text;
+  String console;
+  if (Language::TranslateConsoleText(source, console) && !console.IsNull()) source = console;
+  text_ = String(NormalisePageBreaks(source.str()));
+  textHashCode_ = hashCode;
+  ClearTypewriter();
+
+  if (!adjustFontSize_ && multiLine_) {
+    const int32_t scale = std::max(1, Font::requestFontScale_);
+    font_.SetSize(font_.GetHeight() * 100 / scale * 100 / scale, false);
+    adjustFontSize_ = true;
+  }
+  requestFontSize_ = -1;
+  MakeTextBlocks();
+
+  const Font unshrunk = font_;
+  if (autoScale_ && height_ > 0) {
+    // Each pass asks for one pixel less than the last (also when the font
+    // scale rounds the used size back up), down to size 1.
+    int32_t request = font_.GetHeight();
+    auto shrink = [&] {
+      request = std::max(1, std::min(request, font_.GetHeight()) - 1);
+      font_.SetSize(request, false);
+      MakeTextBlocks();
+    };
+    if (multiLine_) {
+      while (height_ + 1 < static_cast<float>(GetHeight()) && request > 1) shrink();
+      if (height_ + 1 < static_cast<float>(GetHeight())) height_ = static_cast<float>(GetHeight());
+    } else if (width_ > 0) {
+      while (width_ < textWidth_ && request > 1) shrink();
+    }
+  }
+  length_ = 0;
+  for (const auto& block : textBlocks_)
+    length_ += block->isPictograph_ || block->isButton_ ? 1 : block->text_.Length();
+  MakeTextRubies();
+  font_ = unshrunk;
+}
+
+int32_t TextLayout::GetHeight() const {
+  float bottom = 0;
+  bool any = false;
+  for (const auto& block : textBlocks_) {
+    if (block->text_.IsNullOrEmpty()) continue;
+    bottom = std::max(bottom, block->y_ + static_cast<float>(block->font_.GetHeight()));
+    any = true;
+  }
+  return any ? static_cast<int32_t>(bottom + 0.9f) : 0;
+}
+
+int32_t TextLayout::GetRenderingFontSize() const {
+  return textBlocks_.empty() ? -1 : textBlocks_.front()->font_.GetHeight();
+}
+
+int32_t TextLayout::GetLineHeight() {
+  if (!textBlocks_.empty()) return textBlocks_.front()->font_.GetHeight();
+  Font font = font_;
+  if (!adjustFontSize_ && multiLine_) {
+    const int32_t scale = std::max(1, Font::requestFontScale_);
+    font.SetSize(font.GetHeight() * 100 / scale * 100 / scale, false);
+  }
+  int32_t pushed = 0;
+  if (!localizeFontEnable_) Font::PushLocalizeSetting(false), ++pushed;
+  if (font.IsNeedLocalizeScale()) {
+    font.SetSize(font.GetLocalizeScale(), true);
+    Font::PushLocalizeSetting(false), ++pushed;
+  }
+  font.AdjustFontSize(scaleRatio_);
+  while (pushed-- > 0) Font::PopLocalizeSetting();
+  return font.GetHeight();
+}
+
+void TextLayout::AdjustSize() {
+  const int32_t step = GetLineHeight() + lineSpace_;
+  if (step <= 0) return;
+  height_ = static_cast<float>(step * static_cast<int32_t>((height_ + static_cast<float>(lineSpace_)) / static_cast<float>(step)) -
+                               lineSpace_);
+}
+
+// ---------------------------------------------------------------------------
+// Class-wide tables
+
+void TextLayout::SetReplaceWord(const String& from, const String& to) {
+  auto& table = rich::Tables().replace;
+  for (auto& entry : table) {
+    if (entry.first == from) {
+      entry.second = to;
+      return;
+    }
+  }
+  table.emplace_back(from, to);
+}
+
+void TextLayout::ClearReplaceWords() { rich::Tables().replace.clear(); }
+
+String TextLayout::Replace(const String& text, const String& args) {
+  String out = args.IsNullOrEmpty() ? text : util::StringUtil::Replace(text, args);
+  if (out.IsNull()) return out;
+  for (const auto& [from, to] : rich::Tables().replace) {
+    if (from.IsNullOrEmpty()) continue;
+    out = util::StringUtil::Replace(out, from, to);
+  }
+  return out;
+}
+
+TextLayout::Pictograph& TextLayout::AddPictograph(const String& key, std::shared_ptr<ui::Seb> seb, int32_t frame,
+                                                  int32_t wait, int32_t x, int32_t y, int32_t margin, int32_t scale,
+                                                  bool enableColor) {
+  auto& entry = rich::Tables().pictographs[key.OrEmpty()];
+  if (!entry) entry = std::make_unique<Pictograph>();
+  entry->key_ = key;
+  entry->Seb = std::move(seb);
+  entry->Frame = frame;
+  entry->Wait = wait < 2 ? 1 : wait;
+  entry->X = x;
+  entry->Y = y;
+  entry->Margin = margin;
+  entry->Transform = Matrix();
+  entry->Scale = scale;
+  entry->EnableColor = enableColor;
+  return *entry;
+}
+
+TextLayout::Pictograph* TextLayout::GetPictograph(const String& key) {
+  auto& table = rich::Tables().pictographs;
+  auto it = table.find(key.OrEmpty());
+  return it == table.end() ? nullptr : it->second.get();
+}
+
+void TextLayout::RemovePictograph(const String& key) { rich::Tables().pictographs.erase(key.OrEmpty()); }
+void TextLayout::ClearPictographs() { rich::Tables().pictographs.clear(); }
+
+}  // namespace ardel::stage::ui

@@ -1,0 +1,287 @@
+// One displayed text laid out into positioned blocks: translated, with its
+// word replacements, inline markup (colour, size, style, blink, alignment,
+// pictures, bordered text, button glyphs, page breaks, Korean particles,
+// emphasis, ruby), broken into lines inside a box by characters or by words,
+// aligned, and shrunk to fit when asked. Screens keep one layout per text
+// field; layouts live on the UI thread, and the class-wide tables are filled
+// at start.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "framework/base/String.h"
+#include "framework/base/type/Rect.h"
+#include "framework/graphics/Font.h"
+#include "framework/graphics/Matrix.h"
+
+namespace ardel::stage::util {
+class TickSource;
+}
+
+namespace ardel::stage::ui {
+
+class Graphics;
+class Seb;
+class TextFormat;
+
+class TextLayout {
+ public:
+  // An inline picture: a sprite animation shown in the text.
+  struct Pictograph {
+    String key_;
+    std::shared_ptr<ui::Seb> Seb;
+    int32_t Frame = -1;  // -1 animates
+    int32_t Wait = 1;    // frames per animation step
+    int32_t X = 0, Y = 0;
+    int32_t Margin = 0;
+    Matrix Transform;
+    int32_t Scale = 100;
+    bool EnableColor = false;
+  };
+
+  // A dictionary or tag ruby: readings over a word, one per character or one
+  // for the whole word.
+  struct Ruby {
+    String word_;
+    std::u16string charas_;
+    std::vector<String> ruby_;
+  };
+
+  // A ruby opened by a "<ruby=" tag of the current text.
+  struct MacroRuby {
+    std::u16string src_;
+    String ruby_;
+    std::vector<String> rubyAry_;
+    int32_t index_ = -1;
+  };
+
+  // One run of text in one font, colour and style, or one picture, or one
+  // button glyph.
+  struct TextBlock {
+    struct TextRuby {
+      String text_;
+      float x_ = 0;  // horizontal centre
+      float y_ = 0;
+    };
+    TextLayout* parent_ = nullptr;
+    Font font_;
+    int32_t color_ = 0;
+    String text_ = String::Empty();
+    float x_ = 0, y_ = 0;
+    int32_t blink_ = 0;
+    int32_t blinkCnt_ = 0;
+    float width_ = 0;
+    bool isButton_ = false;
+    bool isPictograph_ = false;
+    std::vector<String> pictographParam_;
+    int32_t start_ = -1;
+    int32_t length_ = 0;
+    int32_t borderColor_ = -1;
+    bool isBold_ = false;
+    bool isEmphasis_ = false;
+    std::vector<TextRuby> textRubies_;
+
+    void Dispose() {
+      font_.Dispose();
+      text_ = String();
+    }
+    // Draws the first `len` units with the layout origin at (x, y) and the
+    // box's top and height; answers the units consumed.
+    int32_t Draw(Graphics& g, float x, float y, float boxY, float boxH, int32_t len);
+
+   private:
+    void DrawAnnotations(Graphics& g, float a, float b, float rubyX, float rubyY, int32_t shown);
+  };
+
+  // The markup vocabulary, in matching order.
+  static constexpr int32_t TAG_COUNT = 19;
+  static const char16_t* const TAG[TAG_COUNT];
+  static constexpr int32_t DEFAULT_CACHE_SIZE = 20;
+  // Percent of a block font's size value for rubies and emphasis dots.
+  static constexpr int32_t GetRubyFontScale() { return 40; }
+  static constexpr int32_t GetEmphasisFontScale() { return 75; }
+
+  // Automatic fitting is on unless the base language is Japanese.
+  TextLayout();
+  TextLayout(bool autoScale, bool localizeFontEnable);
+  TextLayout(const TextLayout&) = delete;
+  TextLayout& operator=(const TextLayout&) = delete;
+
+  void Init();
+  void Dispose();
+
+  // Lays the text out (after the word replacements); absent counts as empty.
+  void SetText(const String& text);
+  void SetText(const String& text, int32_t hashCode);
+
+  void SetSize(float width, float height) { width_ = width, height_ = height; }
+  void SetLineSpace(int32_t lineSpace) { lineSpace_ = lineSpace; }
+  void SetAnchor(int32_t anchor) { anchor_ = anchor; }
+  void SetColor(int32_t color) { color_ = color; }
+  void SetTextFormat(bool enable) { format_ = enable; }
+  void SetLocalizeFontEnable(bool enable) { localizeFontEnable_ = enable; }
+  void SetRubyEnable(bool enable) { rubyEnable_ = enable; }
+  void SetGraphicsScale(float scaleRatio) { scaleRatio_ = scaleRatio; }
+  void SetMultiLine(bool multiLine) { multiLine_ = multiLine; }
+  void SetAutoScale(bool autoScale) { autoScale_ = autoScale; }
+  void SetFontSize(int32_t size);
+  void SetFont(const Font& font);
+
+  const String& GetText() const { return text_; }
+  int32_t GetTextHashCode() const { return textHashCode_; }
+  int32_t GetColor() const { return color_; }
+  const Font& GetFont() const { return font_; }
+  int32_t GetAnchor() const { return anchor_; }
+  int32_t GetSpeed() const { return speed_; }
+  int32_t GetLineSpace() const { return lineSpace_; }
+  int32_t Length() const { return length_; }
+  bool IsOverArea() const { return overArea_; }
+  bool IsMultiLine() const { return multiLine_; }
+  const std::vector<std::unique_ptr<TextBlock>>& GetTextBlocks() const { return textBlocks_; }
+  const std::vector<MacroRuby>& GetMacroRubies() const { return macroRubies_; }
+
+  // ---- Metrics ----
+  int32_t GetHeight() const;
+  int32_t GetTextWidth() const { return static_cast<int32_t>(textWidth_ + 0.9f); }
+  float GetTextWidthF() const { return textWidth_; }
+  int32_t GetLineHeight();
+  int32_t GetLineStep() { return GetLineHeight() + lineSpace_; }
+  int32_t GetRenderingFontSize() const;
+  int32_t GetRenderingRequestFontSize() const { return textBlocks_.empty() ? -1 : requestFontSize_; }
+  int32_t GetRenderingWidth() const { return static_cast<int32_t>(width_); }
+  int32_t GetRenderingHeight() const { return static_cast<int32_t>(height_); }
+  float GetRenderingWidthF() const { return width_; }
+  float GetRenderingHeightF() const { return height_; }
+  // Snaps the box height down to whole lines.
+  void AdjustSize();
+
+  // ---- Class-wide tables ----
+  static void SetReplaceWord(const String& from, const String& to);
+  static void ClearReplaceWords();
+  // Fills the placeholders from the tab-separated `args`, then applies the
+  // word replacements in the order they were added.
+  static String Replace(const String& text, const String& args = String());
+  static Pictograph& AddPictograph(const String& key, std::shared_ptr<Seb> seb, int32_t frame, int32_t wait,
+                                   int32_t x, int32_t y, int32_t margin, int32_t scale, bool enableColor);
+  static Pictograph* GetPictograph(const String& key);
+  static void RemovePictograph(const String& key);
+  static void ClearPictographs();
+  static void SetPictographVisible(bool visible) { pictographVisible_ = visible; }
+  static bool IsPictographVisible() { return pictographVisible_; }
+  static void SetButtonVisible(bool visible) { buttonVisible_ = visible; }
+  static bool IsButtonVisible() { return buttonVisible_; }
+  static void SetRenderRectVisible(bool visible) { renderRectVisible_ = visible; }
+  static bool IsRenderRectVisible() { return renderRectVisible_; }
+
+  // The text without its markup tags (absent stays absent).
+  static String RemoveTag(const String& text);
+  static String RemovePositionTag(const String& text);
+  static String RemoveColorTag(const String& text);
+
+  // ---- Rubies ----
+  static void AddRuby(const String& word, const String& ruby);
+  // One "word|reading" entry per line.
+  static void AddRuby(const String& source);
+  static void ClearRuby();
+  // The ruby that starts at character `charaIndex` of block `textBlockIndex`.
+  std::shared_ptr<const Ruby> CheckRuby(int32_t textBlockIndex, int32_t charaIndex) const;
+
+  // ---- Drawing and the typewriter ----
+  void Draw(Graphics& g, float dx, float dy) { Draw(g, dx, dy, 0); }
+  // The revealed part with the box's top-left at (dx, dy), moved up by `scrollV`.
+  void Draw(Graphics& g, float dx, float dy, float scrollV);
+  // One typewriter step; once per frame while the text reveals.
+  void Frame();
+  void Reset();
+  // The speed (1000: one character per 50 ms), half as fast again in
+  // languages that are not short-worded.
+  void SetSpeed(int32_t speed);
+  void Flush();
+  bool IsEnd() const;
+  int32_t GetNextHeight() const;
+  // The width of the revealed part.
+  int32_t StringWidth();
+  // The debug check size (kept only in debug builds).
+  void SetTextCheckSize(int32_t size);
+  // The typewriter's clock in ticks (null: the wall clock's milliseconds).
+  static void SetClock(std::shared_ptr<util::TickSource> clock);
+
+  // ---- One-shot texts through the layout cache ----
+  // At (x, y) with an unbounded box, or in a box; in the context's current
+  // font; `lf` may be null; an anchor of 0 is 17. Answers the laid-out
+  // extent (left and width of the blocks, the drawing y and the box height).
+  static type::RectF Draw(Graphics& g, const String& text, float x, float y, int32_t color, int32_t anchor, bool ruby);
+  static type::RectF Draw(const TextFormat* lf, Graphics& g, const String& text, float x, float y, int32_t color,
+                          int32_t anchor, bool ruby);
+  static type::RectF Draw(Graphics& g, const String& text, float x, float y, float w, float h, int32_t color,
+                          int32_t lineSpace, int32_t anchor, bool ruby);
+  static type::RectF Draw(const TextFormat* lf, Graphics& g, const String& text, float x, float y, float w, float h,
+                          int32_t color, int32_t lineSpace, int32_t anchor, bool ruby);
+  // The laid-out width of a marked-up text as one line (shrunk to 1000 px).
+  static float StringWidthF(const TextFormat* lf, const Font& font, const String& text);
+  static float StringWidthF(const Font& font, const String& text) { return StringWidthF(nullptr, font, text); }
+  static int32_t StringWidth(const TextFormat* lf, const Font& font, const String& text);
+  static int32_t StringWidth(const Font& font, const String& text) { return StringWidth(nullptr, font, text); }
+  static void SetCacheSize(int32_t size);
+  // Disposes every cached layout and clears the translator's cache.
+  static void ClearCache();
+  static int32_t CacheSize();
+  static TextLayout* SearchCache(const String& text, int32_t hashCode, float width, float height, int32_t color,
+                                 int32_t lineSpace, int32_t anchor, int32_t font, float scaleRatio);
+  static TextLayout* AddCache(const String& text, int32_t hashCode, float width, float height, int32_t color,
+                              int32_t lineSpace, int32_t anchor, int32_t font, float scaleRatio,
+                              std::unique_ptr<TextLayout> layout);
+  // Makes the layout the one fonts and drawing contexts lay marked-up texts out through.
+  static void InstallLayoutServices();
+
+  // The hash code a text is laid out under.
+  static int32_t HashCode(const String& text);
+
+  // Typewriter state (drawn by the text drawing).
+  int32_t pos_ = 0;
+  int32_t speed_ = 1000;
+  int64_t beginTime_ = 0;
+  int32_t timeOffset_ = 0;
+  int64_t lastAppFrame_ = 0;
+  int32_t frame_ = 0;
+  int32_t draw_ = 0;
+  int32_t textCheckSize_ = 0;
+
+ private:
+  friend class TextLayoutPass;
+  void MakeTextBlocks();
+  void MakeTextRubies();
+  void ClearTypewriter() { pos_ = 0, beginTime_ = 0, timeOffset_ = 0; }
+
+  std::vector<std::unique_ptr<TextBlock>> textBlocks_;
+  Font font_;
+  int32_t color_ = 0;
+  String text_ = String::Empty();
+  int32_t textHashCode_ = 0;
+  int32_t length_ = 0;
+  float width_ = -1, height_ = -1;
+  int32_t lineSpace_ = 0;
+  int32_t anchor_ = 17;
+  float textWidth_ = 0;
+  bool format_ = false;
+  bool autoScale_ = false;
+  float scaleRatio_ = 100;
+  bool multiLine_ = true;
+  bool localizeFontEnable_ = true;
+  bool adjustFontSize_ = false;
+  bool overArea_ = false;
+  int32_t requestFontSize_ = -1;
+  bool rubyEnable_ = true;
+  std::vector<MacroRuby> macroRubies_;
+
+  static inline bool renderRectVisible_ = false;
+  static inline bool pictographVisible_ = true;
+  static inline bool buttonVisible_ = true;
+};
+
+}  // namespace ardel::stage::ui

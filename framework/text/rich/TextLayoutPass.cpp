@@ -1,0 +1,394 @@
+// One layout pass of a text layout: every character and tag of the
+// translated text placed with the measuring font into blocks, lines broken
+// by characters or by words inside the box, lines aligned, page breaks moved
+// to the next page, and the whole text aligned vertically.
+#include <algorithm>
+#include <cmath>
+
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/seb/Seb.h"
+#include "framework/text/Language.h"
+#include "framework/text/rich/TextLayout.h"
+#include "framework/text/rich/TextLayoutTables.h"
+#include "framework/text/rich/TextLayoutTags.h"
+
+namespace ardel::stage::ui {
+
+using util::Language;
+
+namespace {
+
+bool IsSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == 0x3000; }
+
+bool StartsWith(std::u16string_view s, size_t at, std::u16string_view word) {
+  return s.size() >= at + word.size() && s.compare(at, word.size(), word) == 0;
+}
+
+}  // namespace
+
+class TextLayoutPass {
+ public:
+  explicit TextLayoutPass(TextLayout& layout) : l_(layout) {}
+
+  void Run() {
+    l_.overArea_ = false;
+    l_.macroRubies_.clear();
+    l_.textBlocks_.clear();
+    if (l_.text_.IsNullOrEmpty()) return;
+
+    // Everything the pass switches off or replaces comes back, also on failure.
+    struct Restore {
+      TextLayout& l;
+      Font layoutFont;
+      int32_t pushed = 0;
+      ~Restore() {
+        l.font_ = layoutFont;
+        while (pushed-- > 0) Font::PopLocalizeSetting();
+        Graphics::PopAutoTextLayout();
+        Font::LT_DISABLE_TEXTLAYOUT = false;
+        Language::SetUnicodeToChanakyaEnable(true);
+      }
+    } restore{l_, l_.font_};
+    Graphics::PushAutoTextLayout(false);
+    Font::LT_DISABLE_TEXTLAYOUT = true;
+
+    spaced_ = !Language::IsJapaneseStyleTextLayout();
+    wordWrap_ = spaced_ && l_.multiLine_ && l_.text_.OrEmpty().find(u' ') != std::u16string::npos;
+
+    if (!l_.localizeFontEnable_) Font::PushLocalizeSetting(false), ++restore.pushed;
+    if (l_.font_.IsNeedLocalizeScale()) {
+      Font reduced = l_.font_;
+      reduced.SetSize(l_.font_.GetLocalizeScale(), true);
+      l_.font_ = reduced;
+      Font::PushLocalizeSetting(false), ++restore.pushed;
+    }
+    if (l_.requestFontSize_ == -1) l_.requestFontSize_ = l_.font_.GetHeight();
+
+    work_ = l_.font_;
+    work_.AdjustFontSize(l_.scaleRatio_);
+    color_ = l_.color_;
+    hAlign_ = l_.anchor_ & 7;
+    vAlign_ = l_.anchor_ & 0x70;
+    lineMax_ = l_.font_.GetHeight();
+    l_.textWidth_ = 0;
+
+    String translated = Language::TranslateText(l_.text_, true);
+    translated = Language::UnicodeToChanakya(translated);
+    Language::SetUnicodeToChanakyaEnable(false);
+    s_ = translated.IsNull() ? std::u16string() : translated.str();
+    for (size_t at = s_.find(u"<br>"); at != std::u16string::npos; at = s_.find(u"<br>", at + 1)) s_.replace(at, 4, u"\n");
+    limit_ = Language::GetLanguageCode() == u"hi" ? 0x80 : 0xFF;
+
+    for (size_t i = 0; i < s_.size();) i = Step(i);
+    Finish();
+  }
+
+ private:
+  // Processes the character or tag at `i`; answers the index after it.
+  size_t Step(size_t i) {
+    if (s_[i] == u'<') {
+      const size_t close = s_.find(u'>', i);
+      if (close != std::u16string::npos) {
+        if (close - i > 32) return i + 1;  // the "<" alone is dropped
+        const std::u16string tag = s_.substr(i, close - i + 1);
+        const int32_t kind = rich::MatchTag(tag);
+        if (kind >= 0) {
+          Tag(kind, tag, i, close);
+          return close + 1;
+        }
+      }
+    }
+    return Place(i, s_[i], 0);
+  }
+
+  void Tag(int32_t kind, const std::u16string& tag, size_t at, size_t close) {
+    const std::u16string value(rich::TagValue(tag));
+    const int32_t n = rich::DecimalValue(value);
+    switch (kind) {
+      case rich::TAG_CO: color_ = OpaqueColor(value); break;
+      case rich::TAG_CO_END: color_ = l_.color_; break;
+      case rich::TAG_SI:
+        work_.SetSize(n, true);
+        lineMax_ = std::max(lineMax_, work_.GetHeight());
+        break;
+      case rich::TAG_SI_END:
+        work_.SetSize(l_.font_.GetSize(), true);
+        lineMax_ = std::max(lineMax_, work_.GetHeight());
+        break;
+      case rich::TAG_ST: work_.SetStyle(n); break;
+      case rich::TAG_ST_END: work_.SetStyle(l_.font_.GetStyle()); break;
+      case rich::TAG_BL: blink_ = n; break;
+      case rich::TAG_BL_END: blink_ = 0; break;
+      case rich::TAG_PO:
+        rich::Alignment(value, hAlign_, vAlign_);
+        y_ = 0;
+        break;
+      case rich::TAG_PIC:
+        needBlock_ = true;  // a picture or button is a block of its own
+        Place(at, u'<', PictureAdvance(value), &value, false);
+        return;
+      case rich::TAG_BO:
+        borderColor_ = OpaqueColor(value);
+        bordered_ = true;
+        break;
+      case rich::TAG_BO_END: bordered_ = false; break;
+      case rich::TAG_BTN:
+        needBlock_ = true;
+        Place(at, u'<', static_cast<float>(work_.GetHeight() + 2), &value, true);
+        return;
+      case rich::TAG_FF: pageBreak_ = true; break;
+      case rich::TAG_KR: s_.insert(close + 1, rich::KoreanParticle(n, at > 0 ? s_[at - 1] : u'\0')); break;
+      case rich::TAG_EM: emphasis_ = true; break;
+      case rich::TAG_EM_END: emphasis_ = false; break;
+      case rich::TAG_RUBY: {
+        TextLayout::MacroRuby ruby;
+        ruby.ruby_ = String(value);
+        for (size_t from = 0;;) {
+          const size_t slash = value.find(u'/', from);
+          ruby.rubyAry_.emplace_back(value.substr(from, slash == std::u16string::npos ? std::u16string::npos : slash - from));
+          if (slash == std::u16string::npos) break;
+          from = slash + 1;
+        }
+        l_.macroRubies_.push_back(std::move(ruby));
+        openRuby_ = static_cast<int32_t>(l_.macroRubies_.size()) - 1;
+        break;
+      }
+      case rich::TAG_RUBY_END: openRuby_ = -1; break;
+      default: break;
+    }
+    needBlock_ = true;
+  }
+
+  static int32_t OpaqueColor(std::u16string_view value) {
+    const int32_t c = rich::ColorValue(value);
+    return Graphics::GetColorOfRGB(c >> 16 & 0xFF, c >> 8 & 0xFF, c & 0xFF);
+  }
+
+  // The advance of an inline picture in layout pixels (0 for an unknown key).
+  float PictureAdvance(const std::u16string& value) {
+    std::vector<std::u16string> parts;
+    for (size_t from = 0;;) {
+      const size_t comma = value.find(u',', from);
+      parts.push_back(value.substr(from, comma == std::u16string::npos ? std::u16string::npos : comma - from));
+      if (comma == std::u16string::npos) break;
+      from = comma + 1;
+    }
+    TextLayout::Pictograph* pic = TextLayout::GetPictograph(String(parts[0]));
+    if (pic == nullptr || !pic->Seb) return 0;
+    int32_t frame = pic->Frame;
+    if (parts.size() > 1 && !parts[1].empty()) frame = parts[1] == u"∞" ? -1 : rich::DecimalValue(parts[1]);
+    const int32_t xOffset = parts.size() > 3 && !parts[3].empty() ? rich::DecimalValue(parts[3]) : pic->X;
+    type::Rect rect;
+    if (frame == -1) {
+      rect = pic->Seb->GetBRect();
+    } else {
+      const int32_t last = std::max(0, pic->Seb->GetMaxFrame() - 1);
+      rect = pic->Seb->GetBRect(std::clamp(frame, 0, last));
+    }
+    float ex = static_cast<float>(rect.X + rect.Width), ey = static_cast<float>(rect.Y + rect.Height);
+    pic->Transform.MapPoints(ex, ey);
+    float w = static_cast<float>(static_cast<int32_t>(ex + 0.9f) + pic->Margin + xOffset);
+    if (pic->Scale != 100) w = w * static_cast<float>(pic->Scale) / 100.0f;
+    return static_cast<float>(static_cast<int32_t>(static_cast<float>(work_.GetHeight()) / 12.0f * w + 0.01f));
+  }
+
+  float Width(std::u16string_view text) { return work_.StringWidthF(String(text)); }
+
+  // Places the character at `i` (or a picture or button item with its
+  // advance); answers the index after what was consumed.
+  size_t Place(size_t i, char16_t c, float itemAdvance, const std::u16string* itemValue = nullptr, bool button = false) {
+    const bool item = itemValue != nullptr;
+    bool combining = false, consumeNext = false;
+    if (!item && i >= 1 && s_[i - 1] > limit_ && s_[i] > limit_) {
+      const float previous = Width(std::u16string_view(s_).substr(i - 1, 1));
+      if (Width(std::u16string_view(s_).substr(i - 1, 2)) == previous) {
+        combining = true;
+        if (i + 1 < s_.size() && s_[i + 1] > limit_ && Width(std::u16string_view(s_).substr(i - 1, 3)) == previous)
+          consumeNext = true;
+      }
+    }
+    TextLayout::TextBlock* open = needBlock_ || l_.textBlocks_.empty() ? nullptr : l_.textBlocks_.back().get();
+    float w;
+    if (item) w = itemAdvance;
+    else if (combining || c == u'\n' || c == u'\r') w = 0;
+    else if (open) w = Width(open->text_.str() + c) - open->width_;
+    else w = Width(std::u16string_view(&c, 1));
+
+    const bool bounded = l_.width_ >= 0;
+    bool lineBreak = c == u'\n' && !item;
+    if (!lineBreak && bounded && !combining && x_ + w > l_.width_) {
+      if (l_.format_ && !item && (c == u'、' || c == u'。')) w = 0;
+      else if (l_.multiLine_) lineBreak = true;
+    }
+    if (wordWrap_ && wordStart_ && (item || c != u' ')) {
+      wordStart_ = false;
+      if (WordOverflows(i, item, itemAdvance)) lineBreak = true;
+    }
+    if (spaced_ && lineBreak && c == u' ' && !item) w = 0;
+    if (lineBreak) BreakLine();
+
+    if (needBlock_ && (combining || item || w > 0)) NewBlock();
+    TextLayout::TextBlock* block = needBlock_ ? nullptr : l_.textBlocks_.back().get();
+    if (item && block) {
+      block->isPictograph_ = !button;
+      block->isButton_ = button;
+      block->isBold_ = false;
+      block->isEmphasis_ = false;
+      block->pictographParam_.clear();
+      for (size_t from = 0;;) {
+        const size_t comma = itemValue->find(u',', from);
+        block->pictographParam_.emplace_back(itemValue->substr(from, comma == std::u16string::npos ? std::u16string::npos : comma - from));
+        if (comma == std::u16string::npos) break;
+        from = comma + 1;
+      }
+      block->width_ = w;
+      x_ += w;
+      l_.textWidth_ = std::max(l_.textWidth_, x_);
+      NewBlock();
+    } else if (block && (w > 0 || combining)) {
+      if (!combining) w = Width(block->text_.str() + c) - block->width_;
+      if (block->start_ == -1) block->start_ = static_cast<int32_t>(i);
+      block->length_ = static_cast<int32_t>(i) - block->start_ + 1 + (consumeNext ? 1 : 0);
+      if (!combining) block->text_ = String(block->text_.str() + c);
+      x_ += w;
+      block->width_ += w;
+      l_.textWidth_ = std::max(l_.textWidth_, x_);
+      if (openRuby_ >= 0) {
+        auto& ruby = l_.macroRubies_[static_cast<size_t>(openRuby_)];
+        if (ruby.index_ == -1) ruby.index_ = static_cast<int32_t>(i);
+        if (!combining) ruby.src_ += c;
+        if (ruby.rubyAry_.size() > 1 && ruby.src_.size() >= ruby.rubyAry_.size()) openRuby_ = -1;
+      }
+    }
+    if (spaced_ && c == u' ' && !item) wordStart_ = true;
+    return i + 1 + (consumeNext ? 1 : 0);
+  }
+
+  // The word look-ahead: whether the word from `i` fits on the rest of the
+  // line; when it does not, the line breaks before it if anything visible
+  // was laid out before it, else word wrapping ends for the rest.
+  bool WordOverflows(size_t i, bool item, float itemAdvance) {
+    size_t from = item ? s_.find(u'>', i) + 1 : i;
+    float width = item ? itemAdvance : 0;
+    size_t end = from;
+    while (end < s_.size() && s_[end] != u' ' && s_[end] != u'\n' && !StartsWith(s_, end, u"<br>")) ++end;
+    if (end == from) return false;
+    for (size_t k = from; k < end; ++k) {
+      if (s_[k] == u'<') {
+        const size_t close = s_.find(u'>', k);
+        if (close != std::u16string::npos) {
+          const std::u16string_view tag = std::u16string_view(s_).substr(k, close - k + 1);
+          static constexpr std::u16string_view silent[] = {u"<co=", u"<si=", u"<st=", u"<po=", u"<bl=",
+                                                            u"<bo=", u"<ff>", u"</",   u"<br>"};
+          bool quiet = false;
+          for (auto prefix : silent) quiet = quiet || tag.substr(0, prefix.size()) == prefix;
+          if (!quiet) {
+            width += Width(u"<");
+            if (tag.substr(0, 5) == u"<pic=" || tag.substr(0, 5) == u"<btn=") width += item ? itemAdvance : 0;
+          }
+          k = close;
+          continue;
+        }
+      }
+      width += Width(std::u16string_view(s_).substr(k, 1));
+    }
+    if (l_.width_ < 0 || x_ + width <= l_.width_) return false;
+    for (size_t k = 0; k < i; ++k) {
+      if (s_[k] == u'<') {
+        const size_t close = s_.find(u'>', k);
+        if (close == std::u16string::npos) break;
+        k = close;
+        continue;
+      }
+      if (!IsSpace(s_[k])) return true;
+    }
+    wordWrap_ = false;
+    return false;
+  }
+
+  void NewBlock() {
+    auto block = std::make_unique<TextLayout::TextBlock>();
+    block->parent_ = &l_;
+    block->font_ = work_;
+    block->color_ = color_;
+    block->blink_ = blink_;
+    block->borderColor_ = borderColor_;
+    block->isBold_ = bordered_;
+    block->isEmphasis_ = emphasis_;
+    l_.textBlocks_.push_back(std::move(block));
+    needBlock_ = false;
+  }
+
+  // Positions the finished line's blocks by the alignment.
+  void AlignLine() {
+    float offset = 0;
+    const bool bounded = l_.width_ >= 0;
+    if (hAlign_ == 4) offset = (bounded ? l_.width_ : 0) - x_;
+    else if (hAlign_ == 2) offset = (bounded ? l_.width_ / 2 : 0) - x_ / 2;
+    float bx = offset;
+    for (size_t k = lineStart_; k < l_.textBlocks_.size(); ++k) {
+      auto& block = *l_.textBlocks_[k];
+      block.x_ = bx;
+      bx += block.width_;
+      block.y_ = y_ + static_cast<float>((lineMax_ - block.font_.GetHeight()) / 2);
+    }
+    lineStart_ = l_.textBlocks_.size();
+  }
+
+  void BreakLine() {
+    AlignLine();
+    if (pageBreak_ && !l_.autoScale_) {
+      const float step = static_cast<float>(l_.lineSpace_ + lineMax_);
+      if (step > 0) {
+        // A box lower than one line still holds one line per page.
+        const int32_t perPage = std::max(1, static_cast<int32_t>((l_.height_ + static_cast<float>(l_.lineSpace_)) / step));
+        while (static_cast<int64_t>(y_ / step + 0.1f) % perPage != 0) y_ += step;
+        y_ -= step;
+      }
+    }
+    x_ = 0;
+    pageBreak_ = false;
+    y_ += static_cast<float>(l_.lineSpace_ + lineMax_);
+    lineMax_ = work_.GetHeight();
+    needBlock_ = true;
+  }
+
+  void Finish() {
+    if (lineStart_ < l_.textBlocks_.size()) {
+      AlignLine();
+      y_ += static_cast<float>(lineMax_);
+    }
+    const bool boundedHeight = l_.height_ >= 0;
+    float offset = 0;
+    if (vAlign_ == 32) offset = ((boundedHeight ? l_.height_ : 0) - y_) / 2;
+    else if (vAlign_ == 64) offset = (boundedHeight ? l_.height_ : 0) - y_;
+    if (boundedHeight && offset < 0) offset = 0;
+    for (auto& block : l_.textBlocks_) {
+      block->y_ += offset;
+      if (block->start_ >= 0 && block->length_ > 0)
+        block->text_ = String(s_.substr(static_cast<size_t>(block->start_), static_cast<size_t>(block->length_)));
+    }
+    if (l_.width_ >= 0 && !l_.autoScale_) {
+      for (const auto& block : l_.textBlocks_) {
+        if (block->x_ + block->width_ > l_.width_ ||
+            (l_.height_ >= 0 && block->y_ + static_cast<float>(block->font_.GetHeight()) > l_.height_))
+          l_.overArea_ = true;
+      }
+    }
+  }
+
+  TextLayout& l_;
+  std::u16string s_;
+  Font work_;
+  char16_t limit_ = 0xFF;
+  bool spaced_ = false, wordWrap_ = false, wordStart_ = true;
+  int32_t color_ = 0, hAlign_ = 1, vAlign_ = 16, borderColor_ = -1, blink_ = 0, lineMax_ = 0;
+  bool bordered_ = false, emphasis_ = false, pageBreak_ = false, needBlock_ = true;
+  int32_t openRuby_ = -1;
+  float x_ = 0, y_ = 0;
+  size_t lineStart_ = 0;
+};
+
+void TextLayout::MakeTextBlocks() { TextLayoutPass(*this).Run(); }
+
+}  // namespace ardel::stage::ui
