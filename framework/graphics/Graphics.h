@@ -227,8 +227,8 @@ class Graphics : public GraphicsServices {
   std::shared_ptr<Image> GetFontTexture(const String& text);
   std::shared_ptr<Image> GetFontTextureBold(const String& text);
   static void RemoveExpiredFontTextures();
-  // Draws a font-texture picture scaled into (x, y, width, height): the
-  // picture layer's scaled draw, installed by it; none: not drawn.
+  // Draws a font-texture picture scaled into (x, y, width, height); none:
+  // the drawing layer's scaled picture draw (tests install a recorder).
   using PictureDraw = void (*)(Graphics& g, const std::shared_ptr<Image>& picture, float x, float y, float width,
                                float height);
   static inline PictureDraw fontTexturePictureDraw_ = nullptr;

@@ -11,6 +11,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/services/FontLayoutServices.h"
+#include "framework/graphics/seb/SebPictureDraw.h"
 #include "framework/graphics/services/CommonFrameService.h"
 #include "framework/graphics/services/GraphicsFrameServices.h"
 #include "framework/graphics/services/GuiLabelServices.h"
@@ -38,6 +39,13 @@ const String& DrawStringLog() {
 }
 
 std::array<int32_t, 4> Edges(const graphics::Rectangle& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+// The whole picture scaled into (x, y, width, height) by the drawing layer's picture draw.
+void DrawWholePicture(Graphics& g, const std::shared_ptr<Image>& picture, float x, float y, float width,
+                      float height) {
+  SebPictureDraw::DrawScaledImage(g, picture, x, y, width, height, 0, 0, static_cast<float>(picture->GetWidth()),
+                                  static_cast<float>(picture->GetHeight()));
+}
 
 }  // namespace
 
@@ -282,14 +290,12 @@ void Graphics::DrawStringScreen(const String& text, float x, float y, int32_t an
     } pop{*this, push};
     const std::shared_ptr<Image> picture =
         fontTextureBold_ ? GetFontTextureBold(converted) : GetFontTexture(converted);
-    if (picture && fontTexturePictureDraw_) {
+    if (picture) {
       const float s = scale_ / 100.0f;
       const float w = static_cast<float>(picture->GetWidth()) / s, h = static_cast<float>(picture->GetHeight()) / s;
-      if (fontTextureBold_) {
-        fontTexturePictureDraw_(*this, picture, x - outlineWidth_, y - outlineWidth_, w, h);
-      } else {
-        fontTexturePictureDraw_(*this, picture, x, y, w, h);
-      }
+      const float at = fontTextureBold_ ? outlineWidth_ : 0.0f;
+      PictureDraw draw = fontTexturePictureDraw_ ? fontTexturePictureDraw_ : &DrawWholePicture;
+      draw(*this, picture, x - at, y - at, w, h);
     }
   } else if (glRender_) {
     if (glTextCount_ == static_cast<int32_t>(glTextList_.size())) glTextList_.emplace_back();

@@ -189,6 +189,12 @@ TEST_F(GraphicsTextTargetsTest, FontTexturesDrawThePluginsPictureInsteadOfALabel
   EXPECT_EQ(pictureDraws[2].w, 20);
   EXPECT_EQ(pictureDraws[3].x, 10);
   EXPECT_EQ(FontTextureCache::Size(), 3u);  // plain, and outlined, then plain at 24 pixels
+  // Without a recorder the drawing layer's picture draw puts the picture on the target.
+  Graphics::fontTexturePictureDraw_ = nullptr;
+  recording_->ClearCalls();
+  g.DrawString(u"pic", 10, 20);
+  EXPECT_FALSE(recording_->CallsOf({backend::RecordedCall::Kind::Draw}).empty());
+  EXPECT_TRUE(labels_->drawn.empty());
   // No picture: nothing drawn at all.
   ScopedService<FontTextureServices> none;
   g.DrawString(u"missing", 0, 0);
