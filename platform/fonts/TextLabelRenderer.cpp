@@ -84,7 +84,11 @@ const TextLabelRenderer::Slot& TextLabelRenderer::GlyphFor(int32_t font, const F
   if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
   FreeTypeFontEngine::Glyph origin = g;
   origin.x = origin.y = 0;
-  const FreeTypeFontEngine::GlyphImage ink = engine_->RasterizeGlyph(font, origin, size, style);
+  // Glyphs taller than a page cannot be placed: they are not rasterised at all.
+  FreeTypeFontEngine::GlyphImage ink;
+  if (size * engine_->Dpi() / 96.0f < static_cast<float>(PAGE_SIZE - kPad)) {
+    ink = engine_->RasterizeGlyph(font, origin, size, style);
+  }
   Slot slot;
   slot.left = ink.left;
   slot.top = ink.top;
@@ -127,7 +131,8 @@ const TextLabelRenderer::Run& TextLabelRenderer::RunFor(const stage::ui::GuiLabe
       const Slot& slot = GlyphFor(label.font, g, size, label.style);
       if (slot.page < 0) {
         // A glyph with ink that found no room: the atlas is full.
-        full = full || (slot.width > 0 && slot.height > 0);
+        full = full || (slot.width > 0 && slot.height > 0 && slot.width + kPad <= PAGE_SIZE &&
+                         slot.height + kPad <= PAGE_SIZE);
         continue;
       }
       const float left = static_cast<float>(static_cast<int32_t>(std::floor(g.x)) + slot.left);

@@ -144,6 +144,39 @@ TEST_F(TextLabelPixelTest, GlyphsAreRasterisedOnceAndRunsShapedOnce) {
   renderer_->DrawLabel(label);
   EXPECT_EQ(renderer_->GlyphCount(), 4u);
   EXPECT_EQ(renderer_->PageCount(), 1u);
+  // A size no page can hold draws nothing and leaves the atlas as it is.
+  label.size = 5000;
+  renderer_->DrawLabel(label);
+  EXPECT_EQ(renderer_->PageCount(), 1u);
+  label.size = 16;
+  label.text = u"abab";
+  const int64_t shaped = renderer_->ShapedRuns();
+  renderer_->DrawLabel(label);
+  EXPECT_EQ(renderer_->ShapedRuns(), shaped);  // still cached
+}
+
+TEST_F(TextLabelPixelTest, AFullAtlasStartsAgainAndKeepsDrawing) {
+  const int32_t font = engine_->LoadFont("Fonts/default-ja");
+  stage::ui::GuiLabel label;
+  label.font = font;
+  label.size = 120;
+  label.color = {1, 1, 1, 1};
+  // Enough distinct large kanji to fill every page.
+  std::u16string all;
+  for (char16_t c = 0x4E00; c < 0x4E00 + 400; ++c) all.push_back(c);
+  for (size_t i = 0; i < all.size(); i += 10) {
+    label.text = String(all.data() + i, 10);
+    renderer_->DrawLabel(label);
+    ASSERT_LE(renderer_->PageCount(), TextLabelRenderer::MAX_PAGES);
+  }
+  backend_->Clear(true, true, true, {0, 0, 0, 1}, 1.0f, 0);
+  label.size = 24;
+  label.text = u"日本語";
+  label.x = 10;
+  renderer_->DrawLabel(label);
+  int32_t inside = 0, outside = 0;
+  CountInk(0, 0, kW, kH, inside, outside);
+  EXPECT_GT(inside, 50);
 }
 
 TEST_F(TextLabelPixelTest, TheGroupCutsTheLabel) {
