@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "framework/base/Arith.h"
 #include "framework/base/services/LanguageServices.h"
 #include "framework/graphics/FontTextureCache.h"
 #include "framework/graphics/Graphics.h"
@@ -265,7 +266,7 @@ void Graphics::DrawStringScreen(const String& text, float x, float y, int32_t an
     guiStyleStyle_ = font_.GetFontStyle();
     fontKeep_ = true;
   }
-  const auto size = static_cast<int32_t>(k * u + 0.001f);
+  const auto size = FloatTo<int32_t>(k * u + 0.001f);
   if (sy != 0) y += (u - k * u / sy) / 2;
   const auto p = GetTransPointGUI(x, y);
   std::array<float, 4> color{textColor_.r, textColor_.g, textColor_.b, textColor_.a};
@@ -278,7 +279,7 @@ void Graphics::DrawStringScreen(const String& text, float x, float y, int32_t an
   guiStyleColor_ = color;
   const String converted = Lang()->UnicodeToChanakya(text);
   if (font_.useFontTexture_) {
-    const auto q = static_cast<int32_t>(color[3] * 255);
+    const auto q = FloatTo<int32_t>(color[3] * 255);
     const bool push = q <= 254;
     if (push) PushRenderMode(OP_ADD, q, 255 - q);
     struct Pop {
@@ -340,7 +341,7 @@ void Graphics::DrawStringPicture(const String& text, float x, float y, int32_t a
   const graphics::RectangleF mapped = GetTransRectGUI(graphics::RectangleF(0, 0, c, u));
   const float sx = (mapped.right - mapped.left) / c, sy = (mapped.bottom - mapped.top) / u;
   const float k = std::min(sx, sy);
-  f.SetSize(static_cast<int32_t>(k * u), false);
+  f.SetSize(FloatTo<int32_t>(k * u), false);
   const auto u2 = static_cast<float>(f.GetHeight());
   if (sy != 0) y += (u2 - k * u2 / sy) / 2;
   const float e = layerDensity_;
@@ -395,7 +396,7 @@ std::shared_ptr<Image> Graphics::GetFontTexture(const String& text) {
 
 std::shared_ptr<Image> Graphics::GetFontTextureBold(const String& text) {
   RegisterExpiry();
-  const auto outline = static_cast<int32_t>(outlineWidth_ * scale_ / 100);
+  const auto outline = FloatTo<int32_t>(outlineWidth_ * scale_ / 100);
   return FontTextureCache::Get(text, true, guiStyleSize_, guiStyleColor_, Frames(), outline, outlineQuality_);
 }
 
