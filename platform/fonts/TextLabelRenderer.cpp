@@ -165,6 +165,8 @@ const TextLabelRenderer::Run& TextLabelRenderer::RunFor(const stage::ui::GuiLabe
 void TextLabelRenderer::DrawLabel(const stage::ui::GuiLabel& label) {
   IRenderBackend* backend = Backend();
   if (!backend || label.text.IsNullOrEmpty() || label.size <= 0) return;
+  // No glyph of a line taller than an atlas page can be placed.
+  if (static_cast<float>(label.size) * engine_->Dpi() / 96.0f >= static_cast<float>(PAGE_SIZE - kPad)) return;
   if (backend != backend_ || RenderBackend::Generation() != generation_ || !program_) {
     // Textures and programs belong to the back end that made them.
     Reset();

@@ -4,6 +4,7 @@
 // layout forms and the character-array form.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -255,6 +256,20 @@ TEST_F(GraphicsTextTargetsTest, LayoutFormsPassFormatAndColourAndCharsTakeTheirS
   ASSERT_EQ(labels_->drawn.size(), 1u);
   EXPECT_EQ(labels_->drawn[0].text, u"bcd");
   EXPECT_THROW(g.DrawChars(chars, 0, 0, 3, 3), IndexOutOfRangeException);
+}
+
+}  // namespace
+}  // namespace ardel::stage::ui
+
+namespace ardel::stage::ui {
+namespace {
+
+TEST_F(GraphicsTextTargetsTest, AHugeScaleSaturatesTheLabelSize) {
+  Graphics g;
+  g.Scale(1e30f);
+  g.DrawString(u"huge", 0, 0);
+  ASSERT_EQ(labels_->drawn.size(), 1u);
+  EXPECT_EQ(labels_->drawn[0].size, std::numeric_limits<int32_t>::max());
 }
 
 }  // namespace
