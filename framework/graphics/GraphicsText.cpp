@@ -378,13 +378,14 @@ namespace {
 
 int32_t Frames() { return CommonFrameService::TotalFrames(); }
 
-// The after-frame expiry is registered once, with the first picture asked for.
+// The after-frame expiry is registered with the frame loop installed when a
+// picture is first asked for (and again with a frame loop installed later).
 void RegisterExpiry() {
-  static const bool registered = [] {
-    Service<GraphicsFrameServices>::Get()->AddUpdatedEvent([] { Graphics::RemoveExpiredFontTextures(); });
-    return true;
-  }();
-  (void)registered;
+  static std::weak_ptr<GraphicsFrameServices> registeredWith;
+  std::shared_ptr<GraphicsFrameServices> frames = Service<GraphicsFrameServices>::Get();
+  if (frames == registeredWith.lock()) return;
+  registeredWith = frames;
+  frames->AddUpdatedEvent([] { Graphics::RemoveExpiredFontTextures(); });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // layout forms and the character-array form.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -15,7 +16,9 @@
 #include "framework/graphics/backend/RecordingBackend.h"
 #include "framework/graphics/services/FontEngineServices.h"
 #include "framework/graphics/services/FontLayoutServices.h"
+#include "framework/graphics/services/CommonFrameService.h"
 #include "framework/graphics/services/FontTextureServices.h"
+#include "framework/graphics/services/GraphicsFrameServices.h"
 #include "framework/graphics/services/GuiLabelServices.h"
 #include "framework/io/runtime/Config.h"
 #include "platform/fonts/FreeTypeFontEngine.h"
@@ -263,6 +266,33 @@ TEST_F(GraphicsTextTargetsTest, LayoutFormsPassFormatAndColourAndCharsTakeTheirS
 
 namespace ardel::stage::ui {
 namespace {
+
+struct FrameLoop : GraphicsFrameServices {
+  std::vector<std::function<void()>> handlers;
+  void AddUpdatedEvent(std::function<void()> handler) override { handlers.push_back(std::move(handler)); }
+};
+
+TEST_F(GraphicsTextTargetsTest, PicturesExpireAfterFortyFramesOfTheShellsLoop) {
+  auto plugin = std::make_shared<Plugin>();
+  ScopedService<FontTextureServices> pluginScope(plugin);
+  auto loop = std::make_shared<FrameLoop>();
+  ScopedService<GraphicsFrameServices> loopScope(loop);
+  int32_t frame = 100;
+  CommonFrameService::InstallTotalFrames([&frame] { return frame; });
+  Graphics::fontTexturePictureDraw_ = [](Graphics&, const std::shared_ptr<Image>&, float, float, float, float) {};
+  Graphics g;
+  g.PushFontTexture(true);
+  g.DrawString(u"kept", 0, 0);
+  g.DrawString(u"dropped", 0, 0);
+  ASSERT_EQ(loop->handlers.size(), 1u);  // registered once
+  EXPECT_EQ(FontTextureCache::Size(), 2u);
+  frame = 130;
+  g.DrawString(u"kept", 0, 0);
+  frame = 141;
+  for (const auto& h : loop->handlers) h();
+  EXPECT_EQ(FontTextureCache::Size(), 1u);
+  CommonFrameService::InstallTotalFrames(nullptr);
+}
 
 TEST_F(GraphicsTextTargetsTest, AHugeScaleSaturatesTheLabelSize) {
   Graphics g;
