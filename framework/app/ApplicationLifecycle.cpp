@@ -7,6 +7,7 @@
 #include "framework/app/IApplication.h"
 #include "framework/app/KInput.h"
 #include "framework/app/ShellClock.h"
+#include "framework/app/services/LibraryPackServices.h"
 #include "framework/base/Exceptions.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/io/runtime/Config.h"
@@ -50,6 +51,14 @@ void IApplication::HostCreate() {
     OnAwake();
     platform_ = Host()->DeviceModel();
     OnCreate();
+    // The framework's own pack; without it the shell runs on without its pictures.
+    try {
+      Service<LibraryPackServices>::Get()->LoadPack();
+    } catch (const java::lang::ThreadAbortSignal&) {
+      throw;
+    } catch (const std::exception& e) {
+      if (Config::PRINT) util::Log::Print(String(u"ardellib: ") + util::Log::ExceptionText(e));
+    }
   } catch (const java::lang::ThreadAbortSignal&) {
     throw;
   } catch (...) {
@@ -184,9 +193,11 @@ void IApplication::HostGuiEvent(bool repaint, bool pointer) {
     rendering_ = false;
     LogAndRethrow();
   }
+  Graphics::InitGUIGroup();  // the GUI group of the last repaint is gone
   try {
     OnDraw();
   } catch (const java::lang::ThreadAbortSignal&) {
+    Graphics::EndGUIGroup();
     throw;
   } catch (...) {
     if (!termination_.load()) {
@@ -194,6 +205,7 @@ void IApplication::HostGuiEvent(bool repaint, bool pointer) {
       if (auto m = GetFormManager()) m->RemoveAllForms();
     }
   }
+  Graphics::EndGUIGroup();
   rendering_ = false;
   renderTime_ = ShellClock::Now() - renderBeginTime_;
 }

@@ -57,6 +57,8 @@ Canvas::Canvas() {
 
   for (const char16_t* l : {u"戻る", u"Back", u"中止", u"Cancel", u"ｷｬﾝｾﾙ"}) RegistBackSoftLabel(l);
   for (const char16_t* l : {u"メニュー", u"ﾒﾆｭｰ", u"Menu"}) RegistMenuSoftLabel(l);
+  InitScreenCursor();
+  SetScreenPointer(static_cast<float>(GetWidth() / 2), static_cast<float>(GetHeight() / 2));
 }
 
 Canvas::~Canvas() = default;
@@ -70,14 +72,19 @@ int32_t Canvas::GetHeight() {
 
 // ---- key queries ----
 
-bool Canvas::RouteController(int32_t key, int32_t& answer) {
-  // Controller keys: with controller support off every answer is false.
-  if ((key & KEY_GAMEPAD) != 0 && key != KEY_GAMEPAD1 && key != KEY_GAMEPAD2 && key != KEY_GAMEPAD &&
-      key != KEY_ZL && key != KEY_ZR) {
-    answer = 0;
-    return true;
+bool Canvas::RouteController(int32_t key, int32_t query, int32_t& answer) {
+  if ((key & KEY_GAMEPAD) == 0 || key == KEY_GAMEPAD1 || key == KEY_GAMEPAD2 || key == KEY_GAMEPAD ||
+      key == KEY_ZL || key == KEY_ZR) {
+    return false;
   }
-  return false;
+  // Controller keys: with controller support off every answer is false.
+  const int32_t index = IsJoystickEnable() ? GetJoystickIndex(key) : -1;
+  if (index < 0) {
+    answer = 0;
+  } else {
+    answer = (query == 0 ? GetJoystickPress(index) : query == 1 ? GetJoystickUp(index) : GetJoystickDown(index)) ? 1 : 0;
+  }
+  return true;
 }
 
 bool Canvas::CheckKeyState(int32_t key) {
@@ -86,7 +93,7 @@ bool Canvas::CheckKeyState(int32_t key) {
     return CurrentKeypad().CheckKeyState(key == KEY_ZL ? KEY_SOFT3 : KEY_SOFT4) || CurrentKeypad().CheckKeyState(key);
   }
   int32_t a = 0;
-  if (RouteController(key, a)) return a != 0;
+  if (RouteController(key, 0, a)) return a != 0;
   return CurrentKeypad().CheckKeyState(key);
 }
 
@@ -97,7 +104,7 @@ bool Canvas::CheckKeyPulse(int32_t key) {
     return CurrentKeypad().CheckKeyPulse(key == KEY_ZL ? KEY_SOFT3 : KEY_SOFT4) || CurrentKeypad().CheckKeyPulse(key);
   }
   int32_t a = 0;
-  if (RouteController(key, a)) return a != 0;
+  if (RouteController(key, 1, a)) return a != 0;
   return CurrentKeypad().CheckKeyPulse(key);
 }
 
@@ -115,7 +122,7 @@ bool Canvas::CheckKeyRepeat(int32_t key, int32_t interval) {
            CurrentKeypad().CheckKeyRepeat(key, interval);
   }
   int32_t a = 0;
-  if (RouteController(key, a)) return a != 0;
+  if (RouteController(key, 2, a)) return a != 0;
   return CurrentKeypad().CheckKeyRepeat(key, interval);
 }
 
@@ -252,10 +259,21 @@ int32_t Canvas::GetShowMenuSoftKey() const { return MatchShown(menuSoftLabels_, 
 std::shared_ptr<Graphics> Canvas::BeginPaint() {
   if (graphics_) return nullptr;
   graphics_ = Host()->ScreenGraphics();
+  if (graphics_) graphics_->BeginPaint(-1);
   return graphics_;
 }
 
-void Canvas::EndPaint() { graphics_.reset(); }
+void Canvas::EndPaint() {
+  if (!graphics_) return;
+  std::shared_ptr<Graphics> g = std::move(graphics_);
+  // Closing flushes what is still batched; callers close the paint from
+  // scope guards, so a failure there is logged rather than thrown out of one.
+  try {
+    g->EndPaint(-1);
+  } catch (const std::exception& e) {
+    util::Log::Info(String(u"EndPaint"), &e);
+  }
+}
 
 // ---- device services ----
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/app/CanvasController.h"
 #include "framework/app/Keypad.h"
 #include "framework/app/services/FormStackServices.h"
 #include "framework/base/Service.h"
@@ -24,7 +25,7 @@ namespace ardel::stage::ui {
 
 class Graphics;
 
-class Canvas : public CanvasServices {
+class Canvas : public CanvasServices, public CanvasController {
  public:
   // ---- key bits ----
   static constexpr int32_t KEYID_0 = 0, KEYID_ASTERISK = 10, KEYID_POUND = 11, KEYID_LEFT = 16, KEYID_UP = 17,
@@ -179,7 +180,8 @@ class Canvas : public CanvasServices {
   static void BackLight(bool on) { (void)on; }
 
  private:
-  bool RouteController(int32_t key, int32_t& answer);
+  // Controller keys; `query` 0 held, 1 pulse, 2 repeat.
+  bool RouteController(int32_t key, int32_t query, int32_t& answer);
   void Decide();
   void DecideRow(size_t row);
 

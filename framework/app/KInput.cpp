@@ -1,6 +1,7 @@
 // The frame's keyboard snapshot.
 #include "framework/app/KInput.h"
 
+#include "framework/app/services/ControllerHostServices.h"
 #include "framework/app/services/HostServices.h"
 #include "framework/base/Service.h"
 
@@ -17,7 +18,7 @@ void KInput::Update() {
     mouseWheelMove_ = true;
     mouseWheelMoveWait_ = 2;
   }
-  anyJoystick = false;
+  anyJoystick = Service<ControllerHostServices>::Get()->AnyInput();
 }
 
 bool KInput::GetKey(int32_t code) { return Service<HostServices>::Get()->KeyHeld(code); }

@@ -95,6 +95,7 @@ class FormBase : public ui::FormServices, public std::enable_shared_from_this<Fo
   // ---- controller buttons ----
   int32_t JoystickAKeycode() override { return JoystickKeycode(JOYIDX_A); }
   int32_t JoystickBKeycode() override { return JoystickKeycode(JOYIDX_B); }
+  int32_t JoystickYKeycode() override { return JoystickKeycode(JOYIDX_Y); }
   int32_t JoystickKeycode(int32_t button) const;
   void SetJoystickKeycode(int32_t button, int32_t code);
 

@@ -8,6 +8,7 @@
 #include "framework/app/Canvas.h"
 #include "framework/app/IApplication.h"
 #include "framework/app/ShellClock.h"
+#include "framework/form/FormMainWindow.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Dialog.h"
 #include "framework/io/runtime/Log.h"
@@ -32,6 +33,7 @@ std::shared_ptr<FormManagerBase> FormManagerBase::GetInstance() {
 }
 
 void FormManagerBase::Install(std::shared_ptr<FormManagerBase> manager) {
+  Service<ui::MainWindowServices>::Install(manager ? std::make_shared<FormMainWindow>() : nullptr);
   Service<ui::FormStackServices>::Install(manager);
   Service<FormManagerServices>::Install(std::move(manager));
 }

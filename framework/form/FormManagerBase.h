@@ -150,6 +150,8 @@ class FormManagerBase : public FormManagerServices, public ui::FormStackServices
 
   // FormStackServices.
   std::shared_ptr<ui::FormServices> GetTopFormServices() override { return GetTopForm(); }
+  std::shared_ptr<ui::FormServices> GetCurrentFormServices() override { return GetCurrentForm(); }
+  bool IsWaiting() override { return IsWait(); }
   void SuspendForms() override;
   void ResumeForms() override;
 

@@ -3,6 +3,7 @@
 // runs), and the top form re-armed for the next frame.
 #include "framework/app/Canvas.h"
 #include "framework/app/IApplication.h"
+#include "framework/app/Joystick.h"
 #include "framework/app/ShellClock.h"
 #include "framework/form/FormManagerBase.h"
 #include "framework/graphics/Graphics.h"
@@ -25,10 +26,12 @@ void FormManagerBase::OnDraw() {
         ui::Canvas& c;
         ~End() { c.EndPaint(); }
       } end{*canvas};
+      canvas->ResetJoystickButtonDraw();
       if (surfaceChanged_) {
         drawall_ = true;
         surfaceChanged_ = false;
       }
+      ui::Joystick::UpdateOnceButtons();
       // Until the surfaces exist the stack is drawn straight onto the screen.
       Draw(*g);
       if (printForm_) {
@@ -37,6 +40,9 @@ void FormManagerBase::OnDraw() {
         } catch (const Exception&) {
         }
       }
+      // The pad's button hints and the screen cursor over everything.
+      canvas->DrawJoystickButtons(*g);
+      canvas->DrawScreenCursor(*g);
     }
   }
   FormRef top = GetTopForm();

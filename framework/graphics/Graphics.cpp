@@ -34,20 +34,6 @@ const T* Pop(const std::vector<T>& stack, int32_t& count) {
   return &stack[static_cast<std::size_t>(count)];
 }
 
-// The same for the flags of a vector<bool>.
-bool PopBool(const std::vector<bool>& stack, int32_t& count, bool& out) {
-  if (count <= 0) return false;
-  --count;
-  out = stack[static_cast<std::size_t>(count)];
-  return true;
-}
-
-void PushBool(std::vector<bool>& stack, int32_t& count, bool value) {
-  if (count == static_cast<int32_t>(stack.size())) stack.push_back(value);
-  else stack[static_cast<std::size_t>(count)] = value;
-  ++count;
-}
-
 float EditorImageExpand() { return Config::STAGE_EDITOR ? 0.20f : Graphics::DefaultImageExpand; }
 
 }  // namespace
@@ -83,7 +69,9 @@ Graphics::Graphics(std::shared_ptr<Image> img, const Camera* camera) {
 Graphics::Graphics(const LayerTarget& layer) {
   CommonConstruction();
   dynamic_ = layer.dynamic;
-  layerDensity_ = layer.density;
+  layerLink_ = layer.offscreen;
+  offscreen_ = layer.dynamic ? layer.offscreen : nullptr;
+  layerDensity_ = offscreen_ ? layer.density : 1;
   Init(layer.image, layer.camera);
 }
 
@@ -105,6 +93,8 @@ void Graphics::Init(std::shared_ptr<Image> img, const Camera* camera) {
   }
   if (!camera_) camera_ = &MainCamera();
   renderRect_ = {0, 0, width_, height_};
+  // A context drawn with before its first reset clips to its whole target.
+  clipRect_ = {0, 0, static_cast<float>(width_), static_cast<float>(height_)};
   font_.Init();
   SetFont(font_);
   linearFilter_ = true;
@@ -123,6 +113,7 @@ void Graphics::Init(std::shared_ptr<Image> img, const Camera* camera) {
 }
 
 void Graphics::ResetRender() {
+  isGuiGroupRect_ = false;
   Font::UnlockLocalizeSetting();
   Font::ClearLocalizeSettings();
   Service<FontLayoutServices>::Get()->SetPictographVisible(true);
@@ -131,6 +122,7 @@ void Graphics::ResetRender() {
   imageExpand_ = EditorImageExpand();
   imageExpandCount_ = 0;
   ClearImageClip();
+  renderCache_.Empty = true;
   ClearCulling();
   if (IsStencil()) clipEnable_ = true;
   isClipRegionGL_ = false;
@@ -139,11 +131,12 @@ void Graphics::ResetRender() {
   ClearRenderRect();
   SetRenderMode(0, 255, 0);
   flipmode_ = 0;
-  SetColor(GetColorOfRGB(0, 0, 0));
+  Graphics::SetColor(GetColorOfRGB(0, 0, 0));  // the context's own colour, whatever a subclass records
   ClearClip();
   renderQueue_ = 0;
   // After a reset clipping is on for the screen and off for picture and layer contexts.
-  if (render_ || IsStencil()) clipEnable_ = isGUI_;
+  if (render_ || IsStencil()) clipEnable_ = isGUI_, isClipRegionGL_ = false;
+  meshId_ = 0;
   blendModeCount_ = 0;
   SetBlendMode(0, 0);
   originX_ = originY_ = 0;
@@ -160,6 +153,10 @@ void Graphics::ResetRender() {
 
 void Graphics::Dispose(bool keep) {
   if (keep) return;
+  for (const auto& m : meshManList_)
+    if (m) m->Clear();
+  meshManList_.clear();
+  meshId_ = 0;
   disposed_ = true;
 }
 
@@ -280,23 +277,7 @@ const std::array<float, 4>& Graphics::GetRenderRect() {
 
 // Clip, render and blend modes, culling, image clip, image expand.
 
-void Graphics::ClearClip() {
-  clipRect_ = {static_cast<float>(renderRect_[0]), static_cast<float>(renderRect_[1]),
-               static_cast<float>(renderRect_[2]), static_cast<float>(renderRect_[3])};
-}
-
-void Graphics::PushClip() { Push(clipStack_, clipCount_, clipRect_); }
-
-void Graphics::PopClip() {
-  if (const auto* c = Pop(clipStack_, clipCount_)) clipRect_ = *c;
-}
-
-void Graphics::PushClipEnable() { PushBool(clipEnableStack_, clipEnableCount_, clipEnable_); }
-
-void Graphics::PopClipEnable() {
-  bool value = false;
-  if (PopBool(clipEnableStack_, clipEnableCount_, value)) SetClipEnable(value);
-}
+// The clip and its switch are in GraphicsClip.cpp.
 
 void Graphics::SetRenderMode(int32_t op, int32_t srcRatio, int32_t dstRatio) {
   renderOperator_ = op;

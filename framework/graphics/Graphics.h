@@ -12,6 +12,8 @@
 #pragma once
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -34,10 +36,15 @@
 
 namespace ardel::stage::ui {
 
+namespace backend {
+class IBackendMesh;
+}
 class Image;
 class Material;
 class MeshManager;
+class MeshOffscreen;
 class MeshRecord;
+struct GuiLabel;
 
 // The camera of a target: its size in pixels.
 struct Camera {
@@ -102,7 +109,10 @@ class Graphics : public GraphicsServices {
     std::shared_ptr<Image> image;
     const Camera* camera = nullptr;
     bool dynamic = false;
-    // The layer's density: texts queued on its picture are placed at density × position.
+    // The layer the context's mesh managers draw into; a dynamic layer's
+    // context also flushes its batch through it (clip and figure-clip writes).
+    MeshOffscreen* offscreen = nullptr;
+    // The dynamic layer's density: texts queued on its picture are placed at density × position.
     float density = 1;
   };
   explicit Graphics(const LayerTarget& layer);
@@ -207,21 +217,6 @@ class Graphics : public GraphicsServices {
   void EndReduceFont();
   bool IsReduceFont() const { return beginReduceFont_; }
 
-  // Texts queued while a GL batch is open; drawn in order by the batch's
-  // flush (FlushGLTexts), each with the clip it was queued under.
-  struct GLText {
-    float x = 0, y = 0, width = 0, height = 0;
-    String Text;
-    int32_t Font = -1, Size = 0, Style = 0;
-    std::array<float, 4> Color{};
-    graphics::Rectangle Clip;
-    bool IsClip = false;
-    bool Log = false;
-  };
-  void FlushGLTexts();
-  int32_t GLTextCount() const { return glTextCount_; }
-  const std::vector<GLText>& GLTexts() const { return glTextList_; }
-
   // The plugin's pictures of a text in the current label colour and size
   // (FontTextureCache); the expiry runs after every frame update.
   std::shared_ptr<Image> GetFontTexture(const String& text);
@@ -285,11 +280,20 @@ class Graphics : public GraphicsServices {
   void PopClip();
   const std::array<float, 4>& ClipRect() const { return clipRect_; }
   bool IsClipEnable() const { return clipEnable_; }
-  void SetClipEnable(bool enable) { clipEnable_ = enable; }
+  // Switches clipping; false (and nothing changed) to switch it on over a
+  // target without a stencil buffer.
+  bool SetClipEnable(bool enable);
   void PushClipEnable();
+  bool PushClipEnable(bool enable);
   void PopClipEnable();
-  // Whether the target has a stencil buffer: the screen and every picture drawn through the back end.
-  bool IsStencil() const { return true; }
+  // Whether the target has a stencil buffer: the screen, a picture, and a
+  // render texture made with a depth and stencil buffer.
+  bool IsStencil() const;
+  // Whether clipping is on; a call while it is off is counted (and logged once).
+  bool CheckClip();
+  static int32_t ClipWarnings() { return clipWarning_; }
+  // The clip as integers in display coordinates (shared, overwritten by the next call).
+  const std::array<int32_t, 4>& GetClip();
 
   // Render mode, blend mode (values and stacks).
   void SetRenderMode(int32_t op, int32_t srcRatio, int32_t dstRatio);
@@ -311,11 +315,13 @@ class Graphics : public GraphicsServices {
   void PushCulling();
   void PopCulling();
   void ClearCulling() { culling_ = type::RectF::Null; }
-  void ClearImageClip() { imageClip_ = {0, 0, 0, 0}, imageClipOn_ = false; }
+  void ClearImageClip() { imageClip_.fill(kUnset), imageClipOn_ = false; }
   void PushImageClip();
   void PopImageClip();
   static float ImageExpand() { return imageExpand_; }
-  static void SetImageExpand(float expand) { imageExpand_ = expand; }
+  // Stores the value shared by every context (0.24 becomes 0.2 in editor builds).
+  static void SetImageExpand(float expand);
+  static float GetImageExpand() { return imageExpand_; }
   void PushImageExpand();
   void PopImageExpand();
 
@@ -427,6 +433,7 @@ class Graphics : public GraphicsServices {
   bool IsRenderReplace() const { return renderIsReplace_; }
   void SetBlendMode(int32_t mode, int32_t r, int32_t g, int32_t b, int32_t a);
   void PushBlendMode(int32_t mode, int32_t argb);
+  void PushBlendMode(int32_t mode, int32_t r, int32_t g, int32_t b, int32_t a);
   int32_t GetBlendMode() const { return blendMode_; }
   int32_t GetBlendColor() const { return blendRgba_; }
   const EngineColor& BlendColor() const { return blendColor_; }
@@ -438,6 +445,7 @@ class Graphics : public GraphicsServices {
   std::span<RenderPass> GetRenderPass(const std::shared_ptr<Image>& image, const EngineColor& color);
   std::span<RenderPass> GetRenderPass(const std::shared_ptr<Image>& image);
   std::span<RenderPass> GetRenderPass() { return GetRenderPass(std::shared_ptr<Image>()); }
+  std::span<RenderPass> GetRenderPass(std::span<const EngineColor> colors) { return GetRenderPass(nullptr, colors); }
   void BeginGLRender(bool clipEnable);
   void EndGLRender(bool force);
   void FlushGLRender(bool meshOnly);
@@ -450,10 +458,38 @@ class Graphics : public GraphicsServices {
   MeshManager& CurrentMeshManager();
   void SetCurrentMeshManager(int32_t id);
   int32_t MeshId() const { return meshId_; }
+  // The mesh managers by id (a slot never used is none).
+  int32_t MeshManagerCount() const { return static_cast<int32_t>(meshManList_.size()); }
+  MeshManager* GetMeshManager(int32_t id) const {
+    return id >= 0 && id < MeshManagerCount() ? meshManList_[static_cast<size_t>(id)].get() : nullptr;
+  }
+  MeshOffscreen* LayerOffscreen() const { return layerLink_; }
   std::shared_ptr<MeshRecord> BeginMeshRecord();
   std::shared_ptr<MeshRecord> EndMeshRecord();
   void BeginMeshAll();
   void EndMeshAll();
+  // The drawing context's side of opening and closing a paint: off the
+  // immediate path the meshes of every mesh manager (meshId -1) or of one are
+  // begun, the state is reset, the mesh manager chosen and the context made
+  // current; the close ends those meshes (an in-place update of static
+  // layers: `alter`, nothing begun and EndAlterRender at the end), clears the
+  // groups' change marks and closes an open GL batch.
+  void BeginPaint(int32_t meshId, bool alter = false);
+  void EndPaint(int32_t meshId, bool alter = false);
+
+  // A text queued in the open GL batch, drawn at its flush with the clip it was queued under.
+  struct GLText {
+    float x = 0, y = 0, width = 0, height = 0;
+    String text;
+    int32_t font = -1, size = 0, style = 0;
+    std::array<float, 4> color{};
+    std::array<float, 4> clip{};
+    bool isClip = false;
+    bool log = false;
+  };
+  // Queues `label` (GUI coordinates under the current clip) for the batch's flush.
+  void QueueGLText(const GuiLabel& label);
+  int32_t GLTextCount() const { return glTextCount_; }
 
   // Clipping to the stencil and culling (GraphicsClip.cpp).
   void SetClip(float x, float y, float w, float h);
@@ -473,25 +509,115 @@ class Graphics : public GraphicsServices {
   void ClearFigureClip();
   bool IsFigureClip() const { return useFigureClip_; }
   void SetCulling(float x, float y, float width, float height) { culling_ = type::RectF(x, y, width, height); }
+  void PushCulling(float x, float y, float width, float height) {
+    PushCulling();
+    SetCulling(x, y, width, height);
+  }
+  const type::RectF& GetCulling() const { return culling_; }
+  // Engine GUI groups (texts and GUI pictures on the screen): the open group
+  // follows the clip; the GUI repaint forgets it before and closes it after.
+  void UpdateGUIGroup();
+  static void InitGUIGroup();
+  static void EndGUIGroup();
+  static bool IsGUIGroupOpen() { return guiBeginGroup_; }
 
   // Shapes in the current colour (GraphicsShapes.cpp).
+  // The forms with a trailing colour draw in it and put the current colour back.
   void FillRect(float x, float y, float width, float height, int32_t color);
   void FillRectPoint(float left, float top, float right, float bottom);
+  void FillRectPoint(float left, float top, float right, float bottom, int32_t color);
   void FillClipRect(float x, float y, float width, float height);
   void FillTriangle(float x1, float y1, float x2, float y2, float x3, float y3);
+  void FillTriangle(float x1, float y1, float x2, float y2, float x3, float y3, int32_t color);
+  void FillTriangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3);
+  void FillTriangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t color);
   void DrawRect(float x, float y, float width, float height);
+  void DrawRect(float x, float y, float width, float height, int32_t color);
   void DrawRect2(float x, float y, float width, float height) { DrawRect(x, y, width - 1, height - 1); }
+  void DrawRect2(float x, float y, float w, float h, int32_t color) { DrawRect(x, y, w - 1, h - 1, color); }
   void DrawRectPoint(float l, float t, float r, float b) { DrawRect(l, t, r - l - 1, b - t - 1); }
+  void DrawRectPoint(float l, float t, float r, float b, int32_t color) { DrawRect(l, t, r - l - 1, b - t - 1, color); }
   void DrawLine(float x1, float y1, float x2, float y2, float lineWidth);
+  void DrawLine(float x1, float y1, float x2, float y2, float lineWidth, int32_t color);
   void DrawArc(float x, float y, float width, float height, float startAngle, float arcAngle, float lineWidth);
   void DrawArc2(float x, float y, float w, float h, float s, float a) { DrawArc(x, y, w - 1, h - 1, s, a, 1); }
   void FillArc(float x, float y, float width, float height, float startAngle, float arcAngle);
+  void FillArc(float x, float y, float width, float height, float startAngle, float arcAngle, int32_t color);
   void FillRoundRect(float x, float y, float width, float height, float r);
+  void FillRoundRect(float x, float y, float width, float height, float r, int32_t color);
+  // Line graphs: lines drawn in between join their corners.
+  void BeginLineGraph();
+  void EndLineGraph();
+  bool IsLineGraph() const { return beginLineGraph_; }
+  // The last line drawn (start, end, start + a, end + a, start + b, end + b,
+  // local coordinates), none before the first.
+  const std::optional<std::array<float, 12>>& LastLinePoints() const { return lastLinePoints_; }
   void BeginFill();
   void EndFill();
   int32_t BeginFillCount() const { return beginFillCount_; }
   // Segments of a full ellipse outline for a width plus height; 0 or less draws nothing.
   static int32_t ArcSegments(float width, float height);
+
+  // Pictures (GraphicsImage.cpp, GraphicsImageShapes.cpp). Source
+  // rectangles are in the picture's standard units (pixels without one).
+  static inline const float kUnset = std::numeric_limits<float>::quiet_NaN();
+  // The passes of the last picture draw, reused by the next draw of the same texture.
+  struct RenderCache {
+    std::shared_ptr<ui::Image> Image;
+    int32_t AlphaType = 0;
+    std::array<float, 4> Source{};
+    graphics::RectangleF SourceRect;
+    bool Valid = false;
+    std::array<std::shared_ptr<Material>, 5> Materials;
+    std::array<EngineColor, 5> Colors{};
+    int32_t Count = 0;
+    bool Empty = true;
+    // The drawing state the passes were made for.
+    std::array<int32_t, 9> State{};
+    std::array<float, 4> Clip{};
+    const Material* Forced = nullptr;
+  };
+  // A grey copy of a source rectangle of a picture, made for blend mode 3
+  // (the list does not keep the drawn picture alive).
+  struct GrayscaleImage {
+    std::weak_ptr<ui::Image> Source;
+    std::shared_ptr<ui::Image> Image;
+    int32_t X = 0, Y = 0, Width = 0, Height = 0;
+  };
+  void DrawImage(const std::shared_ptr<Image>& image, float x, float y);
+  void DrawImage(const std::shared_ptr<Image>& image, float dx, float dy, float sx, float sy, float width,
+                 float height);
+  void DrawScaledImage(const std::shared_ptr<Image>& image, float dx, float dy, float width, float height, float sx,
+                       float sy, float swidth, float sheight);
+  // A width × height rectangle whose texture repeats beyond the picture.
+  void DrawImageRepeat(const std::shared_ptr<Image>& image, float x, float y, float sx, float sy, float width,
+                       float height);
+  // The picture (or a source rectangle) cut as a pie slice around its centre, angles in degrees.
+  void DrawImageArc(const std::shared_ptr<Image>& image, float x, float y, float startAngle, float arcAngle);
+  void DrawImageArc(const std::shared_ptr<Image>& image, float x, float y, float sx, float sy, float width,
+                    float height, float startAngle, float arcAngle);
+  void ImageCheckUse(const std::shared_ptr<Image>& image);
+  void CopyArea(float, float, float, float, float, float) {}
+  // The core part draw (culling, image clip, flip, block parts) and the bitmap draw.
+  void _drawImage(const std::shared_ptr<Image>& image, float dx, float dy, float width, float height, int32_t sx,
+                  int32_t sy, float swidth, float sheight);
+  void _drawBitmap(const std::shared_ptr<Image>& image, float dx, float dy, float width, float height, float sx,
+                   float sy, float swidth, float sheight);
+  // An indexed triangle list, textured when both `image` and `texCoords` are
+  // given; the x and y of `verticies` are written back shifted by the draw
+  // position step.
+  void DrawPolygons(const std::shared_ptr<Image>& image, const Array<float>& verticies, const Array<float>& texCoords,
+                    const Array<int32_t>& colors, const Array<int32_t>& indicies, const Array<float>& pivot);
+  // A polygon's material alpha: the average of its vertex alphas, 1 from 0.999 on.
+  static float PolygonAlpha(std::span<const EngineColor> colors);
+  void SetImageClip(float x, float y, float width, float height);
+  // The clip itself (x, y, width, height), or none when its x is unset.
+  std::array<float, 4>* GetImageClip() { return std::isnan(imageClip_[0]) ? nullptr : &imageClip_; }
+  void PushImageClip(float x, float y, float width, float height);
+  void PushImageExpand(float expand);
+  const RenderCache& GetRenderCache() const { return renderCache_; }
+  const std::vector<GrayscaleImage>& GrayscaleImages() const { return grayscaleImages_; }
+  static inline bool imageClipWarning_ = false;
 
   // Messages the log receives (for tests): how often PopMatrix went below the bottom.
   int32_t PopMatrixUnderflows() const { return popMatrixUnderflows_; }
@@ -537,7 +663,7 @@ class Graphics : public GraphicsServices {
   type::RectF culling_ = type::RectF::Null;
   std::vector<type::RectF> cullingStack_;
   int32_t cullingCount_ = 0;
-  std::array<float, 4> imageClip_{};
+  std::array<float, 4> imageClip_{kUnset, kUnset, kUnset, kUnset};
   bool imageClipOn_ = false;
   std::vector<std::pair<std::array<float, 4>, bool>> imageClipStack_;
   int32_t imageClipCount_ = 0;
@@ -569,8 +695,6 @@ class Graphics : public GraphicsServices {
   bool beginReduceFont_ = false;
   bool fontTextureBold_ = false;
   float layerDensity_ = 1;
-  std::vector<GLText> glTextList_;
-  int32_t glTextCount_ = 0;
   // The GUI label style's engine font and style, kept while fontKeep_ is set.
   int32_t guiStyleFont_ = -1, guiStyleStyle_ = 0;
   // The label style's size and text colour of the last screen string.
@@ -626,18 +750,54 @@ class Graphics : public GraphicsServices {
   backend::Matrix4 glMatrix_;
   std::vector<std::unique_ptr<MeshManager>> meshManList_;
   int32_t meshId_ = 0;
+  MeshOffscreen* layerLink_ = nullptr;  // the layer of a layer context
+  MeshOffscreen* offscreen_ = nullptr;  // set only for a dynamic layer context
+  std::vector<GLText> glTextList_;
+  int32_t glTextCount_ = 0;
+  std::shared_ptr<backend::IBackendMesh> clearMesh_;
+  std::array<float, 4> clearMeshColor_{};
+  bool clearMeshColored_ = false;
+  uint64_t clearMeshGeneration_ = 0;
+  std::array<float, 2> clearMeshSize_{};
+  void DrawQueuedTexts();
+  void GLClearMesh(const std::shared_ptr<Material>& material, bool clearColor, int32_t color);
 
   // Clip and shapes (GraphicsClip.cpp, GraphicsShapes.cpp).
   graphics::Rectangle clipRegionGL_;
   bool isClipRegionGL_ = false;
   bool useFigureClip_ = false;
   int32_t clipWrites_ = 0;
+  std::array<int32_t, 4> getClipTmp_{};
+  static inline int32_t clipWarning_ = 0;
+  static inline graphics::Rectangle guiGroupRect_;
+  static inline bool isGuiGroupRect_ = false;
+  static inline bool guiBeginGroup_ = false;
+  // Sets the clip from target pixels (what every clip operation ends in).
+  void SetClipPixels(float x, float y, float w, float h);
   int32_t beginFillCount_ = 0;
+  bool beginLineGraph_ = false;
+  std::optional<std::array<float, 12>> lastLinePoints_;
+  // The corner triangle joining a line from (x1, y1) with edge offsets a and
+  // b to the last line, placed at the moved start (mx, my); false for none.
+  bool LineJoin(float x1, float y1, float x2, float y2, float mx, float my, const float (&a)[2], const float (&b)[2],
+                Vertex3 (&out)[3]) const;
   enum class ShapePrim : uint8_t { Quads, Triangles, Lines };
   // Emits `count` target vertices once per pass: as `prim` on the immediate
   // path (`immediate` vertices, or the same ones) and with `indices` into the batch.
+  // `join`, when given, is a triangle the immediate path draws after the
+  // shape in the same pass (a line graph's corner); `logName` names the draw
+  // in the draw-call log.
   void EmitShape(const Vertex3* vertices, int32_t count, const int32_t* indices, int32_t indexCount,
-                 ShapePrim prim, const Vertex3* immediate, int32_t immediateCount, bool clipRegion);
+                 ShapePrim prim, const Vertex3* immediate, int32_t immediateCount, bool clipRegion,
+                 const char16_t* logName, const Vertex3* join = nullptr);
+
+  // Pictures.
+  bool ReuseRenderCache(const std::shared_ptr<Image>& texture);
+  void StampRenderCache();
+  std::shared_ptr<Image> GrayscaleOf(const std::shared_ptr<Image>& drawn, const std::shared_ptr<Image>& texture,
+                                     float sx, float sy, float swidth, float sheight, int32_t ox, int32_t oy);
+  RenderCache renderCache_;
+  std::vector<GrayscaleImage> grayscaleImages_;
 
   static inline Graphics* current_ = nullptr;
   static inline bool renderCacheEnable_ = true;

@@ -1,20 +1,61 @@
 // Clipping to the stencil: the clip rectangle set through the screen matrix,
-// its intersection, and the stencil write made only when the integer clip
-// differs from the one the stencil holds; the culling rectangle.
+// its intersection and stack, the clip switch over targets with and without
+// a stencil buffer, the stencil write made only when the integer clip differs
+// from the one the stencil holds (at once on the screen, through the batch in
+// a GL batch or a dynamic layer), the figure clip, the clip in display
+// coordinates, and the engine GUI group that follows the clip.
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
+#include "framework/base/Arith.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
 #include "framework/graphics/Material.h"
 #include "framework/graphics/MaterialManager.h"
+#include "framework/graphics/Texture.h"
 #include "framework/graphics/backend/ImmediateMode.h"
+#include "framework/graphics/mesh/MeshManager.h"
+#include "framework/graphics/services/GuiLabelServices.h"
+#include "framework/graphics/services/ScreenAreaServices.h"
+#include "framework/io/runtime/Config.h"
+#include "framework/io/runtime/Log.h"
 
 namespace ardel::stage::ui {
+
+namespace {
+
+template <class T>
+void PushEntry(std::vector<T>& stack, int32_t& count, const T& value) {
+  if (count == static_cast<int32_t>(stack.size())) stack.push_back(value);
+  else stack[static_cast<std::size_t>(count)] = value;
+  ++count;
+}
+
+void LogDrawCall(const char16_t* name) {
+  if (util::Log::IsLoggingDrawCall) util::Log::AddLogDrawCall(String(name), 1);
+}
+
+}  // namespace
+
+// The clip rectangle.
 
 graphics::Rectangle Graphics::ClipRegion() const {
   const auto& c = clipRect_;
   return {static_cast<int32_t>(std::trunc(c[0] + 0.01f)), static_cast<int32_t>(std::trunc(c[1] + 0.01f)),
           static_cast<int32_t>(std::trunc(c[0] + c[2] + 0.01f)), static_cast<int32_t>(std::trunc(c[1] + c[3] + 0.01f))};
+}
+
+bool Graphics::CheckClip() {
+  if (clipEnable_) return true;
+  if (clipWarning_ == 0) util::Log::Info(String(u"クリップが無効です"));
+  ++clipWarning_;
+  return false;
+}
+
+void Graphics::SetClipPixels(float x, float y, float w, float h) {
+  CheckClip();  // the rectangle is recorded also while clipping is off
+  clipRect_ = {x, y, w, h};
 }
 
 void Graphics::SetClip(float x, float y, float w, float h) {
@@ -24,7 +65,7 @@ void Graphics::SetClip(float x, float y, float w, float h) {
     ~End() { g.EndRenderMatrix(); }
   } end{*this};
   const graphics::RectangleF r = GetTransRect(x, y, w, h);
-  clipRect_ = {r.left, r.top, r.right - r.left, r.bottom - r.top};
+  SetClipPixels(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
 void Graphics::PushClip(float x, float y, float w, float h) {
@@ -43,8 +84,75 @@ void Graphics::ClipRect(float x, float y, float width, float height, bool push) 
   const graphics::RectangleF r = GetTransRect(x, y, width, height);
   const float l = std::max(r.left, c[0]), t = std::max(r.top, c[1]);
   const float rr = std::min(r.right, c[0] + c[2]), b = std::min(r.bottom, c[1] + c[3]);
-  clipRect_ = {l, t, std::max(0.0f, rr - l), std::max(0.0f, b - t)};
+  SetClipPixels(l, t, std::max(0.0f, rr - l), std::max(0.0f, b - t));
 }
+
+void Graphics::ClearClip() {
+  SetClipPixels(static_cast<float>(renderRect_[0]), static_cast<float>(renderRect_[1]),
+                static_cast<float>(renderRect_[2]), static_cast<float>(renderRect_[3]));
+}
+
+void Graphics::PushClip() { PushEntry(clipStack_, clipCount_, clipRect_); }
+
+void Graphics::PopClip() {
+  if (clipCount_ <= 0) return;
+  const std::array<float, 4> c = clipStack_[static_cast<std::size_t>(--clipCount_)];
+  SetClipPixels(c[0], c[1], c[2], c[3]);
+}
+
+const std::array<int32_t, 4>& Graphics::GetClip() {
+  auto& r = getClipTmp_;
+  r = {FloatTo<int32_t>(clipRect_[0]), FloatTo<int32_t>(clipRect_[1]), FloatTo<int32_t>(clipRect_[2]),
+       FloatTo<int32_t>(clipRect_[3])};
+  const std::shared_ptr<ScreenAreaServices> area = Service<ScreenAreaServices>::Get();
+  if (area->ScreenLimit()) {
+    const float shift = static_cast<float>(area->ScreenWidth() - area->CanvasWidth()) * 0.5f;
+    r[0] = FloatTo<int32_t>(clipRect_[0] - shift);
+  }
+  if (Config::Platform() == Config::Platforms::x86 && area->DesktopWindowHeight() < area->ScreenHeight()) {
+    const float shift = static_cast<float>(area->ScreenHeight() - area->CanvasHeight()) * 0.5f;
+    r[1] = FloatTo<int32_t>(clipRect_[1] - shift);
+  }
+  return r;
+}
+
+// The clip switch.
+
+bool Graphics::IsStencil() const {
+  if (!render_) return true;
+  const std::shared_ptr<Texture>& texture = render_->GetImage();
+  if (!texture || texture->GetKind() != Texture::Kind::RenderTexture) return true;
+  return static_cast<const RenderTexture&>(*texture).SupportsStencil();
+}
+
+bool Graphics::SetClipEnable(bool enable) {
+  if (enable && !IsStencil()) return false;
+  isClipRegionGL_ = false;  // the stencil is rewritten at the next draw
+  clipEnable_ = enable;
+  return true;
+}
+
+void Graphics::PushClipEnable() {
+  if (clipEnableCount_ == static_cast<int32_t>(clipEnableStack_.size())) clipEnableStack_.push_back(clipEnable_);
+  else clipEnableStack_[static_cast<std::size_t>(clipEnableCount_)] = clipEnable_;
+  ++clipEnableCount_;
+}
+
+bool Graphics::PushClipEnable(bool enable) {
+  PushClipEnable();
+  return SetClipEnable(enable);
+}
+
+void Graphics::PopClipEnable() {
+  if (clipEnableCount_ <= 0) return;
+  const bool value = clipEnableStack_[static_cast<std::size_t>(--clipEnableCount_)];
+  if (!value || IsStencil()) {
+    clipEnable_ = value;
+    isClipRegionGL_ = false;
+  }
+}
+
+// The stencil.
 
 void Graphics::UpdateGLClip() {
   if (settingShapeClip_ || useFigureClip_) return;
@@ -57,29 +165,28 @@ void Graphics::UpdateGLClip() {
     ++clipWrites_;
     GLClear(true, false, true, -1);
     FillStencilRegion(region);
-  } else if (isGUI_ && glRender_) {
-    ++clipWrites_;
-    FlushGLRender(true);
-    GLClear(true, false, true, -1);
-    settingShapeClip_ = true, shapeClipMaskMode_ = false;
+    LogDrawCall(u"* UpdateGLClip");
+    return;
+  }
+  const bool layer = offscreen_ != nullptr;
+  if (!layer && !(isGUI_ && glRender_)) return;  // a static layer or a picture writes no stencil
+  auto flush = [this, layer] {
+    if (layer) offscreen_->Flush();
+    else FlushGLRender(true);
+  };
+  ++clipWrites_;
+  flush();
+  GLClear(true, false, true, -1);
+  settingShapeClip_ = true, shapeClipMaskMode_ = false;
+  {
     struct Off {
       Graphics& g;
       ~Off() { g.settingShapeClip_ = false; }
     } off{*this};
     FillClipRect(static_cast<float>(region.left), static_cast<float>(region.top), static_cast<float>(region.Width()),
                  static_cast<float>(region.Height()));
-    settingShapeClip_ = false;
-    FlushGLRender(true);
   }
-}
-
-void Graphics::SetFigureClipBegin(bool clear) {
-  if (!clipEnable_) return;
-  FlushGLRender(true);
-  settingShapeClip_ = true, shapeClipMaskMode_ = false;
-  GLClear(true, false, true, -1);
-  // The current clip region starts out visible.
-  if (!clear) FillStencilRegion(ClipRegion());
+  flush();
 }
 
 // Writes the stencil over `region` (target pixels, top-left origin) with a
@@ -109,16 +216,71 @@ void Graphics::FillStencilRegion(const graphics::Rectangle& region) {
   im.End();
 }
 
+// The figure clip.
+
+void Graphics::SetFigureClipBegin(bool clear) {
+  if (!CheckClip()) return;
+  if (offscreen_) offscreen_->Flush();
+  FlushGLRender(true);
+  settingShapeClip_ = true, shapeClipMaskMode_ = false;
+  GLClear(true, false, true, -1);
+  // The current clip region starts out visible.
+  if (!clear) {
+    FillStencilRegion(ClipRegion());
+    LogDrawCall(u"* SetFigureClipBegin");
+  }
+}
+
 void Graphics::SetFigureClipEnd() {
-  if (!clipEnable_) return;
+  if (!CheckClip()) return;
+  if (offscreen_) offscreen_->Flush();
   FlushGLRender(true);
   settingShapeClip_ = false, useFigureClip_ = true, shapeClipMaskMode_ = false;
 }
 
 void Graphics::ClearFigureClip() {
-  if (!clipEnable_) return;
+  if (!CheckClip()) return;
   useFigureClip_ = false;
   isClipRegionGL_ = false;
+}
+
+// Engine GUI groups.
+
+void Graphics::UpdateGUIGroup() {
+  if (settingShapeClip_ || useFigureClip_) return;
+  const graphics::Rectangle region = ClipRegion();
+  if (isGuiGroupRect_ && guiGroupRect_.Equals(&region)) return;
+  const std::shared_ptr<GuiLabelServices> labels = Service<GuiLabelServices>::Get();
+  if (guiBeginGroup_) {
+    guiBeginGroup_ = false;
+    try {
+      labels->EndGroup();
+    } catch (const std::exception&) {
+      // the engine's complaint about the group it closes changes nothing here
+    }
+  }
+  guiGroupRect_ = region;
+  isGuiGroupRect_ = true;
+  labels->BeginGroup(static_cast<float>(region.left), static_cast<float>(region.top),
+                     static_cast<float>(region.Width()), static_cast<float>(region.Height()));
+  guiBeginGroup_ = true;
+}
+
+void Graphics::InitGUIGroup() {
+  isGuiGroupRect_ = false;
+  guiBeginGroup_ = false;
+}
+
+void Graphics::EndGUIGroup() {
+  if (guiBeginGroup_) {
+    guiBeginGroup_ = false;
+    try {
+      Service<GuiLabelServices>::Get()->EndGroup();
+    } catch (const std::exception&) {
+      // as above
+    }
+  }
+  isGuiGroupRect_ = false;
 }
 
 }  // namespace ardel::stage::ui

@@ -1,6 +1,7 @@
 // Render passes of a draw from the render and blend modes, the forced
-// material, the screen's GL batch (open, nest, flush, close), clears of the
-// target and the mesh managers and records of a context.
+// material, the screen's GL batch (open, nest, flush with its queued texts,
+// close), clears of the target, the mesh managers and records of a context
+// and its side of opening and closing a paint.
 #include <array>
 
 #include "framework/base/Exceptions.h"
@@ -10,6 +11,8 @@
 #include "framework/graphics/MaterialManager.h"
 #include "framework/graphics/backend/ImmediateMode.h"
 #include "framework/graphics/mesh/MeshManager.h"
+#include "framework/graphics/services/GuiLabelServices.h"
+#include "framework/io/runtime/Log.h"
 #include "framework/io/runtime/Profiler.h"
 
 namespace ardel::stage::ui {
@@ -170,6 +173,12 @@ void Graphics::PushBlendMode(int32_t mode, int32_t argb) {
   SetBlendMode(mode, argb);
 }
 
+void Graphics::PushBlendMode(int32_t mode, int32_t r, int32_t g, int32_t b, int32_t a) {
+  if (mode < BLEND_NONE || mode > BLEND_GRAYSCALE) SetBlendMode(mode, 0);  // raises, nothing pushed
+  PushBlendMode();
+  SetBlendMode(mode, r, g, b, a);
+}
+
 void Graphics::SetMaterial(std::shared_ptr<Material> material) { renderForceMaterial_ = std::move(material); }
 
 // Passes.
@@ -223,7 +232,8 @@ std::span<RenderPass> Graphics::GetRenderPass(const std::shared_ptr<Image>& imag
 // Mesh managers.
 
 MeshManager& Graphics::CurrentMeshManager() {
-  if (meshManList_.empty()) meshManList_.push_back(std::make_unique<MeshManager>(this, nullptr, dynamic_, GetDepthBits()));
+  if (meshManList_.empty())
+    meshManList_.push_back(std::make_unique<MeshManager>(this, layerLink_, dynamic_, GetDepthBits()));
   if (static_cast<size_t>(meshId_) >= meshManList_.size() || !meshManList_[static_cast<size_t>(meshId_)]) meshId_ = 0;
   return *meshManList_[static_cast<size_t>(meshId_)];
 }
@@ -256,6 +266,34 @@ std::shared_ptr<MeshRecord> Graphics::BeginMeshRecord() { return CurrentMeshMana
 
 std::shared_ptr<MeshRecord> Graphics::EndMeshRecord() { return CurrentMeshManager().EndMeshRecord(); }
 
+// The paint.
+
+void Graphics::BeginPaint(int32_t meshId, bool alter) {
+  if (!IsRenderGUIMode() && !alter) {
+    if (meshId == -1) {
+      BeginMeshAll();
+    } else if (static_cast<size_t>(meshId) < meshManList_.size() && meshManList_[static_cast<size_t>(meshId)]) {
+      meshManList_[static_cast<size_t>(meshId)]->BeginMesh();
+    }
+  }
+  ResetRender();
+  if (meshId != -1 && !IsRenderGUIMode()) SetCurrentMeshManager(meshId);
+  current_ = this;
+}
+
+void Graphics::EndPaint(int32_t meshId, bool alter) {
+  if (!IsRenderGUIMode()) {
+    for (size_t i = 0; i < meshManList_.size(); ++i) {
+      MeshManager* m = meshManList_[i].get();
+      if (!m || (meshId != -1 && static_cast<size_t>(meshId) != i)) continue;
+      if (alter) m->EndAlterRender();
+      else m->EndMesh();
+      m->ClearChanges();
+    }
+  }
+  EndGLRender(true);
+}
+
 // The GL batch of the screen.
 
 void Graphics::BeginGLRender(bool clipEnable) {
@@ -264,12 +302,12 @@ void Graphics::BeginGLRender(bool clipEnable) {
     FlushGLRender(false);
   } else {
     BeginMeshAll();
+    glTextCount_ = 0;
     glRender_ = true;
   }
   ++glRenderCount_;
   glMatrix_ = backend::Matrix4::Identity();
-  PushClipEnable();
-  SetClipEnable(clipEnable);
+  PushClipEnable(clipEnable);
 }
 
 void Graphics::EndGLRender(bool force) {
@@ -298,20 +336,78 @@ void Graphics::FlushGLRender(bool meshOnly) {
       mm->EndMesh();
       mm->RenderMesh(m);
     }
-  // The texts queued in the batch, drawn over its meshes.
-  if (!meshOnly) FlushGLTexts();
+  if (!meshOnly && glTextCount_ > 0) DrawQueuedTexts();
   GLClear(true, false, false, -1);
   for (const auto& mm : meshManList_)
     if (mm) mm->BeginMesh();
 }
 
+void Graphics::QueueGLText(const GuiLabel& label) {
+  if (glTextCount_ == static_cast<int32_t>(glTextList_.size())) glTextList_.emplace_back();
+  GLText& t = glTextList_[static_cast<size_t>(glTextCount_++)];
+  t.x = label.x, t.y = label.y, t.width = label.width, t.height = label.height;
+  t.text = label.text;
+  t.font = label.font, t.size = label.size, t.style = label.style;
+  t.color = label.color;
+  t.clip = clipRect_;
+  t.isClip = true;
+  t.log = util::Log::IsLoggingDrawCall;
+}
+
+// The queued texts in order, each in a GUI group of the clip it was queued
+// under; the clip and the group are put back afterwards.
+void Graphics::DrawQueuedTexts() {
+  const std::array<float, 4> clip = clipRect_;
+  struct Restore {
+    Graphics& g;
+    std::array<float, 4> clip;
+    ~Restore() {
+      g.glTextCount_ = 0;
+      g.clipRect_ = clip;
+    }
+  } restore{*this, clip};
+  const std::shared_ptr<GuiLabelServices> labels = Service<GuiLabelServices>::Get();
+  GuiLabel label;
+  for (int32_t i = 0; i < glTextCount_; ++i) {
+    const GLText& t = glTextList_[static_cast<size_t>(i)];
+    clipRect_ = t.isClip ? t.clip : std::array<float, 4>{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+    UpdateGUIGroup();
+    label.x = t.x, label.y = t.y, label.width = t.width, label.height = t.height;
+    label.text = t.text;
+    label.font = t.font, label.size = t.size, label.style = t.style;
+    label.color = t.color;
+    labels->DrawLabel(label);
+    if (t.log) util::Log::AddLogDrawCall(String(u"* DrawString"), 1);
+  }
+  glTextCount_ = 0;
+  clipRect_ = clip;
+  UpdateGUIGroup();
+}
+
+namespace {
+
+// The projection of a batched target's draws made at once: pixels with y up,
+// depths 0 to 1 500 000 from near to far.
+backend::Matrix4 TargetProjection(float w, float h) {
+  backend::Matrix4 m = backend::Matrix4::Ortho(0, w, 0, h);
+  m.m[10] = 2.0f / static_cast<float>(MeshManager::DEPTH_MAX);
+  m.m[14] = -1.0f;
+  return m;
+}
+
+}  // namespace
+
 void Graphics::GLClear(bool clearDepth, bool clearColor, bool clearStencil, int32_t color) {
   const std::shared_ptr<Material> material =
       MaterialManager::GetInstance().GetMaterial(*this, clearDepth, clearColor, clearStencil);
-  const float w = static_cast<float>(width_), h = static_cast<float>(height_);
   const EngineColor c = color == -1 ? EngineColor{0, 0, 0, 1} : ArgbToColor(color);
+  if (!isGUI_) {
+    GLClearMesh(material, clearColor, color);
+    return;
+  }
+  const float w = static_cast<float>(width_), h = static_cast<float>(height_);
   backend::ImmediateMode& im = backend::ImmediateMode::Instance();
-  const float z = isGUI_ ? -100.0f : 1499901.0f;
+  const float z = -100.0f;
   im.PushMatrix();
   struct Pop {
     backend::ImmediateMode& im;
@@ -328,6 +424,56 @@ void Graphics::GLClear(bool clearDepth, bool clearColor, bool clearStencil, int3
   im.Vertex3(w, 0, z);
   im.Vertex3(0, 0, z);
   im.End();
+  if (util::Log::IsLoggingDrawCall) util::Log::AddLogDrawCall(String(u"* GLClear"), 1);
+}
+
+// A picture's or layer's clear: the cached full-target quad drawn at once.
+// The quad keeps the size of the first clear; its colour changes only when
+// a colour clear asks for another one.
+void Graphics::GLClearMesh(const std::shared_ptr<Material>& material, bool clearColor, int32_t color) {
+  backend::IRenderBackend* be = backend::RenderBackend::Current();
+  if (!material || !be) return;
+  const float z = 1499901.0f;
+  bool upload = false;
+  if (!clearMesh_ || clearMeshGeneration_ != backend::RenderBackend::Generation()) {
+    clearMesh_ = be->CreateMesh();
+    clearMeshGeneration_ = backend::RenderBackend::Generation();
+    clearMeshColored_ = false;
+    const float w = static_cast<float>(width_), h = static_cast<float>(height_);
+    clearMeshSize_ = {w, h};
+    upload = true;
+  }
+  const EngineColor c = color == -1 ? EngineColor{0, 0, 0, 1} : ArgbToColor(color);
+  if (clearColor) {
+    const std::array<float, 4> want{c.r, c.g, c.b, c.a};
+    float d = 0;
+    for (size_t i = 0; i < 4; ++i) d += (want[i] - clearMeshColor_[i]) * (want[i] - clearMeshColor_[i]);
+    if (!clearMeshColored_ || d >= 1e-10f) {
+      clearMeshColor_ = want;
+      clearMeshColored_ = true;
+      upload = true;
+    }
+  }
+  if (upload) {
+    const float w = clearMeshSize_[0], h = clearMeshSize_[1];
+    const std::array<float, 4> k = clearMeshColored_ ? clearMeshColor_ : std::array<float, 4>{1, 1, 1, 1};
+    const backend::Vertex v[4] = {{0, 0, z, 0, 0, k[0], k[1], k[2], k[3]},
+                                  {w, 0, z, 0, 0, k[0], k[1], k[2], k[3]},
+                                  {w, h, z, 0, 0, k[0], k[1], k[2], k[3]},
+                                  {0, h, z, 0, 0, k[0], k[1], k[2], k[3]}};
+    static const uint32_t tris[6] = {0, 1, 2, 0, 2, 3};
+    clearMesh_->SetData(v, tris);
+  }
+  const backend::PassBinding binding = material->Binding();
+  backend::DrawCall call;
+  call.label = binding.label;
+  call.program = binding.program.get();
+  call.texture = binding.texture.get();
+  call.state = binding.state;
+  call.matrix = TargetProjection(static_cast<float>(width_), static_cast<float>(height_));
+  call.uniforms = binding.uniforms;
+  be->DrawMesh(*clearMesh_, call);
+  if (util::Log::IsLoggingDrawCall) util::Log::AddLogDrawCall(std::shared_ptr<MaterialServices>(material), 1);
 }
 
 }  // namespace ardel::stage::ui

@@ -39,7 +39,6 @@ const String& DrawStringLog() {
   return name;
 }
 
-std::array<int32_t, 4> Edges(const graphics::Rectangle& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 // The whole picture scaled into (x, y, width, height) by the drawing layer's picture draw.
 void DrawWholePicture(Graphics& g, const std::shared_ptr<Image>& picture, float x, float y, float width,
@@ -298,22 +297,6 @@ void Graphics::DrawStringScreen(const String& text, float x, float y, int32_t an
       PictureDraw draw = fontTexturePictureDraw_ ? fontTexturePictureDraw_ : &DrawWholePicture;
       draw(*this, picture, x - at, y - at, w, h);
     }
-  } else if (glRender_) {
-    if (glTextCount_ == static_cast<int32_t>(glTextList_.size())) glTextList_.emplace_back();
-    GLText& t = glTextList_[static_cast<size_t>(glTextCount_)];
-    t.x = p[0];
-    t.y = p[1];
-    t.width = 1;
-    t.height = 2 * mh;
-    t.Text = converted;
-    t.Font = guiStyleFont_;
-    t.Size = size;
-    t.Style = guiStyleStyle_;
-    t.Color = color;
-    t.Clip = ClipRegion();
-    t.IsClip = true;
-    t.Log = util::Log::IsLoggingDrawCall;
-    ++glTextCount_;
   } else {
     GuiLabel label;
     label.x = p[0];
@@ -325,10 +308,13 @@ void Graphics::DrawStringScreen(const String& text, float x, float y, int32_t an
     label.size = size;
     label.style = guiStyleStyle_;
     label.color = color;
-    label.grouped = true;
-    label.group = Edges(ClipRegion());
-    Service<GuiLabelServices>::Get()->DrawLabel(label);
-    if (util::Log::IsLoggingDrawCall) util::Log::AddLogDrawCall(DrawStringLog(), 1);
+    if (glRender_) {
+      QueueGLText(label);  // drawn when the batch is flushed
+    } else {
+      UpdateGUIGroup();
+      Service<GuiLabelServices>::Get()->DrawLabel(label);
+      if (util::Log::IsLoggingDrawCall) util::Log::AddLogDrawCall(DrawStringLog(), 1);
+    }
   }
   if (Config::COUNT_ENABLE) ++Config::drawStringCount_;
 }
@@ -346,30 +332,6 @@ void Graphics::DrawStringPicture(const String& text, float x, float y, int32_t a
   if (sy != 0) y += (u2 - k * u2 / sy) / 2;
   const float e = layerDensity_;
   render_->AddTextRenderTask(Image::TextRenderTask{text, e * x, e * y, anchor, color_, std::move(f)});
-}
-
-void Graphics::FlushGLTexts() {
-  if (glTextCount_ <= 0) return;
-  const int32_t count = glTextCount_;
-  glTextCount_ = 0;
-  auto labels = Service<GuiLabelServices>::Get();
-  GuiLabel label;
-  for (int32_t i = 0; i < count; ++i) {
-    const GLText& t = glTextList_[static_cast<size_t>(i)];
-    label.x = t.x;
-    label.y = t.y;
-    label.width = t.width;
-    label.height = t.height;
-    label.text = t.Text;
-    label.font = t.Font;
-    label.size = t.Size;
-    label.style = t.Style;
-    label.color = t.Color;
-    label.grouped = t.IsClip;
-    label.group = Edges(t.Clip);
-    labels->DrawLabel(label);
-    if (t.Log) util::Log::AddLogDrawCall(DrawStringLog(), 1);
-  }
 }
 
 // ---- Font textures ----

@@ -13,6 +13,8 @@
 #include "framework/base/JThread.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/ImageFile.h"
+#include "framework/graphics/atlas/ImageAtlas.h"
+#include "framework/graphics/atlas/ImageAtlasManager.h"
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/io/archive/JarInflater.h"
 #include "framework/io/runtime/Config.h"
@@ -106,6 +108,7 @@ Image::Image(int32_t rsId, int32_t rcId, const String& file, const String& palet
 }
 
 Image::~Image() {
+  if (atlasRegion_ && atlasRegion_->Atlas) atlasRegion_->Atlas->RemoveAtlas(this);
   RemoveFromCache();
   all_.erase(std::remove(all_.begin(), all_.end(), this), all_.end());
 }
@@ -260,6 +263,10 @@ void Image::Use() {
         AddToCache();
         if (Config::COUNT_ENABLE) Config::createImageArea_ += width_ * height_;
         EvictForCapacity();
+        ImageAtlasManager& atlases = ImageAtlasManager::GetInstance();
+        if (imageAtlasId_ != -1 && atlases.IsEnable()) {
+          if (std::shared_ptr<Image> self = weak_from_this().lock()) atlases.ImageToAtlas(imageAtlasId_, self);
+        }
       },
       true);
 }
@@ -270,6 +277,8 @@ void Image::Unuse() {
       [this] {
         image_.reset();
         RemoveFromCache();
+        ImageAtlasManager& atlases = ImageAtlasManager::GetInstance();
+        if (imageAtlasId_ != -1 && atlases.IsEnable()) atlases.RemoveAtlas(this);
       },
       true);
 }
@@ -363,6 +372,8 @@ void Image::Dispose() {
   Unuse();
   const bool stillHeld = image_ != nullptr;
   Release();
+  ImageAtlasManager& atlases = ImageAtlasManager::GetInstance();
+  if (imageAtlasId_ != -1 && atlases.IsEnable()) atlases.RemoveAtlas(this);
   RemoveFromCache();
   src_ = ByteArray();
   optSrc_ = ByteArray();
@@ -430,6 +441,40 @@ void Image::TakeOver(const Image& other) {
   transparentColor_ = other.transparentColor_;
   imageAtlasId_ = other.imageAtlasId_;
   image_ = other.image_;  // the texture last
+}
+
+// Atlases.
+
+Image::Result Image::SetImageAtlasId(int32_t id) {
+  ImageAtlasManager& atlases = ImageAtlasManager::GetInstance();
+  if (!atlases.IsEnable()) return Result::Failure;
+  CheckUse();
+  const std::shared_ptr<Image> self = weak_from_this().lock();
+  if (self) atlases.AtlasToImage(self);
+  imageAtlasId_ = id;
+  if (id == -1) return Result::Success;
+  if (!image_ || !self) return Result::Failure;
+  return atlases.ImageToAtlas(id, self);
+}
+
+String Image::GetFullName() const {
+  if (!resourceFolder_.IsNullOrEmpty()) return resourceFolder_ + u"/" + name_;
+  return name_;
+}
+
+void Image::AdoptTexture(std::shared_ptr<Texture> texture, int32_t width, int32_t height) {
+  image_ = std::move(texture);
+  width_ = width;
+  height_ = height;
+}
+
+Image* Image::AtlasSource(int32_t& dx, int32_t& dy) const {
+  if (!atlasRegion_ || !atlasRegion_->Valid || !atlasRegion_->Atlas) return nullptr;
+  Image* atlas = atlasRegion_->Atlas->GetImage().get();
+  if (!atlas || atlas == this) return nullptr;
+  dx = atlasRegion_->X;
+  dy = atlasRegion_->Y;
+  return atlas;
 }
 
 String Image::ToString() const { return String(u"[") + name_ + u"] Image"; }

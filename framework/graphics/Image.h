@@ -23,6 +23,7 @@
 #include "framework/base/type/EngineColor.h"
 #include "framework/graphics/Font.h"
 #include "framework/graphics/Texture.h"
+#include "framework/graphics/atlas/AtlasRegion.h"
 #include "framework/io/services/ImageServices.h"
 
 namespace ardel::stage::ui {
@@ -42,10 +43,9 @@ class Image : public ImageServices, public std::enable_shared_from_this<Image> {
   static constexpr int32_t ALPHATYPE_OPATRANS = 3;
 
   // The picture's place in an atlas picture; while Valid its pixels are there.
-  struct AtlasRegion {
-    bool Valid = false;
-    int32_t x = 0, y = 0, width = 0, height = 0;
-  };
+  using AtlasRegion = ui::AtlasRegion;
+  // The result of joining an atlas.
+  enum class Result : int32_t { Success = 0, Failure = 1, Over = 2 };
 
   static inline Format DEFAULT_FORMAT = Format::ARGB32;
   static inline Filter DEFAULT_FILTER = Filter::Point;
@@ -174,7 +174,19 @@ class Image : public ImageServices, public std::enable_shared_from_this<Image> {
   bool IsDisposed() const { return isDisposed_; }
   bool IsCreateImage() const { return isCreateImage_; }
   int32_t ImageAtlasId() const { return imageAtlasId_; }
-  void SetImageAtlasId(int32_t id) { imageAtlasId_ = id; }
+  // Moves the picture out of any atlas and into atlas `id` (-1: none);
+  // Failure while atlases are disabled or for a picture without a texture.
+  Result SetImageAtlasId(int32_t id);
+  // The atlas side of joining and leaving: the id alone.
+  void JoinAtlasId(int32_t id) { imageAtlasId_ = id; }
+  void ForgetAtlasId() { imageAtlasId_ = -1; }
+  // The pack folder name, "/" and the name; the name alone without a folder.
+  String GetFullName() const;
+  void SetResourceFolder(const String& folder) { resourceFolder_ = folder; }
+  // Takes a texture as the picture's own with the picture's size (atlases).
+  void AdoptTexture(std::shared_ptr<Texture> texture, int32_t width, int32_t height);
+  // Rescales a texture with pixel access in place (ImageScaler).
+  static void Resize(const std::shared_ptr<Texture2D>& texture, int32_t newWidth, int32_t newHeight, Filter filter);
 
   // Block-optimised form (BlockPicture.h): reads the option file `data`
   // (absent: nothing) with the pack's picture list `images`; a read error
@@ -296,6 +308,9 @@ class Image : public ImageServices, public std::enable_shared_from_this<Image> {
   int32_t imageAtlasId_ = -1;
   std::shared_ptr<const BlockPicture> optimize_;
   std::shared_ptr<AtlasRegion> atlasRegion_;
+  String resourceFolder_;
+  // The atlas picture whose pixels this picture reads while its region is Valid.
+  Image* AtlasSource(int32_t& dx, int32_t& dy) const;
   std::vector<TextRenderTask> textRenderTasks_;
   int32_t textRenderTasksNum_ = 0;
 

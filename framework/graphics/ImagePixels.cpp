@@ -41,12 +41,18 @@ int32_t Image::Row(int32_t y) const {
 }
 
 EngineColor Image::GetPixel(int32_t x, int32_t y) {
+  int32_t dx = 0, dy = 0;
+  if (Image* atlas = AtlasSource(dx, dy)) return atlas->GetPixel(x + dx, y + dy);
   const auto t = GetTexture2D();
   if (!t) return kWhite;
   return t->GetPixel(x, t->TextureHeight() - 1 - y);
 }
 
 EngineColor Image::GetPixelBilinear(float x, float y) {
+  int32_t dx = 0, dy = 0;
+  if (Image* atlas = AtlasSource(dx, dy)) {
+    return atlas->GetPixelBilinear(x + static_cast<float>(dx), y + static_cast<float>(dy));
+  }
   const auto t = GetTexture2D();
   if (!t) return kWhite;
   const float w = static_cast<float>(t->TextureWidth()), h = static_cast<float>(t->TextureHeight());
@@ -65,6 +71,8 @@ void Image::SetARGBPixel(int32_t x, int32_t y, int32_t color) { SetPixel(x, y, G
 
 Array<EngineColor> Image::GetPixels(int32_t x, int32_t y, int32_t w, int32_t h, Array<EngineColor> pixels,
                                     int32_t off) {
+  int32_t dx = 0, dy = 0;
+  if (Image* atlas = AtlasSource(dx, dy)) return atlas->GetPixels(x + dx, y + dy, w, h, pixels, off);
   if (!image_) return pixels;
   return UiThread::RunOnUiThread(
       [&]() -> Array<EngineColor> {
@@ -84,7 +92,8 @@ Array<EngineColor> Image::GetPixels(int32_t x, int32_t y, int32_t w, int32_t h, 
 }
 
 Array<int32_t> Image::GetARGBPixels(int32_t x, int32_t y, int32_t w, int32_t h, Array<int32_t> pixels, int32_t off) {
-  if (!image_) return pixels;
+  int32_t dx = 0, dy = 0;
+  if (!image_ && !AtlasSource(dx, dy)) return pixels;
   const Array<EngineColor> colors = GetPixels(x, y, w, h, Array<EngineColor>(), 0);
   Array<int32_t> out = pixels.IsNull() ? Array<int32_t>(off + w * h) : pixels;
   CheckSource(out, off, w, h);
@@ -93,7 +102,8 @@ Array<int32_t> Image::GetARGBPixels(int32_t x, int32_t y, int32_t w, int32_t h, 
 }
 
 Array<int32_t> Image::GetRGBPixels(int32_t x, int32_t y, int32_t w, int32_t h, Array<int32_t> pixels, int32_t off) {
-  if (!image_) return pixels;
+  int32_t dx = 0, dy = 0;
+  if (!image_ && !AtlasSource(dx, dy)) return pixels;
   const Array<EngineColor> colors = GetPixels(x, y, w, h, Array<EngineColor>(), 0);
   Array<int32_t> out = pixels.IsNull() ? Array<int32_t>(off + w * h) : pixels;
   CheckSource(out, off, w, h);
@@ -102,6 +112,8 @@ Array<int32_t> Image::GetRGBPixels(int32_t x, int32_t y, int32_t w, int32_t h, A
 }
 
 Array<EngineColor> Image::GetNativePixels(int32_t x, int32_t y, int32_t w, int32_t h) {
+  int32_t dx = 0, dy = 0;
+  if (Image* atlas = AtlasSource(dx, dy)) return atlas->GetNativePixels(x + dx, y + dy, w, h);
   if (!image_) return Array<EngineColor>();
   return UiThread::RunOnUiThread(
       [&]() -> Array<EngineColor> {

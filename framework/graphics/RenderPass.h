@@ -24,6 +24,14 @@ class RenderPass {
   // A weighted pass; operator -1 keeps the context's render mode.
   void Init(Graphics* g, int32_t renderOperator, int32_t srcRatio, int32_t dstRatio, int32_t colorRatio,
             int32_t alphaRatio, std::span<const EngineColor> colors);
+  // The same with one colour.
+  void Init(Graphics* g, std::shared_ptr<Material> material, const EngineColor& color) {
+    Init(g, std::move(material), std::span<const EngineColor>(&color, 1));
+  }
+  void Init(Graphics* g, int32_t renderOperator, int32_t srcRatio, int32_t dstRatio, int32_t colorRatio,
+            int32_t alphaRatio, const EngineColor& color) {
+    Init(g, renderOperator, srcRatio, dstRatio, colorRatio, alphaRatio, std::span<const EngineColor>(&color, 1));
+  }
   // Every field but the own colour slot.
   void Copy(const RenderPass& from);
   // Starts the pass for untextured geometry (the blend colour mixes in) or a

@@ -189,7 +189,8 @@ RgbaPixels Texture2D::ReadPixels() const {
   return out;
 }
 
-RenderTexture::RenderTexture(int32_t width, int32_t height, int32_t depthBits) : width_(width), height_(height) {
+RenderTexture::RenderTexture(int32_t width, int32_t height, int32_t depthBits)
+    : width_(width), height_(height), depthBits_(depthBits) {
   CheckSize(width, height);
   if (IRenderBackend* b = RenderBackend::Current()) {
     target_ = b->CreateRenderTarget(width, height, depthBits);

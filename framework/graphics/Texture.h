@@ -122,12 +122,15 @@ class RenderTexture : public Texture {
   const std::shared_ptr<backend::IRenderTarget>& Target() const { return target_; }
   // Frees the render target at once (the texture keeps its size).
   void Release() { target_.reset(); }
+  // Whether the target was made with a depth and stencil buffer (depth bits above 0).
+  bool SupportsStencil() const { return depthBits_ > 0; }
 
  private:
   void SamplingChanged() override;
 
   int32_t width_;
   int32_t height_;
+  int32_t depthBits_;
   std::shared_ptr<backend::IRenderTarget> target_;
 };
 

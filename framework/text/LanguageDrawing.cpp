@@ -6,7 +6,7 @@
 #include "framework/io/runtime/Log.h"
 #include "framework/text/Language.h"
 #include "framework/text/LanguageStartup.h"
-#include "framework/text/services/LibraryPackServices.h"
+#include "framework/text/services/NewMarkServices.h"
 
 namespace ardel::stage::util {
 
@@ -36,7 +36,7 @@ void Language::DrawNewLanguage(ui::Graphics& g, int32_t x, int32_t y, int32_t yF
   newFrame_ = (newFrame_ + 1) % 16;
   const int32_t frame = sebFrame == -1 ? newFrame_ : sebFrame;
   const int32_t f = yFrame == -1 ? newFrame_ : yFrame;
-  Service<LibraryPackServices>::Get()->DrawNewText(g, static_cast<float>(x) - 0.5f, static_cast<float>(y + 16 - f / 8),
+  Service<NewMarkServices>::Get()->DrawNewText(g, static_cast<float>(x) - 0.5f, static_cast<float>(y + 16 - f / 8),
                                                    frame, 0.75f);
 }
 

@@ -178,11 +178,11 @@ void TextLabelRenderer::DrawLabel(const stage::ui::GuiLabel& label) {
   if (run.quads.empty()) return;
   float ox = std::floor(label.x), oy = std::floor(label.y + run.ascent);
   float cl = -1e9f, ct = -1e9f, cr = 1e9f, cb = 1e9f;
-  if (label.grouped) {
-    ox += static_cast<float>(label.group[0]);
-    oy += static_cast<float>(label.group[1]);
-    cl = static_cast<float>(label.group[0]), ct = static_cast<float>(label.group[1]);
-    cr = static_cast<float>(label.group[2]), cb = static_cast<float>(label.group[3]);
+  if (inGroup_) {
+    ox += group_[0];
+    oy += group_[1];
+    cl = group_[0], ct = group_[1];
+    cr = group_[0] + group_[2], cb = group_[1] + group_[3];
   }
   const auto& c = label.color;
   const float vw = static_cast<float>(viewWidth_ > 0 ? viewWidth_ : backend_->ScreenWidth());

@@ -3,11 +3,12 @@
 // by the font engine into a page of atlas textures; each distinct line (text,
 // font, size, style) is shaped once into a run of glyph quads kept in a
 // bounded cache of shaped runs. A label is drawn as its run's quads, tinted by
-// its colour, in GUI coordinates (origin top left, y down), cut to its GUI
-// group on the CPU, one draw per atlas page. Pages that fill up are added up
+// its colour, in GUI coordinates (origin top left, y down) from the open GUI
+// group's corner and cut to the group on the CPU, one draw per atlas page. Pages that fill up are added up
 // to a limit; past it the atlas and the runs start again.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -31,6 +32,12 @@ class TextLabelRenderer : public stage::ui::GuiLabelServices {
   TextLabelRenderer(std::shared_ptr<FreeTypeFontEngine> engine, stage::ui::backend::IRenderBackend* backend = nullptr,
                     int32_t viewWidth = 0, int32_t viewHeight = 0, size_t runCapacity = 1024);
   void DrawLabel(const stage::ui::GuiLabel& label) override;
+  // Labels inside a group are placed from its corner and cut at its edges.
+  void BeginGroup(float x, float y, float width, float height) override {
+    group_ = {x, y, width, height};
+    inGroup_ = true;
+  }
+  void EndGroup() override { inGroup_ = false; }
 
   size_t CacheSize() const { return runs_.size(); }
   size_t GlyphCount() const { return glyphs_.size(); }
@@ -73,6 +80,8 @@ class TextLabelRenderer : public stage::ui::GuiLabelServices {
   uint64_t generation_ = 0;
   std::shared_ptr<stage::ui::backend::IBackendProgram> program_;
   int32_t viewWidth_, viewHeight_;
+  std::array<float, 4> group_{};
+  bool inGroup_ = false;
   size_t capacity_;
   std::vector<Page> pages_;
   std::unordered_map<uint64_t, Slot> glyphs_;

@@ -382,6 +382,18 @@ std::shared_ptr<IRenderTarget> GlRenderBackend::CreateRenderTarget(int32_t width
   return target;
 }
 
+int32_t GlRenderBackend::MaxRenderTargetSize() const {
+  context_->MakeCurrent();
+  GLint renderbuffer = 0;
+  GLint viewport[2] = {0, 0};
+  glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+  int32_t limit = std::min(kMaxSide, context_->MaxTextureSize());
+  if (renderbuffer > 0) limit = std::min(limit, static_cast<int32_t>(renderbuffer));
+  if (viewport[0] > 0) limit = std::min(limit, static_cast<int32_t>(std::min(viewport[0], viewport[1])));
+  return limit;
+}
+
 std::shared_ptr<IBackendProgram> GlRenderBackend::CreateProgram(const ProgramSource& source) {
   context_->MakeCurrent();
   return std::make_shared<GlProgram>(context_, source);

@@ -25,6 +25,7 @@ class GlRenderBackend : public stage::ui::backend::IRenderBackend {
 
   int32_t ScreenWidth() const override { return width_; }
   int32_t ScreenHeight() const override { return height_; }
+  int32_t MaxRenderTargetSize() const override;
   std::shared_ptr<stage::ui::backend::IBackendTexture> CreateTexture(int32_t width, int32_t height) override;
   std::shared_ptr<stage::ui::backend::IRenderTarget> CreateRenderTarget(int32_t width, int32_t height,
                                                                         int32_t depthBits) override;

@@ -2,8 +2,12 @@
 #include "platform/host/HostStartup.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 #include "framework/app/Canvas.h"
+#include "framework/app/services/ControllerHostServices.h"
+#include "framework/app/services/LibraryPackServices.h"
 #include "framework/base/Exceptions.h"
 #include "framework/graphics/Font.h"
 #include "framework/graphics/services/CommonFrameService.h"
@@ -13,6 +17,8 @@
 #include "framework/io/runtime/StageEngine.h"
 #include "framework/io/storage/DataFolder.h"
 #include "framework/io/services/PreferenceStore.h"
+#include "framework/form/library/Ardellib.h"
+#include "framework/form/library/ArdellibLoader.h"
 #include "framework/online/ServiceClient.h"
 #include "framework/text/LanguageStartup.h"
 #include "platform/audio/DesktopAudio.h"
@@ -27,6 +33,22 @@ namespace ardel::platform {
 using namespace stage;
 
 namespace {
+
+// Where the framework library pack may lie: the data folder named by
+// ARDEL_DATA_DIR, the installed data beside the program, the build's data.
+std::vector<std::filesystem::path> LibraryPackFiles() {
+  std::vector<std::filesystem::path> files;
+  if (const char* dir = std::getenv("ARDEL_DATA_DIR"); dir && *dir) {
+    files.emplace_back(std::filesystem::path(dir) / "ardellib.bytes");
+  }
+  std::error_code error;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) files.push_back(exe.parent_path().parent_path() / "share" / "ardel" / "data" / "ardellib.bytes");
+#ifdef ARDEL_BUILD_DATA_DIR
+  files.emplace_back(std::filesystem::path(ARDEL_BUILD_DATA_DIR) / "ardellib.bytes");
+#endif
+  return files;
+}
 
 // The shell's after-frame work, as the drawing layer asks for it.
 class ShellGraphicsFrames : public ui::GraphicsFrameServices {
@@ -43,6 +65,7 @@ class ShellGraphicsFrames : public ui::GraphicsFrameServices {
 
 HostStartup::HostStartup(const std::shared_ptr<SdlHost>& host, const std::filesystem::path& dataFolder) {
   Service<ui::HostServices>::Install(host);
+  Service<ui::ControllerHostServices>::Install(host->Controllers());
   ui::Canvas::Install(std::make_shared<ui::Canvas>());
   io::PreferenceStore::Install(std::make_shared<FilePreferenceStore>(dataFolder));
   util::StageEngine::Install(std::make_shared<util::StageEngine>(host->Device(), std::make_shared<StbImageCodec>()));
@@ -50,6 +73,7 @@ HostStartup::HostStartup(const std::shared_ptr<SdlHost>& host, const std::filesy
   Service<ui::DialogServices>::Install(std::make_shared<SdlDialogServices>(host->Headless()));
   ui::CommonFrameService::Install([] { return ui::IApplication::commonFramesUpdate_.load(); });
   ui::CommonFrameService::InstallTotalFrames([] { return ui::IApplication::TotalFrames(); });
+  Service<ui::LibraryPackServices>::Install(std::make_shared<R::Library::ArdellibLoader>(LibraryPackFiles()));
   Service<ui::GraphicsFrameServices>::Install(std::make_shared<ShellGraphicsFrames>());
   // Text: the font engine, and labels drawn from its glyph atlas through the installed back end.
   Service<ui::GuiLabelServices>::Install(std::make_shared<fonts::TextLabelRenderer>(fonts::InstallFontEngine()));
@@ -77,12 +101,15 @@ HostStartup::~HostStartup() {
   Service<ui::FontEngineServices>::Install(nullptr);
   Service<ui::GraphicsFrameServices>::Install(nullptr);
   ui::CommonFrameService::InstallTotalFrames(nullptr);
+  R::Library::Ardellib::SetResource(nullptr);
+  Service<ui::LibraryPackServices>::Install(nullptr);
   ui::CommonFrameService::Install(nullptr);
   Service<ui::DialogServices>::Install(nullptr);
   Service<stage::system::ArdelBaseServices>::Install(nullptr);
   util::StageEngine::Install(nullptr);
   io::PreferenceStore::Install(nullptr);
   ui::Canvas::Install(nullptr);
+  Service<ui::ControllerHostServices>::Install(nullptr);
   Service<ui::HostServices>::Install(nullptr);
 }
 

@@ -75,21 +75,15 @@ SdlHost::SdlHost(const HostOptions& options) : options_(options), width_(options
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
     throw;
   }
-  OpenControllers();
+  pads_ = std::make_shared<SdlControllers>(controllers_);
 }
 
 SdlHost::~SdlHost() {
-  if (controller_) SDL_GameControllerClose(controller_);
+  pads_->Close();
+  pads_.reset();
   device_.reset();
   if (controllers_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   SDL_QuitSubSystem(SDL_INIT_EVENTS);
-}
-
-void SdlHost::OpenControllers() {
-  if (!controllers_ || controller_) return;
-  for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-    if (SDL_IsGameController(i) && (controller_ = SDL_GameControllerOpen(i)) != nullptr) return;
-  }
 }
 
 int32_t SdlHost::Run(stage::ui::IApplication& app) {
@@ -183,14 +177,8 @@ void SdlHost::HandleEvent(stage::ui::IApplication& app, const SDL_Event& e) {
       app.HostGuiEvent(false);
       break;
     case SDL_CONTROLLERDEVICEADDED:
-      OpenControllers();
-      break;
     case SDL_CONTROLLERDEVICEREMOVED:
-      if (controller_ && !SDL_GameControllerGetAttached(controller_)) {
-        SDL_GameControllerClose(controller_);
-        controller_ = nullptr;
-        OpenControllers();
-      }
+      pads_->HandleEvent(e);
       break;
     default:
       break;
@@ -233,8 +221,8 @@ bool SdlHost::OpenUrl(const String& url) {
 }
 
 void SdlHost::Vibrate(int64_t ms) {
-  if (!controller_ || ms <= 0) return;
-  SDL_GameControllerRumble(controller_, 0xffff, 0xffff, static_cast<uint32_t>(std::min<int64_t>(ms, 10000)));
+  if (ms <= 0) return;
+  pads_->Rumble(static_cast<uint32_t>(std::min<int64_t>(ms, 10000)));
 }
 
 std::shared_ptr<stage::ui::Graphics> SdlHost::ScreenGraphics() {

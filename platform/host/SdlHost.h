@@ -21,6 +21,7 @@
 #include "framework/app/IApplication.h"
 #include "framework/app/services/HostServices.h"
 #include "platform/gl/GlDevice.h"
+#include "platform/host/SdlControllers.h"
 
 namespace ardel::platform {
 
@@ -55,6 +56,7 @@ class SdlHost : public stage::ui::HostServices {
   int32_t Run(stage::ui::IApplication& app);
 
   const std::shared_ptr<GlDevice>& Device() const { return device_; }
+  const std::shared_ptr<SdlControllers>& Controllers() const { return pads_; }
   bool Headless() const { return options_.headless; }
 
   // HostServices.
@@ -78,7 +80,6 @@ class SdlHost : public stage::ui::HostServices {
 
  private:
   void HandleEvent(stage::ui::IApplication& app, const SDL_Event& e);
-  void OpenControllers();
 
   HostOptions options_;
   std::shared_ptr<GlDevice> device_;
@@ -91,8 +92,8 @@ class SdlHost : public stage::ui::HostServices {
   float frameWheel_ = 0.0f;
   std::set<int32_t> held_;
   String launchArguments_;
-  SDL_GameController* controller_ = nullptr;
   bool controllers_ = false;
+  std::shared_ptr<SdlControllers> pads_;
 };
 
 }  // namespace ardel::platform

@@ -37,6 +37,14 @@ class FormServices {
   // The host key codes the controller's A and B stand for while it is on top.
   virtual int32_t JoystickAKeycode() { return 0; }
   virtual int32_t JoystickBKeycode() { return 0; }
+  virtual int32_t JoystickYKeycode() { return 0; }
+  // Whether the form is between its start and its finish.
+  virtual bool IsAlive() const { return true; }
+  // Whether the form is a main window (the game's own screens).
+  virtual bool CheckMainWindow() { return false; }
+  // Tells the form that the picture of controller button `button` was drawn
+  // for it, so that the button cancels while no key is assigned to it.
+  virtual void SetAutoCancelJoystick(int32_t button) { (void)button; }
 };
 
 class FormStackServices {
@@ -46,6 +54,10 @@ class FormStackServices {
   virtual int32_t GetFormsNum() { return 0; }
   // The top form, none when the stack is empty.
   virtual std::shared_ptr<FormServices> GetTopFormServices() { return nullptr; }
+  // The form being processed, else the top form.
+  virtual std::shared_ptr<FormServices> GetCurrentFormServices() { return GetTopFormServices(); }
+  // Whether the stack waits out frames before its next update.
+  virtual bool IsWaiting() { return false; }
   // Offers an application event to the forms.
   virtual void ProcessEvent(const AppEvent& evt) { (void)evt; }
   // Forgets the last updated form (no catch-up in the next frame).

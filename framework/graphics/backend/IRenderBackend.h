@@ -131,6 +131,9 @@ class IRenderBackend {
   virtual std::vector<uint8_t> ReadPixels(int32_t x, int32_t y, int32_t width, int32_t height) = 0;
   // Shows the screen (a window's next frame); nothing headless.
   virtual void Present() = 0;
+  // The largest side of a render target that the device draws into: the
+  // smallest of its texture, renderbuffer and viewport limits.
+  virtual int32_t MaxRenderTargetSize() const { return 16384; }
 };
 
 // The process-wide back end: the platform installs its own at start-up; tests

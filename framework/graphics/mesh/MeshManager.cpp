@@ -13,12 +13,14 @@
 #include "framework/graphics/Material.h"
 #include "framework/graphics/backend/ImmediateMode.h"
 #include "framework/graphics/services/MainWindowServices.h"
+#include "framework/io/runtime/Log.h"
 #include "framework/io/runtime/Profiler.h"
 
 namespace ardel::stage::ui {
 
 namespace {
 
+using stage::util::Log;
 using stage::util::Profiler;
 
 bool MaterialBroken(const Material& m) {
@@ -188,6 +190,10 @@ void MeshManager::DrawSlots(bool immediate, const backend::Matrix4& matrix) {
         call.matrix = matrix;
         call.uniforms = binding.uniforms;
         be->DrawMesh(*g->mesh, call);
+      }
+      if (Log::IsLoggingDrawCall) {
+        // The slot names its material without owning it.
+        Log::AddLogDrawCall(std::shared_ptr<MaterialServices>(std::shared_ptr<MaterialServices>(), slot.material), 1);
       }
     }
   }

@@ -21,14 +21,18 @@ namespace ardel::stage::ui {
 
 class Graphics;
 
-// What a manager needs of the off-screen layer it draws into.
+// What a manager, and the drawing context of a layer, need of the off-screen
+// layer they draw into.
 class MeshOffscreen {
  public:
   virtual ~MeshOffscreen() = default;
+  // Renders what the layer has batched so far (a dynamic layer's context
+  // calls it around its stencil writes).
+  virtual void Flush() {}
   // Whether the layer scales explicit depths on a low-precision depth buffer.
   virtual bool UseLowDepthScaling() const { return true; }
   // The factor of that scaling (shared by every layer).
-  static inline float LowDepthScaling = 0.5f;
+  static inline float LowDepthScaling = 1.0f;  // Offscreen::SetLowDepthScaling sets it
 };
 
 class MeshManager {
@@ -58,6 +62,8 @@ class MeshManager {
   void RenderMeshGL(const backend::Matrix4& matrix);
   void EndAlterRender();
   bool CheckBrokenMesh() const;
+  // Whether the manager still keeps a builder of that material.
+  bool HoldsMaterial(const Material* material) const { return meshList_.count(material) != 0; }
 
   void SetDepth(float depth, bool back);
   float GetDepthBack() const;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <map>
 #include <utility>
 
 #include "framework/base/Exceptions.h"
@@ -11,6 +12,7 @@
 #include "framework/base/Service.h"
 #include "framework/base/services/LanguageServices.h"
 #include "framework/base/StringUtil.h"
+#include "framework/graphics/atlas/ImageAtlasManager.h"
 #include "framework/graphics/pack/PackText.h"
 #include "framework/graphics/pack/PictureEntry.h"
 #include "framework/graphics/sound/SoundOGG.h"
@@ -224,6 +226,7 @@ void ResourcePack::LoadStart(const util::JarInflater& jar) {
     String option = Image::GetOptionFile(GetFileName(list_[0][n]));
     if (pack::StaysInsideRoot(option) && jar.Exist(option)) img[n]->LoadOptimize(jar.GetData(option), &img);
   }
+  PackIntoAtlases();
   loaded_ = true;
 }
 
@@ -278,14 +281,20 @@ bool ResourcePack::LoadPicture(const util::JarInflater& jar, std::size_t line) {
       ByteArray data = jar.GetData(file);
       if (data.IsNull()) throw FileNotFoundException(String(u"not in the archive: ") + file);
       if (!e.PaletteFile.IsNullOrEmpty()) data = Image::OverwritePaletteData(data, jar.GetData(e.PaletteFile));
-      picture = e.Bin ? std::make_shared<Image>(data, e.Format, e.Filter) : LoadImage(data, e.Format, e.Filter);
+      if (e.Bin) {
+        picture = std::make_shared<Image>(data, e.Format, e.Filter);
+      } else {
+        picture = FromPrebuiltAtlas(file, data);
+        if (!picture) picture = LoadImage(data, e.Format, e.Filter);
+      }
     }
     if (!picture) return false;
     picture->SetResource(this);
     picture->SetUseBin(e.Bin);
     picture->SetStandardResolution(e.StandardWidth, e.StandardHeight);
     picture->SetRenderQueue(e.RenderQueue);
-    picture->SetImageAtlasId(e.AtlasId);
+    picture->SetResourceFolder(folderName_);
+    picture->JoinAtlasId(e.AtlasId);
     if (recordNameBits_ & 1) picture->SetName(file);
     img[line] = std::move(picture);
     return true;
@@ -511,6 +520,26 @@ std::shared_ptr<Image> ResourcePack::GetImage(int32_t texId) const {
 int32_t ResourcePack::GetPixel(int32_t texId, int32_t x, int32_t y) const {
   std::shared_ptr<Image> picture = GetImage(texId);
   return picture ? picture->GetARGBPixel(x, y) : 0;
+}
+
+std::shared_ptr<Image> ResourcePack::FromPrebuiltAtlas(const String& file, const ByteArray& data) {
+  ImageAtlasManager& atlases = ImageAtlasManager::GetInstance();
+  if (!atlases.IsLoadAtlas()) return nullptr;
+  std::shared_ptr<Image> picture;
+  if (!folderName_.IsNullOrEmpty()) picture = atlases.LoadImageFromAtlas(folderName_ + u"/" + file, data);
+  if (!picture) picture = atlases.LoadImageFromAtlas(file, data);
+  return picture;
+}
+
+void ResourcePack::PackIntoAtlases() {
+  ImageAtlasManager& atlases = ImageAtlasManager::GetInstance();
+  if (!atlases.IsEnable()) return;
+  std::map<int32_t, std::vector<std::shared_ptr<Image>>> groups;
+  for (const auto& picture : img)
+    if (picture && picture->ImageAtlasId() != -1 && !picture->GetAtlasRegion())
+      groups[picture->ImageAtlasId()].push_back(picture);
+  for (auto& [id, pictures] : groups)
+    UiThread::RunOnUiThread([&] { atlases.ImageToAtlas(id, -1, std::move(pictures), String()); }, true);
 }
 
 std::shared_ptr<Image> ResourcePack::LoadImage(const ByteArray& data, Image::Format format, Image::Filter filter) {

@@ -153,6 +153,10 @@ class ResourcePack : public ResourceManager, public ISebImageTable {
                        int32_t anchor);
 
  private:
+  // A picture served by a pre-built atlas (folder name first), or none.
+  std::shared_ptr<Image> FromPrebuiltAtlas(const String& file, const ByteArray& data);
+  // Hands the pictures with an atlas id and no atlas region yet to the atlas manager, one batch per id.
+  void PackIntoAtlases();
   struct Task {
     int32_t list;
     std::size_t next = 0;

@@ -1,9 +1,8 @@
 // Where the screen context's text lines go: one GUI label per line, in GUI
-// coordinates, with its engine font, pixel size, style and colour, drawn in
-// a GUI group (the clip region in target pixels: the label's position is
-// relative to the group's corner and nothing shows outside it). The
+// coordinates, with its engine font, pixel size, style and colour. The
 // platform's text renderer installs itself with Service<GuiLabelServices>::Install
 // and draws the labels through the back end; until then labels are dropped.
+// Labels are given relative to the open GUI group, which also clips them.
 #pragma once
 
 #include <array>
@@ -15,21 +14,22 @@
 namespace ardel::stage::ui {
 
 struct GuiLabel {
-  float x = 0, y = 0, width = 0, height = 0;  // the line starts at (x, y) inside the group
+  float x = 0, y = 0, width = 0, height = 0;  // the line starts at (x, y), unclipped
   String text;
   int32_t font = -1;  // engine font
   int32_t size = 0;
   int32_t style = 0;
   std::array<float, 4> color{};  // r, g, b, a
-  // The group: left, top, right, bottom in target pixels; none: no group.
-  bool grouped = false;
-  std::array<int32_t, 4> group{};
 };
 
 class GuiLabelServices {
  public:
   virtual ~GuiLabelServices() = default;
   virtual void DrawLabel(const GuiLabel& /*label*/) {}
+  // A GUI group: labels drawn until its end are placed relative to the
+  // group's corner (screen pixels, top-left origin) and clipped to it.
+  virtual void BeginGroup(float /*x*/, float /*y*/, float /*width*/, float /*height*/) {}
+  virtual void EndGroup() {}
 };
 
 }  // namespace ardel::stage::ui

@@ -15,6 +15,7 @@
 #include "framework/base/Exceptions.h"
 #include "framework/form/FormManagerBase.h"
 #include "framework/graphics/RecordingGraphics.h"
+#include "framework/graphics/services/MainWindowServices.h"
 #include "framework/io/runtime/Config.h"
 #include "tests/framework/app/FakeHost.h"
 #include "tests/framework/io/runtime/RecordingLog.h"
@@ -301,3 +302,20 @@ TEST_F(FormStackTest, RepaintDrawsTheStackBottomUp) {
 }
 
 }  // namespace
+
+TEST_F(FormStackTest, TheDrawingLayerAsksTheTopFormWhetherItIsAMainWindow) {
+  struct Popup : ScriptedForm {
+    bool CheckMainWindow() override { return false; }
+  };
+  auto mainWindow = [] { return Service<stage::ui::MainWindowServices>::Get()->IsMainWindowOnTop(); };
+  EXPECT_FALSE(mainWindow()) << "an empty stack has no main window";
+  auto low = std::make_shared<ScriptedForm>(1);
+  manager->Push(low);
+  EXPECT_TRUE(mainWindow());
+  auto popup = std::make_shared<Popup>();
+  manager->Push(popup);
+  EXPECT_FALSE(mainWindow());
+  FormManagerBase::Install(nullptr);
+  EXPECT_TRUE(mainWindow()) << "without a form stack the target counts as the main window";
+  FormManagerBase::Install(manager);
+}

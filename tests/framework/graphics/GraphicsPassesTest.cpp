@@ -7,6 +7,7 @@
 #include "framework/base/Exceptions.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
+#include "framework/graphics/MaterialManager.h"
 #include "framework/graphics/backend/RecordingBackend.h"
 #include "framework/graphics/mesh/MeshManager.h"
 #include "tests/framework/graphics/mesh/MeshTestSupport.h"
@@ -123,11 +124,16 @@ TEST_F(GraphicsPassesTest, BlendModeOutsideItsRangeChangesNothing) {
   g_->SetBlendMode(Graphics::BLEND_LIGHT, 0x11223344);
   EXPECT_THROW(g_->SetBlendMode(4, 0), ardel::ArgumentException);
   EXPECT_THROW(g_->PushBlendMode(-1, 0), ardel::ArgumentException);
+  EXPECT_THROW(g_->PushBlendMode(7, 1, 2, 3, 4), ardel::ArgumentException);
   EXPECT_EQ(g_->GetBlendMode(), Graphics::BLEND_LIGHT);
   EXPECT_EQ(g_->GetBlendColor(), 0x11223344);
   g_->PopBlendMode();  // nothing was pushed
   EXPECT_EQ(g_->GetBlendMode(), Graphics::BLEND_LIGHT);
   g_->SetBlendMode(1, 300, -4, 16, 128);
+  EXPECT_EQ(static_cast<uint32_t>(g_->GetBlendColor()), 0x80FF0010u);
+  g_->PushBlendMode(2, 1, 2, 3, 999);
+  EXPECT_EQ(static_cast<uint32_t>(g_->GetBlendColor()), 0xFF010203u);
+  g_->PopBlendMode();
   EXPECT_EQ(static_cast<uint32_t>(g_->GetBlendColor()), 0x80FF0010u);
 }
 
@@ -189,4 +195,52 @@ TEST_F(GraphicsPassesTest, FailedDrawStillEndsItsPassAndRenderMatrix) {
   g_->PopMatrix();
   EXPECT_EQ(g_->PopMatrixUnderflows(), 0);
   EXPECT_FALSE(g_->CheckLocalMatrix());
+}
+
+TEST_F(GraphicsPassesTest, PictureClearsDrawTheirCachedQuadAtTheFarDepth) {
+  using Kind = backend::RecordedCall::Kind;
+  auto picture = Image::CreateImage(16, 8, Image::Format::Default, Image::Filter::Default);
+  Graphics g(picture, nullptr);
+  g.ResetRender();
+  recording_->ClearCalls();
+  g.GLClear(true, true, true, static_cast<int32_t>(0xFF336699u));
+  g.GLClear(true, false, false, -1);
+  const auto meshes = recording_->CallsOf({Kind::DrawMesh});
+  ASSERT_EQ(meshes.size(), 2u);
+  ASSERT_EQ(meshes[0].vertices.size(), 6u);  // two triangles in index order
+  const backend::Vertex& far = meshes[0].vertices[2];
+  EXPECT_EQ((std::array<float, 3>{far.x, far.y, far.z}), (std::array<float, 3>{16, 8, 1499901}));
+  EXPECT_NEAR(far.g, 0x66 / 255.0f, 1e-6f);
+  // A depth-only clear keeps the colour the quad was given.
+  EXPECT_EQ(meshes[1].vertices, meshes[0].vertices);
+  EXPECT_NE(meshes[0].label, meshes[1].label);  // another clear material
+  EXPECT_TRUE(recording_->CallsOf({Kind::Draw}).empty());  // nothing immediate on a picture
+}
+
+TEST_F(GraphicsPassesTest, PaintsBeginAndEndTheMeshesOffTheImmediatePath) {
+  auto picture = Image::CreateImage(16, 16, Image::Format::Default, Image::Filter::Default);
+  Graphics g(picture, nullptr);
+  g.SetCurrentMeshManager(2);
+  g.SetColor(Graphics::WHITE);
+  g.BeginPaint(-1);
+  EXPECT_EQ(g.MeshId(), 0);  // the reset chose manager 0
+  EXPECT_EQ(Graphics::GetCurrent(), &g);
+  EXPECT_EQ(g.GetColor(), Graphics::BLACK);
+  g.FillRect(0, 0, 4, 4);
+  g.EndPaint(-1);
+  EXPECT_EQ(g.CurrentMeshManager().LayerMeshCount(), 1);  // the frame's meshes were ended
+  // One manager by number: the paint draws into it.
+  g.BeginPaint(2);
+  EXPECT_EQ(g.MeshId(), 2);
+  g.FillRect(0, 0, 4, 4);
+  g.FillRect(4, 4, 4, 4);
+  g.EndPaint(2);
+  EXPECT_EQ(g.CurrentMeshManager().LayerMeshCount(), 1);
+  EXPECT_EQ(g.CurrentMeshManager().GetLayerMesh(0).layer->GetIndexCount(), 12);
+  // The screen paints on the immediate path: an open batch is closed at the end.
+  g_->BeginPaint(-1);
+  g_->BeginGLRender(false);
+  g_->EndPaint(-1);
+  EXPECT_FALSE(g_->IsGLRender());
+  Graphics::SetCurrent(nullptr);
 }

@@ -14,6 +14,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/backend/RecordingBackend.h"
+#include "framework/graphics/mesh/MeshManager.h"
 #include "framework/graphics/services/FontEngineServices.h"
 #include "framework/graphics/services/FontLayoutServices.h"
 #include "framework/graphics/services/CommonFrameService.h"
@@ -28,7 +29,14 @@ namespace {
 
 struct Labels : GuiLabelServices {
   std::vector<GuiLabel> drawn;
-  void DrawLabel(const GuiLabel& label) override { drawn.push_back(label); }
+  std::vector<std::array<float, 4>> groups;  // the open group of each drawn label
+  std::array<float, 4> group{};
+  void DrawLabel(const GuiLabel& label) override {
+    drawn.push_back(label);
+    groups.push_back(group);
+  }
+  void BeginGroup(float x, float y, float w, float h) override { group = {x, y, w, h}; }
+  void EndGroup() override { group = {}; }
 };
 
 struct Layout : FontLayoutServices {
@@ -100,6 +108,7 @@ class GraphicsTextTargetsTest : public ::testing::Test {
 };
 
 TEST_F(GraphicsTextTargetsTest, BatchedLabelsWaitForTheFlushAndKeepTheirClip) {
+  Graphics::InitGUIGroup();
   Graphics g;
   g.ResetRender();  // as every paint: the clip is the whole screen
   g.BeginGLRender(true);
@@ -117,15 +126,14 @@ TEST_F(GraphicsTextTargetsTest, BatchedLabelsWaitForTheFlushAndKeepTheirClip) {
   EXPECT_EQ(labels_->drawn[0].text, u"first");
   EXPECT_EQ(labels_->drawn[1].text, u"second");
   // Positions are relative to the group of the clip each text was queued under.
-  EXPECT_EQ(labels_->drawn[0].group, (std::array<int32_t, 4>{0, 0, 320, 240}));
-  EXPECT_EQ(labels_->drawn[1].group, (std::array<int32_t, 4>{20, 30, 120, 80}));
+  EXPECT_EQ(labels_->groups[0], (std::array<float, 4>{0, 0, 320, 240}));
+  EXPECT_EQ(labels_->groups[1], (std::array<float, 4>{20, 30, 100, 50}));
   EXPECT_NEAR(labels_->drawn[1].x, 20, 0.01);
   EXPECT_NEAR(labels_->drawn[1].y, 30, 0.01);
   // The slots are reused by the next batch.
   g.BeginGLRender(true);
   g.DrawString(u"third", 0, 0);
   g.EndGLRender(false);
-  EXPECT_EQ(g.GLTexts().size(), 2u);
   EXPECT_EQ(labels_->drawn.back().text, u"third");
 }
 
@@ -145,7 +153,8 @@ TEST_F(GraphicsTextTargetsTest, PictureAndLayerContextsQueueTextTasks) {
   EXPECT_TRUE(labels_->drawn.empty());
 
   auto layerPicture = Image::CreateImage(64, 64, Image::Format::ARGB32, Image::Filter::Point);
-  Graphics::LayerTarget target{layerPicture, nullptr, true, 2};
+  MeshOffscreen layer;
+  Graphics::LayerTarget target{layerPicture, nullptr, true, &layer, 2};
   Graphics onLayer(target);
   onLayer.DrawString(u"twice", 10, 20);
   ASSERT_EQ(layerPicture->TextRenderTasksNum(), 1);

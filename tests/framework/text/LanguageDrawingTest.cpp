@@ -14,7 +14,7 @@
 #include "framework/io/archive/PackagedAssetStore.h"
 #include "framework/io/services/PreferenceStore.h"
 #include "framework/text/LanguageStartup.h"
-#include "framework/text/services/LibraryPackServices.h"
+#include "framework/text/services/NewMarkServices.h"
 
 namespace ardel::stage::util {
 namespace {
@@ -24,7 +24,7 @@ struct Labels : ui::GuiLabelServices {
   void DrawLabel(const ui::GuiLabel& label) override { drawn.push_back(label); }
 };
 
-struct NewText : LibraryPackServices {
+struct NewText : NewMarkServices {
   struct Call {
     float x, y;
     int32_t frame;
@@ -81,7 +81,7 @@ TEST_F(LanguageDrawingTest, TheBuiltInTableShowsTwoSourcesPerLineAPageAFrame) {
 
 TEST_F(LanguageDrawingTest, TheNewMarkRisesForTheSecondHalfOfItsCycle) {
   auto newText = std::make_shared<NewText>();
-  ScopedService<LibraryPackServices> scope(newText);
+  ScopedService<NewMarkServices> scope(newText);
   ui::Graphics g;
   LanguageStartup::SetNewLanguageState(LanguageStartup::LANGUAGENEW_STATE_NONE);
   Language::DrawNewLanguage(g, 10, 20, -1, -1);

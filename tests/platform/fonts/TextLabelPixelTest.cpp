@@ -124,6 +124,21 @@ TEST_F(TextLabelPixelTest, BatchedTextInksOnlyAtTheFlushAndOnlyInsideItsBox) {
   EXPECT_EQ(inJa + inLatin, rest + rest2);  // each box's ink is the other's outside, and nothing else
 }
 
+TEST_F(TextLabelPixelTest, ALabelIsPlacedInItsGuiGroupAndCutAtItsEdge) {
+  Graphics::InitGUIGroup();
+  Graphics g;
+  g.ResetRender();
+  g.SetColor(Graphics::WHITE);
+  g.PushFont(Font::SIZE_MEDIUM);
+  g.SetClip(40, 0, 50, kH);  // the label starts inside and runs past x 90
+  g.DrawString(u"Typography Hg", 50, 10);
+  Graphics::EndGUIGroup();
+  int32_t inside = 0, outside = 0;
+  CountInk(50, 0, 89, kH, inside, outside);
+  EXPECT_GT(inside, 100);
+  EXPECT_EQ(outside, 0);
+}
+
 TEST_F(TextLabelPixelTest, GlyphsAreRasterisedOnceAndRunsShapedOnce) {
   const int32_t font = engine_->LoadFont("Fonts/default");
   stage::ui::GuiLabel label;
@@ -188,9 +203,9 @@ TEST_F(TextLabelPixelTest, TheGroupCutsTheLabel) {
   label.text = u"MMMMMMMM";
   label.x = 10;
   label.y = 0;
-  label.grouped = true;
-  label.group = {40, 10, 100, 50};  // the label starts 10 pixels into the group
+  renderer_->BeginGroup(40, 10, 60, 40);  // the label starts 10 pixels into the group
   renderer_->DrawLabel(label);
+  renderer_->EndGroup();
   int32_t inside = 0, outside = 0;
   CountInk(40, 10, 99, 49, inside, outside);
   EXPECT_GT(inside, 100);

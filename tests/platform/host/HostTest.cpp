@@ -18,6 +18,8 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/io/storage/DataFolder.h"
 #include "framework/io/services/PreferenceStore.h"
+#include "framework/form/library/Ardellib.h"
+#include "framework/graphics/pack/ResourcePack.h"
 #include "platform/host/HostStartup.h"
 #include "platform/host/SdlHost.h"
 #include "platform/host/SdlKeys.h"
@@ -241,6 +243,32 @@ TEST(HostOptionsTest, CommandLine) {
   EXPECT_THROW(HostOptions::Parse(2, bad2), ArgumentException);
   const char* bad3[] = {"island", "--bogus"};
   EXPECT_THROW(HostOptions::Parse(2, bad3), ArgumentException);
+}
+
+}  // namespace
+
+namespace {
+
+// The framework library pack of the build is loaded at creation with its
+// sprite sets, and dropped when the host's services go.
+TEST_F(HostTest, CreationLoadsTheFrameworkLibraryPack) {
+  ShellApp app;
+  size_t sets = 0;
+  bool ripple = false;
+  auto probe = std::make_shared<PaintForm>(0, 0, 0, 1, 1);
+  probe->onInit = [&] {
+    if (const auto& pack = ardel::R::Library::Ardellib::resource()) {
+      sets = pack->seb.size();
+      ripple = pack->img.size() > 25 && pack->img[25] != nullptr;
+    }
+  };
+  app.forms.push_back(probe);
+  HostOptions options;
+  options.frames = 3;
+  RunHeadless(app, options);
+  EXPECT_GE(sets, 31u);
+  EXPECT_TRUE(ripple);
+  EXPECT_EQ(ardel::R::Library::Ardellib::resource(), nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // What the translator draws of the framework's library pack (framework/form):
 // the animated NEW label (16 frames) at a position, frame and scale. The
-// library pack installs its drawing with Service<LibraryPackServices>::Install;
+// library pack installs its drawing with Service<NewMarkServices>::Install;
 // until then nothing is drawn.
 #pragma once
 
@@ -14,9 +14,9 @@ class Graphics;
 
 namespace ardel::stage::util {
 
-class LibraryPackServices {
+class NewMarkServices {
  public:
-  virtual ~LibraryPackServices() = default;
+  virtual ~NewMarkServices() = default;
   virtual void DrawNewText(ui::Graphics& /*g*/, float /*x*/, float /*y*/, int32_t /*frame*/, float /*scale*/) {}
 };
 

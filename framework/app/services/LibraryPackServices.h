@@ -1,0 +1,36 @@
+// What the shell asks of the framework library pack (framework/form,
+// `Ardellib`): loading it at creation, and drawing pad-button glyphs, the
+// screen cursor and the touch ripple. The host installs the pack's loader and
+// the form framework the pack's drawing once it is loaded; the built-in
+// answers load and draw nothing.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/base/Service.h"
+
+namespace ardel::stage::ui {
+
+class Graphics;
+
+class LibraryPackServices {
+ public:
+  virtual ~LibraryPackServices() = default;
+  // Loads the framework's own pack (once, at the shell's creation).
+  virtual void LoadPack() {}
+  // One pad-button glyph (Ardellib.DrawButtons).
+  virtual void DrawButtons(Graphics& g, float x, float y, int32_t buttonFrame, int32_t layer, bool autoKeyReverse,
+                           bool force) {
+    (void)g, (void)x, (void)y, (void)buttonFrame, (void)layer, (void)autoKeyReverse, (void)force;
+  }
+  // The screen cursor's picture at (x, y), pressed or not.
+  virtual void DrawScreenCursor(Graphics& g, float x, float y, bool pressed) {
+    (void)g, (void)x, (void)y, (void)pressed;
+  }
+  // One frame of the touch ripple (Ardellib.DrawTouchEffect).
+  virtual void DrawTouchEffect(Graphics& g, float x, float y, int32_t frame, int32_t maxFrame) {
+    (void)g, (void)x, (void)y, (void)frame, (void)maxFrame;
+  }
+};
+
+}  // namespace ardel::stage::ui

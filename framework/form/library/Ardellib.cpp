@@ -1,0 +1,258 @@
+// The library pack's accessors and drawing routines.
+#include "framework/form/library/Ardellib.h"
+
+#include <string>
+
+#include "framework/app/Canvas.h"
+#include "framework/app/IApplication.h"
+#include "framework/app/services/ControllerHostServices.h"
+#include "framework/app/services/LibraryPackServices.h"
+#include "framework/base/Exceptions.h"
+#include "framework/base/JSystem.h"
+#include "framework/base/Service.h"
+#include "framework/base/graph/Graph.h"
+#include "framework/base/services/LanguageServices.h"
+#include "framework/form/FormManagerBase.h"
+#include "framework/form/library/ArdellibPainter.h"
+#include "framework/form/library/LibraryTouch.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Matrix.h"
+#include "framework/graphics/pack/ResourcePack.h"
+#include "framework/io/runtime/Config.h"
+#include "framework/text/services/NewMarkServices.h"
+
+namespace ardel::R::Library {
+
+using stage::Config;
+using stage::form::LibraryTouchOption;
+using stage::form::LibraryTouchServices;
+using stage::graph::Graph;
+using stage::ui::Canvas;
+using stage::ui::Graphics;
+using stage::ui::Matrix;
+using stage::ui::Seb;
+
+namespace {
+
+std::shared_ptr<ArdellibPainter> Painter() { return Service<ArdellibPainter>::Get(); }
+std::shared_ptr<LibraryTouchServices> Touch() { return Service<LibraryTouchServices>::Get(); }
+
+int64_t Now() { return Ardellib::Clock ? Ardellib::Clock() : java::lang::JSystem::CurrentTimeMillis(); }
+
+String Decimal(int64_t v) { return String::FromUtf8(std::to_string(v)); }
+
+// The shell's view of the pack's drawing.
+class PackDrawing : public stage::ui::LibraryPackServices {
+ public:
+  void DrawButtons(Graphics& g, float x, float y, int32_t frame, int32_t layer, bool reverse, bool force) override {
+    Ardellib::DrawButtons(g, x, y, frame, layer, reverse, force);
+  }
+  void DrawScreenCursor(Graphics& g, float x, float y, bool pressed) override {
+    Seb& cursor = Ardellib::ScreenCursor();
+    Painter()->DrawSeb(g, cursor, 0, Ardellib::SCREEN_CURSOR_WINDOW, x, y);
+    Painter()->DrawSeb(g, cursor, 0, Ardellib::SCREEN_CURSOR_FINGER, x, pressed ? y + 2 : y);
+  }
+  void DrawTouchEffect(Graphics& g, float x, float y, int32_t frame, int32_t maxFrame) override {
+    Ardellib::DrawTouchEffect(g, x, y, frame, maxFrame);
+  }
+};
+
+// The translator's view of the pack's NEW label.
+class NewMark : public stage::util::NewMarkServices {
+ public:
+  void DrawNewText(Graphics& g, float x, float y, int32_t frame, float scale) override {
+    Ardellib::DrawNewText(g, x, y, frame, scale);
+  }
+};
+
+// A pushed matrix, popped when the scope ends.
+class PushedMatrix {
+ public:
+  PushedMatrix(Graphics& g, const Matrix& m) : g_(g) { g_.PushMatrix(&m); }
+  ~PushedMatrix() { g_.PopMatrix(); }
+  PushedMatrix(const PushedMatrix&) = delete;
+  PushedMatrix& operator=(const PushedMatrix&) = delete;
+
+ private:
+  Graphics& g_;
+};
+
+}  // namespace
+
+void Ardellib::SetResource(std::shared_ptr<stage::ui::ResourcePack> pack) {
+  resource_ = std::move(pack);
+  Service<stage::ui::LibraryPackServices>::Install(resource_ ? std::make_shared<PackDrawing>() : nullptr);
+  Service<stage::util::NewMarkServices>::Install(resource_ ? std::make_shared<NewMark>() : nullptr);
+}
+
+const std::vector<std::shared_ptr<Seb>>& Ardellib::seb() { return resource_->seb; }
+const std::vector<std::shared_ptr<stage::ui::Image>>& Ardellib::img() { return resource_->img; }
+const std::vector<std::shared_ptr<stage::ui::SoundBase>>& Ardellib::sound() { return resource_->sound; }
+
+Seb& Ardellib::Set(int32_t index) {
+  if (!resource_ || index < 0 || static_cast<std::size_t>(index) >= resource_->seb.size() ||
+      !resource_->seb[static_cast<std::size_t>(index)]) {
+    throw IndexOutOfRangeException("the library pack has no sprite set " + std::to_string(index));
+  }
+  return *resource_->seb[static_cast<std::size_t>(index)];
+}
+
+// ---- connecting animation ----
+
+void Ardellib::DrawConnectingAnim(Graphics& g, bool bg) {
+  DrawConnectingAnim(g, Touch()->CurrentGameWidth() / 2, Touch()->CurrentGameHeight() / 2, bg);
+}
+
+void Ardellib::DrawConnectingAnim(Graphics& g, int32_t x, int32_t y, bool bg) {
+  const int64_t now = Now();
+  if (now - lastConnectingTime_ > 10000) {
+    lastConnectingTime_ = now;
+    connectingFrame_ = 0;
+  } else {
+    const int64_t steps = (now - lastConnectingTime_) / 100;
+    connectingFrame_ += static_cast<int32_t>(steps);
+    lastConnectingTime_ += steps * 100;
+  }
+  const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+  if (bg) {
+    Seb& back = ConnectingBg();
+    Painter()->DrawSeb(g, back, back.GetCurFrame(), -1, fx, fy);
+  }
+  const float angle = static_cast<float>((static_cast<int64_t>(connectingFrame_) * 30) % 360);
+  PushedMatrix turn(g, Matrix::Rotate(angle, 0, 0));
+  Painter()->DrawSeb(g, ConnectingAnim(), 0, -1, fx, fy);
+}
+
+// ---- policy links ----
+
+void Ardellib::DrawPrivacyPolicy(Graphics& g, int32_t x, int32_t y, int32_t touchId, int32_t anchor) {
+  Seb& button = PrivacyPolicy();
+  const stage::type::Rect r = button.GetBRect();
+  const std::array<int32_t, 2> at = Graphics::GetAnchorPosition(x, y, r.Width, r.Height, anchor);
+  const int32_t frame = Touch()->CheckTouch(touchId, 310) ? 1 : 0;
+  Painter()->DrawSeb(g, button, frame, -1, static_cast<float>(at[0]), static_cast<float>(at[1]));
+  auto option = std::make_shared<LibraryTouchOption>();
+  option->flags = LibraryTouchOption::FLAG_SAME_ID;
+  option->handler = [](int32_t type) {
+    if (type == 1) Canvas::OpenBrowser(PrivacyPolicySite + u"/priv.html?pid=" + Decimal(Config::PID));
+  };
+  Touch()->AddTouchComponent(touchId, at[0] + g.GetOriginX() - 10, at[1] + g.GetOriginY() - 10, r.Width + 20,
+                             r.Height + 20, 310, option);
+}
+
+void Ardellib::DrawCurrencyPolicy(Graphics& g, int32_t x, int32_t y, int32_t style, int32_t touchId, int32_t anchor) {
+  const bool shown = Config::STAGE_EDITOR || Config::DEBUG ||
+                     (Config::APPLI_TYPE == 3 && Service<stage::util::LanguageServices>::Get()->Japanese());
+  if (!shown) return;
+  Seb& button = CurrencyPolicy();
+  const stage::type::Rect r = button.GetBRect(style * 2);
+  const std::array<int32_t, 2> at = Graphics::GetAnchorPosition(x, y, r.Width, r.Height, anchor);
+  const int32_t px = at[0], py = at[1];
+  const int32_t pressed = Touch()->CheckTouch(touchId, 561) ? 1 : 0;
+  Painter()->DrawSeb(g, button, style * 2 + pressed, -1, static_cast<float>(px), static_cast<float>(py));
+  g.SetColor(0, 0, 0);
+  const int32_t mid = py + r.Height / 2;
+  if (style != 0) {
+    g.PushFont(5);
+    g.DrawString(u"資金決済法に", static_cast<float>(px + 4), static_cast<float>(mid - 3), 32);
+    g.DrawString(u"基づく表示", static_cast<float>(px + 4), static_cast<float>(mid + 5), 32);
+  } else {
+    g.PushFont(8);
+    g.DrawString(u"資金決済法に基づく表示", static_cast<float>(px + r.Width / 2), static_cast<float>(mid + 1), 34);
+  }
+  g.PopFont();
+  auto option = std::make_shared<LibraryTouchOption>();
+  option->flags = LibraryTouchOption::FLAG_SAME_ID;
+  option->handler = [](int32_t type) {
+    if (type == 1) {
+      Canvas::OpenBrowser(PortalSite + u"/iphone/settlement/app_gm" + Decimal(Config::PID) + u"_settlement.html");
+    }
+  };
+  Touch()->AddTouchComponent(touchId, px + g.GetOriginX() - 10, py + g.GetOriginY() - 10, r.Width + 20, r.Height + 20,
+                             561, option);
+}
+
+// ---- auto-save animation ----
+
+void Ardellib::DrawAutoSaveAnim(Graphics& g, bool bg, bool scaling) {
+  const float s = scaling ? stage::ui::IApplication::GetScaleRatio(false) / 100.0f : 1.0f;
+  PushedMatrix outer(g, Matrix::Scale(s, s));
+  autosaveFrame_ = (autosaveFrame_ + 1) % 12;
+  if (bg) {
+    g.SetColor(0, 0, 0, 128);
+    g.FillRect(s * static_cast<float>(autosaveX_ - 30), s * static_cast<float>(autosaveY_), 61, 61);
+  }
+  {
+    PushedMatrix half(g, Matrix::Scale(0.5f, 0.5f));
+    PushedMatrix turn(g, Matrix::Rotate(static_cast<float>((autosaveFrame_ * 30) % 360)));
+    Painter()->DrawSeb(g, ConnectingAnim(), 0, -1, s * static_cast<float>(autosaveX_),
+                       s * static_cast<float>(autosaveY_ + 37));
+  }
+  Painter()->DrawSeb(g, AutoSave(), 0, -1, s * static_cast<float>(autosaveX_), s * static_cast<float>(autosaveY_));
+}
+
+// ---- pad glyphs ----
+
+void Ardellib::DrawButtons(Graphics& g, float x, float y, int32_t buttonFrame, int32_t layer, bool autoKeyReverse,
+                           bool force) {
+  if (Config::APPLI_TYPE == 4 && buttonFrame != 7 && !Service<stage::ui::ControllerHostServices>::Get()->Connected() &&
+      !force) {
+    return;
+  }
+  std::shared_ptr<Canvas> canvas = Canvas::GetInstance();
+  if (autoKeyReverse) {
+    if (buttonFrame == 1) {
+      buttonFrame = canvas->GetJoystickKeyCancel();
+    } else if (buttonFrame == 0) {
+      buttonFrame = canvas->GetJoystickKeyOK();
+    }
+  }
+  if (layer == 1 && buttonFrame >= 16 && buttonFrame <= 19) buttonFrame += 16;
+  int32_t sheet = -1;
+  switch (canvas->GetJoystickButtonType()) {
+    case 1:
+      sheet = BUTTONS_SWITCH;
+      break;
+    case 2:
+      sheet = BUTTONS_PS4;
+      break;
+    case 3:
+      sheet = BUTTONS_XBOX;
+      break;
+    default:
+      break;
+  }
+  if (sheet >= 0) Painter()->DrawSeb(g, Set(sheet), buttonFrame, 0, x, y);
+  if (AutoCancelJoystick) {
+    if (std::shared_ptr<stage::form::FormManagerBase> manager = stage::form::FormManagerBase::GetInstance()) {
+      if (auto form = manager->GetCurrentForm()) form->SetAutoCancelJoystick(buttonFrame);
+    }
+  }
+}
+
+// ---- NEW label and ripple ----
+
+void Ardellib::DrawNewText(Graphics& g, float x, float y, int32_t frame, float scale) {
+  const int32_t f = ((frame % 16) + 16) % 16;
+  if (scale != 1.0f) {
+    PushedMatrix grow(g, Matrix::Scale(scale, scale));
+    Painter()->DrawSeb(g, NewText(), f, -1, x, y);
+  } else {
+    Painter()->DrawSeb(g, NewText(), f, -1, x, y);
+  }
+}
+
+void Ardellib::DrawTouchEffect(Graphics& g, float x, float y, int32_t frame, int32_t maxFrame) {
+  if (maxFrame < 2) maxFrame = 1;
+  const int32_t ratio = Graph::Easing(255, 0, maxFrame, frame, 0);
+  if (ratio <= 0) return;
+  const float grow = Graph::Easing(1.0f, 1.5f, static_cast<float>(maxFrame), static_cast<float>(frame), 0.0f);
+  const float size = stage::ui::IApplication::GetScaleRatio(false) / 100.0f * grow * 80.0f;
+  std::shared_ptr<stage::ui::Image> picture = img().at(IMG_TOUCH_EFFECT);
+  if (!picture) return;
+  g.SetRenderMode(Graphics::OP_ADD, ratio, 255 - ratio);
+  Painter()->DrawImage(g, *picture, 0, 0, 80, 80, x - size / 2, y - size / 2, size, size);
+  g.SetRenderMode(Graphics::OP_REPL, 255, 0);
+}
+
+}  // namespace ardel::R::Library

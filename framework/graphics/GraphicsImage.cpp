@@ -1,0 +1,380 @@
+// Pictures on a drawing context: whole at their standard size, a source
+// rectangle unscaled or scaled, under the image clip, flip mode, image
+// expand and culling. Every draw ends in the bitmap draw, which finds the
+// texture (the picture's own, its atlas's, or a grey copy), computes the
+// texture coordinates and emits one quad per render pass, immediately on the
+// screen outside a GL batch, else into the current mesh builder. The render
+// cache lets a run of draws of one texture reuse the passes' materials and,
+// for the same source, the texture coordinates, without allocating.
+#include <algorithm>
+#include <cmath>
+
+#include "framework/base/Arith.h"
+#include "framework/base/math/ArdelMath.h"
+#include "framework/graphics/BlockPicture.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
+#include "framework/graphics/Material.h"
+#include "framework/graphics/MaterialManager.h"
+#include "framework/graphics/atlas/ImageAtlas.h"
+#include "framework/graphics/backend/ImmediateMode.h"
+#include "framework/graphics/mesh/MeshManager.h"
+#include "framework/io/runtime/Config.h"
+#include "framework/io/runtime/Log.h"
+#include "framework/io/runtime/Profiler.h"
+
+namespace ardel::stage::ui {
+
+namespace {
+
+template <class F>
+struct Finally {
+  F f;
+  ~Finally() { f(); }
+};
+template <class F>
+Finally(F) -> Finally<F>;
+
+const String& DrawImageSample() {
+  static const String name(u"DrawImage");
+  return name;
+}
+
+void LogMissingImage() {
+  if (Config::PRINT) util::Log::Print(u"[drawImage] image=null");
+}
+
+int32_t Trunc(float v) { return FloatTo<int32_t>(v); }
+
+bool IsOptimized(const Image& image) { return image.GetOptimize() && image.GetOptimize()->Pass() != 0; }
+bool IsSpriteOptimized(const Image& image) { return IsOptimized(image) && image.GetOptimize()->SpriteForm(); }
+bool IsBlockOptimized(const Image& image) { return IsOptimized(image) && !image.GetOptimize()->SpriteForm(); }
+
+MeshPosition ToMesh(const Graphics::Vertex3& v) { return {v.x, v.y, v.z}; }
+
+}  // namespace
+
+// Image clip and image expand.
+
+void Graphics::SetImageExpand(float expand) { imageExpand_ = Config::STAGE_EDITOR && expand == 0.24f ? 0.2f : expand; }
+
+void Graphics::PushImageExpand(float expand) {
+  PushImageExpand();
+  imageExpand_ = expand;
+}
+
+void Graphics::SetImageClip(float x, float y, float width, float height) {
+  imageClip_ = {x, y, width, height};
+  imageClipOn_ = true;
+}
+
+void Graphics::PushImageClip(float x, float y, float width, float height) {
+  PushImageClip();
+  SetImageClip(x, y, width, height);
+}
+
+void Graphics::ImageCheckUse(const std::shared_ptr<Image>& image) {
+  if (image) image->CheckUse();
+}
+
+// The public draws.
+
+void Graphics::DrawImage(const std::shared_ptr<Image>& image, float x, float y) {
+  if (!image) return LogMissingImage();
+  image->CheckUse();
+  if (IsBlockOptimized(*image)) {
+    const BlockPicture& opt = *image->GetOptimize();
+    const int32_t bw = opt.BlockWidth(), bh = opt.BlockHeight();
+    for (int32_t i = 0; i < opt.HeightNum(); ++i)
+      for (int32_t j = 0; j < opt.WidthNum(); ++j)
+        _drawImage(image, x + static_cast<float>(j * bw), y + static_cast<float>(i * bh), static_cast<float>(bw),
+                   static_cast<float>(bh), j * bw, i * bh, static_cast<float>(bw), static_cast<float>(bh));
+    return;
+  }
+  const auto& region = image->GetAtlasRegion();
+  const bool inAtlas = region && region->Valid;
+  const float sw = static_cast<float>(inAtlas ? region->Width : image->GetWidth());
+  const float sh = static_cast<float>(inAtlas ? region->Height : image->GetHeight());
+  const int32_t stdW = image->StandardWidth(), stdH = image->StandardHeight();
+  const float dw = stdW >= 1 ? sw / (sw / static_cast<float>(stdW)) : sw;
+  const float dh = stdH >= 1 ? sh / (sh / static_cast<float>(stdH)) : sh;
+  // The source is the whole picture in standard units: the bitmap draw takes
+  // it to pixels, so the image clip and flip mirroring cut the right window.
+  const float srcW = stdW >= 1 ? static_cast<float>(stdW) : sw;
+  const float srcH = stdH >= 1 ? static_cast<float>(stdH) : sh;
+  _drawImage(image, x, y, dw, dh, 0, 0, srcW, srcH);
+}
+
+void Graphics::DrawImage(const std::shared_ptr<Image>& image, float dx, float dy, float sx, float sy, float width,
+                         float height) {
+  if (!image) return LogMissingImage();
+  _drawImage(image, dx, dy, width, height, Trunc(sx), Trunc(sy), width, height);
+}
+
+void Graphics::DrawScaledImage(const std::shared_ptr<Image>& image, float dx, float dy, float width, float height,
+                               float sx, float sy, float swidth, float sheight) {
+  if (!image) return LogMissingImage();
+  _drawImage(image, dx, dy, width, height, Trunc(sx), Trunc(sy), swidth, sheight);
+}
+
+// The core part draw.
+
+void Graphics::_drawImage(const std::shared_ptr<Image>& image, float dx, float dy, float width, float height,
+                          int32_t sx, int32_t sy, float swidth, float sheight) {
+  if (!image) return;
+  if (!(culling_ == nullptr) && !CheckLocalMatrix() &&
+      !math::ArdelMath::CheckHitRect(dx, dy, width, height, culling_.X, culling_.Y, culling_.Width, culling_.Height)) {
+    return;
+  }
+  util::Profiler::Controller sample(util::Profiler::BeginSample(DrawImageSample()));
+  image->CheckUse();
+  const bool xAxis = !std::isnan(imageClip_[0]) && !std::isnan(imageClip_[2]);
+  const bool yAxis = !std::isnan(imageClip_[1]) && !std::isnan(imageClip_[3]);
+  if ((xAxis || yAxis) && IsSpriteOptimized(*image)) {
+    if (Config::PRINT && !imageClipWarning_) {
+      imageClipWarning_ = true;
+      util::Log::Print(u"sebを使って最適化した画像に ImageClip は使えません。");
+    }
+  } else {
+    // One axis of the clip: the destination cut to the clip, the source window
+    // cut in proportion (mirrored inside the given window when flipped).
+    auto clipAxis = [](float clipPos, float clipSize, bool mirror, float& d, float& size, int32_t& s, float& ssize) {
+      const float l = std::max(d, clipPos), r = std::min(d + size, clipPos + clipSize);
+      const float fs = (l - d) / size * ssize + static_cast<float>(s);
+      int32_t is = FloatTo<int32_t>(fs);
+      const float nsize = (r - d) / size * ssize + static_cast<float>(s) - fs;
+      if (mirror) is = FloatTo<int32_t>(2.0f * static_cast<float>(s) + ssize - (nsize + static_cast<float>(is)));
+      d = l;
+      size = r - l;
+      s = is;
+      ssize = nsize;
+      return size > 0 && nsize > 0;
+    };
+    if (xAxis && !clipAxis(imageClip_[0], imageClip_[2], (flipmode_ & 1) != 0, dx, width, sx, swidth)) return;
+    if (yAxis && !clipAxis(imageClip_[1], imageClip_[3], (flipmode_ & 2) != 0, dy, height, sy, sheight)) return;
+  }
+  bool flipped = false;
+  if (flipmode_ != 0) {
+    // The centre in the frame whose origin is the destination's top-left corner.
+    const float cx = swidth / 2, cy = sheight / 2;
+    const Matrix m = flipmode_ == FLIP_ROTATE_LEFT || flipmode_ == FLIP_ROTATE_RIGHT
+                         ? Matrix::Rotate(-90, cx, cy)
+                         : Matrix::Scale((flipmode_ & 1) ? -1.0f : 1.0f, (flipmode_ & 2) ? -1.0f : 1.0f, cx, cy);
+    PushMatrix(&m);
+    flipped = true;
+  }
+  Finally popFlip{[&] {
+    if (flipped) PopMatrix();
+  }};
+  if (IsOptimized(*image)) {
+    const BlockPicture& opt = *image->GetOptimize();
+    opt.PlaceParts(image.get(), dx, dy, width, height, static_cast<float>(sx), static_cast<float>(sy), swidth, sheight,
+                   image->StandardWidth(), image->StandardHeight(), [&](const BlockPicture::PartDraw& part) {
+                     const std::shared_ptr<Image> picture = part.picture ? part.picture->weak_from_this().lock() : nullptr;
+                     if (!picture) return;
+                     _drawBitmap(picture, part.left, part.top, part.right - part.left, part.bottom - part.top,
+                                 part.srcX, part.srcY, part.srcW, part.srcH);
+                   });
+    return;
+  }
+  _drawBitmap(image, dx, dy, width, height, static_cast<float>(sx), static_cast<float>(sy), swidth, sheight);
+}
+
+// The render cache's view of the drawing state.
+
+void Graphics::StampRenderCache() {
+  const int32_t flags = (clipEnable_ ? 1 : 0) | (useFigureClip_ ? 2 : 0) | (settingShapeClip_ ? 4 : 0) |
+                        (shapeClipMaskMode_ ? 8 : 0) | (glRender_ ? 16 : 0) | (isGUI_ ? 32 : 0);
+  renderCache_.State = {renderOperator_, renderSrcRatio_, renderDstRatio_, blendMode_, blendRgba_, flags,
+                        meshId_, renderQueue_, glRenderCount_};
+  renderCache_.Clip = clipRect_;
+  renderCache_.Forced = renderForceMaterial_.get();
+}
+
+bool Graphics::ReuseRenderCache(const std::shared_ptr<Image>& texture) {
+  RenderCache& c = renderCache_;
+  const int32_t flags = (clipEnable_ ? 1 : 0) | (useFigureClip_ ? 2 : 0) | (settingShapeClip_ ? 4 : 0) |
+                        (shapeClipMaskMode_ ? 8 : 0) | (glRender_ ? 16 : 0) | (isGUI_ ? 32 : 0);
+  const std::array<int32_t, 9> state{renderOperator_, renderSrcRatio_, renderDstRatio_, blendMode_, blendRgba_, flags,
+                                     meshId_, renderQueue_, glRenderCount_};
+  const bool hit = !c.Empty && c.Image == texture && c.State == state && c.Clip == clipRect_ &&
+                   c.Forced == renderForceMaterial_.get() && renderCacheEnable_;
+  const int32_t alphaType = texture->GetAlphaType();
+  const bool reusable = hit && c.AlphaType == alphaType;
+  if (c.Image != texture) c.Image = texture;
+  c.AlphaType = alphaType;
+  if (!reusable) c.Empty = true;
+  return reusable;
+}
+
+// Grey copies for blend mode 3.
+
+std::shared_ptr<Image> Graphics::GrayscaleOf(const std::shared_ptr<Image>& drawn, const std::shared_ptr<Image>& texture,
+                                             float sx, float sy, float swidth, float sheight, int32_t ox, int32_t oy) {
+  const int32_t x = Trunc(sx + 0.1f), y = Trunc(sy + 0.1f), w = Trunc(swidth + 0.1f), h = Trunc(sheight + 0.1f);
+  for (auto it = grayscaleImages_.begin(); it != grayscaleImages_.end();) {
+    if (it->Source.expired()) {  // the picture is gone: so is its copy's use
+      it = grayscaleImages_.erase(it);
+      continue;
+    }
+    if (it->Source.lock() != drawn || it->X != x || it->Y != y || it->Width != w || it->Height != h) {
+      ++it;
+      continue;
+    }
+    if (!it->Image->IsDisposed()) return it->Image;
+    grayscaleImages_.erase(it);
+    break;
+  }
+  const auto t = texture->GetTexture2D();
+  if (!t || w < 1 || h < 1 || x + ox < 0 || y + oy < 0 || x + ox + w > t->TextureWidth() ||
+      y + oy + h > t->TextureHeight()) {
+    return nullptr;
+  }
+  Array<EngineColor> pixels = texture->GetPixels(x + ox, y + oy, w, h, Array<EngineColor>(), 0);
+  for (int32_t i = 0; i < pixels.Length(); ++i) {
+    EngineColor& c = pixels[i];
+    const float grey = (c.r + c.g + c.b) / 3;
+    c.r = c.g = c.b = grey;
+  }
+  std::shared_ptr<Image> copy = Image::CreateImage(w, h, Image::Format::ARGB32, Image::Filter::Default);
+  copy->SetPixels(0, 0, w, h, pixels, 0);
+  copy->SetExpiration(true, 20);
+  const std::u16string& name = drawn->GetName().OrEmpty();
+  const std::size_t dot = name.rfind(u'.');
+  copy->SetName(String((dot == std::u16string::npos ? name : name.substr(0, dot)) + u"_grayscale"));
+  grayscaleImages_.push_back(GrayscaleImage{drawn, copy, x, y, w, h});
+  return copy;
+}
+
+// The bitmap draw.
+
+void Graphics::_drawBitmap(const std::shared_ptr<Image>& image, float dx, float dy, float width, float height,
+                           float sx, float sy, float swidth, float sheight) {
+  if (!image) return;
+  image->CheckUse();
+  graphics::RectangleF gravity(dx, dy, dx + width, dy + height);
+  const graphics::RectangleF* gravityRect = beginFill_ ? &gravity : nullptr;
+  if (!IsBlockOptimized(*image)) {
+    if (image->StandardWidth() >= 1) {
+      const float k = static_cast<float>(image->GetWidth()) / static_cast<float>(image->StandardWidth());
+      sx *= k, swidth *= k;
+    }
+    if (image->StandardHeight() >= 1) {
+      const float k = static_cast<float>(image->GetHeight()) / static_cast<float>(image->StandardHeight());
+      sy *= k, sheight *= k;
+    }
+  }
+  std::shared_ptr<Image> texture = image;
+  float left = sx, top = sy;
+  if (const auto& region = image->GetAtlasRegion(); region && region->Valid && region->Atlas && region->Atlas->GetImage()) {
+    texture = region->Atlas->GetImage();
+    texture->SetAlphaType(image->GetAlphaType());
+    left += static_cast<float>(region->X);
+    top += static_cast<float>(region->Y);
+  }
+  if (blendMode_ == BLEND_GRAYSCALE && texture->GetImage() &&
+      texture->GetImage()->GetKind() == Texture::Kind::Texture2D) {
+    texture = GrayscaleOf(image, texture, sx, sy, swidth, sheight, Trunc(left - sx), Trunc(top - sy));
+    left = top = 0;
+    if (!texture) return;
+  }
+  if (!texture->GetImage()) return;
+  const bool queue = image->RenderQueue() != 0;
+  if (queue) PushRenderQueue(image->RenderQueue() + renderQueue_);
+  Finally popQueue{[&] {
+    if (queue) PopRenderQueue();
+  }};
+  BeginRenderMatrix(dx, dy);
+  Finally endMatrix{[&] {
+    EndRenderMatrix();
+    callDrawBitmap_ = false;
+  }};
+
+  RenderCache& cache = renderCache_;
+  const bool reuse = ReuseRenderCache(texture);
+  if (!(reuse && cache.Source == std::array<float, 4>{left, top, swidth, sheight})) {
+    cache.Source = {left, top, swidth, sheight};
+    const std::shared_ptr<Texture>& tex = texture->GetImage();
+    const float tw = static_cast<float>(tex->TextureWidth()), th = static_cast<float>(tex->TextureHeight());
+    const float pw = static_cast<float>(texture->GetWidth()), ph = static_cast<float>(texture->GetHeight());
+    const float t = std::max(top, 0.0f);
+    float h = top < 0 ? sheight + top : sheight;
+    if (t + h > ph) h = ph - t;
+    const float l = std::max(left, 0.0f);
+    float w = left < 0 ? swidth + left : swidth;
+    if (l + w > pw) w = pw - l;
+    cache.Valid = h > 0 && w > 0;
+    const float il = l + 0.005f, it = t + 0.005f, iw = w - 0.01f, ih = h - 0.01f;
+    const float uL = il / tw, uR = uL + iw / tw;
+    const float vB = (th - ih - it) / th, vT = vB + ih / th;
+    cache.SourceRect = graphics::RectangleF(uL, vB, uR, vT);
+  }
+  if (!cache.Valid) return;
+  const float uL = cache.SourceRect.left, vB = cache.SourceRect.top, uR = cache.SourceRect.right,
+              vT = cache.SourceRect.bottom;
+  const float e = imageExpand_;
+  std::array<Vertex3, 4> corners;
+  auto computeCorners = [&] {
+    callDrawBitmap_ = true;
+    GetTransRectGL(dx - e / 2, dy - e / 2, width + e, height + e, corners, true, gravityRect);
+    callDrawBitmap_ = false;
+  };
+  const bool immediate = IsRenderGUIMode();
+  if (reuse && !immediate) {
+    computeCorners();
+    const MeshPosition p[4] = {ToMesh(corners[0]), ToMesh(corners[1]), ToMesh(corners[2]), ToMesh(corners[3])};
+    for (int32_t i = 0; i < cache.Count; ++i) {
+      MeshBuilder& b = CurrentMeshManager().GetMeshBuilder(cache.Materials[static_cast<std::size_t>(i)]);
+      const EngineColor& c = cache.Colors[static_cast<std::size_t>(i)];
+      if (b.HasVertexColor()) b.AddQuad(p, uL, vB, uR - uL, vT - vB, MeshColor{c.r, c.g, c.b, c.a});
+      else b.AddQuad(p, uL, vB, uR - uL, vT - vB);
+    }
+  } else {
+    UpdateGLClip();
+    computeCorners();
+    const MeshPosition p[4] = {ToMesh(corners[0]), ToMesh(corners[1]), ToMesh(corners[2]), ToMesh(corners[3])};
+    std::span<RenderPass> passes = GetRenderPass(texture);
+    cache.Count = static_cast<int32_t>(std::min<std::size_t>(passes.size(), cache.Materials.size()));
+    for (int32_t i = 0; i < cache.Count; ++i) {
+      RenderPass& pass = passes[static_cast<std::size_t>(i)];
+      Finally endPass{[&] { pass.End(); }};
+      const EngineColor c = pass.Begin()[0];
+      cache.Colors[static_cast<std::size_t>(i)] = c;
+      std::shared_ptr<Material> material =
+          pass.PassMaterial
+              ? MaterialManager::GetInstance().GetMaterial(pass.PassMaterial, texture)
+              : MaterialManager::GetInstance().GetMaterial(*this, texture, c.a, false, pass.OpaqueTransOrder(), false,
+                                                           false, false);
+      cache.Materials[static_cast<std::size_t>(i)] = material;
+      if (!material) continue;
+      if (immediate) {
+        if (!material->SetPass(0)) continue;
+        backend::ImmediateMode& im = backend::ImmediateMode::Instance();
+        im.Begin(backend::ImmediateMode::Mode::Quads);
+        im.Color(c.r, c.g, c.b, c.a);
+        const float u[4] = {uL, uR, uR, uL}, v[4] = {vT, vT, vB, vB};
+        for (int32_t k = 0; k < 4; ++k) {
+          im.TexCoord(u[k], v[k]);
+          im.Vertex3(corners[static_cast<std::size_t>(k)].x, corners[static_cast<std::size_t>(k)].y,
+                     corners[static_cast<std::size_t>(k)].z);
+        }
+        im.End();
+      } else {
+        MeshBuilder& b = CurrentMeshManager().GetMeshBuilder(material);
+        if (b.HasVertexColor()) b.AddQuad(p, uL, vB, uR - uL, vT - vB, MeshColor{c.r, c.g, c.b, c.a});
+        else b.AddQuad(p, uL, vB, uR - uL, vT - vB);
+      }
+    }
+    cache.Image = texture;
+    cache.Empty = false;
+    StampRenderCache();
+  }
+  if (Config::COUNT_ENABLE) {
+    ++Config::drawImageCount_;
+    Config::drawImageArea_ += Trunc(swidth * sheight);
+    if (image->CheckCount() != Config::checkCount_) Config::drawSourceImageArea_ += image->GetWidth() * image->GetHeight();
+  }
+  image->Touch();
+}
+
+}  // namespace ardel::stage::ui

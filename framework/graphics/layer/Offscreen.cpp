@@ -1,0 +1,439 @@
+// Off-screen layers: creation, the per-frame layout step, resizing,
+// transforms, clearing, flushing, blur and disposal.
+#include "framework/graphics/layer/Offscreen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/base/Arith.h"
+#include "framework/base/Service.h"
+#include "framework/graphics/layer/DeferredDestroy.h"
+#include "framework/graphics/services/LayerHostServices.h"
+#include "framework/io/runtime/Config.h"
+#include "framework/io/runtime/Log.h"
+#include "framework/io/runtime/Profiler.h"
+#include "framework/io/runtime/UiThread.h"
+
+namespace ardel::stage::ui {
+
+using stage::util::Log;
+using stage::util::Profiler;
+
+namespace {
+
+constexpr int32_t kLayerDepthBits = 24;
+
+backend::TextureFilter ToTextureFilter(Image::Filter filter) {
+  return filter == Image::Filter::Point ? backend::TextureFilter::Point : backend::TextureFilter::Bilinear;
+}
+
+String FormatName(Image::Format format) {
+  switch (format) {
+    case Image::Format::ARGB4444: return String(u"ARGB4444");
+    case Image::Format::RGB24: return String(u"RGB24");
+    case Image::Format::RGB565: return String(u"RGB565");
+    default: return String(u"ARGB32");
+  }
+}
+
+}  // namespace
+
+Offscreen::Offscreen(RenderMethod dynamicRender, RenderMethod staticRender, GetLayoutMethod layout, int32_t density)
+    : DynamicRender(std::move(dynamicRender)), StaticRedner(std::move(staticRender)), GetLayout(std::move(layout)),
+      density_(density), useDensity_(density) {}
+
+Offscreen::~Offscreen() = default;
+
+std::shared_ptr<Offscreen> Offscreen::Make(RenderMethod dynamicRender, RenderMethod staticRender,
+                                           GetLayoutMethod layout, int32_t order, int32_t density, bool transparent) {
+  if (density < 1) density = 1;
+  std::shared_ptr<Offscreen> o(
+      new Offscreen(std::move(dynamicRender), std::move(staticRender), std::move(layout), density));
+  o->camera_.depth = order - 100;
+  o->camera_.active = true;
+  if (transparent) {
+    o->camera_.clearOnRender = true;
+    o->camera_.clearColor = {0, 0, 0, 0};
+  }
+  o->camera_.postRender = [raw = o.get()] { raw->OnPostRender(); };
+  o->camera_.imageEffect = [raw = o.get()](RenderTexture& target) {
+    if (raw->blurObject_) raw->blurObject_->Apply(target);
+  };
+  offscreenList_.push_back(o);
+  auto texture = std::make_shared<RenderTexture>(1, 1, kLayerDepthBits);
+  o->image_ = std::make_shared<Image>(texture);
+  o->image_->SetName(String(u"Offscreen"));
+  o->camera_.SetTarget(texture);
+  try {
+    if (o->GetLayout) o->Layout(true);
+  } catch (...) {
+    o->Dispose();  // a layer that could not be made leaves nothing behind
+    throw;
+  }
+  o->graStatics_ = std::make_unique<Graphics>(Graphics::LayerTarget{o->image_, &o->camera_.Pixels(), false, o.get()});
+  return o;
+}
+
+std::shared_ptr<Offscreen> Offscreen::CreateOffscreen(RenderMethod dynamicRender, RenderMethod staticRender,
+                                                      GetLayoutMethod layout, int32_t order, int32_t density) {
+  return UiThread::RunOnUiThread(
+      [&] { return Make(std::move(dynamicRender), std::move(staticRender), std::move(layout), order, density, false); },
+      true);
+}
+
+void Offscreen::Layout(bool force) {
+  int32_t w = 0, h = 0;
+  Image::Format format = Image::Format::ARGB32;
+  Image::Filter filter = Image::Filter::Point;
+  GetLayout(w, h, format, filter);
+  useDensity_ = AdjustDensity(w, h, density_);
+  ResizeNow(w * useDensity_, h * useDensity_, format, filter, force);
+  if (useDensity_ > 1 && image_) {
+    image_->SetStandardResolution(image_->GetWidth() / useDensity_, image_->GetHeight() / useDensity_);
+  }
+}
+
+void Offscreen::LayoutAll() {
+  const std::vector<std::shared_ptr<Offscreen>> layers = offscreenList_;
+  for (const std::shared_ptr<Offscreen>& o : layers) {
+    if (!o->image_ || o->dispose_) continue;
+    o->postRenderLocK_ = false;
+    if (!o->GetLayout) continue;
+    // A layer whose layout fails (a size no texture can have) keeps its
+    // picture; the other layers and the frame go on.
+    try {
+      o->Layout(false);
+    } catch (const Exception& e) {
+      Log::Info(String(u"Offscreen"), &e);
+    }
+  }
+}
+
+void Offscreen::RenderCameras() {
+  std::vector<std::shared_ptr<Offscreen>> layers;
+  for (const std::shared_ptr<Offscreen>& o : offscreenList_)
+    if (!o->dispose_ && o->camera_.active) layers.push_back(o);
+  std::stable_sort(layers.begin(), layers.end(),
+                   [](const auto& a, const auto& b) { return a->camera_.depth < b->camera_.depth; });
+  for (const std::shared_ptr<Offscreen>& o : layers)
+    if (!o->dispose_) o->camera_.Render();
+}
+
+int32_t Offscreen::AdjustDensity(int32_t width, int32_t height, int32_t density) {
+  const int64_t w = width, h = height;
+  if (RESOLUTION_MAX == -1 && (w * density > 1024 || h * density > 1024)) RESOLUTION_MAX = ProbeResolution();
+  if (RESOLUTION_MAX == -1) return density;
+  int32_t result = density;
+  while (result > 1 && (w * result > RESOLUTION_MAX || h * result > RESOLUTION_MAX)) --result;
+  if (Config::DEBUG && result != density && !WARNING) {
+    Log::Print(String(u"オフスクリーンの解像度が最大サイズを超えたため、density が ") +
+               String::FromUtf8(std::to_string(density)) + String(u" から ") +
+               String::FromUtf8(std::to_string(result)) + String(u" へ低下しました。"));
+    WARNING = true;
+  }
+  return result;
+}
+
+int32_t Offscreen::ProbeResolution() {
+  backend::IRenderBackend* be = backend::RenderBackend::Current();
+  if (be == nullptr) return -1;
+  int32_t size = std::min(RESOLUTION_START, be->MaxRenderTargetSize());
+  std::shared_ptr<Offscreen> probe = Make(
+      [](Graphics&, Offscreen& o) {
+        o.Clear(255, 0, 255, 255);
+        return true;
+      },
+      nullptr, nullptr, 0, 1, true);
+  struct End {
+    std::shared_ptr<Offscreen>& o;
+    ~End() { o->Dispose(); }
+  } end{probe};
+  for (int32_t attempt = 0; attempt < 3; ++attempt) {
+    probe->ResizeNow(size, size, Image::Format::ARGB32, Image::Filter::Point, true);
+    probe->image_->SetAlphaType(Image::ALPHATYPE_OPAQUE);
+    probe->Render();
+    const std::shared_ptr<RenderTexture>& rt = probe->camera_.Target();
+    bool ok = false;
+    if (rt && rt->Target() && rt->TextureWidth() == size && rt->Target()->Width() == size) {
+      be->SetRenderTarget(rt->Target());
+      const int32_t block = std::min(32, size);
+      const std::vector<uint8_t> px = be->ReadPixels(0, size - block, block, block);
+      be->SetRenderTarget(nullptr);
+      // Rows come bottom first: the pixel 5 below the top edge is row block - 6.
+      const std::size_t at = (static_cast<std::size_t>(block - 6) * block + 5) * 4;
+      ok = px.size() >= at + 4 && px[at] == 255 && px[at + 1] == 0 && px[at + 2] == 255 && px[at + 3] == 255;
+    }
+    if (ok) return size;
+    size /= 2;
+  }
+  return size;
+}
+
+bool Offscreen::Resize(int32_t width, int32_t height, Image::Format format, Image::Filter filterMode, bool force) {
+  if (!image_ || dispose_) return false;
+  return UiThread::RunOnUiThread([&] { return ResizeNow(width, height, format, filterMode, force); }, true);
+}
+
+bool Offscreen::ResizeNow(int32_t width, int32_t height, Image::Format format, Image::Filter filterMode, bool force) {
+  if (!image_ || dispose_) return false;
+  if (filterMode == Image::Filter::Default) filterMode = Image::DEFAULT_FILTER;
+  width = std::max(Image::GetPowerOf2Value(width), 32);
+  height = std::max(Image::GetPowerOf2Value(height), 32);
+  if (format == Image::Format::Default) format = Image::Format::ARGB32;
+  const Image::Format rtFormat = Image::GetRenderTextureFormat(format);
+  const int32_t alphaType = Image::IsAlphaFormat(format) ? Image::ALPHATYPE_ALPHATEST : Image::ALPHATYPE_OPAQUE;
+  const std::shared_ptr<RenderTexture>& current = camera_.Target();
+  if (!force && current && width == image_->GetWidth() && height == image_->GetHeight() && rtFormat == format_) {
+    if (current->Filter() != ToTextureFilter(filterMode)) current->SetFilter(ToTextureFilter(filterMode));
+    image_->SetAlphaType(alphaType);
+    return false;
+  }
+  // The new texture first: a size the device refuses leaves the old picture in place.
+  auto texture = std::make_shared<RenderTexture>(width, height, kLayerDepthBits);
+  camera_.SetTarget(nullptr);
+  image_->Dispose();
+  texture->SetFilter(ToTextureFilter(filterMode));
+  image_ = std::make_shared<Image>(texture);
+  image_->SetName(String(u"Offscreen"));
+  image_->SetAlphaType(alphaType);
+  format_ = rtFormat;
+  if (Config::PRINT && rtFormat != format) Log::Print(FormatName(format) + String(u" は使用しないでください。"));
+  camera_.orthographicSize = static_cast<float>(height / 2);
+  camera_.x = static_cast<float>(width / 2);
+  camera_.y = static_cast<float>(height / 2);
+  camera_.SetTarget(texture);
+  if (graDynamics_) graDynamics_->Dispose(false);
+  for (Entry& e : render_) e = Entry{};  // they named the old context's managers
+  graDynamics_ = std::make_unique<Graphics>(Graphics::LayerTarget{image_, &camera_.Pixels(), true, this, static_cast<float>(density_)});
+  // The static context draws into the same picture and knows its new size.
+  if (graStatics_) graStatics_->Init(image_, &camera_.Pixels());
+  isEmpty_ = true;
+  clear_ = true;
+  return true;
+}
+
+void Offscreen::RenderStatics() {
+  if (!graStatics_ || dispose_) return;
+  if (StaticRedner) {
+    LayerHostServices& host = *Service<LayerHostServices>::Get();
+    if (Graphics* g = host.BeginPaint(*graStatics_, -1)) {
+      struct End {
+        LayerHostServices& host;
+        Graphics& g;
+        ~End() { host.EndPaint(g, -1); }
+      } end{host, *graStatics_};
+      if (useDensity_ > 1) g->Scale(static_cast<float>(useDensity_ * 100));
+      StaticRedner(*g, *this);
+    }
+  }
+  staticRenderd_ = true;
+  isEmpty_ = true;
+}
+
+void Offscreen::RenderMultiStatics(int32_t id, const MultiRenderMethod& method) {
+  if (!graStatics_ || dispose_) return;
+  if (method) {
+    LayerHostServices& host = *Service<LayerHostServices>::Get();
+    if (Graphics* g = host.BeginPaint(*graStatics_, id)) {
+      struct End {
+        LayerHostServices& host;
+        Graphics& g;
+        int32_t id;
+        ~End() { host.EndPaint(g, id); }
+      } end{host, *graStatics_, id};
+      if (useDensity_ > 1) g->Scale(static_cast<float>(useDensity_ * 100));
+      method(*g, *this, id);
+    }
+  }
+  isEmpty_ = true;
+}
+
+void Offscreen::RenderAlterStatics(const RenderMethod& method) {
+  if (!graStatics_ || dispose_) return;
+  LayerHostServices& host = *Service<LayerHostServices>::Get();
+  Graphics* g = host.BeginAlterStaticRender(*graStatics_, -1);
+  if (g == nullptr) return;
+  struct End {
+    LayerHostServices& host;
+    Graphics& g;
+    bool& isEmpty;
+    ~End() {
+      host.EndAlterStaticRender(g, -1);
+      isEmpty = false;
+    }
+  } end{host, *graStatics_, isEmpty_};
+  if (useDensity_ > 1) g->Scale(static_cast<float>(useDensity_ * 100));
+  if (method) method(*g, *this);
+}
+
+backend::Matrix4 Offscreen::Trs(float x, float y, float z, float scaleX, float scaleY) {
+  backend::Matrix4 m;
+  m.m[0] = scaleX;
+  m.m[5] = scaleY;
+  m.m[12] = x;
+  m.m[13] = y;
+  m.m[14] = z;
+  return m;
+}
+
+void Offscreen::SetStaticsTransform(int32_t x, int32_t y, int32_t depth, float scaleX, float scaleY) {
+  SetStaticsTransform(Trs(static_cast<float>(x * useDensity_), static_cast<float>(-y * useDensity_),
+                          static_cast<float>(-depth), scaleX, scaleY));
+}
+
+void Offscreen::SetStaticsTransform(const backend::Matrix4& matrix) {
+  staticTransformGen_ = matrix;
+  for (backend::Matrix4& m : staticTransform_) m = matrix;
+}
+
+void Offscreen::SetMultiStaticsTransform(int32_t id, int32_t x, int32_t y, int32_t depth, float scaleX, float scaleY) {
+  SetMultiStaticsTransform(id, Trs(static_cast<float>(x * useDensity_), static_cast<float>(-y * useDensity_),
+                                   static_cast<float>(-depth), scaleX, scaleY));
+}
+
+void Offscreen::SetMultiStaticsTransform(int32_t id, const backend::Matrix4& matrix) {
+  if (id < 0) throw ArgumentOutOfRangeException("static part id " + std::to_string(id) + " is negative");
+  if (static_cast<size_t>(id) >= staticTransform_.size()) staticTransform_.resize(static_cast<size_t>(id) + 1, staticTransformGen_);
+  staticTransform_[static_cast<size_t>(id)] = matrix;
+}
+
+void Offscreen::SetDynamicsTransform(int32_t x, int32_t y, int32_t depth, float scaleX, float scaleY) {
+  SetDynamicsTransform(Trs(static_cast<float>(x * useDensity_), static_cast<float>(-y * useDensity_),
+                           static_cast<float>(-depth), scaleX, scaleY));
+}
+
+void Offscreen::SetDynamicsTransform(const backend::Matrix4& matrix) { dynamicTransform_ = matrix; }
+
+void Offscreen::Clear(int32_t r, int32_t g, int32_t b, int32_t a) { Clear(Graphics::GetColorOfRGB(r, g, b, a)); }
+
+void Offscreen::Clear(int32_t color) {
+  if (!image_ || dispose_) return;
+  EngineColor c = Graphics::ArgbToColor(color);
+  if (!Image::IsAlphaFormat(format_)) c.a = 1;
+  isEmpty_ = true;
+  UiThread::RunOnUiThread(
+      [c] {
+        if (backend::IRenderBackend* be = backend::RenderBackend::Current())
+          be->Clear(true, false, false, {c.r, c.g, c.b, c.a}, 1.0f, 0);
+      },
+      true);
+}
+
+void Offscreen::Flush() {
+  if (!image_ || dispose_ || !graDynamics_) return;
+  Profiler::Controller sample(Profiler::BeginSample(String(u"Offscreen.Flush")));
+  MeshManager& m = graDynamics_->CurrentMeshManager();
+  m.EndMesh();
+  m.RenderMesh(camera_.ViewProjection() * dynamicTransform_);
+  m.BeginMesh();
+}
+
+void Offscreen::SetBlur(bool value) {
+  if (value == blur_) return;
+  if (!blurObject_) {
+    if (!value) {
+      blur_ = false;
+      return;
+    }
+    blurObject_ = BlurEffect::Create();
+    blurObject_->iterations = 1;
+    blurObject_->blurSpread = 1.0f;
+  }
+  blur_ = value;
+  SetBlurEffect(blur_);
+  if (value) {
+    guiSkip_ = true;
+    tasks_.textCount = tasks_.balloonCount = tasks_.touchCount = 0;
+  }
+}
+
+void Offscreen::SetBlurEffect(bool on) {
+  if (!blurObject_) return;
+  blurObject_->enabled = on;
+  blurFrame_ = 0;
+}
+
+void Offscreen::Render() {
+  if (!image_ || dispose_) return;
+  UiThread::RunOnUiThread(
+      [this] {
+        postRenderLocK_ = false;
+        camera_.Render();
+      },
+      true);
+}
+
+void Offscreen::Render(const std::shared_ptr<Image>& image, RenderMethod render) {
+  if (!image) throw ArgumentNullException("image");
+  UiThread::RunOnUiThread(
+      [&] {
+        if (Service<LayerHostServices>::Get()->IsApplicationRendering())
+          Log::Print(String(u"Offscreen#Render:アプリケーションがレンダリング中の為、この関数は実行出来ません。"));
+        std::shared_ptr<Offscreen> layer = Make(std::move(render), nullptr, nullptr, 0, 1, true);
+        struct End {
+          std::shared_ptr<Offscreen>& o;
+          ~End() { o->Dispose(); }
+        } end{layer};
+        const std::shared_ptr<Texture2D> target = image->GetTexture2D();
+        const Image::Format format =
+            target ? static_cast<Image::Format>(static_cast<int32_t>(target->Format())) : Image::Format::ARGB32;
+        const Image::Filter filter = target && target->Filter() == backend::TextureFilter::Bilinear
+                                         ? Image::Filter::Bilinear
+                                         : Image::Filter::Point;
+        layer->ResizeNow(image->GetWidth(), image->GetHeight(), format, filter, true);
+        layer->image_->SetAlphaType(image->GetAlphaType());
+        layer->Render();
+        backend::IRenderBackend* be = backend::RenderBackend::Current();
+        const std::shared_ptr<RenderTexture>& rt = layer->camera_.Target();
+        if (!target || be == nullptr || !rt || !rt->Target()) return;
+        const int32_t w = std::min(image->GetWidth(), target->TextureWidth());
+        const int32_t h = std::min(image->GetHeight(), target->TextureHeight());
+        be->SetRenderTarget(rt->Target());
+        const std::vector<uint8_t> px = be->ReadPixels(0, rt->TextureHeight() - h, w, h);
+        be->SetRenderTarget(nullptr);
+        std::vector<EngineColor> colors(static_cast<std::size_t>(w) * h);
+        for (std::size_t i = 0; i < colors.size() && i * 4 + 3 < px.size(); ++i)
+          colors[i] = {px[i * 4] / 255.0f, px[i * 4 + 1] / 255.0f, px[i * 4 + 2] / 255.0f, px[i * 4 + 3] / 255.0f};
+        target->SetPixels(0, 0, w, h, colors.data(), colors.size());
+        target->Apply();
+      },
+      true);
+}
+
+void Offscreen::Dispose() {
+  if (dispose_) return;
+  UiThread::RunOnUiThread(
+      [this] {
+        if (dispose_) return;
+        std::shared_ptr<Offscreen> self = shared_from_this();
+        dispose_ = true;
+        camera_.SetTarget(nullptr);
+        camera_.active = false;
+        std::erase(offscreenList_, self);
+        // One phone model crashed when a camera object went at once; it gets five seconds.
+        const bool late = Service<LayerHostServices>::Get()->DeviceModel() == String(u"motorola Nexus 6");
+        DeferredDestroy::Schedule(late ? 5000 : 0, [self] { self->Destroy(); });
+      },
+      true);
+}
+
+void Offscreen::Destroy() {
+  if (image_) image_->Dispose();
+  image_.reset();
+  if (graDynamics_) graDynamics_->Dispose(false);
+  if (graStatics_) graStatics_->Dispose(false);
+  // The contexts stay allocated until the layer goes: a callback may dispose
+  // its own layer while its paint is open.
+  DynamicRender = nullptr;
+  StaticRedner = nullptr;
+  GetLayout = nullptr;
+  blurObject_.reset();
+  isEmpty_ = true;
+}
+
+void Offscreen::DisposeAll() {
+  const std::vector<std::shared_ptr<Offscreen>> layers = offscreenList_;
+  for (auto it = layers.rbegin(); it != layers.rend(); ++it) (*it)->Dispose();
+}
+
+}  // namespace ardel::stage::ui

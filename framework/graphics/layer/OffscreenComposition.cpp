@@ -1,0 +1,217 @@
+// The step after an off-screen layer's camera has rendered: repaint what is
+// broken, paint the dynamic pass, then draw the dynamic and static meshes
+// into the layer's texture merged by render queue, each with its transform.
+#include <cmath>
+#include <limits>
+
+#include "framework/base/Arith.h"
+#include "framework/base/Service.h"
+#include "framework/graphics/Material.h"
+#include "framework/graphics/backend/IRenderBackend.h"
+#include "framework/graphics/layer/LayerMerge.h"
+#include "framework/graphics/layer/Offscreen.h"
+#include "framework/graphics/mesh/MeshBuilder.h"
+#include "framework/graphics/services/LayerHostServices.h"
+#include "framework/io/runtime/Log.h"
+#include "framework/io/runtime/Profiler.h"
+
+namespace ardel::stage::ui {
+
+using stage::util::Log;
+using stage::util::Profiler;
+
+namespace {
+
+backend::Matrix4 Translation(float x, float y, float z) {
+  backend::Matrix4 m;
+  m.m[12] = x;
+  m.m[13] = y;
+  m.m[14] = z;
+  return m;
+}
+
+}  // namespace
+
+void Offscreen::OnPostRender() {
+  if (!image_ || dispose_ || postRenderLocK_) return;
+  if (Service<LayerHostServices>::Get()->IsFormChanging()) return;
+  postRenderLocK_ = true;
+  Profiler::Controller sample(Profiler::BeginSample(String(u"Offscreen")));
+  rendering_ = true;
+  struct End {
+    ~End() { rendering_ = false; }
+  } end;
+  try {
+    Compose();
+  } catch (const Exception& e) {
+    Log::Info(String(u"Offscreen"), &e);
+  } catch (const std::exception& e) {
+    Log::Info(String(u"Offscreen"), &e);
+  }
+}
+
+void Offscreen::Compose() {
+  backend::IRenderBackend* be = backend::RenderBackend::Current();
+  if (clear_) {
+    if (be != nullptr) be->Clear(true, false, false, {0, 0, 0, 0}, 1.0f, 0);
+    clear_ = false;
+  }
+  if (graDynamics_ && graDynamics_->GetMeshManager(0) && graDynamics_->GetMeshManager(0)->CheckBrokenMesh())
+    isEmpty_ = true;
+  if (graStatics_) {
+    for (int32_t i = 0; i < graStatics_->MeshManagerCount(); ++i) {
+      MeshManager* m = graStatics_->GetMeshManager(i);
+      if (m != nullptr && m->CheckBrokenMesh()) {
+        staticRenderd_ = false;
+        isEmpty_ = true;
+        break;
+      }
+    }
+  }
+  if (!staticRenderd_) RenderStatics();
+  for (const Entry& e : render_) {
+    if (e.mesh != nullptr && e.mesh->AlterStaticMesh) {
+      RenderAlterStatics(nullptr);
+      break;
+    }
+  }
+  if (!graDynamics_ || dispose_) return;
+  LayerHostServices& host = *Service<LayerHostServices>::Get();
+  Graphics* g = host.BeginPaint(*graDynamics_, -1);
+  if (g == nullptr) return;
+  const int32_t savedTouch = tasks_.touchCount, savedText = tasks_.textCount, savedBalloon = tasks_.balloonCount;
+  if (touchComponentBuffer_.size() < static_cast<size_t>(savedTouch))
+    touchComponentBuffer_.resize(static_cast<size_t>(savedTouch));
+  for (int32_t i = 0; i < savedTouch && static_cast<size_t>(i) < tasks_.touches.size(); ++i)
+    touchComponentBuffer_[static_cast<size_t>(i)] = tasks_.touches[static_cast<size_t>(i)].component;
+  tasks_.touchCount = tasks_.textCount = tasks_.balloonCount = 0;
+  bool painted = true;
+  {
+    struct EndPaint {
+      LayerHostServices& host;
+      Graphics& g;
+      bool& isEmpty;
+      ~EndPaint() {
+        host.EndPaint(g, -1);
+        isEmpty = false;
+      }
+    } endPaint{host, *graDynamics_, isEmpty_};
+    if (useDensity_ > 1) g->Scale(static_cast<float>(useDensity_ * 100));
+    if (DynamicRender) {
+      const RenderMethod render = DynamicRender;  // the layer may drop its callbacks while it runs
+      painted = render(*g, *this);
+    }
+  }
+  if (dispose_) return;
+  if (!painted) {
+    if (blur_ && BlurEffectOn() && ++blurFrame_ >= blurCount_ + 1) blurObject_->enabled = false;
+    tasks_.touchCount = savedTouch;
+    tasks_.textCount = savedText;
+    tasks_.balloonCount = savedBalloon;
+    for (int32_t i = 0; i < lastRenderMaterialCount_; ++i) {
+      Material* m = lastRenderMaterials_[static_cast<size_t>(i)];
+      if (!HeldByManagers(m)) continue;  // its builder is gone, and with it maybe the material
+      m->NotAccessFrame = 0;
+      if (m->GetImage()) m->GetImage()->Touch();
+    }
+    return;
+  }
+  if (blur_) {
+    if (!BlurEffectOn()) SetBlurEffect(true);
+  } else {
+    guiSkip_ = false;
+  }
+  for (int32_t i = 0; i < savedTouch; ++i)
+    if (const auto& c = touchComponentBuffer_[static_cast<size_t>(i)]) --c->hasCount;
+  int32_t d = graDynamics_->CameraDepth();
+  if (DepthBits <= 16 && useLowDepthScaling_) d = FloatTo<int32_t>(static_cast<float>(d) * GetLowDepthScaling());
+  lastDepthOffset_ = d;
+  const backend::Matrix4 depth = Translation(0, 0, static_cast<float>(d));
+
+  const int32_t statics = graStatics_ ? graStatics_->MeshManagerCount() : 0;
+  const int32_t n = 1 + statics;
+  if (render_.size() < static_cast<size_t>(n)) render_.resize(static_cast<size_t>(n));
+  render_[0].mesh = graDynamics_->GetMeshManager(0);
+  render_[0].matrix = dynamicTransform_ * depth;
+  const backend::Matrix4 up = Translation(0, static_cast<float>(image_->GetHeight()), 0);
+  for (int32_t i = 1; i < n; ++i) {
+    Entry& e = render_[static_cast<size_t>(i)];
+    e.mesh = graStatics_->GetMeshManager(i - 1);
+    const backend::Matrix4& m = static_cast<size_t>(i - 1) < staticTransform_.size()
+                                    ? staticTransform_[static_cast<size_t>(i - 1)]
+                                    : staticTransformGen_;
+    e.matrix = m * up * depth;
+  }
+  for (size_t i = static_cast<size_t>(n); i < render_.size(); ++i) render_[i] = Entry{};
+  lastRenderMaterialCount_ = 0;
+  DrawMerged(n);
+  if (!guiSkip_) {
+    for (int32_t i = 0; i < tasks_.textCount && static_cast<size_t>(i) < tasks_.texts.size(); ++i) {
+      LayerTasks::TextTask& t = tasks_.texts[static_cast<size_t>(i)];
+      float x = t.X, y = -t.Y, z = 0;
+      dynamicTransform_.Map(x, y, z);
+      t.X = x, t.Y = -y;
+    }
+    for (int32_t i = 0; i < tasks_.balloonCount && static_cast<size_t>(i) < tasks_.balloons.size(); ++i) {
+      LayerTasks::BalloonTask& t = tasks_.balloons[static_cast<size_t>(i)];
+      float x = t.X, y = -t.Y, z = 0;
+      dynamicTransform_.Map(x, y, z);
+      t.X = x, t.Y = -y;
+    }
+  }
+}
+
+bool Offscreen::HeldByManagers(const Material* material) const {
+  for (const Graphics* g : {graDynamics_.get(), graStatics_.get()}) {
+    if (g == nullptr) continue;
+    for (int32_t i = 0; i < g->MeshManagerCount(); ++i)
+      if (const MeshManager* m = g->GetMeshManager(i); m != nullptr && m->HoldsMaterial(material)) return true;
+  }
+  return false;
+}
+
+void Offscreen::DrawMerged(int32_t entries) {
+  backend::IRenderBackend* be = backend::RenderBackend::Current();
+  const backend::Matrix4 viewProjection = camera_.ViewProjection();
+  thread_local std::vector<int32_t> lengths, indices;
+  lengths.assign(static_cast<size_t>(entries), 0);
+  indices.assign(static_cast<size_t>(entries), 0);
+  for (int32_t e = 0; e < entries; ++e) {
+    const MeshManager* m = render_[static_cast<size_t>(e)].mesh;
+    lengths[static_cast<size_t>(e)] = m ? m->LayerMeshCount() : 0;
+  }
+  auto item = [this](int32_t e, int32_t i) {
+    const MeshManager::LayerMesh& lm = render_[static_cast<size_t>(e)].mesh->GetLayerMesh(i);
+    return LayerMergeItem{lm.Queue, lm.layer->layer, lm.layer->GetIndexCount() >= 1};
+  };
+  auto draw = [&](int32_t e, int32_t i, bool clearDepth) {
+    Profiler::Controller sample(Profiler::BeginSample(String(u"DrawMesh")));
+    const Entry& entry = render_[static_cast<size_t>(e)];
+    const MeshManager::LayerMesh& lm = entry.mesh->GetLayerMesh(i);
+    if (clearDepth && be != nullptr) be->Clear(false, true, false, {0, 0, 0, 0}, 1.0f, 0);
+    lm.material->NotAccessFrame = 0;
+    const backend::PassBinding binding = lm.material->Binding();
+    const backend::Matrix4 matrix = viewProjection * entry.matrix;
+    for (const auto& group : lm.layer->groups) {
+      if (group->indexCount < 1) continue;
+      if (be != nullptr && group->mesh) {
+        backend::DrawCall call;
+        call.label = binding.label;
+        call.program = binding.program.get();
+        call.texture = binding.texture.get();
+        call.state = binding.state;
+        call.matrix = matrix;
+        call.uniforms = binding.uniforms;
+        be->DrawMesh(*group->mesh, call);
+      }
+      if (Log::IsLoggingDrawCall) Log::Print(String(u"DrawCall:") + lm.material->ShaderName());
+    }
+    if (lm.material->GetImage()) lm.material->GetImage()->Touch();
+    if (lastRenderMaterials_.size() <= static_cast<size_t>(lastRenderMaterialCount_))
+      lastRenderMaterials_.resize(static_cast<size_t>(lastRenderMaterialCount_) + 1);
+    lastRenderMaterials_[static_cast<size_t>(lastRenderMaterialCount_++)] = lm.material;
+  };
+  lastDepthClears_ = MergeLayerMeshes(std::span<const int32_t>(lengths), std::span<int32_t>(indices), item, draw);
+}
+
+}  // namespace ardel::stage::ui

@@ -1,0 +1,303 @@
+// Pictures on the screen context through the recording back end: the whole
+// picture at its standard size, the image clip (per axis) with and without
+// mirroring, the source passed in standard units under a clip, culling, the
+// pie-slice fan, tiled draws, grey copies made once, pictures drawn from
+// their atlas region, and the render cache dropped when the drawing state
+// changes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
+#include "framework/graphics/MaterialManager.h"
+#include "framework/graphics/atlas/ImageAtlas.h"
+#include "framework/graphics/atlas/ImageAtlasManager.h"
+#include "framework/graphics/backend/RecordingBackend.h"
+#include "framework/io/runtime/Config.h"
+
+using namespace ardel;
+using namespace ardel::stage::ui;
+using Kind = backend::RecordedCall::Kind;
+
+namespace {
+
+constexpr float kH = 240;
+
+// The bounding box of a draw in target pixels (top-left origin) and its texture range.
+struct Drawn {
+  float x = 0, y = 0, w = 0, h = 0;
+  float u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+  std::vector<backend::Vertex> vertices;
+};
+
+class GraphicsImageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    stage::Config::ResetToDefaults();
+    stage::Config::PRINT = false;
+    recording_ = std::make_shared<backend::RecordingBackend>(320, 240);
+    backend::RenderBackend::Install(recording_);
+    MaterialManager::GetInstance().Clear();
+    g_ = std::make_unique<Graphics>();
+    g_->ResetRender();
+    Graphics::SetImageExpand(0);
+    g_->UpdateGLClip();
+    recording_->ClearCalls();
+  }
+  void TearDown() override {
+    g_.reset();
+    ImageAtlasManager::GetInstance().Dispose();
+    MaterialManager::GetInstance().Clear();
+    backend::RenderBackend::Install(nullptr);
+  }
+  std::vector<Drawn> Draws() const {
+    std::vector<Drawn> out;
+    for (const auto& c : recording_->CallsOf({Kind::Draw})) {
+      if (c.label.find("Clear/") != std::string::npos || c.label.find("/Clip/") != std::string::npos) continue;
+      Drawn d;
+      d.vertices = c.vertices;
+      float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+      d.u0 = d.v0 = 1e9f, d.u1 = d.v1 = -1e9f;
+      for (const auto& v : c.vertices) {
+        x0 = std::min(x0, v.x), x1 = std::max(x1, v.x), y0 = std::min(y0, kH - v.y), y1 = std::max(y1, kH - v.y);
+        d.u0 = std::min(d.u0, v.u), d.u1 = std::max(d.u1, v.u), d.v0 = std::min(d.v0, v.v), d.v1 = std::max(d.v1, v.v);
+      }
+      d.x = x0, d.y = y0, d.w = x1 - x0, d.h = y1 - y0;
+      out.push_back(d);
+    }
+    return out;
+  }
+  static std::shared_ptr<Image> Picture(int32_t w, int32_t h, const String& name = u"pic.png") {
+    auto p = Image::CreateImage(w, h, Image::Format::ARGB32, Image::Filter::Point);
+    p->Clear(static_cast<int32_t>(0xFF808080u));
+    p->SetName(name);
+    return p;
+  }
+  std::shared_ptr<backend::RecordingBackend> recording_;
+  std::unique_ptr<Graphics> g_;
+};
+
+}  // namespace
+
+TEST_F(GraphicsImageTest, AWholePictureFillsItsStandardSize) {
+  auto p = Picture(320, 240);
+  p->SetStandardResolution(160, 120);
+  g_->DrawImage(p, 10, 10);
+  const auto d = Draws();
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_FLOAT_EQ(d[0].x, 10);
+  EXPECT_FLOAT_EQ(d[0].y, 10);
+  EXPECT_FLOAT_EQ(d[0].w, 160);
+  EXPECT_FLOAT_EQ(d[0].h, 120);
+  EXPECT_NEAR(d[0].u0, 0, 1e-4);
+  EXPECT_NEAR(d[0].u1, 1, 1e-4);
+  EXPECT_NEAR(d[0].v0, 0, 1e-4);
+  EXPECT_NEAR(d[0].v1, 1, 1e-4);
+  EXPECT_EQ(p->CheckCount(), stage::Config::checkCount_);
+}
+
+TEST_F(GraphicsImageTest, AClippedWholePictureWithAStandardSizeCutsItsOwnShare) {
+  // Half the standard width is clipped away: half the texture remains, also
+  // when mirrored (the source window is the standard size, not the pixels).
+  auto p = Picture(320, 240);
+  p->SetStandardResolution(160, 120);
+  struct Case {
+    float clipX;
+    int32_t flip;
+    float x, u0, u1;
+  } cases[] = {{10, Graphics::FLIP_NONE, 10, 0, 0.5f},
+               {90, Graphics::FLIP_NONE, 90, 0.5f, 1},
+               {90, Graphics::FLIP_HORIZONTAL, 90, 0, 0.5f}};
+  for (const Case& c : cases) {
+    recording_->ClearCalls();
+    g_->SetImageClip(c.clipX, Graphics::kUnset, 80, Graphics::kUnset);
+    g_->SetFlipMode(c.flip);
+    g_->DrawImage(p, 10, 10);
+    g_->SetFlipMode(0);
+    g_->ClearImageClip();
+    const auto d = Draws();
+    ASSERT_EQ(d.size(), 1u) << c.clipX;
+    EXPECT_NEAR(d[0].x, c.x, 1e-3) << c.clipX;
+    EXPECT_NEAR(d[0].w, 80, 1e-3) << c.clipX;
+    EXPECT_NEAR(d[0].h, 120, 1e-3) << c.clipX;
+    EXPECT_NEAR(d[0].u0, c.u0, 1e-3) << c.clipX;
+    EXPECT_NEAR(d[0].u1, c.u1, 1e-3) << c.clipX;
+  }
+}
+
+TEST_F(GraphicsImageTest, ImageClipOfAScaledDrawCutsSourceInProportion) {
+  auto p = Picture(100, 20);
+  struct Case {
+    int32_t flip;
+    float u0, u1;
+  } cases[] = {{Graphics::FLIP_NONE, 0, 0.05f}, {Graphics::FLIP_HORIZONTAL, 0.45f, 0.5f}};
+  for (const Case& c : cases) {
+    recording_->ClearCalls();
+    g_->SetImageClip(0, Graphics::kUnset, 50, Graphics::kUnset);
+    g_->SetFlipMode(c.flip);
+    g_->DrawScaledImage(p, 40, 0, 100, 10, 0, 0, 50, 5);
+    g_->SetFlipMode(0);
+    const auto d = Draws();
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_NEAR(d[0].w, 10, 1e-3);  // destination 40 .. 50
+    EXPECT_NEAR(d[0].u0, c.u0, 1e-3) << c.flip;
+    EXPECT_NEAR(d[0].u1, c.u1, 1e-3) << c.flip;
+  }
+  // Only the vertical axis: x unset, y and height set.
+  recording_->ClearCalls();
+  g_->SetImageClip(Graphics::kUnset, 0, Graphics::kUnset, 4);
+  g_->DrawScaledImage(p, 40, 0, 100, 10, 0, 0, 100, 20);
+  auto d = Draws();
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_NEAR(d[0].w, 100, 1e-3);
+  EXPECT_NEAR(d[0].h, 4, 1e-3);
+  // A clip that leaves nothing draws nothing; the clip value and its stack.
+  recording_->ClearCalls();
+  g_->SetImageClip(200, 0, 10, 10);
+  g_->DrawScaledImage(p, 40, 0, 100, 10, 0, 0, 100, 20);
+  EXPECT_TRUE(Draws().empty());
+  g_->ClearImageClip();
+  EXPECT_EQ(g_->GetImageClip(), nullptr);
+  g_->PushImageClip(1, 2, 3, 4);
+  g_->PopImageClip();
+  EXPECT_EQ(g_->GetImageClip(), nullptr);
+  g_->PopImageClip();  // nothing saved: nothing changes
+  EXPECT_EQ(g_->GetImageClip(), nullptr);
+}
+
+TEST_F(GraphicsImageTest, CullingSkipsDrawsOutsideItsRectangle) {
+  auto p = Picture(10, 10);
+  g_->SetCulling(0, 0, 20, 20);
+  g_->DrawImage(p, 30, 30);
+  EXPECT_TRUE(Draws().empty());
+  g_->DrawImage(p, 20, 20);  // edges touch
+  EXPECT_EQ(Draws().size(), 1u);
+}
+
+TEST_F(GraphicsImageTest, PieSlicesFanAroundTheCentre) {
+  auto p = Picture(100, 100);
+  auto positions = [&] {
+    std::set<std::pair<float, float>> out;
+    for (const auto& d : Draws())
+      for (const auto& v : d.vertices) out.insert({v.x, kH - v.y});
+    return out;
+  };
+  const std::set<std::pair<float, float>> quarter{{50, 50}, {100, 50}, {100, 0}, {50, 0}};
+  g_->DrawImageArc(p, 0, 0, 0, 90);
+  EXPECT_EQ(positions(), quarter);
+  recording_->ClearCalls();
+  g_->DrawImageArc(p, 0, 0, 90, -90);
+  EXPECT_EQ(positions(), quarter);
+  recording_->ClearCalls();
+  g_->DrawImageArc(p, 0, 0, 0, 360);
+  auto d = Draws();
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_EQ(d[0].vertices.size(), 5u * 3u);  // start, four corners, end
+  EXPECT_FLOAT_EQ(d[0].w, 100);
+  EXPECT_FLOAT_EQ(d[0].h, 100);
+  recording_->ClearCalls();
+  g_->DrawImageArc(p, 0, 0, 0, 0.05f);
+  EXPECT_TRUE(Draws().empty());
+}
+
+TEST_F(GraphicsImageTest, TiledDrawsRepeatTheTexture) {
+  auto p = Picture(10, 10);
+  g_->DrawImageRepeat(p, 0, 0, 0, 0, 30, 20);
+  const auto d = Draws();
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_FLOAT_EQ(d[0].w, 30);
+  EXPECT_FLOAT_EQ(d[0].u1, 3);
+  EXPECT_EQ(p->GetImage()->Wrap(), backend::TextureWrap::Repeat);
+}
+
+TEST_F(GraphicsImageTest, AGreyCopyIsMadeOncePerSourceRectangle) {
+  auto p = Picture(4, 4, u"icon.png");
+  p->SetARGBPixel(0, 0, static_cast<int32_t>(0xFF30C000u));
+  g_->SetBlendMode(Graphics::BLEND_GRAYSCALE, 0);
+  g_->DrawImage(p, 0, 0);
+  ASSERT_EQ(g_->GrayscaleImages().size(), 1u);
+  const auto copy = g_->GrayscaleImages()[0].Image;
+  EXPECT_EQ(copy->GetName(), String(u"icon_grayscale"));
+  EXPECT_EQ(static_cast<uint32_t>(copy->GetARGBPixel(0, 0)), 0xFF505050u);
+  g_->DrawImage(p, 0, 0);
+  ASSERT_EQ(g_->GrayscaleImages().size(), 1u);
+  EXPECT_EQ(g_->GrayscaleImages()[0].Image, copy);
+  g_->DrawImage(p, 0, 0, 1, 1, 2, 2);  // another rectangle: another copy
+  EXPECT_EQ(g_->GrayscaleImages().size(), 2u);
+  copy->Dispose();  // a disposed copy is made again
+  g_->DrawImage(p, 0, 0);
+  EXPECT_NE(g_->GrayscaleImages().back().Image, copy);
+}
+
+TEST_F(GraphicsImageTest, APictureInAnAtlasDrawsFromItsRegion) {
+  auto a = Picture(10, 10, u"a");
+  auto b = Picture(10, 10, u"b");
+  ASSERT_EQ(ImageAtlasManager::GetInstance().ImageToAtlas(0, a), Image::Result::Success);
+  ASSERT_EQ(ImageAtlasManager::GetInstance().ImageToAtlas(0, b), Image::Result::Success);
+  const auto region = b->GetAtlasRegion();
+  ASSERT_TRUE(region && region->Valid);
+  g_->DrawImage(b, 0, 0);
+  const auto d = Draws();
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_FLOAT_EQ(d[0].w, 10);
+  EXPECT_NEAR(d[0].u0, static_cast<float>(region->X) / 512, 1e-4);
+  EXPECT_NEAR(d[0].u1, static_cast<float>(region->X + 10) / 512, 1e-4);
+  EXPECT_NEAR(d[0].v1, 1, 1e-4);
+}
+
+TEST_F(GraphicsImageTest, TheRenderCacheIsDroppedWhenTheDrawingStateChanges) {
+  auto p = Picture(8, 8);
+  g_->BeginGLRender(false);
+  g_->DrawImage(p, 0, 0);
+  const auto first = g_->GetRenderCache().Materials[0];
+  g_->DrawImage(p, 10, 0);
+  EXPECT_FALSE(g_->GetRenderCache().Empty);
+  EXPECT_EQ(g_->GetRenderCache().Materials[0], first);
+  g_->SetRenderMode(Graphics::OP_ADD, 128, 128);
+  g_->DrawImage(p, 20, 0);
+  EXPECT_NE(g_->GetRenderCache().Materials[0], first);
+  g_->EndGLRender(true);
+}
+
+TEST_F(GraphicsImageTest, ImageExpandTakesTheEditorValueOnlyThroughItsSetter) {
+  const bool editor = stage::Config::STAGE_EDITOR;
+  stage::Config::STAGE_EDITOR = true;
+  Graphics::SetImageExpand(0.24f);
+  EXPECT_FLOAT_EQ(Graphics::GetImageExpand(), 0.2f);
+  g_->PushImageExpand(0.24f);
+  EXPECT_FLOAT_EQ(Graphics::GetImageExpand(), 0.24f);
+  g_->PopImageExpand();
+  EXPECT_FLOAT_EQ(Graphics::GetImageExpand(), 0.2f);
+  g_->PopImageExpand();  // nothing saved: nothing changes
+  EXPECT_FLOAT_EQ(Graphics::GetImageExpand(), 0.2f);
+  // The quad grows by half the value on every side.
+  auto p = Picture(10, 10);
+  g_->DrawImage(p, 10, 10);
+  const auto d = Draws();
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_NEAR(d[0].x, 9.9f, 1e-4);
+  EXPECT_NEAR(d[0].w, 10.2f, 1e-4);
+  stage::Config::STAGE_EDITOR = editor;
+}
+
+TEST_F(GraphicsImageTest, ABlockOptimisedPictureDrawsBlockByBlockFromItsParts) {
+  // 16 x 8 in two 8 x 8 blocks: block 0 shows the right half, block 1 the left.
+  auto p = Picture(16, 8);
+  std::vector<uint8_t> b{8, 8, 2, 1};
+  for (const std::array<int32_t, 7>& part : {std::array<int32_t, 7>{-1, 0, 0, 8, 0, 8, 8},
+                                             std::array<int32_t, 7>{-1, 0, 0, 0, 0, 8, 8}}) {
+    b.push_back(1);
+    for (int32_t v : part) b.push_back(static_cast<uint8_t>(v >> 8)), b.push_back(static_cast<uint8_t>(v));
+  }
+  p->LoadOptimize(ByteArray::FromVector(b), nullptr);
+  ASSERT_TRUE(p->HasOptimize());
+  g_->DrawImage(p, 0, 0);
+  const auto d = Draws();
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_FLOAT_EQ(d[0].x, 0);
+  EXPECT_NEAR(d[0].u0, 0.5f, 1e-3);
+  EXPECT_FLOAT_EQ(d[1].x, 8);
+  EXPECT_NEAR(d[1].u1, 0.5f, 1e-3);
+}

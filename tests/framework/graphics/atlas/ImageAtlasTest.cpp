@@ -1,0 +1,241 @@
+// The run-time atlas: its grid and height map, placement by height map with
+// the one-pixel margin, holes reused (an equal width taken at once), leaving
+// and giving the texture back, pictures that fit nowhere, pixels read through
+// the region, repacking, and the hint text written and read back (damaged
+// texts emptied without huge allocations).
+#include <gtest/gtest.h>
+
+#include "framework/base/Exceptions.h"
+#include "tests/framework/graphics/atlas/AtlasTestSupport.h"
+
+using namespace ardel;
+using namespace ardel::stage::ui;
+using ardel::test::SolidPicture;
+
+namespace {
+
+class ImageAtlasTest : public ardel::test::AtlasSuite {
+ protected:
+  std::shared_ptr<ImageAtlas> Atlas(int32_t size) {
+    return ImageAtlas::CreateImageAtlas(0, size, size, Image::Format::Default, Image::Filter::Default);
+  }
+};
+
+}  // namespace
+
+TEST_F(ImageAtlasTest, GridHeightMapAndCellRanges) {
+  auto atlas = Atlas(500);  // raised to 512
+  EXPECT_EQ(atlas->Width(), 512);
+  EXPECT_EQ(atlas->HeightMap().size(), 512u);
+  EXPECT_EQ(atlas->BspRows(), 16);
+  EXPECT_EQ(atlas->BspColumns(), 16);
+  EXPECT_EQ(atlas->GetImage()->GetName(), String(u"ImageAtlas0"));
+  struct Case {
+    int32_t x, y, w, h, left, top, right, bottom;
+  } cases[] = {
+      {0, 0, 10, 10, 0, 0, 1, 1},
+      {33, 64, 31, 1, 1, 1, 3, 3},
+      {-40, -40, 10, 10, 0, 0, 0, 0},
+      {500, 500, 12, 12, 15, 15, 15, 15},
+  };
+  for (const Case& c : cases) {
+    const auto& r = atlas->GetBspRect(c.x, c.y, c.w, c.h);
+    EXPECT_EQ((std::array<int32_t, 4>{r.left, r.top, r.right, r.bottom}),
+              (std::array<int32_t, 4>{c.left, c.top, c.right, c.bottom}))
+        << c.x << "," << c.y;
+  }
+}
+
+TEST_F(ImageAtlasTest, PicturesGoSideBySideWithAMarginAndDrawFromTheAtlas) {
+  auto atlas = Atlas(64);
+  auto a = SolidPicture(10, 10, 0xFFFF0000u, u"a");
+  auto b = SolidPicture(10, 10, 0xFF00FF00u, u"b");
+  auto ra = atlas->ImageToAtlas(a);
+  auto rb = atlas->ImageToAtlas(b);
+  ASSERT_TRUE(ra->Valid && rb->Valid);
+  EXPECT_EQ((std::array<int32_t, 2>{ra->X, ra->Y}), (std::array<int32_t, 2>{0, 0}));
+  // The candidate grown by one pixel must not touch a placed picture.
+  EXPECT_EQ((std::array<int32_t, 2>{rb->X, rb->Y}), (std::array<int32_t, 2>{11, 0}));
+  // Their own textures are gone; pixels are read through the region.
+  EXPECT_EQ(a->GetImage(), nullptr);
+  EXPECT_EQ(static_cast<uint32_t>(b->GetARGBPixel(0, 0)), 0xFF00FF00u);
+  EXPECT_EQ(static_cast<uint32_t>(atlas->GetImage()->GetARGBPixel(12, 1)), 0xFF00FF00u);
+  // A picture already in the atlas keeps its region.
+  EXPECT_EQ(atlas->ImageToAtlas(b), rb);
+  EXPECT_EQ(atlas->Regions().size(), 2u);
+}
+
+TEST_F(ImageAtlasTest, AHoleOfEqualWidthIsTakenAtOnceAndLeavingGivesTheTextureBack) {
+  auto atlas = Atlas(64);
+  auto tall = SolidPicture(20, 40, 0xFF0000FFu, u"tall");
+  atlas->ImageToAtlas(tall);
+  atlas->AtlasToImage(tall);
+  ASSERT_NE(tall->GetImage(), nullptr);
+  EXPECT_EQ(static_cast<uint32_t>(tall->GetARGBPixel(19, 39)), 0xFF0000FFu);
+  EXPECT_EQ(tall->GetAtlasRegion(), nullptr);
+  ASSERT_EQ(atlas->Spaces().size(), 1u);
+  // The hole is cleared in the atlas picture.
+  EXPECT_EQ(atlas->GetImage()->GetARGBPixel(5, 5), 0);
+  auto small = SolidPicture(20, 5, 0xFFFFFFFFu, u"small");
+  auto r = atlas->ImageToAtlas(small);
+  EXPECT_TRUE(r->Valid);
+  EXPECT_EQ((std::array<int32_t, 2>{r->X, r->Y}), (std::array<int32_t, 2>{0, 0}));
+  EXPECT_TRUE(atlas->Spaces().empty());  // the whole hole is consumed
+}
+
+TEST_F(ImageAtlasTest, APictureLargerThanTheAtlasStaysOutWithItsOwnTexture) {
+  auto atlas = Atlas(32);
+  auto big = SolidPicture(40, 8, 0xFF123456u, u"big");
+  auto r = atlas->ImageToAtlas(big);
+  EXPECT_FALSE(r->Valid);
+  EXPECT_NE(big->GetImage(), nullptr);
+  EXPECT_EQ(static_cast<uint32_t>(big->GetARGBPixel(39, 7)), 0xFF123456u);
+}
+
+TEST_F(ImageAtlasTest, RepackingPutsTheTallestFirstAndKeepsEveryPixel) {
+  auto atlas = Atlas(64);
+  auto low = SolidPicture(30, 5, 0xFF111111u, u"low");
+  auto high = SolidPicture(10, 30, 0xFF222222u, u"high");
+  atlas->ImageToAtlas(low);
+  atlas->ImageToAtlas(high);
+  atlas->Compaction();
+  EXPECT_FALSE(atlas->IsChanged());
+  const auto rh = high->GetAtlasRegion();
+  ASSERT_TRUE(rh && rh->Valid);
+  EXPECT_EQ((std::array<int32_t, 2>{rh->X, rh->Y}), (std::array<int32_t, 2>{0, 0}));
+  EXPECT_EQ(static_cast<uint32_t>(low->GetARGBPixel(29, 4)), 0xFF111111u);
+  EXPECT_EQ(static_cast<uint32_t>(high->GetARGBPixel(9, 29)), 0xFF222222u);
+}
+
+TEST_F(ImageAtlasTest, HintTextPutsEveryPictureBackAtTheSamePlace) {
+  auto atlas = Atlas(128);
+  std::vector<std::shared_ptr<Image>> pictures;
+  const int32_t sizes[][2] = {{30, 20}, {12, 40}, {50, 9}, {7, 7}, {64, 30}, {20, 20}};
+  for (int32_t i = 0; i < 6; ++i) {
+    pictures.push_back(SolidPicture(sizes[i][0], sizes[i][1], 0xFF000000u | static_cast<uint32_t>(i * 40),
+                                    String(u"p") + String::FromUtf8(std::to_string(i))));
+    atlas->ImageToAtlas(pictures.back());
+  }
+  atlas->RemoveAtlas(pictures[3].get());  // a hole that the next picture takes
+  pictures.push_back(SolidPicture(7, 7, 0xFF0000FFu, u"p6"));
+  atlas->ImageToAtlas(pictures.back());
+  const String hint = atlas->GetHint();
+  std::vector<std::array<int32_t, 2>> places;
+  for (const auto& p : pictures) {
+    const auto r = p->GetAtlasRegion();
+    places.push_back(r && r->Valid ? std::array<int32_t, 2>{r->X, r->Y} : std::array<int32_t, 2>{-1, -1});
+  }
+  // A second atlas in a later run: every picture lands where the hint says.
+  auto again = ImageAtlas::CreateImageAtlas(1, 128, 128, Image::Format::Default, Image::Filter::Default);
+  again->SetHint(hint);
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    if (i == 3) continue;
+    auto fresh = SolidPicture(pictures[i]->GetWidth(), pictures[i]->GetHeight(), 0xFFFFFFFFu, pictures[i]->GetName());
+    const auto r = again->ImageToAtlas(fresh);
+    EXPECT_TRUE(r->Hint) << i;
+    EXPECT_EQ((std::array<int32_t, 2>{r->X, r->Y}), places[i]) << i;
+  }
+}
+
+TEST_F(ImageAtlasTest, AHintWithMinusOneKeepsThePictureOut) {
+  auto atlas = Atlas(64);
+  atlas->SetHint(String(u"2\n0,0\n1,0\n1\nicon.png,-1,-1,40,20,2"));
+  ASSERT_EQ(atlas->HintRegionCount(), 1u);
+  auto icon = SolidPicture(40, 20, 0xFF00FF00u, u"icon.png");
+  const auto r = atlas->ImageToAtlas(icon);
+  EXPECT_TRUE(r->Hint);
+  EXPECT_FALSE(r->Valid);
+  EXPECT_NE(icon->GetImage(), nullptr);
+  // The hint's height points were applied.
+  EXPECT_EQ(atlas->HeightMap()[0].X, 0);
+  EXPECT_EQ(atlas->HeightMap()[1].X, 1);
+}
+
+TEST_F(ImageAtlasTest, DamagedHintTextsLeaveNoHintRegions) {
+  auto atlas = Atlas(64);
+  const char16_t* damaged[] = {
+      u"x\n",                                    // not a number
+      u"-3\n",                                   // negative count
+      u"2147483647\n0,0",                        // a count beyond the lines
+      u"1\n0,0\n5\nname,0,0,4,4",                // more regions than lines
+      u"1\n0,0\n1\nname,0,zero,4,4",             // not a number in a region
+      u"1\n0,0\n1\nname,0,0",                    // too few fields
+      u"",
+  };
+  for (const char16_t* text : damaged) {
+    atlas->SetHint(String(text));
+    EXPECT_EQ(atlas->HintRegionCount(), 0u) << String(text).ToUtf8();
+  }
+  // More height points than the atlas is wide are read and not applied.
+  std::u16string many = u"70";
+  for (int i = 0; i < 70; ++i) many += u"\n" + std::u16string(u"1,2");
+  many += u"\n1\nok,0,0,4,4";
+  atlas->SetHint(String(many));
+  EXPECT_EQ(atlas->HintRegionCount(), 1u);
+  EXPECT_EQ(atlas->HeightMap()[63].Y, 2);
+}
+
+TEST_F(ImageAtlasTest, HoleWasteWrapsInThirtyTwoBitsAsRecordedPackingsComputedIt) {
+  // A 1 x 1 picture against a 1500 x 1500 hole: 1499 x 1499 x 1001 passes
+  // 2^31 and wraps negative, below the take-at-once bound, so the hole is
+  // used at once (the height map would have given (1501, 0)).
+  auto atlas = Atlas(2048);
+  auto big = SolidPicture(1500, 1500, 0xFF000001u, u"big");
+  atlas->ImageToAtlas(big);
+  atlas->RemoveAtlas(big.get());
+  ASSERT_EQ(atlas->Spaces().size(), 1u);
+  auto dot = SolidPicture(1, 1, 0xFF000003u, u"dot");
+  const auto r = atlas->ImageToAtlas(dot);
+  ASSERT_TRUE(r->Valid);
+  EXPECT_EQ((std::array<int32_t, 2>{r->X, r->Y}), (std::array<int32_t, 2>{0, 0}));
+  EXPECT_TRUE(atlas->Spaces().empty());
+}
+
+TEST_F(ImageAtlasTest, AHintedPictureLeavesAHoleAndItsReservationStays) {
+  auto atlas = Atlas(64);
+  atlas->SetHint(String(u"1\n0,0\n1\nh,4,4,8,8,0"));
+  ASSERT_EQ(atlas->BspCell(0, 0).size(), 1u);  // the reservation
+  auto h = SolidPicture(8, 8, 0xFF0000FFu, u"h");
+  const auto r = atlas->ImageToAtlas(h);
+  ASSERT_TRUE(r->Valid && r->Hint);
+  EXPECT_EQ(static_cast<uint32_t>(atlas->GetImage()->GetARGBPixel(4, 4)), 0xFF0000FFu);
+  atlas->RemoveAtlas(h.get());
+  EXPECT_EQ(atlas->Spaces().size(), 1u);
+  ASSERT_EQ(atlas->BspCell(0, 0).size(), 1u);
+  EXPECT_TRUE(atlas->BspCell(0, 0)[0]->Hint);
+  EXPECT_EQ(h->ImageAtlasId(), -1);
+}
+
+TEST_F(ImageAtlasTest, SortingForAnAtlasPutsTallerThenWiderFirstAndKeepsTies) {
+  auto a = SolidPicture(10, 5, 0, u"a"), b = SolidPicture(30, 5, 0, u"b"), c = SolidPicture(1, 9, 0, u"c"),
+       d = SolidPicture(10, 5, 0, u"d"), out = SolidPicture(50, 50, 0, u"out");
+  for (const auto& p : {a, b, c, d}) p->JoinAtlasId(0);
+  std::vector<std::shared_ptr<Image>> list{a, out, b, nullptr, c, d};
+  ImageAtlas::SortForAtlas(list);
+  EXPECT_EQ(list, (std::vector<std::shared_ptr<Image>>{c, b, a, d, out, nullptr}));
+}
+
+TEST_F(ImageAtlasTest, StatisticsCountPlacedPicturesAndHoles) {
+  auto atlas = Atlas(32);
+  auto a = SolidPicture(4, 4, 0, u"a"), b = SolidPicture(2, 3, 0, u"b"), big = SolidPicture(40, 1, 0, u"big");
+  for (const auto& p : {a, b, big}) atlas->ImageToAtlas(p);
+  atlas->RemoveAtlas(a.get());
+  int32_t total = 0, used = 0, fragments = 0, images = 0, placed = 0;
+  atlas->GetAtlasInfo(total, used, fragments, images, placed);
+  EXPECT_EQ((std::array<int32_t, 5>{total, used, fragments, images, placed}),
+            (std::array<int32_t, 5>{1024, 6, 16, 2, 1}));
+}
+
+TEST_F(ImageAtlasTest, HintLinesCarryThePacksFolderAndSkipUnnamedPictures) {
+  auto atlas = Atlas(64);
+  auto named = SolidPicture(4, 3, 0xFF000000u, u"a.png");
+  named->SetResourceFolder(u"pack");
+  auto unnamed = SolidPicture(2, 2, 0xFF000000u, String::Empty());
+  atlas->ImageToAtlas(named);
+  atlas->ImageToAtlas(unnamed);
+  const std::u16string hint = atlas->GetHint().OrEmpty();
+  const std::size_t regions = hint.find(u"\n1\n");
+  ASSERT_NE(regions, std::u16string::npos);
+  EXPECT_EQ(hint.substr(regions + 3), u"pack/a.png,0,0,4,3,0");
+  EXPECT_EQ(hint.back(), u'0');  // no line feed at the end
+}

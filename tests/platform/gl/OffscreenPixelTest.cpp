@@ -1,0 +1,130 @@
+// An off-screen layer on llvmpipe: its dynamic pass fills the layer red, the
+// composition draws the batched meshes into the layer's texture, and that
+// texture drawn at (4, 4) onto a screen-sized target reads red at (5, 5).
+// The blur post-pass keeps a uniformly red layer red.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/MaterialManager.h"
+#include "framework/graphics/backend/ImmediateMode.h"
+#include "framework/graphics/layer/BlurEffect.h"
+#include "framework/graphics/layer/Offscreen.h"
+#include "tests/platform/gl/GlBackendFixture.h"
+
+using namespace ardel;
+using namespace ardel::stage::ui;
+using namespace ardel::stage::ui::backend;
+
+namespace {
+
+constexpr const char* kCopyFragment = R"(#version 330 core
+in vec2 vTexCoord;
+in vec4 vColor;
+uniform sampler2D _MainTex;
+out vec4 fragColor;
+void main() { fragColor = texture(_MainTex, vTexCoord); }
+)";
+
+class OffscreenPixelTest : public ardel::test::GlBackendSuite {
+ protected:
+  void SetUp() override {
+    RenderBackend::Install(ardel::test::SharedGlBackend());
+    MaterialManager::GetInstance().Clear();
+    ImmediateMode::Instance().Reset();
+  }
+  void TearDown() override {
+    Offscreen::DisposeAll();
+    MaterialManager::GetInstance().Clear();
+    ImmediateMode::Instance().Reset();
+    RenderBackend::Install(nullptr);
+  }
+  static std::shared_ptr<Offscreen> RedLayer() {
+    return Offscreen::CreateOffscreen(
+        [](Graphics& g, Offscreen&) {
+          g.FillRect(0, 0, 32, 32, Graphics::RED);
+          return true;
+        },
+        nullptr,
+        [](int32_t& w, int32_t& h, Image::Format& f, Image::Filter& m) {
+          w = 32, h = 32, f = Image::Format::ARGB32, m = Image::Filter::Point;
+        },
+        0, 1);
+  }
+  // RGBA of (x, y) of the bound target, rows from the top of a 32-high target.
+  static std::array<uint8_t, 4> Pixel(int32_t x, int32_t y) {
+    const std::vector<uint8_t> px = RenderBackend::Current()->ReadPixels(x, 31 - y, 1, 1);
+    return {px[0], px[1], px[2], px[3]};
+  }
+};
+
+}  // namespace
+
+TEST_F(OffscreenPixelTest, LayerPaintedRedDrawsRedOnTheScreen) {
+  std::shared_ptr<Offscreen> layer = RedLayer();
+  layer->Render();
+  IRenderBackend& be = *RenderBackend::Current();
+  be.SetRenderTarget(layer->Camera().Target()->Target());
+  EXPECT_EQ(Pixel(0, 0), (std::array<uint8_t, 4>{255, 0, 0, 255}));
+  EXPECT_EQ(Pixel(31, 31), (std::array<uint8_t, 4>{255, 0, 0, 255}));
+
+  auto screen = std::make_shared<RenderTexture>(64, 64, 24);
+  be.SetRenderTarget(screen->Target());
+  be.Clear(true, true, true, {0, 0, 0, 1}, 1.0f, 0);
+  auto program = be.CreateProgram({"Test/Copy", VERTEX_PROGRAM_WITH_COLOUR, kCopyFragment});
+  // The layer's 32 x 32 texture at (4, 4) of a 64 x 64 screen, y up in GL.
+  const float l = 4, r = 36, t = 60, b = 28;
+  const std::array<Vertex, 6> quad{{{l, b, 0, 0, 0}, {r, b, 0, 1, 0}, {r, t, 0, 1, 1},
+                                    {l, b, 0, 0, 0}, {r, t, 0, 1, 1}, {l, t, 0, 0, 1}}};
+  DrawCall call;
+  call.program = program.get();
+  const std::shared_ptr<IBackendTexture> texture = layer->GetImage()->GetImage()->Gpu();
+  call.texture = texture.get();
+  call.state.depth.test = false;
+  call.matrix = Matrix4::Ortho(0, 64, 0, 64);
+  be.Draw(PrimitiveType::Triangles, quad, call);
+  const std::vector<uint8_t> at = be.ReadPixels(5, 63 - 5, 1, 1);
+  EXPECT_EQ((std::array<uint8_t, 4>{at[0], at[1], at[2], at[3]}), (std::array<uint8_t, 4>{255, 0, 0, 255}));
+  const std::vector<uint8_t> outside = be.ReadPixels(2, 63 - 2, 1, 1);
+  EXPECT_EQ(outside[0], 0);
+  be.SetRenderTarget(nullptr);
+}
+
+TEST_F(OffscreenPixelTest, BlurredUniformLayerStaysRed) {
+  BlurEffect::RegistShader();
+  std::shared_ptr<Offscreen> layer = RedLayer();
+  layer->SetBlur(true);
+  layer->Render();
+  IRenderBackend& be = *RenderBackend::Current();
+  be.SetRenderTarget(layer->Camera().Target()->Target());
+  const std::array<uint8_t, 4> mid = Pixel(16, 16);
+  EXPECT_EQ(mid[0], 255);
+  EXPECT_EQ(mid[1], 0);
+  be.SetRenderTarget(nullptr);
+}
+
+TEST_F(OffscreenPixelTest, ProbeFindsTheLargestRenderableSize) {
+  Offscreen::RESOLUTION_MAX = -1;
+  const int32_t density = Offscreen::AdjustDensity(800, 600, 2);
+  EXPECT_GE(Offscreen::RESOLUTION_MAX, 2048);
+  RecordProperty("resolution_max", Offscreen::RESOLUTION_MAX);
+  EXPECT_LE(Offscreen::RESOLUTION_MAX, RenderBackend::Current()->MaxRenderTargetSize());
+  EXPECT_EQ(density, 2);
+  Offscreen::RESOLUTION_MAX = -1;
+}
+
+TEST_F(OffscreenPixelTest, RenderOnceFillsThePictureFromTheLayersTop) {
+  auto picture = Image::CreateImage(20, 10, Image::Format::ARGB32, Image::Filter::Point);
+  Offscreen::Render(picture, [](Graphics& g, Offscreen&) {
+    g.FillRect(0, 0, 20, 5, Graphics::RED);  // the picture's upper half
+    g.FillRect(0, 5, 20, 5, Graphics::BLUE);
+    return true;
+  });
+  const EngineColor top = picture->GetPixel(3, 1), bottom = picture->GetPixel(3, 8);
+  EXPECT_EQ(top.r, 1.0f);
+  EXPECT_EQ(top.b, 0.0f);
+  EXPECT_EQ(bottom.b, 1.0f);
+  EXPECT_EQ(bottom.r, 0.0f);
+  EXPECT_TRUE(Offscreen::List().empty());
+}

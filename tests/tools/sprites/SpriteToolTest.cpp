@@ -1,0 +1,175 @@
+// The sprite tool: Seb files it writes read back through the framework's
+// reader, descriptions are checked line by line, and the library pack built
+// from data/ardellib loads with every sprite set and picture the framework
+// draws.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+
+#include "framework/graphics/pack/ResourcePack.h"
+#include "framework/graphics/seb/Seb.h"
+#include "tools/sprites/SebWriter.h"
+#include "tools/sprites/SpriteScript.h"
+
+using namespace ardel;
+using namespace ardel::tools::sprites;
+using ardel::stage::ui::Seb;
+
+namespace {
+
+ByteArray Bytes(const std::vector<uint8_t>& v) {
+  ByteArray b(static_cast<int32_t>(v.size()));
+  for (std::size_t i = 0; i < v.size(); ++i) b[static_cast<int32_t>(i)] = static_cast<int8_t>(v[i]);
+  return b;
+}
+
+TEST(SpriteToolTest, WrittenSebReadsBackKeyByKey) {
+  SebFile file{.frames = 6};
+  file.layers.push_back(SebLayer{{SebKey{.frame = 0, .tex = 3, .u = 300, .v = 2, .w = 40, .h = 20, .x = -200, .y = 5},
+                                  SebKey{.frame = 4, .tex = 3, .u = 1, .v = 2, .w = 8, .h = 8, .x = 0, .y = 0,
+                                         .mirrorU = true}}});
+  file.layers.push_back(SebLayer{{SebKey{.frame = 1, .tex = -2, .w = 5, .h = 6, .x = 1, .y = 2, .argb = 0x80102030}}});
+  file.layers.push_back(SebLayer{});
+  Seb seb(Bytes(WriteSeb(file)));
+  ASSERT_EQ(seb.GetMaxFrame(), 6);
+  ASSERT_EQ(seb.GetLayersNum(), 3);
+  const int32_t* k = seb.GetSprite(0, 0);
+  ASSERT_NE(k, nullptr);
+  EXPECT_EQ(k[Seb::SP_TEX_ID], 3);
+  EXPECT_EQ(k[Seb::SP_U], 300);
+  EXPECT_EQ(k[Seb::SP_W], 40);
+  EXPECT_EQ(k[Seb::SP_TRANS_X], -200);
+  EXPECT_EQ(k[Seb::SP_TRANS_Y], 5);
+  // Between keys the position moves toward the next key.
+  k = seb.GetSprite(2, 0);
+  ASSERT_NE(k, nullptr);
+  EXPECT_EQ(k[Seb::SP_TRANS_X], -100);
+  k = seb.GetSprite(4, 0);
+  ASSERT_NE(k, nullptr);
+  EXPECT_EQ(k[Seb::SP_U], 1);
+  EXPECT_EQ(k[Seb::SP_REVERS_U], 1);
+  EXPECT_EQ(seb.GetSprite(0, 1), nullptr);
+  k = seb.GetSprite(1, 1);
+  ASSERT_NE(k, nullptr);
+  EXPECT_EQ(k[Seb::SP_TEX_ID], Seb::TEXID_FRECT);
+  EXPECT_EQ(static_cast<uint32_t>(k[Seb::SP_COLOR]), 0x80102030u);
+  EXPECT_EQ(seb.GetSprite(0, 2), nullptr);
+}
+
+TEST(SpriteToolTest, WriterRefusesWhatTheFormatCannotHold) {
+  SebFile falling{.frames = 3};
+  falling.layers.push_back(SebLayer{{SebKey{.frame = 2, .tex = 0}, SebKey{.frame = 1, .tex = 0}}});
+  EXPECT_THROW(WriteSeb(falling), std::invalid_argument);
+  SebFile wide{.frames = 1};
+  wide.layers.push_back(SebLayer{{SebKey{.frame = 0, .tex = 0, .w = 40000}}});
+  EXPECT_THROW(WriteSeb(wide), std::invalid_argument);
+}
+
+TEST(SpriteToolTest, DescriptionBuildsSheetsAndStrips) {
+  std::istringstream in(
+      "sheet 2 a.png 8 4 # comment\n"
+      "box 0 0 2 2 ff112233\n"
+      "seb 5 s.seb 3\n"
+      "layer\n"
+      "strip 0 3 2 0 0 2 2 2 -1 -1\n");
+  SpritePack pack = ReadDescription(in, "test");
+  ASSERT_EQ(pack.sheets.count(2), 1u);
+  EXPECT_EQ(pack.sheets.at(2).sheet.Pixel(1, 1), 0xff112233u);
+  EXPECT_EQ(pack.sheets.at(2).sheet.Pixel(2, 2), 0u);
+  const SebFile& s = pack.sebs.at(5).seb;
+  ASSERT_EQ(s.layers.size(), 1u);
+  ASSERT_EQ(s.layers[0].keys.size(), 3u);
+  EXPECT_EQ(s.layers[0].keys[1].u, 2);
+  EXPECT_EQ(s.layers[0].keys[2].u, 0);
+  EXPECT_EQ(s.layers[0].keys[2].v, 2);
+}
+
+TEST(SpriteToolTest, MalformedLinesNameTheirLine) {
+  const char* bad[] = {
+      "box 0 0 1 1 ff000000\n",                 // shape before a sheet
+      "sheet 0 a.png 0 4\n",                    // empty sheet
+      "sheet 0 ../a.png 4 4\n",                 // file outside the folder
+      "seb 0 s.seb 2\nkey 0 0 0 0 1 1 0 0\n",   // key outside a layer
+      "seb 0 s.seb 2\nlayer\nkey 2 0 0 0 1 1 0 0\n",  // frame outside the set
+      "seb 0 s.seb 2\nlayer\nnone 1\nnone 1\n",       // frames not rising
+      "sheet 0 a.png 4 4\nbox 0 0 1 1 red\n",          // colour
+      "sheet 0 a.png 4 4\nbox 0 0 1 x1 ff000000\n",    // number
+      "sheet 0 a.png 4 4\nsheet 0 b.png 4 4\n",        // number used twice
+      "frobnicate\n",
+  };
+  for (const char* text : bad) {
+    std::istringstream in(text);
+    try {
+      ReadDescription(in, "desc");
+      ADD_FAILURE() << text;
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("desc:", 0), 0u) << e.what();
+    }
+  }
+}
+
+// A pack that keeps each picture's bytes instead of making GPU pictures.
+class BytesPack : public stage::ui::ResourcePack {
+ public:
+  BytesPack() : ResourcePack(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr) {}
+  std::shared_ptr<stage::ui::Image> LoadImage(const ByteArray& data, stage::ui::Image::Format,
+                                              stage::ui::Image::Filter) override {
+    pictures.push_back(data);
+    return std::make_shared<stage::ui::Image>();
+  }
+  std::vector<ByteArray> pictures;
+};
+
+int32_t PngSide(const ByteArray& png, int32_t at) {
+  int32_t v = 0;
+  for (int32_t i = 0; i < 4; ++i) v = v << 8 | static_cast<uint8_t>(png[at + i]);
+  return v;
+}
+
+TEST(SpriteToolTest, LibraryPackLoadsEverySpriteSetAndPicture) {
+  std::ifstream file(ARDEL_ARDELLIB_PACK, std::ios::binary);
+  ASSERT_TRUE(file) << ARDEL_ARDELLIB_PACK;
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  BytesPack pack;
+  pack.LoadBytes(Bytes(bytes));
+  ASSERT_TRUE(pack.IsLoaded());
+  ASSERT_GE(pack.seb.size(), 31u);
+  for (std::size_t i = 0; i <= 30; ++i) {
+    ASSERT_NE(pack.seb[i], nullptr) << "sprite set " << i;
+    EXPECT_GE(pack.seb[i]->GetMaxFrame(), 1) << i;
+  }
+  for (std::size_t i : {8u, 16u, 25u, 34u}) {
+    ASSERT_GT(pack.img.size(), i);
+    EXPECT_NE(pack.img[i], nullptr) << "picture " << i;
+  }
+  // The glyph sheets hold every button picture, the label its 16 frames,
+  // the cursor and review art their layers.
+  for (int32_t set : {13, 19, 29}) EXPECT_GE(pack.seb[set]->GetMaxFrame(), 44) << set;
+  EXPECT_EQ(pack.seb[21]->GetMaxFrame(), 16);
+  EXPECT_GE(pack.seb[10]->GetLayersNum(), 4);
+  EXPECT_GE(pack.seb[30]->GetLayersNum(), 16);
+  for (int32_t layer : {12, 13, 14, 15}) EXPECT_NE(pack.seb[30]->GetSprite(0, layer), nullptr) << layer;
+  // Every Seb picture number names a picture of the pack.
+  for (std::size_t i = 0; i <= 30; ++i) {
+    for (int32_t f = 0; f < pack.seb[i]->GetMaxFrame(); ++f) {
+      for (int32_t l = 0; l < pack.seb[i]->GetLayersNum(); ++l) {
+        const int32_t* k = pack.seb[i]->GetSprite(f, l);
+        if (k && k[Seb::SP_TEX_ID] >= 0) {
+          ASSERT_LT(static_cast<std::size_t>(k[Seb::SP_TEX_ID]), pack.img.size()) << i;
+          EXPECT_NE(pack.img[static_cast<std::size_t>(k[Seb::SP_TEX_ID])], nullptr) << i << "/" << f << "/" << l;
+        }
+      }
+    }
+  }
+  // The ripple picture is 80 x 80 (the PNG header's width and height).
+  bool ripple = false;
+  for (const ByteArray& png : pack.pictures) {
+    if (png.Length() > 24 && PngSide(png, 16) == 80 && PngSide(png, 20) == 80) ripple = true;
+  }
+  EXPECT_TRUE(ripple);
+}
+
+}  // namespace

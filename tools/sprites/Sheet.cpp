@@ -1,0 +1,159 @@
+// Drawing on picture sheets and writing them as PNG.
+#include "tools/sprites/Sheet.h"
+
+#include <cctype>
+#include <fstream>
+#include <stdexcept>
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#include <stb_image_write.h>
+
+namespace ardel::tools::sprites {
+
+namespace {
+
+// Rows of the 3x5 font, top first, "#" a set pixel.
+const char* GlyphRows(char c) {
+  switch (std::toupper(static_cast<unsigned char>(c))) {
+    case '0': return "####.##.##.####";
+    case '1': return ".#.##..#..#.###";
+    case '2': return "###..#####..###";
+    case '3': return "###..####..####";
+    case '4': return "#.##.####..#..#";
+    case '5': return "####..###..####";
+    case '6': return "####..####.####";
+    case '7': return "###..#..#..#..#";
+    case '8': return "####.#####.####";
+    case '9': return "####.####..####";
+    case 'A': return ".#.#.#####.##.#";
+    case 'B': return "##.#.###.#.###.";
+    case 'C': return "####..#..#..###";
+    case 'D': return "##.#.##.##.###.";
+    case 'E': return "####..###..####";
+    case 'F': return "####..###..#..#";
+    case 'G': return "####..#.##.####";
+    case 'H': return "#.##.####.##.##";
+    case 'I': return "###.#..#..#.###";
+    case 'J': return "..#..#..##.####";
+    case 'K': return "#.##.###.#.##.#";
+    case 'L': return "#..#..#..#..###";
+    case 'M': return "#.#####.##.##.#";
+    case 'N': return "##.#.##.##.##.#";
+    case 'O': return "####.##.##.####";
+    case 'P': return "####.####..#..#";
+    case 'Q': return "####.##.####..#";
+    case 'R': return "####.###.#.##.#";
+    case 'S': return "####..###..####";
+    case 'T': return "###.#..#..#..#.";
+    case 'U': return "#.##.##.##.####";
+    case 'V': return "#.##.##.##.#.#.";
+    case 'W': return "#.##.##.######.";
+    case 'X': return "#.##.#.#.#.##.#";
+    case 'Y': return "#.##.#.#..#..#.";
+    case 'Z': return "###..#.#.#..###";
+    case '+': return "....#.###.#....";
+    case '-': return "......###......";
+    case '<': return "..#.#.#...#...#";
+    case '>': return "#...#...#.#.#..";
+    case '^': return ".#.#.#.........";
+    case '.': return ".............#.";
+    case '!': return ".#..#..#.....#.";
+    case '?': return "###..#.#.....#.";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+Sheet::Sheet(int32_t width, int32_t height) : width_(width), height_(height) {
+  if (width < 1 || height < 1 || width > 4096 || height > 4096) {
+    throw std::invalid_argument("sheet size out of range: " + std::to_string(width) + "x" +
+                                std::to_string(height));
+  }
+  rgba_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+}
+
+std::size_t Sheet::At(int32_t x, int32_t y) const {
+  return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
+}
+
+uint32_t Sheet::Pixel(int32_t x, int32_t y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  const uint8_t* p = &rgba_[At(x, y)];
+  return static_cast<uint32_t>(p[3]) << 24 | static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 |
+         p[2];
+}
+
+void Sheet::Put(int32_t x, int32_t y, uint32_t argb) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  uint8_t* p = &rgba_[At(x, y)];
+  p[0] = static_cast<uint8_t>(argb >> 16);
+  p[1] = static_cast<uint8_t>(argb >> 8);
+  p[2] = static_cast<uint8_t>(argb);
+  p[3] = static_cast<uint8_t>(argb >> 24);
+}
+
+void Sheet::Box(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t argb) {
+  for (int32_t j = 0; j < h; ++j)
+    for (int32_t i = 0; i < w; ++i) Put(x + i, y + j, argb);
+}
+
+void Sheet::Outline(int32_t x, int32_t y, int32_t w, int32_t h, int32_t t, uint32_t argb) {
+  Box(x, y, w, t, argb);
+  Box(x, y + h - t, w, t, argb);
+  Box(x, y, t, h, argb);
+  Box(x + w - t, y, t, h, argb);
+}
+
+void Sheet::Disc(int32_t cx, int32_t cy, int32_t r, uint32_t argb) {
+  for (int32_t j = -r; j <= r; ++j)
+    for (int32_t i = -r; i <= r; ++i)
+      if (i * i + j * j <= r * r) Put(cx + i, cy + j, argb);
+}
+
+void Sheet::Ring(int32_t cx, int32_t cy, int32_t r, int32_t t, uint32_t argb) {
+  const int32_t inner = r - t;
+  for (int32_t j = -r; j <= r; ++j)
+    for (int32_t i = -r; i <= r; ++i) {
+      const int32_t d = i * i + j * j;
+      if (d <= r * r && d > inner * inner) Put(cx + i, cy + j, argb);
+    }
+}
+
+int32_t Sheet::TextWidth(int32_t scale, const std::string& text) {
+  if (text.empty()) return 0;
+  return static_cast<int32_t>(text.size()) * 4 * scale - scale;
+}
+
+void Sheet::Text(int32_t x, int32_t y, int32_t scale, uint32_t argb, const std::string& text) {
+  for (char c : text) {
+    if (const char* rows = GlyphRows(c)) {
+      for (int32_t k = 0; rows[k] != '\0' && k < 15; ++k) {
+        if (rows[k] == '#') Box(x + (k % 3) * scale, y + (k / 3) * scale, scale, scale, argb);
+      }
+    }
+    x += 4 * scale;
+  }
+}
+
+std::vector<uint8_t> Sheet::Png() const {
+  std::vector<uint8_t> out;
+  auto sink = [](void* context, void* data, int size) {
+    auto* v = static_cast<std::vector<uint8_t>*>(context);
+    v->insert(v->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+  };
+  if (stbi_write_png_to_func(sink, &out, width_, height_, 4, rgba_.data(), width_ * 4) == 0) {
+    throw std::runtime_error("PNG encoding failed");
+  }
+  return out;
+}
+
+void Sheet::Save(const std::filesystem::path& file) const {
+  const std::vector<uint8_t> png = Png();
+  std::ofstream out(file, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
+}  // namespace ardel::tools::sprites

@@ -1,0 +1,44 @@
+// A picture sheet in memory: RGBA pixels with simple drawn shapes (boxes,
+// outlines, discs, rings) and text in a small built-in block font, written
+// as a PNG file.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace ardel::tools::sprites {
+
+class Sheet {
+ public:
+  // A transparent sheet; fails with std::invalid_argument outside 1..4096.
+  Sheet(int32_t width, int32_t height);
+
+  int32_t Width() const { return width_; }
+  int32_t Height() const { return height_; }
+  // The pixel as 0xAARRGGBB (0 outside the sheet).
+  uint32_t Pixel(int32_t x, int32_t y) const;
+
+  // Colours are 0xAARRGGBB; shapes are cut at the sheet's edges.
+  void Box(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t argb);
+  void Outline(int32_t x, int32_t y, int32_t w, int32_t h, int32_t thickness, uint32_t argb);
+  void Disc(int32_t cx, int32_t cy, int32_t r, uint32_t argb);
+  void Ring(int32_t cx, int32_t cy, int32_t r, int32_t thickness, uint32_t argb);
+  // Text in the 3x5 block font (letters in capitals, digits and a few signs; others are
+  // left blank), each font pixel `scale` pixels square, one pixel apart.
+  void Text(int32_t x, int32_t y, int32_t scale, uint32_t argb, const std::string& text);
+  static int32_t TextWidth(int32_t scale, const std::string& text);
+
+  std::vector<uint8_t> Png() const;
+  void Save(const std::filesystem::path& file) const;
+
+ private:
+  void Put(int32_t x, int32_t y, uint32_t argb);
+  std::size_t At(int32_t x, int32_t y) const;
+
+  int32_t width_, height_;
+  std::vector<uint8_t> rgba_;
+};
+
+}  // namespace ardel::tools::sprites
