@@ -222,6 +222,10 @@ class Graphics : public GraphicsServices {
   std::shared_ptr<Image> GetFontTexture(const String& text);
   std::shared_ptr<Image> GetFontTextureBold(const String& text);
   static void RemoveExpiredFontTextures();
+  // The texts queued on `image` drawn over its draw: the picture's source
+  // rectangle (sl, st, sr, sb) lies on the destination (dl, dt, dr, db).
+  void DrawTextTasks(const Image& image, float dl, float dt, float dr, float db, float sl, float st, float sr,
+                     float sb);
   // Draws a font-texture picture scaled into (x, y, width, height); none:
   // the drawing layer's scaled picture draw (tests install a recorder).
   using PictureDraw = void (*)(Graphics& g, const std::shared_ptr<Image>& picture, float x, float y, float width,
@@ -692,6 +696,7 @@ class Graphics : public GraphicsServices {
   float DecoratedText(const TextFormatServices* lf, const String& str, float x, float y, float width, int32_t color,
                       int32_t anchor, bool shadow);
   Font drawTextTmp_;
+  Font drawBitmapFont_;
   bool beginReduceFont_ = false;
   bool fontTextureBold_ = false;
   float layerDensity_ = 1;

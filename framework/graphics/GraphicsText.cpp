@@ -12,7 +12,6 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/services/FontLayoutServices.h"
-#include "framework/graphics/seb/SebPictureDraw.h"
 #include "framework/graphics/services/CommonFrameService.h"
 #include "framework/graphics/services/GraphicsFrameServices.h"
 #include "framework/graphics/services/GuiLabelServices.h"
@@ -40,11 +39,11 @@ const String& DrawStringLog() {
 }
 
 
-// The whole picture scaled into (x, y, width, height) by the drawing layer's picture draw.
+// The whole picture scaled into (x, y, width, height) by the context's picture drawing.
 void DrawWholePicture(Graphics& g, const std::shared_ptr<Image>& picture, float x, float y, float width,
                       float height) {
-  SebPictureDraw::DrawScaledImage(g, picture, x, y, width, height, 0, 0, static_cast<float>(picture->GetWidth()),
-                                  static_cast<float>(picture->GetHeight()));
+  g.DrawScaledImage(picture, x, y, width, height, 0, 0, static_cast<float>(picture->GetWidth()),
+                    static_cast<float>(picture->GetHeight()));
 }
 
 }  // namespace
@@ -332,6 +331,36 @@ void Graphics::DrawStringPicture(const String& text, float x, float y, int32_t a
   if (sy != 0) y += (u2 - k * u2 / sy) / 2;
   const float e = layerDensity_;
   render_->AddTextRenderTask(Image::TextRenderTask{text, e * x, e * y, anchor, color_, std::move(f)});
+}
+
+void Graphics::DrawTextTasks(const Image& image, float dl, float dt, float dr, float db, float sl, float st,
+                             float sr, float sb) {
+  if (sr <= sl || sb <= st) return;
+  ClipRect(dl, dt, dr - dl, db - dt, true);
+  const int32_t color = color_;
+  PushFont();
+  Font::PushLocalizeSetting(false);
+  struct Restore {
+    Graphics& g;
+    int32_t color;
+    ~Restore() {
+      g.SetColor(color);
+      g.PopFont();
+      Font::PopLocalizeSetting();
+      g.PopClip();
+    }
+  } restore{*this, color};
+  const float k = std::min((dr - dl) / (sr - sl), (db - dt) / (sb - st));
+  const std::vector<Image::TextRenderTask>& tasks = image.TextRenderTasks();
+  const int32_t count = std::min(image.TextRenderTasksNum(), static_cast<int32_t>(tasks.size()));
+  for (int32_t i = 0; i < count; ++i) {
+    const Image::TextRenderTask& t = tasks[static_cast<size_t>(i)];
+    drawBitmapFont_.Copy(t.Font);
+    drawBitmapFont_.SetSize(FloatTo<int32_t>(k * static_cast<float>(t.Font.GetHeight()) + 0.01f), false);
+    SetFont(drawBitmapFont_);
+    SetColor(t.Color);
+    DrawString(t.Text, dl + k * (t.X - sl), dt + k * (t.Y - st), t.Anchor);
+  }
 }
 
 // ---- Font textures ----

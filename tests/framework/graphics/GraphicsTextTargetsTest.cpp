@@ -166,6 +166,31 @@ TEST_F(GraphicsTextTargetsTest, PictureAndLayerContextsQueueTextTasks) {
   EXPECT_EQ(layerPicture->TextRenderTasks()[0].Text, u"again");
 }
 
+TEST_F(GraphicsTextTargetsTest, APicturesTextTasksAreDrawnOverItOnTheScreen) {
+  auto picture = Image::CreateImage(64, 64, Image::Format::ARGB32, Image::Filter::Point);
+  Graphics onPicture(picture, nullptr);
+  onPicture.SetColor(Graphics::RED);
+  onPicture.DrawString(u"over", 10, 20);
+  ASSERT_EQ(picture->TextRenderTasksNum(), 1);
+  Graphics::InitGUIGroup();
+  Graphics g;
+  g.ResetRender();
+  g.SetColor(Graphics::BLUE);
+  g.DrawScaledImage(picture, 100, 50, 128, 128, 0, 0, 64, 64);  // twice the size
+  ASSERT_EQ(labels_->drawn.size(), 1u);
+  const GuiLabel& l = labels_->drawn[0];
+  EXPECT_EQ(l.text, u"over");
+  EXPECT_EQ(l.size, 24);
+  EXPECT_EQ(labels_->groups[0], (std::array<float, 4>{100, 50, 128, 128}));  // cut to the picture
+  EXPECT_NEAR(l.x, 20, 0.01);  // 100 + 2 × 10, from the group's corner
+  EXPECT_NEAR(l.y, 40, 0.01);
+  EXPECT_NEAR(l.color[0], 1, 1e-6);
+  EXPECT_EQ(g.GetColor(), Graphics::BLUE);
+  EXPECT_EQ(g.GetFont().GetHeight(), 12);
+  EXPECT_EQ(g.ClipRect()[2], 320);
+  EXPECT_EQ(Font::LocalizeSettingCount(), 0);
+}
+
 TEST_F(GraphicsTextTargetsTest, FontTexturesDrawThePluginsPictureInsteadOfALabel) {
   auto plugin = std::make_shared<Plugin>();
   ScopedService<FontTextureServices> pluginScope(plugin);
