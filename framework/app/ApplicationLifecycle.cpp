@@ -10,6 +10,8 @@
 #include "framework/app/services/LibraryPackServices.h"
 #include "framework/base/Exceptions.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
+#include "framework/graphics/sound/SoundPlayer.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Dialog.h"
 #include "framework/io/runtime/Log.h"
@@ -117,6 +119,7 @@ void IApplication::HostFrame() {
 }
 
 void IApplication::MainUpdate() {
+  Image::asyncImageTime_.store(0);
   UpdateResolution();
   ++totalFrames_;
   commonFramesUpdate_.store(true);
@@ -127,6 +130,7 @@ void IApplication::MainUpdate() {
     ~EndUpdate() { flag = false; }
   } end{update_};
   try {
+    SoundPlayer::GetInstance().UpdateJingle();
     ExecuteUIMethods();
     ExecuteUpdateMethods();
     OnUpdate();
@@ -182,7 +186,7 @@ void IApplication::HostGuiEvent(bool repaint, bool pointer) {
     if (changeResolution_) return;
     rendering_ = true;
     ExecuteUIMethods();
-    (void)pointer;
+    if (pointer) Canvas::GetInstance()->OnInputUpdate();
     if (!repaint || termination_.load()) {
       rendering_ = false;
       return;
@@ -223,6 +227,7 @@ void IApplication::HostFocus(bool focus) {
       visible_.store(false);
       if (auto m = GetFormManager()) m->Deactivate();
       OnStop();
+      SoundPlayer::GetInstance().Suspend();
     }
   } catch (const java::lang::ThreadAbortSignal&) {
     throw;

@@ -3,12 +3,15 @@
 #include "framework/app/Canvas.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "framework/app/IApplication.h"
 #include "framework/app/KInput.h"
 #include "framework/app/ShellClock.h"
 #include "framework/base/StringEx.h"
 #include "framework/base/services/LanguageServices.h"
+#include "framework/text/services/LanguageHostServices.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
@@ -257,25 +260,122 @@ int32_t Canvas::GetShowMenuSoftKey() const { return MatchShown(menuSoftLabels_, 
 // ---- painting ----
 
 std::shared_ptr<Graphics> Canvas::BeginPaint() {
-  if (graphics_) return nullptr;
-  graphics_ = Host()->ScreenGraphics();
-  if (graphics_) graphics_->BeginPaint(-1);
+  if (!OpenPaint(nullptr, -1, true)) return nullptr;
   return graphics_;
 }
 
-void Canvas::EndPaint() {
-  if (!graphics_) return;
-  std::shared_ptr<Graphics> g = std::move(graphics_);
+Graphics* Canvas::BeginPaint(Graphics* g, int32_t meshId) { return OpenPaint(g, meshId, true); }
+
+Graphics* Canvas::BeginAlterStaticRender(Graphics* g, int32_t meshId) { return OpenPaint(g, meshId, false); }
+
+void Canvas::EndPaint(Graphics* g, int32_t meshId) { ClosePaint(g, meshId, false); }
+
+void Canvas::EndAlterStaticRender(Graphics* g, int32_t meshId) { ClosePaint(g, meshId, true); }
+
+Graphics* Canvas::OpenPaint(Graphics* g, int32_t meshId, bool beginMeshes) {
+  if (!g) {
+    if (graphics_) return nullptr;
+    if (!graphicsBuffer_) graphicsBuffer_ = Host()->ScreenGraphics();
+    if (!graphicsBuffer_) return nullptr;
+    graphics_ = graphicsBuffer_;
+    graphics_->Init(nullptr, nullptr);
+    g = graphics_.get();
+  }
+  // The context's own paint: meshes begun (unless altered in place), render
+  // state reset, current mesh manager, current context.
+  g->BeginPaint(meshId, !beginMeshes);
+  g->SetFont(defaultFont_);
+  return g;
+}
+
+void Canvas::ClosePaint(Graphics* g, int32_t meshId, bool alter) {
+  if (!g) return;
+  struct Release {
+    Canvas& c;
+    Graphics* g;
+    ~Release() {
+      if (g != c.graphics_.get()) return;
+      // The screen context stays made for the next paint.
+      g->Dispose(true);
+      if (Graphics::GetCurrent() == g) Graphics::SetCurrent(nullptr);
+      c.graphics_.reset();
+    }
+  } release{*this, g};
   // Closing flushes what is still batched; callers close the paint from
   // scope guards, so a failure there is logged rather than thrown out of one.
   try {
-    g->EndPaint(-1);
+    g->EndPaint(meshId, alter);
   } catch (const std::exception& e) {
     util::Log::Info(String(u"EndPaint"), &e);
   }
 }
 
 // ---- device services ----
+
+namespace {
+
+// A value placed into a page address: every unit but the unreserved ones
+// (letters, digits, "-", ".", "_", "~") as UTF-8 bytes in "%XX" form.
+std::u16string Escape(const String& value) {
+  static constexpr char16_t kHex[] = u"0123456789ABCDEF";
+  std::u16string out;
+  if (value.IsNull()) return out;
+  for (unsigned char b : value.ToUtf8()) {
+    const bool plain = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || b == '-' ||
+                       b == '.' || b == '_' || b == '~';
+    if (plain) {
+      out += static_cast<char16_t>(b);
+    } else {
+      out += u'%';
+      out += kHex[b >> 4];
+      out += kHex[b & 15];
+    }
+  }
+  return out;
+}
+
+bool StartsWith(const std::u16string& s, std::u16string_view prefix) {
+  if (s.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i) {
+    char16_t c = s[i];
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+    if (c != prefix[i]) return false;
+  }
+  return true;
+}
+
+// The package of an Android market link ("market://details?id=" and the
+// package's letters, digits, ".", "_", "<", ">"), absent for any other page.
+String MarketPackage(const std::u16string& url) {
+  static constexpr std::u16string_view kMarket = u"market://details?id=";
+  if (!StartsWith(url, kMarket)) return String();
+  size_t end = kMarket.size();
+  while (end < url.size()) {
+    const char16_t c = url[end];
+    const bool pkg = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'.' ||
+                     c == u'_' || c == u'<' || c == u'>';
+    if (!pkg) break;
+    ++end;
+  }
+  if (end == kMarket.size()) return String();
+  return String(url.substr(kMarket.size(), end - kMarket.size()));
+}
+
+// Pages the browser may be given: https, http (opened as https) and the
+// market links that become store pages. No other scheme, no spaces or
+// control characters (nothing that could reach anything but a browser).
+bool Openable(const std::u16string& url) {
+  if (!StartsWith(url, u"https://") && !StartsWith(url, u"http://") && MarketPackage(url).IsNull()) return false;
+  for (char16_t c : url)
+    if (c <= u' ' || c == 0x7f) return false;
+  return true;
+}
+
+String StorePage(const String& package) {
+  return String(std::u16string(u"https://") + Canvas::STORE_HOST + u"/store/apps/details?id=" + Escape(package));
+}
+
+}  // namespace
 
 String Canvas::WithLanguageParameter(const String& url, const String& langCode) {
   std::u16string u = url.str();
@@ -287,37 +387,62 @@ String Canvas::WithLanguageParameter(const String& url, const String& langCode) 
   }
   u += u.find(u'?') != std::u16string::npos ? u"&" : u"?";
   u += u"_lh=";
-  u += langCode.str();
+  u += Escape(langCode);
   return String(u + fragment);
+}
+
+String Canvas::BrowserPage(const String& url, const String& langCode) {
+  String page = WithLanguageParameter(url, langCode);
+  const String package = MarketPackage(page.str());
+  if (!package.IsNull()) {
+    page = StorePage(package) +
+           String(u"&referrer=utm_source%3Dappli%26utm_medium%3Dhouse_ad%26utm_campaign%3Dgm") +
+           String::FromUtf8(std::to_string(Config::PID));
+  }
+  // Pages are opened over https.
+  if (StartsWith(page.str(), u"http://")) page = String(u"https://" + page.str().substr(7));
+  return page;
 }
 
 bool Canvas::OpenBrowser(const String& url) {
   try {
-    if (url.IsNullOrEmpty()) return false;
-    const String lower = Lower(url);
-    // Only web pages open: never another scheme (no files, no commands).
-    if (!lower.str().starts_with(u"https://") && !lower.str().starts_with(u"http://")) {
-      if (Config::PRINT) util::Log::Print(String(u"ブラウザの起動に失敗しました。") + util::Log::RedactUrl(url));
-      return false;
+    if (url.IsNullOrEmpty() || !Openable(url.str())) throw ArgumentException("not a web page");
+    String page = url;
+    if (Config::Platform() == Config::Platforms::Android && Config::JUMP_TO_PLAY_STORE && !Config::URL_SITE.IsNull() &&
+        page == Config::URL_SITE) {
+      const String package = Service<util::LanguageHostServices>::Get()->GetPackageName();
+      if (!package.IsNullOrEmpty()) page = StorePage(package);
+    }
+    if (Config::STAGE_EDITOR) {
+      if (IApplication* app = IApplication::GetCurrentApp()) app->openBrowsing_ = true;
     }
     return UiThread::RunOnUiThread(
-        [url] {
+        [page] {
           IApplication* app = IApplication::GetCurrentApp();
           if (app) {
-            if (auto m = app->GetFormManager()) m->ProcessEvent(AppEvent(AppEventType::Browser, {java::util::Object(url)}));
+            if (auto m = app->GetFormManager()) m->ProcessEvent(AppEvent(AppEventType::Browser, {java::util::Object(page)}));
             lastOpenBrowserFrame_.store(app->GetTotalFrames());
-            app->openBrowsing_ = true;
           }
-          const bool ja = Service<util::LanguageServices>::Get()->Japanese();
-          const String page = WithLanguageParameter(url, ja ? u"ja" : u"en");
-          if (Config::PRINT) util::Log::Print(String(u"[OpenURL] ") + util::Log::RedactUrl(page));
-          return Host()->OpenUrl(page);
+          const String shown = BrowserPage(page, Service<util::LanguageServices>::Get()->GetLanguageCode());
+          if (Config::PRINT) util::Log::Print(String(u"[OpenURL] ") + util::Log::RedactUrl(shown));
+          return Host()->OpenUrl(shown);
         },
         true);
   } catch (const Exception&) {
     if (Config::PRINT) util::Log::Print(String(u"ブラウザの起動に失敗しました。") + util::Log::RedactUrl(url));
     return false;
   }
+}
+
+bool Canvas::JumpReview() {
+  const String review = Config::URL_REVIEW;
+  if (review.IsNullOrEmpty()) return false;
+  std::u16string base = review.str();
+  const size_t query = base.find(u'?');
+  if (query != std::u16string::npos) base.erase(query);
+  const bool ja = Service<util::LanguageServices>::Get()->Japanese();
+  return OpenBrowser(String(base + u"?gid=" + Escape(String::FromUtf8(std::to_string(Config::PID))) + u"&lh=" +
+                            (ja ? u"ja" : u"en") + u"&action=write-review"));
 }
 
 void Canvas::Vibrator(int64_t ms) {

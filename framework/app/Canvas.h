@@ -16,9 +16,11 @@
 
 #include "framework/app/CanvasController.h"
 #include "framework/app/Keypad.h"
+#include "framework/app/PointerInput.h"
 #include "framework/app/services/FormStackServices.h"
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
+#include "framework/graphics/Font.h"
 #include "framework/io/services/CanvasServices.h"
 
 namespace ardel::stage::ui {
@@ -157,27 +159,74 @@ class Canvas : public CanvasServices, public CanvasController {
   int32_t GetShowMenuSoftKey() const;
 
   // ---- painting ----
-  // Opens the screen paint: the screen's drawing context, or none when a
-  // paint is open already or the host has no screen.
+  // Opens the screen paint: the screen's drawing context (made once from the
+  // host's, bound to the screen, its render state reset, the default font
+  // set, made current), or none when a paint is open already or the host has
+  // no screen.
   std::shared_ptr<Graphics> BeginPaint();
-  // Closes the paint that BeginPaint opened.
-  void EndPaint();
+  // Opens a paint on `g` (none: the screen paint as above, answering none
+  // while one is open): outside the GUI pass the meshes of mesh manager
+  // `meshId` (-1: all of them) begin; `meshId` becomes the current manager.
+  Graphics* BeginPaint(Graphics* g, int32_t meshId);
+  // The same without beginning meshes: static meshes are updated in place.
+  Graphics* BeginAlterStaticRender(Graphics* g, int32_t meshId);
+  // Closes the screen paint that BeginPaint opened.
+  void EndPaint() { EndPaint(graphics_.get(), -1); }
+  // Closes a paint: outside the GUI pass the meshes end and their change
+  // marks are cleared; the pending batch is flushed; the screen paint ends.
+  void EndPaint(Graphics* g, int32_t meshId);
+  void EndAlterStaticRender(Graphics* g, int32_t meshId);
   std::shared_ptr<Graphics> GetGraphicsInstance() const { return graphics_; }
+  const Font& DefaultFont() const { return defaultFont_; }
   void SetBackground(int32_t c) { background_ = c; }
   void SetBackColor(int32_t c) { background_ = c; }
   int32_t GetBackColor() const { return background_; }
 
   // ---- device services ----
-  // Opens an https (or http) page in the system browser; false for any
-  // other scheme or when the host could not.
+  // The store whose details pages market links and the store jump open.
+  static constexpr const char16_t* STORE_HOST = u"play.google.com";
+  // Opens a page in the system browser (on the UI thread, waiting for it):
+  // https and http pages (opened as https) and Android market links (opened
+  // as the store's details page); false for anything else, for addresses
+  // with spaces or control characters, or when the host could not.
   static bool OpenBrowser(const String& url);
   // The page with the display language added as "_lh" (before the fragment).
   static String WithLanguageParameter(const String& url, const String& langCode);
+  // What the browser is given for `url`: the language added, a market link
+  // as the store's details page with the house-ad referrer, http as https;
+  // inserted values are percent-encoded.
+  static String BrowserPage(const String& url, const String& langCode);
+  // The maker's review page of this app (false without a review site).
+  static bool JumpReview();
+  static bool JumpStore(int64_t id) {
+    (void)id;
+    return false;
+  }
+  static bool JumpStore(const String& id) {
+    (void)id;
+    return false;
+  }
+  static bool JumpStoreArdelworks() { return false; }
+  static void VersionUp(const String& url) { (void)url; }
   static void Vibrator(bool flag) {
     if (flag) Vibrator(int64_t{100});
   }
   static void Vibrator(int64_t ms);
   static void BackLight(bool on) { (void)on; }
+
+  // ---- pointer input ----
+  PointerInput& Pointer() { return pointer_; }
+  void OnInputUpdate() { pointer_.OnInputUpdate(); }
+  bool OnTouchEvent(const surface::MotionEvent& evt) { return pointer_.OnTouchEvent(evt); }
+  bool OnTrackballEvent(const surface::MotionEvent& evt) { return pointer_.OnTrackballEvent(evt); }
+  int32_t GetMouseWheelMode() { return pointer_.GetMouseWheelMode(); }
+  bool IsFingerTouch() { return pointer_.IsFingerTouch(); }
+  bool IsGameSkip() const { return pointer_.IsGameSkip(); }
+  bool IsTimeSkip() const { return pointer_.IsTimeSkip(); }
+  bool IsMessageSkip() const { return pointer_.IsMessageSkip(); }
+  void InitTouchEffect() { pointer_.InitTouchEffect(); }
+  void AddTouchEffect(float x, float y) { pointer_.AddTouchEffect(x, y); }
+  void DrawTouchEffect(Graphics& g) { pointer_.DrawTouchEffect(g); }
 
  private:
   // Controller keys; `query` 0 held, 1 pulse, 2 repeat.
@@ -207,8 +256,14 @@ class Canvas : public CanvasServices, public CanvasController {
   std::vector<String> menuSoftLabels_;
   float aspectRatio_ = NAN;
 
+  Graphics* OpenPaint(Graphics* g, int32_t meshId, bool beginMeshes);
+  void ClosePaint(Graphics* g, int32_t meshId, bool alter);
+
   std::shared_ptr<Graphics> graphics_;
+  std::shared_ptr<Graphics> graphicsBuffer_;
+  Font defaultFont_;
   int32_t background_ = 0;
+  PointerInput pointer_;
 };
 
 }  // namespace ardel::stage::ui

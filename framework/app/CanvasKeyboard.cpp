@@ -52,6 +52,7 @@ int32_t Canvas::GetKeyID(int32_t keyCode) {
 void Canvas::Decide() {
   Keypad::InvalidKeyRepeat = false;
   for (size_t row = 0; row < validKeys_.size(); ++row) DecideRow(row);
+  pointer_.UpdateMouse();
   if (IsJoystickEnable()) DecideJoystick();
   CurrentKeypad().DecideKeyState();
 }

@@ -271,6 +271,7 @@ void FormManagerBase::ParkForOtherThreads() {
     while (requestSynchronize_.load(std::memory_order_acquire) && !Aborted()) SleepMs(1);
     synchronizing_.store(false, std::memory_order_release);
     java::lang::JThread::Yield();
+    SleepMs(10);
   }
 }
 

@@ -27,7 +27,7 @@
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
 #include "framework/form/FormBase.h"
-#include "framework/form/SurfaceManagerBase.h"
+#include "framework/form/surface/SurfaceManagerBase.h"
 #include "framework/io/services/FormManagerServices.h"
 
 namespace ardel::stage::form {
@@ -131,6 +131,12 @@ class FormManagerBase : public FormManagerServices, public ui::FormStackServices
   bool IsDrawSkip() const { return drawskip_; }
   void SurfaceChanged() { surfaceChanged_ = true; }
   void SetPrintForm(const FormRef& form);
+  void DrawPrintForm(ui::Graphics& g);
+  // The loading overlay for a form's own use: the custom loading drawing
+  // when set; otherwise the game area filled with `screenColor` (blended by
+  // `screenAlpha` below 255, nothing at 0 or less), the rotating sprite and
+  // `text` in white at the bottom right.
+  void DrawLoading(ui::Graphics& g, int32_t screenAlpha, int32_t screenColor, const String& text);
 
   // ---- events and the back key ----
   static void ProcessEvent(ui::AppEventType type, std::vector<java::util::Object> args);
@@ -158,12 +164,21 @@ class FormManagerBase : public FormManagerServices, public ui::FormStackServices
  protected:
   // Shows a one-time toast (the first false answer of a form's life cycle).
   virtual void ShowToast(const String& text);
+  // The loading overlay's sprite (sprite animation 2 of the application's
+  // resources, the framework pack), at (x, y), scaled by `scale`, turned by
+  // `degrees`; nothing while the pack is not loaded.
+  virtual void DrawLoadingSprite(ui::Graphics& g, float x, float y, float scale, float degrees);
   bool OnLoopThread() const { return loopThread_.load() == std::this_thread::get_id(); }
 
  private:
+  // The built-in overlay of a background change.
+  void DrawChangeOverlay(ui::Graphics& g);
   struct NoInstall {};
   explicit FormManagerBase(NoInstall) {}
 
+  // The surface manager's touch pass, when there is one.
+  void DispatchTouches();
+  void ClearGameSurfaceTouches();
   bool PassExecute();
   bool PassBody();
   void ExecuteInitAndFinishBody();

@@ -7,6 +7,8 @@
 #include "framework/app/ShellClock.h"
 #include "framework/form/FormManagerBase.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
+#include "framework/graphics/pack/ResourcePack.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
 
@@ -22,27 +24,44 @@ void FormManagerBase::OnDraw() {
   PreDraw();
   if (!drawskip_) {
     if (std::shared_ptr<ui::Graphics> g = canvas->BeginPaint()) {
-      struct End {
-        ui::Canvas& c;
-        ~End() { c.EndPaint(); }
-      } end{*canvas};
-      canvas->ResetJoystickButtonDraw();
-      if (surfaceChanged_) {
-        drawall_ = true;
-        surfaceChanged_ = false;
-      }
-      ui::Joystick::UpdateOnceButtons();
-      // Until the surfaces exist the stack is drawn straight onto the screen.
-      Draw(*g);
-      if (printForm_) {
-        try {
-          DoMethod(printForm_, CallMethodType::Draw, g.get());
-        } catch (const Exception&) {
+      {
+        struct End {
+          ui::Canvas& c;
+          ~End() { c.EndPaint(); }
+        } end{*canvas};
+        canvas->ResetJoystickButtonDraw();
+        if (surfaceChanged_) {
+          drawall_ = true;
+          surfaceChanged_ = false;
         }
+        ui::Joystick::UpdateOnceButtons();
+        if (auto surfaces = surface::SurfaceManagerBase::GetInstance()) {
+          // The surfaces draw the stack (the game's view surface calls Draw),
+          // screens registering their touch rectangles meanwhile.
+          surfaces->ClearTouchComponent();
+          surfaces->DoAdjustSurfaceLayout();
+          surfaces->BeginTouchRegist(*g);
+          struct Close {
+            surface::SurfaceManagerBase& m;
+            ui::Graphics& g;
+            ~Close() { m.EndTouchRegist(g); }
+          };
+          {
+            Close close{*surfaces, *g};
+            surfaces->Draw(*g);
+          }
+          canvas->DrawTouchEffect(*g);
+        } else {
+          // Without surfaces the stack is drawn straight onto the screen.
+          Draw(*g);
+          canvas->DrawTouchEffect(*g);
+        }
+        if (printForm_) DrawPrintForm(*g);
+        // The pad's button hints and the screen cursor over everything.
+        canvas->DrawJoystickButtons(*g);
+        canvas->DrawScreenCursor(*g);
       }
-      // The pad's button hints and the screen cursor over everything.
-      canvas->DrawJoystickButtons(*g);
-      canvas->DrawScreenCursor(*g);
+      ui::Image::UnuseExpirationImages();
     }
   }
   FormRef top = GetTopForm();
@@ -51,6 +70,7 @@ void FormManagerBase::OnDraw() {
   }
   drawskip_ = false;
   Drawn();
+  ui::ResourcePack::CloseJarCache();
   ui::IApplication* app = ui::IApplication::GetCurrentApp();
   if (termination_.load() || (app && app->IsTermination())) StopEverything();
 }
@@ -62,27 +82,7 @@ void FormManagerBase::Draw(ui::Graphics& g) {
   } clearAll{drawall_};
   try {
     if (IsFormChanging()) {
-      const int64_t now = ui::ShellClock::Now();
-      int64_t elapsed = 0;
-      if (asyncBeginTime_ == 0) {
-        asyncBeginTime_ = now;
-      } else {
-        elapsed = now - asyncBeginTime_;
-      }
-      if (asyncMethod_) {
-        asyncMethod_(g, elapsed);
-        return;
-      }
-      std::shared_ptr<ui::Canvas> canvas = ui::Canvas::GetInstance();
-      const float w = static_cast<float>(canvas->GetWidth());
-      const float h = static_cast<float>(canvas->GetHeight());
-      g.SetColor(0xff000000);
-      g.FillRect(0, 0, w, h);
-      g.PushFont(8);
-      const int32_t tw = g.StringWidth(u"Loading");
-      g.SetColor(0xffffffff);
-      g.DrawString(u"Loading", w - static_cast<float>(tw) - 4, h - 4, ui::GraphicsServices::ANCHOR_BOTTOM);
-      g.PopFont();
+      DrawChangeOverlay(g);
       return;
     }
     if (formStack_.empty()) return;
@@ -118,12 +118,34 @@ void FormManagerBase::Draw(ui::Graphics& g) {
         FormRef& f;
         ~Clear() { f = nullptr; }
       } clear{currentForm_};
+      // Only the top form registers touch rectangles, unless the surface
+      // being drawn lets a lower one.
+      std::shared_ptr<surface::SurfaceBase> surface = surface::SurfaceManagerBase::CurrentSurface();
+      const bool closeWindow = surface && i != forms.size() - 1 && !surface->CanForceRegistTouch(form);
+      struct Regist {
+        surface::SurfaceBase* s;
+        bool was;
+        ~Regist() {
+          if (s) s->SetTouchRegistEnable(was);
+        }
+      } regist{closeWindow ? surface.get() : nullptr, surface && surface->RegistTouchWindow()};
+      if (closeWindow) surface->SetTouchRegistEnable(false);
       if (form->formProcMode_ != MODE_INIT && form->formProcMode_ != MODE_FINISH) {
         DoMethod(form, CallMethodType::Draw, &g);
       }
     }
   } catch (const Exception& e) {
     if (Config::PRINT) util::Log::Print(util::Log::ExceptionText(e));
+  }
+}
+
+void FormManagerBase::DrawPrintForm(ui::Graphics& g) {
+  try {
+    g.SetOrigin(0, 0);
+    g.ClearClip();
+    DoMethod(printForm_, CallMethodType::Draw, &g);
+  } catch (const Exception&) {
+    // The print form's drawing errors are dropped.
   }
 }
 

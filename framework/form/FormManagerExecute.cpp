@@ -7,6 +7,7 @@
 #include "framework/app/ShellClock.h"
 #include "framework/form/FormManagerBase.h"
 #include "framework/form/services/SaveRecorderServices.h"
+#include "framework/graphics/sound/SoundPlayer.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Dialog.h"
 
@@ -34,6 +35,18 @@ bool FormManagerBase::DoMethod(const FormRef& form, CallMethodType method, ui::G
 }
 
 void FormManagerBase::PreUpdate() { ui::Canvas::GetInstance()->DecideKeyState(); }
+
+void FormManagerBase::ClearGameSurfaceTouches() {
+  auto surfaces = surface::SurfaceManagerBase::GetInstance();
+  if (!surfaces) return;
+  for (const surface::SurfaceRef& s : surfaces->GetSurfaceList()) {
+    if (s->IsGameSurface()) s->ClearTouchComponent();
+  }
+}
+
+void FormManagerBase::DispatchTouches() {
+  if (auto surfaces = surface::SurfaceManagerBase::GetInstance()) surfaces->DoEvents();
+}
 
 int32_t FormManagerBase::GetTargetFps() {
   if (IsFormChanging()) return 120;
@@ -83,12 +96,16 @@ void FormManagerBase::ExecuteInitAndFinishBody() {
     FormRef& f;
     ~Clear() { f = nullptr; }
   };
+  // The game surfaces' rectangles go only when a form was finished or
+  // started: they belong to the stack as it was drawn.
+  bool finished = false, started = false;
   {
     Clear clear{currentForm_};
     for (size_t i = formStack_.size(); i-- > 0;) {
       if (i >= formStack_.size()) continue;
       FormRef form = formStack_[i];
       if (form->formProcMode_ != MODE_FINISH) continue;
+      finished = true;
       currentForm_ = form;
       if (DoMethod(form, CallMethodType::Finish, nullptr)) {
         if (form->formProcMode_ == MODE_FINISH) {
@@ -101,12 +118,14 @@ void FormManagerBase::ExecuteInitAndFinishBody() {
       }
     }
   }
+  if (finished) ClearGameSurfaceTouches();
   ui::Canvas::GetInstance()->ClearKeyBuffer();
   {
     Clear clear{currentForm_};
     for (size_t i = 0; i < formStack_.size(); ++i) {
       FormRef form = formStack_[i];
       if (form->formProcMode_ != MODE_INIT) continue;
+      started = true;
       currentForm_ = form;
       if (DoMethod(form, CallMethodType::Init, nullptr)) {
         if (form->formProcMode_ == MODE_INIT) form->formProcMode_ = MODE_PREUPDATE;
@@ -115,6 +134,7 @@ void FormManagerBase::ExecuteInitAndFinishBody() {
       }
     }
   }
+  if (started) ClearGameSurfaceTouches();
   ui::Canvas::GetInstance()->ClearKeyBuffer();
 }
 
@@ -224,9 +244,11 @@ bool FormManagerBase::PassBody() {
   }
   if (app && !app->Visibe()) {
     endUpdateForm_ = nullptr;
+    ui::SoundPlayer::GetInstance().Suspend();
     ui::IApplication::Sleep(100);
     return true;
   }
+  ui::SoundPlayer::GetInstance().Resume();
   for (bool first = true; lockUpdate_.load(std::memory_order_acquire) && !Aborted(); first = false) {
     if (first) {
       std::lock_guard<std::mutex> hold(lockUpdateLock_);
@@ -283,10 +305,12 @@ bool FormManagerBase::PassBody() {
   bool skipUpdate = false;
   if (slow_ && ++slowCount_ % 20 != 0) {
     ui::Canvas::GetInstance()->DecideKeyState();
+    DispatchTouches();
     if (CheckInitOrFinish()) ExecuteInitAndFinish();
     skipUpdate = true;
   } else if (pause_ || asyncThread_.load()) {
     PreUpdate();
+    DispatchTouches();
     if (CheckInitOrFinish()) ExecuteInitAndFinish();
     skipUpdate = true;
   }
@@ -304,6 +328,7 @@ bool FormManagerBase::PassBody() {
       if (formStack_.empty()) break;
       FormRef form = GetTopForm();
       if (form->formProcMode_ == MODE_PREUPDATE) {
+        DispatchTouches();
         if (CheckInitOrFinish()) {
           ExecuteInitAndFinish();
           if (wait_ > 0) break;

@@ -1,7 +1,7 @@
 // An OpenGL 3.3 core context with the SDL window it draws to, plus the few GL
 // objects that every operation of the device shares (the copy program and a
-// scratch framebuffer). Owned by one GlDevice; textures reach it weakly, so
-// that they outlive the device harmlessly.
+// scratch framebuffer). Owned by one GL back end (and the GlDevice on it);
+// textures reach it weakly, so that they outlive the device harmlessly.
 //
 // Headless contexts use SDL's offscreen video driver (EGL, no display needed)
 // when SDL's video is not yet running; otherwise a hidden window. Either way

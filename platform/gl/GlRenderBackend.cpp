@@ -3,6 +3,8 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <unordered_map>
@@ -482,6 +484,54 @@ std::vector<uint8_t> GlRenderBackend::ReadPixels(int32_t x, int32_t y, int32_t w
   glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
   CheckGl("reading pixels");
   return out;
+}
+
+void GlRenderBackend::ClearScreen(const std::array<float, 4>& rgba, bool all) {
+  context_->MakeCurrent();
+  auto component = [](float v) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f); };
+  glBindFramebuffer(GL_FRAMEBUFFER, impl_->screen->Framebuffer());
+  glDisable(GL_SCISSOR_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glClearColor(component(rgba[0]), component(rgba[1]), component(rgba[2]), component(rgba[3]));
+  GLbitfield bits = GL_COLOR_BUFFER_BIT;
+  if (all) {
+    glDepthMask(GL_TRUE);
+    glClearDepth(1.0);
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    bits |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+  }
+  glClear(bits);
+  glBindFramebuffer(GL_FRAMEBUFFER, impl_->CurrentFramebuffer());
+  CheckGl("clearing the screen");
+}
+
+std::vector<uint8_t> GlRenderBackend::ReadScreen() {
+  context_->MakeCurrent();
+  std::vector<uint8_t> out(static_cast<std::size_t>(width_) * height_ * 4, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, impl_->screen->Framebuffer());
+  glReadBuffer(GL_COLOR_ATTACHMENT0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, impl_->CurrentFramebuffer());
+  CheckGl("reading the screen");
+  return out;
+}
+
+void GlRenderBackend::ResizeScreen(int32_t width, int32_t height) {
+  context_->MakeCurrent();
+  CheckSize(*context_, width, height);
+  if (width == width_ && height == height_) return;
+  impl_->screen = std::make_shared<GlTarget>(context_, width, height, 24);
+  width_ = width;
+  height_ = height;
+  if (!impl_->target) SetRenderTarget(nullptr);
+}
+
+void GlRenderBackend::BindScreen() {
+  context_->MakeCurrent();
+  glBindFramebuffer(GL_FRAMEBUFFER, impl_->screen->Framebuffer());
+  glViewport(0, 0, width_, height_);
 }
 
 void GlRenderBackend::Present() {

@@ -3,7 +3,8 @@
 // meshes, one streaming vertex buffer for immediate draws, and the mapping of
 // the render state to GL (glBlendFuncSeparate / glBlendEquationSeparate,
 // depth, stencil, colour mask). The screen is a framebuffer object of the
-// requested size, shown by Present.
+// requested size (with depth and stencil), shown by Present; the host's GPU
+// face for the engine entries (GlDevice) sits on the same context and screen.
 #pragma once
 
 #include <cstdint>
@@ -41,6 +42,21 @@ class GlRenderBackend : public stage::ui::backend::IRenderBackend {
   void DrawMesh(const stage::ui::backend::IBackendMesh& mesh, const stage::ui::backend::DrawCall& call) override;
   std::vector<uint8_t> ReadPixels(int32_t x, int32_t y, int32_t width, int32_t height) override;
   void Present() override;
+
+  // The screen itself, whatever target draws are going to.
+  // Clears the screen's colour (components clamped to 0..1, NaN as 0) and,
+  // with `all`, its depth (to 1) and stencil (to 0).
+  void ClearScreen(const std::array<float, 4>& rgba, bool all);
+  // The screen's pixels, bottom row first.
+  std::vector<uint8_t> ReadScreen();
+  // Gives the screen a new size; its pixels start transparent black.
+  // ArgumentOutOfRangeException outside 1 to the texture limit.
+  void ResizeScreen(int32_t width, int32_t height);
+  // Makes the context current and binds the screen's framebuffer with a
+  // viewport over all of it (for drawing with GL directly).
+  void BindScreen();
+
+  const std::shared_ptr<GlContext>& Context() const { return context_; }
 
  private:
   struct Impl;

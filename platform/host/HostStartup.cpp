@@ -10,6 +10,8 @@
 #include "framework/app/services/LibraryPackServices.h"
 #include "framework/base/Exceptions.h"
 #include "framework/graphics/Font.h"
+#include "framework/graphics/backend/IRenderBackend.h"
+#include "framework/graphics/pack/ResourcePackLoader.h"
 #include "framework/graphics/services/CommonFrameService.h"
 #include "framework/graphics/services/GraphicsFrameServices.h"
 #include "framework/graphics/services/GuiLabelServices.h"
@@ -65,12 +67,14 @@ class ShellGraphicsFrames : public ui::GraphicsFrameServices {
 
 HostStartup::HostStartup(const std::shared_ptr<SdlHost>& host, const std::filesystem::path& dataFolder) {
   Service<ui::HostServices>::Install(host);
+  ui::backend::RenderBackend::Install(host->Backend());
   Service<ui::ControllerHostServices>::Install(host->Controllers());
   ui::Canvas::Install(std::make_shared<ui::Canvas>());
   io::PreferenceStore::Install(std::make_shared<FilePreferenceStore>(dataFolder));
   util::StageEngine::Install(std::make_shared<util::StageEngine>(host->Device(), std::make_shared<StbImageCodec>()));
   Service<stage::system::ArdelBaseServices>::Install(std::make_shared<stage::system::ServiceClient>());
   Service<ui::DialogServices>::Install(std::make_shared<SdlDialogServices>(host->Headless()));
+  Service<ui::ResourcePackServices>::Install(std::make_shared<ui::ResourcePackLoader>());
   ui::CommonFrameService::Install([] { return ui::IApplication::commonFramesUpdate_.load(); });
   ui::CommonFrameService::InstallTotalFrames([] { return ui::IApplication::TotalFrames(); });
   Service<ui::LibraryPackServices>::Install(std::make_shared<R::Library::ArdellibLoader>(LibraryPackFiles()));
@@ -104,12 +108,14 @@ HostStartup::~HostStartup() {
   R::Library::Ardellib::SetResource(nullptr);
   Service<ui::LibraryPackServices>::Install(nullptr);
   ui::CommonFrameService::Install(nullptr);
+  Service<ui::ResourcePackServices>::Install(nullptr);
   Service<ui::DialogServices>::Install(nullptr);
   Service<stage::system::ArdelBaseServices>::Install(nullptr);
   util::StageEngine::Install(nullptr);
   io::PreferenceStore::Install(nullptr);
   ui::Canvas::Install(nullptr);
   Service<ui::ControllerHostServices>::Install(nullptr);
+  ui::backend::RenderBackend::Install(nullptr);
   Service<ui::HostServices>::Install(nullptr);
 }
 

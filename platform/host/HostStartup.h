@@ -1,10 +1,11 @@
 // The start-up of the desktop host: installs every production service that
 // the lower areas reach through installable seams (the host itself, the
-// canvas, the file-backed preference store, the engine entries over the GL
-// device and the picture codec, the online service client, the host's
-// dialogs, the shell's common frame and frame counter, the font engine and
-// the text labels, the desktop audio) and takes them out
-// again when the run ends, saving the preferences.
+// drawing layer's GL back end, the canvas, the file-backed preference store,
+// the engine entries over the GL device and the picture codec, the online
+// service client, the host's dialogs, the resource pack loader, the shell's
+// common frame and frame counter, the font engine and the text labels, the
+// desktop audio) and takes them out again when the run ends, saving the
+// preferences.
 #pragma once
 
 #include <filesystem>

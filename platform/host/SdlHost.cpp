@@ -10,7 +10,7 @@
 #include "framework/base/Exceptions.h"
 #include "framework/form/services/SaveRecorderServices.h"
 #include "framework/io/runtime/Log.h"
-#include "platform/host/ScreenGraphics.h"
+#include "framework/graphics/Graphics.h"
 #include "platform/host/SdlKeys.h"
 #include "platform/image/StbImageCodec.h"
 
@@ -69,19 +69,26 @@ SdlHost::SdlHost(const HostOptions& options) : options_(options), width_(options
   gl.headless = options.headless;
   gl.title = String::FromUtf8(options.title);
   try {
-    device_ = std::make_shared<GlDevice>(gl);
+    backend_ = std::make_shared<GlRenderBackend>(gl);
+    device_ = std::make_shared<GlDevice>(backend_);
+    backend_->ClearScreen({0, 0, 0, 1}, true);
   } catch (...) {
+    device_.reset();
+    backend_.reset();
     if (controllers_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
     throw;
   }
   pads_ = std::make_shared<SdlControllers>(controllers_);
+  Service<stage::ui::PointerHostServices>::Install(pointer_);
 }
 
 SdlHost::~SdlHost() {
+  Service<stage::ui::PointerHostServices>::Uninstall(pointer_.get());
   pads_->Close();
   pads_.reset();
   device_.reset();
+  backend_.reset();
   if (controllers_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
@@ -95,14 +102,17 @@ int32_t SdlHost::Run(stage::ui::IApplication& app) {
     if (options_.beforeFrame) options_.beforeFrame(frame);
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(app, e);
+    FlushTouches(app);
     if (quit_) break;
     frameWheel_ = wheel_;
     wheel_ = 0.0f;
     app.HostFrame();
     app.HostAfterFrame();
     app.HostPreRender();
+    // Each repaint starts from a black screen with clear depth and stencil.
+    backend_->ClearScreen({0, 0, 0, 1}, true);
     app.HostGuiEvent(true);
-    if (!options_.headless) device_->Present();
+    if (!options_.headless) backend_->Present();
     ++frame;
     if (options_.frames > 0 && frame >= options_.frames) break;
     if (!options_.headless && targetFps_ > 0) {
@@ -121,55 +131,31 @@ int32_t SdlHost::Run(stage::ui::IApplication& app) {
   return frame;
 }
 
+// One SDL event. Each kind has its own branch (new input kinds add theirs).
 void SdlHost::HandleEvent(stage::ui::IApplication& app, const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
       quit_ = true;
       break;
     case SDL_WINDOWEVENT:
-      switch (e.window.event) {
-        case SDL_WINDOWEVENT_CLOSE:
-          quit_ = true;
-          break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-          app.HostFocus(true);
-          break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-          app.HostFocus(false);
-          break;
-        case SDL_WINDOWEVENT_MINIMIZED:
-          app.HostPause(true);
-          break;
-        case SDL_WINDOWEVENT_RESTORED:
-          app.HostPause(false);
-          break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-          // A minimised window may report 0 x 0: the last real size stays.
-          if (e.window.data1 > 0 && e.window.data2 > 0) {
-            width_ = e.window.data1;
-            height_ = e.window.data2;
-          }
-          break;
-        default:
-          break;
-      }
+      HandleWindowEvent(app, e.window);
       break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP: {
-      const int32_t code = HostKeyCode(e.key.keysym.sym);
-      if (code != 0) {
-        if (e.type == SDL_KEYDOWN) {
-          held_.insert(code);
-        } else {
-          held_.erase(code);
-        }
-      }
-      app.HostGuiEvent(false);
+    case SDL_KEYUP:
+      HandleKeyEvent(app, e.key);
       break;
-    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+      if (pointer_->NeedsFlush(e.tfinger)) FlushTouches(app);
+      pointer_->Finger(e.type, e.tfinger, width_, height_);
+      break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEMOTION:
+      // SDL's mouse copies of touches: the finger events tell those.
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      pointer_->MouseEvent(e, height_);
       app.HostGuiEvent(false, e.type != SDL_MOUSEMOTION || (e.motion.state & SDL_BUTTON_LMASK) != 0);
       break;
     case SDL_MOUSEWHEEL:
@@ -185,9 +171,65 @@ void SdlHost::HandleEvent(stage::ui::IApplication& app, const SDL_Event& e) {
   }
 }
 
-void SdlHost::SetScreenSize(int32_t width, int32_t height) {
-  if (width > 0 && height > 0) width_ = width, height_ = height;
+void SdlHost::FlushTouches(stage::ui::IApplication& app) {
+  if (!pointer_->Pending()) return;
+  app.HostGuiEvent(false, true);
+  pointer_->Advance();
 }
+
+void SdlHost::HandleWindowEvent(stage::ui::IApplication& app, const SDL_WindowEvent& e) {
+  switch (e.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      quit_ = true;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      app.HostFocus(true);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      app.HostFocus(false);
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      app.HostPause(true);
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+      app.HostPause(false);
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      // A minimised window may report 0 x 0: the last real size stays.
+      Resize(e.data1, e.data2);
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlHost::HandleKeyEvent(stage::ui::IApplication& app, const SDL_KeyboardEvent& e) {
+  const int32_t code = HostKeyCode(e.keysym.sym);
+  if (code != 0) {
+    if (e.type == SDL_KEYDOWN) {
+      held_.insert(code);
+    } else {
+      held_.erase(code);
+    }
+  }
+  app.HostGuiEvent(false);
+}
+
+void SdlHost::Resize(int32_t width, int32_t height) {
+  if (width <= 0 || height <= 0) return;
+  if (width == width_ && height == height_) return;
+  try {
+    backend_->ResizeScreen(width, height);
+  } catch (const Exception& ex) {
+    // A size the device cannot draw keeps the old screen.
+    stage::util::Log::Print(String(u"screen size kept: ") + stage::util::Log::ExceptionText(ex));
+    return;
+  }
+  width_ = width;
+  height_ = height;
+}
+
+void SdlHost::SetScreenSize(int32_t width, int32_t height) { Resize(width, height); }
 
 float SdlHost::Dpi() {
   float ddpi = 0;
@@ -226,7 +268,9 @@ void SdlHost::Vibrate(int64_t ms) {
 }
 
 std::shared_ptr<stage::ui::Graphics> SdlHost::ScreenGraphics() {
-  return std::make_shared<platform::ScreenGraphics>(*device_);
+  // The screen context draws through the installed back end (this host's).
+  if (stage::ui::backend::RenderBackend::Current() != backend_.get()) return nullptr;
+  return std::make_shared<stage::ui::Graphics>();
 }
 
 }  // namespace ardel::platform

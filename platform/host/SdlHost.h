@@ -1,5 +1,6 @@
 // The desktop engine host: SDL2 with video, events and game controllers, one
-// window with an OpenGL 3.3 core context (the GL device), and the main loop
+// window with an OpenGL 3.3 core context (the drawing layer's GL back end,
+// with the engine entries' GPU face on it), and the main loop
 // that drives the application shell: HostCreate once, HostStart before the
 // first frame, per turn HostFrame, HostAfterFrame, one HostGuiEvent per input
 // event and one repaint, HostFocus on focus changes, HostPause on minimise
@@ -21,7 +22,9 @@
 #include "framework/app/IApplication.h"
 #include "framework/app/services/HostServices.h"
 #include "platform/gl/GlDevice.h"
+#include "platform/gl/GlRenderBackend.h"
 #include "platform/host/SdlControllers.h"
+#include "platform/host/SdlPointer.h"
 
 namespace ardel::platform {
 
@@ -44,8 +47,8 @@ struct HostOptions {
 
 class SdlHost : public stage::ui::HostServices {
  public:
-  // Starts SDL and the GL device; fails with GraphicsDeviceException when no
-  // window or context can be had.
+  // Starts SDL and the GL back end; fails with GraphicsDeviceException when
+  // no window or context can be had.
   explicit SdlHost(const HostOptions& options);
   ~SdlHost() override;
   SdlHost(const SdlHost&) = delete;
@@ -55,6 +58,8 @@ class SdlHost : public stage::ui::HostServices {
   // the number of frames run.
   int32_t Run(stage::ui::IApplication& app);
 
+  // The drawing layer's back end and the engine entries' face on it.
+  const std::shared_ptr<GlRenderBackend>& Backend() const { return backend_; }
   const std::shared_ptr<GlDevice>& Device() const { return device_; }
   const std::shared_ptr<SdlControllers>& Controllers() const { return pads_; }
   bool Headless() const { return options_.headless; }
@@ -80,8 +85,14 @@ class SdlHost : public stage::ui::HostServices {
 
  private:
   void HandleEvent(stage::ui::IApplication& app, const SDL_Event& e);
+  void HandleWindowEvent(stage::ui::IApplication& app, const SDL_WindowEvent& e);
+  void HandleKeyEvent(stage::ui::IApplication& app, const SDL_KeyboardEvent& e);
+  void Resize(int32_t width, int32_t height);
+  // Hands the gathered touches to the shell as one pointer event.
+  void FlushTouches(stage::ui::IApplication& app);
 
   HostOptions options_;
+  std::shared_ptr<GlRenderBackend> backend_;
   std::shared_ptr<GlDevice> device_;
   int32_t width_;
   int32_t height_;
@@ -92,6 +103,7 @@ class SdlHost : public stage::ui::HostServices {
   float frameWheel_ = 0.0f;
   std::set<int32_t> held_;
   String launchArguments_;
+  std::shared_ptr<SdlPointer> pointer_ = std::make_shared<SdlPointer>();
   bool controllers_ = false;
   std::shared_ptr<SdlControllers> pads_;
 };

@@ -251,7 +251,7 @@ void Ardellib::DrawTouchEffect(Graphics& g, float x, float y, int32_t frame, int
   std::shared_ptr<stage::ui::Image> picture = img().at(IMG_TOUCH_EFFECT);
   if (!picture) return;
   g.SetRenderMode(Graphics::OP_ADD, ratio, 255 - ratio);
-  Painter()->DrawImage(g, *picture, 0, 0, 80, 80, x - size / 2, y - size / 2, size, size);
+  Painter()->DrawImage(g, picture, 0, 0, 80, 80, x - size / 2, y - size / 2, size, size);
   g.SetRenderMode(Graphics::OP_REPL, 255, 0);
 }
 

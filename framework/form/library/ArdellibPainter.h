@@ -1,18 +1,16 @@
 // How the library pack's routines put sprites and pictures on the screen:
-// one Seb frame (one layer or all, -1), and a part of a picture scaled into
-// a box. The drawing layer's Seb and picture drawing installs itself here;
-// the built-in painter draws nothing.
+// one Seb frame (one layer or all, -1) with the pack's pictures, and a part
+// of a picture scaled into a box, through the drawing layer. Tests install a
+// painter of their own to see what the routines draw.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "framework/base/Service.h"
-
-namespace ardel::stage::ui {
-class Graphics;
-class Image;
-class Seb;
-}  // namespace ardel::stage::ui
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
+#include "framework/graphics/seb/Seb.h"
 
 namespace ardel::R::Library {
 
@@ -20,11 +18,12 @@ class ArdellibPainter {
  public:
   virtual ~ArdellibPainter() = default;
   virtual void DrawSeb(stage::ui::Graphics& g, stage::ui::Seb& seb, int32_t frame, int32_t layer, float x, float y) {
-    (void)g, (void)seb, (void)frame, (void)layer, (void)x, (void)y;
+    seb.Draw(g, x, y, frame, layer);
   }
-  virtual void DrawImage(stage::ui::Graphics& g, stage::ui::Image& image, int32_t sx, int32_t sy, int32_t sw,
-                         int32_t sh, float dx, float dy, float dw, float dh) {
-    (void)g, (void)image, (void)sx, (void)sy, (void)sw, (void)sh, (void)dx, (void)dy, (void)dw, (void)dh;
+  virtual void DrawImage(stage::ui::Graphics& g, const std::shared_ptr<stage::ui::Image>& image, int32_t sx,
+                         int32_t sy, int32_t sw, int32_t sh, float dx, float dy, float dw, float dh) {
+    g.DrawScaledImage(image, dx, dy, dw, dh, static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(sw),
+                      static_cast<float>(sh));
   }
 };
 

@@ -10,7 +10,6 @@
 #include "framework/graphics/Image.h"
 #include "framework/graphics/Matrix.h"
 #include "framework/graphics/seb/Seb.h"
-#include "framework/graphics/seb/SebPictureDraw.h"
 #include "framework/graphics/services/CommonFrameService.h"
 #include "framework/io/runtime/Log.h"
 
@@ -115,7 +114,7 @@ void Seb::Draw(Graphics& g, float x, float y, const ImageTable* img, const Custo
       if (on) g.SetFlipMode(0);
     }
   } resetFlip{g, flip != 0};
-  SebPictureDraw::DrawImage(g, picture, x, y, static_cast<float>(sp[SP_U]), static_cast<float>(sp[SP_V]), w, h);
+  g.DrawImage(picture, x, y, static_cast<float>(sp[SP_U]), static_cast<float>(sp[SP_V]), w, h);
 }
 
 void Seb::_draw(Graphics& g, float x, float y, const ImageTable* img, const CustomImageTable* customImages,

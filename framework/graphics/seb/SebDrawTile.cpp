@@ -7,7 +7,6 @@
 #include "framework/base/Exceptions.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/seb/Seb.h"
-#include "framework/graphics/seb/SebPictureDraw.h"
 
 namespace ardel::stage::ui {
 
@@ -42,7 +41,7 @@ void Seb::Cell(Graphics& g, int32_t tex, int32_t color, float px, float py, floa
     g.SetColor(OpaqueRgb(color));
     g.FillRect(px, py, width, height);
   } else if (tex >= 0) {
-    SebPictureDraw::DrawScaledImage(g, GetImage(PackImages(), tex), px, py, width, height, su, sv, sw, sh);
+    g.DrawScaledImage(GetImage(PackImages(), tex), px, py, width, height, su, sv, sw, sh);
   }
 }
 

@@ -95,6 +95,7 @@ class TextLayout {
     int32_t Draw(Graphics& g, float x, float y, float boxY, float boxH, int32_t len);
 
    private:
+    void DrawPictograph(Graphics& g, float x, float y, float boxY, float boxH);
     void DrawAnnotations(Graphics& g, float a, float b, float rubyX, float rubyY, int32_t shown);
   };
 

@@ -3,10 +3,12 @@
 // rubies; and the typewriter that reveals the text letter by letter.
 #include <algorithm>
 #include <climits>
+#include <unordered_map>
 
 #include "framework/base/JSystem.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Rectangle.h"
+#include "framework/graphics/seb/Seb.h"
 #include "framework/graphics/services/CommonFrameService.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/time/TickStopwatch.h"
@@ -131,8 +133,9 @@ int32_t TextLayout::TextBlock::Draw(Graphics& g, float x, float y, float boxY, f
   }
 
   if (isPictograph_) {
-    // Inline pictures take their unit; they draw through the picture drawing.
-    return len == 0 ? 0 : 1;
+    if (len == 0) return 0;
+    DrawPictograph(g, bx + x, by + y, boxY, boxH);
+    return 1;
   }
   if (isButton_) {
     if (buttonVisible_) {
@@ -182,6 +185,102 @@ int32_t TextLayout::TextBlock::Draw(Graphics& g, float x, float y, float boxY, f
     DrawAnnotations(g, bx + x, by + y, rubyX, rubyY, shown);
   }
   return shown;
+}
+
+namespace {
+
+// Whether pictures sit one unit lower in the display language (languages
+// other than Japanese, Korean and Chinese), remembered per language code.
+bool ShiftsPictures() {
+  static std::unordered_map<std::u16string, bool> cache;
+  const std::u16string code = Language::GetLanguageCode().OrEmpty();
+  auto it = cache.find(code);
+  if (it == cache.end()) {
+    std::u16string lower = code;
+    for (char16_t& c : lower) c = c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+    const bool shifts = lower.rfind(u"ja", 0) != 0 && lower.rfind(u"ko", 0) != 0 && lower.rfind(u"zh", 0) != 0;
+    it = cache.emplace(code, shifts).first;
+  }
+  return it->second;
+}
+
+// A picture parameter read as a decimal number (0 when it is not one).
+int32_t Decimal(const String& part) {
+  int64_t v = 0;
+  const std::u16string& s = part.OrEmpty();
+  size_t k = s.size() > 0 && (s[0] == u'-' || s[0] == u'+') ? 1 : 0;
+  if (k == s.size()) return 0;
+  for (; k < s.size(); ++k) {
+    if (s[k] < u'0' || s[k] > u'9' || v > 100000000) return 0;
+    v = v * 10 + (s[k] - u'0');
+  }
+  return static_cast<int32_t>(s[0] == u'-' ? -v : v);
+}
+
+}  // namespace
+
+void TextLayout::TextBlock::DrawPictograph(Graphics& g, float x, float y, float boxY, float boxH) {
+  if (pictographParam_.empty()) return;
+  Pictograph* pic = GetPictograph(pictographParam_[0]);
+  if (pic == nullptr || !pic->Seb || !pictographVisible_) return;
+  auto given = [&](size_t k) { return k < pictographParam_.size() && !pictographParam_[k].IsNullOrEmpty(); };
+  int32_t frame = pic->Frame, wait = pic->Wait, xOffset = pic->X, yOffset = pic->Y;
+  if (given(1)) frame = pictographParam_[1] == u"∞" ? -1 : Decimal(pictographParam_[1]);
+  if (given(2)) wait = Decimal(pictographParam_[2]);
+  if (given(3)) xOffset = Decimal(pictographParam_[3]);
+  if (given(4)) yOffset = Decimal(pictographParam_[4]);
+  Seb& seb = *pic->Seb;
+  if (frame == -1) {
+    const int32_t step = (parent_ ? parent_->draw_ : 0) / std::max(1, wait);
+    const int32_t count = seb.GetMaxFrame();
+    frame = count > 0 ? step % count : step;
+  }
+  if (frame < 0 || frame >= seb.GetMaxFrame()) return;
+  const float l = static_cast<float>(font_.GetHeight()) / 12.0f;
+  y += l * static_cast<float>(yOffset + (ShiftsPictures() ? 1 : 0));
+  if (boxH > 0) {
+    const type::Rect r = seb.GetBRect(frame);
+    const float top = y + l * static_cast<float>(r.Y), bottom = top + l * static_cast<float>(r.Height);
+    if (bottom < boxY || top > boxY + boxH) return;
+  }
+  const bool identity = pic->Transform.IsIdentity();
+  const float scale = pic->Scale != 100 ? static_cast<float>(pic->Scale) / 100.0f : 1.0f;
+  for (const int32_t* sp : seb.GetSpritesLocal(frame)) {
+    if (sp == nullptr || sp[Seb::SP_TEX_ID] < 0) continue;
+    std::shared_ptr<Image> image = seb.GetImage(sp[Seb::SP_TEX_ID]);
+    if (!image) continue;
+    if (!identity) g.PushMatrix(&pic->Transform);
+    int32_t pushed = 0;
+    const int32_t blend = sp[Seb::SP_BLEND];
+    if (blend >= 1 && blend <= 3) {
+      int32_t ratio = static_cast<int32_t>(static_cast<uint32_t>(sp[Seb::SP_COLOR]) >> 24);
+      if (g.RenderOperator() == Graphics::OP_REPL && g.RenderSrcRatio() != 255)
+        ratio = std::min(255, ratio * g.RenderSrcRatio() / 255);
+      if (blend == 3) g.PushRenderMode(Graphics::OP_SUB, ratio, 255);
+      if (blend == 2) g.PushRenderMode(Graphics::OP_ADD, ratio, 255);
+      if (blend == 1) g.PushRenderMode(Graphics::OP_ADD, ratio, 255 - ratio);
+      pushed = 1;
+    } else if (pic->EnableColor) {
+      g.PushBlendMode(2, g.GetColor());
+      pushed = 2;
+    }
+    struct Pop {
+      Graphics& g;
+      int32_t pushed;
+      bool matrix;
+      ~Pop() {
+        if (pushed == 1) g.PopRenderMode();
+        if (pushed == 2) g.PopBlendMode();
+        if (matrix) g.PopMatrix();
+      }
+    } pop{g, pushed, !identity};
+    const float w = static_cast<float>(static_cast<int32_t>(l * static_cast<float>(sp[Seb::SP_W]) + 0.01f)) * scale;
+    const float h = static_cast<float>(static_cast<int32_t>(l * static_cast<float>(sp[Seb::SP_H]) + 0.01f)) * scale;
+    g.DrawScaledImage(image, x + l * static_cast<float>(xOffset) + l * static_cast<float>(sp[Seb::SP_TRANS_X]),
+                      y + l * static_cast<float>(sp[Seb::SP_TRANS_Y]), w, h, static_cast<float>(sp[Seb::SP_U]),
+                      static_cast<float>(sp[Seb::SP_V]), static_cast<float>(sp[Seb::SP_W]),
+                      static_cast<float>(sp[Seb::SP_H]));
+  }
 }
 
 void TextLayout::TextBlock::DrawAnnotations(Graphics& g, float a, float b, float ox, float oy, int32_t shown) {

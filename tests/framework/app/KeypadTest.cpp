@@ -9,7 +9,9 @@
 #include "framework/app/KInput.h"
 #include "framework/app/ShellClock.h"
 #include "framework/base/Service.h"
+#include "framework/graphics/RecordingGraphics.h"
 #include "framework/io/runtime/Config.h"
+#include "framework/text/services/LanguageHostServices.h"
 #include "tests/framework/app/FakeHost.h"
 
 using namespace ardel;
@@ -207,12 +209,77 @@ TEST_F(KeypadTest, SoftLabelsShowAfterUpdateAndMatchBackAndMenu) {
 }
 
 TEST_F(KeypadTest, BrowserOpensOnlyWebPagesWithTheLanguageAdded) {
-  EXPECT_TRUE(Canvas::OpenBrowser(u"https://example.invalid/a#top"));
-  EXPECT_TRUE(Canvas::OpenBrowser(u"https://example.invalid/a?b=1"));
-  EXPECT_FALSE(Canvas::OpenBrowser(u"file:///etc/passwd"));
-  EXPECT_FALSE(Canvas::OpenBrowser(u"javascript:alert(1)"));
-  EXPECT_EQ(host->pages,
-            (std::vector<std::string>{"https://example.invalid/a?_lh=ja#top", "https://example.invalid/a?b=1&_lh=ja"}));
+  struct Case {
+    const char16_t* url;
+    const char* opened;  // nullptr: refused, nothing opened
+  } cases[] = {
+      {u"https://example.invalid/a#top", "https://example.invalid/a?_lh=ja#top"},
+      {u"https://example.invalid/a?b=1", "https://example.invalid/a?b=1&_lh=ja"},
+      {u"http://example.invalid/a", "https://example.invalid/a?_lh=ja"},
+      {u"HTTPS://example.invalid/", "HTTPS://example.invalid/?_lh=ja"},
+      {u"market://details?id=com.example.town",
+       "https://play.google.com/store/apps/details?id=com.example.town"
+       "&referrer=utm_source%3Dappli%26utm_medium%3Dhouse_ad%26utm_campaign%3Dgm25"},
+      {u"market://details?id=a<b>_c", "https://play.google.com/store/apps/details?id=a%3Cb%3E_c"
+                                      "&referrer=utm_source%3Dappli%26utm_medium%3Dhouse_ad%26utm_campaign%3Dgm25"},
+      {u"file:///etc/passwd", nullptr},
+      {u"javascript:alert(1)", nullptr},
+      {u"market://details?id=", nullptr},
+      {u"https://example.invalid/a b", nullptr},
+      {u"https://example.invalid/a\n--x", nullptr},
+      {u"", nullptr},
+  };
+  for (const Case& c : cases) {
+    host->pages.clear();
+    const bool opened = Canvas::OpenBrowser(c.url);
+    EXPECT_EQ(opened, c.opened != nullptr) << String(c.url).ToUtf8();
+    EXPECT_EQ(host->pages, c.opened ? std::vector<std::string>{c.opened} : std::vector<std::string>{})
+        << String(c.url).ToUtf8();
+  }
+}
+
+TEST_F(KeypadTest, TheSiteOpensAsTheStorePageWhenAsked) {
+  struct Package : stage::util::LanguageHostServices {
+    String GetPackageName() override { return u"com.example.town"; }
+  };
+  ScopedService<stage::util::LanguageHostServices> package{std::make_shared<Package>()};
+  Config::STAGE_EDITOR = false;
+  Config::URL_SITE = u"https://site.invalid/?pid=25";
+  Canvas::OpenBrowser(u"https://site.invalid/?pid=25");
+  Config::JUMP_TO_PLAY_STORE = true;
+  Canvas::OpenBrowser(u"https://site.invalid/?pid=25");
+  Canvas::OpenBrowser(u"https://other.invalid/");
+  EXPECT_EQ(host->pages, (std::vector<std::string>{"https://site.invalid/?pid=25&_lh=ja",
+                                                   "https://play.google.com/store/apps/details?id=com.example.town&_lh=ja",
+                                                   "https://other.invalid/?_lh=ja"}));
+}
+
+TEST_F(KeypadTest, ScreenPaintOpensOnceAndReusesTheScreenContext) {
+  host->graphics = std::make_shared<stage::ui::RecordingGraphics>();
+  std::shared_ptr<stage::ui::Graphics> g = canvas->BeginPaint();
+  ASSERT_EQ(g, host->graphics);
+  EXPECT_EQ(stage::ui::Graphics::GetCurrent(), g.get()) << "the paint's context is the current one";
+  EXPECT_EQ(canvas->BeginPaint(), nullptr) << "one screen paint at a time";
+  g->SetColor(0x12345678);
+  g->PushOrigin(5, 5, false);
+  canvas->EndPaint();
+  EXPECT_EQ(stage::ui::Graphics::GetCurrent(), nullptr);
+  EXPECT_EQ(canvas->GetGraphicsInstance(), nullptr);
+  host->graphics = std::make_shared<stage::ui::RecordingGraphics>();  // not asked again: made once
+  std::shared_ptr<stage::ui::Graphics> again = canvas->BeginPaint();
+  EXPECT_EQ(again, g);
+  EXPECT_EQ(again->GetColor(), stage::ui::Graphics::BLACK) << "every paint starts from the reset state";
+  EXPECT_EQ(again->GetOriginFX(), 0.0f);
+  canvas->EndPaint();
+  // Without a screen there is nothing to paint on.
+  auto screenless = std::make_shared<Canvas>();
+  host->graphics = nullptr;
+  EXPECT_EQ(screenless->BeginPaint(), nullptr);
+}
+
+TEST_F(KeypadTest, InsertedValuesArePercentEncoded) {
+  EXPECT_EQ(Canvas::WithLanguageParameter(u"https://e.invalid/#f", u"zh&x=1#"), u"https://e.invalid/?_lh=zh%26x%3D1%23#f");
+  EXPECT_EQ(Canvas::BrowserPage(u"https://e.invalid/", u"pt-BR"), u"https://e.invalid/?_lh=pt-BR");
 }
 
 }  // namespace

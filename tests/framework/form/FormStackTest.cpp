@@ -5,7 +5,9 @@
 // update lock, events and the back key, and drawing bottom-up.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <thread>
 
@@ -13,9 +15,11 @@
 #include "framework/app/ShellClock.h"
 #include "framework/app/TestHost.h"
 #include "framework/base/Exceptions.h"
+#include "framework/base/JThread.h"
 #include "framework/form/FormManagerBase.h"
 #include "framework/graphics/RecordingGraphics.h"
 #include "framework/graphics/services/MainWindowServices.h"
+#include "framework/graphics/sound/SoundPlayer.h"
 #include "framework/io/runtime/Config.h"
 #include "tests/framework/app/FakeHost.h"
 #include "tests/framework/io/runtime/RecordingLog.h"
@@ -297,11 +301,121 @@ TEST_F(FormStackTest, RepaintDrawsTheStackBottomUp) {
   for (const auto& c : host->graphics->Calls())
     if (c.rfind("SetColor", 0) == 0) colors.push_back(c);
   ASSERT_EQ(colors.size(), 2u);
-  EXPECT_LT(colors[0], colors[1]) << "the bottom form first";
+  EXPECT_EQ(colors[0], "SetColor(00000011)") << "the bottom form first";
+  EXPECT_EQ(colors[1], "SetColor(00000022)");
   EXPECT_EQ(top->GetProcessMode(), FormManagerBase::MODE_PREUPDATE) << "the repaint re-arms the top form";
 }
 
 }  // namespace
+
+namespace {
+
+// A manager that records the pose of the overlay's sprite.
+class SpriteManager : public FormManagerBase {
+ public:
+  std::vector<std::array<float, 4>> sprites;
+
+ protected:
+  void DrawLoadingSprite(stage::ui::Graphics& g, float x, float y, float scale, float degrees) override {
+    (void)g;
+    sprites.push_back({x, y, scale, degrees});
+  }
+};
+
+// A form whose Init waits until released (a background change in progress).
+class SlowInitForm : public ScriptedForm {
+ public:
+  std::atomic<bool> release{false};
+  bool Init() override {
+    while (!release.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return ScriptedForm::Init();
+  }
+};
+
+}  // namespace
+
+TEST_F(FormStackTest, BackgroundChangeShowsTheLoadingOverlayInsteadOfTheForms) {
+  auto sprites = std::make_shared<SpriteManager>();
+  FormManagerBase::Install(sprites);
+  sprites->SetTargetFps(20);
+  host->graphics = std::make_shared<stage::ui::RecordingGraphics>();
+  auto first = std::make_shared<ScriptedForm>(1);
+  first->color = 0x11;
+  sprites->Push(first);
+  sprites->Execute();
+  sprites->OnDraw();
+  auto slow = std::make_shared<SlowInitForm>();
+  slow->color = 0x22;
+  sprites->ChangeCurrentForm(slow, true);
+  sprites->Execute();  // starts the background init
+  ASSERT_TRUE(sprites->IsFormChanging());
+  EXPECT_EQ(sprites->GetTargetFps(), 120);
+  host->graphics->ClearCalls();
+  sprites->OnDraw();  // the overlay's first repaint: elapsed 0
+  AdvanceMs(250);
+  sprites->OnDraw();
+  const std::vector<std::string> calls = host->graphics->Calls();
+  slow->release = true;
+  for (int i = 0; i < 2000 && sprites->IsFormChanging(); ++i) {
+    sprites->Execute();
+    app.DrainUiTasks();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  FormManagerBase::Install(manager);
+
+  // "Loading" is 7 units at 8 px: 28 px wide in the recording context.
+  const std::vector<std::string> expected = {"SetColor(ff000000)", "FillRect(0,0,1080,1920) ff000000", "PushFont(8)",
+                                             "SetColor(ffffffff)", "DrawString(Loading,1048,1916,64) ffffffff 8px",
+                                             "PopFont()"};
+  ASSERT_EQ(calls.size(), expected.size() * 2);
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(calls[i], expected[i]);
+    EXPECT_EQ(calls[i + expected.size()], expected[i]);
+  }
+  ASSERT_EQ(sprites->sprites.size(), 2u);
+  EXPECT_EQ(sprites->sprites[0], (std::array<float, 4>{1062, 1900, 0.13f, 0}));
+  EXPECT_EQ(sprites->sprites[1], (std::array<float, 4>{1062, 1900, 0.13f, 60})) << "30 degrees per full 100 ms";
+  EXPECT_EQ(Canvas::GetInstance()->GetSoftLabelL(), u"") << "no captions during the change";
+  EXPECT_EQ(slow->inits, 1);
+}
+
+TEST_F(FormStackTest, HandshakeAndLateUpdateWaitsEndAtTheAbortFlag) {
+  manager->Push(std::make_shared<ScriptedForm>(1));
+  Frame();  // records this thread as the loop thread
+  // Nobody runs the loop: without the abort flag both would wait for ever.
+  std::atomic<int> ended{0};
+  std::atomic<bool> lateAnswer{true};
+  std::thread changer([&] {
+    manager->BeginSynchronize();
+    manager->EndSynchronize();
+    ++ended;
+  });
+  std::thread saver([&] {
+    lateAnswer = manager->WaitLateUpdate();
+    ++ended;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(ended.load(), 0) << "both wait while the loop does not answer";
+  java::lang::JThread::SetAbort();
+  changer.join();
+  saver.join();
+  java::lang::JThread::abort_.store(false);  // the flag is the process's: give it back
+  EXPECT_EQ(ended.load(), 2);
+  EXPECT_FALSE(lateAnswer.load()) << "a released late-update wait answers false";
+}
+
+TEST_F(FormStackTest, SoundWaitsWhileTheApplicationIsHidden) {
+  manager->Push(std::make_shared<ScriptedForm>(1));
+  Frame();
+  stage::ui::SoundPlayer& sound = stage::ui::SoundPlayer::GetInstance();
+  EXPECT_FALSE(sound.IsSuspended());
+  app.HostFocus(false);
+  EXPECT_TRUE(sound.IsSuspended()) << "losing focus suspends the sound";
+  app.HostFocus(true);
+  EXPECT_TRUE(sound.IsSuspended()) << "until the stack runs again";
+  manager->Execute();
+  EXPECT_FALSE(sound.IsSuspended()) << "the first visible pass resumes it";
+}
 
 TEST_F(FormStackTest, TheDrawingLayerAsksTheTopFormWhetherItIsAMainWindow) {
   struct Popup : ScriptedForm {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/gl/GlDevice.h"
+#include "platform/gl/GlRenderBackend.h"
 #include "platform/gl/GlTexture.h"
 #include "platform/image/StbImageCodec.h"
 
@@ -300,4 +301,29 @@ TEST(GlDeviceTest, NoContextIsAnErrorNotACrash) {
   GlDevice device(Headless(4, 4));
   device.Clear(1, 1, 1, 1);
   EXPECT_TRUE(AllPixels(device.ReadScreen(), {255, 255, 255, 255}));
+}
+
+TEST(GlDeviceTest, DeviceOnABackEndSharesItsScreen) {
+  auto backend = std::make_shared<ardel::platform::GlRenderBackend>(Headless(8, 6));
+  GlDevice device(backend);
+  EXPECT_EQ(device.Width(), 8);
+  EXPECT_EQ(device.Height(), 6);
+  // What the drawing layer clears on the screen is what the device reads.
+  backend->SetRenderTarget(nullptr);
+  backend->Clear(true, true, true, {1, 0, 0, 1}, 1.0f, 0);
+  EXPECT_TRUE(AllPixels(device.ReadScreen(), {255, 0, 0, 255}));
+  // The device's clear and read are the screen's even while draws go elsewhere.
+  std::shared_ptr<stage::ui::backend::IRenderTarget> target = backend->CreateRenderTarget(4, 4, 24);
+  backend->SetRenderTarget(target);
+  backend->Clear(true, false, false, {0, 0, 1, 1}, 1.0f, 0);
+  device.Clear(0, 1, 0, 1);
+  EXPECT_TRUE(AllPixels(device.ReadScreen(), {0, 255, 0, 255}));
+  EXPECT_EQ(backend->ReadPixels(0, 0, 1, 1), (std::vector<uint8_t>{0, 0, 255, 255})) << "the target keeps its pixels";
+  backend->SetRenderTarget(nullptr);
+  // A new screen size reaches both.
+  backend->ResizeScreen(5, 3);
+  EXPECT_EQ(device.Width(), 5);
+  EXPECT_EQ(device.ReadScreen().height, 3);
+  EXPECT_THROW(backend->ResizeScreen(0, 3), ArgumentOutOfRangeException);
+  EXPECT_EQ(device.Width(), 5);
 }

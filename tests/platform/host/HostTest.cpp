@@ -43,6 +43,8 @@ class PaintForm : public FormBase {
   PaintForm(int32_t color, float x, float y, float w, float h) : FormBase(1), color_(color), x_(x), y_(y), w_(w), h_(h) {}
   std::function<void()> onUpdate;
   std::function<void()> onInit;
+  // Drawn after the rectangle when set: a blend only the drawing layer does.
+  std::function<void(Graphics&)> onDraw;
   bool Init() override {
     if (onInit) onInit();
     return true;
@@ -54,6 +56,7 @@ class PaintForm : public FormBase {
   void Draw(Graphics& g) override {
     g.SetColor(color_);
     g.FillRect(x_, y_, w_, h_);
+    if (onDraw) onDraw(g);
   }
 
  private:
@@ -75,7 +78,12 @@ class ShellApp : public IApplication {
     if (onCreate) onCreate();
     for (auto& f : forms) manager->Push(f);
   }
-  void OnUpdate() override { manager->Execute(); }
+  // As the game's application does: one frame of the stack, then the host
+  // paces to the stack's rate.
+  void OnUpdate() override {
+    manager->Execute();
+    Service<stage::ui::HostServices>::Get()->SetTargetFrameRate(manager->GetTargetFps());
+  }
   void OnDraw() override { manager->OnDraw(); }
 
  protected:
@@ -169,8 +177,15 @@ TEST_F(HostTest, KeysArriveAsSdlKeyEvents) {
 
 TEST_F(HostTest, SixtyFramesLeaveAPictureOfTheTopForm) {
   ShellApp app;
-  app.forms = {std::make_shared<PaintForm>(static_cast<int32_t>(0xff0000ffu), 0, 0, 640, 480),
-               std::make_shared<PaintForm>(static_cast<int32_t>(0xffff0000u), 100, 100, 200, 150)};
+  auto top = std::make_shared<PaintForm>(static_cast<int32_t>(0xffff0000u), 100, 100, 200, 150);
+  // Half-transparent white over the blue: blended by the drawing layer's render mode.
+  top->onDraw = [](Graphics& g) {
+    g.SetColor(static_cast<int32_t>(0xffffffffu));
+    g.SetRenderMode(Graphics::OP_ADD, 128, 127);
+    g.FillRect(400, 300, 100, 100);
+    g.SetRenderMode();
+  };
+  app.forms = {std::make_shared<PaintForm>(static_cast<int32_t>(0xff0000ffu), 0, 0, 640, 480), top};
   HostOptions o;
   o.frames = 60;
   o.capture = (folder / "last.png").string();
@@ -193,6 +208,9 @@ TEST_F(HostTest, SixtyFramesLeaveAPictureOfTheTopForm) {
   EXPECT_EQ(at(299, 249), (std::vector<int>{255, 0, 0}));
   EXPECT_EQ(at(10, 10), (std::vector<int>{0, 0, 255})) << "the form below";
   EXPECT_EQ(at(300, 250), (std::vector<int>{0, 0, 255}));
+  const std::vector<int> blended = at(450, 350);
+  EXPECT_NEAR(blended[0], 128, 2) << "white at half weight over blue";
+  EXPECT_NEAR(blended[2], 255, 2);
 }
 
 TEST_F(HostTest, PreferenceWrittenInOneRunIsReadInTheNext) {
@@ -269,6 +287,41 @@ TEST_F(HostTest, CreationLoadsTheFrameworkLibraryPack) {
   EXPECT_GE(sets, 31u);
   EXPECT_TRUE(ripple);
   EXPECT_EQ(ardel::R::Library::Ardellib::resource(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The loading overlay's sprite comes from the framework pack: its bright dot
+// sits 14 px above the pivot, so scaled by 2 and turned by 180 degrees about
+// the pivot it lies 28 px below it.
+class SpriteProbe : public FormManagerBase {
+ public:
+  using FormManagerBase::DrawLoadingSprite;
+};
+
+TEST_F(HostTest, TheLoadingSpriteIsTheFrameworkPacksTurnedAboutItsPivot) {
+  ShellApp app;
+  auto probe = std::make_shared<SpriteProbe>();
+  app.manager = probe;
+  auto form = std::make_shared<PaintForm>(static_cast<int32_t>(0xff0000ffu), 0, 0, 640, 480);
+  form->onDraw = [probe](Graphics& g) { probe->DrawLoadingSprite(g, 320, 240, 2.0f, 180.0f); };
+  app.forms = {form};
+  HostOptions o;
+  o.frames = 3;
+  o.capture = (folder / "sprite.png").string();
+  std::filesystem::create_directories(folder);
+  EXPECT_EQ(RunHeadless(app, o), 3);
+  std::ifstream in(o.capture, std::ios::binary);
+  ASSERT_TRUE(in.good());
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ByteArray data(static_cast<int32_t>(bytes.size()));
+  for (size_t i = 0; i < bytes.size(); ++i) data[static_cast<int32_t>(i)] = static_cast<uint8_t>(bytes[i]);
+  const stage::ui::RgbaPixels pic = platform::StbImageCodec().Decode(data);
+  auto red = [&](int32_t x, int32_t y) { return pic.data[static_cast<int32_t>((static_cast<int64_t>(y) * pic.width + x) * 4)]; };
+  EXPECT_GT(red(320, 268), 200) << "the bright dot, turned below the pivot";
+  EXPECT_LT(red(320, 212), 200) << "no bright dot where the unturned one would be (a dim one turned there)";
 }
 
 }  // namespace

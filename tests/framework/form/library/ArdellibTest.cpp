@@ -43,8 +43,8 @@ class RecordingPainter : public ArdellibPainter {
     }
     sebs.push_back({set, frame, layer, x, y, g.GetMatrix()[0]});
   }
-  void DrawImage(Graphics&, stage::ui::Image&, int32_t, int32_t, int32_t, int32_t, float, float, float,
-                 float) override {
+  void DrawImage(Graphics&, const std::shared_ptr<stage::ui::Image>&, int32_t, int32_t, int32_t, int32_t, float,
+                 float, float, float) override {
     ++images;
   }
 };

@@ -4,6 +4,7 @@
 // depth groups and automatic animation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -108,13 +109,28 @@ TEST_F(SebDrawTest, MirroredPicturesDrawWithTheFlipModeAndResetIt) {
   const auto draws = Draws();
   ASSERT_EQ(draws.size(), 2u);
   ASSERT_EQ(draws[0].size(), 6u);  // one quad: corners 0 1 2, 0 2 3
-  // Mirrored: the left corners take the right texture edge, the top ones the bottom.
-  EXPECT_GT(draws[0][0].u, draws[0][1].u);
-  EXPECT_LT(draws[0][0].v, draws[0][5].v);
-  EXPECT_LT(draws[1][0].u, draws[1][1].u);
-  EXPECT_GT(draws[1][0].v, draws[1][5].v);
+  // Mirrored: across the quad the texture runs against the screen in both
+  // directions, where the plain layer's runs with it (whether the flip moves
+  // the corners or the texture coordinates).
+  auto along = [](const std::vector<backend::Vertex>& q, bool vertical) {
+    float dScreen = 0, dTexture = 0;
+    for (size_t k = 1; k < q.size(); ++k) {
+      const float ds = vertical ? q[k].y - q[0].y : q[k].x - q[0].x;
+      const float dt = vertical ? q[k].v - q[0].v : q[k].u - q[0].u;
+      if (std::fabs(ds) > 1e-4f && std::fabs(dt) > 1e-6f) {
+        dScreen = ds;
+        dTexture = dt;
+        break;
+      }
+    }
+    return dScreen * dTexture;
+  };
+  EXPECT_LT(along(draws[0], false) * along(draws[1], false), 0);
+  EXPECT_LT(along(draws[0], true) * along(draws[1], true), 0);
   // Half the picture, in texture units.
-  EXPECT_NEAR(std::fabs(draws[0][1].u - draws[0][0].u), 0.5f, 0.01f);
+  float uMin = 1, uMax = 0;
+  for (const auto& v : draws[0]) uMin = std::min(uMin, v.u), uMax = std::max(uMax, v.u);
+  EXPECT_NEAR(uMax - uMin, 0.5f, 0.01f);
 }
 
 TEST_F(SebDrawTest, TextureIdsPastTheTableAreLoggedAndDrawNothing) {

@@ -1,0 +1,261 @@
+// Touches, the mouse and the zoom keys as raw pointer events, and ripples.
+#include "framework/app/PointerInput.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/app/Canvas.h"
+#include "framework/app/IApplication.h"
+#include "framework/app/KInput.h"
+#include "framework/app/ShellClock.h"
+#include "framework/app/services/HostServices.h"
+#include "framework/app/services/SurfaceServices.h"
+#include "framework/base/Arith.h"
+#include "framework/io/runtime/Config.h"
+
+namespace ardel::stage::ui {
+
+namespace {
+
+using surface::MotionEvent;
+
+struct Entry {
+  int32_t id;
+  float x, y;
+  float dx, dy, dt;
+};
+
+int32_t PointerBits(int32_t base, const std::vector<Entry>& list) {
+  int32_t action = base;
+  for (const Entry& e : list) action |= Shl(1, 8 + Mod(e.id, 32));
+  return action;
+}
+
+}  // namespace
+
+void PointerInput::Send(int32_t action, const std::vector<int32_t>& ids, const std::vector<float>& pos,
+                        const std::vector<float>& delta, bool mouse, bool rightClick) {
+  MotionEvent evt(action, Array<int32_t>::FromVector(ids), Array<float>::FromVector(pos),
+                  delta.empty() ? Array<float>() : Array<float>::FromVector(delta), mouse);
+  evt.isRightClick = rightClick;
+  OnTouchEvent(evt);
+}
+
+bool PointerInput::OnTouchEvent(const MotionEvent& evt) {
+  if (auto surfaces = Service<SurfaceServices>::Installed()) surfaces->DeliverTouchEvent(evt);
+  return true;
+}
+
+bool PointerInput::OnTrackballEvent(const MotionEvent& evt) {
+  if (auto surfaces = Service<SurfaceServices>::Installed()) surfaces->DeliverTrackballEvent(evt);
+  return true;
+}
+
+bool PointerInput::IsFingerTouch() { return Service<PointerHostServices>::Get()->TouchCount() > 0; }
+
+void PointerInput::OnInputUpdate() {
+  auto host = Service<PointerHostServices>::Get();
+  if (invalidTouch_ || host->TouchCount() == 0 || IApplication::TotalFrames() < 11 || touchCancel_) return;
+  const float screenH = static_cast<float>(Service<HostServices>::Get()->ScreenHeight());
+  const std::vector<HostTouch> touches = host->Touches();
+  std::vector<Entry> down, move, up, cancel;
+  for (const HostTouch& t : touches) {
+    Entry e{t.fingerId, static_cast<float>(ToInt(t.x)), screenH - static_cast<float>(ToInt(t.y)), t.deltaX,
+            t.deltaY, t.deltaTime};
+    if (t.phase == HostTouch::Began) onTouchPointer_[t.fingerId] = Pointer{};
+    auto rec = onTouchPointer_.find(t.fingerId);
+    if (rec != onTouchPointer_.end()) {
+      Pointer& p = rec->second;
+      if (t.deltaX * t.deltaX + t.deltaY * t.deltaY >= 1) {
+        p.dx = t.deltaX, p.dy = t.deltaY;
+      } else {
+        p.dx = (t.x - p.x) * t.deltaTime;
+        p.dy = (t.y - p.y) * t.deltaTime;
+      }
+      p.x = t.x, p.y = t.y;
+      e.dx = p.dx, e.dy = p.dy;
+    }
+    switch (t.phase) {
+      case HostTouch::Began:
+        down.push_back(e);
+        break;
+      case HostTouch::Moved:
+        move.push_back(e);
+        break;
+      case HostTouch::Ended:
+        up.push_back(e);
+        onTouchPointer_.erase(t.fingerId);
+        break;
+      case HostTouch::Canceled:
+        cancel.push_back(e);
+        onTouchPointer_.erase(t.fingerId);
+        break;
+      default:
+        break;
+    }
+  }
+  if (Config::DEBUG && touches.size() >= 3) {
+    touchCancel_ = true;
+    down.clear(), move.clear(), up.clear(), cancel.clear();
+    for (const HostTouch& t : touches) {
+      if (t.phase == HostTouch::Began) continue;
+      cancel.push_back(Entry{t.fingerId, static_cast<float>(ToInt(t.x)), screenH - static_cast<float>(ToInt(t.y)),
+                             t.deltaX, t.deltaY, t.deltaTime});
+      onTouchPointer_.erase(t.fingerId);
+    }
+  }
+  auto send = [this](int32_t action, const std::vector<Entry>& list) {
+    std::vector<int32_t> ids;
+    std::vector<float> pos, delta;
+    for (const Entry& e : list) {
+      ids.push_back(e.id);
+      pos.insert(pos.end(), {e.x, e.y});
+      delta.insert(delta.end(), {e.dx, e.dy, e.dt});
+    }
+    Send(action, ids, pos, delta, false);
+  };
+  if (!down.empty()) {
+    if (move.empty()) {
+      AddTouchEffect(down[0].x, down[0].y);
+      send(MotionEvent::ACTION_DOWN, {down[0]});
+      std::vector<Entry> rest(down.begin() + 1, down.end());
+      if (!rest.empty()) send(PointerBits(MotionEvent::ACTION_POINTER_DOWN, rest), rest);
+    } else {
+      send(PointerBits(MotionEvent::ACTION_POINTER_DOWN, down), down);
+    }
+  }
+  if (!move.empty()) send(MotionEvent::ACTION_MOVE, move);
+  if (!cancel.empty()) send(MotionEvent::ACTION_CANCEL, cancel);
+  if (!up.empty()) {
+    if (move.empty()) {
+      std::vector<Entry> rest(up.begin() + 1, up.end());
+      if (!rest.empty()) send(PointerBits(MotionEvent::ACTION_POINTER_UP, rest), rest);
+      send(MotionEvent::ACTION_UP, {up[0]});
+    } else {
+      send(PointerBits(MotionEvent::ACTION_POINTER_UP, up), up);
+    }
+  }
+}
+
+int32_t PointerInput::GetMouseWheelMode() {
+  auto surfaces = Service<SurfaceServices>::Installed();
+  if (surfaces && surfaces->HasSurface()) {
+    const int32_t mode = surfaces->FirstSurfaceWheelMode();
+    if (mode == 1 || mode == 2) return mode;
+  }
+  return 1;
+}
+
+void PointerInput::UpdateMouse() {
+  auto host = Service<HostServices>::Get();
+  const int32_t screenW = host->ScreenWidth(), screenH = host->ScreenHeight();
+  // Zoom keys (and the wheel on touch hosts) first.
+  float zoom = 0;
+  if (KInput::GetKey(KEYCODE_PLUS) || KInput::GetKey(KEYCODE_KEYPAD_PLUS)) zoom = -1;
+  if (KInput::GetKey(KEYCODE_MINUS) || KInput::GetKey(KEYCODE_KEYPAD_MINUS)) zoom = 1;
+  const bool wheelZooms = GetMouseWheelMode() == 2;
+  if (wheelZooms && std::fabs(zoom) >= 0.5f) {
+    if (!onMousePinch_) {
+      const float cx = static_cast<float>(screenW / 2);
+      const float reach = static_cast<float>(screenW * 500 / 1920);
+      StartPinch(zoom < 0 ? cx - reach : cx, cx + reach, static_cast<float>(screenH / 2));
+    }
+    PinchStep(zoom * -20.0f * static_cast<float>(screenW) / 1920.0f);
+  } else if (onMousePinch_ && ShellClock::Now() - onMousePinchTime_ >= 500) {
+    EndPinch();
+  }
+
+  const HostMouse m = Service<PointerHostServices>::Get()->Mouse();
+  const float x = m.x, y = static_cast<float>(screenH) - m.y;
+  auto surfaces = Service<SurfaceServices>::Installed();
+  const bool rightTouch =
+      m.right && surfaces && surfaces->CheckTouchRightComponent(ToInt(x), ToInt(y));
+  if ((m.left || m.right) && onMousePinch_) {
+    onMousePinch_ = false;
+    if (surfaces) surfaces->ClearTouchEvents();
+  }
+  const bool pressed = m.left || rightTouch;
+  int32_t action = -1;
+  if (pressed && onMouseButton_ == -1) {
+    onMouseButton_ = 0;
+    AddTouchEffect(x, y);
+    action = MotionEvent::ACTION_DOWN;
+  } else if (pressed) {
+    const int32_t ddx = ToInt(x - onMousePosition_[0]), ddy = ToInt(y - onMousePosition_[1]);
+    if (ddx * ddx + ddy * ddy >= 1) action = MotionEvent::ACTION_MOVE;
+  } else if (onMouseButton_ != -1) {
+    onMouseButton_ = -1;
+    action = MotionEvent::ACTION_UP;
+  }
+  if (action != -1) {
+    onMousePosition_ = {x, y};
+    Send(action, {0}, {x, y}, {}, true, rightTouch);
+  }
+  // With controller support the right button holds keypad 4.
+  if (Config::JOYSTICK_ENABLE && m.right != onMouseRight_) {
+    std::shared_ptr<Canvas> canvas = Canvas::GetInstance();
+    if (m.right) {
+      canvas->OnKeyDown(Canvas::KEYCODE_KEYPAD0 + 4);
+    } else {
+      canvas->OnKeyUp(Canvas::KEYCODE_KEYPAD0 + 4);
+    }
+  }
+  onMouseRight_ = m.right;
+  if (onMouseButton_ == -1 && !(Config::JOYSTICK_ENABLE && m.right)) {
+    const float wheel = wheelZooms ? KInput::wheel_ : 0.0f;
+    if (wheel != 0) {
+      if (!onMousePinch_) {
+        ui::IApplication* app = IApplication::GetCurrentApp();
+        const int32_t appW = app ? app->GetWidth() : screenW;
+        float x0 = static_cast<float>((screenW - appW) / 2);
+        float x1 = x0 + 500;
+        if (x1 >= static_cast<float>(screenW - 200)) x1 = static_cast<float>(screenW - 201);
+        StartPinch(x0, x1, static_cast<float>(screenH / 2));
+      }
+      PinchStep(wheel * 200);
+    }
+  }
+}
+
+void PointerInput::StartPinch(float x0, float x1, float y) {
+  onMousePinch_ = true;
+  onMousePinchPointer_ = {x0, y, x1, y};
+  Send(MotionEvent::ACTION_DOWN, {0}, {x0, y}, {}, true);
+  Send(MotionEvent::ACTION_POINTER_2_DOWN, {0, 1}, {x0, y, x1, y}, {}, true);
+}
+
+void PointerInput::PinchStep(float step) {
+  float& x0 = onMousePinchPointer_[0];
+  float& x1 = onMousePinchPointer_[2];
+  x1 = std::max(x0, x1 + step);
+  Send(MotionEvent::ACTION_MOVE, {0, 1}, {x0, onMousePinchPointer_[1], x1, onMousePinchPointer_[3]}, {}, true);
+  onMousePinchTime_ = ShellClock::Now();
+}
+
+void PointerInput::EndPinch() {
+  const auto& p = onMousePinchPointer_;
+  Send(MotionEvent::ACTION_POINTER_2_UP, {0, 1}, {p[0], p[1], p[2], p[3]}, {}, true);
+  onMousePinch_ = false;
+}
+
+void PointerInput::AddTouchEffect(float x, float y) {
+  if (Config::TOUCH_EFFECT_FPS <= 0) return;
+  touchEffects_.push_back({ToInt(x), ToInt(y), 0});
+}
+
+void PointerInput::DrawTouchEffect(Graphics& g) {
+  const int32_t rate = Config::TOUCH_EFFECT_FPS;
+  if (rate < 1 || touchEffects_.empty()) return;
+  auto ripple = Service<TouchRippleServices>::Get();
+  for (size_t i = touchEffects_.size(); i-- > 0;) {
+    std::array<int32_t, 3>& r = touchEffects_[i];
+    ++r[TOUCHEFFECT_WORK_FRAME];
+    if (r[TOUCHEFFECT_WORK_FRAME] < rate / 2) {
+      ripple->DrawRipple(g, r[TOUCHEFFECT_WORK_X], r[TOUCHEFFECT_WORK_Y], r[TOUCHEFFECT_WORK_FRAME], rate / 2);
+    } else {
+      touchEffects_.erase(touchEffects_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  }
+}
+
+}  // namespace ardel::stage::ui

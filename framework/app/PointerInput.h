@@ -1,0 +1,77 @@
+// The canvas's pointer input: the host's touches become raw pointer events
+// on each pointer event of the application; the mouse, its wheel and the
+// zoom keys are sampled once per frame's key decision (the wheel and the
+// keys drive an emulated two-finger pinch); every event goes to the
+// surfaces. It also keeps the small ripples drawn where a finger or the
+// mouse goes down.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "framework/app/MotionEvent.h"
+#include "framework/app/services/PointerHostServices.h"
+
+namespace ardel::stage::ui {
+
+class Graphics;
+
+class PointerInput {
+ public:
+  static constexpr int32_t TOUCHEFFECT_WORK_X = 0, TOUCHEFFECT_WORK_Y = 1, TOUCHEFFECT_WORK_FRAME = 2,
+                           TOUCHEFFECT_WORK_MAX = 3;
+  // Host key codes of the zoom keys.
+  static constexpr int32_t KEYCODE_PLUS = 43, KEYCODE_MINUS = 45, KEYCODE_KEYPAD_MINUS = 269,
+                           KEYCODE_KEYPAD_PLUS = 270;
+
+  // Converts the host's current touches into events.
+  void OnInputUpdate();
+  // Samples the mouse and the zoom keys (the frame's key decision).
+  void UpdateMouse();
+  // Hands an event to every surface; true.
+  bool OnTouchEvent(const surface::MotionEvent& evt);
+  bool OnTrackballEvent(const surface::MotionEvent& evt);
+  // 1: the wheel scrolls (arrow keys), 2: the wheel zooms.
+  int32_t GetMouseWheelMode();
+  bool IsFingerTouch();
+  // Debug skips of the editor host; this host is not one.
+  bool IsGameSkip() const { return false; }
+  bool IsTimeSkip() const { return false; }
+  bool IsMessageSkip() const { return false; }
+
+  void InitTouchEffect() { touchEffects_.clear(); }
+  void AddTouchEffect(float x, float y);
+  void DrawTouchEffect(Graphics& g);
+  const std::vector<std::array<int32_t, 3>>& TouchEffects() const { return touchEffects_; }
+
+  // The touch block: set when key state is cleared, ends with no finger and no left button.
+  void SetInvalidTouch(bool b) { invalidTouch_ = b; }
+  bool IsInvalidTouch() const { return invalidTouch_; }
+  bool IsTouchCancel() const { return touchCancel_; }
+  void ClearTouchCancel() { touchCancel_ = false; }
+
+ private:
+  struct Pointer {
+    float x = 0, y = 0, dx = 0, dy = 0;
+  };
+  void Send(int32_t action, const std::vector<int32_t>& ids, const std::vector<float>& pos,
+            const std::vector<float>& delta, bool mouse, bool rightClick = false);
+  void StartPinch(float x0, float x1, float y);
+  void PinchStep(float step);
+  void EndPinch();
+
+  std::map<int32_t, Pointer> onTouchPointer_;
+  bool invalidTouch_ = false;
+  bool touchCancel_ = false;
+  int32_t onMouseButton_ = -1;
+  std::array<float, 2> onMousePosition_{0, 0};
+  bool onMouseRight_ = false;
+  bool onMousePinch_ = false;
+  std::array<float, 4> onMousePinchPointer_{0, 0, 0, 0};
+  int64_t onMousePinchTime_ = 0;
+  std::vector<std::array<int32_t, 3>> touchEffects_;
+};
+
+}  // namespace ardel::stage::ui

@@ -1,0 +1,41 @@
+// What the shell's pointer input reads of the engine host: the current
+// touches (finger id, position with y upward from the bottom of the screen,
+// the host's delta and elapsed time, phase) and the mouse (buttons and
+// position, y upward). The desktop host (platform/host) installs its own;
+// without one there is no touch and no mouse.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "framework/base/Service.h"
+
+namespace ardel::stage::ui {
+
+struct HostTouch {
+  enum Phase : int32_t { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
+  int32_t fingerId = 0;
+  float x = 0, y = 0;
+  float deltaX = 0, deltaY = 0;
+  float deltaTime = 0;
+  Phase phase = Stationary;
+};
+
+struct HostMouse {
+  bool left = false, right = false;
+  // Position in host coordinates: y counts upward from the bottom.
+  float x = 0, y = 0;
+  // Whether the host has a mouse position at all.
+  bool present = false;
+};
+
+class PointerHostServices {
+ public:
+  virtual ~PointerHostServices() = default;
+  // The touches of the pointer event being handled, in host order.
+  virtual std::vector<HostTouch> Touches() { return {}; }
+  virtual int32_t TouchCount() { return 0; }
+  virtual HostMouse Mouse() { return {}; }
+};
+
+}  // namespace ardel::stage::ui

@@ -1,0 +1,26 @@
+// What the surfaces ask of the plugin bridge about the screen's cut-outs:
+// whether the device has a bezel-less screen, the side of its sensor housing
+// (Alignment: 0 none, 1 left, 2 top, 3 right) and the safe-area insets
+// [left, top, right, bottom] in units of three pixels. Off the device there
+// is no cut-out.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "framework/base/Service.h"
+
+namespace ardel::stage::native {
+
+class DisplayCutoutServices {
+ public:
+  virtual ~DisplayCutoutServices() = default;
+  virtual bool IsBezelless() { return false; }
+  virtual int32_t GetSensorHousing() { return 0; }
+  virtual std::array<int32_t, 4> GetSafeArea(int32_t index) {
+    (void)index;
+    return {0, 0, 0, 0};
+  }
+};
+
+}  // namespace ardel::stage::native

@@ -1,0 +1,212 @@
+// The surface manager: layout, registration window, the touch pass over all
+// surfaces, drawing and the debug view of the rectangles.
+#include "framework/form/surface/SurfaceManagerBase.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "framework/app/IApplication.h"
+#include "framework/app/services/HostServices.h"
+#include "framework/form/services/DisplayCutoutServices.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/io/runtime/Config.h"
+
+namespace ardel::stage::surface {
+
+void SurfaceManagerBase::DoAdjustSurfaceLayout() {
+  AdjustSurfaceLayout();
+  if (Config::APPLI_TYPE != Config::APPLITYPE_STEAM) return;
+  ui::IApplication* app = ui::IApplication::GetCurrentApp();
+  if (!app) return;
+  auto host = Service<ui::HostServices>::Get();
+  const int32_t dx = host->ScreenWidth() / 2 - app->GetWidth() / 2;
+  const int32_t dy = host->ScreenHeight() / 2 - app->GetHeight() / 2;
+  for (const SurfaceRef& s : surfaceList_) s->SetLocation(s->GetX() + dx, s->GetY() + dy);
+}
+
+void SurfaceManagerBase::ClearTouchComponent() {
+  for (size_t i = surfaceList_.size(); i-- > 0;) surfaceList_[i]->ClearTouchComponent();
+}
+
+void SurfaceManagerBase::BeginTouchRegist(Graphics& g) {
+  TouchOption::ReleasePool();
+  for (size_t i = surfaceList_.size(); i-- > 0;) surfaceList_[i]->BeginTouchRegist(g);
+}
+
+void SurfaceManagerBase::EndTouchRegist(Graphics& g) {
+  for (size_t i = surfaceList_.size(); i-- > 0;) surfaceList_[i]->EndTouchRegist(g);
+}
+
+size_t SurfaceManagerBase::GatherComponents(bool pressProgrammatic) {
+  size_t n = 0;
+  for (const SurfaceRef& s : surfaceList_) n += s->Components().size();
+  if (components_.size() < n) components_.resize(n);
+  size_t at = 0;
+  for (const SurfaceRef& s : surfaceList_) {
+    for (const TouchComponentRef& c : s->Components()) components_[at++] = c;
+    if (pressProgrammatic) s->ProcessTouchDown();
+  }
+  std::stable_sort(components_.begin(), components_.begin() + static_cast<std::ptrdiff_t>(n),
+                   [](const TouchComponentRef& a, const TouchComponentRef& b) {
+                     return a->GetPriority() < b->GetPriority();
+                   });
+  return n;
+}
+
+void SurfaceManagerBase::DoEvents() {
+  const std::vector<SurfaceRef> surfaces = surfaceList_;
+  for (const SurfaceRef& s : surfaces) s->DoBegin();
+  std::exception_ptr failure;
+  try {
+    Dispatch();
+  } catch (const Exception&) {
+    failure = std::current_exception();
+  }
+  // Every surface's pass ends (its lock released), also after a failure.
+  for (size_t i = surfaces.size(); i-- > 0;) {
+    try {
+      surfaces[i]->DoEnd();
+    } catch (const Exception&) {
+      if (!failure) failure = std::current_exception();
+    }
+  }
+  if (failure) std::rethrow_exception(failure);
+}
+
+void SurfaceManagerBase::Dispatch() {
+  const size_t n = GatherComponents(true);
+  struct Release {
+    std::vector<TouchComponentRef>& list;
+    size_t n;
+    ~Release() { std::fill(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(n), nullptr); }
+  } release{components_, n};
+  for (size_t i = n; i-- > 0;) {
+    const TouchComponentRef c = components_[i];
+    if (c->surface_ && c->surface_->DoEvent(c)) return;
+    const TouchOption::Ref& o = c->option;
+    if (o && o->button != nullptr && o->onTouchEvent && o->button[0] != -1 && CheckPadButtonPulse(o->button[0])) {
+      TouchOption::OnTouchEventDelegate handler = std::move(o->onTouchEvent);
+      o->onTouchEvent = nullptr;
+      TouchEvent click(TouchEvent::TYPE_CLICK, c);
+      handler(click);
+      return;
+    }
+  }
+}
+
+void SurfaceManagerBase::Draw(Graphics& g) {
+  for (const SurfaceRef& s : surfaceList_) {
+    g.ResetRender();
+    SetCurrentSurface(s);
+    struct Clear {
+      ~Clear() { SetCurrentSurface(nullptr); }
+    } clear;
+    s->OnDraw(g);
+  }
+}
+
+void SurfaceManagerBase::DrawComponents(Graphics& g) {
+  for (const SurfaceRef& s : surfaceList_) {
+    const float k = s->GetScaleRatio() / 100.0f;
+    const std::vector<TouchComponentRef>& list = s->Components();
+    for (size_t i = list.size(); i-- > 0;) {
+      const TouchComponent& c = *list[i];
+      const float x = static_cast<float>(s->GetX() + ToInt(k * static_cast<float>(c.x)));
+      const float y = static_cast<float>(s->GetY() + ToInt(k * static_cast<float>(c.y)));
+      const float w = static_cast<float>(ToInt(k * static_cast<float>(c.width)));
+      const float h = static_cast<float>(ToInt(k * static_cast<float>(c.height)));
+      g.SetColor(0xff00ffff);
+      g.SetRenderMode(Graphics::OP_ADD, 32, 223);
+      g.FillRect(x, y, w, h);
+      g.SetRenderMode(Graphics::OP_REPL, 255, 0);
+      g.SetColor(0xffff0000);
+      g.DrawRect(x, y, w - 1, h - 1);
+    }
+  }
+}
+
+void SurfaceManagerBase::OnKeyDown(int32_t key) {
+  for (size_t i = surfaceList_.size(); i-- > 0;) surfaceList_[i]->OnKeyDown(key);
+}
+void SurfaceManagerBase::OnKeyDown(int32_t keyCode, const void* e) {
+  for (size_t i = surfaceList_.size(); i-- > 0;) surfaceList_[i]->OnKeyDown(keyCode, e);
+}
+void SurfaceManagerBase::OnKeyUp(int32_t keyCode, const void* e) {
+  for (size_t i = surfaceList_.size(); i-- > 0;) surfaceList_[i]->OnKeyUp(keyCode, e);
+}
+void SurfaceManagerBase::OnKeyUp(int32_t key) {
+  for (size_t i = surfaceList_.size(); i-- > 0;) surfaceList_[i]->OnKeyUp(key);
+}
+
+bool SurfaceManagerBase::CheckTouchRightComponent(int32_t x, int32_t y) {
+  const size_t n = GatherComponents(false);
+  bool hit = false;
+  for (size_t i = 0; i < n; ++i) {
+    const TouchComponent& c = *components_[i];
+    if (!hit && c.option && (c.option->flag & TouchOption::FLAG_RIGHT_CLICK) != 0 && c.surface_ &&
+        c.surface_->CheckTouchComponent(c, static_cast<float>(x), static_cast<float>(y))) {
+      hit = true;
+    }
+    components_[i] = nullptr;
+  }
+  return hit;
+}
+
+const std::array<int32_t, 4>& SurfaceManagerBase::GetBoundingRect() {
+  if (surfaceList_.empty()) {
+    boundingRect_ = {0, 0, 0, 0};
+    return boundingRect_;
+  }
+  int32_t l = INT32_MAX, t = INT32_MAX, r = INT32_MIN, b = INT32_MIN;
+  for (const SurfaceRef& s : surfaceList_) {
+    l = std::min(l, s->GetX()), t = std::min(t, s->GetY());
+    r = std::max(r, s->GetX() + s->GetWidth()), b = std::max(b, s->GetY() + s->GetHeight());
+  }
+  boundingRect_ = {l, t, r - l, b - t};
+  return boundingRect_;
+}
+
+void SurfaceManagerBase::DeliverTouchEvent(const MotionEvent& evt) {
+  const std::vector<SurfaceRef> surfaces = surfaceList_;
+  for (size_t i = surfaces.size(); i-- > 0;) surfaces[i]->OnReceiveTouchEvent(evt);
+}
+
+void SurfaceManagerBase::DeliverTrackballEvent(const MotionEvent& evt) {
+  const std::vector<SurfaceRef> surfaces = surfaceList_;
+  for (size_t i = surfaces.size(); i-- > 0;) surfaces[i]->OnReceiveTrackballEvent(evt);
+}
+
+void SurfaceManagerBase::ClearTouchEvents() {
+  for (const SurfaceRef& s : surfaceList_) s->ClearTouchEvent();
+}
+
+bool SurfaceManagerBase::IsDrawAutoSafeArea() {
+  auto host = Service<ui::HostServices>::Get();
+  const int32_t w = host->ScreenWidth(), h = host->ScreenHeight();
+  switch (Config::SAFEAREA_TYPE_BOTTOM) {
+    case Config::SAFEAREA_B_NONE:
+      return false;
+    case Config::SAFEAREA_B_PORTRAIT:
+      return h >= w;
+    case Config::SAFEAREA_B_LANDSCAPE:
+      return h < w;
+    default:
+      return true;
+  }
+}
+
+void SurfaceManagerBase::UpdateAutoSafeArea() {
+  if (!IsDrawAutoSafeArea()) {
+    safeArea_ = Array<int32_t>();
+    return;
+  }
+  const std::array<int32_t, 4> a = Service<native::DisplayCutoutServices>::Get()->GetSafeArea(0);
+  safeArea_ = Array<int32_t>{a[0], a[1], a[2], a[3]};
+}
+
+int32_t SurfaceManagerBase::GetAutoSafeArea(int32_t index) {
+  if (safeArea_ == nullptr) return 0;
+  return safeArea_[Mod(index, 4)] * 3;
+}
+
+}  // namespace ardel::stage::surface

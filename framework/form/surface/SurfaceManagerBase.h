@@ -1,0 +1,106 @@
+// The screen's surfaces in drawing order, the one touch pass over all of them
+// per frame (every rectangle of every surface in one priority order, the
+// highest first, the later registered first among equals), their drawing
+// with the debug view of the rectangles, the layout hook and the key events
+// forwarded to them. Installed, it serves the shell's pointer input
+// (framework/app/services/SurfaceServices.h).
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "framework/app/services/SurfaceServices.h"
+#include "framework/base/Array.h"
+#include "framework/form/surface/SurfaceBase.h"
+
+namespace ardel::stage::surface {
+
+class SurfaceManagerBase : public ui::SurfaceServices {
+ public:
+  using Graphics = ui::Graphics;
+
+  SurfaceManagerBase() = default;
+  ~SurfaceManagerBase() override = default;
+
+  // The installed manager, or none.
+  static std::shared_ptr<SurfaceManagerBase> GetInstance() {
+    return std::dynamic_pointer_cast<SurfaceManagerBase>(Service<ui::SurfaceServices>::Installed());
+  }
+  static void Install(std::shared_ptr<SurfaceManagerBase> manager) {
+    Service<ui::SurfaceServices>::Install(std::move(manager));
+  }
+
+  // The surface being drawn now, or none.
+  static std::shared_ptr<SurfaceBase> CurrentSurface() { return currentSurface_.load(); }
+  static void SetCurrentSurface(std::shared_ptr<SurfaceBase> surface) { currentSurface_.store(std::move(surface)); }
+
+  std::vector<SurfaceRef>& GetSurfaceList() { return surfaceList_; }
+
+  // The game places its surfaces; the desktop build then centres them.
+  virtual void AdjustSurfaceLayout() = 0;
+  void DoAdjustSurfaceLayout();
+
+  void ClearTouchComponent();
+  void BeginTouchRegist(Graphics& g);
+  void EndTouchRegist(Graphics& g);
+  // The touch pass of one frame pass.
+  void DoEvents();
+  virtual void Draw(Graphics& g);
+  virtual void DrawComponents(Graphics& g);
+
+  void OnKeyDown(int32_t key);
+  void OnKeyDown(int32_t keyCode, const void* e);
+  void OnKeyUp(int32_t keyCode, const void* e);
+  void OnKeyUp(int32_t key);
+
+  bool CheckTouchRightComponent(int32_t x, int32_t y) override;
+  // x, y, width, height of the union of the surfaces (overwritten by the next call).
+  const std::array<int32_t, 4>& GetBoundingRect();
+
+  static bool IsDrawAutoSafeArea();
+  static void UpdateAutoSafeArea();
+  static int32_t GetAutoSafeArea(int32_t index);
+  static void SetAutoGLRender(bool use, bool clipEnable) { autoGLRender_ = use, autoGLRenderClipEnable_ = clipEnable; }
+  static bool IsAutoGLRender() { return autoGLRender_; }
+
+  // Rotation is the platform's business.
+  void CheckScreenRotation() {}
+  void CheckScreenRotation(bool skip) { (void)skip; }
+  void DisposeRotatingBuffer() {}
+  bool CheckRotatingBuffer() { return false; }
+  bool IsRotating() { return false; }
+  bool CheckNativeRotation() { return true; }
+
+  // SurfaceServices.
+  bool HasSurface() override { return !surfaceList_.empty(); }
+  void DeliverTouchEvent(const MotionEvent& evt) override;
+  void DeliverTrackballEvent(const MotionEvent& evt) override;
+  int32_t FirstSurfaceWheelMode() override { return surfaceList_.empty() ? 0 : surfaceList_.front()->GetMouseWheelMode(); }
+  void ClearTouchEvents() override;
+
+ protected:
+  // Whether the controller pulsed the pad button this frame (a rectangle
+  // bound to it is clicked when no finger takes the touch).
+  virtual bool CheckPadButtonPulse(int32_t button) {
+    (void)button;
+    return false;
+  }
+
+ private:
+  // Gathers every surface's registered rectangles in priority order; answers their count.
+  size_t GatherComponents(bool pressProgrammatic);
+  void Dispatch();
+
+  std::vector<SurfaceRef> surfaceList_;
+  std::vector<TouchComponentRef> components_;
+  std::array<int32_t, 4> boundingRect_{0, 0, 0, 0};
+  static inline bool autoGLRender_ = false;
+  static inline bool autoGLRenderClipEnable_ = false;
+  static inline std::atomic<std::shared_ptr<SurfaceBase>> currentSurface_;
+  static inline Array<int32_t> safeArea_;
+};
+
+}  // namespace ardel::stage::surface

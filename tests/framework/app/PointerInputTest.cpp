@@ -1,0 +1,235 @@
+// The canvas's pointer input over a scripted host: which raw events the
+// touches of one pointer event make and in what order, the first frames'
+// silence, the debug cancel of a third finger, and the ripples' ages.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "framework/app/PointerInput.h"
+#include "framework/app/TestHost.h"
+#include "framework/app/services/SurfaceServices.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/io/runtime/Config.h"
+#include "tests/framework/app/FakeHost.h"
+#include "framework/app/ShellClock.h"
+#include "framework/io/time/TickStopwatch.h"
+
+using namespace ardel;
+using namespace ardel::stage;
+using namespace ardel::stage::ui;
+using surface::MotionEvent;
+using Phase = HostTouch::Phase;
+
+namespace {
+
+class ScriptedHost : public PointerHostServices {
+ public:
+  std::vector<HostTouch> touches;
+  HostMouse mouse;
+  HostMouse Mouse() override { return mouse; }
+  std::vector<HostTouch> Touches() override { return touches; }
+  int32_t TouchCount() override { return static_cast<int32_t>(touches.size()); }
+};
+
+class Recorder : public SurfaceServices {
+ public:
+  std::vector<std::pair<int32_t, std::vector<int32_t>>> seen;
+  std::vector<float> lastDelta;
+  std::vector<float> lastPos;
+  bool lastMouse = false, lastRight = false;
+  bool rightRectangle = false;
+  int32_t wheelMode = 0;
+  bool HasSurface() override { return wheelMode != 0; }
+  int32_t FirstSurfaceWheelMode() override { return wheelMode; }
+  bool CheckTouchRightComponent(int32_t, int32_t) override { return rightRectangle; }
+  void DeliverTouchEvent(const MotionEvent& e) override {
+    seen.push_back({e.GetAction(), e.pointerIds.ToVector()});
+    lastPos = e.pointerPos.ToVector();
+    lastMouse = e.IsMousePointer(), lastRight = e.isRightClick;
+    lastDelta = e.pointerDelta == nullptr ? std::vector<float>() : e.pointerDelta.ToVector();
+  }
+};
+
+class Ripples : public TouchRippleServices {
+ public:
+  std::vector<int32_t> ages;
+  void DrawRipple(Graphics&, int32_t, int32_t, int32_t age, int32_t max) override {
+    ages.push_back(age);
+    EXPECT_EQ(max, 15);
+  }
+};
+
+HostTouch T(int32_t id, Phase phase, float x = 10, float y = 10) {
+  HostTouch t;
+  t.fingerId = id, t.phase = phase, t.x = x, t.y = y;
+  return t;
+}
+
+class PointerInputTest : public ::testing::Test {
+ protected:
+  TestHost app;
+  std::shared_ptr<ScriptedHost> host = std::make_shared<ScriptedHost>();
+  std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
+  ScopedService<PointerHostServices> hostInstalled{host};
+  ScopedService<SurfaceServices> recorderInstalled{recorder};
+  PointerInput input;
+
+  void SetUp() override {
+    Config::ResetToDefaults();
+    IApplication::TerminateCheckEnable.store(false);
+    for (int32_t i = 0; i < 11; ++i) app.HostFrame();
+  }
+  void TearDown() override {
+    IApplication::TerminateCheckEnable.store(true);
+    Config::ResetToDefaults();
+  }
+  std::vector<int32_t> Actions(std::vector<HostTouch> touches) {
+    recorder->seen.clear();
+    host->touches = std::move(touches);
+    input.OnInputUpdate();
+    std::vector<int32_t> actions;
+    for (auto& s : recorder->seen) actions.push_back(s.first);
+    return actions;
+  }
+};
+
+}  // namespace
+
+TEST_F(PointerInputTest, EventsOfOnePointerEvent) {
+  struct Case {
+    std::vector<HostTouch> touches;
+    std::vector<int32_t> actions;
+  } cases[] = {
+      {{T(0, Phase::Began)}, {MotionEvent::ACTION_DOWN}},
+      {{T(0, Phase::Ended)}, {MotionEvent::ACTION_UP}},
+      {{T(0, Phase::Moved), T(1, Phase::Began)}, {5 | 512, MotionEvent::ACTION_MOVE}},
+      {{T(0, Phase::Ended), T(1, Phase::Ended)}, {6 | 512, MotionEvent::ACTION_UP}},
+      {{T(0, Phase::Began), T(2, Phase::Began)}, {MotionEvent::ACTION_DOWN, 5 | 1024}},
+      {{T(0, Phase::Stationary)}, {}},
+      {{T(0, Phase::Canceled)}, {MotionEvent::ACTION_CANCEL}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Actions(c.touches), c.actions);
+}
+
+TEST_F(PointerInputTest, MoveWithoutPointerRecordKeepsTheHostDelta) {
+  HostTouch t = T(5, Phase::Moved, 40, 40);
+  t.deltaX = 0.25f, t.deltaY = 0.5f, t.deltaTime = 0.016f;
+  EXPECT_EQ(Actions({t}), std::vector<int32_t>{MotionEvent::ACTION_MOVE});
+  EXPECT_EQ(recorder->lastDelta, (std::vector<float>{0.25f, 0.5f, 0.016f}));
+  // With a record, a small host delta gives the movement times the time step.
+  Actions({T(6, Phase::Began, 10, 10)});
+  HostTouch m = T(6, Phase::Moved, 20, 30);
+  m.deltaTime = 0.5f;
+  Actions({m});
+  EXPECT_EQ(recorder->lastDelta, (std::vector<float>{5, 10, 0.5f}));
+}
+
+TEST_F(PointerInputTest, MouseClicksAndRightClickRectangles) {
+  ScopedService<HostServices> screen(std::make_shared<HostServices>());
+  auto frame = [this](bool left, bool right, float x, float y) {
+    recorder->seen.clear();
+    host->mouse = HostMouse{left, right, x, y, true};
+    input.UpdateMouse();
+    std::vector<int32_t> actions;
+    for (auto& s : recorder->seen) actions.push_back(s.first);
+    return actions;
+  };
+  EXPECT_EQ(frame(true, false, 30, -40), std::vector<int32_t>{MotionEvent::ACTION_DOWN});
+  EXPECT_TRUE(recorder->lastMouse);
+  // The host's y counts upward: on a screen of height 0, host y -40 is 40 from the top.
+  EXPECT_EQ(recorder->lastPos, (std::vector<float>{30, 40}));
+  EXPECT_EQ(frame(true, false, 30.5f, -40), std::vector<int32_t>{});
+  EXPECT_EQ(frame(true, false, 32, -40), std::vector<int32_t>{MotionEvent::ACTION_MOVE});
+  EXPECT_EQ(frame(false, false, 32, -40), std::vector<int32_t>{MotionEvent::ACTION_UP});
+  // The right button presses only over a right-click rectangle.
+  EXPECT_EQ(frame(false, true, 32, -40), std::vector<int32_t>{});
+  EXPECT_EQ(frame(false, false, 32, -40), std::vector<int32_t>{});
+  recorder->rightRectangle = true;
+  EXPECT_EQ(frame(false, true, 32, -40), std::vector<int32_t>{MotionEvent::ACTION_DOWN});
+  EXPECT_TRUE(recorder->lastRight);
+}
+
+TEST_F(PointerInputTest, HeldPlusKeyPinchesOutwardThenEnds) {
+  auto keys = std::make_shared<ardel::testing::FakeHost>();
+  keys->width = 1920, keys->height = 1080;
+  ScopedService<HostServices> screen(keys);
+  auto clock = std::make_shared<util::ManualTickSource>();
+  clock->Advance(int64_t{1000} * 1000);
+  ShellClock::Use(clock);
+  recorder->wheelMode = 2;
+  keys->held = {PointerInput::KEYCODE_PLUS};
+  std::vector<int32_t> actions;
+  std::vector<float> x1;
+  auto frame = [&] {
+    recorder->seen.clear();
+    input.UpdateMouse();
+    for (auto& e : recorder->seen) actions.push_back(e.first);
+    if (!recorder->lastPos.empty()) x1.push_back(recorder->lastPos.size() > 2 ? recorder->lastPos[2] : 0);
+    clock->Advance(int64_t{16} * 1000);
+  };
+  frame();
+  frame();
+  EXPECT_EQ(actions, (std::vector<int32_t>{MotionEvent::ACTION_DOWN, MotionEvent::ACTION_POINTER_2_DOWN,
+                                           MotionEvent::ACTION_MOVE, MotionEvent::ACTION_MOVE}));
+  // Centre 960, reach 500: the second point moves out by 20 a frame.
+  EXPECT_EQ(x1.back(), 960 + 500 + 40);
+  keys->held.clear();
+  actions.clear();
+  frame();
+  EXPECT_TRUE(actions.empty());
+  clock->Advance(int64_t{500} * 1000);
+  frame();
+  EXPECT_EQ(actions, std::vector<int32_t>{MotionEvent::ACTION_POINTER_2_UP});
+  ShellClock::Use(nullptr);
+}
+
+TEST_F(PointerInputTest, ThirdFingerCancelsInADebugBuild) {
+  Config::DEBUG = true;
+  Actions({T(0, Phase::Began), T(1, Phase::Began)});
+  EXPECT_EQ(Actions({T(0, Phase::Moved), T(1, Phase::Stationary), T(2, Phase::Began)}),
+            std::vector<int32_t>{MotionEvent::ACTION_CANCEL});
+  ASSERT_EQ(recorder->seen.size(), 1u);
+  EXPECT_EQ(recorder->seen[0].second, (std::vector<int32_t>{0, 1}));
+  EXPECT_TRUE(input.IsTouchCancel());
+  EXPECT_TRUE(Actions({T(0, Phase::Ended)}).empty());
+}
+
+TEST(PointerInputFramesTest, NothingInTheFirstTenFrames) {
+  TestHost app;
+  auto host = std::make_shared<ScriptedHost>();
+  auto recorder = std::make_shared<Recorder>();
+  ScopedService<PointerHostServices> h(host);
+  ScopedService<SurfaceServices> r(recorder);
+  PointerInput input;
+  IApplication::TerminateCheckEnable.store(false);
+  host->touches = {T(0, Phase::Began)};
+  for (int32_t i = 0; i < 10; ++i) {
+    app.HostFrame();
+    input.OnInputUpdate();
+  }
+  EXPECT_TRUE(recorder->seen.empty());
+  app.HostFrame();
+  input.OnInputUpdate();
+  EXPECT_EQ(recorder->seen.size(), 1u);
+  IApplication::TerminateCheckEnable.store(true);
+}
+
+TEST(PointerRippleTest, AgesOneToFourteenThenGone) {
+  Config::ResetToDefaults();
+  Config::TOUCH_EFFECT_FPS = 30;
+  auto ripples = std::make_shared<Ripples>();
+  ScopedService<TouchRippleServices> installed(ripples);
+  PointerInput input;
+  input.AddTouchEffect(5, 6);
+  Graphics g;
+  for (int32_t i = 0; i < 15; ++i) input.DrawTouchEffect(g);
+  std::vector<int32_t> expected;
+  for (int32_t a = 1; a <= 14; ++a) expected.push_back(a);
+  EXPECT_EQ(ripples->ages, expected);
+  EXPECT_TRUE(input.TouchEffects().empty());
+  Config::TOUCH_EFFECT_FPS = 0;
+  input.AddTouchEffect(5, 6);
+  EXPECT_TRUE(input.TouchEffects().empty());
+  Config::ResetToDefaults();
+}

@@ -1,0 +1,159 @@
+// Pointer input driven by real SDL finger and mouse events on the headless
+// host: the raw events the surfaces receive, their order, pointer ids and
+// positions, the first frames' silence, and the ripples of presses.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "framework/app/Canvas.h"
+#include "framework/app/services/SurfaceServices.h"
+#include "framework/form/FormManagerBase.h"
+#include "framework/io/runtime/Config.h"
+#include "framework/io/storage/DataFolder.h"
+#include "platform/host/HostStartup.h"
+#include "platform/host/SdlHost.h"
+
+using namespace ardel;
+using ardel::platform::HostOptions;
+using ardel::platform::HostStartup;
+using ardel::platform::SdlHost;
+using ardel::stage::form::FormBase;
+using ardel::stage::form::FormManagerBase;
+using ardel::stage::surface::MotionEvent;
+using ardel::stage::ui::IApplication;
+using ardel::stage::Config;
+
+namespace {
+
+struct Seen {
+  int32_t frame, action;
+  std::vector<int32_t> ids;
+  std::vector<float> pos;
+  bool mouse;
+};
+
+class RecordingSurfaces : public stage::ui::SurfaceServices {
+ public:
+  std::vector<Seen> seen;
+  bool HasSurface() override { return true; }
+  void DeliverTouchEvent(const MotionEvent& e) override {
+    Seen s{IApplication::TotalFrames(), e.GetAction(), e.pointerIds.ToVector(), e.pointerPos.ToVector(),
+           e.IsMousePointer()};
+    seen.push_back(s);
+  }
+};
+
+class PointerApp : public IApplication {
+ public:
+  std::shared_ptr<FormManagerBase> manager = std::make_shared<FormManagerBase>();
+  ~PointerApp() override { FormManagerBase::Install(nullptr); }
+  void OnCreate() override {
+    FormManagerBase::Install(manager);
+    manager->Push(std::make_shared<FormBase>(1));
+  }
+  void OnUpdate() override { manager->Execute(); }
+  void OnDraw() override { manager->OnDraw(); }
+
+ protected:
+  stage::ui::Assembly EntryAssembly() const override { return {}; }
+};
+
+void PushFinger(uint32_t type, int64_t finger, float x, float y) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.touchId = 1;
+  e.tfinger.fingerId = finger;
+  e.tfinger.x = x;
+  e.tfinger.y = y;
+  e.tfinger.pressure = 1;
+  SDL_PushEvent(&e);
+}
+
+void PushMouse(uint32_t type, int32_t x, int32_t y) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.which = 0;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  e.button.x = x;
+  e.button.y = y;
+  SDL_PushEvent(&e);
+}
+
+}  // namespace
+
+TEST(SdlPointerTest, FingersAndMouseReachTheSurfacesAsRawEvents) {
+  const auto folder = std::filesystem::temp_directory_path() / ("ardel-pointer-" + std::to_string(::getpid()));
+  stage::io::DataFolder::Set(folder);
+  Config::ResetToDefaults();
+  Config::TOUCH_EFFECT_FPS = 30;
+  auto surfaces = std::make_shared<RecordingSurfaces>();
+  ScopedService<stage::ui::SurfaceServices> installed(surfaces);
+  size_t ripplesAfterFingers = 0;
+  {
+    PointerApp app;
+    HostOptions o;
+    o.headless = true;
+    o.frames = 20;
+    o.width = 640;
+    o.height = 480;
+    o.beforeFrame = [&](int32_t frame) {
+      switch (frame) {
+        case 3:
+          PushFinger(SDL_FINGERDOWN, 0, 0.5f, 0.5f);
+          break;
+        case 4:
+          PushFinger(SDL_FINGERUP, 0, 0.5f, 0.5f);
+          break;
+        case 12:
+          PushFinger(SDL_FINGERDOWN, 0, 0.25f, 0.25f);
+          PushFinger(SDL_FINGERDOWN, 2, 0.75f, 0.5f);
+          break;
+        case 13:
+          PushFinger(SDL_FINGERUP, 0, 0.25f, 0.25f);
+          PushFinger(SDL_FINGERUP, 2, 0.75f, 0.5f);
+          ripplesAfterFingers = stage::ui::Canvas::GetInstance()->Pointer().TouchEffects().size();
+          break;
+        case 15:
+          PushMouse(SDL_MOUSEBUTTONDOWN, 100, 50);
+          break;
+        case 17:
+          PushMouse(SDL_MOUSEBUTTONUP, 100, 50);
+          break;
+        default:
+          break;
+      }
+    };
+    auto host = std::make_shared<SdlHost>(o);
+    HostStartup startup(host, folder);
+    host->Run(app);
+  }
+  Config::ResetToDefaults();
+  stage::io::DataFolder::Set({});
+  std::filesystem::remove_all(folder);
+
+  std::vector<Seen> fingers, mice;
+  for (const Seen& s : surfaces->seen) (s.mouse ? mice : fingers).push_back(s);
+  ASSERT_EQ(fingers.size(), 4u);
+  for (const Seen& s : fingers) EXPECT_GE(s.frame, 11);
+  EXPECT_EQ(fingers[0].action, MotionEvent::ACTION_DOWN);
+  EXPECT_EQ(fingers[0].ids, std::vector<int32_t>{0});
+  EXPECT_EQ(fingers[0].pos, (std::vector<float>{160, 120}));
+  EXPECT_EQ(fingers[1].action, 5 | 1024);
+  EXPECT_EQ(fingers[1].ids, std::vector<int32_t>{2});
+  EXPECT_EQ(fingers[1].pos, (std::vector<float>{480, 240}));
+  EXPECT_EQ(fingers[2].action, 6 | 1024);
+  EXPECT_EQ(fingers[2].ids, std::vector<int32_t>{2});
+  EXPECT_EQ(fingers[3].action, MotionEvent::ACTION_UP);
+  EXPECT_EQ(ripplesAfterFingers, 1u);
+
+  ASSERT_EQ(mice.size(), 2u);
+  EXPECT_EQ(mice[0].action, MotionEvent::ACTION_DOWN);
+  EXPECT_EQ(mice[0].ids, std::vector<int32_t>{0});
+  EXPECT_EQ(mice[0].pos, (std::vector<float>{100, 50}));
+  EXPECT_EQ(mice[1].action, MotionEvent::ACTION_UP);
+}
