@@ -177,6 +177,7 @@ GuiStyle* Font::GetGUIStyle() { return GetGUIStyleAt(guiStyleId_); }
 void Font::ResetGuiFonts() {
   defaultGUIFont_ = -1;
   defaultGUIFontLanguage_ = String();
+  defaultGUIFontEngine_ = nullptr;
   invalidFontNames_.clear();
   invalidFontCache_.clear();
   guiStyleTable_.clear();
@@ -189,13 +190,18 @@ GuiFont Font::GetDefaultGUIFont() {
 
 GuiFont Font::DefaultGUIFontBody() {
   const String code = Lang()->GetLanguageCode();
-  if (!defaultGUIFontLanguage_.IsNull() && defaultGUIFontLanguage_ == code) return defaultGUIFont_;
+  auto engine = Engine();
+  // A font engine installed since (the platform's, after fonts were made
+  // without one) counts as a change: its default font is loaded too.
+  if (!defaultGUIFontLanguage_.IsNull() && defaultGUIFontLanguage_ == code && engine.get() == defaultGUIFontEngine_) {
+    return defaultGUIFont_;
+  }
   if (!defaultGUIFontLanguage_.IsNull()) {
     invalidFontNames_.push_back(GetFontKey(defaultGUIFont_));
     invalidFontCache_.clear();
   }
   defaultGUIFont_ = -1;
-  auto engine = Engine();
+  defaultGUIFontEngine_ = engine.get();
   if (!code.IsNullOrEmpty()) {
     // The code in lower case, trimmed, split at "-".
     std::string lower = code.ToUtf8();

@@ -168,6 +168,7 @@ class Font {
 
   static inline GuiFont defaultGUIFont_ = -1;
   static inline String defaultGUIFontLanguage_;
+  static inline const void* defaultGUIFontEngine_ = nullptr;  // the engine it was loaded from
   static inline std::vector<String> invalidFontNames_;
   static inline std::unordered_map<GuiFont, bool> invalidFontCache_;
   static inline std::vector<GuiStyle> guiStyleTable_;

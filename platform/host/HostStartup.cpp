@@ -67,6 +67,9 @@ class ShellGraphicsFrames : public ui::GraphicsFrameServices {
 
 HostStartup::HostStartup(const std::shared_ptr<SdlHost>& host, const std::filesystem::path& dataFolder) {
   Service<ui::HostServices>::Install(host);
+  // Text first, before anything makes a font: the font engine, and labels
+  // drawn from its glyph atlas through the installed back end.
+  Service<ui::GuiLabelServices>::Install(std::make_shared<fonts::TextLabelRenderer>(fonts::InstallFontEngine()));
   ui::backend::RenderBackend::Install(host->Backend());
   Service<ui::ControllerHostServices>::Install(host->Controllers());
   ui::Canvas::Install(std::make_shared<ui::Canvas>());
@@ -79,8 +82,6 @@ HostStartup::HostStartup(const std::shared_ptr<SdlHost>& host, const std::filesy
   ui::CommonFrameService::InstallTotalFrames([] { return ui::IApplication::TotalFrames(); });
   Service<ui::LibraryPackServices>::Install(std::make_shared<R::Library::ArdellibLoader>(LibraryPackFiles()));
   Service<ui::GraphicsFrameServices>::Install(std::make_shared<ShellGraphicsFrames>());
-  // Text: the font engine, and labels drawn from its glyph atlas through the installed back end.
-  Service<ui::GuiLabelServices>::Install(std::make_shared<fonts::TextLabelRenderer>(fonts::InstallFontEngine()));
   // An automatic pack scale compares widths in a new default font.
   util::LanguageStartup::measureWidth_ = [](const String& text) {
     ui::Font font;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -168,6 +169,18 @@ TEST_F(FontMeasureTest, TheSpaceReplacementCacheStaysBounded) {
   // Still measured as before.
   const int32_t en = engine_->LoadFont("Fonts/default");
   EXPECT_NEAR(f.StringWidthF(u"a b"), engine_->MeasureWidth(en, u"a.b", 12, 0), 0.01);
+}
+
+TEST_F(FontMeasureTest, FontsMadeBeforeTheEngineMeasureOnceItIsInstalled) {
+  Config::LOCALIZE_FONT_SCALE = false;
+  std::optional<Font> early;
+  {
+    ScopedService<FontEngineServices> none(std::make_shared<FontEngineServices>());
+    early.emplace();
+    EXPECT_EQ(early->StringWidthF(u"abc"), 0);
+  }
+  const int32_t en = engine_->LoadFont("Fonts/default");
+  EXPECT_NEAR(early->StringWidthF(u"abc"), engine_->MeasureWidth(en, u"abc", 12, 0), 0.01);
 }
 
 TEST_F(FontMeasureTest, MarkupGoesToTheLayoutOnlyWithAutoLayoutOn) {
