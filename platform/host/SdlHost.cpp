@@ -112,6 +112,7 @@ int32_t SdlHost::Run(stage::ui::IApplication& app) {
     // Each repaint starts from a black screen with clear depth and stencil.
     backend_->ClearScreen({0, 0, 0, 1}, true);
     app.HostGuiEvent(true);
+    if (guiFrame_) guiFrame_();
     if (!options_.headless) backend_->Present();
     ++frame;
     if (options_.frames > 0 && frame >= options_.frames) break;
@@ -133,6 +134,7 @@ int32_t SdlHost::Run(stage::ui::IApplication& app) {
 
 // One SDL event. Each kind has its own branch (new input kinds add theirs).
 void SdlHost::HandleEvent(stage::ui::IApplication& app, const SDL_Event& e) {
+  if (guiEvent_) guiEvent_(e);
   switch (e.type) {
     case SDL_QUIT:
       quit_ = true;
