@@ -1,6 +1,8 @@
-// Measuring and labelling speed: a cached measure of a 20-character text, and
+// Measuring and labelling speed: a cached measure of a 20-character text;
 // 200 labels per frame of mixed Japanese and English through the drawing
-// context with the engine's cache of shaped runs.
+// context with the engine's measuring cache; and the same 200 labels drawn
+// from the glyph atlas and the cache of shaped runs (draws go to a back end
+// that only counts them).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,8 +10,10 @@
 #include <vector>
 
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/backend/RecordingBackend.h"
 #include "framework/graphics/services/GuiLabelServices.h"
 #include "platform/fonts/FreeTypeFontEngine.h"
+#include "platform/fonts/TextLabelRenderer.h"
 
 namespace {
 
@@ -52,5 +56,39 @@ void BM_TwoHundredMixedLabelsPerFrame(benchmark::State& state) {
   ardel::stage::ui::Font::ResetGuiFonts();
 }
 BENCHMARK(BM_TwoHundredMixedLabelsPerFrame);
+
+struct CountingBackend : ardel::stage::ui::backend::RecordingBackend {
+  int64_t draws = 0;
+  void Draw(ardel::stage::ui::backend::PrimitiveType, std::span<const ardel::stage::ui::backend::Vertex>,
+            const ardel::stage::ui::backend::DrawCall&) override {
+    ++draws;
+  }
+};
+
+void BM_TwoHundredLabelsFromTheGlyphAtlas(benchmark::State& state) {
+  auto engine = std::make_shared<FreeTypeFontEngine>();
+  CountingBackend backend;
+  ardel::platform::fonts::TextLabelRenderer renderer(engine, &backend, 1280, 720);
+  const int32_t latin = engine->LoadFont("Fonts/default"), japanese = engine->LoadFont("Fonts/default-ja");
+  std::vector<ardel::stage::ui::GuiLabel> labels(200);
+  for (int i = 0; i < 200; ++i) {
+    auto& l = labels[static_cast<size_t>(i)];
+    l.text = i % 2 ? String::FromUtf8("Villager " + std::to_string(i) + " is happy")
+                   : String::FromUtf8("住民" + std::to_string(i) + "はご機嫌です");
+    l.font = i % 2 ? latin : japanese;
+    l.size = 12 + (i % 3) * 6;
+    l.x = 10;
+    l.y = static_cast<float>(i * 3 % 700);
+    l.color = {1, 1, 1, 1};
+  }
+  for (auto& l : labels) renderer.DrawLabel(l);  // the first frame shapes and rasterises
+  for (auto _ : state) {
+    for (const auto& l : labels) renderer.DrawLabel(l);
+  }
+  state.counters["draws/frame"] =
+      benchmark::Counter(static_cast<double>(backend.draws) / static_cast<double>(state.iterations() + 1));
+  state.counters["glyphs"] = static_cast<double>(renderer.GlyphCount());
+}
+BENCHMARK(BM_TwoHundredLabelsFromTheGlyphAtlas);
 
 }  // namespace

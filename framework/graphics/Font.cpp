@@ -18,8 +18,6 @@ namespace {
 std::shared_ptr<util::LanguageServices> Lang() { return Service<util::LanguageServices>::Get(); }
 std::shared_ptr<FontEngineServices> Engine() { return Service<FontEngineServices>::Get(); }
 
-// The space-replacement cache is emptied when it reaches this many texts.
-constexpr size_t kReplaceCacheLimit = 2048;
 
 bool StartsWithIgnoreCase(const std::u16string& s, const char16_t* prefix) {
   for (size_t i = 0; prefix[i] != 0; ++i) {
@@ -117,9 +115,8 @@ GuiFont Font::GetFont() {
 void Font::Draw(Graphics& g, const String& text, float x, float y) {
   UiThread::RunOnUiThread(
       [&] {
-        g.PushFont();
-        g.SetFont(*this);
-        g.DrawString(text, x, y, 0);
+        g.PushFont(*this);
+        g.DrawString(text, x, y);
         g.PopFont();
       },
       true);
@@ -180,6 +177,7 @@ GuiStyle* Font::GetGUIStyle() { return GetGUIStyleAt(guiStyleId_); }
 void Font::ResetGuiFonts() {
   defaultGUIFont_ = -1;
   defaultGUIFontLanguage_ = String();
+  defaultGUIFontEngine_ = nullptr;
   invalidFontNames_.clear();
   invalidFontCache_.clear();
   guiStyleTable_.clear();
@@ -192,13 +190,18 @@ GuiFont Font::GetDefaultGUIFont() {
 
 GuiFont Font::DefaultGUIFontBody() {
   const String code = Lang()->GetLanguageCode();
-  if (!defaultGUIFontLanguage_.IsNull() && defaultGUIFontLanguage_ == code) return defaultGUIFont_;
+  auto engine = Engine();
+  // A font engine installed since (the platform's, after fonts were made
+  // without one) counts as a change: its default font is loaded too.
+  if (!defaultGUIFontLanguage_.IsNull() && defaultGUIFontLanguage_ == code && engine.get() == defaultGUIFontEngine_) {
+    return defaultGUIFont_;
+  }
   if (!defaultGUIFontLanguage_.IsNull()) {
     invalidFontNames_.push_back(GetFontKey(defaultGUIFont_));
     invalidFontCache_.clear();
   }
   defaultGUIFont_ = -1;
-  auto engine = Engine();
+  defaultGUIFontEngine_ = engine.get();
   if (!code.IsNullOrEmpty()) {
     // The code in lower case, trimmed, split at "-".
     std::string lower = code.ToUtf8();
@@ -303,7 +306,7 @@ float Font::PlainWidth(int32_t formatSize, const String& text) {
     if (s.str().find(u' ') != std::u16string::npos) {
       auto it = replaceCache_.find(s.str());
       if (it == replaceCache_.end()) {
-        if (replaceCache_.size() >= kReplaceCacheLimit) replaceCache_.clear();
+        if (replaceCache_.size() >= REPLACE_CACHE_LIMIT) replaceCache_.clear();
         std::u16string dotted = s.str();
         for (char16_t& c : dotted) c = c == u' ' ? u'.' : c;
         it = replaceCache_.emplace(s.str(), String(dotted.data(), dotted.size())).first;

@@ -120,6 +120,9 @@ class Font {
   static GuiStyle* GetGUIStyle(GuiFont font) { return &guiStyleTable_[static_cast<size_t>(GetGUIStyleId(font))]; }
   static GuiStyle* GetGUIStyleAt(int32_t id);
   static String GetFontKey(GuiFont font);
+  // How many texts the space-replacement cache holds (bounded).
+  static size_t ReplaceCacheSize() { return replaceCache_.size(); }
+  static constexpr size_t REPLACE_CACHE_LIMIT = 2048;
   // Forgets the default font and the GUI styles (tests, a new engine).
   static void ResetGuiFonts();
 
@@ -165,6 +168,7 @@ class Font {
 
   static inline GuiFont defaultGUIFont_ = -1;
   static inline String defaultGUIFontLanguage_;
+  static inline const void* defaultGUIFontEngine_ = nullptr;  // the engine it was loaded from
   static inline std::vector<String> invalidFontNames_;
   static inline std::unordered_map<GuiFont, bool> invalidFontCache_;
   static inline std::vector<GuiStyle> guiStyleTable_;

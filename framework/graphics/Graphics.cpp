@@ -11,6 +11,7 @@
 #include "framework/graphics/mesh/MeshManager.h"
 #include "framework/graphics/backend/IRenderBackend.h"
 #include "framework/graphics/services/DisplaySizeServices.h"
+#include "framework/graphics/services/FontLayoutServices.h"
 #include "framework/io/runtime/Config.h"
 
 namespace ardel::stage::ui {
@@ -70,6 +71,7 @@ Graphics::Graphics(const LayerTarget& layer) {
   dynamic_ = layer.dynamic;
   layerLink_ = layer.offscreen;
   offscreen_ = layer.dynamic ? layer.offscreen : nullptr;
+  layerDensity_ = offscreen_ ? layer.density : 1;
   Init(layer.image, layer.camera);
 }
 
@@ -114,6 +116,7 @@ void Graphics::ResetRender() {
   isGuiGroupRect_ = false;
   Font::UnlockLocalizeSetting();
   Font::ClearLocalizeSettings();
+  Service<FontLayoutServices>::Get()->SetPictographVisible(true);
   renderModeCount_ = blendModeCount_ = originCount_ = fontCount_ = clipCount_ = clipEnableCount_ = 0;
   renderQueueCount_ = imageClipCount_ = cullingCount_ = stackStateCount_ = 0;
   imageExpand_ = EditorImageExpand();

@@ -31,6 +31,7 @@
 #include "framework/graphics/Rectangle.h"
 #include "framework/graphics/RenderPass.h"
 #include "framework/graphics/backend/Matrix4.h"
+#include "framework/graphics/services/TextFormatServices.h"
 #include "framework/io/services/GraphicsServices.h"
 
 namespace ardel::stage::ui {
@@ -111,6 +112,8 @@ class Graphics : public GraphicsServices {
     // The layer the context's mesh managers draw into; a dynamic layer's
     // context also flushes its batch through it (clip and figure-clip writes).
     MeshOffscreen* offscreen = nullptr;
+    // The dynamic layer's density: texts queued on its picture are placed at density × position.
+    float density = 1;
   };
   explicit Graphics(const LayerTarget& layer);
   ~Graphics() override;
@@ -166,6 +169,18 @@ class Graphics : public GraphicsServices {
   void DrawString(int64_t v, float x, float y, int32_t anchor = 17);
   // Through the text layout (markup and line breaks).
   void DrawString2(const String& text, float x, float y, int32_t anchor = 17);
+  // The same with a text format (null: none), which for languages other than
+  // Japanese overrides the font size and rewrites the position and anchor.
+  void DrawString(const TextFormatServices* lf, const String& text, float x, float y, int32_t anchor = 17);
+  void DrawString(const TextFormatServices* lf, const String& text, float x, float y, int32_t anchor, int32_t color);
+  void DrawString(const TextFormatServices* lf, int64_t v, float x, float y, int32_t anchor = 17);
+  // The `len` characters of `data` from `off`, top-left anchored.
+  void DrawChars(const Array<char16_t>& data, float x, float y, int32_t off, int32_t len);
+  void DrawString2(const TextFormatServices* lf, const String& text, float x, float y, int32_t anchor = 17);
+  void DrawString2(const String& text, float x, float y, int32_t anchor, int32_t color);
+  void DrawString2(const TextFormatServices* lf, const String& text, float x, float y, int32_t anchor, int32_t color);
+  int32_t StringWidth(const TextFormatServices* lf, const String& text);
+  float StringWidthF(const TextFormatServices* lf, const String& text);
 
   // Outlined and shadowed lines (outline or shadow in `color`, text in the
   // current colour), width-limited text (answering the laid-out width) and
@@ -175,6 +190,47 @@ class Graphics : public GraphicsServices {
   float DrawText(const String& str, float x, float y, float width, int32_t anchor);
   float DrawTextBold(const String& str, float x, float y, float width, int32_t color, int32_t anchor);
   float TextWidth(const String& str, float width);
+  void DrawStringBold(const TextFormatServices* lf, const String& str, float x, float y, int32_t color,
+                      int32_t anchor = 17);
+  void DrawStringShadow(const TextFormatServices* lf, const String& str, float x, float y, int32_t color,
+                        int32_t anchor = 17);
+  // The outlined and shadowed lines through the text layout.
+  void DrawStringBold2(const String& str, float x, float y, int32_t color, int32_t anchor = 17);
+  void DrawStringBold2(const TextFormatServices* lf, const String& str, float x, float y, int32_t color,
+                       int32_t anchor = 17);
+  void DrawStringShadow2(const String& str, float x, float y, int32_t color, int32_t anchor = 17);
+  void DrawStringShadow2(const TextFormatServices* lf, const String& str, float x, float y, int32_t color,
+                         int32_t anchor = 17);
+  float DrawText(const TextFormatServices* lf, const String& str, float x, float y, float width, int32_t anchor);
+  float DrawTextBold(const TextFormatServices* lf, const String& str, float x, float y, float width, int32_t color,
+                     int32_t anchor);
+  float DrawTextShadow(const String& str, float x, float y, float width, int32_t color, int32_t anchor);
+  float DrawTextShadow(const TextFormatServices* lf, const String& str, float x, float y, float width,
+                       int32_t color, int32_t anchor);
+  float TextWidth(const TextFormatServices* lf, const String& str, float width);
+  // The font size at which every text fits `widthMax` (-1 when the current
+  // one does); sizes of 5 and below are answered without measuring.
+  int32_t GetFontSize(int32_t widthMax, std::span<const String> strings);
+  // Shrinks the font until every text fits (not for short-word languages);
+  // answers by how many pixels. EndReduceFont puts the font back.
+  int32_t BeginReduceFont(int32_t widthMax, std::span<const String> strings);
+  void EndReduceFont();
+  bool IsReduceFont() const { return beginReduceFont_; }
+
+  // The plugin's pictures of a text in the current label colour and size
+  // (FontTextureCache); the expiry runs after every frame update.
+  std::shared_ptr<Image> GetFontTexture(const String& text);
+  std::shared_ptr<Image> GetFontTextureBold(const String& text);
+  static void RemoveExpiredFontTextures();
+  // The texts queued on `image` drawn over its draw: the picture's source
+  // rectangle (sl, st, sr, sb) lies on the destination (dl, dt, dr, db).
+  void DrawTextTasks(const Image& image, float dl, float dt, float dr, float db, float sl, float st, float sr,
+                     float sb);
+  // Draws a font-texture picture scaled into (x, y, width, height); none:
+  // the drawing layer's scaled picture draw (tests install a recorder).
+  using PictureDraw = void (*)(Graphics& g, const std::shared_ptr<Image>& picture, float x, float y, float width,
+                               float height);
+  static inline PictureDraw fontTexturePictureDraw_ = nullptr;
 
   // The font-texture flag's stack (the flag is the current font's).
   void PushFontTexture(bool use);
@@ -199,7 +255,10 @@ class Graphics : public GraphicsServices {
   // Font.
   void SetFont(const Font& f);
   const Font& GetFont() const { return font_; }
+  // A copy of the current font in `copy`.
+  Font& GetFont(Font& copy) const;
   void PushFont();
+  void PushFont(const Font& f);
 
   // Origin, scale and render rectangle.
   void SetOrigin(float x, float y);
@@ -622,9 +681,30 @@ class Graphics : public GraphicsServices {
   static inline bool autoTextLayout_ = false;
   static inline thread_local std::vector<bool> autoTextLayoutStack_;
   static inline thread_local int32_t autoTextLayoutCount_ = 0;
+  // The format prelude of every text operation and its end.
+  struct FormatState {
+    int32_t restoreSize = -1;
+    bool locked = false;
+  };
+  void BeginFormat(const TextFormatServices* lf, float& x, float& y, int32_t& anchor, bool moveY, FormatState& st);
+  void EndFormat(const FormatState& st);
+  void DrawStringCore(const TextFormatServices* lf, const String& str, float x, float y, int32_t anchor);
   void DrawStringScreen(const String& text, float x, float y, int32_t anchor);
+  void DrawStringPicture(const String& text, float x, float y, int32_t anchor);
   float LayoutBox(const String& text, float x, float y, float width, int32_t h, int32_t color, int32_t anchor);
+  void OutlineRings(const String& text, float x, float y, int32_t anchor, int32_t rings, bool shadow, bool layout);
+  float DecoratedText(const TextFormatServices* lf, const String& str, float x, float y, float width, int32_t color,
+                      int32_t anchor, bool shadow);
   Font drawTextTmp_;
+  Font drawBitmapFont_;
+  bool beginReduceFont_ = false;
+  bool fontTextureBold_ = false;
+  float layerDensity_ = 1;
+  // The GUI label style's engine font and style, kept while fontKeep_ is set.
+  int32_t guiStyleFont_ = -1, guiStyleStyle_ = 0;
+  // The label style's size and text colour of the last screen string.
+  int32_t guiStyleSize_ = 0;
+  std::array<float, 4> guiStyleColor_{};
   std::vector<bool> useFontTextureStack_;
   int32_t useFontTextureCount_ = 0;
 

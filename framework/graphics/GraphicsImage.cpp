@@ -370,6 +370,10 @@ void Graphics::_drawBitmap(const std::shared_ptr<Image>& image, float dx, float 
     cache.Empty = false;
     StampRenderCache();
   }
+  // Texts queued on the picture (a layer's), over it on the screen.
+  if (isGUI_ && image->TextRenderTasksNum() > 0) {
+    DrawTextTasks(*image, dx, dy, dx + width, dy + height, left, top, left + swidth, top + sheight);
+  }
   if (Config::COUNT_ENABLE) {
     ++Config::drawImageCount_;
     Config::drawImageArea_ += Trunc(swidth * sheight);

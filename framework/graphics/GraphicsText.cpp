@@ -1,17 +1,54 @@
-// Text on the drawing context: the automatic-layout stack, measuring, and a
-// line of text on the screen context as a GUI label, positioned by its
-// anchor, sized by the current transform, coloured by the render mode.
+// Text on the drawing context: the font state, the automatic-layout stack,
+// measuring, the format prelude, and a line of text on each kind of target:
+// on the screen a GUI label (queued while a GL batch is open, or the
+// plugin's picture of the text when the font uses font textures), on a
+// picture or layer a text task queued on the target picture.
 #include <algorithm>
 #include <string>
 
+#include "framework/base/Arith.h"
 #include "framework/base/services/LanguageServices.h"
+#include "framework/graphics/FontTextureCache.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
 #include "framework/graphics/services/FontLayoutServices.h"
+#include "framework/graphics/services/CommonFrameService.h"
+#include "framework/graphics/services/GraphicsFrameServices.h"
 #include "framework/graphics/services/GuiLabelServices.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
+#include "framework/io/runtime/Profiler.h"
 
 namespace ardel::stage::ui {
+namespace {
+
+std::shared_ptr<util::LanguageServices> Lang() { return Service<util::LanguageServices>::Get(); }
+
+String OrNull(const String& s) { return s.IsNull() ? String(u"null") : s; }
+
+bool Has(const String& s, char16_t c) { return s.str().find(c) != std::u16string::npos; }
+
+const String& DrawStringName() {
+  static const String name(u"DrawString");
+  return name;
+}
+
+const String& DrawStringLog() {
+  static const String name(u"* DrawString");
+  return name;
+}
+
+
+// The whole picture scaled into (x, y, width, height) by the context's picture drawing.
+void DrawWholePicture(Graphics& g, const std::shared_ptr<Image>& picture, float x, float y, float width,
+                      float height) {
+  g.DrawScaledImage(picture, x, y, width, height, 0, 0, static_cast<float>(picture->GetWidth()),
+                    static_cast<float>(picture->GetHeight()));
+}
+
+}  // namespace
+
+// ---- Automatic layout and the font-texture flag ----
 
 void Graphics::PushAutoTextLayout(bool enable) {
   if (autoTextLayoutCount_ >= static_cast<int32_t>(autoTextLayoutStack_.size())) autoTextLayoutStack_.push_back(false);
@@ -40,30 +77,129 @@ void Graphics::PopFontTexture() {
   font_.useFontTexture_ = useFontTextureStack_[static_cast<size_t>(--useFontTextureCount_)];
 }
 
-int32_t Graphics::StringWidth(const String& text) { return font_.StringWidth(text.IsNull() ? String(u"null") : text); }
+// ---- Font state and measuring ----
 
-float Graphics::StringWidthF(const String& text) { return font_.StringWidthF(text.IsNull() ? String(u"null") : text); }
+Font& Graphics::GetFont(Font& copy) const {
+  copy.Copy(font_);
+  return copy;
+}
+
+void Graphics::PushFont(const Font& f) {
+  PushFont();
+  SetFont(f);
+}
+
+int32_t Graphics::StringWidth(const String& text) { return StringWidth(nullptr, text); }
+
+float Graphics::StringWidthF(const String& text) { return StringWidthF(nullptr, text); }
+
+int32_t Graphics::StringWidth(const TextFormatServices* lf, const String& text) {
+  return font_.StringWidth(lf ? lf->FontSize() : -1, OrNull(text));
+}
+
+float Graphics::StringWidthF(const TextFormatServices* lf, const String& text) {
+  return font_.StringWidthF(lf ? lf->FontSize() : -1, OrNull(text));
+}
+
+// ---- The format prelude ----
+
+void Graphics::BeginFormat(const TextFormatServices* lf, float& x, float& y, int32_t& anchor, bool moveY,
+                           FormatState& st) {
+  st = FormatState{};
+  const int32_t passed = anchor;
+  const int32_t formatSize = lf ? lf->FontSize() : -1;
+  if (lf && !Lang()->Japanese()) {
+    if (formatSize != -1 && formatSize != font_.GetSize()) {
+      st.restoreSize = font_.GetSize();
+      font_.SetSize(formatSize, true);
+    }
+    x = lf->GetX(x);
+    y = lf->GetY(y);
+    anchor = lf->GetAnchor(anchor);
+  }
+  if (formatSize == -1 && font_.IsNeedLocalizeScale()) {
+    st.restoreSize = font_.GetSize();
+    const int32_t oldUsed = font_.GetHeight();
+    font_.SetSize(font_.GetLocalizeScale(), true);
+    // The smaller text stays centred on the old line.
+    if (moveY && (passed & (ANCHOR_MIDDLE | ANCHOR_BOTTOM)) == 0) {
+      y += static_cast<float>(oldUsed - font_.GetHeight()) / 2;
+    }
+    Font::LockLocalizeSetting();
+    st.locked = true;
+  }
+}
+
+void Graphics::EndFormat(const FormatState& st) {
+  if (st.locked) Font::UnlockLocalizeSetting();
+  if (st.restoreSize != -1) font_.SetSize(st.restoreSize, true);
+}
+
+// ---- String drawing ----
+
+void Graphics::DrawString(const String& text, float x, float y, int32_t anchor) {
+  DrawStringCore(nullptr, text, x, y, anchor);
+}
+
+void Graphics::DrawString(const TextFormatServices* lf, const String& text, float x, float y, int32_t anchor) {
+  // Without a format this is the plain line, which a context may override.
+  if (!lf) {
+    DrawString(text, x, y, anchor);
+    return;
+  }
+  DrawStringCore(lf, text, x, y, anchor);
+}
 
 void Graphics::DrawString(const String& text, float x, float y, int32_t anchor, int32_t color) {
+  DrawString(nullptr, text, x, y, anchor, color);
+}
+
+void Graphics::DrawString(const TextFormatServices* lf, const String& text, float x, float y, int32_t anchor,
+                          int32_t color) {
   const int32_t old = color_;
   SetColor(color);
-  DrawString(text, x, y, anchor);
+  DrawString(lf, text, x, y, anchor);
   SetColor(old);
 }
 
-void Graphics::DrawString(int64_t v, float x, float y, int32_t anchor) {
-  DrawString(String::FromUtf8(std::to_string(v)), x, y, anchor);
+void Graphics::DrawString(int64_t v, float x, float y, int32_t anchor) { DrawString(nullptr, v, x, y, anchor); }
+
+void Graphics::DrawString(const TextFormatServices* lf, int64_t v, float x, float y, int32_t anchor) {
+  DrawString(lf, String::FromUtf8(std::to_string(v)), x, y, anchor);
 }
 
-void Graphics::DrawString2(const String& str, float x, float y, int32_t anchor) {
-  const String text = str.IsNull() ? String(u"null") : str;
-  if (Service<FontLayoutServices>::Get()->Draw(*this, text, x, y, anchor)) return;
+void Graphics::DrawChars(const Array<char16_t>& data, float x, float y, int32_t off, int32_t len) {
+  std::u16string s;
+  s.reserve(static_cast<size_t>(std::max(len, 0)));
+  for (int32_t i = 0; i < len; ++i) s.push_back(data[off + i]);
+  DrawString(String(s.data(), s.size()), x, y, ANCHOR_TOP | ANCHOR_LEFT);
+}
+
+void Graphics::DrawString2(const String& text, float x, float y, int32_t anchor) {
+  DrawString2(nullptr, text, x, y, anchor);
+}
+
+void Graphics::DrawString2(const String& text, float x, float y, int32_t anchor, int32_t color) {
+  DrawString2(nullptr, text, x, y, anchor, color);
+}
+
+void Graphics::DrawString2(const TextFormatServices* lf, const String& text, float x, float y, int32_t anchor,
+                           int32_t color) {
+  const int32_t old = color_;
+  SetColor(color);
+  DrawString2(lf, text, x, y, anchor);
+  SetColor(old);
+}
+
+void Graphics::DrawString2(const TextFormatServices* lf, const String& str, float x, float y, int32_t anchor) {
+  const String text = OrNull(str);
+  if (Service<FontLayoutServices>::Get()->Draw(lf, *this, text, x, y, color_, anchor)) return;
   // No layout: one plain line, never routed back here.
   PushAutoTextLayout(false);
   const int32_t lineSpace = lineSpacing_;
   lineSpacing_ = 0;
   try {
-    DrawString(text, x, y, anchor);
+    DrawString(lf, text, x, y, anchor);
   } catch (...) {
     lineSpacing_ = lineSpace;
     PopAutoTextLayout();
@@ -73,47 +209,37 @@ void Graphics::DrawString2(const String& str, float x, float y, int32_t anchor) 
   PopAutoTextLayout();
 }
 
-void Graphics::DrawString(const String& str, float x, float y, int32_t anchor) {
-  auto lang = Service<util::LanguageServices>::Get();
-  String text = str.IsNull() ? String(u"null") : str;
-  if (lang->InternalTranslateEnable()) text = lang->TranslateText(text, true);
-  if (text.IsNull()) text = u"null";
-  const std::u16string& s = text.str();
-  if ((PeekAutoTextLayout() && s.find(u'<') != std::u16string::npos) ||
-      (lineSpacing_ != 0 && s.find(u'\n') != std::u16string::npos)) {
-    DrawString2(text, x, y, anchor);
+void Graphics::DrawStringCore(const TextFormatServices* lf, const String& str, float x, float y, int32_t anchor) {
+  auto lang = Lang();
+  String text = OrNull(str);
+  if (lang->InternalTranslateEnable()) text = OrNull(lang->TranslateText(text, true));
+  if ((PeekAutoTextLayout() && Has(text, u'<')) || (lineSpacing_ != 0 && Has(text, u'\n'))) {
+    DrawString2(nullptr, text, x, y, anchor);
     return;
   }
-  // The localised reduction: a smaller size, kept centred on the old line.
-  int32_t restore = -1;
-  bool locked = false;
-  if (font_.IsNeedLocalizeScale()) {
-    restore = font_.GetSize();
-    const int32_t oldUsed = font_.GetHeight();
-    const bool restorePreset = font_.IsPreset();
-    font_.SetSize(font_.GetLocalizeScale(), true);
-    if ((anchor & (ANCHOR_MIDDLE | ANCHOR_BOTTOM)) == 0) y += static_cast<float>(oldUsed - font_.GetHeight()) / 2;
-    Font::LockLocalizeSetting();
-    locked = true;
-    (void)restorePreset;
-  }
-  const bool matrix = BeginRenderMatrix(x, y);
-  auto end = [&] {
-    if (matrix) EndRenderMatrix();
-    if (locked) Font::UnlockLocalizeSetting();
-    if (restore != -1) font_.SetSize(restore, true);
-  };
+  util::Profiler::Controller sample(util::Profiler::BeginSample(DrawStringName()));
+  FormatState st;
+  BeginFormat(lf, x, y, anchor, true, st);
+  bool matrix = false;
   try {
-    if (isGUI_ && !render_) DrawStringScreen(text, x, y, anchor);
+    matrix = BeginRenderMatrix(x, y);
+    if (isGUI_) {
+      DrawStringScreen(text, x, y, anchor);
+    } else if (render_) {
+      DrawStringPicture(text, x, y, anchor);
+    }
   } catch (...) {
-    end();
+    if (matrix) EndRenderMatrix();
+    EndFormat(st);
     throw;
   }
-  end();
+  if (matrix) EndRenderMatrix();
+  EndFormat(st);
 }
 
 void Graphics::DrawStringScreen(const String& text, float x, float y, int32_t anchor) {
-  const auto u = static_cast<float>(font_.GetHeight());
+  const int32_t used = font_.GetHeight();
+  const auto u = static_cast<float>(used);
   if (anchor & ANCHOR_CENTER) {
     x -= font_.StringWidthF(text) / 2;
   } else if (anchor & ANCHOR_RIGHT) {
@@ -124,42 +250,148 @@ void Graphics::DrawStringScreen(const String& text, float x, float y, int32_t an
   } else if (anchor & ANCHOR_BOTTOM) {
     y -= u;
   } else if (fontScaleOffsetEnable_) {
-    const int32_t ui = font_.GetHeight();
     const int32_t scale = font_.fontScale_;
-    y += static_cast<float>((scale == 0 ? 0 : ui * 100 / scale) - ui) / 2;
+    y += static_cast<float>((scale == 0 ? 0 : used * 100 / scale) - used) / 2;
   }
   const float c = font_.GetWidth();
+  // A font of no height has nothing to draw (and no scale to measure).
   if (c <= 0 || u <= 0) return;
   const graphics::RectangleF mapped = GetTransRectGUI(graphics::RectangleF(0, 0, c, u));
   const float mw = mapped.right - mapped.left, mh = mapped.bottom - mapped.top;
   const float sx = mw / c, sy = mh / u, k = std::min(sx, sy);
-  GuiLabel label;
-  label.font = font_.GetFont();
-  label.style = font_.GetFontStyle();
-  fontKeep_ = true;
-  label.size = static_cast<int32_t>(k * u + 0.001f);
+  if (!fontKeep_) {
+    guiStyleFont_ = font_.GetFont();
+    guiStyleStyle_ = font_.GetFontStyle();
+    fontKeep_ = true;
+  }
+  const auto size = FloatTo<int32_t>(k * u + 0.001f);
   if (sy != 0) y += (u - k * u / sy) / 2;
   const auto p = GetTransPointGUI(x, y);
-  label.x = p[0];
-  label.y = p[1];
-  label.width = 1;
-  label.height = 2 * mh;
   std::array<float, 4> color{textColor_.r, textColor_.g, textColor_.b, textColor_.a};
   if (renderOperator_ == OP_REPL && renderSrcRatio_ <= 254) {
-    for (int i = 0; i < 3; ++i) color[static_cast<size_t>(i)] *= static_cast<float>(renderSrcRatio_) / 255.0f;
+    for (size_t i = 0; i < 3; ++i) color[i] *= static_cast<float>(renderSrcRatio_) / 255.0f;
   } else if (renderOperator_ == OP_ADD && renderSrcRatio_ <= 254) {
     color[3] *= static_cast<float>(renderSrcRatio_) / 255.0f;
   }
-  label.color = color;
-  label.text = Service<util::LanguageServices>::Get()->UnicodeToChanakya(text);
-  if (glRender_) {
-    QueueGLText(label);  // drawn when the batch is flushed
+  guiStyleSize_ = size;
+  guiStyleColor_ = color;
+  const String converted = Lang()->UnicodeToChanakya(text);
+  if (font_.useFontTexture_) {
+    const auto q = FloatTo<int32_t>(color[3] * 255);
+    const bool push = q <= 254;
+    if (push) PushRenderMode(OP_ADD, q, 255 - q);
+    struct Pop {
+      Graphics& g;
+      bool on;
+      ~Pop() {
+        if (on) g.PopRenderMode();
+      }
+    } pop{*this, push};
+    const std::shared_ptr<Image> picture =
+        fontTextureBold_ ? GetFontTextureBold(converted) : GetFontTexture(converted);
+    if (picture) {
+      const float s = scale_ / 100.0f;
+      const float w = static_cast<float>(picture->GetWidth()) / s, h = static_cast<float>(picture->GetHeight()) / s;
+      const float at = fontTextureBold_ ? outlineWidth_ : 0.0f;
+      PictureDraw draw = fontTexturePictureDraw_ ? fontTexturePictureDraw_ : &DrawWholePicture;
+      draw(*this, picture, x - at, y - at, w, h);
+    }
   } else {
-    UpdateGUIGroup();
-    Service<GuiLabelServices>::Get()->DrawLabel(label);
-    if (util::Log::IsLoggingDrawCall) util::Log::AddLogDrawCall(String(u"* DrawString"), 1);
+    GuiLabel label;
+    label.x = p[0];
+    label.y = p[1];
+    label.width = 1;
+    label.height = 2 * mh;
+    label.text = converted;
+    label.font = guiStyleFont_;
+    label.size = size;
+    label.style = guiStyleStyle_;
+    label.color = color;
+    if (glRender_) {
+      QueueGLText(label);  // drawn when the batch is flushed
+    } else {
+      UpdateGUIGroup();
+      Service<GuiLabelServices>::Get()->DrawLabel(label);
+      if (util::Log::IsLoggingDrawCall) util::Log::AddLogDrawCall(DrawStringLog(), 1);
+    }
   }
   if (Config::COUNT_ENABLE) ++Config::drawStringCount_;
 }
+
+void Graphics::DrawStringPicture(const String& text, float x, float y, int32_t anchor) {
+  Font f(font_);
+  const auto u = static_cast<float>(f.GetHeight());
+  const float c = f.GetWidth();
+  if (c <= 0 || u <= 0) return;
+  const graphics::RectangleF mapped = GetTransRectGUI(graphics::RectangleF(0, 0, c, u));
+  const float sx = (mapped.right - mapped.left) / c, sy = (mapped.bottom - mapped.top) / u;
+  const float k = std::min(sx, sy);
+  f.SetSize(FloatTo<int32_t>(k * u), false);
+  const auto u2 = static_cast<float>(f.GetHeight());
+  if (sy != 0) y += (u2 - k * u2 / sy) / 2;
+  const float e = layerDensity_;
+  render_->AddTextRenderTask(Image::TextRenderTask{text, e * x, e * y, anchor, color_, std::move(f)});
+}
+
+void Graphics::DrawTextTasks(const Image& image, float dl, float dt, float dr, float db, float sl, float st,
+                             float sr, float sb) {
+  if (sr <= sl || sb <= st) return;
+  ClipRect(dl, dt, dr - dl, db - dt, true);
+  const int32_t color = color_;
+  PushFont();
+  Font::PushLocalizeSetting(false);
+  struct Restore {
+    Graphics& g;
+    int32_t color;
+    ~Restore() {
+      g.SetColor(color);
+      g.PopFont();
+      Font::PopLocalizeSetting();
+      g.PopClip();
+    }
+  } restore{*this, color};
+  const float k = std::min((dr - dl) / (sr - sl), (db - dt) / (sb - st));
+  const std::vector<Image::TextRenderTask>& tasks = image.TextRenderTasks();
+  const int32_t count = std::min(image.TextRenderTasksNum(), static_cast<int32_t>(tasks.size()));
+  for (int32_t i = 0; i < count; ++i) {
+    const Image::TextRenderTask& t = tasks[static_cast<size_t>(i)];
+    drawBitmapFont_.Copy(t.Font);
+    drawBitmapFont_.SetSize(FloatTo<int32_t>(k * static_cast<float>(t.Font.GetHeight()) + 0.01f), false);
+    SetFont(drawBitmapFont_);
+    SetColor(t.Color);
+    DrawString(t.Text, dl + k * (t.X - sl), dt + k * (t.Y - st), t.Anchor);
+  }
+}
+
+// ---- Font textures ----
+
+namespace {
+
+int32_t Frames() { return CommonFrameService::TotalFrames(); }
+
+// The after-frame expiry is registered with the frame loop installed when a
+// picture is first asked for (and again with a frame loop installed later).
+void RegisterExpiry() {
+  static std::weak_ptr<GraphicsFrameServices> registeredWith;
+  std::shared_ptr<GraphicsFrameServices> frames = Service<GraphicsFrameServices>::Get();
+  if (frames == registeredWith.lock()) return;
+  registeredWith = frames;
+  frames->AddUpdatedEvent([] { Graphics::RemoveExpiredFontTextures(); });
+}
+
+}  // namespace
+
+std::shared_ptr<Image> Graphics::GetFontTexture(const String& text) {
+  RegisterExpiry();
+  return FontTextureCache::Get(text, false, guiStyleSize_, guiStyleColor_, Frames());
+}
+
+std::shared_ptr<Image> Graphics::GetFontTextureBold(const String& text) {
+  RegisterExpiry();
+  const auto outline = FloatTo<int32_t>(outlineWidth_ * scale_ / 100);
+  return FontTextureCache::Get(text, true, guiStyleSize_, guiStyleColor_, Frames(), outline, outlineQuality_);
+}
+
+void Graphics::RemoveExpiredFontTextures() { FontTextureCache::RemoveExpired(Frames()); }
 
 }  // namespace ardel::stage::ui

@@ -1,7 +1,9 @@
 // Outlined, shadowed and width-limited text over the core line drawing and
-// the text layout.
+// the text layout, the width such a text takes, and shrinking the font until
+// a set of labels fits.
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "framework/base/services/LanguageServices.h"
 #include "framework/graphics/Graphics.h"
@@ -14,57 +16,176 @@ namespace {
 
 String OrNull(const String& s) { return s.IsNull() ? String(u"null") : s; }
 
+bool Has(const String& s, char16_t c) { return s.str().find(c) != std::u16string::npos; }
+
+std::shared_ptr<util::LanguageServices> Lang() { return Service<util::LanguageServices>::Get(); }
+
+std::shared_ptr<FontLayoutServices> Layout() { return Service<FontLayoutServices>::Get(); }
+
+constexpr float kOutline[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+constexpr float kShadow[3][2] = {{1, 0}, {0, 1}, {1, 1}};
+
+// Hides the controller-button glyphs for a scope.
+struct HideButtons {
+  std::shared_ptr<FontLayoutServices> layout = Layout();
+  HideButtons() { layout->SetButtonVisible(false); }
+  ~HideButtons() { layout->SetButtonVisible(true); }
+};
+
 }  // namespace
 
-void Graphics::DrawStringBold(const String& str, float x, float y, int32_t color, int32_t anchor) {
-  const int32_t old = color_;
-  const String text = Service<util::LanguageServices>::Get()->TranslateText(OrNull(str), true);
-  SetColor(color);
-  int32_t q = outlineQuality_;
-  // Dense displays drop one ring.
-  const float dpi = Service<FontEngineServices>::Get()->Dpi();
-  const float r = ApplicationCalls::GetScaleRatio(false);
-  if (r > 0 && outlineWidth_ > 0 && dpi * 100 / r / outlineWidth_ > 150 && q > 0) --q;
-  static constexpr float kOffsets[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
-  for (int32_t i = 1; i <= q + 1; ++i) {
-    const float d = outlineWidth_ * static_cast<float>(i) / static_cast<float>(q + 1);
-    for (const auto& o : kOffsets) DrawString(text, x + o[0] * d, y + o[1] * d, anchor);
+void Graphics::OutlineRings(const String& text, float x, float y, int32_t anchor, int32_t rings, bool shadow,
+                            bool layout) {
+  const String copy = layout ? Layout()->RemoveColorTag(text) : text;
+  for (int32_t i = 1; i <= rings; ++i) {
+    const float d = outlineWidth_ * static_cast<float>(i) / static_cast<float>(rings);
+    const auto draw = [&](const float (&o)[2]) {
+      if (layout) {
+        DrawString2(nullptr, copy, x + o[0] * d, y + o[1] * d, anchor);
+      } else {
+        DrawString(copy, x + o[0] * d, y + o[1] * d, anchor);
+      }
+    };
+    if (shadow) {
+      for (const auto& o : kShadow) draw(o);
+    } else {
+      for (const auto& o : kOutline) draw(o);
+    }
   }
-  SetColor(old);
-  DrawString(text, x, y, anchor);
 }
 
-void Graphics::DrawStringShadow(const String& str, float x, float y, int32_t color, int32_t anchor) {
+// ---- Outlined lines ----
+
+void Graphics::DrawStringBold(const String& str, float x, float y, int32_t color, int32_t anchor) {
+  DrawStringBold(nullptr, str, x, y, color, anchor);
+}
+
+void Graphics::DrawStringBold(const TextFormatServices* lf, const String& str, float x, float y, int32_t color,
+                              int32_t anchor) {
   const int32_t old = color_;
-  const String text = Service<util::LanguageServices>::Get()->TranslateText(OrNull(str), true);
+  const String text = OrNull(Lang()->TranslateText(OrNull(str), true));
+  if (PeekAutoTextLayout() && Has(text, u'<')) {
+    DrawStringBold2(lf, text, x, y, color, anchor);
+    return;
+  }
+  FormatState st;
+  BeginFormat(lf, x, y, anchor, true, st);
   SetColor(color);
-  const int32_t q = outlineQuality_;
-  for (int32_t i = 1; i <= q + 1; ++i) {
-    const float d = outlineWidth_ * static_cast<float>(i) / static_cast<float>(q + 1);
-    DrawString(text, x + d, y, anchor);
-    DrawString(text, x, y + d, anchor);
-    DrawString(text, x + d, y + d, anchor);
+  if (font_.useFontTexture_) {
+    // The plugin's outlined picture of the text.
+    struct Bold {
+      bool& flag;
+      explicit Bold(bool& f) : flag(f) { flag = true; }
+      ~Bold() { flag = false; }
+    } bold{fontTextureBold_};
+    DrawString(text, x, y, anchor);
+  } else {
+    int32_t q = outlineQuality_;
+    // Dense displays drop one ring.
+    const float dpi = Service<FontEngineServices>::Get()->Dpi();
+    const float r = ApplicationCalls::GetScaleRatio(false);
+    if (dpi * 100 / r / outlineWidth_ > 150) q = std::max(0, q - 1);
+    HideButtons hide;
+    OutlineRings(text, x, y, anchor, q + 1, false, false);
   }
   SetColor(old);
   DrawString(text, x, y, anchor);
+  EndFormat(st);
 }
+
+void Graphics::DrawStringBold2(const String& str, float x, float y, int32_t color, int32_t anchor) {
+  DrawStringBold2(nullptr, str, x, y, color, anchor);
+}
+
+void Graphics::DrawStringBold2(const TextFormatServices* lf, const String& str, float x, float y, int32_t color,
+                               int32_t anchor) {
+  const int32_t old = color_;
+  const String text = OrNull(str);
+  FormatState st;
+  BeginFormat(lf, x, y, anchor, true, st);
+  SetColor(color);
+  if (font_.useFontTexture_) {
+    struct Bold {
+      bool& flag;
+      explicit Bold(bool& f) : flag(f) { flag = true; }
+      ~Bold() { flag = false; }
+    } bold{fontTextureBold_};
+    DrawString2(nullptr, text, x, y, anchor);
+  } else {
+    HideButtons hide;
+    OutlineRings(text, x, y, anchor, outlineQuality_ + 1, false, true);
+  }
+  SetColor(old);
+  DrawString2(nullptr, text, x, y, anchor);
+  EndFormat(st);
+}
+
+// ---- Shadowed lines ----
+
+void Graphics::DrawStringShadow(const String& str, float x, float y, int32_t color, int32_t anchor) {
+  DrawStringShadow(nullptr, str, x, y, color, anchor);
+}
+
+void Graphics::DrawStringShadow(const TextFormatServices* lf, const String& str, float x, float y, int32_t color,
+                                int32_t anchor) {
+  const int32_t old = color_;
+  const String text = OrNull(Lang()->TranslateText(OrNull(str), true));
+  if (PeekAutoTextLayout() && Has(text, u'<')) {
+    DrawStringShadow2(lf, text, x, y, color, anchor);
+    return;
+  }
+  FormatState st;
+  BeginFormat(lf, x, y, anchor, true, st);
+  SetColor(color);
+  OutlineRings(text, x, y, anchor, outlineQuality_ + 1, true, false);
+  SetColor(old);
+  DrawString(text, x, y, anchor);
+  EndFormat(st);
+}
+
+void Graphics::DrawStringShadow2(const String& str, float x, float y, int32_t color, int32_t anchor) {
+  DrawStringShadow2(nullptr, str, x, y, color, anchor);
+}
+
+void Graphics::DrawStringShadow2(const TextFormatServices* lf, const String& str, float x, float y, int32_t color,
+                                 int32_t anchor) {
+  const int32_t old = color_;
+  const String text = OrNull(str);
+  FormatState st;
+  BeginFormat(lf, x, y, anchor, true, st);
+  SetColor(color);
+  OutlineRings(text, x, y, anchor, outlineQuality_ + 1, true, true);
+  SetColor(old);
+  DrawString2(nullptr, text, x, y, anchor);
+  EndFormat(st);
+}
+
+// ---- Width-limited text ----
 
 float Graphics::LayoutBox(const String& text, float x, float y, float width, int32_t h, int32_t color,
                           int32_t anchor) {
-  const float w = Service<FontLayoutServices>::Get()->DrawBox(*this, text, x, y, width, h, color, lineSpacing_, anchor);
+  const float w = Layout()->DrawBox(*this, text, x, y, width, h, color, lineSpacing_, anchor);
   if (!std::isnan(w)) return w;
   // No layout: one line in the box.
   const int32_t old = color_;
   SetColor(color);
   float lx = x;
-  if (anchor & ANCHOR_CENTER) lx = x + width / 2;
-  else if (anchor & ANCHOR_RIGHT) lx = x + width;
+  if (anchor & ANCHOR_CENTER) {
+    lx = x + width / 2;
+  } else if (anchor & ANCHOR_RIGHT) {
+    lx = x + width;
+  }
   DrawString(text, lx, y, (anchor & 7) | ANCHOR_TOP);
   SetColor(old);
   return std::min(font_.StringWidthF(text), width);
 }
 
 float Graphics::DrawText(const String& str, float x, float y, float width, int32_t anchor) {
+  return DrawText(nullptr, str, x, y, width, anchor);
+}
+
+float Graphics::DrawText(const TextFormatServices* lf, const String& str, float x, float y, float width,
+                         int32_t anchor) {
   if (width < 0) {
     x += width;
     width = -width;
@@ -72,8 +193,11 @@ float Graphics::DrawText(const String& str, float x, float y, float width, int32
   const String text = OrNull(str);
   int32_t b = anchor;
   if ((anchor & (ANCHOR_TOP | ANCHOR_MIDDLE | ANCHOR_BOTTOM)) == 0) b |= ANCHOR_MIDDLE;
+  FormatState st;
+  BeginFormat(lf, x, y, b, true, st);
   int32_t h = font_.GetHeight();
   if ((anchor & (ANCHOR_MIDDLE | ANCHOR_BOTTOM)) && static_cast<float>(font_.StringWidth(text)) > width) {
+    // The line shrinks until the text fits, down to 3 at most.
     drawTextTmp_.Copy(font_);
     while (h >= 4 && static_cast<float>(drawTextTmp_.StringWidth(text)) > width) {
       --h;
@@ -88,32 +212,85 @@ float Graphics::DrawText(const String& str, float x, float y, float width, int32
     y -= static_cast<float>(h);
     b &= ~ANCHOR_BOTTOM;
   }
-  return LayoutBox(text, x, y, width, h, color_, b);
+  const float w = LayoutBox(text, x, y, width, h, color_, b);
+  EndFormat(st);
+  return w;
 }
 
-float Graphics::DrawTextBold(const String& str, float x, float y, float width, int32_t color, int32_t anchor) {
+float Graphics::DecoratedText(const TextFormatServices* lf, const String& str, float x, float y, float width,
+                              int32_t color, int32_t anchor, bool shadow) {
+  if (shadow && width < 0) {
+    x += width;
+    width = -width;
+  }
   const String text = OrNull(str);
   int32_t b = anchor;
   if ((anchor & (ANCHOR_TOP | ANCHOR_MIDDLE | ANCHOR_BOTTOM)) == 0) b |= ANCHOR_MIDDLE;
+  FormatState st;
+  BeginFormat(lf, x, y, b, true, st);
   const int32_t used = font_.GetHeight();
-  if (anchor & ANCHOR_MIDDLE) y -= static_cast<float>(used / 2);
-  else if (anchor & ANCHOR_BOTTOM) y -= static_cast<float>(used);
+  if (anchor & ANCHOR_MIDDLE) {
+    y -= static_cast<float>(used / 2);
+  } else if (anchor & ANCHOR_BOTTOM) {
+    y -= static_cast<float>(used);
+  }
   const int32_t old = color_;
-  const int32_t q = outlineQuality_;
-  for (int32_t i = 1; i <= q + 1; ++i) {
-    const float d = outlineWidth_ * static_cast<float>(i) / static_cast<float>(q + 1);
-    for (int32_t j = 0; j < 3; ++j) {
-      for (int32_t k = 0; k < 3; ++k) {
-        if (j == 1 && k == 1) continue;
-        LayoutBox(text, x - d + d * static_cast<float>(k), y - d + d * static_cast<float>(j), width, used, color, b);
+  {
+    auto layout = Layout();
+    const bool pictographs = layout->PictographVisible();
+    layout->SetPictographVisible(false);
+    struct Restore {
+      FontLayoutServices& layout;
+      bool visible;
+      ~Restore() { layout.SetPictographVisible(visible); }
+    } restore{*layout, pictographs};
+    const int32_t q = outlineQuality_;
+    for (int32_t i = 1; i <= q + 1; ++i) {
+      const float d = outlineWidth_ * static_cast<float>(i) / static_cast<float>(q + 1);
+      if (shadow) {
+        for (const auto& o : kShadow) LayoutBox(text, x + o[0] * d, y + o[1] * d, width, used, color, b);
+      } else {
+        for (int32_t j = 0; j < 3; ++j) {
+          for (int32_t k = 0; k < 3; ++k) {
+            if (j == 1 && k == 1) continue;
+            LayoutBox(text, x - d + d * static_cast<float>(k), y - d + d * static_cast<float>(j), width, used, color,
+                      b);
+          }
+        }
       }
     }
   }
-  return LayoutBox(text, x, y, width, used, old, b);
+  const float w = LayoutBox(text, x, y, width, used, old, b);
+  EndFormat(st);
+  return w;
 }
 
-float Graphics::TextWidth(const String& str, float width) {
+float Graphics::DrawTextBold(const String& str, float x, float y, float width, int32_t color, int32_t anchor) {
+  return DecoratedText(nullptr, str, x, y, width, color, anchor, false);
+}
+
+float Graphics::DrawTextBold(const TextFormatServices* lf, const String& str, float x, float y, float width,
+                             int32_t color, int32_t anchor) {
+  return DecoratedText(lf, str, x, y, width, color, anchor, false);
+}
+
+float Graphics::DrawTextShadow(const String& str, float x, float y, float width, int32_t color, int32_t anchor) {
+  return DecoratedText(nullptr, str, x, y, width, color, anchor, true);
+}
+
+float Graphics::DrawTextShadow(const TextFormatServices* lf, const String& str, float x, float y, float width,
+                               int32_t color, int32_t anchor) {
+  return DecoratedText(lf, str, x, y, width, color, anchor, true);
+}
+
+float Graphics::TextWidth(const String& str, float width) { return TextWidth(nullptr, str, width); }
+
+float Graphics::TextWidth(const TextFormatServices* lf, const String& str, float width) {
   const String text = OrNull(str);
+  float x = 0, y = 0;
+  int32_t anchor = ANCHOR_TOP | ANCHOR_LEFT;
+  FormatState st;
+  BeginFormat(lf, x, y, anchor, false, st);
   float w = font_.StringWidthF(text);
   if (std::fabs(width) < w) {
     Font tmp(font_);
@@ -126,7 +303,46 @@ float Graphics::TextWidth(const String& str, float width) {
     }
     tmp.Dispose();
   }
+  EndFormat(st);
   return w;
+}
+
+// ---- Fitting a set of labels ----
+
+int32_t Graphics::GetFontSize(int32_t widthMax, std::span<const String> strings) {
+  auto lang = Lang();
+  std::vector<String> texts;
+  texts.reserve(strings.size());
+  for (const String& s : strings) texts.push_back(lang->LT(s, u""));
+  const auto fits = [&] {
+    for (const String& t : texts) {
+      if (StringWidth(t) > widthMax) return false;
+    }
+    return true;
+  };
+  if (fits()) return -1;
+  for (int32_t s = font_.GetHeight() - 1;; --s) {
+    if (s <= 5) return s;
+    PushFont(s);
+    const bool ok = fits();
+    PopFont();
+    if (ok) return s;
+  }
+}
+
+int32_t Graphics::BeginReduceFont(int32_t widthMax, std::span<const String> strings) {
+  if (Lang()->IsShortWords()) return 0;
+  const int32_t s = GetFontSize(widthMax, strings);
+  if (s == -1) return 0;
+  const int32_t u = font_.GetHeight();
+  PushFont(s);
+  beginReduceFont_ = true;
+  return u - s;
+}
+
+void Graphics::EndReduceFont() {
+  if (beginReduceFont_) PopFont();
+  beginReduceFont_ = false;
 }
 
 }  // namespace ardel::stage::ui

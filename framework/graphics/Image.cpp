@@ -381,6 +381,7 @@ void Image::Dispose() {
   paletteFile_ = String();
   if (Config::COUNT_ENABLE && stillHeld) Config::createImageArea_ -= width_ * height_;
   width_ = height_ = 0;
+  textRenderTasksNum_ = 0;
   isDisposed_ = true;
   all_.erase(std::remove(all_.begin(), all_.end(), this), all_.end());
 }

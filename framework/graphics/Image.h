@@ -21,6 +21,7 @@
 #include "framework/base/Array.h"
 #include "framework/base/String.h"
 #include "framework/base/type/EngineColor.h"
+#include "framework/graphics/Font.h"
 #include "framework/graphics/Texture.h"
 #include "framework/graphics/atlas/AtlasRegion.h"
 #include "framework/io/services/ImageServices.h"
@@ -245,6 +246,27 @@ class Image : public ImageServices, public std::enable_shared_from_this<Image> {
   bool Equals(const Image* other) const { return other == this; }
   int32_t GetHashCode() const;
 
+  // A text queued to be drawn over the picture when it is drawn on the
+  // screen: the text, its position and anchor in the picture's pixels, its
+  // ARGB colour and font.
+  struct TextRenderTask {
+    String Text;
+    float X = 0, Y = 0;
+    int32_t Anchor = 17;
+    int32_t Color = 0;
+    ui::Font Font;
+  };
+  // Appends a task (the slots are kept and reused after a clear).
+  void AddTextRenderTask(TextRenderTask task) {
+    if (textRenderTasksNum_ == static_cast<int32_t>(textRenderTasks_.size())) textRenderTasks_.emplace_back();
+    textRenderTasks_[static_cast<size_t>(textRenderTasksNum_++)] = std::move(task);
+  }
+  // The first TextRenderTasksNum() entries are the queued tasks.
+  const std::vector<TextRenderTask>& TextRenderTasks() const { return textRenderTasks_; }
+  int32_t TextRenderTasksNum() const { return textRenderTasksNum_; }
+  // Whoever repaints the picture empties the queue first.
+  void ClearTextRenderTasks() { textRenderTasksNum_ = 0; }
+
   static void DisposeBrightnessImages() {}
   static void CopeOutOfMemory(int32_t, const std::exception*) {}
 
@@ -289,6 +311,8 @@ class Image : public ImageServices, public std::enable_shared_from_this<Image> {
   String resourceFolder_;
   // The atlas picture whose pixels this picture reads while its region is Valid.
   Image* AtlasSource(int32_t& dx, int32_t& dy) const;
+  std::vector<TextRenderTask> textRenderTasks_;
+  int32_t textRenderTasksNum_ = 0;
 
   static inline std::vector<Image*> all_;
   static inline std::vector<Image*> sourceImageList_;

@@ -31,6 +31,10 @@
 #include "framework/text/TextTable.h"
 #include "framework/text/TranslateCacheTable.h"
 
+namespace ardel::stage::ui {
+class Graphics;
+}
+
 namespace ardel::stage::util {
 
 class Regex16;
@@ -135,6 +139,14 @@ class Language {
   static void SetNewLanguageState(int32_t state) { LanguageStartup::SetNewLanguageState(state); }
   static void SaveNewLanguage() { LanguageStartup::SaveNewLanguage(); }
   static void DeleteNewLanguage() { LanguageStartup::DeleteNewLanguage(); }
+  // Draws the NEW mark while packs were added since the chooser was last
+  // opened: it rises one pixel for the second half of its 16-frame cycle
+  // (yFrame, sebFrame -1: the mark's own frame). Main thread only.
+  static void DrawNewLanguage(ui::Graphics& g, int32_t x, int32_t y, int32_t yFrame, int32_t sebFrame);
+  static inline int32_t newFrame_ = 0;
+  // Draws the built-in translate table's source texts, two per line of 12
+  // pixels, a page further on each frame (Japanese base language only).
+  static void DrawDisplay_BUILTIN_TRANSLATE_TABLE(ui::Graphics& g, int32_t viewW, int32_t viewH, int32_t frame);
   static LanguagePackInfo GetLanguagePackInfo(const ByteArray& bytes) { return LangPack::GetLanguagePackInfo(bytes); }
   static String GetTitle(const String& code) { return LanguageIds::GetTitle(code); }
 

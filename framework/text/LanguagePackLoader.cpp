@@ -1,5 +1,6 @@
 // Loading a language pack into the translator, and the table reload.
 #include "framework/base/StringUtil.h"
+#include "framework/graphics/Font.h"
 #include "framework/io/archive/AssetReader.h"
 #include "framework/io/archive/JarInflater.h"
 #include "framework/io/runtime/Config.h"
@@ -138,6 +139,9 @@ void LanguageStartup::LoadLanguagePack(const ByteArray& data, const ByteArray& p
 
     requestFontScale_ = 100;
     requestFontOffset_ = 0;
+    // The fonts size every new text with the pack's scale.
+    ui::Font::SetScale(100);
+    ui::Font::SetOffset(0);
     if (!next->loaded) return;
     int32_t scale = next->scale;
     if (scale == -1) {
@@ -169,7 +173,10 @@ void LanguageStartup::LoadLanguagePack(const ByteArray& data, const ByteArray& p
     }
     if (scale < 1) scale = 100;
     if (text::StartsWithIgnoreCase(next->code.OrEmpty(), u"th")) scale = static_cast<int32_t>(scale * 0.85);
-    if (scale != 100) requestFontScale_ = scale;
+    if (scale != 100) {
+      requestFontScale_ = scale;
+      ui::Font::SetScale(scale);
+    }
   } catch (...) {
     restore();
     throw;

@@ -5,6 +5,7 @@
 
 #include "framework/base/StringUtil.h"
 #include "framework/base/URLEncoder.h"
+#include "framework/graphics/Font.h"
 #include "framework/io/archive/AssetReader.h"
 #include "framework/io/archive/JarInflater.h"
 #include "framework/io/codec/Regex16.h"
@@ -156,6 +157,8 @@ void LanguageStartup::ChooseAutomatically() {
 void LanguageStartup::Init() {
   TranslatorServices::Install();
   ui::TextLayout::InstallLayoutServices();
+  // An automatic pack scale measures texts without their markup.
+  removeTag_ = [](const String& text) { return ui::TextLayout::RemoveTag(text); };
   LanguageConfig::japanese_ = [] { return Language::Japanese(); };
   LanguageConfig::english_ = [] { return Language::English(); };
   Language::SetUseResourceLanguage(true);
@@ -164,6 +167,8 @@ void LanguageStartup::Init() {
     InitStaticFields();
     requestFontScale_ = 100;
     requestFontOffset_ = 0;
+    ui::Font::SetScale(100);
+    ui::Font::SetOffset(0);
   }
   Language::ReadJoystickEmulation();
   if (!listBuilt_) BuildSystemPackList();

@@ -16,6 +16,7 @@ class TranslatorServices : public LanguageServices {
   String TranslateText(const String& text, bool tabCheck) override { return Language::TranslateText(text, tabCheck); }
   bool Japanese() override { return Language::Japanese(); }
   bool English() override { return Language::English(); }
+  bool IsShortWords() override { return Language::IsShortWords(); }
   bool InternalTranslateEnable() override { return Language::InternalTranslateEnable(); }
   String GetLanguageCode() override { return Language::GetLanguageCode(); }
   String UnicodeToChanakya(const String& text) override { return Language::UnicodeToChanakya(text); }

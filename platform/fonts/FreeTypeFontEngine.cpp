@@ -261,6 +261,53 @@ int32_t FreeTypeFontEngine::MissingGlyphs(int32_t fontId, const String& text) {
   return missing;
 }
 
+FreeTypeFontEngine::GlyphImage FreeTypeFontEngine::RasterizeLocked(Font& font, const Glyph& g, float px,
+                                                                   int32_t style) {
+  GlyphImage ink;
+  auto& faces = style == 1 ? font.bold : font.plain;
+  if (g.face < 0 || static_cast<size_t>(g.face) >= faces.size()) return ink;
+  Face& face = *faces[static_cast<size_t>(g.face)];
+  FT_Set_Char_Size(face.ft, 0, static_cast<FT_F26Dot6>(std::lround(px * 64)), 72, 72);
+  if (FT_Load_Glyph(face.ft, g.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return ink;
+  FT_GlyphSlot slot = face.ft->glyph;
+  if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+    if (face.synthBold) FT_Outline_Embolden(&slot->outline, static_cast<FT_Pos>(px * 64 / 24));
+    if (style == 2) {
+      FT_Matrix shear{0x10000, static_cast<FT_Fixed>(kItalicShear * 0x10000), 0, 0x10000};
+      FT_Outline_Transform(&slot->outline, &shear);
+    }
+  }
+  if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return ink;
+  const FT_Bitmap& bm = slot->bitmap;
+  ink.left = static_cast<int32_t>(std::floor(g.x)) + slot->bitmap_left;
+  ink.top = static_cast<int32_t>(std::lround(g.y)) + slot->bitmap_top;
+  ink.width = static_cast<int32_t>(bm.width);
+  ink.rows = static_cast<int32_t>(bm.rows);
+  ink.pixels.resize(static_cast<size_t>(ink.width) * static_cast<size_t>(ink.rows));
+  for (int32_t r = 0; r < ink.rows; ++r) {
+    const uint8_t* row = bm.buffer + static_cast<ptrdiff_t>(r) * bm.pitch;
+    std::copy(row, row + ink.width, ink.pixels.begin() + static_cast<ptrdiff_t>(r) * ink.width);
+  }
+  return ink;
+}
+
+FreeTypeFontEngine::GlyphImage FreeTypeFontEngine::RasterizeGlyph(int32_t fontId, const Glyph& glyph, float size,
+                                                                  int32_t style) {
+  std::lock_guard lock(mutex_);
+  Font* font = FontOf(fontId);
+  if (!font || size <= 0) return {};
+  return RasterizeLocked(*font, glyph, size * dpi_ / 96.0f, style);
+}
+
+int32_t FreeTypeFontEngine::DeviceAscent(int32_t fontId, float size) {
+  std::lock_guard lock(mutex_);
+  Font* font = FontOf(fontId);
+  if (!font || size <= 0) return 0;
+  FT_Face primary = font->plain.front()->ft;
+  const float px = size * dpi_ / 96.0f;
+  return static_cast<int32_t>(std::ceil(px * static_cast<float>(primary->ascender) / static_cast<float>(primary->units_per_EM)));
+}
+
 stage::ui::FontBitmap FreeTypeFontEngine::Render(int32_t fontId, const String& text, float size, int32_t style) {
   stage::ui::FontBitmap out;
   std::lock_guard lock(mutex_);
@@ -269,40 +316,16 @@ stage::ui::FontBitmap FreeTypeFontEngine::Render(int32_t fontId, const String& t
   const float px = size * dpi_ / 96.0f;
   float advance = 0;
   const std::vector<Glyph> glyphs = ShapeLocked(*font, text, px, style, &advance);
-  auto& faces = style == 1 ? font->bold : font->plain;
   FT_Face primary = font->plain.front()->ft;
   const float em = static_cast<float>(primary->units_per_EM);
   // Rasterise every glyph first to find the bitmap's extent.
-  struct Ink {
-    int32_t left, top, width, rows;
-    std::vector<uint8_t> pixels;
-  };
-  std::vector<Ink> inks;
+  std::vector<GlyphImage> inks;
   int32_t ascent = static_cast<int32_t>(std::ceil(px * static_cast<float>(primary->ascender) / em));
   int32_t descent = static_cast<int32_t>(std::ceil(px * static_cast<float>(-primary->descender) / em));
   int32_t right = static_cast<int32_t>(std::ceil(advance));
   for (const Glyph& g : glyphs) {
-    Face& face = *faces[static_cast<size_t>(g.face)];
-    FT_Set_Char_Size(face.ft, 0, static_cast<FT_F26Dot6>(std::lround(px * 64)), 72, 72);
-    if (FT_Load_Glyph(face.ft, g.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) continue;
-    FT_GlyphSlot slot = face.ft->glyph;
-    if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
-      if (face.synthBold) FT_Outline_Embolden(&slot->outline, static_cast<FT_Pos>(px * 64 / 24));
-      if (style == 2) {
-        FT_Matrix shear{0x10000, static_cast<FT_Fixed>(kItalicShear * 0x10000), 0, 0x10000};
-        FT_Outline_Transform(&slot->outline, &shear);
-      }
-    }
-    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) continue;
-    const FT_Bitmap& bm = slot->bitmap;
-    Ink ink{static_cast<int32_t>(std::floor(g.x)) + slot->bitmap_left,
-            static_cast<int32_t>(std::lround(g.y)) + slot->bitmap_top, static_cast<int32_t>(bm.width),
-            static_cast<int32_t>(bm.rows), {}};
-    ink.pixels.resize(static_cast<size_t>(ink.width) * static_cast<size_t>(ink.rows));
-    for (int32_t r = 0; r < ink.rows; ++r) {
-      const uint8_t* row = bm.buffer + static_cast<ptrdiff_t>(r) * bm.pitch;
-      std::copy(row, row + ink.width, ink.pixels.begin() + static_cast<ptrdiff_t>(r) * ink.width);
-    }
+    GlyphImage ink = RasterizeLocked(*font, g, px, style);
+    if (ink.width <= 0 || ink.rows <= 0) continue;
     ascent = std::max(ascent, ink.top);
     descent = std::max(descent, ink.rows - ink.top);
     right = std::max(right, ink.left + ink.width);
@@ -312,7 +335,7 @@ stage::ui::FontBitmap FreeTypeFontEngine::Render(int32_t fontId, const String& t
   out.height = std::max(ascent + descent, 1);
   out.baselineY = ascent;
   out.coverage.assign(static_cast<size_t>(out.width) * static_cast<size_t>(out.height), 0);
-  for (const Ink& ink : inks) {
+  for (const GlyphImage& ink : inks) {
     for (int32_t r = 0; r < ink.rows; ++r) {
       const int32_t y = ascent - ink.top + r;
       if (y < 0 || y >= out.height) continue;
@@ -328,11 +351,8 @@ stage::ui::FontBitmap FreeTypeFontEngine::Render(int32_t fontId, const String& t
 }
 
 std::shared_ptr<FreeTypeFontEngine> InstallFontEngine() {
-  static const std::shared_ptr<FreeTypeFontEngine> engine = [] {
-    auto e = std::make_shared<FreeTypeFontEngine>();
-    Service<stage::ui::FontEngineServices>::Install(e);
-    return e;
-  }();
+  static const std::shared_ptr<FreeTypeFontEngine> engine = std::make_shared<FreeTypeFontEngine>();
+  Service<stage::ui::FontEngineServices>::Install(engine);
   return engine;
 }
 

@@ -42,6 +42,16 @@ class FreeTypeFontEngine : public stage::ui::FontEngineServices {
   };
   // The text shaped in device pixels (for the renderer and the tests).
   std::vector<Glyph> Shape(int32_t fontId, const String& text, float size, int32_t style, float* advance);
+  // One glyph rasterised: 8-bit coverage rows top down; (left, top) is the
+  // corner of its box from the pen position, in device pixels, y up.
+  struct GlyphImage {
+    int32_t left = 0, top = 0, width = 0, rows = 0;
+    std::vector<uint8_t> pixels;
+  };
+  // A glyph of Shape's answer at `size` logical pixels (empty when it has no ink).
+  GlyphImage RasterizeGlyph(int32_t fontId, const Glyph& glyph, float size, int32_t style);
+  // The ascent of the font's first face at `size`, in device pixels (rounded up).
+  int32_t DeviceAscent(int32_t fontId, float size);
   // How many glyphs of `text` no face of the chain has.
   int32_t MissingGlyphs(int32_t fontId, const String& text);
   size_t CacheSize();
@@ -63,6 +73,7 @@ class FreeTypeFontEngine : public stage::ui::FontEngineServices {
 
   Font* FontOf(int32_t fontId);
   std::vector<Glyph> ShapeLocked(Font& font, const String& text, float px, int32_t style, float* advance);
+  GlyphImage RasterizeLocked(Font& font, const Glyph& glyph, float px, int32_t style);
 
   std::mutex mutex_;
   void* library_ = nullptr;  // FT_Library
@@ -73,8 +84,8 @@ class FreeTypeFontEngine : public stage::ui::FontEngineServices {
   std::unordered_map<CacheKey, CacheList::iterator, CacheKeyHash> cache_;
 };
 
-// Installs one engine as the drawing layer's font engine (once per process)
-// and returns it.
+// Installs the process's one engine as the drawing layer's font engine (made
+// at the first call; fonts keep their ids across installs) and returns it.
 std::shared_ptr<FreeTypeFontEngine> InstallFontEngine();
 
 }  // namespace ardel::platform::fonts

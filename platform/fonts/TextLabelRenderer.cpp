@@ -1,9 +1,8 @@
-// Lines of text as cached coverage textures drawn through the back end.
+// Labels from a glyph atlas and a bounded cache of shaped runs, drawn through the back end.
 #include "platform/fonts/TextLabelRenderer.h"
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace ardel::platform::fonts {
 namespace {
@@ -19,81 +18,209 @@ out vec4 fragColor;
 void main() { fragColor = vec4(vColor.rgb, vColor.a * texture(_MainTex, vTexCoord).a); }
 )"};
 
+// One transparent pixel between glyphs keeps filtering from reaching a neighbour.
+constexpr int32_t kPad = 1;
+
+uint64_t GlyphKey(int32_t font, const FreeTypeFontEngine::Glyph& g, float size, int32_t style) {
+  const auto size64 = static_cast<uint64_t>(std::lround(size * 64)) & 0x3FFFFFu;
+  return (static_cast<uint64_t>(g.index) & 0xFFFFFFFu) | (static_cast<uint64_t>(g.face & 15) << 28) |
+         (static_cast<uint64_t>(style & 3) << 32) | (static_cast<uint64_t>(font & 255) << 34) | (size64 << 42);
+}
+
 }  // namespace
 
 TextLabelRenderer::TextLabelRenderer(std::shared_ptr<FreeTypeFontEngine> engine, IRenderBackend* backend,
-                                     int32_t viewWidth, int32_t viewHeight, size_t cacheCapacity)
+                                     int32_t viewWidth, int32_t viewHeight, size_t runCapacity)
     : engine_(std::move(engine)),
-      backend_(backend),
+      fixedBackend_(backend),
       viewWidth_(viewWidth),
       viewHeight_(viewHeight),
-      capacity_(cacheCapacity > 0 ? cacheCapacity : 1) {
-  if (backend_) program_ = backend_->CreateProgram(kTextProgram);
+      capacity_(std::max<size_t>(runCapacity, 1)) {}
+
+IRenderBackend* TextLabelRenderer::Backend() const { return fixedBackend_ ? fixedBackend_ : RenderBackend::Current(); }
+
+void TextLabelRenderer::Reset() {
+  pages_.clear();
+  glyphs_.clear();
+  lru_.clear();
+  runs_.clear();
 }
 
-const TextLabelRenderer::Line& TextLabelRenderer::LineFor(const stage::ui::GuiLabel& label) {
-  std::string key = std::to_string(label.font) + "/" + std::to_string(label.size) + "/" +
-                    std::to_string(label.style) + "/" + label.text.ToUtf8();
-  if (auto it = cache_.find(key); it != cache_.end()) {
+bool TextLabelRenderer::Place(int32_t width, int32_t height, Slot& slot) {
+  const int32_t w = width + kPad, h = height + kPad;
+  if (w > PAGE_SIZE || h > PAGE_SIZE) return false;
+  for (int pass = 0; pass < 2; ++pass) {
+    if (!pages_.empty()) {
+      Page& p = pages_.back();
+      if (p.shelfX + w > PAGE_SIZE) {
+        p.shelfY += p.shelfHeight;
+        p.shelfX = 0;
+        p.shelfHeight = 0;
+      }
+      if (p.shelfY + h <= PAGE_SIZE) {
+        slot.page = static_cast<int32_t>(pages_.size() - 1);
+        slot.x = p.shelfX;
+        slot.y = p.shelfY;
+        p.shelfX += w;
+        p.shelfHeight = std::max(p.shelfHeight, h);
+        return true;
+      }
+    }
+    if (pages_.size() >= MAX_PAGES) return false;
+    Page page;
+    page.rgba.assign(static_cast<size_t>(PAGE_SIZE) * PAGE_SIZE * 4, 0);
+    for (size_t i = 0; i < page.rgba.size(); i += 4) page.rgba[i] = page.rgba[i + 1] = page.rgba[i + 2] = 255;
+    page.texture = backend_->CreateTexture(PAGE_SIZE, PAGE_SIZE);
+    page.texture->SetSampling(TextureFilter::Bilinear, TextureWrap::Clamp);
+    page.dirty = true;
+    pages_.push_back(std::move(page));
+  }
+  return false;
+}
+
+const TextLabelRenderer::Slot& TextLabelRenderer::GlyphFor(int32_t font, const FreeTypeFontEngine::Glyph& g,
+                                                           float size, int32_t style) {
+  const uint64_t key = GlyphKey(font, g, size, style);
+  if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
+  FreeTypeFontEngine::Glyph origin = g;
+  origin.x = origin.y = 0;
+  // Glyphs taller than a page cannot be placed: they are not rasterised at all.
+  FreeTypeFontEngine::GlyphImage ink;
+  if (size * engine_->Dpi() / 96.0f < static_cast<float>(PAGE_SIZE - kPad)) {
+    ink = engine_->RasterizeGlyph(font, origin, size, style);
+  }
+  Slot slot;
+  slot.left = ink.left;
+  slot.top = ink.top;
+  slot.width = ink.width;
+  slot.height = ink.rows;
+  if (ink.width > 0 && ink.rows > 0 && Place(ink.width, ink.rows, slot)) {
+    Page& p = pages_[static_cast<size_t>(slot.page)];
+    for (int32_t r = 0; r < ink.rows; ++r) {
+      for (int32_t c = 0; c < ink.width; ++c) {
+        const size_t at = (static_cast<size_t>(slot.y + r) * PAGE_SIZE + static_cast<size_t>(slot.x + c)) * 4 + 3;
+        p.rgba[at] = ink.pixels[static_cast<size_t>(r) * static_cast<size_t>(ink.width) + static_cast<size_t>(c)];
+      }
+    }
+    p.dirty = true;
+  } else {
+    slot.page = -1;
+  }
+  return glyphs_.emplace(key, slot).first->second;
+}
+
+const TextLabelRenderer::Run& TextLabelRenderer::RunFor(const stage::ui::GuiLabel& label) {
+  key_.clear();
+  key_.push_back(static_cast<char16_t>(label.font & 0xFFFF));
+  key_.push_back(static_cast<char16_t>(label.size & 0xFFFF));
+  key_.push_back(static_cast<char16_t>(label.style & 0xFFFF));
+  key_.append(label.text.str());
+  if (auto it = runs_.find(key_); it != runs_.end()) {
     lru_.splice(lru_.begin(), lru_, it->second);
     return it->second->second;
   }
-  const stage::ui::FontBitmap bm =
-      engine_->Render(label.font, label.text, static_cast<float>(label.size), label.style);
-  Line line;
-  line.width = bm.width;
-  line.height = bm.height;
-  line.baselineY = bm.baselineY;
-  if (bm.width > 0 && bm.height > 0) {
-    std::vector<uint8_t> rgba(static_cast<size_t>(bm.width) * static_cast<size_t>(bm.height) * 4, 255);
-    for (size_t i = 0; i < bm.coverage.size(); ++i) rgba[i * 4 + 3] = bm.coverage[i];
-    line.texture = backend_->CreateTexture(bm.width, bm.height);
-    line.texture->Upload(bm.width, bm.height, rgba.data());
-    line.texture->SetSampling(TextureFilter::Point, TextureWrap::Clamp);
+  ++shapedRuns_;
+  const auto size = static_cast<float>(label.size);
+  const float toLogical = 96.0f / engine_->Dpi();
+  Run run;
+  run.ascent = engine_->LineMetrics(label.font, size).ascent;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    run.quads.clear();
+    bool full = false;
+    for (const auto& g : engine_->Shape(label.font, label.text, size, label.style, nullptr)) {
+      const Slot& slot = GlyphFor(label.font, g, size, label.style);
+      if (slot.page < 0) {
+        // A glyph with ink that found no room: the atlas is full.
+        full = full || (slot.width > 0 && slot.height > 0 && slot.width + kPad <= PAGE_SIZE &&
+                         slot.height + kPad <= PAGE_SIZE);
+        continue;
+      }
+      const float left = static_cast<float>(static_cast<int32_t>(std::floor(g.x)) + slot.left);
+      const float top = static_cast<float>(static_cast<int32_t>(std::lround(g.y)) + slot.top);
+      Quad q;
+      q.page = slot.page;
+      q.x0 = left * toLogical;
+      q.y0 = -top * toLogical;
+      q.x1 = (left + static_cast<float>(slot.width)) * toLogical;
+      q.y1 = (static_cast<float>(slot.height) - top) * toLogical;
+      q.u0 = static_cast<float>(slot.x) / PAGE_SIZE;
+      q.v0 = static_cast<float>(slot.y) / PAGE_SIZE;
+      q.u1 = static_cast<float>(slot.x + slot.width) / PAGE_SIZE;
+      q.v1 = static_cast<float>(slot.y + slot.height) / PAGE_SIZE;
+      run.quads.push_back(q);
+    }
+    if (!full || attempt == 1) break;
+    // Start the atlas again and place this run's glyphs first.
+    Reset();
   }
-  lru_.emplace_front(key, std::move(line));
-  cache_.emplace(std::move(key), lru_.begin());
-  if (cache_.size() > capacity_) {
-    cache_.erase(lru_.back().first);
+  lru_.emplace_front(key_, std::move(run));
+  runs_.emplace(key_, lru_.begin());
+  if (runs_.size() > capacity_) {
+    runs_.erase(lru_.back().first);
     lru_.pop_back();
   }
   return lru_.front().second;
 }
 
 void TextLabelRenderer::DrawLabel(const stage::ui::GuiLabel& label) {
-  if (!backend_ || !program_ || label.text.IsNullOrEmpty() || label.size <= 0) return;
-  const Line& line = LineFor(label);
-  if (!line.texture) return;
-  // The engine's pixels are device pixels; the label is in logical ones.
-  const float toLogical = 96.0f / engine_->Dpi();
-  const float ascent = engine_->LineMetrics(label.font, static_cast<float>(label.size)).ascent;
-  const float gx = inGroup_ ? group_[0] : 0, gy = inGroup_ ? group_[1] : 0;
-  const float x = std::floor(label.x + gx);
-  const float y = std::floor(label.y + gy + ascent) - static_cast<float>(line.baselineY) * toLogical;
-  const float w = static_cast<float>(line.width) * toLogical, h = static_cast<float>(line.height) * toLogical;
-  if (w <= 0 || h <= 0) return;
-  // Inside a group only the part within the group's rectangle shows.
-  float l = x, t = y, r = x + w, b = y + h;
-  if (inGroup_) {
-    l = std::max(l, gx), t = std::max(t, gy);
-    r = std::min(r, gx + group_[2]), b = std::min(b, gy + group_[3]);
-    if (r <= l || b <= t) return;
+  IRenderBackend* backend = Backend();
+  if (!backend || label.text.IsNullOrEmpty() || label.size <= 0) return;
+  // No glyph of a line taller than an atlas page can be placed.
+  if (static_cast<float>(label.size) * engine_->Dpi() / 96.0f >= static_cast<float>(PAGE_SIZE - kPad)) return;
+  if (backend != backend_ || RenderBackend::Generation() != generation_ || !program_) {
+    // Textures and programs belong to the back end that made them.
+    Reset();
+    backend_ = backend;
+    generation_ = RenderBackend::Generation();
+    program_ = backend_->CreateProgram(kTextProgram);
   }
-  const float u0 = (l - x) / w, u1 = (r - x) / w, t0 = (t - y) / h, t1 = (b - y) / h;
+  const Run& run = RunFor(label);
+  if (run.quads.empty()) return;
+  float ox = std::floor(label.x), oy = std::floor(label.y + run.ascent);
+  float cl = -1e9f, ct = -1e9f, cr = 1e9f, cb = 1e9f;
+  if (inGroup_) {
+    ox += group_[0];
+    oy += group_[1];
+    cl = group_[0], ct = group_[1];
+    cr = group_[0] + group_[2], cb = group_[1] + group_[3];
+  }
   const auto& c = label.color;
-  const Vertex v0{l, t, 0, u0, t0, c[0], c[1], c[2], c[3]}, v1{r, t, 0, u1, t0, c[0], c[1], c[2], c[3]},
-      v2{r, b, 0, u1, t1, c[0], c[1], c[2], c[3]}, v3{l, b, 0, u0, t1, c[0], c[1], c[2], c[3]};
-  const Vertex quad[] = {v0, v1, v2, v0, v2, v3};
+  const float vw = static_cast<float>(viewWidth_ > 0 ? viewWidth_ : backend_->ScreenWidth());
+  const float vh = static_cast<float>(viewHeight_ > 0 ? viewHeight_ : backend_->ScreenHeight());
   DrawCall call;
   call.label = "text";
   call.program = program_.get();
-  call.texture = line.texture.get();
   call.state.blend = {true, BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha, BlendFactor::One,
                       BlendFactor::OneMinusSrcAlpha};
   call.state.depth.test = false;
   call.state.depth.write = false;
-  call.matrix = Matrix4::Ortho(0, static_cast<float>(viewWidth_), static_cast<float>(viewHeight_), 0);
-  backend_->Draw(PrimitiveType::Triangles, quad, call);
+  call.matrix = Matrix4::Ortho(0, vw, vh, 0);
+  for (size_t page = 0; page < pages_.size(); ++page) {
+    vertices_.clear();
+    for (const Quad& q : run.quads) {
+      if (static_cast<size_t>(q.page) != page) continue;
+      float x0 = ox + q.x0, y0 = oy + q.y0, x1 = ox + q.x1, y1 = oy + q.y1;
+      float u0 = q.u0, v0 = q.v0, u1 = q.u1, v1 = q.v1;
+      // Cut to the group, moving the texture coordinates with the edges.
+      if (x1 <= cl || x0 >= cr || y1 <= ct || y0 >= cb) continue;
+      const float du = (u1 - u0) / (x1 - x0), dv = (v1 - v0) / (y1 - y0);
+      if (x0 < cl) u0 += (cl - x0) * du, x0 = cl;
+      if (x1 > cr) u1 -= (x1 - cr) * du, x1 = cr;
+      if (y0 < ct) v0 += (ct - y0) * dv, y0 = ct;
+      if (y1 > cb) v1 -= (y1 - cb) * dv, y1 = cb;
+      const Vertex a{x0, y0, 0, u0, v0, c[0], c[1], c[2], c[3]}, b{x1, y0, 0, u1, v0, c[0], c[1], c[2], c[3]},
+          d{x1, y1, 0, u1, v1, c[0], c[1], c[2], c[3]}, e{x0, y1, 0, u0, v1, c[0], c[1], c[2], c[3]};
+      vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
+    }
+    if (vertices_.empty()) continue;
+    Page& p = pages_[page];
+    if (p.dirty) {
+      p.texture->Upload(PAGE_SIZE, PAGE_SIZE, p.rgba.data());
+      p.dirty = false;
+    }
+    call.texture = p.texture.get();
+    backend_->Draw(PrimitiveType::Triangles, vertices_, call);
+  }
 }
 
 }  // namespace ardel::platform::fonts

@@ -1,8 +1,11 @@
-// Draws the screen context's GUI labels through the drawing layer's back end:
-// each distinct line (text, font, size, style) is rendered once by the font
-// engine into a coverage texture kept in a bounded cache, and drawn as one
-// blended quad tinted by the label's colour, in GUI coordinates (origin top
-// left, y down) over the current viewport.
+// Draws the screen context's GUI labels through the drawing layer's back end
+// from a glyph atlas: each glyph (face, index, size, style) is rasterised once
+// by the font engine into a page of atlas textures; each distinct line (text,
+// font, size, style) is shaped once into a run of glyph quads kept in a
+// bounded cache of shaped runs. A label is drawn as its run's quads, tinted by
+// its colour, in GUI coordinates (origin top left, y down) from the open GUI
+// group's corner and cut to the group on the CPU, one draw per atlas page. Pages that fill up are added up
+// to a limit; past it the atlas and the runs start again.
 #pragma once
 
 #include <array>
@@ -11,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "framework/graphics/backend/IRenderBackend.h"
 #include "framework/graphics/services/GuiLabelServices.h"
@@ -20,8 +24,13 @@ namespace ardel::platform::fonts {
 
 class TextLabelRenderer : public stage::ui::GuiLabelServices {
  public:
-  TextLabelRenderer(std::shared_ptr<FreeTypeFontEngine> engine, stage::ui::backend::IRenderBackend* backend,
-                    int32_t viewWidth, int32_t viewHeight, size_t cacheCapacity = 256);
+  static constexpr int32_t PAGE_SIZE = 1024;
+  static constexpr size_t MAX_PAGES = 4;
+
+  // Draws through `backend`, or the installed back end when none; over a
+  // view of that size, or the back end's screen when 0.
+  TextLabelRenderer(std::shared_ptr<FreeTypeFontEngine> engine, stage::ui::backend::IRenderBackend* backend = nullptr,
+                    int32_t viewWidth = 0, int32_t viewHeight = 0, size_t runCapacity = 1024);
   void DrawLabel(const stage::ui::GuiLabel& label) override;
   // Labels inside a group are placed from its corner and cut at its edges.
   void BeginGroup(float x, float y, float width, float height) override {
@@ -29,25 +38,58 @@ class TextLabelRenderer : public stage::ui::GuiLabelServices {
     inGroup_ = true;
   }
   void EndGroup() override { inGroup_ = false; }
-  size_t CacheSize() const { return cache_.size(); }
+
+  size_t CacheSize() const { return runs_.size(); }
+  size_t GlyphCount() const { return glyphs_.size(); }
+  size_t PageCount() const { return pages_.size(); }
+  // How many runs were shaped (cache misses) since construction.
+  int64_t ShapedRuns() const { return shapedRuns_; }
 
  private:
-  struct Line {
-    std::shared_ptr<stage::ui::backend::IBackendTexture> texture;
-    int32_t width = 0, height = 0, baselineY = 0;
+  struct Slot {
+    int32_t page = -1;  // -1: no ink
+    int32_t x = 0, y = 0, width = 0, height = 0;
+    int32_t left = 0, top = 0;  // from the pen, device pixels, y up
   };
-  using LineList = std::list<std::pair<std::string, Line>>;
-  const Line& LineFor(const stage::ui::GuiLabel& label);
+  struct Quad {
+    int32_t page = 0;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // logical pixels from the pen at the baseline, y down
+    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+  };
+  struct Run {
+    std::vector<Quad> quads;
+    float ascent = 0;  // logical pixels
+  };
+  struct Page {
+    std::vector<uint8_t> rgba;  // rows top down
+    std::shared_ptr<stage::ui::backend::IBackendTexture> texture;
+    bool dirty = false;
+    int32_t shelfX = 0, shelfY = 0, shelfHeight = 0;
+  };
+  using RunList = std::list<std::pair<std::u16string, Run>>;
+
+  stage::ui::backend::IRenderBackend* Backend() const;
+  void Reset();
+  const Run& RunFor(const stage::ui::GuiLabel& label);
+  const Slot& GlyphFor(int32_t font, const FreeTypeFontEngine::Glyph& g, float size, int32_t style);
+  bool Place(int32_t width, int32_t height, Slot& slot);
 
   std::shared_ptr<FreeTypeFontEngine> engine_;
-  stage::ui::backend::IRenderBackend* backend_;
+  stage::ui::backend::IRenderBackend* fixedBackend_;
+  stage::ui::backend::IRenderBackend* backend_ = nullptr;  // what the atlas was made on
+  uint64_t generation_ = 0;
   std::shared_ptr<stage::ui::backend::IBackendProgram> program_;
   int32_t viewWidth_, viewHeight_;
   std::array<float, 4> group_{};
   bool inGroup_ = false;
   size_t capacity_;
-  LineList lru_;
-  std::unordered_map<std::string, LineList::iterator> cache_;
+  std::vector<Page> pages_;
+  std::unordered_map<uint64_t, Slot> glyphs_;
+  RunList lru_;
+  std::unordered_map<std::u16string, RunList::iterator> runs_;
+  std::u16string key_;
+  std::vector<stage::ui::backend::Vertex> vertices_;
+  int64_t shapedRuns_ = 0;
 };
 
 }  // namespace ardel::platform::fonts

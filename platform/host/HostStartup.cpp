@@ -9,9 +9,12 @@
 #include "framework/app/services/ControllerHostServices.h"
 #include "framework/app/services/LibraryPackServices.h"
 #include "framework/base/Exceptions.h"
+#include "framework/graphics/Font.h"
 #include "framework/graphics/backend/IRenderBackend.h"
 #include "framework/graphics/pack/ResourcePackLoader.h"
 #include "framework/graphics/services/CommonFrameService.h"
+#include "framework/graphics/services/GraphicsFrameServices.h"
+#include "framework/graphics/services/GuiLabelServices.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/runtime/StageEngine.h"
 #include "framework/io/storage/DataFolder.h"
@@ -20,7 +23,10 @@
 #include "framework/form/library/Ardellib.h"
 #include "framework/form/library/ArdellibLoader.h"
 #include "framework/online/ServiceClient.h"
+#include "framework/text/LanguageStartup.h"
 #include "platform/audio/DesktopAudio.h"
+#include "platform/fonts/FreeTypeFontEngine.h"
+#include "platform/fonts/TextLabelRenderer.h"
 #include "platform/host/SdlDialogServices.h"
 #include "platform/imgui/DesktopOverlays.h"
 #include "platform/image/StbImageCodec.h"
@@ -48,11 +54,25 @@ std::vector<std::filesystem::path> LibraryPackFiles() {
   return files;
 }
 
+// The shell's after-frame work, as the drawing layer asks for it.
+class ShellGraphicsFrames : public ui::GraphicsFrameServices {
+ public:
+  void AddUpdatedEvent(std::function<void()> handler) override {
+    ui::IApplication* app = ui::IApplication::GetCurrentApp();
+    if (!app || !handler) return;
+    app->AddUpdatedEvent(std::make_shared<const std::function<void(ui::IApplication&)>>(
+        [h = std::move(handler)](ui::IApplication&) { h(); }));
+  }
+};
+
 }  // namespace
 
 HostStartup::HostStartup(const std::shared_ptr<SdlHost>& host, const std::filesystem::path& dataFolder)
     : host_(host) {
   Service<ui::HostServices>::Install(host);
+  // Text first, before anything makes a font: the font engine, and labels
+  // drawn from its glyph atlas through the installed back end.
+  Service<ui::GuiLabelServices>::Install(std::make_shared<fonts::TextLabelRenderer>(fonts::InstallFontEngine()));
   ui::backend::RenderBackend::Install(host->Backend());
   Service<ui::ControllerHostServices>::Install(host->Controllers());
   ui::Canvas::Install(std::make_shared<ui::Canvas>());
@@ -72,6 +92,12 @@ HostStartup::HostStartup(const std::shared_ptr<SdlHost>& host, const std::filesy
   ui::CommonFrameService::InstallTotalFrames([] { return ui::IApplication::TotalFrames(); });
   Service<ui::LibraryPackServices>::Install(std::make_shared<R::Library::ArdellibLoader>(LibraryPackFiles()));
   form::FormComponentHost::Install(true);
+  Service<ui::GraphicsFrameServices>::Install(std::make_shared<ShellGraphicsFrames>());
+  // An automatic pack scale compares widths in a new default font.
+  util::LanguageStartup::measureWidth_ = [](const String& text) {
+    ui::Font font;
+    return font.StringWidth(text);
+  };
   // Headless runs (tests, captures) play no sound.
   if (!host->Headless()) {
     audio_ = true;
@@ -88,6 +114,10 @@ HostStartup::~HostStartup() {
   if (audio_) audio::RemoveDesktopAudio();
   if (host_) host_->SetGuiHooks(nullptr, nullptr);
   overlays_.reset();
+  util::LanguageStartup::measureWidth_ = nullptr;
+  Service<ui::GuiLabelServices>::Install(nullptr);
+  Service<ui::FontEngineServices>::Install(nullptr);
+  Service<ui::GraphicsFrameServices>::Install(nullptr);
   ui::CommonFrameService::InstallTotalFrames(nullptr);
   form::FormComponentHost::Install(false);
   R::Library::Ardellib::SetResource(nullptr);

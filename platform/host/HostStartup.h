@@ -3,8 +3,9 @@
 // drawing layer's GL back end, the canvas, the file-backed preference store,
 // the engine entries over the GL device and the picture codec, the online
 // service client, the host's dialogs and fallback overlays, the resource pack
-// loader, the shell's common frame, the desktop audio) and takes them out
-// again when the run ends, saving the preferences.
+// loader, the shell's common frame and frame counter, the font engine and the
+// text labels, the desktop audio) and takes them out again when the run ends,
+// saving the preferences.
 #pragma once
 
 #include <filesystem>

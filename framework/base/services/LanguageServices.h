@@ -36,6 +36,8 @@ class LanguageServices {
   virtual bool Japanese() { return true; }
   // Whether the display language is English.
   virtual bool English() { return false; }
+  // Whether the display language writes short words (labels need no shrinking).
+  virtual bool IsShortWords() { return Japanese(); }
   // Whether displayed texts are translated as they are drawn.
   virtual bool InternalTranslateEnable() { return true; }
   // The display language's code ("ja", "en-US", ...).

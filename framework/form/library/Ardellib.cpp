@@ -23,6 +23,7 @@
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/text/services/ButtonGlyphServices.h"
+#include "framework/text/services/NewMarkServices.h"
 
 namespace ardel::R::Library {
 
@@ -93,6 +94,14 @@ class TextButtonGlyphs : public stage::ui::ButtonGlyphServices {
   }
 };
 
+// The translator's view of the pack's NEW label.
+class NewMark : public stage::util::NewMarkServices {
+ public:
+  void DrawNewText(Graphics& g, float x, float y, int32_t frame, float scale) override {
+    Ardellib::DrawNewText(g, x, y, frame, scale);
+  }
+};
+
 // A pushed matrix, popped when the scope ends.
 class PushedMatrix {
  public:
@@ -111,6 +120,7 @@ void Ardellib::SetResource(std::shared_ptr<stage::ui::ResourcePack> pack) {
   resource_ = std::move(pack);
   Service<stage::ui::LibraryPackServices>::Install(resource_ ? std::make_shared<PackDrawing>() : nullptr);
   Service<stage::ui::ButtonGlyphServices>::Install(resource_ ? std::make_shared<TextButtonGlyphs>() : nullptr);
+  Service<stage::util::NewMarkServices>::Install(resource_ ? std::make_shared<NewMark>() : nullptr);
 }
 
 const std::vector<std::shared_ptr<Seb>>& Ardellib::seb() { return resource_->seb; }

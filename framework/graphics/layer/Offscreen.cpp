@@ -204,7 +204,7 @@ bool Offscreen::ResizeNow(int32_t width, int32_t height, Image::Format format, I
   camera_.SetTarget(texture);
   if (graDynamics_) graDynamics_->Dispose(false);
   for (Entry& e : render_) e = Entry{};  // they named the old context's managers
-  graDynamics_ = std::make_unique<Graphics>(Graphics::LayerTarget{image_, &camera_.Pixels(), true, this});
+  graDynamics_ = std::make_unique<Graphics>(Graphics::LayerTarget{image_, &camera_.Pixels(), true, this, static_cast<float>(density_)});
   // The static context draws into the same picture and knows its new size.
   if (graStatics_) graStatics_->Init(image_, &camera_.Pixels());
   isEmpty_ = true;

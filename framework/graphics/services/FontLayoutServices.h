@@ -1,6 +1,8 @@
-// What fonts ask of the rich-text layout (framework/text): whether automatic
-// layout is on, the width of a marked-up text as the layout sets it, and
-// emptying the layout's cache when the default font changes. The layout
+// What fonts and the drawing context ask of the rich-text layout
+// (framework/text): whether automatic layout is on, the width of a marked-up
+// text as the layout sets it, emptying the layout's cache when the default
+// font changes, drawing a text laid out, its switches for pictographs and
+// controller-button glyphs, and a text without its colour tags. The layout
 // installs its answers with Service<FontLayoutServices>::Install; until then
 // automatic layout is off, so texts are measured plainly.
 #pragma once
@@ -14,6 +16,7 @@ namespace ardel::stage::ui {
 
 class Font;
 class Graphics;
+class TextFormatServices;
 
 class FontLayoutServices {
  public:
@@ -28,9 +31,10 @@ class FontLayoutServices {
   }
   virtual void ClearCache() {}
   // Draws `text` laid out at (x, y) by the anchor in the context's current
-  // font and colour; false when there is no layout (the caller then draws
-  // the text as one plain line).
-  virtual bool Draw(Graphics& /*g*/, const String& /*text*/, float /*x*/, float /*y*/, int32_t /*anchor*/) {
+  // font, in `color`, with the format `lf` (may be null); false when there is
+  // no layout (the caller then draws the text as one plain line).
+  virtual bool Draw(const TextFormatServices* /*lf*/, Graphics& /*g*/, const String& /*text*/, float /*x*/,
+                    float /*y*/, int32_t /*color*/, int32_t /*anchor*/) {
     return false;
   }
   // Lays `text` out in the box (x, y, width, lineHeight) with the line
@@ -40,6 +44,13 @@ class FontLayoutServices {
                         int32_t /*lineHeight*/, int32_t /*color*/, int32_t /*lineSpacing*/, int32_t /*anchor*/) {
     return __builtin_nanf("");
   }
+  // While off, pictographs or controller-button glyphs are not drawn.
+  virtual bool PictographVisible() { return true; }
+  virtual void SetPictographVisible(bool /*visible*/) {}
+  virtual bool ButtonVisible() { return true; }
+  virtual void SetButtonVisible(bool /*visible*/) {}
+  // The text without its colour tags (off device: unchanged).
+  virtual String RemoveColorTag(const String& text) { return text; }
 };
 
 }  // namespace ardel::stage::ui

@@ -254,8 +254,9 @@ class LayoutAnswers : public FontLayoutServices {
     return TextLayout::StringWidthF(&format, font, text);
   }
   void ClearCache() override { TextLayout::ClearCache(); }
-  bool Draw(Graphics& g, const String& text, float x, float y, int32_t anchor) override {
-    TextLayout::Draw(g, text, x, y, g.GetColor(), anchor, false);
+  bool Draw(const TextFormatServices* lf, Graphics& g, const String& text, float x, float y, int32_t color,
+            int32_t anchor) override {
+    TextLayout::Draw(dynamic_cast<const TextFormat*>(lf), g, text, x, y, color, anchor, false);
     return true;
   }
   float DrawBox(Graphics& g, const String& text, float x, float y, float width, int32_t lineHeight, int32_t color,
@@ -264,6 +265,11 @@ class LayoutAnswers : public FontLayoutServices {
                                            anchor, false);
     return r.Width < 0 ? 0 : r.Width;
   }
+  bool PictographVisible() override { return TextLayout::IsPictographVisible(); }
+  void SetPictographVisible(bool visible) override { TextLayout::SetPictographVisible(visible); }
+  bool ButtonVisible() override { return TextLayout::IsButtonVisible(); }
+  void SetButtonVisible(bool visible) override { TextLayout::SetButtonVisible(visible); }
+  String RemoveColorTag(const String& text) override { return TextLayout::RemoveColorTag(text); }
 
  private:
   static std::u16string ToText(int32_t v) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "framework/base/services/LanguageServices.h"
@@ -155,6 +157,30 @@ TEST_F(FontMeasureTest, SpacesMeasureAsStopsExceptForTextures) {
   f.useFontTexture_ = true;
   Config::STAGE_EDITOR = false;
   EXPECT_NEAR(f.StringWidthF(u"a b  c"), engine_->MeasureWidth(en, u"a b  c", 12, 0), 0.01);
+}
+
+TEST_F(FontMeasureTest, TheSpaceReplacementCacheStaysBounded) {
+  Config::LOCALIZE_FONT_SCALE = false;
+  Font f;
+  for (size_t i = 0; i < Font::REPLACE_CACHE_LIMIT + 500; ++i) {
+    f.StringWidthF(String::FromUtf8("text " + std::to_string(i)));
+    ASSERT_LE(Font::ReplaceCacheSize(), Font::REPLACE_CACHE_LIMIT);
+  }
+  // Still measured as before.
+  const int32_t en = engine_->LoadFont("Fonts/default");
+  EXPECT_NEAR(f.StringWidthF(u"a b"), engine_->MeasureWidth(en, u"a.b", 12, 0), 0.01);
+}
+
+TEST_F(FontMeasureTest, FontsMadeBeforeTheEngineMeasureOnceItIsInstalled) {
+  Config::LOCALIZE_FONT_SCALE = false;
+  std::optional<Font> early;
+  {
+    ScopedService<FontEngineServices> none(std::make_shared<FontEngineServices>());
+    early.emplace();
+    EXPECT_EQ(early->StringWidthF(u"abc"), 0);
+  }
+  const int32_t en = engine_->LoadFont("Fonts/default");
+  EXPECT_NEAR(early->StringWidthF(u"abc"), engine_->MeasureWidth(en, u"abc", 12, 0), 0.01);
 }
 
 TEST_F(FontMeasureTest, MarkupGoesToTheLayoutOnlyWithAutoLayoutOn) {

@@ -24,8 +24,13 @@ struct Labels : GuiLabelServices {
 struct Layout : FontLayoutServices {
   std::vector<String> drawn;
   bool AutoTextLayout() override { return Graphics::PeekAutoTextLayout(); }
-  bool Draw(Graphics&, const String& text, float, float, int32_t) override {
+  const TextFormatServices* lastFormat = nullptr;
+  int32_t lastColor = 0;
+  bool Draw(const TextFormatServices* lf, Graphics&, const String& text, float, float, int32_t color,
+            int32_t) override {
     drawn.push_back(text);
+    lastFormat = lf;
+    lastColor = color;
     return true;
   }
 };

@@ -1,6 +1,7 @@
 // Text drawn on llvmpipe through the drawing context and the label renderer:
 // a Japanese and a Latin line leave ink inside their measured boxes and none
-// outside; a line drawn again comes from the cache.
+// outside; a line drawn again comes from the cache of shaped runs, glyphs
+// come from the atlas once rasterised, and a label's group cuts its ink.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 
 #include "framework/base/services/LanguageServices.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/backend/IRenderBackend.h"
 #include "framework/graphics/services/DisplaySizeServices.h"
 #include "framework/graphics/services/FontEngineServices.h"
 #include "platform/fonts/TextLabelRenderer.h"
@@ -22,8 +24,8 @@ using stage::ui::Graphics;
 
 constexpr int32_t kW = 256, kH = 64;
 
-// The screen is the render target the labels go to (the GUI group clips to it).
-struct TargetDisplay : stage::native::DisplaySizeServices {
+// The screen context's size: the render target's.
+struct TargetSize : stage::native::DisplaySizeServices {
   int32_t WidthPixels() override { return kW; }
   int32_t HeightPixels() override { return kH; }
 };
@@ -64,8 +66,8 @@ class TextLabelPixelTest : public test::GlBackendSuite {
   std::shared_ptr<FreeTypeFontEngine> engine_ = std::make_shared<FreeTypeFontEngine>();
   std::shared_ptr<TextLabelRenderer> renderer_;
   ScopedService<stage::ui::FontEngineServices> engineScope_{engine_};
-  ScopedService<stage::native::DisplaySizeServices> displayScope_{std::make_shared<TargetDisplay>()};
   ScopedService<stage::util::LanguageServices> langScope_;
+  ScopedService<stage::native::DisplaySizeServices> sizeScope_{std::make_shared<TargetSize>()};
   std::optional<ScopedService<stage::ui::GuiLabelServices>> labels_;
 };
 
@@ -78,6 +80,7 @@ TEST_F(TextLabelPixelTest, InkStaysInsideTheMeasuredBox) {
     SCOPED_TRACE(String(c.text).ToUtf8());
     backend_->Clear(true, true, true, {0, 0, 0, 1}, 1.0f, 0);
     Graphics g;
+    g.ResetRender();
     g.SetColor(Graphics::WHITE);
     g.PushFont(Font::SIZE_MEDIUM);
     const float width = g.StringWidthF(c.text);
@@ -93,6 +96,34 @@ TEST_F(TextLabelPixelTest, InkStaysInsideTheMeasuredBox) {
   EXPECT_EQ(renderer_->CacheSize(), 2u);
 }
 
+TEST_F(TextLabelPixelTest, BatchedTextInksOnlyAtTheFlushAndOnlyInsideItsBox) {
+  stage::ui::backend::RenderBackend::Install(backend_);
+  struct Uninstall {
+    ~Uninstall() { stage::ui::backend::RenderBackend::Install(nullptr); }
+  } uninstall;
+  Graphics g;
+  g.ResetRender();
+  g.SetColor(Graphics::WHITE);
+  g.PushFont(Font::SIZE_MEDIUM);
+  g.BeginGLRender(true);
+  g.DrawString(u"日本語", 20, 10);
+  g.DrawString(u"Latin", 150, 10);
+  int32_t inside = 0, outside = 0;
+  CountInk(0, 0, 0, 0, inside, outside);
+  EXPECT_EQ(inside + outside, 0);  // queued, not drawn yet
+  g.EndGLRender(false);
+  const int32_t font = Font::GetGUIStyleAt(g.GetFont().guiStyleId_)->font;
+  const float height = engine_->LineMetrics(font, 24).height();
+  const float ja = g.StringWidthF(u"日本語"), latin = g.StringWidthF(u"Latin");
+  int32_t inJa = 0, rest = 0;
+  CountInk(20, 10, 20 + ja, 10 + height, inJa, rest);
+  int32_t inLatin = 0, rest2 = 0;
+  CountInk(150, 10, 150 + latin, 10 + height, inLatin, rest2);
+  EXPECT_GT(inJa, 50);
+  EXPECT_GT(inLatin, 50);
+  EXPECT_EQ(inJa + inLatin, rest + rest2);  // each box's ink is the other's outside, and nothing else
+}
+
 TEST_F(TextLabelPixelTest, ALabelIsPlacedInItsGuiGroupAndCutAtItsEdge) {
   Graphics::InitGUIGroup();
   Graphics g;
@@ -105,6 +136,82 @@ TEST_F(TextLabelPixelTest, ALabelIsPlacedInItsGuiGroupAndCutAtItsEdge) {
   int32_t inside = 0, outside = 0;
   CountInk(50, 0, 89, kH, inside, outside);
   EXPECT_GT(inside, 100);
+  EXPECT_EQ(outside, 0);
+}
+
+TEST_F(TextLabelPixelTest, GlyphsAreRasterisedOnceAndRunsShapedOnce) {
+  const int32_t font = engine_->LoadFont("Fonts/default");
+  stage::ui::GuiLabel label;
+  label.font = font;
+  label.size = 16;
+  label.color = {1, 1, 1, 1};
+  label.text = u"abab";
+  renderer_->DrawLabel(label);
+  EXPECT_EQ(renderer_->GlyphCount(), 2u);
+  EXPECT_EQ(renderer_->ShapedRuns(), 1);
+  renderer_->DrawLabel(label);
+  EXPECT_EQ(renderer_->ShapedRuns(), 1);
+  label.text = u"ba";
+  renderer_->DrawLabel(label);
+  EXPECT_EQ(renderer_->ShapedRuns(), 2);
+  EXPECT_EQ(renderer_->GlyphCount(), 2u);  // no new glyph
+  label.text = u"日本";
+  renderer_->DrawLabel(label);
+  EXPECT_EQ(renderer_->GlyphCount(), 4u);
+  EXPECT_EQ(renderer_->PageCount(), 1u);
+  // A size no page can hold draws nothing and leaves the atlas as it is.
+  label.size = 5000;
+  renderer_->DrawLabel(label);
+  EXPECT_EQ(renderer_->PageCount(), 1u);
+  label.size = 16;
+  label.text = u"abab";
+  const int64_t shaped = renderer_->ShapedRuns();
+  renderer_->DrawLabel(label);
+  EXPECT_EQ(renderer_->ShapedRuns(), shaped);  // still cached
+}
+
+TEST_F(TextLabelPixelTest, AFullAtlasStartsAgainAndKeepsDrawing) {
+  const int32_t font = engine_->LoadFont("Fonts/default-ja");
+  stage::ui::GuiLabel label;
+  label.font = font;
+  label.size = 120;
+  label.color = {1, 1, 1, 1};
+  // Enough distinct large kanji to fill every page.
+  std::u16string all;
+  for (char16_t c = 0x4E00; c < 0x4E00 + 400; ++c) all.push_back(c);
+  for (size_t i = 0; i < all.size(); i += 10) {
+    label.text = String(all.data() + i, 10);
+    renderer_->DrawLabel(label);
+    ASSERT_LE(renderer_->PageCount(), TextLabelRenderer::MAX_PAGES);
+  }
+  backend_->Clear(true, true, true, {0, 0, 0, 1}, 1.0f, 0);
+  label.size = 24;
+  label.text = u"日本語";
+  label.x = 10;
+  renderer_->DrawLabel(label);
+  int32_t inside = 0, outside = 0;
+  CountInk(0, 0, kW, kH, inside, outside);
+  EXPECT_GT(inside, 50);
+}
+
+TEST_F(TextLabelPixelTest, TheGroupCutsTheLabel) {
+  const int32_t font = engine_->LoadFont("Fonts/default");
+  stage::ui::GuiLabel label;
+  label.font = font;
+  label.size = 24;
+  label.color = {1, 1, 1, 1};
+  label.text = u"MMMMMMMM";
+  label.x = 10;
+  label.y = 0;
+  renderer_->BeginGroup(40, 10, 60, 40);  // the label starts 10 pixels into the group
+  renderer_->DrawLabel(label);
+  renderer_->EndGroup();
+  int32_t inside = 0, outside = 0;
+  CountInk(40, 10, 99, 49, inside, outside);
+  EXPECT_GT(inside, 100);
+  EXPECT_EQ(outside, 0);
+  // Nothing left of the group's corner plus the label's own offset.
+  CountInk(50, 10, 99, 49, inside, outside);
   EXPECT_EQ(outside, 0);
 }
 
