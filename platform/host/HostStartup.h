@@ -3,7 +3,8 @@
 // drawing layer's GL back end, the canvas, the file-backed preference store,
 // the engine entries over the GL device and the picture codec, the online
 // service client, the host's dialogs, the resource pack loader, the shell's
-// common frame, the desktop audio) and takes them out again when the run
+// common frame, the clip's screen area, the off-screen layers' host answers
+// and blur shader, the desktop audio) and takes them out again when the run
 // ends, saving the preferences.
 #pragma once
 
