@@ -21,6 +21,8 @@ packages=(
   libegl-dev libegl-mesa0 libgl1-mesa-dri
   # command lines of our own tools (the resource archive tool)
   libcli11-dev
+  # the fallback dialogs and text input: Dear ImGui with its SDL2 and OpenGL3 back-end sources
+  libimgui-dev
   # text drawing: font rasterising and shaping, and the faces the font table names
   # (Latin, Japanese, Thai/Devanagari/Arabic, Korean)
   libfreetype-dev libharfbuzz-dev

@@ -190,6 +190,9 @@ class Canvas : public CanvasServices, public CanvasController {
   // as the store's details page); false for anything else, for addresses
   // with spaces or control characters, or when the host could not.
   static bool OpenBrowser(const String& url);
+  // CanvasServices: the dialog's address and key buffer.
+  bool OpenBrowserPage(const String& url) override { return OpenBrowser(url); }
+  void ClearKeyInput() override { ClearKeyBuffer(); }
   // The page with the display language added as "_lh" (before the fragment).
   static String WithLanguageParameter(const String& url, const String& langCode);
   // What the browser is given for `url`: the language added, a market link

@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -205,6 +206,28 @@ class IApplication : public ApplicationServices, public UiThreadServices {
   bool TouchOffset() const { return touchOffset_; }
   static String GetProperty(const String& key) { return ApplicationCalls::GetProperty(key); }
 
+  // ---- runtime permissions (framework/app/ApplicationPermissions.cpp) ----
+  enum class Permissions : int32_t { WRITE_EXTERNAL_STORAGE = 0 };
+  // For a refusal, answering true asks for the error explanation.
+  using OnRequestPermissionResult = std::function<bool(bool)>;
+  struct RequestPermissionRecord {
+    String name_;
+    bool reboot_ = false;
+    bool alwaysReboot_ = false;
+    OnRequestPermissionResult method_;
+  };
+  // The full permission name; an unknown code gives the empty text.
+  static String GetPermissionName(int32_t permission);
+  void RequestPermission(int32_t permission, const String& message, bool reboot, OnRequestPermissionResult method);
+  void RequestPermission(const String& permissionName, const String& message, bool reboot,
+                         OnRequestPermissionResult method);
+  // The system's answers.
+  void OnPermit(const String& permissionName);
+  void OnNotPermit(const String& permissionName);
+  static void ShowPermissionError(const String& permissionName, const String& message);
+  String GetLastPermitPermissionName();
+  String GetLastNotPermitPermissionName();
+
   // ---- facade of the lower areas' calls ----
   static Assembly GetEntryAssembly() { return ApplicationCalls::GetEntryAssembly(); }
   static float GetScaleRatio(bool forceAuto) { return ApplicationCalls::GetScaleRatio(forceAuto); }
@@ -240,6 +263,12 @@ class IApplication : public ApplicationServices, public UiThreadServices {
   void RunFrameHook();
   void ShowFatalDialog(const std::exception_ptr& e, bool terminateAfter);
 
+  std::optional<RequestPermissionRecord> TakePermissionRecord(const String& name);
+  void RemoveFormsAndTerminate();
+  std::mutex permissionLock_;
+  std::vector<RequestPermissionRecord> requestPermissionTable_;
+  String lastPermitPermissionName_ = String::Empty();
+  String lastNotPermitPermissionName_ = String::Empty();
   std::shared_ptr<java::lang::JThread> uiThread_;
   std::mutex lockUITask_;
   std::deque<std::shared_ptr<UiTask>> uiMethodTasks_;

@@ -359,6 +359,7 @@ void Graphics::_drawBitmap(const std::shared_ptr<Image>& image, float dx, float 
                      corners[static_cast<std::size_t>(k)].z);
         }
         im.End();
+        if (util::Log::IsLoggingDrawCall) util::Log::AddLogDrawCall(std::shared_ptr<ImageServices>(texture), 1);
       } else {
         MeshBuilder& b = CurrentMeshManager().GetMeshBuilder(material);
         if (b.HasVertexColor()) b.AddQuad(p, uL, vB, uR - uL, vT - vB, MeshColor{c.r, c.g, c.b, c.a});

@@ -16,6 +16,7 @@
 #include "framework/graphics/backend/ImmediateMode.h"
 #include "framework/graphics/mesh/MeshManager.h"
 #include "framework/io/runtime/Config.h"
+#include "framework/io/runtime/Log.h"
 #include "framework/io/runtime/Profiler.h"
 
 namespace ardel::stage::ui {
@@ -164,6 +165,7 @@ void Graphics::DrawPolygons(const std::shared_ptr<Image>& image, const Array<flo
         im.Vertex3(buf.vertices[k].x, buf.vertices[k].y, buf.vertices[k].z);
       }
       im.End();
+      if (util::Log::IsLoggingDrawCall) util::Log::AddLogDrawCall(std::shared_ptr<ImageServices>(picture), 1);
     } else {
       MeshBuilder& b = CurrentMeshManager().GetMeshBuilder(material);
       b.ReadyAddition();

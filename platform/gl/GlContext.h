@@ -45,6 +45,9 @@ class GlContext {
   void DrawableSize(int32_t& width, int32_t& height) const;
 
   bool Headless() const { return headless_; }
+  // The window and its GL context, for a GUI drawn with its own GL back end.
+  SDL_Window* Window() const { return window_; }
+  void* NativeContext() const { return context_; }
   int32_t MaxTextureSize() const { return maxTextureSize_; }
   GlCopyProgram& Copier() { return *copier_; }
   // A framebuffer object for drawing into a texture.

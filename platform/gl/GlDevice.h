@@ -41,6 +41,7 @@ class GlDevice : public stage::ui::IGraphicsDevice {
   void BindScreen() { backend_->BindScreen(); }
 
   const std::shared_ptr<GlRenderBackend>& Backend() const { return backend_; }
+  const std::shared_ptr<GlContext>& Context() const { return backend_->Context(); }
 
  private:
   std::shared_ptr<GlRenderBackend> backend_;

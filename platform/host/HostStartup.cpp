@@ -26,6 +26,7 @@
 #include "framework/online/ServiceClient.h"
 #include "platform/audio/DesktopAudio.h"
 #include "platform/host/SdlDialogServices.h"
+#include "platform/imgui/DesktopOverlays.h"
 #include "platform/image/StbImageCodec.h"
 #include "platform/prefs/FilePreferenceStore.h"
 
@@ -53,7 +54,8 @@ std::vector<std::filesystem::path> LibraryPackFiles() {
 
 }  // namespace
 
-HostStartup::HostStartup(const std::shared_ptr<SdlHost>& host, const std::filesystem::path& dataFolder) {
+HostStartup::HostStartup(const std::shared_ptr<SdlHost>& host, const std::filesystem::path& dataFolder)
+    : host_(host) {
   Service<ui::HostServices>::Install(host);
   ui::backend::RenderBackend::Install(host->Backend());
   Service<ui::ControllerHostServices>::Install(host->Controllers());
@@ -67,6 +69,13 @@ HostStartup::HostStartup(const std::shared_ptr<SdlHost>& host, const std::filesy
   Service<stage::system::ArdelBaseServices>::Install(std::make_shared<stage::system::ServiceClient>());
   Service<ui::DialogServices>::Install(std::make_shared<SdlDialogServices>(host->Headless()));
   Service<ui::ResourcePackServices>::Install(std::make_shared<ui::ResourcePackLoader>());
+  const std::shared_ptr<GlDevice> device = host->Device();
+  overlays_ = std::make_unique<DesktopOverlays>(device->Context()->Window(), device->Context()->NativeContext(),
+                                                [device](int32_t& w, int32_t& h) {
+                                                  device->BindScreen();
+                                                  w = device->Width(), h = device->Height();
+                                                });
+  host->SetGuiHooks([o = overlays_.get()](const SDL_Event& e) { o->OnEvent(e); }, [o = overlays_.get()] { o->OnFrame(); });
   ui::CommonFrameService::Install([] { return ui::IApplication::commonFramesUpdate_.load(); });
   ui::CommonFrameService::InstallTotalFrames([] { return ui::IApplication::TotalFrames(); });
   Service<ui::LibraryPackServices>::Install(std::make_shared<R::Library::ArdellibLoader>(LibraryPackFiles()));
@@ -84,6 +93,8 @@ HostStartup::~HostStartup() {
     util::Log::Print(String(u"preferences not saved: ") + util::Log::ExceptionText(e));
   }
   if (audio_) audio::RemoveDesktopAudio();
+  if (host_) host_->SetGuiHooks(nullptr, nullptr);
+  overlays_.reset();
   ui::CommonFrameService::InstallTotalFrames(nullptr);
   R::Library::Ardellib::SetResource(nullptr);
   Service<ui::LibraryPackServices>::Install(nullptr);

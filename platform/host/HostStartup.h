@@ -2,10 +2,10 @@
 // the lower areas reach through installable seams (the host itself, the
 // drawing layer's GL back end, the canvas, the file-backed preference store,
 // the engine entries over the GL device and the picture codec, the online
-// service client, the host's dialogs, the resource pack loader, the shell's
-// common frame, the clip's screen area, the off-screen layers' host answers
-// and blur shader, the desktop audio) and takes them out again when the run
-// ends, saving the preferences.
+// service client, the host's dialogs and fallback overlays, the resource pack
+// loader, the shell's common frame, the clip's screen area, the off-screen
+// layers' host answers and blur shader, the desktop audio) and takes them out
+// again when the run ends, saving the preferences.
 #pragma once
 
 #include <filesystem>
@@ -13,6 +13,7 @@
 
 #include "framework/app/IApplication.h"
 #include "platform/host/SdlHost.h"
+#include "platform/imgui/DesktopOverlays.h"
 
 namespace ardel::platform {
 
@@ -27,6 +28,8 @@ class HostStartup {
   HostStartup& operator=(const HostStartup&) = delete;
 
  private:
+  std::shared_ptr<SdlHost> host_;
+  std::unique_ptr<DesktopOverlays> overlays_;
   bool audio_ = false;
 };
 

@@ -6,47 +6,41 @@
 #include <string>
 #include <vector>
 
+#include "framework/io/runtime/DialogButtons.h"
+
 namespace ardel::platform {
 
 using stage::ui::Dialog;
+using stage::ui::DialogButton;
+using stage::ui::DialogButtons;
 
-void SdlDialogServices::Show(const Dialog& dialog, std::function<void(int32_t)> onFinish) {
-  if (headless_) {
-    DialogServices::Show(dialog, std::move(onFinish));
-    return;
-  }
-  std::vector<SDL_MessageBoxButtonData> buttons;
-  switch (dialog.Type()) {
-    case Dialog::DIALOG_YESNO:
-      buttons = {{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, Dialog::BUTTON_YES, "Yes"},
-                 {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, Dialog::BUTTON_NO, "No"}};
-      break;
-    case Dialog::DIALOG_YESNOCANCEL:
-      buttons = {{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, Dialog::BUTTON_YES, "Yes"},
-                 {0, Dialog::BUTTON_NO, "No"},
-                 {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, Dialog::BUTTON_CANCEL, "Cancel"}};
-      break;
-    default:
-      buttons = {{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
-                  Dialog::BUTTON_OK, "OK"}};
-      break;
+int32_t SdlDialogServices::ShowNative(const Dialog& dialog, const String& buttons) {
+  if (headless_) return ScriptedDialogServices::ShowNative(dialog, buttons);
+  const std::vector<DialogButton> row = DialogButtons::Of(dialog.Type(), buttons);
+  std::vector<std::string> captions;
+  captions.reserve(row.size());
+  for (const DialogButton& b : row) captions.push_back(b.text.IsNull() ? std::string() : b.text.ToUtf8());
+  std::vector<SDL_MessageBoxButtonData> data;
+  for (size_t i = 0; i < row.size(); ++i) {
+    Uint32 flags = 0;
+    if (i == 0) flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
+    if (i + 1 == row.size()) flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+    data.push_back({flags, row[i].result, captions[i].c_str()});
   }
   const std::string title = dialog.Title().IsNull() ? std::string() : dialog.Title().ToUtf8();
   const std::string text = dialog.Text().IsNull() ? std::string() : dialog.Text().ToUtf8();
-  SDL_MessageBoxData data{};
-  data.flags = dialog.Type() == Dialog::DIALOG_ERROR     ? SDL_MESSAGEBOX_ERROR
-               : dialog.Type() == Dialog::DIALOG_WARNING ? SDL_MESSAGEBOX_WARNING
-                                                         : SDL_MESSAGEBOX_INFORMATION;
-  data.title = title.c_str();
-  data.message = text.c_str();
-  data.numbuttons = static_cast<int>(buttons.size());
-  data.buttons = buttons.data();
+  SDL_MessageBoxData box{};
+  box.flags = dialog.Type() == Dialog::DIALOG_ERROR     ? SDL_MESSAGEBOX_ERROR
+              : dialog.Type() == Dialog::DIALOG_WARNING ? SDL_MESSAGEBOX_WARNING
+                                                        : SDL_MESSAGEBOX_INFORMATION;
+  box.title = title.c_str();
+  box.message = text.c_str();
+  box.numbuttons = static_cast<int>(data.size());
+  box.buttons = data.data();
   int pressed = -1;
-  if (SDL_ShowMessageBox(&data, &pressed) != 0 || pressed < 0) {
-    // No box could be shown (or it was closed): the escape answer.
-    pressed = buttons.back().buttonid;
-  }
-  if (onFinish) onFinish(pressed);
+  // No box could be shown, or it was closed: the escape answer.
+  if (SDL_ShowMessageBox(&box, &pressed) != 0 || pressed < 0) pressed = row.back().result;
+  return pressed;
 }
 
 }  // namespace ardel::platform

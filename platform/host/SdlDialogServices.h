@@ -1,16 +1,16 @@
-// The host's message dialogs: SDL's message box in a window; headless, the
-// built-in answer (written to the log, answered at once).
+// The host's message dialogs: SDL message boxes with the dialog's own button
+// captions in a window; scripted answers in headless runs.
 #pragma once
 
 #include "framework/io/runtime/Dialog.h"
-#include "framework/io/services/DialogServices.h"
+#include "framework/io/runtime/ScriptedDialogs.h"
 
 namespace ardel::platform {
 
-class SdlDialogServices : public stage::ui::DialogServices {
+class SdlDialogServices : public stage::ui::ScriptedDialogServices {
  public:
   explicit SdlDialogServices(bool headless) : headless_(headless) {}
-  void Show(const stage::ui::Dialog& dialog, std::function<void(int32_t)> onFinish) override;
+  int32_t ShowNative(const stage::ui::Dialog& dialog, const String& buttons) override;
 
  private:
   bool headless_;

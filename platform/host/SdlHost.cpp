@@ -111,6 +111,7 @@ int32_t SdlHost::Run(stage::ui::IApplication& app) {
     // Each repaint starts from a black screen with clear depth and stencil.
     backend_->ClearScreen({0, 0, 0, 1}, true);
     app.HostGuiEvent(true);
+    if (guiFrame_) guiFrame_();
   };
   int32_t frame = 0;
   while (!quit_) {
@@ -144,6 +145,7 @@ int32_t SdlHost::Run(stage::ui::IApplication& app) {
 
 // One SDL event. Each kind has its own branch (new input kinds add theirs).
 void SdlHost::HandleEvent(stage::ui::IApplication& app, const SDL_Event& e) {
+  if (guiEvent_) guiEvent_(e);
   switch (e.type) {
     case SDL_QUIT:
       quit_ = true;

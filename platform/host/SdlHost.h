@@ -85,6 +85,12 @@ class SdlHost : public stage::ui::HostServices {
   std::shared_ptr<stage::ui::Graphics> ScreenGraphics() override;
 
   void SetLaunchArguments(String text) { launchArguments_ = std::move(text); }
+  // A GUI layer fed every window event and drawn over each repaint before
+  // it is presented (the fallback overlays).
+  void SetGuiHooks(std::function<void(const SDL_Event&)> onEvent, std::function<void()> onFrame) {
+    guiEvent_ = std::move(onEvent);
+    guiFrame_ = std::move(onFrame);
+  }
 
  private:
   void HandleEvent(stage::ui::IApplication& app, const SDL_Event& e);
@@ -107,6 +113,8 @@ class SdlHost : public stage::ui::HostServices {
   std::set<int32_t> held_;
   String launchArguments_;
   std::shared_ptr<SdlPointer> pointer_ = std::make_shared<SdlPointer>();
+  std::function<void(const SDL_Event&)> guiEvent_;
+  std::function<void()> guiFrame_;
   bool controllers_ = false;
   std::shared_ptr<SdlControllers> pads_;
 };

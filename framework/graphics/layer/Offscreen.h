@@ -82,7 +82,7 @@ class Offscreen : public MeshOffscreen, public std::enable_shared_from_this<Offs
   void SetDynamicsTransform(const backend::Matrix4& matrix);
   void Clear(int32_t r, int32_t g, int32_t b, int32_t a);
   void Clear(int32_t color);
-  void Flush();
+  void Flush() override;
   void Dispose();
 
   // The step after the camera has rendered (the composition).

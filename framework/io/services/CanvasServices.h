@@ -1,5 +1,6 @@
 // What the lower areas ask of the display (the share capture's size): its
-// drawing size in pixels. The shell's canvas (framework/app, `Canvas`)
+// drawing size in pixels, and what the message dialog asks of it (opening
+// its address, dropping the key press that closed it). The shell's canvas (framework/app, `Canvas`)
 // derives from this class and installs itself with Canvas::Install; until
 // then the built-in answers have no size.
 #pragma once
@@ -7,6 +8,7 @@
 #include <cstdint>
 
 #include "framework/base/Service.h"
+#include "framework/base/String.h"
 
 namespace ardel::stage::ui {
 
@@ -17,6 +19,14 @@ class CanvasServices {
   // The application's drawing width and height in pixels.
   virtual int32_t GetWidth() { return 0; }
   virtual int32_t GetHeight() { return 0; }
+  // Opens a page in the system browser (the dialog's address); false when
+  // nothing opened it.
+  virtual bool OpenBrowserPage(const String& url) {
+    (void)url;
+    return false;
+  }
+  // Drops pending key input (the press that closed a dialog).
+  virtual void ClearKeyInput() {}
 };
 
 }  // namespace ardel::stage::ui

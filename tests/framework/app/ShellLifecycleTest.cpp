@@ -52,8 +52,8 @@ class EventRecorder : public FormStackServices {
 class UnansweredDialogs : public stage::ui::DialogServices {
  public:
   int32_t shown = 0;
-  void Show(const stage::ui::Dialog& dialog, std::function<void(int32_t)> onFinish) override {
-    (void)dialog, (void)onFinish;
+  void StartForm(stage::ui::Dialog& dialog, const String& buttons) override {
+    (void)dialog, (void)buttons;
     ++shown;
   }
 };

@@ -16,6 +16,7 @@
 #include "framework/graphics/atlas/ImageAtlasManager.h"
 #include "framework/graphics/backend/RecordingBackend.h"
 #include "framework/io/runtime/Config.h"
+#include "framework/io/runtime/Log.h"
 
 using namespace ardel;
 using namespace ardel::stage::ui;
@@ -301,3 +302,28 @@ TEST_F(GraphicsImageTest, ABlockOptimisedPictureDrawsBlockByBlockFromItsParts) {
   EXPECT_FLOAT_EQ(d[1].x, 8);
   EXPECT_NEAR(d[1].u1, 0.5f, 1e-3);
 }
+
+namespace {
+
+TEST_F(GraphicsImageTest, ImmediateDrawsAreLoggedUnderThePicturesName) {
+  stage::util::Log::StartLogDrawCall();
+  stage::util::Log::IsLoggingDrawCall = true;
+  const auto picture = Picture(16, 16, u"icon.png");
+  g_->DrawImage(picture, 0, 0);
+  g_->DrawImage(picture, 20, 0);
+  g_->DrawPolygons(nullptr, Array<float>::FromVector({0, 0, 0, 10, 0, 0, 0, 10, 0}), Array<float>(), Array<int32_t>(),
+                   Array<int32_t>::FromVector({0, 1, 2}), Array<float>());
+  g_->BeginGLRender(false);
+  g_->DrawImage(picture, 40, 0);  // batched: the flush logs its meshes instead
+  g_->EndGLRender(true);
+  stage::util::Log::IsLoggingDrawCall = false;
+  const std::map<String, int32_t> table = stage::util::Log::EndLogDrawCall();
+  auto it = table.find(picture->GetName());
+  ASSERT_NE(it, table.end());
+  EXPECT_EQ(it->second, 2) << "the two draws outside the batch";
+  it = table.find(String(u"unknown"));
+  ASSERT_NE(it, table.end()) << "an untextured polygon";
+  EXPECT_EQ(it->second, 1);
+}
+
+}  // namespace

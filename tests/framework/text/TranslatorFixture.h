@@ -37,9 +37,10 @@ class FakeTranslatorHost : public LanguageHostServices {
 // Dialogs shown, recorded; each answers OK at once.
 class RecordingDialogs : public ui::DialogServices {
  public:
-  void Show(const ui::Dialog& dialog, std::function<void(int32_t)> onFinish) override {
+  int32_t ShowNative(const ui::Dialog& dialog, const String& buttons) override {
+    (void)buttons;
     shown.push_back({dialog.Type(), dialog.Title(), dialog.Text()});
-    onFinish(ui::Dialog::BUTTON_OK);
+    return ui::Dialog::BUTTON_OK;
   }
   struct Shown {
     int32_t type;

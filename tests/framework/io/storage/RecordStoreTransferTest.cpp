@@ -26,11 +26,12 @@ namespace {
 class AnsweringDialogs : public DialogServices {
  public:
   explicit AnsweringDialogs(int32_t button) : button_(button) {}
-  void Show(const Dialog& dialog, std::function<void(int32_t)> onFinish) override {
+  int32_t ShowNative(const Dialog& dialog, const String& buttons) override {
+    (void)buttons;
     ++shown;
     title = dialog.Title();
     text = dialog.Text();
-    if (onFinish) onFinish(button_);
+    return button_;
   }
   int shown = 0;
   String title;
