@@ -11,11 +11,14 @@
 #include "framework/base/Exceptions.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
+#include "framework/graphics/layer/Offscreen.h"
+#include "framework/graphics/seb/Seb.h"
 #include "framework/graphics/sound/SoundPlayer.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Dialog.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/storage/DataFolder.h"
+#include "framework/text/Language.h"
 
 namespace ardel::stage::ui {
 
@@ -61,6 +64,7 @@ void IApplication::HostCreate() {
     } catch (const std::exception& e) {
       if (Config::PRINT) util::Log::Print(String(u"ardellib: ") + util::Log::ExceptionText(e));
     }
+    if (languageStartup_) util::Language::SetTranslateEnable(Config::TRANSLATE && Config::LANG_EN_ENABLE);
   } catch (const java::lang::ThreadAbortSignal&) {
     throw;
   } catch (...) {
@@ -70,6 +74,7 @@ void IApplication::HostCreate() {
 
 void IApplication::HostStart() {
   try {
+    if (languageStartup_) util::Language::Init();
     if (!std::isnan(resolutionScaleMax_)) SetResolutionScaleRatio(resolutionScaleMax_);
     OnStart();
     HostFocus(true);
@@ -197,6 +202,12 @@ void IApplication::HostGuiEvent(bool repaint, bool pointer) {
     rendering_ = false;
     LogAndRethrow();
   }
+  // The sprite animations drawn since the last repaint step on, then draw
+  // themselves anew.
+  if (commonFramesUpdate_.load()) {
+    Seb::ThisFrameRenderAnimation();
+    Seb::ResetThisFrameRender();
+  }
   Graphics::InitGUIGroup();  // the GUI group of the last repaint is gone
   try {
     OnDraw();
@@ -213,6 +224,8 @@ void IApplication::HostGuiEvent(bool repaint, bool pointer) {
   rendering_ = false;
   renderTime_ = ShellClock::Now() - renderBeginTime_;
 }
+
+bool IApplication::IsRendering() const { return rendering_ || Offscreen::IsRendering(); }
 
 void IApplication::HostPreRender() { renderBeginTime_ = ShellClock::Now(); }
 

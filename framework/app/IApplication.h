@@ -63,6 +63,10 @@ class IApplication : public ApplicationServices, public UiThreadServices {
   static inline std::atomic<bool> TerminateCheckEnable{true};
   // How long the boot error screen shows before the application quits.
   static constexpr int64_t BOOT_ERROR_MILLIS = 3001;
+  // Drawing limited to the game area inside a wider screen (the clip's
+  // display coordinates and the plugin read it).
+  static bool IsScreenLimit() { return screenLimit_.load(); }
+  static void SetScreenLimit(bool limit) { screenLimit_.store(limit); }
 
   ~IApplication() override;
   IApplication(const IApplication&) = delete;
@@ -121,12 +125,21 @@ class IApplication : public ApplicationServices, public UiThreadServices {
   bool HasWindowFocus() const { return isFocus_; }
   bool Focus() const { return visible_.load() && isFocus_; }
   bool IsPause() const { return isPause_; }
-  bool IsRendering() const { return rendering_; }
+  // A GUI event is being handled, or an off-screen layer is composing.
+  bool IsRendering() const;
   bool IsUpdating() const { return update_; }
   int64_t GetRenderTime() const { return renderTime_; }
   int64_t GetUpdateTime() const { return updateTime_; }
   // Set by the canvas when it opens a browser.
   bool openBrowsing_ = false;
+
+  // ---- start-up options ----
+  // Whether creation sets the translate switch from the build settings and
+  // the start brings up the translator's language settings and packs. The
+  // desktop host's start-up turns it on; a shell driven by other hosts runs
+  // without the translator's start-up.
+  void SetLanguageStartup(bool start) { languageStartup_ = start; }
+  bool IsLanguageStartup() const { return languageStartup_; }
 
   // ---- UI-thread and update queues ----
   // See UiThread::CheckUiThread.
@@ -273,6 +286,8 @@ class IApplication : public ApplicationServices, public UiThreadServices {
   int32_t totalFrames_ = 0;
   bool update_ = false;
   bool rendering_ = false;
+  bool languageStartup_ = false;
+  static inline std::atomic<bool> screenLimit_{false};
   int32_t delayQuitFrames_ = 0;
   std::exception_ptr bootError_;
   int64_t bootErrorBeginTime_ = -1;

@@ -1,4 +1,4 @@
-// The shell's and the form stack's answers to the components and layers.
+// The shell's and the form stack's answers to the retained components.
 #include "framework/form/FormComponentHost.h"
 
 #include "framework/app/Canvas.h"
@@ -28,30 +28,6 @@ ui::ComponentSurface* FormComponentHost::CurrentSurface() {
 
 void FormComponentHost::Install(bool on) {
   Service<ui::ComponentHostServices>::Install(on ? std::make_shared<FormComponentHost>() : nullptr);
-  Service<ui::LayerHostServices>::Install(on ? std::make_shared<FormLayerHost>() : nullptr);
 }
-
-ui::Graphics* FormLayerHost::BeginPaint(ui::Graphics& g, int32_t meshId) {
-  return ui::Canvas::GetInstance()->BeginPaint(&g, meshId);
-}
-
-void FormLayerHost::EndPaint(ui::Graphics& g, int32_t meshId) { ui::Canvas::GetInstance()->EndPaint(&g, meshId); }
-
-ui::Graphics* FormLayerHost::BeginAlterStaticRender(ui::Graphics& g, int32_t meshId) {
-  return ui::Canvas::GetInstance()->BeginAlterStaticRender(&g, meshId);
-}
-
-void FormLayerHost::EndAlterStaticRender(ui::Graphics& g, int32_t meshId) {
-  ui::Canvas::GetInstance()->EndAlterStaticRender(&g, meshId);
-}
-
-bool FormLayerHost::IsFormChanging() { return FormManagerBase::GetInstance()->IsFormChanging(); }
-
-bool FormLayerHost::IsApplicationRendering() {
-  ui::IApplication* app = ui::IApplication::GetCurrentApp();
-  return app != nullptr && app->IsRendering();
-}
-
-String FormLayerHost::DeviceModel() { return Service<ui::HostServices>::Get()->DeviceModel(); }
 
 }  // namespace ardel::stage::form

@@ -77,7 +77,7 @@ class FormManagerBase : public FormManagerServices, public ui::FormStackServices
   FormRef GetForm(int32_t index) const { return formStack_.at(static_cast<size_t>(index)); }
   int32_t GetFormIndex(const FormRef& form) const;
   bool CheckUsable(const FormRef& form) const { return form && form->formProcMode_ != MODE_FINISH; }
-  bool IsFormChanging() const { return asyncThread_.load() != nullptr || asyncChange_; }
+  bool IsFormChanging() const override { return asyncThread_.load() != nullptr || asyncChange_; }
   bool IsFrameSkipped() const { return frameSkipped_; }
   int32_t GetFps() const { return fps_; }
   int64_t GetUpdateStartTime() const { return updateStartTime_; }
@@ -200,6 +200,10 @@ class FormManagerBase : public FormManagerServices, public ui::FormStackServices
   bool Aborted() const { return java::lang::JThread::abort_.load(std::memory_order_acquire); }
 
   std::vector<FormRef> formStack_;
+  // The stack as the repaint walks it (forms may leave the stack while they
+  // draw); its room is kept from repaint to repaint, its references are not.
+  std::vector<FormRef> drawForms_;
+  bool drawingForms_ = false;
   FormRef currentForm_;
   bool resume_ = false;
   std::atomic<bool> termination_{false};

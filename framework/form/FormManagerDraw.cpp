@@ -103,7 +103,21 @@ void FormManagerBase::Draw(ui::Graphics& g) {
         if (w >= static_cast<int32_t>(start)) end = static_cast<size_t>(w);
       }
     }
-    const std::vector<FormRef> forms = formStack_;
+    // A repaint inside a repaint (a form drawing the stack again) walks a
+    // copy of its own.
+    std::vector<FormRef> nested;
+    std::vector<FormRef>& forms = drawingForms_ ? nested : drawForms_;
+    forms.assign(formStack_.begin(), formStack_.end());
+    struct Release {
+      std::vector<FormRef>& forms;
+      bool& drawing;
+      bool was;
+      ~Release() {
+        forms.clear();
+        drawing = was;
+      }
+    } release{forms, drawingForms_, drawingForms_};
+    drawingForms_ = true;
     for (size_t i = start; i <= end && i < forms.size(); ++i) {
       FormRef form = forms[i];
       bool draw = drawall_ || i == end;

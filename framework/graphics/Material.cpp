@@ -107,10 +107,16 @@ backend::PassBinding Material::Binding() {
 
 bool Material::SetPass(int32_t pass) {
   (void)pass;  // every shader of the drawing layer has one pass
-  backend::PassBinding b = Binding();
-  const bool drawable = backend::RenderBackend::Current() != nullptr && b.program != nullptr;
-  backend::ImmediateMode::Instance().SetPass(std::move(b));
-  return drawable;
+  // Filled in place, so a repaint's passes allocate nothing once made.
+  PlatformMaterial& m = GetMaterial();
+  backend::PassBinding& b = backend::ImmediateMode::Instance().EditPass();
+  b.label.assign(keyUtf8_);
+  b.program = shader_->Program();
+  if (const std::shared_ptr<Texture>& t = m.MainTexture()) b.texture = t->Gpu();
+  else b.texture.reset();
+  b.state = shader_->State();
+  b.uniforms.assign(m.Uniforms().begin(), m.Uniforms().end());
+  return backend::RenderBackend::Current() != nullptr && b.program != nullptr;
 }
 
 void Material::Dispose() {

@@ -6,15 +6,20 @@
 #include <vector>
 
 #include "framework/app/Canvas.h"
+#include "framework/app/ShellLayerHost.h"
+#include "framework/app/ShellScreenArea.h"
 #include "framework/app/services/ControllerHostServices.h"
 #include "framework/app/services/LibraryPackServices.h"
 #include "framework/base/Exceptions.h"
 #include "framework/graphics/Font.h"
 #include "framework/graphics/backend/IRenderBackend.h"
+#include "framework/graphics/layer/BlurEffect.h"
 #include "framework/graphics/pack/ResourcePackLoader.h"
 #include "framework/graphics/services/CommonFrameService.h"
 #include "framework/graphics/services/GraphicsFrameServices.h"
 #include "framework/graphics/services/GuiLabelServices.h"
+#include "framework/graphics/services/LayerHostServices.h"
+#include "framework/graphics/services/ScreenAreaServices.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/runtime/StageEngine.h"
 #include "framework/io/storage/DataFolder.h"
@@ -76,6 +81,10 @@ HostStartup::HostStartup(const std::shared_ptr<SdlHost>& host, const std::filesy
   ui::backend::RenderBackend::Install(host->Backend());
   Service<ui::ControllerHostServices>::Install(host->Controllers());
   ui::Canvas::Install(std::make_shared<ui::Canvas>());
+  Service<ui::ScreenAreaServices>::Install(std::make_shared<ui::ShellScreenArea>());
+  Service<ui::LayerHostServices>::Install(std::make_shared<ui::ShellLayerHost>());
+  // The off-screen layers' blur draws with the drawing layer's own shader.
+  ui::BlurEffect::RegistShader();
   io::PreferenceStore::Install(std::make_shared<FilePreferenceStore>(dataFolder));
   util::StageEngine::Install(std::make_shared<util::StageEngine>(host->Device(), std::make_shared<StbImageCodec>()));
   Service<stage::system::ArdelBaseServices>::Install(std::make_shared<stage::system::ServiceClient>());
@@ -128,6 +137,8 @@ HostStartup::~HostStartup() {
   Service<stage::system::ArdelBaseServices>::Install(nullptr);
   util::StageEngine::Install(nullptr);
   io::PreferenceStore::Install(nullptr);
+  Service<ui::LayerHostServices>::Install(nullptr);
+  Service<ui::ScreenAreaServices>::Install(nullptr);
   ui::Canvas::Install(nullptr);
   Service<ui::ControllerHostServices>::Install(nullptr);
   ui::backend::RenderBackend::Install(nullptr);

@@ -4,8 +4,9 @@
 // the engine entries over the GL device and the picture codec, the online
 // service client, the host's dialogs and fallback overlays, the resource pack
 // loader, the shell's common frame and frame counter, the font engine and the
-// text labels, the desktop audio) and takes them out again when the run ends,
-// saving the preferences.
+// text labels, the clip's screen area, the off-screen layers' host answers
+// and blur shader, the desktop audio) and takes them out again when the run
+// ends, saving the preferences.
 #pragma once
 
 #include <filesystem>

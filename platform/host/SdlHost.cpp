@@ -11,6 +11,7 @@
 #include "framework/form/services/SaveRecorderServices.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/layer/FrameOrder.h"
 #include "platform/host/SdlKeys.h"
 #include "platform/image/StbImageCodec.h"
 
@@ -94,8 +95,24 @@ SdlHost::~SdlHost() {
 }
 
 int32_t SdlHost::Run(stage::ui::IApplication& app) {
+  app.SetLanguageStartup(options_.languageStartup);
   app.HostCreate();
   app.HostStart();
+  // One turn's drawing work: the shell's frame (its updates and the Updated
+  // event), the after-frame handler and the render time's start, then the
+  // off-screen layers' layout and cameras, then the screen's repaint.
+  stage::ui::FrameOrder order;
+  order.updates = [&app] { app.HostFrame(); };
+  order.updatedEvent = [&app] {
+    app.HostAfterFrame();
+    app.HostPreRender();
+  };
+  order.repaint = [this, &app] {
+    // Each repaint starts from a black screen with clear depth and stencil.
+    backend_->ClearScreen({0, 0, 0, 1}, true);
+    app.HostGuiEvent(true);
+    if (guiFrame_) guiFrame_();
+  };
   int32_t frame = 0;
   while (!quit_) {
     const uint64_t begin = SDL_GetTicks64();
@@ -106,13 +123,7 @@ int32_t SdlHost::Run(stage::ui::IApplication& app) {
     if (quit_) break;
     frameWheel_ = wheel_;
     wheel_ = 0.0f;
-    app.HostFrame();
-    app.HostAfterFrame();
-    app.HostPreRender();
-    // Each repaint starts from a black screen with clear depth and stencil.
-    backend_->ClearScreen({0, 0, 0, 1}, true);
-    app.HostGuiEvent(true);
-    if (guiFrame_) guiFrame_();
+    order.RunFrame();
     if (!options_.headless) backend_->Present();
     ++frame;
     if (options_.frames > 0 && frame >= options_.frames) break;

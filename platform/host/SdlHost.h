@@ -2,8 +2,9 @@
 // window with an OpenGL 3.3 core context (the drawing layer's GL back end,
 // with the engine entries' GPU face on it), and the main loop
 // that drives the application shell: HostCreate once, HostStart before the
-// first frame, per turn HostFrame, HostAfterFrame, one HostGuiEvent per input
-// event and one repaint, HostFocus on focus changes, HostPause on minimise
+// first frame, per turn one HostGuiEvent per input event, then the frame's
+// drawing order (HostFrame, HostAfterFrame, the off-screen layers' layout
+// and cameras, one repaint), HostFocus on focus changes, HostPause on minimise
 // and restore, HostQuit on the window's close or the shell's quit. The loop
 // paces frames to the rate the form stack asks for.
 //
@@ -39,6 +40,8 @@ struct HostOptions {
   std::string title = "Island town";
   // Called before each turn's events are read (tests push SDL events here).
   std::function<void(int32_t frame)> beforeFrame;
+  // Whether the shell brings up the translator at creation and start.
+  bool languageStartup = true;
 
   // Reads --headless, --frames N, --capture FILE, --size WxH; an unknown or
   // malformed option is an ArgumentException.

@@ -1,5 +1,6 @@
 // The form stack's frame pass with an idle stack of three forms and the key
-// decision (no heap allocation is the goal: allocations per frame are
+// decision, alone and with the repaint of three drawing forms on a recording
+// back end (no heap allocation is the goal: allocations per frame are
 // counted), and the UI queue: a waiting round trip from a worker while the
 // loop idles, and the drain cost per empty task.
 #include <benchmark/benchmark.h>
@@ -11,6 +12,8 @@
 #include "framework/app/TestHost.h"
 #include "bench/framework/base/AllocationCount.h"
 #include "framework/form/FormManagerBase.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/backend/RecordingBackend.h"
 
 namespace {
 
@@ -43,6 +46,77 @@ void BM_FramePassIdleStackOfThree(benchmark::State& state) {
   Canvas::Install(nullptr);
 }
 BENCHMARK(BM_FramePassIdleStackOfThree);
+
+// A recording back end that counts the draws instead of keeping them, so
+// only the repaint's own allocations are counted.
+class CountingBackend : public ardel::stage::ui::backend::RecordingBackend {
+ public:
+  using RecordingBackend::RecordingBackend;
+  int64_t draws = 0;
+  void Clear(bool, bool, bool, const std::array<float, 4>&, float, int32_t) override {}
+  void Draw(ardel::stage::ui::backend::PrimitiveType, std::span<const ardel::stage::ui::backend::Vertex>,
+            const ardel::stage::ui::backend::DrawCall&) override {
+    ++draws;
+  }
+  void DrawMesh(const ardel::stage::ui::backend::IBackendMesh&, const ardel::stage::ui::backend::DrawCall&) override {
+    ++draws;
+  }
+};
+
+// The host's screen: one drawing context over the installed back end.
+class ScreenHost : public ardel::stage::ui::HostServices {
+ public:
+  int32_t ScreenWidth() override { return 640; }
+  int32_t ScreenHeight() override { return 480; }
+  std::shared_ptr<ardel::stage::ui::Graphics> ScreenGraphics() override { return screen; }
+  std::shared_ptr<ardel::stage::ui::Graphics> screen = std::make_shared<ardel::stage::ui::Graphics>();
+};
+
+// A form that fills a rectangle of its own.
+class FillForm : public FormBase {
+ public:
+  explicit FillForm(int32_t id) : FormBase(id) {}
+  void Draw(ardel::stage::ui::Graphics& g) override {
+    g.SetColor(static_cast<int32_t>(0xff203040u) + GetId());
+    g.FillRect(static_cast<float>(10 * GetId()), 10, 100, 80);
+  }
+};
+
+void BM_FramePassAndRepaintStackOfThree(benchmark::State& state) {
+  using namespace ardel::stage::ui;
+  auto backend = std::make_shared<CountingBackend>(640, 480);
+  backend::RenderBackend::Install(backend);
+  ardel::ScopedService<HostServices> host(std::make_shared<ScreenHost>());
+  TestHost app;
+  app.HostStart();
+  auto canvas = std::make_shared<Canvas>();
+  Canvas::Install(canvas);
+  auto manager = std::make_shared<FormManagerBase>();
+  FormManagerBase::Install(manager);
+  manager->SetTargetFps(20);
+  for (int i = 0; i < 3; ++i) manager->Push(std::make_shared<FillForm>(i));
+  // Warm-up frames: the forms start, the context and its batches are made.
+  for (int i = 0; i < 4; ++i) {
+    manager->Execute();
+    manager->OnDraw();
+  }
+  const uint64_t before = ardel::bench::AllocationCount();
+  const int64_t drawsBefore = backend->draws;
+  int64_t frames = 0;
+  for (auto _ : state) {
+    manager->Execute();
+    manager->OnDraw();
+    ++frames;
+  }
+  const double n = static_cast<double>(frames ? frames : 1);
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(ardel::bench::AllocationCount() - before) / n);
+  state.counters["draws_per_frame"] = benchmark::Counter(static_cast<double>(backend->draws - drawsBefore) / n);
+  FormManagerBase::Install(nullptr);
+  Canvas::Install(nullptr);
+  backend::RenderBackend::Install(nullptr);
+}
+BENCHMARK(BM_FramePassAndRepaintStackOfThree);
 
 void BM_RunOnUiThreadRoundTrip(benchmark::State& state) {
   TestHost app;

@@ -51,6 +51,8 @@ class ImmediateMode {
 
   // The pass that following draws use.
   void SetPass(PassBinding binding) { pass_ = std::move(binding); }
+  // The pass in force, for filling in place (its room is kept between passes).
+  PassBinding& EditPass() { return pass_; }
   const PassBinding& Pass() const { return pass_; }
 
   void Begin(Mode mode);

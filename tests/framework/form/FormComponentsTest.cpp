@@ -181,19 +181,6 @@ TEST_F(FormComponentsTest, ComponentsSeeTheSurfaceBeingDrawn) {
   surface->SetRegistTouch(true);
   EXPECT_TRUE(host.CurrentSurface()->RegistTouch());
   surface::SurfaceManagerBase::SetCurrentSurface(nullptr);
-
-  auto& layers = *Service<ui::LayerHostServices>::Get();
-  EXPECT_FALSE(layers.IsFormChanging());
-  EXPECT_FALSE(layers.IsApplicationRendering());
-  // A layer's paint is the canvas's paint on the layer's context.
-  ui::Graphics* was = ui::Graphics::GetCurrent();
-  ui::Graphics layer;
-  layer.SetColor(0xff112233);
-  EXPECT_EQ(layers.BeginPaint(layer, -1), &layer);
-  EXPECT_EQ(ui::Graphics::GetCurrent(), &layer);
-  EXPECT_NE(layer.GetColor(), static_cast<int32_t>(0xff112233u));  // the state is reset
-  layers.EndPaint(layer, -1);
-  ui::Graphics::SetCurrent(was);
 }
 
 }  // namespace

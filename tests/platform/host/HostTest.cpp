@@ -19,7 +19,10 @@
 #include "framework/io/storage/DataFolder.h"
 #include "framework/io/services/PreferenceStore.h"
 #include "framework/form/library/Ardellib.h"
+#include "framework/graphics/layer/Offscreen.h"
 #include "framework/graphics/pack/ResourcePack.h"
+#include "framework/io/storage/PlayerPrefs.h"
+#include "framework/text/LanguageStartup.h"
 #include "platform/host/HostStartup.h"
 #include "platform/host/SdlHost.h"
 #include "platform/host/SdlKeys.h"
@@ -71,7 +74,11 @@ class ShellApp : public IApplication {
   std::shared_ptr<FormManagerBase> manager = std::make_shared<FormManagerBase>();
   std::vector<std::shared_ptr<FormBase>> forms;
   std::function<void()> onCreate;
+  std::function<void()> onStart;
   ~ShellApp() override { FormManagerBase::Install(nullptr); }
+  void OnStart() override {
+    if (onStart) onStart();
+  }
   void OnCreate() override {
     FormManagerBase::Install(manager);
     manager->SetTargetFps(20);
@@ -325,3 +332,86 @@ TEST_F(HostTest, TheLoadingSpriteIsTheFrameworkPacksTurnedAboutItsPivot) {
 }
 
 }  // namespace
+
+namespace {
+
+// The capture's RGB at (x, y).
+std::vector<int> CapturedRgb(const std::string& file, int32_t x, int32_t y) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ByteArray data(static_cast<int32_t>(bytes.size()));
+  for (size_t i = 0; i < bytes.size(); ++i) data[static_cast<int32_t>(i)] = static_cast<uint8_t>(bytes[i]);
+  const stage::ui::RgbaPixels pic = platform::StbImageCodec().Decode(data);
+  const int64_t o = (static_cast<int64_t>(y) * pic.width + x) * 4;
+  return {pic.data[static_cast<int32_t>(o)], pic.data[static_cast<int32_t>(o + 1)], pic.data[static_cast<int32_t>(o + 2)]};
+}
+
+}  // namespace
+
+TEST_F(HostTest, EachTurnRunsTheLayersAfterTheUpdatesAndBeforeTheRepaint) {
+  using stage::ui::Image;
+  using stage::ui::Offscreen;
+  ShellApp app;
+  std::vector<std::string> log;
+  std::vector<bool> renderingInLayer;
+  std::shared_ptr<Offscreen> layer;
+  auto form = std::make_shared<PaintForm>(static_cast<int32_t>(0xff000000u), 0, 0, 1, 1);
+  form->onUpdate = [&] { log.push_back("update"); };
+  form->onDraw = [&](Graphics& g) {
+    log.push_back("draw");
+    g.DrawImage(layer->GetImage(), 100, 100);
+  };
+  auto updated = std::make_shared<const std::function<void(IApplication&)>>([&](IApplication&) { log.push_back("updated"); });
+  app.onCreate = [&] {
+    app.AddUpdatedEvent(updated);
+    layer = Offscreen::CreateOffscreen(
+        [&](Graphics& g, Offscreen&) {
+          log.push_back("layer");
+          renderingInLayer.push_back(app.IsRendering());
+          g.FillRect(0, 0, 32, 32, Graphics::RED);
+          return true;
+        },
+        nullptr,
+        [&](int32_t& w, int32_t& h, Image::Format& f, Image::Filter& m) {
+          log.push_back("layout");
+          w = 32, h = 32, f = Image::Format::ARGB32, m = Image::Filter::Point;
+        },
+        0, 1);
+    // The start-up registered the blur's shader: switching it on works.
+    EXPECT_NO_THROW(layer->SetBlur(true));
+  };
+  app.forms = {form};
+  HostOptions o;
+  o.frames = 4;
+  o.capture = (folder / "layer.png").string();
+  std::filesystem::create_directories(folder);
+  EXPECT_EQ(RunHeadless(app, o), 4);
+  Offscreen::DisposeAll();
+  ASSERT_GE(log.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(log.end() - 5, log.end()),
+            (std::vector<std::string>{"update", "updated", "layout", "layer", "draw"}));
+  ASSERT_FALSE(renderingInLayer.empty());
+  EXPECT_TRUE(renderingInLayer.back()) << "a composing layer is the application rendering";
+  EXPECT_EQ(CapturedRgb(o.capture, 116, 116), (std::vector<int>{255, 0, 0})) << "the layer's picture on the screen";
+  EXPECT_EQ(CapturedRgb(o.capture, 90, 90), (std::vector<int>{0, 0, 0}));
+}
+
+TEST_F(HostTest, TheDesktopHostStartsTheTranslatorBeforeTheApplicationsStart) {
+  using stage::util::LanguageStartup;
+  struct Case {
+    bool option;
+    bool settingsAtStart;
+  };
+  for (const Case c : {Case{true, true}, Case{false, false}}) {
+    std::filesystem::remove_all(folder);
+    ShellApp app;
+    app.forms = {std::make_shared<PaintForm>(0, 0, 0, 1, 1)};
+    bool seen = false;
+    app.onStart = [&] { seen = stage::io::PlayerPrefs::HasKey(LanguageStartup::PREF_LAST_LOCALE); };
+    HostOptions o;
+    o.frames = 1;
+    o.languageStartup = c.option;
+    RunHeadless(app, o);
+    EXPECT_EQ(seen, c.settingsAtStart) << "option " << c.option;
+  }
+}
