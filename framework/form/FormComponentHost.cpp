@@ -2,11 +2,8 @@
 #include "framework/form/FormComponentHost.h"
 
 #include "framework/app/Canvas.h"
-#include "framework/app/IApplication.h"
 #include "framework/app/Keypad.h"
-#include "framework/app/services/HostServices.h"
 #include "framework/base/Service.h"
-#include "framework/form/FormManagerBase.h"
 #include "framework/form/surface/SurfaceManagerBase.h"
 #include "framework/graphics/component/UIComponent.h"
 
