@@ -11,6 +11,7 @@
 
 #include "framework/base/Arith.h"
 #include "framework/base/math/ArdelMath.h"
+#include "framework/base/ScopeExit.h"
 #include "framework/graphics/BlockPicture.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
@@ -26,14 +27,6 @@
 namespace ardel::stage::ui {
 
 namespace {
-
-template <class F>
-struct Finally {
-  F f;
-  ~Finally() { f(); }
-};
-template <class F>
-Finally(F) -> Finally<F>;
 
 const String& DrawImageSample() {
   static const String name(u"DrawImage");
@@ -163,7 +156,7 @@ void Graphics::_drawImage(const std::shared_ptr<Image>& image, float dx, float d
     PushMatrix(&m);
     flipped = true;
   }
-  Finally popFlip{[&] {
+  ScopeExit popFlip{[&] {
     if (flipped) PopMatrix();
   }};
   if (IsOptimized(*image)) {
@@ -281,11 +274,11 @@ void Graphics::_drawBitmap(const std::shared_ptr<Image>& image, float dx, float 
   if (!texture->GetImage()) return;
   const bool queue = image->RenderQueue() != 0;
   if (queue) PushRenderQueue(image->RenderQueue() + renderQueue_);
-  Finally popQueue{[&] {
+  ScopeExit popQueue{[&] {
     if (queue) PopRenderQueue();
   }};
   BeginRenderMatrix(dx, dy);
-  Finally endMatrix{[&] {
+  ScopeExit endMatrix{[&] {
     EndRenderMatrix();
     callDrawBitmap_ = false;
   }};
@@ -337,7 +330,7 @@ void Graphics::_drawBitmap(const std::shared_ptr<Image>& image, float dx, float 
     cache.Count = static_cast<int32_t>(std::min<std::size_t>(passes.size(), cache.Materials.size()));
     for (int32_t i = 0; i < cache.Count; ++i) {
       RenderPass& pass = passes[static_cast<std::size_t>(i)];
-      Finally endPass{[&] { pass.End(); }};
+      ScopeExit endPass{[&] { pass.End(); }};
       const EngineColor c = pass.Begin()[0];
       cache.Colors[static_cast<std::size_t>(i)] = c;
       std::shared_ptr<Material> material =

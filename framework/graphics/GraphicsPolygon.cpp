@@ -8,6 +8,7 @@
 
 #include "framework/base/Arith.h"
 #include "framework/base/Exceptions.h"
+#include "framework/base/ScopeExit.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/Material.h"
@@ -22,14 +23,6 @@
 namespace ardel::stage::ui {
 
 namespace {
-
-template <class F>
-struct Finally {
-  F f;
-  ~Finally() { f(); }
-};
-template <class F>
-Finally(F) -> Finally<F>;
 
 const String& DrawPolygonsSample() {
   static const String name(u"DrawPolygons");
@@ -88,7 +81,7 @@ void Graphics::DrawPolygons(const std::shared_ptr<Image>& image, const Array<flo
   }
   const float ax0 = ax, ay0 = ay;
   BeginRenderMatrix(ax, ay);
-  Finally endMatrix{[&] { EndRenderMatrix(); }};
+  ScopeExit endMatrix{[&] { EndRenderMatrix(); }};
   const float shiftX = ax - ax0, shiftY = ay - ay0;
   if (shiftX != 0 || shiftY != 0) {
     for (int32_t k = 0; k < n; ++k) verticies[3 * k] += shiftX, verticies[3 * k + 1] += shiftY;
@@ -137,13 +130,13 @@ void Graphics::DrawPolygons(const std::shared_ptr<Image>& image, const Array<flo
 
   const bool queue = textured && image->RenderQueue() != 0;
   if (queue) PushRenderQueue(image->RenderQueue() + renderQueue_);
-  Finally popQueue{[&] {
+  ScopeExit popQueue{[&] {
     if (queue) PopRenderQueue();
   }};
   UpdateGLClip();
   const std::span<const EngineColor> vertexColors(buf.colors.data(), static_cast<std::size_t>(n));
   for (RenderPass& pass : GetRenderPass(picture, vertexColors)) {
-    Finally endPass{[&] { pass.End(); }};
+    ScopeExit endPass{[&] { pass.End(); }};
     const std::span<const EngineColor> pc = image ? pass.Begin() : pass.BeginShape();
     const float alpha = PolygonAlpha(pc.first(static_cast<std::size_t>(n)));
     std::shared_ptr<Material> material;

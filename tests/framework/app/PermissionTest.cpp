@@ -9,6 +9,7 @@
 #include "framework/app/ShellClock.h"
 #include "framework/app/TestHost.h"
 #include "framework/app/services/PermissionServices.h"
+#include "framework/base/JThread.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/ScriptedDialogs.h"
 #include "framework/io/services/PreferenceStore.h"
@@ -56,7 +57,12 @@ class PermissionTest : public ::testing::Test {
     Config::ResetToDefaults();
     Config::PRINT = false;
   }
-  void TearDown() override { Config::ResetToDefaults(); }
+  void TearDown() override {
+    Config::ResetToDefaults();
+    // A refusal ends the application, which raises the process's abort flag:
+    // give it back for the tests that follow.
+    ardel::java::lang::JThread::abort_.store(false);
+  }
 
   std::shared_ptr<ardel::testing::FakeHost> host = std::make_shared<ardel::testing::FakeHost>();
   ScopedService<HostServices> hostScope{host};

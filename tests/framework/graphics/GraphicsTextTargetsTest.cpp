@@ -13,6 +13,7 @@
 #include "framework/graphics/FontTextureCache.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
+#include "framework/graphics/MaterialManager.h"
 #include "framework/graphics/backend/RecordingBackend.h"
 #include "framework/graphics/mesh/MeshManager.h"
 #include "framework/graphics/services/FontEngineServices.h"
@@ -90,6 +91,10 @@ class GraphicsTextTargetsTest : public ::testing::Test {
     FontTextureCache::Clear();
   }
   void TearDown() override {
+    // Drawn pictures would stay in the picture cache for later tests (through
+    // the recorded draws and the materials made for them).
+    pictureDraws.clear();
+    MaterialManager::GetInstance().Clear();
     FontTextureCache::Clear();
     Graphics::fontTexturePictureDraw_ = nullptr;
     backend::RenderBackend::Install(nullptr);

@@ -15,6 +15,7 @@
 #include "framework/graphics/layer/LayerMerge.h"
 #include "framework/graphics/layer/Offscreen.h"
 #include "framework/graphics/services/LayerHostServices.h"
+#include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
 #include "tests/framework/graphics/mesh/MeshTestSupport.h"
 
@@ -316,7 +317,10 @@ TEST_F(OffscreenTest, AFailingCallbackStillEndsItsPaintAndTheFailureIsLogged) {
   };
   auto sink = std::make_shared<Sink>();
   ardel::stage::util::Log::SetDebugLogSink(sink);
+  const bool print = ardel::stage::Config::PRINT;
+  ardel::stage::Config::PRINT = true;  // the log writes only while printing is on
   o->Render();  // the composition logs and the frame goes on
+  ardel::stage::Config::PRINT = print;
   ardel::stage::util::Log::SetDebugLogSink(nullptr);
   EXPECT_TRUE(std::any_of(sink->lines.begin(), sink->lines.end(),
                           [](const std::string& l) { return l.find("broken paint") != std::string::npos; }));
