@@ -1,9 +1,11 @@
 // Text drawn on llvmpipe through the drawing context and the label renderer:
 // a Japanese and a Latin line leave ink inside their measured boxes and none
 // outside; a line drawn again comes from the cache of shaped runs, glyphs
-// come from the atlas once rasterised, and a label's group cuts its ink.
+// come from the atlas once rasterised, a label's group cuts its ink, and a
+// red word of a laid-out text inks only inside its block.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -13,6 +15,7 @@
 #include "framework/graphics/backend/IRenderBackend.h"
 #include "framework/graphics/services/DisplaySizeServices.h"
 #include "framework/graphics/services/FontEngineServices.h"
+#include "framework/text/rich/TextLayout.h"
 #include "platform/fonts/TextLabelRenderer.h"
 #include "tests/platform/gl/GlBackendFixture.h"
 
@@ -213,6 +216,44 @@ TEST_F(TextLabelPixelTest, TheGroupCutsTheLabel) {
   // Nothing left of the group's corner plus the label's own offset.
   CountInk(50, 10, 99, 49, inside, outside);
   EXPECT_EQ(outside, 0);
+}
+
+TEST_F(TextLabelPixelTest, ARedWordOfALaidOutTextInksOnlyInsideItsBlock) {
+  stage::ui::TextLayout layout(false, true);
+  layout.SetSize(200, -1);
+  layout.SetFontSize(Font::SIZE_MEDIUM);
+  layout.SetColor(Graphics::WHITE);
+  layout.SetText(u"ab <co=ff0000>red</co> cd<br>second line");
+  layout.Flush();
+  Graphics g;
+  g.ResetRender();
+  layout.Draw(g, 10, 5);
+  const stage::ui::TextLayout::TextBlock* red = nullptr;
+  float lastY = 0;
+  for (const auto& b : layout.GetTextBlocks()) {
+    if (b->text_ == u"red") red = b.get();
+    lastY = std::max(lastY, b->y_);
+  }
+  ASSERT_NE(red, nullptr);
+  EXPECT_GT(lastY, red->y_) << "two lines";
+  const float left = 10 + red->x_, top = 5 + red->y_;
+  const float right = left + red->width_, bottom = top + static_cast<float>(red->font_.GetHeight());
+  const std::vector<uint8_t> px = backend_->ReadPixels(0, 0, kW, kH);
+  int32_t redInside = 0, redOutside = 0, white = 0;
+  for (int32_t row = 0; row < kH; ++row) {
+    const int32_t y = kH - 1 - row;
+    for (int32_t x = 0; x < kW; ++x) {
+      const uint8_t* p = &px[(static_cast<size_t>(row) * kW + static_cast<size_t>(x)) * 4];
+      if (p[0] > 128 && p[1] > 128 && p[2] > 128) ++white;
+      if (!(p[0] > 96 && p[1] < 64 && p[2] < 64)) continue;
+      const bool in = x >= std::floor(left) - 1 && x <= std::ceil(right) + 1 && y >= std::floor(top) - 1 &&
+                      y <= std::ceil(bottom) + 1;
+      (in ? redInside : redOutside)++;
+    }
+  }
+  EXPECT_GT(redInside, 20);
+  EXPECT_EQ(redOutside, 0);
+  EXPECT_GT(white, 100) << "the other words in the layout's own colour";
 }
 
 }  // namespace
