@@ -204,7 +204,17 @@ void Offscreen::DrawMerged(int32_t entries) {
         call.uniforms = binding.uniforms;
         be->DrawMesh(*group->mesh, call);
       }
-      if (Log::IsLoggingDrawCall) Log::Print(String(u"DrawCall:") + lm.material->ShaderName());
+      if (Log::IsLoggingDrawCall) {
+        // The entry names its material without owning it.
+        Log::AddLogDrawCall(std::shared_ptr<MaterialServices>(std::shared_ptr<MaterialServices>(), lm.material), 1);
+      }
+      if (Log::IsLoggingMesh) {
+        const auto image = std::shared_ptr<ImageServices>(lm.material->GetImage());
+        for (int32_t v = 0; v < group->vertexCount; ++v) {
+          const MeshPosition& p = group->verticies[static_cast<size_t>(v)];
+          Log::AddLogMesh(image, p.x, p.y, p.z);
+        }
+      }
     }
     if (lm.material->GetImage()) lm.material->GetImage()->Touch();
     if (lastRenderMaterials_.size() <= static_cast<size_t>(lastRenderMaterialCount_))

@@ -190,6 +190,31 @@ TEST_F(OffscreenTest, EqualQueuesDrawTheDynamicRunFirst) {
   EXPECT_EQ(o->LastRenderMaterials().size(), 4u);
 }
 
+TEST_F(OffscreenTest, TheCompositionLogsADrawCallPerGroupAndEveryVertexWhenAsked) {
+  const auto dyn = test::QueueMaterial(3000, "Dyn"), sta = test::QueueMaterial(2000, "Static");
+  auto o = Offscreen::CreateOffscreen(
+      [&](Graphics& g, Offscreen&) {
+        Quad(g, dyn);
+        return true;
+      },
+      [&](Graphics& g, Offscreen&) {
+        Quad(g, sta);
+        return true;
+      },
+      Layout(64, 64), 0, 1);
+  using ardel::stage::util::Log;
+  Log::StartLogDrawCall();
+  Log::StartLogMesh();
+  Log::IsLoggingDrawCall = Log::IsLoggingMesh = true;
+  o->Render();
+  Log::IsLoggingDrawCall = Log::IsLoggingMesh = false;
+  int32_t calls = 0;
+  for (const auto& [name, count] : Log::EndLogDrawCall()) calls += count;
+  EXPECT_EQ(calls, 2) << "one group of each material";
+  const auto& vertices = Log::EndLogMesh();
+  EXPECT_EQ(vertices.size(), 8u) << "the four corners of both quads";
+}
+
 TEST_F(OffscreenTest, LayerChangesBetweenItemsClearTheDepthBuffer) {
   const auto a = test::QueueMaterial(3000, "A"), b = test::QueueMaterial(3001, "B");
   const auto c = test::QueueMaterial(3000, "C"), d = test::QueueMaterial(200000, "D");
