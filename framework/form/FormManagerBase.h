@@ -69,15 +69,17 @@ class FormManagerBase : public FormManagerServices, public ui::FormStackServices
   FormRef GetDownForm() const { return formStack_.empty() ? nullptr : formStack_.front(); }
   FormRef GetCurrentForm() const { return currentForm_ ? currentForm_ : GetTopForm(); }
   int32_t GetFormsNum() override { return static_cast<int32_t>(formStack_.size()); }
+  // None while a background change edits the stack on its own thread.
   std::vector<ui::ComponentForm*> GetComponentForms() override {
     std::vector<ui::ComponentForm*> forms;
+    if (asyncRunning_.load(std::memory_order_acquire)) return forms;
     for (const FormRef& f : formStack_) forms.push_back(f.get());
     return forms;
   }
   FormRef GetForm(int32_t index) const { return formStack_.at(static_cast<size_t>(index)); }
   int32_t GetFormIndex(const FormRef& form) const;
   bool CheckUsable(const FormRef& form) const { return form && form->formProcMode_ != MODE_FINISH; }
-  bool IsFormChanging() const override { return asyncThread_.load() != nullptr || asyncChange_; }
+  bool IsFormChanging() const override { return asyncRunning_.load(std::memory_order_acquire) || asyncChange_; }
   bool IsFrameSkipped() const { return frameSkipped_; }
   int32_t GetFps() const { return fps_; }
   int64_t GetUpdateStartTime() const { return updateStartTime_; }
@@ -226,6 +228,9 @@ class FormManagerBase : public FormManagerServices, public ui::FormStackServices
   int32_t vibeFlag_ = 0;
   bool asyncChange_ = false;
   std::atomic<std::shared_ptr<java::lang::JThread>> asyncThread_;
+  // Set while the background change runs; the loop thread reads this flag,
+  // never the thread handle, while the other thread may clear the handle.
+  std::atomic<bool> asyncRunning_{false};
   std::mutex asyncExceptionLock_;
   std::exception_ptr asyncException_;
   int64_t asyncBeginTime_ = 0;

@@ -139,7 +139,7 @@ void FormManagerBase::ExecuteInitAndFinishBody() {
 }
 
 void FormManagerBase::ExecuteInitAndFinish() {
-  if (asyncThread_.load()) return;
+  if (asyncRunning_.load(std::memory_order_acquire)) return;
   {
     std::exception_ptr e;
     {
@@ -157,7 +157,10 @@ void FormManagerBase::ExecuteInitAndFinish() {
   auto thread = std::make_shared<java::lang::JThread>([this] {
     struct Done {
       FormManagerBase* m;
-      ~Done() { m->asyncThread_.store(nullptr); }
+      ~Done() {
+        m->asyncThread_.store(nullptr);
+        m->asyncRunning_.store(false, std::memory_order_release);
+      }
     } done{this};
     try {
       ExecuteInitAndFinishBody();
@@ -170,7 +173,14 @@ void FormManagerBase::ExecuteInitAndFinish() {
     }
   });
   asyncThread_.store(thread);
-  thread->Start();
+  asyncRunning_.store(true, std::memory_order_release);
+  try {
+    thread->Start();
+  } catch (...) {
+    asyncRunning_.store(false, std::memory_order_release);
+    asyncThread_.store(nullptr);
+    throw;
+  }
 }
 
 void FormManagerBase::StopAsyncThread() {
@@ -308,7 +318,7 @@ bool FormManagerBase::PassBody() {
     DispatchTouches();
     if (CheckInitOrFinish()) ExecuteInitAndFinish();
     skipUpdate = true;
-  } else if (pause_ || asyncThread_.load()) {
+  } else if (pause_ || asyncRunning_.load(std::memory_order_acquire)) {
     PreUpdate();
     DispatchTouches();
     if (CheckInitOrFinish()) ExecuteInitAndFinish();
