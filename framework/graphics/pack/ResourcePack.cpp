@@ -538,8 +538,11 @@ void ResourcePack::PackIntoAtlases() {
   for (const auto& picture : img)
     if (picture && picture->ImageAtlasId() != -1 && !picture->GetAtlasRegion())
       groups[picture->ImageAtlasId()].push_back(picture);
-  for (auto& [id, pictures] : groups)
+  for (auto& group : groups) {
+    const int32_t id = group.first;
+    std::vector<std::shared_ptr<Image>>& pictures = group.second;
     UiThread::RunOnUiThread([&] { atlases.ImageToAtlas(id, -1, std::move(pictures), String()); }, true);
+  }
 }
 
 std::shared_ptr<Image> ResourcePack::LoadImage(const ByteArray& data, Image::Format format, Image::Filter filter) {
