@@ -1,5 +1,5 @@
 // A pack of test animations and blank pictures drawn on the recording back
-// end: each picture draw comes back as its screen box and whether its
+// end (filled pieces are noted by the probe context): each picture draw comes back as its screen box and whether its
 // texture runs against the screen horizontally (a mirrored piece).
 #pragma once
 
@@ -17,6 +17,7 @@
 #include "framework/graphics/backend/RecordingBackend.h"
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/seb/Seb.h"
+#include "tests/framework/graphics/seb/ProbeGraphics.h"
 #include "tests/framework/graphics/seb/SebBytes.h"
 
 namespace ardel::RuDoviRediro::testing {
@@ -38,7 +39,7 @@ class SpriteDrawTest : public ::testing::Test {
   void SetUp() override {
     recording_ = std::make_shared<stage::ui::backend::RecordingBackend>(256, 256);
     stage::ui::backend::RenderBackend::Install(recording_);
-    g_ = std::make_unique<stage::ui::Graphics>();
+    g_ = std::make_unique<stage::ui::testing::ProbeGraphics>();
     g_->ResetRender();
     g_->UpdateGLClip();
     stage::ui::Graphics::SetImageExpand(0);
@@ -88,7 +89,7 @@ class SpriteDrawTest : public ::testing::Test {
   float ToTop(float y0, float y1) const { return yUp_ ? 256 - y1 : y0; }
 
   std::shared_ptr<stage::ui::backend::RecordingBackend> recording_;
-  std::unique_ptr<stage::ui::Graphics> g_;
+  std::unique_ptr<stage::ui::testing::ProbeGraphics> g_;
   TestPack pack_;
   bool yUp_ = true;
 };
