@@ -124,7 +124,9 @@ TEST(SaveOrLoadTest, TextsMissingEmptyAndPlain) {
     String back = u"old";
     SaveOrLoad::Set(in, back);
     EXPECT_EQ(back.IsNull(), c.value.IsNull());
-    if (!c.value.IsNull()) EXPECT_EQ(back, c.value);
+    if (!c.value.IsNull()) {
+      EXPECT_EQ(back, c.value);
+    }
   }
 }
 

@@ -84,6 +84,11 @@ TEST_F(NumImageTest, BadSheetsAndCharactersDrawNothingForThem) {
   NumImage::Draw(*g_, sheet_, String(u"!1"), 0, 0, 0, 17, pack_);  // "!" maps to a negative frame
   EXPECT_EQ(Glyphs(), (Cells{{0, 1}})) << "a frame the sheet lacks is 0 wide";
   EXPECT_EQ(NumImage::DrawImage(*g_, 5, u"12", 0, 0, 0, 17, 15, pack_), 0);
+  // Frames past the sheet's end and layers it lacks never fail.
+  NumImage::Draw(*g_, sheet_, String(u"Z~9"), 0, 0, 0, 17, pack_);
+  NumImage::Draw(*g_, sheet_, int64_t{42}, 0, 0, 0, 17, pack_, 100, -1, -1, 7);
+  NumImage::Draw(*g_, sheet_, u"{", int64_t{1}, u"z", 0, 0, 0, 17, pack_);
+  g_->fills.clear();
 }
 
 TEST_F(NumImageTest, StripsDrawColumnsOfOnePicture) {
@@ -97,6 +102,46 @@ TEST_F(NumImageTest, StripsDrawColumnsOfOnePicture) {
   EXPECT_EQ(d[2].y, 5) << "a quarter of the 20-pixel cell down";
   EXPECT_EQ(d[0].w, 10);
   EXPECT_EQ(NumImage::DrawImage(*g_, 0, u"12", 50, 0, 0, 4, 0, pack_), -0) << "no columns: width 0";
+}
+
+}  // namespace
+}  // namespace ardel::RuDoviRediro
+
+namespace ardel::RuDoviRediro {
+namespace {
+
+class NumImagePictureTest : public testing::SpriteDrawTest {
+ protected:
+  // The texture of each picture draw since the last call.
+  std::vector<int32_t> Textures() {
+    std::vector<int32_t> out;
+    using Kind = stage::ui::backend::RecordedCall::Kind;
+    for (const auto& c : recording_->CallsOf({Kind::Draw}))
+      if (c.label.find("Clear/") == std::string::npos && c.label.find("/Clip/") == std::string::npos)
+        out.push_back(c.texture);
+    recording_->ClearCalls();
+    return out;
+  }
+};
+
+TEST_F(NumImagePictureTest, AnImageIdRepaintsTheDigitsButNotTheHeader) {
+  AddPictures(2, 32);
+  std::vector<testing::Key> keys;
+  for (int32_t f = 0; f < 12; ++f) keys.push_back(testing::Key{.frame = f, .tex = 0, .x = 0, .y = 0, .w = 8, .h = 8});
+  const int32_t sheet = AddSeb(12, {keys});
+  NumImage::Draw(*g_, sheet, int64_t{7}, 0, 0, 0, 17, pack_);
+  const auto own = Textures();
+  NumImage::Draw(*g_, sheet, int64_t{7}, 0, 0, 0, 17, pack_, 100, -1, -1, 0, 1);
+  const auto replaced = Textures();
+  ASSERT_EQ(own.size(), 1u);
+  ASSERT_EQ(replaced.size(), 1u);
+  EXPECT_NE(own[0], replaced[0]);
+  NumImage::Draw(*g_, sheet, u"1", int64_t{-7}, u"", 0, 0, 0, 17, pack_, 100, -1, -1, 0, 1);
+  const auto framed = Textures();
+  ASSERT_EQ(framed.size(), 3u);
+  EXPECT_EQ(framed[0], own[0]) << "the header keeps the sheet's picture";
+  EXPECT_EQ(framed[1], replaced[0]);
+  EXPECT_EQ(framed[2], replaced[0]);
 }
 
 }  // namespace

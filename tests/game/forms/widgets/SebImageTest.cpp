@@ -130,7 +130,7 @@ TEST_F(SebImageTest, LayerOverridesVisibilityAndSkippedLayers) {
   // Texture id -1 draws nothing even with an override; a picture number
   // without a picture logs "error" and draws nothing.
   const int32_t empty = AddSeb(1, {{Key{.frame = 0, .tex = -1, .x = 0, .y = 0, .w = 4, .h = 4}}});
-  Ext::DrawSebImg(pack_, *g_, 0, 0, empty, 0, 0);
+  Ext::DrawSebImg(pack_, *g_, 0.0f, 0.0f, empty, 0, 0);
   EXPECT_TRUE(Drawn().empty());
   auto log = ardel::testing::RecordingLog::Install();
   Ext::DrawSebImg(pack_, *g_, 0, 0, seb, 0, 9);
@@ -155,6 +155,27 @@ TEST_F(SebImageTest, IntegerScalingTruncatesSizesAndOffsets) {
   EXPECT_EQ(d[0].h, 7);
   EXPECT_EQ(d[0].x, 60);
   EXPECT_EQ(d[0].y, 64);
+}
+
+TEST_F(SebImageTest, EmptyAndNegativeFrameCountsNeverDivideByZero) {
+  AddPictures(1);
+  for (int32_t frames : {0, -1}) {
+    std::shared_ptr<stage::ui::Seb> seb;
+    try {
+      seb = std::make_shared<stage::ui::Seb>(
+          stage::ui::testing::SebOf(frames, {{Key{.frame = 0, .tex = 0, .x = 0, .y = 0, .w = 4, .h = 4}}}));
+    } catch (const ardel::Exception&) {
+      continue;  // the reader refuses such a file: nothing to draw
+    }
+    pack_.seb.push_back(seb);
+    const int32_t id = static_cast<int32_t>(pack_.seb.size()) - 1;
+    for (int32_t frame : {-5, -1, 0, 3}) {
+      EXPECT_NO_THROW(Ext::DrawSebImg(pack_, *g_, 0.0f, 0.0f, id, frame, -1)) << frames << " " << frame;
+      EXPECT_NO_THROW(SebImage::Draw(pack_, *g_, 0, 0, id, frame, Array<int32_t>{-1})) << frames << " " << frame;
+      EXPECT_NO_THROW(Ext::DrawScaledSeb(pack_, *g_, 0, 0, id, frame, 50)) << frames << " " << frame;
+    }
+    Drawn();
+  }
 }
 
 TEST(PopOutTest, TheCurveRisesOvershootsAndSettlesAt100) {
