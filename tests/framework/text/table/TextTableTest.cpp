@@ -5,7 +5,15 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "framework/base/Exceptions.h"
+#include "framework/io/archive/JarInflater.h"
+#include "framework/io/archive/PackagedAssetStore.h"
+#include "framework/io/runtime/Config.h"
 #include "framework/io/stream/InputStream.h"
 #include "framework/io/stream/OutputStream.h"
 
@@ -125,6 +133,26 @@ TEST_F(TextTableTest, SystemFileSkipsMalformedLines) {
   EXPECT_EQ(TextTable::Get(7), u"seven");
   TextTable::LoadText(ByteArray());
   EXPECT_TRUE(TextTable::Get(7).IsNull());
+}
+
+TEST_F(TextTableTest, LoadReadsTheArchiveEntryOrEmptiesTheTable) {
+  const auto root = std::filesystem::temp_directory_path() / ("ardel-strtbl-" + std::to_string(::getpid()));
+  const auto folder = root / ("Data/" + Config::ROOT_FOLDER.ToUtf8()) / "tbl";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "strtbl.txt") << "3\tt\tthree\n";
+  std::filesystem::create_directories(root / ("Data/" + Config::ROOT_FOLDER.ToUtf8()) / "none");
+  std::ofstream(root / ("Data/" + Config::ROOT_FOLDER.ToUtf8()) / "none" / "other.txt") << "x";
+  io::PackagedAssetStore::SetRoot(root);
+  {
+    util::JarInflater jar(u"tbl/");
+    TextTable::Load(jar);
+    EXPECT_EQ(TextTable::Get(3), u"three");
+    util::JarInflater none(u"none/");
+    TextTable::Load(none);
+    EXPECT_TRUE(TextTable::Get(3).IsNull());
+  }
+  io::PackagedAssetStore::SetRoot({});
+  std::filesystem::remove_all(root);
 }
 
 TEST_F(TextTableTest, StreamFormIsByteExact) {
