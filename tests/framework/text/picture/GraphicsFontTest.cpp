@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "framework/base/Exceptions.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
+#include "framework/graphics/MaterialManager.h"
 #include "framework/graphics/backend/RecordingBackend.h"
 #include "framework/io/archive/PackagedAssetStore.h"
 #include "framework/io/runtime/StageEngine.h"
@@ -54,7 +56,8 @@ class GraphicsFontTest : public TranslatorTest {
   void SetUp() override {
     TranslatorTest::SetUp();
     English();
-    ui::backend::RenderBackend::Install(std::make_shared<ui::backend::RecordingBackend>());
+    ui::backend::RenderBackend::Install(recording_);
+    ui::MaterialManager::GetInstance().Clear();
     StageEngine::Install(std::make_shared<StageEngine>(nullptr, std::make_shared<SizeCodec>()));
     assets_ = std::filesystem::temp_directory_path() / ("ardel-gfont-" + std::to_string(::getpid()));
     std::filesystem::create_directories(assets_);
@@ -66,6 +69,7 @@ class GraphicsFontTest : public TranslatorTest {
     io::PackagedAssetStore::SetRoot({});
     std::filesystem::remove_all(assets_);
     StageEngine::Install(nullptr);
+    ui::MaterialManager::GetInstance().Clear();
     ui::backend::RenderBackend::Install(nullptr);
     TranslatorTest::TearDown();
   }
@@ -83,6 +87,20 @@ class GraphicsFontTest : public TranslatorTest {
     Write("graphics_font/" + lang + "/" + file + "_hash.txt", std::vector<uint8_t>(text.begin(), text.end()));
   }
 
+  // The widths of the pictures drawn since the last call, in target pixels.
+  std::vector<float> DrawnWidths() {
+    std::vector<float> widths;
+    for (const auto& c : recording_->CallsOf({ui::backend::RecordedCall::Kind::Draw})) {
+      if (c.label.find("Clear/") != std::string::npos || c.label.find("/Clip/") != std::string::npos) continue;
+      float x0 = 1e9f, x1 = -1e9f;
+      for (const auto& v : c.vertices) x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);
+      widths.push_back(x1 - x0);
+    }
+    recording_->ClearCalls();
+    return widths;
+  }
+
+  std::shared_ptr<ui::backend::RecordingBackend> recording_ = std::make_shared<ui::backend::RecordingBackend>(640, 480);
   std::filesystem::path assets_;
 };
 
@@ -169,6 +187,24 @@ TEST_F(GraphicsFontTest, DrawFindsThePictureOfTheLanguage) {
   EXPECT_TRUE(GraphicsFont::Draw(g, u"title", 0, 0, -1, 0));
   EXPECT_EQ(GraphicsFont::Search(u"title")->image_->Width(), 120);
   EXPECT_FALSE(GraphicsFont::Draw(g, u"english", 0, 0, -1, 0));
+}
+
+TEST_F(GraphicsFontTest, DrawnWidthFollowsTheWidthLimit) {
+  Picture("en-us", "wide", 300, 40);
+  ui::Graphics g;
+  g.ResetRender();
+  g.UpdateGLClip();
+  recording_->ClearCalls();
+  struct Case {
+    int32_t widthMax;
+    float width;
+  };
+  for (const Case& c : std::vector<Case>{{100, 100.0f}, {-1, 150.0f}, {200, 150.0f}}) {
+    ASSERT_TRUE(GraphicsFont::Draw(g, u"wide", 10, 20, c.widthMax, 0));
+    const auto widths = DrawnWidths();
+    ASSERT_EQ(widths.size(), 1u) << c.widthMax;
+    EXPECT_NEAR(widths[0], c.width, 0.25) << c.widthMax;  // the drawing layer widens by a fraction
+  }
 }
 
 TEST_F(GraphicsFontTest, HashFiles) {
