@@ -4,6 +4,7 @@
 
 #include <mutex>
 
+#include "framework/base/Arith.h"
 #include "framework/base/JString.h"
 #include "framework/base/ScopeExit.h"
 #include "framework/form/FormManagerBase.h"
@@ -155,7 +156,7 @@ bool GraphicsFontForm::Process(const std::shared_ptr<GraphicsFont::Data>& task) 
     return drop(u"スクリーンショットを読めません");
   for (int32_t i = 0; i < shot.width * shot.height; ++i) shot.px[static_cast<size_t>(i)] = pixels[i];
 
-  const int32_t e = static_cast<int32_t>(ui::ApplicationCalls::GetScaleRatio(false) + 0.1f);
+  const int32_t e = FloatTo<int32_t>(ui::ApplicationCalls::GetScaleRatio(false) + 0.1f);
   const CaptureRect& r = captureRect_;
   const auto picture = GraphicsFontPixels::Process(*task, shot, e, r.x * e / 100, r.y * e / 100, r.w * e / 100,
                                                    r.h * e / 100);

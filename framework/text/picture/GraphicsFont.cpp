@@ -128,7 +128,7 @@ std::shared_ptr<GraphicsFont::Data> GraphicsFont::Search(const String& file, int
 
 float GraphicsFont::DrawScale(int32_t width, int32_t widthMax) {
   float scale = 0.5f;
-  if (widthMax != -1 && static_cast<float>(width) * 0.5f > static_cast<float>(widthMax))
+  if (width > 0 && widthMax != -1 && static_cast<float>(width) * 0.5f > static_cast<float>(widthMax))
     scale = static_cast<float>(widthMax) / static_cast<float>(width);
   return scale;
 }
