@@ -9,6 +9,7 @@
 #include "framework/app/IApplication.h"
 #include "framework/app/ShellClock.h"
 #include "framework/form/FormMainWindow.h"
+#include "framework/form/library/GraphicsFontForm.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Dialog.h"
 #include "framework/io/runtime/Log.h"
@@ -35,6 +36,7 @@ std::shared_ptr<FormManagerBase> FormManagerBase::GetInstance() {
 void FormManagerBase::Install(std::shared_ptr<FormManagerBase> manager) {
   Service<ui::MainWindowServices>::Install(manager ? std::make_shared<FormMainWindow>() : nullptr);
   Service<ui::FormStackServices>::Install(manager);
+  GraphicsFontForm::InstallHost(manager != nullptr);
   Service<FormManagerServices>::Install(std::move(manager));
 }
 
