@@ -3,6 +3,8 @@
 #include "framework/io/serial/Id.h"
 
 #include <mutex>
+#include <string>
+#include <unordered_map>
 
 #include "framework/base/JInteger.h"
 #include "framework/io/serial/StreamUtil.h"
@@ -16,8 +18,10 @@ std::mutex& CacheLock() {
   return lock;
 }
 
-std::vector<std::shared_ptr<const String>>& Cache() {
-  static std::vector<std::shared_ptr<const String>> cache;
+// Interned texts by their units: ids read from stored data can bring many
+// distinct keys, so the lookup must not walk every stored one.
+std::unordered_map<std::u16string, std::shared_ptr<const String>>& Cache() {
+  static std::unordered_map<std::u16string, std::shared_ptr<const String>> cache;
   return cache;
 }
 
@@ -47,12 +51,9 @@ Id::Id(int32_t id, const IdType* type) : type_(type), value_(id) {
 std::shared_ptr<const String> Id::Regist(const String& s) {
   if (s.IsNull()) return nullptr;
   std::lock_guard<std::mutex> hold(CacheLock());
-  for (const auto& stored : Cache()) {
-    if (*stored == s) return stored;
-  }
-  auto stored = std::make_shared<const String>(s);
-  Cache().push_back(stored);
-  return stored;
+  auto [slot, added] = Cache().try_emplace(s.str());
+  if (added) slot->second = std::make_shared<const String>(s);
+  return slot->second;
 }
 
 const String& Id::Key() const {

@@ -71,6 +71,23 @@ TEST(IdTest, EqualKeysShareOneTextAndEqualityIsByValue) {
   EXPECT_FALSE(a.Equals(nullptr));
 }
 
+TEST(IdTest, InterningKeepsOneTextPerDistinctKey) {
+  EXPECT_EQ(Id::Regist(String()), nullptr);
+  const auto empty = Id::Regist(String::Empty());
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(Id::Regist(u""), empty);
+  EXPECT_TRUE(empty->IsNullOrEmpty() && !empty->IsNull());
+
+  std::vector<std::shared_ptr<const String>> first;
+  for (int i = 0; i < 2000; ++i) first.push_back(Id::Regist(String::FromUtf8("intern." + std::to_string(i))));
+  for (int i = 0; i < 2000; ++i) {
+    const auto again = Id::Regist(String::FromUtf8("intern." + std::to_string(i)));
+    ASSERT_EQ(again, first[i]) << i;
+    EXPECT_EQ(*again, String::FromUtf8("intern." + std::to_string(i)));
+  }
+  EXPECT_NE(first[0], first[1]);
+}
+
 TEST(IdTest, StreamFormRoundTripsAndAShortFormRaises) {
   ByteArrayOutputStream os;
   CommonControl::EVT_BROWSER.Serialize(os);
