@@ -12,6 +12,7 @@
 #include "framework/graphics/seb/Seb.h"
 #include "framework/io/archive/JarInflater.h"
 #include "framework/io/runtime/Config.h"
+#include "framework/io/runtime/Log.h"
 #include "game/forms/ScreenArith.h"
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/forms/surfaces/GamePad.h"
@@ -140,6 +141,21 @@ TouchComponentRef GameView::AddTouch(Graphics& g, int32_t id, int32_t x, int32_t
   return c;
 }
 
+// Scroll bars need their count and visible rows, track bars their drag
+// cells: without them a drag has nothing to work on.
+bool GameView::HasRequiredArgs(int32_t id, const OptionRef& opt) {
+  switch (id) {
+    case ID_VSCROLLBAR:
+    case ID_VSCROLLBAR2:
+    case ID_VSCROLLBAR3:
+      return opt && opt->args != nullptr && opt->args.Length() >= 2;
+    case ID_TRACKBAR:
+      return opt && opt->dragCell != nullptr && opt->dragCell.Length() >= 5;
+    default:
+      return true;
+  }
+}
+
 bool GameView::IsProcessingTopForm() {
   auto host = ScreenHostServices::Get();
   return host->CurrentForm() == host->TopForm();
@@ -151,6 +167,11 @@ TouchComponentRef GameView::_addTouch(Graphics* g, int32_t id, int32_t x, int32_
   if (id == ID_DLGCMD) {
     if (!opt) opt = TouchOption::Create();
     opt->flag |= TouchOption::FLAG_SAME_ID;
+  }
+  if (!HasRequiredArgs(id, opt)) {
+    stage::util::Log::Info(String::FromUtf8("GameView: a component of id " + std::to_string(id) +
+                                            " without its bar or drag arguments was not registered"));
+    return nullptr;
   }
   if (g) DrawControl(*g, id, x, y, w, h, value, opt);
   if (!IsProcessingTopForm()) return nullptr;
@@ -276,7 +297,6 @@ void GameView::DrawControl(Graphics& g, int32_t id, int32_t& x, int32_t& y, int3
                            OptionRef& opt) {
   switch (id) {
     case ID_TRACKBAR: {
-      if (!opt || opt->dragCell == nullptr || opt->dragCell.Length() < 5) return;
       g.SetColor(stage::ui::Graphics::GetColorOfRGB(30, 30, 30));
       const int32_t y0 = y + (h - 4) / 2;
       g.FillRect(static_cast<float>(x + 1), static_cast<float>(y0), static_cast<float>(w - 2), 4);
@@ -309,8 +329,6 @@ void GameView::DrawControl(Graphics& g, int32_t id, int32_t& x, int32_t& y, int3
     case ID_VSCROLLBAR:
     case ID_VSCROLLBAR2:
     case ID_VSCROLLBAR3: {
-      // A bar registered without its count and visible rows has nothing to drag.
-      if (!opt || opt->args == nullptr || opt->args.Length() < 2) return;
       const int32_t count = opt->args[0], visible = opt->args[1];
       const bool grab = visible < count && CheckFirstTouch(id, value);
       if (grab) ResetMarker();

@@ -191,6 +191,7 @@ class GameView : public stage::surface::SurfaceBase {
   void DrawMarker(Graphics& g, const std::array<int32_t, 6>& entry);
   void DrawDebugOverlays(Graphics& g);
   bool IsProcessingTopForm();
+  static bool HasRequiredArgs(int32_t id, const OptionRef& opt);
 
   static inline std::array<ImageRef, 2> images_{};
   std::shared_ptr<stage::ui::Font> font_;
