@@ -29,7 +29,11 @@ int32_t Random::Get() { return Next(); }
 int32_t Random::Get(int32_t min, int32_t max) {
   const int64_t span = int64_t{max} + 1 - min;
   if (span == 0) return min;
-  const int64_t r = int64_t{Next()} % span;
+  // One draw covers 31 bits; a wider span takes a second one so that its
+  // upper half can come up too.
+  const int64_t magnitude = span < 0 ? -span : span;
+  const int64_t draw = magnitude > 0x7FFFFFFF ? (int64_t{Next()} << 31) | Next() : int64_t{Next()};
+  const int64_t r = draw % span;
   return static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(min) + r));
 }
 
