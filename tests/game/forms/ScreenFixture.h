@@ -56,6 +56,8 @@ class FakeHost : public surface::ScreenHostServices {
 class FakeGameData : public GameDataServices {
  public:
   std::map<int32_t, int32_t> sysSave;
+  int32_t supportPushes = 0;
+  void PushSupportForm() override { ++supportPushes; }
   int32_t GetSysSaveInt(int32_t index) override { return sysSave[index]; }
   void SetSysSaveInt(int32_t index, int32_t value) override { sysSave[index] = value; }
 };
