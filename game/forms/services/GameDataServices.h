@@ -13,7 +13,8 @@
 
 namespace ardel::stage::ui {
 class Graphics;
-}
+class Image;
+}  // namespace ardel::stage::ui
 
 namespace ardel::game {
 
@@ -42,6 +43,9 @@ class GameDataServices {
   virtual int32_t NewMenuEntryCount() { return 0; }
   // Pushes the support screen.
   virtual void PushSupportForm() {}
+  // A picture of the form-editor resource pack by its id (none before the pack is loaded).
+  static constexpr int32_t RESFORMEDITOR_IMG_TOUCH_EFFECT = 6;
+  virtual std::shared_ptr<stage::ui::Image> GetFormEditorImage(int32_t id) { return (void)id, nullptr; }
 
   static std::shared_ptr<GameDataServices> Get() { return Service<GameDataServices>::Get(); }
 };

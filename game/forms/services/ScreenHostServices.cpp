@@ -2,6 +2,7 @@
 
 #include "framework/app/Canvas.h"
 #include "framework/app/IApplication.h"
+#include "framework/app/services/HostServices.h"
 #include "framework/base/JSystem.h"
 #include "framework/form/FormManagerBase.h"
 #include "framework/io/runtime/Dialog.h"
@@ -20,6 +21,7 @@ void ScreenHostServices::KeyUp(int32_t mask) { stage::ui::Canvas::GetInstance()-
 bool ScreenHostServices::IsKeyHeld(int32_t mask) { return stage::ui::Canvas::GetInstance()->CheckKeyState(mask); }
 void ScreenHostServices::ClearKeyBuffer() { stage::ui::Canvas::GetInstance()->ClearKeyBuffer(); }
 void ScreenHostServices::DrawAllForms() { FormManagerBase::GetInstance()->DrawAllForms(); }
+int32_t ScreenHostServices::ScreenHeight() { return Service<stage::ui::HostServices>::Get()->ScreenHeight(); }
 int64_t ScreenHostServices::NowMillis() { return java::lang::JSystem::CurrentTimeMillis(); }
 
 void ScreenHostServices::ReportInvalidTouchValue(int32_t value) {

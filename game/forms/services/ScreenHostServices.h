@@ -26,6 +26,8 @@ class ScreenHostServices {
   virtual bool IsKeyHeld(int32_t mask);
   virtual void ClearKeyBuffer();
   virtual int64_t NowMillis();
+  // The screen's height in pixels (pointer positions count from its bottom).
+  virtual int32_t ScreenHeight();
   // The picture-smoothing switch of the screen (the canvas has none yet).
   virtual void SetLinearFilterEnable(bool enable) { (void)enable; }
   // Asks the form stack to redraw every form.

@@ -38,6 +38,8 @@ class FakeHost : public surface::ScreenHostServices {
   bool IsKeyHeld(int32_t mask) override { return (void)mask, false; }
   void ClearKeyBuffer() override { keys.push_back("clear"); }
   int64_t NowMillis() override { return now; }
+  int32_t screenHeight = 240;
+  int32_t ScreenHeight() override { return screenHeight; }
   void DrawAllForms() override { keys.push_back("redraw"); }
   void ReportInvalidTouchValue(int32_t value) override { invalidValues.push_back(value); }
 
