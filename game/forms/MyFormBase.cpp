@@ -28,7 +28,7 @@ bool MyFormBase::Init() {
   view_ = surface::SurfaceManager::View();
   pad_ = surface::SurfaceManager::Pad();
   result_ = -1;
-  if (app_) canvas_->DecideKeyState();
+  canvas_->DecideKeyState();
   surface::TouchEffectManager::GetInstance().RemoveSurface(view_.get());
   return true;
 }

@@ -184,6 +184,12 @@ TEST_F(MyFormBaseTest, FittingATextShrinksTheFontUntilItFits) {
   auto* fits = MyFormBase::LF(u"12,5,0", rg, u"ab", 10000);
   ASSERT_NE(fits, nullptr);
   EXPECT_EQ(fits->FontSize(), 12);
+  // A format of size 2 that does not fit leaves a start size of 1: nothing can be fitted.
+  EXPECT_EQ(MyFormBase::LF(u"2,0,0", rg, u"a long text", -1), nullptr);
+  // Shrinking ends at size 2 when nothing fits.
+  auto* smallest = MyFormBase::LF(u"12,5,0", rg, u"a long text", -1);
+  ASSERT_NE(smallest, nullptr);
+  EXPECT_EQ(smallest->FontSize(), 2);
 }
 
 }  // namespace

@@ -119,6 +119,14 @@ TEST_F(GamePadTest, SideViewRatio) {
   EXPECT_EQ(pad->GetSideSize(), 82);
 }
 
+TEST_F(GamePadTest, TheViewAsksForTheSoftKeyColumnOnlyWhileThePadOverlaps) {
+  pad->SetScaleRatio(75);
+  view->SetScaleRatio(100);
+  EXPECT_EQ(view->GetSideSoftWidth(), 61);  // 75 x 82 / 100
+  pad->SetMode(GamePad::MODE_PLAIN);
+  EXPECT_EQ(view->GetSideSoftWidth(), 0);
+}
+
 TEST_F(GamePadTest, LabelsCarryTheirColours) {
   const auto& plain = pad->ParseLabel(u"skip|255,255,255");
   EXPECT_EQ(plain.text, String(u"skip"));
