@@ -74,6 +74,22 @@ TEST_F(GameViewRegistrationTest, MarginsAreClippedToTheScreenAndFollowTheDrawing
   EXPECT_EQ(g.GetOriginX(), 100) << "the origin is put back";
 }
 
+TEST_F(GameViewRegistrationTest, ADrawingScaleOtherThanTheViewsScalesTheRectangle) {
+  view->SetSize(480, 480);
+  view->SetScaleRatio(200);
+  struct Case {
+    float scale;
+    Box box;
+  };
+  for (const Case& c : {Case{200, {100, 100, 40, 20}}, Case{100, {50, 50, 20, 10}}}) {
+    BeginFrame();
+    g.Scale(c.scale);
+    auto b = GameView::AddTouch(g, GameView::ID_KEYCLICK, 100, 100, 40, 20, 0x10000 | 1);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(Of(b), c.box) << c.scale;
+  }
+}
+
 TEST_F(GameViewRegistrationTest, AScrollListWhoseItemsAllShowGivesItsBarTheLowestPriority) {
   auto barOption = TouchOption::Create(Array<int32_t>{5, 5, GameView::VALUE_SELECT});
   auto bar = GameView::AddTouch(g, GameView::ID_VSCROLLBAR, 200, 20, 10, 100, GameView::VALUE_SCROLL, barOption);
