@@ -3,6 +3,7 @@
 // scroll-bar thumb.
 #include <gtest/gtest.h>
 
+#include "framework/base/Exceptions.h"
 #include "framework/graphics/Graphics.h"
 #include "tests/game/forms/ScreenFixture.h"
 
@@ -120,6 +121,9 @@ TEST_F(GameViewRegistrationTest, RefusalsGiveNothing) {
   view->SetRegistTouch(false);
   EXPECT_FALSE(GameView::AddTouch(g, GameView::ID_KEYCLICK, 0, 0, 10, 10, 0));
   EXPECT_EQ(view->GetComponentLength(), 0);
+  // A component id outside the table is a caller's error.
+  view->SetRegistTouch(true);
+  EXPECT_THROW(GameView::AddTouch(g, GameView::ID_COUNT, 0, 0, 10, 10, 0), ArgumentOutOfRangeException);
 }
 
 TEST_F(GameViewRegistrationTest, ANegativeValueIsReportedWithDebugPrintingAndRegisteredWithout) {
