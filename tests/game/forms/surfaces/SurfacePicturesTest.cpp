@@ -1,0 +1,105 @@
+// The surfaces' pictures from the built "system.dat": every slot filled at
+// the width its texture table was made for, and a missing or damaged
+// archive leaving the slots empty while the surfaces are still added.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "framework/app/services/SurfaceServices.h"
+#include "framework/graphics/Image.h"
+#include "framework/graphics/backend/RecordingBackend.h"
+#include "framework/io/archive/JarInflater.h"
+#include "framework/io/archive/PackagedAssetStore.h"
+#include "framework/io/runtime/StageEngine.h"
+#include "game/forms/surfaces/GamePad.h"
+#include "game/forms/surfaces/GameView.h"
+#include "game/forms/surfaces/SurfaceManager.h"
+#include "platform/image/StbImageCodec.h"
+#include "tests/game/forms/ScreenFixture.h"
+
+using namespace ardel;
+using namespace ardel::surface;
+using ardel::game::testing::ScreenTest;
+namespace fs = std::filesystem;
+
+namespace {
+
+ByteArray ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ByteArray out(static_cast<int32_t>(bytes.size()));
+  for (size_t i = 0; i < bytes.size(); ++i) out[static_cast<int32_t>(i)] = static_cast<uint8_t>(bytes[i]);
+  return out;
+}
+
+class SurfacePicturesTest : public ScreenTest {
+ protected:
+  std::shared_ptr<platform::StbImageCodec> codec_ = std::make_shared<platform::StbImageCodec>();
+  ScopedService<stage::ui::SurfaceServices> managerScope;
+  fs::path assets_;
+  void SetUp() override {
+    ScreenTest::SetUp();
+    stage::ui::backend::RenderBackend::Install(std::make_shared<stage::ui::backend::RecordingBackend>());
+    stage::util::StageEngine::Install(std::make_shared<stage::util::StageEngine>(nullptr, codec_));
+    assets_ = fs::temp_directory_path() / ("ardel-surfaces-" + std::to_string(::getpid()));
+    fs::create_directories(assets_);
+    stage::io::PackagedAssetStore::SetRoot(assets_);
+    Forget();
+  }
+  void TearDown() override {
+    Forget();
+    SurfaceManager::Reset();
+    stage::io::PackagedAssetStore::SetRoot({});
+    fs::remove_all(assets_);
+    stage::util::StageEngine::Install(nullptr);
+    stage::ui::backend::RenderBackend::Install(nullptr);
+    ScreenTest::TearDown();
+  }
+  static void Forget() {
+    for (int32_t i = 0; i < 2; ++i) GameView::SetImage(i, nullptr);
+    for (int32_t i = 0; i < 3; ++i) GamePad::SetImage(i, nullptr);
+  }
+};
+
+TEST_F(SurfacePicturesTest, TheBuiltArchiveFillsEverySlotAtItsTableWidth) {
+  stage::util::JarInflater jar(ReadFile(ARDEL_SYSTEM_ARCHIVE));
+  GameView::Load(jar);
+  GamePad::Load(jar);
+  for (int32_t i = 0; i < 2; ++i) {
+    ASSERT_TRUE(GameView::Image(i)) << i;
+    EXPECT_EQ(GameView::Image(i)->GetWidth(), GameView::IMAGE_WIDTH[static_cast<size_t>(i)]);
+  }
+  for (int32_t i = 0; i < 3; ++i) {
+    ASSERT_TRUE(GamePad::Image(i)) << i;
+    EXPECT_EQ(GamePad::Image(i)->GetWidth(), GamePad::IMAGE_WIDTH[static_cast<size_t>(i)]);
+  }
+}
+
+TEST_F(SurfacePicturesTest, SetupReadsThePackagedArchive) {
+  fs::create_directories(assets_ / "Data");
+  fs::copy_file(ARDEL_SYSTEM_ARCHIVE, assets_ / "Data" / "system.dat");
+  SurfaceManager::Setup();
+  EXPECT_TRUE(GameView::Image(0));
+  EXPECT_TRUE(GamePad::Image(2));
+}
+
+TEST_F(SurfacePicturesTest, AMissingOrDamagedArchiveLeavesTheSlotsEmpty) {
+  SurfaceManager::Setup();
+  EXPECT_FALSE(GameView::Image(0));
+  EXPECT_EQ(SurfaceManager::GetInstance()->GetSurfaceList().size(), 3u);
+  SurfaceManager::Reset();
+  {
+    fs::create_directories(assets_ / "Data");
+    std::ofstream bad(assets_ / "Data" / "system.dat", std::ios::binary);
+    bad << "not an archive at all";
+  }
+  SurfaceManager::Setup();
+  EXPECT_FALSE(GameView::Image(0));
+  EXPECT_FALSE(GamePad::Image(0));
+  EXPECT_EQ(SurfaceManager::GetInstance()->GetSurfaceList().size(), 3u);
+}
+
+}  // namespace
