@@ -33,6 +33,7 @@ class GamePad;
 namespace ardel::game {
 
 class GameDataServices;
+class SubForm;
 
 class MyFormBase : public stage::form::FormBase {
  public:
@@ -61,6 +62,15 @@ class MyFormBase : public stage::form::FormBase {
 
   bool Active();
   bool Pop(int32_t result);
+  using FormBase::Pop;
+  using FormBase::Push;
+  // An OK message screen with the text above this form.
+  bool Push(const String& text);
+  // A choice dialog (buttons separated by tabs) above this form, kept in
+  // dialog_ so the caller can read its result once it has closed.
+  bool Push(const String& text, const String& cmds) { return Push(text, cmds, 0); }
+  bool Push(const String& text, const String& cmds, int32_t defaultSelect);
+  const std::shared_ptr<SubForm>& Dialog() const { return dialog_; }
   static bool Check(int32_t flag, int32_t bit) { return (flag & bit) != 0; }
 
   // ---- texts ----
@@ -115,6 +125,7 @@ class MyFormBase : public stage::form::FormBase {
   int32_t result_ = -1;
   int32_t arwFrame_ = 0;
   std::array<int32_t, 12> drawWindow_tmp{};
+  std::shared_ptr<SubForm> dialog_;
 };
 
 }  // namespace ardel::game

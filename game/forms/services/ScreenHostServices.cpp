@@ -19,6 +19,13 @@ void ScreenHostServices::KeyClick(int32_t mask) { stage::ui::Canvas::GetInstance
 void ScreenHostServices::KeyDown(int32_t mask, bool pulse) { stage::ui::Canvas::GetInstance()->KeyDown(mask, pulse); }
 void ScreenHostServices::KeyUp(int32_t mask) { stage::ui::Canvas::GetInstance()->KeyUp(mask); }
 bool ScreenHostServices::IsKeyHeld(int32_t mask) { return stage::ui::Canvas::GetInstance()->CheckKeyState(mask); }
+bool ScreenHostServices::IsKeyPulse(int32_t mask) { return stage::ui::Canvas::GetInstance()->CheckKeyPulse(mask); }
+bool ScreenHostServices::IsKeyRepeat(int32_t mask) { return stage::ui::Canvas::GetInstance()->CheckKeyRepeat(mask); }
+int32_t ScreenHostServices::KeyState() { return stage::ui::Canvas::GetInstance()->GetKeyState(); }
+bool ScreenHostServices::OpenBrowser(const String& url) {
+  if (!url.OrEmpty().starts_with(u"https://")) return false;
+  return stage::ui::Canvas::OpenBrowser(url);
+}
 void ScreenHostServices::ClearKeyBuffer() { stage::ui::Canvas::GetInstance()->ClearKeyBuffer(); }
 void ScreenHostServices::DrawAllForms() { FormManagerBase::GetInstance()->DrawAllForms(); }
 int32_t ScreenHostServices::ScreenHeight() { return Service<stage::ui::HostServices>::Get()->ScreenHeight(); }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "framework/base/Service.h"
+#include "framework/base/String.h"
 #include "framework/form/FormBase.h"
 
 namespace ardel::surface {
@@ -24,6 +25,16 @@ class ScreenHostServices {
   virtual void KeyDown(int32_t mask, bool pulse);
   virtual void KeyUp(int32_t mask);
   virtual bool IsKeyHeld(int32_t mask);
+  // The key went down this frame / went down or repeats this frame.
+  virtual bool IsKeyPulse(int32_t mask);
+  virtual bool IsKeyRepeat(int32_t mask);
+  // The frame's whole key state (negative: a list click).
+  virtual int32_t KeyState();
+  // The primary pointer button (or a finger) went down this frame. The
+  // shell's pointer input keeps no such edge yet, so the default says no.
+  virtual bool PrimaryButtonWentDown() { return false; }
+  // Opens an https address in the browser; other schemes are refused.
+  virtual bool OpenBrowser(const String& url);
   virtual void ClearKeyBuffer();
   virtual int64_t NowMillis();
   // The screen's height in pixels (pointer positions count from its bottom).

@@ -35,7 +35,18 @@ class FakeHost : public surface::ScreenHostServices {
   void KeyClick(int32_t mask) override { keys.push_back("click " + Hex(mask)); }
   void KeyDown(int32_t mask, bool pulse) override { keys.push_back("down " + Hex(mask) + (pulse ? " pulse" : "")); }
   void KeyUp(int32_t mask) override { keys.push_back("up " + Hex(mask)); }
-  bool IsKeyHeld(int32_t mask) override { return (void)mask, false; }
+  // Keys of this frame: held, newly pressed (pulse) and repeating.
+  int32_t heldKeys = 0, pulseKeys = 0, repeatKeys = 0, keyState = 0;
+  bool pointerDown = false;
+  std::vector<std::string> opened;
+  bool IsKeyHeld(int32_t mask) override { return (heldKeys & mask) != 0; }
+  bool IsKeyPulse(int32_t mask) override { return (pulseKeys & mask) != 0; }
+  bool IsKeyRepeat(int32_t mask) override { return ((pulseKeys | repeatKeys) & mask) != 0; }
+  int32_t KeyState() override { return keyState; }
+  bool PrimaryButtonWentDown() override { return pointerDown; }
+  bool OpenBrowser(const String& url) override { return opened.push_back(url.ToUtf8()), true; }
+  // Clears the frame's keys and touches.
+  void NextFrameInput() { heldKeys = pulseKeys = repeatKeys = keyState = 0, pointerDown = false; }
   void ClearKeyBuffer() override { keys.push_back("clear"); }
   int64_t NowMillis() override { return now; }
   int32_t screenHeight = 240;
