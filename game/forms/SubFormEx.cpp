@@ -1,0 +1,205 @@
+#include "game/forms/SubFormEx.h"
+
+#include <array>
+
+#include "framework/io/runtime/Log.h"
+#include "game/forms/ScreenArith.h"
+#include "game/forms/services/ScreenHostServices.h"
+#include "game/forms/surfaces/GameView.h"
+
+namespace ardel::game {
+
+namespace {
+
+// The screen classes the factory builds, by id; later parts register theirs.
+std::array<SubFormEx::Maker, SubFormEx::FORM_EDITOR_MAX>& Makers() {
+  static std::array<SubFormEx::Maker, SubFormEx::FORM_EDITOR_MAX> makers;
+  return makers;
+}
+
+// Ids of the factory that have no screen class.
+bool HasNoClass(int32_t id) {
+  switch (id) {
+    case 3: case 5: case 18: case 32: case 44: case 45: case 46:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool SubFormEx::RegisterFormEditor(int32_t formEditorId, Maker maker) {
+  if (formEditorId < 0 || formEditorId >= FORM_EDITOR_MAX || HasNoClass(formEditorId)) return false;
+  Makers()[static_cast<size_t>(formEditorId)] = std::move(maker);
+  return true;
+}
+
+void SubFormEx::UnregisterFormEditor(int32_t formEditorId) {
+  if (formEditorId >= 0 && formEditorId < FORM_EDITOR_MAX) Makers()[static_cast<size_t>(formEditorId)] = nullptr;
+}
+
+std::shared_ptr<SubFormEx> SubFormEx::MakeFormEditor(int32_t formEditorId) {
+  if (formEditorId < 0 || formEditorId >= FORM_EDITOR_MAX) return nullptr;
+  const auto& maker = Makers()[static_cast<size_t>(formEditorId)];
+  return maker ? maker() : nullptr;
+}
+
+SubFormEx::SubFormEx() : SubForm() {}
+
+bool SubFormEx::Init() {
+  finishFrame_ = -1;
+  topForm_ = surface::ScreenHostServices::Get()->TopForm();
+  if (!isDoneInit) {
+    isDoneInit = true;
+    if (subFormName_.IsNullOrEmpty()) subFormName_ = GetTypeName();
+    return SubForm::Init();
+  }
+  fCurrentTimeLineFrameId_ = static_cast<float>(currentTimeLineFrameId_);
+  const MyFrameEvent* e = FindEventByFrame(currentTimeLineFrameId_);
+  oldCurrentTimeLineFrameId_ = currentTimeLineFrameId_;
+  UpdateEvent(e);
+  OnChangedPage(pageNum_);
+  return true;
+}
+
+bool SubFormEx::Update() {
+  isPressed_ = false;
+  if (waitFrameCounter_ != -1) {
+    --waitFrameCounter_;
+    if (waitFrameCounter_ <= 0) {
+      waitFrameCounter_ = -1;
+      isPlayTimeLine_ = true;
+    }
+  }
+  auto view = surface::GameView::GetInstance();
+  const int32_t w = view->GetGameWidth(), h = view->GetGameHeight();
+  IsChangedScreenSize = w != oldScreenWidth_ || h != oldScreenHeight_;
+  oldScreenWidth_ = w, oldScreenHeight_ = h;
+
+  switch (subFormState_.Get()) {
+    case STATE::HIDE:
+      if (isUseScreenFadeIn_) {
+        subFormState_.Set(STATE::FADE_IN);
+      } else {
+        subFormState_.Set(STATE::STAY);
+        StateStay();
+      }
+      return true;
+    case STATE::FADE_IN:
+      if (surface::ScreenHostServices::Get()->PrimaryButtonWentDown())
+        subFormState_.counter_ = START_SCREEN_EFFECT_FRAME;
+      else
+        subFormState_.counter_ = NextCount(subFormState_.counter_);
+      if (subFormState_.counter_ >= START_SCREEN_EFFECT_FRAME) {
+        subFormState_.Set(STATE::STAY);
+        return false;
+      }
+      return true;
+    case STATE::STAY:
+      return StateStay();
+    case STATE::FADE_OUT:
+      subFormState_.counter_ = NextCount(subFormState_.counter_);
+      if (subFormState_.counter_ > FINISH_SCREEN_EFFECT_FRAME - 1) return Finishing(true);
+      return true;
+  }
+  return true;
+}
+
+bool SubFormEx::StateStay() {
+  if (isFirstDraw_ && isEnableEvent_[EVENT_ID::START]) {
+    Report(EVENT_ID::START);
+    OnStart();
+    isFirstDraw_ = false;
+  }
+  if (finishFrame_ >= 0) {
+    const int32_t before = finishFrame_--;
+    if (before <= 1) return Finishing(false);
+    return true;
+  }
+  if (isPlayTimeLine_) AdvanceTimeLine();
+  loopCounterEx_ = NextCount(loopCounterEx_);
+  if (bEnd_) return Final(true);
+  if (StateStaySub()) return true;
+  if (loopCounterEx_ < 5) {
+    if (!buttonEffect_) buttonEffect_ = ButtonEffectOpen(0);
+  } else if (loopCounterEx_ <= 7) {
+    buttonEffect_ = ButtonEffectOpen(loopCounterEx_ - 5);
+  } else {
+    buttonEffect_.reset();
+  }
+  return SubForm::Update();
+}
+
+bool SubFormEx::Report(EVENT_ID eventId) {
+  if (!onEvent_ || !isEnableEvent_[eventId]) return false;
+  return onEvent_(EventName(), *this, eventId);
+}
+
+void SubFormEx::OnEndEvent() {
+  if (isEndEventEnd_) return;
+  if (!isEnableEvent_[EVENT_ID::END] || !onEvent_) return;
+  isEndEventEnd_ = true;
+  Report(EVENT_ID::END);
+}
+
+bool SubFormEx::Final(bool immediately) {
+  finalDone_ = true;
+  if (auto current = surface::ScreenHostServices::Get()->CurrentForm())
+    current->SetSoftLabel(oldSoftLabelLeft_, oldSoftLabelRight_, String(), String());
+  return Pop(immediately);
+}
+
+bool SubFormEx::Pop(bool immediately) {
+  MouseWheelOrientation = 0;
+  if (FINISH_PRODCTION_TIME < 1 || immediately) {
+    OnEndEvent();
+    return Finishing(false);
+  }
+  if (isUseFinishProduction_) {
+    finishFrame_ = FINISH_PRODCTION_TIME;
+    return true;
+  }
+  Finishing(false);
+  return true;
+}
+
+bool SubFormEx::Finishing(bool isForcedFinish) {
+  if (isFinished_) return true;
+  if (!isForcedFinish) {
+    if (isSelectBack_ && !isEnableScreenFadeOutOnBack_) isUseScreenFadeOut_ = false;
+    if (isUseScreenFadeOut_) {
+      if (subFormState_.Get() != STATE::FADE_OUT) subFormState_.Set(STATE::FADE_OUT);
+      finishFrame_ = isUseFinishProduction_ ? 1 : -1;
+      return false;
+    }
+  }
+  OnFinish();
+  if (keyId_ != KeyID::MAX)
+    OnFinish(keyId_);
+  else if (customKeyId_ != CUSTOM_KEY_ID::MAX)
+    OnFinish(customKeyId_);
+  isFinished_ = true;
+  if (finishFrame_ != -1) OnEndEvent();
+  finishFrame_ = -1;
+  return FormBase::Pop();
+}
+
+bool SubFormEx::UpdateFinishProduction() {
+  --finishFrame_;
+  if (finishFrame_ <= 0) return Finishing(false);
+  return true;
+}
+
+bool SubFormEx::Push(const std::shared_ptr<stage::form::FormBase>& form, bool isHideWhenNotTopForm) {
+  isHideWhenNotTopForm_ = isHideWhenNotTopForm;
+  return FormBase::Push(form);
+}
+
+void SubFormEx::Draw(Graphics& g, float x, float y) {
+  leftX_ = ScreenInt(x);
+  topY_ = ScreenInt(y);
+  Draw(g);
+}
+
+}  // namespace ardel::game

@@ -1,0 +1,250 @@
+// The base of every screen built with the form editor. Once a frame, while
+// it is the top form, a screen runs a four-state life (hidden, fading in,
+// staying, fading out); a staying frame plays the frame-event timeline, reads
+// touches and pad keys into the screen's hooks (with a press effect and the
+// action six frames later for keys that have a registered picture), and
+// times the window's and buttons' opening effects. Start, opened and end of
+// every screen go to one static listener, which is how data-driven game
+// events are attached to screens.
+//
+// Screens are built with SubForm::Create<T>() (or the factory by id): the
+// constructor only sets fields, then Init() runs once for the construction
+// and again when the form manager initialises the pushed screen; first-time
+// work is guarded by isDoneInit.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "framework/base/String.h"
+#include "game/forms/FrameEvent.h"
+#include "game/forms/SubForm.h"
+#include "game/forms/widgets/Key.h"
+#include "game/forms/widgets/State.h"
+
+namespace ardel::game {
+
+class SubFormEx : public SubForm {
+ public:
+  using KeyID = RuDoviRediro::Key::ID;
+  using CUSTOM_KEY_ID = surface::CUSTOM_KEY_ID;
+
+  enum class STATE : int32_t { HIDE = 0, FADE_IN = 1, STAY = 2, FADE_OUT = 3 };
+  enum class EVENT_ID : int32_t { START = 0, OPENED = 1, END = 2, MAX = 3 };
+  using OnEvent = std::function<bool(const String& subFormName, SubFormEx& subForm, EVENT_ID eventId)>;
+
+  static constexpr int32_t START_SCREEN_EFFECT_FRAME = 30, FINISH_SCREEN_EFFECT_FRAME = 30;
+  static constexpr int32_t VALUE_KEY_SCROLL_LIST = 0x20000, VALUE_KEY_CUSTOM = 0x30000;
+  static constexpr int32_t WINDOW_FLAG_CANCEL_BUTTON = 1, WINDOW_FLAG_NO_EFFECT = 2;
+  static constexpr int32_t WAIT_SELECT_FRAME = 6;
+  static constexpr int32_t FORM_EDITOR_MAX = 49;
+
+  static inline int32_t START_PRODCTION_TIME = 3, FINISH_PRODCTION_TIME = 0, BUTTON_START_FRAME = 3,
+                        BUTTON_END_FRAME = 6, SCROLL_LIST_FRAME = 5;
+  static inline OnEvent onEvent_;
+  static inline bool IsClearCustomKeyBuffer = true;
+  static inline bool IsEnableBackKeyByAnySoftLabel = true;
+  static inline bool IsInputPageByFormEditor = true;
+  static inline int32_t MouseWheelOrientation = 0;
+
+  // ---- the factory by id ----
+  using Maker = std::function<std::shared_ptr<SubFormEx>()>;
+  // Registers the screen class built for `formEditorId`; false for ids
+  // outside 0 to 48 and for the ids that have no screen class.
+  static bool RegisterFormEditor(int32_t formEditorId, Maker maker);
+  static void UnregisterFormEditor(int32_t formEditorId);
+  // A new screen of that id (Init run), none when the id has no class.
+  static std::shared_ptr<SubFormEx> MakeFormEditor(int32_t formEditorId);
+
+  SubFormEx();
+
+  bool Init() override;
+  bool Update() override;
+  void Draw(Graphics& g) override;
+  void Draw(Graphics& g, float x, float y);
+  void SetTouchValue(int32_t type, int32_t value) override;
+  bool OnTouchEvent(stage::surface::TouchEvent& e) override;
+
+  // ---- closing ----
+  using MyFormBase::Pop;
+  virtual bool Final(bool immediately);
+  virtual bool Pop(bool immediately);
+  bool Finishing(bool isForcedFinish);
+  bool UpdateFinishProduction();
+  void RequestEnd() { bEnd_ = true; }
+  bool Push(const std::shared_ptr<stage::form::FormBase>& form, bool isHideWhenNotTopForm);
+  using MyFormBase::Push;
+  void OnEndEvent();
+  bool IsOpenEffect() const { return loopCounterEx_ < 8; }
+
+  // ---- timeline ----
+  virtual void PlayTimeLine() { isPlayTimeLine_ = true; }
+  virtual bool UpdateEvent(const MyFrameEvent* frameEvent);
+  virtual void SetCurrentTimeLineFrame(int32_t frame, bool isPlay);
+  void AddCurrentTimeLineFrame(int32_t addFrame, bool isPlay) {
+    SetCurrentTimeLineFrame(currentTimeLineFrameId_ + addFrame, isPlay);
+  }
+  void SetCurrentTimeLineFrameId(int32_t frameId) { currentTimeLineFrameId_ = frameId; }
+  void GotoTimeLineFrame(int32_t eventId, bool isResetOldCurentTimeLineFrameId);
+  int32_t GetTimeLineFrame(int32_t eventId) const;
+  bool IsOnTimeLineFrame(int32_t eventId) const { return GetTimeLineFrame(eventId) == currentTimeLineFrameId_; }
+  int32_t GetCurrentFrameEvent() const;
+  int32_t CurrentTimeLineFrame() const { return currentTimeLineFrameId_; }
+
+  // ---- input ----
+  bool InputKey(KeyID keyId, bool isHideAfterSelect, bool isPlaySe);
+  bool InputCustomKey(CUSTOM_KEY_ID keyId, bool isHideAfterSelect);
+  bool InputKey(CUSTOM_KEY_ID keyId, bool isHideAfterSelect) { return InputCustomKey(keyId, isHideAfterSelect); }
+  bool SetOnTouch();
+  bool SelectBack();
+  void PlusPage();
+  void MinusPage();
+  bool InputKeyIdForPage(KeyID keyId);
+  KeyID GetTouchId() const { return touchedKeyId_; }
+  int32_t GetTouchScrollListId() const { return touchedScrollListId_; }
+  // The touch rectangle registered this frame for the key (KEYCLICK, else KEYENTER).
+  stage::surface::TouchComponentRef GetTouchComponent(KeyID keyId) const;
+  stage::surface::TouchComponentRef GetTouchComponent(CUSTOM_KEY_ID keyId) const;
+  bool IsRunningLayoutText() const { return !isTouchEnableByLayoutText_; }
+
+  // ---- drawing ----
+  struct EffectData {
+    int32_t alpha = 255, scale = 100, frame = 0, offsetX = 0, offsetY = 0;
+  };
+  static EffectData WindowEffectOpen(int32_t frame);
+  static EffectData WindowEffectClose(int32_t frame);
+  static EffectData ButtonEffectOpen(int32_t frame);
+  // The window's effect of this draw (none when fully open), OPENED and
+  // END as the effect passes; the result is the fully-open flag.
+  bool DrawWindow(Graphics& g, int32_t flags);
+  const std::optional<EffectData>& WindowEffect() const { return windowEffect_; }
+  bool CancelButtonShown() const { return cancelButtonShown_; }
+  static bool PushMatrix(Graphics& g, float scaleX, float scaleY);
+  static void PopMatrix(Graphics& g);
+  // A box colour of 0 to 1 per channel as an opaque RGB colour.
+  static int32_t BoxColor(float red, float green, float blue);
+  static String ExchangePlusValue(int64_t value);
+
+  // ---- hooks ----
+  virtual bool OnTouch(KeyID keyId) { return (void)keyId, false; }
+  virtual bool OnTouch(CUSTOM_KEY_ID customKeyId) { return (void)customKeyId, false; }
+  virtual void OnHold(CUSTOM_KEY_ID id) { (void)id; }
+  virtual void OnHold(int32_t id) { (void)id; }
+  virtual void OnHold(KeyID id) { (void)id, isHolded_ = true; }
+  virtual void OnPress(KeyID id);
+  virtual void OnPress(CUSTOM_KEY_ID id) { (void)id, isPressed_ = true; }
+  virtual void PlaySe(CUSTOM_KEY_ID keyId) { (void)keyId; }
+  virtual void PlaySe(KeyID id) { (void)id; }
+  virtual void PlaySeScrollList() {}
+  virtual bool OnClick(CUSTOM_KEY_ID keyId);
+  virtual bool OnClick(KeyID keyId);
+  virtual void OnTouchTextInput(KeyID keyId) { (void)keyId; }
+  virtual void OnFinish() {}
+  virtual void OnFinish(KeyID keyId) { (void)keyId; }
+  virtual void OnFinish(CUSTOM_KEY_ID keyId) { (void)keyId; }
+  virtual void OnTimeLineEvent(int32_t eventId) { (void)eventId; }
+  virtual bool OnSelectBack() { return true; }
+  virtual bool OnSelectedScrollList(int32_t id) { return (void)id, true; }
+  virtual bool OnSelectedScrollListOrTab(int32_t id) { return OnSelectedScrollList(id); }
+  virtual void UpdatePage() {}
+  virtual bool OnClickForDisable(KeyID keyId) { return (void)keyId, true; }
+  virtual bool OnClickForDisable(CUSTOM_KEY_ID keyId) { return (void)keyId, true; }
+  virtual void SetPos(int32_t dx, int32_t dy) { leftX_ = dx, topY_ = dy; }
+  virtual void OnStart() {}
+  virtual void OnChangedScreenSize() {}
+  virtual void OnChangedPage(int32_t pageNum) { (void)pageNum; }
+  virtual void DrawAfter(Graphics& g) { (void)g; }
+
+  STATE GetState() const { return subFormState_.Get(); }
+  int32_t LoopCounterEx() const { return loopCounterEx_; }
+  bool IsFinished() const { return isFinished_; }
+  bool IsSelectBack() const { return isSelectBack_; }
+  int32_t PageNum() const { return pageNum_; }
+
+  // ---- fields (generated screens fill many of them) ----
+  bool isExistForcusRect_ = true;
+  bool isTouchEnableByLayoutText_ = true;
+  bool isFirstDraw_ = true;
+  bool isUseBlur_ = true;
+  std::optional<EffectData> buttonEffect_;
+  std::map<EVENT_ID, bool> isEnableEvent_{{EVENT_ID::START, true}, {EVENT_ID::OPENED, true}, {EVENT_ID::END, true}};
+  bool isDoneInit = false;
+  KeyID keyIdPageLeft_ = KeyID::MAX, keyIdPageRight_ = KeyID::MAX;
+  bool isModule_ = false;
+  bool isUseScreenFadeOut_ = false;
+  bool isUseScreenFadeIn_ = false;
+  bool isEnableScreenFadeOutOnBack_ = true;
+  bool isUseFinishProduction_ = true;
+  bool isIncludeKeyInputOnTouch_ = true;
+  int32_t waitFrameCounter_ = -1;
+  bool IsCloseBySoftKeyModoru = true;
+  bool isEndEventEnd_ = false;
+  float TimeLineFramePlusValue = 1;
+  bool isNotEffectStartOrEnd_ = false;
+  int32_t loopCounterEx_ = -2;
+  int32_t maxTimeLineFrameNum_ = 1;
+  int32_t currentTimeLineFrameId_ = -1;
+  float fCurrentTimeLineFrameId_ = -1;
+  int32_t oldCurrentTimeLineFrameId_ = -1;
+  bool isHideWhenNotTopForm_ = true;
+  RuDoviRediro::State<STATE> subFormState_{STATE::HIDE};
+  int32_t waitSelectCounter_ = 0;
+  KeyID keyId_ = KeyID::MAX;
+  CUSTOM_KEY_ID customKeyId_ = static_cast<CUSTOM_KEY_ID>(0);
+  String subFormName_;
+  String subFormNameFull_;
+  KeyID touchedKeyId_ = KeyID::MAX;
+  int32_t touchedScrollListId_ = -1;
+  // Keys and custom keys that have a picture drawn for them (a press effect).
+  std::map<KeyID, bool> imageByKeyId_;
+  std::map<CUSTOM_KEY_ID, bool> imageByCustomKeyId_;
+  int32_t PressCounter = 0;
+  bool isPressed_ = false, isHolded_ = false;
+  int32_t HoldCounter = 0;
+  int32_t leftX_ = 0, topY_ = 0;
+  bool bEnd_ = false;
+  int32_t pageNum_ = 0, maxPage_ = 0;
+  bool isSelectBack_ = false;
+  String oldSoftLabelLeft_ = String::Empty(), oldSoftLabelRight_ = String::Empty();
+  bool isFinished_ = false;
+  int32_t finishFrame_ = -1;
+  bool isPlayTimeLine_ = false;
+  int32_t maxTimeLineEventId = 0;
+  std::vector<MyFrameEvent> listFrameEvents_;
+  bool isExistWindow_ = false;
+  bool isSubForm_ = true;
+  int32_t oldScreenWidth_ = -1, oldScreenHeight_ = -1;
+  bool IsChangedScreenSize = false;
+  std::vector<KeyID> listKeyIds_;
+  std::vector<KeyID> listDisableTouchKeyIds_;
+  std::vector<CUSTOM_KEY_ID> listDisableTouchCustomKeyIds_;
+  int32_t SpecialInputUid = -1;
+  bool IsCloseFormOnInput = false;
+  // How many press effects were started (the effect drawing is the button
+  // effect system's).
+  int32_t pressEffects_ = 0;
+
+ protected:
+  bool StateStay();
+  bool StateStaySub();
+  bool ScanCanvasKeys();
+  void AdvanceTimeLine();
+  const MyFrameEvent* FindEventByFrame(int32_t frame) const;
+  const MyFrameEvent* FindEventById(int32_t eventId) const;
+  bool RunEvent(const MyFrameEvent* frameEvent, bool runChain);
+  bool Report(EVENT_ID eventId);
+  const String& EventName() const { return subFormNameFull_.IsNullOrEmpty() ? subFormName_ : subFormNameFull_; }
+  void UpdateEffect(KeyID keyId);
+  void UpdateEffect(CUSTOM_KEY_ID keyId);
+
+  std::optional<EffectData> windowEffect_;
+  bool cancelButtonShown_ = false;
+  bool finalDone_ = false;
+  std::weak_ptr<stage::form::FormBase> topForm_;
+};
+
+}  // namespace ardel::game

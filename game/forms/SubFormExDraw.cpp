@@ -1,0 +1,103 @@
+// The base drawing of a screen: the close-on-input area, the window's
+// opening and closing effect (with the OPENED and END events), the screen
+// fades, and small drawing helpers of the generated screens.
+#include <cmath>
+#include <string>
+
+#include "framework/base/graph/Graph.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Matrix.h"
+#include "game/forms/SubFormEx.h"
+#include "game/forms/services/ScreenHostServices.h"
+#include "game/forms/surfaces/GameView.h"
+#include "game/forms/widgets/MyMath.h"
+
+namespace ardel::game {
+
+using stage::graph::Graph;
+using surface::GameView;
+
+SubFormEx::EffectData SubFormEx::WindowEffectOpen(int32_t frame) {
+  EffectData e;
+  e.frame = frame;
+  e.alpha = Graph::Easing(100, 255, START_PRODCTION_TIME, frame, 80);
+  e.scale = Graph::Easing(80, 100, START_PRODCTION_TIME, frame, 80);
+  return e;
+}
+
+SubFormEx::EffectData SubFormEx::WindowEffectClose(int32_t frame) {
+  EffectData e;
+  e.frame = frame;
+  e.alpha = Graph::Easing(255, 0, FINISH_PRODCTION_TIME, frame, 80);
+  e.scale = Graph::Easing(100, 60, FINISH_PRODCTION_TIME, frame, 80);
+  return e;
+}
+
+SubFormEx::EffectData SubFormEx::ButtonEffectOpen(int32_t frame) {
+  EffectData e;
+  e.frame = frame;
+  e.scale = Graph::Easing(95, 100, BUTTON_START_FRAME, frame, 80);
+  return e;
+}
+
+void SubFormEx::Draw(Graphics& g) {
+  auto view = GameView::GetInstance();
+  if (IsCloseFormOnInput)
+    GameView::AddTouch(g, GameView::ID_KEYCLICK, 0, 0, view->GetGameWidth(), view->GetGameHeight() + 1,
+                       GameView::VALUE_KEY | static_cast<int32_t>(KeyID::SOFT2));
+  DrawAfter(g);
+  SubForm::Draw(g);
+  if (isSubForm_) {
+    const auto state = subFormState_.Get();
+    if (state == STATE::FADE_IN || state == STATE::FADE_OUT) {
+      const bool in = state == STATE::FADE_IN;
+      const int32_t alpha = RuDoviRediro::MyMath::GetPosByCos(START_SCREEN_EFFECT_FRAME, subFormState_.counter_, in ? 255 : 0,
+                                                in ? 0 : 255);
+      g.SetColor(static_cast<int32_t>(static_cast<uint32_t>(alpha) << 24));
+      g.FillRect(0, 0, static_cast<float>(view->GetGameWidth()), static_cast<float>(view->GetGameHeight() + 1));
+    }
+  }
+  PressCounter = isPressed_ ? PressCounter + 1 : 0;
+}
+
+bool SubFormEx::DrawWindow(Graphics& g, int32_t flags) {
+  (void)g;
+  windowEffect_.reset();
+  bool open = true;
+  if (finishFrame_ < 0 && loopCounterEx_ < START_PRODCTION_TIME + 2) {
+    windowEffect_ = WindowEffectOpen(loopCounterEx_);
+    open = loopCounterEx_ > START_PRODCTION_TIME;
+  }
+  if (loopCounterEx_ == START_PRODCTION_TIME + 2 && Report(EVENT_ID::OPENED)) loopCounterEx_ = NextCount(loopCounterEx_);
+  if (finishFrame_ >= 0) {
+    windowEffect_ = WindowEffectClose(FINISH_PRODCTION_TIME - finishFrame_);
+    open = false;
+    if (finishFrame_ == 1) {
+      finishFrame_ = 0;
+      OnEndEvent();
+    }
+  }
+  isNotEffectStartOrEnd_ = open;
+  cancelButtonShown_ = !windowEffect_ && (flags & WINDOW_FLAG_CANCEL_BUTTON) != 0;
+  return open;
+}
+
+bool SubFormEx::PushMatrix(Graphics& g, float scaleX, float scaleY) {
+  if ((scaleX > -0.1f && scaleX < 0.1f) || (scaleY > -0.1f && scaleY < 0.1f)) return false;
+  stage::ui::Matrix m;
+  m.PostScale(scaleX, scaleY);
+  g.PushMatrix(&m);
+  return true;
+}
+
+void SubFormEx::PopMatrix(Graphics& g) { g.PopMatrix(); }
+
+int32_t SubFormEx::BoxColor(float red, float green, float blue) {
+  return (ScreenInt(red * 255) << 16) | (ScreenInt(green * 255) << 8) | ScreenInt(blue * 255);
+}
+
+String SubFormEx::ExchangePlusValue(int64_t value) {
+  return String::FromUtf8((value >= 1 ? "+" : "") + std::to_string(value));
+}
+
+}  // namespace ardel::game

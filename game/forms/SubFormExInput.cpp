@@ -1,0 +1,255 @@
+// The input of a staying frame: canvas clicks made from touch values, the
+// delayed select after a press effect, the back key and soft keys, the
+// screen keys, custom keys and list clicks, and the pages.
+#include <algorithm>
+#include <exception>
+
+#include "framework/app/Canvas.h"
+#include "framework/io/runtime/Log.h"
+#include "game/forms/SubFormEx.h"
+#include "game/forms/services/ScreenHostServices.h"
+#include "game/forms/surfaces/GameView.h"
+
+namespace ardel::game {
+
+using RuDoviRediro::Key;
+using surface::GameView;
+
+namespace {
+
+constexpr int32_t KEY_BACK_MASK = Key::CanvasKeyId(Key::ID::BACK);
+constexpr int32_t kCloseOnInputMask = KEY_BACK_MASK | Key::CanvasKeyId(Key::ID::LEFT) |
+                                      Key::CanvasKeyId(Key::ID::UP) | Key::CanvasKeyId(Key::ID::RIGHT) |
+                                      Key::CanvasKeyId(Key::ID::DOWN) | Key::CanvasKeyId(Key::ID::SELECT);
+
+// The screen keys in scan order.
+constexpr std::array<Key::ID, 25> kScanKeys{
+    Key::ID::_0,    Key::ID::_1,   Key::ID::_2,     Key::ID::_3,    Key::ID::_4,    Key::ID::_5,    Key::ID::_6,
+    Key::ID::_7,    Key::ID::_8,   Key::ID::_9,     Key::ID::ASTERISK, Key::ID::POUND, Key::ID::LEFT, Key::ID::UP,
+    Key::ID::RIGHT, Key::ID::DOWN, Key::ID::SELECT, Key::ID::SOFT1, Key::ID::SOFT2, Key::ID::SOFT3, Key::ID::SOFT4,
+    Key::ID::USER1, Key::ID::USER2, Key::ID::USER3, Key::ID::BACK};
+
+}  // namespace
+
+void SubFormEx::SetTouchValue(int32_t type, int32_t value) {
+  auto host = surface::ScreenHostServices::Get();
+  switch (type & ~0xFFFF) {
+    case VALUE_KEY_CUSTOM:
+      host->KeyClick(value | 0x20000000);
+      return;
+    case VALUE_KEY_SCROLL_LIST:
+      host->KeyClick(static_cast<int32_t>(static_cast<uint32_t>(value) | 0x80000000u));
+      return;
+    case GameView::VALUE_KEY:
+      host->KeyClick(static_cast<int32_t>(1u << (static_cast<uint32_t>(value) & 31u)));
+      return;
+    default:
+      SubForm::SetTouchValue(type, value);
+  }
+}
+
+bool SubFormEx::OnTouchEvent(stage::surface::TouchEvent& e) { return SubForm::OnTouchEvent(e); }
+
+stage::surface::TouchComponentRef SubFormEx::GetTouchComponent(KeyID keyId) const {
+  auto view = GameView::GetInstance();
+  const int32_t value = GameView::VALUE_KEY | static_cast<int32_t>(keyId);
+  if (auto c = view->GetComponent(GameView::ID_KEYCLICK, value)) return c;
+  return view->GetComponent(GameView::ID_KEYENTER, value);
+}
+
+stage::surface::TouchComponentRef SubFormEx::GetTouchComponent(CUSTOM_KEY_ID keyId) const {
+  auto view = GameView::GetInstance();
+  const int32_t value = VALUE_KEY_CUSTOM | static_cast<int32_t>(keyId);
+  if (auto c = view->GetComponent(GameView::ID_KEYCLICK, value)) return c;
+  return view->GetComponent(GameView::ID_KEYENTER, value);
+}
+
+bool SubFormEx::OnClick(KeyID keyId) {
+  touchedKeyId_ = keyId;
+  touchedScrollListId_ = -1;
+  return imageByKeyId_.count(keyId) != 0 && GetTouchComponent(keyId) != nullptr;
+}
+
+bool SubFormEx::OnClick(CUSTOM_KEY_ID keyId) {
+  return imageByCustomKeyId_.count(keyId) != 0 && GetTouchComponent(keyId) != nullptr;
+}
+
+void SubFormEx::OnPress(KeyID id) {
+  if (IsInputPageByFormEditor) InputKeyIdForPage(id);
+  isPressed_ = true;
+}
+
+// The press effect itself is drawn by the button effects; a key without
+// this frame's touch rectangle starts none.
+void SubFormEx::UpdateEffect(KeyID keyId) {
+  if (GetTouchComponent(keyId)) ++pressEffects_;
+}
+void SubFormEx::UpdateEffect(CUSTOM_KEY_ID keyId) {
+  if (GetTouchComponent(keyId)) ++pressEffects_;
+}
+
+bool SubFormEx::StateStaySub() {
+  auto host = surface::ScreenHostServices::Get();
+  isHolded_ = false;
+  if (IsCloseFormOnInput && host->IsKeyPulse(kCloseOnInputMask) && SelectBack()) return true;
+  if (waitSelectCounter_ > 0) {
+    --waitSelectCounter_;
+    if (waitSelectCounter_ == 0) {
+      if (isSubForm_ && keyId_ == KeyID::BACK && OnSelectBack()) isSelectBack_ = true;
+      if (isSelectBack_ || SetOnTouch()) return Final(false);
+      if (customKeyId_ != CUSTOM_KEY_ID::MAX && OnTouch(customKeyId_)) return Final(false);
+    }
+  }
+  // Back: the canvas back key, whatever the soft keys show.
+  if (isSubForm_ && IsEnableBackKeyByAnySoftLabel && host->IsKeyPulse(KEY_BACK_MASK)) {
+    if (InputKey(KeyID::BACK, false, true)) return true;
+  }
+  if (!isModule_ && isTouchEnableByLayoutText_ && loopCounterEx_ > 8) {
+    try {
+      if (ScanCanvasKeys()) return true;
+    } catch (const std::exception& ex) {
+      stage::util::Log::Info(String::FromUtf8(std::string("key input: ") + ex.what()));
+      return false;
+    }
+  }
+  HoldCounter = isHolded_ ? HoldCounter + 1 : 0;
+  return false;
+}
+
+bool SubFormEx::ScanCanvasKeys() {
+  auto host = surface::ScreenHostServices::Get();
+  const int32_t s = host->KeyState();
+  if (s < 0 && touchedKeyId_ != KeyID::BACK) {
+    touchedKeyId_ = KeyID::MAX;
+    touchedScrollListId_ = s & 0xFFF;
+    OnHold(touchedScrollListId_);
+    if (host->IsKeyRepeat(s)) {
+      PlaySeScrollList();
+      if (OnSelectedScrollListOrTab(touchedScrollListId_)) return Final(false);
+    }
+    return false;
+  }
+  if (s & 0x20000000) {
+    const auto n = static_cast<CUSTOM_KEY_ID>(s & 0xFFFFF);
+    OnHold(n);
+    if (host->IsKeyRepeat(s)) {
+      if (InputCustomKey(n, false)) return true;
+      if (IsClearCustomKeyBuffer) host->ClearKeyBuffer();
+    }
+    return false;
+  }
+  for (KeyID key : kScanKeys) {
+    const int32_t m = Key::CanvasKeyId(key);
+    if (key == KeyID::BACK) continue;  // back is handled by the back step
+    if (host->IsKeyHeld(m)) OnHold(key);
+    if (!host->IsKeyRepeat(m)) continue;
+    if (!IsInputPageByFormEditor && (key == keyIdPageLeft_ || key == keyIdPageRight_)) {
+      InputKeyIdForPage(key);
+      continue;
+    }
+    if (waitSelectCounter_ > 0) continue;
+    const bool r = InputKey(key, false, true);
+    HoldCounter = isHolded_ ? HoldCounter + 1 : 0;
+    return r;
+  }
+  return false;
+}
+
+bool SubFormEx::InputKey(KeyID keyId, bool isHideAfterSelect, bool isPlaySe) {
+  (void)isHideAfterSelect;
+  if (!isTouchEnableByLayoutText_) return false;
+  keyId_ = keyId;
+  listKeyIds_.push_back(keyId);
+  customKeyId_ = CUSTOM_KEY_ID::MAX;
+  OnTouchTextInput(keyId);
+  if (!Key::IsDirection(keyId) && !Key::IsSoft(keyId) && isPlaySe) PlaySe(keyId);
+  if (std::find(listDisableTouchKeyIds_.begin(), listDisableTouchKeyIds_.end(), keyId) !=
+          listDisableTouchKeyIds_.end() &&
+      !OnClickForDisable(keyId)) {
+    listKeyIds_.clear();
+    return false;
+  }
+  if (OnClick(keyId)) {
+    UpdateEffect(keyId);
+    waitSelectCounter_ = WAIT_SELECT_FRAME;
+    return false;
+  }
+  const bool closed = finalDone_;
+  const bool close = SetOnTouch();
+  if (!closed && finalDone_) return true;
+  return close ? Final(false) : false;
+}
+
+bool SubFormEx::InputCustomKey(CUSTOM_KEY_ID keyId, bool isHideAfterSelect) {
+  (void)isHideAfterSelect;
+  if (!isTouchEnableByLayoutText_) return false;
+  customKeyId_ = keyId;
+  keyId_ = KeyID::MAX;
+  PlaySe(keyId);
+  if (std::find(listDisableTouchCustomKeyIds_.begin(), listDisableTouchCustomKeyIds_.end(), keyId) !=
+          listDisableTouchCustomKeyIds_.end() &&
+      !OnClickForDisable(keyId)) {
+    listKeyIds_.clear();
+    return false;
+  }
+  if (OnClick(keyId)) {
+    UpdateEffect(keyId);
+    waitSelectCounter_ = WAIT_SELECT_FRAME;
+    return false;
+  }
+  return OnTouch(keyId) ? Final(false) : false;
+}
+
+bool SubFormEx::SetOnTouch() {
+  bool result = false;
+  for (KeyID k : listKeyIds_) {
+    if (k == KeyID::MAX) continue;
+    if ((Key::IsDirection(k) || k == KeyID::SELECT) && !isIncludeKeyInputOnTouch_) continue;
+    result = OnTouch(k) || result;
+  }
+  keyId_ = KeyID::MAX;
+  listKeyIds_.clear();
+  return result;
+}
+
+bool SubFormEx::SelectBack() {
+  if (!OnSelectBack()) return false;
+  PlaySe(KeyID::BACK);
+  isSelectBack_ = true;
+  if (imageByKeyId_.count(KeyID::SOFT2) && GetTouchComponent(KeyID::SOFT2)) {
+    UpdateEffect(KeyID::SOFT2);
+    waitSelectCounter_ = WAIT_SELECT_FRAME;
+    return false;
+  }
+  OnEndEvent();
+  return Final(false);
+}
+
+void SubFormEx::PlusPage() {
+  if (maxPage_ <= 0) return;
+  pageNum_ = (pageNum_ + 1) % maxPage_;
+  UpdatePage();
+  OnChangedPage(pageNum_);
+}
+
+void SubFormEx::MinusPage() {
+  if (maxPage_ <= 0) return;
+  pageNum_ = (pageNum_ + maxPage_ - 1) % maxPage_;
+  UpdatePage();
+  OnChangedPage(pageNum_);
+}
+
+bool SubFormEx::InputKeyIdForPage(KeyID keyId) {
+  if (maxPage_ < 2) return false;
+  if (keyId == keyIdPageLeft_) {
+    MinusPage();
+    return true;
+  }
+  if (keyId == keyIdPageRight_) {
+    PlusPage();
+    return true;
+  }
+  return false;
+}
+
+}  // namespace ardel::game

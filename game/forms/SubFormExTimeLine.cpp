@@ -1,0 +1,126 @@
+// The timeline of a screen: frame events run as the frame counter reaches
+// them (sound, hook, stop, wait, close, jump to another event's frame).
+#include "framework/io/runtime/Log.h"
+#include "game/forms/SubFormEx.h"
+#include "game/forms/services/GameDataServices.h"
+
+namespace ardel::game {
+
+const MyFrameEvent* SubFormEx::FindEventByFrame(int32_t frame) const {
+  for (const auto& e : listFrameEvents_)
+    if (e.frameId_ == frame) return &e;
+  return nullptr;
+}
+
+const MyFrameEvent* SubFormEx::FindEventById(int32_t eventId) const {
+  for (const auto& e : listFrameEvents_)
+    if (e.eventId_ == eventId) return &e;
+  return nullptr;
+}
+
+bool SubFormEx::UpdateEvent(const MyFrameEvent* frameEvent) { return RunEvent(frameEvent, true); }
+
+// Runs one event and the chain of jumps it starts. A chain longer than the
+// number of events must hold a cycle without a stop, wait or end, which
+// would never return: it is cut there, the timeline stopped and logged.
+bool SubFormEx::RunEvent(const MyFrameEvent* frameEvent, bool runChain) {
+  waitFrameCounter_ = -1;
+  if (!frameEvent) return false;
+  const size_t limit = listFrameEvents_.size();
+  for (size_t jumps = 0;; ++jumps) {
+    // Copied: a hook may change the event list.
+    const MyFrameEvent e = *frameEvent;
+    if (e.seId_ != -1) {
+      auto data = GameDataServices::Get();
+      if (e.isJingle_)
+        data->PlayJingle(e.seId_, 0, 0);
+      else
+        data->PlaySe(e.seId_);
+    }
+    if (e.eventId_ != maxTimeLineEventId) OnTimeLineEvent(e.eventId_);
+    if (e.isStop_) {
+      isPlayTimeLine_ = false;
+    } else if (e.isWait_) {
+      isPlayTimeLine_ = false;
+      waitFrameCounter_ = e.waitFrame_;
+    }
+    if (e.isEnd_) {
+      Pop(false);
+      return true;
+    }
+    if (e.gotoEventId_ == maxTimeLineEventId || !runChain) return false;
+    const MyFrameEvent* next = FindEventById(e.gotoEventId_);
+    if (!next) return false;
+    if (jumps >= limit) {
+      isPlayTimeLine_ = false;
+      stage::util::Log::Info(String(u"timeline jumps form a cycle; stopped in ") + EventName());
+      return true;
+    }
+    currentTimeLineFrameId_ = next->frameId_;
+    fCurrentTimeLineFrameId_ = static_cast<float>(next->frameId_);
+    frameEvent = next;
+  }
+}
+
+void SubFormEx::SetCurrentTimeLineFrame(int32_t frame, bool isPlay) {
+  if (frame == -1) return;
+  currentTimeLineFrameId_ = frame;
+  fCurrentTimeLineFrameId_ = static_cast<float>(frame);
+  if (const MyFrameEvent* e = FindEventByFrame(frame)) {
+    const int32_t id = e->eventId_;
+    UpdateEvent(e);
+    OnTimeLineEvent(id);
+  }
+  if (isPlay) PlayTimeLine();
+}
+
+void SubFormEx::GotoTimeLineFrame(int32_t eventId, bool isResetOldCurentTimeLineFrameId) {
+  const MyFrameEvent* e = FindEventById(eventId);
+  if (!e) return;
+  if (isResetOldCurentTimeLineFrameId) oldCurrentTimeLineFrameId_ = -1;
+  currentTimeLineFrameId_ = e->frameId_;
+  fCurrentTimeLineFrameId_ = static_cast<float>(e->frameId_);
+  UpdateEvent(e);
+}
+
+int32_t SubFormEx::GetTimeLineFrame(int32_t eventId) const {
+  const MyFrameEvent* e = FindEventById(eventId);
+  return e ? e->frameId_ : -1;
+}
+
+int32_t SubFormEx::GetCurrentFrameEvent() const {
+  const MyFrameEvent* e = FindEventByFrame(currentTimeLineFrameId_);
+  return e ? e->eventId_ : -1;
+}
+
+void SubFormEx::AdvanceTimeLine() {
+  const float p = TimeLineFramePlusValue;
+  if (p == 1.0f || p == -1.0f) {
+    fCurrentTimeLineFrameId_ += p;
+    currentTimeLineFrameId_ = ScreenInt(fCurrentTimeLineFrameId_);
+    if (currentTimeLineFrameId_ >= maxTimeLineFrameNum_) {
+      currentTimeLineFrameId_ = 0;
+      fCurrentTimeLineFrameId_ = 0;
+    }
+    if (currentTimeLineFrameId_ != oldCurrentTimeLineFrameId_) {
+      UpdateEvent(FindEventByFrame(currentTimeLineFrameId_));
+      oldCurrentTimeLineFrameId_ = currentTimeLineFrameId_;
+    }
+    return;
+  }
+  oldCurrentTimeLineFrameId_ = currentTimeLineFrameId_;
+  const int32_t from = currentTimeLineFrameId_;
+  fCurrentTimeLineFrameId_ += p;
+  currentTimeLineFrameId_ = ScreenInt(fCurrentTimeLineFrameId_);
+  for (int32_t f = from + 1; f <= currentTimeLineFrameId_; ++f) {
+    if (isPlayTimeLine_ && f >= maxTimeLineFrameNum_) {
+      currentTimeLineFrameId_ = 0;
+      fCurrentTimeLineFrameId_ = 0;
+      break;
+    }
+    UpdateEvent(FindEventByFrame(f));
+    oldCurrentTimeLineFrameId_ = currentTimeLineFrameId_;
+  }
+}
+
+}  // namespace ardel::game
