@@ -65,11 +65,13 @@ bool SubFormEx::Init() {
 
 bool SubFormEx::Update() {
   isPressed_ = false;
+  // A wait of n frames lets n updates pass; the timeline plays on in the next.
   if (waitFrameCounter_ != -1) {
-    --waitFrameCounter_;
     if (waitFrameCounter_ <= 0) {
       waitFrameCounter_ = -1;
       isPlayTimeLine_ = true;
+    } else {
+      --waitFrameCounter_;
     }
   }
   auto view = surface::GameView::GetInstance();
