@@ -143,8 +143,12 @@ bool SubFormEx::ScanCanvasKeys() {
     if (key == KeyID::BACK) continue;  // back is handled by the back step
     if (host->IsKeyHeld(m)) OnHold(key);
     if (!host->IsKeyRepeat(m)) continue;
-    if (!IsInputPageByFormEditor && (key == keyIdPageLeft_ || key == keyIdPageRight_)) {
-      InputKeyIdForPage(key);
+    // Page keys turn the page on every repeat while held.
+    if (key == keyIdPageLeft_ || key == keyIdPageRight_) {
+      if (IsInputPageByFormEditor)
+        OnPress(key);
+      else
+        InputKeyIdForPage(key);
       continue;
     }
     if (waitSelectCounter_ > 0) continue;
