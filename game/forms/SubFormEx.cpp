@@ -45,7 +45,7 @@ std::shared_ptr<SubFormEx> SubFormEx::MakeFormEditor(int32_t formEditorId) {
   return maker ? maker() : nullptr;
 }
 
-SubFormEx::SubFormEx() : SubForm() {}
+SubFormEx::SubFormEx() : SubForm(), keyFocus_(std::make_unique<RuDoviRediro::KeyFocus>(this)) {}
 
 bool SubFormEx::Init() {
   finishFrame_ = -1;
@@ -123,6 +123,31 @@ bool SubFormEx::StateStay() {
   loopCounterEx_ = NextCount(loopCounterEx_);
   if (bEnd_) return Final(true);
   if (StateStaySub()) return true;
+  {
+    RuDoviRediro::KeyFocus::Result r;
+    r.isExistFocusRect = isExistForcusRect_;
+    auto run = keyFocus_->Update(r, isChangePageByKeyFocusOut_);
+    isExistForcusRect_ = r.isExistFocusRect;
+    if (r.isLooped) {
+      if (keyFocus_->keyId_ == KeyID::LEFT)
+        MinusPage();
+      else if (keyFocus_->keyId_ == KeyID::RIGHT)
+        PlusPage();
+      keyFocus_->keyId_ = KeyID::MAX;
+    }
+    if (run) {
+      if (run->keyId_ != KeyID::MAX) {
+        OnPress(run->keyId_);
+        InputKey(run->keyId_, run->isHiddenKeyFocusAfterSelect_, true);
+        return true;
+      }
+      if (run->CustomKeyId() != CUSTOM_KEY_ID::MAX) {
+        OnPress(run->CustomKeyId());
+        InputCustomKey(run->CustomKeyId(), run->isHiddenKeyFocusAfterSelect_);
+        return true;
+      }
+    }
+  }
   if (loopCounterEx_ < 5) {
     if (!buttonEffect_) buttonEffect_ = ButtonEffectOpen(0);
   } else if (loopCounterEx_ <= 7) {
@@ -147,6 +172,7 @@ void SubFormEx::OnEndEvent() {
 
 bool SubFormEx::Final(bool immediately) {
   finalDone_ = true;
+  keyFocus_->ResetFocus(-1, false, false, true);
   if (auto current = surface::ScreenHostServices::Get()->CurrentForm())
     current->SetSoftLabel(oldSoftLabelLeft_, oldSoftLabelRight_, String(), String());
   return Pop(immediately);

@@ -24,6 +24,7 @@
 #include "game/forms/FrameEvent.h"
 #include "game/forms/SubForm.h"
 #include "game/forms/widgets/Key.h"
+#include "game/forms/widgets/KeyFocus.h"
 #include "game/forms/widgets/State.h"
 
 namespace ardel::game {
@@ -158,6 +159,18 @@ class SubFormEx : public SubForm {
   virtual void OnChangedScreenSize() {}
   virtual void OnChangedPage(int32_t pageNum) { (void)pageNum; }
   virtual void DrawAfter(Graphics& g) { (void)g; }
+  using KeyFocusRect = RuDoviRediro::KeyFocusRect;
+  // The screen may choose the focus's next rectangle itself (true).
+  virtual bool OnNextFocus(const std::vector<KeyFocusRect>& list, const KeyFocusRect* current, KeyID keyId,
+                           std::optional<KeyFocusRect>& next) {
+    (void)list, (void)current, (void)keyId;
+    next.reset();
+    return false;
+  }
+  virtual void OnChangedKeyFocus(const KeyFocusRect& keyFocusRect) { (void)keyFocusRect; }
+  // A pad key for the focus; true when the key it ran closed the screen.
+  virtual bool SetKeyFocus(KeyID keyId);
+  RuDoviRediro::KeyFocus& KeyFocus_() { return *keyFocus_; }
 
   STATE GetState() const { return subFormState_.Get(); }
   int32_t LoopCounterEx() const { return loopCounterEx_; }
@@ -166,6 +179,8 @@ class SubFormEx : public SubForm {
   int32_t PageNum() const { return pageNum_; }
 
   // ---- fields (generated screens fill many of them) ----
+  std::unique_ptr<RuDoviRediro::KeyFocus> keyFocus_;
+  bool isChangePageByKeyFocusOut_ = false;
   bool isExistForcusRect_ = true;
   bool isTouchEnableByLayoutText_ = true;
   bool isFirstDraw_ = true;

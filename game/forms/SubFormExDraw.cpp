@@ -57,6 +57,7 @@ void SubFormEx::Draw(Graphics& g) {
       g.FillRect(0, 0, static_cast<float>(view->GetGameWidth()), static_cast<float>(view->GetGameHeight() + 1));
     }
   }
+  keyFocus_->Draw(g);
   PressCounter = isPressed_ ? PressCounter + 1 : 0;
 }
 

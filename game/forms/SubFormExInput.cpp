@@ -143,6 +143,8 @@ bool SubFormEx::ScanCanvasKeys() {
     if (key == KeyID::BACK) continue;  // back is handled by the back step
     if (host->IsKeyHeld(m)) OnHold(key);
     if (!host->IsKeyRepeat(m)) continue;
+    SetKeyFocus(key);
+    keyFocus_->OnKeyRepeat(key);
     // Page keys turn the page on every repeat while held.
     if (key == keyIdPageLeft_ || key == keyIdPageRight_) {
       if (IsInputPageByFormEditor)
@@ -152,7 +154,8 @@ bool SubFormEx::ScanCanvasKeys() {
       continue;
     }
     if (waitSelectCounter_ > 0) continue;
-    const bool r = InputKey(key, false, true);
+    const auto& focused = keyFocus_->RectFocus();
+    const bool r = InputKey(key, focused && focused->isHiddenKeyFocusAfterSelect_, true);
     HoldCounter = isHolded_ ? HoldCounter + 1 : 0;
     return r;
   }
@@ -202,6 +205,24 @@ bool SubFormEx::InputCustomKey(CUSTOM_KEY_ID keyId, bool isHideAfterSelect) {
     return false;
   }
   return OnTouch(keyId) ? Final(false) : false;
+}
+
+bool SubFormEx::SetKeyFocus(KeyID keyId) {
+  if (waitSelectCounter_ > 0 || SpecialInputUid != -1) return false;
+  auto& focus = *keyFocus_;
+  if (keyId == KeyID::SELECT || !focus.isEnterOnly_) {
+    auto rect = focus.OnTouch(keyId, false);
+    if (!rect) return false;
+    if (rect->CustomKeyId() != CUSTOM_KEY_ID::MAX)
+      return InputCustomKey(rect->CustomKeyId(), rect->isHiddenKeyFocusAfterSelect_);
+    if (rect->keyId_ != KeyID::MAX) return InputKey(rect->keyId_, rect->isHiddenKeyFocusAfterSelect_, true);
+    return false;
+  }
+  if (keyId == KeyID::LEFT)
+    MinusPage();
+  else if (keyId == KeyID::RIGHT)
+    PlusPage();
+  return false;
 }
 
 bool SubFormEx::SetOnTouch() {
