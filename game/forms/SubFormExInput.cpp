@@ -9,6 +9,7 @@
 #include "game/forms/SubFormEx.h"
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/forms/surfaces/GameView.h"
+#include "game/forms/widgets/SoftLabel.h"
 
 namespace ardel::game {
 
@@ -100,9 +101,12 @@ bool SubFormEx::StateStaySub() {
       if (customKeyId_ != CUSTOM_KEY_ID::MAX && OnTouch(customKeyId_)) return Final(false);
     }
   }
-  // Back: the canvas back key, whatever the soft keys show.
-  if (isSubForm_ && IsEnableBackKeyByAnySoftLabel && host->IsKeyPulse(KEY_BACK_MASK)) {
-    if (InputKey(KeyID::BACK, false, true)) return true;
+  // Back: a soft key captioned "戻る", then the canvas back key.
+  if (isSubForm_) {
+    const bool modoru = RuDoviRediro::SoftLabelControll::IsPushSoftLabel(RuDoviRediro::SoftLabel::SOFT::MODORU);
+    if (modoru && IsCloseBySoftKeyModoru && SelectBack() && finalDone_) return true;
+    const bool back = IsEnableBackKeyByAnySoftLabel ? host->IsKeyPulse(KEY_BACK_MASK) : modoru;
+    if (back && !finalDone_ && InputKey(KeyID::BACK, false, true)) return true;
   }
   if (!isModule_ && isTouchEnableByLayoutText_ && loopCounterEx_ > 8) {
     try {

@@ -21,6 +21,10 @@ void ScreenHostServices::KeyUp(int32_t mask) { stage::ui::Canvas::GetInstance()-
 bool ScreenHostServices::IsKeyHeld(int32_t mask) { return stage::ui::Canvas::GetInstance()->CheckKeyState(mask); }
 bool ScreenHostServices::IsKeyPulse(int32_t mask) { return stage::ui::Canvas::GetInstance()->CheckKeyPulse(mask); }
 bool ScreenHostServices::IsKeyRepeat(int32_t mask) { return stage::ui::Canvas::GetInstance()->CheckKeyRepeat(mask); }
+String ScreenHostServices::ShownSoftLabel(int32_t index) {
+  if (index < 0 || index > 3) return String();
+  return stage::ui::Canvas::GetInstance()->GetSoftLabel(index);
+}
 int32_t ScreenHostServices::KeyState() { return stage::ui::Canvas::GetInstance()->GetKeyState(); }
 bool ScreenHostServices::OpenBrowser(const String& url) {
   if (!url.OrEmpty().starts_with(u"https://")) return false;

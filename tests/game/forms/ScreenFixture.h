@@ -4,6 +4,7 @@
 // touch values in a table.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -43,6 +44,8 @@ class FakeHost : public surface::ScreenHostServices {
   bool IsKeyPulse(int32_t mask) override { return (pulseKeys & mask) != 0; }
   bool IsKeyRepeat(int32_t mask) override { return ((pulseKeys | repeatKeys) & mask) != 0; }
   int32_t KeyState() override { return keyState; }
+  std::array<String, 4> shownLabels{};
+  String ShownSoftLabel(int32_t index) override { return shownLabels.at(static_cast<size_t>(index)); }
   bool PrimaryButtonWentDown() override { return pointerDown; }
   bool OpenBrowser(const String& url) override { return opened.push_back(url.ToUtf8()), true; }
   // Clears the frame's keys and touches.

@@ -169,3 +169,19 @@ TEST_F(ScreenInputTest, CustomKeysReachTheirHook) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScreenInputTest, ABackSoftKeyClosesByBack) {
+  auto s = Make();
+  Open(*s);
+  host->shownLabels[1] = u"戻る";
+  host->pulseKeys = 0x400000;
+  Step(*s);
+  host->NextFrameInput();
+  EXPECT_TRUE(s->IsFinished());
+  EXPECT_TRUE(s->IsSelectBack());
+  EXPECT_EQ(Count("Test 2"), 1);
+}
+
+}  // namespace
