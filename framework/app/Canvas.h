@@ -18,6 +18,7 @@
 #include "framework/app/Keypad.h"
 #include "framework/app/PointerInput.h"
 #include "framework/app/services/FormStackServices.h"
+#include "framework/app/services/StatusBarServices.h"
 #include "framework/app/services/SurfaceServices.h"
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
@@ -88,6 +89,14 @@ class Canvas : public CanvasServices, public CanvasController {
   void SetAspectRatio() { aspectRatio_ = NAN; }
 
   void Update() {}
+
+  // The status bar and full screen as the plugin bridge reports them.
+  int32_t GetStatusBarHeight() { return Service<native::StatusBarServices>::Get()->GetStatusBarHeight(); }
+  int32_t GetStatusBarPosition() { return Service<native::StatusBarServices>::Get()->GetStatusBarPosition(); }
+  bool IsFullscreen() { return Service<native::StatusBarServices>::Get()->IsFullscreen(); }
+  bool IsGetStatusBarHeight() const { return true; }
+  // The canvas itself never learns the bar's position.
+  bool IsGetStatusBarPosition() const { return statusBarPosition_ != -1; }
 
   // ---- keys ----
   Keypad& CurrentKeypad() { return currentKeypad_ ? *currentKeypad_ : keypad_; }
@@ -272,6 +281,7 @@ class Canvas : public CanvasServices, public CanvasController {
   std::vector<String> backSoftLabels_;
   std::vector<String> menuSoftLabels_;
   float aspectRatio_ = NAN;
+  int32_t statusBarPosition_ = -1;
 
   Graphics* OpenPaint(Graphics* g, int32_t meshId, bool beginMeshes);
   void ClosePaint(Graphics* g, int32_t meshId, bool alter);
