@@ -229,6 +229,16 @@ class Canvas : public CanvasServices, public CanvasController {
   static void Vibrator(int64_t ms);
   static void BackLight(bool on) { (void)on; }
 
+  // ---- debug overlays (debug builds) ----
+  // The screen size, the typed text and the controller's raw state, right
+  // aligned from (dx, dy); -1 places it 8 px from the right edge, 112 down.
+  void DrawDebugInfo(Graphics& g, int32_t dx, int32_t dy);
+  // One line per form of the stack, bottom first: its text and soft labels.
+  void DrawDebugForm(Graphics& g);
+  // The text over a box of `bgColor` as wide as the text and `fontSize` high.
+  void DrawStringBG(Graphics& g, const String& text, int32_t x, int32_t y, int32_t fontSize, int32_t textColor,
+                    int32_t bgColor, int32_t anchor);
+
   // ---- pointer input ----
   PointerInput& Pointer() { return pointer_; }
   void OnInputUpdate() { pointer_.OnInputUpdate(); }
