@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -17,6 +18,8 @@
 #include "framework/graphics/RecordingGraphics.h"
 #include "framework/graphics/backend/RecordingBackend.h"
 #include "framework/io/runtime/Config.h"
+#include "framework/io/runtime/Profiler.h"
+#include "framework/io/time/TickStopwatch.h"
 #include "framework/io/services/PreferenceStore.h"
 #include "tests/framework/form/surface/SurfaceFixture.h"
 
@@ -28,6 +31,12 @@ using namespace ardel::stage::surface::testing;
 namespace {
 
 constexpr int32_t kLeftShift = 304;
+
+// The profiler's clock while a test drives it; surfaces take 5 ms to draw.
+std::shared_ptr<util::ManualTickSource> ticks;
+void Spend() {
+  if (ticks) ticks->Advance(5000);
+}
 
 class SquareHost : public ui::HostServices {
  public:
@@ -52,6 +61,7 @@ class FailingSurface : public RecordingSurface {
   void Draw(ui::Graphics& g) override {
     seen = SurfaceManagerBase::CurrentSurface().get();
     batched = g.IsGLRender();
+    Spend();
     throw InvalidOperationException("draw failed");
   }
   SurfaceBase* seen = nullptr;
@@ -61,7 +71,10 @@ class FailingSurface : public RecordingSurface {
 class CountingSurface : public RecordingSurface {
  public:
   int32_t draws = 0;
-  void Draw(ui::Graphics&) override { ++draws; }
+  void Draw(ui::Graphics&) override {
+    ++draws;
+    Spend();
+  }
 };
 
 class OverlayManager : public TestManager {
@@ -260,4 +273,36 @@ TEST_F(PaintToolTest, SafeAreaOfASquarePortraitScreen) {
   SurfaceManagerBase::UpdateAutoSafeArea();
   EXPECT_EQ(SurfaceManagerBase::GetAutoSafeArea(7), 0);
   Config::SAFEAREA_TYPE_BOTTOM = type;
+}
+
+// Each surface draws inside a profiler sample of its class name; the sample
+// of a failing surface is closed too, so what is sampled next is not nested in it.
+TEST(SurfaceDrawTest, ProfilerSamplesEachSurfaceAndClosesAFailingOne) {
+  ticks = std::make_shared<util::ManualTickSource>();
+  util::Profiler::SetTickSource(ticks);
+  util::Profiler::SetEnabled(true);
+  TestManager manager;
+  auto game = std::make_shared<CountingSurface>();
+  game->name = "GameSurface";
+  auto failing = std::make_shared<FailingSurface>();
+  failing->name = "BrokenSurface";
+  manager.GetSurfaceList() = {game, failing};
+  ui::RecordingGraphics g;
+  EXPECT_THROW(manager.Draw(g), InvalidOperationException);
+  util::Profiler::BeginSample(u"After");
+  Spend();
+  util::Profiler::EndSample();
+  util::Profiler::FrameUpdate();
+  util::Profiler::SecondUpdate();
+  std::map<std::string, std::string> indent;
+  for (const Array<String>& row : util::Profiler::Logs().ToVector()) {
+    indent[row[util::Profiler::ROW_NAME].ToUtf8()] = row[util::Profiler::ROW_INDENT].ToUtf8();
+  }
+  util::Profiler::SetEnabled(false);
+  util::Profiler::SetTickSource(nullptr);
+  ticks.reset();
+  EXPECT_EQ(indent.count("GameSurface"), 1u) << ::testing::PrintToString(indent);
+  EXPECT_EQ(indent.count("BrokenSurface"), 1u);
+  ASSERT_EQ(indent.count("After"), 1u);
+  EXPECT_EQ(indent["After"], "");
 }
