@@ -204,6 +204,16 @@ class IApplication : public ApplicationServices, public UiThreadServices {
   // separate, double quotes group and may give an empty argument).
   static Array<String> ParseLaunchArguments(const String& text);
   bool TouchOffset() const { return touchOffset_; }
+  // Editor switches kept in the preferences (false outside the editor): the
+  // rectangle paint tool ("DEVCMD_PAINTMODE" "on", decided once) and the
+  // time skip ("DEVCMD_TIMESKIP", on unless set otherwise).
+  static bool IsPaintModeEnable();
+  static bool IsTimeSkipEnable();
+  // Forgets the paint-mode decision: the next ask reads the preference again.
+  static void ForgetPaintMode() { isPaintModeEnableResult_.store(-1); }
+  // Whether the canvas may make its banner ad view.
+  static void SetReadyAd(bool ready) { readyAd_.store(ready); }
+  static bool GetReadyAd() { return readyAd_.load(); }
   static String GetProperty(const String& key) { return ApplicationCalls::GetProperty(key); }
 
   // ---- runtime permissions (framework/app/ApplicationPermissions.cpp) ----
@@ -288,6 +298,8 @@ class IApplication : public ApplicationServices, public UiThreadServices {
   bool rendering_ = false;
   bool languageStartup_ = false;
   static inline std::atomic<bool> screenLimit_{false};
+  static inline std::atomic<int32_t> isPaintModeEnableResult_{-1};
+  static inline std::atomic<bool> readyAd_{true};
   int32_t delayQuitFrames_ = 0;
   std::exception_ptr bootError_;
   int64_t bootErrorBeginTime_ = -1;

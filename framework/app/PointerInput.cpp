@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <typeinfo>
+#include <vector>
 
 #include "framework/app/Canvas.h"
 #include "framework/app/IApplication.h"
@@ -10,9 +13,13 @@
 #include "framework/app/ShellClock.h"
 #include "framework/app/services/HostServices.h"
 #include "framework/app/services/LibraryPackServices.h"
+#include "framework/app/services/FormStackServices.h"
 #include "framework/app/services/SurfaceServices.h"
 #include "framework/base/Arith.h"
+#include "framework/graphics/component/UIComponent.h"
+#include "framework/graphics/layer/Offscreen.h"
 #include "framework/io/runtime/Config.h"
+#include "framework/io/serial/TypeName.h"
 
 namespace ardel::stage::ui {
 
@@ -138,13 +145,33 @@ void PointerInput::OnInputUpdate() {
   }
 }
 
+bool PointerInput::IsZoomCandidate() {
+  std::shared_ptr<FormStackServices> stack = Service<FormStackServices>::Get();
+  if (stack->GetFormsNum() != 1) return false;
+  const std::vector<ComponentForm*> forms = stack->GetComponentForms();
+  if (forms.size() != 1 || forms[0] == nullptr) return false;
+  ComponentForm* form = forms[0];
+  for (const std::shared_ptr<Offscreen>& o : Offscreen::List()) {
+    if (o && o->LayoutOwner == form) return true;
+  }
+  for (const std::shared_ptr<UIComponent>& c : form->Components()) {
+    if (!c) continue;
+    std::string name = util::DemangledTypeName(typeid(*c));
+    const size_t colon = name.rfind("::");
+    if (colon != std::string::npos) name.erase(0, colon + 2);
+    if (name == "WorldComponent") return true;
+  }
+  return false;
+}
+
 int32_t PointerInput::GetMouseWheelMode() {
+  const bool zoom = IsZoomCandidate();
   auto surfaces = Service<SurfaceServices>::Installed();
   if (surfaces && surfaces->HasSurface()) {
     const int32_t mode = surfaces->FirstSurfaceWheelMode();
     if (mode == 1 || mode == 2) return mode;
   }
-  return 1;
+  return zoom ? 2 : 1;
 }
 
 void PointerInput::UpdateMouse() {

@@ -33,8 +33,13 @@ class PointerInput {
   // Hands an event to every surface; true.
   bool OnTouchEvent(const surface::MotionEvent& evt);
   bool OnTrackballEvent(const surface::MotionEvent& evt);
-  // 1: the wheel scrolls (arrow keys), 2: the wheel zooms.
+  // 1: the wheel scrolls (arrow keys), 2: the wheel zooms. The first
+  // surface's own choice decides; without one the wheel zooms over a zoom
+  // candidate.
   int32_t GetMouseWheelMode();
+  // Whether the stack holds one form only and that form owns an off-screen
+  // layer's layout or holds a component of the type named "WorldComponent".
+  static bool IsZoomCandidate();
   bool IsFingerTouch();
   // Debug skips of the editor host; this host is not one.
   bool IsGameSkip() const { return false; }

@@ -8,6 +8,7 @@
 #include "framework/app/Canvas.h"
 #include "framework/app/IApplication.h"
 #include "framework/app/ShellClock.h"
+#include "framework/base/ScopeExit.h"
 #include "framework/form/FormMainWindow.h"
 #include "framework/form/library/GraphicsFontForm.h"
 #include "framework/io/runtime/Config.h"
@@ -72,13 +73,9 @@ void FormManagerBase::PushEdit(const FormRef& position, const FormRef& form, boo
   const std::thread::id loop = loopThread_.load();
   const bool handshake = synchronize && loop != std::thread::id{} && loop != std::this_thread::get_id();
   if (handshake) BeginSynchronize();
-  struct End {
-    FormManagerBase* m;
-    bool on;
-    ~End() {
-      if (on) m->EndSynchronize();
-    }
-  } end{this, synchronize};
+  ScopeExit end{[this, synchronize] {
+    if (synchronize) EndSynchronize();
+  }};
   const int32_t old = GetFormIndex(form);
   if (old >= 0) formStack_.erase(formStack_.begin() + old);
   int32_t anchor = position ? GetFormIndex(position) : -1;
@@ -107,10 +104,7 @@ void FormManagerBase::PopEdit(const FormRef& given) {
   const std::thread::id loop = loopThread_.load();
   const bool handshake = loop != std::thread::id{} && loop != std::this_thread::get_id();
   if (handshake) BeginSynchronize();
-  struct End {
-    FormManagerBase* m;
-    ~End() { m->EndSynchronize(); }
-  } end{this};
+  ScopeExit end{[this] { EndSynchronize(); }};
   FormRef form = given ? given : GetTopForm();
   if (!form) return;
   form->formProcMode_ = MODE_FINISH;
@@ -133,13 +127,9 @@ bool FormManagerBase::ChangeCurrentForm(const FormRef& form, bool async) {
   const std::thread::id loop = loopThread_.load();
   const bool handshake = loop != std::thread::id{} && loop != std::this_thread::get_id();
   if (handshake) BeginSynchronize();
-  struct End {
-    FormManagerBase* m;
-    bool on;
-    ~End() {
-      if (on) m->EndSynchronize();
-    }
-  } end{this, handshake};
+  ScopeExit end{[this, handshake] {
+    if (handshake) EndSynchronize();
+  }};
   asyncChange_ = async;
   const int32_t index = GetFormIndex(form);
   const FormRef reference = currentForm_ ? currentForm_ : GetTopForm();

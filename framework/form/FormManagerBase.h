@@ -76,6 +76,13 @@ class FormManagerBase : public FormManagerServices, public ui::FormStackServices
     for (const FormRef& f : formStack_) forms.push_back(f.get());
     return forms;
   }
+  // None while a background change edits the stack on its own thread.
+  std::vector<std::shared_ptr<ui::FormServices>> GetFormServicesList() override {
+    std::vector<std::shared_ptr<ui::FormServices>> forms;
+    if (asyncRunning_.load(std::memory_order_acquire)) return forms;
+    forms.assign(formStack_.begin(), formStack_.end());
+    return forms;
+  }
   FormRef GetForm(int32_t index) const { return formStack_.at(static_cast<size_t>(index)); }
   int32_t GetFormIndex(const FormRef& form) const;
   bool CheckUsable(const FormRef& form) const { return form && form->formProcMode_ != MODE_FINISH; }

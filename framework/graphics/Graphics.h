@@ -693,6 +693,14 @@ class Graphics : public GraphicsServices {
   void DrawStringPicture(const String& text, float x, float y, int32_t anchor);
   float LayoutBox(const String& text, float x, float y, float width, int32_t h, int32_t color, int32_t anchor);
   void OutlineRings(const String& text, float x, float y, int32_t anchor, int32_t rings, bool shadow, bool layout);
+  // The ring step of an outlined or shadowed line, drawn in the line's
+  // colour before the line itself (`layout`: through the text layout).
+  using RingStep = void (Graphics::*)(const String& text, float x, float y, int32_t anchor, bool layout);
+  void BoldRings(const String& text, float x, float y, int32_t anchor, bool layout);
+  void ShadowRings(const String& text, float x, float y, int32_t anchor, bool layout);
+  // What the outlined and shadowed lines share around their ring step.
+  void DecoratedLine(const TextFormatServices* lf, const String& str, float x, float y, int32_t color, int32_t anchor,
+                     bool layout, RingStep rings);
   float DecoratedText(const TextFormatServices* lf, const String& str, float x, float y, float width, int32_t color,
                       int32_t anchor, bool shadow);
   Font drawTextTmp_;

@@ -123,6 +123,8 @@ int32_t SdlHost::Run(stage::ui::IApplication& app) {
     if (quit_) break;
     frameWheel_ = wheel_;
     wheel_ = 0.0f;
+    frameTyped_.swap(typed_);
+    typed_.clear();
     order.RunFrame();
     if (!options_.headless) backend_->Present();
     ++frame;
@@ -170,6 +172,10 @@ void SdlHost::HandleEvent(stage::ui::IApplication& app, const SDL_Event& e) {
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
       pointer_->MouseEvent(e, height_);
       app.HostGuiEvent(false, e.type != SDL_MOUSEMOTION || (e.motion.state & SDL_BUTTON_LMASK) != 0);
+      break;
+    case SDL_TEXTINPUT:
+      // A frame keeps a bounded amount of typed text.
+      if (typed_.size() < 4096) typed_ += e.text.text;
       break;
     case SDL_MOUSEWHEEL:
       wheel_ += static_cast<float>(e.wheel.y);

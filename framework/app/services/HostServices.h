@@ -3,7 +3,7 @@
 // vibrator, the frame rate and the screen's drawing context. The desktop
 // host (platform/host) installs its own; the built-in answers are those of
 // a host without a screen: no size (0 x 0), 96 dpi, no key held, no
-// browser, no vibrator, no drawing context. Callers that divide by a size
+// browser, no vibrator, no drawing context, no typed text. Callers that divide by a size
 // take at least 1.
 #pragma once
 
@@ -47,6 +47,8 @@ class HostServices {
   virtual bool AnyKeyHeld() { return false; }
   // The mouse wheel's movement of this frame (positive: away from the user).
   virtual float Wheel() { return 0.0f; }
+  // The text typed on the keyboard since the previous frame (empty: none).
+  virtual String TypedText() { return String::Empty(); }
 
   // Asks the host application to quit (after the current frame).
   virtual void Quit() {}
