@@ -222,7 +222,8 @@ void LanguageSelectForm::UpdateLoading() {
     return;
   }
   if (th_) {
-    // The thread has ended: its labels.
+    // The thread has done its work and only returns now.
+    th_->Join();
     th_ = nullptr;
     SetSoftLabel(String::Empty(), BACK, String::Empty(), String::Empty());
   }

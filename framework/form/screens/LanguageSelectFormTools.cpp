@@ -3,10 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "framework/app/Canvas.h"
+#include "framework/app/services/HostServices.h"
 #include "framework/base/JCalendar.h"
 #include "framework/base/StringUtil.h"
-#include "framework/base/URLEncoder.h"
 #include "framework/form/screens/LanguageSelectForm.h"
 #include "framework/form/services/LanguageSheetServices.h"
 #include "framework/io/runtime/Config.h"
@@ -40,11 +39,30 @@ String Suffix(const String& language) {
   return String();
 }
 
+// Percent-encodes everything but the unreserved characters of an address
+// (letters, digits, "-", ".", "_", "~"), byte by byte of the UTF-8 form.
+String PercentEncoded(const String& text) {
+  static constexpr char HEX[] = "0123456789ABCDEF";
+  std::string out;
+  for (const unsigned char c : text.IsNull() ? std::string() : text.ToUtf8()) {
+    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                       c == '.' || c == '_' || c == '~';
+    if (plain) {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += HEX[c >> 4];
+      out += HEX[c & 15];
+    }
+  }
+  return String::FromUtf8(out);
+}
+
 }  // namespace
 
 String LanguageSelectForm::GetSpreadsheetURL(const String& deployId, const String& sheetName) {
-  return String(u"https://") + SheetHost + u"/macros/s/" + java::net::URLEncoder::Encode(deployId) +
-         u"/exec?sheetName=" + java::net::URLEncoder::Encode(sheetName);
+  return String(u"https://") + SheetHost + u"/macros/s/" + PercentEncoded(deployId) +
+         u"/exec?sheetName=" + PercentEncoded(sheetName);
 }
 
 void LanguageSelectForm::LoadLangPack() {
@@ -131,7 +149,8 @@ Array<String> LanguageSelectForm::CreateLangPack() {
     fs->ReplaceFile(folder / name, Utf8(Crlf(made.orgData.IsNull() ? String::Empty() : made.orgData)));
     written = {name};
   }
-  ui::Canvas::OpenBrowser(String(u"file://") + String::FromUtf8(folder.string()));
+  // The folder in the system's file browser.
+  Service<ui::HostServices>::Get()->OpenUrl(String(u"file://") + String::FromUtf8(folder.string()));
   Array<String> names(static_cast<int32_t>(written.size()));
   for (size_t i = 0; i < written.size(); ++i) names[static_cast<int32_t>(i)] = String::FromUtf8(written[i]);
   return names;
