@@ -137,6 +137,37 @@ TEST_F(LanguageSelectFormTest, ColumnsAndKeyMovesWrapOverTheLanguages) {
   }
 }
 
+TEST_F(LanguageSelectFormTest, RowsAreTouchRectanglesInTheirColumns) {
+  struct Case {
+    int32_t w, h, count;
+    int32_t x0, y0, x1, y1, rw, rh;
+  } cases[] = {
+      // Two columns of 150 in a window 302 wide, rows 26 high.
+      {640, 480, 7, 169, 200, 320, 200, 150, 26},
+      // One column of 150 in a window 152 wide, rows 28 high.
+      {640, 480, 3, 244, 210, 244, 238, 150, 28},
+      // A small landscape area: the window drawn at three quarters, moved
+      // by a quarter of the centre.
+      {320, 240, 7, 49, 104, 162, 104, 112, 19},
+  };
+  for (const Case& c : cases) {
+    SetScreen(c.w, c.h);
+    auto f = std::make_shared<LanguageSelectForm>(Languages(c.count), 0, String());
+    Open(f);
+    const auto rects = DrawTouches(*f);
+    ASSERT_EQ(rects.size(), static_cast<size_t>(c.count));
+    EXPECT_EQ(rects[0]->x, c.x0) << c.w << " " << c.count;
+    EXPECT_EQ(rects[0]->y, c.y0) << c.w << " " << c.count;
+    EXPECT_EQ(rects[1]->x, c.x1) << c.w << " " << c.count;
+    EXPECT_EQ(rects[1]->y, c.y1) << c.w << " " << c.count;
+    EXPECT_EQ(rects[1]->width, c.rw);
+    EXPECT_EQ(rects[1]->height, c.rh);
+    EXPECT_EQ(rects[1]->value, 0x20000 | 1);
+    manager->Pop(f);
+    Frame();
+  }
+}
+
 TEST_F(LanguageSelectFormTest, ConfirmGivesTheIndexAndBackGivesNothing) {
   auto f = std::make_shared<LanguageSelectForm>(Languages(4), 1, String());
   Open(f);
