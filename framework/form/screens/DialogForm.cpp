@@ -57,7 +57,7 @@ int32_t DialogForm::LineSpaceFor(int32_t lines) { return std::clamp(24 / std::ma
 DialogForm::DialogForm(int32_t type, const String& title, const String& message, const String& cmds,
                        bool cmdsVertical)
     : LibraryFormBase(FORMID_DIALOG), cmdsVertical_(cmdsVertical), title_(title), message_(message) {
-  dialogResult_ = RESULT_OPEN;
+  dialogResult_.store(RESULT_OPEN);
   const Array<String> pieces = cmds.IsNullOrEmpty() ? Array<String>() : util::StringUtil::Split(cmds, u",");
   const bool custom = !pieces.IsNull() && pieces.Length() > 0;
   if (custom && (type < 0 || type > 4)) {
@@ -139,12 +139,14 @@ bool DialogForm::Init() {
 
 void DialogForm::Decide() {
   if (select_ < 0 || select_ >= static_cast<int32_t>(buttonResults_.size())) return;
-  result_ = dialogResult_ = buttonResults_[static_cast<size_t>(select_)];
+  result_ = buttonResults_[static_cast<size_t>(select_)];
+  dialogResult_.store(result_);
   end_ = true;
 }
 
 void DialogForm::Back() {
-  result_ = dialogResult_ = RESULT_BACK;
+  result_ = RESULT_BACK;
+  dialogResult_.store(result_);
   end_ = true;
 }
 

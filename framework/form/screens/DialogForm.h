@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -35,7 +36,7 @@ class DialogForm : public LibraryFormBase {
   // False while the top form of the form stack is a dialog form.
   static bool IsEnd();
   // The last dialog's result; RESULT_OPEN while one is open.
-  static int32_t GetResult() { return dialogResult_; }
+  static int32_t GetResult() { return dialogResult_.load(); }
 
   void ResizeWindow(int32_t windowW, int32_t windowH, int32_t lineSpace);
   void Decide();
@@ -78,7 +79,9 @@ class DialogForm : public LibraryFormBase {
   int32_t ButtonSpace() const;
   void UpdateSaveReset();
 
-  static inline int32_t dialogResult_ = RESULT_OPEN;
+  // A dialog can be built on another thread (a message dialog shown from a
+  // worker) while the frame loop reads the last result.
+  static inline std::atomic<int32_t> dialogResult_{RESULT_OPEN};
 
   bool end_ = false;
   bool bgDraw_ = true;

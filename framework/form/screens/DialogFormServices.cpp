@@ -18,18 +18,18 @@ int32_t DialogFormServices::ShowNative(const ui::Dialog& dialog, const String& b
 void DialogFormServices::StartForm(ui::Dialog& dialog, const String& buttons) {
   std::shared_ptr<ui::Dialog> current = ui::Dialog::Current();
   if (!ui::IApplication::GetCurrentApp() || current.get() != &dialog) {
-    byForm_ = false;
+    byForm_.store(false);
     native_->StartForm(dialog, buttons);
     return;
   }
-  byForm_ = true;
+  byForm_.store(true);
   auto form = std::make_shared<DialogForm>(dialog.Type(), dialog.Title(), dialog.Text(), buttons, false);
   form->SetFacade(current);
   FormManagerBase::GetInstance()->Push(form);
 }
 
 int32_t DialogFormServices::FormResult() const {
-  return byForm_ ? DialogForm::GetResult() : native_->FormResult();
+  return byForm_.load() ? DialogForm::GetResult() : native_->FormResult();
 }
 
 }  // namespace ardel::stage::form

@@ -5,6 +5,7 @@
 // to push a form on, the wrapped services answer the in-frame dialog too.
 #pragma once
 
+#include <atomic>
 #include <memory>
 
 #include "framework/io/services/DialogServices.h"
@@ -23,7 +24,7 @@ class DialogFormServices : public ui::DialogServices {
 
  private:
   std::shared_ptr<ui::DialogServices> native_;
-  bool byForm_ = false;
+  std::atomic<bool> byForm_{false};
 };
 
 }  // namespace ardel::stage::form
