@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "framework/app/Canvas.h"
+#include "framework/app/GuiOverlay.h"
 #include "framework/app/IApplication.h"
 #include "framework/app/KInput.h"
 #include "framework/app/ShellClock.h"
@@ -191,7 +192,11 @@ void IApplication::HostGuiEvent(bool repaint, bool pointer) {
     if (changeResolution_) return;
     rendering_ = true;
     ExecuteUIMethods();
-    if (pointer) Canvas::GetInstance()->OnInputUpdate();
+    // While a fallback overlay is open it takes the keys and the pointer:
+    // the canvas reads no input, so nothing reaches the game beneath.
+    GuiOverlay& overlay = GuiOverlay::Instance();
+    const bool overlayOpen = overlay.Mode() != GuiOverlay::GUI_MODE_NONE && !overlay.UpdateGUI();
+    if (pointer && !overlayOpen) Canvas::GetInstance()->OnInputUpdate();
     if (!repaint || termination_.load()) {
       rendering_ = false;
       return;
