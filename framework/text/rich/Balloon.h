@@ -106,6 +106,9 @@ class Balloon : public BalloonServices {
   static bool HasTemplate() { return !balloonTemplateList_.empty() && balloonTemplateImage_ != nullptr; }
   // A template box (nine pieces of the framework sprite, its tail centred).
   static void DrawTemplate(Graphics& g, int32_t x, int32_t y, int32_t width, int32_t height);
+  // Whether a sprite has the ten frames of a balloon (one that lacks them is
+  // taken as none: the balloon draws only its text, and no template is made).
+  static bool IsBalloonSprite(const ui::Seb* seb);
   // Tiles layer 0 of the sprite's frame over the rectangle (-1: the sprite's own size).
   static void DrawRepeat(Graphics& g, float x, float y, int32_t width, int32_t height, ui::Seb& seb, int32_t frame);
 

@@ -23,6 +23,10 @@ constexpr bool kWeakDrawDevice = false;
 
 }  // namespace
 
+bool Balloon::IsBalloonSprite(const ui::Seb* seb) {
+  return seb != nullptr && seb->GetMaxFrame() >= 10 && seb->GetLayersNum() >= 1;
+}
+
 int32_t Balloon::BodyWidth(int32_t textWidth) {
   const int32_t w = textWidth - 3;
   return w < 0 ? 0 : w & ~1;
@@ -56,7 +60,7 @@ Balloon::Placement Balloon::Place(int32_t textW, float x, float y, float x0, flo
                                   const backend::Matrix4& matrix) const {
   Placement p;
   p.textW = textW;
-  if (seb_) {
+  if (IsBalloonSprite(seb_.get())) {
     p.lw = seb_->GetBRect(0).Width;
     p.rw = seb_->GetBRect(2).Width;
     p.th = seb_->GetBRect(0).Height;
@@ -177,7 +181,7 @@ void Balloon::DrawScreen(Graphics& g, float x, float y, const backend::Matrix4& 
   g.ClipRect(p.cL * scale_, p.cT * scale_, (p.cR - p.cL) * scale_, (p.cB - p.cT) * scale_, true);
   ScopeExit popClip{[&] { g.PopClip(); }};
 
-  if (seb_) {
+  if (IsBalloonSprite(seb_.get())) {
     const int32_t entry = !p.hasBorder && isTail_ && seb_ == balloonTemplateSeb_ ? TemplateEntry(p.totalW, p.totalH) : -1;
     if (entry >= 0) {
       const type::Rect& e = balloonTemplateList_[static_cast<size_t>(entry)];

@@ -15,6 +15,7 @@
 namespace ardel::stage::ui {
 
 void Balloon::DrawRepeat(Graphics& g, float x, float y, int32_t width, int32_t height, ui::Seb& seb, int32_t frame) {
+  if (seb.GetLayersNum() < 1 || frame < 0 || frame >= seb.GetMaxFrame()) return;
   const int32_t* sp = seb.GetSprite(frame, 0);
   if (sp == nullptr || sp[Seb::SP_TEX_ID] < 0) return;
   // The record is reused by the next lookup: take what the tiles need first.
@@ -36,7 +37,7 @@ void Balloon::DrawRepeat(Graphics& g, float x, float y, int32_t width, int32_t h
 
 void Balloon::DrawTemplate(Graphics& g, int32_t x, int32_t y, int32_t width, int32_t height) {
   const std::shared_ptr<ui::Seb> seb = Service<BalloonSpriteServices>::Get()->BalloonSeb();
-  if (!seb) return;
+  if (!IsBalloonSprite(seb.get())) return;
   DrawBox(g, *seb, static_cast<float>(x), static_cast<float>(y), width, height, static_cast<float>(x + width / 2 - 5));
 }
 
@@ -48,7 +49,7 @@ void Balloon::MakeTemplate() {
   }
   const std::shared_ptr<ui::Seb> seb = Service<BalloonSpriteServices>::Get()->BalloonSeb();
   balloonTemplateSeb_ = seb;
-  if (!seb) return;  // no library pack yet: no template
+  if (!IsBalloonSprite(seb.get())) return;  // no library pack yet, or no balloon in it: no template
   const int32_t h = seb->GetBRect(0).Height + seb->GetBRect(6).Height;
   balloonTemplateHeight_ = h;
   const int32_t step = h + 3;

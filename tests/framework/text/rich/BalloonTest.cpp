@@ -296,16 +296,22 @@ TEST_F(BalloonTest, ABoxOfATemplateWidthIsOnePictureCopyAndOtherwiseNinePieces) 
   EXPECT_EQ(pieces(tiny), 4u);  // the tail does not fit 4 px inside both edges
 }
 
-TEST_F(BalloonTest, WithoutTheLibraryPackThereIsNoBoxAndNoTemplate) {
-  sprite_->seb = nullptr;
-  Balloon::MakeTemplate();
-  EXPECT_FALSE(Balloon::HasTemplate());
-  Balloon b(u"abcdefgh", Balloon::COLOR_BLUE);
+TEST_F(BalloonTest, WithoutTheLibraryPackOrWithASpriteLackingPiecesThereIsNoBoxAndNoTemplate) {
+  const std::shared_ptr<Seb> sprites[] = {nullptr, std::make_shared<Seb>(SebOf(4, {{Piece(0, 6, 7), Piece(3, 6, 4)}}))};
+  for (const auto& seb : sprites) {
+    sprite_->seb = seb;
+    Balloon::MakeTemplate();
+    EXPECT_FALSE(Balloon::HasTemplate());
+    Balloon b(u"abcdefgh", Balloon::COLOR_BLUE);
+    BalloonProbe g;
+    g.ResetRender();
+    b.Draw(g, 100, 100);
+    EXPECT_TRUE(g.fills.empty());
+    EXPECT_EQ(g.texts.size(), 3u);
+  }
   BalloonProbe g;
-  g.ResetRender();
-  b.Draw(g, 100, 100);
+  Balloon::DrawRepeat(g, 0, 0, 20, 20, *sprites[1], 7);  // no such frame: nothing
   EXPECT_TRUE(g.fills.empty());
-  EXPECT_EQ(g.texts.size(), 3u);
 }
 
 TEST_F(BalloonTest, CopiesTakeEverythingButTheWidthLimit) {
