@@ -162,13 +162,14 @@ void Balloon::DrawScreen(Graphics& g, float x, float y, const backend::Matrix4& 
   const float s = scale_ * scale2_;
   const Matrix scale = Matrix::Scale(s, s);
   g.PushMatrix(&scale);
-  bool fontPushed = false;
+  bool fontPushed = false, local = false;
   ScopeExit end{[&] {
     if (fontPushed) g.PopFont();
-    g.EndLocalCoordination();
+    if (local) g.EndLocalCoordination();
     g.PopMatrix();
     ++frame_;
   }};
+  local = g.CheckLocalMatrix();
   g.BeginLocalCoordination(&x, &y);
   if (!fontBuf_) fontBuf_ = std::make_unique<Font>();
   const int32_t size = FitFontSize(g.GetFont(*fontBuf_));
