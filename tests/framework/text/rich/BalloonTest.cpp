@@ -14,6 +14,7 @@
 #include "framework/graphics/Texture.h"
 #include "framework/graphics/backend/RecordingBackend.h"
 #include "framework/graphics/seb/Seb.h"
+#include "framework/graphics/seb/SebImageTable.h"
 #include "framework/text/rich/Balloon.h"
 #include "framework/text/services/BalloonSpriteServices.h"
 #include "tests/framework/graphics/seb/SebBytes.h"
@@ -417,6 +418,42 @@ TEST_F(BalloonTest, CallbacksGetTheSideRectanglesAndTheFrame) {
   // text of 36 over a body of 32.
   EXPECT_EQ(seen[0], (std::array<float, 6>{-13, -30, -20, 16, 28, 0}));
   EXPECT_EQ(seen[1][5], 1);
+}
+
+}  // namespace
+}  // namespace ardel::stage::ui
+
+namespace ardel::stage::ui {
+namespace {
+
+TEST_F(BalloonTest, TilingCopiesThePictureCutAtTheEdgesAndATileWithoutSizeDrawsNothing) {
+  struct Table : ISebImageTable {
+    std::shared_ptr<Image> picture;
+    int32_t ImageCount() const override { return 1; }
+    std::shared_ptr<Image> GetImage(int32_t id) const override { return id == 0 ? picture : nullptr; }
+    int32_t GetPixel(int32_t, int32_t, int32_t) const override { return 0; }
+  } table;
+  table.picture = Picture(32, 32);
+  Seb seb(SebOf(2, {{Key{.frame = 0, .tex = 0, .u = 2, .v = 3, .w = 10, .h = 10},
+                     Key{.frame = 1, .tex = 0, .u = 0, .v = 0, .w = 0, .h = 10}}}));
+  seb.Images = &table;
+  const auto draws = [&] {
+    size_t n = 0;
+    for (const auto& c : recording_->CallsOf({backend::RecordedCall::Kind::Draw}))
+      n += c.label.find("Clear/") == std::string::npos && c.label.find("/Clip/") == std::string::npos ? 1 : 0;
+    recording_->ClearCalls();
+    return n;
+  };
+  Graphics g;
+  g.ResetRender();
+  g.UpdateGLClip();
+  draws();
+  Balloon::DrawRepeat(g, 0, 0, 25, 12, seb, 0);
+  EXPECT_EQ(draws(), 6u);  // three columns (10, 10, 5) in two rows (10, 2)
+  Balloon::DrawRepeat(g, 0, 0, -1, -1, seb, 0);
+  EXPECT_EQ(draws(), 1u);  // the sprite's own size
+  Balloon::DrawRepeat(g, 0, 0, 25, 12, seb, 1);
+  EXPECT_EQ(draws(), 0u);  // a tile without width would never advance
 }
 
 }  // namespace
