@@ -20,6 +20,7 @@
 #include "framework/io/runtime/Log.h"
 #include "framework/io/storage/DataFolder.h"
 #include "framework/text/Language.h"
+#include "framework/text/rich/Balloon.h"
 
 namespace ardel::stage::ui {
 
@@ -136,6 +137,8 @@ void IApplication::MainUpdate() {
     ~EndUpdate() { flag = false; }
   } end{update_};
   try {
+    // The balloons' template picture, once the library pack is up.
+    if (totalFrames_ >= 5 && !Balloon::HasTemplate()) Balloon::MakeTemplate();
     SoundPlayer::GetInstance().UpdateJingle();
     ExecuteUIMethods();
     ExecuteUpdateMethods();

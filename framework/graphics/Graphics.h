@@ -226,6 +226,13 @@ class Graphics : public GraphicsServices {
   // rectangle (sl, st, sr, sb) lies on the destination (dl, dt, dr, db).
   void DrawTextTasks(const Image& image, float dl, float dt, float dr, float db, float sl, float st, float sr,
                      float sb);
+  // The balloons queued on `image` painted over its draw, on the same
+  // rectangles as the texts.
+  void DrawBalloonTasks(Image& image, float dl, float dt, float dr, float db, float sl, float st, float sr,
+                        float sb);
+  // Adds the rectangle as a mask to every balloon queued on this context's
+  // target picture; nothing without one.
+  void MaskBalloon(int32_t x, int32_t y, int32_t width, int32_t height);
   // Draws a font-texture picture scaled into (x, y, width, height); none:
   // the drawing layer's scaled picture draw (tests install a recorder).
   using PictureDraw = void (*)(Graphics& g, const std::shared_ptr<Image>& picture, float x, float y, float width,

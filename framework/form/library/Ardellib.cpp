@@ -22,6 +22,7 @@
 #include "framework/graphics/Matrix.h"
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/io/runtime/Config.h"
+#include "framework/text/services/BalloonSpriteServices.h"
 #include "framework/text/services/ButtonGlyphServices.h"
 #include "framework/text/services/NewMarkServices.h"
 
@@ -102,6 +103,16 @@ class NewMark : public stage::util::NewMarkServices {
   }
 };
 
+// The speech balloons' sprite from the loaded pack (none when it lacks one).
+class BalloonSprite : public stage::ui::BalloonSpriteServices {
+ public:
+  std::shared_ptr<Seb> BalloonSeb() override {
+    const auto& pack = Ardellib::resource();
+    const auto index = static_cast<std::size_t>(Ardellib::BALLOON);
+    return pack && index < pack->seb.size() ? pack->seb[index] : nullptr;
+  }
+};
+
 // A pushed matrix, popped when the scope ends.
 class PushedMatrix {
  public:
@@ -121,6 +132,7 @@ void Ardellib::SetResource(std::shared_ptr<stage::ui::ResourcePack> pack) {
   Service<stage::ui::LibraryPackServices>::Install(resource_ ? std::make_shared<PackDrawing>() : nullptr);
   Service<stage::ui::ButtonGlyphServices>::Install(resource_ ? std::make_shared<TextButtonGlyphs>() : nullptr);
   Service<stage::util::NewMarkServices>::Install(resource_ ? std::make_shared<NewMark>() : nullptr);
+  Service<stage::ui::BalloonSpriteServices>::Install(resource_ ? std::make_shared<BalloonSprite>() : nullptr);
 }
 
 const std::vector<std::shared_ptr<Seb>>& Ardellib::seb() { return resource_->seb; }
