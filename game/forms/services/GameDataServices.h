@@ -1,0 +1,82 @@
+// What the screen runtime takes from the game data, the save data, the
+// menus and the toasts before those parts exist: each member answers as if
+// nothing were there (no stored settings, no drawing, no new menu entries).
+// The game data installs its own once it is built.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "framework/base/Service.h"
+#include "framework/base/String.h"
+#include "framework/form/FormBase.h"
+
+namespace ardel::stage::ui {
+class Graphics;
+class Image;
+}  // namespace ardel::stage::ui
+
+namespace ardel::game {
+
+class GameDataServices {
+ public:
+  using Graphics = stage::ui::Graphics;
+  static constexpr int32_t SYSSAVEI_BGM_LEVEL = 3, SYSSAVEI_SE_LEVEL = 4, SYSSAVEI_QUALITY = 12;
+  static constexpr int32_t FORMID_TITLE = 1;
+
+  virtual ~GameDataServices() = default;
+
+  // The system save's ints.
+  virtual int32_t GetSysSaveInt(int32_t index) { return (void)index, 0; }
+  virtual void SetSysSaveInt(int32_t index, int32_t value) { (void)index, (void)value; }
+  // The framed window of that size centred in the game view, with its title.
+  virtual void DrawWindow(Graphics& g, int32_t width, int32_t height, const String& title) {
+    (void)g, (void)width, (void)height, (void)title;
+  }
+  // The framed inner box between two corners.
+  virtual void DrawBox(Graphics& g, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    (void)g, (void)x1, (void)y1, (void)x2, (void)y2;
+  }
+  // The toast messages of the top screen.
+  virtual void DrawToasts(Graphics& g) { (void)g; }
+  // How many menu entries are marked new.
+  virtual int32_t NewMenuEntryCount() { return 0; }
+  // Pushes the support screen.
+  virtual void PushSupportForm() {}
+  // A picture of the form-editor resource pack by its id (none before the pack is loaded).
+  static constexpr int32_t RESFORMEDITOR_IMG_TOUCH_EFFECT = 6;
+  virtual std::shared_ptr<stage::ui::Image> GetFormEditorImage(int32_t id) { return (void)id, nullptr; }
+
+  static std::shared_ptr<GameDataServices> Get() { return Service<GameDataServices>::Get(); }
+};
+
+// What the screen runtime takes from the town screen.
+class TownScreenServices {
+ public:
+  using Graphics = stage::ui::Graphics;
+  virtual ~TownScreenServices() = default;
+
+  // Whether the form is the town form.
+  virtual bool IsTownForm(const stage::form::FormBase* form) { return (void)form, false; }
+  // The town form is in that state (0: the normal map state).
+  virtual bool IsCurrentState(int32_t state) { return (void)state, false; }
+  // Asks the town form to rebuild its off-screen image on its next draw.
+  virtual void ResetOffscreen() {}
+  // The zoom percentage while pinching (debug builds).
+  virtual void DrawPinchScaleForDebug(Graphics& g, int32_t x, int32_t y) { (void)g, (void)x, (void)y; }
+
+  static std::shared_ptr<TownScreenServices> Get() { return Service<TownScreenServices>::Get(); }
+};
+
+// What the layout takes from the online client and the account service: the
+// banner height, whether the service finished its start-up, and the banner
+// surface (none until the service part adds one).
+class OnlineScreenServices {
+ public:
+  virtual ~OnlineScreenServices() = default;
+  virtual int32_t GetAdHeight() { return 0; }
+  virtual bool ServiceInitialised() { return false; }
+  static std::shared_ptr<OnlineScreenServices> Get() { return Service<OnlineScreenServices>::Get(); }
+};
+
+}  // namespace ardel::game

@@ -1,0 +1,34 @@
+#include "game/forms/services/ScreenHostServices.h"
+
+#include "framework/app/Canvas.h"
+#include "framework/app/IApplication.h"
+#include "framework/app/services/HostServices.h"
+#include "framework/base/JSystem.h"
+#include "framework/form/FormManagerBase.h"
+#include "framework/io/runtime/Dialog.h"
+#include "framework/text/Language.h"
+
+namespace ardel::surface {
+
+using stage::form::FormManagerBase;
+
+ScreenHostServices::FormRef ScreenHostServices::TopForm() { return FormManagerBase::GetInstance()->GetTopForm(); }
+ScreenHostServices::FormRef ScreenHostServices::CurrentForm() { return FormManagerBase::GetInstance()->GetCurrentForm(); }
+bool ScreenHostServices::IsFormManagerPaused() { return FormManagerBase::GetInstance()->IsPause(); }
+void ScreenHostServices::KeyClick(int32_t mask) { stage::ui::Canvas::GetInstance()->KeyClick(mask); }
+void ScreenHostServices::KeyDown(int32_t mask, bool pulse) { stage::ui::Canvas::GetInstance()->KeyDown(mask, pulse); }
+void ScreenHostServices::KeyUp(int32_t mask) { stage::ui::Canvas::GetInstance()->KeyUp(mask); }
+bool ScreenHostServices::IsKeyHeld(int32_t mask) { return stage::ui::Canvas::GetInstance()->CheckKeyState(mask); }
+void ScreenHostServices::ClearKeyBuffer() { stage::ui::Canvas::GetInstance()->ClearKeyBuffer(); }
+void ScreenHostServices::DrawAllForms() { FormManagerBase::GetInstance()->DrawAllForms(); }
+int32_t ScreenHostServices::ScreenHeight() { return Service<stage::ui::HostServices>::Get()->ScreenHeight(); }
+int64_t ScreenHostServices::NowMillis() { return java::lang::JSystem::CurrentTimeMillis(); }
+
+void ScreenHostServices::ReportInvalidTouchValue(int32_t value) {
+  stage::ui::Dialog dialog(stage::ui::Dialog::DIALOG_ERROR, u"GameTouch._addTouch");
+  dialog.SetText(stage::util::Language::LT(u"valueの値が不正です(value=<0>)", int64_t{value}));
+  dialog.Show();
+  if (auto* app = stage::ui::IApplication::GetCurrentApp()) app->Terminate();
+}
+
+}  // namespace ardel::surface

@@ -1,0 +1,42 @@
+// What the game view and the pad take from the running shell: the top form
+// and the form being processed, key injection into the canvas, the
+// millisecond clock, and the report of a bad touch value. The default is the
+// real shell (form manager, canvas, system clock); tests install their own.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "framework/base/Service.h"
+#include "framework/form/FormBase.h"
+
+namespace ardel::surface {
+
+class ScreenHostServices {
+ public:
+  using FormRef = std::shared_ptr<stage::form::FormBase>;
+  virtual ~ScreenHostServices() = default;
+
+  virtual FormRef TopForm();
+  virtual FormRef CurrentForm();
+  virtual bool IsFormManagerPaused();
+  virtual void KeyClick(int32_t mask);
+  virtual void KeyDown(int32_t mask, bool pulse);
+  virtual void KeyUp(int32_t mask);
+  virtual bool IsKeyHeld(int32_t mask);
+  virtual void ClearKeyBuffer();
+  virtual int64_t NowMillis();
+  // The screen's height in pixels (pointer positions count from its bottom).
+  virtual int32_t ScreenHeight();
+  // The picture-smoothing switch of the screen (the canvas has none yet).
+  virtual void SetLinearFilterEnable(bool enable) { (void)enable; }
+  // Asks the form stack to redraw every form.
+  virtual void DrawAllForms();
+  // A negative touch value registered while debug printing is on: the
+  // error dialog, then the application ends.
+  virtual void ReportInvalidTouchValue(int32_t value);
+
+  static std::shared_ptr<ScreenHostServices> Get() { return Service<ScreenHostServices>::Get(); }
+};
+
+}  // namespace ardel::surface

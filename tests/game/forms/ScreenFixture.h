@@ -1,0 +1,132 @@
+// A stand-in shell for the screen runtime's tests: a host that records the
+// canvas keys, answers a chosen top form and a hand-driven clock, a game
+// data that keeps the system save in memory, and a game form that keeps its
+// touch values in a table.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/base/Service.h"
+#include "framework/io/runtime/Config.h"
+#include "game/forms/MyFormBase.h"
+#include "game/forms/services/GameDataServices.h"
+#include "game/forms/services/ScreenHostServices.h"
+#include "game/forms/surfaces/GameView.h"
+#include "game/forms/surfaces/TouchEffect.h"
+
+namespace ardel::game::testing {
+
+class FakeHost : public surface::ScreenHostServices {
+ public:
+  FormRef top;
+  FormRef current;  // none: the top form is being processed
+  int64_t now = 1'000'000;
+  bool paused = false;
+  std::vector<std::string> keys;  // "click 100000", "down 100000 pulse", "up 100000"
+  std::vector<int32_t> invalidValues;
+
+  FormRef TopForm() override { return top; }
+  FormRef CurrentForm() override { return current ? current : top; }
+  bool IsFormManagerPaused() override { return paused; }
+  void KeyClick(int32_t mask) override { keys.push_back("click " + Hex(mask)); }
+  void KeyDown(int32_t mask, bool pulse) override { keys.push_back("down " + Hex(mask) + (pulse ? " pulse" : "")); }
+  void KeyUp(int32_t mask) override { keys.push_back("up " + Hex(mask)); }
+  bool IsKeyHeld(int32_t mask) override { return (void)mask, false; }
+  void ClearKeyBuffer() override { keys.push_back("clear"); }
+  int64_t NowMillis() override { return now; }
+  int32_t screenHeight = 240;
+  int32_t ScreenHeight() override { return screenHeight; }
+  void DrawAllForms() override { keys.push_back("redraw"); }
+  void ReportInvalidTouchValue(int32_t value) override { invalidValues.push_back(value); }
+
+  std::string Keys() const {
+    std::string s;
+    for (const auto& k : keys) s += (s.empty() ? "" : ", ") + k;
+    return s;
+  }
+  static std::string Hex(int32_t v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%x", static_cast<unsigned>(v));
+    return buf;
+  }
+};
+
+class FakeGameData : public GameDataServices {
+ public:
+  std::map<int32_t, int32_t> sysSave;
+  int32_t supportPushes = 0;
+  void PushSupportForm() override { ++supportPushes; }
+  int32_t GetSysSaveInt(int32_t index) override { return sysSave[index]; }
+  void SetSysSaveInt(int32_t index, int32_t value) override { sysSave[index] = value; }
+};
+
+// A game form whose touch values live in a table; it can refuse touches.
+class TableForm : public MyFormBase {
+ public:
+  std::map<int32_t, int32_t> values;
+  std::vector<std::string> writes;  // "20000=3"
+  bool letTouchesThrough = true;
+  TableForm() : MyFormBase(50) {}
+  int32_t GetTouchValue(int32_t type, int32_t index) override {
+    (void)index;
+    return values[type];
+  }
+  void SetTouchValue(int32_t type, int32_t value) override {
+    values[type] = value;
+    writes.push_back(FakeHost::Hex(type) + "=" + std::to_string(value));
+  }
+  bool OnTouchEvent(stage::surface::TouchEvent& e) override { return (void)e, letTouchesThrough; }
+  std::string Writes() const {
+    std::string s;
+    for (const auto& w : writes) s += (s.empty() ? "" : ", ") + w;
+    return s;
+  }
+};
+
+// Installs the fakes and a clean game view of 240 x 240 game units at
+// scale 100, ready to register.
+class ScreenTest : public ::testing::Test {
+ protected:
+  std::shared_ptr<FakeHost> host = std::make_shared<FakeHost>();
+  std::shared_ptr<FakeGameData> data = std::make_shared<FakeGameData>();
+  ScopedService<surface::ScreenHostServices> hostScope{host};
+  ScopedService<GameDataServices> dataScope{data};
+  std::shared_ptr<TableForm> form = std::make_shared<TableForm>();
+  std::shared_ptr<surface::GameView> view = surface::GameView::GetInstance();
+  stage::ui::Graphics g;
+
+  void SetUp() override {
+    stage::Config::ResetToDefaults();
+    stage::Config::PRINT = false;
+    host->top = form;
+    view->SetLocation(0, 0);
+    view->SetSize(240, 240);
+    view->SetScaleRatio(100);
+    view->ResetMarker();
+    surface::TouchEffectManager::GetInstance().Clear();
+    stage::surface::TouchOption::ReleasePool();
+    BeginFrame();
+  }
+  void TearDown() override {
+    view->ClearTouchComponent();
+    view->SetRegistTouch(false);
+    surface::TouchEffectManager::GetInstance().Clear();
+    stage::Config::ResetToDefaults();
+  }
+  void BeginFrame() {
+    view->ClearTouchComponent();
+    view->BeginTouchRegist(g);
+  }
+  // Hands one event of `type` for component c to the view.
+  void Send(int32_t type, const stage::surface::TouchComponentRef& c, int32_t dx = 0, int32_t dy = 0) {
+    stage::surface::TouchEvent e(type, c);
+    e.dx = dx, e.dy = dy;
+    view->OnTouchEvent(e);
+  }
+};
+
+}  // namespace ardel::game::testing
