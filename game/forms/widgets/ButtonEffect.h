@@ -85,7 +85,11 @@ class ButtonEffect {
   // Milliseconds since Init on the host clock, taken on its low 32 bits.
   int32_t Elapsed() const;
   bool IsRunning() const { return running_; }
-  void SetRunning(bool running) { running_ = running; }
+  // An effect taken off the running list lets its picture go.
+  void SetRunning(bool running) {
+    running_ = running;
+    if (!running) arg_.reset();
+  }
 
  private:
   SurfaceBase* surface_ = nullptr;

@@ -163,6 +163,7 @@ TEST_F(ButtonEffectTest, EndedEffectsAreReusedFromTheBuffer) {
   auto second = manager.AddEffect(nullptr, ButtonEffect::ID_BUTTON, 0, 0, nullptr, Arg());
   EXPECT_NE(first, second);
   manager.RemoveEffect(first);
+  EXPECT_EQ(first->Arg(), nullptr);  // the buffer keeps no pictures alive
   auto third = manager.AddEffect(nullptr, ButtonEffect::ID_HUMAN, 1, 2, nullptr);
   EXPECT_EQ(third, first);
   EXPECT_EQ(third->Id(), ButtonEffect::ID_HUMAN);

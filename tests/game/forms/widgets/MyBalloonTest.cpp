@@ -10,6 +10,8 @@
 
 #include "framework/graphics/RecordingGraphics.h"
 #include "tests/framework/text/rich/TextLayoutFixture.h"
+#include "tests/game/forms/ScreenFixture.h"
+#include "tests/game/forms/widgets/SpriteDrawFixture.h"
 
 namespace ardel::RuDoviRediro {
 namespace {
@@ -181,6 +183,62 @@ TEST_F(MyBalloonTest, AMaskOverTheWholeBalloonSuppressesIt) {
   beside.AddMask(300, 0, 50, 400);
   beside.Draw(g, 100, 200, 66);
   EXPECT_EQ(Strings(g).size(), 3u);
+}
+
+}  // namespace
+}  // namespace ardel::RuDoviRediro
+
+// ---- A full draw with the frame and tail pictures on the recording back end ----
+
+
+namespace ardel::RuDoviRediro {
+namespace {
+
+class PictureData : public game::testing::FakeGameData {
+ public:
+  std::shared_ptr<stage::ui::Image> frame, tail;
+  std::shared_ptr<stage::ui::Image> GetFormEditorImage(int32_t id) override {
+    return id == MyBalloon::IMG_NINE_SLICE_00 ? frame : id == MyBalloon::IMG_NINE_SLICE ? tail : nullptr;
+  }
+};
+
+class MyBalloonDrawTest : public testing::SpriteDrawTest {
+ protected:
+  std::shared_ptr<PictureData> data = std::make_shared<PictureData>();
+  ScopedService<game::GameDataServices> dataScope{data};
+  std::shared_ptr<stage::ui::FixedAdvanceEngine> engine = std::make_shared<stage::ui::FixedAdvanceEngine>();
+  ScopedService<stage::ui::FontEngineServices> engineScope{engine};
+
+  void SetUp() override {
+    SpriteDrawTest::SetUp();
+    AddPictures(2, 32);
+    data->frame = pack_.img[0];
+    data->tail = pack_.img[1];
+    // Frame 0: a 6 x 10 left edge; frame 2: a 5-px right edge.
+    const int32_t seb = AddSeb(3, {{{0, 0, 0, 0, 0, 0, 6, 10}, {1, 0, 0, 0, 0, 0, 4, 4}, {2, 0, 0, 0, 0, 0, 5, 10}}});
+    balloon = std::make_unique<MyBalloon>(u"abc");
+    balloon->Seb = pack_.seb[static_cast<size_t>(seb)];
+  }
+  std::unique_ptr<MyBalloon> balloon;
+};
+
+TEST_F(MyBalloonDrawTest, Anchor66DrawsTheDownwardTailBelowAndLeftOfThePoint) {
+  balloon->SetShadow(false);
+  balloon->Draw(*g_, 120, 150, 66);
+  const auto drawn = Drawn();
+  ASSERT_FALSE(drawn.empty());
+  // The tail is the one 8 x 8 piece, drawn unscaled at (x - 4, y - 7).
+  int32_t tails = 0;
+  for (const auto& d : drawn) {
+    if (d.w != 8 || d.h != 8) continue;
+    ++tails;
+    EXPECT_FLOAT_EQ(d.x, 116);
+    EXPECT_FLOAT_EQ(d.y, 143);
+  }
+  EXPECT_EQ(tails, 1);
+  balloon->SetTail(false);
+  balloon->Draw(*g_, 120, 150, 66);
+  for (const auto& d : Drawn()) EXPECT_FALSE(d.w == 8 && d.h == 8);
 }
 
 }  // namespace
