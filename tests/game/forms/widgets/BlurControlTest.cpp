@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/graphics/backend/RecordingBackend.h"
 #include "framework/graphics/layer/BlurEffect.h"
+#include "framework/graphics/layer/Offscreen.h"
 #include "tests/game/forms/ScreenFixture.h"
 
 using namespace ardel;
@@ -104,6 +106,57 @@ TEST_F(BlurControlTest, AResizeWhileTheEffectIsOffStartsTheCycleAgain) {
   EXPECT_EQ(c.BlurFrame(), 1);
   EXPECT_TRUE(effect->enabled);
   EXPECT_FALSE(c.IsChangedScreenSize());
+}
+
+// The instance on a real layer: its blur runs as the layer's camera renders.
+class BlurOnLayerTest : public game::testing::ScreenTest {
+ protected:
+  using Kind = stage::ui::backend::RecordedCall::Kind;
+  std::shared_ptr<stage::ui::backend::RecordingBackend> recording =
+      std::make_shared<stage::ui::backend::RecordingBackend>(64, 64);
+  std::shared_ptr<stage::ui::Offscreen> layer;
+  void SetUp() override {
+    ScreenTest::SetUp();
+    stage::ui::backend::RenderBackend::Install(recording);
+    layer = stage::ui::Offscreen::CreateOffscreen(
+        [](stage::ui::Graphics&, stage::ui::Offscreen&) { return true; }, nullptr,
+        [](int32_t& w, int32_t& h, stage::ui::Image::Format& f, stage::ui::Image::Filter& m) {
+          w = 32, h = 32, f = stage::ui::Image::Format::ARGB32, m = stage::ui::Image::Filter::Point;
+        },
+        0, 1);
+  }
+  void TearDown() override {
+    BlurControl::SetOffscreen(nullptr);
+    layer.reset();
+    stage::ui::Offscreen::DisposeAll();
+    stage::ui::backend::RenderBackend::Install(nullptr);
+    ScreenTest::TearDown();
+  }
+  size_t BlurPasses() {
+    recording->ClearCalls();
+    layer->Render();
+    return recording->CallsOf({Kind::Draw}).size();
+  }
+};
+
+TEST_F(BlurOnLayerTest, TheLayerIsBlurredWhileTheCycleRuns) {
+  BlurControl::SetOffscreen(layer);
+  auto control = BlurControl::GetInstance();
+  ASSERT_NE(control, nullptr);
+  EXPECT_EQ(BlurControl::GetInstance(), control);
+  EXPECT_EQ(BlurPasses(), 0u);  // made disabled
+  control->UpdateMainBlur();
+  EXPECT_EQ(BlurPasses(), 2u);  // there and back through the second target
+  control->FinishMainBlur();
+  EXPECT_EQ(BlurPasses(), 0u);
+
+  // A new instance replaces the old blur on the camera instead of adding to it.
+  auto fresh = BlurControl::ResetInstance();
+  ASSERT_NE(fresh, control);
+  control->UpdateMainBlur();
+  EXPECT_EQ(BlurPasses(), 0u);
+  fresh->UpdateMainBlur();
+  EXPECT_EQ(BlurPasses(), 2u);
 }
 
 }  // namespace
