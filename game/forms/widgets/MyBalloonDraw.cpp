@@ -157,7 +157,9 @@ void MyBalloon::Draw(Graphics& g, float x, float y, const Matrix& matrix, int32_
             (p.boxY + static_cast<float>(p.boxH + (isTail_ ? 2 : 0))) / scale};
   RectF clip{box.left - 200, box.top - 200, box.right + 200, box.bottom + 200};
   if (!ApplyMasks(matrix, box, clip)) return;
-  g.PushClip(clip.left * scale, clip.top * scale, (clip.right - clip.left) * scale, (clip.bottom - clip.top) * scale);
+  // Within the clip already set, so a balloon in a clipped area stays inside it.
+  g.ClipRect(clip.left * scale, clip.top * scale, (clip.right - clip.left) * scale, (clip.bottom - clip.top) * scale,
+             true);
   ScopeExit popClip{[&g] { g.PopClip(); }};
 
   const String shown = RevealedText();
