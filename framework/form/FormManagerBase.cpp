@@ -24,7 +24,10 @@ FormManagerBase::FormManagerBase() = default;
 // so while it is installed it is never destroyed: there is nothing to take
 // back here (looking at the slot from inside the last owner's release would
 // bring the dying manager back to life for a moment).
-FormManagerBase::~FormManagerBase() { StopAsyncThread(); }
+FormManagerBase::~FormManagerBase() {
+  *captureAlive_ = false;
+  StopAsyncThread();
+}
 
 std::shared_ptr<FormManagerBase> FormManagerBase::GetInstance() {
   if (auto m = std::dynamic_pointer_cast<FormManagerBase>(Service<FormManagerServices>::Get())) return m;

@@ -6,10 +6,10 @@
 #include "framework/io/runtime/ArdelException.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/serial/StreamUtil.h"
-#include "framework/io/stream/InputStream.h"
-#include "framework/io/stream/OutputStream.h"
 #include "framework/io/storage/FileSystem.h"
 #include "framework/io/storage/Storage.h"
+#include "framework/io/stream/InputStream.h"
+#include "framework/io/stream/OutputStream.h"
 
 namespace ardel::stage::ui {
 using util::Log;

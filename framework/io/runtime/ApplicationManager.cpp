@@ -100,7 +100,8 @@ void ApplicationManager::BootOnUiThread(const String& assemblyName, int32_t arg,
     Config::ROOT_FOLDER = assemblyName + u"/";
     currentAssembly_.store(std::make_shared<const Assembly>(Assembly{module->name, module->typeNames}));
     currentAssemblyName_ = assemblyName;
-    if (!module->createMain) throw InvalidOperationException(u"「" + assemblyName + u"」の Main クラスが見つかりません。");
+    if (!module->createMain)
+      throw InvalidOperationException(u"「" + assemblyName + u"」の Main クラスが見つかりません。");
     services->AttachApplication(host, module->createMain);
     Config::ADMOB_ENABLE = BootFlagsExtension::HasFlag(bootFlags, BootFlags::AdMob);
     io::AssetReader::ResetFileList();
@@ -155,17 +156,20 @@ String ApplicationManager::SearchKeyAssembly(const ByteArray& key) {
 std::shared_ptr<IContainerPlugin> ApplicationManager::GetContainerPlugin(const String& assemblyName) {
   const HostedModule* module = FindModule(assemblyName);
   if (!module) {
-    Log::Error(Fill(u"[ApplicationManager.GetContainerPlugin] アセンブリ {0} の読み込みに失敗しました。", assemblyName));
+    Log::Error(
+        Fill(u"[ApplicationManager.GetContainerPlugin] アセンブリ {0} の読み込みに失敗しました。", assemblyName));
     return nullptr;
   }
   if (!module->containerPlugin) {
-    Log::Error(Fill(u"[ApplicationManager.GetContainerPlugin] {0} に IContainerPlugin を実装したクラスが見つかりません。",
-                    assemblyName));
+    Log::Error(
+        Fill(u"[ApplicationManager.GetContainerPlugin] {0} に IContainerPlugin を実装したクラスが見つかりません。",
+             assemblyName));
     return nullptr;
   }
-  const String failed = Fill(u"[ApplicationManager.GetContainerPlugin] {0} のコンテナプラグインメソッドの呼び出しに失敗しました。",
-                             assemblyName) +
-                        u"\r\n" + Fill(u"{0} のコンテナプラグインクラスの生成に失敗しました。", assemblyName);
+  const String failed =
+      Fill(u"[ApplicationManager.GetContainerPlugin] {0} のコンテナプラグインメソッドの呼び出しに失敗しました。",
+           assemblyName) +
+      u"\r\n" + Fill(u"{0} のコンテナプラグインクラスの生成に失敗しました。", assemblyName);
   try {
     std::shared_ptr<IContainerPlugin> plugin = module->containerPlugin();
     if (!plugin) Log::Error(failed);
@@ -188,8 +192,8 @@ std::shared_ptr<IRootPlugin> ApplicationManager::GetRootPlugin() {
     return nullptr;
   }
   const String failed =
-      Fill(u"[ApplicationManager.GetRootPlugin] {0} のルートプラグインメソッドの呼び出しに失敗しました。", root) + u"\r\n" +
-      Fill(u"{0} のルートプラグインクラスの生成に失敗しました。", root);
+      Fill(u"[ApplicationManager.GetRootPlugin] {0} のルートプラグインメソッドの呼び出しに失敗しました。", root) +
+      u"\r\n" + Fill(u"{0} のルートプラグインクラスの生成に失敗しました。", root);
   try {
     rootPlugin_ = rootModule_->rootPlugin();
     if (!rootPlugin_) Log::Error(failed);

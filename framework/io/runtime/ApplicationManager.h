@@ -27,8 +27,8 @@
 
 #include "framework/base/Array.h"
 #include "framework/base/Exceptions.h"
-#include "framework/base/ScopeExit.h"
 #include "framework/base/Object.h"
+#include "framework/base/ScopeExit.h"
 #include "framework/base/String.h"
 #include "framework/io/reflect/Assembly.h"
 #include "framework/io/runtime/UiThread.h"
@@ -116,7 +116,9 @@ class ApplicationManager {
   // The hosted game's module, or none while the application runs as the root.
   static std::shared_ptr<const Assembly> CurrentAssembly() { return currentAssembly_.load(); }
   static std::shared_ptr<const Assembly> Current() { return CurrentAssembly(); }
-  static void SetCurrentAssembly(std::shared_ptr<const Assembly> assembly) { currentAssembly_.store(std::move(assembly)); }
+  static void SetCurrentAssembly(std::shared_ptr<const Assembly> assembly) {
+    currentAssembly_.store(std::move(assembly));
+  }
   static String currentAssemblyName();
   static int32_t BootArg() { return bootArg_; }
   static BootFlags BootFlag() { return bootFlag_; }

@@ -10,9 +10,9 @@
 #include "framework/io/runtime/Log.h"
 #include "framework/io/runtime/UiThread.h"
 #include "framework/io/serial/StreamUtil.h"
+#include "framework/io/storage/RecordStore.h"
 #include "framework/io/stream/InputStream.h"
 #include "framework/io/stream/OutputStream.h"
-#include "framework/io/storage/RecordStore.h"
 
 namespace ardel::stage::ui {
 using util::Log;
@@ -103,7 +103,8 @@ ByteArray ApplicationManager::ReadSystemRecord(const String& assemblyName) {
       [&]() -> ByteArray {
         if (!BeginContainerPlugin(assemblyName)) return nullptr;
         ScopeExit end([] { EndAssemblyCall(); });
-        std::shared_ptr<io::RecordStore> store = io::RecordStore::OpenRecordStore(0, assemblyName, GetEncryptionKey(assemblyName));
+        std::shared_ptr<io::RecordStore> store =
+            io::RecordStore::OpenRecordStore(0, assemblyName, GetEncryptionKey(assemblyName));
         java::io::ByteArrayOutputStream out;
         const int32_t count = store->GetNumRecords();
         StreamUtil::WriteInt(out, count);

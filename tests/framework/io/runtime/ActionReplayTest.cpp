@@ -1,7 +1,5 @@
 // The input recorder: the replay file's forms, the swap of the player's
 // record files and its recovery after a run that was killed.
-#include "framework/io/runtime/ActionReplay.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,6 +10,7 @@
 #include <string>
 
 #include "framework/base/Service.h"
+#include "framework/io/runtime/ActionReplay.h"
 #include "framework/io/runtime/ArdelException.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/services/PreferenceStore.h"

@@ -1,7 +1,5 @@
 // Hosted game modules: the root state, boot by registered module only, record
 // keys, the system-record transfer and the static-field backup.
-#include "framework/io/runtime/ApplicationManager.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,6 +10,7 @@
 #include "framework/io/codec/Encrypter.h"
 #include "framework/io/reflect/FieldTable.h"
 #include "framework/io/reflect/Scene.h"
+#include "framework/io/runtime/ApplicationManager.h"
 #include "framework/io/runtime/ArdelException.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/services/HostingServices.h"
@@ -75,7 +74,9 @@ class FakeHosting : public HostingServices {
  public:
   std::vector<std::string> calls;
   void DestroyOffscreens() override { calls.push_back("offscreens"); }
-  void DestroyApplication(const std::shared_ptr<ardel::stage::util::GameObject>&) override { calls.push_back("destroy"); }
+  void DestroyApplication(const std::shared_ptr<ardel::stage::util::GameObject>&) override {
+    calls.push_back("destroy");
+  }
   MainFactory RunningApplication(const std::shared_ptr<ardel::stage::util::GameObject>&) override {
     return [this] {
       calls.push_back("root main");
@@ -181,8 +182,7 @@ TEST_F(ApplicationManagerTest, BootTakesOnlyRegisteredModulesAndReturnsToTheRoot
   ApplicationManager::Boot(String(), BootFlags::Default);
   EXPECT_TRUE(ApplicationManager::IsRootApplication());
   EXPECT_EQ(Config::ROOT_FOLDER, String(u""));
-  EXPECT_EQ(hosting->calls,
-            (std::vector<std::string>{"offscreens", "destroy", "release", "attach", "root main"}));
+  EXPECT_EQ(hosting->calls, (std::vector<std::string>{"offscreens", "destroy", "release", "attach", "root main"}));
 }
 
 TEST_F(ApplicationManagerTest, RegisteringAKeyTwiceKeepsTheFirst) {
@@ -223,7 +223,8 @@ TEST_F(ApplicationManagerTest, TheTransferBlockRoundTripsAndRestoresTheRootState
   EXPECT_EQ(Text(back), Text(block));
   // The records are stored under the module's key, not the global one.
   EXPECT_EQ(Text(RecordStore::OpenRecordStore(0, u"Mini", Key(2))->ReadRecord(2)), "slot one");
-  EXPECT_THROW(RecordStore::OpenRecordStore(0, u"Mini", Key(1))->ReadRecord(0), ardel::stage::util::IllegalFileException);
+  EXPECT_THROW(RecordStore::OpenRecordStore(0, u"Mini", Key(1))->ReadRecord(0),
+               ardel::stage::util::IllegalFileException);
 
   // No plugin: nothing.
   EXPECT_TRUE(ApplicationManager::ReadSystemRecord(u"Nobody").IsNull());
@@ -238,12 +239,9 @@ TEST_F(ApplicationManagerTest, ABadTransferBlockFailsAndWritesNothing) {
   ByteArray longLength = Transfer({"ab"}, 1);
   longLength[7] = 50;  // the length says 50, two bytes follow
   const Case cases[] = {
-      {"negative count", Transfer({}, -1)},
-      {"count beyond the bytes", Transfer({"a"}, 2)},
-      {"huge count", Transfer({}, 0x7FFFFFFF)},
-      {"length beyond the bytes", longLength},
-      {"truncated count", ByteArray({0, 0})},
-      {"negative length", Transfer({}, 1 /* then a negative length */)},
+      {"negative count", Transfer({}, -1)},     {"count beyond the bytes", Transfer({"a"}, 2)},
+      {"huge count", Transfer({}, 0x7FFFFFFF)}, {"length beyond the bytes", longLength},
+      {"truncated count", ByteArray({0, 0})},   {"negative length", Transfer({}, 1 /* then a negative length */)},
   };
   for (const Case& c : cases) {
     ByteArray data = c.data;
