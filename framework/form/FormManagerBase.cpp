@@ -2,6 +2,8 @@
 // key, the quit question and the ways other threads reach the stack.
 #include "framework/form/FormManagerBase.h"
 
+#include "framework/io/runtime/ActionReplay.h"
+
 #include <algorithm>
 #include <chrono>
 
@@ -128,6 +130,11 @@ void FormManagerBase::PopEdit(const FormRef& given) {
 
 bool FormManagerBase::ChangeCurrentForm(const FormRef& form, bool async) {
   if (termination_.load() || !form) return true;
+  // The input recorder starts at the first form that is not a boot form.
+  {
+    const String name = form->GetTypeName();
+    if (name.OrEmpty().find(u"Boot") == std::u16string::npos) ui::ActionReplay::Start(name);
+  }
   // From another thread the loop parks at the end of its pass while the
   // stack changes here, on the calling thread: the edit never waits for the
   // UI thread, which may be the parked loop thread itself.

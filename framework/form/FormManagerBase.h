@@ -57,7 +57,8 @@ class FormManagerBase : public FormManagerServices, public ui::FormStackServices
   // Starts a run at once (caller on the UI thread).
   void Capture2(const std::shared_ptr<surface::SurfaceBase>& view, const Array<String>& captureTables,
                 OnCaptureCompleted method, bool saveToTmpDirectory, bool fullscreen);
-  bool IsCapturing() const { return capturing_.load(std::memory_order_acquire); }
+  bool IsCapturing() override { return capturing_.load(std::memory_order_acquire); }
+  bool IsPaused() override { return IsPause(); }
   // The number the next temporary screenshot file takes.
   int32_t CaptureCount() const { return captureCount_.load(); }
   void CaptureCurrentSurface(const Array<String>& captureTables, OnCaptureCompleted method, bool saveToTmpDirectory,

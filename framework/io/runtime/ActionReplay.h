@@ -113,6 +113,9 @@ class ActionReplay {
   static Modes ReserveMode() { return reserveMode_; }
   static bool CaptureEnable() { return captureEnable_; }
   static bool OldVersion() { return oldVersion_; }
+  // Whether an older replay still waits for the first form that is neither
+  // a boot nor a title form.
+  static bool OldReplayHeld() { return oldReplay_.has_value(); }
   static bool BackupExist() { return backupExist_; }
   static const std::vector<Record>& Records() { return records_; }
   static const std::vector<Record>& Replay() { return replay_; }
