@@ -10,6 +10,7 @@
 #include "framework/app/TestHost.h"
 #include "framework/app/services/PointerHostServices.h"
 #include "framework/app/services/SurfaceServices.h"
+#include "framework/base/JRandom.h"
 #include "framework/base/JThread.h"
 #include "framework/base/Service.h"
 #include "framework/io/runtime/ActionReplay.h"
@@ -127,6 +128,28 @@ TEST_F(PointerReplayTest, PlayingReplacesTheMouseAndEndsTheRunWhenTheReplayRunsO
   Mouse(false, 0, 0);
   EXPECT_TRUE(app.IsTermination());
   ActionReplay::Restore();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PointerReplayTest, TheShellStartsTheRecorderAndWritesTheRecordingAtQuit) {
+  io::PreferenceStore::Instance()->SetString(ActionReplay::PREF_RECORD, u"on");
+  java::util::JRandom::fix_.store(false);
+  TestHost shell;
+  shell.HostCreate();
+  EXPECT_EQ(ActionReplay::Mode(), ActionReplay::Modes::Record);
+  EXPECT_EQ(ActionReplay::ReserveMode(), ActionReplay::Modes::Record);
+  EXPECT_TRUE(java::util::JRandom::fix_.load());
+  ActionReplay::Start(u"GameForm");
+  ActionReplay::Record r;
+  r.position_[0] = 3;
+  ActionReplay::Push(r);
+  shell.HostQuit();
+  EXPECT_TRUE(fs::is_regular_file(root / "Replay" / "default.bin"));
+  EXPECT_FALSE(io::PreferenceStore::Instance()->HasKey(ActionReplay::PREF_RECORD));
+  java::util::JRandom::fix_.store(false);
 }
 
 }  // namespace
