@@ -81,8 +81,9 @@ struct CaptureRun {
           },
           true);
     } catch (const Exception& e) {
-      const String text = e.Message().IsNull() ? String::Empty() : e.Message();
-      native::ArdelPluginCalls::ShowToast(text);
+      native::ArdelPluginCalls::ShowToast(e.Message().IsNull() ? String::Empty() : e.Message());
+    } catch (const std::exception& e) {
+      native::ArdelPluginCalls::ShowToast(String::FromUtf8(e.what()));
     }
     IApplication::RunOnUiThread([this] { End(); }, true);
   }

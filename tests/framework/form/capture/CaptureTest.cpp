@@ -166,8 +166,8 @@ class ScreenHost : public ardel::stage::ui::HostServices {
 // Writes a 400 x 200 screenshot (or nothing) and records where.
 class ShotEngine : public ardel::stage::util::StageEngine {
  public:
-  ShotEngine(std::shared_ptr<ardel::stage::ui::IImageCodec> codec, bool write)
-      : StageEngine(nullptr, codec), codec_(std::move(codec)), write_(write) {}
+  ShotEngine(std::shared_ptr<ardel::stage::ui::IImageCodec> codec, bool write, int32_t size = 400)
+      : StageEngine(nullptr, codec), codec_(std::move(codec)), write_(write), size_(size) {}
   void CaptureScreenshotByScreenCapture(const String& path) override { Take(path); }
   void CaptureScreenshotByApplication(const String& path) override { Take(path); }
   std::vector<std::string> Paths() {
@@ -181,10 +181,11 @@ class ShotEngine : public ardel::stage::util::StageEngine {
       std::lock_guard<std::mutex> g(lock_);
       paths_.push_back(path.ToUtf8());
     }
-    if (write_) codec_->WritePng(Solid(400, 200, RED, RED, 200), path);
+    if (write_) codec_->WritePng(Solid(size_, size_ / 2, RED, RED, size_ / 2), path);
   }
   std::shared_ptr<ardel::stage::ui::IImageCodec> codec_;
   bool write_;
+  int32_t size_;
   std::mutex lock_;
   std::vector<std::string> paths_;
 };
@@ -292,6 +293,20 @@ TEST_F(CaptureRunTest, AScreenshotThatNeverAppearsEndsTheRunWithAToastAndPutsEve
   EXPECT_FALSE(canvas_->IsFullscreen());
   EXPECT_FALSE(canvas_->HasAspectRatio());
   manager_->SetPause(false);
+}
+
+TEST_F(CaptureRunTest, ScreenshotsThatStaySmallAreTakenAgainOnlyABoundedNumberOfTimes) {
+  auto engine = std::make_shared<ShotEngine>(codec_, true, 80);  // 80 x 40
+  ardel::stage::util::StageEngine::Install(engine);
+  bool called = false;
+  manager_->Capture2(nullptr, Array<String>({u"640:480"}), [&called](const Array<String>&) { called = true; }, false,
+                     false);
+  RunFrames();
+  EXPECT_FALSE(called);
+  EXPECT_EQ(engine->Paths().size(), static_cast<size_t>(FormManagerBase::CAPTURE_SMALL_TRIES));
+  EXPECT_EQ(manager_->CaptureCount(), FormManagerBase::CAPTURE_SMALL_TRIES);
+  ASSERT_EQ(plugin_->toasts.size(), 1u);
+  EXPECT_FALSE(manager_->IsPause());
 }
 
 }  // namespace
