@@ -1,4 +1,5 @@
 // The replay file's form and the swap of the player's record files.
+#include <set>
 #include <string>
 
 #include "framework/base/Exceptions.h"
@@ -25,6 +26,8 @@ constexpr int64_t OLD_RECORD_BYTES = 5 * 4 + 3;
 constexpr int64_t FILE_MIN = 8;
 // Set in the folder of the player's files once every one of them is there.
 constexpr const char* MOVED_MARK = ".moved";
+// Beside it, the names of the player's files, one a line.
+constexpr const char* NAMES_FILE = ".names";
 
 void CheckCount(java::io::InputStream& in, int32_t count, int64_t each, const char* what) {
   if (count < 0) throw IOException(std::string("ActionReplay: negative ") + what + " count");
@@ -139,7 +142,13 @@ void ActionReplay::MoveAside() {
   // Left from a run that was killed while moving: put it back first.
   if (fs->IsFolder(backup)) RecoverInterrupted();
   fs->CreateFolders(backup);
-  for (const String& name : RecordFileNames(folder)) fs->Rename(folder / name.ToUtf8(), backup / name.ToUtf8());
+  // The list of the player's files comes first, so that a recovery tells
+  // them from the replay's at every point of the swap and of its undoing.
+  const std::vector<String> names = RecordFileNames(folder);
+  std::string list;
+  for (const String& name : names) list += name.ToUtf8() + "\n";
+  fs->ReplaceFile(backup / NAMES_FILE, ByteArray::FromRange(list.begin(), list.end()));
+  for (const String& name : names) fs->Rename(folder / name.ToUtf8(), backup / name.ToUtf8());
   fs->WriteFile(backup / MOVED_MARK, ByteArray(0));
   backupExist_ = true;
 }
@@ -150,11 +159,24 @@ void ActionReplay::RecoverInterrupted() {
   if (!fs->IsFolder(backup)) return;
   const fs::path folder = RecordFolder();
   fs->CreateFolders(folder);
-  // Once every player's file was moved, the record files still in the
-  // folder are the replay's; before that they are the player's own.
+  // Once every player's file was moved aside, the record files in the folder
+  // that are not the player's are the replay's. Before that the folder holds
+  // only the player's own.
   if (fs->IsFile(backup / MOVED_MARK)) {
-    for (const String& name : RecordFileNames(folder)) fs->RemoveFile(folder / name.ToUtf8());
+    std::set<std::u16string> players;
+    ByteArray list = fs->ReadFile(backup / NAMES_FILE);
+    std::string text = list.IsNull() ? std::string() : std::string(list.begin(), list.end());
+    for (size_t at = 0; at < text.size();) {
+      size_t end = text.find('\n', at);
+      if (end == std::string::npos) end = text.size();
+      players.insert(String::FromUtf8(text.substr(at, end - at)).OrEmpty());
+      at = end + 1;
+    }
+    for (const String& name : RecordFileNames(folder)) {
+      if (!players.count(name.OrEmpty())) fs->RemoveFile(folder / name.ToUtf8());
+    }
   }
+  // A player's file still aside replaces the replay's file of its name.
   for (const String& name : RecordFileNames(backup)) fs->Rename(backup / name.ToUtf8(), folder / name.ToUtf8());
   fs->RemoveFolder(backup);
   Log::Info(u"ActionReplay: the player's record files are back from an unfinished replay");
@@ -162,9 +184,6 @@ void ActionReplay::RecoverInterrupted() {
 
 void ActionReplay::Restore() {
   if (!backupExist_) return;
-  std::shared_ptr<io::FileSystem> fs = io::FileSystem::Instance();
-  const fs::path backup = BackupFolder();
-  if (fs->IsFolder(backup) && !fs->IsFile(backup / MOVED_MARK)) fs->WriteFile(backup / MOVED_MARK, ByteArray(0));
   RecoverInterrupted();
   backupExist_ = false;
 }

@@ -299,8 +299,8 @@ TEST_F(CaptureRunTest, ScreenshotsThatStaySmallAreTakenAgainOnlyABoundedNumberOf
   auto engine = std::make_shared<ShotEngine>(codec_, true, 80);  // 80 x 40
   ardel::stage::util::StageEngine::Install(engine);
   bool called = false;
-  manager_->Capture2(nullptr, Array<String>({u"640:480"}), [&called](const Array<String>&) { called = true; }, false,
-                     false);
+  manager_->Capture2(
+      nullptr, Array<String>({u"640:480"}), [&called](const Array<String>&) { called = true; }, false, false);
   RunFrames();
   EXPECT_FALSE(called);
   EXPECT_EQ(engine->Paths().size(), static_cast<size_t>(FormManagerBase::CAPTURE_SMALL_TRIES));

@@ -304,6 +304,24 @@ TEST_F(ActionReplayTest, AKillWhileMovingTheFilesAsideLosesNone) {
   EXPECT_FALSE(fs::exists(ActionReplay::BackupFolder()));
 }
 
+TEST_F(ActionReplayTest, AKillWhilePuttingTheFilesBackLosesNone) {
+  Writer w;
+  w.Int(1), w.Int(0), w.Int(2);
+  w.Text("0000"), w.Text("replay zero");
+  w.Text("0001"), w.Text("replay one");
+  WriteText(Rs() / "0000", "player");
+  WriteText(Rs() / "0002", "player two");
+  ActionReplay::Load(w.Array());
+  EXPECT_EQ(RsFiles(), (std::map<std::string, std::string>{{"0000", "replay zero"}, {"0001", "replay one"}}));
+  // Killed while undoing the swap: "0000" is already back over the replay's.
+  fs::rename(ActionReplay::BackupFolder() / "0000", Rs() / "0000");
+  Restart();
+  ActionReplay::Create();
+  ActionReplay::Init();
+  EXPECT_EQ(RsFiles(), (std::map<std::string, std::string>{{"0000", "player"}, {"0002", "player two"}}));
+  EXPECT_FALSE(fs::exists(ActionReplay::BackupFolder()));
+}
+
 TEST_F(ActionReplayTest, RecordingWinsOverAVersionedReplayAndClearsTheDevelopmentSwitches) {
   WriteText(root_ / "Replay" / "run.bin", OneFileReplay("0001").bytes);
   prefs_->SetString(u"DEVCMD_REPLAY_PLAY", u"run");
