@@ -257,7 +257,9 @@ TEST_F(CaptureRunTest, ARunSavesEachEntryAndTheNextRunContinuesTheCount) {
   EXPECT_FALSE(canvas_->IsFullscreen());
   EXPECT_FALSE(canvas_->HasAspectRatio());
 
-  manager_->Capture2(nullptr, Array<String>({u",_whole"}), done, true, false);
+  // Through the permission request (granted off the device).
+  manager_->Capture(nullptr, Array<String>({u",_whole"}), done, true, false);
+  EXPECT_TRUE(manager_->IsCapturing());
   RunFrames();
   std::vector<std::string> paths = engine->Paths();
   ASSERT_EQ(paths.size(), 2u);
