@@ -15,9 +15,13 @@
 #include "framework/graphics/layer/Offscreen.h"
 #include "framework/graphics/seb/Seb.h"
 #include "framework/graphics/sound/SoundPlayer.h"
+#include "framework/base/JRandom.h"
+#include "framework/io/runtime/ActionReplay.h"
+#include "framework/io/runtime/ApplicationManager.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Dialog.h"
 #include "framework/io/runtime/Log.h"
+#include "framework/io/services/PreferenceStore.h"
 #include "framework/io/storage/DataFolder.h"
 #include "framework/text/Language.h"
 #include "framework/text/rich/Balloon.h"
@@ -52,11 +56,28 @@ String IApplication::ChooseDataPath() { return String::FromUtf8(io::DataFolder::
 void IApplication::HostCreate() {
   try {
     RecordUiThread();
+    ActionReplay::Create();
     dataPath = ChooseDataPath();
     if (Config::PRINT) util::Log::Print(String(u"DataPath ") + dataPath);
     created_.store(true);
+    // A recording or a replay repeats only with fixed random numbers.
+    if (Config::STAGE_EDITOR &&
+        (ActionReplay::CheckReplayFile() ||
+         io::PreferenceStore::Instance()->GetString(ActionReplay::PREF_RECORD, u"off") == String(u"on"))) {
+      java::util::JRandom::fix_.store(true);
+    }
     OnAwake();
     platform_ = Host()->DeviceModel();
+    ActionReplay::Init();
+    // Each start of a hosted module after its first puts its static fields back.
+    if (Config::MULTIPLE_PACKAGE) {
+      const String current = ApplicationManager::IsRootApplication() ? String() : ApplicationManager::currentAssemblyName();
+      if (ApplicationManager::CheckBackupedStaticFields(current)) {
+        ApplicationManager::RestoreStaticFields(current);
+      } else {
+        ApplicationManager::BackupStaticFields(current);
+      }
+    }
     OnCreate();
     // The framework's own pack; without it the shell runs on without its pictures.
     try {
@@ -284,6 +305,12 @@ void IApplication::HostQuit() {
   try {
     RaiseEvent(*this, AppEventType::Exit);
     OnDestroy();
+    if (ActionReplay::ActiveMode() == ActionReplay::Modes::Record) {
+      ActionReplay::WriteRecording();
+      util::Log::Info(u"リプレイが記録されました。");
+    }
+    io::PreferenceStore::Instance()->DeleteKey(ActionReplay::PREF_RECORD);
+    ActionReplay::Restore();
   } catch (const java::lang::ThreadAbortSignal&) {
     throw;
   } catch (...) {

@@ -89,6 +89,10 @@ class Canvas : public CanvasServices, public CanvasController {
   int32_t GetHeight() override;
   void SetAspectRatio(int32_t width, int32_t height) { aspectRatio_ = static_cast<float>(height * 100) / width; }
   void SetAspectRatio() { aspectRatio_ = NAN; }
+  bool HasAspectRatio() const { return !std::isnan(aspectRatio_); }
+  // The host's full-screen state and its switch.
+  bool IsFullscreen();
+  void Fullscreen(bool on);
 
   void Update() {}
 

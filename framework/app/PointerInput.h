@@ -56,6 +56,8 @@ class PointerInput {
   bool IsInvalidTouch() const { return invalidTouch_; }
   bool IsTouchCancel() const { return touchCancel_; }
   void ClearTouchCancel() { touchCancel_ = false; }
+  // Whether this pass's mouse came from the input recorder's replay.
+  bool IsReplayInput() const { return isReplayInput_; }
 
  private:
   struct Pointer {
@@ -66,6 +68,9 @@ class PointerInput {
   void StartPinch(float x0, float x1, float y);
   void PinchStep(float step);
   void EndPinch();
+  // The recorder's step of the mouse pass (editor only): records the live
+  // mouse, or replaces it by the next replayed record.
+  void ReplayStep(HostMouse& m);
 
   std::map<int32_t, Pointer> onTouchPointer_;
   bool invalidTouch_ = false;
@@ -77,6 +82,8 @@ class PointerInput {
   std::array<float, 4> onMousePinchPointer_{0, 0, 0, 0};
   int64_t onMousePinchTime_ = 0;
   std::vector<std::array<int32_t, 3>> touchEffects_;
+  bool isReplayInput_ = false;
+  bool replayLastLeft_ = false, replayLastRight_ = false;
 };
 
 }  // namespace ardel::stage::ui

@@ -2,6 +2,8 @@
 // key, the quit question and the ways other threads reach the stack.
 #include "framework/form/FormManagerBase.h"
 
+#include "framework/io/runtime/ActionReplay.h"
+
 #include <algorithm>
 #include <chrono>
 
@@ -26,7 +28,10 @@ FormManagerBase::FormManagerBase() = default;
 // so while it is installed it is never destroyed: there is nothing to take
 // back here (looking at the slot from inside the last owner's release would
 // bring the dying manager back to life for a moment).
-FormManagerBase::~FormManagerBase() { StopAsyncThread(); }
+FormManagerBase::~FormManagerBase() {
+  *captureAlive_ = false;
+  StopAsyncThread();
+}
 
 std::shared_ptr<FormManagerBase> FormManagerBase::GetInstance() {
   if (auto m = std::dynamic_pointer_cast<FormManagerBase>(Service<FormManagerServices>::Get())) return m;
@@ -121,6 +126,11 @@ void FormManagerBase::PopEdit(const FormRef& given) {
 
 bool FormManagerBase::ChangeCurrentForm(const FormRef& form, bool async) {
   if (termination_.load() || !form) return true;
+  // The input recorder starts at the first form that is not a boot form.
+  {
+    const String name = form->GetTypeName();
+    if (name.OrEmpty().find(u"Boot") == std::u16string::npos) ui::ActionReplay::Start(name);
+  }
   // From another thread the loop parks at the end of its pass while the
   // stack changes here, on the calling thread: the edit never waits for the
   // UI thread, which may be the parked loop thread itself.

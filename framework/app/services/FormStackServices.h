@@ -88,6 +88,8 @@ class FormStackServices {
   virtual int32_t GetTargetFps() { return 20; }
   // Whether the screenshot tool is capturing.
   virtual bool IsCapturing() { return false; }
+  // Whether the stack is paused.
+  virtual bool IsPaused() { return false; }
   // Whether a form change is in progress.
   virtual bool IsFormChanging() const { return false; }
 };

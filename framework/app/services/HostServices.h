@@ -63,6 +63,13 @@ class HostServices {
   virtual void SetTargetFrameRate(int32_t fps) { (void)fps; }
   // The screen's drawing context, or none when the host has no screen.
   virtual std::shared_ptr<Graphics> ScreenGraphics() { return nullptr; }
+  // Whether the screen fills the display, and the switch (a host without a
+  // window only remembers it).
+  virtual bool IsFullscreen() { return fullscreen_; }
+  virtual void SetFullscreen(bool on) { fullscreen_ = on; }
+
+ private:
+  bool fullscreen_ = false;
 };
 
 }  // namespace ardel::stage::ui
