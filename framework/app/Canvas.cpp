@@ -78,10 +78,6 @@ int32_t Canvas::GetHeight() {
   return static_cast<int32_t>(aspectRatio_ * static_cast<float>(GetWidth()) / 100.0f + 0.01f);
 }
 
-bool Canvas::IsFullscreen() { return Host()->IsFullscreen(); }
-
-void Canvas::Fullscreen(bool on) { Host()->SetFullscreen(on); }
-
 // ---- key queries ----
 
 bool Canvas::RouteController(int32_t key, int32_t query, int32_t& answer) {

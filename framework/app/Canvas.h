@@ -90,9 +90,6 @@ class Canvas : public CanvasServices, public CanvasController {
   void SetAspectRatio(int32_t width, int32_t height) { aspectRatio_ = static_cast<float>(height * 100) / width; }
   void SetAspectRatio() { aspectRatio_ = NAN; }
   bool HasAspectRatio() const { return !std::isnan(aspectRatio_); }
-  // The host's full-screen state and its switch.
-  bool IsFullscreen();
-  void Fullscreen(bool on);
 
   void Update() {}
 
@@ -100,6 +97,7 @@ class Canvas : public CanvasServices, public CanvasController {
   int32_t GetStatusBarHeight() { return Service<native::StatusBarServices>::Get()->GetStatusBarHeight(); }
   int32_t GetStatusBarPosition() { return Service<native::StatusBarServices>::Get()->GetStatusBarPosition(); }
   bool IsFullscreen() { return Service<native::StatusBarServices>::Get()->IsFullscreen(); }
+  void Fullscreen(bool on) { Service<native::StatusBarServices>::Get()->Fullscreen(on); }
   bool IsGetStatusBarHeight() const { return true; }
   // The canvas itself never learns the bar's position.
   bool IsGetStatusBarPosition() const { return statusBarPosition_ != -1; }
