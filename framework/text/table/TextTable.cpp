@@ -1,6 +1,7 @@
 // The system and user text tables.
 #include "framework/text/table/TextTable.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -168,13 +169,28 @@ void TextTable::Deserialize(java::io::InputStream& stream) {
     std::lock_guard<std::mutex> hold(t.lock);
     t.userTable_.clear();
   }
-  if (stream.Available() <= 0 && stream.KnownRemaining() <= 0) return;
-  const int32_t count = StreamUtil::ReadInt(stream);
+  int32_t count = 0;
+  if (stream.KnownRemaining() >= 0 || stream.Available() > 0) {
+    if (stream.Available() <= 0 && stream.KnownRemaining() <= 0) return;
+    count = StreamUtil::ReadInt(stream);
+  } else {
+    // A stream that cannot tell what is left shows by its first byte whether
+    // it holds a table at all.
+    uint8_t first = 0;
+    if (stream.ReadBlock(&first, 1) < 1) return;
+    const ByteArray rest = StreamUtil::Read(stream, 3);
+    count = static_cast<int32_t>(static_cast<uint32_t>(first) << 24 | static_cast<uint32_t>(rest[0]) << 16 |
+                                 static_cast<uint32_t>(rest[1]) << 8 | static_cast<uint32_t>(rest[2]));
+  }
   if (count < 0) throw IOException("TextTable: negative entry count " + std::to_string(count));
   // Each entry takes at least 12 bytes (an id and two string lengths).
   StreamUtil::CheckRemaining(stream, static_cast<int64_t>(count) * 12);
   const int64_t idLimit = static_cast<int64_t>(count) * 10 + 1000;
-  std::vector<std::optional<TextData>> table;
+  // The slots are made only once every entry is read: a stream that cannot
+  // tell what is left proves its count by the bytes of its entries, and only
+  // then may the table grow to the highest id.
+  std::vector<TextData> entries;
+  int32_t highest = -1;
   for (int32_t i = 0; i < count; ++i) {
     TextData e;
     e.id_ = StreamUtil::ReadInt(stream);
@@ -182,8 +198,12 @@ void TextTable::Deserialize(java::io::InputStream& stream) {
     if (e.id_ > idLimit) throw IOException("TextTable: id " + std::to_string(e.id_) + " beyond the table");
     e.tag_ = StreamUtil::ReadString(stream);
     e.text_ = StreamUtil::ReadString(stream);
+    highest = std::max(highest, e.id_);
+    entries.push_back(std::move(e));
+  }
+  std::vector<std::optional<TextData>> table(static_cast<size_t>(highest + 1));
+  for (TextData& e : entries) {
     const size_t slot = static_cast<size_t>(e.id_);
-    if (slot >= table.size()) table.resize(slot + 1);
     table[slot] = std::move(e);
   }
   std::lock_guard<std::mutex> hold(t.lock);

@@ -16,6 +16,7 @@
 #include "framework/io/runtime/Config.h"
 #include "framework/io/stream/InputStream.h"
 #include "framework/io/stream/OutputStream.h"
+#include "tests/framework/io/stream/StreamTestSupport.h"
 
 namespace ardel::stage::ui {
 namespace {
@@ -220,6 +221,29 @@ TEST_F(TextTableTest, DamagedStreamsAreRefused) {
   ByteArrayInputStream ok(Bytes().Int(1).Int(1010).Str("t").Str("x").Array());
   TextTable::Deserialize(ok);
   EXPECT_EQ(TextTable::Get(TextTable::USERHEAD + 1010), u"x");
+}
+
+TEST_F(TextTableTest, StreamsThatCannotTellTheirLengthReadTheSameTable) {
+  const Bytes table = Bytes().Int(2).Int(3).Str("t").Str("three").Int(0).Str("t").Str("zero");
+  TextTable::SetTag(u"t");
+  TextTable::Regist(u"before");
+  auto in = ardel::testing::ForwardOnly(table.b, 3);
+  TextTable::Deserialize(*in);
+  EXPECT_EQ(TextTable::Get(TextTable::USERHEAD), u"zero");
+  EXPECT_EQ(TextTable::Get(TextTable::USERHEAD + 3), u"three");
+
+  auto empty = ardel::testing::ForwardOnly({});
+  TextTable::Deserialize(*empty);
+  EXPECT_TRUE(TextTable::Get(TextTable::USERHEAD).IsNull());
+
+  // A count the bytes cannot hold, with a far id: the read ends at the
+  // missing entries, before any slot is made for the id.
+  const Bytes far = Bytes().Int(INT32_MAX).Int(2000000000).Str("t").Str("x");
+  auto damaged = ardel::testing::ForwardOnly(far.b);
+  EXPECT_THROW(TextTable::Deserialize(*damaged), EOFException);
+  EXPECT_TRUE(TextTable::Get(TextTable::USERHEAD).IsNull());
+  auto partial = ardel::testing::ForwardOnly(std::vector<uint8_t>{0, 0});
+  EXPECT_THROW(TextTable::Deserialize(*partial), EOFException);
 }
 
 }  // namespace
