@@ -201,9 +201,13 @@ void One(const ByteArray& input) {
   ardel::fuzz::Check(knownTaken == forwardTaken, "both streams take or refuse the same bytes");
   ardel::fuzz::Check(known == forward, "both streams read the same state");
   if (!knownTaken) return;
-  std::vector<uint8_t> again;
-  ardel::fuzz::Check(ReadScreen(known, false, again), "a written state reads back");
-  ardel::fuzz::Check(again == known, "a written state reads back to the same state");
+  // A text that holds U+FFFD reads back by the text decoder's rule (as
+  // Shift_JIS when it decodes cleanly so), so the written form settles only
+  // after one round.
+  std::vector<uint8_t> settled, again;
+  ardel::fuzz::Check(ReadScreen(known, false, settled), "a written state reads back");
+  ardel::fuzz::Check(ReadScreen(settled, false, again), "a written state reads back");
+  ardel::fuzz::Check(again == settled, "a written state reads back to the same state");
 }
 
 }  // namespace

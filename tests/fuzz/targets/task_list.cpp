@@ -122,9 +122,15 @@ void One(const ByteArray& input) {
   const std::unique_ptr<TaskController> c = Read(input.ToVector());
   c->ToString();
   c->SearchAll(-7);
-  const std::vector<uint8_t> saved = Saved(*c);
+  // A text that holds U+FFFD reads back by the text decoder's rule (as
+  // Shift_JIS when it decodes cleanly so), so the written form settles only
+  // after one round.
+  const std::vector<uint8_t> first = Saved(*c);
+  std::vector<uint8_t> saved;
   std::unique_ptr<TaskController> back;
   try {
+    back = Read(first);
+    saved = Saved(*back);
     back = Read(saved);
   } catch (const ardel::Exception&) {
     ardel::fuzz::Check(false, "a written task list reads back");

@@ -97,7 +97,8 @@ void One(const ByteArray& input) {
     GraphicsFont::Reset();
     ardel::fuzz::Check(GraphicsFont::Search(u"p", stored) != nullptr, "the stored hash finds the picture");
     GraphicsFont::Reset();
-    ardel::fuzz::Check(GraphicsFont::Search(u"p", stored ^ 1) == nullptr, "another hash does not");
+    const int32_t other = (stored ^ 1) != 0 ? stored ^ 1 : 2;  // a hash of 0 asks for none
+    ardel::fuzz::Check(GraphicsFont::Search(u"p", other) == nullptr, "another hash does not");
   }
   GraphicsFont::Reset();
 }
