@@ -264,6 +264,7 @@ void IApplication::HostPause(bool pause) {
       RaiseEvent(*this, AppEventType::Resume);
       if (auto m = GetFormManager()) m->ResumeForms();
       OnResume();
+      StartAsyncConnectThread();
     }
   } catch (const java::lang::ThreadAbortSignal&) {
     throw;

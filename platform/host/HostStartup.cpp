@@ -27,6 +27,7 @@
 #include "framework/form/FormComponentHost.h"
 #include "framework/form/library/Ardellib.h"
 #include "framework/form/library/ArdellibLoader.h"
+#include "framework/online/CurlFormPoster.h"
 #include "framework/online/ServiceClient.h"
 #include "framework/text/LanguageStartup.h"
 #include "platform/audio/DesktopAudio.h"
@@ -88,6 +89,7 @@ HostStartup::HostStartup(const std::shared_ptr<SdlHost>& host, const std::filesy
   io::PreferenceStore::Install(std::make_shared<FilePreferenceStore>(dataFolder));
   util::StageEngine::Install(std::make_shared<util::StageEngine>(host->Device(), std::make_shared<StbImageCodec>()));
   Service<stage::system::ArdelBaseServices>::Install(std::make_shared<stage::system::ServiceClient>());
+  Service<ui::WebRequestServices>::Install(std::make_shared<stage::system::CurlFormPoster>());
   Service<ui::DialogServices>::Install(std::make_shared<SdlDialogServices>(host->Headless()));
   Service<ui::ResourcePackServices>::Install(std::make_shared<ui::ResourcePackLoader>());
   const std::shared_ptr<GlDevice> device = host->Device();
@@ -135,6 +137,7 @@ HostStartup::~HostStartup() {
   Service<ui::ResourcePackServices>::Install(nullptr);
   Service<ui::DialogServices>::Install(nullptr);
   Service<stage::system::ArdelBaseServices>::Install(nullptr);
+  Service<ui::WebRequestServices>::Install(nullptr);
   util::StageEngine::Install(nullptr);
   io::PreferenceStore::Install(nullptr);
   Service<ui::LayerHostServices>::Install(nullptr);
