@@ -8,6 +8,7 @@
 #include "framework/app/Canvas.h"
 #include "framework/app/IApplication.h"
 #include "framework/app/ShellClock.h"
+#include "framework/app/web/WebBox.h"
 #include "framework/form/FormMainWindow.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Dialog.h"
@@ -222,6 +223,8 @@ void FormManagerBase::ProcessEvent(const ui::AppEvent& evt) {
 }
 
 bool FormManagerBase::ProcessBackKey(bool terminate) {
+  // An open full-screen web page takes the back key first.
+  if (ui::WebBox::ProcessBackKey()) return true;
   const std::vector<FormRef> forms = formStack_;
   for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
     const int32_t mode = (*it)->formProcMode_;

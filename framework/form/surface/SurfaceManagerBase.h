@@ -77,6 +77,7 @@ class SurfaceManagerBase : public ui::SurfaceServices {
 
   // SurfaceServices.
   bool HasSurface() override { return !surfaceList_.empty(); }
+  bool FirstSurfaceGeometry(ui::SurfaceGeometry& out) override;
   void DeliverTouchEvent(const MotionEvent& evt) override;
   void DeliverTrackballEvent(const MotionEvent& evt) override;
   int32_t FirstSurfaceWheelMode() override { return surfaceList_.empty() ? 0 : surfaceList_.front()->GetMouseWheelMode(); }
