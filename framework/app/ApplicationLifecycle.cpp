@@ -7,6 +7,7 @@
 #include "framework/app/IApplication.h"
 #include "framework/app/KInput.h"
 #include "framework/app/ShellClock.h"
+#include "framework/app/desktop/SplashScreen.h"
 #include "framework/app/services/LibraryPackServices.h"
 #include "framework/base/Exceptions.h"
 #include "framework/graphics/Graphics.h"
@@ -65,6 +66,8 @@ void IApplication::HostCreate() {
       if (Config::PRINT) util::Log::Print(String(u"ardellib: ") + util::Log::ExceptionText(e));
     }
     if (languageStartup_) util::Language::SetTranslateEnable(Config::TRANSLATE && Config::LANG_EN_ENABLE);
+    // Desktop store builds show the splash before any form draws.
+    if (Config::APPLI_TYPE == 4 && (Config::SPLASH == 1 || Config::SPLASH == -1)) splash_ = SplashScreen::Start();
   } catch (const java::lang::ThreadAbortSignal&) {
     throw;
   } catch (...) {
@@ -210,7 +213,12 @@ void IApplication::HostGuiEvent(bool repaint, bool pointer) {
   }
   Graphics::InitGUIGroup();  // the GUI group of the last repaint is gone
   try {
-    OnDraw();
+    if (splash_) {
+      splash_->Draw();
+      if (splash_->IsDisposed()) splash_ = nullptr;
+    } else {
+      OnDraw();
+    }
   } catch (const java::lang::ThreadAbortSignal&) {
     Graphics::EndGUIGroup();
     throw;

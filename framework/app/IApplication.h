@@ -43,6 +43,7 @@ namespace ardel::stage::ui {
 
 class Handler;
 class Routine;
+class SplashScreen;
 class WebFormRequest;
 
 class IApplication : public ApplicationServices, public UiThreadServices {
@@ -230,6 +231,9 @@ class IApplication : public ApplicationServices, public UiThreadServices {
   String GetLastPermitPermissionName();
   String GetLastNotPermitPermissionName();
 
+  // The start-up splash while it shows (desktop store builds), else none.
+  const std::shared_ptr<SplashScreen>& Splash() const { return splash_; }
+
   // ---- outbox sender and server procedures (framework/app/ApplicationServerProc.cpp) ----
   static constexpr double TIMEOUT_SEC = 10.0;
   // Starts the sender thread when the online client is logged in, has
@@ -294,6 +298,7 @@ class IApplication : public ApplicationServices, public UiThreadServices {
   // ExecuteAsyncConnectThread_.
   std::shared_ptr<java::lang::JThread> lastAsyncConnectThread_;
   String ret_ = String::Empty();
+  std::shared_ptr<SplashScreen> splash_;
   std::vector<RequestPermissionRecord> requestPermissionTable_;
   String lastPermitPermissionName_ = String::Empty();
   String lastNotPermitPermissionName_ = String::Empty();
