@@ -49,6 +49,12 @@ class SurfaceServices {
     (void)out;
     return false;
   }
+  // Whether the surface being drawn has a touch on its rectangle (id,
+  // value); false outside a surface's drawing.
+  virtual bool CurrentSurfaceCheckTouch(int32_t id, int32_t value) {
+    (void)id, (void)value;
+    return false;
+  }
   // Every surface starts with empty touch lists.
   virtual void ClearTouchEvents() {}
 };
