@@ -8,6 +8,7 @@
 #include "framework/app/KInput.h"
 #include "framework/app/ShellClock.h"
 #include "framework/app/desktop/SplashScreen.h"
+#include "framework/app/desktop/SteamInputManager.h"
 #include "framework/app/services/LibraryPackServices.h"
 #include "framework/base/Exceptions.h"
 #include "framework/graphics/Graphics.h"
@@ -55,6 +56,7 @@ void IApplication::HostCreate() {
     if (Config::PRINT) util::Log::Print(String(u"DataPath ") + dataPath);
     created_.store(true);
     OnAwake();
+    XboxManager::Create();
     platform_ = Host()->DeviceModel();
     OnCreate();
     // The framework's own pack; without it the shell runs on without its pictures.
@@ -98,6 +100,7 @@ void IApplication::HostFrame() {
   }
   bool reachedUpdate = false;
   try {
+    XboxManager::Update();
     Canvas::GetInstance()->Update();
     KInput::Update();
     measureCPUTime_ = ShellClock::Now();
@@ -143,6 +146,7 @@ void IApplication::MainUpdate() {
     ExecuteUpdateMethods();
     OnUpdate();
     RaiseUpdated();
+    ResumeRoutines();
     RunFrameHook();
   } catch (const java::lang::ThreadAbortSignal&) {
     throw;
@@ -285,6 +289,7 @@ void IApplication::HostQuit() {
   try {
     RaiseEvent(*this, AppEventType::Exit);
     OnDestroy();
+    XboxManager::Finish();
   } catch (const java::lang::ThreadAbortSignal&) {
     throw;
   } catch (...) {

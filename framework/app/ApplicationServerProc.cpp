@@ -175,6 +175,32 @@ std::shared_ptr<Routine> IApplication::CheckTimeOut(std::shared_ptr<WebFormReque
   return std::make_shared<TimeOutRoutine>(std::move(request), timeout);
 }
 
+void IApplication::StartRoutine(std::shared_ptr<Routine> routine) {
+  if (routine) routines_.push_back(std::move(routine));
+}
+
+void IApplication::ResumeRoutines() {
+  // Routines started during this step run from the next frame on.
+  std::vector<std::shared_ptr<Routine>> running;
+  running.swap(routines_);
+  std::vector<std::shared_ptr<Routine>> kept;
+  std::exception_ptr failure;
+  for (auto& r : running) {
+    if (failure) {
+      kept.push_back(r);
+      continue;
+    }
+    try {
+      if (r->MoveNext()) kept.push_back(r);
+    } catch (const Exception&) {
+      failure = std::current_exception();
+    }
+  }
+  kept.insert(kept.end(), routines_.begin(), routines_.end());
+  routines_.swap(kept);
+  if (failure) std::rethrow_exception(failure);
+}
+
 String IApplication::GetRetOfSrvProc() {
   IApplication* app = instance.load();
   return app ? app->ret_ : String::Empty();

@@ -253,6 +253,13 @@ class IApplication : public ApplicationServices, public UiThreadServices {
   static std::shared_ptr<Routine> CheckTimeOut(std::shared_ptr<WebFormRequest> request, double timeout);
   // `ret_` of the application instance (empty without one).
   static String GetRetOfSrvProc();
+  // Resumes `routine` once in every frame's update step, after OnUpdate,
+  // until it ends. UI thread.
+  void StartRoutine(std::shared_ptr<Routine> routine);
+  // One step of every started routine; ended ones are dropped. A failing
+  // routine is dropped and its failure raised on.
+  void ResumeRoutines();
+  int32_t RunningRoutines() const { return static_cast<int32_t>(routines_.size()); }
 
   // ---- facade of the lower areas' calls ----
   static Assembly GetEntryAssembly() { return ApplicationCalls::GetEntryAssembly(); }
@@ -299,6 +306,7 @@ class IApplication : public ApplicationServices, public UiThreadServices {
   std::shared_ptr<java::lang::JThread> lastAsyncConnectThread_;
   String ret_ = String::Empty();
   std::shared_ptr<SplashScreen> splash_;
+  std::vector<std::shared_ptr<Routine>> routines_;
   std::vector<RequestPermissionRecord> requestPermissionTable_;
   String lastPermitPermissionName_ = String::Empty();
   String lastNotPermitPermissionName_ = String::Empty();

@@ -201,6 +201,21 @@ TEST_F(ServerProcTest, AReplyAfterTheTimeOutIsLoggedCancelledAndLeavesNoOldAnswe
   EXPECT_EQ(IApplication::GetRetOfSrvProc(), u"");
 }
 
+TEST_F(ServerProcTest, AStartedRoutineIsResumedEveryFrameUntilItEnds) {
+  FormServer server({"OK"});
+  ASSERT_TRUE(server.Ok());
+  TestHost host;
+  host.StartRoutine(host.DoProcOnSrv(String::FromUtf8(server.Url()), Array<String>{u"z"}));
+  int frames = 0;
+  while (host.RunningRoutines() > 0 && frames++ < 4000) {
+    host.ResumeRoutines();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(host.RunningRoutines(), 0);
+  EXPECT_GE(frames, 2);  // a server procedure lives for at least two frames
+  EXPECT_EQ(IApplication::GetRetOfSrvProc(), u"OK");
+}
+
 TEST_F(ServerProcTest, ANetworkErrorEmptiesTheReply) {
   // Refused address scheme and a port nobody listens on.
   TestHost host;
