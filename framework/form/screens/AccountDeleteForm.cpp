@@ -272,6 +272,10 @@ void AccountDeleteForm::Draw(Graphics& g) {
   const int32_t textH = textLay_ ? textLay_->GetHeight() : 0;
   if (page_ == PAGE_0_SELECT) {
     String line = PAGE_0_MESSAGE_PASSWORD + u"<co=0000ff>" + MakePassword() + u"</co>";
+    if (std::find(RequestIdProducts.begin(), RequestIdProducts.end(), Config::PID) != RequestIdProducts.end()) {
+      line = line + u"<br>" + PAGE_0_MESSAGE_DELETE_ID + u"<co=0000ff>" +
+             Service<system::ArdelBaseServices>::Get()->GetUserId() + u"</co>";
+    }
     g.DrawString2(line, static_cast<float>(x + 4), static_cast<float>(y + 4 + textH));
   } else if (page_ == PAGE_3_DELETE) {
     if (pack) Ardellib::DrawConnectingAnim(g, false);

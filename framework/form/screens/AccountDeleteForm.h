@@ -51,6 +51,10 @@ class AccountDeleteForm : public LibraryFormBase {
   const String PAGE_0_MESSAGE_PASSWORD = u"Password:";
   const String PAGE_0_MESSAGE_DELETE_ID = u"RequestID:";
 
+  // The product numbers whose page 0 also shows the user id as a request id
+  // (a build setting; none by default).
+  static inline std::vector<int32_t> RequestIdProducts;
+
   AccountDeleteForm();
   AccountDeleteForm(int32_t type, const String& operationMode, const String& other, int32_t touchDlgCmd,
                     int32_t touchSwitch);

@@ -109,6 +109,27 @@ TEST_F(AccountDeleteFormTest, DeleteButtonWorksOnlyWithAllFourLocksReleased) {
   EXPECT_TRUE(hasDelete());
 }
 
+TEST_F(AccountDeleteFormTest, ButtonRowsRegisterOneRectanglePerButtonOrTheWholeArea) {
+  AccountDeleteForm::RequestIdProducts = {Config::PID};
+  auto two = rig.DrawTouches(*form);
+  AccountDeleteForm::RequestIdProducts.clear();
+  ASSERT_EQ(two.size(), 2u);
+  EXPECT_EQ(two[0]->value, LibraryFormBase::VALUE_SELECT | 0);
+  EXPECT_EQ(two[1]->value, LibraryFormBase::VALUE_SELECT | 1);
+  EXPECT_EQ(two[1]->x - two[0]->x, 99 + 6);
+  form->ChangePage(AccountDeleteForm::PAGE_4_EXIT);
+  auto one = rig.DrawTouches(*form);
+  ASSERT_EQ(one.size(), 1u);
+  EXPECT_EQ(one[0]->x, 0);
+  // Confirming the closing page removes every form.
+  auto below = std::make_shared<FormBase>(1);
+  rig.forms->Push(form, below, true);
+  rig.Press(Canvas::KEY_SELECT);
+  form->Update();
+  EXPECT_EQ(form->Result(), AccountDeleteForm::RESLUT_DELETE);
+  EXPECT_EQ(below->GetProcessMode(), FormModes::MODE_FINISH);
+}
+
 TEST_F(AccountDeleteFormTest, BackFromTheFinalQuestionLocksAllFourAgain) {
   Yes();
   for (int i = 0; i < 4; ++i) form->SetTouchValue(LibraryFormBase::VALUE_BOOL, i);
