@@ -49,10 +49,9 @@ void SplashPainter::DrawPicture(int32_t sx, int32_t sy, int32_t sw, int32_t sh, 
                                 int32_t dh) {
   std::shared_ptr<Canvas> canvas = Canvas::GetInstance();
   if (!canvas || !canvas->GetGraphicsInstance() || !picture_) return;
-  canvas->GetGraphicsInstance()->DrawScaledImage(picture_, static_cast<float>(dx), static_cast<float>(dy),
-                                                 static_cast<float>(dw), static_cast<float>(dh),
-                                                 static_cast<float>(sx), static_cast<float>(sy),
-                                                 static_cast<float>(sw), static_cast<float>(sh));
+  canvas->GetGraphicsInstance()->DrawScaledImage(
+      picture_, static_cast<float>(dx), static_cast<float>(dy), static_cast<float>(dw), static_cast<float>(dh),
+      static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(sw), static_cast<float>(sh));
 }
 
 void SplashPainter::PushRenderMode(int32_t op, int32_t src, int32_t dst) {
@@ -125,8 +124,8 @@ void SplashScreen::Paint(int64_t t) {
   }
   p->Fill(pic->topLeftArgb, 0, 0, SW, SH);
   const int32_t ms = static_cast<int32_t>(std::min<int64_t>(t, 1 << 30));
-  const int32_t a = ms > 1999 ? graph::Graph::Easing(255, 0, 500, ms - 2000, 0)
-                              : graph::Graph::Easing(0, 255, 500, ms - 300, 0);
+  const int32_t a =
+      ms > 1999 ? graph::Graph::Easing(255, 0, 500, ms - 2000, 0) : graph::Graph::Easing(0, 255, 500, ms - 300, 0);
   const int32_t w = W / 2;
   const int32_t h = Div(w * pic->height, pic->width);
   p->PushRenderMode(1, a, 255 - a);

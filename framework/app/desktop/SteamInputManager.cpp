@@ -90,8 +90,7 @@ void SteamInputManager::DrawButton(Graphics& g, int32_t x, int32_t y, int32_t id
   }
 }
 
-void SteamInputManager::DrawKeyboardButton(Graphics& g, int32_t x, int32_t y, int32_t id,
-                                           const AddTouchDelegate& add) {
+void SteamInputManager::DrawKeyboardButton(Graphics& g, int32_t x, int32_t y, int32_t id, const AddTouchDelegate& add) {
   if (!DesktopPlatform() || Config::IsXboxConsole()) return;
   ZeroOrigin origin(g);
   const bool pressed = Pressed(id, KIND_KEYBOARD);

@@ -49,9 +49,7 @@ String AllowedJumpTarget(const String& target) {
   return String();
 }
 
-int32_t Scaled(float ratio, int32_t value) {
-  return ToInt(static_cast<double>(ratio) * value / 100.0 + 0.01);
-}
+int32_t Scaled(float ratio, int32_t value) { return ToInt(static_cast<double>(ratio) * value / 100.0 + 0.01); }
 
 }  // namespace
 
@@ -298,8 +296,7 @@ void WebBox::OnJS(const String& s) {
   if (!s.IsNull()) {
     const std::u16string text = s.str();
     const size_t at = text.find(u'@');
-    if (at != std::u16string::npos &&
-        java::lang::StringEx::ToLowerCase(String(text.substr(0, at))) == u"jump") {
+    if (at != std::u16string::npos && java::lang::StringEx::ToLowerCase(String(text.substr(0, at))) == u"jump") {
       OpenPage(String(text.substr(at + 1)));
       return;
     }

@@ -296,12 +296,12 @@ void AccountDeleteForm::Draw(Graphics& g) {
     const int32_t bw = buttonWidth_;
     const int32_t bx = x + (212 - bw) / 2, by = y + 128;
     if (pack) {
-      Ardellib::Window().DrawHorizontalLayer(g, static_cast<float>(bx), static_cast<float>(by),
-                                             static_cast<float>(bw), enabled ? 2 : 1, 0);
+      Ardellib::Window().DrawHorizontalLayer(g, static_cast<float>(bx), static_cast<float>(by), static_cast<float>(bw),
+                                             enabled ? 2 : 1, 0);
     }
     ui::TextLayout::Draw(g, LT(TITLE_MESSAGE), static_cast<float>(bx), static_cast<float>(by), static_cast<float>(bw),
-                         16, enabled ? Graphics::GetColorOfRGB(48, 181, 236) : Graphics::GetColorOfRGB(44, 21, 10),
-                         6, 34, false);
+                         16, enabled ? Graphics::GetColorOfRGB(48, 181, 236) : Graphics::GetColorOfRGB(44, 21, 10), 6,
+                         34, false);
     if (enabled) AddTouch(g, TOUCH_ID_DLGCMD, bx, by - 12, bw, 40, VALUE_SELECT | 0, nullptr);
   }
   if (page_ == PAGE_0_SELECT || page_ == PAGE_2_FINALANSWER || page_ == PAGE_4_EXIT) DrawButtons(g, x, y);
@@ -315,8 +315,8 @@ void AccountDeleteForm::DrawButtons(Graphics& g, int32_t x, int32_t y) {
     const int32_t bx = x + (212 - bw) / 2 - (n - 1) * (bw + 6) / 2 + (bw + 6) * i;
     const int32_t by = y + 200 + 6 - 28;
     if (pack) {
-      Ardellib::Window().DrawHorizontalLayer(g, static_cast<float>(bx), static_cast<float>(by),
-                                             static_cast<float>(bw), select_ == i ? 2 : 1, 0);
+      Ardellib::Window().DrawHorizontalLayer(g, static_cast<float>(bx), static_cast<float>(by), static_cast<float>(bw),
+                                             select_ == i ? 2 : 1, 0);
     }
     ui::TextLayout::Draw(g, buttonTexts_[static_cast<size_t>(i)], static_cast<float>(bx), static_cast<float>(by),
                          static_cast<float>(bw), 16, Graphics::GetColorOfRGB(44, 21, 10), 6, 34, false);

@@ -57,19 +57,18 @@ void ControllerForm::Draw(Graphics& g) {
   const int32_t x = W / 2 - 155, y = H / 2 - 85;
   const bool pack = Ardellib::resource() != nullptr;
   if (pack) {
-    Ardellib::ScreenCursor().Draw(g, static_cast<float>(x), static_cast<float>(y), 0,
-                                  Ardellib::SCREEN_CURSOR_WINDOW);
+    Ardellib::ScreenCursor().Draw(g, static_cast<float>(x), static_cast<float>(y), 0, Ardellib::SCREEN_CURSOR_WINDOW);
   }
-  ui::TextLayout::Draw(g,
-                       LT(u"<btn=10>ボタンを押すとカーソルモードになります。<br><btn=16,1>/<btn=29,0>でカーソルを移動して"
-                          u"<br><btn=3>/<btn=0>ボタンでタッチしたのと同じ動きをするよ<br>もう一度、<btn=10>ボタンを押すと"
-                          u"元に戻ります。"),
-                       static_cast<float>(x + 24), static_cast<float>(y + 16), 263, 80,
-                       Graphics::GetColorOfRGB(30, 30, 30), 6, 0, false);
+  ui::TextLayout::Draw(
+      g,
+      LT(u"<btn=10>ボタンを押すとカーソルモードになります。<br><btn=16,1>/<btn=29,0>でカーソルを移動して"
+         u"<br><btn=3>/<btn=0>ボタンでタッチしたのと同じ動きをするよ<br>もう一度、<btn=10>ボタンを押すと"
+         u"元に戻ります。"),
+      static_cast<float>(x + 24), static_cast<float>(y + 16), 263, 80, Graphics::GetColorOfRGB(30, 30, 30), 6, 0,
+      false);
   if (pack) {
     ui::Seb& cursor = Ardellib::ScreenCursor();
-    const ui::Matrix half =
-        ui::Matrix::Scale(0.5f, 0.5f, static_cast<float>(x + 100), static_cast<float>(y + 120));
+    const ui::Matrix half = ui::Matrix::Scale(0.5f, 0.5f, static_cast<float>(x + 100), static_cast<float>(y + 120));
     g.PushMatrix(&half);
     cursor.Draw(g, static_cast<float>(x + 100), static_cast<float>(y + 120), frame_ / 12,
                 Ardellib::SCREEN_CURSOR_FINGER);

@@ -124,8 +124,8 @@ void SocialForm::Run() {
   request.title = LT(u"メッセージ");
   request.message = RankMessage(result);
   request.dim = false;
-  ui::UiThread::RunOnUiThread([this, request] { dialogForm_ = Service<LibraryDialogServices>::Get()->ShowDialog(this, request); },
-                              true);
+  ui::UiThread::RunOnUiThread(
+      [this, request] { dialogForm_ = Service<LibraryDialogServices>::Get()->ShowDialog(this, request); }, true);
   thRunning_.store(false);
 }
 
@@ -273,8 +273,8 @@ void SocialForm::Draw(Graphics& g) {
     const bool enabled = IsEnabledMenu(i);
     if (pack) {
       if (!enabled) g.PushBlendMode(1, 128, 128, 128, 255);
-      Ardellib::Window().DrawHorizontalLayer(g, static_cast<float>(x + 16), static_cast<float>(m + 6), 118,
-                                             on ? 2 : 1, 0);
+      Ardellib::Window().DrawHorizontalLayer(g, static_cast<float>(x + 16), static_cast<float>(m + 6), 118, on ? 2 : 1,
+                                             0);
       if (!enabled) g.PopBlendMode();
     }
     String caption = LT(menus_[static_cast<size_t>(i)]);

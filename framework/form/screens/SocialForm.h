@@ -20,9 +20,9 @@ class SocialForm : public LibraryFormBase {
  public:
   static constexpr int32_t STATE_MAINSELECT = 0, STATE_LEADERBOARD = 1, STATE_ACHIEVEMENT = 2,
                            STATE_LEADERBOARD_RECV = 3;
-  static constexpr int32_t MENU_SHOW_SCORES = 0, MENU_LOAD_SCORES = 1, MENU_SEND_SCORE = 2,
-                           MENU_SHOW_ACHIEVEMENTS = 3, MENU_LOG_ACHIEVEMENTS = 4, MENU_UNLOCK_ACHIEVEMENT = 5,
-                           MENU_RESET_ACHIEVEMENT = 6, MENU_MAX = 7;
+  static constexpr int32_t MENU_SHOW_SCORES = 0, MENU_LOAD_SCORES = 1, MENU_SEND_SCORE = 2, MENU_SHOW_ACHIEVEMENTS = 3,
+                           MENU_LOG_ACHIEVEMENTS = 4, MENU_UNLOCK_ACHIEVEMENT = 5, MENU_RESET_ACHIEVEMENT = 6,
+                           MENU_MAX = 7;
   static constexpr int32_t FADE_MAX = 8;
   static constexpr const char16_t* TITLE_SOCIAL_MENU = u"Game Center";
   static constexpr const char16_t* SOFTLABEL_CANCEL = u"ｷｬﾝｾﾙ";
@@ -43,8 +43,8 @@ class SocialForm : public LibraryFormBase {
   void MakeInductionDialog();
   bool IsEnabledMenu(int32_t menuIndex);
   String GetMenuStringID(int32_t menuIndex);
-  static void DrawButtonImage(ui::Graphics& g, const std::shared_ptr<ui::Image>& img, int32_t buttonX,
-                              int32_t buttonY, int32_t buttonW, int32_t buttonH, bool focus);
+  static void DrawButtonImage(ui::Graphics& g, const std::shared_ptr<ui::Image>& img, int32_t buttonX, int32_t buttonY,
+                              int32_t buttonW, int32_t buttonH, bool focus);
   // The rank download (state 3).
   void Run();
   // The result text of a finished rank load.
@@ -66,7 +66,7 @@ class SocialForm : public LibraryFormBase {
   int32_t subState_ = 0;
   int32_t frame_ = 0;
   const std::array<const char16_t*, 7> menus_{{u"Show Scores", u"Load Scores", u"Send Score", u"Show Achievements",
-                                              u"Log Achievements", u"Unlock Achievement", u"Reset Achievement"}};
+                                               u"Log Achievements", u"Unlock Achievement", u"Reset Achievement"}};
   int32_t selectLDB_ = 0;
   int32_t selectACV_ = 0;
   std::shared_ptr<java::lang::JThread> th_;

@@ -48,7 +48,8 @@ bool SplashForm::Init() {
   // The start actions of the steps that need one; the reset above means
   // they run only for a form whose step was set again before Init.
   if (state_ == STATE_RESUMECHECK) StartResumeCheck();
-  if (state_ == STATE_ARCADESPLASH) Platform()->StartArcadeSplash(static_cast<int32_t>(0xff293139), static_cast<int32_t>(0xff293139));
+  if (state_ == STATE_ARCADESPLASH)
+    Platform()->StartArcadeSplash(static_cast<int32_t>(0xff293139), static_cast<int32_t>(0xff293139));
   return true;
 }
 
@@ -229,7 +230,8 @@ void SplashForm::Draw(Graphics& g) {
   if (state_ == STATE_RESUMECHECK && pack) Ardellib::DrawConnectingAnim(g, w / 2, h / 2 + 12, false);
   if (state_ == STATE_FADEIN) {
     const int32_t a = graph::Graph::Easing(255, 0, FADE_MAX, frame_, 0);
-    g.FillRect(0, 0, static_cast<float>(w), static_cast<float>(h), static_cast<int32_t>(static_cast<uint32_t>(a) << 24));
+    g.FillRect(0, 0, static_cast<float>(w), static_cast<float>(h),
+               static_cast<int32_t>(static_cast<uint32_t>(a) << 24));
   }
 }
 

@@ -23,7 +23,8 @@ class SplashForm : public LibraryFormBase {
   static constexpr int32_t FADE_MAX = 8;
   static constexpr const char16_t* SOFTLABEL_CANCEL = u"ｷｬﾝｾﾙ";
   static constexpr const char16_t* ICLOUD_UPDATE_MESSAGE =
-      u"別の端末でiCloudのセーブデータが更新されました。<br>iCloudから受信すると現在のこの端末のデータに上書きされます。"
+      u"別の端末でiCloudのセーブデータが更新されました。<br>"
+      u"iCloudから受信すると現在のこの端末のデータに上書きされます。"
       u"<br><br>このまま続けてプレイした後にセーブをすると、現在のデータがサーバーに上書きされます。";
   static constexpr const char16_t* ICLOUD_YES_RECEIVE = u"データを受信してこの端末に上書きする";
   static constexpr const char16_t* ICLOUD_NO_CONTINUE = u"このまま続けてプレイする";

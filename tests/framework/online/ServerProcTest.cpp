@@ -2,12 +2,11 @@
 // posting through the libcurl form poster to a loopback server that the test
 // runs itself; the time-out is driven by a manual shell clock.
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
@@ -23,8 +22,8 @@
 #include "framework/app/ShellClock.h"
 #include "framework/app/TestHost.h"
 #include "framework/base/JThread.h"
-#include "framework/io/time/TickStopwatch.h"
 #include "framework/io/services/ArdelBaseServices.h"
+#include "framework/io/time/TickStopwatch.h"
 #include "framework/online/CurlFormPoster.h"
 #include "tests/framework/io/runtime/RecordingLog.h"
 
@@ -44,8 +43,7 @@ namespace {
 // Keeps the bodies of the requests it read. Every wait is bounded.
 class FormServer {
  public:
-  explicit FormServer(std::vector<std::string> bodies, bool hold = false)
-      : bodies_(std::move(bodies)), hold_(hold) {
+  explicit FormServer(std::vector<std::string> bodies, bool hold = false) : bodies_(std::move(bodies)), hold_(hold) {
     listen_ = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
@@ -109,8 +107,8 @@ class FormServer {
       pollfd gone{conn, POLLIN, 0};
       if (poll(&gone, 1, 200) > 0 && read(conn, buf, sizeof buf) == 0) peerClosed_.store(true);
       const std::string body = next < bodies_.size() ? bodies_[next++] : std::string();
-      const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
-                                "\r\nConnection: close\r\n\r\n" + body;
+      const std::string reply =
+          "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
       (void)!write(conn, reply.data(), reply.size());
       close(conn);
     }

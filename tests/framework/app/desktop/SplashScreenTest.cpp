@@ -24,7 +24,8 @@ struct Call {
 
 class RecordingPainter : public SplashPainter {
  public:
-  RecordingPainter(int32_t w, int32_t h, int32_t sw, int32_t sh, Picture pic) : w_(w), h_(h), sw_(sw), sh_(sh), pic_(pic) {}
+  RecordingPainter(int32_t w, int32_t h, int32_t sw, int32_t sh, Picture pic)
+      : w_(w), h_(h), sw_(sw), sh_(sh), pic_(pic) {}
   bool Begin(int32_t& w, int32_t& h, int32_t& sw, int32_t& sh) override {
     w = w_, h = h_, sw = sw_, sh = sh_;
     calls.push_back({"begin", {}});
@@ -108,8 +109,8 @@ TEST_F(SplashScreenTest, AnyOtherPictureFadesInAndOutAndTheSplashEndsAt3000) {
   struct Case {
     int64_t ms;
     int32_t alpha;
-  } cases[] = {{0, 0}, {299, 0}, {300, 0}, {550, 127}, {800, 255}, {1500, 255}, {1999, 255},
-               {2000, 255}, {2250, 127}, {2500, 0}, {2999, 0}};
+  } cases[] = {{0, 0},      {299, 0},    {300, 0},    {550, 127}, {800, 255}, {1500, 255},
+               {1999, 255}, {2000, 255}, {2250, 127}, {2500, 0},  {2999, 0}};
   for (const Case& c : cases) {
     At(c.ms);
     painter->calls.clear();

@@ -66,7 +66,9 @@ class SteamInputManagerTest : public ::testing::Test {
   }
   SteamInputManager::AddTouchDelegate Add() {
     return [this](Graphics&, int32_t id, int32_t x, int32_t y, int32_t w, int32_t h, int32_t kind,
-                  const SteamInputManager::ButtonTouch& option) { added.push_back({id, x, y, w, h, kind, option}); };
+                  const SteamInputManager::ButtonTouch& option) {
+      added.push_back({id, x, y, w, h, kind, option});
+    };
   }
   void DrawAll() {
     SteamInputManager::DrawButton(g, 100, 100, 1, Add());

@@ -14,9 +14,9 @@
 using namespace ardel;
 using namespace ardel::stage::form;
 using ardel::stage::Config;
+using ardel::stage::form::testing::ScreenRig;
 using ardel::stage::system::ArdelBaseServices;
 using ardel::stage::ui::Canvas;
-using ardel::stage::form::testing::ScreenRig;
 
 namespace {
 

@@ -23,8 +23,12 @@ namespace {
 // A signed-in social service with scripted data and rank results.
 class Social : public SocialServices {
  public:
-  const std::vector<SocialRecord>* LeaderboardDatas() override { return leaderboards.empty() ? nullptr : &leaderboards; }
-  const std::vector<SocialRecord>* AchievementDatas() override { return achievements.empty() ? nullptr : &achievements; }
+  const std::vector<SocialRecord>* LeaderboardDatas() override {
+    return leaderboards.empty() ? nullptr : &leaderboards;
+  }
+  const std::vector<SocialRecord>* AchievementDatas() override {
+    return achievements.empty() ? nullptr : &achievements;
+  }
   bool IsAuthenticateNativeUser() override { return signedIn; }
   void ShowLeaderboard() override { calls.push_back("show"); }
   void StartRankingLoad() override { calls.push_back("load"); }
@@ -108,10 +112,8 @@ TEST_F(SocialFormTest, RankResultsShowTheirMessagesAndReturnToTheMenu) {
     int32_t result;
     const char16_t* message;
   } cases[] = {
-      {-4, u"このランキングにはまだ登録していません。"},
-      {-5, u"このランキングは現在開催していません。"},
-      {-3, u"この機能をご利用になるには[iOS 14～]が必要です。"},
-      {-7, u"順位を取得できませんでした。<br><br>(-7)"},
+      {-4, u"このランキングにはまだ登録していません。"},         {-5, u"このランキングは現在開催していません。"},
+      {-3, u"この機能をご利用になるには[iOS 14～]が必要です。"}, {-7, u"順位を取得できませんでした。<br><br>(-7)"},
       {0, u"順位を取得できませんでした。<br><br>(0)"},
   };
   social->leaderboards = {{u"board.a"}};
