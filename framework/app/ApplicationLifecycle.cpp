@@ -8,6 +8,8 @@
 #include "framework/app/IApplication.h"
 #include "framework/app/KInput.h"
 #include "framework/app/ShellClock.h"
+#include "framework/app/desktop/SplashScreen.h"
+#include "framework/app/desktop/SteamInputManager.h"
 #include "framework/app/services/LibraryPackServices.h"
 #include "framework/base/Exceptions.h"
 #include "framework/graphics/Graphics.h"
@@ -67,6 +69,7 @@ void IApplication::HostCreate() {
       java::util::JRandom::fix_.store(true);
     }
     OnAwake();
+    XboxManager::Create();
     platform_ = Host()->DeviceModel();
     ActionReplay::Init();
     // Each start of a hosted module after its first puts its static fields back.
@@ -88,6 +91,8 @@ void IApplication::HostCreate() {
       if (Config::PRINT) util::Log::Print(String(u"ardellib: ") + util::Log::ExceptionText(e));
     }
     if (languageStartup_) util::Language::SetTranslateEnable(Config::TRANSLATE && Config::LANG_EN_ENABLE);
+    // Desktop store builds show the splash before any form draws.
+    if (Config::APPLI_TYPE == 4 && (Config::SPLASH == 1 || Config::SPLASH == -1)) splash_ = SplashScreen::Start();
   } catch (const java::lang::ThreadAbortSignal&) {
     throw;
   } catch (...) {
@@ -118,6 +123,7 @@ void IApplication::HostFrame() {
   }
   bool reachedUpdate = false;
   try {
+    XboxManager::Update();
     Canvas::GetInstance()->Update();
     KInput::Update();
     measureCPUTime_ = ShellClock::Now();
@@ -165,6 +171,7 @@ void IApplication::MainUpdate() {
     ExecuteUpdateMethods();
     OnUpdate();
     RaiseUpdated();
+    ResumeRoutines();
     RunFrameHook();
   } catch (const java::lang::ThreadAbortSignal&) {
     throw;
@@ -239,7 +246,12 @@ void IApplication::HostGuiEvent(bool repaint, bool pointer) {
   }
   Graphics::InitGUIGroup();  // the GUI group of the last repaint is gone
   try {
-    OnDraw();
+    if (splash_) {
+      splash_->Draw();
+      if (splash_->IsDisposed()) splash_ = nullptr;
+    } else {
+      OnDraw();
+    }
   } catch (const java::lang::ThreadAbortSignal&) {
     Graphics::EndGUIGroup();
     throw;
@@ -293,6 +305,7 @@ void IApplication::HostPause(bool pause) {
       RaiseEvent(*this, AppEventType::Resume);
       if (auto m = GetFormManager()) m->ResumeForms();
       OnResume();
+      StartAsyncConnectThread();
     }
   } catch (const java::lang::ThreadAbortSignal&) {
     throw;
@@ -311,6 +324,7 @@ void IApplication::HostQuit() {
     }
     io::PreferenceStore::Instance()->DeleteKey(ActionReplay::PREF_RECORD);
     ActionReplay::Restore();
+    XboxManager::Finish();
   } catch (const java::lang::ThreadAbortSignal&) {
     throw;
   } catch (...) {

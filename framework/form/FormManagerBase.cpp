@@ -11,8 +11,10 @@
 #include "framework/app/IApplication.h"
 #include "framework/app/ShellClock.h"
 #include "framework/base/ScopeExit.h"
+#include "framework/app/web/WebBox.h"
 #include "framework/form/FormMainWindow.h"
 #include "framework/form/library/GraphicsFontForm.h"
+#include "framework/form/screens/LibraryScreenOpeners.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Dialog.h"
 #include "framework/io/runtime/Log.h"
@@ -43,6 +45,7 @@ void FormManagerBase::Install(std::shared_ptr<FormManagerBase> manager) {
   Service<ui::MainWindowServices>::Install(manager ? std::make_shared<FormMainWindow>() : nullptr);
   Service<ui::FormStackServices>::Install(manager);
   GraphicsFontForm::InstallHost(manager != nullptr);
+  InstallLibraryScreenOpeners(manager != nullptr);
   Service<FormManagerServices>::Install(std::move(manager));
 }
 
@@ -224,6 +227,8 @@ void FormManagerBase::ProcessEvent(const ui::AppEvent& evt) {
 }
 
 bool FormManagerBase::ProcessBackKey(bool terminate) {
+  // An open full-screen web page takes the back key first.
+  if (ui::WebBox::ProcessBackKey()) return true;
   const std::vector<FormRef> forms = formStack_;
   for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
     const int32_t mode = (*it)->formProcMode_;

@@ -31,6 +31,7 @@
 #include "framework/form/screens/ReviewFormServices.h"
 #include "framework/form/services/LanguageSheetServices.h"
 #include "framework/online/CurlTransport.h"
+#include "framework/online/CurlFormPoster.h"
 #include "framework/online/ServiceClient.h"
 #include "framework/text/LanguageStartup.h"
 #include "platform/audio/DesktopAudio.h"
@@ -108,6 +109,7 @@ HostStartup::HostStartup(const std::shared_ptr<SdlHost>& host, const std::filesy
       std::make_shared<form::DialogFormServices>(std::make_shared<SdlDialogServices>(host->Headless())));
   Service<ui::ReviewScreenServices>::Install(std::make_shared<form::ReviewFormServices>());
   Service<form::LanguageSheetServices>::Install(std::make_shared<SheetDownloads>());
+  Service<ui::WebRequestServices>::Install(std::make_shared<stage::system::CurlFormPoster>());
   Service<ui::ResourcePackServices>::Install(std::make_shared<ui::ResourcePackLoader>());
   const std::shared_ptr<GlDevice> device = host->Device();
   overlays_ = std::make_unique<DesktopOverlays>(device->Context()->Window(), device->Context()->NativeContext(),
@@ -156,6 +158,7 @@ HostStartup::~HostStartup() {
   Service<ui::ReviewScreenServices>::Install(nullptr);
   Service<ui::DialogServices>::Install(nullptr);
   Service<stage::system::ArdelBaseServices>::Install(nullptr);
+  Service<ui::WebRequestServices>::Install(nullptr);
   util::StageEngine::Install(nullptr);
   io::PreferenceStore::Install(nullptr);
   Service<ui::LayerHostServices>::Install(nullptr);

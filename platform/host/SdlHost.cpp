@@ -268,6 +268,18 @@ std::array<int32_t, 2> SdlHost::BatteryInfo() {
   return {st == SDL_POWERSTATE_CHARGING ? 2 : 0, pct < 0 ? 0 : pct};
 }
 
+int32_t SdlHost::VSyncCount() {
+  if (!device_ || SDL_GL_GetCurrentContext() == nullptr) return 0;
+  return SDL_GL_GetSwapInterval();
+}
+
+void SdlHost::SetVSyncCount(int32_t count) {
+  if (!device_ || SDL_GL_GetCurrentContext() == nullptr) return;
+  // A driver without adaptive or fixed intervals keeps its own: pacing then
+  // comes from the target frame rate alone.
+  (void)SDL_GL_SetSwapInterval(count);
+}
+
 bool SdlHost::OpenUrl(const String& url) {
   if (url.IsNullOrEmpty()) return false;
   const std::string u = url.ToUtf8();

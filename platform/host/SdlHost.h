@@ -83,6 +83,10 @@ class SdlHost : public stage::ui::HostServices {
   bool OpenUrl(const String& url) override;
   void Vibrate(int64_t ms) override;
   void SetTargetFrameRate(int32_t fps) override { targetFps_ = fps; }
+  int32_t TargetFrameRate() override { return targetFps_; }
+  // The GL swap interval of the window's context.
+  int32_t VSyncCount() override;
+  void SetVSyncCount(int32_t count) override;
   std::shared_ptr<stage::ui::Graphics> ScreenGraphics() override;
 
   void SetLaunchArguments(String text) { launchArguments_ = std::move(text); }

@@ -61,6 +61,11 @@ class HostServices {
   virtual void Vibrate(int64_t ms) { (void)ms; }
   // The frame rate the host paces its loop to.
   virtual void SetTargetFrameRate(int32_t fps) { (void)fps; }
+  // The frame rate the host paces to now (-1: as fast as it can).
+  virtual int32_t TargetFrameRate() { return -1; }
+  // The number of vertical syncs between buffer swaps (0: none).
+  virtual int32_t VSyncCount() { return 0; }
+  virtual void SetVSyncCount(int32_t count) { (void)count; }
   // The screen's drawing context, or none when the host has no screen.
   virtual std::shared_ptr<Graphics> ScreenGraphics() { return nullptr; }
   // Whether the screen fills the display, and the switch (a host without a

@@ -78,6 +78,28 @@ class PackDrawing : public stage::ui::LibraryPackServices {
   void DrawTouchEffect(Graphics& g, float x, float y, int32_t frame, int32_t maxFrame) override {
     Ardellib::DrawTouchEffect(g, x, y, frame, maxFrame);
   }
+  std::shared_ptr<stage::ui::Image> SplashPicture() override {
+    Seb* seb = Sheet(Ardellib::SPLASH);
+    if (!seb) return nullptr;
+    const auto& sprites = seb->Get(0);
+    return sprites.empty() ? nullptr : seb->GetImage(sprites.front().TexId());
+  }
+  bool SheetFrame(int32_t sheet, stage::ui::SheetBox& out) override {
+    Seb* seb = Sheet(sheet);
+    if (!seb) return false;
+    const auto& sprites = seb->Get(0);
+    if (sprites.empty()) return false;
+    const stage::ui::Sprite& sp = sprites.front();
+    out = stage::ui::SheetBox{sp.W(), sp.H(), sp.TransX(), sp.TransY()};
+    return true;
+  }
+  void DrawSheet(Graphics& g, int32_t sheet, float x, float y, float scale) override;
+
+ private:
+  static Seb* Sheet(int32_t index) {
+    if (!Ardellib::resource() || index < 0 || static_cast<size_t>(index) >= Ardellib::seb().size()) return nullptr;
+    return Ardellib::seb()[static_cast<size_t>(index)].get();
+  }
 };
 
 // The text layout's button blocks: the glyph drawn forced, with the pad's
@@ -211,6 +233,13 @@ void Ardellib::DrawCurrencyPolicy(Graphics& g, int32_t x, int32_t y, int32_t sty
   AddLink(touchId, px + g.GetOriginX() - 10, py + g.GetOriginY() - 10, r.Width + 20, r.Height + 20, 561, [] {
     Canvas::OpenBrowser(PortalSite + u"/iphone/settlement/app_gm" + Decimal(Config::PID) + u"_settlement.html");
   });
+}
+
+void PackDrawing::DrawSheet(Graphics& g, int32_t sheet, float x, float y, float scale) {
+  Seb* seb = Sheet(sheet);
+  if (!seb) return;
+  PushedMatrix grow(g, Matrix::Scale(scale, scale, x, y));
+  Painter()->DrawSeb(g, *seb, 0, -1, x, y);
 }
 
 // ---- auto-save animation ----

@@ -82,6 +82,14 @@ bool SurfaceManagerBase::CheckInGameView(int32_t x, int32_t y) {
   return SurfaceBase::CheckHitPointRect(x, y, s.GetX(), s.GetY(), s.GetWidth(), s.GetHeight());
 }
 
+bool SurfaceManagerBase::FirstSurfaceGeometry(ui::SurfaceGeometry& out) {
+  if (surfaceList_.empty()) return false;
+  SurfaceBase& s = *surfaceList_.front();
+  out = ui::SurfaceGeometry{s.GetX(), s.GetY(), s.GetWidth(), s.GetHeight(), s.GetScaleRatio(), s.GetGameWidth(),
+                            s.GetGameHeight()};
+  return true;
+}
+
 bool SurfaceManagerBase::CheckPadButtonPulse(int32_t button) {
   return ui::Joystick::CheckKeyPulse(static_cast<ui::Joystick::Buttons>(button));
 }

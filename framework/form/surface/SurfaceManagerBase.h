@@ -93,6 +93,11 @@ class SurfaceManagerBase : public ui::SurfaceServices {
 
   // SurfaceServices.
   bool HasSurface() override { return !surfaceList_.empty(); }
+  bool FirstSurfaceGeometry(ui::SurfaceGeometry& out) override;
+  bool CurrentSurfaceCheckTouch(int32_t id, int32_t value) override {
+    std::shared_ptr<SurfaceBase> s = CurrentSurface();
+    return s && s->CheckTouch(id, value);
+  }
   void DeliverTouchEvent(const MotionEvent& evt) override;
   void DeliverTrackballEvent(const MotionEvent& evt) override;
   int32_t FirstSurfaceWheelMode() override { return surfaceList_.empty() ? 0 : surfaceList_.front()->GetMouseWheelMode(); }
