@@ -4,9 +4,12 @@
 #include <exception>
 
 #include "framework/app/Canvas.h"
+#include "framework/app/GuiOverlay.h"
 #include "framework/app/IApplication.h"
 #include "framework/app/KInput.h"
 #include "framework/app/ShellClock.h"
+#include "framework/app/desktop/SplashScreen.h"
+#include "framework/app/desktop/SteamInputManager.h"
 #include "framework/app/services/LibraryPackServices.h"
 #include "framework/base/Exceptions.h"
 #include "framework/graphics/Graphics.h"
@@ -14,11 +17,16 @@
 #include "framework/graphics/layer/Offscreen.h"
 #include "framework/graphics/seb/Seb.h"
 #include "framework/graphics/sound/SoundPlayer.h"
+#include "framework/base/JRandom.h"
+#include "framework/io/runtime/ActionReplay.h"
+#include "framework/io/runtime/ApplicationManager.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Dialog.h"
 #include "framework/io/runtime/Log.h"
+#include "framework/io/services/PreferenceStore.h"
 #include "framework/io/storage/DataFolder.h"
 #include "framework/text/Language.h"
+#include "framework/text/rich/Balloon.h"
 
 namespace ardel::stage::ui {
 
@@ -50,11 +58,29 @@ String IApplication::ChooseDataPath() { return String::FromUtf8(io::DataFolder::
 void IApplication::HostCreate() {
   try {
     RecordUiThread();
+    ActionReplay::Create();
     dataPath = ChooseDataPath();
     if (Config::PRINT) util::Log::Print(String(u"DataPath ") + dataPath);
     created_.store(true);
+    // A recording or a replay repeats only with fixed random numbers.
+    if (Config::STAGE_EDITOR &&
+        (ActionReplay::CheckReplayFile() ||
+         io::PreferenceStore::Instance()->GetString(ActionReplay::PREF_RECORD, u"off") == String(u"on"))) {
+      java::util::JRandom::fix_.store(true);
+    }
     OnAwake();
+    XboxManager::Create();
     platform_ = Host()->DeviceModel();
+    ActionReplay::Init();
+    // Each start of a hosted module after its first puts its static fields back.
+    if (Config::MULTIPLE_PACKAGE) {
+      const String current = ApplicationManager::IsRootApplication() ? String() : ApplicationManager::currentAssemblyName();
+      if (ApplicationManager::CheckBackupedStaticFields(current)) {
+        ApplicationManager::RestoreStaticFields(current);
+      } else {
+        ApplicationManager::BackupStaticFields(current);
+      }
+    }
     OnCreate();
     // The framework's own pack; without it the shell runs on without its pictures.
     try {
@@ -65,6 +91,8 @@ void IApplication::HostCreate() {
       if (Config::PRINT) util::Log::Print(String(u"ardellib: ") + util::Log::ExceptionText(e));
     }
     if (languageStartup_) util::Language::SetTranslateEnable(Config::TRANSLATE && Config::LANG_EN_ENABLE);
+    // Desktop store builds show the splash before any form draws.
+    if (Config::APPLI_TYPE == 4 && (Config::SPLASH == 1 || Config::SPLASH == -1)) splash_ = SplashScreen::Start();
   } catch (const java::lang::ThreadAbortSignal&) {
     throw;
   } catch (...) {
@@ -95,6 +123,7 @@ void IApplication::HostFrame() {
   }
   bool reachedUpdate = false;
   try {
+    XboxManager::Update();
     Canvas::GetInstance()->Update();
     KInput::Update();
     measureCPUTime_ = ShellClock::Now();
@@ -135,11 +164,14 @@ void IApplication::MainUpdate() {
     ~EndUpdate() { flag = false; }
   } end{update_};
   try {
+    // The balloons' template picture, once the library pack is up.
+    if (totalFrames_ >= 5 && !Balloon::HasTemplate()) Balloon::MakeTemplate();
     SoundPlayer::GetInstance().UpdateJingle();
     ExecuteUIMethods();
     ExecuteUpdateMethods();
     OnUpdate();
     RaiseUpdated();
+    ResumeRoutines();
     RunFrameHook();
   } catch (const java::lang::ThreadAbortSignal&) {
     throw;
@@ -191,7 +223,11 @@ void IApplication::HostGuiEvent(bool repaint, bool pointer) {
     if (changeResolution_) return;
     rendering_ = true;
     ExecuteUIMethods();
-    if (pointer) Canvas::GetInstance()->OnInputUpdate();
+    // While a fallback overlay is open it takes the keys and the pointer:
+    // the canvas reads no input, so nothing reaches the game beneath.
+    GuiOverlay& overlay = GuiOverlay::Instance();
+    const bool overlayOpen = overlay.Mode() != GuiOverlay::GUI_MODE_NONE && !overlay.UpdateGUI();
+    if (pointer && !overlayOpen) Canvas::GetInstance()->OnInputUpdate();
     if (!repaint || termination_.load()) {
       rendering_ = false;
       return;
@@ -210,7 +246,12 @@ void IApplication::HostGuiEvent(bool repaint, bool pointer) {
   }
   Graphics::InitGUIGroup();  // the GUI group of the last repaint is gone
   try {
-    OnDraw();
+    if (splash_) {
+      splash_->Draw();
+      if (splash_->IsDisposed()) splash_ = nullptr;
+    } else {
+      OnDraw();
+    }
   } catch (const java::lang::ThreadAbortSignal&) {
     Graphics::EndGUIGroup();
     throw;
@@ -264,6 +305,7 @@ void IApplication::HostPause(bool pause) {
       RaiseEvent(*this, AppEventType::Resume);
       if (auto m = GetFormManager()) m->ResumeForms();
       OnResume();
+      StartAsyncConnectThread();
     }
   } catch (const java::lang::ThreadAbortSignal&) {
     throw;
@@ -276,6 +318,13 @@ void IApplication::HostQuit() {
   try {
     RaiseEvent(*this, AppEventType::Exit);
     OnDestroy();
+    if (ActionReplay::ActiveMode() == ActionReplay::Modes::Record) {
+      ActionReplay::WriteRecording();
+      util::Log::Info(u"リプレイが記録されました。");
+    }
+    io::PreferenceStore::Instance()->DeleteKey(ActionReplay::PREF_RECORD);
+    ActionReplay::Restore();
+    XboxManager::Finish();
   } catch (const java::lang::ThreadAbortSignal&) {
     throw;
   } catch (...) {

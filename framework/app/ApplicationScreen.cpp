@@ -6,6 +6,7 @@
 #include "framework/app/IApplication.h"
 #include "framework/base/StringUtil.h"
 #include "framework/io/runtime/Config.h"
+#include "framework/io/services/PreferenceStore.h"
 
 namespace ardel::stage::ui {
 
@@ -119,6 +120,23 @@ Array<String> IApplication::ParseLaunchArguments(const String& text) {
   Array<String> result(static_cast<int32_t>(out.size()));
   for (size_t i = 0; i < out.size(); ++i) result[static_cast<int32_t>(i)] = out[i];
   return result;
+}
+
+bool IApplication::IsPaintModeEnable() {
+  if (!Config::STAGE_EDITOR) return false;
+  int32_t known = isPaintModeEnableResult_.load();
+  if (known < 0) {
+    const String v = io::PreferenceStore::Instance()->GetString(u"DEVCMD_PAINTMODE", u"off");
+    known = !v.IsNull() && v == u"on" ? 1 : 0;
+    isPaintModeEnableResult_.store(known);
+  }
+  return known == 1;
+}
+
+bool IApplication::IsTimeSkipEnable() {
+  if (!Config::STAGE_EDITOR) return false;
+  const String v = io::PreferenceStore::Instance()->GetString(u"DEVCMD_TIMESKIP", u"on");
+  return !v.IsNull() && v == u"on";
 }
 
 }  // namespace ardel::stage::ui

@@ -66,6 +66,7 @@ Canvas::Canvas() {
   for (const char16_t* l : {u"メニュー", u"ﾒﾆｭｰ", u"Menu"}) RegistMenuSoftLabel(l);
   InitScreenCursor();
   SetScreenPointer(static_cast<float>(GetWidth() / 2), static_cast<float>(GetHeight() / 2));
+  UpdateAdMobView();
 }
 
 Canvas::~Canvas() = default;

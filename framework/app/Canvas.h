@@ -12,12 +12,15 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "framework/app/CanvasController.h"
 #include "framework/app/Keypad.h"
 #include "framework/app/PointerInput.h"
+#include "framework/app/services/AdViewServices.h"
 #include "framework/app/services/FormStackServices.h"
+#include "framework/app/services/StatusBarServices.h"
 #include "framework/app/services/SurfaceServices.h"
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
@@ -86,8 +89,18 @@ class Canvas : public CanvasServices, public CanvasController {
   int32_t GetHeight() override;
   void SetAspectRatio(int32_t width, int32_t height) { aspectRatio_ = static_cast<float>(height * 100) / width; }
   void SetAspectRatio() { aspectRatio_ = NAN; }
+  bool HasAspectRatio() const { return !std::isnan(aspectRatio_); }
 
   void Update() {}
+
+  // The status bar and full screen as the plugin bridge reports them.
+  int32_t GetStatusBarHeight() { return Service<native::StatusBarServices>::Get()->GetStatusBarHeight(); }
+  int32_t GetStatusBarPosition() { return Service<native::StatusBarServices>::Get()->GetStatusBarPosition(); }
+  bool IsFullscreen() { return Service<native::StatusBarServices>::Get()->IsFullscreen(); }
+  void Fullscreen(bool on) { Service<native::StatusBarServices>::Get()->Fullscreen(on); }
+  bool IsGetStatusBarHeight() const { return true; }
+  // The canvas itself never learns the bar's position.
+  bool IsGetStatusBarPosition() const { return statusBarPosition_ != -1; }
 
   // ---- keys ----
   Keypad& CurrentKeypad() { return currentKeypad_ ? *currentKeypad_ : keypad_; }
@@ -220,6 +233,32 @@ class Canvas : public CanvasServices, public CanvasController {
   static void Vibrator(int64_t ms);
   static void BackLight(bool on) { (void)on; }
 
+  // ---- banner ad view ----
+  // Queues the making (ads on, no view) or the disposal (ads off, a view) of
+  // the banner view on the UI thread and answers true; false when nothing
+  // is to change, a change is queued, the application is not ready for ads,
+  // or in the editor. A view made for another screen height goes first.
+  bool UpdateAdMobView();
+  std::shared_ptr<native::AdView> GetAdMobView() const;
+  // Disposes the view at once.
+  void RemoveAdMobView();
+  // The unit id of the configured text for the display language: the text
+  // itself, or with "@" the part after "@ja" (Japanese) or "@en" up to white
+  // space or the next "@" (empty when that part is missing).
+  static String AdUnitId(const String& configured, bool japanese);
+  // The host engine version from which the view follows the screen height.
+  static constexpr const char16_t* AD_SCREEN_CHECK_VERSION = u"2019.4";
+
+  // ---- debug overlays (debug builds) ----
+  // The screen size, the typed text and the controller's raw state, right
+  // aligned from (dx, dy); -1 places it 8 px from the right edge, 112 down.
+  void DrawDebugInfo(Graphics& g, int32_t dx, int32_t dy);
+  // One line per form of the stack, bottom first: its text and soft labels.
+  void DrawDebugForm(Graphics& g);
+  // The text over a box of `bgColor` as wide as the text and `fontSize` high.
+  void DrawStringBG(Graphics& g, const String& text, int32_t x, int32_t y, int32_t fontSize, int32_t textColor,
+                    int32_t bgColor, int32_t anchor);
+
   // ---- pointer input ----
   PointerInput& Pointer() { return pointer_; }
   void OnInputUpdate() { pointer_.OnInputUpdate(); }
@@ -272,6 +311,7 @@ class Canvas : public CanvasServices, public CanvasController {
   std::vector<String> backSoftLabels_;
   std::vector<String> menuSoftLabels_;
   float aspectRatio_ = NAN;
+  int32_t statusBarPosition_ = -1;
 
   Graphics* OpenPaint(Graphics* g, int32_t meshId, bool beginMeshes);
   void ClosePaint(Graphics* g, int32_t meshId, bool alter);
@@ -281,6 +321,14 @@ class Canvas : public CanvasServices, public CanvasController {
   Font defaultFont_;
   int32_t background_ = 0;
   PointerInput pointer_;
+  // The ad view and its queued change, shared with the queued step (which
+  // may outlive a canvas destroyed before the UI queue drains).
+  struct AdState {
+    std::mutex lock;
+    std::shared_ptr<native::AdView> view;
+    std::atomic<bool> changeQueued{false};
+  };
+  std::shared_ptr<AdState> ad_ = std::make_shared<AdState>();
 };
 
 }  // namespace ardel::stage::ui

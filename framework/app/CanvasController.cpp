@@ -17,6 +17,7 @@
 #include "framework/graphics/Matrix.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
+#include "framework/text/Language.h"
 
 namespace ardel::stage::ui {
 
@@ -221,7 +222,8 @@ void CanvasController::SetControllerType(int32_t type) {
 void CanvasController::InitJoystick() {
   joystickPointerAsobi_ = 0.1f;
   joystickPointer_ = {};
-  EnableJoystickButtonDraw(Config::IsConsole());
+  // Hints on consoles, and in the editor while it emulates a controller.
+  EnableJoystickButtonDraw(Config::IsConsole() || util::Language::IsJoystickEmulation());
   joystickKeyReverse_ = false;
   joystickButtonType_ = JOYSTICK_BUTTON_SWITCH;
   hasJoystick_ = false;

@@ -42,6 +42,9 @@
 namespace ardel::stage::ui {
 
 class Handler;
+class Routine;
+class SplashScreen;
+class WebFormRequest;
 
 class IApplication : public ApplicationServices, public UiThreadServices {
  public:
@@ -204,6 +207,16 @@ class IApplication : public ApplicationServices, public UiThreadServices {
   // separate, double quotes group and may give an empty argument).
   static Array<String> ParseLaunchArguments(const String& text);
   bool TouchOffset() const { return touchOffset_; }
+  // Editor switches kept in the preferences (false outside the editor): the
+  // rectangle paint tool ("DEVCMD_PAINTMODE" "on", decided once) and the
+  // time skip ("DEVCMD_TIMESKIP", on unless set otherwise).
+  static bool IsPaintModeEnable();
+  static bool IsTimeSkipEnable();
+  // Forgets the paint-mode decision: the next ask reads the preference again.
+  static void ForgetPaintMode() { isPaintModeEnableResult_.store(-1); }
+  // Whether the canvas may make its banner ad view.
+  static void SetReadyAd(bool ready) { readyAd_.store(ready); }
+  static bool GetReadyAd() { return readyAd_.load(); }
   static String GetProperty(const String& key) { return ApplicationCalls::GetProperty(key); }
 
   // ---- runtime permissions (framework/app/ApplicationPermissions.cpp) ----
@@ -227,6 +240,36 @@ class IApplication : public ApplicationServices, public UiThreadServices {
   static void ShowPermissionError(const String& permissionName, const String& message);
   String GetLastPermitPermissionName();
   String GetLastNotPermitPermissionName();
+
+  // The start-up splash while it shows (desktop store builds), else none.
+  const std::shared_ptr<SplashScreen>& Splash() const { return splash_; }
+
+  // ---- outbox sender and server procedures (framework/app/ApplicationServerProc.cpp) ----
+  static constexpr double TIMEOUT_SEC = 10.0;
+  // Starts the sender thread when the online client is logged in, has
+  // queued requests and no sender runs yet.
+  void StartAsyncConnectThread();
+  // The sender's body: sends the outbox, then saves the service record on
+  // the UI thread.
+  void ExecuteAsyncConnectMethod();
+  bool IsAsyncConnectRunning() const;
+  // Waits for the last sender thread to end (termination and tests).
+  void JoinAsyncConnectThread();
+  // Posts the keys as "keyword1".."keywordN" to `url`; the routine ends when
+  // the reply is in or TIMEOUT_SEC passed. `ret_` is cleared when it starts.
+  std::shared_ptr<Routine> DoProcOnSrv(const String& url, const Array<String>& keys);
+  // Waits for `request` at most `timeout` seconds of the shell's clock;
+  // past that it logs "TimeOut" to the host's debug log and cancels it.
+  static std::shared_ptr<Routine> CheckTimeOut(std::shared_ptr<WebFormRequest> request, double timeout);
+  // `ret_` of the application instance (empty without one).
+  static String GetRetOfSrvProc();
+  // Resumes `routine` once in every frame's update step, after OnUpdate,
+  // until it ends. UI thread.
+  void StartRoutine(std::shared_ptr<Routine> routine);
+  // One step of every started routine; ended ones are dropped. A failing
+  // routine is dropped and its failure raised on.
+  void ResumeRoutines();
+  int32_t RunningRoutines() const { return static_cast<int32_t>(routines_.size()); }
 
   // ---- facade of the lower areas' calls ----
   static Assembly GetEntryAssembly() { return ApplicationCalls::GetEntryAssembly(); }
@@ -266,6 +309,14 @@ class IApplication : public ApplicationServices, public UiThreadServices {
   std::optional<RequestPermissionRecord> TakePermissionRecord(const String& name);
   void RemoveFormsAndTerminate();
   std::mutex permissionLock_;
+  mutable std::mutex asyncConnectLock_;
+  std::shared_ptr<java::lang::JThread> ExecuteAsyncConnectThread_;
+  // The last sender started, kept so that it can be joined after it cleared
+  // ExecuteAsyncConnectThread_.
+  std::shared_ptr<java::lang::JThread> lastAsyncConnectThread_;
+  String ret_ = String::Empty();
+  std::shared_ptr<SplashScreen> splash_;
+  std::vector<std::shared_ptr<Routine>> routines_;
   std::vector<RequestPermissionRecord> requestPermissionTable_;
   String lastPermitPermissionName_ = String::Empty();
   String lastNotPermitPermissionName_ = String::Empty();
@@ -288,6 +339,8 @@ class IApplication : public ApplicationServices, public UiThreadServices {
   bool rendering_ = false;
   bool languageStartup_ = false;
   static inline std::atomic<bool> screenLimit_{false};
+  static inline std::atomic<int32_t> isPaintModeEnableResult_{-1};
+  static inline std::atomic<bool> readyAd_{true};
   int32_t delayQuitFrames_ = 0;
   std::exception_ptr bootError_;
   int64_t bootErrorBeginTime_ = -1;

@@ -11,6 +11,7 @@
 #include "framework/graphics/Matrix.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/services/PreferenceStore.h"
+#include "framework/text/Language.h"
 
 namespace ardel::stage::ui {
 
@@ -81,7 +82,7 @@ bool Joystick::IsShown() {
   const Config::Platforms platform = Config::Platform();
   const bool pads = platform == Config::Platforms::NSwitch || platform == Config::Platforms::PS4 ||
                     platform == Config::Platforms::x86;
-  if (Config::STAGE_EDITOR) return pads;
+  if (Config::STAGE_EDITOR) return pads || util::Language::IsJoystickEmulation();
   const int32_t last = Canvas::GetInstance()->GetCurrentInputDevice();
   if (pads && last == 0) return true;
   return last == 4;

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <typeinfo>
+#include <vector>
 
 #include "framework/app/Canvas.h"
 #include "framework/app/IApplication.h"
@@ -10,9 +13,14 @@
 #include "framework/app/ShellClock.h"
 #include "framework/app/services/HostServices.h"
 #include "framework/app/services/LibraryPackServices.h"
+#include "framework/app/services/FormStackServices.h"
 #include "framework/app/services/SurfaceServices.h"
 #include "framework/base/Arith.h"
+#include "framework/graphics/component/UIComponent.h"
+#include "framework/graphics/layer/Offscreen.h"
+#include "framework/io/runtime/ActionReplay.h"
 #include "framework/io/runtime/Config.h"
+#include "framework/io/serial/TypeName.h"
 
 namespace ardel::stage::ui {
 
@@ -138,13 +146,33 @@ void PointerInput::OnInputUpdate() {
   }
 }
 
+bool PointerInput::IsZoomCandidate() {
+  std::shared_ptr<FormStackServices> stack = Service<FormStackServices>::Get();
+  if (stack->GetFormsNum() != 1) return false;
+  const std::vector<ComponentForm*> forms = stack->GetComponentForms();
+  if (forms.size() != 1 || forms[0] == nullptr) return false;
+  ComponentForm* form = forms[0];
+  for (const std::shared_ptr<Offscreen>& o : Offscreen::List()) {
+    if (o && o->LayoutOwner == form) return true;
+  }
+  for (const std::shared_ptr<UIComponent>& c : form->Components()) {
+    if (!c) continue;
+    std::string name = util::DemangledTypeName(typeid(*c));
+    const size_t colon = name.rfind("::");
+    if (colon != std::string::npos) name.erase(0, colon + 2);
+    if (name == "WorldComponent") return true;
+  }
+  return false;
+}
+
 int32_t PointerInput::GetMouseWheelMode() {
+  const bool zoom = IsZoomCandidate();
   auto surfaces = Service<SurfaceServices>::Installed();
   if (surfaces && surfaces->HasSurface()) {
     const int32_t mode = surfaces->FirstSurfaceWheelMode();
     if (mode == 1 || mode == 2) return mode;
   }
-  return 1;
+  return zoom ? 2 : 1;
 }
 
 void PointerInput::UpdateMouse() {
@@ -166,7 +194,8 @@ void PointerInput::UpdateMouse() {
     EndPinch();
   }
 
-  const HostMouse m = Service<PointerHostServices>::Get()->Mouse();
+  HostMouse m = Service<PointerHostServices>::Get()->Mouse();
+  ReplayStep(m);
   const float x = m.x, y = static_cast<float>(screenH) - m.y;
   auto surfaces = Service<SurfaceServices>::Installed();
   const bool rightTouch =
@@ -266,6 +295,40 @@ void PointerInput::DrawTouchEffect(Graphics& g) {
       touchEffects_.erase(touchEffects_.begin() + static_cast<std::ptrdiff_t>(i));
     }
   }
+}
+
+void PointerInput::ReplayStep(HostMouse& m) {
+  isReplayInput_ = false;
+  // Presses and releases of this pass follow the live buttons at all times.
+  const bool downLeft = m.left && !replayLastLeft_, downRight = m.right && !replayLastRight_;
+  const bool upLeft = !m.left && replayLastLeft_, upRight = !m.right && replayLastRight_;
+  replayLastLeft_ = m.left, replayLastRight_ = m.right;
+  if (!Config::STAGE_EDITOR || ActionReplay::ActiveMode() == ActionReplay::Modes::None) return;
+  std::shared_ptr<FormStackServices> forms = Service<FormStackServices>::Get();
+  if (forms->IsCapturing()) return;
+  if (ActionReplay::ActiveMode() == ActionReplay::Modes::Record && !forms->IsPaused()) {
+    ActionReplay::Record live;
+    live.position_[0] = m.x, live.position_[1] = m.y;
+    live.button_[0] = m.left, live.button_[1] = m.right;
+    live.buttonDown_[0] = downLeft, live.buttonDown_[1] = downRight;
+    live.buttonUp_[0] = upLeft, live.buttonUp_[1] = upRight;
+    live.wheel_ = KInput::wheel_;
+    ActionReplay::Push(live);
+  }
+  std::optional<ActionReplay::Record> next = ActionReplay::Pop();
+  if (!next) {
+    // A replay that ran out ends the run (an older one once its records play).
+    if ((ActionReplay::ActiveMode() == ActionReplay::Modes::Play || ActionReplay::OldVersion()) &&
+        !ActionReplay::OldReplayHeld()) {
+      if (IApplication* app = IApplication::GetCurrentApp()) app->Terminate();
+    }
+    return;
+  }
+  m.left = next->button_[0], m.right = next->button_[1];
+  m.x = next->position_[0], m.y = next->position_[1];
+  m.present = true;
+  KInput::wheel_ = next->wheel_;
+  isReplayInput_ = m.left || m.right;
 }
 
 }  // namespace ardel::stage::ui

@@ -33,8 +33,13 @@ class PointerInput {
   // Hands an event to every surface; true.
   bool OnTouchEvent(const surface::MotionEvent& evt);
   bool OnTrackballEvent(const surface::MotionEvent& evt);
-  // 1: the wheel scrolls (arrow keys), 2: the wheel zooms.
+  // 1: the wheel scrolls (arrow keys), 2: the wheel zooms. The first
+  // surface's own choice decides; without one the wheel zooms over a zoom
+  // candidate.
   int32_t GetMouseWheelMode();
+  // Whether the stack holds one form only and that form owns an off-screen
+  // layer's layout or holds a component of the type named "WorldComponent".
+  static bool IsZoomCandidate();
   bool IsFingerTouch();
   // Debug skips of the editor host; this host is not one.
   bool IsGameSkip() const { return false; }
@@ -51,6 +56,8 @@ class PointerInput {
   bool IsInvalidTouch() const { return invalidTouch_; }
   bool IsTouchCancel() const { return touchCancel_; }
   void ClearTouchCancel() { touchCancel_ = false; }
+  // Whether this pass's mouse came from the input recorder's replay.
+  bool IsReplayInput() const { return isReplayInput_; }
 
  private:
   struct Pointer {
@@ -61,6 +68,9 @@ class PointerInput {
   void StartPinch(float x0, float x1, float y);
   void PinchStep(float step);
   void EndPinch();
+  // The recorder's step of the mouse pass (editor only): records the live
+  // mouse, or replaces it by the next replayed record.
+  void ReplayStep(HostMouse& m);
 
   std::map<int32_t, Pointer> onTouchPointer_;
   bool invalidTouch_ = false;
@@ -72,6 +82,8 @@ class PointerInput {
   std::array<float, 4> onMousePinchPointer_{0, 0, 0, 0};
   int64_t onMousePinchTime_ = 0;
   std::vector<std::array<int32_t, 3>> touchEffects_;
+  bool isReplayInput_ = false;
+  bool replayLastLeft_ = false, replayLastRight_ = false;
 };
 
 }  // namespace ardel::stage::ui

@@ -78,6 +78,9 @@ class FormBase : public ui::FormServices, public ui::ComponentForm, public std::
   const String& GetRightSoftLabel() const { return rightSoftLabel_; }
   const String& GetSoftLabel3() const { return softLabel3_; }
   const String& GetSoftLabel4() const { return softLabel4_; }
+  String GetFormText() override { return ToString(); }
+  String GetLeftSoftLabelText() override { return leftSoftLabel_; }
+  String GetRightSoftLabelText() override { return rightSoftLabel_; }
 
   // ---- stack ----
   bool Push(const std::shared_ptr<FormBase>& form);

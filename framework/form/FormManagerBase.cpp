@@ -2,14 +2,19 @@
 // key, the quit question and the ways other threads reach the stack.
 #include "framework/form/FormManagerBase.h"
 
+#include "framework/io/runtime/ActionReplay.h"
+
 #include <algorithm>
 #include <chrono>
 
 #include "framework/app/Canvas.h"
 #include "framework/app/IApplication.h"
 #include "framework/app/ShellClock.h"
+#include "framework/base/ScopeExit.h"
+#include "framework/app/web/WebBox.h"
 #include "framework/form/FormMainWindow.h"
 #include "framework/form/library/GraphicsFontForm.h"
+#include "framework/form/screens/LibraryScreenOpeners.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Dialog.h"
 #include "framework/io/runtime/Log.h"
@@ -25,7 +30,10 @@ FormManagerBase::FormManagerBase() = default;
 // so while it is installed it is never destroyed: there is nothing to take
 // back here (looking at the slot from inside the last owner's release would
 // bring the dying manager back to life for a moment).
-FormManagerBase::~FormManagerBase() { StopAsyncThread(); }
+FormManagerBase::~FormManagerBase() {
+  *captureAlive_ = false;
+  StopAsyncThread();
+}
 
 std::shared_ptr<FormManagerBase> FormManagerBase::GetInstance() {
   if (auto m = std::dynamic_pointer_cast<FormManagerBase>(Service<FormManagerServices>::Get())) return m;
@@ -37,6 +45,7 @@ void FormManagerBase::Install(std::shared_ptr<FormManagerBase> manager) {
   Service<ui::MainWindowServices>::Install(manager ? std::make_shared<FormMainWindow>() : nullptr);
   Service<ui::FormStackServices>::Install(manager);
   GraphicsFontForm::InstallHost(manager != nullptr);
+  InstallLibraryScreenOpeners(manager != nullptr);
   Service<FormManagerServices>::Install(std::move(manager));
 }
 
@@ -72,13 +81,9 @@ void FormManagerBase::PushEdit(const FormRef& position, const FormRef& form, boo
   const std::thread::id loop = loopThread_.load();
   const bool handshake = synchronize && loop != std::thread::id{} && loop != std::this_thread::get_id();
   if (handshake) BeginSynchronize();
-  struct End {
-    FormManagerBase* m;
-    bool on;
-    ~End() {
-      if (on) m->EndSynchronize();
-    }
-  } end{this, synchronize};
+  ScopeExit end{[this, synchronize] {
+    if (synchronize) EndSynchronize();
+  }};
   const int32_t old = GetFormIndex(form);
   if (old >= 0) formStack_.erase(formStack_.begin() + old);
   int32_t anchor = position ? GetFormIndex(position) : -1;
@@ -107,10 +112,7 @@ void FormManagerBase::PopEdit(const FormRef& given) {
   const std::thread::id loop = loopThread_.load();
   const bool handshake = loop != std::thread::id{} && loop != std::this_thread::get_id();
   if (handshake) BeginSynchronize();
-  struct End {
-    FormManagerBase* m;
-    ~End() { m->EndSynchronize(); }
-  } end{this};
+  ScopeExit end{[this] { EndSynchronize(); }};
   FormRef form = given ? given : GetTopForm();
   if (!form) return;
   form->formProcMode_ = MODE_FINISH;
@@ -127,19 +129,20 @@ void FormManagerBase::PopEdit(const FormRef& given) {
 
 bool FormManagerBase::ChangeCurrentForm(const FormRef& form, bool async) {
   if (termination_.load() || !form) return true;
+  // The input recorder starts at the first form that is not a boot form.
+  {
+    const String name = form->GetTypeName();
+    if (name.OrEmpty().find(u"Boot") == std::u16string::npos) ui::ActionReplay::Start(name);
+  }
   // From another thread the loop parks at the end of its pass while the
   // stack changes here, on the calling thread: the edit never waits for the
   // UI thread, which may be the parked loop thread itself.
   const std::thread::id loop = loopThread_.load();
   const bool handshake = loop != std::thread::id{} && loop != std::this_thread::get_id();
   if (handshake) BeginSynchronize();
-  struct End {
-    FormManagerBase* m;
-    bool on;
-    ~End() {
-      if (on) m->EndSynchronize();
-    }
-  } end{this, handshake};
+  ScopeExit end{[this, handshake] {
+    if (handshake) EndSynchronize();
+  }};
   asyncChange_ = async;
   const int32_t index = GetFormIndex(form);
   const FormRef reference = currentForm_ ? currentForm_ : GetTopForm();
@@ -224,6 +227,8 @@ void FormManagerBase::ProcessEvent(const ui::AppEvent& evt) {
 }
 
 bool FormManagerBase::ProcessBackKey(bool terminate) {
+  // An open full-screen web page takes the back key first.
+  if (ui::WebBox::ProcessBackKey()) return true;
   const std::vector<FormRef> forms = formStack_;
   for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
     const int32_t mode = (*it)->formProcMode_;

@@ -42,22 +42,36 @@ class FormManagerBase : public FormManagerServices, public ui::FormStackServices
   ~FormManagerBase() override;
 
   // ---- capture ----
-  // Asks the user for permission to write to shared storage, then renders
-  // `view` once for each capture entry ("<width>:<height>,<name suffix>")
-  // into an image (full screen when `fullscreen`), encodes each as PNG,
-  // saves it through the Android plugin (to shared storage, or to the
-  // plugin's temporary capture folder when `saveToTmpDirectory`) and
-  // finally calls `method`, when given, with the names of the saved files.
+  // Asks for permission to write to shared storage, then photographs `view`
+  // once for each capture entry ("<width>:<height>,<name suffix>"; without a
+  // table the default one for the screen size): the loop paused, full screen
+  // when `fullscreen`, the aspect set per entry, the host's screenshot read
+  // back, fitted to the size and saved as PNG through the plugin (to shared
+  // storage, or to its temporary capture folder when `saveToTmpDirectory`).
+  // `method`, when given, then gets the saved files' paths on the UI thread.
+  // A run ends with a toast on an error (a screenshot file that never
+  // appears included) and always puts back the pause, the full-screen
+  // state, the aspect ratio and the advert switch.
   virtual void Capture(const std::shared_ptr<surface::SurfaceBase>& view, const Array<String>& captureTables,
-                       OnCaptureCompleted method, bool saveToTmpDirectory, bool fullscreen) {
-    (void)view;
-    FormManagerServices::CaptureCurrentSurface(captureTables, std::move(method), saveToTmpDirectory, fullscreen);
-  }
+                       OnCaptureCompleted method, bool saveToTmpDirectory, bool fullscreen);
+  // Starts a run at once (caller on the UI thread).
+  void Capture2(const std::shared_ptr<surface::SurfaceBase>& view, const Array<String>& captureTables,
+                OnCaptureCompleted method, bool saveToTmpDirectory, bool fullscreen);
+  bool IsCapturing() override { return capturing_.load(std::memory_order_acquire); }
+  bool IsPaused() override { return IsPause(); }
+  // The number the next temporary screenshot file takes.
+  int32_t CaptureCount() const { return captureCount_.load(); }
   void CaptureCurrentSurface(const Array<String>& captureTables, OnCaptureCompleted method, bool saveToTmpDirectory,
                              bool fullscreen) override {
     Capture(surface::SurfaceManagerBase::CurrentSurface(), captureTables, std::move(method), saveToTmpDirectory,
             fullscreen);
   }
+  // How long a run waits for a screenshot file, and how often it takes one
+  // again before it gives up (tests shorten the wait).
+  static inline std::atomic<int32_t> captureFileTimeoutMs_{5000};
+  static constexpr int32_t CAPTURE_SCREENSHOT_TRIES = 3;
+  // How often an entry is taken again for a screenshot below 100 × 100.
+  static constexpr int32_t CAPTURE_SMALL_TRIES = 5;
 
   // The form manager singleton: the installed one, else a built-in one.
   static std::shared_ptr<FormManagerBase> GetInstance();
@@ -74,6 +88,13 @@ class FormManagerBase : public FormManagerServices, public ui::FormStackServices
     std::vector<ui::ComponentForm*> forms;
     if (asyncRunning_.load(std::memory_order_acquire)) return forms;
     for (const FormRef& f : formStack_) forms.push_back(f.get());
+    return forms;
+  }
+  // None while a background change edits the stack on its own thread.
+  std::vector<std::shared_ptr<ui::FormServices>> GetFormServicesList() override {
+    std::vector<std::shared_ptr<ui::FormServices>> forms;
+    if (asyncRunning_.load(std::memory_order_acquire)) return forms;
+    forms.assign(formStack_.begin(), formStack_.end());
     return forms;
   }
   FormRef GetForm(int32_t index) const { return formStack_.at(static_cast<size_t>(index)); }
@@ -253,6 +274,13 @@ class FormManagerBase : public FormManagerServices, public ui::FormStackServices
   int32_t lockUpdateCount_ = 0;
   int64_t lockUpdateTime_ = 0;
   std::atomic<bool> waitLateUpdate_{false};
+
+  friend struct CaptureRun;
+  std::atomic<bool> capturing_{false};
+  std::atomic<int32_t> captureCount_{0};
+  // Cleared when the manager goes; a run's UI steps look at it first.
+  std::shared_ptr<std::atomic<bool>> captureAlive_ = std::make_shared<std::atomic<bool>>(true);
+  std::shared_ptr<java::lang::JThread> captureThread_;
 };
 
 }  // namespace ardel::stage::form

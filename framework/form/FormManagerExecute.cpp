@@ -5,6 +5,7 @@
 #include "framework/app/Canvas.h"
 #include "framework/app/IApplication.h"
 #include "framework/app/ShellClock.h"
+#include "framework/app/panel/FepPanel.h"
 #include "framework/form/FormManagerBase.h"
 #include "framework/form/services/SaveRecorderServices.h"
 #include "framework/graphics/sound/SoundPlayer.h"
@@ -328,6 +329,19 @@ bool FormManagerBase::PassBody() {
     FormRef top = GetTopForm();
     for (auto& f : formStack_)
       if (f != top) f->continuousUpdate_ = 0;
+    // An open text-entry panel is polled here; the top form waits for it.
+    // The desktop's panel reads the canvas keys, which every init/finish
+    // run of this pass has cleared: the frame's keys are decided for it.
+    if (std::shared_ptr<panel::FepPanel> entry = panel::FepPanel::Current()) {
+      PreUpdate();
+      if (entry->Update()) ExecuteInitAndFinish();
+      if (Config::GUI_INPUTPANEL) {
+        PreUpdate();
+        skipUpdate = true;
+      }
+    }
+  }
+  if (!skipUpdate) {
     if (!formStack_.empty() && wait_ >= 1) {
       ProcWait();
       if (wait_ > 0) skipUpdate = true;
@@ -361,7 +375,7 @@ bool FormManagerBase::PassBody() {
         } clear{this};
         for (int32_t i = 0; i < n; ++i) {
           if (i >= 1) frameSkipped_ = true;
-          const bool done = DoMethod(form, CallMethodType::Update, nullptr);
+          const bool done = panel::FepPanel::Current() != nullptr || DoMethod(form, CallMethodType::Update, nullptr);
           if (done && form->formProcMode_ == MODE_UPDATE) form->formProcMode_ = MODE_DRAW;
           if (GetTopForm() != form) break;
           if (i + 1 < n && form->formProcMode_ == MODE_DRAW) form->formProcMode_ = MODE_UPDATE;

@@ -226,6 +226,13 @@ class Graphics : public GraphicsServices {
   // rectangle (sl, st, sr, sb) lies on the destination (dl, dt, dr, db).
   void DrawTextTasks(const Image& image, float dl, float dt, float dr, float db, float sl, float st, float sr,
                      float sb);
+  // The balloons queued on `image` painted over its draw, on the same
+  // rectangles as the texts.
+  void DrawBalloonTasks(Image& image, float dl, float dt, float dr, float db, float sl, float st, float sr,
+                        float sb);
+  // Adds the rectangle as a mask to every balloon queued on this context's
+  // target picture; nothing without one.
+  void MaskBalloon(int32_t x, int32_t y, int32_t width, int32_t height);
   // Draws a font-texture picture scaled into (x, y, width, height); none:
   // the drawing layer's scaled picture draw (tests install a recorder).
   using PictureDraw = void (*)(Graphics& g, const std::shared_ptr<Image>& picture, float x, float y, float width,
@@ -693,6 +700,14 @@ class Graphics : public GraphicsServices {
   void DrawStringPicture(const String& text, float x, float y, int32_t anchor);
   float LayoutBox(const String& text, float x, float y, float width, int32_t h, int32_t color, int32_t anchor);
   void OutlineRings(const String& text, float x, float y, int32_t anchor, int32_t rings, bool shadow, bool layout);
+  // The ring step of an outlined or shadowed line, drawn in the line's
+  // colour before the line itself (`layout`: through the text layout).
+  using RingStep = void (Graphics::*)(const String& text, float x, float y, int32_t anchor, bool layout);
+  void BoldRings(const String& text, float x, float y, int32_t anchor, bool layout);
+  void ShadowRings(const String& text, float x, float y, int32_t anchor, bool layout);
+  // What the outlined and shadowed lines share around their ring step.
+  void DecoratedLine(const TextFormatServices* lf, const String& str, float x, float y, int32_t color, int32_t anchor,
+                     bool layout, RingStep rings);
   float DecoratedText(const TextFormatServices* lf, const String& str, float x, float y, float width, int32_t color,
                       int32_t anchor, bool shadow);
   Font drawTextTmp_;

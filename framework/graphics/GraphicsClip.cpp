@@ -15,6 +15,7 @@
 #include "framework/graphics/MaterialManager.h"
 #include "framework/graphics/Texture.h"
 #include "framework/graphics/backend/ImmediateMode.h"
+#include "framework/graphics/backend/PixelMatrix.h"
 #include "framework/graphics/mesh/MeshManager.h"
 #include "framework/graphics/services/GuiLabelServices.h"
 #include "framework/graphics/services/ScreenAreaServices.h"
@@ -195,25 +196,18 @@ void Graphics::FillStencilRegion(const graphics::Rectangle& region) {
   const EngineColor white[1] = {EngineColor{1, 1, 1, 1}};
   const std::shared_ptr<Material> material = MaterialManager::GetInstance().GetMaterial(*this, nullptr, white, true);
   if (!material || !material->SetPass(0)) return;
-  backend::ImmediateMode& im = backend::ImmediateMode::Instance();
-  im.PushMatrix();
-  struct Pop {
-    backend::ImmediateMode& im;
-    ~Pop() { im.PopMatrix(); }
-  } pop{im};
-  im.Viewport(0, 0, width_, height_);
-  im.LoadPixelMatrix();
-  im.LoadIdentity();
   const float l = static_cast<float>(region.left), r = static_cast<float>(region.right);
   const float H = static_cast<float>(height_);
   const float t = H - static_cast<float>(region.top), b = H - static_cast<float>(region.bottom);
-  im.Begin(backend::ImmediateMode::Mode::Quads);
-  im.Color(1, 1, 1, 1);
-  im.Vertex3(l, b, 0);
-  im.Vertex3(r, b, 0);
-  im.Vertex3(r, t, 0);
-  im.Vertex3(l, t, 0);
-  im.End();
+  backend::WithPixelMatrix(width_, height_, [&](backend::ImmediateMode& im) {
+    im.Begin(backend::ImmediateMode::Mode::Quads);
+    im.Color(1, 1, 1, 1);
+    im.Vertex3(l, b, 0);
+    im.Vertex3(r, b, 0);
+    im.Vertex3(r, t, 0);
+    im.Vertex3(l, t, 0);
+    im.End();
+  });
 }
 
 // The figure clip.

@@ -367,6 +367,10 @@ void Graphics::_drawBitmap(const std::shared_ptr<Image>& image, float dx, float 
   if (isGUI_ && image->TextRenderTasksNum() > 0) {
     DrawTextTasks(*image, dx, dy, dx + width, dy + height, left, top, left + swidth, top + sheight);
   }
+  // Balloons queued on it likewise.
+  if (isGUI_ && image->IsRenderBalloon() && image->BalloonRenderTasksNum() > 0) {
+    DrawBalloonTasks(*image, dx, dy, dx + width, dy + height, left, top, left + swidth, top + sheight);
+  }
   if (Config::COUNT_ENABLE) {
     ++Config::drawImageCount_;
     Config::drawImageArea_ += Trunc(swidth * sheight);

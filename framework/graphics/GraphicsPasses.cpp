@@ -10,6 +10,7 @@
 #include "framework/graphics/Material.h"
 #include "framework/graphics/MaterialManager.h"
 #include "framework/graphics/backend/ImmediateMode.h"
+#include "framework/graphics/backend/PixelMatrix.h"
 #include "framework/graphics/mesh/MeshManager.h"
 #include "framework/graphics/services/GuiLabelServices.h"
 #include "framework/io/runtime/Log.h"
@@ -406,25 +407,18 @@ void Graphics::GLClear(bool clearDepth, bool clearColor, bool clearStencil, int3
     return;
   }
   const float w = static_cast<float>(width_), h = static_cast<float>(height_);
-  backend::ImmediateMode& im = backend::ImmediateMode::Instance();
   const float z = -100.0f;
-  im.PushMatrix();
-  struct Pop {
-    backend::ImmediateMode& im;
-    ~Pop() { im.PopMatrix(); }
-  } pop{im};
-  im.Viewport(0, 0, width_, height_);
-  im.LoadPixelMatrix();
-  im.LoadIdentity();
-  if (!material || !material->SetPass(0)) return;
-  im.Begin(backend::ImmediateMode::Mode::Quads);
-  im.Color(c.r, c.g, c.b, c.a);
-  im.Vertex3(0, h, z);
-  im.Vertex3(w, h, z);
-  im.Vertex3(w, 0, z);
-  im.Vertex3(0, 0, z);
-  im.End();
-  if (util::Log::IsLoggingDrawCall) util::Log::AddLogDrawCall(String(u"* GLClear"), 1);
+  backend::WithPixelMatrix(width_, height_, [&](backend::ImmediateMode& im) {
+    if (!material || !material->SetPass(0)) return;
+    im.Begin(backend::ImmediateMode::Mode::Quads);
+    im.Color(c.r, c.g, c.b, c.a);
+    im.Vertex3(0, h, z);
+    im.Vertex3(w, h, z);
+    im.Vertex3(w, 0, z);
+    im.Vertex3(0, 0, z);
+    im.End();
+    if (util::Log::IsLoggingDrawCall) util::Log::AddLogDrawCall(String(u"* GLClear"), 1);
+  });
 }
 
 // A picture's or layer's clear: the cached full-target quad drawn at once.

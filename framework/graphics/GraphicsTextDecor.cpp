@@ -1,10 +1,12 @@
 // Outlined, shadowed and width-limited text over the core line drawing and
 // the text layout, the width such a text takes, and shrinking the font until
 // a set of labels fits.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
 
+#include "framework/base/ScopeExit.h"
 #include "framework/base/services/LanguageServices.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/services/FontEngineServices.h"
@@ -54,7 +56,61 @@ void Graphics::OutlineRings(const String& text, float x, float y, int32_t anchor
   }
 }
 
-// ---- Outlined lines ----
+// ---- Outlined and shadowed lines ----
+
+// A plain line is translated first; one holding markup is drawn through the
+// text layout instead. The format is begun, the rings are drawn in `color`,
+// then the line itself in the colour that was set.
+void Graphics::DecoratedLine(const TextFormatServices* lf, const String& str, float x, float y, int32_t color,
+                             int32_t anchor, bool layout, RingStep rings) {
+  String text = OrNull(str);
+  if (!layout) {
+    text = OrNull(Lang()->TranslateText(text, true));
+    if (PeekAutoTextLayout() && Has(text, u'<')) {
+      DecoratedLine(lf, text, x, y, color, anchor, true, rings);
+      return;
+    }
+  }
+  const int32_t old = color_;
+  FormatState st;
+  BeginFormat(lf, x, y, anchor, true, st);
+  SetColor(color);
+  (this->*rings)(text, x, y, anchor, layout);
+  SetColor(old);
+  if (layout) {
+    DrawString2(nullptr, text, x, y, anchor);
+  } else {
+    DrawString(text, x, y, anchor);
+  }
+  EndFormat(st);
+}
+
+void Graphics::BoldRings(const String& text, float x, float y, int32_t anchor, bool layout) {
+  if (font_.useFontTexture_) {
+    // The plugin's outlined picture of the text.
+    fontTextureBold_ = true;
+    ScopeExit plain{[this] { fontTextureBold_ = false; }};
+    if (layout) {
+      DrawString2(nullptr, text, x, y, anchor);
+    } else {
+      DrawString(text, x, y, anchor);
+    }
+    return;
+  }
+  int32_t q = outlineQuality_;
+  if (!layout) {
+    // Dense displays drop one ring.
+    const float dpi = Service<FontEngineServices>::Get()->Dpi();
+    const float r = ApplicationCalls::GetScaleRatio(false);
+    if (dpi * 100 / r / outlineWidth_ > 150) q = std::max(0, q - 1);
+  }
+  HideButtons hide;
+  OutlineRings(text, x, y, anchor, q + 1, false, layout);
+}
+
+void Graphics::ShadowRings(const String& text, float x, float y, int32_t anchor, bool layout) {
+  OutlineRings(text, x, y, anchor, outlineQuality_ + 1, true, layout);
+}
 
 void Graphics::DrawStringBold(const String& str, float x, float y, int32_t color, int32_t anchor) {
   DrawStringBold(nullptr, str, x, y, color, anchor);
@@ -62,35 +118,7 @@ void Graphics::DrawStringBold(const String& str, float x, float y, int32_t color
 
 void Graphics::DrawStringBold(const TextFormatServices* lf, const String& str, float x, float y, int32_t color,
                               int32_t anchor) {
-  const int32_t old = color_;
-  const String text = OrNull(Lang()->TranslateText(OrNull(str), true));
-  if (PeekAutoTextLayout() && Has(text, u'<')) {
-    DrawStringBold2(lf, text, x, y, color, anchor);
-    return;
-  }
-  FormatState st;
-  BeginFormat(lf, x, y, anchor, true, st);
-  SetColor(color);
-  if (font_.useFontTexture_) {
-    // The plugin's outlined picture of the text.
-    struct Bold {
-      bool& flag;
-      explicit Bold(bool& f) : flag(f) { flag = true; }
-      ~Bold() { flag = false; }
-    } bold{fontTextureBold_};
-    DrawString(text, x, y, anchor);
-  } else {
-    int32_t q = outlineQuality_;
-    // Dense displays drop one ring.
-    const float dpi = Service<FontEngineServices>::Get()->Dpi();
-    const float r = ApplicationCalls::GetScaleRatio(false);
-    if (dpi * 100 / r / outlineWidth_ > 150) q = std::max(0, q - 1);
-    HideButtons hide;
-    OutlineRings(text, x, y, anchor, q + 1, false, false);
-  }
-  SetColor(old);
-  DrawString(text, x, y, anchor);
-  EndFormat(st);
+  DecoratedLine(lf, str, x, y, color, anchor, false, &Graphics::BoldRings);
 }
 
 void Graphics::DrawStringBold2(const String& str, float x, float y, int32_t color, int32_t anchor) {
@@ -99,28 +127,8 @@ void Graphics::DrawStringBold2(const String& str, float x, float y, int32_t colo
 
 void Graphics::DrawStringBold2(const TextFormatServices* lf, const String& str, float x, float y, int32_t color,
                                int32_t anchor) {
-  const int32_t old = color_;
-  const String text = OrNull(str);
-  FormatState st;
-  BeginFormat(lf, x, y, anchor, true, st);
-  SetColor(color);
-  if (font_.useFontTexture_) {
-    struct Bold {
-      bool& flag;
-      explicit Bold(bool& f) : flag(f) { flag = true; }
-      ~Bold() { flag = false; }
-    } bold{fontTextureBold_};
-    DrawString2(nullptr, text, x, y, anchor);
-  } else {
-    HideButtons hide;
-    OutlineRings(text, x, y, anchor, outlineQuality_ + 1, false, true);
-  }
-  SetColor(old);
-  DrawString2(nullptr, text, x, y, anchor);
-  EndFormat(st);
+  DecoratedLine(lf, str, x, y, color, anchor, true, &Graphics::BoldRings);
 }
-
-// ---- Shadowed lines ----
 
 void Graphics::DrawStringShadow(const String& str, float x, float y, int32_t color, int32_t anchor) {
   DrawStringShadow(nullptr, str, x, y, color, anchor);
@@ -128,19 +136,7 @@ void Graphics::DrawStringShadow(const String& str, float x, float y, int32_t col
 
 void Graphics::DrawStringShadow(const TextFormatServices* lf, const String& str, float x, float y, int32_t color,
                                 int32_t anchor) {
-  const int32_t old = color_;
-  const String text = OrNull(Lang()->TranslateText(OrNull(str), true));
-  if (PeekAutoTextLayout() && Has(text, u'<')) {
-    DrawStringShadow2(lf, text, x, y, color, anchor);
-    return;
-  }
-  FormatState st;
-  BeginFormat(lf, x, y, anchor, true, st);
-  SetColor(color);
-  OutlineRings(text, x, y, anchor, outlineQuality_ + 1, true, false);
-  SetColor(old);
-  DrawString(text, x, y, anchor);
-  EndFormat(st);
+  DecoratedLine(lf, str, x, y, color, anchor, false, &Graphics::ShadowRings);
 }
 
 void Graphics::DrawStringShadow2(const String& str, float x, float y, int32_t color, int32_t anchor) {
@@ -149,15 +145,7 @@ void Graphics::DrawStringShadow2(const String& str, float x, float y, int32_t co
 
 void Graphics::DrawStringShadow2(const TextFormatServices* lf, const String& str, float x, float y, int32_t color,
                                  int32_t anchor) {
-  const int32_t old = color_;
-  const String text = OrNull(str);
-  FormatState st;
-  BeginFormat(lf, x, y, anchor, true, st);
-  SetColor(color);
-  OutlineRings(text, x, y, anchor, outlineQuality_ + 1, true, true);
-  SetColor(old);
-  DrawString2(nullptr, text, x, y, anchor);
-  EndFormat(st);
+  DecoratedLine(lf, str, x, y, color, anchor, true, &Graphics::ShadowRings);
 }
 
 // ---- Width-limited text ----

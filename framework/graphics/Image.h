@@ -12,6 +12,7 @@
 // from the bottom.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -24,12 +25,14 @@
 #include "framework/graphics/Font.h"
 #include "framework/graphics/Texture.h"
 #include "framework/graphics/atlas/AtlasRegion.h"
+#include "framework/graphics/services/BalloonServices.h"
 #include "framework/io/services/ImageServices.h"
 
 namespace ardel::stage::ui {
 
 class Graphics;
 class BlockPicture;
+class Offscreen;
 class ResourceManager;
 
 class Image : public ImageServices, public std::enable_shared_from_this<Image> {
@@ -263,9 +266,37 @@ class Image : public ImageServices, public std::enable_shared_from_this<Image> {
   }
   // The first TextRenderTasksNum() entries are the queued tasks.
   const std::vector<TextRenderTask>& TextRenderTasks() const { return textRenderTasks_; }
+  std::vector<TextRenderTask>& TextRenderTasks() { return textRenderTasks_; }
   int32_t TextRenderTasksNum() const { return textRenderTasksNum_; }
-  // Whoever repaints the picture empties the queue first.
+  // Whoever repaints the picture empties the queue first (a layer puts the
+  // count back when its paint drew nothing new).
   void ClearTextRenderTasks() { textRenderTasksNum_ = 0; }
+  void SetTextRenderTasksNum(int32_t count) {
+    textRenderTasksNum_ = std::clamp(count, 0, static_cast<int32_t>(textRenderTasks_.size()));
+  }
+
+  // A speech balloon queued likewise: a copy of the balloon, its tail's
+  // position in the picture's pixels and the layer it was drawn into (its
+  // transform places the replay), or none.
+  struct BalloonRenderTask {
+    std::shared_ptr<BalloonServices> Balloon;
+    float X = 0, Y = 0;
+    std::weak_ptr<ui::Offscreen> Offscreen;
+  };
+  void AddBalloonRenderTask(BalloonRenderTask task) {
+    if (balloonRenderTasksNum_ == static_cast<int32_t>(balloonRenderTasks_.size())) balloonRenderTasks_.emplace_back();
+    balloonRenderTasks_[static_cast<size_t>(balloonRenderTasksNum_++)] = std::move(task);
+  }
+  const std::vector<BalloonRenderTask>& BalloonRenderTasks() const { return balloonRenderTasks_; }
+  std::vector<BalloonRenderTask>& BalloonRenderTasks() { return balloonRenderTasks_; }
+  int32_t BalloonRenderTasksNum() const { return balloonRenderTasksNum_; }
+  void ClearBalloonRenderTasks() { balloonRenderTasksNum_ = 0; }
+  void SetBalloonRenderTasksNum(int32_t count) {
+    balloonRenderTasksNum_ = std::clamp(count, 0, static_cast<int32_t>(balloonRenderTasks_.size()));
+  }
+  // False keeps the queued balloons from being painted.
+  bool IsRenderBalloon() const { return isRenderBalloon_; }
+  void SetRenderBalloon(bool render) { isRenderBalloon_ = render; }
 
   static void DisposeBrightnessImages() {}
   static void CopeOutOfMemory(int32_t, const std::exception*) {}
@@ -313,6 +344,9 @@ class Image : public ImageServices, public std::enable_shared_from_this<Image> {
   Image* AtlasSource(int32_t& dx, int32_t& dy) const;
   std::vector<TextRenderTask> textRenderTasks_;
   int32_t textRenderTasksNum_ = 0;
+  std::vector<BalloonRenderTask> balloonRenderTasks_;
+  int32_t balloonRenderTasksNum_ = 0;
+  bool isRenderBalloon_ = true;
 
   static inline std::vector<Image*> all_;
   static inline std::vector<Image*> sourceImageList_;

@@ -27,6 +27,11 @@
 #include "framework/form/FormComponentHost.h"
 #include "framework/form/library/Ardellib.h"
 #include "framework/form/library/ArdellibLoader.h"
+#include "framework/form/screens/DialogFormServices.h"
+#include "framework/form/screens/ReviewFormServices.h"
+#include "framework/form/services/LanguageSheetServices.h"
+#include "framework/online/CurlTransport.h"
+#include "framework/online/CurlFormPoster.h"
 #include "framework/online/ServiceClient.h"
 #include "framework/text/LanguageStartup.h"
 #include "platform/audio/DesktopAudio.h"
@@ -70,6 +75,17 @@ class ShellGraphicsFrames : public ui::GraphicsFrameServices {
   }
 };
 
+// The language screen's sheets over the HTTPS transport: the whole reply is
+// one block.
+class SheetDownloads : public form::LanguageSheetServices {
+ public:
+  Array<ByteArray> Connect(const String& url) override {
+    Array<ByteArray> blocks(1);
+    blocks[0] = stage::system::CurlTransport().Get(url);
+    return blocks;
+  }
+};
+
 }  // namespace
 
 HostStartup::HostStartup(const std::shared_ptr<SdlHost>& host, const std::filesystem::path& dataFolder)
@@ -88,7 +104,12 @@ HostStartup::HostStartup(const std::shared_ptr<SdlHost>& host, const std::filesy
   io::PreferenceStore::Install(std::make_shared<FilePreferenceStore>(dataFolder));
   util::StageEngine::Install(std::make_shared<util::StageEngine>(host->Device(), std::make_shared<StbImageCodec>()));
   Service<stage::system::ArdelBaseServices>::Install(std::make_shared<stage::system::ServiceClient>());
-  Service<ui::DialogServices>::Install(std::make_shared<SdlDialogServices>(host->Headless()));
+  // In-frame dialogs are dialog forms; the modal ones SDL's message boxes.
+  Service<ui::DialogServices>::Install(
+      std::make_shared<form::DialogFormServices>(std::make_shared<SdlDialogServices>(host->Headless())));
+  Service<ui::ReviewScreenServices>::Install(std::make_shared<form::ReviewFormServices>());
+  Service<form::LanguageSheetServices>::Install(std::make_shared<SheetDownloads>());
+  Service<ui::WebRequestServices>::Install(std::make_shared<stage::system::CurlFormPoster>());
   Service<ui::ResourcePackServices>::Install(std::make_shared<ui::ResourcePackLoader>());
   const std::shared_ptr<GlDevice> device = host->Device();
   overlays_ = std::make_unique<DesktopOverlays>(device->Context()->Window(), device->Context()->NativeContext(),
@@ -133,8 +154,11 @@ HostStartup::~HostStartup() {
   Service<ui::LibraryPackServices>::Install(nullptr);
   ui::CommonFrameService::Install(nullptr);
   Service<ui::ResourcePackServices>::Install(nullptr);
+  Service<form::LanguageSheetServices>::Install(nullptr);
+  Service<ui::ReviewScreenServices>::Install(nullptr);
   Service<ui::DialogServices>::Install(nullptr);
   Service<stage::system::ArdelBaseServices>::Install(nullptr);
+  Service<ui::WebRequestServices>::Install(nullptr);
   util::StageEngine::Install(nullptr);
   io::PreferenceStore::Install(nullptr);
   Service<ui::LayerHostServices>::Install(nullptr);

@@ -123,6 +123,8 @@ int32_t SdlHost::Run(stage::ui::IApplication& app) {
     if (quit_) break;
     frameWheel_ = wheel_;
     wheel_ = 0.0f;
+    frameTyped_.swap(typed_);
+    typed_.clear();
     order.RunFrame();
     if (!options_.headless) backend_->Present();
     ++frame;
@@ -170,6 +172,10 @@ void SdlHost::HandleEvent(stage::ui::IApplication& app, const SDL_Event& e) {
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
       pointer_->MouseEvent(e, height_);
       app.HostGuiEvent(false, e.type != SDL_MOUSEMOTION || (e.motion.state & SDL_BUTTON_LMASK) != 0);
+      break;
+    case SDL_TEXTINPUT:
+      // A frame keeps a bounded amount of typed text.
+      if (typed_.size() < 4096) typed_ += e.text.text;
       break;
     case SDL_MOUSEWHEEL:
       wheel_ += static_cast<float>(e.wheel.y);
@@ -260,6 +266,18 @@ std::array<int32_t, 2> SdlHost::BatteryInfo() {
   int pct = -1;
   const SDL_PowerState st = SDL_GetPowerInfo(nullptr, &pct);
   return {st == SDL_POWERSTATE_CHARGING ? 2 : 0, pct < 0 ? 0 : pct};
+}
+
+int32_t SdlHost::VSyncCount() {
+  if (!device_ || SDL_GL_GetCurrentContext() == nullptr) return 0;
+  return SDL_GL_GetSwapInterval();
+}
+
+void SdlHost::SetVSyncCount(int32_t count) {
+  if (!device_ || SDL_GL_GetCurrentContext() == nullptr) return;
+  // A driver without adaptive or fixed intervals keeps its own: pacing then
+  // comes from the target frame rate alone.
+  (void)SDL_GL_SetSwapInterval(count);
 }
 
 bool SdlHost::OpenUrl(const String& url) {

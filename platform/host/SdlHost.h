@@ -78,10 +78,15 @@ class SdlHost : public stage::ui::HostServices {
   bool KeyHeld(int32_t code) override { return held_.count(code) != 0; }
   bool AnyKeyHeld() override { return !held_.empty(); }
   float Wheel() override { return frameWheel_; }
+  String TypedText() override { return String::FromUtf8(frameTyped_); }
   void Quit() override { quit_ = true; }
   bool OpenUrl(const String& url) override;
   void Vibrate(int64_t ms) override;
   void SetTargetFrameRate(int32_t fps) override { targetFps_ = fps; }
+  int32_t TargetFrameRate() override { return targetFps_; }
+  // The GL swap interval of the window's context.
+  int32_t VSyncCount() override;
+  void SetVSyncCount(int32_t count) override;
   std::shared_ptr<stage::ui::Graphics> ScreenGraphics() override;
 
   void SetLaunchArguments(String text) { launchArguments_ = std::move(text); }
@@ -110,6 +115,9 @@ class SdlHost : public stage::ui::HostServices {
   int32_t targetFps_ = 60;
   float wheel_ = 0.0f;
   float frameWheel_ = 0.0f;
+  // The text typed while this frame's events arrive (UTF-8), and the last frame's.
+  std::string typed_;
+  std::string frameTyped_;
   std::set<int32_t> held_;
   String launchArguments_;
   std::shared_ptr<SdlPointer> pointer_ = std::make_shared<SdlPointer>();

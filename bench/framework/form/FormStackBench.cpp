@@ -22,15 +22,30 @@ using ardel::stage::form::FormManagerBase;
 using ardel::stage::ui::Canvas;
 using ardel::stage::ui::TestHost;
 
-void BM_FramePassIdleStackOfThree(benchmark::State& state) {
+// A started application with a canvas and a form manager of three forms of
+// type F (ids 0, 1, 2) installed; both are uninstalled at the end.
+template <class F>
+struct StackOfThree {
   TestHost app;
-  app.HostStart();
-  auto canvas = std::make_shared<Canvas>();
-  Canvas::Install(canvas);
-  auto manager = std::make_shared<FormManagerBase>();
-  FormManagerBase::Install(manager);
-  manager->SetTargetFps(20);
-  for (int i = 0; i < 3; ++i) manager->Push(std::make_shared<FormBase>(i));
+  std::shared_ptr<FormManagerBase> manager = std::make_shared<FormManagerBase>();
+  StackOfThree() {
+    app.HostStart();
+    Canvas::Install(std::make_shared<Canvas>());
+    FormManagerBase::Install(manager);
+    manager->SetTargetFps(20);
+    for (int i = 0; i < 3; ++i) manager->Push(std::make_shared<F>(i));
+  }
+  ~StackOfThree() {
+    FormManagerBase::Install(nullptr);
+    Canvas::Install(nullptr);
+  }
+  StackOfThree(const StackOfThree&) = delete;
+  StackOfThree& operator=(const StackOfThree&) = delete;
+};
+
+void BM_FramePassIdleStackOfThree(benchmark::State& state) {
+  StackOfThree<FormBase> stack;
+  const std::shared_ptr<FormManagerBase>& manager = stack.manager;
   manager->Execute();
   manager->OnDraw();
   const uint64_t before = ardel::bench::AllocationCount();
@@ -42,8 +57,6 @@ void BM_FramePassIdleStackOfThree(benchmark::State& state) {
   }
   state.counters["allocs_per_frame"] =
       benchmark::Counter(static_cast<double>(ardel::bench::AllocationCount() - before) / static_cast<double>(frames ? frames : 1));
-  FormManagerBase::Install(nullptr);
-  Canvas::Install(nullptr);
 }
 BENCHMARK(BM_FramePassIdleStackOfThree);
 
@@ -87,33 +100,27 @@ void BM_FramePassAndRepaintStackOfThree(benchmark::State& state) {
   auto backend = std::make_shared<CountingBackend>(640, 480);
   backend::RenderBackend::Install(backend);
   ardel::ScopedService<HostServices> host(std::make_shared<ScreenHost>());
-  TestHost app;
-  app.HostStart();
-  auto canvas = std::make_shared<Canvas>();
-  Canvas::Install(canvas);
-  auto manager = std::make_shared<FormManagerBase>();
-  FormManagerBase::Install(manager);
-  manager->SetTargetFps(20);
-  for (int i = 0; i < 3; ++i) manager->Push(std::make_shared<FillForm>(i));
-  // Warm-up frames: the forms start, the context and its batches are made.
-  for (int i = 0; i < 4; ++i) {
-    manager->Execute();
-    manager->OnDraw();
+  {
+    StackOfThree<FillForm> stack;
+    const std::shared_ptr<FormManagerBase>& manager = stack.manager;
+    // Warm-up frames: the forms start, the context and its batches are made.
+    for (int i = 0; i < 4; ++i) {
+      manager->Execute();
+      manager->OnDraw();
+    }
+    const uint64_t before = ardel::bench::AllocationCount();
+    const int64_t drawsBefore = backend->draws;
+    int64_t frames = 0;
+    for (auto _ : state) {
+      manager->Execute();
+      manager->OnDraw();
+      ++frames;
+    }
+    const double n = static_cast<double>(frames ? frames : 1);
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(ardel::bench::AllocationCount() - before) / n);
+    state.counters["draws_per_frame"] = benchmark::Counter(static_cast<double>(backend->draws - drawsBefore) / n);
   }
-  const uint64_t before = ardel::bench::AllocationCount();
-  const int64_t drawsBefore = backend->draws;
-  int64_t frames = 0;
-  for (auto _ : state) {
-    manager->Execute();
-    manager->OnDraw();
-    ++frames;
-  }
-  const double n = static_cast<double>(frames ? frames : 1);
-  state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(ardel::bench::AllocationCount() - before) / n);
-  state.counters["draws_per_frame"] = benchmark::Counter(static_cast<double>(backend->draws - drawsBefore) / n);
-  FormManagerBase::Install(nullptr);
-  Canvas::Install(nullptr);
   backend::RenderBackend::Install(nullptr);
 }
 BENCHMARK(BM_FramePassAndRepaintStackOfThree);

@@ -8,37 +8,28 @@
 #include <vector>
 
 #include "bench/framework/base/AllocationCount.h"
+#include "bench/framework/graphics/SebFixture.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/MaterialManager.h"
 #include "framework/graphics/Texture.h"
 #include "framework/graphics/backend/RecordingBackend.h"
 #include "framework/graphics/seb/Seb.h"
-#include "tests/framework/graphics/seb/SebBytes.h"
 
 namespace {
 
 using namespace ardel::stage::ui;
 using ardel::stage::ui::testing::Key;
-using ardel::stage::ui::testing::SebBytes;
 
+// 8 layers of 2 keys over 20 frames: pictures and filled rectangles, every
+// other layer blended, every third one mirrored.
 std::vector<std::unique_ptr<Seb>> MakeSebs(int32_t count) {
-  std::vector<std::unique_ptr<Seb>> sebs;
-  for (int32_t s = 0; s < count; ++s) {
-    SebBytes b;
-    b.Header1(8, 20);
-    for (int32_t l = 0; l < 8; ++l) {
-      b.Layer1(2);
-      for (int32_t k = 0; k < 2; ++k) {
-        const bool shape = l % 4 == 3, blended = (l + s) % 2 == 0;
-        b.Key1(Key{.frame = k * 19, .tex = shape ? Seb::TEXID_FRECT : l % 2, .x = 10 * l + k, .y = 5 * l,
-                   .u = 8 * l, .v = 0, .w = 16, .h = 16, .blend = blended ? 1 : 0,
-                   .argb = blended ? 0x80FFFFFFu : 0xFFFFFFFFu, .flags = l % 3 == 0 ? 1 : 0});
-      }
-    }
-    sebs.push_back(std::make_unique<Seb>(b.Bytes()));
-  }
-  return sebs;
+  return ardel::bench::MakeSebs(count, 8, 2, 20, [](int32_t s, int32_t l, int32_t k) {
+    const bool shape = l % 4 == 3, blended = (l + s) % 2 == 0;
+    return Key{.frame = k * 19, .tex = shape ? Seb::TEXID_FRECT : l % 2, .x = 10 * l + k, .y = 5 * l,
+               .u = 8 * l, .v = 0, .w = 16, .h = 16, .blend = blended ? 1 : 0,
+               .argb = blended ? 0x80FFFFFFu : 0xFFFFFFFFu, .flags = l % 3 == 0 ? 1 : 0};
+  });
 }
 
 void BM_SebDrawRepaint(benchmark::State& state) {

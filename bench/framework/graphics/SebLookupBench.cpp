@@ -7,33 +7,22 @@
 #include <vector>
 
 #include "bench/framework/base/AllocationCount.h"
+#include "bench/framework/graphics/SebFixture.h"
 #include "framework/graphics/seb/Seb.h"
-#include "tests/framework/graphics/seb/SebBytes.h"
 
 namespace {
 
 using ardel::stage::ui::Seb;
 using ardel::stage::ui::testing::Key;
-using ardel::stage::ui::testing::SebBytes;
 
 // 8 layers of 24 keys over 120 frames; every third key blended (extended).
 std::vector<std::unique_ptr<Seb>> MakeSebs(int32_t count) {
-  std::vector<std::unique_ptr<Seb>> sebs;
-  for (int32_t s = 0; s < count; ++s) {
-    SebBytes b;
-    b.Header1(8, 120);
-    for (int32_t l = 0; l < 8; ++l) {
-      b.Layer1(24);
-      for (int32_t k = 0; k < 24; ++k) {
-        const bool blended = (k + l + s) % 3 == 0;
-        b.Key1(Key{.frame = k * 5, .tex = (l + s) % 16, .x = (k * 7 + s) % 200 - 100, .y = (k * 3) % 90 - 45,
-                   .u = 16 * l, .v = 8 * k, .w = 16 + l, .h = 24, .blend = blended ? 1 : 0,
-                   .argb = blended ? 0x80FFFFFFu : 0xFFFFFFFFu});
-      }
-    }
-    sebs.push_back(std::make_unique<Seb>(b.Bytes()));
-  }
-  return sebs;
+  return ardel::bench::MakeSebs(count, 8, 24, 120, [](int32_t s, int32_t l, int32_t k) {
+    const bool blended = (k + l + s) % 3 == 0;
+    return Key{.frame = k * 5, .tex = (l + s) % 16, .x = (k * 7 + s) % 200 - 100, .y = (k * 3) % 90 - 45,
+               .u = 16 * l, .v = 8 * k, .w = 16 + l, .h = 24, .blend = blended ? 1 : 0,
+               .argb = blended ? 0x80FFFFFFu : 0xFFFFFFFFu};
+  });
 }
 
 void BM_SebLookupRepaint(benchmark::State& state) {

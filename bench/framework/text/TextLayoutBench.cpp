@@ -1,7 +1,10 @@
 // Rich-text layout speed on the installed fonts: a 200-character Japanese
 // text in a 240 px box of 3 lines, the same with automatic fitting from 24 px
 // down, a 500-word English paragraph wrapped by words, and one-shot texts
-// through the layout cache with 20 and 100 distinct texts per frame.
+// through the layout cache with 20 and 100 distinct texts per frame. The
+// layout benchmarks run twice: "pairs:1" grows blocks by the cached widths
+// of character pairs (the layout as it runs), "pairs:0" measures every grown
+// block whole (the layout before the cache, for comparison).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -12,6 +15,7 @@
 #include "framework/graphics/RecordingGraphics.h"
 #include "framework/text/Language.h"
 #include "framework/text/TranslatorServices.h"
+#include "framework/text/rich/TextAdvances.h"
 #include "framework/text/rich/TextLayout.h"
 #include "framework/text/services/LanguageHostServices.h"
 #include "platform/fonts/FreeTypeFontEngine.h"
@@ -60,8 +64,16 @@ String Japanese200() {
   return String(text.substr(0, 200));
 }
 
+// Grows blocks by pairs or measures them whole, for one benchmark.
+class GrowByPairs {
+ public:
+  explicit GrowByPairs(bool on) { ardel::stage::ui::TextAdvances::SetGrowByPairs(on); }
+  ~GrowByPairs() { ardel::stage::ui::TextAdvances::SetGrowByPairs(true); }
+};
+
 void BM_Japanese200InThreeLines(benchmark::State& state) {
   FontsInstalled fonts(true);
+  GrowByPairs pairs(state.range(1) != 0);
   TextLayout layout(state.range(0) != 0, true);
   layout.SetSize(240, state.range(0) != 0 ? 72 : -1);
   layout.SetFontSize(state.range(0) != 0 ? 24 : 12);
@@ -72,11 +84,15 @@ void BM_Japanese200InThreeLines(benchmark::State& state) {
   }
   state.counters["font"] = layout.GetRenderingFontSize();
 }
-BENCHMARK(BM_Japanese200InThreeLines)->Arg(0)->ArgName("fit");
-BENCHMARK(BM_Japanese200InThreeLines)->Arg(1)->ArgName("fit")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Japanese200InThreeLines)->ArgsProduct({{0}, {0, 1}})->ArgNames({"fit", "pairs"});
+BENCHMARK(BM_Japanese200InThreeLines)
+    ->ArgsProduct({{1}, {0, 1}})
+    ->ArgNames({"fit", "pairs"})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_English500WordsWrapped(benchmark::State& state) {
   FontsInstalled fonts(false);
+  GrowByPairs pairs(state.range(0) != 0);
   std::u16string text;
   const char16_t* words[] = {u"the", u"villagers", u"build", u"a", u"new", u"harbour", u"before", u"winter"};
   for (int k = 0; k < 500; ++k) text += std::u16string(words[k % 8]) + u" ";
@@ -89,7 +105,27 @@ void BM_English500WordsWrapped(benchmark::State& state) {
     benchmark::DoNotOptimize(layout.GetHeight());
   }
 }
-BENCHMARK(BM_English500WordsWrapped)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_English500WordsWrapped)->Arg(0)->Arg(1)->ArgName("pairs")->Unit(benchmark::kMillisecond);
+
+// A text laid out for the first time: every text is new to the font
+// engine's own cache of measured texts, so grown blocks are shaped afresh.
+void BM_Japanese200FirstLayout(benchmark::State& state) {
+  FontsInstalled fonts(true);
+  GrowByPairs pairs(state.range(0) != 0);
+  TextLayout layout(false, true);
+  layout.SetSize(240, -1);
+  layout.SetFontSize(12);
+  const std::u16string base = Japanese200().str();
+  int64_t k = 0;
+  for (auto _ : state) {
+    // A different character at the front of each text keeps the blocks new.
+    std::u16string text = base;
+    text[0] = static_cast<char16_t>(0x4E00 + k++ % 20000);
+    layout.SetText(String(text));
+    benchmark::DoNotOptimize(layout.GetHeight());
+  }
+}
+BENCHMARK(BM_Japanese200FirstLayout)->Arg(0)->Arg(1)->ArgName("pairs");
 
 void BM_OneShotTextsPerFrame(benchmark::State& state) {
   FontsInstalled fonts(true);

@@ -43,6 +43,11 @@ class FormServices {
   virtual bool IsAlive() const { return true; }
   // Whether the form is a main window (the game's own screens).
   virtual bool CheckMainWindow() { return false; }
+  // The form's text (its class name unless it says otherwise) and its left
+  // and right soft-key captions, for the debug overlay.
+  virtual String GetFormText() { return GetTypeName(); }
+  virtual String GetLeftSoftLabelText() { return String::Empty(); }
+  virtual String GetRightSoftLabelText() { return String::Empty(); }
   // Tells the form that the picture of controller button `button` was drawn
   // for it, so that the button cancels while no key is assigned to it.
   virtual void SetAutoCancelJoystick(int32_t button) { (void)button; }
@@ -55,6 +60,8 @@ class FormStackServices {
   virtual int32_t GetFormsNum() { return 0; }
   // The forms as holders of UI components, bottom first (the last is the top).
   virtual std::vector<ComponentForm*> GetComponentForms() { return {}; }
+  // The forms, bottom first.
+  virtual std::vector<std::shared_ptr<FormServices>> GetFormServicesList() { return {}; }
   // The top form, none when the stack is empty.
   virtual std::shared_ptr<FormServices> GetTopFormServices() { return nullptr; }
   // The form being processed, else the top form.
@@ -81,6 +88,8 @@ class FormStackServices {
   virtual int32_t GetTargetFps() { return 20; }
   // Whether the screenshot tool is capturing.
   virtual bool IsCapturing() { return false; }
+  // Whether the stack is paused.
+  virtual bool IsPaused() { return false; }
   // Whether a form change is in progress.
   virtual bool IsFormChanging() const { return false; }
 };

@@ -3,7 +3,7 @@
 // vibrator, the frame rate and the screen's drawing context. The desktop
 // host (platform/host) installs its own; the built-in answers are those of
 // a host without a screen: no size (0 x 0), 96 dpi, no key held, no
-// browser, no vibrator, no drawing context. Callers that divide by a size
+// browser, no vibrator, no drawing context, no typed text. Callers that divide by a size
 // take at least 1.
 #pragma once
 
@@ -47,6 +47,8 @@ class HostServices {
   virtual bool AnyKeyHeld() { return false; }
   // The mouse wheel's movement of this frame (positive: away from the user).
   virtual float Wheel() { return 0.0f; }
+  // The text typed on the keyboard since the previous frame (empty: none).
+  virtual String TypedText() { return String::Empty(); }
 
   // Asks the host application to quit (after the current frame).
   virtual void Quit() {}
@@ -59,8 +61,20 @@ class HostServices {
   virtual void Vibrate(int64_t ms) { (void)ms; }
   // The frame rate the host paces its loop to.
   virtual void SetTargetFrameRate(int32_t fps) { (void)fps; }
+  // The frame rate the host paces to now (-1: as fast as it can).
+  virtual int32_t TargetFrameRate() { return -1; }
+  // The number of vertical syncs between buffer swaps (0: none).
+  virtual int32_t VSyncCount() { return 0; }
+  virtual void SetVSyncCount(int32_t count) { (void)count; }
   // The screen's drawing context, or none when the host has no screen.
   virtual std::shared_ptr<Graphics> ScreenGraphics() { return nullptr; }
+  // Whether the screen fills the display, and the switch (a host without a
+  // window only remembers it).
+  virtual bool IsFullscreen() { return fullscreen_; }
+  virtual void SetFullscreen(bool on) { fullscreen_ = on; }
+
+ private:
+  bool fullscreen_ = false;
 };
 
 }  // namespace ardel::stage::ui

@@ -6,12 +6,20 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "framework/base/Service.h"
 
 namespace ardel::stage::ui {
 
 class Graphics;
+class Image;
+
+// Frame 0 of a sprite sheet: its first sprite's size and its offset from
+// the pivot.
+struct SheetBox {
+  int32_t w = 0, h = 0, transX = 0, transY = 0;
+};
 
 class LibraryPackServices {
  public:
@@ -22,6 +30,18 @@ class LibraryPackServices {
   virtual void DrawButtons(Graphics& g, float x, float y, int32_t buttonFrame, int32_t layer, bool autoKeyReverse,
                            bool force) {
     (void)g, (void)x, (void)y, (void)buttonFrame, (void)layer, (void)autoKeyReverse, (void)force;
+  }
+  // The picture holding frame 0 of the pack's splash sprite sheet, none
+  // without a pack.
+  virtual std::shared_ptr<Image> SplashPicture() { return nullptr; }
+  // Frame 0 of sheet `sheet`; false without a pack or such a sheet.
+  virtual bool SheetFrame(int32_t sheet, SheetBox& out) {
+    (void)sheet, (void)out;
+    return false;
+  }
+  // Frame 0 of sheet `sheet` at (x, y), scaled by `scale` about that point.
+  virtual void DrawSheet(Graphics& g, int32_t sheet, float x, float y, float scale) {
+    (void)g, (void)sheet, (void)x, (void)y, (void)scale;
   }
   // The screen cursor's picture at (x, y), pressed or not.
   virtual void DrawScreenCursor(Graphics& g, float x, float y, bool pressed) {

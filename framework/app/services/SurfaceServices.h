@@ -15,6 +15,14 @@ namespace ardel::stage::ui {
 
 class Graphics;
 
+// Where a surface lies: its screen position and size, its scale ratio in
+// percent and its size in game pixels.
+struct SurfaceGeometry {
+  int32_t x = 0, y = 0, width = 0, height = 0;
+  float scaleRatio = 100.0f;
+  int32_t gameWidth = 0, gameHeight = 0;
+};
+
 class SurfaceServices {
  public:
   virtual ~SurfaceServices() = default;
@@ -36,6 +44,17 @@ class SurfaceServices {
   }
   // The first surface's own wheel mode (0: it leaves the choice open).
   virtual int32_t FirstSurfaceWheelMode() { return 0; }
+  // The first surface's geometry; false (and `out` untouched) without one.
+  virtual bool FirstSurfaceGeometry(SurfaceGeometry& out) {
+    (void)out;
+    return false;
+  }
+  // Whether the surface being drawn has a touch on its rectangle (id,
+  // value); false outside a surface's drawing.
+  virtual bool CurrentSurfaceCheckTouch(int32_t id, int32_t value) {
+    (void)id, (void)value;
+    return false;
+  }
   // Every surface starts with empty touch lists.
   virtual void ClearTouchEvents() {}
 };

@@ -22,6 +22,7 @@
 #include "framework/graphics/Matrix.h"
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/io/runtime/Config.h"
+#include "framework/text/services/BalloonSpriteServices.h"
 #include "framework/text/services/ButtonGlyphServices.h"
 #include "framework/text/services/NewMarkServices.h"
 
@@ -77,6 +78,28 @@ class PackDrawing : public stage::ui::LibraryPackServices {
   void DrawTouchEffect(Graphics& g, float x, float y, int32_t frame, int32_t maxFrame) override {
     Ardellib::DrawTouchEffect(g, x, y, frame, maxFrame);
   }
+  std::shared_ptr<stage::ui::Image> SplashPicture() override {
+    Seb* seb = Sheet(Ardellib::SPLASH);
+    if (!seb) return nullptr;
+    const auto& sprites = seb->Get(0);
+    return sprites.empty() ? nullptr : seb->GetImage(sprites.front().TexId());
+  }
+  bool SheetFrame(int32_t sheet, stage::ui::SheetBox& out) override {
+    Seb* seb = Sheet(sheet);
+    if (!seb) return false;
+    const auto& sprites = seb->Get(0);
+    if (sprites.empty()) return false;
+    const stage::ui::Sprite& sp = sprites.front();
+    out = stage::ui::SheetBox{sp.W(), sp.H(), sp.TransX(), sp.TransY()};
+    return true;
+  }
+  void DrawSheet(Graphics& g, int32_t sheet, float x, float y, float scale) override;
+
+ private:
+  static Seb* Sheet(int32_t index) {
+    if (!Ardellib::resource() || index < 0 || static_cast<size_t>(index) >= Ardellib::seb().size()) return nullptr;
+    return Ardellib::seb()[static_cast<size_t>(index)].get();
+  }
 };
 
 // The text layout's button blocks: the glyph drawn forced, with the pad's
@@ -102,6 +125,16 @@ class NewMark : public stage::util::NewMarkServices {
   }
 };
 
+// The speech balloons' sprite from the loaded pack (none when it lacks one).
+class BalloonSprite : public stage::ui::BalloonSpriteServices {
+ public:
+  std::shared_ptr<Seb> BalloonSeb() override {
+    const auto& pack = Ardellib::resource();
+    const auto index = static_cast<std::size_t>(Ardellib::BALLOON);
+    return pack && index < pack->seb.size() ? pack->seb[index] : nullptr;
+  }
+};
+
 // A pushed matrix, popped when the scope ends.
 class PushedMatrix {
  public:
@@ -121,6 +154,7 @@ void Ardellib::SetResource(std::shared_ptr<stage::ui::ResourcePack> pack) {
   Service<stage::ui::LibraryPackServices>::Install(resource_ ? std::make_shared<PackDrawing>() : nullptr);
   Service<stage::ui::ButtonGlyphServices>::Install(resource_ ? std::make_shared<TextButtonGlyphs>() : nullptr);
   Service<stage::util::NewMarkServices>::Install(resource_ ? std::make_shared<NewMark>() : nullptr);
+  Service<stage::ui::BalloonSpriteServices>::Install(resource_ ? std::make_shared<BalloonSprite>() : nullptr);
 }
 
 const std::vector<std::shared_ptr<Seb>>& Ardellib::seb() { return resource_->seb; }
@@ -199,6 +233,13 @@ void Ardellib::DrawCurrencyPolicy(Graphics& g, int32_t x, int32_t y, int32_t sty
   AddLink(touchId, px + g.GetOriginX() - 10, py + g.GetOriginY() - 10, r.Width + 20, r.Height + 20, 561, [] {
     Canvas::OpenBrowser(PortalSite + u"/iphone/settlement/app_gm" + Decimal(Config::PID) + u"_settlement.html");
   });
+}
+
+void PackDrawing::DrawSheet(Graphics& g, int32_t sheet, float x, float y, float scale) {
+  Seb* seb = Sheet(sheet);
+  if (!seb) return;
+  PushedMatrix grow(g, Matrix::Scale(scale, scale, x, y));
+  Painter()->DrawSeb(g, *seb, 0, -1, x, y);
 }
 
 // ---- auto-save animation ----

@@ -63,9 +63,15 @@ std::array<int32_t, 2> SurfaceBase::LocalTouchToScreen(int32_t x, int32_t y) {
 
 int32_t SurfaceBase::GetTouchOffset() const {
   ui::IApplication* app = ui::IApplication::GetCurrentApp();
-  if (!app || !app->TouchOffset()) return 0;
-  const float dpi = Service<ui::HostServices>::Get()->Dpi();
-  return Whole(dpi * static_cast<float>(touchOffset_) / 320.0f * app->GetResolutionScaleRatio() / 100.0f);
+  int32_t offset = 0;
+  if (app && app->TouchOffset()) {
+    const float dpi = Service<ui::HostServices>::Get()->Dpi();
+    offset = Whole(dpi * static_cast<float>(touchOffset_) / 320.0f * app->GetResolutionScaleRatio() / 100.0f);
+  }
+  // A status bar over the top of a windowed screen moves the fingers up by its height.
+  std::shared_ptr<ui::Canvas> canvas = ui::Canvas::GetInstance();
+  if (!canvas->IsFullscreen() && canvas->GetStatusBarPosition() == 0) offset -= canvas->GetStatusBarHeight();
+  return offset;
 }
 
 void SurfaceBase::BeginWindow(Graphics& g) {

@@ -1,5 +1,5 @@
 // The surface manager: layout, registration window, the touch pass over all
-// surfaces, drawing and the debug view of the rectangles.
+// surfaces, key forwarding and the safe area.
 #include "framework/form/surface/SurfaceManagerBase.h"
 
 #include <algorithm>
@@ -73,12 +73,21 @@ void SurfaceManagerBase::DoEvents() {
     }
   }
   if (failure) std::rethrow_exception(failure);
+  UpdatePaintTool();
 }
 
 bool SurfaceManagerBase::CheckInGameView(int32_t x, int32_t y) {
   if (surfaceList_.empty()) return false;
   const SurfaceBase& s = *surfaceList_.front();
   return SurfaceBase::CheckHitPointRect(x, y, s.GetX(), s.GetY(), s.GetWidth(), s.GetHeight());
+}
+
+bool SurfaceManagerBase::FirstSurfaceGeometry(ui::SurfaceGeometry& out) {
+  if (surfaceList_.empty()) return false;
+  SurfaceBase& s = *surfaceList_.front();
+  out = ui::SurfaceGeometry{s.GetX(), s.GetY(), s.GetWidth(), s.GetHeight(), s.GetScaleRatio(), s.GetGameWidth(),
+                            s.GetGameHeight()};
+  return true;
 }
 
 bool SurfaceManagerBase::CheckPadButtonPulse(int32_t button) {
@@ -102,37 +111,6 @@ void SurfaceManagerBase::Dispatch() {
       TouchEvent click(TouchEvent::TYPE_CLICK, c);
       handler(click);
       return;
-    }
-  }
-}
-
-void SurfaceManagerBase::Draw(Graphics& g) {
-  for (const SurfaceRef& s : surfaceList_) {
-    g.ResetRender();
-    SetCurrentSurface(s);
-    struct Clear {
-      ~Clear() { SetCurrentSurface(nullptr); }
-    } clear;
-    s->OnDraw(g);
-  }
-}
-
-void SurfaceManagerBase::DrawComponents(Graphics& g) {
-  for (const SurfaceRef& s : surfaceList_) {
-    const float k = s->GetScaleRatio() / 100.0f;
-    const std::vector<TouchComponentRef>& list = s->Components();
-    for (size_t i = list.size(); i-- > 0;) {
-      const TouchComponent& c = *list[i];
-      const float x = static_cast<float>(s->GetX() + ToInt(k * static_cast<float>(c.x)));
-      const float y = static_cast<float>(s->GetY() + ToInt(k * static_cast<float>(c.y)));
-      const float w = static_cast<float>(ToInt(k * static_cast<float>(c.width)));
-      const float h = static_cast<float>(ToInt(k * static_cast<float>(c.height)));
-      g.SetColor(0xff00ffff);
-      g.SetRenderMode(Graphics::OP_ADD, 32, 223);
-      g.FillRect(x, y, w, h);
-      g.SetRenderMode(Graphics::OP_REPL, 255, 0);
-      g.SetColor(0xffff0000);
-      g.DrawRect(x, y, w - 1, h - 1);
     }
   }
 }

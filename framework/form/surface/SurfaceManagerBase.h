@@ -75,16 +75,52 @@ class SurfaceManagerBase : public ui::SurfaceServices {
   bool IsRotating() { return false; }
   bool CheckNativeRotation() { return true; }
 
+  // ---- the rectangle paint tool (desktop debugging) ----
+  struct PaintPoint {
+    float x = 0, y = 0;
+  };
+  // Two corners in the first surface's game coordinates.
+  using PaintRect = std::array<PaintPoint, 2>;
+  const std::vector<PaintRect>& PaintRects() const { return paintRects_; }
+  int32_t CurrentPaintRect() const { return currentPaintRect_; }
+  int32_t CurrentPaintPoint() const { return currentPaintPoint_; }
+  // The handle nearest to (x, y) within 6 pixels (the later among equals).
+  bool GetSelectPaintPoint(float x, float y, int32_t& rect, int32_t& handle) const;
+  // x, y, width, height of the rectangle's corners.
+  static std::array<int32_t, 4> GetPaintRect(const PaintRect& points);
+  // Top-left, top-right, bottom-right and bottom-left handles.
+  static std::array<PaintPoint, 4> GetPaintHandlePoint(const PaintRect& points);
+
   // SurfaceServices.
   bool HasSurface() override { return !surfaceList_.empty(); }
+  bool FirstSurfaceGeometry(ui::SurfaceGeometry& out) override;
+  bool CurrentSurfaceCheckTouch(int32_t id, int32_t value) override {
+    std::shared_ptr<SurfaceBase> s = CurrentSurface();
+    return s && s->CheckTouch(id, value);
+  }
   void DeliverTouchEvent(const MotionEvent& evt) override;
   void DeliverTrackballEvent(const MotionEvent& evt) override;
   int32_t FirstSurfaceWheelMode() override { return surfaceList_.empty() ? 0 : surfaceList_.front()->GetMouseWheelMode(); }
   void ClearTouchEvents() override;
 
  protected:
+  // The overlays Draw adds over the surfaces.
+  void DrawSafeAreaBar(Graphics& g);
+  void DrawPaintRects(Graphics& g);
+  // The running time skip's clock, `elapsed` ms since it began.
+  void DrawTimeSkip(Graphics& g, int64_t elapsed);
 
  private:
+  // Draws one surface between its profiler sample and batched-render block.
+  void DrawSurface(Graphics& g, const SurfaceRef& s);
+  // The paint tool's mouse step at the end of the touch pass.
+  void UpdatePaintTool();
+  // The first surface's render rectangle and scale, for the overlays in its game coordinates.
+  void BeginFirstSurface(Graphics& g);
+  static void EndFirstSurface(Graphics& g);
+  static bool ShiftHeld();
+  // The mouse in the first surface's game coordinates.
+  PaintPoint MouseInFirstSurface() const;
   // Whether the controller pulsed the pad button this frame (a rectangle
   // bound to it is clicked when no finger takes the touch).
   static bool CheckPadButtonPulse(int32_t button);
@@ -95,6 +131,13 @@ class SurfaceManagerBase : public ui::SurfaceServices {
   std::vector<SurfaceRef> surfaceList_;
   std::vector<TouchComponentRef> components_;
   std::array<int32_t, 4> boundingRect_{0, 0, 0, 0};
+  std::vector<PaintRect> paintRects_;
+  int32_t currentPaintRect_ = -1;
+  int32_t currentPaintPoint_ = -1;
+  bool paintLeftHeld_ = false;
+  bool paintRightHeld_ = false;
+  // When the running time skip was first seen (-1: none runs).
+  int64_t timeSkipBegin_ = -1;
   static inline bool autoGLRender_ = false;
   static inline bool autoGLRenderClipEnable_ = false;
   static inline std::atomic<std::shared_ptr<SurfaceBase>> currentSurface_;

@@ -343,7 +343,11 @@ void Offscreen::SetBlur(bool value) {
   SetBlurEffect(blur_);
   if (value) {
     guiSkip_ = true;
-    tasks_.textCount = tasks_.balloonCount = tasks_.touchCount = 0;
+    tasks_.touchCount = 0;
+    if (image_) {
+      image_->ClearTextRenderTasks();
+      image_->ClearBalloonRenderTasks();
+    }
   }
 }
 

@@ -19,6 +19,7 @@
 
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
+#include "framework/graphics/component/IComponentContainer.h"
 #include "framework/graphics/backend/Matrix4.h"
 #include "framework/graphics/layer/BlurEffect.h"
 #include "framework/graphics/layer/LayerCamera.h"
@@ -129,6 +130,9 @@ class Offscreen : public MeshOffscreen, public std::enable_shared_from_this<Offs
   RenderMethod DynamicRender;
   RenderMethod StaticRedner;
   GetLayoutMethod GetLayout;
+  // The form the layout query belongs to (none: no form claims it); the
+  // shell's wheel zooms over a lone form that owns a layer.
+  const ComponentForm* LayoutOwner = nullptr;
 
  private:
   Offscreen(RenderMethod dynamicRender, RenderMethod staticRender, GetLayoutMethod layout, int32_t density);

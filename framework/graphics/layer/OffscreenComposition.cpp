@@ -79,12 +79,17 @@ void Offscreen::Compose() {
   LayerHostServices& host = *Service<LayerHostServices>::Get();
   Graphics* g = host.BeginPaint(*graDynamics_, -1);
   if (g == nullptr) return;
-  const int32_t savedTouch = tasks_.touchCount, savedText = tasks_.textCount, savedBalloon = tasks_.balloonCount;
+  // The picture's queued texts and balloons and the layer's touch areas are
+  // queued afresh by the paint; a paint that draws nothing keeps the last ones.
+  const int32_t savedTouch = tasks_.touchCount, savedText = image_->TextRenderTasksNum(),
+                savedBalloon = image_->BalloonRenderTasksNum();
   if (touchComponentBuffer_.size() < static_cast<size_t>(savedTouch))
     touchComponentBuffer_.resize(static_cast<size_t>(savedTouch));
   for (int32_t i = 0; i < savedTouch && static_cast<size_t>(i) < tasks_.touches.size(); ++i)
     touchComponentBuffer_[static_cast<size_t>(i)] = tasks_.touches[static_cast<size_t>(i)].component;
-  tasks_.touchCount = tasks_.textCount = tasks_.balloonCount = 0;
+  tasks_.touchCount = 0;
+  image_->ClearTextRenderTasks();
+  image_->ClearBalloonRenderTasks();
   bool painted = true;
   {
     struct EndPaint {
@@ -106,8 +111,8 @@ void Offscreen::Compose() {
   if (!painted) {
     if (blur_ && BlurEffectOn() && ++blurFrame_ >= blurCount_ + 1) blurObject_->enabled = false;
     tasks_.touchCount = savedTouch;
-    tasks_.textCount = savedText;
-    tasks_.balloonCount = savedBalloon;
+    image_->SetTextRenderTasksNum(savedText);
+    image_->SetBalloonRenderTasksNum(savedBalloon);
     for (int32_t i = 0; i < lastRenderMaterialCount_; ++i) {
       Material* m = lastRenderMaterials_[static_cast<size_t>(i)];
       if (!HeldByManagers(m)) continue;  // its builder is gone, and with it maybe the material
@@ -146,14 +151,16 @@ void Offscreen::Compose() {
   lastRenderMaterialCount_ = 0;
   DrawMerged(n);
   if (!guiSkip_) {
-    for (int32_t i = 0; i < tasks_.textCount && static_cast<size_t>(i) < tasks_.texts.size(); ++i) {
-      LayerTasks::TextTask& t = tasks_.texts[static_cast<size_t>(i)];
+    std::vector<Image::TextRenderTask>& texts = image_->TextRenderTasks();
+    for (int32_t i = 0; i < image_->TextRenderTasksNum() && static_cast<size_t>(i) < texts.size(); ++i) {
+      Image::TextRenderTask& t = texts[static_cast<size_t>(i)];
       float x = t.X, y = -t.Y, z = 0;
       dynamicTransform_.Map(x, y, z);
       t.X = x, t.Y = -y;
     }
-    for (int32_t i = 0; i < tasks_.balloonCount && static_cast<size_t>(i) < tasks_.balloons.size(); ++i) {
-      LayerTasks::BalloonTask& t = tasks_.balloons[static_cast<size_t>(i)];
+    std::vector<Image::BalloonRenderTask>& balloons = image_->BalloonRenderTasks();
+    for (int32_t i = 0; i < image_->BalloonRenderTasksNum() && static_cast<size_t>(i) < balloons.size(); ++i) {
+      Image::BalloonRenderTask& t = balloons[static_cast<size_t>(i)];
       float x = t.X, y = -t.Y, z = 0;
       dynamicTransform_.Map(x, y, z);
       t.X = x, t.Y = -y;

@@ -58,6 +58,11 @@ class Log {
   // With PRINT: the text as one entry (an absent text writes nothing).
   static void Print(const String& text);
   static void Println(const String& text) { Print(text); }
+  // The host's own debug log: the text as one entry whatever PRINT says (an
+  // absent text writes nothing). For the few fixed notices the host logs.
+  static void HostLog(const String& text) {
+    if (!text.IsNull()) Emit(text);
+  }
   // line = GetThrowableLog(text, exception). With PRINT: the line (when
   // there is one) and then the exception's full text as a second entry.
   // Answers the line, or the empty text when there is none.

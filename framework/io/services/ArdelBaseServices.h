@@ -1,5 +1,7 @@
-// What the trusted clock (ClockTime) needs of the online service client: the
-// connection scopes and the time request that refreshes the clock.
+// What the lower areas need of the online service client: the connection
+// scopes and the time request that refreshes the trusted clock (ClockTime),
+// the outbox and login state that the shell's sender thread reads, and the
+// current user and account deletion that the framework's account screen uses.
 //
 // The client (framework/online, `ArdelBase`) installs its service object with
 // Service<ArdelBaseServices>::Install. Until then, and when a test restores
@@ -7,10 +9,12 @@
 // fails, so a refresh keeps retrying.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "framework/base/Exceptions.h"
 #include "framework/base/Service.h"
+#include "framework/base/String.h"
 
 namespace ardel::stage::system {
 
@@ -34,6 +38,24 @@ class ArdelBaseServices {
   // text ("404" for a missing endpoint); a reply that is not a number is a
   // FormatException.
   virtual void ConnectTime() { throw IOException("No online service client is installed."); }
+
+  // Whether the client has logged in to the service (never without a client).
+  virtual bool IsLogin() { return false; }
+  // The number of requests waiting in the outbox.
+  virtual int32_t GetAsyncConnectNum() { return 0; }
+  // Sends the outbox (on the calling thread).
+  virtual void ExecuteAsyncConnects() {}
+  // Writes the service record (UI thread).
+  virtual void Save() {}
+  // The current user's friend id and user id (empty without a user).
+  virtual String GetFriendId() { return String::Empty(); }
+  virtual String GetUserId() { return String::Empty(); }
+  // Asks the service to act on the current user's account (`operationMode`
+  // names the action, `other` its extra data); a failure is an exception.
+  virtual void ConnectUser(const String& operationMode, const String& other) {
+    (void)operationMode, (void)other;
+    throw IOException("No online service client is installed.");
+  }
 };
 
 }  // namespace ardel::stage::system

@@ -51,6 +51,21 @@ class ArdelPluginServices {
   virtual void DeleteTmpCaptureDirectory() {}
   // Shows the platform's share chooser and returns when it is done.
   virtual void ShowShareChooser(const String& /*text*/, const String& /*url*/, const String& /*imagePath*/) {}
+
+  // Saves a screenshot's PNG bytes as `fileName` (one plain name; a "{date}"
+  // mark in it becomes the local time, "yyyyMMdd_HHmmss") in shared storage,
+  // or in the temporary capture folder, and answers the saved file's path
+  // (absent when nothing was saved). Off the device both are folders under
+  // the data folder: "pictures" and "pictures/capture_tmp". A name that is
+  // not one plain file name is an ArgumentException.
+  virtual String SaveToSd(const ByteArray& png, const String& fileName);
+  virtual String SaveToTmpCaptureDirectory(const ByteArray& png, const String& fileName);
+  // A short message strip; off the device a log line "[Toast] " + text.
+  virtual void ShowToast(const String& text);
+
+  // The folders the built-in saves write to.
+  static String PicturesFolder();
+  static String TmpCaptureFolder();
 };
 
 // The plugin's calls as the framework makes them, with the root folder in
@@ -102,6 +117,11 @@ class ArdelPluginCalls {
   static void ShowShareChooser(const String& text, const String& url, const String& imagePath) {
     Services()->ShowShareChooser(text, url, imagePath);
   }
+  static String SaveToSd(const ByteArray& png, const String& fileName) { return Services()->SaveToSd(png, fileName); }
+  static String SaveToTmpCaptureDirectory(const ByteArray& png, const String& fileName) {
+    return Services()->SaveToTmpCaptureDirectory(png, fileName);
+  }
+  static void ShowToast(const String& text) { Services()->ShowToast(text); }
 
  private:
   static inline std::mutex rootLock_;

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 
+#include "framework/base/ScopeExit.h"
 #include "framework/base/StringUtil.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/text/Language.h"
+#include "framework/text/rich/TextAdvances.h"
 #include "framework/text/rich/TextLayoutTables.h"
 #include "framework/io/services/ApplicationServices.h"
 
@@ -135,6 +137,11 @@ void TextLayout::SetText(const String& text, int32_t hashCode) {
     adjustFontSize_ = true;
   }
   requestFontSize_ = -1;
+  // Every pass of this text (the fitting repeats them) shares one cache of
+  // short-text widths.
+  TextAdvances advances;
+  advances_ = &advances;
+  ScopeExit forget{[this] { advances_ = nullptr; }};
   MakeTextBlocks();
 
   const Font unshrunk = font_;

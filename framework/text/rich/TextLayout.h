@@ -27,6 +27,7 @@ namespace ardel::stage::ui {
 
 class Graphics;
 class Seb;
+class TextAdvances;
 class TextFormat;
 
 class TextLayout {
@@ -279,6 +280,9 @@ class TextLayout {
   int32_t requestFontSize_ = -1;
   bool rubyEnable_ = true;
   std::vector<MacroRuby> macroRubies_;
+  // The short-text widths shared by the passes of one SetText (none: each
+  // pass measures afresh).
+  TextAdvances* advances_ = nullptr;
 
   static inline bool renderRectVisible_ = false;
   static inline bool pictographVisible_ = true;

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "framework/base/JSystem.h"
+#include "framework/base/ScopeExit.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Rectangle.h"
 #include "framework/graphics/seb/Seb.h"
@@ -41,22 +42,14 @@ int32_t Frames() { return Service<util::LanguageHostServices>::Get()->TotalFrame
 void TextLayout::Draw(Graphics& g, float dx, float dy, float scrollV) {
   bool scaled = false, local = false, clipped = false;
   int32_t pushedLocalize = 0;
-  struct Undo {
-    Graphics& g;
-    bool& scaled;
-    bool& local;
-    bool& clipped;
-    int32_t& pushedLocalize;
-    TextLayout& l;
-    ~Undo() {
-      while (pushedLocalize-- > 0) Font::PopLocalizeSetting();
-      if (local) g.EndLocalCoordination();
-      if (scaled) g.PopMatrix();
-      Graphics::PopAutoTextLayout();
-      if (clipped) g.PopClip();
-      if (l.draw_ < INT_MAX) ++l.draw_;
-    }
-  } undo{g, scaled, local, clipped, pushedLocalize, *this};
+  ScopeExit undo{[&] {
+    while (pushedLocalize-- > 0) Font::PopLocalizeSetting();
+    if (local) g.EndLocalCoordination();
+    if (scaled) g.PopMatrix();
+    Graphics::PopAutoTextLayout();
+    if (clipped) g.PopClip();
+    if (draw_ < INT_MAX) ++draw_;
+  }};
 
   if (g.CheckLocalMatrix() && font_.GetHeight() > 0 && font_.GetWidth() > 0) {
     const auto box = g.GetTransRectGUI(graphics::RectangleF(0, 0, font_.GetWidth(), static_cast<float>(font_.GetHeight())));
@@ -110,15 +103,11 @@ int32_t TextLayout::TextBlock::Draw(Graphics& g, float x, float y, float boxY, f
   Language::SetUnicodeToChanakyaEnable(false);
   Language::SetInternalTranslateEnable(false);
   bool translated = false;
-  struct Undo {
-    Graphics& g;
-    bool& translated;
-    ~Undo() {
-      if (translated) g.PopMatrix();
-      Language::SetUnicodeToChanakyaEnable(true);
-      Language::SetInternalTranslateEnable(true);
-    }
-  } undo{g, translated};
+  ScopeExit undo{[&] {
+    if (translated) g.PopMatrix();
+    Language::SetUnicodeToChanakyaEnable(true);
+    Language::SetInternalTranslateEnable(true);
+  }};
   float bx = x_, by = y_;
   // Where the rubies' layout positions land: beside the layout origin, or
   // beside the block under a translation to it.
@@ -144,10 +133,7 @@ int32_t TextLayout::TextBlock::Draw(Graphics& g, float x, float y, float boxY, f
       m.PreScale(0.25f, 0.25f);
       if (font_.GetHeight() != 12) m.PreScale(s / 12, s / 12);
       g.PushMatrix(&m);
-      struct Pop {
-        Graphics& g;
-        ~Pop() { g.PopMatrix(); }
-      } pop{g};
+      ScopeExit pop{[&] { g.PopMatrix(); }};
       auto number = [&](size_t k) {
         if (k >= pictographParam_.size()) return 0;
         int32_t v = 0;
@@ -264,16 +250,11 @@ void TextLayout::TextBlock::DrawPictograph(Graphics& g, float x, float y, float 
       g.PushBlendMode(2, g.GetColor());
       pushed = 2;
     }
-    struct Pop {
-      Graphics& g;
-      int32_t pushed;
-      bool matrix;
-      ~Pop() {
-        if (pushed == 1) g.PopRenderMode();
-        if (pushed == 2) g.PopBlendMode();
-        if (matrix) g.PopMatrix();
-      }
-    } pop{g, pushed, !identity};
+    ScopeExit pop{[&g, pushed, identity] {
+      if (pushed == 1) g.PopRenderMode();
+      if (pushed == 2) g.PopBlendMode();
+      if (!identity) g.PopMatrix();
+    }};
     const float w = static_cast<float>(static_cast<int32_t>(l * static_cast<float>(sp[Seb::SP_W]) + 0.01f)) * scale;
     const float h = static_cast<float>(static_cast<int32_t>(l * static_cast<float>(sp[Seb::SP_H]) + 0.01f)) * scale;
     g.DrawScaledImage(image, x + l * static_cast<float>(xOffset) + l * static_cast<float>(sp[Seb::SP_TRANS_X]),

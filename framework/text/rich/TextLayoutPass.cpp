@@ -8,6 +8,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/seb/Seb.h"
 #include "framework/text/Language.h"
+#include "framework/text/rich/TextAdvances.h"
 #include "framework/text/rich/TextLayout.h"
 #include "framework/text/rich/TextLayoutTables.h"
 #include "framework/text/rich/TextLayoutTags.h"
@@ -28,13 +29,15 @@ bool StartsWith(std::u16string_view s, size_t at, std::u16string_view word) {
 
 class TextLayoutPass {
  public:
-  explicit TextLayoutPass(TextLayout& layout) : l_(layout) {}
+  TextLayoutPass(TextLayout& layout, TextAdvances& advances) : l_(layout), advances_(advances) {}
 
-  void Run() {
+  // False when the blocks' widths did not add up by pairs: the pass must run
+  // again, measuring whole blocks.
+  bool Run() {
     l_.overArea_ = false;
     l_.macroRubies_.clear();
     l_.textBlocks_.clear();
-    if (l_.text_.IsNullOrEmpty()) return;
+    if (l_.text_.IsNullOrEmpty()) return true;
 
     // Everything the pass switches off or replaces comes back, also on failure.
     struct Restore {
@@ -80,7 +83,9 @@ class TextLayoutPass {
     limit_ = Language::GetLanguageCode() == u"hi" ? 0x80 : 0xFF;
 
     for (size_t i = 0; i < s_.size();) i = Step(i);
+    if (!Verified()) return false;
     Finish();
+    return true;
   }
 
  private:
@@ -192,7 +197,31 @@ class TextLayoutPass {
     return static_cast<float>(static_cast<int32_t>(static_cast<float>(work_.GetHeight()) / 12.0f * w + 0.01f));
   }
 
-  float Width(std::u16string_view text) { return work_.StringWidthF(String(text)); }
+  float Width(std::u16string_view text) { return advances_.Width(work_, text); }
+
+  // What `c` adds to the block: measured by pairs, or the grown block
+  // measured whole less what the block measured.
+  float Grow(const TextLayout::TextBlock& block, char16_t c) {
+    const std::u16string& text = block.text_.OrEmpty();
+    if (advances_.Additive()) return advances_.Advance(work_, text, c) + (text.empty() ? -block.width_ : 0);
+    return Width(text + c) - block.width_;
+  }
+
+  // Whether every text block grown by pairs measures what its whole text
+  // measures (else the face is marked and nothing of this pass is kept).
+  bool Verified() {
+    if (!advances_.Additive()) return true;
+    for (const auto& block : l_.textBlocks_) {
+      if (block->isPictograph_ || block->isButton_ || block->text_.IsNullOrEmpty() || block->text_.Length() < 2)
+        continue;
+      Font font = block->font_;
+      if (advances_.Width(font, block->text_.str()) != block->width_) {
+        advances_.MarkNotAdditive();
+        return false;
+      }
+    }
+    return true;
+  }
 
   // Places the character at `i` (or a picture or button item with its
   // advance); answers the index after what was consumed.
@@ -211,7 +240,7 @@ class TextLayoutPass {
     float w;
     if (item) w = itemAdvance;
     else if (combining || c == u'\n' || c == u'\r') w = 0;
-    else if (open) w = Width(open->text_.str() + c) - open->width_;
+    else if (open) w = Grow(*open, c);
     else w = Width(std::u16string_view(&c, 1));
 
     const bool bounded = l_.width_ >= 0;
@@ -246,7 +275,7 @@ class TextLayoutPass {
       l_.textWidth_ = std::max(l_.textWidth_, x_);
       NewBlock();
     } else if (block && (w > 0 || combining)) {
-      if (!combining) w = Width(block->text_.str() + c) - block->width_;
+      if (!combining) w = Grow(*block, c);
       if (block->start_ == -1) block->start_ = static_cast<int32_t>(i);
       block->length_ = static_cast<int32_t>(i) - block->start_ + 1 + (consumeNext ? 1 : 0);
       if (!combining) block->text_ = String(block->text_.str() + c);
@@ -378,6 +407,7 @@ class TextLayoutPass {
   }
 
   TextLayout& l_;
+  TextAdvances& advances_;
   std::u16string s_;
   Font work_;
   char16_t limit_ = 0xFF;
@@ -389,6 +419,10 @@ class TextLayoutPass {
   size_t lineStart_ = 0;
 };
 
-void TextLayout::MakeTextBlocks() { TextLayoutPass(*this).Run(); }
+void TextLayout::MakeTextBlocks() {
+  TextAdvances local;
+  TextAdvances& advances = advances_ != nullptr ? *advances_ : local;
+  if (!TextLayoutPass(*this, advances).Run()) TextLayoutPass(*this, advances).Run();
+}
 
 }  // namespace ardel::stage::ui

@@ -24,13 +24,14 @@ struct TextData {
   String text_;
 };
 
-// The system table is sparse (ids need not be contiguous), so it is kept by
-// id; the user table is a list of slots, because registration reuses the
-// first empty one.
+// Both tables are kept by id, as both can be sparse: the system file need not
+// list contiguous ids, and clearing a tag empties user slots in the middle
+// (a saved user table may hold a few entries at high ids). A user slot
+// without an entry is free for the next registration.
 struct Tables {
   std::mutex lock;
   std::map<int32_t, String> systemTable_;
-  std::vector<std::optional<TextData>> userTable_;
+  std::map<int32_t, TextData> userTable_;
   String tag_ = String::Empty();
 };
 
@@ -76,20 +77,19 @@ void TextTable::SetTag(const String& tag) {
 int32_t TextTable::Regist(const String& text) {
   Tables& t = T();
   std::lock_guard<std::mutex> hold(t.lock);
-  std::optional<size_t> freeSlot;
-  for (size_t i = 0; i < t.userTable_.size(); ++i) {
-    const auto& e = t.userTable_[i];
-    if (!e) {
-      if (!freeSlot) freeSlot = i;
-      continue;
-    }
-    if (e->tag_ == t.tag_ && e->text_ == text) return e->id_ + USERHEAD;
+  // The slots in id order: the first id without an entry is the first free
+  // slot, and after the last entry the next one is.
+  std::optional<int32_t> freeSlot;
+  int32_t next = 0;
+  for (const auto& [slot, e] : t.userTable_) {
+    if (!freeSlot && slot != next) freeSlot = next;
+    next = slot + 1;
+    if (e.tag_ == t.tag_ && e.text_ == text) return e.id_ + USERHEAD;
   }
-  const size_t slot = freeSlot ? *freeSlot : t.userTable_.size();
-  if (slot >= static_cast<size_t>(INT32_MAX - USERHEAD)) throw InvalidOperationException("TextTable is full");
-  if (slot == t.userTable_.size()) t.userTable_.emplace_back();
-  t.userTable_[slot] = TextData{static_cast<int32_t>(slot), t.tag_, text};
-  return static_cast<int32_t>(slot) + USERHEAD;
+  const int32_t slot = freeSlot ? *freeSlot : next;
+  if (slot >= INT32_MAX - USERHEAD) throw InvalidOperationException("TextTable is full");
+  t.userTable_[slot] = TextData{slot, t.tag_, text};
+  return slot + USERHEAD;
 }
 
 String TextTable::Get(int32_t id) {
@@ -100,16 +100,14 @@ String TextTable::Get(int32_t id) {
     auto it = t.systemTable_.find(id);
     return it == t.systemTable_.end() ? String() : it->second;
   }
-  const size_t slot = static_cast<size_t>(id - USERHEAD);
-  if (slot >= t.userTable_.size() || !t.userTable_[slot]) return String();
-  return t.userTable_[slot]->text_;
+  auto it = t.userTable_.find(id - USERHEAD);
+  return it == t.userTable_.end() ? String() : it->second.text_;
 }
 
 void TextTable::Clear() {
   Tables& t = T();
   std::lock_guard<std::mutex> hold(t.lock);
-  for (auto& e : t.userTable_)
-    if (e && e->tag_ == t.tag_) e.reset();
+  std::erase_if(t.userTable_, [&](const auto& entry) { return entry.second.tag_ == t.tag_; });
 }
 
 void TextTable::Load(const util::JarInflater& jar) {
@@ -151,8 +149,7 @@ void TextTable::Serialize(java::io::OutputStream& stream) {
   {
     Tables& t = T();
     std::lock_guard<std::mutex> hold(t.lock);
-    for (const auto& e : t.userTable_)
-      if (e) entries.push_back(*e);
+    for (const auto& entry : t.userTable_) entries.push_back(entry.second);
   }
   StreamUtil::WriteInt(stream, static_cast<int32_t>(entries.size()));
   for (const TextData& e : entries) {
@@ -168,22 +165,34 @@ void TextTable::Deserialize(java::io::InputStream& stream) {
     std::lock_guard<std::mutex> hold(t.lock);
     t.userTable_.clear();
   }
-  if (stream.Available() <= 0 && stream.KnownRemaining() <= 0) return;
-  const int32_t count = StreamUtil::ReadInt(stream);
+  int32_t count = 0;
+  if (stream.KnownRemaining() >= 0 || stream.Available() > 0) {
+    if (stream.Available() <= 0 && stream.KnownRemaining() <= 0) return;
+    count = StreamUtil::ReadInt(stream);
+  } else {
+    // A stream that cannot tell what is left shows by its first byte whether
+    // it holds a table at all.
+    uint8_t first = 0;
+    if (stream.ReadBlock(&first, 1) < 1) return;
+    const ByteArray rest = StreamUtil::Read(stream, 3);
+    count = static_cast<int32_t>(static_cast<uint32_t>(first) << 24 | static_cast<uint32_t>(rest[0]) << 16 |
+                                 static_cast<uint32_t>(rest[1]) << 8 | static_cast<uint32_t>(rest[2]));
+  }
   if (count < 0) throw IOException("TextTable: negative entry count " + std::to_string(count));
-  // Each entry takes at least 12 bytes (an id and two string lengths).
+  // Each entry takes at least 12 bytes (an id and two string lengths); a
+  // stream that cannot tell what is left proves its count entry by entry,
+  // and the table only ever holds the entries read.
   StreamUtil::CheckRemaining(stream, static_cast<int64_t>(count) * 12);
-  const int64_t idLimit = static_cast<int64_t>(count) * 10 + 1000;
-  std::vector<std::optional<TextData>> table;
+  std::map<int32_t, TextData> table;
   for (int32_t i = 0; i < count; ++i) {
     TextData e;
     e.id_ = StreamUtil::ReadInt(stream);
     if (e.id_ < 0) throw IOException("TextTable: negative id " + std::to_string(e.id_));
-    if (e.id_ > idLimit) throw IOException("TextTable: id " + std::to_string(e.id_) + " beyond the table");
+    if (e.id_ >= INT32_MAX - USERHEAD)
+      throw IOException("TextTable: id " + std::to_string(e.id_) + " beyond the user ids");
     e.tag_ = StreamUtil::ReadString(stream);
     e.text_ = StreamUtil::ReadString(stream);
-    const size_t slot = static_cast<size_t>(e.id_);
-    if (slot >= table.size()) table.resize(slot + 1);
+    const int32_t slot = e.id_;
     table[slot] = std::move(e);
   }
   std::lock_guard<std::mutex> hold(t.lock);

@@ -59,9 +59,10 @@ class TextTable {
   // int32 id, tag and text (strings as StreamUtil writes them).
   static void Serialize(java::io::OutputStream& stream);
   // Replaces the user table with the one read; a stream with no bytes left
-  // gives an empty table. A negative count or id, or an id beyond ten times
-  // the count plus 1000, is damaged data (IOException), as is data that ends
-  // early (EOFException); the user table is then left empty.
+  // gives an empty table. A negative count or id, or an id that no user id
+  // can address (USERHEAD + id beyond int32), is damaged data (IOException),
+  // as is data that ends early (EOFException); the user table is then left
+  // empty. The table holds only the entries read, however high their ids.
   static void Deserialize(java::io::InputStream& stream);
 
   // Forgets both tables and the tag (start-up state, for tests).

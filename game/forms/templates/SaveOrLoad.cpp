@@ -150,9 +150,15 @@ void SaveOrLoad::Set(SerialStream stream, Array<Array<int32_t>>& array) {
     int32_t length = ExchangeCount(stream, 0);
     CheckCount(stream, length, 4);
     if (length < 0) throw OverflowException("SaveOrLoad: negative array length");
-    Array<int32_t> row(length);
-    for (int32_t& e : row) Set(stream, e);
-    rows.push_back(row);
+    // Grow with the data rather than trust the length: a stream that cannot
+    // tell what is left would otherwise make a row of any stored length.
+    std::vector<int32_t> row;
+    for (int32_t j = 0; j < length; ++j) {
+      int32_t e = 0;
+      Set(stream, e);
+      row.push_back(e);
+    }
+    rows.push_back(Array<int32_t>::FromVector(row));
   }
   array = Array<Array<int32_t>>::FromVector(rows);
 }

@@ -318,7 +318,15 @@ void SaveOrLoad::Set(SerialStream stream, Array<Array<T>>& array) {
       CheckCount(stream, length, 4);
       if (row == nullptr || row.Length() < length) {
         if (length < 0) throw OverflowException("SaveOrLoad: negative array length");
-        row = Array<T>(length);
+        // Grow with the data rather than trust the length.
+        std::vector<T> read;
+        for (int32_t j = 0; j < length; ++j) {
+          T e{};
+          MoveAsInt32(stream, e);
+          read.push_back(e);
+        }
+        row = Array<T>::FromVector(read);
+        continue;
       }
     }
     for (int32_t j = 0; j < length; ++j) MoveAsInt32(stream, row[j]);

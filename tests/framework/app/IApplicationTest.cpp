@@ -17,6 +17,7 @@
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/serial/CommonControl.h"
+#include "framework/io/services/PreferenceStore.h"
 #include "tests/framework/io/runtime/RecordingLog.h"
 
 using namespace ardel;
@@ -237,3 +238,28 @@ TEST_F(IApplicationTest, CanvasIsReplaceable) {
 }
 
 }  // namespace
+
+// The editor's paint mode and time skip come from the preferences (the paint
+// mode decided once); outside the editor both are off.
+TEST(EditorSwitchesTest, PaintModeAndTimeSkipFromThePreferences) {
+  const bool editor = ardel::stage::Config::STAGE_EDITOR;
+  auto prefs = std::make_shared<ardel::stage::io::MemoryPreferenceStore>();
+  ardel::ScopedService<ardel::stage::io::PreferenceStore> scope{prefs};
+  using ardel::stage::ui::IApplication;
+  ardel::stage::Config::STAGE_EDITOR = true;
+  IApplication::ForgetPaintMode();
+  EXPECT_FALSE(IApplication::IsPaintModeEnable());
+  EXPECT_TRUE(IApplication::IsTimeSkipEnable());
+  prefs->SetString(u"DEVCMD_PAINTMODE", u"on");
+  prefs->SetString(u"DEVCMD_TIMESKIP", u"off");
+  EXPECT_FALSE(IApplication::IsPaintModeEnable()) << "decided once";
+  EXPECT_FALSE(IApplication::IsTimeSkipEnable());
+  IApplication::ForgetPaintMode();
+  EXPECT_TRUE(IApplication::IsPaintModeEnable());
+  ardel::stage::Config::STAGE_EDITOR = false;
+  EXPECT_FALSE(IApplication::IsPaintModeEnable());
+  prefs->SetString(u"DEVCMD_TIMESKIP", u"on");
+  EXPECT_FALSE(IApplication::IsTimeSkipEnable());
+  ardel::stage::Config::STAGE_EDITOR = editor;
+  IApplication::ForgetPaintMode();
+}

@@ -14,6 +14,7 @@
 #include "framework/graphics/RecordingGraphics.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/services/PreferenceStore.h"
+#include "framework/text/Language.h"
 
 using namespace ardel;
 using namespace ardel::stage::ui;
@@ -149,3 +150,32 @@ TEST_F(JoystickTest, UnpackRefusesDamagedLines) {
 }
 
 }  // namespace
+
+// The editor's language setting that emulates a controller: pictures show
+// and the canvas keeps a hints list; "keyboard", no setting or a build
+// outside the editor leave both off.
+TEST(JoystickEmulationTest, EditorEmulatingAControllerShowsPicturesAndKeepsHints) {
+  struct Case {
+    bool editor;
+    const char16_t* setting;
+    bool shown;
+  };
+  const Case cases[] = {{true, u"joystick", true}, {true, u"JOYSTICK", true}, {true, u"keyboard", false},
+                        {true, u"", false}, {false, u"joystick", false}};
+  const bool editor = Config::STAGE_EDITOR;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(String(c.setting).ToUtf8()) + (c.editor ? " editor" : " device"));
+    auto prefs = std::make_shared<stage::io::MemoryPreferenceStore>();
+    prefs->SetString(u"JOYSTICK_EMULATION", c.setting);
+    ScopedService<stage::io::PreferenceStore> prefScope{prefs};
+    stage::util::Language::ReadJoystickEmulation();
+    Config::STAGE_EDITOR = c.editor;
+    auto canvas = std::make_shared<Canvas>();
+    Canvas::Install(canvas);
+    EXPECT_EQ(canvas->JoystickButtonDraw() != nullptr, c.shown);
+    EXPECT_EQ(Joystick::IsShown(), c.shown);
+    Canvas::Install(nullptr);
+  }
+  Config::STAGE_EDITOR = editor;
+  stage::util::Language::ReadJoystickEmulation();
+}

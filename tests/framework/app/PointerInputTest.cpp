@@ -9,7 +9,11 @@
 #include "framework/app/PointerInput.h"
 #include "framework/app/TestHost.h"
 #include "framework/app/services/LibraryPackServices.h"
+#include "framework/app/services/FormStackServices.h"
 #include "framework/app/services/SurfaceServices.h"
+#include "framework/graphics/backend/RecordingBackend.h"
+#include "framework/graphics/component/UIComponent.h"
+#include "framework/graphics/layer/Offscreen.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/io/runtime/Config.h"
 #include "tests/framework/app/FakeHost.h"
@@ -233,4 +237,76 @@ TEST(PointerRippleTest, AgesOneToFourteenThenGone) {
   input.AddTouchEffect(5, 6);
   EXPECT_TRUE(input.TouchEffects().empty());
   Config::ResetToDefaults();
+}
+
+namespace {
+
+class OneForm : public ComponentForm {
+ public:
+  ComponentList list;
+  ComponentList& Components() override { return list; }
+  std::shared_ptr<UIComponent> AddComponent(std::shared_ptr<UIComponent> c, DisplayModes, int32_t) override {
+    list.push_back(c);
+    return c;
+  }
+  using IComponentContainer::AddComponent;
+  void RemoveComponent(UIComponent&) override {}
+  bool IsTopForm() const override { return true; }
+};
+
+class WorldComponent : public UIComponent {
+ public:
+  WorldComponent() : UIComponent(u"world") {}
+};
+
+class OtherComponent : public UIComponent {
+ public:
+  OtherComponent() : UIComponent(u"other") {}
+};
+
+class FormsOf : public FormStackServices {
+ public:
+  std::vector<ComponentForm*> forms;
+  int32_t GetFormsNum() override { return static_cast<int32_t>(forms.size()); }
+  std::vector<ComponentForm*> GetComponentForms() override { return forms; }
+};
+
+}  // namespace
+
+// The wheel zooms over a lone form that holds a "WorldComponent" or owns an
+// off-screen layer's layout, unless the first surface chooses for itself;
+// a second form on the stack, or another component, leaves it scrolling.
+TEST_F(PointerInputTest, WheelZoomsOverALoneFormWithAWorldOrALayer) {
+  auto stack = std::make_shared<FormsOf>();
+  ScopedService<FormStackServices> stackScope{stack};
+  OneForm world, other, layered, below;
+  world.AddComponent(std::make_shared<WorldComponent>());
+  other.AddComponent(std::make_shared<OtherComponent>());
+  auto recordingBackend = std::make_shared<backend::RecordingBackend>(64, 64);
+  backend::RenderBackend::Install(recordingBackend);
+  auto layer = Offscreen::CreateOffscreen(nullptr, nullptr, nullptr, 0, 1);
+  ASSERT_NE(layer, nullptr);
+  layer->LayoutOwner = &layered;
+  struct Case {
+    const char* name;
+    std::vector<ComponentForm*> forms;
+    int32_t surfaceMode;
+    int32_t mode;
+  } cases[] = {
+      {"empty stack", {}, 0, 1},
+      {"world", {&world}, 0, 2},
+      {"other component", {&other}, 0, 1},
+      {"layer owner", {&layered}, 0, 2},
+      {"world under another form", {&below, &world}, 0, 1},
+      {"surface scrolls over world", {&world}, 1, 1},
+      {"surface zooms over plain form", {&other}, 2, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    stack->forms = c.forms;
+    recorder->wheelMode = c.surfaceMode;
+    EXPECT_EQ(input.GetMouseWheelMode(), c.mode);
+  }
+  Offscreen::DisposeAll();
+  backend::RenderBackend::Install(nullptr);
 }

@@ -433,3 +433,21 @@ TEST_F(FormStackTest, TheDrawingLayerAsksTheTopFormWhetherItIsAMainWindow) {
   EXPECT_TRUE(mainWindow()) << "without a form stack the target counts as the main window";
   FormManagerBase::Install(manager);
 }
+
+// The debug overlay reads the forms bottom first, each with its text and its
+// left and right soft labels.
+TEST_F(FormStackTest, FormsListedBottomFirstWithTextAndSoftLabels) {
+  auto bottom = std::make_shared<ScriptedForm>(1);
+  auto top = std::make_shared<ScriptedForm>(2);
+  manager->Push(bottom);
+  manager->Push(top);
+  Frame();
+  top->SetSoftLabel(u"Menu", u"Back", String(), String());
+  const std::vector<std::shared_ptr<ardel::stage::ui::FormServices>> forms = manager->GetFormServicesList();
+  ASSERT_EQ(forms.size(), 2u);
+  EXPECT_EQ(forms[0], bottom);
+  EXPECT_EQ(forms[1]->GetFormText(), String(u"ScriptedForm"));
+  EXPECT_EQ(forms[1]->GetLeftSoftLabelText(), String(u"Menu"));
+  EXPECT_EQ(forms[1]->GetRightSoftLabelText(), String(u"Back"));
+  EXPECT_EQ(forms[0]->GetRightSoftLabelText(), String(u""));
+}

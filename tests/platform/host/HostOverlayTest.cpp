@@ -17,6 +17,7 @@
 #include "framework/app/GuiOverlay.h"
 #include "framework/app/panel/MainPanel.h"
 #include "framework/form/FormManagerBase.h"
+#include "framework/form/screens/DialogFormServices.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Dialog.h"
@@ -180,7 +181,10 @@ TEST_F(HostOverlayTest, HeadlessDialogsAnswerFromTheirScript) {
   o.headless = true;
   auto host = std::make_shared<SdlHost>(o);
   HostStartup startup(host, folder);
-  auto dialogs = std::dynamic_pointer_cast<stage::ui::ScriptedDialogServices>(Dialog::Services());
+  // The modal dialogs are the wrapped services' (the in-frame ones are forms).
+  auto forms = std::dynamic_pointer_cast<stage::form::DialogFormServices>(Dialog::Services());
+  ASSERT_NE(forms, nullptr);
+  auto dialogs = std::dynamic_pointer_cast<stage::ui::ScriptedDialogServices>(forms->Native());
   ASSERT_NE(dialogs, nullptr);
   dialogs->Answer(Dialog::BUTTON_YES);
   Dialog question(Dialog::DIALOG_YESNO, u"確認");

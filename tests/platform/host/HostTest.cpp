@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -36,6 +37,7 @@ using ardel::stage::form::FormBase;
 using ardel::stage::form::FormManagerBase;
 using ardel::stage::ui::Canvas;
 using ardel::stage::ui::Graphics;
+using ardel::stage::ui::HostServices;
 using ardel::stage::ui::IApplication;
 
 namespace {
@@ -180,6 +182,32 @@ TEST_F(HostTest, KeysArriveAsSdlKeyEvents) {
   EXPECT_TRUE(seen[base + 5].soft2);
   EXPECT_TRUE(seen[base + 5].back);
   EXPECT_FALSE(seen[base + 6].soft2) << "the soft key lasts one frame";
+}
+
+// Text typed on the keyboard is the host's typed text for one frame.
+TEST_F(HostTest, TypedTextLastsOneFrame) {
+  ShellApp app;
+  auto form = std::make_shared<PaintForm>(0, 0, 0, 1, 1);
+  std::vector<std::string> typed;
+  form->onUpdate = [&] { typed.push_back(Service<HostServices>::Get()->TypedText().ToUtf8()); };
+  app.forms = {form};
+  HostOptions o;
+  o.frames = 5;
+  o.beforeFrame = [](int32_t frame) {
+    if (frame != 2) return;
+    for (const char* text : {"a", "\xE3\x81\x82"}) {
+      SDL_Event e{};
+      e.type = SDL_TEXTINPUT;
+      std::snprintf(e.text.text, sizeof e.text.text, "%s", text);
+      SDL_PushEvent(&e);
+    }
+  };
+  EXPECT_EQ(RunHeadless(app, o), 5);
+  ASSERT_GE(typed.size(), 4u);
+  const size_t base = typed.size() - 5;
+  EXPECT_EQ(typed[base + 1], "");
+  EXPECT_EQ(typed[base + 2], "a\xE3\x81\x82");
+  EXPECT_EQ(typed[base + 3], "");
 }
 
 TEST_F(HostTest, SixtyFramesLeaveAPictureOfTheTopForm) {

@@ -6,7 +6,9 @@
 #include <map>
 
 #include "framework/app/services/HostServices.h"
+#include "framework/app/TestHost.h"
 #include "framework/app/services/PointerHostServices.h"
+#include "framework/app/services/StatusBarServices.h"
 #include "framework/form/FormBase.h"
 #include "framework/form/FormManagerBase.h"
 #include "framework/form/services/DisplayCutoutServices.h"
@@ -198,4 +200,56 @@ TEST(SurfaceScrollTest, BackgroundWhileTouchedIsNotRegistered) {
   TouchComponentRef bg = rig.S().AddTouchComponent(50, 0, 0, 10, 200, 0, nullptr);
   EXPECT_TRUE(bg);
   EXPECT_EQ(rig.S().GetComponentLength(), 1);
+}
+
+namespace {
+
+class Dpi320Host : public ui::HostServices {
+ public:
+  int32_t height = 720;
+  int32_t ScreenWidth() override { return 1280; }
+  int32_t ScreenHeight() override { return height; }
+  float Dpi() override { return 320.0f; }
+};
+
+class StatusBar : public native::StatusBarServices {
+ public:
+  int32_t position = 0, height = 50;
+  bool fullscreen = false;
+  int32_t GetStatusBarPosition() override { return position; }
+  int32_t GetStatusBarHeight() override { return height; }
+  bool IsFullscreen() override { return fullscreen; }
+};
+
+}  // namespace
+
+// The touch offset (-18 at 320 dpi once the shell has seen the screen
+// height change in its first frames) loses the status bar's height while
+// the bar sits at the top of a windowed screen; full screen or a bar
+// elsewhere keeps the plain offset. Only touch conversions use it.
+TEST(SurfaceGeometryTest, TouchOffsetLosesTheStatusBarOverAWindowedScreen) {
+  auto host = std::make_shared<Dpi320Host>();
+  ScopedService<ui::HostServices> hostScope{host};
+  auto bar = std::make_shared<StatusBar>();
+  ScopedService<native::StatusBarServices> barScope{bar};
+  ui::TestHost app;
+  RecordingSurface s;
+  s.SetSize(1000, 1000);
+  EXPECT_EQ(s.GetTouchOffset(), -50);  // the option is off: only the bar
+  app.HostFrame();
+  host->height = 700;
+  app.HostFrame();
+  ASSERT_TRUE(app.TouchOffset());
+  struct Case {
+    int32_t position;
+    bool fullscreen;
+    int32_t offset;
+  } cases[] = {{0, false, -68}, {0, true, -18}, {1, false, -18}, {-1, false, -18}};
+  for (const Case& c : cases) {
+    bar->position = c.position, bar->fullscreen = c.fullscreen;
+    SCOPED_TRACE(c.position);
+    EXPECT_EQ(s.GetTouchOffset(), c.offset);
+    EXPECT_EQ(s.ScreenTouchToLocal(100, 200)[1], 200 + c.offset);
+    EXPECT_EQ(s.LocalTouchToScreen(100, 200)[1], 200 - c.offset);
+  }
 }

@@ -266,17 +266,22 @@ TEST_F(OffscreenTest, AnUnchangedFrameKeepsLastFramesTouchAreas) {
   area->hasCount = 3;
   o->Tasks().touches.push_back({nullptr, area});
   o->Tasks().touchCount = 1;
-  o->Tasks().texts.push_back({String(u"a"), 1, 2, 0, 0, nullptr});
-  o->Tasks().textCount = 1;
+  Image::TextRenderTask text;
+  text.Text = String(u"a");
+  o->GetImage()->AddTextRenderTask(text);
+  o->GetImage()->AddBalloonRenderTask({std::make_shared<BalloonServices>(), 1, 2, {}});
   o->Render();
   EXPECT_EQ(o->Tasks().touchCount, 1);
-  EXPECT_EQ(o->Tasks().textCount, 1);
+  EXPECT_EQ(o->GetImage()->TextRenderTasksNum(), 1);
+  EXPECT_EQ(o->GetImage()->BalloonRenderTasksNum(), 1);
   EXPECT_EQ(area->hasCount, 3);
 
   paint = true;
   o->Render();
   EXPECT_EQ(area->hasCount, 2);
   EXPECT_EQ(o->Tasks().touchCount, 0);  // the new paint queued none
+  EXPECT_EQ(o->GetImage()->TextRenderTasksNum(), 0);
+  EXPECT_EQ(o->GetImage()->BalloonRenderTasksNum(), 0);
 }
 
 TEST_F(OffscreenTest, OneCompositionPerFrameUntilTheLayoutStepOrRender) {
@@ -390,12 +395,16 @@ TEST_F(OffscreenTest, BlurNeedsItsShaderAndSwitchesOffWhenNothingChanges) {
     EXPECT_FALSE(o->Blur());
   }
   BlurEffect::RegistShader();
-  o->Tasks().textCount = 2;
+  Image::TextRenderTask text;
+  o->GetImage()->AddTextRenderTask(text);
+  o->GetImage()->AddTextRenderTask(text);
+  o->GetImage()->AddBalloonRenderTask({std::make_shared<BalloonServices>(), 1, 2, {}});
   o->SetBlur(true);
   EXPECT_TRUE(o->Blur());
   EXPECT_TRUE(o->BlurEffectOn());
   EXPECT_TRUE(o->GuiSkip());
-  EXPECT_EQ(o->Tasks().textCount, 0);
+  EXPECT_EQ(o->GetImage()->TextRenderTasksNum(), 0);
+  EXPECT_EQ(o->GetImage()->BalloonRenderTasksNum(), 0);
   recording_->ClearCalls();
   o->Render();
   EXPECT_EQ(recording_->CallsOf({Kind::Draw}).size(), 2u);  // there and back through the second target
@@ -506,4 +515,23 @@ TEST_F(OffscreenTest, AFailingLayoutLeavesTheOtherLayersAndTheFrame) {
   // A layer whose first layout fails is not made.
   EXPECT_THROW(Offscreen::CreateOffscreen(nullptr, nullptr, Layout(100000, 8), 0, 1), ArgumentOutOfRangeException);
   EXPECT_EQ(Offscreen::List().size(), 2u);
+}
+
+TEST_F(OffscreenTest, BalloonsQueuedByThePaintMoveIntoScreenSpaceWithTheDynamicTransform) {
+  auto o = Offscreen::CreateOffscreen(
+      [](Graphics& g, Offscreen&) {
+        g.RenderTarget()->AddBalloonRenderTask({std::make_shared<BalloonServices>(), 10, 20, {}});
+        return true;
+      },
+      nullptr, Layout(32, 32), 0, 1);
+  o->SetDynamicsTransform(5, 7, 0, 1, 1);
+  o->Render();
+  ASSERT_EQ(o->GetImage()->BalloonRenderTasksNum(), 1);
+  const Image::BalloonRenderTask& t = o->GetImage()->BalloonRenderTasks()[0];
+  // (X, -Y) through the transform, y turned back down.
+  float x = 10, y = -20, z = 0;
+  o->DynamicTransform().Map(x, y, z);
+  EXPECT_EQ(t.X, x);
+  EXPECT_EQ(t.Y, -y);
+  EXPECT_NE(t.X, 10);
 }

@@ -16,6 +16,7 @@
 #include "framework/io/runtime/Config.h"
 #include "framework/io/stream/InputStream.h"
 #include "framework/io/stream/OutputStream.h"
+#include "tests/framework/io/stream/StreamTestSupport.h"
 
 namespace ardel::stage::ui {
 namespace {
@@ -200,8 +201,8 @@ TEST_F(TextTableTest, DamagedStreamsAreRefused) {
   };
   const std::vector<Case> cases = {
       {"negative id", Bytes().Int(1).Int(-1).Str("t").Str("x"), false},
-      {"huge id", Bytes().Int(1).Int(2000000000).Str("t").Str("x"), false},
-      {"id just beyond the limit", Bytes().Int(1).Int(1011).Str("t").Str("x"), false},
+      {"id no user id can address", Bytes().Int(1).Int(INT32_MAX - TextTable::USERHEAD).Str("t").Str("x"), false},
+      {"huge id", Bytes().Int(1).Int(INT32_MAX).Str("t").Str("x"), false},
       {"negative count", Bytes().Int(-5), false},
       {"count beyond the bytes", Bytes().Int(1000000), true},
       {"truncated text", Bytes().Int(1).Int(0).Str("t").Int(10), true},
@@ -216,10 +217,58 @@ TEST_F(TextTableTest, DamagedStreamsAreRefused) {
       EXPECT_THROW(TextTable::Deserialize(s), IOException) << c.name;
     EXPECT_TRUE(TextTable::Get(id).IsNull()) << c.name;
   }
-  // The limit itself is accepted.
-  ByteArrayInputStream ok(Bytes().Int(1).Int(1010).Str("t").Str("x").Array());
+  // The highest addressable id is accepted, and makes no slots below it.
+  const int32_t highest = INT32_MAX - TextTable::USERHEAD - 1;
+  ByteArrayInputStream ok(Bytes().Int(1).Int(highest).Str("t").Str("x").Array());
   TextTable::Deserialize(ok);
-  EXPECT_EQ(TextTable::Get(TextTable::USERHEAD + 1010), u"x");
+  EXPECT_EQ(TextTable::Get(TextTable::USERHEAD + highest), u"x");
+  TextTable::SetTag(u"t");
+  EXPECT_EQ(TextTable::Regist(u"y"), TextTable::USERHEAD);
+}
+
+TEST_F(TextTableTest, ATableWithFewEntriesAtHighIdsReadsBack) {
+  // Clearing a tag leaves the other tag's entries at their ids, far beyond
+  // the count of entries left.
+  TextTable::SetTag(u"many");
+  for (int i = 0; i < 1100; ++i) TextTable::Regist(String::FromUtf8("text " + std::to_string(i)));
+  TextTable::SetTag(u"kept");
+  const int32_t kept = TextTable::Regist(u"kept text");
+  TextTable::SetTag(u"many");
+  TextTable::Clear();
+  ByteArrayOutputStream out;
+  TextTable::Serialize(out);
+  TextTable::Reset();
+  ByteArrayInputStream in(out.ToByteArray());
+  TextTable::Deserialize(in);
+  EXPECT_EQ(TextTable::Get(kept), u"kept text");
+  EXPECT_EQ(kept, TextTable::USERHEAD + 1100);
+  // The emptied slots below it are free again, lowest first.
+  TextTable::SetTag(u"new");
+  EXPECT_EQ(TextTable::Regist(u"a"), TextTable::USERHEAD);
+  EXPECT_EQ(TextTable::Regist(u"b"), TextTable::USERHEAD + 1);
+}
+
+TEST_F(TextTableTest, StreamsThatCannotTellTheirLengthReadTheSameTable) {
+  const Bytes table = Bytes().Int(2).Int(3).Str("t").Str("three").Int(0).Str("t").Str("zero");
+  TextTable::SetTag(u"t");
+  TextTable::Regist(u"before");
+  auto in = ardel::testing::ForwardOnly(table.b, 3);
+  TextTable::Deserialize(*in);
+  EXPECT_EQ(TextTable::Get(TextTable::USERHEAD), u"zero");
+  EXPECT_EQ(TextTable::Get(TextTable::USERHEAD + 3), u"three");
+
+  auto empty = ardel::testing::ForwardOnly({});
+  TextTable::Deserialize(*empty);
+  EXPECT_TRUE(TextTable::Get(TextTable::USERHEAD).IsNull());
+
+  // A count the bytes cannot hold, with a far id: the read ends at the
+  // missing entries, before any slot is made for the id.
+  const Bytes far = Bytes().Int(INT32_MAX).Int(2000000000).Str("t").Str("x");
+  auto damaged = ardel::testing::ForwardOnly(far.b);
+  EXPECT_THROW(TextTable::Deserialize(*damaged), EOFException);
+  EXPECT_TRUE(TextTable::Get(TextTable::USERHEAD).IsNull());
+  auto partial = ardel::testing::ForwardOnly(std::vector<uint8_t>{0, 0});
+  EXPECT_THROW(TextTable::Deserialize(*partial), EOFException);
 }
 
 }  // namespace

@@ -390,6 +390,33 @@ TEST(SaveOrLoadTest, DamagedInputFailsCleanly) {
   }
 }
 
+TEST(SaveOrLoadTest, AHugeRowLengthEndsEarlyOnAStreamThatCannotTellItsLength) {
+  // One row that claims 2^31 - 1 elements but holds one: the row grows with
+  // the data and the read ends at the missing elements.
+  const auto bytes = Bytes().I32(1).I32(0x7FFFFFFF).I32(5).Get();
+  {
+    UnknownLengthStream in(bytes);
+    Array<Array<int32_t>> nested;
+    EXPECT_THROW(SaveOrLoad::Set(in, nested), EOFException);
+  }
+  {
+    UnknownLengthStream in(bytes);
+    Array<Array<Color>> outer(1);
+    EXPECT_THROW(SaveOrLoad::Set(in, outer), EOFException);
+  }
+  // A row that holds its elements still reads whole, in both forms.
+  const auto whole = Bytes().I32(1).I32(2).I32(1).I32(7).Get();
+  UnknownLengthStream in(whole);
+  Array<Array<int32_t>> nested;
+  SaveOrLoad::Set(in, nested);
+  ASSERT_EQ(nested.Length(), 1);
+  EXPECT_EQ(nested[0].ToVector(), (std::vector<int32_t>{1, 7}));
+  UnknownLengthStream in2(whole);
+  Array<Array<Color>> outer(1);
+  SaveOrLoad::Set(in2, outer);
+  EXPECT_EQ(outer[0].ToVector(), (std::vector<Color>{Color::B, Color::C}));
+}
+
 TEST(SaveOrLoadTest, RoundTripsOfTheRemainingForms) {
   ByteArrayOutputStream os;
   stage::m3d4::util3d::Vector3D v3;

@@ -1,0 +1,224 @@
+// The replay file's form and the swap of the player's record files.
+#include <set>
+#include <string>
+
+#include "framework/base/Exceptions.h"
+#include "framework/io/runtime/ActionReplay.h"
+#include "framework/io/runtime/ArdelException.h"
+#include "framework/io/runtime/Log.h"
+#include "framework/io/serial/StreamUtil.h"
+#include "framework/io/storage/FileSystem.h"
+#include "framework/io/storage/Storage.h"
+#include "framework/io/stream/InputStream.h"
+#include "framework/io/stream/OutputStream.h"
+
+namespace ardel::stage::ui {
+using util::Log;
+namespace {
+
+using util::StreamUtil;
+namespace fs = std::filesystem;
+
+constexpr int32_t OLD_FORMAT_FIRST = 11;
+// The smallest stored record of each form and the smallest stored file.
+constexpr int64_t VERSIONED_RECORD_MIN = 6 * 4 + 6;
+constexpr int64_t OLD_RECORD_BYTES = 5 * 4 + 3;
+constexpr int64_t FILE_MIN = 8;
+// Set in the folder of the player's files once every one of them is there.
+constexpr const char* MOVED_MARK = ".moved";
+// Beside it, the names of the player's files, one a line.
+constexpr const char* NAMES_FILE = ".names";
+
+void CheckCount(java::io::InputStream& in, int32_t count, int64_t each, const char* what) {
+  if (count < 0) throw IOException(std::string("ActionReplay: negative ") + what + " count");
+  const int64_t left = in.KnownRemaining();
+  if (left >= 0 && static_cast<int64_t>(count) * each > left) {
+    throw EOFException(std::string("ActionReplay: the ") + what + " count exceeds the file");
+  }
+}
+
+}  // namespace
+
+bool ActionReplay::IsRecordFileName(const String& name) {
+  if (name.IsNull() || name.Length() != 4) return false;
+  for (char16_t c : name.OrEmpty()) {
+    if (c < u'0' || c > u'9') return false;
+  }
+  return true;
+}
+
+fs::path ActionReplay::RecordFolder() {
+  return fs::path(io::Storage::GetFolder(io::Storage::MEDIA_RECORDSTORE).ToUtf8());
+}
+
+fs::path ActionReplay::BackupFolder() {
+  fs::path folder = RecordFolder();
+  return folder.parent_path() / (folder.filename().string() + "_replay_backup");
+}
+
+std::vector<String> ActionReplay::RecordFileNames(const fs::path& folder) {
+  std::vector<String> names;
+  for (const fs::path& p : io::FileSystem::Instance()->ListFiles(folder)) {
+    if (p.has_parent_path()) continue;  // only the folder's own files
+    String name = String::FromUtf8(p.string());
+    if (IsRecordFileName(name)) names.push_back(name);
+  }
+  return names;
+}
+
+ActionReplay::Parsed ActionReplay::Parse(const ByteArray& data) {
+  if (data.IsNull()) throw ArgumentNullException("data");
+  java::io::ByteArrayInputStream in(data);
+  Parsed parsed;
+  const int32_t first = StreamUtil::ReadInt(in);
+  if (first >= OLD_FORMAT_FIRST) {
+    parsed.oldVersion = true;
+    CheckCount(in, first, OLD_RECORD_BYTES, "record");
+    parsed.records.reserve(static_cast<size_t>(first));
+    for (int32_t i = 0; i < first; ++i) {
+      Record r;
+      r.scrollDelta_[0] = StreamUtil::ReadFloat(in);
+      r.scrollDelta_[1] = StreamUtil::ReadFloat(in);
+      for (float& p : r.position_) p = StreamUtil::ReadFloat(in);
+      r.button_[0] = StreamUtil::ReadBoolean(in);
+      r.buttonDown_[0] = StreamUtil::ReadBoolean(in);
+      r.buttonUp_[0] = StreamUtil::ReadBoolean(in);
+      parsed.records.push_back(r);
+    }
+    return parsed;
+  }
+  const int32_t version = first;
+  const int32_t count = StreamUtil::ReadInt(in);
+  CheckCount(in, count, VERSIONED_RECORD_MIN + (version > 0 ? 1 : 0), "record");
+  parsed.records.reserve(static_cast<size_t>(count));
+  for (int32_t i = 0; i < count; ++i) {
+    Record r;
+    r.scrollDelta_[0] = StreamUtil::ReadFloat(in);
+    r.scrollDelta_[1] = StreamUtil::ReadFloat(in);
+    for (float& p : r.position_) p = StreamUtil::ReadFloat(in);
+    r.wheel_ = StreamUtil::ReadFloat(in);
+    if (version > 0) r.capture_ = StreamUtil::ReadBoolean(in);
+    for (int b = 0; b < 2; ++b) {
+      r.button_[b] = StreamUtil::ReadBoolean(in);
+      r.buttonDown_[b] = StreamUtil::ReadBoolean(in);
+      r.buttonUp_[b] = StreamUtil::ReadBoolean(in);
+    }
+    parsed.records.push_back(r);
+  }
+  const int32_t files = StreamUtil::ReadInt(in);
+  CheckCount(in, files, FILE_MIN, "file");
+  for (int32_t i = 0; i < files; ++i) {
+    const int32_t nameLength = StreamUtil::ReadInt(in);
+    if (nameLength < 0) throw util::IllegalFileException(u"ActionReplay: a record file without a name");
+    ByteArray nameBytes = StreamUtil::Read(in, nameLength);
+    String name = String::FromUtf8(std::string(nameBytes.begin(), nameBytes.end()));
+    if (!IsRecordFileName(name)) {
+      throw util::IllegalFileException(u"ActionReplay: not a record file name: " + name);
+    }
+    const int32_t length = StreamUtil::ReadInt(in);
+    if (length < 0) throw util::IllegalFileException(u"ActionReplay: a record file without contents: " + name);
+    parsed.files.push_back(File{name, StreamUtil::Read(in, length)});
+  }
+  return parsed;
+}
+
+void ActionReplay::Load(const ByteArray& data) {
+  // Everything is read and checked before the record folder is touched.
+  Parsed parsed = Parse(data);
+  std::shared_ptr<io::FileSystem> fs = io::FileSystem::Instance();
+  const fs::path folder = RecordFolder();
+  fs->CreateFolders(folder);
+  replay_ = std::move(parsed.records);
+  oldVersion_ = parsed.oldVersion;
+  if (parsed.oldVersion) return;
+  if (!backupExist_) MoveAside();
+  for (const File& f : parsed.files) fs->ReplaceFile(folder / f.name.ToUtf8(), f.data);
+}
+
+void ActionReplay::MoveAside() {
+  std::shared_ptr<io::FileSystem> fs = io::FileSystem::Instance();
+  const fs::path folder = RecordFolder();
+  const fs::path backup = BackupFolder();
+  // Left from a run that was killed while moving: put it back first.
+  if (fs->IsFolder(backup)) RecoverInterrupted();
+  fs->CreateFolders(backup);
+  // The list of the player's files comes first, so that a recovery tells
+  // them from the replay's at every point of the swap and of its undoing.
+  const std::vector<String> names = RecordFileNames(folder);
+  std::string list;
+  for (const String& name : names) list += name.ToUtf8() + "\n";
+  fs->ReplaceFile(backup / NAMES_FILE, ByteArray::FromRange(list.begin(), list.end()));
+  for (const String& name : names) fs->Rename(folder / name.ToUtf8(), backup / name.ToUtf8());
+  fs->WriteFile(backup / MOVED_MARK, ByteArray(0));
+  backupExist_ = true;
+}
+
+void ActionReplay::RecoverInterrupted() {
+  std::shared_ptr<io::FileSystem> fs = io::FileSystem::Instance();
+  const fs::path backup = BackupFolder();
+  if (!fs->IsFolder(backup)) return;
+  const fs::path folder = RecordFolder();
+  fs->CreateFolders(folder);
+  // Once every player's file was moved aside, the record files in the folder
+  // that are not the player's are the replay's. Before that the folder holds
+  // only the player's own.
+  if (fs->IsFile(backup / MOVED_MARK)) {
+    std::set<std::u16string> players;
+    ByteArray list = fs->ReadFile(backup / NAMES_FILE);
+    std::string text = list.IsNull() ? std::string() : std::string(list.begin(), list.end());
+    for (size_t at = 0; at < text.size();) {
+      size_t end = text.find('\n', at);
+      if (end == std::string::npos) end = text.size();
+      players.insert(String::FromUtf8(text.substr(at, end - at)).OrEmpty());
+      at = end + 1;
+    }
+    for (const String& name : RecordFileNames(folder)) {
+      if (!players.count(name.OrEmpty())) fs->RemoveFile(folder / name.ToUtf8());
+    }
+  }
+  // A player's file still aside replaces the replay's file of its name.
+  for (const String& name : RecordFileNames(backup)) fs->Rename(backup / name.ToUtf8(), folder / name.ToUtf8());
+  fs->RemoveFolder(backup);
+  Log::Info(u"ActionReplay: the player's record files are back from an unfinished replay");
+}
+
+void ActionReplay::Restore() {
+  if (!backupExist_) return;
+  RecoverInterrupted();
+  backupExist_ = false;
+}
+
+ByteArray ActionReplay::Save() {
+  java::io::ByteArrayOutputStream out;
+  StreamUtil::WriteInt(out, int32_t{1});
+  StreamUtil::WriteInt(out, static_cast<int32_t>(records_.size()));
+  for (const Record& r : records_) {
+    StreamUtil::WriteFloat(out, r.scrollDelta_[0]);
+    StreamUtil::WriteFloat(out, r.scrollDelta_[1]);
+    for (float p : r.position_) StreamUtil::WriteFloat(out, p);
+    StreamUtil::WriteFloat(out, r.wheel_);
+    StreamUtil::WriteBoolean(out, r.capture_);
+    for (int b = 0; b < 2; ++b) {
+      StreamUtil::WriteBoolean(out, r.button_[b]);
+      StreamUtil::WriteBoolean(out, r.buttonDown_[b]);
+      StreamUtil::WriteBoolean(out, r.buttonUp_[b]);
+    }
+  }
+  std::shared_ptr<io::FileSystem> fs = io::FileSystem::Instance();
+  const fs::path folder = RecordFolder();
+  std::vector<String> names = RecordFileNames(folder);
+  StreamUtil::WriteInt(out, static_cast<int32_t>(names.size()));
+  for (const String& name : names) {
+    ByteArray contents = fs->ReadFile(folder / name.ToUtf8());
+    if (contents.IsNull()) throw FileNotFoundException(u"ActionReplay: the record file is gone: " + name);
+    std::string utf8 = name.ToUtf8();
+    StreamUtil::WriteInt(out, static_cast<int32_t>(utf8.size()));
+    StreamUtil::Write(out, ByteArray::FromRange(reinterpret_cast<const uint8_t*>(utf8.data()),
+                                                reinterpret_cast<const uint8_t*>(utf8.data()) + utf8.size()));
+    StreamUtil::Write(out, contents, true);
+  }
+  out.Close();
+  return out.ToByteArray();
+}
+
+}  // namespace ardel::stage::ui

@@ -1,0 +1,31 @@
+// The game data's sound requests as the screen runtime makes them: sound
+// effects, music and jingles by their numbers. The game data resolves the
+// numbers to its loaded sounds and plays them through the drawing layer's
+// sound player; until it installs its own, the requests play nothing (no
+// sound is loaded before the game data exists).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "framework/base/Service.h"
+
+namespace ardel::game {
+
+class GameSoundServices {
+ public:
+  virtual ~GameSoundServices() = default;
+
+  // Sound effect `se` at `volumeScale` (-1: the effect's own), `delay` ms later.
+  virtual void PlaySe(int32_t se, int32_t volumeScale, int32_t delay) { (void)se, (void)volumeScale, (void)delay; }
+  // Music `bgm`, looping or played once.
+  virtual void PlayBgm(int32_t bgm, bool isLoop) { (void)bgm, (void)isLoop; }
+  // Jingle `jingle` at `volumeScale`, the music resuming `wait` frames after it.
+  virtual void PlayJingle(int32_t jingle, int32_t volumeScale, int32_t wait) {
+    (void)jingle, (void)volumeScale, (void)wait;
+  }
+
+  static std::shared_ptr<GameSoundServices> Get() { return Service<GameSoundServices>::Get(); }
+};
+
+}  // namespace ardel::game
