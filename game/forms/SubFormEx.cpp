@@ -6,6 +6,8 @@
 #include "game/forms/ScreenArith.h"
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/forms/surfaces/GameView.h"
+#include "game/forms/widgets/BlurControl.h"
+#include "game/forms/widgets/ButtonEffect.h"
 
 namespace ardel::game {
 
@@ -48,6 +50,7 @@ std::shared_ptr<SubFormEx> SubFormEx::MakeFormEditor(int32_t formEditorId) {
 SubFormEx::SubFormEx() : SubForm(), keyFocus_(std::make_unique<RuDoviRediro::KeyFocus>(this)) {}
 
 bool SubFormEx::Init() {
+  RuDoviRediro::ButtonEffectManager::GetInstance().Clear();
   finishFrame_ = -1;
   topForm_ = surface::ScreenHostServices::Get()->TopForm();
   if (!isDoneInit) {
@@ -78,6 +81,7 @@ bool SubFormEx::Update() {
   const int32_t w = view->GetGameWidth(), h = view->GetGameHeight();
   IsChangedScreenSize = w != oldScreenWidth_ || h != oldScreenHeight_;
   oldScreenWidth_ = w, oldScreenHeight_ = h;
+  if (miniMessage_) miniMessage_->Update();
 
   switch (subFormState_.Get()) {
     case STATE::HIDE:
@@ -114,6 +118,8 @@ bool SubFormEx::StateStay() {
     OnStart();
     isFirstDraw_ = false;
   }
+  if (isUseBlur_)
+    if (auto blur = RuDoviRediro::BlurControl::GetInstance()) blur->UpdateMainBlur();
   if (finishFrame_ >= 0) {
     const int32_t before = finishFrame_--;
     if (before <= 1) return Finishing(false);
@@ -148,6 +154,7 @@ bool SubFormEx::StateStay() {
       }
     }
   }
+  RuDoviRediro::ButtonEffectManager::GetInstance().Frame();
   if (loopCounterEx_ < 5) {
     if (!buttonEffect_) buttonEffect_ = ButtonEffectOpen(0);
   } else if (loopCounterEx_ <= 7) {

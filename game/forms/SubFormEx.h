@@ -27,6 +27,10 @@
 #include "game/forms/widgets/KeyFocus.h"
 #include "game/forms/widgets/State.h"
 
+namespace ardel::stage::ui {
+class Image;
+}
+
 namespace ardel::game {
 
 class SubFormEx : public SubForm {
@@ -214,9 +218,19 @@ class SubFormEx : public SubForm {
   String subFormNameFull_;
   KeyID touchedKeyId_ = KeyID::MAX;
   int32_t touchedScrollListId_ = -1;
-  // Keys and custom keys that have a picture drawn for them (a press effect).
-  std::map<KeyID, bool> imageByKeyId_;
-  std::map<CUSTOM_KEY_ID, bool> imageByCustomKeyId_;
+  // The picture drawn for a key: its press effect is made from it.
+  struct ImageDataByKeyId {
+    std::shared_ptr<stage::ui::Image> image;
+    int32_t u_ = 0, v_ = 0, w_ = -1, h_ = -1, swidth_ = -1, sheight_ = -1;
+    int32_t marginX_ = 0, marginY_ = 0;
+    bool isInWindow_ = false;
+  };
+  std::map<KeyID, ImageDataByKeyId> imageByKeyId_;
+  std::map<CUSTOM_KEY_ID, ImageDataByKeyId> imageByCustomKeyId_;
+  std::map<KeyID, int32_t> imageScaleByKeyId_;
+  std::map<CUSTOM_KEY_ID, int32_t> imageScaleByCustomKeyId_;
+  // A small message updated and drawn with the screen.
+  std::shared_ptr<SubFormEx> miniMessage_;
   int32_t PressCounter = 0;
   bool isPressed_ = false, isHolded_ = false;
   int32_t HoldCounter = 0;
@@ -255,6 +269,8 @@ class SubFormEx : public SubForm {
   const String& EventName() const { return subFormNameFull_.IsNullOrEmpty() ? subFormName_ : subFormNameFull_; }
   void UpdateEffect(KeyID keyId);
   void UpdateEffect(CUSTOM_KEY_ID keyId);
+  void UpdateEffectImage(const stage::surface::TouchComponentRef& tab, const ImageDataByKeyId& imageData,
+                         int32_t scale);
 
   std::optional<EffectData> windowEffect_;
   bool cancelButtonShown_ = false;

@@ -10,6 +10,7 @@
 #include "game/forms/SubFormEx.h"
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/forms/surfaces/GameView.h"
+#include "game/forms/widgets/ButtonEffect.h"
 #include "game/forms/widgets/MyMath.h"
 
 namespace ardel::game {
@@ -47,6 +48,7 @@ void SubFormEx::Draw(Graphics& g) {
                        GameView::VALUE_KEY | static_cast<int32_t>(KeyID::SOFT2));
   DrawAfter(g);
   SubForm::Draw(g);
+  if (isSubForm_ && finishFrame_ == -1) RuDoviRediro::ButtonEffectManager::GetInstance().Draw(g);
   if (isSubForm_) {
     const auto state = subFormState_.Get();
     if (state == STATE::FADE_IN || state == STATE::FADE_OUT) {
@@ -59,6 +61,7 @@ void SubFormEx::Draw(Graphics& g) {
   }
   keyFocus_->Draw(g);
   PressCounter = isPressed_ ? PressCounter + 1 : 0;
+  if (miniMessage_) miniMessage_->Draw(g);
 }
 
 bool SubFormEx::DrawWindow(Graphics& g, int32_t flags) {

@@ -9,7 +9,9 @@
 #include "game/forms/SubFormEx.h"
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/forms/surfaces/GameView.h"
+#include "game/forms/widgets/MyEffect.h"
 #include "game/forms/widgets/SoftLabel.h"
+#include "framework/form/surface/TouchComponent.h"
 
 namespace ardel::game {
 
@@ -80,13 +82,32 @@ void SubFormEx::OnPress(KeyID id) {
   isPressed_ = true;
 }
 
-// The press effect itself is drawn by the button effects; a key without
-// this frame's touch rectangle starts none.
+// A key's press effect starts from its picture on this frame's touch
+// rectangle; without the rectangle nothing starts.
 void SubFormEx::UpdateEffect(KeyID keyId) {
-  if (GetTouchComponent(keyId)) ++pressEffects_;
+  auto it = imageByKeyId_.find(keyId);
+  if (it == imageByKeyId_.end()) return;
+  auto scale = imageScaleByKeyId_.find(keyId);
+  UpdateEffectImage(GetTouchComponent(keyId), it->second, scale == imageScaleByKeyId_.end() ? 100 : scale->second);
 }
+
 void SubFormEx::UpdateEffect(CUSTOM_KEY_ID keyId) {
-  if (GetTouchComponent(keyId)) ++pressEffects_;
+  auto it = imageByCustomKeyId_.find(keyId);
+  if (it == imageByCustomKeyId_.end()) return;
+  auto scale = imageScaleByCustomKeyId_.find(keyId);
+  UpdateEffectImage(GetTouchComponent(keyId), it->second,
+                    scale == imageScaleByCustomKeyId_.end() ? 100 : scale->second);
+}
+
+void SubFormEx::UpdateEffectImage(const stage::surface::TouchComponentRef& tab, const ImageDataByKeyId& imageData,
+                                  int32_t scale) {
+  if (!tab) return;
+  ++pressEffects_;
+  if (!imageData.image) return;
+  tab->paintX += imageData.marginX_;
+  tab->paintY += imageData.marginY_;
+  RuDoviRediro::MyEffect::AddButtonEffect(*tab, imageData.image, imageData.u_, imageData.v_, imageData.w_,
+                                          imageData.h_, scale, 0, 0, imageData.swidth_, imageData.sheight_);
 }
 
 bool SubFormEx::StateStaySub() {

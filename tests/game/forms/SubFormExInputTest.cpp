@@ -36,7 +36,7 @@ TEST_F(ScreenInputTest, AKeyWithAPictureActsSixFramesLater) {
     auto s = Make();
     Open(*s);
     s->calls.clear();
-    if (c.picture) s->imageByKeyId_[KeyID::_3] = true;
+    if (c.picture) s->imageByKeyId_[KeyID::_3] = {};
     Frame(*s, 1 << 3, 3);
     int n = 0;
     while (s->calls.empty() && n < 10) {
@@ -54,7 +54,7 @@ TEST_F(ScreenInputTest, APictureWithoutThisFramesRectangleActsAtOnce) {
   auto s = Make();
   Open(*s);
   s->calls.clear();
-  s->imageByKeyId_[KeyID::_3] = true;
+  s->imageByKeyId_[KeyID::_3] = {};
   Frame(*s, 1 << 3);
   EXPECT_EQ(s->Calls(), "touch 3");
   EXPECT_EQ(s->pressEffects_, 0);
@@ -104,7 +104,7 @@ TEST_F(ScreenInputTest, HeldPageKeysTurnPagesOnEveryRepeat) {
 TEST_F(ScreenInputTest, BackRefusedKeepsTheScreenOpen) {
   auto s = Make();
   s->allowBack = false;
-  s->imageByKeyId_[KeyID::BACK] = true;
+  s->imageByKeyId_[KeyID::BACK] = {};
   Open(*s);
   const int32_t back = RuDoviRediro::Key::CanvasKeyId(KeyID::BACK);
   Frame(*s, back, static_cast<int32_t>(KeyID::BACK));
@@ -113,7 +113,7 @@ TEST_F(ScreenInputTest, BackRefusedKeepsTheScreenOpen) {
   EXPECT_FALSE(s->IsSelectBack());
 
   auto t = Make();
-  t->imageByKeyId_[KeyID::BACK] = true;
+  t->imageByKeyId_[KeyID::BACK] = {};
   Open(*t);
   Frame(*t, back, static_cast<int32_t>(KeyID::BACK));
   for (int i = 0; i < 5; ++i) Frame(*t);

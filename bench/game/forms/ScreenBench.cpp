@@ -1,0 +1,130 @@
+// The screen runtime's per-frame work: the pad focus over 100 rectangles
+// (the frame's update plus a search), and a steady frame of a screen with
+// 80 drawn elements, 20 touch areas, 10 texts and 3 eased key-frame tweens
+// on the recording back end, whose allocations per frame are counted (the
+// goal is none).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "bench/framework/base/AllocationCount.h"
+#include "framework/base/Service.h"
+#include "framework/form/surface/TouchOption.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/RecordingGraphics.h"
+#include "framework/graphics/backend/RecordingBackend.h"
+#include "game/forms/SubFormEx.h"
+#include "game/forms/services/ScreenHostServices.h"
+#include "game/forms/surfaces/GameView.h"
+#include "game/forms/widgets/KeyFocus.h"
+#include "game/forms/widgets/MyMath.h"
+
+namespace {
+
+using ardel::RuDoviRediro::Key;
+using ardel::RuDoviRediro::KeyFocus;
+using ardel::RuDoviRediro::KeyFocusRect;
+using ardel::surface::GameView;
+
+// A shell whose top form is the measured screen and whose keys are idle.
+class QuietHost : public ardel::surface::ScreenHostServices {
+ public:
+  FormRef top;
+  FormRef TopForm() override { return top; }
+  FormRef CurrentForm() override { return top; }
+  bool IsFormManagerPaused() override { return false; }
+  bool IsKeyHeld(int32_t) override { return false; }
+  bool IsKeyPulse(int32_t) override { return false; }
+  bool IsKeyRepeat(int32_t) override { return false; }
+  int32_t KeyState() override { return 0; }
+  ardel::String ShownSoftLabel(int32_t) override { return ardel::String(); }
+  int64_t NowMillis() override { return 0; }
+};
+
+void BM_KeyFocusUpdateAndNext100(benchmark::State& state) {
+  auto view = GameView::GetInstance();
+  view->SetSize(240, 240);
+  KeyFocus focus;
+  std::vector<KeyFocusRect> rects;
+  for (int32_t i = 0; i < 100; ++i)
+    rects.emplace_back(static_cast<float>((i % 10) * 22), static_cast<float>((i / 10) * 22), 20, 20, i, Key::ID::_1);
+  const Key::ID keys[] = {Key::ID::RIGHT, Key::ID::DOWN, Key::ID::LEFT, Key::ID::UP};
+  size_t k = 0;
+  uint64_t allocations = 0;
+  for (auto _ : state) {
+    const uint64_t before = ardel::bench::AllocationCount();
+    focus.OnTouch(keys[k++ % 4], false);
+    focus.BeginRects();
+    for (const auto& r : rects) focus.Add(r);
+    KeyFocus::Result res;
+    benchmark::DoNotOptimize(focus.Update(res, false));
+    focus.OnTouch(keys[k % 4], false);
+    focus.BeginRects();
+    for (const auto& r : rects) focus.Add(r);
+    benchmark::DoNotOptimize(focus.GetNextFocus(nullptr, keys[k % 4]));
+    allocations += ardel::bench::AllocationCount() - before;
+  }
+  state.counters["allocs/frame"] =
+      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_KeyFocusUpdateAndNext100);
+
+// A generated-looking screen: its drawing fills 80 boxes, registers 20 keys,
+// writes 10 texts and moves 3 objects along eased key frames.
+class BenchScreen : public ardel::game::SubFormEx {
+ public:
+  ardel::String text = u"島";
+  void Draw(Graphics& g) override {
+    for (int32_t i = 0; i < 80; ++i) g.FillRect(static_cast<float>(i % 10 * 20), static_cast<float>(i / 10 * 20), 18, 18);
+    for (int32_t i = 0; i < 20; ++i)
+      GameView::AddTouch(g, GameView::ID_KEYCLICK, (i % 5) * 40, (i / 5) * 40, 36, 36, GameView::VALUE_KEY | i);
+    for (int32_t i = 0; i < 10; ++i) g.DrawString(text, 10.0f, static_cast<float>(10 * i), 17);
+    const int32_t t = LoopCounterEx() % 30;
+    for (int32_t i = 0; i < 3; ++i) {
+      const int32_t x = ardel::RuDoviRediro::MyMath::GetPosByCos(30, t, 0, 100 + i);
+      g.FillRect(static_cast<float>(x), 200, 10, 10);
+    }
+    SubFormEx::Draw(g);
+  }
+};
+
+void BM_ScreenSteadyFrame(benchmark::State& state) {
+  auto recording = std::make_shared<ardel::stage::ui::backend::RecordingBackend>(240, 240);
+  ardel::stage::ui::backend::RenderBackend::Install(recording);
+  {
+    auto host = std::make_shared<QuietHost>();
+    ardel::ScopedService<ardel::surface::ScreenHostServices> scope{host};
+    auto view = GameView::GetInstance();
+    view->SetLocation(0, 0);
+    view->SetSize(240, 240);
+    view->SetScaleRatio(100);
+    auto screen = ardel::game::SubForm::Create<BenchScreen>();
+    host->top = screen;
+    ardel::stage::ui::Graphics g;
+    auto frame = [&] {
+      screen->Update();
+      view->ClearTouchComponent();
+      view->BeginTouchRegist(g);
+      screen->Draw(g);
+      view->EndTouchRegist(g);
+      ardel::stage::surface::TouchOption::ReleasePool();
+      recording->ClearCalls();
+    };
+    for (int i = 0; i < 20; ++i) frame();  // past the opening, pools filled
+    uint64_t allocations = 0;
+    for (auto _ : state) {
+      const uint64_t before = ardel::bench::AllocationCount();
+      frame();
+      allocations += ardel::bench::AllocationCount() - before;
+    }
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    view->ClearTouchComponent();
+    view->SetRegistTouch(false);
+    host->top.reset();
+  }
+  ardel::stage::ui::backend::RenderBackend::Install(nullptr);
+}
+BENCHMARK(BM_ScreenSteadyFrame);
+
+}  // namespace
