@@ -15,12 +15,13 @@ namespace ardel::stage::form {
 
 class DialogFormLibraryDialogs : public LibraryDialogServices {
  public:
-  // A dialog form with the request's buttons (their captions joined by
-  // commas, as the form splits them; none: the type's own buttons), pushed
-  // above the opener on its manager, or on the application's manager.
+  // A dialog form with the request's captions (joined by commas, as the
+  // form splits them: they rename the buttons of types 0 to 4 and are the
+  // buttons of other types; none: the type's own), pushed above the opener
+  // on its manager, or on the application's manager.
   std::shared_ptr<FormBase> ShowDialog(FormBase* opener, const LibraryDialogRequest& request) override;
   // The pressed button's result (the type's BUTTON_ values, or the index of
-  // a caption); back answers -1; 0 while the dialog is open.
+  // a caption of an untyped dialog); back answers -1; 0 while it is open.
   int32_t GetResult(const FormBase& dialog) override;
 };
 

@@ -35,8 +35,9 @@ TEST_F(LibraryScreenOpenersTest, AQuestionOpensADialogFormAboveItsOpenerAndReads
   EXPECT_EQ(manager->GetTopForm(), bottom);
 }
 
-TEST_F(LibraryScreenOpenersTest, CaptionsBecomeButtonsInTheirOrderAndAnswerTheirIndex) {
+TEST_F(LibraryScreenOpenersTest, CaptionsOfAnUntypedDialogBecomeButtonsAndAnswerTheirIndex) {
   LibraryDialogRequest request;
+  request.type = -1;  // no standard row: the captions are the buttons
   request.message = u"どれにしますか";
   request.buttons = {u"はい", u"いいえ", u"あとで"};
   request.buttonsInColumn = true;
@@ -48,7 +49,9 @@ TEST_F(LibraryScreenOpenersTest, CaptionsBecomeButtonsInTheirOrderAndAnswerTheir
   EXPECT_TRUE(dialog->CmdsVertical());
   Frame();
   Press(*dialog, Canvas::KEY_DOWN);
+  EXPECT_EQ(dialog->Select(), 1);
   Press(*dialog, Canvas::KEY_DOWN);
+  EXPECT_EQ(dialog->Select(), 2);
   Press(*dialog, Canvas::KEY_SELECT);
   EXPECT_EQ(Service<LibraryDialogServices>::Get()->GetResult(*shown), 2);
 }
