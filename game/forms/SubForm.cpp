@@ -6,6 +6,7 @@
 #include "framework/graphics/Graphics.h"
 #include "game/forms/ScreenArith.h"
 #include "game/forms/services/GameDataServices.h"
+#include "game/forms/services/GameSoundServices.h"
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/forms/surfaces/GameView.h"
 
@@ -105,7 +106,7 @@ bool SubForm::Update() {
     if (wait_ != 0) return true;
   }
   if (jingle_ != -1) {
-    GameDataServices::Get()->PlayJingle(jingle_, 0, 20);
+    GameSoundServices::Get()->PlayJingle(jingle_, 0, 20);
     jingle_ = -1;
   }
   frame_ = NextCount(frame_);

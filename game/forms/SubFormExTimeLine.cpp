@@ -2,7 +2,7 @@
 // them (sound, hook, stop, wait, close, jump to another event's frame).
 #include "framework/io/runtime/Log.h"
 #include "game/forms/SubFormEx.h"
-#include "game/forms/services/GameDataServices.h"
+#include "game/forms/widgets/Sound.h"
 
 namespace ardel::game {
 
@@ -31,11 +31,10 @@ bool SubFormEx::RunEvent(const MyFrameEvent* frameEvent, bool runChain) {
     // Copied: a hook may change the event list.
     const MyFrameEvent e = *frameEvent;
     if (e.seId_ != -1) {
-      auto data = GameDataServices::Get();
       if (e.isJingle_)
-        data->PlayJingle(e.seId_, 0, 0);
+        RuDoviRediro::Sound::PlayJingle(e.seId_);
       else
-        data->PlaySe(e.seId_);
+        RuDoviRediro::Sound::PlaySe(e.seId_);
     }
     if (e.eventId_ != maxTimeLineEventId) OnTimeLineEvent(e.eventId_);
     if (e.isStop_) {

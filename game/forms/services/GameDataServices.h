@@ -47,9 +47,6 @@ class GameDataServices {
   static constexpr int32_t RESFORMEDITOR_IMG_TOUCH_EFFECT = 6;
   virtual std::shared_ptr<stage::ui::Image> GetFormEditorImage(int32_t id) { return (void)id, nullptr; }
 
-  // Starts a jingle / a sound effect.
-  virtual void PlayJingle(int32_t id, int32_t loop, int32_t fade) { (void)id, (void)loop, (void)fade; }
-  virtual void PlaySe(int32_t id) { (void)id; }
   // Saves the running game (throws when the save fails).
   virtual void SaveGame(bool autoSave, bool immediate) { (void)autoSave, (void)immediate; }
   // A framed box: one outline per colour but the last, then the fill.

@@ -2,6 +2,7 @@
 // setting of the current frame.
 #include <gtest/gtest.h>
 
+#include "game/forms/services/GameSoundServices.h"
 #include "tests/game/forms/SubFormExFixture.h"
 
 using namespace ardel;
@@ -118,6 +119,27 @@ TEST_F(TimeLineTest, LookupsOfMissingEvents) {
   EXPECT_FALSE(s->IsOnTimeLineFrame(1));
   EXPECT_TRUE(s->IsOnTimeLineFrame(0));
   EXPECT_EQ(s->GetCurrentFrameEvent(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TimeLineTest, EventsPlayTheirSoundOrJingle) {
+  struct Sounds : GameSoundServices {
+    std::vector<std::string> played;
+    void PlaySe(int32_t se, int32_t, int32_t) override { played.push_back("se " + std::to_string(se)); }
+    void PlayJingle(int32_t j, int32_t, int32_t) override { played.push_back("jingle " + std::to_string(j)); }
+  };
+  auto sounds = std::make_shared<Sounds>();
+  ScopedService<GameSoundServices> scope{sounds};
+  auto s = Staying(10, 2);
+  s->listFrameEvents_.emplace_back(0, 0, 2, false, false, 7, false, 1, false);
+  s->listFrameEvents_.emplace_back(1, 1, 2, true, false, 9, false, 1, true);
+  s->PlayTimeLine();
+  Step(*s);
+  Step(*s);
+  EXPECT_EQ(sounds->played, (std::vector<std::string>{"se 7", "jingle 9"}));
 }
 
 }  // namespace
