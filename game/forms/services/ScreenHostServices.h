@@ -35,6 +35,8 @@ class ScreenHostServices {
   // The primary pointer button (or a finger) went down this frame. The
   // shell's pointer input keeps no such edge yet, so the default says no.
   virtual bool PrimaryButtonWentDown() { return false; }
+  // The primary pointer button (or a finger) is held this frame.
+  virtual bool PrimaryButtonHeld() { return false; }
   // Opens an https address in the browser; other schemes are refused.
   virtual bool OpenBrowser(const String& url);
   virtual void ClearKeyBuffer();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/forms/templates/MenuBase.h"
+
 namespace ardel::RuDoviRediro {
 namespace {
 
@@ -52,9 +54,8 @@ std::function<std::shared_ptr<void>()> SerialClassRegistry::MakerFor(const Strin
 }
 
 void SerialClassRegistry::RegisterRuntimeClasses() {
-  // None of the runtime's classes that travel by name is built yet; each
-  // registers here with its bases when it is (the menu button with the menu
-  // template, for one).
+  // Each runtime class that travels by name registers here with its bases.
+  Register<MenuButton>(u"RuDoviRediro.MenuButton");
 }
 
 }  // namespace ardel::RuDoviRediro
