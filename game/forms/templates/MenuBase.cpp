@@ -73,11 +73,12 @@ void MenuBase::EndMenu() {
 }
 
 bool MenuBase::Init() {
-  SetSoftLabel(SoftLabel::Text(softLabelId1_), SoftLabel::Text(SoftLabel::SOFT::MODORU), String::Empty(),
-               String::Empty());
   selectingMenuButtonId_[1] = -1;
   selectingMenuButtonId_[2] = -1;
   SubFormEx::Init();
+  // After the base, whose start-up shows the default captions.
+  SetSoftLabel(SoftLabel::Text(softLabelId1_), SoftLabel::Text(SoftLabel::SOFT::MODORU), String::Empty(),
+               String::Empty());
   return true;
 }
 

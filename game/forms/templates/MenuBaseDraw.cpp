@@ -59,7 +59,7 @@ void MenuBase::Draw(Graphics& g) {
   const bool portrait = IsPortrait();
   int32_t top = portrait ? topY_ : topYYoko_;
   if ((portrait ? verticalAlignment_ : verticalAlignmentYoko_) == VerticalAlignment::Middle)
-    top += (view->GetGameHeight() - (n * h) / 2) / 2;
+    top += (view->GetGameHeight() - (n * (image ? image->GetHeight() : 0)) / 2) / 2;
   const int32_t x = view->GetSensorHousing() == 1 ? 20 : 0;
   columnTop_ = {top, 0, 0};
   if (image) DrawColumn(g, image, x, top, listMenuButtons_, 0);

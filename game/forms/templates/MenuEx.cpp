@@ -16,7 +16,7 @@ class StatusPanelStandIn : public game::SubFormEx {
   void Draw(Graphics& g) override { (void)g; }
 };
 
-MenuEx::PanelMaker& Maker() {
+MenuEx::PanelMaker& PanelMakerSlot() {
   static MenuEx::PanelMaker maker;
   return maker;
 }
@@ -61,10 +61,10 @@ int32_t Rgb(int32_t r, int32_t g, int32_t b) {
 
 }  // namespace
 
-void MenuEx::SetStatusPanelMaker(PanelMaker maker) { Maker() = std::move(maker); }
+void MenuEx::SetStatusPanelMaker(PanelMaker maker) { PanelMakerSlot() = std::move(maker); }
 
 std::shared_ptr<game::SubFormEx> MenuEx::MakeStatusPanel() {
-  if (Maker()) return Maker()();
+  if (PanelMakerSlot()) return PanelMakerSlot()();
   return game::SubForm::Create<StatusPanelStandIn>();
 }
 
