@@ -264,6 +264,14 @@ bool ScrollList::AddScroll(int32_t addNum) {
   return line < 0 || line > m;
 }
 
+int32_t ScrollList::GetScrollBarSize(int32_t height, int32_t maxNum, int32_t numView) {
+  // In floats: a step count of 0 gives an infinity, which the conversion
+  // turns into the lowest int and the floor of 1 catches.
+  const int32_t k = game::ScreenInt(static_cast<double>(static_cast<float>(height) / static_cast<float>(maxNum) *
+                                                        static_cast<float>(numView)));
+  return std::max(k, 1);
+}
+
 void ScrollList::RequestAutoScroll(int32_t scrollId) {
   requestScroll_ = scrollId;
   state_.Set(STATE::AUTO_SCROLL);
