@@ -111,6 +111,10 @@ class SubFormEx : public SubForm {
   bool InputKeyIdForPage(KeyID keyId);
   KeyID GetTouchId() const { return touchedKeyId_; }
   int32_t GetTouchScrollListId() const { return touchedScrollListId_; }
+  // Set while one of the screen's scroll lists is dragged (and which one):
+  // presses on its other lists are ignored meanwhile.
+  bool IsOnScrollDraging = false;
+  int32_t ScrollDragingUid = -1;
   // The touch rectangle registered this frame for the key (KEYCLICK, else KEYENTER).
   stage::surface::TouchComponentRef GetTouchComponent(KeyID keyId) const;
   stage::surface::TouchComponentRef GetTouchComponent(CUSTOM_KEY_ID keyId) const;

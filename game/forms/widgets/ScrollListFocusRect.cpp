@@ -1,0 +1,64 @@
+// Placing the list's focus rectangle: over the focused element or over the
+// selected tab, handed to the screen's KeyFocus.
+#include "game/forms/widgets/ScrollList.h"
+
+namespace ardel::RuDoviRediro {
+
+KeyFocusRect ScrollList::MakeFocusRect(int32_t x, int32_t y, int32_t w, int32_t h, bool pageTurning) const {
+  KeyFocusRect r(static_cast<float>(x), static_cast<float>(y), w, h, uid_, Key::ID::MAX);
+  r.IsForcedNextPageOnTouchRight = pageTurning && IsForcedNextPageOnTouchRight;
+  r.IsForceNextPageOnTouchLeft = pageTurning && IsForcedNextPageOnTouchLeft;
+  r.moveAllowed_ = {true, true, true, true};
+  r.fingerPos_ = fingerPos_;
+  return r;
+}
+
+ScrollList::RESULT_ONCLICK ScrollList::UpdateKeyFocus(bool isShowFocus) {
+  if (!touchRect_ || !keyFocus_) return RESULT_ONCLICK::NONE;
+  if (keyFocusMode_ == KEY_FOCUS_MODE::TAB) return UpdatateFocusTab();
+  if (keyFocusMode_ == KEY_FOCUS_MODE::LIST) return UpdateKeyFocusList(isShowFocus);
+  return RESULT_ONCLICK::NONE;
+}
+
+ScrollList::RESULT_ONCLICK ScrollList::UpdateKeyFocusList(bool isShowFocus) {
+  if (keyFocusId_ == -1 || !touchRect_ || !keyFocus_) return RESULT_ONCLICK::NONE;
+  const int32_t id = keyFocusId_, cw = CellW(), ch = CellH();
+  if (IsVertical()) {
+    keyFocusX_ = (id % XNum_) * cw;
+    keyFocusY_ = touchScroll_ + (id / XNum_) * ch;
+  } else {
+    keyFocusY_ = (id % YNum_) * ch;
+    keyFocusX_ = touchScroll_ + (id / YNum_) * cw;
+  }
+  keyFocus_->SetFocus(MakeFocusRect(touchRect_->x + paddingLeft_ + keyFocusX_, touchRect_->y + paddingTop_ + keyFocusY_,
+                                    cw - paddingLeft_ - paddingRight_, ch - paddingTop_ - paddingBottom_, true));
+  if (isShowFocus) keyFocus_->isVisible_ = true;
+  if (!isAutoSelectKeyFocus_) return RESULT_ONCLICK::NONE;
+  selectedId_ = selectingId_ = keyFocusId_;
+  return isAutoSelected_ ? RESULT_ONCLICK::SELECTED : RESULT_ONCLICK::CHANGE_SELECT;
+}
+
+ScrollList::RESULT_ONCLICK ScrollList::UpdatateFocusTab() {
+  if (!touchRect_) return RESULT_ONCLICK::NONE;
+  if (selectingTabId_ == -1) selectingTabId_ = 0;
+  const int32_t t = selectingTabId_;
+  const Rect& r = *touchRect_;
+  int32_t x = r.x, y = r.y, w = 0, h = 0;
+  switch (TabType) {
+    case TAB_TYPE::TOP:
+      w = r.width / tabNum_, h = TabSize, x = r.x + t * w, y = r.y - TabSize;
+      break;
+    case TAB_TYPE::LEFT:
+      w = TabSize, h = r.height / tabNum_, x = r.x - TabSize, y = r.y + t * h;
+      break;
+    case TAB_TYPE::BOTTOM:
+      w = r.width / tabNum_, h = TabSize, x = r.x + t * w, y = r.y + r.height;
+      break;
+    case TAB_TYPE::NONE:
+      break;
+  }
+  if (keyFocus_) keyFocus_->SetFocus(MakeFocusRect(x, y, w, h, false));
+  return RESULT_ONCLICK::SELECTED;
+}
+
+}  // namespace ardel::RuDoviRediro
