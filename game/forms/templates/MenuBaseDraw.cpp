@@ -55,7 +55,6 @@ void MenuBase::Draw(Graphics& g) {
                      Options(TouchOption::FLAG_MIN_PRIORITY));
   auto image = data->GetFormEditorImage(IMG_TEMPLATE_MENU_BUTTON);
   const int32_t n = static_cast<int32_t>(listMenuButtons_.size());
-  const int32_t h = image ? image->GetHeight() / 2 : 0;
   const bool portrait = IsPortrait();
   int32_t top = portrait ? topY_ : topYYoko_;
   if ((portrait ? verticalAlignment_ : verticalAlignmentYoko_) == VerticalAlignment::Middle)
