@@ -93,6 +93,9 @@ class SettingBase : public game::SubFormEx {
   SettingItem* Item(ITEM_ID itemId);
   int32_t StartDispItemId() const { return startDispItemId_; }
   int32_t WindowHeight() const { return MaxDispItemNum * ItemHeight + 64; }
+  // The framed boxes of the items and of the explanation, in window coordinates.
+  Rect ItemArea() const { return Rect(6, WINDOW_HEADER_H, WindowWidth - 12, MaxDispItemNum * ItemHeight + 2); }
+  Rect ExplainArea() const { return Rect(6, MaxDispItemNum * ItemHeight + 30, WindowWidth - 12, WINDOW_EXPLAIN_H); }
 
   int32_t WindowWidth = 200, ItemHeight = 30, MaxDispItemNum = 4;
   std::vector<std::shared_ptr<SettingItem>> ListSettingItems;

@@ -45,11 +45,13 @@ void SettingBase::Draw(Graphics& g) {
   }
   windowX_ = s, windowY_ = t;
   g.PushOrigin(static_cast<float>(s), static_cast<float>(t), true);
-  Area(g, 0, 0, WindowWidth, H, VALUE_INSIDE);
   g.SetColor(static_cast<int32_t>(0xFFFFFFFF));
   g.DrawString(game::MyFormBase::LT(u"設定"), static_cast<float>(WindowWidth / 2), 16, 34);
   auto bg = Picture(IMG_TEMPLATE_SETTING_BG);
-  if (bg) Shape::DrawNineSlice(g, bg, 6, WINDOW_HEADER_H, static_cast<float>(WindowWidth - 12), static_cast<float>(h + 2));
+  const Rect items = ItemArea(), explain = ExplainArea();
+  if (bg)
+    Shape::DrawNineSlice(g, bg, static_cast<float>(items.x), static_cast<float>(items.y),
+                         static_cast<float>(items.width), static_cast<float>(items.height));
   g.PushFont(MyFontSize);
   // The pointer in window coordinates.
   const int32_t mx = view->lastTouchX - s, my = view->lastTouchY - t;
@@ -59,12 +61,14 @@ void SettingBase::Draw(Graphics& g) {
     auto item = ListSettingItems[static_cast<size_t>(i)];
     item->Draw(g, 12, y, item->ItemId == ItemIdSelect, ItemHeight, WindowWidth, mx, my);
   }
-  if (bg) Shape::DrawNineSlice(g, bg, 6, static_cast<float>(h + 30), static_cast<float>(WindowWidth - 12), 32);
+  if (bg)
+    Shape::DrawNineSlice(g, bg, static_cast<float>(explain.x), static_cast<float>(explain.y),
+                         static_cast<float>(explain.width), static_cast<float>(explain.height));
   if (SettingItem* selected = Item(ItemIdSelect)) {
     textLayoutExplain_.SetLineSpace(1);
     textLayoutExplain_.SetColor(selected->IsLocked ? FontColorExplainLock : FontColorExplain);
     textLayoutExplain_.SetText(selected->IsLocked ? selected->ExplainLock : selected->Explain);
-    textLayoutExplain_.Draw(g, 8, static_cast<float>(h + 30));
+    textLayoutExplain_.Draw(g, 8, static_cast<float>(explain.y));
   }
   g.PopFont();
   if (scrollBar_) scrollBar_->Draw(g, static_cast<float>(WindowWidth - 16), 32, 8, 8, 8, 8);
