@@ -41,6 +41,10 @@ class MenuButton {
 
   // An unattached button (for building by class name); Init attaches it.
   MenuButton() = default;
+  // Polymorphic so that the serializer can name a button's run-time class.
+  virtual ~MenuButton() = default;
+  MenuButton(const MenuButton&) = delete;
+  MenuButton& operator=(const MenuButton&) = delete;
   MenuButton(MenuBase* menuBase, BUTTON_ID buttonId, const String& dispText, ImageRef imgIcon,
              ImageRef imgIconSelect = nullptr, OPTION_ID optionId = OPTION_ID::NORMAL, int32_t lineSpace = 0);
   void Init(MenuBase* menuBase, BUTTON_ID buttonId, const String& dispText, ImageRef imgIcon,
