@@ -46,6 +46,7 @@ class FakeCommon : public CommonScreenServices {
   std::mutex lock;
   std::map<int32_t, ByteArray> records;
   int loads = 0;
+  bool refuseData = false;
   std::vector<std::string> log;  // "load 0", "load 0 data", "write 1"
   // Frame-loop only.
   std::vector<int32_t> fps;
@@ -66,7 +67,9 @@ class FakeCommon : public CommonScreenServices {
     std::lock_guard<std::mutex> g(lock);
     ++loads;
     log.push_back("load " + std::to_string(slot) + (data == nullptr ? "" : " data"));
-    const ByteArray rec = data == nullptr ? records[slot + 1] : data;
+    auto found = records.find(slot + 1);
+    const ByteArray rec = data != nullptr ? data : found == records.end() ? ByteArray() : found->second;
+    if (data != nullptr && refuseData) throw std::runtime_error("the game refuses the data");
     if (!Good(rec)) throw std::runtime_error("record does not load");
   }
   ByteArray ReadRecord(int32_t id) override {
