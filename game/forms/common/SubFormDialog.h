@@ -29,7 +29,7 @@ class SubFormDialog : public LayoutScreen {
   String msg_;
 
  protected:
-  String BindText(int32_t binding) override { return binding == BIND_MSG ? msg_ : String::Empty(); }
+  const String& BindText(int32_t binding) override { return binding == BIND_MSG ? msg_ : NoText(); }
   void OnDrawData(Graphics& g, ElementState& e) override;
 };
 

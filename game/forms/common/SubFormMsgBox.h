@@ -20,7 +20,7 @@ class SubFormMsgBox : public LayoutScreen {
   String msg_;
 
  protected:
-  String BindText(int32_t binding) override { return binding == 0 ? msg_ : String::Empty(); }
+  const String& BindText(int32_t binding) override { return binding == 0 ? msg_ : NoText(); }
   // The root registers the two half-screen tap areas before the panel draws.
   void OnDrawData(Graphics& g, ElementState& e) override;
 };

@@ -36,6 +36,9 @@ class LayoutScreen : public SubFormEx {
     String text;
     std::unique_ptr<RuDoviRediro::MyTextLayout> textLayout;
     String oldTextLayoutText;
+    // The shown text, worked out again only when its source or bound text changes.
+    String shownSource, shownBound, shown;
+    bool hasShown = false;
     bool isDrawed = false;
     // Where it was drawn this frame (absolute), and whether it was.
     int32_t x = 0, y = 0;
@@ -75,7 +78,9 @@ class LayoutScreen : public SubFormEx {
 
  protected:
   // The text that fills "<0>" of an element bound to `binding`.
-  virtual String BindText(int32_t binding) { return (void)binding, String::Empty(); }
+  // (A reference: the engine compares it with the last one every frame.)
+  virtual const String& BindText(int32_t binding) { return (void)binding, NoText(); }
+  static const String& NoText();
   // Just before element `e` draws: rare computed positions go here.
   virtual void OnDrawData(Graphics& g, ElementState& e) { (void)g, (void)e; }
   // Kinds the engine does not draw itself (gauge, balloon, pattern,
@@ -93,7 +98,7 @@ class LayoutScreen : public SubFormEx {
   void DrawTextLayout(Graphics& g, ElementState& e);
   void DrawSprite(Graphics& g, ElementState& e);
   void Place(ElementState& e);
-  String ShownText(const ElementState& e) const;
+  const String& ShownText(ElementState& e);
 
   const layout::Layout& layout_;
   std::vector<ElementState> elements_;

@@ -4,6 +4,7 @@
 // touch area and focus rectangle; texts are laid out again only when their
 // shown text changes.
 #include <cstdint>
+#include <utility>
 
 #include "framework/graphics/Graphics.h"
 #include "game/forms/ScreenArith.h"
@@ -89,7 +90,7 @@ bool LayoutScreen::DrawElement(Graphics& g, ElementState& e) {
     if (!DrawWindow(g, 0)) return false;
     RuDoviRediro::Shape::DrawNineSlice(g, frame, static_cast<float>(e.x), static_cast<float>(e.y),
                                        static_cast<float>(e.width), static_cast<float>(e.height));
-    const String title = ShownText(e);
+    const String& title = ShownText(e);
     if (!title.IsNullOrEmpty())
       g.DrawTextBold(title, static_cast<float>(leftX_ + 45), static_cast<float>(e.y + 14), 150,
                      static_cast<int32_t>(0xFFFFFFFFu), 34);
@@ -157,11 +158,21 @@ void LayoutScreen::DrawButton(Graphics& g, ElementState& e) {
                                                           e.height, uid, key));
 }
 
-String LayoutScreen::ShownText(const ElementState& e) const {
-  String text = MyFormBase::LT(e.text);
-  if (e.def->binding >= 0) text = MyFormBase::LT(e.text, const_cast<LayoutScreen*>(this)->BindText(e.def->binding));
-  if (text == String(u"<0>")) return String::Empty();
-  return text;
+const String& LayoutScreen::NoText() {
+  static const String empty = String::Empty();
+  return empty;
+}
+
+// The translated text with "<0>" filled from the binding; the bare
+// placeholder shows as nothing.
+const String& LayoutScreen::ShownText(ElementState& e) {
+  const String& bound = e.def->binding >= 0 ? BindText(e.def->binding) : NoText();
+  if (e.hasShown && e.shownSource == e.text && e.shownBound == bound) return e.shown;
+  String text = e.def->binding >= 0 ? MyFormBase::LT(e.text, bound) : MyFormBase::LT(e.text);
+  static const String placeholder = u"<0>";
+  e.shown = text == placeholder ? String::Empty() : std::move(text);
+  e.shownSource = e.text, e.shownBound = bound, e.hasShown = true;
+  return e.shown;
 }
 
 void LayoutScreen::DrawTextLayout(Graphics& g, ElementState& e) {
@@ -171,7 +182,7 @@ void LayoutScreen::DrawTextLayout(Graphics& g, ElementState& e) {
     g.FillRect(static_cast<float>(e.x), static_cast<float>(e.y), static_cast<float>(e.width),
                static_cast<float>(e.height));
   }
-  const String text = ShownText(e);
+  const String& text = ShownText(e);
   if (e.oldTextLayoutText.IsNull() || !(text == e.oldTextLayoutText)) {
     e.oldTextLayoutText = text;
     e.textLayout->SetAnchor(e.def->anchor);

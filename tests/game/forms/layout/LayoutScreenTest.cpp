@@ -50,7 +50,7 @@ class TestScreen : public LayoutScreen {
   int32_t gaugeShift = 0;
 
  protected:
-  String BindText(int32_t binding) override { return ++binds, binding == 0 ? bound : String::Empty(); }
+  const String& BindText(int32_t binding) override { return ++binds, binding == 0 ? bound : NoText(); }
   void OnDrawData(Graphics& g, ElementState& e) override {
     (void)g;
     hooked.push_back(e.def->uid);
