@@ -54,6 +54,8 @@ class FakeCommon : public CommonScreenServices {
   int clears = 0, townChanges = 0;
   int32_t frames = 4;
   std::map<int32_t, DialogRecord> dialogs;
+  std::vector<int32_t> windowImages;  // the window pictures asked for, in order
+  ImageRef GetWindowImage(int32_t index) override { return windowImages.push_back(index), nullptr; }
 
   static ByteArray Bytes(const std::string& s) {
     ByteArray a(static_cast<int32_t>(s.size()));

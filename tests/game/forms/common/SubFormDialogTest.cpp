@@ -199,3 +199,41 @@ TEST_F(DialogTest, TheOneButtonVariantsHideNoAndCentreTheirButton) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DialogTest, AFocusedButtonDrawsItsPressedPicture) {
+  auto s = Open<SubFormDialogSub>(String(u"?"), nullptr);
+  BeginFrame();
+  common->windowImages.clear();
+  s->Draw(g);
+  EXPECT_EQ(common->windowImages, (std::vector<int32_t>{1, 1, 30}));
+  s->KeyFocus_().isVisible_ = true;
+  s->KeyFocus_().SetFocus(s->KeyFocus_().Rects()[1]);
+  BeginFrame();
+  common->windowImages.clear();
+  s->Draw(g);
+  EXPECT_EQ(common->windowImages, (std::vector<int32_t>{1, 35, 30}));
+}
+
+TEST_F(DialogTest, TheFactoryBuildsTheBareLayoutsByIdAndMakeDialogTheOkMessage) {
+  const auto previousMaker = SubForm::okDialogMaker_;
+  RegisterCommonScreens();
+  struct Case {
+    int32_t id;
+    const char* full;
+  } cases[] = {{13, "SubFormDialog"}, {11, "SubFormDialogOK"}, {12, "SubFormDialogSave"},
+               {28, "SubFormMsgBox"}, {22, "SubFormLoading"}};
+  for (const auto& c : cases) {
+    auto s = SubFormEx::MakeFormEditor(c.id);
+    ASSERT_TRUE(s) << c.id;
+    EXPECT_EQ(s->subFormNameFull_.ToUtf8(), c.full);
+  }
+  auto ok = std::dynamic_pointer_cast<SubFormDialogOKSub>(SubForm::MakeDialog(u"done"));
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(ok->msg_.ToUtf8(), "done");
+  for (const auto& c : cases) SubFormEx::UnregisterFormEditor(c.id);
+  SubForm::okDialogMaker_ = previousMaker;
+}
+
+}  // namespace
