@@ -157,6 +157,17 @@ void LayoutScreen::UpdateKeyFrame() {
   }
 }
 
+void LayoutScreen::GotoTimeLineFrame(int32_t eventId, bool isPlay, bool isReset) {
+  SubFormEx::GotoTimeLineFrame(eventId, isReset);
+  isPlayTimeLine_ = isPlay;
+}
+
+int32_t LayoutScreen::GetTimeLineEventId() const {
+  for (const auto& e : listFrameEvents_)
+    if (e.frameId_ == currentTimeLineFrameId_) return e.eventId_;
+  return 0;
+}
+
 bool LayoutScreen::OnTouchEvent(stage::surface::TouchEvent& e) {
   SubFormEx::OnTouchEvent(e);
   return true;

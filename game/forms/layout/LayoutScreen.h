@@ -67,6 +67,13 @@ class LayoutScreen : public SubFormEx {
   int32_t FormAlpha() const;
   // Moves the elements to the key frames of the current timeline frame.
   void UpdateKeyFrame();
+  // The timeline jump of the generated screens: to the event's frame, then
+  // playing or not.
+  void GotoTimeLineFrame(int32_t eventId, bool isPlay, bool isReset);
+  using SubFormEx::GotoTimeLineFrame;
+  // The event of the first frame event on the current frame, else 0.
+  int32_t GetTimeLineEventId() const;
+  void ResetKeyFocus(bool isReset) { keyFocus_->ResetFocus(-1, false, true, isReset); }
 
   SOFT softLeft_ = SOFT::MAX, softRight_ = SOFT::MAX, soft3_ = SOFT::MAX;
   int32_t bgmId_ = -1;

@@ -35,7 +35,9 @@ TEST_F(LoadingTest, TheLoadStartsOnlyAfterTheOpeningEffect) {
   int frames = 0;
   while (s->IsOpenEffect() && frames < 40) {
     Frame(*s);
-    if (s->IsOpenEffect()) EXPECT_EQ(s->Status(), STATUS::NONE) << frames;
+    if (s->IsOpenEffect()) {
+      EXPECT_EQ(s->Status(), STATUS::NONE) << frames;
+    }
     ++frames;
   }
   EXPECT_GT(frames, 1);

@@ -52,7 +52,9 @@ TEST_F(MsgBoxTest, ClosesOnATapOrSelectAndBackOnlySounds) {
     Frame(*s, Mask(c.key));
     EXPECT_EQ(Closing(*s), c.closes) << c.name;
     EXPECT_EQ(order.size(), c.closes ? 1u : 0u) << c.name;
-    if (c.closes) EXPECT_EQ(order[0], "cb") << "the callback runs before the sound";
+    if (c.closes) {
+      EXPECT_EQ(order[0], "cb") << "the callback runs before the sound";
+    }
     const bool sounds = c.closes || c.key == KeyID::BACK;
     EXPECT_EQ(sound->Count(7) > 0, sounds) << c.name;
   }

@@ -169,6 +169,12 @@ TEST_F(LayoutEngineTest, TheTableSetsTheTimelineAndItsEvents) {
   EXPECT_EQ(s->listFrameEvents_[1].eventId_, 2);
   EXPECT_TRUE(s->listFrameEvents_[1].isStop_);
   EXPECT_EQ(s->GetTimeLineFrame(1), 5);
+  s->GotoTimeLineFrame(2, false, false);
+  EXPECT_EQ(s->CurrentTimeLineFrame(), 9);
+  EXPECT_FALSE(s->isPlayTimeLine_);
+  EXPECT_EQ(s->GetTimeLineEventId(), 2);
+  s->SetCurrentTimeLineFrameId(6);
+  EXPECT_EQ(s->GetTimeLineEventId(), 0);
   EXPECT_EQ(s->subFormName_.ToUtf8(), "TestLayout");
 }
 
