@@ -107,8 +107,12 @@ bool LayoutScreen::DrawElement(Graphics& g, ElementState& e) {
         DrawButton(g, e);
       } else {
         auto image = CommonScreenServices::Get()->GetWindowImage(e.imageId);
-        RuDoviRediro::Shape::DrawNineSlice(g, image, static_cast<float>(e.x), static_cast<float>(e.y),
-                                           static_cast<float>(e.width), static_cast<float>(e.height));
+        if (kind == KIND::IMAGE) {
+          if (image) g.DrawImage(image, static_cast<float>(e.x), static_cast<float>(e.y));
+        } else {
+          RuDoviRediro::Shape::DrawNineSlice(g, image, static_cast<float>(e.x), static_cast<float>(e.y),
+                                             static_cast<float>(e.width), static_cast<float>(e.height));
+        }
       }
       break;
     case KIND::TEXT_LAYOUT:
@@ -146,8 +150,12 @@ void LayoutScreen::DrawButton(Graphics& g, ElementState& e) {
   if (e.def->kind == KIND::NINE_SLICE || e.def->kind == KIND::IMAGE) {
     const int32_t index = (focused || touched) && e.def->pressedImage >= 0 ? e.def->pressedImage : e.imageId;
     auto image = CommonScreenServices::Get()->GetWindowImage(index);
-    RuDoviRediro::Shape::DrawNineSlice(g, image, static_cast<float>(e.x), static_cast<float>(e.y),
-                                       static_cast<float>(e.width), static_cast<float>(e.height));
+    if (e.def->kind == KIND::IMAGE) {
+      if (image) g.DrawImage(image, static_cast<float>(e.x), static_cast<float>(e.y));
+    } else {
+      RuDoviRediro::Shape::DrawNineSlice(g, image, static_cast<float>(e.x), static_cast<float>(e.y),
+                                         static_cast<float>(e.width), static_cast<float>(e.height));
+    }
   }
   auto found = imageByKeyId_.find(key);
   if (found != imageByKeyId_.end()) found->second.w_ = e.width, found->second.h_ = e.height;
