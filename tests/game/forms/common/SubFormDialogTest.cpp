@@ -155,6 +155,11 @@ TEST_F(DialogTest, TheButtonsRegisterTheirTouchAreasAndFocusRectangles) {
   EXPECT_EQ(yes.x, 20);
   EXPECT_EQ(yes.y, (320 - 166) / 2 + 166 - 34 - 5);
   EXPECT_EQ(no.x, 140);
+  // The message inside the panel, and the marks centred on the buttons' height.
+  EXPECT_EQ(s->Elem(6).x, 17);
+  EXPECT_EQ(s->Elem(6).y, (320 - 166) / 2 + 34);
+  EXPECT_EQ(s->Elem(13).x, yes.x - 3);
+  EXPECT_EQ(s->Elem(13).y, yes.y - 10 + (34 - 13) / 2);
   auto areas = KeyAreas();
   ASSERT_EQ(areas.size(), 2u);
   struct Want {

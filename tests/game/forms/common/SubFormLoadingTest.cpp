@@ -148,3 +148,25 @@ TEST_F(LoadingTest, ASpriteWithoutFramesStaysOnFrameZero) {
 }
 
 }  // namespace
+
+#include "framework/graphics/RecordingGraphics.h"
+
+namespace {
+
+TEST_F(LoadingTest, TheTextStandsCentredOnTheWindowsMiddle) {
+  auto s = SubForm::Create<SubFormLoading>();
+  host->top = s;
+  while (s->LoopCounterEx() <= 8) Frame(*s);
+  stage::ui::RecordingGraphics rg;
+  view->ClearTouchComponent();
+  view->BeginTouchRegist(rg);
+  s->Draw(rg);
+  // The 180 x 80 window is centred in the 240 x 240 view: corner (30, 80).
+  bool found = false;
+  for (const auto& call : rg.Calls()) found |= call == "DrawString(読み込み中,138,120,34) ff000000 12px";
+  EXPECT_TRUE(found);
+  EXPECT_TRUE(KeyAreas().empty()) << "no buttons";
+  EXPECT_TRUE(s->KeyFocus_().Rects().empty());
+}
+
+}  // namespace
