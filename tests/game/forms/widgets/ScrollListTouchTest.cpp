@@ -238,6 +238,26 @@ TEST_F(ScrollListTouchTest, OneTouchSelectRegistersEveryVisibleElementWithoutThe
   EXPECT_FALSE(list->GetSelectFrame().visible);
 }
 
+// Registration walks only the lines near the window: it must register
+// exactly the elements whose cells meet the list area, mid-coast included.
+TEST_F(ScrollListTouchTest, OneTouchSelectRegistersExactlyTheElementsMeetingTheArea) {
+  for (int32_t steps : {0, 3, 5, 9, 16}) {
+    auto list = Make(100);
+    list->isOneTouchSelect_ = true;
+    list->RequestAutoScroll(50);
+    for (int i = 0; i < steps; ++i) list->Update(true, true);
+    BeginFrame();
+    list->AddTouch(g, false);
+    std::vector<int32_t> values, expected;
+    for (const auto& c : view->Components())
+      if (c->value != 65566) values.push_back(c->value - 0x20000);
+    const int32_t s = list->GetScroll();
+    for (int32_t i = 0; i < 100; ++i)
+      if (s + i * 20 + 20 > 0 && s + i * 20 < 80) expected.push_back(i);
+    EXPECT_EQ(values, expected) << steps << " at " << s;
+  }
+}
+
 TEST_F(ScrollListTouchTest, SelectionAlphaPulsesOverSixtyFrames) {
   auto list = Make(10);
   list->SetSelectId(0);
