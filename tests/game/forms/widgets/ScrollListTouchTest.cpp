@@ -258,6 +258,34 @@ TEST_F(ScrollListTouchTest, OneTouchSelectRegistersExactlyTheElementsMeetingTheA
   }
 }
 
+// A list area smaller than its grid has cells of 0 pixels: nothing divides
+// by them, no element is found and nothing registers for the elements.
+TEST_F(ScrollListTouchTest, AListAreaSmallerThanItsGridHasNoCells) {
+  auto list = MakeList(ListArgs(10, 4, 20, 3), 30);
+  list->isOneTouchSelect_ = true;
+  list->SelectType = ScrollList::SELECT_TYPE::DOWN;
+  list->SetTouchRect(Rect(10, 10, 2, 3), false);
+  EXPECT_EQ(Send(*list, TouchEvent::TYPE_DOWN, 11, 11), R::NONE);
+  EXPECT_EQ(list->GetTouchId(Touch(0, 11, 11), 100), -1);
+  BeginFrame();
+  list->AddTouch(g, false);
+  for (const auto& c : view->Components()) EXPECT_EQ(c->value, 65566);
+  list->Draw(g, true, true, 10, 10, 2, 3);
+  EXPECT_EQ(list->GetSelectFrame().width, 0);
+  // The free bar with a line height of 0 draws its track and border only.
+  ScrollList::DrawScrollBar(g, 0, 0, 6, 80, 10, 4, 40, 255, 1, 2, 3, 0);
+}
+
+TEST_F(ScrollListTouchTest, AnEmptyListDrawsItsMessageAndRestoresTheFont) {
+  auto a = ListArgs(1, 4);
+  a.allNum = 0;
+  a.messageForEmpty = u"ありません";
+  auto list = MakeList(a, 30);
+  const int32_t size = g.GetFont().GetSize();
+  list->Draw(g, true, true, 10, 10, 30, 80);
+  EXPECT_EQ(g.GetFont().GetSize(), size);
+}
+
 TEST_F(ScrollListTouchTest, SelectionAlphaPulsesOverSixtyFrames) {
   auto list = Make(10);
   list->SetSelectId(0);
