@@ -286,6 +286,40 @@ TEST_F(ScrollListTouchTest, AnEmptyListDrawsItsMessageAndRestoresTheFont) {
   EXPECT_EQ(g.GetFont().GetSize(), size);
 }
 
+// A horizontal list scrolls by columns and numbers its elements column by column.
+TEST_F(ScrollListTouchTest, HorizontalListsScrollAndHitByColumns) {
+  ScrollList::Args a;
+  a.XNum = 10, a.YNum = 2, a.dispXNum = 3, a.dispYNum = 2, a.lineHeight = 30;
+  ScrollList list(a);
+  list.SetOrientation(ScrollList::OrientationId::Horizontal).SetListAreaWidthMax(90);
+  list.SetTouchRect(Rect(0, 0, 90, 40), false);
+  EXPECT_EQ(list.GetMaxScroll(), 210);
+  list.SetScroll(2);
+  EXPECT_EQ(list.GetScroll(), -60);
+  EXPECT_EQ(list.GetTopContentsNum(), 4);
+  EXPECT_EQ(list.GetTouchId(Touch(0, 45, 30), 100), 7);  // column 2 + 1, row 1
+  list.SetSelectId(7);
+  list.AddTouch(g, false);
+  bool found = false;
+  for (const auto& c : view->Components())
+    if (c->value == 0x20000 + 7) found = c->x == 30 && c->y == 20;
+  EXPECT_TRUE(found);
+}
+
+TEST_F(ScrollListTouchTest, ClassWidePaddingsWidenListsBuiltAfterwards) {
+  auto before = Make(10);
+  ScrollList::SetTouchPadding(1, 2, 3, 4);  // left, top, right, bottom
+  auto a = ListArgs(10, 4);
+  a.touchMarginLeft = 10;
+  ScrollList after(a);
+  ScrollList::SetTouchPadding(0, 0, 0, 0);
+  EXPECT_EQ(before->MarginTouchLeft, 0);
+  EXPECT_EQ(after.MarginTouchLeft, 11);
+  EXPECT_EQ(after.MarginTouchTop, 2);
+  EXPECT_EQ(after.MarginTouchRight, 3);
+  EXPECT_EQ(after.MarginTouchBottom, 4);
+}
+
 TEST_F(ScrollListTouchTest, SelectionAlphaPulsesOverSixtyFrames) {
   auto list = Make(10);
   list->SetSelectId(0);
