@@ -61,12 +61,13 @@ ScrollList::ScrollList(const Args& a)
       uid_(a.uid),
       isAutoSelectKeyFocus_(a.isAutoSelectKeyFocus),
       isAutoSelected_(a.isAutoSelected),
-      allNum_(a.allNum == -1 ? a.XNum * a.YNum : a.allNum),
+      allNum_(a.allNum),
       loopKindByButtonId_(a.loopKindByButtonId),
       isEnableMoveToOtherFocus_{a.isEnableMoveToOtherFocusLeft, a.isEnableMoveToOtherFocusUp,
                                 a.isEnableMoveToOtherFocusRight, a.isEnableMoveToOtherFocusDown},
       messageForEmpty_(a.messageForEmpty.IsNull() ? String::Empty() : a.messageForEmpty) {
   CheckGrid(a.XNum, a.YNum, a.allNum);
+  if (allNum_ == -1) allNum_ = XNum_ * YNum_;  // bounded by the check above
   RequireAtLeastOne(a.dispXNum, "visible column count");
   RequireAtLeastOne(a.dispYNum, "visible row count");
   RequireAtLeastOne(a.lineHeight, "line height");
@@ -319,8 +320,10 @@ bool ScrollList::StateAutoScroll() {
     state_.counter_ = 0;
   }
   const int32_t c = state_.counter_;
-  touchScroll_ = game::ScreenInt(MyMath::GetPosByCosMaxToMinSpeed(16, c, static_cast<float>(startAutoScroll_),
-                                                                    static_cast<float>(endAutoScroll_)));
+  const int32_t pos = game::ScreenInt(MyMath::GetPosByCosMaxToMinSpeed(16, c, static_cast<float>(startAutoScroll_),
+                                                                       static_cast<float>(endAutoScroll_)));
+  // Floats round offsets near the int range; the coast stays between its ends.
+  touchScroll_ = std::clamp(pos, std::min(startAutoScroll_, endAutoScroll_), std::max(startAutoScroll_, endAutoScroll_));
   state_.counter_ = game::NextCount(c);
   if (state_.counter_ >= 16) {
     requestScroll_ = -1;

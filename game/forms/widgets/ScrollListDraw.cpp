@@ -120,12 +120,13 @@ void ScrollList::Draw(Graphics& g, bool isTopForm, bool isDrawEffect, float scro
     // Clipped to the list area along the scroll axis.
     int32_t& pos = IsVertical() ? f.y : f.x;
     int32_t& len = IsVertical() ? f.height : f.width;
-    const int32_t lo = IsVertical() ? touchRect_->y - g.GetOriginY() : touchRect_->x - g.GetOriginX();
-    const int32_t hi = lo + (IsVertical() ? touchRect_->height : touchRect_->width);
-    if (pos + len > hi) {
-      len = hi - pos;
+    const int32_t lo = Narrow(IsVertical() ? int64_t{touchRect_->y} - g.GetOriginY()
+                                           : int64_t{touchRect_->x} - g.GetOriginX());
+    const int32_t hi = Narrow(int64_t{lo} + (IsVertical() ? touchRect_->height : touchRect_->width));
+    if (int64_t{pos} + len > hi) {
+      len = Narrow(int64_t{hi} - pos);
     } else if (pos < lo) {
-      len -= lo - pos;
+      len = Narrow(int64_t{len} - (int64_t{lo} - pos));
       pos = lo;
     }
   }

@@ -2,7 +2,15 @@
 // selected tab, handed to the screen's KeyFocus.
 #include "game/forms/widgets/ScrollList.h"
 
+#include <algorithm>
+
 namespace ardel::RuDoviRediro {
+
+namespace {
+
+int32_t Narrow(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
+}  // namespace
 
 KeyFocusRect ScrollList::MakeFocusRect(int32_t x, int32_t y, int32_t w, int32_t h, bool pageTurning) const {
   KeyFocusRect r(static_cast<float>(x), static_cast<float>(y), w, h, uid_, Key::ID::MAX);
@@ -24,14 +32,16 @@ ScrollList::RESULT_ONCLICK ScrollList::UpdateKeyFocusList(bool isShowFocus) {
   if (keyFocusId_ == -1 || !touchRect_ || !keyFocus_) return RESULT_ONCLICK::NONE;
   const int32_t id = keyFocusId_, cw = CellW(), ch = CellH();
   if (IsVertical()) {
-    keyFocusX_ = (id % XNum_) * cw;
-    keyFocusY_ = touchScroll_ + (id / XNum_) * ch;
+    keyFocusX_ = Narrow(int64_t{id % XNum_} * cw);
+    keyFocusY_ = Narrow(touchScroll_ + int64_t{id / XNum_} * ch);
   } else {
-    keyFocusY_ = (id % YNum_) * ch;
-    keyFocusX_ = touchScroll_ + (id / YNum_) * cw;
+    keyFocusY_ = Narrow(int64_t{id % YNum_} * ch);
+    keyFocusX_ = Narrow(touchScroll_ + int64_t{id / YNum_} * cw);
   }
-  keyFocus_->SetFocus(MakeFocusRect(touchRect_->x + paddingLeft_ + keyFocusX_, touchRect_->y + paddingTop_ + keyFocusY_,
-                                    cw - paddingLeft_ - paddingRight_, ch - paddingTop_ - paddingBottom_, true));
+  keyFocus_->SetFocus(MakeFocusRect(Narrow(int64_t{touchRect_->x} + paddingLeft_ + keyFocusX_),
+                                    Narrow(int64_t{touchRect_->y} + paddingTop_ + keyFocusY_),
+                                    Narrow(int64_t{cw} - paddingLeft_ - paddingRight_),
+                                    Narrow(int64_t{ch} - paddingTop_ - paddingBottom_), true));
   if (isShowFocus) keyFocus_->isVisible_ = true;
   if (!isAutoSelectKeyFocus_) return RESULT_ONCLICK::NONE;
   selectedId_ = selectingId_ = keyFocusId_;
@@ -43,21 +53,22 @@ ScrollList::RESULT_ONCLICK ScrollList::UpdatateFocusTab() {
   if (selectingTabId_ == -1) selectingTabId_ = 0;
   const int32_t t = selectingTabId_;
   const Rect& r = *touchRect_;
-  int32_t x = r.x, y = r.y, w = 0, h = 0;
+  int64_t x = r.x, y = r.y;
+  int32_t w = 0, h = 0;
   switch (TabType) {
     case TAB_TYPE::TOP:
-      w = r.width / tabNum_, h = TabSize, x = r.x + t * w, y = r.y - TabSize;
+      w = r.width / tabNum_, h = TabSize, x = r.x + int64_t{t} * w, y = int64_t{r.y} - TabSize;
       break;
     case TAB_TYPE::LEFT:
-      w = TabSize, h = r.height / tabNum_, x = r.x - TabSize, y = r.y + t * h;
+      w = TabSize, h = r.height / tabNum_, x = int64_t{r.x} - TabSize, y = r.y + int64_t{t} * h;
       break;
     case TAB_TYPE::BOTTOM:
-      w = r.width / tabNum_, h = TabSize, x = r.x + t * w, y = r.y + r.height;
+      w = r.width / tabNum_, h = TabSize, x = r.x + int64_t{t} * w, y = int64_t{r.y} + r.height;
       break;
     case TAB_TYPE::NONE:
       break;
   }
-  if (keyFocus_) keyFocus_->SetFocus(MakeFocusRect(x, y, w, h, false));
+  if (keyFocus_) keyFocus_->SetFocus(MakeFocusRect(Narrow(x), Narrow(y), w, h, false));
   return RESULT_ONCLICK::SELECTED;
 }
 

@@ -350,7 +350,7 @@ void ScrollList::SetSelectId(int32_t selectId) {
   if (selectId == -1) isKeyFocus_ = false;
   // One line at a time; may end up to a line past the end.
   const int64_t limit = -int64_t{GetMaxScroll()};
-  while (selectedId_ >= GetTopContentsNum() + VisibleCount()) {
+  while (selectedId_ >= GetTopContentsNum() + VisibleCount() && touchScroll_ >= -2147483647 + lineHeight_) {
     touchScroll_ -= lineHeight_;
     if (touchScroll_ < limit) break;
   }
@@ -364,9 +364,10 @@ bool ScrollList::IsOutsideFocusId() const {
 
 int32_t ScrollList::GetElementY(int32_t elementId) const {
   if (!AllRect) return 0;
-  const int32_t ch = AllRect->height / dispYNum_;
-  if (IsVertical()) return AllRect->y + (elementId / XNum_) * ch + touchScroll_;
-  return AllRect->y + (elementId % YNum_) * ch;
+  const int64_t ch = AllRect->height / dispYNum_;
+  const int64_t y = IsVertical() ? AllRect->y + (elementId / XNum_) * ch + touchScroll_
+                                 : AllRect->y + (elementId % YNum_) * ch;
+  return static_cast<int32_t>(std::clamp<int64_t>(y, INT32_MIN, INT32_MAX));
 }
 
 int32_t ScrollList::SetScrollForKeyFocus(int32_t elementId) {

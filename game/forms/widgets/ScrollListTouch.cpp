@@ -16,10 +16,12 @@ bool StrictlyInside(const Rect& r, int32_t x, int32_t y) {
   return x > r.x && x < r.x + r.width && y > r.y && y < r.y + r.height;
 }
 
+// Offsets and drag sums stay within +-2147483647, so that negating them
+// (the scrolled-line count does) never overflows.
 int32_t AddSaturated(int32_t a, int32_t b) {
   const int64_t v = int64_t{a} + b;
-  return static_cast<int32_t>(
-      std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+  constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(std::clamp<int64_t>(v, -kMax, kMax));
 }
 
 }  // namespace
@@ -194,9 +196,8 @@ void ScrollList::OnTouchClick(TouchEvent& e) {
 void ScrollList::OnTouchLost(TouchEvent& e) {
   if (state_.Get() != STATE::PUSH || !isScrollEnable_) return;
   const int32_t p = IsVertical() ? e.y : e.x;
-  dragValue_ = AddSaturated(dragValue_, static_cast<int32_t>(std::clamp<int64_t>(
-                                            int64_t{p} - oldPos_, std::numeric_limits<int32_t>::min(),
-                                            std::numeric_limits<int32_t>::max())));
+  const int64_t moved = int64_t{p} - oldPos_;
+  dragValue_ = AddSaturated(dragValue_, static_cast<int32_t>(std::clamp<int64_t>(moved, -2147483647, 2147483647)));
   oldPos_ = p;
   state_.Set(STATE::DRAG);
 }

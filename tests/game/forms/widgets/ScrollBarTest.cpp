@@ -57,7 +57,8 @@ TEST_F(ScrollBarTest, KnobStaysOnTheTrackAndReturnsToItsStepWhenLost) {
 
 TEST_F(ScrollBarTest, PressesOutsideOrOnTheEdgeOfTheTouchAreaAreNotTaken) {
   // Touch area (42, 12, 23, 159), strictly inside only.
-  for (auto [x, y] : {std::pair{42, 50}, {65, 50}, {53, 12}, {53, 171}, {10, 10}}) {
+  const std::vector<std::pair<int32_t, int32_t>> points = {{42, 50}, {65, 50}, {53, 12}, {53, 171}, {10, 10}};
+  for (const auto& [x, y] : points) {
     auto e = Touch(TouchEvent::TYPE_DOWN, x, y);
     EXPECT_FALSE(bar.OnTouchEvent(e)) << x << "," << y;
   }

@@ -143,3 +143,33 @@ TEST(ScrollListModel, ListsWhoseIdsReach4096AreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sizes near the int range: the arithmetic saturates instead of overflowing.
+TEST(ScrollListModel, HugeLinesSaturateTheScrollRange) {
+  auto a = ListArgs(4096, 4, 1'000'000'000);
+  ScrollList list(a);
+  list.SetListAreaHeightMax(1);
+  EXPECT_EQ(list.GetMaxScroll(), 2147483647);
+  EXPECT_EQ(list.GetAreaHeight(), 2147483647);
+  list.SetScroll(4095);
+  EXPECT_EQ(list.GetScroll(), -2147483647);
+  EXPECT_EQ(list.GetScrollNum(), 2);
+  EXPECT_FALSE(list.AddScroll(1));
+  EXPECT_EQ(list.GetScrollNum(), 2);  // line 3 is past the saturated end
+  list.SetSelectId(4095);
+  EXPECT_LE(list.GetScroll(), 0);
+  list.RequestAutoScroll(4095);
+  for (int i = 0; i < 16; ++i) list.Update(true, true);
+  EXPECT_EQ(list.GetScroll(), -2147483647);
+  list.RequestAutoScroll(1);  // a coast from near the int range's end
+  for (int i = 0; i < 16; ++i) {
+    list.Update(true, true);
+    EXPECT_GE(list.GetScroll(), -2147483647) << i;
+    EXPECT_LE(list.GetScroll(), -1'000'000'000) << i;
+  }
+  EXPECT_EQ(list.GetScroll(), -1'000'000'000);
+}
+
+}  // namespace

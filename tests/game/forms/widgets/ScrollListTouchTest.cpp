@@ -238,6 +238,88 @@ TEST_F(ScrollListTouchTest, OneTouchSelectRegistersEveryVisibleElementWithoutThe
   EXPECT_FALSE(list->GetSelectFrame().visible);
 }
 
+// Registration walks only the lines near the window: it must register
+// exactly the elements whose cells meet the list area, mid-coast included.
+TEST_F(ScrollListTouchTest, OneTouchSelectRegistersExactlyTheElementsMeetingTheArea) {
+  for (int32_t steps : {0, 3, 5, 9, 16}) {
+    auto list = Make(100);
+    list->isOneTouchSelect_ = true;
+    list->RequestAutoScroll(50);
+    for (int i = 0; i < steps; ++i) list->Update(true, true);
+    BeginFrame();
+    list->AddTouch(g, false);
+    std::vector<int32_t> values, expected;
+    for (const auto& c : view->Components())
+      if (c->value != 65566) values.push_back(c->value - 0x20000);
+    const int32_t s = list->GetScroll();
+    for (int32_t i = 0; i < 100; ++i)
+      if (s + i * 20 + 20 > 0 && s + i * 20 < 80) expected.push_back(i);
+    EXPECT_EQ(values, expected) << steps << " at " << s;
+  }
+}
+
+// A list area smaller than its grid has cells of 0 pixels: nothing divides
+// by them, no element is found and nothing registers for the elements.
+TEST_F(ScrollListTouchTest, AListAreaSmallerThanItsGridHasNoCells) {
+  auto list = MakeList(ListArgs(10, 4, 20, 3), 30);
+  list->isOneTouchSelect_ = true;
+  list->SelectType = ScrollList::SELECT_TYPE::DOWN;
+  list->SetTouchRect(Rect(10, 10, 2, 3), false);
+  EXPECT_EQ(Send(*list, TouchEvent::TYPE_DOWN, 11, 11), R::NONE);
+  EXPECT_EQ(list->GetTouchId(Touch(0, 11, 11), 100), -1);
+  BeginFrame();
+  list->AddTouch(g, false);
+  for (const auto& c : view->Components()) EXPECT_EQ(c->value, 65566);
+  list->Draw(g, true, true, 10, 10, 2, 3);
+  EXPECT_EQ(list->GetSelectFrame().width, 0);
+  // The free bar with a line height of 0 draws its track and border only.
+  ScrollList::DrawScrollBar(g, 0, 0, 6, 80, 10, 4, 40, 255, 1, 2, 3, 0);
+}
+
+TEST_F(ScrollListTouchTest, AnEmptyListDrawsItsMessageAndRestoresTheFont) {
+  auto a = ListArgs(1, 4);
+  a.allNum = 0;
+  a.messageForEmpty = u"ありません";
+  auto list = MakeList(a, 30);
+  const int32_t size = g.GetFont().GetSize();
+  list->Draw(g, true, true, 10, 10, 30, 80);
+  EXPECT_EQ(g.GetFont().GetSize(), size);
+}
+
+// A horizontal list scrolls by columns and numbers its elements column by column.
+TEST_F(ScrollListTouchTest, HorizontalListsScrollAndHitByColumns) {
+  ScrollList::Args a;
+  a.XNum = 10, a.YNum = 2, a.dispXNum = 3, a.dispYNum = 2, a.lineHeight = 30;
+  ScrollList list(a);
+  list.SetOrientation(ScrollList::OrientationId::Horizontal).SetListAreaWidthMax(90);
+  list.SetTouchRect(Rect(0, 0, 90, 40), false);
+  EXPECT_EQ(list.GetMaxScroll(), 210);
+  list.SetScroll(2);
+  EXPECT_EQ(list.GetScroll(), -60);
+  EXPECT_EQ(list.GetTopContentsNum(), 4);
+  EXPECT_EQ(list.GetTouchId(Touch(0, 45, 30), 100), 7);  // column 2 + 1, row 1
+  list.SetSelectId(7);
+  list.AddTouch(g, false);
+  bool found = false;
+  for (const auto& c : view->Components())
+    if (c->value == 0x20000 + 7) found = c->x == 30 && c->y == 20;
+  EXPECT_TRUE(found);
+}
+
+TEST_F(ScrollListTouchTest, ClassWidePaddingsWidenListsBuiltAfterwards) {
+  auto before = Make(10);
+  ScrollList::SetTouchPadding(1, 2, 3, 4);  // left, top, right, bottom
+  auto a = ListArgs(10, 4);
+  a.touchMarginLeft = 10;
+  ScrollList after(a);
+  ScrollList::SetTouchPadding(0, 0, 0, 0);
+  EXPECT_EQ(before->MarginTouchLeft, 0);
+  EXPECT_EQ(after.MarginTouchLeft, 11);
+  EXPECT_EQ(after.MarginTouchTop, 2);
+  EXPECT_EQ(after.MarginTouchRight, 3);
+  EXPECT_EQ(after.MarginTouchBottom, 4);
+}
+
 TEST_F(ScrollListTouchTest, SelectionAlphaPulsesOverSixtyFrames) {
   auto list = Make(10);
   list->SetSelectId(0);
