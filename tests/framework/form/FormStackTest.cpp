@@ -215,6 +215,33 @@ TEST_F(FormStackTest, ChangeFromAnotherThreadWhileTheLoopIsTheUiThread) {
   EXPECT_EQ(next->inits, 1);
 }
 
+// Another thread has asked the loop to park; before the loop reaches the end
+// of its pass it pushes a form itself. That edit did not begin the handshake
+// and must leave the other thread's request standing, so the loop still
+// parks for it and the other thread gets its turn.
+TEST_F(FormStackTest, AnEditOnTheLoopThreadLeavesAnotherThreadsHandshake) {
+  manager->Push(std::make_shared<ScriptedForm>(1));
+  Frame();  // records this thread as the loop thread
+  std::atomic<bool> done{false};
+  std::thread other([&] {
+    manager->BeginSynchronize();
+    manager->EndSynchronize();
+    done = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));  // the request is up
+  manager->Push(std::make_shared<ScriptedForm>(2));            // runs here, on the UI thread
+  for (int i = 0; i < 200 && !done; ++i) {
+    Frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  const bool served = done.load();
+  if (!served) java::lang::JThread::SetAbort();  // release the stranded thread
+  other.join();
+  java::lang::JThread::abort_.store(false);
+  EXPECT_TRUE(served) << "the loop's own push released the other thread's request";
+  EXPECT_EQ(manager->GetFormsNum(), 2);
+}
+
 TEST_F(FormStackTest, PushFromAWorkerRunsOnTheUiThread) {
   auto first = std::make_shared<ScriptedForm>(1);
   manager->Push(first);
