@@ -261,6 +261,39 @@ TEST_F(FormStackTest, PushFromAWorkerRunsOnTheUiThread) {
   EXPECT_EQ(manager->GetTopForm(), pushed);
 }
 
+// A key held over many frames: the top form sees its press once and its
+// repeat on the first frame and from the eleventh on. Only a pass that
+// starts or finishes a form forgets the keys.
+TEST_F(FormStackTest, AHeldKeyPressesOnceAndRepeatsAcrossFrames) {
+  class KeyForm : public ScriptedForm {
+   public:
+    std::vector<int32_t> pulses, repeats;
+    bool Update() override {
+      ++updates;
+      std::shared_ptr<Canvas> c = Canvas::GetInstance();
+      if (c->CheckKeyPulse(Canvas::KEY_SELECT)) pulses.push_back(updates);
+      if (c->CheckKeyRepeat(Canvas::KEY_SELECT)) repeats.push_back(updates);
+      return true;
+    }
+  };
+  auto form = std::make_shared<KeyForm>();
+  manager->Push(form);
+  Frame();  // the form starts; its first update
+  Canvas::GetInstance()->KeyDown(Canvas::KEY_SELECT, true);
+  for (int i = 0; i < 12; ++i) {
+    AdvanceMs(50);
+    Frame();
+  }
+  EXPECT_EQ(form->pulses, (std::vector<int32_t>{2}));
+  EXPECT_EQ(form->repeats, (std::vector<int32_t>{2, 12, 13}));
+  // A form pushed on top starts with the keys forgotten: no press carries over.
+  auto next = std::make_shared<KeyForm>();
+  manager->Push(next);
+  AdvanceMs(50);
+  Frame();
+  EXPECT_TRUE(next->pulses.empty());
+}
+
 TEST_F(FormStackTest, UpdateLockIsCounted) {
   manager->LockUpdate();
   manager->LockUpdate();
