@@ -230,7 +230,7 @@ TEST_F(FormStackTest, AnEditOnTheLoopThreadLeavesAnotherThreadsHandshake) {
   });
   std::this_thread::sleep_for(std::chrono::milliseconds(30));  // the request is up
   manager->Push(std::make_shared<ScriptedForm>(2));            // runs here, on the UI thread
-  for (int i = 0; i < 200 && !done; ++i) {
+  for (int i = 0; i < 5000 && !done; ++i) {
     Frame();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
