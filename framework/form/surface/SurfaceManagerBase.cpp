@@ -9,6 +9,8 @@
 #include "framework/app/IApplication.h"
 #include "framework/app/Joystick.h"
 #include "framework/app/services/HostServices.h"
+#include "framework/base/ScopeExit.h"
+#include "framework/base/StableSort.h"
 #include "framework/form/services/DisplayCutoutServices.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/io/runtime/Config.h"
@@ -48,15 +50,23 @@ size_t SurfaceManagerBase::GatherComponents(bool pressProgrammatic) {
     for (const TouchComponentRef& c : s->Components()) components_[at++] = c;
     if (pressProgrammatic) s->ProcessTouchDown();
   }
-  std::stable_sort(components_.begin(), components_.begin() + static_cast<std::ptrdiff_t>(n),
-                   [](const TouchComponentRef& a, const TouchComponentRef& b) {
-                     return a->GetPriority() < b->GetPriority();
-                   });
+  // Ascending priority, equal ones in registration order.
+  util::detail::StableMergeSort(components_.data(), n, sortScratch_,
+                                [](const TouchComponentRef& a, const TouchComponentRef& b) {
+                                  return a->GetPriority() > b->GetPriority();
+                                });
   return n;
 }
 
 void SurfaceManagerBase::DoEvents() {
-  const std::vector<SurfaceRef> surfaces = surfaceList_;
+  // The pass walks a copy of the list (handlers may change it); the copy's
+  // room is kept from pass to pass, so an idle pass allocates nothing.
+  std::vector<SurfaceRef> surfaces = std::move(passSurfaces_);
+  surfaces.assign(surfaceList_.begin(), surfaceList_.end());
+  ScopeExit keep{[this, &surfaces] {
+    surfaces.clear();
+    passSurfaces_ = std::move(surfaces);
+  }};
   for (const SurfaceRef& s : surfaces) s->DoBegin();
   std::exception_ptr failure;
   try {

@@ -129,7 +129,10 @@ class SurfaceManagerBase : public ui::SurfaceServices {
   void Dispatch();
 
   std::vector<SurfaceRef> surfaceList_;
+  // Room for the touch pass's copy of the list.
+  std::vector<SurfaceRef> passSurfaces_;
   std::vector<TouchComponentRef> components_;
+  std::vector<TouchComponentRef> sortScratch_;
   std::array<int32_t, 4> boundingRect_{0, 0, 0, 0};
   std::vector<PaintRect> paintRects_;
   int32_t currentPaintRect_ = -1;
