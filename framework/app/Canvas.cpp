@@ -11,6 +11,7 @@
 #include "framework/app/IApplication.h"
 #include "framework/app/KInput.h"
 #include "framework/app/ShellClock.h"
+#include "framework/base/ScopeExit.h"
 #include "framework/base/StringEx.h"
 #include "framework/base/services/LanguageServices.h"
 #include "framework/text/services/LanguageHostServices.h"
@@ -97,7 +98,15 @@ bool Canvas::RouteController(int32_t key, int32_t query, int32_t& answer) {
 
 Keypad& Canvas::GetFocusKeypad() {
   try {
-    const std::vector<ComponentForm*> forms = Service<FormStackServices>::Get()->GetComponentForms();
+    // The list's storage is kept per thread between calls, so the frame's
+    // key decision allocates nothing; a nested call starts from an empty one.
+    static thread_local std::vector<ComponentForm*> kept;
+    std::vector<ComponentForm*> forms = std::move(kept);
+    ScopeExit keep{[&forms] {
+      forms.clear();
+      kept = std::move(forms);
+    }};
+    Service<FormStackServices>::Get()->CopyComponentForms(forms);
     ComponentKeypad* found = UIComponent::GetFocusKeypad(forms, forms.empty() ? nullptr : forms.back(), &keypad_);
     if (auto* k = dynamic_cast<Keypad*>(found)) return *k;
   } catch (const std::exception& e) {

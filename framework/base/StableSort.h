@@ -9,10 +9,12 @@
 
 namespace ardel::stage::util::detail {
 
-// Sorts `v` in place; `after(x, y)` is true when x must follow y.
+// Sorts the n elements at `data` in place; `after(x, y)` is true when x must
+// follow y. Longer inputs merge through `scratch`, which grows to n and keeps
+// its room, so a caller that sorts every frame can keep one and allocate
+// nothing once it is large enough.
 template <class T, class After>
-void StableMergeSort(std::vector<T>& v, const After& after) {
-  const std::size_t n = v.size();
+void StableMergeSort(T* data, std::size_t n, std::vector<T>& scratch, const After& after) {
   if (n < 2) return;
   // Short runs by insertion, each element moved down past the ones it must
   // precede; equal ones are never passed.
@@ -20,43 +22,52 @@ void StableMergeSort(std::vector<T>& v, const After& after) {
   for (std::size_t lo = 0; lo < n; lo += kRun) {
     const std::size_t hi = lo + kRun < n ? lo + kRun : n;
     for (std::size_t i = lo + 1; i < hi; ++i) {
-      if (!after(v[i - 1], v[i])) continue;
-      T x = std::move(v[i]);
+      if (!after(data[i - 1], data[i])) continue;
+      T x = std::move(data[i]);
       std::size_t k = i;
       do {
-        v[k] = std::move(v[k - 1]);
+        data[k] = std::move(data[k - 1]);
         --k;
-      } while (k > lo && after(v[k - 1], x));
-      v[k] = std::move(x);
+      } while (k > lo && after(data[k - 1], x));
+      data[k] = std::move(x);
     }
   }
   if (n <= kRun) return;
-  std::vector<T> other(n);
-  std::vector<T>* from = &v;
-  std::vector<T>* to = &other;
+  if (scratch.size() < n) scratch.resize(n);
+  T* from = data;
+  T* to = scratch.data();
   for (std::size_t width = kRun; width < n; width *= 2) {
-    T* src = from->data();
-    T* dst = to->data();
     for (std::size_t lo = 0; lo < n; lo += 2 * width) {
       const std::size_t mid = lo + width < n ? lo + width : n;
       const std::size_t hi = lo + 2 * width < n ? lo + 2 * width : n;
       std::size_t a = lo, b = mid, o = lo;
       // Two runs already in order are copied as they stand.
-      if (mid < hi && after(src[mid - 1], src[mid])) {
+      if (mid < hi && after(from[mid - 1], from[mid])) {
         while (a < mid && b < hi) {
-          if (after(src[a], src[b])) {
-            dst[o++] = std::move(src[b++]);
+          if (after(from[a], from[b])) {
+            to[o++] = std::move(from[b++]);
           } else {
-            dst[o++] = std::move(src[a++]);
+            to[o++] = std::move(from[a++]);
           }
         }
       }
-      while (a < mid) dst[o++] = std::move(src[a++]);
-      while (b < hi) dst[o++] = std::move(src[b++]);
+      while (a < mid) to[o++] = std::move(from[a++]);
+      while (b < hi) to[o++] = std::move(from[b++]);
     }
     std::swap(from, to);
   }
-  if (from != &v) v.swap(other);
+  if (from != data) {
+    for (std::size_t i = 0; i < n; ++i) data[i] = std::move(from[i]);
+  }
+  // The scratch keeps its room but holds nothing of the input.
+  for (std::size_t i = 0; i < n; ++i) scratch[i] = T();
+}
+
+// Sorts `v` in place; `after(x, y)` is true when x must follow y.
+template <class T, class After>
+void StableMergeSort(std::vector<T>& v, const After& after) {
+  std::vector<T> scratch;
+  StableMergeSort(v.data(), v.size(), scratch, after);
 }
 
 }  // namespace ardel::stage::util::detail

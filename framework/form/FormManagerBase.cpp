@@ -80,9 +80,12 @@ bool FormManagerBase::Push(const FormRef& position, const FormRef& form, bool be
 void FormManagerBase::PushEdit(const FormRef& position, const FormRef& form, bool before, bool synchronize) {
   const std::thread::id loop = loopThread_.load();
   const bool handshake = synchronize && loop != std::thread::id{} && loop != std::this_thread::get_id();
+  // Only the edit that began the handshake ends it: an edit on the loop
+  // thread itself must not release another thread's request before the
+  // loop has parked for it.
   if (handshake) BeginSynchronize();
-  ScopeExit end{[this, synchronize] {
-    if (synchronize) EndSynchronize();
+  ScopeExit end{[this, handshake] {
+    if (handshake) EndSynchronize();
   }};
   const int32_t old = GetFormIndex(form);
   if (old >= 0) formStack_.erase(formStack_.begin() + old);
@@ -112,7 +115,9 @@ void FormManagerBase::PopEdit(const FormRef& given) {
   const std::thread::id loop = loopThread_.load();
   const bool handshake = loop != std::thread::id{} && loop != std::this_thread::get_id();
   if (handshake) BeginSynchronize();
-  ScopeExit end{[this] { EndSynchronize(); }};
+  ScopeExit end{[this, handshake] {
+    if (handshake) EndSynchronize();
+  }};
   FormRef form = given ? given : GetTopForm();
   if (!form) return;
   form->formProcMode_ = MODE_FINISH;

@@ -86,9 +86,14 @@ class FormManagerBase : public FormManagerServices, public ui::FormStackServices
   // None while a background change edits the stack on its own thread.
   std::vector<ui::ComponentForm*> GetComponentForms() override {
     std::vector<ui::ComponentForm*> forms;
-    if (asyncRunning_.load(std::memory_order_acquire)) return forms;
-    for (const FormRef& f : formStack_) forms.push_back(f.get());
+    CopyComponentForms(forms);
     return forms;
+  }
+  void CopyComponentForms(std::vector<ui::ComponentForm*>& out) override {
+    out.clear();
+    if (asyncRunning_.load(std::memory_order_acquire)) return;
+    out.reserve(formStack_.size());
+    for (const FormRef& f : formStack_) out.push_back(f.get());
   }
   // None while a background change edits the stack on its own thread.
   std::vector<std::shared_ptr<ui::FormServices>> GetFormServicesList() override {
@@ -227,6 +232,8 @@ class FormManagerBase : public FormManagerServices, public ui::FormStackServices
   // draw); its room is kept from repaint to repaint, its references are not.
   std::vector<FormRef> drawForms_;
   bool drawingForms_ = false;
+  // The same for the floating components drawn over the stack.
+  std::vector<FormRef> floatForms_;
   FormRef currentForm_;
   bool resume_ = false;
   std::atomic<bool> termination_{false};

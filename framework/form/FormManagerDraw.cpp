@@ -5,6 +5,7 @@
 #include "framework/app/IApplication.h"
 #include "framework/app/Joystick.h"
 #include "framework/app/ShellClock.h"
+#include "framework/base/ScopeExit.h"
 #include "framework/form/FormManagerBase.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
@@ -175,7 +176,14 @@ void FormManagerBase::DrawFloatingComponents(ui::Graphics& g) {
     }
   } regist{surface.get(), surface && surface->RegistTouchWindow()};
   if (surface) surface->SetTouchRegistEnable(false);
-  const std::vector<FormRef> forms = formStack_;
+  // A copy of the stack whose room is kept from repaint to repaint (a nested
+  // repaint starts from an empty one).
+  std::vector<FormRef> forms = std::move(floatForms_);
+  forms.assign(formStack_.begin(), formStack_.end());
+  ScopeExit keep{[this, &forms] {
+    forms.clear();
+    floatForms_ = std::move(forms);
+  }};
   for (const FormRef& form : forms) {
     const ui::ComponentList list = form->Components();
     for (const auto& c : list)

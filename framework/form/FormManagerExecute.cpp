@@ -97,8 +97,9 @@ void FormManagerBase::ExecuteInitAndFinishBody() {
     FormRef& f;
     ~Clear() { f = nullptr; }
   };
-  // The game surfaces' rectangles go only when a form was finished or
-  // started: they belong to the stack as it was drawn.
+  // The game surfaces' rectangles and the keys go only when a form was
+  // finished or started: they belong to the stack as it was drawn, and a
+  // pass that changes nothing must keep held keys held (a press pulses once).
   bool finished = false, started = false;
   {
     Clear clear{currentForm_};
@@ -119,8 +120,10 @@ void FormManagerBase::ExecuteInitAndFinishBody() {
       }
     }
   }
-  if (finished) ClearGameSurfaceTouches();
-  ui::Canvas::GetInstance()->ClearKeyBuffer();
+  if (finished) {
+    ClearGameSurfaceTouches();
+    ui::Canvas::GetInstance()->ClearKeyBuffer();
+  }
   {
     Clear clear{currentForm_};
     for (size_t i = 0; i < formStack_.size(); ++i) {
@@ -135,8 +138,10 @@ void FormManagerBase::ExecuteInitAndFinishBody() {
       }
     }
   }
-  if (started) ClearGameSurfaceTouches();
-  ui::Canvas::GetInstance()->ClearKeyBuffer();
+  if (started) {
+    ClearGameSurfaceTouches();
+    ui::Canvas::GetInstance()->ClearKeyBuffer();
+  }
 }
 
 void FormManagerBase::ExecuteInitAndFinish() {
@@ -330,8 +335,8 @@ bool FormManagerBase::PassBody() {
     for (auto& f : formStack_)
       if (f != top) f->continuousUpdate_ = 0;
     // An open text-entry panel is polled here; the top form waits for it.
-    // The desktop's panel reads the canvas keys, which every init/finish
-    // run of this pass has cleared: the frame's keys are decided for it.
+    // The desktop's panel reads the canvas keys: this frame's keys are
+    // decided before it reads them.
     if (std::shared_ptr<panel::FepPanel> entry = panel::FepPanel::Current()) {
       PreUpdate();
       if (entry->Update()) ExecuteInitAndFinish();

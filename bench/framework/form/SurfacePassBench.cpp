@@ -1,10 +1,12 @@
 // Registration of a frame's touch rectangles (each with a pooled option) and
 // the touch pass over them, with 50, 200 and 1,000 rectangles: both should
-// grow in step with the count.
+// grow in step with the count; and an idle pass over two surfaces, whose
+// allocations are counted (none is the goal).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "bench/framework/base/AllocationCount.h"
 #include "framework/app/MotionEvent.h"
 #include "framework/form/surface/SurfaceManagerBase.h"
 #include "framework/graphics/Graphics.h"
@@ -79,5 +81,22 @@ void BM_TouchPass(benchmark::State& state) {
   TouchOption::ReleasePool();
 }
 BENCHMARK(BM_TouchPass)->Arg(50)->Arg(200)->Arg(1000)->Complexity();
+
+void BM_IdleTouchPassTwoSurfaces(benchmark::State& state) {
+  Rig rig;
+  rig.manager.GetSurfaceList().push_back(std::make_shared<BenchSurface>());
+  rig.Register(50);
+  rig.manager.DoEvents();
+  const uint64_t before = ardel::bench::AllocationCount();
+  int64_t passes = 0;
+  for (auto _ : state) {
+    rig.manager.DoEvents();
+    ++passes;
+  }
+  state.counters["allocs_per_pass"] = benchmark::Counter(
+      static_cast<double>(ardel::bench::AllocationCount() - before) / static_cast<double>(passes ? passes : 1));
+  TouchOption::ReleasePool();
+}
+BENCHMARK(BM_IdleTouchPassTwoSurfaces);
 
 }  // namespace

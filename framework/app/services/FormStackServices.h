@@ -60,6 +60,9 @@ class FormStackServices {
   virtual int32_t GetFormsNum() { return 0; }
   // The forms as holders of UI components, bottom first (the last is the top).
   virtual std::vector<ComponentForm*> GetComponentForms() { return {}; }
+  // The same into a list the caller keeps, so that a per-frame query can
+  // reuse its storage.
+  virtual void CopyComponentForms(std::vector<ComponentForm*>& out) { out = GetComponentForms(); }
   // The forms, bottom first.
   virtual std::vector<std::shared_ptr<FormServices>> GetFormServicesList() { return {}; }
   // The top form, none when the stack is empty.

@@ -1,8 +1,9 @@
 // What the surfaces ask of the plugin bridge about the screen's cut-outs:
 // whether the device has a bezel-less screen, the side of its sensor housing
 // (Alignment: 0 none, 1 left, 2 top, 3 right) and the safe-area insets
-// [left, top, right, bottom] in units of three pixels. Off the device there
-// is no cut-out.
+// [left, top, right, bottom] in units of three pixels; the editor's
+// simulation of such a screen moves its housing to the other side. Off the
+// device there is no cut-out.
 #pragma once
 
 #include <array>
@@ -17,6 +18,8 @@ class DisplayCutoutServices {
   virtual ~DisplayCutoutServices() = default;
   virtual bool IsBezelless() { return false; }
   virtual int32_t GetSensorHousing() { return 0; }
+  // The simulated housing's side (editor only; a real device ignores it).
+  virtual void SetSensorHousing(int32_t alignment) { (void)alignment; }
   virtual std::array<int32_t, 4> GetSafeArea(int32_t index) {
     (void)index;
     return {0, 0, 0, 0};

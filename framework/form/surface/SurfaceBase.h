@@ -249,6 +249,8 @@ class SurfaceBase : public ui::ComponentSurface {
   std::vector<TouchComponentRef> componentBuffer_;
   size_t componentCursor_ = 0;
   std::vector<TouchComponentRef> components_;
+  // Room for ordering the registered rectangles, kept from pass to pass.
+  std::vector<TouchComponentRef> sortScratch_;
   std::vector<TouchPointRef> startTouchList_;
   std::vector<TouchPointRef> lastTouchList_;
   std::vector<TouchPointRef> touchListBuffer_;

@@ -3,17 +3,26 @@
 #include "framework/form/surface/SurfaceManagerBase.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "framework/app/Canvas.h"
 #include "framework/app/IApplication.h"
 #include "framework/app/Joystick.h"
 #include "framework/app/services/HostServices.h"
+#include "framework/app/services/PointerHostServices.h"
+#include "framework/base/ScopeExit.h"
+#include "framework/base/StableSort.h"
 #include "framework/form/services/DisplayCutoutServices.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/io/runtime/Config.h"
 
 namespace ardel::stage::surface {
+
+namespace {
+// Sides of the sensor housing.
+constexpr int32_t kAlignLeft = 1, kAlignRight = 3;
+}  // namespace
 
 void SurfaceManagerBase::DoAdjustSurfaceLayout() {
   AdjustSurfaceLayout();
@@ -48,15 +57,23 @@ size_t SurfaceManagerBase::GatherComponents(bool pressProgrammatic) {
     for (const TouchComponentRef& c : s->Components()) components_[at++] = c;
     if (pressProgrammatic) s->ProcessTouchDown();
   }
-  std::stable_sort(components_.begin(), components_.begin() + static_cast<std::ptrdiff_t>(n),
-                   [](const TouchComponentRef& a, const TouchComponentRef& b) {
-                     return a->GetPriority() < b->GetPriority();
-                   });
+  // Ascending priority, equal ones in registration order.
+  util::detail::StableMergeSort(components_.data(), n, sortScratch_,
+                                [](const TouchComponentRef& a, const TouchComponentRef& b) {
+                                  return a->GetPriority() > b->GetPriority();
+                                });
   return n;
 }
 
 void SurfaceManagerBase::DoEvents() {
-  const std::vector<SurfaceRef> surfaces = surfaceList_;
+  // The pass walks a copy of the list (handlers may change it); the copy's
+  // room is kept from pass to pass, so an idle pass allocates nothing.
+  std::vector<SurfaceRef> surfaces = std::move(passSurfaces_);
+  surfaces.assign(surfaceList_.begin(), surfaceList_.end());
+  ScopeExit keep{[this, &surfaces] {
+    surfaces.clear();
+    passSurfaces_ = std::move(surfaces);
+  }};
   for (const SurfaceRef& s : surfaces) s->DoBegin();
   std::exception_ptr failure;
   try {
@@ -73,7 +90,27 @@ void SurfaceManagerBase::DoEvents() {
     }
   }
   if (failure) std::rethrow_exception(failure);
-  UpdatePaintTool();
+  const ui::HostMouse m = Service<ui::PointerHostServices>::Get()->Mouse();
+  const bool leftPressed = m.left && !mouseLeftHeld_, rightPressed = m.right && !mouseRightHeld_;
+  mouseLeftHeld_ = m.left, mouseRightHeld_ = m.right;
+  ToggleSensorHousing(m, leftPressed);
+  UpdatePaintTool(m, leftPressed, rightPressed);
+}
+
+void SurfaceManagerBase::ToggleSensorHousing(const ui::HostMouse& m, bool leftPressed) {
+  if (!Config::STAGE_EDITOR || !leftPressed) return;
+  auto cutout = Service<native::DisplayCutoutServices>::Get();
+  if (!cutout->IsBezelless()) return;
+  auto host = Service<ui::HostServices>::Get();
+  const float w = static_cast<float>(host->ScreenWidth()), h = static_cast<float>(host->ScreenHeight());
+  // The host's mouse y counts from the bottom; the housing is grabbed near the middle.
+  if (std::fabs(h - m.y - h / 2) > 310) return;
+  const int32_t housing = cutout->GetSensorHousing();
+  if (housing == kAlignLeft && m.x < 70) {
+    cutout->SetSensorHousing(kAlignRight);
+  } else if (housing == kAlignRight && m.x >= w - 70) {
+    cutout->SetSensorHousing(kAlignLeft);
+  }
 }
 
 bool SurfaceManagerBase::CheckInGameView(int32_t x, int32_t y) {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/app/services/PointerHostServices.h"
 #include "framework/app/services/SurfaceServices.h"
 #include "framework/base/Array.h"
 #include "framework/form/surface/SurfaceBase.h"
@@ -106,6 +107,8 @@ class SurfaceManagerBase : public ui::SurfaceServices {
  protected:
   // The overlays Draw adds over the surfaces.
   void DrawSafeAreaBar(Graphics& g);
+  // The editor's frame of a bezel-less screen, with its sensor housing.
+  void DrawBezel(Graphics& g);
   void DrawPaintRects(Graphics& g);
   // The running time skip's clock, `elapsed` ms since it began.
   void DrawTimeSkip(Graphics& g, int64_t elapsed);
@@ -113,8 +116,10 @@ class SurfaceManagerBase : public ui::SurfaceServices {
  private:
   // Draws one surface between its profiler sample and batched-render block.
   void DrawSurface(Graphics& g, const SurfaceRef& s);
+  // The editor's click on the simulated sensor housing moves it to the other side.
+  void ToggleSensorHousing(const ui::HostMouse& m, bool leftPressed);
   // The paint tool's mouse step at the end of the touch pass.
-  void UpdatePaintTool();
+  void UpdatePaintTool(const ui::HostMouse& m, bool leftPressed, bool rightPressed);
   // The first surface's render rectangle and scale, for the overlays in its game coordinates.
   void BeginFirstSurface(Graphics& g);
   static void EndFirstSurface(Graphics& g);
@@ -129,13 +134,17 @@ class SurfaceManagerBase : public ui::SurfaceServices {
   void Dispatch();
 
   std::vector<SurfaceRef> surfaceList_;
+  // Room for the touch pass's copy of the list.
+  std::vector<SurfaceRef> passSurfaces_;
   std::vector<TouchComponentRef> components_;
+  std::vector<TouchComponentRef> sortScratch_;
   std::array<int32_t, 4> boundingRect_{0, 0, 0, 0};
   std::vector<PaintRect> paintRects_;
   int32_t currentPaintRect_ = -1;
   int32_t currentPaintPoint_ = -1;
-  bool paintLeftHeld_ = false;
-  bool paintRightHeld_ = false;
+  // The mouse buttons at the previous pass (a press is a button down now and up then).
+  bool mouseLeftHeld_ = false;
+  bool mouseRightHeld_ = false;
   // When the running time skip was first seen (-1: none runs).
   int64_t timeSkipBegin_ = -1;
   static inline bool autoGLRender_ = false;

@@ -1,6 +1,7 @@
 // The surface manager's drawing: every surface in list order (each in its
 // profiler sample and, when switched on, a batched-render block), then the
-// overlays over them: the bottom safe-area bar, the paint tool's rectangles
+// overlays over them: the bottom safe-area bar, the editor's frame of a
+// bezel-less screen, the paint tool's rectangles
 // and the clock of a running time skip; and the debug view of the touch
 // rectangles.
 #include <algorithm>
@@ -12,9 +13,13 @@
 #include "framework/app/services/HostServices.h"
 #include "framework/base/ScopeExit.h"
 #include "framework/form/library/Ardellib.h"
+#include "framework/form/library/ArdellibPainter.h"
+#include "framework/form/services/DisplayCutoutServices.h"
 #include "framework/form/surface/SurfaceManagerBase.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
+#include "framework/graphics/Matrix.h"
+#include "framework/graphics/seb/Seb.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Profiler.h"
 #include "framework/io/time/TimeUtil.h"
@@ -79,6 +84,7 @@ void SurfaceManagerBase::Draw(Graphics& g) {
     DrawSurface(g, s);
   }
   DrawSafeAreaBar(g);
+  DrawBezel(g);
   DrawPaintRects(g);
   std::shared_ptr<ui::Canvas> canvas = ui::Canvas::GetInstance();
   if (!canvas->IsTimeSkip()) {
@@ -102,6 +108,41 @@ void SurfaceManagerBase::DrawSafeAreaBar(Graphics& g) {
   const float w = static_cast<float>(host->ScreenWidth()), top = static_cast<float>(host->ScreenHeight() - h);
   g.DrawScaledImage(bar, 0, top, w, static_cast<float>(h), 0, 0, static_cast<float>(bar->GetWidth()),
                     static_cast<float>(bar->GetHeight()));
+}
+
+void SurfaceManagerBase::DrawBezel(Graphics& g) {
+  if (!Config::STAGE_EDITOR) return;
+  auto cutout = Service<native::DisplayCutoutServices>::Get();
+  if (!cutout->IsBezelless()) return;
+  const auto& sets = R::Library::Ardellib::seb();
+  const size_t index = R::Library::Ardellib::IPHONEX;
+  if (sets.size() <= index || !sets[index]) return;
+  ui::Seb& frame = *sets[index];
+  std::shared_ptr<R::Library::ArdellibPainter> painter = Service<R::Library::ArdellibPainter>::Get();
+  auto host = Service<ui::HostServices>::Get();
+  const int32_t sw = host->ScreenWidth(), sh = host->ScreenHeight();
+  const float w = static_cast<float>(sw), h = static_cast<float>(sh);
+  // The decoration is drawn at twice its size around each anchor point.
+  g.PushMatrix(&ui::Matrix::ScaleTemporary(2, 2));
+  ScopeExit pop{[&g] { g.PopMatrix(); }};
+  const auto draw = [&](int32_t f, float x, float y, int32_t anchor) { painter->DrawSebAnchor(g, frame, f, x, y, anchor); };
+  if (sh < sw) {
+    draw(0, 0, 0, Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP);
+    draw(2, w, 0, Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP);
+  }
+  draw(1, 0, h, Graphics::ANCHOR_LEFT | Graphics::ANCHOR_BOTTOM);
+  draw(3, w, h, Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_BOTTOM);
+  const float middle = static_cast<float>(sh / 2) + 0.5f;
+  const int32_t housing = cutout->GetSensorHousing();
+  if (housing == 3) draw(5, w, middle, Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_MIDDLE);
+  if (housing == 1) draw(4, 0, middle, Graphics::ANCHOR_LEFT | Graphics::ANCHOR_MIDDLE);
+  // The home indicator, narrower in portrait.
+  const bool portrait = sh >= sw;
+  if (portrait) g.PushMatrix(&ui::Matrix::ScaleTemporary(0.7f, 1));
+  ScopeExit squeeze{[&g, portrait] {
+    if (portrait) g.PopMatrix();
+  }};
+  draw(6, static_cast<float>(sw / 2), h - 41, Graphics::ANCHOR_CENTER);
 }
 
 void SurfaceManagerBase::BeginFirstSurface(Graphics& g) {

@@ -62,10 +62,7 @@ bool SurfaceManagerBase::GetSelectPaintPoint(float x, float y, int32_t& rect, in
   return rect >= 0;
 }
 
-void SurfaceManagerBase::UpdatePaintTool() {
-  const ui::HostMouse m = Service<ui::PointerHostServices>::Get()->Mouse();
-  const bool leftPressed = m.left && !paintLeftHeld_, rightPressed = m.right && !paintRightHeld_;
-  paintLeftHeld_ = m.left, paintRightHeld_ = m.right;
+void SurfaceManagerBase::UpdatePaintTool(const ui::HostMouse& m, bool leftPressed, bool rightPressed) {
   if (Config::JOYSTICK_ENABLE || surfaceList_.empty() || surfaceList_.front()->GetScaleRatio() <= 0 ||
       !ui::IApplication::IsPaintModeEnable() || !ShiftHeld()) {
     currentPaintRect_ = -1;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "framework/base/Arith.h"
+#include "framework/base/StableSort.h"
 #include "framework/form/FormManagerBase.h"
 #include "framework/form/surface/SurfaceBase.h"
 #include "framework/graphics/component/UIComponent.h"
@@ -47,9 +48,10 @@ void SurfaceBase::DoBegin() {
       list->pop_back();
     }
   }
-  std::stable_sort(components_.begin(), components_.end(), [](const TouchComponentRef& a, const TouchComponentRef& b) {
-    return a->GetPriority() < b->GetPriority();
-  });
+  util::detail::StableMergeSort(components_.data(), components_.size(), sortScratch_,
+                                [](const TouchComponentRef& a, const TouchComponentRef& b) {
+                                  return a->GetPriority() > b->GetPriority();
+                                });
   if (!last_.IsEmpty()) {
     const std::array<int32_t, 2> at = ToLocal(last_.x, last_.y);
     lastTouchX = at[0], lastTouchY = at[1];

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <random>
 #include <utility>
 #include <vector>
@@ -131,4 +132,26 @@ TEST(ArrayUtilStableSortTest, AFailingComparisonLeavesTheList) {
                                nullptr),
                InvalidOperationException);
   EXPECT_EQ(v, (std::vector<int32_t>{5, 4, 3, 2, 1, 0}));
+}
+
+// The form with a kept scratch list sorts only the first n elements, agrees
+// with std::stable_sort for short and long inputs, and leaves the scratch
+// with its room but none of the elements (shared references are not held).
+TEST(StableMergeSortScratchTest, SortsAPrefixThroughAKeptScratch) {
+  std::vector<std::shared_ptr<Keyed>> scratch;
+  for (int32_t n : {0, 1, 5, 24, 25, 100, 1000}) {
+    const std::vector<Keyed> keyed = RandomKeyed(n + 7, static_cast<uint32_t>(n) + 3u, 6);
+    std::vector<std::shared_ptr<Keyed>> v;
+    for (const Keyed& k : keyed) v.push_back(std::make_shared<Keyed>(k));
+    std::vector<Keyed> expected(keyed.begin(), keyed.begin() + n);
+    std::stable_sort(expected.begin(), expected.end(), [](const Keyed& a, const Keyed& b) { return a.first < b.first; });
+    ardel::stage::util::detail::StableMergeSort(v.data(), static_cast<size_t>(n), scratch,
+                                               [](const std::shared_ptr<Keyed>& a, const std::shared_ptr<Keyed>& b) {
+                                                 return a->first > b->first;
+                                               });
+    for (int32_t i = 0; i < n; ++i) EXPECT_EQ(*v[static_cast<size_t>(i)], expected[static_cast<size_t>(i)]) << n;
+    for (size_t i = static_cast<size_t>(n); i < v.size(); ++i) EXPECT_EQ(*v[i], keyed[i]) << "beyond the prefix";
+    for (const auto& p : scratch) EXPECT_EQ(p, nullptr);
+  }
+  EXPECT_GE(scratch.capacity(), 1000u) << "the scratch keeps its room";
 }

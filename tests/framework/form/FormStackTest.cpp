@@ -215,6 +215,33 @@ TEST_F(FormStackTest, ChangeFromAnotherThreadWhileTheLoopIsTheUiThread) {
   EXPECT_EQ(next->inits, 1);
 }
 
+// Another thread has asked the loop to park; before the loop reaches the end
+// of its pass it pushes a form itself. That edit did not begin the handshake
+// and must leave the other thread's request standing, so the loop still
+// parks for it and the other thread gets its turn.
+TEST_F(FormStackTest, AnEditOnTheLoopThreadLeavesAnotherThreadsHandshake) {
+  manager->Push(std::make_shared<ScriptedForm>(1));
+  Frame();  // records this thread as the loop thread
+  std::atomic<bool> done{false};
+  std::thread other([&] {
+    manager->BeginSynchronize();
+    manager->EndSynchronize();
+    done = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));  // the request is up
+  manager->Push(std::make_shared<ScriptedForm>(2));            // runs here, on the UI thread
+  for (int i = 0; i < 5000 && !done; ++i) {
+    Frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  const bool served = done.load();
+  if (!served) java::lang::JThread::SetAbort();  // release the stranded thread
+  other.join();
+  java::lang::JThread::abort_.store(false);
+  EXPECT_TRUE(served) << "the loop's own push released the other thread's request";
+  EXPECT_EQ(manager->GetFormsNum(), 2);
+}
+
 TEST_F(FormStackTest, PushFromAWorkerRunsOnTheUiThread) {
   auto first = std::make_shared<ScriptedForm>(1);
   manager->Push(first);
@@ -232,6 +259,39 @@ TEST_F(FormStackTest, PushFromAWorkerRunsOnTheUiThread) {
   }
   worker.join();
   EXPECT_EQ(manager->GetTopForm(), pushed);
+}
+
+// A key held over many frames: the top form sees its press once and its
+// repeat on the first frame and from the eleventh on. Only a pass that
+// starts or finishes a form forgets the keys.
+TEST_F(FormStackTest, AHeldKeyPressesOnceAndRepeatsAcrossFrames) {
+  class KeyForm : public ScriptedForm {
+   public:
+    std::vector<int32_t> pulses, repeats;
+    bool Update() override {
+      ++updates;
+      std::shared_ptr<Canvas> c = Canvas::GetInstance();
+      if (c->CheckKeyPulse(Canvas::KEY_SELECT)) pulses.push_back(updates);
+      if (c->CheckKeyRepeat(Canvas::KEY_SELECT)) repeats.push_back(updates);
+      return true;
+    }
+  };
+  auto form = std::make_shared<KeyForm>();
+  manager->Push(form);
+  Frame();  // the form starts; its first update
+  Canvas::GetInstance()->KeyDown(Canvas::KEY_SELECT, true);
+  for (int i = 0; i < 12; ++i) {
+    AdvanceMs(50);
+    Frame();
+  }
+  EXPECT_EQ(form->pulses, (std::vector<int32_t>{2}));
+  EXPECT_EQ(form->repeats, (std::vector<int32_t>{2, 12, 13}));
+  // A form pushed on top starts with the keys forgotten: no press carries over.
+  auto next = std::make_shared<KeyForm>();
+  manager->Push(next);
+  AdvanceMs(50);
+  Frame();
+  EXPECT_TRUE(next->pulses.empty());
 }
 
 TEST_F(FormStackTest, UpdateLockIsCounted) {
