@@ -204,7 +204,8 @@ TEST_F(ApplicationManagerTest, RegisteringAKeyTwiceKeepsTheFirst) {
   Encrypter::SetEncryptionKey(Key(1));
   ApplicationManager::RegisterModule(Module(u"Third", Key(8)));
   ApplicationManager::RegisterEncryptionKey(u"Third");
-  ByteArray probe = ByteArray::FromRange(std::string("abc").begin(), std::string("abc").end());
+  const std::string abc = "abc";
+  ByteArray probe = ByteArray::FromRange(abc.begin(), abc.end());
   ByteArray expected = probe.Clone();
   Encrypter::Encode(expected, Key(1));
   Encrypter::Encode(probe);
