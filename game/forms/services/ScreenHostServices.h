@@ -35,6 +35,10 @@ class ScreenHostServices {
   // The primary pointer button (or a finger) went down this frame. The
   // shell's pointer input keeps no such edge yet, so the default says no.
   virtual bool PrimaryButtonWentDown() { return false; }
+  // The primary pointer button (or the finger) was released this frame.
+  virtual bool PrimaryButtonWentUp() { return false; }
+  // Fingers on the screen now (none off-device).
+  virtual int32_t TouchCount() { return 0; }
   // Opens an https address in the browser; other schemes are refused.
   virtual bool OpenBrowser(const String& url);
   virtual void ClearKeyBuffer();

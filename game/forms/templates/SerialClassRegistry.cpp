@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "game/forms/templates/FormEditorCamera.h"
+#include "game/forms/widgets/Gauge.h"
+#include "game/forms/widgets/MySprite.h"
+
 namespace ardel::RuDoviRediro {
 namespace {
 
@@ -55,6 +59,9 @@ void SerialClassRegistry::RegisterRuntimeClasses() {
   // None of the runtime's classes that travel by name is built yet; each
   // registers here with its bases when it is (the menu button with the menu
   // template, for one).
+  Register<MySprite>(u"RuDoviRediro.MySprite");
+  Register<Gauge, MySprite>(u"RuDoviRediro.Gauge");
+  Register<FormEditorCamera>(u"RuDoviRediro.FormEditorCamera");
 }
 
 }  // namespace ardel::RuDoviRediro

@@ -13,6 +13,7 @@
 #include "framework/graphics/Texture.h"
 #include "framework/io/stream/InputStream.h"
 #include "framework/io/stream/OutputStream.h"
+#include "game/forms/templates/SerialClassRegistry.h"
 #include "tests/game/forms/ScreenFixture.h"
 #include "tests/game/forms/widgets/SpriteDrawFixture.h"
 
@@ -256,6 +257,20 @@ TEST(MySpriteSaveTest, TheSavedFieldsRoundTripInTheirOrder) {
   java::io::ByteArrayOutputStream again;
   b.SaveOrLoad(again);
   EXPECT_EQ(again.ToByteArray().ToVector(), bytes.ToVector());
+}
+
+}  // namespace
+}  // namespace ardel::RuDoviRediro
+
+namespace ardel::RuDoviRediro {
+namespace {
+
+TEST(MySpriteSaveTest, SpritesAndGaugesAreBuiltByTheirRegisteredNames) {
+  SerialClassRegistry::RegisterRuntimeClasses();
+  std::shared_ptr<MySprite> s = SerialClassRegistry::Create<MySprite>(u"RuDoviRediro.Gauge");
+  EXPECT_NE(dynamic_cast<Gauge*>(s.get()), nullptr);
+  EXPECT_EQ(SerialClassRegistry::NameOf(typeid(*s)), String(u"RuDoviRediro.Gauge"));
+  EXPECT_THROW(SerialClassRegistry::Create<Gauge>(u"RuDoviRediro.MySprite"), InvalidCastException);
 }
 
 }  // namespace
