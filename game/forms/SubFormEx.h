@@ -88,6 +88,7 @@ class SubFormEx : public SubForm {
 
   // ---- timeline ----
   virtual void PlayTimeLine() { isPlayTimeLine_ = true; }
+  bool IsPlayTimeLine() const { return isPlayTimeLine_; }
   virtual bool UpdateEvent(const MyFrameEvent* frameEvent);
   virtual void SetCurrentTimeLineFrame(int32_t frame, bool isPlay);
   void AddCurrentTimeLineFrame(int32_t addFrame, bool isPlay) {
