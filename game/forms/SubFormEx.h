@@ -89,6 +89,8 @@ class SubFormEx : public SubForm {
   // ---- timeline ----
   virtual void PlayTimeLine() { isPlayTimeLine_ = true; }
   bool IsPlayTimeLine() const { return isPlayTimeLine_; }
+  // Raised while an inactive screen's content is rendered behind a blur.
+  static inline bool IsBlur = false;
   virtual bool UpdateEvent(const MyFrameEvent* frameEvent);
   virtual void SetCurrentTimeLineFrame(int32_t frame, bool isPlay);
   void AddCurrentTimeLineFrame(int32_t addFrame, bool isPlay) {
