@@ -129,6 +129,7 @@ class SubFormEx : public SubForm {
   // The window's effect of this draw (none when fully open), OPENED and
   // END as the effect passes; the result is the fully-open flag.
   bool DrawWindow(Graphics& g, int32_t flags);
+  using MyFormBase::DrawWindow;
   const std::optional<EffectData>& WindowEffect() const { return windowEffect_; }
   bool CancelButtonShown() const { return cancelButtonShown_; }
   static bool PushMatrix(Graphics& g, float scaleX, float scaleY);

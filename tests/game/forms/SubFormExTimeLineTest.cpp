@@ -1,5 +1,5 @@
-// The timeline of a screen: stops, waits, loops, jumps and the direct
-// setting of the current frame.
+// The timeline of a screen: stops, waits, loops, jumps, sounds and the
+// direct setting of the current frame.
 #include <gtest/gtest.h>
 
 #include "game/forms/services/GameSoundServices.h"
