@@ -1,0 +1,13 @@
+// The layout of SubFormDialogOK.
+#include "game/forms/common/DialogLayoutRows.h"
+#include "game/forms/common/SubFormDialog.h"
+
+namespace ardel::game::layout {
+
+namespace {
+constexpr auto kRows = DialogRows(true);
+}  // namespace
+
+const Layout kSubFormDialogOK{u"SubFormDialogOK", kRows.data(), kRows.size(), nullptr, 0, nullptr, 0, 1, 240, 166};
+
+}  // namespace ardel::game::layout

@@ -1,0 +1,13 @@
+// The layout of SubFormDialogSave.
+#include "game/forms/common/DialogLayoutRows.h"
+#include "game/forms/common/SubFormDialog.h"
+
+namespace ardel::game::layout {
+
+namespace {
+constexpr auto kRows = DialogRows(true);
+}  // namespace
+
+const Layout kSubFormDialogSave{u"SubFormDialogSave", kRows.data(), kRows.size(), nullptr, 0, nullptr, 0, 1, 240, 166};
+
+}  // namespace ardel::game::layout

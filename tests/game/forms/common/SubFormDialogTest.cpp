@@ -1,0 +1,201 @@
+// The common dialogs: the warning sound, the answers and their sounds, the
+// "戻る" soft key, the OK message's any-key close, the save dialog's states,
+// bad ids, null callbacks and the registered touch areas and focus
+// rectangles of the table-driven layout.
+#include <gtest/gtest.h>
+
+#include "game/forms/common/SubFormDialog.h"
+#include "game/forms/widgets/SoftLabel.h"
+#include "tests/game/forms/common/CommonScreenFixture.h"
+
+using namespace ardel;
+using namespace ardel::game;
+using namespace ardel::game::testing;
+using PUSH = SubFormDialogSub::PUSH;
+
+namespace {
+
+class DialogTest : public CommonScreenTest {
+ protected:
+  std::vector<PUSH> answers;
+  SubFormDialogSub::callback Record() {
+    return [this](PUSH p) { answers.push_back(p); };
+  }
+};
+
+TEST_F(DialogTest, AWarningRecordRequestsSound64OnceInItsSecondStayingUpdate) {
+  common->dialogs[3] = {u"<0>を作りますか？", true};
+  struct Case {
+    bool fromRecord;
+    int expected;
+  } cases[] = {{true, 1}, {false, 0}};
+  for (const auto& c : cases) {
+    sound->se.clear();
+    auto s = c.fromRecord ? SubForm::Create<SubFormDialogSub>(3, u"家", Record())
+                          : SubForm::Create<SubFormDialogSub>(String(u"plain"), Record());
+    host->top = s;
+    int heardAt = -1;
+    for (int frame = 0; frame < 30; ++frame) {
+      const int32_t before = s->UpdateCount();
+      const auto state = s->GetState();
+      Frame(*s);
+      if (sound->Count(64) == 1 && heardAt < 0) {
+        heardAt = before;
+        EXPECT_EQ(state, SubFormEx::STATE::STAY);
+      }
+    }
+    EXPECT_EQ(sound->Count(64), c.expected) << c.fromRecord;
+    if (c.fromRecord) {
+      EXPECT_EQ(heardAt, 1) << "the update that finds the counter at 1";
+      EXPECT_EQ(s->msg_.ToUtf8(), "家を作りますか？");
+    }
+  }
+}
+
+TEST_F(DialogTest, AnswersAndTheirSounds) {
+  struct Case {
+    const char* name;
+    int32_t keys;
+    std::vector<PUSH> answers;
+    int se7;
+    bool closes;
+  } cases[] = {
+      {"はい", Mask(KeyID::_0), {PUSH::YES}, 0, true},
+      {"いいえ", Mask(KeyID::_1), {PUSH::NO}, 1, true},
+      {"back", Mask(KeyID::BACK), {PUSH::NO}, 1, true},
+      {"direction", Mask(KeyID::LEFT), {}, 0, false},
+  };
+  for (const auto& c : cases) {
+    answers.clear();
+    auto s = Open<SubFormDialogSub>(String(u"?"), Record());
+    Frame(*s, c.keys);
+    EXPECT_EQ(answers, c.answers) << c.name;
+    EXPECT_GE(sound->Count(7), c.se7) << c.name;
+    EXPECT_EQ(sound->Count(7) > 0, c.se7 > 0) << c.name;
+    EXPECT_EQ(Closing(*s), c.closes) << c.name;
+  }
+}
+
+TEST_F(DialogTest, TheModoruSoftKeyClosesEveryDialogWithoutItsCallback) {
+  int okCalls = 0;
+  std::vector<std::shared_ptr<SubFormEx>> dialogs = {
+      SubForm::Create<SubFormDialogSub>(String(u"?"), Record()),
+      SubForm::Create<SubFormDialogOKSub>(String(u"!"), [&okCalls] { ++okCalls; }),
+      SubForm::Create<SubFormDialogSaveSub>(),
+  };
+  for (const auto& s : dialogs) {
+    host->top = s;
+    while (s->LoopCounterEx() <= 8) Frame(*s);
+    host->shownLabels[1] = RuDoviRediro::SoftLabel::Text(RuDoviRediro::SoftLabel::SOFT::MODORU);
+    Frame(*s, RuDoviRediro::SoftLabelControll::KEY_SOFT2);
+    EXPECT_TRUE(Closing(*s)) << s->subFormNameFull_.ToUtf8();
+  }
+  EXPECT_TRUE(answers.empty());
+  EXPECT_EQ(okCalls, 0);
+}
+
+TEST_F(DialogTest, AnOkDialogCallsItsCallbackOnceOnAnyKey) {
+  for (KeyID k : {KeyID::_0, KeyID::SELECT, KeyID::LEFT, KeyID::DOWN}) {
+    int calls = 0;
+    auto s = Open<SubFormDialogOKSub>(String(u"!"), [&calls] { ++calls; });
+    Frame(*s, Mask(k));
+    for (int i = 0; i < 8; ++i) Frame(*s);
+    EXPECT_EQ(calls, 1) << static_cast<int>(k);
+    EXPECT_TRUE(Closing(*s)) << static_cast<int>(k);
+  }
+}
+
+TEST_F(DialogTest, NullCallbacksCloseWithoutError) {
+  auto yesNo = Open<SubFormDialogSub>(String(u"?"), nullptr);
+  Frame(*yesNo, Mask(KeyID::_1));
+  EXPECT_TRUE(Closing(*yesNo));
+  auto ok = Open<SubFormDialogOKSub>(String(u"!"), nullptr);
+  Frame(*ok, Mask(KeyID::_0));
+  EXPECT_TRUE(Closing(*ok));
+}
+
+TEST_F(DialogTest, DialogIdsOutsideTheTableAreRefused) {
+  for (int32_t id : {-1, 11, 100}) EXPECT_THROW(SubFormDialogSub(id, u"", nullptr), ArgumentOutOfRangeException) << id;
+  EXPECT_NO_THROW(SubFormDialogSub(10, u"", nullptr));
+}
+
+TEST_F(DialogTest, TheSaveDialogSavesInItsSecondUpdate) {
+  struct Case {
+    bool fail;
+    const char* after;
+  } cases[] = {{false, "ゲームセーブ完了"}, {true, "セーブに失敗しました"}};
+  for (const auto& c : cases) {
+    saveData->saves = 0;
+    saveData->failSave = c.fail;
+    auto s = SubForm::Create<SubFormDialogSaveSub>();
+    host->top = s;
+    EXPECT_EQ(s->msg_.ToUtf8(), "ゲームセーブ中");
+    Frame(*s);
+    EXPECT_EQ(s->msg_.ToUtf8(), "ゲームセーブ中") << "shown for the first frame";
+    EXPECT_EQ(saveData->saves, 0);
+    Frame(*s);
+    EXPECT_EQ(saveData->saves, 1);
+    EXPECT_EQ(s->msg_.ToUtf8(), c.after);
+    while (s->LoopCounterEx() <= 8) Frame(*s);
+    EXPECT_EQ(saveData->saves, 1) << "one save only";
+    EXPECT_EQ(s->stat_, SubFormDialogSaveSub::STAT::FINISH);
+    Frame(*s, Mask(KeyID::_0));
+    EXPECT_TRUE(Closing(*s)) << "OK closes after a failed save too";
+  }
+}
+
+TEST_F(DialogTest, TheButtonsRegisterTheirTouchAreasAndFocusRectangles) {
+  view->SetSize(240, 320);  // tall enough for the areas below the buttons
+  auto s = Open<SubFormDialogSub>(String(u"?"), Record());
+  BeginFrame();
+  s->Draw(g);
+  const auto& yes = s->Elem(10);
+  const auto& no = s->Elem(11);
+  // The window is centred in the 240 x 320 view; the buttons sit on its bottom.
+  EXPECT_EQ(yes.x, 20);
+  EXPECT_EQ(yes.y, (320 - 166) / 2 + 166 - 34 - 5);
+  EXPECT_EQ(no.x, 140);
+  auto areas = KeyAreas();
+  ASSERT_EQ(areas.size(), 2u);
+  struct Want {
+    int32_t value, x, y, w, h;
+  } want[] = {{0x10000, yes.x - 20, yes.y - 60, 80 + 30, 34 + 110}, {0x10001, no.x - 15, no.y - 60, 80 + 35, 34 + 110}};
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(areas[i]->value, want[i].value);
+    EXPECT_EQ(areas[i]->x, want[i].x);
+    EXPECT_EQ(areas[i]->y, want[i].y);
+    EXPECT_EQ(areas[i]->width, want[i].w);
+    EXPECT_EQ(areas[i]->height, want[i].h);
+  }
+  const auto& rects = s->KeyFocus_().Rects();
+  ASSERT_EQ(rects.size(), 2u);
+  EXPECT_EQ(rects[0].uId_, 10);
+  EXPECT_EQ(rects[0].keyId_, KeyID::_0);
+  EXPECT_EQ(rects[1].uId_, 11);
+  EXPECT_EQ(rects[1].keyId_, KeyID::_1);
+}
+
+TEST_F(DialogTest, TheOneButtonVariantsHideNoAndCentreTheirButton) {
+  std::vector<std::shared_ptr<SubFormDialogSub>> dialogs = {
+      SubForm::Create<SubFormDialogOKSub>(String(u"!"), nullptr), SubForm::Create<SubFormDialogSaveSub>()};
+  for (const auto& s : dialogs) {
+    host->top = s;
+    while (s->LoopCounterEx() <= 8) Frame(*s);
+    BeginFrame();
+    s->Draw(g);
+    EXPECT_FALSE(s->Elem(11).isVisible);
+    EXPECT_EQ(s->Elem(10).dx, 1);
+    EXPECT_EQ(s->Elem(10).x, (240 - 80) / 2 + 1);
+    EXPECT_EQ(s->Elem(7).text.ToUtf8(), "OK");
+    auto areas = KeyAreas();
+    ASSERT_EQ(areas.size(), 1u);
+    EXPECT_EQ(areas[0]->value, 0x10000);
+    ASSERT_EQ(s->KeyFocus_().Rects().size(), 1u);
+    EXPECT_EQ(s->KeyFocus_().Rects()[0].uId_, 10);
+    EXPECT_EQ(s->subFormName_.ToUtf8(), "SubFormDialog");
+  }
+  EXPECT_EQ(dialogs[0]->subFormNameFull_.ToUtf8(), "SubFormDialogOK");
+  EXPECT_EQ(dialogs[1]->subFormNameFull_.ToUtf8(), "SubFormDialogSave");
+}
+
+}  // namespace
