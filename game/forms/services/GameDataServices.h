@@ -14,6 +14,7 @@
 namespace ardel::stage::ui {
 class Graphics;
 class Image;
+class Seb;
 }  // namespace ardel::stage::ui
 
 namespace ardel::game {
@@ -46,6 +47,8 @@ class GameDataServices {
   // A picture of the form-editor resource pack by its id (none before the pack is loaded).
   static constexpr int32_t RESFORMEDITOR_IMG_TOUCH_EFFECT = 6;
   virtual std::shared_ptr<stage::ui::Image> GetFormEditorImage(int32_t id) { return (void)id, nullptr; }
+  // A sprite animation of the form-editor pack (none before it is loaded).
+  virtual std::shared_ptr<stage::ui::Seb> GetFormEditorSeb(int32_t id) { return (void)id, nullptr; }
 
   // Saves the running game (throws when the save fails).
   virtual void SaveGame(bool autoSave, bool immediate) { (void)autoSave, (void)immediate; }
