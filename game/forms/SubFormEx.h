@@ -31,6 +31,10 @@ namespace ardel::stage::ui {
 class Image;
 }
 
+namespace ardel::RuDoviRediro {
+class KeyPadBase;
+}
+
 namespace ardel::game {
 
 class SubFormEx : public SubForm {
@@ -88,6 +92,16 @@ class SubFormEx : public SubForm {
 
   // ---- timeline ----
   virtual void PlayTimeLine() { isPlayTimeLine_ = true; }
+  bool IsPlayTimeLine() const { return isPlayTimeLine_; }
+  // Raised while an inactive screen's content is rendered behind a blur.
+  static inline bool IsBlur = false;
+  // The on-screen key pad every top screen that shows it updates and draws
+  // (none: no pad).
+  static inline std::shared_ptr<RuDoviRediro::KeyPadBase> KeyPad;
+  bool isShowKeyPad = true;
+  // The pad's step of the input: true when its repeated key was handled.
+  bool UpdateKeyPad();
+  void DrawKeyPad(Graphics& g);
   virtual bool UpdateEvent(const MyFrameEvent* frameEvent);
   virtual void SetCurrentTimeLineFrame(int32_t frame, bool isPlay);
   void AddCurrentTimeLineFrame(int32_t addFrame, bool isPlay) {

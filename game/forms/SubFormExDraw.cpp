@@ -62,6 +62,7 @@ void SubFormEx::Draw(Graphics& g) {
   keyFocus_->Draw(g);
   PressCounter = isPressed_ ? PressCounter + 1 : 0;
   if (miniMessage_) miniMessage_->Draw(g);
+  DrawKeyPad(g);
 }
 
 bool SubFormEx::DrawWindow(Graphics& g, int32_t flags) {

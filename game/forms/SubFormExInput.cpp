@@ -129,6 +129,7 @@ bool SubFormEx::StateStaySub() {
     const bool back = IsEnableBackKeyByAnySoftLabel ? host->IsKeyPulse(KEY_BACK_MASK) : modoru;
     if (back && !finalDone_ && InputKey(KeyID::BACK, false, true)) return true;
   }
+  if (UpdateKeyPad()) return true;
   if (!isModule_ && isTouchEnableByLayoutText_ && loopCounterEx_ > 8) {
     try {
       if (ScanCanvasKeys()) return true;

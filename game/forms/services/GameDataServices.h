@@ -15,6 +15,7 @@ namespace ardel::stage::ui {
 class Graphics;
 class Image;
 class ResourcePack;
+class Seb;
 }  // namespace ardel::stage::ui
 
 namespace ardel::game {
@@ -51,6 +52,8 @@ class GameDataServices {
   virtual stage::ui::ResourcePack* GetFormEditorPack() { return nullptr; }
   // A picture of the game resource pack's image table (none before it is loaded).
   virtual std::shared_ptr<stage::ui::Image> GetGameImage(int32_t id) { return (void)id, nullptr; }
+  // A sprite animation of the form-editor pack (none before it is loaded).
+  virtual std::shared_ptr<stage::ui::Seb> GetFormEditorSeb(int32_t id) { return (void)id, nullptr; }
 
   // Saves the running game (throws when the save fails).
   virtual void SaveGame(bool autoSave, bool immediate) { (void)autoSave, (void)immediate; }

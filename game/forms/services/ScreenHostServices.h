@@ -37,6 +37,10 @@ class ScreenHostServices {
   virtual bool PrimaryButtonWentDown() { return false; }
   // The primary pointer button (or a finger) is held this frame.
   virtual bool PrimaryButtonHeld() { return false; }
+  // The primary pointer button (or the finger) was released this frame.
+  virtual bool PrimaryButtonWentUp() { return false; }
+  // Fingers on the screen now (none off-device).
+  virtual int32_t TouchCount() { return 0; }
   // Opens an https address in the browser; other schemes are refused.
   virtual bool OpenBrowser(const String& url);
   virtual void ClearKeyBuffer();

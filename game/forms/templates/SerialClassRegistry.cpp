@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "game/forms/templates/MenuBase.h"
+#include "game/forms/templates/FormEditorCamera.h"
+#include "game/forms/widgets/Gauge.h"
+#include "game/forms/widgets/MySprite.h"
 
 namespace ardel::RuDoviRediro {
 namespace {
@@ -56,6 +59,9 @@ std::function<std::shared_ptr<void>()> SerialClassRegistry::MakerFor(const Strin
 void SerialClassRegistry::RegisterRuntimeClasses() {
   // Each runtime class that travels by name registers here with its bases.
   Register<MenuButton>(u"RuDoviRediro.MenuButton");
+  Register<MySprite>(u"RuDoviRediro.MySprite");
+  Register<Gauge, MySprite>(u"RuDoviRediro.Gauge");
+  Register<FormEditorCamera>(u"RuDoviRediro.FormEditorCamera");
 }
 
 }  // namespace ardel::RuDoviRediro

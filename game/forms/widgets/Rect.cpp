@@ -1,6 +1,7 @@
 #include "game/forms/widgets/Rect.h"
 
 #include "framework/io/serial/StreamUtil.h"
+#include "game/forms/templates/SaveOrLoad.h"
 #include "game/forms/widgets/MyMath.h"
 
 namespace ardel::RuDoviRediro {
@@ -26,6 +27,11 @@ void Rect::Deserialize(java::io::InputStream& stream) {
   y = StreamUtil::ReadInt(stream);
   width = StreamUtil::ReadInt(stream);
   height = StreamUtil::ReadInt(stream);
+}
+
+void Pos::SaveOrLoad(SerialStream stream) {
+  RuDoviRediro::SaveOrLoad::Set(stream, x);
+  RuDoviRediro::SaveOrLoad::Set(stream, y);
 }
 
 }  // namespace ardel::RuDoviRediro

@@ -14,6 +14,8 @@ class OutputStream;
 
 namespace ardel::RuDoviRediro {
 
+class SerialStream;
+
 class Rect {
  public:
   int32_t x = 0, y = 0, width = 0, height = 0;
@@ -51,6 +53,8 @@ struct Pos {
   Pos(float x, float y) : x(game::ScreenInt(x)), y(game::ScreenInt(y)) {}
   void SetX(int32_t argX) { x = argX; }
   void SetY(int32_t argY) { y = argY; }
+  // x, then y, as two int32 through the symmetric serializer (8 bytes).
+  void SaveOrLoad(SerialStream stream);
   bool operator==(const Pos&) const = default;
 };
 

@@ -47,9 +47,13 @@ class FakeHost : public surface::ScreenHostServices {
   std::array<String, 4> shownLabels{};
   String ShownSoftLabel(int32_t index) override { return shownLabels.at(static_cast<size_t>(index)); }
   bool PrimaryButtonWentDown() override { return pointerDown; }
+  bool pointerUp = false;
+  int32_t touchCount = 0;
+  bool PrimaryButtonWentUp() override { return pointerUp; }
+  int32_t TouchCount() override { return touchCount; }
   bool OpenBrowser(const String& url) override { return opened.push_back(url.ToUtf8()), true; }
   // Clears the frame's keys and touches.
-  void NextFrameInput() { heldKeys = pulseKeys = repeatKeys = keyState = 0, pointerDown = false; }
+  void NextFrameInput() { heldKeys = pulseKeys = repeatKeys = keyState = 0, pointerDown = pointerUp = false; }
   void ClearKeyBuffer() override { keys.push_back("clear"); }
   int64_t NowMillis() override { return now; }
   int32_t screenHeight = 240;

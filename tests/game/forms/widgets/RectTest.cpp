@@ -7,6 +7,7 @@
 #include "framework/base/Exceptions.h"
 #include "framework/io/stream/InputStream.h"
 #include "framework/io/stream/OutputStream.h"
+#include "game/forms/templates/SaveOrLoad.h"
 
 using namespace ardel;
 using namespace ardel::RuDoviRediro;
@@ -69,6 +70,25 @@ TEST(RectTest, AShortStreamFailsWithTheFieldsReadSoFar) {
   Rect r;
   EXPECT_THROW(r.Deserialize(in), EOFException);
   EXPECT_EQ(r.x, 9);
+}
+
+TEST(RectTest, PosTravelsAsTwoBigEndianInts) {
+  Pos p(1, -2);
+  java::io::ByteArrayOutputStream out;
+  p.SaveOrLoad(out);
+  const std::vector<uint8_t> want{0, 0, 0, 1, 0xFF, 0xFF, 0xFF, 0xFE};
+  EXPECT_EQ(out.ToByteArray().ToVector(), want);
+
+  Pos back(7, 7);
+  java::io::ByteArrayInputStream in(ByteArray::FromVector(want));
+  back.SaveOrLoad(in);
+  EXPECT_EQ(back, Pos(1, -2));
+
+  // Six bytes: x is read, then y runs out.
+  Pos cut(5, 5);
+  java::io::ByteArrayInputStream shortIn(ByteArray{0, 0, 0, 9, 0, 0});
+  EXPECT_THROW(cut.SaveOrLoad(shortIn), EOFException);
+  EXPECT_EQ(cut.x, 9);
 }
 
 }  // namespace
