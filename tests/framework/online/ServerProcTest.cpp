@@ -181,12 +181,20 @@ TEST_F(ServerProcTest, AReplyAfterTheTimeOutIsLoggedCancelledAndLeavesNoOldAnswe
   ASSERT_TRUE(slow.Ok());
   auto r2 = host.DoProcOnSrv(String::FromUtf8(slow.Url()), Array<String>{u"y"});
   const int64_t start = ShellClock::Now();
+  // Shell time stands still until the request has reached the server, so a
+  // slow machine cannot let the time-out pass before the post is made.
+  bool running = true;
+  for (int i = 0; i < 10000 && running && slow.Forms().empty(); ++i) {
+    running = r2->MoveNext();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_FALSE(slow.Forms().empty());
   int64_t loggedAt = -1;
   int frames = 0;
-  while (r2->MoveNext() && frames++ < 10000) {
+  while (running && frames++ < 10000) {
     if (loggedAt < 0 && Logged("TimeOut")) loggedAt = ShellClock::Now() - start;
     clock_->Advance(100 * 1000);  // 100 ms a frame
-    if (slow.Forms().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    running = r2->MoveNext();
   }
   if (loggedAt < 0 && Logged("TimeOut")) loggedAt = ShellClock::Now() - start;
   EXPECT_GE(loggedAt, 10000);
@@ -194,7 +202,7 @@ TEST_F(ServerProcTest, AReplyAfterTheTimeOutIsLoggedCancelledAndLeavesNoOldAnswe
   EXPECT_EQ(IApplication::GetRetOfSrvProc(), u"");
   // The transfer was cancelled: the client has closed the connection.
   slow.Release();
-  for (int i = 0; i < 2000 && !slow.PeerClosed(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  for (int i = 0; i < 10000 && !slow.PeerClosed(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   EXPECT_TRUE(slow.PeerClosed());
   EXPECT_EQ(IApplication::GetRetOfSrvProc(), u"");
 }
