@@ -234,6 +234,17 @@ String TextLayout::Replace(const String& text, const String& args) {
   return out;
 }
 
+const String& TextLayout::ReplacedText(const String& text, String& store) {
+  if (text.IsNull()) return text;
+  for (const auto& [from, to] : rich::Tables().replace) {
+    if (!from.IsNullOrEmpty() && text.OrEmpty().find(from.OrEmpty()) != std::u16string::npos) {
+      store = Replace(text);
+      return store;
+    }
+  }
+  return text;
+}
+
 TextLayout::Pictograph& TextLayout::AddPictograph(const String& key, std::shared_ptr<ui::Seb> seb, int32_t frame,
                                                   int32_t wait, int32_t x, int32_t y, int32_t margin, int32_t scale,
                                                   bool enableColor) {

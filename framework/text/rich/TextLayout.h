@@ -168,6 +168,10 @@ class TextLayout {
   // Fills the placeholders from the tab-separated `args`, then applies the
   // word replacements in the order they were added.
   static String Replace(const String& text, const String& args = String());
+  // The text with the word replacements applied: the text itself when none
+  // of the words occurs in it (nothing is copied), else `store` holding the
+  // replaced text.
+  static const String& ReplacedText(const String& text, String& store);
   static Pictograph& AddPictograph(const String& key, std::shared_ptr<Seb> seb, int32_t frame, int32_t wait,
                                    int32_t x, int32_t y, int32_t margin, int32_t scale, bool enableColor);
   static Pictograph* GetPictograph(const String& key);

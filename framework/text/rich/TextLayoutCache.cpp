@@ -161,7 +161,8 @@ type::RectF TextLayout::Draw(Graphics& g, const String& text, float x, float y, 
 
 type::RectF TextLayout::Draw(const TextFormat* lf, Graphics& g, const String& text, float x, float y, float w, float h,
                              int32_t color, int32_t lineSpace, int32_t anchor, bool ruby) {
-  util::Profiler::Controller sample(util::Profiler::BeginSample(u"TextLayout"));
+  static const String sampleName = u"TextLayout";
+  util::Profiler::Controller sample(util::Profiler::BeginSample(sampleName));
   Font& font = ScratchFont();
   font = g.GetFont();
   const float scale = g.GetScale();
@@ -183,7 +184,10 @@ type::RectF TextLayout::Draw(const TextFormat* lf, Graphics& g, const String& te
     }
   } restoreOffset{g, notTop};
 
-  const String replaced = Replace(text.IsNull() ? String::Empty() : text);
+  // A text drawn again is found in the cache without copying it.
+  static const String empty = String::Empty();
+  String store;
+  const String& replaced = ReplacedText(text.IsNull() ? empty : text, store);
   const int32_t hash = HashCode(replaced);
   TextLayout* layout = SearchCache(replaced, hash, w, h, color, lineSpace, anchor, font.GetSize(), scale);
   if (layout == nullptr) {
@@ -220,7 +224,9 @@ int32_t TextLayout::StringWidth(const TextFormat* lf, const Font& font, const St
 float TextLayout::StringWidthF(const TextFormat* lf, const Font& fontIn, const String& text) {
   Font font = fontIn;
   FontAdjustment adjust(font, lf);
-  const String replaced = Replace(text.IsNull() ? String::Empty() : text);
+  static const String empty = String::Empty();
+  String store;
+  const String& replaced = ReplacedText(text.IsNull() ? empty : text, store);
   const int32_t hash = HashCode(replaced);
   const float height = static_cast<float>(font.GetHeight());
   TextLayout* layout = SearchCache(replaced, hash, 1000, height, 0, 0, 17, font.GetSize(), 100);
