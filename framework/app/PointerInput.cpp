@@ -113,6 +113,7 @@ void PointerInput::OnInputUpdate() {
       onTouchPointer_.erase(t.fingerId);
     }
   }
+  if (!down.empty()) touchBeganSinceSample_ = true;
   auto send = [this](int32_t action, const std::vector<Entry>& list) {
     std::vector<int32_t> ids;
     std::vector<float> pos, delta;
@@ -194,6 +195,8 @@ void PointerInput::UpdateMouse() {
     EndPinch();
   }
 
+  primaryWentDown_ = touchBeganSinceSample_;
+  touchBeganSinceSample_ = false;
   HostMouse m = Service<PointerHostServices>::Get()->Mouse();
   ReplayStep(m);
   const float x = m.x, y = static_cast<float>(screenH) - m.y;
@@ -216,6 +219,7 @@ void PointerInput::UpdateMouse() {
   int32_t action = -1;
   if (pressed && onMouseButton_ == -1) {
     onMouseButton_ = 0;
+    primaryWentDown_ = true;
     AddTouchEffect(x, y);
     action = MotionEvent::ACTION_DOWN;
   } else if (pressed) {

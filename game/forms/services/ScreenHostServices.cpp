@@ -25,6 +25,7 @@ String ScreenHostServices::ShownSoftLabel(int32_t index) {
   if (index < 0 || index > 3) return String();
   return stage::ui::Canvas::GetInstance()->GetSoftLabel(index);
 }
+bool ScreenHostServices::PrimaryButtonWentDown() { return stage::ui::Canvas::GetInstance()->Pointer().PrimaryWentDown(); }
 int32_t ScreenHostServices::KeyState() { return stage::ui::Canvas::GetInstance()->GetKeyState(); }
 bool ScreenHostServices::OpenBrowser(const String& url) {
   if (!url.OrEmpty().starts_with(u"https://")) return false;

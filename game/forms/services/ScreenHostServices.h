@@ -32,9 +32,9 @@ class ScreenHostServices {
   virtual String ShownSoftLabel(int32_t index);
   // The frame's whole key state (negative: a list click).
   virtual int32_t KeyState();
-  // The primary pointer button (or a finger) went down this frame. The
-  // shell's pointer input keeps no such edge yet, so the default says no.
-  virtual bool PrimaryButtonWentDown() { return false; }
+  // The primary pointer button (or a finger) went down this frame, as the
+  // canvas's pointer input decided it at the frame's key decision.
+  virtual bool PrimaryButtonWentDown();
   // Opens an https address in the browser; other schemes are refused.
   virtual bool OpenBrowser(const String& url);
   virtual void ClearKeyBuffer();

@@ -310,3 +310,23 @@ TEST_F(PointerInputTest, WheelZoomsOverALoneFormWithAWorldOrALayer) {
   Offscreen::DisposeAll();
   backend::RenderBackend::Install(nullptr);
 }
+
+TEST_F(PointerInputTest, PrimaryWentDownOnlyInTheFrameOfTheMouseOrTouchDown) {
+  ScopedService<HostServices> screen(std::make_shared<HostServices>());
+  auto sample = [this](bool left) {
+    host->mouse = HostMouse{left, false, 5, 5, true};
+    input.UpdateMouse();
+    return input.PrimaryWentDown();
+  };
+  EXPECT_FALSE(sample(false));
+  EXPECT_TRUE(sample(true));
+  EXPECT_FALSE(sample(true));  // held
+  EXPECT_FALSE(sample(false));
+  // A finger that touched down between two samples counts for the next one only.
+  Actions({T(3, Phase::Began)});
+  EXPECT_TRUE(sample(false));
+  Actions({T(3, Phase::Moved, 20, 20)});
+  EXPECT_FALSE(sample(false));
+  Actions({T(3, Phase::Ended)});
+  EXPECT_FALSE(sample(false));
+}
