@@ -37,6 +37,7 @@ class SubFormEx : public SubForm {
  public:
   using KeyID = RuDoviRediro::Key::ID;
   using CUSTOM_KEY_ID = surface::CUSTOM_KEY_ID;
+  using ImageRef = std::shared_ptr<stage::ui::Image>;
 
   enum class STATE : int32_t { HIDE = 0, FADE_IN = 1, STAY = 2, FADE_OUT = 3 };
   enum class EVENT_ID : int32_t { START = 0, OPENED = 1, END = 2, MAX = 3 };
@@ -47,6 +48,9 @@ class SubFormEx : public SubForm {
   static constexpr int32_t WINDOW_FLAG_CANCEL_BUTTON = 1, WINDOW_FLAG_NO_EFFECT = 2;
   static constexpr int32_t WAIT_SELECT_FRAME = 6;
   static constexpr int32_t FORM_EDITOR_MAX = 49;
+  // Pictures of the form-editor resource pack the base drawing uses.
+  static constexpr int32_t RESFORMEDITOR_IMG_ARW_BASE = 0, RESFORMEDITOR_IMG_CANCEL_BUTTON = 2,
+                           RESFORMEDITOR_IMG_WINDOW_BASE = 7;
 
   static inline int32_t START_PRODCTION_TIME = 3, FINISH_PRODCTION_TIME = 0, BUTTON_START_FRAME = 3,
                         BUTTON_END_FRAME = 6, SCROLL_LIST_FRAME = 5;
@@ -125,7 +129,18 @@ class SubFormEx : public SubForm {
   static EffectData ButtonEffectOpen(int32_t frame);
   // The window's effect of this draw (none when fully open), OPENED and
   // END as the effect passes; the result is the fully-open flag.
-  bool DrawWindow(Graphics& g, int32_t flags);
+  bool DrawWindow(Graphics& g, int32_t flags) { return DrawWindow(g, String(), flags); }
+  // The window picture (the form-editor window when none is given) centred
+  // in the game view: at its own size when both sizes are -1, else as nine
+  // slices of that size; with the cancel button once fully open. -1 sizes
+  // and chips come from the image. The title is not drawn.
+  bool DrawWindow(Graphics& g, const String& title, int32_t flag, const ImageRef& imageWindow = nullptr,
+                  const ImageRef& imageCancel = nullptr, float addX = 0, float addY = 0, int32_t scaleCancel = 100,
+                  const std::optional<EffectData>& buttonEffect = std::nullopt, int32_t windowWidth = -1,
+                  int32_t windowHeight = -1, int32_t plusXCancelButton = 0, int32_t plusYCancelButton = 0,
+                  int32_t cancelButtonMarginTop = 0, int32_t cancelButtonMarginBottom = 0,
+                  int32_t cancelButtonMarginLeft = 0, int32_t cancelButtonMarginRight = 0, int32_t rightChipWidth = -1,
+                  int32_t leftChipWidth = -1, int32_t topChipHeight = -1, int32_t bottomChipHeight = -1);
   using MyFormBase::DrawWindow;
   const std::optional<EffectData>& WindowEffect() const { return windowEffect_; }
   bool CancelButtonShown() const { return cancelButtonShown_; }
@@ -272,6 +287,19 @@ class SubFormEx : public SubForm {
   void UpdateEffect(CUSTOM_KEY_ID keyId);
   void UpdateEffectImage(const stage::surface::TouchComponentRef& tab, const ImageDataByKeyId& imageData,
                          int32_t scale);
+
+  struct WindowPicture {
+    const ImageRef* imageWindow;
+    const ImageRef* imageCancel;
+    float addX, addY;
+    int32_t scaleCancel;
+    const std::optional<EffectData>* buttonEffect;
+    int32_t windowWidth, windowHeight, plusXCancelButton, plusYCancelButton;
+    int32_t marginTop, marginBottom, marginLeft, marginRight;
+    int32_t rightChip, leftChip, topChip, bottomChip;
+  };
+  void _DrawWindow(Graphics& g, int32_t flag, const WindowPicture& p);
+  void DrawCancelButton(Graphics& g, const WindowPicture& p, int32_t w);
 
   std::optional<EffectData> windowEffect_;
   bool cancelButtonShown_ = false;

@@ -64,8 +64,15 @@ void SubFormEx::Draw(Graphics& g) {
   if (miniMessage_) miniMessage_->Draw(g);
 }
 
-bool SubFormEx::DrawWindow(Graphics& g, int32_t flags) {
-  (void)g;
+bool SubFormEx::DrawWindow(Graphics& g, const String& title, int32_t flag, const ImageRef& imageWindow,
+                           const ImageRef& imageCancel, float addX, float addY, int32_t scaleCancel,
+                           const std::optional<EffectData>& buttonEffect, int32_t windowWidth, int32_t windowHeight,
+                           int32_t plusXCancelButton, int32_t plusYCancelButton, int32_t cancelButtonMarginTop,
+                           int32_t cancelButtonMarginBottom, int32_t cancelButtonMarginLeft,
+                           int32_t cancelButtonMarginRight, int32_t rightChipWidth, int32_t leftChipWidth,
+                           int32_t topChipHeight, int32_t bottomChipHeight) {
+  (void)title;
+  const int32_t flags = flag;
   windowEffect_.reset();
   bool open = true;
   if (finishFrame_ < 0 && loopCounterEx_ < START_PRODCTION_TIME + 2) {
@@ -83,6 +90,13 @@ bool SubFormEx::DrawWindow(Graphics& g, int32_t flags) {
   }
   isNotEffectStartOrEnd_ = open;
   cancelButtonShown_ = !windowEffect_ && (flags & WINDOW_FLAG_CANCEL_BUTTON) != 0;
+  const WindowPicture picture{&imageWindow,          &imageCancel,         addX,
+                              addY,                  scaleCancel,          &buttonEffect,
+                              windowWidth,           windowHeight,         plusXCancelButton,
+                              plusYCancelButton,     cancelButtonMarginTop, cancelButtonMarginBottom,
+                              cancelButtonMarginLeft, cancelButtonMarginRight, rightChipWidth,
+                              leftChipWidth,         topChipHeight,        bottomChipHeight};
+  _DrawWindow(g, flags, picture);
   return open;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/base/Service.h"
+#include "framework/graphics/Image.h"
 #include "framework/io/runtime/Config.h"
 #include "game/forms/MyFormBase.h"
 #include "game/forms/services/GameDataServices.h"
@@ -76,6 +77,11 @@ class FakeGameData : public GameDataServices {
   void PushSupportForm() override { ++supportPushes; }
   int32_t GetSysSaveInt(int32_t index) override { return sysSave[index]; }
   void SetSysSaveInt(int32_t index, int32_t value) override { sysSave[index] = value; }
+  std::map<int32_t, std::shared_ptr<stage::ui::Image>> formEditorImages;
+  std::shared_ptr<stage::ui::Image> GetFormEditorImage(int32_t id) override {
+    auto it = formEditorImages.find(id);
+    return it == formEditorImages.end() ? nullptr : it->second;
+  }
 };
 
 // A game form whose touch values live in a table; it can refuse touches.

@@ -80,3 +80,46 @@ TEST_F(ScreenDrawTest, CloseOnInputCoversTheView) {
 }
 
 }  // namespace
+
+namespace {
+std::shared_ptr<stage::ui::Image> Picture(int32_t w, int32_t h) {
+  return std::make_shared<stage::ui::Image>(
+      std::make_shared<stage::ui::Texture2D>(w, h, stage::ui::TextureFormat::ARGB32));
+}
+}  // namespace
+
+TEST_F(ScreenDrawTest, CancelButtonSitsInTheWindowCornerAndInputsBack) {
+  data->formEditorImages[SubFormEx::RESFORMEDITOR_IMG_WINDOW_BASE] = Picture(100, 60);
+  data->formEditorImages[SubFormEx::RESFORMEDITOR_IMG_CANCEL_BUTTON] = Picture(20, 20);
+  auto s = Make();
+  s->isEnableEvent_[SubFormEx::EVENT_ID::OPENED] = false;
+  struct Case {
+    int32_t loop;
+    std::optional<SubFormEx::EffectData> buttonEffect;
+    int32_t touches, x, width, dy;  // x and y relative to the window's corner
+  } cases[] = {
+      {3, std::nullopt, 0, 0, 0, 0},   // still opening: no button
+      {5, std::nullopt, 1, 78, 20, 2},  // 100 - 10 - 10 - 2
+      {6, SubFormEx::EffectData{255, 150, 0, 0, 0}, 1, 73, 30, -3},  // grows about its centre
+  };
+  for (const auto& c : cases) {
+    view->ClearTouchComponent();
+    BeginFrame();
+    s->loopCounterEx_ = c.loop;
+    s->DrawWindow(g, String(), SubFormEx::WINDOW_FLAG_CANCEL_BUTTON, nullptr, nullptr, 0, 0, 100, c.buttonEffect);
+    ASSERT_EQ(view->GetComponentLength(), c.touches) << c.loop;
+    if (c.touches == 0) continue;
+    const auto& t = *view->GetComponent(0);
+    EXPECT_EQ(t.value, GameView::VALUE_KEY | static_cast<int32_t>(SubFormEx::KeyID::BACK));
+    EXPECT_EQ(t.x, 70 + c.x) << c.loop;  // the window is centred in the 240-wide view
+    EXPECT_EQ(t.width, c.width) << c.loop;
+    EXPECT_EQ(t.height, c.width) << c.loop;
+    EXPECT_EQ(t.y, 90 + c.dy) << c.loop;
+  }
+  // Without the cancel flag the window draws and registers nothing.
+  view->ClearTouchComponent();
+  BeginFrame();
+  s->loopCounterEx_ = 7;
+  s->DrawWindow(g, String(), 0);
+  EXPECT_EQ(view->GetComponentLength(), 0);
+}
