@@ -59,6 +59,8 @@ class SubFormEx : public SubForm {
   static inline bool IsEnableBackKeyByAnySoftLabel = true;
   static inline bool IsInputPageByFormEditor = true;
   static inline int32_t MouseWheelOrientation = 0;
+  // Screens under the top form skip their drawing whenever they would be hidden.
+  static inline bool IsSpeedPriority = false;
 
   // ---- the factory by id ----
   using Maker = std::function<std::shared_ptr<SubFormEx>()>;
@@ -143,6 +145,12 @@ class SubFormEx : public SubForm {
                   int32_t leftChipWidth = -1, int32_t topChipHeight = -1, int32_t bottomChipHeight = -1);
   using MyFormBase::DrawWindow;
   const std::optional<EffectData>& WindowEffect() const { return windowEffect_; }
+  // Whether this screen's drawing is skipped because it is not on top: it
+  // stays visible under a screen still opening and under one other form
+  // that is not a fully open screen. A skipped screen's focus collected no
+  // rectangles this frame.
+  bool IsHiddenUnderTopForm();
+  bool IsNotEffectStartOrEnd() const { return isNotEffectStartOrEnd_; }
   bool CancelButtonShown() const { return cancelButtonShown_; }
   static bool PushMatrix(Graphics& g, float scaleX, float scaleY);
   static void PopMatrix(Graphics& g);

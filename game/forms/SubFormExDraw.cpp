@@ -100,6 +100,18 @@ bool SubFormEx::DrawWindow(Graphics& g, const String& title, int32_t flag, const
   return open;
 }
 
+bool SubFormEx::IsHiddenUnderTopForm() {
+  if (!isHideWhenNotTopForm_ || isModule_) return false;
+  auto host = surface::ScreenHostServices::Get();
+  const auto top = host->TopForm();
+  if (top.get() == this) return false;
+  const auto* topScreen = dynamic_cast<const SubFormEx*>(top.get());
+  const bool hidden = IsSpeedPriority || (topScreen && topScreen->isNotEffectStartOrEnd_) ||
+                      host->FormsAbove(weak_from_this().lock()) >= 2;
+  if (hidden) keyFocus_->SetGetedKeyFocusRects(false);
+  return hidden;
+}
+
 bool SubFormEx::PushMatrix(Graphics& g, float scaleX, float scaleY) {
   if ((scaleX > -0.1f && scaleX < 0.1f) || (scaleY > -0.1f && scaleY < 0.1f)) return false;
   stage::ui::Matrix m;

@@ -14,6 +14,11 @@ using stage::form::FormManagerBase;
 
 ScreenHostServices::FormRef ScreenHostServices::TopForm() { return FormManagerBase::GetInstance()->GetTopForm(); }
 ScreenHostServices::FormRef ScreenHostServices::CurrentForm() { return FormManagerBase::GetInstance()->GetCurrentForm(); }
+int32_t ScreenHostServices::FormsAbove(const FormRef& form) {
+  auto manager = FormManagerBase::GetInstance();
+  const int32_t index = manager->GetFormIndex(form);
+  return index < 0 ? 0 : manager->GetFormsNum() - 1 - index;
+}
 bool ScreenHostServices::IsFormManagerPaused() { return FormManagerBase::GetInstance()->IsPause(); }
 void ScreenHostServices::KeyClick(int32_t mask) { stage::ui::Canvas::GetInstance()->KeyClick(mask); }
 void ScreenHostServices::KeyDown(int32_t mask, bool pulse) { stage::ui::Canvas::GetInstance()->KeyDown(mask, pulse); }

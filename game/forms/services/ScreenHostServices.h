@@ -20,6 +20,9 @@ class ScreenHostServices {
 
   virtual FormRef TopForm();
   virtual FormRef CurrentForm();
+  // How many forms the form stack holds above `form` (0 for the top form
+  // and for a form not on the stack).
+  virtual int32_t FormsAbove(const FormRef& form);
   virtual bool IsFormManagerPaused();
   virtual void KeyClick(int32_t mask);
   virtual void KeyDown(int32_t mask, bool pulse);

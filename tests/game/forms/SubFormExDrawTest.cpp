@@ -123,3 +123,38 @@ TEST_F(ScreenDrawTest, CancelButtonSitsInTheWindowCornerAndInputsBack) {
   s->DrawWindow(g, String(), 0);
   EXPECT_EQ(view->GetComponentLength(), 0);
 }
+
+TEST_F(ScreenDrawTest, ScreensUnderTheTopFormHideUnlessTheTopIsStillOpening) {
+  auto below = Make();
+  auto above = SubForm::Create<RecordingScreen>();
+  struct Case {
+    const char* name;
+    bool topIsScreen, topOpen, module, hideFlag, speed;
+    int32_t formsAbove;
+    bool hidden;
+  } cases[] = {
+      {"on top itself", false, false, false, true, false, 0, false},
+      {"under an opening screen", true, false, false, true, false, 1, false},
+      {"under a fully open screen", true, true, false, true, false, 1, true},
+      {"under one plain form", false, false, false, true, false, 1, false},
+      {"under two forms", false, false, false, true, false, 2, true},
+      {"speed first", false, false, false, true, true, 1, true},
+      {"a module", true, true, true, true, false, 1, false},
+      {"flag off", true, true, false, false, false, 2, false},
+  };
+  for (const auto& c : cases) {
+    const bool self = std::string(c.name) == "on top itself";
+    host->top = self ? std::static_pointer_cast<stage::form::FormBase>(below)
+                     : (c.topIsScreen ? std::static_pointer_cast<stage::form::FormBase>(above)
+                                      : std::static_pointer_cast<stage::form::FormBase>(form));
+    above->isNotEffectStartOrEnd_ = c.topOpen;
+    below->isModule_ = c.module;
+    below->isHideWhenNotTopForm_ = c.hideFlag;
+    SubFormEx::IsSpeedPriority = c.speed;
+    host->formsAbove = c.formsAbove;
+    below->KeyFocus_().SetGetedKeyFocusRects(true);
+    EXPECT_EQ(below->IsHiddenUnderTopForm(), c.hidden) << c.name;
+    EXPECT_EQ(below->KeyFocus_().IsGetedKeyFocusRects(), !c.hidden) << c.name;
+  }
+  SubFormEx::IsSpeedPriority = false;
+}
