@@ -61,6 +61,10 @@ class SubFormEx : public SubForm {
   static inline int32_t MouseWheelOrientation = 0;
   // Screens under the top form skip their drawing whenever they would be hidden.
   static inline bool IsSpeedPriority = false;
+  // Page arrows swing smoothly (period in frames, amplitude in pixels)
+  // instead of stepping one pixel every 6 frames.
+  static inline bool IsWindowPageButtonAutoMove = false;
+  static inline float PageButtonAutoMoveFrame = 12, PageButtonAutoMoveWidth = 2;
 
   // ---- the factory by id ----
   using Maker = std::function<std::shared_ptr<SubFormEx>()>;
@@ -144,6 +148,22 @@ class SubFormEx : public SubForm {
                   int32_t cancelButtonMarginLeft = 0, int32_t cancelButtonMarginRight = 0, int32_t rightChipWidth = -1,
                   int32_t leftChipWidth = -1, int32_t topChipHeight = -1, int32_t bottomChipHeight = -1);
   using MyFormBase::DrawWindow;
+  // The two page arrows (the halves of the arrow picture, the form-editor
+  // one when none is given) either side of the view's centre, bobbing;
+  // with bit 16 of `touchAnchor` their touch areas input the page keys.
+  // Margins of the left arrow of -1 take the common ones. The enable flag
+  // and the pad-icon arguments have no effect.
+  void DrawArrowLR(Graphics& g, int32_t touchAnchor, float betweenX, float topY, bool bEnableButton,
+                   const ImageRef& imageLR, const std::optional<EffectData>& effectLr,
+                   RuDoviRediro::Key::STATE keyState, int32_t marginLeftX, int32_t marginTopY, int32_t marginRightX,
+                   int32_t marginBottomY, int32_t joystickIndexRight = 0, int32_t addXJoystickIconRight = 0,
+                   int32_t addYJoystickIconRight = 0, int32_t joystickIndexLeft = 0, int32_t addXJoystickIconLeft = 0,
+                   int32_t addYJoystickIconLeft = 0, int32_t marginLeftXLeft = -1, int32_t marginTopYLeft = -1,
+                   int32_t marginRightXLeft = -1, int32_t marginBottomYLeft = -1);
+  void DrawArrowLR(Graphics& g, int32_t touchAnchor, bool bEnableButton, const ImageRef& imageLR) {
+    DrawArrowLR(g, touchAnchor, 70, 14, bEnableButton, imageLR, std::nullopt, RuDoviRediro::Key::STATE::KEYENTER, 0,
+                0, 0, 0);
+  }
   const std::optional<EffectData>& WindowEffect() const { return windowEffect_; }
   // Whether this screen's drawing is skipped because it is not on top: it
   // stays visible under a screen still opening and under one other form

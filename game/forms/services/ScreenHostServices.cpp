@@ -19,6 +19,7 @@ int32_t ScreenHostServices::FormsAbove(const FormRef& form) {
   const int32_t index = manager->GetFormIndex(form);
   return index < 0 ? 0 : manager->GetFormsNum() - 1 - index;
 }
+int32_t ScreenHostServices::FormManagerLoopCounter() { return stage::ui::IApplication::TotalFrames(); }
 bool ScreenHostServices::IsFormManagerPaused() { return FormManagerBase::GetInstance()->IsPause(); }
 void ScreenHostServices::KeyClick(int32_t mask) { stage::ui::Canvas::GetInstance()->KeyClick(mask); }
 void ScreenHostServices::KeyDown(int32_t mask, bool pulse) { stage::ui::Canvas::GetInstance()->KeyDown(mask, pulse); }

@@ -24,6 +24,9 @@ class ScreenHostServices {
   // and for a form not on the stack).
   virtual int32_t FormsAbove(const FormRef& form);
   virtual bool IsFormManagerPaused();
+  // The frame counter of the game's form stack (the shell's frame count
+  // until the game's own form manager counts its frames).
+  virtual int32_t FormManagerLoopCounter();
   virtual void KeyClick(int32_t mask);
   virtual void KeyDown(int32_t mask, bool pulse);
   virtual void KeyUp(int32_t mask);

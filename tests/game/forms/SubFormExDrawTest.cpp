@@ -158,3 +158,33 @@ TEST_F(ScreenDrawTest, ScreensUnderTheTopFormHideUnlessTheTopIsStillOpening) {
   }
   SubFormEx::IsSpeedPriority = false;
 }
+
+TEST_F(ScreenDrawTest, PageArrowsStepOutwardEverySixFramesButTheirTouchAreasStay) {
+  data->formEditorImages[SubFormEx::RESFORMEDITOR_IMG_ARW_BASE] = Picture(40, 20);
+  auto s = Make();
+  s->keyIdPageLeft_ = SubFormEx::KeyID::LEFT;
+  s->keyIdPageRight_ = SubFormEx::KeyID::RIGHT;
+  for (int32_t frame : {0, 5, 6, 11, 12}) {
+    BeginFrame();
+    host->loopCounter = frame;
+    s->DrawArrowLR(g, 16, 70, 100, true, nullptr, std::nullopt, RuDoviRediro::Key::STATE::KEYCLICK, 3, 4, 5, 6, 0, 0,
+                   0, 0, 0, 0, 1, -1, -1, 2);
+    ASSERT_EQ(view->GetComponentLength(), 2) << frame;
+    const auto& left = *view->GetComponent(0);
+    const auto& right = *view->GetComponent(1);
+    // Centre 120: the left arrow ends 70 before it, the right one starts 70 after it.
+    EXPECT_EQ(left.x, 120 - 70 - 20 - 1) << frame;
+    EXPECT_EQ(left.width, 1 + 5 + 20) << frame;
+    EXPECT_EQ(left.y, 100 - 10 - 4) << frame;
+    EXPECT_EQ(left.height, 4 + 2 + 27) << frame;
+    EXPECT_EQ(left.value, GameView::VALUE_KEY | static_cast<int32_t>(SubFormEx::KeyID::LEFT));
+    EXPECT_EQ(right.x, 120 + 70 - 3) << frame;
+    EXPECT_EQ(right.width, 3 + 5 + 20) << frame;
+    EXPECT_EQ(right.height, 4 + 6 + 27) << frame;
+    EXPECT_EQ(right.value, GameView::VALUE_KEY | static_cast<int32_t>(SubFormEx::KeyID::RIGHT));
+  }
+  // Without bit 16 nothing is registered.
+  BeginFrame();
+  s->DrawArrowLR(g, 0, true, nullptr);
+  EXPECT_EQ(view->GetComponentLength(), 0);
+}
