@@ -172,6 +172,10 @@ class SubFormEx : public SubForm {
   bool IsHiddenUnderTopForm();
   bool IsNotEffectStartOrEnd() const { return isNotEffectStartOrEnd_; }
   bool CancelButtonShown() const { return cancelButtonShown_; }
+  // The drawing scale (percent) of a screen window: 100 without a window,
+  // else how much of the viewport the game view fills, at most 100.
+  static int32_t GetWindowScale(bool isExistWindow);
+  int32_t GetWindowScale() const { return GetWindowScale(isExistWindow_); }
   static bool PushMatrix(Graphics& g, float scaleX, float scaleY);
   static void PopMatrix(Graphics& g);
   // A box colour of 0 to 1 per channel as an opaque RGB colour.
@@ -267,6 +271,8 @@ class SubFormEx : public SubForm {
     std::shared_ptr<stage::ui::Image> image;
     int32_t u_ = 0, v_ = 0, w_ = -1, h_ = -1, swidth_ = -1, sheight_ = -1;
     int32_t marginX_ = 0, marginY_ = 0;
+    bool isFlipHorizontal_ = false, isFlipVertical_ = false;  // kept; the press effect does not flip
+    bool isNineSlice_ = false;
     bool isInWindow_ = false;
   };
   std::map<KeyID, ImageDataByKeyId> imageByKeyId_;

@@ -112,6 +112,16 @@ bool SubFormEx::IsHiddenUnderTopForm() {
   return hidden;
 }
 
+int32_t SubFormEx::GetWindowScale(bool isExistWindow) {
+  if (!isExistWindow) return 100;
+  const auto vp = surface::ScreenHostServices::Get()->ViewportSize();
+  auto view = GameView::GetInstance();
+  int32_t a = vp[0] == 0 ? 0 : view->GetGameWidth() * 100 / vp[0];
+  if (a > 100) a = 100;
+  const int32_t b = vp[1] == 0 ? 0 : view->GetGameHeight() * 100 / vp[1];
+  return a < b ? a : b;
+}
+
 bool SubFormEx::PushMatrix(Graphics& g, float scaleX, float scaleY) {
   if ((scaleX > -0.1f && scaleX < 0.1f) || (scaleY > -0.1f && scaleY < 0.1f)) return false;
   stage::ui::Matrix m;

@@ -20,6 +20,12 @@ int32_t ScreenHostServices::FormsAbove(const FormRef& form) {
   return index < 0 ? 0 : manager->GetFormsNum() - 1 - index;
 }
 int32_t ScreenHostServices::FormManagerLoopCounter() { return stage::ui::IApplication::TotalFrames(); }
+std::array<int32_t, 2> ScreenHostServices::ViewportSize() {
+  auto* app = stage::ui::IApplication::GetCurrentApp();
+  if (!app) return {0, 0};
+  const Array<int32_t> vp = app->GetViewport();
+  return {vp[0], vp[1]};
+}
 bool ScreenHostServices::IsFormManagerPaused() { return FormManagerBase::GetInstance()->IsPause(); }
 void ScreenHostServices::KeyClick(int32_t mask) { stage::ui::Canvas::GetInstance()->KeyClick(mask); }
 void ScreenHostServices::KeyDown(int32_t mask, bool pulse) { stage::ui::Canvas::GetInstance()->KeyDown(mask, pulse); }

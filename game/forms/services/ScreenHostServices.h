@@ -4,6 +4,7 @@
 // real shell (form manager, canvas, system clock); tests install their own.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -27,6 +28,8 @@ class ScreenHostServices {
   // The frame counter of the game's form stack (the shell's frame count
   // until the game's own form manager counts its frames).
   virtual int32_t FormManagerLoopCounter();
+  // The application's viewport size in pixels (0 x 0 without an application).
+  virtual std::array<int32_t, 2> ViewportSize();
   virtual void KeyClick(int32_t mask);
   virtual void KeyDown(int32_t mask, bool pulse);
   virtual void KeyUp(int32_t mask);

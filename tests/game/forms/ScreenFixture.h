@@ -35,6 +35,8 @@ class FakeHost : public surface::ScreenHostServices {
   FormRef CurrentForm() override { return current ? current : top; }
   int32_t formsAbove = 0, loopCounter = 0;
   int32_t FormManagerLoopCounter() override { return loopCounter; }
+  std::array<int32_t, 2> viewport{0, 0};
+  std::array<int32_t, 2> ViewportSize() override { return viewport; }
   int32_t FormsAbove(const FormRef& form) override { return form == top ? 0 : formsAbove; }
   bool IsFormManagerPaused() override { return paused; }
   void KeyClick(int32_t mask) override { keys.push_back("click " + Hex(mask)); }
