@@ -65,6 +65,10 @@ class SubFormEx : public SubForm {
   // instead of stepping one pixel every 6 frames.
   static inline bool IsWindowPageButtonAutoMove = false;
   static inline float PageButtonAutoMoveFrame = 12, PageButtonAutoMoveWidth = 2;
+  // The debug overlay of the top screen's name: its height above the view's
+  // bottom, and the name it showed last.
+  static inline int32_t SubFormNameYForDebug = 64;
+  static inline String LastOpenedSubFormNameForDebug = String::Empty();
 
   // ---- the factory by id ----
   using Maker = std::function<std::shared_ptr<SubFormEx>()>;
@@ -333,6 +337,7 @@ class SubFormEx : public SubForm {
     int32_t rightChip, leftChip, topChip, bottomChip;
   };
   void _DrawWindow(Graphics& g, int32_t flag, const WindowPicture& p);
+  void DrawDebugName(Graphics& g);
   void DrawCancelButton(Graphics& g, const WindowPicture& p, int32_t w);
 
   std::optional<EffectData> windowEffect_;

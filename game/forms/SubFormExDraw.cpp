@@ -9,6 +9,8 @@
 #include "framework/graphics/Matrix.h"
 #include "game/forms/SubFormEx.h"
 #include "game/forms/services/ScreenHostServices.h"
+#include "framework/io/runtime/Config.h"
+#include "game/forms/surfaces/GamePad.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/forms/widgets/ButtonEffect.h"
 #include "game/forms/widgets/MyMath.h"
@@ -49,6 +51,7 @@ void SubFormEx::Draw(Graphics& g) {
   DrawAfter(g);
   SubForm::Draw(g);
   if (isSubForm_ && finishFrame_ == -1) RuDoviRediro::ButtonEffectManager::GetInstance().Draw(g);
+  DrawDebugName(g);
   if (isSubForm_) {
     const auto state = subFormState_.Get();
     if (state == STATE::FADE_IN || state == STATE::FADE_OUT) {
@@ -98,6 +101,17 @@ bool SubFormEx::DrawWindow(Graphics& g, const String& title, int32_t flag, const
                               leftChipWidth,         topChipHeight,        bottomChipHeight};
   _DrawWindow(g, flags, picture);
   return open;
+}
+
+void SubFormEx::DrawDebugName(Graphics& g) {
+  if (!stage::Config::DEBUG || surface::GamePad::GetInstance()->IsHide()) return;
+  auto host = surface::ScreenHostServices::Get();
+  if (host->IsCapturing() || host->TopForm().get() != this) return;
+  auto view = GameView::GetInstance();
+  g.SetColor(static_cast<int32_t>(0xFFFFFFFFu));
+  g.DrawStringBold(EventName(), 120, static_cast<float>(view->GetGameHeight() + 1 - SubFormNameYForDebug),
+                   static_cast<int32_t>(0xFF000000u), stage::ui::GraphicsServices::ANCHOR_CENTER | 16);
+  LastOpenedSubFormNameForDebug = subFormName_;
 }
 
 bool SubFormEx::IsHiddenUnderTopForm() {

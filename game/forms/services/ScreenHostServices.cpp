@@ -26,6 +26,7 @@ std::array<int32_t, 2> ScreenHostServices::ViewportSize() {
   const Array<int32_t> vp = app->GetViewport();
   return {vp[0], vp[1]};
 }
+bool ScreenHostServices::IsCapturing() { return FormManagerBase::GetInstance()->CaptureCount() > 0; }
 bool ScreenHostServices::IsFormManagerPaused() { return FormManagerBase::GetInstance()->IsPause(); }
 void ScreenHostServices::KeyClick(int32_t mask) { stage::ui::Canvas::GetInstance()->KeyClick(mask); }
 void ScreenHostServices::KeyDown(int32_t mask, bool pulse) { stage::ui::Canvas::GetInstance()->KeyDown(mask, pulse); }

@@ -25,6 +25,8 @@ class ScreenHostServices {
   // and for a form not on the stack).
   virtual int32_t FormsAbove(const FormRef& form);
   virtual bool IsFormManagerPaused();
+  // Whether the form stack is capturing a picture of the screen.
+  virtual bool IsCapturing();
   // The frame counter of the game's form stack (the shell's frame count
   // until the game's own form manager counts its frames).
   virtual int32_t FormManagerLoopCounter();

@@ -188,3 +188,22 @@ TEST_F(ScreenDrawTest, PageArrowsStepOutwardEverySixFramesButTheirTouchAreasStay
   s->DrawArrowLR(g, 0, true, nullptr);
   EXPECT_EQ(view->GetComponentLength(), 0);
 }
+
+TEST_F(ScreenDrawTest, TheDebugNameIsTheTopScreensOnly) {
+  auto s = Make();
+  s->subFormNameFull_ = u"Test/Full";
+  struct Case {
+    bool debug, onTop;
+    const char16_t* last;
+  } cases[] = {{true, true, u"Test"}, {true, false, u""}, {false, true, u""}};
+  for (const auto& c : cases) {
+    SubFormEx::LastOpenedSubFormNameForDebug = String::Empty();
+    stage::Config::DEBUG = c.debug;
+    host->top = c.onTop ? std::static_pointer_cast<stage::form::FormBase>(s)
+                        : std::static_pointer_cast<stage::form::FormBase>(form);
+    BeginFrame();
+    s->Draw(g);
+    EXPECT_EQ(SubFormEx::LastOpenedSubFormNameForDebug, String(c.last)) << c.debug << c.onTop;
+  }
+  SubFormEx::LastOpenedSubFormNameForDebug = String::Empty();
+}
