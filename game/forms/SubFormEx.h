@@ -68,6 +68,10 @@ class SubFormEx : public SubForm {
   // The debug overlay of the top screen's name: its height above the view's
   // bottom, and the name it showed last.
   static inline int32_t SubFormNameYForDebug = 64;
+  // The focus shows itself once the buttons have opened.
+  static inline bool IsShowKeyForcusAtFirst = false;
+  // Mouse-over moves the focus (unless forced off).
+  static inline bool IsEnableMouseOverForEditor = true, IsForceDisableMouseOver = false;
   static inline String LastOpenedSubFormNameForDebug = String::Empty();
 
   // ---- the factory by id ----
@@ -175,6 +179,11 @@ class SubFormEx : public SubForm {
   // rectangles this frame.
   bool IsHiddenUnderTopForm();
   bool IsNotEffectStartOrEnd() const { return isNotEffectStartOrEnd_; }
+  // Mouse-over of a generated screen's drawing: `rect` is the focus
+  // rectangle of an object under the mouse. It becomes the mouse-over
+  // object and, when it was not already, the focus moves to it and shows.
+  // Objects not reported in a draw leave the mouse-over at -1 after it.
+  void SetMouseOver(const RuDoviRediro::KeyFocusRect& rect, bool isOnScrollDragging = false);
   bool CancelButtonShown() const { return cancelButtonShown_; }
   // The drawing scale (percent) of a screen window: 100 without a window,
   // else how much of the viewport the game view fills, at most 100.
@@ -307,6 +316,13 @@ class SubFormEx : public SubForm {
   std::vector<CUSTOM_KEY_ID> listDisableTouchCustomKeyIds_;
   int32_t SpecialInputUid = -1;
   bool IsCloseFormOnInput = false;
+  // The mouse in game units, whether it moved in this update, and the
+  // object under it (-1: none).
+  int32_t mouseX_ = 0, mouseY_ = 0;
+  bool isChangedMousePos_ = false;
+  int32_t MouseOverUid = -1;
+  bool IsForcusedAutoKeyFocus = false;
+  int32_t KeyFocusStartFrame = 0;
   // How many press effects were started (the effect drawing is the button
   // effect system's).
   int32_t pressEffects_ = 0;
@@ -314,6 +330,8 @@ class SubFormEx : public SubForm {
  protected:
   bool StateStay();
   bool StateStaySub();
+  void StateStayFocusFirst();
+  void UpdateMousePos();
   bool ScanCanvasKeys();
   void AdvanceTimeLine();
   const MyFrameEvent* FindEventByFrame(int32_t frame) const;
@@ -342,6 +360,7 @@ class SubFormEx : public SubForm {
 
   std::optional<EffectData> windowEffect_;
   bool cancelButtonShown_ = false;
+  bool mouseOverSeen_ = false;  // an object reported itself under the mouse in this draw
   bool finalDone_ = false;
   std::weak_ptr<stage::form::FormBase> topForm_;
 };

@@ -65,6 +65,8 @@ void SubFormEx::Draw(Graphics& g) {
   keyFocus_->Draw(g);
   PressCounter = isPressed_ ? PressCounter + 1 : 0;
   if (miniMessage_) miniMessage_->Draw(g);
+  if (!mouseOverSeen_) MouseOverUid = -1;
+  mouseOverSeen_ = false;
 }
 
 bool SubFormEx::DrawWindow(Graphics& g, const String& title, int32_t flag, const ImageRef& imageWindow,
