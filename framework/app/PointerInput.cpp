@@ -62,6 +62,8 @@ bool PointerInput::OnTrackballEvent(const MotionEvent& evt) {
 
 bool PointerInput::IsFingerTouch() { return Service<PointerHostServices>::Get()->TouchCount() > 0; }
 
+int32_t PointerInput::TouchCount() { return Service<PointerHostServices>::Get()->TouchCount(); }
+
 void PointerInput::OnInputUpdate() {
   auto host = Service<PointerHostServices>::Get();
   if (invalidTouch_ || host->TouchCount() == 0 || IApplication::TotalFrames() < 11 || touchCancel_) return;
@@ -113,6 +115,8 @@ void PointerInput::OnInputUpdate() {
       onTouchPointer_.erase(t.fingerId);
     }
   }
+  if (!down.empty()) touchBeganSinceSample_ = true;
+  if (!up.empty() || !cancel.empty()) touchEndedSinceSample_ = true;
   auto send = [this](int32_t action, const std::vector<Entry>& list) {
     std::vector<int32_t> ids;
     std::vector<float> pos, delta;
@@ -194,6 +198,10 @@ void PointerInput::UpdateMouse() {
     EndPinch();
   }
 
+  primaryWentDown_ = touchBeganSinceSample_;
+  touchBeganSinceSample_ = false;
+  primaryWentUp_ = touchEndedSinceSample_;
+  touchEndedSinceSample_ = false;
   HostMouse m = Service<PointerHostServices>::Get()->Mouse();
   ReplayStep(m);
   const float x = m.x, y = static_cast<float>(screenH) - m.y;
@@ -216,6 +224,7 @@ void PointerInput::UpdateMouse() {
   int32_t action = -1;
   if (pressed && onMouseButton_ == -1) {
     onMouseButton_ = 0;
+    primaryWentDown_ = true;
     AddTouchEffect(x, y);
     action = MotionEvent::ACTION_DOWN;
   } else if (pressed) {
@@ -223,8 +232,10 @@ void PointerInput::UpdateMouse() {
     if (ddx * ddx + ddy * ddy >= 1) action = MotionEvent::ACTION_MOVE;
   } else if (onMouseButton_ != -1) {
     onMouseButton_ = -1;
+    primaryWentUp_ = true;
     action = MotionEvent::ACTION_UP;
   }
+  primaryHeld_ = pressed || !onTouchPointer_.empty();
   if (action != -1) {
     onMousePosition_ = {x, y};
     Send(action, {0}, {x, y}, {}, true, rightTouch);

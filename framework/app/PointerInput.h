@@ -58,6 +58,18 @@ class PointerInput {
   void ClearTouchCancel() { touchCancel_ = false; }
   // Whether this pass's mouse came from the input recorder's replay.
   bool IsReplayInput() const { return isReplayInput_; }
+  // Whether the primary button went down or a finger touched down in this
+  // frame: decided at the frame's mouse sample, from the mouse's left button
+  // (or a right press over a right-click rectangle) and the touches that
+  // began since the previous sample.
+  bool PrimaryWentDown() const { return primaryWentDown_; }
+  // Whether the primary button or a finger is down at this frame's sample,
+  // and whether one was let go (or a finger lifted or cancelled) since the
+  // previous sample.
+  bool PrimaryHeld() const { return primaryHeld_; }
+  bool PrimaryWentUp() const { return primaryWentUp_; }
+  // Fingers on the screen now, as the host reports them.
+  static int32_t TouchCount();
 
  private:
   struct Pointer {
@@ -84,6 +96,11 @@ class PointerInput {
   std::vector<std::array<int32_t, 3>> touchEffects_;
   bool isReplayInput_ = false;
   bool replayLastLeft_ = false, replayLastRight_ = false;
+  bool touchBeganSinceSample_ = false;
+  bool primaryWentDown_ = false;
+  bool touchEndedSinceSample_ = false;
+  bool primaryWentUp_ = false;
+  bool primaryHeld_ = false;
 };
 
 }  // namespace ardel::stage::ui

@@ -329,7 +329,8 @@ backend::Matrix4 Graphics::GLBatchMatrix() const {
 
 void Graphics::FlushGLRender(bool meshOnly) {
   if (!isGUI_ || !glRender_) return;
-  util::Profiler::Controller sample(util::Profiler::BeginSample(String(u"FlushGLRender")));
+  static const String name(u"FlushGLRender");  // built once: the frame's path allocates nothing
+  util::Profiler::Controller sample(util::Profiler::BeginSample(name));
   const backend::Matrix4 m = GLBatchMatrix();
   CurrentMeshManager();
   for (const auto& mm : meshManList_)

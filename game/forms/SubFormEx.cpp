@@ -82,6 +82,7 @@ bool SubFormEx::Update() {
   IsChangedScreenSize = w != oldScreenWidth_ || h != oldScreenHeight_;
   oldScreenWidth_ = w, oldScreenHeight_ = h;
   if (miniMessage_) miniMessage_->Update();
+  UpdateMousePos();
 
   switch (subFormState_.Get()) {
     case STATE::HIDE:
@@ -154,6 +155,7 @@ bool SubFormEx::StateStay() {
       }
     }
   }
+  StateStayFocusFirst();
   RuDoviRediro::ButtonEffectManager::GetInstance().Frame();
   if (loopCounterEx_ < 5) {
     if (!buttonEffect_) buttonEffect_ = ButtonEffectOpen(0);

@@ -41,6 +41,7 @@ class SubFormEx : public SubForm {
  public:
   using KeyID = RuDoviRediro::Key::ID;
   using CUSTOM_KEY_ID = surface::CUSTOM_KEY_ID;
+  using ImageRef = std::shared_ptr<stage::ui::Image>;
 
   enum class STATE : int32_t { HIDE = 0, FADE_IN = 1, STAY = 2, FADE_OUT = 3 };
   enum class EVENT_ID : int32_t { START = 0, OPENED = 1, END = 2, MAX = 3 };
@@ -51,6 +52,9 @@ class SubFormEx : public SubForm {
   static constexpr int32_t WINDOW_FLAG_CANCEL_BUTTON = 1, WINDOW_FLAG_NO_EFFECT = 2;
   static constexpr int32_t WAIT_SELECT_FRAME = 6;
   static constexpr int32_t FORM_EDITOR_MAX = 49;
+  // Pictures of the form-editor resource pack the base drawing uses.
+  static constexpr int32_t RESFORMEDITOR_IMG_ARW_BASE = 0, RESFORMEDITOR_IMG_CANCEL_BUTTON = 2,
+                           RESFORMEDITOR_IMG_WINDOW_BASE = 7;
 
   static inline int32_t START_PRODCTION_TIME = 3, FINISH_PRODCTION_TIME = 0, BUTTON_START_FRAME = 3,
                         BUTTON_END_FRAME = 6, SCROLL_LIST_FRAME = 5;
@@ -59,6 +63,20 @@ class SubFormEx : public SubForm {
   static inline bool IsEnableBackKeyByAnySoftLabel = true;
   static inline bool IsInputPageByFormEditor = true;
   static inline int32_t MouseWheelOrientation = 0;
+  // Screens under the top form skip their drawing whenever they would be hidden.
+  static inline bool IsSpeedPriority = false;
+  // Page arrows swing smoothly (period in frames, amplitude in pixels)
+  // instead of stepping one pixel every 6 frames.
+  static inline bool IsWindowPageButtonAutoMove = false;
+  static inline float PageButtonAutoMoveFrame = 12, PageButtonAutoMoveWidth = 2;
+  // The debug overlay of the top screen's name: its height above the view's
+  // bottom, and the name it showed last.
+  static inline int32_t SubFormNameYForDebug = 64;
+  // The focus shows itself once the buttons have opened.
+  static inline bool IsShowKeyForcusAtFirst = false;
+  // Mouse-over moves the focus (unless forced off).
+  static inline bool IsEnableMouseOverForEditor = true, IsForceDisableMouseOver = false;
+  static inline String LastOpenedSubFormNameForDebug = String::Empty();
 
   // ---- the factory by id ----
   using Maker = std::function<std::shared_ptr<SubFormEx>()>;
@@ -143,10 +161,52 @@ class SubFormEx : public SubForm {
   static EffectData ButtonEffectOpen(int32_t frame);
   // The window's effect of this draw (none when fully open), OPENED and
   // END as the effect passes; the result is the fully-open flag.
-  bool DrawWindow(Graphics& g, int32_t flags);
+  bool DrawWindow(Graphics& g, int32_t flags) { return DrawWindow(g, String(), flags); }
+  // The window picture (the form-editor window when none is given) centred
+  // in the game view: at its own size when both sizes are -1, else as nine
+  // slices of that size; with the cancel button once fully open. -1 sizes
+  // and chips come from the image. The title is not drawn.
+  bool DrawWindow(Graphics& g, const String& title, int32_t flag, const ImageRef& imageWindow = nullptr,
+                  const ImageRef& imageCancel = nullptr, float addX = 0, float addY = 0, int32_t scaleCancel = 100,
+                  const std::optional<EffectData>& buttonEffect = std::nullopt, int32_t windowWidth = -1,
+                  int32_t windowHeight = -1, int32_t plusXCancelButton = 0, int32_t plusYCancelButton = 0,
+                  int32_t cancelButtonMarginTop = 0, int32_t cancelButtonMarginBottom = 0,
+                  int32_t cancelButtonMarginLeft = 0, int32_t cancelButtonMarginRight = 0, int32_t rightChipWidth = -1,
+                  int32_t leftChipWidth = -1, int32_t topChipHeight = -1, int32_t bottomChipHeight = -1);
   using MyFormBase::DrawWindow;
+  // The two page arrows (the halves of the arrow picture, the form-editor
+  // one when none is given) either side of the view's centre, bobbing;
+  // with bit 16 of `touchAnchor` their touch areas input the page keys.
+  // Margins of the left arrow of -1 take the common ones. The enable flag
+  // and the pad-icon arguments have no effect.
+  void DrawArrowLR(Graphics& g, int32_t touchAnchor, float betweenX, float topY, bool bEnableButton,
+                   const ImageRef& imageLR, const std::optional<EffectData>& effectLr,
+                   RuDoviRediro::Key::STATE keyState, int32_t marginLeftX, int32_t marginTopY, int32_t marginRightX,
+                   int32_t marginBottomY, int32_t joystickIndexRight = 0, int32_t addXJoystickIconRight = 0,
+                   int32_t addYJoystickIconRight = 0, int32_t joystickIndexLeft = 0, int32_t addXJoystickIconLeft = 0,
+                   int32_t addYJoystickIconLeft = 0, int32_t marginLeftXLeft = -1, int32_t marginTopYLeft = -1,
+                   int32_t marginRightXLeft = -1, int32_t marginBottomYLeft = -1);
+  void DrawArrowLR(Graphics& g, int32_t touchAnchor, bool bEnableButton, const ImageRef& imageLR) {
+    DrawArrowLR(g, touchAnchor, 70, 14, bEnableButton, imageLR, std::nullopt, RuDoviRediro::Key::STATE::KEYENTER, 0,
+                0, 0, 0);
+  }
   const std::optional<EffectData>& WindowEffect() const { return windowEffect_; }
+  // Whether this screen's drawing is skipped because it is not on top: it
+  // stays visible under a screen still opening and under one other form
+  // that is not a fully open screen. A skipped screen's focus collected no
+  // rectangles this frame.
+  bool IsHiddenUnderTopForm();
+  bool IsNotEffectStartOrEnd() const { return isNotEffectStartOrEnd_; }
+  // Mouse-over of a generated screen's drawing: `rect` is the focus
+  // rectangle of an object under the mouse. It becomes the mouse-over
+  // object and, when it was not already, the focus moves to it and shows.
+  // Objects not reported in a draw leave the mouse-over at -1 after it.
+  void SetMouseOver(const RuDoviRediro::KeyFocusRect& rect, bool isOnScrollDragging = false);
   bool CancelButtonShown() const { return cancelButtonShown_; }
+  // The drawing scale (percent) of a screen window: 100 without a window,
+  // else how much of the viewport the game view fills, at most 100.
+  static int32_t GetWindowScale(bool isExistWindow);
+  int32_t GetWindowScale() const { return GetWindowScale(isExistWindow_); }
   static bool PushMatrix(Graphics& g, float scaleX, float scaleY);
   static void PopMatrix(Graphics& g);
   // A box colour of 0 to 1 per channel as an opaque RGB colour.
@@ -242,6 +302,8 @@ class SubFormEx : public SubForm {
     std::shared_ptr<stage::ui::Image> image;
     int32_t u_ = 0, v_ = 0, w_ = -1, h_ = -1, swidth_ = -1, sheight_ = -1;
     int32_t marginX_ = 0, marginY_ = 0;
+    bool isFlipHorizontal_ = false, isFlipVertical_ = false;  // kept; the press effect does not flip
+    bool isNineSlice_ = false;
     bool isInWindow_ = false;
   };
   std::map<KeyID, ImageDataByKeyId> imageByKeyId_;
@@ -272,6 +334,13 @@ class SubFormEx : public SubForm {
   std::vector<CUSTOM_KEY_ID> listDisableTouchCustomKeyIds_;
   int32_t SpecialInputUid = -1;
   bool IsCloseFormOnInput = false;
+  // The mouse in game units, whether it moved in this update, and the
+  // object under it (-1: none).
+  int32_t mouseX_ = 0, mouseY_ = 0;
+  bool isChangedMousePos_ = false;
+  int32_t MouseOverUid = -1;
+  bool IsForcusedAutoKeyFocus = false;
+  int32_t KeyFocusStartFrame = 0;
   // How many press effects were started (the effect drawing is the button
   // effect system's).
   int32_t pressEffects_ = 0;
@@ -279,6 +348,8 @@ class SubFormEx : public SubForm {
  protected:
   bool StateStay();
   bool StateStaySub();
+  void StateStayFocusFirst();
+  void UpdateMousePos();
   bool ScanCanvasKeys();
   void AdvanceTimeLine();
   const MyFrameEvent* FindEventByFrame(int32_t frame) const;
@@ -291,8 +362,23 @@ class SubFormEx : public SubForm {
   void UpdateEffectImage(const stage::surface::TouchComponentRef& tab, const ImageDataByKeyId& imageData,
                          int32_t scale);
 
+  struct WindowPicture {
+    const ImageRef* imageWindow;
+    const ImageRef* imageCancel;
+    float addX, addY;
+    int32_t scaleCancel;
+    const std::optional<EffectData>* buttonEffect;
+    int32_t windowWidth, windowHeight, plusXCancelButton, plusYCancelButton;
+    int32_t marginTop, marginBottom, marginLeft, marginRight;
+    int32_t rightChip, leftChip, topChip, bottomChip;
+  };
+  void _DrawWindow(Graphics& g, int32_t flag, const WindowPicture& p);
+  void DrawDebugName(Graphics& g);
+  void DrawCancelButton(Graphics& g, const WindowPicture& p, int32_t w);
+
   std::optional<EffectData> windowEffect_;
   bool cancelButtonShown_ = false;
+  bool mouseOverSeen_ = false;  // an object reported itself under the mouse in this draw
   bool finalDone_ = false;
   std::weak_ptr<stage::form::FormBase> topForm_;
 };

@@ -9,6 +9,8 @@
 #include "framework/graphics/Matrix.h"
 #include "game/forms/SubFormEx.h"
 #include "game/forms/services/ScreenHostServices.h"
+#include "framework/io/runtime/Config.h"
+#include "game/forms/surfaces/GamePad.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/forms/widgets/ButtonEffect.h"
 #include "game/forms/widgets/MyMath.h"
@@ -49,6 +51,7 @@ void SubFormEx::Draw(Graphics& g) {
   DrawAfter(g);
   SubForm::Draw(g);
   if (isSubForm_ && finishFrame_ == -1) RuDoviRediro::ButtonEffectManager::GetInstance().Draw(g);
+  DrawDebugName(g);
   if (isSubForm_) {
     const auto state = subFormState_.Get();
     if (state == STATE::FADE_IN || state == STATE::FADE_OUT) {
@@ -63,10 +66,19 @@ void SubFormEx::Draw(Graphics& g) {
   PressCounter = isPressed_ ? PressCounter + 1 : 0;
   if (miniMessage_) miniMessage_->Draw(g);
   DrawKeyPad(g);
+  if (!mouseOverSeen_) MouseOverUid = -1;
+  mouseOverSeen_ = false;
 }
 
-bool SubFormEx::DrawWindow(Graphics& g, int32_t flags) {
-  (void)g;
+bool SubFormEx::DrawWindow(Graphics& g, const String& title, int32_t flag, const ImageRef& imageWindow,
+                           const ImageRef& imageCancel, float addX, float addY, int32_t scaleCancel,
+                           const std::optional<EffectData>& buttonEffect, int32_t windowWidth, int32_t windowHeight,
+                           int32_t plusXCancelButton, int32_t plusYCancelButton, int32_t cancelButtonMarginTop,
+                           int32_t cancelButtonMarginBottom, int32_t cancelButtonMarginLeft,
+                           int32_t cancelButtonMarginRight, int32_t rightChipWidth, int32_t leftChipWidth,
+                           int32_t topChipHeight, int32_t bottomChipHeight) {
+  (void)title;
+  const int32_t flags = flag;
   windowEffect_.reset();
   bool open = true;
   if (finishFrame_ < 0 && loopCounterEx_ < START_PRODCTION_TIME + 2) {
@@ -84,7 +96,47 @@ bool SubFormEx::DrawWindow(Graphics& g, int32_t flags) {
   }
   isNotEffectStartOrEnd_ = open;
   cancelButtonShown_ = !windowEffect_ && (flags & WINDOW_FLAG_CANCEL_BUTTON) != 0;
+  const WindowPicture picture{&imageWindow,          &imageCancel,         addX,
+                              addY,                  scaleCancel,          &buttonEffect,
+                              windowWidth,           windowHeight,         plusXCancelButton,
+                              plusYCancelButton,     cancelButtonMarginTop, cancelButtonMarginBottom,
+                              cancelButtonMarginLeft, cancelButtonMarginRight, rightChipWidth,
+                              leftChipWidth,         topChipHeight,        bottomChipHeight};
+  _DrawWindow(g, flags, picture);
   return open;
+}
+
+void SubFormEx::DrawDebugName(Graphics& g) {
+  if (!stage::Config::DEBUG || surface::GamePad::GetInstance()->IsHide()) return;
+  auto host = surface::ScreenHostServices::Get();
+  if (host->IsCapturing() || host->TopForm().get() != this) return;
+  auto view = GameView::GetInstance();
+  g.SetColor(static_cast<int32_t>(0xFFFFFFFFu));
+  g.DrawStringBold(EventName(), 120, static_cast<float>(view->GetGameHeight() + 1 - SubFormNameYForDebug),
+                   static_cast<int32_t>(0xFF000000u), stage::ui::GraphicsServices::ANCHOR_CENTER | 16);
+  LastOpenedSubFormNameForDebug = subFormName_;
+}
+
+bool SubFormEx::IsHiddenUnderTopForm() {
+  if (!isHideWhenNotTopForm_ || isModule_) return false;
+  auto host = surface::ScreenHostServices::Get();
+  const auto top = host->TopForm();
+  if (top.get() == this) return false;
+  const auto* topScreen = dynamic_cast<const SubFormEx*>(top.get());
+  const bool hidden = IsSpeedPriority || (topScreen && topScreen->isNotEffectStartOrEnd_) ||
+                      host->FormsAbove(weak_from_this().lock()) >= 2;
+  if (hidden) keyFocus_->SetGetedKeyFocusRects(false);
+  return hidden;
+}
+
+int32_t SubFormEx::GetWindowScale(bool isExistWindow) {
+  if (!isExistWindow) return 100;
+  const auto vp = surface::ScreenHostServices::Get()->ViewportSize();
+  auto view = GameView::GetInstance();
+  int32_t a = vp[0] == 0 ? 0 : view->GetGameWidth() * 100 / vp[0];
+  if (a > 100) a = 100;
+  const int32_t b = vp[1] == 0 ? 0 : view->GetGameHeight() * 100 / vp[1];
+  return a < b ? a : b;
 }
 
 bool SubFormEx::PushMatrix(Graphics& g, float scaleX, float scaleY) {

@@ -106,8 +106,31 @@ void SubFormEx::UpdateEffectImage(const stage::surface::TouchComponentRef& tab, 
   if (!imageData.image) return;
   tab->paintX += imageData.marginX_;
   tab->paintY += imageData.marginY_;
-  RuDoviRediro::MyEffect::AddButtonEffect(*tab, imageData.image, imageData.u_, imageData.v_, imageData.w_,
-                                          imageData.h_, scale, 0, 0, imageData.swidth_, imageData.sheight_);
+  const int32_t windowScale = GetWindowScale();
+  if (windowScale != 100 && imageData.isInWindow_) {
+    tab->paintX = tab->paintX * windowScale / 100;
+    tab->paintY = tab->paintY * windowScale / 100;
+  }
+  if (!imageData.isNineSlice_) {
+    RuDoviRediro::MyEffect::AddButtonEffect(*tab, imageData.image, imageData.u_, imageData.v_, imageData.w_,
+                                            imageData.h_, scale, 0, 0, imageData.swidth_, imageData.sheight_);
+    return;
+  }
+  // Nine effects, one per cell, so that the slices spread apart.
+  using V = RuDoviRediro::ButtonEffect::EFFECT_VECTOR;
+  const int32_t a = scale * windowScale / 100;
+  const int32_t cellW = imageData.swidth_ / 3, cellH = imageData.sheight_ / 3;
+  const int32_t e = cellW * a / 100, c = a * cellH / 100;
+  const int32_t W = a * imageData.w_ / 100, H = ((imageData.h_ / 2) * a) / 50;
+  const int32_t d = H - 2 * c;
+  const int32_t xs[3] = {0, e, W - e}, ws[3] = {e, W - 2 * e, e};
+  const int32_t ys[3] = {0, c, H - c}, hs[3] = {c, d, c};
+  const V spread[3] = {V::LEFT_OR_UP, V::NONE, V::RIGHT_OR_DOWN};
+  for (int32_t i = 0; i < 3; ++i)
+    for (int32_t j = 0; j < 3; ++j)
+      RuDoviRediro::MyEffect::AddButtonEffect(*tab, imageData.image, imageData.u_ + cellW * i,
+                                              imageData.v_ + cellH * j, ws[i], hs[j], scale, xs[i], ys[j], cellW,
+                                              cellH, spread[i], spread[j]);
 }
 
 bool SubFormEx::StateStaySub() {

@@ -13,6 +13,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/RecordingGraphics.h"
 #include "framework/graphics/backend/RecordingBackend.h"
+#include "framework/io/runtime/Config.h"
 #include "game/forms/SubFormEx.h"
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/forms/surfaces/GameView.h"
@@ -98,6 +99,10 @@ void BM_ScreenSteadyFrame(benchmark::State& state) {
     view->SetLocation(0, 0);
     view->SetSize(240, 240);
     view->SetScaleRatio(100);
+    // The screen's own frame, without the debug overlay of its name (the
+    // outlined text of that overlay is measured by the text benchmarks).
+    const bool debug = ardel::stage::Config::DEBUG;
+    ardel::stage::Config::DEBUG = false;
     auto screen = ardel::game::SubForm::Create<BenchScreen>();
     host->top = screen;
     ardel::stage::ui::Graphics g;
@@ -122,6 +127,7 @@ void BM_ScreenSteadyFrame(benchmark::State& state) {
     view->ClearTouchComponent();
     view->SetRegistTouch(false);
     host->top.reset();
+    ardel::stage::Config::DEBUG = debug;
   }
   ardel::stage::ui::backend::RenderBackend::Install(nullptr);
 }

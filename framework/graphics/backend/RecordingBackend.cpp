@@ -216,32 +216,26 @@ void RecordingBackend::NoteState(const RenderState& state) {
   if (haveState_ && state == lastState_) return;
   haveState_ = true;
   lastState_ = state;
-  RecordedCall call;
-  call.kind = RecordedCall::Kind::State;
-  call.state = state;
-  Record(std::move(call));
+  NextCall(RecordedCall::Kind::State).state = state;
 }
 
 void RecordingBackend::Draw(PrimitiveType type, std::span<const Vertex> vertices, const DrawCall& drawCall) {
   NoteState(drawCall.state);
-  RecordedCall call;
-  call.kind = RecordedCall::Kind::Draw;
+  RecordedCall& call = NextCall(RecordedCall::Kind::Draw);
   call.primitive = type;
-  call.label = std::string(drawCall.label);
+  call.label.assign(drawCall.label);
   call.state = drawCall.state;
   call.texture = drawCall.texture ? drawCall.texture->Id() : 0;
   call.vertices.assign(vertices.begin(), vertices.end());
   call.matrix = drawCall.matrix;
   call.uniforms.assign(drawCall.uniforms.begin(), drawCall.uniforms.end());
-  Record(std::move(call));
 }
 
 void RecordingBackend::DrawMesh(const IBackendMesh& mesh, const DrawCall& drawCall) {
   NoteState(drawCall.state);
   const auto& recorded = dynamic_cast<const RecordedMesh&>(mesh);
-  RecordedCall call;
-  call.kind = RecordedCall::Kind::DrawMesh;
-  call.label = std::string(drawCall.label);
+  RecordedCall& call = NextCall(RecordedCall::Kind::DrawMesh);
+  call.label.assign(drawCall.label);
   call.state = drawCall.state;
   call.texture = drawCall.texture ? drawCall.texture->Id() : 0;
   for (uint32_t index : recorded.indices_) {
@@ -249,7 +243,34 @@ void RecordingBackend::DrawMesh(const IBackendMesh& mesh, const DrawCall& drawCa
   }
   call.matrix = drawCall.matrix;
   call.uniforms.assign(drawCall.uniforms.begin(), drawCall.uniforms.end());
-  Record(std::move(call));
+}
+
+RecordedCall& RecordingBackend::NextCall(RecordedCall::Kind kind) {
+  if (spare_.empty()) {
+    calls_.emplace_back();
+  } else {
+    calls_.push_back(std::move(spare_.back()));
+    spare_.pop_back();
+  }
+  RecordedCall& call = calls_.back();
+  call.kind = kind;
+  call.label.clear();
+  call.primitive = PrimitiveType::Triangles;
+  call.state = RenderState{};
+  call.texture = 0;
+  call.rect = {};
+  call.color = {};
+  call.vertices.clear();
+  call.matrix = Matrix4{};
+  call.uniforms.clear();
+  return call;
+}
+
+void RecordingBackend::ClearCalls() {
+  // Last first: the next frame takes them back in this frame's order, so a
+  // repeated frame finds every buffer large enough.
+  for (auto it = calls_.rbegin(); it != calls_.rend(); ++it) spare_.push_back(std::move(*it));
+  calls_.clear();
 }
 
 std::vector<uint8_t> RecordingBackend::ReadPixels(int32_t x, int32_t y, int32_t width, int32_t height) {

@@ -69,12 +69,16 @@ class RecordingBackend : public IRenderBackend {
   std::vector<RecordedCall> CallsOf(std::initializer_list<RecordedCall::Kind> kinds) const;
   // Every call's Describe(), in order.
   std::vector<std::string> Lines() const;
-  void ClearCalls() { calls_.clear(); }
+  // Forgets the recorded calls; their storage is kept for the next ones, so
+  // a steady frame records without allocating.
+  void ClearCalls();
   // Live textures made by this back end (those not yet destroyed).
   int32_t LiveTextures() const { return *liveTextures_; }
 
  private:
-  void Record(RecordedCall call) { calls_.push_back(std::move(call)); }
+  void Record(RecordedCall call) { NextCall(call.kind) = std::move(call); }
+  // A new call at the end of the log, reusing a forgotten call's storage.
+  RecordedCall& NextCall(RecordedCall::Kind kind);
   void NoteState(const RenderState& state);
 
   int32_t screenWidth_;
@@ -86,6 +90,7 @@ class RecordingBackend : public IRenderBackend {
   RenderState lastState_;
   std::shared_ptr<IRenderTarget> target_;
   std::vector<RecordedCall> calls_;
+  std::vector<RecordedCall> spare_;  // cleared calls whose buffers are reused
 };
 
 }  // namespace ardel::stage::ui::backend

@@ -204,13 +204,15 @@ void MeshManager::RenderMesh(const backend::Matrix4& matrix) {
     RenderMeshGL(matrix);
     return;
   }
-  Profiler::Controller sample(Profiler::BeginSample(String(u"RenderMesh")));
+  static const String name(u"RenderMesh");
+  Profiler::Controller sample(Profiler::BeginSample(name));
   DrawSlots(false, matrix);
 }
 
 void MeshManager::RenderMeshGL(const backend::Matrix4& matrix) {
   (void)matrix;
-  Profiler::Controller sample(Profiler::BeginSample(String(u"RenderMeshGL")));
+  static const String name(u"RenderMeshGL");  // built once: the frame's path allocates nothing
+  Profiler::Controller sample(Profiler::BeginSample(name));
   backend::ImmediateMode& im = backend::ImmediateMode::Instance();
   im.PushMatrix();
   struct Pop {

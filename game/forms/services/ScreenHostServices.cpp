@@ -14,6 +14,19 @@ using stage::form::FormManagerBase;
 
 ScreenHostServices::FormRef ScreenHostServices::TopForm() { return FormManagerBase::GetInstance()->GetTopForm(); }
 ScreenHostServices::FormRef ScreenHostServices::CurrentForm() { return FormManagerBase::GetInstance()->GetCurrentForm(); }
+int32_t ScreenHostServices::FormsAbove(const FormRef& form) {
+  auto manager = FormManagerBase::GetInstance();
+  const int32_t index = manager->GetFormIndex(form);
+  return index < 0 ? 0 : manager->GetFormsNum() - 1 - index;
+}
+int32_t ScreenHostServices::FormManagerLoopCounter() { return stage::ui::IApplication::TotalFrames(); }
+std::array<int32_t, 2> ScreenHostServices::ViewportSize() {
+  auto* app = stage::ui::IApplication::GetCurrentApp();
+  if (!app) return {0, 0};
+  const Array<int32_t> vp = app->GetViewport();
+  return {vp[0], vp[1]};
+}
+bool ScreenHostServices::IsCapturing() { return FormManagerBase::GetInstance()->CaptureCount() > 0; }
 bool ScreenHostServices::IsFormManagerPaused() { return FormManagerBase::GetInstance()->IsPause(); }
 void ScreenHostServices::KeyClick(int32_t mask) { stage::ui::Canvas::GetInstance()->KeyClick(mask); }
 void ScreenHostServices::KeyDown(int32_t mask, bool pulse) { stage::ui::Canvas::GetInstance()->KeyDown(mask, pulse); }
@@ -25,6 +38,10 @@ String ScreenHostServices::ShownSoftLabel(int32_t index) {
   if (index < 0 || index > 3) return String();
   return stage::ui::Canvas::GetInstance()->GetSoftLabel(index);
 }
+bool ScreenHostServices::PrimaryButtonWentDown() { return stage::ui::Canvas::GetInstance()->Pointer().PrimaryWentDown(); }
+bool ScreenHostServices::PrimaryButtonHeld() { return stage::ui::Canvas::GetInstance()->Pointer().PrimaryHeld(); }
+bool ScreenHostServices::PrimaryButtonWentUp() { return stage::ui::Canvas::GetInstance()->Pointer().PrimaryWentUp(); }
+int32_t ScreenHostServices::TouchCount() { return stage::ui::Canvas::GetInstance()->Pointer().TouchCount(); }
 int32_t ScreenHostServices::KeyState() { return stage::ui::Canvas::GetInstance()->GetKeyState(); }
 bool ScreenHostServices::OpenBrowser(const String& url) {
   if (!url.OrEmpty().starts_with(u"https://")) return false;

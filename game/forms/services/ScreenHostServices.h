@@ -4,6 +4,7 @@
 // real shell (form manager, canvas, system clock); tests install their own.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -20,7 +21,17 @@ class ScreenHostServices {
 
   virtual FormRef TopForm();
   virtual FormRef CurrentForm();
+  // How many forms the form stack holds above `form` (0 for the top form
+  // and for a form not on the stack).
+  virtual int32_t FormsAbove(const FormRef& form);
   virtual bool IsFormManagerPaused();
+  // Whether the form stack is capturing a picture of the screen.
+  virtual bool IsCapturing();
+  // The frame counter of the game's form stack (the shell's frame count
+  // until the game's own form manager counts its frames).
+  virtual int32_t FormManagerLoopCounter();
+  // The application's viewport size in pixels (0 x 0 without an application).
+  virtual std::array<int32_t, 2> ViewportSize();
   virtual void KeyClick(int32_t mask);
   virtual void KeyDown(int32_t mask, bool pulse);
   virtual void KeyUp(int32_t mask);
@@ -32,15 +43,14 @@ class ScreenHostServices {
   virtual String ShownSoftLabel(int32_t index);
   // The frame's whole key state (negative: a list click).
   virtual int32_t KeyState();
-  // The primary pointer button (or a finger) went down this frame. The
-  // shell's pointer input keeps no such edge yet, so the default says no.
-  virtual bool PrimaryButtonWentDown() { return false; }
-  // The primary pointer button (or a finger) is held this frame.
-  virtual bool PrimaryButtonHeld() { return false; }
-  // The primary pointer button (or the finger) was released this frame.
-  virtual bool PrimaryButtonWentUp() { return false; }
-  // Fingers on the screen now (none off-device).
-  virtual int32_t TouchCount() { return 0; }
+  // The primary pointer button (or a finger) went down, is held or was let
+  // go this frame, as the canvas's pointer input decided it at the frame's
+  // key decision.
+  virtual bool PrimaryButtonWentDown();
+  virtual bool PrimaryButtonHeld();
+  virtual bool PrimaryButtonWentUp();
+  // Fingers on the screen now (none with a mouse).
+  virtual int32_t TouchCount();
   // Opens an https address in the browser; other schemes are refused.
   virtual bool OpenBrowser(const String& url);
   virtual void ClearKeyBuffer();

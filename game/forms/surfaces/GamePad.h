@@ -88,6 +88,7 @@ class GamePad : public stage::surface::SurfaceBase {
   int32_t GetLayoutMode() const { return layoutMode_; }
   void SetOptionPage(int32_t page) { optionPage_ = page; }
   int32_t GetOptionPage() const { return optionPage_; }
+  int32_t GetOptionPageCount() const { return optionPageMax_; }
   bool IsFullScreen();
   float GetSideViewRatio();
   bool IsSmallSideView();

@@ -4,7 +4,12 @@
 #include "framework/form/surface/TouchOption.h"
 #include "framework/graphics/Graphics.h"
 #include "game/forms/ScreenArith.h"
+#include "game/forms/services/ScreenHostServices.h"
 #include "game/forms/surfaces/GamePad.h"
+#include "game/forms/widgets/SoftLabel.h"
+#include "framework/text/Language.h"
+
+#include <string>
 
 namespace ardel::RuDoviRediro {
 
@@ -59,7 +64,84 @@ int32_t PadTexture(int32_t index) {
   return surface::GamePad::TextureIndex(FormEditorGamePad::TEXTURES()[static_cast<size_t>(index)].name);
 }
 
+int32_t TextureByName(std::u16string_view name) {
+  const auto& t = FormEditorGamePad::TEXTURES();
+  for (size_t i = 0; i < t.size(); ++i)
+    if (t[i].name == name) return static_cast<int32_t>(i);
+  return -1;
+}
+
+void DrawCaption(stage::ui::Graphics& g, float x, float y, FormEditorGamePad::ID id,
+                 const std::array<int32_t, 7>& row) {
+  using ID = FormEditorGamePad::ID;
+  auto pad = surface::GamePad::GetInstance();
+  if (id == ID::PAD_ON || id == ID::PAD_OFF) {
+    const int32_t t = PadTexture(TextureByName(id == ID::PAD_ON ? u"TEX_PAD_ON" : u"TEX_PAD_OFF"));
+    if (t != -1) pad->DrawImage(g, x + 10, y + 4, t);
+    return;
+  }
+  const String caption = FormEditorGamePad::Caption(id);
+  if (caption.IsNullOrEmpty()) return;
+  const auto& base = FormEditorGamePad::TEXTURES()[static_cast<size_t>(row[FormEditorGamePad::C_TEX])];
+  float cx = x + static_cast<float>(base.x + base.w) * 0.5f - 1;
+  const float cy = y + static_cast<float>(base.y + base.h) * 0.5f - 1;
+  if (id == ID::WEB || caption == SoftLabel::Text(SoftLabel::SOFT::BONUS)) {
+    // The maker's logo blinks before the caption.
+    auto host = surface::ScreenHostServices::Get();
+    host->SetLinearFilterEnable(true);
+    const int32_t t = PadTexture(TextureByName(host->NowMillis() % 800 > 399 ? u"TEX_ARDEL2" : u"TEX_ARDEL1"));
+    if (t != -1) pad->DrawImage(g, cx - 27, cy - 10, t);
+    host->SetLinearFilterEnable(false);
+    cx += 12;
+  }
+  const bool small = row[FormEditorGamePad::C_TEX] == TEX_SBUTTON;
+  const bool english = stage::util::Language::GetLanguage() == stage::util::Languages::English;
+  const bool pushed = small || english;
+  if (pushed) g.PushFont(small ? 8 : 12);
+  g.SetColor(static_cast<int32_t>(0xFFFFFFFFu));
+  g.DrawText(stage::util::Language::TranslateSoftLabel(caption), cx - 30, cy, 60,
+             stage::ui::GraphicsServices::ANCHOR_CENTER | stage::ui::GraphicsServices::ANCHOR_MIDDLE);
+  if (pushed) g.PopFont();
+}
+
 }  // namespace
+
+String FormEditorGamePad::Caption(ID id) {
+  auto host = surface::ScreenHostServices::Get();
+  switch (id) {
+    case ID::SOFT1:
+    case ID::WEB:
+      return host->ShownSoftLabel(0);
+    case ID::SOFT2:
+      return host->ShownSoftLabel(1);
+    case ID::SOFT3:
+      return host->ShownSoftLabel(2);
+    case ID::SOFT4:
+      return host->ShownSoftLabel(3);
+    case ID::SOFTM: {
+      String label = host->ShownSoftLabel(2);
+      return label.IsNull() ? host->ShownSoftLabel(3) : label;
+    }
+    case ID::DEBUG: return u"debug";
+    case ID::SKIP: return u"skip";
+    case ID::DIALOG: return u"dialog";
+    case ID::HITTEST: return u"hittest";
+    case ID::SLOW: return u"slow";
+    case ID::LAYOUT: return u"layout";
+    case ID::CAPTCHA: return u"captcha";
+    case ID::HIDE: return u"hide";
+    case ID::INFO: return u"info";
+    case ID::PROFILE: return u"profile";
+    case ID::PAUSE: return host->IsFormManagerPaused() ? u"play" : u"pause";
+    case ID::OPTION: {
+      auto pad = surface::GamePad::GetInstance();
+      return String::FromUtf8(std::to_string(pad->GetOptionPage() + 1) + " / " +
+                              std::to_string(pad->GetOptionPageCount()));
+    }
+    default:
+      return String();
+  }
+}
 
 const std::array<FormEditorGamePad::Texture, 51>& FormEditorGamePad::TEXTURES() {
   static const auto textures = BuildTextures();
@@ -106,6 +188,7 @@ void FormEditorGamePad::AddTouch(stage::ui::Graphics* g, float x, float y, ID id
     const bool direction = id >= ID::UP && id <= ID::SELECT;
     const int32_t base = PadTexture(row[C_TEX]);
     if (!direction && base != -1) pad->DrawImage(*g, x, y, base);
+    if (!direction) DrawCaption(*g, x, y, id, row);
   }
   if (row[C_TEX_ON] == -1) return;
   const Area a = TouchArea(id, x, y);

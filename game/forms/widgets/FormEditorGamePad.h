@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "framework/base/String.h"
+
 namespace ardel::stage::ui {
 class Graphics;
 }
@@ -39,6 +41,10 @@ class FormEditorGamePad {
   // Draws the button (g may be null: the touch area alone) and registers
   // its area on the pad surface; nothing at all when `enable` is false.
   static void AddTouch(stage::ui::Graphics* g, float x, float y, ID id, int32_t value = 0, bool enable = true);
+  // The caption a button shows (before translation): the canvas's soft-key
+  // labels for the soft buttons, fixed words for the debug buttons, the
+  // option page for OPTION; absent for the buttons without one.
+  static String Caption(ID id);
 };
 
 }  // namespace ardel::RuDoviRediro

@@ -7,6 +7,11 @@
 
 #include <cstdint>
 
+namespace ardel::stage::surface {
+class SurfaceBase;
+class TouchEvent;
+}  // namespace ardel::stage::surface
+
 namespace ardel::RuDoviRediro {
 
 struct Key {
@@ -32,6 +37,19 @@ struct Key {
   }
   static constexpr bool IsDirection(ID id) { return id >= ID::LEFT && id <= ID::DOWN; }
   static constexpr bool IsSoft(ID id) { return id >= ID::SOFT1 && id <= ID::SOFT4; }
+
+  // Touch handlers of areas whose value is a plain key id (other values do
+  // nothing); `type` is the touch event's type. Click, down and up press
+  // the key (SELECT for value 0) on their event: a click clicks it for one
+  // frame, down and up both hold it down (up: it goes down on release).
+  // Enter holds the key while the finger is over the area and lets it go
+  // on release or when the touch is lost.
+  using Surface = stage::surface::SurfaceBase;
+  using Event = stage::surface::TouchEvent;
+  static void OnTouchKeyClick(void* sender, Surface* surface, int32_t id, int32_t type, int32_t v, Event* e);
+  static void OnTouchKeyDown(void* sender, Surface* surface, int32_t id, int32_t type, int32_t v, Event* e);
+  static void OnTouchKeyUp(void* sender, Surface* surface, int32_t id, int32_t type, int32_t v, Event* e);
+  static void OnTouchKeyEnter(void* sender, Surface* surface, int32_t id, int32_t type, int32_t v, Event* e);
 };
 
 }  // namespace ardel::RuDoviRediro

@@ -1,7 +1,12 @@
 #include "game/forms/widgets/KeyFocus.h"
 
 #include "game/forms/SubFormEx.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
+#include "game/forms/services/GameDataServices.h"
+#include "game/forms/services/ScreenHostServices.h"
 #include "game/forms/surfaces/GameView.h"
+#include "game/forms/widgets/MyMath.h"
 
 namespace ardel::RuDoviRediro {
 
@@ -129,6 +134,7 @@ void KeyFocus::SetFocus(const KeyFocusRect& next) {
   rectFocus_ = next;
   fingerCounter_ = 0;
   animCounter_ = 0;
+  effectSelect_.SetPos(static_cast<float>(next.x_), static_cast<float>(next.y_), next.width_, next.height_);
 }
 
 std::optional<KeyFocusRect> KeyFocus::Update(Result& result, bool pageOut) {
@@ -136,6 +142,7 @@ std::optional<KeyFocusRect> KeyFocus::Update(Result& result, bool pageOut) {
   result.isLooped = false;
   if (IsAutoHideFinger && fingerCounter_ < FINGER_HIDE_FRAME) ++fingerCounter_;
   effectCounter_ = effectCounter_ >= 30 ? 0 : effectCounter_ + 1;
+  effectSelect_.Update(true);
   if (requested_ && geted_) {
     result.isExistFocusRect = !rects_.empty();
     if (rects_.empty() && IsLeftRight(keyId_)) result.isLooped = pageOut;
@@ -242,7 +249,33 @@ void KeyFocus::Draw(stage::ui::Graphics& g) {
   (void)g;
   if (!isVisible_ || !rectFocus_ || isEnterOnly_ || rectFocus_->uId_ == -1) return;
   if (form_ && form_->SpecialInputUid != -1) return;
+  if (form_ && form_->isSubForm_ && surface::ScreenHostServices::Get()->TopForm().get() != form_) return;
+  if (!rectFocus_->IsHiddenFingerAlways) DrawFinger(g, 16);
+  DrawRect(g);
   animCounter_ = animCounter_ + 1 >= 16 ? 0 : animCounter_ + 1;
+}
+
+void KeyFocus::DrawFinger(stage::ui::Graphics& g, int32_t frameNum) {
+  if (!isShowFinger_ || fingerCounter_ > FINGER_HIDE_FRAME - 1) return;
+  auto image = game::GameDataServices::Get()->GetFormEditorImage(IMG_FINGER);
+  if (!image) return;
+  const KeyFocusRect& r = *rectFocus_;
+  const int32_t iw = image->GetWidth(), ih = image->GetHeight();
+  const int32_t bob = MyMath::GetPosByCos(frameNum, animCounter_, 0, 4);
+  const bool mirrored = r.fingerPos_ == KeyFocusRect::FINGER_POS::RIGHT || (r.fingerPos_ == KeyFocusRect::FINGER_POS::AUTO && r.x_ - iw < 0);
+  const int32_t x = mirrored ? r.x_ + r.width_ - bob + 4 : r.x_ - iw + bob - 4;
+  const int32_t y = r.y_ + (r.height_ - ih) / 2;
+  if (mirrored) g.SetFlipMode(stage::ui::Graphics::FLIP_HORIZONTAL);
+  g.DrawImage(image, static_cast<float>(x), static_cast<float>(y));
+  g.SetFlipMode(stage::ui::Graphics::FLIP_NONE);
+  lastFingerX_ = x, lastFingerY_ = y, lastFingerMirrored_ = mirrored;
+}
+
+void KeyFocus::DrawRect(stage::ui::Graphics& g) {
+  if (rectFocus_->IsHiddenFocusAlways || !isShowRect_) return;
+  const KeyFocusRect& r = *rectFocus_;
+  effectSelect_.SetPos(static_cast<float>(r.x_), static_cast<float>(r.y_), r.width_, r.height_);
+  if (r.option_ != KeyFocusRect::OPTION::LABEL) effectSelect_.Draw(g);
 }
 
 }  // namespace ardel::RuDoviRediro

@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/forms/widgets/EffectSelect.h"
 #include "game/forms/widgets/Key.h"
 
 namespace ardel::stage::ui {
@@ -109,6 +110,12 @@ class KeyFocus {
   int32_t fingerCounter_ = 0;
   int32_t animCounter_ = 0;
   int32_t effectCounter_ = 0;
+  // The frame around the focused rectangle (form-editor picture 3).
+  static constexpr int32_t IMG_EFFECT_KEY_SELECT = 3, IMG_FINGER = 5;
+  EffectSelectKeyFocus effectSelect_{IMG_EFFECT_KEY_SELECT, true, EffectSelect::DEFAULT_MAX_SIZE};
+  // Where the finger was drawn last, and whether mirrored.
+  int32_t lastFingerX_ = 0, lastFingerY_ = 0;
+  bool lastFingerMirrored_ = false;
 
   // The next rectangle from `from` (none: the far end) towards `keyId`;
   // `hit` keeps only rectangles overlapping it across the direction.
@@ -116,6 +123,8 @@ class KeyFocus {
 
  private:
   void Drop() { requested_ = false, geted_ = false, rects_.clear(); }
+  void DrawFinger(stage::ui::Graphics& g, int32_t frameNum);
+  void DrawRect(stage::ui::Graphics& g);
 
   game::SubFormEx* form_;
   std::vector<KeyFocusRect> rects_;

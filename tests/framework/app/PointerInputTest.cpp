@@ -310,3 +310,50 @@ TEST_F(PointerInputTest, WheelZoomsOverALoneFormWithAWorldOrALayer) {
   Offscreen::DisposeAll();
   backend::RenderBackend::Install(nullptr);
 }
+
+TEST_F(PointerInputTest, PrimaryWentDownOnlyInTheFrameOfTheMouseOrTouchDown) {
+  ScopedService<HostServices> screen(std::make_shared<HostServices>());
+  auto sample = [this](bool left) {
+    host->mouse = HostMouse{left, false, 5, 5, true};
+    input.UpdateMouse();
+    return input.PrimaryWentDown();
+  };
+  EXPECT_FALSE(sample(false));
+  EXPECT_TRUE(sample(true));
+  EXPECT_FALSE(sample(true));  // held
+  EXPECT_FALSE(sample(false));
+  // A finger that touched down between two samples counts for the next one only.
+  Actions({T(3, Phase::Began)});
+  EXPECT_TRUE(sample(false));
+  Actions({T(3, Phase::Moved, 20, 20)});
+  EXPECT_FALSE(sample(false));
+  Actions({T(3, Phase::Ended)});
+  EXPECT_FALSE(sample(false));
+}
+
+TEST_F(PointerInputTest, PrimaryHeldAndWentUpFollowTheMouseAndTheFingers) {
+  ScopedService<HostServices> screen(std::make_shared<HostServices>());
+  struct State { bool held, up; };
+  auto sample = [this](bool left) {
+    host->mouse = HostMouse{left, false, 5, 5, true};
+    input.UpdateMouse();
+    return State{input.PrimaryHeld(), input.PrimaryWentUp()};
+  };
+  auto expect = [](State s, bool held, bool up, int line) {
+    EXPECT_EQ(s.held, held) << "line " << line;
+    EXPECT_EQ(s.up, up) << "line " << line;
+  };
+  expect(sample(false), false, false, __LINE__);
+  expect(sample(true), true, false, __LINE__);
+  expect(sample(true), true, false, __LINE__);
+  expect(sample(false), false, true, __LINE__);  // let go in this frame
+  expect(sample(false), false, false, __LINE__);
+  // A finger holds from its touch-down to its lift; the lift counts once.
+  Actions({T(3, Phase::Began)});
+  expect(sample(false), true, false, __LINE__);
+  Actions({T(3, Phase::Moved, 20, 20)});
+  expect(sample(false), true, false, __LINE__);
+  Actions({T(3, Phase::Ended)});
+  expect(sample(false), false, true, __LINE__);
+  expect(sample(false), false, false, __LINE__);
+}

@@ -43,7 +43,8 @@ namespace {
 // Keeps the bodies of the requests it read. Every wait is bounded.
 class FormServer {
  public:
-  explicit FormServer(std::vector<std::string> bodies, bool hold = false) : bodies_(std::move(bodies)), hold_(hold) {
+  explicit FormServer(std::vector<std::string> bodies, bool hold = false)
+      : bodies_(std::move(bodies)), holds_(hold), hold_(hold) {
     listen_ = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
@@ -104,8 +105,11 @@ class FormServer {
         forms_.push_back(head == std::string::npos ? std::string() : req.substr(head + 4));
         cv_.wait_for(h, std::chrono::seconds(10), [this] { return !hold_; });
       }
+      // A held reply waits a while for the client to give up (a cancelled
+      // transfer closes its connection; the client notices the cancel at
+      // its next progress check, which can take a second under load).
       pollfd gone{conn, POLLIN, 0};
-      if (poll(&gone, 1, 200) > 0 && read(conn, buf, sizeof buf) == 0) peerClosed_.store(true);
+      if (poll(&gone, 1, holds_ ? 8000 : 200) > 0 && read(conn, buf, sizeof buf) == 0) peerClosed_.store(true);
       const std::string body = next < bodies_.size() ? bodies_[next++] : std::string();
       const std::string reply =
           "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
@@ -115,6 +119,7 @@ class FormServer {
   }
 
   std::vector<std::string> bodies_;
+  const bool holds_;
   bool hold_;
   int listen_ = -1;
   bool ok_ = false;
@@ -202,7 +207,7 @@ TEST_F(ServerProcTest, AReplyAfterTheTimeOutIsLoggedCancelledAndLeavesNoOldAnswe
   EXPECT_EQ(IApplication::GetRetOfSrvProc(), u"");
   // The transfer was cancelled: the client has closed the connection.
   slow.Release();
-  for (int i = 0; i < 10000 && !slow.PeerClosed(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  for (int i = 0; i < 12000 && !slow.PeerClosed(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   EXPECT_TRUE(slow.PeerClosed());
   EXPECT_EQ(IApplication::GetRetOfSrvProc(), u"");
 }

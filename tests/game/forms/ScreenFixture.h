@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/base/Service.h"
+#include "framework/graphics/Image.h"
 #include "framework/io/runtime/Config.h"
 #include "game/forms/MyFormBase.h"
 #include "game/forms/services/GameDataServices.h"
@@ -32,6 +33,11 @@ class FakeHost : public surface::ScreenHostServices {
 
   FormRef TopForm() override { return top; }
   FormRef CurrentForm() override { return current ? current : top; }
+  int32_t formsAbove = 0, loopCounter = 0;
+  int32_t FormManagerLoopCounter() override { return loopCounter; }
+  std::array<int32_t, 2> viewport{0, 0};
+  std::array<int32_t, 2> ViewportSize() override { return viewport; }
+  int32_t FormsAbove(const FormRef& form) override { return form == top ? 0 : formsAbove; }
   bool IsFormManagerPaused() override { return paused; }
   void KeyClick(int32_t mask) override { keys.push_back("click " + Hex(mask)); }
   void KeyDown(int32_t mask, bool pulse) override { keys.push_back("down " + Hex(mask) + (pulse ? " pulse" : "")); }
@@ -80,6 +86,11 @@ class FakeGameData : public GameDataServices {
   void PushSupportForm() override { ++supportPushes; }
   int32_t GetSysSaveInt(int32_t index) override { return sysSave[index]; }
   void SetSysSaveInt(int32_t index, int32_t value) override { sysSave[index] = value; }
+  std::map<int32_t, std::shared_ptr<stage::ui::Image>> formEditorImages;
+  std::shared_ptr<stage::ui::Image> GetFormEditorImage(int32_t id) override {
+    auto it = formEditorImages.find(id);
+    return it == formEditorImages.end() ? nullptr : it->second;
+  }
 };
 
 // A game form whose touch values live in a table; it can refuse touches.

@@ -142,3 +142,35 @@ TEST(RecordingBackendTest, TexturesKeepTheirPixelsAndAreCountedWhileAlive) {
   EXPECT_EQ(backend.LiveTextures(), 0);
   EXPECT_EQ(backend.Lines(), (std::vector<std::string>{"CreateTexture #1 2x1", "Upload #1 2x1"}));
 }
+
+TEST(RecordingBackendTest, CallsRecordedAfterAClearCarryNothingOfTheForgottenOnes) {
+  RecordingBackend backend(100, 100);
+  const Vertex v{};
+  std::vector<Vertex> big(6, v);
+  Uniform u;
+  u.name = "u_blurSize";
+  DrawCall first;
+  first.label = "a label long enough to leave the small-string buffer";
+  first.uniforms = std::span<const Uniform>(&u, 1);
+  first.matrix.m[0] = 3;
+  backend.Draw(PrimitiveType::Triangles, big, first);
+  backend.SetViewport(1, 2, 3, 4);
+  backend.ClearCalls();
+  EXPECT_TRUE(backend.Calls().empty());
+
+  // The reused slots start as new calls: a later draw has only its own data.
+  backend.SetViewport(5, 6, 7, 8);
+  DrawCall second;
+  backend.Draw(PrimitiveType::Lines, std::span<const Vertex>(big.data(), 2), second);
+  const auto& calls = backend.Calls();
+  ASSERT_EQ(calls.size(), 2u);  // the state is unchanged since the first draw
+  EXPECT_EQ(calls[0].kind, RecordedCall::Kind::Viewport);
+  EXPECT_EQ(calls[0].rect, (std::array<int32_t, 4>{5, 6, 7, 8}));
+  EXPECT_EQ(calls[1].kind, RecordedCall::Kind::Draw);
+  EXPECT_EQ(calls[1].primitive, PrimitiveType::Lines);
+  EXPECT_EQ(calls[1].label, "");
+  EXPECT_EQ(calls[1].vertices.size(), 2u);
+  EXPECT_TRUE(calls[1].uniforms.empty());
+  EXPECT_EQ(calls[1].matrix.m[0], 1);
+  EXPECT_EQ(calls[1].rect, (std::array<int32_t, 4>{}));
+}

@@ -72,4 +72,26 @@ TEST_F(FormEditorGamePadTest, TexturesReachThePadByName) {
   EXPECT_EQ(t[47].v, 39);
 }
 
+TEST_F(FormEditorGamePadTest, CaptionsComeFromTheSoftLabelsThePadAndFixedWords) {
+  host->shownLabels = {String(u"戻る"), String(u"OK"), String(), String(u"四")};
+  struct Case {
+    ID id;
+    String caption;
+  } cases[] = {
+      {ID::SOFT1, u"戻る"}, {ID::WEB, u"戻る"},   {ID::SOFT2, u"OK"},        {ID::SOFT3, String()},
+      {ID::SOFT4, u"四"},   {ID::SOFTM, u"四"},   {ID::DEBUG, u"debug"},     {ID::PAUSE, u"pause"},
+      {ID::OPTION, u"1 / 2"}, {ID::SELECT, String()}, {ID::PAD_ON, String()},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FormEditorGamePad::Caption(c.id), c.caption) << static_cast<int32_t>(c.id);
+  // SOFTM takes label 3 only when label 2 is absent.
+  host->shownLabels[2] = String(u"三");
+  EXPECT_EQ(FormEditorGamePad::Caption(ID::SOFTM), String(u"三"));
+  host->paused = true;
+  EXPECT_EQ(FormEditorGamePad::Caption(ID::PAUSE), String(u"play"));
+  // Drawing a captioned button registers its area as before.
+  FormEditorGamePad::AddTouch(&g, 10, 20, ID::SOFT2, 7);
+  EXPECT_EQ(pad->GetComponentLength(), 1);
+}
+
 }  // namespace

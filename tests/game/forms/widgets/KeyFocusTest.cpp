@@ -3,6 +3,7 @@
 // auto-hide.
 #include <gtest/gtest.h>
 
+#include "framework/graphics/Texture.h"
 #include "game/forms/widgets/KeyFocus.h"
 #include "tests/game/forms/ScreenFixture.h"
 
@@ -114,6 +115,36 @@ TEST_F(KeyFocusTest, FingerHides120FramesAfterTheLastMove) {
   Press(K::DOWN);
   EXPECT_TRUE(focus.IsFingerShown());
   EXPECT_EQ(focus.GetFocusUId(), 2);
+}
+
+TEST_F(KeyFocusTest, TheFingerPointsFromTheSideWhereItFits) {
+  data->formEditorImages[KeyFocus::IMG_FINGER] = std::make_shared<stage::ui::Image>(
+      std::make_shared<stage::ui::Texture2D>(16, 12, stage::ui::TextureFormat::ARGB32));
+  struct Case {
+    int32_t x, y;
+    int32_t fingerX, fingerY;
+    bool mirrored;
+  } cases[] = {
+      {10, 20, 10 + 20 + 4, 20 - 1, true},  // no room on the left: mirrored on the right
+      {100, 60, 100 - 16 - 4, 60 - 1, false},
+  };
+  for (const auto& c : cases) {
+    layout = {{c.x, c.y, 1}};
+    KeyFocus fresh;
+    focus = fresh;
+    Press(K::DOWN);
+    ASSERT_EQ(focus.GetFocusUId(), 1);
+    focus.lastFingerX_ = -999;
+    focus.Draw(g);
+    EXPECT_EQ(focus.lastFingerX_, c.fingerX) << c.x;
+    EXPECT_EQ(focus.lastFingerY_, c.fingerY) << c.x;
+    EXPECT_EQ(focus.lastFingerMirrored_, c.mirrored) << c.x;
+    // Hidden after 120 still frames: nothing drawn.
+    for (int i = 0; i < 120; ++i) Frame();
+    focus.lastFingerX_ = -999;
+    focus.Draw(g);
+    EXPECT_EQ(focus.lastFingerX_, -999);
+  }
 }
 
 }  // namespace
