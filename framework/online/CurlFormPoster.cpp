@@ -9,38 +9,12 @@
 #include <vector>
 
 #include "framework/base/JThread.h"
+#include "framework/online/CurlRequest.h"
 
 namespace ardel::stage::system {
 namespace {
 
-struct EasyDeleter {
-  void operator()(CURL* c) const { curl_easy_cleanup(c); }
-};
-struct UrlDeleter {
-  void operator()(CURLU* u) const { curl_url_cleanup(u); }
-};
-struct CurlFree {
-  void operator()(char* p) const { curl_free(p); }
-};
-
-bool GlobalInit() {
-  static const bool ok = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-  return ok;
-}
-
-std::string UrlPart(CURLU* url, CURLUPart part) {
-  char* raw = nullptr;
-  if (curl_url_get(url, part, &raw, 0) != CURLUE_OK || raw == nullptr) return std::string();
-  std::unique_ptr<char, CurlFree> hold(raw);
-  return std::string(raw);
-}
-
-bool IsLoopbackHttp(const std::string& address) {
-  std::unique_ptr<CURLU, UrlDeleter> parsed(curl_url());
-  if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK) return false;
-  const std::string host = UrlPart(parsed.get(), CURLUPART_HOST);
-  return UrlPart(parsed.get(), CURLUPART_SCHEME) == "http" && (host == "127.0.0.1" || host == "[::1]");
-}
+bool IsLoopbackHttp(const std::string& address) { return curl::ParseAddress(address).loopbackHttp; }
 
 // What the worker and the request share.
 struct Transfer {
@@ -51,44 +25,26 @@ struct Transfer {
   std::string body;
 };
 
-size_t Collect(char* data, size_t size, size_t count, void* user) {
-  auto* body = static_cast<std::vector<char>*>(user);
-  body->insert(body->end(), data, data + size * count);
-  return size * count;
-}
-
 int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return static_cast<Transfer*>(user)->cancel.load() ? 1 : 0;
 }
 
-void Perform(Transfer& t, const std::string& address, const std::string& form, bool loopbackHttp) {
-  std::unique_ptr<CURLU, UrlDeleter> parsed(curl_url());
-  if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK) return;
-  const bool https = UrlPart(parsed.get(), CURLUPART_SCHEME) == "https";
-  if (!https && !(loopbackHttp && IsLoopbackHttp(address))) return;
-  std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
+void Perform(Transfer& t, const std::string& url, const std::string& form, bool loopbackHttp) {
+  const curl::Address address = curl::ParseAddress(url);
+  if (!address.Allowed(loopbackHttp)) return;
+  curl::Easy easy(curl_easy_init());
   if (!easy) return;
   CURL* c = easy.get();
   std::vector<char> body;
-  CURLcode rc = CURLE_OK;
+  CURLcode rc = curl::SetRequestOptions(c, address, CurlFormPoster::TIMEOUT_SECONDS, body);
   auto set = [&rc](CURLcode r) {
     if (rc == CURLE_OK) rc = r;
   };
-  set(curl_easy_setopt(c, CURLOPT_CURLU, parsed.get()));
-  set(curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, https ? "https" : "http"));
-  set(curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L));
-  set(curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L));
-  set(curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L));
-  set(curl_easy_setopt(c, CURLOPT_TIMEOUT, CurlFormPoster::TIMEOUT_SECONDS));
-  set(curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L));
   set(curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE, static_cast<long>(form.size())));
   set(curl_easy_setopt(c, CURLOPT_POSTFIELDS, form.c_str()));
-  set(curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Collect));
-  set(curl_easy_setopt(c, CURLOPT_WRITEDATA, &body));
   set(curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L));
   set(curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &Progress));
   set(curl_easy_setopt(c, CURLOPT_XFERINFODATA, &t));
-  if (!https) set(curl_easy_setopt(c, CURLOPT_NOPROXY, "*"));
   if (rc != CURLE_OK) return;
   if (curl_easy_perform(c) != CURLE_OK || t.cancel.load()) return;
   long status = 0;
@@ -141,7 +97,7 @@ std::string Escape(CURL* c, const String& text) {
   const std::string raw = text.IsNull() ? std::string() : text.ToUtf8();
   char* e = curl_easy_escape(c, raw.c_str(), static_cast<int>(raw.size()));
   if (e == nullptr) return std::string();
-  std::unique_ptr<char, CurlFree> hold(e);
+  std::unique_ptr<char, curl::CurlFree> hold(e);
   return std::string(e);
 }
 
@@ -159,8 +115,8 @@ String CurlFormPoster::GetHttpsUrl(const String& url) {
 }
 
 std::shared_ptr<ui::WebFormRequest> CurlFormPoster::PostForm(const String& url, const Fields& fields) {
-  if (url.IsNullOrEmpty() || !GlobalInit()) return std::make_shared<FailedRequest>();
-  std::unique_ptr<CURL, EasyDeleter> escaper(curl_easy_init());
+  if (url.IsNullOrEmpty() || !curl::GlobalInit()) return std::make_shared<FailedRequest>();
+  curl::Easy escaper(curl_easy_init());
   if (!escaper) return std::make_shared<FailedRequest>();
   std::string form;
   for (const auto& field : fields) {

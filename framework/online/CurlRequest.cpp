@@ -1,0 +1,57 @@
+#include "framework/online/CurlRequest.h"
+
+namespace ardel::stage::system::curl {
+namespace {
+
+std::string UrlPart(CURLU* url, CURLUPart part) {
+  char* raw = nullptr;
+  if (curl_url_get(url, part, &raw, 0) != CURLUE_OK || raw == nullptr) return std::string();
+  std::unique_ptr<char, CurlFree> hold(raw);
+  return std::string(raw);
+}
+
+size_t Collect(char* data, size_t size, size_t count, void* user) {
+  auto* body = static_cast<std::vector<char>*>(user);
+  body->insert(body->end(), data, data + size * count);
+  return size * count;
+}
+
+}  // namespace
+
+bool GlobalInit() {
+  static const bool ok = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+  return ok;
+}
+
+Address ParseAddress(const std::string& address) {
+  Address out;
+  Url parsed(curl_url());
+  if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK) return out;
+  const std::string scheme = UrlPart(parsed.get(), CURLUPART_SCHEME);
+  const std::string host = UrlPart(parsed.get(), CURLUPART_HOST);
+  out.https = scheme == "https";
+  out.loopbackHttp = scheme == "http" && (host == "127.0.0.1" || host == "[::1]");
+  out.parsed = std::move(parsed);
+  return out;
+}
+
+CURLcode SetRequestOptions(CURL* c, const Address& address, long timeoutSeconds, std::vector<char>& body) {
+  CURLcode rc = CURLE_OK;
+  auto set = [&rc](CURLcode r) {
+    if (rc == CURLE_OK) rc = r;
+  };
+  set(curl_easy_setopt(c, CURLOPT_CURLU, address.parsed.get()));
+  set(curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, address.https ? "https" : "http"));
+  set(curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L));
+  set(curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L));
+  set(curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L));
+  set(curl_easy_setopt(c, CURLOPT_TIMEOUT, timeoutSeconds));
+  set(curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L));
+  set(curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Collect));
+  set(curl_easy_setopt(c, CURLOPT_WRITEDATA, &body));
+  // A test server on loopback is reached directly, whatever proxy is set.
+  if (!address.https) set(curl_easy_setopt(c, CURLOPT_NOPROXY, "*"));
+  return rc;
+}
+
+}  // namespace ardel::stage::system::curl

@@ -1,0 +1,45 @@
+// What the HTTPS transport and the form poster share of libcurl: the handle
+// owners, the address check (only HTTPS leaves the machine; plain HTTP only
+// to a loopback address literal, and only where a test allows it) and the
+// options every request is made with (no redirects, peer and host verified,
+// a time-out, no signals, the body collected).
+#pragma once
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ardel::stage::system::curl {
+
+struct EasyDeleter {
+  void operator()(CURL* c) const { curl_easy_cleanup(c); }
+};
+struct UrlDeleter {
+  void operator()(CURLU* u) const { curl_url_cleanup(u); }
+};
+struct CurlFree {
+  void operator()(char* p) const { curl_free(p); }
+};
+using Easy = std::unique_ptr<CURL, EasyDeleter>;
+using Url = std::unique_ptr<CURLU, UrlDeleter>;
+
+// libcurl's one-time set-up; false when it failed.
+bool GlobalInit();
+
+// A parsed request address and whether it may be asked.
+struct Address {
+  Url parsed;
+  bool https = false;
+  bool loopbackHttp = false;  // plain HTTP to 127.0.0.1 or [::1]
+  bool Allowed(bool allowLoopbackHttp) const { return parsed && (https || (allowLoopbackHttp && loopbackHttp)); }
+};
+// None parsed when the address is malformed.
+Address ParseAddress(const std::string& address);
+
+// Sets the shared options on `c` for `address`, collecting the reply into
+// `body`; the first failing option's code, or CURLE_OK.
+CURLcode SetRequestOptions(CURL* c, const Address& address, long timeoutSeconds, std::vector<char>& body);
+
+}  // namespace ardel::stage::system::curl
