@@ -12,6 +12,7 @@
 #include "framework/app/desktop/SteamInputManager.h"
 #include "framework/app/services/LibraryPackServices.h"
 #include "framework/base/Exceptions.h"
+#include "framework/base/ScopeExit.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/layer/Offscreen.h"
@@ -159,10 +160,7 @@ void IApplication::MainUpdate() {
   commonFramesUpdate_.store(true);
   const int64_t t0 = ShellClock::Now();
   update_ = true;
-  struct EndUpdate {
-    bool& flag;
-    ~EndUpdate() { flag = false; }
-  } end{update_};
+  ScopeExit end{[this] { update_ = false; }};
   try {
     // The balloons' template picture, once the library pack is up.
     if (totalFrames_ >= 5 && !Balloon::HasTemplate()) Balloon::MakeTemplate();

@@ -315,17 +315,13 @@ Graphics* Canvas::OpenPaint(Graphics* g, int32_t meshId, bool beginMeshes) {
 
 void Canvas::ClosePaint(Graphics* g, int32_t meshId, bool alter) {
   if (!g) return;
-  struct Release {
-    Canvas& c;
-    Graphics* g;
-    ~Release() {
-      if (g != c.graphics_.get()) return;
-      // The screen context stays made for the next paint.
-      g->Dispose(true);
-      if (Graphics::GetCurrent() == g) Graphics::SetCurrent(nullptr);
-      c.graphics_.reset();
-    }
-  } release{*this, g};
+  ScopeExit release{[this, g] {
+    if (g != graphics_.get()) return;
+    // The screen context stays made for the next paint.
+    g->Dispose(true);
+    if (Graphics::GetCurrent() == g) Graphics::SetCurrent(nullptr);
+    graphics_.reset();
+  }};
   // Closing flushes what is still batched; callers close the paint from
   // scope guards, so a failure there is logged rather than thrown out of one.
   try {

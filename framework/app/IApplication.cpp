@@ -8,6 +8,7 @@
 #include "framework/app/Handler.h"
 #include "framework/app/ShellClock.h"
 #include "framework/base/Exceptions.h"
+#include "framework/base/ScopeExit.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/storage/FileSystem.h"
@@ -111,13 +112,9 @@ bool IApplication::Wait(const WaitMethod& cond, int64_t interval, int64_t timeou
   const bool onUi = CheckUiThread();
   const int64_t start = ShellClock::Now();
   bool result = false;
-  struct Reset {
-    IApplication* app;
-    bool onUi;
-    ~Reset() {
-      if (onUi) app->isWaiting_.store(false);
-    }
-  } reset{this, onUi};
+  ScopeExit reset{[this, onUi] {
+    if (onUi) isWaiting_.store(false);
+  }};
   for (;;) {
     result = cond();
     if (result) break;

@@ -26,10 +26,7 @@ void FormManagerBase::OnDraw() {
   if (!drawskip_) {
     if (std::shared_ptr<ui::Graphics> g = canvas->BeginPaint()) {
       {
-        struct End {
-          ui::Canvas& c;
-          ~End() { c.EndPaint(); }
-        } end{*canvas};
+        ScopeExit end{[&canvas] { canvas->EndPaint(); }};
         canvas->ResetJoystickButtonDraw();
         if (surfaceChanged_) {
           drawall_ = true;
@@ -42,13 +39,8 @@ void FormManagerBase::OnDraw() {
           surfaces->ClearTouchComponent();
           surfaces->DoAdjustSurfaceLayout();
           surfaces->BeginTouchRegist(*g);
-          struct Close {
-            surface::SurfaceManagerBase& m;
-            ui::Graphics& g;
-            ~Close() { m.EndTouchRegist(g); }
-          };
           {
-            Close close{*surfaces, *g};
+            ScopeExit close{[&surfaces, &g] { surfaces->EndTouchRegist(*g); }};
             surfaces->Draw(*g);
           }
           canvas->DrawTouchEffect(*g);
@@ -77,10 +69,7 @@ void FormManagerBase::OnDraw() {
 }
 
 void FormManagerBase::Draw(ui::Graphics& g) {
-  struct ClearAll {
-    bool& f;
-    ~ClearAll() { f = false; }
-  } clearAll{drawall_};
+  ScopeExit clearAll{[this] { drawall_ = false; }};
   try {
     if (IsFormChanging()) {
       DrawChangeOverlay(g);
@@ -129,21 +118,14 @@ void FormManagerBase::Draw(ui::Graphics& g) {
       if (!draw) draw = Config::FRAMEWORK ? form->IsFilledScreen() : form->CheckMainWindow();
       if (!draw) continue;
       currentForm_ = form;
-      struct Clear {
-        FormRef& f;
-        ~Clear() { f = nullptr; }
-      } clear{currentForm_};
+      ScopeExit clear{[this] { currentForm_ = nullptr; }};
       // Only the top form registers touch rectangles, unless the surface
       // being drawn lets a lower one.
       std::shared_ptr<surface::SurfaceBase> surface = surface::SurfaceManagerBase::CurrentSurface();
       const bool closeWindow = surface && i != forms.size() - 1 && !surface->CanForceRegistTouch(form);
-      struct Regist {
-        surface::SurfaceBase* s;
-        bool was;
-        ~Regist() {
-          if (s) s->SetTouchRegistEnable(was);
-        }
-      } regist{closeWindow ? surface.get() : nullptr, surface && surface->RegistTouchWindow()};
+      ScopeExit regist{[s = closeWindow ? surface.get() : nullptr, was = surface && surface->RegistTouchWindow()] {
+        if (s) s->SetTouchRegistEnable(was);
+      }};
       if (closeWindow) surface->SetTouchRegistEnable(false);
       if (form->formProcMode_ != MODE_INIT && form->formProcMode_ != MODE_FINISH) {
         DoMethod(form, CallMethodType::Draw, &g);
@@ -168,13 +150,9 @@ void FormManagerBase::DrawPrintForm(ui::Graphics& g) {
 void FormManagerBase::DrawFloatingComponents(ui::Graphics& g) {
   // While a frame wait runs, floating components register no touches either.
   std::shared_ptr<surface::SurfaceBase> surface = wait_ > 0 ? surface::SurfaceManagerBase::CurrentSurface() : nullptr;
-  struct Regist {
-    surface::SurfaceBase* s;
-    bool was;
-    ~Regist() {
-      if (s) s->SetTouchRegistEnable(was);
-    }
-  } regist{surface.get(), surface && surface->RegistTouchWindow()};
+  ScopeExit regist{[s = surface.get(), was = surface && surface->RegistTouchWindow()] {
+    if (s) s->SetTouchRegistEnable(was);
+  }};
   if (surface) surface->SetTouchRegistEnable(false);
   // A copy of the stack whose room is kept from repaint to repaint (a nested
   // repaint starts from an empty one).

@@ -6,6 +6,7 @@
 #include "framework/app/IApplication.h"
 #include "framework/app/ShellClock.h"
 #include "framework/app/panel/FepPanel.h"
+#include "framework/base/ScopeExit.h"
 #include "framework/form/FormManagerBase.h"
 #include "framework/form/services/SaveRecorderServices.h"
 #include "framework/graphics/sound/SoundPlayer.h"
@@ -93,16 +94,12 @@ bool FormManagerBase::CheckInitOrFinish() const {
 }
 
 void FormManagerBase::ExecuteInitAndFinishBody() {
-  struct Clear {
-    FormRef& f;
-    ~Clear() { f = nullptr; }
-  };
   // The game surfaces' rectangles and the keys go only when a form was
   // finished or started: they belong to the stack as it was drawn, and a
   // pass that changes nothing must keep held keys held (a press pulses once).
   bool finished = false, started = false;
   {
-    Clear clear{currentForm_};
+    ScopeExit clear{[this] { currentForm_ = nullptr; }};
     for (size_t i = formStack_.size(); i-- > 0;) {
       if (i >= formStack_.size()) continue;
       FormRef form = formStack_[i];
@@ -125,7 +122,7 @@ void FormManagerBase::ExecuteInitAndFinishBody() {
     ui::Canvas::GetInstance()->ClearKeyBuffer();
   }
   {
-    Clear clear{currentForm_};
+    ScopeExit clear{[this] { currentForm_ = nullptr; }};
     for (size_t i = 0; i < formStack_.size(); ++i) {
       FormRef form = formStack_[i];
       if (form->formProcMode_ != MODE_INIT) continue;
@@ -161,13 +158,10 @@ void FormManagerBase::ExecuteInitAndFinish() {
   asyncChange_ = false;
   asyncBeginTime_ = 0;
   auto thread = std::make_shared<java::lang::JThread>([this] {
-    struct Done {
-      FormManagerBase* m;
-      ~Done() {
-        m->asyncThread_.store(nullptr);
-        m->asyncRunning_.store(false, std::memory_order_release);
-      }
-    } done{this};
+    ScopeExit done{[this] {
+      asyncThread_.store(nullptr);
+      asyncRunning_.store(false, std::memory_order_release);
+    }};
     try {
       ExecuteInitAndFinishBody();
     } catch (const Exception&) {
@@ -280,10 +274,7 @@ bool FormManagerBase::PassBody() {
   if (resume_ && !formStack_.empty()) {
     FormRef top = GetTopForm();
     currentForm_ = top;
-    struct Clear {
-      FormRef& f;
-      ~Clear() { f = nullptr; }
-    } clear{currentForm_};
+    ScopeExit clear{[this] { currentForm_ = nullptr; }};
     if (top->formProcMode_ != MODE_INIT && top->formProcMode_ != MODE_FINISH &&
         DoMethod(top, CallMethodType::Resume, nullptr)) {
       resume_ = false;
@@ -371,13 +362,10 @@ bool FormManagerBase::PassBody() {
       currentForm_ = form;
       bool finishing = false;
       {
-        struct Clear {
-          FormManagerBase* m;
-          ~Clear() {
-            m->frameSkipped_ = false;
-            m->currentForm_ = nullptr;
-          }
-        } clear{this};
+        ScopeExit clear{[this] {
+          frameSkipped_ = false;
+          currentForm_ = nullptr;
+        }};
         for (int32_t i = 0; i < n; ++i) {
           if (i >= 1) frameSkipped_ = true;
           const bool done = panel::FepPanel::Current() != nullptr || DoMethod(form, CallMethodType::Update, nullptr);

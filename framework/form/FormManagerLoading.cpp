@@ -6,6 +6,7 @@
 
 #include "framework/app/Canvas.h"
 #include "framework/app/ShellClock.h"
+#include "framework/base/ScopeExit.h"
 #include "framework/form/FormManagerBase.h"
 #include "framework/form/library/Ardellib.h"
 #include "framework/form/surface/SurfaceBase.h"
@@ -34,10 +35,7 @@ std::array<float, 2> GameArea() {
 void SpriteAndText(FormManagerBase& m, ui::Graphics& g, float w, float h, int64_t elapsed, const String& text,
                    void (FormManagerBase::*sprite)(ui::Graphics&, float, float, float, float)) {
   g.PushFont(8);
-  struct Pop {
-    ui::Graphics& g;
-    ~Pop() { g.PopFont(); }
-  } pop{g};
+  ScopeExit pop{[&g] { g.PopFont(); }};
   const float tw = static_cast<float>(g.StringWidth(text));
   const float degrees = static_cast<float>((elapsed / 100) * 30);
   (m.*sprite)(g, w - tw / 2 - 4, h - 20, kSpriteScale, degrees);
@@ -56,13 +54,10 @@ void FormManagerBase::DrawLoadingSprite(ui::Graphics& g, float x, float y, float
   const ui::Matrix turn = ui::Matrix::Rotate(degrees);
   g.PushMatrix(&size);
   g.PushMatrix(&turn);
-  struct Pop {
-    ui::Graphics& g;
-    ~Pop() {
-      g.PopMatrix();
-      g.PopMatrix();
-    }
-  } pop{g};
+  ScopeExit pop{[&g] {
+    g.PopMatrix();
+    g.PopMatrix();
+  }};
   pack->DrawSeb(g, x, y, kLoadingSprite);
 }
 
@@ -74,10 +69,7 @@ void FormManagerBase::DrawLoading(ui::Graphics& g, int32_t screenAlpha, int32_t 
   }
   const auto [w, h] = GameArea();
   g.PushOrigin(0, 0, false);
-  struct Pop {
-    ui::Graphics& g;
-    ~Pop() { g.PopOrigin(); }
-  } pop{g};
+  ScopeExit pop{[&g] { g.PopOrigin(); }};
   g.SetColor(screenColor);
   if (screenAlpha >= 255) {
     g.FillRect(0, 0, w, h);

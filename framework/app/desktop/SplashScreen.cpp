@@ -7,6 +7,7 @@
 #include "framework/app/services/HostServices.h"
 #include "framework/app/services/LibraryPackServices.h"
 #include "framework/base/Arith.h"
+#include "framework/base/ScopeExit.h"
 #include "framework/base/graph/Graph.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
@@ -101,10 +102,7 @@ void SplashScreen::Paint(int64_t t) {
   std::shared_ptr<SplashPainter> p = Service<SplashPainter>::Get();
   int32_t W = 0, H = 0, SW = 0, SH = 0;
   if (!p->Begin(W, H, SW, SH)) return;
-  struct EndPaint {
-    SplashPainter& p;
-    ~EndPaint() { p.End(); }
-  } end{*p};
+  ScopeExit end{[&p] { p->End(); }};
   const int32_t x0 = (SW - W) / 2;
   const int32_t cy = (SH - H) / 2 + H / 2;
   const std::optional<SplashPainter::Picture> pic = p->GetPicture();
@@ -129,10 +127,7 @@ void SplashScreen::Paint(int64_t t) {
   const int32_t w = W / 2;
   const int32_t h = Div(w * pic->height, pic->width);
   p->PushRenderMode(1, a, 255 - a);
-  struct Pop {
-    SplashPainter& p;
-    ~Pop() { p.PopRenderMode(); }
-  } pop{*p};
+  ScopeExit pop{[&p] { p->PopRenderMode(); }};
   p->DrawPicture(0, 0, pic->width, pic->height, x0 + W / 2 - W / 4, cy - h / 2, w, h);
 }
 

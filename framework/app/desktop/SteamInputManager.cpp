@@ -12,6 +12,7 @@
 #include "framework/app/services/LibraryScreenServices.h"
 #include "framework/app/services/SurfaceServices.h"
 #include "framework/base/Arith.h"
+#include "framework/base/ScopeExit.h"
 #include "framework/base/services/LanguageServices.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
@@ -25,13 +26,6 @@ namespace {
 
 std::shared_ptr<LibraryPackServices> Pack() { return Service<LibraryPackServices>::Get(); }
 
-// A pushed origin of (0, 0), popped when the scope ends.
-struct ZeroOrigin {
-  explicit ZeroOrigin(Graphics& g) : g(g) { g.PushOrigin(0, 0, false); }
-  ~ZeroOrigin() { g.PopOrigin(); }
-  Graphics& g;
-};
-
 // Draws frame 0 of a sheet, with the press effect (white additive at alpha
 // 128, 1.1 times larger about the point) when pressed.
 void DrawSheet(Graphics& g, int32_t sheet, int32_t x, int32_t y, float scale, bool pressed) {
@@ -41,10 +35,7 @@ void DrawSheet(Graphics& g, int32_t sheet, int32_t x, int32_t y, float scale, bo
     return;
   }
   g.PushBlendMode(1, 255, 255, 255, 128);
-  struct Pop {
-    Graphics& g;
-    ~Pop() { g.PopBlendMode(); }
-  } pop{g};
+  ScopeExit pop{[&g] { g.PopBlendMode(); }};
   Pack()->DrawSheet(g, sheet, fx, fy, scale * 1.1f);
 }
 
@@ -71,7 +62,8 @@ void SteamInputManager::DebugHold(int32_t type) {
 
 void SteamInputManager::DrawButton(Graphics& g, int32_t x, int32_t y, int32_t id, const AddTouchDelegate& add) {
   if (!DesktopPlatform()) return;
-  ZeroOrigin origin(g);
+  g.PushOrigin(0, 0, false);
+  ScopeExit origin{[&g] { g.PopOrigin(); }};
   const bool pressed = Pressed(id, KIND_CONTROLLER);
   SheetBox box;
   const bool known = Pack()->SheetFrame(SHEET_CONTROLLER, box);
@@ -92,7 +84,8 @@ void SteamInputManager::DrawButton(Graphics& g, int32_t x, int32_t y, int32_t id
 
 void SteamInputManager::DrawKeyboardButton(Graphics& g, int32_t x, int32_t y, int32_t id, const AddTouchDelegate& add) {
   if (!DesktopPlatform() || Config::IsXboxConsole()) return;
-  ZeroOrigin origin(g);
+  g.PushOrigin(0, 0, false);
+  ScopeExit origin{[&g] { g.PopOrigin(); }};
   const bool pressed = Pressed(id, KIND_KEYBOARD);
   SheetBox box;
   const bool known = Pack()->SheetFrame(SHEET_KEYBOARD, box);
@@ -119,7 +112,8 @@ void SteamInputManager::DrawReviewButton(Graphics& g, int32_t x, int32_t y, floa
     steamThanksState_ = io::PreferenceStore::Instance()->GetInt(PREF_STEAM_REVIEW, 0);
   }
   if (steamThanksState_ == 1) return;
-  ZeroOrigin origin(g);
+  g.PushOrigin(0, 0, false);
+  ScopeExit origin{[&g] { g.PopOrigin(); }};
   const float s = scale * 0.15f;
   SheetBox box;
   const bool known = Pack()->SheetFrame(SHEET_REVIEW, box);

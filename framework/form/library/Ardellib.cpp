@@ -10,6 +10,7 @@
 #include "framework/app/services/LibraryPackServices.h"
 #include "framework/base/Exceptions.h"
 #include "framework/base/JSystem.h"
+#include "framework/base/ScopeExit.h"
 #include "framework/base/Service.h"
 #include "framework/base/graph/Graph.h"
 #include "framework/base/services/LanguageServices.h"
@@ -108,10 +109,7 @@ class PackDrawing : public stage::ui::LibraryPackServices {
 class TextButtonGlyphs : public stage::ui::ButtonGlyphServices {
  public:
   void DrawButton(Graphics& g, int32_t frame, int32_t layer, float x, float y) override {
-    struct Restore {
-      bool was = Ardellib::AutoCancelJoystick;
-      ~Restore() { Ardellib::AutoCancelJoystick = was; }
-    } restore;
+    ScopeExit restore{[was = Ardellib::AutoCancelJoystick] { Ardellib::AutoCancelJoystick = was; }};
     Ardellib::AutoCancelJoystick = false;
     Ardellib::DrawButtons(g, x, y, frame, layer, true, true);
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/app/Canvas.h"
+#include "framework/base/ScopeExit.h"
 #include "framework/base/Utf.h"
 #include "framework/form/FormManagerBase.h"
 #include "framework/form/library/Ardellib.h"
@@ -253,11 +254,7 @@ void AccountDeleteForm::Draw(Graphics& g) {
   LibraryFormBase::Draw(g);
   const float ox = static_cast<float>(g.GetOriginX()), oy = static_cast<float>(g.GetOriginY());
   g.SetOrigin(0, 0);
-  struct Restore {
-    Graphics& g;
-    float x, y;
-    ~Restore() { g.SetOrigin(x, y); }
-  } restore{g, ox, oy};
+  ScopeExit restore{[&g, ox, oy] { g.SetOrigin(ox, oy); }};
   const auto [W, H] = LibraryGameArea();
   g.FillRect(0, 0, static_cast<float>(W), static_cast<float>(H), static_cast<int32_t>(0xff000000));
   const int32_t x = W / 2 - 106, y = H / 2 - 100;

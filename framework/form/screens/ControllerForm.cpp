@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/app/Canvas.h"
+#include "framework/base/ScopeExit.h"
 #include "framework/form/FormManagerBase.h"
 #include "framework/form/library/Ardellib.h"
 #include "framework/form/screens/LibraryScreenArea.h"
@@ -46,11 +47,7 @@ void ControllerForm::Draw(Graphics& g) {
   LibraryFormBase::Draw(g);
   const float ox = static_cast<float>(g.GetOriginX()), oy = static_cast<float>(g.GetOriginY());
   g.SetOrigin(0, 0);
-  struct Restore {
-    Graphics& g;
-    float x, y;
-    ~Restore() { g.SetOrigin(x, y); }
-  } restore{g, ox, oy};
+  ScopeExit restore{[&g, ox, oy] { g.SetOrigin(ox, oy); }};
   const auto area = LibraryGameArea();
   const int32_t W = area[0], H = area[1];
   g.FillRect(0, 0, static_cast<float>(W), static_cast<float>(H), static_cast<int32_t>(0x80000000));

@@ -210,13 +210,8 @@ void DialogForm::UpdateSaveReset() {
 void DialogForm::Draw(ui::Graphics& g) {
   LibraryFormBase::Draw(g);
   if (end_) return;
-  g.PushOrigin(0, 0, false);
-  struct Restore {
-    ui::Graphics& g;
-    ~Restore() { g.PopOrigin(); }
-  } restore{g};
   int32_t w = 0, h = 0;
-  DialogFrame::GameArea(g, w, h);
+  auto origin = DialogFrame::OpenGameArea(g, w, h);
   if (bgDraw_) DialogFrame::Dim(g, w, h, 192);
   const int32_t ww = windowSize_[0], wh = windowSize_[1];
   const int32_t x = w / 2 - ww / 2, y = h / 2 - wh / 2;

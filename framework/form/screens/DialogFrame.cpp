@@ -27,6 +27,19 @@ void DialogFrame::GameArea(ui::Graphics& g, int32_t& w, int32_t& h) {
   h = static_cast<int32_t>(static_cast<float>(ph) * 100.0f / ratio);
 }
 
+void DialogFrame::OriginPop::operator()() const { g->PopOrigin(); }
+
+ScopeExit<DialogFrame::OriginPop> DialogFrame::OpenGameArea(ui::Graphics& g, int32_t& w, int32_t& h) {
+  g.PushOrigin(0, 0, false);
+  try {
+    GameArea(g, w, h);
+  } catch (...) {
+    g.PopOrigin();
+    throw;
+  }
+  return ScopeExit<OriginPop>{OriginPop{&g}};
+}
+
 namespace {
 
 bool HasSkin() {

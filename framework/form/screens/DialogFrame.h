@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "framework/base/ScopeExit.h"
 #include "framework/base/String.h"
 
 namespace ardel::stage::ui {
@@ -25,6 +26,14 @@ class DialogFrame {
   // The size that is drawn to, in game pixels: the render target's (the
   // screen's without one) times 100 over the scale ratio, truncated.
   static void GameArea(ui::Graphics& g, int32_t& w, int32_t& h);
+  // Pops the origin OpenGameArea pushed.
+  struct OriginPop {
+    ui::Graphics* g;
+    void operator()() const;
+  };
+  // The windows' drawing prologue: an origin of (0, 0) pushed and the game
+  // area read into w and h. The origin is popped when the returned guard ends.
+  [[nodiscard]] static ScopeExit<OriginPop> OpenGameArea(ui::Graphics& g, int32_t& w, int32_t& h);
   // The window skin around a window at (x, y) of w x h: the frame from
   // (x - 8, y - 8) and the title bar of width w at (x, y). Nothing without a
   // loaded library pack (a headless run that has none).

@@ -21,13 +21,8 @@ bool GameoverForm::Update() {
 
 void GameoverForm::Draw(ui::Graphics& g) {
   LibraryFormBase::Draw(g);
-  g.PushOrigin(0, 0, false);
-  struct Restore {
-    ui::Graphics& g;
-    ~Restore() { g.PopOrigin(); }
-  } restore{g};
   int32_t w = 0, h = 0;
-  DialogFrame::GameArea(g, w, h);
+  auto origin = DialogFrame::OpenGameArea(g, w, h);
   DialogFrame::Dim(g, w, h, 192);
   const int32_t x = w / 2 - 100, y = h / 2 - 55;
   DialogFrame::DrawWindow(g, x, y, 200, 110);

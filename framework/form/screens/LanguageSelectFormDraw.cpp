@@ -1,5 +1,6 @@
 // Drawing the language picker: the language list, the sheet list and the
 // download window.
+#include "framework/base/ScopeExit.h"
 #include "framework/form/library/Ardellib.h"
 #include "framework/form/library/ArdellibPainter.h"
 #include "framework/form/screens/DialogFrame.h"
@@ -39,13 +40,8 @@ struct DefaultFontRows {
 
 void LanguageSelectForm::Draw(ui::Graphics& g) {
   LibraryFormBase::Draw(g);
-  g.PushOrigin(0, 0, false);
-  struct Restore {
-    ui::Graphics& g;
-    ~Restore() { g.PopOrigin(); }
-  } restore{g};
   int32_t w = 0, h = 0;
-  DialogFrame::GameArea(g, w, h);
+  auto origin = DialogFrame::OpenGameArea(g, w, h);
   DialogFrame::Dim(g, w, h, 128);
   switch (state_) {
     case STATE_SELECT:
@@ -88,15 +84,11 @@ void LanguageSelectForm::DrawSelect(ui::Graphics& g, int32_t w, int32_t h) {
     g.PushMatrix(&m);
     g.BeginLocalCoordination(X, Y);
   }
-  struct Unscale {
-    ui::Graphics& g;
-    bool on;
-    ~Unscale() {
-      if (!on) return;
-      g.EndLocalCoordination();
-      g.PopMatrix();
-    }
-  } unscale{g, scaled};
+  ScopeExit unscale{[&g, scaled] {
+    if (!scaled) return;
+    g.EndLocalCoordination();
+    g.PopMatrix();
+  }};
   // Drawing coordinates: local to the corner when scaled.
   const int32_t lx = scaled ? 0 : static_cast<int32_t>(X), ly = scaled ? 0 : static_cast<int32_t>(Y);
   DialogFrame::DrawWindow(g, lx, ly, width, d + 24);

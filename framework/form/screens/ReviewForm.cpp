@@ -101,13 +101,8 @@ void ReviewForm::DrawWindow(ui::Graphics& g, int32_t cx, int32_t cy) {
 
 void ReviewForm::Draw(ui::Graphics& g) {
   LibraryFormBase::Draw(g);
-  g.PushOrigin(0, 0, false);
-  struct Restore {
-    ui::Graphics& g;
-    ~Restore() { g.PopOrigin(); }
-  } restore{g};
   int32_t w = 0, h = 0;
-  DialogFrame::GameArea(g, w, h);
+  auto origin = DialogFrame::OpenGameArea(g, w, h);
   if (fadeFrame_ >= 0) {
     DialogFrame::Dim(g, w, h, graph::Graph::Easing(0, 128, 10, fadeFrame_, 0));
     return;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "framework/app/Canvas.h"
+#include "framework/base/ScopeExit.h"
 #include "framework/base/StringUtil.h"
 #include "framework/form/screens/DialogFrame.h"
 #include "framework/form/surface/TouchOption.h"
@@ -94,13 +95,10 @@ void TrophyManagementForm::Draw(ui::Graphics& g) {
   LibraryFormBase::Draw(g);
   g.PushOrigin(0, 0, false);
   g.PushFont(8);
-  struct Restore {
-    ui::Graphics& g;
-    ~Restore() {
-      g.PopFont();
-      g.PopOrigin();
-    }
-  } restore{g};
+  ScopeExit restore{[&g] {
+    g.PopFont();
+    g.PopOrigin();
+  }};
   int32_t w = 0, h = 0;
   DialogFrame::GameArea(g, w, h);
   DialogFrame::Dim(g, w, h, 192);

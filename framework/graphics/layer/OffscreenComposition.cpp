@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "framework/base/Arith.h"
+#include "framework/base/ScopeExit.h"
 #include "framework/base/Service.h"
 #include "framework/graphics/Material.h"
 #include "framework/graphics/backend/IRenderBackend.h"
@@ -38,9 +39,7 @@ void Offscreen::OnPostRender() {
   postRenderLocK_ = true;
   Profiler::Controller sample(Profiler::BeginSample(String(u"Offscreen")));
   rendering_ = true;
-  struct End {
-    ~End() { rendering_ = false; }
-  } end;
+  ScopeExit end{[] { rendering_ = false; }};
   try {
     Compose();
   } catch (const Exception& e) {

@@ -1,6 +1,7 @@
 // Styled text values: construction, the style property and drawing.
 #include "framework/text/rich/TextContents.h"
 
+#include "framework/base/ScopeExit.h"
 #include "framework/graphics/Font.h"
 #include "framework/graphics/Graphics.h"
 
@@ -78,10 +79,7 @@ void TextContents::Draw(Graphics& g, float x, float y, int32_t anchor) const {
   } else {
     g.PushFont(size);
   }
-  struct Pop {
-    Graphics& g;
-    ~Pop() { g.PopFont(); }
-  } pop{g};
+  ScopeExit pop{[&g] { g.PopFont(); }};
   if (IsShadow()) {
     g.SetColor(Graphics::GetColorOfRGB(0, 0, 0, 64));
     g.DrawString(Text, x + 1, y, anchor);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/base/ScopeExit.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/services/FontLayoutServices.h"
 #include "framework/io/runtime/Profiler.h"
@@ -176,13 +177,9 @@ type::RectF TextLayout::Draw(const TextFormat* lf, Graphics& g, const String& te
   const bool notTop = (anchor & 0x60) != 0;
   if (!notTop) y += static_cast<float>(adjust.Shrink() / 2);
   if (notTop) g.fontScaleOffsetEnable_ = false;
-  struct Offset {
-    Graphics& g;
-    bool notTop;
-    ~Offset() {
-      if (notTop) g.fontScaleOffsetEnable_ = true;
-    }
-  } restoreOffset{g, notTop};
+  ScopeExit restoreOffset{[&g, notTop] {
+    if (notTop) g.fontScaleOffsetEnable_ = true;
+  }};
 
   // A text drawn again is found in the cache without copying it.
   static const String empty = String::Empty();

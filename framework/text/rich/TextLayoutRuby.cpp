@@ -3,6 +3,7 @@
 // the placing of the reading characters over the blocks.
 #include <algorithm>
 
+#include "framework/base/ScopeExit.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/text/Language.h"
@@ -103,15 +104,13 @@ void TextLayout::MakeTextRubies() {
   for (auto& block : textBlocks_) block->textRubies_.clear();
   if (!Language::Japanese() || !rubyEnable_) return;
   Graphics::PushAutoTextLayout(false);
-  struct Undo {
-    int32_t pushed = 0;
-    ~Undo() {
-      while (pushed-- > 0) Font::PopLocalizeSetting();
-      Graphics::PopAutoTextLayout();
-    }
-  } undo;
-  if (!localizeFontEnable_) Font::PushLocalizeSetting(false), ++undo.pushed;
-  if (font_.IsNeedLocalizeScale()) Font::PushLocalizeSetting(false), ++undo.pushed;
+  int32_t pushed = 0;
+  ScopeExit undo{[&pushed] {
+    while (pushed-- > 0) Font::PopLocalizeSetting();
+    Graphics::PopAutoTextLayout();
+  }};
+  if (!localizeFontEnable_) Font::PushLocalizeSetting(false), ++pushed;
+  if (font_.IsNeedLocalizeScale()) Font::PushLocalizeSetting(false), ++pushed;
 
   const int32_t minPitch = font_.GetSize() * 40 / 100;
   auto place = [&](TextBlock& on, const std::u16string_view reading, int32_t baseX, int32_t w) {
