@@ -54,7 +54,7 @@ class FormBase : public ui::FormServices, public ui::ComponentForm, public std::
   virtual void Suspend() {}
   virtual bool Finish() { return true; }
   virtual void RefreshSoftLabel() {}
-  virtual bool CheckMainWindow();
+  bool CheckMainWindow() override;
   virtual bool ProcessEvent(const ui::AppEvent& evt) {
     (void)evt;
     return false;

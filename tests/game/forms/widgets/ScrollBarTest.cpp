@@ -128,8 +128,9 @@ TEST(ScrollBarSetUp, ZeroAndNegativeStepCountsAreRefused) {
   };
   for (const auto& c : cases) {
     EXPECT_THROW(ScrollBar(c.o, c.width, c.height, c.maxNum, 0, 0, 0), ArgumentException) << c.name;
-    if (c.o == Orientation::Vertical)
+    if (c.o == Orientation::Vertical) {
       EXPECT_THROW(TabScrollBar(c.width, c.height, c.maxNum, 0, 0, 0, 0), ArgumentException) << c.name;
+    }
   }
   ScrollBar bar(Orientation::Vertical, 5, 100, 4, 0, 0, 0);
   EXPECT_THROW(bar.SetMaxNum(0), ArgumentException);
