@@ -98,15 +98,10 @@ void FormManagerBase::Draw(ui::Graphics& g) {
     std::vector<FormRef> nested;
     std::vector<FormRef>& forms = drawingForms_ ? nested : drawForms_;
     forms.assign(formStack_.begin(), formStack_.end());
-    struct Release {
-      std::vector<FormRef>& forms;
-      bool& drawing;
-      bool was;
-      ~Release() {
-        forms.clear();
-        drawing = was;
-      }
-    } release{forms, drawingForms_, drawingForms_};
+    ScopeExit release{[this, &forms, was = drawingForms_] {
+      forms.clear();
+      drawingForms_ = was;
+    }};
     drawingForms_ = true;
     for (size_t i = start; i <= end && i < forms.size(); ++i) {
       FormRef form = forms[i];

@@ -9,6 +9,7 @@
 #include <exception>
 
 #include "framework/base/Arith.h"
+#include "framework/base/ScopeExit.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/Material.h"
@@ -61,10 +62,7 @@ void Graphics::SetClipPixels(float x, float y, float w, float h) {
 
 void Graphics::SetClip(float x, float y, float w, float h) {
   BeginRenderMatrix(x, y);
-  struct End {
-    Graphics& g;
-    ~End() { g.EndRenderMatrix(); }
-  } end{*this};
+  ScopeExit end{[this] { EndRenderMatrix(); }};
   const graphics::RectangleF r = GetTransRect(x, y, w, h);
   SetClipPixels(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
@@ -78,10 +76,7 @@ void Graphics::ClipRect(float x, float y, float width, float height, bool push) 
   if (push) PushClip();
   const std::array<float, 4> c = clipRect_;
   BeginRenderMatrix(x, y);
-  struct End {
-    Graphics& g;
-    ~End() { g.EndRenderMatrix(); }
-  } end{*this};
+  ScopeExit end{[this] { EndRenderMatrix(); }};
   const graphics::RectangleF r = GetTransRect(x, y, width, height);
   const float l = std::max(r.left, c[0]), t = std::max(r.top, c[1]);
   const float rr = std::min(r.right, c[0] + c[2]), b = std::min(r.bottom, c[1] + c[3]);
@@ -180,10 +175,7 @@ void Graphics::UpdateGLClip() {
   GLClear(true, false, true, -1);
   settingShapeClip_ = true, shapeClipMaskMode_ = false;
   {
-    struct Off {
-      Graphics& g;
-      ~Off() { g.settingShapeClip_ = false; }
-    } off{*this};
+    ScopeExit off{[this] { settingShapeClip_ = false; }};
     FillClipRect(static_cast<float>(region.left), static_cast<float>(region.top), static_cast<float>(region.Width()),
                  static_cast<float>(region.Height()));
   }

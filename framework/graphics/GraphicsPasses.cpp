@@ -5,6 +5,7 @@
 #include <array>
 
 #include "framework/base/Exceptions.h"
+#include "framework/base/ScopeExit.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/Material.h"
@@ -360,14 +361,10 @@ void Graphics::QueueGLText(const GuiLabel& label) {
 // under; the clip and the group are put back afterwards.
 void Graphics::DrawQueuedTexts() {
   const std::array<float, 4> clip = clipRect_;
-  struct Restore {
-    Graphics& g;
-    std::array<float, 4> clip;
-    ~Restore() {
-      g.glTextCount_ = 0;
-      g.clipRect_ = clip;
-    }
-  } restore{*this, clip};
+  ScopeExit restore{[this, clip] {
+    glTextCount_ = 0;
+    clipRect_ = clip;
+  }};
   const std::shared_ptr<GuiLabelServices> labels = Service<GuiLabelServices>::Get();
   GuiLabel label;
   for (int32_t i = 0; i < glTextCount_; ++i) {

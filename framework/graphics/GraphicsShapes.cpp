@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/base/Arith.h"
+#include "framework/base/ScopeExit.h"
 #include "framework/base/math/ArdelMath.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Material.h"
@@ -55,11 +56,7 @@ template <class F>
 void WithColor(Graphics& g, int32_t color, F&& draw) {
   const int32_t saved = g.GetColor();
   g.SetColor(color);
-  struct Restore {
-    Graphics& g;
-    int32_t c;
-    ~Restore() { g.SetColor(c); }
-  } restore{g, saved};
+  ScopeExit restore{[&g, saved] { g.SetColor(saved); }};
   draw();
 }
 
@@ -72,10 +69,7 @@ void Graphics::EmitShape(const Vertex3* vertices, int32_t count, const int32_t* 
                          const char16_t* logName, const Vertex3* join) {
   const EngineColor color = ArgbToColor(color_);
   for (RenderPass& pass : GetRenderPass(color)) {
-    struct EndPass {
-      RenderPass& p;
-      ~EndPass() { p.End(); }
-    } end{pass};
+    ScopeExit end{[&pass] { pass.End(); }};
     const std::span<const EngineColor> colors = pass.BeginShape();
     const EngineColor c = colors[0];
     std::shared_ptr<Material> material =
@@ -137,11 +131,7 @@ void Graphics::FillClipRect(float x, float y, float width, float height) {
   const Vertex3 v[4] = {{x, h - y, 0}, {x + width, h - y, 0}, {x + width, h - y - height, 0}, {x, h - y - height, 0}};
   const int32_t saved = color_;
   color_ = WHITE;
-  struct Restore {
-    Graphics& g;
-    int32_t c;
-    ~Restore() { g.color_ = c; }
-  } restore{*this, saved};
+  ScopeExit restore{[this, saved] { color_ = saved; }};
   EmitShape(v, 4, kQuad, 6, ShapePrim::Quads, nullptr, 0, true, u"* FillClipRect");
 }
 

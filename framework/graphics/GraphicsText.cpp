@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/base/Arith.h"
+#include "framework/base/ScopeExit.h"
 #include "framework/base/services/LanguageServices.h"
 #include "framework/graphics/FontTextureCache.h"
 #include "framework/graphics/Graphics.h"
@@ -280,13 +281,9 @@ void Graphics::DrawStringScreen(const String& text, float x, float y, int32_t an
     const auto q = FloatTo<int32_t>(color[3] * 255);
     const bool push = q <= 254;
     if (push) PushRenderMode(OP_ADD, q, 255 - q);
-    struct Pop {
-      Graphics& g;
-      bool on;
-      ~Pop() {
-        if (on) g.PopRenderMode();
-      }
-    } pop{*this, push};
+    ScopeExit pop{[this, push] {
+      if (push) PopRenderMode();
+    }};
     const std::shared_ptr<Image> picture =
         fontTextureBold_ ? GetFontTextureBold(converted) : GetFontTexture(converted);
     if (picture) {
@@ -340,16 +337,12 @@ void Graphics::DrawTextTasks(const Image& image, float dl, float dt, float dr, f
   const int32_t color = color_;
   PushFont();
   Font::PushLocalizeSetting(false);
-  struct Restore {
-    Graphics& g;
-    int32_t color;
-    ~Restore() {
-      g.SetColor(color);
-      g.PopFont();
-      Font::PopLocalizeSetting();
-      g.PopClip();
-    }
-  } restore{*this, color};
+  ScopeExit restore{[this, color] {
+    SetColor(color);
+    PopFont();
+    Font::PopLocalizeSetting();
+    PopClip();
+  }};
   const float k = std::min((dr - dl) / (sr - sl), (db - dt) / (sb - st));
   const std::vector<Image::TextRenderTask>& tasks = image.TextRenderTasks();
   const int32_t count = std::min(image.TextRenderTasksNum(), static_cast<int32_t>(tasks.size()));

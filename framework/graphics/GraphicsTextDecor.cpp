@@ -227,11 +227,7 @@ float Graphics::DecoratedText(const TextFormatServices* lf, const String& str, f
     auto layout = Layout();
     const bool pictographs = layout->PictographVisible();
     layout->SetPictographVisible(false);
-    struct Restore {
-      FontLayoutServices& layout;
-      bool visible;
-      ~Restore() { layout.SetPictographVisible(visible); }
-    } restore{*layout, pictographs};
+    ScopeExit restore{[&l = *layout, pictographs] { l.SetPictographVisible(pictographs); }};
     const int32_t q = outlineQuality_;
     for (int32_t i = 1; i <= q + 1; ++i) {
       const float d = outlineWidth_ * static_cast<float>(i) / static_cast<float>(q + 1);

@@ -9,6 +9,7 @@
 #include "framework/app/Canvas.h"
 #include "framework/app/services/PointerHostServices.h"
 #include "framework/base/Arith.h"
+#include "framework/base/ScopeExit.h"
 #include "framework/form/FormManagerBase.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/component/UIComponent.h"
@@ -174,18 +175,14 @@ TouchComponentRef SurfaceBase::GetScrollBarComponent() const {
 // ---- drawing ----
 
 void SurfaceBase::OnDraw(Graphics& g) {
-  struct Done {
-    SurfaceBase& s;
-    ~Done() {
-      s.graphics_ = nullptr;
-      s.windowsScaleBackup_.clear();
-      s.windowsScaleGraphics_.clear();
-    }
-  };
   graphics_ = &g;
   windowsScaleBackup_.clear();
   windowsScaleGraphics_.clear();
-  Done done{*this};
+  ScopeExit done{[this] {
+    graphics_ = nullptr;
+    windowsScaleBackup_.clear();
+    windowsScaleGraphics_.clear();
+  }};
   Draw(g);
 }
 

@@ -133,11 +133,9 @@ bool SurfaceManagerBase::CheckPadButtonPulse(int32_t button) {
 
 void SurfaceManagerBase::Dispatch() {
   const size_t n = GatherComponents(true);
-  struct Release {
-    std::vector<TouchComponentRef>& list;
-    size_t n;
-    ~Release() { std::fill(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(n), nullptr); }
-  } release{components_, n};
+  ScopeExit release{[this, n] {
+    std::fill(components_.begin(), components_.begin() + static_cast<std::ptrdiff_t>(n), nullptr);
+  }};
   for (size_t i = n; i-- > 0;) {
     const TouchComponentRef c = components_[i];
     if (c->surface_ && c->surface_->DoEvent(c)) return;

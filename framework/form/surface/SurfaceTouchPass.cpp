@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "framework/base/Arith.h"
+#include "framework/base/ScopeExit.h"
 #include "framework/base/StableSort.h"
 #include "framework/form/FormManagerBase.h"
 #include "framework/form/surface/SurfaceBase.h"
@@ -266,10 +267,7 @@ void SurfaceBase::AddLeaveEvents(const TouchPoint& point) {
 void SurfaceBase::DoEnd() {
   // However delivery ends, the pass closes: the lock is released and the
   // queued input becomes the next frame's.
-  struct Finish {
-    SurfaceBase& s;
-    ~Finish() { s.FinishPass(); }
-  } finish{*this};
+  ScopeExit finish{[this] { FinishPass(); }};
   if (clearTouchEvent_) {
     for (size_t i = lastTouchList_.size(); i-- > 0;) AddLeaveEvents(*lastTouchList_[i]);
     lastTouchList_.clear();

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "framework/base/Exceptions.h"
+#include "framework/base/ScopeExit.h"
 #include "framework/base/math/ArdelMath.h"
 #include "framework/graphics/atlas/ImageAtlasManager.h"
 #include "framework/io/runtime/Config.h"
@@ -518,10 +519,7 @@ ByteArray ImageAtlas::GetPng(bool trim) {
       }
       const Array<EngineColor> pixels = imgAtlas_->GetPixels(0, 0, right, bottom, Array<EngineColor>(), 0);
       std::shared_ptr<Image> cut = Image::CreateImage(right, bottom, Image::Format::ARGB32, Image::Filter::Point);
-      struct DisposeCut {
-        std::shared_ptr<Image>& p;
-        ~DisposeCut() { p->Dispose(); }
-      } disposeCut{cut};
+      ScopeExit disposeCut{[&cut] { cut->Dispose(); }};
       cut->SetPixels(0, 0, right, bottom, pixels, 0);
       return util::StageUtil::EncodeToPNG(cut->GetTexture2D());
     } catch (const std::exception& e) {

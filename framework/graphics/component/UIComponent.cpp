@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "framework/base/Arith.h"
+#include "framework/base/ScopeExit.h"
 #include "framework/base/Service.h"
 
 namespace ardel::stage::ui {
@@ -185,19 +186,12 @@ void UIComponent::Draw(Graphics& g) {
   const bool savedEnable = Enable;
   const bool pushedOrigin = !Origin;
   if (pushedOrigin) g.PushOrigin(0, 0, false);
-  struct Restore {
-    UIComponent& c;
-    Graphics& g;
-    bool origin;
-    bool enable;
-    UIComponent* current;
-    ~Restore() {
-      if (origin) g.PopOrigin();
-      g.SetFont(c.fontBuf_);
-      c.Enable = enable;
-      Current = current;
-    }
-  } restore{*this, g, pushedOrigin, savedEnable, savedCurrent};
+  ScopeExit restore{[this, &g, pushedOrigin, savedEnable, savedCurrent] {
+    if (pushedOrigin) g.PopOrigin();
+    g.SetFont(fontBuf_);
+    Enable = savedEnable;
+    Current = savedCurrent;
+  }};
   fontBuf2_ = Font();
   g.SetFont(fontBuf2_);
   OnPreDraw(g, surface);
@@ -208,10 +202,7 @@ void UIComponent::Draw(Graphics& g) {
   }
   if (Alpha != 255) {
     g.PushRenderMode(Graphics::OP_ADD, Alpha, 255 - Alpha);
-    struct Pop {
-      Graphics& g;
-      ~Pop() { g.PopRenderMode(); }
-    } pop{g};
+    ScopeExit pop{[&g] { g.PopRenderMode(); }};
     Draw(g, position_.X, position_.Y, size_.Width, size_.Height);
   } else {
     Draw(g, position_.X, position_.Y, size_.Width, size_.Height);
@@ -231,11 +222,7 @@ void UIComponent::Draw(Graphics& g, float x, float y, float width, float height)
   if (surface != nullptr && !Enable) {
     const bool regist = surface->RegistTouch();
     surface->SetRegistTouch(false);
-    struct Restore {
-      ComponentSurface* s;
-      bool on;
-      ~Restore() { s->SetRegistTouch(on); }
-    } restore{surface, regist};
+    ScopeExit restore{[surface, regist] { surface->SetRegistTouch(regist); }};
     OnDraw(g, x, y, width, height);
   } else {
     OnDraw(g, x, y, width, height);
@@ -255,16 +242,10 @@ void UIComponent::Update(bool forceUpdate) {
     ComponentKeypad* const savedKeypad = host.CurrentKeypad();
     Current = this;
     if (KeyInputMode == KeyInputModes::Modal) host.SetCurrentKeypad(keypad_.get());
-    struct Restore {
-      ComponentHostServices& host;
-      UIComponent* current;
-      ComponentKeypad* keypad;
-      bool modal;
-      ~Restore() {
-        Current = current;
-        if (modal) host.SetCurrentKeypad(keypad);
-      }
-    } restore{host, savedCurrent, savedKeypad, KeyInputMode == KeyInputModes::Modal};
+    ScopeExit restore{[&host, savedCurrent, savedKeypad, modal = KeyInputMode == KeyInputModes::Modal] {
+      Current = savedCurrent;
+      if (modal) host.SetCurrentKeypad(savedKeypad);
+    }};
     OnUpdate();
   }
   const ComponentList children = components_;

@@ -1,6 +1,7 @@
 // The off-screen layer's orthographic camera.
 #include "framework/graphics/layer/LayerCamera.h"
 
+#include "framework/base/ScopeExit.h"
 #include "framework/graphics/backend/IRenderBackend.h"
 
 namespace ardel::stage::ui {
@@ -26,13 +27,9 @@ backend::Matrix4 LayerCamera::ViewProjection() const {
 void LayerCamera::Render() {
   backend::IRenderBackend* be = backend::RenderBackend::Current();
   const bool bound = be != nullptr && target_ && target_->Target();
-  struct Restore {
-    backend::IRenderBackend* be;
-    bool bound;
-    ~Restore() {
-      if (bound) be->SetRenderTarget(nullptr);
-    }
-  } restore{be, bound};
+  ScopeExit restore{[be, bound] {
+    if (bound) be->SetRenderTarget(nullptr);
+  }};
   if (bound) {
     be->SetRenderTarget(target_->Target());
     be->Clear(clearOnRender, true, true, clearColor, 1.0f, 0);

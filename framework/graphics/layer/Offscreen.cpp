@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "framework/base/Arith.h"
+#include "framework/base/ScopeExit.h"
 #include "framework/base/Service.h"
 #include "framework/graphics/layer/DeferredDestroy.h"
 #include "framework/graphics/services/LayerHostServices.h"
@@ -144,10 +145,7 @@ int32_t Offscreen::ProbeResolution() {
         return true;
       },
       nullptr, nullptr, 0, 1, true);
-  struct End {
-    std::shared_ptr<Offscreen>& o;
-    ~End() { o->Dispose(); }
-  } end{probe};
+  ScopeExit end{[&probe] { probe->Dispose(); }};
   for (int32_t attempt = 0; attempt < 3; ++attempt) {
     probe->ResizeNow(size, size, Image::Format::ARGB32, Image::Filter::Point, true);
     probe->image_->SetAlphaType(Image::ALPHATYPE_OPAQUE);
@@ -217,11 +215,7 @@ void Offscreen::RenderStatics() {
   if (StaticRedner) {
     LayerHostServices& host = *Service<LayerHostServices>::Get();
     if (Graphics* g = host.BeginPaint(*graStatics_, -1)) {
-      struct End {
-        LayerHostServices& host;
-        Graphics& g;
-        ~End() { host.EndPaint(g, -1); }
-      } end{host, *graStatics_};
+      ScopeExit end{[&host, &sg = *graStatics_] { host.EndPaint(sg, -1); }};
       if (useDensity_ > 1) g->Scale(static_cast<float>(useDensity_ * 100));
       StaticRedner(*g, *this);
     }
@@ -235,12 +229,7 @@ void Offscreen::RenderMultiStatics(int32_t id, const MultiRenderMethod& method) 
   if (method) {
     LayerHostServices& host = *Service<LayerHostServices>::Get();
     if (Graphics* g = host.BeginPaint(*graStatics_, id)) {
-      struct End {
-        LayerHostServices& host;
-        Graphics& g;
-        int32_t id;
-        ~End() { host.EndPaint(g, id); }
-      } end{host, *graStatics_, id};
+      ScopeExit end{[&host, &sg = *graStatics_, id] { host.EndPaint(sg, id); }};
       if (useDensity_ > 1) g->Scale(static_cast<float>(useDensity_ * 100));
       method(*g, *this, id);
     }
@@ -253,15 +242,10 @@ void Offscreen::RenderAlterStatics(const RenderMethod& method) {
   LayerHostServices& host = *Service<LayerHostServices>::Get();
   Graphics* g = host.BeginAlterStaticRender(*graStatics_, -1);
   if (g == nullptr) return;
-  struct End {
-    LayerHostServices& host;
-    Graphics& g;
-    bool& isEmpty;
-    ~End() {
-      host.EndAlterStaticRender(g, -1);
-      isEmpty = false;
-    }
-  } end{host, *graStatics_, isEmpty_};
+  ScopeExit end{[this, &host, &sg = *graStatics_] {
+    host.EndAlterStaticRender(sg, -1);
+    isEmpty_ = false;
+  }};
   if (useDensity_ > 1) g->Scale(static_cast<float>(useDensity_ * 100));
   if (method) method(*g, *this);
 }
@@ -374,10 +358,7 @@ void Offscreen::Render(const std::shared_ptr<Image>& image, RenderMethod render)
         if (Service<LayerHostServices>::Get()->IsApplicationRendering())
           Log::Print(String(u"Offscreen#Render:アプリケーションがレンダリング中の為、この関数は実行出来ません。"));
         std::shared_ptr<Offscreen> layer = Make(std::move(render), nullptr, nullptr, 0, 1, true);
-        struct End {
-          std::shared_ptr<Offscreen>& o;
-          ~End() { o->Dispose(); }
-        } end{layer};
+        ScopeExit end{[&layer] { layer->Dispose(); }};
         const std::shared_ptr<Texture2D> target = image->GetTexture2D();
         const Image::Format format =
             target ? static_cast<Image::Format>(static_cast<int32_t>(target->Format())) : Image::Format::ARGB32;

@@ -91,15 +91,10 @@ void Offscreen::Compose() {
   image_->ClearBalloonRenderTasks();
   bool painted = true;
   {
-    struct EndPaint {
-      LayerHostServices& host;
-      Graphics& g;
-      bool& isEmpty;
-      ~EndPaint() {
-        host.EndPaint(g, -1);
-        isEmpty = false;
-      }
-    } endPaint{host, *graDynamics_, isEmpty_};
+    ScopeExit endPaint{[this, &host, &dg = *graDynamics_] {
+      host.EndPaint(dg, -1);
+      isEmpty_ = false;
+    }};
     if (useDensity_ > 1) g->Scale(static_cast<float>(useDensity_ * 100));
     if (DynamicRender) {
       const RenderMethod render = DynamicRender;  // the layer may drop its callbacks while it runs

@@ -4,6 +4,7 @@
 // explicit depths, records and in-place updates.
 #include "framework/graphics/mesh/MeshManager.h"
 
+#include "framework/base/ScopeExit.h"
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -215,10 +216,7 @@ void MeshManager::RenderMeshGL(const backend::Matrix4& matrix) {
   Profiler::Controller sample(Profiler::BeginSample(name));
   backend::ImmediateMode& im = backend::ImmediateMode::Instance();
   im.PushMatrix();
-  struct Pop {
-    backend::ImmediateMode& im;
-    ~Pop() { im.PopMatrix(); }
-  } pop{im};
+  ScopeExit pop{[&im] { im.PopMatrix(); }};
   backend::IRenderBackend* be = backend::RenderBackend::Current();
   if (graphics_ != nullptr) im.Viewport(0, 0, graphics_->Width(), graphics_->Height());
   else if (be != nullptr) im.Viewport(0, 0, be->ScreenWidth(), be->ScreenHeight());

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/base/Exceptions.h"
+#include "framework/base/ScopeExit.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/seb/DepthInfo.h"
@@ -62,10 +63,7 @@ void ResourcePack::Anchored(Graphics& g, float x, float y, int32_t number, int32
   const int32_t drawn = frame == INT32_MIN ? s->GetCurFrame() : frame;
   if (frame == INT32_MIN) s->PushThisFrameRender();
   s->offset_ = GetSebAnchorPositionF(0, 0, number, drawn, anchor);
-  struct Clear {
-    Seb& s;
-    ~Clear() { s.ClearOffset(); }
-  } clear{*s};
+  ScopeExit clear{[&seb = *s] { seb.ClearOffset(); }};
   s->_draw(g, x, y, &img, &CustomImages, drawn, layer);
 }
 

@@ -1,6 +1,7 @@
 // The bundles of a Seb frame and a drawing callback.
 #include "framework/graphics/seb/RenderContents.h"
 
+#include "framework/base/ScopeExit.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/seb/Seb.h"
 
@@ -40,24 +41,16 @@ type::RectF RenderContents::AreaAt(float x, float y) const {
 void RenderContents::Draw(Graphics& g, float x, float y) const {
   const bool blend = BlendMode != 0;
   if (blend) g.PushBlendMode(BlendMode, BlendColor);
-  struct PopBlend {
-    Graphics& g;
-    bool on;
-    ~PopBlend() {
-      if (on) g.PopBlendMode();
-    }
-  } pop{g, blend};
+  ScopeExit pop{[&g, blend] {
+    if (blend) g.PopBlendMode();
+  }};
   if (seb) seb->Draw(g, x, y, Frame, -1);
   if (!RenderMethod) return;
   const bool local = g.CheckLocalMatrix();
   if (local) g.BeginLocalCoordination(&x, &y);
-  struct EndLocal {
-    Graphics& g;
-    bool on;
-    ~EndLocal() {
-      if (on) g.EndLocalCoordination();
-    }
-  } end{g, local};
+  ScopeExit end{[&g, local] {
+    if (local) g.EndLocalCoordination();
+  }};
   RenderMethod(g, AreaAt(x, y));
 }
 

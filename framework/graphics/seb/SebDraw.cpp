@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/base/Exceptions.h"
+#include "framework/base/ScopeExit.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/Matrix.h"
@@ -53,13 +54,9 @@ void Seb::Draw(Graphics& g, float x, float y, const ImageTable* img, const Custo
   } else {
     x += dx, y += dy;
   }
-  struct PopMatrix {
-    Graphics& g;
-    bool on;
-    ~PopMatrix() {
-      if (on) g.PopMatrix();
-    }
-  } popMatrix{g, matrix};
+  ScopeExit popMatrix{[&g, on = matrix] {
+    if (on) g.PopMatrix();
+  }};
 
   const int32_t blend = sp[SP_BLEND];
   bool pushed = false;
@@ -72,13 +69,9 @@ void Seb::Draw(Graphics& g, float x, float y, const ImageTable* img, const Custo
     if (blend == 3) g.PushRenderMode(Graphics::OP_SUB, s, 255);
     pushed = true;
   }
-  struct PopMode {
-    Graphics& g;
-    bool on;
-    ~PopMode() {
-      if (on) g.PopRenderMode();
-    }
-  } popMode{g, pushed};
+  ScopeExit popMode{[&g, on = pushed] {
+    if (on) g.PopRenderMode();
+  }};
 
   const int32_t tex = sp[SP_TEX_ID];
   const float w = static_cast<float>(sp[SP_W]), h = static_cast<float>(sp[SP_H]);
@@ -107,13 +100,9 @@ void Seb::Draw(Graphics& g, float x, float y, const ImageTable* img, const Custo
   if (!picture) picture = GetImage(img, tex);
   if (!picture) return;
   if (flip != 0) g.SetFlipMode(flip);
-  struct ResetFlip {
-    Graphics& g;
-    bool on;
-    ~ResetFlip() {
-      if (on) g.SetFlipMode(0);
-    }
-  } resetFlip{g, flip != 0};
+  ScopeExit resetFlip{[&g, on = flip != 0] {
+    if (on) g.SetFlipMode(0);
+  }};
   g.DrawImage(picture, x, y, static_cast<float>(sp[SP_U]), static_cast<float>(sp[SP_V]), w, h);
 }
 
@@ -169,10 +158,7 @@ std::array<int32_t, 2> Seb::GetAnchorPosition(int32_t x, int32_t y, int32_t fram
 
 void Seb::Anchored(Graphics& g, float x, float y, int32_t frame, int32_t layer, int32_t anchor) {
   offset_ = GetAnchorPositionF(0, 0, frame, anchor);
-  struct Clear {
-    Seb& s;
-    ~Clear() { s.ClearOffset(); }
-  } clear{*this};
+  ScopeExit clear{[this] { ClearOffset(); }};
   _draw(g, x, y, PackImages(), PackCustomImages(), frame, layer);
 }
 

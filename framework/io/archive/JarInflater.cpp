@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/base/Exceptions.h"
+#include "framework/base/ScopeExit.h"
 #include "framework/base/StringEx.h"
 #include "framework/base/services/LanguageServices.h"
 #include "framework/io/archive/AssetNames.h"
@@ -87,10 +88,7 @@ JarInflater::JarInflater(const String& directory) {
     std::unique_ptr<java::io::InputStream> stream = GetResourceAsStream(candidate);
     if (!stream) continue;
     // The archive's stream is closed on every path.
-    struct Closer {
-      java::io::InputStream& s;
-      ~Closer() { s.Close(); }
-    } closer{*stream};
+    ScopeExit closer{[&s = *stream] { s.Close(); }};
     _load(StreamUtil::Read(*stream));
     break;
   }

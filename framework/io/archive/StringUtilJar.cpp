@@ -1,6 +1,7 @@
 // The archive-reading helper of StringUtil, which lives with the archive reader.
 #include <memory>
 
+#include "framework/base/ScopeExit.h"
 #include "framework/base/StringUtil.h"
 #include "framework/io/stream/InputStream.h"
 #include "framework/io/archive/JarInflater.h"
@@ -11,10 +12,7 @@ Array<String> StringUtil::LoadStringArray(const JarInflater& jar, const String& 
   const std::unique_ptr<java::io::InputStream> stream = jar.GetInputStream(fileName);
   if (!stream) return Array<String>();
   // The entry's stream is closed on every path.
-  struct Closer {
-    java::io::InputStream& s;
-    ~Closer() { s.Close(); }
-  } closer{*stream};
+  ScopeExit closer{[&s = *stream] { s.Close(); }};
   return LoadStringArray(*stream, zeroSkip);
 }
 
