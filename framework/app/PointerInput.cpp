@@ -152,7 +152,8 @@ void PointerInput::OnInputUpdate() {
 
 bool PointerInput::IsZoomCandidate() {
   std::shared_ptr<FormStackServices> stack = Service<FormStackServices>::Get();
-  if (stack->GetFormsNum() != 1) return false;
+  // While a background change edits the stack its forms are not read here.
+  if (stack->IsFormChanging() || stack->GetFormsNum() != 1) return false;
   const std::vector<ComponentForm*> forms = stack->GetComponentForms();
   if (forms.size() != 1 || forms[0] == nullptr) return false;
   ComponentForm* form = forms[0];

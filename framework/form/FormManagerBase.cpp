@@ -134,11 +134,6 @@ void FormManagerBase::PopEdit(const FormRef& given) {
 
 bool FormManagerBase::ChangeCurrentForm(const FormRef& form, bool async) {
   if (termination_.load() || !form) return true;
-  // The input recorder starts at the first form that is not a boot form.
-  {
-    const String name = form->GetTypeName();
-    if (name.OrEmpty().find(u"Boot") == std::u16string::npos) ui::ActionReplay::Start(name);
-  }
   // From another thread the loop parks at the end of its pass while the
   // stack changes here, on the calling thread: the edit never waits for the
   // UI thread, which may be the parked loop thread itself.
@@ -148,6 +143,12 @@ bool FormManagerBase::ChangeCurrentForm(const FormRef& form, bool async) {
   ScopeExit end{[this, handshake] {
     if (handshake) EndSynchronize();
   }};
+  // The input recorder starts at the first form that is not a boot form
+  // (with the loop parked, as the loop's pointer pass reads the recorder).
+  {
+    const String name = form->GetTypeName();
+    if (name.OrEmpty().find(u"Boot") == std::u16string::npos) ui::ActionReplay::Start(name);
+  }
   asyncChange_ = async;
   const int32_t index = GetFormIndex(form);
   const FormRef reference = currentForm_ ? currentForm_ : GetTopForm();

@@ -100,7 +100,7 @@ void ActionReplay::Start(const String& formClassName) {
   }
   if (!start_) {
     start_ = true;
-    activeMode_ = reserveMode_;
+    activeMode_.store(reserveMode_);
   }
 }
 
@@ -133,7 +133,8 @@ void ActionReplay::WriteRecording() {
 
 void ActionReplay::Reset() {
   SetMode(Modes::None);
-  activeMode_ = reserveMode_ = Modes::None;
+  activeMode_.store(Modes::None);
+  reserveMode_ = Modes::None;
   records_.clear();
   replay_.clear();
   captureEnable_ = oldVersion_ = start_ = backupExist_ = checkReplayFile_ = false;

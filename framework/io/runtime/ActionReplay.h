@@ -109,7 +109,7 @@ class ActionReplay {
 
   // ---- state ----
   // The mode taken at the first form (None before it).
-  static Modes ActiveMode() { return activeMode_; }
+  static Modes ActiveMode() { return activeMode_.load(); }
   static Modes ReserveMode() { return reserveMode_; }
   static bool CaptureEnable() { return captureEnable_; }
   static bool OldVersion() { return oldVersion_; }
@@ -147,7 +147,9 @@ class ActionReplay {
   static std::vector<String> RecordFileNames(const std::filesystem::path& folder);
 
   static inline std::atomic<Modes> mode_{Modes::None};
-  static inline Modes activeMode_ = Modes::None;
+  // Taken when the first form starts, which can be on a background change's
+  // thread, while the loop's pointer pass reads it.
+  static inline std::atomic<Modes> activeMode_{Modes::None};
   static inline Modes reserveMode_ = Modes::None;
   static inline std::vector<Record> records_;
   static inline std::vector<Record> replay_;
