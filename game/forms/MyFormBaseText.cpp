@@ -68,8 +68,8 @@ MyFormBase::TextFormat* MyFormBase::LF(const String& format, Graphics& g, const 
   }
   if (start <= 1) return nullptr;
   auto build = [&](int32_t size) -> TextFormat& {
-    const std::string spec = std::to_string(size) + "," + String(xField).ToUtf8() + ",+" + std::to_string((13 - size) / 2);
-    return TextFormat::Create(String::FromUtf8(spec));
+    const std::string format = std::to_string(size) + "," + String(xField).ToUtf8() + ",+" + std::to_string((13 - size) / 2);
+    return TextFormat::Create(String::FromUtf8(format));
   };
   for (int32_t size = start; size >= 2; --size) {
     TextFormat& tf = build(size);
