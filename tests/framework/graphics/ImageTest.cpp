@@ -112,7 +112,9 @@ TEST_F(ImageTest, PicturesFromBytesFilesSizesAndOtherPictures) {
     ASSERT_TRUE(c.image->GetTexture2D());
     EXPECT_EQ(c.image->GetWidth(), c.width);
     EXPECT_EQ(c.image->GetHeight(), c.height);
-    if (c.alphaType >= 0) EXPECT_EQ(c.image->GetAlphaType(), c.alphaType);
+    if (c.alphaType >= 0) {
+      EXPECT_EQ(c.image->GetAlphaType(), c.alphaType);
+    }
   }
   // Rows: the first row of the file is the top of the picture.
   const auto& fromBytes = cases[0].image;

@@ -91,8 +91,11 @@ TEST_F(ImageAtlasManagerTest, ABatchMakesTwoPassesPerAtlasAndOverflowsIntoTheNex
     for (const auto& p : pictures) placed += p->GetAtlasRegion() && p->GetAtlasRegion()->Valid ? 1 : 0;
     EXPECT_EQ(placed, c.placed) << c.max;
     EXPECT_FALSE(Manager().LockApply());
-    for (int32_t id = 0; id < Manager().GetAtlasCount(); ++id)
-      if (auto a = Manager().GetAtlas(id)) EXPECT_FALSE(a->IsReservedApply());
+    for (int32_t id = 0; id < Manager().GetAtlasCount(); ++id) {
+      if (auto a = Manager().GetAtlas(id)) {
+        EXPECT_FALSE(a->IsReservedApply());
+      }
+    }
   }
 }
 
