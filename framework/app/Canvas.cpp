@@ -228,7 +228,15 @@ bool Canvas::CheckInputGuard() {
 }
 
 void Canvas::ClearKeyBuffer() {
-  UiThread::RunOnUiThread([this] { CurrentKeypad().ClearKeyBuffer(); }, true);
+  UiThread::RunOnUiThread(
+      [this] {
+        CurrentKeypad().ClearKeyBuffer();
+        // Touches under way are dropped with the keys: the surfaces forget
+        // theirs, and no finger counts again until all have been lifted.
+        if (auto surfaces = Service<SurfaceServices>::Installed()) surfaces->ClearTouchEvents();
+        pointer_.BlockTouches();
+      },
+      true);
 }
 
 void Canvas::DecideKeyState() {

@@ -52,6 +52,7 @@ int32_t Canvas::GetKeyID(int32_t keyCode) {
 void Canvas::Decide() {
   SettleInputDevice();
   Keypad::InvalidKeyRepeat = false;
+  pointer_.EndTouchBlockWhenReleased();
   frameKeypad_ = &GetFocusKeypad();
   for (size_t row = 0; row < validKeys_.size(); ++row) DecideRow(row);
   frameKeypad_ = nullptr;

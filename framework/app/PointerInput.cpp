@@ -34,6 +34,28 @@ struct Entry {
   float dx, dy, dt;
 };
 
+// A touch's event record: position with y downward, and the host's delta.
+Entry HostEntry(const HostTouch& t, float screenH) {
+  return Entry{t.fingerId, static_cast<float>(ToInt(t.x)), screenH - static_cast<float>(ToInt(t.y)),
+               t.deltaX, t.deltaY, t.deltaTime};
+}
+
+// An event's pointer ids, positions and deltas, in list order.
+struct TouchLists {
+  std::vector<int32_t> ids;
+  std::vector<float> pos, delta;
+};
+
+TouchLists Gather(const std::vector<Entry>& list) {
+  TouchLists l;
+  for (const Entry& e : list) {
+    l.ids.push_back(e.id);
+    l.pos.insert(l.pos.end(), {e.x, e.y});
+    l.delta.insert(l.delta.end(), {e.dx, e.dy, e.dt});
+  }
+  return l;
+}
+
 int32_t PointerBits(int32_t base, const std::vector<Entry>& list) {
   int32_t action = base;
   for (const Entry& e : list) action |= Shl(1, 8 + Mod(e.id, 32));
@@ -71,8 +93,7 @@ void PointerInput::OnInputUpdate() {
   const std::vector<HostTouch> touches = host->Touches();
   std::vector<Entry> down, move, up, cancel;
   for (const HostTouch& t : touches) {
-    Entry e{t.fingerId, static_cast<float>(ToInt(t.x)), screenH - static_cast<float>(ToInt(t.y)), t.deltaX,
-            t.deltaY, t.deltaTime};
+    Entry e = HostEntry(t, screenH);
     if (t.phase == HostTouch::Began) onTouchPointer_[t.fingerId] = Pointer{};
     auto rec = onTouchPointer_.find(t.fingerId);
     if (rec != onTouchPointer_.end()) {
@@ -110,22 +131,15 @@ void PointerInput::OnInputUpdate() {
     down.clear(), move.clear(), up.clear(), cancel.clear();
     for (const HostTouch& t : touches) {
       if (t.phase == HostTouch::Began) continue;
-      cancel.push_back(Entry{t.fingerId, static_cast<float>(ToInt(t.x)), screenH - static_cast<float>(ToInt(t.y)),
-                             t.deltaX, t.deltaY, t.deltaTime});
+      cancel.push_back(HostEntry(t, screenH));
       onTouchPointer_.erase(t.fingerId);
     }
   }
   if (!down.empty()) touchBeganSinceSample_ = true;
   if (!up.empty() || !cancel.empty()) touchEndedSinceSample_ = true;
   auto send = [this](int32_t action, const std::vector<Entry>& list) {
-    std::vector<int32_t> ids;
-    std::vector<float> pos, delta;
-    for (const Entry& e : list) {
-      ids.push_back(e.id);
-      pos.insert(pos.end(), {e.x, e.y});
-      delta.insert(delta.end(), {e.dx, e.dy, e.dt});
-    }
-    Send(action, ids, pos, delta, false);
+    const TouchLists l = Gather(list);
+    Send(action, l.ids, l.pos, l.delta, false);
   };
   if (!down.empty()) {
     if (move.empty()) {
@@ -148,6 +162,28 @@ void PointerInput::OnInputUpdate() {
       send(PointerBits(MotionEvent::ACTION_POINTER_UP, up), up);
     }
   }
+}
+
+void PointerInput::BlockTouches() {
+  invalidTouch_ = true;
+  auto host = Service<PointerHostServices>::Get();
+  if (host->TouchCount() == 0) return;
+  const float screenH = static_cast<float>(Service<HostServices>::Get()->ScreenHeight());
+  std::vector<Entry> cancel;
+  for (const HostTouch& t : host->Touches()) {
+    if (t.phase != HostTouch::Canceled) continue;
+    cancel.push_back(HostEntry(t, screenH));
+    onTouchPointer_.erase(t.fingerId);
+  }
+  if (cancel.empty()) return;
+  touchEndedSinceSample_ = true;
+  const TouchLists l = Gather(cancel);
+  Send(MotionEvent::ACTION_CANCEL, l.ids, l.pos, l.delta, false);
+}
+
+void PointerInput::EndTouchBlockWhenReleased() {
+  auto host = Service<PointerHostServices>::Get();
+  if (host->TouchCount() == 0 && !host->Mouse().left) invalidTouch_ = false;
 }
 
 bool PointerInput::IsZoomCandidate() {

@@ -51,8 +51,13 @@ class PointerInput {
   void DrawTouchEffect(Graphics& g);
   const std::vector<std::array<int32_t, 3>>& TouchEffects() const { return touchEffects_; }
 
-  // The touch block: set when key state is cleared, ends with no finger and no left button.
-  void SetInvalidTouch(bool b) { invalidTouch_ = b; }
+  // The touch block, set when the key state is cleared: touches are ignored
+  // until no finger touches and the left button is up. Setting it forgets the
+  // host touches cancelled at that moment and sends them as one cancel.
+  void BlockTouches();
+  // The frame's key decision: the block ends once no finger touches and the
+  // left button is up.
+  void EndTouchBlockWhenReleased();
   bool IsInvalidTouch() const { return invalidTouch_; }
   bool IsTouchCancel() const { return touchCancel_; }
   void ClearTouchCancel() { touchCancel_ = false; }

@@ -326,10 +326,8 @@ bool FormManagerBase::PassBody() {
     for (auto& f : formStack_)
       if (f != top) f->continuousUpdate_ = 0;
     // An open text-entry panel is polled here; the top form waits for it.
-    // The desktop's panel reads the canvas keys: this frame's keys are
-    // decided before it reads them.
+    // The desktop's panel reads the keys the previous pass decided.
     if (std::shared_ptr<panel::FepPanel> entry = panel::FepPanel::Current()) {
-      PreUpdate();
       if (entry->Update()) ExecuteInitAndFinish();
       if (Config::GUI_INPUTPANEL) {
         PreUpdate();

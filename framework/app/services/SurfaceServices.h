@@ -55,7 +55,8 @@ class SurfaceServices {
     (void)id, (void)value;
     return false;
   }
-  // Every surface starts with empty touch lists.
+  // Every surface drops its pending touch events and its touch lists (the
+  // next two passes see no touch).
   virtual void ClearTouchEvents() {}
 };
 

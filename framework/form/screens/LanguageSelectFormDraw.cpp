@@ -20,22 +20,6 @@ namespace {
 
 constexpr int32_t BLACK = static_cast<int32_t>(0xFF000000u);
 
-// The Hindi list draws its names in the host's default font.
-struct DefaultFontRows {
-  explicit DefaultFontRows(ui::Graphics& g) : g(g), active(util::Language::GetLanguageCode() == u"hi") {
-    if (!active) return;
-    g.PushFont();
-    ui::Font::FONT_CANCEL = true;
-  }
-  ~DefaultFontRows() {
-    if (!active) return;
-    ui::Font::FONT_CANCEL = false;
-    g.PopFont();
-  }
-  ui::Graphics& g;
-  bool active;
-};
-
 }  // namespace
 
 void LanguageSelectForm::Draw(ui::Graphics& g) {
@@ -94,7 +78,17 @@ void LanguageSelectForm::DrawSelect(ui::Graphics& g, int32_t w, int32_t h) {
   DialogFrame::DrawWindow(g, lx, ly, width, d + 24);
   DialogFrame::DrawTitle(g, String(u"Select Language(") + String::FromUtf8(std::to_string(count)) + u")",
                          lx + width / 2, ly + 5);
-  DefaultFontRows fontRows(g);
+  // The Hindi list draws its names in the host's default font.
+  const bool defaultFont = util::Language::GetLanguageCode() == u"hi";
+  if (defaultFont) {
+    g.PushFont();
+    ui::Font::FONT_CANCEL = true;
+  }
+  ScopeExit fontBack{[&g, defaultFont] {
+    if (!defaultFont) return;
+    ui::Font::FONT_CANCEL = false;
+    g.PopFont();
+  }};
   for (int32_t i = 0; i < count; ++i) {
     const int32_t colX = draw2rows_ && (i % 2) == 1 ? width / 2 : 0;
     const int32_t v = draw2rows_ ? i / 2 : i;

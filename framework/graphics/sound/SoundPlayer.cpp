@@ -6,6 +6,7 @@
 
 #include "framework/base/Exceptions.h"
 #include "framework/base/JSystem.h"
+#include "framework/base/ScopeExit.h"
 #include "framework/graphics/sound/AudioEngine.h"
 #include "framework/graphics/sound/SoundThread.h"
 
@@ -28,13 +29,6 @@ std::function<int64_t()>& Clock() {
 void CheckType(int32_t type) {
   if (type < 0 || type >= SoundPlayer::TYPE_MAX) throw IndexOutOfRangeException("Index was outside the bounds of the array.");
 }
-
-// Clears a flag on every way out.
-struct FlagScope {
-  explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
-  ~FlagScope() { flag_ = false; }
-  bool& flag_;
-};
 
 }  // namespace
 
@@ -141,7 +135,8 @@ void SoundPlayer::ReflectVolumeAndMute() {
 }
 
 void SoundPlayer::PlayJingle(const std::shared_ptr<SoundBase>& sound, int32_t afterWait) {
-  FlagScope running(playJingleNow_);
+  playJingleNow_ = true;
+  ScopeExit running{[this] { playJingleNow_ = false; }};
   if (sound) {
     if (jingleBgmVolume_ == -1) jingleBgmVolume_ = volume_[TYPE_BGM];
     jingleAfterWait_ = afterWait;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/base/ScopeExit.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/seb/Seb.h"
 #include "framework/text/Language.h"
@@ -40,30 +41,27 @@ class TextLayoutPass {
     if (l_.text_.IsNullOrEmpty()) return true;
 
     // Everything the pass switches off or replaces comes back, also on failure.
-    struct Restore {
-      TextLayout& l;
-      Font layoutFont;
-      int32_t pushed = 0;
-      ~Restore() {
-        l.font_ = layoutFont;
-        while (pushed-- > 0) Font::PopLocalizeSetting();
-        Graphics::PopAutoTextLayout();
-        Font::LT_DISABLE_TEXTLAYOUT = false;
-        Language::SetUnicodeToChanakyaEnable(true);
-      }
-    } restore{l_, l_.font_};
+    const Font layoutFont = l_.font_;
+    int32_t pushed = 0;
+    ScopeExit restore{[&] {
+      l_.font_ = layoutFont;
+      while (pushed-- > 0) Font::PopLocalizeSetting();
+      Graphics::PopAutoTextLayout();
+      Font::LT_DISABLE_TEXTLAYOUT = false;
+      Language::SetUnicodeToChanakyaEnable(true);
+    }};
     Graphics::PushAutoTextLayout(false);
     Font::LT_DISABLE_TEXTLAYOUT = true;
 
     spaced_ = !Language::IsJapaneseStyleTextLayout();
     wordWrap_ = spaced_ && l_.multiLine_ && l_.text_.OrEmpty().find(u' ') != std::u16string::npos;
 
-    if (!l_.localizeFontEnable_) Font::PushLocalizeSetting(false), ++restore.pushed;
+    if (!l_.localizeFontEnable_) Font::PushLocalizeSetting(false), ++pushed;
     if (l_.font_.IsNeedLocalizeScale()) {
       Font reduced = l_.font_;
       reduced.SetSize(l_.font_.GetLocalizeScale(), true);
       l_.font_ = reduced;
-      Font::PushLocalizeSetting(false), ++restore.pushed;
+      Font::PushLocalizeSetting(false), ++pushed;
     }
     if (l_.requestFontSize_ == -1) l_.requestFontSize_ = l_.font_.GetHeight();
 

@@ -43,15 +43,19 @@ TEST(GuiEventOverlayTest, AnOpenOverlayKeepsThePointerFromTheCanvas) {
   TestHost app;
   app.HostStart();
   app.HostGuiEvent(false, true);
-  const int32_t open = pointers->reads;
-  EXPECT_GT(open, 0) << "a pointer event makes the canvas read input";
+  EXPECT_GT(pointers->reads, 0) << "a pointer event makes the canvas read input";
+  // Opening clears the canvas keys, which looks at the touches once.
   GuiOverlay::Instance().StartGUI_Input(u"名前", u"太郎", 0, u"OK", u"Cancel");
+  const int32_t open = pointers->reads;
   app.HostGuiEvent(false, true);
   app.HostGuiEvent(false, true);
   EXPECT_EQ(pointers->reads, open);
   GuiOverlay::Instance().EndGUI_InputCancel();
+  // The frame's key decision ends the touch block the opening set.
+  Canvas::GetInstance()->DecideKeyState();
+  const int32_t closed = pointers->reads;
   app.HostGuiEvent(false, true);
-  EXPECT_GT(pointers->reads, open);
+  EXPECT_GT(pointers->reads, closed);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // The form pass and an open text-entry panel: the pass polls the panel each
-// frame and the top form waits without updates until the panel has ended.
+// frame and the top form waits without updates until the panel has ended;
+// the keys the panel reads are decided once per frame.
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "framework/app/GuiOverlay.h"
 #include "framework/app/panel/FepPanel.h"
+#include "framework/app/panel/OverlayFepPanel.h"
 #include "framework/app/services/FepPanelServices.h"
 #include "tests/framework/form/screens/ScreenFixture.h"
 
@@ -42,6 +45,7 @@ class Entry : public panel::FepPanel {
 class FormTextEntryTest : public form::testing::ScreenFixture {
  protected:
   void TearDown() override {
+    ui::GuiOverlay::Instance().Reset();
     panel::FepPanel::ResetCurrent();
     ScreenFixture::TearDown();
   }
@@ -66,6 +70,48 @@ TEST_F(FormTextEntryTest, TheTopFormWaitsWhileThePassPollsThePanel) {
   EXPECT_EQ(panel::FepPanel::Current(), nullptr);
   Frame();
   EXPECT_GT(form->updates, before) << "updates resume";
+}
+
+TEST_F(FormTextEntryTest, ReturnClosesTheDesktopInputOverlay) {
+  Config::STAGE_EDITOR = false;
+  for (const bool frameworkPanel : {false, true}) {
+    Config::GUI_INPUTPANEL = frameworkPanel;
+    ScopedService<ui::FepPanelServices> overlay{std::make_shared<ui::OverlayFepPanelServices>()};
+    auto entry = std::make_shared<Entry>();
+    entry->Start();
+    Frame();
+    Frame();
+    ASSERT_EQ(panel::FepPanel::Current(), entry) << frameworkPanel;
+    host->held = {ui::Canvas::KEYCODE_RETURN};
+    Frame();
+    host->held.clear();
+    Frame();
+    Frame();
+    EXPECT_EQ(entry->answers, 1) << frameworkPanel;
+    EXPECT_EQ(panel::FepPanel::Current(), nullptr) << frameworkPanel;
+    ui::GuiOverlay::Instance().Reset();
+  }
+}
+
+TEST_F(FormTextEntryTest, KeysAreDecidedOncePerFrameWhileThePanelIsOpen) {
+  Config::STAGE_EDITOR = false;
+  for (const bool frameworkPanel : {false, true}) {
+    Config::GUI_INPUTPANEL = frameworkPanel;
+    auto entry = std::make_shared<Entry>();
+    entry->Start();
+    Frame();
+    host->held = {ui::Canvas::KEYCODE_RETURN};
+    // A held key repeats on its first frame and again ten frames later.
+    int32_t repeats = 0;
+    for (int i = 0; i < 10; ++i) {
+      Frame();
+      repeats += canvas->CheckKeyRepeat(ui::Canvas::KEY_SELECT);
+    }
+    EXPECT_EQ(repeats, 1) << frameworkPanel;
+    host->held.clear();
+    panel::FepPanel::ResetCurrent();
+    Frame();
+  }
 }
 
 }  // namespace

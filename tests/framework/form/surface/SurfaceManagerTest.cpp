@@ -1,6 +1,7 @@
 // The surface manager's pass over all surfaces (priority order across
-// surfaces, pad-button clicks, right-click rectangles), the safe-area
-// switches, and delivery through option handlers and form hooks.
+// surfaces, pad-button clicks, right-click rectangles, the press a canvas
+// key clear drops), the safe-area switches, and delivery through option
+// handlers and form hooks.
 #include <gtest/gtest.h>
 
 #include "framework/app/Canvas.h"
@@ -113,6 +114,31 @@ TEST(SurfaceManagerTest, PadButtonClicksOnceWhenNoFingerTakesTheTouch) {
   rig.Step({});
   EXPECT_EQ(clicks, 1);
   Config::JOYSTICK_ENABLE = joystickWas;
+}
+
+TEST(SurfaceManagerTest, ClearingTheCanvasKeysDropsThePressUnderWay) {
+  TouchOption::ReleasePool();
+  SurfaceRig rig;
+  rig.registration = [&] { rig.S().AddTouchComponent(1, 0, 0, 100, 100); };
+  rig.Register();
+  // The rig's manager serves the canvas for this test only; the rig owns it.
+  ScopedService<ui::SurfaceServices> manager{
+      std::shared_ptr<ui::SurfaceServices>(&rig.manager, [](ui::SurfaceServices*) {})};
+  auto canvas = std::make_shared<ui::Canvas>();
+  ScopedService<ui::CanvasServices> canvasScope(canvas);
+  for (const bool clear : {false, true}) {
+    rig.Step({Touch(ME::ACTION_DOWN, 50, 50)});
+    ASSERT_EQ(rig.S().Types(), "ENTER ON DOWN");
+    if (clear) canvas->ClearKeyBuffer();
+    // The finger goes on moving over the rectangle.
+    rig.Step({Touch(ME::ACTION_MOVE, 51, 50)});
+    EXPECT_EQ(rig.S().LastTouchList().empty(), clear) << clear;
+    rig.Step({Touch(ME::ACTION_MOVE, 52, 50)});
+    EXPECT_EQ(rig.S().Types(), clear ? "" : "DRAG ON") << clear;
+    EXPECT_EQ(rig.S().CheckTouch(1), !clear) << clear;
+    rig.Step({Touch(ME::ACTION_UP, 52, 50)});
+    rig.Step({});
+  }
 }
 
 TEST(SurfaceManagerTest, RightClickAsksOnlyRightClickRectangles) {
