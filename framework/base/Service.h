@@ -47,10 +47,13 @@ class Service {
       if (installed_.compare_exchange_weak(expected, nullptr)) return;
     }
   }
-  // The built-in default (made on first use).
+  // The built-in default (made on first use). It is never destroyed: objects
+  // torn down at exit (a singleton's destructor) may still ask for their
+  // services after the function-local statics made later are gone.
   static const std::shared_ptr<T>& Default() {
-    static const std::shared_ptr<T> builtIn = std::make_shared<typename ServiceDefault<T>::Type>();
-    return builtIn;
+    static const std::shared_ptr<T>* const builtIn =
+        new std::shared_ptr<T>(std::make_shared<typename ServiceDefault<T>::Type>());
+    return *builtIn;
   }
 
  private:
