@@ -1,0 +1,108 @@
+// Widgets drawn from the form-editor pack's pictures: the list's selection
+// frame around the selected element, and the graph's finger over the
+// selected column. Without the pack's picture nothing is drawn.
+#include <gtest/gtest.h>
+
+#include "framework/graphics/Texture.h"
+#include "game/forms/widgets/GraphManager.h"
+#include "tests/game/forms/widgets/ScrollListFixture.h"
+#include "tests/game/forms/widgets/SpriteDrawFixture.h"
+
+using namespace ardel;
+using namespace ardel::RuDoviRediro;
+using namespace ardel::RuDoviRediro::testing;
+using ardel::game::testing::FakeGameData;
+using ardel::game::testing::FakeHost;
+
+namespace {
+
+std::shared_ptr<stage::ui::Image> Picture(int32_t w, int32_t h) {
+  return std::make_shared<stage::ui::Image>(std::make_shared<stage::ui::Texture2D>(w, h, stage::ui::TextureFormat::ARGB32));
+}
+
+class FormEditorPicturesTest : public SpriteDrawTest {
+ protected:
+  std::shared_ptr<FakeHost> host = std::make_shared<FakeHost>();
+  std::shared_ptr<FakeGameData> data = std::make_shared<FakeGameData>();
+  ScopedService<surface::ScreenHostServices> hostScope{host};
+  ScopedService<game::GameDataServices> dataScope{data};
+  std::shared_ptr<surface::GameView> view = surface::GameView::GetInstance();
+
+  void SetUp() override {
+    SpriteDrawTest::SetUp();
+    view->SetLocation(0, 0);
+    view->SetSize(240, 240);
+    view->SetScaleRatio(100);
+    view->ClearTouchComponent();
+    view->BeginTouchRegist(*g_);
+  }
+  void TearDown() override {
+    view->ClearTouchComponent();
+    view->SetRegistTouch(false);
+    SpriteDrawTest::TearDown();
+  }
+};
+
+// The box that holds all of them.
+DrawnBox Bounds(const std::vector<DrawnBox>& boxes) {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (const auto& b : boxes) {
+    x0 = std::min(x0, b.x), y0 = std::min(y0, b.y);
+    x1 = std::max(x1, b.x + b.w), y1 = std::max(y1, b.y + b.h);
+  }
+  return {x0, y0, x1 - x0, y1 - y0, false};
+}
+
+TEST_F(FormEditorPicturesTest, TheSelectionFrameEnclosesTheSelectedElement) {
+  struct Case {
+    const char* name;
+    bool picture;
+    int32_t scrollLine;  // -1: not scrolled
+    int32_t pieces;
+  } cases[] = {{"drawn", true, -1, 8}, {"no picture", false, -1, 0}, {"scrolled out of view", true, 5, 0}};
+  for (const auto& c : cases) {
+    data->formEditorImages.clear();
+    if (c.picture) data->formEditorImages[ScrollList::IMG_EFFECT_SELECT] = Picture(20, 20);
+    auto list = game::testing::MakeList(game::testing::ListArgs(10, 4), 30);
+    list->SetTouchRect(Rect(10, 40, 30, 80), false);
+    list->SetSelectId(1);
+    if (c.scrollLine >= 0) list->SetScroll(c.scrollLine);
+    list->Update(true, true);  // the frame's first step: no growth yet
+    Drawn();
+    list->AddTouch(*g_, false);
+    list->Draw(*g_, true, true, 10, 40, 30, 80);
+    const auto boxes = Drawn();
+    ASSERT_EQ(static_cast<int32_t>(boxes.size()), c.pieces) << c.name;
+    if (c.pieces == 0) continue;
+    // Element 1's cell (10, 60, 30 x 20) and 4 pixels of frame around it.
+    const DrawnBox all = Bounds(boxes);
+    EXPECT_FLOAT_EQ(all.x, 6) << c.name;
+    EXPECT_FLOAT_EQ(all.y, 56) << c.name;
+    EXPECT_FLOAT_EQ(all.w, 38) << c.name;
+    EXPECT_FLOAT_EQ(all.h, 28) << c.name;
+  }
+}
+
+TEST_F(FormEditorPicturesTest, TheGraphsFingerComesFromThePackUnlessOneIsGiven) {
+  GraphManager graph(7, 100, 50, 0, 0, 0, 0, 5, true, false, 0, 0, false, 0, 0, 10, 0);
+  graph.SelectingId = 1;
+  // Without the pack's picture: the column's highlight only.
+  graph.Draw(*g_, 20, 100, 0, 0, 0, nullptr);
+  const auto without = Drawn();
+  data->formEditorImages[GraphManager::IMG_FINGER_DOWN] = Picture(10, 8);
+  graph.Draw(*g_, 20, 100, 0, 0, 0, nullptr);
+  const auto with = Drawn();
+  ASSERT_EQ(with.size(), without.size() + 1);
+  // Centred over column 1 (x 40, 20 wide), 4 pixels above its rest at frame 0.
+  const DrawnBox& finger = with.back();
+  EXPECT_FLOAT_EQ(finger.x, 45);
+  EXPECT_FLOAT_EQ(finger.y, 100 - 8 - 4);
+  EXPECT_FLOAT_EQ(finger.w, 10);
+  EXPECT_FLOAT_EQ(finger.h, 8);
+  // A picture set on the graph wins over the pack's.
+  graph.FingerImage = Picture(6, 6);
+  graph.Draw(*g_, 20, 100, 0, 0, 0, nullptr);
+  EXPECT_FLOAT_EQ(Drawn().back().w, 6);
+}
+
+}  // namespace
