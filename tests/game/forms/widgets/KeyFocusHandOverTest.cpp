@@ -36,6 +36,8 @@ class KeyFocusHandOverTest : public ScreenTest {
   std::unique_ptr<ScrollList> list;
   KeyFocusRect::OPTION listOption = KeyFocusRect::OPTION::NONE;
   GraphManager* graph = nullptr;
+  // The screen registers each visible element (uid 10 + index) instead of the whole list.
+  bool elements = false;
 
   void SetUp() override {
     ScreenTest::SetUp();
@@ -49,10 +51,17 @@ class KeyFocusHandOverTest : public ScreenTest {
     if (!focus.IsRequested()) return;
     focus.BeginRects();
     focus.Add(KeyFocusRect(10, 10, 30, 20, 1, K::_1));
-    if (graph)
+    if (graph) {
       graph->Draw(g, 10, 60, 0, 0, 0, &focus);
-    else
+    } else if (elements) {
+      for (int32_t e = list->GetTopContentsNum(); e < list->GetLastContentsNum(true); ++e)
+        focus.Add(KeyFocusRect(10, static_cast<float>(list->GetElementY(e)), 30, 20, 10 + e, list.get(), K::MAX,
+                               C::SCROLL_LIST_ID, e, false, false, KeyFocusRect::OPTION::NONE, false, false, K::MAX,
+                               C::MAX, K::MAX, C::MAX, false, true, true, true, true, false, false,
+                               KeyFocusRect::FINGER_POS::AUTO, 100));
+    } else {
       focus.Add(ListRect(10, 40, 30, 20, 5, list.get(), listOption));
+    }
     focus.Add(KeyFocusRect(10, 140, 30, 20, 2, K::_2));
   }
   // A key as a generated screen takes it (the focus first, then the list
@@ -102,6 +111,36 @@ TEST_F(KeyFocusHandOverTest, UpFromTheFirstElementLeavesTowardsTheButtonAbove) {
   Press(K::UP);
   EXPECT_FALSE(list->IsKeyFocus());
   EXPECT_EQ(focus.GetFocusUId(), 1);
+}
+
+TEST_F(KeyFocusHandOverTest, RegisteredElementsScrollTheListALineAtTheEdge) {
+  elements = true;
+  Draw();
+  Press(K::DOWN);
+  Press(K::DOWN);  // the button, then the first element
+  ASSERT_EQ(focus.GetFocusUId(), 10);
+  EXPECT_EQ(focus.RectFocus()->CustomKeyId(), C::SCROLL_LIST_ID);
+  for (int32_t e = 1; e <= 3; ++e) {
+    Press(K::DOWN);
+    EXPECT_EQ(focus.GetFocusUId(), 10 + e);
+    EXPECT_EQ(list->KeyFocusId(), e);
+  }
+  // At the last visible element the list scrolls one line and the focus
+  // follows after the next drawing, with the same key.
+  Press(K::DOWN);
+  EXPECT_EQ(list->GetScroll(), -20);
+  EXPECT_EQ(focus.GetFocusUId(), 13);
+  EXPECT_TRUE(focus.IsRequested());
+  Draw();
+  KeyFocus::Result r;
+  focus.Update(r, false);
+  EXPECT_EQ(focus.GetFocusUId(), 14);
+  EXPECT_EQ(focus.RectFocus()->y_, 40 + 60);
+  EXPECT_EQ(focus.RectFocus()->CustomKeyId(), static_cast<C>(static_cast<int32_t>(C::SCROLL_LIST_ID) + 4));
+  // Back up: inside the window the focus moves by rectangles again.
+  Press(K::UP);
+  EXPECT_EQ(focus.GetFocusUId(), 13);
+  EXPECT_EQ(list->GetScroll(), -20);
 }
 
 TEST_F(KeyFocusHandOverTest, AWholeListFoundLandsOnItsFocusedElement) {
