@@ -1,10 +1,14 @@
 // Widgets drawn from the form-editor pack's pictures: the list's selection
-// frame around the selected element, and the graph's finger over the
-// selected column. Without the pack's picture nothing is drawn.
+// frame around the selected element, the graph's finger over the selected
+// column, and the pad focus's finger and frame (no frame for labels, and in
+// lists only when the screens say so). Without the pack's picture nothing is
+// drawn.
 #include <gtest/gtest.h>
 
 #include "framework/graphics/Texture.h"
+#include "game/forms/SubFormEx.h"
 #include "game/forms/widgets/GraphManager.h"
+#include "game/forms/widgets/KeyFocus.h"
 #include "tests/game/forms/widgets/ScrollListFixture.h"
 #include "tests/game/forms/widgets/SpriteDrawFixture.h"
 
@@ -13,6 +17,7 @@ using namespace ardel::RuDoviRediro;
 using namespace ardel::RuDoviRediro::testing;
 using ardel::game::testing::FakeGameData;
 using ardel::game::testing::FakeHost;
+using K = ardel::RuDoviRediro::Key::ID;
 
 namespace {
 
@@ -37,6 +42,7 @@ class FormEditorPicturesTest : public SpriteDrawTest {
     view->BeginTouchRegist(*g_);
   }
   void TearDown() override {
+    game::SubFormEx::IsShowKeyFocusRectInScrollList = true;
     view->ClearTouchComponent();
     view->SetRegistTouch(false);
     SpriteDrawTest::TearDown();
@@ -103,6 +109,33 @@ TEST_F(FormEditorPicturesTest, TheGraphsFingerComesFromThePackUnlessOneIsGiven) 
   graph.FingerImage = Picture(6, 6);
   graph.Draw(*g_, 20, 100, 0, 0, 0, nullptr);
   EXPECT_FLOAT_EQ(Drawn().back().w, 6);
+}
+
+TEST_F(FormEditorPicturesTest, TheFocusFrameIsLeftOutForLabelsAndOptionallyInLists) {
+  data->formEditorImages[KeyFocus::IMG_FINGER] = Picture(16, 12);
+  data->formEditorImages[KeyFocus::IMG_EFFECT_KEY_SELECT] = Picture(20, 20);
+  auto list = game::testing::MakeList(game::testing::ListArgs(10, 4), 30);
+  using C = KeyFocusRect::CUSTOM_KEY_ID;
+  struct Case {
+    const char* name;
+    KeyFocusRect::OPTION option;
+    bool inList, framedInLists;
+    size_t pieces;  // the finger, and 8 for the frame
+  } cases[] = {{"button", KeyFocusRect::OPTION::NONE, false, true, 9},
+               {"label", KeyFocusRect::OPTION::LABEL, false, true, 1},
+               {"list element", KeyFocusRect::OPTION::NONE, true, true, 9},
+               {"list element, no frame in lists", KeyFocusRect::OPTION::NONE, true, false, 1}};
+  for (const auto& c : cases) {
+    game::SubFormEx::IsShowKeyFocusRectInScrollList = c.framedInLists;
+    KeyFocus focus;
+    focus.SetFocus(KeyFocusRect(60, 40, 30, 20, 1, c.inList ? list.get() : nullptr, K::_1, C::MAX, c.inList ? 0 : -1,
+                                false, false, c.option, false, false, K::MAX, C::MAX, K::MAX, C::MAX, false, true, true,
+                                true, true, false, false, KeyFocusRect::FINGER_POS::AUTO, 100));
+    focus.isVisible_ = true;
+    Drawn();
+    focus.Draw(*g_);
+    EXPECT_EQ(Drawn().size(), c.pieces) << c.name;
+  }
 }
 
 }  // namespace
