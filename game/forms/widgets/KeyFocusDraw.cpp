@@ -62,8 +62,9 @@ void KeyFocus::DrawFinger(stage::ui::Graphics& g, int32_t frameNum) {
   const KeyFocusRect& r = *rectFocus_;
   const int32_t iw = image->GetWidth(), ih = image->GetHeight();
   const int32_t bob = MyMath::GetPosByCos(frameNum, animCounter_, 0, 4);
-  const bool mirrored = r.fingerPos_ == KeyFocusRect::FINGER_POS::RIGHT ||
-                        (r.fingerPos_ == KeyFocusRect::FINGER_POS::AUTO && r.x_ - iw < 0);
+  // The side taken from the rectangle, unless the screen changed it since.
+  const bool mirrored = FingerPos == KeyFocusRect::FINGER_POS::RIGHT ||
+                        (FingerPos == KeyFocusRect::FINGER_POS::AUTO && r.x_ - iw < 0);
   const int32_t x = mirrored ? r.x_ + r.width_ - bob + 4 : r.x_ - iw + bob - 4;
   const int32_t y = r.y_ + (r.height_ - ih) / 2;
   if (mirrored) g.SetFlipMode(stage::ui::Graphics::FLIP_HORIZONTAL);

@@ -1,14 +1,16 @@
 // Widgets drawn from the form-editor pack's pictures: the list's selection
 // frame around the selected element, the graph's finger over the selected
-// column, and the pad focus's finger and frame (no frame for labels, and in
+// column, the free-standing finger, and the pad focus's finger and frame (no frame for labels, and in
 // lists only when the screens say so). Without the pack's picture nothing is
 // drawn.
 #include <gtest/gtest.h>
 
 #include "framework/graphics/Texture.h"
 #include "game/forms/SubFormEx.h"
+#include "game/forms/widgets/Finger.h"
 #include "game/forms/widgets/GraphManager.h"
 #include "game/forms/widgets/KeyFocus.h"
+#include "game/forms/widgets/MyMath.h"
 #include "tests/game/forms/widgets/ScrollListFixture.h"
 #include "tests/game/forms/widgets/SpriteDrawFixture.h"
 
@@ -136,6 +138,40 @@ TEST_F(FormEditorPicturesTest, TheFocusFrameIsLeftOutForLabelsAndOptionallyInLis
     focus.Draw(*g_);
     EXPECT_EQ(Drawn().size(), c.pieces) << c.name;
   }
+}
+
+TEST_F(FormEditorPicturesTest, TheFreeFingerPointsFromItsSideAndBobs) {
+  data->formEditorImages[Finger::IMG_FINGER] = Picture(16, 12);
+  struct Case {
+    Finger::FINGER_POS side;
+    int32_t x;
+    bool mirrored;
+  } cases[] = {{Finger::FINGER_POS::LEFT, 10, false},
+               {Finger::FINGER_POS::RIGHT, 50, true},
+               {Finger::FINGER_POS::AUTO, 50, false},
+               {Finger::FINGER_POS::AUTO, 10, true}};  // no room on the left
+  for (const auto& c : cases) {
+    Finger finger;
+    finger.FingerPos = c.side, finger.X = c.x, finger.Y = 100;
+    finger.Draw(*g_);
+    EXPECT_TRUE(Drawn().empty()) << "hidden until shown";
+    finger.IsVisible = true;
+    for (int32_t counter : {0, 5}) {
+      while (finger.AnimCounter() != counter) finger.Update();
+      finger.Draw(*g_);
+      const auto boxes = Drawn();
+      ASSERT_EQ(boxes.size(), 1u);
+      const int32_t b = MyMath::GetPosByCos(16, counter, 0, 4);
+      EXPECT_FLOAT_EQ(boxes[0].x, static_cast<float>(c.mirrored ? c.x - b + 4 : c.x - 16 + b - 4)) << c.x;
+      EXPECT_FLOAT_EQ(boxes[0].y, 100 - 6);
+      EXPECT_EQ(boxes[0].mirroredU, c.mirrored) << c.x;
+    }
+  }
+  Finger wrap;
+  for (int i = 0; i < 15; ++i) wrap.Update();
+  EXPECT_EQ(wrap.AnimCounter(), 15);
+  wrap.Update();
+  EXPECT_EQ(wrap.AnimCounter(), 0);
 }
 
 }  // namespace
