@@ -113,6 +113,8 @@ void ScrollList::DrawTouch(Graphics& g, int32_t selectId, bool isShowSelectEffec
 void ScrollList::Draw(Graphics& g, bool isTopForm, bool isDrawEffect, float scrollListX, float scrollListY,
                       int32_t scrollListWidth, int32_t scrollListHeight) {
   (void)isTopForm;
+  // Screens leave the frame out while the select delay runs; without a list
+  // rectangle it keeps its size.
   if (isDrawEffect && touchRect_) {
     EffectSelect& f = effectSelect_;
     f.width = CellW() - paddingRight_ - paddingLeft_;
@@ -130,7 +132,7 @@ void ScrollList::Draw(Graphics& g, bool isTopForm, bool isDrawEffect, float scro
       pos = lo;
     }
   }
-  effectSelect_.Draw(g);
+  if (isDrawEffect) effectSelect_.Draw(g);
   if (!messageForEmpty_.IsNullOrEmpty() && allNum_ < 1) {
     g.PushFont(12);
     g.SetColor(Graphics::GetColorOfRGB(0, 0, 0));

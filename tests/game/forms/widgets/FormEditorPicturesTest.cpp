@@ -66,8 +66,12 @@ TEST_F(FormEditorPicturesTest, TheSelectionFrameEnclosesTheSelectedElement) {
     const char* name;
     bool picture;
     int32_t scrollLine;  // -1: not scrolled
+    bool isDrawEffect;   // false while the screen's select delay runs
     int32_t pieces;
-  } cases[] = {{"drawn", true, -1, 8}, {"no picture", false, -1, 0}, {"scrolled out of view", true, 5, 0}};
+  } cases[] = {{"drawn", true, -1, true, 8},
+               {"no picture", false, -1, true, 0},
+               {"scrolled out of view", true, 5, true, 0},
+               {"select delay", true, -1, false, 0}};
   for (const auto& c : cases) {
     data->formEditorImages.clear();
     if (c.picture) data->formEditorImages[ScrollList::IMG_EFFECT_SELECT] = Picture(20, 20);
@@ -78,7 +82,7 @@ TEST_F(FormEditorPicturesTest, TheSelectionFrameEnclosesTheSelectedElement) {
     list->Update(true, true);  // the frame's first step: no growth yet
     Drawn();
     list->AddTouch(*g_, false);
-    list->Draw(*g_, true, true, 10, 40, 30, 80);
+    list->Draw(*g_, true, c.isDrawEffect, 10, 40, 30, 80);
     const auto boxes = Drawn();
     ASSERT_EQ(static_cast<int32_t>(boxes.size()), c.pieces) << c.name;
     if (c.pieces == 0) continue;
