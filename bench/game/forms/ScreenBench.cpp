@@ -53,6 +53,9 @@ void BM_KeyFocusUpdateAndNext100(benchmark::State& state) {
     rects.emplace_back(static_cast<float>((i % 10) * 22), static_cast<float>((i / 10) * 22), 20, 20, i, Key::ID::_1);
   const Key::ID keys[] = {Key::ID::RIGHT, Key::ID::DOWN, Key::ID::LEFT, Key::ID::UP};
   size_t k = 0;
+  // The focus's list grows to the screen's rectangles once, before the frames.
+  focus.BeginRects();
+  for (const auto& r : rects) focus.Add(r);
   uint64_t allocations = 0;
   for (auto _ : state) {
     const uint64_t before = ardel::bench::AllocationCount();
