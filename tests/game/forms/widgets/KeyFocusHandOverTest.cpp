@@ -205,6 +205,34 @@ TEST_F(KeyFocusHandOverTest, AScrollBarScrollsByRepeatedKeysUntilTheNextSelect) 
   EXPECT_FALSE(focus.IsSelectingScrollBar());
 }
 
+TEST_F(KeyFocusHandOverTest, AHorizontalListsBarScrollsByColumnsAndDrawsTurnedArrows) {
+  data->formEditorImages[KeyFocus::IMG_ARW_TATE] = Picture(20, 20);
+  auto a = ListArgs(1, 1, 20, 10);  // 10 columns of one row
+  a.dispXNum = 4, a.keyFocus = &focus;
+  auto row = MakeList(a, 20);
+  row->SetOrientation(ScrollList::OrientationId::Horizontal);
+  row->isShowSelectEffect_ = false;
+  row->SetKeyFocusId(0);
+  focus.SetFocus(ListRect(10, 40, 30, 20, 6, row.get(), KeyFocusRect::OPTION::SCROLL_BAR));
+  focus.isVisible_ = true;
+  focus.OnTouch(K::SELECT, false);
+  ASSERT_TRUE(focus.IsSelectingScrollBar());
+  struct Step {
+    K key;
+    int32_t top;
+  } steps[] = {{K::RIGHT, 1}, {K::DOWN, 5}, {K::DOWN, 6}, {K::LEFT, 5}, {K::UP, 1}};
+  for (const auto& s : steps) {
+    focus.OnKeyRepeat(s.key);
+    EXPECT_EQ(row->GetTopContentsNum(), s.top) << static_cast<int>(s.key);
+  }
+  row->SetScroll(0);
+  focus.Draw(g);
+  // Centred under the rectangle's middle, 10 below its top, bobbing sideways.
+  const int32_t ax = 10 + (30 - 20) / 2;
+  EXPECT_EQ(focus.lastArrows_, (std::array<int32_t, 4>{ax - 8, 40 + 10, ax + 10 + 8, 40 + 10}));
+  EXPECT_EQ(focus.lastArrowsActive_, (std::array<bool, 2>{false, true}));
+}
+
 TEST_F(KeyFocusHandOverTest, AGraphTakesTheKeysDrawsNoFingerAndGivesThemBack) {
   data->formEditorImages[KeyFocus::IMG_FINGER] = Picture(16, 12);
   GraphManager chart(7, 100, 50, 0, 0, 0, 0, 5, true, false, 0, 0, false, 0, 0, 10, 2);
