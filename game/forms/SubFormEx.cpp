@@ -130,31 +130,7 @@ bool SubFormEx::StateStay() {
   loopCounterEx_ = NextCount(loopCounterEx_);
   if (bEnd_) return Final(true);
   if (StateStaySub()) return true;
-  {
-    RuDoviRediro::KeyFocus::Result r;
-    r.isExistFocusRect = isExistForcusRect_;
-    auto run = keyFocus_->Update(r, isChangePageByKeyFocusOut_);
-    isExistForcusRect_ = r.isExistFocusRect;
-    if (r.isLooped) {
-      if (keyFocus_->keyId_ == KeyID::LEFT)
-        MinusPage();
-      else if (keyFocus_->keyId_ == KeyID::RIGHT)
-        PlusPage();
-      keyFocus_->keyId_ = KeyID::MAX;
-    }
-    if (run) {
-      if (run->keyId_ != KeyID::MAX) {
-        OnPress(run->keyId_);
-        InputKey(run->keyId_, run->isHiddenKeyFocusAfterSelect_, true);
-        return true;
-      }
-      if (run->CustomKeyId() != CUSTOM_KEY_ID::MAX) {
-        OnPress(run->CustomKeyId());
-        InputCustomKey(run->CustomKeyId(), run->isHiddenKeyFocusAfterSelect_);
-        return true;
-      }
-    }
-  }
+  if (StateStayKeyFocus()) return true;
   StateStayFocusFirst();
   RuDoviRediro::ButtonEffectManager::GetInstance().Frame();
   if (loopCounterEx_ < 5) {

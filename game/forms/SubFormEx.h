@@ -76,6 +76,11 @@ class SubFormEx : public SubForm {
   static inline bool IsShowKeyForcusAtFirst = false;
   // Mouse-over moves the focus (unless forced off).
   static inline bool IsEnableMouseOverForEditor = true, IsForceDisableMouseOver = false;
+  // The pad focus: its frame is drawn inside lists; the finger and the frame
+  // of every new screen's focus; a press in the game view releases the focus.
+  static inline bool IsShowKeyFocusRectInScrollList = true;
+  static inline bool IsShowKeyFocusFinger = false, IsShowKeyFocusRect = false;
+  static inline bool IsReleaseKeyFocusOnTouchOther = true;
   static inline String LastOpenedSubFormNameForDebug = String::Empty();
 
   // ---- the factory by id ----
@@ -233,7 +238,18 @@ class SubFormEx : public SubForm {
   virtual void OnTimeLineEvent(int32_t eventId) { (void)eventId; }
   virtual bool OnSelectBack() { return true; }
   virtual bool OnSelectedScrollList(int32_t id) { return (void)id, true; }
-  virtual bool OnSelectedScrollListOrTab(int32_t id) { return OnSelectedScrollList(id); }
+  virtual bool PreOnSelectedScrollList(int32_t id) { return OnSelectedScrollList(id); }
+  virtual void OnChangeSelectScrollList(int32_t id) { (void)id; }
+  virtual void PreOnChangeSelectScrollList(int32_t id) { OnChangeSelectScrollList(id); }
+  virtual void OnSelectedScrollListForDisable(int32_t contentId, int32_t scrollListId) {
+    (void)contentId, (void)scrollListId;
+  }
+  virtual void OnSelectedScrollListForDisable(int32_t contentId) { (void)contentId; }
+  virtual bool OnSelectedScrollListOrTab(int32_t id) {
+    OnSelectedScrollListForDisable(id);
+    OnSelectedScrollListForDisable(id, 0);
+    return OnSelectedScrollList(id);
+  }
   virtual void UpdatePage() {}
   virtual bool OnClickForDisable(KeyID keyId) { return (void)keyId, true; }
   virtual bool OnClickForDisable(CUSTOM_KEY_ID keyId) { return (void)keyId, true; }
@@ -349,6 +365,9 @@ class SubFormEx : public SubForm {
   bool StateStay();
   bool StateStaySub();
   void StateStayFocusFirst();
+  // The focus's frame step and what the screen does with its results; true
+  // ends the staying step.
+  bool StateStayKeyFocus();
   void UpdateMousePos();
   bool ScanCanvasKeys();
   void AdvanceTimeLine();

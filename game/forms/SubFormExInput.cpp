@@ -10,6 +10,7 @@
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/forms/widgets/MyEffect.h"
+#include "game/forms/widgets/ScrollList.h"
 #include "game/forms/widgets/SoftLabel.h"
 #include "framework/form/surface/TouchComponent.h"
 
@@ -254,6 +255,43 @@ bool SubFormEx::InputCustomKey(CUSTOM_KEY_ID keyId, bool isHideAfterSelect) {
     return false;
   }
   return OnTouch(keyId) ? Final(false) : false;
+}
+
+bool SubFormEx::StateStayKeyFocus() {
+  RuDoviRediro::KeyFocus::Result r;
+  r.isExistFocusRect = isExistForcusRect_;
+  auto run = keyFocus_->Update(r, isChangePageByKeyFocusOut_);
+  isExistForcusRect_ = r.isExistFocusRect;
+  const auto& focused = keyFocus_->RectFocus();
+  if (r.isChangedScrollListSelect && focused && focused->scrollList_) {
+    const int32_t id = focused->scrollList_->GetSelectId(true);
+    OnSelectedScrollListForDisable(id);
+    if (PreOnSelectedScrollList(id)) {
+      Final(false);
+      return true;
+    }
+  }
+  if (r.resultClick == RuDoviRediro::ScrollListResult::CHANGE_SELECT && r.selectScrollListId != -1)
+    PreOnChangeSelectScrollList(r.selectScrollListId);
+  if (r.isLooped) {
+    if (keyFocus_->keyId_ == KeyID::LEFT)
+      MinusPage();
+    else if (keyFocus_->keyId_ == KeyID::RIGHT)
+      PlusPage();
+    keyFocus_->keyId_ = KeyID::MAX;
+  }
+  if (!run) return false;
+  if (run->keyId_ != KeyID::MAX) {
+    OnPress(run->keyId_);
+    InputKey(run->keyId_, run->isHiddenKeyFocusAfterSelect_, true);
+    return true;
+  }
+  if (run->CustomKeyId() != CUSTOM_KEY_ID::MAX) {
+    OnPress(run->CustomKeyId());
+    InputCustomKey(run->CustomKeyId(), run->isHiddenKeyFocusAfterSelect_);
+    return true;
+  }
+  return false;
 }
 
 bool SubFormEx::SetKeyFocus(KeyID keyId) {

@@ -1,5 +1,6 @@
 // The screen runtime's per-frame work: the pad focus over 100 rectangles
-// (the frame's update plus a search), and a steady frame of a screen with
+// (the frame's update plus a search), a key step inside a list that holds
+// the focus, and a steady frame of a screen with
 // 80 drawn elements, 20 touch areas, 10 texts and 3 eased key-frame tweens
 // on the recording back end, whose allocations per frame are counted (the
 // goal is none).
@@ -19,6 +20,7 @@
 #include "game/forms/surfaces/GameView.h"
 #include "game/forms/widgets/KeyFocus.h"
 #include "game/forms/widgets/MyMath.h"
+#include "game/forms/widgets/ScrollList.h"
 
 namespace {
 
@@ -51,6 +53,9 @@ void BM_KeyFocusUpdateAndNext100(benchmark::State& state) {
     rects.emplace_back(static_cast<float>((i % 10) * 22), static_cast<float>((i / 10) * 22), 20, 20, i, Key::ID::_1);
   const Key::ID keys[] = {Key::ID::RIGHT, Key::ID::DOWN, Key::ID::LEFT, Key::ID::UP};
   size_t k = 0;
+  // The focus's list grows to the screen's rectangles once, before the frames.
+  focus.BeginRects();
+  for (const auto& r : rects) focus.Add(r);
   uint64_t allocations = 0;
   for (auto _ : state) {
     const uint64_t before = ardel::bench::AllocationCount();
@@ -69,6 +74,53 @@ void BM_KeyFocusUpdateAndNext100(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_KeyFocusUpdateAndNext100);
+
+// A screen of a button, a 100-element list holding the focus and a button:
+// each frame a DOWN moves the list's focus (wrapping at its end), the
+// drawing registers the three rectangles and the focus hands the frame to
+// the list.
+void BM_KeyFocusListKeyStep(benchmark::State& state) {
+  using ardel::RuDoviRediro::Rect;
+  using ardel::RuDoviRediro::ScrollList;
+  using C = KeyFocusRect::CUSTOM_KEY_ID;
+  auto view = GameView::GetInstance();
+  view->SetSize(240, 240);
+  KeyFocus focus;
+  ScrollList::Args a;
+  a.XNum = 1, a.YNum = 100, a.dispXNum = 1, a.dispYNum = 8, a.lineHeight = 20, a.keyFocus = &focus, a.uid = 5;
+  a.isAutoSelectKeyFocus = true;
+  ScrollList list(a);
+  list.SetElementSize(100, 20).SetListAreaWidthMax(100).SetListAreaHeightMax(160);
+  const KeyFocusRect rects[] = {
+      KeyFocusRect(10, 10, 100, 20, 1, Key::ID::_1),
+      KeyFocusRect(10, 40, 100, 20, 5, &list, Key::ID::MAX, C::MAX, -1, false, false, KeyFocusRect::OPTION::NONE, false,
+                   false, Key::ID::MAX, C::MAX, Key::ID::MAX, C::MAX, false, true, true, true, true, false, false,
+                   KeyFocusRect::FINGER_POS::AUTO, 100),
+      KeyFocusRect(10, 210, 100, 20, 2, Key::ID::_2)};
+  auto frame = [&] {
+    focus.OnTouch(Key::ID::DOWN, false);
+    list.OnClickNew(Key::ID::DOWN);
+    list.SetTouchRect(Rect(10, 40, 100, 160), false);
+    if (focus.IsRequested()) {
+      focus.BeginRects();
+      for (const auto& r : rects) focus.Add(r);
+    }
+    KeyFocus::Result res;
+    benchmark::DoNotOptimize(focus.Update(res, false));
+  };
+  frame();
+  frame();  // the focus is on the list from here on
+  uint64_t allocations = 0;
+  for (auto _ : state) {
+    const uint64_t before = ardel::bench::AllocationCount();
+    frame();
+    allocations += ardel::bench::AllocationCount() - before;
+  }
+  state.counters["allocs/frame"] =
+      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+  state.counters["on the list"] = focus.GetFocusUId() == 5 ? 1 : 0;
+}
+BENCHMARK(BM_KeyFocusListKeyStep);
 
 // A generated-looking screen: its drawing fills 80 boxes, registers 20 keys,
 // writes 10 texts and moves 3 objects along eased key frames.

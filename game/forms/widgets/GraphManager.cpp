@@ -7,6 +7,7 @@
 #include "framework/base/Exceptions.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
+#include "game/forms/services/GameDataServices.h"
 #include "game/forms/widgets/KeyFocus.h"
 #include "game/forms/widgets/Utility.h"
 
@@ -66,6 +67,11 @@ GraphManager::GraphManager(int32_t uid, int32_t width, int32_t height, int32_t c
       ColorFrameLine(colorFrameLine),
       FontSizeScale(fontSizeScale),
       FirstSelectId(firstSelectId) {}
+
+GraphManager::~GraphManager() {
+  if (registeredWith_) registeredWith_->Forget(this);
+  if (keyFocus_ && keyFocus_ != registeredWith_) keyFocus_->Forget(this);
+}
 
 bool GraphManager::Update() {
   if (!keyFocus_ || SelectingId != -1) return false;
@@ -127,9 +133,11 @@ int32_t GraphManager::Draw(Graphics& g, float x, float y, int32_t frameCounter, 
                            KeyFocus* keyFocus) {
   (void)mouseX, (void)mouseY;
   const float W = static_cast<float>(Width), H = static_cast<float>(Height);
-  if (keyFocus && keyFocus->IsRequested())
+  if (keyFocus && keyFocus->IsRequested()) {
     keyFocus->Add(KeyFocusRect(x + static_cast<float>(g.GetOriginX()), y + static_cast<float>(g.GetOriginY()), Width,
-                               Height, Uid, Key::ID::MAX));
+                               Height, Uid, this));
+    registeredWith_ = keyFocus;
+  }
   g.SetColor(ColorBg);
   g.FillRect(x, y, W, H);
   if (IsVisibleFrameLine) {
@@ -180,9 +188,9 @@ int32_t GraphManager::Draw(Graphics& g, float x, float y, int32_t frameCounter, 
     const float sx = x + w * static_cast<float>(SelectingId);
     g.SetColor(ColorSelect);
     g.FillRect(sx, y, w, H);
-    if (FingerImage)
-      g.DrawImage(FingerImage, sx + (w - static_cast<float>(FingerImage->Width())) / 2,
-                  FingerY(y, FingerImage->Height(), frameCounter));
+    const auto finger = FingerImage ? FingerImage : game::GameDataServices::Get()->GetFormEditorImage(IMG_FINGER_DOWN);
+    if (finger)
+      g.DrawImage(finger, sx + (w - static_cast<float>(finger->Width())) / 2, FingerY(y, finger->Height(), frameCounter));
   }
   return -1;
 }

@@ -62,6 +62,8 @@ class GraphManager {
                int32_t colorBg, int32_t colorSelect, int32_t graphHorizontalNum, bool isEnableSelect,
                bool isVisibleSplitLine, int32_t splitNum, int32_t colorSplitLine, bool isVisibleFrameLine,
                int32_t colorFrameLine, int32_t splitLineNumYoko, int32_t fontSizeScale, int32_t firstSelectId);
+  // Tells the focus it registered with to forget it.
+  ~GraphManager();
 
   void Clear() { listGraphData_.clear(); }
   void AddData(std::shared_ptr<MyGraphData> graphData) { listGraphData_.push_back(std::move(graphData)); }
@@ -100,12 +102,16 @@ class GraphManager {
   int32_t ColorFrameLine;
   int32_t FontSizeScale = 10;
   int32_t FirstSelectId;
-  // The finger picture over the selected column; none draws no finger.
+  // The finger over the selected column: the form-editor pack's downward
+  // finger, unless a picture is set here (none in the pack: no finger).
+  static constexpr int32_t IMG_FINGER_DOWN = 8;
   std::shared_ptr<stage::ui::Image> FingerImage;
 
  private:
   std::vector<std::shared_ptr<MyGraphData>> listGraphData_;
   KeyFocus* keyFocus_ = nullptr;
+  // The focus this graph last registered its rectangle with.
+  KeyFocus* registeredWith_ = nullptr;
 };
 
 }  // namespace ardel::RuDoviRediro

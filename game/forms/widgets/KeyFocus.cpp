@@ -1,29 +1,34 @@
+// The focus rectangles and the focus's keys: the search for the next
+// rectangle, the pad keys and scroll-bar mode, resets, and moving the focus
+// (which hands it to a list or graph).
 #include "game/forms/widgets/KeyFocus.h"
 
+#include <algorithm>
+
+#include "game/forms/ScreenArith.h"
 #include "game/forms/SubFormEx.h"
-#include "framework/graphics/Graphics.h"
-#include "framework/graphics/Image.h"
-#include "game/forms/services/GameDataServices.h"
-#include "game/forms/services/ScreenHostServices.h"
 #include "game/forms/surfaces/GameView.h"
-#include "game/forms/widgets/MyMath.h"
+#include "game/forms/widgets/GraphManager.h"
+#include "game/forms/widgets/ScrollList.h"
 
 namespace ardel::RuDoviRediro {
 
 namespace {
 
-int32_t DirIndex(Key::ID k) {
+using K = Key::ID;
+
+int32_t DirIndex(K k) {
   switch (k) {
-    case Key::ID::LEFT: return 0;
-    case Key::ID::RIGHT: return 1;
-    case Key::ID::UP: return 2;
-    case Key::ID::DOWN: return 3;
+    case K::LEFT: return 0;
+    case K::RIGHT: return 1;
+    case K::UP: return 2;
+    case K::DOWN: return 3;
     default: return -1;
   }
 }
 
-bool IsLeftRight(Key::ID k) { return k == Key::ID::LEFT || k == Key::ID::RIGHT; }
-bool IsUpDown(Key::ID k) { return k == Key::ID::UP || k == Key::ID::DOWN; }
+bool IsLeftRight(K k) { return k == K::LEFT || k == K::RIGHT; }
+bool IsUpDown(K k) { return k == K::UP || k == K::DOWN; }
 
 }  // namespace
 
@@ -32,12 +37,63 @@ KeyFocusRect::KeyFocusRect(float x, float y, int32_t width, int32_t height, int3
     : x_(game::ScreenInt(x)), y_(game::ScreenInt(y)), width_(width), height_(height), uId_(uid), keyId_(keyId),
       customKeyId_(customKeyId) {}
 
+KeyFocusRect::KeyFocusRect(float x, float y, int32_t width, int32_t height, int32_t uid, ScrollList* scrollList,
+                           Key::ID keyId, CUSTOM_KEY_ID customKeyId, int32_t scrollListElementId, bool isAutoSelect,
+                           bool isHiddenKeyFocusAfterSelect, OPTION option, bool isForceNextPageOnTouchRight,
+                           bool isForceNextPageOnTouchLeft, Key::ID forceOnTouchKeyIdRight,
+                           CUSTOM_KEY_ID forceOnTouchCustomKeyIdRight, Key::ID forceOnTouchKeyIdLeft,
+                           CUSTOM_KEY_ID forceOnTouchCustomKeyIdLeft, bool isSelectByFocus,
+                           bool isEnableMoveToOtherFocusRight, bool isEnableMoveToOtherFocusLeft,
+                           bool isEnableMoveToOtherFocusUp, bool isEnableMoveToOtherFocusDown,
+                           bool isHiddenFocusAlways, bool isHiddenFingerAlways, FINGER_POS fingerPos,
+                           int32_t scaleForScreenYoko)
+    : x_(game::ScreenInt(x)),
+      y_(game::ScreenInt(y)),
+      width_(width),
+      height_(height),
+      uId_(uid),
+      scrollList_(scrollList),
+      keyId_(keyId),
+      option_(option),
+      isHiddenKeyFocusAfterSelect_(isHiddenKeyFocusAfterSelect),
+      customKeyId_(customKeyId),
+      scrollListElementId_(scrollListElementId),
+      isAutoSelect_(isAutoSelect),
+      IsSelectByForcus(isSelectByFocus),
+      IsForcedNextPageOnTouchRight(isForceNextPageOnTouchRight),
+      IsForceNextPageOnTouchLeft(isForceNextPageOnTouchLeft),
+      ForceOnTouchKeyIdRight(forceOnTouchKeyIdRight),
+      ForceOnTouchKeyIdLeft(forceOnTouchKeyIdLeft),
+      ForceOnTouchCustomKeyIdRight(forceOnTouchCustomKeyIdRight),
+      ForceOnTouchCustomKeyIdLeft(forceOnTouchCustomKeyIdLeft),
+      moveAllowed_{isEnableMoveToOtherFocusLeft, isEnableMoveToOtherFocusRight, isEnableMoveToOtherFocusUp,
+                   isEnableMoveToOtherFocusDown},
+      IsHiddenFocusAlways(isHiddenFocusAlways),
+      IsHiddenFingerAlways(isHiddenFingerAlways),
+      ScaleForScreenYoko(scaleForScreenYoko),
+      fingerPos_(fingerPos) {}
+
+KeyFocusRect::KeyFocusRect(float x, float y, int32_t width, int32_t height, int32_t uid, GraphManager* graphManager)
+    : x_(game::ScreenInt(x)), y_(game::ScreenInt(y)), width_(width), height_(height), uId_(uid),
+      graphManager_(graphManager) {}
+
 bool KeyFocusRect::IsEnableMoveToOtherFocus(Key::ID k) const {
   const int32_t i = DirIndex(k);
   return i < 0 || moveAllowed_[static_cast<size_t>(i)];
 }
 
-KeyFocus::KeyFocus(game::SubFormEx* form) : form_(form) { rects_.reserve(32); }
+KeyFocusRect::CUSTOM_KEY_ID KeyFocusRect::CustomKeyId() const {
+  if (scrollListElementId_ == -1 || customKeyId_ == CUSTOM_KEY_ID::MAX) return customKeyId_;
+  return static_cast<CUSTOM_KEY_ID>(static_cast<int32_t>(customKeyId_) + scrollListElementId_);
+}
+
+// A screen's focus shows the finger and the frame as the screen settings say.
+KeyFocus::KeyFocus(game::SubFormEx* form) : form_(form) {
+  rects_.reserve(32);
+  if (!form) return;
+  isShowFinger_ = game::SubFormEx::IsShowKeyFocusFinger;
+  SetIsShowRect(game::SubFormEx::IsShowKeyFocusRect);
+}
 
 void KeyFocus::BeginRects() {
   rects_.clear();
@@ -46,48 +102,73 @@ void KeyFocus::BeginRects() {
 
 void KeyFocus::Add(const KeyFocusRect& r) { rects_.push_back(r); }
 
-const KeyFocusRect* KeyFocus::GetNextFocus(const KeyFocusRect* hit, Key::ID keyId) {
+void KeyFocus::Forget(const ScrollList* list) {
+  std::erase_if(rects_, [list](const KeyFocusRect& r) { return r.scrollList_ == list; });
+  if (rectFocus_ && rectFocus_->scrollList_ == list) rectFocus_.reset(), isSelectingScrollBar_ = false;
+}
+
+void KeyFocus::Forget(const GraphManager* graph) {
+  std::erase_if(rects_, [graph](const KeyFocusRect& r) { return r.graphManager_ == graph; });
+  if (rectFocus_ && rectFocus_->graphManager_ == graph) rectFocus_.reset();
+}
+
+void KeyFocus::SetRectFocus(const std::optional<KeyFocusRect>& rect) {
+  rectFocus_ = rect;
+  if (rect) FingerPos = rect->fingerPos_;
+}
+
+KeyFocusRect* KeyFocus::GetNextFocus(const KeyFocusRect* hit, Key::ID keyId) {
   if (!requested_) return nullptr;
   auto view = surface::GameView::GetInstance();
   const int32_t W = view->GetGameWidth(), H = view->GetGameHeight();
   const KeyFocusRect* F = rectFocus_ ? &*rectFocus_ : nullptr;
-  const KeyFocusRect* C = nullptr;
-  for (const auto& r : rects_) {
+  KeyFocusRect* C = nullptr;
+  for (auto& r : rects_) {
     if (r.uId_ == -1) continue;
     if (r.x_ > W || r.y_ > H) continue;
-    const int32_t w = r.width_, h = r.height_;
+    int64_t w = r.width_, h = r.height_;
+    if (r.scrollList_) {
+      if (r.scrollList_->GetMaxNum() < 1) continue;
+      if (r.scrollListElementId_ < 0) w *= r.scrollList_->dispXNum(), h *= r.scrollList_->dispYNum();
+    }
     if (r.x_ + w < 0 || r.y_ + h < 0) continue;
     if (forcedUid_ != -1 && forcedUid_ == r.uId_) {
       forcedUid_ = -1;
-      return &r;
+      C = &r;
+      break;
     }
     if (hit) {
       if (IsUpDown(keyId)) {
-        if (!(hit->x_ < r.x_ + w && r.x_ < hit->x_ + hit->width_)) continue;
-      } else if (!(hit->y_ < r.y_ + h && r.y_ < hit->y_ + hit->height_)) {
+        if (!(hit->x_ < r.x_ + w && r.x_ < int64_t{hit->x_} + hit->width_)) continue;
+      } else if (!(hit->y_ < r.y_ + h && r.y_ < int64_t{hit->y_} + hit->height_)) {
         continue;
       }
     }
     switch (keyId) {
-      case Key::ID::LEFT:
+      case K::LEFT:
         if (F && !(r.x_ < F->x_)) continue;
         if (!C || r.x_ > C->x_) C = &r;
         break;
-      case Key::ID::RIGHT:
+      case K::RIGHT:
         if (F && !(r.x_ > F->x_)) continue;
         if (!C || r.x_ < C->x_) C = &r;
         break;
-      case Key::ID::UP:
+      case K::UP:
         if (F && !(r.y_ < F->y_)) continue;
         if (!C || r.y_ > C->y_) C = &r;
         break;
-      case Key::ID::DOWN:
+      case K::DOWN:
         if (F && !(r.y_ > F->y_)) continue;
         if (!C || r.y_ < C->y_) C = &r;
         break;
       default:
         break;
     }
+  }
+  // Finger and frame land on the list's focused element.
+  if (C && C->IsWholeList()) {
+    C->x_ = game::ScreenInt(static_cast<double>(C->x_) + C->scrollList_->KeyFocusX());
+    C->y_ = game::ScreenInt(static_cast<double>(C->y_) + C->scrollList_->KeyFocusY());
   }
   return C;
 }
@@ -98,184 +179,127 @@ std::optional<KeyFocusRect> KeyFocus::OnTouch(Key::ID keyId, bool isFirst) {
     if (IsLeftRight(keyId) && (IsScrollListScrollLeftRight || IsChangePageLeftRight)) return std::nullopt;
     if (IsUpDown(keyId) && IsScrollListScrollUpDown) return std::nullopt;
   }
-  if (keyId == Key::ID::SELECT && (!isVisible_ || isEnterOnly_)) keyId = Key::ID::DOWN;
-  if (Key::IsDirection(keyId)) {
-    keyId_ = keyId;
-    if (!requested_) {
-      requested_ = true;
-      rects_.clear();
-    }
+  // Scroll-bar mode takes every key; select leaves it.
+  if (isSelectingScrollBar_) {
+    if (keyId == K::SELECT) isSelectingScrollBar_ = false;
     return std::nullopt;
   }
-  if (keyId == Key::ID::SELECT) {
+  if (keyId == K::SELECT && (!isVisible_ || isEnterOnly_)) keyId = K::DOWN;
+  if (Key::IsDirection(keyId)) {
+    keyId_ = keyId;
+    isAutoScroll_ = false;
+    Request();
+    return std::nullopt;
+  }
+  if (keyId == K::SELECT) {
     if (!rectFocus_) return std::nullopt;
-    if (rectFocus_->keyId_ == Key::ID::MAX && rectFocus_->CustomKeyId() == KeyFocusRect::CUSTOM_KEY_ID::MAX)
+    if (rectFocus_->scrollList_ && rectFocus_->option_ == KeyFocusRect::OPTION::SCROLL_BAR) {
+      isSelectingScrollBar_ = true;
+      return std::nullopt;
+    }
+    if (rectFocus_->keyId_ == K::MAX && rectFocus_->CustomKeyId() == KeyFocusRect::CUSTOM_KEY_ID::MAX)
       return std::nullopt;
     return rectFocus_;
   }
   return std::nullopt;
 }
 
+void KeyFocus::OnKeyRepeat(Key::ID keyId) {
+  if (!isEnable_ || !isSelectingScrollBar_) return;
+  if (!rectFocus_ || !rectFocus_->scrollList_) {
+    isSelectingScrollBar_ = false;
+    return;
+  }
+  ScrollList& L = *rectFocus_->scrollList_;
+  const bool vertical = L.Orientation() == ScrollList::OrientationId::Vertical;
+  const int32_t page = vertical ? L.dispYNum() : L.dispXNum();
+  const K back = vertical ? K::UP : K::LEFT, forward = vertical ? K::DOWN : K::RIGHT;
+  const K pageBack = vertical ? K::LEFT : K::UP, pageForward = vertical ? K::RIGHT : K::DOWN;
+  int64_t step;
+  if (keyId == back)
+    step = -1;
+  else if (keyId == forward)
+    step = 1;
+  else if (keyId == pageBack)
+    step = -int64_t{page};
+  else if (keyId == pageForward)
+    step = page;
+  else
+    return;
+  L.SetScroll(static_cast<int32_t>(std::clamp<int64_t>(L.GetTopContentsNum() + step, INT32_MIN, INT32_MAX)));
+}
+
 void KeyFocus::ResetFocus(int32_t uidFocus, bool isForce, bool isResetFirstFocusUid, bool isResetKeyFocus) {
   if (uidFocus != -1 && isResetFirstFocusUid) firstFocusUid_ = uidFocus;
   forcedUid_ = isForce ? uidFocus : -1;
   if (requested_) rects_.clear();
+  isSelectingScrollBar_ = false;
   if (isResetKeyFocus) {
     rectFocus_.reset();
     fingerCounter_ = FINGER_HIDE_FRAME;
-    OnTouch(Key::ID::DOWN, true);
+    OnTouch(K::DOWN, true);
     isVisible_ = false;
   } else {
-    OnTouch(Key::ID::DOWN, true);
+    OnTouch(K::DOWN, true);
   }
 }
 
-void KeyFocus::SetFocus(const KeyFocusRect& next) {
+bool KeyFocus::SetFocus(RESULT_ONCLICK& resultClick, const KeyFocusRect& nextFocus, Key::ID keyId) {
+  resultClick = RESULT_ONCLICK::NONE;
+  // The list and graph calls below may put the focus elsewhere: work on a copy.
+  const KeyFocusRect next = nextFocus;
+  const int32_t oldUid = rectFocus_ ? rectFocus_->uId_ : -1;
+  const int32_t oldElement = rectFocus_ ? rectFocus_->scrollListElementId_ : -1;
+  const bool hadFocus = rectFocus_.has_value();
   rectFocus_ = next;
+  FingerPos = next.fingerPos_;
+  isHiddenFocusAlways_ = next.IsHiddenFocusAlways;
+  isHiddenFingerAlways_ = next.IsHiddenFingerAlways;
+  scaleForScreenYoko_ = next.ScaleForScreenYoko;
   fingerCounter_ = 0;
-  animCounter_ = 0;
-  effectSelect_.SetPos(static_cast<float>(next.x_), static_cast<float>(next.y_), next.width_, next.height_);
-}
-
-std::optional<KeyFocusRect> KeyFocus::Update(Result& result, bool pageOut) {
-  if (!isEnable_) return std::nullopt;
-  result.isLooped = false;
-  if (IsAutoHideFinger && fingerCounter_ < FINGER_HIDE_FRAME) ++fingerCounter_;
-  effectCounter_ = effectCounter_ >= 30 ? 0 : effectCounter_ + 1;
-  effectSelect_.Update(true);
-  if (requested_ && geted_) {
-    result.isExistFocusRect = !rects_.empty();
-    if (rects_.empty() && IsLeftRight(keyId_)) result.isLooped = pageOut;
-  }
-  if (!requested_ || !geted_) return std::nullopt;
-  geted_ = false;
-  if (rects_.empty()) {
-    Drop();
-    return std::nullopt;
-  }
-  if (!isVisible_) {
-    isVisible_ = true;
-    int32_t uid = forcedUid_;
-    if (uid != -1)
-      forcedUid_ = -1;
-    else
-      uid = firstFocusUid_;
-    if (uid != -1) {
-      for (const auto& r : rects_) {
-        if (r.uId_ != uid) continue;
-        SetFocus(r);
-        if (!isEnterOnly_) {
-          Drop();
-          return std::nullopt;
+  bool result = false;
+  if (!next.scrollList_) {
+    if (next.graphManager_) next.graphManager_->IsKeyFocus = true;
+  } else if (next.scrollList_->isShowSelectEffect_ && next.scrollListElementId_ < 0) {
+    ScrollList& L = *next.scrollList_;
+    if (oldElement != -1) {
+      L.SetKeyFocus(oldElement);
+      L.UpdateKeyFocus(true);
+    }
+    L.SetIsKeyFocus(true);
+    if (keyId != K::MAX) {
+      if (!hadFocus || oldUid == next.uId_) {
+        result = L.UpdateFocusId(keyId, resultClick);
+      } else if (!L.IsDrawScrollBar()) {
+        const bool vertical = L.Orientation() == ScrollList::OrientationId::Vertical;
+        const K forward = vertical ? K::DOWN : K::RIGHT, backward = vertical ? K::UP : K::LEFT;
+        if (keyId == forward) {
+          L.SetKeyFocusId(L.GetTopContentsNum());
+          L.UpdateKeyFocus(true);
+        } else if (keyId == backward) {
+          L.SetKeyFocusId(L.GetLastContentsNum(true));
+          L.UpdateKeyFocus(true);
         }
-        break;
       }
     }
   }
-  const Key::ID k = keyId_;
-  const std::optional<KeyFocusRect> F = rectFocus_;
-  if (IsLeftRight(k) && F) {
-    const bool right = k == Key::ID::RIGHT;
-    if (right ? F->IsForcedNextPageOnTouchRight : F->IsForceNextPageOnTouchLeft) {
-      result.isLooped = true;
-      return std::nullopt;
-    }
-    const Key::ID fk = right ? F->ForceOnTouchKeyIdRight : F->ForceOnTouchKeyIdLeft;
-    const auto fc = right ? F->ForceOnTouchCustomKeyIdRight : F->ForceOnTouchCustomKeyIdLeft;
-    if (fk != Key::ID::MAX || fc != KeyFocusRect::CUSTOM_KEY_ID::MAX) {
-      Drop();
-      KeyFocusRect forced;
-      forced.keyId_ = fk;
-      forced.customKeyId_ = fc;
-      return forced;
-    }
-  } else if (k == Key::ID::SELECT && isEnterOnly_) {
-    const KeyFocusRect* n = GetNextFocus(F ? &*F : nullptr, Key::ID::SELECT);
-    std::optional<KeyFocusRect> res = n ? std::optional<KeyFocusRect>(*n) : std::nullopt;
-    Drop();
-    return res;
-  } else if (!Key::IsDirection(k)) {
-    Drop();
-    return std::nullopt;
-  }
-
-  fingerCounter_ = 0;
-  const KeyFocusRect* N = nullptr;
-  if (IsUseHitCheckInNextFocus || pageOut) N = GetNextFocus(F ? &*F : nullptr, k);
-  const bool onlyHit = IsLeftRight(k) ? IsOnlyHitCheckInNextFocusLeftRight : IsOnlyHitCheckInNextFocusUpDown;
-  if (!N && !onlyHit && !pageOut) N = GetNextFocus(nullptr, k);
-
-  std::optional<KeyFocusRect> next;
-  std::optional<KeyFocusRect> hooked;
-  if (form_ && form_->OnNextFocus(rects_, F ? &*F : nullptr, k, hooked)) {
-    keyId_ = Key::ID::USER3;
-    if (!hooked) return std::nullopt;
-    next = hooked;
-  } else if (N) {
-    next = *N;
-  } else if (!F) {
-    Drop();
-    return std::nullopt;
-  } else if (F->IsEnableMoveToOtherFocus(k)) {
-    result.isLooped = pageOut;
-    rectFocus_.reset();
-    N = GetNextFocus(&*F, k);
-    if (!N) N = GetNextFocus(nullptr, k);
-    if (!N) {
-      Drop();
-      return std::nullopt;
-    }
-    next = *N;
-  } else {
-    Drop();
-    return std::nullopt;
-  }
-
-  if (form_) form_->OnChangedKeyFocus(*next);
-  if (rectFocus_ && !rectFocus_->IsEnableMoveToOtherFocus(keyId_)) {
-    Drop();
-    return std::nullopt;
-  }
-  SetFocus(*next);
-  std::optional<KeyFocusRect> res;
-  if ((next->IsSelectByForcus || isEnterOnly_) &&
-      !(F && F->uId_ == next->uId_ && F->scrollListElementId_ == next->scrollListElementId_))
-    res = next;
-  Drop();
-  return res;
+  effectSelect_.SetPos(static_cast<float>(next.x_), static_cast<float>(next.y_), next.width_, next.height_);
+  animCounter_ = 0;
+  return result;
 }
 
-void KeyFocus::Draw(stage::ui::Graphics& g) {
-  (void)g;
-  if (!isVisible_ || !rectFocus_ || isEnterOnly_ || rectFocus_->uId_ == -1) return;
-  if (form_ && form_->SpecialInputUid != -1) return;
-  if (form_ && form_->isSubForm_ && surface::ScreenHostServices::Get()->TopForm().get() != form_) return;
-  if (!rectFocus_->IsHiddenFingerAlways) DrawFinger(g, 16);
-  DrawRect(g);
-  animCounter_ = animCounter_ + 1 >= 16 ? 0 : animCounter_ + 1;
-}
-
-void KeyFocus::DrawFinger(stage::ui::Graphics& g, int32_t frameNum) {
-  if (!isShowFinger_ || fingerCounter_ > FINGER_HIDE_FRAME - 1) return;
-  auto image = game::GameDataServices::Get()->GetFormEditorImage(IMG_FINGER);
-  if (!image) return;
-  const KeyFocusRect& r = *rectFocus_;
-  const int32_t iw = image->GetWidth(), ih = image->GetHeight();
-  const int32_t bob = MyMath::GetPosByCos(frameNum, animCounter_, 0, 4);
-  const bool mirrored = r.fingerPos_ == KeyFocusRect::FINGER_POS::RIGHT || (r.fingerPos_ == KeyFocusRect::FINGER_POS::AUTO && r.x_ - iw < 0);
-  const int32_t x = mirrored ? r.x_ + r.width_ - bob + 4 : r.x_ - iw + bob - 4;
-  const int32_t y = r.y_ + (r.height_ - ih) / 2;
-  if (mirrored) g.SetFlipMode(stage::ui::Graphics::FLIP_HORIZONTAL);
-  g.DrawImage(image, static_cast<float>(x), static_cast<float>(y));
-  g.SetFlipMode(stage::ui::Graphics::FLIP_NONE);
-  lastFingerX_ = x, lastFingerY_ = y, lastFingerMirrored_ = mirrored;
-}
-
-void KeyFocus::DrawRect(stage::ui::Graphics& g) {
-  if (rectFocus_->IsHiddenFocusAlways || !isShowRect_) return;
-  const KeyFocusRect& r = *rectFocus_;
-  effectSelect_.SetPos(static_cast<float>(r.x_), static_cast<float>(r.y_), r.width_, r.height_);
-  if (r.option_ != KeyFocusRect::OPTION::LABEL) effectSelect_.Draw(g);
+bool KeyFocus::AutoScroll(const KeyFocusRect* nextFocus) {
+  if (!nextFocus || !nextFocus->IsListElement()) return false;
+  ScrollList& L = *nextFocus->scrollList_;
+  if (keyId_ == K::UP && !L.IsScrollEnd()) {
+    L.GotoScrollEnd();
+    return true;
+  }
+  if (keyId_ == K::DOWN && !L.IsScrollStart()) {
+    L.GotoScrollStart();
+    return true;
+  }
+  return false;
 }
 
 }  // namespace ardel::RuDoviRediro

@@ -57,6 +57,7 @@ ScrollList::ScrollList(const Args& a)
       valueType_(a.valueType),
       isDrawsScrollBar_(a.drawsScrollBar),
       isScrollEnable_(a.drawsScrollBar),
+      effectSelect_(IMG_EFFECT_SELECT, true, a.maxSizeEffectSelect),
       keyFocus_(a.keyFocus),
       uid_(a.uid),
       isAutoSelectKeyFocus_(a.isAutoSelectKeyFocus),
@@ -75,13 +76,17 @@ ScrollList::ScrollList(const Args& a)
   tabNum_ = a.tabNum;
   TabType = a.tabType;
   TabSize = a.tabSize;
-  effectSelect_.maxSize = a.maxSizeEffectSelect;
+  effectSelect_.SetVisible(false);
   MarginTouchLeft = a.touchMarginLeft + PaddingTouchLeft;
   MarginTouchRight = a.touchMarginRight + PaddingTouchRight;
   MarginTouchTop = a.touchMarginTop + PaddingTouchTop;
   MarginTouchBottom = a.touchMarginBottom + PaddingTouchBottom;
   if (a.touchOption) touchOption_ = std::make_shared<TouchOption>(*a.touchOption);
   InitEffect();
+}
+
+ScrollList::~ScrollList() {
+  if (keyFocus_) keyFocus_->Forget(this);
 }
 
 void ScrollList::InitEffect() {
@@ -334,12 +339,12 @@ bool ScrollList::StateAutoScroll() {
 }
 
 bool ScrollList::Update(bool isTouchEnable, bool isTopForm) {
-  (void)isTopForm;
   for (size_t i = 0; i < effectData_.size(); ++i) {
     if (i > 0 && effectData_[0].frame < (game::SubFormEx::SCROLL_LIST_FRAME * static_cast<int32_t>(i)) / 2) break;
     effectData_[i].frame = game::NextCount(effectData_[i].frame);
   }
   if (keyFocus_) keyFocus_->UpdateFinger();
+  effectSelect_.Update(isTopForm);
   isTouchEnable_ = isTouchEnable;
   switch (state_.Get()) {
     case STATE::DRAG: {

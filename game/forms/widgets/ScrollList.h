@@ -25,9 +25,11 @@
 #include "framework/form/surface/TouchEvent.h"
 #include "framework/form/surface/TouchOption.h"
 #include "game/forms/SubFormEx.h"
+#include "game/forms/widgets/EffectSelect.h"
 #include "game/forms/widgets/Key.h"
 #include "game/forms/widgets/KeyFocus.h"
 #include "game/forms/widgets/Rect.h"
+#include "game/forms/widgets/ScrollListResult.h"
 #include "game/forms/widgets/State.h"
 
 namespace ardel::stage::ui {
@@ -43,7 +45,7 @@ class ScrollList {
   using TouchOption = stage::surface::TouchOption;
 
   enum class STATE : int32_t { START = 0, STAY = 1, PUSH = 2, DRAG = 3, DRAG_BAR = 4, AUTO_SCROLL = 5 };
-  enum class RESULT_ONCLICK : int32_t { NONE = 0, CHANGE_SELECT = 1, SELECTED = 2, CHANGE_TAB = 3 };
+  using RESULT_ONCLICK = ScrollListResult;
   enum class LoopKindByButtonId : int32_t { SCROLL_DISP_NUM = 0, SCROLL_ALL_NUM = 1, NOT_SCROLL = 2 };
   enum class SELECT_TYPE : int32_t { DOWN = 0, UP = 1 };
   enum class OrientationId : int32_t { Vertical = 0, Horizontal = 1 };
@@ -82,15 +84,12 @@ class ScrollList {
     String messageForEmpty = String::Empty();
   };
 
-  // The selection frame's place and size (relative to the drawing origin)
-  // and whether it is shown this frame.
-  struct SelectFrame {
-    bool visible = false;
-    int32_t maxSize = 6;
-    int32_t x = 0, y = 0, width = 0, height = 0;
-  };
+  // The selection frame's picture in the form-editor pack.
+  static constexpr int32_t IMG_EFFECT_SELECT = 4;
 
   explicit ScrollList(const Args& a);
+  // Tells the focus to forget this list's rectangles.
+  ~ScrollList();
   ScrollList(const ScrollList&) = delete;
   ScrollList& operator=(const ScrollList&) = delete;
 
@@ -163,7 +162,8 @@ class ScrollList {
   int32_t GetDragValue() const { return dragValue_; }
   const Rect* TouchRect() const { return touchRect_ ? &*touchRect_ : nullptr; }
   const Rect& TouchRectBar() const { return touchRectBar_; }
-  const SelectFrame& GetSelectFrame() const { return effectSelect_; }
+  // The selection frame: its place and size relative to the drawing origin, shown or not.
+  const EffectSelect& GetSelectFrame() const { return effectSelect_; }
   int32_t SelectEffectCounter() const { return selectEffectCounter_; }
   KeyFocus* GetKeyFocusObject() const { return keyFocus_; }
 
@@ -312,7 +312,7 @@ class ScrollList {
   void CheckTouchIds(int32_t startId, int32_t allNum) const;
   bool StateAutoScroll();
   // The selection focus rectangle handed to KeyFocus.
-  KeyFocusRect MakeFocusRect(int32_t x, int32_t y, int32_t w, int32_t h, bool pageTurning) const;
+  KeyFocusRect MakeFocusRect(int32_t x, int32_t y, int32_t w, int32_t h, bool pageTurning);
   void SetKeyFocusIdNoScroll(int32_t value);
   int32_t CellW() const { return touchRect_ ? touchRect_->width / dispXNum_ : 0; }
   int32_t CellH() const { return touchRect_ ? touchRect_->height / dispYNum_ : 0; }
@@ -349,7 +349,7 @@ class ScrollList {
   int32_t selectColor_ = 0;
   int32_t requestScroll_ = -1;
   int32_t oldPos_ = 0;
-  SelectFrame effectSelect_;
+  EffectSelect effectSelect_;
   KeyFocus* keyFocus_;
   KeyFocusRect::FINGER_POS fingerPos_ = KeyFocusRect::FINGER_POS::AUTO;
   int32_t keyFocusX_ = 0, keyFocusY_ = 0;

@@ -26,7 +26,7 @@ int32_t Narrow(int64_t v) {
 
 void ScrollList::AddTouch(Graphics& g, bool isExistWindow) {
   const int32_t scale = GetWindowScale(isExistWindow);
-  effectSelect_.visible = false;
+  effectSelect_.SetVisible(false);
   constexpr int32_t id = surface::GameView::ID_KEYCLICK;
   const int32_t ox = g.GetOriginX(), oy = g.GetOriginY();
   const STATE s = state_.Get();
@@ -105,7 +105,7 @@ void ScrollList::DrawTouch(Graphics& g, int32_t selectId, bool isShowSelectEffec
                                 cw + left + right, ch + up + down,
                                 selectId + startTouchId_ + Key::VALUE_KEY_SCROLL_LIST, touchOption_);
   if (isShowSelectEffect) {
-    effectSelect_.visible = true;
+    effectSelect_.SetVisible(true);
     effectSelect_.x = Narrow(X + paddingLeft_), effectSelect_.y = Narrow(Y + paddingTop_);
   }
 }
@@ -113,8 +113,10 @@ void ScrollList::DrawTouch(Graphics& g, int32_t selectId, bool isShowSelectEffec
 void ScrollList::Draw(Graphics& g, bool isTopForm, bool isDrawEffect, float scrollListX, float scrollListY,
                       int32_t scrollListWidth, int32_t scrollListHeight) {
   (void)isTopForm;
+  // Screens leave the frame out while the select delay runs; without a list
+  // rectangle it keeps its size.
   if (isDrawEffect && touchRect_) {
-    SelectFrame& f = effectSelect_;
+    EffectSelect& f = effectSelect_;
     f.width = CellW() - paddingRight_ - paddingLeft_;
     f.height = CellH() - paddingTop_ - paddingBottom_;
     // Clipped to the list area along the scroll axis.
@@ -130,6 +132,7 @@ void ScrollList::Draw(Graphics& g, bool isTopForm, bool isDrawEffect, float scro
       pos = lo;
     }
   }
+  if (isDrawEffect) effectSelect_.Draw(g);
   if (!messageForEmpty_.IsNullOrEmpty() && allNum_ < 1) {
     g.PushFont(12);
     g.SetColor(Graphics::GetColorOfRGB(0, 0, 0));
@@ -204,7 +207,7 @@ void ScrollList::DrawHorizontalScrollBar(Graphics& g, float x, float y, int32_t 
 void ScrollList::DrawBg(Graphics& g, int32_t x, int32_t y, int32_t width, int32_t height, int32_t r, int32_t gr,
                         int32_t b, int32_t a, int32_t paddingLeft, int32_t paddingRight, int32_t paddingTop,
                         int32_t paddingBottom) {
-  if (selectingId_ == -1 || !effectSelect_.visible) return;
+  if (selectingId_ == -1 || !effectSelect_.IsVisible()) return;
   const int32_t cw = width / dispXNum_, ch = height / dispYNum_;
   int64_t px, py;
   if (IsVertical()) {

@@ -12,13 +12,13 @@ int32_t Narrow(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, I
 
 }  // namespace
 
-KeyFocusRect ScrollList::MakeFocusRect(int32_t x, int32_t y, int32_t w, int32_t h, bool pageTurning) const {
-  KeyFocusRect r(static_cast<float>(x), static_cast<float>(y), w, h, uid_, Key::ID::MAX);
-  r.IsForcedNextPageOnTouchRight = pageTurning && IsForcedNextPageOnTouchRight;
-  r.IsForceNextPageOnTouchLeft = pageTurning && IsForcedNextPageOnTouchLeft;
-  r.moveAllowed_ = {true, true, true, true};
-  r.fingerPos_ = fingerPos_;
-  return r;
+// The rectangle stands for the whole list (element -1) and runs no key.
+KeyFocusRect ScrollList::MakeFocusRect(int32_t x, int32_t y, int32_t w, int32_t h, bool pageTurning) {
+  using C = KeyFocusRect::CUSTOM_KEY_ID;
+  return KeyFocusRect(static_cast<float>(x), static_cast<float>(y), w, h, uid_, this, Key::ID::MAX, C::MAX, -1, false,
+                      false, KeyFocusRect::OPTION::NONE, pageTurning && IsForcedNextPageOnTouchRight,
+                      pageTurning && IsForcedNextPageOnTouchLeft, Key::ID::MAX, C::MAX, Key::ID::MAX, C::MAX, false,
+                      true, true, true, true, false, false, fingerPos_, 100);
 }
 
 ScrollList::RESULT_ONCLICK ScrollList::UpdateKeyFocus(bool isShowFocus) {

@@ -121,7 +121,7 @@ ScrollList::RESULT_ONCLICK ScrollList::OnClickNewList(Key::ID keyId) {
     if (isEnableMoveToOtherFocus_[static_cast<size_t>(DirIndex(keyId))]) {
       isKeyFocus_ = false;
       if (IsDesselectWhenOutForcus) selectedId_ = -1;
-      effectSelect_.visible = false;
+      effectSelect_.SetVisible(false);
       if (TabType == TAB_TYPE::TOP || TabType == TAB_TYPE::BOTTOM) {
         if (selectingTabId_ == -1) selectingTabId_ = 0;
         keyFocusMode_ = KEY_FOCUS_MODE::TAB;

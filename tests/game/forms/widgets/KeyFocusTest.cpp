@@ -97,6 +97,20 @@ TEST_F(KeyFocusTest, SelectWhileHiddenActsAsDown) {
   EXPECT_EQ(run->keyId_, K::_1);
 }
 
+TEST_F(KeyFocusTest, SelectRunsOnlyARectangleWithAKeyOrACustomKey) {
+  using C = KeyFocusRect::CUSTOM_KEY_ID;
+  struct Case {
+    K key;
+    C custom;
+    bool runs;
+  } cases[] = {{K::MAX, C::MAX, false}, {K::_3, C::MAX, true}, {K::MAX, C::SCROLL_LIST_ID, true}};
+  for (const auto& c : cases) {
+    focus.SetFocus(KeyFocusRect(10, 10, 20, 10, 1, c.key, c.custom));
+    focus.isVisible_ = true;
+    EXPECT_EQ(focus.OnTouch(K::SELECT, false).has_value(), c.runs) << static_cast<int>(c.key);
+  }
+}
+
 TEST_F(KeyFocusTest, NoRectanglesWithLeftTurnsThePageOnFocusOut) {
   KeyFocus::Result r;
   Press(K::LEFT, &r, true);

@@ -216,13 +216,13 @@ TEST_F(ScrollListTouchTest, RegistersAreaBarAndSelectionAndOnlyTheViewWhileDragg
   EXPECT_EQ(view->GetComponent(0)->value, 65566);
   EXPECT_EQ(view->GetComponent(1)->value, 65566);
   EXPECT_EQ(view->GetComponent(2)->value, 0x20000 + 1);
-  EXPECT_TRUE(list->GetSelectFrame().visible);
+  EXPECT_TRUE(list->GetSelectFrame().IsVisible());
   DragTo(*list, -30, 0);
   BeginFrame();
   list->AddTouch(g, false);
   ASSERT_EQ(view->GetComponentLength(), 2);
   EXPECT_EQ(view->GetComponent(1)->y, 120);
-  EXPECT_FALSE(list->GetSelectFrame().visible);
+  EXPECT_FALSE(list->GetSelectFrame().IsVisible());
 }
 
 TEST_F(ScrollListTouchTest, OneTouchSelectRegistersEveryVisibleElementWithoutTheFrame) {
@@ -235,7 +235,7 @@ TEST_F(ScrollListTouchTest, OneTouchSelectRegistersEveryVisibleElementWithoutThe
   for (const auto& c : view->Components())
     if (c->value != 65566) values.push_back(c->value - 0x20000);
   EXPECT_EQ(values, (std::vector<int32_t>{57, 58, 59, 60}));
-  EXPECT_FALSE(list->GetSelectFrame().visible);
+  EXPECT_FALSE(list->GetSelectFrame().IsVisible());
 }
 
 // Registration walks only the lines near the window: it must register

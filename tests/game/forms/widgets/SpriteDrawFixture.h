@@ -19,15 +19,11 @@
 #include "framework/graphics/seb/Seb.h"
 #include "tests/framework/graphics/seb/ProbeGraphics.h"
 #include "tests/framework/graphics/seb/SebBytes.h"
+#include "tests/game/forms/widgets/DrawnBoxes.h"
 
 namespace ardel::RuDoviRediro::testing {
 
 using stage::ui::testing::Key;
-
-struct DrawnBox {
-  float x, y, w, h;
-  bool mirroredU;
-};
 
 class TestPack : public stage::ui::ResourcePack {
  public:
@@ -64,33 +60,12 @@ class SpriteDrawTest : public ::testing::Test {
     }
   }
   // The picture draws since the last call, in order.
-  std::vector<DrawnBox> Drawn() {
-    std::vector<DrawnBox> out;
-    using Kind = stage::ui::backend::RecordedCall::Kind;
-    for (const auto& c : recording_->CallsOf({Kind::Draw})) {
-      if (c.label.find("Clear/") != std::string::npos || c.label.find("/Clip/") != std::string::npos) continue;
-      // One quad per piece (batches may hold several).
-      for (size_t q = 0; q + 6 <= c.vertices.size(); q += 6) {
-        float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
-        float uAtX0 = 0, uAtX1 = 0;
-        for (size_t k = q; k < q + 6; ++k) {
-          const auto& p = c.vertices[k];
-          if (p.x < x0) x0 = p.x, uAtX0 = p.u;
-          if (p.x > x1) x1 = p.x, uAtX1 = p.u;
-          y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-        }
-        out.push_back({x0, ToTop(y0, y1), x1 - x0, y1 - y0, uAtX1 < uAtX0});
-      }
-    }
-    recording_->ClearCalls();
-    return out;
-  }
-  // The back end's y grows upwards from the bottom of the 256-pixel target.
-  float ToTop(float y0, float y1) const { return yUp_ ? 256 - y1 : y0; }
+  std::vector<DrawnBox> Drawn() { return DrawnBoxes(*recording_, yUp_ ? 256 : 0); }
 
   std::shared_ptr<stage::ui::backend::RecordingBackend> recording_;
   std::unique_ptr<stage::ui::testing::ProbeGraphics> g_;
   TestPack pack_;
+  // The back end's y grows upwards from the bottom of the 256-pixel target.
   bool yUp_ = true;
 };
 
