@@ -48,8 +48,10 @@ void SaveSlotBase::Draw(Graphics& g) {
   // Title with the page number.
   String pages = MyFormBase::Replace(MyFormBase::LT(u" <0>/<1>"), u"<0>", String::FromUtf8(std::to_string(page_ + 1)));
   pages = MyFormBase::Replace(pages, u"<1>", String::FromUtf8(std::to_string(listSaveDataInfo_.size())));
+  // White on a black outline.
+  g.SetColor(static_cast<int32_t>(0xFFFFFFFF));
   g.DrawStringBold(MyFormBase::LT(u"セーブスロット") + pages, static_cast<float>(WindowWidth / 2),
-                   static_cast<float>(g.GetFont().GetHeight() / 2 + 8), static_cast<int32_t>(0xFFFFFFFF), 34);
+                   static_cast<float>(g.GetFont().GetHeight() / 2 + 8), static_cast<int32_t>(0xFF000000), 34);
 
   // Page arrows.
   if (auto arrows = data->GetFormEditorImage(IMG_ARW_BASE)) {
@@ -125,7 +127,7 @@ void SaveSlotBase::DrawSlot(Graphics& g, int32_t y, SLOT_TYPE slot, int32_t poin
   if (automatic) {
     g.PushFont(8);
     g.SetColor(static_cast<int32_t>(0xFFFFE678));
-    g.DrawString(u"AUTO", 20, static_cast<float>(y + 14), 17);
+    g.DrawStringBold(u"AUTO", 20, static_cast<float>(y + 14), static_cast<int32_t>(0xFF60432D), 17);
     g.PopFont();
   }
   DrawSlotContent(g, x, y, w, h, automatic);
