@@ -261,6 +261,8 @@ void KeyFocus::DrawFinger(stage::ui::Graphics& g, int32_t frameNum) {
   auto image = game::GameDataServices::Get()->GetFormEditorImage(IMG_FINGER);
   if (!image) return;
   const KeyFocusRect& r = *rectFocus_;
+  static_assert(static_cast<int32_t>(Finger::FINGER_POS::RIGHT) == static_cast<int32_t>(KeyFocusRect::FINGER_POS::RIGHT) &&
+                static_cast<int32_t>(Finger::FINGER_POS::AUTO) == static_cast<int32_t>(KeyFocusRect::FINGER_POS::AUTO));
   const int32_t bob = MyMath::GetPosByCos(frameNum, animCounter_, 0, 4);
   const auto placed = Finger::DrawPointing(g, image, static_cast<Finger::FINGER_POS>(r.fingerPos_), r.x_,
                                            r.x_ + r.width_, r.y_ + (r.height_ - image->GetHeight()) / 2, bob);
