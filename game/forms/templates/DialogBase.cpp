@@ -3,9 +3,11 @@
 #include "framework/base/Service.h"
 #include "framework/base/ScopeExit.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
 #include "game/forms/services/GameDataServices.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/forms/widgets/Key.h"
+#include "game/forms/widgets/MyMath.h"
 #include "game/forms/widgets/Shape.h"
 #include "game/forms/widgets/SoftLabel.h"
 
@@ -21,16 +23,20 @@ constexpr int32_t ANCHOR_CENTER_MIDDLE = 2 + 32;
 DialogBase::DialogBase(const String& message, DIALOG_TYPE dialogType, std::vector<String> buttonTexts)
     : message_(message), buttonTexts_(std::move(buttonTexts)), dialogType_(dialogType) {
   IsCloseBySoftKeyModoru = false;
+  finger_.FingerPos = RuDoviRediro::Finger::FINGER_POS::LEFT;
 }
 
 bool DialogBase::Init() {
   SetSoftLabel(SoftLabel::Text(SoftLabel::SOFT::NONE), SoftLabel::Text(SoftLabel::SOFT::MODORU), String(), String());
+  effectSelect_.SetVisible(false);
   game::SubFormEx::Init();
   return true;
 }
 
 bool DialogBase::Update() {
   game::SubFormEx::Update();
+  effectSelect_.Update(true);
+  finger_.Update();
   return true;
 }
 
@@ -81,8 +87,14 @@ void DialogBase::Draw(Graphics& g) {
   if (game::SubFormEx::DrawWindow(g, 0)) {
     auto data = Service<game::GameDataServices>::Get();
     data->DrawWindow(g, windowW_, windowH_, String::Empty());
+    // The contents are laid out from the window's top-left corner.
+    g.PushOrigin();
+    MyMath::SetOffsetPosCenter(g, windowW_, windowH_);
+    ScopeExit popOrigin{[&] { g.PopOrigin(); }};
+    // White on a black outline.
+    g.SetColor(static_cast<int32_t>(0xFFFFFFFFu));
     g.DrawStringBold(LT(u"メッセージ"), static_cast<float>(windowW_ / 2),
-                     static_cast<float>(g.GetFont().GetHeight() / 2 + 8), static_cast<int32_t>(0xFFFFFFFFu),
+                     static_cast<float>(g.GetFont().GetHeight() / 2 + 8), static_cast<int32_t>(0xFF000000u),
                      ANCHOR_CENTER_MIDDLE);
     g.PushFont(12);
     ScopeExit popFont{[&] { g.PopFont(); }};
@@ -95,12 +107,18 @@ void DialogBase::Draw(Graphics& g) {
                  ANCHOR_CENTER_MIDDLE);
     const auto captions = ButtonCaptions();
     const auto xs = ButtonXs();
-    for (size_t i = 0; i < xs.size(); ++i) DrawButton(g, captions[i], xs[i], i == 0 ? KeyID::_0 : KeyID::_1);
+    bool isHitMouse = false;
+    for (size_t i = 0; i < xs.size(); ++i) DrawButton(g, captions[i], xs[i], i == 0 ? KeyID::_0 : KeyID::_1, isHitMouse);
+    if (!isHitMouse) mouseOverKeyId_ = KeyID::MAX;
+    effectSelect_.Draw(g);
+    finger_.Draw(g);
   }
+  g.PushOrigin(0, 0, false);
   game::SubFormEx::Draw(g);
+  g.PopOrigin();
 }
 
-void DialogBase::DrawButton(Graphics& g, const String& text, int32_t buttonX, KeyID keyId) {
+void DialogBase::DrawButton(Graphics& g, const String& text, int32_t buttonX, KeyID keyId, bool& isHitMouse) {
   const int32_t y = windowH_ - 34;
   const int32_t value = static_cast<int32_t>(keyId) | Key::VALUE_KEY;
   const int32_t touchId = static_cast<int32_t>(Key::STATE::KEYCLICK);
@@ -113,6 +131,26 @@ void DialogBase::DrawButton(Graphics& g, const String& text, int32_t buttonX, Ke
   g.DrawString(text, static_cast<float>(buttonX + BUTTON_W / 2), static_cast<float>(windowH_ - 21),
                ANCHOR_CENTER_MIDDLE);
   GameView::AddTouch(g, touchId, buttonX, y, BUTTON_W, BUTTON_H, value);
+  if (IsEnableMouseOverForEditor && !IsForceDisableMouseOver &&
+      MyMath::IsHit(mouseX_, mouseY_, 1, 1, buttonX + g.GetOriginX(), y + g.GetOriginY(), BUTTON_W, BUTTON_H)) {
+    if (mouseOverKeyId_ != keyId) mouseOverKeyId_ = selectingKeyId_ = keyId;
+    isHitMouse = true;
+  }
+  if (keyId == selectingKeyId_) {
+    effectSelect_.SetVisible(true);
+    effectSelect_.SetPos(static_cast<float>(buttonX), static_cast<float>(y), BUTTON_W, BUTTON_H);
+    finger_.IsVisible = true;
+    finger_.X = buttonX, finger_.Y = windowH_ - 21;
+  }
+  if (image && imageByKeyId_.find(keyId) == imageByKeyId_.end()) {
+    ImageDataByKeyId picture;
+    picture.image = image;
+    picture.w_ = BUTTON_W, picture.h_ = BUTTON_H;
+    picture.swidth_ = image->GetWidth(), picture.sheight_ = image->GetHeight();
+    picture.isNineSlice_ = true;
+    picture.isInWindow_ = true;
+    imageByKeyId_[keyId] = picture;
+  }
   OnDrawButton(g, static_cast<int32_t>(keyId), buttonX, y);
 }
 

@@ -8,6 +8,9 @@
 
 #include "framework/base/String.h"
 #include "game/forms/SubFormEx.h"
+#include "game/forms/widgets/EffectSelect.h"
+#include "game/forms/widgets/Finger.h"
+#include "game/forms/widgets/KeyFocus.h"
 
 namespace ardel::RuDoviRediro {
 
@@ -37,18 +40,27 @@ class DialogBase : public game::SubFormEx {
   std::vector<String> ButtonCaptions() const;
   // The left x of each button in the window.
   std::vector<int32_t> ButtonXs() const;
+  KeyID MouseOverKeyId() const { return mouseOverKeyId_; }
+  const EffectSelectKeyFocus& SelectFrame() const { return effectSelect_; }
+  const RuDoviRediro::Finger& SelectFinger() const { return finger_; }
 
  protected:
   int32_t windowW_ = 200, windowH_ = 160;
 
  private:
-  void DrawButton(Graphics& g, const String& text, int32_t buttonX, KeyID keyId);
+  // One button of the window drawn at the origin; `isHitMouse` is set while
+  // the mouse is over it.
+  void DrawButton(Graphics& g, const String& text, int32_t buttonX, KeyID keyId, bool& isHitMouse);
 
   String message_;
   std::vector<String> buttonTexts_;
   RESULT_ID resultId_ = RESULT_ID::NONE;
   DIALOG_TYPE dialogType_;
   KeyID selectingKeyId_ = KeyID::_0;
+  KeyID mouseOverKeyId_ = KeyID::MAX;
+  // The frame around the selected button and the finger beside it.
+  EffectSelectKeyFocus effectSelect_{KeyFocus::IMG_EFFECT_KEY_SELECT, true, EffectSelect::DEFAULT_MAX_SIZE};
+  RuDoviRediro::Finger finger_;
 };
 
 class DialogEx : public DialogBase {

@@ -62,6 +62,7 @@ MenuBase::MenuBase() {
   // the back key.
   isModule_ = true;
   IsCloseBySoftKeyModoru = false;
+  finger_.FingerPos = Finger::FINGER_POS::RIGHT;
   ResetOpeningState();
 }
 
@@ -147,6 +148,7 @@ bool MenuBase::Update() {
   TouchAndSoftKeys(closed);
   if (closed) return true;
   TouchEffects().Update();
+  finger_.Update();
   Keys(closed);
   if (closed) return true;
   if (subFormBg_) subFormBg_->Update();

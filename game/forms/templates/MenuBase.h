@@ -16,6 +16,7 @@
 
 #include "game/forms/SubFormEx.h"
 #include "game/forms/templates/SerialStream.h"
+#include "game/forms/widgets/Finger.h"
 #include "game/forms/widgets/MyTextLayout.h"
 #include "game/forms/widgets/SoftLabel.h"
 #include "game/forms/widgets/TouchEffectControler.h"
@@ -172,9 +173,9 @@ class MenuBase : public game::SubFormEx {
   int32_t DefaultFontSize = 12;
   MyTextLayout textLayoutSite_;
   bool isVisibleFingerForIosOrAndroid_ = false;
-  // Where the pointing finger is shown beside the selected button.
-  bool fingerVisible_ = false;
-  int32_t fingerX_ = 0, fingerY_ = 0;
+  // The pointing finger beside the selected button (drawn only with the
+  // switch above).
+  const Finger& finger() const { return finger_; }
 
  protected:
   ButtonList* GetChildren(BUTTON_ID id);
@@ -211,6 +212,7 @@ class MenuBase : public game::SubFormEx {
   int32_t frameCounter_ = 0;
   State<STATE_ID> myState_{STATE_ID::BUTTON_IN};
   std::array<int32_t, 3> columnTop_{0, 0, 0};
+  Finger finger_;
 };
 
 }  // namespace ardel::RuDoviRediro

@@ -79,7 +79,10 @@ void MenuBase::Draw(Graphics& g) {
       }
     }
   }
-  if (isVisibleFingerForIosOrAndroid_) fingerVisible_ = false;
+  if (isVisibleFingerForIosOrAndroid_) {
+    finger_.Draw(g);
+    finger_.IsVisible = false;
+  }
 }
 
 void MenuBase::DrawColumn(Graphics& g, const std::shared_ptr<stage::ui::Image>& image, int32_t x, int32_t y,
@@ -251,8 +254,8 @@ std::vector<std::shared_ptr<MenuButton>>* MenuButton::Draw(Graphics& g, MenuBase
   GameView::AddTouch(g, GameView::ID_KEYUP, bx, ty, tw, th, 0x30000 | static_cast<int32_t>(buttonId_),
                      Options(first ? TouchOption::FLAG_MAX_PRIORITY : TouchOption::FLAG_TOP_PRIORITY));
   if (selected && !openParent) {
-    menu.fingerVisible_ = true;
-    menu.fingerX_ = bx + w, menu.fingerY_ = y + image->GetHeight() / 4;
+    menu.finger_.IsVisible = true;
+    menu.finger_.X = bx + w, menu.finger_.Y = y + image->GetHeight() / 4;
   }
   if (selected && menu.isSelectedMenu_[lv]) return &ListChildren;
   return nullptr;

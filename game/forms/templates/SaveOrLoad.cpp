@@ -112,7 +112,7 @@ void SaveOrLoad::Set(SerialStream stream, Array<int64_t>& array) {
     CheckCount(stream, count, 8);
     if (array == nullptr || array.Length() < count) {
       std::vector<int64_t> read;
-      for (int32_t i = 0; i < count; ++i) read.push_back(StreamUtil::ReadLong(stream.In()));
+      AppendRead(stream, count, read, [](SerialStream s, int64_t& e) { Set(s, e); });
       array = Array<int64_t>::FromVector(read);
       return;
     }
@@ -153,11 +153,7 @@ void SaveOrLoad::Set(SerialStream stream, Array<Array<int32_t>>& array) {
     // Grow with the data rather than trust the length: a stream that cannot
     // tell what is left would otherwise make a row of any stored length.
     std::vector<int32_t> row;
-    for (int32_t j = 0; j < length; ++j) {
-      int32_t e = 0;
-      Set(stream, e);
-      row.push_back(e);
-    }
+    AppendRead(stream, length, row, [](SerialStream s, int32_t& e) { Set(s, e); });
     rows.push_back(Array<int32_t>::FromVector(row));
   }
   array = Array<Array<int32_t>>::FromVector(rows);

@@ -246,6 +246,18 @@ class SaveOrLoad {
     }
   }
 
+  // Reads `count` elements (new ones, see NewElement) onto the end of `out`
+  // one at a time, so the storage grows with the data actually read rather
+  // than with what the count claims.
+  template <class E, class Move>
+  static void AppendRead(SerialStream stream, int32_t count, std::vector<E>& out, Move move) {
+    for (int32_t i = 0; i < count; ++i) {
+      E e = NewElement<E>();
+      move(stream, e);
+      out.push_back(std::move(e));
+    }
+  }
+
   // The one-dimensional array form (see the public forms for the flags).
   template <class E, class Move>
   static void ArrayForm(SerialStream stream, Array<E>& array, bool missingWritesZero, bool mustExistReading,
@@ -261,13 +273,8 @@ class SaveOrLoad {
     int32_t count = ExchangeCount(stream, 0);
     CheckCount(stream, count, bytesEach);
     if (array == nullptr || array.Length() < count) {
-      // Grow with the data rather than trust the count.
       std::vector<E> read;
-      for (int32_t i = 0; i < count; ++i) {
-        E e{};
-        move(stream, e);
-        read.push_back(std::move(e));
-      }
+      AppendRead(stream, count, read, move);
       if (count < 0) throw OverflowException("SaveOrLoad: negative array length");
       array = Array<E>::FromVector(read);
       return;
@@ -288,11 +295,7 @@ class SaveOrLoad {
     if (bytesEach > 0) CheckCount(stream, count, bytesEach);
     else CheckBareCount(count);
     list->clear();
-    for (int32_t i = 0; i < count; ++i) {
-      E e = NewElement<E>();
-      move(stream, e);
-      list->push_back(std::move(e));
-    }
+    AppendRead(stream, count, *list, move);
     return list;
   }
 };
@@ -318,13 +321,8 @@ void SaveOrLoad::Set(SerialStream stream, Array<Array<T>>& array) {
       CheckCount(stream, length, 4);
       if (row == nullptr || row.Length() < length) {
         if (length < 0) throw OverflowException("SaveOrLoad: negative array length");
-        // Grow with the data rather than trust the length.
         std::vector<T> read;
-        for (int32_t j = 0; j < length; ++j) {
-          T e{};
-          MoveAsInt32(stream, e);
-          read.push_back(e);
-        }
+        AppendRead(stream, length, read, [](SerialStream s, T& e) { MoveAsInt32(s, e); });
         row = Array<T>::FromVector(read);
         continue;
       }

@@ -59,6 +59,8 @@ bool SaveSlotBase::Init() {
   using game::MyFormBase;
   keyFocusSelectSlotId_ =
       IsShowKeyForcusAtFirst ? (IsShowAutoSlot ? SLOT_TYPE::AUTO : SLOT_TYPE::MANUAL) : SLOT_TYPE::NONE;
+  effectSelect_.Init();
+  effectSelect_.SetVisible(false);
   auto arrows = game::GameDataServices::Get()->GetFormEditorImage(IMG_ARW_BASE);
   if (arrows) {
     const int32_t half = arrows->GetWidth() / 2;
@@ -104,6 +106,8 @@ bool SaveSlotBase::Update() {
   const STATE s = GetState();
   if (s == STATE::FADE_IN || s == STATE::FADE_OUT) return SubFormEx::Update(), true;
   SubFormEx::Update();
+  effectSelect_.Update(true);
+  finger_.Update();
   MenuBase::TouchEffects().Update();
   return true;
 }

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "game/forms/SubFormEx.h"
+#include "game/forms/widgets/EffectSelect.h"
+#include "game/forms/widgets/Finger.h"
+#include "game/forms/widgets/KeyFocus.h"
 #include "game/forms/widgets/MyTextLayout.h"
 #include "game/forms/widgets/Rect.h"
 
@@ -31,10 +34,9 @@ class SaveSlotBase : public game::SubFormEx {
   static constexpr int32_t IMG_ARW_BASE = 0, IMG_TEMPLATE_SAVE_SLOT = 40, IMG_TEMPLATE_SAVE_SLOT_DISABLE = 41,
                            IMG_TEMPLATE_SAVE_SLOT_BUTTON = 42, IMG_TEMPLATE_SAVE_SLOT_BUTTON_SELECT = 43,
                            IMG_SAVE_SLOT = 44, IMG_SAVE_SLOT_AUTO = 45;
-  // Screen-wide switches of the form-editor configuration.
-  static inline bool IsShowKeyForcusAtFirst = false, IsWindowPageButtonAutoMove = false,
-                     IsForceDisableMouseOver = false, IsShowKeyFocusFinger = false;
-  static inline int32_t PageButtonAutoMoveWidth = 0, PageButtonAutoMoveFrame = 1;
+  // Whether the finger is drawn beside the focused slot or menu button (the
+  // other screen-wide switches are the screen base's).
+  static inline bool IsShowKeyFocusFinger = false;
 
   class SaveDataInfo {
    public:
@@ -86,6 +88,8 @@ class SaveSlotBase : public game::SubFormEx {
   int32_t FocusedMenuButton() const { return keyFocusSelectMenuId_; }
   int32_t CurrentPage() const { return page_; }
   int32_t MenuButtonCount() const { return maxMenuButtonNum_; }
+  const EffectSelectKeyFocus& FocusFrame() const { return effectSelect_; }
+  const Finger& FocusFinger() const { return finger_; }
   // The date text of a slot of the current page (the automatic one or the manual one).
   String DateText(bool automatic) const;
 
@@ -116,6 +120,9 @@ class SaveSlotBase : public game::SubFormEx {
   SAVE_SLOT_STATE stateSaveSlot_ = SAVE_SLOT_STATE::SELECT_SAVE_SLOT;
   SLOT_TYPE keyFocusSelectSlotId_ = SLOT_TYPE::NONE, mouseOverSlotId_ = SLOT_TYPE::NONE;
   int32_t keyFocusSelectMenuId_ = 0, mouseOverMenuId_ = 0;
+  // The frame around the focused slot or menu button, and the finger.
+  EffectSelectKeyFocus effectSelect_{KeyFocus::IMG_EFFECT_KEY_SELECT, true, EffectSelect::DEFAULT_MAX_SIZE};
+  Finger finger_;
   bool IsCloseMenuTouchOutside = true;
   MyTextLayout textLayoutCompanyName_, textLayoutHeader_, textLayoutFooter_, textLayoutCleared_, textLayoutTime_,
       textLayoutMoney_;
@@ -138,6 +145,8 @@ class SaveSlotBase : public game::SubFormEx {
   void DrawSlot(Graphics& g, int32_t y, SLOT_TYPE slot, int32_t pointerX, int32_t pointerY);
   void DrawSlotContent(Graphics& g, int32_t x, int32_t y, int32_t w, int32_t h, bool automatic);
   void DrawMenu(Graphics& g, int32_t windowY, int32_t pointerX, int32_t pointerY);
+  // Puts the frame over that rectangle and the finger at its left edge's middle.
+  void Focus(int32_t x, int32_t y, int32_t w, int32_t h);
 
   int32_t page_ = 0;
   RESULT resultId_ = RESULT::NONE;

@@ -36,17 +36,22 @@ void SaveSlotBase::Draw(Graphics& g) {
   auto data = game::GameDataServices::Get();
   const int32_t wx = (view->GetGameWidth() - WindowWidth) / 2, wy = (view->GetGameHeight() - WindowHeight) / 2;
   // The pointer in window coordinates.
-  const int32_t px = view->lastTouchX - wx, py = view->lastTouchY - wy;
+  const int32_t px = mouseX_ - wx, py = mouseY_ - wy;
   data->DrawWindow(g, WindowWidth, WindowHeight, String::Empty());
   if (!DrawWindow(g, 0)) return;
   g.PushOrigin(static_cast<float>(wx), static_cast<float>(wy), true);
   const bool choosing = stateSaveSlot_ == SAVE_SLOT_STATE::SELECT_SAVE_SLOT;
+  // The focused slot or menu button of this drawing shows the frame and the finger.
+  effectSelect_.SetVisible(false);
+  finger_.IsVisible = false;
 
   // Title with the page number.
   String pages = MyFormBase::Replace(MyFormBase::LT(u" <0>/<1>"), u"<0>", String::FromUtf8(std::to_string(page_ + 1)));
   pages = MyFormBase::Replace(pages, u"<1>", String::FromUtf8(std::to_string(listSaveDataInfo_.size())));
+  // White on a black outline.
   g.SetColor(static_cast<int32_t>(0xFFFFFFFF));
-  g.DrawString(MyFormBase::LT(u"セーブスロット") + pages, static_cast<float>(WindowWidth / 2), 14, 34);
+  g.DrawStringBold(MyFormBase::LT(u"セーブスロット") + pages, static_cast<float>(WindowWidth / 2),
+                   static_cast<float>(g.GetFont().GetHeight() / 2 + 8), static_cast<int32_t>(0xFF000000), 34);
 
   // Page arrows.
   if (auto arrows = data->GetFormEditorImage(IMG_ARW_BASE)) {
@@ -86,10 +91,9 @@ void SaveSlotBase::Draw(Graphics& g) {
   g.PushFont(11);
   textLayoutFooter_.Draw(g, static_cast<float>((WindowWidth - 200) / 2), static_cast<float>(y));
   g.PopFont();
-  g.PopOrigin();
-
-  g.PushOrigin(static_cast<float>(wx), static_cast<float>(wy + PlusSubMenuY), true);
-  DrawMenu(g, 0, px, py - PlusSubMenuY);
+  DrawMenu(g, PlusSubMenuY, px, py);
+  if (IsShowKeyFocusFrame) effectSelect_.Draw(g);
+  if (IsShowKeyFocusFinger) finger_.Draw(g);
   g.PopOrigin();
   MenuBase::TouchEffects().Draw(g);
   g.PushOrigin(0, 0, false);
@@ -116,13 +120,14 @@ void SaveSlotBase::DrawSlot(Graphics& g, int32_t y, SLOT_TYPE slot, int32_t poin
       mouseOverSlotId_ = slot;
       keyFocusSelectSlotId_ = slot;
     }
+    if (keyFocusSelectSlotId_ == slot) Focus(x, y, w, h);
   }
   if (auto icon = data->GetFormEditorImage(automatic ? IMG_SAVE_SLOT_AUTO : IMG_SAVE_SLOT))
     g.DrawImage(icon, 18, static_cast<float>(y + 2));
   if (automatic) {
     g.PushFont(8);
     g.SetColor(static_cast<int32_t>(0xFFFFE678));
-    g.DrawString(u"AUTO", 20, static_cast<float>(y + 14), 17);
+    g.DrawStringBold(u"AUTO", 20, static_cast<float>(y + 14), static_cast<int32_t>(0xFF60432D), 17);
     g.PopFont();
   }
   DrawSlotContent(g, x, y, w, h, automatic);
@@ -203,8 +208,16 @@ void SaveSlotBase::DrawMenu(Graphics& g, int32_t windowY, int32_t pointerX, int3
       mouseOverMenuId_ = i;
       keyFocusSelectMenuId_ = i;
     }
+    if (keyFocusSelectMenuId_ == i) Focus(bx, by, MenuButtonWidth, MenuButtonHeight);
   }
   g.PopFont();
+}
+
+void SaveSlotBase::Focus(int32_t x, int32_t y, int32_t w, int32_t h) {
+  effectSelect_.SetVisible(true);
+  effectSelect_.SetPos(static_cast<float>(x), static_cast<float>(y), w, h);
+  finger_.IsVisible = true;
+  finger_.X = x, finger_.Y = y + h / 2;
 }
 
 }  // namespace ardel::RuDoviRediro

@@ -45,8 +45,10 @@ void SettingBase::Draw(Graphics& g) {
   }
   windowX_ = s, windowY_ = t;
   g.PushOrigin(static_cast<float>(s), static_cast<float>(t), true);
+  // White on a black outline.
   g.SetColor(static_cast<int32_t>(0xFFFFFFFF));
-  g.DrawString(game::MyFormBase::LT(u"設定"), static_cast<float>(WindowWidth / 2), 16, 34);
+  g.DrawStringBold(game::MyFormBase::LT(u"設定"), static_cast<float>(WindowWidth / 2),
+                   static_cast<float>(g.GetFont().GetHeight() / 2 + 8), static_cast<int32_t>(0xFF000000), 34);
   auto bg = Picture(IMG_TEMPLATE_SETTING_BG);
   const Rect items = ItemArea(), explain = ExplainArea();
   if (bg)
@@ -54,7 +56,7 @@ void SettingBase::Draw(Graphics& g) {
                          static_cast<float>(items.width), static_cast<float>(items.height));
   g.PushFont(MyFontSize);
   // The pointer in window coordinates.
-  const int32_t mx = view->lastTouchX - s, my = view->lastTouchY - t;
+  const int32_t mx = mouseX_ - s, my = mouseY_ - t;
   int32_t y = ItemHeight / 2 + WINDOW_HEADER_H;
   const int32_t count = static_cast<int32_t>(ListSettingItems.size());
   for (int32_t i = startDispItemId_; i < count && i < startDispItemId_ + MaxDispItemNum; ++i, y += ItemHeight) {

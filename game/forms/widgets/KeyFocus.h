@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "game/forms/widgets/EffectSelect.h"
+#include "game/forms/widgets/Finger.h"
 #include "game/forms/widgets/Key.h"
 #include "game/forms/widgets/ScrollListResult.h"
 
@@ -40,7 +41,7 @@ class GraphManager;
 
 struct KeyFocusRect {
   enum class OPTION : int32_t { NONE = 0, SCROLL_BAR = 1, LABEL = 2 };
-  enum class FINGER_POS : int32_t { AUTO = 0, LEFT = 1, RIGHT = 2 };
+  using FINGER_POS = Finger::FINGER_POS;
   using CUSTOM_KEY_ID = surface::CUSTOM_KEY_ID;
 
   int32_t x_ = 0, y_ = 0, width_ = 0, height_ = 0;

@@ -60,17 +60,11 @@ void KeyFocus::DrawFinger(stage::ui::Graphics& g, int32_t frameNum) {
   auto image = game::GameDataServices::Get()->GetFormEditorImage(IMG_FINGER);
   if (!image) return;
   const KeyFocusRect& r = *rectFocus_;
-  const int32_t iw = image->GetWidth(), ih = image->GetHeight();
   const int32_t bob = MyMath::GetPosByCos(frameNum, animCounter_, 0, 4);
   // The side taken from the rectangle, unless the screen changed it since.
-  const bool mirrored = FingerPos == KeyFocusRect::FINGER_POS::RIGHT ||
-                        (FingerPos == KeyFocusRect::FINGER_POS::AUTO && r.x_ - iw < 0);
-  const int32_t x = mirrored ? r.x_ + r.width_ - bob + 4 : r.x_ - iw + bob - 4;
-  const int32_t y = r.y_ + (r.height_ - ih) / 2;
-  if (mirrored) g.SetFlipMode(stage::ui::Graphics::FLIP_HORIZONTAL);
-  g.DrawImage(image, static_cast<float>(x), static_cast<float>(y));
-  g.SetFlipMode(stage::ui::Graphics::FLIP_NONE);
-  lastFingerX_ = x, lastFingerY_ = y, lastFingerMirrored_ = mirrored;
+  const auto placed = Finger::DrawPointing(g, image, FingerPos, r.x_, r.x_ + r.width_,
+                                           r.y_ + (r.height_ - image->GetHeight()) / 2, bob);
+  lastFingerX_ = placed.x, lastFingerY_ = placed.y, lastFingerMirrored_ = placed.mirrored;
 }
 
 // Two arrows from a 2 x 2 sheet (rows: backward, forward; the right column

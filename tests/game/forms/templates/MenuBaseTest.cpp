@@ -6,6 +6,7 @@
 #include "framework/io/stream/InputStream.h"
 #include "framework/io/stream/OutputStream.h"
 #include "tests/game/forms/templates/MenuFixture.h"
+#include "tests/game/forms/templates/TemplateScreenFixture.h"
 
 using namespace ardel;
 using namespace ardel::game;
@@ -253,4 +254,44 @@ TEST_F(MenuTest, ButtonStatesRoundTripWithoutTheThirdColumn) {
   EXPECT_TRUE(b->GetMenuButton(B::SHOP)->IsShowNew);
   EXPECT_FALSE(b->IsEnable(B::MAIN_2));
   EXPECT_EQ(b->GetMenuButton(B::REQUEST)->Num, 12);
+}
+
+namespace {
+
+// SmallMenu's first column from (0, 0): buttons 100 x 40, sub-buttons 100 x 30.
+class MenuFingerTest : public TemplateScreenTest {
+ protected:
+  class FingerMenu : public SmallMenu {
+   public:
+    explicit FingerMenu(bool shown) { isVisibleFingerForIosOrAndroid_ = shown; }
+  };
+  std::vector<Piece> FingersAtRest(MenuBase& m) {
+    FrameUntil(m, [&] { return m.finger().AnimCounter() == 0; });
+    return Fingers(DrawPieces(m));
+  }
+};
+
+}  // namespace
+
+TEST_F(MenuFingerTest, TheFingerPointsBackAtTheDeepestSelectionOnlyWithItsSwitch) {
+  EXPECT_TRUE(FingersAtRest(*OpenScreen<FingerMenu>(false)).empty());
+
+  auto m = OpenScreen<FingerMenu>(true);
+  struct Case {
+    K key;
+    Piece finger;  // mirrored on the buttons' right edge, centred on the upper half
+  } cases[] = {
+      {K::MAX, {104, 20 - 6, 16, 12, true, 1.0f}},      // BUILD
+      {K::DOWN, {104, 40 + 20 - 6, 16, 12, true, 1.0f}},  // MAIN_1
+      {K::RIGHT, {204, 40 + 15 - 6, 16, 12, true, 1.0f}},  // into its column: TOWN_RANK
+      {K::DOWN, {204, 70 + 15 - 6, 16, 12, true, 1.0f}},   // MISSION
+  };
+  for (const Case& c : cases) {
+    if (c.key != K::MAX) Frame(*m, Mask(c.key));
+    EXPECT_EQ(FingersAtRest(*m), std::vector<Piece>{c.finger}) << static_cast<int>(c.key);
+    EXPECT_FALSE(m->finger().IsVisible) << "hidden again until the next drawing places it";
+  }
+  // At its nearest the finger is 4 pixels closer.
+  FrameUntil(*m, [&] { return m->finger().AnimCounter() == 15; });
+  EXPECT_EQ(Fingers(DrawPieces(*m)), (std::vector<Piece>{{200, 70 + 15 - 6, 16, 12, true, 1.0f}}));
 }

@@ -1,10 +1,10 @@
 // The save-slot template: leafing through pages, the slot focus, what each
-// slot gives when chosen, the slot menu and its buttons, the date text and
-// the held page arrow.
+// slot gives when chosen, the slot menu and its buttons, the date text, the
+// held page arrow, and the frame, finger and mouse-over of the focus.
 #include <gtest/gtest.h>
 
 #include "game/forms/templates/SaveSlotBase.h"
-#include "tests/game/forms/SubFormExFixture.h"
+#include "tests/game/forms/templates/TemplateScreenFixture.h"
 
 using namespace ardel;
 using namespace ardel::game;
@@ -38,10 +38,14 @@ class Slots : public SaveSlotBase {
   using SaveSlotBase::SetPage;
 };
 
-class SaveSlotTest : public ScreenLifeTest {
+class SaveSlotTest : public TemplateScreenTest {
  protected:
+  void TearDown() override {
+    SaveSlotBase::IsShowKeyFocusFinger = false;
+    TemplateScreenTest::TearDown();
+  }
   std::shared_ptr<Slots> MakeSlots(bool showAuto = true, bool deleteButton = true) {
-    auto s = Make<Slots>();
+    auto s = MakeScreen<Slots>();
     s->Configure(showAuto, deleteButton);
     s->AddPages();
     return s;
@@ -165,7 +169,7 @@ TEST_F(SaveSlotTest, HeldArrowTurnsEverySecondFrameFromTheTenth) {
 }
 
 TEST_F(SaveSlotTest, NoPagesChoosesNothing) {
-  auto s = Make<Slots>();
+  auto s = MakeScreen<Slots>();
   s->OnTouch(K::RIGHT);
   s->OnTouch(SaveSlotBase::KEY_ID_SLOT_MANUAL);
   s->OnTouch(K::SELECT);
@@ -187,4 +191,74 @@ TEST_F(SaveSlotTest, DrawingRegistersSlotsThenTheMenuCloser) {
   s->Draw(g);
   EXPECT_FALSE(view->GetComponent(surface::GameView::ID_KEYCLICK, manual));
   EXPECT_TRUE(view->GetComponent(surface::GameView::ID_KEYCLICK, close));
+}
+
+// The 224 x 164 window centred in the 240 x 481 view sits at (8, 158): the
+// slots 200 x 50 at (20, 200) and (20, 251), the menu buttons 75 x 22 from
+// (141, 282) down.
+TEST_F(SaveSlotTest, FrameAndFingerFollowTheFocusedSlotThenTheMenuButton) {
+  SaveSlotBase::IsShowKeyFocusFinger = true;
+  auto s = MakeSlots();
+  Open(*s);
+  // The frame at its smallest, the finger at rest.
+  auto frameBox = [&] {
+    FrameUntil(*s, [&] { return s->FocusFrame().Counter() == 15; });
+    return FrameBox(DrawPieces(*s));
+  };
+  auto fingers = [&] {
+    FrameUntil(*s, [&] { return s->FocusFinger().AnimCounter() == 0; });
+    return Fingers(DrawPieces(*s));
+  };
+  // No focus yet: neither is drawn.
+  Frame(*s);
+  auto none = DrawPieces(*s);
+  EXPECT_EQ(FrameBox(none), (std::array<int32_t, 4>{0, 0, 0, 0}));
+  EXPECT_TRUE(Fingers(none).empty());
+  struct Case {
+    K key;
+    std::array<int32_t, 4> frame;
+    Piece finger;
+  } cases[] = {
+      {K::DOWN, {18, 198, 204, 54}, {0, 219, 16, 12, false, 1.0f}},
+      {K::DOWN, {18, 249, 204, 54}, {0, 270, 16, 12, false, 1.0f}},
+      {SaveSlotBase::KEY_ID_SLOT_MANUAL, {139, 280, 79, 26}, {121, 287, 16, 12, false, 1.0f}},
+      {K::DOWN, {139, 302, 79, 26}, {121, 309, 16, 12, false, 1.0f}},
+  };
+  for (const Case& c : cases) {
+    s->OnTouch(c.key);
+    EXPECT_EQ(frameBox(), c.frame) << static_cast<int>(c.key);
+    EXPECT_EQ(fingers(), std::vector<Piece>{c.finger}) << static_cast<int>(c.key);
+  }
+  // Each can be switched off.
+  s->IsShowKeyFocusFrame = false;
+  SaveSlotBase::IsShowKeyFocusFinger = false;
+  EXPECT_EQ(frameBox(), (std::array<int32_t, 4>{0, 0, 0, 0}));
+  EXPECT_TRUE(fingers().empty());
+}
+
+TEST_F(SaveSlotTest, TheMouseFocusesTheSlotOrMenuButtonItComesOver) {
+  auto s = MakeSlots();
+  Open(*s);
+  PointAt(30, 260);
+  Frame(*s);
+  EXPECT_EQ(s->FocusedSlot(), SaveSlotBase::SLOT_TYPE::MANUAL);
+  s->OnTouch(K::DOWN);  // resting on it does not take the focus back
+  Frame(*s);
+  EXPECT_EQ(s->FocusedSlot(), SaveSlotBase::SLOT_TYPE::AUTO);
+  // The screen base's switch turns it off.
+  SubFormEx::IsForceDisableMouseOver = true;
+  PointAt(30, 210);
+  Frame(*s);
+  PointAt(30, 260);
+  Frame(*s);
+  EXPECT_EQ(s->FocusedSlot(), SaveSlotBase::SLOT_TYPE::AUTO);
+  SubFormEx::IsForceDisableMouseOver = false;
+  // The open menu follows it too.
+  s->OnTouch(SaveSlotBase::KEY_ID_SLOT_MANUAL);
+  PointAt(150, 310);
+  Frame(*s);
+  EXPECT_EQ(s->FocusedMenuButton(), 1);
+  PointAt(150, 335);
+  Frame(*s);
+  EXPECT_EQ(s->FocusedMenuButton(), 2);
 }

@@ -7,7 +7,7 @@
 
 #include "game/forms/services/GameSoundServices.h"
 #include "game/forms/templates/SettingEx.h"
-#include "tests/game/forms/templates/MenuFixture.h"
+#include "tests/game/forms/templates/TemplateScreenFixture.h"
 
 using namespace ardel;
 using namespace ardel::game;
@@ -35,13 +35,11 @@ class Settings : public SettingEx {
   bool Held(int32_t value) const override { return held.count(value) != 0; }
 };
 
-class SettingTest : public MenuTest {
+class SettingTest : public TemplateScreenTest {
  protected:
   std::shared_ptr<Settings> Open() {
     view->SetSize(240, 320);
-    auto s = MakeMenu<Settings>();
-    OpenMenu(*s);
-    return s;
+    return OpenScreen<Settings>();
   }
   static int32_t Value(I id, int32_t k) { return 0x30000 | (static_cast<int32_t>(id) * 10 + k); }
 };
@@ -192,4 +190,26 @@ TEST_F(SettingTest, BackKeySoundIsSeven) {
   s->PlaySe(K::BACK);
   s->PlaySe(K::LEFT);
   EXPECT_EQ(log->played, std::vector<int32_t>{7});
+}
+
+TEST_F(SettingTest, TheMouseSelectsTheItemWhoseCaptionItComesOver) {
+  auto s = Open();
+  // The window at (2, 50): SE's caption box from (14, 107), 54 x 20.
+  struct Step {
+    int32_t x, y;
+    K key;  // pressed in the frame (MAX: none)
+    I selected;
+  } steps[] = {
+      {14, 107, K::MAX, I::SE},
+      {67, 126, K::UP, I::BGM},  // resting on it does not take the selection back
+      {68, 126, K::MAX, I::BGM},  // just off the caption
+      {67, 126, K::MAX, I::BGM},  // SE is still the mouse's item
+      {14, 107 + 26 * 3, K::MAX, I::SPEED},
+      {20, 110, K::MAX, I::SE},
+  };
+  for (const Step& st : steps) {
+    PointAt(st.x, st.y);
+    Frame(*s, st.key == K::MAX ? 0 : Mask(st.key));
+    EXPECT_EQ(s->ItemIdSelect, st.selected) << st.x << "," << st.y;
+  }
 }
