@@ -1,6 +1,5 @@
 // The soft keys of a screen: its captions by id, the tests of a pushed
 // caption, and the third soft key the screen draws itself as a pad button.
-#include <array>
 
 #include "framework/graphics/Graphics.h"
 #include "framework/text/Language.h"
