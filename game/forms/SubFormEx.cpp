@@ -8,6 +8,7 @@
 #include "game/forms/surfaces/GameView.h"
 #include "game/forms/widgets/BlurControl.h"
 #include "game/forms/widgets/ButtonEffect.h"
+#include "game/forms/widgets/FormEditorInitialize.h"
 
 namespace ardel::game {
 
@@ -47,7 +48,12 @@ std::shared_ptr<SubFormEx> SubFormEx::MakeFormEditor(int32_t formEditorId) {
   return maker ? maker() : nullptr;
 }
 
-SubFormEx::SubFormEx() : SubForm(), keyFocus_(std::make_unique<RuDoviRediro::KeyFocus>(this)) {}
+SubFormEx::SubFormEx() : SubForm(), keyFocus_(std::make_unique<RuDoviRediro::KeyFocus>(this)) {
+  // The first screen built sets the runtime up; the first one built after
+  // the boot form registers the inline pictures of texts.
+  RuDoviRediro::FormEditorInitialize::Init();
+  RuDoviRediro::FormEditorInitialize::InitPictograms();
+}
 
 bool SubFormEx::Init() {
   RuDoviRediro::ButtonEffectManager::GetInstance().Clear();

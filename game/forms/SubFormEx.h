@@ -25,6 +25,7 @@
 #include "game/forms/SubForm.h"
 #include "game/forms/widgets/Key.h"
 #include "game/forms/widgets/KeyFocus.h"
+#include "game/forms/widgets/SoftLabel.h"
 #include "game/forms/widgets/State.h"
 
 namespace ardel::stage::ui {
@@ -60,8 +61,20 @@ class SubFormEx : public SubForm {
                         BUTTON_END_FRAME = 6, SCROLL_LIST_FRAME = 5;
   static inline OnEvent onEvent_;
   static inline bool IsClearCustomKeyBuffer = true;
-  static inline bool IsEnableBackKeyByAnySoftLabel = true;
-  static inline bool IsInputPageByFormEditor = true;
+  // The switches below start with these values; the form-editor set-up run
+  // by the first screen built gives every screen its own values.
+  static inline bool IsEnableBackKeyByAnySoftLabel = false;
+  static inline bool IsInputPageByFormEditor = false;
+  // Read by the focus: the frame inside lists, the finger and frame of new
+  // focuses, and whether a touch elsewhere releases the focus.
+  static inline bool IsShowKeyFocusRectInScrollList = true, IsShowKeyFocusFinger = false, IsShowKeyFocusRect = false,
+                     IsReleaseKeyFocusOnTouchOther = true;
+  // The platform the runtime runs as.
+  enum class STAGE_ID : int32_t { ANDROID = 0, IOS = 1, SWITCH = 2, PS4 = 3, STANDALONE = 4 };
+  static inline STAGE_ID StageId = STAGE_ID::ANDROID;
+  // The touch component kind under which screens register each key state
+  // (filled by the form-editor set-up).
+  static inline std::map<RuDoviRediro::Key::STATE, int32_t> KeyIds;
   static inline int32_t MouseWheelOrientation = 0;
   // Screens under the top form skip their drawing whenever they would be hidden.
   static inline bool IsSpeedPriority = false;
@@ -156,6 +169,23 @@ class SubFormEx : public SubForm {
   stage::surface::TouchComponentRef GetTouchComponent(KeyID keyId) const;
   stage::surface::TouchComponentRef GetTouchComponent(CUSTOM_KEY_ID keyId) const;
   bool IsRunningLayoutText() const { return !isTouchEnableByLayoutText_; }
+
+  // ---- soft keys ----
+  using SOFT = RuDoviRediro::SoftLabel::SOFT;
+  using SubForm::SetSoftLabel;
+  // The left and right captions by id; while the buttons are still opening
+  // and `isWaitWindowOpen` asks to wait, no captions are shown yet.
+  void SetSoftLabel(SOFT soft1, SOFT soft2, bool isWaitWindowOpen);
+  // A soft key showing that caption (left, right or third) was pushed this frame.
+  bool IsPushSoftLabel(SOFT softlabel);
+  // The left (SOFT1) or right (SOFT2) key shows that caption and was pushed
+  // this frame; false for other keys.
+  bool IsExistSoftLabel(KeyID keyId, SOFT softId);
+  // The third soft key: its pad button drawn at the pad's scale, with its
+  // touch area and softId3_'s caption, while this screen is the top form
+  // and softId3_ names a caption (neither NONE nor MAX).
+  void DrawSoftKey3(Graphics& g);
+  static constexpr int32_t KEY_SOFT3 = 0x800000;
 
   // ---- drawing ----
   struct EffectData {
@@ -336,6 +366,10 @@ class SubFormEx : public SubForm {
   int32_t pageNum_ = 0, maxPage_ = 0;
   bool isSelectBack_ = false;
   String oldSoftLabelLeft_ = String::Empty(), oldSoftLabelRight_ = String::Empty();
+  // The soft-key captions shown (the third one drawn by the screen itself)
+  // and the screen's own defaults; MAX: none chosen.
+  SOFT softId1_ = SOFT::MAX, softId2_ = SOFT::MAX, softId3_ = SOFT::MAX;
+  SOFT defaultSoftId1_ = SOFT::MAX, defaultSoftId2_ = SOFT::MAX;
   bool isFinished_ = false;
   int32_t finishFrame_ = -1;
   bool isPlayTimeLine_ = false;

@@ -20,27 +20,36 @@ namespace ardel::game {
 using stage::graph::Graph;
 using surface::GameView;
 
-SubFormEx::EffectData SubFormEx::WindowEffectOpen(int32_t frame) {
-  EffectData e;
+namespace {
+
+// The one easing shape of the window's and the buttons' effects: alpha and
+// scale go from their start to their end values over `frames` frames.
+struct EffectCurve {
+  int32_t alphaFrom, alphaTo, scaleFrom, scaleTo;
+};
+constexpr int32_t kEffectEasingPower = 80;
+
+SubFormEx::EffectData MakeEffect(const EffectCurve& c, int32_t frames, int32_t frame) {
+  SubFormEx::EffectData e;
   e.frame = frame;
-  e.alpha = Graph::Easing(100, 255, START_PRODCTION_TIME, frame, 80);
-  e.scale = Graph::Easing(80, 100, START_PRODCTION_TIME, frame, 80);
+  e.alpha = Graph::Easing(c.alphaFrom, c.alphaTo, frames, frame, kEffectEasingPower);
+  e.scale = Graph::Easing(c.scaleFrom, c.scaleTo, frames, frame, kEffectEasingPower);
   return e;
+}
+
+}  // namespace
+
+SubFormEx::EffectData SubFormEx::WindowEffectOpen(int32_t frame) {
+  return MakeEffect({100, 255, 80, 100}, START_PRODCTION_TIME, frame);
 }
 
 SubFormEx::EffectData SubFormEx::WindowEffectClose(int32_t frame) {
-  EffectData e;
-  e.frame = frame;
-  e.alpha = Graph::Easing(255, 0, FINISH_PRODCTION_TIME, frame, 80);
-  e.scale = Graph::Easing(100, 60, FINISH_PRODCTION_TIME, frame, 80);
-  return e;
+  return MakeEffect({255, 0, 100, 60}, FINISH_PRODCTION_TIME, frame);
 }
 
 SubFormEx::EffectData SubFormEx::ButtonEffectOpen(int32_t frame) {
-  EffectData e;
-  e.frame = frame;
-  e.scale = Graph::Easing(95, 100, BUTTON_START_FRAME, frame, 80);
-  return e;
+  // The buttons keep full alpha.
+  return MakeEffect({255, 255, 95, 100}, BUTTON_START_FRAME, frame);
 }
 
 void SubFormEx::Draw(Graphics& g) {
@@ -52,6 +61,7 @@ void SubFormEx::Draw(Graphics& g) {
   SubForm::Draw(g);
   if (isSubForm_ && finishFrame_ == -1) RuDoviRediro::ButtonEffectManager::GetInstance().Draw(g);
   DrawDebugName(g);
+  DrawSoftKey3(g);
   if (isSubForm_) {
     const auto state = subFormState_.Get();
     if (state == STATE::FADE_IN || state == STATE::FADE_OUT) {

@@ -54,6 +54,8 @@ class GameDataServices {
   virtual std::shared_ptr<stage::ui::Image> GetGameImage(int32_t id) { return (void)id, nullptr; }
   // A sprite animation of the form-editor pack (none before it is loaded).
   virtual std::shared_ptr<stage::ui::Seb> GetFormEditorSeb(int32_t id) { return (void)id, nullptr; }
+  // A sprite animation of the game resource pack (none before it is loaded).
+  virtual std::shared_ptr<stage::ui::Seb> GetGameSeb(int32_t id) { return (void)id, nullptr; }
 
   // Saves the running game (throws when the save fails).
   virtual void SaveGame(bool autoSave, bool immediate) { (void)autoSave, (void)immediate; }

@@ -7,6 +7,7 @@
 #include "game/forms/services/GameDataServices.h"
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/forms/templates/SaveOrLoad.h"
+#include "game/forms/widgets/FormEditorInitialize.h"
 #include "game/forms/widgets/MyMath.h"
 
 namespace ardel::RuDoviRediro {
@@ -55,6 +56,7 @@ TouchEffectControler& MenuBase::TouchEffects() {
 // ---- MenuBase: opening, buttons by id, persistence ----
 
 MenuBase::MenuBase() {
+  FormEditorInitialize::Init(), FormEditorInitialize::InitPictograms();
   textLayoutSite_.SetText(u"ｻｲﾄ");
   textLayoutSite_.SetSize(20, 30);
   textLayoutSite_.SetAnchor(32);

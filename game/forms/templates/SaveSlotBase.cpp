@@ -4,6 +4,7 @@
 #include "game/forms/MyFormBase.h"
 #include "game/forms/services/GameDataServices.h"
 #include "game/forms/templates/MenuBase.h"
+#include "game/forms/widgets/FormEditorInitialize.h"
 #include "game/forms/widgets/SoftLabel.h"
 
 namespace ardel::RuDoviRediro {
@@ -28,6 +29,7 @@ SaveSlotBase::SaveDataInfo::SaveDataInfo(const String& name, int64_t money, bool
     : Name(name), Money(money), IsRoundPlay(isRoundPlay), TimeInfo(timeInfo) {}
 
 SaveSlotBase::SaveSlotBase() {
+  FormEditorInitialize::Init(), FormEditorInitialize::InitPictograms();
   using game::MyFormBase;
   SEASON_NAMES = {{SEASON_ID::春, MyFormBase::LT(u"春")},
                   {SEASON_ID::夏, MyFormBase::LT(u"夏")},

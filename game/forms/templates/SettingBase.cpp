@@ -2,6 +2,7 @@
 
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/forms/surfaces/GameView.h"
+#include "game/forms/widgets/FormEditorInitialize.h"
 #include "game/forms/widgets/SoftLabel.h"
 
 namespace ardel::RuDoviRediro {
@@ -54,6 +55,7 @@ bool SettingItem::SetValue(int32_t value) {
 // ---- SettingBase ----
 
 SettingBase::SettingBase() {
+  FormEditorInitialize::Init(), FormEditorInitialize::InitPictograms();
   // The window reads its own keys; the screen base keeps only the back key.
   isModule_ = true;
   IsCloseBySoftKeyModoru = false;

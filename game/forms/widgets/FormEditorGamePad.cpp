@@ -15,9 +15,11 @@ namespace ardel::RuDoviRediro {
 
 namespace {
 
-constexpr int32_t TEX_BUTTON = 4, TEX_BUTTON_L = 5, TEX_BUTTON_H = 6, TEX_SBUTTON = 7, TEX_SBUTTON_L = 8,
-                  TEX_SBUTTON_H = 9, TEX_UP_L = 10, TEX_DOWN_L = 11, TEX_LEFT_L = 12, TEX_RIGHT_L = 13,
-                  TEX_SELECT_L = 14;
+using P = FormEditorGamePad;
+constexpr int32_t TEX_BUTTON = P::TEX_BUTTON, TEX_BUTTON_L = P::TEX_BUTTON_L, TEX_BUTTON_H = P::TEX_BUTTON_H,
+                  TEX_SBUTTON = P::TEX_SBUTTON, TEX_SBUTTON_L = P::TEX_SBUTTON_L, TEX_SBUTTON_H = P::TEX_SBUTTON_H,
+                  TEX_UP_L = P::TEX_UP_L, TEX_DOWN_L = P::TEX_DOWN_L, TEX_LEFT_L = P::TEX_LEFT_L,
+                  TEX_RIGHT_L = P::TEX_RIGHT_L, TEX_SELECT_L = P::TEX_SELECT_L;
 
 std::array<FormEditorGamePad::Texture, 51> BuildTextures() {
   std::array<FormEditorGamePad::Texture, 51> t{{
@@ -64,19 +66,12 @@ int32_t PadTexture(int32_t index) {
   return surface::GamePad::TextureIndex(FormEditorGamePad::TEXTURES()[static_cast<size_t>(index)].name);
 }
 
-int32_t TextureByName(std::u16string_view name) {
-  const auto& t = FormEditorGamePad::TEXTURES();
-  for (size_t i = 0; i < t.size(); ++i)
-    if (t[i].name == name) return static_cast<int32_t>(i);
-  return -1;
-}
-
 void DrawCaption(stage::ui::Graphics& g, float x, float y, FormEditorGamePad::ID id,
                  const std::array<int32_t, 7>& row) {
   using ID = FormEditorGamePad::ID;
   auto pad = surface::GamePad::GetInstance();
   if (id == ID::PAD_ON || id == ID::PAD_OFF) {
-    const int32_t t = PadTexture(TextureByName(id == ID::PAD_ON ? u"TEX_PAD_ON" : u"TEX_PAD_OFF"));
+    const int32_t t = PadTexture(id == ID::PAD_ON ? FormEditorGamePad::TEX_PAD_ON : FormEditorGamePad::TEX_PAD_OFF);
     if (t != -1) pad->DrawImage(g, x + 10, y + 4, t);
     return;
   }
@@ -89,7 +84,8 @@ void DrawCaption(stage::ui::Graphics& g, float x, float y, FormEditorGamePad::ID
     // The maker's logo blinks before the caption.
     auto host = surface::ScreenHostServices::Get();
     host->SetLinearFilterEnable(true);
-    const int32_t t = PadTexture(TextureByName(host->NowMillis() % 800 > 399 ? u"TEX_ARDEL2" : u"TEX_ARDEL1"));
+    const int32_t t =
+        PadTexture(host->NowMillis() % 800 > 399 ? FormEditorGamePad::TEX_ARDEL2 : FormEditorGamePad::TEX_ARDEL1);
     if (t != -1) pad->DrawImage(g, cx - 27, cy - 10, t);
     host->SetLinearFilterEnable(false);
     cx += 12;
@@ -185,10 +181,17 @@ void FormEditorGamePad::AddTouch(stage::ui::Graphics* g, float x, float y, ID id
   if (!enable) return;
   auto pad = surface::GamePad::GetInstance();
   if (g) {
-    const bool direction = id >= ID::UP && id <= ID::SELECT;
     const int32_t base = PadTexture(row[C_TEX]);
-    if (!direction && base != -1) pad->DrawImage(*g, x, y, base);
-    if (!direction) DrawCaption(*g, x, y, id, row);
+    const int32_t held = row[C_TEX_ON] == -1 ? -1 : PadTexture(row[C_TEX_ON]);
+    if (id >= ID::UP && id <= ID::SELECT) {
+      // The direction and select buttons show only their held picture,
+      // while the current touch began on them.
+      if (held != -1 && pad->CheckFirstTouch(static_cast<int32_t>(id))) pad->DrawImage(*g, x, y, held);
+    } else {
+      if (base != -1) pad->DrawImage(*g, x, y, base);
+      if (held != -1 && pad->CheckTouch(static_cast<int32_t>(id))) pad->DrawImage(*g, x, y, held);
+      DrawCaption(*g, x, y, id, row);
+    }
   }
   if (row[C_TEX_ON] == -1) return;
   const Area a = TouchArea(id, x, y);

@@ -13,6 +13,14 @@ int32_t Bit(int32_t key) { return static_cast<int32_t>(1u << (static_cast<uint32
 int32_t KeyOrSelect(int32_t v) { return v == 0 ? static_cast<int32_t>(Key::ID::SELECT) : v; }
 }  // namespace
 
+const std::map<Key::STATE, std::array<int32_t, 6>>& Key::TOUCHPARAMS() {
+  static const std::map<STATE, std::array<int32_t, 6>> params{
+      {STATE::CUSTOM_1, {0, 0, 0, 0, 0, 1}}, {STATE::KEYCLICK, {0, 0, 0, 0, 0, 1}},
+      {STATE::KEYPRESS, {0, 0, 0, 0, 1, 1}}, {STATE::KEYDOWN, {0, 0, 0, 0, 1, 1}},
+      {STATE::KEYUP, {0, 0, 0, 0, 1, 1}},    {STATE::KEYENTER, {0, 0, 0, 0, 1, 1}}};
+  return params;
+}
+
 void Key::OnTouchKeyClick(void*, Surface*, int32_t, int32_t type, int32_t v, Event*) {
   if (!IsPlainKey(v) || type != TouchEvent::TYPE_CLICK) return;
   surface::ScreenHostServices::Get()->KeyClick(Bit(KeyOrSelect(v)));

@@ -5,7 +5,9 @@
 // never collide.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <map>
 
 namespace ardel::stage::surface {
 class SurfaceBase;
@@ -25,6 +27,11 @@ struct Key {
     MAX = 32
   };
   enum class STATE : int32_t { CUSTOM_1 = 0, KEYCLICK = 4, KEYPRESS = 5, KEYDOWN = 6, KEYUP = 7, KEYENTER = 8, MAX = 9 };
+
+  // The touch parameters of the kinds of touch area (margins, collision,
+  // screen; columns named by FormEditorInitialize::TPARAM_*). Only which
+  // kinds have a row matters: those receive a touch id at set-up.
+  static const std::map<STATE, std::array<int32_t, 6>>& TOUCHPARAMS();
 
   static constexpr int32_t VALUE_KEY = 0x10000, VALUE_KEY_SCROLL_LIST = 0x20000, VALUE_KEY_CUSTOM = 0x30000;
 

@@ -4,7 +4,9 @@
 // rectangles of the table-driven layout.
 #include <gtest/gtest.h>
 
+#include "framework/base/ScopeExit.h"
 #include "game/forms/common/SubFormDialog.h"
+#include "game/forms/widgets/FormEditorInitialize.h"
 #include "game/forms/widgets/SoftLabel.h"
 #include "tests/game/forms/common/CommonScreenFixture.h"
 
@@ -208,6 +210,12 @@ TEST_F(DialogTest, TheOneButtonVariantsHideNoAndCentreTheirButton) {
 namespace {
 
 TEST_F(DialogTest, AFocusedButtonDrawsItsPressedPicture) {
+  // Start with no focus shown: after the runtime's set-up, turn off the
+  // first focus that shows itself.
+  RuDoviRediro::FormEditorInitialize::Init();
+  const bool atFirst = SubFormEx::IsShowKeyForcusAtFirst;
+  ScopeExit restore([atFirst] { SubFormEx::IsShowKeyForcusAtFirst = atFirst; });
+  SubFormEx::IsShowKeyForcusAtFirst = false;
   auto s = Open<SubFormDialogSub>(String(u"?"), nullptr);
   BeginFrame();
   common->windowImages.clear();

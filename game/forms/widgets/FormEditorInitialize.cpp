@@ -1,0 +1,86 @@
+#include "game/forms/widgets/FormEditorInitialize.h"
+
+#include <string>
+
+#include "framework/io/runtime/Log.h"
+#include "framework/text/rich/TextLayout.h"
+#include "game/forms/SubFormEx.h"
+#include "game/forms/services/GameDataServices.h"
+#include "game/forms/services/ScreenHostServices.h"
+#include "game/forms/templates/ScriptEx.h"
+#include "game/forms/widgets/EffectSelect.h"
+#include "game/forms/widgets/Key.h"
+#include "game/forms/widgets/NumImage.h"
+#include "game/forms/widgets/ScrollList.h"
+#include "game/forms/widgets/Shape.h"
+
+namespace ardel::RuDoviRediro {
+
+using game::SubFormEx;
+
+void FormEditorInitialize::Init() {
+  if (isInitialized_) return;
+  InitConfig();
+  for (const auto& [state, params] : Key::TOUCHPARAMS()) {
+    (void)params;
+    SubFormEx::KeyIds[state] = static_cast<int32_t>(state);
+  }
+  SubFormEx::StageId = SubFormEx::STAGE_ID::ANDROID;
+  isInitialized_ = true;
+}
+
+void FormEditorInitialize::InitConfig() {
+  Shape::SetExpandNineSlice(0.945f);
+  SubFormEx::IsEnableBackKeyByAnySoftLabel = true;
+  SubFormEx::IsShowKeyForcusAtFirst = true;
+  SubFormEx::IsShowKeyFocusRectInScrollList = true;
+  SubFormEx::IsWindowPageButtonAutoMove = false;
+  SubFormEx::PageButtonAutoMoveFrame = 12.0f;
+  SubFormEx::PageButtonAutoMoveWidth = 2.0f;
+  SubFormEx::IsReleaseKeyFocusOnTouchOther = false;
+  SubFormEx::SubFormNameYForDebug = 64;
+  EffectSelect::MaxFrame = 20;
+  ScrollList::SetTouchPadding(0, 0, 0, 0);
+  ScriptEx::SebOriginKind = ScriptEx::SEB_ORIGIN_KIND::CENTER;
+  SubFormEx::IsShowKeyFocusFinger = true;
+  SubFormEx::IsShowKeyFocusRect = true;
+  NumImage::SetDictUnitId({});
+  SubFormEx::IsInputPageByFormEditor = true;
+  SubFormEx::IsForceDisableMouseOver = false;
+}
+
+void FormEditorInitialize::InitPictograms() {
+  if (isAddedPictograms_) return;
+  // The boot form runs before the game's resources are loaded.
+  const auto current = surface::ScreenHostServices::Get()->CurrentForm();
+  if (current && current->GetTypeName() == u"BootForm") return;
+  AddPictograms();
+  isAddedPictograms_ = true;
+}
+
+void FormEditorInitialize::AddPictograms() {
+  struct Picture {
+    const char16_t* key;
+    int32_t seb, frame, x, y;
+  };
+  static constexpr Picture pictures[] = {
+      {u"money", RESGAME_SEB_ICON_MONEY, 0, 0, -2},    {u"pts1", RESGAME_SEB_ICON_PTS, 0, 0, -5},
+      {u"pts2", RESGAME_SEB_ICON_PTS, 1, 0, -5},       {u"pts3", RESGAME_SEB_ICON_PTS, 2, 0, -5},
+      {u"pts4", RESGAME_SEB_ICON_PTS, 3, 0, -5},       {u"rebuilding", RESGAME_SEB_REBUILDING, 0, 8, 6},
+  };
+  auto data = game::GameDataServices::Get();
+  int32_t lastMissing = -1;
+  for (const Picture& p : pictures) {
+    auto seb = data->GetGameSeb(p.seb);
+    if (!seb) {
+      // A missing sprite leaves its pictures out; one notice per sprite.
+      if (p.seb != lastMissing)
+        stage::util::Log::Info(String::FromUtf8("inline picture sprite " + std::to_string(p.seb) + " missing"));
+      lastMissing = p.seb;
+      continue;
+    }
+    stage::ui::TextLayout::AddPictograph(p.key, std::move(seb), p.frame, 0, p.x, p.y, 0, 100, false);
+  }
+}
+
+}  // namespace ardel::RuDoviRediro

@@ -1,0 +1,42 @@
+// The one-time set-up of the form-editor runtime, run when screens are
+// built: the runtime's global defaults, the touch ids of the key states, the
+// platform id, and the inline pictures of rich text (registered by the
+// first screen built after the boot form, once the game's sprites exist).
+#pragma once
+
+#include <cstdint>
+
+namespace ardel::RuDoviRediro {
+
+struct FormEditorConfig {
+  static constexpr int32_t FPS = 30;
+};
+
+class FormEditorInitialize {
+ public:
+  // The game pack's sprites of the inline pictures.
+  // Columns of the key states' touch parameters (Key::TOUCHPARAMS).
+  static constexpr int32_t TPARAM_LEFT = 0, TPARAM_RIGHT = 1, TPARAM_TOP = 2, TPARAM_BOTTOM = 3,
+                           TPARAM_COLLISION = 4, TPARAM_SCREEN = 5;
+  static constexpr int32_t RESGAME_SEB_ICON_PTS = 13, RESGAME_SEB_REBUILDING = 14, RESGAME_SEB_ICON_MONEY = 18;
+
+  // Once per process: the defaults, the key states' touch ids, the platform id.
+  static void Init();
+  // Once per process, and never while the boot form is the current form:
+  // registers the inline pictures.
+  static void InitPictograms();
+
+  static bool IsInitialized() { return isInitialized_; }
+  static bool IsAddedPictograms() { return isAddedPictograms_; }
+  // Forgets both set-ups so that tests can run them again.
+  static void ResetForTest() { isInitialized_ = false, isAddedPictograms_ = false; }
+
+ private:
+  static void InitConfig();
+  static void AddPictograms();
+
+  static inline bool isInitialized_ = false;
+  static inline bool isAddedPictograms_ = false;
+};
+
+}  // namespace ardel::RuDoviRediro
