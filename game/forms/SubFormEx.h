@@ -89,11 +89,6 @@ class SubFormEx : public SubForm {
   static inline bool IsShowKeyForcusAtFirst = false;
   // Mouse-over moves the focus (unless forced off).
   static inline bool IsEnableMouseOverForEditor = true, IsForceDisableMouseOver = false;
-  // The pad focus: its frame is drawn inside lists; the finger and the frame
-  // of every new screen's focus; a press in the game view releases the focus.
-  static inline bool IsShowKeyFocusRectInScrollList = true;
-  static inline bool IsShowKeyFocusFinger = false, IsShowKeyFocusRect = false;
-  static inline bool IsReleaseKeyFocusOnTouchOther = true;
   static inline String LastOpenedSubFormNameForDebug = String::Empty();
 
   // ---- the factory by id ----

@@ -34,9 +34,6 @@ class SaveSlotBase : public game::SubFormEx {
   static constexpr int32_t IMG_ARW_BASE = 0, IMG_TEMPLATE_SAVE_SLOT = 40, IMG_TEMPLATE_SAVE_SLOT_DISABLE = 41,
                            IMG_TEMPLATE_SAVE_SLOT_BUTTON = 42, IMG_TEMPLATE_SAVE_SLOT_BUTTON_SELECT = 43,
                            IMG_SAVE_SLOT = 44, IMG_SAVE_SLOT_AUTO = 45;
-  // Whether the finger is drawn beside the focused slot or menu button (the
-  // other screen-wide switches are the screen base's).
-  static inline bool IsShowKeyFocusFinger = false;
 
   class SaveDataInfo {
    public:

@@ -14,10 +14,10 @@ struct FormEditorConfig {
 
 class FormEditorInitialize {
  public:
-  // The game pack's sprites of the inline pictures.
   // Columns of the key states' touch parameters (Key::TOUCHPARAMS).
   static constexpr int32_t TPARAM_LEFT = 0, TPARAM_RIGHT = 1, TPARAM_TOP = 2, TPARAM_BOTTOM = 3,
                            TPARAM_COLLISION = 4, TPARAM_SCREEN = 5;
+  // The game pack's sprites of the inline pictures.
   static constexpr int32_t RESGAME_SEB_ICON_PTS = 13, RESGAME_SEB_REBUILDING = 14, RESGAME_SEB_ICON_MONEY = 18;
 
   // Once per process: the defaults, the key states' touch ids, the platform id.
@@ -30,9 +30,11 @@ class FormEditorInitialize {
   static bool IsAddedPictograms() { return isAddedPictograms_; }
   // Forgets both set-ups so that tests can run them again.
   static void ResetForTest() { isInitialized_ = false, isAddedPictograms_ = false; }
+  // The runtime's global defaults (Init applies them once; tests apply them
+  // again so that each starts from the running program's settings).
+  static void InitConfig();
 
  private:
-  static void InitConfig();
   static void AddPictograms();
 
   static inline bool isInitialized_ = false;

@@ -50,10 +50,11 @@ class ListScreen : public RecordingScreen {
 
 class ScreenFocusTest : public ScreenLifeTest {
  protected:
-  void TearDown() override {
-    SubFormEx::IsShowKeyFocusFinger = SubFormEx::IsShowKeyFocusRect = false;
-    SubFormEx::IsReleaseKeyFocusOnTouchOther = true;
-    ScreenLifeTest::TearDown();
+  // The focus appears only through the keys (each test starts again from
+  // the program's settings).
+  void SetUp() override {
+    ScreenLifeTest::SetUp();
+    SubFormEx::IsShowKeyForcusAtFirst = false;
   }
   // A pad key in one frame, then the drawing and a frame without keys.
   void PressKey(SubFormEx& s, K key) {

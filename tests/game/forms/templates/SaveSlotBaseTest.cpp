@@ -40,9 +40,12 @@ class Slots : public SaveSlotBase {
 
 class SaveSlotTest : public TemplateScreenTest {
  protected:
-  void TearDown() override {
+  // These tests start without the finger and without a first focus (each
+  // test starts again from the program's settings).
+  void SetUp() override {
+    TemplateScreenTest::SetUp();
     SaveSlotBase::IsShowKeyFocusFinger = false;
-    TemplateScreenTest::TearDown();
+    SaveSlotBase::IsShowKeyForcusAtFirst = false;
   }
   std::shared_ptr<Slots> MakeSlots(bool showAuto = true, bool deleteButton = true) {
     auto s = MakeScreen<Slots>();
