@@ -133,6 +133,7 @@ const String& Language::TranslatedText(const String& text, bool tabCheck, String
     if (TranslateBuiltInMultiLangText(text, multi)) result = TranslateConsoleText(multi);
   }
   cache_.Store(text, noArgs, device, result, host->TotalFrames());
+  if (result == text) return text;
   store = std::move(result);
   return store;
 }
