@@ -4,6 +4,7 @@
 // should allocate nothing. "stack:0" runs on the built-in services (no
 // translator, no text layout, as the screen benchmarks do); "stack:1" on the
 // installed fonts with the translator and the rich-text layout in place.
+// "layout:1" draws the lines through the text layout (the "2" forms).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -66,6 +67,7 @@ void BM_OutlinedAndShadowedLine(benchmark::State& state) {
   ardel::ScopedService<ardel::stage::util::LanguageHostServices> host{clock};
   std::optional<TextStack> stack;
   if (state.range(0) != 0) stack.emplace();
+  const bool laidOut = state.range(1) != 0;
   auto recording = std::make_shared<ardel::stage::ui::backend::RecordingBackend>(240, 240);
   ardel::stage::ui::backend::RenderBackend::Install(recording);
   {
@@ -75,8 +77,13 @@ void BM_OutlinedAndShadowedLine(benchmark::State& state) {
     const int32_t anchor = GraphicsServices::ANCHOR_CENTER | GraphicsServices::ANCHOR_TOP;
     auto frame = [&] {
       g.SetColor(static_cast<int32_t>(0xFFFFFFFFu));
-      g.DrawStringBold(name, 120, 200, static_cast<int32_t>(0xFF000000u), anchor);
-      g.DrawStringShadow(name, 120, 220, static_cast<int32_t>(0xFF202020u), anchor);
+      if (laidOut) {
+        g.DrawStringBold2(name, 120, 200, static_cast<int32_t>(0xFF000000u), anchor);
+        g.DrawStringShadow2(name, 120, 220, static_cast<int32_t>(0xFF202020u), anchor);
+      } else {
+        g.DrawStringBold(name, 120, 200, static_cast<int32_t>(0xFF000000u), anchor);
+        g.DrawStringShadow(name, 120, 220, static_cast<int32_t>(0xFF202020u), anchor);
+      }
       recording->ClearCalls();
       ++clock->frame;
     };
@@ -92,6 +99,6 @@ void BM_OutlinedAndShadowedLine(benchmark::State& state) {
   }
   ardel::stage::ui::backend::RenderBackend::Install(nullptr);
 }
-BENCHMARK(BM_OutlinedAndShadowedLine)->Arg(0)->Arg(1)->ArgName("stack");
+BENCHMARK(BM_OutlinedAndShadowedLine)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"stack", "layout"});
 
 }  // namespace
