@@ -270,7 +270,8 @@ float Font::StringWidthF(int32_t formatSize, const String& textIn) {
   return UiThread::RunOnUiThread(
       [&]() -> float {
         if (textIn.IsNull() || guiStyleId_ == -1) return 0.0f;
-        String text = LT_DISABLE_TEXTLAYOUT ? textIn : Lang()->TranslateText(textIn, true);
+        String store;
+        const String& text = LT_DISABLE_TEXTLAYOUT ? textIn : Lang()->TranslatedText(textIn, true, store);
         if (text.IsNull()) return 0.0f;
         auto layout = Service<FontLayoutServices>::Get();
         if (layout->AutoTextLayout() && text.str().find(u'<') != std::u16string::npos) {
@@ -301,7 +302,8 @@ float Font::PlainWidth(int32_t formatSize, const String& text) {
     style->fontSize = fontSize;
     style->fontStyle = guiFontStyle_;
     style->textColor = guiTextColor_;
-    const String s = Lang()->UnicodeToChanakya(text);
+    String store;
+    const String& s = Lang()->ChanakyaText(text, store);
     const String* measured = &s;
     if (s.str().find(u' ') != std::u16string::npos) {
       auto it = replaceCache_.find(s.str());
@@ -329,7 +331,8 @@ int32_t Font::StringWidth(int32_t formatSize, const String& textIn) {
   return UiThread::RunOnUiThread(
       [&]() -> int32_t {
         if (textIn.IsNull() || guiStyleId_ == -1) return 0;
-        const String text = Lang()->TranslateText(textIn, true);
+        String store;
+        const String& text = Lang()->TranslatedText(textIn, true, store);
         if (Service<FontLayoutServices>::Get()->AutoTextLayout() && !text.IsNull() &&
             text.str().find(u'<') != std::u16string::npos) {
           return StringWidth2(formatSize, text);

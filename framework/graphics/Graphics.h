@@ -695,6 +695,8 @@ class Graphics : public GraphicsServices {
   };
   void BeginFormat(const TextFormatServices* lf, float& x, float& y, int32_t& anchor, bool moveY, FormatState& st);
   void EndFormat(const FormatState& st);
+  // `s`, or the text "null" for an absent one (without copying either).
+  static const String& OrNullText(const String& s);
   void DrawStringCore(const TextFormatServices* lf, const String& str, float x, float y, int32_t anchor);
   void DrawStringScreen(const String& text, float x, float y, int32_t anchor);
   void DrawStringPicture(const String& text, float x, float y, int32_t anchor);
@@ -714,6 +716,8 @@ class Graphics : public GraphicsServices {
   Font drawBitmapFont_;
   bool beginReduceFont_ = false;
   bool fontTextureBold_ = false;
+  // The buffer a screen label's text is copied into, kept between lines.
+  String labelText_;
   float layerDensity_ = 1;
   // The GUI label style's engine font and style, kept while fontKeep_ is set.
   int32_t guiStyleFont_ = -1, guiStyleStyle_ = 0;

@@ -3,6 +3,7 @@
 // close), clears of the target, the mesh managers and records of a context
 // and its side of opening and closing a paint.
 #include <array>
+#include <utility>
 
 #include "framework/base/Exceptions.h"
 #include "framework/base/ScopeExit.h"
@@ -367,6 +368,9 @@ void Graphics::DrawQueuedTexts() {
   }};
   const std::shared_ptr<GuiLabelServices> labels = Service<GuiLabelServices>::Get();
   GuiLabel label;
+  // The labels' texts go into the kept buffer, which comes back after.
+  label.text = std::move(labelText_);
+  ScopeExit keep{[this, &label] { labelText_ = std::move(label.text); }};
   for (int32_t i = 0; i < glTextCount_; ++i) {
     const GLText& t = glTextList_[static_cast<size_t>(i)];
     clipRect_ = t.isClip ? t.clip : std::array<float, 4>{0, 0, static_cast<float>(width_), static_cast<float>(height_)};

@@ -5,6 +5,7 @@
 // picture or layer a text task queued on the target picture.
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "framework/base/Arith.h"
 #include "framework/base/ScopeExit.h"
@@ -24,8 +25,6 @@ namespace ardel::stage::ui {
 namespace {
 
 std::shared_ptr<util::LanguageServices> Lang() { return Service<util::LanguageServices>::Get(); }
-
-String OrNull(const String& s) { return s.IsNull() ? String(u"null") : s; }
 
 bool Has(const String& s, char16_t c) { return s.str().find(c) != std::u16string::npos; }
 
@@ -48,6 +47,11 @@ void DrawWholePicture(Graphics& g, const std::shared_ptr<Image>& picture, float 
 }
 
 }  // namespace
+
+const String& Graphics::OrNullText(const String& s) {
+  static const String null(u"null");
+  return s.IsNull() ? null : s;
+}
 
 // ---- Automatic layout and the font-texture flag ----
 
@@ -95,11 +99,11 @@ int32_t Graphics::StringWidth(const String& text) { return StringWidth(nullptr, 
 float Graphics::StringWidthF(const String& text) { return StringWidthF(nullptr, text); }
 
 int32_t Graphics::StringWidth(const TextFormatServices* lf, const String& text) {
-  return font_.StringWidth(lf ? lf->FontSize() : -1, OrNull(text));
+  return font_.StringWidth(lf ? lf->FontSize() : -1, OrNullText(text));
 }
 
 float Graphics::StringWidthF(const TextFormatServices* lf, const String& text) {
-  return font_.StringWidthF(lf ? lf->FontSize() : -1, OrNull(text));
+  return font_.StringWidthF(lf ? lf->FontSize() : -1, OrNullText(text));
 }
 
 // ---- The format prelude ----
@@ -193,7 +197,7 @@ void Graphics::DrawString2(const TextFormatServices* lf, const String& text, flo
 }
 
 void Graphics::DrawString2(const TextFormatServices* lf, const String& str, float x, float y, int32_t anchor) {
-  const String text = OrNull(str);
+  const String& text = OrNullText(str);
   if (Service<FontLayoutServices>::Get()->Draw(lf, *this, text, x, y, color_, anchor)) return;
   // No layout: one plain line, never routed back here.
   PushAutoTextLayout(false);
@@ -212,8 +216,9 @@ void Graphics::DrawString2(const TextFormatServices* lf, const String& str, floa
 
 void Graphics::DrawStringCore(const TextFormatServices* lf, const String& str, float x, float y, int32_t anchor) {
   auto lang = Lang();
-  String text = OrNull(str);
-  if (lang->InternalTranslateEnable()) text = OrNull(lang->TranslateText(text, true));
+  const String& given = OrNullText(str);
+  String store;
+  const String& text = lang->InternalTranslateEnable() ? OrNullText(lang->TranslatedText(given, true, store)) : given;
   if ((PeekAutoTextLayout() && Has(text, u'<')) || (lineSpacing_ != 0 && Has(text, u'\n'))) {
     DrawString2(nullptr, text, x, y, anchor);
     return;
@@ -276,7 +281,8 @@ void Graphics::DrawStringScreen(const String& text, float x, float y, int32_t an
   }
   guiStyleSize_ = size;
   guiStyleColor_ = color;
-  const String converted = Lang()->UnicodeToChanakya(text);
+  String store;
+  const String& converted = Lang()->ChanakyaText(text, store);
   if (font_.useFontTexture_) {
     const auto q = FloatTo<int32_t>(color[3] * 255);
     const bool push = q <= 254;
@@ -295,6 +301,9 @@ void Graphics::DrawStringScreen(const String& text, float x, float y, int32_t an
     }
   } else {
     GuiLabel label;
+    // The label's text goes into the kept buffer, which comes back after.
+    label.text = std::move(labelText_);
+    ScopeExit keep{[this, &label] { labelText_ = std::move(label.text); }};
     label.x = p[0];
     label.y = p[1];
     label.width = 1;

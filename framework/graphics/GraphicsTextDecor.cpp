@@ -16,8 +16,6 @@
 namespace ardel::stage::ui {
 namespace {
 
-String OrNull(const String& s) { return s.IsNull() ? String(u"null") : s; }
-
 bool Has(const String& s, char16_t c) { return s.str().find(c) != std::u16string::npos; }
 
 std::shared_ptr<util::LanguageServices> Lang() { return Service<util::LanguageServices>::Get(); }
@@ -38,7 +36,8 @@ struct HideButtons {
 
 void Graphics::OutlineRings(const String& text, float x, float y, int32_t anchor, int32_t rings, bool shadow,
                             bool layout) {
-  const String copy = layout ? Layout()->RemoveColorTag(text) : text;
+  String store;
+  const String& copy = layout ? Layout()->RemoveColorTag(text, store) : text;
   for (int32_t i = 1; i <= rings; ++i) {
     const float d = outlineWidth_ * static_cast<float>(i) / static_cast<float>(rings);
     const auto draw = [&](const float (&o)[2]) {
@@ -63,13 +62,12 @@ void Graphics::OutlineRings(const String& text, float x, float y, int32_t anchor
 // then the line itself in the colour that was set.
 void Graphics::DecoratedLine(const TextFormatServices* lf, const String& str, float x, float y, int32_t color,
                              int32_t anchor, bool layout, RingStep rings) {
-  String text = OrNull(str);
-  if (!layout) {
-    text = OrNull(Lang()->TranslateText(text, true));
-    if (PeekAutoTextLayout() && Has(text, u'<')) {
-      DecoratedLine(lf, text, x, y, color, anchor, true, rings);
-      return;
-    }
+  const String& given = OrNullText(str);
+  String store;
+  const String& text = layout ? given : OrNullText(Lang()->TranslatedText(given, true, store));
+  if (!layout && PeekAutoTextLayout() && Has(text, u'<')) {
+    DecoratedLine(lf, text, x, y, color, anchor, true, rings);
+    return;
   }
   const int32_t old = color_;
   FormatState st;
@@ -178,7 +176,7 @@ float Graphics::DrawText(const TextFormatServices* lf, const String& str, float 
     x += width;
     width = -width;
   }
-  const String text = OrNull(str);
+  const String& text = OrNullText(str);
   int32_t b = anchor;
   if ((anchor & (ANCHOR_TOP | ANCHOR_MIDDLE | ANCHOR_BOTTOM)) == 0) b |= ANCHOR_MIDDLE;
   FormatState st;
@@ -211,7 +209,7 @@ float Graphics::DecoratedText(const TextFormatServices* lf, const String& str, f
     x += width;
     width = -width;
   }
-  const String text = OrNull(str);
+  const String& text = OrNullText(str);
   int32_t b = anchor;
   if ((anchor & (ANCHOR_TOP | ANCHOR_MIDDLE | ANCHOR_BOTTOM)) == 0) b |= ANCHOR_MIDDLE;
   FormatState st;
@@ -270,7 +268,7 @@ float Graphics::DrawTextShadow(const TextFormatServices* lf, const String& str, 
 float Graphics::TextWidth(const String& str, float width) { return TextWidth(nullptr, str, width); }
 
 float Graphics::TextWidth(const TextFormatServices* lf, const String& str, float width) {
-  const String text = OrNull(str);
+  const String& text = OrNullText(str);
   float x = 0, y = 0;
   int32_t anchor = ANCHOR_TOP | ANCHOR_LEFT;
   FormatState st;

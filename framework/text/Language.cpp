@@ -108,18 +108,34 @@ String Language::LT(const String& text, const String& args) {
 String Language::LT(const String& text, int64_t number) { return LT(text, String(text::Decimal(number))); }
 
 String Language::TranslateText(const String& text, bool tabCheck) {
+  String store;
+  const String& result = TranslatedText(text, tabCheck, store);
+  return &result == &text ? text : store;
+}
+
+const String& Language::TranslatedText(const String& text, bool tabCheck, String& store) {
   if (text.IsNullOrEmpty()) return text;
   auto host = Service<LanguageHostServices>::Get();
   const InputDevices device = host->LastInputDevice();
-  if (auto hit = cache_.Find(text, String(), device, host->TotalFrames())) return *hit;
+  static const String noArgs;
+  switch (cache_.Find(text, noArgs, device, host->TotalFrames(), store)) {
+    case TranslateCacheTable::Hit::SOURCE:
+      return text;
+    case TranslateCacheTable::Hit::STORED:
+      return store;
+    case TranslateCacheTable::Hit::MISS:
+      break;
+  }
   String result = CallTranslateText(text, tabCheck);
   auto pack = Pack();
   if (result == text || (pack && pack->loaded && !pack->defines.count(text))) {
     String multi;
     if (TranslateBuiltInMultiLangText(text, multi)) result = TranslateConsoleText(multi);
   }
-  cache_.Store(text, String(), device, result, host->TotalFrames());
-  return result;
+  cache_.Store(text, noArgs, device, result, host->TotalFrames());
+  if (result == text) return text;
+  store = std::move(result);
+  return store;
 }
 
 String Language::CallTranslateText(const String& text, bool tabCheck) {
@@ -349,8 +365,15 @@ bool Language::IsUSA() {
 }
 
 String Language::UnicodeToChanakya(const String& text) {
+  String store;
+  const String& result = ChanakyaText(text, store);
+  return &result == &text ? text : store;
+}
+
+const String& Language::ChanakyaText(const String& text, String& store) {
   if (!UnicodeToChanakyaEnable() || GetLanguageCode() != u"hi") return text;
-  return Chanakya::Cached(text, Service<LanguageHostServices>::Get()->TotalFrames());
+  store = Chanakya::Cached(text, Service<LanguageHostServices>::Get()->TotalFrames());
+  return store;
 }
 
 void Language::SetPack(std::shared_ptr<const PackState> pack) { pack_.store(std::move(pack)); }

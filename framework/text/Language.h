@@ -73,6 +73,9 @@ class Language {
   static String LT(const String& text, const String& args);
   static String LT(const String& text, int64_t number);
   static String TranslateText(const String& text, bool tabCheck);
+  // The translation as `text` itself when it stays as it is, else written
+  // into `store`: a text translated again copies nothing.
+  static const String& TranslatedText(const String& text, bool tabCheck, String& store);
   static String TranslateSoftLabel(const String& label);
   static bool TranslateBuiltInMultiLangText(const String& text, String& to);
   static bool TranslateConsoleText(const String& text, String& to);
@@ -117,6 +120,8 @@ class Language {
 
   // ---- Hindi ----
   static String UnicodeToChanakya(const String& text);
+  // The same as `text` itself when it stays as it is, else written into `store`.
+  static const String& ChanakyaText(const String& text, String& store);
   static bool UnicodeToChanakyaEnable() { return unicodeToChanakyaEnable_.load(); }
   static void SetUnicodeToChanakyaEnable(bool value) { unicodeToChanakyaEnable_.store(value); }
 

@@ -12,6 +12,17 @@ std::optional<String> TranslateCacheTable::Find(const String& source, const Stri
   return it->second.result_;
 }
 
+TranslateCacheTable::Hit TranslateCacheTable::Find(const String& source, const String& args, InputDevices device,
+                                                   int32_t frame, String& into) {
+  std::lock_guard<std::mutex> guard(lock_);
+  auto it = entries_.find(Probe{source, args, device});
+  if (it == entries_.end()) return Hit::MISS;
+  it->second.frame_ = frame;
+  if (it->second.result_ == source) return Hit::SOURCE;
+  into = it->second.result_;
+  return Hit::STORED;
+}
+
 void TranslateCacheTable::Store(const String& source, const String& args, InputDevices device, const String& result,
                                 int32_t frame) {
   TranslateCache entry;

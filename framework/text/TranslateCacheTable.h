@@ -20,6 +20,11 @@ class TranslateCacheTable {
 
   // The cached result, its frame moved to `frame`; none on a miss.
   std::optional<String> Find(const String& source, const String& args, InputDevices device, int32_t frame);
+  // The same lookup without a copy where none is needed: SOURCE when the
+  // cached result is the source text itself, STORED when it differs and is
+  // copied into `into` (whose buffer is reused), MISS on a miss.
+  enum class Hit { MISS, SOURCE, STORED };
+  Hit Find(const String& source, const String& args, InputDevices device, int32_t frame, String& into);
   void Store(const String& source, const String& args, InputDevices device, const String& result, int32_t frame);
   // Drops every entry made or found 20 or more frames before `frame`.
   void RemoveExpired(int32_t frame);

@@ -14,12 +14,16 @@ class TranslatorServices : public LanguageServices {
  public:
   String LT(const String& text, const String& args) override { return Language::LT(text, args); }
   String TranslateText(const String& text, bool tabCheck) override { return Language::TranslateText(text, tabCheck); }
+  const String& TranslatedText(const String& text, bool tabCheck, String& store) override {
+    return Language::TranslatedText(text, tabCheck, store);
+  }
   bool Japanese() override { return Language::Japanese(); }
   bool English() override { return Language::English(); }
   bool IsShortWords() override { return Language::IsShortWords(); }
   bool InternalTranslateEnable() override { return Language::InternalTranslateEnable(); }
   String GetLanguageCode() override { return Language::GetLanguageCode(); }
   String UnicodeToChanakya(const String& text) override { return Language::UnicodeToChanakya(text); }
+  const String& ChanakyaText(const String& text, String& store) override { return Language::ChanakyaText(text, store); }
   String GetFolder() override { return Language::GetFolder(); }
   bool JapanesePackage() override { return Language::JapanesePackage(); }
   ByteArray ConvertLanguagePack(const String& file, const ByteArray& bytes) override {

@@ -91,10 +91,10 @@ FreeTypeFontEngine::~FreeTypeFontEngine() {
   if (library_) FT_Done_FreeType(static_cast<FT_Library>(library_));
 }
 
-size_t FreeTypeFontEngine::CacheKeyHash::operator()(const CacheKey& k) const {
-  size_t h = std::hash<std::u16string>()(k.text);
-  h ^= (static_cast<size_t>(k.font) * 1000003u) ^ (static_cast<size_t>(k.style) << 20) ^
-       (static_cast<size_t>(k.size64) * 7919u);
+size_t FreeTypeFontEngine::CacheKeyHash::Of(int32_t font, int32_t style, int32_t size64, std::u16string_view text) {
+  size_t h = std::hash<std::u16string_view>()(text);
+  h ^= (static_cast<size_t>(font) * 1000003u) ^ (static_cast<size_t>(style) << 20) ^
+       (static_cast<size_t>(size64) * 7919u);
   return h;
 }
 
@@ -226,11 +226,12 @@ float FreeTypeFontEngine::MeasureWidth(int32_t fontId, const String& text, float
   std::lock_guard lock(mutex_);
   Font* font = FontOf(fontId);
   if (!font) return 0;
-  CacheKey key{fontId, style == 1 ? 1 : 0, static_cast<int32_t>(std::lround(size * 64)), text.str()};
-  if (auto it = cache_.find(key); it != cache_.end()) {
+  const CacheProbe probe{fontId, style == 1 ? 1 : 0, static_cast<int32_t>(std::lround(size * 64)), text.view()};
+  if (auto it = cache_.find(probe); it != cache_.end()) {
     lru_.splice(lru_.begin(), lru_, it->second);
     return it->second->second;
   }
+  CacheKey key{probe.font, probe.style, probe.size64, text.str()};
   float advance = 0;
   ShapeLocked(*font, text, size * dpi_ / 96.0f, key.style, &advance);
   const float width = advance * 96.0f / dpi_;

@@ -64,10 +64,25 @@ class FreeTypeFontEngine : public stage::ui::FontEngineServices {
   struct CacheKey {
     int32_t font, style, size64;
     std::u16string text;
-    bool operator==(const CacheKey&) const = default;
+  };
+  // A lookup refers to the measured text instead of copying it.
+  struct CacheProbe {
+    int32_t font, style, size64;
+    std::u16string_view text;
   };
   struct CacheKeyHash {
-    size_t operator()(const CacheKey& k) const;
+    using is_transparent = void;
+    static size_t Of(int32_t font, int32_t style, int32_t size64, std::u16string_view text);
+    size_t operator()(const CacheKey& k) const { return Of(k.font, k.style, k.size64, k.text); }
+    size_t operator()(const CacheProbe& k) const { return Of(k.font, k.style, k.size64, k.text); }
+  };
+  struct CacheKeyEqual {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return a.font == b.font && a.style == b.style && a.size64 == b.size64 &&
+             std::u16string_view(a.text) == std::u16string_view(b.text);
+    }
   };
   using CacheList = std::list<std::pair<CacheKey, float>>;
 
@@ -81,7 +96,7 @@ class FreeTypeFontEngine : public stage::ui::FontEngineServices {
   float dpi_ = 96;
   size_t capacity_;
   CacheList lru_;
-  std::unordered_map<CacheKey, CacheList::iterator, CacheKeyHash> cache_;
+  std::unordered_map<CacheKey, CacheList::iterator, CacheKeyHash, CacheKeyEqual> cache_;
 };
 
 // Installs the process's one engine as the drawing layer's font engine (made

@@ -6,7 +6,8 @@
 // Service<LanguageServices>::Install. Until then (or when a test restores the
 // default) these built-in services answer as an untranslated Japanese build:
 // texts come back unchanged, placeholders are still filled, no language pack
-// is loaded.
+// is loaded. A subclass that changes TranslateText or UnicodeToChanakya
+// gets the copy-free forms through them.
 #pragma once
 
 #include "framework/base/Array.h"
@@ -32,6 +33,13 @@ class LanguageServices {
     (void)tabCheck;
     return text;
   }
+  // The same translation without a copy where none is needed: answers
+  // `text` itself when it stays as it is, else the translation written into
+  // `store` (whose buffer is reused). Code that draws every frame uses it.
+  virtual const String& TranslatedText(const String& text, bool tabCheck, String& store) {
+    store = TranslateText(text, tabCheck);
+    return store;
+  }
   // Whether the base language is Japanese.
   virtual bool Japanese() { return true; }
   // Whether the display language is English.
@@ -44,6 +52,11 @@ class LanguageServices {
   virtual String GetLanguageCode() { return u"ja"; }
   // Hindi text in the legacy glyph codes of the Hindi font; other text as it is.
   virtual String UnicodeToChanakya(const String& text) { return text; }
+  // The same conversion answering `text` itself or the result in `store`.
+  virtual const String& ChanakyaText(const String& text, String& store) {
+    store = UnicodeToChanakya(text);
+    return store;
+  }
   // The resource folder of the base language.
   virtual String GetFolder() { return Japanese() ? u"Japanese.lproj" : u"English.lproj"; }
   // Whether the installed package is the Japanese edition; without a package
@@ -73,4 +86,17 @@ class LanguageServices {
   static inline thread_local bool unuseResourceLanguage_ = false;
 };
 
+// The built-in services: every text stays as it is, so the forms that
+// avoid copies answer the caller's own text.
+class UntranslatedServices final : public LanguageServices {
+ public:
+  const String& TranslatedText(const String& text, bool, String&) override { return text; }
+  const String& ChanakyaText(const String& text, String&) override { return text; }
+};
+
 }  // namespace ardel::stage::util
+
+template <>
+struct ardel::ServiceDefault<ardel::stage::util::LanguageServices> {
+  using Type = ardel::stage::util::UntranslatedServices;
+};

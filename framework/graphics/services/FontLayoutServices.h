@@ -49,8 +49,12 @@ class FontLayoutServices {
   virtual void SetPictographVisible(bool /*visible*/) {}
   virtual bool ButtonVisible() { return true; }
   virtual void SetButtonVisible(bool /*visible*/) {}
-  // The text without its colour tags (off device: unchanged).
-  virtual String RemoveColorTag(const String& text) { return text; }
+  // The text without its colour tags: `text` itself when it has none (off
+  // device: always), else the text without them written into `store`.
+  virtual const String& RemoveColorTag(const String& text, String& store) {
+    (void)store;
+    return text;
+  }
 };
 
 }  // namespace ardel::stage::ui

@@ -272,7 +272,12 @@ class LayoutAnswers : public FontLayoutServices {
   void SetPictographVisible(bool visible) override { TextLayout::SetPictographVisible(visible); }
   bool ButtonVisible() override { return TextLayout::IsButtonVisible(); }
   void SetButtonVisible(bool visible) override { TextLayout::SetButtonVisible(visible); }
-  String RemoveColorTag(const String& text) override { return TextLayout::RemoveColorTag(text); }
+  const String& RemoveColorTag(const String& text, String& store) override {
+    // Every colour tag opens with '<'.
+    if (text.IsNull() || text.str().find(u'<') == std::u16string::npos) return text;
+    store = TextLayout::RemoveColorTag(text);
+    return store;
+  }
 
  private:
   static std::u16string ToText(int32_t v) {

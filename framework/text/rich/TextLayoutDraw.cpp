@@ -158,7 +158,10 @@ int32_t TextLayout::TextBlock::Draw(Graphics& g, float x, float y, float boxY, f
     if (top >= boxY + boxH || bottom <= boxY) visible = false;
   }
   if (visible && shown > 0) {
-    const String part = shown == length ? text_ : String(text_.str().substr(0, static_cast<size_t>(shown)));
+    // A block shown whole is drawn from its own text, without a copy.
+    String revealed;
+    if (shown < length) revealed = String(text_.view().substr(0, static_cast<size_t>(shown)));
+    const String& part = shown < length ? revealed : text_;
     g.SetColor(color_);
     if (isBold_ && (static_cast<uint32_t>(color_) >> 24) == 0xFF) {
       g.PushFont();

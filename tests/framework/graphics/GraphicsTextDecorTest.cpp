@@ -45,12 +45,13 @@ struct Layout : FontLayoutServices {
   void SetButtonVisible(bool v) override { buttons = v; }
   bool PictographVisible() override { return pictographs; }
   void SetPictographVisible(bool v) override { pictographs = v; }
-  String RemoveColorTag(const String& text) override {
+  const String& RemoveColorTag(const String& text, String& store) override {
     std::u16string s = text.str();
     for (const char16_t* tag : {u"<co=red>", u"</co>"}) {
       for (size_t at; (at = s.find(tag)) != std::u16string::npos;) s.erase(at, std::u16string(tag).size());
     }
-    return String(s.data(), s.size());
+    store = String(s.data(), s.size());
+    return store;
   }
   float DrawBox(Graphics&, const String&, float x, float y, float width, int32_t h, int32_t color, int32_t,
                 int32_t anchor) override {

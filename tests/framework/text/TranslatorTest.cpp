@@ -1,5 +1,6 @@
 // The translation chain: tables, placeholders, colour notation, closing
-// tags, alignment prefixes, the power-key text, U+0008 and the cache.
+// tags, alignment prefixes, the power-key text, U+0008, the cache, and the
+// forms that answer without copying.
 #include <gtest/gtest.h>
 
 #include "TranslatorFixture.h"
@@ -114,6 +115,47 @@ TEST_F(TranslatorTest, LowerAreasReachTheTranslator) {
   Language::SetTextTable({{u"町", u"Town"}});
   EXPECT_EQ(Language::LT(u"<0>!", u"町"), u"Town!");
   EXPECT_EQ(StringUtil::Replace(u"<0>", u"町"), u"Town");
+}
+
+TEST_F(TranslatorTest, CopyFreeFormAnswersTheTextItselfOnlyWhenItStays) {
+  Language::SetTextTable({{u"町", u"Town"}});
+  struct Case {
+    const char* name;
+    String text, translated;
+    bool itself;
+  };
+  const Case cases[] = {{"translated", u"町", u"Town", false},
+                        {"untranslated", u"村", u"村", true},
+                        {"absent", String(), String(), true},
+                        {"empty", u"", u"", true}};
+  auto services = Service<LanguageServices>::Get();
+  for (const Case& c : cases) {
+    // The first call translates, the second finds the cached result.
+    for (int pass = 0; pass < 2; ++pass) {
+      String store = u"a stale translation";
+      const String& got = services->TranslatedText(c.text, true, store);
+      EXPECT_EQ(got, c.translated) << c.name << " pass " << pass;
+      EXPECT_EQ(&got == &c.text, c.itself) << c.name << " pass " << pass;
+      EXPECT_EQ(Language::TranslateText(c.text, true), c.translated) << c.name;
+    }
+  }
+}
+
+TEST_F(TranslatorTest, CopyFreeFormsFollowTheServicesInForce) {
+  struct Bracketing : LanguageServices {
+    String TranslateText(const String& text, bool) override { return String(u"[") + text + u"]"; }
+    String UnicodeToChanakya(const String& text) override { return text + u"!"; }
+  };
+  Bracketing bracketing;
+  UntranslatedServices plain;
+  const String text = u"町";
+  String store;
+  EXPECT_EQ(bracketing.TranslatedText(text, true, store), u"[町]");
+  EXPECT_EQ(bracketing.ChanakyaText(text, store), u"町!");
+  EXPECT_EQ(&plain.TranslatedText(text, true, store), &text);
+  EXPECT_EQ(&plain.ChanakyaText(text, store), &text);
+  // The translator's Hindi conversion is off outside Hindi.
+  EXPECT_EQ(&Service<LanguageServices>::Get()->ChanakyaText(text, store), &text);
 }
 
 }  // namespace

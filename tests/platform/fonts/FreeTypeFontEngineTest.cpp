@@ -1,11 +1,12 @@
 // The font engine: the data-name table, fallback across scripts, measuring
-// with its cache and dpi, and rendered ink staying inside the measured box.
+// with its cache (keyed by font, size, style and text) and dpi, and rendered ink staying inside the measured box.
 #include "platform/fonts/FreeTypeFontEngine.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace ardel::platform::fonts {
 namespace {
@@ -62,6 +63,26 @@ TEST_F(FontEngineTest, WidthsAddUpAndScaleWithSize) {
   EXPECT_EQ(engine_.MeasureWidth(latin_, String(), 24, 0), 0);
   EXPECT_EQ(engine_.MeasureWidth(latin_, u"", 24, 0), 0);
   EXPECT_GT(engine_.MeasureWidth(latin_, u"Bold", 24, 1), engine_.MeasureWidth(latin_, u"Bold", 24, 0));
+}
+
+TEST_F(FontEngineTest, CachedWidthsAnswerOnlyTheirOwnFontSizeStyleAndText) {
+  struct Case {
+    int32_t font;
+    const char16_t* text;
+    float size;
+    int32_t style;
+  };
+  // Each case differs from the first in one part of the key.
+  const Case cases[] = {{latin_, u"Wide", 12, 0}, {latin_, u"Wide", 30, 0}, {latin_, u"Wide", 12, 1},
+                        {ja_, u"Wide", 12, 0},    {latin_, u"Wid", 12, 0}};
+  std::vector<float> first;
+  for (const Case& c : cases) first.push_back(engine_.MeasureWidth(c.font, c.text, c.size, c.style));
+  for (size_t i = 1; i < first.size(); ++i) EXPECT_NE(first[i], first[0]) << "case " << i;
+  // Found again in the cache, in the opposite order.
+  for (size_t i = first.size(); i-- > 0;) {
+    const Case& c = cases[i];
+    EXPECT_EQ(engine_.MeasureWidth(c.font, c.text, c.size, c.style), first[i]) << "case " << i;
+  }
 }
 
 TEST_F(FontEngineTest, ArabicIsShapedNotSpelledOut) {

@@ -6,6 +6,8 @@
 #include <tuple>
 
 #include "TextLayoutFixture.h"
+#include "framework/base/Service.h"
+#include "framework/graphics/services/FontLayoutServices.h"
 
 namespace ardel::stage::ui {
 namespace {
@@ -231,6 +233,10 @@ TEST_F(TextLayoutTest, TagRemovalAgreesWithAnIndependentEngine) {
   const std::wregex position(L"<(po=[a-zA-Z0-9]+|/po)>");
   const std::wregex color(L"<(co=[a-zA-Z0-9,]+|/co)>");
   auto wide = [](const std::u16string& s) { return std::wstring(s.begin(), s.end()); };
+  // The layout's answer to the drawing context, which keeps a text without tags as it is.
+  ScopedService<FontLayoutServices> restore;
+  TextLayout::InstallLayoutServices();
+  const auto answers = Service<FontLayoutServices>::Get();
   std::mt19937 random(7);
   for (int run = 0; run < 500; ++run) {
     std::u16string soup;
@@ -239,6 +245,11 @@ TEST_F(TextLayoutTest, TagRemovalAgreesWithAnIndependentEngine) {
     EXPECT_EQ(wide(TextLayout::RemoveTag(String(soup)).str()), std::regex_replace(w, all, L""));
     EXPECT_EQ(wide(TextLayout::RemovePositionTag(String(soup)).str()), std::regex_replace(w, position, L""));
     EXPECT_EQ(wide(TextLayout::RemoveColorTag(String(soup)).str()), std::regex_replace(w, color, L""));
+    const String text(soup);
+    String store;
+    const String& answered = answers->RemoveColorTag(text, store);
+    EXPECT_EQ(wide(answered.str()), std::regex_replace(w, color, L""));
+    if (soup.find(u'<') == std::u16string::npos) EXPECT_EQ(&answered, &text);
   }
   EXPECT_TRUE(TextLayout::RemoveTag(String()).IsNull());
 }
