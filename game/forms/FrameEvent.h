@@ -1,9 +1,11 @@
 // The timeline records of the generated screens: a frame event (what happens
 // when the timeline reaches a frame) and a key frame (an object's position,
-// size, scale, alpha and colour over a range of frames).
+// size, scale, alpha, rotation and colour over a range of frames, reached
+// from the key frame before it when it tweens).
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "framework/base/String.h"
 
@@ -26,6 +28,13 @@ struct MyFrameEvent {
         isEnd_(isEnd), isWait_(isWait), waitFrame_(waitFrame), isJingle_(isJingle) {}
 };
 
+// What a key frame shows at one moment of the timeline: the position, the
+// drawn size (size x scale / 100), the alpha, the scale in percent and the
+// rotation angle (360 a full turn; -1 none).
+struct KeyFramePose {
+  int32_t x = 0, y = 0, width = 0, height = 0, alpha = 255, scale = 100, rotate = -1;
+};
+
 struct KeyFrame {
   int32_t startFrameId_ = 0;
   int32_t frameNum_ = 1;
@@ -42,7 +51,26 @@ struct KeyFrame {
 
   // 0 reads as 100.
   int32_t Scale() const { return scale_ == 0 ? 100 : scale_; }
-  bool Covers(int32_t frame) const { return startFrameId_ <= frame && frame < startFrameId_ + frameNum_; }
+  bool Covers(int32_t frame) const {
+    return startFrameId_ <= frame && int64_t{frame} < int64_t{startFrameId_} + frameNum_;
+  }
+
+  // An object's own values as a key frame (scale 100, no rotation): where a
+  // tween starts when no key frame comes before it.
+  static KeyFrame OfObject(int32_t x, int32_t y, int32_t width, int32_t height, int32_t alpha);
+  // The first key frame of `list` covering `frame`; none when none does.
+  static const KeyFrame* Covering(std::span<const KeyFrame> list, int32_t frame);
+  // Where a tween of `k` starts: the key frame covering the frame before it.
+  static const KeyFrame* Previous(std::span<const KeyFrame> list, const KeyFrame& k) {
+    return Covering(list, k.startFrameId_ - 1);
+  }
+  // The values at timeline frame `frame` (with its fraction). Without tween,
+  // this key frame's own. With tween, from `previous`'s to this one's over
+  // frameNum_ frames: the position linearly (isConstSpeed_) or along the
+  // smooth curve 3u^2 - 2u^3, size, scale and alpha along the smooth curve,
+  // the rotation as the position; a reversed rotation turns the other way
+  // round through a full turn.
+  KeyFramePose PoseAt(const KeyFrame& previous, float frame) const;
 };
 
 }  // namespace ardel::game

@@ -1,7 +1,9 @@
 // The timeline of a screen: frame events run as the frame counter reaches
-// them (sound, hook, stop, wait, close, jump to another event's frame).
+// them (sound, hook, stop, wait, close, jump to another event's frame), and
+// the key frames' values along it.
 #include "framework/io/runtime/Log.h"
 #include "game/forms/SubFormEx.h"
+#include "game/forms/widgets/MyMath.h"
 #include "game/forms/widgets/Sound.h"
 
 namespace ardel::game {
@@ -120,6 +122,50 @@ void SubFormEx::AdvanceTimeLine() {
     UpdateEvent(FindEventByFrame(f));
     oldCurrentTimeLineFrameId_ = currentTimeLineFrameId_;
   }
+}
+
+// ---------------------------------------------------------------------------
+// Key frames
+
+KeyFrame KeyFrame::OfObject(int32_t x, int32_t y, int32_t width, int32_t height, int32_t alpha) {
+  KeyFrame k;
+  k.x_ = x, k.y_ = y, k.width_ = width, k.height_ = height, k.alpha_ = alpha;
+  k.scale_ = 100, k.rotateRate_ = -1;
+  return k;
+}
+
+const KeyFrame* KeyFrame::Covering(std::span<const KeyFrame> list, int32_t frame) {
+  for (const KeyFrame& k : list)
+    if (k.Covers(frame)) return &k;
+  return nullptr;
+}
+
+KeyFramePose KeyFrame::PoseAt(const KeyFrame& previous, float frame) const {
+  using RuDoviRediro::MyMath;
+  KeyFramePose pose;
+  if (!isTween_) {
+    pose.x = x_, pose.y = y_, pose.alpha = alpha_, pose.scale = Scale(), pose.rotate = rotateRate_;
+    pose.width = width_ * pose.scale / 100, pose.height = height_ * pose.scale / 100;
+    return pose;
+  }
+  const float t = frame - static_cast<float>(startFrameId_);
+  auto move = [&](int32_t from, int32_t to) {
+    return isConstSpeed_ ? MyMath::GetPosConstant(frameNum_, t, from, to) : MyMath::GetPosByCos(frameNum_, t, from, to);
+  };
+  pose.x = move(previous.x_, x_);
+  pose.y = move(previous.y_, y_);
+  pose.scale = MyMath::GetPosByCos(frameNum_, t, previous.Scale(), Scale());
+  pose.width = MyMath::GetPosByCos(frameNum_, t, previous.width_, width_) * pose.scale / 100;
+  pose.height = MyMath::GetPosByCos(frameNum_, t, previous.height_, height_) * pose.scale / 100;
+  pose.alpha = MyMath::GetPosByCos(frameNum_, t, previous.alpha_, alpha_);
+  if (rotateRate_ != -1) {
+    // A key frame without rotation stands at angle 0.
+    const int32_t from = previous.rotateRate_ == -1 ? 0 : previous.rotateRate_;
+    int32_t to = rotateRate_;
+    if (isRotReverse_) to += from < to ? -360 : 360;
+    pose.rotate = move(from, to);
+  }
+  return pose;
 }
 
 }  // namespace ardel::game

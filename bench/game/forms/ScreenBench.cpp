@@ -9,14 +9,9 @@
 #include <memory>
 
 #include "bench/framework/base/AllocationCount.h"
-#include "framework/base/Service.h"
-#include "framework/form/surface/TouchOption.h"
+#include "bench/game/forms/SteadyFrame.h"
 #include "framework/graphics/Graphics.h"
-#include "framework/graphics/RecordingGraphics.h"
-#include "framework/graphics/backend/RecordingBackend.h"
-#include "framework/io/runtime/Config.h"
 #include "game/forms/SubFormEx.h"
-#include "game/forms/services/ScreenHostServices.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/forms/widgets/KeyFocus.h"
 #include "game/forms/widgets/MyMath.h"
@@ -28,21 +23,6 @@ using ardel::RuDoviRediro::Key;
 using ardel::RuDoviRediro::KeyFocus;
 using ardel::RuDoviRediro::KeyFocusRect;
 using ardel::surface::GameView;
-
-// A shell whose top form is the measured screen and whose keys are idle.
-class QuietHost : public ardel::surface::ScreenHostServices {
- public:
-  FormRef top;
-  FormRef TopForm() override { return top; }
-  FormRef CurrentForm() override { return top; }
-  bool IsFormManagerPaused() override { return false; }
-  bool IsKeyHeld(int32_t) override { return false; }
-  bool IsKeyPulse(int32_t) override { return false; }
-  bool IsKeyRepeat(int32_t) override { return false; }
-  int32_t KeyState() override { return 0; }
-  ardel::String ShownSoftLabel(int32_t) override { return ardel::String(); }
-  int64_t NowMillis() override { return 0; }
-};
 
 void BM_KeyFocusUpdateAndNext100(benchmark::State& state) {
   auto view = GameView::GetInstance();
@@ -142,46 +122,7 @@ class BenchScreen : public ardel::game::SubFormEx {
 };
 
 void BM_ScreenSteadyFrame(benchmark::State& state) {
-  auto recording = std::make_shared<ardel::stage::ui::backend::RecordingBackend>(240, 240);
-  ardel::stage::ui::backend::RenderBackend::Install(recording);
-  {
-    auto host = std::make_shared<QuietHost>();
-    ardel::ScopedService<ardel::surface::ScreenHostServices> scope{host};
-    auto view = GameView::GetInstance();
-    view->SetLocation(0, 0);
-    view->SetSize(240, 240);
-    view->SetScaleRatio(100);
-    // The screen's own frame, without the debug overlay of its name (the
-    // outlined text of that overlay is measured by the text benchmarks).
-    const bool debug = ardel::stage::Config::DEBUG;
-    ardel::stage::Config::DEBUG = false;
-    auto screen = ardel::game::SubForm::Create<BenchScreen>();
-    host->top = screen;
-    ardel::stage::ui::Graphics g;
-    auto frame = [&] {
-      screen->Update();
-      view->ClearTouchComponent();
-      view->BeginTouchRegist(g);
-      screen->Draw(g);
-      view->EndTouchRegist(g);
-      ardel::stage::surface::TouchOption::ReleasePool();
-      recording->ClearCalls();
-    };
-    for (int i = 0; i < 20; ++i) frame();  // past the opening, pools filled
-    uint64_t allocations = 0;
-    for (auto _ : state) {
-      const uint64_t before = ardel::bench::AllocationCount();
-      frame();
-      allocations += ardel::bench::AllocationCount() - before;
-    }
-    state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
-    view->ClearTouchComponent();
-    view->SetRegistTouch(false);
-    host->top.reset();
-    ardel::stage::Config::DEBUG = debug;
-  }
-  ardel::stage::ui::backend::RenderBackend::Install(nullptr);
+  ardel::bench::SteadyFrames(state, [] { return ardel::game::SubForm::Create<BenchScreen>(); });
 }
 BENCHMARK(BM_ScreenSteadyFrame);
 

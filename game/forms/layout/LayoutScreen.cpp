@@ -5,15 +5,57 @@
 #include "game/forms/layout/LayoutScreen.h"
 
 #include <algorithm>
+#include <climits>
+#include <span>
 
 #include "framework/base/Exceptions.h"
 #include "game/forms/ScreenArith.h"
 #include "game/forms/services/ScreenHostServices.h"
+#include "game/forms/surfaces/GameView.h"
 #include "game/forms/widgets/Sound.h"
 
 namespace ardel::game {
 
 using layout::KIND;
+using surface::GameView;
+
+namespace {
+
+KeyFrame Values(const layout::KeyFrame& key, const LayoutScreen::ElementState& e) {
+  KeyFrame k = KeyFrame::OfObject(key.dx, key.dy, e.width, e.height, key.alpha);
+  k.isVisible_ = key.visible;
+  k.isConstSpeed_ = true;
+  return k;
+}
+
+// One element's table key frames (its values at a frame, tweened towards
+// the next ones) as timeline key frames: one per stretch between two table
+// frames, covering it and, when the table tweens it, going from the
+// stretch's first values to the next ones, its position linearly. Before its
+// first frame the element holds the first values (from the timeline's start
+// at -1), after its last frame the last ones.
+void AppendKeyFrames(std::span<const layout::KeyFrame> keys, const LayoutScreen::ElementState& e,
+                     std::vector<KeyFrame>& out, std::vector<KeyFrame>& from) {
+  constexpr int32_t kTimeLineStart = -1;
+  if (keys[0].frame > kTimeLineStart) {
+    KeyFrame hold = Values(keys[0], e);
+    hold.startFrameId_ = kTimeLineStart, hold.frameNum_ = keys[0].frame - kTimeLineStart;
+    out.push_back(hold), from.push_back(hold);
+  }
+  for (size_t i = 0; i < keys.size(); ++i) {
+    const bool last = i + 1 == keys.size();
+    const int32_t length = last ? INT32_MAX : keys[i + 1].frame - keys[i].frame;
+    if (length <= 0) continue;
+    const bool tween = keys[i].tween && !last;
+    KeyFrame k = Values(tween ? keys[i + 1] : keys[i], e);
+    k.startFrameId_ = keys[i].frame, k.frameNum_ = length;
+    k.isVisible_ = keys[i].visible, k.isTween_ = tween;
+    out.push_back(k);
+    from.push_back(Values(keys[i], e));
+  }
+}
+
+}  // namespace
 
 LayoutScreen::LayoutScreen(const layout::Layout& layout, SOFT rightSoftDefault)
     : layout_(layout), rightSoftDefault_(rightSoftDefault) {
@@ -40,17 +82,20 @@ LayoutScreen::LayoutScreen(const layout::Layout& layout, SOFT rightSoftDefault)
       throw ArgumentOutOfRangeException(u"layout element before its parent");
     elements_[i].parentIndex = indexByUid_[static_cast<size_t>(p)];
   }
-  keyFrames_.assign(layout.keyFrames, layout.keyFrames + layout.keyFrameCount);
-  std::stable_sort(keyFrames_.begin(), keyFrames_.end(), [](const layout::KeyFrame& a, const layout::KeyFrame& b) {
+  std::vector<layout::KeyFrame> keys(layout.keyFrames, layout.keyFrames + layout.keyFrameCount);
+  std::stable_sort(keys.begin(), keys.end(), [](const layout::KeyFrame& a, const layout::KeyFrame& b) {
     return a.uid != b.uid ? a.uid < b.uid : a.frame < b.frame;
   });
   keyFrameRange_.assign(elements_.size(), {0, 0});
-  for (size_t k = 0; k < keyFrames_.size();) {
+  for (size_t k = 0; k < keys.size();) {
     size_t end = k;
-    while (end < keyFrames_.size() && keyFrames_[end].uid == keyFrames_[k].uid) ++end;
-    if (HasElem(keyFrames_[k].uid))
-      keyFrameRange_[static_cast<size_t>(indexByUid_[static_cast<size_t>(keyFrames_[k].uid)])] = {
-          static_cast<int32_t>(k), static_cast<int32_t>(end)};
+    while (end < keys.size() && keys[end].uid == keys[k].uid) ++end;
+    if (HasElem(keys[k].uid)) {
+      const size_t index = static_cast<size_t>(indexByUid_[static_cast<size_t>(keys[k].uid)]);
+      const auto from = static_cast<int32_t>(keyFrames_.size());
+      AppendKeyFrames(std::span(keys).subspan(k, end - k), elements_[index], keyFrames_, tweenFrom_);
+      keyFrameRange_[index] = {from, static_cast<int32_t>(keyFrames_.size())};
+    }
     k = end;
   }
   subFormName_ = layout.name;
@@ -66,6 +111,12 @@ LayoutScreen::LayoutScreen(const layout::Layout& layout, SOFT rightSoftDefault)
   isUseFinishProduction_ = true;
   keyFocus_->IsUseHitCheckInNextFocus = true;
   keyFocus_->firstFocusUid_ = -1;
+  isScreenTate_ = IsScreenTate();
+}
+
+bool LayoutScreen::IsScreenTate() {
+  auto view = GameView::GetInstance();
+  return view->GetGameHeight() >= view->GetGameWidth();
 }
 
 bool LayoutScreen::HasElem(int32_t uid) const {
@@ -136,24 +187,19 @@ bool LayoutScreen::Update() {
 
 void LayoutScreen::UpdateKeyFrame() {
   const int32_t frame = currentTimeLineFrameId_;
+  // The fraction counts while the two frames agree (moving the integer frame
+  // alone leaves the fractional one behind).
+  const float now = ScreenInt(fCurrentTimeLineFrameId_) == frame ? fCurrentTimeLineFrameId_ : static_cast<float>(frame);
   for (size_t i = 0; i < elements_.size(); ++i) {
     const auto [from, to] = keyFrameRange_[i];
     if (from == to) continue;
-    int32_t k = from;
-    while (k + 1 < to && keyFrames_[static_cast<size_t>(k) + 1].frame <= frame) ++k;
-    const auto& a = keyFrames_[static_cast<size_t>(k)];
+    const std::span<const KeyFrame> list(keyFrames_.data() + from, static_cast<size_t>(to - from));
+    const KeyFrame* k = KeyFrame::Covering(list, frame);
+    if (!k) continue;
+    const KeyFramePose pose = k->PoseAt(tweenFrom_[static_cast<size_t>(k - keyFrames_.data())], now);
     auto& e = elements_[i];
-    e.isVisible = a.visible;
-    e.dx = a.dx, e.dy = a.dy, e.alpha = a.alpha;
-    if (a.tween && k + 1 < to && frame > a.frame) {
-      const auto& b = keyFrames_[static_cast<size_t>(k) + 1];
-      const int32_t span = b.frame - a.frame, t = frame - a.frame;
-      if (span > 0) {
-        e.dx = a.dx + (b.dx - a.dx) * t / span;
-        e.dy = a.dy + (b.dy - a.dy) * t / span;
-        e.alpha = a.alpha + (b.alpha - a.alpha) * t / span;
-      }
-    }
+    e.isVisible = k->isVisible_;
+    e.dx = pose.x, e.dy = pose.y, e.alpha = pose.alpha;
   }
 }
 

@@ -67,6 +67,8 @@ class LayoutScreen : public SubFormEx {
   int32_t FormAlpha() const;
   // Moves the elements to the key frames of the current timeline frame.
   void UpdateKeyFrame();
+  // The game view is portrait (its height at least its width).
+  static bool IsScreenTate();
   // The timeline jump of the generated screens: to the event's frame, then
   // playing or not.
   void GotoTimeLineFrame(int32_t eventId, bool isPlay, bool isReset);
@@ -106,13 +108,19 @@ class LayoutScreen : public SubFormEx {
   void DrawSprite(Graphics& g, ElementState& e);
   void Place(ElementState& e);
   const String& ShownText(ElementState& e);
+  // Every text is worked out and laid out again at its next draw.
+  void ForgetShownTexts();
+  void RefreshScreenAndLanguage();
 
   const layout::Layout& layout_;
   std::vector<ElementState> elements_;
   std::vector<int16_t> indexByUid_;
-  // Key frames sorted by element then frame; per element its range.
-  std::vector<layout::KeyFrame> keyFrames_;
+  // The table's key frames as timeline key frames, by element then frame,
+  // each with the values its tween starts from; per element its range.
+  std::vector<KeyFrame> keyFrames_, tweenFrom_;
   std::vector<std::pair<int32_t, int32_t>> keyFrameRange_;
+  // The translator's language when the shown texts were worked out.
+  String languageCode_;
   SOFT rightSoftDefault_;
   bool isLayoutBuilt_ = false;
 };

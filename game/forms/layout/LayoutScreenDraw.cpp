@@ -1,12 +1,14 @@
-// The generated drawing order of a table-driven screen: preparation, the
-// window (nothing more while it opens or closes), every element in table
-// order below visible parents, then the base drawing. Buttons register their
-// touch area and focus rectangle; texts are laid out again only when their
-// shown text changes.
+// The generated drawing order of a table-driven screen: preparation (the
+// portrait flag, the translator's language), the window (nothing more while
+// it opens or closes), every element in table order below visible parents,
+// then the base drawing. Buttons register their touch area and focus
+// rectangle, take the focus when touched and press their key while held;
+// texts are laid out again only when their shown text or the language changes.
 #include <cstdint>
 #include <utility>
 
 #include "framework/graphics/Graphics.h"
+#include "framework/text/Language.h"
 #include "game/forms/ScreenArith.h"
 #include "game/forms/layout/LayoutScreen.h"
 #include "game/forms/services/CommonScreenServices.h"
@@ -19,6 +21,7 @@ namespace ardel::game {
 
 using layout::KIND;
 using layout::PLACE;
+using stage::util::Language;
 using surface::GameView;
 
 namespace {
@@ -36,10 +39,29 @@ void LayoutScreen::Draw(Graphics& g) {
   isTouchEnableEx_ = true;
   if (!IsVisibleEx()) return;
   keyFocus_->BeginRects();
+  RefreshScreenAndLanguage();
   ++drawCount_;
   DrawElements(g);
   SubFormEx::Draw(g);
   isUpdated_ = false;
+}
+
+// The view's orientation, and the translator's language: when it changed,
+// every text is translated and laid out again.
+void LayoutScreen::RefreshScreenAndLanguage() {
+  const bool tate = IsScreenTate();
+  if (tate != isScreenTate_) isScreenTate_ = tate;
+  String code = Language::GetLanguageCode();
+  if (code == languageCode_) return;
+  languageCode_ = std::move(code);
+  ForgetShownTexts();
+}
+
+void LayoutScreen::ForgetShownTexts() {
+  for (auto& e : elements_) {
+    e.hasShown = false;
+    e.oldTextLayoutText = String();
+  }
 }
 
 void LayoutScreen::Place(ElementState& e) {
@@ -85,14 +107,19 @@ bool LayoutScreen::DrawElement(Graphics& g, ElementState& e) {
     e.x = leftX_ + (view->GetGameWidth() - e.width) / 2 + e.dx;
     e.y = topY_ + (view->GetGameHeight() - e.height) / 2 + e.dy;
     OnDrawData(g, e);
-    const auto frame = CommonScreenServices::Get()->GetWindowFrame(
+    // The window picture of the table (none: the form-editor window) as
+    // nine slices of the element's size with 40-pixel chips, centred in the
+    // view and moved by the element's offset, faded and scaled while it
+    // opens; no cancel button. The contents wait until it is fully open.
+    const auto picture = CommonScreenServices::Get()->GetWindowFrame(
         static_cast<CommonScreenServices::WINDOW_FRAME>(e.def->image < 0 ? kWindowImageForm : e.def->image));
-    if (!DrawWindow(g, 0)) return false;
-    RuDoviRediro::Shape::DrawNineSlice(g, frame, static_cast<float>(e.x), static_cast<float>(e.y),
-                                       static_cast<float>(e.width), static_cast<float>(e.height));
+    if (!DrawWindow(g, String::Empty(), 0, picture, nullptr, static_cast<float>(leftX_ + e.dx),
+                    static_cast<float>(topY_ + e.dy), 100, buttonEffect_, e.width, e.height, 0, 0, 15, 15, 5, 15, 40,
+                    40, 40, 40))
+      return false;
     const String& title = ShownText(e);
     if (!title.IsNullOrEmpty())
-      g.DrawTextBold(title, static_cast<float>(leftX_ + 45), static_cast<float>(e.y + 14), 150,
+      g.DrawTextBold(title, static_cast<float>(leftX_ + (e.width - 150) / 2), static_cast<float>(e.y + 14), 150,
                      static_cast<int32_t>(0xFFFFFFFFu), 34);
     e.shownThisFrame = true;
     return true;
@@ -142,11 +169,17 @@ bool LayoutScreen::DrawElement(Graphics& g, ElementState& e) {
   return true;
 }
 
+// A button shows its pressed picture while the view reports a touch on its
+// value in an updated frame or while the shown focus is on it. A touch moves
+// the focus onto it, and while the pointer is held there its key is pressed
+// (OnPress), unless a list is being dragged.
 void LayoutScreen::DrawButton(Graphics& g, ElementState& e) {
   const auto key = static_cast<KeyID>(e.def->key);
+  const int32_t value = GameView::VALUE_KEY | e.def->key;
   const int32_t uid = e.def->focusUid;
+  auto view = GameView::GetInstance();
   const bool focused = keyFocus_->isVisible_ && uid >= 0 && keyFocus_->GetFocusUId() == uid;
-  const bool touched = isUpdated_ && touchedKeyId_ == key;
+  const bool touched = isUpdated_ && view->CheckTouch(GameView::ID_KEYCLICK, value);
   if (e.def->kind == KIND::NINE_SLICE || e.def->kind == KIND::IMAGE) {
     const int32_t index = (focused || touched) && e.def->pressedImage >= 0 ? e.def->pressedImage : e.imageId;
     auto image = CommonScreenServices::Get()->GetWindowImage(index);
@@ -157,11 +190,15 @@ void LayoutScreen::DrawButton(Graphics& g, ElementState& e) {
                                          static_cast<float>(e.width), static_cast<float>(e.height));
     }
   }
+  if (touched && !IsOnScrollDraging) {
+    if (uid >= 0) keyFocus_->ResetFocus(uid, true, false, false);
+    if (view->CheckTouchHeld(GameView::ID_KEYCLICK, value)) OnPress(key);
+  }
   auto found = imageByKeyId_.find(key);
   if (found != imageByKeyId_.end()) found->second.w_ = e.width, found->second.h_ = e.height;
   if (!isTouchEnableEx_) return;
   GameView::AddTouch(g, GameView::ID_KEYCLICK, e.x - e.def->touchLeft, e.y - e.def->touchTop,
-                     e.width + e.def->touchGrowW, e.height + e.def->touchGrowH, GameView::VALUE_KEY | e.def->key);
+                     e.width + e.def->touchGrowW, e.height + e.def->touchGrowH, value);
   if (uid >= 0) keyFocus_->Add(RuDoviRediro::KeyFocusRect(static_cast<float>(e.x), static_cast<float>(e.y), e.width,
                                                           e.height, uid, key));
 }

@@ -27,35 +27,6 @@ class PlainForm : public MyFormBase {
   PlainForm() : MyFormBase(7) {}
 };
 
-// The device's language and the pack's code for one scope.
-class LocaleHost : public stage::util::LanguageHostServices {
- public:
-  explicit LocaleHost(String language) : language_(std::move(language)) {}
-  java::util::JLocale DefaultLocale() override { return java::util::JLocale(language_); }
-
- private:
-  String language_;
-};
-
-class LanguageScope {
- public:
-  LanguageScope(const char16_t* language, const char16_t* code)
-      : host_(std::make_shared<LocaleHost>(language)), previous_(Language::Pack()) {
-    Language::ResetState();
-    auto pack = std::make_shared<Language::PackState>();
-    pack->code = code;
-    Language::SetPack(pack);
-  }
-  ~LanguageScope() {
-    Language::SetPack(previous_);
-    Language::ResetState();
-  }
-
- private:
-  ScopedService<stage::util::LanguageHostServices> host_;
-  std::shared_ptr<const Language::PackState> previous_;
-};
-
 class MyFormBaseTest : public ScreenTest {
  protected:
   std::shared_ptr<PlainForm> plain = std::make_shared<PlainForm>();

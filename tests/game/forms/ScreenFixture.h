@@ -11,9 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "framework/app/MotionEvent.h"
 #include "framework/base/Service.h"
 #include "framework/graphics/Image.h"
 #include "framework/io/runtime/Config.h"
+#include "framework/text/Language.h"
+#include "framework/text/services/LanguageHostServices.h"
 #include "game/forms/MyFormBase.h"
 #include "game/forms/services/GameDataServices.h"
 #include "game/forms/services/ScreenHostServices.h"
@@ -53,6 +56,9 @@ class FakeHost : public surface::ScreenHostServices {
   std::array<String, 4> shownLabels{};
   String ShownSoftLabel(int32_t index) override { return shownLabels.at(static_cast<size_t>(index)); }
   bool PrimaryButtonWentDown() override { return pointerDown; }
+  // The primary button (or a finger) is held: it stays so until the test lets go.
+  bool pointerHeld = false;
+  bool PrimaryButtonHeld() override { return pointerHeld; }
   bool pointerUp = false;
   int32_t touchCount = 0;
   bool PrimaryButtonWentUp() override { return pointerUp; }
@@ -93,6 +99,37 @@ class FakeGameData : public GameDataServices {
   }
 };
 
+// The device's language and the translator's pack code for one scope; the
+// translator's state is reset on the way in and out.
+class LanguageScope {
+ public:
+  LanguageScope(const char16_t* language, const char16_t* code)
+      : host_(std::make_shared<LocaleHost>(language)), previous_(stage::util::Language::Pack()) {
+    stage::util::Language::ResetState();
+    auto pack = std::make_shared<stage::util::Language::PackState>();
+    pack->code = code;
+    stage::util::Language::SetPack(pack);
+  }
+  ~LanguageScope() {
+    stage::util::Language::ResetState();
+    stage::util::Language::SetPack(previous_);
+  }
+  LanguageScope(const LanguageScope&) = delete;
+  LanguageScope& operator=(const LanguageScope&) = delete;
+
+ private:
+  class LocaleHost : public stage::util::LanguageHostServices {
+   public:
+    explicit LocaleHost(String language) : language_(std::move(language)) {}
+    java::util::JLocale DefaultLocale() override { return java::util::JLocale(language_); }
+
+   private:
+    String language_;
+  };
+  ScopedService<stage::util::LanguageHostServices> host_;
+  std::shared_ptr<const stage::util::Language::PackState> previous_;
+};
+
 // A game form whose touch values live in a table; it can refuse touches.
 class TableForm : public MyFormBase {
  public:
@@ -120,6 +157,9 @@ class TableForm : public MyFormBase {
 // scale 100, ready to register.
 class ScreenTest : public ::testing::Test {
  protected:
+  bool fingerDown_ = false;
+  float fingerX_ = 0, fingerY_ = 0;
+  std::array<int32_t, 2> lastTouchBefore_{0, 0};
   std::shared_ptr<FakeHost> host = std::make_shared<FakeHost>();
   std::shared_ptr<FakeGameData> data = std::make_shared<FakeGameData>();
   ScopedService<surface::ScreenHostServices> hostScope{host};
@@ -141,6 +181,7 @@ class ScreenTest : public ::testing::Test {
     BeginFrame();
   }
   void TearDown() override {
+    if (fingerDown_) LiftFinger();
     view->ClearTouchComponent();
     view->SetRegistTouch(false);
     surface::TouchEffectManager::GetInstance().Clear();
@@ -149,6 +190,40 @@ class ScreenTest : public ::testing::Test {
   void BeginFrame() {
     view->ClearTouchComponent();
     view->BeginTouchRegist(g);
+  }
+  // A finger put down at (x, y) of the view (at the origin, scale 100) and
+  // the view's touch pass run over the rectangles registered last: from now
+  // on the view reports the rectangle under it touched (CheckTouch), and the
+  // primary button held, until LiftFinger.
+  void PutFinger(float x, float y) {
+    if (!fingerDown_) lastTouchBefore_ = {view->lastTouchX, view->lastTouchY};
+    fingerDown_ = true, fingerX_ = x, fingerY_ = y;
+    host->pointerHeld = true;
+    TouchPass(stage::surface::MotionEvent::ACTION_DOWN);
+  }
+  // The finger lifted where it was; one more pass lets the view forget it,
+  // and the last touch point is the one before the finger came.
+  void LiftFinger() {
+    fingerDown_ = false;
+    host->pointerHeld = false;
+    TouchPass(stage::surface::MotionEvent::ACTION_UP);
+    TouchPass(-1);
+    view->lastTouchX = lastTouchBefore_[0], view->lastTouchY = lastTouchBefore_[1];
+  }
+  // One touch pass of the view as the surface manager runs it, with a
+  // pointer record of `action` at the finger (-1: no new record).
+  void TouchPass(int32_t action) {
+    if (action != -1) {
+      stage::surface::SurfaceBase::MotionEventRecord r;
+      r.action = action, r.x = fingerX_, r.y = fingerY_, r.pointerCount = 1;
+      r.pointerIds = {0}, r.pointerPos = {fingerX_, fingerY_}, r.pointerDelta = {0, 0};
+      view->OnReceiveTouchEvent(r);
+    }
+    view->DoBegin();
+    const auto components = view->Components();
+    for (size_t i = components.size(); i-- > 0;)
+      if (view->DoEvent(components[i])) break;
+    view->DoEnd();
   }
   // Hands one event of `type` for component c to the view.
   void Send(int32_t type, const stage::surface::TouchComponentRef& c, int32_t dx = 0, int32_t dy = 0) {

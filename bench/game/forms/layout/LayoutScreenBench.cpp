@@ -1,41 +1,20 @@
 // Steady frames of table-driven screens on the recording back end: the
 // yes/no dialog (update and draw of its ten elements) and a synthetic
-// 80-element screen (20 keyed panels with their labels, 10 plain texts, 10 sprites,
-// 10 groups, 10 hook-drawn gauges). Allocations per frame are counted (the
-// goal is none).
+// 80-element screen (20 keyed panels with their labels, 10 plain texts, 10
+// sprites, 10 groups, 10 hook-drawn gauges). Allocations per frame are
+// counted (the goal is none).
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <memory>
 
-#include "bench/framework/base/AllocationCount.h"
-#include "framework/base/Service.h"
-#include "framework/form/surface/TouchOption.h"
-#include "framework/graphics/Graphics.h"
-#include "framework/graphics/backend/RecordingBackend.h"
+#include "bench/game/forms/SteadyFrame.h"
 #include "game/forms/common/SubFormDialog.h"
 #include "game/forms/layout/LayoutScreen.h"
-#include "game/forms/services/ScreenHostServices.h"
-#include "game/forms/surfaces/GameView.h"
 
 namespace {
 
-using ardel::surface::GameView;
 namespace layout = ardel::game::layout;
-
-class IdleHost : public ardel::surface::ScreenHostServices {
- public:
-  FormRef top;
-  FormRef TopForm() override { return top; }
-  FormRef CurrentForm() override { return top; }
-  bool IsFormManagerPaused() override { return false; }
-  bool IsKeyHeld(int32_t) override { return false; }
-  bool IsKeyPulse(int32_t) override { return false; }
-  bool IsKeyRepeat(int32_t) override { return false; }
-  int32_t KeyState() override { return 0; }
-  ardel::String ShownSoftLabel(int32_t) override { return ardel::String(); }
-  int64_t NowMillis() override { return 0; }
-};
 
 constexpr std::array<layout::Element, 81> Synthetic() {
   std::array<layout::Element, 81> rows{};
@@ -77,47 +56,8 @@ class SyntheticScreen : public ardel::game::LayoutScreen {
   SyntheticScreen() : LayoutScreen(kSynthetic) {}
 };
 
-template <class Make>
-void SteadyFrames(benchmark::State& state, Make make) {
-  auto recording = std::make_shared<ardel::stage::ui::backend::RecordingBackend>(240, 240);
-  ardel::stage::ui::backend::RenderBackend::Install(recording);
-  {
-    auto host = std::make_shared<IdleHost>();
-    ardel::ScopedService<ardel::surface::ScreenHostServices> scope{host};
-    auto view = GameView::GetInstance();
-    view->SetLocation(0, 0);
-    view->SetSize(240, 240);
-    view->SetScaleRatio(100);
-    auto screen = make();
-    host->top = screen;
-    ardel::stage::ui::Graphics g;
-    auto frame = [&] {
-      screen->Update();
-      view->ClearTouchComponent();
-      view->BeginTouchRegist(g);
-      screen->Draw(g);
-      view->EndTouchRegist(g);
-      ardel::stage::surface::TouchOption::ReleasePool();
-      recording->ClearCalls();
-    };
-    for (int i = 0; i < 20; ++i) frame();
-    uint64_t allocations = 0;
-    for (auto _ : state) {
-      const uint64_t before = ardel::bench::AllocationCount();
-      frame();
-      allocations += ardel::bench::AllocationCount() - before;
-    }
-    state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
-    view->ClearTouchComponent();
-    view->SetRegistTouch(false);
-    host->top.reset();
-  }
-  ardel::stage::ui::backend::RenderBackend::Install(nullptr);
-}
-
 void BM_TableDialogFrame(benchmark::State& state) {
-  SteadyFrames(state, [] {
+  ardel::bench::SteadyFrames(state, [] {
     return ardel::game::SubForm::Create<ardel::game::SubFormDialogSub>(
         ardel::String(u"町を作りますか？この島に新しい建物を建てます。"), nullptr);
   });
@@ -125,7 +65,7 @@ void BM_TableDialogFrame(benchmark::State& state) {
 BENCHMARK(BM_TableDialogFrame);
 
 void BM_TableScreen80Elements(benchmark::State& state) {
-  SteadyFrames(state, [] { return ardel::game::SubForm::Create<SyntheticScreen>(); });
+  ardel::bench::SteadyFrames(state, [] { return ardel::game::SubForm::Create<SyntheticScreen>(); });
 }
 BENCHMARK(BM_TableScreen80Elements);
 

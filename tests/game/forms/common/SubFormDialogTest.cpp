@@ -229,6 +229,63 @@ TEST_F(DialogTest, AFocusedButtonDrawsItsPressedPicture) {
   EXPECT_EQ(common->windowImages, (std::vector<int32_t>{1, 35, 30}));
 }
 
+// A yes/no dialog that notes the keys pressed while drawing.
+class PressDialog : public SubFormDialogSub {
+ public:
+  using SubFormDialogSub::SubFormDialogSub;
+  using SubFormDialogSub::OnPress;
+  std::vector<KeyID> pressed;
+  void OnPress(KeyID k) override {
+    pressed.push_back(k);
+    SubFormDialogSub::OnPress(k);
+  }
+};
+
+TEST_F(DialogTest, ATouchMovesTheFocusToTheButtonAndHoldingItPressesItsKey) {
+  view->SetSize(240, 320);  // the buttons' centres: (60, 221) and (180, 221)
+  struct Case {
+    const char* name;
+    float x;
+    bool held, dragging;
+    int32_t focus;
+    std::vector<KeyID> pressed;
+    std::vector<int32_t> pictures;  // buttons 10, 11, then the panel
+  } cases[] = {
+      {"はい held", 60, true, false, 10, {KeyID::_0}, {35, 1, 30}},
+      {"いいえ held", 180, true, false, 11, {KeyID::_1}, {1, 35, 30}},
+      {"resting, not held", 60, false, false, 10, {}, {35, 1, 30}},
+      {"a list dragged", 60, true, true, -1, {}, {35, 1, 30}},
+  };
+  for (const auto& c : cases) {
+    auto s = Open<PressDialog>(String(u"?"), nullptr);
+    s->IsOnScrollDraging = c.dragging;
+    Frame(*s);
+    PutFinger(c.x, 221);
+    host->pointerHeld = c.held;
+    common->windowImages.clear();
+    Frame(*s);
+    EXPECT_EQ(common->windowImages, c.pictures) << c.name;
+    EXPECT_EQ(s->pressed, c.pressed) << c.name;
+    EXPECT_EQ(s->KeyFocus_().GetFocusUId(), c.focus) << c.name;
+    EXPECT_EQ(s->KeyFocus_().isVisible_, c.focus != -1) << c.name;
+    EXPECT_EQ(s->PressCounter, c.pressed.empty() ? 0 : 1) << c.name;
+    // Pressed in every drawing that follows an update, and only then.
+    Frame(*s);
+    EXPECT_EQ(s->pressed.size(), c.pressed.size() * 2) << c.name;
+    for (int i = 0; i < 2; ++i) {
+      BeginFrame();
+      s->Draw(g);
+    }
+    EXPECT_EQ(s->pressed.size(), c.pressed.size() * 3) << c.name << ": the second drawing had no update before it";
+    LiftFinger();
+    Frame(*s);
+    Frame(*s);
+    EXPECT_EQ(s->pressed.size(), c.pressed.size() * 3) << c.name;
+    EXPECT_EQ(s->PressCounter, 0) << c.name;
+    EXPECT_FALSE(Closing(*s)) << c.name << ": only a click selects";
+  }
+}
+
 TEST_F(DialogTest, TheFactoryBuildsTheBareLayoutsByIdAndMakeDialogTheOkMessage) {
   const auto previousMaker = SubForm::okDialogMaker_;
   RegisterCommonScreens();

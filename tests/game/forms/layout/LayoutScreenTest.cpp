@@ -1,8 +1,9 @@
 // The layout engine on a synthetic table: placement under parents, hidden
 // parents hiding their subtrees, key frames chosen and tweened along the
 // timeline, frame events handed to the timeline, touch areas and focus
-// rectangles of keyed elements, the hooks, the text re-layout cache, the
-// root's alpha, screens hidden when not on top, and bad tables refused.
+// rectangles of keyed elements, the hooks, the text re-layout cache and the
+// language change that empties it, the portrait flag, the root's alpha,
+// screens hidden when not on top, and bad tables refused.
 #include <gtest/gtest.h>
 
 #include "framework/base/Exceptions.h"
@@ -138,6 +139,44 @@ TEST_F(LayoutEngineTest, ATextIsLaidOutAgainOnlyWhenItChanges) {
   BeginFrame();
   s->Draw(g);
   EXPECT_EQ(s->Elem(4).oldTextLayoutText.ToUtf8(), "") << "a placeholder text draws empty";
+}
+
+TEST_F(LayoutEngineTest, TextsAreTranslatedAndLaidOutAgainWhenTheLanguageChanges) {
+  LanguageScope japanese(u"ja", u"ja-JP");
+  auto s = OpenTest();
+  BeginFrame();
+  s->Draw(g);
+  EXPECT_EQ(s->Elem(5).shown.ToUtf8(), "plain");
+  s->Elem(4).textLayout->SetText(u"marker");
+  LanguageScope english(u"en", u"en-US");
+  stage::util::Language::SetTextTable({{u"plain", u"llano"}});
+  BeginFrame();
+  s->Draw(g);
+  EXPECT_EQ(s->Elem(5).shown.ToUtf8(), "llano");
+  EXPECT_EQ(s->Elem(4).textLayout->GetText().ToUtf8(), "one") << "laid out again, with its text unchanged";
+}
+
+TEST_F(LayoutEngineTest, ThePortraitFlagFollowsTheViewAtEveryDrawingOnTop) {
+  struct Case {
+    int32_t builtW, builtH;
+    bool built;
+    int32_t drawnW, drawnH;
+    bool onTop, drawn;
+  } cases[] = {
+      {240, 240, true, 320, 240, true, false},  // a square view counts as portrait
+      {320, 240, false, 240, 400, true, true},
+      {240, 400, true, 400, 240, false, true},  // not drawn under another form: kept
+  };
+  for (const auto& c : cases) {
+    view->SetSize(c.builtW, c.builtH);
+    auto s = SubForm::Create<TestScreen>();
+    EXPECT_EQ(s->isScreenTate_, c.built) << c.builtW << "x" << c.builtH;
+    host->top = c.onTop ? std::static_pointer_cast<stage::form::FormBase>(s) : form;
+    view->SetSize(c.drawnW, c.drawnH);
+    BeginFrame();
+    s->Draw(g);
+    EXPECT_EQ(s->isScreenTate_, c.drawn) << c.drawnW << "x" << c.drawnH;
+  }
 }
 
 TEST_F(LayoutEngineTest, KeyFramesAreChosenAndTweened) {

@@ -1,0 +1,84 @@
+// The steady frame of a screen on the recording back end, run as the form
+// manager and the repaint run it (update, touch registration, drawing, end
+// of registration), with the heap allocations of each measured frame
+// counted (the goal is none). The shell is idle: no keys, no touches. The
+// debug overlay of the top screen's name is off while measuring: its
+// outlined text is the text drawing's own cost, timed by its benchmarks.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "bench/framework/base/AllocationCount.h"
+#include "framework/base/Service.h"
+#include "framework/form/surface/TouchOption.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/backend/RecordingBackend.h"
+#include "framework/io/runtime/Config.h"
+#include "game/forms/services/ScreenHostServices.h"
+#include "game/forms/surfaces/GameView.h"
+
+namespace ardel::bench {
+
+// A shell whose top form is the measured screen and whose keys are idle.
+class IdleHost : public surface::ScreenHostServices {
+ public:
+  FormRef top;
+  FormRef TopForm() override { return top; }
+  FormRef CurrentForm() override { return top; }
+  bool IsFormManagerPaused() override { return false; }
+  bool IsKeyHeld(int32_t) override { return false; }
+  bool IsKeyPulse(int32_t) override { return false; }
+  bool IsKeyRepeat(int32_t) override { return false; }
+  int32_t KeyState() override { return 0; }
+  String ShownSoftLabel(int32_t) override { return String(); }
+  int64_t NowMillis() override { return 0; }
+};
+
+// Times the steady frames of the screen `make()` builds, after 20 frames
+// that take it past its opening and fill the pools; reports allocs/frame.
+template <class Make>
+void SteadyFrames(benchmark::State& state, Make make) {
+  auto recording = std::make_shared<stage::ui::backend::RecordingBackend>(240, 240);
+  stage::ui::backend::RenderBackend::Install(recording);
+  const bool debug = stage::Config::DEBUG;
+  stage::Config::DEBUG = false;
+  {
+    auto host = std::make_shared<IdleHost>();
+    ScopedService<surface::ScreenHostServices> scope{host};
+    auto view = surface::GameView::GetInstance();
+    view->SetLocation(0, 0);
+    view->SetSize(240, 240);
+    view->SetScaleRatio(100);
+    auto screen = make();
+    host->top = screen;
+    stage::ui::Graphics g;
+    auto frame = [&] {
+      screen->Update();
+      view->ClearTouchComponent();
+      view->BeginTouchRegist(g);
+      screen->Draw(g);
+      view->EndTouchRegist(g);
+      stage::surface::TouchOption::ReleasePool();
+      recording->ClearCalls();
+    };
+    for (int i = 0; i < 20; ++i) frame();
+    uint64_t allocations = 0;
+    for (auto _ : state) {
+      const uint64_t before = AllocationCount();
+      frame();
+      allocations += AllocationCount() - before;
+    }
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    view->ClearTouchComponent();
+    view->SetRegistTouch(false);
+    host->top.reset();
+  }
+  stage::Config::DEBUG = debug;
+  stage::ui::backend::RenderBackend::Install(nullptr);
+}
+
+}  // namespace ardel::bench
