@@ -243,6 +243,7 @@ class PressDialog : public SubFormDialogSub {
 
 TEST_F(DialogTest, ATouchMovesTheFocusToTheButtonAndHoldingItPressesItsKey) {
   view->SetSize(240, 320);  // the buttons' centres: (60, 221) and (180, 221)
+  SubFormEx::IsShowKeyForcusAtFirst = false;  // the focus comes from the touch alone
   struct Case {
     const char* name;
     float x;
