@@ -2,8 +2,8 @@
 // manager and the repaint run it (update, touch registration, drawing, end
 // of registration), with the heap allocations of each measured frame
 // counted (the goal is none). The shell is idle: no keys, no touches. The
-// debug overlay of the top screen's name is off while measuring: its
-// outlined text is the text drawing's own cost, timed by its benchmarks.
+// debug overlay of the top screen's name (an outlined text) is off unless
+// `debugName` asks for it.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -40,11 +40,11 @@ class IdleHost : public surface::ScreenHostServices {
 // Times the steady frames of the screen `make()` builds, after 20 frames
 // that take it past its opening and fill the pools; reports allocs/frame.
 template <class Make>
-void SteadyFrames(benchmark::State& state, Make make) {
+void SteadyFrames(benchmark::State& state, Make make, bool debugName = false) {
   auto recording = std::make_shared<stage::ui::backend::RecordingBackend>(240, 240);
   stage::ui::backend::RenderBackend::Install(recording);
   const bool debug = stage::Config::DEBUG;
-  stage::Config::DEBUG = false;
+  stage::Config::DEBUG = debugName;
   {
     auto host = std::make_shared<IdleHost>();
     ScopedService<surface::ScreenHostServices> scope{host};

@@ -56,13 +56,17 @@ class SyntheticScreen : public ardel::game::LayoutScreen {
   SyntheticScreen() : LayoutScreen(kSynthetic) {}
 };
 
+// Argument 1: with the debug overlay of the screen's name.
 void BM_TableDialogFrame(benchmark::State& state) {
-  ardel::bench::SteadyFrames(state, [] {
-    return ardel::game::SubForm::Create<ardel::game::SubFormDialogSub>(
-        ardel::String(u"町を作りますか？この島に新しい建物を建てます。"), nullptr);
-  });
+  ardel::bench::SteadyFrames(
+      state,
+      [] {
+        return ardel::game::SubForm::Create<ardel::game::SubFormDialogSub>(
+            ardel::String(u"町を作りますか？この島に新しい建物を建てます。"), nullptr);
+      },
+      state.range(0) != 0);
 }
-BENCHMARK(BM_TableDialogFrame);
+BENCHMARK(BM_TableDialogFrame)->Arg(0)->Arg(1);
 
 void BM_TableScreen80Elements(benchmark::State& state) {
   ardel::bench::SteadyFrames(state, [] { return ardel::game::SubForm::Create<SyntheticScreen>(); });
