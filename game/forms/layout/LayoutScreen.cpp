@@ -229,10 +229,6 @@ void LayoutScreen::OnChangedScreenSize() {
   SubFormEx::OnChangedScreenSize();
 }
 
-bool LayoutScreen::IsVisibleEx() const {
-  if (!isHideWhenNotTopForm_) return true;
-  auto top = surface::ScreenHostServices::Get()->TopForm();
-  return !top || top.get() == this;
-}
+bool LayoutScreen::IsVisibleEx() { return !IsHiddenUnderTopForm(); }
 
 }  // namespace ardel::game

@@ -97,7 +97,9 @@ class LayoutScreen : public SubFormEx {
   virtual void OnDrawElement(Graphics& g, ElementState& e) { (void)g, (void)e; }
   // The generated animation step, run in staying frames before the base update.
   virtual void UpdateAnimation() {}
-  bool IsVisibleEx() const;
+  // Hidden under the top form as the screen base decides it (a screen stays
+  // drawn under a screen that is still opening or closing).
+  bool IsVisibleEx();
 
  private:
   void BuildTextLayouts();

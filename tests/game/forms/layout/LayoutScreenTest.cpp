@@ -8,6 +8,7 @@
 
 #include "framework/base/Exceptions.h"
 #include "framework/graphics/RecordingGraphics.h"
+#include "game/forms/common/SubFormDialog.h"
 #include "game/forms/layout/LayoutScreen.h"
 #include "tests/game/forms/common/CommonScreenFixture.h"
 
@@ -167,6 +168,7 @@ TEST_F(LayoutEngineTest, ThePortraitFlagFollowsTheViewAtEveryDrawingOnTop) {
       {320, 240, false, 240, 400, true, true},
       {240, 400, true, 400, 240, false, true},  // not drawn under another form: kept
   };
+  host->formsAbove = 2;  // a screen not on top is hidden, so not drawn
   for (const auto& c : cases) {
     view->SetSize(c.builtW, c.builtH);
     auto s = SubForm::Create<TestScreen>();
@@ -217,19 +219,33 @@ TEST_F(LayoutEngineTest, TheTableSetsTheTimelineAndItsEvents) {
   EXPECT_EQ(s->subFormName_.ToUtf8(), "TestLayout");
 }
 
-TEST_F(LayoutEngineTest, TheRootAlphaAndTheScreenHiddenWhenNotOnTop) {
+TEST_F(LayoutEngineTest, TheRootAlphaAndTheScreenHiddenUnderTheTopForm) {
   auto s = OpenTest();
   s->SetFormAlpha(90);
   EXPECT_EQ(s->Elem(1).alpha, 90);
   EXPECT_EQ(s->FormAlpha(), 90);
-  host->top = form;  // another form on top
-  BeginFrame();
-  s->Draw(g);
-  EXPECT_TRUE(KeyAreas().empty());
+  auto drawnAreas = [&] {
+    BeginFrame();
+    s->Draw(g);
+    return KeyAreas().size();
+  };
+  // Another screen on top: this one stays drawn while that one opens, and
+  // is hidden once it has opened.
+  auto opening = SubForm::Create<TestScreen>();
+  host->top = opening;
+  EXPECT_EQ(drawnAreas(), 1u);
+  auto opened = Open<SubFormDialogSub>(String(u"?"), nullptr);  // a screen with a window
+  ASSERT_TRUE(opened->IsNotEffectStartOrEnd());
+  host->top = opened;
+  EXPECT_EQ(drawnAreas(), 0u);
+  // Under a form that is not a screen: hidden from two places below the top.
+  host->top = form;
+  host->formsAbove = 1;
+  EXPECT_EQ(drawnAreas(), 1u);
+  host->formsAbove = 2;
+  EXPECT_EQ(drawnAreas(), 0u);
   s->isHideWhenNotTopForm_ = false;
-  BeginFrame();
-  s->Draw(g);
-  EXPECT_EQ(KeyAreas().size(), 1u);
+  EXPECT_EQ(drawnAreas(), 1u);
 }
 
 TEST_F(LayoutEngineTest, NothingButTheRootDrawsBeforeTheScreenStarts) {
