@@ -89,6 +89,11 @@ ScrollList::~ScrollList() {
   if (keyFocus_) keyFocus_->Forget(this);
 }
 
+void ScrollList::SetKeyFocus(KeyFocus* keyFocus) {
+  if (keyFocus_ && keyFocus_ != keyFocus) keyFocus_->Forget(this);
+  keyFocus_ = keyFocus;
+}
+
 void ScrollList::InitEffect() {
   effectData_.assign(static_cast<size_t>(dispYNum_), game::SubFormEx::EffectData{});
 }

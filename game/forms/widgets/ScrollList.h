@@ -104,7 +104,9 @@ class ScrollList {
   void SetNum(int32_t XNum, int32_t YNum, int32_t allNum);
   void SetPadding(int32_t left, int32_t right, int32_t top, int32_t bottom);
   void SetFingerPos(KeyFocusRect::FINGER_POS fingerPos) { fingerPos_ = fingerPos; }
-  void SetKeyFocus(KeyFocus* keyFocus) { keyFocus_ = keyFocus; }
+  // The focus this list hands its rectangles to; the one it leaves forgets
+  // the list's rectangles (it would otherwise point at a list gone away).
+  void SetKeyFocus(KeyFocus* keyFocus);
   void SetStartTouchId(int32_t startId);
   static void SetTouchPadding(int32_t left, int32_t top, int32_t right, int32_t bottom);
   void SetElementsNum(int32_t num);

@@ -275,6 +275,20 @@ TEST_F(KeyFocusHandOverTest, AListOrGraphGoingAwayTakesItsRectanglesAlong) {
   EXPECT_TRUE(focus.Rects().empty());
 }
 
+TEST_F(KeyFocusHandOverTest, AListHandedToAnotherFocusLeavesNothingInTheFirst) {
+  Draw();
+  Press(K::DOWN);
+  Press(K::DOWN);
+  ASSERT_EQ(focus.GetFocusUId(), 5);
+  KeyFocus other;
+  list->SetKeyFocus(&other);
+  // The first focus keeps no rectangle of the list and no focus on it, so
+  // the list can go away without leaving it a dangling rectangle.
+  EXPECT_FALSE(focus.RectFocus());
+  for (const auto& r : focus.Rects()) EXPECT_NE(r.scrollList_, list.get());
+  list.reset();
+}
+
 TEST(KeyFocusRectTest, ListElementsRunConsecutiveCustomKeys) {
   struct Case {
     C base;
