@@ -182,6 +182,10 @@ class ScreenTest : public ::testing::Test {
   }
   void TearDown() override {
     if (fingerDown_) LiftFinger();
+    // Two passes without touches let the view forget a press a test left
+    // (the view is shared by every test).
+    TouchPass(-1);
+    TouchPass(-1);
     view->ClearTouchComponent();
     view->SetRegistTouch(false);
     surface::TouchEffectManager::GetInstance().Clear();
