@@ -2,11 +2,26 @@
 // can show that its measured path allocates nothing.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <cstdint>
 
 namespace ardel::bench {
 
 // Allocations made through operator new since the program started.
 uint64_t AllocationCount();
+
+// Runs `step` once per benchmark iteration and reports the allocations it
+// made per iteration under `counter`.
+template <class Step>
+void CountAllocationsPerIteration(benchmark::State& state, const char* counter, Step&& step) {
+  uint64_t allocations = 0;
+  for (auto _ : state) {
+    const uint64_t before = AllocationCount();
+    step();
+    allocations += AllocationCount() - before;
+  }
+  state.counters[counter] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
 
 }  // namespace ardel::bench

@@ -88,14 +88,7 @@ void BM_OutlinedAndShadowedLine(benchmark::State& state) {
       ++clock->frame;
     };
     for (int i = 0; i < 20; ++i) frame();  // caches and buffers filled
-    uint64_t allocations = 0;
-    for (auto _ : state) {
-      const uint64_t before = ardel::bench::AllocationCount();
-      frame();
-      allocations += ardel::bench::AllocationCount() - before;
-    }
-    state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    ardel::bench::CountAllocationsPerIteration(state, "allocs/frame", [&] { frame(); });
   }
   ardel::stage::ui::backend::RenderBackend::Install(nullptr);
 }

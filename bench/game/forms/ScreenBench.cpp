@@ -36,9 +36,7 @@ void BM_KeyFocusUpdateAndNext100(benchmark::State& state) {
   // The focus's list grows to the screen's rectangles once, before the frames.
   focus.BeginRects();
   for (const auto& r : rects) focus.Add(r);
-  uint64_t allocations = 0;
-  for (auto _ : state) {
-    const uint64_t before = ardel::bench::AllocationCount();
+  ardel::bench::CountAllocationsPerIteration(state, "allocs/frame", [&] {
     focus.OnTouch(keys[k++ % 4], false);
     focus.BeginRects();
     for (const auto& r : rects) focus.Add(r);
@@ -48,10 +46,7 @@ void BM_KeyFocusUpdateAndNext100(benchmark::State& state) {
     focus.BeginRects();
     for (const auto& r : rects) focus.Add(r);
     benchmark::DoNotOptimize(focus.GetNextFocus(nullptr, keys[k % 4]));
-    allocations += ardel::bench::AllocationCount() - before;
-  }
-  state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+  });
 }
 BENCHMARK(BM_KeyFocusUpdateAndNext100);
 
@@ -90,14 +85,7 @@ void BM_KeyFocusListKeyStep(benchmark::State& state) {
   };
   frame();
   frame();  // the focus is on the list from here on
-  uint64_t allocations = 0;
-  for (auto _ : state) {
-    const uint64_t before = ardel::bench::AllocationCount();
-    frame();
-    allocations += ardel::bench::AllocationCount() - before;
-  }
-  state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+  ardel::bench::CountAllocationsPerIteration(state, "allocs/frame", [&] { frame(); });
   state.counters["on the list"] = focus.GetFocusUId() == 5 ? 1 : 0;
 }
 BENCHMARK(BM_KeyFocusListKeyStep);

@@ -65,14 +65,7 @@ void SteadyFrames(benchmark::State& state, Make make, bool debugName = false) {
       recording->ClearCalls();
     };
     for (int i = 0; i < 20; ++i) frame();
-    uint64_t allocations = 0;
-    for (auto _ : state) {
-      const uint64_t before = AllocationCount();
-      frame();
-      allocations += AllocationCount() - before;
-    }
-    state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    CountAllocationsPerIteration(state, "allocs/frame", [&] { frame(); });
     view->ClearTouchComponent();
     view->SetRegistTouch(false);
     host->top.reset();
