@@ -15,6 +15,7 @@
 #include "framework/base/Service.h"
 #include "framework/io/runtime/Config.h"
 #include "tests/framework/app/FakeHost.h"
+#include "tests/framework/app/ScriptedPointers.h"
 
 using namespace ardel;
 using namespace ardel::stage::ui;
@@ -24,14 +25,7 @@ using Phase = HostTouch::Phase;
 
 namespace {
 
-class Pointers : public PointerHostServices {
- public:
-  std::vector<HostTouch> touches;
-  HostMouse mouse;
-  std::vector<HostTouch> Touches() override { return touches; }
-  int32_t TouchCount() override { return static_cast<int32_t>(touches.size()); }
-  HostMouse Mouse() override { return mouse; }
-};
+using Pointers = ardel::testing::ScriptedPointers;
 
 class Surfaces : public SurfaceServices {
  public:

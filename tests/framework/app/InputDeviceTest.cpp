@@ -15,6 +15,7 @@
 #include "framework/base/Service.h"
 #include "framework/io/runtime/Config.h"
 #include "tests/framework/app/FakeHost.h"
+#include "tests/framework/app/ScriptedPointers.h"
 
 using namespace ardel;
 using namespace ardel::stage::ui;
@@ -23,14 +24,7 @@ using ardel::stage::util::InputDevices;
 
 namespace {
 
-class Pointers : public PointerHostServices {
- public:
-  std::vector<HostTouch> touches;
-  HostMouse mouse;
-  std::vector<HostTouch> Touches() override { return touches; }
-  int32_t TouchCount() override { return static_cast<int32_t>(touches.size()); }
-  HostMouse Mouse() override { return mouse; }
-};
+using Pointers = ardel::testing::ScriptedPointers;
 
 // A game view covering the left half of a 1080-wide screen.
 class LeftHalfView : public SurfaceServices {

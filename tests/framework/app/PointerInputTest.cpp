@@ -19,6 +19,7 @@
 #include "tests/framework/app/FakeHost.h"
 #include "framework/app/ShellClock.h"
 #include "framework/io/time/TickStopwatch.h"
+#include "tests/framework/app/ScriptedPointers.h"
 
 using namespace ardel;
 using namespace ardel::stage;
@@ -28,14 +29,7 @@ using Phase = HostTouch::Phase;
 
 namespace {
 
-class ScriptedHost : public PointerHostServices {
- public:
-  std::vector<HostTouch> touches;
-  HostMouse mouse;
-  HostMouse Mouse() override { return mouse; }
-  std::vector<HostTouch> Touches() override { return touches; }
-  int32_t TouchCount() override { return static_cast<int32_t>(touches.size()); }
-};
+using ScriptedHost = ardel::testing::ScriptedPointers;
 
 class Recorder : public SurfaceServices {
  public:
