@@ -330,6 +330,8 @@ class SubFormEx : public SubForm {
   float fCurrentTimeLineFrameId_ = -1;
   int32_t oldCurrentTimeLineFrameId_ = -1;
   bool isHideWhenNotTopForm_ = true;
+  // A generated screen draws its objects (and registers their areas) only while set.
+  bool IsVisibleEx = true;
   RuDoviRediro::State<STATE> subFormState_{STATE::HIDE};
   int32_t waitSelectCounter_ = 0;
   KeyID keyId_ = KeyID::MAX;

@@ -229,6 +229,4 @@ void LayoutScreen::OnChangedScreenSize() {
   SubFormEx::OnChangedScreenSize();
 }
 
-bool LayoutScreen::IsVisibleEx() { return !IsHiddenUnderTopForm(); }
-
 }  // namespace ardel::game

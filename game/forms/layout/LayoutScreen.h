@@ -97,14 +97,13 @@ class LayoutScreen : public SubFormEx {
   virtual void OnDrawElement(Graphics& g, ElementState& e) { (void)g, (void)e; }
   // The generated animation step, run in staying frames before the base update.
   virtual void UpdateAnimation() {}
-  // Hidden under the top form as the screen base decides it (a screen stays
-  // drawn under a screen that is still opening or closing).
-  bool IsVisibleEx();
 
  private:
+  // How the elements' drawing ended this frame.
+  enum class DRAWN { ALL, WINDOW_CLOSED, HIDDEN };
   void BuildTextLayouts();
-  void DrawElements(Graphics& g);
-  bool DrawElement(Graphics& g, ElementState& e);
+  DRAWN DrawElements(Graphics& g);
+  DRAWN DrawElement(Graphics& g, ElementState& e);
   void DrawButton(Graphics& g, ElementState& e);
   void DrawTextLayout(Graphics& g, ElementState& e);
   void DrawSprite(Graphics& g, ElementState& e);

@@ -37,12 +37,13 @@ void LayoutScreen::Draw(Graphics& g) {
   listDisableTouchKeyIds_.clear();
   listDisableTouchCustomKeyIds_.clear();
   isTouchEnableEx_ = true;
-  if (!IsVisibleEx()) return;
+  if (!IsVisibleEx) return;
   keyFocus_->BeginRects();
   RefreshScreenAndLanguage();
   ++drawCount_;
-  DrawElements(g);
-  SubFormEx::Draw(g);
+  // Hidden under the top form, the screen draws nothing more, not even the
+  // screen base's part.
+  if (DrawElements(g) != DRAWN::HIDDEN) SubFormEx::Draw(g);
   isUpdated_ = false;
 }
 
@@ -87,22 +88,25 @@ void LayoutScreen::Place(ElementState& e) {
   e.x = px + e.dx, e.y = py + e.dy;
 }
 
-void LayoutScreen::DrawElements(Graphics& g) {
+LayoutScreen::DRAWN LayoutScreen::DrawElements(Graphics& g) {
   for (auto& e : elements_) {
     const bool parentShown = e.parentIndex < 0 || elements_[static_cast<size_t>(e.parentIndex)].shownThisFrame;
     e.shownThisFrame = false;
     if (!parentShown || !e.isVisible) continue;
     // Nothing but the root draws before the screen has started.
-    if (loopCounterEx_ < 0 && e.def->kind != KIND::ROOT) return;
-    if (!DrawElement(g, e)) return;
+    if (loopCounterEx_ < 0 && e.def->kind != KIND::ROOT) return DRAWN::WINDOW_CLOSED;
+    if (const DRAWN d = DrawElement(g, e); d != DRAWN::ALL) return d;
   }
+  return DRAWN::ALL;
 }
 
-// False when nothing more is drawn this frame (the window is not open).
-bool LayoutScreen::DrawElement(Graphics& g, ElementState& e) {
+// ALL unless nothing more is drawn this frame: the window is not open, or
+// the screen is hidden under the top form.
+LayoutScreen::DRAWN LayoutScreen::DrawElement(Graphics& g, ElementState& e) {
   const auto kind = e.def->kind;
   if (kind == KIND::WINDOW) {
-    if (loopCounterEx_ < 0) return false;
+    if (loopCounterEx_ < 0) return DRAWN::WINDOW_CLOSED;
+    if (IsHiddenUnderTopForm()) return DRAWN::HIDDEN;
     auto view = GameView::GetInstance();
     e.x = leftX_ + (view->GetGameWidth() - e.width) / 2 + e.dx;
     e.y = topY_ + (view->GetGameHeight() - e.height) / 2 + e.dy;
@@ -116,13 +120,13 @@ bool LayoutScreen::DrawElement(Graphics& g, ElementState& e) {
     if (!DrawWindow(g, String::Empty(), 0, picture, nullptr, static_cast<float>(leftX_ + e.dx),
                     static_cast<float>(topY_ + e.dy), 100, buttonEffect_, e.width, e.height, 0, 0, 15, 15, 5, 15, 40,
                     40, 40, 40))
-      return false;
+      return DRAWN::WINDOW_CLOSED;
     const String& title = ShownText(e);
     if (!title.IsNullOrEmpty())
       g.DrawTextBold(title, static_cast<float>(leftX_ + (e.width - 150) / 2), static_cast<float>(e.y + 14), 150,
                      static_cast<int32_t>(0xFFFFFFFFu), 34);
     e.shownThisFrame = true;
-    return true;
+    return DRAWN::ALL;
   }
   Place(e);
   OnDrawData(g, e);
@@ -166,7 +170,7 @@ bool LayoutScreen::DrawElement(Graphics& g, ElementState& e) {
   }
   if (e.def->key >= 0 && kind != KIND::NINE_SLICE && kind != KIND::IMAGE) DrawButton(g, e);
   OnDrawElement(g, e);
-  return true;
+  return DRAWN::ALL;
 }
 
 // A button shows its pressed picture while the view reports a touch on its

@@ -157,23 +157,23 @@ TEST_F(LayoutEngineTest, TextsAreTranslatedAndLaidOutAgainWhenTheLanguageChanges
   EXPECT_EQ(s->Elem(4).textLayout->GetText().ToUtf8(), "one") << "laid out again, with its text unchanged";
 }
 
-TEST_F(LayoutEngineTest, ThePortraitFlagFollowsTheViewAtEveryDrawingOnTop) {
+TEST_F(LayoutEngineTest, ThePortraitFlagFollowsTheViewAtEveryDrawing) {
   struct Case {
     int32_t builtW, builtH;
     bool built;
     int32_t drawnW, drawnH;
-    bool onTop, drawn;
+    bool visible, drawn;
   } cases[] = {
       {240, 240, true, 320, 240, true, false},  // a square view counts as portrait
       {320, 240, false, 240, 400, true, true},
-      {240, 400, true, 400, 240, false, true},  // not drawn under another form: kept
+      {240, 400, true, 400, 240, false, true},  // a screen not shown draws nothing: kept
   };
-  host->formsAbove = 2;  // a screen not on top is hidden, so not drawn
   for (const auto& c : cases) {
     view->SetSize(c.builtW, c.builtH);
     auto s = SubForm::Create<TestScreen>();
     EXPECT_EQ(s->isScreenTate_, c.built) << c.builtW << "x" << c.builtH;
-    host->top = c.onTop ? std::static_pointer_cast<stage::form::FormBase>(s) : form;
+    host->top = s;
+    s->IsVisibleEx = c.visible;
     view->SetSize(c.drawnW, c.drawnH);
     BeginFrame();
     s->Draw(g);
@@ -219,33 +219,48 @@ TEST_F(LayoutEngineTest, TheTableSetsTheTimelineAndItsEvents) {
   EXPECT_EQ(s->subFormName_.ToUtf8(), "TestLayout");
 }
 
-TEST_F(LayoutEngineTest, TheRootAlphaAndTheScreenHiddenUnderTheTopForm) {
+TEST_F(LayoutEngineTest, TheRootAlphaAndAScreenNotShown) {
   auto s = OpenTest();
   s->SetFormAlpha(90);
   EXPECT_EQ(s->Elem(1).alpha, 90);
   EXPECT_EQ(s->FormAlpha(), 90);
-  auto drawnAreas = [&] {
+  BeginFrame();
+  s->Draw(g);
+  EXPECT_EQ(KeyAreas().size(), 1u);
+  s->IsVisibleEx = false;
+  BeginFrame();
+  s->hooked.clear();
+  s->Draw(g);
+  EXPECT_TRUE(KeyAreas().empty());
+  EXPECT_TRUE(s->hooked.empty());
+}
+
+// The rule applies at the window: a screen with one (the yes/no dialog, two
+// buttons) hides under the top form; one without is drawn whatever is on top.
+TEST_F(LayoutEngineTest, AScreenWithAWindowHidesUnderTheTopForm) {
+  auto s = Open<SubFormDialogSub>(String(u"?"), nullptr);
+  auto plain = OpenTest();
+  auto drawnAreas = [&](SubFormEx& screen) {
     BeginFrame();
-    s->Draw(g);
+    screen.Draw(g);
     return KeyAreas().size();
   };
-  // Another screen on top: this one stays drawn while that one opens, and
-  // is hidden once it has opened.
-  auto opening = SubForm::Create<TestScreen>();
-  host->top = opening;
-  EXPECT_EQ(drawnAreas(), 1u);
-  auto opened = Open<SubFormDialogSub>(String(u"?"), nullptr);  // a screen with a window
+  // Another screen on top: drawn while that one opens, hidden once it has opened.
+  host->top = SubForm::Create<TestScreen>();
+  EXPECT_EQ(drawnAreas(*s), 2u);
+  auto opened = Open<SubFormDialogSub>(String(u"!"), nullptr);
   ASSERT_TRUE(opened->IsNotEffectStartOrEnd());
   host->top = opened;
-  EXPECT_EQ(drawnAreas(), 0u);
+  EXPECT_EQ(drawnAreas(*s), 0u);
+  EXPECT_EQ(drawnAreas(*plain), 1u);
   // Under a form that is not a screen: hidden from two places below the top.
   host->top = form;
   host->formsAbove = 1;
-  EXPECT_EQ(drawnAreas(), 1u);
+  EXPECT_EQ(drawnAreas(*s), 2u);
   host->formsAbove = 2;
-  EXPECT_EQ(drawnAreas(), 0u);
+  EXPECT_EQ(drawnAreas(*s), 0u);
   s->isHideWhenNotTopForm_ = false;
-  EXPECT_EQ(drawnAreas(), 1u);
+  EXPECT_EQ(drawnAreas(*s), 2u);
 }
 
 TEST_F(LayoutEngineTest, NothingButTheRootDrawsBeforeTheScreenStarts) {
