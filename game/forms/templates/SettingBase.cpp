@@ -193,7 +193,7 @@ bool SettingBase::UpdateTouch() {
 bool SettingBase::OnTouch(KeyID keyId) {
   constexpr int32_t kItems = static_cast<int32_t>(ITEM_ID::MAX);
   int32_t selected = static_cast<int32_t>(ItemIdSelect);
-  if (keyId == KeyID::LEFT || keyId == KeyID::RIGHT) {
+  if (Key::IsLeftRight(keyId)) {
     if (SettingItem* item = Item(ItemIdSelect)) ChangeBy(*item, keyId == KeyID::LEFT ? -1 : 1);
   } else if (keyId == KeyID::UP) {
     ItemIdSelect = static_cast<ITEM_ID>(selected <= 0 ? kItems - 1 : selected - 1);

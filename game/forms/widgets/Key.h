@@ -43,6 +43,8 @@ struct Key {
     return 0;
   }
   static constexpr bool IsDirection(ID id) { return id >= ID::LEFT && id <= ID::DOWN; }
+  static constexpr bool IsLeftRight(ID id) { return id == ID::LEFT || id == ID::RIGHT; }
+  static constexpr bool IsUpDown(ID id) { return id == ID::UP || id == ID::DOWN; }
   static constexpr bool IsSoft(ID id) { return id >= ID::SOFT1 && id <= ID::SOFT4; }
 
   // Touch handlers of areas whose value is a plain key id (other values do

@@ -27,9 +27,6 @@ int32_t DirIndex(K k) {
   }
 }
 
-bool IsLeftRight(K k) { return k == K::LEFT || k == K::RIGHT; }
-bool IsUpDown(K k) { return k == K::UP || k == K::DOWN; }
-
 }  // namespace
 
 KeyFocusRect::KeyFocusRect(float x, float y, int32_t width, int32_t height, int32_t uid, Key::ID keyId,
@@ -138,7 +135,7 @@ KeyFocusRect* KeyFocus::GetNextFocus(const KeyFocusRect* hit, Key::ID keyId) {
       break;
     }
     if (hit) {
-      if (IsUpDown(keyId)) {
+      if (Key::IsUpDown(keyId)) {
         if (!(hit->x_ < r.x_ + w && r.x_ < int64_t{hit->x_} + hit->width_)) continue;
       } else if (!(hit->y_ < r.y_ + h && r.y_ < int64_t{hit->y_} + hit->height_)) {
         continue;
@@ -176,8 +173,8 @@ KeyFocusRect* KeyFocus::GetNextFocus(const KeyFocusRect* hit, Key::ID keyId) {
 std::optional<KeyFocusRect> KeyFocus::OnTouch(Key::ID keyId, bool isFirst) {
   if (!isEnable_) return std::nullopt;
   if (!isFirst) {
-    if (IsLeftRight(keyId) && (IsScrollListScrollLeftRight || IsChangePageLeftRight)) return std::nullopt;
-    if (IsUpDown(keyId) && IsScrollListScrollUpDown) return std::nullopt;
+    if (Key::IsLeftRight(keyId) && (IsScrollListScrollLeftRight || IsChangePageLeftRight)) return std::nullopt;
+    if (Key::IsUpDown(keyId) && IsScrollListScrollUpDown) return std::nullopt;
   }
   // Scroll-bar mode takes every key; select leaves it.
   if (isSelectingScrollBar_) {

@@ -200,7 +200,7 @@ class KeyFocus {
   // The steps of Update after the first focus: the key's move.
   std::optional<KeyFocusRect> Move(Result& result, bool pageOut, int32_t oldUid, int32_t oldElement);
   // A list element at the edge of the visible part of its list.
-  bool MoveAlongList(KeyFocusRect& F, Key::ID k);
+  void MoveAlongList(KeyFocusRect& F, Key::ID k);
   std::optional<KeyFocusRect> Take(Result& result, const KeyFocusRect& next, int32_t oldUid, int32_t oldElement);
   void DrawFinger(stage::ui::Graphics& g, int32_t frameNum);
   void DrawScrollBar(stage::ui::Graphics& g, int32_t frameNum);

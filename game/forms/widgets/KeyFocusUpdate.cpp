@@ -22,11 +22,9 @@ namespace {
 
 using K = Key::ID;
 
-bool IsLeftRight(K k) { return k == K::LEFT || k == K::RIGHT; }
-
 // Whether the key runs along the list's scroll axis.
 bool IsAlong(const ScrollList& L, K k) {
-  return L.Orientation() == ScrollList::OrientationId::Vertical ? (k == K::UP || k == K::DOWN) : IsLeftRight(k);
+  return L.Orientation() == ScrollList::OrientationId::Vertical ? Key::IsUpDown(k) : Key::IsLeftRight(k);
 }
 
 // A press of the primary button within the game view's height from the top of the screen.
@@ -53,7 +51,7 @@ std::optional<KeyFocusRect> KeyFocus::Update(Result& r, bool pageOut) {
   effectSelect_.Update(true);
   if (requested_ && geted_) {
     r.isExistFocusRect = !rects_.empty();
-    if (rects_.empty() && IsLeftRight(keyId_) && (!rectFocus_ || !rectFocus_->scrollList_)) r.isLooped = pageOut;
+    if (rects_.empty() && Key::IsLeftRight(keyId_) && (!rectFocus_ || !rectFocus_->scrollList_)) r.isLooped = pageOut;
   }
   // A list or graph that holds the focus takes the keys itself.
   if (rectFocus_) {
@@ -107,7 +105,7 @@ std::optional<KeyFocusRect> KeyFocus::Update(Result& r, bool pageOut) {
 std::optional<KeyFocusRect> KeyFocus::Move(Result& r, bool pageOut, int32_t oldUid, int32_t oldElement) {
   const K k = keyId_;
   KeyFocusRect* F = rectFocus_ ? &*rectFocus_ : nullptr;
-  if (IsLeftRight(k) && F) {
+  if (Key::IsLeftRight(k) && F) {
     const bool right = k == K::RIGHT;
     if (right ? F->IsForcedNextPageOnTouchRight : F->IsForceNextPageOnTouchLeft) {
       r.isLooped = true;
@@ -130,7 +128,7 @@ std::optional<KeyFocusRect> KeyFocus::Move(Result& r, bool pageOut, int32_t oldU
     std::optional<KeyFocusRect> res = n ? std::optional<KeyFocusRect>(*n) : std::nullopt;
     Drop();
     return res;
-  } else if (!IsLeftRight(k)) {
+  } else if (!Key::IsLeftRight(k)) {
     Drop();
     return std::nullopt;
   }
@@ -138,7 +136,7 @@ std::optional<KeyFocusRect> KeyFocus::Move(Result& r, bool pageOut, int32_t oldU
   fingerCounter_ = 0;
   KeyFocusRect* N = nullptr;
   if (IsUseHitCheckInNextFocus || pageOut) N = GetNextFocus(F, k);
-  const bool onlyHit = IsLeftRight(k) ? IsOnlyHitCheckInNextFocusLeftRight : IsOnlyHitCheckInNextFocusUpDown;
+  const bool onlyHit = Key::IsLeftRight(k) ? IsOnlyHitCheckInNextFocusLeftRight : IsOnlyHitCheckInNextFocusUpDown;
   if (!N && !onlyHit && !(F && F->scrollListElementId_ != -1) && !pageOut) N = GetNextFocus(nullptr, k);
 
   std::optional<KeyFocusRect> hooked;
@@ -186,7 +184,7 @@ std::optional<KeyFocusRect> KeyFocus::Move(Result& r, bool pageOut, int32_t oldU
 // The focus sits on an element and the key leaves the visible elements along
 // the list: the list moves its own focus, or scrolls by one line and the
 // focus follows in the next frames.
-bool KeyFocus::MoveAlongList(KeyFocusRect& F, Key::ID k) {
+void KeyFocus::MoveAlongList(KeyFocusRect& F, Key::ID k) {
   ScrollList& L = *F.scrollList_;
   const bool backward = k == K::LEFT || k == K::UP;
   const int32_t element = F.scrollListElementId_;
@@ -194,7 +192,7 @@ bool KeyFocus::MoveAlongList(KeyFocusRect& F, Key::ID k) {
       (!backward && (isAutoScroll_ || element < L.GetLastContentsNum(true) - 1))) {
     L.UpdateKeyFocus(true);
     L.OnClickNew(k);
-    return true;
+    return;
   }
   if (L.AddScroll(backward ? -1 : 1)) {
     // Wrapped to the other end: the focus stands for the whole list.
@@ -202,14 +200,13 @@ bool KeyFocus::MoveAlongList(KeyFocusRect& F, Key::ID k) {
     L.SetKeyFocusId(backward ? L.GetLastContentsNum(true) - 1 : 0);
     L.UpdateKeyFocus(true);
     keyId_ = K::MAX;
-    return false;
+    return;
   }
   isVisible_ = true;
   F.y_ = L.GetElementY(element) + (backward ? 0 : 1);
   Request();
   geted_ = false;
   isAutoScroll_ = true;
-  return false;
 }
 
 std::optional<KeyFocusRect> KeyFocus::Take(Result& r, const KeyFocusRect& nextFocus, int32_t oldUid,

@@ -68,7 +68,7 @@ ScrollList::RESULT_ONCLICK ScrollList::OnClickNew(Key::ID keyId) {
   if (keyFocus_) {
     const int32_t owner = keyFocus_->GetFocusUId();
     if (owner != -1 && owner != uid_) return RESULT_ONCLICK::NONE;
-    if ((keyId == K::LEFT || keyId == K::RIGHT) && keyFocus_->IsChangePageLeftRight) return RESULT_ONCLICK::NONE;
+    if (Key::IsLeftRight(keyId) && keyFocus_->IsChangePageLeftRight) return RESULT_ONCLICK::NONE;
   }
   switch (keyFocusMode_) {
     case KEY_FOCUS_MODE::TAB:
