@@ -5,11 +5,16 @@ namespace ardel::stage::util {
 
 std::optional<String> TranslateCacheTable::Find(const String& source, const String& args, InputDevices device,
                                                 int32_t frame) {
-  std::lock_guard<std::mutex> guard(lock_);
-  auto it = entries_.find(Probe{source, args, device});
-  if (it == entries_.end()) return std::nullopt;
-  it->second.frame_ = frame;
-  return it->second.result_;
+  String stored;
+  switch (Find(source, args, device, frame, stored)) {
+    case Hit::SOURCE:
+      return source;
+    case Hit::STORED:
+      return stored;
+    case Hit::MISS:
+      break;
+  }
+  return std::nullopt;
 }
 
 TranslateCacheTable::Hit TranslateCacheTable::Find(const String& source, const String& args, InputDevices device,
