@@ -12,6 +12,7 @@
 #include "game/forms/ScreenArith.h"
 #include "game/forms/layout/LayoutScreen.h"
 #include "game/forms/services/CommonScreenServices.h"
+#include "game/forms/services/ScreenHostServices.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/forms/widgets/KeyFocus.h"
 #include "game/forms/widgets/SebImage.h"
@@ -50,8 +51,7 @@ void LayoutScreen::Draw(Graphics& g) {
 // The view's orientation, and the translator's language: when it changed,
 // every text is translated and laid out again.
 void LayoutScreen::RefreshScreenAndLanguage() {
-  const bool tate = IsScreenTate();
-  if (tate != isScreenTate_) isScreenTate_ = tate;
+  isScreenTate_ = IsScreenTate();
   String code = Language::GetLanguageCode();
   if (code == languageCode_) return;
   languageCode_ = std::move(code);
@@ -196,7 +196,7 @@ void LayoutScreen::DrawButton(Graphics& g, ElementState& e) {
   }
   if (touched && !IsOnScrollDraging) {
     if (uid >= 0) keyFocus_->ResetFocus(uid, true, false, false);
-    if (view->CheckTouchHeld(GameView::ID_KEYCLICK, value)) OnPress(key);
+    if (surface::ScreenHostServices::Get()->PrimaryButtonHeld()) OnPress(key);
   }
   auto found = imageByKeyId_.find(key);
   if (found != imageByKeyId_.end()) found->second.w_ = e.width, found->second.h_ = e.height;

@@ -112,11 +112,6 @@ class GameView : public stage::surface::SurfaceBase {
   TouchComponentRef _addTouch(Graphics* g, int32_t id, int32_t x, int32_t y, int32_t w, int32_t h, int32_t value,
                               OptionRef opt);
 
-  // The rectangle of kind `id` with `value` is touched (CheckTouch) while
-  // the primary pointer button, or the finger, is held this frame: a button
-  // held down, as opposed to one the pointer only rests on.
-  bool CheckTouchHeld(int32_t id, int32_t value) const;
-
   static bool CheckMarker(int32_t id, int32_t value) { return CheckMarker(TouchComponent::GetKey(id, value)); }
   static bool CheckMarker(int64_t key);
   static void ClearMarker();

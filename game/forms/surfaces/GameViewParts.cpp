@@ -21,10 +21,6 @@ float Ratio(int32_t imgIndex, const GameView::ImageRef& image) {
 
 GameView::FormBase* GameView::GetTouchValueAccessor() { return ScreenHostServices::Get()->TopForm().get(); }
 
-bool GameView::CheckTouchHeld(int32_t id, int32_t value) const {
-  return CheckTouch(id, value) && ScreenHostServices::Get()->PrimaryButtonHeld();
-}
-
 void GameView::Set(int32_t type, int32_t value, const TouchComponentRef& c) { Set(GetTouchValueAccessor(), type, value, c); }
 
 void GameView::Set(FormBase* va, int32_t type, int32_t value, const TouchComponentRef& c) {
