@@ -204,6 +204,10 @@ class SubFormEx : public SubForm {
                   int32_t cancelButtonMarginLeft = 0, int32_t cancelButtonMarginRight = 0, int32_t rightChipWidth = -1,
                   int32_t leftChipWidth = -1, int32_t topChipHeight = -1, int32_t bottomChipHeight = -1);
   using MyFormBase::DrawWindow;
+  // A template window's title, drawn in the window's coordinates: white on a
+  // black outline, centred on the window's width, half a line and 8 pixels
+  // below its top.
+  static void DrawWindowTitle(Graphics& g, const String& title, int32_t windowWidth);
   // The two page arrows (the halves of the arrow picture, the form-editor
   // one when none is given) either side of the view's centre, bobbing;
   // with bit 16 of `touchAnchor` their touch areas input the page keys.

@@ -92,4 +92,11 @@ void SubFormEx::DrawCancelButton(Graphics& g, const WindowPicture& p, int32_t w)
                      opt);
 }
 
+void SubFormEx::DrawWindowTitle(Graphics& g, const String& title, int32_t windowWidth) {
+  g.SetColor(static_cast<int32_t>(0xFFFFFFFFu));
+  g.DrawStringBold(title, static_cast<float>(windowWidth / 2), static_cast<float>(g.GetFont().GetHeight() / 2 + 8),
+                   static_cast<int32_t>(0xFF000000u), stage::ui::GraphicsServices::ANCHOR_CENTER |
+                                                          stage::ui::GraphicsServices::ANCHOR_MIDDLE);
+}
+
 }  // namespace ardel::game

@@ -91,11 +91,7 @@ void DialogBase::Draw(Graphics& g) {
     g.PushOrigin();
     MyMath::SetOffsetPosCenter(g, windowW_, windowH_);
     ScopeExit popOrigin{[&] { g.PopOrigin(); }};
-    // White on a black outline.
-    g.SetColor(static_cast<int32_t>(0xFFFFFFFFu));
-    g.DrawStringBold(LT(u"メッセージ"), static_cast<float>(windowW_ / 2),
-                     static_cast<float>(g.GetFont().GetHeight() / 2 + 8), static_cast<int32_t>(0xFF000000u),
-                     ANCHOR_CENTER_MIDDLE);
+    DrawWindowTitle(g, LT(u"メッセージ"), windowW_);
     g.PushFont(12);
     ScopeExit popFont{[&] { g.PopFont(); }};
     g.SetColor(static_cast<int32_t>(0xFF000000u));

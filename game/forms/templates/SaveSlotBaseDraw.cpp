@@ -48,10 +48,7 @@ void SaveSlotBase::Draw(Graphics& g) {
   // Title with the page number.
   String pages = MyFormBase::Replace(MyFormBase::LT(u" <0>/<1>"), u"<0>", String::FromUtf8(std::to_string(page_ + 1)));
   pages = MyFormBase::Replace(pages, u"<1>", String::FromUtf8(std::to_string(listSaveDataInfo_.size())));
-  // White on a black outline.
-  g.SetColor(static_cast<int32_t>(0xFFFFFFFF));
-  g.DrawStringBold(MyFormBase::LT(u"セーブスロット") + pages, static_cast<float>(WindowWidth / 2),
-                   static_cast<float>(g.GetFont().GetHeight() / 2 + 8), static_cast<int32_t>(0xFF000000), 34);
+  DrawWindowTitle(g, MyFormBase::LT(u"セーブスロット") + pages, WindowWidth);
 
   // Page arrows.
   if (auto arrows = data->GetFormEditorImage(IMG_ARW_BASE)) {

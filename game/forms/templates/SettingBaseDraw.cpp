@@ -45,10 +45,7 @@ void SettingBase::Draw(Graphics& g) {
   }
   windowX_ = s, windowY_ = t;
   g.PushOrigin(static_cast<float>(s), static_cast<float>(t), true);
-  // White on a black outline.
-  g.SetColor(static_cast<int32_t>(0xFFFFFFFF));
-  g.DrawStringBold(game::MyFormBase::LT(u"設定"), static_cast<float>(WindowWidth / 2),
-                   static_cast<float>(g.GetFont().GetHeight() / 2 + 8), static_cast<int32_t>(0xFF000000), 34);
+  DrawWindowTitle(g, game::MyFormBase::LT(u"設定"), WindowWidth);
   auto bg = Picture(IMG_TEMPLATE_SETTING_BG);
   const Rect items = ItemArea(), explain = ExplainArea();
   if (bg)
