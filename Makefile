@@ -1,14 +1,20 @@
 # Front door of the build. `make test` installs what is missing, builds and runs
-# every test; `make test-sanitize` does the same under ASan and UBSan,
-# `make test-tsan` under ThreadSanitizer. `make fuzz` builds the fuzz targets
-# with clang and runs each for FUZZ_SECONDS (see tests/fuzz/README.md).
+# every test; `make test-sanitize` does the same under ASan and UBSan (a clang
+# build that also holds the fuzz programs), `make test-tsan` under
+# ThreadSanitizer. `make fuzz` builds the fuzz programs in the sanitizer build
+# and runs each for FUZZ_SECONDS (see tests/fuzz/README.md).
 JOBS ?= $(shell nproc)
 BUILD ?= build
 SAN_BUILD ?= build-sanitize
 TSAN_BUILD ?= build-tsan
-FUZZ_BUILD ?= build-fuzz
+FUZZ_BUILD ?= $(SAN_BUILD)
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= $(JOBS)
+
+# Ninja where it is installed: it compiles the libraries' files in parallel
+# with the files of the libraries below them. A build folder keeps the
+# generator it was first made with.
+generator = $(if $(wildcard $(1)/CMakeCache.txt),,$(if $(shell command -v ninja),-G Ninja,))
 
 .PHONY: deps test build test-sanitize test-tsan fuzz bench run clean
 
@@ -16,14 +22,19 @@ deps:
 	@scripts/install-deps.sh
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) $(call generator,$(BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --timeout 300
 
+# The sanitizer build is clang's, with libFuzzer's coverage, so that the fuzz
+# programs come from the same build as the sanitizer tests.
+san-configure = cmake -S . -B $(1) $(call generator,$(1)) -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCMAKE_BUILD_TYPE=Debug -DARDEL_FUZZ=ON -DARDEL_BENCH=OFF
+
 test-sanitize: deps
-	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DARDEL_SANITIZE=ON -DARDEL_BENCH=OFF
+	$(call san-configure,$(SAN_BUILD))
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan-mesa.supp:print_suppressions=0 \
@@ -32,14 +43,13 @@ test-sanitize: deps
 # Mesa's software GL driver (llvmpipe) runs threads of its own: its races are
 # suppressed in tests/tsan-mesa.supp, never this project's.
 test-tsan: deps
-	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DARDEL_TSAN=ON -DARDEL_BENCH=OFF
+	cmake -S . -B $(TSAN_BUILD) $(call generator,$(TSAN_BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DARDEL_TSAN=ON -DARDEL_BENCH=OFF
 	cmake --build $(TSAN_BUILD) -j $(JOBS)
 	TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/tsan-mesa.supp" \
 	  ctest --test-dir $(TSAN_BUILD) -j $(JOBS) --output-on-failure --timeout 600
 
 fuzz: deps
-	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DARDEL_FUZZ=ON -DARDEL_BENCH=OFF
+	$(call san-configure,$(FUZZ_BUILD))
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
 	scripts/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS)
 

@@ -1,3 +1,33 @@
+# The shared precompiled headers (cmake/pch): one for the libraries and
+# programs, one with GoogleTest for the test programs. Each is compiled once per
+# build by its anchor target and reused by every target that asks for it. A
+# file whose flags make the header unusable (SDL's users define _REENTRANT)
+# silently parses its includes as usual; -Winvalid-pch shows which.
+#
+#   ardel_pch_anchors()               after GTest is found
+#   ardel_use_pch(<target> STD|TEST)
+function(ardel_pch_anchors)
+  if(NOT ARDEL_PCH)
+    return()
+  endif()
+  add_library(ardel_pch_std OBJECT "${PROJECT_SOURCE_DIR}/cmake/pch/Anchor.cpp")
+  target_precompile_headers(ardel_pch_std PRIVATE "${PROJECT_SOURCE_DIR}/cmake/pch/Std.h")
+  add_library(ardel_pch_test OBJECT "${PROJECT_SOURCE_DIR}/cmake/pch/Anchor.cpp")
+  target_link_libraries(ardel_pch_test PRIVATE GTest::gtest GTest::gmock)
+  target_precompile_headers(ardel_pch_test PRIVATE "${PROJECT_SOURCE_DIR}/cmake/pch/Test.h")
+endfunction()
+
+function(ardel_use_pch target kind)
+  if(NOT ARDEL_PCH)
+    return()
+  endif()
+  if(kind STREQUAL "TEST")
+    target_precompile_headers(${target} REUSE_FROM ardel_pch_test)
+  else()
+    target_precompile_headers(${target} REUSE_FROM ardel_pch_std)
+  endif()
+endfunction()
+
 # One static library per area. Sources are picked up from the area's folder, so
 # adding a file needs no change here; dependencies are named explicitly and follow
 # the order of the areas (docs/architecture.md). An area without sources yet is
@@ -12,6 +42,7 @@ function(ardel_library target)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+    ardel_use_pch(${target} STD)
   else()
     # An area of headers only so far.
     add_library(${target} INTERFACE)
@@ -40,6 +71,7 @@ function(ardel_tests target)
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  ardel_use_pch(${target} TEST)
   gtest_discover_tests(${target}
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
     PROPERTIES ENVIRONMENT "ARDEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}"

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # toolchain and test frameworks
-  build-essential cmake g++ pkg-config python3
+  build-essential cmake ninja-build g++ pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev
   # base runtime: Unicode classes, case mapping, named encodings; regular expressions
   libicu-dev libpcre2-dev
@@ -33,6 +33,8 @@ packages=(
   zlib1g-dev
   # the fuzz targets: clang with libFuzzer and its sanitizer runtimes
   clang libclang-rt-14-dev
+  # a faster linker for every build (used when found)
+  lld
 )
 
 missing=()
