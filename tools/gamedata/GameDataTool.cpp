@@ -274,7 +274,8 @@ std::string ConvertTable(int n, const std::string& tomlText, Problems& problems)
   }
 }
 
-Problems Build(const std::filesystem::path& sourceDir, const std::filesystem::path& outDir) {
+Problems Build(const std::filesystem::path& sourceDir, const std::filesystem::path& outDir,
+               const std::filesystem::path& mapDir) {
   Problems problems;
   std::vector<std::string> tables(game::Data::num);
   for (int n = 0; n < game::Data::num; ++n) {
@@ -292,7 +293,17 @@ Problems Build(const std::filesystem::path& sourceDir, const std::filesystem::pa
     out << tables[static_cast<size_t>(n)];
     if (!out) throw std::runtime_error("cannot write " + (outDir / TableName(n)).string());
   }
-  return LoadAndValidate(MemorySource(tables));
+  Problems found = LoadAndValidate(MemorySource(tables));
+  if (!mapDir.empty() && found.empty()) {
+    for (const auto& map : game::Data::GetInstance().mapData()) {
+      if (!map || !game::MapData::IsArchiveEntryName(map->fileName_)) continue;
+      if (!std::filesystem::is_regular_file(mapDir / map->fileName_.ToUtf8())) {
+        found.push_back("Map.toml record " + std::to_string(map->id_) + ", field fileName_: no layout \"" +
+                        map->fileName_.ToUtf8() + "\" in " + mapDir.string());
+      }
+    }
+  }
+  return found;
 }
 
 Problems Check(const std::filesystem::path& tableDir) { return LoadAndValidate(FolderSource(tableDir)); }

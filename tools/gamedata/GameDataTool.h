@@ -37,8 +37,10 @@ std::string TableName(int n);
 std::string ConvertTable(int n, const std::string& tomlText, Problems& problems);
 
 // Reads every source of `sourceDir`, writes the 71 tables into `outDir`
-// (created when missing), loads them as the game does and validates them.
-Problems Build(const std::filesystem::path& sourceDir, const std::filesystem::path& outDir);
+// (created when missing), loads them as the game does and validates them;
+// with a `mapDir`, every map's layout file must be there as well.
+Problems Build(const std::filesystem::path& sourceDir, const std::filesystem::path& outDir,
+               const std::filesystem::path& mapDir = {});
 
 // Loads the tab-separated tables of `tableDir` as the game does and
 // validates them (a load failure is the one problem then).
