@@ -22,7 +22,9 @@ ChipModelData* ChipModelData::FindData(int32_t id) {
   if (type >= TYPE::MAX) return nullptr;
   const auto& list = lists[static_cast<size_t>(type)];
   if (index >= static_cast<int32_t>(list.size())) return nullptr;
-  return list[static_cast<size_t>(index)].get();
+  // With a gap in a type's ids the entry holds another id: no such record.
+  auto* record = list[static_cast<size_t>(index)].get();
+  return record->id_ == id ? record : nullptr;
 }
 
 ChipModelData& ChipModelData::GetData(int32_t id) {

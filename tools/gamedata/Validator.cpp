@@ -179,7 +179,7 @@ void Checker::ChipModels() {
     RefList(f, id, "buildingTargetResultList_", c.buildingTargetResultList_, [&](int32_t v) { return d.buildingTargetResultData().TryAt(v) != nullptr; }, "BuildingTargetResult.txt");
     if (static_cast<int32_t>(c.group_) < 0 || static_cast<int32_t>(c.group_) > 26) Add(f, id, "group_", "is not a group (0..25, -1 none)");
   }
-  for (const auto& p : d.buildingRankData()) {
+  for (const auto& p : d.buildingRankData().Compacted()) {
     if (!p) continue;
     Length(d.buildingRankData().File(), p->id_, "addBonusList_", p->addBonusList_, 3);
     Length(d.buildingRankData().File(), p->id_, "value_", p->value_, 3);
@@ -188,7 +188,7 @@ void Checker::ChipModels() {
   GapFree(d.buildingLevelData(), 1, 2);
   if (d.buildingLevelData().TryAt(0)) Add(d.buildingLevelData().File(), 0, "id", "levels count from 1");
   Fixed(d.buildingTargetResultData(), 0, 2);
-  for (const auto& p : d.rebuildingData()) {
+  for (const auto& p : d.rebuildingData().Compacted()) {
     if (!p) continue;
     const char* f = d.rebuildingData().File();
     Length(f, p->id_, "cost_", p->cost_, 4);
@@ -199,14 +199,14 @@ void Checker::ChipModels() {
     RefChip(f, p->id_, "condModelId_", p->condModelId_);
     RefList(f, p->id_, "condModelIdList_", p->condModelIdList_, [](int32_t v) { return ChipModelData::FindData(v) != nullptr; }, "ChipModel.txt");
   }
-  for (const auto& p : d.matchingData()) {
+  for (const auto& p : d.matchingData().Compacted()) {
     if (!p) continue;
     RefList(d.matchingData().File(), p->id_, "modelIdList_", p->modelIdList_, [](int32_t v) { return ChipModelData::FindData(v) != nullptr; }, "ChipModel.txt");
   }
-  for (const auto& p : d.vacantData()) {
+  for (const auto& p : d.vacantData().Compacted()) {
     if (p) RefChip(d.vacantData().File(), p->id_, "chipModelId_", p->chipModelId_, false);
   }
-  for (const auto& p : d.seedsData()) {
+  for (const auto& p : d.seedsData().Compacted()) {
     if (!p) continue;
     RefChip(d.seedsData().File(), p->id_, "modelId_", p->modelId_, false);
     Ref(d.seedsData().File(), p->id_, "itemId_", p->itemId_, d.itemData(), false);
@@ -233,14 +233,14 @@ void Checker::People() {
     Ref(f, c.id_, "mapId_", c.mapId_, d.mapData());
   }
   GapFree(d.citizenLevelData(), 0, 2);
-  for (const auto& p : d.citizenLevelData()) {
+  for (const auto& p : d.citizenLevelData().Compacted()) {
     const char* f = d.citizenLevelData().File();
     Length(f, p->id_, "livingCond_", p->livingCond_, 2);
     Rows(f, p->id_, "param_", p->param_, 4, 2);
     if (p->happinessMax_ <= 0) Add(f, p->id_, "happinessMax_", "must be above 0");
   }
   GapFree(d.citizenPersonaliryData());
-  for (const auto& p : d.citizenPersonaliryData()) {
+  for (const auto& p : d.citizenPersonaliryData().Compacted()) {
     const char* f = d.citizenPersonaliryData().File();
     Length(f, p->id_, "getParamRateList_", p->getParamRateList_, 4);
     Length(f, p->id_, "addParamList_", p->addParamList_, 4);
@@ -254,24 +254,24 @@ void Checker::People() {
   GapFree(d.citizenParamData());
   Fixed(d.citizenResultData(), 0, 10);
   GapFree(d.citizenResultData());
-  for (const auto& p : d.citizenResultData()) Ref(d.citizenResultData().File(), p->id_, "trophyId_", p->trophyId_, d.trophyData());
+  for (const auto& p : d.citizenResultData().Compacted()) Ref(d.citizenResultData().File(), p->id_, "trophyId_", p->trophyId_, d.trophyData());
   Fixed(d.citizenDiaryData(), 0, 14);
   GapFree(d.schoolData());
   GapFree(d.hobbyData());
-  for (const auto& p : d.hobbyData()) {
+  for (const auto& p : d.hobbyData().Compacted()) {
     Length(d.hobbyData().File(), p->id_, "rate_", p->rate_, 3);
     RefSearched(d.hobbyData().File(), p->id_, "motionId_", p->motionId_, d.motionData());
   }
   Fixed(d.characterData(), 0, 1);
   for (int32_t g = 0; g <= 1; ++g) {
     int32_t n = 0;
-    for (const auto& p : d.lastNameData()) n += p && (p->gender_ == g || p->gender_ == -1);
+    for (const auto& p : d.lastNameData().Compacted()) n += p && (p->gender_ == g || p->gender_ == -1);
     if (n < 3) Add(d.lastNameData().File(), -1, "gender_", "needs at least 3 given names for gender " + std::to_string(g));
     int32_t m = 0;
-    for (const auto& p : d.familyNameData()) m += p && (p->gender_ == g || p->gender_ == -1);
+    for (const auto& p : d.familyNameData().Compacted()) m += p && (p->gender_ == g || p->gender_ == -1);
     if (m < 1) Add(d.familyNameData().File(), -1, "gender_", "needs a family name for gender " + std::to_string(g));
   }
-  for (const auto& p : d.behaviorScriptData()) {
+  for (const auto& p : d.behaviorScriptData().Compacted()) {
     if (!p) continue;
     const char* f = d.behaviorScriptData().File();
     if (p->behaviorDataList_ == nullptr || p->behaviorDataList_.Length() != 4) {
@@ -286,7 +286,7 @@ void Checker::People() {
   }
   // Motions and their fixed ids.
   Fixed(d.motionData(), 0, 27, true);
-  for (const auto& p : d.motionData()) {
+  for (const auto& p : d.motionData().Compacted()) {
     Length(d.motionData().File(), p->id_, "layer_", p->layer_, 4);
     RefSearched(d.motionData().File(), p->id_, "fukidashiId_", p->fukidashiId_, d.fukidashiData());
   }
@@ -296,12 +296,12 @@ void Checker::People() {
   Fixed(d.dialogData(), 0, DialogData::ID::COUNT - 1);
   Fixed(d.proposeMotionData(), 0, 0);
   GapFree(d.proposeSceneData());
-  for (const auto& p : d.proposeMotionData()) {
+  for (const auto& p : d.proposeMotionData().Compacted()) {
     if (!p) continue;
     LengthOf(d.proposeMotionData().File(), p->id_, "answerFukidashi_", p->answerFukidashi_, 2);
     RefSearched(d.proposeMotionData().File(), p->id_, "motionDataId_", p->motionDataId_, d.motionData(), false);
   }
-  for (const auto& p : d.talkData()) {
+  for (const auto& p : d.talkData().Compacted()) {
     const char* f = d.talkData().File();
     if (p->type_ == TalkData::TYPE::CHARACTER) {
       Ref(f, p->id_, "humanId_", p->humanId_, d.characterData(), false);
@@ -322,10 +322,10 @@ void Checker::Progression() {
   GapFree(d.pointData());
   GapFree(d.tutorialData());
   GapFree(d.itemData());
-  for (const auto& p : d.itemData()) Length(d.itemData().File(), p->id_, "developCostList_", p->developCostList_, 4);
+  for (const auto& p : d.itemData().Compacted()) Length(d.itemData().File(), p->id_, "developCostList_", p->developCostList_, 4);
   if (d.manualData().Length() < 2) Add(d.manualData().File(), -1, "", "needs at least 2 records (the last is the closing page)");
   GapFree(d.manualData());
-  for (const auto& p : d.missionData()) {
+  for (const auto& p : d.missionData().Compacted()) {
     const char* f = d.missionData().File();
     Ref(f, p->id_, "tab_", p->tab_, d.missionTabData(), false);
     RefChip(f, p->id_, "chipModelId_", p->chipModelId_);
@@ -335,7 +335,7 @@ void Checker::Progression() {
   const int32_t levels = d.ownerPartnershipData().Length();
   GapFree(d.ownerPartnershipData());
   GapFree(d.ownerData());
-  for (const auto& p : d.ownerData()) {
+  for (const auto& p : d.ownerData().Compacted()) {
     const char* f = d.ownerData().File();
     Length(f, p->id_, "commandCost_", p->commandCost_, 3);
     Rows(f, p->id_, "baseStockPrice_", p->baseStockPrice_, levels, 2);
@@ -346,13 +346,13 @@ void Checker::Progression() {
     Ref(f, p->id_, "hobbyId_", p->hobbyId_, d.hobbyData());
   }
   GapFree(d.ownerEventData());
-  for (const auto& p : d.ownerEventData()) {
+  for (const auto& p : d.ownerEventData().Compacted()) {
     const char* f = d.ownerEventData().File();
     if (p->once_ && p->id_ >= 32) Add(f, p->id_, "once_", "a once-only owner event needs an id below 32 (its run mark is bit id mod 32)");
     Ref(f, p->id_, "ownerId_", p->ownerId_, d.ownerData(), false);
   }
   GapFree(d.townRankData());
-  for (const auto& p : d.townRankData()) {
+  for (const auto& p : d.townRankData().Compacted()) {
     const char* f = d.townRankData().File();
     LengthOf(f, p->id_, "weatherList_", p->weatherList_, WeatherData::ID::MAX);
     RefList(f, p->id_, "condList_", p->condList_, [&](int32_t v) { return d.townRankCondData().TryAt(v) != nullptr; }, "TownRankCond.txt");
@@ -367,12 +367,12 @@ void Checker::Progression() {
     }
   }
   GapFree(d.townMeetingData());
-  for (const auto& p : d.townMeetingData()) {
+  for (const auto& p : d.townMeetingData().Compacted()) {
     Length(d.townMeetingData().File(), p->id_, "paramList_", p->paramList_, 4);
     RefChip(d.townMeetingData().File(), p->id_, "modelId_", p->modelId_);
   }
   GapFree(d.townRevitalizationData());
-  for (const auto& p : d.townRevitalizationData()) {
+  for (const auto& p : d.townRevitalizationData().Compacted()) {
     const char* f = d.townRevitalizationData().File();
     Length(f, p->id_, "headImgIdList_", p->headImgIdList_, 4);
     Length(f, p->id_, "armImgIdList_", p->armImgIdList_, 4);
@@ -382,7 +382,7 @@ void Checker::Progression() {
     Length(f, p->id_, "wBodyImgIdList_", p->wBodyImgIdList_, 4);
   }
   GapFree(d.contestData());
-  for (const auto& p : d.contestData()) {
+  for (const auto& p : d.contestData().Compacted()) {
     const char* f = d.contestData().File();
     Length(f, p->id_, "paramList_", p->paramList_, 4);
     Length(f, p->id_, "addParamMaxList_", p->addParamMaxList_, 4);
@@ -391,7 +391,7 @@ void Checker::Progression() {
     Ref(f, p->id_, "citizenLevelId_", p->citizenLevelId_, d.citizenLevelData(), false);
   }
   GapFree(d.rankingData());
-  for (const auto& p : d.rankingData()) {
+  for (const auto& p : d.rankingData().Compacted()) {
     Length(d.rankingData().File(), p->id_, "landPrice_", p->landPrice_, 2);
     Length(d.rankingData().File(), p->id_, "rewardValue_", p->rewardValue_, 2);
     if (p->num_ < 1) Add(d.rankingData().File(), p->id_, "num_", "a league needs at least one rival");
@@ -400,11 +400,11 @@ void Checker::Progression() {
   GapFree(d.yearlyScoreRankData());
   // Calendar, maps and products.
   Fixed(d.seasonData(), 0, 3);
-  for (const auto& p : d.seasonData()) Length(d.seasonData().File(), p->id_, "weatherRate_", p->weatherRate_, 4);
+  for (const auto& p : d.seasonData().Compacted()) Length(d.seasonData().File(), p->id_, "weatherRate_", p->weatherRate_, 4);
   Fixed(d.weatherData(), 0, 3);
-  for (const auto& p : d.weatherData()) Length(d.weatherData().File(), p->id_, "useProductRate_", p->useProductRate_, 4);
+  for (const auto& p : d.weatherData().Compacted()) Length(d.weatherData().File(), p->id_, "useProductRate_", p->useProductRate_, 4);
   Fixed(d.touristData(), 0, 3);
-  for (const auto& p : d.touristData()) {
+  for (const auto& p : d.touristData().Compacted()) {
     const char* f = d.touristData().File();
     const int32_t models = p->modelIdList_ == nullptr ? 0 : p->modelIdList_.Length();
     if (p->value_ == nullptr || p->value_.Length() < 1 + models) {
@@ -417,7 +417,7 @@ void Checker::Progression() {
     RefList(f, p->id_, "modelIdList_", p->modelIdList_, [](int32_t v) { return ChipModelData::FindData(v) != nullptr; }, "ChipModel.txt");
   }
   GapFree(d.mapData());
-  for (const auto& p : d.mapData()) {
+  for (const auto& p : d.mapData().Compacted()) {
     const char* f = d.mapData().File();
     Length(f, p->id_, "pos_", p->pos_, 2);
     if (!MapData::IsArchiveEntryName(p->fileName_)) Add(f, p->id_, "fileName_", "must be a plain entry name of the map archive");
@@ -427,7 +427,7 @@ void Checker::Progression() {
       }
     }
   }
-  for (const auto& p : d.areaData()) {
+  for (const auto& p : d.areaData().Compacted()) {
     if (p) Ref(d.areaData().File(), p->id_, "locationId_", p->locationId_, d.locationData(), false);
   }
   const auto& products = d.productData();
@@ -453,12 +453,12 @@ void Checker::Progression() {
     const VehicleData* v = d.vehicleData().TryAt(heli.dataId_);
     if (v && v->category_ != VehicleData::CATEGORY::SKY) Add(products.File(), heli.id_, "dataId_", "the helicopter must name a vehicle of category SKY");
   }
-  for (const auto& p : d.goodsData()) {
+  for (const auto& p : d.goodsData().Compacted()) {
     if (!p) continue;
     RefSearched(d.goodsData().File(), p->id_, "motionDataId_", p->motionDataId_, d.motionData());
     Ref(d.goodsData().File(), p->id_, "hobbyDataId_", p->hobbyDataId_, d.hobbyData());
   }
-  for (const auto& p : d.shopData()) {
+  for (const auto& p : d.shopData().Compacted()) {
     const char* f = d.shopData().File();
     Ref(f, p->id_, "rality_", p->rality_, d.ralityData(), false);
     if (p->type_ == ShopData::TYPE::CHIPMODEL) RefChip(f, p->id_, "dataId_", p->dataId_, false);
