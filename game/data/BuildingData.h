@@ -13,7 +13,7 @@ namespace ardel::game {
 // the last record's id the highest level.
 #define ARDEL_BUILDING_LEVEL_FIELDS(X) MD_I(X, value_) MD_I(X, bigPurchaseRate_) MD_I(X, satisfaction_)
 class BuildingLevelData : public RecordOf<BuildingLevelData> {
-  ARDEL_FIELDS(BuildingLevelData, ARDEL_BUILDING_LEVEL_FIELDS)
+  ARDEL_RECORD_FIELDS(BuildingLevelData, ARDEL_BUILDING_LEVEL_FIELDS)
   // The id of the last record: the highest building level.
   static int32_t GetLevelMax();
 };
@@ -25,7 +25,7 @@ class BuildingLevelData : public RecordOf<BuildingLevelData> {
   MD_I(X, addExpCondParamValue_) MD_I(X, buildingTargetReward_) MD_I(X, workCond_) MD_I(X, recruitPointId_) \
   MD_I(X, recruitPoint_)
 class BuildingRankData : public RecordOf<BuildingRankData> {
-  ARDEL_FIELDS(BuildingRankData, ARDEL_BUILDING_RANK_FIELDS)
+  ARDEL_RECORD_FIELDS(BuildingRankData, ARDEL_BUILDING_RANK_FIELDS)
   static BuildingRankData& GetData(int32_t id);
 };
 
@@ -35,7 +35,7 @@ class BuildingRankData : public RecordOf<BuildingRankData> {
   MD_I(X, level_) MD_I(X, landPrice_) MD_I(X, popular_) MD_I(X, range_) MD_I(X, natureNum_)                \
   MD_I(X, decorationNum_) MD_I(X, neighborModelId_) MD_I(X, floorModelId_)
 class BuildingTargetData : public RecordOf<BuildingTargetData> {
-  ARDEL_FIELDS(BuildingTargetData, ARDEL_BUILDING_TARGET_FIELDS)
+  ARDEL_RECORD_FIELDS(BuildingTargetData, ARDEL_BUILDING_TARGET_FIELDS)
   struct TYPE {
     enum : int32_t {
       NONE = -1, BUILDING_LEVEL = 0, LAND_PRICE = 1, POPULAR = 2, NATURE_NUM = 3, DECORATION_NUM = 4,
@@ -52,7 +52,7 @@ class BuildingTargetData : public RecordOf<BuildingTargetData> {
 // reward kind.
 #define ARDEL_BUILDING_TARGET_RESULT_FIELDS(X) MD_S(X, name_) MD_S(X, text_) MD_I(X, iconFrame_)
 class BuildingTargetResultData : public RecordOf<BuildingTargetResultData> {
-  ARDEL_FIELDS(BuildingTargetResultData, ARDEL_BUILDING_TARGET_RESULT_FIELDS)
+  ARDEL_RECORD_FIELDS(BuildingTargetResultData, ARDEL_BUILDING_TARGET_RESULT_FIELDS)
   struct ID {
     enum : int32_t { ADD_PRODUCT = 0, UNLOCK_RECRUIT = 1, UNLOCK_BUILD_PRICE = 2 };
   };
@@ -61,7 +61,7 @@ class BuildingTargetResultData : public RecordOf<BuildingTargetResultData> {
 // "Combination.txt": a bonus between a type and the buildings of a group.
 #define ARDEL_COMBINATION_FIELDS(X) MD_G(X, Group, group_) MD_S(X, fukidashiText_) MD_I(X, value_) MD_IA(X, values_)
 class CombinationData : public RecordOf<CombinationData> {
-  ARDEL_FIELDS(CombinationData, ARDEL_COMBINATION_FIELDS)
+  ARDEL_RECORD_FIELDS(CombinationData, ARDEL_COMBINATION_FIELDS)
   // The balloon colour over a partner: red for a negative combination,
   // blue otherwise (opaque ARGB).
   static constexpr uint32_t COLOR_MINUS = 0xFFFF3838u;
@@ -73,7 +73,7 @@ class CombinationData : public RecordOf<CombinationData> {
 #define ARDEL_MATCHING_FIELDS(X) \
   MD_IA(X, modelIdList_) MD_I(X, range_) MD_I(X, addLandPrice_) MD_I(X, addPopular_) MD_IA2(X, execScript_)
 class MatchingData : public RecordOf<MatchingData> {
-  ARDEL_FIELDS(MatchingData, ARDEL_MATCHING_FIELDS)
+  ARDEL_RECORD_FIELDS(MatchingData, ARDEL_MATCHING_FIELDS)
   // The names of the paired types joined by "x".
   String GetName() const;
 };
@@ -84,7 +84,7 @@ class MatchingData : public RecordOf<MatchingData> {
   MD_F(X, isHouse_) MD_IA(X, cond_) MD_I(X, period_) MD_I(X, ppl_) MD_I(X, range_) MD_I(X, condModelId_) \
   MD_IA(X, condModelIdList_) MD_I(X, hintTownRank_) MD_IA(X, hintCost_)
 class RebuildingData : public RecordOf<RebuildingData> {
-  ARDEL_FIELDS(RebuildingData, ARDEL_REBUILDING_FIELDS)
+  ARDEL_RECORD_FIELDS(RebuildingData, ARDEL_REBUILDING_FIELDS)
   struct COND_ID {
     enum : int32_t { BUILDING_LV = 0, CITIZEN_MONEY = 1, COMFORTABLE_LIVING = 2, POPULAR = 3, LAND_PRICE = 4, MAX = 5 };
   };

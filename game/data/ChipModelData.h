@@ -45,7 +45,7 @@ namespace ardel::game {
   MD_IA(X, buildingTargetResultList_) MD_S(X, advice_) MD_S(X, intro_) MD_F(X, isDummy_)
 
 class ChipModelData : public RecordOf<ChipModelData> {
-  ARDEL_FIELDS(ChipModelData, ARDEL_CHIP_MODEL_FIELDS)
+  ARDEL_RECORD_FIELDS(ChipModelData, ARDEL_CHIP_MODEL_FIELDS)
 
   struct TYPE {
     enum : int32_t {

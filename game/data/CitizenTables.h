@@ -26,7 +26,7 @@ class CitizenLevelData;
   MD_F(X, isFind_) MD_F(X, isLoop_) MD_F(X, isUnique_) MD_F(X, isSpecial_) MD_SA(X, newCitizenTalk_)         \
   MD_SA(X, proposeTalk_) MD_S(X, inviteTalk_) MD_SA(X, inviteFinishTalk_)
 class CitizenData : public RecordOf<CitizenData> {
-  ARDEL_FIELDS(CitizenData, ARDEL_CITIZEN_FIELDS)
+  ARDEL_RECORD_FIELDS(CitizenData, ARDEL_CITIZEN_FIELDS)
   struct TYPE {
     enum : int32_t { CITIZEN = 0, TOURIST = 1, OTHER = 2, MAX = 3 };
   };
@@ -75,7 +75,7 @@ class CitizenData : public RecordOf<CitizenData> {
   MD_I(X, happinessMax_) MD_I(X, moneyMax_) MD_I(X, disatance_) MD_I(X, addPlantProgress_)                   \
   MD_I(X, addBigPurchaseRate_) MD_I(X, bigPurchasePriceRate_) MD_IA2(X, param_)
 class CitizenLevelData : public RecordOf<CitizenLevelData> {
-  ARDEL_FIELDS(CitizenLevelData, ARDEL_CITIZEN_LEVEL_FIELDS)
+  ARDEL_RECORD_FIELDS(CitizenLevelData, ARDEL_CITIZEN_LEVEL_FIELDS)
   struct COND_ID {
     enum : int32_t {
       TOTAL_GET_MONEY = 0, TOTAL_VISIT_NUM = 1, VEHICLE_NUM = 2, PET_NUM = 3, TOTAL_FRIENDS_NUM = 4,
@@ -90,7 +90,7 @@ class CitizenLevelData : public RecordOf<CitizenLevelData> {
 // "CitizenParam.txt": the four resident parameters.
 #define ARDEL_CITIZEN_PARAM_FIELDS(X) MD_S(X, name_)
 class CitizenParamData : public RecordOf<CitizenParamData> {
-  ARDEL_FIELDS(CitizenParamData, ARDEL_CITIZEN_PARAM_FIELDS)
+  ARDEL_RECORD_FIELDS(CitizenParamData, ARDEL_CITIZEN_PARAM_FIELDS)
   struct ID {
     enum : int32_t { _1 = 0, _2 = 1, _3 = 2, _4 = 3, MAX = 4 };
   };
@@ -104,7 +104,7 @@ class CitizenParamData : public RecordOf<CitizenParamData> {
   MD_IA(X, ownerDealBonusRatioList_) MD_S(X, greeting_) MD_S(X, phrase_) MD_S(X, startGameFukidashi_)       \
   MD_S(X, movingFukidashi_) MD_SA(X, houseFukidashiList_)
 class CitizenPersonaliryData : public RecordOf<CitizenPersonaliryData> {
-  ARDEL_FIELDS(CitizenPersonaliryData, ARDEL_CITIZEN_PERSONALIRY_FIELDS)
+  ARDEL_RECORD_FIELDS(CitizenPersonaliryData, ARDEL_CITIZEN_PERSONALIRY_FIELDS)
   static CitizenPersonaliryData& GetData(int32_t id);
   // The record at a random index of the table (shared generator).
   static CitizenPersonaliryData& GetRandData();
@@ -117,7 +117,7 @@ class CitizenPersonaliryData : public RecordOf<CitizenPersonaliryData> {
 // "CitizenResult.txt": the verdict on a life by happiness tenth (0..10).
 #define ARDEL_CITIZEN_RESULT_FIELDS(X) MD_S(X, text_) MD_I(X, trophyId_) MD_I(X, reward_)
 class CitizenResultData : public RecordOf<CitizenResultData> {
-  ARDEL_FIELDS(CitizenResultData, ARDEL_CITIZEN_RESULT_FIELDS)
+  ARDEL_RECORD_FIELDS(CitizenResultData, ARDEL_CITIZEN_RESULT_FIELDS)
   // The verdict at floor(happiness / happinessMax x 10) in single precision;
   // a maximum of 0 or less gives verdict 0.
   static CitizenResultData& GetData(int32_t happiness, int32_t happinessMax);
@@ -127,7 +127,7 @@ class CitizenResultData : public RecordOf<CitizenResultData> {
 // "CitizenDiary.txt": diary texts by ID.
 #define ARDEL_CITIZEN_DIARY_FIELDS(X) MD_S(X, text_)
 class CitizenDiaryData : public RecordOf<CitizenDiaryData> {
-  ARDEL_FIELDS(CitizenDiaryData, ARDEL_CITIZEN_DIARY_FIELDS)
+  ARDEL_RECORD_FIELDS(CitizenDiaryData, ARDEL_CITIZEN_DIARY_FIELDS)
   struct ID {
     enum : int32_t {
       WORK = 0, OUT = 1, VISIT = 2, RECRUIT = 3, COMMUNICATION = 4, PROPOSE = 5, PROPOSED = 6, WEDDING = 7,
@@ -140,13 +140,13 @@ class CitizenDiaryData : public RecordOf<CitizenDiaryData> {
 // "FamilyName.txt" and "LastName.txt": name pools by gender (-1 both).
 #define ARDEL_NAME_POOL_FIELDS(X) MD_I(X, gender_) MD_S(X, name_)
 class FamilyNameData : public RecordOf<FamilyNameData> {
-  ARDEL_FIELDS(FamilyNameData, ARDEL_NAME_POOL_FIELDS)
+  ARDEL_RECORD_FIELDS(FamilyNameData, ARDEL_NAME_POOL_FIELDS)
   // A family name for the gender, drawn among the matching records; empty
   // when none matches.
   static String GetRandomName(int32_t gender);
 };
 class LastNameData : public RecordOf<LastNameData> {
-  ARDEL_FIELDS(LastNameData, ARDEL_NAME_POOL_FIELDS)
+  ARDEL_RECORD_FIELDS(LastNameData, ARDEL_NAME_POOL_FIELDS)
   // A given name for the gender, avoiding the names of `exclude` (absent:
   // none); empty when none is left.
   static String GetRandomName(int32_t gender, const Array<String>& exclude = {});
@@ -155,7 +155,7 @@ class LastNameData : public RecordOf<LastNameData> {
 // "School.txt": schools a leaving child goes to.
 #define ARDEL_SCHOOL_FIELDS(X) MD_S(X, name_) MD_I(X, paramAverage_)
 class SchoolData : public RecordOf<SchoolData> {
-  ARDEL_FIELDS(SchoolData, ARDEL_SCHOOL_FIELDS)
+  ARDEL_RECORD_FIELDS(SchoolData, ARDEL_SCHOOL_FIELDS)
   // The school of a child with that average parameter, scanning from the
   // last record down; nullptr below every school.
   static SchoolData* GetSchool(int32_t paramAverage);
@@ -164,7 +164,7 @@ class SchoolData : public RecordOf<SchoolData> {
 // "Food.txt": the effect of a food eaten at home.
 #define ARDEL_FOOD_FIELDS(X) MD_I(X, paramId_) MD_I(X, paramValue_) MD_I(X, heavy_) MD_F(X, isCure_)
 class FoodData : public RecordOf<FoodData> {
-  ARDEL_FIELDS(FoodData, ARDEL_FOOD_FIELDS)
+  ARDEL_RECORD_FIELDS(FoodData, ARDEL_FOOD_FIELDS)
   static FoodData& GetData(int32_t id);
 };
 
@@ -172,7 +172,7 @@ class FoodData : public RecordOf<FoodData> {
 #define ARDEL_HOBBY_FIELDS(X) \
   MD_S(X, name_) MD_I(X, cond_) MD_IA(X, rate_) MD_SA(X, balloonList_) MD_IA(X, expMax_) MD_I(X, motionId_)
 class HobbyData : public RecordOf<HobbyData> {
-  ARDEL_FIELDS(HobbyData, ARDEL_HOBBY_FIELDS)
+  ARDEL_RECORD_FIELDS(HobbyData, ARDEL_HOBBY_FIELDS)
   static HobbyData& GetData(int32_t id);
   // A random non-empty balloon; empty when there is none.
   String GetBalloonText() const;
@@ -183,7 +183,7 @@ class HobbyData : public RecordOf<HobbyData> {
 // "Character.txt": the named characters who are not residents.
 #define ARDEL_CHARACTER_FIELDS(X) MD_S(X, name_) MD_S(X, res_) MD_I(X, imgId_)
 class CharacterData : public RecordOf<CharacterData> {
-  ARDEL_FIELDS(CharacterData, ARDEL_CHARACTER_FIELDS)
+  ARDEL_RECORD_FIELDS(CharacterData, ARDEL_CHARACTER_FIELDS)
   struct ID {
     enum : int32_t { HISYO = 0, PUMPKIN = 1 };
   };
@@ -208,7 +208,7 @@ class BehaviorData : public RecordOf<BehaviorData> {
 // visitor follows inside.
 #define ARDEL_BEHAVIOR_SCRIPT_FIELDS(X) MD_IA3(X, behaviorDataList_)
 class BehaviorScriptData : public RecordOf<BehaviorScriptData> {
-  ARDEL_FIELDS(BehaviorScriptData, ARDEL_BEHAVIOR_SCRIPT_FIELDS)
+  ARDEL_RECORD_FIELDS(BehaviorScriptData, ARDEL_BEHAVIOR_SCRIPT_FIELDS)
   static BehaviorScriptData& GetData(int32_t id);
   // The steps for a facing (0..3) whose step id is within 0..16, in order.
   std::vector<std::array<int32_t, 3>> GetSteps(int32_t dir) const;
@@ -217,7 +217,7 @@ class BehaviorScriptData : public RecordOf<BehaviorScriptData> {
 // A record class without a table (nothing fills or reads it).
 #define ARDEL_INVITE_FIELDS(X) MD_S(X, name_) MD_I(X, satisfactionMax_) MD_I(X, citizenDataId_)
 class InviteData : public RecordOf<InviteData> {
-  ARDEL_FIELDS(InviteData, ARDEL_INVITE_FIELDS)
+  ARDEL_RECORD_FIELDS(InviteData, ARDEL_INVITE_FIELDS)
 };
 
 }  // namespace ardel::game

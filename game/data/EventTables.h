@@ -15,7 +15,7 @@ namespace ardel::game {
 #define ARDEL_EVENT_FIELDS(X) \
   MD_S(X, name_) MD_F(X, skip_) MD_F(X, once_) MD_IA2(X, termScript) MD_IA2(X, execScript)
 class EventData : public RecordOf<EventData> {
-  ARDEL_FIELDS(EventData, ARDEL_EVENT_FIELDS)
+  ARDEL_RECORD_FIELDS(EventData, ARDEL_EVENT_FIELDS)
   struct ID {
     enum : int32_t {
       NONE = -1, YEARLY_EVENT = 0, RANKING = 1, RANKING_GOOD = 2, RANKING_BAD = 3, RANKING_NG = 4, TRADE_POINT = 5,
@@ -32,7 +32,7 @@ class EventData : public RecordOf<EventData> {
 // "SubForm.txt": names of screens that event conditions watch.
 #define ARDEL_SUB_FORM_FIELDS(X) MD_S(X, name_)
 class SubFormData : public RecordOf<SubFormData> {
-  ARDEL_FIELDS(SubFormData, ARDEL_SUB_FORM_FIELDS)
+  ARDEL_RECORD_FIELDS(SubFormData, ARDEL_SUB_FORM_FIELDS)
   // Screen events a condition row can match: [8, id] start, [9, id] opened,
   // [10, id] end.
   struct EVENT {
@@ -46,7 +46,7 @@ class SubFormData : public RecordOf<SubFormData> {
 // "EventMsg.txt": event-message screens.
 #define ARDEL_EVENT_MSG_FIELDS(X) MD_I(X, timeline_) MD_S(X, text_) MD_S(X, args_)
 class EventMsgData : public RecordOf<EventMsgData> {
-  ARDEL_FIELDS(EventMsgData, ARDEL_EVENT_MSG_FIELDS)
+  ARDEL_RECORD_FIELDS(EventMsgData, ARDEL_EVENT_MSG_FIELDS)
   struct ID {
     enum : int32_t { NEW_AREA = 0, COMFORTABLE_LIVING_UP = 4, RANKING_GO_NEXT = 5 };
   };
@@ -64,7 +64,7 @@ class EventMsgData : public RecordOf<EventMsgData> {
   MD_IA2(X, viewTermScript_) MD_IA2(X, findExecScript_) MD_IA2(X, execScript_) MD_IA2(X, startExecScript_)   \
   MD_IA2(X, compExecScript_) MD_F(X, isPushCompleteForm_) MD_S(X, intro_) MD_S(X, word_) MD_I(X, chipModelId_)
 class MissionData : public RecordOf<MissionData> {
-  ARDEL_FIELDS(MissionData, ARDEL_MISSION_FIELDS)
+  ARDEL_RECORD_FIELDS(MissionData, ARDEL_MISSION_FIELDS)
   struct TYPE {
     enum : int32_t { OTHER = 0, DEAL = 1, WIDEN_AREA = 2, INVITE = 3 };
   };
@@ -79,7 +79,7 @@ class MissionData : public RecordOf<MissionData> {
 // "MissionTab.txt": tabs of the mission list.
 #define ARDEL_MISSION_TAB_FIELDS(X) MD_S(X, name_)
 class MissionTabData : public RecordOf<MissionTabData> {
-  ARDEL_FIELDS(MissionTabData, ARDEL_MISSION_TAB_FIELDS)
+  ARDEL_RECORD_FIELDS(MissionTabData, ARDEL_MISSION_TAB_FIELDS)
 };
 
 // "Medal.txt": a medal.
@@ -87,7 +87,7 @@ class MissionTabData : public RecordOf<MissionTabData> {
   MD_S(X, name_) MD_S(X, word_) MD_I(X, type_) MD_I(X, priority_) MD_I(X, rank_) MD_I(X, cond_)               \
   MD_S(X, condText_) MD_I(X, reward_) MD_IA2(X, termScript_) MD_F(X, isDummy_) MD_S(X, intro_)
 class MedalData : public RecordOf<MedalData> {
-  ARDEL_FIELDS(MedalData, ARDEL_MEDAL_FIELDS)
+  ARDEL_RECORD_FIELDS(MedalData, ARDEL_MEDAL_FIELDS)
   struct TYPE {
     enum : int32_t {
       GO_OUT_NUM = 0, EATING_NUM, BIG_PURCHASE_NUM, TOURIST_NUM, FRIEND_NUM, PROPOSE_SUCCESS_NUM, WEDDING_NUM,
@@ -109,7 +109,7 @@ class MedalRankData : public RecordOf<MedalRankData> {
 // "Achievement.txt": achievement categories.
 #define ARDEL_ACHIEVEMENT_FIELDS(X) MD_S(X, name_) MD_I(X, value_) MD_S(X, intro_)
 class AchievementData : public RecordOf<AchievementData> {
-  ARDEL_FIELDS(AchievementData, ARDEL_ACHIEVEMENT_FIELDS)
+  ARDEL_RECORD_FIELDS(AchievementData, ARDEL_ACHIEVEMENT_FIELDS)
   struct ID {
     enum : int32_t { BUILDING = 0, CITIZEN = 1, TOWN_MEETING = 2, OWNER = 3, AREA = 4, MEDAL = 5,
                      CITIZEN_GENERATION = 6, COUNT = 7 };
@@ -124,7 +124,7 @@ class AchievementData : public RecordOf<AchievementData> {
 // "Tutorial.txt": a tutorial hint.
 #define ARDEL_TUTORIAL_FIELDS(X) MD_S(X, text_) MD_IA2(X, startTermScript) MD_IA2(X, endTermScript)
 class TutorialData : public RecordOf<TutorialData> {
-  ARDEL_FIELDS(TutorialData, ARDEL_TUTORIAL_FIELDS)
+  ARDEL_RECORD_FIELDS(TutorialData, ARDEL_TUTORIAL_FIELDS)
 };
 
 // "Item.txt": an item kind.
@@ -134,7 +134,7 @@ class TutorialData : public RecordOf<TutorialData> {
   MD_IA(X, developCostList_) MD_I(X, purchasePointId_) MD_I(X, purchasePointValue_) MD_S(X, useItemFukidashi_) \
   MD_S(X, intro_)
 class ItemData : public RecordOf<ItemData> {
-  ARDEL_FIELDS(ItemData, ARDEL_ITEM_FIELDS)
+  ARDEL_RECORD_FIELDS(ItemData, ARDEL_ITEM_FIELDS)
   struct TYPE {
     enum : int32_t { CITIZEN = 0, BUILDING = 1, OTHER = 2, SEEDS = 3, BUILDING_AND_CITIZEN = 4 };
   };
@@ -164,7 +164,7 @@ class ItemData : public RecordOf<ItemData> {
 // "Point.txt": the four point currencies.
 #define ARDEL_POINT_FIELDS(X) MD_S(X, name_) MD_I(X, bootValue_) MD_I(X, price_)
 class PointData : public RecordOf<PointData> {
-  ARDEL_FIELDS(PointData, ARDEL_POINT_FIELDS)
+  ARDEL_RECORD_FIELDS(PointData, ARDEL_POINT_FIELDS)
   struct ID {
     enum : int32_t { _1 = 0, _2 = 1, _3 = 2, _4 = 3, MAX = 4 };
   };
@@ -174,7 +174,7 @@ class PointData : public RecordOf<PointData> {
 // "PopUp.txt": notice pop-ups over the town.
 #define ARDEL_POP_UP_FIELDS(X) MD_I(X, type_) MD_S(X, text_)
 class PopUpData : public RecordOf<PopUpData> {
-  ARDEL_FIELDS(PopUpData, ARDEL_POP_UP_FIELDS)
+  ARDEL_RECORD_FIELDS(PopUpData, ARDEL_POP_UP_FIELDS)
   struct TYPE {
     enum : int32_t { NORMAL = 0, CITIZEN = 1, PROPOSE = 2 };
   };
@@ -192,7 +192,7 @@ class PopUpData : public RecordOf<PopUpData> {
 // "Toast.txt": toast texts (ids 0..37).
 #define ARDEL_TOAST_FIELDS(X) MD_S(X, text_)
 class ToastData : public RecordOf<ToastData> {
-  ARDEL_FIELDS(ToastData, ARDEL_TOAST_FIELDS)
+  ARDEL_RECORD_FIELDS(ToastData, ARDEL_TOAST_FIELDS)
   struct ID {
     enum : int32_t { COUNT = 38 };
   };
@@ -202,7 +202,7 @@ class ToastData : public RecordOf<ToastData> {
 // "News.txt": news items.
 #define ARDEL_NEWS_FIELDS(X) MD_S(X, title_) MD_S(X, res_) MD_I(X, charaSebId_) MD_SA(X, text_)
 class NewsData : public RecordOf<NewsData> {
-  ARDEL_FIELDS(NewsData, ARDEL_NEWS_FIELDS)
+  ARDEL_RECORD_FIELDS(NewsData, ARDEL_NEWS_FIELDS)
   // The pages: the items up to the first empty one.
   std::vector<String> GetPages() const;
 };
@@ -210,7 +210,7 @@ class NewsData : public RecordOf<NewsData> {
 // "Manual.txt": manual chapters in page order; the last is the closing page.
 #define ARDEL_MANUAL_FIELDS(X) MD_S(X, name_) MD_SA(X, text_)
 class ManualData : public RecordOf<ManualData> {
-  ARDEL_FIELDS(ManualData, ARDEL_MANUAL_FIELDS)
+  ARDEL_RECORD_FIELDS(ManualData, ARDEL_MANUAL_FIELDS)
   // The chapter's pages: the items up to the first empty one, each split at
   // "<np>".
   std::vector<String> GetPages() const;
@@ -219,14 +219,14 @@ class ManualData : public RecordOf<ManualData> {
 // "Trophy.txt": trophy kinds.
 #define ARDEL_TROPHY_FIELDS(X) MD_I(X, iconFrame_)
 class TrophyData : public RecordOf<TrophyData> {
-  ARDEL_FIELDS(TrophyData, ARDEL_TROPHY_FIELDS)
+  ARDEL_RECORD_FIELDS(TrophyData, ARDEL_TROPHY_FIELDS)
   static TrophyData& GetData(int32_t id);
 };
 
 // A record class without a table (nothing fills or reads it).
 #define ARDEL_MENU_DATA_FIELDS(X) MD_S(X, name_) MD_F(X, boot_) MD_IA2(X, execScript_)
 class MenuData : public RecordOf<MenuData> {
-  ARDEL_FIELDS(MenuData, ARDEL_MENU_DATA_FIELDS)
+  ARDEL_RECORD_FIELDS(MenuData, ARDEL_MENU_DATA_FIELDS)
 };
 
 }  // namespace ardel::game

@@ -19,7 +19,7 @@ class CitizenPersonaliryData;
   MD_I(X, refLayer_) MD_I(X, refLayerAura_) MD_F(X, isRoop_) MD_F(X, isHouseMotion_) MD_F(X, isParkMotion_)  \
   MD_I(X, fukidashiId_)
 class MotionData : public RecordOf<MotionData> {
-  ARDEL_FIELDS(MotionData, ARDEL_MOTION_FIELDS)
+  ARDEL_RECORD_FIELDS(MotionData, ARDEL_MOTION_FIELDS)
   struct ID {
     enum : int32_t {
       NONE = -1, WALK = 0, WALK_BRING = 1, WAIT = 2, WAIT_BRING = 3, SLEEP = 4, BABY = 5, TOURIST_WALK = 6,
@@ -61,7 +61,7 @@ class MotionData : public RecordOf<MotionData> {
 #define ARDEL_PROPOSE_SCENE_FIELDS(X) \
   MD_S(X, name_) MD_I(X, type_) MD_S(X, res_) MD_I(X, imgId_) MD_I(X, cost_) MD_I(X, successRate_)
 class ProposeSceneData : public RecordOf<ProposeSceneData> {
-  ARDEL_FIELDS(ProposeSceneData, ARDEL_PROPOSE_SCENE_FIELDS)
+  ARDEL_RECORD_FIELDS(ProposeSceneData, ARDEL_PROPOSE_SCENE_FIELDS)
   struct TYPE {
     enum : int32_t { DIRECT = 0, SNS = 1 };
   };
@@ -73,7 +73,7 @@ class ProposeSceneData : public RecordOf<ProposeSceneData> {
   MD_I(X, motionDataId_) MD_S(X, name_) MD_S(X, fukidashi_) MD_SA(X, answerFukidashi_) MD_I(X, costPointId_) \
   MD_I(X, costPointValue_) MD_I(X, successRate_) MD_G(X, PersonalityGroup, group_) MD_I(X, groupRate_)
 class ProposeMotionData : public RecordOf<ProposeMotionData> {
-  ARDEL_FIELDS(ProposeMotionData, ARDEL_PROPOSE_MOTION_FIELDS)
+  ARDEL_RECORD_FIELDS(ProposeMotionData, ARDEL_PROPOSE_MOTION_FIELDS)
   struct ID {
     enum : int32_t { NONE = -1, DEFAULT = 0 };
   };
@@ -88,7 +88,7 @@ class ProposeMotionData : public RecordOf<ProposeMotionData> {
   MD_I(X, type_) MD_I(X, humanId_) MD_S(X, res2_) MD_I(X, charaSeb_) MD_S(X, res_) MD_I(X, jingleId_)        \
   MD_F(X, viewIntro_) MD_S(X, word_) MD_SA(X, text_)
 class TalkData : public RecordOf<TalkData> {
-  ARDEL_FIELDS(TalkData, ARDEL_TALK_FIELDS)
+  ARDEL_RECORD_FIELDS(TalkData, ARDEL_TALK_FIELDS)
   struct TYPE {
     enum : int32_t { CITIZEN = 0, CHARACTER = 1 };
   };
@@ -103,7 +103,7 @@ class TalkData : public RecordOf<TalkData> {
 // "Fukidashi.txt": a set of balloon texts; compacted at start-up.
 #define ARDEL_FUKIDASHI_FIELDS(X) MD_SA(X, textList_)
 class FukidashiData : public RecordOf<FukidashiData> {
-  ARDEL_FIELDS(FukidashiData, ARDEL_FUKIDASHI_FIELDS)
+  ARDEL_RECORD_FIELDS(FukidashiData, ARDEL_FUKIDASHI_FIELDS)
   struct ID {
     enum : int32_t {
       NONE = -1, SatisfactionMax = 0, NoneWay, GoToHome, AfterMeal, StayHome, StartWork, Aura, Recruit_Success,
@@ -125,7 +125,7 @@ class FukidashiData : public RecordOf<FukidashiData> {
 // "Dialog.txt": messages of the common yes/no screen (ids 0..10).
 #define ARDEL_DIALOG_FIELDS(X) MD_F(X, warnSe_) MD_S(X, text_)
 class DialogData : public RecordOf<DialogData> {
-  ARDEL_FIELDS(DialogData, ARDEL_DIALOG_FIELDS)
+  ARDEL_RECORD_FIELDS(DialogData, ARDEL_DIALOG_FIELDS)
   struct ID {
     enum : int32_t { _0 = 0, _1, _2, _3, _4, _5, _6, _7, _8, _9, _10, COUNT };
   };

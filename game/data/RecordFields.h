@@ -110,3 +110,17 @@ class FieldReader {
 #define MD_IA2(X, n) X(public, ::ardel::Array<::ardel::Array<int32_t>>, n, {})
 #define MD_IA3(X, n) X(public, ::ardel::Array<::ardel::Array<::ardel::Array<int32_t>>>, n, {})
 #define MD_G(X, E, n) X(public, ::ardel::game::EnumData::E, n, ::ardel::game::EnumData::E::MAX_ID)
+
+// A record's field list declared and described in one text, like
+// ARDEL_FIELDS (framework/base/FieldList.h) but without flags: every line
+// field is a public, saved field, so DescribeFields passes only the name and
+// the member (the loader walks it for every line it reads).
+#define ARDEL_RECORD_FIELD_LIST_(access, type, name, init, ...) v(u"" #name, &ArdelSelf_::name);
+#define ARDEL_RECORD_FIELDS(CLASS, LIST) \
+  LIST(ARDEL_FIELD_DECLARE_)             \
+ public:                                 \
+  template <class V>                     \
+  static void DescribeFields(V& v) {     \
+    using ArdelSelf_ = CLASS;            \
+    LIST(ARDEL_RECORD_FIELD_LIST_)       \
+  }

@@ -47,22 +47,41 @@ void StringArrayStream::Reset(std::string_view line, char separator) {
 }
 
 bool StringArrayStream::ParseDecimal(std::string_view t, int64_t min, int64_t max, int64_t& out) {
-  size_t b = 0, e = t.size();
-  while (b < e && IsParseBlank(static_cast<unsigned char>(t[b]))) ++b;
-  while (e > b && IsParseBlank(static_cast<unsigned char>(t[e - 1]))) --e;
-  if (b < e && t[b] == '+') {
-    ++b;
-    if (b == e || t[b] < '0' || t[b] > '9') return false;
+  const char* p = t.data();
+  const char* e = p + t.size();
+  while (p < e && IsParseBlank(static_cast<unsigned char>(*p))) ++p;
+  while (e > p && IsParseBlank(static_cast<unsigned char>(e[-1]))) --e;
+  bool negative = false;
+  if (p < e && (*p == '+' || *p == '-')) {
+    negative = *p == '-';
+    ++p;
   }
-  if (b == e) return false;
-  int64_t v = 0;
-  const char* first = t.data() + b;
-  const char* last = t.data() + e;
-  const auto r = std::from_chars(first, last, v, 10);
-  if (r.ec != std::errc() || r.ptr != last) return false;
-  if (v < min || v > max) return false;
-  out = v;
-  return true;
+  if (p == e || e - p > 19) {
+    // No digits, or more than any 64-bit value has: let the careful parser
+    // decide (leading zeros may still make a valid number).
+    if (p == e) return false;
+    int64_t v = 0;
+    const char* first = negative ? p - 1 : p;
+    const auto r = std::from_chars(first, e, v, 10);
+    if (r.ec != std::errc() || r.ptr != e || v < min || v > max) return false;
+    out = v;
+    return true;
+  }
+  // Up to 19 digits fit in an unsigned 64-bit accumulator.
+  uint64_t v = 0;
+  for (; p < e; ++p) {
+    const unsigned d = static_cast<unsigned char>(*p) - '0';
+    if (d > 9) return false;
+    v = v * 10 + d;
+  }
+  if (negative) {
+    if (v > static_cast<uint64_t>(-(min + 1)) + 1) return false;
+    out = v == 0 ? 0 : -static_cast<int64_t>(v - 1) - 1;
+  } else {
+    if (v > static_cast<uint64_t>(max)) return false;
+    out = static_cast<int64_t>(v);
+  }
+  return out >= min && out <= max;
 }
 
 int64_t StringArrayStream::Number(int64_t min, int64_t max) {

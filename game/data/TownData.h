@@ -17,7 +17,7 @@ namespace ardel::game {
   MD_S(X, name_) MD_I(X, number_) MD_I(X, icon_) MD_S(X, fileName_) MD_IA(X, pos_) MD_I(X, buildingMax_)   \
   MD_F(X, isView_) MD_F(X, isDbg_) MD_IA2(X, areaPos_) MD_S(X, intro_)
 class MapData : public RecordOf<MapData> {
-  ARDEL_FIELDS(MapData, ARDEL_MAP_FIELDS)
+  ARDEL_RECORD_FIELDS(MapData, ARDEL_MAP_FIELDS)
   static MapData& GetData(int32_t id);
   // Offered on the new-game screen (debug configurations also offer the
   // maps marked for debugging).
@@ -31,7 +31,7 @@ class MapData : public RecordOf<MapData> {
 // "Location.txt": a locked region of a map (no rule reads it).
 #define ARDEL_LOCATION_FIELDS(X) MD_S(X, name_)
 class LocationData : public RecordOf<LocationData> {
-  ARDEL_FIELDS(LocationData, ARDEL_LOCATION_FIELDS)
+  ARDEL_RECORD_FIELDS(LocationData, ARDEL_LOCATION_FIELDS)
   struct ID {
     enum : int32_t { NONE = -1 };
   };
@@ -40,7 +40,7 @@ class LocationData : public RecordOf<LocationData> {
 // "Area.txt": the location an area opens.
 #define ARDEL_AREA_FIELDS(X) MD_I(X, locationId_)
 class AreaData : public RecordOf<AreaData> {
-  ARDEL_FIELDS(AreaData, ARDEL_AREA_FIELDS)
+  ARDEL_RECORD_FIELDS(AreaData, ARDEL_AREA_FIELDS)
   static AreaData& GetData(int32_t id);
 };
 
@@ -48,7 +48,7 @@ class AreaData : public RecordOf<AreaData> {
 // used everywhere).
 #define ARDEL_AREA_BONUS_FIELDS(X) MD_I(X, type_) MD_I(X, value_)
 class AreaBonusData : public RecordOf<AreaBonusData> {
-  ARDEL_FIELDS(AreaBonusData, ARDEL_AREA_BONUS_FIELDS)
+  ARDEL_RECORD_FIELDS(AreaBonusData, ARDEL_AREA_BONUS_FIELDS)
   struct TYPE {
     enum : int32_t { NONE = -1, LAND_PRICE = 0, POPULAR = 1, COMFORTABLE_LIVING = 2, MAX = 3 };
   };
@@ -59,14 +59,14 @@ class AreaBonusData : public RecordOf<AreaBonusData> {
 // "Vacant.txt": a temporary building of a vacant plot.
 #define ARDEL_VACANT_FIELDS(X) MD_I(X, chipModelId_) MD_I(X, periodMax_)
 class VacantData : public RecordOf<VacantData> {
-  ARDEL_FIELDS(VacantData, ARDEL_VACANT_FIELDS)
+  ARDEL_RECORD_FIELDS(VacantData, ARDEL_VACANT_FIELDS)
 };
 
 // "Weather.txt": one weather; ids are ID.
 #define ARDEL_WEATHER_FIELDS(X) \
   MD_I(X, goOutRate_) MD_I(X, touristGoOutRate_) MD_IA(X, useProductRate_) MD_I(X, saleRate_)
 class WeatherData : public RecordOf<WeatherData> {
-  ARDEL_FIELDS(WeatherData, ARDEL_WEATHER_FIELDS)
+  ARDEL_RECORD_FIELDS(WeatherData, ARDEL_WEATHER_FIELDS)
   struct ID {
     enum : int32_t { SUNNY = 0, CLOUD = 1, RAINY = 2, SNOW = 3, MAX = 4 };
   };
@@ -80,7 +80,7 @@ class WeatherData : public RecordOf<WeatherData> {
 // "Season.txt": the weather weights of a season (ids 0..3).
 #define ARDEL_SEASON_FIELDS(X) MD_IA(X, weatherRate_)
 class SeasonData : public RecordOf<SeasonData> {
-  ARDEL_FIELDS(SeasonData, ARDEL_SEASON_FIELDS)
+  ARDEL_RECORD_FIELDS(SeasonData, ARDEL_SEASON_FIELDS)
   static SeasonData& GetData(int32_t id);
 };
 
@@ -88,13 +88,13 @@ class SeasonData : public RecordOf<SeasonData> {
 #define ARDEL_SEEDS_FIELDS(X) \
   MD_I(X, value_) MD_I(X, modelId_) MD_I(X, progressMax_) MD_I(X, landPrice_) MD_I(X, itemId_) MD_I(X, itemNum_)
 class SeedsData : public RecordOf<SeedsData> {
-  ARDEL_FIELDS(SeedsData, ARDEL_SEEDS_FIELDS)
+  ARDEL_RECORD_FIELDS(SeedsData, ARDEL_SEEDS_FIELDS)
 };
 
 // "Pet.txt".
 #define ARDEL_PET_FIELDS(X) MD_I(X, followStep_)
 class PetData : public RecordOf<PetData> {
-  ARDEL_FIELDS(PetData, ARDEL_PET_FIELDS)
+  ARDEL_RECORD_FIELDS(PetData, ARDEL_PET_FIELDS)
   static PetData& GetData(int32_t id);
 };
 
@@ -102,7 +102,7 @@ class PetData : public RecordOf<PetData> {
 #define ARDEL_VEHICLE_FIELDS(X) \
   MD_I(X, category_) MD_I(X, speed_) MD_I(X, addDeistance_) MD_I(X, addDepth_) MD_F(X, hasHead_)
 class VehicleData : public RecordOf<VehicleData> {
-  ARDEL_FIELDS(VehicleData, ARDEL_VEHICLE_FIELDS)
+  ARDEL_RECORD_FIELDS(VehicleData, ARDEL_VEHICLE_FIELDS)
   struct CATEGORY {
     enum : int32_t { ROAD = 0, SKY = 1 };
   };
@@ -115,7 +115,7 @@ class VehicleData : public RecordOf<VehicleData> {
 #define ARDEL_GOODS_FIELDS(X) \
   MD_I(X, motionDataId_) MD_I(X, hobbyDataId_) MD_I(X, rate_) MD_I(X, paramId_) MD_I(X, paramValue_)
 class GoodsData : public RecordOf<GoodsData> {
-  ARDEL_FIELDS(GoodsData, ARDEL_GOODS_FIELDS)
+  ARDEL_RECORD_FIELDS(GoodsData, ARDEL_GOODS_FIELDS)
   static GoodsData& GetData(int32_t id);
 };
 
@@ -127,7 +127,7 @@ class FoodData;
   MD_S(X, name_) MD_I(X, type_) MD_S(X, res_) MD_I(X, imgId_) MD_I(X, sebId1_) MD_I(X, sebId2_) MD_I(X, dataId_) \
   MD_F(X, isLimited_) MD_IA(X, rate_) MD_I(X, cost_)
 class ProductData : public RecordOf<ProductData> {
-  ARDEL_FIELDS(ProductData, ARDEL_PRODUCT_FIELDS)
+  ARDEL_RECORD_FIELDS(ProductData, ARDEL_PRODUCT_FIELDS)
   struct TYPE {
     enum : int32_t { PET = 0, VEHICLE = 1, FOOD = 2, GOODS = 3, MAX = 4 };
   };
@@ -161,7 +161,7 @@ class ProductData : public RecordOf<ProductData> {
 // "ProductSalesRate.txt": chance that a visit leads to a product draw.
 #define ARDEL_PRODUCT_SALES_RATE_FIELDS(X) MD_I(X, rate_)
 class ProductSalesRateData : public RecordOf<ProductSalesRateData> {
-  ARDEL_FIELDS(ProductSalesRateData, ARDEL_PRODUCT_SALES_RATE_FIELDS)
+  ARDEL_RECORD_FIELDS(ProductSalesRateData, ARDEL_PRODUCT_SALES_RATE_FIELDS)
   // The chance kept within 0..100.
   int32_t GetRate() const { return rate_ < 0 ? 0 : (rate_ > 100 ? 100 : rate_); }
 };
@@ -171,7 +171,7 @@ class ProductSalesRateData : public RecordOf<ProductSalesRateData> {
   MD_I(X, type_) MD_I(X, level_) MD_I(X, rality_) MD_I(X, dataId_) MD_I(X, costPointId_) MD_I(X, cost_)      \
   MD_I(X, stockNum_)
 class ShopData : public RecordOf<ShopData> {
-  ARDEL_FIELDS(ShopData, ARDEL_SHOP_FIELDS)
+  ARDEL_RECORD_FIELDS(ShopData, ARDEL_SHOP_FIELDS)
   struct TYPE {
     enum : int32_t { CHIPMODEL = 0, ITEM = 1 };
   };
@@ -184,14 +184,14 @@ class ShopData : public RecordOf<ShopData> {
 // "Rality.txt": weight of a rarity in the daily shop draw.
 #define ARDEL_RALITY_FIELDS(X) MD_I(X, rate_)
 class RalityData : public RecordOf<RalityData> {
-  ARDEL_FIELDS(RalityData, ARDEL_RALITY_FIELDS)
+  ARDEL_RECORD_FIELDS(RalityData, ARDEL_RALITY_FIELDS)
 };
 
 // "Tourist.txt": one record per tourist value; value_ holds one row per
 // level, [weekday, holiday].
 #define ARDEL_TOURIST_FIELDS(X) MD_S(X, name_) MD_IA2(X, value_) MD_IA(X, modelIdList_) MD_S(X, intro_)
 class TouristData : public RecordOf<TouristData> {
-  ARDEL_FIELDS(TouristData, ARDEL_TOURIST_FIELDS)
+  ARDEL_RECORD_FIELDS(TouristData, ARDEL_TOURIST_FIELDS)
   struct ID {
     enum : int32_t { TOURIST_NUM = 0, TOURIST_MAX = 1, CHAIN_NUM = 2, DISTANCE = 3, MAX = 4 };
   };
@@ -204,7 +204,7 @@ class TouristData : public RecordOf<TouristData> {
 // A record class without a table (nothing fills or reads it).
 #define ARDEL_BIG_PURCHASE_FIELDS(X) MD_S(X, text_)
 class BigPurchaseData : public RecordOf<BigPurchaseData> {
-  ARDEL_FIELDS(BigPurchaseData, ARDEL_BIG_PURCHASE_FIELDS)
+  ARDEL_RECORD_FIELDS(BigPurchaseData, ARDEL_BIG_PURCHASE_FIELDS)
 };
 
 }  // namespace ardel::game
