@@ -220,3 +220,30 @@ TEST(DataLoad, EveryBundledRecordWritesBackToTheLineItWasReadFrom) {
 
 }  // namespace
 }  // namespace ardel::game
+
+namespace ardel::game {
+namespace {
+
+TEST(BaseRecord, LoadsALineAndJoinsReplaceWords) {
+  DialogData d;
+  EXPECT_EQ(d.id_, -1);
+  EXPECT_EQ(d.flag_, 0);
+  EXPECT_EQ(d.Load(u""), &d);
+  EXPECT_EQ(d.id_, -1);
+  d.Load(u"3\t0\tはい\tignored");
+  EXPECT_EQ(d.id_, 3);
+  EXPECT_TRUE(d.warnSe_);
+  EXPECT_EQ(d.text_, u"はい");
+  EXPECT_FALSE(d.Check(1));
+  EXPECT_EQ(BaseData::GetReplaceWords(Array<String>{u"a", u"", u"b"}), u"a\tb");
+  EXPECT_EQ(BaseData::GetReplaceWords(Array<String>{u"", u""}), u"");
+}
+
+TEST(BaseRecord, BytesThatAreNoArchiveFailWithATypedError) {
+  int32_t progress = 0;
+  EXPECT_THROW(Data::GetInstance().Load(ByteArray{1, 2, 3}, progress), Exception);
+  EXPECT_EQ(progress, 0);
+}
+
+}  // namespace
+}  // namespace ardel::game
