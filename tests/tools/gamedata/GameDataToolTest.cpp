@@ -140,6 +140,13 @@ TEST_F(BundledData, BuildsAll71TablesAndPassesTheChecks) {
   EXPECT_TRUE(CheckCopy().empty());
 }
 
+TEST_F(BundledData, EveryMapLayoutMustBeInTheMapsFolder) {
+  fs::create_directories(work_ / "no-maps");
+  const Problems p = Build(fs::path(ARDEL_GAME_SOURCES) / "tables", work_ / "xls2", work_ / "no-maps");
+  ASSERT_EQ(p.size(), 1u) << All(p);
+  EXPECT_EQ(p[0].rfind("Map.toml record 0, field fileName_: no layout \"map00.txt\"", 0), 0u) << p[0];
+}
+
 TEST_F(BundledData, ADamagedCopyFailsNamingFileLineAndField) {
   // A letter in a number of the second building type line (grass is line 1).
   Damage("ChipModel.txt", "\n1\t道\t0\t", "\n1\t道\tx\t");
