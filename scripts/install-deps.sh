@@ -21,6 +21,8 @@ packages=(
   libegl-dev libegl-mesa0 libgl1-mesa-dri
   # command lines of our own tools (the resource archive tool)
   libcli11-dev
+  # the game's readable data sources (TOML), read by the data tool
+  libtomlplusplus-dev
   # the fallback dialogs and text input: Dear ImGui with its SDL2 and OpenGL3 back-end sources
   libimgui-dev
   # text drawing: font rasterising and shaping, and the faces the font table names

@@ -1,0 +1,81 @@
+// One master table as the registry holds it: slots of records, empty where an
+// id has no record (at-id tables) or gap-free in id order (compacted tables).
+// Every access is checked: a slot outside the table, an empty slot or an id
+// no record has raises MasterDataException naming the table.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/data/DataErrors.h"
+
+namespace ardel::game {
+
+template <class T>
+class MasterTable {
+ public:
+  using Ptr = std::shared_ptr<T>;
+
+  MasterTable() = default;
+  MasterTable(const char* file, std::vector<Ptr> slots) : file_(file), slots_(std::move(slots)) {}
+
+  int32_t Length() const noexcept { return static_cast<int32_t>(slots_.size()); }
+  bool Empty() const noexcept { return slots_.empty(); }
+  const char* File() const noexcept { return file_; }
+
+  // The slot at `index`, which may be empty; outside the table: error.
+  const Ptr& Slot(int32_t index) const {
+    if (index < 0 || index >= Length()) {
+      throw MasterDataException(std::string(file_) + ": no slot " + std::to_string(index) + " (the table has " +
+                                std::to_string(Length()) + ")");
+    }
+    return slots_[index];
+  }
+  // The record at `index`; an empty slot or one outside the table: error.
+  T& operator[](int32_t index) const {
+    const Ptr& p = Slot(index);
+    if (!p) throw MasterDataException(std::string(file_) + ": slot " + std::to_string(index) + " is empty");
+    return *p;
+  }
+  // The record at index id (at-id tables), or nullptr.
+  T* TryAt(int32_t index) const noexcept {
+    return index >= 0 && index < Length() ? slots_[index].get() : nullptr;
+  }
+  // The first record with that id, searched in table order (compacted
+  // tables), or nullptr.
+  T* Find(int32_t id) const noexcept {
+    for (const Ptr& p : slots_) {
+      if (p && p->id_ == id) return p.get();
+    }
+    return nullptr;
+  }
+  // The same; none: error.
+  T& Get(int32_t id) const {
+    if (T* p = Find(id)) return *p;
+    throw MasterDataException(std::string(file_) + ": no record with id " + std::to_string(id));
+  }
+  // The last record of the table; an empty table or an empty last slot: error.
+  T& Last() const { return (*this)[Length() - 1]; }
+
+  const std::vector<Ptr>& Slots() const noexcept { return slots_; }
+  auto begin() const noexcept { return slots_.begin(); }
+  auto end() const noexcept { return slots_.end(); }
+
+  // The non-empty slots in index order (the start-up compaction).
+  MasterTable Compacted() const {
+    std::vector<Ptr> out;
+    out.reserve(slots_.size());
+    for (const Ptr& p : slots_) {
+      if (p) out.push_back(p);
+    }
+    return MasterTable(file_, std::move(out));
+  }
+
+ private:
+  const char* file_ = "";
+  std::vector<Ptr> slots_;
+};
+
+}  // namespace ardel::game

@@ -1,0 +1,92 @@
+// The reader of the fields of one master-table line: the line split at a
+// separator (TAB for table lines), read field by field from the front. Every
+// number field is decimal text with an optional sign and surrounding blanks;
+// anything else (the empty field too) is a DataFieldException. Fields are
+// views into the line, so reading numbers allocates nothing; only texts and
+// arrays make values of their own.
+//
+// Arrays come as a count, then the items: a negative count is an absent
+// array (one field read), 0 an empty one. Two- and three-level arrays carry
+// a count before every row; an inner count below 0 is an error.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/base/Array.h"
+#include "framework/base/String.h"
+
+namespace ardel::game {
+
+class StringArrayStream {
+ public:
+  StringArrayStream() = default;
+  // The fields of `line` split at TAB (or `separator`), position 0.
+  explicit StringArrayStream(const String& line, char16_t separator = u'\t');
+  // The same over UTF-8 text; the view must outlive the reader.
+  explicit StringArrayStream(std::string_view utf8Line, char separator = '\t') { Reset(utf8Line, separator); }
+
+  // Starts over on another line (keeps the field storage: no allocation per
+  // line once it has grown). Trailing CRs are removed first; a line that held
+  // only CRs has no fields at all.
+  void Reset(std::string_view utf8Line, char separator = '\t');
+
+  int32_t GetInt();
+  int16_t GetShort();
+  int64_t GetLong();
+  // The field as an int, truncated to a signed 8-bit value.
+  int8_t GetByte();
+  // True exactly when GetByte gives 0 (a flag field holds "0" for yes).
+  bool GetBool();
+  // The field's text unchanged; past the end the empty text, and the
+  // position stays.
+  String GetString();
+  // The field's bytes as a view (no copy); empty past the end.
+  std::string_view GetView();
+
+  Array<int32_t> GetIntArray();
+  Array<int16_t> GetShortArray();
+  Array<int8_t> GetByteArray();
+  Array<bool> GetBoolArray();
+  Array<String> GetStringArray();
+  Array<Array<int32_t>> GetIntDoubleArray();
+  Array<Array<int16_t>> GetShortDoubleArray();
+  Array<Array<int64_t>> GetLongDoubleArray();
+  Array<Array<Array<int32_t>>> GetIntTripleArray();
+
+  void skip() { ++pos_; }
+  void Close() {
+    fields_.clear();
+    pos_ = 0;
+  }
+
+  int32_t pos() const noexcept { return pos_; }
+  int32_t Count() const noexcept { return static_cast<int32_t>(fields_.size()); }
+  int32_t Remaining() const noexcept { return pos_ < Count() ? Count() - pos_ : 0; }
+
+  // Parses decimal text (optional sign, surrounding blanks) into a 64-bit
+  // value within [min, max]; false for anything else.
+  static bool ParseDecimal(std::string_view text, int64_t min, int64_t max, int64_t& out);
+
+  // The most items a string array may hold beyond the fields left on its
+  // line (missing strings read as empty; a larger count is refused rather
+  // than allocated).
+  static constexpr int32_t STRING_ARRAY_SLACK = 4096;
+
+ private:
+  int64_t Number(int64_t min, int64_t max);
+  // A count of an array row: below 0 is absent for the outer count (-1
+  // answered) and an error for inner ones; a count beyond what the line can
+  // hold is refused.
+  int32_t Count(bool inner, int32_t slack);
+  template <class T, class Read>
+  Array<T> Items(int32_t count, Read read);
+
+  std::string owned_;
+  std::vector<std::string_view> fields_;
+  int32_t pos_ = 0;
+};
+
+}  // namespace ardel::game

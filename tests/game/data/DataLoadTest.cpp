@@ -1,0 +1,249 @@
+// Loading the registry: line splitting per file, placement at ids, the
+// start-up compaction and per-type indexes, the failures and their messages,
+// and the bundled data set as the boot step loads it.
+#include "game/data/Data.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/io/archive/JarInflater.h"
+#include "tests/game/data/DataFixture.h"
+#include "tools/gamedata/GameDataTool.h"
+
+namespace ardel::game {
+namespace {
+
+using testing::MemoryTables;
+
+std::string LoadError(const TableSource& source, int32_t& progress) {
+  progress = 0;
+  try {
+    Data::GetInstance().Load(source, progress);
+  } catch (const DataLoadException& e) {
+    return e.Message().ToUtf8();
+  }
+  return "no error";
+}
+
+TEST(DataLoad, CrlfLoadsLikeLfAndATrailingLfAddsNoRecord) {
+  const std::string lf = "0\t1\tハイ\n1\t0\tいいえ\n";
+  const std::string crlf = "\xEF\xBB\xBF" "0\t1\tハイ\r\n1\t0\tいいえ\r\n\n";
+  const std::string noEnd = "0\t1\tハイ\n1\t0\tいいえ";
+  for (const std::string& text : {lf, crlf, noEnd}) {
+    testing::LoadAndInit(MemoryTables().Set("Dialog.txt", text));
+    const auto& dialogs = Data::GetInstance().dialogData();
+    ASSERT_EQ(dialogs.Length(), 2);
+    EXPECT_FALSE(dialogs[0].warnSe_);
+    EXPECT_TRUE(dialogs[1].warnSe_);
+    EXPECT_EQ(dialogs[1].text_, u"いいえ");
+  }
+}
+
+TEST(DataLoad, RecordsSitAtTheirIdsAndCompactedTablesLoseTheGaps) {
+  testing::LoadAndInit(MemoryTables()
+                           .Set("Toast.txt", "5\tf\n0\ta\n2\tc\n2\tlast wins\n")
+                           .Set("Talk.txt", "5\t1\t0\t\t-1\t\t-1\t1\t-1\t0\n0\t1\t0\t\t-1\t\t-1\t1\t-1\t0\n"
+                                            "2\t1\t0\t\t-1\t\t-1\t1\t-1\t0\n"));
+  const auto& toasts = Data::GetInstance().toastData();
+  ASSERT_EQ(toasts.Length(), 6);
+  for (int32_t empty : {1, 3, 4}) EXPECT_EQ(toasts.TryAt(empty), nullptr) << empty;
+  EXPECT_EQ(toasts[2].text_, u"last wins");
+  EXPECT_THROW(toasts[3], MasterDataException);
+  EXPECT_THROW(ToastData::GetData(9), MasterDataException);
+  const auto& talks = Data::GetInstance().talkData();
+  ASSERT_EQ(talks.Length(), 3);
+  EXPECT_EQ(talks[0].id_, 0);
+  EXPECT_EQ(talks[1].id_, 2);
+  EXPECT_EQ(talks[2].id_, 5);
+  EXPECT_EQ(TalkData::GetData(5).id_, 5);
+  EXPECT_THROW(TalkData::GetData(1), MasterDataException);
+  // A table without lines is one empty slot.
+  EXPECT_EQ(Data::GetInstance().popUpData().Length(), 1);
+  EXPECT_EQ(Data::GetInstance().popUpData().TryAt(0), nullptr);
+}
+
+TEST(DataLoad, PerTypeIndexesOfBuildingTypes) {
+  testing::LoadBundled();
+  // The bundled set's lists hold 10 grounds, 2 houses, 2 buildings of 1x1.
+  const auto& lists = ChipModelData::typeDataList_();
+  ASSERT_EQ(lists.size(), 21u);
+  EXPECT_EQ(lists[ChipModelData::TYPE::HOUSE].size(), 2u);
+  EXPECT_EQ(ChipModelData::GetData(1001).name_, u"住宅");
+  EXPECT_EQ(&ChipModelData::GetData(1001), lists[1][1].get());
+  EXPECT_EQ(lists[13].size(), 0u);
+  EXPECT_THROW(ChipModelData::GetData(1002), MasterDataException);
+  EXPECT_THROW(ChipModelData::GetData(-1), MasterDataException);
+  EXPECT_THROW(ChipModelData::GetData(21000), MasterDataException);
+}
+
+TEST(DataLoad, ThreeTypesOfBuildingTypesFromLines) {
+  // ids 1000, 1001 and 3000: lists 1 = [1000, 1001], 3 = [3000].
+  testing::LoadBundled();
+  std::string text;
+  for (int32_t id : {3000, 1001, 1000}) {
+    ChipModelData c = ChipModelData::GetData(id);
+    text += testing::ToLine(c) + "\n";
+  }
+  testing::LoadAndInit(MemoryTables().Set("ChipModel.txt", text));
+  const auto& lists = ChipModelData::typeDataList_();
+  ASSERT_EQ(lists[1].size(), 2u);
+  EXPECT_EQ(lists[1][0]->id_, 1000);
+  EXPECT_EQ(lists[1][1]->id_, 1001);
+  ASSERT_EQ(lists[3].size(), 1u);
+  EXPECT_EQ(lists[3][0]->id_, 3000);
+  EXPECT_EQ(Data::GetInstance().chipModelData().Length(), 3);
+  EXPECT_EQ(ChipModelData::GetData(1001).id_, 1001);
+  EXPECT_EQ(ChipModelData::GetEmptyHouseModel()->id_, 1000);
+  EXPECT_EQ(ChipModelData::GetSeaModel(), nullptr);
+}
+
+TEST(DataLoad, GetDataByNumber) {
+  testing::LoadBundled();
+  EXPECT_TRUE(Data::GetInstance().GetData(71) == nullptr);
+  EXPECT_TRUE(Data::GetInstance().GetData(-1) == nullptr);
+  const auto toasts = Data::GetInstance().GetData(3);
+  ASSERT_FALSE(toasts == nullptr);
+  EXPECT_EQ(toasts.Length(), 38);
+  EXPECT_EQ(toasts[3]->id_, 3);
+  EXPECT_STREQ(Data::FileName(38), "CitizenPersonaliry.txt");
+  EXPECT_EQ(Data::FileName(71), nullptr);
+}
+
+TEST(DataLoad, FailuresNameTheFileTheLineAndTheFieldAndCountTheTablesDone) {
+  struct Case {
+    const char* file;
+    const char* text;
+    int32_t progress;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"Dialog.txt", "0\t1\tok\n1\tx\tbad", 1, "Dialog.txt line 2, field warnSe_, column 2 is not a decimal number: \"x\""},
+      {"Dialog.txt", "0\t\tok", 1, "Dialog.txt line 1, field warnSe_, column 2 is not a decimal number: \"\""},
+      {"Toast.txt", "0\tok\n\r\n", 3, "Toast.txt line 2, field id, column 1 is missing"},
+      {"Toast.txt", "-4\tminus", 3, "Toast.txt line 1, field id, the id -4 is negative"},
+      {"Point.txt", "0\tコイン\t0", 56, "Point.txt line 1, field price_, column 4 is missing"},
+      {"TownRank.txt", "0\tname\tx", 20, "TownRank.txt line 1, field condList_, column 3 is not a decimal number"},
+      {"Owner.txt", "0\tn\t0\t0\t0\t0\t0\t0\t-1\ttext\t1\t-1", 14, "Owner.txt line 1, field baseStockPrice_, column 12 is a negative count"},
+  };
+  for (const Case& c : cases) {
+    int32_t progress = -1;
+    const std::string m = LoadError(MemoryTables().Set(c.file, c.text), progress);
+    EXPECT_EQ(m.rfind(c.message, 0), 0u) << m;
+    EXPECT_EQ(progress, c.progress) << c.file;
+  }
+  int32_t progress = -1;
+  EXPECT_EQ(LoadError(MemoryTables().Missing("Area.txt"), progress),
+            "Area.txt: the table is missing from the data archive");
+  EXPECT_EQ(progress, 68);
+}
+
+TEST(DataLoad, AFailedLoadKeepsTheTablesTheRegistryHad) {
+  testing::LoadBundled();
+  int32_t progress = 0;
+  EXPECT_THROW(Data::GetInstance().Load(MemoryTables().Set("Area.txt", "x"), progress), DataLoadException);
+  EXPECT_EQ(progress, 68);
+  EXPECT_EQ(Data::GetInstance().toastData().Length(), 38);
+}
+
+TEST(DataLoad, TrailingTextsMayBeMissingButOtherFieldsMayNot) {
+  testing::LoadAndInit(MemoryTables().Set("EventMsg.txt", "0\t3").Set("Character.txt", "0\tname\tres\t5\textra\t9"));
+  EXPECT_EQ(EventMsgData::GetData(0).text_, u"");
+  EXPECT_EQ(EventMsgData::GetData(0).args_, u"");
+  EXPECT_EQ(CharacterData::GetData(0).imgId_, 5);
+  int32_t progress = 0;
+  EXPECT_EQ(LoadError(MemoryTables().Set("Character.txt", "0\tname\tres"), progress),
+            "Character.txt line 1, field imgId_, column 4 is missing (the line has 3 fields)");
+}
+
+TEST(DataLoad, TheRoadLineOfTheDataPageReadsEveryColumn) {
+  // The road record written column by column for the 123 fields: reading it
+  // must use exactly its 181 columns.
+  const std::string road =
+      "1\tRoad\t0\t0\t0\t5\t-1\t-1\t\t0\t-1\t4\t1\t-1\t-1\t-1\t-1\t-1\t0\t1\t0\t0\t-1\t1\t0\t0\t1\t1\t0\t1\t1\t1\t1\t1\t1"
+      "\t1\t1\t1\t-1\t1\t0\t0\t0\t3\t0\t0\t0\t0\t0\t0\t0\t0\t0\t3\t0\t0\t0\t3\t-1\t-1\t-1\t1\t1\t0\t-1\t0\t-1\t0\t0\t-1"
+      "\t0\t1\t0\t0\t0\t3\t0\t0\t0\t-1\t0\t0\t0\t0\t4\t2\t0\t0\t2\t0\t0\t2\t0\t0\t2\t0\t0\t0\t0\t1\t1\t1\t0\t0\t2\t0\t0"
+      "\t0\t4\t0\t0\t0\t0\t4\t2\t0\t0\t2\t0\t0\t2\t0\t0\t2\t0\t0\t-1\t0\t0\t-1\t0\t0\t-1\t-1\t0\t-1\t0\t0\t0\t0\t-1\t-1"
+      "\t1\t0\t0\t0\t0\t1\t0\t-1\t0\t-1\t-1\t\t-1\t-1\t0\t\t-1\t-1\t0\t-1\t-1\t4\t2\t0\t0\t2\t0\t0\t2\t0\t0\t2\t0\t0\t0\t0"
+      "\t-1\tA road.\t1";
+  StringArrayStream s(road);
+  ChipModelData c;
+  c.Read(s);
+  EXPECT_EQ(s.Count(), 181);
+  EXPECT_EQ(s.pos(), 181);
+  EXPECT_EQ(c.id_, 1);
+  EXPECT_EQ(c.classification_, 5);
+  EXPECT_EQ(c.group_, EnumData::Group::MAX_ID);
+  EXPECT_TRUE(c.isWalkable_);
+  EXPECT_FALSE(c.move_);
+  EXPECT_EQ(c.img_.Length(), 4);
+  EXPECT_TRUE(c.rotateImg_ == nullptr);
+  EXPECT_EQ(c.visitChemistryList_.Length(), 4);
+  EXPECT_EQ(c.intro_, u"A road.");
+  EXPECT_FALSE(c.isDummy_);
+  EXPECT_EQ(c.GetGroundInPreview(), nullptr);
+}
+
+TEST(DataLoad, TheBundledSetLoadsFromTheArchiveAndPassesTheValidator) {
+  EXPECT_EQ(testing::LoadBundled(), Data::num);
+  EXPECT_TRUE(tools::gamedata::Validate().empty());
+  EXPECT_EQ(Data::GetInstance().toastData().Length(), 38);
+  EXPECT_EQ(Data::GetInstance().motionData().Length(), 28);
+  EXPECT_EQ(ProductData::GetData(324).name_, u"手紙");
+  // The same tables read from the tool's folder (the test-only switch).
+  std::string before;
+  for (const auto& p : Data::GetInstance().chipModelData()) before += testing::ToLine(*p) + "\n";
+  testing::LoadAndInit(testing::FolderTables(ARDEL_GAME_TABLES));
+  std::string after;
+  for (const auto& p : Data::GetInstance().chipModelData()) after += testing::ToLine(*p) + "\n";
+  EXPECT_EQ(before, after);
+}
+
+TEST(DataLoad, EveryBundledRecordWritesBackToTheLineItWasReadFrom) {
+  testing::LoadBundled();
+  const Data& d = Data::GetInstance();
+  const auto folder = testing::FolderTables(ARDEL_GAME_TABLES);
+  auto check = [&](const auto& table) {
+    std::string written;
+    for (const auto& p : table) {
+      if (p) written += testing::ToLine(*p) + "\n";
+    }
+    const std::string stored = *folder.Read(table.File());
+    // Records in id order equal the stored lines in file order (our files
+    // are in id order).
+    EXPECT_EQ(written, stored) << table.File();
+  };
+#define ARDEL_CHECK_TABLE(n, Class, accessor, file) check(d.accessor());
+  ARDEL_MASTER_TABLES(ARDEL_CHECK_TABLE)
+#undef ARDEL_CHECK_TABLE
+}
+
+}  // namespace
+}  // namespace ardel::game
+
+namespace ardel::game {
+namespace {
+
+TEST(BaseRecord, LoadsALineAndJoinsReplaceWords) {
+  DialogData d;
+  EXPECT_EQ(d.id_, -1);
+  EXPECT_EQ(d.flag_, 0);
+  EXPECT_EQ(d.Load(u""), &d);
+  EXPECT_EQ(d.id_, -1);
+  d.Load(u"3\t0\tはい\tignored");
+  EXPECT_EQ(d.id_, 3);
+  EXPECT_TRUE(d.warnSe_);
+  EXPECT_EQ(d.text_, u"はい");
+  EXPECT_FALSE(d.Check(1));
+  EXPECT_EQ(BaseData::GetReplaceWords(Array<String>{u"a", u"", u"b"}), u"a\tb");
+  EXPECT_EQ(BaseData::GetReplaceWords(Array<String>{u"", u""}), u"");
+}
+
+TEST(BaseRecord, BytesThatAreNoArchiveFailWithATypedError) {
+  int32_t progress = 0;
+  EXPECT_THROW(Data::GetInstance().Load(ByteArray{1, 2, 3}, progress), Exception);
+  EXPECT_EQ(progress, 0);
+}
+
+}  // namespace
+}  // namespace ardel::game

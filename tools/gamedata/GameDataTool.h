@@ -1,0 +1,52 @@
+// The game's data tool: turns the readable table sources (one TOML file per
+// master table, every value named by its field) into the 71 tab-separated
+// tables exactly as the registry reads them, and checks the result against
+// what the game's code relies on.
+//
+// A source file holds an optional [defaults] table and the records as
+// [[record]] tables, in file order. Every field of the record class must be
+// given, by the record or by the defaults; a key that names no field is an
+// error. Values by field kind: int and group fields are integers (-1 for no
+// group), flags are booleans (written "0" for true), texts are strings
+// without TAB, CR or LF, arrays are TOML arrays (nested for two- and three-
+// level arrays); an array field set to the string "none" is an absent array
+// (written as the count -1).
+//
+// The field lists are the record classes' own (game/data, docs/fields.md):
+// the writer walks the same list the loader reads.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ardel::tools::gamedata {
+
+// The problems found; empty when all is well. Each names the file, the
+// record and the field where it can.
+using Problems = std::vector<std::string>;
+
+// The source and table file names of table n (0..70): "ChipModel.toml",
+// "ChipModel.txt".
+std::string SourceName(int n);
+std::string TableName(int n);
+
+// Converts the TOML text of table n into its tab-separated table; problems
+// are added to `problems` (the text is then incomplete).
+std::string ConvertTable(int n, const std::string& tomlText, Problems& problems);
+
+// Reads every source of `sourceDir`, writes the 71 tables into `outDir`
+// (created when missing), loads them as the game does and validates them;
+// with a `mapDir`, every map's layout file must be there as well.
+Problems Build(const std::filesystem::path& sourceDir, const std::filesystem::path& outDir,
+               const std::filesystem::path& mapDir = {});
+
+// Loads the tab-separated tables of `tableDir` as the game does and
+// validates them (a load failure is the one problem then).
+Problems Check(const std::filesystem::path& tableDir);
+
+// Validates the registry as loaded and prepared (Data::Load, InitAllData).
+Problems Validate();
+
+}  // namespace ardel::tools::gamedata

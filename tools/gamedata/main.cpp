@@ -1,0 +1,49 @@
+// ardel-gamedata: builds the game's master tables from their TOML sources and
+// checks them.
+//
+//   ardel-gamedata build <sources> <folder> [--maps <dir>]
+//                                   write the 71 tables, then check them
+//   ardel-gamedata check <folder>             check tab-separated tables
+#include <CLI/CLI.hpp>
+
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include "framework/base/Exceptions.h"
+#include "tools/gamedata/GameDataTool.h"
+
+int main(int argc, char** argv) {
+  CLI::App app{"Builds the game's master tables from their TOML sources and checks them."};
+  app.require_subcommand(1);
+  std::string sources;
+  std::string folder;
+
+  CLI::App* build = app.add_subcommand("build", "Write the 71 tab-separated tables from the sources, then check them");
+  build->add_option("sources", sources, "Folder of the TOML sources")->required()->check(CLI::ExistingDirectory);
+  build->add_option("folder", folder, "Folder to write the tables into")->required();
+  std::string maps;
+  build->add_option("--maps", maps, "Folder of the map layouts the maps name")->check(CLI::ExistingDirectory);
+
+  CLI::App* check = app.add_subcommand("check", "Check a folder of tab-separated tables");
+  check->add_option("folder", folder, "Folder of the tables")->required()->check(CLI::ExistingDirectory);
+
+  CLI11_PARSE(app, argc, argv);
+
+  using namespace ardel::tools::gamedata;
+  try {
+    const Problems problems = build->parsed() ? Build(sources, folder, maps) : Check(folder);
+    for (const std::string& p : problems) std::cerr << p << "\n";
+    if (!problems.empty()) {
+      std::cerr << problems.size() << " problem(s) in the game data\n";
+      return 1;
+    }
+  } catch (const ardel::Exception& e) {
+    std::cerr << "ardel-gamedata: " << e.what() << "\n";
+    return 1;
+  } catch (const std::exception& e) {
+    std::cerr << "ardel-gamedata: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
