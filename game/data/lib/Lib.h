@@ -8,10 +8,11 @@
 #include "game/data/lib/LibArrays.h"
 #include "game/data/lib/LibGeometry.h"
 #include "game/data/lib/LibNumbers.h"
+#include "game/data/lib/LibText.h"
 
 namespace ardel::RuDoviRediro {
 
-class Lib : public LibArrays, public LibNumbers, public LibGeometry {
+class Lib : public LibArrays, public LibNumbers, public LibGeometry, public LibText {
  public:
   Lib() = delete;
 };
