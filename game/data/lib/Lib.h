@@ -6,13 +6,14 @@
 #pragma once
 
 #include "game/data/lib/LibArrays.h"
+#include "game/data/lib/LibFilter.h"
 #include "game/data/lib/LibGeometry.h"
 #include "game/data/lib/LibNumbers.h"
 #include "game/data/lib/LibText.h"
 
 namespace ardel::RuDoviRediro {
 
-class Lib : public LibArrays, public LibNumbers, public LibGeometry, public LibText {
+class Lib : public LibArrays, public LibNumbers, public LibGeometry, public LibText, public LibFilter {
  public:
   Lib() = delete;
 };
