@@ -6,14 +6,16 @@
 #pragma once
 
 #include "game/data/lib/LibArrays.h"
+#include "game/data/lib/LibDraw.h"
 #include "game/data/lib/LibFilter.h"
 #include "game/data/lib/LibGeometry.h"
 #include "game/data/lib/LibNumbers.h"
+#include "game/data/lib/LibPreview.h"
 #include "game/data/lib/LibText.h"
 
 namespace ardel::RuDoviRediro {
 
-class Lib : public LibArrays, public LibNumbers, public LibGeometry, public LibText, public LibFilter {
+class Lib : public LibArrays, public LibNumbers, public LibGeometry, public LibText, public LibFilter, public LibDraw, public LibPreview {
  public:
   Lib() = delete;
 };

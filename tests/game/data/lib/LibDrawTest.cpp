@@ -1,0 +1,183 @@
+// The helper library's drawing shortcuts on the recording back end: boxes,
+// gradients, corners, gauges and strips, and tagged texts.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "framework/base/Service.h"
+#include "framework/graphics/RecordingGraphics.h"
+#include "game/data/lib/Lib.h"
+#include "game/data/services/LibServices.h"
+#include "tests/game/forms/widgets/SpriteDrawFixture.h"
+
+namespace ardel::RuDoviRediro {
+namespace {
+
+using stage::ui::testing::Fill;
+using stage::ui::testing::Key;
+
+class LibDrawTest : public testing::SpriteDrawTest {
+ protected:
+  std::vector<Fill> Fills() {
+    std::vector<Fill> f = g_->fills;
+    g_->fills.clear();
+    return f;
+  }
+};
+
+TEST_F(LibDrawTest, FillBoxOutlinesThenFillsUnlessTheLastColourIsClear) {
+  const int32_t clear[] = {0x00FFFFFF};
+  Lib::FillBox(*g_, 10, 10, 20, 20, clear, 1);
+  EXPECT_TRUE(Fills().empty()) << "no outline, no fill";
+  EXPECT_TRUE(Drawn().empty());
+
+  const int32_t colors[] = {static_cast<int32_t>(0xFF111111u), static_cast<int32_t>(0x80222222u)};
+  Lib::FillBox(*g_, 10, 10, 20, 6, colors, 2);
+  const auto fills = Fills();
+  ASSERT_EQ(fills.size(), 5u);
+  EXPECT_EQ(fills[0].x, 10);
+  EXPECT_EQ(fills[0].w, 20) << "the outline covers exactly the box";
+  EXPECT_EQ(fills[1].y, 15);
+  EXPECT_EQ(fills[4].color, static_cast<int32_t>(0x80222222u));
+  EXPECT_EQ(fills[4].x, 11);
+  EXPECT_EQ(fills[4].w, 18);
+  EXPECT_EQ(fills[4].h, 4);
+  EXPECT_EQ(Drawn().size(), 5u) << "every piece reaches the back end";
+}
+
+TEST_F(LibDrawTest, ClippedRectanglesAndBoxes) {
+  EXPECT_FALSE(Lib::ClipArea(*g_, 300, 300, 10, 10).has_value());
+  Lib::FillRect(*g_, 300, 300, 10, 10);
+  EXPECT_TRUE(Fills().empty());
+  auto part = Lib::ClipArea(*g_, 250, -5, 20, 10);
+  ASSERT_TRUE(part.has_value());
+  EXPECT_EQ(*part, (Lib::Rect4{250, 0, 6, 5}));
+  g_->SetOrigin(100, 0);
+  EXPECT_EQ(*Lib::ClipArea(*g_, 150, 0, 20, 10), (Lib::Rect4{150, 0, 6, 10})) << "the clip moves with the origin";
+  g_->SetOrigin(0, 0);
+
+  Lib::DrawBox(*g_, 0, 0, 10, 10, Array<int32_t>(0));
+  EXPECT_TRUE(Fills().empty()) << "no colours and no shadow draw nothing";
+  Lib::DrawBox(*g_, 0, 0, 10, 10, Array<int32_t>{0x112233, 0x445566}, 0x000000);
+  const auto fills = Fills();
+  ASSERT_EQ(fills.size(), 6u);
+  EXPECT_EQ(fills[4].color, static_cast<int32_t>(0xFF112233u)) << "RGB colours draw opaque";
+  EXPECT_EQ(fills[5].x, 1);
+  EXPECT_EQ(fills[5].w, 8);
+}
+
+TEST_F(LibDrawTest, VerticalGradientsInBands) {
+  Lib::FillGradationRectV(*g_, 0, 0, 10, 3, 0x000000, 0xFFFFFF, 5);
+  auto fills = Fills();
+  ASSERT_EQ(fills.size(), 1u);
+  EXPECT_EQ(fills[0].color, static_cast<int32_t>(0xFF000000u));
+  EXPECT_EQ(fills[0].h, 3);
+
+  Lib::FillGradationRectV(*g_, 0, 0, 10, 12, 0x000000, 0x0000FF, 5);
+  fills = Fills();
+  ASSERT_EQ(fills.size(), 3u);
+  EXPECT_EQ(fills[1].y, 5);
+  EXPECT_EQ(fills[1].color, static_cast<int32_t>(0xFF000000u | (255 * 41 / 100))) << "t = 5 x 100 / 12";
+  EXPECT_EQ(fills[2].y, 10);
+  EXPECT_EQ(fills[2].h, 2);
+  EXPECT_EQ(fills[2].color, fills[1].color) << "the rest takes the last band's colour";
+
+  Lib::FillGradationRectV(*g_, 0, 0, 10, 12, 0x000000, 0x0000FF, 5, 100, true);
+  fills = Fills();
+  EXPECT_EQ(fills[0].y, 7) << "reversed: the first band at the bottom";
+  EXPECT_EQ(fills[2].y, 0);
+
+  Lib::FillGradationRectU(*g_, 3, 0, 11, 4, 0, 0xFF0000, 4);
+  for (const Fill& f : Fills()) {
+    EXPECT_GE(f.x, 3);
+    EXPECT_LE(f.x + f.w, 14) << "never outside x to x + w";
+  }
+  Lib::FillGradationRectV(*g_, 0, 0, 0, 5, 0, 0, 1);
+  EXPECT_TRUE(Fills().empty());
+}
+
+TEST_F(LibDrawTest, RoundBoxPlotsItsCornersUntilThePictureExists) {
+  const int64_t before = Lib::CallCount();
+  Lib::DrawRoundBox(*g_, 0, 0, 40, 30, 0x101010, 0x202020, 0x303030);
+  EXPECT_EQ(Lib::CallCount() - before, 4 * 14) << "14 corner pixels, four corners";
+  Lib::CornerImg& a = Lib::GetCornerImg(1, 2, 3);
+  Lib::CornerImg& b = Lib::GetCornerImg(1, 2, 3);
+  EXPECT_EQ(&a, &b);
+  EXPECT_FALSE(a.img_) << "missing until a frame update renders it";
+  Fills();
+  Lib::DrawCorner(*g_, 10, 20, 3, 0x0000FF, -1, -1);
+  const auto corner = Fills();
+  ASSERT_EQ(corner.size(), 6u) << "only the outer layer";
+  EXPECT_EQ(corner[0].x, 14);
+  EXPECT_EQ(corner[0].y, 20) << "row 0, column 4 of the bottom-right corner";
+}
+
+TEST_F(LibDrawTest, GaugesAndStrips) {
+  AddPictures(1, 128);
+  const int32_t gauge = AddSeb(1, {{Key{.frame = 0, .tex = 0, .w = 40, .h = 8}},
+                                   {Key{.frame = 0, .tex = 0, .x = 2, .v = 8, .w = 36, .h = 4}}});
+  Drawn();
+  Lib::DrawMater(*g_, pack_, gauge, 10, 20, 50);
+  auto boxes = Drawn();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_FLOAT_EQ(boxes[0].w, 40);
+  EXPECT_FLOAT_EQ(boxes[1].x, 12);
+  EXPECT_FLOAT_EQ(boxes[1].w, 18) << "half the bar";
+  Lib::DrawMater(*g_, pack_, gauge, 10, 20, 150);
+  EXPECT_FLOAT_EQ(Drawn()[1].w, 36) << "the ratio stops at 100";
+  Lib::DrawMaterReverse(*g_, pack_, gauge, 10, 20, 25);
+  boxes = Drawn();
+  EXPECT_FLOAT_EQ(boxes[1].x, 10 + 36 + 2 - 9) << "shortened from the left";
+
+  const int32_t strip = AddSeb(3, {{Key{.frame = 0, .tex = 0, .w = 6, .h = 10}, Key{.frame = 1, .tex = 0, .w = 4, .h = 10},
+                                    Key{.frame = 2, .tex = 0, .w = 5, .h = 10}}});
+  Drawn();
+  Lib::DrawWide(*g_, pack_, strip, 0, 0, 20);
+  boxes = Drawn();
+  ASSERT_EQ(boxes.size(), 5u) << "left, three middles (the last cut), right";
+  EXPECT_FLOAT_EQ(boxes[3].w, 1);
+  EXPECT_FLOAT_EQ(boxes[4].x, 15);
+  Lib::DrawWide(*g_, pack_, strip, 0, 0, 3);
+  EXPECT_EQ(Drawn().size(), 2u) << "narrower than both ends: only the ends";
+}
+
+TEST(LibTagText, ColourTagsSwitchTheColourAndAreNotDrawn) {
+  stage::ui::RecordingGraphics g;
+  EXPECT_EQ(Lib::DrawTagString(g, u"A<co=ff0000>B</co>C", 10, 5, 0x00FF00, 20), 0x00FF00);
+  std::vector<std::string> drawn;
+  for (const std::string& call : g.Calls()) {
+    if (call.rfind("DrawString", 0) == 0) drawn.push_back(call);
+  }
+  ASSERT_EQ(drawn.size(), 3u);
+  EXPECT_EQ(drawn[0], "DrawString(A,10,5,17) ff00ff00 12px");
+  EXPECT_EQ(drawn[1], "DrawString(B,16,5,17) ffff0000 12px");
+  EXPECT_EQ(drawn[2], "DrawString(C,22,5,17) ff00ff00 12px");
+
+  g.ClearCalls();
+  Lib::DrawTagString(g, u"<co=ff0000>AB", 100, 0, 0, 4);
+  EXPECT_EQ(g.Calls()[2], "DrawString(A,88,0,1) ffff0000 12px") << "a right anchor measures without the tag";
+
+  EXPECT_EQ(Lib::GetEraseTagStr(u"a<b>c>d", String()), u"acd");
+  EXPECT_EQ(Lib::GetEraseTagStr(u"x<0>y", String()), u"xy");
+  EXPECT_EQ(Lib::GetEraseTagStr(u"x<0>y<co=1>", u"Z"), u"xZy");
+  EXPECT_EQ(Lib::GetEraseTagStr(u"open<tag", String()), u"open");
+  EXPECT_EQ(Lib::TagStringWidth(g, u"<co=ff0000>AB</co>", String()), 12);
+}
+
+TEST(LibTagText, ShadowsAndOutlines) {
+  stage::ui::RecordingGraphics g;
+  Lib::DrawShadowString(g, u"T", 3, 4, 17, 0xFFFFFF, 0x000000);
+  ASSERT_EQ(g.Calls().size(), 4u);
+  EXPECT_EQ(g.Calls()[1], "DrawString(T,3,5,17) ff000000 12px");
+  EXPECT_EQ(g.Calls()[3], "DrawString(T,3,4,17) ffffffff 12px");
+  g.ClearCalls();
+  Lib::DrawStringBold(g, u"T", 0, 0, 17, Array<int32_t>{1, 2, 3});
+  int32_t strings = 0;
+  for (const std::string& call : g.Calls()) strings += call.rfind("DrawString", 0) == 0;
+  EXPECT_EQ(strings, 25 + 9 + 1);
+  const auto pos = Lib::FillString(g, u"AB", 0xFF000000, 0xFFFFFFFF, 50, 50, 2 | 64);
+  EXPECT_EQ(pos, (std::array<int32_t, 2>{44, 38}));
+}
+
+}  // namespace
+}  // namespace ardel::RuDoviRediro
