@@ -40,18 +40,21 @@ class ThreadPool::Pool {
       pending_.push_back(std::move(work));
       StartWorkers();
     }
-    wake_.notify_one();
+    // Every worker looks: one beyond the limit must not swallow the wake-up.
+    wake_.notify_all();
     return true;
   }
 
  private:
-  // Under lock_: a worker more while jobs wait and the limit allows.
+  // Under lock_: workers more, up to the limit, while jobs wait for an idle one.
   void StartWorkers() {
-    while (running_ < limit_ && running_ - busy_ < static_cast<int32_t>(pending_.size())) {
-      if (static_cast<int32_t>(threads_.size()) <= running_) {
-        threads_.emplace_back([this, index = static_cast<int32_t>(threads_.size())] { Work(index); });
-      }
-      ++running_;
+    const auto count = [&] { return static_cast<int32_t>(threads_.size()); };
+    int32_t idle = 0;
+    for (int32_t i = 0; i < std::min(count(), limit_); ++i) idle += busy_[static_cast<size_t>(i)] ? 0 : 1;
+    while (count() < limit_ && idle < static_cast<int32_t>(pending_.size())) {
+      busy_.push_back(false);
+      threads_.emplace_back([this, index = count()] { Work(index); });
+      ++idle;
     }
   }
 
@@ -63,11 +66,11 @@ class ThreadPool::Pool {
       if (stop_) return;
       std::function<void()> work = std::move(pending_.front());
       pending_.pop_front();
-      ++busy_;
+      busy_[static_cast<size_t>(index)] = true;
       lock.unlock();
       work();
       lock.lock();
-      --busy_;
+      busy_[static_cast<size_t>(index)] = false;
     }
   }
 
@@ -75,9 +78,8 @@ class ThreadPool::Pool {
   std::condition_variable wake_;
   std::deque<std::function<void()>> pending_;
   std::vector<std::thread> threads_;
+  std::deque<bool> busy_;
   int32_t limit_ = 1;
-  int32_t running_ = 0;
-  int32_t busy_ = 0;
   bool stop_ = false;
 };
 

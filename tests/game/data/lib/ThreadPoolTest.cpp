@@ -77,6 +77,30 @@ TEST(ThreadPoolTest, ManyCallersAddWhileWorkersRemove) {
   ThreadPool::SetThreadMin();
 }
 
+TEST(ThreadPoolTest, ALoweredLimitStillRunsWhatIsQueued) {
+  for (int32_t round = 0; round < 10; ++round) {
+    // Three workers exist, then the limit drops to one: the workers beyond
+    // it must not take, or swallow the wake-up of, the next job.
+    ThreadPool::SetThreadCount(3);
+    std::atomic<int32_t> started{0};
+    std::atomic<bool> release{false};
+    for (int32_t i = 0; i < 3; ++i) {
+      ThreadPool::QueueThread([&](std::shared_ptr<java::lang::JObject>) {
+        ++started;
+        while (!release.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      });
+    }
+    while (started.load() < 3) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    release = true;
+    WaitIdle();
+    ThreadPool::SetThreadMin();
+    std::atomic<bool> ran{false};
+    ThreadPool::QueueThread([&](std::shared_ptr<java::lang::JObject>) { ran = true; });
+    WaitIdle();
+    ASSERT_TRUE(ran.load()) << "round " << round;
+  }
+}
+
 TEST(ThreadPoolTest, ProcessorCountIsAskedOnce) {
   ThreadPool::SetThreadMax();
   const int32_t first = ThreadPool::ThreadMax();

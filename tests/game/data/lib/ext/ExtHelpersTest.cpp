@@ -8,9 +8,9 @@
 #include "framework/form/surface/TouchEvent.h"
 #include "framework/io/stream/ByteListOutputStream.h"
 #include "framework/io/stream/InputStream.h"
-#include "game/data/ext/CacheArray.h"
-#include "game/data/ext/LvupObject.h"
-#include "game/data/ext/ScrollList.h"
+#include "game/data/lib/ext/CacheArray.h"
+#include "game/data/lib/ext/LvupObject.h"
+#include "game/data/lib/ext/ScrollList.h"
 
 namespace ardel::ext {
 namespace {

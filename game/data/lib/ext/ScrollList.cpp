@@ -1,5 +1,5 @@
 // The list cursor: key steps, the camera's follow-up, drags and flings.
-#include "game/data/ext/ScrollList.h"
+#include "game/data/lib/ext/ScrollList.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // The level-and-experience counter.
-#include "game/data/ext/LvupObject.h"
+#include "game/data/lib/ext/LvupObject.h"
 
 #include "framework/io/serial/StreamUtil.h"
 #include "game/data/lib/LibNumbers.h"
