@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "framework/app/TestHost.h"
 #include "framework/base/Service.h"
 #include "framework/graphics/RecordingGraphics.h"
 #include "game/data/lib/Lib.h"
@@ -110,6 +111,26 @@ TEST_F(LibDrawTest, RoundBoxPlotsItsCornersUntilThePictureExists) {
   ASSERT_EQ(corner.size(), 6u) << "only the outer layer";
   EXPECT_EQ(corner[0].x, 14);
   EXPECT_EQ(corner[0].y, 20) << "row 0, column 4 of the bottom-right corner";
+}
+
+TEST_F(LibDrawTest, TheCornerPictureIsMadeInTheNextFrameUpdate) {
+  stage::ui::TestHost app;
+  Lib::CornerImg& corner = Lib::GetCornerImg(0x0000FF, 0x00FF00, -1);
+  EXPECT_FALSE(corner.img_);
+  app.ExecuteUpdateMethods();
+  ASSERT_TRUE(corner.img_);
+  EXPECT_EQ(corner.img_->GetARGBPixel(4, 0), static_cast<int32_t>(0xFF0000FFu)) << "outer layer, row 0";
+  EXPECT_EQ(corner.img_->GetARGBPixel(4, 1), static_cast<int32_t>(0xFF00FF00u)) << "middle layer, row 1";
+  EXPECT_EQ(static_cast<uint32_t>(corner.img_->GetARGBPixel(0, 0)) >> 24, 0u) << "outside the corner: clear";
+  EXPECT_EQ(static_cast<uint32_t>(corner.img_->GetARGBPixel(4, 2)) >> 24, 0u) << "the inner layer is off (-1)";
+  Fills();
+  Drawn();
+  const int64_t before = Lib::CallCount();
+  Lib::DrawRoundBox(*g_, 0, 0, 40, 30, 0x0000FF, 0x00FF00, -1);
+  EXPECT_EQ(Lib::CallCount(), before) << "the corners are the picture now";
+  int32_t corners = 0;
+  for (const auto& box : Drawn()) corners += box.w == 5 && box.h == 5;
+  EXPECT_EQ(corners, 4);
 }
 
 TEST_F(LibDrawTest, GaugesAndStrips) {
