@@ -188,7 +188,8 @@ class LibDraw {
   static void Outline(Graphics& g, int32_t x, int32_t y, int32_t w, int32_t h);
   static void FillColor(Graphics& g, const std::array<int32_t, 3>& rgb);
 
-  static inline std::vector<std::unique_ptr<CornerImg>> cornerImgList_;
+  // Never destroyed: its pictures must not outlive the picture cache at exit.
+  static std::vector<std::unique_ptr<CornerImg>>& cornerImgList_();
   static inline Rect4 drawAnchorSebTmp_{};
   static inline std::array<int32_t, 2> anchor_tmp{};
   static inline std::array<int32_t, 3> gradationTmp_{};

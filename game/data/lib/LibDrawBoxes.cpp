@@ -176,12 +176,18 @@ void LibDraw::DrawRoundBox(Graphics& g, int32_t x, int32_t y, int32_t w, int32_t
   }
 }
 
+std::vector<std::unique_ptr<LibDraw::CornerImg>>& LibDraw::cornerImgList_() {
+  static auto* list = new std::vector<std::unique_ptr<CornerImg>>();
+  return *list;
+}
+
 LibDraw::CornerImg& LibDraw::GetCornerImg(int32_t color1, int32_t color2, int32_t color3) {
-  for (const auto& c : cornerImgList_) {
+  auto& cornerImgList = cornerImgList_();
+  for (const auto& c : cornerImgList) {
     if (c->color1_ == color1 && c->color2_ == color2 && c->color3_ == color3) return *c;
   }
-  cornerImgList_.push_back(std::make_unique<CornerImg>());
-  CornerImg* entry = cornerImgList_.back().get();
+  cornerImgList.push_back(std::make_unique<CornerImg>());
+  CornerImg* entry = cornerImgList.back().get();
   entry->color1_ = color1, entry->color2_ = color2, entry->color3_ = color3;
   if (stage::ui::IApplication* app = stage::ui::IApplication::GetCurrentApp()) {
     // The picture holds what DrawCorner plots for the top-left corner.
