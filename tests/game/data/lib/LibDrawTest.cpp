@@ -5,8 +5,10 @@
 #include <memory>
 
 #include "framework/app/TestHost.h"
+#include "framework/base/ScopeExit.h"
 #include "framework/base/Service.h"
 #include "framework/graphics/RecordingGraphics.h"
+#include "game/forms/surfaces/GameView.h"
 #include "game/data/lib/Lib.h"
 #include "game/data/services/LibServices.h"
 #include "tests/game/forms/widgets/SpriteDrawFixture.h"
@@ -160,6 +162,83 @@ TEST_F(LibDrawTest, GaugesAndStrips) {
   EXPECT_FLOAT_EQ(boxes[4].x, 15);
   Lib::DrawWide(*g_, pack_, strip, 0, 0, 3);
   EXPECT_EQ(Drawn().size(), 2u) << "narrower than both ends: only the ends";
+}
+
+TEST_F(LibDrawTest, NineSliceBoxesRepeatTheirMiddles) {
+  AddPictures(1, 64);
+  std::vector<Key> keys;
+  for (int32_t f = 0; f < 9; ++f) keys.push_back(Key{.frame = f, .tex = 0, .u = 4 * f, .w = 4, .h = 4});
+  const int32_t box = AddSeb(9, {keys});
+  Drawn();
+  Lib::DrawRepeatBox(*g_, pack_, box, 0, 0, 20, 14, 1);
+  const auto boxes = Drawn();
+  ASSERT_EQ(boxes.size(), 20u) << "four rows of a left piece, three middles and a right piece";
+  const float rowY[4] = {0, 4, 8, 10}, rowH[4] = {4, 4, 2, 4};
+  for (int32_t r = 0; r < 4; ++r) {
+    for (int32_t p = 0; p < 5; ++p) {
+      EXPECT_FLOAT_EQ(boxes[static_cast<size_t>(r * 5 + p)].y, rowY[r]) << r << "," << p;
+      EXPECT_FLOAT_EQ(boxes[static_cast<size_t>(r * 5 + p)].h, rowH[r]) << r << "," << p;
+    }
+  }
+  EXPECT_FLOAT_EQ(boxes[4].x, 16);
+  EXPECT_EQ(stage::ui::Graphics::GetImageExpand(), 0.2f) << "edge expansion back on afterwards";
+}
+
+TEST_F(LibDrawTest, LinesDashesAndChequers) {
+  Lib::DrawLine(*g_, 0, 0, 3, 1);
+  auto fills = Fills();
+  ASSERT_EQ(fills.size(), 4u);
+  EXPECT_EQ(fills[2].x, 2);
+  EXPECT_EQ(fills[2].y, 0);
+  EXPECT_EQ(fills[3].y, 1);
+  Lib::DrawLine(*g_, 7, 5, 2, 5);
+  fills = Fills();
+  ASSERT_EQ(fills.size(), 1u) << "a level line is one fill";
+  EXPECT_EQ(fills[0].x, 2);
+  EXPECT_EQ(fills[0].w, 6);
+
+  Lib::DrawBrokenLine(*g_, 0, 0, 11, 3);
+  fills = Fills();
+  ASSERT_EQ(fills.size(), 2u);
+  EXPECT_EQ(fills[1].x, 6);
+  EXPECT_EQ(fills[1].w, 3);
+  Lib::DrawBrokenLine(*g_, 0, 0, 11, 0);
+  EXPECT_TRUE(Fills().empty());
+
+  Lib::FillCheck(*g_, 0, 0, 10, 10, 0xFFFFFF, 0x000000);
+  fills = Fills();
+  ASSERT_EQ(fills.size(), 3u);
+  EXPECT_EQ(fills[1].x, 0);
+  EXPECT_EQ(fills[1].y, 0);
+  EXPECT_EQ(fills[2].x, 5);
+  EXPECT_EQ(fills[2].y, 5);
+  Lib::FillCheck(*g_, 0, 0, 10, 10, 0xFFFFFF, 0x000000, 5, 0);
+  fills = Fills();
+  ASSERT_EQ(fills.size(), 3u);
+  EXPECT_EQ(fills[1].x, 5) << "shifted by the offset";
+  EXPECT_EQ(fills[1].y, 0);
+}
+
+TEST_F(LibDrawTest, TheFadeClosesFromTheEdges) {
+  auto view = surface::GameView::GetInstance();
+  const int32_t w = view->GetGameWidth(), h = view->GetGameHeight();
+  view->SetSize(40, 40);
+  ScopeExit restore{[&] { view->SetSize(w, h); }};
+  Lib::FillFade(*g_, 0, 10);
+  EXPECT_TRUE(Fills().empty()) << "nothing dark at the start";
+  Lib::FillFade(*g_, 10, 10);
+  auto fills = Fills();
+  ASSERT_EQ(fills.size(), 20u) << "every stripe of two rows";
+  for (const Fill& f : fills) EXPECT_EQ(static_cast<uint32_t>(f.color), 0xFF000000u);
+  // Two frames in, the dark has come 8 rows in from each edge.
+  Lib::FillFade(*g_, 2, 10);
+  fills = Fills();
+  ASSERT_FALSE(fills.empty());
+  EXPECT_EQ(fills.front().y, 0) << "the top edge darkens first";
+  EXPECT_EQ(fills.back().y, 38) << "and the bottom edge";
+  for (const Fill& f : fills) EXPECT_TRUE(f.y < 8 || f.y >= 32) << f.y;
+  EXPECT_GT(static_cast<uint32_t>(fills.front().color) >> 24, static_cast<uint32_t>(fills[1].color) >> 24)
+      << "darker towards the edge";
 }
 
 TEST(LibTagText, ColourTagsSwitchTheColourAndAreNotDrawn) {
