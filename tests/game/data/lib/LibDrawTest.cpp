@@ -221,7 +221,7 @@ TEST_F(LibDrawTest, LinesDashesAndChequers) {
 
 TEST_F(LibDrawTest, TheFadeClosesFromTheEdges) {
   auto view = surface::GameView::GetInstance();
-  const int32_t w = view->GetGameWidth(), h = view->GetGameHeight();
+  const int32_t w = view->GetWidth(), h = view->GetHeight();
   view->SetSize(40, 40);
   ScopeExit restore{[&] { view->SetSize(w, h); }};
   Lib::FillFade(*g_, 0, 10);
