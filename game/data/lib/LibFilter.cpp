@@ -23,7 +23,10 @@ constexpr const char16_t* kKanaWords[] = {
     u"しね", u"しんでしまえ", u"ころす", u"ころしてやる", u"ぶっころす", u"きちがい",
     u"きじるし", u"つんぼ", u"びっこ", u"ちょうせんじん", u"しなじん", u"くろんぼ",
     u"しょうがいしゃ", u"ちしょう", u"はくち", u"ごみくず", u"へんたい", u"ろりこん",
-    u"しょたこん", u"うんこ", u"うんち",
+    u"しょたこん", u"うんこ", u"うんち", u"おっぱい", u"ちくび", u"ぼっき",
+    u"たまきん", u"のーぱん", u"らんこう", u"わいせつ", u"せいこうい", u"しこしこ",
+    u"ぴんさろ", u"あへがお", u"ちんかす", u"ぱいぱん", u"ごみかす", u"うじむし",
+    u"くたばれ", u"しにぞこない", u"ぶたやろう", u"くそやろう", u"ばかやろう",
 };
 
 // Words written in kanji, letters or digits, each in the spellings used.
@@ -34,7 +37,10 @@ constexpr const char16_t* kOtherWords[] = {
     u"fuck",   u"FUCK",   u"Fuck",   u"ｆｕｃｋ", u"ＦＵＣＫ", u"shit", u"SHIT",   u"ｓｈｉｔ", u"ＳＨＩＴ",
     u"bitch",  u"BITCH",  u"ｂｉｔｃｈ", u"ＢＩＴＣＨ", u"sex",  u"SEX",    u"ｓｅｘ",  u"ＳＥＸ",  u"ｾｯｸｽ",
     u"pussy",  u"PUSSY",  u"dick",   u"DICK",   u"cunt",   u"CUNT",   u"nigger", u"NIGGER", u"fａｃｋ",
-    u"4ね",    u"４ね",   u"氏ね",
+    u"4ね",    u"４ね",   u"氏ね",   u"糞野郎", u"馬鹿野郎", u"乳首",   u"勃起",   u"猥褻",   u"性交",
+    u"射精",   u"自慰",   u"肉便器", u"売女",   u"淫売",   u"穢多",   u"毛唐",   u"黒んぼ", u"支那人",
+    u"penis",  u"PENIS",  u"ｐｅｎｉｓ", u"porn", u"PORN",   u"ｐｏｒｎ", u"whore", u"WHORE", u"asshole",
+    u"ASSHOLE",
 };
 
 // Full-width katakana (and the long vowel mark) to half-width forms; voiced

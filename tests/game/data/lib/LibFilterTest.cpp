@@ -29,6 +29,9 @@ TEST_F(LibBlockWords, MasksListedWordsOnlyInAJapaneseBuild) {
   EXPECT_EQ(Lib::ConvBlockWord(u"ウンコとｳﾝｺとうんこ"), u"***と***と***") << "every spelling, every occurrence";
   EXPECT_EQ(Lib::ConvBlockWord(u"ﾁﾝﾎﾟ"), u"****") << "the voicing mark counts as a character";
   EXPECT_EQ(Lib::ConvBlockWord(u"きれいな町です"), u"きれいな町です");
+  for (const char16_t* everyday : {u"やくそくのかえりみち", u"はげしいあめ", u"ちつじょ", u"かたわらのめくらない本"}) {
+    EXPECT_EQ(Lib::ConvBlockWord(everyday), everyday) << "no listed word inside everyday words";
+  }
   stage::Config::LANGUAGE = 1;
   EXPECT_EQ(Lib::ConvBlockWord(u"fuck"), u"fuck");
 }
