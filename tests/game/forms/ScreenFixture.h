@@ -64,6 +64,8 @@ class FakeHost : public surface::ScreenHostServices {
     return std::find(joystickUp.begin(), joystickUp.end(), index) != joystickUp.end();
   }
   int32_t JoystickKeyCancel() override { return joystickCancel; }
+  bool capturing = false;
+  bool IsCapturing() override { return capturing; }
   // The picture-smoothing switch as asked, in order ("linear on", "linear off").
   std::vector<std::string> linear;
   void SetLinearFilterEnable(bool enable) override { linear.push_back(enable ? "linear on" : "linear off"); }
