@@ -198,6 +198,7 @@ bool SubFormEx::Finishing(bool isForcedFinish) {
     if (isSelectBack_ && !isEnableScreenFadeOutOnBack_) isUseScreenFadeOut_ = false;
     if (isUseScreenFadeOut_) {
       if (subFormState_.Get() != STATE::FADE_OUT) subFormState_.Set(STATE::FADE_OUT);
+      keyFocus_->isVisible_ = false;
       finishFrame_ = isUseFinishProduction_ ? 1 : -1;
       return false;
     }

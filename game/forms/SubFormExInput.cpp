@@ -369,9 +369,10 @@ bool SubFormEx::SetOnTouch() {
   for (KeyID k : keys) {
     if (k == KeyID::MAX) continue;
     // Without a focus rectangle, select acts as the right soft key once
-    // the buttons have opened.
-    if (k == KeyID::SELECT && !isExistForcusRect_ && !GetRightSoftLabel().IsNullOrEmpty() && loopCounterEx_ > 8 &&
-        OnTouch(KeyID::SOFT2)) {
+    // the buttons have opened, when that key shows a caption (the canvas
+    // shows the top form's).
+    if (k == KeyID::SELECT && !isExistForcusRect_ && loopCounterEx_ > 8 &&
+        !surface::ScreenHostServices::Get()->ShownSoftLabel(1).IsNullOrEmpty() && OnTouch(KeyID::SOFT2)) {
       result = true;
       continue;
     }
