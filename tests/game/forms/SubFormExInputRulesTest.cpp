@@ -18,6 +18,25 @@ using RuDoviRediro::Key;
 
 namespace {
 
+// One focusable rectangle whose right key stands for key 5; only key 5 may close.
+class ForcedScreen : public RecordingScreen {
+ public:
+  bool fiveCloses = false;
+  bool OnTouch(KeyID k) override {
+    RecordingScreen::OnTouch(k);
+    return k == KeyID::_5 && fiveCloses;
+  }
+  void Draw(Graphics& g) override {
+    if (keyFocus_->IsRequested()) {
+      keyFocus_->BeginRects();
+      RuDoviRediro::KeyFocusRect r(100, 100, 40, 20, 1, KeyID::_1);
+      r.ForceOnTouchKeyIdRight = KeyID::_5;
+      keyFocus_->Add(r);
+    }
+    SubFormEx::Draw(g);
+  }
+};
+
 class ScreenInputRulesTest : public ScreenLifeTest {
  protected:
   void Frame(SubFormEx& s, int32_t keys = 0) {
@@ -147,6 +166,34 @@ TEST_F(ScreenInputRulesTest, AControllerButtonLetGoKeepsBackAndListClicksFromAct
     host->NextFrameInput();
     EXPECT_EQ(s->IsFinished(), which == 0) << which;
     EXPECT_EQ(s->GetTouchScrollListId(), which == 0 ? 4 : -1) << which;
+  }
+}
+
+TEST_F(ScreenInputRulesTest, AKeyTheFocusRunsEndsTheStepWithItsInputsAnswer) {
+  for (bool closes : {false, true}) {
+    SubFormEx::IsShowKeyForcusAtFirst = false;
+    auto s = Make<ForcedScreen>();
+    s->fiveCloses = closes;
+    Open(*s);
+    s->Draw(g);
+    Frame(*s, Key::CanvasKeyId(KeyID::DOWN));
+    s->Draw(g);
+    Frame(*s);
+    ASSERT_EQ(s->KeyFocus_().GetFocusUId(), 1);
+    s->calls.clear();
+    // The right key; the focus runs key 5 in the update after the drawing,
+    // which answers that input: true when it closed the screen, else false,
+    // and the form manager updates the screen once more at once.
+    Frame(*s, Key::CanvasKeyId(KeyID::RIGHT));
+    s->Draw(g);
+    const int32_t loop = s->LoopCounterEx();
+    EXPECT_EQ(s->Update(), closes);
+    EXPECT_NE(s->Calls().find("touch 5"), std::string::npos) << s->Calls();
+    EXPECT_EQ(s->IsFinished(), closes);
+    if (!closes) {
+      Step(*s);
+      EXPECT_EQ(s->LoopCounterEx(), loop + 2);
+    }
   }
 }
 
