@@ -3,6 +3,8 @@
 // focus already shows the finger and the frame that set-up switches on.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "game/forms/widgets/FormEditorInitialize.h"
 #include "tests/game/forms/templates/TemplateScreenFixture.h"
 
@@ -31,37 +33,32 @@ class OneButtonScreen : public RecordingScreen {
 // The runtime-defaults listener leaves this suite alone (RuntimeDefaults.cpp).
 class FreshRunTest : public TemplateScreenTest {
  protected:
-  void SetUp() override {
-    // Run alone (as ctest runs every test) the process is fresh. After other
-    // tests of this program, put back what a fresh run starts with: the
-    // set-up not run yet, and the focus switches at their first values.
-    if (FormEditorInitialize::IsInitialized()) {
-      FormEditorInitialize::ResetForTest();
-      SubFormEx::IsShowKeyFocusFinger = false;
-      SubFormEx::IsShowKeyFocusRect = false;
-    }
-    TemplateScreenTest::SetUp();
+  // Runs `body` in a fresh process of this program (only this test runs
+  // there); it passes when `body` answers true.
+  template <class Body>
+  void InFreshProcess(Body body) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(body() ? 0 : 1), ::testing::ExitedWithCode(0), "");
   }
-  // A new screen opened, then the down key, then one drawing: its pieces.
-  std::vector<Piece> FocusedDrawing() {
+  // A new screen opened, then the down key, then one drawing: whether the
+  // focus is on the button and shows both the finger and the frame around
+  // the button with its margin.
+  bool FocusShownFully() {
     auto s = OpenScreen<OneButtonScreen>();
     Frame(*s, Mask(K::DOWN));
-    EXPECT_EQ(s->KeyFocus_().GetFocusUId(), 1);
-    return DrawPieces(*s);
+    if (s->KeyFocus_().GetFocusUId() != 1) return false;
+    const auto pieces = DrawPieces(*s);
+    const auto box = FrameBox(pieces);
+    return Fingers(pieces).size() == 1 && box[2] > 40 && box[3] > 20;
   }
 };
 
 TEST_F(FreshRunTest, TheFirstScreenOfARunShowsTheFocusFingerAndFrame) {
-  ASSERT_FALSE(FormEditorInitialize::IsInitialized());
-  for (int screen = 1; screen <= 2; ++screen) {
-    const auto pieces = FocusedDrawing();
-    EXPECT_TRUE(FormEditorInitialize::IsInitialized());
-    EXPECT_EQ(Fingers(pieces).size(), 1u) << "screen " << screen;
-    // The frame encloses the button with its margin.
-    const auto box = FrameBox(pieces);
-    EXPECT_GT(box[2], 40) << "screen " << screen;
-    EXPECT_GT(box[3], 20) << "screen " << screen;
-  }
+  InFreshProcess([this] {
+    if (FormEditorInitialize::IsInitialized()) return false;  // not a fresh run
+    if (!FocusShownFully()) return false;                     // the first screen
+    return FormEditorInitialize::IsInitialized() && FocusShownFully();
+  });
 }
 
 }  // namespace
