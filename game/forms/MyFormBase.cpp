@@ -88,8 +88,9 @@ void MyFormBase::SetTouchValue(int32_t type, int32_t value) {
       const bool bgm = kind == GameView::VALUE_BGM_VOLUME;
       const int32_t slot = bgm ? GameDataServices::SYSSAVEI_BGM_LEVEL : GameDataServices::SYSSAVEI_SE_LEVEL;
       const int32_t channel = bgm ? stage::ui::SoundPlayer::TYPE_BGM : stage::ui::SoundPlayer::TYPE_SE;
-      // Levels run 0 to 5 (volume 0 to 255); anything beyond is held at the
-      // nearest level rather than giving a volume outside the player's range.
+      // Levels run 0 to 5 (volume 0 to 255). A mend: a value beyond is held at
+      // the nearest level, so that neither the stored level nor the volume
+      // leaves the player's range (the value was once stored as given).
       const int32_t level = std::clamp(value, 0, 5);
       if (level == data->GetSysSaveInt(slot)) return;
       data->SetSysSaveInt(slot, level);

@@ -4,6 +4,7 @@
 
 #include "framework/base/graph/Graph.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/text/rich/TextLayout.h"
 #include "game/forms/ScreenArith.h"
 #include "game/forms/services/GameDataServices.h"
 #include "game/forms/services/GameSoundServices.h"
@@ -17,6 +18,7 @@ using surface::GameView;
 namespace {
 
 constexpr int32_t kTextColor = (37 << 16) | (35 << 8) | 54;
+constexpr int32_t kOpaque = static_cast<int32_t>(0xFF000000u);
 constexpr int32_t kHighlight = (175 << 16) | (175 << 8) | 255;
 
 Array<String> SplitTabs(const String& text) {
@@ -155,8 +157,9 @@ void SubForm::DrawDialog(Graphics& g) {
   const int32_t ox = (view->GetGameWidth() - 240) / 2, oy = (view->GetGameHeight() - 240) / 2;
   data->DrawWindow(g, 210, 110, LT(u"メッセージ"));
   data->DrawBox(g, ox + 26, oy + 90, ox + 213, oy + 148);
-  g.SetColor(kTextColor);
-  g.DrawString(text_, static_cast<float>(ox + 26 + 187 / 2), static_cast<float>(oy + 105 + 16), 34);
+  // The message laid out in its box, centred both ways, without ruby.
+  stage::ui::TextLayout::Draw(g, text_, static_cast<float>(ox + 26), static_cast<float>(oy + 105), 187, 32,
+                              kOpaque | kTextColor, 6, 34, false);
   const int32_t n = selectButtons_.IsNull() ? 0 : selectButtons_.Length();
   int32_t d = 0;
   for (int32_t j = 0; j < n; ++j) d = std::max(d, g.StringWidth(selectButtons_[j]));
@@ -185,8 +188,9 @@ void SubForm::DrawMiniDialog(Graphics& g) {
   g.SetRenderMode(1, src, 255 - src);
   static constexpr int32_t colors[] = {(130 << 16) | (154 << 8) | 255, 0xFFFFFF, (48 << 16) | (97 << 8) | 199};
   GameDataServices::Get()->FillBox(g, 7, 80 + slide, 225, 48, colors, 3);
-  g.SetColor(0xFFFFFF);
-  g.DrawString(LT(text_), 10 + 110.0f, static_cast<float>(84 + slide + 20), 34);
+  // White in the text layout's outline markup.
+  stage::ui::TextLayout::Draw(g, String(u"<bo=81,45,27>") + LT(text_) + String(u"</bo>"), 10,
+                              static_cast<float>(84 + slide), 220, 40, kOpaque | 0xFFFFFF, 6, 34, false);
   g.SetRenderMode();
   g.PopOrigin();
   GameView::AddTouch(g, GameView::ID_DLGCMD, 0, 0, view->GetGameWidth(), view->GetGameHeight());

@@ -2,13 +2,18 @@
 
 #include <array>
 
+#include "framework/graphics/Image.h"
+#include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
 #include "game/forms/ScreenArith.h"
+#include "game/forms/services/GameDataServices.h"
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/forms/widgets/BlurControl.h"
 #include "game/forms/widgets/ButtonEffect.h"
 #include "game/forms/widgets/FormEditorInitialize.h"
+#include "game/forms/widgets/MySprite.h"
+#include "game/forms/widgets/TouchEffectControler.h"
 
 namespace ardel::game {
 
@@ -48,11 +53,14 @@ std::shared_ptr<SubFormEx> SubFormEx::MakeFormEditor(int32_t formEditorId) {
   return maker ? maker() : nullptr;
 }
 
-SubFormEx::SubFormEx() : SubForm(), keyFocus_(std::make_unique<RuDoviRediro::KeyFocus>(this)) {
+SubFormEx::SubFormEx() : SubForm() {
   // The first screen built sets the runtime up; the first one built after
   // the boot form registers the inline pictures of texts.
   RuDoviRediro::FormEditorInitialize::Init();
   RuDoviRediro::FormEditorInitialize::InitPictograms();
+  // Only now: a new focus takes its finger and frame from the set-up above,
+  // which the first screen of a run has just applied.
+  keyFocus_ = std::make_unique<RuDoviRediro::KeyFocus>(this);
 }
 
 bool SubFormEx::Init() {
@@ -136,9 +144,9 @@ bool SubFormEx::StateStay() {
   loopCounterEx_ = NextCount(loopCounterEx_);
   if (bEnd_) return Final(true);
   if (StateStaySub()) return true;
-  if (StateStayKeyFocus()) return true;
-  StateStayFocusFirst();
+  if (bool result = false; StateStayKeyFocus(result)) return result;
   RuDoviRediro::ButtonEffectManager::GetInstance().Frame();
+  if (isSubForm_) touchEffectManager_->Update();
   if (loopCounterEx_ < 5) {
     if (!buttonEffect_) buttonEffect_ = ButtonEffectOpen(0);
   } else if (loopCounterEx_ <= 7) {
@@ -146,6 +154,7 @@ bool SubFormEx::StateStay() {
   } else {
     buttonEffect_.reset();
   }
+  StateStayFocusFirst();
   return SubForm::Update();
 }
 
@@ -189,6 +198,7 @@ bool SubFormEx::Finishing(bool isForcedFinish) {
     if (isSelectBack_ && !isEnableScreenFadeOutOnBack_) isUseScreenFadeOut_ = false;
     if (isUseScreenFadeOut_) {
       if (subFormState_.Get() != STATE::FADE_OUT) subFormState_.Set(STATE::FADE_OUT);
+      keyFocus_->isVisible_ = false;
       finishFrame_ = isUseFinishProduction_ ? 1 : -1;
       return false;
     }
@@ -199,6 +209,7 @@ bool SubFormEx::Finishing(bool isForcedFinish) {
   else if (customKeyId_ != CUSTOM_KEY_ID::MAX)
     OnFinish(customKeyId_);
   isFinished_ = true;
+  if (!isOriginalTouchEffectControler_) touchEffectManager_->ClearAll();
   if (finishFrame_ != -1) OnEndEvent();
   finishFrame_ = -1;
   return FormBase::Pop();
@@ -213,6 +224,27 @@ bool SubFormEx::UpdateFinishProduction() {
 bool SubFormEx::Push(const std::shared_ptr<stage::form::FormBase>& form, bool isHideWhenNotTopForm) {
   isHideWhenNotTopForm_ = isHideWhenNotTopForm;
   return FormBase::Push(form);
+}
+
+void SubFormEx::ShowDebugButton(const String& subFormName, bool bShowButtons) {
+  if (!stage::Config::DEBUG) return;
+  debugName_ = subFormName;
+  debug_ = bShowButtons;
+  if (!bShowButtons) return;
+  auto arrows = GameDataServices::Get()->GetFormEditorImage(RESFORMEDITOR_IMG_ARW_BASE);
+  if (!arrows) return;
+  const int32_t w = arrows->GetWidth() / 2, h = arrows->GetHeight();
+  auto view = surface::GameView::GetInstance();
+  const int32_t W = view->GetGameWidth(), H = view->GetGameHeight();
+  const auto half = [&](int32_t u, int32_t x, KeyID key) {
+    auto sprite = std::make_shared<RuDoviRediro::MySprite>(arrows);
+    sprite->SetUV(u, 0, w, h);
+    sprite->SetPos(RuDoviRediro::Pos(x, H - 80));
+    sprite->SetTouch(RuDoviRediro::Key::STATE::KEYCLICK, surface::GameView::VALUE_KEY | static_cast<int32_t>(key));
+    return sprite;
+  };
+  spBtnDebugLeft_ = half(0, W / 2 - w - 60, KeyID::USER2);
+  spBtnDebugRight_ = half(w, W / 2 + 60, KeyID::USER1);
 }
 
 void SubFormEx::Draw(Graphics& g, float x, float y) {

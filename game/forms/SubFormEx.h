@@ -27,14 +27,18 @@
 #include "game/forms/widgets/KeyFocus.h"
 #include "game/forms/widgets/SoftLabel.h"
 #include "game/forms/widgets/State.h"
+#include "game/forms/widgets/TouchEffectControler.h"
 
 namespace ardel::stage::ui {
 class Image;
-}
+class Seb;
+}  // namespace ardel::stage::ui
 
 namespace ardel::RuDoviRediro {
 class KeyPadBase;
-}
+class MySprite;
+class ScrollList;
+}  // namespace ardel::RuDoviRediro
 
 namespace ardel::game {
 
@@ -47,6 +51,20 @@ class SubFormEx : public SubForm {
   enum class STATE : int32_t { HIDE = 0, FADE_IN = 1, STAY = 2, FADE_OUT = 3 };
   enum class EVENT_ID : int32_t { START = 0, OPENED = 1, END = 2, MAX = 3 };
   using OnEvent = std::function<bool(const String& subFormName, SubFormEx& subForm, EVENT_ID eventId)>;
+  // The kind of the whole-view fades; the default is the only one.
+  enum class ScreenEffectType : int32_t { DEFAULT = 0 };
+  // How number images without motion appear: at once, entering from above
+  // or from below (the screens of this program use none of them).
+  enum class IMAGE_NUM_APPEARANCE_TYPE : int32_t { なし = 0, フレームイン_上から下 = 1, フレームイン_下から上 = 2 };
+  // The ids of the factory (MakeFormEditor).
+  enum class FORM_EDITOR : int32_t {
+    BackGround = 0, Boot, BuildingInfo, BuildingLevelUp, BuildingList, BuildingWorkerSetting, ChipModelList,
+    CitizenInfo, CitizenList, CitizenRetireList, ContestTop, DialogOK, DialogSave, Dialog, Ending, EventMsg,
+    GameStart, GetChipModel, GetItem, Get, House, ItemList, Loading, MainBtmBar, MainTopBar, Manual, MarryEvent,
+    Menu, MsgBox, NewBaby, NewCitizen, News, PowerUp_Citizen, Propose, PtsPurchase, Ranking, Rebuilding,
+    ItemDevelopList, SaveSlotSelect, SaveSlot, Shop, Talk, Title, TownInfo, TownRevitalization, UIChipModelList,
+    UIWidenMap, UseItemBuilding, YearlyEvent, Max
+  };
 
   static constexpr int32_t START_SCREEN_EFFECT_FRAME = 30, FINISH_SCREEN_EFFECT_FRAME = 30;
   static constexpr int32_t VALUE_KEY_SCROLL_LIST = 0x20000, VALUE_KEY_CUSTOM = 0x30000;
@@ -90,6 +108,23 @@ class SubFormEx : public SubForm {
   // Mouse-over moves the focus (unless forced off).
   static inline bool IsEnableMouseOverForEditor = true, IsForceDisableMouseOver = false;
   static inline String LastOpenedSubFormNameForDebug = String::Empty();
+  // Cleared by a generated screen's drawing as it starts; nothing else
+  // reads or sets it.
+  static inline bool IsInOffscreen = false;
+  // A switch of the form editor that no screen of the program reads.
+  static inline bool IsResetKeyFocusOnChangedTimeLineCurrentFrame = false;
+  // The tap ripples of sub-screens: the controller every staying frame
+  // updates and every draw shows (a caller may install its own, which
+  // closing screens then leave alone), and the independent one drawn above
+  // the focus.
+  static inline std::shared_ptr<RuDoviRediro::TouchEffectControler> touchEffectManager_ =
+      std::make_shared<RuDoviRediro::TouchEffectControler>();
+  static inline std::shared_ptr<RuDoviRediro::TouchEffectControler> touchEffectManagerFor独立_ =
+      std::make_shared<RuDoviRediro::TouchEffectControler>();
+  static inline bool isOriginalTouchEffectControler_ = false;
+  static void SetTouchEffectControler(std::shared_ptr<RuDoviRediro::TouchEffectControler> controler);
+  // Draws the independent ripples.
+  static void DrawTouchEffect(Graphics& g);
 
   // ---- the factory by id ----
   using Maker = std::function<std::shared_ptr<SubFormEx>()>;
@@ -99,6 +134,9 @@ class SubFormEx : public SubForm {
   static void UnregisterFormEditor(int32_t formEditorId);
   // A new screen of that id (Init run), none when the id has no class.
   static std::shared_ptr<SubFormEx> MakeFormEditor(int32_t formEditorId);
+  static std::shared_ptr<SubFormEx> MakeFormEditor(FORM_EDITOR formEditorId) {
+    return MakeFormEditor(static_cast<int32_t>(formEditorId));
+  }
 
   SubFormEx();
 
@@ -120,6 +158,16 @@ class SubFormEx : public SubForm {
   using MyFormBase::Push;
   void OnEndEvent();
   bool IsOpenEffect() const { return loopCounterEx_ < 8; }
+  // The debug page buttons (only with the configuration's debug flag):
+  // stores the name and, with `bShowButtons`, builds the two arrow halves
+  // at the bottom of the view, which click the keys USER2 and USER1.
+  void ShowDebugButton(const String& subFormName, bool bShowButtons);
+  bool IsDebug() const { return debug_; }
+  const std::shared_ptr<RuDoviRediro::MySprite>& DebugButtonLeft() const { return spBtnDebugLeft_; }
+  const std::shared_ptr<RuDoviRediro::MySprite>& DebugButtonRight() const { return spBtnDebugRight_; }
+  // The free link to the screen that opened this one.
+  std::shared_ptr<SubFormEx> CallerSubForm() const { return callerSubForm_.lock(); }
+  void CallerSubForm(const std::shared_ptr<SubFormEx>& caller) { callerSubForm_ = caller; }
 
   // ---- timeline ----
   virtual void PlayTimeLine() { isPlayTimeLine_ = true; }
@@ -164,6 +212,14 @@ class SubFormEx : public SubForm {
   stage::surface::TouchComponentRef GetTouchComponent(KeyID keyId) const;
   stage::surface::TouchComponentRef GetTouchComponent(CUSTOM_KEY_ID keyId) const;
   bool IsRunningLayoutText() const { return !isTouchEnableByLayoutText_; }
+  static bool IsSystemLanguage() { return true; }
+  bool SetClick(KeyID keyId) { return OnClick(keyId); }
+  bool SetClick(CUSTOM_KEY_ID keyId) { return OnClick(keyId); }
+  bool SetTouch(KeyID keyId) { return OnTouch(keyId); }
+  bool SetTouch(CUSTOM_KEY_ID keyId) { return OnTouch(keyId); }
+  bool SetSelectedScrollList(int32_t id) { return OnSelectedScrollList(id); }
+  // The input's last step on its own: the hold counter.
+  void EndStaySub() { HoldCounter = isHolded_ ? HoldCounter + 1 : 0; }
 
   // ---- soft keys ----
   using SOFT = RuDoviRediro::SoftLabel::SOFT;
@@ -183,12 +239,34 @@ class SubFormEx : public SubForm {
   static constexpr int32_t KEY_SOFT3 = 0x800000;
 
   // ---- drawing ----
+  // One opening or closing effect: alpha, scale (percent), pixel offsets,
+  // frames into it, and the size of what it moves. EffectData{.width = w,
+  // .height = h} is a new one of that size (frame 0, opaque, 100 %).
   struct EffectData {
     int32_t alpha = 255, scale = 100, frame = 0, offsetX = 0, offsetY = 0;
+    int32_t width = 0, height = 0;
   };
   static EffectData WindowEffectOpen(int32_t frame);
   static EffectData WindowEffectClose(int32_t frame);
   static EffectData ButtonEffectOpen(int32_t frame);
+  // The slide-in of list elements: each effect's x offset eases from half
+  // the list's element width to 0 over SCROLL_LIST_FRAME frames.
+  static void ScrollListEffectOpen(std::vector<EffectData>& effectData, const RuDoviRediro::ScrollList& scrollList);
+  // The same slide from half the effect's own width.
+  static void ImageEffectOpen(EffectData& effect);
+  // The whole-view fades (black from opaque to clear, and back) at a frame
+  // of their 30.
+  static void DrawScreenEffectStart(Graphics& g, int32_t frameNum, ScreenEffectType screenType);
+  static void DrawScreenEffectEnd(Graphics& g, int32_t frameNum, ScreenEffectType screenType);
+  static void UpdateScreenEffectStart(int32_t frameNum, ScreenEffectType screenType) { (void)frameNum, (void)screenType; }
+  static void UpdateScreenEffectEnd(int32_t frameNum, ScreenEffectType screenType) { (void)frameNum, (void)screenType; }
+  void SetScreenEffectTypeOpen(ScreenEffectType type) { screenEffectTypeOpen_ = type, isUseScreenFadeIn_ = true; }
+  void SetScreenEffectTypeClose(ScreenEffectType type) { screenEffectTypeClose_ = type, isUseScreenFadeOut_ = true; }
+  void SetIsUseScreenEffectOpen(bool use) { isUseScreenFadeIn_ = use; }
+  void SetIsUseScreenEffectClose(bool use) { isUseScreenFadeOut_ = use; }
+  void SerIsUseWindowEffectClose(bool use) { isUseFinishProduction_ = use; }
+  // Empty; generated screens draw before their objects with it.
+  void DrawBefore(Graphics& g) { (void)g; }
   // The window's effect of this draw (none when fully open), OPENED and
   // END as the effect passes; the result is the fully-open flag.
   bool DrawWindow(Graphics& g, int32_t flags) { return DrawWindow(g, String(), flags); }
@@ -241,11 +319,27 @@ class SubFormEx : public SubForm {
   // else how much of the viewport the game view fills, at most 100.
   static int32_t GetWindowScale(bool isExistWindow);
   int32_t GetWindowScale() const { return GetWindowScale(isExistWindow_); }
+  void SetIsExistWindow(bool isExistWindow) { isExistWindow_ = isExistWindow; }
+  // The game view's width, and its height plus 1.
+  static int32_t GetGameWidth();
+  static int32_t GetGameHeight();
+  // The view is portrait (height at least width); portrait leaves room
+  // left and right.
+  static bool IsScreenTate();
+  static bool IsOpenSpaceLeftRight() { return IsScreenTate(); }
+  // The game view's size against the one of the last draw: a change resets
+  // a shown focus to its rectangle and calls OnChangedScreenSize.
+  void UpdateScreenSize();
   static bool PushMatrix(Graphics& g, float scaleX, float scaleY);
   static void PopMatrix(Graphics& g);
   // A box colour of 0 to 1 per channel as an opaque RGB colour.
   static int32_t BoxColor(float red, float green, float blue);
+  // "+" before numbers of at least 1 (floats: above 0); Comma's separators
+  // in ExchangePlusAndComma.
   static String ExchangePlusValue(int64_t value);
+  static String ExchangePlusValue(int32_t value) { return ExchangePlusValue(int64_t{value}); }
+  static String ExchangePlusValue(float value);
+  static String ExchangePlusAndComma(int64_t value);
 
   // ---- hooks ----
   virtual bool OnTouch(KeyID keyId) { return (void)keyId, false; }
@@ -296,6 +390,17 @@ class SubFormEx : public SubForm {
     return false;
   }
   virtual void OnChangedKeyFocus(const KeyFocusRect& keyFocusRect) { (void)keyFocusRect; }
+  virtual void OnChangedNumByScrollBar(int32_t num, int32_t scrollBarId) { (void)num, (void)scrollBarId; }
+  // Generated screens store the alpha for their objects.
+  virtual void SetFormAlpha(int32_t alpha) { (void)alpha; }
+  // The screen's choice of the focus's next rectangle (-1: none).
+  virtual int32_t GetNextFocusUid(const KeyFocusRect* current, KeyID keyId) {
+    return (void)current, (void)keyId, -1;
+  }
+  virtual bool OnClickForModule(KeyID keyId) { return OnClick(keyId); }
+  virtual void OnCreateScrollList(RuDoviRediro::ScrollList& scrollList, int32_t scrollListId) {
+    (void)scrollList, (void)scrollListId;
+  }
   // A pad key for the focus; true when the key it ran closed the screen.
   virtual bool SetKeyFocus(KeyID keyId);
   RuDoviRediro::KeyFocus& KeyFocus_() { return *keyFocus_; }
@@ -316,6 +421,16 @@ class SubFormEx : public SubForm {
   std::optional<EffectData> buttonEffect_;
   std::map<EVENT_ID, bool> isEnableEvent_{{EVENT_ID::START, true}, {EVENT_ID::OPENED, true}, {EVENT_ID::END, true}};
   bool isDoneInit = false;
+  int32_t fadeFrameMax_ = 20;
+  ScreenEffectType screenEffectTypeOpen_ = ScreenEffectType::DEFAULT, screenEffectTypeClose_ = ScreenEffectType::DEFAULT;
+  // The game view's size at the last draw.
+  int32_t screenWidth_ = 0, screenHeight_ = 0;
+  // Set by generated updates while staying; nothing here reads it.
+  bool bScrollListStay_ = false;
+  // A page change replays the buttons' opening effect.
+  bool IsAutoResetLoopCounterExByUpdatePage = false;
+  // A grid drag runs (the touch events tell).
+  bool isDragging_ = false;
   KeyID keyIdPageLeft_ = KeyID::MAX, keyIdPageRight_ = KeyID::MAX;
   bool isModule_ = false;
   bool isUseScreenFadeOut_ = false;
@@ -353,7 +468,31 @@ class SubFormEx : public SubForm {
     bool isNineSlice_ = false;
     bool isInWindow_ = false;
   };
+  // The animated sprite drawn for a key: its press effect is made from it.
+  struct SebDataByKeyId {
+    std::shared_ptr<stage::ui::Seb> seb_;
+    int32_t marginX_ = 0, marginY_ = 0;
+    int32_t frame_ = 0, flipMode_ = 0;
+    int32_t imgId_ = -1;  // -1: the sprite's own image
+    bool isInWindow_ = false;
+  };
+  // The coloured box drawn for a key: a solid picture of its colour (each of
+  // red, green and blue from 0 to 1; alpha is not used).
+  struct BoxDataByKeyId {
+    BoxDataByKeyId() = default;
+    BoxDataByKeyId(float red, float green, float blue, int32_t marginX, int32_t marginY, int32_t width,
+                   int32_t height, bool isInWindow);
+    int32_t marginX_ = 0, marginY_ = 0;
+    std::shared_ptr<stage::ui::Image> image_;
+    bool isInWindow_ = false;
+  };
   std::map<KeyID, ImageDataByKeyId> imageByKeyId_;
+  std::map<KeyID, SebDataByKeyId> sebByKeyId_;
+  std::map<CUSTOM_KEY_ID, SebDataByKeyId> sebByCustomKeyId_;
+  std::map<KeyID, BoxDataByKeyId> boxByKeyId_;
+  // The focus rectangle of a key: its input makes it the focus's first.
+  std::map<KeyID, int32_t> uidByKeyId_;
+  std::map<CUSTOM_KEY_ID, int32_t> uidByCustomKeyId_;
   std::map<CUSTOM_KEY_ID, ImageDataByKeyId> imageByCustomKeyId_;
   std::map<KeyID, int32_t> imageScaleByKeyId_;
   std::map<CUSTOM_KEY_ID, int32_t> imageScaleByCustomKeyId_;
@@ -395,6 +534,8 @@ class SubFormEx : public SubForm {
   // How many press effects were started (the effect drawing is the button
   // effect system's).
   int32_t pressEffects_ = 0;
+  bool debug_ = false;
+  std::shared_ptr<RuDoviRediro::MySprite> spBtnDebugLeft_, spBtnDebugRight_;
 
  protected:
   bool StateStay();
@@ -402,7 +543,10 @@ class SubFormEx : public SubForm {
   void StateStayFocusFirst();
   // The focus's frame step and what the screen does with its results; true
   // ends the staying step.
-  bool StateStayKeyFocus();
+  bool StateStayKeyFocus(bool& result);
+  // The page moved by code: replays the buttons' effect when so set, then
+  // the page hooks.
+  void RefreshPage();
   void UpdateMousePos();
   bool ScanCanvasKeys();
   void AdvanceTimeLine();
@@ -415,6 +559,10 @@ class SubFormEx : public SubForm {
   void UpdateEffect(CUSTOM_KEY_ID keyId);
   void UpdateEffectImage(const stage::surface::TouchComponentRef& tab, const ImageDataByKeyId& imageData,
                          int32_t scale);
+  void UpdateEffectSeb(const stage::surface::TouchComponentRef& tab, const SebDataByKeyId& sebData, int32_t scale);
+  // Moves the rectangle's paint position by the visual's margins (and by
+  // the window scale for a visual in the window).
+  void MovePaintPosition(stage::surface::TouchComponent& tab, int32_t marginX, int32_t marginY, bool isInWindow);
 
   struct WindowPicture {
     const ImageRef* imageWindow;
@@ -435,6 +583,8 @@ class SubFormEx : public SubForm {
   bool mouseOverSeen_ = false;  // an object reported itself under the mouse in this draw
   bool finalDone_ = false;
   std::weak_ptr<stage::form::FormBase> topForm_;
+  std::weak_ptr<SubFormEx> callerSubForm_;
+  String debugName_;  // the name ShowDebugButton was given
 };
 
 }  // namespace ardel::game

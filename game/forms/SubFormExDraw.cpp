@@ -1,11 +1,14 @@
 // The base drawing of a screen: the close-on-input area, the window's
 // opening and closing effect (with the OPENED and END events), the screen
 // fades, and small drawing helpers of the generated screens.
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <string>
 
 #include "framework/base/graph/Graph.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
 #include "framework/graphics/Matrix.h"
 #include "game/forms/SubFormEx.h"
 #include "game/forms/services/ScreenHostServices.h"
@@ -14,6 +17,8 @@
 #include "game/forms/surfaces/GameView.h"
 #include "game/forms/widgets/ButtonEffect.h"
 #include "game/forms/widgets/MyMath.h"
+#include "game/forms/widgets/ScrollList.h"
+#include "game/forms/widgets/TouchEffectControler.h"
 
 namespace ardel::game {
 
@@ -53,32 +58,72 @@ SubFormEx::EffectData SubFormEx::ButtonEffectOpen(int32_t frame) {
 }
 
 void SubFormEx::Draw(Graphics& g) {
+  UpdateScreenSize();
   auto view = GameView::GetInstance();
   if (IsCloseFormOnInput)
     GameView::AddTouch(g, GameView::ID_KEYCLICK, 0, 0, view->GetGameWidth(), view->GetGameHeight() + 1,
                        GameView::VALUE_KEY | static_cast<int32_t>(KeyID::SOFT2));
   DrawAfter(g);
   SubForm::Draw(g);
-  if (isSubForm_ && finishFrame_ == -1) RuDoviRediro::ButtonEffectManager::GetInstance().Draw(g);
+  if (isSubForm_ && finishFrame_ == -1) {
+    touchEffectManager_->Draw(g);
+    RuDoviRediro::ButtonEffectManager::GetInstance().Draw(g);
+  }
   DrawDebugName(g);
   DrawSoftKey3(g);
-  if (isSubForm_) {
-    const auto state = subFormState_.Get();
-    if (state == STATE::FADE_IN || state == STATE::FADE_OUT) {
-      const bool in = state == STATE::FADE_IN;
-      const int32_t alpha = RuDoviRediro::MyMath::GetPosByCos(START_SCREEN_EFFECT_FRAME, subFormState_.counter_, in ? 255 : 0,
-                                                in ? 0 : 255);
-      g.SetColor(static_cast<int32_t>(static_cast<uint32_t>(alpha) << 24));
-      g.FillRect(0, 0, static_cast<float>(view->GetGameWidth()), static_cast<float>(view->GetGameHeight() + 1));
-    }
-  }
   keyFocus_->Draw(g);
+  // Above the focus: the independent ripples, then the screen's fade.
+  if (isSubForm_) {
+    touchEffectManagerFor独立_->Draw(g);
+    const auto state = subFormState_.Get();
+    if (state == STATE::FADE_IN)
+      DrawScreenEffectStart(g, subFormState_.counter_, screenEffectTypeOpen_);
+    else if (state == STATE::FADE_OUT)
+      DrawScreenEffectEnd(g, subFormState_.counter_, screenEffectTypeClose_);
+  }
   PressCounter = isPressed_ ? PressCounter + 1 : 0;
   if (miniMessage_) miniMessage_->Draw(g);
   DrawKeyPad(g);
   if (!mouseOverSeen_) MouseOverUid = -1;
   mouseOverSeen_ = false;
 }
+
+void SubFormEx::UpdateScreenSize() {
+  auto view = GameView::GetInstance();
+  const int32_t w = view->GetGameWidth(), h = view->GetGameHeight();
+  if (w == screenWidth_ && h == screenHeight_) return;
+  screenWidth_ = w, screenHeight_ = h;
+  // A shown focus starts again from the rectangle it was on.
+  const auto& focused = keyFocus_->RectFocus();
+  if (keyFocus_->isVisible_ && focused) keyFocus_->ResetFocus(focused->uId_, false, true, true);
+  OnChangedScreenSize();
+}
+
+namespace {
+// The whole view in black, `alpha` opaque.
+void FillScreen(stage::ui::Graphics& g, int32_t alpha) {
+  auto view = GameView::GetInstance();
+  g.SetColor(static_cast<int32_t>(static_cast<uint32_t>(alpha) << 24));
+  g.FillRect(0, 0, static_cast<float>(view->GetGameWidth()), static_cast<float>(view->GetGameHeight() + 1));
+}
+}  // namespace
+
+void SubFormEx::DrawScreenEffectStart(Graphics& g, int32_t frameNum, ScreenEffectType screenType) {
+  (void)screenType;
+  FillScreen(g, RuDoviRediro::MyMath::GetPosByCos(START_SCREEN_EFFECT_FRAME, frameNum, 255, 0));
+}
+
+void SubFormEx::DrawScreenEffectEnd(Graphics& g, int32_t frameNum, ScreenEffectType screenType) {
+  (void)screenType;
+  FillScreen(g, RuDoviRediro::MyMath::GetPosByCos(FINISH_SCREEN_EFFECT_FRAME, frameNum, 0, 255));
+}
+
+void SubFormEx::SetTouchEffectControler(std::shared_ptr<RuDoviRediro::TouchEffectControler> controler) {
+  touchEffectManager_ = std::move(controler);
+  isOriginalTouchEffectControler_ = true;
+}
+
+void SubFormEx::DrawTouchEffect(Graphics& g) { touchEffectManagerFor独立_->Draw(g); }
 
 bool SubFormEx::DrawWindow(Graphics& g, const String& title, int32_t flag, const ImageRef& imageWindow,
                            const ImageRef& imageCancel, float addX, float addY, int32_t scaleCancel,
@@ -165,6 +210,47 @@ int32_t SubFormEx::BoxColor(float red, float green, float blue) {
 
 String SubFormEx::ExchangePlusValue(int64_t value) {
   return String::FromUtf8((value >= 1 ? "+" : "") + std::to_string(value));
+}
+
+String SubFormEx::ExchangePlusValue(float value) {
+  // The float's shortest text that reads back as the same value.
+  std::array<char, 64> buf{};
+  const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), value);
+  return String::FromUtf8((value > 0 ? "+" : "") + std::string(buf.data(), r.ptr));
+}
+
+String SubFormEx::ExchangePlusAndComma(int64_t value) {
+  const String comma = Comma(value);
+  return value >= 1 ? String(u"+") + comma : comma;
+}
+
+int32_t SubFormEx::GetGameWidth() { return GameView::GetInstance()->GetGameWidth(); }
+
+int32_t SubFormEx::GetGameHeight() { return GameView::GetInstance()->GetGameHeight() + 1; }
+
+bool SubFormEx::IsScreenTate() {
+  auto view = GameView::GetInstance();
+  return view->GetGameHeight() >= view->GetGameWidth();
+}
+
+void SubFormEx::ScrollListEffectOpen(std::vector<EffectData>& effectData, const RuDoviRediro::ScrollList& scrollList) {
+  for (EffectData& e : effectData)
+    e.offsetX = RuDoviRediro::MyMath::GetPosByCos(SCROLL_LIST_FRAME, e.frame, scrollList.elementWidth() / 2, 0);
+}
+
+void SubFormEx::ImageEffectOpen(EffectData& effect) {
+  effect.offsetX = RuDoviRediro::MyMath::GetPosByCos(SCROLL_LIST_FRAME, effect.frame, effect.width / 2, 0);
+}
+
+SubFormEx::BoxDataByKeyId::BoxDataByKeyId(float red, float green, float blue, int32_t marginX, int32_t marginY,
+                                          int32_t width, int32_t height, bool isInWindow)
+    : marginX_(marginX), marginY_(marginY), isInWindow_(isInWindow) {
+  if (width < 1 || height < 1) return;  // nothing to show
+  Array<int32_t> rgb(width * height);
+  const int32_t color = BoxColor(red, green, blue);
+  for (int32_t i = 0; i < rgb.Length(); ++i) rgb[i] = color;
+  image_ = std::make_shared<stage::ui::Image>(rgb, width, height, stage::ui::Image::Format::ARGB32,
+                                              stage::ui::Image::Filter::Default);
 }
 
 }  // namespace ardel::game

@@ -26,6 +26,14 @@ constexpr int32_t kCloseOnInputMask = KEY_BACK_MASK | Key::CanvasKeyId(Key::ID::
                                       Key::CanvasKeyId(Key::ID::UP) | Key::CanvasKeyId(Key::ID::RIGHT) |
                                       Key::CanvasKeyId(Key::ID::DOWN) | Key::CanvasKeyId(Key::ID::SELECT);
 
+// The canvas's key-repeat interval: a held page key turns again from then on.
+constexpr int32_t kPageRepeatFrames = 10;
+
+// The page after and before `page` of `count`, wrapping round; without
+// pages the page stays 0.
+int32_t NextPage(int32_t page, int32_t count) { return page + 1 >= count ? 0 : page + 1; }
+int32_t PreviousPage(int32_t page, int32_t count) { return page - 1 < 0 ? std::max(count - 1, 0) : page - 1; }
+
 // The screen keys in scan order.
 constexpr std::array<Key::ID, 25> kScanKeys{
     Key::ID::_0,    Key::ID::_1,   Key::ID::_2,     Key::ID::_3,    Key::ID::_4,    Key::ID::_5,    Key::ID::_6,
@@ -52,7 +60,14 @@ void SubFormEx::SetTouchValue(int32_t type, int32_t value) {
   }
 }
 
-bool SubFormEx::OnTouchEvent(stage::surface::TouchEvent& e) { return SubForm::OnTouchEvent(e); }
+bool SubFormEx::OnTouchEvent(stage::surface::TouchEvent& e) {
+  using E = stage::surface::TouchEvent;
+  if (e.type == E::TYPE_UP || e.type == E::TYPE_LOST)
+    isDragging_ = false;
+  else if (e.type == E::TYPE_GRID_DRAG)
+    isDragging_ = true;
+  return SubForm::OnTouchEvent(e);
+}
 
 stage::surface::TouchComponentRef SubFormEx::GetTouchComponent(KeyID keyId) const {
   auto view = GameView::GetInstance();
@@ -71,7 +86,7 @@ stage::surface::TouchComponentRef SubFormEx::GetTouchComponent(CUSTOM_KEY_ID key
 bool SubFormEx::OnClick(KeyID keyId) {
   touchedKeyId_ = keyId;
   touchedScrollListId_ = -1;
-  return imageByKeyId_.count(keyId) != 0 && GetTouchComponent(keyId) != nullptr;
+  return (sebByKeyId_.count(keyId) != 0 || imageByKeyId_.count(keyId) != 0) && GetTouchComponent(keyId) != nullptr;
 }
 
 bool SubFormEx::OnClick(CUSTOM_KEY_ID keyId) {
@@ -79,13 +94,19 @@ bool SubFormEx::OnClick(CUSTOM_KEY_ID keyId) {
 }
 
 void SubFormEx::OnPress(KeyID id) {
-  if (IsInputPageByFormEditor) InputKeyIdForPage(id);
+  // A held page key turns a page in its first frame, then in every frame
+  // once the press has lasted the canvas's key-repeat interval.
+  if (IsInputPageByFormEditor && (PressCounter == 0 || PressCounter >= kPageRepeatFrames)) InputKeyIdForPage(id);
   isPressed_ = true;
 }
 
 // A key's press effect starts from its picture on this frame's touch
 // rectangle; without the rectangle nothing starts.
 void SubFormEx::UpdateEffect(KeyID keyId) {
+  if (auto seb = sebByKeyId_.find(keyId); seb != sebByKeyId_.end()) {
+    UpdateEffectSeb(GetTouchComponent(keyId), seb->second, 100);
+    return;
+  }
   auto it = imageByKeyId_.find(keyId);
   if (it == imageByKeyId_.end()) return;
   auto scale = imageScaleByKeyId_.find(keyId);
@@ -93,6 +114,10 @@ void SubFormEx::UpdateEffect(KeyID keyId) {
 }
 
 void SubFormEx::UpdateEffect(CUSTOM_KEY_ID keyId) {
+  if (auto seb = sebByCustomKeyId_.find(keyId); seb != sebByCustomKeyId_.end()) {
+    UpdateEffectSeb(GetTouchComponent(keyId), seb->second, 100);
+    return;
+  }
   auto it = imageByCustomKeyId_.find(keyId);
   if (it == imageByCustomKeyId_.end()) return;
   auto scale = imageScaleByCustomKeyId_.find(keyId);
@@ -105,13 +130,8 @@ void SubFormEx::UpdateEffectImage(const stage::surface::TouchComponentRef& tab, 
   if (!tab) return;
   ++pressEffects_;
   if (!imageData.image) return;
-  tab->paintX += imageData.marginX_;
-  tab->paintY += imageData.marginY_;
+  MovePaintPosition(*tab, imageData.marginX_, imageData.marginY_, imageData.isInWindow_);
   const int32_t windowScale = GetWindowScale();
-  if (windowScale != 100 && imageData.isInWindow_) {
-    tab->paintX = tab->paintX * windowScale / 100;
-    tab->paintY = tab->paintY * windowScale / 100;
-  }
   if (!imageData.isNineSlice_) {
     RuDoviRediro::MyEffect::AddButtonEffect(*tab, imageData.image, imageData.u_, imageData.v_, imageData.w_,
                                             imageData.h_, scale, 0, 0, imageData.swidth_, imageData.sheight_);
@@ -134,6 +154,27 @@ void SubFormEx::UpdateEffectImage(const stage::surface::TouchComponentRef& tab, 
                                               cellH, spread[i], spread[j]);
 }
 
+void SubFormEx::UpdateEffectSeb(const stage::surface::TouchComponentRef& tab, const SebDataByKeyId& sebData,
+                                int32_t scale) {
+  if (!tab) return;
+  ++pressEffects_;
+  if (!sebData.seb_) return;
+  MovePaintPosition(*tab, sebData.marginX_, sebData.marginY_, sebData.isInWindow_);
+  RuDoviRediro::MyEffect::AddButtonEffect(*tab, *sebData.seb_, sebData.frame_, 0, scale, sebData.flipMode_,
+                                          sebData.imgId_);
+}
+
+void SubFormEx::MovePaintPosition(stage::surface::TouchComponent& tab, int32_t marginX, int32_t marginY,
+                                  bool isInWindow) {
+  tab.paintX += marginX;
+  tab.paintY += marginY;
+  const int32_t windowScale = GetWindowScale();
+  if (windowScale != 100 && isInWindow) {
+    tab.paintX = tab.paintX * windowScale / 100;
+    tab.paintY = tab.paintY * windowScale / 100;
+  }
+}
+
 bool SubFormEx::StateStaySub() {
   auto host = surface::ScreenHostServices::Get();
   isHolded_ = false;
@@ -151,7 +192,8 @@ bool SubFormEx::StateStaySub() {
     const bool modoru = RuDoviRediro::SoftLabelControll::IsPushSoftLabel(RuDoviRediro::SoftLabel::SOFT::MODORU);
     if (modoru && IsCloseBySoftKeyModoru && SelectBack() && finalDone_) return true;
     const bool back = IsEnableBackKeyByAnySoftLabel ? host->IsKeyPulse(KEY_BACK_MASK) : modoru;
-    if (back && !finalDone_ && InputKey(KeyID::BACK, false, true)) return true;
+    // The controller's button 2 let go in this frame is not a back.
+    if (back && !host->JoystickUp(2) && !finalDone_ && InputKey(KeyID::BACK, false, true)) return true;
   }
   if (UpdateKeyPad()) return true;
   if (!isModule_ && isTouchEnableByLayoutText_ && loopCounterEx_ > 8) {
@@ -162,14 +204,15 @@ bool SubFormEx::StateStaySub() {
       return false;
     }
   }
-  HoldCounter = isHolded_ ? HoldCounter + 1 : 0;
+  EndStaySub();
   return false;
 }
 
 bool SubFormEx::ScanCanvasKeys() {
   auto host = surface::ScreenHostServices::Get();
   const int32_t s = host->KeyState();
-  if (s < 0 && touchedKeyId_ != KeyID::BACK) {
+  const int32_t cancel = host->JoystickKeyCancel();
+  if (s < 0 && !host->JoystickDown(cancel) && !host->JoystickUp(cancel) && touchedKeyId_ != KeyID::BACK) {
     touchedKeyId_ = KeyID::MAX;
     touchedScrollListId_ = s & 0xFFF;
     OnHold(touchedScrollListId_);
@@ -213,13 +256,17 @@ bool SubFormEx::ScanCanvasKeys() {
 }
 
 bool SubFormEx::InputKey(KeyID keyId, bool isHideAfterSelect, bool isPlaySe) {
-  (void)isHideAfterSelect;
   if (!isTouchEnableByLayoutText_) return false;
   keyId_ = keyId;
   listKeyIds_.push_back(keyId);
   customKeyId_ = CUSTOM_KEY_ID::MAX;
   OnTouchTextInput(keyId);
-  if (!Key::IsDirection(keyId) && !Key::IsSoft(keyId) && isPlaySe) PlaySe(keyId);
+  if (auto uid = uidByKeyId_.find(keyId); uid != uidByKeyId_.end()) keyFocus_->firstFocusUid_ = uid->second;
+  // Direction keys neither sound nor hide the focus; soft keys do not sound.
+  if (!Key::IsDirection(keyId)) {
+    if (!Key::IsSoft(keyId) && isPlaySe) PlaySe(keyId);
+    if (keyId != KeyID::SELECT && isHideAfterSelect) keyFocus_->isVisible_ = false;
+  }
   if (std::find(listDisableTouchKeyIds_.begin(), listDisableTouchKeyIds_.end(), keyId) !=
           listDisableTouchKeyIds_.end() &&
       !OnClickForDisable(keyId)) {
@@ -238,10 +285,10 @@ bool SubFormEx::InputKey(KeyID keyId, bool isHideAfterSelect, bool isPlaySe) {
 }
 
 bool SubFormEx::InputCustomKey(CUSTOM_KEY_ID keyId, bool isHideAfterSelect) {
-  (void)isHideAfterSelect;
   if (!isTouchEnableByLayoutText_) return false;
   customKeyId_ = keyId;
   keyId_ = KeyID::MAX;
+  if (isHideAfterSelect) keyFocus_->isVisible_ = false;
   PlaySe(keyId);
   if (std::find(listDisableTouchCustomKeyIds_.begin(), listDisableTouchCustomKeyIds_.end(), keyId) !=
           listDisableTouchCustomKeyIds_.end() &&
@@ -257,7 +304,7 @@ bool SubFormEx::InputCustomKey(CUSTOM_KEY_ID keyId, bool isHideAfterSelect) {
   return OnTouch(keyId) ? Final(false) : false;
 }
 
-bool SubFormEx::StateStayKeyFocus() {
+bool SubFormEx::StateStayKeyFocus(bool& result) {
   RuDoviRediro::KeyFocus::Result r;
   r.isExistFocusRect = isExistForcusRect_;
   auto run = keyFocus_->Update(r, isChangePageByKeyFocusOut_);
@@ -268,6 +315,7 @@ bool SubFormEx::StateStayKeyFocus() {
     OnSelectedScrollListForDisable(id);
     if (PreOnSelectedScrollList(id)) {
       Final(false);
+      result = true;
       return true;
     }
   }
@@ -281,14 +329,15 @@ bool SubFormEx::StateStayKeyFocus() {
     keyFocus_->keyId_ = KeyID::MAX;
   }
   if (!run) return false;
+  // The step ends with the input's answer (true: it closed the screen).
   if (run->keyId_ != KeyID::MAX) {
     OnPress(run->keyId_);
-    InputKey(run->keyId_, run->isHiddenKeyFocusAfterSelect_, true);
+    result = InputKey(run->keyId_, run->isHiddenKeyFocusAfterSelect_, true);
     return true;
   }
   if (run->CustomKeyId() != CUSTOM_KEY_ID::MAX) {
     OnPress(run->CustomKeyId());
-    InputCustomKey(run->CustomKeyId(), run->isHiddenKeyFocusAfterSelect_);
+    result = InputCustomKey(run->CustomKeyId(), run->isHiddenKeyFocusAfterSelect_);
     return true;
   }
   return false;
@@ -305,18 +354,39 @@ bool SubFormEx::SetKeyFocus(KeyID keyId) {
     if (rect->keyId_ != KeyID::MAX) return InputKey(rect->keyId_, rect->isHiddenKeyFocusAfterSelect_, true);
     return false;
   }
-  if (keyId == KeyID::LEFT)
-    MinusPage();
-  else if (keyId == KeyID::RIGHT)
-    PlusPage();
+  // Enter-only: left and right turn the page, refreshed whether or not it moved.
+  if (keyId == KeyID::LEFT || keyId == KeyID::RIGHT) {
+    pageNum_ = keyId == KeyID::LEFT ? PreviousPage(pageNum_, maxPage_) : NextPage(pageNum_, maxPage_);
+    RefreshPage();
+  }
   return false;
 }
 
 bool SubFormEx::SetOnTouch() {
   bool result = false;
-  for (KeyID k : listKeyIds_) {
+  // The list may be added to by the hooks; each key of this dispatch once.
+  const std::vector<KeyID> keys = listKeyIds_;
+  for (KeyID k : keys) {
     if (k == KeyID::MAX) continue;
+    // Without a focus rectangle, select acts as the right soft key once
+    // the buttons have opened, when that key shows a caption (the canvas
+    // shows the top form's).
+    if (k == KeyID::SELECT && !isExistForcusRect_ && loopCounterEx_ > 8 &&
+        !surface::ScreenHostServices::Get()->ShownSoftLabel(1).IsNullOrEmpty() && OnTouch(KeyID::SOFT2)) {
+      result = true;
+      continue;
+    }
     if ((Key::IsDirection(k) || k == KeyID::SELECT) && !isIncludeKeyInputOnTouch_) continue;
+    if (keyId_ == KeyID::SOFT2) {
+      if (defaultSoftId2_ != SOFT::NONE) {
+        if (defaultSoftId2_ == SOFT::MODORU && softId2_ == SOFT::MODORU && IsCloseBySoftKeyModoru)
+          result = SelectBack();
+      } else if (softId2_ == SOFT::NONE) {
+        continue;
+      }
+    } else if (keyId_ == KeyID::SOFT1 && defaultSoftId1_ == SOFT::NONE && softId1_ == SOFT::NONE) {
+      continue;
+    }
     result = OnTouch(k) || result;
   }
   keyId_ = KeyID::MAX;
@@ -328,6 +398,7 @@ bool SubFormEx::SelectBack() {
   if (!OnSelectBack()) return false;
   PlaySe(KeyID::BACK);
   isSelectBack_ = true;
+  keyFocus_->isVisible_ = false;
   if (imageByKeyId_.count(KeyID::SOFT2) && GetTouchComponent(KeyID::SOFT2)) {
     UpdateEffect(KeyID::SOFT2);
     waitSelectCounter_ = WAIT_SELECT_FRAME;
@@ -337,31 +408,41 @@ bool SubFormEx::SelectBack() {
   return Final(false);
 }
 
-void SubFormEx::PlusPage() {
-  if (maxPage_ <= 0) return;
-  pageNum_ = (pageNum_ + 1) % maxPage_;
+void SubFormEx::RefreshPage() {
+  if (IsAutoResetLoopCounterExByUpdatePage) loopCounterEx_ = 5;
   UpdatePage();
   OnChangedPage(pageNum_);
+}
+
+void SubFormEx::PlusPage() {
+  const int32_t before = pageNum_;
+  pageNum_ = NextPage(pageNum_, maxPage_);
+  if (pageNum_ == before) return;
+  keyFocus_->keyId_ = KeyID::MAX;
+  RefreshPage();
 }
 
 void SubFormEx::MinusPage() {
-  if (maxPage_ <= 0) return;
-  pageNum_ = (pageNum_ + maxPage_ - 1) % maxPage_;
-  UpdatePage();
-  OnChangedPage(pageNum_);
+  const int32_t before = pageNum_;
+  pageNum_ = PreviousPage(pageNum_, maxPage_);
+  if (pageNum_ == before) return;
+  keyFocus_->keyId_ = KeyID::MAX;
+  RefreshPage();
 }
 
 bool SubFormEx::InputKeyIdForPage(KeyID keyId) {
-  if (maxPage_ < 2) return false;
-  if (keyId == keyIdPageLeft_) {
-    MinusPage();
-    return true;
-  }
-  if (keyId == keyIdPageRight_) {
-    PlusPage();
-    return true;
-  }
-  return false;
+  if (keyId == KeyID::MAX) return false;
+  if (keyId == keyIdPageLeft_)
+    pageNum_ = PreviousPage(pageNum_, maxPage_);
+  else if (keyId == keyIdPageRight_)
+    pageNum_ = NextPage(pageNum_, maxPage_);
+  else
+    return false;
+  UpdateEffect(keyId);
+  PlaySe(keyId);
+  OnClick(keyId);
+  RefreshPage();
+  return true;
 }
 
 }  // namespace ardel::game

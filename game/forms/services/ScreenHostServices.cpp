@@ -43,6 +43,9 @@ bool ScreenHostServices::PrimaryButtonHeld() { return stage::ui::Canvas::GetInst
 bool ScreenHostServices::PrimaryButtonWentUp() { return stage::ui::Canvas::GetInstance()->Pointer().PrimaryWentUp(); }
 int32_t ScreenHostServices::TouchCount() { return stage::ui::Canvas::GetInstance()->Pointer().TouchCount(); }
 int32_t ScreenHostServices::KeyState() { return stage::ui::Canvas::GetInstance()->GetKeyState(); }
+bool ScreenHostServices::JoystickDown(int32_t index) { return stage::ui::Canvas::GetInstance()->GetJoystickDown(index); }
+bool ScreenHostServices::JoystickUp(int32_t index) { return stage::ui::Canvas::GetInstance()->GetJoystickUp(index); }
+int32_t ScreenHostServices::JoystickKeyCancel() { return stage::ui::Canvas::GetInstance()->GetJoystickKeyCancel(); }
 bool ScreenHostServices::OpenBrowser(const String& url) {
   if (!url.OrEmpty().starts_with(u"https://")) return false;
   return stage::ui::Canvas::OpenBrowser(url);

@@ -43,6 +43,11 @@ class ScreenHostServices {
   virtual String ShownSoftLabel(int32_t index);
   // The frame's whole key state (negative: a list click).
   virtual int32_t KeyState();
+  // The controller: a button went down / up this frame, and the index of
+  // its cancel button.
+  virtual bool JoystickDown(int32_t index);
+  virtual bool JoystickUp(int32_t index);
+  virtual int32_t JoystickKeyCancel();
   // The primary pointer button (or a finger) went down, is held or was let
   // go this frame, as the canvas's pointer input decided it at the frame's
   // key decision.

@@ -253,8 +253,10 @@ void GamePad::AddTouch(Graphics* g, int32_t x, int32_t y, int32_t id, int32_t va
       }
       g->PushFont(row[C_TEX] == TEX_SBUTTON ? 8 : 10);
       ScopeExit pop([&] { g->PopFont(); });
-      g->DrawString(stage::util::Language::TranslateSoftLabel(parsed.text), cx, cy + static_cast<float>(o / 2), 34,
-                    textColor);
+      // Centred in the caption's box, 50 wide from cx - 24.
+      g->SetColor(textColor);
+      g->DrawText(stage::util::Language::TranslateSoftLabel(parsed.text), cx - 24, cy + static_cast<float>(o / 2), 50,
+                  34);
       if (id == ID_SOFT2 && game::GameDataServices::Get()->NewMenuEntryCount() > 0 &&
           game::TownScreenServices::Get()->IsCurrentState(0) &&
           game::TownScreenServices::Get()->IsTownForm(Host()->TopForm().get())) {
@@ -329,13 +331,19 @@ void GamePad::SetLayoutMode(int32_t mode) {
 }
 
 void GamePad::Draw(Graphics& g) {
+  // Batched, without the localised font scale, in the pad's rectangle at
+  // pixel scale; all of it put back however the drawing ends.
+  g.BeginGLRender(false);
+  stage::ui::Font::PushLocalizeSetting(false);
   g.SetRenderRect(GetX(), GetY(), GetWidth(), GetHeight());
   g.Scale(100);
   const stage::ui::Font saved = g.GetFont();
   ScopeExit restore([&] {
     g.Scale(100);
     g.ClearRenderRect();
+    stage::ui::Font::PopLocalizeSetting();
     g.SetFont(saved);
+    g.EndGLRender(false);
   });
   g.SetFont(*font_);
   auto view = GameView::GetInstance();
@@ -346,6 +354,11 @@ void GamePad::Draw(Graphics& g) {
     else
       DrawScaledImage(g, 0, static_cast<float>(above - 50), static_cast<float>(GetWidth()), 50, TEX_BG_HIDE2_TOP);
   }
+  // The space under the game view, in pixels.
+  const int32_t below = GetY() + GetHeight() - (view->GetY() + view->GetHeight());
+  if (mode_ == MODE_PLAIN && below >= 1)
+    DrawScaledImage(g, 0, static_cast<float>(GetHeight() - below - 1), static_cast<float>(GetWidth()),
+                    static_cast<float>(std::max(below, 90) + 1), TEX_BG_HIDE2_BOTTOM);
   g.Scale(GetScaleRatio());
   const int32_t W = GetGameWidth(), H = GetGameHeight();
   auto canvas = stage::ui::Canvas::GetInstance();
@@ -354,6 +367,7 @@ void GamePad::Draw(Graphics& g) {
   for (auto name : WEB_NAMES) {
     if (IsSet(left) && java::lang::StringEx::EqualsIgnoreCase(left, String(name))) web = true;
   }
+  const bool debugColumn = stage::Config::DEBUG && !hide_ && !hideDebugButton_ && !Host()->IsCapturing();
   if (mode_ == MODE_OVERLAP) {
     const bool portrait = view->GetGameHeight() > view->GetGameWidth();
     const int32_t y1 = H - 56, x3 = portrait ? 80 : -8, y3 = portrait ? H - 56 : H - 112;
@@ -377,11 +391,8 @@ void GamePad::Draw(Graphics& g) {
       }
     }
     if (hide_) {
-      if (stage::Config::DEBUG) {
-        auto c = AddTouchComponent(ID_HIDE, W - 112, 0, GetWidth() - W + 32, 50, 0, TouchOption::Create());
-        (void)c;
-      }
-    } else if (stage::Config::DEBUG && !hideDebugButton_) {
+      if (stage::Config::DEBUG) AddTouchComponent(ID_HIDE, W - 112, 0, GetWidth() - W + 32, 50, 0, TouchOption::Create());
+    } else if (debugColumn) {
       AddTouch(&g, -8, 102, ID_DEBUG, 0x100);
       if (!stage::Config::PTW) AddTouch(&g, -8, 134, ID_HITTEST);
       if (!stage::Config::PTW) AddTouch(&g, -8, 166, ID_SLOW, 0x400);
@@ -389,6 +400,75 @@ void GamePad::Draw(Graphics& g) {
       if (!stage::Config::PTW) AddTouch(&g, W - 112, 2, ID_CAPTCHA);
       if (!stage::Config::PTW) AddTouch(&g, W - 112, 34, ID_HIDE);
     }
+  } else if (mode_ == MODE_PLAIN) {
+    DrawBottomBar(g, W, H, web, debugColumn);
+  }
+}
+
+void GamePad::DrawBottomBar(Graphics& g, int32_t W, int32_t H, bool web, bool debugRow) {
+  auto canvas = stage::ui::Canvas::GetInstance();
+  // The bar starts where the game view ends, in pad units.
+  auto view = GameView::GetInstance();
+  const float scale = GetScaleRatio();
+  const int32_t barTop =
+      std::max(0, game::ScreenInt(static_cast<float>(view->GetY() + view->GetHeight() - GetY()) * 100 / scale));
+  const int32_t y0 = stage::Config::DEBUG ? 4 : 7;
+  g.PushOrigin(0, static_cast<float>(barTop), true);
+  {
+    ScopeExit pop([&] { g.PopOrigin(); });
+    if (web) {
+      AddTouch(&g, 5, y0, ID_WEB, 0x200000, true);
+      AddTouch(&g, 243, y0, ID_SOFT2, 0x400000, IsSet(canvas->GetSoftLabelR()));
+      DrawImage(g, 15, 48, stage::util::Language::Japanese() ? TEX_COPYLIGHT : TEX_COPYLIGHT_EN);
+    } else {
+      AddTouch(&g, 5, y0, ID_SOFT1, 0x200000, IsSet(canvas->GetSoftLabelL()));
+      AddTouch(&g, 243, y0, ID_SOFT2, 0x400000, IsSet(canvas->GetSoftLabelR()));
+    }
+    const bool l2 = IsSet(canvas->GetSoftLabel(2)), l3 = IsSet(canvas->GetSoftLabel(3));
+    if (l2 && l3) {
+      const float c3 = GetDivisionArea(5, static_cast<float>(W - 5), 0, 0, 4)[2];
+      AddTouch(&g, game::ScreenInt(c3) - 40, y0, ID_SOFT3, 0x800000, true);
+      const float c4 = GetDivisionArea(5, static_cast<float>(W - 5), 0, 1, 4)[2];
+      AddTouch(&g, game::ScreenInt(c4) - 40, y0, ID_SOFT4, 0x1000000, true);
+    } else if (l2 || l3) {
+      AddTouch(&g, W / 2 - 40, y0, ID_SOFTM, l2 ? 0x800000 : 0x1000000, true);
+    }
+  }
+  if (hide_) {
+    // An invisible strip along the bottom brings the row back.
+    if (stage::Config::DEBUG && !stage::Config::PTW)
+      AddTouchComponent(ID_HIDE, 0, H - 30, GetWidth(), 35, 0, TouchOption::Create());
+    return;
+  }
+  if (!debugRow) return;
+  // One row of small buttons 21 units above the bottom, one per division
+  // (slots past the seventh share the last).
+  static constexpr int32_t kRows[2][8] = {
+      {ID_OPTION, ID_HITTEST, ID_LAYOUT, ID_DEBUG, ID_SKIP, ID_SLOW, ID_HIDE, ID_HIGH_SKIP},
+      {ID_OPTION, ID_CAPTCHA, ID_PAUSE, -1, ID_SKIP, ID_TEXTRECT, ID_PAD_ON, ID_HIGH_SKIP}};
+  const int32_t smallW = TEXTURES[TEX_SBUTTON][T_W];
+  const int32_t y = H - 21;
+  const auto& row = kRows[optionPage_ == 1 ? 1 : 0];
+  debugButtonsBuffer_.fill(-1);
+  for (int32_t i = 0; i < 8; ++i) {
+    const int32_t id = row[i];
+    debugButtonsBuffer_[static_cast<size_t>(i)] = id;
+    if (id == -1) continue;
+    const auto& d = GetDivisionArea(3, static_cast<float>(W - 3), 0, std::min(i, 6), 7);
+    int32_t x = game::ScreenInt(d[2]) - smallW / 2;
+    if (i == 0) x = game::ScreenInt(d[0]);
+    if (i == 3) x = game::ScreenInt(d[1]) - smallW;
+    AddTouch(&g, x, y, id, DebugKey(id));
+  }
+}
+
+int32_t GamePad::DebugKey(int32_t id) {
+  switch (id) {
+    case ID_DEBUG: return 0x100;
+    case ID_SKIP: return 0x10;
+    case ID_SLOW: return 0x400;
+    case ID_HIGH_SKIP: return 0x200;
+    default: return 0;
   }
 }
 

@@ -118,6 +118,15 @@ class GamePad : public stage::surface::SurfaceBase {
   String LabelOf(int32_t id);
   void DrawSoftLabel(Graphics& g, int32_t x, int32_t y, int32_t id, int32_t value, bool enable);
   bool HeldLong(int64_t& begin, int64_t limit, int32_t id);
+  // Mode 1: the soft keys on the bar under the game view and, with the
+  // debug flag, the option row of small buttons.
+  void DrawBottomBar(Graphics& g, int32_t W, int32_t H, bool web, bool debugRow);
+  static int32_t DebugKey(int32_t id);
+
+ public:
+  const std::array<int32_t, 20>& DebugButtonsRow() const { return debugButtonsBuffer_; }
+
+ private:
 
   static inline std::array<ImageRef, 3> images_{};
   std::shared_ptr<stage::ui::Font> font_;
@@ -127,6 +136,8 @@ class GamePad : public stage::surface::SurfaceBase {
   bool hideDebugButton_ = false;
   bool hide_ = false;
   int32_t optionPage_ = 0, optionPageMax_ = 2;
+  // The ids of mode 1's option row as last drawn (-1: an empty slot).
+  std::array<int32_t, 20> debugButtonsBuffer_{};
   int32_t layoutMode_ = 0;
   int32_t mode_ = MODE_OVERLAP;
   std::array<float, 3> getEvenlyDivisionArea_tmp_{};

@@ -84,9 +84,11 @@ std::vector<int32_t> DialogBase::ButtonXs() const {
 }
 
 void DialogBase::Draw(Graphics& g) {
-  if (game::SubFormEx::DrawWindow(g, 0)) {
+  // The screen's one window of the dialog's size; its cancel-button
+  // margins are the dialog's (no cancel button is shown).
+  if (game::SubFormEx::DrawWindow(g, String::Empty(), 0, nullptr, nullptr, 0, 0, 100, std::nullopt, windowW_,
+                                  windowH_, 0, 0, 15, 15, 5, 15)) {
     auto data = Service<game::GameDataServices>::Get();
-    data->DrawWindow(g, windowW_, windowH_, String::Empty());
     // The contents are laid out from the window's top-left corner.
     g.PushOrigin();
     MyMath::SetOffsetPosCenter(g, windowW_, windowH_);

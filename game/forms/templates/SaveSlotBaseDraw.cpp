@@ -37,8 +37,10 @@ void SaveSlotBase::Draw(Graphics& g) {
   const int32_t wx = (view->GetGameWidth() - WindowWidth) / 2, wy = (view->GetGameHeight() - WindowHeight) / 2;
   // The pointer in window coordinates.
   const int32_t px = mouseX_ - wx, py = mouseY_ - wy;
-  data->DrawWindow(g, WindowWidth, WindowHeight, String::Empty());
-  if (!DrawWindow(g, 0)) return;
+  // The screen's one window of the slots' size, with 40-pixel corner chips.
+  if (!DrawWindow(g, String::Empty(), 0, nullptr, nullptr, 0, 0, 100, std::nullopt, WindowWidth, WindowHeight, 0, 0, 0,
+                  0, 0, 0, 40, 40, 40, 40))
+    return;
   g.PushOrigin(static_cast<float>(wx), static_cast<float>(wy), true);
   const bool choosing = stateSaveSlot_ == SAVE_SLOT_STATE::SELECT_SAVE_SLOT;
   // The focused slot or menu button of this drawing shows the frame and the finger.

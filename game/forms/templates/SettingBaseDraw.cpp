@@ -38,8 +38,8 @@ void SettingBase::Draw(Graphics& g) {
     Area(g, 0, t, s, H, VALUE_OUTSIDE);
     Area(g, s + WindowWidth, t, gw - s - WindowWidth, H, VALUE_OUTSIDE);
   }
-  game::GameDataServices::Get()->DrawWindow(g, WindowWidth, H, String::Empty());
-  if (!DrawWindow(g, 0)) {
+  // The screen's one window of the list's size.
+  if (!DrawWindow(g, String::Empty(), 0, nullptr, nullptr, 0, 0, 100, std::nullopt, WindowWidth, H)) {
     g.PopOrigin();
     return;
   }

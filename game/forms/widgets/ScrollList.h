@@ -208,7 +208,7 @@ class ScrollList {
   void UpdateSelect(TouchEvent& e, RESULT_ONCLICK& result, int32_t scale);
   void OnTouchList(int32_t type, int32_t v, const TouchEvent& e);
   void SetTouchRect(const Rect& touchRect, bool isShowFocus);
-  // 100 without a window, else the window's shrink of the game view.
+  // The screen base's window scale (SubFormEx::GetWindowScale), at least 1.
   static int32_t GetWindowScale(bool isExistWindow);
 
   // ---- registration and drawing (ScrollListDraw.cpp) ----

@@ -27,15 +27,10 @@ int32_t AddSaturated(int32_t a, int32_t b) {
 }  // namespace
 
 int32_t ScrollList::GetWindowScale(bool isExistWindow) {
-  if (!isExistWindow) return 100;
-  auto view = surface::GameView::PeekInstance();
-  if (!view) return 100;
-  int64_t scale = 100;
-  const int64_t vw = view->GetWidth(), vh = view->GetHeight();
-  if (vw > 0) scale = std::min<int64_t>(scale, int64_t{view->GetGameWidth()} * 100 / vw);
-  if (vh > 0) scale = std::min<int64_t>(scale, int64_t{view->GetGameHeight()} * 100 / vh);
+  // The screen base's rule (the game view against the application's
+  // viewport), so that a list's touches agree with its screen's window.
   // A scale divides touch coordinates: never below 1.
-  return static_cast<int32_t>(std::max<int64_t>(scale, 1));
+  return std::max(game::SubFormEx::GetWindowScale(isExistWindow), 1);
 }
 
 int32_t ScrollList::ScaledCoord(int32_t c, int32_t scale) const {

@@ -5,12 +5,16 @@
 // overwrite it when it runs alone, but not after other tests.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/forms/widgets/FormEditorInitialize.h"
 
 namespace {
 
 class RuntimeDefaults : public ::testing::EmptyTestEventListener {
-  void OnTestStart(const ::testing::TestInfo&) override {
+  void OnTestStart(const ::testing::TestInfo& info) override {
+    // The tests of a fresh run's first screens do without it.
+    if (std::string(info.test_suite_name()) == "FreshRunTest") return;
     ardel::RuDoviRediro::FormEditorInitialize::Init();
     ardel::RuDoviRediro::FormEditorInitialize::InitConfig();
   }

@@ -4,6 +4,7 @@
 // touch values in a table.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -53,6 +54,21 @@ class FakeHost : public surface::ScreenHostServices {
   bool IsKeyPulse(int32_t mask) override { return (pulseKeys & mask) != 0; }
   bool IsKeyRepeat(int32_t mask) override { return ((pulseKeys | repeatKeys) & mask) != 0; }
   int32_t KeyState() override { return keyState; }
+  // Controller buttons that went down / up this frame; the cancel button's index.
+  std::vector<int32_t> joystickDown, joystickUp;
+  int32_t joystickCancel = 1;
+  bool JoystickDown(int32_t index) override {
+    return std::find(joystickDown.begin(), joystickDown.end(), index) != joystickDown.end();
+  }
+  bool JoystickUp(int32_t index) override {
+    return std::find(joystickUp.begin(), joystickUp.end(), index) != joystickUp.end();
+  }
+  int32_t JoystickKeyCancel() override { return joystickCancel; }
+  bool capturing = false;
+  bool IsCapturing() override { return capturing; }
+  // The picture-smoothing switch as asked, in order ("linear on", "linear off").
+  std::vector<std::string> linear;
+  void SetLinearFilterEnable(bool enable) override { linear.push_back(enable ? "linear on" : "linear off"); }
   std::array<String, 4> shownLabels{};
   String ShownSoftLabel(int32_t index) override { return shownLabels.at(static_cast<size_t>(index)); }
   bool PrimaryButtonWentDown() override { return pointerDown; }
@@ -65,7 +81,10 @@ class FakeHost : public surface::ScreenHostServices {
   int32_t TouchCount() override { return touchCount; }
   bool OpenBrowser(const String& url) override { return opened.push_back(url.ToUtf8()), true; }
   // Clears the frame's keys and touches.
-  void NextFrameInput() { heldKeys = pulseKeys = repeatKeys = keyState = 0, pointerDown = pointerUp = false; }
+  void NextFrameInput() {
+    heldKeys = pulseKeys = repeatKeys = keyState = 0, pointerDown = pointerUp = false;
+    joystickDown.clear(), joystickUp.clear();
+  }
   void ClearKeyBuffer() override { keys.push_back("clear"); }
   int64_t NowMillis() override { return now; }
   int32_t screenHeight = 240;

@@ -7,6 +7,7 @@
 #include "game/forms/surfaces/GameView.h"
 #include "game/forms/widgets/ButtonEffect.h"
 #include "tests/game/forms/SubFormExFixture.h"
+#include "tests/game/forms/widgets/SpriteDrawFixture.h"
 
 using namespace ardel;
 using namespace ardel::game;
@@ -68,6 +69,33 @@ TEST_F(PressEffectTest, ANineSlicePictureSpreadsNineCells) {
       EXPECT_EQ(e.Arg()->SWidth(), 10) << i << j;
     }
   }
+}
+
+TEST_F(PressEffectTest, ASpriteKeyStartsTheEffectOfItsFrame) {
+  using stage::ui::testing::Key;
+  RuDoviRediro::testing::TestPack pack;
+  pack.img.push_back(Picture(64, 64));
+  auto seb = std::make_shared<stage::ui::Seb>(stage::ui::testing::SebOf(
+      2, {{Key{.frame = 0, .tex = 0, .u = 4, .v = 2, .w = 10, .h = 6},
+           Key{.frame = 1, .tex = 0, .u = 20, .v = 2, .w = 12, .h = 6}}}));
+  seb->Images = &pack;
+  host->viewport = {300, 300};  // a window is drawn at 80 %
+  auto s = Make<PressScreen>();
+  s->isExistWindow_ = true;
+  SubFormEx::SebDataByKeyId data;
+  data.seb_ = seb, data.frame_ = 1, data.marginX_ = 5, data.marginY_ = 10, data.isInWindow_ = true;
+  s->sebByKeyId_[KeyID::_3] = data;
+  // A registered picture as well: the sprite is the one used.
+  s->imageByKeyId_[KeyID::_3].image = Picture(30, 30);
+  Register(95, 40);
+  s->UpdateEffect(KeyID::_3);
+  ASSERT_EQ(effects.Effects().size(), 1u);
+  const auto& e = *effects.Effects()[0];
+  EXPECT_EQ(e.Arg()->Width(), 12);
+  EXPECT_EQ(e.Arg()->U(), 20);
+  // (95 + 5, 40 + 10) at 80 %.
+  EXPECT_EQ(e.X(), 80);
+  EXPECT_EQ(e.Y(), 40);
 }
 
 TEST_F(PressEffectTest, APictureInAScaledWindowStartsAtTheScaledPosition) {

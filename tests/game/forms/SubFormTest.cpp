@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/graphics/Graphics.h"
+#include "framework/text/rich/TextLayout.h"
 #include "game/forms/SubForm.h"
 #include "tests/game/forms/ScreenFixture.h"
 
@@ -58,6 +59,28 @@ TEST_F(SubFormTest, SeveralButtonsGetOneAreaEach) {
   // Left to right around the centre.
   EXPECT_LT(view->GetComponent(0)->x, view->GetComponent(1)->x);
   EXPECT_LT(view->GetComponent(1)->x, view->GetComponent(2)->x);
+}
+
+TEST_F(SubFormTest, TheMessagesAreLaidOutInTheirBoxes) {
+  using stage::ui::TextLayout;
+  const auto laidOut = [&](const String& text, float w, float h, int32_t color) {
+    return TextLayout::SearchCache(text, TextLayout::HashCode(text), w, h, color, 6, 34, g.GetFont().GetSize(),
+                                   g.GetScale()) != nullptr;
+  };
+  TextLayout::ClearCache();
+  auto d = SubForm::MakeDialog(u"message", u"a", 0);
+  host->top = d;
+  d->Update();
+  d->Draw(g);
+  EXPECT_TRUE(laidOut(u"message", 187, 32, static_cast<int32_t>(0xFF000000u | (37u << 16) | (35u << 8) | 54u)));
+  // The mini message: white in the outline markup.
+  TextLayout::ClearCache();
+  auto m = SubForm::MakeMiniDialog(u"note");
+  host->top = m;
+  m->Update();
+  m->Draw(g);
+  EXPECT_TRUE(laidOut(u"<bo=81,45,27>note</bo>", 220, 40, static_cast<int32_t>(0xFFFFFFFFu)));
+  TextLayout::ClearCache();
 }
 
 TEST_F(SubFormTest, LeftAndRightWrapAround) {

@@ -75,6 +75,47 @@ TEST_F(GamePadTest, TheDebugColumnShowsWithTheDebugFlag) {
   EXPECT_EQ(DrawAndList(), "6@-8,100 7@-8,10");
 }
 
+TEST_F(GamePadTest, ModeOneDrawsTheBottomBarAndItsOptionRow) {
+  // The game view's 240 units end where the bar begins.
+  view->SetSize(240, 240);
+  pad->SetMode(GamePad::MODE_PLAIN);
+  const auto list = [&] {
+    DrawAndList();
+    std::string s;
+    for (const auto& c : pad->Components())
+      s += (s.empty() ? "" : " ") + std::to_string(c->id) + "@" + std::to_string(c->paintX) + "," +
+           std::to_string(c->paintY);
+    return s;
+  };
+  stage::Config::DEBUG = false;
+  Labels(u"戻る", u"メニュー", String(), String());
+  EXPECT_EQ(list(), "0@5,247 1@243,247");
+  // Both extra labels: centred (less 40) on the first two quarters of [5, 235].
+  Labels(String(), String(), u"A", u"B");
+  EXPECT_EQ(list(), "2@-7,247 3@51,247");
+  Labels(String(), String(), String(), u"B");
+  EXPECT_EQ(list(), "4@80,247");
+  // With the debug flag the bar rises to 4 and the option row of small
+  // buttons lies 21 units above the bottom, one per seventh of [3, 237].
+  stage::Config::DEBUG = true;
+  Labels(String(), String(), String(), String());
+  EXPECT_EQ(list(), "11@3,299 9@27,299 12@61,299 6@85,299 7@128,299 10@161,299 15@195,299 19@195,299");
+  pad->SetOptionPage(1);
+  EXPECT_EQ(list(), "11@3,299 14@27,299 13@61,299 7@128,299 16@161,299 17@195,299 19@195,299");
+  pad->SetOptionPage(0);
+  // Not while the screen is being captured.
+  host->capturing = true;
+  EXPECT_EQ(list(), "");
+  host->capturing = false;
+  pad->SetMode(GamePad::MODE_OVERLAP);
+}
+
+TEST_F(GamePadTest, TheDebugColumnWaitsForACapture) {
+  stage::Config::DEBUG = true;
+  host->capturing = true;
+  EXPECT_EQ(DrawAndList(), "");
+}
+
 TEST_F(GamePadTest, AClickPressesTheButtonsKeyAndStartsAnEffect) {
   Labels(u"戻る", String(), String(), String());
   stage::Config::DEBUG = false;

@@ -69,6 +69,21 @@ TEST_F(FormEditorGamePadDrawTest, TheHeldPictureLiesOverTheButtonWhileTouched) {
   EXPECT_FLOAT_EQ(rest[0].h, 56);
 }
 
+TEST_F(FormEditorGamePadDrawTest, TheWebLogoAloneIsDrawnWithLinearFiltering) {
+  host->shownLabels[0] = u"web";
+  const auto drawn = Draw(ID::WEB, false);
+  // The button and the 21 x 19 logo; smoothing is switched on for the logo
+  // and off again after it.
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_FLOAT_EQ(drawn[1].w, 21);
+  EXPECT_FLOAT_EQ(drawn[1].h, 19);
+  EXPECT_EQ(host->linear, (std::vector<std::string>{"linear on", "linear off"}));
+  host->linear.clear();
+  host->shownLabels[0] = u"戻る";
+  Draw(ID::SOFT1, false);
+  EXPECT_TRUE(host->linear.empty());
+}
+
 TEST_F(FormEditorGamePadDrawTest, DirectionAndSelectButtonsShowNoRestingPicture) {
   // Their held pictures are not in the pad's picture set: nothing draws,
   // touched or not, and the area is still registered.

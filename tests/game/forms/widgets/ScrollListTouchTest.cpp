@@ -225,6 +225,34 @@ TEST_F(ScrollListTouchTest, RegistersAreaBarAndSelectionAndOnlyTheViewWhileDragg
   EXPECT_FALSE(list->GetSelectFrame().IsVisible());
 }
 
+TEST_F(ScrollListTouchTest, AListInAWindowScalesItsAreaAsItsScreenDoes) {
+  // A view of 240 pixels at scale ratio 200 is 120 game units: as large as
+  // the viewport, so a window is not shrunk and the area stays where a
+  // list without a window puts it.
+  view->SetScaleRatio(200);
+  host->viewport = {120, 120};
+  auto list = Make(10);
+  const auto areaX = [&](bool isExistWindow) {
+    BeginFrame();
+    list->AddTouch(g, isExistWindow);
+    return view->GetComponentLength() >= 1 ? view->GetComponent(0)->x : -1;
+  };
+  const int32_t plain = areaX(false);
+  ASSERT_GT(plain, 0);
+  ASSERT_EQ(SubFormEx::GetWindowScale(true), 100);
+  EXPECT_EQ(ScrollList::GetWindowScale(true), 100);
+  EXPECT_EQ(areaX(true), plain);
+  // A viewport twice the view's size halves the window; the area's x is
+  // then read back at twice its value.
+  host->viewport = {240, 240};
+  EXPECT_EQ(ScrollList::GetWindowScale(true), 50);
+  EXPECT_EQ(areaX(true), 2 * plain);
+  // Without a viewport the scale would be 0; the list divides by at least 1.
+  host->viewport = {0, 0};
+  EXPECT_EQ(ScrollList::GetWindowScale(true), 1);
+  EXPECT_EQ(ScrollList::GetWindowScale(false), 100);
+}
+
 TEST_F(ScrollListTouchTest, OneTouchSelectRegistersEveryVisibleElementWithoutTheFrame) {
   auto list = Make(100);
   list->isOneTouchSelect_ = true;
