@@ -446,7 +446,8 @@ const String& LayoutScreen::ShownText(ElementState& e, TextCache& c) {
     if (!d.args[i].IsSet()) break;
     argCount = i + 1;
     const Field* f = FieldOf(d.args[i]);
-    const bool text = f && (f->type == FIELD::STRING || f->type == FIELD::STRINGS);
+    // A field nobody bound reads as no text.
+    const bool text = !f || f->type == FIELD::STRING || f->type == FIELD::STRINGS;
     if (text) {
       same = same && c.args[i] == ReadString(d.args[i]);
     } else {
@@ -459,7 +460,7 @@ const String& LayoutScreen::ShownText(ElementState& e, TextCache& c) {
     std::u16string joined;
     for (size_t i = 0; i < argCount; ++i) {
       const Field* f = FieldOf(d.args[i]);
-      const bool isText = f && (f->type == FIELD::STRING || f->type == FIELD::STRINGS);
+      const bool isText = !f || f->type == FIELD::STRING || f->type == FIELD::STRINGS;
       if (i > 0) joined += u'\t';
       if (isText) {
         c.args[i] = ReadString(d.args[i]);
@@ -535,7 +536,7 @@ void LayoutScreen::DrawTextLayout(Graphics& g, ElementState& e) {
     *old = text;
     layout->SetAnchor(d.anchor);
     layout->SetText(text.IsNullOrEmpty() ? String(u" ") : text);
-    if (d.reveal == layout::REVEAL::IMMEDIATE) layout->Flush();
+    if (d.reveal != layout::REVEAL::TYPING) layout->Flush();
     if (d.reveal == layout::REVEAL::TIMED) e.labelStartTime = surface::ScreenHostServices::Get()->NowMillis();
   }
   layout->SetColor(WithAlpha(d.color, e.drawn.alpha));
