@@ -294,6 +294,17 @@ int32_t LayoutScreen::ArrayLength(const layout::Ref& r) const {
   }
 }
 
+void LayoutScreen::RegisterKeyImage(KeyID key, layout::PACK pack, int32_t id, int32_t w, int32_t h, int32_t marginX,
+                                    int32_t marginY, bool isNineSlice, int32_t swidth, int32_t sheight,
+                                    bool isInWindow) {
+  ImageDataByKeyId data;
+  data.image = LayoutResourceServices::Get()->GetImage(pack, id);
+  data.w_ = w, data.h_ = h, data.marginX_ = marginX, data.marginY_ = marginY;
+  data.isNineSlice_ = isNineSlice, data.swidth_ = swidth, data.sheight_ = sheight, data.isInWindow_ = isInWindow;
+  imageByKeyId_[key] = data;
+  imageScaleByKeyId_[key] = 100;
+}
+
 // ---------------------------------------------------------------------------
 // Init, text layouts and lists
 

@@ -175,6 +175,10 @@ class LayoutScreen : public SubFormEx {
   void Bind(int16_t id, Array<bool>& field);
   bool ReadBool(const layout::Ref& r) const;
   int64_t ReadInt(const layout::Ref& r) const;
+  // Registers the picture of `key` (picture `id` of `pack`) from which the
+  // screen base draws the key's press effect, at scale 100.
+  void RegisterKeyImage(KeyID key, layout::PACK pack, int32_t id, int32_t w, int32_t h, int32_t marginX,
+                        int32_t marginY, bool isNineSlice, int32_t swidth, int32_t sheight, bool isInWindow);
   // The row being drawn inside a list (-1 outside).
   int32_t CurrentRow() const { return row_; }
   bool IsRowSelected() const { return rowSelected_; }

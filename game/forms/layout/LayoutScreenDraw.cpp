@@ -127,8 +127,9 @@ void LayoutScreen::Place(ElementState& e) {
   const auto& d = e.drawn;
   int32_t px = leftX_, py = topY_, pw = view->GetGameWidth(), ph = view->GetGameHeight();
   if (e.parentIndex >= 0) {
+    // (Below the root, the root's corner and size: the form's.)
     const auto& p = elements_[static_cast<size_t>(e.parentIndex)];
-    if (p.def->kind != KIND::ROOT) px = p.x, py = p.y, pw = p.drawn.width, ph = p.drawn.height;
+    px = p.x, py = p.y, pw = p.drawn.width, ph = p.drawn.height;
   }
   const int32_t w = d.width;
   // A sprite stands on its scaled height.
@@ -263,7 +264,8 @@ LayoutScreen::DRAWN LayoutScreen::DrawWindowElement(Graphics& g, ElementState& e
   else
     picture = LayoutResourceServices::Get()->GetImage(d.pack, d.image);
   const int32_t chips = d.chips < 0 ? kWindowChips : d.chips;
-  if (!DrawWindow(g, String::Empty(), 0, picture, nullptr, static_cast<float>(leftX_ + e.drawn.dx),
+  const int32_t flags = layout_.windowCancel ? WINDOW_FLAG_CANCEL_BUTTON : 0;
+  if (!DrawWindow(g, String::Empty(), flags, picture, nullptr, static_cast<float>(leftX_ + e.drawn.dx),
                   static_cast<float>(topY_ + e.drawn.dy), 100, buttonEffect_, d.ownSize ? -1 : w, d.ownSize ? -1 : h,
                   0, 0, 15, 15, 5, 15, chips, chips, chips, chips))
     return DRAWN::WINDOW_CLOSED;

@@ -269,6 +269,7 @@ struct Layout {
   bool skipOpening = false;     // no window-opening effect (opened by key frames)
   bool owned = false;           // built and driven by its owner, never pushed
   int16_t fullScreenTapKey = NONE;  // a tap anywhere presses this key
+  bool windowCancel = false;        // the window draws its cancel button (the back key)
 };
 
 template <size_t N>
