@@ -584,6 +584,7 @@ void LayoutScreen::DrawSprite(Graphics& g, ElementState& e) {
   const int32_t seb = d.sebRef.IsSet() ? static_cast<int32_t>(ReadInt(d.sebRef)) : e.sebId;
   const int32_t image = d.imageRef.IsSet() ? static_cast<int32_t>(ReadInt(d.imageRef)) : e.drawn.imageId;
   const int32_t frame = d.frameRef.IsSet() ? static_cast<int32_t>(ReadInt(d.frameRef)) : e.drawn.frame;
+  e.drawn.frame = frame, e.drawn.imageId = image;
   const float scale = static_cast<float>(e.drawn.scale) / 100.0f;
   if (d.modelHooks) {
     OnDrawBackGround(g, e.x, e.y);
