@@ -91,7 +91,8 @@ LayoutScreen::LayoutScreen(const layout::Layout& layout, SOFT rightSoftDefault, 
       if (layered) e.layerImages = Array<int32_t>(6);
     }
     if (d.kind == KIND::BALLOON) e.balloon = std::make_unique<RuDoviRediro::MyBalloon>(String(u""), d.color);
-    if (d.kind == KIND::PARTICLE) e.particles.reserve(static_cast<size_t>(std::max<int16_t>(d.particleMax, 1)));
+    if (d.kind == KIND::PARTICLE)
+      e.particles.reserve(static_cast<size_t>(std::max<int16_t>(d.life, 1) / std::max<int16_t>(d.period, 1) + 2));
   }
   // Parents come before their children in the table (the draw order).
   for (size_t i = 0; i < elements_.size(); ++i) {
@@ -619,32 +620,20 @@ void LayoutScreen::SkipTexts() {
   }
 }
 
-// Every `period` frames an emitter lets out `children` particles (up to its
-// maximum), each flying off at a random angle; particles age and go at the
-// end of their life.
+// An emitter that was drawn lets out a particle every `period` updates,
+// with a random child picture; every particle ages by one.
 void LayoutScreen::UpdateEmitters() {
   for (auto& e : elements_) {
     const auto& d = *e.def;
-    if (d.kind != KIND::PARTICLE) continue;
-    for (size_t i = 0; i < e.particles.size();) {
-      e.particles[i].particle.Update();
-      if (e.particles[i].particle.PassageFrame() >= d.life) {
-        e.particles[i] = e.particles.back();
-        e.particles.pop_back();
-      } else {
-        ++i;
-      }
+    if (d.kind != KIND::PARTICLE || !e.emitting) continue;
+    if (e.counter % std::max<int16_t>(d.period, 1) == 0) {
+      const int32_t child = RuDoviRediro::Random::Get(0, std::max<int16_t>(d.children, 1) - 1);
+      e.particles.emplace_back(-1, -1, 0.0f, d.life, d.rotateMax, d.scaleMax, d.alphaMax, child, 0, 32,
+                               e.particleNum, false);
+      e.particleNum = NextCount(e.particleNum);
     }
-    if (!e.isVisible) continue;
-    if (d.period > 0 && e.counter++ % d.period != 0) continue;
-    for (int32_t c = 0; c < d.children && static_cast<int32_t>(e.particles.size()) < std::max<int16_t>(d.particleMax, 1);
-         ++c) {
-      const int32_t degrees = RuDoviRediro::Random::Get(0, 359);
-      const float radian = static_cast<float>(degrees) * 3.14159265f / 180.0f;
-      Spark s{RuDoviRediro::Particle(-1, -1, radian, d.life, d.rotateMax, d.scaleMax, d.alphaMax, c), std::cos(radian),
-              std::sin(radian)};
-      e.particles.push_back(s);
-    }
+    e.counter = NextCount(e.counter);
+    for (auto& p : e.particles) p.Update();
   }
 }
 

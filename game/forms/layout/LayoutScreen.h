@@ -50,11 +50,6 @@ class LayoutScreen : public SubFormEx {
     String old;
     TextCache cache;
   };
-  // A live particle of an emitter and where it flies to.
-  struct Spark {
-    RuDoviRediro::Particle particle;
-    float dirX = 0, dirY = 0;
-  };
 
   // An element's live values, first taken from its table row.
   struct ElementState {
@@ -91,9 +86,11 @@ class LayoutScreen : public SubFormEx {
     // A number's text, made again only when its value changes.
     int64_t numberValue = INT64_MIN;
     String numberText;
-    // An emitter's particles and counter.
-    std::vector<Spark> particles;
-    int32_t counter = 0;
+    // An emitter's particles (emitting only while it is drawn), its counter
+    // and the id of its next particle.
+    std::vector<RuDoviRediro::Particle> particles;
+    bool emitting = false;
+    int32_t counter = 0, particleNum = 0;
     // Where it was drawn this frame (absolute), and whether it was.
     int32_t x = 0, y = 0;
     bool shownThisFrame = false;

@@ -24,6 +24,7 @@
 #include "game/forms/widgets/KeyFocus.h"
 #include "game/forms/widgets/MyMath.h"
 #include "game/forms/widgets/NumImage.h"
+#include "game/forms/widgets/Random.h"
 #include "game/forms/widgets/SebImage.h"
 #include "game/forms/widgets/Shape.h"
 
@@ -99,7 +100,11 @@ void LayoutScreen::Draw(Graphics& g) {
   }
   // Hidden under the top form, the screen draws nothing more, not even the
   // screen base's part.
-  if (DrawElements(g, 0, static_cast<int32_t>(elements_.size())) != DRAWN::HIDDEN) SubFormEx::Draw(g);
+  const DRAWN drawn = DrawElements(g, 0, static_cast<int32_t>(elements_.size()));
+  // An emitter not drawn drops its particles and emits no more.
+  for (auto& e : elements_)
+    if (e.def->kind == KIND::PARTICLE && !e.shownThisFrame) e.emitting = false, e.particles.clear();
+  if (drawn != DRAWN::HIDDEN) SubFormEx::Draw(g);
   isUpdated_ = false;
 }
 
@@ -228,6 +233,12 @@ LayoutScreen::DRAWN LayoutScreen::DrawElements(Graphics& g, int32_t from, int32_
     if (const DRAWN d = DrawElement(g, e); d != DRAWN::ALL) {
       result = d;
       break;
+    }
+    // An emitter's children are its particles' pictures, drawn by it.
+    if (e.def->kind == KIND::PARTICLE) {
+      for (int32_t k = i + 1; k < e.subtreeEnd; ++k) elements_[static_cast<size_t>(k)].shownThisFrame = false;
+      i = e.subtreeEnd - 1;
+      continue;
     }
     const bool clipping = e.def->kind == KIND::CLIP || (e.def->kind == KIND::BOX && e.def->clip);
     if (clipping) {
@@ -537,7 +548,15 @@ void LayoutScreen::DrawTextLayout(Graphics& g, ElementState& e) {
   if (changed) {
     *old = text;
     layout->SetAnchor(d.anchor);
-    layout->SetText(text.IsNullOrEmpty() ? String(u" ") : text);
+    if (d.bold && !text.IsNullOrEmpty()) {
+      // An outlined text: the outline markup with the outline colour at the element's alpha.
+      const auto c = static_cast<uint32_t>(d.outline);
+      const std::string head = "<bo=" + std::to_string((c >> 16) & 0xFF) + ", " + std::to_string((c >> 8) & 0xFF) +
+                               ", " + std::to_string(c & 0xFF) + ", " + std::to_string(e.drawn.alpha) + " >";
+      layout->SetText(String(String::FromUtf8(head).OrEmpty() + text.OrEmpty() + u"</bo>"));
+    } else {
+      layout->SetText(text.IsNullOrEmpty() ? String(u" ") : text);
+    }
     if (d.reveal != layout::REVEAL::TYPING) layout->Flush();
     if (d.reveal == layout::REVEAL::TIMED) e.labelStartTime = surface::ScreenHostServices::Get()->NowMillis();
   }
@@ -674,26 +693,52 @@ void LayoutScreen::DrawGauge(Graphics& g, ElementState& e) {
              static_cast<float>(e.drawn.height));
 }
 
-// The emitter's particles: each placed at the emitter on its first draw,
-// flying out along its angle (falling adds a drop), its frame its child
-// kind, scaled, turned and faded along its life.
+// The emitter's particles: each placed on its first draw at a random point
+// of the emitter's width (and height when it spreads in y), drawn with its
+// child sprite (the emitter's child element of that number) on a frame
+// running with its age, scaled, faded and mirrored as the particle says,
+// falling over the emitter's height on falling emitters; a particle older
+// than its life is removed after the pass.
 void LayoutScreen::DrawEmitter(Graphics& g, ElementState& e) {
   const auto& d = *e.def;
-  auto pack = Sprites(d);
-  for (auto& s : e.particles) {
-    auto& p = s.particle;
-    if (p.StartX() == -1 && p.StartY() == -1) p.SetStartPos(e.x, e.y);
-    if (!pack || e.sebId < 0) continue;
-    const float t = static_cast<float>(p.PassageFrame()) / static_cast<float>(std::max<int16_t>(d.life, 1));
-    float x = static_cast<float>(p.StartX()) + s.dirX * static_cast<float>(d.spread) * t;
-    float y = static_cast<float>(p.StartY()) + s.dirY * static_cast<float>(d.spread) * t;
-    if (d.falling) y += static_cast<float>(d.spread) * t * t;
-    const int32_t alpha = ScreenInt(p.GetAlpha(static_cast<float>(e.drawn.alpha) / 255.0f) * 255.0f);
-    AlphaScope scope(g, alpha);
-    RuDoviRediro::SebImage::Draw(*pack, g, x, y, e.sebId, p.ChildId(), e.drawn.imageId, -1,
-                                 static_cast<float>(p.Scale()) / 100.0f, 17, e.drawn.flipMode,
+  e.emitting = true;
+  const int32_t self = static_cast<int32_t>(&e - elements_.data());
+  for (auto& p : e.particles) {
+    if (p.StartX() == -1) {
+      const int32_t dx = RuDoviRediro::Random::Get(0, std::max(e.drawn.width, 0));
+      const int32_t dy = d.spreadY ? RuDoviRediro::Random::Get(0, std::max(e.drawn.height, 0)) : 0;
+      p.SetStartPos(e.x + dx, e.y + dy);
+    }
+    // The child picture of this particle: the emitter's childId-th child element.
+    ElementState* child = nullptr;
+    int32_t k = 0;
+    for (int32_t i = self + 1; i < e.subtreeEnd; ++i) {
+      auto& c = elements_[static_cast<size_t>(i)];
+      if (c.parentIndex != self) continue;
+      if (k++ == p.ChildId()) {
+        child = &c;
+        break;
+      }
+    }
+    if (!child || !child->isVisible || p.PassageFrame() > d.life - 1) continue;
+    const auto& cd = *child->def;
+    auto pack = Sprites(cd);
+    if (!pack || child->sebId < 0) continue;
+    const float y = static_cast<float>(p.StartY()) +
+                    (d.falling ? RuDoviRediro::MyMath::GetPosConstSpeed(d.life, p.PassageFrame(), 0.0f,
+                                                                        static_cast<float>(e.drawn.height))
+                               : 0.0f);
+    const int32_t frames = cd.pack == PACK::DEFAULT ? 0 : LayoutResourceServices::Get()->SpriteFrameCount(cd.pack, child->sebId);
+    const int32_t frame = frames > 0 ? p.PassageFrame() % frames : p.PassageFrame();
+    const int32_t flip = p.IsMoveReverse ? (child->flipMode ^ 1) : child->flipMode;
+    const float scale = static_cast<float>(child->scale) / 100.0f * static_cast<float>(p.Scale()) / 100.0f;
+    AlphaScope scope(g, ScreenInt(p.GetAlpha(static_cast<float>(child->alpha) / 255.0f) * 255.0f));
+    RuDoviRediro::SebImage::Draw(*pack, g, static_cast<float>(p.StartX() + child->dx), y + static_cast<float>(child->dy),
+                                 child->sebId, frame, child->imageId, -1, scale, 17, flip,
                                  RuDoviRediro::SebImage::SEB_ORIGIN_KIND::CENTER);
+    child->frameAmplitude = NextCount(child->frameAmplitude);
   }
+  std::erase_if(e.particles, [&](const RuDoviRediro::Particle& p) { return p.PassageFrame() > d.life - 1; });
 }
 
 }  // namespace ardel::game

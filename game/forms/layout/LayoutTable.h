@@ -123,7 +123,7 @@ struct Element {
   int8_t lineSpace = 0;
   int16_t anchor = 17;
   int32_t color = static_cast<int32_t>(0xFF000000u);
-  bool bold = false;                                   // labels: DrawStringBold with `outline`
+  bool bold = false;  // labels: DrawStringBold with `outline`; text layouts: the outline markup
   bool inBox = false;  // labels: the anchor places the text in the box (centre, right, bottom edges)
   int32_t outline = static_cast<int32_t>(0xFF000000u);
   int16_t focusFillUid = NONE;  // a fill behind the text while the focus is on this uid
@@ -152,11 +152,14 @@ struct Element {
   // ---- alpha pulse (MyMath.GetAutoAlpha over the element's frame counter) ----
   int8_t pulseMove = 0, pulseWait = 0;
   uint8_t pulseMin = 0;
-  // ---- emitters ----
-  int16_t period = 1, life = 30, children = 1, particleMax = 0;
-  int16_t rotateMax = 0, scaleMax = 100, spread = 30;
-  uint8_t alphaMax = 0;
-  bool falling = false;
+  // ---- emitters: a particle every `period` updates, living `life`
+  // frames, drawn with one of its `children` child sprites (its child
+  // elements, picked at random per particle), started at a random point of
+  // its width (and height with spreadY), falling over its height ----
+  int16_t period = 1, life = 30, children = 1;
+  int16_t rotateMax = 0, scaleMax = 100;
+  uint8_t alphaMax = 255;
+  bool spreadY = false, falling = false;
   // ---- hooks and lists ----
   int16_t hook = NONE;  // the id passed to OnDrawHook
   int16_t list = NONE;  // SCROLL_LIST: its index in the table's lists

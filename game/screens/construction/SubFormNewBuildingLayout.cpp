@@ -59,7 +59,7 @@ constexpr Element kRows[] = {
      .height = 200, .pack = PACK::CHIPS, .scale = 60, .sebRef = {F::BUILDING_SEB_ID},
      .imageRef = {F::BUILDING_IMG_ID}, .modelHooks = true},
     {.uid = 64, .kind = KIND::TEXT_LAYOUT, .parent = 4, .place = PLACE::TOP_CENTRE, .width = 51, .height = 15,
-     .text = u"NEW", .anchor = 34, .color = static_cast<int32_t>(0xFFFFFF00u)},
+     .text = u"NEW", .anchor = 34, .color = static_cast<int32_t>(0xFFFFFF00u), .bold = true},
     Slot(0), Icon(0), Number(0),
     {.uid = 53, .kind = KIND::BALLOON, .parent = 11, .dx = -1, .dy = -21, .width = 50, .height = 9,
      .text = u"能力アップ!", .fontSize = 9, .anchor = 66, .color = kBalloonColor},

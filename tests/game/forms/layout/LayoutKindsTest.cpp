@@ -30,8 +30,10 @@ constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 240},
     {.uid = 3, .kind = KIND::SPRITE, .parent = 2, .pack = PACK::GAME, .sebId = 1, .anim = ANIM::LOOP},
     {.uid = 4, .kind = KIND::SPRITE, .parent = 2, .pack = PACK::GAME, .sebId = 1, .anim = ANIM::ONCE},
-    {.uid = 5, .kind = KIND::PARTICLE, .parent = 2, .dx = 50, .dy = 60, .pack = PACK::EFFECT, .sebId = 2,
-     .period = 2, .life = 4, .children = 2, .particleMax = 3, .falling = true},
+    {.uid = 5, .kind = KIND::PARTICLE, .parent = 2, .dx = 50, .dy = 60, .width = 10, .height = 8, .period = 2,
+     .life = 4, .children = 2, .falling = true},
+    {.uid = 12, .kind = KIND::SPRITE, .parent = 5, .pack = PACK::EFFECT, .sebId = 2},
+    {.uid = 13, .kind = KIND::SPRITE, .parent = 5, .pack = PACK::EFFECT, .sebId = 3},
     {.uid = 6, .kind = KIND::GAUGE, .parent = 2, .dx = 10, .dy = 20, .width = 100, .height = 4,
      .boxFill = static_cast<int32_t>(0xFF00FF00u), .value = {F_VALUE}, .gaugeMax = 200},
     {.uid = 7, .kind = KIND::HOOK, .parent = 2, .dx = 3, .dy = 4, .hook = 42},
@@ -82,21 +84,36 @@ TEST_F(LayoutKindsTest, LoopingSpritesCountPassesAndOnePassSpritesRestOnFrameZer
   EXPECT_EQ(once.loopNum, 1);
 }
 
-// Every second update lets out two particles (three at most alive); each
-// lives four updates.
+// Every second update lets out a particle, which lives four frames: one
+// that has aged four is never drawn. A hidden emitter drops its particles
+// and emits none until it shows again. Its children are the particles'
+// pictures, not drawn by the walk.
 TEST_F(LayoutKindsTest, EmittersLetOutAndRetireParticles) {
   auto s = Open<KindsScreen>();
   auto& e = s->Elem(5);
   e.particles.clear();
   e.counter = 0;
-  // (From the third update on, the ones that go make room for new ones.)
-  const size_t alive[] = {2, 2, 3, 3, 3, 3, 3, 3};
+  const size_t alive[] = {1, 1, 2, 2, 2, 2, 2, 2};
   for (size_t i = 0; i < std::size(alive); ++i) {
     Frame(*s);
     EXPECT_EQ(e.particles.size(), alive[i]) << i;
+    for (const auto& p : e.particles) {
+      if (p.StartX() == -1) continue;  // born in this update: placed at the next draw
+      EXPECT_GE(p.StartX(), 50);
+      EXPECT_LE(p.StartX(), 60) << "within the emitter's width";
+      EXPECT_EQ(p.StartY(), 60);
+      EXPECT_LE(p.PassageFrame(), 4);
+      EXPECT_TRUE(p.ChildId() == 0 || p.ChildId() == 1);
+    }
   }
-  // Placed at the emitter on their first draw.
-  for (const auto& p : e.particles) EXPECT_EQ(p.particle.StartX(), 50);
+  EXPECT_FALSE(s->Elem(12).shownThisFrame);
+  e.isVisible = false;
+  Frame(*s);
+  Frame(*s);
+  EXPECT_TRUE(e.particles.empty());
+  e.isVisible = true;
+  Frame(*s);
+  EXPECT_EQ(e.particles.size(), 1u) << "emitting again once drawn";
 }
 
 TEST_F(LayoutKindsTest, GaugeHookBalloonAndClippingBox) {

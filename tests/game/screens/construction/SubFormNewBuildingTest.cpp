@@ -134,6 +134,7 @@ TEST_F(NewBuildingTest, TheBuildingRunsTheModelHooksAtItsPointAndTheNumbersReadP
   EXPECT_EQ(s->grounds.back(), std::make_pair(clip.x + 37, clip.y + 56));
   EXPECT_GT(s->records, 0);
   EXPECT_EQ(s->Elem(35).numberText.ToUtf8(), "p15") << "frame 15 (p), then 1 and 5";
+  EXPECT_EQ(s->Elem(64).textLayout->GetText().ToUtf8(), "<bo=0, 0, 0, 255 >NEW</bo>") << "outlined at its alpha";
   // The icons pulse between 240 and 255.
   std::set<int32_t> alphas;
   for (int i = 0; i < 20; ++i) At(*s, 25), alphas.insert(s->Elem(24).drawn.alpha);
