@@ -567,6 +567,7 @@ bool LayoutScreen::Update() {
     if (layout_.rootSoftLabels) {
       const KeyFrame* k = RootKeyFrame();
       if (k) left = k->softLabel_[0], right = k->softLabel_[1];
+      if (k && k->softLabel_[2] != SOFT::MAX) softId3_ = k->softLabel_[2];
       IsCloseFormOnInput = k && k->isCloseFormOnInput_;
     }
     SetSoftLabel(left, right, true);
