@@ -161,6 +161,12 @@ LayoutScreen::LayoutScreen(const layout::Layout& layout, SOFT rightSoftDefault, 
   isHideWhenNotTopForm_ = layout.hideWhenCovered && !layout.owned;
   isModule_ = layout.owned;
   if (layout.playTimeLine) isPlayTimeLine_ = true;
+  if (layout.pageCount > 0) {
+    maxPage_ = layout.pageCount;
+    if (layout.pageKeyLeft != layout::NONE) keyIdPageLeft_ = static_cast<KeyID>(layout.pageKeyLeft);
+    if (layout.pageKeyRight != layout::NONE) keyIdPageRight_ = static_cast<KeyID>(layout.pageKeyRight);
+    keyFocus_->IsChangePageLeftRight = true;
+  }
   // Opened by its own key frames: the window stands fully open from the start.
   if (layout.skipOpening) loopCounterEx_ = START_PRODCTION_TIME + 2;
   UpdateKeyFrame();

@@ -309,7 +309,7 @@ LayoutScreen::DRAWN LayoutScreen::DrawElement(Graphics& g, ElementState& e) {
   if (e.def->pulseMove > 0)
     e.drawn.alpha = RuDoviRediro::MyMath::GetAutoAlpha(e.frameAmplitude, e.def->pulseMove, e.def->pulseWait,
                                                        e.def->pulseMin, e.drawn.alpha);
-  const bool isButton = e.def->key >= 0 && e.drawn.touch;
+  const bool isButton = (e.def->key >= 0 || e.def->customKey >= 0) && e.drawn.touch;
   switch (kind) {
     case KIND::NINE_SLICE:
     case KIND::IMAGE:
@@ -369,6 +369,13 @@ LayoutScreen::DRAWN LayoutScreen::DrawElement(Graphics& g, ElementState& e) {
     case KIND::HOOK:
       OnDrawHook(g, e, e.def->hook);
       break;
+    case KIND::PAGE_ARROWS:
+      // With more than one page, their touch areas turn the pages.
+      if (maxPage_ > 1)
+        DrawArrowLR(g, 16, static_cast<float>(e.drawn.width) / 2, static_cast<float>(e.y), true, nullptr, buttonEffect_,
+                    RuDoviRediro::Key::STATE::KEYCLICK, e.def->touchLeft, e.def->touchTop, e.def->touchGrowW,
+                    e.def->touchGrowH);
+      break;
     case KIND::SCROLL_LIST:
       DrawList(g, e);
       break;
@@ -411,8 +418,10 @@ void LayoutScreen::DrawPicture(Graphics& g, ElementState& e, int32_t id, bool ni
 // the focus onto it, and while the pointer is held there its key is pressed
 // (OnPress), unless a list is being dragged.
 void LayoutScreen::DrawButton(Graphics& g, ElementState& e) {
-  const auto key = static_cast<KeyID>(e.def->key);
-  const int32_t value = GameView::VALUE_KEY | e.def->key;
+  const bool custom = e.def->customKey >= 0;
+  const auto key = custom ? KeyID::MAX : static_cast<KeyID>(e.def->key);
+  const auto customKey = custom ? static_cast<CUSTOM_KEY_ID>(e.def->customKey) : CUSTOM_KEY_ID::MAX;
+  const int32_t value = custom ? RuDoviRediro::Key::VALUE_KEY_CUSTOM | e.def->customKey : GameView::VALUE_KEY | e.def->key;
   const int32_t uid = e.def->focusUid;
   auto view = GameView::GetInstance();
   const bool focused = keyFocus_->isVisible_ && uid >= 0 && keyFocus_->GetFocusUId() == uid;
@@ -423,17 +432,27 @@ void LayoutScreen::DrawButton(Graphics& g, ElementState& e) {
   }
   if (touched && !IsOnScrollDraging) {
     if (uid >= 0 && keyFocus_->firstFocusUid_ != uid) keyFocus_->ResetFocus(uid, true, false, false);
-    if (surface::ScreenHostServices::Get()->PrimaryButtonHeld()) OnPress(key);
+    if (surface::ScreenHostServices::Get()->PrimaryButtonHeld()) {
+      if (custom)
+        OnPress(customKey);
+      else
+        OnPress(key);
+    }
   }
-  auto found = imageByKeyId_.find(key);
-  if (found != imageByKeyId_.end()) found->second.w_ = e.drawn.width, found->second.h_ = e.drawn.height;
+  if (custom) {
+    auto found = imageByCustomKeyId_.find(customKey);
+    if (found != imageByCustomKeyId_.end()) found->second.w_ = e.drawn.width, found->second.h_ = e.drawn.height;
+  } else {
+    auto found = imageByKeyId_.find(key);
+    if (found != imageByKeyId_.end()) found->second.w_ = e.drawn.width, found->second.h_ = e.drawn.height;
+  }
   if (!isTouchEnableEx_) return;
   GameView::AddTouch(g, GameView::ID_KEYCLICK, e.x - e.def->touchLeft, e.y - e.def->touchTop,
                      e.drawn.width + e.def->touchGrowW, e.drawn.height + e.def->touchGrowH, value);
   if (uid >= 0)
     keyFocus_->Add(RuDoviRediro::KeyFocusRect(static_cast<float>(e.x + g.GetOriginX()),
                                               static_cast<float>(e.y + g.GetOriginY()), e.drawn.width, e.drawn.height,
-                                              uid, key));
+                                              uid, key, customKey));
 }
 
 const String& LayoutScreen::NoText() {

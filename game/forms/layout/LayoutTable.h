@@ -34,6 +34,7 @@ enum class KIND : uint8_t {
   CLIP,         // clips its children to its box less one pixel each side
   NUMBER,       // digits and letters of a number sprite
   HOOK,         // drawn by the screen's named drawing hook
+  PAGE_ARROWS,  // the page arrows either side of the view's centre, width / 2 apart from it
   ROW,          // a list's row template: drawn once per cell, never in the walk
   TAB,          // a list's tab template: drawn once per tab, never in the walk
 };
@@ -101,7 +102,8 @@ struct Element {
   ROWS rows = ROWS::ALL;  // inside a list: the cells that show it
   bool blink = false;    // shown 20 frames of every 40 (the loop counter)
   // ---- buttons (any kind with a key) ----
-  int16_t key = NONE;  // Key::ID the element presses
+  int16_t key = NONE;        // Key::ID the element presses
+  int16_t customKey = NONE;  // or the CUSTOM_KEY_ID (touch value 0x30000 + id)
   // The touch area: x - left, y - top, width + growW, height + growH.
   int16_t touchLeft = 0, touchTop = 0, touchGrowW = 0, touchGrowH = 0;
   int16_t focusUid = NONE;  // the focus rectangle's uid (NONE: no focus rectangle)
@@ -273,6 +275,9 @@ struct Layout {
   bool owned = false;           // built and driven by its owner, never pushed
   int16_t fullScreenTapKey = NONE;  // a tap anywhere presses this key
   bool windowCancel = false;        // the window draws its cancel button (the back key)
+  // Pages: their count and the keys that turn them (left and right turn
+  // pages on the key focus too).
+  int16_t pageCount = 0, pageKeyLeft = NONE, pageKeyRight = NONE;
 };
 
 template <size_t N>

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/graphics/Image.h"
 #include "framework/graphics/RecordingGraphics.h"
+#include "framework/graphics/Texture.h"
 #include "game/forms/layout/LayoutScreen.h"
 #include "tests/game/forms/common/CommonScreenFixture.h"
 
@@ -42,9 +44,14 @@ constexpr Element kRows[] = {
      .boxOuter = static_cast<int32_t>(0xFFFFFFFFu), .clip = true},
     {.uid = 10, .kind = KIND::TEXT, .parent = 9, .text = u"in"},
     {.uid = 11, .kind = KIND::TEXT, .parent = 2, .text = u"out"},
+    {.uid = 14, .kind = KIND::GROUP, .parent = 2, .dx = 30, .dy = 150, .width = 40, .height = 20, .customKey = 3,
+     .focusUid = 14},
+    {.uid = 15, .kind = KIND::PAGE_ARROWS, .parent = 2, .dy = 120, .width = 160},
 };
 constexpr Layout kKinds{.name = u"Kinds", .elements = kRows, .elementCount = CountOf(kRows)};
 constexpr Layout kOwned{.name = u"Owned", .elements = kRows, .elementCount = CountOf(kRows), .owned = true};
+constexpr Layout kPaged{.name = u"Paged", .elements = kRows, .elementCount = CountOf(kRows), .pageCount = 2,
+                        .pageKeyLeft = 8, .pageKeyRight = 9};
 
 class KindsScreen : public LayoutScreen {
  public:
@@ -60,6 +67,10 @@ class KindsScreen : public LayoutScreen {
     (void)g, hooks.push_back(std::to_string(hook) + "@" + std::to_string(e.x) + "," + std::to_string(e.y));
   }
 };
+
+RuDoviRediro::KeyFocusRect::CUSTOM_KEY_ID KeyFocusRectCustom(int32_t id) {
+  return static_cast<RuDoviRediro::KeyFocusRect::CUSTOM_KEY_ID>(id);
+}
 
 class LayoutKindsTest : public CommonScreenTest {
  protected:
@@ -146,6 +157,32 @@ TEST_F(LayoutKindsTest, AnOwnedScreenIsDrawnWhateverLiesAboveIt) {
   owned->Draw(g);
   EXPECT_EQ(owned->hooks.size(), 1u);
   EXPECT_FALSE(owned->isHideWhenNotTopForm_);
+}
+
+// A custom key registers 0x30000 + its id and its focus rectangle; with two
+// pages the page arrows register the page keys (with one, nothing).
+TEST_F(LayoutKindsTest, CustomKeysAndPageArrows) {
+  saveData->formEditorImages[SubFormEx::RESFORMEDITOR_IMG_ARW_BASE] = std::make_shared<stage::ui::Image>(
+      std::make_shared<stage::ui::Texture2D>(40, 20, stage::ui::TextureFormat::ARGB32));
+  struct Case {
+    const Layout* layout;
+    bool pages;
+  } cases[] = {{&kKinds, false}, {&kPaged, true}};
+  for (const auto& c : cases) {
+    auto s = Open<KindsScreen>(*c.layout);
+    BeginFrame();
+    s->Draw(g);
+    std::vector<int32_t> values;
+    for (const auto& a : KeyAreas()) values.push_back(a->value);
+    auto has = [&](int32_t v) { return std::find(values.begin(), values.end(), v) != values.end(); };
+    EXPECT_TRUE(has(0x30003));
+    EXPECT_EQ(has(0x10008), c.pages);
+    EXPECT_EQ(has(0x10009), c.pages);
+    bool rect = false;
+    for (const auto& r : s->KeyFocus_().Rects()) rect |= r.uId_ == 14 && r.customKeyId_ == KeyFocusRectCustom(3);
+    EXPECT_TRUE(rect);
+    EXPECT_EQ(s->maxPage_, c.pages ? 2 : 0);
+  }
 }
 
 }  // namespace
