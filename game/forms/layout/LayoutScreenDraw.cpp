@@ -449,10 +449,14 @@ void LayoutScreen::DrawButton(Graphics& g, ElementState& e) {
   if (!isTouchEnableEx_) return;
   GameView::AddTouch(g, GameView::ID_KEYCLICK, e.x - e.def->touchLeft, e.y - e.def->touchTop,
                      e.drawn.width + e.def->touchGrowW, e.drawn.height + e.def->touchGrowH, value);
-  if (uid >= 0)
-    keyFocus_->Add(RuDoviRediro::KeyFocusRect(static_cast<float>(e.x + g.GetOriginX()),
-                                              static_cast<float>(e.y + g.GetOriginY()), e.drawn.width, e.drawn.height,
-                                              uid, key, customKey));
+  if (uid < 0) return;
+  const RuDoviRediro::KeyFocusRect rect(static_cast<float>(e.x + g.GetOriginX()), static_cast<float>(e.y + g.GetOriginY()),
+                                        e.drawn.width, e.drawn.height, uid, key, customKey);
+  keyFocus_->Add(rect);
+  // The pointer over the button takes the key focus there.
+  const int32_t mx = mouseX_ - g.GetOriginX(), my = mouseY_ - g.GetOriginY();
+  if (IsTopForm() && mx >= e.x && mx < e.x + e.drawn.width && my >= e.y && my < e.y + e.drawn.height)
+    SetMouseOver(rect, IsOnScrollDraging);
 }
 
 const String& LayoutScreen::NoText() {

@@ -2,11 +2,13 @@
 // count, the scroll bar only past four lines), per-row names and frames,
 // the tabs with their touch areas and the tab hook, the NEW marks of rows
 // and tabs blinking together, the strips by mode, the buttons' press
-// pictures and the places of the fixed parts.
+// pictures, the places of the fixed parts and the pointer over rows, tabs
+// and buttons.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "framework/app/services/PointerHostServices.h"
 #include "framework/graphics/RecordingGraphics.h"
 #include "game/forms/layout/Res.h"
 #include "game/screens/construction/SubFormChipModelList.h"
@@ -187,6 +189,44 @@ TEST_F(ChipModelListTest, ThePadMovesTheSelectionAndTheSecretaryAnimates) {
   DrawList(*s);
   s->OnClick(SubFormEx::KeyID::RIGHT);
   EXPECT_FALSE(s->changes.empty()) << "a moved selection is reported";
+}
+
+}  // namespace
+
+namespace {
+
+class MouseAt : public stage::ui::PointerHostServices {
+ public:
+  stage::ui::HostMouse mouse;
+  stage::ui::HostMouse Mouse() override { return mouse; }
+};
+
+// The pointer over a row moves the list's focus there and reports the row;
+// over a tab (in a frame it moved) it chooses the tab; over the search
+// button it takes the key focus.
+TEST_F(ChipModelListTest, ThePointerOverRowsTabsAndButtons) {
+  view->SetSize(240, 320);
+  host->screenHeight = 320;
+  auto pointer = std::make_shared<MouseAt>();
+  ScopedService<stage::ui::PointerHostServices> pointerScope{pointer};
+  auto s = Make(6);
+  DrawList(*s);
+  const auto& list = s->Elem(15);
+  // Host y counts up from the screen's bottom.
+  auto moveTo = [&](int32_t x, int32_t y) {
+    pointer->mouse.x = static_cast<float>(x), pointer->mouse.y = static_cast<float>(320 - y);
+    Frame(*s);
+    DrawList(*s);
+  };
+  moveTo(list.x + 111 + 5, list.y + 47 + 5);  // row 3: second column, second line
+  EXPECT_EQ(s->List()->KeyFocusId(), 3);
+  ASSERT_FALSE(s->changes.empty());
+  EXPECT_EQ(s->changes.back(), 3);
+  moveTo(list.x + 55 * 2 + 3, list.y - 10);  // tab 2
+  EXPECT_EQ(s->tabs, (std::vector<int32_t>{2}));
+  const auto& search = s->Elem(148);
+  moveTo(search.x + 5, search.y + 5);
+  EXPECT_EQ(s->KeyFocus_().GetFocusUId(), 148);
 }
 
 }  // namespace
