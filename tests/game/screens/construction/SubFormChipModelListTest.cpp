@@ -6,6 +6,7 @@
 // and buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "framework/app/services/PointerHostServices.h"
@@ -176,6 +177,28 @@ TEST_F(ChipModelListTest, StripsByModeAndTheFixedParts) {
   EXPECT_EQ(s->imageByKeyId_.at(SubFormEx::KeyID::_6).w_, 74);
   EXPECT_EQ(s->imageByKeyId_.at(SubFormEx::KeyID::_5).h_, 30);
   EXPECT_TRUE(s->CancelButtonShown());
+}
+
+// The fixed parts at rest (three rows, strip 1): the toggle button from the
+// form's corner (105, 6), the window centred at (-5, 2), the list box and
+// list centred in it, the strip, the search button at the view's corner.
+TEST_F(ChipModelListTest, TheDrawListOfTheFixedParts) {
+  auto s = Make(3);
+  s->viewBottom1_ = true;
+  const auto drawn = DrawList(*s);
+  const std::vector<std::string> want = {
+      "2 105,6 240x300 a255",  "195 103,11 74x29 a255", "196 114,14 53x10 a255",   "211 172,32 16x8 a255",
+      "214 104,16 48x22 a255", "203 117,48 30x30 a255", "3 -5,2 250x236 a255",  "13 1,29 238x206 a255",
+      "15 6,30 222x188 a255",  "100 -2,192 231x17 a255", "98 -3,196 45x10 a255",   "140 44,192 187x17 a255",
+      "141 39,192 175x16 a255", "142 224,221 30x30 a255 f0", "148 3,206 40x30 a255",
+  };
+  // (The secretary's frame runs: its line is compared without it.)
+  for (const auto& line : want) {
+    const bool found = std::any_of(drawn.begin(), drawn.end(), [&](const std::string& d) {
+      return d == line || (d.rfind(line + " f", 0) == 0 && line.rfind("203 ", 0) == 0);
+    });
+    EXPECT_TRUE(found) << line;
+  }
 }
 
 TEST_F(ChipModelListTest, ThePadMovesTheSelectionAndTheSecretaryAnimates) {
