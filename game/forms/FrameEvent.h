@@ -4,10 +4,14 @@
 // from the key frame before it when it tweens).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "framework/base/String.h"
+#include "game/forms/widgets/SoftLabel.h"
 
 namespace ardel::game {
 
@@ -36,6 +40,12 @@ struct KeyFramePose {
 };
 
 struct KeyFrame {
+  using SOFT = RuDoviRediro::SoftLabel::SOFT;
+  // The soft-key captions of a screen key frame: left, right and the third
+  // key (MAX: none chosen).
+  using SoftLabels = std::array<SOFT, 3>;
+  static constexpr SoftLabels NO_SOFT_LABELS{SOFT::MAX, SOFT::MAX, SOFT::MAX};
+
   int32_t startFrameId_ = 0;
   int32_t frameNum_ = 1;
   bool isVisible_ = true;
@@ -45,10 +55,51 @@ struct KeyFrame {
   bool isConstSpeed_ = false;
   int32_t rotateRate_ = -1;
   bool isRotReverse_ = false;
+  // The object's sprite animation runs by itself; otherwise sebFrame_ is shown.
+  bool isAutoAnimation_ = true;
+  int32_t sebFrame_ = 0;
   int32_t scale_ = 100;
   String text_;
-  float red_ = 1, green_ = 1, blue_ = 1;
+  // Offsets of the object's layers, one (x, y) per layer.
+  std::vector<std::pair<float, float>> listPosPlusByLayers_;
+  SoftLabels softLabel_ = NO_SOFT_LABELS;
+  int32_t flipMode_ = 0;
+  // -1 keeps the object's own.
+  int32_t imageId_ = -1;
+  int32_t sebId_ = -1;
+  bool isTouchEnable_ = false;
+  // The object's own visibility (set by code) decides instead of isVisible_.
+  bool isEnableVariable_ = false;
+  int32_t imageU_ = -1, imageV_ = -1;
+  // The object's swing (its frame counter) runs.
+  bool isEnableAmplitude_ = true;
+  // Any input closes the screen while this key frame is current.
+  bool isCloseFormOnInput_ = false;
+  // The fill colour of box objects, 0..255 each.
+  int32_t red_ = 255, green_ = 255, blue_ = 255;
 
+  KeyFrame() = default;
+  // Every field, in the generated screens' order (frameId is the start frame).
+  KeyFrame(int32_t frameId, int32_t frameNum, bool isTween, int32_t x, int32_t y, int32_t width, int32_t height,
+           bool isVisible, int32_t alpha, bool isConstSpeed, int32_t rotateRate, bool isRotReverse,
+           bool isAutoAnimation, int32_t sebFrame, int32_t scale, String text,
+           std::vector<std::pair<float, float>> listPosPlusByLayers, SoftLabels softLabel, int32_t imageId,
+           int32_t flipMode, int32_t sebId, bool isTouchEnable, int32_t red, int32_t green, int32_t blue,
+           bool isEnableVariable, int32_t imageU, int32_t imageV, bool isEnableAmplitude, bool isCloseFormOnInput)
+      : startFrameId_(frameId), frameNum_(frameNum), isVisible_(isVisible), x_(x), y_(y), width_(width),
+        height_(height), alpha_(alpha), isTween_(isTween), isConstSpeed_(isConstSpeed), rotateRate_(rotateRate),
+        isRotReverse_(isRotReverse), isAutoAnimation_(isAutoAnimation), sebFrame_(sebFrame), scale_(scale),
+        text_(std::move(text)), listPosPlusByLayers_(std::move(listPosPlusByLayers)), softLabel_(softLabel),
+        flipMode_(flipMode), imageId_(imageId), sebId_(sebId), isTouchEnable_(isTouchEnable),
+        isEnableVariable_(isEnableVariable), imageU_(imageU), imageV_(imageV), isEnableAmplitude_(isEnableAmplitude),
+        isCloseFormOnInput_(isCloseFormOnInput), red_(red), green_(green), blue_(blue) {}
+
+  int32_t Red() const { return red_; }
+  int32_t Green() const { return green_; }
+  int32_t Blue() const { return blue_; }
+  void SetRed(int32_t v) { red_ = v; }
+  void SetGreen(int32_t v) { green_ = v; }
+  void SetBlue(int32_t v) { blue_ = v; }
   // 0 reads as 100.
   int32_t Scale() const { return scale_ == 0 ? 100 : scale_; }
   bool Covers(int32_t frame) const {

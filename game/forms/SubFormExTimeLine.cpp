@@ -29,6 +29,8 @@ bool SubFormEx::RunEvent(const MyFrameEvent* frameEvent, bool runChain) {
   waitFrameCounter_ = -1;
   if (!frameEvent) return false;
   const size_t limit = listFrameEvents_.size();
+  // A jump answers true, wherever the chain it starts comes to rest.
+  bool jumped = false;
   for (size_t jumps = 0;; ++jumps) {
     // Copied: a hook may change the event list.
     const MyFrameEvent e = *frameEvent;
@@ -49,9 +51,9 @@ bool SubFormEx::RunEvent(const MyFrameEvent* frameEvent, bool runChain) {
       Pop(false);
       return true;
     }
-    if (e.gotoEventId_ == maxTimeLineEventId || !runChain) return false;
+    if (e.gotoEventId_ == maxTimeLineEventId || !runChain) return jumped;
     const MyFrameEvent* next = FindEventById(e.gotoEventId_);
-    if (!next) return false;
+    if (!next) return jumped;
     if (jumps >= limit) {
       isPlayTimeLine_ = false;
       stage::util::Log::Info(String(u"timeline jumps form a cycle; stopped in ") + EventName());
@@ -60,6 +62,7 @@ bool SubFormEx::RunEvent(const MyFrameEvent* frameEvent, bool runChain) {
     currentTimeLineFrameId_ = next->frameId_;
     fCurrentTimeLineFrameId_ = static_cast<float>(next->frameId_);
     frameEvent = next;
+    jumped = true;
   }
 }
 

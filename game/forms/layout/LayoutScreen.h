@@ -1,10 +1,13 @@
 // The one screen class behind every table-driven screen. It interprets a
 // compiled-in layout (layout::Layout): the element tree in table order, the
-// key frames tweened along the timeline, the frame events, the window, and
-// per element kind the drawing, the touch area of its key, its focus
-// rectangle, its press picture and the text re-layout cache. A screen's
-// rules live in a subclass, which answers the table's text bindings and may
-// move elements just before they draw (OnDrawData).
+// key frames evaluated for the frame being drawn, the frame events, the
+// window, the scroll lists with their row and tab templates, the emitters,
+// and per element kind the drawing, the touch area of its key, its focus
+// rectangle, its press picture and the text re-layout cache. The generated
+// class of a screen declares the screen's data fields and binds them
+// (Bind); its rules live in a subclass, which fills the fields and may move
+// elements just before they draw (OnDrawData) or draw the few custom parts
+// (OnDrawHook, OnDrawBackGround).
 //
 // Element fields keep their names for the rules: Elem(uid).isVisible,
 // Elem(uid).alpha, and SetFormAlpha() writes the root's alpha.
@@ -14,10 +17,15 @@
 #include <memory>
 #include <vector>
 
+#include "framework/base/Array.h"
 #include "framework/base/String.h"
+#include "game/forms/FrameEvent.h"
 #include "game/forms/SubFormEx.h"
 #include "game/forms/layout/LayoutTable.h"
+#include "game/forms/widgets/MyBalloon.h"
 #include "game/forms/widgets/MyTextLayout.h"
+#include "game/forms/widgets/Particle.h"
+#include "game/forms/widgets/ScrollList.h"
 #include "game/forms/widgets/SoftLabel.h"
 
 namespace ardel::game {
@@ -25,28 +33,82 @@ namespace ardel::game {
 class LayoutScreen : public SubFormEx {
  public:
   using SOFT = RuDoviRediro::SoftLabel::SOFT;
+  using ScrollList = RuDoviRediro::ScrollList;
+
+  // A text worked out from its source and its fields, kept until one of
+  // them changes (so a steady frame neither translates nor allocates).
+  struct TextCache {
+    bool has = false;
+    String source, bound;
+    String args[3];
+    int64_t numbers[3] = {0, 0, 0};
+    String shown;
+  };
+  // One row's (or tab's) text layout of a text element inside a list.
+  struct RowText {
+    std::unique_ptr<RuDoviRediro::MyTextLayout> layout;
+    String old;
+    TextCache cache;
+  };
 
   // An element's live values, first taken from its table row.
   struct ElementState {
     const layout::Element* def = nullptr;
     int32_t parentIndex = -1;
+    int32_t subtreeEnd = 0;  // one past the last element of its subtree
     bool isVisible = true;
     int32_t dx = 0, dy = 0, width = 0, height = 0, alpha = 255;
-    int32_t frame = 0, imageId = -1, scale = 100, flipMode = 0, loopNum = 0;
+    int32_t frame = 0, imageId = -1, scale = 100, flipMode = 0, loopNum = 0, sebId = -1;
+    int32_t frameAmplitude = 0;
     String text;
     std::unique_ptr<RuDoviRediro::MyTextLayout> textLayout;
     String oldTextLayoutText;
-    // The shown text, worked out again only when its source or bound text changes.
+    int64_t labelStartTime = -1;  // timed reveal: -1 not started, -2 shown at once
+    // The shown text, worked out again only when its source or fields change.
     String shownSource, shownBound, shown;
     bool hasShown = false;
+    TextCache cache;
+    std::vector<RowText> rows;  // inside a list: one per row (or tab)
+    std::unique_ptr<RuDoviRediro::MyBalloon> balloon;
+    String balloonText;
     bool isDrawed = false;
+    // The timeline's key frames of this element (UpdateKeyFrame).
+    std::vector<KeyFrame> listKeyFrames;
+    // This frame's values, after its key frame.
+    struct Drawn {
+      bool visible = true, touch = true, amplitude = true;
+      int32_t dx = 0, dy = 0, width = 0, height = 0, alpha = 255, scale = 100, frame = 0, flipMode = 0;
+      int32_t imageId = -1, u = 0, v = 0, fill = 0;
+      const String* text = nullptr;
+    } drawn;
+    // Per-layer pictures of a sprite (filled from its fields each draw).
+    Array<int32_t> layerImages;
+    // A number's text, made again only when its value changes.
+    int64_t numberValue = INT64_MIN;
+    String numberText;
+    // An emitter's particles (emitting only while it is drawn), its counter
+    // and the id of its next particle.
+    std::vector<RuDoviRediro::Particle> particles;
+    bool emitting = false;
+    int32_t counter = 0, particleNum = 0;
     // Where it was drawn this frame (absolute), and whether it was.
     int32_t x = 0, y = 0;
     bool shownThisFrame = false;
   };
 
-  // `rightSoftDefault` is what an unset right soft label becomes.
-  explicit LayoutScreen(const layout::Layout& layout, SOFT rightSoftDefault = SOFT::MODORU);
+  // A scroll list of the table and its live state.
+  struct ListState {
+    const layout::List* def = nullptr;
+    int32_t element = -1;  // index of its SCROLL_LIST element
+    std::unique_ptr<ScrollList> list;
+    int32_t rows = 30;
+    bool isEnableScrollListKeyInput = true;
+    int32_t mouseOverId = -1;
+  };
+
+  // `rightSoftDefault` and `leftSoftDefault` are what unset soft labels become.
+  explicit LayoutScreen(const layout::Layout& layout, SOFT rightSoftDefault = SOFT::MODORU,
+                        SOFT leftSoftDefault = SOFT::NONE);
 
   bool Init() override;
   bool Update() override;
@@ -54,7 +116,12 @@ class LayoutScreen : public SubFormEx {
   bool OnTouchEvent(stage::surface::TouchEvent& e) override;
   void PlaySe(KeyID id) override;
   using SubFormEx::PlaySe;
+  bool OnClick(KeyID keyId) override;
+  using SubFormEx::OnClick;
+  bool OnSelectedScrollListOrTab(int32_t id) override;
+  void UpdatePage() override;
   void OnChangedScreenSize() override;
+  void OnTimeLineEvent(int32_t eventId) override { OnTimeLineEventId(eventId); }
 
   // The element `uid` (an unknown uid is an ArgumentOutOfRangeException).
   ElementState& Elem(int32_t uid);
@@ -62,68 +129,154 @@ class LayoutScreen : public SubFormEx {
   bool HasElem(int32_t uid) const;
   const layout::Layout& Table() const { return layout_; }
   const std::vector<ElementState>& Elements() const { return elements_; }
+  // List `index` of the table (0 for the first), none without one.
+  ScrollList* List(size_t index = 0) { return index < lists_.size() ? lists_[index].list.get() : nullptr; }
+  ListState* ListOf(size_t index = 0) { return index < lists_.size() ? &lists_[index] : nullptr; }
 
   void SetFormAlpha(int32_t alpha);
   int32_t FormAlpha() const;
-  // Moves the elements to the key frames of the current timeline frame.
-  void UpdateKeyFrame();
+  // Rebuilds every element's key-frame list from the table.
+  virtual void UpdateKeyFrame();
   // The game view is portrait (its height at least its width).
   static bool IsScreenTate();
   // The timeline jump of the generated screens: to the event's frame, then
   // playing or not.
-  void GotoTimeLineFrame(int32_t eventId, bool isPlay, bool isReset);
+  void GotoTimeLineFrame(int32_t eventId, bool isPlay, bool isReset = false);
   using SubFormEx::GotoTimeLineFrame;
-  // The event of the first frame event on the current frame, else 0.
+  // The event of the first frame event on the current frame, else MAX_ID.
   int32_t GetTimeLineEventId() const;
-  void ResetKeyFocus(bool isReset) { keyFocus_->ResetFocus(-1, false, true, isReset); }
+  void ResetKeyFocus(bool isReset);
+  void ResetKeyFocusScrollList();
+  // (Re)creates the text layouts and the lists: `uid` -1 every list, with
+  // the table's visible counts where -1 is given.
+  void InitScrollList(int32_t uid = -1, int32_t dispXNum = -1, int32_t dispYNum = -1);
 
-  SOFT softLeft_ = SOFT::MAX, softRight_ = SOFT::MAX, soft3_ = SOFT::MAX;
   int32_t bgmId_ = -1;
+  bool bgmLoop_ = true;
   bool isScreenTate_ = false;
   bool isTouchEnableEx_ = true;
   bool isUpdated_ = false;
-  // The last frame's touch-area registrations and draws, for the rules.
+  bool isDispPageNumber_ = true, isDispPageButton_ = true;
+  // The last frame's draws, for the rules.
   int32_t drawCount_ = 0;
 
  protected:
+  // ---- the screen's data fields ----
+  // Binds field `id` to a member of the generated class; elements read it
+  // through Refs of that id.
+  void Bind(int16_t id, String& field);
+  void Bind(int16_t id, int32_t& field);
+  void Bind(int16_t id, bool& field);
+  void Bind(int16_t id, Array<String>& field);
+  void Bind(int16_t id, Array<int32_t>& field);
+  void Bind(int16_t id, Array<bool>& field);
+  bool ReadBool(const layout::Ref& r) const;
+  int64_t ReadInt(const layout::Ref& r) const;
+  // Registers the picture of `key` (picture `id` of `pack`) from which the
+  // screen base draws the key's press effect, at scale 100.
+  void RegisterKeyImage(KeyID key, layout::PACK pack, int32_t id, int32_t w, int32_t h, int32_t marginX,
+                        int32_t marginY, bool isNineSlice, int32_t swidth, int32_t sheight, bool isInWindow);
+  // The row being drawn inside a list (-1 outside).
+  int32_t CurrentRow() const { return row_; }
+  bool IsRowSelected() const { return rowSelected_; }
+
   // The text that fills "<0>" of an element bound to `binding`.
   // (A reference: the engine compares it with the last one every frame.)
   virtual const String& BindText(int32_t binding) { return (void)binding, NoText(); }
   static const String& NoText();
   // Just before element `e` draws: rare computed positions go here.
   virtual void OnDrawData(Graphics& g, ElementState& e) { (void)g, (void)e; }
-  // Kinds the engine does not draw itself (gauge, balloon, pattern,
-  // particle) and any element after its own drawing.
+  // Any element after its own drawing.
   virtual void OnDrawElement(Graphics& g, ElementState& e) { (void)g, (void)e; }
+  // A HOOK element's drawing, by its hook id.
+  virtual void OnDrawHook(Graphics& g, ElementState& e, int32_t hook) { (void)g, (void)e, (void)hook; }
+  // Just before a building model sprite draws (modelHooks): at its point,
+  // then with its drawing record.
+  virtual void OnDrawBackGround(Graphics& g, int32_t x, int32_t y) { (void)g, (void)x, (void)y; }
+  struct ModelDrawData {
+    Graphics* g = nullptr;
+    int32_t x = 0, y = 0, width = 0, height = 0, id = -1, sebId = -1, refId = -1, flipMode = 0;
+    float scale = 1;
+  };
+  virtual void OnDrawBackGround(const ModelDrawData& data) { (void)data; }
+  // The typed timeline event (the screen's TimeLineEventId).
+  virtual void OnTimeLineEventId(int32_t eventId) { (void)eventId; }
+  // A list was (re)created; `index` is its place in the table.
+  virtual void OnCreateScrollList(ScrollList& list, int32_t index) { (void)list, (void)index; }
+  // A tab of list 0 was chosen.
+  virtual void OnSelectedTab0(int32_t tab) { (void)tab; }
   // The generated animation step, run in staying frames before the base update.
   virtual void UpdateAnimation() {}
 
  private:
+  enum class FIELD : uint8_t { NONE, STRING, INT, BOOL, STRINGS, INTS, BOOLS };
+  struct Field {
+    FIELD type = FIELD::NONE;
+    void* p = nullptr;
+  };
   // How the elements' drawing ended this frame.
   enum class DRAWN { ALL, WINDOW_CLOSED, HIDDEN };
+
+  void BindAny(int16_t id, FIELD type, void* p);
+  const Field* FieldOf(const layout::Ref& r) const;
+  int32_t IndexOf(const layout::Ref& r) const;
+  const String& ReadString(const layout::Ref& r) const;
+  int32_t ArrayLength(const layout::Ref& r) const;  // -1 absent
+
   void BuildTextLayouts();
-  DRAWN DrawElements(Graphics& g);
+  void MakeTextLayout(const layout::Element& d, std::unique_ptr<RuDoviRediro::MyTextLayout>& out);
+  void BuildList(ListState& s, int32_t dispXNum, int32_t dispYNum);
+  void ApplyKeyFrame(ElementState& e);
+  const KeyFrame* RootKeyFrame() const;
+  bool ShownByFields(const ElementState& e) const;
+  DRAWN DrawElements(Graphics& g, int32_t from, int32_t to);
   DRAWN DrawElement(Graphics& g, ElementState& e);
+  DRAWN DrawWindowElement(Graphics& g, ElementState& e);
+  void DrawPicture(Graphics& g, ElementState& e, int32_t picture, bool nineSlice);
   void DrawButton(Graphics& g, ElementState& e);
+  void DrawLabel(Graphics& g, ElementState& e);
   void DrawTextLayout(Graphics& g, ElementState& e);
   void DrawSprite(Graphics& g, ElementState& e);
+  void DrawNumber(Graphics& g, ElementState& e);
+  void DrawBalloon(Graphics& g, ElementState& e);
+  void DrawPattern(Graphics& g, ElementState& e);
+  void DrawGauge(Graphics& g, ElementState& e);
+  void DrawEmitter(Graphics& g, ElementState& e);
+  void DrawList(Graphics& g, ElementState& e);
+  void DrawCells(Graphics& g, ListState& s, ElementState& e);
+  void DrawTabs(Graphics& g, ListState& s, ElementState& e);
+  void DrawTemplate(Graphics& g, int32_t templateIndex, int32_t x, int32_t y, int32_t w, int32_t h);
+  void UpdateEmitters();
+  void UpdateSprites();
+  void SkipTexts();
   void Place(ElementState& e);
   const String& ShownText(ElementState& e);
+  const String& ShownText(ElementState& e, TextCache& cache);
   // Every text is worked out and laid out again at its next draw.
   void ForgetShownTexts();
   void RefreshScreenAndLanguage();
+  bool IsTopForm() const;
+  ListState* ListByUid(int32_t uid);
 
   const layout::Layout& layout_;
   std::vector<ElementState> elements_;
   std::vector<int16_t> indexByUid_;
-  // The table's key frames as timeline key frames, by element then frame,
-  // each with the values its tween starts from; per element its range.
+  std::vector<ListState> lists_;
+  std::vector<Field> fields_;
+  int32_t rootIndex_ = -1;
+  // The older table key frames as timeline key frames, by element then
+  // frame, each with the values its tween starts from; per element its range.
   std::vector<KeyFrame> keyFrames_, tweenFrom_;
   std::vector<std::pair<int32_t, int32_t>> keyFrameRange_;
   // The translator's language when the shown texts were worked out.
   String languageCode_;
-  SOFT rightSoftDefault_;
+  SOFT rightSoftDefault_, leftSoftDefault_;
   bool isLayoutBuilt_ = false;
+  // The list row or tab being drawn.
+  int32_t row_ = -1;
+  bool rowSelected_ = false, rowOutOfRange_ = false;
+  // The root's key frame allows the full-screen tap this frame.
+  bool rootTouch_ = true;
 };
 
 }  // namespace ardel::game

@@ -1,26 +1,37 @@
 // The generated drawing order of a table-driven screen: preparation (the
-// portrait flag, the translator's language), the window (nothing more while
-// it opens or closes), every element in table order below visible parents,
-// then the base drawing. Buttons register their touch area and focus
-// rectangle, take the focus when touched and press their key while held;
-// texts are laid out again only when their shown text or the language changes.
+// portrait flag, the translator's language), the full-screen tap, the
+// window (nothing more while it opens or closes) with its title, every
+// element in table order below visible parents with its key frame applied,
+// then the base drawing. Pictures, sprites and boxes draw at their alpha
+// (buttons also with the buttons' opening effect); buttons register their
+// touch area and focus rectangle, take the focus when touched and press
+// their key while held; texts are laid out again only when their shown
+// text or the language changes, and a text still appearing gates input.
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
+#include "framework/base/ScopeExit.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/text/Language.h"
 #include "game/forms/ScreenArith.h"
 #include "game/forms/layout/LayoutScreen.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/services/CommonScreenServices.h"
+#include "game/forms/services/LayoutResourceServices.h"
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/forms/widgets/KeyFocus.h"
+#include "game/forms/widgets/MyMath.h"
+#include "game/forms/widgets/NumImage.h"
+#include "game/forms/widgets/Random.h"
 #include "game/forms/widgets/SebImage.h"
 #include "game/forms/widgets/Shape.h"
 
 namespace ardel::game {
 
 using layout::KIND;
+using layout::PACK;
 using layout::PLACE;
 using stage::util::Language;
 using surface::GameView;
@@ -28,23 +39,72 @@ using surface::GameView;
 namespace {
 constexpr int32_t kFocusFill = static_cast<int32_t>(0xFF7F7FFFu);
 constexpr int32_t kWindowImageForm = 0;
+constexpr int32_t kWindowChips = 40;
+constexpr int32_t kTitleWidth = 150;
 
 int32_t WithAlpha(int32_t color, int32_t alpha) {
   return static_cast<int32_t>((static_cast<uint32_t>(alpha & 0xFF) << 24) | (static_cast<uint32_t>(color) & 0xFFFFFFu));
+}
+bool HasAlpha(int32_t argb) { return (static_cast<uint32_t>(argb) >> 24) != 0; }
+
+// The element's alpha as the render mode for one drawing, put back after it.
+class AlphaScope {
+ public:
+  AlphaScope(stage::ui::Graphics& g, int32_t alpha) : g_(g), on_(alpha < 255) {
+    if (on_) g_.SetRenderMode(1, std::max(alpha, 0), 255 - std::max(alpha, 0));
+  }
+  ~AlphaScope() {
+    if (on_) g_.SetRenderMode(0, 255, 0);
+  }
+  AlphaScope(const AlphaScope&) = delete;
+  AlphaScope& operator=(const AlphaScope&) = delete;
+
+ private:
+  stage::ui::Graphics& g_;
+  bool on_;
+};
+
+LayoutResourceServices::ImageRef Picture(const layout::Element& d, int32_t id) {
+  if (id < 0) return nullptr;
+  if (d.pack == PACK::DEFAULT) return CommonScreenServices::Get()->GetWindowImage(id);
+  return LayoutResourceServices::Get()->GetImage(d.pack, id);
+}
+
+LayoutResourceServices::PackRef Sprites(const layout::Element& d) {
+  if (d.pack == PACK::DEFAULT)
+    return CommonScreenServices::Get()->GetSpriteSet(static_cast<CommonScreenServices::SPRITE_SET>(d.spriteSet));
+  return LayoutResourceServices::Get()->GetPack(d.pack);
 }
 }  // namespace
 
 void LayoutScreen::Draw(Graphics& g) {
   listDisableTouchKeyIds_.clear();
   listDisableTouchCustomKeyIds_.clear();
+  for (auto& s : lists_)
+    if (s.list) s.list->IsDrawedThisFrame = false;
   isTouchEnableEx_ = true;
   if (!IsVisibleEx) return;
   keyFocus_->BeginRects();
   RefreshScreenAndLanguage();
   ++drawCount_;
+  rootTouch_ = true;
+  if (const KeyFrame* k = RootKeyFrame()) rootTouch_ = k->isTouchEnable_;
+  // A tap anywhere on the game view acts as the screen's key.
+  if (layout_.fullScreenTapKey != layout::NONE && rootTouch_ && isTouchEnableEx_ && IsTopForm() &&
+      loopCounterEx_ >= 0) {
+    auto view = GameView::GetInstance();
+    const int32_t w = view->GetGameWidth(), h = view->GetGameHeight() + 1, half = h / 2;
+    const int32_t value = GameView::VALUE_KEY | layout_.fullScreenTapKey;
+    GameView::AddTouch(g, GameView::ID_KEYCLICK, 0, 0, w, half, value);
+    GameView::AddTouch(g, GameView::ID_KEYCLICK, 0, half, w, h - half, value);
+  }
   // Hidden under the top form, the screen draws nothing more, not even the
   // screen base's part.
-  if (DrawElements(g) != DRAWN::HIDDEN) SubFormEx::Draw(g);
+  const DRAWN drawn = DrawElements(g, 0, static_cast<int32_t>(elements_.size()));
+  // An emitter not drawn drops its particles and emits no more.
+  for (auto& e : elements_)
+    if (e.def->kind == KIND::PARTICLE && !e.shownThisFrame) e.emitting = false, e.particles.clear();
+  if (drawn != DRAWN::HIDDEN) SubFormEx::Draw(g);
   isUpdated_ = false;
 }
 
@@ -61,42 +121,175 @@ void LayoutScreen::RefreshScreenAndLanguage() {
 void LayoutScreen::ForgetShownTexts() {
   for (auto& e : elements_) {
     e.hasShown = false;
+    e.cache.has = false;
     e.oldTextLayoutText = String();
+    for (auto& r : e.rows) r.cache.has = false, r.old = String();
   }
 }
 
 void LayoutScreen::Place(ElementState& e) {
   auto view = GameView::GetInstance();
+  const auto& d = e.drawn;
   int32_t px = leftX_, py = topY_, pw = view->GetGameWidth(), ph = view->GetGameHeight();
   if (e.parentIndex >= 0) {
+    // (Below the root, the root's corner and size: the form's.)
     const auto& p = elements_[static_cast<size_t>(e.parentIndex)];
-    if (p.def->kind != KIND::ROOT) px = p.x, py = p.y, pw = p.width, ph = p.height;
+    px = p.x, py = p.y, pw = p.drawn.width, ph = p.drawn.height;
   }
+  const int32_t w = d.width;
+  // A sprite stands on its scaled height.
+  const int32_t h = e.def->kind == KIND::SPRITE ? d.height * d.scale / 100 : d.height;
   switch (e.def->place) {
     case PLACE::PARENT:
       break;
-    case PLACE::BOTTOM_CENTRE:
-      px += (pw - e.width) / 2, py += ph - e.height;
+    case PLACE::TOP_CENTRE:
+      px += (pw - w) / 2;
+      break;
+    case PLACE::TOP_RIGHT:
+      px += pw - w;
+      break;
+    case PLACE::MIDDLE_LEFT:
+      py += (ph - h) / 2;
       break;
     case PLACE::CENTRE:
-      px += (pw - e.width) / 2, py += (ph - e.height) / 2;
+      px += (pw - w) / 2, py += (ph - h) / 2;
+      break;
+    case PLACE::MIDDLE_RIGHT:
+      px += pw - w, py += (ph - h) / 2;
+      break;
+    case PLACE::BOTTOM_LEFT:
+      py += ph - h;
+      break;
+    case PLACE::BOTTOM_CENTRE:
+      px += (pw - w) / 2, py += ph - h;
+      break;
+    case PLACE::BOTTOM_RIGHT:
+      px += pw - w, py += ph - h;
       break;
     case PLACE::SCREEN_CENTRE:
-      px = leftX_ + (view->GetGameWidth() - e.width) / 2, py = topY_ + (view->GetGameHeight() - e.height) / 2;
+      px = leftX_ + (view->GetGameWidth() - w) / 2, py = topY_ + (view->GetGameHeight() - h) / 2;
+      break;
+    case PLACE::SCREEN_BOTTOM_LEFT:
+      px = 0, py = view->GetGameHeight() - h;
       break;
   }
-  e.x = px + e.dx, e.y = py + e.dy;
+  e.x = px + d.dx, e.y = py + d.dy;
 }
 
-LayoutScreen::DRAWN LayoutScreen::DrawElements(Graphics& g) {
-  for (auto& e : elements_) {
-    const bool parentShown = e.parentIndex < 0 || elements_[static_cast<size_t>(e.parentIndex)].shownThisFrame;
-    e.shownThisFrame = false;
-    if (!parentShown || !e.isVisible) continue;
-    // Nothing but the root draws before the screen has started.
-    if (loopCounterEx_ < 0 && e.def->kind != KIND::ROOT) return DRAWN::WINDOW_CLOSED;
-    if (const DRAWN d = DrawElement(g, e); d != DRAWN::ALL) return d;
+// Whether the element's fields (and, in a list, the cell) let it show.
+bool LayoutScreen::ShownByFields(const ElementState& e) const {
+  const auto& d = *e.def;
+  if (d.show.IsSet() && ReadBool(d.show) == d.showNot) return false;
+  if (d.show2.IsSet() && !ReadBool(d.show2)) return false;
+  if (d.blink && loopCounterEx_ % 40 >= 20) return false;
+  if (row_ >= 0) {
+    switch (d.rows) {
+      case layout::ROWS::ALL:
+        break;
+      case layout::ROWS::DATA:
+        if (rowOutOfRange_) return false;
+        break;
+      case layout::ROWS::EMPTY:
+        if (!rowOutOfRange_) return false;
+        break;
+      case layout::ROWS::SELECTED:
+        if (rowOutOfRange_ || !rowSelected_) return false;
+        break;
+    }
   }
+  return true;
+}
+
+// A clipping element (clip area, clipping box) clips its subtree, which
+// follows it in the table: its clip is popped where the subtree ends.
+LayoutScreen::DRAWN LayoutScreen::DrawElements(Graphics& g, int32_t from, int32_t to) {
+  constexpr int kMaxClips = 16;
+  int32_t clipEnds[kMaxClips];
+  int clips = 0;
+  auto popTo = [&](int32_t i) {
+    while (clips > 0 && clipEnds[clips - 1] <= i) --clips, g.PopClip();
+  };
+  DRAWN result = DRAWN::ALL;
+  for (int32_t i = from; i < to; ++i) {
+    popTo(i);
+    auto& e = elements_[static_cast<size_t>(i)];
+    const bool parentShown = e.parentIndex < 0 || i == from ||
+                             elements_[static_cast<size_t>(e.parentIndex)].shownThisFrame;
+    e.shownThisFrame = false;
+    // Templates draw only for their list's cells and tabs.
+    if ((e.def->kind == KIND::ROW || e.def->kind == KIND::TAB) && i != from) {
+      for (int32_t k = i; k < e.subtreeEnd; ++k) elements_[static_cast<size_t>(k)].shownThisFrame = false;
+      i = e.subtreeEnd - 1;
+      continue;
+    }
+    if (!parentShown) continue;
+    ApplyKeyFrame(e);
+    if (!e.drawn.visible || !ShownByFields(e)) continue;
+    // Nothing but the root draws before the screen has started.
+    if (loopCounterEx_ < 0 && e.def->kind != KIND::ROOT) {
+      result = DRAWN::WINDOW_CLOSED;
+      break;
+    }
+    if (const DRAWN d = DrawElement(g, e); d != DRAWN::ALL) {
+      result = d;
+      break;
+    }
+    // An emitter's children are its particles' pictures, drawn by it.
+    if (e.def->kind == KIND::PARTICLE) {
+      for (int32_t k = i + 1; k < e.subtreeEnd; ++k) elements_[static_cast<size_t>(k)].shownThisFrame = false;
+      i = e.subtreeEnd - 1;
+      continue;
+    }
+    const bool clipping = e.def->kind == KIND::CLIP || (e.def->kind == KIND::BOX && e.def->clip);
+    if (clipping) {
+      if (clips < kMaxClips)
+        clipEnds[clips++] = e.subtreeEnd;
+      else
+        g.PopClip();  // deeper nesting than any screen uses: the clip is dropped
+    }
+  }
+  while (clips > 0) --clips, g.PopClip();
+  return result;
+}
+
+// The window: the screen base's DrawWindow with the table's picture (by
+// pack and id; else the older window frames, none: the form-editor window)
+// as nine slices of the (key-framed) size with 40-pixel chips, centred in
+// the view and moved by the element's offset, faded and scaled while it
+// opens; no cancel button. The title is drawn from the origin the window
+// leaves (its centred corner); the contents wait until it is fully open.
+LayoutScreen::DRAWN LayoutScreen::DrawWindowElement(Graphics& g, ElementState& e) {
+  if (loopCounterEx_ < 0) return DRAWN::WINDOW_CLOSED;
+  if (IsHiddenUnderTopForm()) return DRAWN::HIDDEN;
+  auto view = GameView::GetInstance();
+  const auto& d = *e.def;
+  const int32_t w = e.drawn.width, h = e.drawn.height;
+  const int32_t originX = (view->GetGameWidth() - w) / 2, originY = (view->GetGameHeight() - h) / 2;
+  e.x = leftX_ + originX + e.drawn.dx;
+  e.y = topY_ + originY + e.drawn.dy;
+  OnDrawData(g, e);
+  ImageRef picture;
+  if (d.pack == PACK::DEFAULT)
+    picture = CommonScreenServices::Get()->GetWindowFrame(
+        static_cast<CommonScreenServices::WINDOW_FRAME>(d.image < 0 ? kWindowImageForm : d.image));
+  else
+    picture = LayoutResourceServices::Get()->GetImage(d.pack, d.image);
+  const int32_t chips = d.chips < 0 ? kWindowChips : d.chips;
+  const int32_t flags = layout_.windowCancel ? WINDOW_FLAG_CANCEL_BUTTON : 0;
+  if (!DrawWindow(g, String::Empty(), flags, picture, nullptr, static_cast<float>(leftX_ + e.drawn.dx),
+                  static_cast<float>(topY_ + e.drawn.dy), 100, buttonEffect_, d.ownSize ? -1 : w, d.ownSize ? -1 : h,
+                  0, 0, 15, 15, 5, 15, chips, chips, chips, chips))
+    return DRAWN::WINDOW_CLOSED;
+  const String& title = ShownText(e);
+  if (!title.IsNullOrEmpty()) {
+    const int32_t titleX = layout_.titleX == layout::KEEP ? (w - kTitleWidth) / 2 : layout_.titleX;
+    g.PushFont(12);
+    g.SetColor(static_cast<int32_t>(0xFFFFFFFFu));
+    g.DrawTextBold(title, static_cast<float>(originX + leftX_ + titleX), static_cast<float>(e.y + 14), kTitleWidth,
+                   static_cast<int32_t>(0xFF000000u), 34);
+    g.PopFont();
+  }
+  e.shownThisFrame = true;
   return DRAWN::ALL;
 }
 
@@ -104,73 +297,120 @@ LayoutScreen::DRAWN LayoutScreen::DrawElements(Graphics& g) {
 // the screen is hidden under the top form.
 LayoutScreen::DRAWN LayoutScreen::DrawElement(Graphics& g, ElementState& e) {
   const auto kind = e.def->kind;
-  if (kind == KIND::WINDOW) {
-    if (loopCounterEx_ < 0) return DRAWN::WINDOW_CLOSED;
-    if (IsHiddenUnderTopForm()) return DRAWN::HIDDEN;
-    auto view = GameView::GetInstance();
-    e.x = leftX_ + (view->GetGameWidth() - e.width) / 2 + e.dx;
-    e.y = topY_ + (view->GetGameHeight() - e.height) / 2 + e.dy;
-    OnDrawData(g, e);
-    // The window picture of the table (none: the form-editor window) as
-    // nine slices of the element's size with 40-pixel chips, centred in the
-    // view and moved by the element's offset, faded and scaled while it
-    // opens; no cancel button. The contents wait until it is fully open.
-    const auto picture = CommonScreenServices::Get()->GetWindowFrame(
-        static_cast<CommonScreenServices::WINDOW_FRAME>(e.def->image < 0 ? kWindowImageForm : e.def->image));
-    if (!DrawWindow(g, String::Empty(), 0, picture, nullptr, static_cast<float>(leftX_ + e.dx),
-                    static_cast<float>(topY_ + e.dy), 100, buttonEffect_, e.width, e.height, 0, 0, 15, 15, 5, 15, 40,
-                    40, 40, 40))
-      return DRAWN::WINDOW_CLOSED;
-    const String& title = ShownText(e);
-    if (!title.IsNullOrEmpty())
-      g.DrawTextBold(title, static_cast<float>(leftX_ + (e.width - 150) / 2), static_cast<float>(e.y + 14), 150,
-                     static_cast<int32_t>(0xFFFFFFFFu), 34);
-    e.shownThisFrame = true;
-    return DRAWN::ALL;
-  }
+  if (kind == KIND::WINDOW) return DrawWindowElement(g, e);
   Place(e);
   OnDrawData(g, e);
   e.shownThisFrame = true;
+  // The frame counter runs with every draw (inside lists it is the loop counter).
+  if (row_ >= 0)
+    e.frameAmplitude = loopCounterEx_;
+  else if (e.drawn.amplitude)
+    e.frameAmplitude = NextCount(e.frameAmplitude);
+  if (e.def->pulseMove > 0)
+    e.drawn.alpha = RuDoviRediro::MyMath::GetAutoAlpha(e.frameAmplitude, e.def->pulseMove, e.def->pulseWait,
+                                                       e.def->pulseMin, e.drawn.alpha);
+  const bool isButton = (e.def->key >= 0 || e.def->customKey >= 0) && e.drawn.touch;
   switch (kind) {
     case KIND::NINE_SLICE:
     case KIND::IMAGE:
-      if (e.def->key >= 0) {
+      if (isButton)
         DrawButton(g, e);
-      } else {
-        auto image = CommonScreenServices::Get()->GetWindowImage(e.imageId);
-        if (kind == KIND::IMAGE) {
-          if (image) g.DrawImage(image, static_cast<float>(e.x), static_cast<float>(e.y));
-        } else {
-          RuDoviRediro::Shape::DrawNineSlice(g, image, static_cast<float>(e.x), static_cast<float>(e.y),
-                                             static_cast<float>(e.width), static_cast<float>(e.height));
-        }
-      }
+      else
+        DrawPicture(g, e, e.drawn.imageId, kind == KIND::NINE_SLICE);
       break;
     case KIND::TEXT_LAYOUT:
       DrawTextLayout(g, e);
       break;
-    case KIND::TEXT: {
-      if (keyFocus_->GetFocusUId() == e.def->uid) {
-        g.SetColor(kFocusFill);
-        g.FillRect(static_cast<float>(e.x), static_cast<float>(e.y), static_cast<float>(e.width),
-                   static_cast<float>(e.height));
-      }
-      g.PushFont(e.def->fontSize);
-      g.SetColor(WithAlpha(e.def->color, e.alpha));
-      g.DrawString(ShownText(e), static_cast<float>(e.x), static_cast<float>(e.y), e.def->anchor);
-      g.PopFont();
-      e.isDrawed = true;
+    case KIND::TEXT:
+      DrawLabel(g, e);
       break;
-    }
     case KIND::SPRITE:
       DrawSprite(g, e);
+      break;
+    case KIND::BOX: {
+      AlphaScope alpha(g, e.drawn.alpha);
+      const uint32_t colors[3] = {static_cast<uint32_t>(e.def->boxOuter), static_cast<uint32_t>(e.def->boxInner),
+                                  static_cast<uint32_t>(e.drawn.fill)};
+      float x = static_cast<float>(e.x), y = static_cast<float>(e.y), w = static_cast<float>(e.drawn.width),
+            h = static_cast<float>(e.drawn.height);
+      for (int i = 0; i < 2; ++i) {
+        if (!HasAlpha(static_cast<int32_t>(colors[i]))) continue;
+        g.SetColor(static_cast<int32_t>(colors[i]));
+        g.DrawRect(x, y, w - 1, h - 1);
+        x += 1, y += 1, w -= 2, h -= 2;
+      }
+      if ((colors[2] >> 24) > 2 && w > 0 && h > 0) {
+        g.SetColor(static_cast<int32_t>(colors[2]));
+        g.FillRect(x, y, w, h);
+      }
+      if (e.def->clip) g.PushClip(static_cast<float>(e.x + 1), static_cast<float>(e.y + 1),
+                                  static_cast<float>(e.drawn.width - 2), static_cast<float>(e.drawn.height - 2));
+      break;
+    }
+    case KIND::CLIP:
+      g.PushClip(static_cast<float>(e.x + 1), static_cast<float>(e.y + 1), static_cast<float>(e.drawn.width - 2),
+                 static_cast<float>(e.drawn.height - 2));
+      break;
+    case KIND::NUMBER:
+      DrawNumber(g, e);
+      break;
+    case KIND::BALLOON:
+      DrawBalloon(g, e);
+      break;
+    case KIND::PATTERN:
+      DrawPattern(g, e);
+      break;
+    case KIND::GAUGE:
+      DrawGauge(g, e);
+      break;
+    case KIND::PARTICLE:
+      DrawEmitter(g, e);
+      break;
+    case KIND::HOOK:
+      OnDrawHook(g, e, e.def->hook);
+      break;
+    case KIND::PAGE_ARROWS:
+      // With more than one page, their touch areas turn the pages.
+      if (maxPage_ > 1)
+        DrawArrowLR(g, 16, static_cast<float>(e.drawn.width) / 2, static_cast<float>(e.y), true, nullptr, buttonEffect_,
+                    RuDoviRediro::Key::STATE::KEYCLICK, e.def->touchLeft, e.def->touchTop, e.def->touchGrowW,
+                    e.def->touchGrowH);
+      break;
+    case KIND::SCROLL_LIST:
+      DrawList(g, e);
       break;
     default:
       break;
   }
-  if (e.def->key >= 0 && kind != KIND::NINE_SLICE && kind != KIND::IMAGE) DrawButton(g, e);
+  if (isButton && kind != KIND::NINE_SLICE && kind != KIND::IMAGE) DrawButton(g, e);
   OnDrawElement(g, e);
   return DRAWN::ALL;
+}
+
+// A picture of its pack scaled into the element's box (its source
+// rectangle, -1 sizes the whole picture), or stretched as nine slices, at
+// the element's alpha and, for a button, the buttons' opening effect.
+void LayoutScreen::DrawPicture(Graphics& g, ElementState& e, int32_t id, bool nineSlice) {
+  const auto& d = *e.def;
+  auto image = Picture(d, id);
+  int32_t alpha = e.drawn.alpha;
+  float x = static_cast<float>(e.x), y = static_cast<float>(e.y), w = static_cast<float>(e.drawn.width),
+        h = static_cast<float>(e.drawn.height);
+  if (d.key >= 0 && buttonEffect_) {
+    alpha = alpha * buttonEffect_->alpha / 255;
+    const float sw = w * static_cast<float>(buttonEffect_->scale) / 100, sh = h * static_cast<float>(buttonEffect_->scale) / 100;
+    x += (w - sw) / 2, y += (h - sh) / 2, w = sw, h = sh;
+  }
+  if (!image) return;
+  AlphaScope scope(g, alpha);
+  if (nineSlice) {
+    RuDoviRediro::Shape::DrawNineSlice(g, image, x, y, w, h, e.drawn.u, e.drawn.v, d.swidth, d.sheight, d.expand,
+                                       d.chips, d.chips, d.chips, d.chips);
+  } else {
+    const float sw = d.swidth < 0 ? static_cast<float>(image->GetWidth()) : d.swidth;
+    const float sh = d.sheight < 0 ? static_cast<float>(image->GetHeight()) : d.sheight;
+    g.DrawScaledImage(image, x, y, w, h, static_cast<float>(e.drawn.u), static_cast<float>(e.drawn.v), sw, sh);
+  }
 }
 
 // A button shows its pressed picture while the view reports a touch on its
@@ -178,33 +418,45 @@ LayoutScreen::DRAWN LayoutScreen::DrawElement(Graphics& g, ElementState& e) {
 // the focus onto it, and while the pointer is held there its key is pressed
 // (OnPress), unless a list is being dragged.
 void LayoutScreen::DrawButton(Graphics& g, ElementState& e) {
-  const auto key = static_cast<KeyID>(e.def->key);
-  const int32_t value = GameView::VALUE_KEY | e.def->key;
+  const bool custom = e.def->customKey >= 0;
+  const auto key = custom ? KeyID::MAX : static_cast<KeyID>(e.def->key);
+  const auto customKey = custom ? static_cast<CUSTOM_KEY_ID>(e.def->customKey) : CUSTOM_KEY_ID::MAX;
+  const int32_t value = custom ? RuDoviRediro::Key::VALUE_KEY_CUSTOM | e.def->customKey : GameView::VALUE_KEY | e.def->key;
   const int32_t uid = e.def->focusUid;
   auto view = GameView::GetInstance();
   const bool focused = keyFocus_->isVisible_ && uid >= 0 && keyFocus_->GetFocusUId() == uid;
   const bool touched = isUpdated_ && view->CheckTouch(GameView::ID_KEYCLICK, value);
   if (e.def->kind == KIND::NINE_SLICE || e.def->kind == KIND::IMAGE) {
-    const int32_t index = (focused || touched) && e.def->pressedImage >= 0 ? e.def->pressedImage : e.imageId;
-    auto image = CommonScreenServices::Get()->GetWindowImage(index);
-    if (e.def->kind == KIND::IMAGE) {
-      if (image) g.DrawImage(image, static_cast<float>(e.x), static_cast<float>(e.y));
-    } else {
-      RuDoviRediro::Shape::DrawNineSlice(g, image, static_cast<float>(e.x), static_cast<float>(e.y),
-                                         static_cast<float>(e.width), static_cast<float>(e.height));
-    }
+    const int32_t index = (focused || touched) && e.def->pressedImage >= 0 ? e.def->pressedImage : e.drawn.imageId;
+    DrawPicture(g, e, index, e.def->kind == KIND::NINE_SLICE);
   }
   if (touched && !IsOnScrollDraging) {
-    if (uid >= 0) keyFocus_->ResetFocus(uid, true, false, false);
-    if (surface::ScreenHostServices::Get()->PrimaryButtonHeld()) OnPress(key);
+    if (uid >= 0 && keyFocus_->firstFocusUid_ != uid) keyFocus_->ResetFocus(uid, true, false, false);
+    if (surface::ScreenHostServices::Get()->PrimaryButtonHeld()) {
+      if (custom)
+        OnPress(customKey);
+      else
+        OnPress(key);
+    }
   }
-  auto found = imageByKeyId_.find(key);
-  if (found != imageByKeyId_.end()) found->second.w_ = e.width, found->second.h_ = e.height;
+  if (custom) {
+    auto found = imageByCustomKeyId_.find(customKey);
+    if (found != imageByCustomKeyId_.end()) found->second.w_ = e.drawn.width, found->second.h_ = e.drawn.height;
+  } else {
+    auto found = imageByKeyId_.find(key);
+    if (found != imageByKeyId_.end()) found->second.w_ = e.drawn.width, found->second.h_ = e.drawn.height;
+  }
   if (!isTouchEnableEx_) return;
   GameView::AddTouch(g, GameView::ID_KEYCLICK, e.x - e.def->touchLeft, e.y - e.def->touchTop,
-                     e.width + e.def->touchGrowW, e.height + e.def->touchGrowH, value);
-  if (uid >= 0) keyFocus_->Add(RuDoviRediro::KeyFocusRect(static_cast<float>(e.x), static_cast<float>(e.y), e.width,
-                                                          e.height, uid, key));
+                     e.drawn.width + e.def->touchGrowW, e.drawn.height + e.def->touchGrowH, value);
+  if (uid < 0) return;
+  const RuDoviRediro::KeyFocusRect rect(static_cast<float>(e.x + g.GetOriginX()), static_cast<float>(e.y + g.GetOriginY()),
+                                        e.drawn.width, e.drawn.height, uid, key, customKey);
+  keyFocus_->Add(rect);
+  // The pointer over the button takes the key focus there.
+  const int32_t mx = mouseX_ - g.GetOriginX(), my = mouseY_ - g.GetOriginY();
+  if (IsTopForm() && mx >= e.x && mx < e.x + e.drawn.width && my >= e.y && my < e.y + e.drawn.height)
+    SetMouseOver(rect, IsOnScrollDraging);
 }
 
 const String& LayoutScreen::NoText() {
@@ -212,46 +464,304 @@ const String& LayoutScreen::NoText() {
   return empty;
 }
 
-// The translated text with "<0>" filled from the binding; the bare
-// placeholder shows as nothing.
 const String& LayoutScreen::ShownText(ElementState& e) {
-  const String& bound = e.def->binding >= 0 ? BindText(e.def->binding) : NoText();
-  if (e.hasShown && e.shownSource == e.text && e.shownBound == bound) return e.shown;
-  String text = e.def->binding >= 0 ? MyFormBase::LT(e.text, bound) : MyFormBase::LT(e.text);
-  static const String placeholder = u"<0>";
-  e.shown = text == placeholder ? String::Empty() : std::move(text);
-  e.shownSource = e.text, e.shownBound = bound, e.hasShown = true;
-  return e.shown;
+  if (row_ >= 0 && static_cast<size_t>(row_) < e.rows.size()) return ShownText(e, e.rows[static_cast<size_t>(row_)].cache);
+  return ShownText(e, e.cache);
 }
 
-void LayoutScreen::DrawTextLayout(Graphics& g, ElementState& e) {
-  if (!e.textLayout) return;
-  if (keyFocus_->GetFocusUId() == e.def->uid) {
+// The translated text with "<0>", "<1>", "<2>" filled from the element's
+// fields (or "<0>" from BindText); a result that is the bare placeholder
+// shows as nothing. Worked out again only when the source or a field changed.
+const String& LayoutScreen::ShownText(ElementState& e, TextCache& c) {
+  const auto& d = *e.def;
+  const String& source = *e.drawn.text;
+  const String& bound = d.binding >= 0 ? BindText(d.binding) : NoText();
+  bool same = c.has && c.source == source && c.bound == bound;
+  size_t argCount = 0;
+  for (size_t i = 0; i < 3; ++i) {
+    if (!d.args[i].IsSet()) break;
+    argCount = i + 1;
+    const Field* f = FieldOf(d.args[i]);
+    // A field nobody bound reads as no text.
+    const bool text = !f || f->type == FIELD::STRING || f->type == FIELD::STRINGS;
+    if (text) {
+      same = same && c.args[i] == ReadString(d.args[i]);
+    } else {
+      same = same && c.numbers[i] == ReadInt(d.args[i]);
+    }
+  }
+  if (same) return c.shown;
+  String text;
+  if (argCount > 0) {
+    std::u16string joined;
+    for (size_t i = 0; i < argCount; ++i) {
+      const Field* f = FieldOf(d.args[i]);
+      const bool isText = !f || f->type == FIELD::STRING || f->type == FIELD::STRINGS;
+      if (i > 0) joined += u'\t';
+      if (isText) {
+        c.args[i] = ReadString(d.args[i]);
+        joined += c.args[i].OrEmpty();
+      } else {
+        c.numbers[i] = ReadInt(d.args[i]);
+        joined += String::FromUtf8(std::to_string(c.numbers[i])).OrEmpty();
+      }
+    }
+    text = MyFormBase::LT(source, String(std::move(joined)));
+  } else {
+    text = d.binding >= 0 ? MyFormBase::LT(source, bound) : MyFormBase::LT(source);
+  }
+  static const String placeholder = u"<0>";
+  c.shown = text == placeholder ? String::Empty() : std::move(text);
+  c.source = source, c.bound = bound, c.has = true;
+  if (&c == &e.cache) e.shown = c.shown, e.shownSource = source, e.shownBound = bound, e.hasShown = true;
+  return c.shown;
+}
+
+void LayoutScreen::DrawLabel(Graphics& g, ElementState& e) {
+  const auto& d = *e.def;
+  if (keyFocus_->GetFocusUId() == d.uid) {
     g.SetColor(kFocusFill);
-    g.FillRect(static_cast<float>(e.x), static_cast<float>(e.y), static_cast<float>(e.width),
-               static_cast<float>(e.height));
+    g.FillRect(static_cast<float>(e.x), static_cast<float>(e.y), static_cast<float>(e.drawn.width),
+               static_cast<float>(e.drawn.height));
   }
   const String& text = ShownText(e);
-  if (e.oldTextLayoutText.IsNull() || !(text == e.oldTextLayoutText)) {
-    e.oldTextLayoutText = text;
-    e.textLayout->SetAnchor(e.def->anchor);
-    e.textLayout->SetText(text.IsNullOrEmpty() ? String(u" ") : text);
-    e.textLayout->Flush();
+  g.PushFont(d.fontSize);
+  g.SetColor(WithAlpha(d.color, e.drawn.alpha));
+  // In its box, the anchor places the text: centred, right or bottom
+  // anchors measure from the box's middle, right or bottom edge.
+  float x = static_cast<float>(e.x), y = static_cast<float>(e.y);
+  if (d.inBox) {
+    if (d.anchor & 2)
+      x += static_cast<float>(e.drawn.width) / 2;
+    else if (d.anchor & 4)
+      x += static_cast<float>(e.drawn.width);
+    if (d.anchor & 32)
+      y += static_cast<float>(e.drawn.height) / 2;
+    else if (d.anchor & 64)
+      y += static_cast<float>(e.drawn.height);
   }
-  e.textLayout->SetColor(WithAlpha(e.def->color, e.alpha));
-  g.PushFont(e.def->fontSize);
-  e.textLayout->Draw(g, static_cast<float>(e.x), static_cast<float>(e.y));
+  if (d.bold)
+    g.DrawStringBold(text, x, y, WithAlpha(d.outline, e.drawn.alpha), d.anchor);
+  else
+    g.DrawString(text, x, y, d.anchor);
   g.PopFont();
-  g.SetLineSpace(0);
   e.isDrawed = true;
 }
 
+// A text layout: immediate texts are flushed when they change; typing ones
+// type on with every draw and, like a timed reveal still uncovering its
+// text, keep input off for this frame. A fully shown timed text blinks its
+// arrow ten frames on, ten off.
+void LayoutScreen::DrawTextLayout(Graphics& g, ElementState& e) {
+  const auto& d = *e.def;
+  RuDoviRediro::MyTextLayout* layout = e.textLayout.get();
+  String* old = &e.oldTextLayoutText;
+  if (row_ >= 0 && static_cast<size_t>(row_) < e.rows.size()) {
+    layout = e.rows[static_cast<size_t>(row_)].layout.get();
+    old = &e.rows[static_cast<size_t>(row_)].old;
+  }
+  if (!layout) return;
+  if (keyFocus_->GetFocusUId() == d.uid) {
+    g.SetColor(kFocusFill);
+    g.FillRect(static_cast<float>(e.x), static_cast<float>(e.y), static_cast<float>(e.drawn.width),
+               static_cast<float>(e.drawn.height));
+  }
+  const String& text = ShownText(e);
+  const bool changed = old->IsNull() || !(text == *old);
+  if (changed) {
+    *old = text;
+    layout->SetAnchor(d.anchor);
+    if (d.bold && !text.IsNullOrEmpty()) {
+      // An outlined text: the outline markup with the outline colour at the element's alpha.
+      const auto c = static_cast<uint32_t>(d.outline);
+      const std::string head = "<bo=" + std::to_string((c >> 16) & 0xFF) + ", " + std::to_string((c >> 8) & 0xFF) +
+                               ", " + std::to_string(c & 0xFF) + ", " + std::to_string(e.drawn.alpha) + " >";
+      layout->SetText(String(String::FromUtf8(head).OrEmpty() + text.OrEmpty() + u"</bo>"));
+    } else {
+      layout->SetText(text.IsNullOrEmpty() ? String(u" ") : text);
+    }
+    if (d.reveal != layout::REVEAL::TYPING) layout->Flush();
+    if (d.reveal == layout::REVEAL::TIMED) e.labelStartTime = surface::ScreenHostServices::Get()->NowMillis();
+  }
+  layout->SetColor(WithAlpha(d.color, e.drawn.alpha));
+  layout->SetSize(static_cast<float>(e.drawn.width), static_cast<float>(e.drawn.height));
+  bool clipped = false;
+  bool shown = true;
+  if (d.reveal == layout::REVEAL::TIMED) {
+    const int64_t now = surface::ScreenHostServices::Get()->NowMillis();
+    if (e.labelStartTime == -1) e.labelStartTime = now;
+    if (e.labelStartTime != -2) {
+      const double progress = static_cast<double>(now - e.labelStartTime) / 1000.0;
+      if (progress < 1) {
+        shown = false;
+        isTouchEnableEx_ = false;
+        g.PushClip(static_cast<float>(e.x), static_cast<float>(e.y), static_cast<float>(e.drawn.width),
+                   static_cast<float>(progress * e.drawn.height));
+        clipped = true;
+      }
+    }
+  }
+  if (d.reveal != layout::REVEAL::IMMEDIATE) {
+    if (!layout->IsEnd()) isTouchEnableEx_ = false, shown = false;
+    layout->Frame();
+  }
+  g.PushFont(d.fontSize);
+  layout->Draw(g, static_cast<float>(e.x), static_cast<float>(e.y));
+  g.PopFont();
+  g.SetLineSpace(0);
+  if (clipped) g.PopClip();
+  if (d.reveal == layout::REVEAL::TIMED && shown && (loopCounterEx_ / 10) % 2 == 0) {
+    if (auto arrow = GameDataServices::Get()->GetFormEditorImage(Res::RESFORMEDITOR_IMG::LABEL_ARROW))
+      g.DrawImage(arrow, static_cast<float>(e.x + e.drawn.width - 12), static_cast<float>(e.y + e.drawn.height));
+  }
+  e.isDrawed = true;
+}
+
+// A sprite of its pack: its id, picture and frame from its fields where it
+// names them, each layer's picture from its layer fields, at its scale,
+// flip and alpha; a building model first runs the model hooks.
 void LayoutScreen::DrawSprite(Graphics& g, ElementState& e) {
-  auto pack = CommonScreenServices::Get()->GetSpriteSet(static_cast<CommonScreenServices::SPRITE_SET>(e.def->spriteSet));
-  if (!pack || e.def->sebId < 0) return;
-  RuDoviRediro::SebImage::Draw(*pack, g, static_cast<float>(e.x), static_cast<float>(e.y), e.def->sebId, e.frame,
-                               e.imageId, -1, static_cast<float>(e.scale) / 100.0f, 17, e.flipMode,
-                               RuDoviRediro::SebImage::SEB_ORIGIN_KIND::CENTER);
+  const auto& d = *e.def;
+  auto pack = Sprites(d);
+  const int32_t seb = d.sebRef.IsSet() ? static_cast<int32_t>(ReadInt(d.sebRef)) : e.sebId;
+  const int32_t image = d.imageRef.IsSet() ? static_cast<int32_t>(ReadInt(d.imageRef)) : e.drawn.imageId;
+  const int32_t frame = d.frameRef.IsSet() ? static_cast<int32_t>(ReadInt(d.frameRef)) : e.drawn.frame;
+  e.drawn.frame = frame, e.drawn.imageId = image;
+  const float scale = static_cast<float>(e.drawn.scale) / 100.0f;
+  if (d.modelHooks) {
+    OnDrawBackGround(g, e.x, e.y);
+    ModelDrawData data{&g, e.x, e.y, static_cast<int32_t>(static_cast<float>(d.width) * scale),
+                       static_cast<int32_t>(static_cast<float>(d.height) * scale), -1, seb, -1, 0, scale};
+    OnDrawBackGround(data);
+  }
+  if (!pack || seb < 0) return;
+  AlphaScope alpha(g, e.drawn.alpha);
+  int32_t x = e.x, y = e.y;
+  if (!e.layerImages.IsNull()) {
+    for (int32_t i = 0; i < 6; ++i)
+      e.layerImages[i] = d.layers[i].IsSet() ? static_cast<int32_t>(ReadInt(d.layers[i])) : -1;
+    RuDoviRediro::SebImage::Draw(*pack, g, static_cast<float>(x), static_cast<float>(y), seb, frame, e.layerImages,
+                                 scale, 17, e.drawn.flipMode);
+    return;
+  }
+  RuDoviRediro::SebImage::Draw(*pack, g, static_cast<float>(x), static_cast<float>(y), seb, frame, image, -1, scale,
+                               17, e.drawn.flipMode, RuDoviRediro::SebImage::SEB_ORIGIN_KIND::CENTER);
+}
+
+// Digits of the number sprite: the prefix, the value and the suffix, made
+// into a text again only when the value changes.
+void LayoutScreen::DrawNumber(Graphics& g, ElementState& e) {
+  const auto& d = *e.def;
+  const int64_t value = ReadInt(d.value);
+  if (value != e.numberValue || e.numberText.IsNull()) {
+    e.numberValue = value;
+    std::u16string t = d.prefix ? std::u16string(d.prefix) : std::u16string();
+    t += String::FromUtf8(std::to_string(value)).OrEmpty();
+    if (d.suffix) t += d.suffix;
+    e.numberText = String(std::move(t));
+  }
+  const PACK packId = d.pack == PACK::DEFAULT ? PACK::NUM : d.pack;
+  auto pack = LayoutResourceServices::Get()->GetPack(packId);
+  if (!pack) return;
+  AlphaScope alpha(g, e.drawn.alpha);
+  RuDoviRediro::NumImage::Draw(g, e.sebId, e.numberText, static_cast<float>(e.x), static_cast<float>(e.y), d.spacing,
+                               d.anchor, *pack, static_cast<float>(e.drawn.scale) / 100.0f, -1, -1, -1, -1, {}, {},
+                               d.commaFrame, d.commaFrame, d.minusFrame);
+}
+
+void LayoutScreen::DrawBalloon(Graphics& g, ElementState& e) {
+  if (!e.balloon) return;
+  const String& text = ShownText(e);
+  if (!(text == e.balloonText)) {
+    e.balloonText = text;
+    e.balloon->FontSize = e.def->fontSize;
+    e.balloon->LineSpace = e.def->lineSpace;
+    e.balloon->SetText(text);
+  }
+  e.balloon->Update();
+  e.balloon->Draw(g, static_cast<float>(e.x), static_cast<float>(e.y), e.def->anchor);
+}
+
+// A picture repeated over the box, moved on by its speed every frame.
+void LayoutScreen::DrawPattern(Graphics& g, ElementState& e) {
+  auto image = Picture(*e.def, e.drawn.imageId);
+  if (!image || image->GetWidth() <= 0 || image->GetHeight() <= 0) return;
+  const int32_t iw = image->GetWidth(), ih = image->GetHeight();
+  const int64_t t = loopCounterEx_ < 0 ? 0 : loopCounterEx_;
+  const int32_t ox = static_cast<int32_t>(((t * e.def->patternSpeedX) % iw + iw) % iw);
+  const int32_t oy = static_cast<int32_t>(((t * e.def->patternSpeedY) % ih + ih) % ih);
+  AlphaScope alpha(g, e.drawn.alpha);
+  g.PushClip(static_cast<float>(e.x), static_cast<float>(e.y), static_cast<float>(e.drawn.width),
+             static_cast<float>(e.drawn.height));
+  for (int32_t y = e.y - (oy ? ih - oy : 0); y < e.y + e.drawn.height; y += ih)
+    for (int32_t x = e.x - (ox ? iw - ox : 0); x < e.x + e.drawn.width; x += iw)
+      g.DrawImage(image, static_cast<float>(x), static_cast<float>(y));
+  g.PopClip();
+}
+
+// A bar: the box in the outer colour, filled in the fill colour to the
+// value's share of the maximum.
+void LayoutScreen::DrawGauge(Graphics& g, ElementState& e) {
+  const auto& d = *e.def;
+  const int64_t value = std::clamp<int64_t>(ReadInt(d.value), 0, std::max<int16_t>(d.gaugeMax, 1));
+  AlphaScope alpha(g, e.drawn.alpha);
+  if (HasAlpha(d.boxOuter)) {
+    g.SetColor(d.boxOuter);
+    g.FillRect(static_cast<float>(e.x), static_cast<float>(e.y), static_cast<float>(e.drawn.width),
+               static_cast<float>(e.drawn.height));
+  }
+  g.SetColor(HasAlpha(d.boxFill) ? d.boxFill : static_cast<int32_t>(0xFF00C000u));
+  g.FillRect(static_cast<float>(e.x), static_cast<float>(e.y),
+             static_cast<float>(e.drawn.width * value / std::max<int16_t>(d.gaugeMax, 1)),
+             static_cast<float>(e.drawn.height));
+}
+
+// The emitter's particles: each placed on its first draw at a random point
+// of the emitter's width (and height when it spreads in y), drawn with its
+// child sprite (the emitter's child element of that number) on a frame
+// running with its age, scaled, faded and mirrored as the particle says,
+// falling over the emitter's height on falling emitters; a particle older
+// than its life is removed after the pass.
+void LayoutScreen::DrawEmitter(Graphics& g, ElementState& e) {
+  const auto& d = *e.def;
+  e.emitting = true;
+  const int32_t self = static_cast<int32_t>(&e - elements_.data());
+  for (auto& p : e.particles) {
+    if (p.StartX() == -1) {
+      const int32_t dx = RuDoviRediro::Random::Get(0, std::max(e.drawn.width, 0));
+      const int32_t dy = d.spreadY ? RuDoviRediro::Random::Get(0, std::max(e.drawn.height, 0)) : 0;
+      p.SetStartPos(e.x + dx, e.y + dy);
+    }
+    // The child picture of this particle: the emitter's childId-th child element.
+    ElementState* child = nullptr;
+    int32_t k = 0;
+    for (int32_t i = self + 1; i < e.subtreeEnd; ++i) {
+      auto& c = elements_[static_cast<size_t>(i)];
+      if (c.parentIndex != self) continue;
+      if (k++ == p.ChildId()) {
+        child = &c;
+        break;
+      }
+    }
+    if (!child || !child->isVisible || p.PassageFrame() > d.life - 1) continue;
+    const auto& cd = *child->def;
+    auto pack = Sprites(cd);
+    if (!pack || child->sebId < 0) continue;
+    const float y = static_cast<float>(p.StartY()) +
+                    (d.falling ? RuDoviRediro::MyMath::GetPosConstSpeed(d.life, p.PassageFrame(), 0.0f,
+                                                                        static_cast<float>(e.drawn.height))
+                               : 0.0f);
+    const int32_t frames = cd.pack == PACK::DEFAULT ? 0 : LayoutResourceServices::Get()->SpriteFrameCount(cd.pack, child->sebId);
+    const int32_t frame = frames > 0 ? p.PassageFrame() % frames : p.PassageFrame();
+    const int32_t flip = p.IsMoveReverse ? (child->flipMode ^ 1) : child->flipMode;
+    const float scale = static_cast<float>(child->scale) / 100.0f * static_cast<float>(p.Scale()) / 100.0f;
+    AlphaScope scope(g, ScreenInt(p.GetAlpha(static_cast<float>(child->alpha) / 255.0f) * 255.0f));
+    RuDoviRediro::SebImage::Draw(*pack, g, static_cast<float>(p.StartX() + child->dx), y + static_cast<float>(child->dy),
+                                 child->sebId, frame, child->imageId, -1, scale, 17, flip,
+                                 RuDoviRediro::SebImage::SEB_ORIGIN_KIND::CENTER);
+    child->frameAmplitude = NextCount(child->frameAmplitude);
+  }
+  std::erase_if(e.particles, [&](const RuDoviRediro::Particle& p) { return p.PassageFrame() > d.life - 1; });
 }
 
 }  // namespace ardel::game

@@ -16,6 +16,16 @@ std::vector<Shape::Piece> Shape::NineSlicePieces(int32_t imageW, int32_t imageH,
                                                  float height, int32_t u, int32_t v, int32_t swidth, int32_t sheight,
                                                  int32_t rightChipWidth, int32_t leftChipWidth, int32_t topChipHeight,
                                                  int32_t bottomChipHeight) {
+  const auto pieces = NineSlicePieceArray(imageW, imageH, x, y, width, height, u, v, swidth, sheight, rightChipWidth,
+                                          leftChipWidth, topChipHeight, bottomChipHeight);
+  return std::vector<Piece>(pieces.begin(), pieces.end());
+}
+
+// The nine pieces without a heap allocation (drawn every frame).
+std::array<Shape::Piece, 9> Shape::NineSlicePieceArray(int32_t imageW, int32_t imageH, float x, float y, float width,
+                                                       float height, int32_t u, int32_t v, int32_t swidth,
+                                                       int32_t sheight, int32_t rightChipWidth, int32_t leftChipWidth,
+                                                       int32_t topChipHeight, int32_t bottomChipHeight) {
   const bool widthFromImage = swidth == -1;
   const int32_t W = swidth == -1 ? imageW : swidth;
   const int32_t H = sheight == -1 ? imageH : sheight;
@@ -34,7 +44,7 @@ std::vector<Shape::Piece> Shape::NineSlicePieces(int32_t imageW, int32_t imageH,
   auto scaled = [](int32_t su, int32_t sv, int32_t sw, int32_t sh, float dx, float dy, float dw, float dh) {
     return Piece{su, sv, sw, sh, dx, dy, dw, dh, true};
   };
-  return {
+  return {{
       fixed(u, v, L, T, x, y),
       fixed(u + W - R, v, R2, T, x + width - fr, y),
       fixed(u, v + H - B, L, B, x, y + height - fb),
@@ -44,7 +54,7 @@ std::vector<Shape::Piece> Shape::NineSlicePieces(int32_t imageW, int32_t imageH,
       scaled(u + L, v, W - L - R, T, x + fl, y, width - fl - fr, ft),
       scaled(u + L, v + H - B, W - L - R, B, x + fl, y + height - fb, width - fl - fr, fb),
       scaled(u + L, v + T, W - L - R, H - T - B, x + fl, y + ft, width - fl - fr, height - ft - fb),
-  };
+  }};
 }
 
 void Shape::DrawNineSlice(Graphics& g, const ImageRef& image, float x, float y, float width, float height, int32_t u,
@@ -52,8 +62,8 @@ void Shape::DrawNineSlice(Graphics& g, const ImageRef& image, float x, float y, 
                           int32_t leftChipWidth, int32_t topChipHeight, int32_t bottomChipHeight) {
   (void)expand;
   if (!image) return;
-  const auto pieces = NineSlicePieces(image->GetWidth(), image->GetHeight(), x, y, width, height, u, v, swidth, sheight,
-                                      rightChipWidth, leftChipWidth, topChipHeight, bottomChipHeight);
+  const auto pieces = NineSlicePieceArray(image->GetWidth(), image->GetHeight(), x, y, width, height, u, v, swidth,
+                                          sheight, rightChipWidth, leftChipWidth, topChipHeight, bottomChipHeight);
   g.BeginFill();
   ScopeExit end([&] { g.EndFill(); });
   for (const Piece& p : pieces) {

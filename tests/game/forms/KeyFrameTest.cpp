@@ -116,4 +116,47 @@ TEST(KeyFrameTest, ATweenOfNoLengthIsAtItsEnd) {
   EXPECT_EQ(p.width, 10);
 }
 
+// The generated screens write key frames with the full constructor; its
+// long run of same-typed arguments lands in the fields of the same names.
+TEST(KeyFrameTest, TheFullConstructorKeepsTheGeneratedScreensArgumentOrder) {
+  using SOFT = KeyFrame::SOFT;
+  const KeyFrame k(13, 10, true, -11, -60, 15, 16, false, 200, true, 90, true, false, 4, 0, ardel::String(u"t"),
+                   {{1.5f, 2}}, {SOFT::NONE, SOFT::MODORU, SOFT::MAX}, 7, 1, 12, true, 38, 39, 40, true, 3, 5, false,
+                   true);
+  EXPECT_EQ(k.startFrameId_, 13);
+  EXPECT_EQ(k.frameNum_, 10);
+  EXPECT_TRUE(k.isTween_);
+  EXPECT_EQ(k.x_, -11);
+  EXPECT_EQ(k.y_, -60);
+  EXPECT_EQ(k.width_, 15);
+  EXPECT_EQ(k.height_, 16);
+  EXPECT_FALSE(k.isVisible_);
+  EXPECT_EQ(k.alpha_, 200);
+  EXPECT_TRUE(k.isConstSpeed_);
+  EXPECT_EQ(k.rotateRate_, 90);
+  EXPECT_TRUE(k.isRotReverse_);
+  EXPECT_FALSE(k.isAutoAnimation_);
+  EXPECT_EQ(k.sebFrame_, 4);
+  EXPECT_EQ(k.Scale(), 100) << "0 reads as 100";
+  EXPECT_EQ(k.text_.ToUtf8(), "t");
+  ASSERT_EQ(k.listPosPlusByLayers_.size(), 1u);
+  EXPECT_EQ(k.listPosPlusByLayers_[0].first, 1.5f);
+  EXPECT_EQ(k.softLabel_[1], SOFT::MODORU);
+  EXPECT_EQ(k.imageId_, 7);
+  EXPECT_EQ(k.flipMode_, 1);
+  EXPECT_EQ(k.sebId_, 12);
+  EXPECT_TRUE(k.isTouchEnable_);
+  EXPECT_EQ(k.Red(), 38);
+  EXPECT_EQ(k.Green(), 39);
+  EXPECT_EQ(k.Blue(), 40);
+  EXPECT_TRUE(k.isEnableVariable_);
+  EXPECT_EQ(k.imageU_, 3);
+  EXPECT_EQ(k.imageV_, 5);
+  EXPECT_FALSE(k.isEnableAmplitude_);
+  EXPECT_TRUE(k.isCloseFormOnInput_);
+  const KeyFrame plain;
+  EXPECT_EQ(plain.sebId_, -1) << "keeps the object's";
+  EXPECT_TRUE(plain.isEnableAmplitude_);
+}
+
 }  // namespace

@@ -143,3 +143,30 @@ TEST_F(TimeLineTest, EventsPlayTheirSoundOrJingle) {
 }
 
 }  // namespace
+
+namespace {
+
+// An event that jumps answers true whether the chain it starts rests on a
+// plain event, a stop or a jump to a missing event; a plain event answers
+// false.
+TEST_F(TimeLineTest, AJumpAnswersTrueWhereverItsChainRests) {
+  auto s = Staying(10, 5);
+  Add(*s, 1, 0, false, false, 1, 1);  // jumps to 1
+  Add(*s, 2, 1, false);               // plain
+  Add(*s, 3, 2, false, false, 1, 3);  // jumps to 3
+  Add(*s, 4, 3, true);                // stop
+  Add(*s, 5, 4, false);
+  struct Case {
+    size_t index;
+    bool answer;
+    int32_t frame;
+  } cases[] = {{0, true, 2}, {1, false, 2}, {2, true, 4}, {4, false, 5}};
+  for (const auto& c : cases) {
+    s->SetCurrentTimeLineFrameId(s->listFrameEvents_[c.index].frameId_);
+    EXPECT_EQ(s->UpdateEvent(&s->listFrameEvents_[c.index]), c.answer) << c.index;
+    EXPECT_EQ(s->CurrentTimeLineFrame(), c.frame) << c.index;
+  }
+  EXPECT_FALSE(s->UpdateEvent(nullptr));
+}
+
+}  // namespace

@@ -191,14 +191,16 @@ TEST_F(LayoutEngineTest, KeyFramesAreChosenAndTweened) {
       {15, 50, 25, 227, true}, {20, 0, 0, 255, false},  {25, 0, 0, 255, false}, {30, 7, 7, 255, true},
       {39, 7, 7, 255, true},
   };
+  // Poses are worked out for the frame being drawn.
   for (const auto& c : cases) {
     s->currentTimeLineFrameId_ = c.frame;
-    s->UpdateKeyFrame();
-    const auto& e = s->Elem(5);
+    BeginFrame();
+    s->Draw(g);
+    const auto& e = s->Elem(5).drawn;
     EXPECT_EQ(e.dx, c.dx) << c.frame;
     EXPECT_EQ(e.dy, c.dy) << c.frame;
     EXPECT_EQ(e.alpha, c.alpha) << c.frame;
-    EXPECT_EQ(e.isVisible, c.visible) << c.frame;
+    EXPECT_EQ(e.visible, c.visible) << c.frame;
   }
 }
 

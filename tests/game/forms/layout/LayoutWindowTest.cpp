@@ -42,6 +42,12 @@ class WindowedScreen : public LayoutScreen {
 class FramedCommon : public FakeCommon {
  public:
   std::map<WINDOW_FRAME, ImageRef> frames;
+  std::map<int32_t, ImageRef> pictures;
+  ImageRef GetWindowImage(int32_t index) override {
+    FakeCommon::GetWindowImage(index);
+    auto it = pictures.find(index);
+    return it == pictures.end() ? nullptr : it->second;
+  }
   ImageRef GetWindowFrame(WINDOW_FRAME frame) override {
     auto it = frames.find(frame);
     return it == frames.end() ? nullptr : it->second;
@@ -152,6 +158,54 @@ TEST_F(LayoutWindowTest, WithoutItsOwnPictureTheWindowIsTheFormEditorOne) {
   saveData->formEditorImages.clear();
   EXPECT_EQ(DrawnBox(*s).quads, 0);
   EXPECT_TRUE(s->Elem(4).shownThisFrame);
+}
+
+// A picture element draws at its alpha; a button also with the buttons'
+// opening effect (full alpha, growing from 95 % about its centre).
+constexpr Element kFaded[] = {
+    {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 240},
+    {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 180, .height = 90},
+    {.uid = 4, .kind = KIND::NINE_SLICE, .parent = 3, .dx = 10, .dy = 10, .width = 40, .height = 20, .alpha = 100,
+     .image = 30},
+};
+constexpr Element kButton[] = {
+    {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 240},
+    {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 180, .height = 90},
+    {.uid = 4, .kind = KIND::NINE_SLICE, .parent = 3, .dx = 10, .dy = 10, .width = 40, .height = 20, .key = 0,
+     .image = 31},
+};
+const Layout kFadedLayout{u"Faded", kFaded, Count(kFaded), nullptr, 0, nullptr, 0, 1, 180, 90};
+const Layout kButtonLayout{u"Button", kButton, Count(kButton), nullptr, 0, nullptr, 0, 1, 180, 90};
+struct FadedScreen : LayoutScreen {
+  FadedScreen() : LayoutScreen(kFadedLayout) {}
+};
+struct ButtonScreen : LayoutScreen {
+  ButtonScreen() : LayoutScreen(kButtonLayout) {}
+};
+
+TEST_F(LayoutWindowTest, PicturesDrawAtTheirAlphaAndButtonsWithTheOpeningEffect) {
+  framed->pictures[30] = Picture(60);
+  framed->pictures[31] = Picture(60);
+  auto faded = SubForm::Create<FadedScreen>();
+  host->top = faded;
+  while (faded->LoopCounterEx() < 9) Step(*faded);
+  const Box f = DrawnBox(*faded);
+  EXPECT_EQ(f.quads, 9);
+  EXPECT_NEAR(f.alpha, 100 / 255.0f, 0.01);
+  // The button at (40, 85) of a centred 180 x 90 window.
+  auto button = SubForm::Create<ButtonScreen>();
+  host->top = button;
+  struct Case {
+    int32_t loop;
+    float width;
+  } cases[] = {{5, 38}, {9, 40}};
+  for (const auto& c : cases) {
+    while (button->LoopCounterEx() < c.loop) Step(*button);
+    const Box b = DrawnBox(*button);
+    EXPECT_NEAR(b.w, c.width, 1.25) << c.loop;
+    EXPECT_NEAR(b.x + b.w / 2, 30 + 10 + 20, 1.25) << "about its centre";
+    EXPECT_NEAR(b.alpha, 1, 0.01) << "buttons keep full alpha";
+  }
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+// The ids under which the screens name their pictures, sprite animations and
+// number sprites, by pack, as the screens' descriptions write them
+// (Res.RESWINDOW_IMG.NINE_SLICE_20 is picture 33 of the window pack). The
+// engine takes any id; a screen that needs another adds it here.
+#pragma once
+
+#include <cstdint>
+
+namespace ardel::game::Res {
+
+namespace RESFORMEDITOR_IMG {
+inline constexpr int16_t ARW_BASE = 0, CANCEL_BUTTON = 2, WINDOW_BASE = 7, LABEL_ARROW = 11;
+}  // namespace RESFORMEDITOR_IMG
+
+namespace RESWINDOW_IMG {
+inline constexpr int16_t WINDOW_NINE_SLICE_01 = 5, NINE_SLICE_00 = 8, NINE_SLICE_07 = 16, NINE_SLICE_11 = 22,
+                         NINE_SLICE_20 = 33, BUILDING_FRAME_0 = 36, BUILDING_FRAME_1 = 37, BUILDING_FRAME_2 = 38,
+                         BUILDING_TAB_0 = 39, BUILDING_TAB_1 = 40, NINE_SLICE_02_A = 44, NINE_SLICE_07_A = 49,
+                         WINDOW_TV = 64, BUILDING_NUM_FRAME = 65;
+}  // namespace RESWINDOW_IMG
+
+namespace RESEVENT_IMG {
+inline constexpr int16_t EVENT_MESSAGE = 0;
+}  // namespace RESEVENT_IMG
+
+namespace RESGAME_SEB {
+inline constexpr int16_t ICON_HOBBY = 0, ICON_PARAM = 12, ICON_PTS = 13, CHARA_WAIT = 56, CHARA_HISYO_DATA2 = 87;
+}  // namespace RESGAME_SEB
+
+namespace RESGAME_IMG {
+// CHARA_00 is the picture before CHARA_01 (40) in the game pack.
+inline constexpr int16_t CHARA_00 = 39, CHARA_01 = 40, ICON_WALKABLE_0 = 162, RESEARCH = 168;
+}  // namespace RESGAME_IMG
+
+namespace RESCOM_SEB {
+inline constexpr int16_t RANK = 4, YAZIRUSI = 5;
+}  // namespace RESCOM_SEB
+
+namespace RESCOM_IMG {
+inline constexpr int16_t YAZIRUSI2 = 16;
+}  // namespace RESCOM_IMG
+
+namespace RESNUM_SEB {
+inline constexpr int16_t NUM_8X10 = 5, MUGEN = 19;
+}  // namespace RESNUM_SEB
+
+}  // namespace ardel::game::Res

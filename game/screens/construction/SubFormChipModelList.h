@@ -1,0 +1,55 @@
+// The build menu's layout: a window with a two-column scroll list of
+// building types under four tabs, an info strip below the list in one of
+// four modes, a toggle button for the strip's mode and a search button.
+// The rules (the build menu) fill its fields and answer its hooks.
+#pragma once
+
+#include "framework/base/Array.h"
+#include "framework/base/String.h"
+#include "game/forms/layout/LayoutScreen.h"
+
+namespace ardel::game {
+
+namespace layout {
+extern const Layout kSubFormChipModelList;
+}
+
+class SubFormChipModelList : public LayoutScreen {
+ public:
+  enum FIELD : int16_t {
+    CHIP_MODEL_NAME_LIST, CHIP_MODEL_SEB_ID_LIST, CHIP_MODEL_IMG_ID_LIST, HAVE_NUM_LIST, CHIP_MODEL_BUILD_COST_LIST,
+    HOBBY_ICON_FRAME, KIND_NUM, VIEW_HAVE_NUM_LIST, IS_UNLIMITED_LIST, VIEW_CHIP_MODEL_BUILD_COST_LIST,
+    IS_POSSIBLE_LIST, IS_NEW_LIST, VIEW_HOBBY_ICON, VIEW_KIND_NUM_LIST, IS_WALKABLE_LIST,
+    IS_SELECT_TAB_LIST, IS_NEW_TAB_LIST, VIEW_TAB_NUM, TAB_NUM,
+    IS_LIST_ZERO, VIEW_BOTTOM1, VIEW_BOTTOM2, VIEW_BOTTOM3, VIEW_BOTTOM4, VIEW_RANK, VIEW_LEVEL,
+    BUILDING_NUM, BUILDING_RANK, CHIP_MODEL_INTRO, BUILDING_LEVEL, BOTTOM3_TEXT, BOTTOM4_TEXT, TOGGLE_BTN_TEXT,
+    VIEW_POINT_LIST, VIEW_PARAM_LIST, TEXTS_FOR_TAB,
+  };
+  static constexpr int32_t LIST_UID = 15;
+
+  SubFormChipModelList();
+  bool Init() override;
+
+  // ---- per row (the row count is the names' length, 30 while unset) ----
+  Array<String> chipModelNameList_;
+  Array<int32_t> chipModelSebIdList_, chipModelImgIdList_, haveNumList_, chipModelBuildCostList_, hobbyIconFrame_,
+      kindNum_;
+  Array<bool> viewHaveNumList_, isUnlimitedList_, viewChipModelBuildCostList_, isPossibleList_, isNewList_,
+      viewHobbyIcon_, viewKindNumList_, isWalkableList_;
+  // ---- per tab (4) ----
+  Array<bool> isSelectTabList_, isNewTabList_, viewTabNum_;
+  Array<int32_t> tabNum_;
+  // ---- single values ----
+  bool isListZero_ = false, viewBottom1_ = false, viewBottom2_ = false, viewBottom3_ = false, viewBottom4_ = false,
+       viewRank_ = false, viewLevel_ = false;
+  int32_t buildingNum_ = 0, buildingRank_ = 0;
+  String chipModelIntro_ = MyFormBase::LT(u"0"), buildingLevel_ = MyFormBase::LT(u"0"),
+         bottom3Text_ = MyFormBase::LT(u"0"), bottom4Text_ = MyFormBase::LT(u"0"),
+         toggleBtnText_ = MyFormBase::LT(u"0");
+  // ---- per point kind (4) and per parameter (4) ----
+  Array<bool> viewPointList_ = Array<bool>(4), viewParamList_ = Array<bool>(4);
+  // The tab names.
+  Array<String> textsForTab126_{u"建築", u"店舗", u"設備", u"交通"};
+};
+
+}  // namespace ardel::game

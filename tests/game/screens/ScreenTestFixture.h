@@ -1,0 +1,82 @@
+// What the screens' tests start from: the common screens' stand-ins, a
+// resource service that answers blank pictures and notes every picture
+// asked for by pack and id, and the draw list of a frame (each element
+// drawn, with its place, size, alpha and sprite frame) to compare with what
+// a screen's description says at chosen frames.
+#pragma once
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/graphics/Image.h"
+#include "framework/graphics/Texture.h"
+#include "game/forms/layout/LayoutScreen.h"
+#include "game/forms/services/LayoutResourceServices.h"
+#include "tests/game/forms/common/CommonScreenFixture.h"
+
+namespace ardel::game::testing {
+
+class FakeResources : public LayoutResourceServices {
+ public:
+  std::vector<std::string> asked;  // "WINDOW 33", in order
+  ImageRef blank = std::make_shared<stage::ui::Image>(
+      std::make_shared<stage::ui::Texture2D>(32, 32, stage::ui::TextureFormat::ARGB32));
+  ImageRef GetImage(PACK pack, int32_t id) override {
+    asked.push_back(Name(pack) + " " + std::to_string(id));
+    return blank;
+  }
+  int32_t frames = 4;
+  int32_t SpriteFrameCount(PACK pack, int32_t sebId) override { return (void)pack, (void)sebId, frames; }
+  static std::string Name(PACK pack) {
+    static const char* names[] = {"WINDOW", "EVENT", "GAME", "HUMAN", "EFFECT", "CHIPS", "NUM", "COM", "FORM_EDITOR"};
+    const int i = static_cast<int>(pack);
+    return i >= 0 && i < 9 ? names[i] : "DEFAULT";
+  }
+  int Count(const std::string& name) const {
+    int n = 0;
+    for (const auto& a : asked) n += a == name;
+    return n;
+  }
+};
+
+class ConstructionScreenTest : public CommonScreenTest {
+ protected:
+  std::shared_ptr<FakeResources> resources = std::make_shared<FakeResources>();
+  ScopedService<LayoutResourceServices> resourcesScope{resources};
+
+  // Draws `s` once (registering its areas) and answers its draw list: one
+  // line per element drawn, "uid x,y wxh aA" (and " fF" for sprites).
+  std::vector<std::string> DrawList(LayoutScreen& s) {
+    BeginFrame();
+    resources->asked.clear();
+    s.Draw(g);
+    std::vector<std::string> out;
+    for (const auto& e : s.Elements()) {
+      if (!e.shownThisFrame) continue;
+      char line[96];
+      std::snprintf(line, sizeof line, "%d %d,%d %dx%d a%d", e.def->uid, e.x, e.y, e.drawn.width, e.drawn.height,
+                    e.drawn.alpha);
+      std::string l = line;
+      if (e.def->kind == layout::KIND::SPRITE) l += " f" + std::to_string(e.drawn.frame);
+      out.push_back(l);
+    }
+    return out;
+  }
+  // The uids of the elements drawn in the last frame.
+  static std::vector<int32_t> Shown(const LayoutScreen& s) {
+    std::vector<int32_t> out;
+    for (const auto& e : s.Elements())
+      if (e.shownThisFrame) out.push_back(e.def->uid);
+    return out;
+  }
+  static bool Has(const std::vector<int32_t>& v, int32_t uid) {
+    for (int32_t x : v)
+      if (x == uid) return true;
+    return false;
+  }
+};
+
+}  // namespace ardel::game::testing
