@@ -70,7 +70,8 @@ class Array {
  private:
   void Allocate(int32_t length) {
     if (length < 0) throw OverflowException("Arithmetic operation resulted in an overflow.");
-    data_ = std::shared_ptr<T[]>(new T[static_cast<std::size_t>(length) > 0 ? length : 1]());
+    // One allocation holds the count and the elements (value-initialised).
+    data_ = std::make_shared<T[]>(length > 0 ? static_cast<std::size_t>(length) : 1);
     length_ = length;
   }
 
