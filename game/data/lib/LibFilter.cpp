@@ -5,7 +5,7 @@
 
 #include "framework/io/runtime/Config.h"
 #include "framework/io/time/ClockSeam.h"
-#include "game/data/services/LibServices.h"
+#include "game/data/LibRandom.h"
 
 namespace ardel::RuDoviRediro {
 
@@ -149,7 +149,7 @@ bool LibFilter::CheckFpsBoost() {
     std::vector<int32_t> list(static_cast<size_t>(aveFps_), 1);
     std::fill_n(list.begin(), (20 - aveFps_) / 2, 2);
     for (size_t i = 0; i < list.size(); ++i) {
-      std::swap(list[i], list[static_cast<size_t>(LibServices::Get()->Random(static_cast<int32_t>(list.size())))]);
+      std::swap(list[i], list[static_cast<size_t>(game::LibRandom::Random(static_cast<int32_t>(list.size())))]);
     }
     frameSkipList_ = std::move(list);
     frameSkipCount_ = 0;

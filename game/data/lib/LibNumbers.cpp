@@ -7,7 +7,7 @@
 #include "framework/base/graph/Graph.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
-#include "game/data/services/LibServices.h"
+#include "game/data/LibRandom.h"
 
 namespace ardel::RuDoviRediro {
 
@@ -27,7 +27,7 @@ bool LibNumbers::Comp(int64_t num1, int32_t sign, int64_t num2) {
 
 int32_t LibNumbers::Col(int32_t ope, int32_t original, int32_t value) {
   switch (ope) {
-    case COL_RND: return LibServices::Get()->Random(value);
+    case COL_RND: return game::LibRandom::Random(value);
     case COL_ADD: return static_cast<int32_t>(static_cast<uint32_t>(original) + static_cast<uint32_t>(value));
     case COL_SUB: return static_cast<int32_t>(static_cast<uint32_t>(original) - static_cast<uint32_t>(value));
     case COL_MUL: return static_cast<int32_t>(static_cast<uint32_t>(original) * static_cast<uint32_t>(value));

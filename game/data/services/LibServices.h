@@ -1,17 +1,15 @@
-// What the helper library takes from the parts of the game built above it or
-// beside it: the shared random generator, the resource packs and number
-// images of the game state, its sound effects and the processor count. Each
-// member answers as if nothing were there (no packs, nothing drawn, no
-// sound); the game state installs its own once it is built. The default
-// generator is seeded with 0, so runs without the game state repeat.
+// What the helper library takes from the parts of the game built above it:
+// the resource packs and number images of the game state, its sound effects
+// and the processor count. Each member answers as if nothing were there (no
+// packs, nothing drawn, no sound); the game state installs its own once it is
+// built. Random draws go through the master data's shared generator
+// (LibRandom).
 #pragma once
 
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <thread>
 
-#include "framework/base/JRandom.h"
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
 
@@ -32,12 +30,6 @@ class LibServices {
 
   virtual ~LibServices() = default;
 
-  // A draw of the shared generator: 0 <= n < range (0 for a range below 1).
-  virtual int32_t Random(int32_t range) {
-    if (range < 1) return 0;
-    std::lock_guard<std::mutex> lock(randomLock_);
-    return random_.NextInt(range);
-  }
   // The building-chip and the common resource packs (none before they load).
   virtual ResourcePack* ChipsPack() { return nullptr; }
   virtual ResourcePack* CommonPack() { return nullptr; }
@@ -57,10 +49,6 @@ class LibServices {
   }
 
   static std::shared_ptr<LibServices> Get() { return Service<LibServices>::Get(); }
-
- private:
-  std::mutex randomLock_;
-  java::util::JRandom random_{0};
 };
 
 }  // namespace ardel::RuDoviRediro
