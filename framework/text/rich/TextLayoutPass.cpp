@@ -8,6 +8,7 @@
 #include "framework/base/ScopeExit.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/seb/Seb.h"
+#include "framework/graphics/services/FontEngineServices.h"
 #include "framework/text/Language.h"
 #include "framework/text/rich/TextAdvances.h"
 #include "framework/text/rich/TextLayout.h"
@@ -111,7 +112,7 @@ class TextLayoutPass {
       case rich::TAG_CO: color_ = OpaqueColor(value); break;
       case rich::TAG_CO_END: color_ = l_.color_; break;
       case rich::TAG_SI:
-        work_.SetSize(n, true);
+        work_.SetSize(std::min(n, FontEngineServices::MAX_SIZE), true);
         lineMax_ = std::max(lineMax_, work_.GetHeight());
         break;
       case rich::TAG_SI_END:
