@@ -39,9 +39,11 @@ ByteArray Archive(std::vector<std::pair<std::string, std::string>> files) {
   return ByteArray::FromVector(tools::archive::WriteArchive(entries));
 }
 
-// A one-key Seb of one frame, version 1.
+// A one-key Seb of one frame, version 1: the header (mark, one layer, one
+// frame), the layer's key count and a key of picture 0 (frame, texture, x,
+// y, blend, u, v, w, h, flags).
 std::string OneKeySeb() {
-  const uint8_t b[] = {0xFF, 0, 1, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 4, 0};
+  const uint8_t b[] = {0xFF, 0, 1, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 4, 0};
   return std::string(reinterpret_cast<const char*>(b), sizeof b);
 }
 

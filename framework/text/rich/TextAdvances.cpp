@@ -33,6 +33,7 @@ size_t TextAdvances::FaceKeyHash::operator()(const FaceKey& k) const noexcept {
 TextAdvances::Widths& TextAdvances::FaceOf(const Font& font) {
   const FaceKey key = KeyOf(font);
   if (last_ != nullptr && last_->first == key) return last_->second;
+  if (faces_.size() >= MAX_FACES && faces_.find(key) == faces_.end()) faces_.clear();
   last_ = &*faces_.try_emplace(key).first;
   return last_->second;
 }

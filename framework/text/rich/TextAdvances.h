@@ -19,6 +19,11 @@ namespace ardel::stage::ui {
 
 class TextAdvances {
  public:
+  // The most faces whose widths are kept at once: a text that changes its
+  // size or style more often starts the cache over (widths are measured
+  // again, the same).
+  static constexpr size_t MAX_FACES = 64;
+
   // The width of `text` in `font`; texts of one to three units are
   // measured once per face and size.
   float Width(Font& font, std::u16string_view text);
