@@ -40,7 +40,7 @@ ByteArray Pack(std::vector<std::pair<std::string, std::string>> files) {
 ardel::fuzz::Seeds Seeds() {
   using namespace ardel::tools::sprites;
   SebFile one{.frames = 2};
-  one.layers.push_back(SebLayer{{SebKey{.frame = 0, .tex = 0, .w = 8, .h = 8}, SebKey{.frame = 1, .tex = 1, .x = 2, .w = 8, .h = 8}}});
+  one.layers.push_back(SebLayer{{SebKey{.frame = 0, .tex = 0, .w = 8, .h = 8}, SebKey{.frame = 1, .tex = 1, .w = 8, .h = 8, .x = 2}}});
   const std::vector<uint8_t> seb = WriteSeb(one);
   const std::string sebText(seb.begin(), seb.end());
   return {Pack({}),
