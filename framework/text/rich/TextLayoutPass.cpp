@@ -90,9 +90,9 @@ class TextLayoutPass {
   }
 
  private:
-  // The tag at `at` if there is one: its kind (-1 for none), the position
-  // of its ">" and its text. A "<" whose next ">" lies further than a tag
-  // can reach is no tag.
+  // The kind of the tag that starts at `at` and ends at the next ">",
+  // `close` (-1 for none). A "<" whose next ">" lies further than a tag can
+  // reach starts no tag.
   int32_t TagAt(std::u16string_view s, size_t at, size_t close) {
     if (close == std::u16string::npos || close - at > 32) return -1;
     return rich::MatchTag(std::u16string(s.substr(at, close - at + 1)));
@@ -167,7 +167,7 @@ class TextLayoutPass {
         const std::u16string tag = s_.substr(i, close - i + 1);
         const int32_t kind = rich::MatchTag(tag);
         if (kind >= 0) {
-          Tag(kind, tag, i, close);
+          Tag(kind, tag, i);
           return close + 1;
         }
       }
@@ -175,7 +175,7 @@ class TextLayoutPass {
     return Place(i, s_[i], 0);
   }
 
-  void Tag(int32_t kind, const std::u16string& tag, size_t at, size_t close) {
+  void Tag(int32_t kind, const std::u16string& tag, size_t at) {
     const std::u16string value(rich::TagValue(tag));
     const int32_t n = rich::DecimalValue(value);
     switch (kind) {
