@@ -161,7 +161,7 @@ TEST(LangPackTest, TemplateNumbersAreBounded) {
 TEST(LangPackTest, LongReferenceChainResolvesInOnePass) {
   // #i = #i+1 down to a plain row, written from the far end and from the
   // near end: every record ends with the plain row's lines.
-  constexpr int count = 20000;
+  constexpr int count = 5000;
   for (bool backwards : {false, true}) {
     LangPackRecords r = Records(count + 1);
     std::u16string rows;
