@@ -20,6 +20,11 @@ std::map<std::string, double>& Goals() {
   return goals;
 }
 
+std::map<std::string, double>& SizeGoals() {
+  static std::map<std::string, double> goals;
+  return goals;
+}
+
 // Keeps the time per iteration of every run (the median when there are
 // repetitions) while the console reporter prints as usual.
 class PeerReporter : public benchmark::ConsoleReporter {
@@ -55,6 +60,17 @@ class PeerReporter : public benchmark::ConsoleReporter {
         std::printf("%6.2f %s\n", goal->second, ratio <= goal->second ? "met" : "NOT MET");
       }
     }
+    bool header = false;
+    for (const auto& [name, goal] : SizeGoals()) {
+      const auto small = times_.find(name + "/" + std::to_string(SIZE_SMALL));
+      const auto large = times_.find(name + "/" + std::to_string(SIZE_LARGE));
+      if (small == times_.end() || large == times_.end()) continue;
+      if (!header) std::printf("\n%-58s %14s %14s %8s %6s\n", "reader growth (per iteration)", "256 KiB", "4 MiB", "ratio", "goal");
+      header = true;
+      const double ratio = large->second / small->second;
+      std::printf("%-58s %14.1f %14.1f %8.2f %6.2f %s\n", name.c_str(), small->second, large->second, ratio, goal,
+                  ratio <= goal ? "met" : "NOT MET");
+    }
   }
 
  private:
@@ -67,6 +83,11 @@ class PeerReporter : public benchmark::ConsoleReporter {
 
 bool PeerGoal(const char* name, double maxRatio) {
   Goals()[name] = maxRatio;
+  return true;
+}
+
+bool SizeGoal(const char* name, double maxRatio) {
+  SizeGoals()[name] = maxRatio;
   return true;
 }
 

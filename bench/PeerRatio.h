@@ -1,7 +1,13 @@
 // Pairs a benchmark with its peer: a benchmark named BM_X_Peer (same
 // arguments) times the library we are measured against, and the benchmark
 // binary prints our time, the peer's and their ratio beside the goal.
+// A reader's growth with its input size: a benchmark BM_X run with the input
+// sizes of ARDEL_SIZE_STEPS (16 KiB to 4 MiB, its one argument) prints the
+// ratio of its time at 4 MiB to its time at 256 KiB beside the goal (a 16x
+// step: linear growth gives about 16).
 #pragma once
+
+#include <cstdint>
 
 namespace ardel::bench {
 
@@ -9,7 +15,20 @@ namespace ardel::bench {
 // benchmark function `name`; answers a value for static initialisation.
 bool PeerGoal(const char* name, double maxRatio);
 
+// Registers the largest acceptable ratio of `name`'s time at 4 MiB to its
+// time at 256 KiB.
+bool SizeGoal(const char* name, double maxRatio);
+
+// The input sizes of a size benchmark: 16 KiB, 64 KiB, 256 KiB, 1 MiB, 4 MiB.
+constexpr int64_t SIZE_SMALL = 256 * 1024;
+constexpr int64_t SIZE_LARGE = 4 * 1024 * 1024;
+
 }  // namespace ardel::bench
 
 #define ARDEL_PEER_GOAL(name, maxRatio) \
   [[maybe_unused]] static const bool name##_goal = ::ardel::bench::PeerGoal(#name, maxRatio)
+
+#define ARDEL_SIZE_STEPS RangeMultiplier(4)->Range(16 * 1024, ::ardel::bench::SIZE_LARGE)->Unit(benchmark::kMillisecond)
+#define ARDEL_SIZE_GOAL(name, maxRatio) \
+  BENCHMARK(name)->ARDEL_SIZE_STEPS;     \
+  [[maybe_unused]] static const bool name##_size_goal = ::ardel::bench::SizeGoal(#name, maxRatio)

@@ -25,9 +25,14 @@ class Array {
     Allocate(static_cast<int32_t>(items.size()));
     std::copy(items.begin(), items.end(), data_.get());
   }
+  // The elements of [first, last); a range longer than an array can be
+  // (INT32_MAX elements) fails with an OverflowException.
   template <class It>
   static Array FromRange(It first, It last) {
-    Array a(static_cast<int32_t>(std::distance(first, last)));
+    const auto count = std::distance(first, last);
+    if (count < 0 || static_cast<uint64_t>(count) > static_cast<uint64_t>(INT32_MAX))
+      throw OverflowException("Arithmetic operation resulted in an overflow.");
+    Array a(static_cast<int32_t>(count));
     std::copy(first, last, a.data_.get());
     return a;
   }

@@ -50,7 +50,20 @@ void LogLine(const String& text) {
 
 // Construction.
 
-void Image::Register() { all_.push_back(this); }
+void Image::Register() {
+  if (allIndex_ != SIZE_MAX) return;
+  allIndex_ = all_.size();
+  all_.push_back(this);
+}
+
+void Image::Unregister() {
+  if (allIndex_ == SIZE_MAX) return;
+  Image* last = all_.back();
+  all_[allIndex_] = last;
+  last->allIndex_ = allIndex_;
+  all_.pop_back();
+  allIndex_ = SIZE_MAX;
+}
 
 Image::Image() { Register(); }
 
@@ -110,7 +123,7 @@ Image::Image(int32_t rsId, int32_t rcId, const String& file, const String& palet
 Image::~Image() {
   if (atlasRegion_ && atlasRegion_->Atlas) atlasRegion_->Atlas->RemoveAtlas(this);
   RemoveFromCache();
-  all_.erase(std::remove(all_.begin(), all_.end(), this), all_.end());
+  Unregister();
 }
 
 std::shared_ptr<Image> Image::CreateImage(int32_t width, int32_t height, Format format, Filter filter) {
@@ -383,7 +396,7 @@ void Image::Dispose() {
   width_ = height_ = 0;
   textRenderTasksNum_ = 0;
   isDisposed_ = true;
-  all_.erase(std::remove(all_.begin(), all_.end(), this), all_.end());
+  Unregister();
 }
 
 // Other operations.

@@ -124,7 +124,7 @@ class Image : public ImageServices, public std::enable_shared_from_this<Image> {
   // The cache in order of loading, and its summed area.
   static std::vector<Image*> SourceImages() { return sourceImageList_; }
   static int64_t SourceImagePixels() { return sourceImagePixels_; }
-  // Every picture alive and not disposed.
+  // Every picture alive and not disposed (in no particular order).
   static const std::vector<Image*>& All() { return all_; }
   void Release();
   void Dispose();
@@ -302,7 +302,9 @@ class Image : public ImageServices, public std::enable_shared_from_this<Image> {
   static void CopeOutOfMemory(int32_t, const std::exception*) {}
 
  private:
+  // Joins and leaves all_ in constant time (the place in it is kept).
   void Register();
+  void Unregister();
   void AddToCache();
   void RemoveFromCache();
   static void EvictForCapacity();
@@ -348,6 +350,7 @@ class Image : public ImageServices, public std::enable_shared_from_this<Image> {
   int32_t balloonRenderTasksNum_ = 0;
   bool isRenderBalloon_ = true;
 
+  std::size_t allIndex_ = SIZE_MAX;
   static inline std::vector<Image*> all_;
   static inline std::vector<Image*> sourceImageList_;
   static inline int64_t sourceImagePixels_ = 0;

@@ -35,7 +35,7 @@ void Perform(Transfer& t, const std::string& url, const std::string& form, bool 
   curl::Easy easy(curl_easy_init());
   if (!easy) return;
   CURL* c = easy.get();
-  std::vector<char> body;
+  curl::ReplyBody body(CurlFormPoster::MAX_REPLY_BYTES);
   CURLcode rc = curl::SetRequestOptions(c, address, CurlFormPoster::TIMEOUT_SECONDS, body);
   auto set = [&rc](CURLcode r) {
     if (rc == CURLE_OK) rc = r;
@@ -46,13 +46,13 @@ void Perform(Transfer& t, const std::string& url, const std::string& form, bool 
   set(curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &Progress));
   set(curl_easy_setopt(c, CURLOPT_XFERINFODATA, &t));
   if (rc != CURLE_OK) return;
-  if (curl_easy_perform(c) != CURLE_OK || t.cancel.load()) return;
+  if (curl_easy_perform(c) != CURLE_OK || body.overLimit || t.cancel.load()) return;
   long status = 0;
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
   if (status < 200 || status > 299) return;
   {
     std::lock_guard<std::mutex> hold(t.lock);
-    t.body.assign(body.begin(), body.end());
+    t.body.assign(body.bytes.begin(), body.bytes.end());
   }
   t.done.store(true);
 }

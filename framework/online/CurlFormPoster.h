@@ -1,6 +1,7 @@
 // The shell's form posts (WebRequestServices) over libcurl: each request runs
 // on a worker thread of its own, HTTPS only with the peer's certificate and
-// host name verified, no redirects, at most 60 seconds, and stops as soon as
+// host name verified, no redirects, at most 60 seconds and MAX_REPLY_BYTES of
+// reply, and stops as soon as
 // it is cancelled. The start-up installs it with
 // Service<WebRequestServices>::Install.
 #pragma once
@@ -14,6 +15,8 @@ namespace ardel::stage::system {
 class CurlFormPoster : public ui::WebRequestServices {
  public:
   static constexpr long TIMEOUT_SECONDS = 60;
+  // The longest reply a form post takes; a longer one fails the request.
+  static constexpr int32_t MAX_REPLY_BYTES = 1024 * 1024;
 
   CurlFormPoster() = default;
   // A poster that also sends plain HTTP to the loopback addresses 127.0.0.1

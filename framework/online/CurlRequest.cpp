@@ -1,3 +1,5 @@
+// The libcurl request options and the address check that the transport and
+// the form poster share.
 #include "framework/online/CurlRequest.h"
 
 namespace ardel::stage::system::curl {
@@ -11,9 +13,14 @@ std::string UrlPart(CURLU* url, CURLUPart part) {
 }
 
 size_t Collect(char* data, size_t size, size_t count, void* user) {
-  auto* body = static_cast<std::vector<char>*>(user);
-  body->insert(body->end(), data, data + size * count);
-  return size * count;
+  auto* body = static_cast<ReplyBody*>(user);
+  const size_t n = size * count;
+  if (n > body->limit - body->bytes.size()) {
+    body->overLimit = true;
+    return 0;  // fewer bytes taken than given: libcurl ends the transfer
+  }
+  body->bytes.insert(body->bytes.end(), data, data + n);
+  return n;
 }
 
 }  // namespace
@@ -35,7 +42,7 @@ Address ParseAddress(const std::string& address) {
   return out;
 }
 
-CURLcode SetRequestOptions(CURL* c, const Address& address, long timeoutSeconds, std::vector<char>& body) {
+CURLcode SetRequestOptions(CURL* c, const Address& address, long timeoutSeconds, ReplyBody& body) {
   CURLcode rc = CURLE_OK;
   auto set = [&rc](CURLcode r) {
     if (rc == CURLE_OK) rc = r;
@@ -49,6 +56,7 @@ CURLcode SetRequestOptions(CURL* c, const Address& address, long timeoutSeconds,
   set(curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L));
   set(curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Collect));
   set(curl_easy_setopt(c, CURLOPT_WRITEDATA, &body));
+  set(curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(body.limit)));
   // A test server on loopback is reached directly, whatever proxy is set.
   if (!address.https) set(curl_easy_setopt(c, CURLOPT_NOPROXY, "*"));
   return rc;

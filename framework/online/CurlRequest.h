@@ -2,7 +2,7 @@
 // owners, the address check (only HTTPS leaves the machine; plain HTTP only
 // to a loopback address literal, and only where a test allows it) and the
 // options every request is made with (no redirects, peer and host verified,
-// a time-out, no signals, the body collected).
+// a time-out, no signals, the body collected up to the request's byte limit).
 #pragma once
 
 #include <curl/curl.h>
@@ -38,8 +38,18 @@ struct Address {
 // None parsed when the address is malformed.
 Address ParseAddress(const std::string& address);
 
+// A reply body as it is collected: a reply longer than `limit` bytes stops
+// the transfer (CURLE_WRITE_ERROR, or CURLE_FILESIZE_EXCEEDED when its
+// stated length already says so) and sets `overLimit`.
+struct ReplyBody {
+  explicit ReplyBody(std::size_t maxBytes) : limit(maxBytes) {}
+  std::vector<char> bytes;
+  std::size_t limit;
+  bool overLimit = false;
+};
+
 // Sets the shared options on `c` for `address`, collecting the reply into
 // `body`; the first failing option's code, or CURLE_OK.
-CURLcode SetRequestOptions(CURL* c, const Address& address, long timeoutSeconds, std::vector<char>& body);
+CURLcode SetRequestOptions(CURL* c, const Address& address, long timeoutSeconds, ReplyBody& body);
 
 }  // namespace ardel::stage::system::curl

@@ -1,7 +1,9 @@
+// The online service client's HTTPS transport over libcurl.
 #include "framework/online/CurlTransport.h"
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +26,7 @@ std::shared_ptr<CurlTransport> CurlTransport::ForLoopbackTests() {
   return transport;
 }
 
-ByteArray CurlTransport::Get(const String& url) {
+ByteArray CurlTransport::Get(const String& url, int32_t maxBytes) {
   if (url.IsNullOrEmpty()) throw ArgumentException("The request address is empty.");
   if (!curl::GlobalInit()) throw IOException("libcurl could not be initialised.");
 
@@ -37,16 +39,17 @@ ByteArray CurlTransport::Get(const String& url) {
   curl::Easy easy(curl_easy_init());
   if (!easy) throw IOException("libcurl could not make a request.");
   CURL* c = easy.get();
-  std::vector<char> body;
+  curl::ReplyBody body(static_cast<std::size_t>(std::max(maxBytes, 0)));
   CURLcode rc = curl::SetRequestOptions(c, address, TIMEOUT_SECONDS, body);
   if (rc != CURLE_OK) Fail(rc);
 
   rc = curl_easy_perform(c);
+  if (body.overLimit || rc == CURLE_FILESIZE_EXCEEDED) throw IOException(REPLY_TOO_LONG);
   if (rc != CURLE_OK) Fail(rc);
   long status = 0;
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
   if (status < 200 || status > 299) throw IOException("HTTP error " + std::to_string(status));
-  return ByteArray::FromRange(body.begin(), body.end());
+  return ByteArray::FromRange(body.bytes.begin(), body.bytes.end());
 }
 
 }  // namespace ardel::stage::system

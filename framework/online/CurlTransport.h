@@ -27,7 +27,7 @@ class CurlTransport : public HttpTransport {
 
   // An address that is not HTTPS (or loopback HTTP where allowed) fails with
   // an IOException before anything is sent.
-  ByteArray Get(const String& url) override;
+  ByteArray Get(const String& url, int32_t maxBytes) override;
 
  private:
   bool allowLoopbackHttp_ = false;

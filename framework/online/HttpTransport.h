@@ -2,6 +2,8 @@
 // address, answering the reply body.
 #pragma once
 
+#include <cstdint>
+
 #include "framework/base/Array.h"
 #include "framework/base/String.h"
 
@@ -11,11 +13,15 @@ class HttpTransport {
  public:
   virtual ~HttpTransport() = default;
 
-  // The body of a successful (2xx) reply. Any other status fails with an
-  // IOException whose message is "HTTP error " and the status number ("HTTP
-  // error 404"); a failure below HTTP (no network, time-out, a certificate
-  // that does not verify) fails with an IOException that names it.
-  virtual ByteArray Get(const String& url) = 0;
+  // The body of a successful (2xx) reply of at most `maxBytes` bytes. Any
+  // other status fails with an IOException whose message is "HTTP error "
+  // and the status number ("HTTP error 404"); a longer reply fails with an
+  // IOException (REPLY_TOO_LONG) as soon as it passes the limit; a failure
+  // below HTTP (no network, time-out, a certificate that does not verify)
+  // fails with an IOException that names it.
+  virtual ByteArray Get(const String& url, int32_t maxBytes) = 0;
+
+  static constexpr const char* REPLY_TOO_LONG = "The reply is longer than the request allows.";
 };
 
 }  // namespace ardel::stage::system

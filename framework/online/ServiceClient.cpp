@@ -74,7 +74,7 @@ void ServiceClient::ConnectTime() {
   if (OfflineMode()) {
     time = java::lang::JSystem::CurrentTimeMillis();
   } else {
-    ByteArray body = transport_->Get(MakeUrl(u"time.php"));
+    ByteArray body = transport_->Get(MakeUrl(u"time.php"), MAX_TIME_REPLY_BYTES);
     const uint8_t* bytes = body.IsNull() ? nullptr : body.data();
     const std::size_t length = body.IsNull() ? 0 : static_cast<std::size_t>(body.Length());
     time = ParseServerTime(String::FromUtf8(std::string_view(reinterpret_cast<const char*>(bytes), length)));

@@ -26,6 +26,9 @@ class ServiceClient : public ArdelBaseServices {
   // 2020-01-01 00:00 UTC and 2100-01-01 00:00 UTC.
   static constexpr int64_t EARLIEST_SERVER_TIME = 1577836800000;
   static constexpr int64_t LATEST_SERVER_TIME = 4102444800000;
+  // The longest reply the time request takes (a decimal number of
+  // milliseconds and some white space).
+  static constexpr int32_t MAX_TIME_REPLY_BYTES = 4096;
   // The tick precision handed to the clock with the server's time.
   static constexpr int32_t CLOCK_PRECISION = 10;
 

@@ -3,7 +3,6 @@
 #include "framework/text/LangPack.h"
 
 #include <algorithm>
-#include <deque>
 
 #include "framework/base/StringUtil.h"
 #include "framework/io/codec/Regex16.h"
@@ -51,8 +50,11 @@ std::u16string Adjust(const LangPackRecord& record, std::u16string value) {
   if (!suffix.empty() && !text::EndsWith(value, suffix)) value += suffix;
   // A run of repeated prefixes becomes one; the prefix is matched as the
   // literal text it is.
-  if (!prefix.empty())
-    while (value.compare(0, prefix.size() * 2, prefix + prefix) == 0) value.erase(0, prefix.size());
+  if (!prefix.empty()) {
+    size_t repeats = 1;
+    while (value.compare(repeats * prefix.size(), prefix.size(), prefix) == 0) ++repeats;
+    value.erase(0, (repeats - 1) * prefix.size());
+  }
   return text::ReplaceAll(value, u"\"\"", u"\"");
 }
 
@@ -112,6 +114,7 @@ TemplateLists LangPack::ReadTemplate(const String& textIn, LangPackRecords& reco
     }
     int32_t id;
     if (!ParseCount(number, id)) Fail(u"template record number does not parse: " + String(number));
+    if (id > MAX_RECORD_NUMBER) Fail(u"template record number too large: " + String(line));
     const String resource(text::Lower(line.substr(c1 + 1, c2 - c1 - 1)));
     auto record = std::make_shared<LangPackRecord>(id, resource, source);
     const std::u16string positions = line.substr(c2 + 1, c3 - c2 - 1);
@@ -121,10 +124,12 @@ TemplateLists LangPack::ReadTemplate(const String& textIn, LangPackRecords& reco
         int32_t l, s;
         if (ls.size() != 2 || !ParseCount(text::Trim(ls[0]), l) || !ParseCount(text::Trim(ls[1]), s))
           Fail(u"template position does not parse: " + String(pair));
+        if (l > MAX_POSITION || s > MAX_POSITION) Fail(u"template position too large: " + String(line));
         record->AddPosition(l, s);
       }
     }
-    if (static_cast<size_t>(id) >= records.size()) records.resize((static_cast<size_t>(id) / 512 + 1) * 512);
+    if (static_cast<size_t>(id) >= records.size())
+      records.resize(std::min((static_cast<size_t>(id) / 512 + 1) * 512, static_cast<size_t>(MAX_RECORD_NUMBER) + 1));
     records[id] = record;
     lists[resource].push_back(record);
     last = record;
@@ -255,40 +260,48 @@ void LangPack::ResolveFormulas(LangPackRecords& records) {
   static const Regex16 formula(u"^(<po=[^>]+>)?\\s*=.*#[0-9]+", U);
   static const Regex16 reference(u"^(<po=[^>]+>)?\\s*=\\s*#([0-9]+)\\s*$", U);
   static const Regex16 plainFormula(u"^\\s*=.*#[0-9]+", U);
-  std::deque<std::shared_ptr<LangPackRecord>> queue;
-  for (const auto& r : records)
-    if (r) queue.push_back(r);
-  // Deferrals since the last record was settled: once every queued record
-  // has been deferred in a row, the rest only refer to each other.
-  size_t deferred = 0;
-  while (!queue.empty() && deferred <= queue.size()) {
-    std::shared_ptr<LangPackRecord> record = queue.front();
-    queue.pop_front();
-    bool defer = false;
-    std::vector<String>& to = *record->To;
+  // Waiting: not reached yet; Active: on the way to a record that refers to
+  // it (reaching it again is a cycle); Settled: resolved, or left as it is.
+  enum class Mark : uint8_t { Waiting, Active, Settled };
+  std::vector<Mark> marks(records.size(), Mark::Waiting);
+  // One step over a record's lines: answers the number of a waiting record
+  // that its reference must see resolved first, or -1 once it is settled.
+  auto step = [&](LangPackRecord& record) -> int32_t {
+    std::vector<String>& to = *record.To;
     for (size_t i = 0; i < to.size(); ++i) {
       if (!formula.IsMatch(to[i])) continue;
       if (auto m = reference.Match(to[i])) {
         int32_t n = -1;
         if (!text::ParseInt((*m)[2].str(), n) || n < 0 || static_cast<size_t>(n) >= records.size() || !records[n])
-          break;  // stays as it is
+          return -1;  // stays as it is
         const auto& target = records[n];
-        if (!target->To->empty() && plainFormula.IsMatch((*target->To)[0])) {
-          defer = true;
-          break;
-        }
-        record->To = target->To;
-        break;
+        if (!target->To->empty() && plainFormula.IsMatch((*target->To)[0]))
+          return marks[n] == Mark::Waiting ? n : -1;  // a cycle, or a target that stays a formula
+        record.To = target->To;
+        return -1;
       }
       std::u16string expression = to[i].str();
       expression.erase(0, expression.find_first_not_of(u'='));
       to[i] = Evaluate(String(expression), records);
     }
-    if (defer) {
-      queue.push_back(record);
-      ++deferred;
-    } else {
-      deferred = 0;
+    return -1;
+  };
+  std::vector<size_t> path;
+  for (size_t first = 0; first < records.size(); ++first) {
+    if (!records[first] || marks[first] != Mark::Waiting) continue;
+    marks[first] = Mark::Active;
+    path.push_back(first);
+    while (!path.empty()) {
+      const size_t id = path.back();
+      const int32_t next = step(*records[id]);
+      if (next >= 0) {
+        // The record steps again from its first line once its target is settled.
+        marks[static_cast<size_t>(next)] = Mark::Active;
+        path.push_back(static_cast<size_t>(next));
+        continue;
+      }
+      marks[id] = Mark::Settled;
+      path.pop_back();
     }
   }
 }
@@ -312,14 +325,10 @@ Array<String> LangPack::FoldersFor(const String& code) {
 LineIndex LangPack::BuildLineIndex(const TemplateLists& lists) {
   LineIndex index;
   for (const auto& [name, list] : lists) {
-    int32_t maxLine = -1;
-    for (const auto& r : list)
-      for (const Position& p : r->Positions) maxLine = std::max(maxLine, p.Line);
     auto& lines = index[name];
-    lines.resize(static_cast<size_t>(maxLine + 1));
     for (const auto& r : list)
       for (const Position& p : r->Positions) lines[p.Line].emplace_back(p.Line, p.Segment, r);
-    for (auto& l : lines)
+    for (auto& [line, l] : lines)
       std::stable_sort(l.begin(), l.end(),
                        [](const RecordPosition& a, const RecordPosition& b) { return a.Segment < b.Segment; });
   }

@@ -20,8 +20,9 @@ namespace ardel::stage::util {
 
 // Records by resource name, in template order.
 using TemplateLists = std::map<String, LangPackRecords>;
-// Per resource name: for every line the record positions on it, by segment.
-using LineIndex = std::unordered_map<String, std::vector<std::vector<RecordPosition>>>;
+// Per resource name: the record positions of every line that has any, by
+// segment (kept sparsely: a template names its lines by number).
+using LineIndex = std::unordered_map<String, std::map<int32_t, std::vector<RecordPosition>>>;
 // Separators per lower-cased resource name.
 using FormatTable = std::unordered_map<String, LangPackFormat>;
 
@@ -39,13 +40,21 @@ class LangPack {
 
   // The largest pack text accepted (bytes); a custom pack is downloaded.
   static constexpr int32_t MAX_PACK_BYTES = 16 * 1024 * 1024;
+  // The highest record number a template or pack row may name (the record
+  // table is indexed by number).
+  static constexpr int32_t MAX_RECORD_NUMBER = 1000000;
+  // The highest line and segment number a template position may name.
+  static constexpr int32_t MAX_POSITION = 1000000;
   // The message of a malformed separator list.
   static constexpr const char16_t* FORMAT_LIST_ERROR = u"language_pack_format.txt の解析に失敗";
 
   // The header rows of a pack; absent bytes give an empty info. A pack
   // without "@language" fails (ArgumentNullException).
   static LanguagePackInfo GetLanguagePackInfo(const ByteArray& bytes);
-  // The template: records by number (absent where none) and by resource.
+  // The template: records by number (absent where none) and by resource. A
+  // line that does not read, or names a record number above
+  // MAX_RECORD_NUMBER or a position above MAX_POSITION, fails with
+  // FormatException naming the line.
   static TemplateLists ReadTemplate(const ByteArray& bytes, LangPackRecords& records);
   static TemplateLists ReadTemplate(const String& text, LangPackRecords& records);
   // The separator list, by lower-cased resource name; a line with fewer
@@ -54,8 +63,9 @@ class LangPack {
 
   // Reads the rows of one pack text into the records and the header.
   static void ReadRows(const String& text, LangPackRecords& records, PackHeader& header);
-  // Resolves references and evaluates expressions. References that only
-  // refer to each other are left as they stand.
+  // Resolves references and evaluates expressions, in record order, a
+  // reference's target first (one pass). References that only refer to
+  // each other are left as they stand.
   static void ResolveFormulas(LangPackRecords& records);
   // The value of an expression (the text after "="); a MID range outside
   // its source fails with ArgumentOutOfRangeException.

@@ -148,12 +148,14 @@ ByteArray LangPackRewrite::ConvertLanguagePack(const String& fileIn, const ByteA
   std::u16string out;
   for (size_t n = 0; n < rows.size(); ++n) {
     if (n > 0) out.push_back(lineCode);
-    if (n >= index->second.size() || index->second[n].empty()) {
+    const auto found = n <= static_cast<size_t>(LangPack::MAX_POSITION) ? index->second.find(static_cast<int32_t>(n))
+                                                                        : index->second.end();
+    if (found == index->second.end() || found->second.empty()) {
       out += rows[n];
       continue;
     }
     std::vector<std::u16string> segs = Segments(rows[n], segCode);
-    const auto& positions = index->second[n];
+    const auto& positions = found->second;
     for (auto p = positions.rbegin(); p != positions.rend(); ++p) {
       const LangPackRecord& record = *p->Record;
       const std::vector<String>& to = *record.To;

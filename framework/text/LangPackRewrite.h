@@ -21,7 +21,7 @@ class LangPackRewrite {
   LangPackRewrite() = delete;
 
   // The highest record number the simple reader accepts.
-  static constexpr int32_t MAX_RECORD_NUMBER = 1000000;
+  static constexpr int32_t MAX_RECORD_NUMBER = LangPack::MAX_RECORD_NUMBER;
 
   // The entry `file` rewritten with the records of the line index, or `data`
   // itself (the same array) when nothing applies. A recorded segment beyond

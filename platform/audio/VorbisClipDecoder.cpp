@@ -48,40 +48,46 @@ std::shared_ptr<stage::ui::AudioClip> VorbisClipDecoder::Decode(const ByteArray&
   if (ov_open_callbacks(&memory, &file, nullptr, 0, callbacks) != 0) return nullptr;
   std::shared_ptr<stage::ui::AudioClip> clip;
   const vorbis_info* info = ov_info(&file, -1);
-  if (info != nullptr && info->channels >= 1 && info->rate > 0 && info->rate <= 384000) {
-    clip = std::make_shared<stage::ui::AudioClip>();
-    clip->name = name;
-    clip->sampleRate = static_cast<int32_t>(info->rate);
-    clip->channels = std::min(info->channels, 2);
-    const int64_t limit = static_cast<int64_t>(MAX_SECONDS) * clip->sampleRate;
-    int64_t frames = 0;
-    int section = 0;
-    for (;;) {
-      float** pcm = nullptr;
-      const long n = ov_read_float(&file, &pcm, 4096, &section);
-      if (n == OV_HOLE) continue;  // a gap in the data: go on after it
-      if (n < 0) {                 // damaged beyond recovery
-        clip.reset();
-        break;
-      }
-      if (n == 0) break;
-      // Every section must keep the first one's layout.
-      const vorbis_info* now = ov_info(&file, section);
-      if (now == nullptr || now->channels != info->channels || now->rate != info->rate) {
-        clip.reset();
-        break;
-      }
-      frames += n;
-      if (frames > limit) {
-        clip.reset();
-        break;
-      }
-      for (long i = 0; i < n; ++i) {
-        for (int32_t c = 0; c < clip->channels; ++c) clip->samples.push_back(pcm[c][i]);
-      }
+  // The stated length (the last page's position) bounds the decoding: a
+  // clip longer than the limits is refused before any sample is decoded,
+  // and the samples are reserved once.
+  const ogg_int64_t total = ov_pcm_total(&file, -1);
+  if (info != nullptr && info->channels >= 1 && info->rate > 0 && info->rate <= 384000 && total > 0) {
+    const int32_t channels = std::min(info->channels, 2);
+    const int64_t frameBytes = static_cast<int64_t>(channels) * static_cast<int64_t>(sizeof(float));
+    const int64_t limit = std::min(static_cast<int64_t>(MAX_SECONDS) * info->rate, maxDecodedBytes_ / frameBytes);
+    if (total <= limit) {
+      clip = std::make_shared<stage::ui::AudioClip>();
+      clip->name = name;
+      clip->sampleRate = static_cast<int32_t>(info->rate);
+      clip->channels = channels;
+      clip->samples.reserve(static_cast<std::size_t>(total) * static_cast<std::size_t>(channels));
     }
-    if (clip && clip->samples.empty()) clip.reset();
   }
+  int64_t frames = 0;
+  int section = 0;
+  while (clip) {
+    float** pcm = nullptr;
+    const long n = ov_read_float(&file, &pcm, 4096, &section);
+    if (n == OV_HOLE) continue;  // a gap in the data: go on after it
+    if (n < 0) {                 // damaged beyond recovery
+      clip.reset();
+      break;
+    }
+    if (n == 0) break;
+    // Every section must keep the first one's layout, and the stream its
+    // stated length.
+    const vorbis_info* now = ov_info(&file, section);
+    frames += n;
+    if (now == nullptr || now->channels != info->channels || now->rate != info->rate || frames > total) {
+      clip.reset();
+      break;
+    }
+    for (long i = 0; i < n; ++i) {
+      for (int32_t c = 0; c < clip->channels; ++c) clip->samples.push_back(pcm[c][i]);
+    }
+  }
+  if (clip && clip->samples.empty()) clip.reset();
   ov_clear(&file);
   return clip;
 }

@@ -296,7 +296,7 @@ FreeTypeFontEngine::GlyphImage FreeTypeFontEngine::RasterizeGlyph(int32_t fontId
                                                                   int32_t style) {
   std::lock_guard lock(mutex_);
   Font* font = FontOf(fontId);
-  if (!font || size <= 0) return {};
+  if (!font || size <= 0 || size > MAX_SIZE) return {};
   return RasterizeLocked(*font, glyph, size * dpi_ / 96.0f, style);
 }
 
@@ -313,7 +313,7 @@ stage::ui::FontBitmap FreeTypeFontEngine::Render(int32_t fontId, const String& t
   stage::ui::FontBitmap out;
   std::lock_guard lock(mutex_);
   Font* font = FontOf(fontId);
-  if (!font || text.IsNullOrEmpty() || size <= 0) return out;
+  if (!font || text.IsNullOrEmpty() || size <= 0 || size > MAX_SIZE) return out;
   const float px = size * dpi_ / 96.0f;
   float advance = 0;
   const std::vector<Glyph> glyphs = ShapeLocked(*font, text, px, style, &advance);
@@ -324,6 +324,9 @@ stage::ui::FontBitmap FreeTypeFontEngine::Render(int32_t fontId, const String& t
   int32_t ascent = static_cast<int32_t>(std::ceil(px * static_cast<float>(primary->ascender) / em));
   int32_t descent = static_cast<int32_t>(std::ceil(px * static_cast<float>(-primary->descender) / em));
   int32_t right = static_cast<int32_t>(std::ceil(advance));
+  // A text whose advance and line alone pass the pixel budget is refused
+  // before any glyph is rasterised.
+  if (static_cast<int64_t>(std::max(right, 1)) * std::max(ascent + descent, 1) > MAX_BITMAP_PIXELS) return out;
   for (const Glyph& g : glyphs) {
     GlyphImage ink = RasterizeLocked(*font, g, px, style);
     if (ink.width <= 0 || ink.rows <= 0) continue;
@@ -332,6 +335,7 @@ stage::ui::FontBitmap FreeTypeFontEngine::Render(int32_t fontId, const String& t
     right = std::max(right, ink.left + ink.width);
     inks.push_back(std::move(ink));
   }
+  if (static_cast<int64_t>(std::max(right, 1)) * std::max(ascent + descent, 1) > MAX_BITMAP_PIXELS) return out;
   out.width = std::max(right, 1);
   out.height = std::max(ascent + descent, 1);
   out.baselineY = ascent;

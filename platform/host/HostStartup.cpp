@@ -33,6 +33,7 @@
 #include "framework/online/CurlTransport.h"
 #include "framework/online/CurlFormPoster.h"
 #include "framework/online/ServiceClient.h"
+#include "framework/text/LangPack.h"
 #include "framework/text/LanguageStartup.h"
 #include "platform/audio/DesktopAudio.h"
 #include "platform/fonts/FreeTypeFontEngine.h"
@@ -76,12 +77,12 @@ class ShellGraphicsFrames : public ui::GraphicsFrameServices {
 };
 
 // The language screen's sheets over the HTTPS transport: the whole reply is
-// one block.
+// one block, at most as long as a language pack may be.
 class SheetDownloads : public form::LanguageSheetServices {
  public:
   Array<ByteArray> Connect(const String& url) override {
     Array<ByteArray> blocks(1);
-    blocks[0] = stage::system::CurlTransport().Get(url);
+    blocks[0] = stage::system::CurlTransport().Get(url, util::LangPack::MAX_PACK_BYTES);
     return blocks;
   }
 };

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <exception>
 #include <map>
+#include <unordered_set>
 #include <utility>
 
 #include "framework/base/Exceptions.h"
@@ -54,7 +55,7 @@ void ResourcePack::Init(bool keepFileList) {
     for (auto& l : list_) l.clear();
   }
   for (auto& n : numbers_) n.clear();
-  sebFiles_.clear();
+  firstSeb_.clear();
   loaded_ = false;
   loadNum_ = 0, loadCnt_ = 0;
   CustomImages.clear();
@@ -170,10 +171,11 @@ void ResourcePack::AddBaseLines(const util::JarInflater& jar, const String& name
     if (base.IsNull()) return;
     std::vector<String> baseLines;
     for (int32_t k = 0; k < base.Length(); ++k) baseLines.push_back(pack::Trim(base[k]));
-    std::vector<int32_t> own = RunningNumbers(lines), theirs = RunningNumbers(baseLines);
+    const std::vector<int32_t> ownNumbers = RunningNumbers(lines), theirs = RunningNumbers(baseLines);
+    const std::unordered_set<int32_t> own(ownNumbers.begin(), ownNumbers.end());
     std::vector<String> added;
     for (std::size_t k = 0; k < baseLines.size(); ++k) {
-      if (theirs[k] < 0 || std::find(own.begin(), own.end(), theirs[k]) != own.end()) continue;
+      if (theirs[k] < 0 || own.count(theirs[k]) != 0) continue;
       added.push_back(baseLines[k]);
     }
     lines.insert(lines.end(), added.begin(), added.end());
@@ -215,8 +217,8 @@ void ResourcePack::LoadStart(const util::JarInflater& jar) {
     img.assign(list_[0].size(), nullptr);
     seb.assign(list_[1].size(), nullptr);
     sound.assign(list_[2].size(), nullptr);
-    sebFiles_.assign(list_[1].size(), String());
   }
+  firstSeb_.clear();
   std::array<Task, 3> tasks{Task{0}, Task{1}, Task{2}};
   bool more = true;
   while (more) more = UiThread::RunOnUiThread([&] { return RunSlice(jar, tasks); }, true);
@@ -311,14 +313,9 @@ bool ResourcePack::LoadAnimation(const util::JarInflater& jar, std::size_t line)
     file = parts[0];
     if (pack::StartsWithParent(file)) file = GetFileName(file);
     if (!pack::StaysInsideRoot(file)) throw ArgumentException(String(u"entry leaves the asset root: ") + file);
-    if (line < sebFiles_.size()) sebFiles_[line] = file;
     std::shared_ptr<Seb> s;
-    for (std::size_t k = 0; k < line && k < sebFiles_.size(); ++k) {
-      if (sebFiles_[k] == file && seb[k]) {
-        s = std::make_shared<Seb>(*seb[k]);
-        break;
-      }
-    }
+    if (auto first = firstSeb_.find(file); first != firstSeb_.end() && first->second < line && seb[first->second])
+      s = std::make_shared<Seb>(*seb[first->second]);
     if (!s) {
       ByteArray data = jar.GetData(file);
       if (data.IsNull()) throw FileNotFoundException(String(u"not in the archive: ") + file);
@@ -339,7 +336,10 @@ bool ResourcePack::LoadAnimation(const util::JarInflater& jar, std::size_t line)
       }
     }
     s->Reverse(u, v);
-    if (line < seb.size()) seb[line] = std::move(s);
+    if (line < seb.size()) {
+      seb[line] = std::move(s);
+      firstSeb_.try_emplace(file, line);
+    }
     return true;
   } catch (const std::exception& ex) {
     LogFailure(u"loadSebに失敗:", file, ex);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/base/Array.h"
@@ -178,7 +179,9 @@ class ResourcePack : public ResourceManager, public ISebImageTable {
 
   std::array<std::vector<String>, 7> list_;
   std::array<std::vector<int32_t>, 3> numbers_;
-  std::vector<String> sebFiles_;
+  // Per Seb file name, the first line of this load that read it: later lines
+  // of the same file share its tables.
+  std::unordered_map<String, std::size_t> firstSeb_;
   String directory_;
   String folderName_;
   int32_t rsId_ = -1, rcId_ = -1;

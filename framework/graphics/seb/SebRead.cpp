@@ -224,12 +224,16 @@ void Seb::BuildFrameRects(Tables& t) const {
   const int32_t keys = static_cast<int32_t>(t.spriteFrames.size());
   const int16_t* frames = t.spriteFrames.data();
   auto layerEnd = [&](int32_t l) { return l + 1 < layers ? t.layerHeads[static_cast<std::size_t>(l) + 1] : keys; };
+  // The work is charged per key span, as the walk below does it: keys whose
+  // frames fall back within a layer walk their spans again.
   int64_t work = 0;
   for (int32_t l = 0; l < layers; ++l) {
     const int32_t head = t.layerHeads[static_cast<std::size_t>(l)], end = layerEnd(l);
-    if (head >= end) continue;
-    const int32_t lo = std::max<int32_t>(frames[head], 0), hi = std::min<int32_t>(frames[end - 1], maxFrame_ - 1);
-    if (hi >= lo) work += hi - lo + 1;
+    for (int32_t k = head; k < end; ++k) {
+      const int32_t f0 = frames[k], f1 = k + 1 >= end ? f0 + 1 : frames[k + 1];
+      const int32_t lo = std::max(f0, 0), hi = std::min(f1, maxFrame_);
+      if (hi > lo) work += hi - lo;
+    }
   }
   if (work > MAX_LAYER_FRAMES) {
     throw IOException(u"Seb: " + Decimal(work) + u" layer frames exceed the reader's limit");
@@ -305,9 +309,13 @@ void Seb::BuildFrameRects(Tables& t) const {
 }
 
 void Seb::ReadChunks(InputStream& in, Tables& t) const {
+  // The last "RECT" chunk holds; the frame table is built once, after the
+  // chunks, from its rectangles.
+  std::vector<Rect> rects;
+  bool anyRects = false;
   for (;;) {
     const int32_t b0 = in.Read();
-    if (b0 < 0) return;
+    if (b0 < 0) break;
     uint32_t length = static_cast<uint32_t>(b0);
     for (int32_t i = 0; i < 3; ++i) {
       const int32_t b = in.Read();
@@ -324,21 +332,23 @@ void Seb::ReadChunks(InputStream& in, Tables& t) const {
     if (tag != std::array<uint8_t, 4>{'R', 'E', 'C', 'T'}) continue;
     const int32_t count = chunk.ReadShort();
     CheckCount(body, count, 8, u"rectangle");
-    std::vector<Rect> rects;
+    rects.clear();
     rects.reserve(static_cast<std::size_t>(std::min(count, maxFrame_)));
     for (int32_t i = 0; i < count; ++i) {
       const int32_t x = chunk.ReadShort(), y = chunk.ReadShort();
       const int32_t w = chunk.ReadShort(), h = chunk.ReadShort();
       if (i < maxFrame_) rects.emplace_back(x, y, w, h);
     }
-    t.pixelBoundingRects.clear();
-    t.pixelBoundingRects.reserve(static_cast<std::size_t>(maxFrame_));
-    for (int32_t f = 0; f < maxFrame_; ++f) {
-      t.pixelBoundingRects.push_back(f < static_cast<int32_t>(rects.size()) ? rects[static_cast<std::size_t>(f)]
-                                                                             : UnpackFrameRect(f));
-    }
-    t.hasPixelRects = true;
+    anyRects = true;
   }
+  if (!anyRects) return;
+  t.pixelBoundingRects.clear();
+  t.pixelBoundingRects.reserve(static_cast<std::size_t>(maxFrame_));
+  for (int32_t f = 0; f < maxFrame_; ++f) {
+    t.pixelBoundingRects.push_back(f < static_cast<int32_t>(rects.size()) ? rects[static_cast<std::size_t>(f)]
+                                                                           : UnpackFrameRect(f));
+  }
+  t.hasPixelRects = true;
 }
 
 }  // namespace ardel::stage::ui

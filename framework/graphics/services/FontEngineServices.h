@@ -35,6 +35,13 @@ struct FontBitmap {
 
 class FontEngineServices {
  public:
+  // The font sizes texts may ask for (logical pixels); a text's own size
+  // tags are clamped to it.
+  static constexpr int32_t MAX_SIZE = 512;
+  // The most device pixels one rendered bitmap may have: a larger text
+  // renders as an empty bitmap.
+  static constexpr int64_t MAX_BITMAP_PIXELS = 4096 * 4096;
+
   virtual ~FontEngineServices() = default;
   // The font for `dataName`, or -1 when no font is known by that name.
   virtual int32_t LoadFont(std::string_view /*dataName*/) { return -1; }

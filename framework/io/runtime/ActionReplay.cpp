@@ -114,8 +114,8 @@ void ActionReplay::Push(const Record& live) {
 
 std::optional<ActionReplay::Record> ActionReplay::Pop() {
   if (replay_.empty()) return std::nullopt;
-  Record r = replay_.front();
-  replay_.erase(replay_.begin());
+  Record r = std::move(replay_.front());
+  replay_.pop_front();
   return r;
 }
 

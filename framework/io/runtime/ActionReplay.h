@@ -31,6 +31,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -118,7 +119,8 @@ class ActionReplay {
   static bool OldReplayHeld() { return oldReplay_.has_value(); }
   static bool BackupExist() { return backupExist_; }
   static const std::vector<Record>& Records() { return records_; }
-  static const std::vector<Record>& Replay() { return replay_; }
+  // The records still to play, the next first.
+  static const std::deque<Record>& Replay() { return replay_; }
 
   // ---- folders ----
   // The replay files' folder: "Assets/Resources/Replay" under the working
@@ -152,10 +154,11 @@ class ActionReplay {
   static inline std::atomic<Modes> activeMode_{Modes::None};
   static inline Modes reserveMode_ = Modes::None;
   static inline std::vector<Record> records_;
-  static inline std::vector<Record> replay_;
+  // Played from the front (a deque: each record leaves it in constant time).
+  static inline std::deque<Record> replay_;
   static inline bool captureEnable_ = false;
   static inline bool oldVersion_ = false;
-  static inline std::optional<std::vector<Record>> oldReplay_;
+  static inline std::optional<std::deque<Record>> oldReplay_;
   static inline bool start_ = false;
   static inline bool backupExist_ = false;
   static inline String devcmdReplayRecord_ = String::Empty();

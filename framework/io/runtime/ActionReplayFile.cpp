@@ -1,4 +1,5 @@
 // The replay file's form and the swap of the player's record files.
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -128,7 +129,7 @@ void ActionReplay::Load(const ByteArray& data) {
   std::shared_ptr<io::FileSystem> fs = io::FileSystem::Instance();
   const fs::path folder = RecordFolder();
   fs->CreateFolders(folder);
-  replay_ = std::move(parsed.records);
+  replay_.assign(std::make_move_iterator(parsed.records.begin()), std::make_move_iterator(parsed.records.end()));
   oldVersion_ = parsed.oldVersion;
   if (parsed.oldVersion) return;
   if (!backupExist_) MoveAside();

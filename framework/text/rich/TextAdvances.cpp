@@ -1,6 +1,8 @@
 // The short-text width cache of the layout passes.
 #include "framework/text/rich/TextAdvances.h"
 
+#include <bit>
+
 namespace ardel::stage::ui {
 
 namespace {
@@ -19,18 +21,21 @@ TextAdvances::FaceKey TextAdvances::KeyOf(const Font& font) {
                  font.scale_, font.usePreset_, font.useFontTexture_};
 }
 
-std::unordered_map<uint64_t, float>& TextAdvances::FaceOf(const Font& font) {
+size_t TextAdvances::FaceKeyHash::operator()(const FaceKey& k) const noexcept {
+  uint64_t h = 1469598103934665603ull;
+  auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+  for (int32_t v : {k.size, k.style, k.guiStyle, k.fontScale, k.face}) mix(static_cast<uint32_t>(v));
+  mix(std::bit_cast<uint32_t>(k.scale == 0 ? 0.0f : k.scale));  // -0 and 0 are one key
+  mix(static_cast<uint64_t>(k.preset) << 1 | static_cast<uint64_t>(k.texture));
+  return static_cast<size_t>(h);
+}
+
+TextAdvances::Widths& TextAdvances::FaceOf(const Font& font) {
   const FaceKey key = KeyOf(font);
-  if (last_ < faces_.size() && faces_[last_].first == key) return faces_[last_].second;
-  for (size_t i = 0; i < faces_.size(); ++i) {
-    if (faces_[i].first == key) {
-      last_ = i;
-      return faces_[i].second;
-    }
-  }
-  faces_.emplace_back(key, std::unordered_map<uint64_t, float>());
-  last_ = faces_.size() - 1;
-  return faces_.back().second;
+  if (last_ != nullptr && last_->first == key) return last_->second;
+  if (faces_.size() >= MAX_FACES && faces_.find(key) == faces_.end()) faces_.clear();
+  last_ = &*faces_.try_emplace(key).first;
+  return last_->second;
 }
 
 float TextAdvances::Measure(Font& font, std::u16string_view text) {

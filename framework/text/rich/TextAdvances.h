@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
 
 #include "framework/graphics/Font.h"
 
@@ -20,6 +19,11 @@ namespace ardel::stage::ui {
 
 class TextAdvances {
  public:
+  // The most faces whose widths are kept at once: a text that changes its
+  // size or style more often starts the cache over (widths are measured
+  // again, the same).
+  static constexpr size_t MAX_FACES = 64;
+
   // The width of `text` in `font`; texts of one to three units are
   // measured once per face and size.
   float Width(Font& font, std::u16string_view text);
@@ -44,13 +48,18 @@ class TextAdvances {
     bool preset, texture;
     friend bool operator==(const FaceKey&, const FaceKey&) = default;
   };
+  struct FaceKeyHash {
+    size_t operator()(const FaceKey& k) const noexcept;
+  };
+  using Widths = std::unordered_map<uint64_t, float>;
   static FaceKey KeyOf(const Font& font);
-  std::unordered_map<uint64_t, float>& FaceOf(const Font& font);
+  Widths& FaceOf(const Font& font);
   float Measure(Font& font, std::u16string_view text);
 
   static inline std::atomic<bool> growByPairs_{true};
-  std::vector<std::pair<FaceKey, std::unordered_map<uint64_t, float>>> faces_;
-  size_t last_ = 0;
+  // Nodes keep their place: the last face found is remembered by address.
+  std::unordered_map<FaceKey, Widths, FaceKeyHash> faces_;
+  std::pair<const FaceKey, Widths>* last_ = nullptr;
   bool additive_ = growByPairs_.load();
   int64_t measured_ = 0;
 };

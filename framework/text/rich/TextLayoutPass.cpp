@@ -4,10 +4,13 @@
 // to the next page, and the whole text aligned vertically.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "framework/base/ScopeExit.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/seb/Seb.h"
+#include "framework/graphics/services/FontEngineServices.h"
 #include "framework/text/Language.h"
 #include "framework/text/rich/TextAdvances.h"
 #include "framework/text/rich/TextLayout.h"
@@ -76,9 +79,9 @@ class TextLayoutPass {
     String translated = Language::TranslateText(l_.text_, true);
     translated = Language::UnicodeToChanakya(translated);
     Language::SetUnicodeToChanakyaEnable(false);
-    s_ = translated.IsNull() ? std::u16string() : translated.str();
-    for (size_t at = s_.find(u"<br>"); at != std::u16string::npos; at = s_.find(u"<br>", at + 1)) s_.replace(at, 4, u"\n");
+    s_ = Prepared(translated.IsNull() ? std::u16string() : translated.str());
     limit_ = Language::GetLanguageCode() == u"hi" ? 0x80 : 0xFF;
+    IndexText();
 
     for (size_t i = 0; i < s_.size();) i = Step(i);
     if (!Verified()) return false;
@@ -87,16 +90,84 @@ class TextLayoutPass {
   }
 
  private:
+  // The kind of the tag that starts at `at` and ends at the next ">",
+  // `close` (-1 for none). A "<" whose next ">" lies further than a tag can
+  // reach starts no tag.
+  int32_t TagAt(std::u16string_view s, size_t at, size_t close) {
+    if (close == std::u16string::npos || close - at > 32) return -1;
+    return rich::MatchTag(std::u16string(s.substr(at, close - at + 1)));
+  }
+
+  // The text the pass lays out, made in one pass each: every "<br>" a line
+  // feed, and the particle of every Korean particle tag written after it
+  // (chosen by the unit before the tag).
+  std::u16string Prepared(const std::u16string& in) {
+    std::u16string breaks;
+    breaks.reserve(in.size());
+    for (size_t at = 0; at < in.size();) {
+      if (in.compare(at, 4, u"<br>") == 0) {
+        breaks.push_back(u'\n');
+        at += 4;
+      } else {
+        breaks.push_back(in[at++]);
+      }
+    }
+    if (breaks.find(u"<kr=") == std::u16string::npos) return breaks;
+    std::u16string out;
+    out.reserve(breaks.size());
+    size_t close = breaks.find(u'>');
+    for (size_t at = 0; at < breaks.size();) {
+      if (close != std::u16string::npos && close < at) close = breaks.find(u'>', at);
+      if (breaks[at] == u'<') {
+        const int32_t kind = TagAt(breaks, at, close);
+        if (kind >= 0) {
+          const char16_t before = out.empty() ? u'\0' : out.back();
+          out.append(breaks, at, close - at + 1);
+          if (kind == rich::TAG_KR)
+            out += rich::KoreanParticle(rich::DecimalValue(rich::TagValue(breaks.substr(at, close - at + 1))), before);
+          at = close + 1;
+          continue;
+        }
+      }
+      out.push_back(breaks[at++]);
+    }
+    return out;
+  }
+
+  // For every unit, where the next ">" from it stands (npos when none), and
+  // where the first unit that is neither blank nor inside "<...>" stands.
+  void IndexText() {
+    nextClose_.assign(s_.size() + 1, UINT32_MAX);
+    for (size_t k = s_.size(); k-- > 0;) nextClose_[k] = s_[k] == u'>' ? static_cast<uint32_t>(k) : nextClose_[k + 1];
+    firstVisible_ = std::u16string::npos;
+    for (size_t k = 0; k < s_.size(); ++k) {
+      if (s_[k] == u'<') {
+        const size_t close = NextClose(k);
+        if (close == std::u16string::npos) break;
+        k = close;
+        continue;
+      }
+      if (!IsSpace(s_[k])) {
+        firstVisible_ = k;
+        break;
+      }
+    }
+  }
+  size_t NextClose(size_t from) const {
+    const uint32_t at = from < nextClose_.size() ? nextClose_[from] : UINT32_MAX;
+    return at == UINT32_MAX ? std::u16string::npos : at;
+  }
+
   // Processes the character or tag at `i`; answers the index after it.
   size_t Step(size_t i) {
     if (s_[i] == u'<') {
-      const size_t close = s_.find(u'>', i);
+      const size_t close = NextClose(i);
       if (close != std::u16string::npos) {
         if (close - i > 32) return i + 1;  // the "<" alone is dropped
         const std::u16string tag = s_.substr(i, close - i + 1);
         const int32_t kind = rich::MatchTag(tag);
         if (kind >= 0) {
-          Tag(kind, tag, i, close);
+          Tag(kind, tag, i);
           return close + 1;
         }
       }
@@ -104,14 +175,14 @@ class TextLayoutPass {
     return Place(i, s_[i], 0);
   }
 
-  void Tag(int32_t kind, const std::u16string& tag, size_t at, size_t close) {
+  void Tag(int32_t kind, const std::u16string& tag, size_t at) {
     const std::u16string value(rich::TagValue(tag));
     const int32_t n = rich::DecimalValue(value);
     switch (kind) {
       case rich::TAG_CO: color_ = OpaqueColor(value); break;
       case rich::TAG_CO_END: color_ = l_.color_; break;
       case rich::TAG_SI:
-        work_.SetSize(n, true);
+        work_.SetSize(std::min(n, FontEngineServices::MAX_SIZE), true);
         lineMax_ = std::max(lineMax_, work_.GetHeight());
         break;
       case rich::TAG_SI_END:
@@ -140,7 +211,7 @@ class TextLayoutPass {
         Place(at, u'<', static_cast<float>(work_.GetHeight() + 2), &value, true);
         return;
       case rich::TAG_FF: pageBreak_ = true; break;
-      case rich::TAG_KR: s_.insert(close + 1, rich::KoreanParticle(n, at > 0 ? s_[at - 1] : u'\0')); break;
+      case rich::TAG_KR: break;  // its particle follows it in the prepared text
       case rich::TAG_EM: emphasis_ = true; break;
       case rich::TAG_EM_END: emphasis_ = false; break;
       case rich::TAG_RUBY: {
@@ -276,7 +347,7 @@ class TextLayoutPass {
       if (!combining) w = Grow(*block, c);
       if (block->start_ == -1) block->start_ = static_cast<int32_t>(i);
       block->length_ = static_cast<int32_t>(i) - block->start_ + 1 + (consumeNext ? 1 : 0);
-      if (!combining) block->text_ = String(block->text_.str() + c);
+      if (!combining) block->text_ += c;
       x_ += w;
       block->width_ += w;
       l_.textWidth_ = std::max(l_.textWidth_, x_);
@@ -295,14 +366,14 @@ class TextLayoutPass {
   // line; when it does not, the line breaks before it if anything visible
   // was laid out before it, else word wrapping ends for the rest.
   bool WordOverflows(size_t i, bool item, float itemAdvance) {
-    size_t from = item ? s_.find(u'>', i) + 1 : i;
+    size_t from = item ? NextClose(i) + 1 : i;
     float width = item ? itemAdvance : 0;
     size_t end = from;
     while (end < s_.size() && s_[end] != u' ' && s_[end] != u'\n' && !StartsWith(s_, end, u"<br>")) ++end;
     if (end == from) return false;
     for (size_t k = from; k < end; ++k) {
       if (s_[k] == u'<') {
-        const size_t close = s_.find(u'>', k);
+        const size_t close = NextClose(k);
         if (close != std::u16string::npos) {
           const std::u16string_view tag = std::u16string_view(s_).substr(k, close - k + 1);
           static constexpr std::u16string_view silent[] = {u"<co=", u"<si=", u"<st=", u"<po=", u"<bl=",
@@ -320,15 +391,7 @@ class TextLayoutPass {
       width += Width(std::u16string_view(s_).substr(k, 1));
     }
     if (l_.width_ < 0 || x_ + width <= l_.width_) return false;
-    for (size_t k = 0; k < i; ++k) {
-      if (s_[k] == u'<') {
-        const size_t close = s_.find(u'>', k);
-        if (close == std::u16string::npos) break;
-        k = close;
-        continue;
-      }
-      if (!IsSpace(s_[k])) return true;
-    }
+    if (firstVisible_ < i) return true;
     wordWrap_ = false;
     return false;
   }
@@ -407,6 +470,8 @@ class TextLayoutPass {
   TextLayout& l_;
   TextAdvances& advances_;
   std::u16string s_;
+  std::vector<uint32_t> nextClose_;
+  size_t firstVisible_ = std::u16string::npos;
   Font work_;
   char16_t limit_ = 0xFF;
   bool spaced_ = false, wordWrap_ = false, wordStart_ = true;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <iterator>
 
 #include "framework/base/Arith.h"
 #include "framework/base/Array.h"
@@ -56,6 +57,28 @@ TEST(ArrayTest, SharedReferenceAndClone) {
   EXPECT_TRUE(absent == nullptr);
   EXPECT_THROW(absent.Length(), NullReferenceException);
   EXPECT_FALSE(Array<bool>(0).IsNull());
+}
+
+// Counts instead of holding: a range of any length without its memory.
+struct Counting {
+  using iterator_category = std::random_access_iterator_tag;
+  using value_type = int64_t;
+  using difference_type = int64_t;
+  using pointer = const int64_t*;
+  using reference = int64_t;
+  int64_t n = 0;
+  int64_t operator*() const { return n; }
+  Counting& operator++() { return ++n, *this; }
+  Counting operator++(int) { return Counting{n++}; }
+  difference_type operator-(const Counting& o) const { return n - o.n; }
+  bool operator==(const Counting& o) const { return n == o.n; }
+};
+
+TEST(ArrayTest, ARangeLongerThanAnArrayIsRefusedNotWrapped) {
+  // 2^32 + 5 elements would wrap to a 5-element array and be written past it.
+  EXPECT_THROW(Array<uint8_t>::FromRange(Counting{0}, Counting{(int64_t{1} << 32) + 5}), OverflowException);
+  EXPECT_THROW(Array<uint8_t>::FromRange(Counting{0}, Counting{int64_t{INT32_MAX} + 1}), OverflowException);
+  EXPECT_TRUE(ElementsEqual(Array<int64_t>::FromRange(Counting{3}, Counting{6}), Array<int64_t>{3, 4, 5}));
 }
 
 TEST(ExceptionTest, KindsFormAHierarchy) {

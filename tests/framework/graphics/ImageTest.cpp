@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -204,6 +205,34 @@ TEST_F(ImageTest, CapacityEvictionTakesTheLongestUndrawnAndAtEqualAgeTheSmallerB
   EXPECT_TRUE(held->GetImage());
   EXPECT_TRUE(locked->GetImage());
   EXPECT_TRUE(d->GetImage());
+}
+
+// The list of live pictures stays exact whatever order pictures are
+// disposed or destroyed in (a pack disposes thousands at once).
+TEST_F(ImageTest, TheListOfLivePicturesFollowsDisposalsInAnyOrder) {
+  const std::size_t before = Image::All().size();
+  std::vector<std::shared_ptr<Image>> pictures;
+  for (int i = 0; i < 40; ++i) pictures.push_back(std::make_shared<Image>(String(u"p.png"), Image::Format::Default, Image::Filter::Default));
+  auto live = [&] {
+    const std::vector<Image*>& all = Image::All();
+    std::size_t count = 0;
+    for (const auto& p : pictures) {
+      if (!p || p->IsDisposed()) continue;
+      ++count;
+      if (std::count(all.begin(), all.end(), p.get()) != 1) return false;
+    }
+    return all.size() == before + count;
+  };
+  ASSERT_TRUE(live());
+  for (int i : {0, 39, 17, 18, 5}) pictures[static_cast<std::size_t>(i)]->Dispose();
+  EXPECT_TRUE(live());
+  for (int i : {1, 38, 20, 17}) pictures[static_cast<std::size_t>(i)].reset();  // 17 already disposed
+  EXPECT_TRUE(live());
+  pictures[2]->Dispose();
+  pictures[2]->Dispose();  // twice: no effect
+  EXPECT_TRUE(live());
+  pictures.clear();
+  EXPECT_EQ(Image::All().size(), before);
 }
 
 TEST_F(ImageTest, AlphaTypes) {

@@ -85,7 +85,8 @@ class LoopbackServer {
           replies_.pop_front();
         }
       }
-      (void)!write(conn, reply.data(), reply.size());
+      // A client that stops reading early must not end the test by SIGPIPE.
+      (void)!send(conn, reply.data(), reply.size(), MSG_NOSIGNAL);
       close(conn);
     }
   }
@@ -120,15 +121,34 @@ TEST(CurlTransportTest, GetsABodyAndReportsErrorStatusesByNumber) {
   ASSERT_TRUE(server.Ok());
   auto transport = CurlTransport::ForLoopbackTests();
 
-  ByteArray body = transport->Get(String::FromUtf8(server.Url("/android/gm25/cgi/time.php")));
+  ByteArray body = transport->Get(String::FromUtf8(server.Url("/android/gm25/cgi/time.php")), 4096);
   EXPECT_EQ(std::string(body.data(), body.data() + body.Length()), "1750000000000");
-  EXPECT_EQ(MessageOf([&] { transport->Get(String::FromUtf8(server.Url("/missing.php"))); }), "HTTP error 404");
+  EXPECT_EQ(MessageOf([&] { transport->Get(String::FromUtf8(server.Url("/missing.php")), 4096); }), "HTTP error 404");
   // Redirects are not followed.
-  EXPECT_EQ(MessageOf([&] { transport->Get(String::FromUtf8(server.Url("/moved.php"))); }), "HTTP error 302");
+  EXPECT_EQ(MessageOf([&] { transport->Get(String::FromUtf8(server.Url("/moved.php")), 4096); }), "HTTP error 302");
 
   std::vector<std::string> requests = server.Requests();
   ASSERT_EQ(requests.size(), 3u);
   EXPECT_EQ(requests[0], "GET /android/gm25/cgi/time.php HTTP/1.1");
+}
+
+// A reply longer than the request's limit fails, whether its length is
+// stated up front or only found while reading (no Content-Length).
+TEST(CurlTransportTest, AReplyBeyondTheLimitIsAnIOException) {
+  const std::string limit(4096, '7'), over(256 * 1024, '7');
+  auto unstated = [](const std::string& body) {
+    return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n" + body;
+  };
+  LoopbackServer server({Reply("200 OK", limit), Reply("200 OK", limit + "7"), Reply("200 OK", over),
+                         unstated(limit), unstated(limit + "7"), unstated(over)});
+  ASSERT_TRUE(server.Ok());
+  auto transport = CurlTransport::ForLoopbackTests();
+  const String url = String::FromUtf8(server.Url("/time.php"));
+  for (int stated = 0; stated < 2; ++stated) {
+    EXPECT_EQ(transport->Get(url, 4096).Length(), 4096) << "the limit itself is taken";
+    EXPECT_EQ(MessageOf([&] { transport->Get(url, 4096); }), CurlTransport::REPLY_TOO_LONG);
+    EXPECT_EQ(MessageOf([&] { transport->Get(url, 4096); }), CurlTransport::REPLY_TOO_LONG);
+  }
 }
 
 TEST(CurlTransportTest, RefusesEveryAddressThatIsNotHttpsBeforeSending) {
@@ -136,14 +156,14 @@ TEST(CurlTransportTest, RefusesEveryAddressThatIsNotHttpsBeforeSending) {
   ASSERT_TRUE(server.Ok());
   const std::string refused = "Only HTTPS requests are allowed.";
   CurlTransport shipped;
-  EXPECT_EQ(MessageOf([&] { shipped.Get(String::FromUtf8(server.Url("/time.php"))); }), refused);
+  EXPECT_EQ(MessageOf([&] { shipped.Get(String::FromUtf8(server.Url("/time.php")), 4096); }), refused);
   auto forTests = CurlTransport::ForLoopbackTests();
   for (const char* url : {"http://example.invalid/time.php", "http://localhost/time.php", "ftp://127.0.0.1/time.php",
                           "file:///etc/hostname"}) {
-    EXPECT_EQ(MessageOf([&] { forTests->Get(String::FromUtf8(url)); }), refused) << url;
-    EXPECT_EQ(MessageOf([&] { shipped.Get(String::FromUtf8(url)); }), refused) << url;
+    EXPECT_EQ(MessageOf([&] { forTests->Get(String::FromUtf8(url), 4096); }), refused) << url;
+    EXPECT_EQ(MessageOf([&] { shipped.Get(String::FromUtf8(url), 4096); }), refused) << url;
   }
-  EXPECT_EQ(MessageOf([&] { shipped.Get(u"not an address"); }), "The request address is malformed.");
+  EXPECT_EQ(MessageOf([&] { shipped.Get(u"not an address", 4096); }), "The request address is malformed.");
   EXPECT_TRUE(server.Requests().empty());
 }
 
@@ -161,7 +181,7 @@ TEST(CurlTransportTest, AConnectionFailureIsAnIOException) {
   const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/time.php";
 
   auto transport = CurlTransport::ForLoopbackTests();
-  EXPECT_EQ(MessageOf([&] { transport->Get(String::FromUtf8(url)); }),
+  EXPECT_EQ(MessageOf([&] { transport->Get(String::FromUtf8(url), 4096); }),
             "HTTP request failed: Couldn't connect to server");
   close(fd);
 }

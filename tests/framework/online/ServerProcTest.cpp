@@ -113,7 +113,8 @@ class FormServer {
       const std::string body = next < bodies_.size() ? bodies_[next++] : std::string();
       const std::string reply =
           "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
-      (void)!write(conn, reply.data(), reply.size());
+      // A client that stops reading early must not end the test by SIGPIPE.
+      (void)!send(conn, reply.data(), reply.size(), MSG_NOSIGNAL);
       close(conn);
     }
   }
@@ -225,6 +226,19 @@ TEST_F(ServerProcTest, AStartedRoutineIsResumedEveryFrameUntilItEnds) {
   EXPECT_EQ(host.RunningRoutines(), 0);
   EXPECT_GE(frames, 2);  // a server procedure lives for at least two frames
   EXPECT_EQ(IApplication::GetRetOfSrvProc(), u"OK");
+}
+
+TEST_F(ServerProcTest, AReplyBeyondTheLimitFailsTheRequest) {
+  const std::string longest(CurlFormPoster::MAX_REPLY_BYTES, 'a');
+  FormServer server({longest, longest + "b"});
+  ASSERT_TRUE(server.Ok());
+  TestHost host;
+  auto first = host.DoProcOnSrv(String::FromUtf8(server.Url()), Array<String>{u"k"});
+  RunToEnd(*first, 1);
+  EXPECT_EQ(IApplication::GetRetOfSrvProc().Length(), CurlFormPoster::MAX_REPLY_BYTES) << "the limit itself is taken";
+  auto second = host.DoProcOnSrv(String::FromUtf8(server.Url()), Array<String>{u"k"});
+  RunToEnd(*second, 1);
+  EXPECT_EQ(IApplication::GetRetOfSrvProc(), u"");
 }
 
 TEST_F(ServerProcTest, ANetworkErrorEmptiesTheReply) {

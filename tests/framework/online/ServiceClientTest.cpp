@@ -43,17 +43,23 @@ class ScriptedTransport : public HttpTransport {
     std::lock_guard<std::mutex> hold(lock_);
     replies_.push_back(std::move(r));
   }
-  ByteArray Get(const String& url) override {
+  ByteArray Get(const String& url, int32_t maxBytes) override {
     Reply r;
     {
       std::lock_guard<std::mutex> hold(lock_);
       urls_.push_back(url.ToUtf8());
+      limits_.push_back(maxBytes);
       if (replies_.empty()) throw IOException("HTTP error 500");
       r = replies_.front();
       replies_.pop_front();
     }
     if (r.failure) throw IOException(r.failure);
+    if (r.body.size() > static_cast<size_t>(maxBytes)) throw IOException(HttpTransport::REPLY_TOO_LONG);
     return ByteArray::FromRange(r.body.begin(), r.body.end());
+  }
+  std::vector<int32_t> Limits() {
+    std::lock_guard<std::mutex> hold(lock_);
+    return limits_;
   }
   std::vector<std::string> Urls() {
     std::lock_guard<std::mutex> hold(lock_);
@@ -64,6 +70,7 @@ class ScriptedTransport : public HttpTransport {
   std::mutex lock_;
   std::deque<Reply> replies_;
   std::vector<std::string> urls_;
+  std::vector<int32_t> limits_;
 };
 
 class ServiceClientTest : public ::testing::Test {
@@ -138,6 +145,20 @@ TEST_F(ServiceClientTest, RejectsRepliesThatAreNoTrustworthyTime) {
   transport_->Push({" 1577836800000\r\n"});  // blanks around the number are fine
   client_.ConnectTime();
   EXPECT_EQ(ClockTime::GetTime(), ServiceClient::EARLIEST_SERVER_TIME);
+}
+
+// The time request asks for a few KiB at most: a long reply (a 256 MiB body
+// of digits once set the clock) is a failure of the transport.
+TEST_F(ServiceClientTest, TheTimeRequestTakesAShortReplyOnly) {
+  transport_->Push({std::string(ServiceClient::MAX_TIME_REPLY_BYTES - 13, ' ') + "1750000000000"});
+  transport_->Push({std::string(ServiceClient::MAX_TIME_REPLY_BYTES - 12, ' ') + "1750000000000"});
+  client_.ConnectTime();
+  EXPECT_EQ(ClockTime::GetTime(), 1'750'000'000'000);
+  ClockTime::ResetForTesting();
+  EXPECT_THROW(client_.ConnectTime(), IOException);
+  EXPECT_FALSE(ClockTime::IsSetTime());
+  EXPECT_EQ(transport_->Limits(), (std::vector<int32_t>{ServiceClient::MAX_TIME_REPLY_BYTES,
+                                                         ServiceClient::MAX_TIME_REPLY_BYTES}));
 }
 
 TEST_F(ServiceClientTest, PassesTransportFailuresOn) {

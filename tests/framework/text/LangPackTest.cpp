@@ -79,7 +79,7 @@ TEST(LangPackTest, RowForms) {
 TEST(LangPackTest, AlignmentTagsOfTheSource) {
   LangPackRecords r;
   LangPack::ReadTemplate(String(u"1,text,0-0,<po=c>Shop</po>\n2,text,1-0,<po=(a+)>x"), r);
-  for (const char16_t* value : {u"Laden", u"<po=c><po=c>Laden"}) {
+  for (const char16_t* value : {u"Laden", u"<po=c><po=c>Laden", u"<po=c><po=c><po=c><po=c>Laden"}) {
     PackHeader h;
     LangPack::ReadRows(String(u"#1,") + value + u"\n#2,<po=(a+)><po=(a+)>y", r, h);
     EXPECT_EQ(Lines(r, 1), std::vector<String>{u"<po=c>Laden</po>"});
@@ -126,10 +126,68 @@ TEST(LangPackTest, TemplateAndLineIndex) {
   EXPECT_EQ(r[12]->From, (std::vector<String>{u"Shop", u"second line"}));
   EXPECT_EQ(lists.at(u"softkey").front()->Id, 700);
   const LineIndex index = LangPack::BuildLineIndex(lists);
-  EXPECT_EQ(index.at(u"text").size(), 4u);
-  EXPECT_EQ(index.at(u"text")[3].front().Segment, 1);
+  EXPECT_EQ(index.at(u"text").size(), 2u) << "lines 0 and 3 only";
+  EXPECT_EQ(index.at(u"text").at(3).front().Segment, 1);
+  EXPECT_EQ(index.at(u"text").at(0).front().Record->Id, 12);
   EXPECT_THROW(LangPack::ReadTemplate(String(u"x1,text,0-0,a"), r), FormatException);
   EXPECT_THROW(LangPack::ReadTemplate(String(u"1,text,0_0,a"), r), FormatException);
+}
+
+// Record and position numbers size the record table and the line index: a
+// short line must not ask for gigabytes, nor wrap a size.
+TEST(LangPackTest, TemplateNumbersAreBounded) {
+  const char16_t* refused[] = {u"133333331,,,", u"2147483647,,,", u"1000001,text,0-0,a",
+                               u"1,,99999999-0,", u"1,,2147483647-0,", u"1,text,0-2147483647,a",
+                               u"1,text,0-0&1000001-0,a"};
+  for (const char16_t* line : refused) {
+    LangPackRecords r;
+    try {
+      LangPack::ReadTemplate(String(u"5,text,0-0,fine\n") + line, r);
+      ADD_FAILURE() << String(line);
+    } catch (const FormatException& e) {
+      EXPECT_NE(e.Message().str().find(line), std::u16string::npos) << "names the line: " << e.Message();
+    }
+  }
+  // The bounds themselves are taken; the table and the index stay small.
+  LangPackRecords r;
+  const TemplateLists lists = LangPack::ReadTemplate(String(u"1000000,text,1000000-1000000,last"), r);
+  EXPECT_EQ(r.size(), 1000001u);
+  EXPECT_EQ(r[1000000]->From, std::vector<String>{u"last"});
+  const LineIndex index = LangPack::BuildLineIndex(lists);
+  ASSERT_EQ(index.at(u"text").size(), 1u);
+  EXPECT_EQ(index.at(u"text").at(1000000).front().Segment, 1000000);
+}
+
+TEST(LangPackTest, LongReferenceChainResolvesInOnePass) {
+  // #i = #i+1 down to a plain row, written from the far end and from the
+  // near end: every record ends with the plain row's lines.
+  constexpr int count = 5000;
+  for (bool backwards : {false, true}) {
+    LangPackRecords r = Records(count + 1);
+    std::u16string rows;
+    for (int k = 1; k < count; ++k) {
+      const int i = backwards ? count - k : k;
+      rows += u"#" + text::Decimal(i) + u",=#" + text::Decimal(i + 1) + u"\n";
+    }
+    rows += u"#" + text::Decimal(count) + u",End\n,two";
+    PackHeader h;
+    LangPack::ReadRows(String(rows), r, h);
+    LangPack::ResolveFormulas(r);
+    const std::vector<String> expected{u"End", u"two"};
+    for (int i : {1, 2, count / 2, count - 1}) EXPECT_EQ(Lines(r, i), expected) << i << (backwards ? " backwards" : "");
+  }
+  // A long cycle still ends, each record as it stands; a record outside it
+  // that refers into it too.
+  LangPackRecords r = Records(count + 2);
+  std::u16string rows;
+  for (int i = 1; i <= count; ++i) rows += u"#" + text::Decimal(i) + u",=#" + text::Decimal(i % count + 1) + u"\n";
+  rows += u"#" + text::Decimal(count + 1) + u",=#5";
+  PackHeader h;
+  LangPack::ReadRows(String(rows), r, h);
+  LangPack::ResolveFormulas(r);
+  EXPECT_EQ(Lines(r, count), std::vector<String>{u"=#1"});
+  EXPECT_EQ(Lines(r, 7), std::vector<String>{u"=#8"});
+  EXPECT_EQ(Lines(r, count + 1), std::vector<String>{u"=#5"});
 }
 
 TEST(LangPackTest, SeparatorList) {

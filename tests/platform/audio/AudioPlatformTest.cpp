@@ -86,6 +86,19 @@ TEST(VorbisClipDecoderTest, DamagedDataDecodesToNothing) {
   }
 }
 
+TEST(VorbisClipDecoderTest, TheStatedLengthBoundsTheDecodedBytes) {
+  // One second of 8 kHz sound is 32,000 bytes of samples, mono or as half a
+  // second of stereo: taken at that limit, reserved once; refused below it.
+  for (auto [seconds, channels] : {std::pair{1.0, 1}, std::pair{0.5, 2}}) {
+    const ByteArray ogg = ToBytes(testing::EncodeTone(seconds, 8000, channels, 440.0, 0.5f));
+    std::shared_ptr<AudioClip> clip = VorbisClipDecoder(32000).Decode(ogg, u"x");
+    ASSERT_NE(clip, nullptr) << channels;
+    EXPECT_EQ(clip->samples.size(), 8000u);
+    EXPECT_EQ(clip->samples.capacity(), clip->samples.size()) << "reserved once";
+    EXPECT_EQ(VorbisClipDecoder(31999).Decode(ogg, u"x"), nullptr) << channels;
+  }
+}
+
 // SDL's audio driver comes from the environment; each case sets its own.
 class SdlAudioTest : public ::testing::Test {
  protected:

@@ -135,5 +135,23 @@ TEST_F(FontEngineTest, InkStaysInsideTheMeasuredBox) {
   }
 }
 
+// A size beyond the font system's range, or a bitmap beyond the pixel
+// budget, renders nothing instead of gigabytes of coverage.
+TEST_F(FontEngineTest, SizesAndBitmapsAreBounded) {
+  const auto largest = engine_.Render(latin_, u"W", FreeTypeFontEngine::MAX_SIZE, 0);
+  EXPECT_GT(largest.height, FreeTypeFontEngine::MAX_SIZE / 2);
+  EXPECT_LE(static_cast<int64_t>(largest.coverage.size()), FreeTypeFontEngine::MAX_BITMAP_PIXELS);
+  for (float size : {FreeTypeFontEngine::MAX_SIZE + 1.0f, 30000.0f}) {
+    const auto bm = engine_.Render(latin_, u"W", size, 0);
+    EXPECT_EQ(bm.width, 0) << size;
+    EXPECT_TRUE(bm.coverage.empty()) << size;
+    EXPECT_EQ(engine_.RasterizeGlyph(latin_, engine_.Shape(latin_, u"W", size, 0, nullptr).front(), size, 0).width, 0);
+  }
+  // Within the size range, a text too long for the budget is refused whole.
+  const String wide(std::u16string(200, u'W'));
+  EXPECT_TRUE(engine_.Render(latin_, wide, 500, 0).coverage.empty());
+  EXPECT_FALSE(engine_.Render(latin_, wide, 12, 0).coverage.empty());
+}
+
 }  // namespace
 }  // namespace ardel::platform::fonts

@@ -206,6 +206,21 @@ TEST(ResourcePackTest, RepeatedSebSharesTablesAndTakesItsOptions) {
   EXPECT_EQ(pack.seb[0]->GetManager(), &pack);
 }
 
+TEST(ResourcePackTest, ManyLinesOfOneSebReadItOnce) {
+  TestPack pack;
+  std::string lines = "missing.seb\n";
+  for (int i = 0; i < 3000; ++i) lines += i % 2 == 0 ? "walk.seb\n" : "missing.seb\n";
+  pack.LoadBytes(JarOf(PackFiles({{"seb.inf", lines}, {"walk.seb", kSeb}})));
+  ASSERT_EQ(pack.seb.size(), 3002u);  // the last line feed ends an empty line
+  EXPECT_EQ(pack.sebLoads, 1);
+  EXPECT_FALSE(pack.seb[0]);
+  EXPECT_FALSE(pack.seb[3000]);
+  for (std::size_t i : {std::size_t{3}, std::size_t{2999}}) {
+    ASSERT_TRUE(pack.seb[i]) << i;
+    EXPECT_TRUE(pack.seb[i]->SharesTablesWith(*pack.seb[1])) << i;
+  }
+}
+
 TEST(ResourcePackTest, SoundsByNameEnding) {
   TestPack pack;
   pack.LoadBytes(JarOf(PackFiles({{"snd.inf", "BGM.OGG\nse.mid\nnote.txt\n\nvoice.wav"}})));

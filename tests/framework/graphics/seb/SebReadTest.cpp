@@ -191,6 +191,17 @@ TEST(SebReadTest, RectChunkFillsLeadingFramesAndOtherChunksAreSkipped) {
   ExpectRect(plain.GetPixelRect(), 1, 2, 3, 4);
 }
 
+TEST(SebReadTest, TheLastOfSeveralRectChunksHolds) {
+  SebBytes b;
+  b.Header1(1, 3).Layers1({{Key{.frame = 0, .tex = 0, .x = 1, .y = 2, .w = 3, .h = 4}}});
+  b.RectChunk({{9, 9, 9, 9}, {8, 8, 8, 8}, {7, 7, 7, 7}});
+  b.RectChunk({{10, 20, 30, 40}});
+  Seb seb(b.Bytes());
+  ExpectRect(seb.GetPixelRect(0), 10, 20, 30, 40);
+  ExpectRect(seb.GetPixelRect(1), 0, 0, 0, 0);  // the frame's own rectangle, not the earlier chunk's
+  ExpectRect(seb.GetPixelRect(2), 0, 0, 0, 0);
+}
+
 TEST(SebReadTest, ThreeHundredExtendedKeysReadBackEveryKey) {
   // Every key is blended, so every key is extended; from the 257th on, a
   // one-byte index would read an earlier key's values.
@@ -334,6 +345,16 @@ TEST(SebReadTest, HostileCountsAndVersionsAreRefused) {
     wide.Layer1(2).Key1(Key{.frame = 0, .tex = 0, .w = 1, .h = 1}).Key1(Key{.frame = 32766, .tex = 0, .w = 1, .h = 1});
   }
   EXPECT_THROW(Seb{wide.Bytes()}, IOException);
+  // Keys whose frames fall back within a layer walk their spans again: the
+  // limit counts every span, not only the layer's first and last key.
+  SebBytes falling;
+  falling.Header1(1, 32767).Layer1(260);
+  for (int32_t k = 0; k < 260; ++k) falling.Key1(Key{.frame = k % 2 == 0 ? 0 : 32766, .tex = 0, .w = 1, .h = 1});
+  EXPECT_THROW(Seb{falling.Bytes()}, IOException);
+  SebBytes rising;
+  rising.Header1(1, 32767).Layer1(260);
+  for (int32_t k = 0; k < 260; ++k) rising.Key1(Key{.frame = k * 126, .tex = 0, .w = 1, .h = 1});
+  EXPECT_NO_THROW(Seb{rising.Bytes()});
   SebBytes emptyLayers;
   emptyLayers.Header1(32767, 32767);
   for (int32_t l = 0; l < 32767; ++l) emptyLayers.Layer1(0);

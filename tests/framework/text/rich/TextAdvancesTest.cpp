@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/text/TextOps.h"
 #include "framework/text/rich/TextAdvances.h"
 #include "tests/framework/text/rich/TextLayoutFixture.h"
 
@@ -95,6 +96,25 @@ TEST_F(TextAdvancesTest, ShortWidthsAreMeasuredOncePerFaceAndSize) {
   EXPECT_EQ(advances.Measured(), 5);
   EXPECT_EQ(advances.Advance(a, u"xyz", u'w'), 5);
   EXPECT_EQ(advances.Advance(a, u"", u'島'), 10);
+}
+
+// A text of more faces than are kept measures the same; a face that comes
+// back after the cache started over is measured again.
+TEST_F(TextAdvancesTest, FacesBeyondTheKeptNumberStartTheCacheOver) {
+  Font::ResetGuiFonts();
+  TextAdvances advances;
+  std::vector<Font> fonts(TextAdvances::MAX_FACES + 1);
+  for (size_t i = 0; i < fonts.size(); ++i) fonts[i].SetSize(static_cast<int32_t>(10 + 2 * i), false);
+  for (Font& f : fonts) advances.Width(f, u"ab");
+  EXPECT_EQ(advances.Measured(), static_cast<int64_t>(fonts.size()));
+  EXPECT_EQ(advances.Width(fonts.back(), u"ab"), static_cast<float>(fonts.back().GetHeight()));
+  EXPECT_EQ(advances.Measured(), static_cast<int64_t>(fonts.size())) << "the newest face is kept";
+  EXPECT_EQ(advances.Width(fonts.front(), u"ab"), 10);
+  EXPECT_EQ(advances.Measured(), static_cast<int64_t>(fonts.size()) + 1) << "the first face was let go";
+  // The layout of a text of many styles agrees with whole-block measuring.
+  std::u16string text;
+  for (int i = 0; i < 200; ++i) text += u"<st=" + util::text::Decimal(i) + u">ab ";
+  EXPECT_EQ(LayOut(text, 300, true), LayOut(text, 300, false));
 }
 
 TEST_F(TextAdvancesTest, ALongJapaneseBlockIsMeasuredInLinearTime) {

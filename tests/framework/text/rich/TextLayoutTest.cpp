@@ -90,6 +90,23 @@ TEST_F(TextLayoutTest, TagsFarAwayOrUnknownAreText) {
   EXPECT_EQ(Texts(*l), u"a|b|c") << "non-numeric values read as 0";
 }
 
+TEST_F(TextLayoutTest, SizeTagsAreClampedToTheFontSystemsRange) {
+  struct Case {
+    const char16_t* text;
+    int32_t height;
+  } cases[] = {{u"<si=40>W", 40},
+               {u"<si=512>W", FontEngineServices::MAX_SIZE},
+               {u"<si=30000>W", FontEngineServices::MAX_SIZE},
+               {u"<si=2147483647>W", FontEngineServices::MAX_SIZE}};
+  for (const Case& c : cases) {
+    auto l = Layout(-1, -1);
+    l->SetText(c.text);
+    const auto& w = Block(*l, u"W");
+    EXPECT_EQ(w.font_.GetHeight(), c.height) << String(c.text);
+    EXPECT_FLOAT_EQ(w.width_, c.height / 2.0f) << String(c.text);
+  }
+}
+
 TEST_F(TextLayoutTest, KoreanParticlesFollowTheFinalConsonant) {
   SetLanguage(1, u"ko-KR");
   struct Case {

@@ -1,0 +1,111 @@
+// The rich-text layout's growth with the text's size, over a font engine of
+// fixed advances (the layout's own work, not the font engine's): "<" without
+// ">", one long block, many "<br>", many Korean particle tags, and a new
+// size and style at every character.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "PeerRatio.h"
+#include "framework/graphics/Font.h"
+#include "framework/graphics/services/FontEngineServices.h"
+#include "framework/text/Language.h"
+#include "framework/text/TextOps.h"
+#include "framework/text/TranslatorServices.h"
+#include "framework/text/rich/TextLayout.h"
+#include "framework/text/services/LanguageHostServices.h"
+
+using namespace ardel;
+using ardel::stage::ui::Font;
+using ardel::stage::ui::TextLayout;
+using ardel::stage::util::Language;
+
+namespace {
+
+struct Frames : stage::util::LanguageHostServices {
+  int32_t TotalFrames() override { return 10; }
+};
+
+struct FixedAdvances : stage::ui::FontEngineServices {
+  int32_t LoadFont(std::string_view) override { return 1; }
+  std::string FontName(int32_t) override { return "fixed"; }
+  float MeasureWidth(int32_t, const String& text, float size, int32_t) override {
+    return static_cast<float>(text.OrEmpty().size()) * size / 2;
+  }
+  stage::ui::FontLineMetrics LineMetrics(int32_t, float size) override { return {size * 0.8f, size * 0.2f}; }
+};
+
+// The translator in `code`, the fixed engine; lays out texts of about
+// `bytes` bytes (two a unit) made of `piece` repeated.
+class Layouts {
+ public:
+  explicit Layouts(const char16_t* code) {
+    Language::priorityLanguage_ = 1;
+    auto pack = std::make_shared<Language::PackState>();
+    pack->code = code;
+    Language::SetPack(pack);
+    stage::util::TranslatorServices::Install();
+    Font::ResetGuiFonts();
+  }
+  ~Layouts() {
+    Font::ResetGuiFonts();
+    Language::ResetState();
+  }
+  static String Repeated(int64_t bytes, const std::u16string& piece) {
+    std::u16string s;
+    while (static_cast<int64_t>(s.size()) * 2 < bytes) s += piece;
+    return String(std::move(s));
+  }
+  static String Numbered(int64_t bytes, const char16_t* tag) {
+    std::u16string s;
+    for (int32_t i = 0; static_cast<int64_t>(s.size()) * 2 < bytes; ++i) s += tag + stage::util::text::Decimal(3 + i) + u">a";
+    return String(std::move(s));
+  }
+  void Run(benchmark::State& state, const String& text, float width) {
+    for (auto _ : state) {
+      TextLayout layout(false, true);
+      layout.SetFontSize(10);
+      layout.SetSize(width, -1);
+      layout.SetText(text);
+      benchmark::DoNotOptimize(layout.GetTextBlocks().size());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * text.Length() * 2);
+  }
+
+ private:
+  ScopedService<stage::ui::FontEngineServices> engine_{std::make_shared<FixedAdvances>()};
+  ScopedService<stage::util::LanguageHostServices> host_{std::make_shared<Frames>()};
+};
+
+void BM_RichTextOpenTags(benchmark::State& state) {
+  Layouts l(u"en-US");
+  l.Run(state, Layouts::Repeated(state.range(0), u"a<"), -1);
+}
+ARDEL_SIZE_GOAL(BM_RichTextOpenTags, 20);
+
+void BM_RichTextOneBlock(benchmark::State& state) {
+  Layouts l(u"en-US");
+  l.Run(state, Layouts::Repeated(state.range(0), u"a"), -1);
+}
+ARDEL_SIZE_GOAL(BM_RichTextOneBlock, 20);
+
+void BM_RichTextBreaks(benchmark::State& state) {
+  Layouts l(u"en-US");
+  l.Run(state, Layouts::Repeated(state.range(0), u"ab<br>"), 400);
+}
+ARDEL_SIZE_GOAL(BM_RichTextBreaks, 20);
+
+void BM_RichTextKoreanParticles(benchmark::State& state) {
+  Layouts l(u"ko-KR");
+  l.Run(state, Layouts::Repeated(state.range(0), u"사과<kr=2>"), -1);
+}
+ARDEL_SIZE_GOAL(BM_RichTextKoreanParticles, 20);
+
+void BM_RichTextManyFaces(benchmark::State& state) {
+  Layouts l(u"en-US");
+  l.Run(state, Layouts::Numbered(state.range(0), u"<st="), -1);
+}
+ARDEL_SIZE_GOAL(BM_RichTextManyFaces, 20);
+
+}  // namespace
