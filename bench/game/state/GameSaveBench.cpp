@@ -155,7 +155,7 @@ Town MakeTown(AppData& app) {
   }
   for (const auto& record : data.pointData().Slots()) {
     if (!record) continue;
-    auto p = std::make_shared<Point>();
+    auto p = std::make_shared<game::Point>();
     p->Init(record);
     app.pointList_.push_back(p);
   }

@@ -192,5 +192,24 @@ TEST(ChipModelTest, TheRecordIsSavedFieldByFieldWithItsRecordsAsIds) {
   LoadBundled();
 }
 
+TEST(ChipModelTest, SavingWhatWasLoadedGivesTheSameBytes) {
+  LoadBundled();
+  AppData::Create();
+  for (const auto& record : Data::GetInstance().chipModelData().Slots()) {
+    auto m = Bound(record);
+    m->AddExp(30);
+    m->targetIndex_ = 5;
+    java::io::ByteArrayOutputStream os;
+    m->Serialize(os);
+    ChipModel back;
+    java::io::ByteArrayInputStream in(os.ToByteArray());
+    back.Deserialize(in);
+    EXPECT_EQ(back.data_, record);
+    java::io::ByteArrayOutputStream again;
+    back.Serialize(again);
+    EXPECT_TRUE(ElementsEqual(again.ToByteArray(), os.ToByteArray())) << record->id_;
+  }
+}
+
 }  // namespace
 }  // namespace ardel::game::testing

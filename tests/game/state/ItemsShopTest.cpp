@@ -6,6 +6,7 @@
 #include "game/data/LibRandom.h"
 #include "game/state/Item.h"
 #include "game/state/Point.h"
+#include "game/state/PopUp.h"
 #include "game/state/Shop.h"
 #include "tests/game/state/StateFixture.h"
 
@@ -184,6 +185,45 @@ TEST(ShopTest, TheDailyDrawAnnouncesTheNewLineUpOnceTheShopIsUnlocked) {
   Shop::ExecuteDailyEvent();
   EXPECT_EQ(app.popUpList_.size(), 1u);
   LoadBundled();
+}
+
+}  // namespace
+}  // namespace ardel::game::testing
+
+namespace ardel::game::testing {
+namespace {
+
+// Saving what was loaded gives the bytes that were loaded: no constructor
+// puts entries in a saved list that reading would append to.
+template <class T>
+void ExpectStableRoundTrip(const std::shared_ptr<T>& obj, const char* name) {
+  const auto first = Write(*obj);
+  T back;
+  Read(back, first);
+  EXPECT_EQ(Write(back), first) << name;
+}
+
+TEST(SavedObjectsTest, SaveLoadAndSaveAgainGiveTheSameBytes) {
+  AppData& app = FreshState();
+  auto item = std::make_shared<Item>();
+  item->Init(Data::GetInstance().itemData().Slot(0));
+  item->AddHaveNum(4);
+  ExpectStableRoundTrip(item, "item");
+  auto point = std::make_shared<Point>();
+  point->Init(Data::GetInstance().pointData().Slot(1));
+  ExpectStableRoundTrip(point, "point");
+  Shop::InitShopList();
+  for (const auto& s : app.shopList_) ExpectStableRoundTrip(s, "shop");
+  PopUp::Add(PopUpData::ID::CITIZEN_GET_HOBBY, String(u"a"),
+             {PopUp::CitizenRef{Data::GetInstance().citizenData().Slots().front(), 2,
+                                Data::GetInstance().hobbyData().Slot(0)}},
+             true, false);
+  ExpectStableRoundTrip(app.popUpList_.back(), "pop-up");
+  EXPECT_EQ(app.popUpList_.back()->citizenAgeList_[0], 2);
+  EXPECT_NE(app.popUpList_.back()->hobbyData_, nullptr);
+  auto develop = std::make_shared<Item::Develop>();
+  develop->Init(Data::GetInstance().itemData().Slot(0), 40);
+  ExpectStableRoundTrip(develop, "development");
 }
 
 }  // namespace
