@@ -1,0 +1,228 @@
+// The game save of a synthetic town (200 buildings, 150 residents and 300
+// walkers, each with full per-record lists, beside the building-type
+// records, items, points and notices) packed into its record and unpacked
+// again (goals: pack under 3 ms, unpack under 5 ms), and the clock step,
+// which allocates nothing.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "bench/framework/base/AllocationCount.h"
+#include "game/data/Data.h"
+#include "game/map/ChipModel.h"
+#include "game/state/AppData.h"
+#include "game/state/Item.h"
+#include "game/state/Point.h"
+#include "game/state/PopUp.h"
+
+namespace {
+
+using namespace ardel;
+using namespace ardel::game;
+
+#define SYN_STEP_FIELDS(X) X(public, int32_t, type_, 0) X(public, int32_t, a_, 0) X(public, int32_t, b_, 0)
+class SynStep : public BaseGame {
+  ARDEL_FIELDS(SynStep, SYN_STEP_FIELDS)
+  ARDEL_SAVED_GAME_OBJECT(SynStep)
+};
+
+#define SYN_BUILDING_FIELDS(X)                                    \
+  X(public, std::shared_ptr<ChipModelData>, data_, nullptr)       \
+  X(public, Array<int32_t>, counters_, {})                        \
+  X(public, std::vector<int32_t>, residents_, {})                 \
+  X(public, std::vector<int32_t>, workers_, {})                   \
+  X(public, std::vector<std::shared_ptr<SynStep>>, queue_, {})    \
+  X(public, String, name_, {})                                    \
+  X(public, int64_t, sales_, 0)                                   \
+  X(public, bool, open_, false)
+class SynBuilding : public BaseGame {
+  ARDEL_FIELDS(SynBuilding, SYN_BUILDING_FIELDS)
+  ARDEL_SAVED_GAME_OBJECT(SynBuilding)
+};
+
+#define SYN_RESIDENT_FIELDS(X)                                    \
+  X(public, std::shared_ptr<CitizenData>, data_, nullptr)         \
+  X(public, Array<int32_t>, values_, {})                          \
+  X(public, String, name_, {})                                    \
+  X(public, std::vector<int32_t>, friends_, {})                   \
+  X(public, std::vector<int32_t>, friendship_, {})                \
+  X(public, std::vector<std::shared_ptr<HobbyData>>, hobbies_, {}) \
+  X(public, Array<Array<int32_t>>, diary_, {})
+class SynResident : public BaseGame {
+  ARDEL_FIELDS(SynResident, SYN_RESIDENT_FIELDS)
+  ARDEL_SAVED_GAME_OBJECT(SynResident)
+};
+
+#define SYN_WALKER_FIELDS(X)                                      \
+  X(public, Array<int32_t>, values_, {})                          \
+  X(public, std::vector<std::shared_ptr<SynStep>>, steps_, {})    \
+  X(public, Array<int32_t>, route_, {})                           \
+  X(public, float, x_, 0.0f)                                      \
+  X(public, float, y_, 0.0f)
+class SynWalker : public BaseGame {
+  ARDEL_FIELDS(SynWalker, SYN_WALKER_FIELDS)
+  ARDEL_SAVED_GAME_OBJECT(SynWalker)
+};
+
+Array<int32_t> Ints(int32_t n, int32_t seed) {
+  Array<int32_t> a(n);
+  for (int32_t i = 0; i < n; ++i) a[i] = seed * 31 + i;
+  return a;
+}
+
+std::vector<std::shared_ptr<SynStep>> Steps(int32_t n) {
+  std::vector<std::shared_ptr<SynStep>> out;
+  for (int32_t i = 0; i < n; ++i) {
+    auto s = std::make_shared<SynStep>();
+    s->type_ = i;
+    s->a_ = i * 2;
+    s->b_ = i * 3;
+    out.push_back(s);
+  }
+  return out;
+}
+
+struct Town {
+  std::vector<std::shared_ptr<SynBuilding>> buildings;
+  std::vector<std::shared_ptr<SynResident>> residents;
+  std::vector<std::shared_ptr<SynWalker>> walkers;
+};
+
+void LoadBundled() {
+  static const bool loaded = [] {
+    std::ifstream in(ARDEL_GAME_XLS, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    const std::string b = s.str();
+    int32_t progress = 0;
+    Data::GetInstance().Load(ByteArray::FromRange(b.begin(), b.end()), progress);
+    Data::GetInstance().InitAllData();
+    return true;
+  }();
+  (void)loaded;
+}
+
+Town MakeTown(AppData& app) {
+  const Data& data = Data::GetInstance();
+  Town t;
+  const auto& chip = data.chipModelData().Slots().front();
+  const auto& citizen = data.citizenData().Slots().front();
+  const auto& hobby = data.hobbyData().Slots().front();
+  for (int32_t i = 0; i < 200; ++i) {
+    auto b = std::make_shared<SynBuilding>();
+    b->data_ = chip;
+    b->counters_ = Ints(24, i);
+    b->residents_ = {i, i + 1, i + 2, i + 3, i + 4};
+    b->workers_ = {i, i + 1, i + 2, i + 3};
+    b->queue_ = Steps(6);
+    b->name_ = String(u"建物");
+    b->sales_ = i * 1000;
+    t.buildings.push_back(b);
+  }
+  for (int32_t i = 0; i < 150; ++i) {
+    auto r = std::make_shared<SynResident>();
+    r->data_ = citizen;
+    r->values_ = Ints(40, i);
+    r->name_ = String(u"住人の名前");
+    for (int32_t k = 0; k < 20; ++k) {
+      r->friends_.push_back(k);
+      r->friendship_.push_back(k * 5);
+    }
+    r->hobbies_ = {hobby, hobby, hobby};
+    r->diary_ = Array<Array<int32_t>>{Ints(3, 1), Ints(3, 2), Ints(3, 3), Ints(3, 4)};
+    t.residents.push_back(r);
+  }
+  for (int32_t i = 0; i < 300; ++i) {
+    auto w = std::make_shared<SynWalker>();
+    w->values_ = Ints(20, i);
+    w->steps_ = Steps(10);
+    w->route_ = Ints(30, i);
+    t.walkers.push_back(w);
+  }
+  for (const auto& record : data.chipModelData().Slots()) {
+    auto m = std::make_shared<ChipModel>();
+    m->Init(record);
+    app.chipModelList_.push_back(m);
+  }
+  for (const auto& record : data.itemData().Slots()) {
+    if (!record) continue;
+    auto item = std::make_shared<Item>();
+    item->Init(record);
+    app.itemList_.push_back(item);
+  }
+  for (const auto& record : data.pointData().Slots()) {
+    if (!record) continue;
+    auto p = std::make_shared<game::Point>();
+    p->Init(record);
+    app.pointList_.push_back(p);
+  }
+  for (int32_t i = 0; i < 10; ++i) PopUp::Add(0, String(u""), {}, false, false);
+  return t;
+}
+
+// The blobs of the town, then the record's binary form.
+ByteArray Pack(AppData& app, const Town& t) {
+  app.Serialize(AppData::SAVEB_CHIP_MODEL, app.chipModelList_);
+  app.Serialize(AppData::SAVEB_MAP, t.buildings);
+  app.Serialize(AppData::SAVEB_PRE_CITIZEN, t.residents);
+  app.Serialize(AppData::SAVEB_RETIRE_CITIZEN, t.walkers);
+  app.Serialize(AppData::SAVEB_ITEM, app.itemList_);
+  app.Serialize(AppData::SAVEB_POINT, app.pointList_);
+  app.Serialize(AppData::SAVEB_POPUP, app.popUpList_);
+  return app.save_.ToByteArray();
+}
+
+void BM_GameSave_Pack(benchmark::State& state) {
+  LoadBundled();
+  AppData& app = AppData::Create();
+  const Town t = MakeTown(app);
+  int64_t bytes = 0;
+  for (auto _ : state) {
+    const ByteArray record = Pack(app, t);
+    bytes += record.Length();
+    benchmark::DoNotOptimize(record.data());
+  }
+  state.SetBytesProcessed(bytes);
+}
+BENCHMARK(BM_GameSave_Pack)->Unit(benchmark::kMillisecond);
+
+void BM_GameSave_Unpack(benchmark::State& state) {
+  LoadBundled();
+  AppData& app = AppData::Create();
+  const Town t = MakeTown(app);
+  const ByteArray record = Pack(app, t);
+  for (auto _ : state) {
+    app.save_ = AppData::LoadGameSave(record);
+    app.chipModelList_.clear();
+    app.itemList_.clear();
+    app.pointList_.clear();
+    app.popUpList_.clear();
+    Town back;
+    app.Deserialize(AppData::SAVEB_CHIP_MODEL, app.chipModelList_);
+    app.Deserialize(AppData::SAVEB_MAP, back.buildings);
+    app.Deserialize(AppData::SAVEB_PRE_CITIZEN, back.residents);
+    app.Deserialize(AppData::SAVEB_RETIRE_CITIZEN, back.walkers);
+    app.Deserialize(AppData::SAVEB_ITEM, app.itemList_);
+    app.Deserialize(AppData::SAVEB_POINT, app.pointList_);
+    app.Deserialize(AppData::SAVEB_POPUP, app.popUpList_);
+    benchmark::DoNotOptimize(back.walkers.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * record.Length());
+}
+BENCHMARK(BM_GameSave_Unpack)->Unit(benchmark::kMillisecond);
+
+void BM_Clock_UpdateTime(benchmark::State& state) {
+  LoadBundled();
+  AppData& app = AppData::Create();
+  int32_t flags = 0;
+  ardel::bench::CountAllocationsPerIteration(state, "allocs/step", [&] {
+    flags |= app.UpdateTime(app.timeFrame_);
+    benchmark::DoNotOptimize(flags);
+  });
+}
+BENCHMARK(BM_Clock_UpdateTime);
+
+}  // namespace

@@ -1,0 +1,242 @@
+// The game's state: the game save and the system save with their layouts and
+// defaults, the clock, money and the property currencies, the shared numeric
+// helpers, and the lists of game objects that the saves hold. One instance
+// (GetInstance); it is the save recorder of the game.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "framework/base/Array.h"
+#include "framework/base/String.h"
+#include "framework/io/serial/Property.h"
+#include "game/state/SaveRecorder.h"
+
+namespace ardel::game {
+
+class ChipModel;
+class Fever;
+class HighScore;
+class Item;
+class Point;
+class PopUp;
+class Shop;
+
+class AppData : public SaveRecorder {
+ public:
+  // ---- Record store 0 ----
+  static constexpr int32_t RSSYS_SYSSAVE = 0;
+  static constexpr int32_t RSSYS_SAVE1 = 1;
+  static constexpr int32_t RSSYS_SAVE2 = 2;
+  static constexpr int32_t RSSYS_SYSSAVE_BACKUP = 3;
+  static constexpr int32_t RSSYS_SAVE1_BACKUP = 4;
+  static constexpr int32_t RSSYS_SAVE2_BACKUP = 5;
+
+  // Yes/no values of the master tables.
+  static constexpr int32_t YES = 0;
+  static constexpr int32_t NO = 1;
+
+  // The version every game save records.
+  static constexpr int32_t APP_VER = 148;
+
+  // ---- Game save ----
+  static constexpr int32_t SAVEP_END = 0;
+  enum : int32_t {
+    SAVEI_CURSOR_X, SAVEI_CURSOR_Y, SAVEI_SCALE, SAVEI_YEAR, SAVEI_MONTH, SAVEI_HOUR, SAVEI_TIME,
+    SAVEI_GAME_LOOP_NUM, SAVEI_APP_VER, SAVEI_ENDING, SAVEI_INIT, SAVEI_SHOW_INSIDE_BUILDING,
+    SAVEI_BUILD_ASSIST_BTN, SAVEI_GAME_STATE, SAVEI_MAP_IDX, SAVEI_ROTATE_IDX, SAVEI_HOLIDAY,
+    SAVEI_UNLOCK_TOURIST, SAVEI_BEST_LAND_PRICE, SAVEI_UNLOCK_CHANGE_LAYER, SAVEI_SHOP_LEVEL, SAVEI_RETIRE_NUM,
+    SAVEI_REBUILDING_NUM, SAVEI_HAPPINESS_MAX_NUM, SAVEI_TMP_HAPPINESS, SAVEI_MENU_UNLOCK_FLAG,
+    SAVEI_MENU_NEW_FLAG, SAVEI_MENU_TAB, SAVEI_TOWN_RANK, SAVEI_FRIEND_NUM, SAVEI_GO_OUT_NUM,
+    SAVEI_TOWN_MEETING_COUNT, SAVEI_TOWN_REVITALIZATION_COUNT, SAVEI_UNLOCK_WORK_OUT, SAVEI_TOURIST_NUM,
+    SAVEI_PROPOSE_SUCCESS_NUM, SAVEI_WEDDING_NUM, SAVEI_BORN_BABY_NUM, SAVEI_AGING_NUM,
+    SAVEI_UNLOCK_ACHIEVEMENT, SAVEI_CHANGE_LAND_COUNT, SAVEI_SHOP_LINEUP_MAX, SAVEI_RECRUIT_FORM,
+    SAVEI_BIG_PURCHASE_NUM, SAVEI_UNLOCK_RANKING, SAVEI_UNLOCK_RECRUIT, SAVEI_EATING_NUM, SAVEI_TOTAL_SALES,
+    SAVEI_WITH_PET_COUNT, SAVEI_USE_VEHICLE_COUNT, SAVEI_LIVING_COUNT, SAVEI_AURA_COUNT, SAVEI_UNLOCK_DESTROY,
+    SAVEI_UNLOCK_REPLACE, SAVEI_COMFORTABLE_LIVING, SAVEI_CITIZEN_LEVEL_MAX_COUNT, SAVEI_CAMERA_X,
+    SAVEI_CAMERA_Y, SAVEI_TOWN_MEETING_SUCCESS_NUM, SAVEI_TOWN_MEETING_FAILED_NUM, SAVEI_RECRUIT_UI_WAIT,
+    SAVEI_PINCH_SCALE_VALUE, SAVEI_LEAVE_CHILD_NUM, SAVEI_RETURN_CHILD_NUM, SAVEI_OWNER_EVENT_EXECUTE_INDEX,
+    SAVEI_USE_PRODUCT_COUNT, SAVEI_BEST_CITIZEN_GENERATION, SAVEI_CONTEST_WIN_COUNT,
+    SAVEI_STOCK_PRICE_PURCHASE_NUM, SAVEI_NATURE_NUM, SAVEI_DECOLATION_NUM, SAVEI_SORT_CITIZEN_REQUEST_TYPE,
+    SAVEI_UNLOCK_ANALYTICS, SAVEI_BEST_SEASON_SALES, SAVEI_END,
+  };
+  enum : int32_t { SAVEL_MONEY, SAVEL_HIGH_SCORE, SAVEL_END };
+  enum : int32_t { SAVES_NAME, SAVES_END };
+  enum : int32_t {
+    SAVEB_EVENT, SAVEB_DELAY_EVENTS, SAVEB_CHIP_MODEL, SAVEB_MAP, SAVEB_MAP_FINAL, SAVEB_POPUP, SAVEB_MENU,
+    SAVEB_MEDAL, SAVEB_POINT, SAVEB_TUTORIAL, SAVEB_ITEM, SAVEB_PRE_CITIZEN, SAVEB_HOBBY, SAVEB_RETIRE_CITIZEN,
+    SAVEB_TREASURE, SAVEB_TOWN_REVITALIZATION, SAVEB_REPORT, SAVEB_YEARLY_SCORE, SAVEB_SHOP, SAVEB_TOWN_MEETING,
+    SAVEB_OWNER, SAVEB_CONTEST, SAVEB_MISSION, SAVEB_MATCHING, SAVEB_TOWN_RANK, SAVEB_TOURIST, SAVEB_PRODUCT,
+    SAVEB_RECRUIT, SAVEB_REBUILDING, SAVEB_CURRENT_RANKING, SAVEB_FEVER, SAVEB_RANKING, SAVEB_END,
+  };
+
+  // ---- System save ----
+  static constexpr int32_t SYSSAVEP_END = 0;
+  static constexpr int32_t SYSSAVE_FLAG_RES_DOWNLOADED = 1;
+  enum : int32_t {
+    SYSSAVEI_VER, SYSSAVEI_FLAG, SYSSAVEI_DLCNT, SYSSAVEI_BGM_LEVEL, SYSSAVEI_SE_LEVEL, SYSSAVEI_RESERVED_5,
+    SYSSAVEI_SAVE1_DATE, SYSSAVEI_SAVE2_DATE, SYSSAVEI_CURRENT_SAVE, SYSSAVEI_GAME_LOOP_NUM,
+    SYSSAVEI_SAVE1_GAME_LOOP_NUM, SYSSAVEI_SAVE2_GAME_LOOP_NUM, SYSSAVEI_QUALITY, SYSSAVEI_SCREEN_ORIENTATION,
+    SYSSAVEI_SAVE1_ENDING, SYSSAVEI_SAVE2_ENDING, SYSSAVEI_FAST_MODE, SYSSAVEI_UNLOCK_FAST_MODE,
+    SYSSAVEI_ATTENTION, SYSSAVEI_PLAY_SOUND, SYSSAVEI_SAVE1_TOWN_RANK, SYSSAVEI_SAVE2_TOWN_RANK,
+    SYSSAVEI_AUTO_SAVE, SYSSAVEI_COMPLETE_ALL_CITIZEN_LIVING, SYSSAVEI_COMPLETE_ALL_CITIZEN_HAPPINESS_MAX,
+    SYSSAVEI_UNLOCK_CHANGE_LAYER, SYSSAVEI_FINISH_REVIEW, SYSSAVEI_END,
+  };
+  static constexpr int32_t SYSSAVEL_END = 0;
+  enum : int32_t {
+    SYSSAVES_SAVE1_NAME, SYSSAVES_SAVE2_NAME, SYSSAVES_SAVE1_MONEY, SYSSAVES_SAVE2_MONEY, SYSSAVES_ERROR,
+    SYSSAVES_END,
+  };
+  enum : int32_t { SYSSAVEB_GAME_LOOP_DATA, SYSSAVEB_HIGH_SCORE, SYSSAVEB_END };
+
+  // ---- Clock ----
+  static constexpr int32_t FLAG_CHG_HOUR = 1;
+  static constexpr int32_t FLAG_CHG_MONTH = 2;
+  static constexpr int32_t FLAG_CHG_YEAR = 4;
+  static constexpr int32_t FLAG_CHG_DAILY = 8;
+  static constexpr int32_t FLAG_CHG_TIME_ZONE = 16;
+  struct TIME_ZONE {
+    enum : int32_t { MORNING = 0, AFTERNOON = 1, EVENING = 2, NIGHT = 3, MAX = 4 };
+  };
+  struct HOLIDAY {
+    enum : int32_t { WEEKDAY = 0, WEEKEND = 1 };
+  };
+  // The seasons' and time zones' names (translated where shown).
+  static const Array<String>& MONTH_TEXT();
+  static const Array<String>& TIME_ZONE_TEXT();
+
+  // ---- Money and properties ----
+  static constexpr int64_t MONEY_MAX = 999999999999LL;
+  struct PROPERTY_TYPE {
+    enum : int32_t { MONEY = 0, PTS1 = 1, PTS2 = 2, PTS3 = 3, PTS4 = 4 };
+  };
+  // The sound of a payment.
+  static constexpr int32_t SE_PAY_MONEY = 49;
+
+  AppData();
+  ~AppData() override;
+
+  // The game state; made on first use.
+  static AppData& GetInstance();
+  // Replaces the game state with a fresh one (the application's set-up, and
+  // tests that start from it).
+  static AppData& Create();
+
+  // ---- Save records ----
+  static int32_t GetSaveMax() { return 2; }
+  static bool hasBackupSystem() { return true; }
+  // Fresh records made from the defaults (every array a copy).
+  static stage::util::Property NewGameSave();
+  static stage::util::Property NewSystemSave();
+  // A stored record loaded over the defaults: entries beyond a section's
+  // default count are dropped, missing ones keep their defaults. Damaged
+  // data fails with EOFException.
+  static stage::util::Property LoadGameSave(const ByteArray& data);
+  static stage::util::Property LoadSystemSave(const ByteArray& data);
+  void InitSystemSaveData() { sysSave_ = NewSystemSave(); }
+  // year x 10000 + season x 100 + holiday flag.
+  static int32_t DateCode(int32_t year, int32_t month, int32_t holiday) {
+    return year * 10000 + month * 100 + holiday;
+  }
+
+  int32_t SaveI(int32_t index) const { return save_.ints[index]; }
+  void SetSaveI(int32_t index, int32_t value) { save_.ints[index] = value; }
+  int32_t SysSaveI(int32_t index) const { return sysSave_.ints[index]; }
+  void SetSysSaveI(int32_t index, int32_t value) { sysSave_.ints[index] = value; }
+
+  // ---- Clock ----
+  int32_t GetYear() const { return SaveI(SAVEI_YEAR); }
+  int32_t GetMonth() const { return SaveI(SAVEI_MONTH); }
+  int32_t GetLastMonth() const { return (GetMonth() + 3) % 4; }
+  int32_t GetHour() const { return SaveI(SAVEI_HOUR); }
+  int32_t GetTime() const { return SaveI(SAVEI_TIME); }
+  bool isHoliday() const { return SaveI(SAVEI_HOLIDAY) == 1; }
+  int32_t GetTimeZone() const;
+  bool IsTimeZone(int32_t zone) const { return GetTimeZone() == zone; }
+  bool IsActivityTime() const;
+  static int32_t GetHourMax();
+  // One logic frame of the clock; answers the change flags.
+  int32_t UpdateTime(int32_t timeFrame);
+
+  // ---- Money and properties ----
+  int64_t GetMoney() const { return save_.lngs[SAVEL_MONEY]; }
+  void AddMoney(int64_t money, bool isPlaySE);
+  void SetMoney(int64_t money);
+  void AddProperty(int32_t type, int32_t value);
+  int64_t GetProperty(int32_t type) const;
+  static String GetPropertyString(int32_t type, int64_t value);
+  // Requests a sound effect.
+  static void PlaySe(int32_t se);
+
+  // A weighted index drawn from the shared generator; -1 for no entries or
+  // all weights 0.
+  static int32_t GetRandIndex(const std::vector<int32_t>& weights);
+  // rate percent of value in single precision, halves away from zero.
+  static int32_t GetRateValue(int32_t rate, int32_t value);
+  static int64_t GetRateValue(int32_t rate, int64_t value);
+
+  // ---- Ending ----
+  // Marks the ending, records the map's high score and saves at once.
+  void StartEnding(int32_t mapId);
+  bool isFinishEnding() const { return SaveI(SAVEI_ENDING) == 1; }
+
+  // ---- State ----
+  stage::util::Property save_;
+  stage::util::Property sysSave_;
+  int32_t timeFrame_;
+  int32_t currentSaveSlot_ = 0;
+
+  std::vector<std::shared_ptr<ChipModel>> chipModelList_;
+  std::vector<std::shared_ptr<PopUp>> popUpList_;
+  std::vector<std::shared_ptr<Point>> pointList_;
+  std::vector<std::shared_ptr<Item>> itemList_;
+  std::vector<std::shared_ptr<Shop>> shopList_;
+  std::shared_ptr<Fever> fever_;
+  std::vector<std::shared_ptr<HighScore>> highScoreList_;
+
+  // ---- List blobs: int32 count, then each object's form ----
+  template <class T>
+  void Serialize(int32_t saveId, const std::vector<std::shared_ptr<T>>& list);
+  template <class T>
+  void Deserialize(int32_t saveId, std::vector<std::shared_ptr<T>>& list);
+
+ protected:
+  // The game save and the system save as records of store 0; the previous
+  // record is kept as its backup when it still loads.
+  void OnSaveGame(bool autoSave) override;
+  void OnSaveSystem() override;
+};
+
+}  // namespace ardel::game
+
+// ---- List blobs ----
+#include "framework/io/serial/StreamUtil.h"
+#include "framework/io/stream/InputStream.h"
+#include "framework/io/stream/OutputStream.h"
+
+namespace ardel::game {
+
+void CheckListCount(java::io::InputStream& stream, int32_t n);
+
+template <class T>
+void AppData::Serialize(int32_t saveId, const std::vector<std::shared_ptr<T>>& list) {
+  java::io::ByteArrayOutputStream os;
+  stage::util::StreamUtil::WriteInt(os, static_cast<int32_t>(list.size()));
+  for (const auto& obj : list) obj->T::Serialize(os);
+  save_.bins[saveId] = os.ToByteArray();
+}
+
+template <class T>
+void AppData::Deserialize(int32_t saveId, std::vector<std::shared_ptr<T>>& list) {
+  java::io::ByteArrayInputStream stream(save_.bins[saveId]);
+  const int32_t n = stage::util::StreamUtil::ReadInt(stream);
+  CheckListCount(stream, n);
+  for (int32_t i = 0; i < n; ++i) {
+    auto obj = std::make_shared<T>();
+    obj->T::Deserialize(stream);
+    list.push_back(std::move(obj));
+  }
+}
+
+}  // namespace ardel::game

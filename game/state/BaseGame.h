@@ -1,0 +1,429 @@
+// The base of the saved game objects and their one serializer: an object's
+// saved fields, as its DescribeFields lists them (its own class first, then
+// the non-private fields of each base), are written one after another and
+// read back in the same order. Master records are written as their ids.
+//
+// Field forms by C++ type (every number big-endian):
+//   bool, int32_t, enum (int32), int64_t, float     the value, no presence byte
+//   String, std::shared_ptr<record or object>,
+//   a value struct with Serialize/Deserialize        presence byte (1/0), then the value
+//   Array<E> (E not an array)                        the array form
+//   Array<Array<E>>                                  int32 rows (absent: 0), each row's array form
+//   std::vector<E> (a list)                          byte 1, then the array form
+//   std::vector<Array<E>> (a list of arrays)         byte 1, int32 n, each entry's array form
+// The array form: byte 0 when absent or empty; else byte 1, int32 n, n
+// presence bytes, then each present element's value. A nested object's value
+// is the output of its declared class's Serialize (not the run-time class's),
+// so both directions walk the same fields. Any other number type (double,
+// short ...) writes nothing and logs "[ERR] Write Save Type Unimplemented.".
+//
+// Reading mirrors writing: an absent value leaves the field as the
+// constructor left it; lists are appended to, never cleared; a master id that
+// the table no longer holds reads back as none. Damaged or truncated data
+// fails with EOFException (counts beyond the bytes left are refused before
+// anything is allocated); each field's failure is logged as "[ERR] <field>"
+// and "[ERR] <message>" and thrown on.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+#include "framework/base/Array.h"
+#include "framework/base/Exceptions.h"
+#include "framework/base/FieldList.h"
+#include "framework/base/String.h"
+#include "framework/io/runtime/Log.h"
+#include "framework/io/serial/ISerializable.h"
+#include "framework/io/serial/StreamUtil.h"
+#include "framework/io/stream/InputStream.h"
+#include "framework/io/stream/OutputStream.h"
+#include "game/data/BaseData.h"
+#include "game/data/Data.h"
+
+namespace ardel::game {
+
+class AppData;
+
+namespace save_detail {
+
+template <class T>
+inline constexpr bool kIsVector = false;
+template <class E, class A>
+inline constexpr bool kIsVector<std::vector<E, A>> = true;
+template <class T>
+inline constexpr bool kIsArray = false;
+template <class E>
+inline constexpr bool kIsArray<Array<E>> = true;
+template <class T>
+inline constexpr bool kIsPtr = false;
+template <class G>
+inline constexpr bool kIsPtr<std::shared_ptr<G>> = true;
+
+template <class T>
+struct Pointee {
+  using type = void;
+};
+template <class G>
+struct Pointee<std::shared_ptr<G>> {
+  using type = G;
+};
+
+template <class T>
+struct ElementOf {
+  using type = void;
+};
+template <class E, class A>
+struct ElementOf<std::vector<E, A>> {
+  using type = E;
+};
+template <class E>
+struct ElementOf<Array<E>> {
+  using type = E;
+};
+
+// A master record held by a field: written as its id.
+template <class T>
+concept MasterRef = kIsPtr<T> && std::is_base_of_v<BaseData, typename Pointee<T>::type>;
+// A nested game object held by a field.
+template <class T>
+concept ObjectRef = kIsPtr<T> && !MasterRef<T> && stage::util::SelfSerializable<typename Pointee<T>::type>;
+// A value struct that writes itself.
+template <class T>
+concept ValueStruct = std::is_class_v<T> && !kIsPtr<T> && !kIsVector<T> && !kIsArray<T> &&
+                      !std::is_same_v<T, String> && stage::util::SelfSerializable<T>;
+// The values written without a presence byte.
+template <class T>
+concept Plain = std::is_same_v<T, bool> || std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t> ||
+                std::is_same_v<T, float> || (std::is_enum_v<T> && sizeof(T) == 4);
+// A number kind the save form does not cover.
+template <class T>
+concept Unsupported = std::is_arithmetic_v<T> && !Plain<T>;
+// A value written after a presence byte.
+template <class T>
+concept Nullable = std::is_same_v<T, String> || MasterRef<T> || ObjectRef<T> || ValueStruct<T>;
+
+// The table of the registry whose record class is exactly R; nullptr when no
+// table holds R.
+template <class R>
+const MasterTable<R>* TableOf() {
+#define ARDEL_SAVE_TABLE_OF(n, Class, accessor, file) \
+  if constexpr (std::is_same_v<R, Class>) return &Data::GetInstance().accessor();
+  ARDEL_MASTER_TABLES(ARDEL_SAVE_TABLE_OF)
+#undef ARDEL_SAVE_TABLE_OF
+  return nullptr;
+}
+
+void LogUnimplemented(bool writing);
+void LogFieldFailure(const char16_t* name, const std::exception& e);
+// Fails with EOFException for a negative count or one beyond the bytes left
+// (each counted entry takes at least `minBytes`).
+void CheckCount(java::io::InputStream& stream, int32_t n, int64_t minBytes);
+
+}  // namespace save_detail
+
+class BaseGame : public stage::util::ISerializable {
+ public:
+  BaseGame();
+  ~BaseGame() override = default;
+  BaseGame(const BaseGame&) = default;
+  BaseGame& operator=(const BaseGame&) = default;
+
+  // The game state every game object reaches.
+  static AppData& apdat_();
+
+  // Every saved field of `instance` in order.
+  template <class C>
+  static void OutputStream(java::io::OutputStream& os, const C& instance);
+  // Reads them back into `instance` (just made by its constructor).
+  template <class C>
+  static void InputStream(java::io::InputStream& stream, C& instance);
+
+  // The translated text with its tab-separated arguments filled in.
+  static String LT(const String& text, const String& arg);
+
+  // ---- One value, one array (the private steps, public for the list blobs) ----
+  template <class T>
+  static void WriteField(java::io::OutputStream& os, const T& value);
+  template <class T>
+  static void ReadField(java::io::InputStream& stream, T& value);
+  template <class T>
+  static void WriteValue(java::io::OutputStream& os, const T& value);
+  template <class T>
+  static T ReadValue(java::io::InputStream& stream);
+  template <class E, class L>
+  static void WriteArrayForm(java::io::OutputStream& os, const L& list);
+  // Absent (byte 0): nullopt.
+  template <class E>
+  static std::optional<std::vector<E>> ReadArrayForm(java::io::InputStream& stream);
+
+ private:
+  template <class Own>
+  struct FieldWriter;
+  template <class Own>
+  struct FieldReader;
+};
+
+// Declares Serialize and Deserialize of a saved class C through the
+// serializer.
+#define ARDEL_SAVED_GAME_OBJECT(C)                                                                \
+  void Serialize(::ardel::java::io::OutputStream& os) const override { OutputStream(os, *this); } \
+  void Deserialize(::ardel::java::io::InputStream& stream) override { InputStream(stream, *this); }
+
+// ---- Definitions ----
+
+template <class Own>
+struct BaseGame::FieldWriter {
+  java::io::OutputStream& os;
+  const Own& obj;
+  template <class D, class T>
+  void operator()(const char16_t* name, T D::*member, const MemberFlags& flags = {}) {
+    if (!flags.saved) return;
+    if (flags.isPrivate && !std::is_same_v<D, Own>) return;
+    try {
+      WriteField(os, obj.*member);
+    } catch (const std::exception& e) {
+      save_detail::LogFieldFailure(name, e);
+      throw;
+    }
+  }
+  // Static fields are never saved.
+  template <class T>
+  void operator()(const char16_t*, T*, const MemberFlags& = {}) {}
+};
+
+template <class Own>
+struct BaseGame::FieldReader {
+  java::io::InputStream& stream;
+  Own& obj;
+  template <class D, class T>
+  void operator()(const char16_t* name, T D::*member, const MemberFlags& flags = {}) {
+    if (!flags.saved) return;
+    if (flags.isPrivate && !std::is_same_v<D, Own>) return;
+    try {
+      ReadField(stream, obj.*member);
+    } catch (const std::exception& e) {
+      save_detail::LogFieldFailure(name, e);
+      throw;
+    }
+  }
+  template <class T>
+  void operator()(const char16_t*, T*, const MemberFlags& = {}) {}
+};
+
+template <class C>
+void BaseGame::OutputStream(java::io::OutputStream& os, const C& instance) {
+  FieldWriter<C> w{os, instance};
+  C::DescribeFields(w);
+}
+
+template <class C>
+void BaseGame::InputStream(java::io::InputStream& stream, C& instance) {
+  stage::util::StreamUtil::NestingGuard guard;
+  FieldReader<C> r{stream, instance};
+  C::DescribeFields(r);
+}
+
+template <class T>
+void BaseGame::WriteValue(java::io::OutputStream& os, const T& value) {
+  using stage::util::StreamUtil;
+  if constexpr (save_detail::MasterRef<T>) {
+    StreamUtil::WriteInt(os, value ? value->id_ : -1);
+  } else if constexpr (save_detail::ObjectRef<T>) {
+    using G = typename save_detail::Pointee<T>::type;
+    // The declared class's form, which is what reading makes.
+    value->G::Serialize(os);
+  } else if constexpr (save_detail::ValueStruct<T>) {
+    value.Serialize(os);
+  } else if constexpr (std::is_same_v<T, String>) {
+    StreamUtil::WriteString(os, value);
+  } else if constexpr (std::is_same_v<T, bool>) {
+    StreamUtil::WriteBoolean(os, value);
+  } else if constexpr (std::is_same_v<T, int32_t>) {
+    StreamUtil::WriteInt(os, value);
+  } else if constexpr (std::is_enum_v<T> && sizeof(T) == 4) {
+    StreamUtil::WriteInt(os, static_cast<int32_t>(value));
+  } else if constexpr (std::is_same_v<T, int64_t>) {
+    StreamUtil::WriteLong(os, value);
+  } else if constexpr (std::is_same_v<T, float>) {
+    StreamUtil::WriteFloat(os, value);
+  } else {
+    static_assert(save_detail::Unsupported<T>, "not a saved value type");
+    save_detail::LogUnimplemented(true);
+  }
+}
+
+template <class T>
+T BaseGame::ReadValue(java::io::InputStream& stream) {
+  using stage::util::StreamUtil;
+  if constexpr (save_detail::MasterRef<T>) {
+    using R = typename save_detail::Pointee<T>::type;
+    const int32_t id = StreamUtil::ReadInt(stream);
+    if (id == -1) return nullptr;
+    const MasterTable<R>* table = save_detail::TableOf<R>();
+    if (!table) return nullptr;
+    for (const auto& p : table->Slots()) {
+      if (p && p->id_ == id) return p;
+    }
+    return nullptr;
+  } else if constexpr (save_detail::ObjectRef<T>) {
+    using G = typename save_detail::Pointee<T>::type;
+    auto obj = std::make_shared<G>();
+    obj->G::Deserialize(stream);
+    return obj;
+  } else if constexpr (save_detail::ValueStruct<T>) {
+    T v{};
+    v.Deserialize(stream);
+    return v;
+  } else if constexpr (std::is_same_v<T, String>) {
+    return StreamUtil::ReadString(stream);
+  } else if constexpr (std::is_same_v<T, bool>) {
+    return StreamUtil::ReadBoolean(stream);
+  } else if constexpr (std::is_same_v<T, int32_t>) {
+    return StreamUtil::ReadInt(stream);
+  } else if constexpr (std::is_enum_v<T> && sizeof(T) == 4) {
+    return static_cast<T>(StreamUtil::ReadInt(stream));
+  } else if constexpr (std::is_same_v<T, int64_t>) {
+    return StreamUtil::ReadLong(stream);
+  } else if constexpr (std::is_same_v<T, float>) {
+    return StreamUtil::ReadFloat(stream);
+  } else {
+    static_assert(save_detail::Unsupported<T>, "not a saved value type");
+    save_detail::LogUnimplemented(false);
+    return T{};
+  }
+}
+
+namespace save_detail {
+template <class E>
+bool IsPresent(const E& e) {
+  if constexpr (kIsPtr<E>) {
+    return e != nullptr;
+  } else if constexpr (std::is_same_v<E, String>) {
+    return !e.IsNull();
+  } else {
+    return true;
+  }
+}
+}  // namespace save_detail
+
+template <class E, class L>
+void BaseGame::WriteArrayForm(java::io::OutputStream& os, const L& list) {
+  using stage::util::StreamUtil;
+  int32_t n = 0;
+  if constexpr (save_detail::kIsArray<L>) {
+    n = list.IsNull() ? 0 : list.Length();
+  } else {
+    n = static_cast<int32_t>(list.size());
+  }
+  if (n == 0) {
+    StreamUtil::WriteBoolean(os, false);
+    return;
+  }
+  StreamUtil::WriteBoolean(os, true);
+  StreamUtil::WriteInt(os, n);
+  for (const auto& e : list) StreamUtil::WriteBoolean(os, save_detail::IsPresent<E>(e));
+  for (const auto& e : list) {
+    if (save_detail::IsPresent<E>(e)) WriteValue<E>(os, e);
+  }
+}
+
+template <class E>
+std::optional<std::vector<E>> BaseGame::ReadArrayForm(java::io::InputStream& stream) {
+  using stage::util::StreamUtil;
+  if (!StreamUtil::ReadBoolean(stream)) return std::nullopt;
+  const int32_t n = StreamUtil::ReadInt(stream);
+  save_detail::CheckCount(stream, n, 1);
+  std::vector<uint8_t> present(static_cast<size_t>(n));
+  for (int32_t i = 0; i < n; ++i) present[static_cast<size_t>(i)] = StreamUtil::ReadBoolean(stream) ? 1 : 0;
+  std::vector<E> out;
+  out.reserve(static_cast<size_t>(n));
+  for (int32_t i = 0; i < n; ++i) {
+    if (present[static_cast<size_t>(i)]) {
+      out.push_back(ReadValue<E>(stream));
+    } else {
+      out.push_back(E{});
+    }
+  }
+  return out;
+}
+
+template <class T>
+void BaseGame::WriteField(java::io::OutputStream& os, const T& value) {
+  using stage::util::StreamUtil;
+  if constexpr (save_detail::kIsVector<T>) {
+    using E = typename save_detail::ElementOf<T>::type;
+    StreamUtil::WriteBoolean(os, true);
+    if constexpr (save_detail::kIsArray<E>) {
+      using Inner = typename save_detail::ElementOf<E>::type;
+      StreamUtil::WriteInt(os, static_cast<int32_t>(value.size()));
+      for (const E& a : value) WriteArrayForm<Inner>(os, a);
+    } else {
+      WriteArrayForm<E>(os, value);
+    }
+  } else if constexpr (save_detail::kIsArray<T>) {
+    using E = typename save_detail::ElementOf<T>::type;
+    if constexpr (save_detail::kIsArray<E>) {
+      using Inner = typename save_detail::ElementOf<E>::type;
+      const int32_t n = value.IsNull() ? 0 : value.Length();
+      StreamUtil::WriteInt(os, n);
+      for (int32_t i = 0; i < n; ++i) WriteArrayForm<Inner>(os, value[i]);
+    } else {
+      WriteArrayForm<E>(os, value);
+    }
+  } else if constexpr (save_detail::Nullable<T>) {
+    const bool present = save_detail::IsPresent<T>(value);
+    StreamUtil::WriteBoolean(os, present);
+    if (present) WriteValue<T>(os, value);
+  } else {
+    WriteValue<T>(os, value);
+  }
+}
+
+template <class T>
+void BaseGame::ReadField(java::io::InputStream& stream, T& value) {
+  using stage::util::StreamUtil;
+  if constexpr (save_detail::kIsVector<T>) {
+    using E = typename save_detail::ElementOf<T>::type;
+    if (!StreamUtil::ReadBoolean(stream)) return;
+    if constexpr (save_detail::kIsArray<E>) {
+      using Inner = typename save_detail::ElementOf<E>::type;
+      const int32_t n = StreamUtil::ReadInt(stream);
+      save_detail::CheckCount(stream, n, 1);
+      for (int32_t i = 0; i < n; ++i) {
+        auto entry = ReadArrayForm<Inner>(stream);
+        value.push_back(entry ? E::FromVector(*entry) : E());
+      }
+    } else {
+      auto entries = ReadArrayForm<E>(stream);
+      if (!entries) return;
+      for (auto&& e : *entries) value.push_back(std::move(e));
+    }
+  } else if constexpr (save_detail::kIsArray<T>) {
+    using E = typename save_detail::ElementOf<T>::type;
+    if constexpr (save_detail::kIsArray<E>) {
+      using Inner = typename save_detail::ElementOf<E>::type;
+      const int32_t n = StreamUtil::ReadInt(stream);
+      if (n == 0) return;
+      save_detail::CheckCount(stream, n, 1);
+      T rows(n);
+      for (int32_t i = 0; i < n; ++i) {
+        auto row = ReadArrayForm<Inner>(stream);
+        rows[i] = row ? E::FromVector(*row) : E();
+      }
+      value = rows;
+    } else {
+      auto entries = ReadArrayForm<E>(stream);
+      if (entries) value = T::FromVector(*entries);
+    }
+  } else if constexpr (save_detail::Nullable<T>) {
+    if (StreamUtil::ReadBoolean(stream)) value = ReadValue<T>(stream);
+  } else {
+    value = ReadValue<T>(stream);
+  }
+}
+
+}  // namespace ardel::game

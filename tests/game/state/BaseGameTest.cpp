@@ -1,0 +1,251 @@
+// The game object serializer: the exact bytes of each field kind, what an
+// absent value leaves behind, master records by id, lists appended to,
+// derived entries in a base-class list, and damaged input.
+#include <gtest/gtest.h>
+
+#include "framework/base/Exceptions.h"
+#include "game/state/BaseGame.h"
+#include "tests/game/state/StateFixture.h"
+
+namespace ardel::game::testing {
+namespace {
+
+#define SAMPLE_FIELDS(X)          \
+  X(public, int32_t, count_, 0)   \
+  X(public, String, name_, {})    \
+  X(public, std::vector<int32_t>, list_, {})
+class Sample : public BaseGame {
+  ARDEL_FIELDS(Sample, SAMPLE_FIELDS)
+  ARDEL_SAVED_GAME_OBJECT(Sample)
+};
+
+#define VALUES_FIELDS(X)       \
+  X(public, int32_t, a_, 0)    \
+  X(public, int32_t, b_, 0)    \
+  X(public, int32_t, c_, 0)    \
+  X(public, bool, flag_, false) \
+  X(public, int32_t, cache_, 0, .NotSaved())
+class Values : public BaseGame {
+  ARDEL_FIELDS(Values, VALUES_FIELDS)
+  ARDEL_SAVED_GAME_OBJECT(Values)
+};
+
+#define RECORD_REF_FIELDS(X) X(public, std::shared_ptr<ToastData>, toast_, nullptr)
+class RecordRef : public BaseGame {
+  ARDEL_FIELDS(RecordRef, RECORD_REF_FIELDS)
+  ARDEL_SAVED_GAME_OBJECT(RecordRef)
+};
+
+// A constructor that fills its list and its text.
+#define FILLED_FIELDS(X)                                   \
+  X(public, std::vector<int32_t>, list_, (std::vector<int32_t>{1, 2})) \
+  X(public, String, text_, (String(u"")))
+class Filled : public BaseGame {
+  ARDEL_FIELDS(Filled, FILLED_FIELDS)
+  ARDEL_SAVED_GAME_OBJECT(Filled)
+};
+
+// A base with a private and a public field, and a class derived from it.
+#define BASE_FIELDS(X)          \
+  X(public, int32_t, shared_, 0) \
+  X(private, int32_t, secret_, 0)
+class Base : public BaseGame {
+  ARDEL_FIELDS(Base, BASE_FIELDS)
+  ARDEL_SAVED_GAME_OBJECT(Base)
+};
+#define DERIVED_FIELDS(X) X(public, int32_t, own_, 0)
+class Derived : public Base {
+ public:
+  template <class V>
+  static void DescribeFields(V& v) {
+    v(u"own_", &Derived::own_);
+    Base::DescribeFields(v);
+  }
+  int32_t own_ = 0;
+  ARDEL_SAVED_GAME_OBJECT(Derived)
+};
+
+#define HOLDER_FIELDS(X)                                \
+  X(public, std::vector<std::shared_ptr<Base>>, list_, {}) \
+  X(public, int32_t, after_, 0)
+class Holder : public BaseGame {
+  ARDEL_FIELDS(Holder, HOLDER_FIELDS)
+  ARDEL_SAVED_GAME_OBJECT(Holder)
+};
+
+#define JAGGED_FIELDS(X)                         \
+  X(public, Array<Array<int32_t>>, rows_, {})   \
+  X(public, std::vector<Array<int32_t>>, lists_, {})
+class Jagged : public BaseGame {
+  ARDEL_FIELDS(Jagged, JAGGED_FIELDS)
+  ARDEL_SAVED_GAME_OBJECT(Jagged)
+};
+
+#define DOUBLE_FIELDS(X)           \
+  X(public, double, ratio_, 0.0)   \
+  X(public, int32_t, after_, 0)
+class WithDouble : public BaseGame {
+  ARDEL_FIELDS(WithDouble, DOUBLE_FIELDS)
+  ARDEL_SAVED_GAME_OBJECT(WithDouble)
+};
+
+std::vector<uint8_t> SampleBytes() {
+  Sample s;
+  s.count_ = 5;
+  s.name_ = String(u"ab");
+  s.list_ = {7};
+  return Write(s);
+}
+
+TEST(BaseGameTest, WritesEachFieldInOrderWithTheDocumentedBytes) {
+  EXPECT_EQ(SampleBytes(), (std::vector<uint8_t>{0, 0, 0, 5, 1, 0, 0, 0, 2, 0x61, 0x62, 1, 1, 0, 0, 0, 1, 1, 0, 0,
+                                                 0, 7}));
+  Sample back;
+  Read(back, SampleBytes());
+  EXPECT_EQ(back.count_, 5);
+  EXPECT_EQ(back.name_, String(u"ab"));
+  EXPECT_EQ(back.list_, std::vector<int32_t>{7});
+}
+
+TEST(BaseGameTest, ValueFieldsCostTheirWidthAndUnsavedFieldsNothing) {
+  Values v;
+  v.a_ = 1;
+  v.b_ = -1;
+  v.c_ = 3;
+  v.flag_ = true;
+  v.cache_ = 99;
+  const auto bytes = Write(v);
+  ASSERT_EQ(bytes.size(), 13u);
+  EXPECT_EQ(bytes.back(), 1);
+  Values back;
+  Read(back, bytes);
+  EXPECT_EQ(back.b_, -1);
+  EXPECT_TRUE(back.flag_);
+  EXPECT_EQ(back.cache_, 0);
+}
+
+TEST(BaseGameTest, EmptyListIsWrittenAbsentAndReadsBackAsNoChange) {
+  Sample s;
+  const auto bytes = Write(s);
+  // int 0, null string, empty list.
+  EXPECT_EQ(bytes, (std::vector<uint8_t>{0, 0, 0, 0, 0, 1, 0}));
+  Filled f;
+  f.list_.clear();
+  f.text_ = String();
+  const auto filledBytes = Write(f);
+  EXPECT_EQ(filledBytes, (std::vector<uint8_t>{1, 0, 0}));
+  Filled back;
+  Read(back, filledBytes);
+  EXPECT_EQ(back.list_, (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(back.text_, String(u""));
+}
+
+TEST(BaseGameTest, SavedListEntriesAreAppendedBehindTheConstructorsOnes) {
+  Filled f;
+  f.list_ = {7, 8, 9};
+  Filled back;
+  Read(back, Write(f));
+  EXPECT_EQ(back.list_, (std::vector<int32_t>{1, 2, 7, 8, 9}));
+}
+
+TEST(BaseGameTest, MasterRecordsAreSavedAsIdsAndAGoneIdReadsBackEmpty) {
+  LoadAndInit(MemoryTables().Set("Toast.txt", "12\tkeep\n"));
+  RecordRef r;
+  r.toast_ = Data::GetInstance().toastData().Slot(12);
+  ASSERT_TRUE(r.toast_);
+  const auto bytes = Write(r);
+  EXPECT_EQ(bytes, (std::vector<uint8_t>{1, 0, 0, 0, 12}));
+  RecordRef back;
+  Read(back, bytes);
+  EXPECT_EQ(back.toast_, r.toast_);
+
+  LoadAndInit(MemoryTables().Set("Toast.txt", "11\tother\n"));
+  RecordRef gone;
+  Read(gone, bytes);
+  EXPECT_EQ(gone.toast_, nullptr);
+  LoadBundled();
+}
+
+TEST(BaseGameTest, PrivateFieldsOfABaseAreNotSavedThroughADerivedObject) {
+  Derived d;
+  d.own_ = 3;
+  d.shared_ = 4;
+  EXPECT_EQ(Write(d), (std::vector<uint8_t>{0, 0, 0, 3, 0, 0, 0, 4}));
+  Base b;
+  EXPECT_EQ(Write(b).size(), 8u);
+}
+
+TEST(BaseGameTest, ADerivedEntryOfABaseClassListKeepsTheStreamInStep) {
+  Holder h;
+  auto d = std::make_shared<Derived>();
+  d->own_ = 1;
+  d->shared_ = 2;
+  h.list_.push_back(d);
+  h.list_.push_back(nullptr);
+  h.after_ = 77;
+  Holder back;
+  Read(back, Write(h));
+  ASSERT_EQ(back.list_.size(), 2u);
+  EXPECT_EQ(back.list_[0]->shared_, 2);
+  EXPECT_EQ(back.list_[1], nullptr);
+  EXPECT_EQ(back.after_, 77);
+}
+
+TEST(BaseGameTest, JaggedArraysAndListsOfArraysKeepEmptyRowsAsNone) {
+  Jagged j;
+  j.rows_ = Array<Array<int32_t>>{Array<int32_t>{1, 2}, Array<int32_t>(0), Array<int32_t>()};
+  j.lists_ = {Array<int32_t>{5}, Array<int32_t>()};
+  Jagged back;
+  Read(back, Write(j));
+  ASSERT_EQ(back.rows_.Length(), 3);
+  EXPECT_EQ(back.rows_[0].Length(), 2);
+  EXPECT_TRUE(back.rows_[1].IsNull());
+  EXPECT_TRUE(back.rows_[2].IsNull());
+  ASSERT_EQ(back.lists_.size(), 2u);
+  EXPECT_EQ(back.lists_[0][0], 5);
+  EXPECT_TRUE(back.lists_[1].IsNull());
+}
+
+TEST(BaseGameTest, AnUnsupportedNumberKindWritesNothingAndSaysSo) {
+  ScopedLogCapture log;
+  WithDouble w;
+  w.ratio_ = 2.5;
+  w.after_ = 9;
+  const auto bytes = Write(w);
+  EXPECT_EQ(bytes, (std::vector<uint8_t>{0, 0, 0, 9}));
+  EXPECT_TRUE(log.capture->Has("[ERR] Write Save Type Unimplemented."));
+  WithDouble back;
+  back.ratio_ = 1.0;
+  Read(back, bytes);
+  EXPECT_EQ(back.ratio_, 0.0);
+  EXPECT_EQ(back.after_, 9);
+  EXPECT_TRUE(log.capture->Has("[ERR] Read Save Type Unimplemented."));
+}
+
+TEST(BaseGameTest, EveryStrictPrefixOfAValidBlobFailsWithEndOfStream) {
+  Holder h;
+  auto d = std::make_shared<Derived>();
+  d->shared_ = 2;
+  h.list_.push_back(d);
+  h.after_ = 1;
+  const auto full = Write(h);
+  for (size_t n = 0; n < full.size(); ++n) {
+    Holder back;
+    const std::vector<uint8_t> prefix(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(n));
+    EXPECT_THROW(Read(back, prefix), EOFException) << "prefix of " << n << " bytes";
+  }
+}
+
+TEST(BaseGameTest, ACountBeyondTheBytesLeftIsRefusedAndTheFieldIsNamed) {
+  ScopedLogCapture log;
+  Sample s;
+  // int 0, null string, then a list claiming 2^31-1 entries.
+  const std::vector<uint8_t> bytes{0, 0, 0, 0, 0, 1, 1, 0x7F, 0xFF, 0xFF, 0xFF, 1};
+  EXPECT_THROW(Read(s, bytes), EOFException);
+  EXPECT_TRUE(log.capture->Has("[ERR] list_"));
+  const std::vector<uint8_t> negative{0, 0, 0, 0, 0, 1, 1, 0xFF, 0xFF, 0xFF, 0xFE};
+  EXPECT_THROW(Read(s, negative), EOFException);
+}
+
+}  // namespace
+}  // namespace ardel::game::testing

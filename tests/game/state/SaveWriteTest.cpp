@@ -1,0 +1,80 @@
+// The game save and the system save written as records of store 0: the
+// record that stood there becomes the backup only when it still loads, the
+// slot summary follows the game, and the ending records one high score per
+// map.
+#include <gtest/gtest.h>
+
+#include "framework/io/storage/RecordStore.h"
+#include "game/state/AppData.h"
+#include "game/state/HighScore.h"
+#include "tests/framework/io/storage/StorageTestSupport.h"
+#include "tests/game/state/StateFixture.h"
+
+namespace ardel::game::testing {
+namespace {
+
+using stage::io::RecordStore;
+
+class SaveWriteTest : public storage_test::StorageFixture {
+ protected:
+  void SetUp() override {
+    StorageFixture::SetUp();
+    RecordStore::Setup();
+  }
+};
+
+TEST_F(SaveWriteTest, EachSaveKeepsThePreviousRecordAsItsBackup) {
+  AppData& app = FreshState();
+  app.currentSaveSlot_ = 1;
+  app.SetMoney(111);
+  app.SaveGame(false, true);
+  app.SetMoney(222);
+  app.SetSaveI(AppData::SAVEI_YEAR, 3);
+  app.SetSaveI(AppData::SAVEI_MONTH, 2);
+  app.SetSaveI(AppData::SAVEI_HOLIDAY, 1);
+  app.SaveGame(false, true);
+  auto store = RecordStore::OpenRecordStore(0);
+  EXPECT_EQ(AppData::LoadGameSave(store->ReadRecord(AppData::RSSYS_SAVE2)).lngs[AppData::SAVEL_MONEY], 222);
+  EXPECT_EQ(AppData::LoadGameSave(store->ReadRecord(AppData::RSSYS_SAVE2_BACKUP)).lngs[AppData::SAVEL_MONEY], 111);
+  const auto sys = AppData::LoadSystemSave(store->ReadRecord(AppData::RSSYS_SYSSAVE));
+  EXPECT_EQ(sys.ints[AppData::SYSSAVEI_SAVE2_DATE], 30201);
+  EXPECT_EQ(sys.strs[AppData::SYSSAVES_SAVE2_MONEY], String(u"222"));
+  EXPECT_EQ(sys.ints[AppData::SYSSAVEI_SAVE1_DATE], -1);
+  EXPECT_EQ(AppData::LoadGameSave(store->ReadRecord(AppData::RSSYS_SAVE2)).ints[AppData::SAVEI_APP_VER], 148);
+}
+
+TEST_F(SaveWriteTest, ARecordThatNoLongerLoadsIsNotCopiedOverTheBackup) {
+  AppData& app = FreshState();
+  app.SetMoney(111);
+  app.SaveGame(false, true);
+  app.SaveGame(false, true);
+  auto store = RecordStore::OpenRecordStore(0);
+  store->WriteRecord(AppData::RSSYS_SAVE1, ByteArray{0, 0, 0, 5, 0, 0});
+  app.SetMoney(333);
+  app.SaveGame(false, true);
+  EXPECT_EQ(AppData::LoadGameSave(store->ReadRecord(AppData::RSSYS_SAVE1)).lngs[AppData::SAVEL_MONEY], 333);
+  EXPECT_EQ(AppData::LoadGameSave(store->ReadRecord(AppData::RSSYS_SAVE1_BACKUP)).lngs[AppData::SAVEL_MONEY], 111);
+}
+
+TEST_F(SaveWriteTest, EndingTwiceOnOneMapKeepsOneHighScoreWithTheLargerScore) {
+  AppData& app = FreshState();
+  app.save_.lngs[AppData::SAVEL_HIGH_SCORE] = 50;
+  app.StartEnding(4);
+  app.save_.lngs[AppData::SAVEL_HIGH_SCORE] = 30;
+  app.StartEnding(4);
+  ASSERT_EQ(app.highScoreList_.size(), 1u);
+  EXPECT_EQ(app.highScoreList_[0]->value_, 50);
+  EXPECT_TRUE(app.isFinishEnding());
+  EXPECT_EQ(app.SysSaveI(AppData::SYSSAVEI_GAME_LOOP_NUM), 1);
+  EXPECT_EQ(app.SysSaveI(AppData::SYSSAVEI_UNLOCK_FAST_MODE), 1);
+  const auto sys = AppData::LoadSystemSave(RecordStore::OpenRecordStore(0)->ReadRecord(AppData::RSSYS_SYSSAVE));
+  java::io::ByteArrayInputStream in(sys.bins[AppData::SYSSAVEB_HIGH_SCORE]);
+  EXPECT_EQ(stage::util::StreamUtil::ReadInt(in), 1);
+  HighScore h;
+  h.Deserialize(in);
+  EXPECT_EQ(h.mapId_, 4);
+  EXPECT_EQ(h.value_, 50);
+}
+
+}  // namespace
+}  // namespace ardel::game::testing
