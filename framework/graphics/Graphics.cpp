@@ -10,6 +10,7 @@
 #include "framework/graphics/Image.h"
 #include "framework/graphics/mesh/MeshManager.h"
 #include "framework/graphics/backend/IRenderBackend.h"
+#include "framework/graphics/layer/Offscreen.h"
 #include "framework/graphics/services/DisplaySizeServices.h"
 #include "framework/graphics/services/FontLayoutServices.h"
 #include "framework/io/runtime/Config.h"
@@ -330,14 +331,19 @@ void Graphics::PopImageExpand() {
 
 // Depth and render queue.
 
+// The mesh depth of the current manager: depth steps scaled by `depthScale_`.
+void Graphics::SetMeshDepth(float steps) {
+  CurrentMeshManager().SetDepth(static_cast<float>(FloatTo<int32_t>(depthScale_ * steps)), false);
+}
+
 void Graphics::SetDepth(float depth) {
-  meshDepth_ = FloatTo<int32_t>(depthScale_ * (depthOffset_ + depth));
+  SetMeshDepth(depthOffset_ + depth);
   setDepthValue_ = depth;
 }
 
 void Graphics::SetDepthOffset(float offset) {
   depthOffset_ = offset;
-  meshDepth_ = FloatTo<int32_t>(depthScale_ * offset);
+  SetMeshDepth(offset);
   setDepthValue_ = 0;
 }
 
@@ -346,14 +352,16 @@ void Graphics::PushDepthOffset() { Push(depthOffsetStack_, depthOffsetCount_, de
 void Graphics::PushDepthOffset(float offset) {
   PushDepthOffset();
   depthOffset_ += offset;
-  meshDepth_ = FloatTo<int32_t>(depthScale_ * depthOffset_);
+  SetMeshDepth(depthOffset_);
 }
 
 void Graphics::PopDepthOffset() {
   if (const float* d = Pop(depthOffsetStack_, depthOffsetCount_)) depthOffset_ = *d;
 }
 
-int32_t Graphics::GetDepthBits() const { return DepthBits; }
+// A context with a target picture draws into an off-screen target; the
+// display set-up stores the same precision for both.
+int32_t Graphics::GetDepthBits() const { return render_ ? Offscreen::DepthBits : DepthBits; }
 
 void Graphics::PushRenderQueue() { Push(renderQueueStack_, renderQueueCount_, renderQueue_); }
 

@@ -336,11 +336,11 @@ class Graphics : public GraphicsServices {
   void PushImageExpand();
   void PopImageExpand();
 
-  // Depth and render queue.
+  // Depth and render queue. The current mesh manager's depth becomes
+  // trunc(depth scale × (offset + depth)) (MeshManager::SetDepth, not back);
+  // the offset setters move it to trunc(depth scale × offset).
   void SetDepth(float depth);
   float GetDepth() const { return setDepthValue_; }
-  // The depth handed to the mesh batch (trunc(depth scale × (offset + depth))).
-  int32_t MeshDepth() const { return meshDepth_; }
   void SetDepthOffset(float offset);
   void PushDepthOffset();
   void PushDepthOffset(float offset);
@@ -471,6 +471,8 @@ class Graphics : public GraphicsServices {
   int32_t MeshId() const { return meshId_; }
   // The mesh managers by id (a slot never used is none).
   int32_t MeshManagerCount() const { return static_cast<int32_t>(meshManList_.size()); }
+  // The current mesh manager (made when the context has none yet).
+  MeshManager* GetMeshManager() { return &CurrentMeshManager(); }
   MeshManager* GetMeshManager(int32_t id) const {
     return id >= 0 && id < MeshManagerCount() ? meshManList_[static_cast<size_t>(id)].get() : nullptr;
   }
@@ -634,6 +636,7 @@ class Graphics : public GraphicsServices {
   int32_t PopMatrixUnderflows() const { return popMatrixUnderflows_; }
 
  private:
+  void SetMeshDepth(float steps);
   void CommonConstruction();
   void UpdateWorldMatrix();
   void RecomputeAccumulated(int32_t from);
@@ -743,7 +746,6 @@ class Graphics : public GraphicsServices {
   int32_t depthOffsetCount_ = 0;
   float depthScale_ = 100;
   float setDepthValue_ = 0;
-  int32_t meshDepth_ = 0;
   int32_t cameraDepth_ = 0;
   int32_t renderQueue_ = 0;
   std::vector<int32_t> renderQueueStack_;

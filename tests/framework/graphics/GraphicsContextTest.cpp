@@ -9,6 +9,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/backend/RecordingBackend.h"
+#include "framework/graphics/mesh/MeshManager.h"
 #include "framework/graphics/services/DisplaySizeServices.h"
 #include "tests/framework/io/runtime/RecordingLog.h"
 
@@ -169,17 +170,29 @@ TEST_F(GraphicsContextTest, EndStateRestoresEveryStackPushedSinceBeginState) {
 
 TEST_F(GraphicsContextTest, DepthRenderQueueAndBlendModes) {
   Graphics g;
+  // The current mesh manager receives 750000 - trunc(depth scale × (offset + depth)).
+  const auto meshDepth = [&g] { return 750000.0f - g.GetMeshManager()->CurrentDepth; };
   g.SetDepth(1.5f);
-  EXPECT_EQ(g.MeshDepth(), 150);
+  EXPECT_EQ(meshDepth(), 150);
   g.PushDepthOffset(2);
-  EXPECT_EQ(g.MeshDepth(), 200);
+  EXPECT_EQ(meshDepth(), 200);
   EXPECT_EQ(g.GetDepth(), 1.5f);
   g.SetDepth(1);
-  EXPECT_EQ(g.MeshDepth(), 300);
+  EXPECT_EQ(meshDepth(), 300);
   g.PopDepthOffset();
   EXPECT_EQ(g.GetDepthOffset(), 0);
+  EXPECT_EQ(meshDepth(), 300);  // the pop leaves the depth to the next SetDepth
   g.SetDepthOffset(1);
   EXPECT_EQ(g.GetDepth(), 0);
+  EXPECT_EQ(meshDepth(), 100);
+  g.SetDepthScale(10);
+  g.SetDepth(0.25f);  // trunc(10 × 1.25)
+  EXPECT_EQ(meshDepth(), 12);
+  // The depth goes to the current manager, not to manager 0.
+  g.SetCurrentMeshManager(2);
+  g.SetDepth(3);
+  EXPECT_EQ(g.GetMeshManager(2)->CurrentDepth, 750000.0f - 40);
+  EXPECT_EQ(g.GetMeshManager(0)->CurrentDepth, 750000.0f - 12);
   EXPECT_THROW(g.SetBlendMode(4, 0), ArgumentException);
   EXPECT_THROW(g.SetBlendMode(-1, 0), ArgumentException);
   g.PushRenderQueue(-10);

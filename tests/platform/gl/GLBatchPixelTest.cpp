@@ -194,3 +194,34 @@ TEST_F(GLBatchPixelTest, ASecondClipReplacesTheFirstOnesStencil) {
       EXPECT_RGB_NEAR(At(columns[i], 16), want[i].r, want[i].g, want[i].b, 0, c.name << " column " << i);
   }
 }
+
+// Depth-sorted drawing: a larger depth is nearer, so a picture drawn later
+// with a smaller depth stays behind the one drawn first; the depth offset
+// moves both.
+TEST_F(GLBatchPixelTest, ExplicitDepthsOrderPicturesInTheBatch) {
+  struct Case {
+    const char* name;
+    float first, second, offset;
+    Rgb overlap;
+  } cases[] = {
+      {"later and smaller: covered", 5, 2, 0, {255, 0, 0}},
+      {"later and larger: in front", 2, 5, 0, {0, 0, 255}},
+      {"an offset keeps the order", 1.5f, 1, 10, {255, 0, 0}},
+  };
+  auto red = Solid(16, 16, 0xFFFF0000u), blue = Solid(16, 16, 0xFF0000FFu);
+  for (const Case& c : cases) {
+    Background(0, 0, 0);
+    g_->ResetRender();
+    g_->BeginGLRender(false);
+    g_->PushDepthOffset(c.offset);
+    g_->SetDepth(c.first);
+    g_->DrawImage(red, 4, 4);
+    g_->SetDepth(c.second);
+    g_->DrawImage(blue, 12, 12);
+    g_->PopDepthOffset();
+    g_->EndGLRender(true);
+    EXPECT_RGB_NEAR(At(8, 8), 255, 0, 0, 0, c.name << ": first alone");
+    EXPECT_RGB_NEAR(At(24, 24), 0, 0, 255, 0, c.name << ": second alone");
+    EXPECT_RGB_NEAR(At(16, 16), c.overlap.r, c.overlap.g, c.overlap.b, 0, c.name << ": overlap");
+  }
+}

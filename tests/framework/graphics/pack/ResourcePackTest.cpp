@@ -443,6 +443,7 @@ TEST_F(ResourcePackDrawTest, DepthGroupsDrawAtGroupDepthPlusTheGivenOne) {
   ASSERT_EQ(g_->fills.size(), 2u);
   EXPECT_EQ(g_->fills[0].depth, 100);
   EXPECT_EQ(g_->fills[1].depth, 105);
+  EXPECT_EQ(g_->fills[1].meshDepth, 10500);
   pack_.RenderSeb(*g_, 0, 0, 7.0f, 0, 0, 2);
   ASSERT_EQ(g_->fills.size(), 3u);
   EXPECT_EQ(g_->fills[2].depth, 7);
