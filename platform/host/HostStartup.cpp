@@ -14,6 +14,7 @@
 #include "framework/graphics/Font.h"
 #include "framework/graphics/backend/IRenderBackend.h"
 #include "framework/graphics/layer/BlurEffect.h"
+#include "framework/graphics/layer/Offscreen.h"
 #include "framework/graphics/pack/ResourcePackLoader.h"
 #include "framework/graphics/services/CommonFrameService.h"
 #include "framework/graphics/services/GraphicsFrameServices.h"
@@ -133,6 +134,9 @@ HostStartup::HostStartup(const std::shared_ptr<SdlHost>& host, const std::filesy
     audio_ = true;
     audio::InstallDesktopAudio();
   }
+  // The display set-up, once everything drawing needs is in place: the depth
+  // precision of the screen and of the off-screen layers.
+  ui::Offscreen::SetUpDepthBits();
 }
 
 HostStartup::~HostStartup() {
