@@ -7,6 +7,8 @@
 
 #include "framework/base/Arith.h"
 #include "framework/base/Exceptions.h"
+#include "framework/base/ScopeExit.h"
+#include "framework/base/Service.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/mesh/MeshManager.h"
 #include "framework/graphics/backend/IRenderBackend.h"
@@ -14,6 +16,7 @@
 #include "framework/graphics/services/DisplaySizeServices.h"
 #include "framework/graphics/services/FontLayoutServices.h"
 #include "framework/io/runtime/Config.h"
+#include "framework/io/services/CanvasServices.h"
 
 namespace ardel::stage::ui {
 
@@ -154,11 +157,43 @@ void Graphics::ResetRender() {
 
 void Graphics::Dispose(bool keep) {
   if (keep) return;
-  for (const auto& m : meshManList_)
-    if (m) m->Clear();
+  for (size_t i = meshManList_.size(); i-- > 0;)
+    if (meshManList_[i]) meshManList_[i]->Clear();
   meshManList_.clear();
+  meshManList_.resize(1);
   meshId_ = 0;
   disposed_ = true;
+}
+
+void Graphics::ClearRect(float x, float y, float width, float height) {
+  const int32_t saved = color_;
+  ScopeExit restore{[this, saved] { SetColor(saved); }};
+  SetColor(Service<CanvasServices>::Get()->BackgroundColor());
+  FillRect(x, y, width, height);
+}
+
+void Graphics::Screen(int32_t w, int32_t h) {
+  const int32_t W = render_ ? render_->GetWidth() : 1024, H = render_ ? render_->GetHeight() : 1024;
+  {
+    const float ox = originX_, oy = originY_, scale = scale_;
+    const int32_t localIndex = localMatrixIndex_, localFrames = localCoordinateCount_;
+    ScopeExit restore{[&] {
+      originX_ = ox, originY_ = oy, scale_ = scale;
+      localMatrixIndex_ = localIndex, localCoordinateCount_ = localFrames;
+      UpdateWorldMatrix();
+    }};
+    originX_ = originY_ = 0;
+    scale_ = 100;
+    localMatrixIndex_ = -1, localCoordinateCount_ = 0;
+    UpdateWorldMatrix();
+    const int32_t saved = color_;
+    ScopeExit colour{[this, saved] { SetColor(saved); }};
+    SetRenderMode(OP_ADD, 128, 127);
+    ScopeExit mode{[this] { SetRenderMode(0, 255, 0); }};
+    SetColor(BLACK);
+    FillRect(0, 0, static_cast<float>(W), static_cast<float>(H));
+  }
+  SetRenderRect((W - w) / 2, (H - h) / 2, w, h);
 }
 
 // Colour.
