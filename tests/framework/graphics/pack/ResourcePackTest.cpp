@@ -1,5 +1,6 @@
 // Resource packs: list numbering, picture options, shared Sebs, sounds by
-// format, loading slices on the UI thread and the refusals of bad lists.
+// format, the other load forms, loading slices on the UI thread and the
+// refusals of bad lists.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -18,6 +19,8 @@
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/pack/ResourcePackLoader.h"
 #include "framework/io/archive/JarInflater.h"
+#include "framework/io/archive/ResourceModule.h"
+#include "framework/io/stream/InputStream.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/services/UiThreadServices.h"
@@ -217,6 +220,47 @@ TEST(ResourcePackTest, SoundsByNameEnding) {
   EXPECT_EQ(pack.sound.size(), 5u);
   for (const auto& s : pack.sound) EXPECT_FALSE(s);
   EXPECT_THROW(ResourcePack::LoadSound(ByteArray(2), ResourcePack::SOUND_OGG), NotSupportedException);
+}
+
+// An archive stored in a program module, archive bytes read in two steps,
+// and Sebs from a stream load as archive bytes do; sounds come only from files.
+TEST(ResourcePackTest, ModuleArchivesTwoStepBytesAndStreamsLoadLikeArchiveBytes) {
+  const ByteArray jar = JarOf(PackFiles({{"img.inf", "a.png"}, {"seb.inf", "walk.seb"}, {"a.png", "A"}, {"walk.seb", kSeb}}));
+  struct Module : stage::util::ResourceModule {
+    ByteArray jar;
+    Array<String> GetManifestResourceNames() const override { return Array<String>({String(u"Game.packs.town.bytes")}); }
+    ByteArray GetManifestResource(const String& name) const override {
+      return name == u"Game.packs.town.bytes" ? jar : ByteArray();
+    }
+  } module;
+  module.jar = jar;
+  TestPack fromModule;
+  fromModule.LoadAssembly(module, u"packs.town");
+  TestPack inSteps;
+  inSteps.LoadReady(jar);
+  EXPECT_FALSE(inSteps.IsLoaded());
+  EXPECT_EQ(inSteps.imageLoads, 0);
+  inSteps.LoadStart(jar);
+  for (TestPack* pack : {&fromModule, &inSteps}) {
+    EXPECT_TRUE(pack->IsLoaded());
+    EXPECT_EQ(pack->loadedData, (std::vector<std::string>{"A"}));
+    ASSERT_EQ(pack->seb.size(), 1u);
+    EXPECT_TRUE(pack->seb[0]);
+    pack->DisposePack();
+  }
+
+  java::io::ByteArrayInputStream sebStream(stage::ui::testing::SebOf(3, {{stage::ui::testing::Key{.frame = 0, .tex = 0, .w = 4, .h = 4}}}));
+  TestPack pack;
+  const std::shared_ptr<Seb> fromStream = pack.ResourcePack::LoadSeb(sebStream);
+  ASSERT_TRUE(fromStream);
+  EXPECT_EQ(fromStream->GetMaxFrame(), 3);
+  java::io::ByteArrayInputStream soundStream(ByteArray(2));
+  try {
+    ResourcePack::LoadSound(soundStream, ResourcePack::SOUND_OGG);
+    ADD_FAILURE() << "a sound loaded from a stream";
+  } catch (const NotSupportedException& e) {
+    EXPECT_EQ(e.Message(), String(ResourcePack::LOAD_SOUND_STREAM));
+  }
 }
 
 TEST(ResourcePackTest, ZeroYieldTimeLoadsOneResourcePerSlice) {
