@@ -94,9 +94,15 @@ class TextLayout {
     // Draws the first `len` units with the layout origin at (x, y) and the
     // box's top and height; answers the units consumed.
     int32_t Draw(Graphics& g, float x, float y, float boxY, float boxH, int32_t len);
+    // The source width of the drawn frame's last sprite with a picture; 0
+    // when nothing would be drawn.
+    int32_t PictographSourceWidth() const;
 
    private:
     void DrawPictograph(Graphics& g, float x, float y, float boxY, float boxH);
+    // The registered picture and the frame and offsets a picture block draws
+    // with (none when it would draw nothing).
+    Pictograph* PictographFrame(int32_t& frame, int32_t& xOffset, int32_t& yOffset) const;
     void DrawAnnotations(Graphics& g, float a, float b, float rubyX, float rubyY, int32_t shown);
   };
 
