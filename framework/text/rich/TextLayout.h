@@ -266,6 +266,25 @@ class TextLayout {
 
  private:
   friend class TextLayoutPass;
+  // What the layout pass and the ruby pass switch for their measuring, put
+  // back when it ends (also on failure): nested text layout off, fonts not
+  // laying out their texts, the localised setting off where the layout does
+  // not localise or its font is reduced, the reduced (localised) font in
+  // place of the layout's, and the measuring font at the layout's scale.
+  class PassPreparation {
+   public:
+    explicit PassPreparation(TextLayout& layout);
+    ~PassPreparation();
+    PassPreparation(const PassPreparation&) = delete;
+    PassPreparation& operator=(const PassPreparation&) = delete;
+    // The measuring font: the layout's font adjusted to its scale.
+    Font work;
+
+   private:
+    TextLayout& l_;
+    Font layoutFont_;
+    int32_t pushed_ = 0;
+  };
   void MakeTextBlocks();
   void MakeTextRubies();
   void ClearTypewriter() { pos_ = 0, beginTime_ = 0, timeOffset_ = 0; }
