@@ -350,3 +350,37 @@ TEST_F(ImageTest, DisposeZeroesTheQueuedTaskCounts) {
   EXPECT_EQ(p->BalloonRenderTasksNum(), 0);
   EXPECT_TRUE(p->IsDisposed());
 }
+
+// The transparent colour: switched on, pixels of that colour become
+// transparent (a picture without alpha gets an ARGB32 texture, its other
+// pixels opaque); switched off, the picture is kept without alpha.
+TEST_F(ImageTest, TransparentColourOnAndOff) {
+  struct Case {
+    const char* what;
+    Image::Format format;
+    bool enabled;
+    bool alphaAfter;       // the texture has alpha afterwards
+    uint32_t key, other;   // the two pixels read back
+    int32_t alphaType;
+  } cases[] = {
+      {"alpha picture, on", Image::Format::ARGB32, true, true, 0x00FF00FFu, 0x80102030u, 1},
+      {"opaque picture, on", Image::Format::RGB24, true, true, 0x00FF00FFu, 0xFF102030u, 1},
+      {"alpha picture, off", Image::Format::ARGB32, false, false, 0xFFFF00FFu, 0xFF102030u, 0},
+      {"opaque picture, off", Image::Format::RGB24, false, false, 0xFFFF00FFu, 0xFF102030u, 0},
+  };
+  for (const Case& c : cases) {
+    auto p = Image::CreateImage(2, 1, c.format, Image::Filter::Point);
+    Array<int32_t> px(2);
+    px[0] = static_cast<int32_t>(0xFFFF00FFu);
+    px[1] = static_cast<int32_t>(0x80102030u);
+    p->SetARGBPixels(0, 0, 2, 1, px, 0);
+    p->SetAlphaType(0);
+    p->SetTransparentColor(static_cast<int32_t>(0x00FF00FFu));  // only the colour bits count
+    p->SetTransparentEnabled(c.enabled);
+    ASSERT_TRUE(p->GetTexture2D()) << c.what;
+    EXPECT_EQ(p->GetTexture2D()->HasAlpha(), c.alphaAfter) << c.what;
+    EXPECT_EQ(static_cast<uint32_t>(p->GetARGBPixel(0, 0)), c.key) << c.what;
+    EXPECT_EQ(static_cast<uint32_t>(p->GetARGBPixel(1, 0)), c.other) << c.what;
+    EXPECT_EQ(p->GetAlphaType(), c.alphaType) << c.what;
+  }
+}
