@@ -503,6 +503,10 @@ class Graphics : public GraphicsServices {
   // The transform the batch's meshes are rendered with: the GL matrix, then
   // the camera depth's z translation.
   backend::Matrix4 GLBatchMatrix() const;
+  // Clears the whole target's depth, colour and stencil (0) as asked. The
+  // colour -1 stands for "no colour given" and clears to opaque black, so
+  // opaque white (also -1 as a packed colour) cannot be cleared to here;
+  // callers rely on -1, and a near-white such as 0xFFFFFFFE serves instead.
   void GLClear(bool clearDepth, bool clearColor, bool clearStencil, int32_t color);
   MeshManager& CurrentMeshManager();
   void SetCurrentMeshManager(int32_t id);

@@ -1,8 +1,9 @@
 // What the screen context draws inside a GL batch, read back on llvmpipe from
 // a 32 x 32 target with depth and stencil: shapes in every kind of render
 // mode over a solid background, fill areas with the pictures drawn inside
-// them, a nine-slice frame, explicit depths, and clips that change within a
-// frame (each clip's stencil replaces the last one's).
+// them, a nine-slice frame, explicit depths, clips that change within a
+// frame (each clip's stencil replaces the last one's), and the clear's
+// colour rule.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -223,5 +224,24 @@ TEST_F(GLBatchPixelTest, ExplicitDepthsOrderPicturesInTheBatch) {
     EXPECT_RGB_NEAR(At(8, 8), 255, 0, 0, 0, c.name << ": first alone");
     EXPECT_RGB_NEAR(At(24, 24), 0, 0, 255, 0, c.name << ": second alone");
     EXPECT_RGB_NEAR(At(16, 16), c.overlap.r, c.overlap.g, c.overlap.b, 0, c.name << ": overlap");
+  }
+}
+
+// The clear's colour -1 is opaque black (callers pass it as "no colour"), so
+// opaque white cannot be cleared to; any other colour clears as given.
+TEST_F(GLBatchPixelTest, AClearOfColourMinusOneIsBlack) {
+  struct Case {
+    const char* name;
+    int32_t color;
+    Rgb want;
+  } cases[] = {{"minus one", -1, {0, 0, 0}},
+               {"white", Graphics::WHITE, {0, 0, 0}},
+               {"red", Graphics::RED, {255, 0, 0}},
+               {"near white", static_cast<int32_t>(0xFFFFFFFEu), {255, 255, 254}}};
+  for (const Case& c : cases) {
+    Background(50, 100, 150);
+    g_->ResetRender();
+    g_->GLClear(true, true, true, c.color);
+    EXPECT_RGB_NEAR(At(16, 16), c.want.r, c.want.g, c.want.b, 0, c.name);
   }
 }
