@@ -197,6 +197,7 @@ class Canvas : public CanvasServices, public CanvasController {
   void SetBackground(int32_t c) { background_ = c; }
   void SetBackColor(int32_t c) { background_ = c; }
   int32_t GetBackColor() const { return background_; }
+  int32_t BackgroundColor() override { return background_; }
 
   // ---- device services ----
   // The store whose details pages market links and the store jump open.

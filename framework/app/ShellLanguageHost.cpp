@@ -1,8 +1,9 @@
-// The translator's frame counter and input device from the shell.
+// The translator's frame counter, input device and game-pad glyphs from the shell.
 #include "framework/app/ShellLanguageHost.h"
 
 #include "framework/app/Canvas.h"
 #include "framework/app/IApplication.h"
+#include "framework/app/Joystick.h"
 
 namespace ardel::stage::ui {
 
@@ -13,5 +14,7 @@ util::InputDevices ShellLanguageHost::LastInputDevice() {
   if (device < Canvas::DEVICE_UNKNOWN || device > Canvas::DEVICE_JOYSTICK) return util::InputDevices::Unknown;
   return static_cast<util::InputDevices>(device);
 }
+
+bool ShellLanguageHost::JoystickShown() { return Joystick::IsShown(); }
 
 }  // namespace ardel::stage::ui

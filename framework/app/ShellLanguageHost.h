@@ -1,6 +1,6 @@
 // What the translator asks of the shell (framework/text/services/
-// LanguageHostServices.h): the frame counter, the canvas's input device and
-// the per-frame hook, which the shell's update step runs after the Updated
+// LanguageHostServices.h): the frame counter, the canvas's input device,
+// whether game-pad glyphs are shown and the per-frame hook, which the shell's update step runs after the Updated
 // event. Installed by the shell when it records its UI thread.
 #pragma once
 
@@ -16,6 +16,8 @@ class ShellLanguageHost : public util::LanguageHostServices {
   int32_t TotalFrames() override;
   // The canvas's current input device.
   util::InputDevices LastInputDevice() override;
+  // Joystick::IsShown: the console texts apply while it holds.
+  bool JoystickShown() override;
   void SetFrameHook(std::function<void()> hook) override {
     std::lock_guard<std::mutex> hold(lock_);
     hook_ = std::move(hook);

@@ -23,6 +23,17 @@ namespace ardel::stage::form {
 
 namespace {
 void SleepMs(int64_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// Whether the frame loop runs, on another thread than the caller's.
+bool OtherThanTheLoop(std::thread::id loop) { return loop != std::thread::id{} && loop != std::this_thread::get_id(); }
+
+// Parks the frame loop for the rest of the scope when `handshake` is set.
+auto HoldLoop(FormManagerBase& manager, bool handshake) {
+  if (handshake) manager.BeginSynchronize();
+  return ScopeExit{[&manager, handshake] {
+    if (handshake) manager.EndSynchronize();
+  }};
+}
 }  // namespace
 
 FormManagerBase::FormManagerBase() = default;
@@ -78,15 +89,11 @@ bool FormManagerBase::Push(const FormRef& position, const FormRef& form, bool be
 }
 
 void FormManagerBase::PushEdit(const FormRef& position, const FormRef& form, bool before, bool synchronize) {
-  const std::thread::id loop = loopThread_.load();
-  const bool handshake = synchronize && loop != std::thread::id{} && loop != std::this_thread::get_id();
+  const bool handshake = synchronize && OtherThanTheLoop(loopThread_.load());
   // Only the edit that began the handshake ends it: an edit on the loop
   // thread itself must not release another thread's request before the
   // loop has parked for it.
-  if (handshake) BeginSynchronize();
-  ScopeExit end{[this, handshake] {
-    if (handshake) EndSynchronize();
-  }};
+  const auto hold = HoldLoop(*this, handshake);
   const int32_t old = GetFormIndex(form);
   if (old >= 0) formStack_.erase(formStack_.begin() + old);
   int32_t anchor = position ? GetFormIndex(position) : -1;
@@ -112,12 +119,8 @@ bool FormManagerBase::Pop(const FormRef& form) {
 }
 
 void FormManagerBase::PopEdit(const FormRef& given) {
-  const std::thread::id loop = loopThread_.load();
-  const bool handshake = loop != std::thread::id{} && loop != std::this_thread::get_id();
-  if (handshake) BeginSynchronize();
-  ScopeExit end{[this, handshake] {
-    if (handshake) EndSynchronize();
-  }};
+  const bool handshake = OtherThanTheLoop(loopThread_.load());
+  const auto hold = HoldLoop(*this, handshake);
   FormRef form = given ? given : GetTopForm();
   if (!form) return;
   form->formProcMode_ = MODE_FINISH;
@@ -137,12 +140,8 @@ bool FormManagerBase::ChangeCurrentForm(const FormRef& form, bool async) {
   // From another thread the loop parks at the end of its pass while the
   // stack changes here, on the calling thread: the edit never waits for the
   // UI thread, which may be the parked loop thread itself.
-  const std::thread::id loop = loopThread_.load();
-  const bool handshake = loop != std::thread::id{} && loop != std::this_thread::get_id();
-  if (handshake) BeginSynchronize();
-  ScopeExit end{[this, handshake] {
-    if (handshake) EndSynchronize();
-  }};
+  const bool handshake = OtherThanTheLoop(loopThread_.load());
+  const auto hold = HoldLoop(*this, handshake);
   // The input recorder starts at the first form that is not a boot form
   // (with the loop parked, as the loop's pointer pass reads the recorder).
   {

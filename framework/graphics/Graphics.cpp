@@ -7,12 +7,16 @@
 
 #include "framework/base/Arith.h"
 #include "framework/base/Exceptions.h"
+#include "framework/base/ScopeExit.h"
+#include "framework/base/Service.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/mesh/MeshManager.h"
 #include "framework/graphics/backend/IRenderBackend.h"
+#include "framework/graphics/layer/Offscreen.h"
 #include "framework/graphics/services/DisplaySizeServices.h"
 #include "framework/graphics/services/FontLayoutServices.h"
 #include "framework/io/runtime/Config.h"
+#include "framework/io/services/CanvasServices.h"
 
 namespace ardel::stage::ui {
 
@@ -153,11 +157,43 @@ void Graphics::ResetRender() {
 
 void Graphics::Dispose(bool keep) {
   if (keep) return;
-  for (const auto& m : meshManList_)
-    if (m) m->Clear();
+  for (size_t i = meshManList_.size(); i-- > 0;)
+    if (meshManList_[i]) meshManList_[i]->Clear();
   meshManList_.clear();
+  meshManList_.resize(1);
   meshId_ = 0;
   disposed_ = true;
+}
+
+void Graphics::ClearRect(float x, float y, float width, float height) {
+  const int32_t saved = color_;
+  ScopeExit restore{[this, saved] { SetColor(saved); }};
+  SetColor(Service<CanvasServices>::Get()->BackgroundColor());
+  FillRect(x, y, width, height);
+}
+
+void Graphics::Screen(int32_t w, int32_t h) {
+  const int32_t W = render_ ? render_->GetWidth() : 1024, H = render_ ? render_->GetHeight() : 1024;
+  {
+    const float ox = originX_, oy = originY_, scale = scale_;
+    const int32_t localIndex = localMatrixIndex_, localFrames = localCoordinateCount_;
+    ScopeExit restore{[&] {
+      originX_ = ox, originY_ = oy, scale_ = scale;
+      localMatrixIndex_ = localIndex, localCoordinateCount_ = localFrames;
+      UpdateWorldMatrix();
+    }};
+    originX_ = originY_ = 0;
+    scale_ = 100;
+    localMatrixIndex_ = -1, localCoordinateCount_ = 0;
+    UpdateWorldMatrix();
+    const int32_t saved = color_;
+    ScopeExit colour{[this, saved] { SetColor(saved); }};
+    SetRenderMode(OP_ADD, 128, 127);
+    ScopeExit mode{[this] { SetRenderMode(0, 255, 0); }};
+    SetColor(BLACK);
+    FillRect(0, 0, static_cast<float>(W), static_cast<float>(H));
+  }
+  SetRenderRect((W - w) / 2, (H - h) / 2, w, h);
 }
 
 // Colour.
@@ -330,14 +366,19 @@ void Graphics::PopImageExpand() {
 
 // Depth and render queue.
 
+// The mesh depth of the current manager: depth steps scaled by `depthScale_`.
+void Graphics::SetMeshDepth(float steps) {
+  CurrentMeshManager().SetDepth(static_cast<float>(FloatTo<int32_t>(depthScale_ * steps)), false);
+}
+
 void Graphics::SetDepth(float depth) {
-  meshDepth_ = FloatTo<int32_t>(depthScale_ * (depthOffset_ + depth));
+  SetMeshDepth(depthOffset_ + depth);
   setDepthValue_ = depth;
 }
 
 void Graphics::SetDepthOffset(float offset) {
   depthOffset_ = offset;
-  meshDepth_ = FloatTo<int32_t>(depthScale_ * offset);
+  SetMeshDepth(offset);
   setDepthValue_ = 0;
 }
 
@@ -346,14 +387,16 @@ void Graphics::PushDepthOffset() { Push(depthOffsetStack_, depthOffsetCount_, de
 void Graphics::PushDepthOffset(float offset) {
   PushDepthOffset();
   depthOffset_ += offset;
-  meshDepth_ = FloatTo<int32_t>(depthScale_ * depthOffset_);
+  SetMeshDepth(depthOffset_);
 }
 
 void Graphics::PopDepthOffset() {
   if (const float* d = Pop(depthOffsetStack_, depthOffsetCount_)) depthOffset_ = *d;
 }
 
-int32_t Graphics::GetDepthBits() const { return DepthBits; }
+// A context with a target picture draws into an off-screen target; the
+// display set-up stores the same precision for both.
+int32_t Graphics::GetDepthBits() const { return render_ ? Offscreen::DepthBits : DepthBits; }
 
 void Graphics::PushRenderQueue() { Push(renderQueueStack_, renderQueueCount_, renderQueue_); }
 

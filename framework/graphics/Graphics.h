@@ -127,7 +127,8 @@ class Graphics : public GraphicsServices {
   void Init(std::shared_ptr<Image> img, const Camera* camera);
   void ResetRender();
   void Init() { ResetRender(); }
-  // Without `keep` the context is not drawn with again.
+  // Without `keep` the mesh managers are cleared, last to first, and the
+  // list becomes one empty slot; the context is not drawn with again.
   void Dispose(bool keep);
   bool IsDisposed() const { return disposed_; }
   static Graphics* GetCurrent() { return current_; }
@@ -156,6 +157,9 @@ class Graphics : public GraphicsServices {
 
   // The drawing operations of the text and shape layers.
   void FillRect(float x, float y, float width, float height) override;
+  // Fills the rectangle with the canvas's background colour; the colour
+  // stays as it was.
+  virtual void ClearRect(float x, float y, float width, float height);
   void PushFont(int32_t size) override;
   void PopFont() override;
   int32_t StringWidth(const String& text) override;
@@ -280,6 +284,10 @@ class Graphics : public GraphicsServices {
   float GetScale() const { return scale_; }
   void SetRenderRect(int32_t x, int32_t y, int32_t w, int32_t h);
   void ClearRenderRect();
+  // Darkens the whole target to about half (an opaque black fill added at
+  // 128 over 127, origin, scale and local matrices out of effect) and
+  // centres a w × h render rectangle on it; the screen counts as 1024 × 1024.
+  void Screen(int32_t w, int32_t h);
   // The render rectangle in target pixels (x, y, width, height).
   const std::array<int32_t, 4>& RenderRect() const { return renderRect_; }
   // A copy of the clip rectangle (x, y, width, height), overwritten by the next call.
@@ -336,11 +344,11 @@ class Graphics : public GraphicsServices {
   void PushImageExpand();
   void PopImageExpand();
 
-  // Depth and render queue.
+  // Depth and render queue. The current mesh manager's depth becomes
+  // trunc(depth scale × (offset + depth)) (MeshManager::SetDepth, not back);
+  // the offset setters move it to trunc(depth scale × offset).
   void SetDepth(float depth);
   float GetDepth() const { return setDepthValue_; }
-  // The depth handed to the mesh batch (trunc(depth scale × (offset + depth))).
-  int32_t MeshDepth() const { return meshDepth_; }
   void SetDepthOffset(float offset);
   void PushDepthOffset();
   void PushDepthOffset(float offset);
@@ -376,6 +384,21 @@ class Graphics : public GraphicsServices {
   static bool CheckAlphaRectEnable() { return true; }
   static bool CheckTransparentImageEnable() { return true; }
   std::shared_ptr<Image> GetGraphics() const { return nullptr; }
+  // Locking, pictograph colours and sharpness buffers have no effect here.
+  static void Lock() {}
+  static void Unlock(bool forced) { (void)forced; }
+  static void SetPictoColorEnabled(bool enabled) { (void)enabled; }
+  static void SetSharpnessEnable(bool enable) { (void)enable; }
+  static void SetSharpnessEnable(bool enable, int32_t quality, int32_t limitedWidth, int32_t limitedHeight) {
+    (void)enable, (void)quality, (void)limitedWidth, (void)limitedHeight;
+  }
+  static void disposeSharpnessBuffer() {}
+  // A shared array of four zeros.
+  static const std::array<int32_t, 4>& GetSharpnessInfo() {
+    static std::array<int32_t, 4> result{};
+    result = {};
+    return result;
+  }
 
   // What decides a draw's shader and material.
   DrawingState GetDrawingState() const;
@@ -398,7 +421,13 @@ class Graphics : public GraphicsServices {
   void UpdateScreenMatrix();
   void BeginLocalCoordination(float x, float y);
   void BeginLocalCoordination() { BeginLocalCoordination(0.0f, 0.0f); }
+  // Only while a local matrix or frame is in force: a frame at (x, y), or at
+  // (x, 0) for the one-argument forms, and the arguments become 0. The int
+  // forms first bring the stencil up to date with the clip (UpdateGLClip).
   void BeginLocalCoordination(float* x, float* y);
+  void BeginLocalCoordination(float* x) { BeginLocalCoordination(x, nullptr); }
+  void BeginLocalCoordination(int32_t* x, int32_t* y);
+  void BeginLocalCoordination(int32_t* x) { BeginLocalCoordination(x, nullptr); }
   void EndLocalCoordination();
   bool BeginRenderMatrix(float& x, float& y);
   void EndRenderMatrix();
@@ -409,6 +438,10 @@ class Graphics : public GraphicsServices {
   graphics::RectangleF GetTransRect(const graphics::RectangleF& rect) const;
   std::array<float, 2> GetTransPointGUI(float x, float y) const;
   graphics::RectangleF GetTransRectGUI(const graphics::RectangleF& rect) const;
+  void GetTransRectGUI(const graphics::RectangleF& rect, graphics::RectangleF& output) const {
+    output = GetTransRectGUI(rect);
+  }
+  graphics::RectangleF& GetTransRectGUI(float x, float y, float width, float height, graphics::RectangleF& dst) const;
   std::array<float, 2> GetTransPointGL(float x, float y) const;
   void GetTransPointGL(std::vector<Vertex3>& vertices) const;
   // The four GL corners of a rectangle (top-left, top-right, bottom-right,
@@ -416,6 +449,11 @@ class Graphics : public GraphicsServices {
   // a picture's corners are computed.
   void GetTransRectGL(float x, float y, float width, float height, std::array<Vertex3, 4>& output, bool transform,
                       const graphics::RectangleF* gravityRect);
+  // The same for a rectangle, always through the screen matrix.
+  void GetTransRectGL(const graphics::RectangleF& rect, std::array<Vertex3, 4>& output,
+                      const graphics::RectangleF* gravityRect) {
+    GetTransRectGL(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, output, true, gravityRect);
+  }
   // The height that GL y is flipped against: H − y.
   float GLFlipHeight() const;
 
@@ -465,12 +503,18 @@ class Graphics : public GraphicsServices {
   // The transform the batch's meshes are rendered with: the GL matrix, then
   // the camera depth's z translation.
   backend::Matrix4 GLBatchMatrix() const;
+  // Clears the whole target's depth, colour and stencil (0) as asked. The
+  // colour -1 stands for "no colour given" and clears to opaque black, so
+  // opaque white (also -1 as a packed colour) cannot be cleared to here;
+  // callers rely on -1, and a near-white such as 0xFFFFFFFE serves instead.
   void GLClear(bool clearDepth, bool clearColor, bool clearStencil, int32_t color);
   MeshManager& CurrentMeshManager();
   void SetCurrentMeshManager(int32_t id);
   int32_t MeshId() const { return meshId_; }
   // The mesh managers by id (a slot never used is none).
   int32_t MeshManagerCount() const { return static_cast<int32_t>(meshManList_.size()); }
+  // The current mesh manager (made when the context has none yet).
+  MeshManager* GetMeshManager() { return &CurrentMeshManager(); }
   MeshManager* GetMeshManager(int32_t id) const {
     return id >= 0 && id < MeshManagerCount() ? meshManList_[static_cast<size_t>(id)].get() : nullptr;
   }
@@ -634,6 +678,7 @@ class Graphics : public GraphicsServices {
   int32_t PopMatrixUnderflows() const { return popMatrixUnderflows_; }
 
  private:
+  void SetMeshDepth(float steps);
   void CommonConstruction();
   void UpdateWorldMatrix();
   void RecomputeAccumulated(int32_t from);
@@ -743,7 +788,6 @@ class Graphics : public GraphicsServices {
   int32_t depthOffsetCount_ = 0;
   float depthScale_ = 100;
   float setDepthValue_ = 0;
-  int32_t meshDepth_ = 0;
   int32_t cameraDepth_ = 0;
   int32_t renderQueue_ = 0;
   std::vector<int32_t> renderQueueStack_;

@@ -21,6 +21,7 @@
 #include "framework/graphics/backend/ImmediateMode.h"
 #include "framework/graphics/mesh/MeshManager.h"
 #include "framework/io/runtime/Config.h"
+#include "framework/io/services/ArdelPluginServices.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/runtime/Profiler.h"
 
@@ -126,7 +127,7 @@ void Graphics::_drawImage(const std::shared_ptr<Image>& image, float dx, float d
   if ((xAxis || yAxis) && IsSpriteOptimized(*image)) {
     if (Config::PRINT && !imageClipWarning_) {
       imageClipWarning_ = true;
-      util::Log::Print(u"sebを使って最適化した画像に ImageClip は使えません。");
+      Service<native::ArdelPluginServices>::Get()->ShowToast(u"sebを使って最適化した画像に ImageClip は使えません。");
     }
   } else {
     // One axis of the clip: the destination cut to the clip, the source window

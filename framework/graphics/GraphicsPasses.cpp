@@ -235,8 +235,8 @@ std::span<RenderPass> Graphics::GetRenderPass(const std::shared_ptr<Image>& imag
 // Mesh managers.
 
 MeshManager& Graphics::CurrentMeshManager() {
-  if (meshManList_.empty())
-    meshManList_.push_back(std::make_unique<MeshManager>(this, layerLink_, dynamic_, GetDepthBits()));
+  if (meshManList_.empty()) meshManList_.resize(1);
+  if (!meshManList_[0]) meshManList_[0] = std::make_unique<MeshManager>(this, layerLink_, dynamic_, GetDepthBits());
   if (static_cast<size_t>(meshId_) >= meshManList_.size() || !meshManList_[static_cast<size_t>(meshId_)]) meshId_ = 0;
   return *meshManList_[static_cast<size_t>(meshId_)];
 }

@@ -25,13 +25,6 @@ std::shared_ptr<FontLayoutServices> Layout() { return Service<FontLayoutServices
 constexpr float kOutline[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
 constexpr float kShadow[3][2] = {{1, 0}, {0, 1}, {1, 1}};
 
-// Hides the controller-button glyphs for a scope.
-struct HideButtons {
-  std::shared_ptr<FontLayoutServices> layout = Layout();
-  HideButtons() { layout->SetButtonVisible(false); }
-  ~HideButtons() { layout->SetButtonVisible(true); }
-};
-
 }  // namespace
 
 void Graphics::OutlineRings(const String& text, float x, float y, int32_t anchor, int32_t rings, bool shadow,
@@ -102,7 +95,10 @@ void Graphics::BoldRings(const String& text, float x, float y, int32_t anchor, b
     const float r = ApplicationCalls::GetScaleRatio(false);
     if (dpi * 100 / r / outlineWidth_ > 150) q = std::max(0, q - 1);
   }
-  HideButtons hide;
+  // The controller-button glyphs stay out of the rings.
+  const std::shared_ptr<FontLayoutServices> glyphs = Layout();
+  glyphs->SetButtonVisible(false);
+  ScopeExit show{[&glyphs] { glyphs->SetButtonVisible(true); }};
   OutlineRings(text, x, y, anchor, q + 1, false, layout);
 }
 

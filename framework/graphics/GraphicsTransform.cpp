@@ -117,6 +117,14 @@ void Graphics::BeginLocalCoordination(float* x, float* y) {
   if (y) *y = 0;
 }
 
+void Graphics::BeginLocalCoordination(int32_t* x, int32_t* y) {
+  UpdateGLClip();
+  if (!CheckLocalMatrix()) return;
+  BeginLocalCoordination(x ? static_cast<float>(*x) : 0.0f, y ? static_cast<float>(*y) : 0.0f);
+  if (x) *x = 0;
+  if (y) *y = 0;
+}
+
 void Graphics::EndLocalCoordination() {
   if (localCoordinateCount_ <= 0) return;
   RemoveMatrix(localCoordinates_[static_cast<std::size_t>(localCoordinateCount_ - 1)].index_);
@@ -179,6 +187,12 @@ graphics::RectangleF Graphics::GetTransRectGUI(const graphics::RectangleF& rect)
   graphics::RectangleF r = GetTransRect(rect);
   r.Set(r.left - clipRect_[0], r.top - clipRect_[1], r.right - clipRect_[0], r.bottom - clipRect_[1]);
   return r;
+}
+
+graphics::RectangleF& Graphics::GetTransRectGUI(float x, float y, float width, float height,
+                                                graphics::RectangleF& dst) const {
+  dst = GetTransRectGUI(graphics::RectangleF(x, y, x + width, y + height));
+  return dst;
 }
 
 float Graphics::GLFlipHeight() const {
@@ -251,10 +265,7 @@ void Graphics::BeginStretchArea(int32_t& x, int32_t& width, int32_t widthMin) {
   area.scale = static_cast<float>(width) / static_cast<float>(widthMin);
   stretchArea_ = area;
   PushMatrix(&Matrix::ScaleTemporary(area.scale, 1, 0, 0));
-  if (CheckLocalMatrix()) {
-    BeginLocalCoordination(static_cast<float>(x), 0.0f);
-    x = 0;
-  }
+  BeginLocalCoordination(&x);  // the int form: the clip is brought up to date first
   width = widthMin;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <new>
 
 #include "framework/base/Arith.h"
 #include "framework/base/Exceptions.h"
@@ -18,6 +19,7 @@
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/io/archive/JarInflater.h"
 #include "framework/io/runtime/Config.h"
+#include "framework/io/serial/StreamUtil.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/runtime/StageUtil.h"
 #include "framework/io/runtime/UiThread.h"
@@ -155,10 +157,21 @@ std::shared_ptr<Texture2D> Image::DecodeByteArray(const ByteArray& data, Format 
   return texture;
 }
 
+std::shared_ptr<Texture2D> Image::DecodeCopingWithMemory(const ByteArray& data, Format format, Filter filter) {
+  for (int32_t tryCount = 0;; ++tryCount) {
+    try {
+      return DecodeByteArray(data, format, filter);
+    } catch (const std::bad_alloc& e) {
+      if (tryCount + 1 >= DECODE_ATTEMPTS) throw;
+      CopeOutOfMemory(tryCount, &e);
+    }
+  }
+}
+
 std::shared_ptr<Image> Image::Load(const ByteArray& data, Format format, Filter filter) {
   return UiThread::RunOnUiThread(
       [&]() -> std::shared_ptr<Image> {
-        auto image = std::make_shared<Image>(DecodeByteArray(data, format, filter));
+        auto image = std::make_shared<Image>(DecodeCopingWithMemory(data, format, filter));
         const int32_t alphaType = ImageFile::GetAlphaType(data);
         if (alphaType != -1) image->alphaType_ = alphaType;
         return image;
@@ -184,6 +197,10 @@ std::shared_ptr<Image> Image::CreateAsyncImage(CreateAsyncMethod method) {
   });
   worker->Start();
   return picture;
+}
+
+std::shared_ptr<Image> Image::Load(java::io::InputStream& stream, Format format, Filter filter) {
+  return Load(util::StreamUtil::Read(stream), format, filter);
 }
 
 std::shared_ptr<Image> Image::Load(const String& path, Format format, Filter filter) {
@@ -392,9 +409,11 @@ void Image::Dispose() {
   optSrc_ = ByteArray();
   file_ = String();
   paletteFile_ = String();
+  optimize_.reset();
   if (Config::COUNT_ENABLE && stillHeld) Config::createImageArea_ -= width_ * height_;
   width_ = height_ = 0;
   textRenderTasksNum_ = 0;
+  balloonRenderTasksNum_ = 0;
   isDisposed_ = true;
   Unregister();
 }

@@ -28,6 +28,10 @@
 #include "framework/graphics/services/BalloonServices.h"
 #include "framework/io/services/ImageServices.h"
 
+namespace ardel::java::io {
+class InputStream;
+}
+
 namespace ardel::stage::ui {
 
 class Graphics;
@@ -90,6 +94,8 @@ class Image : public ImageServices, public std::enable_shared_from_this<Image> {
   // `method` on the UI thread (one creation at a time) and the picture takes
   // over what it made, sharing its texture.
   static std::shared_ptr<Image> CreateAsyncImage(CreateAsyncMethod method);
+  // A picture from the rest of a stream's bytes.
+  static std::shared_ptr<Image> Load(java::io::InputStream& stream, Format format, Filter filter);
   // A picture from a file of the packaged assets.
   static std::shared_ptr<Image> Load(const String& path, Format format, Filter filter);
   // A texture decoded from file bytes, or none when the codec cannot decode
@@ -299,7 +305,12 @@ class Image : public ImageServices, public std::enable_shared_from_this<Image> {
   void SetRenderBalloon(bool render) { isRenderBalloon_ = render; }
 
   static void DisposeBrightnessImages() {}
-  static void CopeOutOfMemory(int32_t, const std::exception*) {}
+  // Called before each further decode after an out-of-memory failure (frees
+  // nothing here); Load decodes DECODE_ATTEMPTS times at most.
+  static void CopeOutOfMemory(int32_t tryCount, const std::exception* error) { (void)tryCount, (void)error; }
+  static constexpr int32_t DECODE_ATTEMPTS = 3;
+  static void SetCopeOutOfMemoryEnable(bool enable) { copeOutOfMemoryEnable_ = enable; }
+  static bool IsCopeOutOfMemoryEnable() { return copeOutOfMemoryEnable_; }
 
  private:
   // Joins and leaves all_ in constant time (the place in it is kept).
@@ -340,6 +351,8 @@ class Image : public ImageServices, public std::enable_shared_from_this<Image> {
   int32_t renderQueue_ = 0;
   int32_t imageAtlasId_ = -1;
   std::shared_ptr<const BlockPicture> optimize_;
+  static inline bool copeOutOfMemoryEnable_ = true;
+  static std::shared_ptr<Texture2D> DecodeCopingWithMemory(const ByteArray& data, Format format, Filter filter);
   std::shared_ptr<AtlasRegion> atlasRegion_;
   String resourceFolder_;
   // The atlas picture whose pixels this picture reads while its region is Valid.

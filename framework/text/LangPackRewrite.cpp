@@ -216,7 +216,10 @@ std::unordered_map<String, String> LangPackRewrite::GetBuiltInLanguagePack(const
   auto read = [&](const String& name, int slot) {
     const ByteArray bytes = archive.GetData(name);
     if (bytes == nullptr) return;
-    for (const std::u16string& line : text::SplitAt(text::DecodeUtf8(bytes), u'\n')) {
+    const std::vector<std::u16string> lines = text::SplitAt(text::DecodeUtf8(bytes), u'\n');
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const std::u16string& line = lines[i];
+      if (line.empty() && i + 1 == lines.size()) break;  // the end of a file whose last line is ended
       const size_t comma = line.find(u',');
       int32_t n;
       if (comma == std::u16string::npos || !text::ParseInt(StripQuotes(line.substr(0, comma)), n) || n < 0 ||

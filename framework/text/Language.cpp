@@ -107,6 +107,8 @@ String Language::LT(const String& text, const String& args) {
 
 String Language::LT(const String& text, int64_t number) { return LT(text, String(text::Decimal(number))); }
 
+String Language::LT(const String& text, const std::exception& error) { return LT(text, Log::ExceptionText(error)); }
+
 String Language::TranslateText(const String& text, bool tabCheck) {
   String store;
   const String& result = TranslatedText(text, tabCheck, store);

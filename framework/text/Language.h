@@ -11,6 +11,7 @@
 #pragma once
 
 #include <atomic>
+#include <exception>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -72,6 +73,8 @@ class Language {
   // ---- Translation ----
   static String LT(const String& text, const String& args);
   static String LT(const String& text, int64_t number);
+  // With the error's text (Log::ExceptionText) as the argument.
+  static String LT(const String& text, const std::exception& error);
   static String TranslateText(const String& text, bool tabCheck);
   // The translation as `text` itself when it stays as it is, else written
   // into `store`: a text translated again copies nothing.

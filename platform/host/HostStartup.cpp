@@ -14,6 +14,7 @@
 #include "framework/graphics/Font.h"
 #include "framework/graphics/backend/IRenderBackend.h"
 #include "framework/graphics/layer/BlurEffect.h"
+#include "framework/graphics/layer/Offscreen.h"
 #include "framework/graphics/pack/ResourcePackLoader.h"
 #include "framework/graphics/services/CommonFrameService.h"
 #include "framework/graphics/services/GraphicsFrameServices.h"
@@ -94,7 +95,9 @@ HostStartup::HostStartup(const std::shared_ptr<SdlHost>& host, const std::filesy
   Service<ui::HostServices>::Install(host);
   // Text first, before anything makes a font: the font engine, and labels
   // drawn from its glyph atlas through the installed back end.
-  Service<ui::GuiLabelServices>::Install(std::make_shared<fonts::TextLabelRenderer>(fonts::InstallFontEngine()));
+  const std::shared_ptr<fonts::FreeTypeFontEngine> fontEngine = fonts::InstallFontEngine();
+  fontEngine->SetDpi(host->Dpi());  // texts rasterise at the display's density
+  Service<ui::GuiLabelServices>::Install(std::make_shared<fonts::TextLabelRenderer>(fontEngine));
   ui::backend::RenderBackend::Install(host->Backend());
   Service<ui::ControllerHostServices>::Install(host->Controllers());
   ui::Canvas::Install(std::make_shared<ui::Canvas>());
@@ -134,6 +137,9 @@ HostStartup::HostStartup(const std::shared_ptr<SdlHost>& host, const std::filesy
     audio_ = true;
     audio::InstallDesktopAudio();
   }
+  // The display set-up, once everything drawing needs is in place: the depth
+  // precision of the screen and of the off-screen layers.
+  ui::Offscreen::SetUpDepthBits();
 }
 
 HostStartup::~HostStartup() {
@@ -147,6 +153,8 @@ HostStartup::~HostStartup() {
   overlays_.reset();
   util::LanguageStartup::measureWidth_ = nullptr;
   Service<ui::GuiLabelServices>::Install(nullptr);
+  if (auto engine = std::dynamic_pointer_cast<fonts::FreeTypeFontEngine>(Service<ui::FontEngineServices>::Installed()))
+    engine->SetDpi(96);  // the shared engine goes back to one device pixel per pixel
   Service<ui::FontEngineServices>::Install(nullptr);
   Service<ui::GraphicsFrameServices>::Install(nullptr);
   ui::CommonFrameService::InstallTotalFrames(nullptr);

@@ -37,10 +37,18 @@ class ImmediateMode {
   void PopMatrix();
   void LoadIdentity() { model_ = Matrix4::Identity(); }
   void MultMatrix(const Matrix4& m) { model_ = model_ * m; }
+  // The depth range of the pixel matrix: z from 1 (nearest) down to -101
+  // (farthest). The screen batch's meshes reach the screen with z from 0
+  // down to -99.9 (MeshManager::ImmediateZ) and the clears of depth and
+  // stencil are quads at z -100, behind all of them; everything drawn at
+  // once lies at z 0.
+  static constexpr float PIXEL_NEAR = -1.0f;
+  static constexpr float PIXEL_FAR = 101.0f;
+
   // Projection over the current viewport in pixels: (0, 0) bottom-left.
   void LoadPixelMatrix() { LoadPixelMatrix(0, static_cast<float>(viewport_[2]), 0, static_cast<float>(viewport_[3])); }
   void LoadPixelMatrix(float left, float right, float bottom, float top) {
-    projection_ = Matrix4::Ortho(left, right, bottom, top);
+    projection_ = Matrix4::Ortho(left, right, bottom, top, PIXEL_NEAR, PIXEL_FAR);
   }
   void LoadProjectionMatrix(const Matrix4& m) { projection_ = m; }
   const Matrix4& Projection() const { return projection_; }

@@ -21,6 +21,16 @@ struct Matrix4 {
     return r;
   }
 
+  // Pixel space to clip space with a depth range, as GL's glOrtho: the eye
+  // looks along -z, so z = -nearZ maps to -1 and z = -farZ to 1 (larger z is
+  // nearer).
+  static Matrix4 Ortho(float left, float right, float bottom, float top, float nearZ, float farZ) {
+    Matrix4 r = Ortho(left, right, bottom, top);
+    r.m[10] = -2.0f / (farZ - nearZ);
+    r.m[14] = -(farZ + nearZ) / (farZ - nearZ);
+    return r;
+  }
+
   // this × other: `other` applies first.
   Matrix4 operator*(const Matrix4& o) const {
     Matrix4 r;

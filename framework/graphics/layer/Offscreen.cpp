@@ -14,6 +14,7 @@
 #include "framework/io/runtime/Log.h"
 #include "framework/io/runtime/Profiler.h"
 #include "framework/io/runtime/UiThread.h"
+#include "framework/io/services/ArdelPluginServices.h"
 
 namespace ardel::stage::ui {
 
@@ -383,6 +384,38 @@ void Offscreen::Render(const std::shared_ptr<Image>& image, RenderMethod render)
         target->Apply();
       },
       true);
+}
+
+void Offscreen::SetUpDepthBits() {
+  const bool deep = Service<native::ArdelPluginServices>::Get()->SupportsDepth24() && !Config::LOWDEPTH_TEST;
+  Graphics::DepthBits = DepthBits = deep ? 24 : 16;
+  if (!deep || backend::RenderBackend::Current() == nullptr) return;
+  constexpr int32_t kSide = 32;
+  // Opaque pictures (an RGB24 layer target would be logged as a format not to use).
+  const auto solid = [](int32_t rgb) {
+    auto p = Image::CreateImage(kSide, kSide, Image::Format::ARGB32, Image::Filter::Point);
+    Array<int32_t> px(kSide * kSide);
+    for (int32_t i = 0; i < kSide * kSide; ++i) px[i] = static_cast<int32_t>(0xFF000000u | static_cast<uint32_t>(rgb));
+    p->SetARGBPixels(0, 0, kSide, kSide, px, 0);
+    return p;
+  };
+  const std::shared_ptr<Image> result = solid(0), red = solid(0xFF0000), green = solid(0x00FF00);
+  ScopeExit dispose{[&] {
+    result->Dispose();
+    red->Dispose();
+    green->Dispose();
+  }};
+  Render(result, [&](Graphics& g, Offscreen& layer) {
+    layer.Clear(0, 0, 0, 255);
+    for (int32_t r = 0; r < kSide; ++r) g.DrawImage(r % 2 == 0 ? red : green, 0, static_cast<float>(r));
+    return true;
+  });
+  for (int32_t y = 1; y < kSide; ++y) {
+    if (result->GetRGBPixel(kSide / 2, y) == result->GetRGBPixel(kSide / 2, y - 1)) {
+      Graphics::DepthBits = DepthBits = 16;
+      return;
+    }
+  }
 }
 
 void Offscreen::Dispose() {

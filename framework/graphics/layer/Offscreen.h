@@ -52,6 +52,12 @@ class Offscreen : public MeshOffscreen, public std::enable_shared_from_this<Offs
   static void DisposeAll();
   static bool IsRendering() { return rendering_; }
   static int32_t GetDepthBits() { return DepthBits; }
+  // The display set-up's depth precision, stored here and in Graphics: 16
+  // when the device offers no 24-bit depth buffer or LOWDEPTH_TEST is set;
+  // otherwise 24, unless a render of alternating red and green rows through
+  // a layer reads two equal rows in a row down the middle column. Without a
+  // back end nothing is rendered and 24 stays. UI thread.
+  static void SetUpDepthBits();
   static float GetLowDepthScaling() { return MeshOffscreen::LowDepthScaling; }
   static void SetLowDepthScaling(float scale) { MeshOffscreen::LowDepthScaling = scale; }
   static const std::vector<std::shared_ptr<Offscreen>>& List() { return offscreenList_; }

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "framework/base/Exceptions.h"
+#include "framework/base/ScopeExit.h"
 #include "framework/base/JInteger.h"
 #include "framework/base/Service.h"
 #include "framework/base/services/LanguageServices.h"
@@ -80,6 +81,24 @@ void ResourcePack::LoadDirectory(const String& directory) {
     jar.Close();
     throw;
   }
+}
+
+void ResourcePack::LoadAssembly(const util::ResourceModule& assembly, const String& name) {
+  util::JarInflater jar(assembly, name);
+  ScopeExit close{[&jar] { jar.Close(); }};
+  LoadJar(jar);
+}
+
+void ResourcePack::LoadReady(const ByteArray& data) {
+  util::JarInflater jar(data);
+  ScopeExit close{[&jar] { jar.Close(); }};
+  LoadReady(jar);
+}
+
+void ResourcePack::LoadStart(const ByteArray& data) {
+  util::JarInflater jar(data);
+  ScopeExit close{[&jar] { jar.Close(); }};
+  LoadStart(jar);
 }
 
 void ResourcePack::LoadJar(util::JarInflater& jar) {
@@ -554,7 +573,14 @@ std::shared_ptr<Image> ResourcePack::MakeImage(const String& file, const String&
   return std::make_shared<Image>(file, paletteFile, format, filter);
 }
 
+std::shared_ptr<Image> ResourcePack::LoadImage(java::io::InputStream& stream, Image::Format format,
+                                               Image::Filter filter) {
+  return Image::Load(stream, format, filter);
+}
+
 std::shared_ptr<Seb> ResourcePack::LoadSeb(const ByteArray& data) { return std::make_shared<Seb>(data); }
+
+std::shared_ptr<Seb> ResourcePack::LoadSeb(java::io::InputStream& stream) { return std::make_shared<Seb>(stream); }
 
 std::shared_ptr<SoundBase> ResourcePack::LoadSound(const String& file, int32_t format) {
   if (format == SOUND_OGG) return SoundOGG::Load(file);
@@ -562,6 +588,8 @@ std::shared_ptr<SoundBase> ResourcePack::LoadSound(const String& file, int32_t f
 }
 
 void ResourcePack::LoadSound(const ByteArray&, int32_t) { throw NotSupportedException(LOAD_SOUND_BYTES); }
+
+void ResourcePack::LoadSound(java::io::InputStream&, int32_t) { throw NotSupportedException(LOAD_SOUND_STREAM); }
 
 String ResourcePack::GetFileName(const String& file) {
   if (!pack::StartsWithParent(file)) return pack::Trim(file);

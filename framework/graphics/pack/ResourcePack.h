@@ -23,6 +23,7 @@
 
 namespace ardel::stage::util {
 class JarInflater;
+class ResourceModule;
 }  // namespace ardel::stage::util
 
 namespace ardel::stage::ui {
@@ -60,6 +61,9 @@ class ResourcePack : public ResourceManager, public ISebImageTable {
   void LoadBytes(const ByteArray& data);
   void LoadDirectory(const String& directory);
   void LoadJar(util::JarInflater& jar);
+  // Loads from an archive stored in a program module under a resource name
+  // (closed afterwards, also on failure).
+  void LoadAssembly(const util::ResourceModule& assembly, const String& name);
   // Loads from the archive in record `rcId` of record store `rsId` and
   // remembers both (RsId, RcId); a missing record fails the load.
   void LoadRecord(int32_t rsId, int32_t rcId);
@@ -68,6 +72,9 @@ class ResourcePack : public ResourceManager, public ISebImageTable {
   // Reads the lists only / loads the listed resources of lists read before.
   void LoadReady(const util::JarInflater& jar);
   void LoadStart(const util::JarInflater& jar);
+  // The same on archive bytes (opened for the step and closed, also on failure).
+  void LoadReady(const ByteArray& data);
+  void LoadStart(const ByteArray& data);
   // Disposes every resource and empties the pack; `keepFileList` keeps the
   // list lines.
   void DisposePack(bool keepFileList = false);
@@ -80,9 +87,13 @@ class ResourcePack : public ResourceManager, public ISebImageTable {
   virtual std::shared_ptr<Image> LoadImage(const ByteArray& data, Image::Format format, Image::Filter filter);
   virtual std::shared_ptr<Image> MakeImage(const String& file, const String& paletteFile, Image::Format format,
                                            Image::Filter filter);
+  std::shared_ptr<Image> LoadImage(java::io::InputStream& stream, Image::Format format, Image::Filter filter);
   virtual std::shared_ptr<Seb> LoadSeb(const ByteArray& data);
+  std::shared_ptr<Seb> LoadSeb(java::io::InputStream& stream);
   virtual std::shared_ptr<SoundBase> LoadSound(const String& file, int32_t format);
+  // Sounds load from files only: bytes and streams are NotSupportedException.
   [[noreturn]] static void LoadSound(const ByteArray& data, int32_t format);
+  [[noreturn]] static void LoadSound(java::io::InputStream& stream, int32_t format);
 
   void SetLoadFileList(int32_t type, const Array<String>& list);
   const std::vector<String>& GetLoadFileList(int32_t type) const { return list_.at(static_cast<std::size_t>(type)); }

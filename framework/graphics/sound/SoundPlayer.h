@@ -82,6 +82,8 @@ class SoundPlayer {
   bool IsSilentMode() const { return false; }
   bool IsOtherAudioPlay() const { return isOtherAudioPlay_; }
   void UpdateOtherAudioPlay() {}
+  // The device's broadcast receiver (audio routing changes): no effect.
+  void OnReceive(const void* context, const void* intent) { (void)context, (void)intent; }
 
   // The background music whose position the jingle saved, and forgetting it.
   const std::shared_ptr<SoundBase>& JinglePauseBgm() const { return jinglePauseBgm_; }

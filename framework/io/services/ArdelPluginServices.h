@@ -37,6 +37,9 @@ class ArdelPluginServices {
   // Every stored key, in the store's order.
   virtual Array<String> GetPreferenceKeys() { return Array<String>(0); }
 
+  // Whether the GL driver offers a 24-bit depth buffer (the desktop's does).
+  virtual bool SupportsDepth24() { return true; }
+
   // True unless the app runs as a secondary user of an Android device.
   virtual bool IsOwner() { return true; }
   virtual int64_t GetSerialNumberForUser() { return 0; }

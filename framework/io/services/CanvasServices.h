@@ -1,6 +1,7 @@
 // What the lower areas ask of the display (the share capture's size): its
-// drawing size in pixels, and what the message dialog asks of it (opening
-// its address, dropping the key press that closed it). The shell's canvas (framework/app, `Canvas`)
+// drawing size in pixels, its background colour, and what the message
+// dialog asks of it (opening its address, dropping the key press that
+// closed it). The shell's canvas (framework/app, `Canvas`)
 // derives from this class and installs itself with Canvas::Install; until
 // then the built-in answers have no size.
 #pragma once
@@ -27,6 +28,8 @@ class CanvasServices {
   }
   // Drops pending key input (the press that closed a dialog).
   virtual void ClearKeyInput() {}
+  // The background colour (packed ARGB) that Graphics::ClearRect fills with.
+  virtual int32_t BackgroundColor() { return 0; }
 };
 
 }  // namespace ardel::stage::ui

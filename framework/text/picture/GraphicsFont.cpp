@@ -3,7 +3,6 @@
 #include "framework/text/picture/GraphicsFont.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "framework/base/Exceptions.h"
 #include "framework/base/JInteger.h"
@@ -57,17 +56,11 @@ std::vector<std::u16string> SplitComma(const std::u16string& s) {
   }
 }
 
-// The hash in a hash file's bytes, or none when the text is no number.
-std::optional<int32_t> ParseHash(const ByteArray& bytes) {
+// The hash in a hash file's bytes: its trimmed text as an int. Text that is
+// no number is a FormatException (OverflowException beyond an int).
+int32_t ParseHash(const ByteArray& bytes) {
   const std::string raw(bytes.begin(), bytes.end());
-  const std::u16string t = Trim(String::FromUtf8(raw).str());
-  try {
-    return java::lang::JInteger::ParseInt(String(t));
-  } catch (const FormatException&) {
-    return std::nullopt;
-  } catch (const OverflowException&) {
-    return std::nullopt;
-  }
+  return java::lang::JInteger::ParseInt(String(Trim(String::FromUtf8(raw).str())));
 }
 
 }  // namespace
@@ -116,10 +109,8 @@ std::shared_ptr<GraphicsFont::Data> GraphicsFont::Search(const String& file, int
   d->File = file;
   const ByteArray hashFile = io::Storage::Read(io::Storage::MEDIA_RESOURCE, false, base + u"_hash.txt");
   if (hashFile != nullptr) {
-    if (const auto stored = ParseHash(hashFile)) {
-      d->hashCode_ = *stored;
-      if (hashCode != 0 && hashCode != *stored) return nullptr;
-    }
+    d->hashCode_ = ParseHash(hashFile);
+    if (hashCode != 0 && hashCode != d->hashCode_) return nullptr;
   }
   d->image_ = ui::Image::Load(png, ui::Image::Format::Default, ui::Image::Filter::Default);
   s.renderData_[file.str()] = d;

@@ -94,9 +94,15 @@ class TextLayout {
     // Draws the first `len` units with the layout origin at (x, y) and the
     // box's top and height; answers the units consumed.
     int32_t Draw(Graphics& g, float x, float y, float boxY, float boxH, int32_t len);
+    // The source width of the drawn frame's last sprite with a picture; 0
+    // when nothing would be drawn.
+    int32_t PictographSourceWidth() const;
 
    private:
     void DrawPictograph(Graphics& g, float x, float y, float boxY, float boxH);
+    // The registered picture and the frame and offsets a picture block draws
+    // with (none when it would draw nothing).
+    Pictograph* PictographFrame(int32_t& frame, int32_t& xOffset, int32_t& yOffset) const;
     void DrawAnnotations(Graphics& g, float a, float b, float rubyX, float rubyY, int32_t shown);
   };
 
@@ -260,6 +266,25 @@ class TextLayout {
 
  private:
   friend class TextLayoutPass;
+  // What the layout pass and the ruby pass switch for their measuring, put
+  // back when it ends (also on failure): nested text layout off, fonts not
+  // laying out their texts, the localised setting off where the layout does
+  // not localise or its font is reduced, the reduced (localised) font in
+  // place of the layout's, and the measuring font at the layout's scale.
+  class PassPreparation {
+   public:
+    explicit PassPreparation(TextLayout& layout);
+    ~PassPreparation();
+    PassPreparation(const PassPreparation&) = delete;
+    PassPreparation& operator=(const PassPreparation&) = delete;
+    // The measuring font: the layout's font adjusted to its scale.
+    Font work;
+
+   private:
+    TextLayout& l_;
+    Font layoutFont_;
+    int32_t pushed_ = 0;
+  };
   void MakeTextBlocks();
   void MakeTextRubies();
   void ClearTypewriter() { pos_ = 0, beginTime_ = 0, timeOffset_ = 0; }

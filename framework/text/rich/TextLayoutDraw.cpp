@@ -208,12 +208,13 @@ int32_t Decimal(const String& part) {
 
 }  // namespace
 
-void TextLayout::TextBlock::DrawPictograph(Graphics& g, float x, float y, float boxY, float boxH) {
-  if (pictographParam_.empty()) return;
+TextLayout::Pictograph* TextLayout::TextBlock::PictographFrame(int32_t& frame, int32_t& xOffset, int32_t& yOffset) const {
+  if (pictographParam_.empty()) return nullptr;
   Pictograph* pic = GetPictograph(pictographParam_[0]);
-  if (pic == nullptr || !pic->Seb || !pictographVisible_) return;
+  if (pic == nullptr || !pic->Seb || !pictographVisible_) return nullptr;
   auto given = [&](size_t k) { return k < pictographParam_.size() && !pictographParam_[k].IsNullOrEmpty(); };
-  int32_t frame = pic->Frame, wait = pic->Wait, xOffset = pic->X, yOffset = pic->Y;
+  int32_t wait = pic->Wait;
+  frame = pic->Frame, xOffset = pic->X, yOffset = pic->Y;
   if (given(1)) frame = pictographParam_[1] == u"∞" ? -1 : Decimal(pictographParam_[1]);
   if (given(2)) wait = Decimal(pictographParam_[2]);
   if (given(3)) xOffset = Decimal(pictographParam_[3]);
@@ -224,7 +225,27 @@ void TextLayout::TextBlock::DrawPictograph(Graphics& g, float x, float y, float 
     const int32_t count = seb.GetMaxFrame();
     frame = count > 0 ? step % count : step;
   }
-  if (frame < 0 || frame >= seb.GetMaxFrame()) return;
+  if (frame < 0 || frame >= seb.GetMaxFrame()) return nullptr;
+  return pic;
+}
+
+int32_t TextLayout::TextBlock::PictographSourceWidth() const {
+  int32_t frame = 0, xOffset = 0, yOffset = 0;
+  Pictograph* pic = PictographFrame(frame, xOffset, yOffset);
+  if (pic == nullptr) return 0;
+  int32_t width = 0;
+  for (const int32_t* sp : pic->Seb->GetSpritesLocal(frame)) {
+    if (sp == nullptr || sp[Seb::SP_TEX_ID] < 0 || !pic->Seb->GetImage(sp[Seb::SP_TEX_ID])) continue;
+    width = sp[Seb::SP_W];
+  }
+  return width;
+}
+
+void TextLayout::TextBlock::DrawPictograph(Graphics& g, float x, float y, float boxY, float boxH) {
+  int32_t frame = 0, xOffset = 0, yOffset = 0;
+  Pictograph* pic = PictographFrame(frame, xOffset, yOffset);
+  if (pic == nullptr) return;
+  Seb& seb = *pic->Seb;
   const float l = static_cast<float>(font_.GetHeight()) / 12.0f;
   y += l * static_cast<float>(yOffset + (ShiftsPictures() ? 1 : 0));
   if (boxH > 0) {
@@ -363,6 +384,7 @@ int32_t TextLayout::StringWidth() {
       width = 12;
       --n;
     } else if (block.isPictograph_) {
+      width = static_cast<float>(block.PictographSourceWidth());
       --n;
     } else {
       const int32_t shown = std::min(n, block.text_.Length());

@@ -31,6 +31,27 @@ bool StartsWith(std::u16string_view s, size_t at, std::u16string_view word) {
 
 }  // namespace
 
+TextLayout::PassPreparation::PassPreparation(TextLayout& layout) : l_(layout), layoutFont_(layout.font_) {
+  Graphics::PushAutoTextLayout(false);
+  Font::LT_DISABLE_TEXTLAYOUT = true;
+  if (!l_.localizeFontEnable_) Font::PushLocalizeSetting(false), ++pushed_;
+  if (l_.font_.IsNeedLocalizeScale()) {
+    Font reduced = l_.font_;
+    reduced.SetSize(l_.font_.GetLocalizeScale(), true);
+    l_.font_ = reduced;
+    Font::PushLocalizeSetting(false), ++pushed_;
+  }
+  work = l_.font_;
+  work.AdjustFontSize(l_.scaleRatio_);
+}
+
+TextLayout::PassPreparation::~PassPreparation() {
+  l_.font_ = layoutFont_;
+  while (pushed_-- > 0) Font::PopLocalizeSetting();
+  Graphics::PopAutoTextLayout();
+  Font::LT_DISABLE_TEXTLAYOUT = false;
+}
+
 class TextLayoutPass {
  public:
   TextLayoutPass(TextLayout& layout, TextAdvances& advances) : l_(layout), advances_(advances) {}
@@ -44,32 +65,15 @@ class TextLayoutPass {
     if (l_.text_.IsNullOrEmpty()) return true;
 
     // Everything the pass switches off or replaces comes back, also on failure.
-    const Font layoutFont = l_.font_;
-    int32_t pushed = 0;
-    ScopeExit restore{[&] {
-      l_.font_ = layoutFont;
-      while (pushed-- > 0) Font::PopLocalizeSetting();
-      Graphics::PopAutoTextLayout();
-      Font::LT_DISABLE_TEXTLAYOUT = false;
-      Language::SetUnicodeToChanakyaEnable(true);
-    }};
-    Graphics::PushAutoTextLayout(false);
-    Font::LT_DISABLE_TEXTLAYOUT = true;
+    ScopeExit chanakya{[] { Language::SetUnicodeToChanakyaEnable(true); }};
+    TextLayout::PassPreparation prepared(l_);
 
     spaced_ = !Language::IsJapaneseStyleTextLayout();
     wordWrap_ = spaced_ && l_.multiLine_ && l_.text_.OrEmpty().find(u' ') != std::u16string::npos;
 
-    if (!l_.localizeFontEnable_) Font::PushLocalizeSetting(false), ++pushed;
-    if (l_.font_.IsNeedLocalizeScale()) {
-      Font reduced = l_.font_;
-      reduced.SetSize(l_.font_.GetLocalizeScale(), true);
-      l_.font_ = reduced;
-      Font::PushLocalizeSetting(false), ++pushed;
-    }
     if (l_.requestFontSize_ == -1) l_.requestFontSize_ = l_.font_.GetHeight();
 
-    work_ = l_.font_;
-    work_.AdjustFontSize(l_.scaleRatio_);
+    work_ = prepared.work;
     color_ = l_.color_;
     hAlign_ = l_.anchor_ & 7;
     vAlign_ = l_.anchor_ & 0x70;

@@ -3,7 +3,6 @@
 // the placing of the reading characters over the blocks.
 #include <algorithm>
 
-#include "framework/base/ScopeExit.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/text/Language.h"
@@ -103,14 +102,7 @@ std::shared_ptr<const TextLayout::Ruby> TextLayout::CheckRuby(int32_t textBlockI
 void TextLayout::MakeTextRubies() {
   for (auto& block : textBlocks_) block->textRubies_.clear();
   if (!Language::Japanese() || !rubyEnable_) return;
-  Graphics::PushAutoTextLayout(false);
-  int32_t pushed = 0;
-  ScopeExit undo{[&pushed] {
-    while (pushed-- > 0) Font::PopLocalizeSetting();
-    Graphics::PopAutoTextLayout();
-  }};
-  if (!localizeFontEnable_) Font::PushLocalizeSetting(false), ++pushed;
-  if (font_.IsNeedLocalizeScale()) Font::PushLocalizeSetting(false), ++pushed;
+  const PassPreparation prepared(*this);  // as the layout pass measures
 
   const int32_t minPitch = font_.GetSize() * 40 / 100;
   auto place = [&](TextBlock& on, const std::u16string_view reading, int32_t baseX, int32_t w) {

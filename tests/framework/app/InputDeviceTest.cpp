@@ -1,9 +1,13 @@
 // The canvas's input device: keyboard rows, pads, touches and the mouse set
 // the device of the frame's input, the next key decision makes it current,
-// and the translator's host answers it.
+// and the translator's host answers it (also whether game-pad glyphs show,
+// which decides the console texts).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <unistd.h>
 #include <vector>
 
 #include "framework/app/Canvas.h"
@@ -12,7 +16,11 @@
 #include "framework/app/services/ControllerHostServices.h"
 #include "framework/app/services/PointerHostServices.h"
 #include "framework/app/services/SurfaceServices.h"
+#include "framework/base/ScopeExit.h"
 #include "framework/base/Service.h"
+#include "framework/io/archive/PackagedAssetStore.h"
+#include "framework/io/services/PreferenceStore.h"
+#include "framework/text/Language.h"
 #include "framework/io/runtime/Config.h"
 #include "tests/framework/app/FakeHost.h"
 #include "tests/framework/app/ScriptedPointers.h"
@@ -112,6 +120,47 @@ TEST_F(InputDeviceTest, PointingOutsideTheViewCountsAsKeyboardOnlyWhileUnknown) 
   Frame();
   EXPECT_EQ(Device(), Canvas::DEVICE_KEYBOARD);
   EXPECT_FALSE(canvas->IsPointingDevice());
+}
+
+// The shell answers the translator's question about game-pad glyphs from the
+// joystick: a console text applies while the last input came from a pad.
+TEST_F(InputDeviceTest, ConsoleTextsApplyWhileGamePadGlyphsAreShown) {
+  using stage::util::Language;
+  namespace io = stage::io;
+  const std::filesystem::path root = std::filesystem::temp_directory_path() /
+                                     ("ardel-console-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root / "Data");
+  std::ofstream(root / "Data" / "console_en.txt") << "// touch texts and their game-pad forms\nTap to start\nPress A to start\n";
+  io::PackagedAssetStore::SetRoot(root);
+  Config::ResetToDefaults();
+  Language::ResetState();
+  Language::priorityLanguage_ = 1;  // English
+  ScopedService<stage::util::LanguageHostServices> languageHost{std::make_shared<ShellLanguageHost>()};
+  ScopeExit restore{[&root] {
+    io::PreferenceStore::Instance()->SetString(u"JOYSTICK_EMULATION", u"");
+    Language::ResetState();
+    Config::ResetToDefaults();
+    io::PackagedAssetStore::SetRoot({});
+    std::filesystem::remove_all(root);
+  }};
+  // The console tables load where pads are emulated (the editor's switch).
+  Config::STAGE_EDITOR = true;
+  io::PreferenceStore::Instance()->SetString(u"JOYSTICK_EMULATION", u"joystick");
+  Language::ReadJoystickEmulation();
+  Language::MakeBuiltInMultiLangTable();
+  EXPECT_EQ(Language::TranslateConsoleText(u"Tap to start"), u"Press A to start");
+  // Outside the editor the glyphs follow the last input.
+  Config::STAGE_EDITOR = false;
+  EXPECT_EQ(Language::TranslateConsoleText(u"Tap to start"), u"Tap to start");
+  pad->held = true;
+  Frame();
+  EXPECT_EQ(Language::TranslateConsoleText(u"Tap to start"), u"Press A to start");
+  pad->held = false;
+  HostTouch t;
+  t.x = 100, t.y = 1900;
+  pointers->touches = {t};
+  Frame();
+  EXPECT_EQ(Language::TranslateConsoleText(u"Tap to start"), u"Tap to start");
 }
 
 }  // namespace

@@ -70,6 +70,10 @@ TEST(BlockPictureTest, BlockFormTablesAndCompactAccess) {
   const BlockPicture& w = *wide.GetOptimize();
   EXPECT_EQ(w.CompactAccess(), (std::vector<int8_t>{0, static_cast<int8_t>(0x80)}));
   EXPECT_EQ(PartAt(w.GetOptimize(0, 0, 1))[BlockPicture::OPT_SRCX], 300);
+  // A disposed picture keeps no block data.
+  wide.Dispose();
+  EXPECT_FALSE(wide.HasOptimize());
+  EXPECT_EQ(wide.GetOptimize(), nullptr);
 }
 
 TEST(BlockPictureTest, ManyPartsKeepTheFullAccessTable) {

@@ -1,20 +1,25 @@
 // The drawing context: colours and anchors, the render rectangle under a
 // scale, the per-paint reset of screen and picture contexts, the value
-// stacks and snapshots, depth, and the local transforms as draws see them.
+// stacks and snapshots, depth, the local transforms as draws see them, the
+// GUI and GL rectangles, Dispose, ClearRect, Screen and the fixed answers.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "framework/base/Exceptions.h"
+#include "framework/base/Service.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/backend/RecordingBackend.h"
+#include "framework/graphics/mesh/MeshManager.h"
 #include "framework/graphics/services/DisplaySizeServices.h"
+#include "framework/io/services/CanvasServices.h"
 #include "tests/framework/io/runtime/RecordingLog.h"
 
 using namespace ardel::stage::ui;
 using ardel::ArgumentException;
 using ardel::stage::Config;
+using RectangleF = ardel::stage::graphics::RectangleF;
 
 namespace {
 
@@ -169,17 +174,29 @@ TEST_F(GraphicsContextTest, EndStateRestoresEveryStackPushedSinceBeginState) {
 
 TEST_F(GraphicsContextTest, DepthRenderQueueAndBlendModes) {
   Graphics g;
+  // The current mesh manager receives 750000 - trunc(depth scale × (offset + depth)).
+  const auto meshDepth = [&g] { return 750000.0f - g.GetMeshManager()->CurrentDepth; };
   g.SetDepth(1.5f);
-  EXPECT_EQ(g.MeshDepth(), 150);
+  EXPECT_EQ(meshDepth(), 150);
   g.PushDepthOffset(2);
-  EXPECT_EQ(g.MeshDepth(), 200);
+  EXPECT_EQ(meshDepth(), 200);
   EXPECT_EQ(g.GetDepth(), 1.5f);
   g.SetDepth(1);
-  EXPECT_EQ(g.MeshDepth(), 300);
+  EXPECT_EQ(meshDepth(), 300);
   g.PopDepthOffset();
   EXPECT_EQ(g.GetDepthOffset(), 0);
+  EXPECT_EQ(meshDepth(), 300);  // the pop leaves the depth to the next SetDepth
   g.SetDepthOffset(1);
   EXPECT_EQ(g.GetDepth(), 0);
+  EXPECT_EQ(meshDepth(), 100);
+  g.SetDepthScale(10);
+  g.SetDepth(0.25f);  // trunc(10 × 1.25)
+  EXPECT_EQ(meshDepth(), 12);
+  // The depth goes to the current manager, not to manager 0.
+  g.SetCurrentMeshManager(2);
+  g.SetDepth(3);
+  EXPECT_EQ(g.GetMeshManager(2)->CurrentDepth, 750000.0f - 40);
+  EXPECT_EQ(g.GetMeshManager(0)->CurrentDepth, 750000.0f - 12);
   EXPECT_THROW(g.SetBlendMode(4, 0), ArgumentException);
   EXPECT_THROW(g.SetBlendMode(-1, 0), ArgumentException);
   g.PushRenderQueue(-10);
@@ -305,4 +322,158 @@ TEST_F(GraphicsContextTest, TheScreenContextTakesTheDisplaySizeOfTheDisplayServi
   }
   Graphics byBackEnd;  // off-device: the back end's screen
   EXPECT_EQ(byBackEnd.Width(), 320);
+}
+
+// The int forms of the local frame bring the stencil up to date first; the
+// one-argument forms open the frame at (x, 0); a stretch area goes through
+// the int form, so a clip set before it is written before its content.
+TEST_F(GraphicsContextTest, IntLocalFramesAndStretchAreasWriteAChangedClipFirst) {
+  Graphics g;
+  g.ResetRender();
+  g.SetClip(1, 1, 50, 50);
+  int32_t ix = 7, iy = 9;
+  g.BeginLocalCoordination(&ix, &iy);  // no local matrix: only the clip
+  EXPECT_EQ(g.ClipWrites(), 1);
+  EXPECT_EQ(ix, 7);
+  EXPECT_FALSE(g.CheckLocalMatrix());
+  g.PushMatrix(&Matrix::ScaleTemporary(2, 2));
+  g.BeginLocalCoordination(&ix);
+  EXPECT_EQ(ix, 0);
+  ExpectPoint(g.GetTransPoint(1, 1), 7 + 2, 2);
+  g.EndLocalCoordination();
+  float fx = 3;
+  g.BeginLocalCoordination(&fx);
+  EXPECT_EQ(fx, 0);
+  ExpectPoint(g.GetTransPoint(1, 1), 3 + 2, 2);
+  g.EndLocalCoordination();
+  g.PopMatrix();
+  EXPECT_EQ(g.ClipWrites(), 1);  // the same clip: written once
+
+  g.SetClip(2, 2, 40, 40);
+  int32_t x = 20, width = 80;
+  g.BeginStretchArea(x, width, 100);
+  EXPECT_EQ(g.ClipWrites(), 2);
+  EXPECT_EQ(x, 0);
+  g.EndStretchArea();
+}
+
+TEST_F(GraphicsContextTest, GuiAndGlRectanglesOfEveryForm) {
+  Graphics g;
+  g.ResetRender();
+  g.SetOrigin(10, 20);
+  g.SetClip(-5, -10, 100, 100);  // target (5, 10): GUI positions are relative to it
+  RectangleF dst, out;
+  const RectangleF& r = g.GetTransRectGUI(1, 2, 3, 4, dst);
+  EXPECT_EQ(&r, &dst);
+  EXPECT_EQ(dst.left, 10 + 1 - 5.0f);
+  EXPECT_EQ(dst.top, 20 + 2 - 10.0f);
+  EXPECT_EQ(dst.right, 10 + 4 - 5.0f);
+  EXPECT_EQ(dst.bottom, 20 + 6 - 10.0f);
+  g.GetTransRectGUI(RectangleF(1, 2, 4, 6), out);
+  EXPECT_EQ(out.left, dst.left);
+  EXPECT_EQ(out.bottom, dst.bottom);
+  std::array<Graphics::Vertex3, 4> a{}, b{};
+  g.GetTransRectGL(1, 2, 3, 4, a, true, nullptr);
+  g.GetTransRectGL(RectangleF(1, 2, 4, 6), b, nullptr);
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(a[i].x, b[i].x) << i;
+    EXPECT_EQ(a[i].y, b[i].y) << i;
+  }
+  EXPECT_EQ(b[0].x, 11.0f);
+  EXPECT_EQ(b[0].y, 240.0f - 22.0f);
+}
+
+TEST_F(GraphicsContextTest, DisposeClearsTheManagersAndLeavesOneEmptySlot) {
+  Graphics g;
+  g.SetCurrentMeshManager(2);
+  ASSERT_EQ(g.MeshManagerCount(), 3);
+  g.Dispose(true);
+  EXPECT_EQ(g.MeshManagerCount(), 3);
+  EXPECT_FALSE(g.IsDisposed());
+  g.Dispose(false);
+  EXPECT_TRUE(g.IsDisposed());
+  EXPECT_EQ(g.MeshManagerCount(), 1);
+  EXPECT_EQ(g.GetMeshManager(0), nullptr);
+  EXPECT_EQ(g.MeshId(), 0);
+}
+
+TEST_F(GraphicsContextTest, FixedAnswers) {
+  Graphics::Lock();
+  Graphics::Unlock(true);
+  Graphics::SetPictoColorEnabled(false);
+  Graphics::SetSharpnessEnable(true);
+  Graphics::SetSharpnessEnable(true, 3, 100, 100);
+  Graphics::disposeSharpnessBuffer();
+  const std::array<int32_t, 4>& info = Graphics::GetSharpnessInfo();
+  EXPECT_EQ(info, (std::array<int32_t, 4>{0, 0, 0, 0}));
+  EXPECT_EQ(&info, &Graphics::GetSharpnessInfo());
+  Graphics g;
+  EXPECT_TRUE(g.IsRenderModeEnable());
+  EXPECT_EQ(g.GetGraphics(), nullptr);
+}
+
+namespace {
+
+// Notes the colour each filled rectangle is drawn in.
+class FillProbe : public Graphics {
+ public:
+  void FillRect(float x, float y, float w, float h) override {
+    fills.push_back({GetColor(), RenderOperator(), RenderSrcRatio(), RenderDstRatio(), x, y, w, h});
+    Graphics::FillRect(x, y, w, h);
+  }
+  struct Fill {
+    int32_t color, op, src, dst;
+    float x, y, w, h;
+  };
+  std::vector<Fill> fills;
+};
+
+struct Backdrop : CanvasServices {
+  int32_t BackgroundColor() override { return static_cast<int32_t>(0xFF336699u); }
+};
+
+}  // namespace
+
+TEST_F(GraphicsContextTest, ClearRectFillsWithTheCanvasBackgroundAndKeepsTheColour) {
+  ardel::ScopedService<CanvasServices> canvas{std::make_shared<Backdrop>()};
+  FillProbe g;
+  g.ResetRender();
+  g.SetColor(Graphics::RED);
+  g.ClearRect(1, 2, 3, 4);
+  ASSERT_EQ(g.fills.size(), 1u);
+  EXPECT_EQ(static_cast<uint32_t>(g.fills[0].color), 0xFF336699u);
+  EXPECT_EQ(g.fills[0].w, 3);
+  EXPECT_EQ(g.GetColor(), Graphics::RED);
+}
+
+// The dim fill covers the whole target whatever the origin, scale and local
+// matrices; they, the colour and the render mode are as before afterwards.
+TEST_F(GraphicsContextTest, ScreenDimsTheTargetAndCentresTheRenderRectangle) {
+  auto picture = Image::CreateImage(200, 100, Image::Format::ARGB32, Image::Filter::Point);
+  FillProbe g;
+  g.Init(picture, nullptr);
+  g.ResetRender();
+  g.SetColor(Graphics::RED);
+  g.Scale(50);
+  g.SetOrigin(7, 7);
+  g.PushMatrix(&Matrix::TranslateTemporary(30, 30));
+  g.Screen(100, 50);
+  ASSERT_EQ(g.fills.size(), 1u);
+  EXPECT_EQ(static_cast<uint32_t>(g.fills[0].color), 0xFF000000u);
+  EXPECT_EQ(g.fills[0].op, Graphics::OP_ADD);
+  EXPECT_EQ(g.fills[0].src, 128);
+  EXPECT_EQ(g.fills[0].dst, 127);
+  EXPECT_EQ(g.GetColor(), Graphics::RED);
+  EXPECT_EQ(g.RenderOperator(), Graphics::OP_REPL);
+  EXPECT_EQ(g.LocalMatrixIndex(), 0);
+  // The render rectangle is centred under the scale in force: 50 % of (50, 25, 100, 50).
+  EXPECT_EQ(g.RenderRect(), (std::array<int32_t, 4>{25, 12, 50, 25}));
+  g.PopMatrix();
+  // The screen counts as 1024 × 1024.
+  FillProbe screen;
+  screen.ResetRender();
+  screen.Screen(1000, 1000);
+  ASSERT_EQ(screen.fills.size(), 1u);
+  EXPECT_EQ(screen.fills[0].w, 1024);
+  EXPECT_EQ(screen.RenderRect(), (std::array<int32_t, 4>{12, 12, 1000, 1000}));
 }

@@ -2,13 +2,15 @@
 // picture at its standard size, the image clip (per axis) with and without
 // mirroring, the source passed in standard units under a clip, culling, the
 // pie-slice fan, tiled draws, grey copies made once, pictures drawn from
-// their atlas region, and the render cache dropped when the drawing state
-// changes.
+// their atlas region, the render cache dropped when the drawing state
+// changes, and the one toast for a clipped sprite-optimised picture.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 
+#include "framework/base/Service.h"
+#include "framework/graphics/BlockPicture.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/MaterialManager.h"
@@ -17,6 +19,7 @@
 #include "framework/graphics/backend/RecordingBackend.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
+#include "framework/io/services/ArdelPluginServices.h"
 
 using namespace ardel;
 using namespace ardel::stage::ui;
@@ -327,3 +330,29 @@ TEST_F(GraphicsImageTest, ImmediateDrawsAreLoggedUnderThePicturesName) {
 }
 
 }  // namespace
+
+// A sprite-optimised picture is not cut by an image clip; the first such
+// draw of the run tells the developer once, as a toast.
+TEST_F(GraphicsImageTest, AnImageClipOnASpriteOptimisedPictureIsToastedOnce) {
+  struct Toasts : stage::native::ArdelPluginServices {
+    std::vector<String> shown;
+    void ShowToast(const String& text) override { shown.push_back(text); }
+  };
+  auto toasts = std::make_shared<Toasts>();
+  ScopedService<stage::native::ArdelPluginServices> plugin{toasts};
+  stage::Config::PRINT = true;
+  Graphics::imageClipWarning_ = false;
+  auto sprite = Picture(16, 16);
+  std::vector<std::shared_ptr<Image>> images{sprite};
+  std::vector<uint8_t> b{0xFF, 1, 1, 0, 0, 16, 16};
+  for (int32_t v : {0, 0, 0, 0, 0, 16, 16}) b.push_back(static_cast<uint8_t>(v >> 8)), b.push_back(static_cast<uint8_t>(v));
+  sprite->LoadOptimize(ByteArray::FromVector(b), &images);
+  ASSERT_TRUE(sprite->HasOptimize() && sprite->GetOptimize()->SpriteForm());
+  g_->SetImageClip(0, 0, 4, 4);
+  g_->DrawImage(sprite, 0, 0);
+  g_->DrawImage(sprite, 0, 0);
+  ASSERT_EQ(toasts->shown.size(), 1u);
+  EXPECT_EQ(toasts->shown[0], u"sebを使って最適化した画像に ImageClip は使えません。");
+  EXPECT_TRUE(Graphics::imageClipWarning_);
+  Graphics::imageClipWarning_ = false;
+}

@@ -1,7 +1,8 @@
 // Pictures: made from file bytes, packaged files, sizes and other pictures;
 // formats and GIF palettes; pixel rows; the expiry sweep by draw passes and
 // capacity eviction (never of locked or created pictures); alpha types;
-// resampling; and the failures the bad inputs get.
+// resampling; the failures the bad inputs get; decoding again after running
+// out of memory; and what Dispose leaves.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <new>
 
 #include "framework/base/Exceptions.h"
 #include "framework/graphics/Graphics.h"
@@ -17,6 +19,7 @@
 #include "framework/io/archive/PackagedAssetStore.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/StageEngine.h"
+#include "framework/io/stream/InputStream.h"
 #include "platform/image/StbImageCodec.h"
 #include "tests/platform/image/ImageBytes.h"
 
@@ -319,4 +322,94 @@ TEST_F(ImageTest, APictureThatTookOverAnothersTextureKeepsItWhenTheOtherIsDispos
   ASSERT_TRUE(taker->GetTexture2D());
   EXPECT_EQ(static_cast<uint32_t>(taker->GetARGBPixel(0, 0)), 0xFF112233u);
   EXPECT_TRUE(taker->GetTexture2D()->Gpu());
+}
+
+// Load from a stream decodes the rest of its bytes; an out-of-memory failure
+// of the decoder is met by a further decode, up to a bounded count.
+TEST_F(ImageTest, LoadReadsAStreamAndDecodesAgainAfterRunningOutOfMemory) {
+  const ByteArray png = Png(Pixels(5, 3, Gradient));
+  java::io::ByteArrayInputStream stream(png);
+  const auto fromStream = Image::Load(stream, Image::Format::Default, Image::Filter::Default);
+  ASSERT_TRUE(fromStream->GetTexture2D());
+  EXPECT_EQ(fromStream->GetWidth(), 5);
+
+  struct Starved : IImageCodec {
+    explicit Starved(std::shared_ptr<platform::StbImageCodec> c) : codec(std::move(c)) {}
+    std::shared_ptr<platform::StbImageCodec> codec;
+    mutable int32_t failures = 0, decodes = 0;
+    ByteArray EncodePng(const RgbaPixels& p) const override { return codec->EncodePng(p); }
+    void WritePng(const RgbaPixels& p, const String& path) const override { codec->WritePng(p, path); }
+    RgbaPixels Decode(const ByteArray& bytes) const override {
+      ++decodes;
+      if (failures-- > 0) throw std::bad_alloc();
+      return codec->Decode(bytes);
+    }
+  };
+  struct Case {
+    int32_t failures;
+    bool loads;
+  } cases[] = {{0, true}, {Image::DECODE_ATTEMPTS - 1, true}, {Image::DECODE_ATTEMPTS, false}};
+  for (const Case& c : cases) {
+    auto starved = std::make_shared<Starved>(codec_);
+    starved->failures = c.failures;
+    stage::util::StageEngine::Install(std::make_shared<stage::util::StageEngine>(nullptr, starved));
+    if (c.loads) {
+      const auto p = Image::Load(png, Image::Format::Default, Image::Filter::Default);
+      EXPECT_TRUE(p->GetTexture2D()) << c.failures;
+      EXPECT_EQ(starved->decodes, c.failures + 1);
+    } else {
+      EXPECT_THROW(Image::Load(png, Image::Format::Default, Image::Filter::Default), std::bad_alloc);
+      EXPECT_EQ(starved->decodes, Image::DECODE_ATTEMPTS);
+    }
+  }
+  EXPECT_TRUE(Image::IsCopeOutOfMemoryEnable());
+  Image::SetCopeOutOfMemoryEnable(false);
+  EXPECT_FALSE(Image::IsCopeOutOfMemoryEnable());
+  Image::SetCopeOutOfMemoryEnable(true);
+}
+
+TEST_F(ImageTest, DisposeZeroesTheQueuedTaskCounts) {
+  auto p = Image::CreateImage(4, 4, Image::Format::Default, Image::Filter::Default);
+  p->AddTextRenderTask({});
+  p->AddBalloonRenderTask({});
+  ASSERT_EQ(p->TextRenderTasksNum(), 1);
+  ASSERT_EQ(p->BalloonRenderTasksNum(), 1);
+  p->Dispose();
+  EXPECT_EQ(p->TextRenderTasksNum(), 0);
+  EXPECT_EQ(p->BalloonRenderTasksNum(), 0);
+  EXPECT_TRUE(p->IsDisposed());
+}
+
+// The transparent colour: switched on, pixels of that colour become
+// transparent (a picture without alpha gets an ARGB32 texture, its other
+// pixels opaque); switched off, the picture is kept without alpha.
+TEST_F(ImageTest, TransparentColourOnAndOff) {
+  struct Case {
+    const char* what;
+    Image::Format format;
+    bool enabled;
+    bool alphaAfter;       // the texture has alpha afterwards
+    uint32_t key, other;   // the two pixels read back
+    int32_t alphaType;
+  } cases[] = {
+      {"alpha picture, on", Image::Format::ARGB32, true, true, 0x00FF00FFu, 0x80102030u, 1},
+      {"opaque picture, on", Image::Format::RGB24, true, true, 0x00FF00FFu, 0xFF102030u, 1},
+      {"alpha picture, off", Image::Format::ARGB32, false, false, 0xFFFF00FFu, 0xFF102030u, 0},
+      {"opaque picture, off", Image::Format::RGB24, false, false, 0xFFFF00FFu, 0xFF102030u, 0},
+  };
+  for (const Case& c : cases) {
+    auto p = Image::CreateImage(2, 1, c.format, Image::Filter::Point);
+    Array<int32_t> px(2);
+    px[0] = static_cast<int32_t>(0xFFFF00FFu);
+    px[1] = static_cast<int32_t>(0x80102030u);
+    p->SetARGBPixels(0, 0, 2, 1, px, 0);
+    p->SetAlphaType(0);
+    p->SetTransparentColor(static_cast<int32_t>(0x00FF00FFu));  // only the colour bits count
+    p->SetTransparentEnabled(c.enabled);
+    ASSERT_TRUE(p->GetTexture2D()) << c.what;
+    EXPECT_EQ(p->GetTexture2D()->HasAlpha(), c.alphaAfter) << c.what;
+    EXPECT_EQ(static_cast<uint32_t>(p->GetARGBPixel(0, 0)), c.key) << c.what;
+    EXPECT_EQ(static_cast<uint32_t>(p->GetARGBPixel(1, 0)), c.other) << c.what;
+    EXPECT_EQ(p->GetAlphaType(), c.alphaType) << c.what;
+  }
 }

@@ -8,13 +8,16 @@
 #include <filesystem>
 
 #include "TranslatorFixture.h"
+#include "framework/base/Exceptions.h"
 #include "framework/io/archive/AssetReader.h"
+#include "framework/io/archive/ResourceModule.h"
 #include "framework/io/archive/PackagedAssetStore.h"
 #include "framework/io/storage/DataFolder.h"
 #include "framework/io/storage/PlayerPrefs.h"
 #include "framework/io/services/PreferenceStore.h"
 #include "framework/io/storage/Storage.h"
 #include "framework/text/TextOps.h"
+#include "tests/support/JarBytes.h"
 
 namespace ardel::stage::util {
 namespace {
@@ -236,6 +239,79 @@ TEST_F(LanguageStartupTest, TemplateForTranslators) {
   io::DataFolder::Set({});
   std::error_code ec;
   fs::remove_all(folder, ec);
+}
+
+// The translator's tables come from "xls.dat" of the packaged assets, or
+// from the loader the application registered in its place.
+TEST_F(LanguageStartupTest, TheTranslateTableComesFromTheArchiveOrTheRegisteredLoader) {
+  English();
+  Language::LoadTranslateTable();
+  EXPECT_EQ(Language::TranslateText(u"店", true), u"Shop");
+  EXPECT_EQ(Language::TranslateSoftLabel(u"戻る"), u"Back");
+  int32_t ran = 0;
+  Language::RegistTranslateTable([&ran] {
+    ++ran;
+    Language::SetTextTable({{u"店", u"Store"}});
+  });
+  Language::ClearCache();
+  Language::LoadTranslateTable();
+  EXPECT_EQ(ran, 1);
+  EXPECT_EQ(Language::TranslateText(u"店", true), u"Store");
+  Language::RegistTranslateTable(nullptr);
+}
+
+TEST_F(LanguageStartupTest, IsUSAOnlyForAnEnglishBaseInAmericanEnglishWithTranslation) {
+  struct Case {
+    const char* what;
+    int32_t base;
+    const char16_t* code;  // the loaded pack's code; none: no pack
+    bool translate, usa;
+  } cases[] = {
+      {"Japanese base", 0, nullptr, true, false},  {"English base", 1, nullptr, true, true},
+      {"American pack", 1, u"en-US", true, true},  {"French pack", 1, u"fr-FR", true, false},
+      {"translation off", 1, nullptr, false, false},
+  };
+  for (const Case& c : cases) {
+    Language::priorityLanguage_ = c.base;
+    auto pack = std::make_shared<Language::PackState>();
+    if (c.code != nullptr) pack->code = c.code;
+    Language::SetPack(pack);
+    Language::SetTranslateEnable(c.translate);
+    EXPECT_EQ(Language::IsUSA(), c.usa) << c.what;
+  }
+}
+
+// The framework's own language pack, from the program module: records of
+// the base file ("ja.csv" or "en.csv") paired by number with the language's
+// file (by whole code, else by the language part).
+TEST_F(LanguageStartupTest, TheBuiltInLanguagePackPairsRecordsOfTheBaseAndTheLanguage) {
+  struct Module : ResourceModule {
+    ByteArray jar;
+    Array<String> GetManifestResourceNames() const override {
+      return Array<String>({String(u"Ardel.ArdelLibrary.resource.langpack.bytes")});
+    }
+    ByteArray GetManifestResource(const String& name) const override {
+      return name == u"Ardel.ArdelLibrary.resource.langpack.bytes" ? jar : ByteArray();
+    }
+  };
+  EXPECT_TRUE(Language::GetBuiltInLanguagePack(u"fr-fr", true).empty());  // no module
+  auto module = std::make_shared<Module>();
+  module->jar = ardel::testing::JarOf({{"ja.csv", "0,はい\n1,いいえ\n"},
+                                       {"en.csv", "0,Yes\n1,No\n"},
+                                       {"fr.csv", "0,\"Oui\"\n1,Non\n"},
+                                       {"zh-tw.csv", "1,否\n"}});
+  Language::libraryModule_ = module;
+  const auto fromJapanese = Language::GetBuiltInLanguagePack(u"fr-FR", true);
+  EXPECT_EQ(fromJapanese.size(), 2u);
+  EXPECT_EQ(fromJapanese.at(u"はい"), u"Oui");
+  EXPECT_EQ(fromJapanese.at(u"いいえ"), u"Non");
+  const auto fromEnglish = Language::GetBuiltInLanguagePack(u"zh", false);  // "zh" reads the Taiwanese file
+  EXPECT_EQ(fromEnglish.size(), 1u);
+  EXPECT_EQ(fromEnglish.at(u"No"), u"否");
+  EXPECT_TRUE(Language::GetBuiltInLanguagePack(u"de-DE", true).empty());
+  module->jar = ardel::testing::JarOf({{"ja.csv", "0,はい\n"}, {"fr.csv", "x,Oui\n"}});
+  EXPECT_THROW(Language::GetBuiltInLanguagePack(u"fr-FR", true), FormatException);
+  Language::libraryModule_ = nullptr;
 }
 
 }  // namespace

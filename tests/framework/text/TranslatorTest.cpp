@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "TranslatorFixture.h"
+#include "framework/base/Exceptions.h"
+#include "framework/io/runtime/Log.h"
 #include "framework/text/rich/TextLayout.h"
 
 namespace ardel::stage::util {
@@ -15,6 +17,13 @@ TEST_F(TranslatorTest, PlaceholdersAreFilledWithTranslatedItems) {
   EXPECT_EQ(Language::LT(u"<0>と<1>", String()), u"<0> and <1>");
   EXPECT_EQ(Language::LT(u"<0>と<1>", u""), u"<0> and <1>");
   EXPECT_EQ(Language::LT(u"<0>と<1>", int64_t{5}), u"5 and <1>");
+}
+
+TEST_F(TranslatorTest, AnErrorFillsThePlaceholderWithItsText) {
+  Language::SetTextTable({{u"読み込みに失敗しました:<0>", u"Loading failed: <0>"}});
+  const InvalidOperationException error(u"no data");
+  EXPECT_EQ(Language::LT(u"読み込みに失敗しました:<0>", error), String(u"Loading failed: ") + Log::ExceptionText(error));
+  EXPECT_NE(Log::ExceptionText(error).str().find(u"no data"), std::u16string::npos);
 }
 
 TEST_F(TranslatorTest, FixedAnswers) {

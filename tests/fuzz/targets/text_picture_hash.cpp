@@ -1,6 +1,7 @@
-// The hash file beside a pre-rendered text picture: whatever its bytes, the
-// picture is found when no hash is asked for, and a hash read from the file
-// is the one the picture answers to.
+// The hash file beside a pre-rendered text picture: bytes that are no number
+// are refused with a parse error; otherwise the picture is found when no
+// hash is asked for, and the hash read from the file is the one the picture
+// answers to.
 #include <signal.h>
 #include <unistd.h>
 
@@ -90,7 +91,7 @@ void One(const ByteArray& input) {
       .write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.Length()));
   GraphicsFont::Reset();
   const auto found = GraphicsFont::Search(u"p", 0);
-  ardel::fuzz::Check(found != nullptr, "a picture is found whatever its hash file holds");
+  ardel::fuzz::Check(found != nullptr, "a picture with a readable hash file is found");
   const int32_t stored = found->hashCode_;
   if (stored != 0) {
     ardel::fuzz::Check(found->GetHashCode() == stored, "a stored hash is the picture's hash");

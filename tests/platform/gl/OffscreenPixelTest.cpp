@@ -1,16 +1,21 @@
 // An off-screen layer on llvmpipe: its dynamic pass fills the layer red, the
 // composition draws the batched meshes into the layer's texture, and that
 // texture drawn at (4, 4) onto a screen-sized target reads red at (5, 5).
-// The blur post-pass keeps a uniformly red layer red.
+// The blur post-pass keeps a uniformly red layer red. The display set-up's
+// depth probe renders through a layer too.
 #include <gtest/gtest.h>
 
 #include <array>
 
+#include "framework/base/ScopeExit.h"
+#include "framework/base/Service.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/MaterialManager.h"
 #include "framework/graphics/backend/ImmediateMode.h"
 #include "framework/graphics/layer/BlurEffect.h"
 #include "framework/graphics/layer/Offscreen.h"
+#include "framework/io/runtime/Config.h"
+#include "framework/io/services/ArdelPluginServices.h"
 #include "tests/platform/gl/GlBackendFixture.h"
 
 using namespace ardel;
@@ -127,4 +132,38 @@ TEST_F(OffscreenPixelTest, RenderOnceFillsThePictureFromTheLayersTop) {
   EXPECT_EQ(bottom.b, 1.0f);
   EXPECT_EQ(bottom.r, 0.0f);
   EXPECT_TRUE(Offscreen::List().empty());
+}
+
+// The display set-up: 16 bits without 24-bit support or with the low-depth
+// setting; otherwise what the probe reads back (llvmpipe does not keep every
+// pair of successive rows apart, a GPU may), the same value in both.
+TEST_F(OffscreenPixelTest, TheDisplaySetUpStoresTheDepthPrecision) {
+  struct NoDepth24 : stage::native::ArdelPluginServices {
+    bool SupportsDepth24() override { return false; }
+  };
+  struct Case {
+    const char* name;
+    bool supports24, lowDepthTest;
+    int32_t bits;
+  } cases[] = {{"deep buffer", true, false, 0}, {"no 24-bit support", false, false, 16},
+               {"low-depth setting", true, true, 16}};
+  using stage::Config;
+  const bool savedLow = Config::LOWDEPTH_TEST;
+  ScopeExit restore{[savedLow] {
+    Config::LOWDEPTH_TEST = savedLow;
+    Graphics::DepthBits = 0;
+    Offscreen::DepthBits = 24;
+  }};
+  for (const Case& c : cases) {
+    ScopedService<stage::native::ArdelPluginServices> plugin{
+        c.supports24 ? std::make_shared<stage::native::ArdelPluginServices>() : std::make_shared<NoDepth24>()};
+    Config::LOWDEPTH_TEST = c.lowDepthTest;
+    Graphics::DepthBits = 0;
+    Offscreen::DepthBits = 0;
+    Offscreen::SetUpDepthBits();
+    if (c.bits != 0) EXPECT_EQ(Graphics::DepthBits, c.bits) << c.name;
+    else EXPECT_TRUE(Graphics::DepthBits == 16 || Graphics::DepthBits == 24) << c.name;
+    EXPECT_EQ(Offscreen::DepthBits, Graphics::DepthBits) << c.name;
+    EXPECT_TRUE(Offscreen::List().empty()) << c.name;  // the probe's layer is gone
+  }
 }

@@ -1,6 +1,6 @@
 // The desktop start-up's text services: the font engine, the labels drawn
 // from its glyph atlas and the shell's frame counter are installed for the
-// run and taken out again at its end.
+// run and taken out again at its end; the engine takes the display's dpi.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -44,6 +44,29 @@ TEST(HostStartupTextTest, InstallsTheFontEngineAndTheLabelsForTheRun) {
   EXPECT_EQ(Service<stage::ui::FontEngineServices>::Installed(), nullptr);
   EXPECT_EQ(Service<stage::ui::GuiLabelServices>::Installed(), nullptr);
   EXPECT_EQ(Service<stage::ui::GraphicsFrameServices>::Installed(), nullptr);
+  stage::io::DataFolder::Set({});
+  std::filesystem::remove_all(folder);
+}
+
+// The text engine rasterises at the display's dpi as SDL reports it for the
+// run, and at 96 again after it.
+TEST(HostStartupTextTest, TheFontEngineTakesTheDisplaysDpi) {
+  struct DenseHost : SdlHost {
+    using SdlHost::SdlHost;
+    float Dpi() override { return 144; }
+  };
+  const auto folder = std::filesystem::temp_directory_path() / ("ardel-host-dpi-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  stage::io::DataFolder::Set(folder);
+  HostOptions options;
+  options.headless = true;
+  {
+    auto host = std::make_shared<DenseHost>(options);
+    HostStartup startup(host, folder);
+    EXPECT_EQ(Service<stage::ui::FontEngineServices>::Get()->Dpi(), 144);
+  }
+  EXPECT_EQ(fonts::InstallFontEngine()->Dpi(), 96);
+  Service<stage::ui::FontEngineServices>::Install(nullptr);
   stage::io::DataFolder::Set({});
   std::filesystem::remove_all(folder);
 }

@@ -17,6 +17,7 @@
 #include "framework/base/Exceptions.h"
 #include "framework/form/FormManagerBase.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
 #include "framework/io/storage/DataFolder.h"
 #include "framework/io/services/PreferenceStore.h"
 #include "framework/form/library/Ardellib.h"
@@ -322,6 +323,32 @@ TEST_F(HostTest, CreationLoadsTheFrameworkLibraryPack) {
   EXPECT_GE(sets, 31u);
   EXPECT_TRUE(ripple);
   EXPECT_EQ(ardel::R::Library::Ardellib::resource(), nullptr);
+}
+
+// The start-up's display set-up measures the depth precision once (16 or
+// 24 by what the probe reads back), and every context answers the same.
+TEST_F(HostTest, TheDisplaySetUpStoresTheDepthPrecisionForEveryContext) {
+  Graphics::DepthBits = 0;
+  stage::ui::Offscreen::DepthBits = 0;
+  ShellApp app;
+  int32_t screenBits = -1, pictureBits = -1;
+  auto probe = std::make_shared<PaintForm>(0, 0, 0, 1, 1);
+  probe->onInit = [&] {
+    Graphics screen;
+    screenBits = screen.GetDepthBits();
+    Graphics picture(stage::ui::Image::CreateImage(4, 4, stage::ui::Image::Format::ARGB32,
+                                                   stage::ui::Image::Filter::Point),
+                     nullptr);
+    pictureBits = picture.GetDepthBits();
+  };
+  app.forms.push_back(probe);
+  HostOptions options;
+  options.frames = 2;
+  RunHeadless(app, options);
+  EXPECT_TRUE(screenBits == 16 || screenBits == 24) << screenBits;
+  EXPECT_EQ(pictureBits, screenBits);
+  EXPECT_EQ(Graphics::DepthBits, screenBits);
+  EXPECT_EQ(stage::ui::Offscreen::DepthBits, screenBits);
 }
 
 }  // namespace

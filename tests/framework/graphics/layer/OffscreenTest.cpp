@@ -535,3 +535,39 @@ TEST_F(OffscreenTest, BalloonsQueuedByThePaintMoveIntoScreenSpaceWithTheDynamicT
   EXPECT_EQ(t.Y, -y);
   EXPECT_NE(t.X, 10);
 }
+
+// The display set-up's probe reads the middle column of its render: rows
+// that alternate keep 24 bits; one row equal to the row above it gives 16.
+TEST_F(OffscreenTest, TheDepthProbeKeeps24BitsOnlyWhileEveryRowDiffersFromTheOneAbove) {
+  struct Striped : backend::RecordingBackend {
+    Striped(int32_t sameRow) : RecordingBackend(64, 64), same(sameRow) {}
+    int32_t same;  // a row (from the top) painted like the one above it; -1: none
+    std::vector<uint8_t> ReadPixels(int32_t x, int32_t y, int32_t width, int32_t height) override {
+      RecordingBackend::ReadPixels(x, y, width, height);
+      std::vector<uint8_t> px(static_cast<size_t>(width) * height * 4);
+      for (int32_t row = 0; row < height; ++row) {
+        const int32_t fromTop = height - 1 - row;
+        const bool red = (fromTop == same ? fromTop - 1 : fromTop) % 2 == 0;
+        for (int32_t col = 0; col < width; ++col) {
+          uint8_t* p = &px[static_cast<size_t>((row * width + col) * 4)];
+          p[0] = red ? 255 : 0, p[1] = red ? 0 : 255, p[2] = 0, p[3] = 255;
+        }
+      }
+      return px;
+    }
+  };
+  struct Case {
+    int32_t sameRow, bits;
+  } cases[] = {{-1, 24}, {7, 16}, {31, 16}};
+  for (const Case& c : cases) {
+    backend::RenderBackend::Install(std::make_shared<Striped>(c.sameRow));
+    Graphics::DepthBits = 0;
+    Offscreen::SetUpDepthBits();
+    EXPECT_EQ(Graphics::DepthBits, c.bits) << c.sameRow;
+    EXPECT_EQ(Offscreen::DepthBits, c.bits) << c.sameRow;
+  }
+  backend::RenderBackend::Install(nullptr);  // nothing to measure: 24 stays
+  Offscreen::SetUpDepthBits();
+  EXPECT_EQ(Graphics::DepthBits, 24);
+  Graphics::DepthBits = 0;
+}

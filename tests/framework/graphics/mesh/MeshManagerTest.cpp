@@ -4,6 +4,7 @@
 // materials dropped at the frame start, immediate z, and in-place updates.
 #include <gtest/gtest.h>
 
+#include "framework/base/ScopeExit.h"
 #include "framework/base/Service.h"
 #include "framework/graphics/services/MainWindowServices.h"
 #include "tests/framework/graphics/mesh/MeshTestSupport.h"
@@ -96,6 +97,8 @@ TEST_F(MeshManagerTest, ExplicitDepths) {
   EXPECT_EQ(screen_.CurrentDepth, 749900.0f);  // the front-most depth seen
 
   MeshManager shallow(nullptr, nullptr, true, 16);
+  const float savedScaling = MeshOffscreen::LowDepthScaling;
+  ardel::ScopeExit restore{[savedScaling] { MeshOffscreen::LowDepthScaling = savedScaling; }};
   MeshOffscreen::LowDepthScaling = 0.5f;
   shallow.SetDepth(100, false);
   EXPECT_EQ(shallow.CurrentDepth, 749950.0f);

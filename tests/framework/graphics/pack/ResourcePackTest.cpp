@@ -1,5 +1,6 @@
 // Resource packs: list numbering, picture options, shared Sebs, sounds by
-// format, loading slices on the UI thread and the refusals of bad lists.
+// format, the other load forms, loading slices on the UI thread and the
+// refusals of bad lists.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -18,46 +19,22 @@
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/pack/ResourcePackLoader.h"
 #include "framework/io/archive/JarInflater.h"
+#include "framework/io/archive/ResourceModule.h"
+#include "framework/io/stream/InputStream.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/services/UiThreadServices.h"
 #include "tests/framework/graphics/seb/ProbeGraphics.h"
 #include "tests/framework/graphics/seb/SebBytes.h"
 #include "tests/framework/io/storage/StorageTestSupport.h"
+#include "tests/support/JarBytes.h"
 
 using namespace ardel;
 using namespace ardel::stage::ui;
 
 namespace {
 
-// Archive bytes in the framework's stored form, entries uncompressed.
-ByteArray JarOf(const std::map<std::string, std::string>& files) {
-  std::vector<uint8_t> out, data;
-  auto s32 = [](std::vector<uint8_t>& v, int32_t x) {
-    for (int sh = 24; sh >= 0; sh -= 8) v.push_back(static_cast<uint8_t>(x >> sh));
-  };
-  std::vector<int32_t> offsets, sizes;
-  for (const auto& [name, content] : files) {
-    offsets.push_back(static_cast<int32_t>(data.size()));
-    sizes.push_back(static_cast<int32_t>(content.size()));
-    s32(data, static_cast<int32_t>(content.size()));
-    data.insert(data.end(), content.begin(), content.end());
-  }
-  s32(out, 0);
-  s32(out, static_cast<int32_t>(data.size()));
-  s32(out, static_cast<int32_t>(files.size()));
-  for (const auto& [name, content] : files) {
-    s32(out, static_cast<int32_t>(name.size()));
-    out.insert(out.end(), name.begin(), name.end());
-  }
-  for (int32_t o : offsets) s32(out, o);
-  for (int32_t s : sizes) s32(out, s);
-  for (std::size_t i = 0; i < files.size(); ++i) out.push_back(0);
-  out.insert(out.end(), data.begin(), data.end());
-  ByteArray bytes(static_cast<int32_t>(out.size()));
-  for (std::size_t i = 0; i < out.size(); ++i) bytes[static_cast<int32_t>(i)] = out[i];
-  return bytes;
-}
+using ardel::testing::JarOf;
 
 std::string Text(const ByteArray& b) {
   std::string s;
@@ -232,6 +209,47 @@ TEST(ResourcePackTest, SoundsByNameEnding) {
   EXPECT_EQ(pack.sound.size(), 5u);
   for (const auto& s : pack.sound) EXPECT_FALSE(s);
   EXPECT_THROW(ResourcePack::LoadSound(ByteArray(2), ResourcePack::SOUND_OGG), NotSupportedException);
+}
+
+// An archive stored in a program module, archive bytes read in two steps,
+// and Sebs from a stream load as archive bytes do; sounds come only from files.
+TEST(ResourcePackTest, ModuleArchivesTwoStepBytesAndStreamsLoadLikeArchiveBytes) {
+  const ByteArray jar = JarOf(PackFiles({{"img.inf", "a.png"}, {"seb.inf", "walk.seb"}, {"a.png", "A"}, {"walk.seb", kSeb}}));
+  struct Module : stage::util::ResourceModule {
+    ByteArray jar;
+    Array<String> GetManifestResourceNames() const override { return Array<String>({String(u"Game.packs.town.bytes")}); }
+    ByteArray GetManifestResource(const String& name) const override {
+      return name == u"Game.packs.town.bytes" ? jar : ByteArray();
+    }
+  } module;
+  module.jar = jar;
+  TestPack fromModule;
+  fromModule.LoadAssembly(module, u"packs.town");
+  TestPack inSteps;
+  inSteps.LoadReady(jar);
+  EXPECT_FALSE(inSteps.IsLoaded());
+  EXPECT_EQ(inSteps.imageLoads, 0);
+  inSteps.LoadStart(jar);
+  for (TestPack* pack : {&fromModule, &inSteps}) {
+    EXPECT_TRUE(pack->IsLoaded());
+    EXPECT_EQ(pack->loadedData, (std::vector<std::string>{"A"}));
+    ASSERT_EQ(pack->seb.size(), 1u);
+    EXPECT_TRUE(pack->seb[0]);
+    pack->DisposePack();
+  }
+
+  java::io::ByteArrayInputStream sebStream(stage::ui::testing::SebOf(3, {{stage::ui::testing::Key{.frame = 0, .tex = 0, .w = 4, .h = 4}}}));
+  TestPack pack;
+  const std::shared_ptr<Seb> fromStream = pack.ResourcePack::LoadSeb(sebStream);
+  ASSERT_TRUE(fromStream);
+  EXPECT_EQ(fromStream->GetMaxFrame(), 3);
+  java::io::ByteArrayInputStream soundStream(ByteArray(2));
+  try {
+    ResourcePack::LoadSound(soundStream, ResourcePack::SOUND_OGG);
+    ADD_FAILURE() << "a sound loaded from a stream";
+  } catch (const NotSupportedException& e) {
+    EXPECT_EQ(e.Message(), String(ResourcePack::LOAD_SOUND_STREAM));
+  }
 }
 
 TEST(ResourcePackTest, ZeroYieldTimeLoadsOneResourcePerSlice) {
@@ -458,6 +476,7 @@ TEST_F(ResourcePackDrawTest, DepthGroupsDrawAtGroupDepthPlusTheGivenOne) {
   ASSERT_EQ(g_->fills.size(), 2u);
   EXPECT_EQ(g_->fills[0].depth, 100);
   EXPECT_EQ(g_->fills[1].depth, 105);
+  EXPECT_EQ(g_->fills[1].meshDepth, 10500);
   pack_.RenderSeb(*g_, 0, 0, 7.0f, 0, 0, 2);
   ASSERT_EQ(g_->fills.size(), 3u);
   EXPECT_EQ(g_->fills[2].depth, 7);

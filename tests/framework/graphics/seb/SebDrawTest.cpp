@@ -296,6 +296,8 @@ TEST_F(SebDrawTest, DepthGroupsDrawAtTheirOwnDepths) {
   ASSERT_EQ(g_->fills.size(), 2u);
   EXPECT_EQ(g_->fills[0].depth, 10);      // default group
   EXPECT_EQ(g_->fills[1].depth, 10 + 5);  // the marker's group
+  EXPECT_EQ(g_->fills[0].meshDepth, 1000);  // the mesh batch gets the depth in hundredths
+  EXPECT_EQ(g_->fills[1].meshDepth, 1500);
   g_->fills.clear();
   seb.Render(*g_, ardel::stage::type::PointF(0, 40, 0), 0);  // no depth: the position's y is the base
   ASSERT_EQ(g_->fills.size(), 2u);
@@ -305,6 +307,7 @@ TEST_F(SebDrawTest, DepthGroupsDrawAtTheirOwnDepths) {
   ASSERT_EQ(g_->fills.size(), 1u);
   EXPECT_EQ(g_->fills[0].y, 30);
   EXPECT_EQ(g_->fills[0].depth, 3);
+  EXPECT_EQ(g_->fills[0].meshDepth, 300);
 }
 
 TEST_F(SebDrawTest, AutomaticAnimationAdvancesDrawnSebsAndRestartsAfterAPause) {

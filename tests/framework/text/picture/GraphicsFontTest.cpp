@@ -220,10 +220,11 @@ TEST_F(GraphicsFontTest, HashFiles) {
   // A loaded picture of another hash is dropped.
   EXPECT_EQ(GraphicsFont::Search(u"a", 7), nullptr);
   EXPECT_EQ(found->image_, nullptr);
-  // A hash file that is no number counts as no hash.
-  const auto b = GraphicsFont::Search(u"b", 99);
-  ASSERT_NE(b, nullptr);
-  EXPECT_EQ(b->hashCode_, 0);
+  // A hash file that is no number is a parse error, and nothing is kept.
+  EXPECT_THROW(GraphicsFont::Search(u"b", 99), FormatException);
+  EXPECT_THROW(GraphicsFont::Search(u"b", 0), FormatException);
+  Hash("en-us", "b", "99999999999");
+  EXPECT_THROW(GraphicsFont::Search(u"b", 0), OverflowException);
 }
 
 TEST_F(GraphicsFontTest, CreateQueuesOnlyInTheEditorAtScale200) {

@@ -1,7 +1,7 @@
 // Inline pictures in laid-out texts, drawn on the recording back end: their
 // advance, the frame of animated pictures, the scale by the font size, the
 // downward shift outside Japanese, Korean and Chinese, and pictures outside
-// the box or switched off.
+// the box or switched off, and the revealed width they count for.
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -138,6 +138,29 @@ TEST_F(TextLayoutPictureTest, PicturesSitOneUnitLowerOutsideEastAsianLanguagesAn
   l->Draw(*g_, 0, 0);
   EXPECT_TRUE(Pictures().size() <= 1u) << "only the text, no picture quad";
   TextLayout::SetPictographVisible(true);
+}
+
+// The revealed width of a layout counts a picture by its sprite's source
+// width (not the width it is drawn at), and nothing for a hidden one.
+TEST_F(TextLayoutPictureTest, TheRevealedWidthTakesAPicturesSourceWidth) {
+  TextLayout::AddPictograph(u"coin", seb_, 0, 1, 0, 0, 0, 100, false);
+  struct Case {
+    const char* what;
+    const char16_t* text;
+    bool visible;
+    int32_t width;
+  } cases[] = {{"a picture alone", u"<pic=coin>", true, 12},
+               {"an unregistered picture", u"<pic=none>", true, 0},
+               {"pictures switched off", u"<pic=coin>", false, 0}};
+  for (const Case& c : cases) {
+    auto l = Layout(100, -1);
+    l->SetFontSize(24);
+    l->SetText(c.text);
+    l->Flush();
+    TextLayout::SetPictographVisible(c.visible);
+    EXPECT_EQ(l->StringWidth(), c.width) << c.what;
+    TextLayout::SetPictographVisible(true);
+  }
 }
 
 }  // namespace

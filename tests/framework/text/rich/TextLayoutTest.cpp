@@ -303,5 +303,27 @@ TEST_F(TextLayoutTest, AWholeWordReadingSplitsByTheWordsShareOfTheBlock) {
   EXPECT_NE(l->CheckRuby(0, 0), nullptr);
 }
 
+// The ruby pass measures the way the layout pass does: with fonts that do
+// not lay their texts out themselves.
+TEST_F(TextLayoutTest, TheRubyPassMeasuresAsTheLayoutPassDoes) {
+  struct Recording : FixedAdvanceEngine {
+    std::vector<std::pair<std::u16string, bool>> measured;  // text, fonts laying out disabled
+    float MeasureWidth(int32_t face, const String& text, float size, int32_t style) override {
+      measured.push_back({text.OrEmpty(), Font::LT_DISABLE_TEXTLAYOUT});
+      return FixedAdvanceEngine::MeasureWidth(face, text, size, style);
+    }
+  };
+  auto engine = std::make_shared<Recording>();
+  ScopedService<FontEngineServices> installed{engine};
+  Font::ResetGuiFonts();
+  TextLayout::AddRuby(u"漢字", u"かんじ");
+  auto l = Layout(200, -1);
+  l->SetText(u"この漢字を読む");
+  ASSERT_FALSE(Block(*l, u"この漢字を読む").textRubies_.empty());
+  ASSERT_FALSE(engine->measured.empty());
+  for (const auto& [text, disabled] : engine->measured) EXPECT_TRUE(disabled) << String(text).ToUtf8();
+  EXPECT_FALSE(Font::LT_DISABLE_TEXTLAYOUT);  // put back after both passes
+}
+
 }  // namespace
 }  // namespace ardel::stage::ui
