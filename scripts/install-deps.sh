@@ -23,6 +23,9 @@ packages=(
   libcli11-dev
   # the game's readable data sources (TOML), read by the data tool
   libtomlplusplus-dev
+  # the game's pictures and sounds, drawn and written at build time: cairo and
+  # librsvg (SVG) for the art tool, libvorbisenc (in libvorbis-dev) for the sound tool
+  libcairo2-dev librsvg2-dev
   # the fallback dialogs and text input: Dear ImGui with its SDL2 and OpenGL3 back-end sources
   libimgui-dev
   # text drawing: font rasterising and shaping, and the faces the font table names

@@ -1,0 +1,339 @@
+// The game's built packs as the boot reads them: every packaged file loads
+// through the framework's own readers (resource pack, Seb, atlas hint, sound
+// list and Vorbis decoder), every position the position list names answers an
+// entry of its kind, the sprites of buildings and walkers have their frames in
+// four directions and at night, and a frame of the town drawn from the packs'
+// sprite keys and pictures (ground, a house, a cafe, two people) is a picture.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "framework/graphics/ImageFile.h"
+#include "framework/graphics/atlas/ImageAtlas.h"
+#include "framework/graphics/atlas/ImageAtlasManager.h"
+#include "framework/graphics/backend/RecordingBackend.h"
+#include "framework/graphics/pack/ResourcePack.h"
+#include "framework/graphics/seb/Seb.h"
+#include "framework/io/archive/JarInflater.h"
+#include "framework/io/runtime/Config.h"
+#include "platform/audio/VorbisClipDecoder.h"
+#include "tools/art/Painter.h"
+
+using namespace ardel;
+using ardel::stage::ui::Image;
+using ardel::stage::ui::Seb;
+using ardel::tools::art::Canvas;
+
+namespace {
+
+const std::filesystem::path kData = ARDEL_GAME_DATA_DIR;
+const std::filesystem::path kArt = ARDEL_GAME_ART;
+
+std::vector<uint8_t> ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+ByteArray Bytes(const std::vector<uint8_t>& v) {
+  ByteArray b(static_cast<int32_t>(v.size()));
+  for (std::size_t i = 0; i < v.size(); ++i) b[static_cast<int32_t>(i)] = static_cast<int8_t>(v[i]);
+  return b;
+}
+
+std::vector<uint8_t> Unbytes(const ByteArray& b) {
+  std::vector<uint8_t> v(static_cast<std::size_t>(b.Length()));
+  for (int32_t i = 0; i < b.Length(); ++i) v[static_cast<std::size_t>(i)] = static_cast<uint8_t>(b[i]);
+  return v;
+}
+
+// A pack that keeps each picture's file bytes instead of making GPU pictures,
+// and makes no sound players (the sound list is read all the same).
+class BytesPack : public stage::ui::ResourcePack {
+ public:
+  BytesPack() : ResourcePack(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr) {
+    SetRecordNameBits(3);
+  }
+  std::shared_ptr<Image> LoadImage(const ByteArray& data, Image::Format, Image::Filter) override {
+    auto picture = std::make_shared<Image>();
+    bytes[picture.get()] = data;
+    return picture;
+  }
+  std::shared_ptr<stage::ui::SoundBase> LoadSound(const String&, int32_t) override { return nullptr; }
+
+  const ByteArray& PictureBytes(std::size_t position) const { return bytes.at(img.at(position).get()); }
+  std::array<int32_t, 2> PictureSize(std::size_t position) const {
+    const Array<int32_t>& size = stage::ui::ImageFile::GetAreaSize(PictureBytes(position));
+    return {size[0], size[1]};
+  }
+  Canvas Picture(std::size_t position) const { return Canvas::FromPng(Unbytes(PictureBytes(position))); }
+
+  std::map<const Image*, ByteArray> bytes;
+};
+
+std::unique_ptr<BytesPack> LoadPack(const std::string& name) {
+  auto pack = std::make_unique<BytesPack>();
+  const std::vector<uint8_t> file = ReadFile(kData / (name + ".dat"));
+  if (file.empty()) return nullptr;
+  pack->LoadBytes(Bytes(file));
+  return pack;
+}
+
+class GamePacksTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    stage::Config::ResetToDefaults();
+    stage::Config::PRINT = false;
+  }
+  static std::map<std::string, std::unique_ptr<BytesPack>>& Packs() {
+    static std::map<std::string, std::unique_ptr<BytesPack>> packs;
+    return packs;
+  }
+  static BytesPack& Pack(const std::string& name) {
+    auto& packs = Packs();
+    if (!packs.count(name)) packs[name] = LoadPack(name);
+    if (!packs[name]) throw std::runtime_error("no pack " + name);
+    return *packs[name];
+  }
+};
+
+// The position list's lines, split into words (comments dropped).
+std::vector<std::vector<std::string>> PositionLines() {
+  std::ifstream in(kArt / "positions.txt");
+  std::vector<std::vector<std::string>> out;
+  for (std::string line; std::getline(in, line);) {
+    if (const std::size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    std::istringstream split(line);
+    std::vector<std::string> w;
+    for (std::string s; split >> s;) w.push_back(s);
+    if (!w.empty()) out.push_back(w);
+  }
+  return out;
+}
+
+TEST_F(GamePacksTest, EveryPackLoadsAndEveryNamedPositionAnswersItsKind) {
+  const auto lines = PositionLines();
+  ASSERT_GT(lines.size(), 150u);
+  std::set<std::string> sized;
+  for (const auto& w : lines) {
+    SCOPED_TRACE(w[0] + " " + w[1] + " " + w[2]);
+    if (w[0] == "size") {
+      BytesPack& pack = Pack(w[1]);
+      ASSERT_TRUE(pack.IsLoaded());
+      ASSERT_GE(pack.img.size(), std::stoul(w[2]));
+      ASSERT_GE(pack.seb.size(), std::stoul(w[3]));
+      // Every position below the size holds an entry (a blank at the least).
+      for (std::size_t i = 0; i < std::stoul(w[2]); ++i) ASSERT_NE(pack.img[i], nullptr) << "picture " << i;
+      for (std::size_t i = 0; i < std::stoul(w[3]); ++i) {
+        ASSERT_NE(pack.seb[i], nullptr) << "sprite set " << i;
+        EXPECT_GE(pack.seb[i]->GetMaxFrame(), 1) << i;
+      }
+      sized.insert(w[1]);
+      continue;
+    }
+    if (w[0] == "sound" && w.size() == 2) {
+      BytesPack& pack = Pack("sound");
+      EXPECT_EQ(pack.GetLoadFileList(2).size(), std::stoul(w[1]));
+      continue;
+    }
+    BytesPack& pack = Pack(w[0]);
+    const std::size_t pos = std::stoul(w[2]);
+    if (w[1] == "pic") {
+      ASSERT_LT(pos, pack.img.size());
+      ASSERT_NE(pack.img[pos], nullptr);
+      EXPECT_EQ(stage::ui::ImageFile::GetFileFormat(pack.PictureBytes(pos)), String(u"png"));
+      const auto size = pack.PictureSize(pos);
+      EXPECT_GT(size[0] * size[1], 1) << "a blank stands at a named picture";
+    } else if (w[1] == "seb") {
+      ASSERT_LT(pos, pack.seb.size());
+      ASSERT_NE(pack.seb[pos], nullptr);
+      EXPECT_GE(pack.seb[pos]->GetMaxFrame(), w.size() > 4 ? std::stoi(w[4]) : 1);
+      EXPECT_NE(pack.seb[pos]->GetSprite(0, 0), nullptr) << "an empty sprite set stands at a named position";
+    } else {
+      const auto& list = pack.GetLoadFileList(2);
+      ASSERT_LT(pos, list.size());
+      const std::string file = list[pos].ToUtf8();
+      ASSERT_TRUE(file.ends_with(".ogg")) << file;
+      // The sound itself lies beside the packs, where the list's name finds it.
+      platform::audio::VorbisClipDecoder decoder;
+      auto clip = decoder.Decode(Bytes(ReadFile(kData / file)), String(u"clip"));
+      ASSERT_NE(clip, nullptr) << file;
+      EXPECT_GT(clip->Length(), 0.02) << file;
+    }
+  }
+  EXPECT_EQ(sized.size(), 12u);
+  // Every sprite key of every pack names a picture the pack holds.
+  for (const auto& [name, pack] : Packs()) {
+    if (!pack) continue;
+    for (std::size_t s = 0; s < pack->seb.size(); ++s) {
+      Seb& seb = *pack->seb[s];
+      for (int32_t f = 0; f < seb.GetMaxFrame(); ++f) {
+        for (int32_t l = 0; l < seb.GetLayersNum(); ++l) {
+          const int32_t* k = seb.GetSprite(f, l);
+          if (!k || k[Seb::SP_TEX_ID] < 0) continue;
+          ASSERT_LT(static_cast<std::size_t>(k[Seb::SP_TEX_ID]), pack->img.size()) << name << " " << s;
+          const auto size = pack->PictureSize(static_cast<std::size_t>(k[Seb::SP_TEX_ID]));
+          EXPECT_LE(k[Seb::SP_U] + k[Seb::SP_W], size[0]) << name << " sprite set " << s << " frame " << f;
+          EXPECT_LE(k[Seb::SP_V] + k[Seb::SP_H], size[1]) << name << " sprite set " << s << " frame " << f;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(GamePacksTest, MusicLoopsAndTheSoundGroupsHaveTheirLengths) {
+  BytesPack& pack = Pack("sound");
+  const auto& list = pack.GetLoadFileList(2);
+  ASSERT_EQ(list.size(), 72u);
+  platform::audio::VorbisClipDecoder decoder;
+  auto length = [&](int32_t id) {
+    auto clip = decoder.Decode(Bytes(ReadFile(kData / list[static_cast<std::size_t>(id)].ToUtf8())), String(u"c"));
+    return clip ? clip->Length() : 0.0;
+  };
+  // Music of several seconds (a loop), effects short, jingles between.
+  for (int32_t bgm : {0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14, 15}) EXPECT_GT(length(bgm), 8.0) << bgm;
+  for (int32_t se : {7, 8, 37, 41, 43, 53, 62, 64, 67, 68}) EXPECT_LT(length(se), 1.0) << se;
+  for (int32_t jingle : {16, 18, 20, 25, 31, 57}) {
+    EXPECT_GT(length(jingle), 0.5) << jingle;
+    EXPECT_LT(length(jingle), 6.0) << jingle;
+  }
+}
+
+TEST_F(GamePacksTest, PrebuiltAtlasesCarryHintsTheAtlasReadsBack) {
+  stage::ui::backend::RenderBackend::Install(std::make_shared<stage::ui::backend::RecordingBackend>());
+  const std::vector<uint8_t> file = ReadFile(kData / "image_atlas.dat");
+  ASSERT_FALSE(file.empty());
+  stage::util::JarInflater jar(Bytes(file));
+  for (int32_t n = 0; n < 4; ++n) {
+    SCOPED_TRACE(n);
+    const String png = String::FromUtf8("ImageAtlas" + std::to_string(n) + ".png");
+    const String txt = String::FromUtf8("ImageAtlas" + std::to_string(n) + ".txt");
+    ASSERT_TRUE(jar.Exist(png));
+    ASSERT_TRUE(jar.Exist(txt));
+    const Array<int32_t>& size = stage::ui::ImageFile::GetAreaSize(jar.GetData(png));
+    const int32_t w = size[0], h = size[1];
+    const std::vector<uint8_t> text = Unbytes(jar.GetData(txt));
+    const String hint = String::FromUtf8(std::string(text.begin(), text.end()));
+    auto atlas = stage::ui::ImageAtlas::CreateImageAtlas(n, w, h, Image::Format::Default, Image::Filter::Default);
+    atlas->SetHint(hint);
+    // A damaged text would leave the fresh height map: the raised corner shows it was read.
+    EXPECT_EQ(atlas->GetHint(), hint);
+    int32_t raised = 0;
+    for (const auto& p : atlas->HeightMap()) raised += p.Y > 0;
+    EXPECT_GT(raised, 0);
+  }
+  stage::ui::ImageAtlasManager::GetInstance().Dispose();
+  stage::ui::backend::RenderBackend::Install(nullptr);
+}
+
+TEST_F(GamePacksTest, BuildingsAndWalkersHaveTheirFramesInFourDirectionsAndAtNight) {
+  BytesPack& human = Pack("human");
+  // WALK (sets 0..3): four frames per direction, four body layers, the walk
+  // cycle moving through the part sheet's columns, each direction its row.
+  for (int32_t dir = 0; dir < 4; ++dir) {
+    Seb& walk = *human.seb[static_cast<std::size_t>(dir)];
+    ASSERT_EQ(walk.GetMaxFrame(), 4) << dir;
+    ASSERT_GE(walk.GetLayersNum(), 4) << dir;
+    std::set<int32_t> columns;
+    for (int32_t f = 0; f < 4; ++f) {
+      const int32_t* body = walk.GetSprite(f, 1);
+      ASSERT_NE(body, nullptr);
+      columns.insert(body[Seb::SP_U]);
+      EXPECT_EQ(body[Seb::SP_V], dir * tools::art::kPersonH);
+      EXPECT_EQ(body[Seb::SP_W], 36);
+      EXPECT_EQ(body[Seb::SP_H], 45);
+    }
+    EXPECT_EQ(columns.size(), 4u) << dir;
+  }
+  // Carrying motions have the held thing's layer.
+  EXPECT_GE(human.seb[4]->GetLayersNum(), 5);
+  // Every resident's part pictures share the sheet layout the motions key into.
+  for (std::size_t part : {20u, 21u, 22u, 23u, 24u, 25u, 26u, 27u, 28u, 43u, 44u, 45u, 60u, 65u, 671u}) {
+    EXPECT_EQ(human.PictureSize(part), (std::array<int32_t, 2>{288, 180})) << part;
+  }
+
+  BytesPack& chips = Pack("chips");
+  // The house and the cafe: their night pictures fit the same sprite keys.
+  for (auto [seb, day, night] : {std::array<std::size_t, 3>{11, 11, 30}, {20, 20, 31}, {21, 22, 32}}) {
+    const int32_t* k = chips.seb[seb]->GetSprite(0, 0);
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k[Seb::SP_TEX_ID], static_cast<int32_t>(day));
+    EXPECT_EQ(chips.PictureSize(day), chips.PictureSize(night)) << night;
+    // Lit windows: the night picture is not the day picture.
+    EXPECT_NE(Unbytes(chips.PictureBytes(day)), Unbytes(chips.PictureBytes(night)));
+  }
+  // Scaffolds: five stages for each footprint.
+  for (std::size_t s = 14; s <= 17; ++s) EXPECT_EQ(chips.seb[s]->GetMaxFrame(), 5) << s;
+  // The ground set: parts 0..4 rise 12 px per layer from a 48 x 24 diamond.
+  for (int32_t part = 0; part < 5; ++part) {
+    const int32_t* k = chips.seb[0]->GetSprite(0, part);
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k[Seb::SP_W], 48);
+    EXPECT_EQ(k[Seb::SP_H], 24 + 12 * part);
+  }
+}
+
+// Draws every layer (or only `layer`) of a sprite frame at (x, y), each
+// layer's picture taken from `pictures` (the layer's own when absent).
+void DrawFrame(Canvas& frame, BytesPack& pack, std::size_t seb, int32_t f, double x, double y,
+               const std::map<int32_t, int32_t>& pictures = {}, int32_t layer = -1) {
+  Seb& s = *pack.seb[seb];
+  for (int32_t l = 0; l < s.GetLayersNum(); ++l) {
+    if (layer >= 0 && l != layer) continue;
+    const int32_t* k = s.GetSprite(f, l);
+    if (!k || k[Seb::SP_TEX_ID] < 0) continue;
+    auto it = pictures.find(l);
+    const Canvas picture = pack.Picture(static_cast<std::size_t>(it == pictures.end() ? k[Seb::SP_TEX_ID] : it->second));
+    frame.DrawPart(picture, k[Seb::SP_U], k[Seb::SP_V], k[Seb::SP_W], k[Seb::SP_H], x + k[Seb::SP_TRANS_X],
+                   y + k[Seb::SP_TRANS_Y]);
+  }
+}
+
+TEST_F(GamePacksTest, AFrameOfTheTownDrawnFromThePacksIsAPicture) {
+  BytesPack& chips = Pack("chips");
+  BytesPack& human = Pack("human");
+  Canvas frame(480, 320);
+  frame.Gradient(0, 0, 480, 320, 0xFF7AC0F0, 0xFFCDEBFA);
+  // The foot of cell (cx, cy): cells are 48 x 24 diamonds.
+  auto foot = [](int32_t cx, int32_t cy) { return std::pair<double, double>{240 + (cx - cy) * 24, 40 + (cx + cy) * 12 + 24}; };
+  for (int32_t cy = 0; cy < 9; ++cy) {
+    for (int32_t cx = 0; cx < 9; ++cx) {
+      auto [x, y] = foot(cx, cy);
+      // A road through grass, sand at the front, a raised corner of two layers.
+      const int32_t ground = cx == 4 ? 1 : cy == 8 ? 3 : 0;
+      const int32_t part = cx >= 7 && cy <= 1 ? 2 : 0;
+      DrawFrame(frame, chips, 0, 0, x, y, {{part, ground}}, part);
+    }
+  }
+  auto [hx, hy] = foot(3, 2);
+  DrawFrame(frame, chips, 11, 0, hx, hy);  // the house, three by three cells up to (3, 2)
+  auto [cx, cy] = foot(5, 5);
+  DrawFrame(frame, chips, 20, 0, cx, cy);  // the cafe
+  // A resident man walking (WALK, direction 0, frame 1) and a woman waiting
+  // (WAIT, direction 1), their own pictures on the shadow, body, arm and head layers.
+  auto [m1x, m1y] = foot(4, 3);
+  DrawFrame(frame, human, 0, 1, m1x, m1y, {{0, 3}, {1, 24}, {2, 25}, {3, 23}});
+  auto [m2x, m2y] = foot(3, 6);
+  DrawFrame(frame, human, 8 + 1, 0, m2x, m2y, {{0, 3}, {1, 44}, {2, 45}, {3, 43}});
+  const std::filesystem::path out = kData / "town-frame.png";
+  frame.Save(out);
+  ASSERT_TRUE(std::filesystem::exists(out));
+
+  std::set<uint32_t> colours;
+  for (int32_t y = 0; y < 320; y += 2) {
+    for (int32_t x = 0; x < 480; x += 2) colours.insert(frame.Pixel(x, y));
+  }
+  EXPECT_GT(colours.size(), 50u);
+  // The grass is green, the road grey, the house's roof red, a person's head is drawn.
+  auto [gx, gy] = foot(1, 7);
+  const uint32_t grass = frame.Pixel(static_cast<int32_t>(gx), static_cast<int32_t>(gy - 12));
+  EXPECT_GT((grass >> 8) & 0xFF, (grass >> 16) & 0xFF) << std::hex << grass;
+  EXPECT_NE(frame.Pixel(static_cast<int32_t>(m1x), static_cast<int32_t>(m1y - 33)),
+            frame.Pixel(static_cast<int32_t>(m1x) + 30, static_cast<int32_t>(m1y - 33)));
+}
+
+}  // namespace

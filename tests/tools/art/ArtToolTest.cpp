@@ -1,0 +1,174 @@
+// The art tool: descriptions checked line by line, pictures drawn as their
+// kind (ground, buildings by day and night, people), the pack folder filled
+// with blanks up to its size, the position check naming what is missing,
+// blank or short, and the atlas hint text.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tools/art/ArtScript.h"
+#include "tools/art/Positions.h"
+
+using namespace ardel::tools::art;
+
+namespace {
+
+std::filesystem::path TempFolder(const std::string& name) {
+  const std::filesystem::path p = std::filesystem::path(::testing::TempDir()) / ("art_" + name);
+  std::filesystem::remove_all(p);
+  std::filesystem::create_directories(p);
+  return p;
+}
+
+std::string ReadText(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+ArtPack Read(const std::string& text) {
+  std::istringstream in(text);
+  return ReadArt(in, "desc", ".");
+}
+
+TEST(ArtToolTest, MalformedLinesNameTheirLine) {
+  const char* bad[] = {
+      "pic 0 4 4\n",                                           // no pack line first
+      "pack p 2 2\npic 0 0 4\n",                               // empty picture
+      "pack p 2 2\npic 0 4 4\npic 0 4 4\n",                    // a position twice
+      "pack p 2 2\nbox 0 0 1 1 ff000000\n",                    // a shape outside a picture
+      "pack p 2 2\npic 0 4 4\nbox 0 0 1 1 red\n",              // a colour
+      "pack p 2 2\npic 0 4 4\ntile 0 0 0 lava\n",              // an unknown ground
+      "pack p 2 2\npic 0 4 4\nicon 0 0 4 unicorn ff000000\n",  // an unknown icon
+      "pack p 2 2\npic 0 4 4\nbuilding 0 0 0 10 ff000000 ff000000 castle\n",
+      "pack p 2 2\nsprite 0 1 bottom\n",                       // a sprite of an undescribed picture
+      "pack p 2 2\npic 0 4 4\nsprite 0 0 middle\n",            // an anchor
+      "pack p 2 2\nseb 0 2\nlayer\nkey 2 0 0 0 1 1 0 0\n",      // a frame outside the set
+      "pack p 2 2\nmotion 0 2 0,9\n",                          // a pose beyond the sheet
+      "pack p 2 2\npic 0 4 4\nsvg 0 0 4 4 ../x.svg\n",         // a file outside the folder
+      "pack p 2 2\natlas 0 100 64 0 0\n",                      // an atlas not a power of two
+      "pack p 2 2\nfrobnicate\n",
+  };
+  for (const char* text : bad) {
+    try {
+      Read(text);
+      ADD_FAILURE() << text;
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("desc:", 0), 0u) << e.what();
+    }
+  }
+  // Positions beyond the pack's size are refused too.
+  EXPECT_THROW(Read("pack p 1 1\npic 3 4 4\n"), std::runtime_error);
+}
+
+TEST(ArtToolTest, GroundAndBuildingsLookLikeWhatTheyAre) {
+  ArtPack pack = Read(
+      "pack p 4 0\n"
+      "pic 0 240 72\ntiles 0 0 grass\n"
+      "pic 1 48 76\nbuilding 0 0 0 30 fffff4dc ff3a8a5a cafe\n"
+      "pic 2 48 76\nbuilding 0 0 0 30 fffff4dc ff3a8a5a cafe night\n"
+      "pic 3 288 180\nperson 0 0 whole 1 0 fff2c9a0 ff3a2818 ff3c78c8 ff404858\n");
+  const Canvas& ground = *pack.pictures.at(0).canvas;
+  // Height 0: a green diamond with nothing outside it; height 4: earth 48 px below its top.
+  const uint32_t top = ground.Pixel(24, 48 + 12);
+  EXPECT_GT((top >> 8) & 0xFF, (top >> 16) & 0xFF);
+  EXPECT_EQ(ground.Pixel(1, 49), 0u);
+  const uint32_t side = ground.Pixel(4 * 48 + 12, 24 + 30);
+  EXPECT_GT((side >> 16) & 0xFF, (side >> 8) & 0xFF) << std::hex << side;
+  // At night some windows are lit (yellow) that are glass-blue by day.
+  int32_t lit = 0;
+  const Canvas& day = *pack.pictures.at(1).canvas;
+  const Canvas& night = *pack.pictures.at(2).canvas;
+  for (int32_t y = 0; y < 76; ++y) {
+    for (int32_t x = 0; x < 48; ++x) {
+      const uint32_t d = day.Pixel(x, y), n = night.Pixel(x, y);
+      if ((d & 0xFF) > 0xC0 && ((n >> 16) & 0xFF) > 0xF0 && (n & 0xFF) < 0x90) ++lit;
+    }
+  }
+  EXPECT_GT(lit, 10);
+  // A person stands in every cell of the sheet: something drawn above the feet of each.
+  const Canvas& person = *pack.pictures.at(3).canvas;
+  for (int32_t dir = 0; dir < 4; ++dir) {
+    for (int32_t pose = 0; pose < 6; ++pose) {
+      bool drawn = false;
+      for (int32_t y = 0; y < kPersonH && !drawn; ++y) drawn = person.Pixel(pose * kPersonW + 18, dir * kPersonH + y) != 0;
+      EXPECT_TRUE(drawn) << dir << "/" << pose;
+    }
+  }
+}
+
+TEST(ArtToolTest, FolderFillsBlanksAndMotionsKeyEveryDirection) {
+  ArtPack pack = Read(
+      "pack p 30 12\n"
+      "pic 3 288 180\nperson 0 0 shadow 1 0 fff2c9a0 ff3a2818 ff3c78c8 ff404858\n"
+      "pic 23 288 180\nperson 0 0 head 1 0 fff2c9a0 ff3a2818 ff3c78c8 ff404858\n"
+      "pic 24 288 180\nperson 0 0 body 1 0 fff2c9a0 ff3a2818 ff3c78c8 ff404858\n"
+      "pic 25 288 180\nperson 0 0 arm 1 0 fff2c9a0 ff3a2818 ff3c78c8 ff404858\n"
+      "motion 4 4 0,1,2,3 MT_WALK\n"
+      "sprite 9 24 bottom\n");
+  ASSERT_EQ(pack.sprites.size(), 5u);
+  for (int32_t dir = 0; dir < 4; ++dir) {
+    const auto& seb = pack.sprites.at(4 + dir).seb;
+    ASSERT_EQ(seb.frames, 4);
+    ASSERT_EQ(seb.layers.size(), 4u);
+    EXPECT_EQ(seb.layers[1].keys[2].tex, 24);
+    EXPECT_EQ(seb.layers[1].keys[2].u, 2 * kPersonW);
+    EXPECT_EQ(seb.layers[3].keys[0].v, dir * kPersonH);
+  }
+  const auto folder = TempFolder("fill");
+  WriteArtFolder(pack, folder);
+  const std::string images = ReadText(folder / "img.inf");
+  EXPECT_EQ(std::count(images.begin(), images.end(), '\n'), 29);
+  EXPECT_NE(images.find("0\tblank.png"), std::string::npos);
+  EXPECT_NE(images.find("23\tp23.png"), std::string::npos);
+  const std::string sets = ReadText(folder / "seb.inf");
+  EXPECT_NE(sets.find("11\tblank.seb"), std::string::npos);
+  EXPECT_NE(sets.find("7\ts7.seb"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(folder / "blank.png"));
+  EXPECT_TRUE(std::filesystem::exists(folder / "snd.inf"));
+}
+
+TEST(ArtToolTest, PositionCheckNamesWhatIsMissingBlankOrShort) {
+  ArtPack pack = Read(
+      "pack p 4 3\n"
+      "pic 1 8 8\nbox 0 0 8 8 ff102030\n"
+      "sprite 0 1 centre\n"
+      "cells 2 1 4 4 4 2 topleft\n");
+  const auto root = TempFolder("check");
+  WriteArtFolder(pack, root / "p");
+  const auto list = root / "positions.txt";
+  std::ofstream(list) << "size p 4 3\n"
+                         "p pic 1 GOOD\n"
+                         "p seb 2 FOUR_FRAMES 4\n"
+                         "# a comment\n";
+  EXPECT_TRUE(CheckPositions(list, root).empty());
+  std::ofstream(list) << "size p 5 3\n"
+                         "p pic 0 BLANK_ONE\n"
+                         "p pic 7 MISSING_ONE\n"
+                         "p seb 0 SHORT_ONE 2\n"
+                         "p seb 1 BLANK_SET\n";
+  const auto failures = CheckPositions(list, root);
+  ASSERT_EQ(failures.size(), 5u);
+  EXPECT_NE(failures[0].find("fewer than 5 pictures"), std::string::npos) << failures[0];
+  EXPECT_NE(failures[1].find("BLANK_ONE holds no authored picture"), std::string::npos) << failures[1];
+  EXPECT_NE(failures[2].find("MISSING_ONE is missing"), std::string::npos) << failures[2];
+  EXPECT_NE(failures[3].find("SHORT_ONE has 1 frames, needs 2"), std::string::npos) << failures[3];
+  EXPECT_NE(failures[4].find("BLANK_SET"), std::string::npos) << failures[4];
+}
+
+TEST(ArtToolTest, AtlasHintRaisesTheUsedCorner) {
+  ArtPack pack = Read("pack a 0 0\natlas 2 8 8 2 3\nbox 0 0 2 3 ffffffff\n");
+  // Columns 0..2 (the corner and its margin) stand at 4, the rest at 0, in
+  // the atlas's order: the lowest first, left before right.
+  EXPECT_EQ(AtlasHint(pack.atlases.at(2)), "8\n3,0\n4,0\n5,0\n6,0\n7,0\n0,4\n1,4\n2,4\n0");
+  const auto folder = TempFolder("atlas");
+  WriteArtFolder(pack, folder);
+  EXPECT_TRUE(std::filesystem::exists(folder / "ImageAtlas2.png"));
+  EXPECT_EQ(ReadText(folder / "ImageAtlas2.txt"), AtlasHint(pack.atlases.at(2)));
+  EXPECT_FALSE(std::filesystem::exists(folder / "img.inf"));
+}
+
+}  // namespace
