@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "framework/app/Canvas.h"
+#include "framework/app/GuiOverlay.h"
 #include "framework/app/IApplication.h"
 #include "framework/app/KInput.h"
 #include "framework/base/StringEx.h"
@@ -65,8 +66,19 @@ void Canvas::DecideRow(size_t row) {
   const std::vector<int32_t>& codes = validKeys_[row];
   const bool chord = (KInput::GetKey(KEYCODE_LSHIFT) && KInput::GetKey(KEYCODE_LCTRL)) ||
                      (KInput::GetKey(KEYCODE_RSHIFT) && KInput::GetKey(KEYCODE_RCTRL));
+  // While the shell's own overlay is open its text field takes the typing:
+  // only the arrows and return move through it. The screen cursor moves by
+  // the controller, so the keys that would move or confirm are left out.
+  const bool overlayOpen = GuiOverlay::Instance().Mode() != GuiOverlay::GUI_MODE_NONE;
+  const bool screenCursor = IsScreenCursor();
   bool pressed = false;
   for (int32_t code : codes) {
+    const bool arrow = code >= KEYCODE_UP && code <= KEYCODE_LEFT;
+    if (overlayOpen && !arrow && code != KEYCODE_RETURN) continue;
+    if (screenCursor && (arrow || code == KEYCODE_KEYPAD_ENTER || code == KEYCODE_RETURN || code == u'a' ||
+                         code == u'd' || code == u's' || code == u'w')) {
+      continue;
+    }
     if (KInput::GetKey(code)) {
       KInput::anyKeyboard = true;
       SetCurrentInputDevice(DEVICE_KEYBOARD);
