@@ -225,7 +225,12 @@ void IApplication::HostGuiEvent(bool repaint, bool pointer) {
     // the canvas reads no input, so nothing reaches the game beneath.
     GuiOverlay& overlay = GuiOverlay::Instance();
     const bool overlayOpen = overlay.Mode() != GuiOverlay::GUI_MODE_NONE && !overlay.UpdateGUI();
-    if (pointer && !overlayOpen) Canvas::GetInstance()->OnInputUpdate();
+    if (!overlayOpen) {
+      // A cancel of every touch (three fingers) lasts until the fingers are off.
+      PointerInput& input = Canvas::GetInstance()->Pointer();
+      if (input.IsTouchCancel() && input.TouchCount() == 0) input.ClearTouchCancel();
+      if (pointer) Canvas::GetInstance()->OnInputUpdate();
+    }
     if (!repaint || termination_.load()) {
       rendering_ = false;
       return;

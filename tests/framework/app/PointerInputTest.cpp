@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/app/Canvas.h"
 #include "framework/app/PointerInput.h"
 #include "framework/app/TestHost.h"
 #include "framework/app/services/LibraryPackServices.h"
@@ -350,4 +351,43 @@ TEST_F(PointerInputTest, PrimaryHeldAndWentUpFollowTheMouseAndTheFingers) {
   Actions({T(3, Phase::Ended)});
   expect(sample(false), false, true, __LINE__);
   expect(sample(false), false, false, __LINE__);
+}
+
+// After a three-finger cancel the shell's GUI events clear the cancel once
+// no finger is down, so the next touch reaches the surfaces again.
+TEST(PointerInputFramesTest, TheCancelEndsOnceNoFingerIsDown) {
+  Config::ResetToDefaults();
+  Config::DEBUG = true;
+  TestHost app;
+  auto fake = std::make_shared<ardel::testing::FakeHost>();
+  ScopedService<HostServices> hostScope{fake};
+  auto host = std::make_shared<ScriptedHost>();
+  auto recorder = std::make_shared<Recorder>();
+  ScopedService<PointerHostServices> h(host);
+  ScopedService<SurfaceServices> r(recorder);
+  Canvas::Install(std::make_shared<Canvas>());
+  IApplication::TerminateCheckEnable.store(false);
+  struct Restore {
+    ~Restore() {
+      IApplication::TerminateCheckEnable.store(true);
+      Canvas::Install(nullptr);
+      Config::ResetToDefaults();
+    }
+  } restore;
+  app.HostStart();
+  for (int32_t i = 0; i < 11; ++i) app.HostFrame();
+  host->touches = {T(0, Phase::Began), T(1, Phase::Began), T(2, Phase::Began)};
+  app.HostGuiEvent(false, true);
+  ASSERT_TRUE(Canvas::GetInstance()->Pointer().IsTouchCancel());
+  host->touches = {T(0, Phase::Moved)};
+  app.HostGuiEvent(false, true);
+  EXPECT_TRUE(Canvas::GetInstance()->Pointer().IsTouchCancel()) << "a finger is still down";
+  host->touches.clear();
+  app.HostGuiEvent(false, false);
+  EXPECT_FALSE(Canvas::GetInstance()->Pointer().IsTouchCancel());
+  recorder->seen.clear();
+  host->touches = {T(3, Phase::Began)};
+  app.HostGuiEvent(false, true);
+  ASSERT_EQ(recorder->seen.size(), 1u) << "touches live again";
+  EXPECT_EQ(recorder->seen[0].first, MotionEvent::ACTION_DOWN);
 }
