@@ -14,6 +14,7 @@
 #include "framework/app/web/WebBox.h"
 #include "framework/form/FormMainWindow.h"
 #include "framework/form/library/GraphicsFontForm.h"
+#include "framework/form/screens/DialogForm.h"
 #include "framework/form/screens/LibraryScreenOpeners.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Dialog.h"
@@ -189,8 +190,19 @@ void FormManagerBase::MoveToDown(const FormRef& form) {
 }
 
 bool FormManagerBase::RemoveAllForms() {
-  for (auto& f : formStack_) f->formProcMode_ = MODE_FINISH;
+  // The dialogs stay: an error dialog shown just before must still answer.
+  for (auto& f : formStack_) {
+    if (!dynamic_cast<DialogForm*>(f.get())) f->formProcMode_ = MODE_FINISH;
+  }
   return true;
+}
+
+void FormManagerBase::RemoveAllDialogs() {
+  const std::vector<FormRef> forms = formStack_;
+  for (size_t i = forms.size(); i-- > 1;) {
+    if (forms[i]->CheckMainWindow()) break;
+    forms[i]->Pop();
+  }
 }
 
 void FormManagerBase::SuspendForms() {

@@ -123,7 +123,10 @@ class FormManagerBase : public FormManagerServices, public ui::FormStackServices
   bool ChangeCurrentForm(const FormRef& form, bool async);
   void MoveToTop(const FormRef& form);
   void MoveToDown(const FormRef& form);
+  // Finishes every form except the dialog forms.
   bool RemoveAllForms() override;
+  // Pops the forms above the highest main window (never the bottom form).
+  void RemoveAllDialogs();
 
   // ---- the frame ----
   bool Execute();
