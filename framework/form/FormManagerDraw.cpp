@@ -23,6 +23,10 @@ void FormManagerBase::OnDraw() {
     canvas->UpdateSoftLabel();
   }
   PreDraw();
+  std::shared_ptr<surface::SurfaceManagerBase> surfaces = surface::SurfaceManagerBase::GetInstance();
+  // Last repaint's rectangles go even when this one is skipped: nothing is
+  // touchable that is not drawn.
+  if (surfaces) surfaces->ClearTouchComponent();
   if (!drawskip_) {
     if (std::shared_ptr<ui::Graphics> g = canvas->BeginPaint()) {
       {
@@ -33,23 +37,24 @@ void FormManagerBase::OnDraw() {
           surfaceChanged_ = false;
         }
         ui::Joystick::UpdateOnceButtons();
-        if (auto surfaces = surface::SurfaceManagerBase::GetInstance()) {
+        if (surfaces) {
           // The surfaces draw the stack (the game's view surface calls Draw),
-          // screens registering their touch rectangles meanwhile.
-          surfaces->ClearTouchComponent();
+          // screens registering their touch rectangles meanwhile; the print
+          // form draws while registration is still open.
           surfaces->DoAdjustSurfaceLayout();
           surfaces->BeginTouchRegist(*g);
           {
             ScopeExit close{[&surfaces, &g] { surfaces->EndTouchRegist(*g); }};
             surfaces->Draw(*g);
+            if (printForm_) DrawPrintForm(*g);
           }
           canvas->DrawTouchEffect(*g);
         } else {
           // Without surfaces the stack is drawn straight onto the screen.
           Draw(*g);
+          if (printForm_) DrawPrintForm(*g);
           canvas->DrawTouchEffect(*g);
         }
-        if (printForm_) DrawPrintForm(*g);
         // The pad's button hints and the screen cursor over everything.
         canvas->DrawJoystickButtons(*g);
         canvas->DrawScreenCursor(*g);
@@ -114,10 +119,12 @@ void FormManagerBase::Draw(ui::Graphics& g) {
       if (!draw) continue;
       currentForm_ = form;
       ScopeExit clear{[this] { currentForm_ = nullptr; }};
-      // Only the top form registers touch rectangles, unless the surface
-      // being drawn lets a lower one.
+      // The last form of the range registers its touch rectangles unless a
+      // frame wait runs; a lower one only when no wait runs and the surface
+      // being drawn lets it.
       std::shared_ptr<surface::SurfaceBase> surface = surface::SurfaceManagerBase::CurrentSurface();
-      const bool closeWindow = surface && i != forms.size() - 1 && !surface->CanForceRegistTouch(form);
+      const bool closeWindow =
+          surface && (i == end ? wait_ > 0 : (wait_ > 0 || !surface->CanForceRegistTouch(form)));
       ScopeExit regist{[s = closeWindow ? surface.get() : nullptr, was = surface && surface->RegistTouchWindow()] {
         if (s) s->SetTouchRegistEnable(was);
       }};
