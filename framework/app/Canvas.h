@@ -92,6 +92,7 @@ class Canvas : public CanvasServices, public CanvasController {
   bool HasAspectRatio() const { return !std::isnan(aspectRatio_); }
 
   void Update() {}
+  void LockAndUnlock() {}
 
   // The status bar and full screen as the plugin bridge reports them.
   int32_t GetStatusBarHeight() { return Service<native::StatusBarServices>::Get()->GetStatusBarHeight(); }

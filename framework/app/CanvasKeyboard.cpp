@@ -79,9 +79,13 @@ void Canvas::DecideRow(size_t row) {
                          code == u'd' || code == u's' || code == u'w')) {
       continue;
     }
-    if (KInput::GetKey(code)) {
+    const bool hostHeld = KInput::GetKey(code);
+    if (hostHeld) {
       KInput::anyKeyboard = true;
       SetCurrentInputDevice(DEVICE_KEYBOARD);
+    }
+    // The debug skip of a held ZR holds the 4 key.
+    if (hostHeld || (code == u'4' && joystickSkip_)) {
       if ((code == KEYCODE_LSHIFT || code == KEYCODE_RSHIFT) && chord) continue;
       pressed = true;
       ++pressKeyboardCount_;

@@ -140,7 +140,7 @@ class FormManagerBase : public FormManagerServices, public ui::FormStackServices
   void SetTargetFps(int32_t fps) { tagFps_ = fps; }
   int32_t GetTargetFps() override;
   void SetPause(bool b);
-  void FrameAdvance();
+  void FrameAdvance() override;
   void SetSlow(bool b);
   void Deactivate() override { endUpdateForm_ = nullptr; }
   virtual void SetWait(int32_t frame);

@@ -93,6 +93,8 @@ class FormStackServices {
   virtual bool IsCapturing() { return false; }
   // Whether the stack is paused.
   virtual bool IsPaused() { return false; }
+  // While paused, runs one frame in full and pauses again.
+  virtual void FrameAdvance() {}
   // Whether a form change is in progress.
   virtual bool IsFormChanging() const { return false; }
 };

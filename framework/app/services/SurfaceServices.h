@@ -58,6 +58,14 @@ class SurfaceServices {
   // Every surface drops its pending touch events and its touch lists (the
   // next two passes see no touch).
   virtual void ClearTouchEvents() {}
+  // Lays the surfaces out again (the game places them).
+  virtual void DoAdjustSurfaceLayout() {}
+  // A key's press and release as a key bit (injections and the keyboard's
+  // rows) and as a host key code with its event (the keyboard's rows).
+  virtual void OnKeyDown(int32_t key) { (void)key; }
+  virtual void OnKeyUp(int32_t key) { (void)key; }
+  virtual void OnKeyDown(int32_t keyCode, const void* evt) { (void)keyCode, (void)evt; }
+  virtual void OnKeyUp(int32_t keyCode, const void* evt) { (void)keyCode, (void)evt; }
 };
 
 }  // namespace ardel::stage::ui

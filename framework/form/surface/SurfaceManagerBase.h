@@ -42,7 +42,7 @@ class SurfaceManagerBase : public ui::SurfaceServices {
 
   // The game places its surfaces; the desktop build then centres them.
   virtual void AdjustSurfaceLayout() = 0;
-  void DoAdjustSurfaceLayout();
+  void DoAdjustSurfaceLayout() override;
 
   void ClearTouchComponent();
   void BeginTouchRegist(Graphics& g);
@@ -52,10 +52,10 @@ class SurfaceManagerBase : public ui::SurfaceServices {
   virtual void Draw(Graphics& g);
   virtual void DrawComponents(Graphics& g);
 
-  void OnKeyDown(int32_t key);
-  void OnKeyDown(int32_t keyCode, const void* e);
-  void OnKeyUp(int32_t keyCode, const void* e);
-  void OnKeyUp(int32_t key);
+  void OnKeyDown(int32_t key) override;
+  void OnKeyDown(int32_t keyCode, const void* e) override;
+  void OnKeyUp(int32_t keyCode, const void* e) override;
+  void OnKeyUp(int32_t key) override;
 
   bool CheckTouchRightComponent(int32_t x, int32_t y) override;
   bool CheckInGameView(int32_t x, int32_t y) override;

@@ -465,6 +465,7 @@ TEST_F(FormStackTest, HandshakeAndLateUpdateWaitsEndAtTheAbortFlag) {
 }
 
 TEST_F(FormStackTest, SoundWaitsWhileTheApplicationIsHidden) {
+  Config::STAGE_EDITOR = false;  // the editor ignores a focus loss
   manager->Push(std::make_shared<ScriptedForm>(1));
   Frame();
   stage::ui::SoundPlayer& sound = stage::ui::SoundPlayer::GetInstance();
