@@ -126,6 +126,9 @@ class CanvasController {
   void resetJoystickState();
   void updateJoystickStateBegin();
   void updateJoystickStateEnded();
+  // Ends the previous pad frame and samples the pads (the start of the
+  // frame's decision, with controller support).
+  void SampleJoystick();
   // The pad pass of the frame's decision (with controller support).
   void DecideJoystick();
 

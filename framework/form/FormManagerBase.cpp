@@ -10,6 +10,7 @@
 #include "framework/app/Canvas.h"
 #include "framework/app/IApplication.h"
 #include "framework/app/ShellClock.h"
+#include "framework/app/services/OnlineShellServices.h"
 #include "framework/base/ScopeExit.h"
 #include "framework/app/web/WebBox.h"
 #include "framework/form/FormMainWindow.h"
@@ -165,6 +166,15 @@ bool FormManagerBase::ChangeCurrentForm(const FormRef& form, bool async) {
     formStack_.push_back(form);
     form->RefreshSoftLabel();
     ShowCaptions(form);
+  }
+  // Each form keeps the online service's game-playing state it first had.
+  std::shared_ptr<system::OnlineShellServices> online = Service<system::OnlineShellServices>::Get();
+  auto known = std::find_if(formIsGame_.begin(), formIsGame_.end(),
+                            [&](const std::pair<std::weak_ptr<FormBase>, bool>& e) { return e.first.lock() == form; });
+  if (known != formIsGame_.end()) {
+    online->SetGameState(known->second);
+  } else {
+    formIsGame_.emplace_back(form, online->IsPlaying());
   }
   return true;
 }

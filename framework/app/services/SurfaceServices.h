@@ -44,6 +44,9 @@ class SurfaceServices {
   }
   // The first surface's own wheel mode (0: it leaves the choice open).
   virtual int32_t FirstSurfaceWheelMode() { return 0; }
+  // The first surface's wheel orientation (0 either, 1 vertical, 2
+  // horizontal); 0 without a surface.
+  virtual int32_t FirstSurfaceWheelOrientation() { return 0; }
   // The first surface's geometry; false (and `out` untouched) without one.
   virtual bool FirstSurfaceGeometry(SurfaceGeometry& out) {
     (void)out;

@@ -67,6 +67,7 @@ class SurfaceManagerBase : public ui::SurfaceServices {
   static int32_t GetAutoSafeArea(int32_t index);
   static void SetAutoGLRender(bool use, bool clipEnable) { autoGLRender_ = use, autoGLRenderClipEnable_ = clipEnable; }
   static bool IsAutoGLRender() { return autoGLRender_; }
+  static bool IsAutoGLRenderClipEnable() { return autoGLRenderClipEnable_; }
 
   // Rotation is the platform's business.
   void CheckScreenRotation() {}
@@ -102,6 +103,9 @@ class SurfaceManagerBase : public ui::SurfaceServices {
   void DeliverTouchEvent(const MotionEvent& evt) override;
   void DeliverTrackballEvent(const MotionEvent& evt) override;
   int32_t FirstSurfaceWheelMode() override { return surfaceList_.empty() ? 0 : surfaceList_.front()->GetMouseWheelMode(); }
+  int32_t FirstSurfaceWheelOrientation() override {
+    return surfaceList_.empty() ? 0 : surfaceList_.front()->GetMouseWheelOrientation();
+  }
   void ClearTouchEvents() override;
 
  protected:

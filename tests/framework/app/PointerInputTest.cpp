@@ -130,6 +130,7 @@ TEST_F(PointerInputTest, MouseClicksAndRightClickRectangles) {
   auto frame = [this](bool left, bool right, float x, float y) {
     recorder->seen.clear();
     host->mouse = HostMouse{left, right, x, y, true};
+    input.UpdateZoom();
     input.UpdateMouse();
     std::vector<int32_t> actions;
     for (auto& s : recorder->seen) actions.push_back(s.first);
@@ -163,6 +164,7 @@ TEST_F(PointerInputTest, HeldPlusKeyPinchesOutwardThenEnds) {
   std::vector<float> x1;
   auto frame = [&] {
     recorder->seen.clear();
+    input.UpdateZoom();
     input.UpdateMouse();
     for (auto& e : recorder->seen) actions.push_back(e.first);
     if (!recorder->lastPos.empty()) x1.push_back(recorder->lastPos.size() > 2 ? recorder->lastPos[2] : 0);
@@ -310,6 +312,7 @@ TEST_F(PointerInputTest, PrimaryWentDownOnlyInTheFrameOfTheMouseOrTouchDown) {
   ScopedService<HostServices> screen(std::make_shared<HostServices>());
   auto sample = [this](bool left) {
     host->mouse = HostMouse{left, false, 5, 5, true};
+    input.UpdateZoom();
     input.UpdateMouse();
     return input.PrimaryWentDown();
   };
@@ -331,6 +334,7 @@ TEST_F(PointerInputTest, PrimaryHeldAndWentUpFollowTheMouseAndTheFingers) {
   struct State { bool held, up; };
   auto sample = [this](bool left) {
     host->mouse = HostMouse{left, false, 5, 5, true};
+    input.UpdateZoom();
     input.UpdateMouse();
     return State{input.PrimaryHeld(), input.PrimaryWentUp()};
   };
