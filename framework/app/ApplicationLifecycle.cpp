@@ -1,6 +1,7 @@
 // The shell's life cycle: creation, start, the per-frame, after-frame and
 // GUI-event handlers, focus, pause, quit, and the orderly ends (Terminate,
 // the terminate check, fatal and boot errors).
+#include <algorithm>
 #include <exception>
 
 #include "framework/app/Canvas.h"
@@ -10,8 +11,13 @@
 #include "framework/app/ShellClock.h"
 #include "framework/app/desktop/SplashScreen.h"
 #include "framework/app/desktop/SteamInputManager.h"
+#include "framework/app/panel/FepPanel.h"
 #include "framework/app/services/LibraryPackServices.h"
+#include "framework/app/services/LibraryScreenServices.h"
+#include "framework/app/services/OnlineShellServices.h"
+#include "framework/app/services/PluginShellServices.h"
 #include "framework/base/Exceptions.h"
+#include "framework/base/NumberText.h"
 #include "framework/base/ScopeExit.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
@@ -24,8 +30,12 @@
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Dialog.h"
 #include "framework/io/runtime/Log.h"
+#include "framework/io/runtime/Profiler.h"
+#include "framework/io/runtime/StageUtil.h"
 #include "framework/io/services/PreferenceStore.h"
 #include "framework/io/storage/DataFolder.h"
+#include "framework/io/storage/FileSystem.h"
+#include "framework/io/time/ClockTime.h"
 #include "framework/text/Language.h"
 #include "framework/text/rich/Balloon.h"
 
@@ -52,6 +62,14 @@ void RaiseEvent(IApplication& app, AppEventType type, std::vector<java::util::Ob
   if (auto m = app.GetFormManager()) m->ProcessEvent(AppEvent(type, std::move(args)));
 }
 
+std::shared_ptr<native::PluginShellServices> Plugin() { return Service<native::PluginShellServices>::Get(); }
+std::shared_ptr<system::OnlineShellServices> Online() { return Service<system::OnlineShellServices>::Get(); }
+
+// The host engine version from which the audio output survives a resume.
+constexpr const char16_t* AUDIO_RESUME_VERSION = u"2019.1";
+// The file the host's screenshot writes into the working folder.
+constexpr const char* CAPTURE_FILE = "screenshot.png";
+
 }  // namespace
 
 String IApplication::ChooseDataPath() { return String::FromUtf8(io::DataFolder::Path().string()); }
@@ -59,7 +77,14 @@ String IApplication::ChooseDataPath() { return String::FromUtf8(io::DataFolder::
 void IApplication::HostCreate() {
   try {
     RecordUiThread();
+    // (The host engine's own module of the application class is the entry
+    // module here: the game's build names it, nothing is loaded by name.)
+    // Multi-touch is always on for this host.
+    if (Config::PRINT) util::Log::Print(u"Input.multiTouchEnabled = True    [No Change]");
+    XboxManager::Create();
     ActionReplay::Create();
+    // The game's own settings over the framework's.
+    Config::Create(ConfigType());
     dataPath = ChooseDataPath();
     if (Config::PRINT) util::Log::Print(String(u"DataPath ") + dataPath);
     created_.store(true);
@@ -70,8 +95,17 @@ void IApplication::HostCreate() {
       java::util::JRandom::fix_.store(true);
     }
     OnAwake();
-    XboxManager::Create();
+    // (The host object "ArdelFramework" and its children's OnCreate belong
+    // to the host engine's component model, which this host does not have.)
+    Plugin()->Init(languageStartup_ ? util::Language::Get() : 0, Config::PRINT);
+    Plugin()->CancelNotifications(1, 0);
+    Plugin()->SetNotificationBackground(false);
+    Online()->SetupAnalytics();
+    if (!Config::FULLSCREEN) Canvas::GetInstance()->Fullscreen(false);
+    // (The host camera is the engine's; the desktop host draws in pixels.)
+    Plugin()->UpdateDisplayMetrics();
     platform_ = Host()->DeviceModel();
+    defaultOrientation_ = GetOrientation();
     ActionReplay::Init();
     // Each start of a hosted module after its first puts its static fields back.
     if (Config::MULTIPLE_PACKAGE) {
@@ -104,15 +138,33 @@ void IApplication::HostCreate() {
 void IApplication::HostStart() {
   try {
     if (languageStartup_) util::Language::Init();
+    if (!Config::FULLSCREEN) Canvas::GetInstance()->Fullscreen(false);
+    // (The host's fixed time step, the editor's external dialog tool and the
+    // host's quality levels are the engine's; this host has none of them.)
     if (!std::isnan(resolutionScaleMax_)) SetResolutionScaleRatio(resolutionScaleMax_);
     OnStart();
     HostFocus(true);
+    if (Config::USE_ADVERTISING_ID) {
+      updateAdvertisingId_ = true;
+      Plugin()->StartAdvertisingId();
+    }
     visible_.store(true);
   } catch (const java::lang::ThreadAbortSignal&) {
     throw;
   } catch (...) {
     BootError(std::current_exception());
   }
+}
+
+void IApplication::TrackPortraitSize() {
+  const int32_t w = Host()->ScreenWidth(), h = Host()->ScreenHeight();
+  const bool nativeFull = Canvas::GetInstance()->IsFullscreen();
+  if (h <= w) updatePortraitSize_ = false;
+  if (updatePortraitSize_) {
+    if (!nativeFull) portraitSize_ = {w, h};
+    return;
+  }
+  if (portraitSize_[1] > 0 && h > w && h > portraitSize_[1] && !nativeFull) isIllegalHiddenStatusBar_ = true;
 }
 
 void IApplication::HostFrame() {
@@ -124,15 +176,23 @@ void IApplication::HostFrame() {
   }
   bool reachedUpdate = false;
   try {
+    util::Profiler::FrameUpdate();
+    util::Profiler::Controller sample(util::Profiler::BeginSample(u"Update"));
+    TrackPortraitSize();
     XboxManager::Update();
     Canvas::GetInstance()->Update();
     KInput::Update();
+    if (!splash_ && ControllerShortcuts()) return;
     measureCPUTime_ = ShellClock::Now();
     const int32_t screenHeight = Host()->ScreenHeight();
     if (lastScreenHeight_ == 0) lastScreenHeight_ = screenHeight;
     if (lastScreenHeight_ != screenHeight && totalFrames_ <= 19) {
       touchOffset_ = true;
       lastScreenHeight_ = screenHeight;
+    }
+    if (!splash_ && updateAdvertisingId_ && Plugin()->CheckAdvertisingId() < 2) {
+      advertisingId_ = Plugin()->GetAdvertisingId();
+      updateAdvertisingId_ = false;
     }
     if (delayQuitFrames_ > 1) {
       --delayQuitFrames_;
@@ -143,6 +203,13 @@ void IApplication::HostFrame() {
       return;
     }
     if (TerminateCheck(false)) return;
+    // Android debug builds switch the translation with Q (not while the
+    // shell's overlay takes the typing).
+    if (Config::DEBUG && Config::Platform() == Config::Platforms::Android && KInput::GetKeyDown(u'q') &&
+        GuiOverlay::Instance().Mode() == GuiOverlay::GUI_MODE_NONE) {
+      util::Language::SetTranslateEnable(!util::Language::TranslateEnable());
+    }
+    if (Config::STAGE_EDITOR && isPause_) return;
     reachedUpdate = true;
     MainUpdate();
   } catch (const java::lang::ThreadAbortSignal&) {
@@ -150,7 +217,69 @@ void IApplication::HostFrame() {
   } catch (...) {
     LogAndRethrow();
   }
-  if (reachedUpdate) TerminateCheck(false);
+  if (reachedUpdate && !TerminateCheck(false)) PickUpCapture();
+}
+
+void IApplication::PickUpCapture() {
+  if (!captureStart_) return;
+  std::shared_ptr<io::FileSystem> fs = io::FileSystem::Instance();
+  if (!fs->IsFile(CAPTURE_FILE)) return;
+  const ByteArray bytes = fs->ReadFile(CAPTURE_FILE);
+  if (isSizing_ && !bytes.IsNull()) sizingCapture_ = Image::Load(bytes, Image::Format::ARGB32, Image::Filter::Bilinear);
+  fs->RemoveFile(CAPTURE_FILE);
+  captureStart_ = false;
+}
+
+bool IApplication::ControllerShortcuts() {
+  std::shared_ptr<FormStackServices> m = GetFormManager();
+  std::shared_ptr<FormServices> top = m ? m->GetTopFormServices() : nullptr;
+  if (!top) {
+    beginJoystickTime_ = 0;
+    return false;
+  }
+  std::shared_ptr<Canvas> canvas = Canvas::GetInstance();
+  const int64_t now = ShellClock::Now();
+  const bool title = top->GetTypeName().OrEmpty().find(u"Title") != std::u16string::npos;
+  // How long the hold in progress has lasted (its first frame starts it).
+  auto held = [&] {
+    if (beginJoystickTime_ == 0) beginJoystickTime_ = now;
+    return now - beginJoystickTime_;
+  };
+  bool holding = false;
+  if (title) {
+    const String& left = canvas->GetSoftLabelL();
+    if (!left.IsNull() && left == u"ｻｲﾄ" &&
+        (canvas->GetJoystickButton(Canvas::JOYSTICK_INDEX_L, false) ||
+         canvas->GetJoystickButton(Canvas::JOYSTICK_INDEX_ZL, false))) {
+      holding = true;
+      if (held() >= SUPPORT_HOLD_MS) {
+        beginJoystickTime_ = 0;
+        if (Service<LibraryScreenServices>::Get()->PushSupportScreen()) return true;
+      }
+    }
+  } else if (Config::DEBUG && m->GetFormsNum() == 1 && canvas->AssignedKeyCodeZL() == 0 &&
+             canvas->GetJoystickButton(Canvas::JOYSTICK_INDEX_ZL, false)) {
+    holding = true;
+    if (held() >= DEBUG_HOLD_MS) {
+      canvas->KeyClick(Canvas::KEY_0);
+      beginJoystickTime_ = 0;
+      canvas->SetInputGuardJoystick();
+    }
+  }
+  if (Config::DEBUG) {
+    const bool zr = canvas->AssignedKeyCodeZR() == 0 && canvas->GetJoystickButton(Canvas::JOYSTICK_INDEX_ZR, false);
+    if (zr) {
+      if (!canvas->joystickSkip_) {
+        holding = true;
+        if (held() >= DEBUG_HOLD_MS) canvas->joystickSkip_ = true;
+      }
+    } else if (canvas->joystickSkip_) {
+      canvas->joystickSkip_ = false;
+      canvas->SetInputGuardJoystickAppFrame(TotalFrames());
+    }
+  }
+  if (!holding) beginJoystickTime_ = 0;
+  return false;
 }
 
 void IApplication::MainUpdate() {
@@ -160,22 +289,35 @@ void IApplication::MainUpdate() {
   commonFramesUpdate_.store(true);
   const int64_t t0 = ShellClock::Now();
   update_ = true;
-  ScopeExit end{[this] { update_ = false; }};
-  try {
-    // The balloons' template picture, once the library pack is up.
-    if (totalFrames_ >= 5 && !Balloon::HasTemplate()) Balloon::MakeTemplate();
-    SoundPlayer::GetInstance().UpdateJingle();
-    ExecuteUIMethods();
-    ExecuteUpdateMethods();
-    OnUpdate();
-    RaiseUpdated();
-    ResumeRoutines();
-    RunFrameHook();
-  } catch (const java::lang::ThreadAbortSignal&) {
-    throw;
-  } catch (...) {
-    Error(std::current_exception());
+  {
+    ScopeExit end{[this] { update_ = false; }};
+    // The display metrics at most once a second, never under a text panel.
+    if (t0 - lastUpdateDisplayMetrics_ >= DISPLAY_METRICS_MS && !panel::FepPanel::Current()) {
+      Plugin()->UpdateDisplayMetrics();
+      lastUpdateDisplayMetrics_ = t0;
+    }
+    try {
+      // While the splash shows only the Updated event runs.
+      if (!splash_) {
+        // The balloons' template picture, once the library pack is up.
+        if (totalFrames_ >= 5 && !Balloon::HasTemplate()) Balloon::MakeTemplate();
+        SoundPlayer::GetInstance().UpdateJingle();
+        ExecuteUIMethods();
+        ExecuteUpdateMethods();
+        OnUpdate();
+      }
+      RaiseUpdated();
+      if (!splash_) {
+        ResumeRoutines();
+        RunFrameHook();
+      }
+    } catch (const java::lang::ThreadAbortSignal&) {
+      throw;
+    } catch (...) {
+      Error(std::current_exception());
+    }
   }
+  if (Config::USE_STEAM) SteamInputManager::Update();
   updateTime_ = ShellClock::Now() - t0;
 }
 
@@ -184,8 +326,12 @@ void IApplication::HostAfterFrame() {
   try {
     if (TerminateCheck(false)) return;
     UpdateResolution();
-    ExecuteUIMethods();
+    if (!splash_) ExecuteUIMethods();
     TerminateCheck(false);
+    // The editor steps a paused stack one frame with the keypad plus.
+    if (Config::STAGE_EDITOR && KInput::GetKeyDown(KEYCODE_KEYPAD_PLUS)) {
+      if (auto m = GetFormManager(); m && m->IsPaused()) m->FrameAdvance();
+    }
   } catch (const java::lang::ThreadAbortSignal&) {
     throw;
   } catch (...) {
@@ -197,6 +343,8 @@ void IApplication::HostGuiEvent(bool repaint, bool pointer) {
   if (bootError_) {
     // The error screen: black, the failure's text in white.
     std::shared_ptr<Canvas> canvas = Canvas::GetInstance();
+    Graphics::InitGUIGroup();
+    ScopeExit group{[] { Graphics::EndGUIGroup(); }};
     std::shared_ptr<Graphics> g = canvas->BeginPaint();
     if (!g) return;
     try {
@@ -211,6 +359,7 @@ void IApplication::HostGuiEvent(bool repaint, bool pointer) {
     canvas->EndPaint();
     return;
   }
+  bool draw = repaint;
   try {
     if (TerminateCheck(false)) return;
     UpdateResolution();
@@ -220,15 +369,22 @@ void IApplication::HostGuiEvent(bool repaint, bool pointer) {
     }
     if (changeResolution_) return;
     rendering_ = true;
-    ExecuteUIMethods();
-    // While a fallback overlay is open it takes the keys and the pointer:
-    // the canvas reads no input, so nothing reaches the game beneath.
+    if (!splash_) ExecuteUIMethods();
+    // While a fallback overlay is open (and stays open) it takes the keys
+    // and the pointer: the canvas reads no input, and every event draws.
     GuiOverlay& overlay = GuiOverlay::Instance();
     const bool overlayOpen = overlay.Mode() != GuiOverlay::GUI_MODE_NONE && !overlay.UpdateGUI();
-    if (pointer && !overlayOpen) Canvas::GetInstance()->OnInputUpdate();
-    if (!repaint || termination_.load()) {
-      rendering_ = false;
-      return;
+    if (overlayOpen) {
+      draw = true;
+    } else {
+      // A cancel of every touch (three fingers) lasts until the fingers are off.
+      PointerInput& input = Canvas::GetInstance()->Pointer();
+      if (input.IsTouchCancel() && input.TouchCount() == 0) input.ClearTouchCancel();
+      if (pointer) Canvas::GetInstance()->OnInputUpdate();
+      if (!repaint || termination_.load()) {
+        rendering_ = false;
+        return;
+      }
     }
   } catch (const java::lang::ThreadAbortSignal&) {
     throw;
@@ -236,6 +392,17 @@ void IApplication::HostGuiEvent(bool repaint, bool pointer) {
     rendering_ = false;
     LogAndRethrow();
   }
+  if (draw) DrawFrame();
+  rendering_ = false;
+  renderTime_ = ShellClock::Now() - renderBeginTime_;
+  if (repaint) {
+    LogDrawDiagnostics();
+    SpareTimeLoader();
+  }
+}
+
+void IApplication::DrawFrame() {
+  util::Profiler::Controller sample(util::Profiler::BeginSample(u"OnDraw"));
   // The sprite animations drawn since the last repaint step on, then draw
   // themselves anew.
   if (commonFramesUpdate_.load()) {
@@ -244,7 +411,9 @@ void IApplication::HostGuiEvent(bool repaint, bool pointer) {
   }
   Graphics::InitGUIGroup();  // the GUI group of the last repaint is gone
   try {
-    if (splash_) {
+    if (isSizing_ && sizingCapture_) {
+      DrawSizingCapture();
+    } else if (splash_) {
       splash_->Draw();
       if (splash_->IsDisposed()) splash_ = nullptr;
     } else {
@@ -260,8 +429,74 @@ void IApplication::HostGuiEvent(bool repaint, bool pointer) {
     }
   }
   Graphics::EndGUIGroup();
-  rendering_ = false;
-  renderTime_ = ShellClock::Now() - renderBeginTime_;
+}
+
+void IApplication::DrawSizingCapture() {
+  std::shared_ptr<Canvas> canvas = Canvas::GetInstance();
+  std::shared_ptr<Graphics> g = canvas->BeginPaint();
+  if (!g) return;
+  ScopeExit end{[&canvas] { canvas->EndPaint(); }};
+  const int32_t x = Host()->ScreenWidth() / 2 - GetWidth() / 2;
+  const int32_t y = Host()->ScreenHeight() / 2 - GetHeight() / 2;
+  g->DrawImage(sizingCapture_, static_cast<float>(x), static_cast<float>(y), 0, 0, static_cast<float>(GetWidth()),
+               static_cast<float>(GetHeight()));
+}
+
+void IApplication::LogDrawDiagnostics() {
+  if (util::Log::IsLoggingDrawCall) {
+    util::Log::Print(DrawCallLogText(util::Log::EndLogDrawCall()));
+  }
+  if (util::Log::IsLoggingMesh) {
+    util::Log::Print(MeshLogText(util::Log::EndLogMesh()));
+  }
+}
+
+String IApplication::DrawCallLogText(const std::map<String, int32_t>& calls) {
+  int64_t total = 0;
+  for (const auto& [name, count] : calls) total += count;
+  std::u16string text = u"========== DrawCallLog ==========\ncalls [" + FormatInt(total).str() + u"]";
+  for (const auto& [name, count] : calls) {
+    std::u16string n = FormatInt(count).str();
+    if (n.size() < 2) n.insert(0, 2 - n.size(), u' ');
+    text += u"\n[" + n + u"] " + name.OrEmpty();
+  }
+  return String(std::move(text));
+}
+
+String IApplication::MeshLogText(std::vector<util::Log::MeshLog> meshes) {
+  // Deepest first; depths closer than 1/10000 keep their order.
+  std::stable_sort(meshes.begin(), meshes.end(), [](const util::Log::MeshLog& a, const util::Log::MeshLog& b) {
+    return static_cast<int32_t>((b.Z - a.Z) * 10000) < 0;
+  });
+  std::u16string text = u"========== Mesh ==========";
+  for (size_t i = 0; i < meshes.size();) {
+    const util::Log::MeshLog& first = meshes[i];
+    text += u"\n[" + FormatFloat(first.Z).str() + u"] " + first.Image.OrEmpty() + u" ";
+    for (; i < meshes.size() && meshes[i].Image.OrEmpty() == first.Image.OrEmpty() && meshes[i].Z == first.Z; ++i) {
+      text += u"(" + FormatFloat(meshes[i].X).str() + u"," + FormatFloat(meshes[i].Y).str() + u")";
+    }
+  }
+  return String(std::move(text));
+}
+
+void IApplication::SpareTimeLoader() {
+  if (!Config::FAST_LOADER) return;
+  std::shared_ptr<FormStackServices> m = GetFormManager();
+  const int32_t fps = m ? m->GetTargetFps() : 0;
+  if (fps <= 0) return;
+  const int64_t frame = 1000 / fps;
+  const int64_t half = frame / 2;
+  int64_t window = ShellClock::Now();
+  // Each turn sleeps at least 1 ms: a clock that stands still ends the loop
+  // after a frame's worth of turns.
+  for (int64_t turn = 0; turn < frame && ShellClock::Now() - measureCPUTime_ < frame; ++turn) {
+    java::lang::JThread::Sleep(1);
+    if (ExecuteUIMethods() > 0) {
+      window = ShellClock::Now();
+    } else if (ShellClock::Now() - window >= half) {
+      break;
+    }
+  }
 }
 
 bool IApplication::IsRendering() const { return rendering_ || Offscreen::IsRendering(); }
@@ -271,6 +506,12 @@ void IApplication::HostPreRender() { renderBeginTime_ = ShellClock::Now(); }
 void IApplication::HostFocus(bool focus) {
   if (bootError_) return;
   try {
+    if (Config::STAGE_EDITOR) {
+      // In the editor a browser's focus change is a pause change, and a
+      // focus loss is ignored.
+      if (openBrowsing_) HostPause(!focus);
+      if (!focus) return;
+    }
     isFocus_ = focus;
     if (focus) {
       OnRestart();
@@ -293,6 +534,8 @@ void IApplication::HostPause(bool pause) {
   try {
     isPause_ = pause;
     if (pause) {
+      Online()->ScheduleNotifications();
+      Plugin()->SetNotificationBackground(true);
       RaiseEvent(*this, AppEventType::Hidden);
       if (auto m = GetFormManager()) {
         m->SuspendForms();
@@ -300,10 +543,19 @@ void IApplication::HostPause(bool pause) {
       }
       OnSuspend();
     } else {
+      Online()->CancelNotifications();
+      Plugin()->SetNotificationBackground(false);
       RaiseEvent(*this, AppEventType::Resume);
+      Online()->DispatchPageView();
       if (auto m = GetFormManager()) m->ResumeForms();
+      if (Online()->IsOpendLoginPage()) Online()->ResumeAccount();
       OnResume();
       StartAsyncConnectThread();
+      util::ClockTime::UpdateServerTime();
+      // Old hosts on some devices come back without sound.
+      if (!util::StageUtil::CheckStageVersion(AUDIO_RESUME_VERSION) && Plugin()->IsDeviceSoundStopOnResume()) {
+        Host()->ResetAudioOutput();
+      }
     }
   } catch (const java::lang::ThreadAbortSignal&) {
     throw;
@@ -314,15 +566,23 @@ void IApplication::HostPause(bool pause) {
 
 void IApplication::HostQuit() {
   try {
+    Online()->ScheduleNotifications();
+    Plugin()->SetNotificationBackground(true);
     RaiseEvent(*this, AppEventType::Exit);
+    XboxManager::Finish();
     OnDestroy();
+    Plugin()->Finish();
+    // (The editor's external dialog tool is the engine host's; none runs here.)
     if (ActionReplay::ActiveMode() == ActionReplay::Modes::Record) {
       ActionReplay::WriteRecording();
-      util::Log::Info(u"リプレイが記録されました。");
+      Dialog dialog(Dialog::DIALOG_YESNO, u"ﾒｯｾｰｼﾞ");
+      dialog.SetText(u"リプレイが記録されました。\nフォルダを開きますか？");
+      if (dialog.Show() == Dialog::BUTTON_YES) {
+        Host()->OpenFolder(String::FromUtf8(ActionReplay::ReplayFolder().string()));
+      }
     }
     io::PreferenceStore::Instance()->DeleteKey(ActionReplay::PREF_RECORD);
     ActionReplay::Restore();
-    XboxManager::Finish();
   } catch (const java::lang::ThreadAbortSignal&) {
     throw;
   } catch (...) {
@@ -337,9 +597,12 @@ void IApplication::Terminate() {
     if (m->GetFormsNum() > 0) m->RemoveAllForms();
   }
   RaiseEvent(*this, AppEventType::Exit);
+  Online()->Finish();
+  util::ClockTime::Destroy();
 }
 
 bool IApplication::TerminateCheck(bool force) {
+  if (!force && splash_ && Config::IsXbox()) return false;
   if (!TerminateCheckEnable.load()) return false;
   if (!force) {
     std::shared_ptr<FormStackServices> m = GetFormManager();
@@ -385,5 +648,17 @@ void IApplication::BootError(std::exception_ptr e) {
 void IApplication::Deactivate() {
   if (auto m = GetFormManager()) m->Deactivate();
 }
+
+void IApplication::Gameover() {
+  std::shared_ptr<FormStackServices> m = GetFormManager();
+  // Consoles cannot end themselves: they show the restart notice.
+  if (m && (Config::IsConsole() || Config::IsXboxConsole()) &&
+      Service<LibraryScreenServices>::Get()->PushGameoverScreen()) {
+    return;
+  }
+  Terminate();
+}
+
+void IApplication::InitGUI(float scale) { GuiOverlay::Instance().InitGUI(scale); }
 
 }  // namespace ardel::stage::ui

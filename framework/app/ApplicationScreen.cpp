@@ -3,10 +3,16 @@
 // and properties.
 #include <algorithm>
 
+#include "framework/app/Canvas.h"
 #include "framework/app/IApplication.h"
+#include "framework/app/services/LibraryPackServices.h"
+#include "framework/app/services/PluginShellServices.h"
+#include "framework/app/services/SurfaceServices.h"
 #include "framework/base/StringUtil.h"
 #include "framework/io/runtime/Config.h"
+#include "framework/io/runtime/ResourceManager.h"
 #include "framework/io/services/PreferenceStore.h"
+#include "framework/io/storage/FileSystem.h"
 
 namespace ardel::stage::ui {
 
@@ -54,9 +60,14 @@ void IApplication::SetResolutionScaleRatio(float ratio) {
 }
 
 void IApplication::UpdateResolution() {
+  std::shared_ptr<native::PluginShellServices> plugin = Service<native::PluginShellServices>::Get();
+  plugin->UpdateAppSize();
   if (!changeResolution_) return;
   if (Host()->ScreenWidth() != changeResolutionWidth_ || Host()->ScreenHeight() != changeResolutionHeight_) return;
   resolutionScaleRatio_ = changeResolutionScaleRatio_;
+  plugin->UpdateDisplayMetrics();
+  plugin->ResetResolution();
+  // (The host camera follows the screen by itself here.)
   resolutionChangedWait_ = 10;
   changeResolution_ = false;
 }
@@ -75,13 +86,78 @@ Array<int32_t> IApplication::GetViewport() {
 }
 
 bool IApplication::IsSide() const {
-  return Config::APPLI_TYPE == Config::APPLITYPE_STEAM || Host()->ScreenWidth() > Host()->ScreenHeight();
+  return Config::STAGE_EDITOR || Config::APPLI_TYPE == Config::APPLITYPE_STEAM ||
+         Host()->ScreenWidth() > Host()->ScreenHeight();
 }
 
 int32_t IApplication::GetOrientation() const {
   if (Config::APPLI_TYPE == Config::APPLITYPE_STEAM) return 1;
   // The desktop window is landscape right when wider than tall, else portrait.
   return Host()->ScreenWidth() > Host()->ScreenHeight() ? 1 : 0;
+}
+
+void IApplication::SetOrientation(int32_t o) {
+  // The shell's codes, also as degrees; anything else rotates by itself.
+  switch (o) {
+    case 0:
+      orientation_ = 0;
+      break;
+    case 1:
+    case 90:
+      orientation_ = 1;
+      break;
+    case 2:
+    case 180:
+      orientation_ = 2;
+      break;
+    case 3:
+    case 270:
+      orientation_ = 3;
+      break;
+    default:
+      orientation_ = -1;
+      break;
+  }
+  autoOrientation_ = orientation_ == -1;
+  Host()->SetOrientation(orientation_);
+}
+
+void IApplication::SetScreenLimit(bool limit) {
+  screenLimit_.store(limit);
+  if (auto surfaces = Service<SurfaceServices>::Installed()) surfaces->DoAdjustSurfaceLayout();
+}
+
+bool IApplication::IsTablet() const {
+  if (isTabletResult_ < 0) isTabletResult_ = Service<native::PluginShellServices>::Get()->IsTablet() == 1 ? 1 : 0;
+  return isTabletResult_ == 1;
+}
+
+int32_t IApplication::GetSystemBarHeight() const {
+  if (systemBarHeightResult_ < 0) {
+    systemBarHeightResult_ = std::max(0, Service<native::PluginShellServices>::Get()->GetSystemBarHeight());
+  }
+  return systemBarHeightResult_;
+}
+
+String IApplication::GetPackageName() const { return Service<native::PluginShellServices>::Get()->GetPackageName(); }
+
+String IApplication::GetSourceURL() { return Config::URL_PACKAGE; }
+
+type::Point IApplication::GetMouseCursor() {
+  if (Config::APPLI_TYPE == Config::APPLITYPE_STEAM &&
+      Canvas::GetInstance()->GetCurrentInputDevice() == Canvas::DEVICE_MOUSE) {
+    return mouseCursor_;
+  }
+  return type::Point::Null;
+}
+
+void IApplication::SetMouseCursor(const type::Point& p) { mouseCursor_ = p; }
+
+std::shared_ptr<ResourceManager> IApplication::GetResource() { return Service<LibraryPackServices>::Get()->Resource(); }
+
+ByteArray IApplication::LoadBytes(const String& path) {
+  if (path.IsNullOrEmpty()) return nullptr;
+  return io::FileSystem::Instance()->ReadFile(path.ToUtf8());
 }
 
 int32_t IApplication::GetBattery() const { return Host()->BatteryInfo()[1]; }
@@ -131,6 +207,12 @@ bool IApplication::IsPaintModeEnable() {
     isPaintModeEnableResult_.store(known);
   }
   return known == 1;
+}
+
+bool IApplication::IsMetaKeyEnable() {
+  if (!Config::STAGE_EDITOR) return true;
+  const String v = io::PreferenceStore::Instance()->GetString(u"DEVCMD_METAKEY", u"on");
+  return !v.IsNull() && v == u"on";
 }
 
 bool IApplication::IsTimeSkipEnable() {

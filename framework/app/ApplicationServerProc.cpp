@@ -46,9 +46,8 @@ class TimeOutRoutine : public Routine {
           return true;
         }
         if (NowSeconds() - begin_ < timeout_) return true;
+        // The request runs on; its reply, when it comes, is nobody's.
         Log::HostLog(u"TimeOut");
-        // A reply that comes later belongs to nobody: the transfer stops.
-        request_->Cancel();
         step_ = 2;
         return true;
       default:
@@ -72,9 +71,6 @@ class ServerProcRoutine : public Routine {
   bool MoveNext() override {
     if (disposed_ || ended_) return false;
     if (!request_) {
-      // A caller that reads the reply after a time-out must not get the
-      // previous call's answer as if it were this one's.
-      ret_ = String::Empty();
       WebRequestServices::Fields fields;
       const int32_t n = keys_.IsNull() ? 0 : keys_.Length();
       for (int32_t i = 0; i < n; ++i) {

@@ -11,6 +11,8 @@
 #include "framework/app/IApplication.h"
 #include "framework/app/KInput.h"
 #include "framework/app/ShellClock.h"
+#include "framework/app/services/SurfaceServices.h"
+#include "framework/io/runtime/ActionReplay.h"
 #include "framework/base/ScopeExit.h"
 #include "framework/base/StringEx.h"
 #include "framework/base/services/LanguageServices.h"
@@ -57,15 +59,31 @@ Canvas::Canvas() {
   validKeys_.push_back({u'm'});
   validKeys_.push_back({KEYCODE_F11, u'z'});
   validKeys_.push_back({KEYCODE_F12, u'c'});
-  // Meta keys are on outside the editor: the shifts are the soft keys.
-  validKeys_.push_back({KEYCODE_LSHIFT});
-  validKeys_.push_back({KEYCODE_RSHIFT});
-  validKeys_.push_back({KEYCODE_KEYPAD_ENTER, KEYCODE_SPACE, u'z', KEYCODE_RETURN});
+  // The soft keys: the shifts with a pad or meta keys (always outside the
+  // editor), the controls in the editor's paint mode, else z and x.
+  if (Config::JOYSTICK_ENABLE) {
+    validKeys_.push_back({KEYCODE_LSHIFT});
+    validKeys_.push_back({KEYCODE_RSHIFT});
+    validKeys_.push_back({KEYCODE_KEYPAD_ENTER, KEYCODE_SPACE, u'z', KEYCODE_RETURN});
+  } else if (Config::STAGE_EDITOR && IApplication::IsPaintModeEnable() && IApplication::IsMetaKeyEnable()) {
+    validKeys_.push_back({KEYCODE_LCTRL});
+    validKeys_.push_back({KEYCODE_RCTRL});
+    validKeys_.push_back({KEYCODE_KEYPAD_ENTER, KEYCODE_SPACE, u'z', KEYCODE_RETURN});
+  } else if (IApplication::IsMetaKeyEnable()) {
+    validKeys_.push_back({KEYCODE_LSHIFT});
+    validKeys_.push_back({KEYCODE_RSHIFT});
+    validKeys_.push_back({KEYCODE_KEYPAD_ENTER, KEYCODE_SPACE, u'z', KEYCODE_RETURN});
+  } else {
+    validKeys_.push_back({u'z'});
+    validKeys_.push_back({u'x'});
+    validKeys_.push_back({KEYCODE_KEYPAD_ENTER, KEYCODE_SPACE, KEYCODE_RETURN});
+  }
   onValidKeys_.assign(validKeys_.size(), false);
 
   for (const char16_t* l : {u"戻る", u"Back", u"中止", u"Cancel", u"ｷｬﾝｾﾙ"}) RegistBackSoftLabel(l);
   for (const char16_t* l : {u"メニュー", u"ﾒﾆｭｰ", u"Menu"}) RegistMenuSoftLabel(l);
   InitScreenCursor();
+  keyStateSelectToAButton_ = Config::USE_FORMEDITOR || Config::FRAMEWORK;
   SetScreenPointer(static_cast<float>(GetWidth() / 2), static_cast<float>(GetHeight() / 2));
   UpdateAdMobView();
 }
@@ -122,7 +140,16 @@ bool Canvas::CheckKeyState(int32_t key) {
   }
   int32_t a = 0;
   if (RouteController(key, 0, a)) return a != 0;
+  if (key == KEY_SELECT && keyStateSelectToAButton_ && CheckKeyState(IsJoystickKeyReverse() ? KEY_B : KEY_A)) {
+    return true;
+  }
   return CurrentKeypad().CheckKeyState(key);
+}
+
+bool Canvas::IsAnyInput() {
+  const bool live = KInput::anyKey || KInput::anyJoystick || PointerInput::TouchCount() > 0;
+  if (ActionReplay::ActiveMode() == ActionReplay::Modes::Play || !live) return pointer_.IsReplayInput();
+  return true;
 }
 
 bool Canvas::CheckKeyPulse(int32_t key) {
@@ -173,6 +200,7 @@ void Canvas::KeyDown(int32_t key, bool pulse) {
   }
   k.keyEventState_ |= key;
   k.physicalInputWork_ = beginPhysicalInput_;
+  if (auto surfaces = Service<SurfaceServices>::Installed()) surfaces->OnKeyDown(key);
 }
 
 void Canvas::KeyUp(int32_t key) {
@@ -180,6 +208,7 @@ void Canvas::KeyUp(int32_t key) {
   Keypad& k = GetFocusKeypad();
   k.keyStateWork_ &= ~key;
   k.physicalInputWork_ = beginPhysicalInput_;
+  if (auto surfaces = Service<SurfaceServices>::Installed()) surfaces->OnKeyUp(key);
 }
 
 void Canvas::KeyClick(int32_t key) {
@@ -187,6 +216,10 @@ void Canvas::KeyClick(int32_t key) {
   Keypad& k = GetFocusKeypad();
   k.keyEventState_ |= key;
   k.physicalInputWork_ = beginPhysicalInput_;
+  if (auto surfaces = Service<SurfaceServices>::Installed()) {
+    surfaces->OnKeyDown(key);
+    surfaces->OnKeyUp(key);
+  }
 }
 
 void Canvas::KeyClickImmediate(int32_t key) {
@@ -194,6 +227,10 @@ void Canvas::KeyClickImmediate(int32_t key) {
   Keypad& k = GetFocusKeypad();
   k.keyPulse_ |= key;
   k.physicalInput_ = beginPhysicalInput_;
+  if (auto surfaces = Service<SurfaceServices>::Installed()) {
+    surfaces->OnKeyDown(key);
+    surfaces->OnKeyUp(key);
+  }
 }
 
 // ---- guards ----

@@ -47,6 +47,9 @@ class Canvas : public CanvasServices, public CanvasController {
                            KEY_B_BACK = INT32_MIN, KEY_BACK = Keypad::KEY_BACK;
   static constexpr int32_t KEY_A = 4097, KEY_B = 4098, KEY_X = 4100, KEY_Y = 4104, KEY_L = 4112, KEY_R = 4128,
                            KEY_ZL = 4160, KEY_ZR = 4224, KEY_PLUS = 4352, KEY_MINUS = 4608;
+  static constexpr int32_t KEY_LSTICK_LEFT = 8193, KEY_LSTICK_RIGHT = 8194, KEY_LSTICK_UP = 8196,
+                           KEY_LSTICK_DOWN = 8200, KEY_RSTICK_LEFT = 8208, KEY_RSTICK_RIGHT = 8224,
+                           KEY_RSTICK_UP = 8256, KEY_RSTICK_DOWN = 8320;
   // The soft keys' ids.
   static constexpr int32_t SOFT_KEY_1 = 0, SOFT_KEY_2 = 1, SOFT_KEY_3 = 2, SOFT_KEY_4 = 3;
 
@@ -65,7 +68,8 @@ class Canvas : public CanvasServices, public CanvasController {
   static constexpr int32_t KEYCODE_BACKSPACE = 8, KEYCODE_RETURN = 13, KEYCODE_ESCAPE = 27, KEYCODE_SPACE = 32,
                            KEYCODE_KEYPAD0 = 256, KEYCODE_KEYPAD_DIVIDE = 267, KEYCODE_KEYPAD_MULTIPLY = 268,
                            KEYCODE_KEYPAD_ENTER = 271, KEYCODE_UP = 273, KEYCODE_DOWN = 274, KEYCODE_RIGHT = 275,
-                           KEYCODE_LEFT = 276, KEYCODE_HOME = 278, KEYCODE_F11 = 292, KEYCODE_F12 = 293,
+                           KEYCODE_LEFT = 276, KEYCODE_HOME = 278, KEYCODE_F6 = 287, KEYCODE_F11 = 292,
+                           KEYCODE_F12 = 293,
                            KEYCODE_RSHIFT = 303, KEYCODE_LSHIFT = 304, KEYCODE_RCTRL = 305, KEYCODE_LCTRL = 306;
 
   // The application frame in which a web page was last opened.
@@ -92,6 +96,7 @@ class Canvas : public CanvasServices, public CanvasController {
   bool HasAspectRatio() const { return !std::isnan(aspectRatio_); }
 
   void Update() {}
+  void LockAndUnlock() {}
 
   // The status bar and full screen as the plugin bridge reports them.
   int32_t GetStatusBarHeight() { return Service<native::StatusBarServices>::Get()->GetStatusBarHeight(); }
@@ -141,6 +146,12 @@ class Canvas : public CanvasServices, public CanvasController {
   void BeginPhysicalInput() { beginPhysicalInput_ = true; }
   void EndPhysicalInput() { beginPhysicalInput_ = false; }
   bool HasKeyboard() const { return pressKeyboardCount_ > 0; }
+  // Any key or pad input this frame, or a finger; else whether this frame's
+  // pointer came from the replay (also while a replay plays back).
+  bool IsAnyInput();
+  // CheckKeyState(KEY_SELECT) also answers A (B when OK and cancel are
+  // swapped): set at construction for form-editor and framework builds.
+  bool keyStateSelectToAButton_ = false;
 
   // ---- input guards ----
   void SetInputGuard(int64_t ms);
@@ -155,7 +166,10 @@ class Canvas : public CanvasServices, public CanvasController {
 
   // ---- keyboard rows ----
   static int32_t GetKeyID(int32_t keyCode);
-  // A row's press and release (keypad: the canvas's own when none).
+  // A row's press and release (keypad: the canvas's own when none): the
+  // surfaces hear the host key code with its event, then the key bit's id.
+  bool OnKeyDown(int32_t keyCode, const KeyEvent& evt, Keypad* keypad);
+  bool OnKeyUp(int32_t keyCode, const KeyEvent& evt, Keypad* keypad);
   bool OnKeyDown(int32_t keyCode, Keypad* keypad = nullptr);
   bool OnKeyUp(int32_t keyCode, Keypad* keypad = nullptr);
   const std::vector<std::vector<int32_t>>& ValidKeys() const { return validKeys_; }
@@ -288,6 +302,11 @@ class Canvas : public CanvasServices, public CanvasController {
   bool RouteController(int32_t key, int32_t query, int32_t& answer);
   void Decide();
   void DecideRow(size_t row);
+  // Whether the pad presses the row named `first` this frame.
+  bool ControllerPressesRow(int32_t first);
+  // The codes a row's press or release drops (with the result to answer).
+  bool IgnoredKeyCode(int32_t keyCode, bool& result);
+  static bool ControlKeysAreSoftKeys();
 
   Keypad keypad_;
   Keypad* currentKeypad_ = nullptr;
@@ -299,6 +318,10 @@ class Canvas : public CanvasServices, public CanvasController {
   // The keypad the rows of this frame's decision press (the focus keypad).
   Keypad* frameKeypad_ = nullptr;
   int32_t checkUpDownKeyCount_ = 0;
+  int32_t frameWheelMode_ = 0;
+  // The horizontal wheel locked to the dialog it scrolled.
+  bool verticalWheelScrollLock_ = false;
+  std::weak_ptr<FormServices> verticalWheelScrollDialog_;
   int64_t inputGuardTime_ = 0;
   bool inputGuardAnyKey_ = false;
   std::vector<std::shared_ptr<FormServices>> inputGuardForms_;

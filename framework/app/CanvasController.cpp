@@ -277,10 +277,13 @@ void CanvasController::updateJoystickStateBegin() {
   }
 }
 
-void CanvasController::DecideJoystick() {
-  Canvas& canvas = Self();
+void CanvasController::SampleJoystick() {
   updateJoystickStateEnded();
   updateJoystickStateBegin();
+}
+
+void CanvasController::DecideJoystick() {
+  Canvas& canvas = Self();
   canvas.BeginPhysicalInput();
   if (joystickUp_[JOYSTICK_INDEX_Minus]) {
     if (*bootFirstDebug_) {

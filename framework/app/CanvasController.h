@@ -103,6 +103,12 @@ class CanvasController {
   int32_t GetJoystickKeyOK() const { return joystickKeyReverse_ ? 1 : 0; }
   int32_t GetJoystickKeyCancel() const { return joystickKeyReverse_ ? 0 : 1; }
   void SetJoystickKeyCode(int32_t zl, int32_t zr) { assignedKeyCodeZL_ = zl, assignedKeyCodeZR_ = zr; }
+  // The host key codes ZL and ZR press (0: none).
+  int32_t AssignedKeyCodeZL() const { return assignedKeyCodeZL_; }
+  int32_t AssignedKeyCodeZR() const { return assignedKeyCodeZR_; }
+  // The debug skip mode of a held ZR (the application's shortcut sets it):
+  // the keyboard's "4" counts as held meanwhile.
+  bool joystickSkip_ = false;
   int32_t GetJoystick2Keycode(int32_t index) const;
   void ChangeControllerType();
   void SetControllerType(int32_t type);
@@ -120,6 +126,9 @@ class CanvasController {
   void resetJoystickState();
   void updateJoystickStateBegin();
   void updateJoystickStateEnded();
+  // Ends the previous pad frame and samples the pads (the start of the
+  // frame's decision, with controller support).
+  void SampleJoystick();
   // The pad pass of the frame's decision (with controller support).
   void DecideJoystick();
 

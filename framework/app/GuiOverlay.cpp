@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "framework/app/Canvas.h"
+#include "framework/app/IApplication.h"
 #include "framework/app/services/GuiOverlayServices.h"
 #include "framework/app/services/HostServices.h"
 #include "framework/io/runtime/Config.h"
@@ -137,6 +138,16 @@ bool GuiOverlay::UpdateGUI() {
   return false;
 }
 
+void GuiOverlay::InitGUI(float scale) {
+  const bool changed = scale != inputScale_;
+  if (changed) inputScale_ = scale;
+  if (changed || guiResetFontSize_) {
+    guiResetFontSize_ = false;
+    buttonFont_ = static_cast<int32_t>(inputScale_ * static_cast<float>(guiFontSizeButton_));
+    labelFont_ = static_cast<int32_t>(inputScale_ * static_cast<float>(guiFontSizeLabel_));
+  }
+}
+
 bool GuiOverlay::IsEndGUI() { return guiMode_ == GUI_MODE_NONE || UpdateGUI(); }
 
 void GuiOverlay::DrawGUI() {
@@ -149,11 +160,11 @@ void GuiOverlay::DrawGUI() {
   const std::shared_ptr<HostServices> host = Service<HostServices>::Get();
   view.screenWidth = host->ScreenWidth();
   view.screenHeight = host->ScreenHeight();
-  if (static_cast<float>(scale) != inputScale_) {
-    inputScale_ = static_cast<float>(scale);
-    guiResetFontSize_ = true;
+  if (IApplication* app = IApplication::GetCurrentApp()) {
+    app->InitGUI(static_cast<float>(scale));
+  } else {
+    InitGUI(static_cast<float>(scale));
   }
-  guiResetFontSize_ = false;
   view.mode = guiMode_;
   view.scale = scale;
   view.title = inputTitle_;
@@ -163,8 +174,8 @@ void GuiOverlay::DrawGUI() {
   view.buttons = inputButtonsText_;
   view.select = guiSelect_;
   view.resetFocus = guiResetFocus_;
-  view.labelFontSize = static_cast<int32_t>(inputScale_ * static_cast<float>(guiFontSizeLabel_));
-  view.buttonFontSize = static_cast<int32_t>(inputScale_ * static_cast<float>(guiFontSizeButton_));
+  view.labelFontSize = labelFont_;
+  view.buttonFontSize = buttonFont_;
   view.inputFontSize = 20 * scale;
   view.messageFontSize = 12 * scale;
   guiResetFocus_ = false;

@@ -36,6 +36,11 @@ class GuiOverlay {
   bool IsEndGUI();
   // Draws the open overlay (after the game's drawing).
   void DrawGUI();
+  // The styles for `scale`: a new scale, or an overlay opened since the
+  // last call, applies the overlay's button and label font sizes.
+  void InitGUI(float scale);
+  int32_t AppliedLabelFontSize() const noexcept { return labelFont_; }
+  int32_t AppliedButtonFontSize() const noexcept { return buttonFont_; }
   // Closes a dialog with the focused button's result, an input as cancelled.
   void CancelGUI_Dialog();
   void EndGUI_DialogButton(int32_t result);
@@ -77,6 +82,9 @@ class GuiOverlay {
   int32_t guiFontSizeButton_ = 20;
   int32_t guiFontSizeLabel_ = 20;
   float inputScale_ = 1;
+  // The button and label font sizes the styles were last given.
+  int32_t buttonFont_ = 20;
+  int32_t labelFont_ = 20;
 };
 
 }  // namespace ardel::stage::ui

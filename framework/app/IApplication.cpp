@@ -5,7 +5,9 @@
 
 #include <exception>
 
+#include "framework/app/Canvas.h"
 #include "framework/app/Handler.h"
+#include "framework/app/services/SurfaceServices.h"
 #include "framework/app/ShellClock.h"
 #include "framework/base/Exceptions.h"
 #include "framework/base/ScopeExit.h"
@@ -34,7 +36,14 @@ void IApplication::RecordUiThread() {
   Service<util::LanguageHostServices>::Install(languageHost_);
 }
 
-bool IApplication::OnUiThread() { return uiThread_ && java::lang::JThread::IsCurrentThread(uiThread_); }
+bool IApplication::OnUiThread() {
+  // A settings class whose static fields start from a function asks this
+  // before the application is made.
+  if (!created_.load()) {
+    util::Log::Print(u"アプリケーションの初期化が完了していません。MyConfigでstatic変数の初期値に関数を指定してませんか？");
+  }
+  return uiThread_ && java::lang::JThread::IsCurrentThread(uiThread_);
+}
 
 void IApplication::Enqueue(std::shared_ptr<UiTask> task) {
   std::lock_guard<std::mutex> hold(lockUITask_);
@@ -122,6 +131,8 @@ bool IApplication::Wait(const WaitMethod& cond, int64_t interval, int64_t timeou
     if (onUi) {
       isWaiting_.store(true);
       ExecuteUIMethods();
+      // The surfaces keep up with the screen while the UI thread waits.
+      if (auto surfaces = Service<SurfaceServices>::Installed()) surfaces->DoAdjustSurfaceLayout();
     }
     if (interval > 0) java::lang::JThread::Sleep(interval);
   }
@@ -134,6 +145,13 @@ void IApplication::Sleep(int32_t ms) {
     const int64_t now = ShellClock::Now();
     if (now < start || now - start > ms) return;
     const int64_t t = ShellClock::Now();
+    if (auto surfaces = Service<SurfaceServices>::Installed()) {
+      try {
+        surfaces->DoAdjustSurfaceLayout();
+      } catch (const Exception&) {
+        Canvas::GetInstance()->LockAndUnlock();
+      }
+    }
     const int64_t s = std::min<int64_t>(50, 50 - (ShellClock::Now() - t));
     if (s >= 0) {
       try {

@@ -16,11 +16,13 @@
 #pragma once
 
 #include <any>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <deque>
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -33,15 +35,23 @@
 #include "framework/base/Array.h"
 #include "framework/base/JThread.h"
 #include "framework/base/String.h"
+#include "framework/base/type/Point.h"
 #include "framework/io/reflect/Assembly.h"
+#include "framework/io/runtime/Log.h"
 #include "framework/io/runtime/UiThread.h"
 #include "framework/io/serial/CommonControl.h"
 #include "framework/io/services/ApplicationServices.h"
 #include "framework/io/services/UiThreadServices.h"
 
+namespace ardel {
+class FieldTable;
+}
+
 namespace ardel::stage::ui {
 
 class Handler;
+class Image;
+class ResourceManager;
 class Routine;
 class SplashScreen;
 class WebFormRequest;
@@ -66,10 +76,18 @@ class IApplication : public ApplicationServices, public UiThreadServices {
   static inline std::atomic<bool> TerminateCheckEnable{true};
   // How long the boot error screen shows before the application quits.
   static constexpr int64_t BOOT_ERROR_MILLIS = 3001;
+  // The controller holds of the frame's shortcuts: L or ZL on the title for
+  // the support screen, ZL and ZR in debug builds.
+  static constexpr int64_t SUPPORT_HOLD_MS = 4001;
+  static constexpr int64_t DEBUG_HOLD_MS = 401;
+  // How often the display metrics are read again.
+  static constexpr int64_t DISPLAY_METRICS_MS = 1001;
+  static constexpr int32_t KEYCODE_KEYPAD_PLUS = 270;
   // Drawing limited to the game area inside a wider screen (the clip's
-  // display coordinates and the plugin read it).
+  // display coordinates and the plugin read it); setting it lays the
+  // surfaces out again.
   static bool IsScreenLimit() { return screenLimit_.load(); }
-  static void SetScreenLimit(bool limit) { screenLimit_.store(limit); }
+  static void SetScreenLimit(bool limit);
 
   ~IApplication() override;
   IApplication(const IApplication&) = delete;
@@ -89,6 +107,11 @@ class IApplication : public ApplicationServices, public UiThreadServices {
   virtual void OnDestroy() {}
   // The form stack: the installed form manager, or none.
   virtual std::shared_ptr<FormStackServices> GetFormManager() { return Service<FormStackServices>::Installed(); }
+  // Builds or rescales the fallback overlays' styles for `scale`.
+  virtual void InitGUI(float scale);
+  // The game module's settings class laid over the framework's at creation
+  // (none: the framework's defaults).
+  virtual const FieldTable* ConfigType() const { return nullptr; }
 
   // ---- host entry points (UI thread) ----
   void HostCreate();
@@ -117,6 +140,11 @@ class IApplication : public ApplicationServices, public UiThreadServices {
   void BootError(std::exception_ptr e);
   bool HasBootError() const { return static_cast<bool>(bootError_); }
   void Deactivate();
+  // The game cannot go on: consoles show the restart notice, everything else
+  // ends the application.
+  void Gameover();
+  // The configured package address.
+  static String GetSourceURL();
 
   // ---- state ----
   int32_t GetTotalFrames() const { return totalFrames_; }
@@ -131,6 +159,15 @@ class IApplication : public ApplicationServices, public UiThreadServices {
   // A GUI event is being handled, or an off-screen layer is composing.
   bool IsRendering() const;
   bool IsUpdating() const { return update_; }
+  // A pending pickup of the host's screenshot file, and the window being
+  // resized (its captured picture is shown meanwhile).
+  void SetCaptureStart(bool start) { captureStart_ = start; }
+  bool IsCaptureStart() const { return captureStart_; }
+  void SetSizing(bool sizing) { isSizing_ = sizing; }
+  const std::shared_ptr<Image>& SizingCapture() const { return sizingCapture_; }
+  // The diagnostics texts written after a repaint.
+  static String DrawCallLogText(const std::map<String, int32_t>& calls);
+  static String MeshLogText(std::vector<util::Log::MeshLog> meshes);
   int64_t GetRenderTime() const { return renderTime_; }
   int64_t GetUpdateTime() const { return updateTime_; }
   // Set by the canvas when it opens a browser.
@@ -201,7 +238,29 @@ class IApplication : public ApplicationServices, public UiThreadServices {
   int32_t GetOrientation() const;
   int32_t GetBattery() const;
   bool IsBatteryCharging() const;
-  bool IsTablet() const { return false; }
+  void SetOrientation(int32_t orientation);
+  bool IsAutoOrientation() const { return autoOrientation_; }
+  void ResetOrientation() { SetOrientation(defaultOrientation_); }
+  bool GetRotateCheck() const { return false; }
+  void SetRotateCheck(bool check) { (void)check; }
+  // The plugin's tablet answer, asked once.
+  bool IsTablet() const;
+  // The plugin's system-bar height, asked once.
+  int32_t GetSystemBarHeight() const;
+  String GetPackageName() const;
+  String GetAdvertisingId() const { return advertisingId_; }
+  // The mouse position while the desktop store build's last input was the
+  // mouse, else Point::Null.
+  static type::Point GetMouseCursor();
+  static void SetMouseCursor(const type::Point& p);
+  // The framework's own resource pack (none before it is loaded).
+  static std::shared_ptr<ResourceManager> GetResource();
+  // The whole file at `path`; none when there is no such file.
+  static ByteArray LoadBytes(const String& path);
+  static void SetCommonControl(const CommonControl& control) { ApplicationCalls::GetCommonControl() = control; }
+  // Set once a portrait screen grew taller than the portrait size recorded
+  // at the start while not in native full screen.
+  bool IsIllegalHiddenStatusBar() const { return isIllegalHiddenStatusBar_; }
   Array<String> GetLaunchArguments();
   // Splits a launch text into arguments (spaces and ideographic spaces
   // separate, double quotes group and may give an empty argument).
@@ -212,6 +271,9 @@ class IApplication : public ApplicationServices, public UiThreadServices {
   // time skip ("DEVCMD_TIMESKIP", on unless set otherwise).
   static bool IsPaintModeEnable();
   static bool IsTimeSkipEnable();
+  // The meta keys (shift and control as soft keys): "DEVCMD_METAKEY", on
+  // unless set otherwise; always on outside the editor.
+  static bool IsMetaKeyEnable();
   // Forgets the paint-mode decision: the next ask reads the preference again.
   static void ForgetPaintMode() { isPaintModeEnableResult_.store(-1); }
   // Whether the canvas may make its banner ad view.
@@ -256,10 +318,11 @@ class IApplication : public ApplicationServices, public UiThreadServices {
   // Waits for the last sender thread to end (termination and tests).
   void JoinAsyncConnectThread();
   // Posts the keys as "keyword1".."keywordN" to `url`; the routine ends when
-  // the reply is in or TIMEOUT_SEC passed. `ret_` is cleared when it starts.
+  // the reply is in or TIMEOUT_SEC passed. `ret_` takes the reply, the empty
+  // text after a network error, and keeps its value after a time-out.
   std::shared_ptr<Routine> DoProcOnSrv(const String& url, const Array<String>& keys);
   // Waits for `request` at most `timeout` seconds of the shell's clock;
-  // past that it logs "TimeOut" to the host's debug log and cancels it.
+  // past that it logs "TimeOut" to the host's debug log (the request goes on).
   static std::shared_ptr<Routine> CheckTimeOut(std::shared_ptr<WebFormRequest> request, double timeout);
   // `ret_` of the application instance (empty without one).
   static String GetRetOfSrvProc();
@@ -291,6 +354,8 @@ class IApplication : public ApplicationServices, public UiThreadServices {
   // Makes the calling thread the UI thread and this object the instance and
   // the installed shell services.
   void RecordUiThread();
+  // Counts the shell as created without running the creation (test shells).
+  void MarkCreated() { created_.store(true); }
   // The writable data folder of this host (the desktop data folder).
   virtual String ChooseDataPath();
 
@@ -302,6 +367,14 @@ class IApplication : public ApplicationServices, public UiThreadServices {
  private:
   static std::shared_ptr<HostServices> Host() { return Service<HostServices>::Get(); }
   void MainUpdate();
+  void TrackPortraitSize();
+  // The frame's controller shortcuts; true when the frame ends there.
+  bool ControllerShortcuts();
+  void PickUpCapture();
+  void DrawFrame();
+  void DrawSizingCapture();
+  void LogDrawDiagnostics();
+  void SpareTimeLoader();
   void RaiseUpdated();
   void RunFrameHook();
   void ShowFatalDialog(const std::exception_ptr& e, bool terminateAfter);
@@ -351,6 +424,22 @@ class IApplication : public ApplicationServices, public UiThreadServices {
   int32_t lastScreenHeight_ = 0;
   bool touchOffset_ = false;
   String platform_;
+  bool updatePortraitSize_ = true;
+  std::array<int32_t, 2> portraitSize_{0, 0};
+  bool isIllegalHiddenStatusBar_ = false;
+  bool updateAdvertisingId_ = false;
+  String advertisingId_ = String::Empty();
+  int64_t lastUpdateDisplayMetrics_ = 0;
+  int64_t beginJoystickTime_ = 0;
+  bool captureStart_ = false;
+  bool isSizing_ = false;
+  std::shared_ptr<Image> sizingCapture_;
+  int32_t defaultOrientation_ = 0;
+  int32_t orientation_ = -1;
+  bool autoOrientation_ = false;
+  mutable int32_t isTabletResult_ = -1;
+  mutable int32_t systemBarHeightResult_ = -1;
+  static inline type::Point mouseCursor_{0, 0, 0, true};
 
   float fixedScaleRatio_ = NAN;
   float resolutionScaleRatio_ = 100.0f;

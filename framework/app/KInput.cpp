@@ -14,6 +14,7 @@ namespace ardel::stage::ui {
 void KInput::Update() {
   std::shared_ptr<HostServices> host = Service<HostServices>::Get();
   anyKey = host->AnyKeyHeld();
+  for (auto& [code, held] : watched_) held = {held.second, host->KeyHeld(code)};
   anyKeyboard = false;
   if (mouseWheelMoveWait_ > 0 && --mouseWheelMoveWait_ == 0) mouseWheelMove_ = false;
   // The desktop host reports its wheel every frame.
@@ -41,5 +42,25 @@ void KInput::Update() {
 }
 
 bool KInput::GetKey(int32_t code) { return Service<HostServices>::Get()->KeyHeld(code); }
+
+bool KInput::GetKeyDown(int32_t code) {
+  auto [it, added] = watched_.try_emplace(code, std::pair<bool, bool>{false, false});
+  if (added) {
+    const bool held = GetKey(code);
+    it->second = {held, held};
+  }
+  return it->second.second && !it->second.first;
+}
+
+bool KInput::GetKeyUp(int32_t code) {
+  auto [it, added] = watched_.try_emplace(code, std::pair<bool, bool>{false, false});
+  if (added) {
+    const bool held = GetKey(code);
+    it->second = {held, held};
+  }
+  return !it->second.second && it->second.first;
+}
+
+void KInput::ResetWatched() { watched_.clear(); }
 
 }  // namespace ardel::stage::ui

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 
 namespace ardel::stage::ui {
 
@@ -26,8 +27,19 @@ class KInput {
   static void Update();
   // Whether the host key `code` is held now.
   static bool GetKey(int32_t code);
+  // Whether `code` went down (up) since the frame before: held now and not
+  // at the last Update (or the reverse). A code is watched from its first
+  // question on, so that question answers false.
+  static bool GetKeyDown(int32_t code);
+  static bool GetKeyUp(int32_t code);
+  // Forgets the watched codes (a new run).
+  static void ResetWatched();
   static float GetMouseWheel() { return wheel_; }
   static bool IsMouseWheelMove() { return mouseWheelMove_; }
+
+ private:
+  // Per watched code: held at the Update before the last, held at the last.
+  static inline std::map<int32_t, std::pair<bool, bool>> watched_;
 };
 
 }  // namespace ardel::stage::ui

@@ -11,6 +11,22 @@
 
 namespace ardel::stage::ui {
 
+// One press or release of a host key as the key rows report it.
+class KeyEvent {
+ public:
+  static constexpr int32_t ACTION_DOWN = 0, ACTION_UP = 1;
+  // Host key codes with a name of their own.
+  static constexpr int32_t KEYCODE_HOME = 278, KEYCODE_BACK = 27, KEYCODE_FOCUS = 311;
+  KeyEvent(int32_t action, int32_t keyCode) : action_(action), keyCode_(keyCode) {}
+  int32_t GetAction() const { return action_; }
+  int32_t GetKeyCode() const { return keyCode_; }
+  int32_t GetRepeatCount() const { return 0; }
+
+ private:
+  int32_t action_;
+  int32_t keyCode_;
+};
+
 class Keypad : public ComponentKeypad {
  public:
   static constexpr int32_t KEYBUFFER_SIZE = 60;

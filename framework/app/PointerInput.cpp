@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/app/Canvas.h"
+#include "framework/app/GuiOverlay.h"
 #include "framework/app/IApplication.h"
 #include "framework/app/KInput.h"
 #include "framework/app/ShellClock.h"
@@ -16,6 +17,9 @@
 #include "framework/app/services/FormStackServices.h"
 #include "framework/app/services/SurfaceServices.h"
 #include "framework/base/Arith.h"
+#include "framework/base/NumberText.h"
+#include "framework/io/runtime/Log.h"
+#include "framework/io/services/FormManagerServices.h"
 #include "framework/graphics/component/UIComponent.h"
 #include "framework/graphics/layer/Offscreen.h"
 #include "framework/io/runtime/ActionReplay.h"
@@ -82,7 +86,6 @@ bool PointerInput::OnTrackballEvent(const MotionEvent& evt) {
   return true;
 }
 
-bool PointerInput::IsFingerTouch() { return Service<PointerHostServices>::Get()->TouchCount() > 0; }
 
 int32_t PointerInput::TouchCount() { return Service<PointerHostServices>::Get()->TouchCount(); }
 
@@ -216,13 +219,17 @@ int32_t PointerInput::GetMouseWheelMode() {
   return zoom ? 2 : 1;
 }
 
-void PointerInput::UpdateMouse() {
+void PointerInput::UpdateZoom() {
   auto host = Service<HostServices>::Get();
   const int32_t screenW = host->ScreenWidth(), screenH = host->ScreenHeight();
-  // Zoom keys (and the wheel on touch hosts) first.
-  float zoom = 0;
-  if (KInput::GetKey(KEYCODE_PLUS) || KInput::GetKey(KEYCODE_KEYPAD_PLUS)) zoom = -1;
-  if (KInput::GetKey(KEYCODE_MINUS) || KInput::GetKey(KEYCODE_KEYPAD_MINUS)) zoom = 1;
+  // The right stick zooms with a pad. (Phone hosts also zoom with the
+  // wheel and the ":" and "=" keys; this desktop host is not one.)
+  float zoom = Config::JOYSTICK_ENABLE ? Canvas::GetInstance()->GetJoystickAxis(Canvas::JOYSTICK_INDEX_StickRUp) : 0.0f;
+  // The keys zoom unless the shell's own dialog takes them.
+  if (GuiOverlay::Instance().Mode() == GuiOverlay::GUI_MODE_NONE) {
+    if (KInput::GetKey(KEYCODE_PLUS) || KInput::GetKey(KEYCODE_KEYPAD_PLUS)) zoom = -1;
+    if (KInput::GetKey(KEYCODE_MINUS) || KInput::GetKey(KEYCODE_KEYPAD_MINUS)) zoom = 1;
+  }
   const bool wheelZooms = GetMouseWheelMode() == 2;
   if (wheelZooms && std::fabs(zoom) >= 0.5f) {
     if (!onMousePinch_) {
@@ -234,14 +241,35 @@ void PointerInput::UpdateMouse() {
   } else if (onMousePinch_ && ShellClock::Now() - onMousePinchTime_ >= 500) {
     EndPinch();
   }
+}
 
+void PointerInput::UpdateSample() {
+  primaryWentDown_ = touchBeganSinceSample_;
+  touchBeganSinceSample_ = false;
+  primaryWentUp_ = touchEndedSinceSample_;
+  touchEndedSinceSample_ = false;
+  primaryHeld_ = !onTouchPointer_.empty();
+}
+
+void PointerInput::UpdateMouse() {
+  auto host = Service<HostServices>::Get();
+  const int32_t screenW = host->ScreenWidth(), screenH = host->ScreenHeight();
+  const bool wheelZooms = GetMouseWheelMode() == 2;
   primaryWentDown_ = touchBeganSinceSample_;
   touchBeganSinceSample_ = false;
   primaryWentUp_ = touchEndedSinceSample_;
   touchEndedSinceSample_ = false;
   HostMouse m = Service<PointerHostServices>::Get()->Mouse();
-  ReplayStep(m);
+  CaptureAndReplay(m);
+  // The editor's paint tool takes the mouse while a shift key is held.
+  if (Config::STAGE_EDITOR && !Config::JOYSTICK_ENABLE && IApplication::IsPaintModeEnable() &&
+      (KInput::GetKey(Canvas::KEYCODE_LSHIFT) || KInput::GetKey(Canvas::KEYCODE_RSHIFT))) {
+    primaryHeld_ = !onTouchPointer_.empty();
+    return;
+  }
   const float x = m.x, y = static_cast<float>(screenH) - m.y;
+  // The application's cursor follows the mouse (screen pixels, y down).
+  if (m.present) IApplication::SetMouseCursor(type::Point(ToInt(x), ToInt(y), 0));
   auto surfaces = Service<SurfaceServices>::Installed();
   const bool rightTouch =
       m.right && surfaces && surfaces->CheckTouchRightComponent(ToInt(x), ToInt(y));
@@ -345,7 +373,44 @@ void PointerInput::DrawTouchEffect(Graphics& g) {
   }
 }
 
-void PointerInput::ReplayStep(HostMouse& m) {
+void PointerInput::CaptureAndReplay(HostMouse& m) {
+  std::shared_ptr<FormStackServices> forms = Service<FormStackServices>::Get();
+  bool capture = false;
+  if (cpatureStart_) {
+    cpatureStart_ = false;
+    forms->SetPause(false);
+    capture = !forms->IsCapturing();
+  }
+  ReplayStep(m, capture);
+  if (!capture) return;
+  auto host = Service<HostServices>::Get();
+  const int32_t w = host->ScreenWidth(), h = host->ScreenHeight();
+  util::Log::Print(String(u"Screen(") + FormatInt(w) + u"," + FormatInt(h) + u")");
+  // The capture tables of the store's screenshot sizes.
+  Array<String> tables;
+  if (w == 1280 && h == 720) {
+    tables = Array<String>{u"1280:720", u"_1280_720_switch"};
+  } else if (w == 1920 && h == 1080) {
+    tables = Array<String>{u"1920:1080", u"_1920_1080_androidLand"};
+  }
+  if (auto capturer = Service<form::FormManagerServices>::Installed()) capturer->CaptureCurrentSurface(tables, nullptr, false, false);
+}
+
+bool PointerInput::IsFingerTouch() {
+  if (Service<PointerHostServices>::Get()->TouchCount() > 0 && ActionReplay::ActiveMode() != ActionReplay::Modes::Play) {
+    return true;
+  }
+  return isReplayInput_;
+}
+
+bool PointerInput::IsGameSkip() const {
+  if (!Config::STAGE_EDITOR) return false;
+  if (Service<PointerHostServices>::Get()->Mouse().right) return true;
+  return (KInput::GetKey(Canvas::KEYCODE_LCTRL) || KInput::GetKey(Canvas::KEYCODE_RCTRL)) &&
+         IApplication::IsMetaKeyEnable();
+}
+
+void PointerInput::ReplayStep(HostMouse& m, bool& capture) {
   isReplayInput_ = false;
   // Presses and releases of this pass follow the live buttons at all times.
   const bool downLeft = m.left && !replayLastLeft_, downRight = m.right && !replayLastRight_;
@@ -361,6 +426,7 @@ void PointerInput::ReplayStep(HostMouse& m) {
     live.buttonDown_[0] = downLeft, live.buttonDown_[1] = downRight;
     live.buttonUp_[0] = upLeft, live.buttonUp_[1] = upRight;
     live.wheel_ = KInput::wheel_;
+    live.capture_ = capture;
     ActionReplay::Push(live);
   }
   std::optional<ActionReplay::Record> next = ActionReplay::Pop();
@@ -377,6 +443,7 @@ void PointerInput::ReplayStep(HostMouse& m) {
   m.present = true;
   KInput::wheel_ = next->wheel_;
   isReplayInput_ = m.left || m.right;
+  if (ActionReplay::CaptureEnable()) capture = next->capture_;
 }
 
 }  // namespace ardel::stage::ui

@@ -28,8 +28,14 @@ class PointerInput {
 
   // Converts the host's current touches into events.
   void OnInputUpdate();
-  // Samples the mouse and the zoom keys (the frame's key decision).
+  // The zoom keys and the right stick (the frame's key decision, first).
+  void UpdateZoom();
+  // Samples the mouse (the frame's key decision, on hosts with one).
   void UpdateMouse();
+  // The frame's sample of the touches alone (phones, which have no mouse).
+  void UpdateSample();
+  // Asks for a screen capture at the next mouse sample.
+  void CaptureStart() { cpatureStart_ = true; }
   // Hands an event to every surface; true.
   bool OnTouchEvent(const surface::MotionEvent& evt);
   bool OnTrackballEvent(const surface::MotionEvent& evt);
@@ -40,9 +46,12 @@ class PointerInput {
   // Whether the stack holds one form only and that form owns an off-screen
   // layer's layout or holds a component of the type named "WorldComponent".
   static bool IsZoomCandidate();
+  // A finger touches (not while a replay plays back), else whether this
+  // frame's pointer came from the replay.
   bool IsFingerTouch();
-  // Debug skips of the editor host; this host is not one.
-  bool IsGameSkip() const { return false; }
+  // The editor's debug skip: the right button held, or a control key with
+  // meta keys on.
+  bool IsGameSkip() const;
   bool IsTimeSkip() const { return false; }
   bool IsMessageSkip() const { return false; }
 
@@ -87,7 +96,9 @@ class PointerInput {
   void EndPinch();
   // The recorder's step of the mouse pass (editor only): records the live
   // mouse, or replaces it by the next replayed record.
-  void ReplayStep(HostMouse& m);
+  // The capture request and the recorder's step of the mouse pass.
+  void CaptureAndReplay(HostMouse& m);
+  void ReplayStep(HostMouse& m, bool& capture);
 
   std::map<int32_t, Pointer> onTouchPointer_;
   bool invalidTouch_ = false;
@@ -98,6 +109,7 @@ class PointerInput {
   bool onMousePinch_ = false;
   std::array<float, 4> onMousePinchPointer_{0, 0, 0, 0};
   int64_t onMousePinchTime_ = 0;
+  bool cpatureStart_ = false;
   std::vector<std::array<int32_t, 3>> touchEffects_;
   bool isReplayInput_ = false;
   bool replayLastLeft_ = false, replayLastRight_ = false;

@@ -15,7 +15,10 @@ namespace ardel::stage::ui {
 
 class TestHost : public IApplication {
  public:
-  TestHost() { RecordUiThread(); }
+  TestHost() {
+    RecordUiThread();
+    MarkCreated();
+  }
 
   // Runs the queued UI tasks (see ExecuteUIMethods).
   int32_t DrainUiTasks() { return ExecuteUIMethods(); }

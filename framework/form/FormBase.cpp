@@ -65,6 +65,14 @@ void FormBase::SetJoystickKeycode(int32_t button, int32_t code) {
   joystickAssigned_[static_cast<size_t>(button)] = true;
 }
 
+bool FormBase::IsSubFormEx() {
+  if (!Config::USE_FORMEDITOR) return false;
+  if (GetTypeName() == u"SubFormEx") return true;
+  for (const String& n : classNames_)
+    if (n == u"SubFormEx") return true;
+  return false;
+}
+
 String FormBase::GetTypeName() {
   if (typeName_.IsNull()) {
     std::string n = util::DemangledTypeName(typeid(*this));

@@ -104,6 +104,7 @@ class FormBase : public ui::FormServices, public ui::ComponentForm, public std::
   int32_t JoystickAKeycode() override { return JoystickKeycode(JOYIDX_A); }
   int32_t JoystickBKeycode() override { return JoystickKeycode(JOYIDX_B); }
   int32_t JoystickYKeycode() override { return JoystickKeycode(JOYIDX_Y); }
+  int32_t JoystickXKeycode() override { return JoystickKeycode(JOYIDX_X); }
   // With automatic prompt assignment on, a button the form did not assign
   // reads as no key (0) for 5 frames after its prompt was drawn.
   int32_t JoystickKeycode(int32_t button) const;
@@ -148,8 +149,15 @@ class FormBase : public ui::FormServices, public ui::ComponentForm, public std::
   void DrawComponents(ui::Graphics& g, int32_t layer) { DrawComponents(g, layer, layer); }
   void DrawComponents(ui::Graphics& g, int32_t beginLayer, int32_t lastLayer);
 
-  bool IsSubFormEx() { return false; }
+  // With the form editor in use: whether this class or a base says it is
+  // "SubFormEx" (the screen runtime's form-editor screen base).
+  bool IsSubFormEx() override;
   String GetTypeName() override;
+
+ protected:
+  // A class says its simple name (C++ keeps no names of the bases); the
+  // screen runtime's bases say theirs in their constructors.
+  void SayClassName(String name) { classNames_.push_back(std::move(name)); }
 
  private:
   friend class FormManagerBase;
@@ -177,6 +185,7 @@ class FormBase : public ui::FormServices, public ui::ComponentForm, public std::
   std::array<bool, 4> joystickAssigned_{};
   bool updated_ = false;
   String typeName_;
+  std::vector<String> classNames_;
   ui::ComponentList components_;
 };
 

@@ -10,10 +10,12 @@
 #include "framework/app/Canvas.h"
 #include "framework/app/IApplication.h"
 #include "framework/app/ShellClock.h"
+#include "framework/app/services/OnlineShellServices.h"
 #include "framework/base/ScopeExit.h"
 #include "framework/app/web/WebBox.h"
 #include "framework/form/FormMainWindow.h"
 #include "framework/form/library/GraphicsFontForm.h"
+#include "framework/form/screens/DialogForm.h"
 #include "framework/form/screens/LibraryScreenOpeners.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Dialog.h"
@@ -164,6 +166,15 @@ bool FormManagerBase::ChangeCurrentForm(const FormRef& form, bool async) {
     form->RefreshSoftLabel();
     ShowCaptions(form);
   }
+  // Each form keeps the online service's game-playing state it first had.
+  std::shared_ptr<system::OnlineShellServices> online = Service<system::OnlineShellServices>::Get();
+  auto known = std::find_if(formIsGame_.begin(), formIsGame_.end(),
+                            [&](const std::pair<std::weak_ptr<FormBase>, bool>& e) { return e.first.lock() == form; });
+  if (known != formIsGame_.end()) {
+    online->SetGameState(known->second);
+  } else {
+    formIsGame_.emplace_back(form, online->IsPlaying());
+  }
   return true;
 }
 
@@ -188,8 +199,19 @@ void FormManagerBase::MoveToDown(const FormRef& form) {
 }
 
 bool FormManagerBase::RemoveAllForms() {
-  for (auto& f : formStack_) f->formProcMode_ = MODE_FINISH;
+  // The dialogs stay: an error dialog shown just before must still answer.
+  for (auto& f : formStack_) {
+    if (!dynamic_cast<DialogForm*>(f.get())) f->formProcMode_ = MODE_FINISH;
+  }
   return true;
+}
+
+void FormManagerBase::RemoveAllDialogs() {
+  const std::vector<FormRef> forms = formStack_;
+  for (size_t i = forms.size(); i-- > 1;) {
+    if (forms[i]->CheckMainWindow()) break;
+    forms[i]->Pop();
+  }
 }
 
 void FormManagerBase::SuspendForms() {

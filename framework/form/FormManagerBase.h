@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "framework/app/services/FormStackServices.h"
+#include "framework/app/services/OnlineShellServices.h"
 #include "framework/base/Array.h"
 #include "framework/base/JThread.h"
 #include "framework/base/Service.h"
@@ -123,7 +124,10 @@ class FormManagerBase : public FormManagerServices, public ui::FormStackServices
   bool ChangeCurrentForm(const FormRef& form, bool async);
   void MoveToTop(const FormRef& form);
   void MoveToDown(const FormRef& form);
+  // Finishes every form except the dialog forms.
   bool RemoveAllForms() override;
+  // Pops the forms above the highest main window (never the bottom form).
+  void RemoveAllDialogs();
 
   // ---- the frame ----
   bool Execute();
@@ -136,8 +140,8 @@ class FormManagerBase : public FormManagerServices, public ui::FormStackServices
   // ---- rates and modes ----
   void SetTargetFps(int32_t fps) { tagFps_ = fps; }
   int32_t GetTargetFps() override;
-  void SetPause(bool b);
-  void FrameAdvance();
+  void SetPause(bool b) override;
+  void FrameAdvance() override;
   void SetSlow(bool b);
   void Deactivate() override { endUpdateForm_ = nullptr; }
   virtual void SetWait(int32_t frame);
@@ -167,6 +171,9 @@ class FormManagerBase : public FormManagerServices, public ui::FormStackServices
   void SurfaceChanged() { surfaceChanged_ = true; }
   void SetPrintForm(const FormRef& form);
   void DrawPrintForm(ui::Graphics& g);
+  // The desktop store build's background: the library pack's picture
+  // stretched over the screen.
+  static void DrawDesktopBackground(ui::Graphics& g);
   // The loading overlay for a form's own use: the custom loading drawing
   // when set; otherwise the game area filled with `screenColor` (blended by
   // `screenAlpha` below 255, nothing at 0 or less), the rotating sprite and
@@ -216,6 +223,8 @@ class FormManagerBase : public FormManagerServices, public ui::FormStackServices
   void ClearGameSurfaceTouches();
   bool PassExecute();
   bool PassBody();
+  // The save the online service reserved, tried three times.
+  static void RunReservedSave(system::OnlineShellServices& online);
   void ExecuteInitAndFinishBody();
   int32_t UpdateCount(const FormRef& form);
   void PushEdit(const FormRef& position, const FormRef& form, bool before, bool synchronize);
@@ -267,6 +276,14 @@ class FormManagerBase : public FormManagerServices, public ui::FormStackServices
   FormRef waitForm_;
 
   bool drawall_ = true;
+  // The online service's update ran in this frame; the surfaces were laid out once.
+  // The font the stack's drawing started with, set again before each form.
+  ui::Font fontBuf_;
+  bool serviceUpdate_ = false;
+  bool surfaceInitialized_ = false;
+  int64_t profilerTime_ = 0;
+  // Per form ever made current: the online service's game-playing state.
+  std::vector<std::pair<std::weak_ptr<FormBase>, bool>> formIsGame_;
   bool drawskip_ = false;
   bool softlabel_ = true;
   FormRef printForm_;

@@ -12,6 +12,9 @@
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
+#include "framework/io/runtime/Profiler.h"
+#include "framework/form/library/Ardellib.h"
+#include "framework/graphics/seb/Seb.h"
 
 namespace ardel::stage::form {
 
@@ -23,6 +26,15 @@ void FormManagerBase::OnDraw() {
     canvas->UpdateSoftLabel();
   }
   PreDraw();
+  if (Config::COUNT_ENABLE) {
+    Config::drawImageCount_ = 0, Config::drawStringCount_ = 0, Config::drawShapeCount_ = 0;
+    Config::drawImageArea_ = 0, Config::drawSourceImageArea_ = 0;
+  }
+  Config::checkCount_ = Config::checkCount_ == INT32_MAX ? 0 : Config::checkCount_ + 1;
+  std::shared_ptr<surface::SurfaceManagerBase> surfaces = surface::SurfaceManagerBase::GetInstance();
+  // Last repaint's rectangles go even when this one is skipped: nothing is
+  // touchable that is not drawn.
+  if (surfaces) surfaces->ClearTouchComponent();
   if (!drawskip_) {
     if (std::shared_ptr<ui::Graphics> g = canvas->BeginPaint()) {
       {
@@ -32,27 +44,38 @@ void FormManagerBase::OnDraw() {
           drawall_ = true;
           surfaceChanged_ = false;
         }
+        // The desktop store build's background behind everything.
+        if (Config::APPLI_TYPE == Config::APPLITYPE_STEAM) DrawDesktopBackground(*g);
         ui::Joystick::UpdateOnceButtons();
-        if (auto surfaces = surface::SurfaceManagerBase::GetInstance()) {
+        if (surfaces) {
           // The surfaces draw the stack (the game's view surface calls Draw),
-          // screens registering their touch rectangles meanwhile.
-          surfaces->ClearTouchComponent();
+          // screens registering their touch rectangles meanwhile; the print
+          // form draws while registration is still open.
           surfaces->DoAdjustSurfaceLayout();
           surfaces->BeginTouchRegist(*g);
           {
             ScopeExit close{[&surfaces, &g] { surfaces->EndTouchRegist(*g); }};
             surfaces->Draw(*g);
+            if (printForm_) DrawPrintForm(*g);
           }
+          surfaces->DrawComponents(*g);
+          // (The interstitial advert's loading indicator belongs to the
+          // online client's adverts, which this build never shows.)
           canvas->DrawTouchEffect(*g);
         } else {
           // Without surfaces the stack is drawn straight onto the screen.
           Draw(*g);
+          if (printForm_) DrawPrintForm(*g);
           canvas->DrawTouchEffect(*g);
         }
-        if (printForm_) DrawPrintForm(*g);
         // The pad's button hints and the screen cursor over everything.
         canvas->DrawJoystickButtons(*g);
         canvas->DrawScreenCursor(*g);
+        // The profiler over the game view.
+        if (util::Profiler::Visible() && surfaces && !surfaces->GetSurfaceList().empty()) {
+          const auto& first = surfaces->GetSurfaceList().front();
+          util::Profiler::Draw(*g, first->GetX(), first->GetY(), first->GetWidth(), first->GetHeight());
+        }
       }
       ui::Image::UnuseExpirationImages();
     }
@@ -103,6 +126,8 @@ void FormManagerBase::Draw(ui::Graphics& g) {
       drawingForms_ = was;
     }};
     drawingForms_ = true;
+    // Every form starts from the font the stack's drawing started with.
+    fontBuf_ = g.GetFont();
     for (size_t i = start; i <= end && i < forms.size(); ++i) {
       FormRef form = forms[i];
       bool draw = drawall_ || i == end;
@@ -114,15 +139,23 @@ void FormManagerBase::Draw(ui::Graphics& g) {
       if (!draw) continue;
       currentForm_ = form;
       ScopeExit clear{[this] { currentForm_ = nullptr; }};
-      // Only the top form registers touch rectangles, unless the surface
-      // being drawn lets a lower one.
+      // The last form of the range registers its touch rectangles unless a
+      // frame wait runs; a lower one only when no wait runs and the surface
+      // being drawn lets it.
       std::shared_ptr<surface::SurfaceBase> surface = surface::SurfaceManagerBase::CurrentSurface();
-      const bool closeWindow = surface && i != forms.size() - 1 && !surface->CanForceRegistTouch(form);
+      const bool closeWindow =
+          surface && (i == end ? wait_ > 0 : (wait_ > 0 || !surface->CanForceRegistTouch(form)));
       ScopeExit regist{[s = closeWindow ? surface.get() : nullptr, was = surface && surface->RegistTouchWindow()] {
         if (s) s->SetTouchRegistEnable(was);
       }};
       if (closeWindow) surface->SetTouchRegistEnable(false);
       if (form->formProcMode_ != MODE_INIT && form->formProcMode_ != MODE_FINISH) {
+        const bool direct = surface::SurfaceManagerBase::IsAutoGLRender();
+        if (direct) g.BeginGLRender(surface::SurfaceManagerBase::IsAutoGLRenderClipEnable());
+        ScopeExit endDirect{[&g, direct] {
+          if (direct) g.EndGLRender(false);
+        }};
+        g.SetFont(fontBuf_);
         DoMethod(form, CallMethodType::Draw, &g);
       }
     }
@@ -130,6 +163,22 @@ void FormManagerBase::Draw(ui::Graphics& g) {
   } catch (const Exception& e) {
     if (Config::PRINT) util::Log::Print(util::Log::ExceptionText(e));
   }
+}
+
+void FormManagerBase::DrawDesktopBackground(ui::Graphics& g) {
+  const std::shared_ptr<ui::ResourcePack>& pack = R::Library::Ardellib::resource();
+  if (!pack || pack->seb.size() <= static_cast<size_t>(R::Library::Ardellib::STEAM_BG) ||
+      !pack->seb[static_cast<size_t>(R::Library::Ardellib::STEAM_BG)]) {
+    return;
+  }
+  ui::Seb& bg = R::Library::Ardellib::SteamBg();
+  const auto& sprites = bg.Get(0);
+  if (sprites.empty()) return;
+  const std::shared_ptr<ui::Image> picture = bg.GetImage(sprites.front().TexId());
+  if (!picture || picture->GetWidth() <= 0 || picture->GetHeight() <= 0) return;
+  std::shared_ptr<ui::HostServices> host = Service<ui::HostServices>::Get();
+  g.DrawScaledImage(picture, 0, 0, static_cast<float>(host->ScreenWidth()), static_cast<float>(host->ScreenHeight()),
+                    0, 0, static_cast<float>(picture->GetWidth()), static_cast<float>(picture->GetHeight()));
 }
 
 void FormManagerBase::DrawPrintForm(ui::Graphics& g) {

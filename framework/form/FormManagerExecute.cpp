@@ -6,12 +6,17 @@
 #include "framework/app/IApplication.h"
 #include "framework/app/ShellClock.h"
 #include "framework/app/panel/FepPanel.h"
+#include "framework/app/services/OnlineShellServices.h"
+#include "framework/base/Exceptions.h"
+#include "framework/base/JSystem.h"
+#include "framework/base/JThread.h"
 #include "framework/base/ScopeExit.h"
 #include "framework/form/FormManagerBase.h"
 #include "framework/form/services/SaveRecorderServices.h"
 #include "framework/graphics/sound/SoundPlayer.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Dialog.h"
+#include "framework/io/runtime/Profiler.h"
 
 namespace ardel::stage::form {
 
@@ -238,14 +243,48 @@ bool FormManagerBase::Execute() {
       (endUpdateForm_->formProcMode_ == MODE_INIT || endUpdateForm_->formProcMode_ == MODE_FINISH)) {
     endUpdateForm_ = nullptr;
   }
+  // The debug slow key: a held asterisk does no catch-up.
+  if (Config::DEBUG_SLOW && ui::Canvas::GetInstance()->CheckKeyState(ui::Canvas::KEY_ASTERISK)) endUpdateForm_ = nullptr;
   return true;
 }
 
-bool FormManagerBase::PassExecute() { return PassBody(); }
+bool FormManagerBase::PassExecute() {
+  std::shared_ptr<system::OnlineShellServices> online = Service<system::OnlineShellServices>::Get();
+  // However the pass ends, a save the online service reserved runs after it.
+  ScopeExit reserved{[&online] { RunReservedSave(*online); }};
+  try {
+    return PassBody();
+  } catch (...) {
+    online->SetReserveSaveEnable();
+    throw;
+  }
+}
+
+void FormManagerBase::RunReservedSave(system::OnlineShellServices& online) {
+  const int32_t kind = online.TakeReservedSave();
+  if (kind == 0) return;
+  for (int32_t attempt = 1; attempt <= 3; ++attempt) {
+    try {
+      if (kind == 2) {
+        online.SaveAll();
+      } else {
+        online.Save();
+      }
+      return;
+    } catch (const java::lang::ThreadAbortSignal&) {
+      throw;
+    } catch (const Exception&) {
+      if (attempt == 3) return;  // dropped after the third failure
+      java::lang::JSystem::Gc();
+      java::lang::JThread::Sleep(500);
+    }
+  }
+}
 
 bool FormManagerBase::PassBody() {
   loopThread_.store(std::this_thread::get_id());
-  if (formStack_.empty()) return true;
+  // An empty stack goes on only for the in-frame message dialog.
+  if (formStack_.empty() && !(Config::GUI_DIALOG && ui::Dialog::Current())) return true;
   ui::IApplication* app = ui::IApplication::GetCurrentApp();
   auto quitting = [&] { return termination_.load() || (app && app->IsTermination()); };
   if (quitting()) {
@@ -259,6 +298,13 @@ bool FormManagerBase::PassBody() {
     return true;
   }
   ui::SoundPlayer::GetInstance().Resume();
+  if (!surfaceInitialized_) {
+    if (auto surfaces = surface::SurfaceManagerBase::GetInstance()) {
+      surfaces->DoAdjustSurfaceLayout();
+      surfaceInitialized_ = true;
+    }
+  }
+  Service<system::OnlineShellServices>::Get()->RefreshNotifyValues();
   for (bool first = true; lockUpdate_.load(std::memory_order_acquire) && !Aborted(); first = false) {
     if (first) {
       std::lock_guard<std::mutex> hold(lockUpdateLock_);
@@ -320,6 +366,14 @@ bool FormManagerBase::PassBody() {
     DispatchTouches();
     if (CheckInitOrFinish()) ExecuteInitAndFinish();
     skipUpdate = true;
+  }
+  if (!skipUpdate && !serviceUpdate_) {
+    // The online service's update, once a frame: a changed top form is
+    // seen by the next pass at once.
+    serviceUpdate_ = true;
+    const FormRef top = GetTopForm();
+    Service<system::OnlineShellServices>::Get()->Update();
+    if (GetTopForm() != top) return false;
   }
   if (!skipUpdate) {
     FormRef top = GetTopForm();
@@ -390,6 +444,7 @@ bool FormManagerBase::PassBody() {
   if (recorder) recorder->Unlock(true);
   waitLateUpdate_.store(false, std::memory_order_release);
   OnUpdated();
+  serviceUpdate_ = false;
   ParkForOtherThreads();
   if (quitting()) StopEverything();
   return true;
@@ -399,6 +454,12 @@ void FormManagerBase::OnUpdated() {
   std::shared_ptr<ui::Canvas> canvas = ui::Canvas::GetInstance();
   if (softlabel_) canvas->UpdateSoftLabel();
   softlabel_ = true;
+  ui::Canvas::BackLight(true);
+  const int64_t second = ui::ShellClock::Now();
+  if (second - profilerTime_ > 999) {
+    util::Profiler::SecondUpdate();
+    profilerTime_ = second;
+  }
   if (tagFps_ > 0) {
     const int64_t now = ui::ShellClock::Now();
     const int64_t frame = now - oldTime_;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <filesystem>
 
 #include "framework/base/Exceptions.h"
 #include "framework/form/services/SaveRecorderServices.h"
@@ -291,6 +292,15 @@ bool SdlHost::OpenUrl(const String& url) {
     return true;
   }
   return SDL_OpenURL(u.c_str()) == 0;
+}
+
+bool SdlHost::OpenFolder(const String& path) {
+  if (path.IsNullOrEmpty() || options_.headless) return false;
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::absolute(path.ToUtf8(), error);
+  if (error || !std::filesystem::is_directory(folder, error)) return false;
+  // A folder of this machine as a file address (no shell in between).
+  return SDL_OpenURL(("file://" + folder.string()).c_str()) == 0;
 }
 
 void SdlHost::Vibrate(int64_t ms) {

@@ -81,6 +81,7 @@ class SdlHost : public stage::ui::HostServices {
   String TypedText() override { return String::FromUtf8(frameTyped_); }
   void Quit() override { quit_ = true; }
   bool OpenUrl(const String& url) override;
+  bool OpenFolder(const String& path) override;
   void Vibrate(int64_t ms) override;
   void SetTargetFrameRate(int32_t fps) override { targetFps_ = fps; }
   int32_t TargetFrameRate() override { return targetFps_; }

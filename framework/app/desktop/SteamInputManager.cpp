@@ -46,8 +46,9 @@ bool Pressed(int32_t id, int32_t kind) { return Service<SurfaceServices>::Get()-
 bool SteamInputManager::DesktopPlatform() { return Config::Platform() == Config::Platforms::x86; }
 
 std::shared_ptr<Image> SteamInputManager::GetMouseButtonImage(int32_t button) {
+  // The one right-click picture for every button.
   (void)button;
-  return nullptr;
+  return Service<LibraryPackServices>::Get()->RightClickPicture();
 }
 
 void SteamInputManager::DebugHold(int32_t type) {

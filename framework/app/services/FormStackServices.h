@@ -39,6 +39,10 @@ class FormServices {
   virtual int32_t JoystickAKeycode() { return 0; }
   virtual int32_t JoystickBKeycode() { return 0; }
   virtual int32_t JoystickYKeycode() { return 0; }
+  virtual int32_t JoystickXKeycode() { return 0; }
+  // Whether the form is a form-editor screen (its class or a base is
+  // "SubFormEx", with the form editor in use).
+  virtual bool IsSubFormEx() { return false; }
   // Whether the form is between its start and its finish.
   virtual bool IsAlive() const { return true; }
   // Whether the form is a main window (the game's own screens).
@@ -93,6 +97,9 @@ class FormStackServices {
   virtual bool IsCapturing() { return false; }
   // Whether the stack is paused.
   virtual bool IsPaused() { return false; }
+  // While paused, runs one frame in full and pauses again.
+  virtual void FrameAdvance() {}
+  virtual void SetPause(bool pause) { (void)pause; }
   // Whether a form change is in progress.
   virtual bool IsFormChanging() const { return false; }
 };

@@ -70,6 +70,18 @@ class HostServices {
   virtual std::shared_ptr<Graphics> ScreenGraphics() { return nullptr; }
   // Whether the screen fills the display, and the switch (a host without a
   // window only remembers it).
+  // Opens a folder of this machine in the system's file browser (the
+  // editor's replay folder); false when the host cannot.
+  virtual bool OpenFolder(const String& path) {
+    (void)path;
+    return false;
+  }
+  // The screen orientation the application asks for (the shell's codes: 0
+  // portrait, 1 landscape right, 2 portrait upside down, 3 landscape left,
+  // -1 automatic); a window without orientation keeps its shape.
+  virtual void SetOrientation(int32_t orientation) { (void)orientation; }
+  // Starts the audio output again with its current configuration.
+  virtual void ResetAudioOutput() {}
   virtual bool IsFullscreen() { return fullscreen_; }
   virtual void SetFullscreen(bool on) { fullscreen_ = on; }
 

@@ -14,6 +14,7 @@ namespace ardel::stage::ui {
 
 class Graphics;
 class Image;
+class ResourceManager;
 
 // Frame 0 of a sprite sheet: its first sprite's size and its offset from
 // the pivot.
@@ -26,6 +27,10 @@ class LibraryPackServices {
   virtual ~LibraryPackServices() = default;
   // Loads the framework's own pack (once, at the shell's creation).
   virtual void LoadPack() {}
+  // The loaded pack, none before.
+  virtual std::shared_ptr<ResourceManager> Resource() { return nullptr; }
+  // The pack's picture of the mouse's right click, none without a pack.
+  virtual std::shared_ptr<Image> RightClickPicture() { return nullptr; }
   // One pad-button glyph (Ardellib.DrawButtons).
   virtual void DrawButtons(Graphics& g, float x, float y, int32_t buttonFrame, int32_t layer, bool autoKeyReverse,
                            bool force) {

@@ -1,6 +1,8 @@
-// What the shell's desktop buttons need of the form framework's own
-// screens: opening the achievement management screen. The screen installs
-// its opener; the built-in services open nothing.
+// What the shell needs of the form framework's own screens and the game's:
+// opening the achievement management screen (the desktop buttons), the
+// restart notice (the game over of consoles) and the game's support screen
+// (the controller's hold on the title). The form framework installs its
+// openers, the game its support screen; the built-in services open nothing.
 #pragma once
 
 #include "framework/base/Service.h"
@@ -12,6 +14,10 @@ class LibraryScreenServices {
   virtual ~LibraryScreenServices() = default;
   // Pushes the achievement management screen on the application's manager.
   virtual void PushAchievementScreen() {}
+  // Pushes the restart notice (the game-over screen); false when none was.
+  virtual bool PushGameoverScreen() { return false; }
+  // Pushes the game's support screen; false when the game has none.
+  virtual bool PushSupportScreen() { return false; }
 };
 
 }  // namespace ardel::stage::ui

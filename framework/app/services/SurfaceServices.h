@@ -44,6 +44,9 @@ class SurfaceServices {
   }
   // The first surface's own wheel mode (0: it leaves the choice open).
   virtual int32_t FirstSurfaceWheelMode() { return 0; }
+  // The first surface's wheel orientation (0 either, 1 vertical, 2
+  // horizontal); 0 without a surface.
+  virtual int32_t FirstSurfaceWheelOrientation() { return 0; }
   // The first surface's geometry; false (and `out` untouched) without one.
   virtual bool FirstSurfaceGeometry(SurfaceGeometry& out) {
     (void)out;
@@ -58,6 +61,14 @@ class SurfaceServices {
   // Every surface drops its pending touch events and its touch lists (the
   // next two passes see no touch).
   virtual void ClearTouchEvents() {}
+  // Lays the surfaces out again (the game places them).
+  virtual void DoAdjustSurfaceLayout() {}
+  // A key's press and release as a key bit (injections and the keyboard's
+  // rows) and as a host key code with its event (the keyboard's rows).
+  virtual void OnKeyDown(int32_t key) { (void)key; }
+  virtual void OnKeyUp(int32_t key) { (void)key; }
+  virtual void OnKeyDown(int32_t keyCode, const void* evt) { (void)keyCode, (void)evt; }
+  virtual void OnKeyUp(int32_t keyCode, const void* evt) { (void)keyCode, (void)evt; }
 };
 
 }  // namespace ardel::stage::ui

@@ -68,6 +68,13 @@ String Decimal(int64_t v) { return String::FromUtf8(std::to_string(v)); }
 // The shell's view of the pack's drawing.
 class PackDrawing : public stage::ui::LibraryPackServices {
  public:
+  // The picture of frame 0 of a sheet, none without the sheet.
+  static std::shared_ptr<stage::ui::Image> FirstPicture(int32_t sheet) {
+    Seb* seb = Sheet(sheet);
+    if (!seb) return nullptr;
+    const auto& sprites = seb->Get(0);
+    return sprites.empty() ? nullptr : seb->GetImage(sprites.front().TexId());
+  }
   void DrawButtons(Graphics& g, float x, float y, int32_t frame, int32_t layer, bool reverse, bool force) override {
     Ardellib::DrawButtons(g, x, y, frame, layer, reverse, force);
   }
@@ -79,12 +86,9 @@ class PackDrawing : public stage::ui::LibraryPackServices {
   void DrawTouchEffect(Graphics& g, float x, float y, int32_t frame, int32_t maxFrame) override {
     Ardellib::DrawTouchEffect(g, x, y, frame, maxFrame);
   }
-  std::shared_ptr<stage::ui::Image> SplashPicture() override {
-    Seb* seb = Sheet(Ardellib::SPLASH);
-    if (!seb) return nullptr;
-    const auto& sprites = seb->Get(0);
-    return sprites.empty() ? nullptr : seb->GetImage(sprites.front().TexId());
-  }
+  std::shared_ptr<stage::ui::Image> SplashPicture() override { return FirstPicture(Ardellib::SPLASH); }
+  std::shared_ptr<stage::ui::Image> RightClickPicture() override { return FirstPicture(Ardellib::RIGHT_CLICK); }
+  std::shared_ptr<stage::ui::ResourceManager> Resource() override { return Ardellib::resource(); }
   bool SheetFrame(int32_t sheet, stage::ui::SheetBox& out) override {
     Seb* seb = Sheet(sheet);
     if (!seb) return false;

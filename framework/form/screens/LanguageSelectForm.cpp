@@ -119,11 +119,7 @@ void LanguageSelectForm::PushDialog(const String& title, const String& message, 
 // Installing a pack ends the game: the shell ends the application, or shows
 // the restart notice where it cannot end itself (consoles).
 void LanguageSelectForm::EndGame() {
-  if (Config::IsConsole()) {
-    if (FormManagerBase* manager = GetFormManager()) manager->Push(std::make_shared<GameoverForm>());
-    return;
-  }
-  if (ui::IApplication* app = ui::IApplication::GetCurrentApp()) app->Terminate();
+  if (ui::IApplication* app = ui::IApplication::GetCurrentApp()) app->Gameover();
 }
 
 bool LanguageSelectForm::Update() {

@@ -2,6 +2,7 @@
 
 #include "framework/form/FormManagerBase.h"
 #include "framework/form/screens/DialogForm.h"
+#include "framework/form/screens/GameoverForm.h"
 #include "framework/form/screens/TrophyManagementForm.h"
 
 namespace ardel::stage::form {
@@ -35,6 +36,13 @@ void TrophyScreenOpener::PushAchievementScreen() {
   if (const std::shared_ptr<FormManagerBase> manager = FormManagerBase::GetInstance()) {
     manager->Push(std::make_shared<TrophyManagementForm>());
   }
+}
+
+bool TrophyScreenOpener::PushGameoverScreen() {
+  const std::shared_ptr<FormManagerBase> manager = FormManagerBase::GetInstance();
+  if (!manager) return false;
+  manager->Push(std::make_shared<GameoverForm>());
+  return true;
 }
 
 void InstallLibraryScreenOpeners(bool on) {

@@ -28,6 +28,8 @@ class DialogFormLibraryDialogs : public LibraryDialogServices {
 class TrophyScreenOpener : public ui::LibraryScreenServices {
  public:
   void PushAchievementScreen() override;
+  // A new game-over screen on the application's manager.
+  bool PushGameoverScreen() override;
 };
 
 // Installs both (on) or puts the built-in ones back (off).

@@ -127,12 +127,11 @@ type::Padding SurfaceBase::GetBezellessSafeArea() const {
 }
 
 type::Point SurfaceBase::GetMouseCursor() const {
-  const ui::HostMouse m = Service<ui::PointerHostServices>::Get()->Mouse();
-  if (!m.present) return type::Point::Null;
-  const float screenH = static_cast<float>(Service<ui::HostServices>::Get()->ScreenHeight());
-  const float mx = m.x, my = screenH - m.y;
-  return type::Point(Whole((mx - static_cast<float>(x_)) * 100.0f / scaleRatio_),
-               Whole((my - static_cast<float>(y_)) * 100.0f / scaleRatio_), 0);
+  // The application's cursor (the desktop store build's mouse, else none).
+  const type::Point p = ui::IApplication::GetMouseCursor();
+  if (p.IsEmpty()) return p;
+  return type::Point(Whole((static_cast<float>(p.X) - static_cast<float>(x_)) * 100.0f / scaleRatio_),
+                     Whole((static_cast<float>(p.Y) - static_cast<float>(y_)) * 100.0f / scaleRatio_), p.H);
 }
 
 type::Point SurfaceBase::GetMouseCursor(int32_t viewX, int32_t viewY, int32_t cursorX, int32_t cursorY, int32_t camX,

@@ -42,7 +42,7 @@ class SurfaceManagerBase : public ui::SurfaceServices {
 
   // The game places its surfaces; the desktop build then centres them.
   virtual void AdjustSurfaceLayout() = 0;
-  void DoAdjustSurfaceLayout();
+  void DoAdjustSurfaceLayout() override;
 
   void ClearTouchComponent();
   void BeginTouchRegist(Graphics& g);
@@ -52,10 +52,10 @@ class SurfaceManagerBase : public ui::SurfaceServices {
   virtual void Draw(Graphics& g);
   virtual void DrawComponents(Graphics& g);
 
-  void OnKeyDown(int32_t key);
-  void OnKeyDown(int32_t keyCode, const void* e);
-  void OnKeyUp(int32_t keyCode, const void* e);
-  void OnKeyUp(int32_t key);
+  void OnKeyDown(int32_t key) override;
+  void OnKeyDown(int32_t keyCode, const void* e) override;
+  void OnKeyUp(int32_t keyCode, const void* e) override;
+  void OnKeyUp(int32_t key) override;
 
   bool CheckTouchRightComponent(int32_t x, int32_t y) override;
   bool CheckInGameView(int32_t x, int32_t y) override;
@@ -67,6 +67,7 @@ class SurfaceManagerBase : public ui::SurfaceServices {
   static int32_t GetAutoSafeArea(int32_t index);
   static void SetAutoGLRender(bool use, bool clipEnable) { autoGLRender_ = use, autoGLRenderClipEnable_ = clipEnable; }
   static bool IsAutoGLRender() { return autoGLRender_; }
+  static bool IsAutoGLRenderClipEnable() { return autoGLRenderClipEnable_; }
 
   // Rotation is the platform's business.
   void CheckScreenRotation() {}
@@ -102,6 +103,9 @@ class SurfaceManagerBase : public ui::SurfaceServices {
   void DeliverTouchEvent(const MotionEvent& evt) override;
   void DeliverTrackballEvent(const MotionEvent& evt) override;
   int32_t FirstSurfaceWheelMode() override { return surfaceList_.empty() ? 0 : surfaceList_.front()->GetMouseWheelMode(); }
+  int32_t FirstSurfaceWheelOrientation() override {
+    return surfaceList_.empty() ? 0 : surfaceList_.front()->GetMouseWheelOrientation();
+  }
   void ClearTouchEvents() override;
 
  protected:

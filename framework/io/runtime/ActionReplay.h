@@ -131,7 +131,8 @@ class ActionReplay {
   static std::filesystem::path RecordFolder();
   // Where the player's files wait while a replay's are in place.
   static std::filesystem::path BackupFolder();
-  // Whether `name` is a plain record-file name: four decimal digits.
+  // Whether `name` is a name the record store gives its files: the store's
+  // number and the record's (at least three digits), a backup's suffix allowed.
   static bool IsRecordFileName(const String& name);
 
   // Back to the state before Create (tests; the folders stay as they are).

@@ -41,11 +41,19 @@ void CheckCount(java::io::InputStream& in, int32_t count, int64_t each, const ch
 }  // namespace
 
 bool ActionReplay::IsRecordFileName(const String& name) {
-  if (name.IsNull() || name.Length() != 4) return false;
-  for (char16_t c : name.OrEmpty()) {
+  // The record store's names: the store's number, then the record's number
+  // with at least three digits ("0000", "01000", "12005"), and the same with
+  // "_backup" for the stores that keep backups.
+  std::u16string_view v = name.OrEmpty();
+  constexpr std::u16string_view BACKUP = u"_backup";
+  if (v.ends_with(BACKUP)) v.remove_suffix(BACKUP.size());
+  if (v.size() < 4 || v.size() > 20) return false;
+  for (char16_t c : v) {
     if (c < u'0' || c > u'9') return false;
   }
-  return true;
+  // Store 0 is the only number with a leading zero; its record number has
+  // one of its own only while padded to three digits.
+  return !(v[0] == u'0' && v.size() > 4 && v[1] == u'0');
 }
 
 fs::path ActionReplay::RecordFolder() {

@@ -66,6 +66,7 @@ class CanvasControllerTest : public ::testing::Test {
   // One frame of the pad pass.
   void Frame() {
     KInput::anyJoystick = pads->AnyInput();
+    canvas->SampleJoystick();
     canvas->DecideJoystick();
   }
 

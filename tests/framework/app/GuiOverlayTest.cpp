@@ -7,6 +7,7 @@
 
 #include "framework/app/Canvas.h"
 #include "framework/app/GuiOverlay.h"
+#include "framework/app/TestHost.h"
 #include "framework/app/panel/MainPanel.h"
 #include "framework/app/panel/OverlayFepPanel.h"
 #include "framework/app/services/GuiOverlayServices.h"
@@ -149,6 +150,37 @@ TEST_F(GuiOverlayTest, TheOverlayStandsInForTheTextEntryPanel) {
   ASSERT_TRUE(result);
   EXPECT_EQ(*result, u"花子\b");
   EXPECT_FALSE(gui->textInput);
+}
+
+}  // namespace
+
+namespace {
+
+// A shell whose style slot records the scales it is asked for.
+class StyledShell : public ardel::stage::ui::TestHost {
+ public:
+  std::vector<float> scales;
+  void InitGUI(float scale) override {
+    scales.push_back(scale);
+    TestHost::InitGUI(scale);
+  }
+};
+
+// The drawn fonts follow each opening (a title with a break gets the
+// smaller label) through the shell's style slot, at the canvas's scale 3.
+TEST_F(GuiOverlayTest, EachOpeningAppliesItsFontsThroughTheShellsStyleSlot) {
+  StyledShell shell;
+  overlay.StartGUI_Input(u"名前を<br>入力", u"", 0, u"OK", u"Cancel");
+  overlay.DrawGUI();
+  overlay.DrawGUI();
+  overlay.StartGUI_Input(u"名前", u"", 0, u"OK", u"Cancel");
+  overlay.DrawGUI();
+  ASSERT_EQ(gui->views.size(), 3u);
+  EXPECT_EQ(gui->views[0].labelFontSize, 45);
+  EXPECT_EQ(gui->views[1].labelFontSize, 45);
+  EXPECT_EQ(gui->views[2].labelFontSize, 60);
+  EXPECT_EQ(gui->views[2].buttonFontSize, 60);
+  EXPECT_EQ(shell.scales, (std::vector<float>{3, 3, 3}));
 }
 
 }  // namespace

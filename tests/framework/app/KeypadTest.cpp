@@ -18,6 +18,7 @@ using namespace ardel;
 using ardel::stage::Config;
 using ardel::stage::ui::AppEvent;
 using ardel::stage::ui::Canvas;
+using ardel::stage::ui::CanvasController;
 using ardel::stage::ui::FormStackServices;
 using ardel::stage::ui::HostServices;
 using ardel::stage::ui::KInput;
@@ -159,6 +160,37 @@ TEST_F(KeypadTest, KeyRowsSetTheirBits) {
     host->held.clear();
     Frame();
     EXPECT_FALSE(canvas->CheckKeyState(c.bit)) << c.codes[0];
+  }
+}
+
+// With the screen cursor the controller moves and confirms: the enter and
+// arrow codes and w, a, s, d press nothing, while space, z and the other
+// rows still do.
+TEST_F(KeypadTest, ScreenCursorSkipsTheMovingAndConfirmingCodes) {
+  canvas->SetControllerType(CanvasController::CONTROLLER_TYPE_SCREENCURSOR);
+  ASSERT_TRUE(canvas->IsScreenCursor());
+  struct Case {
+    int32_t code;
+    int32_t bit;
+    bool pressed;
+  };
+  const std::vector<Case> cases = {
+      {'w', Canvas::KEY_UP, false},
+      {Canvas::KEYCODE_UP, Canvas::KEY_UP, false},
+      {'a', Canvas::KEY_LEFT, false},
+      {Canvas::KEYCODE_RIGHT, Canvas::KEY_RIGHT, false},
+      {Canvas::KEYCODE_RETURN, Canvas::KEY_SELECT, false},
+      {Canvas::KEYCODE_KEYPAD_ENTER, Canvas::KEY_SELECT, false},
+      {' ', Canvas::KEY_SELECT, true},
+      {'z', Canvas::KEY_SELECT, true},
+      {'3', Canvas::KEY_3, true},
+  };
+  for (const Case& c : cases) {
+    host->held = {c.code};
+    Frame();
+    EXPECT_EQ(canvas->CheckKeyState(c.bit), c.pressed) << c.code;
+    host->held.clear();
+    Frame();
   }
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/app/Canvas.h"
 #include "framework/app/PointerInput.h"
 #include "framework/app/TestHost.h"
 #include "framework/app/services/LibraryPackServices.h"
@@ -129,6 +130,7 @@ TEST_F(PointerInputTest, MouseClicksAndRightClickRectangles) {
   auto frame = [this](bool left, bool right, float x, float y) {
     recorder->seen.clear();
     host->mouse = HostMouse{left, right, x, y, true};
+    input.UpdateZoom();
     input.UpdateMouse();
     std::vector<int32_t> actions;
     for (auto& s : recorder->seen) actions.push_back(s.first);
@@ -162,6 +164,7 @@ TEST_F(PointerInputTest, HeldPlusKeyPinchesOutwardThenEnds) {
   std::vector<float> x1;
   auto frame = [&] {
     recorder->seen.clear();
+    input.UpdateZoom();
     input.UpdateMouse();
     for (auto& e : recorder->seen) actions.push_back(e.first);
     if (!recorder->lastPos.empty()) x1.push_back(recorder->lastPos.size() > 2 ? recorder->lastPos[2] : 0);
@@ -309,6 +312,7 @@ TEST_F(PointerInputTest, PrimaryWentDownOnlyInTheFrameOfTheMouseOrTouchDown) {
   ScopedService<HostServices> screen(std::make_shared<HostServices>());
   auto sample = [this](bool left) {
     host->mouse = HostMouse{left, false, 5, 5, true};
+    input.UpdateZoom();
     input.UpdateMouse();
     return input.PrimaryWentDown();
   };
@@ -330,6 +334,7 @@ TEST_F(PointerInputTest, PrimaryHeldAndWentUpFollowTheMouseAndTheFingers) {
   struct State { bool held, up; };
   auto sample = [this](bool left) {
     host->mouse = HostMouse{left, false, 5, 5, true};
+    input.UpdateZoom();
     input.UpdateMouse();
     return State{input.PrimaryHeld(), input.PrimaryWentUp()};
   };
@@ -350,4 +355,43 @@ TEST_F(PointerInputTest, PrimaryHeldAndWentUpFollowTheMouseAndTheFingers) {
   Actions({T(3, Phase::Ended)});
   expect(sample(false), false, true, __LINE__);
   expect(sample(false), false, false, __LINE__);
+}
+
+// After a three-finger cancel the shell's GUI events clear the cancel once
+// no finger is down, so the next touch reaches the surfaces again.
+TEST(PointerInputFramesTest, TheCancelEndsOnceNoFingerIsDown) {
+  Config::ResetToDefaults();
+  Config::DEBUG = true;
+  TestHost app;
+  auto fake = std::make_shared<ardel::testing::FakeHost>();
+  ScopedService<HostServices> hostScope{fake};
+  auto host = std::make_shared<ScriptedHost>();
+  auto recorder = std::make_shared<Recorder>();
+  ScopedService<PointerHostServices> h(host);
+  ScopedService<SurfaceServices> r(recorder);
+  Canvas::Install(std::make_shared<Canvas>());
+  IApplication::TerminateCheckEnable.store(false);
+  struct Restore {
+    ~Restore() {
+      IApplication::TerminateCheckEnable.store(true);
+      Canvas::Install(nullptr);
+      Config::ResetToDefaults();
+    }
+  } restore;
+  app.HostStart();
+  for (int32_t i = 0; i < 11; ++i) app.HostFrame();
+  host->touches = {T(0, Phase::Began), T(1, Phase::Began), T(2, Phase::Began)};
+  app.HostGuiEvent(false, true);
+  ASSERT_TRUE(Canvas::GetInstance()->Pointer().IsTouchCancel());
+  host->touches = {T(0, Phase::Moved)};
+  app.HostGuiEvent(false, true);
+  EXPECT_TRUE(Canvas::GetInstance()->Pointer().IsTouchCancel()) << "a finger is still down";
+  host->touches.clear();
+  app.HostGuiEvent(false, false);
+  EXPECT_FALSE(Canvas::GetInstance()->Pointer().IsTouchCancel());
+  recorder->seen.clear();
+  host->touches = {T(3, Phase::Began)};
+  app.HostGuiEvent(false, true);
+  ASSERT_EQ(recorder->seen.size(), 1u) << "touches live again";
+  EXPECT_EQ(recorder->seen[0].first, MotionEvent::ACTION_DOWN);
 }

@@ -20,6 +20,8 @@
 #include "framework/graphics/RecordingGraphics.h"
 #include "framework/graphics/services/MainWindowServices.h"
 #include "framework/graphics/sound/SoundPlayer.h"
+#include "framework/app/services/OnlineShellServices.h"
+#include "framework/graphics/Font.h"
 #include "framework/io/runtime/Config.h"
 #include "tests/framework/app/FakeHost.h"
 #include "tests/framework/io/runtime/RecordingLog.h"
@@ -465,6 +467,7 @@ TEST_F(FormStackTest, HandshakeAndLateUpdateWaitsEndAtTheAbortFlag) {
 }
 
 TEST_F(FormStackTest, SoundWaitsWhileTheApplicationIsHidden) {
+  Config::STAGE_EDITOR = false;  // the editor ignores a focus loss
   manager->Push(std::make_shared<ScriptedForm>(1));
   Frame();
   stage::ui::SoundPlayer& sound = stage::ui::SoundPlayer::GetInstance();
@@ -510,4 +513,115 @@ TEST_F(FormStackTest, FormsListedBottomFirstWithTextAndSoftLabels) {
   EXPECT_EQ(forms[1]->GetLeftSoftLabelText(), String(u"Menu"));
   EXPECT_EQ(forms[1]->GetRightSoftLabelText(), String(u"Back"));
   EXPECT_EQ(forms[0]->GetRightSoftLabelText(), String(u""));
+}
+
+namespace {
+
+// The online client as the form pass asks it: its update pushes a form
+// once, its reserved save fails a given number of times first.
+class PassOnline : public stage::system::OnlineShellServices {
+ public:
+  int32_t updates = 0, saves = 0, failures = 0, enabled = 0;
+  int32_t reserved = 0;
+  bool playing = false;
+  std::vector<bool> states;
+  std::function<void()> onUpdate;
+  void Update() override {
+    ++updates;
+    if (onUpdate) onUpdate();
+  }
+  void SetReserveSaveEnable() override { ++enabled; }
+  int32_t TakeReservedSave() override { return std::exchange(reserved, 0); }
+  void Save() override {
+    ++saves;
+    if (failures > 0) {
+      --failures;
+      throw IOException("disk full");
+    }
+  }
+  bool IsPlaying() override { return playing; }
+  void SetGameState(bool p) override { states.push_back(p); }
+};
+
+}  // namespace
+
+TEST_F(FormStackTest, TheOnlineServiceUpdatesOncePerFrameAndItsFormRunsAtOnce) {
+  auto online = std::make_shared<PassOnline>();
+  ScopedService<stage::system::OnlineShellServices> scope{online};
+  auto bottom = std::make_shared<ScriptedForm>(1);
+  manager->Push(bottom);
+  Frame();
+  auto pushed = std::make_shared<ScriptedForm>(2);
+  online->onUpdate = [&] {
+    if (online->updates == 2) manager->Push(pushed);
+  };
+  const int32_t before = online->updates;
+  Frame();
+  EXPECT_EQ(online->updates, before + 1) << "once in the frame";
+  EXPECT_EQ(pushed->inits, 1) << "the service's form starts in the same frame";
+  EXPECT_EQ(pushed->updates, 1);
+}
+
+TEST_F(FormStackTest, AReservedSaveRunsAfterThePassAndIsTriedAgain) {
+  auto online = std::make_shared<PassOnline>();
+  ScopedService<stage::system::OnlineShellServices> scope{online};
+  auto form = std::make_shared<ScriptedForm>(1);
+  manager->Push(form);
+  Frame();
+  online->reserved = 1;
+  online->failures = 1;
+  Frame();
+  EXPECT_EQ(online->saves, 2) << "a failed save is tried again";
+  // A failing pass lets the reserved save run.
+  auto failing = std::make_shared<ScriptedForm>(2);
+  failing->initThrows = true;
+  manager->Push(failing);
+  EXPECT_THROW(manager->Execute(), InvalidOperationException);
+  EXPECT_EQ(online->enabled, 1);
+}
+
+TEST_F(FormStackTest, AFormMadeCurrentAgainGetsItsGamePlayingStateBack) {
+  auto online = std::make_shared<PassOnline>();
+  ScopedService<stage::system::OnlineShellServices> scope{online};
+  auto title = std::make_shared<ScriptedForm>(1);
+  auto town = std::make_shared<ScriptedForm>(2);
+  online->playing = false;
+  manager->ChangeCurrentForm(title, false);
+  Frame();
+  online->playing = true;
+  manager->ChangeCurrentForm(town, false);
+  Frame();
+  EXPECT_TRUE(online->states.empty()) << "first times only record the state";
+  manager->ChangeCurrentForm(title, false);
+  Frame();
+  manager->ChangeCurrentForm(town, false);
+  EXPECT_EQ(online->states, (std::vector<bool>{false, true}));
+}
+
+TEST_F(FormStackTest, EachRepaintResetsTheDrawingCountersAndEveryFormStartsFromTheSameFont) {
+  struct FontForm : ScriptedForm {
+    explicit FontForm(int32_t size) : ScriptedForm(1), size(size) {}
+    int32_t size;
+    int32_t seen = -1;
+    bool IsShowLowerForm() override { return true; }
+    void Draw(stage::ui::Graphics& g) override {
+      seen = g.GetFont().GetSize();
+      stage::ui::Font f;
+      f.SetSize(size, false);
+      g.SetFont(f);
+    }
+  };
+  host->graphics = std::make_shared<stage::ui::RecordingGraphics>();
+  auto lower = std::make_shared<FontForm>(40);
+  auto upper = std::make_shared<FontForm>(50);
+  manager->Push(lower);
+  manager->Push(upper);
+  Frame();
+  Config::drawImageCount_ = 7;
+  const int32_t check = Config::checkCount_;
+  Frame();
+  EXPECT_EQ(Config::drawImageCount_, 0);
+  EXPECT_EQ(Config::checkCount_, check + 1);
+  EXPECT_EQ(upper->seen, lower->seen) << "the lower form's font does not reach the upper one";
+  EXPECT_NE(upper->seen, 40);
 }

@@ -74,6 +74,7 @@ class FormServer {
   }
   // Whether the client closed a held connection before its reply.
   bool PeerClosed() const { return peerClosed_.load(); }
+  bool Replied() const { return replied_.load(); }
 
  private:
   void Serve() {
@@ -105,11 +106,11 @@ class FormServer {
         forms_.push_back(head == std::string::npos ? std::string() : req.substr(head + 4));
         cv_.wait_for(h, std::chrono::seconds(10), [this] { return !hold_; });
       }
-      // A held reply waits a while for the client to give up (a cancelled
-      // transfer closes its connection; the client notices the cancel at
-      // its next progress check, which can take a second under load).
+      // A held reply looks a while whether the client gave up (a cancelled
+      // transfer closes its connection).
       pollfd gone{conn, POLLIN, 0};
-      if (poll(&gone, 1, holds_ ? 8000 : 200) > 0 && read(conn, buf, sizeof buf) == 0) peerClosed_.store(true);
+      if (poll(&gone, 1, holds_ ? 1000 : 200) > 0 && read(conn, buf, sizeof buf) == 0) peerClosed_.store(true);
+      replied_.store(true);
       const std::string body = next < bodies_.size() ? bodies_[next++] : std::string();
       const std::string reply =
           "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
@@ -127,6 +128,7 @@ class FormServer {
   int port_ = 0;
   std::atomic<bool> stop_{false};
   std::atomic<bool> peerClosed_{false};
+  std::atomic<bool> replied_{false};
   std::thread thread_;
   std::mutex lock_;
   std::condition_variable cv_;
@@ -174,7 +176,7 @@ TEST_F(ServerProcTest, PostsTheKeysAsNumberedKeywordFieldsAndKeepsTheReply) {
   EXPECT_FALSE(Logged("TimeOut"));
 }
 
-TEST_F(ServerProcTest, AReplyAfterTheTimeOutIsLoggedCancelledAndLeavesNoOldAnswer) {
+TEST_F(ServerProcTest, AReplyAfterTheTimeOutIsLoggedAndTheLastAnswerStays) {
   FormServer first({"first answer"});
   ASSERT_TRUE(first.Ok());
   TestHost host;
@@ -205,12 +207,12 @@ TEST_F(ServerProcTest, AReplyAfterTheTimeOutIsLoggedCancelledAndLeavesNoOldAnswe
   if (loggedAt < 0 && Logged("TimeOut")) loggedAt = ShellClock::Now() - start;
   EXPECT_GE(loggedAt, 10000);
   EXPECT_LT(loggedAt, 12000);
-  EXPECT_EQ(IApplication::GetRetOfSrvProc(), u"");
-  // The transfer was cancelled: the client has closed the connection.
+  EXPECT_EQ(IApplication::GetRetOfSrvProc(), u"first answer") << "a time-out keeps the last answer";
+  // The transfer goes on: the client keeps its connection for the late reply.
   slow.Release();
-  for (int i = 0; i < 12000 && !slow.PeerClosed(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  EXPECT_TRUE(slow.PeerClosed());
-  EXPECT_EQ(IApplication::GetRetOfSrvProc(), u"");
+  for (int i = 0; i < 12000 && !slow.Replied(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_FALSE(slow.PeerClosed());
+  EXPECT_EQ(IApplication::GetRetOfSrvProc(), u"first answer") << "the late reply is nobody's";
 }
 
 TEST_F(ServerProcTest, AStartedRoutineIsResumedEveryFrameUntilItEnds) {

@@ -176,6 +176,59 @@ TEST_F(HostOverlayTest, ReturnAcceptsTheDefaultName) {
   EXPECT_EQ(*result, u"太郎");
 }
 
+void PushText(const char* text) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  SDL_strlcpy(e.text.text, text, sizeof(e.text.text));
+  SDL_PushEvent(&e);
+}
+
+// The letters and the space that the key rows also name (the enter row's
+// space and z, the arrows' w, a, s, d) type into the name: they neither
+// close the input nor move its focus; Return then accepts what was typed.
+TEST_F(HostOverlayTest, RowLettersTypeIntoTheNameInsteadOfClosingIt) {
+  OverlayApp app;
+  std::shared_ptr<afw::panel::MainPanel> panel;
+  std::optional<String> result;
+  std::vector<int32_t> selects;
+  app.onCreate = [&] {
+    stage::Config::STAGE_EDITOR = false;
+    panel = std::make_shared<afw::panel::MainPanel>(u"名前を入力", u"", 16, 2, u"名前");
+    panel->Show(nullptr, [&](const String& r) { result = r; });
+  };
+  app.form->onUpdate = [&] {
+    if (auto p = stage::panel::FepPanel::Current()) p->Update();
+    selects.push_back(GuiOverlay::Instance().Select());
+  };
+  const std::vector<std::pair<SDL_Keycode, const char*>> typed = {
+      {SDLK_z, "z"}, {SDLK_SPACE, " "}, {SDLK_s, "s"}, {SDLK_w, "w"}, {SDLK_a, "a"}, {SDLK_d, "d"}};
+  HostOptions o;
+  o.headless = true;
+  o.frames = 4 + 2 * static_cast<int32_t>(typed.size()) + 4;
+  o.beforeFrame = [&](int32_t frame) {
+    const int32_t i = (frame - 3) / 2;
+    if (frame >= 3 && i < static_cast<int32_t>(typed.size())) {
+      if ((frame - 3) % 2 == 0) {
+        PushKey(typed[static_cast<size_t>(i)].first, true);
+        PushText(typed[static_cast<size_t>(i)].second);
+      } else {
+        PushKey(typed[static_cast<size_t>(i)].first, false);
+      }
+    }
+    const int32_t enter = 3 + 2 * static_cast<int32_t>(typed.size()) + 1;
+    if (frame == enter) PushKey(SDLK_RETURN, true);
+    if (frame == enter + 1) PushKey(SDLK_RETURN, false);
+  };
+  auto host = std::make_shared<SdlHost>(o);
+  {
+    HostStartup startup(host, folder);
+    host->Run(app);
+  }
+  ASSERT_TRUE(result) << "Return closes the input";
+  EXPECT_EQ(*result, String(u"z swad\b")) << "what was typed, with the no-translate mark";
+  for (int32_t s : selects) EXPECT_EQ(s, 0) << "the focus stays on the text field";
+}
+
 TEST_F(HostOverlayTest, HeadlessDialogsAnswerFromTheirScript) {
   HostOptions o;
   o.headless = true;

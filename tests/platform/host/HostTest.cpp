@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "framework/app/Canvas.h"
+#include "framework/app/desktop/SteamInputManager.h"
 #include "framework/base/Exceptions.h"
 #include "framework/form/FormManagerBase.h"
 #include "framework/graphics/Graphics.h"
@@ -308,12 +310,17 @@ namespace {
 TEST_F(HostTest, CreationLoadsTheFrameworkLibraryPack) {
   ShellApp app;
   size_t sets = 0;
-  bool ripple = false;
+  bool ripple = false, shellPack = false, rightClick = false;
   auto probe = std::make_shared<PaintForm>(0, 0, 0, 1, 1);
   probe->onInit = [&] {
     if (const auto& pack = ardel::R::Library::Ardellib::resource()) {
       sets = pack->seb.size();
       ripple = pack->img.size() > 25 && pack->img[25] != nullptr;
+      // The shell's resource and the desktop's mouse-button picture are the pack's.
+      shellPack = stage::ui::IApplication::GetResource() == pack;
+      const auto picture = stage::ui::SteamInputManager::GetMouseButtonImage(1);
+      rightClick = picture != nullptr &&
+                   std::find(pack->img.begin(), pack->img.end(), picture) != pack->img.end();
     }
   };
   app.forms.push_back(probe);
@@ -322,6 +329,8 @@ TEST_F(HostTest, CreationLoadsTheFrameworkLibraryPack) {
   RunHeadless(app, options);
   EXPECT_GE(sets, 31u);
   EXPECT_TRUE(ripple);
+  EXPECT_TRUE(shellPack);
+  EXPECT_TRUE(rightClick);
   EXPECT_EQ(ardel::R::Library::Ardellib::resource(), nullptr);
 }
 

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "framework/base/Exceptions.h"
+#include "framework/base/JThread.h"
 #include "framework/form/screens/DialogFormServices.h"
 #include "framework/io/runtime/Dialog.h"
 #include "framework/io/runtime/ScriptedDialogs.h"
@@ -18,6 +20,7 @@
 using namespace ardel;
 using namespace ardel::stage;
 using ardel::stage::form::DialogForm;
+using ardel::stage::form::FormBase;
 using ardel::stage::ui::Canvas;
 using ardel::stage::ui::Dialog;
 
@@ -199,6 +202,74 @@ TEST_F(DialogFormTest, MessageDialogInTheFrameAnswersWhenItsFormFinishes) {
   Frame();
   EXPECT_EQ(answers, std::vector<int32_t>{Dialog::BUTTON_YES});
   EXPECT_EQ(Dialog::Current(), nullptr);
+}
+
+// A failure while drawing shows the in-frame error dialog and then removes
+// the forms: the dialog itself stays to be read and closes the application
+// when it is answered.
+TEST_F(DialogFormTest, TheErrorDialogOfADrawFailureOutlivesTheRemoval) {
+  auto native = std::make_shared<ui::ScriptedDialogServices>();
+  ScopedService<ui::DialogServices> dialogs{std::make_shared<form::DialogFormServices>(native)};
+  Config::GUI_DIALOG = true;
+  ui::IApplication::TerminateCheckEnable = false;
+  // Terminate raises the threads' abort flag; later tests run threads.
+  struct Restore {
+    ~Restore() {
+      ui::IApplication::TerminateCheckEnable = true;
+      java::lang::JThread::abort_.store(false);
+    }
+  } restore;
+  bool fail = true;
+  app.onDraw = [&] {
+    if (fail) throw InvalidOperationException("draw failed");
+    manager->OnDraw();
+  };
+  app.HostGuiEvent(true);
+  fail = false;
+  Frame();
+  auto error = std::dynamic_pointer_cast<DialogForm>(manager->GetTopForm());
+  ASSERT_NE(error, nullptr);
+  EXPECT_EQ(manager->GetFormsNum(), 1) << "the bottom form is finished";
+  EXPECT_NE(error->GetProcessMode(), form::FormModes::MODE_FINISH);
+  Frame();
+  EXPECT_EQ(manager->GetTopForm(), error) << "still open a frame later";
+  EXPECT_FALSE(app.IsTermination());
+  Press(*error, Canvas::KEY_SELECT);
+  Frame();
+  Frame();
+  EXPECT_TRUE(app.IsTermination()) << "the answer ends the application";
+}
+
+// The dialogs above the highest main window are popped; that window and the
+// bottom form stay (the framework build, where only main windows say so).
+class MainWindowForm : public FormBase {
+ public:
+  MainWindowForm() : FormBase(2) {}
+  bool CheckMainWindow() override { return true; }
+};
+
+TEST_F(DialogFormTest, RemoveAllDialogsPopsDownToTheHighestMainWindow) {
+  Config::FRAMEWORK = true;
+  auto window = std::make_shared<MainWindowForm>();
+  auto first = std::make_shared<DialogForm>(0, u"a", u"m", String(), false);
+  auto second = std::make_shared<DialogForm>(0, u"b", u"m", String(), false);
+  Open(window);
+  Open(first);
+  Open(second);
+  manager->RemoveAllDialogs();
+  Frame();
+  ASSERT_EQ(manager->GetFormsNum(), 2);
+  EXPECT_EQ(manager->GetForm(0), bottom);
+  EXPECT_EQ(manager->GetForm(1), window);
+
+  // Without a main window above it the bottom form is still never popped.
+  window->Pop();
+  Frame();
+  Open(first);
+  manager->RemoveAllDialogs();
+  Frame();
+  EXPECT_EQ(manager->GetFormsNum(), 1);
+  EXPECT_EQ(manager->GetTopForm(), bottom);
 }
 
 class SaveResetTest : public DialogFormTest {

@@ -80,3 +80,73 @@ TEST(FormSurfaceFrameTest, TopFormRegistersAndGetsTheTouch) {
   ui::Canvas::Install(nullptr);
   ui::ShellClock::Use(nullptr);
 }
+
+namespace {
+
+// The same world as above for the repaint's rules on registration.
+class FormSurfaceRepaintTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    clock->Advance(int64_t{1000} * 1000);
+    ui::ShellClock::Use(clock);
+    host->graphics = std::make_shared<ui::RecordingGraphics>();
+    ui::Canvas::Install(std::make_shared<ui::Canvas>());
+    app.HostStart();
+    form::FormManagerBase::Install(manager);
+    manager->SetTargetFps(20);
+    view->SetSize(1080, 1920);
+    surfaces->GetSurfaceList().push_back(view);
+    SurfaceManagerBase::Install(surfaces);
+    manager->Push(std::make_shared<ButtonForm>(1, view));
+    Frame();
+    Frame();
+    ASSERT_EQ(view->GetComponentLength(), 1);
+  }
+  void TearDown() override {
+    SurfaceManagerBase::Install(nullptr);
+    form::FormManagerBase::Install(nullptr);
+    ui::Canvas::Install(nullptr);
+    ui::ShellClock::Use(nullptr);
+  }
+  void Frame() {
+    manager->Execute();
+    manager->OnDraw();
+    clock->Advance(int64_t{50} * 1000 * 1000);
+  }
+
+  std::shared_ptr<util::ManualTickSource> clock = std::make_shared<util::ManualTickSource>();
+  std::shared_ptr<ardel::testing::FakeHost> host = std::make_shared<ardel::testing::FakeHost>();
+  ScopedService<ui::HostServices> hostScope{host};
+  ui::TestHost app;
+  std::shared_ptr<form::FormManagerBase> manager = std::make_shared<form::FormManagerBase>();
+  std::shared_ptr<TestManager> surfaces = std::make_shared<TestManager>();
+  std::shared_ptr<ViewSurface> view = std::make_shared<ViewSurface>();
+};
+
+}  // namespace
+
+TEST_F(FormSurfaceRepaintTest, ASkippedRepaintLeavesNothingTouchable) {
+  manager->DrawSkip();
+  manager->OnDraw();
+  EXPECT_EQ(view->GetComponentLength(), 0);
+  surfaces->DeliverTouchEvent(Touch(MotionEvent::ACTION_DOWN, 50, 50));
+  manager->Execute();
+  EXPECT_EQ(view->Types(), "") << "no rectangle was drawn to take the touch";
+}
+
+TEST_F(FormSurfaceRepaintTest, TheTopFormRegistersNothingDuringAFrameWait) {
+  manager->SetWait(3);
+  manager->OnDraw();
+  EXPECT_EQ(view->GetComponentLength(), 0);
+  manager->SetWait(0);
+  manager->OnDraw();
+  EXPECT_EQ(view->GetComponentLength(), 1) << "registered again once the wait is over";
+}
+
+TEST_F(FormSurfaceRepaintTest, ThePrintFormRegistersWhileTheSurfacesDo) {
+  manager->SetPrintForm(std::make_shared<ButtonForm>(7, view));
+  manager->OnDraw();
+  ASSERT_EQ(view->GetComponentLength(), 2);
+  EXPECT_EQ(view->GetComponent(1)->id, 7);
+  manager->SetPrintForm(nullptr);
+}

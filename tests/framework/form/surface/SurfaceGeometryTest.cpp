@@ -5,6 +5,8 @@
 
 #include <map>
 
+#include "framework/app/Canvas.h"
+#include "framework/app/IApplication.h"
 #include "framework/app/services/HostServices.h"
 #include "framework/app/TestHost.h"
 #include "framework/app/services/PointerHostServices.h"
@@ -12,6 +14,7 @@
 #include "framework/form/FormBase.h"
 #include "framework/form/FormManagerBase.h"
 #include "framework/form/services/DisplayCutoutServices.h"
+#include "framework/io/runtime/Config.h"
 #include "tests/framework/form/surface/SurfaceFixture.h"
 
 using namespace ardel;
@@ -157,6 +160,27 @@ TEST(SurfaceGeometryTest, MouseCursorWhileLeftHeldIsEmpty) {
   ScopedService<ui::PointerHostServices> mouse(std::make_shared<HeldMouse>());
   RecordingSurface s;
   EXPECT_TRUE(s.GetMouseCursor(0, 0, 5, 5, 0, 0, 100).IsEmpty());
+}
+
+// The surface turns the application's cursor into game pixels: only the
+// desktop store build with the mouse as the last input has one.
+TEST(SurfaceGeometryTest, MouseCursorIsTheApplicationsInGamePixels) {
+  Config::ResetToDefaults();
+  auto canvas = std::make_shared<ui::Canvas>();
+  ui::Canvas::Install(canvas);
+  RecordingSurface s;
+  s.SetLocation(100, 50);
+  s.SetScaleRatio(200);
+  ui::IApplication::SetMouseCursor(type::Point(300, 250, 0));
+  EXPECT_TRUE(s.GetMouseCursor().IsEmpty()) << "not the desktop store build";
+  Config::APPLI_TYPE = Config::APPLITYPE_STEAM;
+  canvas->SetCurrentInputDevice(ui::Canvas::DEVICE_MOUSE);
+  canvas->DecideKeyState();
+  const type::Point p = s.GetMouseCursor();
+  EXPECT_EQ(p.X, 100);
+  EXPECT_EQ(p.Y, 100);
+  ui::Canvas::Install(nullptr);
+  Config::ResetToDefaults();
 }
 
 TEST(SurfaceScrollTest, VerticalBackgroundSetsTheScrollPosition) {

@@ -80,6 +80,7 @@ TEST(SurfaceManagerTest, PadButtonClicksOnceWhenNoFingerTakesTheTouch) {
   auto padFrame = [&](bool held) {
     pads->held = held;
     ui::KInput::anyJoystick = held;
+    canvas->SampleJoystick();
     canvas->DecideJoystick();
   };
   SurfaceRig rig;

@@ -15,6 +15,7 @@
 #include "framework/io/runtime/Config.h"
 #include "framework/io/services/PreferenceStore.h"
 #include "framework/io/storage/DataFolder.h"
+#include "framework/io/storage/RecordStore.h"
 
 namespace {
 
@@ -212,6 +213,33 @@ Writer OneFileReplay(const std::string& name) {
   w.Int(1), w.Int(0), w.Int(1);
   w.Text(name), w.Text("evil");
   return w;
+}
+
+// Every name the record store gives a file goes into a recording and comes
+// back from it: record 1000 of store 0 is "01000", store 12's record 5 is
+// "12005".
+TEST_F(ActionReplayTest, EveryRecordStoreNameIsSavedAndLoaded) {
+  const std::vector<std::pair<int32_t, int32_t>> records = {{0, 0}, {0, 1000}, {0, 12345}, {2, 7}, {12, 5}, {3, 1000}};
+  std::map<std::string, std::string> files;
+  for (const auto& [rs, rc] : records) {
+    const std::string name = ardel::stage::io::RecordStore::GetFileName(rs, rc).ToUtf8();
+    files[name] = "record " + name;
+    WriteText(Rs() / name, files[name]);
+  }
+  // A backup beside its record, as the stores that keep backups name it.
+  const std::string backup = ardel::stage::io::RecordStore::GetFileName(0, 1).ToUtf8() + "_backup";
+  files[backup] = "backup";
+  WriteText(Rs() / backup, "backup");
+  ASSERT_EQ(files.count("01000"), 1u);
+  ActionReplay::Push(MakeRecord(1, false, false, false));
+  const ByteArray saved = ActionReplay::Save();
+  Restart();
+  fs::remove_all(Rs());
+  WriteText(Rs() / "0000", "player");
+  ActionReplay::Load(saved);
+  EXPECT_EQ(RsFiles(), files);
+  ActionReplay::Restore();
+  EXPECT_EQ(RsFiles(), (std::map<std::string, std::string>{{"0000", "player"}}));
 }
 
 TEST_F(ActionReplayTest, DamagedReplaysAreRefusedBeforeTheRecordFolderIsTouched) {

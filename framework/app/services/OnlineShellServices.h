@@ -1,0 +1,50 @@
+// What the application shell and the form stack ask of the online service
+// client: analytics set-up and page views, the notification manager's
+// schedule, the account's login page, the end of the service, and the form
+// pass's per-frame service update, reserved saves and game-playing state.
+// The online client (framework/online) installs its answers once it runs;
+// until then, and in this build whose client never starts, there is no
+// notification manager, no login page, nothing to update and no save
+// reserved.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/base/Service.h"
+
+namespace ardel::stage::system {
+
+class OnlineShellServices {
+ public:
+  virtual ~OnlineShellServices() = default;
+
+  // ---- the shell's life cycle ----
+  virtual void SetupAnalytics() {}
+  virtual void DispatchPageView() {}
+  // The notification manager, when one exists, schedules its notifications
+  // (the application goes away) or cancels them (it is back).
+  virtual void ScheduleNotifications() {}
+  virtual void CancelNotifications() {}
+  // The account's login page was opened; Resume picks its answer up.
+  virtual bool IsOpendLoginPage() { return false; }
+  virtual void ResumeAccount() {}
+  // Ends the online service when an instance exists.
+  virtual void Finish() {}
+
+  // ---- the form pass ----
+  // The service's update once per frame.
+  virtual void Update() {}
+  // The notification manager's values, refreshed every pass.
+  virtual void RefreshNotifyValues() {}
+  // A pass that failed lets a reserved save run.
+  virtual void SetReserveSaveEnable() {}
+  // The reserved save's kind, taken (0 none, 1 save, 2 save all).
+  virtual int32_t TakeReservedSave() { return 0; }
+  virtual void Save() {}
+  virtual void SaveAll() {}
+  // The game-playing state kept per form.
+  virtual bool IsPlaying() { return false; }
+  virtual void SetGameState(bool playing) { (void)playing; }
+};
+
+}  // namespace ardel::stage::system

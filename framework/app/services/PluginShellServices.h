@@ -1,0 +1,53 @@
+// What the application shell's life cycle and screen answers ask of the
+// plugin bridge: its start and end, the scheduled notifications, the
+// advertising id, the tablet and system-bar facts, the package name, the
+// application size's cache and the display metrics, and whether the device
+// stops its sound on resume. The bridge (framework/plugin) installs the
+// device's answers; off the device (and on this desktop build) nothing is
+// scheduled or fetched, there is no tablet and no system bar, the
+// advertising id is empty and known at once, and the sizes are the host
+// window's (nothing to refresh).
+#pragma once
+
+#include <cstdint>
+
+#include "framework/base/Service.h"
+#include "framework/base/String.h"
+
+namespace ardel::stage::native {
+
+class PluginShellServices {
+ public:
+  virtual ~PluginShellServices() = default;
+
+  // The bridge's start, with the base language (the translator's id) and
+  // the log switch.
+  virtual void Init(int32_t baseLanguage, bool print) { (void)baseLanguage, (void)print; }
+  virtual void Finish() {}
+  // Removes the scheduled notifications of `kind` (`id` 0: all of them).
+  virtual void CancelNotifications(int32_t kind, int32_t id) { (void)kind, (void)id; }
+  // Whether scheduled notifications may show while the application is away.
+  virtual void SetNotificationBackground(bool background) { (void)background; }
+
+  // The advertising id's fetch: started once; the check answers 2 while it
+  // runs and less once it has ended.
+  virtual void StartAdvertisingId() {}
+  virtual int32_t CheckAdvertisingId() { return 0; }
+  virtual String GetAdvertisingId() { return String::Empty(); }
+
+  // 1 for a tablet.
+  virtual int32_t IsTablet() { return 0; }
+  virtual int32_t GetSystemBarHeight() { return 0; }
+  virtual String GetPackageName() { return String::Empty(); }
+
+  // Refreshes the cached application size, and forgets every cached size
+  // after a change of the render resolution.
+  virtual void UpdateAppSize() {}
+  virtual void ResetResolution() {}
+  // Reads the display metrics again.
+  virtual void UpdateDisplayMetrics() {}
+
+  virtual bool IsDeviceSoundStopOnResume() { return false; }
+};
+
+}  // namespace ardel::stage::native

@@ -1,0 +1,246 @@
+// The frame's key decision as the surfaces and the screens see it: injected
+// keys and keyboard rows reach the surface manager (the host code with its
+// event, then the key bit), escape cancels the shell's dialog and guards the
+// keys, the pad presses the keypad rows the top form assigns, the
+// select-as-A switch, the wheel left to zooming, and the pointer's capture
+// request with its table and the editor's game skip.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/app/Canvas.h"
+#include "framework/app/GuiOverlay.h"
+#include "framework/app/KInput.h"
+#include "framework/app/ShellClock.h"
+#include "framework/app/services/ControllerHostServices.h"
+#include "framework/app/services/SurfaceServices.h"
+#include "framework/io/runtime/Config.h"
+#include "framework/io/services/FormManagerServices.h"
+#include "framework/io/time/TickStopwatch.h"
+#include "tests/framework/app/FakeHost.h"
+#include "tests/framework/app/ScriptedPointers.h"
+
+using namespace ardel;
+using namespace ardel::stage::ui;
+using ardel::stage::Config;
+
+namespace {
+
+class KeySurfaces : public SurfaceServices {
+ public:
+  std::vector<std::string> heard;
+  int32_t wheelMode = 0;
+  bool HasSurface() override { return wheelMode != 0; }
+  int32_t FirstSurfaceWheelMode() override { return wheelMode; }
+  void OnKeyDown(int32_t key) override { heard.push_back("down " + std::to_string(key)); }
+  void OnKeyUp(int32_t key) override { heard.push_back("up " + std::to_string(key)); }
+  void OnKeyDown(int32_t code, const void* evt) override {
+    const auto* e = static_cast<const KeyEvent*>(evt);
+    heard.push_back("code down " + std::to_string(code) + "/" + std::to_string(e->GetAction()));
+  }
+  void OnKeyUp(int32_t code, const void* evt) override {
+    const auto* e = static_cast<const KeyEvent*>(evt);
+    heard.push_back("code up " + std::to_string(code) + "/" + std::to_string(e->GetAction()));
+  }
+};
+
+class Pads : public ControllerHostServices {
+ public:
+  std::vector<int32_t> held;
+  bool Connected() override { return true; }
+  bool ButtonHeld(int32_t code) override {
+    for (int32_t h : held)
+      if (h == code) return true;
+    return false;
+  }
+  bool AnyInput() override { return !held.empty(); }
+};
+
+class AssigningForm : public FormServices {
+ public:
+  int32_t GetProcessMode() const override { return 3; }
+  String GetTypeName() override { return u"GameForm"; }
+  int32_t JoystickAKeycode() override { return Canvas::KEYCODE_KEYPAD_ENTER; }
+  int32_t JoystickBKeycode() override { return Canvas::KEYCODE_BACKSPACE; }
+};
+
+class OneForm : public FormStackServices {
+ public:
+  std::shared_ptr<FormServices> top = std::make_shared<AssigningForm>();
+  int32_t GetFormsNum() override { return 1; }
+  std::shared_ptr<FormServices> GetTopFormServices() override { return top; }
+};
+
+class Capturer : public stage::form::FormManagerServices {
+ public:
+  std::vector<std::vector<String>> tables;
+  void CaptureCurrentSurface(const Array<String>& t, OnCaptureCompleted, bool, bool) override {
+    tables.push_back(t.IsNull() ? std::vector<String>{} : t.ToVector());
+  }
+};
+
+class KeyDecisionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Config::ResetToDefaults();
+    ShellClock::Use(clock);
+  }
+  void TearDown() override {
+    ShellClock::Use(nullptr);
+    GuiOverlay::Instance().Reset();
+    Config::ResetToDefaults();
+  }
+  void Frame() {
+    KInput::Update();
+    canvas->DecideKeyState();
+  }
+  std::shared_ptr<stage::util::ManualTickSource> clock = std::make_shared<stage::util::ManualTickSource>();
+  std::shared_ptr<ardel::testing::FakeHost> host = std::make_shared<ardel::testing::FakeHost>();
+  ScopedService<HostServices> hostScope{host};
+  std::shared_ptr<KeySurfaces> surfaces = std::make_shared<KeySurfaces>();
+  ScopedService<SurfaceServices> surfaceScope{surfaces};
+  std::shared_ptr<Canvas> canvas = std::make_shared<Canvas>();
+};
+
+TEST_F(KeyDecisionTest, InjectedKeysAndKeyRowsReachTheSurfaces) {
+  canvas->KeyClick(Canvas::KEY_1);
+  canvas->KeyDown(Canvas::KEY_2, true);
+  canvas->KeyUp(Canvas::KEY_2);
+  EXPECT_EQ(surfaces->heard, (std::vector<std::string>{"down 2", "up 2", "down 4", "up 4"}));
+  surfaces->heard.clear();
+  host->held = {'w'};
+  Frame();
+  host->held.clear();
+  Frame();
+  // The release tells the key bit only.
+  EXPECT_EQ(surfaces->heard, (std::vector<std::string>{"code down 273/0", "down 17", "up 17"}));
+  // A disabled bit still lets the surfaces hear the host code.
+  surfaces->heard.clear();
+  canvas->SetDisableKeyBits(Canvas::KEY_UP);
+  host->held = {'w'};
+  Frame();
+  EXPECT_EQ(surfaces->heard, (std::vector<std::string>{"code down 273/0"}));
+}
+
+TEST_F(KeyDecisionTest, EscapeCancelsTheShellsDialogAndGuardsTheKeys) {
+  GuiOverlay& overlay = GuiOverlay::Instance();
+  overlay.StartGUI_Dialog(3, u"確認", u"続けますか", String());
+  host->held = {Canvas::KEYCODE_ESCAPE, Canvas::KEYCODE_RETURN};
+  Frame();
+  EXPECT_EQ(overlay.Mode(), GuiOverlay::GUI_MODE_NONE);
+  EXPECT_EQ(overlay.GetGUI_Result(), 4) << "the focused yes";
+  EXPECT_FALSE(canvas->CheckKeyState(Canvas::KEY_SELECT)) << "guarded while a key is held";
+  host->held.clear();
+  Frame();
+  EXPECT_FALSE(canvas->CheckKeyState(Canvas::KEY_SELECT)) << "let go: the guard ends";
+  host->held = {Canvas::KEYCODE_RETURN};
+  Frame();
+  EXPECT_TRUE(canvas->CheckKeyState(Canvas::KEY_SELECT));
+}
+
+TEST_F(KeyDecisionTest, ThePadPressesTheRowsTheTopFormAssigns) {
+  Config::JOYSTICK_ENABLE = true;
+  auto pads = std::make_shared<Pads>();
+  ScopedService<ControllerHostServices> padScope{pads};
+  auto forms = std::make_shared<OneForm>();
+  ScopedService<FormStackServices> formScope{forms};
+  auto pad = std::make_shared<Canvas>();
+  pad->SetInputGuardJoystickAppFrame(-10);
+  auto press = [&](int32_t code) {
+    pads->held = {code};
+    KInput::Update();
+    pad->DecideKeyState();
+    pads->held.clear();
+    KInput::Update();
+    pad->DecideKeyState();
+  };
+  struct Case {
+    int32_t button;
+    int32_t key;
+  };
+  // A (330) is keypad enter, B (331) backspace, L (334) the left shift.
+  for (const Case& c : {Case{330, Canvas::KEY_SELECT}, Case{331, Canvas::KEY_B_BACK}, Case{334, Canvas::KEY_SOFT1}}) {
+    press(c.button);
+    EXPECT_TRUE(pad->CheckKeyState(c.key)) << c.button << " pressed on its release";
+    KInput::Update();
+    pad->DecideKeyState();
+  }
+}
+
+TEST_F(KeyDecisionTest, SelectAnswersThePadsOkButtonInFrameworkBuilds) {
+  Config::FRAMEWORK = true;
+  Config::JOYSTICK_ENABLE = true;
+  auto pads = std::make_shared<Pads>();
+  ScopedService<ControllerHostServices> padScope{pads};
+  auto pad = std::make_shared<Canvas>();
+  pad->SetInputGuardJoystickAppFrame(-10);
+  pads->held = {330};
+  KInput::Update();
+  pad->DecideKeyState();
+  EXPECT_TRUE(pad->CheckKeyState(Canvas::KEY_SELECT));
+  Config::FRAMEWORK = false;
+  auto plain = std::make_shared<Canvas>();
+  plain->SetInputGuardJoystickAppFrame(-10);
+  KInput::Update();
+  plain->DecideKeyState();
+  EXPECT_FALSE(plain->CheckKeyState(Canvas::KEY_SELECT));
+}
+
+TEST_F(KeyDecisionTest, AZoomingWheelIsNoArrowKey) {
+  host->held.clear();
+  surfaces->wheelMode = 1;
+  struct WheelHost : ardel::testing::FakeHost {
+    float wheel = 0;
+    float Wheel() override { return wheel; }
+  };
+  auto wheelHost = std::make_shared<WheelHost>();
+  ScopedService<HostServices> scope{wheelHost};
+  wheelHost->wheel = 1;
+  KInput::Update();
+  canvas->DecideKeyState();
+  EXPECT_TRUE(canvas->CheckKeyState(Canvas::KEY_LEFT)) << "a scrolling wheel moves left";
+  KInput::Update();
+  wheelHost->wheel = 0;
+  KInput::Update();
+  canvas->DecideKeyState();
+  surfaces->wheelMode = 2;
+  wheelHost->wheel = 1;
+  KInput::Update();
+  canvas->DecideKeyState();
+  EXPECT_FALSE(canvas->CheckKeyState(Canvas::KEY_LEFT)) << "a zooming wheel is no key";
+}
+
+TEST_F(KeyDecisionTest, ACaptureRequestTakesTheTableOfItsScreenSize) {
+  auto capturer = std::make_shared<Capturer>();
+  ScopedService<stage::form::FormManagerServices> scope{capturer};
+  auto pointers = std::make_shared<ardel::testing::ScriptedPointers>();
+  ScopedService<PointerHostServices> pointerScope{pointers};
+  host->width = 1280, host->height = 720;
+  canvas->Pointer().CaptureStart();
+  Frame();
+  host->width = 1000, host->height = 700;
+  canvas->Pointer().CaptureStart();
+  Frame();
+  Frame();
+  ASSERT_EQ(capturer->tables.size(), 2u);
+  EXPECT_EQ(capturer->tables[0], (std::vector<String>{u"1280:720", u"_1280_720_switch"}));
+  EXPECT_TRUE(capturer->tables[1].empty());
+}
+
+TEST_F(KeyDecisionTest, TheEditorsGameSkipIsTheRightButtonOrAControlKey) {
+  auto pointers = std::make_shared<ardel::testing::ScriptedPointers>();
+  ScopedService<PointerHostServices> pointerScope{pointers};
+  Config::STAGE_EDITOR = false;
+  pointers->mouse.right = true;
+  EXPECT_FALSE(canvas->IsGameSkip());
+  Config::STAGE_EDITOR = true;
+  EXPECT_TRUE(canvas->IsGameSkip());
+  pointers->mouse.right = false;
+  EXPECT_FALSE(canvas->IsGameSkip());
+  host->held = {Canvas::KEYCODE_LCTRL};
+  EXPECT_TRUE(canvas->IsGameSkip());
+}
+
+}  // namespace
