@@ -54,6 +54,8 @@ std::shared_ptr<SubFormEx> SubFormEx::MakeFormEditor(int32_t formEditorId) {
 }
 
 SubFormEx::SubFormEx() : SubForm() {
+  // Every screen of the form editor says so (the form stack asks IsSubFormEx).
+  SayClassName(u"SubFormEx");
   // The first screen built sets the runtime up; the first one built after
   // the boot form registers the inline pictures of texts.
   RuDoviRediro::FormEditorInitialize::Init();
