@@ -167,11 +167,11 @@ TEST_F(ScreenHelpersTest, FactoryIdsAndArgumentRecords) {
 // The form stack asks whether a form is one of the form editor's screens:
 // every screen built on the screen base is, once the form editor is in use.
 TEST_F(ScreenHelpersTest, ScreensSayTheyAreFormEditorScreens) {
-  const bool before = Config::USE_FORMEDITOR;
+  const bool before = stage::Config::USE_FORMEDITOR;
   auto screen = Make();
-  Config::USE_FORMEDITOR = true;
+  stage::Config::USE_FORMEDITOR = true;
   EXPECT_TRUE(screen->IsSubFormEx());
-  Config::USE_FORMEDITOR = false;
+  stage::Config::USE_FORMEDITOR = false;
   EXPECT_FALSE(screen->IsSubFormEx());
-  Config::USE_FORMEDITOR = before;
+  stage::Config::USE_FORMEDITOR = before;
 }
