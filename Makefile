@@ -33,11 +33,14 @@ test: build
 san-configure = cmake -S . -B $(1) $(call generator,$(1)) -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	  -DCMAKE_BUILD_TYPE=Debug -DARDEL_FUZZ=ON -DARDEL_BENCH=OFF
 
+# The data tools run under the sanitizers too while the build makes the data.
+lsan-options = suppressions=$(CURDIR)/tests/lsan-mesa.supp:print_suppressions=0
+
 test-sanitize: deps
 	$(call san-configure,$(SAN_BUILD))
-	cmake --build $(SAN_BUILD) -j $(JOBS)
+	LSAN_OPTIONS=$(lsan-options) cmake --build $(SAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan-mesa.supp:print_suppressions=0 \
+	  LSAN_OPTIONS=$(lsan-options) \
 	  ctest --test-dir $(SAN_BUILD) -j $(JOBS) --output-on-failure --timeout 600
 
 # Mesa's software GL driver (llvmpipe) runs threads of its own: its races are
@@ -50,7 +53,7 @@ test-tsan: deps
 
 fuzz: deps
 	$(call san-configure,$(FUZZ_BUILD))
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+	LSAN_OPTIONS=$(lsan-options) cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
 	scripts/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
 bench: build
