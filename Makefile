@@ -43,11 +43,12 @@ test-sanitize: deps
 	  LSAN_OPTIONS=$(lsan-options) \
 	  ctest --test-dir $(SAN_BUILD) -j $(JOBS) --output-on-failure --timeout 600
 
-# Mesa's software GL driver (llvmpipe) runs threads of its own: its races are
-# suppressed in tests/tsan-mesa.supp, never this project's.
+# Mesa's software GL driver (llvmpipe) and fontconfig run threads of their
+# own: their races are suppressed in tests/tsan-mesa.supp, never this
+# project's. The build runs the data tools under TSan too.
 test-tsan: deps
 	cmake -S . -B $(TSAN_BUILD) $(call generator,$(TSAN_BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DARDEL_TSAN=ON -DARDEL_BENCH=OFF
-	cmake --build $(TSAN_BUILD) -j $(JOBS)
+	TSAN_OPTIONS="suppressions=$(CURDIR)/tests/tsan-mesa.supp" cmake --build $(TSAN_BUILD) -j $(JOBS)
 	TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/tsan-mesa.supp" \
 	  ctest --test-dir $(TSAN_BUILD) -j $(JOBS) --output-on-failure --timeout 600
 
