@@ -120,7 +120,10 @@ TEST_F(GamePacksTest, EveryPackLoadsAndEveryNamedPositionAnswersItsKind) {
   ASSERT_GT(lines.size(), 150u);
   std::set<std::string> sized;
   for (const auto& w : lines) {
-    SCOPED_TRACE(w[0] + " " + w[1] + " " + w[2]);
+    // A line has two words ("sound 72") or more.
+    std::string words;
+    for (const std::string& word : w) words += word + " ";
+    SCOPED_TRACE(words);
     if (w[0] == "size") {
       BytesPack& pack = Pack(w[1]);
       ASSERT_TRUE(pack.IsLoaded());
