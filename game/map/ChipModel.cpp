@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/map/Map.h"
 #include "game/state/AppData.h"
 
 namespace ardel::game {
@@ -47,6 +48,16 @@ void ChipModel::Init(std::shared_ptr<ChipModelData> data) {
   }
   isPossibleBuildCost_ = data_ && data_->isPossibleBuildCost_;
   InitLevel();
+}
+
+int32_t ChipModel::GetAllHaveNum() const {
+  int64_t n = haveNum_;
+  if (data_) {
+    for (const auto& b : Map::GetAllBuildingList(false)) {
+      if (b->modelData_ && b->modelData_->id_ == data_->id_) ++n;
+    }
+  }
+  return static_cast<int32_t>(std::clamp<int64_t>(n, 0, HAVE_NUM_MAX));
 }
 
 int32_t ChipModel::GetTotalBuildCount() {

@@ -87,6 +87,9 @@ class ChipModel : public BaseGame, public ItemChipModelTarget {
   // ---- Stock and building ----
   void AddHaveNum(int32_t num);
   void SetHaveNum(int32_t num);
+  // The stock plus the buildings of the type in the open area of every map
+  // (under construction too), within 0..99: what a next playthrough carries.
+  int32_t GetAllHaveNum() const;
   int32_t GetBuildCost() const;
   bool IsPossibleBuildCost() const;
   int32_t GetBuildType() const;

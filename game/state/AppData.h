@@ -16,6 +16,8 @@
 namespace ardel::game {
 
 class ChipModel;
+class Map;
+class Matching;
 class Fever;
 class HighScore;
 class Item;
@@ -194,6 +196,10 @@ class AppData : public SaveRecorder {
   std::vector<std::shared_ptr<Shop>> shopList_;
   std::shared_ptr<Fever> fever_;
   std::vector<std::shared_ptr<HighScore>> highScoreList_;
+  // The town maps (the new-game screen adds the town's map).
+  std::vector<std::shared_ptr<Map>> mapList_;
+  // One per matching record: whether its pair was built near each other.
+  std::vector<std::shared_ptr<Matching>> matchingList_;
 
   // ---- List blobs: int32 count, then each object's form ----
   template <class T>

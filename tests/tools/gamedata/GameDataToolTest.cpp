@@ -114,7 +114,7 @@ class BundledData : public ::testing::Test {
     work_ = fs::temp_directory_path() / ("ardel-gamedata-" + std::to_string(::getpid()) + "-" +
                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(work_);
-    const Problems problems = Build(fs::path(ARDEL_GAME_SOURCES) / "tables", work_ / "xls", fs::path(ARDEL_GAME_SOURCES) / "maps");
+    const Problems problems = Build(fs::path(ARDEL_GAME_SOURCES) / "tables", work_ / "xls", fs::path(ARDEL_GAME_MAP_LAYOUTS));
     ASSERT_TRUE(problems.empty()) << All(problems);
   }
   void TearDown() override { fs::remove_all(work_); }

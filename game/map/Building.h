@@ -1,0 +1,253 @@
+// The record of one building on the town grid (Map.Building over
+// Map.BuildingBase) and the small records hanging off it: queue entries,
+// queued bonus notices, effect pop-ups, the invitation marker and the
+// households of removed houses.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "framework/base/Array.h"
+#include "game/data/BuildingData.h"
+#include "game/data/ChipModelData.h"
+#include "game/map/ChipModel.h"
+#include "game/map/DerivedFields.h"
+#include "game/map/Pos.h"
+#include "game/map/services/People.h"
+#include "game/state/BaseGame.h"
+#include "game/state/Item.h"
+
+namespace ardel::game {
+
+class Map;
+
+#define ARDEL_MAP_QUEUE_SAVED_FIELDS(X)  \
+  X(public, String, citizenId_, String()) \
+  X(public, int32_t, citizenType_, 0)     \
+  X(public, int32_t, index_, 0)           \
+  X(public, bool, isReady_, false)        \
+  X(public, int32_t, state_, -1)          \
+  X(public, int32_t, wait_, 0)
+
+// One entry of a building's queues.
+class MapQueue : public BaseGame {
+  ARDEL_FIELDS(MapQueue, ARDEL_MAP_QUEUE_SAVED_FIELDS)
+  ARDEL_SAVED_GAME_OBJECT(MapQueue)
+  struct STATE {
+    enum : int32_t { NONE = -1, PROPOSE = 0, PROPOSE_FINISH = 1, PROPOSE_ANSWER_SUCCESS = 2, PROPOSE_ANSWER_FAILED = 3 };
+  };
+  MapQueue() = default;
+  MapQueue(const String& citizenId, int32_t wait) : citizenId_(citizenId), wait_(wait) {}
+  MapQueue(const String& citizenId, int32_t citizenType, int32_t index)
+      : citizenId_(citizenId), citizenType_(citizenType), index_(index), isReady_(false) {}
+};
+
+#define ARDEL_MAP_QUEUE_BONUS_SAVED_FIELDS(X) \
+  X(public, bool, delete_, false)             \
+  X(public, int32_t, type_, 0)                \
+  X(public, int32_t, value_, 0)               \
+  X(public, bool, hasGoodCombination_, false)
+
+// A bonus change waiting to be shown.
+class MapQueueBonus : public BaseGame {
+  ARDEL_FIELDS(MapQueueBonus, ARDEL_MAP_QUEUE_BONUS_SAVED_FIELDS)
+  ARDEL_SAVED_GAME_OBJECT(MapQueueBonus)
+};
+
+#define ARDEL_EFFECT_POP_UP_SAVED_FIELDS(X)         \
+  X(public, int32_t, wait_, 0)                      \
+  X(public, int32_t, frame_, 0)                     \
+  X(public, int32_t, frameMax_, 45)                 \
+  X(public, bool, delete_, false)                   \
+  X(public, std::vector<int32_t>, value_, {})       \
+  X(public, String, text_, String())                \
+  X(public, bool, isMax_, false)                    \
+  X(public, int32_t, type_, 0)                      \
+  X(public, int32_t, effect_, 0)                    \
+  X(public, bool, isEffect_, false)
+
+// A pop-up floating over a building.
+class EffectPopUp : public BaseGame {
+  ARDEL_FIELDS(EffectPopUp, ARDEL_EFFECT_POP_UP_SAVED_FIELDS)
+  ARDEL_SAVED_GAME_OBJECT(EffectPopUp)
+  struct TYPE {
+    enum : int32_t { BONUS = 0, LEVEL_UP = 1 };
+  };
+  static constexpr int32_t FRAME_MAX = 45;
+  static constexpr int32_t WAIT_STEP = 50;
+};
+
+#define ARDEL_MAP_INVITE_SAVED_FIELDS(X)          \
+  X(public, std::shared_ptr<POS>, pos_, nullptr)  \
+  X(public, int32_t, stat_, -1)
+
+// The marker of an invited prospective resident.
+class MapInvite : public BaseGame {
+  ARDEL_FIELDS(MapInvite, ARDEL_MAP_INVITE_SAVED_FIELDS)
+  ARDEL_SAVED_GAME_OBJECT(MapInvite)
+  struct STAT {
+    enum : int32_t { NOT_READY = -1, ARRIVE = 0 };
+  };
+  void Init(std::shared_ptr<POS> pos) { pos_ = std::move(pos); }
+};
+
+#define ARDEL_BACKUP_HOUSE_SAVED_FIELDS(X)                         \
+  X(public, std::shared_ptr<ChipModelData>, modelData_, nullptr)   \
+  X(public, std::vector<std::shared_ptr<Citizen>>, citizenList_, {})
+
+// A household whose house was removed.
+class BackupHouse : public BaseGame {
+  ARDEL_FIELDS(BackupHouse, ARDEL_BACKUP_HOUSE_SAVED_FIELDS)
+  ARDEL_SAVED_GAME_OBJECT(BackupHouse)
+};
+
+#define ARDEL_BUILDING_BASE_SAVED_FIELDS(X)                                 \
+  X(public, bool, delete_, false)                                           \
+  X(public, std::shared_ptr<POS>, pos_, nullptr)                            \
+  X(public, String, name_, String())                                        \
+  X(public, std::shared_ptr<ChipModelData>, baseModelData_, nullptr)        \
+  X(public, std::shared_ptr<ChipModelData>, modelData_, nullptr)            \
+  X(public, std::vector<std::shared_ptr<MapQueueBonus>>, queueBonus_, {})   \
+  X(public, std::vector<std::shared_ptr<EffectPopUp>>, effectPopUpList_, {}) \
+  X(public, int32_t, period_, 0)                                            \
+  X(public, int32_t, periodMax_, 999)                                       \
+  X(public, int32_t, vacantPeriod_, 0)                                      \
+  X(public, int32_t, vacantPeriodMax_, 999)                                 \
+  X(public, int32_t, frame_, 0)                                             \
+  X(public, bool, isPopUp_, false)                                          \
+  X(public, Array<int32_t>, bonusValue_, (Array<int32_t>{0, 0, 0}))         \
+  X(public, Array<int32_t>, addBonusValue_, (Array<int32_t>{0, 0, 0}))      \
+  X(public, bool, isBonusUpdate_, true)                                     \
+  X(public, bool, hasCombination_, false)                                   \
+  X(public, int32_t, rebuildingFrame_, 0)                                   \
+  X(public, bool, viewMatchingEffect_, false)                               \
+  X(public, int32_t, matchingEffectFrame_, 0)                               \
+  X(public, int32_t, salesPopUpFrame_, 0)                                   \
+  X(public, bool, isPossibleRebuilding_, false)                             \
+  X(public, int32_t, rebuildingCheckFrame_, 0)                              \
+  X(public, int32_t, informRebuildMark_, -1)                                \
+  X(public, int32_t, informRebuildMarkFrame_, 0)                            \
+  X(public, int32_t, viewCloseFrame_, 60)
+
+class MapBuildingBase : public BaseGame {
+  ARDEL_FIELDS(MapBuildingBase, ARDEL_BUILDING_BASE_SAVED_FIELDS)
+
+  static constexpr int32_t PERIOD_MAX = 999;
+  static constexpr int32_t MATCHING_FRAME_MAX = 60;
+  static constexpr int32_t VIEW_CLOSE_FRAME_MAX = 60;
+
+  // The serializer writes the whole record through MapBuilding.
+  void Serialize(java::io::OutputStream&) const override {}
+  void Deserialize(java::io::InputStream&) override {}
+
+  virtual void Init(std::shared_ptr<POS> pos, std::shared_ptr<ChipModelData> modelData, Map* map, int32_t index);
+  virtual void Reset(std::shared_ptr<POS> pos);
+
+  std::shared_ptr<ChipModel> GetChipModel();
+  String GetBaseName();
+  const String& GetName() const { return name_; }
+  int32_t GetCost();
+  int32_t GetSize() const { return modelData_ ? modelData_->size_ : 0; }
+  bool CheckLot(int32_t xi, int32_t yi) const;
+  void ResetPeriod() { period_ = 0; }
+
+  // ---- Area bonuses ----
+  bool IsReceiveBonus() const { return modelData_ && modelData_->IsReceiveBonus(); }
+  bool HasBonus(int32_t k) const { return modelData_ && !modelData_->bootAreaBonus_.IsNull() && modelData_->HasBonus(k); }
+  int32_t GetBonusMax(int32_t k);
+  // min(type bonus + area value + added value, cap); 0 for a kind it lacks.
+  int32_t GetBonus(int32_t k);
+  bool IsBonusMax(int32_t k) { return HasBonus(k) && GetBonus(k) >= GetBonusMax(k); }
+  bool HasRank() { auto m = GetChipModel(); return m && m->HasRank(); }
+  int32_t GetRank() { auto m = GetChipModel(); return m ? m->GetRankId() : -1; }
+  // Whether this building's bonus area reaches the footprint x - size..x by
+  // y - size..y.
+  bool CheckLotBonus(const Map& map, int32_t x, int32_t y, int32_t modelSize) const;
+
+  // Town tick and visual tick counters.
+  void Update();
+  void Update2();
+
+  // Not saved: the cached type record.
+  std::shared_ptr<ChipModel> chipModel_;
+};
+
+#define ARDEL_BUILDING_SAVED_FIELDS(X)                                               \
+  X(public, std::vector<std::shared_ptr<Citizen>>, citizenList_, {})                 \
+  X(public, std::vector<String>, stayCitizenIdList_, {})                             \
+  X(public, std::vector<std::shared_ptr<MapQueue>>, exitQueueList_, {})              \
+  X(public, std::shared_ptr<MapQueue>, queue_, nullptr)                              \
+  X(public, int32_t, babyPeriod_, 0)                                                 \
+  X(public, std::shared_ptr<Pet>, pet_, nullptr)                                     \
+  X(public, std::vector<Array<std::shared_ptr<Citizen>>>, preCitizenList_, {})       \
+  X(public, std::vector<String>, preCitizenHistoryList_, {})                         \
+  X(public, std::vector<std::shared_ptr<CitizenLetter>>, letterList_, {})            \
+  X(public, int32_t, harvestPeriod_, 0)                                              \
+  X(public, int32_t, harvestFrame_, 0)                                               \
+  X(public, int32_t, treeAge_, 0)                                                    \
+  X(public, bool, hasTreeAgeEffect_, false)                                          \
+  X(public, std::vector<String>, workerList_, {})                                    \
+  X(public, std::vector<std::shared_ptr<MapQueue>>, visitQueueList_, {})             \
+  X(public, std::vector<std::shared_ptr<MapQueue>>, workQueueList_, {})              \
+  X(public, std::vector<std::shared_ptr<MapQueue>>, recruitQueueList_, {})           \
+  X(public, std::vector<std::shared_ptr<MapQueue>>, reserveQueueList_, {})           \
+  X(public, std::vector<String>, waitingList_, {})                                   \
+  X(public, int32_t, baseVisitIndex_, 0)                                             \
+  X(public, std::vector<String>, visitHistory_, {})                                  \
+  X(public, std::vector<String>, workHistory_, {})                                   \
+  X(public, std::vector<String>, recuruitHistory_, {})                               \
+  X(public, int32_t, yearlySales_, 0)                                                \
+  X(public, int32_t, yearlyVisit_, 0)                                                \
+  X(public, int32_t, monthlySales_, 0)                                               \
+  X(public, int32_t, dailySales_, 0)                                                 \
+  X(public, int32_t, wait_, 0)                                                       \
+  X(public, int32_t, plantProgress_, 0)                                              \
+  X(public, int32_t, plantProgressMax_, 0)                                           \
+  X(public, std::shared_ptr<ChipModelData>, plantModelData_, nullptr)                \
+  X(public, int32_t, bowTime_, 0)                                                    \
+  X(public, String, bowFukidashi_, String())                                         \
+  X(public, std::shared_ptr<Item::Develop>, itemDevelop_, nullptr)                   \
+  X(public, int32_t, touristAddTime_, 0)                                             \
+  X(public, std::shared_ptr<Ship>, ship_, nullptr)                                   \
+  X(public, std::vector<int32_t>, touristList_, {})
+
+class MapBuilding : public MapBuildingBase {
+  ARDEL_DERIVED_FIELDS(MapBuilding, MapBuildingBase, ARDEL_BUILDING_SAVED_FIELDS)
+  ARDEL_SAVED_GAME_OBJECT(MapBuilding)
+
+  static constexpr int32_t YEARLY_SALES_MAX = 999999999;
+
+  MapBuilding() = default;
+  explicit MapBuilding(bool forPreview) : ForPreview(forPreview) {}
+
+  void Init(std::shared_ptr<POS> pos, std::shared_ptr<ChipModelData> modelData, Map* map, int32_t index) override;
+  void Reset(std::shared_ptr<POS> pos) override;
+  // The second load pass: the type record link.
+  void FinalDeserialize();
+
+  // Kind tests on the current model.
+  bool IsHouse() const { return modelData_ && modelData_->isHouse(); }
+  bool IsBuilding() const { return modelData_ && modelData_->IsBuilding(); }
+  bool IsNature() const { return modelData_ && modelData_->isModelType(ChipModelData::TYPE::NATURE); }
+  bool IsPTransport() const { return modelData_ && modelData_->isModelType(ChipModelData::TYPE::PUBLIC_TRANSPORT); }
+  bool IsPark() const { return modelData_ && modelData_->IsModelCategory(ChipModelData::CATEGORY::PARK); }
+  bool IsWeddingHall() const { return modelData_ && modelData_->IsModelCategory(ChipModelData::CATEGORY::WEDDING_HALL); }
+  bool IsLiving(const String& citizenId) const;
+  bool IsWorker(const String& citizenId) const;
+
+  // ---- Effect pop-ups ----
+  void AddViewEffPopup(int32_t type, const String& text, std::vector<int32_t> value, int32_t addWait, bool isMax,
+                       int32_t effect);
+  void AddQueueBonus(int32_t bonusType, int32_t addValue, bool hasGoodCombination);
+  // One visual tick of the pop-ups; `map` starts their cell effects.
+  void UpdateEffectPopup(Map& map);
+
+  // Not saved.
+  int32_t citizenMoney_ = 0;
+  bool isPossibleReceiveTargetReward_ = false;
+  int32_t checkTargetRewardFrame_ = 0;
+  bool ForPreview = false;
+};
+
+}  // namespace ardel::game

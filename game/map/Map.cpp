@@ -1,0 +1,555 @@
+// The town map's life: starting from a map layout, the view range, the
+// quarter turn, the two save passes, and the grid and building queries.
+#include "game/map/Map.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+#include "framework/io/runtime/Log.h"
+#include "framework/io/serial/StreamUtil.h"
+#include "game/data/DataErrors.h"
+#include "game/map/services/MapServices.h"
+#include "game/state/AppData.h"
+
+namespace ardel::game {
+
+namespace {
+
+[[noreturn]] void FormatError(int32_t line, const std::string& what) {
+  throw MapFormatException(String::FromUtf8("map layout line " + std::to_string(line) + ": " + what));
+}
+
+std::string_view Trim(std::string_view s) {
+  const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
+  while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
+  while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// A decimal integer with an optional sign; anything else is a format error.
+int32_t ParseInt(std::string_view field, int32_t line, const char* name) {
+  std::string_view t = Trim(field);
+  if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+  int32_t v = 0;
+  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+  if (t.empty() || ec != std::errc() || end != t.data() + t.size()) {
+    FormatError(line, std::string(name) + " is not a number: \"" + std::string(Trim(field)) + "\"");
+  }
+  return v;
+}
+
+// The TAB-separated fields of a line, each trimmed; a blank line has none.
+std::vector<std::string_view> SplitFields(std::string_view line) {
+  std::vector<std::string_view> out;
+  if (Trim(line).empty()) return out;
+  size_t start = 0;
+  for (;;) {
+    const size_t tab = line.find('\t', start);
+    out.push_back(Trim(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start)));
+    if (tab == std::string_view::npos) break;
+    start = tab + 1;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<Map>>& Map::MapList() { return apdat_().mapList_; }
+
+// ---- Lifetime ----
+
+void Map::Init(std::shared_ptr<MapData> mapData) {
+  const String fileName = mapData ? mapData->fileName_ : String::Empty();
+  std::optional<std::string> text = Service<MapServices>::Get()->GetSourceMap(fileName);
+  if (!text) throw FileNotFoundException(u"no map layout \"" + fileName + u"\"");
+  Init(std::move(mapData), *text);
+}
+
+void Map::Init(std::shared_ptr<MapData> mapData, std::string_view layout) {
+  mapData_ = std::move(mapData);
+  LoadMapFile(layout);
+  InitViewRange();
+  InitDirectWalkableMap();
+  FindNewBuildingsInOpenArea();
+  // The area bonuses of the new town, without pop-ups.
+  RecomputeAllBonuses();
+  weatherData_ = nullptr;
+  for (const auto& w : Data::GetInstance().weatherData().Slots()) {
+    if (w && w->id_ == WeatherData::ID::SUNNY) weatherData_ = w;
+  }
+}
+
+MapChipGrid Map::ParseMapFile(std::string_view text, std::vector<FileBuilding>& buildings) {
+  while (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+  std::vector<std::string_view> lines;
+  size_t start = 0;
+  for (;;) {
+    const size_t lf = text.find('\n', start);
+    lines.push_back(text.substr(start, lf == std::string_view::npos ? std::string_view::npos : lf - start));
+    if (lf == std::string_view::npos) break;
+    start = lf + 1;
+  }
+  // The end of the last line is not a line of its own.
+  if (lines.size() > 1 && lines.back().empty()) lines.pop_back();
+  const std::vector<std::string_view> head = SplitFields(lines[0]);
+  if (head.size() < 2) FormatError(1, "the width and the height are missing");
+  const int32_t w = ParseInt(head[0], 1, "the width");
+  const int32_t h = ParseInt(head[1], 1, "the height");
+  if (w <= 0 || h <= 0) FormatError(1, "the size must be at least 1 x 1");
+  if (w > MAP_SIZE_MAX || h > MAP_SIZE_MAX) FormatError(1, "the size must be at most 100 x 100");
+  const int64_t cells = static_cast<int64_t>(w) * h;
+  if (static_cast<int64_t>(lines.size()) - 1 < cells) {
+    FormatError(static_cast<int32_t>(lines.size()), "the layout has fewer than width x height cell lines");
+  }
+  // Every line is read before the grid is made.
+  struct CellLine {
+    int32_t model, top, deco, flip, turn, location, layer;
+  };
+  std::vector<CellLine> read(static_cast<size_t>(cells));
+  for (int64_t i = 0; i < cells; ++i) {
+    const int32_t lineNo = static_cast<int32_t>(i) + 2;
+    const std::vector<std::string_view> f = SplitFields(lines[static_cast<size_t>(i) + 1]);
+    if (f.empty()) FormatError(lineNo, "a blank line inside the cell lines");
+    if (f.size() < 6) FormatError(lineNo, "a cell line needs six fields");
+    CellLine& c = read[static_cast<size_t>(i)];
+    c.model = ParseInt(f[0], lineNo, "the ground");
+    const size_t comma = f[1].find(',');
+    if (comma == std::string_view::npos) FormatError(lineNo, "the top and decoration need two numbers");
+    c.top = ParseInt(f[1].substr(0, comma), lineNo, "the top model");
+    c.deco = ParseInt(f[1].substr(comma + 1), lineNo, "the decoration");
+    c.flip = ParseInt(f[2], lineNo, "the flip");
+    c.turn = ParseInt(f[3], lineNo, "the turn");
+    c.location = ParseInt(f[4], lineNo, "the location");
+    c.layer = ParseInt(f[5], lineNo, "the layer");
+    if (c.top != -1) {
+      const ChipModelData* m = ChipModelData::FindData(c.top);
+      if (!m) {
+        throw MasterDataException(String::FromUtf8("map layout line " + std::to_string(lineNo) +
+                                                   ": no building type " + std::to_string(c.top)));
+      }
+      const int32_t x = static_cast<int32_t>(i % w), y = static_cast<int32_t>(i / w);
+      if (x - m->size_ < 0 || y - m->size_ < 0) FormatError(lineNo, "the building's footprint leaves the grid");
+    }
+  }
+  MapChipGrid grid(h);
+  buildings.clear();
+  for (int32_t y = 0; y < h; ++y) {
+    grid[y] = Array<std::shared_ptr<MapChip>>(w);
+    for (int32_t x = 0; x < w; ++x) {
+      const CellLine& c = read[static_cast<size_t>(y * w + x)];
+      auto chip = std::make_shared<MapChip>();
+      chip->Init(x, y, SIZE_W, SIZE_H, x * STEP_X - y * STEP_X, y * STEP_Y + x * STEP_Y);
+      chip->modelID_ = c.model;
+      chip->topModelID_ = c.top;
+      chip->decoModelID_ = c.deco;
+      chip->flip_ = c.flip;
+      chip->turn_ = c.turn;
+      chip->location_ = c.location;
+      chip->layer_ = c.layer;
+      grid[y][x] = std::move(chip);
+      if (c.top != -1) buildings.push_back({x, y, c.top, c.flip, c.turn});
+    }
+  }
+  return grid;
+}
+
+void Map::LoadMapFile(std::string_view text) {
+  std::vector<FileBuilding> buildings;
+  MapChipGrid grid = ParseMapFile(text, buildings);
+  // The top models are stood by placement, one after another in reading
+  // order, so a later footprint clears an earlier one.
+  for (int32_t y = 0; y < grid.Length(); ++y) {
+    for (int32_t x = 0; x < grid[y].Length(); ++x) grid[y][x]->topModelID_ = -1;
+  }
+  mapchips_ = std::move(grid);
+  buildingList_.clear();
+  for (const FileBuilding& b : buildings) {
+    Build(POS(b.x, b.y), ChipModelData::GetData(b.modelId).size_, b.modelId, false, b.flip, b.turn, false, true);
+  }
+}
+
+void Map::InitViewRange() {
+  const int32_t w = GetWidthNum(), h = GetHeightNum();
+  if (w == 0 || h == 0) return;
+  const PADDING p = Service<MapServices>::Get()->IsFullScreen() ? BASE_PADDING_WIDE() : BASE_PADDING();
+  const MapChip& f = GetChip(0, 0);
+  const MapChip& r = GetChip(w - 1, 0);
+  const MapChip& l = GetChip(0, h - 1);
+  const MapChip& b = GetChip(w - 1, h - 1);
+  viewX_ = l.drawX_ - p.LEFT;
+  viewY_ = f.GetDrawY() - p.TOP - 24;
+  viewW_ = r.drawX_ + 48 + p.RIGHT - viewX_;
+  viewH_ = b.GetDrawY() + 24 + p.BTM + 24 - viewY_ - 15;
+}
+
+void Map::Rotate() {
+  const int32_t w = GetWidthNum(), h = GetHeightNum();
+  if (w != h) throw InvalidOperationException(u"only a square town grid can be rotated");
+  AppData& app = apdat_();
+  app.SetSaveI(AppData::SAVEI_ROTATE_IDX, (app.SaveI(AppData::SAVEI_ROTATE_IDX) + 1) % 4);
+  MapChipGrid grid(h);
+  for (int32_t y = 0; y < h; ++y) grid[y] = Array<std::shared_ptr<MapChip>>(w);
+  std::vector<std::shared_ptr<MapChip>> noted;
+  for (int32_t yi = 0; yi < h; ++yi) {
+    for (int32_t xi = 0; xi < w; ++xi) {
+      std::shared_ptr<MapChip> c = mapchips_[yi][xi];
+      const int32_t nx = h - 1 - yi, ny = xi;
+      c->xi_ = nx;
+      c->yi_ = ny;
+      c->drawX_ = GetIsometricX(nx, ny);
+      c->drawY_ = GetIsometricY(nx, ny);
+      const auto ft = MapChipBase::GetFlipTurn((c->GetDirect() + 1) % 4);
+      c->flip_ = ft[0];
+      c->turn_ = ft[1];
+      grid[ny][nx] = c;
+      if (c->topModelID_ != -1) noted.push_back(c);
+    }
+  }
+  for (const auto& c : noted) {
+    const ChipModelData* m = c->GetTopModel();
+    const int32_t s = m ? m->size_ : 0;
+    auto base = std::make_shared<POS>(c->xi_ + s, c->yi_);
+    for (const auto& b : buildingList_) {
+      if (b->modelData_ && b->modelData_->id_ == c->topModelID_ && c->basePos_ && b->pos_ &&
+          b->pos_->Equals(*c->basePos_)) {
+        b->pos_ = std::make_shared<POS>(*base);
+        break;
+      }
+    }
+    if (s > 0) {
+      MapChip& nb = *grid[base->Y][base->X];
+      nb.Replace(c->topModelID_, c->flip_, c->turn_, c->construct_);
+      c->Reset();
+    }
+    for (int32_t i = 0; i <= s; ++i) {
+      for (int32_t j = 0; j <= s; ++j) {
+        const int32_t x = base->X - j, y = base->Y - i;
+        if (CheckLot(x, y, w, h)) grid[y][x]->basePos_ = std::make_shared<POS>(*base);
+      }
+    }
+  }
+  mapchips_ = std::move(grid);
+  InitDirectWalkableMap();
+  InitViewRange();
+}
+
+void Map::Serialize(java::io::OutputStream& os) const { OutputStream(os, *this); }
+
+void Map::Deserialize(java::io::InputStream& stream) {
+  InputStream(stream, *this);
+  InitViewRange();
+  for (const auto& p : psnger_) {
+    p->map_ = this;
+    if (p->pet_) p->pet_->map_ = this;
+    if (auto buddy = p->buddyPsnger_.lock()) buddy->map_ = this;
+  }
+  for (const auto& b : birdList_) b->map_ = this;
+  for (const auto& b : buildingList_) {
+    if (b->ship_) b->ship_->map_ = this;
+  }
+}
+
+void Map::FinalSerialize(java::io::OutputStream& os) const {
+  for (const auto& p : psnger_) p->FinalSerialize(os);
+}
+
+void Map::FinalDeserialize(java::io::InputStream& stream) {
+  for (const auto& p : psnger_) p->FinalDeserialize(stream);
+  dictionaryCitizenList_.clear();
+  for (const auto& b : buildingList_) {
+    b->FinalDeserialize();
+    if (b->ship_) b->ship_->map_ = nullptr;
+    for (const auto& c : b->citizenList_) {
+      if (!c) continue;
+      dictionaryCitizenList_.emplace_back(c->id_, c);
+      c->workBuilding_.reset();
+      for (const auto& w : buildingList_) {
+        if (w->IsWorker(c->id_)) {
+          c->workBuilding_ = w;
+          break;
+        }
+      }
+    }
+  }
+  auto exists = [&](const String& id) {
+    return std::any_of(dictionaryCitizenList_.begin(), dictionaryCitizenList_.end(),
+                       [&](const auto& e) { return e.first == id; });
+  };
+  for (const auto& [id, c] : dictionaryCitizenList_) {
+    const size_t before = c->friendList_.size();
+    std::erase_if(c->friendList_, [&](const String& f) { return !exists(f); });
+    if (c->friendList_.size() != before) stage::util::Log::Error(u"[ERR] the friend of the citizen was removed.");
+  }
+  for (const auto& b : buildingList_) {
+    const size_t before = b->workerList_.size();
+    std::erase_if(b->workerList_, [&](const String& id) {
+      for (const auto& [cid, c] : dictionaryCitizenList_) {
+        if (cid == id) return c->workBuilding_.lock() != b;
+      }
+      return true;
+    });
+    if (b->workerList_.size() != before) stage::util::Log::Error(u"[ERR] the worker of the building was removed.");
+  }
+  InitDirectWalkableMap();
+}
+
+// ---- Grid queries ----
+
+bool Map::isSlope(int32_t x, int32_t y) const {
+  if (!CheckLot(x, y)) return false;
+  const ChipModelData* t = GetChip(x, y).GetTopModel();
+  return t && t->isModelType(ChipModelData::TYPE::SLOPE);
+}
+
+POS Map::GetCurCellLocation() const {
+  if (auto p = Service<MapServices>::Get()->GetPointerMapPoint()) return GetCellLocation((*p)[0], (*p)[1]);
+  const AppData& app = apdat_();
+  return GetCellLocation(app.SaveI(AppData::SAVEI_CURSOR_X), app.SaveI(AppData::SAVEI_CURSOR_Y));
+}
+
+std::vector<MapChip*> Map::GetChipList(const POS& pos, int32_t size) const {
+  std::vector<MapChip*> out;
+  for (int32_t i = 0; i <= size; ++i) {
+    for (int32_t j = 0; j <= size; ++j) {
+      if (CheckLot(pos.X - j, pos.Y - i)) out.push_back(&GetChip(pos.X - j, pos.Y - i));
+    }
+  }
+  return out;
+}
+
+std::vector<MapChip*> Map::GetChipList(const Building& building) const {
+  if (!building.pos_) return {};
+  return GetChipList(*building.pos_, building.GetSize());
+}
+
+std::vector<MapChip*> Map::GetAroundChipList(const POS& pos, int32_t modelSize, int32_t range, bool exclude) const {
+  std::vector<MapChip*> out;
+  const int32_t y0 = std::max(pos.Y - modelSize - range, 0), y1 = std::min(pos.Y + range, GetHeightNum() - 1);
+  const int32_t x0 = std::max(pos.X - modelSize - range, 0), x1 = std::min(pos.X + range, GetWidthNum() - 1);
+  for (int32_t y = y0; y <= y1; ++y) {
+    for (int32_t x = x0; x <= x1; ++x) {
+      if (exclude && x >= pos.X - modelSize && x <= pos.X && y >= pos.Y - modelSize && y <= pos.Y) continue;
+      MapChip& c = GetChip(x, y);
+      if (c.location_ != -1) continue;
+      out.push_back(&c);
+    }
+  }
+  return out;
+}
+
+std::shared_ptr<Map::Building> Map::GetBuildingAt(int32_t x, int32_t y) const {
+  const int32_t w = GetWidthNum();
+  if (!CheckLot(x, y)) return nullptr;
+  if (cellToBuildings_.size() == static_cast<size_t>(w) * static_cast<size_t>(GetHeightNum())) {
+    return cellToBuildings_[static_cast<size_t>(y * w + x)];
+  }
+  for (const auto& b : buildingList_) {
+    if (b->CheckLot(x, y)) return b;
+  }
+  return nullptr;
+}
+
+std::vector<std::shared_ptr<Map::Building>> Map::GetAroundBuildingList(const POS& pos, int32_t size,
+                                                                        int32_t range) const {
+  std::vector<std::shared_ptr<Building>> out;
+  for (MapChip* c : GetAroundChipList(pos, size, range, true)) {
+    auto b = GetBuildingAt(c->xi_, c->yi_);
+    if (b && std::find(out.begin(), out.end(), b) == out.end()) out.push_back(std::move(b));
+  }
+  return out;
+}
+
+std::vector<std::shared_ptr<Map::Building>> Map::GetNaiborBuildingList(const POS& pos) const {
+  const ChipModelData* t = CheckLot(pos.X, pos.Y) ? GetChip(pos).GetTopModel() : nullptr;
+  const int32_t size = t ? t->size_ : 0;
+  std::vector<POS> bases;
+  auto visit = [&](int32_t x, int32_t y) {
+    if (!CheckLot(x, y)) return;
+    const auto& bp = GetChip(x, y).basePos_;
+    if (!bp) return;
+    for (const POS& p : bases) {
+      if (p.Equals(*bp)) return;
+    }
+    bases.emplace_back(bp->X, bp->Y);
+  };
+  for (int32_t a = 0; a >= -size; --a) {
+    visit(pos.X + 1, pos.Y + a);
+    visit(pos.X - size - 1, pos.Y + a);
+  }
+  for (int32_t j = 0; j <= size; ++j) {
+    visit(pos.X - j, pos.Y + 1);
+    visit(pos.X - j, pos.Y - size - 1);
+  }
+  std::vector<std::shared_ptr<Building>> out;
+  for (const POS& p : bases) {
+    if (auto b = FindBuilding(p.X, p.Y)) out.push_back(std::move(b));
+  }
+  return out;
+}
+
+POS Map::GetCenterPos(const POS& pos) const {
+  const MapChip& c = GetChip(pos);
+  return POS(c.GetCenterX(), c.GetCenterY());
+}
+
+int32_t Map::GetBuildingIndex(const Building& building) const {
+  int32_t index = 0;
+  for (const auto& b : buildingList_) {
+    if (b.get() == &building) return index;
+    if (b->modelData_ && building.modelData_ && b->modelData_->id_ == building.modelData_->id_) ++index;
+  }
+  return -1;
+}
+
+ChipModelData* Map::GetTopModelData(const Building& building) const {
+  if (!building.pos_ || !CheckLot(building.pos_->X, building.pos_->Y)) return nullptr;
+  return GetChip(*building.pos_).GetTopModel();
+}
+
+ChipModelData* Map::GetTopModelData(const POS& pos) const {
+  if (!CheckLot(pos.X, pos.Y)) return nullptr;
+  const auto& bp = GetChip(pos).basePos_;
+  if (!bp || !CheckLot(bp->X, bp->Y)) return nullptr;
+  return GetChip(*bp).GetTopModel();
+}
+
+Array<Array<bool>> Map::GetWalkableMap() {
+  const int32_t w = GetWidthNum(), h = GetHeightNum();
+  Array<Array<bool>> out(h);
+  for (int32_t y = 0; y < h; ++y) {
+    out[y] = Array<bool>(w);
+    for (int32_t x = 0; x < w; ++x) out[y][x] = IsWalkable(x, y);
+  }
+  return out;
+}
+
+// ---- Buildings ----
+
+std::shared_ptr<Map::Building> Map::FindBuilding(int32_t x, int32_t y) const {
+  for (const auto& b : buildingList_) {
+    if (b->pos_ && b->pos_->Equals(x, y)) return b;
+  }
+  return nullptr;
+}
+
+bool Map::IsInOpenArea(const Building& b) const { return b.pos_ && IsArea(b.pos_->X, b.pos_->Y); }
+
+bool Map::IsConstructing(const Building& building) const {
+  return building.pos_ && CheckLot(building.pos_->X, building.pos_->Y) && GetChip(*building.pos_).isConstructing();
+}
+
+std::vector<std::shared_ptr<Map::Building>> Map::GetBuildingList(bool checkConstruct) const {
+  std::vector<std::shared_ptr<Building>> out;
+  for (const auto& b : buildingList_) {
+    if (!IsInOpenArea(*b)) continue;
+    if (checkConstruct && IsConstructing(*b)) continue;
+    out.push_back(b);
+  }
+  return out;
+}
+
+std::vector<std::shared_ptr<Map::Building>> Map::GetBuildingList(const POS& pos, int32_t size) const {
+  std::vector<std::shared_ptr<Building>> out;
+  for (MapChip* c : GetChipList(pos, size)) {
+    auto b = GetBuildingAt(c->xi_, c->yi_);
+    if (b && std::find(out.begin(), out.end(), b) == out.end()) out.push_back(std::move(b));
+  }
+  return out;
+}
+
+bool Map::isBuildingMax() const {
+  return mapData_ && static_cast<int32_t>(buildingList_.size()) >= mapData_->buildingMax_;
+}
+
+std::vector<std::shared_ptr<Map::Building>> Map::GetAllBuildingList(bool checkConstruct) {
+  std::vector<std::shared_ptr<Building>> out;
+  for (const auto& m : MapList()) {
+    if (!m) continue;
+    auto list = m->GetBuildingList(checkConstruct);
+    out.insert(out.end(), list.begin(), list.end());
+  }
+  return out;
+}
+
+bool Map::HasBuilding(int32_t modelId) {
+  for (const auto& b : GetAllBuildingList(false)) {
+    if (b->modelData_ && b->modelData_->id_ == modelId) return true;
+  }
+  return false;
+}
+
+std::vector<std::shared_ptr<Map::Building>> Map::GetYakubaList() {
+  std::vector<std::shared_ptr<Building>> out;
+  for (const auto& b : GetAllBuildingList(true)) {
+    if (b->modelData_ && b->modelData_->IsModelCategory(ChipModelData::CATEGORY::YAKUBA)) out.push_back(b);
+  }
+  return out;
+}
+
+std::shared_ptr<Citizen> Map::GetCitizen(const String& citizenId) {
+  for (const auto& m : MapList()) {
+    if (!m) continue;
+    for (const auto& [id, c] : m->dictionaryCitizenList_) {
+      if (id == citizenId) return c;
+    }
+  }
+  return nullptr;
+}
+
+std::shared_ptr<Map::Building> Map::GetHouse(const String& citizenId) {
+  for (const auto& b : GetAllBuildingList(false)) {
+    if (!b->IsHouse()) continue;
+    for (const auto& c : b->citizenList_) {
+      if (c && c->id_ == citizenId) return b;
+    }
+  }
+  return nullptr;
+}
+
+std::vector<std::shared_ptr<Citizen>> Map::GetAllCitizenList() {
+  std::vector<std::shared_ptr<Citizen>> out;
+  for (const auto& m : MapList()) {
+    if (!m) continue;
+    for (const auto& e : m->dictionaryCitizenList_) out.push_back(e.second);
+  }
+  return out;
+}
+
+int32_t Map::GetTotalCost() {
+  int32_t total = 0;
+  for (const auto& b : GetAllBuildingList(true)) total += b->GetCost();
+  return total;
+}
+
+int64_t Map::GetMonthlySales() {
+  int64_t total = 0;
+  for (const auto& b : GetAllBuildingList(false)) total += b->monthlySales_;
+  return total;
+}
+
+int64_t Map::GetTotalYearlySales() {
+  int64_t total = 0;
+  for (const auto& b : GetAllBuildingList(false)) total += b->yearlySales_;
+  return total;
+}
+
+int32_t Map::CountModel(int32_t modelId) const {
+  int32_t n = 0;
+  auto count = [&](const Map& m) {
+    for (const auto& b : m.GetBuildingList(false)) {
+      if (b->modelData_ && b->modelData_->id_ == modelId) ++n;
+    }
+  };
+  bool listed = false;
+  for (const auto& m : MapList()) {
+    if (!m) continue;
+    listed = listed || m.get() == this;
+    count(*m);
+  }
+  // A map being set up before the game lists it counts its own buildings.
+  if (!listed) count(*this);
+  return n;
+}
+
+}  // namespace ardel::game

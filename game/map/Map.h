@@ -1,0 +1,224 @@
+// The town map: the grid of town cells read from a map file, the buildings
+// standing on it in placement order, the walkers, birds and calls on it, the
+// households of removed houses, the weather and the invitation marker. It
+// places, moves and removes buildings, runs their construction, knows the
+// walkable directions and front cells, finds routes, rotates, and saves in
+// two passes.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "framework/base/Exceptions.h"
+#include "game/data/TownData.h"
+#include "game/map/Building.h"
+#include "game/map/MapBase.h"
+#include "game/map/MapChip.h"
+#include "game/map/services/People.h"
+
+namespace ardel::game {
+
+// A map layout that cannot be read; the message names the line.
+ARDEL_EXCEPTION_KIND(MapFormatException, FormatException)
+
+#define ARDEL_MAP_SAVED_FIELDS(X)                                                        \
+  X(public, MapChipGrid, mapchips_, MapChipGrid())                                       \
+  X(public, std::shared_ptr<MapData>, mapData_, nullptr)                                 \
+  X(public, std::vector<std::shared_ptr<Psnger>>, psnger_, {})                           \
+  X(public, int32_t, yearlyTouristNum_, 0)                                               \
+  X(public, std::vector<std::shared_ptr<Bird>>, birdList_, {})                           \
+  X(public, int32_t, birdAddSpeed_, 0)                                                   \
+  X(public, std::vector<std::shared_ptr<MapBuilding>>, buildingList_, {})                \
+  X(public, WalkableGrid, directWalkableList_, WalkableGrid())                           \
+  X(public, std::vector<std::shared_ptr<Phone>>, phoneList_, {})                         \
+  X(public, int32_t, phoneInterval_, 0)                                                  \
+  X(public, std::vector<std::shared_ptr<Citizen>>, nextPreCitizenList_, {})              \
+  X(public, std::vector<std::shared_ptr<BackupHouse>>, backupHouseList_, {})             \
+  X(public, std::shared_ptr<WeatherData>, weatherData_, nullptr)                         \
+  X(public, std::shared_ptr<MapInvite>, invite_, nullptr)
+
+using MapChipGrid = Array<Array<std::shared_ptr<MapChip>>>;
+
+class Map : public MapBase {
+  ARDEL_FIELDS(Map, ARDEL_MAP_SAVED_FIELDS)
+
+  using Building = MapBuilding;
+  using BuildingBase = MapBuildingBase;
+  using Queue = MapQueue;
+  using QueueBonus = MapQueueBonus;
+  using Invite = MapInvite;
+
+  struct MODE {
+    enum : int32_t { DESTROY = 0, REPLACE = 1, BUILD = 2 };
+  };
+  struct MODEL_TYPE {
+    enum : int32_t { LOW = 0, TOP = 1 };
+  };
+  static constexpr int32_t STEP_X = 24;
+  static constexpr int32_t STEP_Y = 12;
+  static constexpr int32_t SIZE_W = 48;
+  static constexpr int32_t SIZE_H = 24;
+  static constexpr int32_t YEARLY_TOURIST_MAX = 999999999;
+  // The draw list packs cells into 100 x 100.
+  static constexpr int32_t MAP_SIZE_MAX = 100;
+  static constexpr int32_t BACKUP_HOUSE_MAX = 49;
+  static constexpr int32_t PLAIN_GROUND_ID = 9;
+
+  Map() = default;
+  ~Map() override = default;
+
+  // ---- Lifetime ----
+  // A new game's map: the record's layout from the map archive.
+  void Init(std::shared_ptr<MapData> mapData);
+  // The same with the layout text given.
+  void Init(std::shared_ptr<MapData> mapData, std::string_view layout);
+  void Setup() { InitViewRange(); }
+  // A quarter turn; the grid must be square.
+  void Rotate();
+  void Serialize(java::io::OutputStream& os) const override;
+  void Deserialize(java::io::InputStream& stream) override;
+  void FinalSerialize(java::io::OutputStream& os) const;
+  void FinalDeserialize(java::io::InputStream& stream);
+
+  // Reads a layout into a new grid and stands its buildings (no effect, no
+  // stock change). Fails with MapFormatException before anything changes.
+  void LoadMapFile(std::string_view text);
+  // Only the reading: the grid of cells and the buildings to stand, in order.
+  struct FileBuilding {
+    int32_t x, y, modelId, flip, turn;
+  };
+  static MapChipGrid ParseMapFile(std::string_view text, std::vector<FileBuilding>& buildings);
+
+  // ---- MapBase ----
+  int32_t BASE_STEP_X() const override { return STEP_X; }
+  int32_t BASE_STEP_Y() const override { return STEP_Y; }
+  int32_t BASE_SIZE_W() const override { return SIZE_W; }
+  int32_t BASE_SIZE_H() const override { return SIZE_H; }
+  PADDING BASE_PADDING() const override { return {500, 500, 1000, 1000}; }
+  PADDING BASE_PADDING_WIDE() const override { return {1000, 1000, 500, 500}; }
+  Array<Array<bool>> GetWalkableMap() override;
+  int32_t GetWidthNum() const override { return mapchips_.IsNull() || mapchips_.Length() == 0 ? 0 : mapchips_[0].Length(); }
+  int32_t GetHeightNum() const override { return mapchips_.IsNull() ? 0 : mapchips_.Length(); }
+  MapChip& GetChip(int32_t xi, int32_t yi) const override { return *mapchips_[yi][xi]; }
+  MapChip& GetChip(const POS& p) const { return GetChip(p.X, p.Y); }
+  bool isSlope(int32_t x, int32_t y) const override;
+  const MapChipGrid& GetMapChip() const { return mapchips_; }
+
+  // ---- Grid queries ----
+  bool IsArea(int32_t xi, int32_t yi) const { return IsArea(xi, yi, GetWidthNum(), GetHeightNum()); }
+  bool IsArea(int32_t xi, int32_t yi, int32_t width, int32_t height) const {
+    return CheckLot(xi, yi, width, height) && GetChip(xi, yi).location_ == -1;
+  }
+  POS GetCurCellLocation() const;
+  std::vector<MapChip*> GetChipList(const POS& pos, int32_t size) const;
+  std::vector<MapChip*> GetChipList(const Building& building) const;
+  std::vector<MapChip*> GetAroundChipList(const POS& pos, int32_t modelSize, int32_t range, bool exclude) const;
+  std::vector<std::shared_ptr<Building>> GetAroundBuildingList(const POS& pos, int32_t size, int32_t range) const;
+  std::vector<std::shared_ptr<Building>> GetNaiborBuildingList(const POS& pos) const;
+  POS GetCenterPos(const POS& pos) const;
+  int32_t GetDepth(const MapChip& chip) const { return chip.drawY_ + chip.height_ / 2 + BASE_STEP_Y(); }
+  int32_t GetBuildingIndex(const Building& building) const;
+  ChipModelData* GetTopModelData(const Building& building) const;
+  ChipModelData* GetTopModelData(const POS& pos) const;
+  void InitViewRange();
+
+  // ---- Buildings ----
+  std::shared_ptr<Building> FindBuilding(int32_t x, int32_t y) const;
+  std::shared_ptr<Building> GetBuildingAt(int32_t x, int32_t y) const;
+  std::vector<std::shared_ptr<Building>> GetBuildingList(bool checkConstruct) const;
+  std::vector<std::shared_ptr<Building>> GetBuildingList(const POS& pos, int32_t size) const;
+  bool IsInOpenArea(const Building& b) const;
+  bool IsConstructing(const Building& building) const;
+  bool isBuildingMax() const;
+  // Every map of the game, in list order.
+  static std::vector<std::shared_ptr<Map>>& MapList();
+  static std::vector<std::shared_ptr<Building>> GetAllBuildingList(bool checkConstruct);
+  static bool HasBuilding(int32_t modelId);
+  static std::vector<std::shared_ptr<Building>> GetYakubaList();
+  static std::shared_ptr<Citizen> GetCitizen(const String& citizenId);
+  static std::shared_ptr<Building> GetHouse(const String& citizenId);
+  static std::vector<std::shared_ptr<Citizen>> GetAllCitizenList();
+  static int32_t GetTotalCost();
+  static int64_t GetMonthlySales();
+  static int64_t GetTotalYearlySales();
+
+  // ---- Placement, removal and construction ----
+  void Build(const POS& pos, int32_t size, int32_t modelId, bool isEffect, int32_t flip, int32_t turn,
+             bool addHaveNum, bool isFinalize);
+  void SetTopModelId(int32_t mode, const POS& pos, int32_t size, int32_t modelId, bool isEffect, int32_t flip,
+                     int32_t turn, const POS* oldPos);
+  void FinalSetTopModelId(bool addHaveNum);
+  void Replace(const POS& newPos, int32_t newSize, int32_t newModelId, int32_t flip, int32_t turn, const POS& oldPos,
+               int32_t oldSize, bool resetPeriod);
+  void Destroy(const POS& pos, int32_t size, bool isFinalize);
+  void CleanChip(int32_t xi, int32_t yi, bool resetFloor);
+  void CleanAroundChip(int32_t xi, int32_t yi, int32_t size, bool resetFloor);
+  void SetModelId(MapChip& chip, const ChipModelData& modelData);
+  void BuildHarbor(const POS& pos, int32_t size, int32_t flip, int32_t turn);
+  static void UpdateBuildNum();
+  void FindNewBuildingsInOpenArea();
+  // One town tick of every cell's balloon and construction.
+  void UpdateChips();
+  void FinishConstruct(int32_t xi, int32_t yi);
+  // Flags the bonus receivers around a bonus-spreading model for an update.
+  void SetBuildingBonusUpdate(const POS& pos, const ChipModelData& model, const POS* oldPos);
+
+  // ---- Area bonuses ----
+  struct AreaBonusDetail {
+    struct ChipInfo {
+      const ChipModelData* ModelData = nullptr;
+      int32_t Xi = 0, Yi = 0;
+      bool operator==(const ChipInfo& o) const { return ModelData == o.ModelData && Xi == o.Xi && Yi == o.Yi; }
+      int32_t GetHashCode() const {
+        return ((17 * 31 + (ModelData ? ModelData->id_ : 0)) * 31 + Xi) * 31 + Yi;
+      }
+    };
+    int32_t BonusRate = 0;
+    ChipInfo Chip;
+  };
+  static constexpr int32_t TOTAL_BONUS_MAX = 999999999;
+  int32_t GetBonusRate(const POS& pos, const ChipModelData& model, int32_t k, bool exclude, const POS* excludePos,
+                       bool calcPostBuildBonuses, std::vector<AreaBonusDetail>* details) const;
+  int32_t GetBonus(const POS& pos, const ChipModelData& model, int32_t k, bool exclude, const POS* excludePos,
+                   bool calcPostBuildBonuses);
+  std::vector<std::shared_ptr<Building>> GetBonusBuildingList(const POS& pos, const ChipModelData& model, int32_t k,
+                                                              bool exclude, const POS* excludePos) const;
+  void UpdateBuildingBonus(Building& building, bool popUp);
+  void UpdateBuildingBonuses(const ChipModel& chipModel);
+  // Every building recomputed, without pop-ups (a map's start).
+  void RecomputeAllBonuses();
+  static int32_t GetTotalBonus(int32_t k);
+  static void ProcessWithTotalBonusCaches(const std::function<void()>& action);
+  static void UpdateBestLandPrice(int32_t landPrice);
+  // The matchings the completed building finishes.
+  void CompleteMatchings(Building& building);
+
+  // ---- Walkability, front cells, routes ----
+  bool IsWalkable(int32_t x, int32_t y) const;
+  const DirectWalkable& IsDirectWalkable(int32_t x, int32_t y) const { return *directWalkableList_[y][x]; }
+  DirectWalkable _isDirectWalkable(int32_t x, int32_t y) const;
+  void InitDirectWalkableMap();
+  WalkableGrid GetDirectWalkableList(bool checkWalkable) const;
+  std::vector<StructPos> GetFrontPosList(const MapChip& chip, bool checkWalkable) const;
+  std::vector<StructPos> GetFrontPosList(const MapChip& chip, const ChipModelData& model, int32_t direct,
+                                         bool checkWalkable) const;
+  bool CheckFrontPos(const MapChip& baseChip, int32_t frontXi, int32_t frontYi) const;
+  bool HasFrontPos(const MapChip& chip) const { return !chip.frontPosList_.empty(); }
+  StructPos GetFrontPos(int32_t posX, int32_t posY, bool checkConstruct) const;
+  bool HasWay(const Building& building) const;
+  bool IsOpen(const Building& building) const;
+  bool IsClose(const Building& building) const { return !IsOpen(building); }
+
+  // ---- Not saved ----
+  std::vector<std::shared_ptr<Building>> cellToBuildings_;
+  std::vector<std::pair<String, std::shared_ptr<Citizen>>> dictionaryCitizenList_;
+
+ private:
+  int32_t CountModel(int32_t modelId) const;
+};
+
+}  // namespace ardel::game

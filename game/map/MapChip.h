@@ -1,0 +1,173 @@
+// One cell of the town grid: its indices and drawing origin, ground and top
+// model ids, facing, lock, balloon, and (for a town cell) the building that
+// covers it, the construction running on it, its height layer, its cell
+// effect and its flying coins.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "game/data/ChipModelData.h"
+#include "game/map/DerivedFields.h"
+#include "game/map/Pos.h"
+#include "game/state/BaseGame.h"
+
+namespace ardel::game {
+
+#define ARDEL_MAP_CHIP_BASE_SAVED_FIELDS(X) \
+  X(public, int32_t, xi_, 0)                \
+  X(public, int32_t, yi_, 0)                \
+  X(public, int32_t, width_, 0)             \
+  X(public, int32_t, height_, 0)            \
+  X(public, int32_t, drawX_, 0)             \
+  X(public, int32_t, drawY_, 0)             \
+  X(public, int32_t, modelID_, 0)           \
+  X(public, int32_t, topModelID_, -1)       \
+  X(public, int32_t, decoModelID_, -1)      \
+  X(public, int32_t, flip_, 0)              \
+  X(public, int32_t, turn_, 0)              \
+  X(public, int32_t, location_, -1)         \
+  X(public, String, fuki_, String::Empty()) \
+  X(public, int32_t, fukiTime_, 0)          \
+  X(public, bool, move_, false)             \
+  X(public, int32_t, frame_, 0)
+
+class MapChipBase : public BaseGame {
+  ARDEL_FIELDS(MapChipBase, ARDEL_MAP_CHIP_BASE_SAVED_FIELDS)
+
+  struct DIRECT {
+    enum : int32_t { BACK_RIGHT = 0, FRONT_RIGHT = 1, FRONT_LEFT = 2, BACK_LEFT = 3, MAX = 4 };
+  };
+  // Direction to its flip/turn pair.
+  static constexpr std::array<std::array<int32_t, 2>, 4> DIRECT_LIST = {{{1, 0}, {0, 1}, {0, 0}, {1, 1}}};
+
+  // This level saves nothing of its own; MapChip writes the whole cell.
+  void Serialize(java::io::OutputStream&) const override {}
+  void Deserialize(java::io::InputStream&) override {}
+
+  void Init(int32_t xi, int32_t yi, int32_t width, int32_t height, int32_t drawX, int32_t drawY);
+  virtual void Reset();
+  virtual void Update();
+  virtual int32_t GetDrawY() const { return drawY_; }
+  virtual int32_t GetDrawZ() const { return 0; }
+
+  int32_t GetDirect() const { return GetDirect(flip_, turn_); }
+  static int32_t GetDirect(int32_t flip, int32_t turn);
+  static std::array<int32_t, 2> GetFlipTurn(int32_t direct) { return DIRECT_LIST.at(static_cast<size_t>(direct)); }
+  static int32_t GetReverseDirect(int32_t direct);
+  bool isBackRight() const { return GetDirect() == DIRECT::BACK_RIGHT; }
+  bool isFrontRight() const { return GetDirect() == DIRECT::FRONT_RIGHT; }
+  bool isFrontLeft() const { return GetDirect() == DIRECT::FRONT_LEFT; }
+  bool isBackLeft() const { return GetDirect() == DIRECT::BACK_LEFT; }
+  bool isBack() const { return flip_ == 1; }
+  bool isRight() const { return turn_ == 1; }
+
+  int32_t GetCenterX() const { return drawX_ + width_ / 2; }
+  int32_t GetCenterY() const { return GetDrawY() + height_ / 2; }
+
+  // The ground and top model records; nullptr for -1 or an unknown id.
+  ChipModelData* GetModel() const { return ChipModelData::FindData(modelID_); }
+  ChipModelData* GetTopModel() const { return topModelID_ == -1 ? nullptr : ChipModelData::FindData(topModelID_); }
+  // Both have the town screen redraw its static layer.
+  void SetModelId(int32_t id);
+  void SetTopModelId(int32_t id);
+
+  void SetLocation(int32_t location) { location_ = location; }
+  int32_t GetLocation() const { return location_; }
+  void SetFuki(const String& text, int32_t time) {
+    fuki_ = text;
+    fukiTime_ = time;
+  }
+  const String& GetFuki() const { return fuki_; }
+  void ResetFuki() {
+    fuki_ = String::Empty();
+    fukiTime_ = 0;
+  }
+};
+
+#define ARDEL_CONSTRUCT_SAVED_FIELDS(X)      \
+  X(public, int32_t, constructLv_, -1)       \
+  X(public, int32_t, constructTime_, 0)      \
+  X(public, int32_t, constructTimeInterval_, 0) \
+  X(public, int32_t, frame_, 0)              \
+  X(public, int32_t, layer_, 1)
+
+// The construction running on a building's base cell.
+class MapChipConstruct : public BaseGame {
+  ARDEL_FIELDS(MapChipConstruct, ARDEL_CONSTRUCT_SAVED_FIELDS)
+  ARDEL_SAVED_GAME_OBJECT(MapChipConstruct)
+
+  static constexpr int32_t CONSTRUCT_LV_MAX = 3;
+
+  void Init(int32_t interval);
+  // One town tick: the builders' frame, then the stage timer. `frameCount`
+  // is the builders' animation length (0 or less counts as 1).
+  void Update(int32_t frameCount);
+  bool isFinished() const { return constructLv_ >= CONSTRUCT_LV_MAX; }
+};
+
+#define ARDEL_COIN_SAVED_FIELDS(X) X(public, int32_t, frame_, 0)
+
+// A coin flying off a cell (its path is the town screen's; not yet kept).
+class MapChipCoin : public BaseGame {
+  ARDEL_FIELDS(MapChipCoin, ARDEL_COIN_SAVED_FIELDS)
+  ARDEL_SAVED_GAME_OBJECT(MapChipCoin)
+};
+
+#define ARDEL_MAP_CHIP_SAVED_FIELDS(X)                                    \
+  X(public, std::shared_ptr<POS>, basePos_, nullptr)                      \
+  X(public, std::shared_ptr<MapChipConstruct>, construct_, nullptr)       \
+  X(public, int32_t, layer_, 0)                                           \
+  X(public, int32_t, effectFrame_, -1)                                    \
+  X(public, int32_t, effect_, 0)                                          \
+  X(public, std::vector<std::shared_ptr<MapChipCoin>>, coinList_, {})
+
+class MapChip : public MapChipBase {
+  ARDEL_DERIVED_FIELDS(MapChip, MapChipBase, ARDEL_MAP_CHIP_SAVED_FIELDS)
+  ARDEL_SAVED_GAME_OBJECT(MapChip)
+
+  using Construct = MapChipConstruct;
+  using Coin = MapChipCoin;
+
+  // Front cells of the building on this base cell (not saved; rebuilt with
+  // the walkability grid).
+  std::vector<StructPos> frontPosList_;
+
+  static constexpr int32_t LAYER_HIGHT = 12;
+  static constexpr int32_t LAYER_MAX = 4;
+
+  struct EFFECT {
+    enum : int32_t {
+      A_0 = 0, A_1 = 1, A_2 = 2, A_3 = 3, A_4 = 4, B_0 = 100, B_1 = 101, A_00_KANSEI = 200, A_00_SECCHI = 201,
+      A_04_LV_UP = 202, B_01_KOUKA_ARI = 203, B_01_KOUKA_BATUGUN = 204, B_01_KOUKA_NASHI = 205, B_01_MINUS = 206,
+    };
+  };
+
+  int32_t GetDrawZ() const override { return layer_ * LAYER_HIGHT; }
+  int32_t GetDrawY() const override { return drawY_ - GetDrawZ(); }
+  void Reset() override;
+
+  int32_t GetSize() const;
+  bool isModelType(int32_t type) const;
+
+  void AddLayer(int32_t value);
+  bool isLayerBottom() const { return layer_ == 0; }
+  bool isLayerMax() const { return layer_ == LAYER_MAX; }
+  void ResetLayer() { layer_ = 0; }
+
+  void Replace(int32_t topModelID, int32_t flip, int32_t turn, std::shared_ptr<Construct> construct);
+
+  // The cell effect starts from its first frame.
+  void StartEffect(int32_t effect) {
+    effect_ = effect;
+    effectFrame_ = 0;
+  }
+
+  void StartConstruct(int32_t interval);
+  void StopConstruct() { construct_ = nullptr; }
+  bool isConstructing() const { return construct_ != nullptr; }
+};
+
+}  // namespace ardel::game

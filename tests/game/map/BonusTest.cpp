@@ -1,0 +1,111 @@
+// Area bonuses: the givers in range, the sea and ground rates, a building's
+// value under its cap, combinations and the capped town totals.
+#include <gtest/gtest.h>
+
+#include "tests/game/map/MapFixture.h"
+
+namespace ardel::game::testing {
+namespace {
+
+class BonusTest : public ::testing::Test {
+ protected:
+  void SetUp() override { LoadTypes(); }
+  ScopedService<MapServices> services_;
+};
+
+TEST_F(BonusTest, SeaAlongTwoSidesCountsOnce) {
+  Layout l(5, 5);
+  for (int32_t i = 0; i < 5; ++i) l.Cell(i, 0, ids::SEA).Cell(0, i, ids::SEA);
+  auto map = StartMap(l);
+  const ChipModelData& shop = ChipModelData::GetData(ids::SHOP);
+  EXPECT_EQ(map->GetBonusRate(POS(1, 1), shop, 0, false, nullptr, false, nullptr), 25);
+  EXPECT_EQ(map->GetBonusRate(POS(1, 1), shop, 1, false, nullptr, false, nullptr), 15);
+  EXPECT_EQ(map->GetBonusRate(POS(3, 3), shop, 0, false, nullptr, false, nullptr), 0);
+}
+
+TEST_F(BonusTest, NonOverlappingParksCountOnceAndOverlappingOnesEach) {
+  auto map = StartMap(Layout(9, 9));
+  map->Build(POS(3, 4), 0, ids::PARK, false, 0, 0, false, true);
+  map->Build(POS(5, 4), 0, ids::PARK, false, 0, 0, false, true);
+  const ChipModelData& shop = ChipModelData::GetData(ids::SHOP);
+  std::vector<Map::AreaBonusDetail> details;
+  EXPECT_EQ(map->GetBonusRate(POS(4, 4), shop, 0, false, nullptr, false, &details), 50);
+  ASSERT_EQ(details.size(), 1u);
+  EXPECT_EQ(details[0].Chip.Xi, 3);
+  map->Build(POS(4, 2), 0, ids::PARK_OVERLAP, false, 0, 0, false, true);
+  map->Build(POS(4, 6), 0, ids::PARK_OVERLAP, false, 0, 0, false, true);
+  EXPECT_EQ(map->GetBonusRate(POS(4, 4), shop, 0, false, nullptr, false, nullptr), 150);
+}
+
+TEST_F(BonusTest, AreaValueIsTypeBonusTimesRateAndTheBonusIsCapped) {
+  // Type bonus 40 (land price), rate 250 %: five overlapping parks.
+  auto map = StartMap(Layout(9, 9));
+  for (auto [x, y] : {std::pair{2, 5}, {8, 5}, {5, 2}, {5, 8}, {3, 3}}) {
+    map->Build(POS(x, y), 0, ids::PARK_OVERLAP, false, 0, 0, false, true);
+  }
+  const ChipModelData& house = ChipModelData::GetData(ids::HOUSE);
+  ASSERT_EQ(map->GetBonusRate(POS(6, 6), house, 0, false, nullptr, false, nullptr), 250);
+  map->Build(POS(6, 6), 2, ids::HOUSE, false, 0, 0, false, true);
+  auto b = map->FindBuilding(6, 6);
+  b->isBonusUpdate_ = true;
+  map->UpdateBuildingBonus(*b, false);
+  EXPECT_EQ(b->bonusValue_[0], 100);
+  b->addBonusValue_[0] = 7;
+  EXPECT_EQ(b->GetBonus(0), 40 + 100 + 7);
+  b->addBonusValue_[0] = 1000;
+  EXPECT_EQ(b->GetBonus(0), 500);
+  EXPECT_EQ(b->GetBonus(2), 0);  // the type lacks comfort
+}
+
+TEST_F(BonusTest, TypeWithoutRankHasCapZero) {
+  auto unranked = Type(ids::SHOP, ChipModelData::TYPE::BUILDING_1x1, 0);
+  unranked->isAreaBonusReceive_ = true;
+  unranked->bootAreaBonus_ = Array<int32_t>{100, -1, -1};
+  LoadTypes({unranked});
+  auto map = StartMap(Layout(5, 5));
+  map->Build(POS(2, 2), 0, ids::SHOP, false, 0, 0, false, true);
+  EXPECT_EQ(map->FindBuilding(2, 2)->GetBonus(0), 0);
+}
+
+TEST_F(BonusTest, MatchingCompletesOnceAndRaisesBothTypes) {
+  MatchingData m;
+  m.id_ = 0;
+  m.modelIdList_ = Array<int32_t>{ids::SHOP, ids::HOUSE};
+  m.range_ = 2;
+  m.addLandPrice_ = 30;
+  m.addPopular_ = 0;
+  LoadTypes({}, ToLine(m) + "\n");
+  auto map = StartMap(Layout(9, 9));
+  map->Build(POS(4, 4), 2, ids::HOUSE, false, 0, 0, false, true);
+  const int32_t houseBefore = TypeRecord(ids::HOUSE)->GetBonus(0);
+  map->Build(POS(6, 4), 0, ids::SHOP, true, 0, 0, false, true);
+  EXPECT_TRUE(AppData::GetInstance().matchingList_[0]->isComplete_);
+  EXPECT_EQ(TypeRecord(ids::HOUSE)->GetBonus(0), houseBefore + 30);
+  EXPECT_TRUE(map->FindBuilding(4, 4)->viewMatchingEffect_);
+  map->Build(POS(7, 2), 0, ids::SHOP, true, 0, 0, false, true);
+  EXPECT_EQ(TypeRecord(ids::HOUSE)->GetBonus(0), houseBefore + 30);
+  EXPECT_EQ(Matching::GetMatchingNum(ChipModelData::GetData(ids::HOUSE)), 1);
+}
+
+TEST_F(BonusTest, TownTotalIsCappedAndCachedOnlyInsideTheSection) {
+  auto map = StartMap(Layout(12, 12));
+  for (int32_t i = 0; i < 10; ++i) map->Build(POS(i, 11), 0, ids::SHOP, false, 0, 0, false, true);
+  for (const auto& b : map->buildingList_) b->addBonusValue_[0] = 400;
+  EXPECT_EQ(Map::GetTotalBonus(0), 10 * 500);
+  Map::ProcessWithTotalBonusCaches([&] {
+    map->buildingList_[0]->addBonusValue_[0] = 0;
+    EXPECT_EQ(Map::GetTotalBonus(0), 10 * 500);
+  });
+  EXPECT_EQ(Map::GetTotalBonus(0), 9 * 500 + 100);
+}
+
+TEST_F(BonusTest, TownTotalStaysAtItsBound) {
+  LoadTypes({}, "", "", 600000000);
+  auto map = StartMap(Layout(6, 6));
+  for (int32_t i = 0; i < 3; ++i) map->Build(POS(i, 5), 0, ids::SHOP, false, 0, 0, false, true);
+  for (const auto& b : map->buildingList_) b->addBonusValue_[0] = 600000000;
+  EXPECT_EQ(Map::GetTotalBonus(0), 999999999);
+}
+
+}  // namespace
+}  // namespace ardel::game::testing

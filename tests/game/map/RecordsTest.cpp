@@ -1,0 +1,128 @@
+// Building records: their names, effect pop-ups and queued bonus notices,
+// and the map's two save passes.
+#include <gtest/gtest.h>
+
+#include "tests/game/map/MapFixture.h"
+
+namespace ardel::game::testing {
+namespace {
+
+class RecordsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { LoadTypes(); }
+  ScopedService<MapServices> services_;
+};
+
+TEST_F(RecordsTest, NamesCountTheBuildingsOfTheModel) {
+  auto map = StartMap(Layout(6, 6));
+  for (int32_t x = 0; x < 3; ++x) map->Build(POS(x, 0), 0, ids::SHOP, false, 0, 0, false, true);
+  map->Build(POS(5, 5), 0, ids::HOTEL, false, 0, 0, false, true);
+  EXPECT_EQ(map->FindBuilding(0, 0)->GetName().ToUtf8(), "#1");
+  EXPECT_EQ(map->FindBuilding(2, 0)->GetName().ToUtf8(), "#3");
+  EXPECT_EQ(map->FindBuilding(5, 5)->GetName().ToUtf8(), "#1");
+  MapBuilding preview(true);
+  preview.Init(std::make_shared<POS>(1, 1), Data::GetInstance().chipModelData().Slots()[0], map.get(), 0);
+  EXPECT_EQ(preview.GetName().ToUtf8(), "#0");
+}
+
+TEST_F(RecordsTest, QueuedPopUpsFollowFiftyTicksApartAndLiveFortyFive) {
+  auto map = StartMap(Layout(6, 6));
+  map->Build(POS(3, 3), 0, ids::SHOP, false, 0, 0, false, true);
+  auto b = map->FindBuilding(3, 3);
+  for (int32_t i = 0; i < 3; ++i) {
+    b->AddViewEffPopup(EffectPopUp::TYPE::BONUS, u"x", {0, 1, 2}, 0, false, MapChip::EFFECT::B_01_KOUKA_ARI);
+  }
+  ASSERT_EQ(b->effectPopUpList_.size(), 3u);
+  EXPECT_EQ(b->effectPopUpList_[0]->wait_, 0);
+  EXPECT_EQ(b->effectPopUpList_[1]->wait_, 50);
+  EXPECT_EQ(b->effectPopUpList_[2]->wait_, 100);
+  auto first = b->effectPopUpList_[0];
+  auto second = b->effectPopUpList_[1];
+  map->GetChip(3, 3).effect_ = -1;
+  b->UpdateEffectPopup(*map);
+  EXPECT_TRUE(first->isEffect_);
+  EXPECT_EQ(map->GetChip(3, 3).effect_, MapChip::EFFECT::B_01_KOUKA_ARI);
+  for (int32_t t = 2; t <= 45; ++t) b->UpdateEffectPopup(*map);
+  EXPECT_EQ(first->frame_, 45);
+  EXPECT_EQ(b->effectPopUpList_.size(), 3u);
+  b->UpdateEffectPopup(*map);
+  EXPECT_EQ(b->effectPopUpList_.size(), 2u);
+  EXPECT_EQ(b->effectPopUpList_[0], second);
+  // The second starts once its 50 ticks of waiting have run out.
+  EXPECT_EQ(second->wait_, 4);
+  EXPECT_FALSE(second->isEffect_);
+  for (int32_t t = 0; t < 4; ++t) b->UpdateEffectPopup(*map);
+  EXPECT_TRUE(second->isEffect_);
+}
+
+TEST_F(RecordsTest, BonusChangesOfOneKindMerge) {
+  auto map = StartMap(Layout(6, 6));
+  map->Build(POS(4, 4), 2, ids::HOUSE, false, 0, 0, false, true);
+  auto b = map->FindBuilding(4, 4);
+  b->AddQueueBonus(0, 5, false);
+  b->AddQueueBonus(0, -2, true);
+  b->AddQueueBonus(1, 3, false);
+  b->AddQueueBonus(2, 9, false);  // the house has no comfort
+  ASSERT_EQ(b->queueBonus_.size(), 2u);
+  EXPECT_EQ(b->queueBonus_[0]->value_, 3);
+  EXPECT_TRUE(b->queueBonus_[0]->hasGoodCombination_);
+  EXPECT_EQ(b->queueBonus_[1]->type_, 1);
+}
+
+TEST_F(RecordsTest, BothSavePassesRoundTripToTheSameBytes) {
+  Layout l(8, 8);
+  l.Cell(3, 3, ids::ROAD, ids::HOUSE, 1, 0, -1, 1);
+  l.Cell(6, 6, ids::GRASS, ids::BIG, 0, 1, 2, 0);
+  l.Cell(7, 0, ids::SEA);
+  auto map = StartMap(l);
+  map->Build(POS(5, 1), 1, ids::BIG, true, 0, 0, false, true);
+  auto house = map->FindBuilding(3, 3);
+  auto resident = std::make_shared<Citizen>();
+  resident->id_ = u"r1";
+  house->citizenList_.push_back(resident);
+  auto walker = std::make_shared<Psnger>();
+  walker->citizenId_ = u"r1";
+  map->psnger_.push_back(walker);
+  house->AddViewEffPopup(EffectPopUp::TYPE::BONUS, u"地価", {0, 3, 40}, 0, false, 203);
+  map->backupHouseList_.push_back(std::make_shared<BackupHouse>());
+  map->invite_ = std::make_shared<MapInvite>();
+  map->invite_->Init(std::make_shared<POS>(2, 2));
+  const auto first = Written([&](auto& os) { map->Serialize(os); });
+  const auto firstFinal = Written([&](auto& os) { map->FinalSerialize(os); });
+  auto loaded = std::make_shared<Map>();
+  java::io::ByteArrayInputStream in(ByteArray::FromVector(first));
+  loaded->Deserialize(in);
+  java::io::ByteArrayInputStream inFinal(ByteArray::FromVector(firstFinal));
+  loaded->FinalDeserialize(inFinal);
+  EXPECT_EQ(Written([&](auto& os) { loaded->Serialize(os); }), first);
+  EXPECT_EQ(Written([&](auto& os) { loaded->FinalSerialize(os); }), firstFinal);
+  // The final pass rebuilt what is not saved.
+  EXPECT_TRUE(loaded->GetChip(5, 1).isConstructing());
+  ASSERT_EQ(loaded->dictionaryCitizenList_.size(), 1u);
+  EXPECT_EQ(loaded->cellToBuildings_[2 * 8 + 2], loaded->FindBuilding(3, 3));
+  EXPECT_TRUE(loaded->GetChip(2, 2).basePos_->Equals(3, 3));
+}
+
+TEST_F(RecordsTest, FinalLoadDropsWorkersAndFriendsWhoAreGone) {
+  auto map = StartMap(Layout(6, 6));
+  map->Build(POS(2, 2), 2, ids::HOUSE, false, 0, 0, false, true);
+  map->Build(POS(4, 4), 0, ids::SHOP, false, 0, 0, false, true);
+  auto resident = std::make_shared<Citizen>();
+  resident->id_ = u"r1";
+  resident->friendList_ = {u"gone", u"r1"};
+  map->FindBuilding(2, 2)->citizenList_.push_back(resident);
+  map->FindBuilding(4, 4)->workerList_ = {u"gone", u"r1"};
+  auto loaded = std::make_shared<Map>();
+  java::io::ByteArrayInputStream in(ByteArray::FromVector(Written([&](auto& os) { map->Serialize(os); })));
+  loaded->Deserialize(in);
+  java::io::ByteArrayInputStream inFinal(ByteArray::FromVector(Written([&](auto& os) { map->FinalSerialize(os); })));
+  loaded->FinalDeserialize(inFinal);
+  auto shop = loaded->FindBuilding(4, 4);
+  EXPECT_EQ(shop->workerList_, std::vector<String>{u"r1"});
+  auto c = loaded->dictionaryCitizenList_.at(0).second;
+  EXPECT_EQ(c->friendList_, std::vector<String>{u"r1"});
+  EXPECT_EQ(c->workBuilding_.lock(), shop);
+}
+
+}  // namespace
+}  // namespace ardel::game::testing
