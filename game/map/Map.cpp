@@ -516,6 +516,92 @@ std::vector<std::shared_ptr<Citizen>> Map::GetAllCitizenList() {
   return out;
 }
 
+int32_t Map::GetAllCitizenNum() {
+  const auto& maps = MapList();
+  return maps.empty() || !maps[0] ? 0 : static_cast<int32_t>(maps[0]->dictionaryCitizenList_.size());
+}
+
+std::vector<std::shared_ptr<Citizen>> Map::GetCitizens() const {
+  std::vector<std::shared_ptr<Citizen>> out;
+  for (const auto& b : buildingList_) {
+    if (!b->IsHouse()) continue;
+    for (const auto& c : b->citizenList_) {
+      if (c) out.push_back(c);
+    }
+  }
+  return out;
+}
+
+std::vector<std::shared_ptr<Citizen>> Map::GetAllCitizens() {
+  std::vector<std::shared_ptr<Citizen>> out;
+  for (const auto& m : MapList()) {
+    if (!m) continue;
+    auto list = m->GetCitizens();
+    out.insert(out.end(), list.begin(), list.end());
+  }
+  return out;
+}
+
+std::shared_ptr<Psnger> Map::GetPsnger(const String& citizenId) {
+  std::shared_ptr<Psnger> found;
+  for (const auto& m : MapList()) {
+    if (!m) continue;
+    found = nullptr;
+    for (const auto& p : m->psnger_) {
+      if (p->citizenId_ == citizenId) {
+        found = p;
+        break;
+      }
+    }
+  }
+  return found;
+}
+
+int32_t Map::GetFriendNum() {
+  const auto all = GetAllCitizens();
+  auto isFriendOf = [](const Citizen& a, const String& id) {
+    return std::find(a.friendList_.begin(), a.friendList_.end(), id) != a.friendList_.end();
+  };
+  int32_t pairs = 0;
+  for (size_t i = 0; i < all.size(); ++i) {
+    for (size_t j = i + 1; j < all.size(); ++j) {
+      if (isFriendOf(*all[i], all[j]->id_) && isFriendOf(*all[j], all[i]->id_)) ++pairs;
+    }
+  }
+  return pairs;
+}
+
+int32_t Map::GetBuildingNum() const {
+  int32_t n = 0;
+  for (const auto& b : GetBuildingList(true)) n += b->IsBuilding() ? 1 : 0;
+  return n;
+}
+
+std::vector<std::shared_ptr<Map::Building>> Map::GetRankingBuildingList() {
+  std::vector<std::shared_ptr<Building>> out;
+  for (const auto& b : GetAllBuildingList(true)) {
+    if (b->modelData_ && b->modelData_->isEntryRanking_) out.push_back(b);
+  }
+  std::stable_sort(out.begin(), out.end(), [](const std::shared_ptr<Building>& a, const std::shared_ptr<Building>& b) {
+    return a->GetBonus(ChipModel::BONUS::LAND_PRICE) > b->GetBonus(ChipModel::BONUS::LAND_PRICE);
+  });
+  return out;
+}
+
+int64_t Map::GetTotalYearlyTouristNum() {
+  int64_t total = 0;
+  for (const auto& m : MapList()) total += m ? m->yearlyTouristNum_ : 0;
+  return total;
+}
+
+int64_t Map::GetMonthlySales(const ChipModelData& modelData) {
+  int64_t total = 0;
+  for (const auto& b : GetAllBuildingList(false)) {
+    if (b->modelData_ && b->modelData_->id_ == modelData.id_) total += b->monthlySales_;
+  }
+  return total;
+}
+
 int32_t Map::GetTotalCost() {
   int32_t total = 0;
   for (const auto& b : GetAllBuildingList(true)) total += b->GetCost();

@@ -142,6 +142,18 @@ class Map : public MapBase {
   static std::shared_ptr<Citizen> GetCitizen(const String& citizenId);
   static std::shared_ptr<Building> GetHouse(const String& citizenId);
   static std::vector<std::shared_ptr<Citizen>> GetAllCitizenList();
+  static int32_t GetAllCitizenNum();
+  // This map's residents: the houses in list order, whatever their area.
+  std::vector<std::shared_ptr<Citizen>> GetCitizens() const;
+  static std::vector<std::shared_ptr<Citizen>> GetAllCitizens();
+  // The walker of that person; the search of the last map decides.
+  static std::shared_ptr<Psnger> GetPsnger(const String& citizenId);
+  // Pairs who are each other's friends, each pair once.
+  static int32_t GetFriendNum();
+  int32_t GetBuildingNum() const;
+  static std::vector<std::shared_ptr<Building>> GetRankingBuildingList();
+  static int64_t GetTotalYearlyTouristNum();
+  static int64_t GetMonthlySales(const ChipModelData& modelData);
   static int32_t GetTotalCost();
   static int64_t GetMonthlySales();
   static int64_t GetTotalYearlySales();

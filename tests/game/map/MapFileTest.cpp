@@ -176,7 +176,15 @@ TEST(BundledMapTest, IslandLoadsAndRoundTrips) {
   EXPECT_TRUE(locked);
   EXPECT_TRUE(high);
   for (int32_t id : {1000, 3000, 7000, 10000}) EXPECT_TRUE(Map::HasBuilding(id)) << id;
-  // The road loop lets a walker go round: a road cell reaches another far one.
+  // The road loop takes a walker from one corner to the opposite one.
+  const auto start = map->GetCellCenter(5, 5);
+  const auto round = map->GetRoute(MapBase::ROUTE_TYPE::ONLY_DISTANCE, map->GetChip(20, 20), start[0], start[1],
+                                   nullptr, &map->directWalkableList_);
+  EXPECT_EQ(round.distance_, 30);
+  // Every building that needs a road stands with a way to its front.
+  for (const auto& b : map->buildingList_) {
+    if (map->IsInOpenArea(*b) && b->modelData_->NeedWay()) EXPECT_TRUE(map->HasWay(*b)) << b->modelData_->id_ << " at " << b->pos_->X << "," << b->pos_->Y;
+  }
   java::io::ByteArrayOutputStream first, firstFinal;
   map->Serialize(first);
   map->FinalSerialize(firstFinal);

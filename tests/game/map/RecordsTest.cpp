@@ -126,3 +126,49 @@ TEST_F(RecordsTest, FinalLoadDropsWorkersAndFriendsWhoAreGone) {
 
 }  // namespace
 }  // namespace ardel::game::testing
+
+namespace ardel::game::testing {
+namespace {
+
+TEST(TownQueriesTest, LockedBuildingsCountOnlyForResidentsAndTheBuildingMax) {
+  LoadTypes();
+  ScopedService<MapServices> services;
+  Layout l(8, 8);
+  for (int32_t y = 5; y < 8; ++y) {
+    for (int32_t x = 5; x < 8; ++x) l.Cell(x, y, ids::GRASS, -1, 0, 0, 0);
+  }
+  auto map = StartMap(l);
+  map->Build(POS(7, 7), 2, ids::HOUSE, false, 0, 0, false, true);  // locked
+  map->Build(POS(2, 2), 2, ids::HOUSE, false, 0, 0, false, true);
+  map->Build(POS(4, 0), 0, ids::SHOP, true, 0, 0, false, true);
+  map->FindBuilding(4, 0)->monthlySales_ = 5;
+  std::vector<std::shared_ptr<Citizen>> people;
+  for (const char16_t* id : {u"a", u"b", u"c", u"d"}) {
+    auto c = std::make_shared<Citizen>();
+    c->id_ = id;
+    people.push_back(c);
+  }
+  // a, b, c are all friends; d names a but a does not name d.
+  people[0]->friendList_ = {u"b", u"c"};
+  people[1]->friendList_ = {u"a", u"c"};
+  people[2]->friendList_ = {u"a", u"b"};
+  people[3]->friendList_ = {u"a"};
+  map->FindBuilding(7, 7)->citizenList_ = {people[3]};
+  map->FindBuilding(2, 2)->citizenList_ = {people[0], people[1], people[2]};
+  map->dictionaryCitizenList_ = {{u"a", people[0]}, {u"d", people[3]}};
+  EXPECT_EQ(Map::GetFriendNum(), 3);
+  EXPECT_EQ(Map::GetCitizen(u"d"), people[3]);
+  EXPECT_FALSE(Map::GetHouse(u"d"));
+  EXPECT_EQ(Map::GetHouse(u"a"), map->FindBuilding(2, 2));
+  EXPECT_EQ(map->GetCitizens().size(), 4u);
+  EXPECT_EQ(Map::GetAllBuildingList(false).size(), 2u);
+  EXPECT_EQ(Map::GetMonthlySales(), 5);
+  EXPECT_EQ(Map::GetMonthlySales(ChipModelData::GetData(ids::SHOP)), 5);
+  EXPECT_EQ(map->GetBuildingNum(), 1);
+  map->mapData_ = std::make_shared<MapData>();
+  map->mapData_->buildingMax_ = 3;
+  EXPECT_TRUE(map->isBuildingMax());
+}
+
+}  // namespace
+}  // namespace ardel::game::testing

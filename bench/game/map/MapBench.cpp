@@ -1,0 +1,214 @@
+// The town map's hot paths on the bundled tables: route search between road
+// cells of a road network on 64x64 and 128x128 grids (goals 50 us and
+// 250 us, nothing allocated but the result) beside a plain breadth-first
+// search over the same direction grid (ratio goal 1.5), a search that floods
+// the grid toward an unreachable cell, the bonus recomputation after a
+// range-10 park joins a 300-building town (goal 2 ms), and the town total
+// over those 300 buildings (goal 10 us).
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "PeerRatio.h"
+#include "bench/framework/base/AllocationCount.h"
+#include "game/data/Data.h"
+#include "game/data/LibRandom.h"
+#include "game/map/ChipModel.h"
+#include "game/map/Map.h"
+#include "game/state/AppData.h"
+
+namespace {
+
+using namespace ardel;
+using namespace ardel::game;
+
+constexpr int32_t GRASS = 0, ROAD = 1;
+constexpr int32_t CAFE = 3000, FLOWER_BED = 8000;
+
+void LoadBundledOnce() {
+  static bool loaded = false;
+  if (loaded) return;
+  loaded = true;
+  std::ifstream in(ARDEL_GAME_XLS, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  const std::string b = s.str();
+  ByteArray bytes(static_cast<int32_t>(b.size()));
+  for (size_t i = 0; i < b.size(); ++i) bytes[static_cast<int32_t>(i)] = static_cast<uint8_t>(b[i]);
+  int32_t progress = 0;
+  Data::GetInstance().Load(bytes, progress);
+  Data::GetInstance().InitAllData();
+}
+
+// A grid of grass with a road on every fourth row and column.
+std::string RoadNetwork(int32_t n) {
+  std::string text = std::to_string(n) + "\t" + std::to_string(n) + "\n";
+  for (int32_t y = 0; y < n; ++y) {
+    for (int32_t x = 0; x < n; ++x) {
+      text += std::to_string(x % 4 == 0 || y % 4 == 0 ? ROAD : GRASS) + "\t-1,-1\t0\t0\t-1\t0\n";
+    }
+  }
+  return text;
+}
+
+std::shared_ptr<Map> MakeMap(const std::string& layout) {
+  LoadBundledOnce();
+  AppData& app = AppData::Create();
+  for (const auto& p : Data::GetInstance().chipModelData().Slots()) {
+    if (!p) continue;
+    auto m = std::make_shared<ChipModel>();
+    m->Init(p);
+    app.chipModelList_.push_back(m);
+  }
+  auto map = std::make_shared<Map>();
+  app.mapList_.push_back(map);
+  map->Init(nullptr, layout);
+  return map;
+}
+
+// Pairs of road cells drawn once from a fixed seed.
+std::vector<std::array<int32_t, 4>> RoadPairs(int32_t n, int32_t count) {
+  LibRandom::SetRandSeed(41);
+  std::vector<std::array<int32_t, 4>> pairs;
+  while (static_cast<int32_t>(pairs.size()) < count) {
+    std::array<int32_t, 4> p{};
+    for (int32_t k = 0; k < 4; k += 2) {
+      const int32_t line = LibRandom::Random(n / 4) * 4;
+      const int32_t along = LibRandom::Random(n);
+      if (LibRandom::Random(2) == 0) {
+        p[static_cast<size_t>(k)] = line;
+        p[static_cast<size_t>(k) + 1] = along;
+      } else {
+        p[static_cast<size_t>(k)] = along;
+        p[static_cast<size_t>(k) + 1] = line;
+      }
+    }
+    if (p[0] != p[2] || p[1] != p[3]) pairs.push_back(p);
+  }
+  return pairs;
+}
+
+void BM_MapRoute(benchmark::State& state) {
+  const int32_t n = static_cast<int32_t>(state.range(0));
+  auto map = MakeMap(RoadNetwork(n));
+  const auto pairs = RoadPairs(n, 64);
+  size_t i = 0;
+  int64_t steps = 0;
+  auto search = [&] {
+    const auto& p = pairs[i++ % pairs.size()];
+    const auto start = map->GetCellCenter(p[0], p[1]);
+    auto route = map->GetRoute(MapBase::ROUTE_TYPE::DEFAULT, map->GetChip(p[2], p[3]), start[0], start[1], nullptr,
+                               &map->directWalkableList_);
+    steps += route.distance_;
+    benchmark::DoNotOptimize(route);
+  };
+  search();  // warm-up: the node grid and the heap
+  ardel::bench::CountAllocationsPerIteration(state, "allocs", search);
+  state.counters["steps"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_MapRoute)->Arg(64)->Arg(128)->Unit(benchmark::kMicrosecond);
+
+// A textbook breadth-first search over the same direction grid, with its
+// queue and predecessors allocated once, following the path back the same way.
+void BM_MapRoute_Peer(benchmark::State& state) {
+  const int32_t n = static_cast<int32_t>(state.range(0));
+  auto map = MakeMap(RoadNetwork(n));
+  const auto pairs = RoadPairs(n, 64);
+  const WalkableGrid& grid = map->directWalkableList_;
+  std::vector<int32_t> from(static_cast<size_t>(n) * n), queue(static_cast<size_t>(n) * n);
+  std::vector<std::array<int32_t, 4>> path;
+  size_t i = 0;
+  for (auto _ : state) {
+    const auto& p = pairs[i++ % pairs.size()];
+    std::fill(from.begin(), from.end(), -1);
+    size_t head = 0, tail = 0;
+    const int32_t start = p[1] * n + p[0], goal = p[3] * n + p[2];
+    from[static_cast<size_t>(start)] = start;
+    queue[tail++] = start;
+    while (head < tail) {
+      const int32_t u = queue[head++];
+      if (u == goal) break;
+      const int32_t ux = u % n, uy = u / n;
+      for (int32_t d = 0; d < 4; ++d) {
+        const int32_t vx = ux + MapBase::DIRECT[static_cast<size_t>(d)][0];
+        const int32_t vy = uy + MapBase::DIRECT[static_cast<size_t>(d)][1];
+        if (vx < 0 || vy < 0 || vx >= n || vy >= n) continue;
+        if (!grid[uy][ux]->Get(d) || !grid[vy][vx]->CENTER) continue;
+        const int32_t v = vy * n + vx;
+        if (from[static_cast<size_t>(v)] != -1) continue;
+        from[static_cast<size_t>(v)] = u;
+        queue[tail++] = v;
+      }
+    }
+    std::vector<std::array<int32_t, 4>> result;
+    for (int32_t c = goal; c != start && from[static_cast<size_t>(c)] != -1; c = from[static_cast<size_t>(c)]) {
+      result.push_back({c % n, c / n, 0, 0});
+      result.push_back({c % n, c / n, 0, 0});
+    }
+    benchmark::DoNotOptimize(result);
+  }
+}
+BENCHMARK(BM_MapRoute_Peer)->Arg(64)->Arg(128)->Unit(benchmark::kMicrosecond);
+ARDEL_PEER_GOAL(BM_MapRoute, 1.5);
+
+// Toward a grass cell no road reaches: the search settles every road cell.
+void BM_MapRouteUnreachable(benchmark::State& state) {
+  const int32_t n = static_cast<int32_t>(state.range(0));
+  auto map = MakeMap(RoadNetwork(n));
+  const auto start = map->GetCellCenter(0, 0);
+  const MapChip& target = map->GetChip(n - 2, n - 2);
+  auto search = [&] {
+    auto route = map->GetRoute(MapBase::ROUTE_TYPE::DEFAULT, target, start[0], start[1], nullptr,
+                               &map->directWalkableList_);
+    benchmark::DoNotOptimize(route);
+  };
+  search();
+  ardel::bench::CountAllocationsPerIteration(state, "allocs", search);
+}
+BENCHMARK(BM_MapRouteUnreachable)->Arg(64)->Arg(128)->Unit(benchmark::kMicrosecond);
+
+// 300 cafés receiving bonuses on a 40x40 grid, with the flower bed's range
+// raised to 10 for the park that joins them.
+std::shared_ptr<Map> BonusTown() {
+  auto map = MakeMap(RoadNetwork(40));
+  ChipModelData& cafe = ChipModelData::GetData(CAFE);
+  cafe.isAreaBonusReceive_ = true;
+  cafe.bootAreaBonus_ = Array<int32_t>{10, 10, 10};
+  ChipModelData::GetData(FLOWER_BED).areaBonusRange_ = 10;
+  int32_t placed = 0;
+  for (int32_t y = 1; y < 40 && placed < 300; ++y) {
+    for (int32_t x = 1; x < 40 && placed < 300; ++x) {
+      if (x % 4 == 0 || y % 4 == 0 || (x + y) % 2 == 0) continue;
+      map->Build(POS(x, y), 0, CAFE, false, 0, 0, false, false);
+      ++placed;
+    }
+  }
+  map->FinalSetTopModelId(false);
+  return map;
+}
+
+void BM_MapBonusAfterPark(benchmark::State& state) {
+  auto map = BonusTown();
+  for (auto _ : state) {
+    state.PauseTiming();
+    map->Destroy(POS(20, 20), 0, true);
+    map->RecomputeAllBonuses();
+    state.ResumeTiming();
+    map->Build(POS(20, 20), 0, FLOWER_BED, true, 0, 0, false, true);
+    for (const auto& b : map->buildingList_) map->UpdateBuildingBonus(*b, b->isPopUp_);
+  }
+}
+BENCHMARK(BM_MapBonusAfterPark)->Unit(benchmark::kMicrosecond);
+
+void BM_MapTotalBonus(benchmark::State& state) {
+  auto map = BonusTown();
+  map->RecomputeAllBonuses();
+  for (auto _ : state) benchmark::DoNotOptimize(Map::GetTotalBonus(0));
+}
+BENCHMARK(BM_MapTotalBonus)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
