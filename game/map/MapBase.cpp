@@ -58,7 +58,8 @@ bool MapBase::MinHeap::Contains(const Node* node) const {
   return false;
 }
 
-void MapBase::GetRouteMap(int32_t startX, int32_t startY, const POS* exclude, const WalkableGrid* walkableMap) {
+void MapBase::GetRouteMap(int32_t startX, int32_t startY, const POS* exclude, const WalkableGrid* walkableMap,
+                          int32_t targetX, int32_t targetY) {
   const int32_t w = GetWidthNum();
   const int32_t h = GetHeightNum();
   if (w != nodeW_ || h != nodeH_ || nodes_.size() != static_cast<size_t>(w) * static_cast<size_t>(h)) {
@@ -91,15 +92,16 @@ void MapBase::GetRouteMap(int32_t startX, int32_t startY, const POS* exclude, co
     Node* u = priorityQueue_.Pop();
     if (u->NodeFix_) continue;
     u->NodeFix_ = true;
-    if (u->NodeCost_ == COST_NONE) break;
+    if (u->NodeCost_ == COST_NONE || (u->NodeX_ == targetX && u->NodeY_ == targetY)) break;
     const bool uExcluded = isExcluded(u->NodeX_, u->NodeY_);
+    const DirectWalkable* uRecord = walkableMap && !uExcluded ? (*walkableMap)[u->NodeY_][u->NodeX_].get() : nullptr;
     for (int32_t d = 0; d < 4; ++d) {
       const int32_t vx = u->NodeX_ + DIRECT[static_cast<size_t>(d)][0];
       const int32_t vy = u->NodeY_ + DIRECT[static_cast<size_t>(d)][1];
-      if (!CheckLot(vx, vy)) continue;
+      if (vx < 0 || vy < 0 || vx >= w || vy >= h) continue;
       if (walkableMap) {
         const bool vExcluded = isExcluded(vx, vy);
-        if (!vExcluded && !uExcluded && !(*walkableMap)[u->NodeY_][u->NodeX_]->Get(d)) continue;
+        if (!vExcluded && uRecord && !uRecord->Get(d)) continue;
         if (!vExcluded && !(*walkableMap)[vy][vx]->CENTER) continue;
       }
       Node* v = &nodes_[static_cast<size_t>(vy * w + vx)];
@@ -115,7 +117,7 @@ void MapBase::GetRouteMap(int32_t startX, int32_t startY, const POS* exclude, co
 
 MapBase::Node* MapBase::GetNode(int32_t startX, int32_t startY, int32_t toX, int32_t toY, const POS* exclude,
                                 const WalkableGrid* walkableMap) {
-  GetRouteMap(startX, startY, exclude, walkableMap);
+  GetRouteMap(startX, startY, exclude, walkableMap, toX, toY);
   if (!CheckLot(toX, toY)) return nullptr;
   Node* t = &nodes_[static_cast<size_t>(toY * GetWidthNum() + toX)];
   return t->NodeCost_ == COST_NONE ? nullptr : t;

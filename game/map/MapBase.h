@@ -143,7 +143,11 @@ class MapBase : public BaseGame {
   int32_t viewX_ = 0, viewY_ = 0, viewW_ = 0, viewH_ = 0;
 
  protected:
-  void GetRouteMap(int32_t startX, int32_t startY, const POS* exclude, const WalkableGrid* walkableMap);
+  // The search from a start cell. With a target the search ends once the
+  // target is settled: every node of a lower cost is settled by then, so its
+  // cost and its path back are final, and the result is the full search's.
+  void GetRouteMap(int32_t startX, int32_t startY, const POS* exclude, const WalkableGrid* walkableMap,
+                   int32_t targetX = -1, int32_t targetY = -1);
 
   std::vector<Node> nodes_;
   int32_t nodeW_ = 0, nodeH_ = 0;

@@ -55,6 +55,38 @@ std::string RoadNetwork(int32_t n) {
   return text;
 }
 
+void NewGame() {
+  LoadBundledOnce();
+  AppData& app = AppData::Create();
+  for (const auto& p : Data::GetInstance().chipModelData().Slots()) {
+    if (!p) continue;
+    auto m = std::make_shared<ChipModel>();
+    m->Init(p);
+    app.chipModelList_.push_back(m);
+  }
+}
+
+// The road network made cell by cell: the layout format stops at 100 x 100.
+std::shared_ptr<Map> NetworkMap(int32_t n) {
+  NewGame();
+  auto map = std::make_shared<Map>();
+  AppData::GetInstance().mapList_.push_back(map);
+  MapChipGrid grid(n);
+  for (int32_t y = 0; y < n; ++y) {
+    grid[y] = Array<std::shared_ptr<MapChip>>(n);
+    for (int32_t x = 0; x < n; ++x) {
+      auto chip = std::make_shared<MapChip>();
+      chip->Init(x, y, Map::SIZE_W, Map::SIZE_H, map->GetIsometricX(x, y), map->GetIsometricY(x, y));
+      chip->modelID_ = x % 4 == 0 || y % 4 == 0 ? ROAD : GRASS;
+      grid[y][x] = std::move(chip);
+    }
+  }
+  map->mapchips_ = grid;
+  map->InitDirectWalkableMap();
+  map->InitViewRange();
+  return map;
+}
+
 std::shared_ptr<Map> MakeMap(const std::string& layout) {
   LoadBundledOnce();
   AppData& app = AppData::Create();
@@ -94,7 +126,7 @@ std::vector<std::array<int32_t, 4>> RoadPairs(int32_t n, int32_t count) {
 
 void BM_MapRoute(benchmark::State& state) {
   const int32_t n = static_cast<int32_t>(state.range(0));
-  auto map = MakeMap(RoadNetwork(n));
+  auto map = NetworkMap(n);
   const auto pairs = RoadPairs(n, 64);
   size_t i = 0;
   int64_t steps = 0;
@@ -116,7 +148,7 @@ BENCHMARK(BM_MapRoute)->Arg(64)->Arg(128)->Unit(benchmark::kMicrosecond);
 // queue and predecessors allocated once, following the path back the same way.
 void BM_MapRoute_Peer(benchmark::State& state) {
   const int32_t n = static_cast<int32_t>(state.range(0));
-  auto map = MakeMap(RoadNetwork(n));
+  auto map = NetworkMap(n);
   const auto pairs = RoadPairs(n, 64);
   const WalkableGrid& grid = map->directWalkableList_;
   std::vector<int32_t> from(static_cast<size_t>(n) * n), queue(static_cast<size_t>(n) * n);
@@ -158,7 +190,7 @@ ARDEL_PEER_GOAL(BM_MapRoute, 1.5);
 // Toward a grass cell no road reaches: the search settles every road cell.
 void BM_MapRouteUnreachable(benchmark::State& state) {
   const int32_t n = static_cast<int32_t>(state.range(0));
-  auto map = MakeMap(RoadNetwork(n));
+  auto map = NetworkMap(n);
   const auto start = map->GetCellCenter(0, 0);
   const MapChip& target = map->GetChip(n - 2, n - 2);
   auto search = [&] {
