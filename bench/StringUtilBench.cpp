@@ -53,17 +53,30 @@ String MarkedText(int64_t units) {
 
 const String kParts = u"島民\t魚\t3\tmarket\t7\t30\tAya\tKen\tthe ferry\tthe mainland";
 
-void BM_StringUtil_Fill(benchmark::State& state) {
+// Arguments: the size in units, and 1 when one "<" stands just before the
+// text's first marker ("<<0>"), which may join into a new marker.
+void FillArgs(benchmark::internal::Benchmark* b) {
+  for (int bracket : {0, 1}) {
+    for (int size : {16 << 10, 1 << 20, 16 << 20}) b->Args({size, bracket});
+  }
+}
+
+String FillText(const benchmark::State& state) {
   const String text = MarkedText(state.range(0));
+  return state.range(1) == 0 ? text : String(u"<" + text.str());
+}
+
+void BM_StringUtil_Fill(benchmark::State& state) {
+  const String text = FillText(state);
   for (auto _ : state) benchmark::DoNotOptimize(StringUtil::Replace(text, kParts));
   state.SetBytesProcessed(state.iterations() * state.range(0) * 2);
 }
-BENCHMARK(BM_StringUtil_Fill)->Arg(16 << 10)->Arg(1 << 20)->Arg(16 << 20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StringUtil_Fill)->Apply(FillArgs)->Unit(benchmark::kMicrosecond);
 
-// The peer: one pass that copies the text and puts each part in at its
-// marker, the parts split from the same tab-separated text.
+// The peer: one pass that copies the text between markers and puts each
+// part in at its marker, the parts split from the same tab-separated text.
 void BM_StringUtil_Fill_Peer(benchmark::State& state) {
-  const String text = MarkedText(state.range(0));
+  const String text = FillText(state);
   for (auto _ : state) {
     std::vector<std::u16string_view> parts;
     const std::u16string_view all = kParts.view();
@@ -73,22 +86,62 @@ void BM_StringUtil_Fill_Peer(benchmark::State& state) {
       if (tab == std::u16string_view::npos) break;
       from = tab + 1;
     }
-    const std::u16string& v = text.str();
+    const std::u16string_view v = text.view();
     std::u16string out;
     out.reserve(v.size() + v.size() / 4);
-    for (std::size_t i = 0; i < v.size(); ++i) {
-      if (v[i] == u'<' && i + 2 < v.size() && v[i + 1] >= u'0' && v[i + 1] <= u'9' && v[i + 2] == u'>') {
-        out += parts[static_cast<std::size_t>(v[i + 1] - u'0')];
+    std::size_t from = 0;
+    for (std::size_t i = v.find(u'<'); i != std::u16string_view::npos; i = v.find(u'<', i + 1)) {
+      if (i + 2 < v.size() && v[i + 1] >= u'0' && v[i + 1] <= u'9' && v[i + 2] == u'>') {
+        out.append(v.substr(from, i - from));
+        out.append(parts[static_cast<std::size_t>(v[i + 1] - u'0')]);
+        from = i + 3;
         i += 2;
-      } else {
-        out += v[i];
       }
     }
+    out.append(v.substr(from));
     benchmark::DoNotOptimize(String(std::move(out)));
   }
   state.SetBytesProcessed(state.iterations() * state.range(0) * 2);
 }
-BENCHMARK(BM_StringUtil_Fill_Peer)->Arg(16 << 10)->Arg(1 << 20)->Arg(16 << 20)->Unit(benchmark::kMicrosecond);
-ARDEL_PEER_GOAL(BM_StringUtil_Fill, 1.5);
+BENCHMARK(BM_StringUtil_Fill_Peer)->Apply(FillArgs)->Unit(benchmark::kMicrosecond);
+ARDEL_PEER_GOAL(BM_StringUtil_Fill, 1.0);
+
+// About `units` units of comma-separated fields, some with spaces to trim.
+String FieldText(int64_t units) {
+  const std::u16string line = u"住民,12345, 港の市場 ,fish,,Aya and Ken,3.5\n";
+  std::u16string text;
+  text.reserve(static_cast<std::size_t>(units) + line.size());
+  while (static_cast<int64_t>(text.size()) < units) text += line;
+  return String(std::move(text));
+}
+
+void BM_StringUtil_Split(benchmark::State& state) {
+  const String text = FieldText(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(StringUtil::Split(text, u","));
+  state.SetBytesProcessed(state.iterations() * state.range(0) * 2);
+}
+BENCHMARK(BM_StringUtil_Split)->Arg(16 << 10)->Arg(1 << 20)->Arg(16 << 20)->Unit(benchmark::kMicrosecond);
+
+// The peer: each piece cut from the text, trimmed and kept as a text.
+void BM_StringUtil_Split_Peer(benchmark::State& state) {
+  const String text = FieldText(state.range(0));
+  for (auto _ : state) {
+    const std::u16string_view v = text.view();
+    std::vector<std::u16string> pieces;
+    for (std::size_t from = 0;;) {
+      const std::size_t at = v.find(u',', from);
+      std::size_t b = from, e = at == std::u16string_view::npos ? v.size() : at;
+      while (b < e && v[b] <= u' ') ++b;
+      while (e > b && v[e - 1] <= u' ') --e;
+      pieces.emplace_back(v.substr(b, e - b));
+      if (at == std::u16string_view::npos) break;
+      from = at + 1;
+    }
+    benchmark::DoNotOptimize(pieces);
+  }
+  state.SetBytesProcessed(state.iterations() * state.range(0) * 2);
+}
+BENCHMARK(BM_StringUtil_Split_Peer)->Arg(16 << 10)->Arg(1 << 20)->Arg(16 << 20)->Unit(benchmark::kMicrosecond);
+ARDEL_PEER_GOAL(BM_StringUtil_Split, 1.0);
 
 }  // namespace

@@ -1,8 +1,9 @@
 // Measuring and labelling speed: a cached measure of a 20-character text;
 // 200 labels per frame of mixed Japanese and English through the drawing
 // context with the engine's measuring cache; and the same 200 labels drawn
-// from the glyph atlas and the cache of shaped runs (draws go to a back end
-// that only counts them).
+// from the glyph atlas and the cache of shaped runs, one by one and as one
+// batch (draws go to a back end that only counts them; the draws per frame
+// are printed beside the time).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -81,14 +82,22 @@ void BM_TwoHundredLabelsFromTheGlyphAtlas(benchmark::State& state) {
     l.y = static_cast<float>(i * 3 % 700);
     l.color = {1, 1, 1, 1};
   }
-  for (auto& l : labels) renderer.DrawLabel(l);  // the first frame shapes and rasterises
-  for (auto _ : state) {
+  // Argument 1: the labels go as one batch, as the queued texts of a GL
+  // batch do; 0: each is drawn on its own.
+  const bool batch = state.range(0) == 1;
+  auto frame = [&] {
+    if (batch) renderer.BeginBatch();
     for (const auto& l : labels) renderer.DrawLabel(l);
-  }
+    if (batch) renderer.EndBatch();
+  };
+  frame();  // the first frame shapes and rasterises
+  backend.draws = 0;
+  for (auto _ : state) frame();
   state.counters["draws/frame"] =
-      benchmark::Counter(static_cast<double>(backend.draws) / static_cast<double>(state.iterations() + 1));
+      benchmark::Counter(static_cast<double>(backend.draws) / static_cast<double>(state.iterations()));
+  state.counters["pages"] = static_cast<double>(renderer.PageCount());
   state.counters["glyphs"] = static_cast<double>(renderer.GlyphCount());
 }
-BENCHMARK(BM_TwoHundredLabelsFromTheGlyphAtlas);
+BENCHMARK(BM_TwoHundredLabelsFromTheGlyphAtlas)->Arg(0)->Arg(1);
 
 }  // namespace

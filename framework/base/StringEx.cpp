@@ -54,8 +54,13 @@ bool StringEx::EqualsIgnoreCase(const String& str, const String& anotherString) 
 }
 
 ByteArray StringEx::GetBytes(const String& str) {
-  std::string utf8 = Utf16ToUtf8(str.str());
-  return ByteArray::FromRange(utf8.begin(), utf8.end());
+  // Sized once and written in place, without a text in between.
+  const std::u16string_view units = str.view();
+  const std::size_t length = Utf8Length(units);
+  if (length > static_cast<std::size_t>(INT32_MAX)) throw OverflowException("Arithmetic operation resulted in an overflow.");
+  ByteArray bytes(static_cast<int32_t>(length));
+  Utf16ToUtf8(units, reinterpret_cast<char*>(bytes.data()));
+  return bytes;
 }
 
 ByteArray StringEx::GetBytes(const String& str, const String& enc) { return EncodeText(str.str(), enc); }

@@ -3,6 +3,12 @@
 #define PCRE2_CODE_UNIT_WIDTH 16
 #include <pcre2.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -70,51 +76,92 @@ const SanSanPattern& SanSan() {
 
 bool IsTrimmed(char16_t c) { return c <= u' '; }
 
-std::u16string Trim(const std::u16string& s) {
-  std::size_t b = 0, e = s.size();
-  while (b < e && IsTrimmed(s[b])) ++b;
-  while (e > b && IsTrimmed(s[e - 1])) --e;
-  return s.substr(b, e - b);
-}
-
 std::size_t Utf8Width(char16_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : 3; }
 
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
+bool IsAllDigits(const std::u16string& s) {
+  for (char16_t c : s) {
+    if (!IsDigit(c)) return false;
+  }
+  return true;
+}
+
+// Whether a marker that follows "<" and digits, filled with `part`, could
+// join them into a new marker: only a part of digits (or none) keeps the
+// digits going, and only a ">" after more digits, or another marker, closes
+// one. `after` is where the text goes on after the marker.
+bool MayJoinMarker(const std::u16string& v, std::size_t after, const std::u16string& part) {
+  if (!IsAllDigits(part)) return false;
+  while (after < v.size() && IsDigit(v[after])) ++after;
+  return after < v.size() && (v[after] == u'>' || v[after] == u'<');
+}
+
+// The first "<" from `at`, or `last`; eight units at a time where SSE2 is.
+const char16_t* FindOpening(const char16_t* at, const char16_t* last) {
+#if defined(__SSE2__)
+  const __m128i opening = _mm_set1_epi16(static_cast<short>(u'<'));
+  for (; last - at >= 8; at += 8) {
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const int found = _mm_movemask_epi8(_mm_cmpeq_epi16(units, opening));
+    if (found != 0) return at + __builtin_ctz(static_cast<unsigned>(found)) / 2;
+  }
+#endif
+  while (at < last && *at != u'<') ++at;
+  return at;
+}
+
 // Fills every "<i>" of `v` with part i in one pass, where that gives what
 // filling marker by marker gives: no part holds "<" or ">" (so none holds or
-// makes a later marker), and no filled marker follows "<" and digits (which
-// filling could join into a new marker). False, with `out` unused, otherwise.
+// makes a later marker), and no filled marker could join "<" and digits
+// before it into a new marker (MayJoinMarker). False, with `out` unused,
+// otherwise.
 // An absent part leaves its marker as it is.
 bool FillInOnePass(const std::u16string& v, const std::vector<String>& parts, std::u16string& out) {
+  // Each part's text, none for an absent one.
+  std::vector<const std::u16string*> texts(parts.size(), nullptr);
   std::size_t extra = 0;
-  for (const String& p : parts) {
-    if (p.IsNull()) continue;
-    const std::u16string& u = p.str();
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (parts[i].IsNull()) continue;
+    const std::u16string& u = parts[i].str();
     if (u.find_first_of(u"<>") != std::u16string::npos) return false;
+    texts[i] = &u;
     extra += u.size();
   }
   out.clear();
   // Room for parts somewhat longer than their markers; more grows as usual.
   out.reserve(v.size() + v.size() / 4 + extra);
-  std::size_t from = 0;
-  for (std::size_t at = v.find(u'<'); at != std::u16string::npos; at = v.find(u'<', at + 1)) {
-    // The marker's number: decimal digits as FormatInt writes them.
-    std::size_t end = at + 1;
+  const char16_t* const begin = v.data();
+  const char16_t* const last = begin + v.size();
+  const char16_t* from = begin;
+  for (const char16_t* at = begin; (at = FindOpening(at, last)) < last; ++at) {
+    // The marker's number: decimal digits as FormatInt writes them (one
+    // digit and ">" is the common case).
+    const char16_t* end = at + 1;
     uint64_t k = 0;
-    while (end < v.size() && IsDigit(v[end]) && end - at <= 10) k = k * 10 + static_cast<uint64_t>(v[end++] - u'0');
-    if (end == at + 1 || end >= v.size() || v[end] != u'>') continue;
-    if (v[at + 1] == u'0' && end != at + 2) continue;  // a leading zero: no marker
-    if (k >= parts.size() || parts[static_cast<std::size_t>(k)].IsNull()) continue;
-    std::size_t before = at;
-    while (before > 0 && IsDigit(v[before - 1])) --before;
-    if (before > 0 && v[before - 1] == u'<') return false;
-    out.append(v, from, at - from);
-    out += parts[static_cast<std::size_t>(k)].str();
+    if (last - at > 2 && IsDigit(at[1]) && at[2] == u'>') {
+      k = static_cast<uint64_t>(at[1] - u'0');
+      end = at + 2;
+    } else {
+      while (end < last && IsDigit(*end) && end - at <= 10) k = k * 10 + static_cast<uint64_t>(*end++ - u'0');
+      if (end == at + 1 || end >= last || *end != u'>') continue;
+      if (at[1] == u'0') continue;  // a leading zero: no marker
+    }
+    if (k >= texts.size() || texts[static_cast<std::size_t>(k)] == nullptr) continue;
+    const std::u16string& part = *texts[static_cast<std::size_t>(k)];
+    if (at > begin && (IsDigit(at[-1]) || at[-1] == u'<')) {
+      const char16_t* before = at;
+      while (before > begin && IsDigit(before[-1])) --before;
+      if (before > begin && before[-1] == u'<' && MayJoinMarker(v, static_cast<std::size_t>(end + 1 - begin), part)) {
+        return false;
+      }
+    }
+    out.append(from, static_cast<std::size_t>(at - from));
+    out.append(part);
     from = end + 1;
     at = end;
   }
-  out.append(v, from, std::u16string::npos);
+  out.append(from, static_cast<std::size_t>(last - from));
   return true;
 }
 
@@ -171,35 +218,82 @@ Array<String> StringUtil::Split(const String& text, const String& sep, bool trim
   const std::u16string& t = text.str();
   const std::u16string& s = sep.str();
   if (s.empty()) throw ArgumentException("the separator must not be empty");
-  std::vector<String> pieces;
-  std::u16string pending;
-  std::size_t start = 0;
-  for (;;) {
-    std::size_t p = t.find(s, start);
-    std::u16string piece;
-    if (p == std::u16string::npos) {
-      piece = pending + t.substr(start);
-    } else {
-      if (escape && p >= start + 1) {
-        std::size_t run = 0;
-        while (p - run > start && t[p - 1 - run] == u'\\') ++run;
-        if (run % 2 == 1) {
-          pending.append(t, start, p - 1 - start);
-          pending += s;
-          start = p + s.size();
-          continue;
-        }
+  if (!escape) {
+    // Counted first, so the pieces are made in their array: one find per
+    // separator, one text per piece.
+    const std::u16string_view all(t);
+    auto next = [&all, &s](std::size_t from) {
+      return s.size() == 1 ? all.find(s[0], from) : all.find(s, from);
+    };
+    std::size_t count = 1;
+    for (std::size_t p = next(0); p != std::u16string_view::npos; p = next(p + s.size())) ++count;
+    if (count > static_cast<std::size_t>(INT32_MAX)) throw OverflowException("Arithmetic operation resulted in an overflow.");
+    Array<String> out(static_cast<int32_t>(count));
+    int32_t kept = 0;
+    for (std::size_t start = 0;;) {
+      const std::size_t p = next(start);
+      std::size_t b = start, e = p == std::u16string_view::npos ? all.size() : p;
+      if (trim) {
+        while (b < e && IsTrimmed(all[b])) ++b;
+        while (e > b && IsTrimmed(all[e - 1])) --e;
       }
-      piece = pending + t.substr(start, p - start);
+      if (!(excludeZeroLength && b == e)) out[kept++] = String(all.substr(b, e - b));
+      if (p == std::u16string_view::npos) break;
       start = p + s.size();
     }
-    if (escape) piece = Escape(String(std::move(piece))).str();
-    if (trim) piece = Trim(piece);
-    if (!(excludeZeroLength && piece.empty())) pieces.push_back(String(piece));
-    pending.clear();
-    if (p == std::u16string::npos) break;
+    if (kept == out.Length()) return out;
+    Array<String> fewer(kept);
+    std::move(out.begin(), out.begin() + kept, fewer.begin());
+    return fewer;
   }
-  return Array<String>::FromVector(pieces);
+  std::vector<String> pieces;
+  // A piece is cut straight from the text unless an escaped separator made
+  // it of several runs (kept in `pending`).
+  std::u16string pending;
+  bool escaped = false;
+  auto add = [&](std::u16string_view piece) {
+    std::u16string built;
+    if (escape) {
+      built = Escape(String(piece)).str();
+      piece = built;
+    }
+    if (trim) {
+      std::size_t b = 0, e = piece.size();
+      while (b < e && IsTrimmed(piece[b])) ++b;
+      while (e > b && IsTrimmed(piece[e - 1])) --e;
+      piece = piece.substr(b, e - b);
+    }
+    if (!(excludeZeroLength && piece.empty())) pieces.emplace_back(piece);
+  };
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t p = t.find(s, start);
+    const std::size_t stop = p == std::u16string::npos ? t.size() : p;
+    if (p != std::u16string::npos && escape && p >= start + 1) {
+      std::size_t run = 0;
+      while (p - run > start && t[p - 1 - run] == u'\\') ++run;
+      if (run % 2 == 1) {
+        pending.append(t, start, p - 1 - start);
+        pending += s;
+        escaped = true;
+        start = p + s.size();
+        continue;
+      }
+    }
+    if (escaped) {
+      pending.append(t, start, stop - start);
+      add(pending);
+      pending.clear();
+      escaped = false;
+    } else {
+      add(std::u16string_view(t).substr(start, stop - start));
+    }
+    if (p == std::u16string::npos) break;
+    start = p + s.size();
+  }
+  Array<String> out(static_cast<int32_t>(pieces.size()));
+  std::move(pieces.begin(), pieces.end(), out.begin());
+  return out;
 }
 
 String StringUtil::Escape(const String& text) {

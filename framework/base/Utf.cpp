@@ -112,10 +112,13 @@ std::u16string Utf8ToUtf16(const uint8_t* b, std::size_t n) {
   return out;
 }
 
-std::size_t Utf8Length(std::u16string_view u) noexcept {
-  std::size_t len = 0;
-  for (std::size_t i = 0; i < u.size(); ++i) {
-    char16_t c = u[i];
+namespace {
+
+// Utf8Length one unit at a time from `i`, until at least `stop`; answers
+// where it stopped (past `stop` when a surrogate pair straddles it).
+std::size_t CountUnits(std::u16string_view u, std::size_t i, std::size_t stop, std::size_t& len) noexcept {
+  for (; i < stop; ++i) {
+    const char16_t c = u[i];
     if (c < 0x80) len += 1;
     else if (c < 0x800) len += 2;
     else if (c >= 0xD800 && c <= 0xDBFF && i + 1 < u.size() && u[i + 1] >= 0xDC00 && u[i + 1] <= 0xDFFF) {
@@ -123,6 +126,51 @@ std::size_t Utf8Length(std::u16string_view u) noexcept {
       ++i;
     } else len += 3;
   }
+  return i;
+}
+
+}  // namespace
+
+std::size_t Utf8Length(std::u16string_view u) noexcept {
+  std::size_t len = 0;
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  // Eight units at a time: each is three bytes, less one below U+0800 and one
+  // more below U+0080 (the lanes of `less` count those down). A block with a
+  // surrogate unit is counted one by one.
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i below80 = _mm_set1_epi16(static_cast<short>(0xFF80));
+  const __m128i below800 = _mm_set1_epi16(static_cast<short>(0xF800));
+  const __m128i surrogate = _mm_set1_epi16(static_cast<short>(0xD800));
+  const __m128i ones = _mm_set1_epi16(1);
+  auto drain = [&](__m128i& less) {
+    const __m128i sums = _mm_madd_epi16(less, ones);  // four lanes of 32 bits
+    alignas(16) int32_t lanes[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), sums);
+    len -= static_cast<std::size_t>(-(static_cast<int64_t>(lanes[0]) + lanes[1] + lanes[2] + lanes[3]));
+    less = _mm_setzero_si128();
+  };
+  __m128i less = _mm_setzero_si128();
+  int blocks = 0;
+  while (i + 8 <= u.size()) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u.data() + i));
+    const __m128i high = _mm_and_si128(v, below800);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(high, surrogate)) != 0) {
+      i = CountUnits(u, i, i + 8, len);
+      continue;
+    }
+    // Each lane goes down by at most 2 a block: drained before it could wrap.
+    less = _mm_add_epi16(less, _mm_add_epi16(_mm_cmpeq_epi16(_mm_and_si128(v, below80), zero), _mm_cmpeq_epi16(high, zero)));
+    len += 24;
+    i += 8;
+    if (++blocks == 8192) {
+      drain(less);
+      blocks = 0;
+    }
+  }
+  drain(less);
+#endif
+  CountUnits(u, i, u.size(), len);
   return len;
 }
 
@@ -138,6 +186,48 @@ char* Utf16ToUtf8(std::u16string_view u, char* p) {
   const std::size_t n = u.size();
   for (std::size_t i = 0; i < n; ++i) {
     uint32_t c = u[i];
+    if (c < 0x80) {
+#if defined(__SSE2__)
+      // A run of ASCII goes eight units at a time, narrowed to bytes.
+      const __m128i high = _mm_set1_epi16(static_cast<short>(0xFF80));
+      while (i + 8 <= n) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u.data() + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, high), _mm_setzero_si128())) != 0xFFFF) break;
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(v, v));
+        p += 8;
+        i += 8;
+      }
+      if (i >= n) break;
+      c = u[i];
+      if (c < 0x80) {
+        *p++ = static_cast<char>(c);
+        continue;
+      }
+#else
+      *p++ = static_cast<char>(c);
+      continue;
+#endif
+    }
+    // A run of three-byte units (most of Japanese text) without the checks
+    // of the general case below.
+    if constexpr (std::endian::native == std::endian::little) {
+      // Four bytes stored for three while another unit follows: it writes at
+      // least the fourth again.
+      while (i + 1 < n && c >= 0x800 && (c < 0xD800 || c > 0xDFFF)) {
+        const uint32_t w = (0xE0 | (c >> 12)) | (0x80 | ((c >> 6) & 0x3F)) << 8 | (0x80 | (c & 0x3F)) << 16;
+        std::memcpy(p, &w, 4);
+        p += 3;
+        c = u[++i];
+      }
+    }
+    while (c >= 0x800 && (c < 0xD800 || c > 0xDFFF)) {
+      p[0] = static_cast<char>(0xE0 | (c >> 12));
+      p[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      p[2] = static_cast<char>(0x80 | (c & 0x3F));
+      p += 3;
+      if (++i >= n) return p;
+      c = u[i];
+    }
     if (c < 0x80) {
       *p++ = static_cast<char>(c);
       continue;

@@ -8,6 +8,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/services/FontEngineServices.h"
 #include "framework/graphics/services/FontLayoutServices.h"
+#include "framework/graphics/ScratchText.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/UiThread.h"
 #include "framework/io/services/ApplicationServices.h"
@@ -270,8 +271,8 @@ float Font::StringWidthF(int32_t formatSize, const String& textIn) {
   return UiThread::RunOnUiThread(
       [&]() -> float {
         if (textIn.IsNull() || guiStyleId_ == -1) return 0.0f;
-        String store;
-        const String& text = LT_DISABLE_TEXTLAYOUT ? textIn : Lang()->TranslatedText(textIn, true, store);
+        ScratchText scratch;
+        const String& text = LT_DISABLE_TEXTLAYOUT ? textIn : Lang()->TranslatedText(textIn, true, scratch.Get());
         if (text.IsNull()) return 0.0f;
         auto layout = Service<FontLayoutServices>::Get();
         if (layout->AutoTextLayout() && text.str().find(u'<') != std::u16string::npos) {
@@ -331,8 +332,8 @@ int32_t Font::StringWidth(int32_t formatSize, const String& textIn) {
   return UiThread::RunOnUiThread(
       [&]() -> int32_t {
         if (textIn.IsNull() || guiStyleId_ == -1) return 0;
-        String store;
-        const String& text = Lang()->TranslatedText(textIn, true, store);
+        ScratchText scratch;
+        const String& text = Lang()->TranslatedText(textIn, true, scratch.Get());
         if (Service<FontLayoutServices>::Get()->AutoTextLayout() && !text.IsNull() &&
             text.str().find(u'<') != std::u16string::npos) {
           return StringWidth2(formatSize, text);

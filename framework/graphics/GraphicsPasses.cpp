@@ -359,7 +359,8 @@ void Graphics::QueueGLText(const GuiLabel& label) {
 }
 
 // The queued texts in order, each in a GUI group of the clip it was queued
-// under; the clip and the group are put back afterwards.
+// under, as one batch of labels; the clip and the group are put back
+// afterwards.
 void Graphics::DrawQueuedTexts() {
   const std::array<float, 4> clip = clipRect_;
   ScopeExit restore{[this, clip] {
@@ -367,6 +368,17 @@ void Graphics::DrawQueuedTexts() {
     clipRect_ = clip;
   }};
   const std::shared_ptr<GuiLabelServices> labels = Service<GuiLabelServices>::Get();
+  // Nothing else draws until the last queued text: they go as one batch.
+  labels->BeginBatch();
+  bool batchEnded = false;
+  ScopeExit batch{[&labels, &batchEnded] {
+    if (batchEnded) return;
+    // Leaving on a failure, which goes on: the batch is closed all the same.
+    try {
+      labels->EndBatch();
+    } catch (...) {
+    }
+  }};
   GuiLabel label;
   // The labels' texts go into the kept buffer, which comes back after.
   label.text = std::move(labelText_);
@@ -382,6 +394,8 @@ void Graphics::DrawQueuedTexts() {
     labels->DrawLabel(label);
     if (t.log) util::Log::AddLogDrawCall(String(u"* DrawString"), 1);
   }
+  batchEnded = true;
+  labels->EndBatch();
   glTextCount_ = 0;
   clipRect_ = clip;
   UpdateGUIGroup();

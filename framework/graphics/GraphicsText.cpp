@@ -17,6 +17,7 @@
 #include "framework/graphics/services/CommonFrameService.h"
 #include "framework/graphics/services/GraphicsFrameServices.h"
 #include "framework/graphics/services/GuiLabelServices.h"
+#include "framework/graphics/ScratchText.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/runtime/Profiler.h"
@@ -217,8 +218,9 @@ void Graphics::DrawString2(const TextFormatServices* lf, const String& str, floa
 void Graphics::DrawStringCore(const TextFormatServices* lf, const String& str, float x, float y, int32_t anchor) {
   auto lang = Lang();
   const String& given = OrNullText(str);
-  String store;
-  const String& text = lang->InternalTranslateEnable() ? OrNullText(lang->TranslatedText(given, true, store)) : given;
+  ScratchText scratch;
+  const String& text =
+      lang->InternalTranslateEnable() ? OrNullText(lang->TranslatedText(given, true, scratch.Get())) : given;
   if ((PeekAutoTextLayout() && Has(text, u'<')) || (lineSpacing_ != 0 && Has(text, u'\n'))) {
     DrawString2(nullptr, text, x, y, anchor);
     return;

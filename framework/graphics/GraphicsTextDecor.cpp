@@ -11,6 +11,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/services/FontEngineServices.h"
 #include "framework/graphics/services/FontLayoutServices.h"
+#include "framework/graphics/ScratchText.h"
 #include "framework/io/services/ApplicationServices.h"
 
 namespace ardel::stage::ui {
@@ -56,8 +57,8 @@ void Graphics::OutlineRings(const String& text, float x, float y, int32_t anchor
 void Graphics::DecoratedLine(const TextFormatServices* lf, const String& str, float x, float y, int32_t color,
                              int32_t anchor, bool layout, RingStep rings) {
   const String& given = OrNullText(str);
-  String store;
-  const String& text = layout ? given : OrNullText(Lang()->TranslatedText(given, true, store));
+  ScratchText scratch;
+  const String& text = layout ? given : OrNullText(Lang()->TranslatedText(given, true, scratch.Get()));
   if (!layout && PeekAutoTextLayout() && Has(text, u'<')) {
     DecoratedLine(lf, text, x, y, color, anchor, true, rings);
     return;

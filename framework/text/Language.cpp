@@ -99,7 +99,7 @@ String Language::LT(const String& text, const String& args) {
   if (text.IsNullOrEmpty()) return StringUtil::Replace(text, args);
   auto host = Service<LanguageHostServices>::Get();
   const InputDevices device = host->LastInputDevice();
-  if (auto hit = cache_.Find(text, args, device, host->TotalFrames())) return *hit;
+  if (auto hit = cache_.Find(text, args, device, host->TotalFrames())) return std::move(*hit);
   const String result = StringUtil::Replace(TranslateText(text, true), args);
   cache_.Store(text, args, device, result, host->TotalFrames());
   return result;
@@ -112,7 +112,8 @@ String Language::LT(const String& text, const std::exception& error) { return LT
 String Language::TranslateText(const String& text, bool tabCheck) {
   String store;
   const String& result = TranslatedText(text, tabCheck, store);
-  return &result == &text ? text : store;
+  if (&result == &text) return text;
+  return store;  // moved out: the cached copy is the only one made
 }
 
 const String& Language::TranslatedText(const String& text, bool tabCheck, String& store) {

@@ -40,6 +40,8 @@ TextLabelRenderer::TextLabelRenderer(std::shared_ptr<FreeTypeFontEngine> engine,
 IRenderBackend* TextLabelRenderer::Backend() const { return fixedBackend_ ? fixedBackend_ : RenderBackend::Current(); }
 
 void TextLabelRenderer::Reset() {
+  // What was gathered refers to the pages about to go.
+  Flush();
   pages_.clear();
   glyphs_.clear();
   lru_.clear();
@@ -162,13 +164,45 @@ const TextLabelRenderer::Run& TextLabelRenderer::RunFor(const stage::ui::GuiLabe
   return lru_.front().second;
 }
 
+void TextLabelRenderer::Flush() {
+  if (!backend_) return;
+  DrawCall call;
+  call.label = "text";
+  call.program = program_.get();
+  call.state.blend = {true, BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha, BlendFactor::One,
+                      BlendFactor::OneMinusSrcAlpha};
+  call.state.depth.test = false;
+  call.state.depth.write = false;
+  call.matrix = Matrix4::Ortho(0, gatheredWidth_, gatheredHeight_, 0);
+  for (size_t page = 0; page < gathered_.size() && page < pages_.size(); ++page) {
+    std::vector<Vertex>& vertices = gathered_[page];
+    if (vertices.empty()) continue;
+    Page& p = pages_[page];
+    if (p.dirty) {
+      p.texture->Upload(PAGE_SIZE, PAGE_SIZE, p.rgba.data());
+      p.dirty = false;
+    }
+    call.texture = p.texture.get();
+    backend_->Draw(PrimitiveType::Triangles, vertices, call);
+    vertices.clear();
+  }
+  for (auto& vertices : gathered_) vertices.clear();
+}
+
+void TextLabelRenderer::EndBatch() {
+  batching_ = false;
+  Flush();
+}
+
 void TextLabelRenderer::DrawLabel(const stage::ui::GuiLabel& label) {
   IRenderBackend* backend = Backend();
   if (!backend || label.text.IsNullOrEmpty() || label.size <= 0) return;
   // No glyph of a line taller than an atlas page can be placed.
   if (static_cast<float>(label.size) * engine_->Dpi() / 96.0f >= static_cast<float>(PAGE_SIZE - kPad)) return;
   if (backend != backend_ || RenderBackend::Generation() != generation_ || !program_) {
-    // Textures and programs belong to the back end that made them.
+    // Textures and programs belong to the back end that made them: what was
+    // gathered for the one before cannot be drawn any more.
+    for (auto& vertices : gathered_) vertices.clear();
     Reset();
     backend_ = backend;
     generation_ = RenderBackend::Generation();
@@ -187,40 +221,28 @@ void TextLabelRenderer::DrawLabel(const stage::ui::GuiLabel& label) {
   const auto& c = label.color;
   const float vw = static_cast<float>(viewWidth_ > 0 ? viewWidth_ : backend_->ScreenWidth());
   const float vh = static_cast<float>(viewHeight_ > 0 ? viewHeight_ : backend_->ScreenHeight());
-  DrawCall call;
-  call.label = "text";
-  call.program = program_.get();
-  call.state.blend = {true, BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha, BlendFactor::One,
-                      BlendFactor::OneMinusSrcAlpha};
-  call.state.depth.test = false;
-  call.state.depth.write = false;
-  call.matrix = Matrix4::Ortho(0, vw, vh, 0);
-  for (size_t page = 0; page < pages_.size(); ++page) {
-    vertices_.clear();
-    for (const Quad& q : run.quads) {
-      if (static_cast<size_t>(q.page) != page) continue;
-      float x0 = ox + q.x0, y0 = oy + q.y0, x1 = ox + q.x1, y1 = oy + q.y1;
-      float u0 = q.u0, v0 = q.v0, u1 = q.u1, v1 = q.v1;
-      // Cut to the group, moving the texture coordinates with the edges.
-      if (x1 <= cl || x0 >= cr || y1 <= ct || y0 >= cb) continue;
-      const float du = (u1 - u0) / (x1 - x0), dv = (v1 - v0) / (y1 - y0);
-      if (x0 < cl) u0 += (cl - x0) * du, x0 = cl;
-      if (x1 > cr) u1 -= (x1 - cr) * du, x1 = cr;
-      if (y0 < ct) v0 += (ct - y0) * dv, y0 = ct;
-      if (y1 > cb) v1 -= (y1 - cb) * dv, y1 = cb;
-      const Vertex a{x0, y0, 0, u0, v0, c[0], c[1], c[2], c[3]}, b{x1, y0, 0, u1, v0, c[0], c[1], c[2], c[3]},
-          d{x1, y1, 0, u1, v1, c[0], c[1], c[2], c[3]}, e{x0, y1, 0, u0, v1, c[0], c[1], c[2], c[3]};
-      vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
-    }
-    if (vertices_.empty()) continue;
-    Page& p = pages_[page];
-    if (p.dirty) {
-      p.texture->Upload(PAGE_SIZE, PAGE_SIZE, p.rgba.data());
-      p.dirty = false;
-    }
-    call.texture = p.texture.get();
-    backend_->Draw(PrimitiveType::Triangles, vertices_, call);
+  if (vw != gatheredWidth_ || vh != gatheredHeight_) {
+    Flush();
+    gatheredWidth_ = vw;
+    gatheredHeight_ = vh;
   }
+  if (gathered_.size() < pages_.size()) gathered_.resize(pages_.size());
+  for (const Quad& q : run.quads) {
+    float x0 = ox + q.x0, y0 = oy + q.y0, x1 = ox + q.x1, y1 = oy + q.y1;
+    float u0 = q.u0, v0 = q.v0, u1 = q.u1, v1 = q.v1;
+    // Cut to the group, moving the texture coordinates with the edges.
+    if (x1 <= cl || x0 >= cr || y1 <= ct || y0 >= cb) continue;
+    const float du = (u1 - u0) / (x1 - x0), dv = (v1 - v0) / (y1 - y0);
+    if (x0 < cl) u0 += (cl - x0) * du, x0 = cl;
+    if (x1 > cr) u1 -= (x1 - cr) * du, x1 = cr;
+    if (y0 < ct) v0 += (ct - y0) * dv, y0 = ct;
+    if (y1 > cb) v1 -= (y1 - cb) * dv, y1 = cb;
+    const Vertex a{x0, y0, 0, u0, v0, c[0], c[1], c[2], c[3]}, b{x1, y0, 0, u1, v0, c[0], c[1], c[2], c[3]},
+        d{x1, y1, 0, u1, v1, c[0], c[1], c[2], c[3]}, e{x0, y1, 0, u0, v1, c[0], c[1], c[2], c[3]};
+    gathered_[static_cast<size_t>(q.page)].insert(gathered_[static_cast<size_t>(q.page)].end(), {a, b, d, a, d, e});
+  }
+  // Outside a batch the label is drawn at once.
+  if (!batching_) Flush();
 }
 
 }  // namespace ardel::platform::fonts

@@ -4,8 +4,11 @@
 // font, size, style) is shaped once into a run of glyph quads kept in a
 // bounded cache of shaped runs. A label is drawn as its run's quads, tinted by
 // its colour, in GUI coordinates (origin top left, y down) from the open GUI
-// group's corner and cut to the group on the CPU, one draw per atlas page. Pages that fill up are added up
-// to a limit; past it the atlas and the runs start again.
+// group's corner and cut to the group on the CPU, one draw per atlas page;
+// inside a batch the labels' quads are gathered per page and drawn at its
+// end, one draw per page for all of them. Pages that fill up are added up to
+// a limit; past it the atlas and the runs start again (a batch draws what it
+// gathered first).
 #pragma once
 
 #include <array>
@@ -38,6 +41,8 @@ class TextLabelRenderer : public stage::ui::GuiLabelServices {
     inGroup_ = true;
   }
   void EndGroup() override { inGroup_ = false; }
+  void BeginBatch() override { batching_ = true; }
+  void EndBatch() override;
 
   size_t CacheSize() const { return runs_.size(); }
   size_t GlyphCount() const { return glyphs_.size(); }
@@ -73,6 +78,9 @@ class TextLabelRenderer : public stage::ui::GuiLabelServices {
   const Run& RunFor(const stage::ui::GuiLabel& label);
   const Slot& GlyphFor(int32_t font, const FreeTypeFontEngine::Glyph& g, float size, int32_t style);
   bool Place(int32_t width, int32_t height, Slot& slot);
+  // Draws the quads gathered for each page, one draw per page, and empties
+  // the gathering.
+  void Flush();
 
   std::shared_ptr<FreeTypeFontEngine> engine_;
   stage::ui::backend::IRenderBackend* fixedBackend_;
@@ -88,7 +96,11 @@ class TextLabelRenderer : public stage::ui::GuiLabelServices {
   RunList lru_;
   std::unordered_map<std::u16string, RunList::iterator> runs_;
   std::u16string key_;
-  std::vector<stage::ui::backend::Vertex> vertices_;
+  // The quads gathered per page until the next flush, and the view they are
+  // placed in (a label over another view size flushes first).
+  bool batching_ = false;
+  std::vector<std::vector<stage::ui::backend::Vertex>> gathered_;
+  float gatheredWidth_ = 0, gatheredHeight_ = 0;
   int64_t shapedRuns_ = 0;
 };
 

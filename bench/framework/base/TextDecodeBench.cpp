@@ -1,6 +1,7 @@
 // Text decoding beside ICU: UTF-8 of Latin and of Japanese text against
 // u_strFromUTF8, Shift_JIS of Japanese text against ICU's windows-31j
-// converter; 16 KiB, 1 MiB and 16 MiB of bytes.
+// converter; UTF-8 encoding against u_strToUTF8; 16 KiB, 1 MiB and 16 MiB of
+// bytes.
 #include <benchmark/benchmark.h>
 
 #include <unicode/ucnv.h>
@@ -63,6 +64,38 @@ void BM_Utf8_Decode_Peer(benchmark::State& state) {
 }
 BENCHMARK(BM_Utf8_Decode_Peer)->Apply(Utf8Args)->Unit(benchmark::kMicrosecond);
 ARDEL_PEER_GOAL(BM_Utf8_Decode, 1.0);
+
+// The text of `bytes` bytes of UTF-8 (the same lines as the decoding).
+String RepeatedText(int64_t kind, int64_t bytes) {
+  const ByteArray utf8 = Repeated(kind == 0 ? kLatin : kJapanese, bytes, u"UTF-8");
+  return JString::New(utf8, 0, utf8.Length());
+}
+
+void BM_Utf8_Encode(benchmark::State& state) {
+  const String text = RepeatedText(state.range(0), state.range(1));
+  for (auto _ : state) benchmark::DoNotOptimize(StringEx::GetBytes(text));
+  state.SetBytesProcessed(state.iterations() * state.range(1));
+}
+BENCHMARK(BM_Utf8_Encode)->Apply(Utf8Args)->Unit(benchmark::kMicrosecond);
+
+// The peer: ICU into bytes sized for the worst case (three per unit), then
+// trimmed.
+void BM_Utf8_Encode_Peer(benchmark::State& state) {
+  const String text = RepeatedText(state.range(0), state.range(1));
+  const std::u16string& units = text.str();
+  for (auto _ : state) {
+    std::string out(units.size() * 3, '\0');
+    int32_t length = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    u_strToUTF8WithSub(out.data(), static_cast<int32_t>(out.size()), &length, reinterpret_cast<const UChar*>(units.data()),
+                       static_cast<int32_t>(units.size()), 0xFFFD, nullptr, &status);
+    out.resize(static_cast<std::size_t>(length));
+    benchmark::DoNotOptimize(out);
+  }
+  state.SetBytesProcessed(state.iterations() * state.range(1));
+}
+BENCHMARK(BM_Utf8_Encode_Peer)->Apply(Utf8Args)->Unit(benchmark::kMicrosecond);
+ARDEL_PEER_GOAL(BM_Utf8_Encode, 1.0);
 
 void BM_ShiftJis_Decode(benchmark::State& state) {
   const ByteArray bytes = Repeated(kJapanese, state.range(0), u"Shift_JIS");

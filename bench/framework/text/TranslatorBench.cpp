@@ -1,10 +1,14 @@
 // The translator on its hot paths: one frame of cached lookups with the
-// expiry walk, and the rewrite of a 10,000-line packaged table by a pack.
+// expiry walk (answered as a text, and written into the drawing thread's
+// scratch text as a draw call does, with the allocations per frame), and the
+// rewrite of a 10,000-line packaged table by a pack.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
+#include "bench/framework/base/AllocationCount.h"
+#include "framework/graphics/ScratchText.h"
 #include "framework/text/LangPack.h"
 #include "framework/text/LangPackRewrite.h"
 #include "framework/text/TextOps.h"
@@ -23,7 +27,8 @@ class FrameHost : public LanguageHostServices {
 };
 
 // A frame: 2,000 lookups over 500 distinct texts (all cached after the first
-// frame), then the per-frame expiry walk.
+// frame), then the per-frame expiry walk. Argument 1: each lookup is written
+// into a scratch text (TranslatedText) instead of answered as a new text.
 void BM_TranslateCacheFrame(benchmark::State& state) {
   auto host = std::make_shared<FrameHost>();
   Service<LanguageHostServices>::Install(host);
@@ -35,16 +40,26 @@ void BM_TranslateCacheFrame(benchmark::State& state) {
     rows.push_back({texts.back(), String(u"Facility " + text::Decimal(i))});
   }
   Language::SetTextTable(rows);
-  for (auto _ : state) {
+  const bool scratch = state.range(0) == 1;
+  auto frame = [&] {
     ++host->frame;
-    for (int i = 0; i < 2000; ++i) benchmark::DoNotOptimize(Language::TranslateText(texts[i % 500], true));
+    for (int i = 0; i < 2000; ++i) {
+      if (scratch) {
+        ardel::stage::ui::ScratchText into;
+        benchmark::DoNotOptimize(&Language::TranslatedText(texts[i % 500], true, into.Get()));
+      } else {
+        benchmark::DoNotOptimize(Language::TranslateText(texts[i % 500], true));
+      }
+    }
     Language::RemoveExpiredTranslateCache();
-  }
+  };
+  frame();  // fills the cache and the scratch text
+  ardel::bench::CountAllocationsPerIteration(state, "allocs/frame", frame);
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * 2000);
   Language::ResetState();
   Service<LanguageHostServices>::Install(nullptr);
 }
-BENCHMARK(BM_TranslateCacheFrame);
+BENCHMARK(BM_TranslateCacheFrame)->Arg(0)->Arg(1);
 
 // A 10,000-line tab-separated table with a pack record in every other line.
 void BM_ConvertLanguagePack(benchmark::State& state) {

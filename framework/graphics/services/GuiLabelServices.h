@@ -30,6 +30,11 @@ class GuiLabelServices {
   // group's corner (screen pixels, top-left origin) and clipped to it.
   virtual void BeginGroup(float /*x*/, float /*y*/, float /*width*/, float /*height*/) {}
   virtual void EndGroup() {}
+  // A batch: nothing else is drawn until its end, so the labels drawn in it
+  // may reach the target together at the end, in their order, one draw per
+  // texture they use.
+  virtual void BeginBatch() {}
+  virtual void EndBatch() {}
 };
 
 }  // namespace ardel::stage::ui

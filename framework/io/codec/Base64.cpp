@@ -3,8 +3,10 @@
 #include <openssl/evp.h>
 
 #include <array>
+#include <bit>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "framework/base/Exceptions.h"
@@ -29,6 +31,27 @@ constexpr std::array<int8_t, 128> MakeSextets() {
   return t;
 }
 constexpr std::array<int8_t, 128> kSextets = MakeSextets();
+
+// A unit's sextet already at its place in a group of four (`slot` 0 is the
+// first character): the group is the OR of its four entries. A unit outside
+// the alphabet sets bits above the group's 24, so one test checks all four.
+constexpr std::array<uint32_t, 256> MakeShifted(int slot) {
+  std::array<uint32_t, 256> t{};
+  for (int c = 0; c < 256; ++c) {
+    const int v = SextetOf(static_cast<char16_t>(c));
+    t[static_cast<std::size_t>(c)] = v < 0 ? 0x01000000u : static_cast<uint32_t>(v) << (18 - 6 * slot);
+  }
+  return t;
+}
+constexpr std::array<uint32_t, 256> kShifted0 = MakeShifted(0), kShifted1 = MakeShifted(1), kShifted2 = MakeShifted(2),
+                                    kShifted3 = MakeShifted(3);
+
+// The group of four units at `c`, or a value above 0xFFFFFF when one of them
+// is outside the alphabet.
+inline uint32_t GroupOf(const char16_t* c) {
+  if ((c[0] | c[1] | c[2] | c[3]) > 0xFF) return 0x01000000u;
+  return kShifted0[c[0]] | kShifted1[c[1]] | kShifted2[c[2]] | kShifted3[c[3]];
+}
 
 inline int32_t SextetValue(char16_t c) { return c < 128 ? kSextets[c] : -1; }
 
@@ -66,10 +89,19 @@ ByteArray Base64::Decode(const String& str) {
   ByteArray out(static_cast<int32_t>((n / 4) * 3 - static_cast<std::size_t>(padding)));
   uint8_t* o = out.data();
   const char16_t* c = text.data();
-  for (std::size_t q = 0; q < quads; ++q, c += 4, o += 3) {
-    // A unit outside the alphabet gives -1, which sets every high bit.
-    const int32_t v = SextetValue(c[0]) << 18 | SextetValue(c[1]) << 12 | SextetValue(c[2]) << 6 | SextetValue(c[3]);
-    if (v < 0) return ByteArray();
+  // Every group but the last has a byte of room after its three: it is
+  // stored as four bytes at once (the fourth is the next group's first).
+  std::size_t q = 0;
+  for (; q + 1 < quads; ++q, c += 4, o += 3) {
+    const uint32_t v = GroupOf(c);
+    if (v > 0xFFFFFF) return ByteArray();
+    uint32_t bytes = v << 8;  // the three bytes first in memory order
+    if constexpr (std::endian::native == std::endian::little) bytes = __builtin_bswap32(bytes);
+    std::memcpy(o, &bytes, 4);
+  }
+  for (; q < quads; ++q, c += 4, o += 3) {
+    const uint32_t v = GroupOf(c);
+    if (v > 0xFFFFFF) return ByteArray();
     o[0] = static_cast<uint8_t>(v >> 16);
     o[1] = static_cast<uint8_t>(v >> 8);
     o[2] = static_cast<uint8_t>(v);

@@ -35,7 +35,8 @@ std::u16string RandomText(std::mt19937& random, const std::vector<std::u16string
 TEST(StringUtilFillTest, OnePassAgreesWithMarkerByMarker) {
   std::mt19937 random(5);
   const std::vector<std::u16string> textPieces = {u"<0>", u"<1>", u"<2>", u"<3>", u"<10>", u"<01>", u"<",  u">",
-                                                  u"1",   u"0",   u"住民", u"x",   u"<<1>", u"<1>>", u"<12", u" "};
+                                                  u"1",   u"0",   u"住民", u"x",   u"<<1>", u"<1>>", u"<12", u" ",
+                                                  u"<0", u"3>", u"<<0>x"};
   const std::vector<std::u16string> partPieces = {u"a", u"町", u"1", u"0", u"<", u">", u"<2>", u"<1>", u"\t", u"", u"9"};
   for (int round = 0; round < 20000; ++round) {
     const String value(RandomText(random, textPieces, 1 + static_cast<int>(random() % 12)));
@@ -69,6 +70,9 @@ TEST(StringUtilFillTest, KnownFillings) {
       {u"<0>", u"<1>\tb", u"b"},           // a part holding a later marker
       {u"<<0>1>", u"\tz", u"z"},           // an empty part joining a marker
       {u"<<0>>", u"1\tq", u"q"},           // a digit part joining one
+      {u"<<0>x", u"7", u"<7x"},            // a "<" before a marker that joins nothing
+      {u"<<1>2>", u"a\t1\tb\t\t\t\t\t\t\t\t\t\tz", u"z"},  // digits after the part close a marker
+      {u"<<0>", u"島民", u"<島民"},
       {u"<01><2><10>", u"a\tb\tc", u"<01>c<10>"},  // no marker for 10 with three parts
       {u"no markers", u"a", u"no markers"},
   };

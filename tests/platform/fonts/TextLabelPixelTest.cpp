@@ -1,18 +1,23 @@
 // Text drawn on llvmpipe through the drawing context and the label renderer:
 // a Japanese and a Latin line leave ink inside their measured boxes and none
 // outside; a line drawn again comes from the cache of shaped runs, glyphs
-// come from the atlas once rasterised, a label's group cuts its ink, and a
-// red word of a laid-out text inks only inside its block.
+// come from the atlas once rasterised, a label's group cuts its ink, a red
+// word of a laid-out text inks only inside its block, and labels drawn as one
+// batch leave the pixels they leave one by one in one draw per atlas page.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "framework/base/services/LanguageServices.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/backend/IRenderBackend.h"
+#include "framework/graphics/backend/RecordingBackend.h"
 #include "framework/graphics/services/DisplaySizeServices.h"
 #include "framework/graphics/services/FontEngineServices.h"
 #include "framework/text/rich/TextLayout.h"
@@ -254,6 +259,94 @@ TEST_F(TextLabelPixelTest, ARedWordOfALaidOutTextInksOnlyInsideItsBlock) {
   EXPECT_GT(redInside, 20);
   EXPECT_EQ(redOutside, 0);
   EXPECT_GT(white, 100) << "the other words in the layout's own colour";
+}
+
+// Labels of two fonts, three sizes and several colours, overlapping, some in
+// a group; drawn by a fresh renderer one by one or as one batch.
+std::vector<uint8_t> DrawLabels(GlRenderBackend& backend, const std::shared_ptr<FreeTypeFontEngine>& engine,
+                                const std::vector<stage::ui::GuiLabel>& labels, bool batch, int32_t groupEvery) {
+  backend.Clear(true, true, true, {0, 0, 0, 1}, 1.0f, 0);
+  TextLabelRenderer renderer(engine, &backend, kW, kH);
+  if (batch) renderer.BeginBatch();
+  for (size_t i = 0; i < labels.size(); ++i) {
+    const bool group = groupEvery > 0 && i % static_cast<size_t>(groupEvery) == 0;
+    if (group) renderer.BeginGroup(20, 5, 150, 40);
+    renderer.DrawLabel(labels[i]);
+    if (group) renderer.EndGroup();
+  }
+  if (batch) renderer.EndBatch();
+  return backend.ReadPixels(0, 0, kW, kH);
+}
+
+TEST_F(TextLabelPixelTest, ABatchLeavesThePixelsOfLabelsDrawnOneByOne) {
+  const int32_t latin = engine_->LoadFont("Fonts/default"), japanese = engine_->LoadFont("Fonts/default-ja");
+  std::vector<stage::ui::GuiLabel> labels(40);
+  for (int i = 0; i < 40; ++i) {
+    auto& l = labels[static_cast<size_t>(i)];
+    l.text = i % 2 ? String(u"Villager " + std::u16string(1, static_cast<char16_t>(u'A' + i))) : String(u"住民はご機嫌です");
+    l.font = i % 2 ? latin : japanese;
+    l.size = 12 + (i % 3) * 6;
+    l.x = static_cast<float>(i * 37 % 200);
+    l.y = static_cast<float>(i * 7 % 50);
+    l.color = {i % 3 == 0 ? 1.0f : 0.2f, i % 3 == 1 ? 1.0f : 0.3f, 0.8f, i % 4 == 0 ? 0.5f : 1.0f};
+  }
+  const std::vector<uint8_t> oneByOne = DrawLabels(*backend_, engine_, labels, false, 5);
+  EXPECT_EQ(DrawLabels(*backend_, engine_, labels, true, 5), oneByOne);
+  EXPECT_GT(std::count_if(oneByOne.begin(), oneByOne.end(), [](uint8_t v) { return v > 64; }), 1000);
+
+  // The same labels as one batch on a back end that counts: one draw in all
+  // (one atlas page), none before the batch ends.
+  struct Counting : stage::ui::backend::RecordingBackend {
+    int32_t draws = 0;
+    void Draw(stage::ui::backend::PrimitiveType, std::span<const stage::ui::backend::Vertex>,
+              const stage::ui::backend::DrawCall&) override {
+      ++draws;
+    }
+  } counting;
+  TextLabelRenderer renderer(engine_, &counting, kW, kH);
+  renderer.BeginBatch();
+  for (const auto& l : labels) renderer.DrawLabel(l);
+  EXPECT_EQ(counting.draws, 0);
+  renderer.EndBatch();
+  EXPECT_EQ(renderer.PageCount(), 1u);
+  EXPECT_EQ(counting.draws, 1);
+  // Outside a batch each label is a draw of its own again.
+  for (const auto& l : labels) renderer.DrawLabel(l);
+  EXPECT_EQ(counting.draws, 41);
+}
+
+TEST_F(TextLabelPixelTest, ABatchThatFillsTheAtlasDrawsWhatItGatheredFirst) {
+  const int32_t font = engine_->LoadFont("Fonts/default-ja");
+  // Large distinct kanji, enough to fill every page and start again, then a
+  // small line; white on black, so the order of overlapping quads between
+  // pages only moves rounding.
+  std::vector<stage::ui::GuiLabel> labels;
+  std::u16string all;
+  for (char16_t c = 0x4E00; c < 0x4E00 + 400; ++c) all.push_back(c);
+  for (size_t i = 0; i < all.size(); i += 10) {
+    stage::ui::GuiLabel l;
+    l.font = font;
+    l.size = 120;
+    l.color = {1, 1, 1, 1};
+    l.x = static_cast<float>(i % 7) * 20 - 100;
+    l.y = -40;
+    l.text = String(all.data() + i, 10);
+    labels.push_back(l);
+  }
+  labels.push_back(labels.front());
+  labels.back().size = 24;
+  labels.back().x = 10;
+  labels.back().y = 30;
+  labels.back().text = u"日本語";
+  const std::vector<uint8_t> oneByOne = DrawLabels(*backend_, engine_, labels, false, 0);
+  const std::vector<uint8_t> batched = DrawLabels(*backend_, engine_, labels, true, 0);
+  ASSERT_EQ(batched.size(), oneByOne.size());
+  int32_t lit = 0;
+  for (size_t i = 0; i < batched.size(); ++i) {
+    ASSERT_LE(std::abs(static_cast<int32_t>(batched[i]) - static_cast<int32_t>(oneByOne[i])), 1) << i;
+    lit += oneByOne[i] > 64 ? 1 : 0;
+  }
+  EXPECT_GT(lit, 1000);
 }
 
 }  // namespace

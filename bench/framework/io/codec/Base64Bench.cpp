@@ -44,6 +44,6 @@ void BM_Base64_Decode_Peer(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_Base64_Decode_Peer)->Arg(16 << 10)->Arg(1 << 20)->Arg(16 << 20)->Unit(benchmark::kMicrosecond);
-ARDEL_PEER_GOAL(BM_Base64_Decode, 1.5);
+ARDEL_PEER_GOAL(BM_Base64_Decode, 1.0);
 
 }  // namespace
