@@ -244,3 +244,25 @@ TEST_F(KeyDecisionTest, TheEditorsGameSkipIsTheRightButtonOrAControlKey) {
 }
 
 }  // namespace
+
+namespace {
+
+// The editor cycles the pad's button style with F6, on the key's release;
+// other builds leave it.
+TEST_F(KeyDecisionTest, F6CyclesThePadStyleInTheEditorOnly) {
+  for (const bool editor : {true, false}) {
+    Config::STAGE_EDITOR = editor;
+    auto c = std::make_shared<Canvas>();
+    const int32_t before = c->GetJoystickButtonType();
+    host->held = {Canvas::KEYCODE_F6};
+    KInput::Update();
+    c->DecideKeyState();
+    EXPECT_EQ(c->GetJoystickButtonType(), before) << "not while held";
+    host->held.clear();
+    KInput::Update();
+    c->DecideKeyState();
+    EXPECT_EQ(c->GetJoystickButtonType(), editor ? (before + 1) % Canvas::JOYSTICK_BUTTON_MAX : before) << editor;
+  }
+}
+
+}  // namespace
