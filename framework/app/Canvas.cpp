@@ -11,6 +11,7 @@
 #include "framework/app/IApplication.h"
 #include "framework/app/KInput.h"
 #include "framework/app/ShellClock.h"
+#include "framework/app/services/PluginShellServices.h"
 #include "framework/app/services/SurfaceServices.h"
 #include "framework/io/runtime/ActionReplay.h"
 #include "framework/base/ScopeExit.h"
@@ -20,6 +21,7 @@
 #include "framework/graphics/Font.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/component/UIComponent.h"
+#include "framework/graphics/layer/Offscreen.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
 
@@ -86,6 +88,9 @@ Canvas::Canvas() {
   keyStateSelectToAButton_ = Config::USE_FORMEDITOR || Config::FRAMEWORK;
   SetScreenPointer(static_cast<float>(GetWidth() / 2), static_cast<float>(GetHeight() / 2));
   UpdateAdMobView();
+  // The display's depth test, in the application's next update step (a
+  // canvas made without an application leaves it to the host's start-up).
+  if (IApplication* app = IApplication::GetCurrentApp()) app->RunOnUpdate([] { Offscreen::SetUpDepthBits(); });
 }
 
 Canvas::~Canvas() = default;
@@ -511,8 +516,43 @@ bool Canvas::JumpReview() {
                             (ja ? u"ja" : u"en") + u"&action=write-review"));
 }
 
-void Canvas::Vibrator(int64_t ms) {
-  UiThread::RunOnUiThread([ms] { Host()->Vibrate(ms); }, false);
+void Canvas::Vibrator(const std::vector<int64_t>& pattern) {
+  int64_t on = 0;
+  for (size_t i = 1; i < pattern.size(); i += 2) on += std::max<int64_t>(pattern[i], 0);
+  if (on <= 0) return;
+  UiThread::RunOnUiThread([on] { Host()->Vibrate(on); }, false);
+}
+
+std::shared_ptr<Canvas> Canvas::GetInstance(bool make) {
+  if (auto c = std::dynamic_pointer_cast<Canvas>(Service<CanvasServices>::Get())) return c;
+  // Made once; read without the lock once it is there.
+  struct BuiltIn {
+    std::mutex mutex;
+    std::shared_ptr<Canvas> canvas;
+    std::atomic<bool> made{false};
+  };
+  static BuiltIn builtIn;
+  if (builtIn.made.load(std::memory_order_acquire)) return builtIn.canvas;
+  if (!make) return nullptr;
+  std::lock_guard lock(builtIn.mutex);
+  if (!builtIn.made.load(std::memory_order_relaxed)) {
+    builtIn.canvas = std::make_shared<Canvas>();
+    builtIn.made.store(true, std::memory_order_release);
+  }
+  return builtIn.canvas;
+}
+
+void Canvas::Fullscreen(bool on) {
+  IApplication* app = IApplication::GetCurrentApp();
+  std::shared_ptr<FormStackServices> forms = app ? app->GetFormManager() : Service<FormStackServices>::Installed();
+  if (forms && forms->IsCapturing()) return;
+  Service<native::StatusBarServices>::Get()->Fullscreen(on);
+}
+
+bool Canvas::IsLinearFilterEnable() const { return Service<native::PluginShellServices>::Get()->AntiAliasingLevel() != 0; }
+
+String Canvas::ImeOnBlock(const String& text, int32_t displayMode, int32_t inputMode) {
+  return Service<native::PluginShellServices>::Get()->ImeOnBlock(text, displayMode, inputMode);
 }
 
 }  // namespace ardel::stage::ui

@@ -78,12 +78,11 @@ class Canvas : public CanvasServices, public CanvasController {
   Canvas();
   ~Canvas() override;
 
-  // The canvas singleton: the installed one, else a built-in one.
-  static std::shared_ptr<Canvas> GetInstance() {
-    if (auto c = std::dynamic_pointer_cast<Canvas>(Service<CanvasServices>::Get())) return c;
-    static const std::shared_ptr<Canvas> builtIn = std::make_shared<Canvas>();
-    return builtIn;
-  }
+  // The canvas singleton: the installed one, else the built-in one, made
+  // by the first call with `make`; none while there is neither and `make`
+  // is false.
+  static std::shared_ptr<Canvas> GetInstance() { return GetInstance(true); }
+  static std::shared_ptr<Canvas> GetInstance(bool make);
   // Installs the shell's canvas (absent: back to the built-in one).
   static void Install(std::shared_ptr<Canvas> canvas) { Service<CanvasServices>::Install(std::move(canvas)); }
 
@@ -97,12 +96,21 @@ class Canvas : public CanvasServices, public CanvasController {
 
   void Update() {}
   void LockAndUnlock() {}
+  // The frame wait the host syncs to: none.
+  int32_t GetSyncMillSecound(int32_t framerate) const { return (void)framerate, 0; }
+  // Linear filtering follows the host's anti-aliasing: the switch has no
+  // effect, and it is on while the host anti-aliases.
+  void SetLinearFilterEnable(bool enable) { (void)enable; }
+  bool IsLinearFilterEnable() const;
+  // The plugin bridge's blocking text entry.
+  String ImeOnBlock(const String& text, int32_t displayMode, int32_t inputMode);
 
   // The status bar and full screen as the plugin bridge reports them.
   int32_t GetStatusBarHeight() { return Service<native::StatusBarServices>::Get()->GetStatusBarHeight(); }
   int32_t GetStatusBarPosition() { return Service<native::StatusBarServices>::Get()->GetStatusBarPosition(); }
   bool IsFullscreen() { return Service<native::StatusBarServices>::Get()->IsFullscreen(); }
-  void Fullscreen(bool on) { Service<native::StatusBarServices>::Get()->Fullscreen(on); }
+  // Switches full screen, except while the form stack captures the screen.
+  void Fullscreen(bool on);
   bool IsGetStatusBarHeight() const { return true; }
   // The canvas itself never learns the bar's position.
   bool IsGetStatusBarPosition() const { return statusBarPosition_ != -1; }
@@ -245,7 +253,12 @@ class Canvas : public CanvasServices, public CanvasController {
   static void Vibrator(bool flag) {
     if (flag) Vibrator(int64_t{100});
   }
-  static void Vibrator(int64_t ms);
+  // A vibration of `ms`: the pattern {0, ms}.
+  static void Vibrator(int64_t ms) { Vibrator(std::vector<int64_t>{0, ms}); }
+  // A pattern of durations in milliseconds, a pause first, then on and off
+  // in turn; queued on the UI thread. The host's vibrator runs the on times
+  // as one.
+  static void Vibrator(const std::vector<int64_t>& pattern);
   static void BackLight(bool on) { (void)on; }
 
   // ---- banner ad view ----

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/app/Canvas.h"
+#include "framework/app/PointerInput.h"
 #include "framework/app/services/ControllerHostServices.h"
 #include "framework/app/services/HostServices.h"
 #include "framework/app/services/PointerHostServices.h"
@@ -31,7 +32,8 @@ void KInput::Update() {
     const std::vector<HostTouch> touches = pointers->Touches();
     if (!touches.empty()) {
       const int32_t x = static_cast<int32_t>(touches.front().x);
-      const int32_t y = host->ScreenHeight() - static_cast<int32_t>(touches.front().y);
+      const int32_t y =
+          host->ScreenHeight() - static_cast<int32_t>(touches.front().y - PointerInput::StatusBarCorrection());
       if (canvas->CheckInGameView(x, y)) {
         canvas->SetCurrentInputDevice(Canvas::DEVICE_TOUCH);
       } else if (canvas->PendingInputDevice() == Canvas::DEVICE_UNKNOWN) {

@@ -14,11 +14,13 @@
 #include "framework/app/ShellClock.h"
 #include "framework/app/services/HostServices.h"
 #include "framework/app/services/LibraryPackServices.h"
+#include "framework/app/services/PluginShellServices.h"
 #include "framework/app/services/FormStackServices.h"
 #include "framework/app/services/SurfaceServices.h"
 #include "framework/base/Arith.h"
 #include "framework/base/NumberText.h"
 #include "framework/io/runtime/Log.h"
+#include "framework/io/services/DisplayMetricsServices.h"
 #include "framework/io/services/FormManagerServices.h"
 #include "framework/graphics/component/UIComponent.h"
 #include "framework/graphics/layer/Offscreen.h"
@@ -38,9 +40,11 @@ struct Entry {
   float dx, dy, dt;
 };
 
-// A touch's event record: position with y downward, and the host's delta.
+// A touch's event record: position with y downward (after the status-bar
+// correction), and the host's delta.
 Entry HostEntry(const HostTouch& t, float screenH) {
-  return Entry{t.fingerId, static_cast<float>(ToInt(t.x)), screenH - static_cast<float>(ToInt(t.y)),
+  const float hostY = t.y - PointerInput::StatusBarCorrection();
+  return Entry{t.fingerId, static_cast<float>(ToInt(t.x)), screenH - static_cast<float>(ToInt(hostY)),
                t.deltaX, t.deltaY, t.deltaTime};
 }
 
@@ -88,6 +92,20 @@ bool PointerInput::OnTrackballEvent(const MotionEvent& evt) {
 
 
 int32_t PointerInput::TouchCount() { return Service<PointerHostServices>::Get()->TouchCount(); }
+
+float PointerInput::StatusBarCorrection() {
+  constexpr int32_t kLastCorrectedSystem = 25, kLastUncorrectedHost = 539;
+  if (Config::APPLI_TYPE != Config::APPLITYPE_ANDROID) return 0;
+  auto plugin = Service<native::PluginShellServices>::Get();
+  if (plugin->GetSystemVersion() > kLastCorrectedSystem || plugin->GetStageVarsion() <= kLastUncorrectedHost) return 0;
+  std::shared_ptr<Canvas> canvas = Canvas::GetInstance();
+  if (canvas->IsFullscreen() || canvas->GetStatusBarPosition() != 0) return 0;
+  auto host = Service<HostServices>::Get();
+  if (host->ScreenWidth() >= host->ScreenHeight()) return 0;
+  const IApplication* app = IApplication::GetCurrentApp();
+  if (app && app->IsIllegalHiddenStatusBar()) return 0;
+  return 25 * Service<native::DisplayMetricsServices>::Get()->Density();
+}
 
 void PointerInput::OnInputUpdate() {
   auto host = Service<PointerHostServices>::Get();

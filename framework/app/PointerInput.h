@@ -84,6 +84,11 @@ class PointerInput {
   bool PrimaryWentUp() const { return primaryWentUp_; }
   // Fingers on the screen now, as the host reports them.
   static int32_t TouchCount();
+  // How far a touch's host y is lowered for the status bar: 25 x the
+  // display density on an Android host of system version 25 or below and
+  // host version above 539, not in full screen, with the bar at position 0
+  // on a portrait screen that has not hidden its bar unexpectedly; else 0.
+  static float StatusBarCorrection();
 
  private:
   struct Pointer {

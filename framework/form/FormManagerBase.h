@@ -144,6 +144,10 @@ class FormManagerBase : public FormManagerServices, public ui::FormStackServices
   void FrameAdvance() override;
   void SetSlow(bool b);
   void Deactivate() override { endUpdateForm_ = nullptr; }
+  // The touch pass outside the frame pass: the surfaces dispatch their
+  // touches while no form is on the stack or the top form waits for its
+  // update (MODE_PREUPDATE); then forms waiting to start or finish do.
+  void DoTouchEvents();
   virtual void SetWait(int32_t frame);
   void ProcWait();
   virtual void OnWaitFinished() {}

@@ -55,6 +55,14 @@ void FormManagerBase::DispatchTouches() {
   if (auto surfaces = surface::SurfaceManagerBase::GetInstance()) surfaces->DoEvents();
 }
 
+void FormManagerBase::DoTouchEvents() {
+  if (auto surfaces = surface::SurfaceManagerBase::GetInstance()) {
+    const FormRef top = GetTopForm();
+    if (!top || top->formProcMode_ == MODE_PREUPDATE) surfaces->DoEvents();
+  }
+  if (CheckInitOrFinish()) ExecuteInitAndFinish();
+}
+
 int32_t FormManagerBase::GetTargetFps() {
   if (IsFormChanging()) return 120;
   FormRef top = GetTopForm();

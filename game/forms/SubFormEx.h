@@ -265,8 +265,8 @@ class SubFormEx : public SubForm {
   void SetIsUseScreenEffectOpen(bool use) { isUseScreenFadeIn_ = use; }
   void SetIsUseScreenEffectClose(bool use) { isUseScreenFadeOut_ = use; }
   void SerIsUseWindowEffectClose(bool use) { isUseFinishProduction_ = use; }
-  // Empty; generated screens draw before their objects with it.
-  void DrawBefore(Graphics& g) { (void)g; }
+  // Empty; generated screens call it before drawing their objects.
+  virtual void DrawBefore(Graphics& g) { (void)g; }
   // The window's effect of this draw (none when fully open), OPENED and
   // END as the effect passes; the result is the fully-open flag.
   bool DrawWindow(Graphics& g, int32_t flags) { return DrawWindow(g, String(), flags); }

@@ -2,7 +2,8 @@
 // plugin bridge: its start and end, the scheduled notifications, the
 // advertising id, the tablet and system-bar facts, the package name, the
 // application size's cache and the display metrics, and whether the device
-// stops its sound on resume. The bridge (framework/plugin) installs the
+// stops its sound on resume, its blocking text entry, the host's
+// anti-aliasing level and the system and host versions. The bridge (framework/plugin) installs the
 // device's answers; off the device (and on this desktop build) nothing is
 // scheduled or fetched, there is no tablet and no system bar, the
 // advertising id is empty and known at once, and the sizes are the host
@@ -48,6 +49,18 @@ class PluginShellServices {
   virtual void UpdateDisplayMetrics() {}
 
   virtual bool IsDeviceSoundStopOnResume() { return false; }
+  // The device's own text entry, blocking until it closes: the text typed,
+  // starting from `text` (off the device nothing is typed: `text`).
+  virtual String ImeOnBlock(const String& text, int32_t displayMode, int32_t inputMode) {
+    (void)displayMode, (void)inputMode;
+    return text;
+  }
+  // The host engine's anti-aliasing level (0: none, as on this desktop build).
+  virtual int32_t AntiAliasingLevel() { return 0; }
+  // The device's system version (its SDK level) and the host engine's
+  // version number; off the device both are 0.
+  virtual int32_t GetSystemVersion() { return 0; }
+  virtual int32_t GetStageVarsion() { return 0; }
 };
 
 }  // namespace ardel::stage::native

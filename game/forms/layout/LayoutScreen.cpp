@@ -505,6 +505,7 @@ void LayoutScreen::ApplyKeyFrame(ElementState& e) {
   d.dx = e.dx, d.dy = e.dy, d.width = e.width, d.height = e.height, d.alpha = e.alpha, d.scale = e.scale;
   d.frame = e.frame, d.flipMode = e.flipMode, d.imageId = e.imageId, d.u = e.def->u, d.v = e.def->v;
   d.fill = e.def->boxFill, d.touch = !e.def->keyByKeyFrame, d.amplitude = true, d.text = &e.text;
+  d.rotate = -1, d.layerOffsets = nullptr;
   const int32_t frame = currentTimeLineFrameId_;
   // The fraction counts while the two frames agree (moving the integer frame
   // alone leaves the fractional one behind).
@@ -532,6 +533,7 @@ void LayoutScreen::ApplyKeyFrame(ElementState& e) {
   }
   d.dx = pose.x, d.dy = pose.y, d.width = pose.width, d.height = pose.height, d.alpha = pose.alpha;
   d.scale = pose.scale, d.flipMode = k->flipMode_;
+  d.rotate = pose.rotate, d.layerOffsets = &k->listPosPlusByLayers_;
   d.frame = k->isAutoAnimation_ ? e.frame : k->sebFrame_;
   if (k->sebId_ != -1) e.sebId = k->sebId_;
   if (k->imageId_ != -1) d.imageId = k->imageId_;

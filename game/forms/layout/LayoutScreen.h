@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "framework/base/Array.h"
@@ -79,10 +80,17 @@ class LayoutScreen : public SubFormEx {
       bool visible = true, touch = true, amplitude = true;
       int32_t dx = 0, dy = 0, width = 0, height = 0, alpha = 255, scale = 100, frame = 0, flipMode = 0;
       int32_t imageId = -1, u = 0, v = 0, fill = 0;
+      // The key frame's angle (360 a full turn; -1 none).
+      int32_t rotate = -1;
       const String* text = nullptr;
+      // The key frame's offsets of a layered sprite's layers (none: no key frame).
+      const std::vector<std::pair<float, float>>* layerOffsets = nullptr;
     } drawn;
-    // Per-layer pictures of a sprite (filled from its fields each draw).
+    // Per-layer pictures of a sprite (filled from its fields each draw), and
+    // the one layer shown while the layers are drawn one at a time.
     Array<int32_t> layerImages;
+    Array<bool> layerShown;
+    Array<int32_t> layerIds;  // one picture for every layer, drawn one at a time
     // A number's text, made again only when its value changes.
     int64_t numberValue = INT64_MIN;
     String numberText;
@@ -207,6 +215,9 @@ class LayoutScreen : public SubFormEx {
   virtual void OnSelectedTab0(int32_t tab) { (void)tab; }
   // The generated animation step, run in staying frames before the base update.
   virtual void UpdateAnimation() {}
+  // The joystick input of a value-set object, called while element `uid`
+  // draws (no screen sets values with the pad yet).
+  virtual void InputJoystickForValueSet(int32_t uid) { (void)uid; }
 
  private:
   enum class FIELD : uint8_t { NONE, STRING, INT, BOOL, STRINGS, INTS, BOOLS };
@@ -246,6 +257,8 @@ class LayoutScreen : public SubFormEx {
   void DrawCells(Graphics& g, ListState& s, ElementState& e);
   void DrawTabs(Graphics& g, ListState& s, ElementState& e);
   void DrawTemplate(Graphics& g, int32_t templateIndex, int32_t x, int32_t y, int32_t w, int32_t h);
+  void DrawLayers(Graphics& g, ElementState& e, stage::ui::ResourcePack& pack, int32_t seb, int32_t frame, float scale);
+  void DrawOwn(Graphics& g, ElementState& e, bool isButton);
   void UpdateEmitters();
   void UpdateSprites();
   void SkipTexts();

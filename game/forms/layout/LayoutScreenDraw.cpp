@@ -7,12 +7,15 @@
 // touch area and focus rectangle, take the focus when touched and press
 // their key while held; texts are laid out again only when their shown
 // text or the language changes, and a text still appearing gates input.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "framework/base/ScopeExit.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/Matrix.h"
 #include "framework/text/Language.h"
 #include "game/forms/ScreenArith.h"
 #include "game/forms/layout/LayoutScreen.h"
@@ -64,6 +67,41 @@ class AlphaScope {
   bool on_;
 };
 
+// Turns what is drawn in its scope by `angle` degrees about (cx, cy) of
+// the drawing coordinates. Without a local matrix the turn goes on the
+// world matrix, so every drawing of the element (each piece of a sprite)
+// turns about the one point; a local matrix applies in each drawing's own
+// frame, so under one the turn is about the point taken from (x, y), the
+// corner of the element's drawing.
+class TurnScope {
+ public:
+  TurnScope(stage::ui::Graphics& g, float angle, float cx, float cy, float x, float y)
+      : g_(g), world_(!g.CheckLocalMatrix()) {
+    if (world_) {
+      saved_ = g_.GetWorldMatrix();
+      stage::ui::Matrix turned = saved_;
+      turned.PreRotate(angle, cx, cy);
+      g_.SetMatrix(&turned);
+    } else {
+      const stage::ui::Matrix turn = stage::ui::Matrix::Rotate(angle, cx - x, cy - y);
+      g_.PushMatrix(&turn);
+    }
+  }
+  ~TurnScope() {
+    if (world_)
+      g_.SetMatrix(&saved_);
+    else
+      g_.PopMatrix();
+  }
+  TurnScope(const TurnScope&) = delete;
+  TurnScope& operator=(const TurnScope&) = delete;
+
+ private:
+  stage::ui::Graphics& g_;
+  bool world_;
+  stage::ui::Matrix saved_;
+};
+
 LayoutResourceServices::ImageRef Picture(const layout::Element& d, int32_t id) {
   if (id < 0) return nullptr;
   if (d.pack == PACK::DEFAULT) return CommonScreenServices::Get()->GetWindowImage(id);
@@ -86,7 +124,13 @@ void LayoutScreen::Draw(Graphics& g) {
   if (!IsVisibleEx) return;
   keyFocus_->BeginRects();
   RefreshScreenAndLanguage();
+  DrawBefore(g);
   ++drawCount_;
+  // Particles do not survive a pause of the frame loop or a change of the
+  // view's size: the emitters start again from nothing.
+  if (IsChangedScreenSize || surface::ScreenHostServices::Get()->IsFormManagerPaused())
+    for (auto& e : elements_)
+      if (e.def->kind == KIND::PARTICLE) e.particles.clear();
   rootTouch_ = true;
   if (const KeyFrame* k = RootKeyFrame()) rootTouch_ = k->isTouchEnable_;
   // A tap anywhere on the game view acts as the screen's key.
@@ -135,6 +179,10 @@ void LayoutScreen::Place(ElementState& e) {
     // (Below the root, the root's corner and size: the form's.)
     const auto& p = elements_[static_cast<size_t>(e.parentIndex)];
     px = p.x, py = p.y, pw = p.drawn.width, ph = p.drawn.height;
+  }
+  if (e.def->placeIn != layout::NONE && HasElem(e.def->placeIn)) {
+    const auto& box = Elem(e.def->placeIn);
+    px = box.x, py = box.y, pw = box.drawn.width, ph = box.drawn.height;
   }
   const int32_t w = d.width;
   // A sprite stands on its scaled height.
@@ -310,6 +358,31 @@ LayoutScreen::DRAWN LayoutScreen::DrawElement(Graphics& g, ElementState& e) {
     e.drawn.alpha = RuDoviRediro::MyMath::GetAutoAlpha(e.frameAmplitude, e.def->pulseMove, e.def->pulseWait,
                                                        e.def->pulseMin, e.drawn.alpha);
   const bool isButton = (e.def->key >= 0 || e.def->customKey >= 0) && e.drawn.touch;
+  InputJoystickForValueSet(e.def->uid);
+  // A key-framed angle turns the element's own drawing about its centre
+  // (a sprite's point is its centre); buttons, lists and clips, whose
+  // touch areas and clips stay upright, are not turned.
+  const int32_t angle = e.drawn.rotate;
+  const bool turnable = kind == KIND::IMAGE || kind == KIND::NINE_SLICE || kind == KIND::SPRITE ||
+                        kind == KIND::TEXT || (kind == KIND::BOX && !e.def->clip) || kind == KIND::NUMBER ||
+                        kind == KIND::GAUGE || kind == KIND::BALLOON;
+  if (angle != -1 && angle % 360 != 0 && turnable && !isButton) {
+    const float x = static_cast<float>(e.x), y = static_cast<float>(e.y);
+    const float cx = kind == KIND::SPRITE ? x : x + static_cast<float>(e.drawn.width) / 2;
+    const float cy = kind == KIND::SPRITE ? y : y + static_cast<float>(e.drawn.height) / 2;
+    TurnScope turn(g, static_cast<float>(angle), cx, cy, x, y);
+    DrawOwn(g, e, isButton);
+  } else {
+    DrawOwn(g, e, isButton);
+  }
+  if (isButton && kind != KIND::NINE_SLICE && kind != KIND::IMAGE) DrawButton(g, e);
+  OnDrawElement(g, e);
+  return DRAWN::ALL;
+}
+
+// The element's own drawing, by its kind.
+void LayoutScreen::DrawOwn(Graphics& g, ElementState& e, bool isButton) {
+  const auto kind = e.def->kind;
   switch (kind) {
     case KIND::NINE_SLICE:
     case KIND::IMAGE:
@@ -382,9 +455,6 @@ LayoutScreen::DRAWN LayoutScreen::DrawElement(Graphics& g, ElementState& e) {
     default:
       break;
   }
-  if (isButton && kind != KIND::NINE_SLICE && kind != KIND::IMAGE) DrawButton(g, e);
-  OnDrawElement(g, e);
-  return DRAWN::ALL;
 }
 
 // A picture of its pack scaled into the element's box (its source
@@ -637,6 +707,22 @@ void LayoutScreen::DrawSprite(Graphics& g, ElementState& e) {
   if (!pack || seb < 0) return;
   AlphaScope alpha(g, e.drawn.alpha);
   int32_t x = e.x, y = e.y;
+  if (d.clipSprite) {
+    g.PushClip(static_cast<float>(x - d.clipLeft), static_cast<float>(y - d.clipTop),
+               static_cast<float>(e.drawn.width + d.clipGrowW), static_cast<float>(e.drawn.height + d.clipGrowH));
+  }
+  ScopeExit unclip{[&] {
+    if (d.clipSprite) g.PopClip();
+  }};
+  // A key frame that moves the layers apart draws them one at a time.
+  if (const auto* offsets = e.drawn.layerOffsets) {
+    const bool moved = std::any_of(offsets->begin(), offsets->end(),
+                                   [](const std::pair<float, float>& o) { return o.first != 0 || o.second != 0; });
+    if (moved) {
+      DrawLayers(g, e, *pack, seb, frame, scale);
+      return;
+    }
+  }
   if (!e.layerImages.IsNull()) {
     for (int32_t i = 0; i < 6; ++i)
       e.layerImages[i] = d.layers[i].IsSet() ? static_cast<int32_t>(ReadInt(d.layers[i])) : -1;
@@ -646,6 +732,33 @@ void LayoutScreen::DrawSprite(Graphics& g, ElementState& e) {
   }
   RuDoviRediro::SebImage::Draw(*pack, g, static_cast<float>(x), static_cast<float>(y), seb, frame, image, -1, scale,
                                17, e.drawn.flipMode, RuDoviRediro::SebImage::SEB_ORIGIN_KIND::CENTER);
+}
+
+// Each layer of the sprite alone, at the sprite's point plus the key
+// frame's offset of that layer (none for a layer past the list), with its
+// layer picture or the sprite's one picture.
+void LayoutScreen::DrawLayers(Graphics& g, ElementState& e, stage::ui::ResourcePack& pack, int32_t seb, int32_t frame,
+                              float scale) {
+  constexpr int32_t kLayers = 6;
+  const auto& d = *e.def;
+  const auto& offsets = *e.drawn.layerOffsets;
+  const Array<int32_t>* ids = &e.layerImages;
+  if (e.layerImages.IsNull()) {
+    if (e.layerIds.IsNull()) e.layerIds = Array<int32_t>(kLayers);
+    for (int32_t i = 0; i < kLayers; ++i) e.layerIds[i] = e.drawn.imageId;
+    ids = &e.layerIds;
+  } else {
+    for (int32_t i = 0; i < kLayers; ++i)
+      e.layerImages[i] = d.layers[i].IsSet() ? static_cast<int32_t>(ReadInt(d.layers[i])) : -1;
+  }
+  if (e.layerShown.IsNull()) e.layerShown = Array<bool>(kLayers);
+  for (int32_t layer = 0; layer < kLayers; ++layer) {
+    for (int32_t i = 0; i < kLayers; ++i) e.layerShown[i] = i == layer;
+    const auto [ox, oy] = static_cast<size_t>(layer) < offsets.size() ? offsets[static_cast<size_t>(layer)]
+                                                                       : std::pair<float, float>{0.0f, 0.0f};
+    RuDoviRediro::SebImage::Draw(pack, g, static_cast<float>(e.x) + ox, static_cast<float>(e.y) + oy, seb, frame, *ids,
+                                 scale, 17, e.drawn.flipMode, e.layerShown);
+  }
 }
 
 // Digits of the number sprite: the prefix, the value and the suffix, made
@@ -756,8 +869,12 @@ void LayoutScreen::DrawEmitter(Graphics& g, ElementState& e) {
     const int32_t flip = p.IsMoveReverse ? (child->flipMode ^ 1) : child->flipMode;
     const float scale = static_cast<float>(child->scale) / 100.0f * static_cast<float>(p.Scale()) / 100.0f;
     AlphaScope scope(g, ScreenInt(p.GetAlpha(static_cast<float>(child->alpha) / 255.0f) * 255.0f));
-    RuDoviRediro::SebImage::Draw(*pack, g, static_cast<float>(p.StartX() + child->dx), y + static_cast<float>(child->dy),
-                                 child->sebId, frame, child->imageId, -1, scale, 17, flip,
+    const float px = static_cast<float>(p.StartX() + child->dx), py = y + static_cast<float>(child->dy);
+    // The particle turns about its point as it ages.
+    const int32_t angle = p.Rotate();
+    std::optional<TurnScope> turn;
+    if (angle % 360 != 0) turn.emplace(g, static_cast<float>(angle), px, py, px, py);
+    RuDoviRediro::SebImage::Draw(*pack, g, px, py, child->sebId, frame, child->imageId, -1, scale, 17, flip,
                                  RuDoviRediro::SebImage::SEB_ORIGIN_KIND::CENTER);
     child->frameAmplitude = NextCount(child->frameAmplitude);
   }

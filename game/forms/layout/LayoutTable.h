@@ -92,6 +92,9 @@ struct Element {
   KIND kind = KIND::GROUP;
   int16_t parent = NONE;  // uid of the parent, NONE for the root
   PLACE place = PLACE::PARENT;
+  // The element whose box `place` aligns in (drawn before it this frame),
+  // when not the parent: a text centred in a list's frame, say.
+  int16_t placeIn = NONE;
   int16_t dx = 0, dy = 0, width = 0, height = 0;
   uint8_t alpha = 255;
   bool visible = true;
@@ -141,6 +144,10 @@ struct Element {
   Ref sebRef{}, imageRef{}, frameRef{};  // fields giving the sprite id, picture and frame
   Ref layers[6]{};                   // per-layer pictures (unset: the layer's own)
   bool modelHooks = false;         // OnDrawBackGround runs just before it draws
+  // A sprite clipped to a box around its point: from clipLeft left and
+  // clipTop above it, its size plus clipGrowW wide and plus clipGrowH high.
+  bool clipSprite = false;
+  int16_t clipLeft = 0, clipTop = 0, clipGrowW = 0, clipGrowH = 0;
   // ---- boxes ----
   int32_t boxOuter = 0, boxInner = 0, boxFill = 0;  // ARGB; alpha 0: no such frame
   bool clip = false;                                // a box that also clips its children

@@ -28,6 +28,9 @@ std::array<int32_t, 2> ScreenHostServices::ViewportSize() {
 }
 bool ScreenHostServices::IsCapturing() { return FormManagerBase::GetInstance()->CaptureCount() > 0; }
 bool ScreenHostServices::IsFormManagerPaused() { return FormManagerBase::GetInstance()->IsPause(); }
+void ScreenHostServices::SetLinearFilterEnable(bool enable) {
+  stage::ui::Canvas::GetInstance()->SetLinearFilterEnable(enable);
+}
 void ScreenHostServices::KeyClick(int32_t mask) { stage::ui::Canvas::GetInstance()->KeyClick(mask); }
 void ScreenHostServices::KeyDown(int32_t mask, bool pulse) { stage::ui::Canvas::GetInstance()->KeyDown(mask, pulse); }
 void ScreenHostServices::KeyUp(int32_t mask) { stage::ui::Canvas::GetInstance()->KeyUp(mask); }

@@ -62,8 +62,8 @@ class ScreenHostServices {
   virtual int64_t NowMillis();
   // The screen's height in pixels (pointer positions count from its bottom).
   virtual int32_t ScreenHeight();
-  // The picture-smoothing switch of the screen (the canvas has none yet).
-  virtual void SetLinearFilterEnable(bool enable) { (void)enable; }
+  // The picture-smoothing switch of the screen: the canvas's.
+  virtual void SetLinearFilterEnable(bool enable);
   // Asks the form stack to redraw every form.
   virtual void DrawAllForms();
   // A negative touch value registered while debug printing is on: the

@@ -82,8 +82,10 @@ constexpr Element kRows[] = {
      .rows = ROWS::DATA},
     {.uid = 146, .kind = KIND::IMAGE, .parent = 16, .dx = 5, .dy = 14, .width = 13, .height = 13,
      .show = {F::IS_WALKABLE_LIST}, .pack = PACK::GAME, .image = Res::RESGAME_IMG::ICON_WALKABLE_0},
-    {.uid = 147, .kind = KIND::TEXT, .parent = 146, .dx = -3, .dy = 11, .show = {F::IS_WALKABLE_LIST},
-     .rows = ROWS::SELECTED, .text = u"歩行可", .fontSize = 6, .color = kWhite, .bold = true},
+    // (A text layout per row; its box, which the layout leaves open, fits the three characters.)
+    {.uid = 147, .kind = KIND::TEXT_LAYOUT, .parent = 146, .dx = -3, .dy = 11, .width = 20, .height = 8,
+     .show = {F::IS_WALKABLE_LIST}, .rows = ROWS::SELECTED, .text = u"歩行可", .fontSize = 6, .color = kWhite,
+     .bold = true},
     {.uid = 17, .kind = KIND::SPRITE, .parent = 16, .place = PLACE::BOTTOM_CENTRE, .width = 48, .height = 30,
      .pack = PACK::CHIPS, .scale = 70, .sebRef = {F::CHIP_MODEL_SEB_ID_LIST}, .imageRef = {F::CHIP_MODEL_IMG_ID_LIST}},
     {.uid = 72, .kind = KIND::BOX, .parent = 16, .width = 108, .height = 14, .alpha = 130, .boxFill = kWhite},
@@ -99,15 +101,17 @@ constexpr Element kRows[] = {
     {.uid = 144, .kind = KIND::BALLOON, .parent = 16, .dx = 54, .dy = 35, .show = {F::VIEW_KIND_NUM_LIST},
      .rows = ROWS::SELECTED, .text = u"<0>種", .args = {{F::KIND_NUM}}, .fontSize = 9,
      .color = static_cast<int32_t>(0xFF0C45FBu)},
-    // The price group (the row's size, so its parts stand where the row says).
-    {.uid = 139, .kind = KIND::GROUP, .parent = 16, .width = 108, .height = 44,
+    // The price group, 38 x 27 at the clip's corner; its parts stand where
+    // the row says: the infinity mark in the row's top right corner, the
+    // price and "無料" ending at the row's bottom right (108, 44).
+    {.uid = 139, .kind = KIND::GROUP, .parent = 16, .width = 38, .height = 27,
      .show = {F::VIEW_CHIP_MODEL_BUILD_COST_LIST}},
     {.uid = 145, .kind = KIND::SPRITE, .parent = 139, .dx = 92, .dy = 1, .width = 16, .height = 12,
      .pack = PACK::NUM, .sebId = Res::RESNUM_SEB::MUGEN},
-    {.uid = 136, .kind = KIND::TEXT, .parent = 139, .place = PLACE::BOTTOM_RIGHT, .width = 40, .height = 12,
+    {.uid = 136, .kind = KIND::TEXT, .parent = 139, .dx = 108 - 40, .dy = 44 - 12, .width = 40, .height = 12,
      .show = {F::IS_UNLIMITED_LIST}, .text = u"無料", .fontSize = 9, .anchor = 68, .color = kYellow, .bold = true,
      .inBox = true},
-    {.uid = 138, .kind = KIND::NUMBER, .parent = 139, .place = PLACE::BOTTOM_RIGHT, .width = 0, .height = 0,
+    {.uid = 138, .kind = KIND::NUMBER, .parent = 139, .dx = 108, .dy = 44, .width = 0, .height = 0,
      .pack = PACK::NUM, .anchor = 68, .sebId = Res::RESNUM_SEB::NUM_8X10, .value = {F::CHIP_MODEL_BUILD_COST_LIST},
      .suffix = u"q"},
     {.uid = 74, .kind = KIND::TEXT, .parent = 16, .dx = 54, .dy = 13, .show = {F::IS_NEW_LIST}, .blink = true,
@@ -115,8 +119,7 @@ constexpr Element kRows[] = {
     {.uid = 64, .kind = KIND::BOX, .parent = 16, .width = 108, .height = 44, .alpha = 130,
      .show = {F::IS_POSSIBLE_LIST}, .showNot = true, .boxFill = kBlack},
     // ---- no rows ----
-    {.uid = 63, .kind = KIND::TEXT, .parent = 3, .place = PLACE::CENTRE, .dx = -3, .dy = 4, .width = 96,
-     .height = 12, .show = {F::IS_LIST_ZERO}, .text = u"建物がありません", .fontSize = 12, .anchor = 34,
+    {.uid = 63, .kind = KIND::TEXT, .parent = 3, .place = PLACE::CENTRE, .placeIn = 15, .width = 96, .height = 12, .show = {F::IS_LIST_ZERO}, .text = u"建物がありません", .fontSize = 12, .anchor = 34,
      .inBox = true},
     // ---- strip of mode 0 ----
     {.uid = 100, .kind = KIND::BOX, .parent = 3, .dx = 3, .dy = 190, .width = 231, .height = 17,
@@ -127,8 +130,11 @@ constexpr Element kRows[] = {
      .height = 17, .boxOuter = Rgb(0x798B64), .boxFill = Rgb(0xF3FFE3)},
     {.uid = 141, .kind = KIND::TEXT, .parent = 140, .dx = -5, .width = 175, .height = 16, .text = u"<0>",
      .args = {{F::CHIP_MODEL_INTRO}}, .fontSize = 9},
+    // The secretary, seen through a box from 32 left and 30 above her point,
+    // 56 wider and 11 lower than her size: she shows over the strip only.
     {.uid = 142, .kind = KIND::SPRITE, .parent = 140, .dx = 180, .dy = 29, .width = 30, .height = 30,
-     .pack = PACK::GAME, .sebId = Res::RESGAME_SEB::CHARA_WAIT, .flipMode = 1},
+     .pack = PACK::GAME, .sebId = Res::RESGAME_SEB::CHARA_WAIT, .flipMode = 1, .clipSprite = true, .clipLeft = 32,
+     .clipTop = 30, .clipGrowW = 56, .clipGrowH = -11},
     // ---- strip of mode 1: rank, level, points and parameters ----
     {.uid = 149, .kind = KIND::BOX, .parent = 3, .dx = 5, .dy = 190, .width = 231, .height = 17,
      .show = {F::VIEW_BOTTOM2}, .boxFill = kWhite},

@@ -263,3 +263,41 @@ TEST(EditorSwitchesTest, PaintModeAndTimeSkipFromThePreferences) {
   ardel::stage::Config::STAGE_EDITOR = editor;
   IApplication::ForgetPaintMode();
 }
+
+namespace {
+
+// A shell that has recorded its UI thread but was never created.
+class UncreatedShell : public IApplication {
+ public:
+  UncreatedShell() { RecordUiThread(); }
+  void OnUpdate() override {}
+  void OnDraw() override {}
+
+ protected:
+  Assembly EntryAssembly() const override { return Assembly(); }
+};
+
+int32_t NotInitialisedLines(RecordingSink& log) {
+  int32_t n = 0;
+  for (const auto& e : log.Entries()) n += e.find("アプリケーションの初期化が完了していません。") != std::string::npos;
+  return n;
+}
+
+// Asking for the UI thread before the shell is made (a settings class whose
+// static fields start from a function) logs the warning; a made shell does not.
+TEST(IApplicationCreationTest, TheUiThreadAskedForBeforeCreationIsLogged) {
+  auto log = RecordingSink::Install();
+  {
+    UncreatedShell shell;
+    EXPECT_TRUE(shell.OnUiThread());
+    EXPECT_EQ(NotInitialisedLines(*log), 1);
+  }
+  {
+    TestHost made;
+    EXPECT_TRUE(made.OnUiThread());
+    EXPECT_EQ(NotInitialisedLines(*log), 1);
+  }
+  RecordingSink::Remove();
+}
+
+}  // namespace

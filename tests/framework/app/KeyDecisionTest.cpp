@@ -3,7 +3,8 @@
 // event, then the key bit), escape cancels the shell's dialog and guards the
 // keys, the pad presses the keypad rows the top form assigns, the
 // select-as-A switch, the wheel left to zooming, and the pointer's capture
-// request with its table and the editor's game skip.
+// request with its table and the editor's game skip, F6 in the editor and
+// the soft-key rows the configuration chooses.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,12 +13,14 @@
 
 #include "framework/app/Canvas.h"
 #include "framework/app/GuiOverlay.h"
+#include "framework/app/IApplication.h"
 #include "framework/app/KInput.h"
 #include "framework/app/ShellClock.h"
 #include "framework/app/services/ControllerHostServices.h"
 #include "framework/app/services/SurfaceServices.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/services/FormManagerServices.h"
+#include "framework/io/services/PreferenceStore.h"
 #include "framework/io/time/TickStopwatch.h"
 #include "tests/framework/app/FakeHost.h"
 #include "tests/framework/app/ScriptedPointers.h"
@@ -241,6 +244,71 @@ TEST_F(KeyDecisionTest, TheEditorsGameSkipIsTheRightButtonOrAControlKey) {
   EXPECT_FALSE(canvas->IsGameSkip());
   host->held = {Canvas::KEYCODE_LCTRL};
   EXPECT_TRUE(canvas->IsGameSkip());
+}
+
+}  // namespace
+
+namespace {
+
+// The editor cycles the pad's button style with F6, on the key's release;
+// other builds leave it.
+TEST_F(KeyDecisionTest, F6CyclesThePadStyleInTheEditorOnly) {
+  for (const bool editor : {true, false}) {
+    Config::STAGE_EDITOR = editor;
+    auto c = std::make_shared<Canvas>();
+    const int32_t before = c->GetJoystickButtonType();
+    host->held = {Canvas::KEYCODE_F6};
+    KInput::Update();
+    c->DecideKeyState();
+    EXPECT_EQ(c->GetJoystickButtonType(), before) << "not while held";
+    host->held.clear();
+    KInput::Update();
+    c->DecideKeyState();
+    EXPECT_EQ(c->GetJoystickButtonType(), editor ? (before + 1) % Canvas::JOYSTICK_BUTTON_MAX : before) << editor;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The soft-key rows the configuration chooses when the canvas is made: the
+// shifts with a pad or the meta keys (z then joins the enter row), the
+// controls in the editor's paint mode, else z and x rows of their own (z
+// the third soft key).
+TEST_F(KeyDecisionTest, TheSoftKeyRowsFollowTheConfiguration) {
+  auto prefs = std::make_shared<stage::io::MemoryPreferenceStore>();
+  ScopedService<stage::io::PreferenceStore> prefsScope{prefs};
+  struct Case {
+    const char* name;
+    bool joystick, editor;
+    const char16_t *paint, *meta;
+    int32_t code, key;
+  } cases[] = {
+      {"pad: the left shift", true, true, u"off", u"off", Canvas::KEYCODE_LSHIFT, Canvas::KEY_SOFT1},
+      {"pad: z is enter", true, true, u"off", u"off", u'z', Canvas::KEY_SELECT},
+      {"meta keys: the right shift", false, false, u"off", u"on", Canvas::KEYCODE_RSHIFT, Canvas::KEY_SOFT2},
+      {"meta keys: z is enter", false, false, u"off", u"on", u'z', Canvas::KEY_SELECT},
+      {"paint mode: the left control", false, true, u"on", u"on", Canvas::KEYCODE_LCTRL, Canvas::KEY_SOFT1},
+      {"no meta keys: z alone", false, true, u"off", u"off", u'z', Canvas::KEY_SOFT3},
+  };
+  for (const Case& c : cases) {
+    Config::JOYSTICK_ENABLE = c.joystick;
+    Config::STAGE_EDITOR = c.editor;
+    prefs->SetString(u"DEVCMD_PAINTMODE", c.paint);
+    prefs->SetString(u"DEVCMD_METAKEY", c.meta);
+    IApplication::ForgetPaintMode();
+    auto made = std::make_shared<Canvas>();
+    made->SetInputGuardJoystickAppFrame(-10);
+    host->held = {c.code};
+    KInput::Update();
+    made->DecideKeyState();
+    EXPECT_TRUE(made->CheckKeyState(c.key)) << c.name;
+    host->held.clear();
+    KInput::Update();
+    made->DecideKeyState();
+  }
+  IApplication::ForgetPaintMode();
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The canvas's pointer input over a scripted host: which raw events the
 // touches of one pointer event make and in what order, the first frames'
-// silence, the debug cancel of a third finger, and the ripples' ages.
+// silence, the debug cancel of a third finger, the ripples' ages and the
+// status-bar correction of old Android hosts.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -10,6 +12,9 @@
 #include "framework/app/PointerInput.h"
 #include "framework/app/TestHost.h"
 #include "framework/app/services/LibraryPackServices.h"
+#include "framework/app/services/PluginShellServices.h"
+#include "framework/app/services/StatusBarServices.h"
+#include "framework/io/services/DisplayMetricsServices.h"
 #include "framework/app/services/FormStackServices.h"
 #include "framework/app/services/SurfaceServices.h"
 #include "framework/graphics/backend/RecordingBackend.h"
@@ -394,4 +399,67 @@ TEST(PointerInputFramesTest, TheCancelEndsOnceNoFingerIsDown) {
   app.HostGuiEvent(false, true);
   ASSERT_EQ(recorder->seen.size(), 1u) << "touches live again";
   EXPECT_EQ(recorder->seen[0].first, MotionEvent::ACTION_DOWN);
+}
+
+namespace {
+
+class OldAndroidBridge : public native::PluginShellServices {
+ public:
+  int32_t system = 25, host = 540;
+  int32_t GetSystemVersion() override { return system; }
+  int32_t GetStageVarsion() override { return host; }
+};
+
+class DoubleDensity : public native::DisplayMetricsServices {
+ public:
+  float Density() override { return 2.0f; }
+};
+
+class BarAt : public native::StatusBarServices {
+ public:
+  int32_t position = 0;
+  bool fullscreen = false;
+  int32_t GetStatusBarPosition() override { return position; }
+  bool IsFullscreen() override { return fullscreen; }
+};
+
+}  // namespace
+
+// On an old Android host a touch's host y is lowered by the status bar,
+// 25 x the density, only while every condition holds; the events carry the
+// corrected point (y downward, so 50 further down).
+TEST_F(PointerInputTest, TouchesOnOldAndroidHostsAreCorrectedForTheStatusBar) {
+  auto screen = std::make_shared<ardel::testing::FakeHost>();
+  screen->width = 1080, screen->height = 1920;
+  ScopedService<HostServices> screenScope{screen};
+  auto bridge = std::make_shared<OldAndroidBridge>();
+  ScopedService<native::PluginShellServices> bridgeScope{bridge};
+  auto density = std::make_shared<DoubleDensity>();
+  ScopedService<native::DisplayMetricsServices> densityScope{density};
+  auto bar = std::make_shared<BarAt>();
+  ScopedService<native::StatusBarServices> barScope{bar};
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    float correction;
+  } cases[] = {
+      {"every condition", [] {}, 50},
+      {"an iPhone build", [] { Config::APPLI_TYPE = 3; }, 0},
+      {"a newer system", [&] { bridge->system = 26; }, 0},
+      {"an older host", [&] { bridge->host = 539; }, 0},
+      {"full screen", [&] { bar->fullscreen = true; }, 0},
+      {"the bar elsewhere", [&] { bar->position = 1; }, 0},
+      {"a landscape screen", [&] { screen->width = 1920, screen->height = 1080; }, 0},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    EXPECT_EQ(PointerInput::StatusBarCorrection(), c.correction) << c.name;
+    Actions({T(0, Phase::Began, 100, 1000)});
+    ASSERT_EQ(recorder->lastPos.size(), 2u) << c.name;
+    EXPECT_EQ(recorder->lastPos[1], static_cast<float>(screen->height) - 1000 + c.correction) << c.name;
+    Actions({T(0, Phase::Ended, 100, 1000)});
+    Config::ResetToDefaults();
+    bridge->system = 25, bridge->host = 540, bar->fullscreen = false, bar->position = 0;
+    screen->width = 1080, screen->height = 1920;
+  }
 }

@@ -2,7 +2,8 @@
 // after a slow frame, slow motion, one warning toast for forms that answer
 // false, failures of a background change surfacing on the loop thread, a
 // change of form from another thread while the loop is the UI thread, the
-// update lock, events and the back key, and drawing bottom-up.
+// update lock, events and the back key, drawing bottom-up, the touch pass
+// outside the frame and the debug slow key.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -15,6 +16,7 @@
 #include "framework/app/ShellClock.h"
 #include "framework/app/TestHost.h"
 #include "framework/base/Exceptions.h"
+#include "framework/base/ScopeExit.h"
 #include "framework/base/JThread.h"
 #include "framework/form/FormManagerBase.h"
 #include "framework/graphics/RecordingGraphics.h"
@@ -24,6 +26,7 @@
 #include "framework/graphics/Font.h"
 #include "framework/io/runtime/Config.h"
 #include "tests/framework/app/FakeHost.h"
+#include "tests/framework/form/surface/SurfaceFixture.h"
 #include "tests/framework/io/runtime/RecordingLog.h"
 
 using namespace ardel;
@@ -625,3 +628,74 @@ TEST_F(FormStackTest, EachRepaintResetsTheDrawingCountersAndEveryFormStartsFromT
   EXPECT_EQ(upper->seen, lower->seen) << "the lower form's font does not reach the upper one";
   EXPECT_NE(upper->seen, 40);
 }
+
+namespace {
+
+// A surface that counts the touch passes it takes part in.
+class PassCountingSurface : public stage::surface::testing::RecordingSurface {
+ public:
+  int32_t passes = 0;
+  void DoBegin() override {
+    ++passes;
+    RecordingSurface::DoBegin();
+  }
+};
+
+// The touch pass outside the frame: the surfaces dispatch while the stack
+// is empty or the top form waits for its update, not while it runs or
+// draws; a form waiting to start is started.
+TEST_F(FormStackTest, TouchEventsDispatchOnlyBetweenUpdatesAndStartWaitingForms) {
+  auto surfaces = std::make_shared<stage::surface::testing::TestManager>();
+  auto surface = std::make_shared<PassCountingSurface>();
+  surfaces->GetSurfaceList().push_back(surface);
+  stage::surface::SurfaceManagerBase::Install(surfaces);
+  ScopeExit uninstall{[] { stage::surface::SurfaceManagerBase::Install(nullptr); }};
+  manager->DoTouchEvents();
+  EXPECT_EQ(surface->passes, 1) << "an empty stack";
+  auto form = std::make_shared<ScriptedForm>();
+  manager->Push(form);
+  ASSERT_EQ(form->GetProcessMode(), stage::form::FormModes::MODE_INIT);
+  manager->DoTouchEvents();
+  EXPECT_EQ(surface->passes, 1) << "a form not started yet";
+  EXPECT_EQ(form->inits, 1) << "started by the pass";
+  ASSERT_EQ(form->GetProcessMode(), stage::form::FormModes::MODE_PREUPDATE);
+  manager->DoTouchEvents();
+  EXPECT_EQ(surface->passes, 2) << "the top form waits for its update";
+  manager->Execute();  // (the frame's pass dispatches too)
+  ASSERT_NE(form->GetProcessMode(), stage::form::FormModes::MODE_PREUPDATE);
+  const int32_t afterFrame = surface->passes;
+  manager->DoTouchEvents();
+  EXPECT_EQ(surface->passes, afterFrame) << "the top form has updated and waits to draw";
+}
+
+}  // namespace
+
+namespace {
+
+// With the debug slow switch, a held asterisk stops the catch-up after a
+// slow frame: one update however long the frame took.
+TEST_F(FormStackTest, TheDebugSlowKeyStopsTheCatchUp) {
+  Config::DEBUG_SLOW = true;
+  ScopeExit reset{[] { Config::DEBUG_SLOW = false; }};
+  auto form = std::make_shared<ScriptedForm>();
+  form->SetFrameRate(true);
+  manager->Push(form);
+  Frame();
+  struct Case {
+    bool held;
+    int32_t updates;
+  } cases[] = {{false, 2}, {true, 1}, {false, 2}};
+  for (const Case& c : cases) {
+    if (c.held)
+      Canvas::GetInstance()->KeyDown(Canvas::KEY_ASTERISK, false);
+    else
+      Canvas::GetInstance()->KeyUp(Canvas::KEY_ASTERISK);
+    Frame();
+    const int32_t before = form->updates;
+    AdvanceMs(150);
+    Frame();
+    EXPECT_EQ(form->updates - before, c.updates) << (c.held ? "held" : "not held");
+  }
+}
+
+}  // namespace

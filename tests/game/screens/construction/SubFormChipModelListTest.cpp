@@ -253,3 +253,39 @@ TEST_F(ChipModelListTest, ThePointerOverRowsTabsAndButtons) {
 }
 
 }  // namespace
+
+namespace {
+
+// The parts placed as the layout gives them: the empty-list text centred in
+// the list's frame, the price group at its own 38 x 27 with the price ending
+// at the row's bottom right, and "歩行可" a text layout of its own per row.
+TEST_F(ChipModelListTest, ThePriceGroupTheWalkableLabelAndTheEmptyListText) {
+  auto empty = Make(0);
+  DrawList(*empty);
+  const auto& list = empty->Elem(15);
+  const auto& none = empty->Elem(63);
+  EXPECT_EQ(none.x, list.x + (222 - 96) / 2);
+  EXPECT_EQ(none.y, list.y + (188 - 12) / 2);
+
+  auto s = Make(2);
+  s->viewChipModelBuildCostList_ = Array<bool>{true, true};
+  s->chipModelBuildCostList_ = Array<int32_t>{120, 80};
+  s->isWalkableList_ = Array<bool>{true, true};
+  s->List()->SetSelectId(1);
+  const auto drawn = DrawList(*s);
+  const auto& cell = s->Elem(16);
+  const auto& group = s->Elem(139);
+  EXPECT_EQ(group.drawn.width, 38);
+  EXPECT_EQ(group.drawn.height, 27);
+  EXPECT_EQ(group.x, cell.x);
+  EXPECT_EQ(s->Elem(138).x, cell.x + 108);
+  EXPECT_EQ(s->Elem(138).y, cell.y + 44);
+  EXPECT_EQ(s->Elem(145).x, cell.x + 92) << "the infinity mark in the row's top right corner";
+  const auto& walkable = s->Elem(147);
+  EXPECT_EQ(walkable.def->kind, layout::KIND::TEXT_LAYOUT);
+  EXPECT_EQ(walkable.rows.size(), 2u) << "one layout per row";
+  EXPECT_TRUE(walkable.rows[0].old.IsNullOrEmpty()) << "not on a row that is not selected";
+  EXPECT_EQ(walkable.rows[1].old, String(u"歩行可")) << "laid out on the selected row";
+}
+
+}  // namespace

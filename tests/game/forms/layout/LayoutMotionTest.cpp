@@ -1,0 +1,266 @@
+// What a table-driven screen draws on the recording back end as its key
+// frames and particles move: key-framed angles turning an element about its
+// centre (a sprite about its point), particles turning as they age, the
+// layers of a sprite moved apart by its key frame, a sprite clipped to its
+// box, the DrawBefore hook ahead of every element, and emitters emptied by
+// a pause of the frame loop or a change of the view's size.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/graphics/backend/RecordingBackend.h"
+#include "game/forms/layout/LayoutScreen.h"
+#include "game/forms/widgets/MyMath.h"
+#include "tests/framework/graphics/seb/ProbeGraphics.h"
+#include "tests/game/forms/common/CommonScreenFixture.h"
+#include "tests/game/forms/widgets/SpriteDrawFixture.h"
+
+using namespace ardel;
+using namespace ardel::game;
+using namespace ardel::game::testing;
+using namespace ardel::game::layout;
+using ardel::RuDoviRediro::testing::DrawnBox;
+using Piece = stage::ui::testing::Key;
+
+namespace {
+
+class PackResources : public LayoutResourceServices {
+ public:
+  std::shared_ptr<RuDoviRediro::testing::TestPack> pack = std::make_shared<RuDoviRediro::testing::TestPack>();
+  ImageRef GetImage(PACK p, int32_t id) override {
+    return p == PACK::GAME && id >= 0 && id < static_cast<int32_t>(pack->img.size()) ? pack->img[static_cast<size_t>(id)]
+                                                                                     : nullptr;
+  }
+  PackRef GetPack(PACK p) override { return p == PACK::GAME ? pack : nullptr; }
+  int32_t SpriteFrameCount(PACK p, int32_t sebId) override { return (void)p, (void)sebId, 1; }
+};
+
+// Sprite 0: one 8x6 piece; sprite 1: two layers, 4x4 pieces at (0, 0).
+constexpr Element kRows[] = {
+    {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 240},
+    {.uid = 3, .kind = KIND::IMAGE, .parent = 2, .dx = 100, .dy = 100, .width = 20, .height = 10, .pack = PACK::GAME,
+     .image = 0},
+    {.uid = 4, .kind = KIND::SPRITE, .parent = 2, .dx = 50, .dy = 50, .pack = PACK::GAME, .sebId = 0},
+    {.uid = 5, .kind = KIND::SPRITE, .parent = 2, .dx = 150, .dy = 40, .pack = PACK::GAME, .sebId = 1},
+    {.uid = 6, .kind = KIND::SPRITE, .parent = 2, .dx = 60, .dy = 160, .width = 30, .height = 30, .pack = PACK::GAME,
+     .sebId = 0, .clipSprite = true, .clipLeft = 32, .clipTop = 30, .clipGrowW = 56, .clipGrowH = -11},
+    {.uid = 7, .kind = KIND::PARTICLE, .parent = 2, .dx = 180, .dy = 180, .width = 0, .height = 0, .period = 1000,
+     .life = 10, .children = 1, .rotateMax = 90},
+    {.uid = 8, .kind = KIND::SPRITE, .parent = 7, .pack = PACK::GAME, .sebId = 0},
+};
+// Frames 0-9 turn 3 and 4 by 90 degrees and 6 by 45; from frame 10 nothing turns.
+constexpr layout::Key kKeys[] = {
+    {.uid = 3, .start = 0, .length = 10, .rotate = 90},
+    {.uid = 4, .start = 0, .length = 10, .rotate = 90},
+    {.uid = 5, .start = 0, .length = 20, .layerOffsets = 2},
+    {.uid = 3, .start = 10, .length = 10},
+    {.uid = 4, .start = 10, .length = 10},
+};
+constexpr Layout kMotion{.name = u"Motion",
+                         .elements = kRows,
+                         .elementCount = CountOf(kRows),
+                         .timeLineLength = 20,
+                         .keys = kKeys,
+                         .keyCount = CountOf(kKeys)};
+
+class MotionScreen : public LayoutScreen {
+ public:
+  MotionScreen() : LayoutScreen(kMotion) {}
+  std::vector<std::string> log;
+
+ protected:
+  void DrawBefore(Graphics& g) override { (void)g, log.push_back("before"); }
+  void OnDrawData(Graphics& g, ElementState& e) override { (void)g, log.push_back(std::to_string(e.def->uid)); }
+};
+
+class LayoutMotionTest : public CommonScreenTest {
+ protected:
+  void SetUp() override {
+    CommonScreenTest::SetUp();
+    recording_ = std::make_shared<stage::ui::backend::RecordingBackend>(256, 256);
+    stage::ui::backend::RenderBackend::Install(recording_);
+    pg_ = std::make_unique<stage::ui::testing::ProbeGraphics>();
+    pg_->ResetRender();
+    pg_->UpdateGLClip();
+    stage::ui::Graphics::SetImageExpand(0);
+    auto& pack = *resources_->pack;
+    pack.img.push_back(std::make_shared<stage::ui::Image>(
+        std::make_shared<stage::ui::Texture2D>(64, 64, stage::ui::TextureFormat::ARGB32)));
+    AddSeb({{Piece{.frame = 0, .tex = 0, .x = 0, .y = 0, .w = 8, .h = 6}}});
+    AddSeb({{Piece{.frame = 0, .tex = 0, .x = 0, .y = 0, .w = 4, .h = 4}},
+            {Piece{.frame = 0, .tex = 0, .x = 0, .y = 0, .w = 4, .h = 4}}});
+  }
+  void TearDown() override {
+    stage::ui::Graphics::SetImageExpand(stage::ui::Graphics::DefaultImageExpand);
+    pg_.reset();
+    stage::ui::backend::RenderBackend::Install(nullptr);
+    CommonScreenTest::TearDown();
+  }
+  void AddSeb(std::initializer_list<std::vector<Piece>> layers) {
+    auto seb = std::make_shared<stage::ui::Seb>(stage::ui::testing::SebOf(1, layers));
+    seb->Images = resources_->pack.get();
+    resources_->pack->seb.push_back(seb);
+  }
+  // The picture draws of one draw of `s` at timeline frame `frame`.
+  std::vector<DrawnBox> DrawAt(MotionScreen& s, int32_t frame) {
+    s.SetCurrentTimeLineFrameId(frame);
+    s.fCurrentTimeLineFrameId_ = static_cast<float>(frame);
+    view->ClearTouchComponent();
+    view->BeginTouchRegist(*pg_);
+    recording_->ClearCalls();
+    s.Draw(*pg_);
+    pg_->EndGLRender(true);
+    // The clip regions written on the way (their stencil fills).
+    clips_.clear();
+    using Kind = stage::ui::backend::RecordedCall::Kind;
+    for (const auto& c : recording_->CallsOf({Kind::Draw})) {
+      if (c.label.find("/Clip/") == std::string::npos || c.vertices.empty()) continue;
+      float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+      for (const auto& v : c.vertices)
+        x0 = std::min(x0, v.x), x1 = std::max(x1, v.x), y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+      clips_.push_back({x0, 256 - y1, x1 - x0, y1 - y0, false});
+    }
+    return RuDoviRediro::testing::DrawnBoxes(*recording_, 256);
+  }
+  std::vector<DrawnBox> clips_;
+  // The box of element `uid`'s draws among `boxes`: those whose corner lies
+  // within `reach` of (x, y).
+  static std::vector<DrawnBox> Near(const std::vector<DrawnBox>& boxes, float x, float y, float reach) {
+    std::vector<DrawnBox> out;
+    for (const auto& b : boxes)
+      if (std::abs(b.x - x) <= reach && std::abs(b.y - y) <= reach) out.push_back(b);
+    return out;
+  }
+
+  std::shared_ptr<PackResources> resources_ = std::make_shared<PackResources>();
+  ScopedService<LayoutResourceServices> resourcesScope_{resources_};
+  std::shared_ptr<stage::ui::backend::RecordingBackend> recording_;
+  std::unique_ptr<stage::ui::testing::ProbeGraphics> pg_;
+};
+
+::testing::AssertionResult SameBox(const DrawnBox& b, float x, float y, float w, float h) {
+  const float e = 0.01f;
+  if (std::abs(b.x - x) < e && std::abs(b.y - y) < e && std::abs(b.w - w) < e && std::abs(b.h - h) < e)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "drawn at " << b.x << "," << b.y << " " << b.w << "x" << b.h << ", not "
+                                       << x << "," << y << " " << w << "x" << h;
+}
+
+// A quarter turn stands the 20 x 10 picture on end about its centre
+// (110, 105); the sprite turns about its point. Without an angle both are
+// drawn upright.
+TEST_F(LayoutMotionTest, KeyFramedAnglesTurnTheElementAboutItsCentre) {
+  auto s = Open<MotionScreen>();
+  const auto upright = DrawAt(*s, 15);
+  const auto turned = DrawAt(*s, 5);
+  const auto picUp = Near(upright, 100, 100, 0.5f), picTurned = Near(turned, 105, 95, 0.5f);
+  ASSERT_EQ(picUp.size(), 1u);
+  EXPECT_TRUE(SameBox(picUp[0], 100, 100, 20, 10));
+  ASSERT_EQ(picTurned.size(), 1u) << "the picture turned about (110, 105)";
+  EXPECT_TRUE(SameBox(picTurned[0], 105, 95, 10, 20));
+  // The sprite's piece, upright, and the same piece a quarter turn about
+  // the sprite's point (50, 50).
+  const auto spriteUp = Near(upright, 50, 50, 8);
+  ASSERT_EQ(spriteUp.size(), 1u);
+  const DrawnBox& u = spriteUp[0];
+  EXPECT_EQ(u.w, 8);
+  const float cx = 50, cy = 50;
+  const auto spriteTurned = Near(turned, cx - (u.y + u.h - cy), cy + (u.x - cx), 0.5f);
+  ASSERT_EQ(spriteTurned.size(), 1u) << "the sprite turned about its point";
+  EXPECT_TRUE(SameBox(spriteTurned[0], cx - (u.y + u.h - cy), cy + (u.x - cx), u.h, u.w));
+}
+
+// One particle, turning eased from 0 to 90 degrees over its ten frames:
+// its 8 x 6 piece's box grows and shrinks with the angle.
+TEST_F(LayoutMotionTest, ParticlesTurnAsTheyAge) {
+  auto s = Open<MotionScreen>();
+  auto& emitter = s->Elem(7);
+  emitter.particles.clear();
+  emitter.counter = 0;
+  DrawAt(*s, 15);
+  Step(*s);  // lets out the particle, which ages at once
+  for (int32_t age = 1; age < 10; ++age) {
+    const auto boxes = Near(DrawAt(*s, 15), 180, 180, 12);
+    ASSERT_EQ(emitter.particles.size(), 1u);
+    ASSERT_EQ(emitter.particles[0].PassageFrame(), age);
+    ASSERT_EQ(boxes.size(), 1u) << age;
+    const double a = RuDoviRediro::MyMath::GetPosByCos(10, age, 0, 90) * M_PI / 180;
+    EXPECT_NEAR(boxes[0].w, 8 * std::abs(std::cos(a)) + 6 * std::abs(std::sin(a)), 0.05) << age;
+    EXPECT_NEAR(boxes[0].h, 8 * std::abs(std::sin(a)) + 6 * std::abs(std::cos(a)), 0.05) << age;
+    Step(*s);
+  }
+}
+
+// The key frame's offsets move each layer of the sprite by its own amount;
+// zero offsets (what the tables give) draw it as one.
+TEST_F(LayoutMotionTest, KeyFrameOffsetsMoveTheSpritesLayersApart) {
+  auto s = Open<MotionScreen>();
+  const auto together = Near(DrawAt(*s, 15), 150, 40, 8);
+  ASSERT_EQ(together.size(), 2u);
+  EXPECT_TRUE(SameBox(together[1], together[0].x, together[0].y, 4, 4));
+  auto& key = s->Elem(5).listKeyFrames.at(0);
+  key.listPosPlusByLayers_ = {{5.0f, 0.0f}, {0.0f, 7.0f}};
+  const auto apart = Near(DrawAt(*s, 15), 150, 40, 16);
+  ASSERT_EQ(apart.size(), 2u);
+  EXPECT_TRUE(SameBox(apart[0], together[0].x + 5, together[0].y, 4, 4));
+  EXPECT_TRUE(SameBox(apart[1], together[1].x, together[1].y + 7, 4, 4));
+}
+
+// The clipped sprite is drawn inside the box 32 left and 30 above its
+// point (60, 160), 56 wider and 11 lower than its 30 x 30 size; the
+// unclipped sprites are not.
+TEST_F(LayoutMotionTest, AClippedSpriteIsDrawnInsideItsBox) {
+  auto s = Open<MotionScreen>();
+  DrawAt(*s, 15);
+  const auto sprite = std::count_if(clips_.begin(), clips_.end(),
+                                    [](const DrawnBox& b) { return SameBox(b, 28, 130, 86, 19); });
+  EXPECT_EQ(sprite, 1) << "the sprite's clip";
+  for (const auto& b : clips_)
+    EXPECT_TRUE(SameBox(b, 28, 130, 86, 19) || (b.w >= 240 && b.h >= 240)) << b.x << "," << b.y << " " << b.w << "x" << b.h;
+}
+
+// DrawBefore runs once a draw, before any element; a screen that is not
+// visible neither calls it nor draws.
+TEST_F(LayoutMotionTest, DrawBeforeRunsAheadOfTheElements) {
+  auto s = Open<MotionScreen>();
+  s->log.clear();
+  DrawAt(*s, 15);
+  ASSERT_FALSE(s->log.empty());
+  EXPECT_EQ(s->log.front(), "before");
+  EXPECT_EQ(std::count(s->log.begin(), s->log.end(), "before"), 1);
+  EXPECT_EQ(s->log[1], "2");
+  s->log.clear();
+  s->IsVisibleEx = false;
+  DrawAt(*s, 15);
+  EXPECT_TRUE(s->log.empty());
+}
+
+// Particles are dropped at the draw after a pause of the frame loop and at
+// the draw after the view changed its size; otherwise they live on.
+TEST_F(LayoutMotionTest, APauseOrAResizeEmptiesTheEmitters) {
+  struct Case {
+    const char* name;
+    bool pause, resize, dropped;
+  } cases[] = {{"steady", false, false, false}, {"paused", true, false, true}, {"resized", false, true, true}};
+  for (const auto& c : cases) {
+    auto s = Open<MotionScreen>();
+    auto& emitter = s->Elem(7);
+    emitter.counter = 0;
+    DrawAt(*s, 15);
+    Step(*s);
+    ASSERT_FALSE(emitter.particles.empty()) << c.name;
+    if (c.resize) view->SetSize(320, 240);
+    Step(*s);  // the update notes the new size
+    host->paused = c.pause;
+    DrawAt(*s, 15);
+    EXPECT_EQ(emitter.particles.empty(), c.dropped) << c.name;
+    host->paused = false;
+    view->SetSize(240, 240);
+  }
+}
+
+}  // namespace
