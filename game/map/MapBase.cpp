@@ -20,40 +20,42 @@ POS MapBase::GetCellLocation(int32_t x, int32_t y) const {
 
 void MapBase::MinHeap::Push(Node* node) {
   if (length_ >= Capacity()) buffer_.resize(std::max<size_t>(16, buffer_.size() * 2));
+  const Entry entry{node->NodeCost_, node};
+  // Sift up by moving parents into the hole: the same places as swapping.
   int32_t i = length_++;
-  buffer_[static_cast<size_t>(i)] = node;
   while (i > 0) {
     const int32_t parent = (i - 1) / 2;
-    if (buffer_[static_cast<size_t>(i)]->NodeCost_ >= buffer_[static_cast<size_t>(parent)]->NodeCost_) break;
-    std::swap(buffer_[static_cast<size_t>(i)], buffer_[static_cast<size_t>(parent)]);
+    if (entry.cost >= buffer_[static_cast<size_t>(parent)].cost) break;
+    buffer_[static_cast<size_t>(i)] = buffer_[static_cast<size_t>(parent)];
     i = parent;
   }
+  buffer_[static_cast<size_t>(i)] = entry;
 }
 
 MapBase::Node* MapBase::MinHeap::Pop() {
-  Node* root = buffer_[0];
+  Node* root = buffer_[0].node;
   --length_;
   if (length_ == 0) return root;
-  buffer_[0] = buffer_[static_cast<size_t>(length_)];
+  const Entry last = buffer_[static_cast<size_t>(length_)];
+  Entry* heap = buffer_.data();
   int32_t i = 0;
   for (;;) {
     const int32_t left = 2 * i + 1;
     if (left >= length_) break;
     int32_t child = left;
     const int32_t right = left + 1;
-    if (right < length_ && buffer_[static_cast<size_t>(right)]->NodeCost_ < buffer_[static_cast<size_t>(left)]->NodeCost_) {
-      child = right;
-    }
-    if (buffer_[static_cast<size_t>(child)]->NodeCost_ >= buffer_[static_cast<size_t>(i)]->NodeCost_) break;
-    std::swap(buffer_[static_cast<size_t>(child)], buffer_[static_cast<size_t>(i)]);
+    if (right < length_ && heap[right].cost < heap[left].cost) child = right;
+    if (heap[child].cost >= last.cost) break;
+    heap[i] = heap[child];
     i = child;
   }
+  heap[i] = last;
   return root;
 }
 
 bool MapBase::MinHeap::Contains(const Node* node) const {
   for (int32_t i = 0; i < length_; ++i) {
-    if (buffer_[static_cast<size_t>(i)] == node) return true;
+    if (buffer_[static_cast<size_t>(i)].node == node) return true;
   }
   return false;
 }
@@ -66,6 +68,8 @@ void MapBase::GetRouteMap(int32_t startX, int32_t startY, const POS* exclude, co
     nodes_.assign(static_cast<size_t>(w) * static_cast<size_t>(h), Node{});
     nodeW_ = w;
     nodeH_ = h;
+    touched_.clear();
+    touched_.reserve(nodes_.size());
     for (int32_t y = 0; y < h; ++y) {
       for (int32_t x = 0; x < w; ++x) {
         Node& n = nodes_[static_cast<size_t>(y * w + x)];
@@ -74,19 +78,41 @@ void MapBase::GetRouteMap(int32_t startX, int32_t startY, const POS* exclude, co
       }
     }
   }
-  for (Node& n : nodes_) {
-    n.NodeCost_ = COST_NONE;
-    n.NodeFrom_ = nullptr;
-    n.NodeFix_ = false;
+  // Every node is reset: only those the last search reached differ from the
+  // reset state, and the list of them is kept.
+  for (Node* n : touched_) {
+    n->NodeCost_ = COST_NONE;
+    n->NodeFrom_ = nullptr;
+    n->NodeFix_ = false;
   }
+  touched_.clear();
   priorityQueue_.Clear();
   priorityQueue_.Reserve(w * h);
   if (!CheckLot(startX, startY)) return;
   const bool hasExclude = exclude && walkableMap && CheckLot(exclude->X, exclude->Y);
+  // The rows of the direction grid, read without bounds checks when the grid
+  // has the map's shape (a grid of another shape is read checked, and throws
+  // where it is too small, as indexing it does).
+  bool gridFits = walkableMap && walkableMap->data() && walkableMap->Length() == h;
+  if (walkableMap) {
+    gridRows_.assign(static_cast<size_t>(h), nullptr);
+    for (int32_t y = 0; gridFits && y < h; ++y) {
+      const auto& row = (*walkableMap)[y];
+      if (!row.data() || row.Length() != w) {
+        gridFits = false;
+      } else {
+        gridRows_[static_cast<size_t>(y)] = row.data();
+      }
+    }
+  }
+  auto record = [&](int32_t x, int32_t y) -> const DirectWalkable* {
+    return gridFits ? gridRows_[static_cast<size_t>(y)][x].get() : (*walkableMap)[y][x].get();
+  };
   // The exclusion cell counts as open in every direction.
   auto isExcluded = [&](int32_t x, int32_t y) { return hasExclude && x == exclude->X && y == exclude->Y; };
   Node* start = &nodes_[static_cast<size_t>(startY * w + startX)];
   start->NodeCost_ = 0;
+  touched_.push_back(start);
   priorityQueue_.Push(start);
   while (priorityQueue_.Count() > 0) {
     Node* u = priorityQueue_.Pop();
@@ -94,7 +120,7 @@ void MapBase::GetRouteMap(int32_t startX, int32_t startY, const POS* exclude, co
     u->NodeFix_ = true;
     if (u->NodeCost_ == COST_NONE || (u->NodeX_ == targetX && u->NodeY_ == targetY)) break;
     const bool uExcluded = isExcluded(u->NodeX_, u->NodeY_);
-    const DirectWalkable* uRecord = walkableMap && !uExcluded ? (*walkableMap)[u->NodeY_][u->NodeX_].get() : nullptr;
+    const DirectWalkable* uRecord = walkableMap && !uExcluded ? record(u->NodeX_, u->NodeY_) : nullptr;
     for (int32_t d = 0; d < 4; ++d) {
       const int32_t vx = u->NodeX_ + DIRECT[static_cast<size_t>(d)][0];
       const int32_t vy = u->NodeY_ + DIRECT[static_cast<size_t>(d)][1];
@@ -102,11 +128,12 @@ void MapBase::GetRouteMap(int32_t startX, int32_t startY, const POS* exclude, co
       if (walkableMap) {
         const bool vExcluded = isExcluded(vx, vy);
         if (!vExcluded && uRecord && !uRecord->Get(d)) continue;
-        if (!vExcluded && !(*walkableMap)[vy][vx]->CENTER) continue;
+        if (!vExcluded && !record(vx, vy)->CENTER) continue;
       }
       Node* v = &nodes_[static_cast<size_t>(vy * w + vx)];
       if (u->NodeFrom_ == v) continue;
       if (u->NodeCost_ + 1 <= v->NodeCost_) {
+        if (v->NodeCost_ == COST_NONE) touched_.push_back(v);
         v->NodeFrom_ = u;
         v->NodeCost_ = u->NodeCost_ + 1;
         priorityQueue_.Push(v);

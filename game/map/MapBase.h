@@ -76,6 +76,10 @@ class MapBase : public BaseGame {
     bool NodeFix_ = false;
   };
   // Array-based binary min-heap by cost; an improved node is pushed again.
+  // Each entry keeps its node's cost beside it, so sifting compares without
+  // visiting the nodes. With steps of one, a node's cost never falls after it
+  // is first pushed (nodes are settled in order of cost), so the kept cost is
+  // always the node's own and the order is the one the node costs give.
   class MinHeap {
    public:
     void Push(Node* node);
@@ -89,7 +93,11 @@ class MapBase : public BaseGame {
     }
 
    private:
-    std::vector<Node*> buffer_;
+    struct Entry {
+      int32_t cost = 0;
+      Node* node = nullptr;
+    };
+    std::vector<Entry> buffer_;
     int32_t length_ = 0;
   };
 
@@ -152,6 +160,8 @@ class MapBase : public BaseGame {
   std::vector<Node> nodes_;
   int32_t nodeW_ = 0, nodeH_ = 0;
   MinHeap priorityQueue_;
+  std::vector<const std::shared_ptr<DirectWalkable>*> gridRows_;
+  std::vector<Node*> touched_;  // the nodes the last search changed
 };
 
 }  // namespace ardel::game
