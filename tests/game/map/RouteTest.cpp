@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <random>
+#include <utility>
+#include <vector>
 
 #include "game/state/Fever.h"
 #include "tests/game/map/MapFixture.h"
@@ -68,6 +71,107 @@ TEST_F(RouteTest, WallsBlockAndTheExclusionCellLeavesTheMapsGridAlone) {
   // The wall is a wall again for the next search.
   EXPECT_FALSE(map->directWalkableList_[1][1]->CENTER);
   EXPECT_EQ(Route(*map, 0, 1, 2, 1).distance_, 0);
+}
+
+// The search written out plainly: every node reset, a heap that compares the
+// nodes' own costs and swaps, the whole grid flooded, the exclusion cell opened
+// in a copy of the grid. The cells of the path from the start to the target.
+std::vector<std::pair<int32_t, int32_t>> PlainPath(const Map& map, int32_t fx, int32_t fy, int32_t tx, int32_t ty,
+                                                   const POS* exclude) {
+  const int32_t w = map.GetWidthNum(), h = map.GetHeightNum();
+  struct N {
+    int32_t cost = MapBase::COST_NONE;
+    int32_t from = -1;
+    bool fix = false;
+  };
+  std::vector<N> nodes(static_cast<size_t>(w * h));
+  auto open = [&](int32_t x, int32_t y, int32_t d) {
+    if (exclude && exclude->X == x && exclude->Y == y) return true;
+    const auto& r = *map.directWalkableList_[y][x];
+    return d < 0 ? r.CENTER : r.Get(d);
+  };
+  std::vector<int32_t> heap;
+  auto less = [&](int32_t a, int32_t b) { return nodes[static_cast<size_t>(a)].cost < nodes[static_cast<size_t>(b)].cost; };
+  auto push = [&](int32_t n) {
+    heap.push_back(n);
+    for (size_t i = heap.size() - 1; i > 0 && less(heap[i], heap[(i - 1) / 2]); i = (i - 1) / 2) {
+      std::swap(heap[i], heap[(i - 1) / 2]);
+    }
+  };
+  auto pop = [&] {
+    const int32_t root = heap[0];
+    heap[0] = heap.back();
+    heap.pop_back();
+    for (size_t i = 0;;) {
+      size_t c = 2 * i + 1;
+      if (c >= heap.size()) break;
+      if (c + 1 < heap.size() && less(heap[c + 1], heap[c])) ++c;
+      if (!less(heap[c], heap[i])) break;
+      std::swap(heap[c], heap[i]);
+      i = c;
+    }
+    return root;
+  };
+  nodes[static_cast<size_t>(fy * w + fx)].cost = 0;
+  push(fy * w + fx);
+  while (!heap.empty()) {
+    const int32_t u = pop();
+    N& nu = nodes[static_cast<size_t>(u)];
+    if (nu.fix) continue;
+    nu.fix = true;
+    const int32_t ux = u % w, uy = u / w;
+    for (int32_t d = 0; d < 4; ++d) {
+      const int32_t vx = ux + MapBase::DIRECT[static_cast<size_t>(d)][0];
+      const int32_t vy = uy + MapBase::DIRECT[static_cast<size_t>(d)][1];
+      if (vx < 0 || vy < 0 || vx >= w || vy >= h) continue;
+      const bool vExcluded = exclude && exclude->X == vx && exclude->Y == vy;
+      if (!vExcluded && !open(ux, uy, d)) continue;
+      if (!open(vx, vy, -1)) continue;
+      const int32_t v = vy * w + vx;
+      if (nu.from == v) continue;
+      N& nv = nodes[static_cast<size_t>(v)];
+      if (nu.cost + 1 <= nv.cost) {
+        nv.from = u;
+        nv.cost = nu.cost + 1;
+        push(v);
+      }
+    }
+  }
+  std::vector<std::pair<int32_t, int32_t>> path;
+  const int32_t start = fy * w + fx;
+  int32_t c = ty * w + tx;
+  if (nodes[static_cast<size_t>(c)].cost == MapBase::COST_NONE) return path;
+  for (; c != start; c = nodes[static_cast<size_t>(c)].from) path.insert(path.begin(), {c % w, c / w});
+  return path;
+}
+
+TEST_F(RouteTest, RoutesMatchThePlainSearchOnRandomGridsSearchAfterSearch) {
+  std::mt19937 rng(1234);
+  for (int32_t grid = 0; grid < 6; ++grid) {
+    const int32_t w = 6 + grid * 3, h = 5 + grid * 2;
+    Layout l(w, h);
+    for (int32_t y = 0; y < h; ++y) {
+      for (int32_t x = 0; x < w; ++x) {
+        if (rng() % 4 == 0) l.Cell(x, y, ids::WALL);
+      }
+    }
+    auto map = StartMap(l);
+    // Many searches on one map: each must forget what the one before reached.
+    for (int32_t k = 0; k < 60; ++k) {
+      const int32_t fx = static_cast<int32_t>(rng() % w), fy = static_cast<int32_t>(rng() % h);
+      const int32_t tx = static_cast<int32_t>(rng() % w), ty = static_cast<int32_t>(rng() % h);
+      const POS ex(static_cast<int32_t>(rng() % w), static_cast<int32_t>(rng() % h));
+      const POS* exclude = k % 3 == 0 ? &ex : nullptr;
+      if (fx == tx && fy == ty) continue;
+      const auto want = PlainPath(*map, fx, fy, tx, ty, exclude);
+      const auto r = Route(*map, fx, fy, tx, ty, exclude);
+      ASSERT_EQ(r.distance_, static_cast<int32_t>(want.size())) << grid << ":" << k;
+      for (size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(r.moveList_[2 * i + 1][2], want[i].first) << grid << ":" << k << " step " << i;
+        EXPECT_EQ(r.moveList_[2 * i + 1][3], want[i].second) << grid << ":" << k << " step " << i;
+      }
+    }
+  }
 }
 
 struct SlopeCase {
