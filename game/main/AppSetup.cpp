@@ -120,8 +120,9 @@ class GameLib : public RuDoviRediro::LibServices {
   void PlaySe(int32_t se) override { AppRes::PlaySe(se, -1, 0); }
 };
 
-// The record key's sixteen bytes from its four integers, low byte first.
-ByteArray RecordKey() {
+}  // namespace
+
+ByteArray AppSetup::RecordKey() {
   ByteArray key(16);
   for (int32_t i = 0; i < 16; ++i) {
     const uint32_t word = MyConfig::RECORD_KEY[static_cast<size_t>(i / 4)];
@@ -129,8 +130,6 @@ ByteArray RecordKey() {
   }
   return key;
 }
-
-}  // namespace
 
 void AppSetup::InstallServices() {
   Service<GameSoundServices>::Install(std::make_shared<GameSounds>());

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include "framework/base/Array.h"
+
 namespace ardel::game {
 
 class AppData;
@@ -22,6 +24,10 @@ class AppSetup {
   static void RemoveServices();
   // Forgets the forms (tests that start again from the program's start).
   static void Reset();
+
+  // The save records' key: MyConfig::RECORD_KEY's four integers, each low
+  // byte first.
+  static ByteArray RecordKey();
 
   // Tells the town screen that a sub-form came on top of it (nothing until
   // the town screen is built).

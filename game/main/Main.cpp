@@ -118,12 +118,7 @@ void Main::OnUpdate() {
   manager->SetTargetFps(20);
   try {
     manager->Execute();
-    if (jingle_) {
-      const int32_t state = jingle_->GetState();
-      if (state == SoundBase::PAUSED || state == SoundBase::NO_DATA) {
-        if (jingleWait_-- <= 0) SetJingle(nullptr, 0, 20);
-      }
-    }
+    CountJingleFrame();
     if (Config::FPS_UNLIMITED) manager->SetTargetFps(120);
     auto canvas = Canvas::GetInstance();
     if (Config::DEBUG_FAST && (canvas->CheckKeyState(Canvas::KEY_4) || canvas->CheckKeyState(Canvas::KEY_9))) {
@@ -207,6 +202,14 @@ void Main::SetJingle(Sound sound, int32_t volumeScale, int32_t wait) {
   jingleWait_ = wait;
   const int32_t v = BgmLevelVolume();
   SoundPlayer::GetInstance().SetVolume(SoundPlayer::TYPE_BGM, ducked ? v * volumeScale / 100 : v);
+}
+
+void Main::CountJingleFrame() {
+  if (!jingle_) return;
+  const int32_t state = jingle_->GetState();
+  if (state == SoundBase::PAUSED || state == SoundBase::NO_DATA) {
+    if (jingleWait_-- <= 0) SetJingle(nullptr, 0, 20);
+  }
 }
 
 void Main::SetBgmVolume(int32_t volumeScale) {

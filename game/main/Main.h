@@ -55,6 +55,9 @@ class Main : public stage::ui::IApplication {
   static Sound GetJingle() { return jingle_; }
   static int32_t GetJingleWait() { return jingleWait_; }
   static void SetBgmVolume(int32_t volumeScale);
+  // One frame of the jingle's end: once it no longer plays, the wait counts
+  // down, and after it the music's full volume comes back.
+  static void CountJingleFrame();
 
   // ---- the crash guard ----
   // What the guard does with an exception that escaped a frame.

@@ -18,6 +18,8 @@
 #include "framework/io/archive/PackagedAssetStore.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/storage/DataFolder.h"
+#include "framework/io/codec/Encrypter.h"
+#include "framework/io/serial/Property.h"
 #include "framework/io/storage/RecordStore.h"
 #include "game/forms/common/SubFormDialog.h"
 #include "game/main/AppSetup.h"
@@ -110,6 +112,28 @@ class ProgramTest : public ::testing::Test {
     return run;
   }
 
+  // A store of six records written before the program starts, under the
+  // program's record key; record 0 as `system` says.
+  void PrepareStore(bool goodBackup) {
+    stage::io::DataFolder::Set(folder_);
+    stage::io::RecordStore::Setup();
+    stage::util::Encrypter::SetEncryptionKey(AppSetup::RecordKey());
+    auto store = stage::io::RecordStore::OpenRecordStore(0);
+    for (int32_t i = 0; i < 6; ++i) store->AddRecord(0);
+    if (goodBackup) {
+      stage::util::Property backup = AppData::NewSystemSave();
+      backup.ints[AppData::SYSSAVEI_BGM_LEVEL] = 5;
+      backup.ints[AppData::SYSSAVEI_ATTENTION] = 1;
+      backup.ints[AppData::SYSSAVEI_VER] = 148;
+      stage::io::RecordStore::WriteRecord(0, AppData::RSSYS_SYSSAVE_BACKUP, backup.ToByteArray());
+    } else {
+      std::ofstream(folder_ / "rs" / "0003", std::ios::binary) << "not a record at all";
+    }
+    // Record 0 fails its check value.
+    std::ofstream(folder_ / "rs" / "0000", std::ios::binary) << "damaged system save";
+    stage::io::RecordStore::ResetToDefaults();
+  }
+
   static std::set<uint32_t> Colours(const std::string& png) {
     std::ifstream in(png, std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -148,6 +172,35 @@ TEST_F(ProgramTest, ALaterStartGoesFromTheLoadStraightToTheTitle) {
   EXPECT_LT(again.noticeFrame, 0);
   ASSERT_GE(again.titleFrame, 0);
   std::printf("boot to the first title frame: %.3f s\n", again.secondsToTitle);
+}
+
+TEST_F(ProgramTest, ADamagedSystemSaveIsRestoredFromItsCopyAndTheBootReachesTheTitle) {
+  PrepareStore(true);
+  const ProgramRun run = RunProgram(false);
+  EXPECT_LT(run.noticeFrame, 0) << "the copy had seen the notice";
+  ASSERT_GE(run.titleFrame, 0);
+  EXPECT_EQ(AppData::GetInstance().SysSaveI(AppData::SYSSAVEI_BGM_LEVEL), 5);
+  const auto record0 = AppData::LoadSystemSave(stage::io::RecordStore::ReadRecord(0, 0));
+  EXPECT_EQ(record0.ints[AppData::SYSSAVEI_BGM_LEVEL], 5) << "record 0 is written again from the copy";
+}
+
+TEST_F(ProgramTest, WithTheCopyDamagedTooTheDefaultsAreWritten) {
+  PrepareStore(false);
+  const ProgramRun run = RunProgram(true);
+  ASSERT_GE(run.titleFrame, 0);
+  const auto record0 = AppData::LoadSystemSave(stage::io::RecordStore::ReadRecord(0, 0));
+  struct Case {
+    int32_t index, value;
+  } cases[] = {{AppData::SYSSAVEI_BGM_LEVEL, 3},         {AppData::SYSSAVEI_SE_LEVEL, 3},
+               {AppData::SYSSAVEI_SAVE1_DATE, -1},       {AppData::SYSSAVEI_SAVE2_DATE, -1},
+               {AppData::SYSSAVEI_SCREEN_ORIENTATION, -1}, {AppData::SYSSAVEI_PLAY_SOUND, 1},
+               {AppData::SYSSAVEI_AUTO_SAVE, 1},          {AppData::SYSSAVEI_VER, 148}};
+  for (const Case& c : cases) EXPECT_EQ(record0.ints[c.index], c.value) << "integer " << c.index;
+}
+
+TEST(BootLoadTest, TheStepsAreTheTablesAndTheCountedFilesAndTheAtlases) {
+  EXPECT_EQ(BootForm::LoadMax(true), 87);
+  EXPECT_EQ(BootForm::LoadMax(false), 83);
 }
 
 }  // namespace
