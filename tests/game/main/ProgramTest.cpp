@@ -72,7 +72,7 @@ class ProgramTest : public ::testing::Test {
     run.folder = folder_;
     run.capture = (folder_ / "frame.png").string();
     stage::io::DataFolder::Set(folder_);
-    stage::io::PackagedAssetStore::SetRoot(ARDEL_BUILD_ASSET_DIR);
+    if (stage::io::PackagedAssetStore::Root().empty()) stage::io::PackagedAssetStore::SetRoot(ARDEL_BUILD_ASSET_DIR);
     RegisterCommonScreens();
     Main app;
     platform::HostOptions o;
@@ -196,6 +196,40 @@ TEST_F(ProgramTest, WithTheCopyDamagedTooTheDefaultsAreWritten) {
                {AppData::SYSSAVEI_SCREEN_ORIENTATION, -1}, {AppData::SYSSAVEI_PLAY_SOUND, 1},
                {AppData::SYSSAVEI_AUTO_SAVE, 1},          {AppData::SYSSAVEI_VER, 148}};
   for (const Case& c : cases) EXPECT_EQ(record0.ints[c.index], c.value) << "integer " << c.index;
+}
+
+TEST_F(ProgramTest, AMissingPictureAtlasEndsInTheErrorStateInsteadOfWaiting) {
+  // The asset root without the atlas archive.
+  const fs::path assets = folder_ / "assets";
+  fs::create_directories(assets / "Data");
+  for (const auto& entry : fs::directory_iterator(fs::path(ARDEL_BUILD_ASSET_DIR) / "Data")) {
+    if (entry.path().filename() != "image_atlas.dat")
+      fs::create_symlink(fs::canonical(entry.path()), assets / "Data" / entry.path().filename());
+  }
+  stage::io::DataFolder::Set(folder_);
+  stage::io::PackagedAssetStore::SetRoot(assets);
+  RegisterCommonScreens();
+  Main app;
+  platform::HostOptions o;
+  o.headless = true;
+  o.frames = 3000;
+  bool error = false;
+  String text;
+  o.beforeFrame = [&](int32_t) {
+    if (auto boot = AppSetup::frmBoot_; boot && boot->State() == BootForm::STATE_ERROR && !error) {
+      error = true;
+      text = boot->Error();
+    }
+  };
+  auto host = std::make_shared<platform::SdlHost>(o);
+  int32_t frames = 0;
+  {
+    platform::HostStartup startup(host, folder_);
+    frames = host->Run(app);
+  }
+  EXPECT_TRUE(error);
+  EXPECT_NE(text.view().find(u"読み込みに失敗しました。"), std::u16string::npos) << text.ToUtf8();
+  EXPECT_LT(frames, 3000) << "the program ends after the error";
 }
 
 TEST(BootLoadTest, TheStepsAreTheTablesAndTheCountedFilesAndTheAtlases) {
