@@ -2,6 +2,8 @@
 #include "game/main/AppRes.h"
 
 #include <algorithm>
+#include <mutex>
+#include <vector>
 
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/sound/SoundBase.h"
@@ -29,6 +31,25 @@ AppRes::Pack NewPack() {
 void Replace(AppRes::Pack& slot, AppRes::Pack fresh) {
   if (slot) slot->Dispose();
   slot = std::move(fresh);
+}
+
+// The packs LoadRes loaded, by field, until PublishLoaded.
+struct Loaded {
+  AppRes::Pack* field;
+  AppRes::Pack pack;
+};
+std::vector<Loaded>& Pending() {
+  static std::vector<Loaded> pending;
+  return pending;
+}
+std::mutex& PendingLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+void Stage(AppRes::Pack& field, AppRes::Pack pack) {
+  std::lock_guard<std::mutex> hold(PendingLock());
+  Pending().push_back({&field, std::move(pack)});
 }
 
 bool InGroup(const int32_t* begin, const int32_t* end, int32_t id) { return std::find(begin, end, id) != end; }
@@ -78,9 +99,9 @@ AppRes::Pack AppRes::LoadPackFile(const String& name) {
 }
 
 void AppRes::LoadRes(int32_t& loadCnt) {
-  Replace(resHuman_, LoadPack(RSRES_HUMAN)), ++loadCnt;
-  Replace(resChips_, LoadPack(RSRES_CHIPS)), ++loadCnt;
-  Replace(resCom_, LoadPack(RSRES_COM)), ++loadCnt;
+  Stage(resHuman_, LoadPack(RSRES_HUMAN)), ++loadCnt;
+  Stage(resChips_, LoadPack(RSRES_CHIPS)), ++loadCnt;
+  Stage(resCom_, LoadPack(RSRES_COM)), ++loadCnt;
   {
     // The sound list from its packaged file; the sounds it names are read by
     // name beside the packs.
@@ -95,17 +116,27 @@ void AppRes::LoadRes(int32_t& loadCnt) {
       const auto& s = sound->sound[static_cast<size_t>(id)];
       if (s && !InGroup(BGM.data(), BGM.data() + BGM.size(), id)) s->SetSoundType(SoundPlayer::TYPE_SE);
     }
-    Replace(resSound_, std::move(sound)), ++loadCnt;
+    Stage(resSound_, std::move(sound)), ++loadCnt;
   }
-  Replace(resGame_, LoadPack(RSRES_GAME)), ++loadCnt;
-  Replace(resTitle_, LoadPack(RSRES_TITLE)), ++loadCnt;
-  Replace(resNum_, LoadPack(RSRES_NUM)), ++loadCnt;
-  Replace(resEffect_, LoadPack(RSRES_EFFECT)), ++loadCnt;
-  Replace(resWindow_, LoadPack(RSRES_WINDOW)), ++loadCnt;
-  Replace(resEvent_, LoadPack(RSRES_EVENT)), ++loadCnt;
+  Stage(resGame_, LoadPack(RSRES_GAME)), ++loadCnt;
+  Stage(resTitle_, LoadPack(RSRES_TITLE)), ++loadCnt;
+  Stage(resNum_, LoadPack(RSRES_NUM)), ++loadCnt;
+  Stage(resEffect_, LoadPack(RSRES_EFFECT)), ++loadCnt;
+  Stage(resWindow_, LoadPack(RSRES_WINDOW)), ++loadCnt;
+  Stage(resEvent_, LoadPack(RSRES_EVENT)), ++loadCnt;
+}
+
+void AppRes::PublishLoaded() {
+  std::vector<Loaded> loaded;
+  {
+    std::lock_guard<std::mutex> hold(PendingLock());
+    loaded.swap(Pending());
+  }
+  for (Loaded& l : loaded) Replace(*l.field, std::move(l.pack));
 }
 
 void AppRes::DisposeAll() {
+  PublishLoaded();
   for (Pack* p : {&resLoad_, &resFormEditor_, &resGauge_, &resHuman_, &resChips_, &resCom_, &resSound_, &resGame_,
                   &resTitle_, &resNum_, &resEffect_, &resWindow_, &resEvent_}) {
     Replace(*p, nullptr);

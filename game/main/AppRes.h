@@ -53,11 +53,14 @@ class AppRes {
   static Pack LoadPack(int32_t rcId);
   // A new pack from the packaged file `name` (such as "load.dat").
   static Pack LoadPackFile(const String& name);
-  // The ten packs of the boot's loader, in order, each replacing (and
-  // disposing of) its old one and adding 1 to `loadCnt`; the music loops
-  // forever on the music channel, jingles and effects are on the effect
-  // channel. A pack that fails throws.
+  // The ten packs of the boot's loader, in order, each adding 1 to
+  // `loadCnt`; the music loops forever on the music channel, jingles and
+  // effects are on the effect channel. A pack that fails throws. The loader
+  // thread only loads them: PublishLoaded, on the main thread, puts them in
+  // place of the old ones (disposed of), so no screen reads a pack field
+  // while the loader writes it.
   static void LoadRes(int32_t& loadCnt);
+  static void PublishLoaded();
   // Disposes of every pack (tests, the end of the run).
   static void DisposeAll();
 

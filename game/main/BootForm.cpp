@@ -332,6 +332,7 @@ bool BootForm::Update() {
   const int32_t state = state_.load();
   if (state == STATE_FINISH) {
     WaitLoader();
+    AppRes::PublishLoaded();
     if (!formEditorReady_) {
       // The screens' shared settings, once the form-editor pack is in.
       RuDoviRediro::FormEditorInitialize::Init();
@@ -345,6 +346,7 @@ bool BootForm::Update() {
     }
   } else if (state == STATE_ERROR) {
     WaitLoader();
+    AppRes::PublishLoaded();
     if (!dialog_ && !frameworkDialogShown_) {
       if (AppRes::resCom_) {
         dialog_ = SubForm::MakeDialog(error_);
