@@ -99,7 +99,7 @@ bool BootForm::Init() {
     } else {
       InitApp();
     }
-  } catch (const Exception&) {
+  } catch (const std::exception&) {
     Info(u"[DBG] システムセーブをバックアップから復元");
     try {
       UpdateRecordStore();
@@ -108,7 +108,7 @@ bool BootForm::Init() {
       stage::util::Property restored = AppData::LoadSystemSave(backup);
       app.sysSave_ = std::move(restored);
       RecordStore::WriteRecord(RS_SYSTEM, AppData::RSSYS_SYSSAVE, backup);
-    } catch (const Exception&) {
+    } catch (const std::exception&) {
       app.InitSystemSaveData();
       app.SaveSystem();
     }
@@ -159,7 +159,7 @@ void BootForm::Init2() {
       app.sysSave_.strs[s.name] = game.strs[AppData::SAVES_NAME];
       app.SetSysSaveI(s.rank, game.ints[AppData::SAVEI_TOWN_RANK]);
       rebuilt = true;
-    } catch (const Exception&) {
+    } catch (const std::exception&) {
       // An empty or damaged slot keeps its summary.
     }
   }
@@ -198,7 +198,7 @@ void BootForm::Run() {
         app.SaveSystem();
       }
       ChangeState(STATE_LOAD);
-    } catch (const Exception& e) {
+    } catch (const std::exception& e) {
       exceptionText_ = Log::ExceptionText(e);
       error_ = LT(u"読み込みに失敗しました。");
       ChangeState(STATE_ERROR);
@@ -208,7 +208,7 @@ void BootForm::Run() {
     try {
       Load();
       app.SaveSystem();
-    } catch (const Exception& e) {
+    } catch (const std::exception& e) {
       Info(Log::ExceptionText(e));
       exceptionText_ = Log::ExceptionText(e);
       error_ = LT(u"読み込みに失敗しました。\nエラー情報:<0>", exceptionText_);
@@ -219,7 +219,7 @@ void BootForm::Run() {
         // The packaged store is read-only: asking it to forget its records
         // changes nothing.
         app.SaveSystem();
-      } catch (const Exception& e2) {
+      } catch (const std::exception& e2) {
         Info(Log::ExceptionText(e2));
       }
       ChangeState(STATE_ERROR);
@@ -288,6 +288,7 @@ void BootForm::Load() {
     while (job->outstanding.load() > 0 && !job->failed.load()) java::lang::JThread::Sleep(1);
     if (job->failed.load()) throw IOException(String(u"picture atlases: ") + job->error);
   }
+  const auto loadStart = std::chrono::steady_clock::now();
   try {
     int32_t steps = loadCnt_.load();
     AppRes::LoadRes(steps);
@@ -309,6 +310,7 @@ void BootForm::Load() {
     throw;
   }
   archive.Close();
+  loadMillis_ = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - loadStart).count();
   java::lang::JThread::Sleep(loadPauseMs_.load());
   Info(String(u"[DBG] 読み込み=") + String::FromUtf8(std::to_string(loadCnt_.load())));
 }

@@ -57,6 +57,9 @@ class BootForm : public MyFormBase {
   int32_t LoadMaxCount() const { return loadMax_.load(); }
   bool IsLoading() const { return loading_.load(); }
   const String& Error() const { return error_; }
+  // How long the packs and the tables took to load, in milliseconds (a
+  // measurement for the start-up's benchmarks and tests; -1 before).
+  int64_t LoadMillis() const { return loadMillis_.load(); }
   const std::shared_ptr<SubFormBootSub>& BootSub() const { return bootSub_; }
 
   // The loader's pauses in milliseconds: after the load, and each of the
@@ -72,6 +75,7 @@ class BootForm : public MyFormBase {
   std::atomic<int32_t> bowWait_{0};
   std::atomic<int32_t> loadMax_{0};
   std::atomic<int32_t> loadCnt_{0};
+  std::atomic<int64_t> loadMillis_{-1};
   String error_;
   String exceptionText_;
   std::shared_ptr<java::lang::JThread> th_;

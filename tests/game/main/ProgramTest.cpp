@@ -47,6 +47,7 @@ struct ProgramRun {
   int32_t noticeFrame = -1;
   int32_t bootMaxSeen = 0, bootCntAtFinish = -1;
   double secondsToTitle = -1;
+  int64_t loadMillis = -1;
 };
 
 class ProgramTest : public ::testing::Test {
@@ -87,7 +88,10 @@ class ProgramTest : public ::testing::Test {
       auto top = FormManager::GetInstance()->GetTopForm();
       if (boot && top == boot) {
         run.bootMaxSeen = std::max(run.bootMaxSeen, boot->LoadMaxCount());
-        if (boot->State() == BootForm::STATE_FINISH && run.bootCntAtFinish < 0) run.bootCntAtFinish = boot->LoadCount();
+        if (boot->State() == BootForm::STATE_FINISH && run.bootCntAtFinish < 0) {
+          run.bootCntAtFinish = boot->LoadCount();
+          run.loadMillis = boot->LoadMillis();
+        }
         auto sub = boot->BootSub();
         if (sub && sub->GetCurrentFrameEvent() == SubFormBoot::attention && run.noticeFrame < 0) {
           run.noticeFrame = frame;
@@ -171,7 +175,10 @@ TEST_F(ProgramTest, ALaterStartGoesFromTheLoadStraightToTheTitle) {
   const ProgramRun again = RunProgram(false);
   EXPECT_LT(again.noticeFrame, 0);
   ASSERT_GE(again.titleFrame, 0);
-  std::printf("boot to the first title frame: %.3f s\n", again.secondsToTitle);
+  // Measurements: the whole road (with the loader's closing pause of about
+  // 1.25 s) and the packs' and tables' loading.
+  std::printf("boot to the first title frame: %.3f s; packs and tables: %lld ms\n", again.secondsToTitle,
+              static_cast<long long>(again.loadMillis));
 }
 
 TEST_F(ProgramTest, ADamagedSystemSaveIsRestoredFromItsCopyAndTheBootReachesTheTitle) {
