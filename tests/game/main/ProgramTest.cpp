@@ -22,6 +22,8 @@
 #include "framework/io/serial/Property.h"
 #include "framework/io/storage/RecordStore.h"
 #include "game/forms/common/SubFormDialog.h"
+#include "framework/graphics/sound/SoundBase.h"
+#include "game/main/AppRes.h"
 #include "game/main/AppSetup.h"
 #include "game/main/BootForm.h"
 #include "game/main/FormManager.h"
@@ -166,6 +168,17 @@ TEST_F(ProgramTest, FirstStartLoadsEverythingShowsTheNoticeThenTheTitle) {
   EXPECT_EQ(stored.ints[AppData::SYSSAVEI_ATTENTION], 1);
   EXPECT_EQ(stored.ints[AppData::SYSSAVEI_VER], 148);
   EXPECT_EQ(app.SysSaveI(AppData::SYSSAVEI_ATTENTION), 1);
+  // The sound pack names its 72 sounds, read beside the packs.
+  ASSERT_EQ(AppRes::SoundCount(), 72);
+  for (int32_t id : {0, 10, 53, 71}) ASSERT_TRUE(AppRes::GetSound(id)) << id;
+  // The audio engine (off in headless runs) finds a clip by its name under
+  // the asset root: the sounds lie there.
+  for (const char16_t* clip : {u"sound_00", u"sound_10", u"sound_71"}) {
+    const auto found = stage::io::PackagedAssetStore::Find(clip);
+    ASSERT_TRUE(found) << String(clip).ToUtf8();
+    EXPECT_EQ(found->extension(), ".ogg");
+  }
+  EXPECT_EQ(AppRes::GetSound(AppRes::BgmTitle)->GetLoop(), -1) << "music loops";
   // The title is what the last frame shows: many colours, not a plain screen.
   EXPECT_GT(Colours(run.capture).size(), 200u);
 }
