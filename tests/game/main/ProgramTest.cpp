@@ -233,21 +233,17 @@ TEST_F(ProgramTest, AMissingPictureAtlasEndsInTheErrorStateInsteadOfWaiting) {
   platform::HostOptions o;
   o.headless = true;
   o.frames = 3000;
-  bool error = false;
-  String text;
-  o.beforeFrame = [&](int32_t) {
-    if (auto boot = AppSetup::frmBoot_; boot && boot->State() == BootForm::STATE_ERROR && !error) {
-      error = true;
-      text = boot->Error();
-    }
-  };
   auto host = std::make_shared<platform::SdlHost>(o);
   int32_t frames = 0;
   {
     platform::HostStartup startup(host, folder_);
     frames = host->Run(app);
   }
-  EXPECT_TRUE(error);
+  // The boot form stays with the set-up: it ended in its error state.
+  ASSERT_TRUE(AppSetup::frmBoot_);
+  EXPECT_EQ(AppSetup::frmBoot_->State(), BootForm::STATE_ERROR);
+  const String text = AppSetup::frmBoot_->Error();
+  ASSERT_FALSE(text.IsNull());
   EXPECT_NE(text.view().find(u"読み込みに失敗しました。"), std::u16string::npos) << text.ToUtf8();
   EXPECT_LT(frames, 3000) << "the program ends after the error";
 }
