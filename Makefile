@@ -61,7 +61,7 @@ bench: build
 	$(BUILD)/bench/ardel_bench
 
 run: build
-	$(BUILD)/platform/program/island
+	$(BUILD)/program/island
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)

@@ -44,4 +44,23 @@ namespace RESNUM_SEB {
 inline constexpr int16_t NUM_8X10 = 5, MUGEN = 19;
 }  // namespace RESNUM_SEB
 
+namespace RESLOAD_IMG {
+inline constexpr int16_t BOX = 1, TILE_BG00 = 5, LOAD_BG_01 = 7, WINDOW_LOAD = 8, NOTICE_BG00 = 9, GAUGE = 12,
+                         GAUGE_FRAME = 13;
+}  // namespace RESLOAD_IMG
+
+namespace RESLOAD_SEB {
+inline constexpr int16_t CHANGE_BTN = 0, LOAD_01 = 1, LOAD_02 = 2;
+}  // namespace RESLOAD_SEB
+
+namespace RESTITLE_IMG {
+inline constexpr int16_t BG = 0, LOGO_2X = 1, BG_01 = 2, BG_02 = 3, BG_03 = 4, BG_04 = 5, HITO_01 = 8, HITO_02 = 9,
+                         HITO_03 = 10, NINE_SLICE_TI = 11, HITO_04 = 13, HITO_05 = 14, HITO_06 = 15, HITO_07 = 16,
+                         TOROPHY_0 = 17, TOROPHY_1 = 18, TITLE_ICON = 19, BG_EFF = 20;
+}  // namespace RESTITLE_IMG
+
+namespace RESTITLE_SEB {
+inline constexpr int16_t HITO = 0, CAR_00 = 1, CAR_01 = 2;
+}  // namespace RESTITLE_SEB
+
 }  // namespace ardel::game::Res

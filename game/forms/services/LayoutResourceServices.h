@@ -32,6 +32,9 @@ class LayoutResourceServices {
     NUM,           // resNum: digits
     COM,           // resCom: common pictures and sprites
     FORM_EDITOR,   // the form editor's pictures
+    LOAD,          // resLoad: the boot screen's pictures
+    TITLE,         // resTitle: the title screen's pictures
+    GAUGE,         // resGauge: gauges
   };
 
   virtual ~LayoutResourceServices() = default;

@@ -1,0 +1,177 @@
+// The game state object's set-up for the program and the game's answers to
+// the lower areas' services.
+#include "game/main/AppSetup.h"
+
+#include "framework/app/IApplication.h"
+#include "framework/base/Service.h"
+#include "framework/graphics/pack/ResourcePack.h"
+#include "framework/graphics/seb/Seb.h"
+#include "framework/io/archive/AssetReader.h"
+#include "framework/io/codec/Encrypter.h"
+#include "framework/io/runtime/Config.h"
+#include "framework/io/runtime/Log.h"
+#include "framework/io/storage/RecordStore.h"
+#include "framework/io/storage/Storage.h"
+#include "game/data/services/LibServices.h"
+#include "game/forms/services/CommonScreenServices.h"
+#include "game/forms/services/GameDataServices.h"
+#include "game/forms/services/GameSoundServices.h"
+#include "game/forms/services/LayoutResourceServices.h"
+#include "game/forms/surfaces/SurfaceManager.h"
+#include "game/main/AppIds.h"
+#include "game/main/AppRes.h"
+#include "game/main/BootForm.h"
+#include "game/main/MyConfig.h"
+#include "game/main/TitleForm.h"
+#include "game/state/AppData.h"
+
+namespace ardel::game {
+
+namespace {
+
+using Pack = AppRes::Pack;
+
+Pack PackOf(LayoutResourceServices::PACK pack) {
+  using P = LayoutResourceServices::PACK;
+  switch (pack) {
+    case P::WINDOW: return AppRes::resWindow_;
+    case P::EVENT: return AppRes::resEvent_;
+    case P::GAME: return AppRes::resGame_;
+    case P::HUMAN: return AppRes::resHuman_;
+    case P::EFFECT: return AppRes::resEffect_;
+    case P::CHIPS: return AppRes::resChips_;
+    case P::NUM: return AppRes::resNum_;
+    case P::COM: return AppRes::resCom_;
+    case P::FORM_EDITOR: return AppRes::resFormEditor_;
+    case P::LOAD: return AppRes::resLoad_;
+    case P::TITLE: return AppRes::resTitle_;
+    case P::GAUGE: return AppRes::resGauge_;
+    default: return nullptr;
+  }
+}
+
+std::shared_ptr<stage::ui::Image> ImageOf(const Pack& pack, int32_t id) {
+  if (!pack || id < 0 || id >= static_cast<int32_t>(pack->img.size())) return nullptr;
+  return pack->GetImage(id);
+}
+
+std::shared_ptr<stage::ui::Seb> SebOf(const Pack& pack, int32_t id) {
+  if (!pack || id < 0 || id >= static_cast<int32_t>(pack->seb.size())) return nullptr;
+  return pack->seb[static_cast<size_t>(id)];
+}
+
+class GameSounds : public GameSoundServices {
+ public:
+  void PlaySe(int32_t se, int32_t volumeScale, int32_t delay) override { AppRes::PlaySe(se, volumeScale, delay); }
+  void PlayBgm(int32_t bgm, bool isLoop) override { AppRes::PlayBgm(bgm, isLoop); }
+  void PlayJingle(int32_t jingle, int32_t volumeScale, int32_t wait) override {
+    AppRes::PlayJingle(jingle, volumeScale, wait);
+  }
+};
+
+class GamePictures : public LayoutResourceServices {
+ public:
+  ImageRef GetImage(PACK pack, int32_t id) override { return ImageOf(PackOf(pack), id); }
+  PackRef GetPack(PACK pack) override { return PackOf(pack); }
+  int32_t SpriteFrameCount(PACK pack, int32_t sebId) override {
+    const auto seb = SebOf(PackOf(pack), sebId);
+    return seb ? seb->GetMaxFrame() : 0;
+  }
+};
+
+class GameData : public GameDataServices {
+ public:
+  int32_t GetSysSaveInt(int32_t index) override {
+    const AppData& app = AppData::GetInstance();
+    return index >= 0 && index < AppData::SYSSAVEI_END ? app.SysSaveI(index) : 0;
+  }
+  void SetSysSaveInt(int32_t index, int32_t value) override {
+    if (index >= 0 && index < AppData::SYSSAVEI_END) AppData::GetInstance().SetSysSaveI(index, value);
+  }
+  std::shared_ptr<stage::ui::Image> GetFormEditorImage(int32_t id) override {
+    return ImageOf(AppRes::resFormEditor_, id);
+  }
+  stage::ui::ResourcePack* GetFormEditorPack() override { return AppRes::resFormEditor_.get(); }
+  std::shared_ptr<stage::ui::Image> GetGameImage(int32_t id) override { return ImageOf(AppRes::resGame_, id); }
+  std::shared_ptr<stage::ui::Seb> GetFormEditorSeb(int32_t id) override { return SebOf(AppRes::resFormEditor_, id); }
+  std::shared_ptr<stage::ui::Seb> GetGameSeb(int32_t id) override { return SebOf(AppRes::resGame_, id); }
+};
+
+class CommonScreens : public CommonScreenServices {
+ public:
+  ImageRef GetWindowImage(int32_t index) override { return ImageOf(AppRes::resWindow_, index); }
+  PackRef GetSpriteSet(SPRITE_SET set) override {
+    return set == SPRITE_SET::LOADING ? AppRes::resLoad_ : AppRes::resCom_;
+  }
+  int32_t SpriteFrameCount(SPRITE_SET set, int32_t sebId) override {
+    const auto seb = SebOf(GetSpriteSet(set), sebId);
+    return seb ? seb->GetMaxFrame() : 0;
+  }
+  ByteArray ReadRecord(int32_t recordId) override { return stage::io::RecordStore::ReadRecord(RS_SYSTEM, recordId); }
+  void WriteRecord(int32_t recordId, const ByteArray& data) override {
+    stage::io::RecordStore::WriteRecord(RS_SYSTEM, recordId, data);
+  }
+};
+
+class GameLib : public RuDoviRediro::LibServices {
+ public:
+  stage::ui::ResourcePack* ChipsPack() override { return AppRes::resChips_.get(); }
+  stage::ui::ResourcePack* CommonPack() override { return AppRes::resCom_.get(); }
+  void PlaySe(int32_t se) override { AppRes::PlaySe(se, -1, 0); }
+};
+
+}  // namespace
+
+ByteArray AppSetup::RecordKey() {
+  ByteArray key(16);
+  for (int32_t i = 0; i < 16; ++i) {
+    const uint32_t word = MyConfig::RECORD_KEY[static_cast<size_t>(i / 4)];
+    key[i] = static_cast<uint8_t>((word >> (8 * (i % 4))) & 0xFF);
+  }
+  return key;
+}
+
+void AppSetup::InstallServices() {
+  Service<GameSoundServices>::Install(std::make_shared<GameSounds>());
+  Service<LayoutResourceServices>::Install(std::make_shared<GamePictures>());
+  Service<GameDataServices>::Install(std::make_shared<GameData>());
+  Service<CommonScreenServices>::Install(std::make_shared<CommonScreens>());
+  Service<RuDoviRediro::LibServices>::Install(std::make_shared<GameLib>());
+}
+
+void AppSetup::RemoveServices() {
+  Service<GameSoundServices>::Install(nullptr);
+  Service<LayoutResourceServices>::Install(nullptr);
+  Service<GameDataServices>::Install(nullptr);
+  Service<CommonScreenServices>::Install(nullptr);
+  Service<RuDoviRediro::LibServices>::Install(nullptr);
+}
+
+void AppSetup::Init(AppData& app) {
+  (void)app;
+  stage::Config::Init(stage::ui::IApplication::GetProperty(u"MIDlet-Jar-URL"));
+  try {
+    if (!stage::io::RecordStore::Setup()) stage::io::RecordStore::CreateRecordStore();
+  } catch (const Exception& e) {
+    stage::util::Log::Info(String(u"record storage: ") + stage::util::Log::ExceptionText(e));
+  }
+  Array<String> files(RSRES_MAX);
+  for (int32_t i = 0; i < RSRES_MAX; ++i) files[i] = RSFILENAMES_RESOURCE[static_cast<size_t>(i)];
+  stage::io::RecordStore::SetResourceFiles(files);
+  stage::io::Storage::Setup(2, 8, u"ardelworks/brindle");
+  stage::util::Encrypter::SetEncryptionKey(RecordKey());
+  // The packaged files our data tools write are plain; the check table is
+  // read by nothing.
+  stage::io::AssetReader::SetSecurity(nullptr, MyConfig::PACKAGED_DATA_SCRAMBLED);
+  surface::SurfaceManager::Setup();
+  InstallServices();
+  frmBoot_ = std::make_shared<BootForm>();
+  frmTitle_ = std::make_shared<TitleForm>();
+}
+
+void AppSetup::Reset() {
+  frmBoot_.reset();
+  frmTitle_.reset();
+}
+
+}  // namespace ardel::game

@@ -1,0 +1,40 @@
+// How the game state object comes into being for the program: the storage
+// set-up (record stores, packaged file names, save folder, record key, the
+// archive reader's security), the touch surfaces, the three long-lived forms
+// and the game's answers to the services the screen runtime and the game
+// data wait for (sounds, pictures by pack, system-save values).
+#pragma once
+
+#include <memory>
+
+#include "framework/base/Array.h"
+
+namespace ardel::game {
+
+class AppData;
+class BootForm;
+class TitleForm;
+
+class AppSetup {
+ public:
+  // The set-up of the game state object (once, from Main::OnCreate).
+  static void Init(AppData& app);
+  // Installs the game's answers to the lower areas' services (also tests).
+  static void InstallServices();
+  static void RemoveServices();
+  // Forgets the forms (tests that start again from the program's start).
+  static void Reset();
+
+  // The save records' key: MyConfig::RECORD_KEY's four integers, each low
+  // byte first.
+  static ByteArray RecordKey();
+
+  // Tells the town screen that a sub-form came on top of it (nothing until
+  // the town screen is built).
+  static void NotifyTownTopFormChangedToSubForm() {}
+
+  static inline std::shared_ptr<BootForm> frmBoot_;
+  static inline std::shared_ptr<TitleForm> frmTitle_;
+};
+
+}  // namespace ardel::game

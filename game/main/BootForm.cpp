@@ -1,0 +1,392 @@
+// The boot form: the save store's recovery, the loader thread and the paced
+// boot screen, the hand-over to the title or the first-boot notice, and the
+// error state.
+#include "game/main/BootForm.h"
+
+#include <chrono>
+#include <thread>
+
+#include "framework/app/Canvas.h"
+#include "framework/app/IApplication.h"
+#include "framework/base/JSystem.h"
+#include "framework/base/JThread.h"
+#include "framework/base/StringUtil.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
+#include "framework/graphics/atlas/ImageAtlasManager.h"
+#include "framework/io/archive/JarInflater.h"
+#include "framework/io/runtime/Config.h"
+#include "framework/io/runtime/Dialog.h"
+#include "framework/io/runtime/Log.h"
+#include "framework/io/serial/Property.h"
+#include "framework/io/storage/RecordStore.h"
+#include "game/data/Data.h"
+#include "game/data/lib/ThreadPool.h"
+#include "game/forms/SubForm.h"
+#include "game/forms/widgets/FormEditorInitialize.h"
+#include "game/main/AppIds.h"
+#include "game/main/AppRes.h"
+#include "game/main/AppSetup.h"
+#include "game/main/AppUtil.h"
+#include "game/main/FormManager.h"
+#include "game/main/MyConfig.h"
+#include "game/main/SubFormBoot.h"
+#include "game/main/TitleForm.h"
+#include "game/state/AppData.h"
+
+namespace ardel::game {
+
+using stage::Config;
+using stage::io::RecordStore;
+using stage::ui::Canvas;
+using stage::util::Log;
+
+namespace {
+
+constexpr int32_t SYSTEM_RECORD_SIZE = 2048, SLOT_RECORD_SIZE = 100352;
+
+void Info(const String& text) {
+  if (Config::PRINT) Log::Info(text);
+}
+
+int64_t Now() { return java::lang::JSystem::CurrentTimeMillis(); }
+
+// The system save from record 0 of store 0; false when the store has no
+// records. A damaged record throws.
+bool LoadSystem(AppData& app) {
+  auto store = RecordStore::OpenRecordStore(RS_SYSTEM);
+  if (store->GetNumRecords() <= 0) return false;
+  app.sysSave_ = AppData::LoadSystemSave(store->ReadRecord(AppData::RSSYS_SYSSAVE));
+  return true;
+}
+
+}  // namespace
+
+BootForm::BootForm() : MyFormBase(FORMID_BOOT) {}
+
+BootForm::~BootForm() { WaitLoader(); }
+
+void BootForm::WaitLoader() {
+  if (th_) {
+    try {
+      th_->Join();
+    } catch (...) {
+      // A thread that never started or already ended.
+    }
+    th_.reset();
+  }
+}
+
+int32_t BootForm::LoadMax(bool loadAtlas) {
+  return Data::num + RSRES_MAX - static_cast<int32_t>(EXCLUSION_BOOT_RES.size()) +
+         (loadAtlas ? static_cast<int32_t>(IMAGE_ATLAS_SETTINGS.size()) : 0);
+}
+
+String BootForm::ToString() { return String(u"BootForm:") + String(std::u16string(1, u'0' + state_.load())); }
+
+void BootForm::ChangeState(int32_t state) {
+  state_.store(state);
+  frame_ = 0;
+}
+
+bool BootForm::Init() {
+  MyFormBase::Init();
+  stage::ui::Image::DEFAULT_FORMAT = stage::ui::Image::Format::ARGB4444;
+  AppData& app = AppData::GetInstance();
+  try {
+    if (LoadSystem(app)) {
+      UpdateRecordStore();
+    } else {
+      InitApp();
+    }
+  } catch (const std::exception&) {
+    Info(u"[DBG] システムセーブをバックアップから復元");
+    try {
+      UpdateRecordStore();
+      const ByteArray backup = RecordStore::ReadRecord(RS_SYSTEM, AppData::RSSYS_SYSSAVE_BACKUP);
+      if (backup.IsNull() || backup.Length() == 0) throw IOException("no system save backup");
+      stage::util::Property restored = AppData::LoadSystemSave(backup);
+      app.sysSave_ = std::move(restored);
+      RecordStore::WriteRecord(RS_SYSTEM, AppData::RSSYS_SYSSAVE, backup);
+    } catch (const std::exception&) {
+      app.InitSystemSaveData();
+      app.SaveSystem();
+    }
+  }
+  Init2();
+  return true;
+}
+
+void BootForm::InitApp() {
+  RecordStore::CreateRecordStore();
+  auto store = RecordStore::OpenRecordStore(RS_SYSTEM);
+  for (int32_t i = 0; i < 6; ++i) store->AddRecord(i % 3 == 0 ? SYSTEM_RECORD_SIZE : SLOT_RECORD_SIZE);
+  store->CloseRecordStore();
+  AppData& app = AppData::GetInstance();
+  app.InitSystemSaveData();
+  app.SaveSystem();
+}
+
+void BootForm::UpdateRecordStore() {
+  auto store = RecordStore::OpenRecordStore(RS_SYSTEM);
+  // Records 0 and 3 hold the system save and its copy, the others the slots.
+  for (int32_t n = store->GetNumRecords(); n < 6; n = store->GetNumRecords()) {
+    store->AddRecord(n % 3 == 0 ? SYSTEM_RECORD_SIZE : SLOT_RECORD_SIZE);
+  }
+  store->CloseRecordStore();
+}
+
+void BootForm::Init2() {
+  AppData& app = AppData::GetInstance();
+  struct Slot {
+    int32_t date, name, money, rank, record;
+  };
+  constexpr Slot slots[] = {
+      {AppData::SYSSAVEI_SAVE1_DATE, AppData::SYSSAVES_SAVE1_NAME, AppData::SYSSAVES_SAVE1_MONEY,
+       AppData::SYSSAVEI_SAVE1_TOWN_RANK, AppData::RSSYS_SAVE1},
+      {AppData::SYSSAVEI_SAVE2_DATE, AppData::SYSSAVES_SAVE2_NAME, AppData::SYSSAVES_SAVE2_MONEY,
+       AppData::SYSSAVEI_SAVE2_TOWN_RANK, AppData::RSSYS_SAVE2},
+  };
+  bool rebuilt = false;
+  for (const Slot& s : slots) {
+    if (app.SysSaveI(s.date) != -1) continue;
+    try {
+      const ByteArray data = RecordStore::ReadRecord(RS_SYSTEM, s.record);
+      if (data.IsNull() || data.Length() == 0) continue;
+      const stage::util::Property game = AppData::LoadGameSave(data);
+      app.SetSysSaveI(s.date, 1);
+      app.sysSave_.strs[s.money] = String::FromUtf8(std::to_string(game.lngs[AppData::SAVEL_MONEY]));
+      app.sysSave_.strs[s.name] = game.strs[AppData::SAVES_NAME];
+      app.SetSysSaveI(s.rank, game.ints[AppData::SAVEI_TOWN_RANK]);
+      rebuilt = true;
+    } catch (const std::exception&) {
+      // An empty or damaged slot keeps its summary.
+    }
+  }
+  if (rebuilt) app.SaveSystem();
+  auto canvas = Canvas::GetInstance();
+  canvas->SetKeyRepeatInterval(10);
+  canvas->SetKeyDoubleInterval(4);
+  AppRes::resLoad_ = AppRes::LoadPackFile(u"load.dat");
+  AppRes::resFormEditor_ = AppRes::LoadPack(RSRES_FORMEDITOR);
+  AppRes::resGauge_ = AppRes::LoadPack(RSRES_GAUGE);
+  stage::ui::Image::SetSourceImageValidateFrames(10);
+  stage::ui::Graphics::SetOutlineWidth(0.5f);
+  stage::ui::Graphics::SetImageExpand(0);
+  bowWait_ = 0;
+  ChangeState(STATE_BOOT);
+  error_ = nullptr;
+  loading_.store(true);
+  th_ = std::make_shared<java::lang::JThread>([this] { Run(); });
+  th_->Start();
+  oldUpdateTime_ = Now();
+  bootSub_ = std::make_shared<SubFormBootSub>();
+  bootSub_->Init();
+  if (auto* app2 = stage::ui::IApplication::GetCurrentApp()) {
+    app2->SetOrientation(app.SysSaveI(AppData::SYSSAVEI_SCREEN_ORIENTATION));
+  }
+}
+
+void BootForm::Run() {
+  AppData& app = AppData::GetInstance();
+  try {
+    loadMax_ = 0;
+    loadCnt_ = 0;
+    try {
+      if (app.SysSaveI(AppData::SYSSAVEI_VER) < APPLI_VERSION) {
+        app.SetSysSaveI(AppData::SYSSAVEI_VER, APPLI_VERSION);
+        app.SaveSystem();
+      }
+      ChangeState(STATE_LOAD);
+    } catch (const std::exception& e) {
+      exceptionText_ = Log::ExceptionText(e);
+      error_ = LT(u"読み込みに失敗しました。");
+      ChangeState(STATE_ERROR);
+      loading_.store(false);
+      return;
+    }
+    try {
+      Load();
+      app.SaveSystem();
+    } catch (const std::exception& e) {
+      Info(Log::ExceptionText(e));
+      exceptionText_ = Log::ExceptionText(e);
+      error_ = LT(u"読み込みに失敗しました。\nエラー情報:<0>", exceptionText_);
+      try {
+        app.SetSysSaveI(AppData::SYSSAVEI_FLAG,
+                        app.SysSaveI(AppData::SYSSAVEI_FLAG) & ~AppData::SYSSAVE_FLAG_RES_DOWNLOADED);
+        app.SetSysSaveI(AppData::SYSSAVEI_DLCNT, 0);
+        // The packaged store is read-only: asking it to forget its records
+        // changes nothing.
+        app.SaveSystem();
+      } catch (const std::exception& e2) {
+        Info(Log::ExceptionText(e2));
+      }
+      ChangeState(STATE_ERROR);
+      loading_.store(false);
+      return;
+    }
+    bowWait_ = 5;
+    while (bowWait_ > 0) {
+      java::lang::JThread::Sleep(bowStepMs_.load());
+      bowWait_ -= 1;
+      if (Canvas::GetInstance()->CheckKeyPulse(Canvas::KEY_SELECT)) bowWait_ = 0;
+    }
+    ChangeState(STATE_FINISH);
+  } catch (...) {
+    loading_.store(false);
+    throw;
+  }
+  loading_.store(false);
+}
+
+void BootForm::Load() {
+  loadMax_ = LoadMax(MyConfig::LOAD_ATLAS);
+  loadCnt_ = 0;
+  const ByteArray xls = RecordStore::ReadRecord(RS_RESOURCE, RSRES_XLS);
+  if (xls.IsNull() || xls.Length() == 0) throw IOException("the master archive is missing");
+  loadCnt_ += 1;
+  if (MyConfig::LOAD_ATLAS) {
+    // The atlas job counts down the outstanding atlases; a failure ends the
+    // wait at once with its message instead of leaving it outstanding.
+    struct AtlasJob {
+      std::atomic<int32_t> outstanding{static_cast<int32_t>(IMAGE_ATLAS_SETTINGS.size())};
+      std::atomic<bool> failed{false};
+      String error;
+    };
+    auto job = std::make_shared<AtlasJob>();
+    std::atomic<int32_t>* count = &loadCnt_;
+    RuDoviRediro::ThreadPool::QueueThread([job, count](std::shared_ptr<java::lang::JObject>) {
+      try {
+        auto& atlases = stage::ui::ImageAtlasManager::GetInstance();
+        atlases.SetEnable(true);
+        stage::util::JarInflater jar{String(RSFILENAMES_RESOURCE[RSRES_IMAGE_ATLAS])};
+        try {
+          for (const ImageAtlasSetting& s : IMAGE_ATLAS_SETTINGS) {
+            const String n = String::FromUtf8(std::to_string(s.Id));
+            const ByteArray png = jar.GetData(String(u"ImageAtlas") + n + u".png");
+            if (png.IsNull()) throw IOException(String(u"no picture atlas ") + n);
+            auto image = stage::ui::Image::Load(png, stage::ui::Image::Format::Default,
+                                                stage::ui::Image::Filter::Default);
+            if (!image) throw IOException(String(u"picture atlas ") + n + u" does not decode");
+            const ByteArray hint = jar.GetData(String(u"ImageAtlas") + n + u".txt");
+            atlases.LoadImageAtlas(s.Id, image, hint.IsNull() ? String::Empty() : stage::util::StringUtil::GetString(hint),
+                                   Array<String>());
+            count->fetch_add(1);
+            job->outstanding.fetch_sub(1);
+          }
+        } catch (...) {
+          jar.Close();
+          throw;
+        }
+        jar.Close();
+      } catch (const std::exception& e) {
+        job->error = Log::ExceptionText(e);
+        job->failed.store(true);
+      }
+    });
+    while (job->outstanding.load() > 0 && !job->failed.load()) java::lang::JThread::Sleep(1);
+    if (job->failed.load()) throw IOException(String(u"picture atlases: ") + job->error);
+  }
+  const auto loadStart = std::chrono::steady_clock::now();
+  try {
+    int32_t steps = loadCnt_.load();
+    AppRes::LoadRes(steps);
+    loadCnt_ = steps;
+  } catch (const Exception&) {
+    Info(String(u"[ERR] 読み込み=") + String::FromUtf8(std::to_string(loadCnt_.load())));
+    throw;
+  }
+  stage::util::JarInflater archive(xls);
+  try {
+    int32_t tables = 0;
+    Data::GetInstance().Load(archive, tables);
+    loadCnt_ += tables;
+    Data::GetInstance().InitAllData();
+    loadCnt_ += 1;
+  } catch (const Exception&) {
+    archive.Close();
+    Info(String(u"[ERR] 読み込み=") + String::FromUtf8(std::to_string(loadCnt_.load())));
+    throw;
+  }
+  archive.Close();
+  loadMillis_ = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - loadStart).count();
+  java::lang::JThread::Sleep(loadPauseMs_.load());
+  Info(String(u"[DBG] 読み込み=") + String::FromUtf8(std::to_string(loadCnt_.load())));
+}
+
+bool BootForm::Update() {
+  MyFormBase::Update();
+  if (loading_.load()) {
+    FormManager::GetInstance()->SetTargetFps(120);
+    const int64_t d = Now() - oldUpdateTime_;
+    oldUpdateTime_ += (d / 50) * 50;
+    const int64_t runs = d >= 1050 ? 20 : d / 50;
+    if (bootSub_) {
+      for (int64_t i = 0; i < runs; ++i) bootSub_->Update();
+    }
+  } else if (bootSub_) {
+    bootSub_->Update();
+  }
+  auto canvas = Canvas::GetInstance();
+  if (canvas->CheckKeyPulse(Canvas::KEY_1)) Config::SHOW_DEBUG = !Config::SHOW_DEBUG;
+  frame_ = (frame_ + 1) % 16;
+  const int32_t state = state_.load();
+  if (state == STATE_FINISH) {
+    WaitLoader();
+    AppRes::PublishLoaded();
+    if (!formEditorReady_) {
+      // The screens' shared settings, once the form-editor pack is in.
+      RuDoviRediro::FormEditorInitialize::Init();
+      formEditorReady_ = true;
+    }
+    AppData& app = AppData::GetInstance();
+    if (app.SysSaveI(AppData::SYSSAVEI_ATTENTION) != 0) {
+      AppUtil::ChangeCurrentForm(AppSetup::frmTitle_);
+    } else if (bootSub_ && bootSub_->GetCurrentFrameEvent() == SubFormBoot::top) {
+      bootSub_->GotoTimeLineFrame(SubFormBoot::attention, false);
+    }
+  } else if (state == STATE_ERROR) {
+    WaitLoader();
+    AppRes::PublishLoaded();
+    if (!dialog_ && !frameworkDialogShown_) {
+      if (AppRes::resCom_) {
+        dialog_ = SubForm::MakeDialog(error_);
+        Push(dialog_);
+        return true;
+      }
+      frameworkDialogShown_ = true;
+      stage::ui::Dialog dialog(stage::ui::Dialog::DIALOG_INFO, LT(u"ｴﾗｰ"));
+      dialog.SetText(error_);
+      dialog.Show();
+    }
+    FormManager::GetInstance()->RemoveAllForms();
+  }
+  return true;
+}
+
+void BootForm::Draw(Graphics& g) {
+  MyFormBase::Draw(g);
+  if (!bootSub_) return;
+  const int32_t state = state_.load();
+  if (state == STATE_LOAD) {
+    bootSub_->bootStat_ = SubFormBootSub::BOOT_STAT_LOAD;
+    bootSub_->bootCnt_ = loadCnt_.load();
+    bootSub_->bootMax_ = loadMax_.load();
+    bootSub_->Draw(g);
+  } else if (state == STATE_FINISH) {
+    bootSub_->Draw(g);
+  }
+}
+
+bool BootForm::OnTouchEvent(stage::surface::TouchEvent& e) {
+  if (bootSub_) bootSub_->OnTouchEvent(e);
+  return true;
+}
+
+bool BootForm::Finish() {
+  WaitLoader();
+  return MyFormBase::Finish();
+}
+
+}  // namespace ardel::game

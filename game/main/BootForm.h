@@ -1,0 +1,89 @@
+// The first form of the run. Its start brings the save store into shape
+// (the system save loaded, restored from its backup when damaged, created
+// on the first start; six records; missing slot summaries rebuilt), loads
+// the boot screen's small packs and starts the loader thread, which loads
+// the master archive, the four picture atlases (on a pool worker), the ten
+// resource packs and the 71 master tables while the boot screen counts the
+// steps. Then the title follows, or on the very first start the first-boot
+// notice. A failure shows the error and ends the application.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+#include "framework/base/String.h"
+#include "game/forms/MyFormBase.h"
+
+namespace ardel::java::lang {
+class JThread;
+}
+
+namespace ardel::game {
+
+class SubFormBootSub;
+
+class BootForm : public MyFormBase {
+ public:
+  static constexpr int32_t STATE_BOOT = 0, STATE_LOAD = 1, STATE_ERROR = 3, STATE_FINISH = 4;
+
+  BootForm();
+  ~BootForm() override;
+
+  bool Init() override;
+  bool Update() override;
+  void Draw(Graphics& g) override;
+  bool Resume() override { return true; }
+  bool Finish() override;
+  bool OnTouchEvent(stage::surface::TouchEvent& e) override;
+  String ToString() override;
+
+  // The loader thread's body.
+  void Run();
+  // The load steps (on the loader thread).
+  void Load();
+  // The system save's recovery and the store's six records.
+  void InitApp();
+  void UpdateRecordStore();
+  void Init2();
+  void ChangeState(int32_t state);
+
+  // The load steps expected: the tables, the packaged files less the four
+  // the count leaves out, and the atlases when they are loaded.
+  static int32_t LoadMax(bool loadAtlas);
+
+  int32_t State() const { return state_.load(); }
+  int32_t LoadCount() const { return loadCnt_.load(); }
+  int32_t LoadMaxCount() const { return loadMax_.load(); }
+  bool IsLoading() const { return loading_.load(); }
+  const String& Error() const { return error_; }
+  // How long the packs and the tables took to load, in milliseconds (a
+  // measurement for the start-up's benchmarks and tests; -1 before).
+  int64_t LoadMillis() const { return loadMillis_.load(); }
+  const std::shared_ptr<SubFormBootSub>& BootSub() const { return bootSub_; }
+
+  // The loader's pauses in milliseconds: after the load, and each of the
+  // closing pause's steps (tests shorten them).
+  static inline std::atomic<int32_t> loadPauseMs_{1000};
+  static inline std::atomic<int32_t> bowStepMs_{50};
+
+ private:
+  void WaitLoader();
+
+  std::atomic<int32_t> state_{STATE_BOOT};
+  int32_t frame_ = 0;
+  std::atomic<int32_t> bowWait_{0};
+  std::atomic<int32_t> loadMax_{0};
+  std::atomic<int32_t> loadCnt_{0};
+  std::atomic<int64_t> loadMillis_{-1};
+  String error_;
+  String exceptionText_;
+  std::shared_ptr<java::lang::JThread> th_;
+  std::atomic<bool> loading_{false};
+  int64_t oldUpdateTime_ = 0;
+  bool formEditorReady_ = false;
+  bool frameworkDialogShown_ = false;
+  std::shared_ptr<SubFormBootSub> bootSub_;
+};
+
+}  // namespace ardel::game

@@ -1,0 +1,34 @@
+// The game's form stack: the framework's frame driver at the game's 20
+// frames a second, which watches the top form (a talk window that follows
+// the town or another talk window), counts its passes, plays the sound
+// effects requested during a pass at the pass's end and asks before the
+// back key ends the application.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "framework/form/FormManagerBase.h"
+
+namespace ardel::game {
+
+class FormManager : public stage::form::FormManagerBase {
+ public:
+  FormManager();
+
+  // The game's manager, built and installed as the framework's singleton on
+  // first use.
+  static std::shared_ptr<FormManager> GetInstance();
+  // Forgets the instance (tests that start again from the program's start).
+  static void Reset();
+
+  bool DoTerminationDialog() override;
+  void PreUpdate() override;
+  void Updated() override;
+
+  int32_t lastTopFormId_ = -1;
+  int32_t lastTopFormType_ = -1;
+  int32_t loopCounter_ = 0;
+};
+
+}  // namespace ardel::game

@@ -1,0 +1,98 @@
+// The game's build configuration: its settings under the framework's field
+// names, laid over Config by name when the shell starts (Config::Create with
+// FieldTable::Of<MyConfig>()), and the few settings only the game reads.
+//
+// The desktop's deliberate choices, in one place:
+// - APPLI_TYPE stays the phone build's (2): every question the phone build
+//   asks its plugin gets the plugin's off-device answer.
+// - STAGE_EDITOR is off: the program never runs inside an editor.
+// - DEBUG is off in the program (the crash dialog shows no exception text,
+//   the title no version stamp); tests may switch it on.
+// - HTTPS is on: the service addresses are built with https.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "framework/base/FieldList.h"
+#include "framework/base/String.h"
+#include "framework/io/runtime/Config.h"
+
+namespace ardel {
+class FieldTable;
+}
+
+namespace ardel::game {
+
+// X(access, type, name, value): the settings laid over Config.
+#define ARDEL_MYCONFIG_FIELDS(X)                                       \
+  X(public, int32_t, APPLI_TYPE, 2)                                    \
+  X(public, bool, DEBUG, false)                                        \
+  X(public, bool, PTW, false)                                          \
+  X(public, bool, COUNT_ENABLE, false)                                 \
+  X(public, bool, USE_UNUSE_CHECK, false)                              \
+  X(public, bool, PRINT, false)                                        \
+  X(public, int32_t, LANGUAGE, -1)                                     \
+  X(public, String, BUILD_TIMESTAMP, u"25/10/22 15:23")                \
+  X(public, int32_t, APPLI_VERSION, 148)                               \
+  X(public, bool, LANG_TH_ENABLE, true)                                \
+  X(public, bool, LANG_KR_ENABLE, true)                                \
+  X(public, bool, LANG_TW_ENABLE, true)                                \
+  X(public, bool, LANG_CN_ENABLE, true)                                \
+  X(public, bool, LANG_EN_ENABLE, true)                                \
+  X(public, bool, LANG_DE_ENABLE, true)                                \
+  X(public, bool, LANG_FR_ENABLE, true)                                \
+  X(public, bool, LANG_RU_ENABLE, true)                                \
+  X(public, bool, LANG_IT_ENABLE, true)                                \
+  X(public, bool, LANG_ES_ENABLE, true)                                \
+  X(public, bool, LANG_PT_ENABLE, true)                                \
+  X(public, bool, LANG_TR_ENABLE, true)                                \
+  X(public, bool, LANG_HI_ENABLE, true)                                \
+  X(public, bool, LOWDEPTH_TEST, true)                                 \
+  X(public, bool, FULLSCREEN, false)                                   \
+  X(public, int32_t, AD_SIZE, 0)                                       \
+  X(public, bool, LOCALIZE_FONT_SCALE, false)                          \
+  X(public, bool, ICLOUD, true)                                        \
+  X(public, String, AD_UNIT_ID, u"")                                   \
+  X(public, bool, HTTPS, true)                                         \
+  X(public, bool, TRACE_URL, true)                                     \
+  X(public, bool, DEBUG_UID, true)                                     \
+  X(public, String, UID, u"VPOXHZEJSSXS")                              \
+  X(public, bool, ADMOB_ENABLE, false)                                 \
+  X(public, bool, DEBUG_CMD, false)                                    \
+  X(public, bool, SHOW_DEBUG, false)                                   \
+  X(public, bool, SHOW_FPS, false)                                     \
+  X(public, bool, SHOW_MEM, false)                                     \
+  X(public, bool, DEBUG_SLOW, false)                                   \
+  X(public, bool, DEBUG_FAST, false)                                   \
+  X(public, bool, STAGE_EDITOR, false)                                 \
+  X(public, bool, MULTI_USER_ENABLE, true)                             \
+  X(public, bool, FORM_LANGUAGESELECT, true)                           \
+  X(public, int32_t, PID, 169)                                         \
+  X(public, String, APPLI_NAME, u"Brindle")                            \
+  X(public, String, OUTPUT_CSV_NAME, u"Seagull Cove")
+
+class MyConfig : public stage::Config {
+  ARDEL_STATIC_FIELDS(ARDEL_MYCONFIG_FIELDS)
+
+ public:
+  // Settings the framework has no field for; the game reads them here.
+  static inline bool CREATE_ATLAS = false;
+  // The boot loader loads the four prepared picture atlases.
+  static inline bool LOAD_ATLAS = true;
+  // The game's review page, Japanese and every other language.
+  static inline String SHARE_URL_JP = u"https://plaza.example.invalid/app?gid=169&lh=ja&action=write-review";
+  static inline String SHARE_URL_EN = u"https://plaza.example.invalid/app?gid=169&lh=en&action=write-review";
+  // The four integers of the save records' key (every record file of store
+  // 0 depends on them); a setting, so that a build may give its own.
+  static inline std::array<uint32_t, 4> RECORD_KEY = {0x6b1d3a57u, 0x29c4e08fu, 0x93f26a1du, 0x5e7b04c3u};
+  // Whether the packaged data files are stored scrambled (ours are plain).
+  static inline bool PACKAGED_DATA_SCRAMBLED = false;
+  // A console edition's product id; nothing reads it on this platform.
+  static constexpr int64_t NSW_MAINPRODUCT_ID = 0;
+
+  // The named table Config::Create lays over the framework's settings.
+  static const FieldTable& Table();
+};
+
+}  // namespace ardel::game

@@ -1,0 +1,70 @@
+// The layout of SubFormTitle: the scene's layers, the logo, the buttons, the
+// version and the trophies, in drawing order. The screen places the
+// screen-relative elements itself (OnDrawData).
+#include "game/forms/layout/Res.h"
+#include "game/main/SubFormTitle.h"
+
+namespace ardel::game::layout {
+namespace {
+using F = SubFormTitle::FIELD;
+constexpr int32_t kWhite = static_cast<int32_t>(0xFFFFFFFFu);
+constexpr int32_t kBlack = static_cast<int32_t>(0xFF000000u);
+namespace T = Res::RESTITLE_IMG;
+
+constexpr Element kRows[] = {
+    {.uid = 2, .kind = KIND::ROOT, .width = 420, .height = 240},
+    // The band behind the scene, as wide as the screen.
+    {.uid = 8, .kind = KIND::NINE_SLICE, .parent = 2, .width = 240, .height = 600, .pack = PACK::TITLE,
+     .image = T::BG},
+    // The scene, bottom-centred on the screen.
+    {.uid = 34, .kind = KIND::GROUP, .parent = 2, .width = 240, .height = 300},
+    {.uid = 14, .kind = KIND::PATTERN, .parent = 34, .place = PLACE::BOTTOM_CENTRE, .dx = 1, .dy = -122,
+     .width = 605, .height = 150, .pack = PACK::TITLE, .image = T::BG_04},
+    {.uid = 47, .kind = KIND::IMAGE, .parent = 34, .place = PLACE::CENTRE, .dy = -189, .width = 600, .height = 600,
+     .alpha = 36, .pack = PACK::TITLE, .image = T::BG_EFF},
+    {.uid = 11, .kind = KIND::PATTERN, .parent = 34, .place = PLACE::BOTTOM_CENTRE, .dx = 1, .dy = -78,
+     .width = 600, .height = 250, .pack = PACK::TITLE, .image = T::BG_02},
+    {.uid = 12, .kind = KIND::PATTERN, .parent = 34, .place = PLACE::BOTTOM_CENTRE, .dx = -3, .dy = -68,
+     .width = 610, .height = 90, .pack = PACK::TITLE, .image = T::BG_03},
+    {.uid = 10, .kind = KIND::PATTERN, .parent = 34, .place = PLACE::BOTTOM_CENTRE, .dx = -1, .dy = 42,
+     .width = 600, .height = 200, .pack = PACK::TITLE, .image = T::BG_01},
+    {.uid = 36, .kind = KIND::IMAGE, .parent = 34, .dx = 61, .dy = 179, .width = 36, .height = 36,
+     .show = {F::COMPLETE_LIVING}, .pack = PACK::TITLE, .image = T::TOROPHY_1},
+    {.uid = 35, .kind = KIND::IMAGE, .parent = 34, .dx = 144, .dy = 179, .width = 36, .height = 36,
+     .show = {F::COMPLETE_HAPPINESS}, .pack = PACK::TITLE, .image = T::TOROPHY_0},
+    // The logo, then the title text under it.
+    {.uid = 9, .kind = KIND::IMAGE, .parent = 2, .width = 240, .height = 160, .pack = PACK::TITLE,
+     .image = T::LOGO_2X},
+    {.uid = 46, .kind = KIND::HOOK, .parent = 2, .hook = 9},
+    // The sound button and its label.
+    {.uid = 7, .kind = KIND::SPRITE, .parent = 2, .width = 64, .height = 32, .key = 1, .touchLeft = 72,
+     .touchTop = 26, .touchGrowW = 80, .touchGrowH = 20, .pack = PACK::LOAD, .sebId = Res::RESLOAD_SEB::CHANGE_BTN,
+     .frameRef = {F::VOLUME_BTN_FRAME}},
+    {.uid = 33, .kind = KIND::TEXT, .parent = 7, .dx = -11, .dy = -12, .width = 22, .height = 8, .text = u"ｻｳﾝﾄﾞ",
+     .fontSize = 8, .anchor = 34, .color = kWhite, .inBox = true},
+    // The start button.
+    {.uid = 4, .kind = KIND::NINE_SLICE, .parent = 2, .width = 122, .height = 32, .key = 0, .touchLeft = 50,
+     .touchTop = 20, .touchGrowW = 100, .touchGrowH = 30, .focusUid = 4, .pack = PACK::TITLE,
+     .image = T::NINE_SLICE_TI, .chips = 30},
+    {.uid = 5, .kind = KIND::TEXT, .parent = 4, .width = 122, .height = 32, .text = u"スタート", .fontSize = 12,
+     .anchor = 34, .color = kBlack, .inBox = true},
+    {.uid = 43, .kind = KIND::IMAGE, .parent = 4, .place = PLACE::MIDDLE_LEFT, .dx = 4, .dy = -1, .width = 20,
+     .height = 20, .pack = PACK::TITLE, .image = T::TITLE_ICON},
+    {.uid = 6, .kind = KIND::TEXT, .parent = 2, .width = 38, .height = 10, .text = u"ver.<0>",
+     .args = {{F::VERSION}}, .fontSize = 10, .anchor = 68, .color = kBlack, .bold = true, .outline = kWhite},
+    // The side fills for wide screens.
+    {.uid = 30, .kind = KIND::PATTERN, .parent = 2, .width = 350, .height = 540, .pack = PACK::LOAD,
+     .image = Res::RESLOAD_IMG::TILE_BG00},
+    {.uid = 32, .kind = KIND::PATTERN, .parent = 2, .width = 350, .height = 540, .pack = PACK::LOAD,
+     .image = Res::RESLOAD_IMG::TILE_BG00},
+};
+}  // namespace
+
+const Layout kSubFormTitle{.name = u"SubFormTitle",
+                           .elements = kRows,
+                           .elementCount = CountOf(kRows),
+                           .maxEventId = SubFormTitle::MAX_ID,
+                           .hideWhenCovered = false,
+                           .owned = true};
+
+}  // namespace ardel::game::layout

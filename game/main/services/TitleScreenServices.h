@@ -1,0 +1,42 @@
+// What the title form and the title screen take from the areas above the
+// application part: the language button drawn over the title (the account
+// link's), the maker's portal site (the menus'), and the save slot list
+// that the start button opens. Until those parts install their own, there is
+// no language button, the site opens nothing and start opens nothing.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "framework/base/Service.h"
+#include "framework/form/surface/TouchEvent.h"
+
+namespace ardel::stage::ui {
+class Graphics;
+}
+namespace ardel::stage::form {
+class FormBase;
+}
+
+namespace ardel::game {
+
+class TitleScreenServices {
+ public:
+  virtual ~TitleScreenServices() = default;
+
+  // Draws the language button with touch id `id`; `onChanged` runs once the
+  // player has switched the language there.
+  virtual void DrawLanguageButton(stage::ui::Graphics& g, std::function<void()> onChanged, int32_t id) {
+    (void)g, (void)onChanged, (void)id;
+  }
+  // Gives the touch to the language button first; true when it took it.
+  virtual bool OnLanguageTouch(stage::surface::TouchEvent& e) { return (void)e, false; }
+  // Opens the maker's portal site.
+  virtual void OpenPortalSite() {}
+  // The save slot list, pushed above the title form (none: nothing opens).
+  virtual std::shared_ptr<stage::form::FormBase> NewSaveSlotSelect() { return nullptr; }
+
+  static std::shared_ptr<TitleScreenServices> Get() { return Service<TitleScreenServices>::Get(); }
+};
+
+}  // namespace ardel::game

@@ -1,0 +1,133 @@
+// The crash guard of the frame: what an exception that escaped a frame
+// leaves in the error log of the system save (cut at 5120 characters to
+// the last 1024), the dialog it shows, and the support screen it pushes
+// onto the emptied stack.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "framework/base/Service.h"
+#include "framework/form/FormBase.h"
+#include "framework/io/runtime/ArdelException.h"
+#include "framework/io/runtime/Dialog.h"
+#include "framework/io/runtime/ScriptedDialogs.h"
+#include "framework/io/storage/RecordStore.h"
+#include "game/main/FormManager.h"
+#include "game/main/Main.h"
+#include "game/main/MyConfig.h"
+#include "framework/io/runtime/Config.h"
+#include "game/state/AppData.h"
+#include "tests/framework/io/storage/StorageTestSupport.h"
+
+using namespace ardel;
+using namespace ardel::game;
+
+namespace {
+
+class NamedForm : public stage::form::FormBase {
+ public:
+  explicit NamedForm(String name) : FormBase(9), name_(std::move(name)) {}
+  String ToString() override { return name_; }
+  String name_;
+};
+
+String Repeat(char16_t c, size_t n) { return String(std::u16string(n, c)); }
+
+TEST(CrashGuardLogTest, TheLogIsCutToItsLast1024CharactersOnlyBeyond5120) {
+  struct Case {
+    size_t before, entry, kept;
+  } cases[] = {{5000, 120, 5120}, {5000, 121, 1024}, {0, 5121, 1024}, {0, 10, 10}};
+  for (const Case& c : cases) {
+    const String log = Main::AppendErrorLog(Repeat(u'a', c.before), Repeat(u'b', c.entry - 1) + u"!");
+    EXPECT_EQ(static_cast<size_t>(log.Length()), c.kept) << c.before << "+" << c.entry;
+    EXPECT_EQ(log.view().back(), u'!') << "the newest entry's end is kept";
+  }
+}
+
+class CrashGuardTest : public storage_test::StorageFixture {
+ protected:
+  std::shared_ptr<stage::ui::ScriptedDialogServices> dialogs = std::make_shared<stage::ui::ScriptedDialogServices>();
+  ScopedService<stage::ui::DialogServices> dialogScope{dialogs};
+  std::unique_ptr<Main> app;
+  std::vector<String> supportErrors;
+
+  void SetUp() override {
+    StorageFixture::SetUp();
+    stage::Config::Create(&MyConfig::Table());  // the program's configuration
+    AppData::Create();
+    app = std::make_unique<Main>();
+    Main::supportForm_ = [this](const String& error) {
+      supportErrors.push_back(error);
+      return std::make_shared<NamedForm>(u"SpForm");
+    };
+    Main::gameSaveExists_ = false;
+  }
+  void TearDown() override {
+    Main::supportForm_ = nullptr;
+    Main::gameSaveExists_ = false;
+    app.reset();
+    FormManager::Reset();
+    StorageFixture::TearDown();
+  }
+  String Log() { return AppData::GetInstance().sysSave_.strs[AppData::SYSSAVES_ERROR]; }
+};
+
+TEST_F(CrashGuardTest, BeforeAnyGameSaveTheDialogAndTheSupportScreenShowAndNothingIsLogged) {
+  FormManager::GetInstance()->Push(std::make_shared<NamedForm>(u"BootForm:1"));
+  app->OnFrameException(std::runtime_error("boom"));
+  EXPECT_TRUE(Log().IsNullOrEmpty());
+  EXPECT_EQ(stage::io::RecordStore::ReadRecord(0, 0).Length(), 0) << "the system save is not written";
+  const auto shown = dialogs->ShownDialogs();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].type, stage::ui::Dialog::DIALOG_INFO);
+  EXPECT_EQ(shown[0].title, String(u"ｴﾗｰ"));
+  EXPECT_EQ(shown[0].message, String(u"エラーが発生しました。")) << "no exception text without DEBUG";
+  ASSERT_EQ(supportErrors.size(), 1u);
+  auto top = FormManager::GetInstance()->GetTopForm();
+  ASSERT_TRUE(top);
+  EXPECT_EQ(top->ToString(), String(u"SpForm"));
+}
+
+TEST_F(CrashGuardTest, TwoExceptionsAppendTwoEntriesWithTheOpenFormsInOrderAndWriteTheSystemSave) {
+  Main::gameSaveExists_ = true;
+  FormManager::GetInstance()->Push(std::make_shared<NamedForm>(u"TitleForm:0"));
+  app->OnFrameException(std::runtime_error("first"));
+  const String once = Log();
+  const String forms = Main::OpenFormsText();
+  app->OnFrameException(std::runtime_error("second"));
+  const std::u16string log = Log().OrEmpty();
+  const size_t first = log.find(u"first"), second = log.find(u"second");
+  ASSERT_NE(first, std::u16string::npos);
+  ASSERT_NE(second, std::u16string::npos);
+  EXPECT_LT(first, second);
+  EXPECT_EQ(log.substr(0, once.view().size()), once.OrEmpty()) << "the second entry follows the first";
+  EXPECT_NE(once.view().find(u":TitleForm:0\n"), std::u16string::npos) << String(once).ToUtf8();
+  EXPECT_EQ(log.substr(log.size() - forms.view().size() - 1), u":" + forms.OrEmpty()) << "the second lists the stack";
+  // The written system save holds the same log.
+  const auto stored = AppData::LoadSystemSave(stage::io::RecordStore::ReadRecord(0, 0));
+  EXPECT_EQ(stored.strs[AppData::SYSSAVES_ERROR], Log());
+}
+
+TEST_F(CrashGuardTest, WithDebugTheDialogAddsTheExceptionText) {
+  stage::Config::DEBUG = true;
+  app->OnFrameException(std::runtime_error("boom"));
+  const auto shown = dialogs->ShownDialogs();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].message.view().find(u"boom"), std::u16string::npos);
+}
+
+TEST_F(CrashGuardTest, ARefusedPermissionSaysTheGameCannotStartAndLogsNothing) {
+  Main::gameSaveExists_ = true;
+  FormManager::GetInstance()->Push(std::make_shared<NamedForm>(u"BootForm:0"));
+  app->OnFrameException(
+      stage::util::NotPermitException(stage::util::NotPermitException::PermissionType::Storage, u"ストレージ", nullptr));
+  const auto shown = dialogs->ShownDialogs();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].title, String(u"確認"));
+  EXPECT_NE(shown[0].message.view().find(u"起動できません。"), std::u16string::npos);
+  EXPECT_TRUE(Log().IsNullOrEmpty());
+  EXPECT_TRUE(supportErrors.empty());
+}
+
+}  // namespace

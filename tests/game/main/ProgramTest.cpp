@@ -1,0 +1,256 @@
+// The program from its real start on the headless desktop host, on the
+// bundled data: the boot loads everything behind the boot screen, the first
+// start shows the notice, acknowledging it opens the title, a later start
+// goes to the title directly, and a damaged system save is restored from its
+// copy or replaced by the defaults on the way.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "framework/io/archive/PackagedAssetStore.h"
+#include "framework/io/runtime/Config.h"
+#include "framework/io/storage/DataFolder.h"
+#include "framework/io/codec/Encrypter.h"
+#include "framework/io/serial/Property.h"
+#include "framework/io/storage/RecordStore.h"
+#include "game/forms/common/SubFormDialog.h"
+#include "framework/graphics/sound/SoundBase.h"
+#include "game/main/AppRes.h"
+#include "game/main/AppSetup.h"
+#include "game/main/BootForm.h"
+#include "game/main/FormManager.h"
+#include "game/main/Main.h"
+#include "game/main/SubFormBoot.h"
+#include "game/main/TitleForm.h"
+#include "game/state/AppData.h"
+#include "platform/host/HostStartup.h"
+#include "platform/host/SdlHost.h"
+#include "platform/image/StbImageCodec.h"
+
+using namespace ardel;
+using namespace ardel::game;
+namespace fs = std::filesystem;
+
+namespace {
+
+// One run of the program: frames until `until` says stop (or the limit).
+struct ProgramRun {
+  fs::path folder;
+  std::string capture;
+  int32_t titleFrame = -1;
+  int32_t noticeFrame = -1;
+  int32_t bootMaxSeen = 0, bootCntAtFinish = -1;
+  double secondsToTitle = -1;
+  int64_t loadMillis = -1;
+};
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  fs::path folder_;
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("ardel-program-" + std::to_string(::getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override {
+    if (const char* keep = std::getenv("ARDEL_KEEP_CAPTURE"); keep && *keep && fs::exists(folder_ / "frame.png"))
+      fs::copy_file(folder_ / "frame.png", keep, fs::copy_options::overwrite_existing);
+    stage::io::DataFolder::Set({});
+    stage::io::PackagedAssetStore::SetRoot({});
+    fs::remove_all(folder_);
+  }
+
+  // Runs the program as `island --headless` does; `acknowledge` presses the
+  // notice's button once it shows.
+  ProgramRun RunProgram(bool acknowledge, int32_t maxFrames = 3000) {
+    ProgramRun run;
+    run.folder = folder_;
+    run.capture = (folder_ / "frame.png").string();
+    stage::io::DataFolder::Set(folder_);
+    if (stage::io::PackagedAssetStore::Root().empty()) stage::io::PackagedAssetStore::SetRoot(ARDEL_BUILD_ASSET_DIR);
+    RegisterCommonScreens();
+    Main app;
+    platform::HostOptions o;
+    o.headless = true;
+    o.frames = maxFrames;
+    o.capture = run.capture;
+    const auto start = std::chrono::steady_clock::now();
+    std::shared_ptr<platform::SdlHost> host;
+    int32_t titleFrames = 0;
+    o.beforeFrame = [&](int32_t frame) {
+      auto boot = AppSetup::frmBoot_;
+      auto top = FormManager::GetInstance()->GetTopForm();
+      if (boot && top == boot) {
+        run.bootMaxSeen = std::max(run.bootMaxSeen, boot->LoadMaxCount());
+        if (boot->State() == BootForm::STATE_FINISH && run.bootCntAtFinish < 0) {
+          run.bootCntAtFinish = boot->LoadCount();
+          run.loadMillis = boot->LoadMillis();
+        }
+        auto sub = boot->BootSub();
+        if (sub && sub->GetCurrentFrameEvent() == SubFormBoot::attention && run.noticeFrame < 0) {
+          run.noticeFrame = frame;
+          if (acknowledge) sub->OnClick(SubFormBoot::KeyID::_0);
+        }
+      }
+      if (top && top == AppSetup::frmTitle_) {
+        if (run.titleFrame < 0) {
+          run.titleFrame = frame;
+          run.secondsToTitle = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+        if (++titleFrames >= 40) host->Quit();
+      } else if (!acknowledge && run.noticeFrame >= 0 && frame > run.noticeFrame + 20) {
+        host->Quit();
+      }
+    };
+    host = std::make_shared<platform::SdlHost>(o);
+    {
+      platform::HostStartup startup(host, folder_);
+      host->Run(app);
+    }
+    return run;
+  }
+
+  // A store of six records written before the program starts, under the
+  // program's record key; record 0 as `system` says.
+  void PrepareStore(bool goodBackup) {
+    stage::io::DataFolder::Set(folder_);
+    stage::io::RecordStore::Setup();
+    stage::util::Encrypter::SetEncryptionKey(AppSetup::RecordKey());
+    auto store = stage::io::RecordStore::OpenRecordStore(0);
+    for (int32_t i = 0; i < 6; ++i) store->AddRecord(0);
+    if (goodBackup) {
+      stage::util::Property backup = AppData::NewSystemSave();
+      backup.ints[AppData::SYSSAVEI_BGM_LEVEL] = 5;
+      backup.ints[AppData::SYSSAVEI_ATTENTION] = 1;
+      backup.ints[AppData::SYSSAVEI_VER] = 148;
+      stage::io::RecordStore::WriteRecord(0, AppData::RSSYS_SYSSAVE_BACKUP, backup.ToByteArray());
+    } else {
+      std::ofstream(folder_ / "rs" / "0003", std::ios::binary) << "not a record at all";
+    }
+    // Record 0 fails its check value.
+    std::ofstream(folder_ / "rs" / "0000", std::ios::binary) << "damaged system save";
+    stage::io::RecordStore::ResetToDefaults();
+  }
+
+  static std::set<uint32_t> Colours(const std::string& png) {
+    std::ifstream in(png, std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ByteArray data(static_cast<int32_t>(bytes.size()));
+    for (size_t i = 0; i < bytes.size(); ++i) data[static_cast<int32_t>(i)] = static_cast<uint8_t>(bytes[i]);
+    const stage::ui::RgbaPixels pic = platform::StbImageCodec().Decode(data);
+    std::set<uint32_t> colours;
+    for (int32_t i = 0; i + 3 < pic.data.Length(); i += 4) {
+      colours.insert(static_cast<uint32_t>(pic.data[i]) << 16 | static_cast<uint32_t>(pic.data[i + 1]) << 8 |
+                     pic.data[i + 2]);
+    }
+    return colours;
+  }
+};
+
+TEST_F(ProgramTest, FirstStartLoadsEverythingShowsTheNoticeThenTheTitle) {
+  const ProgramRun run = RunProgram(true);
+  EXPECT_EQ(run.bootMaxSeen, 87);
+  EXPECT_EQ(run.bootCntAtFinish, 87);
+  ASSERT_GE(run.noticeFrame, 0) << "the first start shows the notice";
+  ASSERT_GT(run.titleFrame, run.noticeFrame) << "acknowledging it opens the title";
+  // The store got its six records and the flag of the seen notice.
+  AppData& app = AppData::GetInstance();
+  EXPECT_EQ(stage::io::RecordStore::OpenRecordStore(0)->GetNumRecords(), 6);
+  const auto stored = AppData::LoadSystemSave(stage::io::RecordStore::ReadRecord(0, 0));
+  EXPECT_EQ(stored.ints[AppData::SYSSAVEI_ATTENTION], 1);
+  EXPECT_EQ(stored.ints[AppData::SYSSAVEI_VER], 148);
+  EXPECT_EQ(app.SysSaveI(AppData::SYSSAVEI_ATTENTION), 1);
+  // The sound pack names its 72 sounds, read beside the packs.
+  ASSERT_EQ(AppRes::SoundCount(), 72);
+  for (int32_t id : {0, 10, 53, 71}) ASSERT_TRUE(AppRes::GetSound(id)) << id;
+  // The audio engine (off in headless runs) finds a clip by its name under
+  // the asset root: the sounds lie there.
+  for (const char16_t* clip : {u"sound_00", u"sound_10", u"sound_71"}) {
+    const auto found = stage::io::PackagedAssetStore::Find(clip);
+    ASSERT_TRUE(found) << String(clip).ToUtf8();
+    EXPECT_EQ(found->extension(), ".ogg");
+  }
+  EXPECT_EQ(AppRes::GetSound(AppRes::BgmTitle)->GetLoop(), -1) << "music loops";
+  // The title is what the last frame shows: many colours, not a plain screen.
+  EXPECT_GT(Colours(run.capture).size(), 200u);
+}
+
+TEST_F(ProgramTest, ALaterStartGoesFromTheLoadStraightToTheTitle) {
+  RunProgram(true);
+  const ProgramRun again = RunProgram(false);
+  EXPECT_LT(again.noticeFrame, 0);
+  ASSERT_GE(again.titleFrame, 0);
+  // Measurements: the whole road (with the loader's closing pause of about
+  // 1.25 s) and the packs' and tables' loading.
+  std::printf("boot to the first title frame: %.3f s; packs and tables: %lld ms\n", again.secondsToTitle,
+              static_cast<long long>(again.loadMillis));
+}
+
+TEST_F(ProgramTest, ADamagedSystemSaveIsRestoredFromItsCopyAndTheBootReachesTheTitle) {
+  PrepareStore(true);
+  const ProgramRun run = RunProgram(false);
+  EXPECT_LT(run.noticeFrame, 0) << "the copy had seen the notice";
+  ASSERT_GE(run.titleFrame, 0);
+  EXPECT_EQ(AppData::GetInstance().SysSaveI(AppData::SYSSAVEI_BGM_LEVEL), 5);
+  const auto record0 = AppData::LoadSystemSave(stage::io::RecordStore::ReadRecord(0, 0));
+  EXPECT_EQ(record0.ints[AppData::SYSSAVEI_BGM_LEVEL], 5) << "record 0 is written again from the copy";
+}
+
+TEST_F(ProgramTest, WithTheCopyDamagedTooTheDefaultsAreWritten) {
+  PrepareStore(false);
+  const ProgramRun run = RunProgram(true);
+  ASSERT_GE(run.titleFrame, 0);
+  const auto record0 = AppData::LoadSystemSave(stage::io::RecordStore::ReadRecord(0, 0));
+  struct Case {
+    int32_t index, value;
+  } cases[] = {{AppData::SYSSAVEI_BGM_LEVEL, 3},         {AppData::SYSSAVEI_SE_LEVEL, 3},
+               {AppData::SYSSAVEI_SAVE1_DATE, -1},       {AppData::SYSSAVEI_SAVE2_DATE, -1},
+               {AppData::SYSSAVEI_SCREEN_ORIENTATION, -1}, {AppData::SYSSAVEI_PLAY_SOUND, 1},
+               {AppData::SYSSAVEI_AUTO_SAVE, 1},          {AppData::SYSSAVEI_VER, 148}};
+  for (const Case& c : cases) EXPECT_EQ(record0.ints[c.index], c.value) << "integer " << c.index;
+}
+
+TEST_F(ProgramTest, AMissingPictureAtlasEndsInTheErrorStateInsteadOfWaiting) {
+  // The asset root without the atlas archive.
+  const fs::path assets = folder_ / "assets";
+  fs::create_directories(assets / "Data");
+  for (const auto& entry : fs::directory_iterator(fs::path(ARDEL_BUILD_ASSET_DIR) / "Data")) {
+    if (entry.path().filename() != "image_atlas.dat")
+      fs::create_symlink(fs::canonical(entry.path()), assets / "Data" / entry.path().filename());
+  }
+  stage::io::DataFolder::Set(folder_);
+  stage::io::PackagedAssetStore::SetRoot(assets);
+  RegisterCommonScreens();
+  Main app;
+  platform::HostOptions o;
+  o.headless = true;
+  o.frames = 3000;
+  auto host = std::make_shared<platform::SdlHost>(o);
+  int32_t frames = 0;
+  {
+    platform::HostStartup startup(host, folder_);
+    frames = host->Run(app);
+  }
+  // The boot form stays with the set-up: it ended in its error state.
+  ASSERT_TRUE(AppSetup::frmBoot_);
+  EXPECT_EQ(AppSetup::frmBoot_->State(), BootForm::STATE_ERROR);
+  const String text = AppSetup::frmBoot_->Error();
+  ASSERT_FALSE(text.IsNull());
+  EXPECT_NE(text.view().find(u"読み込みに失敗しました。"), std::u16string::npos) << text.ToUtf8();
+  EXPECT_LT(frames, 3000) << "the program ends after the error";
+}
+
+TEST(BootLoadTest, TheStepsAreTheTablesAndTheCountedFilesAndTheAtlases) {
+  EXPECT_EQ(BootForm::LoadMax(true), 87);
+  EXPECT_EQ(BootForm::LoadMax(false), 83);
+}
+
+}  // namespace

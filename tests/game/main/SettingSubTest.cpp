@@ -1,0 +1,40 @@
+// The settings screen against the system save: what each item shows and
+// what a change stores.
+#include <gtest/gtest.h>
+
+#include "game/main/SettingSub.h"
+#include "game/state/AppData.h"
+
+using namespace ardel::game;
+using ITEM_ID = SettingSub::ITEM_ID;
+
+namespace {
+
+TEST(SettingSubTest, AutoSaveShowsOnOnlyForOneAndOffStoresZero) {
+  AppData& app = AppData::Create();
+  app.SetSysSaveI(AppData::SYSSAVEI_AUTO_SAVE, 1);
+  SettingSub on;
+  EXPECT_EQ(on.Item(ITEM_ID::AUTOSAVE)->SelectingValue, 0);
+  app.SetSysSaveI(AppData::SYSSAVEI_AUTO_SAVE, 7);
+  SettingSub other;
+  EXPECT_EQ(other.Item(ITEM_ID::AUTOSAVE)->SelectingValue, 1);
+  other.OnChangedValue(ITEM_ID::AUTOSAVE, 1);
+  EXPECT_EQ(app.SysSaveI(AppData::SYSSAVEI_AUTO_SAVE), 0);
+  other.OnChangedValue(ITEM_ID::AUTOSAVE, 0);
+  EXPECT_EQ(app.SysSaveI(AppData::SYSSAVEI_AUTO_SAVE), 1);
+}
+
+TEST(SettingSubTest, TheSpeedIsLockedAndUnchangedUntilFastModeIsUnlocked) {
+  AppData& app = AppData::Create();
+  SettingSub locked;
+  EXPECT_TRUE(locked.Item(ITEM_ID::SPEED)->IsLocked);
+  locked.OnChangedValue(ITEM_ID::SPEED, 1);
+  EXPECT_EQ(app.SysSaveI(AppData::SYSSAVEI_FAST_MODE), 0);
+  app.SetSysSaveI(AppData::SYSSAVEI_UNLOCK_FAST_MODE, 1);
+  SettingSub open;
+  EXPECT_FALSE(open.Item(ITEM_ID::SPEED)->IsLocked);
+  open.OnChangedValue(ITEM_ID::SPEED, 1);
+  EXPECT_EQ(app.SysSaveI(AppData::SYSSAVEI_FAST_MODE), 1);
+}
+
+}  // namespace
