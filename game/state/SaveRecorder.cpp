@@ -230,48 +230,53 @@ bool SaveRecorder::AutoSaveRepeats() {
 }
 
 void SaveRecorder::AutoSaveLoop() {
-  try {
-    do {
-      asRedo_.store(false);
-      asCheckSaveForm_.store(true);
-      const int64_t start = ShellClock::Now();
-      PreSaveGame();
-      if (asPreSaveMethod_) asPreSaveMethod_();
-      asRedo_.store(false);  // a restart asked for meanwhile is already served
-      if (asCancel_.load()) break;
-      std::optional<Property> record = MakeSaveData(*asProperty_);
-      const int64_t packTime = ShellClock::Now() - start;
-      if (!record) continue;
-      if (!CheckSaveForm() || asCancel_.load() || asRedo_.load()) continue;
-      asCheckSaveForm_.store(false);
-      if (asPostSaveMethod_) asPostSaveMethod_(record->ToByteArray());
-      PostSaveGame();
-      if (asCancel_.load() || asRedo_.load()) continue;
-      if (asLog_.load()) {
-        const AutoSaveLogData& d = asLogData_;
-        String text = String(u"try : ") + Num(d.TryCount) + u"\npack : " + Num(packTime) +
-                      u" ms\ntotal : " + Num(ShellClock::Now() - start) + u" ms";
-        String miss;
-        for (std::size_t i = 0; i < d.DataIds.size(); ++i) {
-          if (d.DataMis[i] <= 0) continue;
-          if (!miss.IsNullOrEmpty()) miss = miss + u",";
-          miss = miss + Num(d.DataIds[i]);
-        }
-        if (!miss.IsNullOrEmpty()) text = text + u"\nmiss : " + miss;
-        if (d.LockTotalTime >= 1) {
-          text = text + u"\nlock : " + Num(d.LockTime) + u" / " + Num(d.LockTotalTime) +
-                 u" ms";
-        }
-        ShowAutoSaveLog(text);
+  // One pass: false ends the thread (a cancel), true asks whether a restart is due.
+  auto pass = [this] {
+    asRedo_.store(false);
+    asCheckSaveForm_.store(true);
+    const int64_t start = ShellClock::Now();
+    PreSaveGame();
+    if (asPreSaveMethod_) asPreSaveMethod_();
+    asRedo_.store(false);  // a restart asked for meanwhile is already served
+    if (asCancel_.load()) return false;
+    std::optional<Property> record = MakeSaveData(*asProperty_);
+    const int64_t packTime = ShellClock::Now() - start;
+    if (!record) return true;
+    if (!CheckSaveForm() || asCancel_.load() || asRedo_.load()) return true;
+    asCheckSaveForm_.store(false);
+    if (asPostSaveMethod_) asPostSaveMethod_(record->ToByteArray());
+    PostSaveGame();
+    if (asCancel_.load() || asRedo_.load()) return true;
+    if (asLog_.load()) {
+      const AutoSaveLogData& d = asLogData_;
+      String text = String(u"try : ") + Num(d.TryCount) + u"\npack : " + Num(packTime) + u" ms\ntotal : " +
+                    Num(ShellClock::Now() - start) + u" ms";
+      String miss;
+      for (std::size_t i = 0; i < d.DataIds.size(); ++i) {
+        if (d.DataMis[i] <= 0) continue;
+        if (!miss.IsNullOrEmpty()) miss = miss + u",";
+        miss = miss + Num(d.DataIds[i]);
       }
-    } while (AutoSaveRepeats());
+      if (!miss.IsNullOrEmpty()) text = text + u"\nmiss : " + miss;
+      if (d.LockTotalTime >= 1) {
+        text = text + u"\nlock : " + Num(d.LockTime) + u" / " + Num(d.LockTotalTime) + u" ms";
+      }
+      ShowAutoSaveLog(text);
+    }
+    return true;
+  };
+  try {
+    while (pass()) {
+      // Ended under the guard: nothing of this object is touched after it.
+      if (!AutoSaveRepeats()) return;
+    }
   } catch (const std::exception& e) {
     if (stage::Config::PRINT) Log::Error(String(u"auto save failed"), &e);
     if (asLog_.load()) ShowAutoSaveLog(String::FromUtf8(e.what()));
   } catch (...) {
     if (stage::Config::PRINT) Log::Print(String(u"auto save failed"));
   }
-  // Ended by a cancel, a failure or a finished save: the thread is over.
+  // Ended by a cancel or a failure.
   std::lock_guard<std::mutex> guard(asGuard_);
   asCheckSaveForm_.store(false);
   asRunning_.store(false);
