@@ -66,7 +66,14 @@ std::vector<std::shared_ptr<T>> Data::ParseTable(const char* file, std::string_v
       static_cast<unsigned char>(text[2]) == 0xBF) {
     text.remove_prefix(3);
   }
+  // The table's records live in one block (a reference to a record keeps
+  // the block): one allocation per table instead of one per line.
+  size_t lines = 0;  // the non-empty lines
+  for (size_t i = 0; i < text.size(); ++i) lines += text[i] != '\n' && (i + 1 == text.size() || text[i + 1] == '\n');
+  auto block = std::make_shared<std::vector<T>>();
+  block->reserve(lines);
   std::vector<std::shared_ptr<T>> records;
+  records.reserve(lines);
   StringArrayStream stream;
   int32_t maxId = 0;
   int32_t lineNo = 0;
@@ -79,18 +86,18 @@ std::vector<std::shared_ptr<T>> Data::ParseTable(const char* file, std::string_v
     ++lineNo;
     if (line.empty()) continue;
     stream.Reset(line);
-    auto record = std::make_shared<T>();
+    T& record = block->emplace_back();  // within the reserved room: records never move
     try {
-      record->Read(stream);
+      record.Read(stream);
     } catch (const DataFieldException& e) {
       throw DataLoadException(LinePrefix(file, lineNo) + e.Message().ToUtf8());
     }
-    if (record->id_ < 0 || record->id_ > MAX_RECORD_ID) {
-      throw DataLoadException(LinePrefix(file, lineNo) + "field id, the id " + std::to_string(record->id_) +
-                              (record->id_ < 0 ? " is negative" : " is too large"));
+    if (record.id_ < 0 || record.id_ > MAX_RECORD_ID) {
+      throw DataLoadException(LinePrefix(file, lineNo) + "field id, the id " + std::to_string(record.id_) +
+                              (record.id_ < 0 ? " is negative" : " is too large"));
     }
-    maxId = std::max(maxId, record->id_);
-    records.push_back(std::move(record));
+    maxId = std::max(maxId, record.id_);
+    records.push_back(std::shared_ptr<T>(block, &record));
   }
   std::vector<std::shared_ptr<T>> slots(static_cast<size_t>(maxId) + 1);
   for (auto& r : records) slots[static_cast<size_t>(r->id_)] = std::move(r);

@@ -84,7 +84,12 @@ class FieldReader {
   FieldReader(C& record, StringArrayStream& stream) : record_(record), stream_(stream) {}
 
   template <class T>
-  void operator()(const char16_t* name, T C::*member, const MemberFlags& = {}) {
+  void operator()(const char16_t* name, T C::*member, const MemberFlags&) {
+    (*this)(name, member);
+  }
+  // The record field lists pass no flags: nothing to make per field.
+  template <class T>
+  void operator()(const char16_t* name, T C::*member) {
     try {
       ReadValue(stream_, record_.*member);
     } catch (const DataFieldException& e) {

@@ -34,16 +34,17 @@ void StringArrayStream::Reset(std::string_view line, char separator) {
   pos_ = 0;
   while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   if (line.empty()) return;
-  size_t start = 0;
-  for (;;) {
-    const size_t at = line.find(separator, start);
-    if (at == std::string_view::npos) {
-      fields_.push_back(line.substr(start));
-      break;
+  // Fields are short: a plain scan beats a library search per field.
+  const char* p = line.data();
+  const char* const end = p + line.size();
+  const char* start = p;
+  for (; p != end; ++p) {
+    if (*p == separator) {
+      fields_.emplace_back(start, static_cast<size_t>(p - start));
+      start = p + 1;
     }
-    fields_.push_back(line.substr(start, at - start));
-    start = at + 1;
   }
+  fields_.emplace_back(start, static_cast<size_t>(end - start));
 }
 
 bool StringArrayStream::ParseDecimal(std::string_view t, int64_t min, int64_t max, int64_t& out) {
@@ -90,6 +91,28 @@ int64_t StringArrayStream::Number(int64_t min, int64_t max) {
                              std::to_string(Count()) + " fields)");
   }
   const std::string_view f = fields_[pos_];
+  // The common field: an optional minus and up to nine digits, nothing else.
+  if (!f.empty() && f.size() <= 10) {
+    const char* p = f.data();
+    const char* const e = p + f.size();
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    if (p != e && e - p <= 9) {
+      int64_t v = 0;
+      for (; p != e; ++p) {
+        const unsigned d = static_cast<unsigned char>(*p) - '0';
+        if (d > 9) break;
+        v = v * 10 + d;
+      }
+      if (p == e) {
+        if (negative) v = -v;
+        if (v >= min && v <= max) {
+          ++pos_;
+          return v;
+        }
+      }
+    }
+  }
   int64_t v = 0;
   if (!ParseDecimal(f, min, max, v)) {
     throw DataFieldException("column " + std::to_string(pos_ + 1) + " is not a decimal number: " + Quoted(f));

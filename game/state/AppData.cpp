@@ -11,6 +11,7 @@
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/storage/RecordStore.h"
+#include "framework/text/Language.h"
 #include "game/data/Define.h"
 #include "game/data/LibRandom.h"
 #include "game/data/services/MasterDataServices.h"
@@ -99,14 +100,29 @@ const Array<String>& AppData::MONTH_TEXT() {
   return texts;
 }
 
-const Array<String>& AppData::TIME_ZONE_TEXT() {
-  static const Array<String> texts{String(u"朝"), String(u"昼"), String(u"夕"), String(u"夜")};
+namespace {
+
+// The time zones' names as written, and as shown (translated by each new AppData).
+const char16_t* const kTimeZoneTexts[] = {u"朝", u"昼", u"夕", u"夜"};
+Array<String>& TimeZoneTexts() {
+  static Array<String> texts{String(kTimeZoneTexts[0]), String(kTimeZoneTexts[1]), String(kTimeZoneTexts[2]),
+                             String(kTimeZoneTexts[3])};
   return texts;
 }
 
-AppData::AppData() : SaveRecorder(true), save_(NewGameSave()), sysSave_(NewSystemSave()), timeFrame_(Define::TIME_FRAME) {}
+}  // namespace
 
-AppData::~AppData() = default;
+const Array<String>& AppData::TIME_ZONE_TEXT() { return TimeZoneTexts(); }
+
+AppData::AppData() : SaveRecorder(true), save_(NewGameSave()), sysSave_(NewSystemSave()), timeFrame_(Define::TIME_FRAME) {
+  Array<String>& texts = TimeZoneTexts();
+  for (int32_t i = 0; i < texts.Length(); ++i) {
+    texts[i] = stage::util::Language::TranslateText(String(kTimeZoneTexts[i]), true);
+  }
+}
+
+// The background save's thread calls this class's hooks: it ends first.
+AppData::~AppData() { CancelAutoSave(); }
 
 AppData& AppData::GetInstance() {
   auto& instance = Instance();

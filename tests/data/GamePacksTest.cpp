@@ -21,6 +21,10 @@
 #include "framework/graphics/seb/Seb.h"
 #include "framework/io/archive/JarInflater.h"
 #include "framework/io/runtime/Config.h"
+#include "game/data/CitizenTables.h"
+#include "game/data/Data.h"
+#include "game/data/MotionTables.h"
+#include "game/data/TownData.h"
 #include "platform/audio/VorbisClipDecoder.h"
 #include "tools/art/Painter.h"
 
@@ -235,10 +239,10 @@ TEST_F(GamePacksTest, PrebuiltAtlasesCarryHintsTheAtlasReadsBack) {
 
 TEST_F(GamePacksTest, BuildingsAndWalkersHaveTheirFramesInFourDirectionsAndAtNight) {
   BytesPack& human = Pack("human");
-  // WALK (sets 0..3): four frames per direction, four body layers, the walk
+  // WALK (sets 4..7): four frames per direction, four body layers, the walk
   // cycle moving through the part sheet's columns, each direction its row.
   for (int32_t dir = 0; dir < 4; ++dir) {
-    Seb& walk = *human.seb[static_cast<std::size_t>(dir)];
+    Seb& walk = *human.seb[static_cast<std::size_t>(4 + dir)];
     ASSERT_EQ(walk.GetMaxFrame(), 4) << dir;
     ASSERT_GE(walk.GetLayersNum(), 4) << dir;
     std::set<int32_t> columns;
@@ -253,7 +257,8 @@ TEST_F(GamePacksTest, BuildingsAndWalkersHaveTheirFramesInFourDirectionsAndAtNig
     EXPECT_EQ(columns.size(), 4u) << dir;
   }
   // Carrying motions have the held thing's layer.
-  EXPECT_GE(human.seb[4]->GetLayersNum(), 5);
+  EXPECT_GE(human.seb[12]->GetLayersNum(), 5);
+  EXPECT_GE(human.seb[68]->GetLayersNum(), 5);
   // Every resident's part pictures share the sheet layout the motions key into.
   for (std::size_t part : {20u, 21u, 22u, 23u, 24u, 25u, 26u, 27u, 28u, 43u, 44u, 45u, 60u, 65u, 671u}) {
     EXPECT_EQ(human.PictureSize(part), (std::array<int32_t, 2>{288, 180})) << part;
@@ -319,9 +324,9 @@ TEST_F(GamePacksTest, AFrameOfTheTownDrawnFromThePacksIsAPicture) {
   // A resident man walking (WALK, direction 0, frame 1) and a woman waiting
   // (WAIT, direction 1), their own pictures on the shadow, body, arm and head layers.
   auto [m1x, m1y] = foot(4, 3);
-  DrawFrame(frame, human, 0, 1, m1x, m1y, {{0, 3}, {1, 24}, {2, 25}, {3, 23}});
+  DrawFrame(frame, human, 4, 1, m1x, m1y, {{0, 3}, {1, 24}, {2, 25}, {3, 23}});
   auto [m2x, m2y] = foot(3, 6);
-  DrawFrame(frame, human, 8 + 1, 0, m2x, m2y, {{0, 3}, {1, 44}, {2, 45}, {3, 43}});
+  DrawFrame(frame, human, 0 + 1, 0, m2x, m2y, {{0, 3}, {1, 44}, {2, 45}, {3, 43}});
   const std::filesystem::path out = kData / "town-frame.png";
   frame.Save(out);
   ASSERT_TRUE(std::filesystem::exists(out));
@@ -337,6 +342,120 @@ TEST_F(GamePacksTest, AFrameOfTheTownDrawnFromThePacksIsAPicture) {
   EXPECT_GT((grass >> 8) & 0xFF, (grass >> 16) & 0xFF) << std::hex << grass;
   EXPECT_NE(frame.Pixel(static_cast<int32_t>(m1x), static_cast<int32_t>(m1y - 33)),
             frame.Pixel(static_cast<int32_t>(m1x) + 30, static_cast<int32_t>(m1y - 33)));
+}
+
+// The master tables' references into the people pack (motion sprite sets,
+// part pictures, product pictures and sprites) each land on art of their own:
+// authored, not on a position the code names for something else, not shared
+// between two motions, and with pictures that cover the sprite keys that show them.
+TEST_F(GamePacksTest, TheTablesPeoplePositionsHoldTheirOwnArtAndNoNamedPositionOfTheCode) {
+  using namespace ardel::game;
+  std::vector<uint8_t> xls = ReadFile(ARDEL_GAME_XLS);
+  ASSERT_FALSE(xls.empty());
+  int32_t progress = 0;
+  Data::GetInstance().Load(Bytes(xls), progress);
+  Data::GetInstance().InitAllData();
+  ASSERT_EQ(progress, 71);
+
+  std::map<std::pair<std::string, int32_t>, std::string> named;  // (kind, position) -> the code's name
+  for (const auto& w : PositionLines()) {
+    if (w.size() >= 4 && w[0] == "human") named[{w[1], std::stoi(w[2])}] = w[3];
+  }
+  BytesPack& human = Pack("human");
+  auto spriteSet = [&](int32_t pos, const std::string& what, const std::set<std::string>& mayBe) {
+    SCOPED_TRACE(what + ", sprite set " + std::to_string(pos));
+    ASSERT_GE(pos, 0);
+    ASSERT_LT(static_cast<std::size_t>(pos), human.seb.size());
+    EXPECT_NE(human.seb[static_cast<std::size_t>(pos)]->GetSprite(0, 0), nullptr) << "no art";
+    if (auto it = named.find({"seb", pos}); it != named.end()) EXPECT_TRUE(mayBe.count(it->second)) << it->second;
+  };
+  auto picture = [&](int32_t pos, const std::string& what, const std::set<std::string>& mayBe) {
+    if (pos < 0) return;
+    SCOPED_TRACE(what + ", picture " + std::to_string(pos));
+    ASSERT_LT(static_cast<std::size_t>(pos), human.img.size());
+    const auto size = human.PictureSize(static_cast<std::size_t>(pos));
+    EXPECT_GT(size[0] * size[1], 1) << "no art";
+    if (auto it = named.find({"pic", pos}); it != named.end()) EXPECT_TRUE(mayBe.count(it->second)) << it->second;
+  };
+  // Every picture shown in place of a sprite set's own covers its keys.
+  auto covers = [&](int32_t seb, int32_t pic, const std::string& what) {
+    if (seb < 0 || pic < 0 || static_cast<std::size_t>(seb) >= human.seb.size()) return;
+    Seb& s = *human.seb[static_cast<std::size_t>(seb)];
+    const auto size = human.PictureSize(static_cast<std::size_t>(pic));
+    for (int32_t f = 0; f < s.GetMaxFrame(); ++f) {
+      for (int32_t l = 0; l < s.GetLayersNum(); ++l) {
+        const int32_t* k = s.GetSprite(f, l);
+        if (!k || k[Seb::SP_TEX_ID] < 0) continue;
+        EXPECT_LE(k[Seb::SP_U] + k[Seb::SP_W], size[0]) << what << " on sprite set " << seb;
+        EXPECT_LE(k[Seb::SP_V] + k[Seb::SP_H], size[1]) << what << " on sprite set " << seb;
+      }
+    }
+  };
+
+  // Motions: the code's names for motion sprite sets belong to the motion they name.
+  const std::map<int32_t, std::string> motionNames = {
+      {MotionData::ID::WAIT, "MT_WAIT_FRONT"}, {MotionData::ID::WAIT_BRING, "MT_BRING_FRONT"},
+      {MotionData::ID::HAPPY, "MT_HAPPY"}};
+  std::map<int32_t, int32_t> owner;  // sprite set -> motion
+  for (const auto& m : Data::GetInstance().motionData()) {
+    if (!m) continue;
+    const std::string what = "motion " + std::to_string(m->id_);
+    std::set<std::string> mayBe;
+    if (auto it = motionNames.find(m->id_); it != motionNames.end()) mayBe.insert(it->second);
+    for (int32_t base : {m->childSeb_, m->adultSeb_, m->agedSeb_}) {
+      if (base < 0) continue;
+      for (int32_t dir = 0; dir < (m->dir_ == 1 ? 4 : 2); ++dir) {
+        // Only the front set carries the code's name; the other directions follow it unnamed.
+        spriteSet(base + dir, what, dir == 0 ? mayBe : std::set<std::string>{});
+        auto [it, fresh] = owner.emplace(base + dir, m->id_);
+        EXPECT_TRUE(fresh || it->second == m->id_) << what << " shares sprite set " << base + dir << " with motion "
+                                                    << it->second;
+        for (int32_t p : m->manImgIdList_) covers(base + dir, p, what);
+      }
+    }
+    for (const auto* list : {&m->manImgIdList_, &m->womanImgIdList_}) {
+      for (int32_t i = 0; i < list->Length(); ++i) {
+        picture((*list)[i], what, i == 0 ? std::set<std::string>{"SHADOW"} : std::set<std::string>{});
+      }
+    }
+  }
+  for (const auto& [id, name] : motionNames) {
+    int32_t pos = -1;
+    for (const auto& [where, n] : named) {
+      if (where.first == "seb" && n == name) pos = where.second;
+    }
+    EXPECT_EQ(MotionData::GetData(id).adultSeb_, pos) << name << " is its motion's adult sprite set";
+  }
+  // Residents' and tourists' part pictures are their own.
+  for (const auto& c : Data::GetInstance().citizenData()) {
+    if (!c) continue;
+    const std::string what = "citizen " + std::to_string(c->id_);
+    for (const auto* list : {&c->childImgId_, &c->adultImgId_, &c->agedImgId_}) {
+      for (int32_t i = 0; i < list->Length(); ++i) {
+        picture((*list)[i], what, {});
+        covers(MotionData::GetData(MotionData::ID::WAIT).adultSeb_, (*list)[i], what);
+      }
+    }
+  }
+  // Pets and vehicles show their picture on the code's pet and vehicle sprite sets.
+  for (const auto& p : Data::GetInstance().productData()) {
+    if (!p) continue;
+    const std::string what = "product " + std::to_string(p->id_);
+    if (p->type_ == ProductData::TYPE::PET) {
+      spriteSet(p->sebId1_, what, {"MT_PET_WAIT_FRONT", "MT_PET_WALK_FRONT", "MT_PET_SLEEP"});
+      picture(p->imgId_, what, {});
+      for (int32_t s : {24, 28, 32}) {
+        for (int32_t dir = 0; dir < 4; ++dir) covers(s + dir, p->imgId_, what);
+      }
+    } else if (p->type_ == ProductData::TYPE::VEHICLE) {
+      spriteSet(p->sebId1_, what, {"MT_VH_FRONT", "MT_VH_SHIP_FRONT"});
+      picture(p->imgId_, what, {});
+      for (int32_t dir = 0; dir < 4; ++dir) covers(p->sebId1_ + dir, p->imgId_, what);
+    } else {
+      // The letter shows the posted letter the residents carry.
+      picture(p->imgId_, what, {"PRODUCT_00", "PRODUCT_01", "ITEM_POST_0"});
+    }
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/base/Service.h"
+#include "framework/text/Language.h"
+#include "framework/text/services/LanguageHostServices.h"
 #include "game/data/LibRandom.h"
 #include "game/data/services/MasterDataServices.h"
 #include "game/state/AppData.h"
@@ -74,6 +76,34 @@ TEST(ClockMoneyTest, TimeZonesFollowTheHours) {
   }
   app.SetSaveI(AppData::SAVEI_HOUR, 13);
   EXPECT_EQ(app.GetTimeZone(), AppData::TIME_ZONE::MAX);
+}
+
+// An English device with the translator's pack "en-US" and a text table.
+class EnglishHost : public stage::util::LanguageHostServices {
+ public:
+  java::util::JLocale DefaultLocale() override { return java::util::JLocale(String(u"en")); }
+};
+
+TEST(ClockMoneyTest, TheTimeZoneNamesAreTranslatedWhenTheGameStateIsMade) {
+  const auto previous = stage::util::Language::Pack();
+  {
+    ScopedService<stage::util::LanguageHostServices> host(std::make_shared<EnglishHost>());
+    stage::util::Language::ResetState();
+    auto pack = std::make_shared<stage::util::Language::PackState>();
+    pack->code = u"en-US";
+    stage::util::Language::SetPack(pack);
+    stage::util::Language::SetTextTable({{u"朝", u"Morning"}, {u"夜", u"Night"}});
+    AppData::Create();
+    EXPECT_EQ(AppData::TIME_ZONE_TEXT()[0].ToUtf8(), "Morning");
+    EXPECT_EQ(AppData::TIME_ZONE_TEXT()[1].ToUtf8(), "昼");
+    EXPECT_EQ(AppData::TIME_ZONE_TEXT()[3].ToUtf8(), "Night");
+    stage::util::Language::ResetState();
+    stage::util::Language::SetPack(previous);
+  }
+  // Back in Japanese, a new game state shows the texts as written.
+  AppData::Create();
+  EXPECT_EQ(AppData::TIME_ZONE_TEXT()[0].ToUtf8(), "朝");
+  EXPECT_EQ(AppData::TIME_ZONE_TEXT()[3].ToUtf8(), "夜");
 }
 
 TEST(ClockMoneyTest, MoneyStaysWithinItsBoundsAndPaysWithASoundOnlyWhenAsked) {
