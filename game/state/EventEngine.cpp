@@ -1,0 +1,412 @@
+// The event engine: condition scripts, the polling pass, the action runner
+// with its delay queue, the screen-event hook and the saved event state.
+#include <algorithm>
+#include <string>
+
+#include "framework/io/runtime/Log.h"
+#include "framework/io/serial/StreamUtil.h"
+#include "framework/io/stream/InputStream.h"
+#include "framework/io/stream/OutputStream.h"
+#include "game/data/Data.h"
+#include "game/data/Script.h"
+#include "game/state/AppData.h"
+#include "game/state/Event.h"
+#include "game/state/Menu.h"
+#include "game/state/Point.h"
+#include "game/state/services/ProgressServices.h"
+#include "game/state/services/TownServices.h"
+
+namespace ardel::game {
+
+using stage::util::Log;
+using stage::util::StreamUtil;
+using T = Script::Type;
+
+namespace {
+
+void LogScript(const char* where, const std::u16string& what) {
+  std::u16string line = u"[AppData.";
+  for (const char* c = where; *c; ++c) line += static_cast<char16_t>(*c);
+  line += u"] ";
+  line += what;
+  Log::Print(String(line));
+}
+
+std::u16string Num(int64_t v) {
+  const std::string s = std::to_string(v);
+  return std::u16string(s.begin(), s.end());
+}
+
+// The kind's name, or its number outside the kinds.
+std::u16string TypeText(int32_t type) {
+  return type >= 0 && type < Script::Type::COUNT ? std::u16string(Script::TypeName(type)) : Num(type);
+}
+
+// The row holds a1..a`args`; a shorter row is logged.
+bool Need(const Array<int32_t>& row, int32_t args, const char* where) {
+  if (row.Length() >= args + 1) return true;
+  LogScript(where, std::u16string(u"行が短すぎます。 type = ") + TypeText(row[0]) + u" length = " +
+                       Num(row.Length()));
+  return false;
+}
+
+}  // namespace
+
+const std::vector<int32_t>& AppData::SKIP_LIST() {
+  static const std::vector<int32_t> list{T::Talk};
+  return list;
+}
+
+// ---- Events ----
+
+void AppData::InitEventList() {
+  eventList_.clear();
+  delayEvents_.clear();
+  for (const auto& rec : Data::GetInstance().eventData()) {
+    if (!rec) continue;
+    auto e = std::make_shared<Event>();
+    e->Init(rec);
+    eventList_.push_back(std::move(e));
+  }
+}
+
+Event* AppData::FindEvent(int32_t eventId) const {
+  // The table has no gaps, so the id is normally the position.
+  if (eventId >= 0 && eventId < static_cast<int32_t>(eventList_.size())) {
+    Event* e = eventList_[eventId].get();
+    if (e && e->data_ && e->data_->id_ == eventId) return e;
+  }
+  for (const auto& e : eventList_) {
+    if (e && e->data_ && e->data_->id_ == eventId) return e.get();
+  }
+  return nullptr;
+}
+
+AppData::FormRef AppData::ExecEvent() {
+  for (size_t i = 0; i < eventList_.size(); ++i) {
+    if (!CheckTerm(static_cast<int32_t>(i))) continue;
+    // The list may change under a script (a load); stop when it has.
+    if (i >= eventList_.size()) break;
+    if (FormRef form = ExecEvent(eventList_[i]->data_->id_, String())) return form;
+  }
+  return nullptr;
+}
+
+bool AppData::CheckTerm(int32_t index) const {
+  if (index < 0 || index >= static_cast<int32_t>(eventList_.size())) return false;
+  const Event* e = eventList_[index].get();
+  if (!e || !e->data_) return false;
+  if (e->data_->once_ && e->execNum_ > 0) return false;
+  return CheckTerm(e->data_->termScript, false, false, 0);
+}
+
+AppData::FormRef AppData::ExecEvent(int32_t evtId, const String& arg) {
+  Event* e = FindEvent(evtId);
+  if (!e) return nullptr;
+  if (e->data_->once_ && e->AlreadyExecute()) return nullptr;
+  e->AddExeNum();
+  // Copied: a script may start a new game under its own rows.
+  const Array<Array<int32_t>> script = e->data_->execScript;
+  const bool skip = e->data_->skip_;
+  return ExecuteScript(script, arg, Array<int32_t>(), 0, skip);
+}
+
+// ---- Conditions ----
+
+bool AppData::Compare(int64_t val1, int64_t val2, int32_t comparer) {
+  switch (comparer) {
+    case Script::COMPARA_OVER_UP: return val1 > val2;
+    case Script::COMPARA_OVER: return val1 >= val2;
+    case Script::COMPARA_UNDER: return val1 <= val2;
+    case Script::COMPARA_LESS: return val1 < val2;
+    case Script::COMPARA_EQUAL: return val1 == val2;
+    case Script::COMPARA_NOT_EQUAL: return val1 != val2;
+    default: return false;
+  }
+}
+
+bool AppData::CheckTerm(const Array<Array<int32_t>>& script, bool allowNoTerm, bool isSubFormEvent,
+                        int32_t execNum) const {
+  if (script.IsNull() || script.Length() == 0) return allowNoTerm;
+  for (const Array<int32_t>& row : script) {
+    if (!CheckTerm(row, isSubFormEvent, execNum)) return false;
+  }
+  return true;
+}
+
+bool AppData::CheckTerm(const Array<int32_t>& row, bool isSubFormTerm, int32_t execNum) const {
+  static constexpr const char* kWhere = "CheckTerm";
+  if (row.IsNull() || row.Length() == 0) {
+    LogScript(kWhere, u"空の行です。");
+    return false;
+  }
+  const int32_t type = row[0];
+  // a1 compared with a2 / a2 with a3.
+  auto cmp1 = [&](int64_t value) { return Need(row, 2, kWhere) && Compare(value, row[1], row[2]); };
+  auto cmp2 = [&](int64_t value) { return Compare(value, row[2], row[3]); };
+  auto saveCmp = [&](int32_t index) { return cmp1(SaveI(index)); };
+  auto town = TownServices::Get();
+  auto progress = ProgressServices::Get();
+  switch (type) {
+    case T::GameYear: return cmp1(GetYear());
+    case T::GameMonth: return Need(row, 1, kWhere) && GetMonth() == row[1];
+    case T::GameHour: return cmp1(GetHour());
+    case T::GameHoliday: return isHoliday();
+    case T::GameTimeZone: return Need(row, 1, kWhere) && GetTimeZone() == row[1];
+    case T::Money: return cmp1(GetMoney());
+    case T::Point:
+      if (!Need(row, 3, kWhere) || row[1] < 0 || row[1] >= static_cast<int32_t>(pointList_.size())) return false;
+      return cmp2(GetProperty(row[1] + 1));
+    case T::Weather: return Need(row, 1, kWhere) && town->CurrentWeatherId() == row[1];
+    case T::SubFormStart:
+    case T::SubFormOpened:
+    case T::SubFormEnd:
+      if (!isSubFormTerm || !Need(row, 3, kWhere)) return false;
+      return cmp2(execNum);
+    case T::TutorialExecute:
+      return Need(row, 1, kWhere) && progress->HasTutorial(row[1]) && progress->IsTutorialComplete(row[1]);
+    case T::EventExeced: return Need(row, 1, kWhere) && Event::isAlreadyExecute(row[1]);
+    case T::EventNotExeced: return Need(row, 1, kWhere) && !Event::isAlreadyExecute(row[1]);
+    case T::UnlockMenu: return Need(row, 1, kWhere) && Menu::IsUnlock(row[1]);
+    case T::TouristNum: return saveCmp(SAVEI_TOURIST_NUM);
+    case T::AllCitizenNum: return cmp1(town->CitizenCount());
+    case T::ManNum: return cmp1(town->CitizenCountOfGender(0));
+    case T::WomanNum: return cmp1(town->CitizenCountOfGender(1));
+    case T::AppearNotFoundPreCitizenNum: return cmp1(town->AppearPreCitizenWalkerCount());
+    case T::PreCitizenNum: return cmp1(town->ApplicantGroupCount());
+    case T::FindCitizen:
+      return Need(row, 1, kWhere) && town->HasPreCitizen(row[1]) && town->IsPreCitizenFound(row[1]);
+    case T::NotFoundCitizen:
+      return Need(row, 1, kWhere) && town->HasPreCitizen(row[1]) && !town->IsPreCitizenFound(row[1]);
+    case T::CitizenLiving:
+      return Need(row, 1, kWhere) && town->HasPreCitizen(row[1]) && town->IsPreCitizenLiving(row[1]);
+    case T::AllSpawnCitizenLiving: return town->AllPreCitizenLiving(true);
+    case T::AllCitizenLiving: return town->AllPreCitizenLiving(false);
+    case T::LivingCount: return saveCmp(SAVEI_LIVING_COUNT);
+    case T::CitizenSickNum: return cmp1(town->SickCitizenCount());
+    case T::FriendNum: return cmp1(town->FriendPairCount());
+    case T::LonelyManNum: return cmp1(town->LonelyCitizenCount(0));
+    case T::LonelyWomanNum: return cmp1(town->LonelyCitizenCount(1));
+    case T::TotalFriendNum: return saveCmp(SAVEI_FRIEND_NUM);
+    case T::ProposeSuccessNum: return saveCmp(SAVEI_PROPOSE_SUCCESS_NUM);
+    case T::WeddingNum: return saveCmp(SAVEI_WEDDING_NUM);
+    case T::BornBabyNum: return saveCmp(SAVEI_BORN_BABY_NUM);
+    case T::AgingNum: return saveCmp(SAVEI_AGING_NUM);
+    case T::RetireNum: return saveCmp(SAVEI_RETIRE_NUM);
+    case T::HappinessMaxNum: return saveCmp(SAVEI_HAPPINESS_MAX_NUM);
+    case T::AllSpawnCitizenHappinessMax: return town->AllPreCitizenHappinessMax(true);
+    case T::AllCitizenHappinessMax: return town->AllPreCitizenHappinessMax(false);
+    case T::BigPurchaseNum: return saveCmp(SAVEI_BIG_PURCHASE_NUM);
+    case T::WithPetCount: return saveCmp(SAVEI_WITH_PET_COUNT);
+    case T::UseVehicleCount: return saveCmp(SAVEI_USE_VEHICLE_COUNT);
+    case T::AuraCount: return saveCmp(SAVEI_AURA_COUNT);
+    case T::EmptyHouseNum: return cmp1(town->EmptyHouseCount());
+    case T::TheBuildingNum:
+      return Need(row, 3, kWhere) && town->HasChipModel(row[1]) && cmp2(town->BuildingCountOfType(row[1]));
+    case T::AllBuildingNum: return cmp1(town->BuildingCount());
+    case T::BuildingNum: return cmp1(town->FacilityCount());
+    case T::BuildingVisitNum:
+      return Need(row, 3, kWhere) && town->HasChipModel(row[1]) && cmp2(town->ChipModelVisitNum(row[1]));
+    case T::BuildCount:
+      return Need(row, 3, kWhere) && town->HasChipModel(row[1]) && cmp2(town->ChipModelBuildCount(row[1]));
+    case T::RebuildingNum: return saveCmp(SAVEI_REBUILDING_NUM);
+    case T::BuildingLv:
+      return Need(row, 2, kWhere) && town->HasChipModel(row[1]) && town->ChipModelLevelId(row[1]) >= row[2];
+    case T::AllBuildingLvMax: return town->AllChipModelLevelMax();
+    case T::RecruitBuildingNum: return cmp1(town->RecruitBuildingCount());
+    case T::LandPrice: return cmp1(town->AreaBonusTotal(0));
+    case T::Popular: return cmp1(town->AreaBonusTotal(1));
+    case T::ComfortableLiving: return cmp1(town->AreaBonusTotal(2));
+    case T::Sales:
+      return Need(row, 3, kWhere) && town->HasChipModel(row[1]) && cmp2(town->ChipModelTotalSales(row[1]));
+    case T::TownRank: {
+      if (!Need(row, 1, kWhere)) return false;
+      const int32_t rank = progress->TownRankId();
+      return rank >= 0 && rank >= row[1];
+    }
+    case T::StockPriceRate:
+      return Need(row, 3, kWhere) && progress->HasOwner(row[1]) && cmp2(progress->StockHoldingRate(row[1]));
+    case T::TownMeetingExecuted:
+      return Need(row, 1, kWhere) && progress->HasTownMeeting(row[1]) && progress->IsTownMeetingExecuted(row[1]);
+    case T::TownMeetingNum: return saveCmp(SAVEI_TOWN_MEETING_COUNT);
+    case T::TownMeetingSuccessNum: return saveCmp(SAVEI_TOWN_MEETING_SUCCESS_NUM);
+    case T::TownMeetingFailedNum: return saveCmp(SAVEI_TOWN_MEETING_FAILED_NUM);
+    case T::FindOwnerNum: return cmp1(progress->FoundOwnerCount());
+    case T::OwnerPartnership:
+      return Need(row, 3, kWhere) && progress->HasOwner(row[1]) && cmp2(progress->OwnerPartnership(row[1]));
+    case T::AllFindOwner: return progress->AllOwnersFound();
+    case T::AllAchievementComplete: return progress->AllAchievementsComplete();
+    case T::MissionComplete:
+      return Need(row, 1, kWhere) && progress->HasMission(row[1]) && progress->IsMissionComplete(row[1]);
+    case T::Medal:
+      return Need(row, 1, kWhere) && progress->HasMedal(row[1]) && progress->IsMedalRewardReceived(row[1]);
+    case T::NotUnlockChangeLayer: return SaveI(SAVEI_UNLOCK_CHANGE_LAYER) == 0;
+    case T::MissionCompleteNum: return cmp1(progress->CompletedMissionCount());
+    case T::MedalNum: return Need(row, 3, kWhere) && cmp2(progress->ReceivedMedalCount(row[1]));
+    case T::Map: return Need(row, 1, kWhere) && town->CurrentMapId() == row[1];
+    case T::LeaveChildNum: return saveCmp(SAVEI_LEAVE_CHILD_NUM);
+    case T::MatchingCompleteNum: return cmp1(town->MatchingCompleteCount());
+    case T::ReturnChildNum: return saveCmp(SAVEI_RETURN_CHILD_NUM);
+    case T::BestCitizenGeneration: return saveCmp(SAVEI_BEST_CITIZEN_GENERATION);
+    case T::NotComplete:
+      if (!Need(row, 1, kWhere)) return false;
+      if (row[1] == 0) return SysSaveI(SYSSAVEI_COMPLETE_ALL_CITIZEN_LIVING) == 0;
+      if (row[1] == 1) return SysSaveI(SYSSAVEI_COMPLETE_ALL_CITIZEN_HAPPINESS_MAX) == 0;
+      return false;
+    case T::LoopNum: return saveCmp(SAVEI_GAME_LOOP_NUM);
+    default:
+      LogScript(kWhere, std::u16string(u"未対応のスクリプトです。 type = ") + TypeText(type));
+      return false;
+  }
+}
+
+// ---- The runner ----
+
+AppData::FormRef AppData::ExecuteScript(const Array<Array<int32_t>>& script, const String& arg,
+                                        const Array<int32_t>& argi, int32_t line, bool skip) {
+  if (script.IsNull() || line < 0 || line >= script.Length()) return nullptr;
+  // Held by value: a row may replace the record the script came from.
+  const Array<Array<int32_t>> rows = script;
+  const bool dropSkipped = skip && SaveI(SAVEI_GAME_LOOP_NUM) >= 1;
+  FormRef result;
+  for (int32_t i = line; i < rows.Length(); ++i) {
+    const Array<int32_t>& row = rows[i];
+    if (row.IsNull() || row.Length() == 0) continue;
+    const int32_t t = row[0];
+    if (dropSkipped && std::find(SKIP_LIST().begin(), SKIP_LIST().end(), t) != SKIP_LIST().end()) continue;
+    if (t == T::Delay) {
+      if (!Need(row, 1, "ExecuteScript")) return result;
+      delayEvents_.emplace_back(rows, i + 1, row[1], argi);
+      return result;
+    }
+    result = ExecuteScript(row, t, arg, skip);
+  }
+  return result;
+}
+
+void AppData::UpdateDelayEvents() {
+  // Entries appended while this run goes on wait for the next run.
+  const size_t n = delayEvents_.size();
+  std::vector<DelayEvent> due;
+  size_t kept = 0;
+  for (size_t i = 0; i < n; ++i) {
+    DelayEvent& d = delayEvents_[i];
+    const bool run = d.wait_ <= 1;
+    --d.wait_;
+    if (run) {
+      due.push_back(std::move(d));
+    } else {
+      if (kept != i) delayEvents_[kept] = std::move(d);
+      ++kept;
+    }
+  }
+  delayEvents_.erase(delayEvents_.begin() + static_cast<std::ptrdiff_t>(kept),
+                     delayEvents_.begin() + static_cast<std::ptrdiff_t>(n));
+  for (DelayEvent& d : due) ExecuteScript(d.script_, String(), d.argi_, d.line_, false);
+}
+
+// ---- The screen-event hook ----
+
+bool AppData::IsTermScriptSubFormOn(const Array<Array<int32_t>>& termScript, const String& subFormName,
+                                    int32_t subFormEventId) {
+  if (termScript.IsNull()) return false;
+  const auto& subForms = Data::GetInstance().subFormData();
+  for (const Array<int32_t>& row : termScript) {
+    if (row.IsNull() || row.Length() < 2) continue;
+    const int32_t t = row[0];
+    const bool match = (t == T::SubFormStart && subFormEventId == SubFormData::EVENT::START) ||
+                       (t == T::SubFormOpened && subFormEventId == SubFormData::EVENT::OPENED) ||
+                       (t == T::SubFormEnd && subFormEventId == SubFormData::EVENT::END);
+    if (!match) continue;
+    const SubFormData* rec = subForms.Find(row[1]);
+    if (rec && rec->IsScreen(subFormName)) return true;
+  }
+  return false;
+}
+
+bool AppData::OnSubFormEvent(const String& subFormName, const stage::form::FormBase* subForm,
+                             int32_t subformEventId) {
+  (void)subForm;
+  bool matched = false;
+  for (size_t i = 0; i < eventList_.size(); ++i) {
+    const std::shared_ptr<Event> e = eventList_[i];
+    if (!e || !e->data_) continue;
+    if (e->data_->once_ && e->AlreadyExecute()) continue;
+    if (!IsTermScriptSubFormOn(e->data_->termScript, subFormName, subformEventId)) continue;
+    if (CheckTerm(e->data_->termScript, false, true, e->count_)) ExecEvent(e->data_->id_, String());
+    e->AddCount();
+    matched = true;
+  }
+  return matched;
+}
+
+std::vector<std::vector<String>> AppData::ReadScript(const String& text) {
+  std::vector<std::vector<String>> rows;
+  auto split = [](const std::u16string& s, char16_t sep) {
+    std::vector<std::u16string> out;
+    size_t start = 0;
+    while (true) {
+      const size_t at = s.find(sep, start);
+      out.push_back(s.substr(start, at == std::u16string::npos ? std::u16string::npos : at - start));
+      if (at == std::u16string::npos) break;
+      start = at + 1;
+    }
+    return out;
+  };
+  auto trim = [](const std::u16string& s) {
+    size_t b = 0, e = s.size();
+    while (b < e && (s[b] == u' ' || s[b] == u'\t' || s[b] == u'\r' || s[b] == u'\n')) ++b;
+    while (e > b && (s[e - 1] == u' ' || s[e - 1] == u'\t' || s[e - 1] == u'\r' || s[e - 1] == u'\n')) --e;
+    return s.substr(b, e - b);
+  };
+  for (const auto& r : split(text.IsNull() ? std::u16string() : text.str(), u',')) {
+    const std::u16string row = trim(r);
+    if (row.empty()) continue;
+    std::vector<String> fields;
+    for (const auto& f : split(row, u':')) {
+      const std::u16string field = trim(f);
+      if (!field.empty()) fields.push_back(String(field));
+    }
+    if (!fields.empty()) rows.push_back(std::move(fields));
+  }
+  return rows;
+}
+
+// ---- Saved state ----
+
+void AppData::SerializeEvents() {
+  Serialize(SAVEB_EVENT, eventList_);
+  java::io::ByteArrayOutputStream os;
+  StreamUtil::WriteInt(os, static_cast<int32_t>(delayEvents_.size()));
+  for (const DelayEvent& d : delayEvents_) d.Serialize(os);
+  save_.bins[SAVEB_DELAY_EVENTS] = os.ToByteArray();
+}
+
+void AppData::DeserializeEvents() {
+  std::vector<std::shared_ptr<Event>> loaded;
+  std::vector<DelayEvent> delays;
+  if (!save_.bins[SAVEB_EVENT].IsNull() && save_.bins[SAVEB_EVENT].Length() > 0) Deserialize(SAVEB_EVENT, loaded);
+  if (!save_.bins[SAVEB_DELAY_EVENTS].IsNull() && save_.bins[SAVEB_DELAY_EVENTS].Length() > 0) {
+    java::io::ByteArrayInputStream in(save_.bins[SAVEB_DELAY_EVENTS]);
+    const int32_t n = StreamUtil::ReadInt(in);
+    CheckListCount(in, n);
+    for (int32_t i = 0; i < n; ++i) {
+      DelayEvent d;
+      d.Deserialize(in);
+      delays.push_back(std::move(d));
+    }
+  }
+  // Events the table gained since the save join with zero counters; saved
+  // events whose record is gone are dropped.
+  InitEventList();
+  for (const auto& saved : loaded) {
+    if (!saved || !saved->data_) continue;
+    if (Event* e = FindEvent(saved->data_->id_)) {
+      e->execNum_ = saved->execNum_;
+      e->count_ = saved->count_;
+    }
+  }
+  delayEvents_ = std::move(delays);
+}
+
+}  // namespace ardel::game

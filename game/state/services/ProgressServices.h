@@ -1,0 +1,82 @@
+// The progression records that the event rows read and change beyond the
+// menu flags: tutorials, the town rank, owners and their shares, town
+// meetings, missions, medals, achievements, revitalization projects and the
+// yearly score. Their game objects answer here once they are in place; until
+// then every record is missing, so the rows that name one fail or do
+// nothing, and the counts are 0.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "framework/base/Service.h"
+
+namespace ardel::game {
+
+class ProgressServices {
+ public:
+  virtual ~ProgressServices() = default;
+
+  // ---- Tutorial hints (by index) ----
+  virtual bool HasTutorial(int32_t index) { return (void)index, false; }
+  virtual bool IsTutorialComplete(int32_t index) { return (void)index, false; }
+
+  // ---- Town rank ----
+  // The current rank record's id; -1 without one.
+  virtual int32_t TownRankId() { return -1; }
+  // Sets up the rank-up conditions of that rank.
+  virtual void InitTownRankCondList(int32_t rank) { (void)rank; }
+
+  // ---- Owners (by record id unless said) ----
+  virtual bool HasOwner(int32_t ownerId) { return (void)ownerId, false; }
+  // Percent of the owner's holding maximum that the player holds.
+  virtual int64_t StockHoldingRate(int32_t ownerId) { return (void)ownerId, 0; }
+  virtual int64_t OwnerPartnership(int32_t ownerId) { return (void)ownerId, 0; }
+  virtual int32_t FoundOwnerCount() { return 0; }
+  virtual bool AllOwnersFound() { return false; }
+  // By owner index: adds to its base stock price within its band.
+  virtual void AddBaseStockPrice(int32_t ownerIndex, int32_t amount) { (void)ownerIndex, (void)amount; }
+  // Raises the owner's deal count by 1 (capped at 999).
+  virtual void AddOwnerDealCount(int32_t ownerId) { (void)ownerId; }
+
+  // ---- Town meetings (by index) ----
+  virtual bool HasTownMeeting(int32_t index) { return (void)index, false; }
+  virtual bool IsTownMeetingExecuted(int32_t index) { return (void)index, false; }
+
+  // ---- Missions (by record id) ----
+  virtual bool HasMission(int32_t missionId) { return (void)missionId, false; }
+  virtual bool IsMissionComplete(int32_t missionId) { return (void)missionId, false; }
+  virtual int32_t CompletedMissionCount() { return 0; }
+  virtual void FindMission(int32_t missionId) { (void)missionId; }
+  virtual void ResetMission(int32_t missionId) { (void)missionId; }
+  // The missions on offer are at their maximum / some offered one is new.
+  virtual bool IsMissionMax() { return false; }
+  virtual bool HasNewMission() { return false; }
+
+  // ---- Medals and achievements ----
+  virtual bool HasMedal(int32_t medalId) { return (void)medalId, false; }
+  virtual bool IsMedalRewardReceived(int32_t medalId) { return (void)medalId, false; }
+  // Medals on show whose reward is received and whose rank is `rank`.
+  virtual int32_t ReceivedMedalCount(int32_t rank) { return (void)rank, 0; }
+  // Some shown medal is reached, unrewarded, viewable and new.
+  virtual bool HasNewMedal() { return false; }
+  virtual bool AllAchievementsComplete() { return false; }
+
+  // ---- Revitalization projects (by index unless said) ----
+  virtual bool HasTownRevitalization(int32_t index) { return (void)index, false; }
+  virtual void FindTownRevitalization(int32_t index) { (void)index; }
+  virtual bool IsTownRevitalizationWorkingMax() { return false; }
+  // By record id: the project's index; -1 when no project has that record.
+  virtual int32_t TownRevitalizationIndexOf(int32_t recordId) { return (void)recordId, -1; }
+  virtual void StartTownRevitalization(int32_t index) { (void)index; }
+
+  // ---- Yearly score ----
+  // The reward of the tier that `score` reaches.
+  virtual int32_t YearlyScoreReward(int64_t score) { return (void)score, 0; }
+  // This year's values become last year's.
+  virtual void BackUpYearlyScore() {}
+
+  static std::shared_ptr<ProgressServices> Get() { return Service<ProgressServices>::Get(); }
+};
+
+}  // namespace ardel::game
