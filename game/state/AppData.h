@@ -29,6 +29,7 @@ class Item;
 class Point;
 class PopUp;
 class Shop;
+class TownRank;
 
 class AppData : public SaveRecorder {
  public:
@@ -233,6 +234,13 @@ class AppData : public SaveRecorder {
   // that does not read leaves a new game's lists and fails).
   void SerializeEvents();
   void DeserializeEvents();
+  // The progression objects of a new game: the events, the menu's seen
+  // bits, the town rank's first conditions.
+  void InitProgress();
+  // They into / out of their save blobs (the events, the delay queue, the
+  // town rank); a blob that does not read fails.
+  void SerializeProgress();
+  void DeserializeProgress();
 
   // ---- State ----
   stage::util::Property save_;
@@ -248,6 +256,7 @@ class AppData : public SaveRecorder {
   std::shared_ptr<Fever> fever_;
   std::vector<std::shared_ptr<Event>> eventList_;
   std::vector<DelayEvent> delayEvents_;
+  std::shared_ptr<TownRank> townRank_;
   std::vector<std::shared_ptr<HighScore>> highScoreList_;
 
   // ---- List blobs: int32 count, then each object's form ----

@@ -13,6 +13,7 @@
 #include "game/state/Event.h"
 #include "game/state/Menu.h"
 #include "game/state/Point.h"
+#include "game/state/TownRank.h"
 #include "game/state/services/ProgressServices.h"
 #include "game/state/services/TownServices.h"
 
@@ -221,8 +222,8 @@ bool AppData::CheckTerm(const Array<int32_t>& row, bool isSubFormTerm, int32_t e
       return Need(row, 3, kWhere) && town->HasChipModel(row[1]) && cmp2(town->ChipModelTotalSales(row[1]));
     case T::TownRank: {
       if (!Need(row, 1, kWhere)) return false;
-      const int32_t rank = progress->TownRankId();
-      return rank >= 0 && rank >= row[1];
+      const TownRankData* rank = TownRank::GetTownRankData();
+      return rank != nullptr && rank->id_ >= row[1];
     }
     case T::StockPriceRate:
       return Need(row, 3, kWhere) && progress->HasOwner(row[1]) && cmp2(progress->StockHoldingRate(row[1]));
@@ -407,6 +408,37 @@ void AppData::DeserializeEvents() {
     }
   }
   delayEvents_ = std::move(delays);
+}
+
+}  // namespace ardel::game
+
+namespace ardel::game {
+
+void AppData::InitProgress() {
+  InitEventList();
+  Menu::Init();
+  townRank_ = std::make_shared<TownRank>();
+  townRank_->Init();
+}
+
+void AppData::SerializeProgress() {
+  SerializeEvents();
+  if (townRank_) {
+    java::io::ByteArrayOutputStream os;
+    townRank_->Serialize(os);
+    save_.bins[SAVEB_TOWN_RANK] = os.ToByteArray();
+  }
+}
+
+void AppData::DeserializeProgress() {
+  DeserializeEvents();
+  auto rank = std::make_shared<TownRank>();
+  const ByteArray& bytes = save_.bins[SAVEB_TOWN_RANK];
+  if (!bytes.IsNull() && bytes.Length() > 0) {
+    java::io::ByteArrayInputStream in(bytes);
+    rank->Deserialize(in);
+  }
+  townRank_ = std::move(rank);
 }
 
 }  // namespace ardel::game

@@ -12,6 +12,7 @@
 #include "game/state/Menu.h"
 #include "game/state/PopUp.h"
 #include "game/state/Shop.h"
+#include "game/state/TownRank.h"
 #include "game/state/services/ProgressServices.h"
 #include "game/state/services/ScriptScreenServices.h"
 #include "game/state/services/TownServices.h"
@@ -182,7 +183,7 @@ AppData::FormRef AppData::ExecuteScript(const Array<int32_t>& row, int32_t type,
     case T::UnlockRanking: SetFlag(*this, SAVEI_UNLOCK_RANKING); return nullptr;
     case T::RankingForm: return Open(u"SubFormRankingSub");
     case T::UnlockTownRank:
-      if (Need(row, 1) && Data::GetInstance().townRankData().Find(row[1])) progress->InitTownRankCondList(row[1]);
+      if (Need(row, 1) && townRank_) townRank_->InitCondList(row[1]);
       return nullptr;
     case T::OpenTownRankForm: return Open(u"SubFormTownRankSub", {0});
     case T::OpenPtsPurchaseForm: return Open(u"SubFormPtsPurchaseSub");

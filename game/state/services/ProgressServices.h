@@ -1,5 +1,5 @@
 // The progression records that the event rows read and change beyond the
-// menu flags: tutorials, the town rank, owners and their shares, town
+// menu flags: tutorials, owners and their shares, town
 // meetings, missions, medals, achievements, revitalization projects and the
 // yearly score. Their game objects answer here once they are in place; until
 // then every record is missing, so the rows that name one fail or do
@@ -20,12 +20,6 @@ class ProgressServices {
   // ---- Tutorial hints (by index) ----
   virtual bool HasTutorial(int32_t index) { return (void)index, false; }
   virtual bool IsTutorialComplete(int32_t index) { return (void)index, false; }
-
-  // ---- Town rank ----
-  // The current rank record's id; -1 without one.
-  virtual int32_t TownRankId() { return -1; }
-  // Sets up the rank-up conditions of that rank.
-  virtual void InitTownRankCondList(int32_t rank) { (void)rank; }
 
   // ---- Owners (by record id unless said) ----
   virtual bool HasOwner(int32_t ownerId) { return (void)ownerId, false; }
@@ -61,6 +55,8 @@ class ProgressServices {
   // Some shown medal is reached, unrewarded, viewable and new.
   virtual bool HasNewMedal() { return false; }
   virtual bool AllAchievementsComplete() { return false; }
+  // The medals' completion percentage.
+  virtual int64_t MedalCompleteRate() { return 0; }
 
   // ---- Revitalization projects (by index unless said) ----
   virtual bool HasTownRevitalization(int32_t index) { return (void)index, false; }

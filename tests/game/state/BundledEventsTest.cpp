@@ -24,8 +24,7 @@ void TownTick(AppData& app, FakeTown& town, int32_t frame) {
 TEST(BundledEventsTest, TheFirstVisitorThenTheFirstResidentWithItsGift) {
   AppData& app = FreshState();
   EventServicesScope services;
-  app.InitEventList();
-  Menu::Init();
+  app.InitProgress();
   const int64_t money = app.GetMoney();
   for (int32_t frame = 0; frame < 1000; ++frame) {
     app.UpdateTime(app.timeFrame_);
