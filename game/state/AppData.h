@@ -30,6 +30,8 @@ class Point;
 class PopUp;
 class Shop;
 class TownRank;
+class TownRevitalization;
+class Tutorial;
 
 class AppData : public SaveRecorder {
  public:
@@ -235,10 +237,10 @@ class AppData : public SaveRecorder {
   void SerializeEvents();
   void DeserializeEvents();
   // The progression objects of a new game: the events, the menu's seen
-  // bits, the town rank's first conditions.
+  // bits, the town rank's first conditions, the tutorial steps and the
+  // revitalization projects.
   void InitProgress();
-  // They into / out of their save blobs (the events, the delay queue, the
-  // town rank); a blob that does not read fails.
+  // They into / out of their save blobs; a blob that does not read fails.
   void SerializeProgress();
   void DeserializeProgress();
 
@@ -257,6 +259,8 @@ class AppData : public SaveRecorder {
   std::vector<std::shared_ptr<Event>> eventList_;
   std::vector<DelayEvent> delayEvents_;
   std::shared_ptr<TownRank> townRank_;
+  std::vector<std::shared_ptr<Tutorial>> tutorialList_;
+  std::vector<std::shared_ptr<TownRevitalization>> townRevitalizationList_;
   std::vector<std::shared_ptr<HighScore>> highScoreList_;
 
   // ---- List blobs: int32 count, then each object's form ----

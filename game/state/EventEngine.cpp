@@ -14,6 +14,8 @@
 #include "game/state/Menu.h"
 #include "game/state/Point.h"
 #include "game/state/TownRank.h"
+#include "game/state/TownRevitalization.h"
+#include "game/state/Tutorial.h"
 #include "game/state/services/ProgressServices.h"
 #include "game/state/services/TownServices.h"
 
@@ -165,7 +167,8 @@ bool AppData::CheckTerm(const Array<int32_t>& row, bool isSubFormTerm, int32_t e
       if (!isSubFormTerm || !Need(row, 3, kWhere)) return false;
       return cmp2(execNum);
     case T::TutorialExecute:
-      return Need(row, 1, kWhere) && progress->HasTutorial(row[1]) && progress->IsTutorialComplete(row[1]);
+      return Need(row, 1, kWhere) && row[1] >= 0 && row[1] < static_cast<int32_t>(tutorialList_.size()) &&
+             tutorialList_[row[1]] && tutorialList_[row[1]]->comp_;
     case T::EventExeced: return Need(row, 1, kWhere) && Event::isAlreadyExecute(row[1]);
     case T::EventNotExeced: return Need(row, 1, kWhere) && !Event::isAlreadyExecute(row[1]);
     case T::UnlockMenu: return Need(row, 1, kWhere) && Menu::IsUnlock(row[1]);
@@ -414,11 +417,46 @@ void AppData::DeserializeEvents() {
 
 namespace ardel::game {
 
+namespace {
+
+// One object per master record, in table order.
+template <class Obj, class Table>
+std::vector<std::shared_ptr<Obj>> OnePerRecord(const Table& table) {
+  std::vector<std::shared_ptr<Obj>> list;
+  for (const auto& rec : table) {
+    if (!rec) continue;
+    auto o = std::make_shared<Obj>();
+    o->Init(rec);
+    list.push_back(std::move(o));
+  }
+  return list;
+}
+
+// A saved list merged over a new game's: saved objects replace the new ones
+// of the same record; records added since keep their new objects.
+template <class Obj>
+void MergeSaved(AppData& app, int32_t saveId, std::vector<std::shared_ptr<Obj>>& list) {
+  const ByteArray& bytes = app.save_.bins[saveId];
+  if (bytes.IsNull() || bytes.Length() == 0) return;
+  std::vector<std::shared_ptr<Obj>> saved;
+  app.Deserialize(saveId, saved);
+  for (auto& s : saved) {
+    if (!s || !s->data_) continue;
+    for (auto& o : list) {
+      if (o && o->data_ && o->data_->id_ == s->data_->id_) o = s;
+    }
+  }
+}
+
+}  // namespace
+
 void AppData::InitProgress() {
   InitEventList();
   Menu::Init();
   townRank_ = std::make_shared<TownRank>();
   townRank_->Init();
+  tutorialList_ = OnePerRecord<Tutorial>(Data::GetInstance().tutorialData());
+  townRevitalizationList_ = OnePerRecord<TownRevitalization>(Data::GetInstance().townRevitalizationData());
 }
 
 void AppData::SerializeProgress() {
@@ -428,6 +466,8 @@ void AppData::SerializeProgress() {
     townRank_->Serialize(os);
     save_.bins[SAVEB_TOWN_RANK] = os.ToByteArray();
   }
+  Serialize(SAVEB_TUTORIAL, tutorialList_);
+  Serialize(SAVEB_TOWN_REVITALIZATION, townRevitalizationList_);
 }
 
 void AppData::DeserializeProgress() {
@@ -438,7 +478,13 @@ void AppData::DeserializeProgress() {
     java::io::ByteArrayInputStream in(bytes);
     rank->Deserialize(in);
   }
+  auto tutorials = OnePerRecord<Tutorial>(Data::GetInstance().tutorialData());
+  MergeSaved(*this, SAVEB_TUTORIAL, tutorials);
+  auto projects = OnePerRecord<TownRevitalization>(Data::GetInstance().townRevitalizationData());
+  MergeSaved(*this, SAVEB_TOWN_REVITALIZATION, projects);
   townRank_ = std::move(rank);
+  tutorialList_ = std::move(tutorials);
+  townRevitalizationList_ = std::move(projects);
 }
 
 }  // namespace ardel::game

@@ -13,6 +13,7 @@
 #include "game/state/PopUp.h"
 #include "game/state/Shop.h"
 #include "game/state/TownRank.h"
+#include "game/state/TownRevitalization.h"
 #include "game/state/services/ProgressServices.h"
 #include "game/state/services/ScriptScreenServices.h"
 #include "game/state/services/TownServices.h"
@@ -188,7 +189,10 @@ AppData::FormRef AppData::ExecuteScript(const Array<int32_t>& row, int32_t type,
     case T::OpenTownRankForm: return Open(u"SubFormTownRankSub", {0});
     case T::OpenPtsPurchaseForm: return Open(u"SubFormPtsPurchaseSub");
     case T::FindTownRevitalization:
-      if (Need(row, 1) && progress->HasTownRevitalization(row[1])) progress->FindTownRevitalization(row[1]);
+      if (Need(row, 1) && row[1] >= 0 && row[1] < static_cast<int32_t>(townRevitalizationList_.size()) &&
+          townRevitalizationList_[row[1]]) {
+        townRevitalizationList_[row[1]]->Find();
+      }
       return nullptr;
     case T::OpenYearlyEventForm: return OpenYearlyEventForm(*this);
     case T::OpenStockPrice: return Open(u"SubFormStockPriceListSub");
@@ -265,11 +269,13 @@ AppData::FormRef AppData::ExecuteScript(const Array<int32_t>& row, int32_t type,
       return nullptr;
     case T::OpenShopForm: return Open(u"SubFormShopSub");
     case T::StartTownRevitalization: {
-      if (!Need(row, 1) || progress->IsTownRevitalizationWorkingMax()) return nullptr;
-      const int32_t index = progress->TownRevitalizationIndexOf(row[1]);
-      if (index < 0) return nullptr;
-      progress->StartTownRevitalization(index);
-      return Open(u"SubFormTownRevitalizationExecuteSub", {index});
+      if (!Need(row, 1) || TownRevitalization::IsWorkingMax()) return nullptr;
+      for (const auto& t : townRevitalizationList_) {
+        if (!t || !t->data_ || t->data_->id_ != row[1]) continue;
+        t->StartWorking();
+        return Open(u"SubFormTownRevitalizationExecuteSub", {row[1]});
+      }
+      return nullptr;
     }
     case T::GenderGreeting:
       if (Need(row, 1)) town->AllCitizenGenderGreeting(row[1]);

@@ -1,9 +1,9 @@
 // The progression records that the event rows read and change beyond the
-// menu flags: tutorials, owners and their shares, town
-// meetings, missions, medals, achievements, revitalization projects and the
-// yearly score. Their game objects answer here once they are in place; until
-// then every record is missing, so the rows that name one fail or do
-// nothing, and the counts are 0.
+// menu flags, the town rank, the tutorials and the projects: owners and
+// their shares, town meetings, missions, medals, achievements and the yearly
+// score. Their game objects answer here once they are in place; until then
+// every record is missing, so the rows that name one fail or do nothing, and
+// the counts are 0.
 #pragma once
 
 #include <cstdint>
@@ -16,10 +16,6 @@ namespace ardel::game {
 class ProgressServices {
  public:
   virtual ~ProgressServices() = default;
-
-  // ---- Tutorial hints (by index) ----
-  virtual bool HasTutorial(int32_t index) { return (void)index, false; }
-  virtual bool IsTutorialComplete(int32_t index) { return (void)index, false; }
 
   // ---- Owners (by record id unless said) ----
   virtual bool HasOwner(int32_t ownerId) { return (void)ownerId, false; }
@@ -57,14 +53,6 @@ class ProgressServices {
   virtual bool AllAchievementsComplete() { return false; }
   // The medals' completion percentage.
   virtual int64_t MedalCompleteRate() { return 0; }
-
-  // ---- Revitalization projects (by index unless said) ----
-  virtual bool HasTownRevitalization(int32_t index) { return (void)index, false; }
-  virtual void FindTownRevitalization(int32_t index) { (void)index; }
-  virtual bool IsTownRevitalizationWorkingMax() { return false; }
-  // By record id: the project's index; -1 when no project has that record.
-  virtual int32_t TownRevitalizationIndexOf(int32_t recordId) { return (void)recordId, -1; }
-  virtual void StartTownRevitalization(int32_t index) { (void)index; }
 
   // ---- Yearly score ----
   // The reward of the tier that `score` reaches.

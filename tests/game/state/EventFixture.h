@@ -102,12 +102,7 @@ class FakeProgress : public ProgressServices {
  public:
   bool HasOwner(int32_t id) override { return id == 0; }
   void ResetMission(int32_t id) override { resetMissions.push_back(id); }
-  bool IsTownRevitalizationWorkingMax() override { return workingMax; }
-  int32_t TownRevitalizationIndexOf(int32_t recordId) override { return recordId == 5 ? 0 : -1; }
-  void StartTownRevitalization(int32_t index) override { started.push_back(index); }
   std::vector<int32_t> resetMissions;
-  std::vector<int32_t> started;
-  bool workingMax = false;
 };
 
 // The three stand-ins installed for one test.

@@ -5,6 +5,7 @@
 
 #include "game/data/Script.h"
 #include "game/state/Menu.h"
+#include "game/state/TownRevitalization.h"
 #include "tests/game/state/EventFixture.h"
 
 namespace ardel::game::testing {
@@ -16,7 +17,7 @@ class ScriptActionsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     app_ = &FreshState();
-    app_->InitEventList();
+    app_->InitProgress();
   }
   AppData& app() { return *app_; }
   AppData::FormRef Run(Array<Array<int32_t>> script) { return app().ExecuteScript(script); }
@@ -56,14 +57,17 @@ TEST_F(ScriptActionsTest, CitizenMoneyReachesEveryResidentAndNothingWithoutThem)
 }
 
 TEST_F(ScriptActionsTest, StartTownRevitalizationWhileTheMostRunDoesNothing) {
-  services_.progress->workingMax = true;
-  EXPECT_EQ(Run(Rows({{T::StartTownRevitalization, 5}})), nullptr);
-  EXPECT_TRUE(services_.screens->requested.empty());
-  EXPECT_TRUE(services_.progress->started.empty());
-  services_.progress->workingMax = false;
-  EXPECT_EQ(Run(Rows({{T::StartTownRevitalization, 6}})), nullptr);  // no such project
-  EXPECT_NE(Run(Rows({{T::StartTownRevitalization, 5}})), nullptr);
-  EXPECT_EQ(services_.progress->started, std::vector<int32_t>{0});
+  ASSERT_FALSE(app().townRevitalizationList_.empty());
+  const int32_t id = app().townRevitalizationList_[0]->data_->id_;
+  EXPECT_EQ(Run(Rows({{T::StartTownRevitalization, 987}})), nullptr);  // no such project
+  EXPECT_NE(Run(Rows({{T::StartTownRevitalization, id}})), nullptr);
+  EXPECT_TRUE(app().townRevitalizationList_[0]->IsWorking());
+  const int32_t period = app().townRevitalizationList_[0]->period_;
+  app().townRevitalizationList_[0]->period_ = 5;
+  EXPECT_EQ(Run(Rows({{T::StartTownRevitalization, id}})), nullptr);
+  EXPECT_EQ(app().townRevitalizationList_[0]->period_, 5);
+  EXPECT_EQ(services_.screens->CountOf("SubFormTownRevitalizationExecuteSub"), 1);
+  EXPECT_EQ(period, app().townRevitalizationList_[0]->data_->period_ * 13);
 }
 
 TEST_F(ScriptActionsTest, OwnerDealWithoutAdultsRaisesEvent14AndResetsTheMission) {
