@@ -29,6 +29,7 @@ class Item;
 class Point;
 class PopUp;
 class Shop;
+class Mission;
 class TownRank;
 class TownRevitalization;
 class Tutorial;
@@ -260,6 +261,7 @@ class AppData : public SaveRecorder {
   std::vector<DelayEvent> delayEvents_;
   std::shared_ptr<TownRank> townRank_;
   std::vector<std::shared_ptr<Tutorial>> tutorialList_;
+  std::vector<std::shared_ptr<Mission>> missionList_;
   std::vector<std::shared_ptr<TownRevitalization>> townRevitalizationList_;
   std::vector<std::shared_ptr<HighScore>> highScoreList_;
 

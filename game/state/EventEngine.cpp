@@ -12,6 +12,7 @@
 #include "game/state/AppData.h"
 #include "game/state/Event.h"
 #include "game/state/Menu.h"
+#include "game/state/Mission.h"
 #include "game/state/Point.h"
 #include "game/state/TownRank.h"
 #include "game/state/TownRevitalization.h"
@@ -240,12 +241,19 @@ bool AppData::CheckTerm(const Array<int32_t>& row, bool isSubFormTerm, int32_t e
       return Need(row, 3, kWhere) && progress->HasOwner(row[1]) && cmp2(progress->OwnerPartnership(row[1]));
     case T::AllFindOwner: return progress->AllOwnersFound();
     case T::AllAchievementComplete: return progress->AllAchievementsComplete();
-    case T::MissionComplete:
-      return Need(row, 1, kWhere) && progress->HasMission(row[1]) && progress->IsMissionComplete(row[1]);
+    case T::MissionComplete: {
+      if (!Need(row, 1, kWhere)) return false;
+      const Mission* m = Mission::Get(row[1]);
+      return m != nullptr && m->isComplete_;
+    }
     case T::Medal:
       return Need(row, 1, kWhere) && progress->HasMedal(row[1]) && progress->IsMedalRewardReceived(row[1]);
     case T::NotUnlockChangeLayer: return SaveI(SAVEI_UNLOCK_CHANGE_LAYER) == 0;
-    case T::MissionCompleteNum: return cmp1(progress->CompletedMissionCount());
+    case T::MissionCompleteNum: {
+      int32_t n = 0;
+      for (const auto& m : missionList_) n += m && m->isComplete_ ? 1 : 0;
+      return cmp1(n);
+    }
     case T::MedalNum: return Need(row, 3, kWhere) && cmp2(progress->ReceivedMedalCount(row[1]));
     case T::Map: return Need(row, 1, kWhere) && town->CurrentMapId() == row[1];
     case T::LeaveChildNum: return saveCmp(SAVEI_LEAVE_CHILD_NUM);
@@ -456,6 +464,7 @@ void AppData::InitProgress() {
   townRank_ = std::make_shared<TownRank>();
   townRank_->Init();
   tutorialList_ = OnePerRecord<Tutorial>(Data::GetInstance().tutorialData());
+  missionList_ = OnePerRecord<Mission>(Data::GetInstance().missionData());
   townRevitalizationList_ = OnePerRecord<TownRevitalization>(Data::GetInstance().townRevitalizationData());
 }
 
@@ -467,6 +476,7 @@ void AppData::SerializeProgress() {
     save_.bins[SAVEB_TOWN_RANK] = os.ToByteArray();
   }
   Serialize(SAVEB_TUTORIAL, tutorialList_);
+  Serialize(SAVEB_MISSION, missionList_);
   Serialize(SAVEB_TOWN_REVITALIZATION, townRevitalizationList_);
 }
 
@@ -480,10 +490,13 @@ void AppData::DeserializeProgress() {
   }
   auto tutorials = OnePerRecord<Tutorial>(Data::GetInstance().tutorialData());
   MergeSaved(*this, SAVEB_TUTORIAL, tutorials);
+  auto missions = OnePerRecord<Mission>(Data::GetInstance().missionData());
+  MergeSaved(*this, SAVEB_MISSION, missions);
   auto projects = OnePerRecord<TownRevitalization>(Data::GetInstance().townRevitalizationData());
   MergeSaved(*this, SAVEB_TOWN_REVITALIZATION, projects);
   townRank_ = std::move(rank);
   tutorialList_ = std::move(tutorials);
+  missionList_ = std::move(missions);
   townRevitalizationList_ = std::move(projects);
 }
 

@@ -4,6 +4,7 @@
 #include "framework/io/runtime/Config.h"
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/state/AppData.h"
+#include "game/state/Mission.h"
 #include "game/state/Shop.h"
 #include "game/state/services/ProgressServices.h"
 #include "game/state/services/ScriptScreenServices.h"
@@ -97,10 +98,12 @@ bool Menu::IsNew(int32_t type) {
         if (s && s->isNew_) return true;
       }
       return false;
-    case TYPE::MISSION: {
-      auto progress = ProgressServices::Get();
-      return !progress->IsMissionMax() && progress->HasNewMission();
-    }
+    case TYPE::MISSION:
+      if (Mission::IsMissionMax()) return false;
+      for (const Mission* m : Mission::GetMissionList()) {
+        if (m->isNew_) return true;
+      }
+      return false;
     case TYPE::MEDAL: return ProgressServices::Get()->HasNewMedal();
     default: return false;
   }

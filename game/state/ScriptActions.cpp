@@ -10,6 +10,7 @@
 #include "game/state/Fever.h"
 #include "game/state/Item.h"
 #include "game/state/Menu.h"
+#include "game/state/Mission.h"
 #include "game/state/PopUp.h"
 #include "game/state/Shop.h"
 #include "game/state/TownRank.h"
@@ -112,7 +113,7 @@ void OwnerDeal(AppData& app, int32_t ownerId, int32_t missionId) {
   Open(u"SubFormOwnerDealReadySub", {ownerId});
   if (TownServices::Get()->AdultCitizenCount() == 0) {
     app.ExecEvent(EventData::ID::DEAL_NG, String());
-    progress->ResetMission(missionId);
+    if (Mission* m = Mission::Get(missionId)) m->ResetMission();
     return;
   }
   // The choice screen's callback raises the deal count when a resident is
@@ -217,7 +218,8 @@ AppData::FormRef AppData::ExecuteScript(const Array<int32_t>& row, int32_t type,
     }
     case T::UnlockAchievement: SetFlag(*this, SAVEI_UNLOCK_ACHIEVEMENT); return nullptr;
     case T::FindMission:
-      if (Need(row, 1) && progress->HasMission(row[1])) progress->FindMission(row[1]);
+      if (!Need(row, 1)) return nullptr;
+      if (Mission* m = Mission::Get(row[1])) m->Find();
       return nullptr;
     case T::WidenArea:
       if (Need(row, 1)) town->WidenArea(row[1]);

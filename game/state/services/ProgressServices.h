@@ -1,6 +1,6 @@
 // The progression records that the event rows read and change beyond the
-// menu flags, the town rank, the tutorials and the projects: owners and
-// their shares, town meetings, missions, medals, achievements and the yearly
+// menu flags, the town rank, missions, the tutorials and the projects: owners and
+// their shares, town meetings, medals, achievements and the yearly
 // score. Their game objects answer here once they are in place; until then
 // every record is missing, so the rows that name one fail or do nothing, and
 // the counts are 0.
@@ -32,16 +32,6 @@ class ProgressServices {
   // ---- Town meetings (by index) ----
   virtual bool HasTownMeeting(int32_t index) { return (void)index, false; }
   virtual bool IsTownMeetingExecuted(int32_t index) { return (void)index, false; }
-
-  // ---- Missions (by record id) ----
-  virtual bool HasMission(int32_t missionId) { return (void)missionId, false; }
-  virtual bool IsMissionComplete(int32_t missionId) { return (void)missionId, false; }
-  virtual int32_t CompletedMissionCount() { return 0; }
-  virtual void FindMission(int32_t missionId) { (void)missionId; }
-  virtual void ResetMission(int32_t missionId) { (void)missionId; }
-  // The missions on offer are at their maximum / some offered one is new.
-  virtual bool IsMissionMax() { return false; }
-  virtual bool HasNewMission() { return false; }
 
   // ---- Medals and achievements ----
   virtual bool HasMedal(int32_t medalId) { return (void)medalId, false; }

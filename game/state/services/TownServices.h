@@ -64,6 +64,8 @@ class TownServices {
   // The town total of area bonus kind 0..2.
   virtual int64_t AreaBonusTotal(int32_t kind) { return (void)kind, 0; }
   virtual int32_t MatchingCompleteCount() { return 0; }
+  // Finished buildings whose type is of category town hall (9).
+  virtual int32_t TownHallCount() { return 0; }
   // Buildings ever built, over all building types.
   virtual int64_t TotalBuildCount() { return 0; }
   // One entry per building (all maps, open area, under construction

@@ -81,6 +81,7 @@ class FakeTown : public TownServices {
  public:
   int32_t CitizenCount() override { return static_cast<int32_t>(citizenMoney.size()); }
   int32_t AdultCitizenCount() override { return adults; }
+  int32_t TownHallCount() override { return townHalls; }
   void AddAllCitizenMoney(int32_t amount) override {
     for (auto& m : citizenMoney) m += amount;
   }
@@ -92,6 +93,7 @@ class FakeTown : public TownServices {
   }
   std::vector<int64_t> citizenMoney;
   int32_t adults = 0;
+  int32_t townHalls = 0;
   int32_t walkers = 0;
   std::map<int32_t, int32_t> bonus;
   int32_t bonusMax = 100;
@@ -101,8 +103,6 @@ class FakeTown : public TownServices {
 class FakeProgress : public ProgressServices {
  public:
   bool HasOwner(int32_t id) override { return id == 0; }
-  void ResetMission(int32_t id) override { resetMissions.push_back(id); }
-  std::vector<int32_t> resetMissions;
 };
 
 // The three stand-ins installed for one test.

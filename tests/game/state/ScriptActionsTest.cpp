@@ -5,6 +5,7 @@
 
 #include "game/data/Script.h"
 #include "game/state/Menu.h"
+#include "game/state/Mission.h"
 #include "game/state/TownRevitalization.h"
 #include "tests/game/state/EventFixture.h"
 
@@ -73,9 +74,13 @@ TEST_F(ScriptActionsTest, StartTownRevitalizationWhileTheMostRunDoesNothing) {
 TEST_F(ScriptActionsTest, OwnerDealWithoutAdultsRaisesEvent14AndResetsTheMission) {
   services_.town->citizenMoney = {0, 0};  // two children
   services_.town->adults = 0;
-  EXPECT_EQ(Run(Rows({{T::OwnerDeal, 0, 3}})), nullptr);
+  Mission& mission = *app().missionList_.at(0);
+  mission.state_ = Mission::STAT::RUNNING;
+  mission.isReady_ = true;
+  EXPECT_EQ(Run(Rows({{T::OwnerDeal, 0, mission.data_->id_}})), nullptr);
   EXPECT_EQ(app().FindEvent(EventData::ID::DEAL_NG)->execNum_, 1);
-  EXPECT_EQ(services_.progress->resetMissions, std::vector<int32_t>{3});
+  EXPECT_EQ(mission.state_, Mission::STAT::NONE);
+  EXPECT_FALSE(mission.isReady_);
   EXPECT_EQ(services_.screens->Names(), std::vector<std::string>{"SubFormOwnerDealReadySub"});
 
   services_.town->adults = 1;
