@@ -30,6 +30,7 @@ class Point;
 class PopUp;
 class Shop;
 class Mission;
+class Owner;
 class TownRank;
 class TownRevitalization;
 class Tutorial;
@@ -262,6 +263,7 @@ class AppData : public SaveRecorder {
   std::shared_ptr<TownRank> townRank_;
   std::vector<std::shared_ptr<Tutorial>> tutorialList_;
   std::vector<std::shared_ptr<Mission>> missionList_;
+  std::vector<std::shared_ptr<Owner>> ownerList_;
   std::vector<std::shared_ptr<TownRevitalization>> townRevitalizationList_;
   std::vector<std::shared_ptr<HighScore>> highScoreList_;
 

@@ -13,6 +13,7 @@
 #include "game/state/Event.h"
 #include "game/state/Menu.h"
 #include "game/state/Mission.h"
+#include "game/state/Owner.h"
 #include "game/state/Point.h"
 #include "game/state/TownRank.h"
 #include "game/state/TownRevitalization.h"
@@ -229,17 +230,28 @@ bool AppData::CheckTerm(const Array<int32_t>& row, bool isSubFormTerm, int32_t e
       const TownRankData* rank = TownRank::GetTownRankData();
       return rank != nullptr && rank->id_ >= row[1];
     }
-    case T::StockPriceRate:
-      return Need(row, 3, kWhere) && progress->HasOwner(row[1]) && cmp2(progress->StockHoldingRate(row[1]));
+    case T::StockPriceRate: {
+      if (!Need(row, 3, kWhere)) return false;
+      const Owner* o = Owner::Get(row[1]);
+      return o != nullptr && o->stockPrice_ && cmp2(o->stockPrice_->GetHaveStockNumRate());
+    }
     case T::TownMeetingExecuted:
       return Need(row, 1, kWhere) && progress->HasTownMeeting(row[1]) && progress->IsTownMeetingExecuted(row[1]);
     case T::TownMeetingNum: return saveCmp(SAVEI_TOWN_MEETING_COUNT);
     case T::TownMeetingSuccessNum: return saveCmp(SAVEI_TOWN_MEETING_SUCCESS_NUM);
     case T::TownMeetingFailedNum: return saveCmp(SAVEI_TOWN_MEETING_FAILED_NUM);
-    case T::FindOwnerNum: return cmp1(progress->FoundOwnerCount());
-    case T::OwnerPartnership:
-      return Need(row, 3, kWhere) && progress->HasOwner(row[1]) && cmp2(progress->OwnerPartnership(row[1]));
-    case T::AllFindOwner: return progress->AllOwnersFound();
+    case T::FindOwnerNum: {
+      int32_t n = 0;
+      for (const auto& o : ownerList_) n += o && o->isFind_ ? 1 : 0;
+      return cmp1(n);
+    }
+    case T::OwnerPartnership: {
+      if (!Need(row, 3, kWhere)) return false;
+      const Owner* o = Owner::Get(row[1]);
+      return o != nullptr && cmp2(o->partnership_);
+    }
+    case T::AllFindOwner:
+      return std::all_of(ownerList_.begin(), ownerList_.end(), [](const auto& o) { return !o || o->isFind_; });
     case T::AllAchievementComplete: return progress->AllAchievementsComplete();
     case T::MissionComplete: {
       if (!Need(row, 1, kWhere)) return false;
@@ -465,6 +477,7 @@ void AppData::InitProgress() {
   townRank_->Init();
   tutorialList_ = OnePerRecord<Tutorial>(Data::GetInstance().tutorialData());
   missionList_ = OnePerRecord<Mission>(Data::GetInstance().missionData());
+  ownerList_ = OnePerRecord<Owner>(Data::GetInstance().ownerData());
   townRevitalizationList_ = OnePerRecord<TownRevitalization>(Data::GetInstance().townRevitalizationData());
 }
 
@@ -477,6 +490,7 @@ void AppData::SerializeProgress() {
   }
   Serialize(SAVEB_TUTORIAL, tutorialList_);
   Serialize(SAVEB_MISSION, missionList_);
+  Serialize(SAVEB_OWNER, ownerList_);
   Serialize(SAVEB_TOWN_REVITALIZATION, townRevitalizationList_);
 }
 
@@ -492,11 +506,14 @@ void AppData::DeserializeProgress() {
   MergeSaved(*this, SAVEB_TUTORIAL, tutorials);
   auto missions = OnePerRecord<Mission>(Data::GetInstance().missionData());
   MergeSaved(*this, SAVEB_MISSION, missions);
+  auto owners = OnePerRecord<Owner>(Data::GetInstance().ownerData());
+  MergeSaved(*this, SAVEB_OWNER, owners);
   auto projects = OnePerRecord<TownRevitalization>(Data::GetInstance().townRevitalizationData());
   MergeSaved(*this, SAVEB_TOWN_REVITALIZATION, projects);
   townRank_ = std::move(rank);
   tutorialList_ = std::move(tutorials);
   missionList_ = std::move(missions);
+  ownerList_ = std::move(owners);
   townRevitalizationList_ = std::move(projects);
 }
 

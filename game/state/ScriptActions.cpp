@@ -11,6 +11,7 @@
 #include "game/state/Item.h"
 #include "game/state/Menu.h"
 #include "game/state/Mission.h"
+#include "game/state/Owner.h"
 #include "game/state/PopUp.h"
 #include "game/state/Shop.h"
 #include "game/state/TownRank.h"
@@ -108,16 +109,15 @@ FormRef OpenYearlyEventForm(AppData& app) {
 // The owner's waiting screen, then the resident choice (or event 14 and the
 // mission reset when no adult lives in the town).
 void OwnerDeal(AppData& app, int32_t ownerId, int32_t missionId) {
-  auto progress = ProgressServices::Get();
-  if (!progress->HasOwner(ownerId)) return;
+  if (!Owner::Get(ownerId)) return;
   Open(u"SubFormOwnerDealReadySub", {ownerId});
   if (TownServices::Get()->AdultCitizenCount() == 0) {
     app.ExecEvent(EventData::ID::DEAL_NG, String());
     if (Mission* m = Mission::Get(missionId)) m->ResetMission();
     return;
   }
-  // The choice screen's callback raises the deal count when a resident is
-  // picked; the screen reports the pick through AddOwnerDealCount.
+  // When a resident is picked, the choice screen's callback pushes the walk
+  // and the negotiation and raises the owner's deal count (AddDealCount).
   Open(u"SubFormOwnerDealCitizenListSub", {ownerId, missionId});
 }
 
@@ -127,7 +127,6 @@ AppData::FormRef AppData::ExecuteScript(const Array<int32_t>& row, int32_t type,
   (void)skip;
   if (row.IsNull() || row.Length() == 0) return nullptr;
   auto town = TownServices::Get();
-  auto progress = ProgressServices::Get();
   auto screens = ScriptScreenServices::Get();
   switch (type) {
     case T::Money:
@@ -203,7 +202,10 @@ AppData::FormRef AppData::ExecuteScript(const Array<int32_t>& row, int32_t type,
       if (Need(row, 2)) OwnerDeal(*this, row[1], row[2]);
       return nullptr;
     case T::StockPriceBasePrice:
-      if (Need(row, 2)) progress->AddBaseStockPrice(row[1], row[2]);
+      if (Need(row, 2) && row[1] >= 0 && row[1] < static_cast<int32_t>(ownerList_.size()) && ownerList_[row[1]] &&
+          ownerList_[row[1]]->stockPrice_) {
+        ownerList_[row[1]]->stockPrice_->AddBaseStockPrice(row[2]);
+      }
       return nullptr;
     case T::Ending: {
       const int32_t mapId = town->CurrentMapId();

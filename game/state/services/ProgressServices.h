@@ -1,6 +1,6 @@
 // The progression records that the event rows read and change beyond the
-// menu flags, the town rank, missions, the tutorials and the projects: owners and
-// their shares, town meetings, medals, achievements and the yearly
+// menu flags, the town rank, missions, owners, the tutorials and the
+// projects: town meetings, medals, achievements and the yearly
 // score. Their game objects answer here once they are in place; until then
 // every record is missing, so the rows that name one fail or do nothing, and
 // the counts are 0.
@@ -16,18 +16,6 @@ namespace ardel::game {
 class ProgressServices {
  public:
   virtual ~ProgressServices() = default;
-
-  // ---- Owners (by record id unless said) ----
-  virtual bool HasOwner(int32_t ownerId) { return (void)ownerId, false; }
-  // Percent of the owner's holding maximum that the player holds.
-  virtual int64_t StockHoldingRate(int32_t ownerId) { return (void)ownerId, 0; }
-  virtual int64_t OwnerPartnership(int32_t ownerId) { return (void)ownerId, 0; }
-  virtual int32_t FoundOwnerCount() { return 0; }
-  virtual bool AllOwnersFound() { return false; }
-  // By owner index: adds to its base stock price within its band.
-  virtual void AddBaseStockPrice(int32_t ownerIndex, int32_t amount) { (void)ownerIndex, (void)amount; }
-  // Raises the owner's deal count by 1 (capped at 999).
-  virtual void AddOwnerDealCount(int32_t ownerId) { (void)ownerId; }
 
   // ---- Town meetings (by index) ----
   virtual bool HasTownMeeting(int32_t index) { return (void)index, false; }

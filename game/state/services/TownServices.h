@@ -78,6 +78,9 @@ class TownServices {
   virtual int64_t ChipModelVisitNum(int32_t chipModelId) { return (void)chipModelId, 0; }
   virtual int64_t ChipModelBuildCount(int32_t chipModelId) { return (void)chipModelId, 0; }
   virtual int64_t ChipModelTotalSales(int32_t chipModelId) { return (void)chipModelId, 0; }
+  // The month's sales summed over every building of the type (those under
+  // construction included), before the map starts the new month's.
+  virtual int64_t ChipModelMonthlySales(int32_t chipModelId) { return (void)chipModelId, 0; }
   // The id of the type's current level record.
   virtual int32_t ChipModelLevelId(int32_t chipModelId) { return (void)chipModelId, 0; }
   // No type that is not a dummy and has levels is below its top level.

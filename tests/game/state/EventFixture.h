@@ -102,7 +102,6 @@ class FakeTown : public TownServices {
 
 class FakeProgress : public ProgressServices {
  public:
-  bool HasOwner(int32_t id) override { return id == 0; }
 };
 
 // The three stand-ins installed for one test.

@@ -28,7 +28,9 @@ TEST_F(MenuTest, ANewGameShowsTheFourteenOpenEntriesAllSeen) {
   EXPECT_EQ(VisibleCount(), 14);
   EXPECT_TRUE(Menu::GetNewList().empty());
   for (const auto& item : Menu::LIST()) {
-    if (Menu::IsView(item)) EXPECT_FALSE(Menu::IsNew(item.type_)) << item.type_;
+    if (Menu::IsView(item)) {
+      EXPECT_FALSE(Menu::IsNew(item.type_)) << item.type_;
+    }
   }
 }
 
