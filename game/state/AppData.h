@@ -31,6 +31,7 @@ class PopUp;
 class Shop;
 class Mission;
 class Owner;
+class TownMeeting;
 class TownRank;
 class TownRevitalization;
 class Tutorial;
@@ -264,6 +265,7 @@ class AppData : public SaveRecorder {
   std::vector<std::shared_ptr<Tutorial>> tutorialList_;
   std::vector<std::shared_ptr<Mission>> missionList_;
   std::vector<std::shared_ptr<Owner>> ownerList_;
+  std::vector<std::shared_ptr<TownMeeting>> townMeetingList_;
   std::vector<std::shared_ptr<TownRevitalization>> townRevitalizationList_;
   std::vector<std::shared_ptr<HighScore>> highScoreList_;
 

@@ -15,6 +15,7 @@
 #include "game/state/Mission.h"
 #include "game/state/Owner.h"
 #include "game/state/Point.h"
+#include "game/state/TownMeeting.h"
 #include "game/state/TownRank.h"
 #include "game/state/TownRevitalization.h"
 #include "game/state/Tutorial.h"
@@ -236,7 +237,8 @@ bool AppData::CheckTerm(const Array<int32_t>& row, bool isSubFormTerm, int32_t e
       return o != nullptr && o->stockPrice_ && cmp2(o->stockPrice_->GetHaveStockNumRate());
     }
     case T::TownMeetingExecuted:
-      return Need(row, 1, kWhere) && progress->HasTownMeeting(row[1]) && progress->IsTownMeetingExecuted(row[1]);
+      return Need(row, 1, kWhere) && row[1] >= 0 && row[1] < static_cast<int32_t>(townMeetingList_.size()) &&
+             townMeetingList_[row[1]] && townMeetingList_[row[1]]->isExecuted_;
     case T::TownMeetingNum: return saveCmp(SAVEI_TOWN_MEETING_COUNT);
     case T::TownMeetingSuccessNum: return saveCmp(SAVEI_TOWN_MEETING_SUCCESS_NUM);
     case T::TownMeetingFailedNum: return saveCmp(SAVEI_TOWN_MEETING_FAILED_NUM);
@@ -478,6 +480,7 @@ void AppData::InitProgress() {
   tutorialList_ = OnePerRecord<Tutorial>(Data::GetInstance().tutorialData());
   missionList_ = OnePerRecord<Mission>(Data::GetInstance().missionData());
   ownerList_ = OnePerRecord<Owner>(Data::GetInstance().ownerData());
+  townMeetingList_ = OnePerRecord<TownMeeting>(Data::GetInstance().townMeetingData());
   townRevitalizationList_ = OnePerRecord<TownRevitalization>(Data::GetInstance().townRevitalizationData());
 }
 
@@ -491,6 +494,7 @@ void AppData::SerializeProgress() {
   Serialize(SAVEB_TUTORIAL, tutorialList_);
   Serialize(SAVEB_MISSION, missionList_);
   Serialize(SAVEB_OWNER, ownerList_);
+  Serialize(SAVEB_TOWN_MEETING, townMeetingList_);
   Serialize(SAVEB_TOWN_REVITALIZATION, townRevitalizationList_);
 }
 
@@ -508,12 +512,15 @@ void AppData::DeserializeProgress() {
   MergeSaved(*this, SAVEB_MISSION, missions);
   auto owners = OnePerRecord<Owner>(Data::GetInstance().ownerData());
   MergeSaved(*this, SAVEB_OWNER, owners);
+  auto meetings = OnePerRecord<TownMeeting>(Data::GetInstance().townMeetingData());
+  MergeSaved(*this, SAVEB_TOWN_MEETING, meetings);
   auto projects = OnePerRecord<TownRevitalization>(Data::GetInstance().townRevitalizationData());
   MergeSaved(*this, SAVEB_TOWN_REVITALIZATION, projects);
   townRank_ = std::move(rank);
   tutorialList_ = std::move(tutorials);
   missionList_ = std::move(missions);
   ownerList_ = std::move(owners);
+  townMeetingList_ = std::move(meetings);
   townRevitalizationList_ = std::move(projects);
 }
 

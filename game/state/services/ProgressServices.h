@@ -1,6 +1,6 @@
 // The progression records that the event rows read and change beyond the
-// menu flags, the town rank, missions, owners, the tutorials and the
-// projects: town meetings, medals, achievements and the yearly
+// menu flags, the town rank, missions, owners, town meetings, the tutorials
+// and the projects: medals, achievements and the yearly
 // score. Their game objects answer here once they are in place; until then
 // every record is missing, so the rows that name one fail or do nothing, and
 // the counts are 0.
@@ -16,10 +16,6 @@ namespace ardel::game {
 class ProgressServices {
  public:
   virtual ~ProgressServices() = default;
-
-  // ---- Town meetings (by index) ----
-  virtual bool HasTownMeeting(int32_t index) { return (void)index, false; }
-  virtual bool IsTownMeetingExecuted(int32_t index) { return (void)index, false; }
 
   // ---- Medals and achievements ----
   virtual bool HasMedal(int32_t medalId) { return (void)medalId, false; }

@@ -10,8 +10,29 @@
 #include <vector>
 
 #include "framework/base/Service.h"
+#include "framework/base/String.h"
 
 namespace ardel::game {
+
+class TownMeetingData;
+
+// A resident as the town meetings see it (implemented by the resident class).
+class TownMeetingCitizen {
+ public:
+  virtual ~TownMeetingCitizen() = default;
+  // Not a baby and not sick.
+  virtual bool IsPossibleJoinTownMeeting() const = 0;
+  // Adult or aged, holding no topic, in the town at least `days` days.
+  virtual bool IsPossibleHaveTownMeeting(int32_t days) const = 0;
+  // The topic it holds; nullptr for none.
+  virtual const TownMeetingData* GetTownMeetingData() const = 0;
+  virtual void SetTownMeetingData(std::shared_ptr<TownMeetingData> data) = 0;
+  // Its agree rate towards the topic.
+  virtual int32_t GetTownMeetingAgreeRate(const TownMeetingData& data) const = 0;
+  virtual bool HasAura() const = 0;
+  // The talk screen in which it says `text`, directly above the town form.
+  virtual void PushTalk(const String& text) = 0;
+};
 
 class TownServices {
  public:
@@ -34,6 +55,8 @@ class TownServices {
   virtual void AddAllCitizenHappiness(int32_t amount) { (void)amount; }
   // Parameter `param` (no personality bonus, count 1); -1 every parameter.
   virtual void AddAllCitizenParam(int32_t param, int32_t amount) { (void)param, (void)amount; }
+  // Every resident of the town, in the town's order, for the meetings.
+  virtual std::vector<TownMeetingCitizen*> GetMeetingCitizens() { return {}; }
   // Up to `count` new friendships between single men and women.
   virtual void AllCitizenGenderGreeting(int32_t count) { (void)count; }
 
