@@ -21,6 +21,11 @@ class FormBase;
 namespace ardel::game {
 
 class ChipModel;
+class Contest;
+class Product;
+class Ranking;
+class Report;
+class YearlyScore;
 class DelayEvent;
 class Event;
 class Fever;
@@ -29,6 +34,7 @@ class Item;
 class Point;
 class PopUp;
 class Shop;
+class Medal;
 class Mission;
 class Owner;
 class TownMeeting;
@@ -266,6 +272,13 @@ class AppData : public SaveRecorder {
   std::vector<std::shared_ptr<Mission>> missionList_;
   std::vector<std::shared_ptr<Owner>> ownerList_;
   std::vector<std::shared_ptr<TownMeeting>> townMeetingList_;
+  std::vector<std::shared_ptr<Medal>> medalList_;
+  std::vector<std::shared_ptr<Contest>> contestList_;
+  std::vector<std::shared_ptr<YearlyScore>> yearlyScoreList_;
+  std::vector<std::shared_ptr<Ranking>> rankingList_;
+  std::shared_ptr<Ranking> ranking_;
+  std::vector<std::shared_ptr<Report>> reportList_;
+  std::vector<std::shared_ptr<Product>> productList_;
   std::vector<std::shared_ptr<TownRevitalization>> townRevitalizationList_;
   std::vector<std::shared_ptr<HighScore>> highScoreList_;
 

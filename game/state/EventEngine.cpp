@@ -11,15 +11,16 @@
 #include "game/data/Script.h"
 #include "game/state/AppData.h"
 #include "game/state/Event.h"
+#include "game/state/Medal.h"
 #include "game/state/Menu.h"
 #include "game/state/Mission.h"
 #include "game/state/Owner.h"
 #include "game/state/Point.h"
+#include "game/state/Records.h"
 #include "game/state/TownMeeting.h"
 #include "game/state/TownRank.h"
 #include "game/state/TownRevitalization.h"
 #include "game/state/Tutorial.h"
-#include "game/state/services/ProgressServices.h"
 #include "game/state/services/TownServices.h"
 
 namespace ardel::game {
@@ -152,7 +153,6 @@ bool AppData::CheckTerm(const Array<int32_t>& row, bool isSubFormTerm, int32_t e
   auto cmp2 = [&](int64_t value) { return Compare(value, row[2], row[3]); };
   auto saveCmp = [&](int32_t index) { return cmp1(SaveI(index)); };
   auto town = TownServices::Get();
-  auto progress = ProgressServices::Get();
   switch (type) {
     case T::GameYear: return cmp1(GetYear());
     case T::GameMonth: return Need(row, 1, kWhere) && GetMonth() == row[1];
@@ -254,21 +254,29 @@ bool AppData::CheckTerm(const Array<int32_t>& row, bool isSubFormTerm, int32_t e
     }
     case T::AllFindOwner:
       return std::all_of(ownerList_.begin(), ownerList_.end(), [](const auto& o) { return !o || o->isFind_; });
-    case T::AllAchievementComplete: return progress->AllAchievementsComplete();
+    case T::AllAchievementComplete: return Achievement::IsAllComplete();
     case T::MissionComplete: {
       if (!Need(row, 1, kWhere)) return false;
       const Mission* m = Mission::Get(row[1]);
       return m != nullptr && m->isComplete_;
     }
-    case T::Medal:
-      return Need(row, 1, kWhere) && progress->HasMedal(row[1]) && progress->IsMedalRewardReceived(row[1]);
+    case T::Medal: {
+      if (!Need(row, 1, kWhere)) return false;
+      const game::Medal* m = game::Medal::Get(row[1]);
+      return m != nullptr && m->isReceiveReward_;
+    }
     case T::NotUnlockChangeLayer: return SaveI(SAVEI_UNLOCK_CHANGE_LAYER) == 0;
     case T::MissionCompleteNum: {
       int32_t n = 0;
       for (const auto& m : missionList_) n += m && m->isComplete_ ? 1 : 0;
       return cmp1(n);
     }
-    case T::MedalNum: return Need(row, 3, kWhere) && cmp2(progress->ReceivedMedalCount(row[1]));
+    case T::MedalNum: {
+      if (!Need(row, 3, kWhere)) return false;
+      int32_t n = 0;
+      for (const game::Medal* m : game::Medal::GetMedalList()) n += m->isReceiveReward_ && m->data_->rank_ == row[1] ? 1 : 0;
+      return cmp2(n);
+    }
     case T::Map: return Need(row, 1, kWhere) && town->CurrentMapId() == row[1];
     case T::LeaveChildNum: return saveCmp(SAVEI_LEAVE_CHILD_NUM);
     case T::MatchingCompleteNum: return cmp1(town->MatchingCompleteCount());
@@ -481,6 +489,13 @@ void AppData::InitProgress() {
   missionList_ = OnePerRecord<Mission>(Data::GetInstance().missionData());
   ownerList_ = OnePerRecord<Owner>(Data::GetInstance().ownerData());
   townMeetingList_ = OnePerRecord<TownMeeting>(Data::GetInstance().townMeetingData());
+  medalList_ = OnePerRecord<game::Medal>(Data::GetInstance().medalData());
+  contestList_ = OnePerRecord<Contest>(Data::GetInstance().contestData());
+  yearlyScoreList_ = OnePerRecord<YearlyScore>(Data::GetInstance().yearlyScoreData());
+  rankingList_ = OnePerRecord<Ranking>(Data::GetInstance().rankingData());
+  ranking_ = rankingList_.empty() ? nullptr : std::make_shared<Ranking>(*rankingList_.front());
+  reportList_.clear();
+  productList_ = OnePerRecord<Product>(Data::GetInstance().productData());
   townRevitalizationList_ = OnePerRecord<TownRevitalization>(Data::GetInstance().townRevitalizationData());
 }
 
@@ -495,6 +510,17 @@ void AppData::SerializeProgress() {
   Serialize(SAVEB_MISSION, missionList_);
   Serialize(SAVEB_OWNER, ownerList_);
   Serialize(SAVEB_TOWN_MEETING, townMeetingList_);
+  Serialize(SAVEB_MEDAL, medalList_);
+  Serialize(SAVEB_CONTEST, contestList_);
+  Serialize(SAVEB_YEARLY_SCORE, yearlyScoreList_);
+  Serialize(SAVEB_RANKING, rankingList_);
+  Serialize(SAVEB_REPORT, reportList_);
+  Serialize(SAVEB_PRODUCT, productList_);
+  if (ranking_) {
+    java::io::ByteArrayOutputStream os;
+    ranking_->Serialize(os);
+    save_.bins[SAVEB_CURRENT_RANKING] = os.ToByteArray();
+  }
   Serialize(SAVEB_TOWN_REVITALIZATION, townRevitalizationList_);
 }
 
@@ -514,6 +540,26 @@ void AppData::DeserializeProgress() {
   MergeSaved(*this, SAVEB_OWNER, owners);
   auto meetings = OnePerRecord<TownMeeting>(Data::GetInstance().townMeetingData());
   MergeSaved(*this, SAVEB_TOWN_MEETING, meetings);
+  auto medals = OnePerRecord<game::Medal>(Data::GetInstance().medalData());
+  MergeSaved(*this, SAVEB_MEDAL, medals);
+  auto contests = OnePerRecord<Contest>(Data::GetInstance().contestData());
+  MergeSaved(*this, SAVEB_CONTEST, contests);
+  auto yearly = OnePerRecord<YearlyScore>(Data::GetInstance().yearlyScoreData());
+  MergeSaved(*this, SAVEB_YEARLY_SCORE, yearly);
+  auto rankings = OnePerRecord<Ranking>(Data::GetInstance().rankingData());
+  MergeSaved(*this, SAVEB_RANKING, rankings);
+  auto products = OnePerRecord<Product>(Data::GetInstance().productData());
+  MergeSaved(*this, SAVEB_PRODUCT, products);
+  std::vector<std::shared_ptr<Report>> reports;
+  if (!save_.bins[SAVEB_REPORT].IsNull() && save_.bins[SAVEB_REPORT].Length() > 0) Deserialize(SAVEB_REPORT, reports);
+  std::shared_ptr<Ranking> current =
+      rankings.empty() ? nullptr : std::make_shared<Ranking>(*rankings.front());
+  const ByteArray& cur = save_.bins[SAVEB_CURRENT_RANKING];
+  if (!cur.IsNull() && cur.Length() > 0) {
+    current = std::make_shared<Ranking>();
+    java::io::ByteArrayInputStream in(cur);
+    current->Deserialize(in);
+  }
   auto projects = OnePerRecord<TownRevitalization>(Data::GetInstance().townRevitalizationData());
   MergeSaved(*this, SAVEB_TOWN_REVITALIZATION, projects);
   townRank_ = std::move(rank);
@@ -521,6 +567,13 @@ void AppData::DeserializeProgress() {
   missionList_ = std::move(missions);
   ownerList_ = std::move(owners);
   townMeetingList_ = std::move(meetings);
+  medalList_ = std::move(medals);
+  contestList_ = std::move(contests);
+  yearlyScoreList_ = std::move(yearly);
+  rankingList_ = std::move(rankings);
+  ranking_ = std::move(current);
+  reportList_ = std::move(reports);
+  productList_ = std::move(products);
   townRevitalizationList_ = std::move(projects);
 }
 

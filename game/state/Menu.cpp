@@ -4,9 +4,9 @@
 #include "framework/io/runtime/Config.h"
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/state/AppData.h"
+#include "game/state/Medal.h"
 #include "game/state/Mission.h"
 #include "game/state/Shop.h"
-#include "game/state/services/ProgressServices.h"
 #include "game/state/services/ScriptScreenServices.h"
 #include "game/state/services/TownServices.h"
 
@@ -104,7 +104,11 @@ bool Menu::IsNew(int32_t type) {
         if (m->isNew_) return true;
       }
       return false;
-    case TYPE::MEDAL: return ProgressServices::Get()->HasNewMedal();
+    case TYPE::MEDAL:
+      for (const Medal* m : Medal::GetMedalList()) {
+        if (m->isNew_ && m->IsPossibleReceiveReward() && m->CheckTerm()) return true;
+      }
+      return false;
     default: return false;
   }
 }

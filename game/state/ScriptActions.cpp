@@ -13,10 +13,10 @@
 #include "game/state/Mission.h"
 #include "game/state/Owner.h"
 #include "game/state/PopUp.h"
+#include "game/state/Records.h"
 #include "game/state/Shop.h"
 #include "game/state/TownRank.h"
 #include "game/state/TownRevitalization.h"
-#include "game/state/services/ProgressServices.h"
 #include "game/state/services/ScriptScreenServices.h"
 #include "game/state/services/TownServices.h"
 
@@ -99,10 +99,11 @@ FormRef OpenYearlyEventForm(AppData& app) {
   if (prev < next) app.save_.lngs[AppData::SAVEL_HIGH_SCORE] = next;
   Menu::Unlock(Menu::FLAG::HIGH_SCORE);
   Open(u"SubFormHighScoreSub", {0, prev, next});
-  auto progress = ProgressServices::Get();
-  const int32_t reward = progress->YearlyScoreReward(next);
-  if (reward > 0) screens->PushPropertyReward(AppData::PROPERTY_TYPE::PTS4, reward);
-  progress->BackUpYearlyScore();
+  if (Data::GetInstance().yearlyScoreRankData().Length() > 0) {
+    const int32_t reward = YearlyScoreRankData::GetRankData(next).reward_;
+    if (reward > 0) screens->PushPropertyReward(AppData::PROPERTY_TYPE::PTS4, reward);
+  }
+  YearlyScore::BackUpScore();
   return report;
 }
 

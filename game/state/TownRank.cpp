@@ -5,7 +5,7 @@
 
 #include "game/data/Data.h"
 #include "game/state/AppData.h"
-#include "game/state/services/ProgressServices.h"
+#include "game/state/Medal.h"
 #include "game/state/services/TownServices.h"
 
 namespace ardel::game {
@@ -58,7 +58,7 @@ int64_t TownRank::GetRankUpCondValue(const TownRankCondData& cond) {
     case TYPE::PROPOSE_SUCCESS_NUM: return app.SaveI(AppData::SAVEI_PROPOSE_SUCCESS_NUM);
     case TYPE::WEDDING_NUM: return app.SaveI(AppData::SAVEI_WEDDING_NUM);
     case TYPE::CONTEST_WIN_COUNT: return app.SaveI(AppData::SAVEI_CONTEST_WIN_COUNT);
-    case TYPE::MEDAL_COMPLETE_RATE: return ProgressServices::Get()->MedalCompleteRate();
+    case TYPE::MEDAL_COMPLETE_RATE: return Medal::GetCompleteRate();
     case TYPE::MONEY: return app.GetMoney();
     case TYPE::STOCK_PRICE_PURCHASE_NUM: return app.SaveI(AppData::SAVEI_STOCK_PRICE_PURCHASE_NUM);
     case TYPE::TOWN_MEETING_SUCCESS_NUM: return app.SaveI(AppData::SAVEI_TOWN_MEETING_SUCCESS_NUM);

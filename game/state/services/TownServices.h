@@ -5,6 +5,7 @@
 // count 0, every record missing) and the changes do nothing.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -117,6 +118,22 @@ class TownServices {
   virtual void AddChipModelStock(int32_t chipModelId, int32_t count) { (void)chipModelId, (void)count; }
   // Some found type on the build line-up is flagged new.
   virtual bool HasNewChipModel() { return false; }
+
+  // ---- Completion counts {done, all} for the medals and achievements ----
+  // Completed building targets over every building type.
+  virtual std::array<int64_t, 2> BuildingTargetCounts() { return {0, 0}; }
+  // Building types found / not dummies.
+  virtual std::array<int64_t, 2> ChipModelFindCounts() { return {0, 0}; }
+  // Resident types living / prospective residents of type resident that may spawn.
+  virtual std::array<int64_t, 2> PreCitizenLivingCounts() { return {0, 0}; }
+  // Opened cells of the current map / all its cells.
+  virtual std::array<int64_t, 2> OpenCellCounts() { return {0, 0}; }
+
+  // ---- This year's totals ----
+  virtual int64_t YearlySales() { return 0; }
+  virtual int64_t YearlyTouristNum() { return 0; }
+  // The residents' money earned this year.
+  virtual int64_t CitizenYearlyMoney() { return 0; }
 
   // ---- The town screen's map ----
   virtual int32_t CurrentMapId() { return -1; }

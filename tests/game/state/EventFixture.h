@@ -1,6 +1,5 @@
 // Shared helpers of the event-engine tests: scripts written as rows, events
-// made from them, and recording stand-ins of the town, the progression
-// records and the screens.
+// made from them, and recording stand-ins of the town and the screens.
 #pragma once
 
 #include <algorithm>
@@ -15,7 +14,6 @@
 #include "framework/form/FormBase.h"
 #include "game/state/AppData.h"
 #include "game/state/Event.h"
-#include "game/state/services/ProgressServices.h"
 #include "game/state/services/ScriptScreenServices.h"
 #include "game/state/services/TownServices.h"
 #include "tests/game/state/StateFixture.h"
@@ -100,28 +98,21 @@ class FakeTown : public TownServices {
   std::vector<int32_t> buildings;
 };
 
-class FakeProgress : public ProgressServices {
- public:
-};
 
-// The three stand-ins installed for one test.
+// The two stand-ins installed for one test.
 struct EventServicesScope {
   EventServicesScope()
       : screens(std::make_shared<RecordingScreens>()),
-        town(std::make_shared<FakeTown>()),
-        progress(std::make_shared<FakeProgress>()) {
+        town(std::make_shared<FakeTown>()) {
     Service<ScriptScreenServices>::Install(screens);
     Service<TownServices>::Install(town);
-    Service<ProgressServices>::Install(progress);
   }
   ~EventServicesScope() {
     Service<ScriptScreenServices>::Install(nullptr);
     Service<TownServices>::Install(nullptr);
-    Service<ProgressServices>::Install(nullptr);
   }
   std::shared_ptr<RecordingScreens> screens;
   std::shared_ptr<FakeTown> town;
-  std::shared_ptr<FakeProgress> progress;
 };
 
 }  // namespace ardel::game::testing
