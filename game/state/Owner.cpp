@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/graphics/Graphics.h"
 #include "game/data/Data.h"
 #include "game/data/LibRandom.h"
 #include "game/state/AppData.h"
@@ -219,6 +220,60 @@ Owner* Owner::Get(int32_t ownerId) {
     if (o && o->data_ && o->data_->id_ == ownerId) return o.get();
   }
   return nullptr;
+}
+
+// ---- The share price chart ----
+
+Owner::ChartLayout Owner::GetStockPriceChartLayout(float x, float y, float w, float h,
+                                                   const std::vector<int32_t>& prices, int32_t baseStockPriceMin,
+                                                   int32_t baseStockPriceMax, int32_t average) {
+  float min = static_cast<float>(baseStockPriceMin);
+  float max = static_cast<float>(baseStockPriceMax);
+  if (average >= 1) {
+    min = std::min(min, static_cast<float>(average));
+    max = std::max(max, static_cast<float>(average));
+  }
+  for (int32_t p : prices) {
+    min = std::min(min, static_cast<float>(p));
+    max = std::max(max, static_cast<float>(p));
+  }
+  ChartLayout c{};
+  c.left = x + 10;
+  c.right = x + w - 10;
+  c.top = y + 10;
+  c.bottom = y + h - 10;
+  c.min = min;
+  // One value for the whole band: a flat line along the bottom, not a
+  // division by zero.
+  c.scale = max > min ? (c.bottom - c.top) / (max - min) : 0.0f;
+  c.columns = std::max(static_cast<int32_t>(prices.size()), 12);
+  c.step = (c.right - c.left) / static_cast<float>(c.columns);
+  for (int32_t p : prices) c.pointY.push_back(c.bottom - c.scale * std::max(static_cast<float>(p) - min, 0.0f));
+  return c;
+}
+
+void Owner::DrawStockPriceChart(stage::ui::Graphics& g, float x, float y, float w, float h,
+                                const std::vector<int32_t>& prices, int32_t baseStockPriceMin,
+                                int32_t baseStockPriceMax, int32_t average) {
+  static constexpr int32_t kGrey = static_cast<int32_t>(0xFF808080u);
+  static constexpr int32_t kWhite = static_cast<int32_t>(0xFFFFFFFFu);
+  static constexpr int32_t kBlack = static_cast<int32_t>(0xFF000000u);
+  static constexpr int32_t kAverage = static_cast<int32_t>(0xFFFFC6D3u);
+  const ChartLayout c = GetStockPriceChartLayout(x, y, w, h, prices, baseStockPriceMin, baseStockPriceMax, average);
+  for (int32_t i = 0; i < c.columns; ++i) {
+    const float cx = c.left + static_cast<float>(i + 1) * c.step;
+    if (c.step > 5) g.DrawLine(cx, c.top, cx, c.bottom, 1, kGrey);
+    if (i >= static_cast<int32_t>(c.pointY.size())) continue;
+    const float py = c.pointY[i];
+    if (c.step > 5) g.FillArc(cx - 1, py - 1, 3, 3, 90, 360, kWhite);
+    if (i > 0) g.DrawLine(cx - c.step, c.pointY[i - 1] + 1, cx, py + 1, 1, kWhite);
+  }
+  g.DrawLine(c.left, c.top, c.left, c.bottom, 1, kBlack);
+  g.DrawLine(c.left, c.bottom, c.right, c.bottom, 1, kBlack);
+  if (average >= 1) {
+    const float ay = c.bottom - c.scale * std::max(static_cast<float>(average) - c.min, 0.0f);
+    g.DrawLine(c.left, ay, c.right, ay, 1, kAverage);
+  }
 }
 
 }  // namespace ardel::game

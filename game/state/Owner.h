@@ -10,6 +10,10 @@
 #include "game/data/OwnerTables.h"
 #include "game/state/BaseGame.h"
 
+namespace ardel::stage::ui {
+class Graphics;
+}
+
 namespace ardel::game {
 
 #define ARDEL_OWNER_DIVIDEND_SAVED_FIELDS(X) \
@@ -127,6 +131,22 @@ class Owner : public BaseGame {
   static void ExecuteMonthlyEvent();
   // The owner of that record id, or nullptr.
   static Owner* Get(int32_t ownerId);
+
+  // The share price chart's plotted points (one per price, x then y) in the
+  // box x, y, w, h for the band min..max widened by the average (when 1 or
+  // more) and the prices. A band of one value plots a flat line along the
+  // bottom.
+  struct ChartLayout {
+    float left, right, top, bottom, min, scale, step;
+    int32_t columns;
+    std::vector<float> pointY;
+  };
+  static ChartLayout GetStockPriceChartLayout(float x, float y, float w, float h, const std::vector<int32_t>& prices,
+                                              int32_t baseStockPriceMin, int32_t baseStockPriceMax, int32_t average);
+  // Grid, points and lines of the prices, the axes and the average line.
+  static void DrawStockPriceChart(stage::ui::Graphics& g, float x, float y, float w, float h,
+                                  const std::vector<int32_t>& prices, int32_t baseStockPriceMin,
+                                  int32_t baseStockPriceMax, int32_t average);
 
  private:
   void _executeMonthlyEvent();

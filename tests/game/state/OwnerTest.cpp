@@ -148,5 +148,24 @@ TEST_F(OwnerTest, OwnersSurviveSaveAndLoad) {
   EXPECT_TRUE(app_->CheckTerm(Rows({{86, 1, 4}, {89}}), false));
 }
 
+TEST(StockPriceChartTest, TheBandAndPricesSetTheScale) {
+  const auto c = Owner::GetStockPriceChartLayout(0, 0, 140, 120, {100, 150, 200}, 100, 200, 0);
+  EXPECT_EQ(c.columns, 12);
+  EXPECT_FLOAT_EQ(c.step, 10.0f);
+  ASSERT_EQ(c.pointY.size(), 3u);
+  EXPECT_FLOAT_EQ(c.pointY[0], 110.0f);
+  EXPECT_FLOAT_EQ(c.pointY[1], 60.0f);
+  EXPECT_FLOAT_EQ(c.pointY[2], 10.0f);
+  // The average widens the band.
+  const auto a = Owner::GetStockPriceChartLayout(0, 0, 140, 120, {100}, 100, 200, 300);
+  EXPECT_FLOAT_EQ(a.scale, 0.5f);
+}
+
+TEST(StockPriceChartTest, AOneValueBandDrawsAFlatLine) {
+  const auto c = Owner::GetStockPriceChartLayout(0, 0, 140, 120, {100, 100}, 100, 100, 0);
+  EXPECT_FLOAT_EQ(c.scale, 0.0f);
+  for (float py : c.pointY) EXPECT_FLOAT_EQ(py, c.bottom);
+}
+
 }  // namespace
 }  // namespace ardel::game::testing
