@@ -319,6 +319,7 @@ void AppData::OnSaveGame(bool autoSave) {
   } catch (const std::exception& e) {
     if (stage::Config::PRINT) stage::util::Log::Error(String(u"game save backup skipped"), &e);
   }
+  SerializeProgress();
   Serialize(SAVEB_POPUP, popUpList_);
   Serialize(SAVEB_POINT, pointList_);
   Serialize(SAVEB_ITEM, itemList_);

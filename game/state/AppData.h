@@ -11,19 +11,38 @@
 #include "framework/base/Array.h"
 #include "framework/base/String.h"
 #include "framework/io/serial/Property.h"
+#include "game/state/Event.h"
 #include "game/state/SaveRecorder.h"
+
+namespace ardel::stage::form {
+class FormBase;
+}
 
 namespace ardel::game {
 
 class ChipModel;
 class Map;
 class Matching;
+class Contest;
+class Product;
+class Ranking;
+class Report;
+class YearlyScore;
+class DelayEvent;
+class Event;
 class Fever;
 class HighScore;
 class Item;
 class Point;
 class PopUp;
 class Shop;
+class Medal;
+class Mission;
+class Owner;
+class TownMeeting;
+class TownRank;
+class TownRevitalization;
+class Tutorial;
 
 class AppData : public SaveRecorder {
  public:
@@ -183,6 +202,59 @@ class AppData : public SaveRecorder {
   void StartEnding(int32_t mapId);
   bool isFinishEnding() const { return SaveI(SAVEI_ENDING) == 1; }
 
+  // ---- Event engine ----
+  using FormRef = std::shared_ptr<stage::form::FormBase>;
+  // The row kinds dropped from skippable events after the first playthrough.
+  static const std::vector<int32_t>& SKIP_LIST();
+  // The polling interval of the town screen, in logic frames.
+  static constexpr int32_t COM_EVENT_CHECK_FRAME = 2;
+  // One event per master event record with zero counters, no delays.
+  void InitEventList();
+  // The event of that master id; nullptr when none has it.
+  Event* FindEvent(int32_t eventId) const;
+  // One polling pass: the first fired event's screen, or none.
+  FormRef ExecEvent();
+  // Whether the event at that position of the list may fire now.
+  bool CheckTerm(int32_t index) const;
+  // Runs the event of that master id whatever its conditions say (not once
+  // a once-only event has run); `arg` goes to the talk rows.
+  FormRef ExecEvent(int32_t evtId, const String& arg);
+  // A condition script: rows ANDed; an absent or empty script answers
+  // `allowNoTerm`. Screen rows pass only with `isSubFormEvent`, comparing
+  // `execNum` (the event's count of matching screen events).
+  bool CheckTerm(const Array<Array<int32_t>>& script, bool allowNoTerm, bool isSubFormEvent = false,
+                 int32_t execNum = 0) const;
+  bool CheckTerm(const Array<int32_t>& row, bool isSubFormTerm, int32_t execNum) const;
+  // val1 against val2: 0 above, 1 at least, 2 at most, 3 below, 4 equal,
+  // 5 not equal; any other code fails.
+  static bool Compare(int64_t val1, int64_t val2, int32_t comparer);
+  // Runs an action script from row `line`; a Delay row queues the rest.
+  // The screen of the last row that ran, or none.
+  FormRef ExecuteScript(const Array<Array<int32_t>>& script, const String& arg = String(),
+                        const Array<int32_t>& argi = Array<int32_t>(), int32_t line = 0, bool skip = false);
+  // One action row.
+  FormRef ExecuteScript(const Array<int32_t>& row, int32_t type, const String& arg, bool skip);
+  // One run of the delay queue (once a logic frame in the town's main mode).
+  void UpdateDelayEvents();
+  // The screen-event hook: true when some event watches that screen event.
+  bool OnSubFormEvent(const String& subFormName, const stage::form::FormBase* subForm, int32_t subformEventId);
+  static bool IsTermScriptSubFormOn(const Array<Array<int32_t>>& termScript, const String& subFormName,
+                                    int32_t subFormEventId);
+  // A script written as text: rows at ",", fields at ":" (trimmed, empty
+  // pieces dropped).
+  static std::vector<std::vector<String>> ReadScript(const String& text);
+  // The events and the delay queue into / out of their save blobs (a blob
+  // that does not read leaves a new game's lists and fails).
+  void SerializeEvents();
+  void DeserializeEvents();
+  // The progression objects of a new game: the events, the menu's seen
+  // bits, the town rank's first conditions, the tutorial steps and the
+  // revitalization projects.
+  void InitProgress();
+  // They into / out of their save blobs; a blob that does not read fails.
+  void SerializeProgress();
+  void DeserializeProgress();
+
   // ---- State ----
   stage::util::Property save_;
   stage::util::Property sysSave_;
@@ -195,6 +267,21 @@ class AppData : public SaveRecorder {
   std::vector<std::shared_ptr<Item>> itemList_;
   std::vector<std::shared_ptr<Shop>> shopList_;
   std::shared_ptr<Fever> fever_;
+  std::vector<std::shared_ptr<Event>> eventList_;
+  std::vector<DelayEvent> delayEvents_;
+  std::shared_ptr<TownRank> townRank_;
+  std::vector<std::shared_ptr<Tutorial>> tutorialList_;
+  std::vector<std::shared_ptr<Mission>> missionList_;
+  std::vector<std::shared_ptr<Owner>> ownerList_;
+  std::vector<std::shared_ptr<TownMeeting>> townMeetingList_;
+  std::vector<std::shared_ptr<Medal>> medalList_;
+  std::vector<std::shared_ptr<Contest>> contestList_;
+  std::vector<std::shared_ptr<YearlyScore>> yearlyScoreList_;
+  std::vector<std::shared_ptr<Ranking>> rankingList_;
+  std::shared_ptr<Ranking> ranking_;
+  std::vector<std::shared_ptr<Report>> reportList_;
+  std::vector<std::shared_ptr<Product>> productList_;
+  std::vector<std::shared_ptr<TownRevitalization>> townRevitalizationList_;
   std::vector<std::shared_ptr<HighScore>> highScoreList_;
   // The town maps (the new-game screen adds the town's map).
   std::vector<std::shared_ptr<Map>> mapList_;

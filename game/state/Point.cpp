@@ -5,7 +5,6 @@
 
 #include "game/state/AppData.h"
 #include "game/state/Toast.h"
-#include "game/state/services/StateServices.h"
 
 namespace ardel::game {
 
@@ -32,7 +31,7 @@ void Point::ExecuteMonthlyEvent() {
 void Point::ExecuteUsePointError(const stage::form::FormBase* form) {
   AppData::PlaySe(SE_WARN);
   Toast::Add(TOAST_POINT_SHORT, form);
-  StateServices::Get()->ExecuteEvent(EVENT_POINT_SHORT);
+  apdat_().ExecEvent(EVENT_POINT_SHORT, String());
 }
 
 }  // namespace ardel::game

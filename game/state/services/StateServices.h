@@ -1,9 +1,8 @@
 // What the game state asks of the areas above it: the screens it opens (the
-// fever notice, the ending), the event it raises when points are short, the
-// pop-up frame's size from the game's sprite pack, and the residents an item
-// can be used on. The town, the people and the screens install their own
-// answers; until then no screen opens, no event runs, the frame has no size
-// and the town has no residents.
+// fever notice, the ending), the pop-up frame's size from the game's sprite
+// pack, and the residents an item can be used on. The town, the people and
+// the screens install their own answers; until then no screen opens, the
+// frame has no size and the town has no residents.
 #pragma once
 
 #include <cstdint>
@@ -63,8 +62,6 @@ class StateServices {
   virtual void PushFeverNotice(const String& text) { (void)text; }
   // The ending screen.
   virtual void PushEnding() {}
-  // Raises event `id` of the event engine.
-  virtual void ExecuteEvent(int32_t id) { (void)id; }
   // Width and height of the pop-up notice frame.
   virtual int32_t GetPopUpWidth() { return 0; }
   virtual int32_t GetPopUpHeight() { return 0; }

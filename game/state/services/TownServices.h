@@ -1,0 +1,155 @@
+// What the event engine and the progression rules ask of the town map, its
+// building-type records and the people on it: counts and marks that
+// condition rows compare, and the changes that action rows make. The map and
+// the people install their own answers; until then the town is empty (every
+// count 0, every record missing) and the changes do nothing.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "framework/base/Service.h"
+#include "framework/base/String.h"
+
+namespace ardel::game {
+
+class TownMeetingData;
+
+// A resident as the town meetings see it (implemented by the resident class).
+class TownMeetingCitizen {
+ public:
+  virtual ~TownMeetingCitizen() = default;
+  // Not a baby and not sick.
+  virtual bool IsPossibleJoinTownMeeting() const = 0;
+  // Adult or aged, holding no topic, in the town at least `days` days.
+  virtual bool IsPossibleHaveTownMeeting(int32_t days) const = 0;
+  // The topic it holds; nullptr for none.
+  virtual const TownMeetingData* GetTownMeetingData() const = 0;
+  virtual void SetTownMeetingData(std::shared_ptr<TownMeetingData> data) = 0;
+  // Its agree rate towards the topic.
+  virtual int32_t GetTownMeetingAgreeRate(const TownMeetingData& data) const = 0;
+  virtual bool HasAura() const = 0;
+  // The talk screen in which it says `text`, directly above the town form.
+  virtual void PushTalk(const String& text) = 0;
+};
+
+class TownServices {
+ public:
+  virtual ~TownServices() = default;
+
+  // ---- Residents of all maps ----
+  virtual int32_t CitizenCount() { return 0; }
+  // Gender 0 man, 1 woman.
+  virtual int32_t CitizenCountOfGender(int32_t gender) { return (void)gender, 0; }
+  virtual int32_t SickCitizenCount() { return 0; }
+  // Mutual friendships among residents.
+  virtual int32_t FriendPairCount() { return 0; }
+  // Single residents of that gender.
+  virtual int32_t LonelyCitizenCount(int32_t gender) { return (void)gender, 0; }
+  // Residents whose age stage is adult (2) or aged (3).
+  virtual int32_t AdultCitizenCount() { return 0; }
+  virtual void AddAllCitizenMoney(int32_t amount) { (void)amount; }
+  // Each resident adds `amount` friendship toward each of its friends.
+  virtual void AddAllCitizenFriendship(int32_t amount) { (void)amount; }
+  virtual void AddAllCitizenHappiness(int32_t amount) { (void)amount; }
+  // Parameter `param` (no personality bonus, count 1); -1 every parameter.
+  virtual void AddAllCitizenParam(int32_t param, int32_t amount) { (void)param, (void)amount; }
+  // Every resident of the town, in the town's order, for the meetings.
+  virtual std::vector<TownMeetingCitizen*> GetMeetingCitizens() { return {}; }
+  // Up to `count` new friendships between single men and women.
+  virtual void AllCitizenGenderGreeting(int32_t count) { (void)count; }
+
+  // ---- Prospective residents (by resident record id) ----
+  virtual bool HasPreCitizen(int32_t citizenId) { return (void)citizenId, false; }
+  virtual bool IsPreCitizenFound(int32_t citizenId) { return (void)citizenId, false; }
+  virtual void FindPreCitizen(int32_t citizenId) { (void)citizenId; }
+  virtual bool IsPreCitizenLiving(int32_t citizenId) { return (void)citizenId, false; }
+  virtual void FillPreCitizenSatisfaction(int32_t citizenId) { (void)citizenId; }
+  // Every record of type resident (that may appear on this map, with
+  // `spawnOnly`) lives in the town / has its happiness-maximum mark.
+  virtual bool AllPreCitizenLiving(bool spawnOnly) { return (void)spawnOnly, true; }
+  virtual bool AllPreCitizenHappinessMax(bool spawnOnly) { return (void)spawnOnly, true; }
+  // Applicant groups waiting on empty houses.
+  virtual int32_t ApplicantGroupCount() { return 0; }
+  // Walkers of the town map of category 0 that show their satisfaction gauge.
+  virtual int32_t AppearPreCitizenWalkerCount() { return 0; }
+
+  // ---- Buildings (all maps, the open area, under construction left out) ----
+  virtual int32_t BuildingCount() { return 0; }
+  virtual int32_t BuildingCountOfType(int32_t chipModelId) { return (void)chipModelId, 0; }
+  // Shops and service buildings.
+  virtual int32_t FacilityCount() { return 0; }
+  // Buildings whose type employs residents and whose recruiting is unlocked.
+  virtual int32_t RecruitBuildingCount() { return 0; }
+  // Empty houses of the town map that are not under construction.
+  virtual int32_t EmptyHouseCount() { return 0; }
+  // The town total of area bonus kind 0..2.
+  virtual int64_t AreaBonusTotal(int32_t kind) { return (void)kind, 0; }
+  virtual int32_t MatchingCompleteCount() { return 0; }
+  // Finished buildings whose type is of category town hall (9).
+  virtual int32_t TownHallCount() { return 0; }
+  // Buildings ever built, over all building types.
+  virtual int64_t TotalBuildCount() { return 0; }
+  // One entry per building (all maps, open area, under construction
+  // included) whose type has bonus kind `kind` and receives area bonuses:
+  // the building's type id.
+  virtual std::vector<int32_t> BonusBuildingTypes(int32_t kind) { return (void)kind, std::vector<int32_t>{}; }
+
+  // ---- Building-type records (by type id) ----
+  virtual bool HasChipModel(int32_t chipModelId) { return (void)chipModelId, false; }
+  virtual int64_t ChipModelVisitNum(int32_t chipModelId) { return (void)chipModelId, 0; }
+  virtual int64_t ChipModelBuildCount(int32_t chipModelId) { return (void)chipModelId, 0; }
+  virtual int64_t ChipModelTotalSales(int32_t chipModelId) { return (void)chipModelId, 0; }
+  // The month's sales summed over every building of the type (those under
+  // construction included), before the map starts the new month's.
+  virtual int64_t ChipModelMonthlySales(int32_t chipModelId) { return (void)chipModelId, 0; }
+  // The id of the type's current level record.
+  virtual int32_t ChipModelLevelId(int32_t chipModelId) { return (void)chipModelId, 0; }
+  // No type that is not a dummy and has levels is below its top level.
+  virtual bool AllChipModelLevelMax() { return true; }
+  virtual void UnlockBuildCost(int32_t chipModelId) { (void)chipModelId; }
+  // Raises the type's bonus of that kind, capped at its maximum.
+  virtual void AddChipModelBonus(int32_t chipModelId, int32_t kind, int32_t amount) {
+    (void)chipModelId, (void)kind, (void)amount;
+  }
+  // Adds to the type's stock (the building reward when it is made).
+  virtual void AddChipModelStock(int32_t chipModelId, int32_t count) { (void)chipModelId, (void)count; }
+  // Some found type on the build line-up is flagged new.
+  virtual bool HasNewChipModel() { return false; }
+
+  // ---- Completion counts {done, all} for the medals and achievements ----
+  // Completed building targets over every building type.
+  virtual std::array<int64_t, 2> BuildingTargetCounts() { return {0, 0}; }
+  // Building types found / not dummies.
+  virtual std::array<int64_t, 2> ChipModelFindCounts() { return {0, 0}; }
+  // Resident types living / prospective residents of type resident that may spawn.
+  virtual std::array<int64_t, 2> PreCitizenLivingCounts() { return {0, 0}; }
+  // Opened cells of the current map / all its cells.
+  virtual std::array<int64_t, 2> OpenCellCounts() { return {0, 0}; }
+
+  // ---- This year's totals ----
+  virtual int64_t YearlySales() { return 0; }
+  virtual int64_t YearlyTouristNum() { return 0; }
+  // The residents' money earned this year.
+  virtual int64_t CitizenYearlyMoney() { return 0; }
+
+  // ---- The town screen's map ----
+  virtual int32_t CurrentMapId() { return -1; }
+  virtual int32_t CurrentWeatherId() { return -1; }
+  // Every map's current weather.
+  virtual void SetWeather(int32_t weatherId) { (void)weatherId; }
+  // The area-deed mode on area `areaIndex` of the town map.
+  virtual void WidenArea(int32_t areaIndex) { (void)areaIndex; }
+  // The invite mode for the prospective resident of that record.
+  virtual void Invite(int32_t citizenId) { (void)citizenId; }
+  // The first building of that type on the town map takes the camera.
+  virtual void CameraChip(int32_t chipModelId) { (void)chipModelId; }
+  // The camera on the first walker of kind 0..3; false when none matches.
+  virtual bool CameraHumanEvent(int32_t kind) { return (void)kind, false; }
+
+  static std::shared_ptr<TownServices> Get() { return Service<TownServices>::Get(); }
+};
+
+}  // namespace ardel::game
