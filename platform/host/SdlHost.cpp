@@ -33,6 +33,7 @@ int32_t ParseCount(const std::string& text, const char* what) {
 
 HostOptions HostOptions::Parse(int argc, const char* const* argv) {
   HostOptions o;
+  o.pacedHeadless = true;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto value = [&](const char* what) -> std::string {
@@ -130,7 +131,7 @@ int32_t SdlHost::Run(stage::ui::IApplication& app) {
     if (!options_.headless) backend_->Present();
     ++frame;
     if (options_.frames > 0 && frame >= options_.frames) break;
-    if (!options_.headless && targetFps_ > 0) {
+    if ((!options_.headless || options_.pacedHeadless) && targetFps_ > 0) {
       const uint64_t period = 1000 / static_cast<uint64_t>(targetFps_);
       const uint64_t spent = SDL_GetTicks64() - begin;
       if (spent < period) SDL_Delay(static_cast<uint32_t>(period - spent));

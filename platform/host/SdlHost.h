@@ -42,9 +42,14 @@ struct HostOptions {
   std::function<void(int32_t frame)> beforeFrame;
   // Whether the shell brings up the translator at creation and start.
   bool languageStartup = true;
+  // Whether a headless run keeps the application's frame rate as a window
+  // does. The program's runs do, so N frames are N frames of the game's time
+  // (its screens are paced by the clock); tests drive frames unpaced.
+  bool pacedHeadless = false;
 
-  // Reads --headless, --frames N, --capture FILE, --size WxH; an unknown or
-  // malformed option is an ArgumentException.
+  // Reads --headless, --frames N, --capture FILE, --size WxH (headless runs
+  // of the program keep its frame rate); an unknown or malformed option is an
+  // ArgumentException.
   static HostOptions Parse(int argc, const char* const* argv);
 };
 

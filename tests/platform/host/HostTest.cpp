@@ -293,6 +293,10 @@ TEST(HostOptionsTest, CommandLine) {
   EXPECT_EQ(o.capture, "out.png");
   EXPECT_EQ(o.width, 320);
   EXPECT_EQ(o.height, 200);
+  // The program's headless runs keep its frame rate; options made in code
+  // (the tests') run unpaced.
+  EXPECT_TRUE(o.pacedHeadless);
+  EXPECT_FALSE(HostOptions{}.pacedHeadless);
   const char* bad1[] = {"island", "--frames", "-3"};
   EXPECT_THROW(HostOptions::Parse(3, bad1), ArgumentException);
   const char* bad2[] = {"island", "--frames"};
