@@ -308,8 +308,11 @@ ArtPack ReadArt(std::istream& in, const std::string& source, const std::filesyst
       } else if (op == "tiles") {
         r.Need(4, 4);
         if (!IsTileKind(r.Word(3))) r.Fail("unknown tile kind: " + r.Word(3));
+        // Ground pictures are shared by every cell of their kind: a road's
+        // continues on all four edges.
+        const int32_t joins = r.Word(3) == "road" ? 15 : 0;
         for (int32_t k = 0; k < 5; ++k) {
-          c.Tile(r.Num(1) + k * kTileW, r.Num(2) + 4 * kLayerH - k * kLayerH, k, r.Word(3));
+          c.Tile(r.Num(1) + k * kTileW, r.Num(2) + 4 * kLayerH - k * kLayerH, k, r.Word(3), joins);
         }
       } else if (op == "sea") {
         r.Need(3, 3);

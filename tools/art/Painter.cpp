@@ -234,13 +234,15 @@ void Canvas::Tile(double x, double y, int32_t layers, const std::string& kind, i
   cairo_clip(cr);
   const uint32_t seed = static_cast<uint32_t>(std::hash<std::string>{}(kind)) + static_cast<uint32_t>(variant);
   if (kind == "road") {
-    // Kerb stones along the edges that do not continue, a centre dash on the joins.
+    // Kerb stones along the edges that do not continue, a centre dash on the
+    // joins. A tile that continues every way is plain paving, so the one road
+    // picture that every road cell shares reads as one surface across cells.
     const double mx[4] = {cx + 12, cx + 12, cx - 12, cx - 12}, my[4] = {top + 6, top + 18, top + 18, top + 6};
     const double ex[4][4] = {{cx, top, x + kTileW, top + 12}, {x + kTileW, top + 12, cx, top + kTileH},
                              {cx, top + kTileH, x, top + 12}, {x, top + 12, cx, top}};
     for (int e = 0; e < 4; ++e) {
       if (variant & (1 << e)) {
-        Line(cx, top + 12, mx[e], my[e], 1.2, 0xFFF4F0D8);
+        if (variant != 15) Line(cx, top + 12, mx[e], my[e], 1.2, 0xFFF4F0D8);
       } else {
         Line(ex[e][0], ex[e][1], ex[e][2], ex[e][3], 3, 0xFFCFCAC0);
       }

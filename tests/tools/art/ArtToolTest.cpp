@@ -100,6 +100,21 @@ TEST(ArtToolTest, GroundAndBuildingsLookLikeWhatTheyAre) {
   }
 }
 
+// Every road cell draws the one road picture, so its tile is paving up to all
+// four edges (no kerb across a join between two road cells).
+TEST(ArtToolTest, TheSharedRoadTileIsPavedUpToEveryEdge) {
+  ArtPack pack = Read("pack p 1 0\npic 0 240 72\ntiles 0 0 road\n");
+  const Canvas& road = *pack.pictures.at(0).canvas;
+  // The height-0 diamond's centre is (24, 60); each point lies just inside
+  // the middle of one edge, where a kerb would be drawn.
+  const int32_t inside[4][2] = {{34, 55}, {34, 65}, {14, 65}, {14, 55}};
+  for (const auto& p : inside) {
+    const uint32_t c = road.Pixel(p[0], p[1]);
+    EXPECT_LT((c >> 16) & 0xFF, 0xB0u) << p[0] << "," << p[1] << " " << std::hex << c;
+    EXPECT_EQ(c >> 24, 0xFFu) << p[0] << "," << p[1];
+  }
+}
+
 TEST(ArtToolTest, FolderFillsBlanksAndMotionsKeyEveryDirection) {
   ArtPack pack = Read(
       "pack p 30 12\n"
