@@ -51,7 +51,8 @@ using namespace stage;
 namespace {
 
 // Where the framework library pack may lie: the data folder named by
-// ARDEL_DATA_DIR, the installed data beside the program, the build's data.
+// ARDEL_DATA_DIR, the installed asset root beside the program, the build's
+// data.
 std::vector<std::filesystem::path> LibraryPackFiles() {
   std::vector<std::filesystem::path> files;
   if (const char* dir = std::getenv("ARDEL_DATA_DIR"); dir && *dir) {
@@ -59,7 +60,9 @@ std::vector<std::filesystem::path> LibraryPackFiles() {
   }
   std::error_code error;
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) files.push_back(exe.parent_path().parent_path() / "share" / "ardel" / "data" / "ardellib.bytes");
+  if (!error) {
+    files.push_back(exe.parent_path().parent_path() / "share" / "ardel" / "assets" / "Data" / "ardellib.bytes");
+  }
 #ifdef ARDEL_BUILD_DATA_DIR
   files.emplace_back(std::filesystem::path(ARDEL_BUILD_DATA_DIR) / "ardellib.bytes");
 #endif
