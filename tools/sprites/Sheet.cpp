@@ -1,6 +1,7 @@
 // Drawing on picture sheets and writing them as PNG.
 #include "tools/sprites/Sheet.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <stdexcept>
@@ -119,6 +120,53 @@ void Sheet::Ring(int32_t cx, int32_t cy, int32_t r, int32_t t, uint32_t argb) {
       const int32_t d = i * i + j * j;
       if (d <= r * r && d > inner * inner) Put(cx + i, cy + j, argb);
     }
+}
+
+namespace {
+
+uint32_t Mix(uint32_t a, uint32_t b, int32_t step, int32_t steps) {
+  if (steps <= 0) return a;
+  uint32_t out = 0;
+  for (int32_t shift = 0; shift < 32; shift += 8) {
+    const int32_t ca = static_cast<int32_t>(a >> shift & 0xff), cb = static_cast<int32_t>(b >> shift & 0xff);
+    const int32_t c = ca + ((cb - ca) * step + (cb >= ca ? steps / 2 : -steps / 2)) / steps;
+    out |= static_cast<uint32_t>(c) << shift;
+  }
+  return out;
+}
+
+// Whether (i, j) of a w x h box lies inside its corners of radius r (at the
+// squared distance `inset` from the corner circles' edge inwards).
+bool InsideRounded(int32_t i, int32_t j, int32_t w, int32_t h, int32_t r, int32_t inset) {
+  const int32_t rr = r - inset;
+  if (rr <= 0) return i >= inset && j >= inset && i < w - inset && j < h - inset;
+  // Distances are measured from pixel centres, in half pixels.
+  const int32_t cx = i < r ? r : (i >= w - r ? w - r : -1), cy = j < r ? r : (j >= h - r ? h - r : -1);
+  if (cx < 0 || cy < 0) return i >= inset && j >= inset && i < w - inset && j < h - inset;
+  const int32_t dx = 2 * i + 1 - 2 * cx, dy = 2 * j + 1 - 2 * cy;
+  return dx * dx + dy * dy <= 4 * rr * rr;
+}
+
+}  // namespace
+
+void Sheet::Gradient(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t top, uint32_t bottom) {
+  for (int32_t j = 0; j < h; ++j) Box(x, y + j, w, 1, Mix(top, bottom, j, h - 1));
+}
+
+void Sheet::RoundBox(int32_t x, int32_t y, int32_t w, int32_t h, int32_t radius, uint32_t top, uint32_t bottom) {
+  const int32_t r = std::clamp(radius, 0, std::min(w, h) / 2);
+  for (int32_t j = 0; j < h; ++j) {
+    const uint32_t c = Mix(top, bottom, j, h - 1);
+    for (int32_t i = 0; i < w; ++i)
+      if (InsideRounded(i, j, w, h, r, 0)) Put(x + i, y + j, c);
+  }
+}
+
+void Sheet::RoundOutline(int32_t x, int32_t y, int32_t w, int32_t h, int32_t radius, int32_t t, uint32_t argb) {
+  const int32_t r = std::clamp(radius, 0, std::min(w, h) / 2);
+  for (int32_t j = 0; j < h; ++j)
+    for (int32_t i = 0; i < w; ++i)
+      if (InsideRounded(i, j, w, h, r, 0) && !InsideRounded(i, j, w, h, r, t)) Put(x + i, y + j, argb);
 }
 
 int32_t Sheet::TextWidth(int32_t scale, const std::string& text) {

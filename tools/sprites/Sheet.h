@@ -1,5 +1,5 @@
 // A picture sheet in memory: RGBA pixels with simple drawn shapes (boxes,
-// outlines, discs, rings) and text in a small built-in block font, written
+// outlines, discs, rings, vertical gradients, rounded boxes) and text in a small built-in block font, written
 // as a PNG file.
 #pragma once
 
@@ -25,6 +25,13 @@ class Sheet {
   void Outline(int32_t x, int32_t y, int32_t w, int32_t h, int32_t thickness, uint32_t argb);
   void Disc(int32_t cx, int32_t cy, int32_t r, uint32_t argb);
   void Ring(int32_t cx, int32_t cy, int32_t r, int32_t thickness, uint32_t argb);
+  // A box shaded from `top` on its first row to `bottom` on its last.
+  void Gradient(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t top, uint32_t bottom);
+  // A box with corners rounded to `radius` (cut to half the shorter side), shaded
+  // like Gradient; the pixels outside the corners are left as they were.
+  void RoundBox(int32_t x, int32_t y, int32_t w, int32_t h, int32_t radius, uint32_t top, uint32_t bottom);
+  // The border of such a box, `thickness` pixels wide.
+  void RoundOutline(int32_t x, int32_t y, int32_t w, int32_t h, int32_t radius, int32_t thickness, uint32_t argb);
   // Text in the 3x5 block font (letters in capitals, digits and a few signs; others are
   // left blank), each font pixel `scale` pixels square, one pixel apart.
   void Text(int32_t x, int32_t y, int32_t scale, uint32_t argb, const std::string& text);

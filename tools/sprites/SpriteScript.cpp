@@ -144,6 +144,15 @@ SpritePack ReadDescription(std::istream& in, const std::string& source) {
       } else if (op == "ring") {
         r.Need(6, 6);
         sheet->Ring(r.Int(1), r.Int(2), r.Int(3), r.Int(4), r.Color(5));
+      } else if (op == "gradient") {
+        r.Need(7, 7);
+        sheet->Gradient(r.Int(1), r.Int(2), r.Int(3), r.Int(4), r.Color(5), r.Color(6));
+      } else if (op == "rounded") {
+        r.Need(8, 8);
+        sheet->RoundBox(r.Int(1), r.Int(2), r.Int(3), r.Int(4), r.Int(5), r.Color(6), r.Color(7));
+      } else if (op == "roundline") {
+        r.Need(8, 8);
+        sheet->RoundOutline(r.Int(1), r.Int(2), r.Int(3), r.Int(4), r.Int(5), r.Int(6), r.Color(7));
       } else if (op == "text") {
         r.Need(6, 1000);
         sheet->Text(r.Int(1), r.Int(2), std::max(1, r.Int(3)), r.Color(4), r.Rest(5));

@@ -10,6 +10,9 @@
 //     outline <x> <y> <w> <h> <thickness> <AARRGGBB>
 //     disc <cx> <cy> <r> <AARRGGBB>
 //     ring <cx> <cy> <r> <thickness> <AARRGGBB>
+//     gradient <x> <y> <w> <h> <top AARRGGBB> <bottom AARRGGBB>
+//     rounded <x> <y> <w> <h> <radius> <top AARRGGBB> <bottom AARRGGBB>
+//     roundline <x> <y> <w> <h> <radius> <thickness> <AARRGGBB>
 //     text <x> <y> <scale> <AARRGGBB> <text ...>
 //     cells <x> <y> <w> <h> <columns> <back> <fore> <label ...>   ("_": no label)
 //   seb <set number> <file.seb> <frames>

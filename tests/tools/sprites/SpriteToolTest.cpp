@@ -87,6 +87,29 @@ TEST(SpriteToolTest, DescriptionBuildsSheetsAndStrips) {
   EXPECT_EQ(s.layers[0].keys[2].v, 2);
 }
 
+TEST(SpriteToolTest, RoundedBoxesAreShadedAndCutAtTheCorners) {
+  std::istringstream in(
+      "sheet 0 a.png 20 12\n"
+      "gradient 0 0 20 1 ff000000 ff000000\n"
+      "rounded 0 0 20 11 4 ff000000 ff0000fe\n"
+      "roundline 0 0 20 11 4 1 ffff0000\n");
+  const SpritePack pack = ReadDescription(in, "test");
+  const Sheet& sheet = pack.sheets.at(0).sheet;
+  // The corners are cut: the gradient's first row still shows there, the
+  // border runs round inside them.
+  EXPECT_EQ(sheet.Pixel(0, 0), 0xff000000u);
+  EXPECT_EQ(sheet.Pixel(0, 1), 0u);
+  EXPECT_EQ(sheet.Pixel(4, 0), 0xffff0000u);
+  EXPECT_EQ(sheet.Pixel(0, 5), 0xffff0000u);
+  // Inside, the shade runs from the top colour on the first row to the
+  // bottom colour on the last.
+  EXPECT_EQ(sheet.Pixel(10, 1) & 0xffu, 0x19u);
+  EXPECT_EQ(sheet.Pixel(10, 5), 0xff00007fu);
+  EXPECT_EQ(sheet.Pixel(10, 9) & 0xffu, 0xe5u);
+  EXPECT_EQ(sheet.Pixel(10, 10), 0xffff0000u);
+  EXPECT_EQ(sheet.Pixel(10, 11), 0u);
+}
+
 TEST(SpriteToolTest, MalformedLinesNameTheirLine) {
   const char* bad[] = {
       "box 0 0 1 1 ff000000\n",                 // shape before a sheet
@@ -98,6 +121,7 @@ TEST(SpriteToolTest, MalformedLinesNameTheirLine) {
       "sheet 0 a.png 4 4\nbox 0 0 1 1 red\n",          // colour
       "sheet 0 a.png 4 4\nbox 0 0 1 x1 ff000000\n",    // number
       "sheet 0 a.png 4 4\nsheet 0 b.png 4 4\n",        // number used twice
+      "sheet 0 a.png 4 4\nrounded 0 0 4 4 1 ff000000\n",  // missing colour
       "frobnicate\n",
   };
   for (const char* text : bad) {

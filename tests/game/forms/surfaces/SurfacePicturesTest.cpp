@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <vector>
 
 #include "framework/app/services/SurfaceServices.h"
 #include "framework/graphics/Image.h"
@@ -76,6 +78,31 @@ TEST_F(SurfacePicturesTest, TheBuiltArchiveFillsEverySlotAtItsTableWidth) {
     ASSERT_TRUE(GamePad::Image(i)) << i;
     EXPECT_EQ(GamePad::Image(i)->GetWidth(), GamePad::IMAGE_WIDTH[static_cast<size_t>(i)]);
   }
+}
+
+// Every region the pad cuts from its pictures shows a picture, not a flat
+// fill. The notice and pad-switch rows point past the right edge of their
+// 291-wide picture and so cut nothing; they are the only ones allowed to.
+TEST_F(SurfacePicturesTest, NoPadRegionIsASingleFlatColour) {
+  stage::util::JarInflater jar(ReadFile(ARDEL_SYSTEM_ARCHIVE));
+  GamePad::Load(jar);
+  std::vector<std::u16string_view> outside;
+  for (size_t t = 0; t < GamePad::TEXTURES.size(); ++t) {
+    const auto& row = GamePad::TEXTURES[t];
+    const auto& image = GamePad::Image(row[GamePad::T_IMG]);
+    ASSERT_TRUE(image) << t;
+    const int32_t u = row[GamePad::T_U], v = row[GamePad::T_V], w = row[GamePad::T_W], h = row[GamePad::T_H];
+    if (u + w > image->GetWidth() || v + h > image->GetHeight()) {
+      outside.push_back(GamePad::TEXTURE_NAMES[t]);
+      continue;
+    }
+    std::set<int32_t> colours;
+    for (int32_t y = v; y < v + h; ++y)
+      for (int32_t x = u; x < u + w; ++x) colours.insert(image->GetARGBPixel(x, y));
+    EXPECT_GT(colours.size(), 2u) << "flat region " << t;
+  }
+  EXPECT_EQ(outside, (std::vector<std::u16string_view>{u"TEX_COPYLIGHT", u"TEX_COPYLIGHT_EN", u"TEX_PAD_ON",
+                                                        u"TEX_PAD_OFF"}));
 }
 
 TEST_F(SurfacePicturesTest, SetupReadsThePackagedArchive) {
