@@ -40,9 +40,18 @@ bool Tileable(layout::PACK pack, int32_t image) {
   return picture && picture->GetWidth() >= 4 && picture->GetHeight() >= 4;
 }
 
-int32_t TileWidth(int32_t image) {
-  const auto picture = LayoutResourceServices::Get()->GetImage(layout::PACK::TITLE, image);
-  return picture ? picture->GetWidth() : 0;
+// The width of a layer's tile as drawn: its picture at the element's scale.
+int32_t TileWidth(const layout::Element& d) {
+  const auto picture = LayoutResourceServices::Get()->GetImage(layout::PACK::TITLE, d.image);
+  return picture ? picture->GetWidth() * (d.scale > 0 ? d.scale : 100) / 100 : 0;
+}
+
+// Moves a tiled layer left by its scroll and widens its box by as much, so
+// the layer still covers its place however far it has scrolled.
+void Scroll(LayoutScreen::ElementState& e, float acc) {
+  const int32_t offset = ScrollOffset(acc, TileWidth(*e.def));
+  e.x += offset;
+  e.drawn.width = e.def->width - offset;
 }
 }  // namespace
 
@@ -76,16 +85,16 @@ void SubFormTitle::OnDrawData(Graphics& g, ElementState& e) {
       e.y = h - e.drawn.height + (landscape ? 70 : 0);
       break;
     case 14:
-      e.x += ScrollOffset(scroll14_, TileWidth(e.def->image));
+      Scroll(e, scroll14_);
       break;
     case 11:
-      e.x += ScrollOffset(scroll11_, TileWidth(e.def->image));
+      Scroll(e, scroll11_);
       break;
     case 12:
-      e.x += ScrollOffset(scroll12_, TileWidth(e.def->image));
+      Scroll(e, scroll12_);
       break;
     case 10:
-      e.x += ScrollOffset(scroll10_, TileWidth(e.def->image));
+      Scroll(e, scroll10_);
       break;
     case 9:
       e.drawn.width = landscape ? 192 : 240, e.drawn.height = landscape ? 128 : 160;

@@ -155,6 +155,13 @@ TEST_F(GamePacksTest, EveryPackLoadsAndEveryNamedPositionAnswersItsKind) {
       EXPECT_EQ(stage::ui::ImageFile::GetFileFormat(pack.PictureBytes(pos)), String(u"png"));
       const auto size = pack.PictureSize(pos);
       EXPECT_GT(size[0] * size[1], 1) << "a blank stands at a named picture";
+      if (w.size() > 4) {
+        // A picture a layout draws whole has the size the layout draws it at.
+        const std::size_t by = w[4].find('x');
+        ASSERT_NE(by, std::string::npos) << "a picture's size is <width>x<height>";
+        EXPECT_EQ(size[0], std::stoi(w[4].substr(0, by)));
+        EXPECT_EQ(size[1], std::stoi(w[4].substr(by + 1)));
+      }
     } else if (w[1] == "seb") {
       ASSERT_LT(pos, pack.seb.size());
       ASSERT_NE(pack.seb[pos], nullptr);

@@ -799,7 +799,11 @@ void LayoutScreen::DrawBalloon(Graphics& g, ElementState& e) {
 void LayoutScreen::DrawPattern(Graphics& g, ElementState& e) {
   auto image = Picture(*e.def, e.drawn.imageId);
   if (!image || image->GetWidth() <= 0 || image->GetHeight() <= 0) return;
-  const int32_t iw = image->GetWidth(), ih = image->GetHeight();
+  // The tile is the picture at the element's scale (a picture drawn at half
+  // size is authored at twice the size it shows).
+  const int32_t scale = e.def->scale > 0 ? e.def->scale : 100;
+  const int32_t pw = image->GetWidth(), ph = image->GetHeight();
+  const int32_t iw = std::max(1, pw * scale / 100), ih = std::max(1, ph * scale / 100);
   const int64_t t = loopCounterEx_ < 0 ? 0 : loopCounterEx_;
   const int32_t ox = static_cast<int32_t>(((t * e.def->patternSpeedX) % iw + iw) % iw);
   const int32_t oy = static_cast<int32_t>(((t * e.def->patternSpeedY) % ih + ih) % ih);
@@ -807,8 +811,13 @@ void LayoutScreen::DrawPattern(Graphics& g, ElementState& e) {
   g.PushClip(static_cast<float>(e.x), static_cast<float>(e.y), static_cast<float>(e.drawn.width),
              static_cast<float>(e.drawn.height));
   for (int32_t y = e.y - (oy ? ih - oy : 0); y < e.y + e.drawn.height; y += ih)
-    for (int32_t x = e.x - (ox ? iw - ox : 0); x < e.x + e.drawn.width; x += iw)
-      g.DrawImage(image, static_cast<float>(x), static_cast<float>(y));
+    for (int32_t x = e.x - (ox ? iw - ox : 0); x < e.x + e.drawn.width; x += iw) {
+      if (scale == 100)
+        g.DrawImage(image, static_cast<float>(x), static_cast<float>(y));
+      else
+        g.DrawScaledImage(image, static_cast<float>(x), static_cast<float>(y), static_cast<float>(iw),
+                          static_cast<float>(ih), 0, 0, static_cast<float>(pw), static_cast<float>(ph));
+    }
   g.PopClip();
 }
 

@@ -138,7 +138,7 @@ struct Element {
   int8_t spriteSet = 0;
   int16_t sebId = NONE;
   int16_t frame = 0;
-  int16_t scale = 100;  // percent
+  int16_t scale = 100;  // percent (also the tile of a pattern)
   int8_t flipMode = 0;
   ANIM anim = ANIM::FIXED;
   Ref sebRef{}, imageRef{}, frameRef{};  // fields giving the sprite id, picture and frame

@@ -2,7 +2,7 @@
 // frames and particles move: key-framed angles turning an element about its
 // centre (a sprite about its point), particles turning as they age, the
 // layers of a sprite moved apart by its key frame, a sprite clipped to its
-// box, the DrawBefore hook ahead of every element, and emitters emptied by
+// box, a pattern tiled at its scale, the DrawBefore hook ahead of every element, and emitters emptied by
 // a pause of the frame loop or a change of the view's size.
 #include <gtest/gtest.h>
 
@@ -70,11 +70,25 @@ constexpr Layout kMotion{.name = u"Motion",
 class MotionScreen : public LayoutScreen {
  public:
   MotionScreen() : LayoutScreen(kMotion) {}
+  explicit MotionScreen(const Layout& layout) : LayoutScreen(layout) {}
   std::vector<std::string> log;
 
  protected:
   void DrawBefore(Graphics& g) override { (void)g, log.push_back("before"); }
   void OnDrawData(Graphics& g, ElementState& e) override { (void)g, log.push_back(std::to_string(e.def->uid)); }
+};
+
+// The 64 x 64 picture tiled at half size.
+constexpr Element kPatternRows[] = {
+    {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 240},
+    {.uid = 9, .kind = KIND::PATTERN, .parent = 2, .dx = 0, .dy = 224, .width = 80, .height = 16, .pack = PACK::GAME,
+     .image = 0, .scale = 50},
+};
+constexpr Layout kPattern{.name = u"Pattern", .elements = kPatternRows, .elementCount = CountOf(kPatternRows)};
+
+class PatternScreen : public MotionScreen {
+ public:
+  PatternScreen() : MotionScreen(kPattern) {}
 };
 
 class LayoutMotionTest : public CommonScreenTest {
@@ -264,3 +278,16 @@ TEST_F(LayoutMotionTest, APauseOrAResizeEmptiesTheEmitters) {
 }
 
 }  // namespace
+
+// A pattern at 50 % repeats the picture at half its size: three 32 x 32
+// tiles cover the 80-wide box, the last one cut by the box's clip.
+TEST_F(LayoutMotionTest, APatternTilesThePictureAtItsScale) {
+  auto s = Open<PatternScreen>();
+  const auto boxes = DrawAt(*s, 0);
+  for (float x : {0.f, 32.f, 64.f}) {
+    const auto tile = Near(boxes, x, 224, 0.5f);
+    ASSERT_EQ(tile.size(), 1u) << x;
+    EXPECT_TRUE(SameBox(tile[0], x, 224, 32, 32)) << x;
+  }
+  EXPECT_TRUE(Near(boxes, 96, 224, 0.5f).empty()) << "no tile begins beyond the box";
+}
