@@ -344,7 +344,7 @@ bool BootForm::Update() {
     if (app.SysSaveI(AppData::SYSSAVEI_ATTENTION) != 0) {
       AppUtil::ChangeCurrentForm(AppSetup::frmTitle_);
     } else if (bootSub_ && bootSub_->GetCurrentFrameEvent() == SubFormBoot::top) {
-      bootSub_->GotoTimeLineFrame(SubFormBoot::attention, false);
+      bootSub_->GotoTimeLineFrame(SubFormBoot::attention, false, false);  // stopped at the notice
     }
   } else if (state == STATE_ERROR) {
     WaitLoader();
