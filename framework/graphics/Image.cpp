@@ -54,16 +54,16 @@ void LogLine(const String& text) {
 
 void Image::Register() {
   if (allIndex_ != SIZE_MAX) return;
-  allIndex_ = all_.size();
-  all_.push_back(this);
+  allIndex_ = AllList().size();
+  AllList().push_back(this);
 }
 
 void Image::Unregister() {
   if (allIndex_ == SIZE_MAX) return;
-  Image* last = all_.back();
-  all_[allIndex_] = last;
+  Image* last = AllList().back();
+  AllList()[allIndex_] = last;
   last->allIndex_ = allIndex_;
-  all_.pop_back();
+  AllList().pop_back();
   allIndex_ = SIZE_MAX;
 }
 
@@ -233,14 +233,14 @@ Image::Format Image::GetRenderTextureFormat(Format format) {
 void Image::AddToCache() {
   if (inCache_) return;
   inCache_ = true;
-  sourceImageList_.push_back(this);
+  SourceList().push_back(this);
   sourceImagePixels_ += static_cast<int64_t>(width_) * height_;
 }
 
 void Image::RemoveFromCache() {
   if (!inCache_) return;
   inCache_ = false;
-  sourceImageList_.erase(std::remove(sourceImageList_.begin(), sourceImageList_.end(), this), sourceImageList_.end());
+  SourceList().erase(std::remove(SourceList().begin(), SourceList().end(), this), SourceList().end());
   sourceImagePixels_ -= static_cast<int64_t>(width_) * height_;
 }
 
@@ -344,7 +344,7 @@ void Image::SetExpiration(bool yes, int32_t validateFrames) {
 
 void Image::EvictForCapacity() {
   for (;;) {
-    const std::size_t n = sourceImageList_.size();
+    const std::size_t n = SourceList().size();
     if (n < 2) return;
     const bool overCount = sourceImageMaxCount_ >= 1 && n > static_cast<std::size_t>(sourceImageMaxCount_);
     const bool overPixels = sourceImageMaxPixels_ >= 1 && sourceImagePixels_ > sourceImageMaxPixels_;
@@ -353,7 +353,7 @@ void Image::EvictForCapacity() {
     Image* chosen = nullptr;
     int64_t best = 0;
     for (std::size_t i = 0; i + 1 < n; ++i) {
-      Image* candidate = sourceImageList_[i];
+      Image* candidate = SourceList()[i];
       if (candidate->lockExpiration_ || candidate->isCreateImage_) continue;
       const int64_t score = (static_cast<int64_t>(Now()) - candidate->checkCount_) * 1000 -
                             static_cast<int64_t>(candidate->width_) * candidate->height_ / 100;
@@ -373,9 +373,9 @@ void Image::EvictForCapacity() {
 }
 
 void Image::UnuseExpirationImages() {
-  for (std::size_t i = sourceImageList_.size(); i-- > 0;) {
-    if (i >= sourceImageList_.size()) continue;
-    Image* image = sourceImageList_[i];
+  for (std::size_t i = SourceList().size(); i-- > 0;) {
+    if (i >= SourceList().size()) continue;
+    Image* image = SourceList()[i];
     const int32_t v =
         image->localSourceImageValidateFrames_ == -1 ? sourceImageValidateFrames_ : image->localSourceImageValidateFrames_;
     if (v < 1 || image->lockExpiration_) continue;

@@ -128,10 +128,10 @@ class Image : public ImageServices, public std::enable_shared_from_this<Image> {
   static void SetSourceImageMaxPixels(int32_t max) { sourceImageMaxPixels_ = max; }
   static void SetSourceImageValidateFrames(int32_t frames) { sourceImageValidateFrames_ = frames; }
   // The cache in order of loading, and its summed area.
-  static std::vector<Image*> SourceImages() { return sourceImageList_; }
+  static std::vector<Image*> SourceImages() { return SourceList(); }
   static int64_t SourceImagePixels() { return sourceImagePixels_; }
   // Every picture alive and not disposed (in no particular order).
-  static const std::vector<Image*>& All() { return all_; }
+  static const std::vector<Image*>& All() { return AllList(); }
   void Release();
   void Dispose();
 
@@ -313,7 +313,7 @@ class Image : public ImageServices, public std::enable_shared_from_this<Image> {
   static bool IsCopeOutOfMemoryEnable() { return copeOutOfMemoryEnable_; }
 
  private:
-  // Joins and leaves all_ in constant time (the place in it is kept).
+  // Joins and leaves AllList() in constant time (the place in it is kept).
   void Register();
   void Unregister();
   void AddToCache();
@@ -364,8 +364,17 @@ class Image : public ImageServices, public std::enable_shared_from_this<Image> {
   bool isRenderBalloon_ = true;
 
   std::size_t allIndex_ = SIZE_MAX;
-  static inline std::vector<Image*> all_;
-  static inline std::vector<Image*> sourceImageList_;
+  // The live pictures and the cache's source pictures. Never destroyed:
+  // pictures held by other statics are destroyed at exit in no set order, and
+  // each one leaves these lists then.
+  static std::vector<Image*>& AllList() {
+    static auto* const list = new std::vector<Image*>();
+    return *list;
+  }
+  static std::vector<Image*>& SourceList() {
+    static auto* const list = new std::vector<Image*>();
+    return *list;
+  }
   static inline int64_t sourceImagePixels_ = 0;
   static inline int32_t sourceImageMaxCount_ = 0;
   static inline int32_t sourceImageMaxPixels_ = 0;

@@ -48,7 +48,7 @@ ResourcePack::ResourcePack(const String& imgList, const String& sebList, const S
   Init(false);
 }
 
-ResourcePack::~ResourcePack() { std::erase(all_, this); }
+ResourcePack::~ResourcePack() { std::erase(AllList(), this); }
 
 void ResourcePack::Init(bool keepFileList) {
   img.clear(), seb.clear(), sound.clear();
@@ -214,7 +214,7 @@ void ResourcePack::SetLoadFileList(int32_t type, const Array<String>& list) {
 }
 
 void ResourcePack::LoadStart(const util::JarInflater& jar) {
-  if (std::find(all_.begin(), all_.end(), this) == all_.end()) all_.push_back(this);
+  if (auto& all = AllList(); std::find(all.begin(), all.end(), this) == all.end()) all.push_back(this);
   bool wasLoaded = loaded_;
   if (!wasLoaded) {
     loadCnt_ = 0;
@@ -437,7 +437,7 @@ void ResourcePack::DisposePack(bool keepFileList) {
     if (img[static_cast<std::size_t>(i)]) img[static_cast<std::size_t>(i)]->Dispose();
     return true;
   });
-  std::erase(all_, this);
+  std::erase(AllList(), this);
   Init(keepFileList);
 }
 

@@ -115,7 +115,7 @@ class ResourcePack : public ResourceManager, public ISebImageTable {
   static int32_t YieldTime() { return yieldTime_; }
   static void SetYieldTime(int32_t ms) { yieldTime_ = ms; }
   // Packs that have started loading and are not disposed.
-  static const std::vector<ResourcePack*>& All() { return all_; }
+  static const std::vector<ResourcePack*>& All() { return AllList(); }
   // Runs `method(0)`, `method(1)` ... on the UI thread in slices of
   // `yieldTime` ms, waiting for each, until it answers false.
   static void StartAsyncTask(int32_t yieldTime, const std::function<bool(int32_t)>& method);
@@ -200,7 +200,12 @@ class ResourcePack : public ResourceManager, public ISebImageTable {
   bool loaded_ = false;
   int32_t recordNameBits_ = 255;
   static inline int32_t yieldTime_ = 150;
-  static inline std::vector<ResourcePack*> all_;
+  // The live packs. Never destroyed: packs held by other statics are
+  // destroyed at exit in no set order, and each one leaves this list then.
+  static std::vector<ResourcePack*>& AllList() {
+    static auto* const list = new std::vector<ResourcePack*>();
+    return *list;
+  }
   struct JarCache {
     int32_t RsId, RcId;
     std::shared_ptr<util::JarInflater> Jar;
