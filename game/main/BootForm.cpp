@@ -86,7 +86,7 @@ String BootForm::ToString() { return String(u"BootForm:") + String(std::u16strin
 
 void BootForm::ChangeState(int32_t state) {
   state_.store(state);
-  frame_ = 0;
+  frame_.store(0);
 }
 
 bool BootForm::Init() {
@@ -330,7 +330,7 @@ bool BootForm::Update() {
   }
   auto canvas = Canvas::GetInstance();
   if (canvas->CheckKeyPulse(Canvas::KEY_1)) Config::SHOW_DEBUG = !Config::SHOW_DEBUG;
-  frame_ = (frame_ + 1) % 16;
+  frame_.store((frame_.load() + 1) % 16);
   const int32_t state = state_.load();
   if (state == STATE_FINISH) {
     WaitLoader();

@@ -71,7 +71,8 @@ class BootForm : public MyFormBase {
   void WaitLoader();
 
   std::atomic<int32_t> state_{STATE_BOOT};
-  int32_t frame_ = 0;
+  // Reset by the loader thread when it changes the state, stepped by Update.
+  std::atomic<int32_t> frame_{0};
   std::atomic<int32_t> bowWait_{0};
   std::atomic<int32_t> loadMax_{0};
   std::atomic<int32_t> loadCnt_{0};
