@@ -21,12 +21,13 @@ endforeach()
 if(NOT EXISTS "${WORK}/prefix/bin/island")
   message(FATAL_ERROR "bin/island is not installed")
 endif()
-# ARDEL_ASSET_DIR is unset, so the program takes the installed root, which it
+# 500 paced frames outlast the boot's loader thread (about 200 frames at 120 a
+# second), so the program ends after it. ARDEL_ASSET_DIR is unset, so the program takes the installed root, which it
 # prefers to the build's. Under AddressSanitizer the leak check is off, as for
 # the test programs that open SDL video and the GL driver.
 file(MAKE_DIRECTORY "${WORK}/save")
 execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=ARDEL_ASSET_DIR "ARDEL_DATA_DIR=${WORK}/save" "ASAN_OPTIONS=detect_leaks=0"
-                        "${WORK}/prefix/bin/island" --headless --frames 40
+                        "${WORK}/prefix/bin/island" --headless --frames 500
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the installed program failed (${rc}):\n${out}\n${err}")
