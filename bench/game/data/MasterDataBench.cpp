@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bench/framework/base/AllocationCount.h"
+#include "bench/game/data/BundledTables.h"
 #include "game/data/Data.h"
 
 namespace {
@@ -18,16 +19,6 @@ using ardel::ByteArray;
 using ardel::game::ChipModelData;
 using ardel::game::Data;
 
-ByteArray BundledArchive() {
-  std::ifstream in(ARDEL_GAME_XLS, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  const std::string b = s.str();
-  ByteArray bytes(static_cast<int32_t>(b.size()));
-  for (size_t i = 0; i < b.size(); ++i) bytes[static_cast<int32_t>(i)] = static_cast<uint8_t>(b[i]);
-  return bytes;
-}
-
 int64_t Lines(const std::string& text) {
   int64_t n = 0;
   for (char c : text) n += c == '\n';
@@ -35,7 +26,7 @@ int64_t Lines(const std::string& text) {
 }
 
 void BM_MasterData_LoadBundledSet(benchmark::State& state) {
-  const ByteArray archive = BundledArchive();
+  const ByteArray archive = ardel::bench::BundledArchive();
   int64_t lines = 0;
   {
     int32_t progress = 0;
@@ -61,7 +52,7 @@ BENCHMARK(BM_MasterData_LoadBundledSet)->Unit(benchmark::kMillisecond);
 // ten types of 1,000 each.
 std::string SyntheticBuildingTable() {
   int32_t progress = 0;
-  Data::GetInstance().Load(BundledArchive(), progress);
+  Data::GetInstance().Load(ardel::bench::BundledArchive(), progress);
   Data::GetInstance().InitAllData();
   std::ifstream in(std::string(ARDEL_GAME_TABLES) + "/ChipModel.txt", std::ios::binary);
   std::string line;

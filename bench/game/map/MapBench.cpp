@@ -15,6 +15,7 @@
 
 #include "PeerRatio.h"
 #include "bench/framework/base/AllocationCount.h"
+#include "bench/game/data/BundledTables.h"
 #include "game/data/Data.h"
 #include "game/data/LibRandom.h"
 #include "game/map/ChipModel.h"
@@ -29,21 +30,6 @@ using namespace ardel::game;
 constexpr int32_t GRASS = 0, ROAD = 1;
 constexpr int32_t CAFE = 3000, FLOWER_BED = 8000;
 
-void LoadBundledOnce() {
-  static bool loaded = false;
-  if (loaded) return;
-  loaded = true;
-  std::ifstream in(ARDEL_GAME_XLS, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  const std::string b = s.str();
-  ByteArray bytes(static_cast<int32_t>(b.size()));
-  for (size_t i = 0; i < b.size(); ++i) bytes[static_cast<int32_t>(i)] = static_cast<uint8_t>(b[i]);
-  int32_t progress = 0;
-  Data::GetInstance().Load(bytes, progress);
-  Data::GetInstance().InitAllData();
-}
-
 // A grid of grass with a road on every fourth row and column.
 std::string RoadNetwork(int32_t n) {
   std::string text = std::to_string(n) + "\t" + std::to_string(n) + "\n";
@@ -56,7 +42,7 @@ std::string RoadNetwork(int32_t n) {
 }
 
 void NewGame() {
-  LoadBundledOnce();
+  ardel::bench::LoadBundledTables();
   AppData& app = AppData::Create();
   for (const auto& p : Data::GetInstance().chipModelData().Slots()) {
     if (!p) continue;
@@ -88,14 +74,8 @@ std::shared_ptr<Map> NetworkMap(int32_t n) {
 }
 
 std::shared_ptr<Map> MakeMap(const std::string& layout) {
-  LoadBundledOnce();
-  AppData& app = AppData::Create();
-  for (const auto& p : Data::GetInstance().chipModelData().Slots()) {
-    if (!p) continue;
-    auto m = std::make_shared<ChipModel>();
-    m->Init(p);
-    app.chipModelList_.push_back(m);
-  }
+  NewGame();
+  AppData& app = AppData::GetInstance();
   auto map = std::make_shared<Map>();
   app.mapList_.push_back(map);
   map->Init(nullptr, layout);

@@ -13,6 +13,7 @@
 
 #include "bench/framework/base/AllocationCount.h"
 #include "framework/base/Service.h"
+#include "bench/game/data/BundledTables.h"
 #include "game/data/Data.h"
 #include "game/data/Script.h"
 #include "game/state/AppData.h"
@@ -27,20 +28,6 @@ using ardel::Service;
 using ardel::String;
 using namespace ardel::game;
 using T = Script::Type;
-
-void LoadBundledData() {
-  static const bool loaded = [] {
-    std::ifstream in(ARDEL_GAME_XLS, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    const std::string b = s.str();
-    int32_t progress = 0;
-    Data::GetInstance().Load(ByteArray::FromRange(b.begin(), b.end()), progress);
-    Data::GetInstance().InitAllData();
-    return true;
-  }();
-  (void)loaded;
-}
 
 // 300 buildings of 20 types and 150 residents; every count walks them.
 class CountingTown : public TownServices {
@@ -85,7 +72,7 @@ Array<Array<int32_t>> Condition(int32_t i) {
 }
 
 void BM_EventPollingPass(benchmark::State& state) {
-  LoadBundledData();
+  ardel::bench::LoadBundledTables();
   AppData& app = AppData::Create();
   auto town = std::make_shared<CountingTown>();
   Service<TownServices>::Install(town);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "bench/framework/base/AllocationCount.h"
+#include "bench/game/data/BundledTables.h"
 #include "game/data/Data.h"
 #include "game/map/ChipModel.h"
 #include "game/state/AppData.h"
@@ -91,20 +92,6 @@ struct Town {
   std::vector<std::shared_ptr<SynWalker>> walkers;
 };
 
-void LoadBundled() {
-  static const bool loaded = [] {
-    std::ifstream in(ARDEL_GAME_XLS, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    const std::string b = s.str();
-    int32_t progress = 0;
-    Data::GetInstance().Load(ByteArray::FromRange(b.begin(), b.end()), progress);
-    Data::GetInstance().InitAllData();
-    return true;
-  }();
-  (void)loaded;
-}
-
 Town MakeTown(AppData& app) {
   const Data& data = Data::GetInstance();
   Town t;
@@ -176,7 +163,7 @@ ByteArray Pack(AppData& app, const Town& t) {
 }
 
 void BM_GameSave_Pack(benchmark::State& state) {
-  LoadBundled();
+  ardel::bench::LoadBundledTables();
   AppData& app = AppData::Create();
   const Town t = MakeTown(app);
   int64_t bytes = 0;
@@ -190,7 +177,7 @@ void BM_GameSave_Pack(benchmark::State& state) {
 BENCHMARK(BM_GameSave_Pack)->Unit(benchmark::kMillisecond);
 
 void BM_GameSave_Unpack(benchmark::State& state) {
-  LoadBundled();
+  ardel::bench::LoadBundledTables();
   AppData& app = AppData::Create();
   const Town t = MakeTown(app);
   const ByteArray record = Pack(app, t);
@@ -215,7 +202,7 @@ void BM_GameSave_Unpack(benchmark::State& state) {
 BENCHMARK(BM_GameSave_Unpack)->Unit(benchmark::kMillisecond);
 
 void BM_Clock_UpdateTime(benchmark::State& state) {
-  LoadBundled();
+  ardel::bench::LoadBundledTables();
   AppData& app = AppData::Create();
   int32_t flags = 0;
   ardel::bench::CountAllocationsPerIteration(state, "allocs/step", [&] {
