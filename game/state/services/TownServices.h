@@ -149,6 +149,19 @@ class TownServices {
   // The camera on the first walker of kind 0..3; false when none matches.
   virtual bool CameraHumanEvent(int32_t kind) { return (void)kind, false; }
 
+  // ---- The town's logic pass (the town driver calls these; the map and the
+  // people install them) ----
+  // The map's tick of one game-clock step in the town screen's main state.
+  virtual void UpdateMap() {}
+  // The map's tick of one drawn frame (effects, pop-ups, bonuses, targets).
+  virtual void UpdateMapFrame() {}
+  // The map's calendar events for the clock's change flags
+  // (AppData::FLAG_CHG_*) of this step.
+  virtual void ExecuteMapTimeEvents(int32_t flags) { (void)flags; }
+  // At night the clock waits while this is true: a resident walker other
+  // than a baby is still awake.
+  virtual bool IsAnyCitizenAwake() { return false; }
+
   static std::shared_ptr<TownServices> Get() { return Service<TownServices>::Get(); }
 };
 
