@@ -1,0 +1,53 @@
+// The town's order of logic, with no drawing: one logic pass of the town
+// (the clock and its time events, the scripted-event poll, the delay events,
+// the town's advance) and the work of every drawn frame. The town screen
+// runs its passes through it and adds its own handlers; tests and benchmarks
+// run a loaded game through it headless, so the program has one order of
+// logic.
+#pragma once
+
+#include <cstdint>
+
+namespace ardel::game {
+
+class TownDriver {
+ public:
+  virtual ~TownDriver() = default;
+
+  // One logic pass. `running` is false during a camera glide or outside the
+  // town's main state: the clock, the poll and the delay events then stand
+  // still and the town does not advance. Answers false when a polled event
+  // opened a screen, which ends the pass.
+  bool Pass(bool running);
+  // The work of every drawn frame, in every state.
+  void Frame();
+
+  // Logic passes run so far (wraps to 0 after 2^31 - 2).
+  int32_t frame() const { return frame_; }
+
+ protected:
+  // The time-event handlers, called after the clock step in this order for
+  // the flags it returned; the town screen extends them.
+  virtual void ExecuteFrameEvent();
+  virtual void ExecuteHourlyEvent();
+  virtual void ExecuteTimeZoneEvent();
+  virtual void ExecuteDailyEvent();
+  virtual void ExecuteMonthlyEvent();
+  virtual void ExecuteYearlyEvent();
+  virtual void FinalExecuteTimeZoneEvent() {}
+  virtual void FinalExecuteDailyEvent() {}
+  // The town's advance of one logic frame (the map, missions, owners,
+  // prospective residents).
+  virtual void UpdateTown();
+
+ private:
+  // The clock step and its dispatch; skipped at night while a resident is
+  // awake.
+  void TimeEvent();
+
+  int32_t frame_ = 0;
+  int32_t eventCheckFrame_ = 0;
+  bool eventCheck_ = true;
+};
+
+}  // namespace ardel::game
