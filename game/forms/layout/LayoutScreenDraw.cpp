@@ -803,16 +803,21 @@ void LayoutScreen::DrawPattern(Graphics& g, ElementState& e) {
   // size is authored at twice the size it shows).
   const int32_t scale = e.def->scale > 0 ? e.def->scale : 100;
   const int32_t pw = image->GetWidth(), ph = image->GetHeight();
-  const int32_t iw = std::max(1, pw * scale / 100), ih = std::max(1, ph * scale / 100);
+  // A picture one pixel wide (or high) looks the same stretched over the
+  // box along that side as repeated, and costs one draw instead of one per
+  // pixel.
+  const bool stretchX = pw == 1, stretchY = ph == 1;
+  const int32_t iw = stretchX ? std::max(1, e.drawn.width) : std::max(1, pw * scale / 100);
+  const int32_t ih = stretchY ? std::max(1, e.drawn.height) : std::max(1, ph * scale / 100);
   const int64_t t = loopCounterEx_ < 0 ? 0 : loopCounterEx_;
-  const int32_t ox = static_cast<int32_t>(((t * e.def->patternSpeedX) % iw + iw) % iw);
-  const int32_t oy = static_cast<int32_t>(((t * e.def->patternSpeedY) % ih + ih) % ih);
+  const int32_t ox = stretchX ? 0 : static_cast<int32_t>(((t * e.def->patternSpeedX) % iw + iw) % iw);
+  const int32_t oy = stretchY ? 0 : static_cast<int32_t>(((t * e.def->patternSpeedY) % ih + ih) % ih);
   AlphaScope alpha(g, e.drawn.alpha);
   g.PushClip(static_cast<float>(e.x), static_cast<float>(e.y), static_cast<float>(e.drawn.width),
              static_cast<float>(e.drawn.height));
   for (int32_t y = e.y - (oy ? ih - oy : 0); y < e.y + e.drawn.height; y += ih)
     for (int32_t x = e.x - (ox ? iw - ox : 0); x < e.x + e.drawn.width; x += iw) {
-      if (scale == 100)
+      if (scale == 100 && !stretchX && !stretchY)
         g.DrawImage(image, static_cast<float>(x), static_cast<float>(y));
       else
         g.DrawScaledImage(image, static_cast<float>(x), static_cast<float>(y), static_cast<float>(iw),

@@ -85,10 +85,24 @@ constexpr Element kPatternRows[] = {
      .image = 0, .scale = 50},
 };
 constexpr Layout kPattern{.name = u"Pattern", .elements = kPatternRows, .elementCount = CountOf(kPatternRows)};
+// The 1 x 1 picture and the 1 x 8 one over the same kind of box.
+constexpr Element kThinPatternRows[] = {
+    {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 240},
+    {.uid = 9, .kind = KIND::PATTERN, .parent = 2, .dx = 0, .dy = 200, .width = 80, .height = 16, .pack = PACK::GAME,
+     .image = 1},
+    {.uid = 10, .kind = KIND::PATTERN, .parent = 2, .dx = 100, .dy = 200, .width = 40, .height = 16,
+     .pack = PACK::GAME, .image = 2},
+};
+constexpr Layout kThinPattern{
+    .name = u"ThinPattern", .elements = kThinPatternRows, .elementCount = CountOf(kThinPatternRows)};
 
 class PatternScreen : public MotionScreen {
  public:
   PatternScreen() : MotionScreen(kPattern) {}
+};
+class ThinPatternScreen : public MotionScreen {
+ public:
+  ThinPatternScreen() : MotionScreen(kThinPattern) {}
 };
 
 class LayoutMotionTest : public CommonScreenTest {
@@ -104,6 +118,10 @@ class LayoutMotionTest : public CommonScreenTest {
     auto& pack = *resources_->pack;
     pack.img.push_back(std::make_shared<stage::ui::Image>(
         std::make_shared<stage::ui::Texture2D>(64, 64, stage::ui::TextureFormat::ARGB32)));
+    pack.img.push_back(std::make_shared<stage::ui::Image>(
+        std::make_shared<stage::ui::Texture2D>(1, 1, stage::ui::TextureFormat::ARGB32)));
+    pack.img.push_back(std::make_shared<stage::ui::Image>(
+        std::make_shared<stage::ui::Texture2D>(1, 8, stage::ui::TextureFormat::ARGB32)));
     AddSeb({{Piece{.frame = 0, .tex = 0, .x = 0, .y = 0, .w = 8, .h = 6}}});
     AddSeb({{Piece{.frame = 0, .tex = 0, .x = 0, .y = 0, .w = 4, .h = 4}},
             {Piece{.frame = 0, .tex = 0, .x = 0, .y = 0, .w = 4, .h = 4}}});
@@ -290,4 +308,20 @@ TEST_F(LayoutMotionTest, APatternTilesThePictureAtItsScale) {
     EXPECT_TRUE(SameBox(tile[0], x, 224, 32, 32)) << x;
   }
   EXPECT_TRUE(Near(boxes, 96, 224, 0.5f).empty()) << "no tile begins beyond the box";
+}
+
+// A one-pixel picture fills its box in one draw instead of one per pixel;
+// one a pixel wide stretches across and repeats down.
+TEST_F(LayoutMotionTest, AOnePixelPatternIsStretchedOverItsBox) {
+  auto s = Open<ThinPatternScreen>();
+  const auto boxes = DrawAt(*s, 0);
+  const auto dot = Near(boxes, 0, 200, 0.5f);
+  ASSERT_EQ(dot.size(), 1u);
+  EXPECT_TRUE(SameBox(dot[0], 0, 200, 80, 16));
+  for (float y : {200.f, 208.f}) {
+    const auto row = Near(boxes, 100, y, 0.5f);
+    ASSERT_EQ(row.size(), 1u) << y;
+    EXPECT_TRUE(SameBox(row[0], 100, y, 40, 8)) << y;
+  }
+  EXPECT_EQ(boxes.size(), 3u);
 }
