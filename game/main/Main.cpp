@@ -194,7 +194,10 @@ void Main::OnDraw() {
   }
 }
 
-void Main::OnDestroy() {}
+void Main::OnDestroy() {
+  // A quit during the boot: the loader ends before the application does.
+  if (AppSetup::frmBoot_) AppSetup::frmBoot_->EndLoader();
+}
 
 void Main::SetJingle(Sound sound, int32_t volumeScale, int32_t wait) {
   const bool ducked = sound != nullptr;

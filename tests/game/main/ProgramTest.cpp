@@ -248,6 +248,40 @@ TEST_F(ProgramTest, AMissingPictureAtlasEndsInTheErrorStateInsteadOfWaiting) {
   EXPECT_LT(frames, 3000) << "the program ends after the error";
 }
 
+TEST_F(ProgramTest, QuittingWhileTheLoaderRunsEndsTheLoaderBeforeTheApplication) {
+  // The window closed (or the frame limit reached) a few frames into the
+  // boot, while the loader still hands its work to the UI thread; then a
+  // whole start on the same folder.
+  for (const int32_t quitFrame : {0, 2, 10}) {
+    stage::io::DataFolder::Set(folder_);
+    if (stage::io::PackagedAssetStore::Root().empty()) stage::io::PackagedAssetStore::SetRoot(ARDEL_BUILD_ASSET_DIR);
+    RegisterCommonScreens();
+    bool loadingAtQuit = false;
+    {
+      Main app;
+      platform::HostOptions o;
+      o.headless = true;
+      o.frames = 3000;
+      std::shared_ptr<platform::SdlHost> host;
+      o.beforeFrame = [&](int32_t frame) {
+        if (frame == quitFrame + 1) {
+          loadingAtQuit = AppSetup::frmBoot_ && AppSetup::frmBoot_->IsLoading();
+          host->Quit();
+        }
+      };
+      host = std::make_shared<platform::SdlHost>(o);
+      platform::HostStartup startup(host, folder_);
+      host->Run(app);
+      ASSERT_TRUE(AppSetup::frmBoot_);
+      EXPECT_FALSE(AppSetup::frmBoot_->IsLoading()) << "quit at frame " << quitFrame;
+    }
+    EXPECT_TRUE(loadingAtQuit) << "quit at frame " << quitFrame << " came after the load";
+  }
+  const ProgramRun run = RunProgram(true);
+  EXPECT_EQ(run.bootCntAtFinish, 87);
+  EXPECT_GE(run.titleFrame, 0);
+}
+
 TEST(BootLoadTest, TheStepsAreTheTablesAndTheCountedFilesAndTheAtlases) {
   EXPECT_EQ(BootForm::LoadMax(true), 87);
   EXPECT_EQ(BootForm::LoadMax(false), 83);
