@@ -2,11 +2,15 @@
 // the lower areas' services.
 #include "game/main/AppSetup.h"
 
+#include <optional>
+#include <string>
+
 #include "framework/app/IApplication.h"
 #include "framework/base/Service.h"
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/seb/Seb.h"
 #include "framework/io/archive/AssetReader.h"
+#include "framework/io/archive/JarInflater.h"
 #include "framework/io/codec/Encrypter.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
@@ -18,6 +22,7 @@
 #include "game/forms/services/GameSoundServices.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/forms/surfaces/SurfaceManager.h"
+#include "game/map/services/MapLayoutServices.h"
 #include "game/main/AppIds.h"
 #include "game/main/AppRes.h"
 #include "game/main/BootForm.h"
@@ -66,6 +71,30 @@ class GameSounds : public GameSoundServices {
   void PlayBgm(int32_t bgm, bool isLoop) override { AppRes::PlayBgm(bgm, isLoop); }
   void PlayJingle(int32_t jingle, int32_t volumeScale, int32_t wait) override {
     AppRes::PlayJingle(jingle, volumeScale, wait);
+  }
+  bool PlaySeInScreen(int32_t se, int32_t x, int32_t y, int32_t volumeScale, int32_t delay) override {
+    return AppRes::PlaySeInScreen(se, x, y, volumeScale, delay);
+  }
+  void UpdateGameBgm() override { AppRes::UpdateGameBgm(); }
+};
+
+// The map layouts of the packaged map archive, as text.
+class MapLayouts : public MapLayoutServices {
+ public:
+  std::optional<std::string> GetSourceMap(const String& fileName) override {
+    stage::util::JarInflater jar{String(RSFILENAMES_RESOURCE[RSRES_MAP])};
+    ByteArray data;
+    try {
+      data = jar.GetData(fileName);
+    } catch (...) {
+      jar.Close();
+      throw;
+    }
+    jar.Close();
+    if (data.IsNull()) return std::nullopt;
+    std::string text(reinterpret_cast<const char*>(data.data()), static_cast<size_t>(data.Length()));
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);  // a byte-order mark
+    return text;
   }
 };
 
@@ -137,6 +166,7 @@ void AppSetup::InstallServices() {
   Service<GameDataServices>::Install(std::make_shared<GameData>());
   Service<CommonScreenServices>::Install(std::make_shared<CommonScreens>());
   Service<RuDoviRediro::LibServices>::Install(std::make_shared<GameLib>());
+  Service<MapLayoutServices>::Install(std::make_shared<MapLayouts>());
 }
 
 void AppSetup::RemoveServices() {
@@ -145,6 +175,7 @@ void AppSetup::RemoveServices() {
   Service<GameDataServices>::Install(nullptr);
   Service<CommonScreenServices>::Install(nullptr);
   Service<RuDoviRediro::LibServices>::Install(nullptr);
+  Service<MapLayoutServices>::Install(nullptr);
 }
 
 void AppSetup::Init(AppData& app) {
