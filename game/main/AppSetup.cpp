@@ -26,6 +26,8 @@
 #include "game/main/AppIds.h"
 #include "game/main/AppRes.h"
 #include "game/main/BootForm.h"
+#include "game/main/FormManager.h"
+#include "game/main/Main.h"
 #include "game/main/MyConfig.h"
 #include "game/main/TitleForm.h"
 #include "game/state/AppData.h"
@@ -124,6 +126,11 @@ class GameData : public GameDataServices {
   std::shared_ptr<stage::ui::Image> GetGameImage(int32_t id) override { return ImageOf(AppRes::resGame_, id); }
   std::shared_ptr<stage::ui::Seb> GetFormEditorSeb(int32_t id) override { return SebOf(AppRes::resFormEditor_, id); }
   std::shared_ptr<stage::ui::Seb> GetGameSeb(int32_t id) override { return SebOf(AppRes::resGame_, id); }
+  // The pad's web button held on the title: the support screen on top.
+  void PushSupportForm() override {
+    if (!Main::supportForm_) return;
+    if (auto form = Main::supportForm_(String::Empty())) FormManager::GetInstance()->Push(form);
+  }
 };
 
 class CommonScreens : public CommonScreenServices {

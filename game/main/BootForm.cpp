@@ -86,6 +86,26 @@ void BootForm::EndLoader() {
   WaitLoader();
 }
 
+int64_t BootForm::ClosingPause(const std::function<bool(int32_t ms)>& sleep, const std::function<bool()>& decide) {
+  const int32_t pause = loadPauseMs_.load(), step = bowStepMs_.load();
+  if (!sleep(pause)) return -1;
+  int64_t paused = pause;
+  for (int32_t bowWait = 5; bowWait > 0;) {
+    if (!sleep(step)) return -1;
+    paused += step;
+    bowWait -= 1;
+    if (decide()) bowWait = 0;
+  }
+  return paused;
+}
+
+int32_t BootForm::PacedSteps(int64_t& base, int64_t now) {
+  const int64_t d = now - base;
+  if (d <= 0) return 0;
+  base += (d / 50) * 50;
+  return d >= 1050 ? 20 : static_cast<int32_t>(d / 50);
+}
+
 bool BootForm::Pause(int32_t ms) {
   constexpr int32_t STEP_MS = 20;
   for (int32_t left = ms; left > 0; left -= STEP_MS) {
@@ -258,12 +278,9 @@ void BootForm::Run() {
       ChangeState(STATE_ERROR);
       return;
     }
-    bowWait_ = 5;
-    while (bowWait_ > 0) {
-      if (!Pause(bowStepMs_.load())) return;
-      bowWait_ -= 1;
-      if (Canvas::GetInstance()->CheckKeyPulse(Canvas::KEY_SELECT)) bowWait_ = 0;
-    }
+    const int64_t paused = ClosingPause([this](int32_t ms) { return Pause(ms); },
+                                        [] { return Canvas::GetInstance()->CheckKeyPulse(Canvas::KEY_SELECT); });
+    if (paused < 0) return;
     ChangeState(STATE_FINISH);
   } catch (const LoadCancelled&) {
     // The program quits.
@@ -353,7 +370,6 @@ void BootForm::Load() {
   archive.Close();
   if (cancel_.load()) throw LoadCancelled{};
   loadMillis_ = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - loadStart).count();
-  if (!Pause(loadPauseMs_.load())) throw LoadCancelled{};
   Info(String(u"[DBG] 読み込み=") + String::FromUtf8(std::to_string(loadCnt_.load())));
 }
 
@@ -361,11 +377,9 @@ bool BootForm::Update() {
   MyFormBase::Update();
   if (loading_.load()) {
     FormManager::GetInstance()->SetTargetFps(120);
-    const int64_t d = Now() - oldUpdateTime_;
-    oldUpdateTime_ += (d / 50) * 50;
-    const int64_t runs = d >= 1050 ? 20 : d / 50;
+    const int32_t runs = PacedSteps(oldUpdateTime_, Now());
     if (bootSub_) {
-      for (int64_t i = 0; i < runs; ++i) bootSub_->Update();
+      for (int32_t i = 0; i < runs; ++i) bootSub_->Update();
     }
   } else if (bootSub_) {
     bootSub_->Update();

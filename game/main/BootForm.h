@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "framework/base/String.h"
@@ -67,6 +68,16 @@ class BootForm : public MyFormBase {
   // the loader hands over to it, so nothing of the boot outlives this call.
   // Nothing to do once the loader has ended.
   void EndLoader();
+
+  // The loader's pause between the end of the load and the title: the
+  // pause after loading, then five steps of the closing pause, which ends
+  // at once when the decide key is pulsed. `sleep` sleeps one pause (false:
+  // the program quits, and the pause ends); answers the milliseconds paused,
+  // -1 when it ended for a quit.
+  static int64_t ClosingPause(const std::function<bool(int32_t ms)>& sleep, const std::function<bool()>& decide);
+  // The boot screen's steps due at `now` for the time base `base` (moved on
+  // by the whole steps): 20 a second, at most 20 at once.
+  static int32_t PacedSteps(int64_t& base, int64_t now);
 
   // The loader's pauses in milliseconds: after the load, and each of the
   // closing pause's steps (tests shorten them).

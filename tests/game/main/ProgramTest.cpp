@@ -282,6 +282,56 @@ TEST_F(ProgramTest, QuittingWhileTheLoaderRunsEndsTheLoaderBeforeTheApplication)
   EXPECT_GE(run.titleFrame, 0);
 }
 
+// The pause between the end of the load and the title, on a fake clock: the
+// loader's sleeps add to it, and the boot screen's frames are counted at the
+// game's 20 frames a second.
+TEST(BootLoadTest, TheTitleFollowsOneAndAQuarterSecondsAfterTheLoadOrOneWithDecide) {
+  struct Case {
+    int32_t decideAfterStep;  // -1: never
+    int64_t millis;
+    int32_t frames;
+  } cases[] = {{-1, 1250, 25}, {0, 1050, 21}, {2, 1150, 23}};
+  for (const Case& c : cases) {
+    int64_t clock = 0;
+    int32_t steps = 0;
+    const int64_t paused = BootForm::ClosingPause(
+        [&](int32_t ms) {
+          clock += ms;
+          return true;
+        },
+        [&] { return c.decideAfterStep >= 0 && steps++ >= c.decideAfterStep; });
+    EXPECT_EQ(paused, c.millis) << "decide after step " << c.decideAfterStep;
+    EXPECT_EQ(clock, c.millis);
+    // The boot screen's steps over the pause, with host frames 10 ms apart.
+    int64_t base = 0;
+    int32_t frames = 0;
+    for (int64_t now = 10; now <= clock; now += 10) frames += BootForm::PacedSteps(base, now);
+    EXPECT_EQ(frames, c.frames) << "decide after step " << c.decideAfterStep;
+  }
+  // A quit ends the pause.
+  EXPECT_EQ(BootForm::ClosingPause([](int32_t) { return false; }, [] { return false; }), -1);
+}
+
+TEST(BootLoadTest, TheBootScreenRunsTwentyStepsASecondAndCatchesUpAtMostTwenty) {
+  struct Case {
+    int64_t elapsed;
+    int32_t steps;
+    int64_t baseAfter;
+  } cases[] = {{0, 0, 0},       {49, 0, 0},         {50, 1, 50},       {120, 2, 100},
+               {1049, 20, 1000}, {1050, 20, 1050},  {5000, 20, 5000},  {-30, 0, 0}};
+  for (const Case& c : cases) {
+    int64_t base = 0;
+    EXPECT_EQ(BootForm::PacedSteps(base, c.elapsed), c.steps) << c.elapsed;
+    EXPECT_EQ(base, c.baseAfter) << c.elapsed;
+  }
+  // Frames that come faster than the steps keep the remainder: at 125
+  // frames a second (8 ms apart), one second gives 20 steps.
+  int64_t base = 0;
+  int32_t steps = 0;
+  for (int64_t now = 8; now <= 1000; now += 8) steps += BootForm::PacedSteps(base, now);
+  EXPECT_EQ(steps, 20);
+}
+
 TEST(BootLoadTest, TheStepsAreTheTablesAndTheCountedFilesAndTheAtlases) {
   EXPECT_EQ(BootForm::LoadMax(true), 87);
   EXPECT_EQ(BootForm::LoadMax(false), 83);
