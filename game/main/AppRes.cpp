@@ -12,7 +12,11 @@
 #include "game/forms/surfaces/GameView.h"
 #include "game/main/AppIds.h"
 #include "game/main/Main.h"
+#include "game/map/Map.h"
+#include "game/map/Pos.h"
 #include "game/state/AppData.h"
+#include "game/state/Fever.h"
+#include "game/state/TownRank.h"
 
 namespace ardel::game {
 
@@ -200,6 +204,29 @@ bool AppRes::PlaySeInScreen(int32_t se, int32_t x, int32_t y, int32_t volumeScal
   if (!IsInScreen(x, y)) return false;
   PlaySe(se, volumeScale, delay);
   return true;
+}
+
+bool AppRes::PlaySeInScreen(int32_t se, const POS& pos, int32_t volumeScale, int32_t delay) {
+  const AppData& app = AppData::GetInstance();
+  const auto& maps = app.mapList_;
+  const int32_t index = app.SaveI(AppData::SAVEI_MAP_IDX);
+  if (index < 0 || index >= static_cast<int32_t>(maps.size()) || !maps[static_cast<size_t>(index)]) return false;
+  const Map& map = *maps[static_cast<size_t>(index)];
+  if (!map.CheckLot(pos.X, pos.Y)) return false;
+  const MapChip& chip = map.GetChip(pos);
+  return PlaySeInScreen(se, chip.GetCenterX(), chip.GetCenterY(), volumeScale, delay);
+}
+
+int32_t AppRes::GameBgm() {
+  const AppData& app = AppData::GetInstance();
+  if (app.fever_ && app.fever_->IsFever()) return BgmTownFever;
+  const int32_t rank = std::clamp(TownRank::GetTownRank(), 0, static_cast<int32_t>(BgmTownRank.size()) - 1);
+  return BgmTownRank[static_cast<size_t>(rank)];
+}
+
+void AppRes::UpdateGameBgm() {
+  const int32_t bgm = GameBgm();
+  if (!IsPlaying(bgm)) PlayBgm(bgm, true);
 }
 
 void AppRes::StopSe(int32_t se) {

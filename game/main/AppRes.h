@@ -21,6 +21,8 @@ class SoundBase;
 
 namespace ardel::game {
 
+class POS;
+
 class AppRes {
  public:
   using Pack = std::shared_ptr<stage::ui::ResourcePack>;
@@ -74,6 +76,15 @@ class AppRes {
   // Whether the map point is on screen at the game save's scale and camera.
   static bool IsInScreen(int32_t x, int32_t y);
   static bool PlaySeInScreen(int32_t se, int32_t x, int32_t y, int32_t volumeScale, int32_t delay);
+  static bool PlaySeInScreenLow(int32_t se, int32_t x, int32_t y, int32_t delay) {
+    return PlaySeInScreen(se, x, y, LOW_VOLUME, delay);
+  }
+  // The same at the centre of cell `pos` of the town's current map; false
+  // without a map or for a cell outside it.
+  static bool PlaySeInScreen(int32_t se, const POS& pos, int32_t volumeScale, int32_t delay);
+  static bool PlaySeInScreenLow(int32_t se, const POS& pos, int32_t delay) {
+    return PlaySeInScreen(se, pos, LOW_VOLUME, delay);
+  }
   static void StopSe(int32_t se);
   static void StopAllSe();
   static Sound GetSound(int32_t id);
@@ -86,6 +97,11 @@ class AppRes {
   static bool IsPlaying(int32_t id);
   // The lowest playing music id, -1 when none plays.
   static int32_t GetPlayingBgm();
+  // The town's theme: the fever's music during a fever, else the current
+  // town rank's; started when it is not already playing.
+  static void UpdateGameBgm();
+  // The music UpdateGameBgm plays now.
+  static int32_t GameBgm();
   static void PlayJingle(int32_t jingle, int32_t volumeScale, int32_t wait);
   static void PlayJingleNotBusy(int32_t jingle);
   static void StopJingle();

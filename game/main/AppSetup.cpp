@@ -2,11 +2,15 @@
 // the lower areas' services.
 #include "game/main/AppSetup.h"
 
+#include <optional>
+#include <string>
+
 #include "framework/app/IApplication.h"
 #include "framework/base/Service.h"
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/seb/Seb.h"
 #include "framework/io/archive/AssetReader.h"
+#include "framework/io/archive/JarInflater.h"
 #include "framework/io/codec/Encrypter.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
@@ -18,9 +22,12 @@
 #include "game/forms/services/GameSoundServices.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/forms/surfaces/SurfaceManager.h"
+#include "game/map/services/MapLayoutServices.h"
 #include "game/main/AppIds.h"
 #include "game/main/AppRes.h"
 #include "game/main/BootForm.h"
+#include "game/main/FormManager.h"
+#include "game/main/Main.h"
 #include "game/main/MyConfig.h"
 #include "game/main/TitleForm.h"
 #include "game/state/AppData.h"
@@ -67,6 +74,30 @@ class GameSounds : public GameSoundServices {
   void PlayJingle(int32_t jingle, int32_t volumeScale, int32_t wait) override {
     AppRes::PlayJingle(jingle, volumeScale, wait);
   }
+  bool PlaySeInScreen(int32_t se, int32_t x, int32_t y, int32_t volumeScale, int32_t delay) override {
+    return AppRes::PlaySeInScreen(se, x, y, volumeScale, delay);
+  }
+  void UpdateGameBgm() override { AppRes::UpdateGameBgm(); }
+};
+
+// The map layouts of the packaged map archive, as text.
+class MapLayouts : public MapLayoutServices {
+ public:
+  std::optional<std::string> GetSourceMap(const String& fileName) override {
+    stage::util::JarInflater jar{String(RSFILENAMES_RESOURCE[RSRES_MAP])};
+    ByteArray data;
+    try {
+      data = jar.GetData(fileName);
+    } catch (...) {
+      jar.Close();
+      throw;
+    }
+    jar.Close();
+    if (data.IsNull()) return std::nullopt;
+    std::string text(reinterpret_cast<const char*>(data.data()), static_cast<size_t>(data.Length()));
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);  // a byte-order mark
+    return text;
+  }
 };
 
 class GamePictures : public LayoutResourceServices {
@@ -95,6 +126,11 @@ class GameData : public GameDataServices {
   std::shared_ptr<stage::ui::Image> GetGameImage(int32_t id) override { return ImageOf(AppRes::resGame_, id); }
   std::shared_ptr<stage::ui::Seb> GetFormEditorSeb(int32_t id) override { return SebOf(AppRes::resFormEditor_, id); }
   std::shared_ptr<stage::ui::Seb> GetGameSeb(int32_t id) override { return SebOf(AppRes::resGame_, id); }
+  // The pad's web button held on the title: the support screen on top.
+  void PushSupportForm() override {
+    if (!Main::supportForm_) return;
+    if (auto form = Main::supportForm_(String::Empty())) FormManager::GetInstance()->Push(form);
+  }
 };
 
 class CommonScreens : public CommonScreenServices {
@@ -137,6 +173,7 @@ void AppSetup::InstallServices() {
   Service<GameDataServices>::Install(std::make_shared<GameData>());
   Service<CommonScreenServices>::Install(std::make_shared<CommonScreens>());
   Service<RuDoviRediro::LibServices>::Install(std::make_shared<GameLib>());
+  Service<MapLayoutServices>::Install(std::make_shared<MapLayouts>());
 }
 
 void AppSetup::RemoveServices() {
@@ -145,6 +182,7 @@ void AppSetup::RemoveServices() {
   Service<GameDataServices>::Install(nullptr);
   Service<CommonScreenServices>::Install(nullptr);
   Service<RuDoviRediro::LibServices>::Install(nullptr);
+  Service<MapLayoutServices>::Install(nullptr);
 }
 
 void AppSetup::Init(AppData& app) {

@@ -3,6 +3,7 @@
 // error state.
 #include "game/main/BootForm.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -10,6 +11,7 @@
 #include "framework/app/IApplication.h"
 #include "framework/base/JSystem.h"
 #include "framework/base/JThread.h"
+#include "framework/base/ScopeExit.h"
 #include "framework/base/StringUtil.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
@@ -51,6 +53,9 @@ void Info(const String& text) {
 
 int64_t Now() { return java::lang::JSystem::CurrentTimeMillis(); }
 
+// Raised on the loader thread at its next step once the program quits.
+struct LoadCancelled {};
+
 // The system save from record 0 of store 0; false when the store has no
 // records. A damaged record throws.
 bool LoadSystem(AppData& app) {
@@ -64,7 +69,51 @@ bool LoadSystem(AppData& app) {
 
 BootForm::BootForm() : MyFormBase(FORMID_BOOT) {}
 
-BootForm::~BootForm() { WaitLoader(); }
+BootForm::~BootForm() { EndLoader(); }
+
+void BootForm::EndLoader() {
+  if (!th_) return;
+  cancel_.store(true);
+  // The loader hands pictures and form changes to the UI thread and waits
+  // for them: the queue runs here until the loader has ended.
+  stage::ui::IApplication* app = stage::ui::IApplication::GetCurrentApp();
+  const bool onUi = app && stage::ui::IApplication::CheckUiThread();
+  while (loading_.load()) {
+    if (onUi) app->ExecuteUIMethods();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  if (onUi) app->ExecuteUIMethods();
+  WaitLoader();
+}
+
+int64_t BootForm::ClosingPause(const std::function<bool(int32_t ms)>& sleep, const std::function<bool()>& decide) {
+  const int32_t pause = loadPauseMs_.load(), step = bowStepMs_.load();
+  if (!sleep(pause)) return -1;
+  int64_t paused = pause;
+  for (int32_t bowWait = 5; bowWait > 0;) {
+    if (!sleep(step)) return -1;
+    paused += step;
+    bowWait -= 1;
+    if (decide()) bowWait = 0;
+  }
+  return paused;
+}
+
+int32_t BootForm::PacedSteps(int64_t& base, int64_t now) {
+  const int64_t d = now - base;
+  if (d <= 0) return 0;
+  base += (d / 50) * 50;
+  return d >= 1050 ? 20 : static_cast<int32_t>(d / 50);
+}
+
+bool BootForm::Pause(int32_t ms) {
+  constexpr int32_t STEP_MS = 20;
+  for (int32_t left = ms; left > 0; left -= STEP_MS) {
+    if (cancel_.load()) return false;
+    java::lang::JThread::Sleep(std::min(left, STEP_MS));
+  }
+  return !cancel_.load();
+}
 
 void BootForm::WaitLoader() {
   if (th_) {
@@ -176,6 +225,7 @@ void BootForm::Init2() {
   bowWait_ = 0;
   ChangeState(STATE_BOOT);
   error_ = nullptr;
+  cancel_.store(false);
   loading_.store(true);
   th_ = std::make_shared<java::lang::JThread>([this] { Run(); });
   th_->Start();
@@ -189,6 +239,8 @@ void BootForm::Init2() {
 
 void BootForm::Run() {
   AppData& app = AppData::GetInstance();
+  // The last act of the thread, however it ends.
+  ScopeExit ended{[this] { loading_.store(false); }};
   try {
     loadMax_ = 0;
     loadCnt_ = 0;
@@ -202,12 +254,13 @@ void BootForm::Run() {
       exceptionText_ = Log::ExceptionText(e);
       error_ = LT(u"読み込みに失敗しました。");
       ChangeState(STATE_ERROR);
-      loading_.store(false);
       return;
     }
     try {
       Load();
       app.SaveSystem();
+    } catch (const LoadCancelled&) {
+      return;
     } catch (const std::exception& e) {
       Info(Log::ExceptionText(e));
       exceptionText_ = Log::ExceptionText(e);
@@ -223,21 +276,15 @@ void BootForm::Run() {
         Info(Log::ExceptionText(e2));
       }
       ChangeState(STATE_ERROR);
-      loading_.store(false);
       return;
     }
-    bowWait_ = 5;
-    while (bowWait_ > 0) {
-      java::lang::JThread::Sleep(bowStepMs_.load());
-      bowWait_ -= 1;
-      if (Canvas::GetInstance()->CheckKeyPulse(Canvas::KEY_SELECT)) bowWait_ = 0;
-    }
+    const int64_t paused = ClosingPause([this](int32_t ms) { return Pause(ms); },
+                                        [] { return Canvas::GetInstance()->CheckKeyPulse(Canvas::KEY_SELECT); });
+    if (paused < 0) return;
     ChangeState(STATE_FINISH);
-  } catch (...) {
-    loading_.store(false);
-    throw;
+  } catch (const LoadCancelled&) {
+    // The program quits.
   }
-  loading_.store(false);
 }
 
 void BootForm::Load() {
@@ -249,20 +296,26 @@ void BootForm::Load() {
   if (MyConfig::LOAD_ATLAS) {
     // The atlas job counts down the outstanding atlases; a failure ends the
     // wait at once with its message instead of leaving it outstanding.
+    // The loader waits for the job to end, also on a quit (the job then
+    // stops after its current atlas), so no atlas work outlives the loader.
     struct AtlasJob {
       std::atomic<int32_t> outstanding{static_cast<int32_t>(IMAGE_ATLAS_SETTINGS.size())};
       std::atomic<bool> failed{false};
+      std::atomic<bool> done{false};
       String error;
     };
     auto job = std::make_shared<AtlasJob>();
     std::atomic<int32_t>* count = &loadCnt_;
-    RuDoviRediro::ThreadPool::QueueThread([job, count](std::shared_ptr<java::lang::JObject>) {
+    std::atomic<bool>* cancel = &cancel_;
+    RuDoviRediro::ThreadPool::QueueThread([job, count, cancel](std::shared_ptr<java::lang::JObject>) {
+      ScopeExit finished{[&job] { job->done.store(true); }};
       try {
         auto& atlases = stage::ui::ImageAtlasManager::GetInstance();
         atlases.SetEnable(true);
         stage::util::JarInflater jar{String(RSFILENAMES_RESOURCE[RSRES_IMAGE_ATLAS])};
         try {
           for (const ImageAtlasSetting& s : IMAGE_ATLAS_SETTINGS) {
+            if (cancel->load()) break;
             const String n = String::FromUtf8(std::to_string(s.Id));
             const ByteArray png = jar.GetData(String(u"ImageAtlas") + n + u".png");
             if (png.IsNull()) throw IOException(String(u"no picture atlas ") + n);
@@ -285,7 +338,11 @@ void BootForm::Load() {
         job->failed.store(true);
       }
     });
-    while (job->outstanding.load() > 0 && !job->failed.load()) java::lang::JThread::Sleep(1);
+    {
+      java::lang::JThread::Waiting blocked;
+      while (!job->done.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (cancel_.load()) throw LoadCancelled{};
     if (job->failed.load()) throw IOException(String(u"picture atlases: ") + job->error);
   }
   const auto loadStart = std::chrono::steady_clock::now();
@@ -293,6 +350,7 @@ void BootForm::Load() {
     int32_t steps = loadCnt_.load();
     AppRes::LoadRes(steps);
     loadCnt_ = steps;
+    if (cancel_.load()) throw LoadCancelled{};
   } catch (const Exception&) {
     Info(String(u"[ERR] 読み込み=") + String::FromUtf8(std::to_string(loadCnt_.load())));
     throw;
@@ -310,8 +368,8 @@ void BootForm::Load() {
     throw;
   }
   archive.Close();
+  if (cancel_.load()) throw LoadCancelled{};
   loadMillis_ = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - loadStart).count();
-  java::lang::JThread::Sleep(loadPauseMs_.load());
   Info(String(u"[DBG] 読み込み=") + String::FromUtf8(std::to_string(loadCnt_.load())));
 }
 
@@ -319,11 +377,9 @@ bool BootForm::Update() {
   MyFormBase::Update();
   if (loading_.load()) {
     FormManager::GetInstance()->SetTargetFps(120);
-    const int64_t d = Now() - oldUpdateTime_;
-    oldUpdateTime_ += (d / 50) * 50;
-    const int64_t runs = d >= 1050 ? 20 : d / 50;
+    const int32_t runs = PacedSteps(oldUpdateTime_, Now());
     if (bootSub_) {
-      for (int64_t i = 0; i < runs; ++i) bootSub_->Update();
+      for (int32_t i = 0; i < runs; ++i) bootSub_->Update();
     }
   } else if (bootSub_) {
     bootSub_->Update();
@@ -385,7 +441,7 @@ bool BootForm::OnTouchEvent(stage::surface::TouchEvent& e) {
 }
 
 bool BootForm::Finish() {
-  WaitLoader();
+  EndLoader();
   return MyFormBase::Finish();
 }
 

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "framework/base/String.h"
@@ -62,6 +63,22 @@ class BootForm : public MyFormBase {
   int64_t LoadMillis() const { return loadMillis_.load(); }
   const std::shared_ptr<SubFormBootSub>& BootSub() const { return bootSub_; }
 
+  // Ends the loader early (the program is quitting): the loader stops at its
+  // next step, and until it has ended the UI thread keeps running the work
+  // the loader hands over to it, so nothing of the boot outlives this call.
+  // Nothing to do once the loader has ended.
+  void EndLoader();
+
+  // The loader's pause between the end of the load and the title: the
+  // pause after loading, then five steps of the closing pause, which ends
+  // at once when the decide key is pulsed. `sleep` sleeps one pause (false:
+  // the program quits, and the pause ends); answers the milliseconds paused,
+  // -1 when it ended for a quit.
+  static int64_t ClosingPause(const std::function<bool(int32_t ms)>& sleep, const std::function<bool()>& decide);
+  // The boot screen's steps due at `now` for the time base `base` (moved on
+  // by the whole steps): 20 a second, at most 20 at once.
+  static int32_t PacedSteps(int64_t& base, int64_t now);
+
   // The loader's pauses in milliseconds: after the load, and each of the
   // closing pause's steps (tests shorten them).
   static inline std::atomic<int32_t> loadPauseMs_{1000};
@@ -69,6 +86,8 @@ class BootForm : public MyFormBase {
 
  private:
   void WaitLoader();
+  // A pause of the loader that a quit ends early; false when it did.
+  bool Pause(int32_t ms);
 
   std::atomic<int32_t> state_{STATE_BOOT};
   // Reset by the loader thread when it changes the state, stepped by Update.
@@ -81,6 +100,8 @@ class BootForm : public MyFormBase {
   String exceptionText_;
   std::shared_ptr<java::lang::JThread> th_;
   std::atomic<bool> loading_{false};
+  // Set when the program quits while the loader runs.
+  std::atomic<bool> cancel_{false};
   int64_t oldUpdateTime_ = 0;
   bool formEditorReady_ = false;
   bool frameworkDialogShown_ = false;

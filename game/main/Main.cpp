@@ -17,6 +17,7 @@
 #include "framework/text/Language.h"
 #include "game/forms/MyFormBase.h"
 #include "game/main/AppIds.h"
+#include "game/main/AppPlugin.h"
 #include "game/main/AppSetup.h"
 #include "game/main/BootForm.h"
 #include "game/main/FormManager.h"
@@ -81,6 +82,7 @@ std::shared_ptr<stage::ui::FormStackServices> Main::GetFormManager() { return Fo
 
 void Main::OnCreate() {
   IApplication::OnCreate();
+  AppPlugin::Init(Language::Get(), Config::PRINT);
   AppData& app = AppData::GetInstance();
   AppSetup::Init(app);
   Canvas::GetInstance()->SetBackground(static_cast<int32_t>(0xFF000000u));
@@ -194,7 +196,11 @@ void Main::OnDraw() {
   }
 }
 
-void Main::OnDestroy() {}
+void Main::OnDestroy() {
+  // A quit during the boot: the loader ends before the application does.
+  if (AppSetup::frmBoot_) AppSetup::frmBoot_->EndLoader();
+  AppPlugin::Finish();
+}
 
 void Main::SetJingle(Sound sound, int32_t volumeScale, int32_t wait) {
   const bool ducked = sound != nullptr;

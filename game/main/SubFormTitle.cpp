@@ -3,11 +3,17 @@
 // buttons.
 #include "game/main/SubFormTitle.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/app/IApplication.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/pack/ResourcePack.h"
 #include "framework/text/Language.h"
+#include "game/forms/layout/Res.h"
+#include "game/forms/services/ScreenHostServices.h"
+#include "game/forms/widgets/Random.h"
+#include "game/forms/widgets/SebImage.h"
 #include "game/main/AppIds.h"
 #include "game/main/AppRes.h"
 #include "game/main/AppSetup.h"
@@ -25,6 +31,32 @@ constexpr float kPi = 3.14159265358979f;
 int32_t Sway(int32_t counter, int32_t period, float amplitude) {
   return static_cast<int32_t>(
       std::lround(std::sin(static_cast<float>(counter % period) * 2.0f * kPi / static_cast<float>(period)) * amplitude));
+}
+
+// An alpha pulsing a -> b -> a over n frames of the element's counter.
+int32_t Pulse(int32_t counter, int32_t n, int32_t a, int32_t b) {
+  const float t = static_cast<float>(counter % n) / static_cast<float>(n);
+  return a + static_cast<int32_t>((std::cos(2.0f * kPi * t + kPi) + 1.0f) / 2.0f * static_cast<float>(b - a));
+}
+
+// How each emitter spawns: every `interval` updates a particle living
+// `life` frames, its start lowered by up to `spreadY` (and moved right by up
+// to `spreadX`) from the emitter's corner; walkers and cars cross the
+// emitter from its right end to its left.
+struct EmitterRule {
+  int32_t interval, life, spreadX, spreadY;
+  bool crosses;
+};
+constexpr EmitterRule kRules[] = {
+    {60, 300, 0, 3, true},    // walkers
+    {550, 220, 0, 3, true},   // the car
+    {20, 12, 26, 30, false},  // sparkles on trophy 36
+    {22, 12, 26, 30, false},  // sparkles on trophy 35
+};
+constexpr int32_t kCrossing = 600;
+
+int32_t FrameCount(layout::PACK pack, int32_t seb) {
+  return std::max(1, LayoutResourceServices::Get()->SpriteFrameCount(pack, seb));
 }
 
 // The tile offset of a layer scrolled left by `acc` pixels.
@@ -60,6 +92,7 @@ SubFormTitle::SubFormTitle() : LayoutScreen(layout::kSubFormTitle, SOFT::SYURYOU
   Bind(VOLUME_BTN_FRAME, volumeBtnFrame_);
   Bind(COMPLETE_LIVING, isCompleteAllCitizenLiving_);
   Bind(COMPLETE_HAPPINESS, isCompleteAllCitizenHappinessMax_);
+  Bind(CAR_FRAME, carFrame_);
 }
 
 bool SubFormTitle::Update() {
@@ -68,7 +101,72 @@ bool SubFormTitle::Update() {
     e.isVisible = Tileable(e.def->pack, e.def->image);
   }
   scroll14_ += 0.2f, scroll11_ += 0.6f, scroll12_ += 0.8f, scroll10_ += 0.87f;
+  if (updates_ % 3 == 0) carFrame_ = (carFrame_ + 1) % FrameCount(layout::PACK::TITLE, Res::RESTITLE_SEB::CAR_00);
+  UpdateEmitters();
+  updates_ = updates_ == INT32_MAX ? 0 : updates_ + 1;
   return LayoutScreen::Update();
+}
+
+void SubFormTitle::UpdateEmitters() {
+  for (int32_t i = 0; i < EMITTER_MAX; ++i) {
+    Emitter& em = emitters_[static_cast<size_t>(i)];
+    // An emitter that was not drawn (a hidden trophy) drops its particles
+    // and starts again when it shows.
+    if (!em.drawn) {
+      em.exists = false, em.particles.clear(), em.counter = 0;
+      continue;
+    }
+    em.drawn = false;
+    for (Particle& p : em.particles) ++p.age;
+    const EmitterRule& rule = kRules[i];
+    if (em.counter % rule.interval == 0) {
+      Particle p;
+      p.dx = rule.spreadX > 0 ? RuDoviRediro::Random::Get(0, rule.spreadX) : 0;
+      p.dy = RuDoviRediro::Random::Get(0, rule.spreadY);
+      p.random = RuDoviRediro::Random::Get();
+      em.particles.push_back(p);
+    }
+    em.counter = em.counter == INT32_MAX ? 0 : em.counter + 1;
+  }
+}
+
+void SubFormTitle::DrawEmitter(Graphics& g, ElementState& e, EMITTER which) {
+  Emitter& em = emitters_[static_cast<size_t>(which)];
+  em.drawn = true;
+  if (!em.exists) em.exists = true, em.counter = 0;
+  if (IsChangedScreenSize || surface::ScreenHostServices::Get()->IsFormManagerPaused()) em.particles.clear();
+  const EmitterRule& rule = kRules[which];
+  std::erase_if(em.particles, [&](const Particle& p) { return p.age >= rule.life; });
+  const bool sparkle = which == SPARKLES_LIVING || which == SPARKLES_HAPPINESS;
+  const layout::PACK packId = sparkle ? layout::PACK::GAME : layout::PACK::TITLE;
+  const auto pack = LayoutResourceServices::Get()->GetPack(packId);
+  if (!pack) return;
+  const int32_t seb = sparkle ? Res::RESGAME_SEB::KIRAKIRA
+                              : which == CAR ? Res::RESTITLE_SEB::CAR_01 : Res::RESTITLE_SEB::HITO;
+  if (seb >= static_cast<int32_t>(pack->seb.size()) || !pack->seb[static_cast<size_t>(seb)]) return;
+  const int32_t frames = FrameCount(packId, seb);
+  for (const Particle& p : em.particles) {
+    float x = static_cast<float>(e.x + p.dx), y = static_cast<float>(e.y + p.dy);
+    if (rule.crosses) x += static_cast<float>(kCrossing - kCrossing * p.age / rule.life);
+    if (sparkle) {
+      RuDoviRediro::SebImage::Draw(*pack, g, x + 1, y - 8, seb, p.age % frames, -1, -1, 1.0f);
+    } else {
+      const int32_t picture = which == WALKERS ? WALKER_PICTURES[static_cast<size_t>(p.random % 9)] : -1;
+      RuDoviRediro::SebImage::Draw(*pack, g, x, y, seb, (p.age / 2) % frames, picture, -1,
+                                   which == CAR ? 0.8f : 0.75f, 17, Graphics::FLIP_HORIZONTAL);
+    }
+  }
+}
+
+void SubFormTitle::DrawAdded(Graphics& g, int32_t image, int32_t x, int32_t y, int32_t w, int32_t h, int32_t alpha) {
+  const auto picture = LayoutResourceServices::Get()->GetImage(layout::PACK::TITLE, image);
+  if (!picture || alpha <= 0) return;
+  g.PushRenderMode();
+  g.SetRenderMode(Graphics::OP_ADD, alpha, 255);
+  g.DrawScaledImage(picture, static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
+                    static_cast<float>(h), 0, 0, static_cast<float>(picture->GetWidth()),
+                    static_cast<float>(picture->GetHeight()));
+  g.PopRenderMode();
 }
 
 void SubFormTitle::OnDrawData(Graphics& g, ElementState& e) {
@@ -100,13 +198,26 @@ void SubFormTitle::OnDrawData(Graphics& g, ElementState& e) {
       e.drawn.width = landscape ? 192 : 240, e.drawn.height = landscape ? 128 : 160;
       e.x = (w - e.drawn.width) / 2;
       e.y = (landscape ? -4 : 5) + Sway(e.frameAmplitude, 100, 5.0f);
-      e.drawn.alpha = 246 + static_cast<int32_t>((std::cos(2.0f * kPi * static_cast<float>(e.frameAmplitude % 20) / 20.0f + kPi) + 1.0f) / 2.0f * 9.0f);
+      e.drawn.alpha = Pulse(e.frameAmplitude, 20, 246, 255);
+      break;
+    case 22:
+      e.y += Sway(e.frameAmplitude, 400, 3.0f);
+      break;
+    case 18:
+      e.x += Sway(e.frameAmplitude, 320, 20.0f);
+      break;
+    case 16:
+      e.x += Sway(e.frameAmplitude, 400, 10.0f);
+      break;
+    case 15:
+      e.x += Sway(e.frameAmplitude, 240, 10.0f);
       break;
     case 7:
       e.x = w / 2, e.y = h + 3 - e.drawn.height / 2;
       break;
     case 4:
       e.x = (w - e.drawn.width) / 2, e.y = h - 55 - e.drawn.height;
+      e.drawn.alpha = Pulse(e.frameAmplitude, 40, 211, 255);
       break;
     case 6:
       e.x = w - 4, e.y = h - 47;
@@ -123,8 +234,36 @@ void SubFormTitle::OnDrawData(Graphics& g, ElementState& e) {
 }
 
 void SubFormTitle::OnDrawHook(Graphics& g, ElementState& e, int32_t hook) {
-  (void)e;
-  if (hook == 9) OnDrawFront9(g, Elem(9));
+  switch (hook) {
+    case 9:
+      OnDrawFront9(g, Elem(9));
+      break;
+    case 47:
+      DrawAdded(g, Res::RESTITLE_IMG::BG_EFF, e.x, e.y, e.drawn.width, e.drawn.height,
+                Pulse(e.frameAmplitude, 200, 9, 36) * e.drawn.alpha / 255);
+      break;
+    case 45: {
+      // The glint lies on the logo, bobbing with it.
+      const ElementState& logo = Elem(9);
+      DrawAdded(g, Res::RESTITLE_IMG::LOGO_2X, logo.x, logo.y, logo.drawn.width, logo.drawn.height,
+                Pulse(e.frameAmplitude, 50, 0, 20) * e.drawn.alpha / 255);
+      break;
+    }
+    case 26:
+      DrawEmitter(g, e, WALKERS);
+      break;
+    case 23:
+      DrawEmitter(g, e, CAR);
+      break;
+    case 37:
+      DrawEmitter(g, e, SPARKLES_LIVING);
+      break;
+    case 39:
+      DrawEmitter(g, e, SPARKLES_HAPPINESS);
+      break;
+    default:
+      break;
+  }
 }
 
 void SubFormTitle::OnDrawFront9(Graphics& g, ElementState& logo) {

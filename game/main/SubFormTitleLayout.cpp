@@ -10,6 +10,7 @@ using F = SubFormTitle::FIELD;
 constexpr int32_t kWhite = static_cast<int32_t>(0xFFFFFFFFu);
 constexpr int32_t kBlack = static_cast<int32_t>(0xFF000000u);
 namespace T = Res::RESTITLE_IMG;
+namespace S = Res::RESTITLE_SEB;
 
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 420, .height = 240},
@@ -20,22 +21,43 @@ constexpr Element kRows[] = {
     {.uid = 34, .kind = KIND::GROUP, .parent = 2, .width = 240, .height = 300},
     {.uid = 14, .kind = KIND::PATTERN, .parent = 34, .place = PLACE::BOTTOM_CENTRE, .dx = 1, .dy = -122,
      .width = 605, .height = 150, .pack = PACK::TITLE, .image = T::BG_04, .scale = 50},
-    {.uid = 47, .kind = KIND::IMAGE, .parent = 34, .place = PLACE::CENTRE, .dy = -189, .width = 600, .height = 600,
-     .alpha = 36, .pack = PACK::TITLE, .image = T::BG_EFF},
+    // The sunlight, added over the sky (drawn by the screen).
+    {.uid = 47, .kind = KIND::HOOK, .parent = 34, .place = PLACE::CENTRE, .dy = -189, .width = 600, .height = 600,
+     .hook = 47},
     {.uid = 11, .kind = KIND::PATTERN, .parent = 34, .place = PLACE::BOTTOM_CENTRE, .dx = 1, .dy = -78,
      .width = 600, .height = 250, .pack = PACK::TITLE, .image = T::BG_02, .scale = 50},
+    // The people on the far shore, and the walkers passing behind them.
+    {.uid = 22, .kind = KIND::SPRITE, .parent = 34, .place = PLACE::BOTTOM_CENTRE, .dx = -43, .dy = -82, .width = 36,
+     .height = 36, .pack = PACK::TITLE, .image = T::HITO_03, .sebId = S::HITO, .scale = 75, .anim = ANIM::LOOP},
+    {.uid = 18, .kind = KIND::SPRITE, .parent = 34, .place = PLACE::BOTTOM_CENTRE, .dx = -76, .dy = -77, .width = 36,
+     .height = 36, .pack = PACK::TITLE, .image = T::HITO_01, .sebId = S::HITO, .scale = 75, .anim = ANIM::LOOP},
+    {.uid = 16, .kind = KIND::SPRITE, .parent = 34, .place = PLACE::BOTTOM_CENTRE, .dx = 60, .dy = -79, .width = 36,
+     .height = 36, .pack = PACK::TITLE, .sebId = S::HITO, .scale = 75, .anim = ANIM::LOOP},
+    {.uid = 20, .kind = KIND::SPRITE, .parent = 34, .place = PLACE::BOTTOM_CENTRE, .dy = -82, .width = 36,
+     .height = 36, .pack = PACK::TITLE, .image = T::HITO_02, .sebId = S::HITO, .scale = 75, .anim = ANIM::LOOP},
+    {.uid = 26, .kind = KIND::HOOK, .parent = 34, .place = PLACE::BOTTOM_CENTRE, .dy = -102, .width = 600,
+     .height = 3, .hook = 26},
     {.uid = 12, .kind = KIND::PATTERN, .parent = 34, .place = PLACE::BOTTOM_CENTRE, .dx = -3, .dy = -68,
      .width = 610, .height = 90, .pack = PACK::TITLE, .image = T::BG_03, .scale = 75},
+    // The passing car, and the car on the near road.
+    {.uid = 23, .kind = KIND::HOOK, .parent = 34, .place = PLACE::BOTTOM_CENTRE, .dy = -94, .width = 600, .height = 3,
+     .hook = 23},
+    {.uid = 15, .kind = KIND::SPRITE, .parent = 34, .place = PLACE::BOTTOM_CENTRE, .dx = -23, .dy = -5, .width = 100,
+     .height = 80, .pack = PACK::TITLE, .sebId = S::CAR_00, .frameRef = {F::CAR_FRAME}},
     {.uid = 10, .kind = KIND::PATTERN, .parent = 34, .place = PLACE::BOTTOM_CENTRE, .dx = -1, .dy = 42,
      .width = 600, .height = 200, .pack = PACK::TITLE, .image = T::BG_01},
     {.uid = 36, .kind = KIND::IMAGE, .parent = 34, .dx = 61, .dy = 179, .width = 36, .height = 36,
      .show = {F::COMPLETE_LIVING}, .pack = PACK::TITLE, .image = T::TOROPHY_1},
+    {.uid = 37, .kind = KIND::HOOK, .parent = 36, .dx = 5, .dy = 4, .width = 26, .height = 30, .hook = 37},
     {.uid = 35, .kind = KIND::IMAGE, .parent = 34, .dx = 144, .dy = 179, .width = 36, .height = 36,
      .show = {F::COMPLETE_HAPPINESS}, .pack = PACK::TITLE, .image = T::TOROPHY_0},
+    {.uid = 39, .kind = KIND::HOOK, .parent = 35, .dx = 5, .dy = 4, .width = 26, .height = 30, .hook = 39},
     // The logo, then the title text under it.
     {.uid = 9, .kind = KIND::IMAGE, .parent = 2, .width = 240, .height = 160, .pack = PACK::TITLE,
      .image = T::LOGO_2X},
     {.uid = 46, .kind = KIND::HOOK, .parent = 2, .hook = 9},
+    // The logo's glint, added over it.
+    {.uid = 45, .kind = KIND::HOOK, .parent = 2, .hook = 45},
     // The sound button and its label.
     {.uid = 7, .kind = KIND::SPRITE, .parent = 2, .width = 64, .height = 32, .key = 1, .touchLeft = 72,
      .touchTop = 26, .touchGrowW = 80, .touchGrowH = 20, .pack = PACK::LOAD, .sebId = Res::RESLOAD_SEB::CHANGE_BTN,

@@ -25,6 +25,16 @@ class GameSoundServices {
     (void)jingle, (void)volumeScale, (void)wait;
   }
 
+  // Effect `se` as PlaySe when the map point (x, y) is on screen at the
+  // game's scale and camera; whether it was.
+  virtual bool PlaySeInScreen(int32_t se, int32_t x, int32_t y, int32_t volumeScale, int32_t delay) {
+    (void)se, (void)x, (void)y, (void)volumeScale, (void)delay;
+    return false;
+  }
+  // The town's theme (the fever's or the town rank's music) when it is not
+  // already playing.
+  virtual void UpdateGameBgm() {}
+
   static std::shared_ptr<GameSoundServices> Get() { return Service<GameSoundServices>::Get(); }
 };
 

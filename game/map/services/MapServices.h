@@ -16,6 +16,7 @@
 #include "framework/base/Array.h"
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
+#include "game/map/services/MapLayoutServices.h"
 
 namespace ardel::game {
 
@@ -32,8 +33,7 @@ class MapServices {
   // ---- Application main ----
   // The text of a map layout of the map archive; none when it has none.
   virtual std::optional<std::string> GetSourceMap(const String& fileName) {
-    (void)fileName;
-    return std::nullopt;
+    return Service<MapLayoutServices>::Get()->GetSourceMap(fileName);
   }
   // Frames of the builders' animation.
   virtual int32_t GetConstructCharaFrameCount() { return 1; }

@@ -14,6 +14,7 @@
 #include "game/main/AppRes.h"
 #include "game/main/Main.h"
 #include "game/state/AppData.h"
+#include "game/state/Fever.h"
 #include "tests/framework/io/storage/StorageTestSupport.h"
 
 using namespace ardel;
@@ -141,6 +142,74 @@ TEST_F(AppResTest, APointLeftOfTheCameraIsOnScreenOnlyWhenZoomedOut) {
   app.SetSaveI(AppData::SAVEI_SCALE, 50);
   EXPECT_TRUE(AppRes::IsInScreen(99, 100));
   EXPECT_FALSE(AppRes::IsInScreen(97, 100));
+}
+
+// Each edge of the view at full scale and at half scale (where the view
+// covers twice the map): the last point inside and the first outside.
+TEST_F(AppResTest, TheScreenTestHoldsOnEverySideAtFullAndHalfScale) {
+  AppData& app = AppData::GetInstance();
+  const int32_t cx = 300, cy = 200;
+  app.SetSaveI(AppData::SAVEI_CAMERA_X, cx);
+  app.SetSaveI(AppData::SAVEI_CAMERA_Y, cy);
+  const auto view = surface::GameView::GetInstance();
+  view->SetSize(240, 320);
+  const int32_t w = view->GetGameWidth(), h = view->GetGameHeight();
+  ASSERT_GT(w, 0);
+  ASSERT_GT(h, 0);
+  struct Case {
+    int32_t scale, dx, dy;
+    bool inside;
+    const char* side;
+  } cases[] = {
+      {100, 0, 0, true, "top left corner"},      {100, -1, 0, false, "left"},
+      {100, 0, -1, false, "top"},                {100, w, h, true, "bottom right corner"},
+      {100, w + 1, 0, false, "right"},           {100, 0, h + 1, false, "bottom"},
+      {50, -1, -1, true, "half: top left"},      {50, -2, 0, false, "half: left"},
+      {50, 0, -2, false, "half: top"},           {50, 2 * w + 1, 2 * h + 1, true, "half: bottom right"},
+      {50, 2 * w + 2, 0, false, "half: right"},  {50, 0, 2 * h + 2, false, "half: bottom"},
+      {50, w, h, true, "half: the middle"},
+  };
+  for (const Case& c : cases) {
+    app.SetSaveI(AppData::SAVEI_SCALE, c.scale);
+    AppRes::ClearRequests();
+    EXPECT_EQ(AppRes::IsInScreen(cx + c.dx, cy + c.dy), c.inside) << c.side;
+    // The effect is requested only for a point on screen.
+    EXPECT_EQ(AppRes::PlaySeInScreen(41, cx + c.dx, cy + c.dy, -1, 0), c.inside) << c.side;
+    AppRes::PlaySeFinal();
+    EXPECT_EQ(sounds[41]->played.size(), c.inside ? 1u : 0u) << c.side;
+    sounds[41]->played.clear();
+  }
+}
+
+// The town's theme follows the fever and the town rank, clamped to the
+// table, and a piece that plays is not started again.
+TEST_F(AppResTest, TheTownThemeIsTheFeversMusicElseTheTownRanksAndDoesNotRestart) {
+  AppData& app = AppData::GetInstance();
+  struct Case {
+    bool fever;
+    int32_t rank, music;
+  } cases[] = {{false, 0, 2}, {false, 2, 4}, {false, 5, 9}, {false, 9, 11},
+               {false, 15, 11}, {false, -1, 2}, {true, 3, 12}};
+  for (const Case& c : cases) {
+    for (const auto& s : sounds) {
+      s->played.clear();
+      s->state = SoundBase::READY;
+    }
+    app.fever_ = std::make_shared<Fever>();
+    app.fever_->isActive_ = c.fever;
+    app.SetSaveI(AppData::SAVEI_TOWN_RANK, c.rank);
+    AppRes::UpdateGameBgm();
+    AppRes::UpdateGameBgm();
+    for (int32_t id = 0; id < AppRes::SOUND_MAX; ++id) {
+      EXPECT_EQ(sounds[static_cast<size_t>(id)]->played.size(), id == c.music ? 1u : 0u)
+          << "rank " << c.rank << (c.fever ? " in a fever" : "") << ", sound " << id;
+    }
+  }
+  // The fever ends: its music stops and the rank's starts.
+  app.fever_->isActive_ = false;
+  AppRes::UpdateGameBgm();
+  EXPECT_EQ(sounds[12]->state, SoundBase::PAUSED);
+  EXPECT_EQ(sounds[4]->played.size(), 1u);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "framework/io/runtime/Dialog.h"
 #include "framework/io/runtime/ScriptedDialogs.h"
 #include "framework/io/storage/RecordStore.h"
+#include "game/forms/services/GameDataServices.h"
+#include "game/main/AppSetup.h"
 #include "game/main/FormManager.h"
 #include "game/main/Main.h"
 #include "game/main/MyConfig.h"
@@ -87,6 +89,21 @@ TEST_F(CrashGuardTest, BeforeAnyGameSaveTheDialogAndTheSupportScreenShowAndNothi
   auto top = FormManager::GetInstance()->GetTopForm();
   ASSERT_TRUE(top);
   EXPECT_EQ(top->ToString(), String(u"SpForm"));
+}
+
+// The pad's web button held over the title asks the game for the support
+// screen, which goes on top of the stack.
+TEST_F(CrashGuardTest, TheSupportScreenAskedForByThePadGoesOnTopOfTheTitle) {
+  AppSetup::InstallServices();
+  FormManager::GetInstance()->Push(std::make_shared<NamedForm>(u"TitleForm:0"));
+  GameDataServices::Get()->PushSupportForm();
+  AppSetup::RemoveServices();
+  ASSERT_EQ(supportErrors.size(), 1u);
+  EXPECT_TRUE(supportErrors[0].IsNullOrEmpty()) << "no error goes with it";
+  auto top = FormManager::GetInstance()->GetTopForm();
+  ASSERT_TRUE(top);
+  EXPECT_EQ(top->ToString(), String(u"SpForm"));
+  EXPECT_EQ(FormManager::GetInstance()->GetFormsNum(), 2);
 }
 
 TEST_F(CrashGuardTest, TwoExceptionsAppendTwoEntriesWithTheOpenFormsInOrderAndWriteTheSystemSave) {

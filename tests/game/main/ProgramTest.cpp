@@ -22,6 +22,7 @@
 #include "framework/io/serial/Property.h"
 #include "framework/io/storage/RecordStore.h"
 #include "game/forms/common/SubFormDialog.h"
+#include "game/forms/surfaces/GameView.h"
 #include "framework/graphics/sound/SoundBase.h"
 #include "game/main/AppRes.h"
 #include "game/main/AppSetup.h"
@@ -140,6 +141,31 @@ class ProgramTest : public ::testing::Test {
     stage::io::RecordStore::ResetToDefaults();
   }
 
+  // A store whose system save has seen the notice, with the two completion
+  // flags as given.
+  void PrepareSystemSave(bool living, bool happiness) {
+    stage::io::DataFolder::Set(folder_);
+    stage::io::RecordStore::Setup();
+    stage::util::Encrypter::SetEncryptionKey(AppSetup::RecordKey());
+    auto store = stage::io::RecordStore::OpenRecordStore(0);
+    for (int32_t i = 0; i < 6; ++i) store->AddRecord(0);
+    stage::util::Property save = AppData::NewSystemSave();
+    save.ints[AppData::SYSSAVEI_ATTENTION] = 1;
+    save.ints[AppData::SYSSAVEI_VER] = 148;
+    save.ints[AppData::SYSSAVEI_COMPLETE_ALL_CITIZEN_LIVING] = living ? 1 : 0;
+    save.ints[AppData::SYSSAVEI_COMPLETE_ALL_CITIZEN_HAPPINESS_MAX] = happiness ? 1 : 0;
+    stage::io::RecordStore::WriteRecord(0, AppData::RSSYS_SYSSAVE, save.ToByteArray());
+    stage::io::RecordStore::ResetToDefaults();
+  }
+
+  static stage::ui::RgbaPixels Pixels(const std::string& png) {
+    std::ifstream in(png, std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ByteArray data(static_cast<int32_t>(bytes.size()));
+    for (size_t i = 0; i < bytes.size(); ++i) data[static_cast<int32_t>(i)] = static_cast<uint8_t>(bytes[i]);
+    return platform::StbImageCodec().Decode(data);
+  }
+
   static std::set<uint32_t> Colours(const std::string& png) {
     std::ifstream in(png, std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -246,6 +272,142 @@ TEST_F(ProgramTest, AMissingPictureAtlasEndsInTheErrorStateInsteadOfWaiting) {
   ASSERT_FALSE(text.IsNull());
   EXPECT_NE(text.view().find(u"読み込みに失敗しました。"), std::u16string::npos) << text.ToUtf8();
   EXPECT_LT(frames, 3000) << "the program ends after the error";
+}
+
+// The trophies of the completion goals: the title with one flag set differs
+// from the title without only around that trophy (the trophy and its
+// sparkles), and the two trophies stand 83 game pixels apart.
+TEST_F(ProgramTest, EachCompletionFlagShowsOnlyItsTrophyWithItsSparkles) {
+  struct Box {
+    int32_t left = INT32_MAX, top = INT32_MAX, right = -1, bottom = -1;
+  };
+  auto titleWith = [&](bool living, bool happiness) {
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    PrepareSystemSave(living, happiness);
+    const ProgramRun run = RunProgram(false);
+    EXPECT_GE(run.titleFrame, 0);
+    return Pixels(run.capture);
+  };
+  const stage::ui::RgbaPixels none = titleWith(false, false);
+  const stage::ui::RgbaPixels happiness = titleWith(false, true);
+  const stage::ui::RgbaPixels living = titleWith(true, false);
+  const int32_t gameWidth = surface::GameView::GetInstance()->GetGameWidth();
+  ASSERT_GT(gameWidth, 0);
+  const int32_t scale = none.width / gameWidth;
+  ASSERT_GE(scale, 1);
+  auto changed = [&](const stage::ui::RgbaPixels& with) {
+    Box b;
+    EXPECT_EQ(with.width, none.width);
+    for (int32_t y = 0; y < none.height; ++y) {
+      for (int32_t x = 0; x < none.width; ++x) {
+        // The pad's left soft key in the corner runs with the clock.
+        if (x < 24 * scale && y >= none.height - 24 * scale) continue;
+        const int32_t i = (y * none.width + x) * 4;
+        if (with.data[i] == none.data[i] && with.data[i + 1] == none.data[i + 1] && with.data[i + 2] == none.data[i + 2])
+          continue;
+        b.left = std::min(b.left, x), b.top = std::min(b.top, y);
+        b.right = std::max(b.right, x), b.bottom = std::max(b.bottom, y);
+      }
+    }
+    return b;
+  };
+  const Box h = changed(happiness), l = changed(living);
+  ASSERT_GE(h.right, 0) << "trophy 35 shows";
+  ASSERT_GE(l.right, 0) << "trophy 36 shows";
+  // The trophy is 36 pixels (the pad's bar may cover some of it); its
+  // sparkles reach at most 14 beyond it.
+  for (const Box& b : {h, l}) {
+    EXPECT_GE(b.right - b.left + 1, 16 * scale);
+    EXPECT_LE(b.right - b.left + 1, (36 + 2 * 14) * scale);
+    EXPECT_LE(b.bottom - b.top + 1, (36 + 2 * 14) * scale);
+  }
+  EXPECT_LT(l.right, h.left) << "36 stands left of 35";
+  EXPECT_NEAR((h.left + h.right) / 2 - (l.left + l.right) / 2, 83 * scale, 14 * scale);
+}
+
+TEST_F(ProgramTest, QuittingWhileTheLoaderRunsEndsTheLoaderBeforeTheApplication) {
+  // The window closed (or the frame limit reached) a few frames into the
+  // boot, while the loader still hands its work to the UI thread; then a
+  // whole start on the same folder.
+  for (const int32_t quitFrame : {0, 2, 10}) {
+    stage::io::DataFolder::Set(folder_);
+    if (stage::io::PackagedAssetStore::Root().empty()) stage::io::PackagedAssetStore::SetRoot(ARDEL_BUILD_ASSET_DIR);
+    RegisterCommonScreens();
+    bool loadingAtQuit = false;
+    {
+      Main app;
+      platform::HostOptions o;
+      o.headless = true;
+      o.frames = 3000;
+      std::shared_ptr<platform::SdlHost> host;
+      o.beforeFrame = [&](int32_t frame) {
+        if (frame == quitFrame + 1) {
+          loadingAtQuit = AppSetup::frmBoot_ && AppSetup::frmBoot_->IsLoading();
+          host->Quit();
+        }
+      };
+      host = std::make_shared<platform::SdlHost>(o);
+      platform::HostStartup startup(host, folder_);
+      host->Run(app);
+      ASSERT_TRUE(AppSetup::frmBoot_);
+      EXPECT_FALSE(AppSetup::frmBoot_->IsLoading()) << "quit at frame " << quitFrame;
+    }
+    EXPECT_TRUE(loadingAtQuit) << "quit at frame " << quitFrame << " came after the load";
+  }
+  const ProgramRun run = RunProgram(true);
+  EXPECT_EQ(run.bootCntAtFinish, 87);
+  EXPECT_GE(run.titleFrame, 0);
+}
+
+// The pause between the end of the load and the title, on a fake clock: the
+// loader's sleeps add to it, and the boot screen's frames are counted at the
+// game's 20 frames a second.
+TEST(BootLoadTest, TheTitleFollowsOneAndAQuarterSecondsAfterTheLoadOrOneWithDecide) {
+  struct Case {
+    int32_t decideAfterStep;  // -1: never
+    int64_t millis;
+    int32_t frames;
+  } cases[] = {{-1, 1250, 25}, {0, 1050, 21}, {2, 1150, 23}};
+  for (const Case& c : cases) {
+    int64_t clock = 0;
+    int32_t steps = 0;
+    const int64_t paused = BootForm::ClosingPause(
+        [&](int32_t ms) {
+          clock += ms;
+          return true;
+        },
+        [&] { return c.decideAfterStep >= 0 && steps++ >= c.decideAfterStep; });
+    EXPECT_EQ(paused, c.millis) << "decide after step " << c.decideAfterStep;
+    EXPECT_EQ(clock, c.millis);
+    // The boot screen's steps over the pause, with host frames 10 ms apart.
+    int64_t base = 0;
+    int32_t frames = 0;
+    for (int64_t now = 10; now <= clock; now += 10) frames += BootForm::PacedSteps(base, now);
+    EXPECT_EQ(frames, c.frames) << "decide after step " << c.decideAfterStep;
+  }
+  // A quit ends the pause.
+  EXPECT_EQ(BootForm::ClosingPause([](int32_t) { return false; }, [] { return false; }), -1);
+}
+
+TEST(BootLoadTest, TheBootScreenRunsTwentyStepsASecondAndCatchesUpAtMostTwenty) {
+  struct Case {
+    int64_t elapsed;
+    int32_t steps;
+    int64_t baseAfter;
+  } cases[] = {{0, 0, 0},       {49, 0, 0},         {50, 1, 50},       {120, 2, 100},
+               {1049, 20, 1000}, {1050, 20, 1050},  {5000, 20, 5000},  {-30, 0, 0}};
+  for (const Case& c : cases) {
+    int64_t base = 0;
+    EXPECT_EQ(BootForm::PacedSteps(base, c.elapsed), c.steps) << c.elapsed;
+    EXPECT_EQ(base, c.baseAfter) << c.elapsed;
+  }
+  // Frames that come faster than the steps keep the remainder: at 125
+  // frames a second (8 ms apart), one second gives 20 steps.
+  int64_t base = 0;
+  int32_t steps = 0;
+  for (int64_t now = 8; now <= 1000; now += 8) steps += BootForm::PacedSteps(base, now);
+  EXPECT_EQ(steps, 20);
 }
 
 TEST(BootLoadTest, TheStepsAreTheTablesAndTheCountedFilesAndTheAtlases) {
