@@ -23,6 +23,7 @@
 #include "game/main/BootForm.h"
 #include "game/main/MyConfig.h"
 #include "game/main/TitleForm.h"
+#include "game/map/MapTownServices.h"
 #include "game/state/AppData.h"
 
 namespace ardel::game {
@@ -137,6 +138,7 @@ void AppSetup::InstallServices() {
   Service<GameDataServices>::Install(std::make_shared<GameData>());
   Service<CommonScreenServices>::Install(std::make_shared<CommonScreens>());
   Service<RuDoviRediro::LibServices>::Install(std::make_shared<GameLib>());
+  MapTownServices::Install();
 }
 
 void AppSetup::RemoveServices() {
@@ -145,6 +147,7 @@ void AppSetup::RemoveServices() {
   Service<GameDataServices>::Install(nullptr);
   Service<CommonScreenServices>::Install(nullptr);
   Service<RuDoviRediro::LibServices>::Install(nullptr);
+  Service<TownServices>::Install(nullptr);
 }
 
 void AppSetup::Init(AppData& app) {

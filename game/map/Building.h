@@ -243,6 +243,75 @@ class MapBuilding : public MapBuildingBase {
   // One visual tick of the pop-ups; `map` starts their cell effects.
   void UpdateEffectPopup(Map& map);
 
+  // ---- Houses ----
+  std::shared_ptr<Citizen> GetCitizen(const String& citizenId) const;
+  void AddCitizen(std::shared_ptr<Citizen> citizen) { citizenList_.push_back(std::move(citizen)); }
+  void Leave(const String& citizenId);
+  bool IsEmpty() const { return citizenList_.empty(); }
+  int32_t GetCitizenMax() const { return modelData_ ? modelData_->visitMax_ : 0; }
+  bool IsCitizenFull() const { return static_cast<int32_t>(citizenList_.size()) >= GetCitizenMax(); }
+  bool HasPet() const { return pet_ != nullptr; }
+  int64_t GetAllCitizenMoney() const;
+  bool IsPreCitizenOver() const { return preCitizenList_.size() > 7; }
+  bool IsPreCitizenError(const Map& map, const Array<std::shared_ptr<Citizen>>& group) const;
+  // The value of living here for that resident.
+  int32_t GetLivingBonus(const Citizen& citizen);
+  void _initHouse();
+  // One town tick of a house with residents.
+  void UpdateHouse(Map& map);
+  void ExecuteHouseHourlyEvent(Map& map);
+  void ExecuteHouseTimeZoneEvent(Map& map);
+  // Answers whether a resident is sick after its day.
+  bool ExecuteHouseDailyEvent();
+  void ExecuteHouseMonthlyEvent();
+  void ExecuteHouseYearlyEvent();
+  static constexpr int32_t BABY_PERIOD_MAX = 4;
+
+  // ---- Facilities ----
+  bool IsFacility() const { return IsBuilding() && !IsHouse() && !IsPTransport(); }
+  int32_t VisitMax() const { return modelData_ ? modelData_->visitMax_ : 0; }
+  bool IsVisitQueueFull() const;
+  std::shared_ptr<MapQueue> AddVisitQueue(const String& citizenId, int32_t type);
+  bool IsReserveQueueFull() const;
+  bool AddReserveQueue(const String& citizenId, int32_t type);
+  void AddVititHistory(const String& citizenId);
+  void AddWorkHistory(const String& citizenId) { workHistory_.push_back(citizenId); }
+  void AddRecruitHistory(const String& citizenId) { recuruitHistory_.push_back(citizenId); }
+  bool IsWorkerFull() const { return modelData_ && static_cast<int32_t>(workerList_.size()) == modelData_->workerMax_; }
+  bool AddWorkerList(const String& citizenId);
+  bool HasWorker() const { return !workerList_.empty(); }
+  bool IsWorkQueueFull() const {
+    return modelData_ && static_cast<int32_t>(workQueueList_.size()) == modelData_->workerMax_;
+  }
+  bool AddWorkQueue(const String& citizenId);
+  void RemoveCitizen(const String& citizenId);
+  void InitWait() { wait_ = 600; }
+  void AddSales(int32_t value);
+  void AddYearlyVisit(int32_t value);
+  // The level interpolation of (min, max) at the type's level.
+  int32_t GetLevelValue(int32_t min, int32_t max);
+  int32_t GetLevelBonusValue(int32_t min, int32_t max) { return min == 0 ? 0 : GetLevelValue(min, max); }
+  int32_t GetSalary();
+  int32_t GetVisitPrice();
+  int32_t GetParkUseRate() const;
+  void SetPlant(std::shared_ptr<ChipModelData> model, int32_t progressMax);
+  void InitPlant();
+  bool IsPlanting() const { return plantModelData_ != nullptr; }
+  bool IsPlantProgressMax() const { return IsPlanting() && plantProgress_ >= plantProgressMax_; }
+  void AddPlantProgress(int32_t value);
+  // The facility's daily reset of histories, queues and today's sales.
+  void DailyReset();
+  bool IsHotel() const { return modelData_ && modelData_->IsModelCategory(ChipModelData::CATEGORY::HOTEL); }
+  bool IsHarbor() const { return modelData_ && modelData_->IsModelCategory(ChipModelData::CATEGORY::HARBOR); }
+  bool IsVacantBase() const {
+    return baseModelData_ && baseModelData_->IsModelCategory(ChipModelData::CATEGORY::VACANT);
+  }
+
+  // ---- Transport ----
+  static int32_t GetTouristAddTime();
+  bool IsSpawnTime() const;
+  void InitTourist();
+
   // Not saved.
   int32_t citizenMoney_ = 0;
   bool isPossibleReceiveTargetReward_ = false;

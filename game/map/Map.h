@@ -225,12 +225,72 @@ class Map : public MapBase {
   bool IsOpen(const Building& building) const;
   bool IsClose(const Building& building) const { return !IsOpen(building); }
 
+  // ---- Town ticks ----
+  // One town tick (one step of the game clock in the town screen's main
+  // state) and one visual tick (every drawn frame).
+  void Update();
+  void Update2();
+  static constexpr int32_t PHONE_INTERVAL = 80;
+  static constexpr int32_t FACILITY_WAIT = 600;
+
+  // ---- Calendar events and weather (every map of the list) ----
+  static void ExecuteFrameEvent() {}
+  static void ExecuteHourlyEvent();
+  static void ExecuteTimeZoneEvent();
+  static void ExecuteDailyEvent();
+  static void ExecuteMonthlyEvent();
+  static void ExecuteYearlyEvent();
+  void _executeHourlyEvent();
+  void _executeTimeZoneEvent();
+  void _executeDailyEvent();
+  void _executeMonthlyEvent();
+  void _executeYearlyEvent();
+  // The weather of the current month; with none allowed the weather stays.
+  void InitWeather();
+  void ResetWeather();
+  void SetWeather(std::shared_ptr<WeatherData> weatherData) { weatherData_ = std::move(weatherData); }
+  bool IsWeather(int32_t weatherId) const { return weatherData_ && weatherData_->id_ == weatherId; }
+  // A vacant plot's daily turnover.
+  void UpdateVacant(Building& building);
+
+  // ---- Population ----
+  // A new person id (36-character GUID text); "" on a clash with a walker.
+  static String GetNewCitizenId();
+  // The source of new GUIDs (tests replace it).
+  static std::function<String()>& GuidSource();
+  void CreateTourist(const POS& pos, int32_t type);
+  void AddTourist(const String& citizenId, const POS& pos);
+  bool AddPreCitizen(const String& citizenId, const POS& pos);
+  std::shared_ptr<Psnger> AddPsnger(int32_t type, int32_t category, int32_t citizenDataId, const String& citizenId,
+                                    int32_t age, const POS& pos, std::shared_ptr<Citizen> citizen,
+                                    std::shared_ptr<Psnger> buddy, bool append = true);
+  void AddTouristNum();
+  void AddNewCitizen(Building& house, std::shared_ptr<Citizen> citizen);
+  void LeaveCitizen(Citizen& citizen);
+  void LeaveHouse(Building& house, const String& citizenId);
+  void LeaveTown(Building& house, const std::shared_ptr<Citizen>& citizen, bool viewPopUp);
+  std::vector<std::shared_ptr<Building>> GetAllEmptyHouse() const;
+  static int32_t GetPreCitizenNumOnEmptyHouse();
+  static void AllCitizenGenderGreeting(int32_t max);
+  // The tourist table value (Tourist record id) at the game's level for today.
+  static int32_t GetTouristValue(int32_t touristId);
+  static bool IsFever();
+  // Whether any resident walker other than a baby is awake.
+  bool IsAnyCitizenAwake() const;
+  static constexpr int32_t NEXT_PRE_CITIZEN_MAX = 300;
+  static constexpr int32_t RETURN_PER_DAY = 10;
+
   // ---- Not saved ----
   std::vector<std::shared_ptr<Building>> cellToBuildings_;
   std::vector<std::pair<String, std::shared_ptr<Citizen>>> dictionaryCitizenList_;
 
  private:
   int32_t CountModel(int32_t modelId) const;
+  void UpdateBuildingTick(Building& b, std::vector<std::shared_ptr<Citizen>>& atHome);
+  void CheckWedding(Building& hall);
+  void AddShip(Building& harbor);
+  void UpdatePhoneCall(std::vector<std::shared_ptr<Citizen>>& atHome);
+  void ArrangeParkDates(const std::vector<std::shared_ptr<Building>>& buildings);
 };
 
 }  // namespace ardel::game
