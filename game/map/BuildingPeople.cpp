@@ -120,8 +120,7 @@ void MapBuilding::ExecuteHouseTimeZoneEvent(Map& map) {
         babyPeriod_ = 0;
       } else if (babyPeriod_ <= 3) {
         babyPeriod_ = std::min(babyPeriod_ + 1, BABY_PERIOD_MAX);
-      }
-      if (ok && babyPeriod_ > 3) {
+      } else {
         const String id = Map::GetNewCitizenId();
         std::shared_ptr<Citizen> child = id.IsNullOrEmpty() ? nullptr : services.NewBaby(*couple[0], *couple[1], id);
         if (child) {
