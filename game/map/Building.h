@@ -4,6 +4,7 @@
 // households of removed houses.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -306,6 +307,19 @@ class MapBuilding : public MapBuildingBase {
   bool IsVacantBase() const {
     return baseModelData_ && baseModelData_->IsModelCategory(ChipModelData::CATEGORY::VACANT);
   }
+
+  // ---- Growth targets ----
+  struct TargetResult {
+    int32_t index = 0;
+    const BuildingTargetData* target = nullptr;
+    const BuildingTargetResultData* result = nullptr;
+  };
+  // {current, required} of a target for this building.
+  std::array<int32_t, 2> GetTargetValueList(const Map& map, const BuildingTargetData& target) const;
+  std::vector<TargetResult> GetReceivableTargetList(const Map& map) const;
+  void OnChangeReceiveTarget(const Map& map) { isPossibleReceiveTargetReward_ = !GetReceivableTargetList(map).empty(); }
+  // Receives every achieved target; answers whether any was.
+  bool ExecuteReceiveTarget(const Map& map);
 
   // ---- Transport ----
   static int32_t GetTouristAddTime();

@@ -329,3 +329,101 @@ void MapBuilding::DailyReset() {
 }
 
 }  // namespace ardel::game
+
+// ---- Growth targets ----
+
+namespace ardel::game {
+
+std::array<int32_t, 2> MapBuilding::GetTargetValueList(const Map& map, const BuildingTargetData& target) const {
+  using T = BuildingTargetData::TYPE;
+  auto self = const_cast<MapBuilding*>(this);
+  const auto around = [&] {
+    return pos_ ? map.GetAroundBuildingList(*pos_, GetSize(), target.range_)
+                : std::vector<std::shared_ptr<MapBuilding>>{};
+  };
+  switch (target.GetType()) {
+    case T::BUILDING_LEVEL: {
+      auto m = self->GetChipModel();
+      return {m ? m->GetLevel() : 0, target.level_};
+    }
+    case T::LAND_PRICE: return {self->GetBonus(ChipModel::BONUS::LAND_PRICE), target.landPrice_};
+    case T::POPULAR: return {self->GetBonus(ChipModel::BONUS::POPULAR), target.popular_};
+    case T::NATURE_NUM: {
+      int32_t n = 0;
+      for (const auto& b : around()) n += b->IsNature() ? 1 : 0;
+      return {n, target.natureNum_};
+    }
+    case T::DECORATION_NUM: {
+      int32_t n = 0;
+      for (const auto& b : around()) {
+        n += b->modelData_ && b->modelData_->isModelType(ChipModelData::TYPE::DECORATION) ? 1 : 0;
+      }
+      return {n, target.decorationNum_};
+    }
+    case T::NEIGHBOR_MODEL: {
+      const auto list = around();
+      const bool found = std::any_of(list.begin(), list.end(), [&](const std::shared_ptr<MapBuilding>& b) {
+        return b->modelData_ && b->modelData_->id_ == target.neighborModelId_;
+      });
+      return {found ? 1 : 0, 1};
+    }
+    case T::FLOOR_MODEL: {
+      bool found = false;
+      for (const MapChip* c : map.GetChipList(*this)) found = found || c->modelID_ == target.floorModelId_;
+      return {found ? 1 : 0, 1};
+    }
+    default: return {0, 0};
+  }
+}
+
+std::vector<MapBuilding::TargetResult> MapBuilding::GetReceivableTargetList(const Map& map) const {
+  std::vector<TargetResult> out;
+  if (!modelData_ || !modelData_->HasBuildingTarget()) return out;
+  auto m = const_cast<MapBuilding*>(this)->GetChipModel();
+  if (!m) return out;
+  const auto& targets = modelData_->buildingTargetList_;
+  const auto& results = modelData_->buildingTargetResultList_;
+  for (int32_t i = 0; i < targets.Length() && i < 32; ++i) {
+    if (m->IsTargetDone(i)) continue;
+    const BuildingTargetData* t = Data::GetInstance().buildingTargetData().TryAt(targets[i]);
+    const BuildingTargetResultData* r =
+        results.IsNull() || i >= results.Length() ? nullptr : Data::GetInstance().buildingTargetResultData().TryAt(results[i]);
+    if (!t) continue;
+    const auto v = GetTargetValueList(map, *t);
+    if (v[0] >= v[1]) out.push_back({i, t, r});
+  }
+  return out;
+}
+
+bool MapBuilding::ExecuteReceiveTarget(const Map& map) {
+  auto m = GetChipModel();
+  if (!m || !modelData_) return false;
+  auto& services = *Service<MapServices>::Get();
+  bool received = false;
+  for (const TargetResult& t : GetReceivableTargetList(map)) {
+    m->targetIndex_ = static_cast<int32_t>(static_cast<uint32_t>(m->targetIndex_) | (1u << t.index));
+    services.PushTargetComplete(m, t.target->id_, t.result ? t.result->id_ : -1);
+    received = true;
+  }
+  if (received) {
+    isPossibleReceiveTargetReward_ = false;
+    for (const auto& each : Map::MapList()) {
+      for (const auto& b : each->buildingList_) {
+        if (b->modelData_ && b->modelData_->id_ == modelData_->id_) b->isPossibleReceiveTargetReward_ = false;
+      }
+    }
+  }
+  if (modelData_->HasBuildingTarget() && !m->isReceivedTargetReward_) {
+    const int32_t n = std::min(modelData_->buildingTargetList_.Length(), 32);
+    bool all = true;
+    for (int32_t i = 0; i < n; ++i) all = all && m->IsTargetDone(i);
+    if (all) {
+      m->isReceivedTargetReward_ = true;
+      services.PushAllTargetComplete(m);
+      services.PushMoneyReward(m->rankData_ ? m->rankData_->buildingTargetReward_ : 0);
+    }
+  }
+  return received;
+}
+
+}  // namespace ardel::game

@@ -230,6 +230,7 @@ void Map::Update2() {
       if (b.checkTargetRewardFrame_ > 0) {
         --b.checkTargetRewardFrame_;
       } else {
+        b.OnChangeReceiveTarget(*this);
         b.checkTargetRewardFrame_ = LibRandom::GetRand(20, 30);
       }
     }

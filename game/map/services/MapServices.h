@@ -50,6 +50,14 @@ class MapServices {
   // ---- Screens a finished building opens ----
   virtual void PushNewBuilding(const std::shared_ptr<ChipModel>& model) { (void)model; }
   virtual void PushTouristInfo(const std::shared_ptr<ChipModel>& model) { (void)model; }
+  // The target-complete screen (type, target record id, result record id).
+  virtual void PushTargetComplete(const std::shared_ptr<ChipModel>& model, int32_t targetId, int32_t resultId) {
+    (void)model, (void)targetId, (void)resultId;
+  }
+  // The all-targets screen, then the money reward screen, which credits the
+  // amount when it is made (off the device the amount is credited here).
+  virtual void PushAllTargetComplete(const std::shared_ptr<ChipModel>& model) { (void)model; }
+  virtual void PushMoneyReward(int32_t amount);
 
   // ---- Event engine ----
   virtual void ExecuteScript(const Array<Array<int32_t>>& script) { (void)script; }

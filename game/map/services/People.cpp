@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "game/data/Data.h"
+#include "game/state/AppData.h"
 
 namespace ardel::game {
 
@@ -60,6 +61,8 @@ std::shared_ptr<Citizen> MapServices::PsngerCitizen(const Psnger& walker) {
   const auto* w = Least(walker);
   return w ? w->citizen : nullptr;
 }
+
+void MapServices::PushMoneyReward(int32_t amount) { AppData::GetInstance().AddMoney(amount, false); }
 
 std::shared_ptr<Bird> MapServices::NewBird(Map& map) {
   auto b = std::make_shared<Bird>();

@@ -46,6 +46,8 @@ class People : public RecordingMapServices {
     return false;
   }
   void PushNewBaby(const std::vector<std::shared_ptr<Citizen>>&) override { ++babyScreens; }
+  void PushTargetComplete(const std::shared_ptr<ChipModel>&, int32_t, int32_t) override { ++targetScreens; }
+  void PushAllTargetComplete(const std::shared_ptr<ChipModel>&) override { ++allTargetScreens; }
   void PushNewFriends(const std::vector<std::pair<std::shared_ptr<Citizen>, std::shared_ptr<Citizen>>>& p) override {
     friendPairs += static_cast<int32_t>(p.size());
   }
@@ -54,7 +56,7 @@ class People : public RecordingMapServices {
   std::map<String, String> partners;
   std::map<const Phone*, String> callees;
   std::vector<PreCitizenEntry> pre;
-  int32_t marryChecks = 0, babyScreens = 0, friendPairs = 0;
+  int32_t marryChecks = 0, babyScreens = 0, friendPairs = 0, targetScreens = 0, allTargetScreens = 0;
 };
 
 std::shared_ptr<ChipModelData> Custom(int32_t id, int32_t type, int32_t size, int32_t category) {
@@ -100,8 +102,11 @@ class TownLifeTest : public ::testing::Test {
     auto shop = Custom(ids::SHOP, T::BUILDING_1x1, 0, -1);
     shop->visitMax_ = 2;
     shop->workerMax_ = 2;
+    shop->buildingRankDataId_ = 0;
     shop->salary_ = Array<int32_t>{100, 500};
     shop->visitPrice_ = Array<int32_t>{10, 50};
+    shop->buildingTargetList_ = Array<int32_t>{0, 1};
+    shop->buildingTargetResultList_ = Array<int32_t>{0, 0};
     auto vacant = Custom(more::VACANT, T::BUILDING_1x1, 0, C::VACANT);
     auto temp = Custom(more::TEMP, T::BUILDING_1x1, 0, -1);
     auto hall = Custom(more::HALL, T::BUILDING_1x1, 0, C::WEDDING_HALL);
@@ -118,6 +123,14 @@ class TownLifeTest : public ::testing::Test {
     rank.addBonusList_ = Array<int32_t>{0, 0, 0};
     rank.value_ = Array<int32_t>{500, 500, 500};
     rank.cost_ = 70;
+    rank.buildingTargetReward_ = 500;
+    std::string targets;
+    for (int32_t i = 0; i < 2; ++i) {
+      BuildingTargetData t;
+      t.id_ = i;
+      t.level_ = 1;
+      targets += ToLine(t) + "\n";
+    }
     TownRankData townRank;
     townRank.id_ = 0;
     townRank.citizenMax_ = citizenMax_;
@@ -145,7 +158,8 @@ class TownLifeTest : public ::testing::Test {
                {"Vacant.txt", ToLine(v) + "\n"},
                {"Citizen.txt", CitizenTable()},
                {"Season.txt", seasons},
-               {"Weather.txt", weathers}});
+               {"Weather.txt", weathers},
+               {"BuildingTarget.txt", targets}});
     AppData& app = AppData::GetInstance();
     app.fever_ = std::make_shared<Fever>();
     app.SetSaveI(AppData::SAVEI_HOUR, 0);
@@ -329,6 +343,24 @@ TEST_F(TownLifeTest, ARipeCropTakesNoProgressAndShowsOneNotice) {
   plant->AddPlantProgress(1);
   EXPECT_EQ(plant->plantProgress_, 3);
   EXPECT_EQ(notices.size(), before + 1);
+}
+
+TEST_F(TownLifeTest, TheAllTargetsRewardComesOnceWhateverTheNumberOfBuildings) {
+  auto a = At(2, 2, ids::SHOP);
+  auto b = At(6, 6, ids::SHOP);
+  AppData& app = AppData::GetInstance();
+  app.SetMoney(0);
+  map_->Update2();
+  EXPECT_TRUE(a->isPossibleReceiveTargetReward_);
+  EXPECT_TRUE(b->isPossibleReceiveTargetReward_);
+  EXPECT_TRUE(a->ExecuteReceiveTarget(*map_));
+  EXPECT_EQ(people_->targetScreens, 2);
+  EXPECT_EQ(people_->allTargetScreens, 1);
+  EXPECT_EQ(app.GetMoney(), 500);
+  EXPECT_FALSE(b->isPossibleReceiveTargetReward_);
+  EXPECT_FALSE(b->ExecuteReceiveTarget(*map_));
+  EXPECT_EQ(people_->allTargetScreens, 1);
+  EXPECT_EQ(app.GetMoney(), 500);
 }
 
 // ---- Population ----
