@@ -243,6 +243,9 @@ class MapBuilding : public MapBuildingBase {
   void AddQueueBonus(int32_t bonusType, int32_t addValue, bool hasGoodCombination);
   // One visual tick of the pop-ups; `map` starts their cell effects.
   void UpdateEffectPopup(Map& map);
+  // A level-up pop-up starts: its notice and, every fifth level, the type's
+  // level-up item.
+  void StartLevelUp();
 
   // ---- Houses ----
   std::shared_ptr<Citizen> GetCitizen(const String& citizenId) const;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -18,6 +19,7 @@
 #include "game/map/Building.h"
 #include "game/map/MapBase.h"
 #include "game/map/MapChip.h"
+#include "game/map/Rebuilding.h"
 #include "game/map/services/People.h"
 
 namespace ardel::game {
@@ -279,6 +281,23 @@ class Map : public MapBase {
   bool IsAnyCitizenAwake() const;
   static constexpr int32_t NEXT_PRE_CITIZEN_MAX = 300;
   static constexpr int32_t RETURN_PER_DAY = 10;
+
+  // ---- Rebuilding ----
+  struct RebuildingCondResult {
+    bool result_ = true;
+    // Per required type id: whether it was found around.
+    std::map<int32_t, bool> list_;
+  };
+  // The recipes offered for the building (or, without one, for the type),
+  // each possible now (true) or a purchasable hint (false).
+  std::vector<std::pair<std::shared_ptr<game::Rebuilding>, bool>> GetRebuildingList(const Building* building,
+                                                                                     const ChipModelData& modelData,
+                                                                                     bool includeHint) const;
+  bool IsPossibleRebuilding(const Building& building, const RebuildingData& data) const;
+  RebuildingCondResult CheckRebuildingAround(const Building& building, const RebuildingData& data) const;
+  void Rebuilding(const RebuildingData& data, const POS& newPos, int32_t newSize, int32_t newModelId, int32_t flip,
+                  int32_t turn, const POS& oldPos, int32_t oldSize);
+  static constexpr int32_t REBUILDING_NUM_MAX = 999;
 
   // ---- Not saved ----
   std::vector<std::shared_ptr<Building>> cellToBuildings_;

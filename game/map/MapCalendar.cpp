@@ -84,7 +84,7 @@ void Map::_executeDailyEvent() {
       if (b->harvestPeriod_ >= period) {
         b->harvestPeriod_ = 0;
         if (LibRandom::Random(100) <= 11) {
-          // The harvest item waits for the player in the treasure list.
+          Treasure::Add(b->modelData_->harvestItem_, 1, b->modelData_);
           b->hasTreeAgeEffect_ = true;
           b->harvestFrame_ = 90;
         }

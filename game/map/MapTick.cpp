@@ -71,12 +71,29 @@ void Map::UpdateBuildingTick(Building& b, std::vector<std::shared_ptr<Citizen>>&
     b.viewCloseFrame_ = std::max(b.viewCloseFrame_ - 1, 0);
   }
 
-  // The rebuild check: the recipes themselves come with the rebuild rules;
-  // until a recipe is possible nothing is offered.
   if (b.rebuildingCheckFrame_ > 0) {
     --b.rebuildingCheckFrame_;
   } else {
     b.isPossibleRebuilding_ = false;
+    const auto recipes = b.modelData_ ? GetRebuildingList(&b, *b.modelData_, false)
+                                      : std::vector<std::pair<std::shared_ptr<game::Rebuilding>, bool>>{};
+    const auto free = std::find_if(recipes.begin(), recipes.end(),
+                                   [](const auto& r) { return r.second && r.first->GetTotalCost() == 0; });
+    if (free != recipes.end() && b.pos_) {
+      const RebuildingData& data = *free->first->data_;
+      const ChipModelData* after = nullptr;
+      for (const auto& d : Data::GetInstance().chipModelData().Slots()) {
+        if (d && d->id_ == data.afterModelId_) after = d.get();
+      }
+      if (after) {
+        const POS pos = *b.pos_;
+        const MapChip& chip = GetChip(pos);
+        Rebuilding(data, pos, after->size_, after->id_, chip.flip_, chip.turn_, pos, b.GetSize());
+      }
+    } else if (std::any_of(recipes.begin(), recipes.end(), [](const auto& r) { return r.second; })) {
+      b.isPossibleRebuilding_ = true;
+      if (b.informRebuildMark_ == -1) b.informRebuildMark_ = 0;
+    }
     b.rebuildingCheckFrame_ = b.IsHouse() ? 0 : 5;
   }
 

@@ -7,7 +7,9 @@
 #include <set>
 
 #include "game/map/MapTownServices.h"
+#include "game/map/Rebuilding.h"
 #include "game/state/Fever.h"
+#include "game/state/Item.h"
 #include "game/state/TownRank.h"
 #include "game/state/TownDriver.h"
 #include "tests/game/map/MapFixture.h"
@@ -17,7 +19,7 @@ namespace {
 
 namespace more {
 constexpr int32_t VACANT = 3004, TEMP = 3005, HALL = 3006, PLANT = 3007, PAID = 3008;
-constexpr int32_t PORT = 10000;
+constexpr int32_t PORT = 10000, VILLA = 1002;
 constexpr int32_t MAN = 1, WOMAN = 2, TOURIST = 3, OTHER_TYPE = 4;
 }  // namespace more
 
@@ -117,6 +119,9 @@ class TownLifeTest : public ::testing::Test {
     paid->buildingRankDataId_ = 0;
     paid->constructTimeInterval_ = 5;
     auto port = Custom(more::PORT, T::PUBLIC_TRANSPORT, 1, C::HARBOR);
+    auto villa = Custom(more::VILLA, T::HOUSE, 2, -1);
+    villa->visitMax_ = 3;
+    shop->lvUpBonus_ = 7;
     BuildingRankData rank;
     rank.id_ = 0;
     rank.levelDataId_ = 5;
@@ -152,14 +157,42 @@ class TownLifeTest : public ::testing::Test {
       w.useProductRate_ = Array<int32_t>(0);
       weathers += ToLine(w) + "\n";
     }
-    LoadTypes({house, shop, vacant, temp, hall, plant, paid, port}, "", TouristTable(2, 3, 4), 500, 5,
+    const auto recipe = [](int32_t id, int32_t before, int32_t after, int32_t cost, int32_t period,
+                           int32_t ground, int32_t range) {
+      RebuildingData r;
+      r.id_ = id;
+      r.beforeModelId_ = before;
+      r.afterModelId_ = after;
+      r.cost_ = Array<int32_t>{cost};
+      r.once_ = false;
+      r.cond_ = Array<int32_t>{0, 0, 0, 0, 0};
+      r.period_ = period;
+      r.range_ = range;
+      r.condModelId_ = ground;
+      r.condModelIdList_ = Array<int32_t>(0);
+      r.hintTownRank_ = id == 1 ? 0 : -1;
+      r.hintCost_ = Array<int32_t>(0);
+      return ToLine(r) + "\n";
+    };
+    const std::string recipes = recipe(0, ids::HOUSE, more::VILLA, 0, 0, -1, 0) +
+                                recipe(1, ids::SHOP, more::TEMP, 100, 60, -1, 0) +
+                                recipe(2, ids::HOTEL, more::TEMP, 100, 0, ids::ROAD, 2);
+    ItemData item;
+    item.id_ = 7;
+    LoadTypes({house, shop, vacant, temp, hall, plant, paid, port, villa}, "", TouristTable(2, 3, 4), 500, 5,
               {{"BuildingRank.txt", ToLine(rank) + "\n"},
                {"TownRank.txt", ToLine(townRank) + "\n" + ToLine(next) + "\n"},
                {"Vacant.txt", ToLine(v) + "\n"},
                {"Citizen.txt", CitizenTable()},
                {"Season.txt", seasons},
                {"Weather.txt", weathers},
-               {"BuildingTarget.txt", targets}});
+               {"BuildingTarget.txt", targets},
+               {"Rebuilding.txt", recipes},
+               {"Item.txt", ToLine(item) + "\n"}});
+    Rebuilding::InitList();
+    auto owned = std::make_shared<Item>();
+    owned->Init(Data::GetInstance().itemData().Slots()[7]);
+    AppData::GetInstance().itemList_.push_back(owned);
     AppData& app = AppData::GetInstance();
     app.fever_ = std::make_shared<Fever>();
     app.SetSaveI(AppData::SAVEI_HOUR, 0);
@@ -361,6 +394,75 @@ TEST_F(TownLifeTest, TheAllTargetsRewardComesOnceWhateverTheNumberOfBuildings) {
   EXPECT_FALSE(b->ExecuteReceiveTarget(*map_));
   EXPECT_EQ(people_->allTargetScreens, 1);
   EXPECT_EQ(app.GetMoney(), 500);
+}
+
+// ---- Rebuilding and treasures ----
+
+TEST_F(TownLifeTest, AFreeRebuildHappensAtTheNextCheckAndKeepsTheResidents) {
+  auto house = House(4, 4, {Resident(more::MAN, "a")});
+  map_->Update();
+  auto now = map_->FindBuilding(4, 4);
+  EXPECT_EQ(now->modelData_->id_, more::VILLA);
+  EXPECT_EQ(now->citizenList_.size(), 1u);
+  EXPECT_EQ(AppData::GetInstance().SaveI(AppData::SAVEI_REBUILDING_NUM), 1);
+  EXPECT_EQ(AppData::GetInstance().rebuildingList_[0]->rebuildCount_, 1);
+}
+
+TEST_F(TownLifeTest, AYoungBuildingIsNotPossibleButItsHintIsOffered) {
+  auto shop = At(2, 2, ids::SHOP);
+  shop->period_ = 30;
+  const RebuildingData& r = *AppData::GetInstance().rebuildingList_[1]->data_;
+  EXPECT_FALSE(map_->IsPossibleRebuilding(*shop, r));
+  EXPECT_TRUE(map_->GetRebuildingList(shop.get(), *shop->modelData_, false).empty());
+  const auto hinted = map_->GetRebuildingList(shop.get(), *shop->modelData_, true);
+  ASSERT_EQ(hinted.size(), 1u);
+  EXPECT_FALSE(hinted[0].second);
+  shop->period_ = 60;
+  EXPECT_TRUE(map_->IsPossibleRebuilding(*shop, r));
+}
+
+TEST_F(TownLifeTest, AGroundConditionLooksForThatGroundWithinTheRange) {
+  auto hotel = At(5, 5, ids::HOTEL);
+  const RebuildingData& r = *AppData::GetInstance().rebuildingList_[2]->data_;
+  auto result = map_->CheckRebuildingAround(*hotel, r);
+  EXPECT_FALSE(result.result_);
+  EXPECT_FALSE(result.list_.at(ids::ROAD));
+  map_->GetChip(5, 8).modelID_ = ids::ROAD;  // three cells away
+  EXPECT_FALSE(map_->CheckRebuildingAround(*hotel, r).result_);
+  map_->GetChip(5, 7).modelID_ = ids::ROAD;
+  result = map_->CheckRebuildingAround(*hotel, r);
+  EXPECT_TRUE(result.result_);
+  EXPECT_TRUE(result.list_.at(ids::ROAD));
+}
+
+TEST_F(TownLifeTest, TheThousandthRebuildLeavesTheCounterAt999) {
+  auto shop = At(2, 2, ids::SHOP);
+  const RebuildingData& r = *AppData::GetInstance().rebuildingList_[1]->data_;
+  AppData::GetInstance().SetSaveI(AppData::SAVEI_REBUILDING_NUM, 998);
+  map_->Rebuilding(r, POS(2, 2), 0, ids::SHOP, 0, 0, POS(2, 2), 0);
+  EXPECT_EQ(AppData::GetInstance().SaveI(AppData::SAVEI_REBUILDING_NUM), 999);
+  map_->Rebuilding(r, POS(2, 2), 0, ids::SHOP, 0, 0, POS(2, 2), 0);
+  EXPECT_EQ(AppData::GetInstance().SaveI(AppData::SAVEI_REBUILDING_NUM), 999);
+  EXPECT_EQ(map_->FindBuilding(2, 2)->rebuildingFrame_, 120);
+}
+
+TEST_F(TownLifeTest, TheFifthLevelItemIsCountedWhenItsPopUpStartsAndWaitsAsATreasureToo) {
+  auto shop = At(2, 2, ids::SHOP);
+  auto model = shop->GetChipModel();
+  for (const auto& l : Data::GetInstance().buildingLevelData().Slots()) {
+    if (l && l->id_ == 5) model->SetLevel(l);
+  }
+  AppData& app = AppData::GetInstance();
+  shop->AddViewEffPopup(EffectPopUp::TYPE::LEVEL_UP, u"", {}, 3, false, MapChip::EFFECT::A_04_LV_UP);
+  for (int32_t i = 0; i < 2; ++i) shop->UpdateEffectPopup(*map_);
+  EXPECT_EQ(app.itemList_[0]->haveNum_, 0);
+  EXPECT_TRUE(app.treasureList_.empty());
+  shop->UpdateEffectPopup(*map_);
+  // Two in all: one now, one more when the treasure is received.
+  EXPECT_EQ(app.itemList_[0]->haveNum_, 1);
+  ASSERT_EQ(app.treasureList_.size(), 1u);
+  EXPECT_EQ(app.treasureList_[0]->num_, 1);
+  EXPECT_EQ(app.treasureList_[0]->itemData_->id_, 7);
 }
 
 // ---- Population ----
