@@ -320,7 +320,9 @@ class MapBuilding : public MapBuildingBase {
   // {current, required} of a target for this building.
   std::array<int32_t, 2> GetTargetValueList(const Map& map, const BuildingTargetData& target) const;
   std::vector<TargetResult> GetReceivableTargetList(const Map& map) const;
-  void OnChangeReceiveTarget(const Map& map) { isPossibleReceiveTargetReward_ = !GetReceivableTargetList(map).empty(); }
+  void OnChangeReceiveTarget(const Map& map) { isPossibleReceiveTargetReward_ = FindReceivableTargets(map, nullptr); }
+  // Whether a target is receivable, listing them into `out` when given.
+  bool FindReceivableTargets(const Map& map, std::vector<TargetResult>* out) const;
   // Receives every achieved target; answers whether any was.
   bool ExecuteReceiveTarget(const Map& map);
 

@@ -3,6 +3,7 @@
 // staff, histories, sales, level-dependent prices and crops.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "framework/io/runtime/Log.h"
 #include "game/data/Define.h"
@@ -337,9 +338,8 @@ namespace ardel::game {
 std::array<int32_t, 2> MapBuilding::GetTargetValueList(const Map& map, const BuildingTargetData& target) const {
   using T = BuildingTargetData::TYPE;
   auto self = const_cast<MapBuilding*>(this);
-  const auto around = [&] {
-    return pos_ ? map.GetAroundBuildingList(*pos_, GetSize(), target.range_)
-                : std::vector<std::shared_ptr<MapBuilding>>{};
+  const auto around = [&](const std::function<void(const MapBuilding&)>& visit) {
+    if (pos_) map.ForEachAroundBuilding(*pos_, GetSize(), target.range_, visit);
   };
   switch (target.GetType()) {
     case T::BUILDING_LEVEL: {
@@ -350,26 +350,33 @@ std::array<int32_t, 2> MapBuilding::GetTargetValueList(const Map& map, const Bui
     case T::POPULAR: return {self->GetBonus(ChipModel::BONUS::POPULAR), target.popular_};
     case T::NATURE_NUM: {
       int32_t n = 0;
-      for (const auto& b : around()) n += b->IsNature() ? 1 : 0;
+      around([&](const MapBuilding& b) { n += b.IsNature() ? 1 : 0; });
       return {n, target.natureNum_};
     }
     case T::DECORATION_NUM: {
       int32_t n = 0;
-      for (const auto& b : around()) {
-        n += b->modelData_ && b->modelData_->isModelType(ChipModelData::TYPE::DECORATION) ? 1 : 0;
-      }
+      around([&](const MapBuilding& b) {
+        n += b.modelData_ && b.modelData_->isModelType(ChipModelData::TYPE::DECORATION) ? 1 : 0;
+      });
       return {n, target.decorationNum_};
     }
     case T::NEIGHBOR_MODEL: {
-      const auto list = around();
-      const bool found = std::any_of(list.begin(), list.end(), [&](const std::shared_ptr<MapBuilding>& b) {
-        return b->modelData_ && b->modelData_->id_ == target.neighborModelId_;
+      bool found = false;
+      around([&](const MapBuilding& b) {
+        found = found || (b.modelData_ && b.modelData_->id_ == target.neighborModelId_);
       });
       return {found ? 1 : 0, 1};
     }
     case T::FLOOR_MODEL: {
       bool found = false;
-      for (const MapChip* c : map.GetChipList(*this)) found = found || c->modelID_ == target.floorModelId_;
+      if (pos_) {
+        const int32_t s = GetSize();
+        for (int32_t y = std::max(pos_->Y - s, 0); y <= pos_->Y && y < map.GetHeightNum(); ++y) {
+          for (int32_t x = std::max(pos_->X - s, 0); x <= pos_->X && x < map.GetWidthNum(); ++x) {
+            found = found || map.GetChip(x, y).modelID_ == target.floorModelId_;
+          }
+        }
+      }
       return {found ? 1 : 0, 1};
     }
     default: return {0, 0};
@@ -378,21 +385,31 @@ std::array<int32_t, 2> MapBuilding::GetTargetValueList(const Map& map, const Bui
 
 std::vector<MapBuilding::TargetResult> MapBuilding::GetReceivableTargetList(const Map& map) const {
   std::vector<TargetResult> out;
-  if (!modelData_ || !modelData_->HasBuildingTarget()) return out;
+  FindReceivableTargets(map, &out);
+  return out;
+}
+
+bool MapBuilding::FindReceivableTargets(const Map& map, std::vector<TargetResult>* out) const {
+  if (!modelData_ || !modelData_->HasBuildingTarget()) return false;
   auto m = const_cast<MapBuilding*>(this)->GetChipModel();
-  if (!m) return out;
+  if (!m) return false;
   const auto& targets = modelData_->buildingTargetList_;
   const auto& results = modelData_->buildingTargetResultList_;
+  bool any = false;
   for (int32_t i = 0; i < targets.Length() && i < 32; ++i) {
     if (m->IsTargetDone(i)) continue;
     const BuildingTargetData* t = Data::GetInstance().buildingTargetData().TryAt(targets[i]);
-    const BuildingTargetResultData* r =
-        results.IsNull() || i >= results.Length() ? nullptr : Data::GetInstance().buildingTargetResultData().TryAt(results[i]);
     if (!t) continue;
     const auto v = GetTargetValueList(map, *t);
-    if (v[0] >= v[1]) out.push_back({i, t, r});
+    if (v[0] < v[1]) continue;
+    any = true;
+    if (!out) return true;
+    const BuildingTargetResultData* r = results.IsNull() || i >= results.Length()
+                                            ? nullptr
+                                            : Data::GetInstance().buildingTargetResultData().TryAt(results[i]);
+    out->push_back({i, t, r});
   }
-  return out;
+  return any;
 }
 
 bool MapBuilding::ExecuteReceiveTarget(const Map& map) {

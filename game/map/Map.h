@@ -120,6 +120,9 @@ class Map : public MapBase {
   std::vector<MapChip*> GetChipList(const Building& building) const;
   std::vector<MapChip*> GetAroundChipList(const POS& pos, int32_t modelSize, int32_t range, bool exclude) const;
   std::vector<std::shared_ptr<Building>> GetAroundBuildingList(const POS& pos, int32_t size, int32_t range) const;
+  // The same buildings, each once, handed to `visit` without a new list.
+  void ForEachAroundBuilding(const POS& pos, int32_t size, int32_t range,
+                             const std::function<void(const Building&)>& visit) const;
   std::vector<std::shared_ptr<Building>> GetNaiborBuildingList(const POS& pos) const;
   POS GetCenterPos(const POS& pos) const;
   int32_t GetDepth(const MapChip& chip) const { return chip.drawY_ + chip.height_ / 2 + BASE_STEP_Y(); }
@@ -302,6 +305,10 @@ class Map : public MapBase {
   // ---- Not saved ----
   std::vector<std::shared_ptr<Building>> cellToBuildings_;
   std::vector<std::pair<String, std::shared_ptr<Citizen>>> dictionaryCitizenList_;
+  // Scratch of ForEachAroundBuilding (kept to spare an allocation).
+  mutable std::vector<const Building*> aroundScratch_;
+  // The residents at home in this town tick (kept to spare an allocation).
+  std::vector<std::shared_ptr<Citizen>> atHome_;
 
  private:
   int32_t CountModel(int32_t modelId) const;

@@ -57,6 +57,25 @@ void Treasure::Add(int32_t itemId, int32_t num, std::shared_ptr<ChipModelData> m
 
 // ---- The map's checks and the rebuild ----
 
+void Map::ForEachAroundBuilding(const POS& pos, int32_t size, int32_t range,
+                                const std::function<void(const Building&)>& visit) const {
+  aroundScratch_.clear();
+  const int32_t y0 = std::max(pos.Y - size - range, 0), y1 = std::min(pos.Y + range, GetHeightNum() - 1);
+  const int32_t x0 = std::max(pos.X - size - range, 0), x1 = std::min(pos.X + range, GetWidthNum() - 1);
+  for (int32_t y = y0; y <= y1; ++y) {
+    for (int32_t x = x0; x <= x1; ++x) {
+      if (x >= pos.X - size && x <= pos.X && y >= pos.Y - size && y <= pos.Y) continue;
+      if (GetChip(x, y).location_ != -1) continue;
+      const auto b = GetBuildingAt(x, y);
+      if (!b || std::find(aroundScratch_.begin(), aroundScratch_.end(), b.get()) != aroundScratch_.end()) continue;
+      aroundScratch_.push_back(b.get());
+    }
+  }
+  // The visit may look around again: walk a copy of the count, not the list.
+  const size_t n = aroundScratch_.size();
+  for (size_t i = 0; i < n && i < aroundScratch_.size(); ++i) visit(*aroundScratch_[i]);
+}
+
 namespace {
 
 const ChipModelData* ModelOf(int32_t id) {

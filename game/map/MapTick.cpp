@@ -36,15 +36,16 @@ void Map::Update() {
   for (const auto& p : phoneList_) services.UpdatePhone(*p);
   std::erase_if(phoneList_, [&](const std::shared_ptr<Phone>& p) { return services.IsPhoneDeleted(*p); });
 
-  std::vector<std::shared_ptr<Citizen>> atHome;
+  atHome_.clear();
   // The list may grow while it is walked (a free rebuild, a birth): index it.
   for (size_t i = 0; i < buildingList_.size(); ++i) {
     std::shared_ptr<Building> b = buildingList_[i];
-    UpdateBuildingTick(*b, atHome);
+    UpdateBuildingTick(*b, atHome_);
   }
   std::erase_if(buildingList_, [](const std::shared_ptr<Building>& b) { return b->delete_; });
 
-  if (app.IsTimeZone(AppData::TIME_ZONE::EVENING)) UpdatePhoneCall(atHome);
+  if (app.IsTimeZone(AppData::TIME_ZONE::EVENING)) UpdatePhoneCall(atHome_);
+  atHome_.clear();
 
   for (size_t i = 0; i < psnger_.size(); ++i) {
     std::shared_ptr<Psnger> w = psnger_[i];
