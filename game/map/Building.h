@@ -17,7 +17,9 @@
 #include "game/map/Pos.h"
 #include "game/map/services/People.h"
 #include "game/state/BaseGame.h"
+#include "game/state/AppData.h"
 #include "game/state/Item.h"
+#include "game/state/Owner.h"
 
 namespace ardel::game {
 
@@ -260,6 +262,16 @@ class MapBuilding : public MapBuildingBase {
   bool IsPreCitizenError(const Map& map, const Array<std::shared_ptr<Citizen>>& group) const;
   // The value of living here for that resident.
   int32_t GetLivingBonus(const Citizen& citizen);
+  bool IsPossibleLiving(const Citizen& citizen);
+  bool HasCitizenRequest() const;
+  // Nobody is at home (with a pet, only while the pet is hidden).
+  bool IsAbsence() const;
+  // Every resident walking on the map shows the sleep or the baby motion.
+  bool IsEveryoneSleeping(const Map& map) const;
+  void RemoveAllPreCitizens(Map& map);
+  // A child's gain in each parameter from the parents' sum of it: half of
+  // the floor of half the sum, halves away from zero.
+  static int32_t GetChildParamGain(int32_t parentSum) { return AppData::GetRateValue(50, parentSum / 2); }
   void _initHouse();
   // One town tick of a house with residents.
   void UpdateHouse(Map& map);
@@ -298,6 +310,11 @@ class MapBuilding : public MapBuildingBase {
   int32_t GetSalary();
   int32_t GetVisitPrice();
   int32_t GetParkUseRate() const;
+  int32_t GetBigPurchaseRate();
+  int32_t GetProductSalesRate() const;
+  int32_t GetVisitEffectRate();
+  // The first owner record of this building's model, or none.
+  std::shared_ptr<Owner> GetOwner() const;
   void SetPlant(std::shared_ptr<ChipModelData> model, int32_t progressMax);
   void InitPlant();
   bool IsPlanting() const { return plantModelData_ != nullptr; }

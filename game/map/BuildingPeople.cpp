@@ -14,6 +14,7 @@
 #include "game/map/services/MapServices.h"
 #include "game/state/AppData.h"
 #include "game/state/PopUp.h"
+#include "game/state/TownRevitalization.h"
 
 namespace ardel::game {
 
@@ -61,6 +62,48 @@ int32_t MapBuilding::GetLivingBonus(const Citizen& citizen) {
   return value;
 }
 
+bool MapBuilding::IsPossibleLiving(const Citizen& citizen) {
+  if (!citizen.levelData_ || citizen.levelData_->livingCond_.IsNull() || citizen.levelData_->livingCond_.Length() < 2) {
+    return true;
+  }
+  return GetBonus(ChipModel::BONUS::LAND_PRICE) >= citizen.levelData_->livingCond_[0] &&
+         GetBonus(ChipModel::BONUS::COMFORTABLE_LIVING) >= citizen.levelData_->livingCond_[1];
+}
+
+bool MapBuilding::HasCitizenRequest() const {
+  auto& services = *Service<MapServices>::Get();
+  return std::any_of(citizenList_.begin(), citizenList_.end(),
+                     [&](const std::shared_ptr<Citizen>& c) { return services.HasCitizenRequest(*c); });
+}
+
+bool MapBuilding::IsAbsence() const {
+  if (!stayCitizenIdList_.empty()) return false;
+  return !pet_ || Service<MapServices>::Get()->IsPetHidden(*pet_);
+}
+
+bool MapBuilding::IsEveryoneSleeping(const Map& map) const {
+  auto& services = *Service<MapServices>::Get();
+  for (const auto& c : citizenList_) {
+    for (const auto& w : map.psnger_) {
+      if (w->citizenId_ != c->id_) continue;
+      const int32_t motion = services.PsngerMotionId(*w);
+      if (motion != 4 && motion != 5) return false;
+    }
+  }
+  return true;
+}
+
+void MapBuilding::RemoveAllPreCitizens(Map& map) {
+  auto& services = *Service<MapServices>::Get();
+  for (const auto& group : preCitizenList_) {
+    if (group.IsNull() || group.Length() == 0 || !group[0]) continue;
+    for (const auto& w : map.psnger_) {
+      if (w->citizenId_ == group[0]->id_) services.DeletePsnger(*w);
+    }
+  }
+  preCitizenList_.clear();
+}
+
 void MapBuilding::_initHouse() {
   citizenList_.clear();
   babyPeriod_ = 0;
@@ -96,6 +139,7 @@ void MapBuilding::ExecuteHouseHourlyEvent(Map& map) {
   // The list is taken first: a proposal may change the house.
   const std::vector<std::shared_ptr<Citizen>> residents = citizenList_;
   for (const auto& c : residents) {
+    if (!services.IsSingle(*c)) break;
     if (std::find(handled.begin(), handled.end(), c->id_) != handled.end()) break;
     if (!services.ProposeInHouse(*this, *c, handled)) break;
   }
@@ -244,6 +288,7 @@ void MapBuilding::AddSales(int32_t value) {
                static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(app.SaveI(AppData::SAVEI_TOTAL_SALES)) + value,
                                                       999999999)));
   if (auto m = GetChipModel()) m->AddSales(value);
+  if (auto owner = GetOwner()) owner->AddSales(value);
 }
 
 void MapBuilding::AddYearlyVisit(int32_t value) {
@@ -289,7 +334,36 @@ int32_t MapBuilding::GetVisitPrice() {
   return actual + workerBonus + popular;
 }
 
-int32_t MapBuilding::GetParkUseRate() const { return IsPark() ? 90 : 0; }
+int32_t MapBuilding::GetParkUseRate() const {
+  if (!IsPark()) return 0;
+  return TownRevitalization::IsWorking(TownRevitalization::Group::Park) ? 100 : 90;
+}
+
+int32_t MapBuilding::GetBigPurchaseRate() {
+  if (!modelData_ || !modelData_->isBigPurchase_) return 0;
+  auto m = GetChipModel();
+  const int32_t level = m && m->GetLevelData() ? m->GetLevelData()->bigPurchaseRate_ : 0;
+  return std::min(TownRevitalization::GetTownRevitalizationValue(TownRevitalization::Group::BigPurchase) + level, 100);
+}
+
+int32_t MapBuilding::GetProductSalesRate() const {
+  if (!modelData_ || modelData_->productSalesRateDataId_ == -1) return 0;
+  const ProductSalesRateData* r = Data::GetInstance().productSalesRateData().TryAt(modelData_->productSalesRateDataId_);
+  return r ? r->GetRate() : 0;
+}
+
+int32_t MapBuilding::GetVisitEffectRate() {
+  auto m = GetChipModel();
+  return (modelData_ ? modelData_->visitEffectRate_ : 0) + (m && m->rankData_ ? m->rankData_->addVisitEffectRate_ : 0);
+}
+
+std::shared_ptr<Owner> MapBuilding::GetOwner() const {
+  if (!modelData_) return nullptr;
+  for (const auto& o : AppData::GetInstance().ownerList_) {
+    if (o && o->data_ && o->data_->chipModelId_ == modelData_->id_) return o;
+  }
+  return nullptr;
+}
 
 void MapBuilding::SetPlant(std::shared_ptr<ChipModelData> model, int32_t progressMax) {
   plantModelData_ = std::move(model);

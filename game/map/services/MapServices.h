@@ -132,6 +132,8 @@ class MapServices {
   virtual bool IsPhoneDeleted(const Phone& phone) { return (void)phone, false; }
   virtual bool PhoneContains(const Phone& phone, const String& citizenId) { return phone.citizenId_ == citizenId; }
   virtual void PetUpdate(Pet& pet) { (void)pet; }
+  // The pet is hidden (its render value is 255).
+  virtual bool IsPetHidden(const Pet& pet) { return (void)pet, true; }
 
   // A new resident of that type, age stage, id and family name (the default
   // fills only those).
@@ -161,14 +163,17 @@ class MapServices {
   // Both partner entries have the wedding under way.
   virtual void StartMarryEvent(Citizen& a, Citizen& b) { (void)a, (void)b; }
   virtual bool IsMarried(const Citizen& citizen) { return (void)citizen, false; }
+  // Neither engaged nor married.
+  virtual bool IsSingle(const Citizen& citizen) { return !IsMarried(citizen); }
   // The married partner's id ("" for none).
   virtual String GetMarriedPartnerId(const Citizen& citizen) { return (void)citizen, String(); }
   virtual bool HasProduct(const Citizen& citizen, int32_t productId) { return (void)citizen, (void)productId, false; }
   // Friends who are in town; the partner's id when engaged ("" none).
   virtual std::vector<String> GetFriendIdsInTown(const Citizen& citizen);
   virtual String GetPartnerId(const Citizen& citizen) { return (void)citizen, String(); }
-  // The resident's proposal pass at hour 11 in its house; false ends the
-  // house's pass (the resident was not single or had no candidate).
+  // A single resident's proposal at hour 11 in its house (the residents in
+  // `handled` are out of it); false ends the house's pass (no candidate, or
+  // the candidate was handled or is no friend of the resident).
   virtual bool ProposeInHouse(MapBuilding& house, Citizen& citizen, std::vector<String>& handled) {
     (void)house, (void)citizen, (void)handled;
     return false;

@@ -48,6 +48,11 @@ class People : public RecordingMapServices {
     return false;
   }
   void PushNewBaby(const std::vector<std::shared_ptr<Citizen>>&) override { ++babyScreens; }
+  bool ProposeInHouse(MapBuilding&, Citizen& c, std::vector<String>& handled) override {
+    proposers.push_back(c.id_);
+    handled.push_back(c.id_);
+    return true;
+  }
   void PushTargetComplete(const std::shared_ptr<ChipModel>&, int32_t, int32_t) override { ++targetScreens; }
   void PushAllTargetComplete(const std::shared_ptr<ChipModel>&) override { ++allTargetScreens; }
   void PushNewFriends(const std::vector<std::pair<std::shared_ptr<Citizen>, std::shared_ptr<Citizen>>>& p) override {
@@ -56,6 +61,7 @@ class People : public RecordingMapServices {
   std::vector<PreCitizenEntry> GetPreCitizens() override { return pre; }
 
   std::map<String, String> partners;
+  std::vector<String> proposers;
   std::map<const Phone*, String> callees;
   std::vector<PreCitizenEntry> pre;
   int32_t marryChecks = 0, babyScreens = 0, friendPairs = 0, targetScreens = 0, allTargetScreens = 0;
@@ -312,6 +318,29 @@ TEST_F(TownLifeTest, APartnerLivingElsewhereNeverCountsTowardsABirth) {
   for (int32_t i = 0; i < 8; ++i) house->ExecuteHouseTimeZoneEvent(*map_);
   EXPECT_EQ(house->babyPeriod_, 0);
   EXPECT_EQ(house->citizenList_.size(), 2u);
+}
+
+TEST_F(TownLifeTest, AtElevenAMarriedFirstResidentEndsTheProposalPass) {
+  AppData::GetInstance().SetSaveI(AppData::SAVEI_HOUR, 11);
+  auto married = Resident(more::MAN, "m");
+  auto single = Resident(more::WOMAN, "s");
+  people_->partners = {{u"m", u"x"}};
+  auto first = House(4, 4, {married, single});
+  first->ExecuteHouseHourlyEvent(*map_);
+  EXPECT_TRUE(people_->proposers.empty());
+  auto second = House(8, 8, {Resident(more::WOMAN, "a"), Resident(more::MAN, "b")});
+  second->ExecuteHouseHourlyEvent(*map_);
+  EXPECT_EQ(people_->proposers, (std::vector<String>{u"a", u"b"}));
+  AppData::GetInstance().SetSaveI(AppData::SAVEI_HOUR, 10);
+  second->ExecuteHouseHourlyEvent(*map_);
+  EXPECT_EQ(people_->proposers.size(), 2u);
+}
+
+TEST_F(TownLifeTest, AChildGainsAQuarterOfItsParentsSumRoundedHalfAway) {
+  struct Case {
+    int32_t sum, gain;
+  } cases[] = {{70, 18}, {0, 0}, {1, 0}, {2, 1}, {6, 2}, {10, 3}};
+  for (const Case& k : cases) EXPECT_EQ(MapBuilding::GetChildParamGain(k.sum), k.gain) << k.sum;
 }
 
 // ---- Facilities ----
