@@ -12,6 +12,7 @@
 #include "game/map/Map.h"
 #include "game/map/services/MapServices.h"
 #include "game/state/AppData.h"
+#include "game/state/Owner.h"
 #include "game/state/PopUp.h"
 #include "game/state/TownRank.h"
 
@@ -27,6 +28,8 @@ void Map::ExecuteDailyEvent() {
   for (const auto& m : MapList()) m->_executeDailyEvent();
 }
 void Map::ExecuteMonthlyEvent() {
+  // The owners' dividends of the season just ended come first.
+  Owner::AddDividend();
   for (const auto& m : MapList()) m->_executeMonthlyEvent();
 }
 void Map::ExecuteYearlyEvent() {
