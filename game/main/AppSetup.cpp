@@ -30,6 +30,7 @@
 #include "game/main/Main.h"
 #include "game/main/MyConfig.h"
 #include "game/main/TitleForm.h"
+#include "game/map/MapTownServices.h"
 #include "game/state/AppData.h"
 
 namespace ardel::game {
@@ -174,6 +175,7 @@ void AppSetup::InstallServices() {
   Service<CommonScreenServices>::Install(std::make_shared<CommonScreens>());
   Service<RuDoviRediro::LibServices>::Install(std::make_shared<GameLib>());
   Service<MapLayoutServices>::Install(std::make_shared<MapLayouts>());
+  MapTownServices::Install();
 }
 
 void AppSetup::RemoveServices() {
@@ -183,6 +185,7 @@ void AppSetup::RemoveServices() {
   Service<CommonScreenServices>::Install(nullptr);
   Service<RuDoviRediro::LibServices>::Install(nullptr);
   Service<MapLayoutServices>::Install(nullptr);
+  Service<TownServices>::Install(nullptr);
 }
 
 void AppSetup::Init(AppData& app) {

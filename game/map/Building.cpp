@@ -5,8 +5,12 @@
 #include <algorithm>
 #include <string>
 
+#include "game/data/EventTables.h"
 #include "game/data/LibRandom.h"
 #include "game/map/Map.h"
+#include "game/map/Rebuilding.h"
+#include "game/state/AppData.h"
+#include "game/state/PopUp.h"
 
 namespace ardel::game {
 
@@ -154,12 +158,27 @@ void MapBuilding::UpdateEffectPopup(Map& map) {
       if (!pos_ || !map.CheckLot(pos_->X, pos_->Y)) continue;
       if (p->type_ == EffectPopUp::TYPE::LEVEL_UP) {
         map.GetChip(*pos_).StartEffect(p->effect_);
+        StartLevelUp();
       } else {
         for (MapChip* c : map.GetChipList(*this)) c->StartEffect(p->effect_);
       }
     }
   }
   std::erase_if(effectPopUpList_, [](const std::shared_ptr<EffectPopUp>& p) { return p->delete_; });
+}
+
+void MapBuilding::StartLevelUp() {
+  auto m = GetChipModel();
+  if (!m || !modelData_) return;
+  const int32_t level = m->GetLevel();
+  PopUp::Add(PopUpData::ID::BUILDING_LEVEL_UP, m->GetName() + u"\t" + String::FromUtf8(std::to_string(level)), {},
+             false, m->IsLevelLimited());
+  if (level % 5 != 0 || modelData_->lvUpBonus_ == -1) return;
+  // The item is counted now, and its treasure gives one more when received.
+  for (const auto& item : AppData::GetInstance().itemList_) {
+    if (item && item->data_ && item->data_->id_ == modelData_->lvUpBonus_) item->AddHaveNum(1);
+  }
+  Treasure::Add(modelData_->lvUpBonus_, 1, modelData_);
 }
 
 }  // namespace ardel::game

@@ -4,6 +4,7 @@
 // households of removed houses.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -16,7 +17,9 @@
 #include "game/map/Pos.h"
 #include "game/map/services/People.h"
 #include "game/state/BaseGame.h"
+#include "game/state/AppData.h"
 #include "game/state/Item.h"
+#include "game/state/Owner.h"
 
 namespace ardel::game {
 
@@ -242,6 +245,108 @@ class MapBuilding : public MapBuildingBase {
   void AddQueueBonus(int32_t bonusType, int32_t addValue, bool hasGoodCombination);
   // One visual tick of the pop-ups; `map` starts their cell effects.
   void UpdateEffectPopup(Map& map);
+  // A level-up pop-up starts: its notice and, every fifth level, the type's
+  // level-up item.
+  void StartLevelUp();
+
+  // ---- Houses ----
+  std::shared_ptr<Citizen> GetCitizen(const String& citizenId) const;
+  void AddCitizen(std::shared_ptr<Citizen> citizen) { citizenList_.push_back(std::move(citizen)); }
+  void Leave(const String& citizenId);
+  bool IsEmpty() const { return citizenList_.empty(); }
+  int32_t GetCitizenMax() const { return modelData_ ? modelData_->visitMax_ : 0; }
+  bool IsCitizenFull() const { return static_cast<int32_t>(citizenList_.size()) >= GetCitizenMax(); }
+  bool HasPet() const { return pet_ != nullptr; }
+  int64_t GetAllCitizenMoney() const;
+  bool IsPreCitizenOver() const { return preCitizenList_.size() > 7; }
+  bool IsPreCitizenError(const Map& map, const Array<std::shared_ptr<Citizen>>& group) const;
+  // The value of living here for that resident.
+  int32_t GetLivingBonus(const Citizen& citizen);
+  bool IsPossibleLiving(const Citizen& citizen);
+  bool HasCitizenRequest() const;
+  // Nobody is at home (with a pet, only while the pet is hidden).
+  bool IsAbsence() const;
+  // Every resident walking on the map shows the sleep or the baby motion.
+  bool IsEveryoneSleeping(const Map& map) const;
+  void RemoveAllPreCitizens(Map& map);
+  // A child's gain in each parameter from the parents' sum of it: half of
+  // the floor of half the sum, halves away from zero.
+  static int32_t GetChildParamGain(int32_t parentSum) { return AppData::GetRateValue(50, parentSum / 2); }
+  void _initHouse();
+  // One town tick of a house with residents.
+  void UpdateHouse(Map& map);
+  void ExecuteHouseHourlyEvent(Map& map);
+  void ExecuteHouseTimeZoneEvent(Map& map);
+  // Answers whether a resident is sick after its day.
+  bool ExecuteHouseDailyEvent();
+  void ExecuteHouseMonthlyEvent();
+  void ExecuteHouseYearlyEvent();
+  static constexpr int32_t BABY_PERIOD_MAX = 4;
+
+  // ---- Facilities ----
+  bool IsFacility() const { return IsBuilding() && !IsHouse() && !IsPTransport(); }
+  int32_t VisitMax() const { return modelData_ ? modelData_->visitMax_ : 0; }
+  bool IsVisitQueueFull() const;
+  std::shared_ptr<MapQueue> AddVisitQueue(const String& citizenId, int32_t type);
+  bool IsReserveQueueFull() const;
+  bool AddReserveQueue(const String& citizenId, int32_t type);
+  void AddVititHistory(const String& citizenId);
+  void AddWorkHistory(const String& citizenId) { workHistory_.push_back(citizenId); }
+  void AddRecruitHistory(const String& citizenId) { recuruitHistory_.push_back(citizenId); }
+  bool IsWorkerFull() const { return modelData_ && static_cast<int32_t>(workerList_.size()) == modelData_->workerMax_; }
+  bool AddWorkerList(const String& citizenId);
+  bool HasWorker() const { return !workerList_.empty(); }
+  bool IsWorkQueueFull() const {
+    return modelData_ && static_cast<int32_t>(workQueueList_.size()) == modelData_->workerMax_;
+  }
+  bool AddWorkQueue(const String& citizenId);
+  void RemoveCitizen(const String& citizenId);
+  void InitWait() { wait_ = 600; }
+  void AddSales(int32_t value);
+  void AddYearlyVisit(int32_t value);
+  // The level interpolation of (min, max) at the type's level.
+  int32_t GetLevelValue(int32_t min, int32_t max);
+  int32_t GetLevelBonusValue(int32_t min, int32_t max) { return min == 0 ? 0 : GetLevelValue(min, max); }
+  int32_t GetSalary();
+  int32_t GetVisitPrice();
+  int32_t GetParkUseRate() const;
+  int32_t GetBigPurchaseRate();
+  int32_t GetProductSalesRate() const;
+  int32_t GetVisitEffectRate();
+  // The first owner record of this building's model, or none.
+  std::shared_ptr<Owner> GetOwner() const;
+  void SetPlant(std::shared_ptr<ChipModelData> model, int32_t progressMax);
+  void InitPlant();
+  bool IsPlanting() const { return plantModelData_ != nullptr; }
+  bool IsPlantProgressMax() const { return IsPlanting() && plantProgress_ >= plantProgressMax_; }
+  void AddPlantProgress(int32_t value);
+  // The facility's daily reset of histories, queues and today's sales.
+  void DailyReset();
+  bool IsHotel() const { return modelData_ && modelData_->IsModelCategory(ChipModelData::CATEGORY::HOTEL); }
+  bool IsHarbor() const { return modelData_ && modelData_->IsModelCategory(ChipModelData::CATEGORY::HARBOR); }
+  bool IsVacantBase() const {
+    return baseModelData_ && baseModelData_->IsModelCategory(ChipModelData::CATEGORY::VACANT);
+  }
+
+  // ---- Growth targets ----
+  struct TargetResult {
+    int32_t index = 0;
+    const BuildingTargetData* target = nullptr;
+    const BuildingTargetResultData* result = nullptr;
+  };
+  // {current, required} of a target for this building.
+  std::array<int32_t, 2> GetTargetValueList(const Map& map, const BuildingTargetData& target) const;
+  std::vector<TargetResult> GetReceivableTargetList(const Map& map) const;
+  void OnChangeReceiveTarget(const Map& map) { isPossibleReceiveTargetReward_ = FindReceivableTargets(map, nullptr); }
+  // Whether a target is receivable, listing them into `out` when given.
+  bool FindReceivableTargets(const Map& map, std::vector<TargetResult>* out) const;
+  // Receives every achieved target; answers whether any was.
+  bool ExecuteReceiveTarget(const Map& map);
+
+  // ---- Transport ----
+  static int32_t GetTouristAddTime();
+  bool IsSpawnTime() const;
+  void InitTourist();
 
   // Not saved.
   int32_t citizenMoney_ = 0;

@@ -152,9 +152,11 @@ class ChipModel : public BaseGame, public ItemChipModelTarget {
   int32_t GetItemVisitPriceMax() const override { return GetVisitPriceMax(); }
   int32_t GetRankId() const override { return rankData_ ? rankData_->id_ : -1; }
 
+  // Target i has been received (bit i of the mask).
+  bool IsTargetDone(int32_t i) const { return ((static_cast<uint32_t>(targetIndex_) >> (i % 32)) & 1u) != 0; }
+
  private:
   int32_t TargetCount() const;
-  bool IsTargetDone(int32_t i) const { return ((static_cast<uint32_t>(targetIndex_) >> (i % 32)) & 1u) != 0; }
 };
 
 }  // namespace ardel::game

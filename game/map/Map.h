@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -18,6 +19,7 @@
 #include "game/map/Building.h"
 #include "game/map/MapBase.h"
 #include "game/map/MapChip.h"
+#include "game/map/Rebuilding.h"
 #include "game/map/services/People.h"
 
 namespace ardel::game {
@@ -118,6 +120,9 @@ class Map : public MapBase {
   std::vector<MapChip*> GetChipList(const Building& building) const;
   std::vector<MapChip*> GetAroundChipList(const POS& pos, int32_t modelSize, int32_t range, bool exclude) const;
   std::vector<std::shared_ptr<Building>> GetAroundBuildingList(const POS& pos, int32_t size, int32_t range) const;
+  // The same buildings, each once, handed to `visit` without a new list.
+  void ForEachAroundBuilding(const POS& pos, int32_t size, int32_t range,
+                             const std::function<void(const Building&)>& visit) const;
   std::vector<std::shared_ptr<Building>> GetNaiborBuildingList(const POS& pos) const;
   POS GetCenterPos(const POS& pos) const;
   int32_t GetDepth(const MapChip& chip) const { return chip.drawY_ + chip.height_ / 2 + BASE_STEP_Y(); }
@@ -225,12 +230,93 @@ class Map : public MapBase {
   bool IsOpen(const Building& building) const;
   bool IsClose(const Building& building) const { return !IsOpen(building); }
 
+  // ---- Town ticks ----
+  // One town tick (one step of the game clock in the town screen's main
+  // state) and one visual tick (every drawn frame).
+  void Update();
+  void Update2();
+  static constexpr int32_t PHONE_INTERVAL = 80;
+  static constexpr int32_t FACILITY_WAIT = 600;
+
+  // ---- Calendar events and weather (every map of the list) ----
+  static void ExecuteFrameEvent() {}
+  static void ExecuteHourlyEvent();
+  static void ExecuteTimeZoneEvent();
+  static void ExecuteDailyEvent();
+  static void ExecuteMonthlyEvent();
+  static void ExecuteYearlyEvent();
+  void _executeHourlyEvent();
+  void _executeTimeZoneEvent();
+  void _executeDailyEvent();
+  void _executeMonthlyEvent();
+  void _executeYearlyEvent();
+  // The weather of the current month; with none allowed the weather stays.
+  void InitWeather();
+  void ResetWeather();
+  void SetWeather(std::shared_ptr<WeatherData> weatherData) { weatherData_ = std::move(weatherData); }
+  bool IsWeather(int32_t weatherId) const { return weatherData_ && weatherData_->id_ == weatherId; }
+  // A vacant plot's daily turnover.
+  void UpdateVacant(Building& building);
+
+  // ---- Population ----
+  // A new person id (36-character GUID text); "" on a clash with a walker.
+  static String GetNewCitizenId();
+  // The source of new GUIDs (tests replace it).
+  static std::function<String()>& GuidSource();
+  void CreateTourist(const POS& pos, int32_t type);
+  void AddTourist(const String& citizenId, const POS& pos);
+  bool AddPreCitizen(const String& citizenId, const POS& pos);
+  std::shared_ptr<Psnger> AddPsnger(int32_t type, int32_t category, int32_t citizenDataId, const String& citizenId,
+                                    int32_t age, const POS& pos, std::shared_ptr<Citizen> citizen,
+                                    std::shared_ptr<Psnger> buddy, bool append = true);
+  void AddTouristNum();
+  void AddNewCitizen(Building& house, std::shared_ptr<Citizen> citizen);
+  void LeaveCitizen(Citizen& citizen);
+  void LeaveHouse(Building& house, const String& citizenId);
+  void LeaveTown(Building& house, const std::shared_ptr<Citizen>& citizen, bool viewPopUp);
+  std::vector<std::shared_ptr<Building>> GetAllEmptyHouse() const;
+  static int32_t GetPreCitizenNumOnEmptyHouse();
+  static void AllCitizenGenderGreeting(int32_t max);
+  // The tourist table value (Tourist record id) at the game's level for today.
+  static int32_t GetTouristValue(int32_t touristId);
+  static bool IsFever();
+  // Whether any resident walker other than a baby is awake.
+  bool IsAnyCitizenAwake() const;
+  static constexpr int32_t NEXT_PRE_CITIZEN_MAX = 300;
+  static constexpr int32_t RETURN_PER_DAY = 10;
+
+  // ---- Rebuilding ----
+  struct RebuildingCondResult {
+    bool result_ = true;
+    // Per required type id: whether it was found around.
+    std::map<int32_t, bool> list_;
+  };
+  // The recipes offered for the building (or, without one, for the type),
+  // each possible now (true) or a purchasable hint (false).
+  std::vector<std::pair<std::shared_ptr<game::Rebuilding>, bool>> GetRebuildingList(const Building* building,
+                                                                                     const ChipModelData& modelData,
+                                                                                     bool includeHint) const;
+  bool IsPossibleRebuilding(const Building& building, const RebuildingData& data) const;
+  RebuildingCondResult CheckRebuildingAround(const Building& building, const RebuildingData& data) const;
+  void Rebuilding(const RebuildingData& data, const POS& newPos, int32_t newSize, int32_t newModelId, int32_t flip,
+                  int32_t turn, const POS& oldPos, int32_t oldSize);
+  static constexpr int32_t REBUILDING_NUM_MAX = 999;
+
   // ---- Not saved ----
   std::vector<std::shared_ptr<Building>> cellToBuildings_;
   std::vector<std::pair<String, std::shared_ptr<Citizen>>> dictionaryCitizenList_;
+  // Scratch of ForEachAroundBuilding (kept to spare an allocation).
+  mutable std::vector<const Building*> aroundScratch_;
+  // The residents at home in this town tick (kept to spare an allocation).
+  std::vector<std::shared_ptr<Citizen>> atHome_;
 
  private:
   int32_t CountModel(int32_t modelId) const;
+  void UpdateBuildingTick(Building& b, std::vector<std::shared_ptr<Citizen>>& atHome);
+  void CheckWedding(Building& hall);
+  void AddShip(Building& harbor);
+  void UpdatePhoneCall(std::vector<std::shared_ptr<Citizen>>& atHome);
+  void ArrangeParkDates(const std::vector<std::shared_ptr<Building>>& buildings);
 };
 
 }  // namespace ardel::game

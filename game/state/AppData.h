@@ -23,6 +23,8 @@ namespace ardel::game {
 class ChipModel;
 class Map;
 class Matching;
+class Rebuilding;
+class Treasure;
 class Contest;
 class Product;
 class Ranking;
@@ -287,6 +289,9 @@ class AppData : public SaveRecorder {
   std::vector<std::shared_ptr<Map>> mapList_;
   // One per matching record: whether its pair was built near each other.
   std::vector<std::shared_ptr<Matching>> matchingList_;
+  // One per rebuild recipe; the items buildings handed over, waiting.
+  std::vector<std::shared_ptr<Rebuilding>> rebuildingList_;
+  std::vector<std::shared_ptr<Treasure>> treasureList_;
 
   // ---- List blobs: int32 count, then each object's form ----
   template <class T>

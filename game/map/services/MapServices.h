@@ -16,15 +16,15 @@
 #include "framework/base/Array.h"
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
+#include "game/map/Pos.h"
 #include "game/map/services/MapLayoutServices.h"
+#include "game/map/services/People.h"
 
 namespace ardel::game {
 
 class ChipModel;
-class Citizen;
 class Map;
 class MapBuilding;
-class Psnger;
 
 class MapServices {
  public:
@@ -50,6 +50,14 @@ class MapServices {
   // ---- Screens a finished building opens ----
   virtual void PushNewBuilding(const std::shared_ptr<ChipModel>& model) { (void)model; }
   virtual void PushTouristInfo(const std::shared_ptr<ChipModel>& model) { (void)model; }
+  // The target-complete screen (type, target record id, result record id).
+  virtual void PushTargetComplete(const std::shared_ptr<ChipModel>& model, int32_t targetId, int32_t resultId) {
+    (void)model, (void)targetId, (void)resultId;
+  }
+  // The all-targets screen, then the money reward screen, which credits the
+  // amount when it is made (off the device the amount is credited here).
+  virtual void PushAllTargetComplete(const std::shared_ptr<ChipModel>& model) { (void)model; }
+  virtual void PushMoneyReward(int32_t amount);
 
   // ---- Event engine ----
   virtual void ExecuteScript(const Array<Array<int32_t>>& script) { (void)script; }
@@ -82,6 +90,114 @@ class MapServices {
     (void)map;
     (void)citizen;
   }
+
+  // ---- Houses and population ----
+  // A walker set up as (kind, category, type record, person id, age stage,
+  // cell), carrying `citizen` when given; the map appends it to its list.
+  // The default makes the least walker, which only remembers those facts.
+  virtual std::shared_ptr<Psnger> NewPsnger(Map& map, int32_t type, int32_t category, int32_t citizenDataId,
+                                            const String& citizenId, int32_t age, const POS& pos,
+                                            std::shared_ptr<Citizen> citizen);
+  // The walker's visit chain (visits left and at the start of the outing).
+  virtual void SetPsngerChain(Psnger& walker, int32_t chain) { (void)walker, (void)chain; }
+  // `buddy` walks with `walker` (its base is `walker`).
+  virtual void SetPsngerBuddy(Psnger& walker, const std::shared_ptr<Psnger>& buddy) { walker.buddyPsnger_ = buddy; }
+  // Queues the walker's first script steps.
+  virtual void InitPsngerScript(Psnger& walker) { (void)walker; }
+  virtual void UpdatePsnger(Psnger& walker) { (void)walker; }
+  virtual void PsngerDailyEvent(Psnger& walker, bool isManyCitizens) { (void)walker, (void)isManyCitizens; }
+  // The walker's kind, category, type record id, age stage and motion id
+  // (-1 unknown).
+  virtual int32_t PsngerType(const Psnger& walker);
+  virtual int32_t PsngerCategory(const Psnger& walker);
+  virtual int32_t PsngerDataId(const Psnger& walker);
+  virtual int32_t PsngerAge(const Psnger& walker);
+  // The default walker stands in the sleep motion (4), so the night's wait
+  // for residents still awake ends off the device.
+  virtual int32_t PsngerMotionId(const Psnger& walker) { return (void)walker, 4; }
+  // The resident record the walker carries, or none.
+  virtual std::shared_ptr<Citizen> PsngerCitizen(const Psnger& walker);
+
+  // A bird crossing the map; its tick.
+  virtual std::shared_ptr<Bird> NewBird(Map& map);
+  virtual void UpdateBird(Bird& bird) { (void)bird; }
+  // A ship moored on the cell with the facing; its tick.
+  virtual std::shared_ptr<Ship> NewShip(Map& map, const POS& pos, int32_t direct);
+  virtual void UpdateShip(Ship& ship) { (void)ship; }
+  // A phone call between two residents (caller first); its tick; whether it
+  // is over; whether a resident takes part.
+  virtual std::shared_ptr<Phone> NewPhone(const Citizen& caller, const Citizen& callee);
+  virtual void UpdatePhone(Phone& phone) { (void)phone; }
+  virtual bool IsPhoneOver(const Phone& phone) { return (void)phone, true; }
+  virtual bool IsPhoneDeleted(const Phone& phone) { return (void)phone, false; }
+  virtual bool PhoneContains(const Phone& phone, const String& citizenId) { return phone.citizenId_ == citizenId; }
+  virtual void PetUpdate(Pet& pet) { (void)pet; }
+  // The pet is hidden (its render value is 255).
+  virtual bool IsPetHidden(const Pet& pet) { return (void)pet, true; }
+
+  // A new resident of that type, age stage, id and family name (the default
+  // fills only those).
+  virtual std::shared_ptr<Citizen> NewCitizen(int32_t citizenDataId, int32_t age, const String& citizenId,
+                                              const String& familyName);
+  // A returning resident starts anew (friends, periods, money).
+  virtual void ResetCitizen(Citizen& citizen) { (void)citizen; }
+  virtual void CitizenTimeZoneEvent(Citizen& citizen) { (void)citizen; }
+  virtual void CitizenDailyEvent(Citizen& citizen) { (void)citizen; }
+  virtual void CitizenMonthlyEvent(Citizen& citizen) { (void)citizen; }
+  // Sick period 1 or more.
+  virtual bool IsCitizenSick(const Citizen& citizen) { return (void)citizen, false; }
+  virtual bool HasCitizenRequest(const Citizen& citizen) { return (void)citizen, false; }
+  // Re-evaluates the resident's request (one without an open request).
+  virtual void UpdateCitizenRequest(Citizen& citizen) { (void)citizen; }
+  // Single and older than a child.
+  virtual bool IsPossibleMakeFriend(const Citizen& citizen) { return citizen.age_ > CitizenData::AGE::CHILD; }
+  virtual bool IsFamily(const Citizen& a, const Citizen& b) { return (void)a, (void)b, false; }
+  virtual bool IsFriend(const Citizen& a, const Citizen& b);
+  // Each gets a friend entry for the other.
+  virtual void MakeFriends(Citizen& a, Citizen& b);
+  // Engaged long enough to a resident still in town and not yet married.
+  virtual bool IsPossibleMarried(const Citizen& citizen) { return (void)citizen, false; }
+  // The resident's partner (engaged) when its wedding is not under way, or
+  // none.
+  virtual std::shared_ptr<Citizen> GetMarryPartner(const Citizen& citizen) { return (void)citizen, nullptr; }
+  // Both partner entries have the wedding under way.
+  virtual void StartMarryEvent(Citizen& a, Citizen& b) { (void)a, (void)b; }
+  virtual bool IsMarried(const Citizen& citizen) { return (void)citizen, false; }
+  // Neither engaged nor married.
+  virtual bool IsSingle(const Citizen& citizen) { return !IsMarried(citizen); }
+  // The married partner's id ("" for none).
+  virtual String GetMarriedPartnerId(const Citizen& citizen) { return (void)citizen, String(); }
+  virtual bool HasProduct(const Citizen& citizen, int32_t productId) { return (void)citizen, (void)productId, false; }
+  // Friends who are in town; the partner's id when engaged ("" none).
+  virtual std::vector<String> GetFriendIdsInTown(const Citizen& citizen);
+  virtual String GetPartnerId(const Citizen& citizen) { return (void)citizen, String(); }
+  // A single resident's proposal at hour 11 in its house (the residents in
+  // `handled` are out of it); false ends the house's pass (no candidate, or
+  // the candidate was handled or is no friend of the resident).
+  virtual bool ProposeInHouse(MapBuilding& house, Citizen& citizen, std::vector<String>& handled) {
+    (void)house, (void)citizen, (void)handled;
+    return false;
+  }
+  // The child of two parents: its record with the parents' shares (type,
+  // names, parameters, vehicles, family); none when it cannot be made.
+  virtual std::shared_ptr<Citizen> NewBaby(const Citizen& p0, const Citizen& p1, const String& citizenId);
+  // The new-baby screen with the house's residents.
+  virtual void PushNewBaby(const std::vector<std::shared_ptr<Citizen>>& citizens) { (void)citizens; }
+  // The new-friends screen with the pairs made.
+  virtual void PushNewFriends(const std::vector<std::pair<std::shared_ptr<Citizen>, std::shared_ptr<Citizen>>>& pairs) {
+    (void)pairs;
+  }
+  // The player's record of each resident or tourist type, in list order.
+  struct PreCitizenEntry {
+    int32_t citizenDataId = -1;
+    int32_t type = 0;  // CitizenData::TYPE
+    int32_t gender = 0;
+    bool isFind = false;
+    bool isLiving = false;
+    bool isUnique = false;
+    bool isSatisfactionMax = false;
+  };
+  virtual std::vector<PreCitizenEntry> GetPreCitizens() { return {}; }
 
  private:
   std::vector<int32_t> touristLevels_;

@@ -22,14 +22,34 @@ class MapBuilding;
 #define ARDEL_CITIZEN_SAVED_FIELDS(X)                                  \
   X(public, String, id_, String())                                     \
   X(public, std::shared_ptr<CitizenData>, data_, nullptr)              \
+  X(public, String, familyName_, String())                             \
+  X(public, String, lastName_, String())                               \
+  X(public, int32_t, money_, 0)                                        \
+  X(public, int32_t, yearlyMoney_, 0)                                  \
   X(public, std::shared_ptr<TownMeetingData>, townMeetingData_, nullptr) \
   X(public, std::vector<String>, friendList_, {})                      \
-  X(public, int32_t, houseModelDataIdWhenLeft_, -1)
+  X(public, std::shared_ptr<CitizenLevelData>, levelData_, nullptr)    \
+  X(public, int32_t, age_, 0)                                          \
+  X(public, bool, isLeave_, false)                                     \
+  X(public, int32_t, generationCount_, 1)                              \
+  X(public, int32_t, houseModelDataIdWhenLeft_, -1)                    \
+  X(public, int32_t, appearCount_, 0)                                  \
+  X(public, std::shared_ptr<Citizen>, tmpPartnerCitizen_, nullptr)     \
+  X(public, bool, isPossibleReturn_, false)
 
 // A resident (or a prospective one).
 class Citizen : public BaseGame {
   ARDEL_FIELDS(Citizen, ARDEL_CITIZEN_SAVED_FIELDS)
   ARDEL_SAVED_GAME_OBJECT(Citizen)
+
+  static constexpr int32_t GENERATION_COUNT_MAX = 999;
+  static constexpr int32_t APPEAR_COUNT_MAX = 99999;
+  static constexpr int32_t YEARLY_MONEY_MAX = 999999999;
+
+  bool IsAge(int32_t age) const { return age_ == age; }
+  // The gender of its type (0 man, 1 woman); -1 without a type.
+  int32_t GetGender() const { return data_ ? data_->GetGender() : -1; }
+  bool IsFirstGeneration() const { return generationCount_ <= 1; }
 
   // Its work place (not saved; set again by the final load pass).
   std::weak_ptr<MapBuilding> workBuilding_;

@@ -43,8 +43,10 @@ inline std::shared_ptr<ChipModelData> Type(int32_t id, int32_t type, int32_t siz
 }
 
 // Writes the table and loads it with one rank (each bonus capped at `cap`).
+// `levels` building levels (ids 1..levels); `tables` adds or replaces tables.
 inline void LoadTypes(std::vector<std::shared_ptr<ChipModelData>> extra = {}, std::string matching = "",
-                      std::string tourist = "", int32_t cap = 500) {
+                      std::string tourist = "", int32_t cap = 500, int32_t levels = 1,
+                      std::vector<std::pair<std::string, std::string>> tables = {}) {
   using T = ChipModelData::TYPE;
   std::vector<std::shared_ptr<ChipModelData>> all;
   auto ground = [&](int32_t id, bool walkable, int32_t category) {
@@ -118,20 +120,26 @@ inline void LoadTypes(std::vector<std::shared_ptr<ChipModelData>> extra = {}, st
   std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a->id_ < b->id_; });
   std::string table;
   for (const auto& d : all) table += ToLine(*d) + "\n";
-  BuildingLevelData lv;
-  lv.id_ = 1;
-  lv.value_ = 100;
+  std::string levelTable;
+  for (int32_t i = 1; i <= levels; ++i) {
+    BuildingLevelData lv;
+    lv.id_ = i;
+    lv.value_ = 100;
+    levelTable += ToLine(lv) + "\n";
+  }
   BuildingRankData rank;
   rank.id_ = 0;
   rank.levelDataId_ = 1;
   rank.addBonusList_ = Array<int32_t>{0, 0, 0};
   rank.value_ = Array<int32_t>{cap, cap, cap};
-  LoadAndInit(MemoryTables()
-                  .Set("ChipModel.txt", table)
-                  .Set("BuildingLevel.txt", ToLine(lv) + "\n")
-                  .Set("BuildingRank.txt", ToLine(rank) + "\n")
-                  .Set("Matching.txt", matching)
-                  .Set("Tourist.txt", tourist));
+  MemoryTables source;
+  source.Set("ChipModel.txt", table)
+      .Set("BuildingLevel.txt", levelTable)
+      .Set("BuildingRank.txt", ToLine(rank) + "\n")
+      .Set("Matching.txt", matching)
+      .Set("Tourist.txt", tourist);
+  for (auto& [name, text] : tables) source.Set(name, text);
+  LoadAndInit(source);
   AppData& app = AppData::Create();
   for (const auto& p : Data::GetInstance().chipModelData().Slots()) {
     if (!p) continue;

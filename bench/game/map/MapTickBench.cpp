@@ -1,0 +1,89 @@
+// The town's two ticks on the bundled tables: a 64x64 road network with 300
+// cafes and 50, 200 or 800 walkers (made through the people services), the
+// town tick (goal under 1 ms at 200 walkers) and the visual tick (goal under
+// 0.3 ms), each counting its allocations in a steady tick (goal none). The
+// three walker counts show how the cost grows (goal: linearly).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "bench/framework/base/AllocationCount.h"
+#include "bench/game/data/BundledTables.h"
+#include "game/data/Data.h"
+#include "game/data/LibRandom.h"
+#include "game/map/ChipModel.h"
+#include "game/map/Map.h"
+#include "game/state/AppData.h"
+#include "game/state/Fever.h"
+
+namespace {
+
+using namespace ardel;
+using namespace ardel::game;
+
+constexpr int32_t GRASS = 0, ROAD = 1;
+constexpr int32_t CAFE = 3000;
+
+std::string RoadNetwork(int32_t n) {
+  std::string text = std::to_string(n) + "\t" + std::to_string(n) + "\n";
+  for (int32_t y = 0; y < n; ++y) {
+    for (int32_t x = 0; x < n; ++x) {
+      text += std::to_string(x % 4 == 0 || y % 4 == 0 ? ROAD : GRASS) + "\t-1,-1\t0\t0\t-1\t0\n";
+    }
+  }
+  return text;
+}
+
+std::shared_ptr<Map> Town(int32_t walkers) {
+  ardel::bench::LoadBundledTables();
+  AppData& app = AppData::Create();
+  for (const auto& p : Data::GetInstance().chipModelData().Slots()) {
+    if (!p) continue;
+    auto m = std::make_shared<ChipModel>();
+    m->Init(p);
+    app.chipModelList_.push_back(m);
+  }
+  app.fever_ = std::make_shared<Fever>();
+  app.SetSaveI(AppData::SAVEI_HOUR, 1);
+  auto map = std::make_shared<Map>();
+  app.mapList_.push_back(map);
+  map->Init(nullptr, RoadNetwork(64));
+  int32_t placed = 0;
+  for (int32_t y = 1; y < 64 && placed < 300; ++y) {
+    for (int32_t x = 1; x < 64 && placed < 300; ++x) {
+      if (x % 4 == 0 || y % 4 == 0 || (x + y) % 2 == 0) continue;
+      map->Build(POS(x, y), 0, CAFE, false, 0, 0, false, false);
+      ++placed;
+    }
+  }
+  map->FinalSetTopModelId(false);
+  map->RecomputeAllBonuses();
+  LibRandom::SetRandSeed(7);
+  for (int32_t i = 0; i < walkers; ++i) {
+    map->AddPsnger(CitizenData::TYPE::TOURIST, CitizenData::CATEGORY::NONE, 0,
+                   String::FromUtf8("walker-" + std::to_string(i)), CitizenData::AGE::ADULT, POS(0, (i * 4) % 64),
+                   nullptr, nullptr);
+  }
+  // Past the first ticks: the birds, the facilities' waits and the target
+  // checks have settled.
+  for (int32_t i = 0; i < 700; ++i) {
+    map->Update();
+    map->Update2();
+  }
+  return map;
+}
+
+void BM_MapUpdate(benchmark::State& state) {
+  auto map = Town(static_cast<int32_t>(state.range(0)));
+  ardel::bench::CountAllocationsPerIteration(state, "allocs", [&] { map->Update(); });
+}
+BENCHMARK(BM_MapUpdate)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
+
+void BM_MapUpdate2(benchmark::State& state) {
+  auto map = Town(static_cast<int32_t>(state.range(0)));
+  ardel::bench::CountAllocationsPerIteration(state, "allocs", [&] { map->Update2(); });
+}
+BENCHMARK(BM_MapUpdate2)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,370 @@
+// Who comes to town and who goes: person ids, arrivals at transport
+// buildings (tourists, prospective and returning residents), making walkers,
+// registering residents, moving out and leaving, and new man-woman
+// friendships.
+#include <openssl/rand.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "framework/io/runtime/Log.h"
+#include "game/data/Define.h"
+#include "game/data/EventTables.h"
+#include "game/data/LibRandom.h"
+#include "game/data/OwnerTables.h"
+#include "game/data/TownData.h"
+#include "game/map/Map.h"
+#include "game/map/services/MapServices.h"
+#include "game/state/AppData.h"
+#include "game/state/Fever.h"
+#include "game/state/PopUp.h"
+#include "game/state/TownRank.h"
+
+namespace ardel::game {
+
+namespace {
+
+// A random (version 4) GUID in lower-case text, 8-4-4-4-12.
+String RandomGuid() {
+  unsigned char b[16] = {};
+  if (RAND_bytes(b, sizeof b) != 1) {
+    // No entropy source: the shared generator still gives distinct ids.
+    for (unsigned char& c : b) c = static_cast<unsigned char>(LibRandom::Random(256));
+  }
+  b[6] = static_cast<unsigned char>((b[6] & 0x0f) | 0x40);
+  b[8] = static_cast<unsigned char>((b[8] & 0x3f) | 0x80);
+  char text[37];
+  std::snprintf(text, sizeof text, "%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x", b[0], b[1],
+                b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]);
+  return String::FromUtf8(text);
+}
+
+}  // namespace
+
+std::function<String()>& Map::GuidSource() {
+  static std::function<String()> source = RandomGuid;
+  return source;
+}
+
+String Map::GetNewCitizenId() {
+  const String id = GuidSource()();
+  for (const auto& map : MapList()) {
+    for (const auto& w : map->psnger_) {
+      if (w->citizenId_ == id) return String();
+    }
+  }
+  return id;
+}
+
+bool Map::IsFever() {
+  const auto& fever = AppData::GetInstance().fever_;
+  return fever && fever->IsFever();
+}
+
+int32_t Map::GetTouristValue(int32_t touristId) {
+  const TouristData* data = Data::GetInstance().touristData().TryAt(touristId);
+  if (!data) return 0;
+  const int32_t level = Service<MapServices>::Get()->GetTouristLevel(touristId);
+  try {
+    return data->GetValue(level, AppData::GetInstance().isHoliday());
+  } catch (const Exception&) {
+    return 0;
+  }
+}
+
+void Map::CreateTourist(const POS& pos, int32_t type) {
+  const String id = GetNewCitizenId();
+  if (id.IsNullOrEmpty()) return;
+  if (type == CitizenData::TYPE::TOURIST) {
+    AddTourist(id, pos);
+  } else if (type == CitizenData::TYPE::CITIZEN) {
+    AddPreCitizen(id, pos);
+  }
+}
+
+void Map::AddTourist(const String& citizenId, const POS& pos) {
+  AppData& app = AppData::GetInstance();
+  if (app.SaveI(AppData::SAVEI_UNLOCK_TOURIST) == 0) return;
+  auto& services = *Service<MapServices>::Get();
+  const std::vector<MapServices::PreCitizenEntry> pre = services.GetPreCitizens();
+  const auto isTouristType = [&](int32_t dataId) {
+    return std::any_of(pre.begin(), pre.end(), [&](const MapServices::PreCitizenEntry& e) {
+      return e.citizenDataId == dataId && e.type == CitizenData::TYPE::TOURIST;
+    });
+  };
+  int32_t walking = 0;
+  for (const auto& w : psnger_) {
+    if (services.PsngerType(*w) == CitizenData::TYPE::TOURIST && isTouristType(services.PsngerDataId(*w))) ++walking;
+  }
+  int32_t limit = GetTouristValue(TouristData::ID::TOURIST_MAX);
+  if (IsFever()) limit = AppData::GetRateValue(300, limit);
+  if (walking >= limit) return;
+  std::vector<int32_t> found;
+  for (const auto& e : pre) {
+    if (e.type == CitizenData::TYPE::TOURIST && e.isFind) found.push_back(e.citizenDataId);
+  }
+  if (found.empty()) {
+    stage::util::Log::Info(String::FromUtf8("map: tourists are unlocked but no tourist type is found"));
+    return;
+  }
+  const int32_t dataId = LibRandom::RandomOf(found);
+  AddPsnger(CitizenData::TYPE::TOURIST, CitizenData::CATEGORY::NONE, dataId, citizenId, CitizenData::AGE::ADULT, pos,
+            nullptr, nullptr);
+}
+
+bool Map::AddPreCitizen(const String& citizenId, const POS& pos) {
+  const TownRankData* rank = TownRank::GetTownRankData();
+  if (rank && GetAllCitizenNum() >= rank->citizenMax_) return false;
+  auto& services = *Service<MapServices>::Get();
+  std::vector<std::shared_ptr<Building>> houses = GetAllEmptyHouse();
+  std::erase_if(houses, [](const std::shared_ptr<Building>& h) { return h->IsPreCitizenOver(); });
+  const bool hasHouse = !houses.empty();
+
+  const auto typeWalks = [&](int32_t dataId) {
+    return std::any_of(psnger_.begin(), psnger_.end(),
+                       [&](const std::shared_ptr<Psnger>& w) { return services.PsngerDataId(*w) == dataId; });
+  };
+  const auto typeReturns = [&](int32_t dataId) {
+    return std::any_of(nextPreCitizenList_.begin(), nextPreCitizenList_.end(),
+                       [&](const std::shared_ptr<Citizen>& c) { return c->data_ && c->data_->id_ == dataId; });
+  };
+  std::vector<int32_t> a, b, c;
+  for (const auto& e : services.GetPreCitizens()) {
+    if (e.type != CitizenData::TYPE::CITIZEN || !e.isFind) continue;
+    if (e.isUnique && typeWalks(e.citizenDataId)) continue;
+    if (!e.isSatisfactionMax) {
+      a.push_back(e.citizenDataId);
+    } else if (hasHouse && !typeReturns(e.citizenDataId)) {
+      (e.isLiving ? b : c).push_back(e.citizenDataId);
+    }
+  }
+  std::vector<std::shared_ptr<Citizen>> d;
+  if (hasHouse) {
+    for (const auto& r : nextPreCitizenList_) {
+      if (!r->isPossibleReturn_) continue;
+      const bool walks = std::any_of(psnger_.begin(), psnger_.end(),
+                                     [&](const std::shared_ptr<Psnger>& w) { return w->citizenId_ == r->id_; });
+      if (!walks) d.push_back(r);
+    }
+  }
+  stage::util::Log::Print(String::FromUtf8("[DBG] 里帰り:" + std::to_string(d.size())));
+
+  const std::vector<int32_t>* list = nullptr;
+  bool returning = false;
+  if (!a.empty()) {
+    list = &a;
+  } else if (!c.empty()) {
+    list = &c;
+  } else if (!d.empty() && !b.empty()) {
+    if (LibRandom::Random(100) <= 69) {
+      returning = true;
+    } else {
+      list = &b;
+    }
+  } else if (!d.empty()) {
+    returning = true;
+  } else if (!b.empty()) {
+    list = &b;
+  } else {
+    return false;
+  }
+
+  if (!returning) {
+    const int32_t dataId = LibRandom::RandomOf(*list);
+    AddPsnger(CitizenData::TYPE::TOURIST, CitizenData::CATEGORY::PRE_CITIZEN, dataId, citizenId,
+              CitizenData::AGE::ADULT, pos, nullptr, nullptr);
+    return true;
+  }
+
+  std::shared_ptr<Citizen> r = LibRandom::RandomOf(d);
+  if (r->isLeave_) {
+    r->isLeave_ = false;
+    services.ResetCitizen(*r);
+    if (!r->IsFirstGeneration() && LibRandom::Random(100) <= 2) {
+      const String partnerId = GetNewCitizenId();
+      std::vector<int32_t> types;
+      for (const auto& e : services.GetPreCitizens()) {
+        if (e.isLiving && e.gender != r->GetGender()) types.push_back(e.citizenDataId);
+      }
+      if (!partnerId.IsNullOrEmpty() && !types.empty()) {
+        r->tmpPartnerCitizen_ =
+            services.NewCitizen(LibRandom::RandomOf(types), CitizenData::AGE::ADULT, partnerId, r->familyName_);
+      }
+    }
+  }
+  std::shared_ptr<Psnger> buddy;
+  if (const auto& partner = r->tmpPartnerCitizen_) {
+    buddy = AddPsnger(CitizenData::TYPE::TOURIST, CitizenData::CATEGORY::PRE_CITIZEN,
+                      partner->data_ ? partner->data_->id_ : -1, partner->id_, CitizenData::AGE::ADULT, pos, partner,
+                      nullptr, false);
+  }
+  r->appearCount_ = std::min(r->appearCount_ + 1, Citizen::APPEAR_COUNT_MAX);
+  AddPsnger(CitizenData::TYPE::TOURIST, CitizenData::CATEGORY::PRE_CITIZEN, r->data_ ? r->data_->id_ : -1, r->id_,
+            r->age_, pos, r, buddy);
+  return true;
+}
+
+std::shared_ptr<Psnger> Map::AddPsnger(int32_t type, int32_t category, int32_t citizenDataId, const String& citizenId,
+                                       int32_t age, const POS& pos, std::shared_ptr<Citizen> citizen,
+                                       std::shared_ptr<Psnger> buddy, bool append) {
+  auto& services = *Service<MapServices>::Get();
+  if (category == CitizenData::CATEGORY::PRE_CITIZEN && !citizen) {
+    citizen = services.NewCitizen(citizenDataId, age, citizenId, String());
+  }
+  std::shared_ptr<Psnger> w = services.NewPsnger(*this, type, category, citizenDataId, citizenId, age, pos, citizen);
+  if (!w) return nullptr;
+  if (type == CitizenData::TYPE::TOURIST) services.SetPsngerChain(*w, GetTouristValue(TouristData::ID::CHAIN_NUM));
+  if (buddy) services.SetPsngerBuddy(*w, buddy);
+  services.InitPsngerScript(*w);
+  if (append) psnger_.push_back(w);
+  return w;
+}
+
+void Map::AddTouristNum() {
+  AppData& app = AppData::GetInstance();
+  app.SetSaveI(AppData::SAVEI_TOURIST_NUM, std::min(app.SaveI(AppData::SAVEI_TOURIST_NUM) + 1, 999999999));
+  yearlyTouristNum_ = std::min(yearlyTouristNum_ + 1, YEARLY_TOURIST_MAX);
+}
+
+void Map::AddNewCitizen(Building& house, std::shared_ptr<Citizen> citizen) {
+  for (const auto& [id, c] : dictionaryCitizenList_) {
+    if (id == citizen->id_) throw InvalidOperationException(u"resident " + citizen->id_ + u" is registered already");
+  }
+  dictionaryCitizenList_.emplace_back(citizen->id_, citizen);
+  house.AddCitizen(std::move(citizen));
+}
+
+void Map::LeaveCitizen(Citizen& citizen) {
+  auto& services = *Service<MapServices>::Get();
+  const String id = citizen.id_;
+  std::erase_if(phoneList_, [&](const std::shared_ptr<Phone>& p) { return services.PhoneContains(*p, id); });
+  for (const auto& b : buildingList_) {
+    if (b->IsFacility()) b->RemoveCitizen(id);
+  }
+  const bool married = services.IsMarried(citizen);
+  const String partnerId = married ? services.GetMarriedPartnerId(citizen) : String();
+  const auto dropFriend = [&](Citizen& other) {
+    if (&other == &citizen) return;
+    if (married && other.id_ == partnerId) return;
+    std::erase(other.friendList_, id);
+  };
+  for (const auto& b : buildingList_) {
+    for (const auto& c : b->citizenList_) dropFriend(*c);
+  }
+  for (const auto& h : backupHouseList_) {
+    for (const auto& c : h->citizenList_) dropFriend(*c);
+  }
+  if (married) {
+    std::erase_if(citizen.friendList_, [&](const String& f) { return f != partnerId; });
+  } else {
+    citizen.friendList_.clear();
+  }
+  citizen.workBuilding_.reset();
+  std::erase_if(dictionaryCitizenList_, [&](const auto& e) { return e.first == id; });
+}
+
+void Map::LeaveHouse(Building& house, const String& citizenId) {
+  house.Leave(citizenId);
+  if (!house.IsEmpty()) return;
+  const ChipModelData* empty = nullptr;
+  for (const auto& d : Data::GetInstance().chipModelData().Slots()) {
+    if (d && d->IsModelCategory(ChipModelData::CATEGORY::EMPTY_HOUSE)) {
+      empty = d.get();
+      break;
+    }
+  }
+  if (empty && house.pos_ && house.modelData_ && CheckLot(house.pos_->X, house.pos_->Y)) {
+    const POS pos = *house.pos_;
+    const MapChip& chip = GetChip(pos);
+    Replace(pos, empty->size_, empty->id_, chip.flip_, chip.turn_, pos, house.modelData_->size_, true);
+  }
+  house._initHouse();
+}
+
+void Map::LeaveTown(Building& house, const std::shared_ptr<Citizen>& citizen, bool viewPopUp) {
+  LeaveCitizen(*citizen);
+  LeaveHouse(house, citizen->id_);
+  if (viewPopUp) {
+    PopUp::Add(PopUpData::ID::LEAVE_CITIZEN, citizen->familyName_ + citizen->lastName_,
+               {{citizen->data_, citizen->age_, nullptr}}, false, false);
+  }
+}
+
+std::vector<std::shared_ptr<Map::Building>> Map::GetAllEmptyHouse() const {
+  std::vector<std::shared_ptr<Building>> out;
+  for (const auto& b : buildingList_) {
+    if (b->IsHouse() && b->IsEmpty() && !IsConstructing(*b)) out.push_back(b);
+  }
+  return out;
+}
+
+int32_t Map::GetPreCitizenNumOnEmptyHouse() {
+  int32_t n = 0;
+  for (const auto& map : MapList()) {
+    for (const auto& b : map->GetBuildingList(true)) {
+      if (b->modelData_ && b->modelData_->IsModelCategory(ChipModelData::CATEGORY::EMPTY_HOUSE)) {
+        n += static_cast<int32_t>(b->preCitizenList_.size());
+      }
+    }
+  }
+  return n;
+}
+
+void Map::AllCitizenGenderGreeting(int32_t max) {
+  auto& services = *Service<MapServices>::Get();
+  std::vector<std::shared_ptr<Citizen>> men, women;
+  for (const auto& c : GetAllCitizenList()) {
+    if (!services.IsPossibleMakeFriend(*c)) continue;
+    if (c->GetGender() == CitizenData::GENDER::MAN) men.push_back(c);
+    if (c->GetGender() == CitizenData::GENDER::WOMAN) women.push_back(c);
+  }
+  const auto singleFriends = [](const std::shared_ptr<Citizen>& c) {
+    int32_t n = 0;
+    for (const String& id : c->friendList_) {
+      if (GetCitizen(id)) ++n;
+    }
+    return n;
+  };
+  const auto fewest = [&](const auto& x, const auto& y) { return singleFriends(x) < singleFriends(y); };
+  std::stable_sort(men.begin(), men.end(), fewest);
+  std::stable_sort(women.begin(), women.end(), fewest);
+  std::vector<std::pair<std::shared_ptr<Citizen>, std::shared_ptr<Citizen>>> pairs;
+  AppData& app = AppData::GetInstance();
+  for (const auto& m : men) {
+    for (auto it = women.begin(); it != women.end(); ++it) {
+      if (services.IsFriend(*m, **it) || services.IsFamily(*m, **it)) continue;
+      services.MakeFriends(*m, **it);
+      app.SetSaveI(AppData::SAVEI_FRIEND_NUM, std::min(app.SaveI(AppData::SAVEI_FRIEND_NUM) + 1, 999));
+      pairs.emplace_back(m, *it);
+      women.erase(it);
+      break;
+    }
+    if (static_cast<int32_t>(pairs.size()) >= max) break;
+  }
+  if (!pairs.empty()) services.PushNewFriends(pairs);
+}
+
+// ---- Transport buildings ----
+
+int32_t MapBuilding::GetTouristAddTime() {
+  return Define::BUILDING_TOURIST_ADD_TIME[Map::IsFever() ? 1 : 0];
+}
+
+bool MapBuilding::IsSpawnTime() const {
+  if (!modelData_ || modelData_->spawnMonth_.IsNull() || modelData_->spawnTime_.IsNull()) return false;
+  const AppData& app = AppData::GetInstance();
+  const auto& months = modelData_->spawnMonth_;
+  const auto& hours = modelData_->spawnTime_;
+  return std::find(months.begin(), months.end(), app.GetMonth()) != months.end() &&
+         std::find(hours.begin(), hours.end(), app.GetHour()) != hours.end();
+}
+
+void MapBuilding::InitTourist() {
+  if (!IsSpawnTime()) return;
+  touristList_.push_back(CitizenData::TYPE::CITIZEN);
+  int32_t n = Map::GetTouristValue(TouristData::ID::TOURIST_NUM);
+  if (Map::IsFever()) n += AppData::GetRateValue(300, n);
+  for (int32_t i = 0; i < n; ++i) touristList_.push_back(CitizenData::TYPE::TOURIST);
+}
+
+}  // namespace ardel::game

@@ -1,0 +1,131 @@
+// The town map's answers to the event engine and the town driver.
+#include "game/map/MapTownServices.h"
+
+#include <algorithm>
+
+#include "framework/base/Service.h"
+#include "game/data/TownData.h"
+#include "game/map/Map.h"
+#include "game/map/services/MapServices.h"
+#include "game/state/AppData.h"
+
+namespace ardel::game {
+
+namespace {
+
+// The town screen's map: the one of the saved map index, else the first.
+std::shared_ptr<Map> CurrentMap() {
+  const auto& maps = Map::MapList();
+  if (maps.empty()) return nullptr;
+  const int32_t i = AppData::GetInstance().SaveI(AppData::SAVEI_MAP_IDX);
+  return i >= 0 && i < static_cast<int32_t>(maps.size()) ? maps[static_cast<size_t>(i)] : maps.front();
+}
+
+}  // namespace
+
+void MapTownServices::Install() { Service<TownServices>::Install(std::make_shared<MapTownServices>()); }
+
+int32_t MapTownServices::CitizenCount() { return static_cast<int32_t>(Map::GetAllCitizenList().size()); }
+
+int32_t MapTownServices::CitizenCountOfGender(int32_t gender) {
+  int32_t n = 0;
+  for (const auto& c : Map::GetAllCitizenList()) n += c->GetGender() == gender ? 1 : 0;
+  return n;
+}
+
+int32_t MapTownServices::SickCitizenCount() {
+  auto& services = *Service<MapServices>::Get();
+  int32_t n = 0;
+  for (const auto& c : Map::GetAllCitizenList()) n += services.IsCitizenSick(*c) ? 1 : 0;
+  return n;
+}
+
+int32_t MapTownServices::FriendPairCount() { return Map::GetFriendNum(); }
+
+int32_t MapTownServices::AdultCitizenCount() {
+  int32_t n = 0;
+  for (const auto& c : Map::GetAllCitizenList()) {
+    n += c->IsAge(CitizenData::AGE::ADULT) || c->IsAge(CitizenData::AGE::AGED) ? 1 : 0;
+  }
+  return n;
+}
+
+void MapTownServices::AllCitizenGenderGreeting(int32_t count) { Map::AllCitizenGenderGreeting(count); }
+
+int32_t MapTownServices::ApplicantGroupCount() { return Map::GetPreCitizenNumOnEmptyHouse(); }
+
+int32_t MapTownServices::BuildingCount() { return static_cast<int32_t>(Map::GetAllBuildingList(true).size()); }
+
+int32_t MapTownServices::BuildingCountOfType(int32_t chipModelId) {
+  int32_t n = 0;
+  for (const auto& b : Map::GetAllBuildingList(true)) n += b->modelData_ && b->modelData_->id_ == chipModelId ? 1 : 0;
+  return n;
+}
+
+int32_t MapTownServices::FacilityCount() {
+  int32_t n = 0;
+  for (const auto& b : Map::GetAllBuildingList(true)) n += b->IsFacility() ? 1 : 0;
+  return n;
+}
+
+int32_t MapTownServices::EmptyHouseCount() {
+  const auto map = CurrentMap();
+  return map ? static_cast<int32_t>(map->GetAllEmptyHouse().size()) : 0;
+}
+
+int64_t MapTownServices::AreaBonusTotal(int32_t kind) { return Map::GetTotalBonus(kind); }
+
+int32_t MapTownServices::TownHallCount() { return static_cast<int32_t>(Map::GetYakubaList().size()); }
+
+int64_t MapTownServices::YearlySales() { return Map::GetTotalYearlySales(); }
+
+int64_t MapTownServices::YearlyTouristNum() { return Map::GetTotalYearlyTouristNum(); }
+
+int64_t MapTownServices::CitizenYearlyMoney() {
+  int64_t sum = 0;
+  for (const auto& c : Map::GetAllCitizenList()) sum += c->yearlyMoney_;
+  return sum;
+}
+
+int32_t MapTownServices::CurrentMapId() {
+  const auto map = CurrentMap();
+  return map && map->mapData_ ? map->mapData_->id_ : -1;
+}
+
+int32_t MapTownServices::CurrentWeatherId() {
+  const auto map = CurrentMap();
+  return map && map->weatherData_ ? map->weatherData_->id_ : -1;
+}
+
+void MapTownServices::SetWeather(int32_t weatherId) {
+  std::shared_ptr<WeatherData> weather;
+  for (const auto& w : Data::GetInstance().weatherData().Slots()) {
+    if (w && w->id_ == weatherId) weather = w;
+  }
+  if (!weather) return;
+  for (const auto& m : Map::MapList()) m->SetWeather(weather);
+}
+
+void MapTownServices::UpdateMap() {
+  if (const auto map = CurrentMap()) map->Update();
+}
+
+void MapTownServices::UpdateMapFrame() {
+  if (const auto map = CurrentMap()) map->Update2();
+}
+
+void MapTownServices::ExecuteMapTimeEvents(int32_t flags) {
+  Map::ExecuteFrameEvent();
+  if (flags & AppData::FLAG_CHG_HOUR) Map::ExecuteHourlyEvent();
+  if (flags & AppData::FLAG_CHG_TIME_ZONE) Map::ExecuteTimeZoneEvent();
+  if (flags & AppData::FLAG_CHG_DAILY) Map::ExecuteDailyEvent();
+  if (flags & AppData::FLAG_CHG_MONTH) Map::ExecuteMonthlyEvent();
+  if (flags & AppData::FLAG_CHG_YEAR) Map::ExecuteYearlyEvent();
+}
+
+bool MapTownServices::IsAnyCitizenAwake() {
+  const auto map = CurrentMap();
+  return map && map->IsAnyCitizenAwake();
+}
+
+}  // namespace ardel::game

@@ -1,0 +1,44 @@
+// The town map's answers to the event engine and the town driver: counts
+// over the residents and buildings of every map, and the map's ticks and
+// calendar events of the town's logic pass.
+#pragma once
+
+#include "game/state/services/TownServices.h"
+
+namespace ardel::game {
+
+class MapTownServices : public TownServices {
+ public:
+  // Installs the map's answers (the application's set-up).
+  static void Install();
+
+  int32_t CitizenCount() override;
+  int32_t CitizenCountOfGender(int32_t gender) override;
+  int32_t SickCitizenCount() override;
+  int32_t FriendPairCount() override;
+  int32_t AdultCitizenCount() override;
+  void AllCitizenGenderGreeting(int32_t count) override;
+  int32_t ApplicantGroupCount() override;
+
+  int32_t BuildingCount() override;
+  int32_t BuildingCountOfType(int32_t chipModelId) override;
+  int32_t FacilityCount() override;
+  int32_t EmptyHouseCount() override;
+  int64_t AreaBonusTotal(int32_t kind) override;
+  int32_t TownHallCount() override;
+
+  int64_t YearlySales() override;
+  int64_t YearlyTouristNum() override;
+  int64_t CitizenYearlyMoney() override;
+
+  int32_t CurrentMapId() override;
+  int32_t CurrentWeatherId() override;
+  void SetWeather(int32_t weatherId) override;
+
+  void UpdateMap() override;
+  void UpdateMapFrame() override;
+  void ExecuteMapTimeEvents(int32_t flags) override;
+  bool IsAnyCitizenAwake() override;
+};
+
+}  // namespace ardel::game

@@ -1,0 +1,731 @@
+// The town's life on the map: houses and their residents, facilities'
+// queues, prices and crops, arrivals and leaving, the two ticks and the
+// calendar events, with the people answered by a small recording stand-in.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "game/map/MapTownServices.h"
+#include "game/map/Rebuilding.h"
+#include "game/state/Fever.h"
+#include "game/state/Item.h"
+#include "game/state/TownRank.h"
+#include "game/state/TownDriver.h"
+#include "tests/game/map/MapFixture.h"
+
+namespace ardel::game::testing {
+namespace {
+
+namespace more {
+constexpr int32_t VACANT = 3004, TEMP = 3005, HALL = 3006, PLANT = 3007, PAID = 3008;
+constexpr int32_t PORT = 10000, VILLA = 1002;
+constexpr int32_t MAN = 1, WOMAN = 2, TOURIST = 3, OTHER_TYPE = 4;
+}  // namespace more
+
+// The people: residents married or friends as the test says, phones that
+// stay open, the prospective-resident list it is given.
+class People : public RecordingMapServices {
+ public:
+  bool IsMarried(const Citizen& c) override { return partners.count(c.id_) != 0; }
+  String GetMarriedPartnerId(const Citizen& c) override {
+    auto it = partners.find(c.id_);
+    return it == partners.end() ? String() : it->second;
+  }
+  bool HasProduct(const Citizen&, int32_t) override { return true; }
+  std::shared_ptr<Phone> NewPhone(const Citizen& caller, const Citizen& callee) override {
+    auto p = MapServices::NewPhone(caller, callee);
+    callees[p.get()] = callee.id_;
+    return p;
+  }
+  bool IsPhoneOver(const Phone&) override { return false; }
+  bool PhoneContains(const Phone& p, const String& id) override {
+    auto it = callees.find(&p);
+    return p.citizenId_ == id || (it != callees.end() && it->second == id);
+  }
+  bool IsPossibleMarried(const Citizen&) override {
+    ++marryChecks;
+    return false;
+  }
+  void PushNewBaby(const std::vector<std::shared_ptr<Citizen>>&) override { ++babyScreens; }
+  bool ProposeInHouse(MapBuilding&, Citizen& c, std::vector<String>& handled) override {
+    proposers.push_back(c.id_);
+    handled.push_back(c.id_);
+    return true;
+  }
+  void PushTargetComplete(const std::shared_ptr<ChipModel>&, int32_t, int32_t) override { ++targetScreens; }
+  void PushAllTargetComplete(const std::shared_ptr<ChipModel>&) override { ++allTargetScreens; }
+  void PushNewFriends(const std::vector<std::pair<std::shared_ptr<Citizen>, std::shared_ptr<Citizen>>>& p) override {
+    friendPairs += static_cast<int32_t>(p.size());
+  }
+  std::vector<PreCitizenEntry> GetPreCitizens() override { return pre; }
+
+  std::map<String, String> partners;
+  std::vector<String> proposers;
+  std::map<const Phone*, String> callees;
+  std::vector<PreCitizenEntry> pre;
+  int32_t marryChecks = 0, babyScreens = 0, friendPairs = 0, targetScreens = 0, allTargetScreens = 0;
+};
+
+std::shared_ptr<ChipModelData> Custom(int32_t id, int32_t type, int32_t size, int32_t category) {
+  auto d = Type(id, type, size);
+  d->category_ = category;
+  return d;
+}
+
+std::string CitizenTable() {
+  std::string s;
+  for (int32_t id = 0; id <= 4; ++id) {
+    CitizenData c;
+    c.id_ = id;
+    c.gender_ = id == more::WOMAN ? 1 : 0;
+    s += ToLine(c) + "\n";
+  }
+  return s;
+}
+
+std::string TouristTable(int32_t num, int32_t max, int32_t chain) {
+  std::string s;
+  const int32_t values[] = {num, max, chain, 0};
+  for (int32_t id = 0; id < 4; ++id) {
+    TouristData t;
+    t.id_ = id;
+    t.value_ = Array<Array<int32_t>>{Array<int32_t>{values[id], values[id]}};
+    t.modelIdList_ = Array<int32_t>(0);
+    s += ToLine(t) + "\n";
+  }
+  return s;
+}
+
+class TownLifeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    using T = ChipModelData::TYPE;
+    using C = ChipModelData::CATEGORY;
+    auto house = Custom(ids::HOUSE, T::HOUSE, 2, -1);
+    house->isAreaBonusReceive_ = true;
+    house->bootAreaBonus_ = Array<int32_t>{0, 0, 0};
+    house->buildingRankDataId_ = 0;
+    house->visitMax_ = 3;
+    auto shop = Custom(ids::SHOP, T::BUILDING_1x1, 0, -1);
+    shop->visitMax_ = 2;
+    shop->workerMax_ = 2;
+    shop->buildingRankDataId_ = 0;
+    shop->salary_ = Array<int32_t>{100, 500};
+    shop->visitPrice_ = Array<int32_t>{10, 50};
+    shop->buildingTargetList_ = Array<int32_t>{0, 1};
+    shop->buildingTargetResultList_ = Array<int32_t>{0, 0};
+    auto vacant = Custom(more::VACANT, T::BUILDING_1x1, 0, C::VACANT);
+    auto temp = Custom(more::TEMP, T::BUILDING_1x1, 0, -1);
+    auto hall = Custom(more::HALL, T::BUILDING_1x1, 0, C::WEDDING_HALL);
+    auto plant = Custom(more::PLANT, T::BUILDING_1x1, 0, C::PLANT_ZONE);
+    plant->name_ = u"畑";
+    auto paid = Custom(more::PAID, T::BUILDING_1x1, 0, -1);
+    paid->hasCost_ = true;
+    paid->buildingRankDataId_ = 0;
+    paid->constructTimeInterval_ = 5;
+    auto port = Custom(more::PORT, T::PUBLIC_TRANSPORT, 1, C::HARBOR);
+    auto villa = Custom(more::VILLA, T::HOUSE, 2, -1);
+    villa->visitMax_ = 3;
+    shop->lvUpBonus_ = 7;
+    BuildingRankData rank;
+    rank.id_ = 0;
+    rank.levelDataId_ = 5;
+    rank.addBonusList_ = Array<int32_t>{0, 0, 0};
+    rank.value_ = Array<int32_t>{500, 500, 500};
+    rank.cost_ = 70;
+    rank.buildingTargetReward_ = 500;
+    std::string targets;
+    for (int32_t i = 0; i < 2; ++i) {
+      BuildingTargetData t;
+      t.id_ = i;
+      t.level_ = 1;
+      targets += ToLine(t) + "\n";
+    }
+    TownRankData townRank;
+    townRank.id_ = 0;
+    townRank.citizenMax_ = citizenMax_;
+    townRank.weatherList_ = Array<bool>{true, false, true, false};
+    TownRankData next = townRank;
+    next.id_ = 1;
+    VacantData v;
+    v.id_ = 0;
+    v.chipModelId_ = more::TEMP;
+    v.periodMax_ = 3;
+    SeasonData season;
+    season.weatherRate_ = Array<int32_t>{0, 50, 0, 50};
+    std::string seasons, weathers;
+    for (int32_t i = 0; i < 4; ++i) {
+      season.id_ = i;
+      seasons += ToLine(season) + "\n";
+      WeatherData w;
+      w.id_ = i;
+      w.useProductRate_ = Array<int32_t>(0);
+      weathers += ToLine(w) + "\n";
+    }
+    const auto recipe = [](int32_t id, int32_t before, int32_t after, int32_t cost, int32_t period,
+                           int32_t ground, int32_t range) {
+      RebuildingData r;
+      r.id_ = id;
+      r.beforeModelId_ = before;
+      r.afterModelId_ = after;
+      r.cost_ = Array<int32_t>{cost};
+      r.once_ = false;
+      r.cond_ = Array<int32_t>{0, 0, 0, 0, 0};
+      r.period_ = period;
+      r.range_ = range;
+      r.condModelId_ = ground;
+      r.condModelIdList_ = Array<int32_t>(0);
+      r.hintTownRank_ = id == 1 ? 0 : -1;
+      r.hintCost_ = Array<int32_t>(0);
+      return ToLine(r) + "\n";
+    };
+    const std::string recipes = recipe(0, ids::HOUSE, more::VILLA, 0, 0, -1, 0) +
+                                recipe(1, ids::SHOP, more::TEMP, 100, 60, -1, 0) +
+                                recipe(2, ids::HOTEL, more::TEMP, 100, 0, ids::ROAD, 2);
+    ItemData item;
+    item.id_ = 7;
+    LoadTypes({house, shop, vacant, temp, hall, plant, paid, port, villa}, "", TouristTable(2, 3, 4), 500, 5,
+              {{"BuildingRank.txt", ToLine(rank) + "\n"},
+               {"TownRank.txt", ToLine(townRank) + "\n" + ToLine(next) + "\n"},
+               {"Vacant.txt", ToLine(v) + "\n"},
+               {"Citizen.txt", CitizenTable()},
+               {"Season.txt", seasons},
+               {"Weather.txt", weathers},
+               {"BuildingTarget.txt", targets},
+               {"Rebuilding.txt", recipes},
+               {"Item.txt", ToLine(item) + "\n"}});
+    Rebuilding::InitList();
+    auto owned = std::make_shared<Item>();
+    owned->Init(Data::GetInstance().itemData().Slots()[7]);
+    AppData::GetInstance().itemList_.push_back(owned);
+    AppData& app = AppData::GetInstance();
+    app.fever_ = std::make_shared<Fever>();
+    app.SetSaveI(AppData::SAVEI_HOUR, 0);
+    people_ = std::make_shared<People>();
+    scope_ = std::make_unique<ScopedService<MapServices>>(people_);
+    map_ = StartMap(Layout(12, 12));
+    Map::GuidSource() = [this] { return String::FromUtf8("id-" + std::to_string(++guid_)); };
+  }
+  void TearDown() override { Map::GuidSource() = saved_; }
+
+  std::shared_ptr<Citizen> Resident(int32_t type, const std::string& id, int32_t age = CitizenData::AGE::ADULT) {
+    auto c = people_->NewCitizen(type, age, String::FromUtf8(id), u"");
+    return c;
+  }
+  std::shared_ptr<Map::Building> House(int32_t x, int32_t y, std::vector<std::shared_ptr<Citizen>> residents) {
+    map_->Build(POS(x, y), 2, ids::HOUSE, false, 0, 0, false, true);
+    auto h = map_->FindBuilding(x, y);
+    for (auto& c : residents) map_->AddNewCitizen(*h, c);
+    return h;
+  }
+  std::shared_ptr<Map::Building> At(int32_t x, int32_t y, int32_t model, int32_t size = 0) {
+    map_->Build(POS(x, y), size, model, false, 0, 0, false, true);
+    return map_->FindBuilding(x, y);
+  }
+  MapServices::PreCitizenEntry Pre(int32_t type, bool satisfied, bool lived = false, int32_t kind = 0) {
+    MapServices::PreCitizenEntry e;
+    e.citizenDataId = type;
+    e.type = kind;
+    e.gender = type == more::WOMAN ? 1 : 0;
+    e.isFind = true;
+    e.isSatisfactionMax = satisfied;
+    e.isLiving = lived;
+    return e;
+  }
+  int32_t WalkersOf(int32_t dataId) {
+    int32_t n = 0;
+    for (const auto& w : map_->psnger_) n += people_->PsngerDataId(*w) == dataId ? 1 : 0;
+    return n;
+  }
+
+  int32_t citizenMax_ = 99;
+  int32_t guid_ = 0;
+  std::function<String()> saved_ = Map::GuidSource();
+  std::shared_ptr<People> people_;
+  std::unique_ptr<ScopedService<MapServices>> scope_;
+  std::shared_ptr<Map> map_;
+};
+
+// ---- Houses ----
+
+TEST_F(TownLifeTest, LivingBonusRoundsComfortUpToTenthsAndTruncatesTheProduct) {
+  struct Case {
+    int32_t comfort, landPrice, bonus;
+  } cases[] = {{55, 40, 10 + 25}, {0, 100, 10}, {100, 0, 13}, {1, 0, 10}, {91, 7, 10 + 10}};
+  auto house = House(4, 4, {});
+  const Citizen c;
+  for (const Case& k : cases) {
+    house->addBonusValue_ = Array<int32_t>{k.landPrice, 0, k.comfort};
+    EXPECT_EQ(house->GetLivingBonus(c), k.bonus) << "C " << k.comfort << " L " << k.landPrice;
+  }
+}
+
+TEST_F(TownLifeTest, ACoupleAtHomeWithRoomHasAChildOnTheFifthMorning) {
+  auto p0 = Resident(more::MAN, "p0");
+  auto p1 = Resident(more::WOMAN, "p1");
+  p0->generationCount_ = 3;
+  p1->generationCount_ = 5;
+  people_->partners = {{u"p0", u"p1"}, {u"p1", u"p0"}};
+  auto house = House(4, 4, {p0, p1});
+  for (int32_t morning = 1; morning <= 4; ++morning) {
+    house->ExecuteHouseTimeZoneEvent(*map_);
+    EXPECT_EQ(house->citizenList_.size(), 2u);
+    EXPECT_EQ(house->babyPeriod_, morning);
+  }
+  house->ExecuteHouseTimeZoneEvent(*map_);
+  ASSERT_EQ(house->citizenList_.size(), 3u);
+  const auto& child = house->citizenList_[2];
+  EXPECT_EQ(child->generationCount_, 6);
+  EXPECT_TRUE(child->IsAge(CitizenData::AGE::BABY));
+  EXPECT_EQ(house->babyPeriod_, 0);
+  EXPECT_EQ(people_->babyScreens, 1);
+  EXPECT_EQ(Map::GetCitizen(child->id_), child);
+  EXPECT_EQ(map_->psnger_.size(), 1u);
+  AppData& app = AppData::GetInstance();
+  EXPECT_EQ(app.SaveI(AppData::SAVEI_BORN_BABY_NUM), 1);
+  EXPECT_EQ(app.SaveI(AppData::SAVEI_BEST_CITIZEN_GENERATION), 6);
+  // Now full: the count stays at 0.
+  for (int32_t i = 0; i < 6; ++i) house->ExecuteHouseTimeZoneEvent(*map_);
+  EXPECT_EQ(house->babyPeriod_, 0);
+  EXPECT_EQ(house->citizenList_.size(), 3u);
+}
+
+TEST_F(TownLifeTest, AClashingIdPutsTheBirthOffToTheNextMorning) {
+  auto p0 = Resident(more::MAN, "p0");
+  auto p1 = Resident(more::WOMAN, "p1");
+  people_->partners = {{u"p0", u"p1"}, {u"p1", u"p0"}};
+  auto house = House(4, 4, {p0, p1});
+  map_->AddPsnger(0, -1, more::TOURIST, u"taken", 2, POS(0, 0), nullptr, nullptr);
+  for (int32_t i = 0; i < 4; ++i) house->ExecuteHouseTimeZoneEvent(*map_);
+  Map::GuidSource() = [] { return String(u"taken"); };
+  EXPECT_TRUE(Map::GetNewCitizenId().IsNullOrEmpty());
+  house->ExecuteHouseTimeZoneEvent(*map_);
+  EXPECT_EQ(house->citizenList_.size(), 2u);
+  EXPECT_EQ(house->babyPeriod_, 4);
+  Map::GuidSource() = [] { return String(u"fresh"); };
+  house->ExecuteHouseTimeZoneEvent(*map_);
+  EXPECT_EQ(house->citizenList_.size(), 3u);
+}
+
+TEST_F(TownLifeTest, APartnerLivingElsewhereNeverCountsTowardsABirth) {
+  auto p0 = Resident(more::MAN, "p0");
+  auto p1 = Resident(more::WOMAN, "p1");
+  auto lodger = Resident(more::OTHER_TYPE, "x");
+  people_->partners = {{u"p0", u"p1"}, {u"p1", u"p0"}, {u"x", u"p1"}};
+  auto house = House(4, 4, {p0, lodger});
+  House(8, 8, {p1});
+  for (int32_t i = 0; i < 8; ++i) house->ExecuteHouseTimeZoneEvent(*map_);
+  EXPECT_EQ(house->babyPeriod_, 0);
+  EXPECT_EQ(house->citizenList_.size(), 2u);
+}
+
+TEST_F(TownLifeTest, AtElevenAMarriedFirstResidentEndsTheProposalPass) {
+  AppData::GetInstance().SetSaveI(AppData::SAVEI_HOUR, 11);
+  auto married = Resident(more::MAN, "m");
+  auto single = Resident(more::WOMAN, "s");
+  people_->partners = {{u"m", u"x"}};
+  auto first = House(4, 4, {married, single});
+  first->ExecuteHouseHourlyEvent(*map_);
+  EXPECT_TRUE(people_->proposers.empty());
+  auto second = House(8, 8, {Resident(more::WOMAN, "a"), Resident(more::MAN, "b")});
+  second->ExecuteHouseHourlyEvent(*map_);
+  EXPECT_EQ(people_->proposers, (std::vector<String>{u"a", u"b"}));
+  AppData::GetInstance().SetSaveI(AppData::SAVEI_HOUR, 10);
+  second->ExecuteHouseHourlyEvent(*map_);
+  EXPECT_EQ(people_->proposers.size(), 2u);
+}
+
+TEST_F(TownLifeTest, AChildGainsAQuarterOfItsParentsSumRoundedHalfAway) {
+  struct Case {
+    int32_t sum, gain;
+  } cases[] = {{70, 18}, {0, 0}, {1, 0}, {2, 1}, {6, 2}, {10, 3}};
+  for (const Case& k : cases) EXPECT_EQ(MapBuilding::GetChildParamGain(k.sum), k.gain) << k.sum;
+}
+
+// ---- Facilities ----
+
+TEST_F(TownLifeTest, AParkTakesASecondVisitorOnlyWithADate) {
+  auto park = At(2, 2, ids::PARK);
+  ASSERT_EQ(park->VisitMax(), 0);
+  auto first = park->AddVisitQueue(u"a", 0);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->index_, 0);  // no seats: seat 0
+  EXPECT_EQ(park->AddVisitQueue(u"b", 0), nullptr);
+  EXPECT_TRUE(park->AddReserveQueue(u"c", 0));
+  EXPECT_TRUE(park->AddVisitQueue(u"b", 0));
+  EXPECT_EQ(park->AddVisitQueue(u"d", 0), nullptr);
+}
+
+TEST_F(TownLifeTest, SeatsGoRoundAndHistoriesDedupVisitsButNotShifts) {
+  auto shop = At(2, 2, ids::SHOP);
+  EXPECT_EQ(shop->AddVisitQueue(u"a", 0)->index_, 1);
+  EXPECT_EQ(shop->AddVisitQueue(u"b", 0)->index_, 0);
+  EXPECT_EQ(shop->AddVisitQueue(u"c", 0), nullptr);
+  shop->AddVititHistory(u"a");
+  shop->AddVititHistory(u"a");
+  shop->AddWorkHistory(u"w");
+  shop->AddWorkHistory(u"w");
+  EXPECT_EQ(shop->visitHistory_.size(), 1u);
+  EXPECT_EQ(shop->workHistory_.size(), 2u);
+}
+
+TEST_F(TownLifeTest, SalaryAndPriceFollowTheTypeLevelFromFirstToTop) {
+  auto shop = At(2, 2, ids::SHOP);
+  auto model = shop->GetChipModel();
+  struct Case {
+    int32_t level, salary, price;
+  } cases[] = {{1, 100, 10}, {3, 300, 30}, {5, 500, 50}, {2, 200, 20}};
+  const auto level = [](int32_t id) {
+    for (const auto& l : Data::GetInstance().buildingLevelData().Slots()) {
+      if (l && l->id_ == id) return l;
+    }
+    return std::shared_ptr<BuildingLevelData>();
+  };
+  for (const Case& k : cases) {
+    model->SetLevel(level(k.level));
+    EXPECT_EQ(shop->GetSalary(), k.salary) << "level " << k.level;
+    EXPECT_EQ(shop->GetVisitPrice(), k.price) << "level " << k.level;
+  }
+  // With staff the price gains half the base price (level 2: 20).
+  shop->AddWorkerList(u"w");
+  EXPECT_EQ(shop->GetVisitPrice(), 20 + 10);
+}
+
+TEST_F(TownLifeTest, ARipeCropTakesNoProgressAndShowsOneNotice) {
+  auto plant = At(2, 2, more::PLANT);
+  plant->SetPlant(plant->modelData_, 3);
+  auto& notices = AppData::GetInstance().popUpList_;
+  const size_t before = notices.size();
+  plant->AddPlantProgress(2);
+  EXPECT_EQ(notices.size(), before);
+  plant->AddPlantProgress(5);
+  EXPECT_EQ(plant->plantProgress_, 3);
+  EXPECT_EQ(notices.size(), before + 1);
+  plant->AddPlantProgress(1);
+  EXPECT_EQ(plant->plantProgress_, 3);
+  EXPECT_EQ(notices.size(), before + 1);
+}
+
+TEST_F(TownLifeTest, TheAllTargetsRewardComesOnceWhateverTheNumberOfBuildings) {
+  auto a = At(2, 2, ids::SHOP);
+  auto b = At(6, 6, ids::SHOP);
+  AppData& app = AppData::GetInstance();
+  app.SetMoney(0);
+  map_->Update2();
+  EXPECT_TRUE(a->isPossibleReceiveTargetReward_);
+  EXPECT_TRUE(b->isPossibleReceiveTargetReward_);
+  EXPECT_TRUE(a->ExecuteReceiveTarget(*map_));
+  EXPECT_EQ(people_->targetScreens, 2);
+  EXPECT_EQ(people_->allTargetScreens, 1);
+  EXPECT_EQ(app.GetMoney(), 500);
+  EXPECT_FALSE(b->isPossibleReceiveTargetReward_);
+  EXPECT_FALSE(b->ExecuteReceiveTarget(*map_));
+  EXPECT_EQ(people_->allTargetScreens, 1);
+  EXPECT_EQ(app.GetMoney(), 500);
+}
+
+// ---- Rebuilding and treasures ----
+
+TEST_F(TownLifeTest, AFreeRebuildHappensAtTheNextCheckAndKeepsTheResidents) {
+  auto house = House(4, 4, {Resident(more::MAN, "a")});
+  map_->Update();
+  auto now = map_->FindBuilding(4, 4);
+  EXPECT_EQ(now->modelData_->id_, more::VILLA);
+  EXPECT_EQ(now->citizenList_.size(), 1u);
+  EXPECT_EQ(AppData::GetInstance().SaveI(AppData::SAVEI_REBUILDING_NUM), 1);
+  EXPECT_EQ(AppData::GetInstance().rebuildingList_[0]->rebuildCount_, 1);
+}
+
+TEST_F(TownLifeTest, AYoungBuildingIsNotPossibleButItsHintIsOffered) {
+  auto shop = At(2, 2, ids::SHOP);
+  shop->period_ = 30;
+  const RebuildingData& r = *AppData::GetInstance().rebuildingList_[1]->data_;
+  EXPECT_FALSE(map_->IsPossibleRebuilding(*shop, r));
+  EXPECT_TRUE(map_->GetRebuildingList(shop.get(), *shop->modelData_, false).empty());
+  const auto hinted = map_->GetRebuildingList(shop.get(), *shop->modelData_, true);
+  ASSERT_EQ(hinted.size(), 1u);
+  EXPECT_FALSE(hinted[0].second);
+  shop->period_ = 60;
+  EXPECT_TRUE(map_->IsPossibleRebuilding(*shop, r));
+}
+
+TEST_F(TownLifeTest, AGroundConditionLooksForThatGroundWithinTheRange) {
+  auto hotel = At(5, 5, ids::HOTEL);
+  const RebuildingData& r = *AppData::GetInstance().rebuildingList_[2]->data_;
+  auto result = map_->CheckRebuildingAround(*hotel, r);
+  EXPECT_FALSE(result.result_);
+  EXPECT_FALSE(result.list_.at(ids::ROAD));
+  map_->GetChip(5, 8).modelID_ = ids::ROAD;  // three cells away
+  EXPECT_FALSE(map_->CheckRebuildingAround(*hotel, r).result_);
+  map_->GetChip(5, 7).modelID_ = ids::ROAD;
+  result = map_->CheckRebuildingAround(*hotel, r);
+  EXPECT_TRUE(result.result_);
+  EXPECT_TRUE(result.list_.at(ids::ROAD));
+}
+
+TEST_F(TownLifeTest, TheThousandthRebuildLeavesTheCounterAt999) {
+  auto shop = At(2, 2, ids::SHOP);
+  const RebuildingData& r = *AppData::GetInstance().rebuildingList_[1]->data_;
+  AppData::GetInstance().SetSaveI(AppData::SAVEI_REBUILDING_NUM, 998);
+  map_->Rebuilding(r, POS(2, 2), 0, ids::SHOP, 0, 0, POS(2, 2), 0);
+  EXPECT_EQ(AppData::GetInstance().SaveI(AppData::SAVEI_REBUILDING_NUM), 999);
+  map_->Rebuilding(r, POS(2, 2), 0, ids::SHOP, 0, 0, POS(2, 2), 0);
+  EXPECT_EQ(AppData::GetInstance().SaveI(AppData::SAVEI_REBUILDING_NUM), 999);
+  EXPECT_EQ(map_->FindBuilding(2, 2)->rebuildingFrame_, 120);
+}
+
+TEST_F(TownLifeTest, TheFifthLevelItemIsCountedWhenItsPopUpStartsAndWaitsAsATreasureToo) {
+  auto shop = At(2, 2, ids::SHOP);
+  auto model = shop->GetChipModel();
+  for (const auto& l : Data::GetInstance().buildingLevelData().Slots()) {
+    if (l && l->id_ == 5) model->SetLevel(l);
+  }
+  AppData& app = AppData::GetInstance();
+  shop->AddViewEffPopup(EffectPopUp::TYPE::LEVEL_UP, u"", {}, 3, false, MapChip::EFFECT::A_04_LV_UP);
+  for (int32_t i = 0; i < 2; ++i) shop->UpdateEffectPopup(*map_);
+  EXPECT_EQ(app.itemList_[0]->haveNum_, 0);
+  EXPECT_TRUE(app.treasureList_.empty());
+  shop->UpdateEffectPopup(*map_);
+  // Two in all: one now, one more when the treasure is received.
+  EXPECT_EQ(app.itemList_[0]->haveNum_, 1);
+  ASSERT_EQ(app.treasureList_.size(), 1u);
+  EXPECT_EQ(app.treasureList_[0]->num_, 1);
+  EXPECT_EQ(app.treasureList_[0]->itemData_->id_, 7);
+}
+
+// ---- Population ----
+
+TEST_F(TownLifeTest, AtTheResidentLimitOnlyTouristsStillCome) {
+  AppData::GetInstance().SetSaveI(AppData::SAVEI_UNLOCK_TOURIST, 1);
+  people_->pre = {Pre(more::MAN, false), Pre(more::TOURIST, false, false, CitizenData::TYPE::TOURIST)};
+  House(4, 4, {});
+  EXPECT_TRUE(map_->AddPreCitizen(u"n1", POS(0, 0)));
+  EXPECT_EQ(WalkersOf(more::MAN), 1);
+  // Rank 0 allows as many residents as live in town now.
+  const_cast<TownRankData*>(TownRank::GetTownRankData())->citizenMax_ = 1;
+  House(8, 8, {Resident(more::MAN, "r")});
+  EXPECT_FALSE(map_->AddPreCitizen(u"n2", POS(0, 0)));
+  EXPECT_EQ(WalkersOf(more::MAN), 1);
+  map_->AddTourist(u"t1", POS(0, 0));
+  EXPECT_EQ(WalkersOf(more::TOURIST), 1);
+}
+
+TEST_F(TownLifeTest, TouristsStopAtTheLevelsLimitTripledInAFever) {
+  AppData::GetInstance().SetSaveI(AppData::SAVEI_UNLOCK_TOURIST, 1);
+  people_->pre = {Pre(more::TOURIST, false, false, CitizenData::TYPE::TOURIST)};
+  for (int32_t i = 0; i < 5; ++i) map_->AddTourist(String::FromUtf8("t" + std::to_string(i)), POS(0, 0));
+  EXPECT_EQ(WalkersOf(more::TOURIST), 3);
+  AppData::GetInstance().fever_->isActive_ = true;
+  for (int32_t i = 0; i < 10; ++i) map_->AddTourist(String::FromUtf8("f" + std::to_string(i)), POS(0, 0));
+  EXPECT_EQ(WalkersOf(more::TOURIST), 9);
+}
+
+TEST_F(TownLifeTest, AnUnsatisfiedTypeMakesEveryArrivalSuchAVisitor) {
+  people_->pre = {Pre(more::WOMAN, true), Pre(more::MAN, false), Pre(more::OTHER_TYPE, true, true)};
+  House(4, 4, {});
+  for (int32_t i = 0; i < 20; ++i) ASSERT_TRUE(map_->AddPreCitizen(String::FromUtf8(std::to_string(i)), POS(0, 0)));
+  EXPECT_EQ(WalkersOf(more::MAN), 20);
+}
+
+TEST_F(TownLifeTest, AHouseWithEightApplicantGroupsIsNotFree) {
+  people_->pre = {Pre(more::WOMAN, true)};
+  auto house = House(4, 4, {});
+  for (int32_t i = 0; i < 8; ++i) house->preCitizenList_.push_back(Array<std::shared_ptr<Citizen>>(0));
+  EXPECT_FALSE(map_->AddPreCitizen(u"a", POS(0, 0)));
+  house->preCitizenList_.pop_back();
+  EXPECT_TRUE(map_->AddPreCitizen(u"b", POS(0, 0)));
+  EXPECT_EQ(WalkersOf(more::WOMAN), 1);
+}
+
+TEST_F(TownLifeTest, GreetingWithNoLimitStillPairsTheFirstMan) {
+  auto m1 = Resident(more::MAN, "m1");
+  auto m2 = Resident(more::MAN, "m2");
+  auto w1 = Resident(more::WOMAN, "w1");
+  auto w2 = Resident(more::WOMAN, "w2");
+  House(4, 4, {m1, w1});
+  House(8, 8, {m2, w2});
+  Map::AllCitizenGenderGreeting(0);
+  EXPECT_EQ(people_->friendPairs, 1);
+  EXPECT_EQ(AppData::GetInstance().SaveI(AppData::SAVEI_FRIEND_NUM), 1);
+  EXPECT_EQ(m1->friendList_.size() + m2->friendList_.size(), 1u);
+  EXPECT_EQ(w1->friendList_.size() + w2->friendList_.size(), 1u);
+  // The man with the fewest friends goes first; a woman who is already his
+  // friend is passed over.
+  Map::AllCitizenGenderGreeting(5);
+  EXPECT_EQ(people_->friendPairs, 2);
+  EXPECT_EQ(m2->friendList_, std::vector<String>{u"w2"});
+}
+
+TEST_F(TownLifeTest, AReturningResidentBringsAPartnerOnlyOnItsFirstReturn) {
+  people_->pre = {Pre(more::WOMAN, true, true)};
+  House(4, 4, {});
+  auto r = Resident(more::MAN, "r");
+  r->generationCount_ = 2;
+  r->isPossibleReturn_ = true;
+  map_->nextPreCitizenList_.push_back(r);
+  // Later returns (not marked as having left) never bring anyone.
+  for (int32_t i = 0; i < 300; ++i) {
+    map_->psnger_.clear();
+    ASSERT_TRUE(map_->AddPreCitizen(u"x", POS(0, 0)));
+  }
+  EXPECT_EQ(r->tmpPartnerCitizen_, nullptr);
+  int32_t tries = 0;
+  while (!r->tmpPartnerCitizen_ && tries < 5000) {
+    r->isLeave_ = true;
+    map_->psnger_.clear();
+    ASSERT_TRUE(map_->AddPreCitizen(u"x", POS(0, 0)));
+    ++tries;
+  }
+  ASSERT_NE(r->tmpPartnerCitizen_, nullptr);
+  EXPECT_EQ(r->tmpPartnerCitizen_->GetGender(), 1);
+  EXPECT_FALSE(r->isLeave_);
+  EXPECT_GE(r->appearCount_, 1);
+}
+
+TEST_F(TownLifeTest, LeavingTownClearsEveryTraceAndEmptiesTheHouse) {
+  auto a = Resident(more::MAN, "a");
+  auto b = Resident(more::WOMAN, "b");
+  a->friendList_ = {u"b"};
+  b->friendList_ = {u"a"};
+  auto house = House(4, 4, {a});
+  House(8, 8, {b});
+  auto shop = At(1, 1, ids::SHOP);
+  shop->AddWorkerList(u"a");
+  shop->AddVisitQueue(u"a", 0);
+  map_->LeaveTown(*house, a, true);
+  EXPECT_EQ(Map::GetCitizen(u"a"), nullptr);
+  EXPECT_TRUE(b->friendList_.empty());
+  EXPECT_TRUE(a->friendList_.empty());
+  EXPECT_TRUE(shop->workerList_.empty());
+  EXPECT_TRUE(shop->visitQueueList_.empty());
+  EXPECT_EQ(a->houseModelDataIdWhenLeft_, ids::HOUSE);
+  EXPECT_EQ(map_->FindBuilding(4, 4)->modelData_->id_, ids::EMPTY_HOUSE);
+}
+
+// ---- Ticks and calendar ----
+
+TEST_F(TownLifeTest, OutsideTheMainStateTheTownStandsWhileFramesRun) {
+  MapTownServices::Install();
+  auto shop = At(2, 2, ids::SHOP);
+  shop->isPopUp_ = false;
+  TownDriver driver;
+  for (int32_t i = 0; i < 5; ++i) driver.Pass(false);
+  EXPECT_TRUE(map_->birdList_.empty());
+  driver.Frame();
+  EXPECT_TRUE(shop->isPopUp_);
+  driver.Pass(true);
+  EXPECT_EQ(map_->birdList_.size(), 1u);
+  Service<TownServices>::Install(nullptr);
+}
+
+TEST_F(TownLifeTest, AHarbourGetsItsShipBeforeArrivalsComeEverySixTicks) {
+  auto port = At(5, 5, more::PORT, 1);
+  ASSERT_TRUE(map_->IsOpen(*port));
+  AppData::GetInstance().SetSaveI(AppData::SAVEI_UNLOCK_TOURIST, 1);
+  people_->pre = {Pre(more::TOURIST, false, false, CitizenData::TYPE::TOURIST)};
+  port->touristList_ = {1, 1, 1};
+  map_->Update();
+  ASSERT_NE(port->ship_, nullptr);
+  EXPECT_EQ(port->touristList_.size(), 3u);
+  std::vector<int32_t> released;
+  for (int32_t t = 2; t <= 14; ++t) {
+    const size_t before = port->touristList_.size();
+    map_->Update();
+    if (port->touristList_.size() < before) released.push_back(t);
+  }
+  EXPECT_EQ(released, (std::vector<int32_t>{2, 8, 14}));
+  EXPECT_EQ(WalkersOf(more::TOURIST), 3);
+  port->touristList_ = {1, 1};
+  port->touristAddTime_ = 0;
+  AppData::GetInstance().fever_->isActive_ = true;
+  map_->Update();
+  EXPECT_EQ(port->touristList_.size(), 1u);
+  map_->Update();
+  map_->Update();
+  EXPECT_EQ(port->touristList_.size(), 1u);
+  map_->Update();
+  EXPECT_EQ(port->touristList_.size(), 0u);
+}
+
+TEST_F(TownLifeTest, OneEveningCallPerEightyTickPass) {
+  AppData::GetInstance().SetSaveI(AppData::SAVEI_HOUR, 10);
+  std::vector<std::shared_ptr<Citizen>> people;
+  for (int32_t i = 0; i < 4; ++i) people.push_back(Resident(more::MAN, "c" + std::to_string(i)));
+  people[0]->friendList_ = {u"c1"};
+  people[1]->friendList_ = {u"c0"};
+  people[2]->friendList_ = {u"c3"};
+  people[3]->friendList_ = {u"c2"};
+  auto h1 = House(2, 2, {people[0], people[2]});
+  auto h2 = House(8, 8, {people[1], people[3]});
+  h1->stayCitizenIdList_ = {u"c0", u"c2"};
+  h2->stayCitizenIdList_ = {u"c1", u"c3"};
+  map_->Update();
+  EXPECT_EQ(map_->phoneList_.size(), 1u);
+  EXPECT_EQ(map_->phoneInterval_, 80);
+  for (int32_t i = 0; i < 80; ++i) map_->Update();
+  EXPECT_EQ(map_->phoneList_.size(), 1u);
+  map_->Update();
+  EXPECT_EQ(map_->phoneList_.size(), 2u);
+}
+
+TEST_F(TownLifeTest, AnIdleOpenWeddingHallLooksEvery601Ticks) {
+  At(2, 2, more::HALL);
+  House(6, 6, {Resident(more::MAN, "a")});
+  map_->Update();
+  EXPECT_EQ(people_->marryChecks, 1);
+  for (int32_t i = 0; i < 600; ++i) map_->Update();
+  EXPECT_EQ(people_->marryChecks, 1);
+  map_->Update();
+  EXPECT_EQ(people_->marryChecks, 2);
+}
+
+TEST_F(TownLifeTest, AVacantPlotTurnsAtItsNinetyNinthDayAndComesBack) {
+  At(3, 3, more::VACANT);
+  for (int32_t day = 1; day <= 98; ++day) map_->_executeDailyEvent();
+  EXPECT_EQ(map_->FindBuilding(3, 3)->modelData_->id_, more::VACANT);
+  map_->_executeDailyEvent();
+  auto temp = map_->FindBuilding(3, 3);
+  ASSERT_EQ(temp->modelData_->id_, more::TEMP);
+  EXPECT_EQ(temp->baseModelData_->id_, more::VACANT);
+  EXPECT_EQ(temp->vacantPeriodMax_, 3);
+  for (int32_t day = 0; day < 3; ++day) map_->_executeDailyEvent();
+  auto back = map_->FindBuilding(3, 3);
+  EXPECT_EQ(back->modelData_->id_, more::VACANT);
+  EXPECT_EQ(back->vacantPeriodMax_, 99);
+  for (int32_t day = 0; day < 98; ++day) map_->_executeDailyEvent();
+  EXPECT_EQ(map_->FindBuilding(3, 3)->modelData_->id_, more::VACANT);
+  map_->_executeDailyEvent();
+  EXPECT_EQ(map_->FindBuilding(3, 3)->modelData_->id_, more::TEMP);
+}
+
+TEST_F(TownLifeTest, UpkeepIsPaidOnlyForFinishedBuildingsInTheOpenArea) {
+  auto done = At(1, 1, more::PAID);
+  map_->Build(POS(3, 3), 0, more::PAID, true, 0, 0, false, true);  // under construction
+  ASSERT_TRUE(map_->IsConstructing(*map_->FindBuilding(3, 3)));
+  AppData& app = AppData::GetInstance();
+  app.SetMoney(1000);
+  Map::ExecuteMonthlyEvent();
+  EXPECT_EQ(app.GetMoney(), 1000 - 70);
+  EXPECT_EQ(map_->FindBuilding(3, 3)->monthlySales_, -70);
+  EXPECT_EQ(done->monthlySales_, -70);
+}
+
+TEST_F(TownLifeTest, TheMonthsWeatherIsDrawnAmongTheRanksAllowedAndStaysWithoutOne) {
+  for (int32_t i = 0; i < 30; ++i) {
+    map_->InitWeather();
+    ASSERT_TRUE(map_->weatherData_);
+    // Weights allow 1 and 3, the rank 0 and 2: nothing is allowed and weighs.
+    EXPECT_EQ(map_->weatherData_->id_, WeatherData::ID::SUNNY);
+  }
+  const_cast<TownRankData*>(TownRank::GetTownRankData())->weatherList_ = Array<bool>{false, true, false, true};
+  std::set<int32_t> seen;
+  for (int32_t i = 0; i < 60; ++i) {
+    map_->InitWeather();
+    seen.insert(map_->weatherData_->id_);
+  }
+  EXPECT_EQ(seen, (std::set<int32_t>{1, 3}));
+}
+
+}  // namespace
+}  // namespace ardel::game::testing
