@@ -143,6 +143,8 @@ class GameForm : public MyFormBase, public TownDriver {
   // One logic pass of the screen.
   void LogicPass();
   std::vector<bool> BuildFocusSet() const;
+  // The map, the pass's state and the time zone for the draw list.
+  void PrepareDrawList();
 
   std::vector<CellLocation> cells_;
   std::vector<const void*> covering_;

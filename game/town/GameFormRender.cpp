@@ -69,7 +69,16 @@ std::vector<bool> GameForm::BuildFocusSet() const {
   return set;
 }
 
+void GameForm::PrepareDrawList() {
+  Map::drawTownState_ = state_;
+  DrawList& list = GameObjects();
+  list.map_ = map_.get();
+  list.timeZone_ = AppData::GetInstance().GetTimeZone();
+}
+
 bool GameForm::StaticRender(Graphics& g) {
+  // The picture may ask for the static pass by itself, before any dynamic pass.
+  PrepareDrawList();
   DrawList& list = GameObjects();
   list.ClearZSortObjects();
   if (map_ != nullptr) {
@@ -87,10 +96,8 @@ bool GameForm::RenderGameScreen(Graphics& g, stage::ui::Offscreen* offscreen) {
   ClampScale();
   g.SetDepth(0);
   AppData& app = AppData::GetInstance();
-  Map::drawTownState_ = state_;
+  PrepareDrawList();
   DrawList& list = GameObjects();
-  list.map_ = map_.get();
-  list.timeZone_ = app.GetTimeZone();
 
   // The sea behind everything, stretched over the visible map.
   const auto game = LayoutResourceServices::Get()->GetPack(PACK::GAME);
