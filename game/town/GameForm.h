@@ -7,6 +7,7 @@
 // zoom.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -96,9 +97,41 @@ class GameForm : public MyFormBase, public TownDriver {
   // The visible map-space size at the current zoom.
   int32_t GetGameWidth() const { return viewW_ * 100 / scale_; }
   int32_t GetGameHeight() const { return viewH_ * 100 / scale_; }
-  int32_t GetScaleMin() const { return scaleMin_; }
+  int32_t GetScaleMin() const { return GetScaleMinSetting(); }
   // The zoom clamped into its limits; answers whether it changed.
   bool ClampScale();
+
+  // ---- Camera and cursor ----
+  int32_t GetScaleMinSetting() const;
+  void SetScale(int32_t scale, bool save);
+  void SetCameraPosition(int32_t x, int32_t y);
+  void SetCursor(int32_t x, int32_t y);
+  void ResetCursor();
+  void InitCameraPosition_Main(int32_t xi, int32_t yi);
+  // Selects the cell under the cursor point (cells behind raised land and
+  // tall buildings included).
+  void InitCursorPos();
+  std::vector<POS> GetCurCel(const POS& pos, int32_t px, int32_t py) const;
+  // The flick's carry of one frame in the main state without keys; true
+  // when the camera moved.
+  bool CarryFlick();
+  // The map touch's gestures. `nowMs` is the touch's time; a wheel step is
+  // always a new pinch gesture.
+  void TypeDown();
+  void TypeDrag(int32_t dx, int32_t dy, bool moveCursor);
+  void TypeOn();
+  void TypeClick(int32_t x, int32_t y);
+  // Answers whether the finger's travel counted as a tap (it never does after a drag).
+  bool TypeUp(int32_t dx, int32_t dy);
+  void TypePinch(int32_t step, int64_t nowMs, bool wheel);
+  float GetFocusDistance(int32_t x, int32_t y) const;
+  void InitFocusSpeed(int32_t x, int32_t y);
+  bool Focus(int32_t x, int32_t y, int32_t speed);
+  void InitFocusPos(int32_t x, int32_t y);
+  void InitFocusChip(int32_t xi, int32_t yi);
+  bool OutOfScreen(int32_t x, int32_t y, int32_t w, int32_t h) const {
+    return x + w < 0 || y + h < 0 || x > GetGameWidth() || y > GetGameHeight();
+  }
 
   // The town's draw list, shared by both passes.
   static DrawList& GameObjects();
@@ -127,6 +160,14 @@ class GameForm : public MyFormBase, public TownDriver {
   bool isFocus_ = false;
   std::shared_ptr<std::vector<POS>> focusChipList_;
   bool hasFocusBuildingList_ = false;
+  std::vector<POS> curCelPosList_;
+  std::vector<std::array<int32_t, 2>> touchCameraPoint_;
+  float touchCameraSpeedX_ = 0, touchCameraSpeedZ_ = 0;
+  float touchCameraDecimalX_ = 0, touchCameraDecimalZ_ = 0;
+  bool touchDragCamera_ = false, isCameraDragging_ = false, touchCursorRevision_ = false;
+  int64_t lastPinchTime_ = 0;
+  std::shared_ptr<POS> focusPos_;
+  int32_t focusSpeed_ = FOCUS_SPEED_DEF;
   // The view size in screen pixels (the game view's, refreshed every pass).
   int32_t viewW_ = 240, viewH_ = 240;
   // Whether the screen is the top form; by default asks the form manager.
