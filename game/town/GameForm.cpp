@@ -97,6 +97,7 @@ bool GameForm::ChangeState(int32_t state) {
   cursorHideWait_ = 0;
   outrange_ = true;
   // The town shown and the placement cleared.
+  InitBuild();
   if (mapIdx_ >= 0 && static_cast<size_t>(mapIdx_) < app.mapList_.size()) map_ = app.mapList_[static_cast<size_t>(mapIdx_)];
   buildChipModel_ = nullptr;
   buildStartPos_ = nullptr;

@@ -26,6 +26,8 @@ class Offscreen;
 namespace ardel::game {
 
 class Map;
+class MapChip;
+class ChipModel;
 class ChipModelData;
 
 class GameForm : public MyFormBase, public TownDriver {
@@ -133,6 +135,24 @@ class GameForm : public MyFormBase, public TownDriver {
     return x + w < 0 || y + h < 0 || x > GetGameWidth() || y > GetGameHeight();
   }
 
+  // ---- Placement ----
+  static constexpr int32_t SeWarn = 64, SeBuild = 67, SeBuildPlane = 68, SeBuildStart = 69;
+  static constexpr int32_t TOAST_BUILDING_MAX = 0, TOAST_CANNOT_BUILD = 1, TOAST_NO_MONEY = 2;
+  void InitBuild();
+  void StartBuild(std::shared_ptr<ChipModel> chipModel);
+  bool IsCancel(const MapChip& chip) const;
+  bool IsOut(const MapChip& chip) const;
+  // The range from the start cell to the cell under the cursor.
+  std::vector<POS> GetBuildPosList() const;
+  void TouchEvent_Start();
+  void TouchEvent_Build(const POS* cursorPos);
+  void _build(const POS& pos, int32_t size, ChipModel& chipModel, int32_t price, int32_t flip, int32_t turn,
+              bool isFinalize);
+  void _buildNature(const std::vector<POS>& list, ChipModel& chipModel);
+  // Asks before building over buildings; answers through the callback with
+  // true for yes. Until the confirmation screen is joined, nothing is built.
+  std::function<void(std::function<void(bool)>)> confirmBuild_;
+
   // The town's draw list, shared by both passes.
   static DrawList& GameObjects();
 
@@ -155,6 +175,8 @@ class GameForm : public MyFormBase, public TownDriver {
   bool outrange_ = true;
   int32_t cursorHideWait_ = 0;
   ChipModelData* buildChipModel_ = nullptr;
+  std::shared_ptr<ChipModel> buildModel_;
+  int32_t buildFlip_ = 0, buildTurn_ = 0;
   std::shared_ptr<POS> buildStartPos_;
   std::vector<POS> buildPosList_;
   bool isFocus_ = false;
