@@ -22,6 +22,10 @@
 #include "game/map/Rebuilding.h"
 #include "game/map/services/People.h"
 
+namespace ardel::stage::ui {
+class Graphics;
+}  // namespace ardel::stage::ui
+
 namespace ardel::game {
 
 // A map layout that cannot be read; the message names the line.
@@ -301,6 +305,21 @@ class Map : public MapBase {
   void Rebuilding(const RebuildingData& data, const POS& newPos, int32_t newSize, int32_t newModelId, int32_t flip,
                   int32_t turn, const POS& oldPos, int32_t oldSize);
   static constexpr int32_t REBUILDING_NUM_MAX = 999;
+
+  // ---- Drawing (the town screen's draw list) ----
+  // One part of one cell: the ground (MODEL_TYPE::LOW) or the building on the
+  // base cell (TOP), shifted by (offX, offY), at the sprite frame and part.
+  // A failure is logged and the frame goes on.
+  void Draw(stage::ui::Graphics& g, int32_t modelType, int32_t modelId, int32_t xi, int32_t yi, int32_t offX,
+            int32_t offY, int32_t frame, int32_t layer, bool render, bool isDark, int32_t timeZone);
+  // The pixel of anchor point index + layer on the building sprite of the
+  // base cell (posX, posY), or none.
+  std::optional<POS> GetPosition(int32_t posX, int32_t posY, int32_t index, int32_t layer) const;
+  // The town screen's state as the cell drawing sees it (the analytics and
+  // land-height states draw cells differently); -1 outside the town screen.
+  static inline int32_t drawTownState_ = -1;
+  static constexpr int32_t DRAW_STATE_MAIN = 0, DRAW_STATE_CHANGE_LAYER = 4, DRAW_STATE_FOCUS = 5,
+                           DRAW_STATE_ANALYTICS = 9;
 
   // ---- Not saved ----
   std::vector<std::shared_ptr<Building>> cellToBuildings_;

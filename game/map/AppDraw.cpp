@@ -1,0 +1,147 @@
+// The shared drawing operations: sprite parts, digit numbers, the tint,
+// sprite anchors and the straight glide.
+#include "game/map/AppDraw.h"
+
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/pack/ResourcePack.h"
+#include "framework/graphics/seb/Seb.h"
+#include "game/forms/services/LayoutResourceServices.h"
+#include "game/state/AppData.h"
+
+namespace ardel::game {
+
+using stage::ui::Seb;
+
+const std::array<int32_t, 4>& AppDraw::GetBrightness(int32_t timeZone) {
+  return BRIGHTNESS[timeZone == AppData::TIME_ZONE::EVENING ? 1 : 0];
+}
+
+const std::array<int32_t, 4>& AppDraw::GetBrightness() { return GetBrightness(AppData::GetInstance().GetTimeZone()); }
+
+void AppDraw::DrawImage(Graphics& g, const int32_t* sp, const ImageRef& img, float x, float y) {
+  if (sp == nullptr || img == nullptr) return;
+  const int32_t flip = sp[Seb::SP_REVERS_U] + 2 * sp[Seb::SP_REVERS_V];
+  if (flip != 0) g.SetFlipMode(flip);
+  g.DrawImage(img, x + static_cast<float>(sp[Seb::SP_TRANS_X]), y + static_cast<float>(sp[Seb::SP_TRANS_Y]),
+              static_cast<float>(sp[Seb::SP_U]), static_cast<float>(sp[Seb::SP_V]),
+              static_cast<float>(sp[Seb::SP_W]), static_cast<float>(sp[Seb::SP_H]));
+  if (flip != 0) g.SetFlipMode(Graphics::FLIP_NONE);
+}
+
+void AppDraw::DrawSeb(Graphics& g, float x, float y, Seb* seb, const ImageRef& img, int32_t frame, int32_t layer) {
+  if (seb == nullptr || layer < 0 || layer >= seb->GetLayersNum()) return;
+  const int32_t* sp = seb->GetSprite(frame, layer);
+  if (sp == nullptr || sp[Seb::SP_TEX_ID] < 0) return;
+  DrawImage(g, sp, img, x, y);
+}
+
+std::optional<POS> AppDraw::GetTransPosOnSeb(Seb* seb, int32_t frame, int32_t layer) {
+  if (seb == nullptr || layer < 0 || layer >= seb->GetLayersNum()) return std::nullopt;
+  const int32_t* sp = seb->GetSprite(frame, layer);
+  if (sp == nullptr) return std::nullopt;
+  return POS{sp[Seb::SP_TRANS_X], sp[Seb::SP_TRANS_Y]};
+}
+
+int32_t AppDraw::NumFrame(int32_t sebId, char16_t c, bool& ownWidth) {
+  ownWidth = false;
+  if (c == u' ') return -1;
+  const bool man = c == u'万' || c == u'G';
+  switch (sebId) {
+    case RESNUM_SEB::NUM_10X10:
+    case RESNUM_SEB::NUM_30X30:
+      if (c == u'%') return 13;
+      if (c == u'+') return 12;
+      if (c == u',') return 14;
+      if (c == u'-') return 11;
+      if (c == u'/') return 10;
+      if (c == u'∞' && sebId == RESNUM_SEB::NUM_10X10) return 15;
+      if (man) return 16;
+      break;
+    case RESNUM_SEB::NUM_10X12:
+    case RESNUM_SEB::NUM_11X14:
+      if (c == u',') return 14;
+      if (man) return 15;
+      break;
+    case RESNUM_SEB::NUM_5X7_O:
+      if (c == u'+') return 12;
+      if (c == u'-') return 11;
+      if (man) return ownWidth = true, 15;
+      break;
+    case RESNUM_SEB::NUM_6X8:
+      if (c == u'x') return 16;
+      if (man) return 17;
+      break;
+    case RESNUM_SEB::NUM_8X10:
+      if (c == u'+') return 15;
+      if (c == u',') return 14;
+      if (c == u'-') return 17;
+      if (man) return 16;
+      if (c == u'x') return 18;
+      break;
+    case RESNUM_SEB::NUM_5X7:
+      if (c == u'#') return ownWidth = true, 10;
+      if (man) return ownWidth = true, 11;
+      break;
+    case RESNUM_SEB::NUM13:
+      if (c == u',') return ownWidth = true, 10;
+      if (man) return ownWidth = true, 11;
+      break;
+    default:
+      break;
+  }
+  return static_cast<int32_t>(c) - 48;
+}
+
+float AppDraw::DrawNumImage(Graphics& g, int32_t sebId, int32_t imgId, const String& value, float x, float y,
+                            int32_t padding, int32_t anchor) {
+  const auto pack = LayoutResourceServices::Get()->GetPack(LayoutResourceServices::PACK::NUM);
+  if (pack == nullptr || sebId < 0 || static_cast<size_t>(sebId) >= pack->seb.size()) return 0;
+  Seb* seb = pack->seb[static_cast<size_t>(sebId)].get();
+  if (seb == nullptr) return 0;
+  const int32_t* cell = seb->GetSprite(0, 0);
+  const int32_t cellW = cell == nullptr ? 0 : cell[Seb::SP_W];
+  const int32_t cellH = cell == nullptr ? 0 : cell[Seb::SP_H];
+  thread_local std::vector<NumGlyph> glyphs;
+  const float width = LayoutNumImage(
+      sebId, cellW, cellH, value, x, y, padding, anchor,
+      [seb](int32_t frame) {
+        const int32_t* sp = seb->GetSprite(frame, 0);
+        return sp == nullptr ? 0 : sp[Seb::SP_W];
+      },
+      glyphs);
+  const ImageRef img = imgId == RESNUM_IMG::MAX_ID ? nullptr : pack->GetImage(imgId);
+  for (const NumGlyph& glyph : glyphs) {
+    if (glyph.frame < 0 || glyph.frame >= seb->GetMaxFrame()) continue;
+    const float gx = static_cast<float>(static_cast<int32_t>(glyph.x));
+    const float gy = static_cast<float>(static_cast<int32_t>(glyph.y));
+    if (imgId == RESNUM_IMG::MAX_ID) {
+      seb->DrawFrame(g, gx, gy, seb->img(), glyph.frame, -1);
+    } else {
+      DrawSeb(g, gx, gy, seb, img, glyph.frame, 0);
+    }
+  }
+  return width;
+}
+
+void AppDraw::Straight::Set(float sx, float sy, float ex, float ey, int32_t len) {
+  startX_ = sx, startY_ = sy, endX_ = ex, endY_ = ey;
+  crntX_ = sx, crntY_ = sy;
+  len_ = len;
+  arrive_ = false;
+  frame_ = 0;
+}
+
+void AppDraw::Straight::Update() {
+  if (arrive_) return;
+  if (crntX_ == endX_ && crntY_ == endY_) {
+    arrive_ = true;
+    return;
+  }
+  const float t = len_ <= 0 || frame_ >= len_ ? 1.0f : static_cast<float>(frame_) / static_cast<float>(len_);
+  crntX_ = startX_ + (endX_ - startX_) * t;
+  crntY_ = startY_ + (endY_ - startY_) * t;
+  ++frame_;
+  if (frame_ >= len_ + 1) arrive_ = true;
+}
+
+}  // namespace ardel::game

@@ -1,0 +1,130 @@
+// The small drawing operations the town's renderer, the map and the screens
+// share: one part of a sprite frame, numbers made of digit sprites, the
+// evening and night tint, anchor points stored in sprite frames, and the
+// straight glide of the cursor. They live with the map because the map draws
+// its cells with them and the town screen and the people sit above it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "framework/base/String.h"
+#include "game/map/Pos.h"
+
+namespace ardel::stage::ui {
+class Graphics;
+class Image;
+class Seb;
+class ResourcePack;
+}  // namespace ardel::stage::ui
+
+namespace ardel::game {
+
+class AppDraw {
+ public:
+  using Graphics = stage::ui::Graphics;
+  using ImageRef = std::shared_ptr<stage::ui::Image>;
+
+  // Anchors of the drawing context.
+  static constexpr int32_t ANCHOR_LEFT = 1, ANCHOR_CENTER = 2, ANCHOR_RIGHT = 4, ANCHOR_TOP = 16,
+                           ANCHOR_MIDDLE = 32, ANCHOR_BOTTOM = 64;
+
+  // The digit sheets of the number pack.
+  struct RESNUM_SEB {
+    enum : int32_t {
+      NUM_10X10 = 0, NUM_10X12 = 1, NUM_30X30 = 2, NUM_5X7_O = 3, NUM_6X8 = 4, NUM_8X10 = 5, NUM_5X7 = 6,
+      NUM13 = 7, NUM_11X14 = 8,
+    };
+  };
+  // Pictures of the number pack; MAX_ID stands for each sheet's own pictures.
+  struct RESNUM_IMG {
+    enum : int32_t { RED = 12, WHITE = 13, YELLOW = 14, MAX_ID = 20 };
+  };
+
+  // The evening row and the night row of the tint, {r, g, b, a}.
+  static constexpr std::array<std::array<int32_t, 4>, 2> BRIGHTNESS = {{{255, 255, 255, 180}, {255, 230, 180, 210}}};
+  // The tint for the time zone: the evening row in the evening, else the night row.
+  static const std::array<int32_t, 4>& GetBrightness(int32_t timeZone);
+  // The same for the clock's current time zone.
+  static const std::array<int32_t, 4>& GetBrightness();
+
+  // Part `layer` of frame `frame` of `seb` with the picture `img` at (x, y);
+  // nothing without a sheet, without such a part or when the part has no picture.
+  static void DrawSeb(Graphics& g, float x, float y, stage::ui::Seb* seb, const ImageRef& img, int32_t frame,
+                      int32_t layer);
+  // One part record: its source region of `img` at (x, y) plus its offset,
+  // flipped as the record says for this draw only.
+  static void DrawImage(Graphics& g, const int32_t* sp, const ImageRef& img, float x, float y);
+  // The anchor offset of part `layer` of the frame, or none.
+  static std::optional<POS> GetTransPosOnSeb(stage::ui::Seb* seb, int32_t frame, int32_t layer);
+
+  // One glyph of a number: the sheet's frame and where it goes.
+  struct NumGlyph {
+    int32_t frame;
+    float x, y;
+  };
+  // Where each glyph of `value` goes on sheet `sebId`, digit cell cellW x
+  // cellH; `frameWidth` answers the width of a frame's part 0 (the signs that
+  // advance by their own width). Answers the nominal width.
+  template <class FrameWidth>
+  static float LayoutNumImage(int32_t sebId, int32_t cellW, int32_t cellH, const String& value, float x, float y,
+                              int32_t padding, int32_t anchor, FrameWidth frameWidth, std::vector<NumGlyph>& out);
+  // The frame a character is drawn with on a sheet (-1: a space), and
+  // whether it advances by its own width.
+  static int32_t NumFrame(int32_t sebId, char16_t c, bool& ownWidth);
+  // `value` in digit sprites of the number pack: with RESNUM_IMG::MAX_ID
+  // every part of each frame with the sheet's own pictures, else part 0 with
+  // the pack's picture `imgId`. Answers the nominal width.
+  static float DrawNumImage(Graphics& g, int32_t sebId, int32_t imgId, const String& value, float x, float y,
+                            int32_t padding, int32_t anchor);
+  static float DrawNumImage(Graphics& g, int32_t sebId, const String& value, float x, float y, int32_t padding,
+                            int32_t anchor) {
+    return DrawNumImage(g, sebId, RESNUM_IMG::MAX_ID, value, x, y, padding, anchor);
+  }
+
+  // A linear glide from a start point to an end point in `len_` steps.
+  struct Straight {
+    bool arrive_ = false;
+    float crntX_ = 0, crntY_ = 0, startX_ = 0, startY_ = 0, endX_ = 0, endY_ = 0;
+    int32_t frame_ = 0, len_ = 0;
+    void Set(float sx, float sy, float ex, float ey, int32_t len);
+    void Update();
+  };
+};
+
+template <class FrameWidth>
+float AppDraw::LayoutNumImage(int32_t sebId, int32_t cellW, int32_t cellH, const String& value, float x, float y,
+                              int32_t padding, int32_t anchor, FrameWidth frameWidth, std::vector<NumGlyph>& out) {
+  out.clear();
+  const int32_t length = value.IsNull() ? 0 : value.Length();
+  const float step = static_cast<float>(cellW + padding);
+  const float width = step * static_cast<float>(length) - static_cast<float>(padding);
+  float px = x;
+  if ((anchor & ANCHOR_CENTER) != 0) {
+    px = x - width / 2;
+  } else if ((anchor & ANCHOR_RIGHT) != 0) {
+    px = x - width;
+  }
+  float py = y;
+  if ((anchor & ANCHOR_MIDDLE) != 0) {
+    py = y - static_cast<float>(cellH / 2);
+  } else if ((anchor & ANCHOR_BOTTOM) != 0) {
+    py = y - static_cast<float>(cellH);
+  }
+  for (int32_t i = 0; i < length; ++i) {
+    bool ownWidth = false;
+    const int32_t frame = NumFrame(sebId, value[i], ownWidth);
+    if (frame < 0) {
+      px += step;
+      continue;
+    }
+    out.push_back({frame, px, py});
+    px += ownWidth ? static_cast<float>(frameWidth(frame) + padding) : step;
+  }
+  return width;
+}
+
+}  // namespace ardel::game

@@ -1,0 +1,117 @@
+// The drawing of one town cell for the town screen's draw list: the ground
+// with its heights, clouds over locked land and river water by time and
+// weather, the building with its lit windows and night picture, and the
+// anchor points on building sprites.
+#include <exception>
+
+#include "framework/base/NumberText.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/pack/ResourcePack.h"
+#include "framework/graphics/seb/Seb.h"
+#include "framework/io/runtime/Log.h"
+#include "game/forms/services/LayoutResourceServices.h"
+#include "game/map/AppDraw.h"
+#include "game/map/Map.h"
+#include "game/state/AppData.h"
+
+namespace ardel::game {
+
+namespace {
+
+using stage::ui::Graphics;
+using stage::ui::Seb;
+using PackRef = LayoutResourceServices::PackRef;
+
+constexpr int32_t IMG_RIVER_NIGHT = 600, IMG_RIVER_RAIN = 599;
+constexpr int32_t SEB_ROAD = 0, IMG_ROAD_HIGHT = 374;
+constexpr int32_t SEB_CLOUD = 54, IMG_CLOUD = 395;
+constexpr int32_t PART_WINDOWS = 28;
+
+Seb* SebOf(const PackRef& pack, int32_t id) {
+  if (pack == nullptr || id < 0 || static_cast<size_t>(id) >= pack->seb.size()) return nullptr;
+  return pack->seb[static_cast<size_t>(id)].get();
+}
+
+LayoutResourceServices::ImageRef ImageOf(const PackRef& pack, int32_t id) {
+  return pack == nullptr || id < 0 ? nullptr : pack->GetImage(id);
+}
+
+}  // namespace
+
+void Map::Draw(Graphics& g, int32_t modelType, int32_t modelId, int32_t xi, int32_t yi, int32_t offX, int32_t offY,
+               int32_t frame, int32_t layer, bool render, bool isDark, int32_t timeZone) {
+  try {
+    const ChipModelData* model = ChipModelData::FindData(modelId);
+    if (model == nullptr || !CheckLot(xi, yi)) return;
+    const MapChip& chip = GetChip(xi, yi);
+    const bool isTop = modelType == MODEL_TYPE::TOP;
+    const PackRef pack = LayoutResourceServices::Get()->GetPack(LayoutResourceServices::PACK::CHIPS);
+
+    int32_t imgId = model->isPossibleRotate() && chip.flip_ == 1 ? model->GetRotateImgId() : model->GetImageId();
+    if (model->IsModelCategory(ChipModelData::CATEGORY::RIVER)) {
+      if (timeZone == AppData::TIME_ZONE::NIGHT) {
+        imgId = IMG_RIVER_NIGHT;
+      } else if (weatherData_ != nullptr && weatherData_->id_ != WeatherData::ID::SUNNY) {
+        imgId = IMG_RIVER_RAIN;
+      }
+    }
+    Seb* seb = SebOf(pack, model->seb_ + (isTop ? chip.turn_ : 0));
+    const auto img = ImageOf(pack, imgId);
+
+    const float x = static_cast<float>(offX + chip.drawX_ + 24);
+    float y = static_cast<float>(offY + (isTop ? chip.GetDrawY() : chip.drawY_) + 24);
+    if (drawTownState_ == DRAW_STATE_ANALYTICS) y = static_cast<float>(offY + chip.drawY_ + 24);
+
+    if (render) g.PushRenderMode(1, 127, 128);
+    const auto& tint = AppDraw::GetBrightness(timeZone);
+    if (isDark) g.PushBlendMode(Graphics::BLEND_LIGHT, tint[0], tint[1], tint[2], tint[3]);
+
+    if (!isTop) {
+      if (chip.location_ != -1) {
+        AppDraw::DrawSeb(g, x, y, SebOf(pack, SEB_CLOUD), ImageOf(pack, IMG_CLOUD), 0, 0);
+      } else if (drawTownState_ == DRAW_STATE_CHANGE_LAYER && chip.layer_ >= 1) {
+        AppDraw::DrawSeb(g, x, y, SebOf(pack, SEB_ROAD), ImageOf(pack, IMG_ROAD_HIGHT), 0, chip.layer_);
+      } else {
+        AppDraw::DrawSeb(g, x, y, seb, img, frame, layer);
+        if (model->IsModelCategory(ChipModelData::CATEGORY::SEA)) AppDraw::DrawSeb(g, x, y, seb, img, frame, layer + 1);
+      }
+    } else {
+      AppDraw::DrawSeb(g, x, y, seb, img, frame, layer);
+      if (!chip.isConstructing()) {
+        if (model->isHouse() && layer == 1) AppDraw::DrawSeb(g, x, y, seb, img, frame, PART_WINDOWS);
+        const bool mainState = drawTownState_ == DRAW_STATE_MAIN || drawTownState_ == DRAW_STATE_FOCUS;
+        const bool nightLights = timeZone == AppData::TIME_ZONE::NIGHT ||
+                                 (timeZone == AppData::TIME_ZONE::EVENING && AppData::GetInstance().GetHour() == 11);
+        if (mainState && nightLights) {
+          const int32_t night =
+              model->isPossibleRotate() && chip.flip_ == 1 ? model->nightRotateImg_ : model->nightImg_;
+          if (night != -1) AppDraw::DrawSeb(g, x, y, seb, ImageOf(pack, night), frame, layer);
+        }
+      }
+    }
+
+    if (isDark) g.PopBlendMode();
+    if (render) g.PopRenderMode();
+  } catch (const std::exception&) {
+    stage::util::Log::Info(u"[ERR]MapChip:" + FormatInt(xi) + u"/" + FormatInt(yi));
+  }
+}
+
+std::optional<POS> Map::GetPosition(int32_t posX, int32_t posY, int32_t index, int32_t layer) const {
+  if (!CheckLot(posX, posY)) return std::nullopt;
+  const MapChip& chip = GetChip(posX, posY);
+  const ChipModelData* model = chip.GetTopModel();
+  if (model == nullptr) return std::nullopt;
+  const PackRef pack = LayoutResourceServices::Get()->GetPack(LayoutResourceServices::PACK::CHIPS);
+  const int32_t sebId = (chip.isBack() && model->rotateSeb_ != -1 ? model->rotateSeb_ : model->seb_) + chip.turn_;
+  const auto offset = AppDraw::GetTransPosOnSeb(SebOf(pack, sebId), model->frame_, index + layer);
+  if (!offset) {
+    stage::util::Log::Info(u"[ERR] POSITION ERROR_MODELID_" + FormatInt(model->id_) + u"_SEB_" +
+                           FormatInt(sebId) + u"_FRAME_" + FormatInt(model->frame_) + u"_LAYER_" +
+                           FormatInt(index + layer));
+    return std::nullopt;
+  }
+  return POS{chip.GetCenterX() + offset->X, chip.GetCenterY() + 12 + offset->Y};
+}
+
+}  // namespace ardel::game

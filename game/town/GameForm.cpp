@@ -1,0 +1,158 @@
+// The town screen's states, its frame loop (logic passes through the town
+// driver, fast mode, frame counters) and its composition on the screen.
+#include "game/town/GameForm.h"
+
+#include "framework/base/NumberText.h"
+#include "framework/form/FormManagerBase.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/layer/Offscreen.h"
+#include "framework/io/runtime/Config.h"
+#include "game/forms/surfaces/GameView.h"
+#include "game/map/Map.h"
+#include "game/state/AppData.h"
+
+namespace ardel::game {
+
+namespace {
+int32_t Wrap(int32_t n) { return n >= 2147483646 ? 0 : n + 1; }
+}  // namespace
+
+GameForm::GameForm() : MyFormBase(FORMID_GAME) {}
+
+GameForm::~GameForm() = default;
+
+DrawList& GameForm::GameObjects() {
+  static DrawList list;
+  return list;
+}
+
+bool GameForm::IsTop() const {
+  if (isTopForm_) return isTopForm_();
+  const auto manager = stage::form::FormManagerBase::GetInstance();
+  return manager != nullptr && manager->GetTopForm().get() == this;
+}
+
+void GameForm::RefreshViewSize() {
+  if (const auto view = surface::GameView::PeekInstance()) {
+    const int32_t w = view->GetGameWidth(), h = view->GetGameHeight();
+    if (w > 0 && h > 0) viewW_ = w, viewH_ = h;
+  }
+  VIEW_W = viewW_, VIEW_H = viewH_;
+}
+
+bool GameForm::Init() {
+  MyFormBase::Init();
+  RefreshViewSize();
+  if (offGameScreen_ == nullptr) {
+    offGameScreen_ = stage::ui::Offscreen::CreateOffscreen(
+        [this](Graphics& g, stage::ui::Offscreen& o) { return RenderGameScreen(g, &o); },
+        [this](Graphics& g, stage::ui::Offscreen&) { return StaticRender(g); },
+        [this](int32_t& w, int32_t& h, stage::ui::Image::Format& f, stage::ui::Image::Filter& m) {
+          GameScreenLayout(w, h);
+          f = stage::ui::Image::Format::ARGB32;
+          m = stage::ui::Image::Filter::Point;
+        },
+        0, 1);
+  }
+  ChangeState(AppData::GetInstance().SaveI(AppData::SAVEI_GAME_STATE));
+  return true;
+}
+
+bool GameForm::Finish() {
+  MyFormBase::Finish();
+  if (offGameScreen_ != nullptr) {
+    offGameScreen_->Dispose();
+    offGameScreen_ = nullptr;
+  }
+  return true;
+}
+
+String GameForm::ToString() { return u"GameForm:" + FormatInt(state_); }
+
+int32_t GameForm::GetBuildAssistBtn() const {
+  if (state_ == STATE_MAIN || state_ == STATE_FOCUS || state_ == STATE_USE_AREA_DEED) return BUILD_ASSIST_BTN::NONE;
+  return AppData::GetInstance().SaveI(AppData::SAVEI_BUILD_ASSIST_BTN);
+}
+
+bool GameForm::ChangeState(int32_t state) {
+  AppData& app = AppData::GetInstance();
+  app.SetSaveI(AppData::SAVEI_GAME_STATE, state);
+  frame_ = 0;
+  select_ = selected_ = page_ = 0;
+  state_ = state;
+  resetOffscreen_ = true;
+  camX_ = app.SaveI(AppData::SAVEI_CAMERA_X);
+  camY_ = app.SaveI(AppData::SAVEI_CAMERA_Y);
+  map_ = nullptr;
+  mapIdx_ = app.SaveI(AppData::SAVEI_MAP_IDX);
+  scale_ = app.SaveI(AppData::SAVEI_SCALE);
+  if (scale_ <= 0) scale_ = 100;
+  // A saved pinch value of 0 means none was kept: start from the current zoom.
+  pinchScaleValue_ = app.SaveI(AppData::SAVEI_PINCH_SCALE_VALUE);
+  if (pinchScaleValue_ == 0) pinchScaleValue_ = scale_;
+  pinchScaleFrame_ = PINCH_SCALE_HIDE_FRAME;
+  isPinch_ = false;
+  scaleMin_ = SCALE_MIN;
+  scaleMax_ = SCALE_MAX;
+  cursorHideWait_ = 0;
+  outrange_ = true;
+  // The town shown and the placement cleared.
+  InitBuild();
+  if (mapIdx_ >= 0 && static_cast<size_t>(mapIdx_) < app.mapList_.size()) map_ = app.mapList_[static_cast<size_t>(mapIdx_)];
+  buildChipModel_ = nullptr;
+  buildStartPos_ = nullptr;
+  buildPosList_.clear();
+  isFocus_ = false;
+  focusChipList_ = nullptr;
+  hasFocusBuildingList_ = false;
+  if (state == STATE_ANALYTICS) app.SetSaveI(AppData::SAVEI_BUILD_ASSIST_BTN, BUILD_ASSIST_BTN::HIDE);
+  return true;
+}
+
+int32_t GameForm::PassesPerFrame(bool fastMode, bool debugSpeedUp) {
+  const int32_t passes = fastMode ? 2 : 1;
+  return debugSpeedUp ? passes * 5 : passes;
+}
+
+bool GameForm::Update() {
+  AppData& app = AppData::GetInstance();
+  app.SetSaveI(AppData::SAVEI_CAMERA_X, camX_);
+  app.SetSaveI(AppData::SAVEI_CAMERA_Y, camY_);
+  const int32_t passes = PassesPerFrame(app.SysSaveI(AppData::SYSSAVEI_FAST_MODE) == 1, false);
+  for (int32_t i = 0; i < passes; ++i) LogicPass();
+  frame2_ = Wrap(frame2_);
+  TownDriver::Frame();
+  return true;
+}
+
+void GameForm::LogicPass() {
+  MyFormBase::Update();
+  frame_ = Wrap(frame_);
+  // A scripted event that opened a screen ends the pass.
+  if (!Pass(IsProgressTime())) return;
+  RefreshViewSize();
+}
+
+void GameForm::UpdateTown() {
+  ++townPasses_;
+  TownDriver::UpdateTown();
+}
+
+void GameForm::Draw(Graphics& g) {
+  if (!IsTop() && cursorHideWait_ > 0) cursorHideWait_ = 0;
+  MyFormBase::Draw(g);
+  VIEW_W = viewW_, VIEW_H = viewH_;
+  GameObjects().ClearZSortObjects();
+  DrawMain(g);
+}
+
+void GameForm::DrawMain(Graphics& g) {
+  ClampScale();
+  if (offGameScreen_ == nullptr) return;
+  const auto& image = offGameScreen_->GetImage();
+  if (image == nullptr) return;
+  g.DrawScaledImage(image, 0, 0, static_cast<float>(viewW_), static_cast<float>(viewH_), 0, 0,
+                    static_cast<float>(GetGameWidth()), static_cast<float>(GetGameHeight()));
+}
+
+}  // namespace ardel::game

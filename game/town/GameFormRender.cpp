@@ -1,0 +1,372 @@
+// The town map rendered into the off-screen picture: the static pass (kept
+// ground and buildings), the dynamic pass (sea background, animated ground,
+// shore waves, houses, construction, walkers), the cell walk and the
+// insertion of every cell into the draw list with its depth.
+#include <algorithm>
+
+#include "framework/base/ScopeExit.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/layer/Offscreen.h"
+#include "framework/graphics/mesh/MeshManager.h"
+#include "framework/graphics/pack/ResourcePack.h"
+#include "framework/graphics/seb/Seb.h"
+#include "game/forms/services/LayoutResourceServices.h"
+#include "game/map/AppDraw.h"
+#include "game/map/Map.h"
+#include "game/state/AppData.h"
+#include "game/town/GameForm.h"
+#include "game/town/services/TownPeopleServices.h"
+
+namespace ardel::game {
+
+namespace {
+
+using stage::ui::Seb;
+using PACK = LayoutResourceServices::PACK;
+
+Seb* SebOf(const LayoutResourceServices::PackRef& pack, int32_t id) {
+  if (pack == nullptr || id < 0 || static_cast<size_t>(id) >= pack->seb.size()) return nullptr;
+  return pack->seb[static_cast<size_t>(id)].get();
+}
+
+// The frame of a model: the screen's frame wrapped to the sheet for an
+// animated model, else the model's own.
+int32_t ModelFrame(const ChipModelData& model, int32_t sebId, int32_t screenFrame) {
+  if (!model.move_) return model.frame_;
+  const auto pack = LayoutResourceServices::Get()->GetPack(PACK::CHIPS);
+  Seb* seb = SebOf(pack, sebId);
+  const int32_t count = seb == nullptr ? 0 : seb->GetMaxFrame();
+  return count <= 0 ? screenFrame : screenFrame % count;
+}
+
+bool IsSea(const ChipModelData* model) {
+  return model != nullptr && model->IsModelCategory(ChipModelData::CATEGORY::SEA);
+}
+
+}  // namespace
+
+void GameForm::GameScreenLayout(int32_t& width, int32_t& height) const {
+  width = viewW_ * 100 / GetScaleMin() + 1;
+  height = viewH_ * 100 / GetScaleMin() + 1;
+}
+
+bool GameForm::ClampScale() {
+  const int32_t clamped = std::clamp(scale_, GetScaleMin(), std::max(GetScaleMin(), scaleMax_ + PINCH_SACLE_PADDING));
+  if (clamped == scale_) return false;
+  scale_ = clamped;
+  AppData::GetInstance().SetSaveI(AppData::SAVEI_SCALE, scale_);
+  return true;
+}
+
+std::vector<bool> GameForm::BuildFocusSet() const {
+  std::vector<bool> set;
+  if (focusChipList_ == nullptr || map_ == nullptr) return set;
+  const int32_t w = map_->GetWidthNum(), h = map_->GetHeightNum();
+  set.assign(static_cast<size_t>(w * h), false);
+  for (const POS& p : *focusChipList_) {
+    if (map_->CheckLot(p.X, p.Y)) set[static_cast<size_t>(p.X + w * p.Y)] = true;
+  }
+  return set;
+}
+
+void GameForm::PrepareDrawList() {
+  Map::drawTownState_ = state_;
+  DrawList& list = GameObjects();
+  list.map_ = map_.get();
+  list.timeZone_ = AppData::GetInstance().GetTimeZone();
+}
+
+bool GameForm::StaticRender(Graphics& g) {
+  // The picture may ask for the static pass by itself, before any dynamic pass.
+  PrepareDrawList();
+  DrawList& list = GameObjects();
+  list.ClearZSortObjects();
+  if (map_ != nullptr) {
+    focusSet_ = BuildFocusSet();
+    InsertMapChip_Main(g, 0, 0, DRAW::STATIC, focusChipList_ ? &focusSet_ : nullptr);
+  }
+  list.DrawZSortObjects(g, true, DrawList::GOBJTYPEBITS_ALL);
+  resetOffscreen_ = false;
+  return true;
+}
+
+bool GameForm::RenderGameScreen(Graphics& g, stage::ui::Offscreen* offscreen) {
+  if (offscreen != nullptr) offscreen->Clear(0, 0, 0, 0);
+  VIEW_W = viewW_, VIEW_H = viewH_;
+  ClampScale();
+  g.SetDepth(0);
+  AppData& app = AppData::GetInstance();
+  PrepareDrawList();
+  DrawList& list = GameObjects();
+
+  // The sea behind everything, stretched over the visible map.
+  const auto game = LayoutResourceServices::Get()->GetPack(PACK::GAME);
+  if (Seb* sea = SebOf(game, RESGAME_SEB_BG_SEA)) {
+    const bool tint = !isFocus_ && state_ == STATE_MAIN && !app.IsActivityTime();
+    const auto& b = AppDraw::GetBrightness(list.timeZone_);
+    if (tint) g.PushBlendMode(Graphics::BLEND_LIGHT, b[0], b[1], b[2], b[3]);
+    const bool sunny = map_ == nullptr || map_->weatherData_ == nullptr ||
+                       map_->weatherData_->id_ == WeatherData::ID::SUNNY;
+    const int32_t part = app.IsTimeZone(AppData::TIME_ZONE::NIGHT) ? 1 : sunny ? 0 : 2;
+    const int32_t count = sea->GetMaxFrame();
+    const int32_t frame = count <= 0 ? 0 : frame_ % count;
+    if (part < sea->GetLayersNum()) {
+      if (const int32_t* sp = sea->GetSprite(frame, part); sp != nullptr && sp[Seb::SP_TEX_ID] >= 0) {
+        g.DrawScaledImage(game->GetImage(sp[Seb::SP_TEX_ID]), static_cast<float>(sp[Seb::SP_TRANS_X]),
+                          static_cast<float>(sp[Seb::SP_TRANS_Y]), static_cast<float>(GetGameWidth()),
+                          static_cast<float>(GetGameHeight()), static_cast<float>(sp[Seb::SP_U]),
+                          static_cast<float>(sp[Seb::SP_V]), static_cast<float>(sp[Seb::SP_W]),
+                          static_cast<float>(sp[Seb::SP_H]));
+      }
+    }
+    if (tint) g.PopBlendMode();
+  }
+
+  VIEW_W = GetGameWidth(), VIEW_H = GetGameHeight();
+  const ScopeExit restore{[this] { VIEW_W = viewW_, VIEW_H = viewH_; }};
+  const int32_t offX = -camX_, offY = -camY_;
+  if (offscreen != nullptr) offscreen->SetStaticsTransform(offX, offY, 0, 1, 1);
+  g.SetCameraDepth(2 * camY_);
+  if (resetOffscreen_) {
+    if (offscreen != nullptr) {
+      offscreen->RenderStatics();
+    } else {
+      StaticRender(g);
+    }
+  }
+
+  list.ClearZSortObjects();
+  if (state_ == STATE_ANALYTICS || map_ == nullptr) return true;
+  focusSet_ = BuildFocusSet();
+  const std::vector<bool>* focus = focusChipList_ ? &focusSet_ : nullptr;
+  InsertMapChip_Main(g, offX, offY, DRAW::DYNAMIC, focus);
+  InsertPsnger(g, offX, offY, focus);
+  list.DrawZSortObjects(g, false, DrawList::GOBJTYPEBITS_ALL);
+  return true;
+}
+
+void GameForm::EnumerateCellLocations(int32_t draw, std::vector<CellLocation>& out) const {
+  out.clear();
+  if (map_ == nullptr) return;
+  const int32_t width = map_->GetWidthNum(), height = map_->GetHeightNum();
+  if (draw == DRAW::STATIC) {
+    for (int32_t yi = 0; yi < height; ++yi) {
+      for (int32_t xi = 0; xi < width; ++xi) out.push_back({xi, yi});
+    }
+    return;
+  }
+  const int32_t w = GetGameWidth() / 48 + 4;
+  const int32_t h = (GetGameHeight() + 68) / 12 + 8;
+  const POS c = map_->GetCellLocation(camX_, camY_);
+  for (int32_t ty = -2; ty < h; ++ty) {
+    for (int32_t tx = -2; tx < w; ++tx) {
+      const int32_t xi = tx + c.X + ty / 2;
+      const int32_t yi = c.Y + (ty + 1) / 2 - tx;
+      if (xi >= 0 && xi < width && yi >= 0 && yi < height) out.push_back({xi, yi});
+    }
+  }
+}
+
+void GameForm::InsertMapChip_Main(Graphics& g, int32_t offX, int32_t offY, int32_t draw,
+                                  const std::vector<bool>* focusChips) {
+  (void)g;
+  Map& map = *map_;
+  DrawList& list = GameObjects();
+  AppData& app = AppData::GetInstance();
+  const int32_t width = map.GetWidthNum(), height = map.GetHeightNum();
+  const bool isStatic = draw == DRAW::STATIC;
+
+  // Which building covers each cell (a later building overwrites an earlier one).
+  covering_.assign(static_cast<size_t>(width * height), nullptr);
+  for (const auto& b : map.buildingList_) {
+    if (b == nullptr || b->pos_ == nullptr || b->modelData_ == nullptr) continue;
+    const int32_t size = b->modelData_->size_;
+    for (int32_t dy = 0; dy <= size; ++dy) {
+      for (int32_t dx = 0; dx <= size; ++dx) {
+        const int32_t x = b->pos_->X - dx, y = b->pos_->Y - dy;
+        if (map.CheckLot(x, y)) covering_[static_cast<size_t>(x + width * y)] = b.get();
+      }
+    }
+  }
+
+  // The buildings around the cursor within the placed model's range.
+  std::vector<std::shared_ptr<Map::Building>> around;
+  bool hasAround = false;
+  if (buildChipModel_ != nullptr && map.CheckLot(curCelPos_.X, curCelPos_.Y) &&
+      ((state_ == STATE_BUILD && buildChipModel_->shape_ == ChipModelData::SHAPE::SOLID) ||
+       (state_ == STATE_REPLACE && buildStartPos_ != nullptr))) {
+    around = map.GetAroundBuildingList(curCelPos_, buildChipModel_->size_, buildChipModel_->areaBonusRange_);
+    hasAround = true;
+  }
+  const auto inAround = [&](const void* building) {
+    return std::any_of(around.begin(), around.end(), [&](const auto& b) { return b.get() == building; });
+  };
+
+  const int32_t assist = GetBuildAssistBtn();
+  const bool activity = app.IsActivityTime();
+  const bool showInside = app.SaveI(AppData::SAVEI_SHOW_INSIDE_BUILDING) == 1;
+  const ChipModelData* seaModel = ChipModelData::GetSeaModel();
+  const auto isSeaAt = [&](int32_t x, int32_t y) {
+    return map.CheckLot(x, y) && IsSea(map.GetChip(x, y).GetModel());
+  };
+  const auto isLandAt = [&](int32_t x, int32_t y) {
+    if (!map.IsArea(x, y, width, height)) return false;
+    const ChipModelData* m = map.GetChip(x, y).GetModel();
+    return m != nullptr && !IsSea(m);
+  };
+
+  EnumerateCellLocations(draw, cells_);
+  for (const CellLocation& cell : cells_) {
+    const int32_t xi = cell.Xi, yi = cell.Yi;
+    MapChip& chip = map.GetChip(xi, yi);
+    const ChipModelData* ground = chip.GetModel();
+    if (ground == nullptr) continue;
+    const ChipModelData* top = chip.GetTopModel();
+    float depth = static_cast<float>(map.GetDepth(chip));
+    const bool open = map.IsArea(xi, yi, width, height);
+
+    // The ground shown: a road being dragged over replaceable ground, a raised sea.
+    const ChipModelData* shown = ground;
+    if (state_ == STATE_BUILD && buildChipModel_ != nullptr &&
+        buildChipModel_->shape_ == ChipModelData::SHAPE::PLANE && ground->isPossibleReplace_ &&
+        std::any_of(buildPosList_.begin(), buildPosList_.end(), [&](const POS& p) { return p.X == xi && p.Y == yi; })) {
+      shown = buildChipModel_;
+    }
+    if (IsSea(shown) && chip.layer_ >= 1) {
+      if (const ChipModelData* raised = ChipModelData::FindData(RAISED_SEA_MODEL)) shown = raised;
+    }
+
+    // A covered cell takes the depth of its building's front-most row.
+    if (state_ != STATE_CHANGE_LAYER && chip.basePos_ != nullptr && map.CheckLot(chip.basePos_->X, chip.basePos_->Y)) {
+      const ChipModelData* baseTop = map.GetChip(*chip.basePos_).GetTopModel();
+      if (baseTop != nullptr && baseTop->size_ >= 1) {
+        const int32_t frontY = chip.basePos_->Y - baseTop->size_;
+        if (map.CheckLot(chip.basePos_->X, frontY)) {
+          depth = static_cast<float>(map.GetDepth(map.GetChip(chip.basePos_->X, frontY)) - baseTop->depth_);
+        }
+      }
+    }
+
+    bool dark = false;
+    if (open && ground->isDark_) {
+      if (state_ == STATE_REPLACE) {
+        dark = chip.basePos_ == nullptr && buildStartPos_ == nullptr;
+      } else if (state_ == STATE_DESTROY) {
+        dark = chip.basePos_ == nullptr;
+      } else if (focusChips != nullptr) {
+        dark = !(*focusChips)[static_cast<size_t>(xi + width * yi)];
+      } else if (state_ == STATE_FOCUS || (state_ == STATE_MAIN && !isFocus_)) {
+        dark = !activity;
+      }
+    }
+
+    // The ground record, in exactly one of the two passes.
+    if (shown->move_ != isStatic) {
+      list.InsertGameObject(DrawList::GOBJTYPE_MAPCHIP_LOW, xi + 100 * yi + 10000 * shown->id_, depth - 1, shown->seb_,
+                            ModelFrame(*shown, shown->seb_, frame_), offX, offY, false,
+                            IsSea(shown) ? 8 : chip.layer_, dark);
+      if (state_ == STATE_CHANGE_LAYER && open) {
+        list.InsertGameObject(DrawList::GOBJTYPE_NUM_IMAGE, IsSea(ground) ? 0 : chip.layer_ + 1, depth, -1, -1,
+                              chip.GetCenterX() + offX, chip.GetCenterY() + offY, false, -1, false);
+      }
+    }
+    if (!open) continue;
+
+    // Shore waves over the sea around a land cell.
+    if (!isStatic && !IsSea(ground) && seaModel != nullptr) {
+      const int32_t waveFrame = ModelFrame(*seaModel, seaModel->seb_, frame_);
+      const int32_t waveId = xi + 100 * yi + 10000 * seaModel->id_;
+      const auto wave = [&](int32_t part, float d) {
+        list.InsertGameObject(DrawList::GOBJTYPE_MAPCHIP_LOW, waveId, d, seaModel->seb_, waveFrame, offX, offY, false,
+                              part, dark);
+      };
+      if (isSeaAt(xi + 1, yi + 1)) {
+        const bool frontLeftSea = isSeaAt(xi, yi + 1), frontRightSea = isSeaAt(xi + 1, yi);
+        if (!frontLeftSea && !frontRightSea) {
+          wave(5, depth + 12);
+        } else if (!isLandAt(xi, yi + 1) && !isLandAt(xi + 1, yi)) {
+          wave(7, depth + 12);
+        }
+      }
+      if (!isLandAt(xi, yi + 1)) wave(1, depth);
+      if (!isLandAt(xi + 1, yi)) wave(3, depth);
+    }
+
+    if (top == nullptr) continue;
+    const int32_t turn = top->isPossibleRotate() ? chip.turn_ : 0;
+    const int32_t frame = ModelFrame(*top, top->seb_ + turn, frame_);
+    const bool constructing = chip.isConstructing();
+    const bool mainOrFocus = state_ == STATE_MAIN || state_ == STATE_FOCUS;
+    const int32_t inside = mainOrFocus && !constructing && showInside && top->hasInside_ ? 1 : 0;
+    const void* building = covering_[static_cast<size_t>(xi + width * yi)];
+
+    bool render = top->isRender_;
+    if (assist == BUILD_ASSIST_BTN::RENDER) {
+      render = true;
+    } else if (assist == BUILD_ASSIST_BTN::NORMAL && hasAround) {
+      render = !inAround(building) ||
+               (state_ == STATE_REPLACE && buildStartPos_ && buildStartPos_->X == xi && buildStartPos_->Y == yi);
+    }
+    if (constructing) render = true;
+
+    bool topDark = dark;
+    if (state_ == STATE_BUILD || state_ == STATE_DESTROY || state_ == STATE_REPLACE) {
+      topDark = false;
+    } else if (state_ != STATE_INVITE && !hasFocusBuildingList_ && top->IsBuilding() && !top->isHouse()) {
+      const auto* b = static_cast<const Map::Building*>(building);
+      const bool visited = b != nullptr && !b->visitQueueList_.empty();
+      const bool isOpen = b != nullptr && map.IsOpen(*b);
+      if (!isOpen && !visited) {
+        if (showInside) topDark = true;
+      } else if (top->IsModelCategory(ChipModelData::CATEGORY::HOTEL)) {
+        topDark = topDark && !showInside;
+      } else {
+        topDark = false;
+      }
+    }
+    if (constructing) topDark = false;
+
+    if (assist == BUILD_ASSIST_BTN::HIDE) continue;
+    const int32_t topId = xi + 100 * yi + 10000 * top->id_;
+    const bool animated = top->move_;
+    if (isStatic) {
+      if (!animated && !top->isHouse()) {
+        list.InsertGameObject(DrawList::GOBJTYPE_MAPCHIP, topId, depth, top->seb_ + turn, frame, offX, offY, render,
+                              inside, topDark);
+      }
+      continue;
+    }
+    const int32_t px = chip.drawX_ + offX + 24, py = chip.GetDrawY() + offY + 24;
+    if (constructing) {
+      const int32_t size = std::clamp(top->size_, 0, 3);
+      list.InsertGameObject(DrawList::GOBJTYPE_CHIPMODEL, RESCHIPS_IMG_CONSTRUCTION_1X1 + size, depth,
+                            RESCHIPS_SEB_CONSTRUCTION_1X1 + size, 0, px, py, false, 0, false);
+      list.InsertGameObject(DrawList::GOBJTYPE_CHIPMODEL, RESCHIPS_IMG_CONSTRUCTION_1X1 + size, depth,
+                            RESCHIPS_SEB_CONSTRUCTION_1X1 + size, chip.construct_->constructLv_ + 1, px, py, false, 0,
+                            false);
+      if (state_ == STATE_MAIN && !isFocus_) {
+        list.InsertGameObject(DrawList::GOBJTYPE_GAME, -1, depth + 1, RESGAME_SEB_CONSTRUCT_CHARA,
+                              chip.construct_->frame_, px, py - 20 * chip.construct_->constructLv_ - 5, false,
+                              chip.construct_->layer_, false);
+      }
+    }
+    if (hasAround || top->isHouse() || animated) {
+      list.InsertGameObject(DrawList::GOBJTYPE_MAPCHIP, topId, depth, top->seb_ + turn, frame, offX, offY, render,
+                            inside, topDark);
+    }
+    if (state_ == STATE_MAIN && !constructing && top->IsBuilding() &&
+        (inside == 1 || top->isWorkHumanOutside_)) {
+      list.InsertGameObject(DrawList::GOBJTYPE_BUILDING_TABLE, xi + 100 * yi, depth + 1, -1, -1, offX, offY, false,
+                            -1, topDark);
+    }
+  }
+}
+
+void GameForm::InsertPsnger(Graphics& g, int32_t offX, int32_t offY, const std::vector<bool>* focusChips) {
+  (void)g;
+  if (state_ != STATE_MAIN || map_ == nullptr) return;
+  TownPeopleServices::Get()->InsertWalkers(*map_, GameObjects(), offX, offY, GetGameWidth(), GetGameHeight(),
+                                           focusChips);
+}
+
+}  // namespace ardel::game

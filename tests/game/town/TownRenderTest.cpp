@@ -1,0 +1,192 @@
+// The town map's insertion into the draw list: depths of covered cells, which
+// pass carries which cell, the hidden-buildings assist mode, the height
+// numbers, the dynamic cell walk; and the screen's frame loop.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "framework/graphics/Graphics.h"
+#include "game/town/GameForm.h"
+#include "tests/game/map/MapFixture.h"
+
+namespace ardel::game::testing {
+namespace {
+
+using stage::ui::Graphics;
+
+class TownRenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto big = Type(ids::BIG, ChipModelData::TYPE::BUILDING_2x2, 1);
+    big->depth_ = 3;
+    auto sea = Type(ids::SEA, ChipModelData::TYPE::ROAD, 0);
+    sea->category_ = ChipModelData::CATEGORY::SEA;
+    sea->move_ = true;
+    LoadTypes({big, sea});
+    map_ = StartMap(Layout(12, 12).Cell(0, 0, ids::SEA).Cell(1, 0, ids::SEA));
+    form_.map_ = map_;
+    form_.state_ = GameForm::STATE_MAIN;
+    form_.isTopForm_ = [] { return true; };
+  }
+  std::vector<DrawList::Record> Records(int32_t type) const {
+    std::vector<DrawList::Record> out;
+    const DrawList& list = GameForm::GameObjects();
+    for (int32_t i = 0; i < list.Count(); ++i) {
+      if (list.At(i)[DrawList::GOBJP_TYPE] == type) out.push_back(list.At(i));
+    }
+    return out;
+  }
+  void Insert(int32_t draw) {
+    GameForm::GameObjects().ClearZSortObjects();
+    form_.InsertMapChip_Main(g_, 0, 0, draw, nullptr);
+  }
+  std::shared_ptr<RecordingMapServices> services_ = std::make_shared<RecordingMapServices>();
+  ScopedService<MapServices> scope_{services_};
+  std::shared_ptr<Map> map_;
+  GameForm form_;
+  Graphics g_;
+};
+
+TEST_F(TownRenderTest, EveryCoveredCellOfASizeOneBuildingTakesTheDepthOfItsFrontRow) {
+  map_->Build(POS(10, 10), 1, ids::BIG, false, 0, 0, false, true);
+  Insert(GameForm::DRAW::STATIC);
+  const auto grounds = Records(DrawList::GOBJTYPE_MAPCHIP_LOW);
+  int32_t covered = 0;
+  for (const auto& r : grounds) {
+    const int32_t x = r[DrawList::GOBJP_ID] % 100, y = r[DrawList::GOBJP_ID] % 10000 / 100;
+    if ((x == 9 || x == 10) && (y == 9 || y == 10)) {
+      ++covered;
+      EXPECT_EQ(r[DrawList::GOBJP_DEPTH], DrawList::FixedDepth(252.0f - 3.0f - 1.0f)) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(covered, 4);
+  // An uncovered cell keeps its own depth: (3, 4) lies at 24 + 7 x 12.
+  const auto own = std::find_if(grounds.begin(), grounds.end(),
+                                [](const auto& r) { return r[DrawList::GOBJP_ID] % 10000 == 3 + 100 * 4; });
+  ASSERT_NE(own, grounds.end());
+  EXPECT_EQ((*own)[DrawList::GOBJP_DEPTH], DrawList::FixedDepth(24.0f + 7 * 12 - 1));
+}
+
+TEST_F(TownRenderTest, StillGroundIsStaticAndTheAnimatedSeaAndItsShoreAreDynamic) {
+  Insert(GameForm::DRAW::STATIC);
+  const auto still = Records(DrawList::GOBJTYPE_MAPCHIP_LOW);
+  EXPECT_EQ(still.size(), 12u * 12u - 2u);
+  EXPECT_TRUE(std::none_of(still.begin(), still.end(),
+                           [](const auto& r) { return r[DrawList::GOBJP_ID] / 10000 == ids::SEA; }));
+
+  form_.camX_ = -300, form_.camY_ = -100;
+  Insert(GameForm::DRAW::DYNAMIC);
+  const auto moving = Records(DrawList::GOBJTYPE_MAPCHIP_LOW);
+  const auto seaCells = std::count_if(moving.begin(), moving.end(), [](const auto& r) {
+    return r[DrawList::GOBJP_ID] / 10000 == ids::SEA && r[DrawList::GOBJP_LAYER] == 8;
+  });
+  EXPECT_EQ(seaCells, 2);
+  // Land cells whose front neighbours are not land (the sea, the map's edge)
+  // get shore waves of the sea model.
+  const auto waves = std::count_if(moving.begin(), moving.end(), [](const auto& r) {
+    return r[DrawList::GOBJP_ID] / 10000 == ids::SEA && r[DrawList::GOBJP_LAYER] != 8;
+  });
+  EXPECT_GT(waves, 0);
+}
+
+TEST_F(TownRenderTest, HidingBuildingsLeavesTheGroundButInsertsNoBuilding) {
+  map_->Build(POS(5, 5), 1, ids::BIG, false, 0, 0, false, true);
+  map_->GetChip(5, 5).StopConstruct();
+  form_.state_ = GameForm::STATE_DESTROY;
+  AppData::GetInstance().SetSaveI(AppData::SAVEI_BUILD_ASSIST_BTN, GameForm::BUILD_ASSIST_BTN::HIDE);
+  Insert(GameForm::DRAW::STATIC);
+  EXPECT_TRUE(Records(DrawList::GOBJTYPE_MAPCHIP).empty());
+  EXPECT_FALSE(Records(DrawList::GOBJTYPE_MAPCHIP_LOW).empty());
+  AppData::GetInstance().SetSaveI(AppData::SAVEI_BUILD_ASSIST_BTN, GameForm::BUILD_ASSIST_BTN::NORMAL);
+  Insert(GameForm::DRAW::STATIC);
+  const auto tops = Records(DrawList::GOBJTYPE_MAPCHIP);
+  ASSERT_EQ(tops.size(), 1u);
+  EXPECT_EQ(tops[0][DrawList::GOBJP_ID], 5 + 100 * 5 + 10000 * ids::BIG);
+}
+
+TEST_F(TownRenderTest, TheHeightModeNumbersEachOpenCellSeaAsZero) {
+  form_.state_ = GameForm::STATE_CHANGE_LAYER;
+  map_->GetChip(4, 4).AddLayer(2);
+  Insert(GameForm::DRAW::STATIC);
+  const auto numbers = Records(DrawList::GOBJTYPE_NUM_IMAGE);
+  EXPECT_EQ(numbers.size(), 12u * 12u - 2u);
+  Insert(GameForm::DRAW::DYNAMIC);
+  const auto dyn = Records(DrawList::GOBJTYPE_NUM_IMAGE);
+  ASSERT_FALSE(dyn.empty());
+  for (const auto& r : dyn) EXPECT_EQ(r[DrawList::GOBJP_ID], 0);  // only the animated sea is dynamic
+  Insert(GameForm::DRAW::STATIC);
+  const auto raised = std::find_if(numbers.begin(), numbers.end(), [&](const auto& r) {
+    return r[DrawList::GOBJP_X] == map_->GetChip(4, 4).GetCenterX();
+  });
+  ASSERT_NE(raised, numbers.end());
+}
+
+TEST_F(TownRenderTest, TheDynamicWalkVisitsOnlyCellsThatCanBeInView) {
+  std::vector<GameForm::CellLocation> all, visible;
+  form_.EnumerateCellLocations(GameForm::DRAW::STATIC, all);
+  EXPECT_EQ(all.size(), 144u);
+  EXPECT_EQ(all[1].Xi, 1);
+  EXPECT_EQ(all[1].Yi, 0);
+  form_.viewW_ = 96, form_.viewH_ = 48;
+  form_.camX_ = 0, form_.camY_ = 100;
+  form_.EnumerateCellLocations(GameForm::DRAW::DYNAMIC, visible);
+  EXPECT_LT(visible.size(), all.size());
+  // Every cell whose diamond reaches into the view (0..96, 100..148) is visited.
+  for (const auto& c : all) {
+    const MapChip& chip = map_->GetChip(c.Xi, c.Yi);
+    const bool inView = chip.drawX_ + 48 > 0 && chip.drawX_ < 96 && chip.drawY_ + 24 > 100 && chip.drawY_ < 148;
+    if (!inView) continue;
+    EXPECT_TRUE(std::any_of(visible.begin(), visible.end(), [&](const auto& v) { return v.Xi == c.Xi && v.Yi == c.Yi; }))
+        << c.Xi << "," << c.Yi;
+  }
+}
+
+TEST_F(TownRenderTest, TheZoomIsClampedIntoItsLimitsAndThePictureFitsTheWidestZoom) {
+  form_.viewW_ = 480, form_.viewH_ = 320;
+  form_.scale_ = 10;
+  EXPECT_TRUE(form_.ClampScale());
+  EXPECT_EQ(form_.scale_, 50);
+  form_.scale_ = 900;
+  form_.ClampScale();
+  EXPECT_EQ(form_.scale_, 240);
+  int32_t w = 0, h = 0;
+  form_.GameScreenLayout(w, h);
+  EXPECT_EQ(w, 961);
+  EXPECT_EQ(h, 641);
+}
+
+TEST_F(TownRenderTest, FastModeRunsTwoLogicPassesAFrameAndOtherStatesNone) {
+  AppData& app = AppData::GetInstance();
+  form_.ChangeState(GameForm::STATE_MAIN);
+  form_.map_ = map_;
+  app.SetSysSaveI(AppData::SYSSAVEI_FAST_MODE, 0);
+  form_.Update();
+  EXPECT_EQ(form_.townPasses_, 1);
+  app.SetSysSaveI(AppData::SYSSAVEI_FAST_MODE, 1);
+  form_.Update();
+  EXPECT_EQ(form_.townPasses_, 3);
+  EXPECT_EQ(form_.frame2_, 2);
+  form_.ChangeState(GameForm::STATE_BUILD);
+  form_.Update();
+  EXPECT_EQ(form_.townPasses_, 3);
+  EXPECT_EQ(GameForm::PassesPerFrame(true, true), 10);
+}
+
+TEST_F(TownRenderTest, EnteringAStateRestoresTheViewAndASavedPinchOfZeroKeepsTheZoom) {
+  AppData& app = AppData::GetInstance();
+  app.SetSaveI(AppData::SAVEI_SCALE, 110);
+  app.SetSaveI(AppData::SAVEI_PINCH_SCALE_VALUE, 0);
+  app.SetSaveI(AppData::SAVEI_CAMERA_X, 33);
+  form_.ChangeState(GameForm::STATE_ANALYTICS);
+  EXPECT_EQ(form_.scale_, 110);
+  EXPECT_EQ(form_.pinchScaleValue_, 110);
+  EXPECT_EQ(form_.camX_, 33);
+  EXPECT_TRUE(form_.resetOffscreen_);
+  EXPECT_EQ(app.SaveI(AppData::SAVEI_GAME_STATE), GameForm::STATE_ANALYTICS);
+  EXPECT_EQ(form_.GetBuildAssistBtn(), GameForm::BUILD_ASSIST_BTN::HIDE);
+  form_.ChangeState(GameForm::STATE_MAIN);
+  EXPECT_EQ(form_.GetBuildAssistBtn(), GameForm::BUILD_ASSIST_BTN::NONE);
+}
+
+}  // namespace
+}  // namespace ardel::game::testing

@@ -1,0 +1,261 @@
+// A frame of the bundled island drawn by the town screen on llvmpipe: a new
+// game's map on the real tables, the built packs' sprites and pictures, the
+// static and dynamic layers of the off-screen picture sharing one depth
+// buffer. The capture is written beside the build's data as town-screen.png;
+// the test reads back the sea, a building of the map, and two cafes of which
+// the front one must cover the one behind it.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "framework/base/Service.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/MaterialManager.h"
+#include "framework/graphics/backend/ImmediateMode.h"
+#include "framework/graphics/layer/Offscreen.h"
+#include "framework/graphics/pack/ResourcePack.h"
+#include "framework/io/runtime/Config.h"
+#include "framework/io/runtime/StageEngine.h"
+#include "framework/io/services/RgbaPixels.h"
+#include "game/forms/services/LayoutResourceServices.h"
+#include "game/map/ChipModel.h"
+#include "game/map/Map.h"
+#include "game/map/services/MapServices.h"
+#include "game/state/AppData.h"
+#include "game/town/GameForm.h"
+#include "platform/image/StbImageCodec.h"
+#include "tests/game/data/DataFixture.h"
+#include "tests/platform/gl/GlBackendFixture.h"
+
+namespace ardel::game {
+namespace {
+
+using stage::ui::Graphics;
+using stage::ui::Offscreen;
+using stage::ui::ResourcePack;
+using stage::ui::backend::RenderBackend;
+using PACK = LayoutResourceServices::PACK;
+
+const std::filesystem::path kData = ARDEL_GAME_DATA_DIR;
+constexpr int32_t kCafe = 3000;
+constexpr int32_t kViewW = 480, kViewH = 320;
+
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::shared_ptr<ResourcePack> LoadPack(const std::string& name) {
+  const std::string bytes = ReadText(kData / (name + ".dat"));
+  if (bytes.empty()) return nullptr;
+  auto pack = std::make_shared<ResourcePack>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  pack->SetRecordNameBits(3);
+  pack->LoadBytes(ByteArray::FromRange(bytes.begin(), bytes.end()));
+  return pack;
+}
+
+// The built packs the town draws from.
+class BuiltPacks : public LayoutResourceServices {
+ public:
+  PackRef GetPack(PACK pack) override {
+    switch (pack) {
+      case PACK::CHIPS: return chips;
+      case PACK::GAME: return game;
+      case PACK::NUM: return num;
+      default: return nullptr;
+    }
+  }
+  PackRef chips, game, num;
+};
+
+class TownPixelTest : public ardel::test::GlBackendSuite {
+ protected:
+  void SetUp() override {
+    stage::Config::PRINT = false;
+    RenderBackend::Install(ardel::test::SharedGlBackend());
+    stage::ui::MaterialManager::GetInstance().Clear();
+    stage::ui::backend::ImmediateMode::Instance().Reset();
+    stage::util::StageEngine::Install(
+        std::make_shared<stage::util::StageEngine>(nullptr, std::make_shared<platform::StbImageCodec>()));
+    packs_->chips = LoadPack("chips");
+    packs_->game = LoadPack("game");
+    packs_->num = LoadPack("num");
+    ASSERT_TRUE(packs_->chips && packs_->game && packs_->num) << "the built packs are missing under " << kData;
+
+    // A new game on the bundled island.
+    testing::LoadBundled();
+    AppData& app = AppData::Create();
+    for (const auto& p : Data::GetInstance().chipModelData().Slots()) {
+      if (!p) continue;
+      auto m = std::make_shared<ChipModel>();
+      m->Init(p);
+      app.chipModelList_.push_back(m);
+    }
+    const std::shared_ptr<MapData> record = Data::GetInstance().mapData().Slots()[0];
+    ASSERT_TRUE(record);
+    map_ = std::make_shared<Map>();
+    app.mapList_.push_back(map_);
+    map_->Init(record, ReadText(std::filesystem::path(ARDEL_GAME_MAPS) / record->fileName_.ToUtf8()));
+    app.SetSaveI(AppData::SAVEI_HOUR, 2);  // the morning: no tint
+    app.SetSaveI(AppData::SAVEI_SHOW_INSIDE_BUILDING, 0);
+
+    form_ = std::make_shared<GameForm>();
+    form_->isTopForm_ = [] { return true; };
+    form_->viewW_ = kViewW, form_->viewH_ = kViewH;
+    form_->ChangeState(GameForm::STATE_MAIN);
+    form_->map_ = map_;
+    form_->scale_ = 100;
+  }
+  void TearDown() override {
+    if (layer_) layer_->Dispose();
+    layer_.reset();
+    Offscreen::DisposeAll();
+    form_.reset();
+    packs_->chips = packs_->game = packs_->num = nullptr;
+    stage::util::StageEngine::Install(nullptr);
+    stage::ui::MaterialManager::GetInstance().Clear();
+    stage::ui::backend::ImmediateMode::Instance().Reset();
+    RenderBackend::Install(nullptr);
+  }
+
+  // Renders one frame of the town into the off-screen picture and reads the
+  // visible part back (rows from the top).
+  stage::ui::RgbaPixels Render() {
+    if (!layer_) {
+      GameForm* form = form_.get();
+      layer_ = Offscreen::CreateOffscreen(
+          [form](Graphics& g, Offscreen& o) { return form->RenderGameScreen(g, &o); },
+          [form](Graphics& g, Offscreen&) { return form->StaticRender(g); },
+          [form](int32_t& w, int32_t& h, stage::ui::Image::Format& f, stage::ui::Image::Filter& m) {
+            form->GameScreenLayout(w, h);
+            f = stage::ui::Image::Format::ARGB32;
+            m = stage::ui::Image::Filter::Point;
+          },
+          0, 1);
+    }
+    form_->ResetOffscreen();
+    layer_->Render();
+    auto& be = *RenderBackend::Current();
+    be.SetRenderTarget(layer_->Camera().Target()->Target());
+    const int32_t h = layer_->Height();
+    const std::vector<uint8_t> px = be.ReadPixels(0, h - kViewH, kViewW, kViewH);
+    stage::ui::RgbaPixels out;
+    out.width = kViewW, out.height = kViewH;
+    out.data = ByteArray(kViewW * kViewH * 4);
+    // The back end's rows run from the bottom.
+    for (int32_t y = 0; y < kViewH; ++y) {
+      for (int32_t x = 0; x < kViewW * 4; ++x) {
+        out.data[(y * kViewW) * 4 + x] = static_cast<int8_t>(px[static_cast<size_t>((kViewH - 1 - y) * kViewW * 4 + x)]);
+      }
+    }
+    be.SetRenderTarget(nullptr);
+    return out;
+  }
+  static std::array<int32_t, 4> At(const stage::ui::RgbaPixels& p, int32_t x, int32_t y) {
+    const int64_t o = p.Offset(x, y);
+    return {static_cast<uint8_t>(p.data[static_cast<int32_t>(o)]), static_cast<uint8_t>(p.data[static_cast<int32_t>(o + 1)]),
+            static_cast<uint8_t>(p.data[static_cast<int32_t>(o + 2)]), static_cast<uint8_t>(p.data[static_cast<int32_t>(o + 3)])};
+  }
+  // Screen point of a cell's foot (the bottom corner of its top face) at
+  // the current camera.
+  std::array<int32_t, 2> Foot(int32_t xi, int32_t yi) const {
+    const MapChip& c = map_->GetChip(xi, yi);
+    return {c.drawX_ + 24 - form_->camX_, c.GetDrawY() + 24 - form_->camY_};
+  }
+  void LookAt(int32_t xi, int32_t yi) {
+    const MapChip& c = map_->GetChip(xi, yi);
+    form_->camX_ = c.drawX_ + 24 - kViewW / 2;
+    form_->camY_ = c.GetDrawY() + 12 - kViewH / 2;
+  }
+
+  std::shared_ptr<BuiltPacks> packs_ = std::make_shared<BuiltPacks>();
+  ScopedService<LayoutResourceServices> packScope_{packs_};
+  std::shared_ptr<Map> map_;
+  std::shared_ptr<GameForm> form_;
+  std::shared_ptr<Offscreen> layer_;
+};
+
+TEST_F(TownPixelTest, TheIslandShowsItsSeaGroundAndBuildingsWhereTheMapPutsThem) {
+  // A building of the new game's map in the open area, and the sea of the corner.
+  std::shared_ptr<Map::Building> shown;
+  for (const auto& b : map_->buildingList_) {
+    if (map_->IsInOpenArea(*b) && b->modelData_->shape_ == ChipModelData::SHAPE::SOLID) {
+      shown = b;
+      break;
+    }
+  }
+  ASSERT_TRUE(shown);
+  LookAt(shown->pos_->X, shown->pos_->Y);
+  const stage::ui::RgbaPixels frame = Render();
+  platform::StbImageCodec().WritePng(frame, String::FromUtf8((kData / "town-screen.png").string()));
+
+  // The sea cell (0, 0) lies off the view here; the view's corners show sea
+  // or the sea background, both blue.
+  const auto corner = At(frame, 2, 2);
+  EXPECT_GT(corner[2], corner[0]) << corner[0] << "," << corner[1] << "," << corner[2];
+  EXPECT_EQ(corner[3], 255);
+
+  // The building stands where the map puts it: over its base cell the
+  // picture differs from the same frame with the building taken away.
+  const auto foot = Foot(shown->pos_->X, shown->pos_->Y);
+  const auto withBuilding = At(frame, foot[0], foot[1] - 20);
+  MapChip& base = map_->GetChip(*shown->pos_);
+  const int32_t top = base.topModelID_;
+  base.topModelID_ = -1;
+  const stage::ui::RgbaPixels empty = Render();
+  base.topModelID_ = top;
+  EXPECT_NE(withBuilding, At(empty, foot[0], foot[1] - 20));
+  // And ground, not the sea, lies under it.
+  const auto ground = At(empty, foot[0], foot[1] - 4);
+  EXPECT_EQ(ground[3], 255);
+  EXPECT_FALSE(ground[2] > ground[0] + 40 && ground[2] > ground[1]) << ground[0] << "," << ground[1] << "," << ground[2];
+}
+
+TEST_F(TownPixelTest, ABuildingInFrontCoversTheOneBehindIt) {
+  // Two free grass cells one behind the other in the open area.
+  const auto free = [&](int32_t x, int32_t y) {
+    if (!map_->IsArea(x, y)) return false;
+    const MapChip& c = map_->GetChip(x, y);
+    return c.basePos_ == nullptr && c.topModelID_ == -1 && c.layer_ == 0 && c.GetModel() != nullptr &&
+           c.GetModel()->isPossibleReplace_ && !c.GetModel()->IsModelCategory(ChipModelData::CATEGORY::SEA);
+  };
+  int32_t fx = -1, fy = -1;
+  for (int32_t y = 2; y < map_->GetHeightNum() && fx < 0; ++y) {
+    for (int32_t x = 2; x < map_->GetWidthNum(); ++x) {
+      if (free(x, y) && free(x - 1, y - 1) && free(x - 1, y) && free(x, y - 1)) {
+        fx = x, fy = y;
+        break;
+      }
+    }
+  }
+  ASSERT_GE(fx, 0);
+  LookAt(fx, fy);
+  const auto Build = [&](int32_t x, int32_t y) {
+    map_->Build(POS(x, y), 0, kCafe, false, 0, 0, false, true);
+    map_->GetChip(x, y).StopConstruct();
+  };
+  const auto Clear = [&](int32_t x, int32_t y) { map_->Destroy(POS(x, y), 0, true); };
+  // The front cafe's upper half overlaps the lower half of the one behind.
+  const auto foot = Foot(fx, fy);
+  const int32_t px = foot[0], py = foot[1] - 40;
+
+  Build(fx - 1, fy - 1);
+  const auto backOnly = At(Render(), px, py);
+  Clear(fx - 1, fy - 1);
+  Build(fx, fy);
+  const auto frontOnly = At(Render(), px, py);
+  Build(fx - 1, fy - 1);
+  const stage::ui::RgbaPixels both = Render();
+  platform::StbImageCodec().WritePng(both, String::FromUtf8((kData / "town-two-cafes.png").string()));
+  ASSERT_NE(backOnly, frontOnly);
+  EXPECT_EQ(At(both, px, py), frontOnly);
+}
+
+}  // namespace
+}  // namespace ardel::game
