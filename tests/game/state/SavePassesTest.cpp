@@ -13,6 +13,15 @@
 #include "game/state/HighScore.h"
 #include "game/state/Item.h"
 #include "game/state/Loop.h"
+#include "game/state/Medal.h"
+#include "game/state/Mission.h"
+#include "game/state/Owner.h"
+#include "game/state/Records.h"
+#include "game/state/Shop.h"
+#include "game/state/TownMeeting.h"
+#include "game/state/TownRevitalization.h"
+#include "game/state/Tutorial.h"
+#include "game/state/TownDriver.h"
 #include "game/state/TownRank.h"
 #include "tests/game/state/GameRunFixture.h"
 
@@ -262,6 +271,77 @@ TEST_F(SavePassesTest, TheSystemSaveKeepsHighScoresAcrossALoad) {
   EXPECT_TRUE(fresh.LoadSystem());
   ASSERT_EQ(fresh.highScoreList_.size(), 1u);
   EXPECT_EQ(fresh.highScoreList_[0]->mapId_, 4);
+}
+
+}  // namespace
+}  // namespace ardel::game::testing
+
+namespace ardel::game::testing {
+namespace {
+
+TEST_F(SavePassesTest, ObjectsWhoseRecordIsGoneAreKeptAndSkippedByTheTown) {
+  AppData& app = NewGameOnBundledMap();
+  auto orphan = [](auto& list) {
+    if (!list.empty() && list.front()) list.front()->data_ = nullptr;
+  };
+  orphan(app.eventList_);
+  orphan(app.medalList_);
+  orphan(app.itemList_);
+  orphan(app.tutorialList_);
+  orphan(app.townRevitalizationList_);
+  orphan(app.townMeetingList_);
+  orphan(app.ownerList_);
+  orphan(app.contestList_);
+  orphan(app.missionList_);
+  orphan(app.productList_);
+  orphan(app.yearlyScoreList_);
+  orphan(app.rankingList_);
+  orphan(app.shopList_);
+  const size_t events = app.eventList_.size();
+  app.SaveGame(false, true);
+
+  AppData& loaded = FreshState();
+  loaded.LoadGame(0);
+  // As long as the table: no merge, the record-less event stays where it was.
+  EXPECT_EQ(loaded.eventList_.size(), events);
+  EXPECT_FALSE(loaded.eventList_.front()->data_);
+  TownDriver driver;
+  for (int32_t i = 0; i < 2 * 13 * 200; ++i) {
+    driver.Pass(true);
+    driver.Frame();
+  }
+  loaded.SaveGame(false, true);
+  FreshState().LoadGame(0);
+}
+
+}  // namespace
+}  // namespace ardel::game::testing
+
+namespace ardel::game::testing {
+namespace {
+
+// The system save is written after the slot: when it fails, the slot holds
+// the new game save (it loads on its own), while the system save keeps the
+// slot's previous summary.
+TEST_F(SavePassesTest, ASystemSaveFailingAfterTheSlotLeavesALoadableSlotAndTheOldSummary) {
+  AppData& app = NewGameOnBundledMap();
+  app.SetMoney(111);
+  app.SaveGame(false, true);
+  auto faulty = InstallFaulty();
+  faulty->deny = [](const std::filesystem::path& p) { return p.filename() == "0000"; };
+  app.SetMoney(222);
+  try {
+    app.SaveGame(false, true);
+  } catch (const std::exception&) {
+  }
+  faulty->deny = nullptr;
+  EXPECT_EQ(AppData::LoadGameSave(RecordStore::OpenRecordStore(0)->ReadRecord(AppData::RSSYS_SAVE1))
+                .lngs[AppData::SAVEL_MONEY],
+            222);
+  const auto sys = AppData::LoadSystemSave(RecordStore::OpenRecordStore(0)->ReadRecord(AppData::RSSYS_SYSSAVE));
+  EXPECT_EQ(sys.strs[AppData::SYSSAVES_SAVE1_MONEY], String(u"111"));
+  FreshState().LoadGame(0);
+  EXPECT_EQ(AppData::GetInstance().GetMoney(), 222);
 }
 
 }  // namespace
