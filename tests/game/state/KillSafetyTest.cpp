@@ -32,8 +32,11 @@ TEST(KillSafetyChild, SavesUntilKilled) {
   stage::io::RecordStore::Setup();
   InstallMapSavePasses();
   AppData& app = NewGameOnBundledMap();
+  // Ready once its first save stands: every kill then falls on a later one.
+  app.SetMoney(2);
+  app.SaveGame(false, true);
   std::cout << "ready" << std::endl;
-  for (int64_t money = 2;; ++money) {
+  for (int64_t money = 3;; ++money) {
     app.SetMoney(money);
     app.SaveGame(false, true);
   }
@@ -46,7 +49,6 @@ TEST_F(KillSafetyTest, ASaveKilledAtRandomAlwaysLeavesTheOldOrTheNewSaveLoadable
   first.SetMoney(1);
   first.SaveGame(false, true);
   std::mt19937 pick(44);
-  int64_t lastMoney = 1;
   for (int run = 0; run < 50; ++run) {
     int out[2];
     ASSERT_EQ(pipe(out), 0);
@@ -76,9 +78,7 @@ TEST_F(KillSafetyTest, ASaveKilledAtRandomAlwaysLeavesTheOldOrTheNewSaveLoadable
     ASSERT_NO_THROW(app.LoadGame(0)) << "run " << run;
     EXPECT_GE(app.GetMoney(), 2) << "run " << run;
     EXPECT_NO_THROW(AppData::LoadSystemSave(stage::io::RecordStore::OpenRecordStore(0)->ReadRecord(0)));
-    lastMoney = app.GetMoney();
   }
-  EXPECT_GE(lastMoney, 2);
 }
 
 }  // namespace
