@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "framework/base/Array.h"
@@ -45,6 +46,7 @@ class TownMeeting;
 class TownRank;
 class TownRevitalization;
 class Tutorial;
+class Loop;
 
 class AppData : public SaveRecorder {
  public:
@@ -257,6 +259,59 @@ class AppData : public SaveRecorder {
   void SerializeProgress();
   void DeserializeProgress();
 
+  // ---- New game, load and save passes ----
+  // Pass modes of the SaveProc_ members.
+  static constexpr int32_t SAVE_GAME = 2;
+  static constexpr int32_t FINAL_SAVE = 4;
+  static constexpr int32_t SOFT_SAVE = 5;
+  // Every list built from the master data for slot `slot`; with doLoop the
+  // carry-over is read from the system save. Writes the system save, no slot.
+  void NewGame(int32_t slot, bool doLoop);
+  // Rebuilds every list from record slot + 1 of store 0, or from `data`
+  // when given (untrusted: bounded counts, checked master ids). Writes the
+  // system save first. A failure is thrown and leaves every list, the save
+  // and the carry-over as they stood.
+  void LoadGame(int32_t slot, const ByteArray& data = ByteArray());
+  // The loading screen's load: the slot's record, else its backup (slot + 4),
+  // which is then written back as the slot's record. False when both fail:
+  // the failure text is logged and left in `failureText`, nothing changed.
+  bool LoadGameOrBackup(int32_t slot, String* failureText = nullptr);
+  // False when no data is given and store 0 holds no records.
+  bool LoadSystem(const ByteArray& data = ByteArray());
+  // Asks the recorder for an immediate manual save.
+  void OnSaveGame() { SaveGame(false, true); }
+  // The members, in the order every entry point calls them.
+  void SaveProc_Event(int32_t type);
+  void SaveProc_DelayEvent(int32_t type);
+  void SaveProc_PopUp(int32_t type);
+  void SaveProc_Medal(int32_t type);
+  void SaveProc_Point(int32_t type);
+  void SaveProc_Tutorial(int32_t type);
+  void SaveProc_Item(int32_t type);
+  void SaveProc_TownRevitalization(int32_t type);
+  void SaveProc_Report(int32_t type);
+  void SaveProc_YearlyScore(int32_t type);
+  void SaveProc_Shop(int32_t type);
+  void SaveProc_TownMeeting(int32_t type);
+  void SaveProc_Owner(int32_t type);
+  void SaveProc_Contest(int32_t type);
+  void SaveProc_Mission(int32_t type);
+  void SaveProc_TownRank(int32_t type);
+  void SaveProc_Product(int32_t type);
+  void SaveProc_CurrentRanking(int32_t type);
+  void SaveProc_Fever(int32_t type);
+  void SaveProc_Ranking(int32_t type);
+  void SysSaveProc_Loop(int32_t type);
+  void SysSaveProc_HighScore(int32_t type);
+  // Swaps two entries when both indices are inside the list.
+  template <class T>
+  static void Replace(std::vector<std::shared_ptr<T>>& list, int32_t index1, int32_t index2) {
+    const auto n = static_cast<int32_t>(list.size());
+    if (index1 >= 0 && index2 >= 0 && index1 < n && index2 < n) std::swap(list[index1], list[index2]);
+  }
+  // "save:<n>byte (<kb>.<frac>kb)" for a save of n bytes.
+  static String SaveSizeText(const char16_t* head, int32_t n);
+
   // ---- State ----
   stage::util::Property save_;
   stage::util::Property sysSave_;
@@ -292,6 +347,9 @@ class AppData : public SaveRecorder {
   // One per rebuild recipe; the items buildings handed over, waiting.
   std::vector<std::shared_ptr<Rebuilding>> rebuildingList_;
   std::vector<std::shared_ptr<Treasure>> treasureList_;
+  // The carry-over to the next playthrough (always present after NewGame or
+  // LoadGame).
+  std::shared_ptr<game::Loop> loop_;
 
   // ---- List blobs: int32 count, then each object's form ----
   template <class T>
@@ -304,6 +362,10 @@ class AppData : public SaveRecorder {
   // record is kept as its backup when it still loads.
   void OnSaveGame(bool autoSave) override;
   void OnSaveSystem() override;
+
+ private:
+  // Every member in order, in one mode.
+  void RunSaveProcs(int32_t type);
 };
 
 }  // namespace ardel::game
@@ -327,6 +389,7 @@ void AppData::Serialize(int32_t saveId, const std::vector<std::shared_ptr<T>>& l
 
 template <class T>
 void AppData::Deserialize(int32_t saveId, std::vector<std::shared_ptr<T>>& list) {
+  if (save_.bins[saveId].IsNull() || save_.bins[saveId].Length() == 0) return;
   java::io::ByteArrayInputStream stream(save_.bins[saveId]);
   const int32_t n = stage::util::StreamUtil::ReadInt(stream);
   CheckListCount(stream, n);

@@ -1,13 +1,35 @@
 // The town's logic pass and per-frame work.
 #include "game/state/TownDriver.h"
 
+#include <vector>
+
+#include "game/data/Data.h"
+#include "game/data/LibRandom.h"
 #include "game/state/AppData.h"
+#include "game/state/Fever.h"
+#include "game/state/Mission.h"
+#include "game/state/Owner.h"
+#include "game/state/Point.h"
+#include "game/state/Shop.h"
+#include "game/state/TownMeeting.h"
+#include "game/state/TownRevitalization.h"
 #include "game/state/services/TownServices.h"
 
 namespace ardel::game {
 
 namespace {
 int32_t Wrap(int32_t n) { return n >= 2147483646 ? 0 : n + 1; }
+
+// The scripted events the calendar raises.
+constexpr int32_t EVENT_YEARLY = 0;
+constexpr int32_t EVENT_RANKING_ANNOUNCE = 1;
+constexpr int32_t EVENT_RANKING_NONE = 4;
+constexpr int32_t EVENT_LAST_SEASON = 6;
+constexpr int32_t RANKING_SEASON = 2;
+constexpr int32_t RANKING_HOUR = 1;
+constexpr int32_t LAST_SEASON = 3;
+
+Fever* GetFever() { return AppData::GetInstance().fever_.get(); }
 }  // namespace
 
 bool TownDriver::Pass(bool running) {
@@ -25,7 +47,10 @@ bool TownDriver::Pass(bool running) {
   return true;
 }
 
-void TownDriver::Frame() { TownServices::Get()->UpdateMapFrame(); }
+void TownDriver::Frame() {
+  TownServices::Get()->UpdateMapFrame();
+  if (Fever* f = GetFever()) f->_update();
+}
 
 void TownDriver::TimeEvent() {
   AppData& app = AppData::GetInstance();
@@ -40,14 +65,70 @@ void TownDriver::TimeEvent() {
   if (flags & AppData::FLAG_CHG_TIME_ZONE) FinalExecuteTimeZoneEvent();
   if (flags & AppData::FLAG_CHG_DAILY) FinalExecuteDailyEvent();
   TownServices::Get()->ExecuteMapTimeEvents(flags);
+  // Synchronous, in the pass that crossed into the last hour.
+  if (app.SysSaveI(AppData::SYSSAVEI_AUTO_SAVE) == 1 && (flags & AppData::FLAG_CHG_HOUR) &&
+      app.GetHour() == AppData::GetHourMax()) {
+    app.SaveGame(false, true);
+  }
 }
 
-void TownDriver::ExecuteFrameEvent() {}
-void TownDriver::ExecuteHourlyEvent() {}
+void TownDriver::ExecuteFrameEvent() {
+  if (Fever* f = GetFever()) f->_executeFrameEvent();
+}
+
+void TownDriver::ExecuteHourlyEvent() {
+  AppData& app = AppData::GetInstance();
+  if (app.SaveI(AppData::SAVEI_UNLOCK_RANKING) == 1 && app.GetMonth() == RANKING_SEASON &&
+      app.GetHour() == RANKING_HOUR && !app.isHoliday()) {
+    app.ExecEvent(TownServices::Get()->HasRankingBuildings() ? EVENT_RANKING_ANNOUNCE : EVENT_RANKING_NONE,
+                  String::Empty());
+  }
+  if (!app.isHoliday()) ExecuteOwnerEvents();
+  TownRevitalization::ExecuteHourlyEvent();
+  TownMeeting::ExecuteHourlyEvent();
+  if (Fever* f = GetFever()) f->_executeHourlyEvent();
+}
+
+void TownDriver::ExecuteOwnerEvents() {
+  AppData& app = AppData::GetInstance();
+  const auto mask = static_cast<uint32_t>(app.SaveI(AppData::SAVEI_OWNER_EVENT_EXECUTE_INDEX));
+  std::vector<const OwnerEventData*> candidates;
+  for (const auto& e : Data::GetInstance().ownerEventData().Slots()) {
+    if (!e || e->hour_ != app.GetHour() || e->season_ != app.GetMonth()) continue;
+    // The chance is drawn for every event of this hour and season.
+    if (LibRandom::Random(100) >= e->rate_) continue;
+    if (e->once_ && e->IsExecuted(mask)) continue;
+    const Owner* owner = Owner::Get(e->ownerId_);
+    if (!owner || !owner->stockPrice_ || owner->stockPrice_->haveStockNum_ < e->stockPriceHaveNum_) continue;
+    candidates.push_back(e.get());
+  }
+  if (candidates.empty()) return;
+  const OwnerEventData* chosen = candidates[static_cast<size_t>(LibRandom::Random(static_cast<int32_t>(candidates.size())))];
+  app.SetSaveI(AppData::SAVEI_OWNER_EVENT_EXECUTE_INDEX, static_cast<int32_t>(mask | chosen->GetExecuteBit()));
+  const Array<Array<int32_t>> script = chosen->execScript_;
+  app.ExecuteScript(script, String::Empty(), Array<int32_t>(), 0, false);
+}
+
 void TownDriver::ExecuteTimeZoneEvent() {}
-void TownDriver::ExecuteDailyEvent() {}
-void TownDriver::ExecuteMonthlyEvent() {}
-void TownDriver::ExecuteYearlyEvent() {}
-void TownDriver::UpdateTown() { TownServices::Get()->UpdateMap(); }
+
+void TownDriver::ExecuteDailyEvent() { Shop::ExecuteDailyEvent(); }
+
+void TownDriver::ExecuteMonthlyEvent() {
+  AppData& app = AppData::GetInstance();
+  if (TownServices::Get()->CitizenCount() > 0 && app.GetMonth() == LAST_SEASON) {
+    app.ExecEvent(EVENT_LAST_SEASON, String::Empty());
+  }
+  Point::ExecuteMonthlyEvent();
+  Owner::ExecuteMonthlyEvent();
+}
+
+void TownDriver::ExecuteYearlyEvent() { AppData::GetInstance().ExecEvent(EVENT_YEARLY, String::Empty()); }
+
+void TownDriver::FinalExecuteDailyEvent() { Mission::ExecuteDailyEvent(); }
+
+void TownDriver::UpdateTown() {
+  TownServices::Get()->UpdateMap();
+  Mission::Update();
+}
 
 }  // namespace ardel::game

@@ -27,7 +27,10 @@ class TownDriver {
 
  protected:
   // The time-event handlers, called after the clock step in this order for
-  // the flags it returned; the town screen extends them.
+  // the flags it returned; the town screen extends them (calling these for
+  // the game state's share: the fever gauge, the owner events and the
+  // ranking announcement hourly, the shop's line-up daily, the points' tally
+  // and the event of the last season each season, the yearly event).
   virtual void ExecuteFrameEvent();
   virtual void ExecuteHourlyEvent();
   virtual void ExecuteTimeZoneEvent();
@@ -35,15 +38,20 @@ class TownDriver {
   virtual void ExecuteMonthlyEvent();
   virtual void ExecuteYearlyEvent();
   virtual void FinalExecuteTimeZoneEvent() {}
-  virtual void FinalExecuteDailyEvent() {}
+  virtual void FinalExecuteDailyEvent();
   // The town's advance of one logic frame (the map, missions, owners,
   // prospective residents).
   virtual void UpdateTown();
 
  private:
   // The clock step and its dispatch; skipped at night while a resident is
-  // awake.
+  // awake. With auto-save on, the pass whose hour becomes the day's last
+  // saves the game at once.
   void TimeEvent();
+  // On a weekday hour: at most one owner event drawn among those of this
+  // hour and season that win their chance, have not run when once-only,
+  // and whose owner's shares the player holds enough of.
+  void ExecuteOwnerEvents();
 
   int32_t frame_ = 0;
   int32_t eventCheckFrame_ = 0;

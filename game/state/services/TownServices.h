@@ -161,6 +161,8 @@ class TownServices {
   // At night the clock waits while this is true: a resident walker other
   // than a baby is still awake.
   virtual bool IsAnyCitizenAwake() { return false; }
+  // Some building of the town enters the land-price ranking.
+  virtual bool HasRankingBuildings() { return false; }
 
   static std::shared_ptr<TownServices> Get() { return Service<TownServices>::Get(); }
 };

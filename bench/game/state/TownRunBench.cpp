@@ -1,0 +1,118 @@
+// The whole game save with its four record writes (the slot's backup, the
+// slot, the system save's backup and the system save) of a new game on the
+// bundled map carrying the blobs of a synthetic town of 200 buildings, 150
+// residents and 300 walkers (goal: under 20 ms, one logic frame being
+// 50 ms), and a headless game day (13 h x 200 logic frames) of the bundled
+// town through the town driver, reported as logic frames per second on one
+// core (goal at 150 residents: 2,000 frames a second; the people are not
+// built yet, so the town has none).
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "bench/game/data/BundledTables.h"
+#include "framework/base/Service.h"
+#include "framework/io/codec/Encrypter.h"
+#include "framework/io/storage/DataFolder.h"
+#include "framework/io/storage/RecordStore.h"
+#include "game/data/Data.h"
+#include "game/map/Map.h"
+#include "game/map/MapSavePasses.h"
+#include "game/state/AppData.h"
+#include "game/state/TownDriver.h"
+#include "game/state/services/SavePassServices.h"
+
+namespace {
+
+using namespace ardel;
+using namespace ardel::game;
+
+// A scratch record folder for the run.
+class ScratchStore {
+ public:
+  ScratchStore() {
+    char pattern[] = "/tmp/ardel-townrun-XXXXXX";
+    root_ = mkdtemp(pattern);
+    stage::io::DataFolder::Set(root_);
+    stage::util::Encrypter::SetEncryptionKey(ByteArray::FromRange(
+        stage::util::Encrypter::DEFAULT_RECORD_KEY.begin(), stage::util::Encrypter::DEFAULT_RECORD_KEY.end()));
+    stage::io::RecordStore::Setup();
+  }
+  ~ScratchStore() {
+    stage::io::DataFolder::Set({});
+    std::error_code ec;
+    std::filesystem::remove_all(root_, ec);
+  }
+
+ private:
+  std::filesystem::path root_;
+};
+
+AppData& NewGameOnBundledMap() {
+  ardel::bench::LoadBundledTables();
+  AppData& app = AppData::Create();
+  app.NewGame(0, false);
+  for (const auto& r : Data::GetInstance().mapData().Slots()) {
+    if (!r) continue;
+    std::ifstream in(std::string(ARDEL_GAME_MAPS) + "/" + r->fileName_.ToUtf8(), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    auto map = std::make_shared<Map>();
+    app.mapList_.push_back(map);
+    map->Init(r, ss.str());
+    break;
+  }
+  return app;
+}
+
+// Blobs of the size a grown town's buildings, residents and walkers take
+// (their passes are the map's and the people's; these stand for them).
+void AddSyntheticTown(AppData& app) {
+  const struct {
+    int32_t blob, bytes;
+  } parts[] = {{AppData::SAVEB_MAP, 160000}, {AppData::SAVEB_PRE_CITIZEN, 120000},
+               {AppData::SAVEB_RETIRE_CITIZEN, 90000}};
+  for (const auto& p : parts) {
+    ByteArray b(p.bytes);
+    for (int32_t i = 0; i < p.bytes; ++i) b[i] = static_cast<uint8_t>(i * 7);
+    app.save_.bins[p.blob] = b;
+  }
+}
+
+void BM_TownRun_WholeSave(benchmark::State& state) {
+  ScratchStore store;
+  // The default passes carry the synthetic blobs as they stand.
+  Service<SavePassServices>::Install(nullptr);
+  AppData& app = NewGameOnBundledMap();
+  AddSyntheticTown(app);
+  app.SaveGame(false, true);
+  for (auto _ : state) app.SaveGame(false, true);
+  state.counters["bytes"] = static_cast<double>(app.save_.ToByteArray().Length());
+}
+BENCHMARK(BM_TownRun_WholeSave)->Unit(benchmark::kMillisecond);
+
+void BM_TownRun_GameDay(benchmark::State& state) {
+  ScratchStore store;
+  InstallMapSavePasses();
+  AppData& app = NewGameOnBundledMap();
+  // The day's auto-save is a save, timed above.
+  app.SetSysSaveI(AppData::SYSSAVEI_AUTO_SAVE, 0);
+  TownDriver driver;
+  constexpr int32_t kDay = 13 * 200;
+  for (auto _ : state) {
+    for (int32_t i = 0; i < kDay; ++i) {
+      driver.Pass(true);
+      driver.Frame();
+    }
+  }
+  state.counters["frames/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kDay, benchmark::Counter::kIsRate);
+  Service<SavePassServices>::Install(nullptr);
+}
+BENCHMARK(BM_TownRun_GameDay)->Unit(benchmark::kMillisecond);
+
+}  // namespace

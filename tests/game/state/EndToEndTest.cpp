@@ -1,0 +1,106 @@
+// A whole game year headless on the bundled data: a new game on the bundled
+// map runs through the town driver, is saved, loaded in a fresh process and
+// saved again to the same bytes; the same seed gives the same bytes.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "framework/io/codec/Encrypter.h"
+#include "framework/io/storage/DataFolder.h"
+#include "game/data/LibRandom.h"
+#include "game/state/Event.h"
+#include "game/state/TownDriver.h"
+#include "game/state/services/TownServices.h"
+#include "tests/game/state/GameRunFixture.h"
+
+namespace ardel::game::testing {
+namespace {
+
+constexpr const char* kChildDir = "ARDEL_END_TO_END_DIR";
+constexpr int32_t kYear = 8 * 13 * 200;
+
+// What the run installs of the areas above the state: the map's save
+// passes; the map's town services join here once the map has them.
+void InstallTown() { InstallMapSavePasses(); }
+
+void UseDefaultRecordKey() {
+  stage::util::Encrypter::SetEncryptionKey(ByteArray::FromRange(stage::util::Encrypter::DEFAULT_RECORD_KEY.begin(),
+                                                                stage::util::Encrypter::DEFAULT_RECORD_KEY.end()));
+}
+
+// The child: loads slot 1 as the program's start-up does and saves it.
+TEST(EndToEndChild, LoadsAndSavesTheSlot) {
+  const char* dir = std::getenv(kChildDir);
+  if (!dir) GTEST_SKIP() << "runs only as the child of the end-to-end test";
+  stage::io::DataFolder::Set(dir);
+  UseDefaultRecordKey();
+  stage::io::RecordStore::Setup();
+  InstallTown();
+  AppData& app = FreshState();
+  ASSERT_TRUE(app.LoadSystem());
+  app.LoadGame(0);
+  app.SaveGame(false, true);
+}
+
+class EndToEndTest : public GameRunFixture {
+ protected:
+  void SetUp() override {
+    GameRunFixture::SetUp();
+    InstallTown();
+  }
+  // A year from `seed`; answers the slot's record after the final save.
+  std::vector<uint8_t> RunYear(int32_t seed) {
+    LibRandom::SetRandSeed(seed);
+    AppData& app = NewGameOnBundledMap();
+    const int32_t citizensBefore = TownServices::Get()->CitizenCount();
+    TownDriver driver;
+    for (int32_t i = 0; i < kYear; ++i) {
+      driver.Pass(true);
+      driver.Frame();
+    }
+    EXPECT_EQ(app.GetYear(), 2);
+    EXPECT_EQ(app.GetMonth(), 0);
+    EXPECT_EQ(app.GetHour(), 0);
+    const Event* yearly = app.FindEvent(0);
+    EXPECT_TRUE(yearly && yearly->execNum_ >= 1);
+    // The checks of a living town, on once the map installs its town
+    // services: residents move in, constructions complete, the last
+    // season's event (rent) fires.
+    if (Service<TownServices>::Installed()) {
+      EXPECT_GT(TownServices::Get()->CitizenCount(), citizensBefore);
+      EXPECT_GT(TownServices::Get()->TotalBuildCount(), 0);
+      const Event* rent = app.FindEvent(6);
+      EXPECT_TRUE(rent && rent->execNum_ >= 1);
+    }
+    app.SaveGame(false, true);
+    return StoredRecord(AppData::RSSYS_SAVE1);
+  }
+  // Runs the child that loads and saves the slot.
+  void LoadAndSaveInAFreshProcess() {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      setenv(kChildDir, dataDir_.c_str(), 1);
+      execl("/proc/self/exe", "end-to-end-child", "--gtest_filter=EndToEndChild.LoadsAndSavesTheSlot", nullptr);
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+  }
+};
+
+TEST_F(EndToEndTest, AYearSavedLoadedInAFreshProcessAndSavedAgainKeepsItsBytesAndItsSeed) {
+  const auto saved = RunYear(2026);
+  ASSERT_FALSE(saved.empty());
+  LoadAndSaveInAFreshProcess();
+  EXPECT_EQ(StoredRecord(AppData::RSSYS_SAVE1), saved);
+  // The same seed, the same year.
+  EXPECT_EQ(RunYear(2026), saved);
+}
+
+}  // namespace
+}  // namespace ardel::game::testing

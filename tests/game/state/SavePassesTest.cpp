@@ -1,0 +1,348 @@
+// The new game, load and save passes over the bundled data: the merge of
+// records the master data gained since a save, the slot summary and the
+// bytes a save writes, damaged records with the backup taking over, and a
+// failed load that leaves the game in memory as it was.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "framework/io/runtime/Config.h"
+#include "game/state/Event.h"
+#include "game/state/HighScore.h"
+#include "game/state/Item.h"
+#include "game/state/Loop.h"
+#include "game/state/Medal.h"
+#include "game/state/Mission.h"
+#include "game/state/Owner.h"
+#include "game/state/Records.h"
+#include "game/state/Shop.h"
+#include "game/state/TownMeeting.h"
+#include "game/state/TownRevitalization.h"
+#include "game/state/Tutorial.h"
+#include "game/state/TownDriver.h"
+#include "game/state/TownRank.h"
+#include "tests/game/state/GameRunFixture.h"
+
+namespace ardel::game::testing {
+namespace {
+
+using stage::io::RecordStore;
+
+class SavePassesTest : public GameRunFixture {};
+
+std::vector<int32_t> Ids(const auto& list) {
+  std::vector<int32_t> ids;
+  for (const auto& o : list) ids.push_back(o && o->data_ ? o->data_->id_ : -1);
+  return ids;
+}
+
+TEST_F(SavePassesTest, EventsAddedSinceTheSaveAreAppendedFreshAndTheListSortedById) {
+  AppData& app = NewGameOnBundledMap();
+  ASSERT_GE(app.eventList_.size(), 5u);
+  const size_t all = app.eventList_.size();
+  // A save made before three records existed: their objects are missing,
+  // and the saved order is not the id order.
+  std::vector<int32_t> dropped;
+  for (int k = 0; k < 3; ++k) {
+    dropped.push_back(app.eventList_[1]->data_->id_);
+    app.eventList_.erase(app.eventList_.begin() + 1);
+  }
+  std::reverse(app.eventList_.begin(), app.eventList_.end());
+  for (auto& e : app.eventList_) e->execNum_ = 7;
+  app.SaveGame(false, true);
+
+  AppData& loaded = FreshState();
+  loaded.LoadGame(0);
+  ASSERT_EQ(loaded.eventList_.size(), all);
+  auto ids = Ids(loaded.eventList_);
+  EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
+  for (const auto& e : loaded.eventList_) {
+    const bool isNew = std::find(dropped.begin(), dropped.end(), e->data_->id_) != dropped.end();
+    EXPECT_EQ(e->execNum_, isNew ? 0 : 7) << e->data_->id_;
+  }
+}
+
+TEST_F(SavePassesTest, AFullItemListIsNotMergedAndKeepsItsSavedOrderWithAGoneRecord) {
+  AppData& app = NewGameOnBundledMap();
+  ASSERT_GE(app.itemList_.size(), 2u);
+  std::reverse(app.itemList_.begin(), app.itemList_.end());
+  app.itemList_[1]->data_ = nullptr;  // its record is gone from the table
+  app.itemList_[0]->haveNum_ = 9;
+  const auto saved = Ids(app.itemList_);
+  app.SaveGame(false, true);
+
+  AppData& loaded = FreshState();
+  loaded.LoadGame(0);
+  EXPECT_EQ(Ids(loaded.itemList_), saved);
+  EXPECT_EQ(loaded.itemList_[0]->haveNum_, 9);
+  // The record-less item survives another round trip.
+  loaded.SaveGame(false, true);
+  FreshState().LoadGame(0);
+  EXPECT_EQ(Ids(AppData::GetInstance().itemList_), saved);
+}
+
+TEST_F(SavePassesTest, TheSlotSummaryFollowsTheGame) {
+  AppData& app = NewGameOnBundledMap(1);
+  app.SetSaveI(AppData::SAVEI_YEAR, 12);
+  app.SetSaveI(AppData::SAVEI_MONTH, 3);
+  app.SetSaveI(AppData::SAVEI_HOLIDAY, 0);
+  app.SetSaveI(AppData::SAVEI_TOWN_RANK, 2);
+  app.SetSaveI(AppData::SAVEI_GAME_LOOP_NUM, 1);
+  app.SetMoney(4321);
+  app.SaveGame(false, true);
+  const auto sys = AppData::LoadSystemSave(RecordStore::OpenRecordStore(0)->ReadRecord(AppData::RSSYS_SYSSAVE));
+  EXPECT_EQ(sys.ints[AppData::SYSSAVEI_SAVE2_DATE], 120300);
+  EXPECT_EQ(sys.strs[AppData::SYSSAVES_SAVE2_MONEY], String(u"4321"));
+  EXPECT_EQ(sys.strs[AppData::SYSSAVES_SAVE2_NAME], String(u"島"));
+  EXPECT_EQ(sys.ints[AppData::SYSSAVEI_SAVE2_TOWN_RANK], TownRank::GetTownRank());
+  EXPECT_EQ(sys.ints[AppData::SYSSAVEI_SAVE2_GAME_LOOP_NUM], 1);
+  EXPECT_EQ(sys.ints[AppData::SYSSAVEI_CURRENT_SAVE], 1);
+}
+
+TEST_F(SavePassesTest, AutoAndManualSavesWriteTheSameBytesAndALoadSavesThemBack) {
+  AppData& app = NewGameOnBundledMap();
+  app.save_.bins[AppData::SAVEB_MENU] = ToByteArray({1, 2, 3, 4});
+  app.SaveGame(true, true);
+  const auto autoBytes = StoredRecord(AppData::RSSYS_SAVE1);
+  app.SaveGame(false, true);
+  EXPECT_EQ(StoredRecord(AppData::RSSYS_SAVE1), autoBytes);
+
+  // The menu blob is no member's: it is carried unchanged.
+  FreshState().LoadGame(0);
+  AppData::GetInstance().SaveGame(false, true);
+  EXPECT_EQ(StoredRecord(AppData::RSSYS_SAVE1), autoBytes);
+  EXPECT_EQ(Bytes(AppData::GetInstance().save_.bins[AppData::SAVEB_MENU]), (std::vector<uint8_t>{1, 2, 3, 4}));
+}
+
+TEST_F(SavePassesTest, TheMapCountOfTheFinalBlobIsIgnoredOnLoad) {
+  AppData& app = NewGameOnBundledMap();
+  ASSERT_EQ(app.mapList_.size(), 1u);
+  app.SaveGame(false, true);
+  auto save = AppData::LoadGameSave(RecordStore::OpenRecordStore(0)->ReadRecord(AppData::RSSYS_SAVE1));
+  auto final = Bytes(save.bins[AppData::SAVEB_MAP_FINAL]);
+  ASSERT_GE(final.size(), 4u);
+  final[3] = 9;  // claims nine maps
+  save.bins[AppData::SAVEB_MAP_FINAL] = ToByteArray(final);
+  FreshState().LoadGame(0, save.ToByteArray());
+  EXPECT_EQ(AppData::GetInstance().mapList_.size(), 1u);
+}
+
+TEST_F(SavePassesTest, TheCarryOverBlobIsRewrittenOnlyOnceTheGameHasEnded) {
+  AppData& app = NewGameOnBundledMap();
+  app.sysSave_.bins[AppData::SYSSAVEB_GAME_LOOP_DATA] = ToByteArray({5, 5});
+  app.SaveGame(false, true);
+  EXPECT_EQ(Bytes(app.sysSave_.bins[AppData::SYSSAVEB_GAME_LOOP_DATA]), (std::vector<uint8_t>{5, 5}));
+
+  app.SetSaveI(AppData::SAVEI_ENDING, 1);
+  app.SetMoney(12345);
+  app.SaveGame(false, true);
+  const auto first = Bytes(app.sysSave_.bins[AppData::SYSSAVEB_GAME_LOOP_DATA]);
+  EXPECT_NE(first, (std::vector<uint8_t>{5, 5}));
+  app.SetMoney(99900);
+  app.SaveGame(false, true);
+  EXPECT_NE(Bytes(app.sysSave_.bins[AppData::SYSSAVEB_GAME_LOOP_DATA]), first);
+  EXPECT_EQ(app.loop_->money_, 999);
+}
+
+TEST_F(SavePassesTest, TheSaveSizeIsLoggedInKilobytes) {
+  EXPECT_EQ(AppData::SaveSizeText(u"save:", 2560).ToUtf8(), "save:2560byte (2.50kb)");
+  EXPECT_EQ(AppData::SaveSizeText(u"save:", 1034).ToUtf8(), "save:1034byte (1.0kb)");
+  const bool print = stage::Config::PRINT;
+  stage::Config::PRINT = true;
+  ScopedLogCapture log;
+  NewGameOnBundledMap().SaveGame(false, true);
+  stage::Config::PRINT = print;
+  const auto n = StoredRecord(AppData::RSSYS_SAVE1).size();
+  EXPECT_TRUE(log.capture->Has("save:")) << n;
+}
+
+// ---- Damage ----
+
+void FlipByte(const std::filesystem::path& file) {
+  std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+  f.seekg(20);
+  char c = 0;
+  f.read(&c, 1);
+  f.seekp(20);
+  c = static_cast<char>(c ^ 0x5a);
+  f.write(&c, 1);
+}
+
+void Truncate(const std::filesystem::path& file) {
+  std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+}
+
+TEST_F(SavePassesTest, ADamagedSlotFailsAndItsBackupLoadsAndIsWrittenBack) {
+  for (auto damage : {&FlipByte, &Truncate}) {
+    AppData& app = NewGameOnBundledMap();
+    app.SetMoney(111);
+    app.SaveGame(false, true);
+    app.SetMoney(222);
+    app.SaveGame(false, true);  // 111 is now the backup
+    const auto backup = StoredRecord(AppData::RSSYS_SAVE1_BACKUP);
+    damage(RecordFile(AppData::RSSYS_SAVE1));
+
+    AppData& loading = FreshState();
+    EXPECT_ANY_THROW(loading.LoadGame(0));
+    EXPECT_TRUE(loading.LoadGameOrBackup(0));
+    EXPECT_EQ(loading.GetMoney(), 111);
+    EXPECT_EQ(StoredRecord(AppData::RSSYS_SAVE1), backup);
+  }
+}
+
+TEST_F(SavePassesTest, BothRecordsDamagedReportTheFailureAndChangeNothing) {
+  AppData& app = NewGameOnBundledMap();
+  app.SaveGame(false, true);
+  app.SaveGame(false, true);
+  FlipByte(RecordFile(AppData::RSSYS_SAVE1));
+  Truncate(RecordFile(AppData::RSSYS_SAVE1_BACKUP));
+
+  app.SetMoney(777);
+  const auto events = app.eventList_;
+  const auto maps = app.mapList_;
+  const auto loop = app.loop_;
+  String failure;
+  EXPECT_FALSE(app.LoadGameOrBackup(0, &failure));
+  EXPECT_FALSE(failure.IsNullOrEmpty());
+  EXPECT_EQ(app.GetMoney(), 777);
+  EXPECT_EQ(app.eventList_, events);
+  EXPECT_EQ(app.mapList_, maps);
+  EXPECT_EQ(app.loop_, loop);
+}
+
+TEST_F(SavePassesTest, UntrustedSaveDataFailsWithoutHalfLoading) {
+  AppData& app = NewGameOnBundledMap();
+  app.SaveGame(false, true);
+  auto save = AppData::LoadGameSave(RecordStore::OpenRecordStore(0)->ReadRecord(AppData::RSSYS_SAVE1));
+  const std::vector<int32_t> lists{AppData::SAVEB_EVENT, AppData::SAVEB_ITEM, AppData::SAVEB_MAP,
+                                   AppData::SAVEB_RANKING};
+  const std::vector<int32_t> all{AppData::SAVEB_EVENT, AppData::SAVEB_ITEM, AppData::SAVEB_MAP,
+                                 AppData::SAVEB_RANKING, AppData::SAVEB_FEVER, AppData::SAVEB_TOWN_RANK};
+  app.SetMoney(31);
+  const auto items = app.itemList_;
+  const auto maps = app.mapList_;
+  for (int32_t blob : all) {
+    const auto bytes = Bytes(save.bins[blob]);
+    ASSERT_GE(bytes.size(), 4u) << blob;
+    auto damaged = save;
+    if (std::find(lists.begin(), lists.end(), blob) != lists.end()) {
+      auto huge = bytes;
+      huge[0] = 0x7f;  // a count far beyond the bytes
+      damaged.bins[blob] = ToByteArray(huge);
+      EXPECT_ANY_THROW(app.LoadGame(0, damaged.ToByteArray())) << blob;
+    }
+    auto cut = bytes;
+    cut.resize(cut.size() - 1);
+    damaged.bins[blob] = ToByteArray(cut);
+    EXPECT_ANY_THROW(app.LoadGame(0, damaged.ToByteArray())) << blob;
+  }
+  EXPECT_EQ(app.GetMoney(), 31);
+  EXPECT_EQ(app.itemList_, items);
+  EXPECT_EQ(app.mapList_, maps);
+}
+
+TEST_F(SavePassesTest, AListBlobOfNoBytesHoldsNoObjects) {
+  AppData& app = NewGameOnBundledMap();
+  app.SaveGame(false, true);
+  auto save = AppData::LoadGameSave(RecordStore::OpenRecordStore(0)->ReadRecord(AppData::RSSYS_SAVE1));
+  save.bins[AppData::SAVEB_POPUP] = ByteArray(0);
+  save.bins[AppData::SAVEB_REPORT] = ByteArray(0);
+  FreshState().LoadGame(0, save.ToByteArray());
+  EXPECT_TRUE(AppData::GetInstance().popUpList_.empty());
+  EXPECT_FALSE(AppData::GetInstance().eventList_.empty());
+}
+
+TEST_F(SavePassesTest, ALoadWritesTheSystemSaveWithItsSlotBeforeReadingIt) {
+  AppData& app = NewGameOnBundledMap();
+  app.SaveGame(false, true);
+  // Slot 2 holds nothing: the load fails, yet the system save names slot 2.
+  EXPECT_ANY_THROW(app.LoadGame(1));
+  const auto sys = AppData::LoadSystemSave(RecordStore::OpenRecordStore(0)->ReadRecord(AppData::RSSYS_SYSSAVE));
+  EXPECT_EQ(sys.ints[AppData::SYSSAVEI_CURRENT_SAVE], 1);
+  EXPECT_FALSE(app.eventList_.empty());
+}
+
+TEST_F(SavePassesTest, TheSystemSaveKeepsHighScoresAcrossALoad) {
+  AppData& app = NewGameOnBundledMap();
+  app.StartEnding(4);
+  AppData& fresh = FreshState();
+  EXPECT_TRUE(fresh.LoadSystem());
+  ASSERT_EQ(fresh.highScoreList_.size(), 1u);
+  EXPECT_EQ(fresh.highScoreList_[0]->mapId_, 4);
+}
+
+}  // namespace
+}  // namespace ardel::game::testing
+
+namespace ardel::game::testing {
+namespace {
+
+TEST_F(SavePassesTest, ObjectsWhoseRecordIsGoneAreKeptAndSkippedByTheTown) {
+  AppData& app = NewGameOnBundledMap();
+  auto orphan = [](auto& list) {
+    if (!list.empty() && list.front()) list.front()->data_ = nullptr;
+  };
+  orphan(app.eventList_);
+  orphan(app.medalList_);
+  orphan(app.itemList_);
+  orphan(app.tutorialList_);
+  orphan(app.townRevitalizationList_);
+  orphan(app.townMeetingList_);
+  orphan(app.ownerList_);
+  orphan(app.contestList_);
+  orphan(app.missionList_);
+  orphan(app.productList_);
+  orphan(app.yearlyScoreList_);
+  orphan(app.rankingList_);
+  orphan(app.shopList_);
+  const size_t events = app.eventList_.size();
+  app.SaveGame(false, true);
+
+  AppData& loaded = FreshState();
+  loaded.LoadGame(0);
+  // As long as the table: no merge, the record-less event stays where it was.
+  EXPECT_EQ(loaded.eventList_.size(), events);
+  EXPECT_FALSE(loaded.eventList_.front()->data_);
+  TownDriver driver;
+  for (int32_t i = 0; i < 2 * 13 * 200; ++i) {
+    driver.Pass(true);
+    driver.Frame();
+  }
+  loaded.SaveGame(false, true);
+  FreshState().LoadGame(0);
+}
+
+}  // namespace
+}  // namespace ardel::game::testing
+
+namespace ardel::game::testing {
+namespace {
+
+// The system save is written after the slot: when it fails, the slot holds
+// the new game save (it loads on its own), while the system save keeps the
+// slot's previous summary.
+TEST_F(SavePassesTest, ASystemSaveFailingAfterTheSlotLeavesALoadableSlotAndTheOldSummary) {
+  AppData& app = NewGameOnBundledMap();
+  app.SetMoney(111);
+  app.SaveGame(false, true);
+  auto faulty = InstallFaulty();
+  faulty->deny = [](const std::filesystem::path& p) { return p.filename() == "0000"; };
+  app.SetMoney(222);
+  try {
+    app.SaveGame(false, true);
+  } catch (const std::exception&) {
+  }
+  faulty->deny = nullptr;
+  EXPECT_EQ(AppData::LoadGameSave(RecordStore::OpenRecordStore(0)->ReadRecord(AppData::RSSYS_SAVE1))
+                .lngs[AppData::SAVEL_MONEY],
+            222);
+  const auto sys = AppData::LoadSystemSave(RecordStore::OpenRecordStore(0)->ReadRecord(AppData::RSSYS_SYSSAVE));
+  EXPECT_EQ(sys.strs[AppData::SYSSAVES_SAVE1_MONEY], String(u"111"));
+  FreshState().LoadGame(0);
+  EXPECT_EQ(AppData::GetInstance().GetMoney(), 222);
+}
+
+}  // namespace
+}  // namespace ardel::game::testing
