@@ -242,7 +242,7 @@ void Map::Deserialize(java::io::InputStream& stream) {
   for (const auto& p : psnger_) {
     p->map_ = this;
     if (p->pet_) p->pet_->map_ = this;
-    if (auto buddy = p->buddyPsnger_.lock()) buddy->map_ = this;
+    if (const auto& buddy = p->buddyPsnger_) buddy->map_ = this;
   }
   for (const auto& b : birdList_) b->map_ = this;
   for (const auto& b : buildingList_) {

@@ -82,6 +82,11 @@ class MapServices {
     (void)map;
     (void)citizen;
   }
+  // One logic frame of a walker (its motion, balloon, fading and one step of
+  // its queue); off the device nothing moves.
+  virtual void UpdatePsnger(Psnger& walker) { (void)walker; }
+  // A new walker's first steps by its kind, then one step.
+  virtual void InitPsngerScript(Psnger& walker) { (void)walker; }
 
  private:
   std::vector<int32_t> touristLevels_;

@@ -1,8 +1,8 @@
-// The least of the people on the map that the map itself stores and reads:
-// residents, walkers, birds, phone calls, pets, ships and letters as saved
-// game objects with the fields the map touches. Their behaviour belongs to
-// the people area, which reaches the map through MapServices; it extends
-// these records with the rest of their fields.
+// The people on the map that the map itself stores and reads: residents,
+// birds, phone calls, pets, ships and letters as saved game objects with the
+// fields the map touches, and the movers and walkers (Creature.h, Walker.h).
+// Their behaviour belongs to the people area, which reaches the map through
+// MapServices.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,8 @@
 #include "game/data/CitizenTables.h"
 #include "game/data/OwnerTables.h"
 #include "game/map/Pos.h"
+#include "game/map/services/Creature.h"
+#include "game/map/services/Walker.h"
 #include "game/state/BaseGame.h"
 
 namespace ardel::game {
@@ -71,32 +73,6 @@ class Bird : public BaseGame {
 class Phone : public BaseGame {
   ARDEL_FIELDS(Phone, ARDEL_PHONE_SAVED_FIELDS)
   ARDEL_SAVED_GAME_OBJECT(Phone)
-};
-
-#define ARDEL_PSNGER_SAVED_FIELDS(X)                       \
-  X(public, String, citizenId_, String())                  \
-  X(public, std::shared_ptr<POS>, goalPos_, nullptr)       \
-  X(public, bool, isHidden_, false)                        \
-  X(public, bool, delete_, false)
-
-// A walker.
-class Psnger : public BaseGame {
-  ARDEL_FIELDS(Psnger, ARDEL_PSNGER_SAVED_FIELDS)
-  ARDEL_SAVED_GAME_OBJECT(Psnger)
-
-  Map* map_ = nullptr;
-  std::shared_ptr<Pet> pet_;
-  std::weak_ptr<Psnger> buddyPsnger_;
-  // Its house (restored by the final load pass).
-  std::weak_ptr<MapBuilding> myHouse_;
-  // Steps still queued.
-  int32_t moveCount_ = 0;
-
-  std::shared_ptr<MapBuilding> GetMyHouse() const { return myHouse_.lock(); }
-  // The final pass: the goal building as an index into the map's list.
-  void FinalSerialize(java::io::OutputStream& os) const;
-  void FinalDeserialize(java::io::InputStream& stream);
-  int32_t goalIndex_ = -1;
 };
 
 }  // namespace ardel::game

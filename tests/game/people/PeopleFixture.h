@@ -1,0 +1,160 @@
+// Shared set-up of the people tests: a few ground and building types, the
+// motions a walker uses, a road and a sky vehicle, a town map made from a
+// layout and walkers placed on it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/base/Service.h"
+#include "game/data/services/MasterDataServices.h"
+#include "game/map/ChipModel.h"
+#include "game/map/Map.h"
+#include "game/people/Mover.h"
+#include "game/people/PeopleMapServices.h"
+#include "game/people/Walker.h"
+#include "game/state/AppData.h"
+#include "tests/game/data/DataFixture.h"
+
+namespace ardel::game::testing {
+
+namespace pids {
+constexpr int32_t GRASS = 0, ROAD = 1, WALL = 3, SLOPE = 9000, SHOP = 3000;
+constexpr int32_t CAR = 100, HELI = 107;
+}  // namespace pids
+
+// Every motion has sprite 10 x id; the sprite's frame count is its id / 10
+// (so a motion's frame count is its id), set through the master services.
+class MotionFrames : public MasterDataServices {
+ public:
+  int32_t GetHumanSebMaxFrame(int32_t sebId) override { return sebId / 10; }
+};
+
+inline std::shared_ptr<ChipModelData> PeopleType(int32_t id, int32_t type, int32_t size, bool walkable) {
+  auto d = std::make_shared<ChipModelData>();
+  d->id_ = id;
+  d->type_ = type;
+  d->size_ = size;
+  d->category_ = -1;
+  d->floorModel_ = -1;
+  d->buildingRankDataId_ = -1;
+  d->bootHaveNum_ = -1;
+  d->newBuildingParamId_ = -1;
+  d->roadEffectType_ = -1;
+  d->isWalkable_ = walkable;
+  d->combinationList_ = Array<int32_t>(0);
+  d->areaBonusRate_ = Array<int32_t>{0, 0, 0};
+  return d;
+}
+
+inline void LoadPeopleTables() {
+  using T = ChipModelData::TYPE;
+  std::vector<std::shared_ptr<ChipModelData>> types;
+  for (int32_t id = 0; id <= 9; ++id) types.push_back(PeopleType(id, T::ROAD, 0, id != pids::WALL));
+  types.push_back(PeopleType(pids::SHOP, T::BUILDING_1x1, 0, false));
+  types.push_back(PeopleType(pids::SLOPE, T::SLOPE, 0, true));
+  std::string chips;
+  for (const auto& d : types) chips += ToLine(*d) + "\n";
+  std::string motions;
+  for (int32_t id = 0; id <= 27; ++id) {
+    MotionData m;
+    m.id_ = id;
+    m.childSeb_ = -1;
+    m.adultSeb_ = id * 10;
+    m.agedSeb_ = -1;
+    m.manImgIdList_ = Array<int32_t>(0);
+    m.womanImgIdList_ = Array<int32_t>(0);
+    m.layer_ = Array<int32_t>(0);
+    m.dir_ = MotionData::DIR::WAY_4;
+    m.isRoop_ = true;
+    m.fukidashiId_ = -1;
+    motions += ToLine(m) + "\n";
+  }
+  VehicleData car;
+  car.id_ = 0;
+  car.category_ = VehicleData::CATEGORY::ROAD;
+  car.speed_ = 2;
+  car.addDepth_ = 3;
+  VehicleData heli;
+  heli.id_ = 1;
+  heli.category_ = VehicleData::CATEGORY::SKY;
+  heli.speed_ = 2;
+  heli.addDepth_ = 4;
+  auto product = [](int32_t id, int32_t dataId) {
+    ProductData p;
+    p.id_ = id;
+    p.type_ = ProductData::TYPE::VEHICLE;
+    p.dataId_ = dataId;
+    p.imgId_ = -1;
+    p.sebId1_ = -1;
+    p.sebId2_ = -1;
+    p.rate_ = Array<int32_t>(0);
+    return ToLine(p) + "\n";
+  };
+  std::string products;
+  for (int32_t id = pids::CAR; id <= pids::HELI; ++id) products += product(id, id == pids::HELI ? 1 : 0);
+  FukidashiData f;
+  f.textList_ = Array<String>{String(u"道がない")};
+  std::string balloons;
+  for (int32_t id = 0; id < FukidashiData::ID::COUNT; ++id) {
+    f.id_ = id;
+    balloons += ToLine(f) + "\n";
+  }
+  LoadAndInit(MemoryTables()
+                  .Set("ChipModel.txt", chips)
+                  .Set("Motion.txt", motions)
+                  .Set("Vehicle.txt", ToLine(car) + "\n" + ToLine(heli) + "\n")
+                  .Set("Product.txt", products)
+                  .Set("Fukidashi.txt", balloons));
+  AppData::Create();
+}
+
+// A square of w x h cells, all grass, with some cells replaced.
+struct PeopleLayout {
+  int32_t w, h;
+  std::vector<std::string> cells;
+  PeopleLayout(int32_t width, int32_t height) : w(width), h(height) {
+    for (int32_t i = 0; i < w * h; ++i) cells.push_back("0\t-1,-1\t0\t0\t-1\t0");
+  }
+  PeopleLayout& Cell(int32_t x, int32_t y, int32_t ground, int32_t top = -1, int32_t layer = 0) {
+    cells[static_cast<size_t>(y * w + x)] =
+        std::to_string(ground) + "\t" + std::to_string(top) + ",-1\t0\t0\t-1\t" + std::to_string(layer);
+    return *this;
+  }
+  std::string Text() const {
+    std::string s = std::to_string(w) + "\t" + std::to_string(h) + "\n";
+    for (const auto& c : cells) s += c + "\n";
+    return s;
+  }
+};
+
+class PeopleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LoadPeopleTables();
+    Service<MapServices>::Install(std::make_shared<PeopleMapServices>());
+    Service<MasterDataServices>::Install(std::make_shared<MotionFrames>());
+  }
+  void TearDown() override {
+    Service<MapServices>::Install(nullptr);
+    Service<MasterDataServices>::Install(nullptr);
+  }
+  std::shared_ptr<Map> StartMap(const PeopleLayout& layout) {
+    auto map = std::make_shared<Map>();
+    AppData::GetInstance().mapList_.push_back(map);
+    map->Init(nullptr, layout.Text());
+    return map;
+  }
+  // A walker of `type` standing on (x, y), its queue empty.
+  std::shared_ptr<Psnger> Place(Map& map, int32_t x, int32_t y, int32_t type = CitizenData::TYPE::OTHER) {
+    auto p = std::make_shared<Psnger>();
+    Walker::Init(*p, type, CitizenData::CATEGORY::NONE, &map, 0, String(u"r1"), CitizenData::AGE::ADULT, POS(x, y));
+    map.psnger_.push_back(p);
+    return p;
+  }
+};
+
+}  // namespace ardel::game::testing
