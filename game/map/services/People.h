@@ -12,6 +12,7 @@
 #include "game/data/CitizenTables.h"
 #include "game/data/OwnerTables.h"
 #include "game/map/Pos.h"
+#include "game/map/services/Citizen.h"
 #include "game/map/services/Creature.h"
 #include "game/map/services/Walker.h"
 #include "game/state/BaseGame.h"
@@ -20,29 +21,6 @@ namespace ardel::game {
 
 class Map;
 class MapBuilding;
-
-#define ARDEL_CITIZEN_SAVED_FIELDS(X)                                  \
-  X(public, String, id_, String())                                     \
-  X(public, std::shared_ptr<CitizenData>, data_, nullptr)              \
-  X(public, std::shared_ptr<TownMeetingData>, townMeetingData_, nullptr) \
-  X(public, std::vector<String>, friendList_, {})                      \
-  X(public, int32_t, houseModelDataIdWhenLeft_, -1)
-
-// A resident (or a prospective one).
-class Citizen : public BaseGame {
-  ARDEL_FIELDS(Citizen, ARDEL_CITIZEN_SAVED_FIELDS)
-  ARDEL_SAVED_GAME_OBJECT(Citizen)
-
-  // Its work place (not saved; set again by the final load pass).
-  std::weak_ptr<MapBuilding> workBuilding_;
-};
-
-#define ARDEL_CITIZEN_LETTER_SAVED_FIELDS(X) X(public, String, citizenId_, String())
-
-class CitizenLetter : public BaseGame {
-  ARDEL_FIELDS(CitizenLetter, ARDEL_CITIZEN_LETTER_SAVED_FIELDS)
-  ARDEL_SAVED_GAME_OBJECT(CitizenLetter)
-};
 
 #define ARDEL_PET_SAVED_FIELDS(X) X(public, int32_t, id_, -1)
 
