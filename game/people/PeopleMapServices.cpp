@@ -1,6 +1,7 @@
 // The people's answers to the town map.
 #include "game/people/PeopleMapServices.h"
 
+#include "game/people/Resident.h"
 #include "game/people/Walker.h"
 
 namespace ardel::game {
@@ -16,6 +17,10 @@ void PeopleMapServices::DeletePsnger(Psnger& walker) { Walker::Delete(walker); }
 void PeopleMapServices::HidePsnger(Psnger& walker) {
   Walker::Reset(walker);
   walker.Hide(true);
+}
+
+void PeopleMapServices::AddCitizenParamValue(Citizen& citizen, int32_t paramId, int32_t value) {
+  Resident::AddParamValue(citizen, paramId, value, false, 1);
 }
 
 }  // namespace ardel::game

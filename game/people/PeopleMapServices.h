@@ -13,6 +13,7 @@ class PeopleMapServices : public MapServices {
   void ResetPsnger(Psnger& walker) override;
   void DeletePsnger(Psnger& walker) override;
   void HidePsnger(Psnger& walker) override;
+  void AddCitizenParamValue(Citizen& citizen, int32_t paramId, int32_t value) override;
 };
 
 }  // namespace ardel::game

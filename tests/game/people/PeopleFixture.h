@@ -23,7 +23,7 @@ namespace ardel::game::testing {
 
 namespace pids {
 constexpr int32_t GRASS = 0, ROAD = 1, WALL = 3, SLOPE = 9000, SHOP = 3000;
-constexpr int32_t CAR = 100, HELI = 107;
+constexpr int32_t PET = 0, CAR = 100, FAST = 101, FASTER = 102, ANYWHERE = 103, HELI = 107, FOOD = 200;
 }  // namespace pids
 
 // Every motion has sprite 10 x id; the sprite's frame count is its id / 10
@@ -83,10 +83,20 @@ inline void LoadPeopleTables() {
   heli.category_ = VehicleData::CATEGORY::SKY;
   heli.speed_ = 2;
   heli.addDepth_ = 4;
-  auto product = [](int32_t id, int32_t dataId) {
+  // Vehicles 2, 3 and 4 reach 5, 12 and any number of cells further.
+  std::string vehicles = ToLine(car) + "\n" + ToLine(heli) + "\n";
+  for (int32_t add : {5, 12, -1}) {
+    VehicleData v = car;
+    ++v.id_;
+    v.id_ = add == 5 ? 2 : (add == 12 ? 3 : 4);
+    v.addDeistance_ = add;
+    vehicles += ToLine(v) + "\n";
+  }
+  auto product = [](int32_t id, int32_t dataId, int32_t type = ProductData::TYPE::VEHICLE, bool limited = false) {
     ProductData p;
     p.id_ = id;
-    p.type_ = ProductData::TYPE::VEHICLE;
+    p.type_ = type;
+    p.isLimited_ = limited;
     p.dataId_ = dataId;
     p.imgId_ = -1;
     p.sebId1_ = -1;
@@ -95,7 +105,11 @@ inline void LoadPeopleTables() {
     return ToLine(p) + "\n";
   };
   std::string products;
-  for (int32_t id = pids::CAR; id <= pids::HELI; ++id) products += product(id, id == pids::HELI ? 1 : 0);
+  products += product(pids::PET, 0, ProductData::TYPE::PET);
+  for (int32_t id = pids::CAR; id <= pids::HELI; ++id) {
+    products += product(id, id == pids::HELI ? 1 : (id >= 101 && id <= 103 ? id - 99 : 0));
+  }
+  products += product(pids::FOOD, 0, ProductData::TYPE::FOOD, true);
   FukidashiData f;
   f.textList_ = Array<String>{String(u"道がない")};
   std::string balloons;
@@ -103,13 +117,64 @@ inline void LoadPeopleTables() {
     f.id_ = id;
     balloons += ToLine(f) + "\n";
   }
+  // Levels 0..2: money maxima 95, 100, 200; happiness 100 each; parameters
+  // {initial, maximum} of {0, 999}, {10 x level, 999} ...
+  std::string levels;
+  for (int32_t id = 0; id <= 2; ++id) {
+    CitizenLevelData lv;
+    lv.id_ = id;
+    lv.livingCond_ = Array<int32_t>(0);
+    lv.moneyMax_ = id == 0 ? 95 : 100 * id;
+    lv.happinessMax_ = 100;
+    lv.productMax_ = 2;
+    lv.disatance_ = 20;
+    lv.param_ = Array<Array<int32_t>>{Array<int32_t>{0, 999}, Array<int32_t>{10 * id, 999}, Array<int32_t>{0, 999},
+                                      Array<int32_t>{0, 50}};
+    levels += ToLine(lv) + "\n";
+  }
+  std::string params;
+  for (int32_t id = 0; id < 4; ++id) {
+    CitizenParamData d;
+    d.id_ = id;
+    d.name_ = String(u"p");
+    params += ToLine(d) + "\n";
+  }
+  CitizenPersonaliryData pers;
+  pers.id_ = 0;
+  pers.conditionMax_ = 100;
+  pers.getParamRateList_ = Array<int32_t>{100, 100, 100, 100};
+  pers.addParamList_ = Array<int32_t>{3, 3, 3, 3};
+  pers.recruitAddSuccessRateList_ = Array<int32_t>(0);
+  pers.proposeMotionList_ = Array<int32_t>(0);
+  pers.ownerDealBonusRatioList_ = Array<int32_t>(0);
+  pers.houseFukidashiList_ = Array<String>(0);
+  pers.wakeUpTime_ = 0;
+  pers.bedtime_ = 10;
+  // Kind 0: a named adult resident of level 0.
+  CitizenData kind;
+  kind.id_ = 0;
+  kind.name_ = Array<String>{String(u"山田"), String(u"花子")};
+  kind.childPeriod_ = 4;
+  kind.adultPeriod_ = 8;
   LoadAndInit(MemoryTables()
+                  .Set("Citizen.txt", ToLine(kind) + "\n")
                   .Set("ChipModel.txt", chips)
+                  .Set("CitizenLevel.txt", levels)
+                  .Set("CitizenParam.txt", params)
+                  .Set("CitizenPersonaliry.txt", ToLine(pers) + "\n")
                   .Set("Motion.txt", motions)
-                  .Set("Vehicle.txt", ToLine(car) + "\n" + ToLine(heli) + "\n")
+                  .Set("Vehicle.txt", vehicles)
                   .Set("Product.txt", products)
                   .Set("Fukidashi.txt", balloons));
   AppData::Create();
+}
+
+// The product record of that id.
+inline std::shared_ptr<ProductData> Product(int32_t id) {
+  for (const auto& p : Data::GetInstance().productData().Slots()) {
+    if (p && p->id_ == id) return p;
+  }
+  return nullptr;
 }
 
 // A square of w x h cells, all grass, with some cells replaced.

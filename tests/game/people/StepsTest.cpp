@@ -39,7 +39,7 @@ TEST_F(StepsTest, TakingOffAndLandingTakeThirtyOneRunsEach) {
 TEST_F(StepsTest, BoardingRunsTheOffsetsUpAndDownInTenRuns) {
   auto map = StartMap(PeopleLayout(4, 4));
   auto p = Place(*map, 1, 1);
-  p->productVehicleData_ = Data::GetInstance().productData().Slots()[0];
+  p->productVehicleData_ = Product(pids::CAR);
   AppData::GetInstance().SetSaveI(AppData::SAVEI_USE_VEHICLE_COUNT, 0);
   p->AddScript(ID::GET_ON, 0);
   std::vector<int32_t> offsets;
@@ -63,17 +63,18 @@ TEST_F(StepsTest, SubStepsPerFrameBySpeedAndNight) {
   struct Case {
     int32_t hour;
     bool fly;
-    int32_t vehicle;  // product index, -1 on foot
+    int32_t vehicle;  // product id, -1 on foot
     int32_t subSteps;
   };
   const Case cases[] = {
-      {1, false, -1, 1}, {12, false, -1, 4}, {1, false, 0, 2}, {12, true, 7, 6}, {1, true, 7, 2},
+      {1, false, -1, 1}, {12, false, -1, 4}, {1, false, pids::CAR, 2}, {12, true, pids::HELI, 6},
+      {1, true, pids::HELI, 2},
   };
   for (const auto& k : cases) {
     SetHour(k.hour);
     auto p = Place(*map, 0, 1);
     if (k.vehicle >= 0) {
-      p->productVehicleData_ = Data::GetInstance().productData().Slots()[static_cast<size_t>(k.vehicle)];
+      p->productVehicleData_ = Product(k.vehicle);
       p->GetOn();
     }
     if (k.fly) {

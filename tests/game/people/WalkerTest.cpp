@@ -146,7 +146,7 @@ TEST_F(WalkerTest, AWalkerSavesAndLoadsToTheSameBytes) {
   p->bkScript_.push_back(std::make_shared<Psnger::Script>());
   p->goal_ = std::make_shared<Psnger::Goal>();
   p->goal_->pos_ = std::make_shared<POS>(4, 4);
-  p->productVehicleData_ = Data::GetInstance().productData().Slots()[0];
+  p->productVehicleData_ = Product(pids::CAR);
   p->SetFukidashi(String(u"やあ"), Creature::FUKI_BLUE);
   p->buddyPsnger_ = std::make_shared<Psnger>();
   p->buddyPsnger_->citizenId_ = String(u"buddy");
