@@ -9,6 +9,7 @@
 #include "game/data/Data.h"
 #include "game/data/LibRandom.h"
 #include "game/map/Map.h"
+#include "game/people/Action.h"
 #include "game/people/Mover.h"
 #include "game/people/services/PeopleServices.h"
 #include "game/state/AppData.h"
@@ -278,6 +279,9 @@ bool Walker::Run(Psnger& p, const Psnger::Script& s) {
       return false;
     case ID::SET_DIR:
       p.dir_ = s.Value(0);
+      return false;
+    case ID::GET_ACTION:
+      Action::Script_GetAction(p);
       return false;
     case ID::INSIDE_VIEW:
       if (!p.isInside_) p.View(false);

@@ -22,7 +22,7 @@
 namespace ardel::game::testing {
 
 namespace pids {
-constexpr int32_t GRASS = 0, ROAD = 1, WALL = 3, SLOPE = 9000, SHOP = 3000;
+constexpr int32_t GRASS = 0, ROAD = 1, WALL = 3, SLOPE = 9000, SHOP = 3000, PHARMACY = 3001;
 constexpr int32_t PET = 0, CAR = 100, FAST = 101, FASTER = 102, ANYWHERE = 103, HELI = 107, FOOD = 200;
 }  // namespace pids
 
@@ -54,7 +54,17 @@ inline void LoadPeopleTables() {
   using T = ChipModelData::TYPE;
   std::vector<std::shared_ptr<ChipModelData>> types;
   for (int32_t id = 0; id <= 9; ++id) types.push_back(PeopleType(id, T::ROAD, 0, id != pids::WALL));
-  types.push_back(PeopleType(pids::SHOP, T::BUILDING_1x1, 0, false));
+  // Shops and pharmacies anyone may visit.
+  for (int32_t id : {pids::SHOP, pids::PHARMACY}) {
+    auto shop = PeopleType(id, T::BUILDING_1x1, 0, false);
+    shop->visitMax_ = 2;
+    shop->visitTime_ = 40;
+    shop->isPossibleSightseeing_ = true;
+    shop->visitChemistryList_ = Array<Array<int32_t>>{Array<int32_t>{1, 1}, Array<int32_t>{1, 1},
+                                                      Array<int32_t>{1, 1}, Array<int32_t>{1, 1}};
+    if (id == pids::PHARMACY) shop->category_ = ChipModelData::CATEGORY::PHARMACY;
+    types.push_back(shop);
+  }
   types.push_back(PeopleType(pids::SLOPE, T::SLOPE, 0, true));
   std::string chips;
   for (const auto& d : types) chips += ToLine(*d) + "\n";
