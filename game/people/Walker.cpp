@@ -11,6 +11,7 @@
 #include "game/map/Map.h"
 #include "game/people/Action.h"
 #include "game/people/Mover.h"
+#include "game/people/Visit.h"
 #include "game/people/services/PeopleServices.h"
 #include "game/state/AppData.h"
 
@@ -297,11 +298,14 @@ bool Walker::Run(Psnger& p, const Psnger::Script& s) {
     case ID::GO_BUILDING_OUT_DOORS:
       p.isInside_ = false;
       return false;
-    default:
+    default: {
+      bool repeat = false;
+      if (Visit::Run(p, s.id_, s, repeat)) return repeat;
       // A step id nobody knows does nothing and finishes; so do the
       // behaviour steps not handled here yet, so that queues keep moving.
       stage::util::Log::Println(String::FromUtf8("[WALKER] step finished unhandled: " + std::to_string(s.id_)));
       return false;
+    }
   }
 }
 

@@ -63,6 +63,10 @@ inline void LoadPeopleTables() {
     shop->visitChemistryList_ = Array<Array<int32_t>>{Array<int32_t>{1, 1}, Array<int32_t>{1, 1},
                                                       Array<int32_t>{1, 1}, Array<int32_t>{1, 1}};
     if (id == pids::PHARMACY) shop->category_ = ChipModelData::CATEGORY::PHARMACY;
+    shop->buildingRankDataId_ = 0;
+    shop->isBigPurchase_ = id == pids::SHOP;
+    shop->visitPrice_ = Array<int32_t>{8, 8};
+    shop->bootAreaBonus_ = Array<int32_t>{-1, -1, -1};
     types.push_back(shop);
   }
   types.push_back(PeopleType(pids::SLOPE, T::SLOPE, 0, true));
@@ -136,6 +140,7 @@ inline void LoadPeopleTables() {
     lv.livingCond_ = Array<int32_t>(0);
     lv.moneyMax_ = id == 0 ? 95 : 100 * id;
     lv.happinessMax_ = 100;
+    lv.bigPurchasePriceRate_ = 4;
     lv.productMax_ = 2;
     lv.disatance_ = 20;
     lv.param_ = Array<Array<int32_t>>{Array<int32_t>{0, 999}, Array<int32_t>{10 * id, 999}, Array<int32_t>{0, 999},
@@ -166,7 +171,19 @@ inline void LoadPeopleTables() {
   kind.name_ = Array<String>{String(u"山田"), String(u"花子")};
   kind.childPeriod_ = 4;
   kind.adultPeriod_ = 8;
+  // Every building type's level gives a big-purchase chance of 1.
+  BuildingLevelData blv;
+  blv.id_ = 1;
+  blv.value_ = 100;
+  blv.bigPurchaseRate_ = 1;
+  BuildingRankData rank;
+  rank.id_ = 0;
+  rank.levelDataId_ = 1;
+  rank.addBonusList_ = Array<int32_t>{0, 0, 0};
+  rank.value_ = Array<int32_t>{500, 500, 500};
   LoadAndInit(MemoryTables()
+                  .Set("BuildingLevel.txt", ToLine(blv) + "\n")
+                  .Set("BuildingRank.txt", ToLine(rank) + "\n")
                   .Set("Citizen.txt", ToLine(kind) + "\n")
                   .Set("ChipModel.txt", chips)
                   .Set("CitizenLevel.txt", levels)
@@ -176,7 +193,13 @@ inline void LoadPeopleTables() {
                   .Set("Vehicle.txt", vehicles)
                   .Set("Product.txt", products)
                   .Set("Fukidashi.txt", balloons));
-  AppData::Create();
+  AppData& app = AppData::Create();
+  for (const auto& p : Data::GetInstance().chipModelData().Slots()) {
+    if (!p) continue;
+    auto m = std::make_shared<ChipModel>();
+    m->Init(p);
+    app.chipModelList_.push_back(m);
+  }
 }
 
 // The product record of that id.
@@ -195,8 +218,12 @@ struct PeopleLayout {
     for (int32_t i = 0; i < w * h; ++i) cells.push_back("0\t-1,-1\t0\t0\t-1\t0");
   }
   PeopleLayout& Cell(int32_t x, int32_t y, int32_t ground, int32_t top = -1, int32_t layer = 0) {
-    cells[static_cast<size_t>(y * w + x)] =
-        std::to_string(ground) + "\t" + std::to_string(top) + ",-1\t0\t0\t-1\t" + std::to_string(layer);
+    std::string line = std::to_string(ground);
+    line += "\t";
+    line += std::to_string(top);
+    line += ",-1\t0\t0\t-1\t";
+    line += std::to_string(layer);
+    cells[static_cast<size_t>(y * w + x)] = line;
     return *this;
   }
   std::string Text() const {
