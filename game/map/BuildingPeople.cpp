@@ -125,7 +125,7 @@ void MapBuilding::UpdateHouse(Map& map) {
       exitQueueList_.erase(exitQueueList_.begin());
     }
   }
-  std::erase_if(letterList_, [&](const std::shared_ptr<CitizenLetter>& l) { return !GetCitizen(l->citizenId_); });
+  std::erase_if(letterList_, [&](const std::shared_ptr<CitizenLetter>& l) { return !GetCitizen(l->toCitizenId_); });
   for (const auto& c : citizenList_) {
     if (!services.HasCitizenRequest(*c)) services.UpdateCitizenRequest(*c);
   }

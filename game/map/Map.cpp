@@ -242,7 +242,7 @@ void Map::Deserialize(java::io::InputStream& stream) {
   for (const auto& p : psnger_) {
     p->map_ = this;
     if (p->pet_) p->pet_->map_ = this;
-    if (auto buddy = p->buddyPsnger_.lock()) buddy->map_ = this;
+    if (const auto& buddy = p->buddyPsnger_) buddy->map_ = this;
   }
   for (const auto& b : birdList_) b->map_ = this;
   for (const auto& b : buildingList_) {
@@ -278,7 +278,7 @@ void Map::FinalDeserialize(java::io::InputStream& stream) {
   };
   for (const auto& [id, c] : dictionaryCitizenList_) {
     const size_t before = c->friendList_.size();
-    std::erase_if(c->friendList_, [&](const String& f) { return !exists(f); });
+    std::erase_if(c->friendList_, [&](const std::shared_ptr<Citizen::Friend>& f) { return !f || !exists(f->citizenId_); });
     if (c->friendList_.size() != before) stage::util::Log::Error(u"[ERR] the friend of the citizen was removed.");
   }
   for (const auto& b : buildingList_) {
@@ -560,7 +560,7 @@ std::shared_ptr<Psnger> Map::GetPsnger(const String& citizenId) {
 int32_t Map::GetFriendNum() {
   const auto all = GetAllCitizens();
   auto isFriendOf = [](const Citizen& a, const String& id) {
-    return std::find(a.friendList_.begin(), a.friendList_.end(), id) != a.friendList_.end();
+    return a.HasFriend(id);
   };
   int32_t pairs = 0;
   for (size_t i = 0; i < all.size(); ++i) {

@@ -86,7 +86,7 @@ void Map::SetTopModelId(int32_t mode, const POS& pos, int32_t size, int32_t mode
           if (p->GetMyHouse() != moved) continue;
           Service<MapServices>::Get()->ResetPsnger(*p);
           p->myHouse_ = moved;
-          if (p->moveCount_ == 0) Service<MapServices>::Get()->HidePsnger(*p);
+          if (p->script_.empty()) Service<MapServices>::Get()->HidePsnger(*p);
           break;
         }
       }
@@ -109,7 +109,7 @@ void Map::SetTopModelId(int32_t mode, const POS& pos, int32_t size, int32_t mode
 
 void Map::CleanChip(int32_t xi, int32_t yi, bool resetFloor) {
   for (const auto& p : psnger_) {
-    if (p->goalPos_ && p->goalPos_->Equals(xi, yi)) Service<MapServices>::Get()->ResetPsnger(*p);
+    if (p->GetGoalPos() && p->GetGoalPos()->Equals(xi, yi)) Service<MapServices>::Get()->ResetPsnger(*p);
   }
   MapChip& c = GetChip(xi, yi);
   if (const ChipModelData* t = c.GetTopModel()) {

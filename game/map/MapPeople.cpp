@@ -246,7 +246,7 @@ void Map::LeaveCitizen(Citizen& citizen) {
   const auto dropFriend = [&](Citizen& other) {
     if (&other == &citizen) return;
     if (married && other.id_ == partnerId) return;
-    std::erase(other.friendList_, id);
+    std::erase_if(other.friendList_, [&](const std::shared_ptr<Citizen::Friend>& f) { return f && f->citizenId_ == id; });
   };
   for (const auto& b : buildingList_) {
     for (const auto& c : b->citizenList_) dropFriend(*c);
@@ -255,7 +255,8 @@ void Map::LeaveCitizen(Citizen& citizen) {
     for (const auto& c : h->citizenList_) dropFriend(*c);
   }
   if (married) {
-    std::erase_if(citizen.friendList_, [&](const String& f) { return f != partnerId; });
+    std::erase_if(citizen.friendList_,
+                  [&](const std::shared_ptr<Citizen::Friend>& f) { return !f || f->citizenId_ != partnerId; });
   } else {
     citizen.friendList_.clear();
   }
@@ -320,8 +321,8 @@ void Map::AllCitizenGenderGreeting(int32_t max) {
   }
   const auto singleFriends = [](const std::shared_ptr<Citizen>& c) {
     int32_t n = 0;
-    for (const String& id : c->friendList_) {
-      if (GetCitizen(id)) ++n;
+    for (const auto& f : c->friendList_) {
+      if (f && GetCitizen(f->citizenId_)) ++n;
     }
     return n;
   };

@@ -90,6 +90,11 @@ class MapServices {
     (void)map;
     (void)citizen;
   }
+  // One logic frame of a walker (its motion, balloon, fading and one step of
+  // its queue); off the device nothing moves.
+  virtual void UpdatePsnger(Psnger& walker) { (void)walker; }
+  // A new walker's first steps by its kind, then one step.
+  virtual void InitPsngerScript(Psnger& walker) { (void)walker; }
 
   // ---- Houses and population ----
   // A walker set up as (kind, category, type record, person id, age stage,
@@ -102,9 +107,6 @@ class MapServices {
   virtual void SetPsngerChain(Psnger& walker, int32_t chain) { (void)walker, (void)chain; }
   // `buddy` walks with `walker` (its base is `walker`).
   virtual void SetPsngerBuddy(Psnger& walker, const std::shared_ptr<Psnger>& buddy) { walker.buddyPsnger_ = buddy; }
-  // Queues the walker's first script steps.
-  virtual void InitPsngerScript(Psnger& walker) { (void)walker; }
-  virtual void UpdatePsnger(Psnger& walker) { (void)walker; }
   virtual void PsngerDailyEvent(Psnger& walker, bool isManyCitizens) { (void)walker, (void)isManyCitizens; }
   // The walker's kind, category, type record id, age stage and motion id
   // (-1 unknown).

@@ -1,8 +1,9 @@
-// The default answers for the people on the map, and the walkers' second
-// save pass.
+// The default answers for the people on the map, and the walkers' two save
+// passes.
 #include "game/map/services/People.h"
 
 #include "framework/io/serial/StreamUtil.h"
+#include "game/map/Map.h"
 #include "game/map/services/MapServices.h"
 
 #include <algorithm>
@@ -14,11 +15,11 @@ namespace ardel::game {
 
 namespace {
 
-// The walker of the default answers: it remembers what it was made as.
+// The walker of the default answers: it also remembers the resident type it
+// was made as.
 class LeastPsnger : public Psnger {
  public:
-  int32_t type = 0, category = -1, dataId = -1, age = 0;
-  std::shared_ptr<Citizen> citizen;
+  int32_t dataId = -1;
 };
 
 const LeastPsnger* Least(const Psnger& walker) { return dynamic_cast<const LeastPsnger*>(&walker); }
@@ -32,35 +33,23 @@ std::shared_ptr<Psnger> MapServices::NewPsnger(Map& map, int32_t type, int32_t c
   auto w = std::make_shared<LeastPsnger>();
   w->map_ = &map;
   w->citizenId_ = citizenId;
-  w->isHidden_ = true;
-  w->type = type;
-  w->category = category;
+  w->isHide_ = true;
+  w->type_ = type;
+  w->category_ = category;
   w->dataId = citizenDataId;
-  w->age = age;
-  w->citizen = std::move(citizen);
+  w->age_ = age;
+  w->tmpCitizen_ = std::move(citizen);
   return w;
 }
 
-int32_t MapServices::PsngerType(const Psnger& walker) {
-  const auto* w = Least(walker);
-  return w ? w->type : -1;
-}
-int32_t MapServices::PsngerCategory(const Psnger& walker) {
-  const auto* w = Least(walker);
-  return w ? w->category : -1;
-}
+int32_t MapServices::PsngerType(const Psnger& walker) { return walker.type_; }
+int32_t MapServices::PsngerCategory(const Psnger& walker) { return walker.category_; }
 int32_t MapServices::PsngerDataId(const Psnger& walker) {
   const auto* w = Least(walker);
   return w ? w->dataId : -1;
 }
-int32_t MapServices::PsngerAge(const Psnger& walker) {
-  const auto* w = Least(walker);
-  return w ? w->age : -1;
-}
-std::shared_ptr<Citizen> MapServices::PsngerCitizen(const Psnger& walker) {
-  const auto* w = Least(walker);
-  return w ? w->citizen : nullptr;
-}
+int32_t MapServices::PsngerAge(const Psnger& walker) { return walker.age_; }
+std::shared_ptr<Citizen> MapServices::PsngerCitizen(const Psnger& walker) { return walker.tmpCitizen_; }
 
 void MapServices::PushMoneyReward(int32_t amount) { AppData::GetInstance().AddMoney(amount, false); }
 
@@ -98,15 +87,27 @@ std::shared_ptr<Citizen> MapServices::NewCitizen(int32_t citizenDataId, int32_t 
 }
 
 bool MapServices::IsFriend(const Citizen& a, const Citizen& b) {
-  return std::find(a.friendList_.begin(), a.friendList_.end(), b.id_) != a.friendList_.end();
+  return std::any_of(a.friendList_.begin(), a.friendList_.end(),
+                     [&](const auto& f) { return f && f->citizenId_ == b.id_; });
 }
 
 void MapServices::MakeFriends(Citizen& a, Citizen& b) {
-  if (!IsFriend(a, b)) a.friendList_.push_back(b.id_);
-  if (!IsFriend(b, a)) b.friendList_.push_back(a.id_);
+  auto befriend = [](Citizen& self, const Citizen& other) {
+    auto f = std::make_shared<CitizenFriend>();
+    f->citizenId_ = other.id_;
+    f->data_ = other.data_;
+    self.friendList_.push_back(std::move(f));
+  };
+  if (!IsFriend(a, b)) befriend(a, b);
+  if (!IsFriend(b, a)) befriend(b, a);
 }
 
-std::vector<String> MapServices::GetFriendIdsInTown(const Citizen& citizen) { return citizen.friendList_; }
+std::vector<String> MapServices::GetFriendIdsInTown(const Citizen& citizen) {
+  std::vector<String> ids;
+  for (const auto& f : citizen.friendList_)
+    if (f) ids.push_back(f->citizenId_);
+  return ids;
+}
 
 std::shared_ptr<Citizen> MapServices::NewBaby(const Citizen& p0, const Citizen& p1, const String& citizenId) {
   (void)p1;
@@ -118,21 +119,59 @@ std::shared_ptr<Citizen> MapServices::NewBaby(const Citizen& p0, const Citizen& 
   return c;
 }
 
-void MapServices::ResetPsnger(Psnger& walker) { walker.goalPos_ = nullptr; }
+void MapServices::ResetPsnger(Psnger& walker) { walker.goal_ = nullptr; }
 
 void MapServices::DeletePsnger(Psnger& walker) {
   walker.delete_ = true;
-  walker.goalPos_ = nullptr;
-  if (auto buddy = walker.buddyPsnger_.lock()) buddy->delete_ = true;
+  walker.goal_ = nullptr;
+  if (walker.buddyPsnger_) walker.buddyPsnger_->delete_ = true;
 }
 
 void MapServices::HidePsnger(Psnger& walker) {
   ResetPsnger(walker);
-  walker.isHidden_ = true;
+  walker.Hide(true);
 }
 
-void Psnger::FinalSerialize(java::io::OutputStream& os) const { stage::util::StreamUtil::WriteInt(os, goalIndex_); }
+void Psnger::Serialize(java::io::OutputStream& os) const { OutputStream(os, *this); }
 
-void Psnger::FinalDeserialize(java::io::InputStream& stream) { goalIndex_ = stage::util::StreamUtil::ReadInt(stream); }
+void Psnger::Deserialize(java::io::InputStream& stream) {
+  InputStream(stream, *this);
+  if (buddyPsnger_) buddyPsnger_->basePsnger_ = this;
+}
+
+void Psnger::FinalSerialize(java::io::OutputStream& os) const {
+  using stage::util::StreamUtil;
+  StreamUtil::WriteBoolean(os, goal_ != nullptr);
+  if (!goal_) return;
+  auto building = goal_->GetBuilding();
+  StreamUtil::WriteBoolean(os, building != nullptr);
+  if (!building) return;
+  int32_t index = -1;
+  if (map_) {
+    const auto& list = map_->buildingList_;
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (list[i] == building) index = static_cast<int32_t>(i);
+    }
+  }
+  StreamUtil::WriteInt(os, index);
+}
+
+void Psnger::FinalDeserialize(java::io::InputStream& stream) {
+  using stage::util::StreamUtil;
+  const bool hasGoal = StreamUtil::ReadBoolean(stream);
+  if (!hasGoal) return;
+  const bool hasBuilding = StreamUtil::ReadBoolean(stream);
+  if (hasBuilding) {
+    const int32_t index = StreamUtil::ReadInt(stream);
+    const int32_t count = map_ ? static_cast<int32_t>(map_->buildingList_.size()) : 0;
+    if (index < 0 || index >= count) {
+      // A building that is gone: the walker goes on with its queue, aimless.
+      Service<MapServices>::Get()->ResetPsnger(*this);
+    } else if (goal_) {
+      goal_->goalBuilding_ = map_->buildingList_[static_cast<size_t>(index)];
+    }
+  }
+  if (type_ == CitizenData::TYPE::CITIZEN && !citizenId_.IsNullOrEmpty()) myHouse_ = Map::GetHouse(citizenId_);
+}
 
 }  // namespace ardel::game

@@ -210,4 +210,23 @@ std::vector<uint8_t> Written(F&& write) {
   return Bytes(os.ToByteArray());
 }
 
+// Friend entries naming these residents.
+inline std::vector<std::shared_ptr<Citizen::Friend>> Friends(std::initializer_list<const char16_t*> ids) {
+  std::vector<std::shared_ptr<Citizen::Friend>> list;
+  for (const char16_t* id : ids) {
+    auto f = std::make_shared<Citizen::Friend>();
+    f->citizenId_ = id;
+    list.push_back(f);
+  }
+  return list;
+}
+
+// The ids a resident's friend entries name, in order.
+inline std::vector<String> FriendIds(const Citizen& citizen) {
+  std::vector<String> ids;
+  for (const auto& f : citizen.friendList_)
+    if (f) ids.push_back(f->citizenId_);
+  return ids;
+}
+
 }  // namespace ardel::game::testing

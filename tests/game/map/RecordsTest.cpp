@@ -109,7 +109,7 @@ TEST_F(RecordsTest, FinalLoadDropsWorkersAndFriendsWhoAreGone) {
   map->Build(POS(4, 4), 0, ids::SHOP, false, 0, 0, false, true);
   auto resident = std::make_shared<Citizen>();
   resident->id_ = u"r1";
-  resident->friendList_ = {u"gone", u"r1"};
+  resident->friendList_ = Friends({u"gone", u"r1"});
   map->FindBuilding(2, 2)->citizenList_.push_back(resident);
   map->FindBuilding(4, 4)->workerList_ = {u"gone", u"r1"};
   auto loaded = std::make_shared<Map>();
@@ -120,7 +120,8 @@ TEST_F(RecordsTest, FinalLoadDropsWorkersAndFriendsWhoAreGone) {
   auto shop = loaded->FindBuilding(4, 4);
   EXPECT_EQ(shop->workerList_, std::vector<String>{u"r1"});
   auto c = loaded->dictionaryCitizenList_.at(0).second;
-  EXPECT_EQ(c->friendList_, std::vector<String>{u"r1"});
+  ASSERT_EQ(c->friendList_.size(), 1u);
+  EXPECT_EQ(c->friendList_[0]->citizenId_, String(u"r1"));
   EXPECT_EQ(c->workBuilding_.lock(), shop);
 }
 
@@ -149,10 +150,10 @@ TEST(TownQueriesTest, LockedBuildingsCountOnlyForResidentsAndTheBuildingMax) {
     people.push_back(c);
   }
   // a, b, c are all friends; d names a but a does not name d.
-  people[0]->friendList_ = {u"b", u"c"};
-  people[1]->friendList_ = {u"a", u"c"};
-  people[2]->friendList_ = {u"a", u"b"};
-  people[3]->friendList_ = {u"a"};
+  people[0]->friendList_ = Friends({u"b", u"c"});
+  people[1]->friendList_ = Friends({u"a", u"c"});
+  people[2]->friendList_ = Friends({u"a", u"b"});
+  people[3]->friendList_ = Friends({u"a"});
   map->FindBuilding(7, 7)->citizenList_ = {people[3]};
   map->FindBuilding(2, 2)->citizenList_ = {people[0], people[1], people[2]};
   map->dictionaryCitizenList_ = {{u"a", people[0]}, {u"d", people[3]}};

@@ -554,7 +554,7 @@ TEST_F(TownLifeTest, GreetingWithNoLimitStillPairsTheFirstMan) {
   // friend is passed over.
   Map::AllCitizenGenderGreeting(5);
   EXPECT_EQ(people_->friendPairs, 2);
-  EXPECT_EQ(m2->friendList_, std::vector<String>{u"w2"});
+  EXPECT_EQ(FriendIds(*m2), std::vector<String>{u"w2"});
 }
 
 TEST_F(TownLifeTest, AReturningResidentBringsAPartnerOnlyOnItsFirstReturn) {
@@ -586,8 +586,8 @@ TEST_F(TownLifeTest, AReturningResidentBringsAPartnerOnlyOnItsFirstReturn) {
 TEST_F(TownLifeTest, LeavingTownClearsEveryTraceAndEmptiesTheHouse) {
   auto a = Resident(more::MAN, "a");
   auto b = Resident(more::WOMAN, "b");
-  a->friendList_ = {u"b"};
-  b->friendList_ = {u"a"};
+  a->friendList_ = Friends({u"b"});
+  b->friendList_ = Friends({u"a"});
   auto house = House(4, 4, {a});
   House(8, 8, {b});
   auto shop = At(1, 1, ids::SHOP);
@@ -652,10 +652,10 @@ TEST_F(TownLifeTest, OneEveningCallPerEightyTickPass) {
   AppData::GetInstance().SetSaveI(AppData::SAVEI_HOUR, 10);
   std::vector<std::shared_ptr<Citizen>> people;
   for (int32_t i = 0; i < 4; ++i) people.push_back(Resident(more::MAN, "c" + std::to_string(i)));
-  people[0]->friendList_ = {u"c1"};
-  people[1]->friendList_ = {u"c0"};
-  people[2]->friendList_ = {u"c3"};
-  people[3]->friendList_ = {u"c2"};
+  people[0]->friendList_ = Friends({u"c1"});
+  people[1]->friendList_ = Friends({u"c0"});
+  people[2]->friendList_ = Friends({u"c3"});
+  people[3]->friendList_ = Friends({u"c2"});
   auto h1 = House(2, 2, {people[0], people[2]});
   auto h2 = House(8, 8, {people[1], people[3]});
   h1->stayCitizenIdList_ = {u"c0", u"c2"};

@@ -1,0 +1,223 @@
+// The saved record of a walker (Psnger): its step queue and back list, its
+// vehicle, goal, pop-ups, talk and visit state, and the nested records of a
+// step, a goal, a road effect, a thrown ball and a pop-up. The step machine
+// that runs them is the people area's; the map holds, saves and loads them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "framework/base/String.h"
+#include "game/data/TownData.h"
+#include "game/map/services/Creature.h"
+
+namespace ardel::game {
+
+class Citizen;
+class MapBuilding;
+class Pet;
+
+#define ARDEL_PSNGER_SCRIPT_SAVED_FIELDS(X) \
+  X(public, int32_t, id_, 0)                \
+  X(public, std::vector<int32_t>, value_, {})
+
+// One step of a walker's queue: its id and its ints.
+class PsngerScript : public BaseGame {
+ public:
+  ARDEL_FIELDS(PsngerScript, ARDEL_PSNGER_SCRIPT_SAVED_FIELDS)
+  ARDEL_SAVED_GAME_OBJECT(PsngerScript)
+  static constexpr int32_t BACK_UP_MAX = 30;
+  // The int at `index`; 0 past the end.
+  int32_t Value(size_t index) const { return index < value_.size() ? value_[index] : 0; }
+};
+
+#define ARDEL_PSNGER_GOAL_SAVED_FIELDS(X)                        \
+  X(public, std::shared_ptr<POS>, pos_, nullptr)                 \
+  X(public, int32_t, buildingAction_, -1)                        \
+  X(public, int32_t, buildingStayTimeMax_, 0)                    \
+  X(public, int32_t, buildingStayTime_, 0)                       \
+  X(public, bool, isSuccess_, false)
+
+// Where a walker heads and how long it stays (the building by its index in
+// the map's list, written by the second save pass).
+class PsngerGoal : public BaseGame {
+ public:
+  ARDEL_FIELDS(PsngerGoal, ARDEL_PSNGER_GOAL_SAVED_FIELDS)
+  ARDEL_SAVED_GAME_OBJECT(PsngerGoal)
+  std::weak_ptr<MapBuilding> goalBuilding_;
+  std::shared_ptr<MapBuilding> GetBuilding() const { return goalBuilding_.lock(); }
+};
+
+#define ARDEL_PSNGER_ROAD_EFFECT_SAVED_FIELDS(X)    \
+  X(public, bool, delete_, false)                   \
+  X(public, int32_t, type_, 0)                      \
+  X(public, std::shared_ptr<POS>, pos_, nullptr)    \
+  X(public, int32_t, frame_, 0)                     \
+  X(public, int32_t, value_, 0)
+
+// What a resident picked up from one road cell on its walk.
+class PsngerRoadEffect : public BaseGame {
+ public:
+  ARDEL_FIELDS(PsngerRoadEffect, ARDEL_PSNGER_ROAD_EFFECT_SAVED_FIELDS)
+  ARDEL_SAVED_GAME_OBJECT(PsngerRoadEffect)
+};
+
+#define ARDEL_PSNGER_BALL_SAVED_FIELDS(X) X(public, int32_t, pts_, 0)
+
+// A ball thrown during an invitation (its flight is the town screen's).
+class PsngerBall : public BaseGame {
+ public:
+  ARDEL_FIELDS(PsngerBall, ARDEL_PSNGER_BALL_SAVED_FIELDS)
+  ARDEL_SAVED_GAME_OBJECT(PsngerBall)
+};
+
+#define ARDEL_PSNGER_POP_UP_OPTION_SAVED_FIELDS(X) \
+  X(public, int32_t, x_, 0)                        \
+  X(public, int32_t, y_, 0)                        \
+  X(public, int32_t, goalX_, 0)                    \
+  X(public, int32_t, goalY_, 0)                    \
+  X(public, int32_t, status_, -1)                  \
+  X(public, int32_t, wait_, 0)                     \
+  X(public, bool, view_, false)
+
+// One coin of a payment pop-up.
+class PsngerPopUpOption : public BaseGame {
+ public:
+  ARDEL_FIELDS(PsngerPopUpOption, ARDEL_PSNGER_POP_UP_OPTION_SAVED_FIELDS)
+  ARDEL_SAVED_GAME_OBJECT(PsngerPopUpOption)
+};
+
+#define ARDEL_PSNGER_POP_UP_SAVED_FIELDS(X)                                  \
+  X(public, bool, delete_, false)                                            \
+  X(public, int32_t, baseX_, 0)                                              \
+  X(public, int32_t, baseY_, 0)                                              \
+  X(public, int32_t, x_, 0)                                                  \
+  X(public, int32_t, y_, 0)                                                  \
+  X(public, float, value1_, 0.0f)                                            \
+  X(public, float, value2_, 0.0f)                                            \
+  X(public, float, value3_, 0.0f)                                            \
+  X(public, float, value4_, 0.0f)                                            \
+  X(public, float, value5_, 0.0f)                                            \
+  X(public, float, fValue_, 0.0f)                                            \
+  X(public, int32_t, wait_, 0)                                               \
+  X(public, int32_t, index_, 0)                                              \
+  X(public, int32_t, type_, 0)                                               \
+  X(public, int32_t, frame_, 0)                                              \
+  X(public, int32_t, frameMax_, 0)                                           \
+  X(public, int32_t, effect_, 0)                                             \
+  X(public, int32_t, effectFrame_, 0)                                        \
+  X(public, std::vector<std::shared_ptr<PsngerPopUpOption>>, optionList_, {})
+
+// A pop-up rising over a walker.
+class PsngerPopUp : public BaseGame {
+ public:
+  ARDEL_FIELDS(PsngerPopUp, ARDEL_PSNGER_POP_UP_SAVED_FIELDS)
+  ARDEL_SAVED_GAME_OBJECT(PsngerPopUp)
+  using Option = PsngerPopUpOption;
+};
+
+class Psnger;
+
+#define ARDEL_PSNGER_SAVED_FIELDS(X)                                               \
+  X(public, std::vector<std::shared_ptr<PsngerScript>>, script_, {})               \
+  X(public, std::vector<std::shared_ptr<PsngerScript>>, bkScript_, {})             \
+  X(public, int32_t, restFrame_, 0)                                                \
+  X(public, std::shared_ptr<ProductData>, productVehicleData_, nullptr)            \
+  X(public, bool, isUseVehicle_, false)                                            \
+  X(public, int32_t, vehiclePrefX_, 0)                                             \
+  X(public, int32_t, vehiclePrefY_, 0)                                             \
+  X(public, int32_t, vehiclePrefFrame_, 0)                                         \
+  X(public, float, vehicleIntervalX_, 0.0f)                                        \
+  X(public, float, vehicleIntervalY_, 0.0f)                                        \
+  X(public, float, vehicleX_, 0.0f)                                                \
+  X(public, float, vehicleY_, 0.0f)                                                \
+  X(public, int32_t, highY_, 0)                                                    \
+  X(public, std::shared_ptr<Pet>, pet_, nullptr)                                   \
+  X(public, std::shared_ptr<PsngerGoal>, goal_, nullptr)                           \
+  X(public, std::vector<std::shared_ptr<PsngerGoal>>, goalHistoryList_, {})        \
+  X(public, std::shared_ptr<Citizen>, tmpCitizen_, nullptr)                        \
+  X(public, String, citizenId_, String())                                          \
+  X(public, std::vector<std::shared_ptr<PsngerPopUp>>, popUpList_, {})             \
+  X(public, bool, viewNotice_, false)                                              \
+  X(public, bool, viewRank_, false)                                                \
+  X(public, bool, isDirTurn_, false)                                               \
+  X(public, bool, isInside_, false)                                                \
+  X(public, bool, isStayingBuilding_, false)                                       \
+  X(public, bool, viewSatisfactionGauge_, false)                                   \
+  X(public, bool, isReserved_, false)                                              \
+  X(public, bool, isHide_, false)                                                  \
+  X(public, int32_t, recruitResult_, -1)                                           \
+  X(public, bool, viewKiraKira_, false)                                            \
+  X(public, int32_t, kirakiraFrame_, 0)                                            \
+  X(public, String, talkCitizenId_, String())                                      \
+  X(public, int32_t, talk_, 0)                                                     \
+  X(public, int32_t, tmpSatisfaction_, 0)                                          \
+  X(public, int32_t, satisfactionId_, 0)                                           \
+  X(public, int32_t, chainNum_, 0)                                                 \
+  X(public, int32_t, chainMax_, 0)                                                 \
+  X(public, std::vector<std::shared_ptr<PsngerBall>>, ballList_, {})               \
+  X(public, std::shared_ptr<POS>, startPos_, nullptr)                              \
+  X(public, std::vector<std::shared_ptr<PsngerRoadEffect>>, roadEffectList_, {})   \
+  X(public, std::shared_ptr<Psnger>, buddyPsnger_, nullptr)
+
+// A walker: a person on the map running a first-in first-out queue of steps.
+class Psnger : public Human {
+ public:
+  ARDEL_DERIVED_FIELDS(Psnger, Human, ARDEL_PSNGER_SAVED_FIELDS)
+  void Serialize(java::io::OutputStream& os) const override;
+  void Deserialize(java::io::InputStream& stream) override;
+
+  using Script = PsngerScript;
+  using Goal = PsngerGoal;
+  using RoadEffect = PsngerRoadEffect;
+  using Ball = PsngerBall;
+  using PopUp = PsngerPopUp;
+
+  static constexpr int32_t VEHICLE_PREF_FRAME_MAX = 10, HIGH_Y_MAX = 60, TAKE_OFF_SPEED = 2, STACK_FRAME_MAX = 30;
+  struct RECRUIT_RESULT {
+    enum : int32_t { NONE = -1, SUCCESS = 0, FAILED = 1 };
+  };
+  struct TALK {
+    enum : int32_t { IMPOSSIBLE = 0, POSSIBLE = 1, READY = 2 };
+  };
+  struct SATISFACTION_ID {
+    enum : int32_t { NONE = 0, BAD = 1, GOOD = 2 };
+  };
+
+  // ---- Not saved ----
+  std::weak_ptr<Citizen> citizen_;
+  // Its house (restored by the final load pass).
+  std::weak_ptr<MapBuilding> myHouse_;
+  int32_t stackFrame_ = 0;
+  // For a companion: the walker it follows.
+  Psnger* basePsnger_ = nullptr;
+  bool debugAura_ = false;
+  bool isRouteFailed_ = false;
+  int32_t delay_ = 0;
+  // Whether the off-screen picture of the walker exists (the town's).
+  bool hasOffscreen_ = false;
+
+  std::shared_ptr<MapBuilding> GetMyHouse() const { return myHouse_.lock(); }
+  // The cell of the current goal; nullptr without one.
+  const POS* GetGoalPos() const { return goal_ && goal_->pos_ ? goal_->pos_.get() : nullptr; }
+  bool hasVehicle() const { return productVehicleData_ != nullptr; }
+  bool isUseVehicle() const { return hasVehicle() && isUseVehicle_; }
+  bool isFlying() const { return highY_ != 0; }
+  void GetOn() { isUseVehicle_ = true; }
+  void GetOff() { isUseVehicle_ = false; }
+  bool IsWithPet() const { return pet_ != nullptr; }
+  void AddScript(int32_t id, int32_t value) { AddScript(id, std::vector<int32_t>{value}); }
+  void AddScript(int32_t id, std::vector<int32_t> values) {
+    auto s = std::make_shared<Script>();
+    s->id_ = id;
+    s->value_ = std::move(values);
+    script_.push_back(std::move(s));
+  }
+
+  // The second save pass: the goal building as an index into the map's list.
+  void FinalSerialize(java::io::OutputStream& os) const;
+  void FinalDeserialize(java::io::InputStream& stream);
+};
+
+}  // namespace ardel::game

@@ -1,0 +1,320 @@
+// The walker's action choice, candidates, routes, vehicles and goals.
+#include "game/people/Action.h"
+
+#include <algorithm>
+
+#include "game/data/Define.h"
+#include "game/data/LibRandom.h"
+#include "game/map/Map.h"
+#include "game/people/Mover.h"
+#include "game/people/Resident.h"
+#include "game/people/Walker.h"
+#include "game/state/AppData.h"
+
+namespace ardel::game {
+
+namespace {
+
+constexpr int32_t kFukidashiRate[] = {90, 90, 80, 50, 100, 15};
+constexpr int32_t kFukidashiRate2[] = {5, 5, 5, 5, 5, 5};
+constexpr int32_t kFukidashiCitizenNum = 40;
+constexpr int32_t kRoadVehicleMinDistance = 5;
+
+std::shared_ptr<Citizen> CitizenOf(const Psnger& p) {
+  if (p.type_ != CitizenData::TYPE::CITIZEN) return nullptr;
+  if (auto c = p.citizen_.lock()) return c;
+  return Map::GetCitizen(p.citizenId_);
+}
+
+bool Contains(const std::vector<String>& list, const String& id) {
+  return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+bool IsSick(const Citizen& c) {
+  return c.condition_ && Resident::GetConditionId(*c.condition_) == CitizenCondition::ID::SICK;
+}
+
+// Visits of this building today by this resident's kind of chemistry.
+int32_t Chemistry(const ChipModelData& t, const Psnger& p, const Citizen& c) {
+  const Array<Array<int32_t>>& list = t.visitChemistryList_;
+  const int32_t gender = c.data_ ? c.data_->GetGender() : 0;
+  if (list.IsNull() || p.age_ < 0 || p.age_ >= list.Length()) return 0;
+  const Array<int32_t>& row = list[p.age_];
+  return gender >= 0 && gender < row.Length() ? row[gender] : 0;
+}
+
+}  // namespace
+
+int32_t Action::GetFukidashiRate(int32_t index) {
+  if (index < 0 || index >= 6) return 0;
+  const auto& maps = AppData::GetInstance().mapList_;
+  const size_t residents = maps.empty() || !maps[0] ? 0 : maps[0]->dictionaryCitizenList_.size();
+  return static_cast<int32_t>(residents) >= kFukidashiCitizenNum ? kFukidashiRate2[index] : kFukidashiRate[index];
+}
+
+int32_t Action::GetGoOutRate(const Psnger& p) {
+  const WeatherData* w = p.map_ ? p.map_->weatherData_.get() : nullptr;
+  if (!w) return 100;
+  return p.type_ == CitizenData::TYPE::CITIZEN ? w->goOutRate_ : w->touristGoOutRate_;
+}
+
+void Action::InitGoal(Psnger& p, std::shared_ptr<MapBuilding> building, int32_t x, int32_t y, int32_t action,
+                      int32_t stayTime) {
+  auto g = std::make_shared<Psnger::Goal>();
+  g->goalBuilding_ = building;
+  g->pos_ = std::make_shared<POS>(x, y);
+  g->buildingAction_ = action;
+  g->buildingStayTimeMax_ = stayTime;
+  g->buildingStayTime_ = stayTime;
+  p.goal_ = std::move(g);
+}
+
+void Action::ExecuteDailyEvent(Psnger& p, bool isNeedDelay) {
+  if (p.type_ == CitizenData::TYPE::CITIZEN && isNeedDelay) p.delay_ = LibRandom::GetRand(20, 60);
+  p.viewNotice_ = false;
+  p.goalHistoryList_.clear();
+}
+
+int32_t Action::InitAction(Psnger& p, int32_t x, int32_t y, const MapBuilding* exclude) {
+  if (!AppData::GetInstance().IsActivityTime()) return INIT_ACTION_RESULT::TIME_OUT;
+  auto citizen = CitizenOf(p);
+  if (p.type_ != CitizenData::TYPE::CITIZEN) {
+    if (LibRandom::Random(100) >= GetGoOutRate(p)) return INIT_ACTION_RESULT::WEATHER;
+  } else if (citizen) {
+    const bool sick = IsSick(*citizen);
+    if (!sick && citizen->condition_ && Resident::IsTired(*citizen->condition_) && citizen->citizenPersonalityData_ &&
+        LibRandom::Random(100) < citizen->citizenPersonalityData_->tiredStayHomeRate_) {
+      return INIT_ACTION_RESULT::TIRED;
+    }
+    if (!sick && LibRandom::Random(100) >= GetGoOutRate(p)) return INIT_ACTION_RESULT::WEATHER;
+  }
+  auto chosen = GetAction(p, x, y, exclude);
+  if (!chosen) return INIT_ACTION_RESULT::FAILED;
+  const auto& [action, route] = *chosen;
+  const ChipModelData* t = route.goalBuilding_ ? route.goalBuilding_->modelData_.get() : nullptr;
+  int32_t stay = t ? t->visitTime_ : 0;
+  using A = ChipModelData::ACTION;
+  if (action == A::WORK) stay = t ? t->workTime_ : 0;
+  if (action == A::PARK) stay = 0;
+  if (action == A::OUT) stay = OUT_STAY_TIME;
+  if (action == A::POST_LETTER) p.hasLetter_ = true;
+  InitGoal(p, route.goalBuilding_, route.posX, route.posY, action, stay);
+  return INIT_ACTION_RESULT::SUCCESS;
+}
+
+std::optional<std::pair<int32_t, Action::ROUTE>> Action::GetAction(Psnger& p, int32_t x, int32_t y,
+                                                                   const MapBuilding* exclude) {
+  if (x == -1 || y == -1) return std::nullopt;
+  using A = ChipModelData::ACTION;
+  int32_t action = A::VISIT;
+  bool sky = false;
+  const HobbyData* hobby = nullptr;
+  std::vector<std::shared_ptr<MapBuilding>> candidates;
+  if (p.type_ == CitizenData::TYPE::TOURIST) {
+    candidates = GetBuildingList(p, A::VISIT, -1, exclude, true);
+  } else if (p.type_ == CitizenData::TYPE::CITIZEN) {
+    auto citizen = CitizenOf(p);
+    const int32_t d = citizen ? Resident::GetDistance(*citizen) : -1;
+    candidates = GetBuildingList(p, A::VISIT, d, exclude, true);
+    if (citizen) {
+      sky = Resident::IsPossibleSky(*citizen);
+      if (citizen->HasHobby() && LibRandom::Random(100) < 50) hobby = citizen->hobbyData_.get();
+    }
+  } else {
+    return std::nullopt;
+  }
+  if (candidates.empty()) return std::nullopt;
+  auto route = GetRouteList(p, ROUTE_SORT::RANDOM, candidates, x, y, sky, hobby);
+  if (!route) return std::nullopt;
+  if (p.type_ == CitizenData::TYPE::TOURIST && route->goalBuilding_ && route->goalBuilding_->modelData_ &&
+      route->goalBuilding_->modelData_->IsModelCategory(ChipModelData::CATEGORY::HOTEL)) {
+    action = A::HOTEL;
+  }
+  return std::make_pair(action, *route);
+}
+
+std::vector<std::shared_ptr<MapBuilding>> Action::GetBuildingList(Psnger& p, int32_t action, int32_t distance,
+                                                                  const MapBuilding* exclude, bool check) {
+  std::vector<std::shared_ptr<MapBuilding>> list;
+  Map* map = p.map_;
+  if (!map) return list;
+  using A = ChipModelData::ACTION;
+  auto citizen = CitizenOf(p);
+  const bool sick = citizen && IsSick(*citizen);
+  // The centre of the reach: a visitor's start, a resident's house.
+  std::optional<POS> centre;
+  int32_t margin = 0;
+  if (p.type_ == CitizenData::TYPE::TOURIST && p.startPos_) {
+    centre = *p.startPos_;
+  } else if (p.type_ == CitizenData::TYPE::CITIZEN) {
+    if (auto house = Map::GetHouse(p.citizenId_)) {
+      if (house->pos_) centre = POS(house->pos_->X, house->pos_->Y);
+      margin = house->modelData_ ? house->modelData_->size_ : 0;
+    }
+  }
+  for (const auto& b : map->buildingList_) {
+    if (!b || b.get() == exclude || !b->modelData_ || !b->pos_) continue;
+    const ChipModelData& t = *b->modelData_;
+    bool limited = distance != -1;
+    if (p.type_ == CitizenData::TYPE::TOURIST) {
+      if (action == A::VISIT) {
+        if (!t.isPossibleSightseeing_ || !b->IsBuilding() || Contains(b->visitHistory_, p.citizenId_) ||
+            b->IsWeddingHall()) {
+          continue;
+        }
+      }
+    } else if (p.type_ == CitizenData::TYPE::CITIZEN) {
+      if (action == A::WORK) {
+        if (!b->IsWorker(p.citizenId_) || Contains(b->workHistory_, p.citizenId_)) continue;
+        limited = false;
+      } else if (action == A::VISIT) {
+        if (!b->IsBuilding() || !t.IsPossibleVisit() || !citizen || Chemistry(t, p, *citizen) == 0 ||
+            b->IsWeddingHall()) {
+          continue;
+        }
+        if (b->IsPark() && !b->reserveQueueList_.empty()) continue;
+        if (Contains(b->visitHistory_, p.citizenId_)) continue;
+        if (!citizen->HasMoney()) continue;
+        const bool pharmacy = t.IsModelCategory(ChipModelData::CATEGORY::PHARMACY);
+        if (sick != pharmacy) continue;
+        if (sick) limited = false;
+      } else if (action == A::OUT) {
+        if (!b->IsPTransport()) continue;
+      }
+    } else {
+      limited = false;
+    }
+    if (check && map->IsClose(*b)) continue;
+    if (limited && centre) {
+      const int32_t bx = b->pos_->X, by = b->pos_->Y, size = t.size_;
+      const bool covers = centre->X <= bx && centre->X >= bx - size && centre->Y <= by && centre->Y >= by - size;
+      if (covers) continue;
+      const int32_t w = map->GetWidthNum(), h = map->GetHeightNum();
+      const int32_t left = std::clamp(centre->X - distance - margin, 0, w - 1);
+      const int32_t top = std::clamp(centre->Y - distance - margin, 0, h - 1);
+      const int32_t right = std::clamp(centre->X + distance, 0, w - 1);
+      const int32_t bottom = std::clamp(centre->Y + distance, 0, h - 1);
+      if (bx < left || by < top || bx - size > right || by - size > bottom) continue;
+      if (map->GetChip(bx, by).location_ != -1) continue;
+    }
+    list.push_back(b);
+  }
+  return list;
+}
+
+std::optional<Action::ROUTE> Action::GetRouteList(Psnger& p, int32_t routeSort,
+                                                  const std::vector<std::shared_ptr<MapBuilding>>& buildings,
+                                                  int32_t x, int32_t y, bool isPossibleSky, const HobbyData* hobby) {
+  if (!p.map_ || buildings.empty()) return std::nullopt;
+  const int32_t n = static_cast<int32_t>(buildings.size());
+  auto randomOrder = [&]() {
+    std::vector<std::shared_ptr<MapBuilding>> order;
+    const Array<int32_t> shuffled = LibRandom::GetRandTable(n);
+    for (int32_t i = 0; i < shuffled.Length(); ++i) order.push_back(buildings[static_cast<size_t>(shuffled[i])]);
+    if (hobby) {
+      std::stable_partition(order.begin(), order.end(), [&](const auto& b) {
+        return b->modelData_ && b->modelData_->IsHobby(hobby->id_);
+      });
+    }
+    return order;
+  };
+  std::vector<std::shared_ptr<MapBuilding>> order = buildings;
+  if (routeSort == ROUTE_SORT::DISTANCE) {
+    const POS at = p.GetCrntPos();
+    std::stable_sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
+      return MapBase::GetDistance(at.X, at.Y, a->pos_->X, a->pos_->Y) <
+             MapBase::GetDistance(at.X, at.Y, b->pos_->X, b->pos_->Y);
+    });
+  }
+  for (int32_t i = 0; i < n; ++i) {
+    if (routeSort == ROUTE_SORT::RANDOM) order = randomOrder();
+    const auto& b = order[static_cast<size_t>(i)];
+    auto route = GetRoute(*p.map_, x, y, b->pos_->X, b->pos_->Y, isPossibleSky, true);
+    if (route) {
+      route->goalBuilding_ = b;
+      return route;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<Action::ROUTE> Action::GetRoute(Map& map, int32_t fromX, int32_t fromY, int32_t goalX, int32_t goalY,
+                                              bool isPossibleSky, bool checkConstruct) {
+  if (auto road = _getRoute(map, fromX, fromY, goalX, goalY, VehicleData::CATEGORY::ROAD, checkConstruct)) return road;
+  if (isPossibleSky) return _getRoute(map, fromX, fromY, goalX, goalY, VehicleData::CATEGORY::SKY, checkConstruct);
+  return std::nullopt;
+}
+
+std::optional<Action::ROUTE> Action::_getRoute(Map& map, int32_t fromX, int32_t fromY, int32_t goalX, int32_t goalY,
+                                               int32_t vehicleCategory, bool checkConstruct) {
+  if (fromX == -1 || fromY == -1) return std::nullopt;
+  const StructPos front = map.GetFrontPos(goalX, goalY, checkConstruct);
+  if (front.X < 0 || front.Y < 0) return std::nullopt;
+  ROUTE r;
+  r.posX = goalX;
+  r.posY = goalY;
+  r.vehicleCategory_ = vehicleCategory;
+  if (vehicleCategory == VehicleData::CATEGORY::SKY) {
+    r.distance_ = MapBase::GetDistance(fromX, fromY, front.X, front.Y);
+    return r;
+  }
+  const MapBase::ROUTE found =
+      Mover::GetMapRoute(MapBase::ROUTE_TYPE::ONLY_DISTANCE, map, fromX, fromY, front.X, front.Y, true);
+  if (found.distance_ == 0 && !(fromX == front.X && fromY == front.Y)) return std::nullopt;
+  r.distance_ = found.distance_;
+  return r;
+}
+
+std::shared_ptr<ProductData> Action::GetProductVehicleData(const Psnger& p, const Citizen* citizen, int32_t distance,
+                                                           int32_t vehicleCategory) {
+  if (p.type_ != CitizenData::TYPE::CITIZEN || !citizen) return nullptr;
+  if (vehicleCategory == VehicleData::CATEGORY::ROAD && distance <= kRoadVehicleMinDistance) return nullptr;
+  std::vector<std::shared_ptr<ProductData>> fit;
+  const int32_t base = Resident::GetBaseDistance(*citizen);
+  for (CitizenProduct* owned : Resident::GetProductList(*citizen, ProductData::TYPE::VEHICLE)) {
+    const VehicleData* v = owned->data_->GetTypeData<VehicleData>();
+    if (!v) continue;
+    if (vehicleCategory == VehicleData::CATEGORY::SKY && !v->isVehicleCategory(VehicleData::CATEGORY::SKY)) continue;
+    if (v->isUnlimitedDistance() || base + v->addDeistance_ >= distance) fit.push_back(owned->data_);
+  }
+  if (fit.empty()) return nullptr;
+  return fit[static_cast<size_t>(LibRandom::Random(static_cast<int32_t>(fit.size())))];
+}
+
+std::optional<POS> Action::GetBuildingPos(const Map& map, const POS* pos, int32_t x, int32_t y, bool checkConstruct) {
+  if (!pos || x == -1 || y == -1 || !map.CheckLot(pos->X, pos->Y) || !map.CheckLot(x, y)) return std::nullopt;
+  const MapChip& cell = map.GetChip(*pos);
+  int32_t dir = cell.GetDirect();
+  if (const ChipModelData* top = cell.GetTopModel()) {
+    if (checkConstruct && cell.isConstructing()) return std::nullopt;
+    if (top->IsModelCategory(ChipModelData::CATEGORY::HARBOR)) dir = MapChipBase::GetReverseDirect(dir);
+  }
+  static constexpr int32_t kMove[4][2] = {{0, 1}, {-1, 0}, {0, -1}, {1, 0}};
+  int32_t dx = 0, dy = 0;
+  if (dir >= 0 && dir < 4) {
+    dx = kMove[dir][0];
+    dy = kMove[dir][1];
+  }
+  const int32_t doorX = x + dx, doorY = y + dy;
+  if (!map.CheckLot(doorX, doorY)) return std::nullopt;
+  const MapChip& from = map.GetChip(x, y);
+  const int32_t rise = map.GetChip(doorX, doorY).layer_ - from.layer_;
+  const ChipModelData* fromTop = from.GetTopModel();
+  const bool slope = fromTop && fromTop->isModelType(ChipModelData::TYPE::SLOPE);
+  if (rise == 0 || (slope && rise == 1)) return POS(doorX, doorY);
+  return std::nullopt;
+}
+
+void Action::Script_GetAction(Psnger& p) {
+  if (p.salary_ >= 1) {
+    p.AddScript(Walker::ID::GO_TO_HOME, 0);
+    return;
+  }
+  std::shared_ptr<MapBuilding> exclude;
+  if (!p.goalHistoryList_.empty() && p.goalHistoryList_.back()) exclude = p.goalHistoryList_.back()->GetBuilding();
+  const POS at = p.GetCrntPos();
+  const int32_t result = InitAction(p, at.X, at.Y, exclude.get());
+  p.AddScript(result == INIT_ACTION_RESULT::SUCCESS ? Walker::ID::GO_TO_BUILDING : Walker::ID::GO_TO_HOME, 0);
+}
+
+}  // namespace ardel::game

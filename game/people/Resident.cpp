@@ -1,0 +1,451 @@
+// The rules of a resident's record.
+#include "game/people/Resident.h"
+
+#include <algorithm>
+
+#include "game/data/Data.h"
+#include "game/data/Define.h"
+#include "game/data/TownData.h"
+#include "game/map/Map.h"
+#include "game/state/AppData.h"
+#include "game/state/TownRevitalization.h"
+
+namespace ardel::game {
+
+namespace {
+
+constexpr int32_t kCountMax = 999;
+constexpr int32_t kTotalMax = 999999999;
+
+template <class R>
+std::shared_ptr<R> SharedRecord(const MasterTable<R>& table, int32_t id) {
+  for (const auto& p : table.Slots()) {
+    if (p && p->id_ == id) return p;
+  }
+  return nullptr;
+}
+
+void AddSaveCount(int32_t index, int32_t max) {
+  AppData& ad = AppData::GetInstance();
+  ad.SetSaveI(index, std::min(ad.SaveI(index) + 1, max));
+}
+
+void AddDiaryEntry(Citizen& c, std::shared_ptr<CitizenDiary> d, int32_t diaryId, int32_t addHappiness) {
+  const AppData& ad = AppData::GetInstance();
+  d->data_ = SharedRecord(Data::GetInstance().citizenDiaryData(), diaryId);
+  d->year_ = ad.GetYear();
+  d->season_ = ad.GetMonth();
+  d->isHoliday_ = ad.isHoliday();
+  d->addHappiness_ = addHappiness;
+  c.diaryCount_ = std::min(c.diaryCount_ + 1, Citizen::DIARY_LIST_MAX);
+  c.diaryList_.push_back(std::move(d));
+  if (static_cast<int32_t>(c.diaryList_.size()) > Citizen::DIARY_LIST_MAX) c.diaryList_.erase(c.diaryList_.begin());
+}
+
+void BuildParams(Citizen& c, const CitizenLevelData* level) {
+  const auto& rows = Data::GetInstance().citizenParamData().Slots();
+  c.param_ = Array<std::shared_ptr<CitizenParam>>(static_cast<int32_t>(rows.size()));
+  for (size_t i = 0; i < rows.size(); ++i) {
+    auto p = std::make_shared<CitizenParam>();
+    p->data_ = rows[i];
+    if (level) {
+      const int32_t n = level->param_.IsNull() ? 0 : level->param_.Length();
+      p->value_ = static_cast<int32_t>(i) < n && level->param_[static_cast<int32_t>(i)].Length() > 0
+                      ? level->param_[static_cast<int32_t>(i)][0]
+                      : 0;
+      p->valueMax_ = 0;
+    } else {
+      p->value_ = 0;
+      p->valueMax_ = CitizenParam::VALUE_MAX;
+    }
+    c.param_[static_cast<int32_t>(i)] = std::move(p);
+  }
+}
+
+}  // namespace
+
+// ---- Set-up ----
+
+void Resident::Init(Citizen& c, std::shared_ptr<CitizenData> data, int32_t age) {
+  c.data_ = std::move(data);
+  c.age_ = age;
+  if (c.data_) InitName(c, *c.data_, String(), Array<String>(0));
+  BuildParams(c, nullptr);
+}
+
+void Resident::Init(Citizen& c, std::shared_ptr<CitizenData> data, int32_t age, const String& id,
+                    const String& familyName, std::shared_ptr<CitizenPersonaliryData> personality,
+                    const Array<String>& excludeLastNameList) {
+  c.id_ = id;
+  c.data_ = std::move(data);
+  c.age_ = age;
+  c.life_ = 0;
+  c.happiness_ = 0;
+  if (c.data_) InitName(c, *c.data_, familyName, excludeLastNameList);
+  if (!personality) {
+    const CitizenPersonaliryData& drawn = CitizenPersonaliryData::GetRandData();
+    personality = SharedRecord(Data::GetInstance().citizenPersonaliryData(), drawn.id_);
+  }
+  c.citizenPersonalityData_ = std::move(personality);
+  c.condition_ = std::make_shared<CitizenCondition>();
+  c.condition_->value_ = 0;
+  c.condition_->max_ = c.citizenPersonalityData_ ? c.citizenPersonalityData_->conditionMax_ : 0;
+  c.hobbyData_ = nullptr;
+  if (c.data_) {
+    c.levelData_ = SharedRecord(Data::GetInstance().citizenLevelData(), c.data_->ciizenLevel_);
+  }
+  InitMoney(c);
+  BuildParams(c, c.levelData_.get());
+}
+
+void Resident::InitName(Citizen& c, const CitizenData& data, const String& familyName,
+                        const Array<String>& excludeLastNameList) {
+  const bool hasDefault = !data.name_.IsNull() && data.name_.Length() > 0 && !data.name_[0].IsNullOrEmpty();
+  if (hasDefault) {
+    c.familyName_ = data.name_[0];
+    c.lastName_ = data.name_.Length() > 1 ? data.name_[1] : String();
+  } else {
+    c.familyName_ = FamilyNameData::GetRandomName(data.GetGender());
+    c.lastName_ = LastNameData::GetRandomName(data.GetGender(), excludeLastNameList);
+  }
+  if (!familyName.IsNullOrEmpty()) c.familyName_ = familyName;
+}
+
+String Resident::GetName(const Citizen& c, int32_t language) {
+  const bool familyFirst = language == 0 || (language >= 2 && language <= 4);
+  const String& first = familyFirst ? c.familyName_ : c.lastName_;
+  const String& second = familyFirst ? c.lastName_ : c.familyName_;
+  return first + String(u" ") + second;
+}
+
+void Resident::Reset(Citizen& c) {
+  const bool married = std::any_of(c.generationList_.begin(), c.generationList_.end(), [](const auto& g) {
+    return g && g->type_ == CitizenGeneration::TYPE::PARTNER;
+  });
+  if (married) {
+    std::erase_if(c.friendList_, [](const auto& f) { return !f || !f->isPartner_; });
+  } else {
+    c.friendList_.clear();
+  }
+  if (c.condition_) {
+    c.condition_->value_ = 0;
+    c.condition_->sickPeriod_ = 0;
+    c.condition_->tiredPeriod_ = 0;
+  }
+  InitMoney(c);
+}
+
+// ---- Time events ----
+
+void Resident::ExecuteTimeZoneEvent(Citizen& c, int32_t timeZone) {
+  if (timeZone == AppData::TIME_ZONE::NIGHT && c.diaryCount_ == 0) AddTmpHappiness(c, Define::CITIZEN_HAPPINESS_DOWN);
+}
+
+void Resident::ExecuteDailyEvent(Citizen& c) {
+  c.isChargeHappiness_ = false;
+  c.talkList_.clear();
+  c.communicationList_.clear();
+  if (CitizenCondition* k = c.condition_.get()) {
+    if (k->sickPeriod_ > 0) {
+      k->sickPeriod_ = std::max(k->sickPeriod_ - 1, 0);
+    } else if (k->value_ >= k->max_) {
+      if (k->tiredPeriod_ >= Define::CITIZEN_CONDITION_TIRED_LIMIT) {
+        k->sickPeriod_ = Define::CITIZEN_CONDITION_SICK_PERIOD;
+        k->tiredPeriod_ = 0;
+      } else {
+        k->tiredPeriod_ = std::min(k->tiredPeriod_ + 1, Define::CITIZEN_CONDITION_TIRED_LIMIT);
+      }
+    }
+    if (auto house = Map::GetHouse(c.id_)) {
+      if (house->modelData_) ConditionAddValue(*k, house->modelData_->visitConditionValue_);
+    }
+  }
+  c.diaryCount_ = 0;
+  c.eatingNum_ = 0;
+  c.goOutNum_ = 0;
+  c.recruitNum_ = 0;
+  c.workOutNum_ = 0;
+  for (const auto& f : c.friendList_) {
+    if (!f) continue;
+    f->letter_ = CitizenFriend::LETTER::NONE;
+    f->proposeWait_ = std::max(f->proposeWait_ - 1, 0);
+  }
+  c.period_ = std::min(c.period_ + 1, c.PERIOD_MAX);
+}
+
+void Resident::ExecuteMonthlyEvent(Citizen& c) {
+  AddLife(c);
+  AddPartnerPeriod(c);
+  if (c.age_ == CitizenData::AGE::CHILD) AddMoney(c, Define::CITIZEN_CHILD_ADD_MONEY);
+}
+
+// ---- Condition ----
+
+void Resident::ConditionAddValue(CitizenCondition& k, int32_t value) {
+  if (value < 0 && k.value_ <= Define::CITIZEN_CONDITION_RESET_THRESHOLD) k.tiredPeriod_ = 0;
+  k.value_ = std::clamp(k.value_ + value, 0, std::max(k.max_, 0));
+}
+
+bool Resident::IsTired(const CitizenCondition& k) {
+  return k.value_ >= AppData::GetRateValue(CitizenCondition::CONDITION_TIRED_RATE, k.max_);
+}
+
+int32_t Resident::GetConditionId(const CitizenCondition& k) {
+  if (k.sickPeriod_ > 0) return CitizenCondition::ID::SICK;
+  if (IsTired(k)) return CitizenCondition::ID::TIRED;
+  if (k.value_ == 0) return CitizenCondition::ID::FINE;
+  return CitizenCondition::ID::NORMAL;
+}
+
+void Resident::SetBadCondition(CitizenCondition& k) {
+  k.sickPeriod_ = Define::CITIZEN_CONDITION_SICK_PERIOD;
+  k.tiredPeriod_ = 0;
+}
+
+void Resident::ResetBadCondition(CitizenCondition& k) {
+  k.sickPeriod_ = 0;
+  k.tiredPeriod_ = 0;
+  k.value_ = 0;
+}
+
+// ---- Life ----
+
+int32_t Resident::GetLifeMax(const Citizen& c) { return c.data_ ? c.data_->GetAgePeriod(c.age_) : 0; }
+
+void Resident::AddLife(Citizen& c) { c.life_ = std::min(c.life_ + 1, GetLifeMax(c)); }
+
+void Resident::Grow(Citizen& c) {
+  c.life_ = 0;
+  c.age_ = std::min(c.age_ + 1, static_cast<int32_t>(CitizenData::AGE::AGED));
+  if (c.age_ == CitizenData::AGE::AGED) AddSaveCount(AppData::SAVEI_AGING_NUM, kCountMax);
+}
+
+void Resident::AddPartnerPeriod(Citizen& c) {
+  for (const auto& f : c.friendList_) {
+    if (!f || !f->isPartner_) continue;
+    if (!Map::GetCitizen(f->citizenId_)) return;
+    f->partnerPeriod_ = std::min(f->partnerPeriod_ + 1, CitizenFriend::PARTNER_PERIOD_MAX);
+    return;
+  }
+}
+
+// ---- Money and happiness ----
+
+void Resident::InitMoney(Citizen& c) { c.money_ = AppData::GetRateValue(Define::CITIZEN_INIT_MONEY, c.GetMoneyMax()); }
+
+void Resident::AddMoney(Citizen& c, int32_t money) {
+  if (money > 0) c.yearlyMoney_ = static_cast<int32_t>(std::min<int64_t>(int64_t{c.yearlyMoney_} + money, Citizen::YEARLY_MONEY_MAX));
+  c.money_ = static_cast<int32_t>(std::clamp<int64_t>(int64_t{c.money_} + money, 0, std::max(c.GetMoneyMax(), 0)));
+}
+
+int32_t Resident::GetHappinessMax(const Citizen& c) { return c.levelData_ ? c.levelData_->happinessMax_ : 0; }
+
+void Resident::AddHappiness(Citizen& c, int32_t value) {
+  if (IsHappinessMax(c)) return;
+  if (value > 0) {
+    const int32_t r = TownRevitalization::GetTownRevitalizationValue(EnumData::TownRevitalizationGroup::Happiness);
+    if (r != 0) value += AppData::GetRateValue(r, value);
+  }
+  const int32_t max = GetHappinessMax(c);
+  c.happiness_ = std::clamp(c.happiness_ + value, 0, std::max(max, 0));
+  if (c.happiness_ >= max) AddSaveCount(AppData::SAVEI_HAPPINESS_MAX_NUM, kCountMax);
+}
+
+void Resident::AddTmpHappiness(Citizen& c, int32_t value) {
+  if (IsHappinessMax(c)) return;
+  c.tmpHappiness_ = std::clamp(c.tmpHappiness_ + value, -c.happiness_, GetHappinessMax(c) - c.happiness_);
+}
+
+// ---- Diary and counters ----
+
+void Resident::AddDiary(Citizen& c, int32_t diaryId, int32_t addHappiness, std::shared_ptr<ChipModelData> model,
+                        int32_t value) {
+  auto d = std::make_shared<CitizenDiary>();
+  d->modelData_ = std::move(model);
+  d->value_ = value;
+  AddDiaryEntry(c, std::move(d), diaryId, addHappiness);
+}
+
+void Resident::AddDiary(Citizen& c, int32_t diaryId, int32_t addHappiness, const String& name) {
+  auto d = std::make_shared<CitizenDiary>();
+  d->name_ = name;
+  AddDiaryEntry(c, std::move(d), diaryId, addHappiness);
+}
+
+void Resident::AddDiary(Citizen& c, int32_t diaryId, int32_t addHappiness, std::shared_ptr<CitizenData> data,
+                        int32_t age, const String& name) {
+  auto d = std::make_shared<CitizenDiary>();
+  d->citizenData_ = std::move(data);
+  d->age_ = age;
+  d->name_ = name;
+  AddDiaryEntry(c, std::move(d), diaryId, addHappiness);
+}
+
+void Resident::AddEatingNum(Citizen& c) {
+  AddSaveCount(AppData::SAVEI_EATING_NUM, kTotalMax);
+  c.eatingNum_ = std::min(c.eatingNum_ + 1, Citizen::EATING_MAX);
+  c.totalEatingNum_ = std::min(c.totalEatingNum_ + 1, Citizen::EATING_MAX);
+}
+
+void Resident::AddGoOutNum(Citizen& c) {
+  AddSaveCount(AppData::SAVEI_GO_OUT_NUM, kTotalMax);
+  c.goOutNum_ = std::min(c.goOutNum_ + 1, Citizen::GO_OUT_MAX);
+  c.totalGoOutNum_ = std::min(c.totalGoOutNum_ + 1, Citizen::GO_OUT_MAX);
+}
+
+bool Resident::IsActivityTime(const Citizen& c) {
+  if (!c.citizenPersonalityData_) return AppData::GetInstance().IsActivityTime();
+  const int32_t hour = AppData::GetInstance().GetHour();
+  return hour >= c.citizenPersonalityData_->wakeUpTime_ && hour < c.citizenPersonalityData_->bedtime_;
+}
+
+// ---- Parameters and levels ----
+
+void Resident::AddParamValue(Citizen& c, int32_t id, int32_t value, bool isPersonalityOffset, int32_t itemNum) {
+  if (isPersonalityOffset && c.citizenPersonalityData_) {
+    const Array<int32_t>& add = c.citizenPersonalityData_->addParamList_;
+    if (!add.IsNull() && id >= 0 && id < add.Length()) value += itemNum * add[id];
+  }
+  AddParamValue(c, id, value);
+}
+
+void Resident::AddParamValue(Citizen& c, int32_t id, int32_t value) {
+  CitizenParam* p = c.GetParam(id);
+  if (!p || IsParamValueMax(c, id)) return;
+  p->value_ = std::min(p->value_ + value, GetParamValueMax(c, id));
+}
+
+int32_t Resident::GetParamValueMax(const Citizen& c, int32_t id) {
+  const CitizenLevelData* level = c.levelData_.get();
+  if (!level || level->param_.IsNull() || id < 0 || id >= level->param_.Length()) return 0;
+  const Array<int32_t>& pair = level->param_[id];
+  return pair.Length() > 1 ? pair[1] : 0;
+}
+
+bool Resident::IsParamValueMax(const Citizen& c, int32_t id) {
+  const CitizenParam* p = c.GetParam(id);
+  return p && p->value_ >= GetParamValueMax(c, id);
+}
+
+int32_t Resident::GetParamAvarage(const Citizen& c) {
+  int32_t sum = 0;
+  for (int32_t i = 0; i < c.param_.Length(); ++i) {
+    if (c.param_[i]) sum += c.param_[i]->value_;
+  }
+  return sum / CitizenParamData::ID::MAX;
+}
+
+void Resident::AddValueMax(CitizenParam& p, int32_t value) {
+  p.valueMax_ = std::min(p.valueMax_ + value, CitizenParam::VALUE_MAX);
+}
+
+int32_t Resident::GetChainNum(const Citizen& c) {
+  const CitizenParam* p = c.GetParam(CitizenParamData::ID::_2);
+  return (p ? p->value_ : 0) / 111 + 1;
+}
+
+int32_t Resident::GetLevelMax() { return Data::GetInstance().citizenLevelData().Length() - 1; }
+
+void Resident::LevelUp(Citizen& c) {
+  c.levelData_ = SharedRecord(Data::GetInstance().citizenLevelData(), c.GetLevel() + 1);
+}
+
+// ---- Hobby ----
+
+bool Resident::AddHobby(Citizen& c, std::shared_ptr<HobbyData> hobby) {
+  c.hobbyData_ = std::move(hobby);
+  c.hobbyExp_ = 0;
+  // The player's hobby records are not kept yet: no record, nothing found.
+  return false;
+}
+
+bool Resident::IsMatchHobby(const Citizen& c, const ChipModelData& model) {
+  return c.hobbyData_ && model.hobbyDataId_ == c.hobbyData_->id_;
+}
+
+int32_t Resident::GetHobbyExpMax(const Citizen& c) {
+  if (!c.hobbyData_) return 0;
+  const Array<int32_t>& max = c.hobbyData_->expMax_;
+  const int32_t level = c.GetLevel();
+  return !max.IsNull() && level >= 0 && level < max.Length() ? max[level] : 0;
+}
+
+void Resident::AddHobbyExp(Citizen& c, int32_t value) {
+  if (!c.hobbyData_ || IsHobbyExpMax(c)) return;
+  c.hobbyExp_ = std::min(c.hobbyExp_ + value, GetHobbyExpMax(c));
+}
+
+// ---- Products and reach ----
+
+std::vector<CitizenProduct*> Resident::GetProductList(const Citizen& c, int32_t type) {
+  std::vector<CitizenProduct*> list;
+  if (!c.IsPossibleUseVehicle()) return list;
+  for (const auto& p : c.productList_) {
+    if (p && p->data_ && p->data_->IsType(type)) list.push_back(p.get());
+  }
+  return list;
+}
+
+std::vector<VehicleData*> Resident::GetVehicleList(const Citizen& c) {
+  std::vector<VehicleData*> list;
+  for (CitizenProduct* p : GetProductList(c, ProductData::TYPE::VEHICLE)) {
+    if (VehicleData* v = p->data_->GetTypeData<VehicleData>()) list.push_back(v);
+  }
+  return list;
+}
+
+bool Resident::HasProduct(const Citizen& c, const ProductData& product) {
+  return std::any_of(c.productList_.begin(), c.productList_.end(),
+                     [&](const auto& p) { return p && p->data_ && p->data_->id_ == product.id_; });
+}
+
+bool Resident::IsProductMax(const Citizen& c) {
+  const size_t n = GetProductList(c, ProductData::TYPE::FOOD).size() + GetProductList(c, ProductData::TYPE::GOODS).size();
+  return static_cast<int32_t>(n) >= (c.levelData_ ? c.levelData_->productMax_ : 0);
+}
+
+void Resident::AddProduct(Citizen& c, std::shared_ptr<ProductData> product, int32_t num) {
+  if (!product) return;
+  if (num < 0) AddSaveCount(AppData::SAVEI_USE_PRODUCT_COUNT, kTotalMax);
+  auto it = std::find_if(c.productList_.begin(), c.productList_.end(),
+                         [&](const auto& p) { return p && p->data_ && p->data_->id_ == product->id_; });
+  CitizenProduct* held = nullptr;
+  if (it != c.productList_.end()) {
+    held = it->get();
+    held->AddHaveNum(num);
+  } else {
+    auto p = std::make_shared<CitizenProduct>();
+    p->data_ = product;
+    p->AddHaveNum(num);
+    p->isBusy_ = false;
+    held = p.get();
+    c.productList_.push_back(std::move(p));
+  }
+  if (product->isLimited_ && held->haveNum_ == 0) {
+    std::erase_if(c.productList_, [&](const auto& p) { return p.get() == held; });
+  }
+}
+
+int32_t Resident::GetBaseDistance(const Citizen& c) {
+  const int32_t base = c.levelData_ ? c.levelData_->disatance_ : 0;
+  return base + TownRevitalization::GetTownRevitalizationValue(EnumData::TownRevitalizationGroup::Distance);
+}
+
+int32_t Resident::GetDistance(const Citizen& c) {
+  const auto vehicles = GetVehicleList(c);
+  if (vehicles.empty()) return GetBaseDistance(c);
+  int32_t add = 0;
+  for (const VehicleData* v : vehicles) {
+    if (v->isUnlimitedDistance()) return -1;
+    add = std::max(add, v->addDeistance_);
+  }
+  return GetBaseDistance(c) + add;
+}
+
+bool Resident::IsPossibleSky(const Citizen& c) {
+  const auto vehicles = GetVehicleList(c);
+  return std::any_of(vehicles.begin(), vehicles.end(),
+                     [](const VehicleData* v) { return v->isVehicleCategory(VehicleData::CATEGORY::SKY); });
+}
+
+}  // namespace ardel::game

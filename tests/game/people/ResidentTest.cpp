@@ -1,0 +1,224 @@
+// A resident's rules: money, happiness, fatigue and sickness, the diary,
+// parameters, chains, products and reach, growing up and the save form.
+#include <gtest/gtest.h>
+
+#include "framework/io/stream/InputStream.h"
+#include "framework/io/stream/OutputStream.h"
+#include "game/people/Resident.h"
+#include "tests/game/people/PeopleFixture.h"
+
+namespace ardel::game::testing {
+namespace {
+
+using ResidentTest = PeopleTest;
+
+std::shared_ptr<CitizenData> Kind() { return Data::GetInstance().citizenData().Slots().at(0); }
+
+std::shared_ptr<Citizen> NewResident(int32_t level = 0) {
+  auto c = std::make_shared<Citizen>();
+  Kind()->ciizenLevel_ = level;
+  Resident::Init(*c, Kind(), CitizenData::AGE::ADULT, String(u"00000000-0000-0000-0000-000000000001"), String(),
+                 nullptr, Array<String>(0));
+  return c;
+}
+
+TEST_F(ResidentTest, ANewResidentStartsWithTenPercentOfItsMoneyMaximum) {
+  auto c = NewResident(0);
+  // 9.5 rounds away from zero.
+  EXPECT_EQ(c->money_, 10);
+  EXPECT_EQ(c->condition_->max_, 100);
+  ASSERT_EQ(c->param_.Length(), 4);
+  EXPECT_EQ(NewResident(2)->param_[1]->value_, 20);
+  EXPECT_EQ(Resident::GetName(*c, 0).ToUtf8(), "山田 花子");
+  EXPECT_EQ(Resident::GetName(*c, 1).ToUtf8(), "花子 山田");
+  EXPECT_EQ(Resident::GetName(*c, 6).ToUtf8(), "花子 山田");
+  EXPECT_EQ(Resident::GetName(*c, 4).ToUtf8(), "山田 花子");
+}
+
+TEST_F(ResidentTest, MoneyStaysWithinZeroAndTheMaximumAndOnlyGainsCountForTheYear) {
+  auto c = NewResident(1);
+  struct Case {
+    int32_t held, add, money, yearly;
+  };
+  const Case cases[] = {{30, -50, 0, 0}, {90, 25, 100, 25}, {10, 5, 15, 5}};
+  for (const auto& k : cases) {
+    c->money_ = k.held;
+    c->yearlyMoney_ = 0;
+    Resident::AddMoney(*c, k.add);
+    EXPECT_EQ(c->money_, k.money) << k.held << " " << k.add;
+    EXPECT_EQ(c->yearlyMoney_, k.yearly) << k.held << " " << k.add;
+  }
+}
+
+TEST_F(ResidentTest, TemporaryHappinessKeepsTheChargedHappinessWithinItsBounds) {
+  auto c = NewResident();
+  c->happiness_ = 20;
+  Resident::AddTmpHappiness(*c, -30);
+  EXPECT_EQ(c->tmpHappiness_, -20);
+  Resident::AddTmpHappiness(*c, 500);
+  EXPECT_EQ(c->tmpHappiness_, 80);
+  // Night without a diary entry costs 20; an entry avoids it; full happiness too.
+  c->tmpHappiness_ = 0;
+  Resident::ExecuteTimeZoneEvent(*c, AppData::TIME_ZONE::NIGHT);
+  EXPECT_EQ(c->tmpHappiness_, -20);
+  Resident::AddDiary(*c, 0, 0, String(u"x"));
+  Resident::ExecuteTimeZoneEvent(*c, AppData::TIME_ZONE::NIGHT);
+  EXPECT_EQ(c->tmpHappiness_, -20);
+  c->happiness_ = 100;
+  c->diaryCount_ = 0;
+  c->tmpHappiness_ = 0;
+  Resident::ExecuteTimeZoneEvent(*c, AppData::TIME_ZONE::NIGHT);
+  EXPECT_EQ(c->tmpHappiness_, 0);
+}
+
+TEST_F(ResidentTest, FullFatigueAtThreeDayStartsMakesSickForTwo) {
+  auto c = NewResident();
+  c->condition_->value_ = c->condition_->max_;
+  std::vector<std::pair<int32_t, int32_t>> seen;
+  for (int32_t day = 0; day < 5; ++day) {
+    Resident::ExecuteDailyEvent(*c);
+    seen.emplace_back(c->condition_->tiredPeriod_, c->condition_->sickPeriod_);
+  }
+  const std::vector<std::pair<int32_t, int32_t>> expected = {{1, 0}, {2, 0}, {0, 2}, {0, 1}, {0, 0}};
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(Resident::GetConditionId(*c->condition_), CitizenCondition::ID::TIRED);
+  c->condition_->sickPeriod_ = 1;
+  EXPECT_EQ(Resident::GetConditionId(*c->condition_), CitizenCondition::ID::SICK);
+  // Rest at 50 or less clears the count of days at full fatigue.
+  Resident::ResetBadCondition(*c->condition_);
+  c->condition_->tiredPeriod_ = 2;
+  c->condition_->value_ = 50;
+  Resident::ConditionAddValue(*c->condition_, -10);
+  EXPECT_EQ(c->condition_->tiredPeriod_, 0);
+  EXPECT_EQ(Resident::GetConditionId(*c->condition_), CitizenCondition::ID::NORMAL);
+}
+
+TEST_F(ResidentTest, TheDiaryKeepsAHundredEntries) {
+  auto c = NewResident();
+  for (int32_t i = 0; i < 101; ++i) Resident::AddDiary(*c, 2, i, nullptr, i);
+  ASSERT_EQ(c->diaryList_.size(), 100u);
+  EXPECT_EQ(c->diaryList_.front()->value_, 1);
+  EXPECT_EQ(c->diaryCount_, 100);
+}
+
+TEST_F(ResidentTest, ParametersStopAtTheLevelMaximum) {
+  auto c = NewResident();
+  c->param_[0]->value_ = 990;
+  Resident::AddParamValue(*c, 0, 20);
+  EXPECT_EQ(c->param_[0]->value_, 999);
+  Resident::AddParamValue(*c, 0, 20);
+  EXPECT_EQ(c->param_[0]->value_, 999);
+  c->param_[2]->value_ = 0;
+  Resident::AddParamValue(*c, 2, 1, true, 2);
+  EXPECT_EQ(c->param_[2]->value_, 7);
+  // Through the map's services.
+  PeopleMapServices services;
+  services.AddCitizenParamValue(*c, 3, 80);
+  EXPECT_EQ(c->param_[3]->value_, 50);
+}
+
+TEST_F(ResidentTest, TheChainCountFollowsTheSecondParameter) {
+  auto c = NewResident();
+  for (auto [value, chain] : std::vector<std::pair<int32_t, int32_t>>{{0, 1}, {110, 1}, {111, 2}, {999, 10}}) {
+    c->param_[1]->value_ = value;
+    EXPECT_EQ(Resident::GetChainNum(*c), chain) << value;
+  }
+}
+
+TEST_F(ResidentTest, VehiclesExtendTheReachByTheLargestAndOneWithoutLimitLiftsIt) {
+  auto c = NewResident();
+  EXPECT_EQ(Resident::GetDistance(*c), 20);
+  Resident::AddProduct(*c, Product(pids::FAST), 1);
+  Resident::AddProduct(*c, Product(pids::FASTER), 1);
+  EXPECT_EQ(Resident::GetDistance(*c), 32);
+  EXPECT_FALSE(Resident::IsPossibleSky(*c));
+  // A child's vehicles do not count.
+  c->age_ = CitizenData::AGE::CHILD;
+  EXPECT_EQ(Resident::GetDistance(*c), 20);
+  c->age_ = CitizenData::AGE::ADULT;
+  Resident::AddProduct(*c, Product(pids::ANYWHERE), 1);
+  EXPECT_EQ(Resident::GetDistance(*c), -1);
+  Resident::AddProduct(*c, Product(pids::HELI), 1);
+  EXPECT_TRUE(Resident::IsPossibleSky(*c));
+}
+
+TEST_F(ResidentTest, UsingALimitedProductRemovesTheLastAndAnUnlimitedOneStays) {
+  auto c = NewResident();
+  AppData::GetInstance().SetSaveI(AppData::SAVEI_USE_PRODUCT_COUNT, 0);
+  Resident::AddProduct(*c, Product(pids::FOOD), 1);
+  Resident::AddProduct(*c, Product(pids::PET), 1);
+  Resident::AddProduct(*c, Product(pids::FOOD), -1);
+  Resident::AddProduct(*c, Product(pids::PET), -1);
+  ASSERT_EQ(c->productList_.size(), 1u);
+  EXPECT_EQ(c->productList_[0]->data_->id_, pids::PET);
+  EXPECT_EQ(c->productList_[0]->haveNum_, 1);
+  EXPECT_EQ(AppData::GetInstance().SaveI(AppData::SAVEI_USE_PRODUCT_COUNT), 2);
+}
+
+TEST_F(ResidentTest, GrowingOldCountsEachTime) {
+  auto c = NewResident();
+  AppData::GetInstance().SetSaveI(AppData::SAVEI_AGING_NUM, 0);
+  c->life_ = 5;
+  Resident::Grow(*c);
+  EXPECT_EQ(c->age_, CitizenData::AGE::AGED);
+  EXPECT_EQ(c->life_, 0);
+  Resident::Grow(*c);
+  EXPECT_EQ(c->age_, CitizenData::AGE::AGED);
+  EXPECT_EQ(AppData::GetInstance().SaveI(AppData::SAVEI_AGING_NUM), 2);
+  // Seasons add months up to the stage's period; a child earns pocket money.
+  c->age_ = CitizenData::AGE::CHILD;
+  c->money_ = 0;
+  for (int32_t i = 0; i < 6; ++i) Resident::ExecuteMonthlyEvent(*c);
+  EXPECT_EQ(c->life_, 4);
+  EXPECT_TRUE(Resident::IsLifeMax(*c));
+  EXPECT_EQ(c->money_, 30);
+}
+
+TEST_F(ResidentTest, AResidentWithANestedPartnerSavesAndLoadsWhole) {
+  auto c = NewResident();
+  c->tmpPartnerCitizen_ = NewResident(2);
+  c->tmpPartnerCitizen_->id_ = String(u"partner");
+  auto f = std::make_shared<Citizen::Friend>();
+  f->citizenId_ = String(u"partner");
+  f->friendship_ = 40;
+  c->friendList_.push_back(f);
+  Resident::AddDiary(*c, 1, 3, String(u"店"));
+  java::io::ByteArrayOutputStream os;
+  c->Serialize(os);
+  const ByteArray bytes = os.ToByteArray();
+  Citizen loaded;
+  java::io::ByteArrayInputStream in(bytes);
+  loaded.Deserialize(in);
+  java::io::ByteArrayOutputStream again;
+  loaded.Serialize(again);
+  const ByteArray second = again.ToByteArray();
+  EXPECT_EQ(std::vector<uint8_t>(second.begin(), second.end()), std::vector<uint8_t>(bytes.begin(), bytes.end()));
+  ASSERT_TRUE(loaded.tmpPartnerCitizen_);
+  EXPECT_EQ(loaded.tmpPartnerCitizen_->GetLevel(), 2);
+  EXPECT_EQ(loaded.friendList_[0]->friendship_, 40);
+}
+
+TEST_F(ResidentTest, ResetKeepsOnlyTheSpouse) {
+  auto c = NewResident();
+  for (bool partner : {false, true}) {
+    auto f = std::make_shared<Citizen::Friend>();
+    f->isPartner_ = partner;
+    c->friendList_.push_back(f);
+  }
+  Resident::Reset(*c);
+  EXPECT_TRUE(c->friendList_.empty());
+  for (bool partner : {false, true}) {
+    auto f = std::make_shared<Citizen::Friend>();
+    f->isPartner_ = partner;
+    c->friendList_.push_back(f);
+  }
+  auto g = std::make_shared<Citizen::Generation>();
+  g->type_ = Citizen::Generation::TYPE::PARTNER;
+  c->generationList_.push_back(g);
+  Resident::Reset(*c);
+  ASSERT_EQ(c->friendList_.size(), 1u);
+  EXPECT_TRUE(c->friendList_[0]->isPartner_);
+}
+
+}  // namespace
+}  // namespace ardel::game::testing

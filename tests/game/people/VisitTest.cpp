@@ -1,0 +1,139 @@
+// The visit steps: paying with big purchases and the aura, a date's wait in
+// a park, and a whole visit from the choice to the way out.
+#include <gtest/gtest.h>
+
+#include "game/people/Action.h"
+#include "game/people/Resident.h"
+#include "game/people/Visit.h"
+#include "tests/game/people/PeopleFixture.h"
+
+namespace ardel::game::testing {
+namespace {
+
+using VisitTest = PeopleTest;
+using ID = Walker::ID;
+using A = ChipModelData::ACTION;
+
+std::shared_ptr<Citizen> Adult(int32_t money) {
+  auto c = std::make_shared<Citizen>();
+  Resident::Init(*c, Data::GetInstance().citizenData().Slots().at(0), CitizenData::AGE::ADULT, String(u"r1"),
+                 String(), nullptr, Array<String>(0));
+  c->money_ = money;
+  return c;
+}
+
+// A road along y = 1 with a shop above it at (4, 0).
+PeopleLayout Street() {
+  PeopleLayout l(8, 3);
+  for (int32_t x = 0; x < 8; ++x) l.Cell(x, 1, pids::ROAD);
+  l.Cell(4, 0, pids::GRASS, pids::SHOP).Cell(6, 0, pids::GRASS, pids::PHARMACY);
+  return l;
+}
+
+TEST_F(VisitTest, AnAuraAlwaysMakesABigPurchaseAndThePriceIsPaidInFull) {
+  auto map = StartMap(Street());
+  auto shop = map->FindBuilding(4, 0);
+  ASSERT_EQ(Visit::GetBigPurchaseRate(*shop), 1);
+  auto p = Place(*map, 4, 1, CitizenData::TYPE::CITIZEN);
+  auto c = Adult(50);
+  c->aura_ = Citizen::AURA::_1;
+  p->citizen_ = c;
+  Action::InitGoal(*p, shop, 4, 0, A::VISIT, 10);
+  AppData& ad = AppData::GetInstance();
+  for (int32_t i = 0; i < 20; ++i) {
+    const int64_t before = ad.GetMoney();
+    c->money_ = 50;
+    Visit::Script_Pay(*p, 0, 100);
+    // 100 and the chemistry's 1 %, four times over for the resident's level.
+    EXPECT_EQ(ad.GetMoney() - before, 404) << i;
+    EXPECT_EQ(c->money_, 0);
+  }
+  EXPECT_EQ(p->wait_, 60);
+  // A product's price (kind 1) is never a big purchase.
+  const int64_t before = ad.GetMoney();
+  Visit::Script_Pay(*p, 1, 100);
+  EXPECT_EQ(ad.GetMoney() - before, 100);
+  EXPECT_EQ(p->wait_, 40);
+  // A building without the chance: nobody makes one, aura or not.
+  Action::InitGoal(*p, map->FindBuilding(6, 0), 6, 0, A::VISIT, 10);
+  const int64_t plain = ad.GetMoney();
+  Visit::Script_Pay(*p, 0, 100);
+  EXPECT_EQ(ad.GetMoney() - plain, 101);
+}
+
+TEST_F(VisitTest, AFreeVisitPaysNothingButStillCountsForTheDiary) {
+  auto map = StartMap(Street());
+  auto p = Place(*map, 4, 1, CitizenData::TYPE::CITIZEN);
+  auto c = Adult(50);
+  p->citizen_ = c;
+  Action::InitGoal(*p, map->FindBuilding(4, 0), 4, 0, A::VISIT, 10);
+  const int64_t before = AppData::GetInstance().GetMoney();
+  Visit::Script_Pay(*p, 0, 0);
+  EXPECT_EQ(AppData::GetInstance().GetMoney(), before);
+  EXPECT_TRUE(p->popUpList_.empty());
+  ASSERT_EQ(c->diaryList_.size(), 1u);
+  EXPECT_EQ(c->money_, 50);
+}
+
+TEST_F(VisitTest, TheFirstOfADateWaitsEightHundredTurnsAndLeaves) {
+  auto map = StartMap(Street());
+  AppData::GetInstance().SetSaveI(AppData::SAVEI_HOUR, 1);
+  auto park = map->FindBuilding(4, 0);
+  park->modelData_->category_ = ChipModelData::CATEGORY::PARK;
+  park->reserveQueueList_.push_back(std::make_shared<MapQueue>());
+  auto p = Place(*map, 4, 1, CitizenData::TYPE::CITIZEN);
+  p->citizen_ = Adult(50);
+  Action::InitGoal(*p, park, 4, 0, A::PARK, 0);
+  Visit::AddVisitHistory(*p, *park);
+  ASSERT_EQ(park->visitQueueList_.size(), 1u);
+  EXPECT_EQ(park->visitQueueList_[0]->wait_, 800);
+  p->script_.clear();
+  p->AddScript(ID::ARRIVE_BUILDING, 0);
+  int32_t runs = 0;
+  while (p->script_.size() == 1 && p->script_[0]->id_ == ID::ARRIVE_BUILDING && runs < 2000) {
+    Walker::ExecuteScript(*p);
+    ++runs;
+  }
+  EXPECT_EQ(runs, 801);
+  std::vector<int32_t> ids;
+  for (const auto& s : p->script_) ids.push_back(s->id_);
+  EXPECT_EQ(ids, (std::vector<int32_t>{ID::FUKIDASHI, ID::WAIT, ID::HIDE, ID::GO_OUT_BUILDING}));
+  EXPECT_EQ(p->script_[0]->Value(0), FukidashiData::ID::MatchingFailed);
+  park->modelData_->category_ = -1;
+}
+
+TEST_F(VisitTest, AResidentVisitsAShopAndComesOutAgain) {
+  auto map = StartMap(Street());
+  AppData::GetInstance().SetSaveI(AppData::SAVEI_HOUR, 1);
+  auto shop = map->FindBuilding(4, 0);
+  auto p = Place(*map, 0, 1, CitizenData::TYPE::CITIZEN);
+  auto c = Adult(50);
+  p->citizen_ = c;
+  Action::InitGoal(*p, shop, 4, 0, A::VISIT, 10);
+  p->AddScript(ID::GO_TO_BUILDING, 0);
+  std::vector<int32_t> seen;
+  for (int32_t f = 0; f < 400 && seen.size() < 40; ++f) {
+    const int32_t head = p->script_.empty() ? -1 : p->script_[0]->id_;
+    Walker::Update(*p);
+    if (head != -1 && (seen.empty() || seen.back() != head)) seen.push_back(head);
+    if (head == ID::OUT_OF_BUILDING) break;
+  }
+  auto has = [&](int32_t id) { return std::find(seen.begin(), seen.end(), id) != seen.end(); };
+  for (int32_t id : {ID::GO_TO_BUILDING, ID::WALK, ID::INTO_BUILDING, ID::ARRIVE_BUILDING, ID::STAY_BUILDING,
+                     ID::PAY, ID::FINISH_BUILDING, ID::EXIT_BUILDING, ID::GO_OUT_BUILDING, ID::OUT_OF_BUILDING}) {
+    EXPECT_TRUE(has(id)) << id;
+  }
+  EXPECT_FALSE(p->goal_);
+  ASSERT_EQ(p->goalHistoryList_.size(), 1u);
+  EXPECT_TRUE(p->goalHistoryList_[0]->isSuccess_);
+  EXPECT_EQ(c->visitHistoryList_.size(), 1u);
+  EXPECT_LT(c->money_, 50);
+  // Five coins, or ten after a big purchase.
+  const size_t coins = map->GetChip(4, 0).coinList_.size();
+  EXPECT_TRUE(coins == 5u || coins == 10u) << coins;
+  const StructPos front = map->GetFrontPos(4, 0, false);
+  EXPECT_TRUE(p->isCrntOn(front.X, front.Y));
+}
+
+}  // namespace
+}  // namespace ardel::game::testing

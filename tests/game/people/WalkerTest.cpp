@@ -1,0 +1,198 @@
+// The walker's step machine: the dispatcher and its back list, waiting, the
+// stuck rule, first steps, and both save passes.
+#include <gtest/gtest.h>
+
+#include "framework/io/stream/InputStream.h"
+#include "framework/io/stream/OutputStream.h"
+#include "framework/io/serial/StreamUtil.h"
+#include "tests/game/people/PeopleFixture.h"
+
+namespace ardel::game::testing {
+namespace {
+
+using WalkerTest = PeopleTest;
+using ID = Walker::ID;
+
+std::vector<uint8_t> Saved(const Psnger& p) {
+  java::io::ByteArrayOutputStream os;
+  p.Serialize(os);
+  auto a = os.ToByteArray();
+  return std::vector<uint8_t>(a.begin(), a.end());
+}
+
+TEST_F(WalkerTest, TheBackListKeepsTheLastThirtyFinishedSteps) {
+  auto map = StartMap(PeopleLayout(4, 4));
+  auto p = Place(*map, 1, 1);
+  for (int32_t i = 0; i < 31; ++i) p->AddScript(ID::SET_DIR, i);
+  for (int32_t i = 0; i < 31; ++i) Walker::ExecuteScript(*p);
+  EXPECT_TRUE(p->script_.empty());
+  ASSERT_EQ(p->bkScript_.size(), 30u);
+  EXPECT_EQ(p->bkScript_.front()->Value(0), 1);
+  EXPECT_EQ(p->bkScript_.back()->Value(0), 30);
+}
+
+TEST_F(WalkerTest, ARepeatingHeadHoldsTheQueueAndTheBackList) {
+  auto map = StartMap(PeopleLayout(4, 4));
+  auto p = Place(*map, 1, 1);
+  p->AddScript(ID::TAKE_OFF, 0);
+  p->AddScript(ID::SET_DIR, 2);
+  for (int32_t i = 0; i < 10; ++i) Walker::ExecuteScript(*p);
+  EXPECT_EQ(p->script_.size(), 2u);
+  EXPECT_TRUE(p->bkScript_.empty());
+  EXPECT_EQ(p->highY_, 20);
+}
+
+TEST_F(WalkerTest, AWaitHoldsStepsForItsFramesWhileTheWaitStepFinishesAtOnce) {
+  auto map = StartMap(PeopleLayout(4, 4));
+  auto p = Place(*map, 1, 1);
+  p->category_ = CitizenData::CATEGORY::DEBUG;
+  p->AddScript(ID::WAIT, 30);
+  p->AddScript(ID::SET_DIR, 3);
+  p->dir_ = 0;
+  Walker::Update(*p);
+  EXPECT_EQ(p->script_.size(), 1u);
+  EXPECT_EQ(p->wait_, 30);
+  for (int32_t f = 0; f < 30; ++f) {
+    Walker::Update(*p);
+    if (f < 29) EXPECT_EQ(p->dir_, 0) << f;
+  }
+  // The 30th update counts the wait down to 0 and runs the next step.
+  EXPECT_EQ(p->dir_, 3);
+  EXPECT_TRUE(p->script_.empty());
+}
+
+TEST_F(WalkerTest, AnUnknownStepFinishesWithoutEffect) {
+  auto map = StartMap(PeopleLayout(4, 4));
+  auto p = Place(*map, 1, 1);
+  p->AddScript(ID::BRING_MONEY, 500);
+  p->AddScript(77, 1);
+  Walker::ExecuteScript(*p);
+  Walker::ExecuteScript(*p);
+  EXPECT_TRUE(p->script_.empty());
+  EXPECT_EQ(p->bkScript_.size(), 2u);
+}
+
+TEST_F(WalkerTest, AWalkerWithoutStepsForThirtyFramesSaysSoAndDisappears) {
+  auto map = StartMap(PeopleLayout(4, 4));
+  auto p = Place(*map, 1, 1);
+  for (int32_t f = 0; f < 29; ++f) Walker::Update(*p);
+  EXPECT_TRUE(p->script_.empty());
+  Walker::Update(*p);
+  ASSERT_EQ(p->script_.size(), 3u);
+  EXPECT_EQ(p->script_[0]->id_, ID::WAIT);
+  EXPECT_EQ(p->script_[1]->id_, ID::START_MOTION);
+  EXPECT_EQ(p->script_[1]->value_, (std::vector<int32_t>{MotionData::ID::DISAPPEAR, 1}));
+  EXPECT_EQ(p->script_[2]->id_, ID::DISAPPEAR);
+  EXPECT_EQ(p->fuki_.ToUtf8(), "道がない");
+  int32_t frames = 0;
+  while (!p->delete_ && frames < 200) {
+    Walker::Update(*p);
+    ++frames;
+  }
+  EXPECT_TRUE(p->delete_);
+  // Waiting 30, then the disappearing motion's 18 frames.
+  EXPECT_EQ(frames, 1 + 30 + 18);
+}
+
+TEST_F(WalkerTest, FirstStepsByKind) {
+  auto map = StartMap(PeopleLayout(5, 5).Cell(2, 2, pids::GRASS, pids::SHOP));
+  // A resident comes home first; the step is not handled here yet, so the
+  // one dispatch finishes it.
+  auto resident = Place(*map, 1, 1, CitizenData::TYPE::CITIZEN);
+  Walker::InitScript(*resident);
+  ASSERT_EQ(resident->bkScript_.size(), 1u);
+  EXPECT_EQ(resident->bkScript_[0]->id_, ID::ARRIVE_HOUSE);
+  // A newborn shows at once, is born and runs no step yet.
+  auto baby = std::make_shared<Psnger>();
+  Walker::Init(*baby, CitizenData::TYPE::CITIZEN, -1, map.get(), 0, String(u"b"), CitizenData::AGE::BABY, POS(1, 1));
+  Walker::InitScript(*baby);
+  EXPECT_EQ(baby->render_, 0);
+  EXPECT_TRUE(baby->IsMotion(MotionData::ID::BORN));
+  EXPECT_EQ(baby->wait_, MotionData::ID::BORN);
+  ASSERT_EQ(baby->script_.size(), 1u);
+  // A visitor outside any building cannot start and is deleted.
+  auto lost = Place(*map, 0, 0, CitizenData::TYPE::TOURIST);
+  Walker::InitScript(*lost);
+  EXPECT_TRUE(lost->delete_);
+  // An invited guest flies to the invitation cell and lands there.
+  map->invite_ = std::make_shared<MapInvite>();
+  map->invite_->Init(std::make_shared<POS>(3, 3));
+  auto guest = std::make_shared<Psnger>();
+  Walker::Init(*guest, CitizenData::TYPE::TOURIST, CitizenData::CATEGORY::INVITE, map.get(), 0, String(u"g"),
+               CitizenData::AGE::ADULT, POS(0, 0));
+  Walker::InitScript(*guest);
+  std::vector<int32_t> ids;
+  for (const auto& s : guest->script_) ids.push_back(s->id_);
+  EXPECT_EQ(ids, (std::vector<int32_t>{ID::FLY, ID::JINGLE, ID::LANDING, ID::GET_OFF, ID::INVITE_START}));
+  EXPECT_EQ(guest->highY_, 60);
+  EXPECT_TRUE(guest->isUseVehicle());
+  // Onto a building it stays in the air.
+  map->invite_->pos_ = std::make_shared<POS>(2, 2);
+  auto high = std::make_shared<Psnger>();
+  Walker::Init(*high, CitizenData::TYPE::TOURIST, CitizenData::CATEGORY::INVITE, map.get(), 0, String(u"h"),
+               CitizenData::AGE::ADULT, POS(0, 0));
+  Walker::InitScript(*high);
+  ids.clear();
+  for (const auto& s : high->script_) ids.push_back(s->id_);
+  EXPECT_EQ(ids, (std::vector<int32_t>{ID::FLY, ID::JINGLE, ID::INVITE_START}));
+}
+
+TEST_F(WalkerTest, AWalkerSavesAndLoadsToTheSameBytes) {
+  auto map = StartMap(PeopleLayout(6, 6));
+  auto p = Place(*map, 1, 1, CitizenData::TYPE::CITIZEN);
+  ASSERT_TRUE(Mover::SetGoal(*p, 4, 4, true));
+  p->AddScript(ID::WALK, 1);
+  p->AddScript(ID::SET_GOAL, std::vector<int32_t>{1, 2, 0});
+  p->bkScript_.push_back(std::make_shared<Psnger::Script>());
+  p->goal_ = std::make_shared<Psnger::Goal>();
+  p->goal_->pos_ = std::make_shared<POS>(4, 4);
+  p->productVehicleData_ = Product(pids::CAR);
+  p->SetFukidashi(String(u"やあ"), Creature::FUKI_BLUE);
+  p->buddyPsnger_ = std::make_shared<Psnger>();
+  p->buddyPsnger_->citizenId_ = String(u"buddy");
+  for (int32_t f = 0; f < 3; ++f) Walker::Update(*p);
+  const auto first = Saved(*p);
+  auto loaded = std::make_shared<Psnger>();
+  java::io::ByteArrayInputStream in(ByteArray::FromVector(first));
+  loaded->Deserialize(in);
+  EXPECT_EQ(Saved(*loaded), first);
+  ASSERT_EQ(loaded->move_.size(), p->move_.size());
+  EXPECT_EQ(loaded->move_.back()[2], 4);
+  EXPECT_EQ(loaded->crntX_, p->crntX_);
+  EXPECT_EQ(loaded->script_.size(), 2u);
+  EXPECT_TRUE(loaded->IsMotion(MotionData::ID::WALK));
+  ASSERT_TRUE(loaded->buddyPsnger_);
+  EXPECT_EQ(loaded->buddyPsnger_->basePsnger_, loaded.get());
+}
+
+TEST_F(WalkerTest, TheGoalBuildingComesBackByIndexAndIsDroppedWhenGone) {
+  PeopleLayout l(8, 8);
+  for (int32_t x = 0; x < 5; ++x) l.Cell(x, 0, pids::GRASS, pids::SHOP);
+  auto map = StartMap(l);
+  ASSERT_EQ(map->buildingList_.size(), 5u);
+  auto p = Place(*map, 3, 3);
+  p->goal_ = std::make_shared<Psnger::Goal>();
+  p->goal_->goalBuilding_ = map->buildingList_[3];
+  java::io::ByteArrayOutputStream os;
+  p->FinalSerialize(os);
+  java::io::ByteArrayInputStream in(os.ToByteArray());
+  p->goal_->goalBuilding_.reset();
+  p->FinalDeserialize(in);
+  EXPECT_EQ(p->goal_->GetBuilding(), map->buildingList_[3]);
+  for (int32_t index : {5, -1}) {
+    java::io::ByteArrayOutputStream bad;
+    stage::util::StreamUtil::WriteBoolean(bad, true);
+    stage::util::StreamUtil::WriteBoolean(bad, true);
+    stage::util::StreamUtil::WriteInt(bad, index);
+    java::io::ByteArrayInputStream badIn(bad.ToByteArray());
+    p->AddScript(ID::SET_DIR, 1);
+    p->goal_ = std::make_shared<Psnger::Goal>();
+    p->FinalDeserialize(badIn);
+    EXPECT_EQ(p->goal_, nullptr) << index;
+    EXPECT_EQ(p->script_.size(), 1u);
+    p->script_.clear();
+  }
+}
+
+}  // namespace
+}  // namespace ardel::game::testing
