@@ -9,6 +9,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -36,7 +37,10 @@ class Service {
   // The installed services only (absent while the default serves).
   static std::shared_ptr<T> Installed() { return installed_.load(); }
   // Installs `services` (absent: back to the built-in default).
-  static void Install(std::shared_ptr<T> services) { installed_.store(std::move(services)); }
+  static void Install(std::shared_ptr<T> services) {
+    installed_.store(std::move(services));
+    installs_.fetch_add(1, std::memory_order_release);
+  }
   // Installs an object that someone else owns (the caller keeps it alive
   // until it calls Uninstall).
   static void InstallUnowned(T* services) { Install(std::shared_ptr<T>(std::shared_ptr<T>(), services)); }
@@ -44,9 +48,15 @@ class Service {
   static void Uninstall(const T* services) {
     std::shared_ptr<T> expected = installed_.load();
     while (expected.get() == services && services != nullptr) {
-      if (installed_.compare_exchange_weak(expected, nullptr)) return;
+      if (installed_.compare_exchange_weak(expected, nullptr)) {
+        installs_.fetch_add(1, std::memory_order_release);
+        return;
+      }
     }
   }
+  // Counts the changes of the installed services: code that keeps what Get
+  // answered between calls asks again when the count has moved.
+  static uint64_t Installs() { return installs_.load(std::memory_order_acquire); }
   // The built-in default (made on first use). It is never destroyed: objects
   // torn down at exit (a singleton's destructor) may still ask for their
   // services after the function-local statics made later are gone.
@@ -58,6 +68,7 @@ class Service {
 
  private:
   static inline std::atomic<std::shared_ptr<T>> installed_;
+  static inline std::atomic<uint64_t> installs_{0};
 };
 
 // Installs services for the lifetime of the object and then puts back the

@@ -118,7 +118,11 @@ class Language {
   static String JoystickEmulation();
   static void ReadJoystickEmulation();
   static String GetLanguageCode();
-  static String GetFolder(int32_t language) { return language == 0 ? u"Japanese.lproj" : u"English.lproj"; }
+  static String GetFolder(int32_t language) { return String(FolderName(language)); }
+  // The same name without making the text.
+  static std::u16string_view FolderName(int32_t language) {
+    return language == 0 ? u"Japanese.lproj" : u"English.lproj";
+  }
   static String GetFolder() { return GetFolder(Get()); }
 
   // ---- Hindi ----

@@ -24,7 +24,8 @@ class TranslatorServices : public LanguageServices {
   String GetLanguageCode() override { return Language::GetLanguageCode(); }
   String UnicodeToChanakya(const String& text) override { return Language::UnicodeToChanakya(text); }
   const String& ChanakyaText(const String& text, String& store) override { return Language::ChanakyaText(text, store); }
-  String GetFolder() override { return Language::GetFolder(); }
+  String GetFolder() final { return Language::GetFolder(); }
+  bool IsFolder(const String& folder) final { return IsText(folder, Language::FolderName(Language::Get())); }
   bool JapanesePackage() override { return Language::JapanesePackage(); }
   ByteArray ConvertLanguagePack(const String& file, const ByteArray& bytes) override {
     return Language::ConvertLanguagePack(file, bytes);

@@ -10,6 +10,9 @@
 // gets the copy-free forms through them.
 #pragma once
 
+#include <cstring>
+#include <string_view>
+
 #include "framework/base/Array.h"
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
@@ -58,7 +61,11 @@ class LanguageServices {
     return store;
   }
   // The resource folder of the base language.
-  virtual String GetFolder() { return Japanese() ? u"Japanese.lproj" : u"English.lproj"; }
+  virtual String GetFolder() { return String(FolderOf(Japanese())); }
+  // Whether GetFolder() answers `folder`, without making the text (resource
+  // lookups ask it on every call). A subclass that changes GetFolder gets it
+  // through GetFolder.
+  virtual bool IsFolder(const String& folder) { return GetFolder() == folder; }
   // Whether the installed package is the Japanese edition; without a package
   // name, whether the base language is Japanese.
   virtual bool JapanesePackage() { return Japanese(); }
@@ -82,6 +89,15 @@ class LanguageServices {
   static bool UseResourceLanguage() { return !unuseResourceLanguage_; }
   static void SetUseResourceLanguage(bool value) { unuseResourceLanguage_ = !value; }
 
+ protected:
+  // The resource folder of a base language.
+  static std::u16string_view FolderOf(bool japanese) { return japanese ? u"Japanese.lproj" : u"English.lproj"; }
+  // Whether `text` is present and holds exactly `units` (compared as bytes).
+  static bool IsText(const String& text, std::u16string_view units) {
+    return !text.IsNull() && text.str().size() == units.size() &&
+           std::memcmp(text.str().data(), units.data(), units.size() * sizeof(char16_t)) == 0;
+  }
+
  private:
   static inline thread_local bool unuseResourceLanguage_ = false;
 };
@@ -92,6 +108,7 @@ class UntranslatedServices final : public LanguageServices {
  public:
   const String& TranslatedText(const String& text, bool, String&) override { return text; }
   const String& ChanakyaText(const String& text, String&) override { return text; }
+  bool IsFolder(const String& folder) override { return IsText(folder, FolderOf(Japanese())); }
 };
 
 }  // namespace ardel::stage::util

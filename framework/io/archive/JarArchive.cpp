@@ -9,65 +9,9 @@
 
 namespace ardel::stage::util {
 
-namespace {
-
-[[noreturn]] void Damaged() { throw IOException(String(JarArchive::DAMAGED)); }
-
-// Exact big-endian reads over a byte array.
-class Cursor {
- public:
-  explicit Cursor(const ByteArray& bytes) : bytes_(bytes), length_(bytes.Length()) {}
-
-  int32_t Remaining() const { return length_ - position_; }
-
-  // Fails like an exact read that found only the bytes left.
-  void Need(int32_t n) const {
-    if (n > Remaining()) {
-      throw EOFException("request[" + std::to_string(n) + "] read[" + std::to_string(Remaining()) + "]");
-    }
-  }
-
-  int32_t ReadInt() {
-    Need(4);
-    const uint8_t* p = bytes_.data() + position_;
-    position_ += 4;
-    return static_cast<int32_t>((static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
-                                (static_cast<uint32_t>(p[2]) << 8) | static_cast<uint32_t>(p[3]));
-  }
-
-  uint8_t ReadByte() {
-    Need(1);
-    return bytes_.data()[position_++];
-  }
-
-  // The next `n` bytes (n >= 0) where they lie.
-  const uint8_t* Take(int32_t n) {
-    Need(n);
-    const uint8_t* p = bytes_.data() + position_;
-    position_ += n;
-    return p;
-  }
-
-  // Exactly `n` bytes (n >= 0) as a new array.
-  ByteArray ReadBytes(int32_t n) {
-    Need(n);
-    ByteArray out(n);
-    if (n > 0) std::memcpy(out.data(), bytes_.data() + position_, static_cast<std::size_t>(n));
-    position_ += n;
-    return out;
-  }
-
- private:
-  const ByteArray& bytes_;
-  int32_t length_;
-  int32_t position_ = 0;
-};
-
-}  // namespace
-
 JarArchive JarArchive::Read(const ByteArray& bytes) {
   if (bytes.IsNull()) throw NullReferenceException("archive bytes are null");
-  Cursor in(bytes);
+  JarCursor in(bytes);
   JarArchive archive;
   archive.Header = in.ReadInt();
   const int32_t dataSize = in.ReadInt();
@@ -93,6 +37,20 @@ JarArchive JarArchive::Read(const ByteArray& bytes) {
   if (dataSize < 0) Damaged();
   archive.Data = in.ReadBytes(dataSize);
   return archive;
+}
+
+void JarArchive::Damaged() { throw IOException(String(DAMAGED)); }
+
+void JarCursor::Short(int32_t n) const {
+  throw EOFException("request[" + std::to_string(n) + "] read[" + std::to_string(Remaining()) + "]");
+}
+
+ByteArray JarCursor::ReadBytes(int32_t n) {
+  Need(n);
+  ByteArray out(n);
+  if (n > 0) std::memcpy(out.data(), bytes_.data() + position_, static_cast<std::size_t>(n));
+  position_ += n;
+  return out;
 }
 
 ByteArray JarArchive::Content(const ByteArray& data, int32_t offset) {

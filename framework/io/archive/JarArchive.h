@@ -52,6 +52,52 @@ struct JarArchive {
   // and the bytes it counts. A prefix or content outside the data block:
   // IOException DAMAGED; nothing is read past the block.
   static ByteArray Content(const ByteArray& data, int32_t offset);
+  // Refuses damaged archive bytes: IOException DAMAGED.
+  [[noreturn]] static void Damaged();
+};
+
+// Exact big-endian reads over a byte array.
+class JarCursor {
+ public:
+  explicit JarCursor(const ByteArray& bytes) : bytes_(bytes), length_(bytes.Length()) {}
+
+  int32_t Remaining() const { return length_ - position_; }
+
+  // Fails like an exact read that found only the bytes left.
+  void Need(int32_t n) const {
+    if (n > Remaining()) Short(n);
+  }
+
+  int32_t ReadInt() {
+    Need(4);
+    const uint8_t* p = bytes_.data() + position_;
+    position_ += 4;
+    return static_cast<int32_t>((static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
+                                (static_cast<uint32_t>(p[2]) << 8) | static_cast<uint32_t>(p[3]));
+  }
+
+  uint8_t ReadByte() {
+    Need(1);
+    return bytes_.data()[position_++];
+  }
+
+  // The next `n` bytes (n >= 0) where they lie.
+  const uint8_t* Take(int32_t n) {
+    Need(n);
+    const uint8_t* p = bytes_.data() + position_;
+    position_ += n;
+    return p;
+  }
+
+  // Exactly `n` bytes (n >= 0) as a new array.
+  ByteArray ReadBytes(int32_t n);
+
+ private:
+  [[noreturn]] void Short(int32_t n) const;
+
+  const ByteArray& bytes_;
+  int32_t length_;
+  int32_t position_ = 0;
 };
 
 }  // namespace ardel::stage::util

@@ -6,6 +6,7 @@
 #include "framework/base/Exceptions.h"
 #include "framework/base/ScopeExit.h"
 #include "framework/base/StringEx.h"
+#include "framework/base/Utf.h"
 #include "framework/base/services/LanguageServices.h"
 #include "framework/io/archive/AssetNames.h"
 #include "framework/io/archive/AssetReader.h"
@@ -114,18 +115,109 @@ JarInflater::JarInflater(const ResourceModule& module, const String& name) {
 
 void JarInflater::_load(const ByteArray& bytes) {
   if (bytes.IsNull()) throw NullReferenceException("archive bytes are null");
-  JarArchive archive = JarArchive::Read(bytes);
-  files_.clear();
-  order_.clear();
-  lookups_.Clear();
-  files_.reserve(archive.Entries.size());
-  for (FileInfo& info : archive.Entries) {
-    String key = LowerName(info.Name);
-    auto [it, added] = files_.insert_or_assign(key.str(), std::move(info));
-    if (added) order_.push_back(std::move(key));
+  // The stored form as JarArchive::Read reads it, with the same checks in
+  // the same order, straight into the table.
+  JarCursor in(bytes);
+  in.ReadInt();
+  const int32_t dataSize = in.ReadInt();
+  const int32_t count = in.ReadInt();
+  if (count < 0) JarArchive::Damaged();
+
+  // Where the names end, and how many units they take at most (a byte
+  // gives at most one unit), before anything is kept.
+  std::size_t nameBytes = 0;
+  {
+    JarCursor scan = in;
+    for (int32_t i = 0; i < count; ++i) {
+      const int32_t length = scan.ReadInt();
+      if (length < 0) JarArchive::Damaged();
+      scan.Take(length);
+      nameBytes += static_cast<std::size_t>(length);
+    }
   }
+
+  const bool keepNames = !customFolder_.IsNull();
+  std::vector<Entry> entries;
+  std::vector<char16_t> keys;
+  std::vector<char16_t> names;
+  JarNameIndex index;
+  std::vector<uint32_t> stored(static_cast<std::size_t>(count));
+  entries.reserve(static_cast<std::size_t>(count));
+  keys.reserve(nameBytes);
+  if (keepNames) names.reserve(nameBytes);
+  index.Reset(static_cast<std::size_t>(count));
+  auto keyOf = [&](uint32_t position) {
+    const Entry& e = entries[position];
+    return std::u16string_view(keys.data() + e.keyAt, e.keyLength);
+  };
+  for (int32_t i = 0; i < count; ++i) {
+    const int32_t length = in.ReadInt();
+    // As JString::New reads a name: UTF-8, a leading byte order mark skipped.
+    const uint8_t* name = in.Take(length);
+    const int32_t skip = length >= 3 && name[0] == 0xEF && name[1] == 0xBB && name[2] == 0xBF ? 3 : 0;
+    const uint8_t* units = name + skip;
+    const std::size_t n = static_cast<std::size_t>(length - skip);
+    const std::size_t keyAt = keys.size();
+    const std::size_t nameAt = names.size();
+    std::size_t ascii = 0;
+    while (ascii < n && units[ascii] < 0x80) ++ascii;
+    if (ascii == n) {
+      // ASCII decodes unit for unit, and lower-cases letter by letter.
+      keys.resize(keyAt + n);
+      char16_t* out = keys.data() + keyAt;
+      for (std::size_t k = 0; k < n; ++k) {
+        const uint8_t c = units[k];
+        out[k] = static_cast<char16_t>(c + (static_cast<uint8_t>(c - 'A') < 26 ? 32 : 0));
+      }
+      if (keepNames) names.insert(names.end(), units, units + n);
+    } else {
+      const String storedName(Utf8ToUtf16(units, n));
+      String lowered;
+      const std::u16string& key = LowerName(storedName, lowered).str();
+      keys.insert(keys.end(), key.begin(), key.end());
+      if (keepNames) names.insert(names.end(), storedName.str().begin(), storedName.str().end());
+    }
+    const std::u16string_view key(keys.data() + keyAt, keys.size() - keyAt);
+    const uint64_t hash = JarNameHash(key);
+    const int64_t found = index.Find(key, hash, keyOf);
+    uint32_t position;
+    if (found >= 0) {
+      // A name met before: one entry, whose stored name is now the later one.
+      position = static_cast<uint32_t>(found);
+      keys.resize(keyAt);
+    } else {
+      position = static_cast<uint32_t>(entries.size());
+      Entry e;
+      e.keyAt = static_cast<uint32_t>(keyAt);
+      e.keyLength = static_cast<uint32_t>(key.size());
+      entries.push_back(e);
+      index.Add(hash, position);
+    }
+    if (keepNames) {
+      entries[position].nameAt = static_cast<uint32_t>(nameAt);
+      entries[position].nameLength = static_cast<uint32_t>(names.size() - nameAt);
+    }
+    stored[static_cast<std::size_t>(i)] = position;
+  }
+  for (const uint32_t position : stored) entries[position].Offset = in.ReadInt();
+  for (const uint32_t position : stored) entries[position].Size = in.ReadInt();
+  for (const uint32_t position : stored) entries[position].Flag = in.ReadByte();
+  if (dataSize < 0) JarArchive::Damaged();
+  ByteArray data = in.ReadBytes(dataSize);
+
+  entries_ = std::move(entries);
+  keys_ = std::move(keys);
+  names_ = std::move(names);
+  index_ = std::move(index);
+  lookups_.Clear();
   hasTable_ = true;
-  data_ = archive.Data;
+  data_ = std::move(data);
+}
+
+const JarInflater::Entry* JarInflater::Find(std::u16string_view key) const {
+  const int64_t at = index_.Find(key, JarNameHash(key),
+                                 [this](uint32_t position) { return KeyOf(entries_[position]); });
+  return at < 0 ? nullptr : &entries_[static_cast<std::size_t>(at)];
 }
 
 String JarInflater::ConvertExtension(const String& file) const {
@@ -164,9 +256,9 @@ bool JarInflater::CheckResourceAsStream(const String& file) const {
   }
 }
 
-ByteArray JarInflater::CustomResource(const FileInfo& info) const {
+ByteArray JarInflater::CustomResource(const Entry& info) const {
   if (customFolder_.IsNull()) return ByteArray();
-  return io::AssetReader::GetCustomResource(customFolder_, info.Name);
+  return io::AssetReader::GetCustomResource(customFolder_, String(names_.data() + info.nameAt, info.nameLength));
 }
 
 namespace {
@@ -183,6 +275,20 @@ JarLookupContext LookupContext() {
   return c;
 }
 
+// The language services in force, kept by the calling thread between
+// lookups while none are installed anew (asking Service::Get on every
+// lookup costs more than the lookup).
+LanguageServices& CurrentLanguage() {
+  thread_local uint64_t installs = ~uint64_t{0};
+  thread_local std::shared_ptr<LanguageServices> held;
+  const uint64_t now = Service<LanguageServices>::Installs();
+  if (now != installs || !held) {
+    held = Service<LanguageServices>::Get();
+    installs = now;
+  }
+  return *held;
+}
+
 // Whether the candidate paths still depend on what `c` says, the costliest
 // question last.
 bool StillHolds(const JarLookupContext& c) {
@@ -196,32 +302,29 @@ bool StillHolds(const JarLookupContext& c) {
       if (packs.data()[i] != c.packs.data()[i]) return false;
     }
   }
-  return Service<LanguageServices>::Get()->GetFolder() == c.folder;
+  return CurrentLanguage().IsFolder(c.folder);
 }
 
 }  // namespace
 
-const JarInflater::FileInfo* JarInflater::_search(const String& name) const {
+const JarInflater::Entry* JarInflater::_search(const String& name) const {
   if (name.IsNull() || !hasTable_) return nullptr;
   // A name asked before under the same conditions has the same answer.
-  const FileInfo* found = nullptr;
+  const Entry* found = nullptr;
   if (lookups_.Find(name, StillHolds, found)) return found;
   const JarLookupContext before = LookupContext();
   const String file = LowerName(ConvertExtension(Trim(name)));
   for (const String& candidate : CandidatePaths(file)) {
     String lowered;
-    auto it = files_.find(LowerName(candidate, lowered).str());
-    if (it != files_.end()) {
-      found = &it->second;
-      break;
-    }
+    found = Find(LowerName(candidate, lowered).str());
+    if (found != nullptr) break;
   }
   const JarLookupContext after = LookupContext();
   if (after.setup != 0 && after == before) lookups_.Put(name, after, found);
   return found;
 }
 
-ByteArray JarInflater::ReadEntry(const FileInfo& info, const String& file) const {
+ByteArray JarInflater::ReadEntry(const Entry& info, const String& file) const {
   ByteArray bytes = JarArchive::Content(data_, info.Offset);
   if ((info.Flag & FLAG_DEFLATE) != 0 && info.Size > 0) throw NotSupportedException(String(COMPRESSED_MESSAGE));
   if (useLanguagePack_) bytes = Service<LanguageServices>::Get()->ConvertLanguagePack(file, bytes);
@@ -239,7 +342,7 @@ std::unique_ptr<java::io::InputStream> JarInflater::GetInputStream(const String&
   if (!directory_.IsNull()) {
     if (std::unique_ptr<java::io::InputStream> asset = GetResourceAsStream(directory_ + file)) return asset;
   }
-  const FileInfo* info = _search(file);
+  const Entry* info = _search(file);
   if (info == nullptr) return nullptr;
   const ByteArray custom = CustomResource(*info);
   if (!custom.IsNull()) return std::make_unique<java::io::ByteArrayInputStream>(custom);
@@ -252,7 +355,7 @@ ByteArray JarInflater::GetData(const String& name) const {
     const String path = directory_ + file;
     if (io::Storage::Exists(io::Storage::MEDIA_RESOURCE, path)) return io::Storage::Read(io::Storage::MEDIA_RESOURCE, false, path);
   }
-  const FileInfo* info = _search(file);
+  const Entry* info = _search(file);
   if (info == nullptr) {
     Log::Info(u"JarInflater.getData: [" + file + u"]が見つかりません");
     return ByteArray();
@@ -270,7 +373,7 @@ int64_t JarInflater::GetSize(const String& name) const {
     const int32_t size = assets->GetSize(directory_ + ConvertExtension(name));
     if (size >= 0) return size;
   }
-  const FileInfo* info = _search(name);
+  const Entry* info = _search(name);
   if (info == nullptr) return -1;
   const ByteArray custom = CustomResource(*info);
   return custom.IsNull() ? info->Size : custom.Length();
@@ -278,15 +381,19 @@ int64_t JarInflater::GetSize(const String& name) const {
 
 Array<String> JarInflater::GetFiles() const {
   if (!hasTable_) return Array<String>();
-  return Array<String>::FromVector(order_);
+  Array<String> files(static_cast<int32_t>(entries_.size()));
+  for (std::size_t i = 0; i < entries_.size(); ++i) files.data()[i] = String(KeyOf(entries_[i]));
+  return files;
 }
 
 void JarInflater::Close() {
   data_ = ByteArray();
   directory_ = String();
   customFolder_ = String();
-  files_.clear();
-  order_.clear();
+  entries_.clear();
+  keys_.clear();
+  names_.clear();
+  index_.Clear();
   lookups_.Clear();
   hasTable_ = false;
 }

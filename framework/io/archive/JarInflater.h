@@ -28,7 +28,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 #include "framework/base/Array.h"
@@ -36,6 +36,7 @@
 #include "framework/io/stream/InputStream.h"
 #include "framework/io/archive/JarArchive.h"
 #include "framework/io/archive/JarLookupCache.h"
+#include "framework/io/archive/JarNameIndex.h"
 #include "framework/io/archive/ResourceModule.h"
 
 namespace ardel::stage::util {
@@ -103,17 +104,35 @@ class JarInflater {
   void SetUseLanguagePack(bool value) { useLanguagePack_ = value; }
 
  private:
+  // One entry of the table, each lower-cased name once: the name's units in
+  // keys_, the stored name's in names_ (kept for the overrides of a module
+  // archive only), and what the size table and flags give.
+  struct Entry {
+    uint32_t keyAt = 0;
+    uint32_t keyLength = 0;
+    uint32_t nameAt = 0;
+    uint32_t nameLength = 0;
+    int32_t Offset = 0;
+    int32_t Size = 0;
+    uint8_t Flag = 0;
+  };
+
   // The build's extension mapping; a folder-backed reader also reads ".inf"
   // and ".ini" names as ".txt".
   String ConvertExtension(const String& file) const;
   // The entry of a name (trimmed, converted, lower-cased, then tried under
   // each of its candidate paths); nullptr when there is none.
-  const FileInfo* _search(const String& name) const;
+  const Entry* _search(const String& name) const;
+  // The entry of a lower-cased name; nullptr when there is none.
+  const Entry* Find(std::u16string_view key) const;
+  std::u16string_view KeyOf(const Entry& entry) const {
+    return std::u16string_view(keys_.data() + entry.keyAt, entry.keyLength);
+  }
   // The candidate paths of a converted, lower-cased name, in the order tried.
   static Array<String> CandidatePaths(const String& name);
   // The content of a found entry, checked and passed through the language
   // pack; `file` is the converted name.
-  ByteArray ReadEntry(const FileInfo& info, const String& file) const;
+  ByteArray ReadEntry(const Entry& info, const String& file) const;
   void _load(const ByteArray& bytes);
   // A stream over the asset of the converted name, else of the name with
   // ".bytes" appended; nullptr when neither is stored or the store fails.
@@ -122,20 +141,22 @@ class JarInflater {
   // false when the store fails.
   bool CheckResourceAsStream(const String& file) const;
   // The override of an entry of a module archive; absent when none.
-  ByteArray CustomResource(const FileInfo& info) const;
+  ByteArray CustomResource(const Entry& info) const;
 
-  // Lower-cased name → entry; hasTable_ false when there is no table. Keyed
-  // by the plain text, whose standard hash the table keeps with each entry.
-  std::unordered_map<std::u16string, FileInfo> files_;
-  // The lower-cased names in listing order.
-  std::vector<String> order_;
+  // The entries in listing order (where each name first came), found by
+  // their lower-cased names through index_; hasTable_ false when there is
+  // no table.
+  std::vector<Entry> entries_;
+  std::vector<char16_t> keys_;
+  std::vector<char16_t> names_;
+  JarNameIndex index_;
   bool hasTable_ = false;
   ByteArray data_;
   String directory_;
   String customFolder_;
   bool useLanguagePack_ = true;
   // The answers of _search by the name as asked.
-  mutable JarLookupCache<FileInfo> lookups_;
+  mutable JarLookupCache<Entry> lookups_;
 };
 
 }  // namespace ardel::stage::util

@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
-#include <unordered_map>
+#include <string_view>
+#include <vector>
 
 #include "framework/base/Array.h"
 #include "framework/base/String.h"
+#include "framework/io/archive/JarNameIndex.h"
 
 namespace ardel::stage::util {
 
@@ -60,37 +62,68 @@ class JarLookupCache {
   // context for which `holds(context)` is true (it still applies).
   template <class Holds>
   bool Find(const String& name, const Holds& holds, const Info*& found) {
+    const std::u16string_view key = name.str();
     std::lock_guard<std::mutex> hold(lock_);
     if (answers_.empty()) return false;
-    const auto it = answers_.find(name.str());
-    if (it == answers_.end() || !holds(context_)) return false;
-    found = it->second;
+    const int64_t at = index_.Find(key, JarNameHash(key), KeyOf());
+    if (at < 0 || !holds(context_)) return false;
+    found = answers_[static_cast<std::size_t>(at)].found;
     return true;
   }
 
   void Put(const String& name, const JarLookupContext& context, const Info* found) {
+    const std::u16string_view key = name.str();
+    const uint64_t hash = JarNameHash(key);
     std::lock_guard<std::mutex> hold(lock_);
     if (!(context == context_)) {
-      answers_.clear();
+      ClearAnswers();
       context_ = context;
     }
+    const int64_t at = index_.Find(key, hash, KeyOf());
+    if (at >= 0) {
+      answers_[static_cast<std::size_t>(at)].found = found;
+      return;
+    }
     // Bounded: many distinct names start it afresh.
-    if (answers_.size() >= kMaxAnswers) answers_.clear();
-    answers_.insert_or_assign(name.str(), found);
+    if (answers_.size() >= kMaxAnswers) ClearAnswers();
+    index_.Add(hash, static_cast<uint32_t>(answers_.size()));
+    answers_.push_back(Answer{units_.size(), key.size(), found});
+    units_.insert(units_.end(), key.begin(), key.end());
   }
 
   void Clear() {
     std::lock_guard<std::mutex> hold(lock_);
-    answers_.clear();
+    ClearAnswers();
   }
 
  private:
+  struct Answer {
+    std::size_t at;  // of its name in units_
+    std::size_t length;
+    const Info* found;
+  };
+  struct KeyOfAnswer {
+    const JarLookupCache* cache;
+    std::u16string_view operator()(uint32_t position) const {
+      const Answer& a = cache->answers_[position];
+      return std::u16string_view(cache->units_.data() + a.at, a.length);
+    }
+  };
+  KeyOfAnswer KeyOf() const { return KeyOfAnswer{this}; }
+
+  void ClearAnswers() {
+    answers_.clear();
+    units_.clear();
+    index_.Clear();
+  }
+
   static constexpr std::size_t kMaxAnswers = 1 << 16;
   std::mutex lock_;
   JarLookupContext context_;
-  // By the plain text, whose standard hash the table keeps with each entry,
-  // so a search compares only entries of the same hash.
-  std::unordered_map<std::u16string, const Info*> answers_;
+  // The names as asked, one after another in units_, found through index_.
+  std::vector<Answer> answers_;
+  std::vector<char16_t> units_;
+  JarNameIndex index_;
 };
 
 }  // namespace ardel::stage::util

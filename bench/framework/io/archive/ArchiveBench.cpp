@@ -158,7 +158,7 @@ void BM_JarInflater_Lookup_Peer(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kLookups);
 }
 BENCHMARK(BM_JarInflater_Lookup_Peer)->Apply(EntryCounts)->Unit(benchmark::kMicrosecond);
-ARDEL_PEER_GOAL(BM_JarInflater_Lookup, 3.0);
+ARDEL_PEER_GOAL(BM_JarInflater_Lookup, 1.0);
 
 void BM_JarInflater_Open(benchmark::State& state) {
   const ByteArray bytes = ArchiveOf(static_cast<int>(state.range(0)));
@@ -171,11 +171,11 @@ void BM_JarInflater_Open(benchmark::State& state) {
 BENCHMARK(BM_JarInflater_Open)->Apply(EntryCounts)->Unit(benchmark::kMicrosecond);
 
 // The peer: the same table parsed by hand into an unordered_map of the
-// lower-cased names (ASCII widened), the data block copied out.
+// lower-cased names (ASCII widened and lower-cased on the way in, each name
+// made once), the data block copied out.
 void BM_JarInflater_Open_Peer(benchmark::State& state) {
   const ByteArray bytes = ArchiveOf(static_cast<int>(state.range(0)));
   struct Entry {
-    std::u16string name;
     int32_t offset = 0, size = 0;
     uint8_t flag = 0;
   };
@@ -190,32 +190,29 @@ void BM_JarInflater_Open_Peer(benchmark::State& state) {
     readInt();
     const int32_t dataSize = readInt();
     const int32_t count = readInt();
-    std::vector<Entry> entries(static_cast<std::size_t>(count));
-    for (Entry& e : entries) {
-      const int32_t n = readInt();
-      e.name.resize(static_cast<std::size_t>(n));
-      for (int32_t k = 0; k < n; ++k) e.name[static_cast<std::size_t>(k)] = static_cast<char16_t>(p[k]);
-      p += n;
-    }
-    for (Entry& e : entries) e.offset = readInt();
-    for (Entry& e : entries) e.size = readInt();
-    for (Entry& e : entries) e.flag = *p++;
-    std::vector<uint8_t> data(p, p + dataSize);
     std::unordered_map<std::u16string, Entry> map;
-    map.reserve(entries.size());
-    for (Entry& e : entries) {
-      std::u16string key = e.name;
-      for (char16_t& c : key) {
-        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
+    map.reserve(static_cast<std::size_t>(count));
+    std::vector<Entry*> stored(static_cast<std::size_t>(count));
+    for (Entry*& e : stored) {
+      const int32_t n = readInt();
+      std::u16string key(static_cast<std::size_t>(n), u'\0');
+      for (int32_t k = 0; k < n; ++k) {
+        const uint8_t c = p[k];
+        key[static_cast<std::size_t>(k)] = static_cast<char16_t>(c >= 'A' && c <= 'Z' ? c + 32 : c);
       }
-      map.insert_or_assign(std::move(key), std::move(e));
+      p += n;
+      e = &map[std::move(key)];
     }
+    for (Entry* e : stored) e->offset = readInt();
+    for (Entry* e : stored) e->size = readInt();
+    for (Entry* e : stored) e->flag = *p++;
+    std::vector<uint8_t> data(p, p + dataSize);
     benchmark::DoNotOptimize(map.size());
     benchmark::DoNotOptimize(data.data());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_JarInflater_Open_Peer)->Apply(EntryCounts)->Unit(benchmark::kMicrosecond);
-ARDEL_PEER_GOAL(BM_JarInflater_Open, 2.0);
+ARDEL_PEER_GOAL(BM_JarInflater_Open, 1.0);
 
 }  // namespace

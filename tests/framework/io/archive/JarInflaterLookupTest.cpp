@@ -139,6 +139,32 @@ TEST_F(JarInflaterLookupTest, AnswersFollowWhatTheCandidatesDependOn) {
   expectFirstCandidate("Japanese again");
 }
 
+// Services whose base language changes while they stay installed: the
+// answers follow them, and the translator's own services alike.
+namespace {
+class SwitchingBase : public LanguageServices {
+ public:
+  bool japanese = true;
+  bool Japanese() override { return japanese; }
+};
+}  // namespace
+
+TEST_F(JarInflaterLookupTest, AnswersFollowAFolderThatChangesWithoutAnInstall) {
+  const JarInflater jar(ArchiveOf({"ui/drawable-hdpi/Japanese.lproj/btn.png", "ui/drawable-hdpi/English.lproj/btn.png"}));
+  auto switching = std::make_shared<SwitchingBase>();
+  Service<LanguageServices>::Install(switching);
+  for (const bool japanese : {true, false, true, false}) {
+    switching->japanese = japanese;
+    for (int again = 0; again < 2; ++again) {
+      EXPECT_EQ(Text(jar.GetData(u"ui/btn.png")), Candidates(u"ui/btn.png").front()) << japanese;
+      EXPECT_EQ(Text(jar.GetData(u"ui/btn.png")), japanese ? "ui/drawable-hdpi/Japanese.lproj/btn.png"
+                                                             : "ui/drawable-hdpi/English.lproj/btn.png");
+    }
+  }
+  Service<LanguageServices>::Install(nullptr);
+  EXPECT_EQ(Text(jar.GetData(u"ui/btn.png")), "ui/drawable-hdpi/Japanese.lproj/btn.png");
+}
+
 // A name asked as ".gif" is read as ".png" only in the newer application
 // types; the answer changes with the type.
 TEST_F(JarInflaterLookupTest, AnswersFollowTheExtensionMapping) {

@@ -14,10 +14,13 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/base/Array.h"
 #include "framework/base/Exceptions.h"
+#include "framework/base/StringEx.h"
+#include "framework/base/Utf.h"
 #include "framework/io/archive/JarInflater.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/serial/StreamUtil.h"
@@ -357,6 +360,62 @@ TEST_F(JarInflaterTest, DamagedAndRandomArchivesNeverCrash) {
     ByteArray bytes(static_cast<int32_t>(random() % 80));
     for (uint8_t& b : bytes) b = static_cast<uint8_t>(random() % 4 == 0 ? random() : random() % 3);
     tryArchive(bytes);
+  }
+}
+
+
+// The table against a plain reading of the same bytes: every stored name
+// decoded and lower-cased by the full mapping, kept in a map where the later
+// of two alike names wins at the earlier one's place. Random names mix ASCII
+// of both cases with letters whose lower case is not ASCII's, byte order
+// marks and broken UTF-8; every name, in other letter case too, is asked.
+TEST_F(JarInflaterTest, RandomTablesMatchAPlainReading) {
+  Config::PRINT = false;
+  const std::vector<std::string> pieces = {"a", "B", "z", "Z", "0", "9", "_", "-", "\xC3\xA9", "\xC3\x89",
+                                           "\xE3\x81\x82", "\xC4\xB0", "\xCE\xA9", "\xFF", "Entry", "PACK"};
+  std::mt19937 random(17);
+  for (int round = 0; round < 60; ++round) {
+    std::vector<RawEntry> entries;
+    std::vector<std::string> stems;
+    const int count = 1 + static_cast<int>(random() % (round < 30 ? 12 : 400));
+    for (int i = 0; i < count; ++i) {
+      std::string stem;
+      if (!stems.empty() && random() % 4 == 0) {
+        // A name met before, in other letter case.
+        stem = stems[random() % stems.size()];
+        for (char& c : stem) {
+          if (random() % 2 == 0 && c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+        }
+      } else {
+        for (int k = 1 + static_cast<int>(random() % 6); k > 0; --k) stem += pieces[random() % pieces.size()];
+      }
+      stems.push_back(stem);
+      const std::string bom = random() % 8 == 0 ? "\xEF\xBB\xBF" : "";
+      entries.emplace_back(bom + stem + ".txt", std::string(random() % 20, static_cast<char>('a' + i % 26)));
+    }
+    const JarInflater jar(RawArchive(entries));
+
+    std::vector<std::u16string> order;
+    std::unordered_map<std::u16string, std::string> plain;
+    for (const RawEntry& e : entries) {
+      std::string name = e.name;
+      if (name.rfind("\xEF\xBB\xBF", 0) == 0) name = name.substr(3);
+      const std::u16string key = java::lang::StringEx::ToLowerCase(String(Utf8ToUtf16(name))).str();
+      if (plain.find(key) == plain.end()) order.push_back(key);
+      plain[key] = e.content;
+    }
+    std::vector<std::string> expected;
+    for (const std::u16string& key : order) expected.push_back(String(key).ToUtf8());
+    ASSERT_EQ(Names(jar.GetFiles()), expected) << "round " << round;
+    for (int ask = 0; ask < 2; ++ask) {  // the second time from the answers kept
+      for (const std::string& stem : stems) {
+        const String name = String::FromUtf8(stem + ".txt");
+        const std::u16string key = java::lang::StringEx::ToLowerCase(name).str();
+        EXPECT_EQ(AsText(jar.GetData(name)), plain.at(key)) << stem;
+        EXPECT_EQ(jar.GetSize(java::lang::StringEx::ToUpperCase(name)), static_cast<int64_t>(plain.at(key).size())) << stem;
+      }
+      EXPECT_EQ(jar.GetSize(String::FromUtf8("missing" + std::to_string(round) + ".txt")), -1);
+    }
   }
 }
 
