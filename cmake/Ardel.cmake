@@ -138,6 +138,7 @@ set(ARDEL_UNITY_SKIP
   tests/game/forms/layout/LayoutWindowTest.cpp
   tests/game/forms/templates/SaveSlotBaseTest.cpp
   tests/game/forms/templates/TemplateWindowTest.cpp
+  tests/game/forms/widgets/NumImageTest.cpp
   tests/game/forms/widgets/FormEditorInitializeTest.cpp
   tests/game/forms/widgets/FormEditorPicturesTest.cpp
   tests/game/forms/widgets/GraphManagerTest.cpp
@@ -147,6 +148,7 @@ set(ARDEL_UNITY_SKIP
   tests/game/forms/widgets/ScrollListKeyFocusTest.cpp
   tests/game/forms/widgets/ScrollListTouchTest.cpp
   tests/game/data/StringArrayStreamTest.cpp
+  tests/game/state/NoticesTest.cpp
   tests/game/state/ScriptActionsTest.cpp
   bench/framework/graphics/SebLookupBench.cpp
   bench/framework/io/archive/AssetReaderBench.cpp

@@ -6,7 +6,9 @@ target's files (less those already in ARDEL_UNITY_SKIP, cmake/Ardel.cmake)
 are parsed as one translation unit, the worst case of any batch size, with
 the compiler's -fsyntax-only. A file with an error there (a name at file
 scope or a macro that clashes with an earlier file's) is printed, and the
-pass repeats without it until the target parses. The printed paths are the
+pass repeats without it until the target parses. A file whose name hides a
+header's only when the header comes after it shows in the build itself; the
+error names both. The printed paths are the
 ones to add to ARDEL_UNITY_SKIP, or to mend (docs/conventions.md).
 
   scripts/unity_check.py <build folder> [--compiler c++|clang++ ...] [--jobs N]
@@ -88,6 +90,15 @@ def check_target(name, entries, compiler, skips):
                 path = os.path.relpath(match.group(1), ROOT)
                 if path in kept and path not in bad:
                     bad.append(path)
+        if not bad:
+            # An error in a header: blame the file whose own name the note
+            # shows beside the header's.
+            for line in result.stderr.splitlines():
+                match = re.match(r"(/[^:]+):\d+:\d+: note:", line)
+                if match:
+                    path = os.path.relpath(match.group(1), ROOT)
+                    if path in kept and path not in bad:
+                        bad.append(path)
         if not bad:
             return name, found, result.stderr[-3000:]
         # The first file with an error leaves; the errors of later files may be
