@@ -15,6 +15,12 @@ FUZZ_JOBS ?= $(JOBS)
 # with the files of the libraries below them. A build folder keeps the
 # generator it was first made with.
 generator = $(if $(wildcard $(1)/CMakeCache.txt),,$(if $(shell command -v ninja),-G Ninja,))
+# A new build folder compiles its files in batches (a unity build, see
+# cmake/Ardel.cmake), which halves a build from scratch; a folder made by hand
+# keeps the setting it was made with (-DARDEL_UNITY, off by default, so that
+# an edit recompiles one file). UNITY=OFF makes new folders without it.
+UNITY ?= ON
+unity = $(if $(wildcard $(1)/CMakeCache.txt),,-DARDEL_UNITY=$(UNITY))
 
 .PHONY: deps test build test-sanitize test-tsan fuzz bench run clean
 
@@ -22,7 +28,7 @@ deps:
 	@scripts/install-deps.sh
 
 build: deps
-	cmake -S . -B $(BUILD) $(call generator,$(BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) $(call generator,$(BUILD)) $(call unity,$(BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: build
@@ -30,7 +36,7 @@ test: build
 
 # The sanitizer build is clang's, with libFuzzer's coverage, so that the fuzz
 # programs come from the same build as the sanitizer tests.
-san-configure = cmake -S . -B $(1) $(call generator,$(1)) -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+san-configure = cmake -S . -B $(1) $(call generator,$(1)) $(call unity,$(1)) -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	  -DCMAKE_BUILD_TYPE=Debug -DARDEL_FUZZ=ON -DARDEL_BENCH=OFF
 
 # The data tools run under the sanitizers too while the build makes the data.
@@ -47,7 +53,7 @@ test-sanitize: deps
 # own: their races are suppressed in tests/tsan-mesa.supp, never this
 # project's. The build runs the data tools under TSan too.
 test-tsan: deps
-	cmake -S . -B $(TSAN_BUILD) $(call generator,$(TSAN_BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DARDEL_TSAN=ON -DARDEL_BENCH=OFF
+	cmake -S . -B $(TSAN_BUILD) $(call generator,$(TSAN_BUILD)) $(call unity,$(TSAN_BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DARDEL_TSAN=ON -DARDEL_BENCH=OFF
 	TSAN_OPTIONS="suppressions=$(CURDIR)/tests/tsan-mesa.supp" cmake --build $(TSAN_BUILD) -j $(JOBS)
 	TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/tsan-mesa.supp" \
 	  ctest --test-dir $(TSAN_BUILD) -j $(JOBS) --output-on-failure --timeout 600

@@ -28,6 +28,152 @@ function(ardel_use_pch target kind)
   endif()
 endfunction()
 
+# Unity builds (ARDEL_UNITY): each library's, test program's and the benchmark
+# program's files are compiled in batches of ARDEL_UNITY_BATCH, one compiler
+# run per batch, so that the headers they share are parsed once. Files of a
+# batch share one translation unit: a name at file scope (also in an anonymous
+# namespace) or a macro left defined must not clash with another file's of
+# the same folder (docs/conventions.md). A file that cannot follow that is
+# compiled on its own by naming it here, relative to the source root.
+set(ARDEL_UNITY_SKIP
+  # Heavy on their own: a batch around them would be the build's longest step.
+  game/data/Data.cpp
+  # Names or macros that clash with another file's of the same target
+  # (scripts/unity_check.py).
+  framework/base/IntegerText.cpp
+  framework/base/JDate.cpp
+  framework/io/runtime/DialogButtons.cpp
+  framework/io/serial/StreamUtilTranslate.cpp
+  framework/io/storage/DataFolder.cpp
+  framework/graphics/GraphicsImageShapes.cpp
+  framework/graphics/GraphicsText.cpp
+  framework/graphics/GraphicsTextDecor.cpp
+  framework/graphics/ImagePixels.cpp
+  framework/graphics/atlas/ImageAtlasManager.cpp
+  framework/graphics/layer/Offscreen.cpp
+  framework/graphics/seb/SebDrawTile.cpp
+  framework/graphics/seb/SebRead.cpp
+  framework/graphics/sound/SoundPlayer.cpp
+  framework/text/Chanakya.cpp
+  framework/text/Language.cpp
+  framework/text/TextTable.cpp
+  framework/text/picture/GraphicsFontData.cpp
+  framework/app/ApplicationPermissions.cpp
+  framework/app/CanvasController.cpp
+  framework/app/desktop/SplashScreen.cpp
+  framework/form/screens/ControllerForm.cpp
+  framework/form/screens/SocialForm.cpp
+  framework/form/screens/SplashForm.cpp
+  game/forms/common/SubFormDialogOKLayout.cpp
+  game/forms/common/SubFormDialogSaveLayout.cpp
+  game/forms/common/SubFormLoadingLayout.cpp
+  game/forms/common/SubFormMsgBoxLayout.cpp
+  game/forms/surfaces/GameView.cpp
+  game/forms/surfaces/GameViewDispatch.cpp
+  game/forms/surfaces/SurfaceManager.cpp
+  game/forms/templates/SettingBase.cpp
+  game/forms/templates/SettingEx.cpp
+  game/forms/widgets/MyBalloonDraw.cpp
+  game/forms/widgets/Random.cpp
+  game/forms/widgets/ResourceManagerExtension.cpp
+  game/forms/widgets/ScrollListFocusRect.cpp
+  game/forms/widgets/ScrollListKeyFocus.cpp
+  game/forms/widgets/ScrollListTouch.cpp
+  game/data/lib/LibDrawText.cpp
+  game/state/SaveRecorder.cpp
+  game/state/ScriptActions.cpp
+  game/map/MapBonus.cpp
+  game/main/SubFormTitle.cpp
+  game/main/SubFormTitleLayout.cpp
+  game/screens/construction/SubFormChipModelListLayout.cpp
+  game/screens/construction/SubFormNewBuildingLayout.cpp
+  tests/framework/base/JTimeZoneTest.cpp
+  tests/framework/base/bsp/BspMapTest.cpp
+  tests/framework/base/m3d/TransformTest.cpp
+  tests/framework/base/math/ArdelMathHitTest.cpp
+  tests/framework/io/archive/JarInflaterTest.cpp
+  tests/framework/io/codec/CompressorTest.cpp
+  tests/framework/io/reflect/FieldTableTest.cpp
+  tests/framework/io/reflect/InterfaceBaseTest.cpp
+  tests/framework/io/reflect/ReflectionUtilTest.cpp
+  tests/framework/io/runtime/ApplicationManagerTest.cpp
+  tests/framework/io/runtime/LogTest.cpp
+  tests/framework/io/runtime/ResourceLoaderTest.cpp
+  tests/framework/io/runtime/ResourceManagerTest.cpp
+  tests/framework/io/runtime/SNSShareUtilTest.cpp
+  tests/framework/io/runtime/TrophyTest.cpp
+  tests/framework/io/serial/FieldWalkTest.cpp
+  tests/framework/io/serial/HostileInputTest.cpp
+  tests/framework/io/serial/PropertyTest.cpp
+  tests/framework/io/serial/StreamUtilTest.cpp
+  tests/framework/io/serial/ValueSerializeTest.cpp
+  tests/framework/io/storage/FileSystemTest.cpp
+  tests/framework/io/storage/RecordStorePreferenceTest.cpp
+  tests/framework/io/storage/RecordStoreTest.cpp
+  tests/framework/io/storage/RecordStoreTransferTest.cpp
+  tests/framework/io/storage/StorageTest.cpp
+  tests/framework/io/stream/ByteStreamsTest.cpp
+  tests/framework/io/stream/VersionCodeTest.cpp
+  tests/framework/io/time/ClockTimeTest.cpp
+  tests/framework/io/time/TimeElementsTest.cpp
+  tests/framework/io/time/TimeUtilTest.cpp
+  tests/framework/graphics/GraphicsTextTargetsTest.cpp
+  tests/framework/graphics/GraphicsTextTest.cpp
+  tests/framework/graphics/layer/OffscreenTest.cpp
+  tests/framework/graphics/mesh/MeshManagerTest.cpp
+  tests/framework/graphics/pack/PackAtlasTest.cpp
+  tests/framework/graphics/seb/SebDrawTest.cpp
+  tests/framework/app/JoystickTest.cpp
+  tests/framework/app/PointerInputTest.cpp
+  tests/framework/app/ShellFrameTest.cpp
+  tests/framework/app/web/WebBoxTest.cpp
+  tests/framework/form/surface/SurfaceOverlayTest.cpp
+  tests/platform/gl/LayerClipPixelTest.cpp
+  tests/platform/gl/SebPixelTest.cpp
+  tests/platform/gl/ShapePixelTest.cpp
+  tests/platform/host/HostTest.cpp
+  tests/game/forms/layout/LayoutMotionTest.cpp
+  tests/game/forms/layout/LayoutPatternTest.cpp
+  tests/game/forms/layout/LayoutScreenTest.cpp
+  tests/game/forms/layout/LayoutWindowTest.cpp
+  tests/game/forms/templates/SaveSlotBaseTest.cpp
+  tests/game/forms/templates/TemplateWindowTest.cpp
+  tests/game/forms/widgets/NumImageTest.cpp
+  tests/game/forms/widgets/FormEditorInitializeTest.cpp
+  tests/game/forms/widgets/FormEditorPicturesTest.cpp
+  tests/game/forms/widgets/GraphManagerTest.cpp
+  tests/game/forms/widgets/KeyFocusHandOverTest.cpp
+  tests/game/forms/widgets/KeyFocusTest.cpp
+  tests/game/forms/widgets/KeyTouchTest.cpp
+  tests/game/forms/widgets/ScrollListKeyFocusTest.cpp
+  tests/game/forms/widgets/ScrollListTouchTest.cpp
+  tests/game/data/StringArrayStreamTest.cpp
+  tests/game/state/NoticesTest.cpp
+  tests/game/state/ScriptActionsTest.cpp
+  bench/framework/graphics/SebLookupBench.cpp
+  bench/framework/io/archive/AssetReaderBench.cpp
+  bench/framework/text/TextLayoutBench.cpp
+  bench/game/forms/ScreenBench.cpp
+  bench/game/forms/widgets/WidgetsBench.cpp
+  bench/platform/FontMeasureBench.cpp
+)
+
+#   ardel_unity(<target>)
+function(ardel_unity target)
+  if(NOT ARDEL_UNITY)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
+                        UNITY_BUILD_BATCH_SIZE ${ARDEL_UNITY_BATCH})
+  get_target_property(sources ${target} SOURCES)
+  foreach(source ${sources})
+    file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${source}")
+    if(relative IN_LIST ARDEL_UNITY_SKIP)
+      set_source_files_properties("${source}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
 # One static library per area. Sources are picked up from the area's folder, so
 # adding a file needs no change here; dependencies are named explicitly and follow
 # the order of the areas (docs/architecture.md). An area without sources yet is
@@ -43,6 +189,7 @@ function(ardel_library target)
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
     ardel_use_pch(${target} STD)
+    ardel_unity(${target})
   else()
     # An area of headers only so far.
     add_library(${target} INTERFACE)
@@ -72,6 +219,7 @@ function(ardel_tests target)
   target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   ardel_use_pch(${target} TEST)
+  ardel_unity(${target})
   gtest_discover_tests(${target}
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
     PROPERTIES ENVIRONMENT "ARDEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
