@@ -23,6 +23,7 @@
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/forms/surfaces/SurfaceManager.h"
 #include "game/map/services/MapLayoutServices.h"
+#include "game/state/services/SavePassServices.h"
 #include "game/main/AppIds.h"
 #include "game/main/AppRes.h"
 #include "game/main/BootForm.h"
@@ -30,7 +31,9 @@
 #include "game/main/Main.h"
 #include "game/main/MyConfig.h"
 #include "game/main/TitleForm.h"
+#include "game/map/MapSavePasses.h"
 #include "game/map/MapTownServices.h"
+#include "game/people/PeopleMapServices.h"
 #include "game/state/AppData.h"
 
 namespace ardel::game {
@@ -176,6 +179,8 @@ void AppSetup::InstallServices() {
   Service<RuDoviRediro::LibServices>::Install(std::make_shared<GameLib>());
   Service<MapLayoutServices>::Install(std::make_shared<MapLayouts>());
   MapTownServices::Install();
+  InstallMapSavePasses();
+  Service<MapServices>::Install(std::make_shared<PeopleMapServices>());
 }
 
 void AppSetup::RemoveServices() {
@@ -186,6 +191,8 @@ void AppSetup::RemoveServices() {
   Service<RuDoviRediro::LibServices>::Install(nullptr);
   Service<MapLayoutServices>::Install(nullptr);
   Service<TownServices>::Install(nullptr);
+  Service<SavePassServices>::Install(nullptr);
+  Service<MapServices>::Install(nullptr);
 }
 
 void AppSetup::Init(AppData& app) {
