@@ -40,6 +40,11 @@ set(ARDEL_UNITY_SKIP
   game/data/Data.cpp
   # Names or macros that clash with another file's of the same target
   # (scripts/unity_check.py).
+  bench/game/map/MapTickBench.cpp
+  game/people/Resident.cpp
+  game/people/Visit.cpp
+  game/town/GameFormRender.cpp
+  tests/game/state/KillSafetyTest.cpp
   framework/base/IntegerText.cpp
   framework/base/JDate.cpp
   framework/io/runtime/DialogButtons.cpp
