@@ -10,7 +10,7 @@
 #include "framework/graphics/seb/Seb.h"
 #include "framework/io/runtime/Log.h"
 #include "game/forms/services/LayoutResourceServices.h"
-#include "game/map/AppDraw.h"
+#include "game/state/AppDraw.h"
 #include "game/map/Map.h"
 #include "game/state/AppData.h"
 

@@ -9,6 +9,10 @@
 #include "game/data/EventTables.h"
 #include "game/state/BaseGame.h"
 
+namespace ardel::stage::ui {
+class Graphics;
+}  // namespace ardel::stage::ui
+
 namespace ardel::game {
 
 #define ARDEL_TUTORIAL_SAVED_FIELDS(X)                     \
@@ -25,6 +29,12 @@ class Tutorial : public BaseGame {
   static Tutorial* GetRunningTutorial();
   // Once per displayed frame: every step's update, in list order.
   static void Update();
+  // The running step's hint in its frame at (x, y), standing on y with
+  // anchor 64 (bottom); false, drawing nothing, when no step runs.
+  static bool Draw(stage::ui::Graphics& g, int32_t x, int32_t y, int32_t anchor);
+  // The frame's size: that of the hint frame sprite of the game pack.
+  static int32_t GetWidth();
+  static int32_t GetHeight();
 
  private:
   void _update();

@@ -11,7 +11,7 @@
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/seb/Seb.h"
 #include "game/forms/services/LayoutResourceServices.h"
-#include "game/map/AppDraw.h"
+#include "game/state/AppDraw.h"
 #include "game/map/Map.h"
 
 namespace ardel::game {

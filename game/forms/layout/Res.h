@@ -24,7 +24,7 @@ inline constexpr int16_t EVENT_MESSAGE = 0;
 }  // namespace RESEVENT_IMG
 
 namespace RESGAME_SEB {
-inline constexpr int16_t ICON_HOBBY = 0, ICON_PARAM = 12, ICON_PTS = 13, CHARA_WAIT = 56, CHARA_HISYO_DATA2 = 87, KIRAKIRA = 88;
+inline constexpr int16_t ICON_HOBBY = 0, ICON_PARAM = 12, ICON_PTS = 13, TUTORIAL = 15, CHARA_WAIT = 56, CHARA_HISYO_DATA2 = 87, KIRAKIRA = 88;
 }  // namespace RESGAME_SEB
 
 namespace RESGAME_IMG {

@@ -5,6 +5,20 @@
 #include "game/state/PopUp.h"
 #include "game/state/TownRevitalization.h"
 #include "game/state/Tutorial.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/base/Service.h"
+#include "framework/graphics/RecordingGraphics.h"
+#include "framework/graphics/pack/ResourcePack.h"
+#include "game/forms/layout/Res.h"
+#include "game/forms/services/LayoutResourceServices.h"
+#include "tests/framework/graphics/seb/SebBytes.h"
+#include "tests/framework/text/rich/TextLayoutFixture.h"
 #include "tests/game/state/EventFixture.h"
 
 namespace ardel::game::testing {
@@ -130,6 +144,80 @@ TEST_F(ProjectTest, APeriodZeroProjectNeverRuns) {
   EXPECT_FALSE(First().IsWorking());
   TownRevitalization::ExecuteHourlyEvent();
   EXPECT_TRUE(app_->popUpList_.empty());
+}
+
+}  // namespace
+}  // namespace ardel::game::testing
+
+namespace ardel::game::testing {
+namespace {
+
+// A game pack whose hint frame (sprite 15) is one 120 x 40 piece.
+class HintPack : public stage::ui::ResourcePack {
+ public:
+  HintPack() : ResourcePack(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr) {
+    seb.resize(Res::RESGAME_SEB::TUTORIAL + 1);
+    seb.back() = std::make_shared<stage::ui::Seb>(
+        stage::ui::testing::SebOf(1, {{stage::ui::testing::Key{.frame = 0, .tex = 0, .w = 120, .h = 40}}}));
+    seb.back()->Images = this;
+  }
+};
+
+class HintPacks : public LayoutResourceServices {
+ public:
+  std::shared_ptr<HintPack> pack = std::make_shared<HintPack>();
+  PackRef GetPack(PACK p) override { return p == PACK::GAME ? pack : nullptr; }
+};
+
+class TutorialDrawTest : public TutorialTest {
+ protected:
+  // The x and y of every drawing of `text`.
+  static std::vector<std::pair<float, float>> Drawn(const stage::ui::RecordingGraphics& g, const std::string& text) {
+    std::vector<std::pair<float, float>> at;
+    const std::string head = "DrawString(" + text + ",";
+    for (const auto& c : g.Calls()) {
+      if (c.rfind(head, 0) != 0) continue;
+      const size_t comma = c.find(',', head.size());
+      at.emplace_back(std::stof(c.substr(head.size())), std::stof(c.substr(comma + 1)));
+    }
+    return at;
+  }
+  void SetUp() override {
+    TutorialTest::SetUp();
+    stage::ui::Font::ResetGuiFonts();
+  }
+  void TearDown() override {
+    fonts_.reset();
+    stage::ui::Font::ResetGuiFonts();
+  }
+  ScopedService<LayoutResourceServices> packs_{std::make_shared<HintPacks>()};
+  // Glyphs of a fixed advance, so the text lays out as on a device.
+  std::optional<ScopedService<stage::ui::FontEngineServices>> fonts_{
+      std::in_place, std::make_shared<stage::ui::FixedAdvanceEngine>()};
+};
+
+// The hint's text stands 25 pixels into the frame, in size 8; standing the
+// frame on y (anchor 64) lifts everything by the frame's height.
+TEST_F(TutorialDrawTest, TheRunningStepsTextIsDrawnInItsFrame) {
+  EXPECT_EQ(Tutorial::GetWidth(), 120);
+  EXPECT_EQ(Tutorial::GetHeight(), 40);
+  stage::ui::RecordingGraphics idle;
+  EXPECT_FALSE(Tutorial::Draw(idle, 0, 200, 64)) << "no step runs yet";
+  EXPECT_TRUE(idle.Calls().empty());
+
+  auto step = Step(Rows({}), Rows({}));
+  step->text_ = u"Welcome home";
+  Add(step);
+  Tutorial::Update();
+  stage::ui::RecordingGraphics top, bottom;
+  ASSERT_TRUE(Tutorial::Draw(top, 10, 200, 0));
+  ASSERT_TRUE(Tutorial::Draw(bottom, 10, 200, 64));
+  const auto a = Drawn(top, "Welcome home"), b = Drawn(bottom, "Welcome home");
+  ASSERT_FALSE(a.empty());
+  ASSERT_EQ(a.size(), b.size());
+  EXPECT_NEAR(a[0].first, 35, 0.01);
+  EXPECT_NEAR(a[0].second - b[0].second, 40, 0.01);
+  EXPECT_NE(std::find(top.Calls().begin(), top.Calls().end(), "PushFont(8)"), top.Calls().end());
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // rows, the straight glide.
 #include <gtest/gtest.h>
 
-#include "game/map/AppDraw.h"
+#include "game/state/AppDraw.h"
 #include "game/state/AppData.h"
 
 namespace ardel::game {

@@ -1,10 +1,12 @@
-// The shared drawing operations: sprite parts, digit numbers, the tint,
-// sprite anchors and the straight glide.
-#include "game/map/AppDraw.h"
+// The shared drawing operations: sprite parts, digit numbers, text in a
+// box, the tint, sprite anchors and the straight glide.
+#include "game/state/AppDraw.h"
 
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/seb/Seb.h"
+#include "framework/text/Language.h"
+#include "framework/text/rich/TextLayout.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/state/AppData.h"
 
@@ -35,11 +37,27 @@ void AppDraw::DrawSeb(Graphics& g, float x, float y, Seb* seb, const ImageRef& i
   DrawImage(g, sp, img, x, y);
 }
 
-std::optional<POS> AppDraw::GetTransPosOnSeb(Seb* seb, int32_t frame, int32_t layer) {
+std::optional<AppDraw::TransPos> AppDraw::GetTransPosOnSeb(Seb* seb, int32_t frame, int32_t layer) {
   if (seb == nullptr || layer < 0 || layer >= seb->GetLayersNum()) return std::nullopt;
   const int32_t* sp = seb->GetSprite(frame, layer);
   if (sp == nullptr) return std::nullopt;
-  return POS{sp[Seb::SP_TRANS_X], sp[Seb::SP_TRANS_Y]};
+  return TransPos{sp[Seb::SP_TRANS_X], sp[Seb::SP_TRANS_Y]};
+}
+
+void AppDraw::DrawTextLayout(Graphics& g, const String& text, float x, float y, float w, float h, int32_t size,
+                             int32_t color, int32_t anchor, bool isTextLayout, int32_t linespace, bool thaiLarger) {
+  using stage::util::Language;
+  using stage::util::Languages;
+  if (!isTextLayout && thaiLarger && Language::GetLanguage() == Languages::Thai) size += 4;
+  g.PushFont(size);
+  if (isTextLayout) {
+    stage::ui::TextLayout::Draw(g, text, x, y, w, h, color, linespace, anchor, false);
+  } else {
+    const float px = (anchor & ANCHOR_CENTER) != 0 ? x + w / 2 : (anchor & ANCHOR_RIGHT) != 0 ? x + w : x;
+    const float py = (anchor & ANCHOR_MIDDLE) != 0 ? y + h / 2 : (anchor & ANCHOR_BOTTOM) != 0 ? y + h : y;
+    stage::ui::TextLayout::Draw(g, text, px, py, color, anchor, false);
+  }
+  g.PopFont();
 }
 
 int32_t AppDraw::NumFrame(int32_t sebId, char16_t c, bool& ownWidth) {

@@ -1,8 +1,8 @@
-// The small drawing operations the town's renderer, the map and the screens
-// share: one part of a sprite frame, numbers made of digit sprites, the
+// The small drawing operations of the game state object that the town's
+// renderer, the map, the screens and the state's own notices share: one part
+// of a sprite frame, numbers made of digit sprites, text in a box, the
 // evening and night tint, anchor points stored in sprite frames, and the
-// straight glide of the cursor. They live with the map because the map draws
-// its cells with them and the town screen and the people sit above it.
+// straight glide of the cursor.
 #pragma once
 
 #include <array>
@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "framework/base/String.h"
-#include "game/map/Pos.h"
 
 namespace ardel::stage::ui {
 class Graphics;
@@ -59,7 +58,18 @@ class AppDraw {
   // flipped as the record says for this draw only.
   static void DrawImage(Graphics& g, const int32_t* sp, const ImageRef& img, float x, float y);
   // The anchor offset of part `layer` of the frame, or none.
-  static std::optional<POS> GetTransPosOnSeb(stage::ui::Seb* seb, int32_t frame, int32_t layer);
+  struct TransPos {
+    int32_t X = 0, Y = 0;
+  };
+  static std::optional<TransPos> GetTransPosOnSeb(stage::ui::Seb* seb, int32_t frame, int32_t layer);
+
+  // `text` in the box (x, y, w, h) in font size `size` and colour `color`,
+  // placed by `anchor`: laid out over lines with `linespace` extra spacing
+  // when `isTextLayout`, else one line drawn at the box's anchor point, its
+  // size 4 larger for Thai while `thaiLarger` (the town screen on top).
+  static void DrawTextLayout(Graphics& g, const String& text, float x, float y, float w, float h, int32_t size,
+                             int32_t color, int32_t anchor, bool isTextLayout, int32_t linespace,
+                             bool thaiLarger = false);
 
   // One glyph of a number: the sheet's frame and where it goes.
   struct NumGlyph {
