@@ -27,11 +27,6 @@ constexpr int32_t SEB_ROAD = 0, IMG_ROAD_HIGHT = 374;
 constexpr int32_t SEB_CLOUD = 54, IMG_CLOUD = 395;
 constexpr int32_t PART_WINDOWS = 28;
 
-Seb* SebOf(const PackRef& pack, int32_t id) {
-  if (pack == nullptr || id < 0 || static_cast<size_t>(id) >= pack->seb.size()) return nullptr;
-  return pack->seb[static_cast<size_t>(id)].get();
-}
-
 LayoutResourceServices::ImageRef ImageOf(const PackRef& pack, int32_t id) {
   return pack == nullptr || id < 0 ? nullptr : pack->GetImage(id);
 }
@@ -55,7 +50,7 @@ void Map::Draw(Graphics& g, int32_t modelType, int32_t modelId, int32_t xi, int3
         imgId = IMG_RIVER_RAIN;
       }
     }
-    Seb* seb = SebOf(pack, model->seb_ + (isTop ? chip.turn_ : 0));
+    Seb* seb = AppDraw::SebOf(pack, model->seb_ + (isTop ? chip.turn_ : 0));
     const auto img = ImageOf(pack, imgId);
 
     const float x = static_cast<float>(offX + chip.drawX_ + 24);
@@ -68,9 +63,9 @@ void Map::Draw(Graphics& g, int32_t modelType, int32_t modelId, int32_t xi, int3
 
     if (!isTop) {
       if (chip.location_ != -1) {
-        AppDraw::DrawSeb(g, x, y, SebOf(pack, SEB_CLOUD), ImageOf(pack, IMG_CLOUD), 0, 0);
+        AppDraw::DrawSeb(g, x, y, AppDraw::SebOf(pack, SEB_CLOUD), ImageOf(pack, IMG_CLOUD), 0, 0);
       } else if (drawTownState_ == DRAW_STATE_CHANGE_LAYER && chip.layer_ >= 1) {
-        AppDraw::DrawSeb(g, x, y, SebOf(pack, SEB_ROAD), ImageOf(pack, IMG_ROAD_HIGHT), 0, chip.layer_);
+        AppDraw::DrawSeb(g, x, y, AppDraw::SebOf(pack, SEB_ROAD), ImageOf(pack, IMG_ROAD_HIGHT), 0, chip.layer_);
       } else {
         AppDraw::DrawSeb(g, x, y, seb, img, frame, layer);
         if (model->IsModelCategory(ChipModelData::CATEGORY::SEA)) AppDraw::DrawSeb(g, x, y, seb, img, frame, layer + 1);
@@ -104,7 +99,7 @@ std::optional<POS> Map::GetPosition(int32_t posX, int32_t posY, int32_t index, i
   if (model == nullptr) return std::nullopt;
   const PackRef pack = LayoutResourceServices::Get()->GetPack(LayoutResourceServices::PACK::CHIPS);
   const int32_t sebId = (chip.isBack() && model->rotateSeb_ != -1 ? model->rotateSeb_ : model->seb_) + chip.turn_;
-  const auto offset = AppDraw::GetTransPosOnSeb(SebOf(pack, sebId), model->frame_, index + layer);
+  const auto offset = AppDraw::GetTransPosOnSeb(AppDraw::SebOf(pack, sebId), model->frame_, index + layer);
   if (!offset) {
     stage::util::Log::Info(u"[ERR] POSITION ERROR_MODELID_" + FormatInt(model->id_) + u"_SEB_" +
                            FormatInt(sebId) + u"_FRAME_" + FormatInt(model->frame_) + u"_LAYER_" +

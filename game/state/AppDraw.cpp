@@ -8,6 +8,7 @@
 #include "framework/text/Language.h"
 #include "framework/text/rich/TextLayout.h"
 #include "game/forms/services/LayoutResourceServices.h"
+#include "game/forms/widgets/ResourceManagerExtension.h"
 #include "game/state/AppData.h"
 
 namespace ardel::game {
@@ -35,6 +36,10 @@ void AppDraw::DrawSeb(Graphics& g, float x, float y, Seb* seb, const ImageRef& i
   const int32_t* sp = seb->GetSprite(frame, layer);
   if (sp == nullptr || sp[Seb::SP_TEX_ID] < 0) return;
   DrawImage(g, sp, img, x, y);
+}
+
+Seb* AppDraw::SebOf(const std::shared_ptr<stage::ui::ResourcePack>& pack, int32_t id) {
+  return pack ? RuDoviRediro::ResourceManagerExtension::SebOf(*pack, id) : nullptr;
 }
 
 std::optional<AppDraw::TransPos> AppDraw::GetTransPosOnSeb(Seb* seb, int32_t frame, int32_t layer) {

@@ -57,6 +57,8 @@ class AppDraw {
   // One part record: its source region of `img` at (x, y) plus its offset,
   // flipped as the record says for this draw only.
   static void DrawImage(Graphics& g, const int32_t* sp, const ImageRef& img, float x, float y);
+  // Sprite animation `id` of a pack, or null (no pack, no such number).
+  static stage::ui::Seb* SebOf(const std::shared_ptr<stage::ui::ResourcePack>& pack, int32_t id);
   // The anchor offset of part `layer` of the frame, or none.
   struct TransPos {
     int32_t X = 0, Y = 0;

@@ -45,8 +45,7 @@ namespace {
 
 // The hint frame's sprite in the game pack, or null.
 stage::ui::Seb* HintFrame(const std::shared_ptr<stage::ui::ResourcePack>& pack) {
-  const auto id = static_cast<size_t>(Res::RESGAME_SEB::TUTORIAL);
-  return pack && id < pack->seb.size() ? pack->seb[id].get() : nullptr;
+  return AppDraw::SebOf(pack, Res::RESGAME_SEB::TUTORIAL);
 }
 
 stage::ui::Seb* HintFrame() {

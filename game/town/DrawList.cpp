@@ -21,11 +21,6 @@ namespace {
 using stage::ui::Seb;
 using PACK = LayoutResourceServices::PACK;
 
-Seb* SebOf(const LayoutResourceServices::PackRef& pack, int32_t id) {
-  if (pack == nullptr || id < 0 || static_cast<size_t>(id) >= pack->seb.size()) return nullptr;
-  return pack->seb[static_cast<size_t>(id)].get();
-}
-
 }  // namespace
 
 DrawList::DrawList() {
@@ -83,7 +78,7 @@ void DrawList::DrawRecord(Graphics& g, const Record& r) {
   switch (r[GOBJP_TYPE]) {
     case GOBJTYPE_HUMAN: {
       const auto pack = resources->GetPack(PACK::HUMAN);
-      Seb* seb = SebOf(pack, r[GOBJP_SEB]);
+      Seb* seb = AppDraw::SebOf(pack, r[GOBJP_SEB]);
       if (seb == nullptr) return;
       const int32_t count = seb->GetMaxFrame();
       const int32_t frame = count == 0 ? r[GOBJP_FRAME] : r[GOBJP_FRAME] % count;
@@ -95,7 +90,7 @@ void DrawList::DrawRecord(Graphics& g, const Record& r) {
     case GOBJTYPE_CHIPMODEL: {
       const auto pack = resources->GetPack(PACK::CHIPS);
       if (render) g.SetRenderMode(1, 159, 96);
-      if (pack != nullptr) AppDraw::DrawSeb(g, x, y, SebOf(pack, r[GOBJP_SEB]), pack->GetImage(r[GOBJP_ID]), r[GOBJP_FRAME], 0);
+      if (pack != nullptr) AppDraw::DrawSeb(g, x, y, AppDraw::SebOf(pack, r[GOBJP_SEB]), pack->GetImage(r[GOBJP_ID]), r[GOBJP_FRAME], 0);
       if (render) g.SetRenderMode(0, 255, 0);
       return;
     }
@@ -110,7 +105,7 @@ void DrawList::DrawRecord(Graphics& g, const Record& r) {
     }
     case GOBJTYPE_GAME: {
       const auto pack = resources->GetPack(PACK::GAME);
-      Seb* seb = SebOf(pack, r[GOBJP_SEB]);
+      Seb* seb = AppDraw::SebOf(pack, r[GOBJP_SEB]);
       if (seb == nullptr) return;
       if (render) g.PushRenderMode(1, 159, 96);
       seb->DrawFrame(g, x, y, seb->img(), r[GOBJP_FRAME], r[GOBJP_LAYER]);

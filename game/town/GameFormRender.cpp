@@ -24,17 +24,12 @@ namespace {
 using stage::ui::Seb;
 using PACK = LayoutResourceServices::PACK;
 
-Seb* SebOf(const LayoutResourceServices::PackRef& pack, int32_t id) {
-  if (pack == nullptr || id < 0 || static_cast<size_t>(id) >= pack->seb.size()) return nullptr;
-  return pack->seb[static_cast<size_t>(id)].get();
-}
-
 // The frame of a model: the screen's frame wrapped to the sheet for an
 // animated model, else the model's own.
 int32_t ModelFrame(const ChipModelData& model, int32_t sebId, int32_t screenFrame) {
   if (!model.move_) return model.frame_;
   const auto pack = LayoutResourceServices::Get()->GetPack(PACK::CHIPS);
-  Seb* seb = SebOf(pack, sebId);
+  Seb* seb = AppDraw::SebOf(pack, sebId);
   const int32_t count = seb == nullptr ? 0 : seb->GetMaxFrame();
   return count <= 0 ? screenFrame : screenFrame % count;
 }
@@ -101,7 +96,7 @@ bool GameForm::RenderGameScreen(Graphics& g, stage::ui::Offscreen* offscreen) {
 
   // The sea behind everything, stretched over the visible map.
   const auto game = LayoutResourceServices::Get()->GetPack(PACK::GAME);
-  if (Seb* sea = SebOf(game, RESGAME_SEB_BG_SEA)) {
+  if (Seb* sea = AppDraw::SebOf(game, RESGAME_SEB_BG_SEA)) {
     const bool tint = !isFocus_ && state_ == STATE_MAIN && !app.IsActivityTime();
     const auto& b = AppDraw::GetBrightness(list.timeZone_);
     if (tint) g.PushBlendMode(Graphics::BLEND_LIGHT, b[0], b[1], b[2], b[3]);
