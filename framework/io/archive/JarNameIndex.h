@@ -101,7 +101,8 @@ class JarNameIndex {
  private:
   // Compared as bytes: the units' own comparison goes one by one.
   static bool SameUnits(std::u16string_view a, std::u16string_view b) {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
+    // (An empty view may hold no pointer, which memcmp must not see.)
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0);
   }
 
   void Place(uint32_t tag, uint32_t slotPosition) {

@@ -53,6 +53,20 @@ TEST(JarNameIndexTest, FindsWhatAPlainMapFinds) {
   }
 }
 
+// An empty name may come as a view without a pointer (a missing text): it
+// finds the empty entry, and only it.
+TEST(JarNameIndexTest, AnEmptyNameWithoutAPointerFindsTheEmptyEntry) {
+  const std::vector<std::u16string> names{u"a", u""};
+  JarNameIndex index;
+  auto keyOf = [&](uint32_t position) { return std::u16string_view(names[position]); };
+  const std::u16string_view none;
+  ASSERT_EQ(none.data(), nullptr);
+  EXPECT_EQ(index.Find(none, JarNameHash(none), keyOf), -1);
+  for (uint32_t i = 0; i < names.size(); ++i) index.Add(JarNameHash(names[i]), i);
+  EXPECT_EQ(index.Find(none, JarNameHash(none), keyOf), 1);
+  EXPECT_EQ(index.Find(u"a", JarNameHash(u"a"), keyOf), 0);
+}
+
 // Names that differ in one unit anywhere, or only in length, hash apart.
 TEST(JarNameHashTest, NamesThatDifferAnywhereHashApart) {
   const std::u16string base = u"drawable-hdpi/japanese.lproj/pack12/entry1234.png";
