@@ -279,7 +279,7 @@ void BootForm::Run() {
       return;
     }
     const int64_t paused = ClosingPause([this](int32_t ms) { return Pause(ms); },
-                                        [] { return Canvas::GetInstance()->CheckKeyPulse(Canvas::KEY_SELECT); });
+                                        [this] { return decided_.exchange(false); });
     if (paused < 0) return;
     ChangeState(STATE_FINISH);
   } catch (const LoadCancelled&) {
@@ -385,6 +385,7 @@ bool BootForm::Update() {
     bootSub_->Update();
   }
   auto canvas = Canvas::GetInstance();
+  if (loading_.load() && canvas->CheckKeyPulse(Canvas::KEY_SELECT)) decided_.store(true);
   if (canvas->CheckKeyPulse(Canvas::KEY_1)) Config::SHOW_DEBUG = !Config::SHOW_DEBUG;
   frame_.store((frame_.load() + 1) % 16);
   const int32_t state = state_.load();

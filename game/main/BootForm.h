@@ -102,6 +102,9 @@ class BootForm : public MyFormBase {
   std::atomic<bool> loading_{false};
   // Set when the program quits while the loader runs.
   std::atomic<bool> cancel_{false};
+  // Set by the UI thread when decide is pressed while loading; the loader's
+  // closing pause reads it (the keys belong to the UI thread).
+  std::atomic<bool> decided_{false};
   int64_t oldUpdateTime_ = 0;
   bool formEditorReady_ = false;
   bool frameworkDialogShown_ = false;
