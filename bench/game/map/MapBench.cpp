@@ -15,7 +15,7 @@
 
 #include "PeerRatio.h"
 #include "bench/framework/base/AllocationCount.h"
-#include "bench/game/data/BundledTables.h"
+#include "bench/game/map/BenchTown.h"
 #include "game/data/Data.h"
 #include "game/data/LibRandom.h"
 #include "game/map/ChipModel.h"
@@ -27,30 +27,13 @@ namespace {
 using namespace ardel;
 using namespace ardel::game;
 
-constexpr int32_t GRASS = 0, ROAD = 1;
-constexpr int32_t CAFE = 3000, FLOWER_BED = 8000;
+using ardel::bench::CAFE;
+using ardel::bench::FLOWER_BED;
+using ardel::bench::GRASS;
+using ardel::bench::ROAD;
+using ardel::bench::RoadNetwork;
 
-// A grid of grass with a road on every fourth row and column.
-std::string RoadNetwork(int32_t n) {
-  std::string text = std::to_string(n) + "\t" + std::to_string(n) + "\n";
-  for (int32_t y = 0; y < n; ++y) {
-    for (int32_t x = 0; x < n; ++x) {
-      text += std::to_string(x % 4 == 0 || y % 4 == 0 ? ROAD : GRASS) + "\t-1,-1\t0\t0\t-1\t0\n";
-    }
-  }
-  return text;
-}
-
-void NewGame() {
-  ardel::bench::LoadBundledTables();
-  AppData& app = AppData::Create();
-  for (const auto& p : Data::GetInstance().chipModelData().Slots()) {
-    if (!p) continue;
-    auto m = std::make_shared<ChipModel>();
-    m->Init(p);
-    app.chipModelList_.push_back(m);
-  }
-}
+void NewGame() { ardel::bench::NewGameWithTypes(); }
 
 // The road network made cell by cell: the layout format stops at 100 x 100.
 std::shared_ptr<Map> NetworkMap(int32_t n) {
@@ -191,14 +174,7 @@ std::shared_ptr<Map> BonusTown() {
   cafe.isAreaBonusReceive_ = true;
   cafe.bootAreaBonus_ = Array<int32_t>{10, 10, 10};
   ChipModelData::GetData(FLOWER_BED).areaBonusRange_ = 10;
-  int32_t placed = 0;
-  for (int32_t y = 1; y < 40 && placed < 300; ++y) {
-    for (int32_t x = 1; x < 40 && placed < 300; ++x) {
-      if (x % 4 == 0 || y % 4 == 0 || (x + y) % 2 == 0) continue;
-      map->Build(POS(x, y), 0, CAFE, false, 0, 0, false, false);
-      ++placed;
-    }
-  }
+  ardel::bench::PlaceCafes(*map, 40, 300);
   map->FinalSetTopModelId(false);
   return map;
 }

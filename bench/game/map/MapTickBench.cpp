@@ -9,7 +9,7 @@
 #include <string>
 
 #include "bench/framework/base/AllocationCount.h"
-#include "bench/game/data/BundledTables.h"
+#include "bench/game/map/BenchTown.h"
 #include "game/data/Data.h"
 #include "game/data/LibRandom.h"
 #include "game/map/ChipModel.h"
@@ -22,41 +22,14 @@ namespace {
 using namespace ardel;
 using namespace ardel::game;
 
-constexpr int32_t GRASS = 0, ROAD = 1;
-constexpr int32_t CAFE = 3000;
-
-std::string RoadNetwork(int32_t n) {
-  std::string text = std::to_string(n) + "\t" + std::to_string(n) + "\n";
-  for (int32_t y = 0; y < n; ++y) {
-    for (int32_t x = 0; x < n; ++x) {
-      text += std::to_string(x % 4 == 0 || y % 4 == 0 ? ROAD : GRASS) + "\t-1,-1\t0\t0\t-1\t0\n";
-    }
-  }
-  return text;
-}
-
 std::shared_ptr<Map> Town(int32_t walkers) {
-  ardel::bench::LoadBundledTables();
-  AppData& app = AppData::Create();
-  for (const auto& p : Data::GetInstance().chipModelData().Slots()) {
-    if (!p) continue;
-    auto m = std::make_shared<ChipModel>();
-    m->Init(p);
-    app.chipModelList_.push_back(m);
-  }
+  AppData& app = bench::NewGameWithTypes();
   app.fever_ = std::make_shared<Fever>();
   app.SetSaveI(AppData::SAVEI_HOUR, 1);
   auto map = std::make_shared<Map>();
   app.mapList_.push_back(map);
-  map->Init(nullptr, RoadNetwork(64));
-  int32_t placed = 0;
-  for (int32_t y = 1; y < 64 && placed < 300; ++y) {
-    for (int32_t x = 1; x < 64 && placed < 300; ++x) {
-      if (x % 4 == 0 || y % 4 == 0 || (x + y) % 2 == 0) continue;
-      map->Build(POS(x, y), 0, CAFE, false, 0, 0, false, false);
-      ++placed;
-    }
-  }
+  map->Init(nullptr, bench::RoadNetwork(64));
+  bench::PlaceCafes(*map, 64, 300);
   map->FinalSetTopModelId(false);
   map->RecomputeAllBonuses();
   LibRandom::SetRandSeed(7);
