@@ -17,6 +17,7 @@
 #include "game/state/Shop.h"
 #include "game/state/TownRank.h"
 #include "game/state/TownRevitalization.h"
+#include "game/state/services/ScreenRegistry.h"
 #include "game/state/services/ScriptScreenServices.h"
 #include "game/state/services/TownServices.h"
 
@@ -26,30 +27,42 @@ using T = Script::Type;
 
 // ---- Default screen answers ----
 
+// A reward screen credits its amount when it is made; while none is
+// registered, the default answer credits it and records the request.
+
 ScriptScreenServices::FormRef ScriptScreenServices::PushPropertyReward(int32_t propertyType, int64_t amount) {
+  ScreenRequest request{String(u"SubFormGetSub"), {propertyType, amount}, String()};
+  if (ScreenRegistry::Find(request.name)) return ScreenRegistry::MakeAndPush(request);
   AppData& app = AppData::GetInstance();
   if (propertyType == AppData::PROPERTY_TYPE::MONEY) {
     app.AddMoney(amount, false);
   } else {
     app.AddProperty(propertyType, static_cast<int32_t>(std::clamp<int64_t>(amount, INT32_MIN, INT32_MAX)));
   }
-  return Record(ScreenRequest{String(u"SubFormGetSub"), {propertyType, amount}, String()});
+  return Record(std::move(request));
 }
 
 ScriptScreenServices::FormRef ScriptScreenServices::PushItemReward(int32_t itemIndex, int32_t count) {
+  ScreenRequest request{String(u"SubFormGetSub"), {-1, itemIndex, count}, String()};
+  if (ScreenRegistry::Find(request.name)) return ScreenRegistry::MakeAndPush(request);
   AppData& app = AppData::GetInstance();
   if (itemIndex >= 0 && itemIndex < static_cast<int32_t>(app.itemList_.size()) && app.itemList_[itemIndex]) {
     app.itemList_[itemIndex]->AddHaveNum(count);
   }
-  return Record(ScreenRequest{String(u"SubFormGetSub"), {-1, itemIndex, count}, String()});
+  return Record(std::move(request));
 }
 
 ScriptScreenServices::FormRef ScriptScreenServices::PushChipModelReward(int32_t chipModelId, int32_t count) {
+  ScreenRequest request{String(u"SubFormGetChipModelSub"), {chipModelId, count}, String()};
+  if (ScreenRegistry::Find(request.name)) return ScreenRegistry::MakeAndPush(request);
   TownServices::Get()->AddChipModelStock(chipModelId, count);
-  return Record(ScreenRequest{String(u"SubFormGetChipModelSub"), {chipModelId, count}, String()});
+  return Record(std::move(request));
 }
 
-ScriptScreenServices::FormRef ScriptScreenServices::Push(const ScreenRequest& request) { return Record(request); }
+ScriptScreenServices::FormRef ScriptScreenServices::Push(const ScreenRequest& request) {
+  if (ScreenRegistry::Find(request.name)) return ScreenRegistry::MakeAndPush(request);
+  return Record(request);
+}
 
 // ---- The rows ----
 

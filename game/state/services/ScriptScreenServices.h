@@ -1,9 +1,10 @@
 // The screens that action rows and the menu open, as the game state asks for
 // them: each request makes the screen and pushes it directly above the form
 // being run, and answers the screen (none when it is not made). The reward
-// screens credit their amount when they are made. The screens install their
-// own answers; until a screen exists its request still credits what the
-// screen would credit, is recorded by its class name and answers none.
+// screens credit their amount when they are made. Each screen registers its
+// maker by class name (ScreenRegistry); until a screen is registered its
+// request still credits what the screen would credit, is recorded by its
+// class name and answers none.
 #pragma once
 
 #include <cstdint>

@@ -1,0 +1,61 @@
+// The name-to-maker table of the screens the game state opens.
+#include "game/state/services/ScreenRegistry.h"
+
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "game/forms/services/ScreenHostServices.h"
+
+namespace ardel::game {
+
+namespace {
+
+struct Table {
+  std::mutex lock;
+  std::map<std::u16string, ScreenRegistry::Maker> makers;
+};
+
+Table& TheTable() {
+  static Table table;
+  return table;
+}
+
+}  // namespace
+
+void ScreenRegistry::Register(const String& name, Maker maker) {
+  Table& t = TheTable();
+  std::lock_guard<std::mutex> hold(t.lock);
+  if (maker) {
+    t.makers[name.OrEmpty()] = std::move(maker);
+  } else {
+    t.makers.erase(name.OrEmpty());
+  }
+}
+
+ScreenRegistry::Maker ScreenRegistry::Find(const String& name) {
+  Table& t = TheTable();
+  std::lock_guard<std::mutex> hold(t.lock);
+  auto it = t.makers.find(name.OrEmpty());
+  return it == t.makers.end() ? Maker() : it->second;
+}
+
+ScreenRegistry::FormRef ScreenRegistry::MakeAndPush(const ScreenRequest& request) {
+  Maker maker = Find(request.name);
+  if (!maker) return nullptr;
+  FormRef form = maker(request);
+  if (!form) return nullptr;
+  auto host = surface::ScreenHostServices::Get();
+  FormRef below = host->CurrentForm();
+  if (!below) below = host->TopForm();
+  if (below) below->Push(form);
+  return form;
+}
+
+void ScreenRegistry::Clear() {
+  Table& t = TheTable();
+  std::lock_guard<std::mutex> hold(t.lock);
+  t.makers.clear();
+}
+
+}  // namespace ardel::game
