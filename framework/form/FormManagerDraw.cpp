@@ -19,7 +19,9 @@
 namespace ardel::stage::form {
 
 void FormManagerBase::OnDraw() {
-  if (formStack_.empty()) return;
+  // During a background change the stack is the change's thread's; the
+  // repaint shows the change overlay without reading it.
+  if (!asyncRunning_.load(std::memory_order_acquire) && formStack_.empty()) return;
   std::shared_ptr<ui::Canvas> canvas = ui::Canvas::GetInstance();
   if (IsFormChanging()) {
     canvas->SetSoftLabel(String::Empty(), String::Empty(), String(), String());
@@ -80,7 +82,7 @@ void FormManagerBase::OnDraw() {
       ui::Image::UnuseExpirationImages();
     }
   }
-  FormRef top = GetTopForm();
+  FormRef top = asyncRunning_.load(std::memory_order_acquire) ? nullptr : GetTopForm();
   if (top && top->formProcMode_ != MODE_INIT && top->formProcMode_ != MODE_FINISH) {
     top->formProcMode_ = MODE_PREUPDATE;
   }

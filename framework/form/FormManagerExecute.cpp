@@ -101,6 +101,9 @@ void FormManagerBase::ProcWait() {
 }
 
 bool FormManagerBase::CheckInitOrFinish() const {
+  // While a background change runs, the stack is its thread's: the loop
+  // neither reads nor changes it until the change is over.
+  if (asyncRunning_.load(std::memory_order_acquire)) return false;
   return std::any_of(formStack_.begin(), formStack_.end(), [](const FormRef& f) {
     return f->formProcMode_ == MODE_FINISH || f->formProcMode_ == MODE_INIT;
   });
@@ -246,7 +249,7 @@ bool FormManagerBase::Execute() {
   while (!PassExecute()) {
   }
   endUpdateTime_ = ui::ShellClock::Now();
-  endUpdateForm_ = GetTopForm();
+  endUpdateForm_ = asyncRunning_.load(std::memory_order_acquire) ? nullptr : GetTopForm();
   if (endUpdateForm_ &&
       (endUpdateForm_->formProcMode_ == MODE_INIT || endUpdateForm_->formProcMode_ == MODE_FINISH)) {
     endUpdateForm_ = nullptr;
@@ -292,7 +295,9 @@ void FormManagerBase::RunReservedSave(system::OnlineShellServices& online) {
 bool FormManagerBase::PassBody() {
   loopThread_.store(std::this_thread::get_id());
   // An empty stack goes on only for the in-frame message dialog.
-  if (formStack_.empty() && !(Config::GUI_DIALOG && ui::Dialog::Current())) return true;
+  if (!asyncRunning_.load(std::memory_order_acquire) && formStack_.empty() &&
+      !(Config::GUI_DIALOG && ui::Dialog::Current()))
+    return true;
   ui::IApplication* app = ui::IApplication::GetCurrentApp();
   auto quitting = [&] { return termination_.load() || (app && app->IsTermination()); };
   if (quitting()) {
@@ -325,7 +330,7 @@ bool FormManagerBase::PassBody() {
   std::shared_ptr<SaveRecorderServices> recorder = Service<SaveRecorderServices>::Installed();
   if (recorder) recorder->Lock();
 
-  if (resume_ && !formStack_.empty()) {
+  if (resume_ && !asyncRunning_.load(std::memory_order_acquire) && !formStack_.empty()) {
     FormRef top = GetTopForm();
     currentForm_ = top;
     ScopeExit clear{[this] { currentForm_ = nullptr; }};
@@ -405,7 +410,7 @@ bool FormManagerBase::PassBody() {
   }
   if (!skipUpdate && !formStack_.empty()) {
     for (;;) {
-      if (formStack_.empty()) break;
+      if (asyncRunning_.load(std::memory_order_acquire) || formStack_.empty()) break;
       FormRef form = GetTopForm();
       if (form->formProcMode_ == MODE_PREUPDATE) {
         DispatchTouches();
