@@ -45,6 +45,8 @@ constexpr int64_t MAX_GUARD_MILLIS = 10000;
 }  // namespace
 
 Canvas::Canvas() {
+  // The editor reads its own pad mapping once, as the canvas is made.
+  if (Config::STAGE_EDITOR) editorPad_ = std::make_unique<EditorPad>(EditorPad::Load());
   // The key rows: the first code of a row names it.
   for (int32_t n = 0; n <= 9; ++n) validKeys_.push_back({KEYCODE_KEYPAD0 + n, u'0' + n});
   validKeys_.push_back({42});

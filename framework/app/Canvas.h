@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "framework/app/CanvasController.h"
+#include "framework/app/EditorPad.h"
 #include "framework/app/Keypad.h"
 #include "framework/app/PointerInput.h"
 #include "framework/app/services/AdViewServices.h"
@@ -342,6 +343,10 @@ class Canvas : public CanvasServices, public CanvasController {
 
   std::vector<std::vector<int32_t>> validKeys_;
   std::vector<bool> onValidKeys_;
+  // The editor's pad mapping (editor host only): a row is also pressed by
+  // the pad button its role names.
+  std::unique_ptr<EditorPad> editorPad_;
+  bool EditorPadPressesRow(int32_t first);
 
   std::array<String, 4> softLabel_{String::Empty(), String::Empty(), String(), String()};
   std::array<String, 4> showSoftLabel_{String::Empty(), String::Empty(), String(), String()};

@@ -62,6 +62,7 @@ int32_t Canvas::GetKeyID(int32_t keyCode) {
 void Canvas::Decide() {
   SettleInputDevice();
   Keypad::InvalidKeyRepeat = false;
+  if (editorPad_) editorPad_->Update();
   // The wheel's lock to a dialog ends with the dialog or with any other input.
   if (verticalWheelScrollLock_) {
     std::shared_ptr<FormStackServices> forms = Service<FormStackServices>::Get();
@@ -133,6 +134,32 @@ bool Canvas::ControllerPressesRow(int32_t first) {
   }
 }
 
+bool Canvas::EditorPadPressesRow(int32_t first) {
+  if (!editorPad_) return false;
+  const EditorPad& pad = *editorPad_;
+  const String* role = nullptr;
+  if (first == KEYCODE_BACKSPACE) {
+    role = &pad.B;
+  } else if (first == u'z' || first == KEYCODE_LSHIFT || first == KEYCODE_LCTRL) {
+    role = &pad.L;
+  } else if (first == u'x' || first == KEYCODE_RSHIFT || first == KEYCODE_RCTRL) {
+    role = &pad.R;
+  } else if (first >= KEYCODE_KEYPAD0 && first <= KEYCODE_KEYPAD0 + 9) {
+    role = &pad.Num[first - KEYCODE_KEYPAD0];
+  } else if (first == KEYCODE_KEYPAD_ENTER) {
+    role = &pad.A;
+  } else if (first == KEYCODE_UP) {
+    role = &pad.Up;
+  } else if (first == KEYCODE_RIGHT) {
+    role = &pad.Right;
+  } else if (first == KEYCODE_DOWN) {
+    role = &pad.Down;
+  } else if (first == KEYCODE_LEFT) {
+    role = &pad.Left;
+  }
+  return role && pad.GetKey(*role);
+}
+
 void Canvas::DecideRow(size_t row) {
   const std::vector<int32_t>& codes = validKeys_[row];
   const bool chord = (KInput::GetKey(KEYCODE_LSHIFT) && KInput::GetKey(KEYCODE_LCTRL)) ||
@@ -190,6 +217,10 @@ void Canvas::DecideRow(size_t row) {
       }
       break;
     }
+  }
+  if (!pressed && EditorPadPressesRow(codes[0])) {
+    pressed = true;
+    ++pressKeyboardCount_;
   }
   if (!pressed && ControllerPressesRow(codes[0])) pressed = true;
   beginPhysicalInput_ = true;

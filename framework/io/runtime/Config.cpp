@@ -58,13 +58,6 @@ std::string OsDescription() {
   return std::string("Unix ") + u.release;
 }
 
-// The user's application-data folder: $XDG_CONFIG_HOME, else ~/.config.
-std::string ApplicationDataFolder() {
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) return xdg;
-  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.config";
-  return std::string();
-}
-
 bool IsSpace(char16_t c) { return c == u' ' || c == u'\t'; }
 bool IsAsciiAlnum(char16_t c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 
@@ -268,6 +261,12 @@ String Config::GetPlatform() {
   std::lock_guard<std::mutex> hold(CacheLock());
   if (platform_.IsNull()) platform_ = platform;
   return platform_;
+}
+
+std::string Config::ApplicationDataFolder() {
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) return xdg;
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.config";
+  return std::string();
 }
 
 String Config::GetConfigValue(const String& key) {

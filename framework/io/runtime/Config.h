@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "framework/base/Array.h"
 #include "framework/base/FieldList.h"
@@ -265,6 +266,9 @@ class Config {
   // asset-naming rule of the asset and archive readers
   // (framework/io/archive/AssetNames.h, defined there).
   static String ConvertExtension(const String& file);
+  // The user's application-data folder: $XDG_CONFIG_HOME, else ~/.config
+  // (empty without either).
+  static std::string ApplicationDataFolder();
   // Editor-only developer setting from the file "config.inf" of the engine's
   // folder: the value of the first line "key = value" (value of ASCII letters
   // and digits); absent when there is no such file or line.
