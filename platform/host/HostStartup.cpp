@@ -186,6 +186,15 @@ int RunDesktopHost(int argc, const char* const* argv, ui::IApplication& app) {
   std::shared_ptr<SdlHost> host;
   try {
     options = HostOptions::Parse(argc, argv);
+  } catch (const Exception& e) {
+    std::fprintf(stderr, "%s\n%s", util::Log::ExceptionText(e).ToUtf8().c_str(), HostOptions::Usage());
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(HostOptions::Usage(), stdout);
+    return 0;
+  }
+  try {
     host = std::make_shared<SdlHost>(options);
   } catch (const Exception& e) {
     std::fprintf(stderr, "%s\n", util::Log::ExceptionText(e).ToUtf8().c_str());

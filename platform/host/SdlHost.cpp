@@ -40,7 +40,9 @@ HostOptions HostOptions::Parse(int argc, const char* const* argv) {
       if (i + 1 >= argc) throw ArgumentException(std::string(what) + " needs a value");
       return argv[++i];
     };
-    if (a == "--headless") {
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--headless") {
       o.headless = true;
     } else if (a == "--frames") {
       o.frames = ParseCount(value("--frames"), "--frames");
@@ -58,6 +60,16 @@ HostOptions HostOptions::Parse(int argc, const char* const* argv) {
     }
   }
   return o;
+}
+
+const char* HostOptions::Usage() {
+  return "Usage: island [options]\n"
+         "  --headless        run without a window (SDL's offscreen driver)\n"
+         "  --frames N        stop after N frames (0: run until the game quits)\n"
+         "  --capture FILE    write the last frame as a PNG picture\n"
+         "  --size WxH        window size in pixels (default 640x480)\n"
+         "  -h, --help        show this summary\n"
+         "Environment: ARDEL_DATA_DIR (saves and preferences), ARDEL_ASSET_DIR (the game's data).\n";
 }
 
 SdlHost::SdlHost(const HostOptions& options) : options_(options), width_(options.width), height_(options.height) {

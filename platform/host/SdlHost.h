@@ -47,10 +47,15 @@ struct HostOptions {
   // (its screens are paced by the clock); tests drive frames unpaced.
   bool pacedHeadless = false;
 
-  // Reads --headless, --frames N, --capture FILE, --size WxH (headless runs
-  // of the program keep its frame rate); an unknown or malformed option is an
-  // ArgumentException.
+  // Set by --help or -h: the program prints Usage() and ends.
+  bool help = false;
+
+  // Reads --headless, --frames N, --capture FILE, --size WxH and --help
+  // (headless runs of the program keep its frame rate); an unknown or
+  // malformed option is an ArgumentException.
   static HostOptions Parse(int argc, const char* const* argv);
+  // The options' summary for the terminal.
+  static const char* Usage();
 };
 
 class SdlHost : public stage::ui::HostServices {

@@ -303,6 +303,11 @@ TEST(HostOptionsTest, CommandLine) {
   EXPECT_THROW(HostOptions::Parse(2, bad2), ArgumentException);
   const char* bad3[] = {"island", "--bogus"};
   EXPECT_THROW(HostOptions::Parse(2, bad3), ArgumentException);
+  for (const char* flag : {"--help", "-h"}) {
+    const char* help[] = {"island", flag};
+    EXPECT_TRUE(HostOptions::Parse(2, help).help) << flag;
+  }
+  EXPECT_FALSE(o.help);
 }
 
 }  // namespace
