@@ -20,6 +20,24 @@ std::map<std::string, double>& Goals() {
   return goals;
 }
 
+struct GameGoalEntry {
+  std::string name, label, counter;
+  Goal kind;
+  double value;
+};
+
+std::vector<GameGoalEntry>& GameGoals() {
+  static std::vector<GameGoalEntry> goals;
+  return goals;
+}
+
+// One run's figures for the game's table.
+struct Figures {
+  std::string function;
+  double wallMs = 0, cpuMs = 0;
+  std::map<std::string, double> counters;
+};
+
 std::map<std::string, double>& SizeGoals() {
   static std::map<std::string, double> goals;
   return goals;
@@ -37,6 +55,15 @@ class PeerReporter : public benchmark::ConsoleReporter {
       if (aggregate && run.aggregate_name != "median") continue;
       const std::string name = run.run_name.str();
       if (aggregate || medians_.count(name) == 0) times_[name] = run.GetAdjustedCPUTime();
+      if (aggregate || medians_.count(name) == 0) {
+        const double toMs = 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        Figures& f = figures_[name];
+        f.function = run.run_name.function_name;
+        f.wallMs = run.GetAdjustedRealTime() * toMs;
+        f.cpuMs = run.GetAdjustedCPUTime() * toMs;
+        f.counters.clear();
+        for (const auto& [counter, c] : run.counters) f.counters[counter] = c.value;
+      }
       if (aggregate) medians_[name] = true;
       if (std::find(order_.begin(), order_.end(), name) == order_.end()) order_.push_back(name);
     }
@@ -71,9 +98,45 @@ class PeerReporter : public benchmark::ConsoleReporter {
       std::printf("%-58s %14.1f %14.1f %8.2f %6.2f %s\n", name.c_str(), small->second, large->second, ratio, goal,
                   ratio <= goal ? "met" : "NOT MET");
     }
+    PrintGameGoals();
+  }
+
+  void PrintGameGoals() const {
+    bool header = false;
+    for (const GameGoalEntry& goal : GameGoals()) {
+      for (const std::string& name : order_) {
+        const auto f = figures_.find(name);
+        if (f == figures_.end() || f->second.function != goal.name) continue;
+        double value = 0;
+        const char* unit = "ms";
+        switch (goal.kind) {
+          case Goal::WallMsAtMost:
+            value = f->second.wallMs;
+            break;
+          case Goal::CpuMsAtMost:
+            value = f->second.cpuMs;
+            break;
+          case Goal::CounterAtMost:
+          case Goal::CounterAtLeast: {
+            const auto c = f->second.counters.find(goal.counter);
+            if (c == f->second.counters.end()) continue;
+            value = c->second;
+            unit = goal.counter.c_str();
+            break;
+          }
+        }
+        const bool atMost = goal.kind != Goal::CounterAtLeast;
+        const bool met = atMost ? value <= goal.value : value >= goal.value;
+        if (!header) std::printf("\n%-44s %-22s %14s %16s\n", "the game's goals", "benchmark", "measured", "goal");
+        header = true;
+        std::printf("%-44s %-22s %10.3f %-3s %2s %10.3f %s\n", goal.label.c_str(), name.c_str(), value, unit,
+                    atMost ? "<=" : ">=", goal.value, met ? "met" : "NOT MET");
+      }
+    }
   }
 
  private:
+  std::map<std::string, Figures> figures_;
   std::map<std::string, double> times_;
   std::map<std::string, bool> medians_;
   std::vector<std::string> order_;
@@ -83,6 +146,11 @@ class PeerReporter : public benchmark::ConsoleReporter {
 
 bool PeerGoal(const char* name, double maxRatio) {
   Goals()[name] = maxRatio;
+  return true;
+}
+
+bool GameGoal(const char* name, const char* label, Goal kind, double value, const char* counter) {
+  GameGoals().push_back(GameGoalEntry{name, label, counter ? counter : "", kind, value});
   return true;
 }
 

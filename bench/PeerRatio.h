@@ -5,6 +5,9 @@
 // sizes of ARDEL_SIZE_STEPS (16 KiB to 4 MiB, its one argument) prints the
 // ratio of its time at 4 MiB to its time at 256 KiB beside the goal (a 16x
 // step: linear growth gives about 16).
+// The game's goals: a benchmark registered with ARDEL_GAME_GOAL prints, in
+// the game's table, its time per iteration (wall or CPU, in milliseconds)
+// or one of its counters beside the goal the game sets for it.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +22,18 @@ bool PeerGoal(const char* name, double maxRatio);
 // time at 256 KiB.
 bool SizeGoal(const char* name, double maxRatio);
 
+// What a game goal bounds.
+enum class Goal {
+  WallMsAtMost,    // wall time per iteration, in milliseconds
+  CpuMsAtMost,     // CPU time per iteration, in milliseconds
+  CounterAtMost,   // the named counter
+  CounterAtLeast,  // the named counter
+};
+
+// Registers a game goal of the benchmark function `name` (every argument
+// of it gets a row), labelled `label` in the table.
+bool GameGoal(const char* name, const char* label, Goal kind, double value, const char* counter = nullptr);
+
 // The input sizes of a size benchmark: 16 KiB, 64 KiB, 256 KiB, 1 MiB, 4 MiB.
 constexpr int64_t SIZE_SMALL = 256 * 1024;
 constexpr int64_t SIZE_LARGE = 4 * 1024 * 1024;
@@ -27,6 +42,9 @@ constexpr int64_t SIZE_LARGE = 4 * 1024 * 1024;
 
 #define ARDEL_PEER_GOAL(name, maxRatio) \
   [[maybe_unused]] static const bool name##_goal = ::ardel::bench::PeerGoal(#name, maxRatio)
+
+#define ARDEL_GAME_GOAL(name, ...) \
+  [[maybe_unused]] static const bool name##_game_goal = ::ardel::bench::GameGoal(#name, __VA_ARGS__)
 
 #define ARDEL_SIZE_STEPS RangeMultiplier(4)->Range(16 * 1024, ::ardel::bench::SIZE_LARGE)->Unit(benchmark::kMillisecond)
 #define ARDEL_SIZE_GOAL(name, maxRatio) \

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "PeerRatio.h"
 #include "bench/game/data/BundledTables.h"
 #include "framework/base/Service.h"
 #include "framework/io/codec/Encrypter.h"
@@ -94,6 +95,7 @@ void BM_TownRun_WholeSave(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(app.save_.ToByteArray().Length());
 }
 BENCHMARK(BM_TownRun_WholeSave)->Unit(benchmark::kMillisecond);
+ARDEL_GAME_GOAL(BM_TownRun_WholeSave, "a whole save (four record writes)", ::ardel::bench::Goal::WallMsAtMost, 20);
 
 void BM_TownRun_GameDay(benchmark::State& state) {
   ScratchStore store;
@@ -114,5 +116,7 @@ void BM_TownRun_GameDay(benchmark::State& state) {
   Service<SavePassServices>::Install(nullptr);
 }
 BENCHMARK(BM_TownRun_GameDay)->Unit(benchmark::kMillisecond);
+ARDEL_GAME_GOAL(BM_TownRun_GameDay, "logic frames of the town, one core", ::ardel::bench::Goal::CounterAtLeast, 2000,
+                "frames/s");
 
 }  // namespace
