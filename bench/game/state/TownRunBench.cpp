@@ -97,6 +97,19 @@ void BM_TownRun_WholeSave(benchmark::State& state) {
 BENCHMARK(BM_TownRun_WholeSave)->Unit(benchmark::kMillisecond);
 ARDEL_GAME_GOAL(BM_TownRun_WholeSave, "a whole save (four record writes)", ::ardel::bench::Goal::WallMsAtMost, 20);
 
+// The slot's load of the same town: the system save is written first, then
+// every list is rebuilt from the slot's record.
+void BM_TownRun_WholeLoad(benchmark::State& state) {
+  ScratchStore store;
+  Service<SavePassServices>::Install(nullptr);
+  AppData& app = NewGameOnBundledMap();
+  AddSyntheticTown(app);
+  app.SaveGame(false, true);
+  for (auto _ : state) app.LoadGame(0);
+}
+BENCHMARK(BM_TownRun_WholeLoad)->Unit(benchmark::kMillisecond);
+ARDEL_GAME_GOAL(BM_TownRun_WholeLoad, "a whole load, within one logic frame", ::ardel::bench::Goal::WallMsAtMost, 50);
+
 void BM_TownRun_GameDay(benchmark::State& state) {
   ScratchStore store;
   InstallMapSavePasses();
