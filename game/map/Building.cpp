@@ -39,6 +39,12 @@ std::shared_ptr<ChipModel> MapBuildingBase::GetChipModel() {
   return chipModel_;
 }
 
+ChipModel* MapBuildingBase::ChipModelOf() {
+  const int32_t id = modelData_ ? modelData_->id_ : -1;
+  if (!(chipModel_ && chipModel_->data_ && chipModel_->data_->id_ == id)) chipModel_ = ChipModel::GetInstance(id);
+  return chipModel_.get();
+}
+
 String MapBuildingBase::GetBaseName() {
   auto m = GetChipModel();
   return m ? m->GetName() : String::Empty();

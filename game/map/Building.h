@@ -148,6 +148,9 @@ class MapBuildingBase : public BaseGame {
   virtual void Reset(std::shared_ptr<POS> pos);
 
   std::shared_ptr<ChipModel> GetChipModel();
+  // The same building type, without a reference of its own (the building
+  // keeps one): for the hot reads of the bonuses.
+  ChipModel* ChipModelOf();
   String GetBaseName();
   const String& GetName() const { return name_; }
   int32_t GetCost();

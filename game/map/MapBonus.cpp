@@ -14,7 +14,7 @@ namespace ardel::game {
 
 namespace {
 
-int32_t At(const Array<int32_t>& a, int32_t i) { return !a.IsNull() && i >= 0 && i < a.Length() ? a[i] : 0; }
+inline int32_t At(const Array<int32_t>& a, int32_t i) { return !a.IsNull() && i >= 0 && i < a.Length() ? a.data()[i] : 0; }
 
 // The town totals, cached only inside ProcessWithTotalBonusCaches.
 struct TotalBonusCache {
@@ -47,16 +47,16 @@ int32_t Matching::GetMatchingNum(const ChipModelData& model) {
 }
 
 int32_t MapBuildingBase::GetBonusMax(int32_t k) {
-  auto m = GetChipModel();
+  const ChipModel* m = ChipModelOf();
   return m ? m->GetBonusMax(k) : 0;
 }
 
 int32_t MapBuildingBase::GetBonus(int32_t k) {
   if (!HasBonus(k)) return 0;
-  auto m = GetChipModel();
+  const ChipModel* m = ChipModelOf();
   const int64_t typeBonus = m ? m->GetBonus(k) : 0;
   const int64_t v = typeBonus + At(bonusValue_, k) + At(addBonusValue_, k);
-  return static_cast<int32_t>(std::min<int64_t>(v, GetBonusMax(k)));
+  return static_cast<int32_t>(std::min<int64_t>(v, m ? m->GetBonusMax(k) : 0));
 }
 
 bool MapBuildingBase::CheckLotBonus(const Map& map, int32_t x, int32_t y, int32_t modelSize) const {
@@ -64,11 +64,17 @@ bool MapBuildingBase::CheckLotBonus(const Map& map, int32_t x, int32_t y, int32_
   const int32_t range = modelData_->GetBonusRange();
   if (range <= 0) return false;
   const int32_t s = modelData_->size_;
-  // The bonus area's rectangle, clipped to the grid, met with the footprint.
-  const int32_t ax0 = std::max({pos_->X - s - range, 0, x - modelSize});
-  const int32_t ax1 = std::min({pos_->X + range, map.GetWidthNum() - 1, x});
-  const int32_t ay0 = std::max({pos_->Y - s - range, 0, y - modelSize});
-  const int32_t ay1 = std::min({pos_->Y + range, map.GetHeightNum() - 1, y});
+  // The bonus area's rectangle met with the footprint (most buildings are
+  // far away and end here), then clipped to the grid.
+  int32_t ax0 = std::max(pos_->X - s - range, x - modelSize);
+  int32_t ax1 = std::min(pos_->X + range, x);
+  int32_t ay0 = std::max(pos_->Y - s - range, y - modelSize);
+  int32_t ay1 = std::min(pos_->Y + range, y);
+  if (ax0 > ax1 || ay0 > ay1) return false;
+  ax0 = std::max(ax0, 0);
+  ay0 = std::max(ay0, 0);
+  ax1 = std::min(ax1, map.GetWidthNum() - 1);
+  ay1 = std::min(ay1, map.GetHeightNum() - 1);
   for (int32_t cy = ay0; cy <= ay1; ++cy) {
     for (int32_t cx = ax0; cx <= ax1; ++cx) {
       if (cx >= pos_->X - s && cx <= pos_->X && cy >= pos_->Y - s && cy <= pos_->Y) continue;
@@ -221,8 +227,12 @@ int32_t Map::GetTotalBonus(int32_t k) {
   int64_t total = 0;
   for (const auto& m : MapList()) {
     if (!m) continue;
+    // IsInOpenArea and IsConstructing with one look at the cell.
+    const int32_t w = m->GetWidthNum(), h = m->GetHeightNum();
     for (const auto& b : m->buildingList_) {
-      if (!m->IsInOpenArea(*b) || m->IsConstructing(*b)) continue;
+      if (!b->pos_ || !CheckLot(b->pos_->X, b->pos_->Y, w, h)) continue;
+      const MapChip& chip = m->GetChip(b->pos_->X, b->pos_->Y);
+      if (chip.location_ != -1 || chip.isConstructing()) continue;
       total = std::min<int64_t>(total + b->GetBonus(k), TOTAL_BONUS_MAX);
     }
   }
