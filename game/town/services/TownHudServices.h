@@ -62,6 +62,9 @@ class TownBottomBar : public TownHudPanel {
   virtual POS GetPos() const { return POS{-1, -1}; }
   // The bar's height in screen pixels.
   virtual int32_t GetBarHeight() const { return 0; }
+  // The town screen's touch values go to the bar first.
+  virtual int32_t GetTouchValue(int32_t type, int32_t index) { return (void)type, (void)index, 0; }
+  virtual void SetTouchValue(int32_t type, int32_t value) { (void)type, (void)value; }
 };
 
 // The placement and analytics information panel.
