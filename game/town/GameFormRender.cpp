@@ -69,6 +69,11 @@ void GameForm::PrepareDrawList() {
   DrawList& list = GameObjects();
   list.map_ = map_.get();
   list.timeZone_ = AppData::GetInstance().GetTimeZone();
+  if (!list.drawers_[DrawList::GOBJTYPE_PSNGER]) {
+    list.drawers_[DrawList::GOBJTYPE_PSNGER] = [](Graphics& g, const DrawList::Record& r) {
+      if (Map* map = GameObjects().map_) TownPeopleServices::Get()->DrawWalker(g, *map, r);
+    };
+  }
 }
 
 bool GameForm::StaticRender(Graphics& g) {
@@ -137,6 +142,14 @@ bool GameForm::RenderGameScreen(Graphics& g, stage::ui::Offscreen* offscreen) {
   InsertMapChip_Main(g, offX, offY, DRAW::DYNAMIC, focus);
   InsertPsnger(g, offX, offY, focus);
   list.DrawZSortObjects(g, false, DrawList::GOBJTYPEBITS_ALL);
+  if (IsTop()) {
+    stage::ui::MeshManager& mesh = g.CurrentMeshManager();
+    mesh.SetDepthLayer(1);
+    if (state_ == STATE_MAIN && !isFocus_) {
+      TownPeopleServices::Get()->DrawOverlays(g, *map_, offX, offY, GetGameWidth(), GetGameHeight(), true);
+    }
+    mesh.SetDepthLayer(0);
+  }
   return true;
 }
 

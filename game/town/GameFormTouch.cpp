@@ -62,7 +62,7 @@ void GameForm::OnTouchCamera(int32_t type, int32_t value, TouchEvent& e) {
   (void)value;
   if (isFocus_ || map_ == nullptr) return;
   // A second finger down makes a pinch; its drags do not move the camera.
-  if (type == TouchEvent::TYPE_GRID_DRAG && isPinch_) return;
+  if (type == TouchEvent::TYPE_GRID_DRAG && surface::ScreenHostServices::Get()->TouchCount() > 1) return;
   pinchScaleFrame_ = 0;
   const int32_t dx = e.dx * 100 / scale_, dy = e.dy * 100 / scale_;
   switch (type) {
