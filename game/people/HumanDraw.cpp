@@ -77,19 +77,16 @@ void HumanDraw::Draw(Graphics& g, const Human& h, int32_t x, int32_t y) {
   }
 }
 
-std::vector<HumanDraw::Layer> HumanDraw::BodyLayers(int32_t citizenDataId, int32_t dir, const MotionData& motion,
+std::vector<HumanDraw::Layer> HumanDraw::BodyLayers(int32_t layers, int32_t citizenDataId, const MotionData& motion,
                                                     int32_t age, const ProductData* product, bool notFound,
                                                     const TownRevitalizationData* dress) {
   std::vector<Layer> out;
-  const int32_t sebId = Mover::GetMotionSebId(motion, age, dir);
-  Seb* seb = AppDraw::SebOf(HumanPack(), sebId);
-  if (seb == nullptr) return out;
   const CitizenData* record = CitizenData::FindData(citizenDataId);
   const int32_t gender = record != nullptr ? record->gender_ : CitizenData::GENDER::MAN;
   const bool special = record != nullptr && record->isSpecial_;
   const int32_t ageIdx = std::clamp(age - 1, 0, 2);
   const bool woman = gender == CitizenData::GENDER::WOMAN;
-  for (int32_t layer = 0; layer < seb->GetLayersNum(); ++layer) {
+  for (int32_t layer = 0; layer < layers; ++layer) {
     int32_t img = At(woman ? motion.womanImgIdList_ : motion.manImgIdList_, layer);
     if (IsBring(motion) && layer == motion.replaceLayer_) continue;
     // The parts in SHADOW, BODY, ARM, HEAD order; a later part wins.
@@ -103,7 +100,15 @@ std::vector<HumanDraw::Layer> HumanDraw::BodyLayers(int32_t citizenDataId, int32
       const int32_t imgPart = part == MotionData::MOTION_ID::BODY  ? CitizenData::IMG_ID_PARTS::BODY
                               : part == MotionData::MOTION_ID::ARM ? CitizenData::IMG_ID_PARTS::ARM
                                                                    : CitizenData::IMG_ID_PARTS::HEAD;
-      int32_t own = record != nullptr ? record->GetImgId(imgPart, age) : -1;
+      int32_t own = -1;
+      if (age == CitizenData::AGE::BABY) {
+        own = CitizenData::BABY_IMG_ID;
+      } else if (record != nullptr) {
+        own = At(age == CitizenData::AGE::CHILD ? record->childImgId_
+                 : age == CitizenData::AGE::AGED ? record->agedImgId_
+                                                 : record->adultImgId_,
+                 imgPart);
+      }
       if (dress != nullptr && age != CitizenData::AGE::BABY) {
         const Array<int32_t>& list = imgPart == CitizenData::IMG_ID_PARTS::BODY
                                          ? (woman ? dress->wBodyImgIdList_ : dress->bodyImgIdList_)
@@ -135,7 +140,8 @@ void HumanDraw::Draw(Graphics& g, int32_t citizenDataId, int32_t dir, const Moti
                      int32_t frame, const ProductData* product, bool notFound, int32_t x, int32_t y,
                      const TownRevitalizationData* dress) {
   Seb* seb = AppDraw::SebOf(HumanPack(), Mover::GetMotionSebId(motion, age, dir));
-  for (const Layer& l : BodyLayers(citizenDataId, dir, motion, age, product, notFound, dress)) {
+  if (seb == nullptr) return;
+  for (const Layer& l : BodyLayers(seb->GetLayersNum(), citizenDataId, motion, age, product, notFound, dress)) {
     DrawLayer(g, seb, x, y, frame, l.layer, l.imgId);
   }
 }

@@ -58,8 +58,9 @@ class HumanDraw {
                    const TownRevitalizationData* dress);
   // A person of the record and age standing (facing front, frame 0).
   static void Draw(Graphics& g, int32_t x, int32_t y, int32_t citizenDataId, int32_t age);
-  // The layers the body draws, in layer order (what Draw puts on each).
-  static std::vector<Layer> BodyLayers(int32_t citizenDataId, int32_t dir, const MotionData& motion, int32_t age,
+  // The layers the body draws of a sheet of `layers` layers, in layer
+  // order (what Draw puts on each).
+  static std::vector<Layer> BodyLayers(int32_t layers, int32_t citizenDataId, const MotionData& motion, int32_t age,
                                        const ProductData* product, bool notFound,
                                        const TownRevitalizationData* dress);
   static void DrawStuff(Graphics& g, const MotionData& motion, int32_t age, int32_t dir, int32_t frame,
