@@ -135,6 +135,7 @@ bool GameForm::Update() {
   for (int32_t i = 0; i < passes; ++i) LogicPass();
   frame2_ = Wrap(frame2_);
   TownDriver::Frame();
+  UpdateCursorFrame();
   if ((state_ == STATE_BUILD || state_ == STATE_REPLACE) && map_ != nullptr) {
     CheckSlopeDirect(map_->CheckLot(curCelPos_.X, curCelPos_.Y) ? &curCelPos_ : nullptr);
   }

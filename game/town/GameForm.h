@@ -55,6 +55,8 @@ class GameForm : public MyFormBase, public TownDriver {
   static constexpr int32_t RESGAME_SEB_BG_SEA = 17, RESGAME_SEB_CONSTRUCT_CHARA = 20;
   // Scaffolds of the chips pack by footprint size 0..3.
   static constexpr int32_t RESCHIPS_SEB_CONSTRUCTION_1X1 = 14, RESCHIPS_IMG_CONSTRUCTION_1X1 = 38;
+  // Grown trees' effects, and the letter icon of the person pack.
+  static constexpr int32_t RESCHIPS_SEB_NATURE_MOTION = 43, RESHUMAN_SEB_ITEM = 278, RESHUMAN_IMG_ITEM_POST_0 = 736;
   // The ground shown for a sea cell raised above the sea.
   static constexpr int32_t RAISED_SEA_MODEL = 22;
 
@@ -279,6 +281,15 @@ class GameForm : public MyFormBase, public TownDriver {
   CHANGE_LAYER_MODE changeLayerMode_ = CHANGE_LAYER_MODE::NONE;
   // Turns the view a quarter, keeping the selected and the start cell.
   void Rotate();
+  // The cursor keys' step for the held keys after `pressCount` frames.
+  static std::array<int32_t, 2> KeyStep(int32_t keys, int32_t pressCount);
+  // One frame of the cursor keys (canvas key bits) or, in the main state
+  // without a key, of the flick; true when the cursor moved.
+  bool MoveCursor(int32_t keys);
+  // The frame's cursor work: the cell under it, the select key, the glide,
+  // the keys and the flick.
+  void UpdateCursorFrame();
+  int32_t cursorPressCnt_ = 0;
 
   // ---- Placement buttons and orientation ----
   // The buttons act on a click only; each answers 0.

@@ -317,5 +317,63 @@ TEST_F(TownScreenTest, ASlopeFitsOnlyWhereTheLandRisesAndTurnsOnlyThroughThoseDi
   EXPECT_NE(std::find(buttons.begin(), buttons.end(), GameForm::BTN::ROTATE), buttons.end());
 }
 
+TEST_F(TownScreenTest, CursorKeysSpeedUpTheLongerTheyAreHeldAndDiagonalsFollowTheGrid) {
+  constexpr int32_t L = 0x10000, U = 0x20000, R = 0x40000, D = 0x80000;
+  struct Case {
+    int32_t keys, count;
+    std::array<int32_t, 2> step;
+  };
+  const Case cases[] = {
+      {U, 1, {0, -3}},    {D, 3, {0, 3}},      {R, 4, {6, 0}},      {L, 20, {-6, 0}},  {L, 21, {-12, 0}},
+      {R | U, 1, {4, -2}}, {R | D, 10, {8, 4}}, {U | L, 30, {-10, -5}}, {D | L, 1, {-4, 2}},
+      // Other combinations: the first single key of up, down, right, left.
+      {U | D, 1, {0, -3}}, {R | L, 1, {3, 0}}, {0, 1, {0, 0}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(GameForm::KeyStep(c.keys, c.count), c.step) << c.keys << " @" << c.count;
+
+  // A key moves the cursor and shows it; a still frame counts the wait down.
+  AppData& app = AppData::GetInstance();
+  form_.viewW_ = form_.viewH_ = 240;
+  app.SetSaveI(AppData::SAVEI_CURSOR_X, 200);
+  app.SetSaveI(AppData::SAVEI_CURSOR_Y, 200);
+  EXPECT_TRUE(form_.MoveCursor(R));
+  EXPECT_EQ(form_.cursorHideWait_, GameForm::CURSOR_HIDE_WAIT);
+  EXPECT_EQ(form_.focusWait_, 60);
+  EXPECT_FALSE(form_.MoveCursor(0));
+  EXPECT_EQ(form_.cursorHideWait_, GameForm::CURSOR_HIDE_WAIT - 1);
+  EXPECT_EQ(form_.cursorPressCnt_, 0);
+}
+
+TEST_F(TownScreenTest, AGrownTreeShowsItsEffectInFrontOfItsCell) {
+  auto tree = Type(7000, ChipModelData::TYPE::NATURE, 0);
+  tree->shape_ = ChipModelData::SHAPE::SOLID;
+  tree->treeAgeMaxMotion_ = 5;
+  auto grass = Type(ids::GRASS, ChipModelData::TYPE::ROAD, 0);
+  LoadTypes({grass, tree});
+  map_ = StartMap(Layout(12, 12));
+  form_.map_ = map_;
+  map_->Build(POS(4, 4), 0, 7000, false, 0, 0, false, true);
+  map_->GetChip(4, 4).StopConstruct();
+  const auto find = [&](int32_t seb) {
+    const DrawList& list = GameForm::GameObjects();
+    for (int32_t i = 0; i < list.Count(); ++i) {
+      if (list.At(i)[DrawList::GOBJP_TYPE] == DrawList::GOBJTYPE_CHIPMODEL && list.At(i)[DrawList::GOBJP_SEB] == seb) {
+        return std::optional<DrawList::Record>(list.At(i));
+      }
+    }
+    return std::optional<DrawList::Record>();
+  };
+  GameForm::GameObjects().ClearZSortObjects();
+  form_.InsertMapChip_Main(g_, 0, 0, GameForm::DRAW::DYNAMIC, nullptr);
+  EXPECT_FALSE(find(GameForm::RESCHIPS_SEB_NATURE_MOTION).has_value());
+  map_->buildingList_.front()->hasTreeAgeEffect_ = true;
+  GameForm::GameObjects().ClearZSortObjects();
+  form_.InsertMapChip_Main(g_, 0, 0, GameForm::DRAW::DYNAMIC, nullptr);
+  const auto effect = find(GameForm::RESCHIPS_SEB_NATURE_MOTION);
+  ASSERT_TRUE(effect.has_value());
+  EXPECT_EQ((*effect)[DrawList::GOBJP_ID], 5);
+  EXPECT_EQ((*effect)[DrawList::GOBJP_DEPTH], DrawList::FixedDepth(static_cast<float>(map_->GetDepth(map_->GetChip(4, 4)) + 1)));
+}
+
 }  // namespace
 }  // namespace ardel::game::testing
