@@ -375,5 +375,21 @@ TEST_F(TownScreenTest, AGrownTreeShowsItsEffectInFrontOfItsCell) {
   EXPECT_EQ((*effect)[DrawList::GOBJP_DEPTH], DrawList::FixedDepth(static_cast<float>(map_->GetDepth(map_->GetChip(4, 4)) + 1)));
 }
 
+TEST_F(TownScreenTest, TheNoticesCountTheHousesWithApplicantsAndTheDebugListingHasItsThirteenLines) {
+  EXPECT_TRUE(form_.NoticeTexts().empty());
+  map_->Build(POS(3, 3), 0, ids::HOUSE, false, 0, 0, false, true);
+  map_->Build(POS(6, 6), 0, ids::HOUSE, false, 0, 0, false, true);
+  for (const auto& b : map_->buildingList_) map_->GetChip(*b->pos_).StopConstruct();
+  map_->buildingList_.front()->preCitizenList_.push_back(Array<std::shared_ptr<Citizen>>(1));
+  const auto texts = form_.NoticeTexts();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0], String(u"入居希望がある家が1軒あります"));
+
+  const auto lines = form_.DebugLines();
+  ASSERT_EQ(lines.size(), 13u);
+  EXPECT_EQ(lines[0], String(u"[DBG]スケール: 100%"));
+  EXPECT_EQ(lines[6], String(u"[DBG]空き地/家の数: 2"));
+}
+
 }  // namespace
 }  // namespace ardel::game::testing
