@@ -7,6 +7,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/layer/Offscreen.h"
 #include "framework/io/runtime/Config.h"
+#include "game/forms/common/SubFormDialog.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/map/Map.h"
 #include "game/state/AppData.h"
@@ -17,7 +18,13 @@ namespace {
 int32_t Wrap(int32_t n) { return n >= 2147483646 ? 0 : n + 1; }
 }  // namespace
 
-GameForm::GameForm() : MyFormBase(FORMID_GAME) {}
+GameForm::GameForm() : MyFormBase(FORMID_GAME) {
+  // Building over buildings asks first with dialog 0; only yes builds.
+  confirmBuild_ = [this](std::function<void(bool)> answer) {
+    using PUSH = SubFormDialogSub::PUSH;
+    Push(std::make_shared<SubFormDialogSub>(0, String(), [answer](PUSH push) { answer(push == PUSH::YES); }));
+  };
+}
 
 GameForm::~GameForm() {
   if (current_ == this) current_ = nullptr;

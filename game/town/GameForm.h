@@ -169,7 +169,7 @@ class GameForm : public MyFormBase, public TownDriver {
               bool isFinalize);
   void _buildNature(const std::vector<POS>& list, ChipModel& chipModel);
   // Asks before building over buildings; answers through the callback with
-  // true for yes. Until the confirmation screen is joined, nothing is built.
+  // true for yes (by default the yes/no dialog 0 above the town screen).
   std::function<void(std::function<void(bool)>)> confirmBuild_;
 
   // The town's draw list, shared by both passes.
