@@ -35,6 +35,7 @@
 #include "game/map/MapTownServices.h"
 #include "game/people/PeopleMapServices.h"
 #include "game/state/AppData.h"
+#include "game/town/TownWalkers.h"
 
 namespace ardel::game {
 
@@ -181,6 +182,7 @@ void AppSetup::InstallServices() {
   MapTownServices::Install();
   InstallMapSavePasses();
   Service<MapServices>::Install(std::make_shared<PeopleMapServices>());
+  InstallTownServices();
 }
 
 void AppSetup::RemoveServices() {
@@ -193,6 +195,8 @@ void AppSetup::RemoveServices() {
   Service<TownServices>::Install(nullptr);
   Service<SavePassServices>::Install(nullptr);
   Service<MapServices>::Install(nullptr);
+  Service<TownPeopleServices>::Install(nullptr);
+  Service<TownScreenServices>::Install(nullptr);
 }
 
 void AppSetup::Init(AppData& app) {

@@ -12,6 +12,7 @@
 #include "game/people/Action.h"
 #include "game/people/Mover.h"
 #include "game/people/Visit.h"
+#include "game/people/WalkerDraw.h"
 #include "game/people/services/PeopleServices.h"
 #include "game/state/AppData.h"
 
@@ -145,11 +146,7 @@ void Walker::UpdateSelf(Psnger& p) {
       p.Hide(false);
     }
   }
-  if (!p.popUpList_.empty()) {
-    PsngerPopUp& pop = *p.popUpList_.front();
-    if (++pop.frame_ >= pop.frameMax_) pop.delete_ = true;
-    if (p.popUpList_.front()->delete_) p.popUpList_.erase(p.popUpList_.begin());
-  }
+  WalkerPopUp::UpdateList(p);
   if (p.wait_ < 1) ExecuteScript(p);
 }
 
@@ -246,14 +243,8 @@ bool Walker::Run(Psnger& p, const Psnger::Script& s) {
       return Script_StartMotion(p, s.Value(0), s.Value(1));
     case ID::VIEW_POP_UP: {
       auto pop = std::make_shared<Psnger::PopUp>();
-      pop->type_ = s.Value(0);
-      pop->baseX_ = pop->x_ = s.Value(1);
-      pop->baseY_ = pop->y_ = s.Value(2);
-      pop->frameMax_ = s.Value(3);
-      pop->value1_ = static_cast<float>(s.Value(4));
-      pop->value2_ = static_cast<float>(s.Value(5));
-      pop->value3_ = static_cast<float>(s.Value(6));
-      pop->value4_ = static_cast<float>(s.Value(7));
+      WalkerPopUp::Init(*pop, s.Value(0), s.Value(1), s.Value(2), s.Value(3), s.Value(4), s.Value(5), s.Value(6),
+                        s.Value(7));
       p.popUpList_.push_back(std::move(pop));
       return false;
     }

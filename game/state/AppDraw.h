@@ -97,6 +97,13 @@ class AppDraw {
     return DrawNumImage(g, sebId, RESNUM_IMG::MAX_ID, value, x, y, padding, anchor);
   }
 
+  // A gauge of the gauge pack: part 0 of frame 0 of sheet `sebId` is the
+  // frame, part 1 the fill, both of picture `imgId` (-1: part 0's own), the
+  // fill cut to val of max (at least 1 pixel for a positive val) and, with
+  // `rightAlign`, emptying from the left.
+  static void DrawGauge(Graphics& g, float x, float y, int32_t sebId, int32_t imgId, int32_t val, int32_t max,
+                        float scale, int32_t anchor, bool rightAlign);
+
   // A linear glide from a start point to an end point in `len_` steps.
   struct Straight {
     bool arrive_ = false;

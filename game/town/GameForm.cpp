@@ -7,6 +7,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/layer/Offscreen.h"
 #include "framework/io/runtime/Config.h"
+#include "game/forms/common/SubFormDialog.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/map/Map.h"
 #include "game/state/AppData.h"
@@ -17,9 +18,17 @@ namespace {
 int32_t Wrap(int32_t n) { return n >= 2147483646 ? 0 : n + 1; }
 }  // namespace
 
-GameForm::GameForm() : MyFormBase(FORMID_GAME) {}
+GameForm::GameForm() : MyFormBase(FORMID_GAME) {
+  // Building over buildings asks first with dialog 0; only yes builds.
+  confirmBuild_ = [this](std::function<void(bool)> answer) {
+    using PUSH = SubFormDialogSub::PUSH;
+    Push(std::make_shared<SubFormDialogSub>(0, String(), [answer](PUSH push) { answer(push == PUSH::YES); }));
+  };
+}
 
-GameForm::~GameForm() = default;
+GameForm::~GameForm() {
+  if (current_ == this) current_ = nullptr;
+}
 
 DrawList& GameForm::GameObjects() {
   static DrawList list;
@@ -42,6 +51,7 @@ void GameForm::RefreshViewSize() {
 
 bool GameForm::Init() {
   MyFormBase::Init();
+  current_ = this;
   RefreshViewSize();
   if (offGameScreen_ == nullptr) {
     offGameScreen_ = stage::ui::Offscreen::CreateOffscreen(
@@ -60,6 +70,7 @@ bool GameForm::Init() {
 
 bool GameForm::Finish() {
   MyFormBase::Finish();
+  if (current_ == this) current_ = nullptr;
   if (offGameScreen_ != nullptr) {
     offGameScreen_->Dispose();
     offGameScreen_ = nullptr;
@@ -95,6 +106,10 @@ bool GameForm::ChangeState(int32_t state) {
   scaleMin_ = SCALE_MIN;
   scaleMax_ = SCALE_MAX;
   cursorHideWait_ = 0;
+  uiInviteSub_ = nullptr;
+  uiBuildInfoSub_ = nullptr;
+  uiReportSub_ = nullptr;
+  mainBtmBarSub_ = nullptr;
   outrange_ = true;
   // The town shown and the placement cleared.
   InitBuild();
@@ -105,7 +120,12 @@ bool GameForm::ChangeState(int32_t state) {
   isFocus_ = false;
   focusChipList_ = nullptr;
   hasFocusBuildingList_ = false;
+  isFocusPsnger_ = false;
+  focusPsnger_ = nullptr;
+  changeLayerMode_ = CHANGE_LAYER_MODE::NONE;
+  keepStateAfterFocus_ = false;
   if (state == STATE_ANALYTICS) app.SetSaveI(AppData::SAVEI_BUILD_ASSIST_BTN, BUILD_ASSIST_BTN::HIDE);
+  InitPanels();
   return true;
 }
 
@@ -122,6 +142,10 @@ bool GameForm::Update() {
   for (int32_t i = 0; i < passes; ++i) LogicPass();
   frame2_ = Wrap(frame2_);
   TownDriver::Frame();
+  UpdateCursorFrame();
+  if ((state_ == STATE_BUILD || state_ == STATE_REPLACE) && map_ != nullptr) {
+    CheckSlopeDirect(map_->CheckLot(curCelPos_.X, curCelPos_.Y) ? &curCelPos_ : nullptr);
+  }
   return true;
 }
 
@@ -131,28 +155,12 @@ void GameForm::LogicPass() {
   // A scripted event that opened a screen ends the pass.
   if (!Pass(IsProgressTime())) return;
   RefreshViewSize();
+  UpdatePanels();
 }
 
 void GameForm::UpdateTown() {
   ++townPasses_;
   TownDriver::UpdateTown();
-}
-
-void GameForm::Draw(Graphics& g) {
-  if (!IsTop() && cursorHideWait_ > 0) cursorHideWait_ = 0;
-  MyFormBase::Draw(g);
-  VIEW_W = viewW_, VIEW_H = viewH_;
-  GameObjects().ClearZSortObjects();
-  DrawMain(g);
-}
-
-void GameForm::DrawMain(Graphics& g) {
-  ClampScale();
-  if (offGameScreen_ == nullptr) return;
-  const auto& image = offGameScreen_->GetImage();
-  if (image == nullptr) return;
-  g.DrawScaledImage(image, 0, 0, static_cast<float>(viewW_), static_cast<float>(viewH_), 0, 0,
-                    static_cast<float>(GetGameWidth()), static_cast<float>(GetGameHeight()));
 }
 
 }  // namespace ardel::game

@@ -18,6 +18,7 @@
 #include "game/map/Pos.h"
 #include "game/state/TownDriver.h"
 #include "game/town/DrawList.h"
+#include "game/town/services/TownHudServices.h"
 
 namespace ardel::stage::ui {
 class Offscreen;
@@ -29,6 +30,8 @@ class Map;
 class MapChip;
 class ChipModel;
 class ChipModelData;
+class Psnger;
+class MapBuilding;
 
 class GameForm : public MyFormBase, public TownDriver {
  public:
@@ -52,6 +55,8 @@ class GameForm : public MyFormBase, public TownDriver {
   static constexpr int32_t RESGAME_SEB_BG_SEA = 17, RESGAME_SEB_CONSTRUCT_CHARA = 20;
   // Scaffolds of the chips pack by footprint size 0..3.
   static constexpr int32_t RESCHIPS_SEB_CONSTRUCTION_1X1 = 14, RESCHIPS_IMG_CONSTRUCTION_1X1 = 38;
+  // Grown trees' effects, and the letter icon of the person pack.
+  static constexpr int32_t RESCHIPS_SEB_NATURE_MOTION = 43, RESHUMAN_SEB_ITEM = 278, RESHUMAN_IMG_ITEM_POST_0 = 736;
   // The ground shown for a sea cell raised above the sea.
   static constexpr int32_t RAISED_SEA_MODEL = 22;
 
@@ -93,8 +98,22 @@ class GameForm : public MyFormBase, public TownDriver {
   void EnumerateCellLocations(int32_t draw, std::vector<CellLocation>& out) const;
   void InsertMapChip_Main(Graphics& g, int32_t offX, int32_t offY, int32_t draw, const std::vector<bool>* focusChips);
   void InsertPsnger(Graphics& g, int32_t offX, int32_t offY, const std::vector<bool>* focusChips);
-  // The composition: the town picture stretched over the view.
+  // The composition: the town picture stretched over the view, the sky,
+  // the controls, the panels, the pop-ups, the notices and the top bar.
   void DrawMain(Graphics& g);
+  // Text in a box (AppDraw's), 4 sizes larger for Thai single lines while
+  // the town screen is the top form.
+  static void DrawTextLayout(Graphics& g, const String& text, float x, float y, float w, float h, int32_t size,
+                             int32_t color, int32_t anchor, bool isTextLayout, int32_t linespace);
+  // The zoom readout of debug builds while pinching and shortly after.
+  void DrawPinchScaleForDebug(Graphics& g, int32_t x, int32_t y);
+  // The debug listing's 13 lines (label and value).
+  std::vector<String> DebugLines() const;
+  // The notices at the bottom left, lowest first (texts; a running tutorial
+  // is drawn by itself below them).
+  std::vector<String> NoticeTexts() const;
+  // The y of the lowest notice line.
+  int32_t NoticeBaseY() const;
 
   // The visible map-space size at the current zoom.
   int32_t GetGameWidth() const { return viewW_ * 100 / scale_; }
@@ -150,7 +169,7 @@ class GameForm : public MyFormBase, public TownDriver {
               bool isFinalize);
   void _buildNature(const std::vector<POS>& list, ChipModel& chipModel);
   // Asks before building over buildings; answers through the callback with
-  // true for yes. Until the confirmation screen is joined, nothing is built.
+  // true for yes (by default the yes/no dialog 0 above the town screen).
   std::function<void(std::function<void(bool)>)> confirmBuild_;
 
   // The town's draw list, shared by both passes.
@@ -196,6 +215,103 @@ class GameForm : public MyFormBase, public TownDriver {
   std::function<bool()> isTopForm_;
   // Passes counted by the per-pass work (the town's advance ran).
   int32_t townPasses_ = 0;
+
+  // ---- Panels (made by the HUD and the screens, TownHudServices) ----
+  std::shared_ptr<TownTopBar> mainTopBarSub_;
+  std::shared_ptr<TownSky> backGroundSub_;
+  std::shared_ptr<TownBottomBar> mainBtmBarSub_;
+  std::shared_ptr<TownBuildInfoPanel> uiBuildInfoSub_;
+  std::shared_ptr<TownHudPanel> uiReportSub_;
+  std::shared_ptr<TownHudPanel> uiTownRankUpReportSub_;
+  std::shared_ptr<TownHudPanel> uiInviteSub_;
+  // Makes the top bar and the sky anew (entering a state).
+  void InitPanels();
+  // One logic pass of every present panel and the panels that follow the
+  // selected cell.
+  void UpdatePanels();
+
+  // ---- Walker following ----
+  bool isFocusPsnger_ = false;
+  std::shared_ptr<Psnger> focusPsnger_;
+  int32_t focusWait_ = 0;
+  // The debug view (off in this build; tests switch it on).
+  static inline bool viewDbg_ = false;
+  // The town screen that was initialised last (none once it finished).
+  static inline GameForm* current_ = nullptr;
+
+  // ---- Touch dispatch and buttons ----
+  struct BTN {
+    enum : int32_t { ROTATE = 0, DECIDE = 1, START = 2, UP = 3, DOWN = 4, ADD_LAND = 5, REMOVE_LAND = 6 };
+  };
+  static const std::array<const char16_t*, 7> BTN_TEXT;
+  static constexpr std::array<int32_t, 7> BTN_TOUCH_ID = {36, 35, 37, 39, 40, 41, 42};
+  static constexpr int32_t SeClickAndOpen = 8, SeRotate = 40, SeBuildAssistMode = 47, SeBuildAssistRotate = 66;
+  // RESGAME sheets of the controls.
+  static constexpr int32_t RESGAME_SEB_BUILD_ASSIST_BUTTON = 10, RESGAME_SEB_BUILD_FRAME = 23,
+                           RESGAME_SEB_ARW_GUIDE = 68, RESCOM_SEB_CURSOR_NO = 0, RESCOM_SEB_CURSOR = 1;
+  // False when the touch was consumed.
+  bool OnTouchEvent(stage::surface::TouchEvent& e) override;
+  void OnTouchCamera(int32_t type, int32_t value, stage::surface::TouchEvent& e);
+  bool OnTouchEventMain(stage::surface::TouchEvent& e);
+  int32_t GetTouchValue(int32_t type, int32_t index) override;
+  void SetTouchValue(int32_t type, int32_t value) override;
+  std::vector<int32_t> GetBtnList() const;
+  // Whether the placement buttons show (the decide's condition).
+  bool IsBtnShown() const;
+  void DrawBuildBtn(Graphics& g);
+  void DrawCursorMain(Graphics& g);
+  void DrawBuildAssistBtn(Graphics& g);
+  void TouchEvent_BuildAssistBtn(stage::surface::TouchEvent& e);
+  // A tap at the selected cell (the bottom bar's open button).
+  void ExecuteClickEvent();
+  void ExecuteClickEvent(const POS& old);
+  void ExecuteTouchEventBuilding(const std::shared_ptr<MapBuilding>& building);
+  std::vector<std::shared_ptr<MapBuilding>> GetCursorBuildingList() const;
+  // The guide arrow's frame from the cursor's screen point towards the town's.
+  static int32_t GuideArrowFrame(int32_t cx, int32_t cy, int32_t tx, int32_t ty);
+  // Stops following a walker.
+  void FocusReset();
+  // Opens the building's own screen; answers whether one opened (the map's).
+  std::function<bool(MapBuilding&)> openBuilding_;
+  // Picks one of several buildings under the cursor, answering through the
+  // callback (the building list screen); unset: the front one.
+  std::function<void(std::vector<std::shared_ptr<MapBuilding>>, std::function<void(std::shared_ptr<MapBuilding>)>)>
+      selectBuilding_;
+  bool keepStateAfterFocus_ = false;
+  CHANGE_LAYER_MODE changeLayerMode_ = CHANGE_LAYER_MODE::NONE;
+  // Turns the view a quarter, keeping the selected and the start cell.
+  void Rotate();
+  // The cursor keys' step for the held keys after `pressCount` frames.
+  static std::array<int32_t, 2> KeyStep(int32_t keys, int32_t pressCount);
+  // One frame of the cursor keys (canvas key bits) or, in the main state
+  // without a key, of the flick; true when the cursor moved.
+  bool MoveCursor(int32_t keys);
+  // The frame's cursor work: the cell under it, the select key, the glide,
+  // the keys and the flick.
+  void UpdateCursorFrame();
+  int32_t cursorPressCnt_ = 0;
+
+  // ---- Placement buttons and orientation ----
+  // The buttons act on a click only; each answers 0.
+  int32_t TouchEvent_Decide(int32_t type);
+  int32_t TouchEvent_Start(int32_t type);
+  int32_t TouchEvent_Rotate(int32_t type);
+  // The selected cell fits the action (inside the grid and IsOut false).
+  bool IsSelectedFit() const;
+  // Per direction whether a slope fits at the cell ((-1, -1): the selected
+  // cell); none outside the build or moving states or without a type, empty
+  // for a type that is not a slope or a cell outside the grid.
+  std::optional<std::array<bool, 4>> GetSlopeDirect(int32_t xi, int32_t yi) const;
+  bool IsSlopeType() const;
+  void CheckSlopeDirect(const POS* pos);
+  bool CheckDirect(const std::array<bool, 4>& list, int32_t direct);
+  void ChangeDirect(int32_t direct, bool playSe);
+  POS directPos_{-1, -1};
+  // The buildings paired with the first combination of the placed type
+  // whose group matches theirs (by base cell), for the preview's marks.
+  std::vector<std::pair<std::shared_ptr<MapBuilding>, int32_t>> buildingToCombinations_;
+  int32_t matchingNum_ = 0;
+  void SetBuildChip(std::shared_ptr<ChipModel> chipModel, const POS* excludePos);
 
  protected:
   void UpdateTown() override;

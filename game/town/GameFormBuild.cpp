@@ -36,10 +36,7 @@ void GameForm::InitBuild() {
   buildPosList_.clear();
 }
 
-void GameForm::StartBuild(std::shared_ptr<ChipModel> chipModel) {
-  buildModel_ = std::move(chipModel);
-  buildChipModel_ = buildModel_ && buildModel_->data_ ? buildModel_->data_.get() : nullptr;
-}
+void GameForm::StartBuild(std::shared_ptr<ChipModel> chipModel) { SetBuildChip(std::move(chipModel), nullptr); }
 
 bool GameForm::IsCancel(const MapChip& chip) const {
   const ChipModelData* ground = chip.GetModel();
@@ -64,6 +61,10 @@ bool GameForm::IsCancel(const MapChip& chip) const {
       if (sea) return false;
       if (chip.layer_ > 0) return true;
     }
+  }
+  if (state_ == STATE_BUILD && IsSlopeType()) {
+    const auto list = GetSlopeDirect(chip.xi_, chip.yi_);
+    return !list.has_value() || std::none_of(list->begin(), list->end(), [](bool b) { return b; });
   }
   if (state_ == STATE_CHANGE_LAYER) return buildStartPos_ == nullptr && !map_->CheckLot(chip.xi_, chip.yi_);
   return !ground->isPossibleReplace_;

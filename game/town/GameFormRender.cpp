@@ -69,6 +69,11 @@ void GameForm::PrepareDrawList() {
   DrawList& list = GameObjects();
   list.map_ = map_.get();
   list.timeZone_ = AppData::GetInstance().GetTimeZone();
+  if (!list.drawers_[DrawList::GOBJTYPE_PSNGER]) {
+    list.drawers_[DrawList::GOBJTYPE_PSNGER] = [](Graphics& g, const DrawList::Record& r) {
+      if (Map* map = GameObjects().map_) TownPeopleServices::Get()->DrawWalker(g, *map, r);
+    };
+  }
 }
 
 bool GameForm::StaticRender(Graphics& g) {
@@ -137,6 +142,14 @@ bool GameForm::RenderGameScreen(Graphics& g, stage::ui::Offscreen* offscreen) {
   InsertMapChip_Main(g, offX, offY, DRAW::DYNAMIC, focus);
   InsertPsnger(g, offX, offY, focus);
   list.DrawZSortObjects(g, false, DrawList::GOBJTYPEBITS_ALL);
+  if (IsTop()) {
+    stage::ui::MeshManager& mesh = g.CurrentMeshManager();
+    mesh.SetDepthLayer(1);
+    if (state_ == STATE_MAIN && !isFocus_) {
+      TownPeopleServices::Get()->DrawOverlays(g, *map_, offX, offY, GetGameWidth(), GetGameHeight(), true);
+    }
+    mesh.SetDepthLayer(0);
+  }
   return true;
 }
 
@@ -353,6 +366,30 @@ void GameForm::InsertMapChip_Main(Graphics& g, int32_t offX, int32_t offY, int32
         (inside == 1 || top->isWorkHumanOutside_)) {
       list.InsertGameObject(DrawList::GOBJTYPE_BUILDING_TABLE, xi + 100 * yi, depth + 1, -1, -1, offX, offY, false,
                             -1, topDark);
+    }
+    // A grown tree's effect; else the letters waiting in a house for the
+    // residents who are out.
+    const auto* b = static_cast<const Map::Building*>(building);
+    if (top->type_ == ChipModelData::TYPE::NATURE && top->HasTreeAgeMaxMotion() && b != nullptr && b->hasTreeAgeEffect_) {
+      const auto pack = LayoutResourceServices::Get()->GetPack(PACK::CHIPS);
+      Seb* sheet = AppDraw::SebOf(pack, RESCHIPS_SEB_NATURE_MOTION);
+      const int32_t count = sheet == nullptr ? 0 : sheet->GetMaxFrame();
+      list.InsertGameObject(DrawList::GOBJTYPE_CHIPMODEL, top->treeAgeMaxMotion_, depth + 1, RESCHIPS_SEB_NATURE_MOTION,
+                            count <= 0 ? 0 : b->frame_ % count, px, py, false, 0, dark);
+    } else if (top->isHouse() && showInside && b != nullptr && b->pos_ != nullptr) {
+      for (size_t i = 0; i < b->citizenList_.size(); ++i) {
+        const auto& c = b->citizenList_[i];
+        if (c == nullptr) continue;
+        const bool home = std::find(b->stayCitizenIdList_.begin(), b->stayCitizenIdList_.end(), c->id_) !=
+                          b->stayCitizenIdList_.end();
+        const bool letter = std::any_of(b->letterList_.begin(), b->letterList_.end(),
+                                        [&](const auto& l) { return l != nullptr && l->toCitizenId_ == c->id_; });
+        if (home || !letter) continue;
+        const auto at = map.GetPosition(b->pos_->X, b->pos_->Y, static_cast<int32_t>(i), top->visitTransPosLayer_);
+        if (!at) continue;
+        list.InsertGameObject(DrawList::GOBJTYPE_HUMAN, RESHUMAN_IMG_ITEM_POST_0, depth + 10, RESHUMAN_SEB_ITEM, 0,
+                              at->X + offX, at->Y + offY, false, 0, false);
+      }
     }
   }
 }

@@ -4,6 +4,7 @@
 // town draws no walkers.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -28,6 +29,19 @@ class TownPeopleServices {
   virtual void InsertWalkers(Map& map, DrawList& list, int32_t offX, int32_t offY, int32_t gameW, int32_t gameH,
                              const std::vector<bool>* focusChips) {
     (void)map, (void)list, (void)offX, (void)offY, (void)gameW, (void)gameH, (void)focusChips;
+  }
+
+  // Draws the walker of a walker record (its id the walker's index in the
+  // map's list, its x and y the pass's offset).
+  virtual void DrawWalker(stage::ui::Graphics& g, Map& map, const std::array<int32_t, 10>& record) {
+    (void)g, (void)map, (void)record;
+  }
+  // What is drawn over the list: balloons, icons and pop-ups of the walkers
+  // on screen (only while `top`, the town screen on top), with the same
+  // offset and visible size as the insertion.
+  virtual void DrawOverlays(stage::ui::Graphics& g, Map& map, int32_t offX, int32_t offY, int32_t gameW,
+                            int32_t gameH, bool top) {
+    (void)g, (void)map, (void)offX, (void)offY, (void)gameW, (void)gameH, (void)top;
   }
 
   static std::shared_ptr<TownPeopleServices> Get() { return Service<TownPeopleServices>::Get(); }

@@ -26,7 +26,9 @@
 #include "game/map/Map.h"
 #include "game/map/services/MapServices.h"
 #include "game/state/AppData.h"
+#include "game/people/Mover.h"
 #include "game/town/GameForm.h"
+#include "game/town/TownWalkers.h"
 #include "platform/image/StbImageCodec.h"
 #include "tests/game/data/DataFixture.h"
 #include "tests/platform/gl/GlBackendFixture.h"
@@ -68,10 +70,11 @@ class BuiltPacks : public LayoutResourceServices {
       case PACK::CHIPS: return chips;
       case PACK::GAME: return game;
       case PACK::NUM: return num;
+      case PACK::HUMAN: return human;
       default: return nullptr;
     }
   }
-  PackRef chips, game, num;
+  PackRef chips, game, num, human;
 };
 
 class TownPixelTest : public ardel::test::GlBackendSuite {
@@ -86,7 +89,9 @@ class TownPixelTest : public ardel::test::GlBackendSuite {
     packs_->chips = LoadPack("chips");
     packs_->game = LoadPack("game");
     packs_->num = LoadPack("num");
-    ASSERT_TRUE(packs_->chips && packs_->game && packs_->num) << "the built packs are missing under " << kData;
+    packs_->human = LoadPack("human");
+    ASSERT_TRUE(packs_->chips && packs_->game && packs_->num && packs_->human)
+        << "the built packs are missing under " << kData;
 
     // A new game on the bundled island.
     testing::LoadBundled();
@@ -117,7 +122,7 @@ class TownPixelTest : public ardel::test::GlBackendSuite {
     layer_.reset();
     Offscreen::DisposeAll();
     form_.reset();
-    packs_->chips = packs_->game = packs_->num = nullptr;
+    packs_->chips = packs_->game = packs_->num = packs_->human = nullptr;
     stage::util::StageEngine::Install(nullptr);
     stage::ui::MaterialManager::GetInstance().Clear();
     stage::ui::backend::ImmediateMode::Instance().Reset();
@@ -174,7 +179,30 @@ class TownPixelTest : public ardel::test::GlBackendSuite {
     form_->camY_ = c.GetDrawY() + 12 - kViewH / 2;
   }
 
+  // A walker of resident record `dataId` standing on the cell.
+  std::shared_ptr<Psnger> AddWalker(int32_t dataId, int32_t age, int32_t xi, int32_t yi, int32_t dir) {
+    auto p = std::make_shared<Psnger>();
+    p->map_ = map_.get();
+    Mover::Init(*p, dataId, CitizenData::TYPE::CITIZEN, CitizenData::CATEGORY::NONE, age);
+    Mover::SetPos(*p, POS(xi, yi));
+    p->dir_ = dir;
+    map_->psnger_.push_back(p);
+    return p;
+  }
+  // The bounding box of the pixels that differ between two frames.
+  static std::array<int32_t, 4> DiffBox(const stage::ui::RgbaPixels& a, const stage::ui::RgbaPixels& b) {
+    std::array<int32_t, 4> box{kViewW, kViewH, -1, -1};
+    for (int32_t y = 0; y < kViewH; ++y) {
+      for (int32_t x = 0; x < kViewW; ++x) {
+        if (At(a, x, y) == At(b, x, y)) continue;
+        box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x), std::max(box[3], y)};
+      }
+    }
+    return box;
+  }
+
   std::shared_ptr<BuiltPacks> packs_ = std::make_shared<BuiltPacks>();
+  ScopedService<TownPeopleServices> walkersScope_{std::make_shared<TownWalkers>()};
   ScopedService<LayoutResourceServices> packScope_{packs_};
   std::shared_ptr<Map> map_;
   std::shared_ptr<GameForm> form_;
@@ -255,6 +283,58 @@ TEST_F(TownPixelTest, ABuildingInFrontCoversTheOneBehindIt) {
   platform::StbImageCodec().WritePng(both, String::FromUtf8((kData / "town-two-cafes.png").string()));
   ASSERT_NE(backOnly, frontOnly);
   EXPECT_EQ(At(both, px, py), frontOnly);
+}
+
+TEST_F(TownPixelTest, WalkersStandOnTheirCellsAsPeopleOfTheirRecords) {
+  // Two residents of different records on free ground in the open area.
+  std::vector<int32_t> residents;
+  for (const auto& c : Data::GetInstance().citizenData().Slots()) {
+    if (c && c->type_ == CitizenData::TYPE::CITIZEN) residents.push_back(c->id_);
+  }
+  ASSERT_GE(residents.size(), 2u);
+  int32_t fx = -1, fy = -1;
+  for (int32_t y = 3; y < map_->GetHeightNum() && fx < 0; ++y) {
+    for (int32_t x = 3; x + 1 < map_->GetWidthNum(); ++x) {
+      const MapChip& c = map_->GetChip(x, y);
+      if (map_->IsArea(x, y) && c.basePos_ == nullptr && c.GetModel() != nullptr &&
+          !c.GetModel()->IsModelCategory(ChipModelData::CATEGORY::SEA) && map_->IsArea(x + 1, y) &&
+          map_->GetChip(x + 1, y).basePos_ == nullptr) {
+        fx = x, fy = y;
+        break;
+      }
+    }
+  }
+  ASSERT_GE(fx, 0);
+  LookAt(fx, fy);
+  const stage::ui::RgbaPixels empty = Render();
+  AddWalker(residents[0], CitizenData::AGE::ADULT, fx, fy, Creature::DIR_FRONT_RIGHT);
+  AddWalker(residents[1], CitizenData::AGE::ADULT, fx + 1, fy, Creature::DIR_FRONT_LEFT);
+  const stage::ui::RgbaPixels people = Render();
+  platform::StbImageCodec().WritePng(people, String::FromUtf8((kData / "town-walkers.png").string()));
+
+  // Each walker is a figure about a person's size standing on its cell's
+  // centre: the changed pixels reach from well above the centre down to it.
+  const auto box = DiffBox(empty, people);
+  ASSERT_GE(box[2], 0) << "no walker was drawn";
+  const MapChip& cell = map_->GetChip(fx, fy);
+  const int32_t cx = cell.GetCenterX() - form_->camX_, cy = cell.GetCenterY() - form_->camY_;
+  EXPECT_LE(box[0], cx);
+  EXPECT_LE(box[1], cy - 30);
+  // The second stands one cell to the front right, its centre 12 lower.
+  const MapChip& second = map_->GetChip(fx + 1, fy);
+  const int32_t cy2 = second.GetCenterY() - form_->camY_;
+  EXPECT_GE(box[2], second.GetCenterX() - form_->camX_);
+  EXPECT_GE(box[3], cy2 - 4);
+  EXPECT_LE(box[3], cy2 + 6);
+  // Some of the figure's pixels are skin or clothes, not the ground's green.
+  int32_t coloured = 0;
+  for (int32_t y = box[1]; y <= box[3]; ++y) {
+    for (int32_t x = box[0]; x <= box[2]; ++x) {
+      const auto c = At(people, x, y);
+      if (c != At(empty, x, y) && c[0] > c[1]) ++coloured;
+    }
+  }
+  EXPECT_GT(coloured, 20);
 }
 
 }  // namespace

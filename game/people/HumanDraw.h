@@ -1,0 +1,87 @@
+// How a person is drawn: the layered sprite of its motion with the pictures
+// of its record, gender, age, a dressing revitalization or the unidentified
+// silhouettes; the things it carries (pram, salary, letter, products), its
+// vehicle, its head and its status icon. Screens use the same operations to
+// show residents.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "game/map/services/Creature.h"
+
+namespace ardel::stage::ui {
+class Graphics;
+}  // namespace ardel::stage::ui
+
+namespace ardel::game {
+
+class MotionData;
+class ProductData;
+class TownRevitalizationData;
+
+class HumanDraw {
+ public:
+  using Graphics = stage::ui::Graphics;
+  HumanDraw() = delete;
+
+  // Sheets and pictures of the person pack the drawing names.
+  struct RESHUMAN_SEB {
+    enum : int32_t {
+      ICON_HEAD = 39, AURA = 175, MONEY = 182, SHADOW = 183, EFFECT_00 = 202, EFFECT_TALK_U = 255,
+      EFFECT_MUSICAL_NOTE = 256, MT_BABYCAR_FRONT = 262, ITEM = 278, ICON_FRAME = 705,
+    };
+  };
+  struct RESHUMAN_IMG {
+    enum : int32_t {
+      SHADOW = 3, NOTFOUND_BODY_00 = 12, NOTFOUND_FACE_00 = 13, NOTFOUND_HAND_00 = 14, NOTFOUND_BODY_01 = 41,
+      NOTFOUND_FACE_01 = 134, NOTFOUND_HAND_01 = 305, EFFECT_03 = 564, ITEM_24 = 617, BABY_FACE_00 = 671,
+      ITEM_32 = 735, ITEM_POST_0 = 736, ITEM_POST_2 = 738, PRODUCT_00 = 1045, PRODUCT_01 = 1046,
+    };
+  };
+  static constexpr int32_t RESGAME_SEB_ICON = 22;
+
+  // One layer of a person's figure: the sheet's layer and its picture (-1:
+  // the sheet's own).
+  struct Layer {
+    int32_t layer;
+    int32_t imgId;
+  };
+
+  // The person with its current motion, frame, carried things and dress.
+  static void Draw(Graphics& g, const Human& h, int32_t x, int32_t y);
+  // The layered body.
+  static void Draw(Graphics& g, int32_t citizenDataId, int32_t dir, const MotionData& motion, int32_t age,
+                   int32_t frame, const ProductData* product, bool notFound, int32_t x, int32_t y,
+                   const TownRevitalizationData* dress);
+  // A person of the record and age standing (facing front, frame 0).
+  static void Draw(Graphics& g, int32_t x, int32_t y, int32_t citizenDataId, int32_t age);
+  // The layers the body draws of a sheet of `layers` layers, in layer
+  // order (what Draw puts on each).
+  static std::vector<Layer> BodyLayers(int32_t layers, int32_t citizenDataId, const MotionData& motion, int32_t age,
+                                       const ProductData* product, bool notFound,
+                                       const TownRevitalizationData* dress);
+  static void DrawStuff(Graphics& g, const MotionData& motion, int32_t age, int32_t dir, int32_t frame,
+                        const std::vector<std::shared_ptr<ProductData>>& products, int32_t salary, int32_t x,
+                        int32_t y, bool hasBabyCar, bool hasLetter);
+  static void DrawVehicle(Graphics& g, int32_t x, int32_t y, const ProductData& product, int32_t citizenDataId,
+                          int32_t age, int32_t dir, int32_t frame, float scale);
+  static void DrawHead(Graphics& g, int32_t x, int32_t y, int32_t citizenDataId, int32_t age);
+  static void DrawHeadImage(Graphics& g, int32_t x, int32_t y, int32_t headImgId);
+  static void DrawMotion(Graphics& g, const MotionData& motion, int32_t gender, int32_t dir, int32_t x, int32_t y,
+                         int32_t frame, int32_t layer, int32_t age);
+  // The status icon over the person.
+  static void DrawIcon(Graphics& g, const Human& h, int32_t offX, int32_t offY);
+
+  // The frame of a motion's animation of `count` frames: looping, or held
+  // at the last frame.
+  static int32_t MotionFrame(const MotionData& motion, int32_t frame, int32_t count);
+  // The frame count of a sheet of the person pack (0 without one).
+  static int32_t SheetFrames(int32_t sebId);
+  // The first running revitalization's dress (none).
+  static const TownRevitalizationData* RunningDress();
+};
+
+}  // namespace ardel::game

@@ -1,0 +1,507 @@
+// The drawing of a walker on the town and of its pop-ups, and the pop-ups'
+// animation.
+#include "game/people/WalkerDraw.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/base/FloatText.h"
+#include "framework/base/NumberText.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/pack/ResourcePack.h"
+#include "framework/graphics/seb/Seb.h"
+#include "framework/text/Language.h"
+#include "framework/text/rich/Balloon.h"
+#include "game/data/CitizenTables.h"
+#include "game/data/Data.h"
+#include "game/data/MotionTables.h"
+#include "game/forms/MyFormBase.h"
+#include "game/forms/services/GameDataServices.h"
+#include "game/forms/services/GameSoundServices.h"
+#include "game/forms/services/LayoutResourceServices.h"
+#include "game/forms/services/ScreenHostServices.h"
+#include "game/map/Building.h"
+#include "game/map/Map.h"
+#include "game/map/services/Citizen.h"
+#include "game/people/HumanDraw.h"
+#include "game/people/Mover.h"
+#include "game/state/AppData.h"
+#include "game/state/AppDraw.h"
+
+namespace ardel::game {
+
+namespace {
+
+using PACK = LayoutResourceServices::PACK;
+using stage::ui::Seb;
+using stage::util::Language;
+using stage::util::Languages;
+
+constexpr int32_t kBlack = static_cast<int32_t>(0xFF000000u), kWhite = static_cast<int32_t>(0xFFFFFFFFu),
+                  kRed = static_cast<int32_t>(0xFFFF0000u), kYellow = static_cast<int32_t>(0xFFFFFF00u);
+// Sheets of the game pack the pop-ups name.
+constexpr int32_t RESGAME_SEB_ARW_UP_DOWN = 4, RESGAME_SEB_ICON_PARAM = 12, RESGAME_SEB_ICON_PTS = 13,
+                  RESGAME_SEB_PARAM_FRAME = 24, RESGAME_SEB_POINT_FRAME = 33, RESGAME_SEB_FRIENDSHIP = 60,
+                  RESGAME_SEB_HAPPINESS_ICON_0 = 64, RESGAME_SEB_NAKAYOSHI_FRAME = 65, RESGAME_SEB_SATISFY_FRAME = 95;
+constexpr int32_t kGaugeFriend = 8, kGaugeHappiness = 5, kGaugeCondition = 11;
+
+void DrawSheet(stage::ui::Graphics& g, PACK pack, int32_t sebId, int32_t frame, float x, float y, int32_t layer = -1) {
+  const auto p = LayoutResourceServices::Get()->GetPack(pack);
+  Seb* seb = AppDraw::SebOf(p, sebId);
+  if (seb == nullptr) return;
+  const int32_t count = seb->GetMaxFrame();
+  seb->DrawFrame(g, x, y, seb->img(), count <= 0 ? 0 : frame % count, layer);
+}
+
+int32_t SheetCount(PACK pack, int32_t sebId) {
+  Seb* seb = AppDraw::SebOf(LayoutResourceServices::Get()->GetPack(pack), sebId);
+  return seb == nullptr ? 0 : seb->GetMaxFrame();
+}
+
+// The text size of a pop-up: 8, or 12 in Thai while the town is on top.
+int32_t PopUpFont() {
+  if (Language::GetLanguage() != Languages::Thai) return 8;
+  const auto top = surface::ScreenHostServices::Get()->TopForm();
+  return TownScreenServices::Get()->IsTownForm(top.get()) ? 12 : 8;
+}
+
+// A float in its shortest decimal form (5.0 as 5).
+String Shortest(float v) {
+  if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 2.0e9f) return FormatInt(static_cast<int32_t>(v));
+  return FormatFloat(v);
+}
+
+void Text(stage::ui::Graphics& g, const String& text, float x, float y, int32_t size, int32_t color, int32_t anchor) {
+  g.PushFont(size);
+  g.SetColor(color);
+  g.DrawString(text, x, y, anchor);
+  g.PopFont();
+}
+
+}  // namespace
+
+// ---- Pop-ups ----
+
+void WalkerPopUp::Init(Psnger::PopUp& pop, int32_t type, int32_t x, int32_t y, int32_t frameMax, int32_t value1,
+                       int32_t value2, int32_t value3, int32_t value4) {
+  pop.type_ = type;
+  pop.value1_ = static_cast<float>(value1);
+  pop.value2_ = static_cast<float>(value2);
+  pop.value3_ = static_cast<float>(value3);
+  pop.value4_ = static_cast<float>(value4);
+  pop.x_ = pop.baseX_ = x;
+  pop.y_ = pop.baseY_ = y;
+  pop.frame_ = 0;
+  pop.frameMax_ = frameMax;
+  pop.optionList_.clear();
+  switch (type) {
+    case TYPE::PAY:
+      for (int32_t i = 0; i < value2; ++i) {
+        auto coin = std::make_shared<Psnger::PopUp::Option>();
+        coin->x_ = 0, coin->y_ = 14 - 14 * i;
+        coin->goalX_ = 0, coin->goalY_ = -14 * i;
+        pop.optionList_.push_back(std::move(coin));
+      }
+      break;
+    case TYPE::HAPPINESS:
+      pop.value4_ = pop.value3_;
+      pop.value5_ = pop.value1_;
+      pop.wait_ = 20;
+      pop.index_ = 0;
+      break;
+    case TYPE::ADD_BUILDING_EXP:
+      pop.effect_ = EFFECT::EXECUTE;
+      pop.effectFrame_ = 0;
+      break;
+    case TYPE::HOUSE_PREVIEW_GAUGE:
+      pop.value3_ = pop.value1_ / 20;
+      pop.value4_ = 0;
+      break;
+    default:
+      break;
+  }
+}
+
+void WalkerPopUp::Update(Psnger::PopUp& pop) {
+  if (pop.frame_ >= pop.frameMax_) {
+    pop.delete_ = true;
+  } else {
+    ++pop.frame_;
+  }
+  if (pop.effect_ == EFFECT::EXECUTE) {
+    const int32_t count = SheetCount(PACK::EFFECT, RESEFFECT_SEB_KIRARIN_4);
+    if (count == 0) {
+      pop.effect_ = EFFECT::END;
+    } else {
+      pop.effectFrame_ = std::min(pop.effectFrame_ + 1, count);
+    }
+  }
+  switch (pop.type_) {
+    case TYPE::HOUSE_PREVIEW_GAUGE:
+      pop.value4_ = std::clamp(pop.value4_ + pop.value3_, 0.0f, std::max(pop.value1_, 0.0f));
+      break;
+    case TYPE::HAPPINESS:
+      if (pop.wait_ > 0) {
+        --pop.wait_;
+        break;
+      }
+      if (pop.index_ == 0) {
+        pop.wait_ = 20;
+        pop.index_ = 1;
+      } else if (pop.index_ == 1) {
+        pop.index_ = 2;
+      } else {
+        const float gain = pop.value4_;
+        if (gain > 0) {
+          const float s = gain / 10;
+          pop.value3_ = std::max(pop.value3_ - s, 0.0f);
+          pop.value1_ = std::min(pop.value1_ + s, gain + pop.value5_);
+        } else if (gain < 0) {
+          const float s = std::trunc(gain / -10);
+          pop.value3_ = std::min(pop.value3_ + s, 0.0f);
+          pop.value1_ = std::max(pop.value1_ - s, gain + pop.value5_);
+        }
+      }
+      break;
+    case TYPE::PAY:
+      for (const auto& coin : pop.optionList_) {
+        if (coin->wait_ > 0) {
+          --coin->wait_;
+          continue;
+        }
+        if (coin->status_ == OPTION_STATUS::FINISH) continue;
+        if (coin->status_ == OPTION_STATUS::NONE) {
+          coin->view_ = true;
+          if (coin->y_ <= coin->goalY_) {
+            coin->status_ = OPTION_STATUS::JUMP;
+          } else {
+            coin->y_ = std::max(coin->y_ - 5, coin->goalY_);
+          }
+        } else if (coin->status_ == OPTION_STATUS::JUMP) {
+          coin->y_ = std::max(coin->y_ - 2, coin->goalY_ - 4);
+          if (coin->y_ == coin->goalY_ - 4) coin->status_ = OPTION_STATUS::JUMPED;
+        } else if (coin->status_ == OPTION_STATUS::JUMPED) {
+          coin->y_ = std::min(coin->y_ + 2, coin->goalY_);
+          if (coin->y_ == coin->goalY_) coin->status_ = OPTION_STATUS::FINISH;
+        }
+        break;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void WalkerPopUp::StartViewPopUp(Psnger& p, int32_t type, int32_t x, int32_t y, int32_t frameMax, int32_t value1,
+                                 int32_t value2, int32_t value3, int32_t value4) {
+  const auto sound = GameSoundServices::Get();
+  switch (type) {
+    case TYPE::ADD_PARAM:
+    case TYPE::ADD_POINT:
+      sound->PlaySeInScreen(37, p.crntX_, p.crntY_, 30, 0);
+      break;
+    case TYPE::ADD_FRIENDSHIP:
+      sound->PlaySeInScreen(59, p.crntX_, p.crntY_, 255, 0);
+      break;
+    case TYPE::NEW_FRIEND:
+    case TYPE::NAKAYOSHI:
+    case TYPE::ADD_SATISFACTION:
+      sound->PlaySeInScreen(62, p.crntX_, p.crntY_, 255, 0);
+      break;
+    default:
+      break;
+  }
+  auto pop = std::make_shared<Psnger::PopUp>();
+  Init(*pop, type, x, y, frameMax, value1, value2, value3, value4);
+  p.popUpList_.push_back(std::move(pop));
+}
+
+void WalkerPopUp::UpdateList(Psnger& p) {
+  if (p.popUpList_.empty()) return;
+  Update(*p.popUpList_.front());
+  if (p.popUpList_.front()->delete_) p.popUpList_.erase(p.popUpList_.begin());
+}
+
+void WalkerPopUp::Draw(Graphics& g, const Psnger::PopUp& pop, int32_t crntX, int32_t crntY, int32_t offX,
+                       int32_t offY) {
+  const float px = static_cast<float>(crntX + offX + pop.x_), py = static_cast<float>(crntY + offY + pop.y_ - 45);
+  const int32_t font = PopUpFont();
+  const bool thai = font == 12;
+  const int32_t bob = (pop.frame_ / 10) % 2;
+  const auto plus = [](float v) { return u"+" + Shortest(v); };
+  using RESNUM = AppDraw::RESNUM_SEB;
+  switch (pop.type_) {
+    case TYPE::ADD_PARAM: {
+      DrawSheet(g, PACK::GAME, RESGAME_SEB_PARAM_FRAME, 0, px - 22, py - 2);
+      DrawSheet(g, PACK::GAME, RESGAME_SEB_ICON_PARAM, static_cast<int32_t>(pop.value1_), px - 20, py - 1);
+      const CitizenParamData* param = Data::GetInstance().citizenParamData().Find(static_cast<int32_t>(pop.value1_));
+      const Languages lang = Language::GetLanguage();
+      const int32_t size = lang == Languages::Japanese ? 10 : lang == Languages::Russian ? 6 : 8;
+      if (param != nullptr) {
+        AppDraw::DrawTextLayout(g, MyFormBase::LT(param->name_), px - 21, py + 13 - (thai ? 1 : 0), 42, 12, size,
+                                kBlack, AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_MIDDLE, true, 0);
+      }
+      DrawSheet(g, PACK::GAME, RESGAME_SEB_ARW_UP_DOWN, 0, px + 22, py - 2 - static_cast<float>(bob));
+      AppDraw::DrawNumImage(g, RESNUM::NUM_8X10, plus(pop.value2_), px + 20, py + 2, 0,
+                            AppDraw::ANCHOR_RIGHT | AppDraw::ANCHOR_TOP);
+      break;
+    }
+    case TYPE::ADD_POINT: {
+      DrawSheet(g, PACK::GAME, RESGAME_SEB_POINT_FRAME, 0, px - 30, py);
+      DrawSheet(g, PACK::GAME, RESGAME_SEB_ICON_PTS, static_cast<int32_t>(pop.value1_), px - 20, py);
+      AppDraw::DrawNumImage(g, RESNUM::NUM_8X10, plus(pop.value2_), px + 20, py + 11, 0,
+                            AppDraw::ANCHOR_RIGHT | AppDraw::ANCHOR_MIDDLE);
+      const Languages lang = Language::GetLanguage();
+      if (lang == Languages::Japanese || lang == Languages::TraditionalChinese || lang == Languages::Korean) break;
+      String label = MyFormBase::LT(u"GET");
+      int32_t size = 7, l = -4;
+      float lx = px + 12;
+      if (lang == Languages::English) {
+        label = u"ACQUIRED!", size = 6;
+      } else if (lang == Languages::Chinese) {
+        label = u"获得", size = 8, l = -5, lx = px + 19;
+      } else if (lang == Languages::Thai) {
+        label = u"รับ!", size = font, l = -5;
+      } else if (lang == Languages::Russian) {
+        size = 6;
+      }
+      Text(g, label, lx, py + 24 + static_cast<float>(l), size, kWhite, AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_BOTTOM);
+      break;
+    }
+    case TYPE::NEW_FRIEND:
+      g.PushFont(font);
+      g.SetColor(kRed);
+      g.DrawStringBold(u"NEW", px, py + 20, kYellow, AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_BOTTOM);
+      g.PopFont();
+      break;
+    case TYPE::PAY:
+      for (auto it = pop.optionList_.rbegin(); it != pop.optionList_.rend(); ++it) {
+        const auto& coin = *it;
+        if (!coin->view_) continue;
+        AppDraw::DrawNumImage(g, RESNUM::NUM_11X14, MyFormBase::YEN(static_cast<int64_t>(pop.value1_)),
+                              px + static_cast<float>(coin->x_), py + 10 + static_cast<float>(coin->y_), 0,
+                              AppDraw::ANCHOR_CENTER);
+      }
+      break;
+    case TYPE::ADD_FRIENDSHIP:
+      DrawSheet(g, PACK::GAME, RESGAME_SEB_FRIENDSHIP, pop.frame_, px, py + 30);
+      break;
+    case TYPE::NAKAYOSHI: {
+      DrawSheet(g, PACK::GAME, RESGAME_SEB_NAKAYOSHI_FRAME, 0, px - 24, py - 10);
+      AppDraw::DrawGauge(g, px, py - 8, kGaugeFriend, static_cast<int32_t>(pop.value2_),
+                         static_cast<int32_t>(pop.value3_), 100, 1, AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_TOP,
+                         false);
+      AppDraw::DrawNumImage(g, RESNUM::NUM_5X7_O, MyFormBase::LT(plus(pop.value4_)), px + 16, py, 0,
+                            AppDraw::ANCHOR_LEFT | AppDraw::ANCHOR_TOP);
+      const int32_t v1 = static_cast<int32_t>(pop.value1_);
+      HumanDraw::DrawHead(g, static_cast<int32_t>(px) - 13, static_cast<int32_t>(py) + 11, v1 / 100, v1 % 100);
+      const Languages lang = Language::GetLanguage();
+      int32_t size = 8;
+      if (lang == Languages::Spanish || lang == Languages::Turkish) size = 7;
+      if (lang == Languages::Portuguese || lang == Languages::Russian) size = 6;
+      if (thai) size = font;
+      Text(g, MyFormBase::LT(u"親密"), px + 20, py + 13, size, kBlack, AppDraw::ANCHOR_RIGHT | AppDraw::ANCHOR_MIDDLE);
+      break;
+    }
+    case TYPE::ADD_SATISFACTION:
+      AppDraw::DrawNumImage(g, RESNUM::NUM_8X10, MyFormBase::LT(plus(pop.value1_)), px, py + 5, 0,
+                            AppDraw::ANCHOR_CENTER);
+      break;
+    case TYPE::HAPPINESS: {
+      AppDraw::DrawGauge(g, px, py + 15, kGaugeHappiness, -1, static_cast<int32_t>(pop.value1_),
+                         static_cast<int32_t>(pop.value2_), 1, AppDraw::ANCHOR_CENTER, false);
+      DrawSheet(g, PACK::GAME, RESGAME_SEB_HAPPINESS_ICON_0, 0, px - 21, py + 18);
+      const String value = pop.index_ == 0 ? (pop.value3_ > 0 ? plus(pop.value3_) : Shortest(pop.value3_))
+                                           : Shortest(pop.value1_);
+      AppDraw::DrawNumImage(g, RESNUM::NUM_5X7_O, value, px, py + 15, 0,
+                            AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_BOTTOM);
+      if (pop.value1_ >= pop.value2_) {
+        Text(g, u"MAX", px, py + 21 + static_cast<float>(bob), font, kRed,
+             AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_BOTTOM);
+      }
+      break;
+    }
+    case TYPE::CONDITION:
+      if (AppData::GetInstance().SaveI(AppData::SAVEI_SHOW_INSIDE_BUILDING) == 1) {
+        AppDraw::DrawGauge(g, px, py + 58, kGaugeCondition, -1, static_cast<int32_t>(pop.value2_ - pop.value1_),
+                           static_cast<int32_t>(pop.value2_), 1, AppDraw::ANCHOR_CENTER, true);
+      }
+      break;
+    case TYPE::ADD_BUILDING_EXP:
+      DrawSheet(g, PACK::GAME, RESGAME_SEB_SATISFY_FRAME, 0, px - 20, py + 11);
+      AppDraw::DrawTextLayout(g, MyFormBase::LT(u"満足"), px - 20, py + 11, 40, 16, 8, kWhite,
+                              AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_BOTTOM, true, 0);
+      if (pop.effect_ == EFFECT::EXECUTE) DrawSheet(g, PACK::EFFECT, RESEFFECT_SEB_KIRARIN_4, pop.effectFrame_, px, py + 19);
+      break;
+    case TYPE::GET_PRODUCT: {
+      const float b2 = (pop.frame_ / 10) % 2 == 0 ? 2.0f : 0.0f;
+      const auto pack = LayoutResourceServices::Get()->GetPack(PACK::HUMAN);
+      Seb* frame = AppDraw::SebOf(pack, HumanDraw::RESHUMAN_SEB::ICON_FRAME);
+      if (frame != nullptr && pack != nullptr) {
+        frame->DrawFrame(g, px - 16, py + 3 + b2, frame->img(), 0, 0);
+        const ProductData* product = ProductData::FindData(static_cast<int32_t>(pop.value1_));
+        int32_t img = product != nullptr ? product->imgId_ : -1;
+        if (product != nullptr && product->type_ == ProductData::TYPE::PET) img = HumanDraw::RESHUMAN_IMG::PRODUCT_00;
+        if (product != nullptr && product->type_ == ProductData::TYPE::VEHICLE) img = HumanDraw::RESHUMAN_IMG::PRODUCT_01;
+        if (img >= 0) AppDraw::DrawSeb(g, px - 16, py + 3 + b2, frame, pack->GetImage(img), 0, 1);
+      }
+      const Languages lang = Language::GetLanguage();
+      int32_t size = 8;
+      if (lang == Languages::Italian) size = 7;
+      if (lang == Languages::Portuguese || lang == Languages::Russian) size = 6;
+      if (thai) size = font;
+      g.PushFont(size);
+      g.SetColor(kRed);
+      g.DrawStringBold(u"GET", px, py + 4 + b2, kWhite, AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_TOP);
+      g.PopFont();
+      break;
+    }
+    case TYPE::HOUSE_PREVIEW_GAUGE:
+      AppDraw::DrawGauge(g, px, py + 22, kGaugeHappiness, -1, static_cast<int32_t>(pop.value4_),
+                         static_cast<int32_t>(pop.value2_), 1, AppDraw::ANCHOR_CENTER, false);
+      break;
+    default:
+      break;
+  }
+}
+
+// ---- The walker ----
+
+void WalkerDraw::Draw(Graphics& g, const Psnger& p, int32_t offX, int32_t offY) {
+  if (p.basePsnger_ != nullptr) return;
+  g.PushRenderMode(1, 255 - p.render_, p.render_);
+  int32_t c = 0, d = 0;
+  const Psnger* buddy = p.buddyPsnger_.get();
+  if (buddy != nullptr) {
+    const bool turned = p.dir_ == 1 || p.dir_ == 2;
+    c = turned ? -4 : 4;
+    d = turned ? 4 : -4;
+  }
+  const int32_t x = p.crntX_ + offX, y = p.crntY_ + offY;
+  if (buddy != nullptr) DrawInternal(g, *buddy, x + c, y - 2);
+  DrawInternal(g, p, x + d, y + (buddy != nullptr ? 2 : 0));
+  g.PopRenderMode();
+}
+
+void WalkerDraw::DrawVehicle(Graphics& g, const Psnger& p, int32_t x, int32_t y) {
+  const ProductData* product = p.productVehicleData_.get();
+  if (product == nullptr) return;
+  const auto pack = LayoutResourceServices::Get()->GetPack(PACK::HUMAN);
+  const VehicleData* vehicle = Data::GetInstance().vehicleData().Find(product->dataId_);
+  if (vehicle != nullptr && vehicle->category_ == 1) {
+    DrawSheet(g, PACK::HUMAN, HumanDraw::RESHUMAN_SEB::SHADOW, 0, static_cast<float>(x), static_cast<float>(y));
+  }
+  Seb* seb = AppDraw::SebOf(pack, product->sebId1_ + p.dir_);
+  if (seb == nullptr) return;
+  const int32_t count = seb->GetMaxFrame();
+  AppDraw::DrawSeb(g, static_cast<float>(x), static_cast<float>(y - p.highY_), seb, pack->GetImage(product->imgId_),
+                   count <= 0 ? 0 : p.frame_ % count, 0);
+}
+
+void WalkerDraw::DrawCitizenIcon(Graphics& g, int32_t x, int32_t y, int32_t citizenDataId, int32_t age) {
+  DrawSheet(g, PACK::GAME, RESGAME_SEB_FRAME, 0, static_cast<float>(x - 12), static_cast<float>(y - 57));
+  HumanDraw::DrawHead(g, x, y - 47, citizenDataId, age);
+}
+
+void WalkerDraw::DrawInternal(Graphics& g, const Psnger& p, int32_t x, int32_t y) {
+  const AppData& app = AppData::GetInstance();
+  if (p.isUseVehicle() && p.vehiclePrefFrame_ == 0) {
+    const ProductData& product = *p.productVehicleData_;
+    const auto pack = LayoutResourceServices::Get()->GetPack(PACK::HUMAN);
+    Seb* seb = AppDraw::SebOf(pack, (product.sebId2_ != -1 ? product.sebId2_ : product.sebId1_) + p.dir_);
+    if (seb != nullptr) {
+      const int32_t count = seb->GetMaxFrame();
+      const int32_t f = count <= 0 ? 0 : p.frame_ % count;
+      AppDraw::DrawSeb(g, static_cast<float>(x), static_cast<float>(y - p.highY_), seb, pack->GetImage(product.imgId_),
+                       f, 0);
+      const VehicleData* vehicle = Data::GetInstance().vehicleData().Find(product.dataId_);
+      const CitizenData* rider = CitizenData::FindData(p.id_);
+      if (vehicle != nullptr && vehicle->hasHead_ && rider != nullptr) {
+        AppDraw::DrawSeb(g, static_cast<float>(x), static_cast<float>(y - p.highY_), seb,
+                         pack->GetImage(rider->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, p.age_)), f, 1);
+      }
+    }
+  } else {
+    if (p.vehiclePrefFrame_ > 0) DrawVehicle(g, p, x, y);
+    const auto citizen = p.citizen_.lock();
+    const bool aura = (citizen != nullptr && citizen->HasAura()) ||
+                      (p.category_ == CitizenData::CATEGORY::DEBUG && p.debugAura_);
+    if (aura && p.motionData_ != nullptr && p.motionData_->refLayerAura_ != -1) {
+      const MotionData& m = *p.motionData_;
+      const int32_t sebId = Mover::GetMotionSebId(m, p.age_, p.dir_);
+      const auto pack = LayoutResourceServices::Get()->GetPack(PACK::HUMAN);
+      Seb* body = AppDraw::SebOf(pack, sebId);
+      const int32_t frame = HumanDraw::MotionFrame(m, p.frame_, body == nullptr ? 0 : body->GetMaxFrame());
+      const auto off = AppDraw::GetTransPosOnSeb(body, frame, m.refLayerAura_);
+      DrawSheet(g, PACK::HUMAN, HumanDraw::RESHUMAN_SEB::AURA, p.frame_,
+                static_cast<float>(x + 18 + (off ? off->X : 0)), static_cast<float>(y + 34 + (off ? off->Y : 0)));
+    }
+    HumanDraw::Draw(g, p, x + p.vehiclePrefX_, y + p.vehiclePrefY_);
+    if (p.isNotFound_) {
+      if (const CitizenData* r = CitizenData::FindData(p.id_)) {
+        AppDraw::DrawNumImage(g, AppDraw::RESNUM_SEB::NUM_5X7_O, FormatInt(r->number_), static_cast<float>(x),
+                              static_cast<float>(y - 20), 0, 34);
+      }
+    }
+    if (p.viewNotice_) {
+      DrawSheet(g, PACK::GAME, RESGAME_SEB_ICON_NOTICE, 0, static_cast<float>(x - 8), static_cast<float>(y - 40));
+    }
+    if (p.category_ == CitizenData::CATEGORY::PRE_CITIZEN && p.viewRank_ && citizen != nullptr) {
+      g.PushOrigin(0, 0, true);
+      const float s = g.GetScale();
+      g.Scale(s * 0.5f);
+      DrawSheet(g, PACK::COM, RESCOM_SEB_RANK, citizen->GetLevel(), static_cast<float>(2 * (x - 8)),
+                static_cast<float>(2 * (y - 45)));
+      g.Scale(s);
+      g.PopOrigin();
+    }
+    if (p.viewKiraKira_) {
+      const auto pack = LayoutResourceServices::Get()->GetPack(PACK::HUMAN);
+      Seb* seb = AppDraw::SebOf(pack, HumanDraw::RESHUMAN_SEB::EFFECT_00);
+      if (seb != nullptr && pack != nullptr) {
+        AppDraw::DrawSeb(g, static_cast<float>(x), static_cast<float>(y), seb,
+                         pack->GetImage(HumanDraw::RESHUMAN_IMG::EFFECT_03), p.kirakiraFrame_, 0);
+      }
+    }
+  }
+  if (p.type_ == CitizenData::TYPE::TOURIST || p.type_ == CitizenData::TYPE::OTHER) {
+    (void)app;
+  } else if (p.type_ == CitizenData::TYPE::CITIZEN) {
+    // A resident reading a letter shows the sender's head.
+    if (p.IsMotion(MotionData::ID::READ_LETTER)) {
+      if (const auto house = p.GetMyHouse()) {
+        for (const auto& letter : house->letterList_) {
+          if (letter == nullptr || letter->toCitizenId_ != p.citizenId_) continue;
+          if (const auto from = Map::GetCitizen(letter->fromCitizenId_); from != nullptr && from->data_ != nullptr) {
+            DrawCitizenIcon(g, x, y + 10, from->data_->id_, from->age_);
+            break;
+          }
+        }
+      }
+    }
+  }
+}
+
+void WalkerDraw::DrawBalloon(Graphics& g, const String& text, int32_t x, int32_t y, int32_t frame, int32_t color) {
+  stage::ui::Balloon balloon(text, color);
+  balloon.SetShadow(false, static_cast<int32_t>(0xffacacacu));
+  const int32_t lift = (frame / 10) % 2 == 0 ? 2 : 0;
+  balloon.Draw(g, static_cast<float>(x), static_cast<float>(y - 25 - lift));
+}
+
+void WalkerDraw::DrawFukidashi(Graphics& g, const Psnger& p, int32_t offX, int32_t offY) {
+  if (!p.isSpeaking() || p.motionData_ == nullptr || p.motionData_->refLayer_ == -1) return;
+  const MotionData& m = *p.motionData_;
+  Seb* body = AppDraw::SebOf(LayoutResourceServices::Get()->GetPack(PACK::HUMAN), Mover::GetMotionSebId(m, p.age_, p.dir_));
+  const int32_t frame = HumanDraw::MotionFrame(m, p.frame_, body == nullptr ? 0 : body->GetMaxFrame());
+  const auto off = AppDraw::GetTransPosOnSeb(body, frame, m.refLayer_);
+  DrawBalloon(g, p.fuki_, offX + p.crntX_ + 18 + (off ? off->X : 0), offY + p.crntY_ + 32 + (off ? off->Y : 0),
+              p.frame_, p.fukiColor_);
+}
+
+void WalkerDraw::DrawPopUp(Graphics& g, const Psnger& p, int32_t offX, int32_t offY) {
+  if (p.popUpList_.empty() || p.popUpList_.front() == nullptr) return;
+  WalkerPopUp::Draw(g, *p.popUpList_.front(), p.crntX_, p.crntY_ - 10, offX, offY);
+}
+
+}  // namespace ardel::game

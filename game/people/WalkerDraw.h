@@ -1,0 +1,74 @@
+// What a walker draws on the town: the vehicle or the person with its
+// boarding animation, aura, marks, sparkle and gauge; the companion beside
+// it; the balloon; the heads of letters and phone calls; and the small
+// animated pop-ups that rise over it when it gains something.
+#pragma once
+
+#include <cstdint>
+
+#include "game/map/services/Walker.h"
+
+namespace ardel::stage::ui {
+class Graphics;
+}  // namespace ardel::stage::ui
+
+namespace ardel::game {
+
+class WalkerPopUp {
+ public:
+  using Graphics = stage::ui::Graphics;
+  WalkerPopUp() = delete;
+
+  struct TYPE {
+    enum : int32_t {
+      ADD_PARAM = 0, ADD_POINT = 1, NEW_FRIEND = 2, PAY = 3, ADD_FRIENDSHIP = 4, NAKAYOSHI = 5,
+      ADD_SATISFACTION = 6, HAPPINESS = 7, CONDITION = 8, ADD_BUILDING_EXP = 9, GET_PRODUCT = 10,
+      HOUSE_PREVIEW_GAUGE = 11, MAX = 12,
+    };
+  };
+  struct EFFECT {
+    enum : int32_t { NONE = 0, EXECUTE = 1, END = 2 };
+  };
+  struct OPTION_STATUS {
+    enum : int32_t { NONE = -1, JUMP = 0, JUMPED = 1, FINISH = 2 };
+  };
+  static constexpr int32_t GetMaxFrame() { return 40; }
+  // The sparkle's sheet of the effect pack.
+  static constexpr int32_t RESEFFECT_SEB_KIRARIN_4 = 5;
+
+  static void Init(Psnger::PopUp& pop, int32_t type, int32_t x, int32_t y, int32_t frameMax, int32_t value1,
+                   int32_t value2, int32_t value3, int32_t value4);
+  // One frame of the pop-up (only the first of a walker's list runs).
+  static void Update(Psnger::PopUp& pop);
+  static void Draw(Graphics& g, const Psnger::PopUp& pop, int32_t crntX, int32_t crntY, int32_t offX, int32_t offY);
+  // Plays the pop-up's sound (on screen) and appends a new pop-up.
+  static void StartViewPopUp(Psnger& p, int32_t type, int32_t x, int32_t y, int32_t frameMax, int32_t value1,
+                             int32_t value2, int32_t value3, int32_t value4);
+  // The walker's pop-up list for one frame: the first runs and is removed
+  // once it has ended.
+  static void UpdateList(Psnger& p);
+};
+
+class WalkerDraw {
+ public:
+  using Graphics = stage::ui::Graphics;
+  WalkerDraw() = delete;
+
+  // The walker (and its companion) at its point shifted by (offX, offY).
+  static void Draw(Graphics& g, const Psnger& p, int32_t offX, int32_t offY);
+  // The figure at (x, y).
+  static void DrawInternal(Graphics& g, const Psnger& p, int32_t x, int32_t y);
+  static void DrawFukidashi(Graphics& g, const Psnger& p, int32_t offX, int32_t offY);
+  static void DrawPopUp(Graphics& g, const Psnger& p, int32_t offX, int32_t offY);
+  static void DrawCitizenIcon(Graphics& g, int32_t x, int32_t y, int32_t citizenDataId, int32_t age);
+  static void DrawVehicle(Graphics& g, const Psnger& p, int32_t x, int32_t y);
+  // A speech balloon with its text at (x, y - 25), raised 2 more pixels
+  // while (frame / 10) is even.
+  static void DrawBalloon(Graphics& g, const String& text, int32_t x, int32_t y, int32_t frame, int32_t color);
+
+  // Sheets of the game pack the walkers name.
+  static constexpr int32_t RESGAME_SEB_FRAME = 21, RESGAME_SEB_ICON_NOTICE = 37, RESGAME_SEB_BALL = 62,
+                           RESCOM_SEB_RANK = 4;
+};
+
+}  // namespace ardel::game

@@ -1,0 +1,90 @@
+// The walkers of the town screen: insertion, drawing and overlays; and the
+// town's answers to the screen runtime.
+#include "game/town/TownWalkers.h"
+
+#include "framework/form/FormBase.h"
+#include "game/forms/services/GameDataServices.h"
+#include "game/map/Map.h"
+#include "game/people/HumanDraw.h"
+#include "game/people/WalkerDraw.h"
+#include "game/state/AppData.h"
+#include "game/town/DrawList.h"
+#include "game/town/GameForm.h"
+
+namespace ardel::game {
+
+namespace {
+
+// The town form's answers to the screens below it.
+class TownFormScreenServices : public TownScreenServices {
+ public:
+  bool IsTownForm(const stage::form::FormBase* form) override {
+    return form != nullptr && dynamic_cast<const GameForm*>(form) != nullptr;
+  }
+  bool IsCurrentState(int32_t state) override {
+    return GameForm::current_ != nullptr && GameForm::current_->isCurrentState(state);
+  }
+  void ResetOffscreen() override {
+    if (GameForm::current_ != nullptr) GameForm::current_->ResetOffscreen();
+  }
+  void DrawPinchScaleForDebug(Graphics& g, int32_t x, int32_t y) override {
+    if (GameForm::current_ != nullptr) GameForm::current_->DrawPinchScaleForDebug(g, x, y);
+  }
+};
+
+bool InFocus(const Map& map, const std::vector<bool>& set, const POS& p) {
+  if (!map.CheckLot(p.X, p.Y)) return false;
+  const size_t i = static_cast<size_t>(p.X + map.GetWidthNum() * p.Y);
+  return i < set.size() && set[i];
+}
+
+}  // namespace
+
+bool TownWalkers::IsOnScreen(const Psnger& p, int32_t offX, int32_t offY, int32_t gameW, int32_t gameH) {
+  const int32_t w = p.width_ > 0 ? p.width_ : Human::WIDTH, h = p.height_ > 0 ? p.height_ : Human::HEIGHT;
+  const int32_t x = p.crntX_ + offX - w / 2, y = p.crntY_ + offY - h;
+  return !(x + w < 0 || y + h < 0 || x > gameW || y > gameH);
+}
+
+void TownWalkers::InsertWalkers(Map& map, DrawList& list, int32_t offX, int32_t offY, int32_t gameW, int32_t gameH,
+                                const std::vector<bool>* focusChips) {
+  for (size_t i = 0; i < map.psnger_.size(); ++i) {
+    const Psnger* p = map.psnger_[i].get();
+    if (p == nullptr) continue;
+    bool dark = false;
+    if (focusChips != nullptr) {
+      const POS* goal = p->GetGoalPos();
+      dark = !InFocus(map, *focusChips, p->GetCrntPos()) &&
+             !(p->isStayingBuilding_ && goal != nullptr && InFocus(map, *focusChips, *goal));
+    }
+    if (p->isView() && IsOnScreen(*p, offX, offY, gameW, gameH)) {
+      list.InsertGameObject(DrawList::GOBJTYPE_PSNGER, static_cast<int32_t>(i), static_cast<float>(p->depth_), -1, -1,
+                            offX, offY, false, -1, dark);
+    }
+  }
+}
+
+void TownWalkers::DrawWalker(stage::ui::Graphics& g, Map& map, const std::array<int32_t, 10>& r) {
+  const int32_t i = r[DrawList::GOBJP_ID];
+  if (i < 0 || static_cast<size_t>(i) >= map.psnger_.size() || map.psnger_[static_cast<size_t>(i)] == nullptr) return;
+  WalkerDraw::Draw(g, *map.psnger_[static_cast<size_t>(i)], r[DrawList::GOBJP_X], r[DrawList::GOBJP_Y]);
+}
+
+void TownWalkers::DrawOverlays(stage::ui::Graphics& g, Map& map, int32_t offX, int32_t offY, int32_t gameW,
+                               int32_t gameH, bool top) {
+  if (!top) return;
+  const bool showInside = AppData::GetInstance().SaveI(AppData::SAVEI_SHOW_INSIDE_BUILDING) == 1;
+  for (const auto& p : map.psnger_) {
+    if (p == nullptr || !IsOnScreen(*p, offX, offY, gameW, gameH)) continue;
+    WalkerDraw::DrawFukidashi(g, *p, offX, offY - p->highY_);
+    if (p->isView() && showInside) HumanDraw::DrawIcon(g, *p, offX, offY);
+    WalkerDraw::DrawPopUp(g, *p, offX, offY);
+  }
+}
+
+void InstallTownServices() {
+  Service<TownPeopleServices>::Install(std::make_shared<TownWalkers>());
+  Service<TownScreenServices>::Install(std::make_shared<TownFormScreenServices>());
+}
+
+}  // namespace ardel::game
