@@ -7,6 +7,7 @@
 #include "game/data/Define.h"
 #include "game/data/TownData.h"
 #include "game/map/Map.h"
+#include "game/people/PeopleRecords.h"
 #include "game/state/AppData.h"
 #include "game/state/TownRevitalization.h"
 
@@ -355,8 +356,11 @@ void Resident::LevelUp(Citizen& c) {
 bool Resident::AddHobby(Citizen& c, std::shared_ptr<HobbyData> hobby) {
   c.hobbyData_ = std::move(hobby);
   c.hobbyExp_ = 0;
-  // The player's hobby records are not kept yet: no record, nothing found.
-  return false;
+  auto record = c.hobbyData_ ? Hobby::Get(c.hobbyData_->id_) : nullptr;
+  if (!record) return false;
+  const bool known = record->isFind_;
+  record->isFind_ = true;
+  return known;
 }
 
 bool Resident::IsMatchHobby(const Citizen& c, const ChipModelData& model) {

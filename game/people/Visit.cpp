@@ -10,7 +10,9 @@
 #include "game/map/Map.h"
 #include "game/people/Action.h"
 #include "game/people/Mover.h"
+#include "game/people/PeopleRecords.h"
 #include "game/people/Resident.h"
+#include "game/people/VisitOutcome.h"
 #include "game/people/Walker.h"
 #include "game/people/services/PeopleServices.h"
 #include "game/state/AppData.h"
@@ -112,11 +114,7 @@ bool Visit::Run(Psnger& p, int32_t id, const Psnger::Script& s, bool& repeat) {
       repeat = Script_Lodging(p);
       return true;
     case ID::FINISH_BUILDING:
-      // The outcome of the visit is settled elsewhere; the walker leaves.
-      p.AddScript(ID::EXIT_BUILDING, 0);
-      p.AddScript(ID::HIDE, 1);
-      p.AddScript(ID::WAIT, 5);
-      p.AddScript(ID::GO_OUT_BUILDING, 0);
+      repeat = VisitOutcome::Script_FinishBuilding(p);
       return true;
     default:
       return false;
@@ -487,6 +485,10 @@ void Visit::AddVisitHistory(Psnger& p, MapBuilding& b) {
   if (entry && p.goal_ && p.goal_->buildingAction_ == A::PARK) entry->wait_ = PARK_WAIT;
   if (std::find(b.visitHistory_.begin(), b.visitHistory_.end(), p.citizenId_) == b.visitHistory_.end()) {
     b.visitHistory_.push_back(p.citizenId_);
+  }
+  if (p.type_ == CitizenData::TYPE::TOURIST && p.category_ == CitizenData::CATEGORY::PRE_CITIZEN) {
+    if (auto pre = PreCitizen::Get(p.id_)) pre->AddVisitHistory(b.modelData_);
+    return;
   }
   auto citizen = CitizenOf(p);
   if (!citizen || !b.modelData_) return;
