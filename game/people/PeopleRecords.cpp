@@ -215,7 +215,7 @@ void PeopleRecords::AddRecruitNotice(const Citizen& c, const MapBuilding& buildi
 
 int32_t PeopleRecords::CountHobbyHolders(int32_t hobbyDataId) {
   int32_t n = 0;
-  for (const auto& c : Map::GetAllCitizens()) {
+  for (const auto& c : Map::GetAllCitizenList()) {
     if (c && c->hobbyData_ && c->hobbyData_->id_ == hobbyDataId) ++n;
   }
   return n;

@@ -259,7 +259,7 @@ bool Requests::OnRequestChange(Citizen& c) {
 }
 
 bool Requests::HasCitizenRequest() {
-  for (const auto& c : Map::GetAllCitizens()) {
+  for (const auto& c : Map::GetAllCitizenList()) {
     if (c && c->hasRequest_) return true;
   }
   return false;
@@ -267,7 +267,7 @@ bool Requests::HasCitizenRequest() {
 
 std::vector<std::pair<std::shared_ptr<Citizen>, CitizenRequest>> Requests::GetAllRequestList() {
   std::vector<std::pair<std::shared_ptr<Citizen>, CitizenRequest>> all;
-  for (const auto& c : Map::GetAllCitizens()) {
+  for (const auto& c : Map::GetAllCitizenList()) {
     if (!c) continue;
     for (auto& r : GetRequestList(*c)) all.emplace_back(c, std::move(r));
   }
@@ -293,7 +293,7 @@ void Requests::ExecuteRequest(Citizen& c, const CitizenRequest& request, Form* f
     case RT::TOWN_MEETING: {
       std::vector<std::shared_ptr<TownMeeting>> meetings;
       std::vector<std::shared_ptr<Citizen>> citizens;
-      const auto all = Map::GetAllCitizens();
+      const auto all = Map::GetAllCitizenList();
       for (const auto& m : AppData::GetInstance().townMeetingList_) {
         if (!m || !m->data_ || m->isExecuted_) continue;
         const bool proposed = std::any_of(all.begin(), all.end(), [&](const auto& r) {
@@ -422,7 +422,7 @@ void Requests::UsePublicItem(Form* form, const std::shared_ptr<Item>& item, int3
                              std::function<void()> callback) {
   if (!item || !item->data_ || !item->data_->IsAllCitizenItem()) return;
   std::vector<std::shared_ptr<Citizen>> citizens;
-  for (const auto& c : Map::GetAllCitizens()) {
+  for (const auto& c : Map::GetAllCitizenList()) {
     if (c && CitizenData::IsPossibleUseItem(c->age_)) citizens.push_back(c);
   }
   if (citizens.empty()) {
