@@ -212,14 +212,23 @@ void Friendship::ApplyProposeResult(Citizen& c, Citizen& partner, int32_t result
 }
 
 bool Friendship::AutoPropose(stage::form::FormBase* form, Citizen& c) {
-  if (!IsSingle(c)) return false;
+  CitizenFriend* chosen = PickAutoPropose(c);
+  if (!chosen) return false;
+  ExecuteAutoPropose(form, c, chosen->citizenId_);
+  return true;
+}
+
+CitizenFriend* Friendship::PickAutoPropose(const Citizen& c) {
+  if (!IsSingle(c)) return nullptr;
   std::vector<CitizenFriend*> list;
   for (CitizenFriend* f : GetProposeList(c, true)) {
     if (!f->isExecuteProposeEvent_) list.push_back(f);
   }
-  if (list.empty()) return false;
-  CitizenFriend* chosen = list[static_cast<size_t>(LibRandom::Random(static_cast<int32_t>(list.size())))];
-  const String friendId = chosen->citizenId_;
+  if (list.empty()) return nullptr;
+  return list[static_cast<size_t>(LibRandom::Random(static_cast<int32_t>(list.size())))];
+}
+
+void Friendship::ExecuteAutoPropose(stage::form::FormBase* form, Citizen& c, const String& friendId) {
   PeopleScreenServices::Get()->PushTalk(c.data_, c.age_, NameOf(c), ProposeTalk(c, 0), false);
   ExecutePropose(form, c, friendId, nullptr);
   // The screen may already have answered: find the entries again.
@@ -227,7 +236,6 @@ bool Friendship::AutoPropose(stage::form::FormBase* form, Citizen& c) {
   if (auto partner = Map::GetCitizen(friendId)) {
     if (CitizenFriend* back = GetFriend(*partner, c.id_)) back->isProposeNG_ = true;
   }
-  return true;
 }
 
 // ---- Partners and marriage ----

@@ -12,7 +12,7 @@
 #include "framework/base/String.h"
 #include "game/map/services/Citizen.h"
 
-namespace stage::form {
+namespace ardel::stage::form {
 class FormBase;
 }
 
@@ -79,6 +79,10 @@ class Friendship {
   // The house's proposal at hour 11 for a single resident; false when it
   // has no candidate.
   static bool AutoPropose(stage::form::FormBase* form, Citizen& c);
+  // Its two halves: the friend the house picks (none without a candidate)
+  // and the proposal to it with the marks that follow.
+  static CitizenFriend* PickAutoPropose(const Citizen& c);
+  static void ExecuteAutoPropose(stage::form::FormBase* form, Citizen& c, const String& friendId);
 
   // ---- Partners and marriage ----
   static CitizenFriend* GetPartner(const Citizen& c);

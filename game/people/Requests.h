@@ -13,7 +13,7 @@
 #include "framework/base/String.h"
 #include "game/map/services/Citizen.h"
 
-namespace stage::form {
+namespace ardel::stage::form {
 class FormBase;
 }
 

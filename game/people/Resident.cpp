@@ -94,6 +94,12 @@ void Resident::Init(Citizen& c, std::shared_ptr<CitizenData> data, int32_t age, 
   c.hobbyData_ = nullptr;
   if (c.data_) {
     c.levelData_ = SharedRecord(Data::GetInstance().citizenLevelData(), c.data_->ciizenLevel_);
+    // The kind's best level so far, when higher (a kind without a record
+    // keeps its default).
+    auto pre = PreCitizen::Get(c.data_->id_);
+    if (pre && pre->levelData_ && (!c.levelData_ || pre->levelData_->id_ > c.levelData_->id_)) {
+      c.levelData_ = pre->levelData_;
+    }
   }
   InitMoney(c);
   BuildParams(c, c.levelData_.get());

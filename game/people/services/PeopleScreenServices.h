@@ -23,7 +23,7 @@
 #include "game/map/services/Citizen.h"
 #include "game/state/services/ScriptScreenServices.h"
 
-namespace stage::form {
+namespace ardel::stage::form {
 class FormBase;
 }
 
