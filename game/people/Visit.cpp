@@ -9,6 +9,7 @@
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
 #include "game/people/Action.h"
+#include "game/people/Behavior.h"
 #include "game/people/Mover.h"
 #include "game/people/PeopleRecords.h"
 #include "game/people/Resident.h"
@@ -286,6 +287,10 @@ bool Visit::Script_ArriveBuilding(Psnger& p) {
         e->wait_ = std::max(e->wait_ - 1, 0);
         return true;
       }
+    }
+    if ((action == A::VISIT || action == A::HOTEL) && Behavior::StartBehavior(p, *b, e->index_)) {
+      p.AddScript(ID::FINISH_BUILDING, 0);
+      return false;
     }
   }
   p.AddScript(ID::ENTER_BUILDING, 0);
