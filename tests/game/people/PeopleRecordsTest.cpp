@@ -29,7 +29,9 @@ TEST_F(PeopleRecordsTest, AHobbyIsTakenUpLessOftenTheMoreResidentsHaveItButNever
   for (int32_t i = 0; i < 5; ++i) {
     auto c = Person(ids[i], CitizenData::GENDER::MAN);
     c->hobbyData_ = data;
-    if (i == 1) EXPECT_EQ(hobby.GetFindRate(), 20);
+    if (i == 1) {
+      EXPECT_EQ(hobby.GetFindRate(), 20);
+    }
   }
   EXPECT_EQ(hobby.GetFindRate(), 5);
 }

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/state/Event.h"
 #include "game/state/Item.h"
+#include "game/state/Records.h"
 #include "game/state/TownMeeting.h"
 #include "tests/game/people/RulesFixture.h"
 
@@ -164,6 +166,29 @@ TEST_F(RequestsTest, AResidentWithAPartnerMakesNoProposalRequest) {
   Friendship::SetPartner(*other, man->id_);
   EXPECT_TRUE(Requests::GetRequestList(*man).empty());
   EXPECT_FALSE(Requests::OnRequestChange(*man));
+}
+
+TEST_F(RequestsTest, ASickContestantIsRefusedWithTheEventAndNoCallback) {
+  auto c = Person(u"r", GENDER::MAN);
+  c->condition_->sickPeriod_ = 1;
+  auto data = std::make_shared<EventData>();
+  data->id_ = EventData::ID::CONTEST_SICK;
+  auto sick = std::make_shared<Event>();
+  sick->Init(data);
+  AppData::GetInstance().eventList_.push_back(sick);
+  CitizenRequest request;
+  request.type_ = CitizenRequest::TYPE::CONTEST;
+  request.contest_ = std::make_shared<Contest>();
+  int32_t called = 0;
+  Requests::ExecuteRequest(*c, request, nullptr, [&] { ++called; });
+  EXPECT_EQ(called, 0);
+  EXPECT_EQ(sick->execNum_, 1);
+  // Healthy, the contest screen opens and answers.
+  c->condition_->sickPeriod_ = 0;
+  ScopedService<PeopleScreenServices> plain(std::make_shared<PeopleScreenServices>());
+  Requests::ExecuteRequest(*c, request, nullptr, [&] { ++called; });
+  EXPECT_EQ(called, 1);
+  EXPECT_EQ(sick->execNum_, 1);
 }
 
 }  // namespace
