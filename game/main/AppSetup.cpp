@@ -34,6 +34,7 @@
 #include "game/map/MapSavePasses.h"
 #include "game/map/MapTownServices.h"
 #include "game/people/PeopleMapServices.h"
+#include "game/people/PeopleSetup.h"
 #include "game/state/AppData.h"
 #include "game/town/TownWalkers.h"
 
@@ -182,6 +183,7 @@ void AppSetup::InstallServices() {
   MapTownServices::Install();
   InstallMapSavePasses();
   Service<MapServices>::Install(std::make_shared<PeopleMapServices>());
+  InstallPeopleServices();
   InstallTownServices();
 }
 

@@ -7,6 +7,7 @@
 #include "game/data/LibRandom.h"
 #include "game/map/Map.h"
 #include "game/people/Mover.h"
+#include "game/people/Requests.h"
 #include "game/people/Resident.h"
 #include "game/people/Walker.h"
 #include "game/state/AppData.h"
@@ -180,6 +181,9 @@ std::vector<std::shared_ptr<MapBuilding>> Action::GetBuildingList(Psnger& p, int
         if (sick) limited = false;
       } else if (action == A::OUT) {
         if (!b->IsPTransport()) continue;
+      } else if (action == A::RECRUIT) {
+        if (!t.IsPossibleWork() || b->IsWorkerFull() || !citizen || Chemistry(t, p, *citizen) == 0) continue;
+        if (check && Requests::GetRecruitSuccessRate(*citizen, Citizen::RECRUIT_TYPE::AUTO, *b) == 0) continue;
       }
     } else {
       limited = false;

@@ -7,6 +7,7 @@
 #include "game/data/Define.h"
 #include "game/data/TownData.h"
 #include "game/map/Map.h"
+#include "game/people/PeopleRecords.h"
 #include "game/state/AppData.h"
 #include "game/state/TownRevitalization.h"
 
@@ -93,6 +94,12 @@ void Resident::Init(Citizen& c, std::shared_ptr<CitizenData> data, int32_t age, 
   c.hobbyData_ = nullptr;
   if (c.data_) {
     c.levelData_ = SharedRecord(Data::GetInstance().citizenLevelData(), c.data_->ciizenLevel_);
+    // The kind's best level so far, when higher (a kind without a record
+    // keeps its default).
+    auto pre = PreCitizen::Get(c.data_->id_);
+    if (pre && pre->levelData_ && (!c.levelData_ || pre->levelData_->id_ > c.levelData_->id_)) {
+      c.levelData_ = pre->levelData_;
+    }
   }
   InitMoney(c);
   BuildParams(c, c.levelData_.get());
@@ -355,8 +362,11 @@ void Resident::LevelUp(Citizen& c) {
 bool Resident::AddHobby(Citizen& c, std::shared_ptr<HobbyData> hobby) {
   c.hobbyData_ = std::move(hobby);
   c.hobbyExp_ = 0;
-  // The player's hobby records are not kept yet: no record, nothing found.
-  return false;
+  auto record = c.hobbyData_ ? Hobby::Get(c.hobbyData_->id_) : nullptr;
+  if (!record) return false;
+  const bool known = record->isFind_;
+  record->isFind_ = true;
+  return known;
 }
 
 bool Resident::IsMatchHobby(const Citizen& c, const ChipModelData& model) {

@@ -9,8 +9,11 @@
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
 #include "game/people/Action.h"
+#include "game/people/Behavior.h"
 #include "game/people/Mover.h"
+#include "game/people/PeopleRecords.h"
 #include "game/people/Resident.h"
+#include "game/people/VisitOutcome.h"
 #include "game/people/Walker.h"
 #include "game/people/services/PeopleServices.h"
 #include "game/state/AppData.h"
@@ -112,11 +115,7 @@ bool Visit::Run(Psnger& p, int32_t id, const Psnger::Script& s, bool& repeat) {
       repeat = Script_Lodging(p);
       return true;
     case ID::FINISH_BUILDING:
-      // The outcome of the visit is settled elsewhere; the walker leaves.
-      p.AddScript(ID::EXIT_BUILDING, 0);
-      p.AddScript(ID::HIDE, 1);
-      p.AddScript(ID::WAIT, 5);
-      p.AddScript(ID::GO_OUT_BUILDING, 0);
+      repeat = VisitOutcome::Script_FinishBuilding(p);
       return true;
     default:
       return false;
@@ -288,6 +287,10 @@ bool Visit::Script_ArriveBuilding(Psnger& p) {
         e->wait_ = std::max(e->wait_ - 1, 0);
         return true;
       }
+    }
+    if ((action == A::VISIT || action == A::HOTEL) && Behavior::StartBehavior(p, *b, e->index_)) {
+      p.AddScript(ID::FINISH_BUILDING, 0);
+      return false;
     }
   }
   p.AddScript(ID::ENTER_BUILDING, 0);
@@ -487,6 +490,10 @@ void Visit::AddVisitHistory(Psnger& p, MapBuilding& b) {
   if (entry && p.goal_ && p.goal_->buildingAction_ == A::PARK) entry->wait_ = PARK_WAIT;
   if (std::find(b.visitHistory_.begin(), b.visitHistory_.end(), p.citizenId_) == b.visitHistory_.end()) {
     b.visitHistory_.push_back(p.citizenId_);
+  }
+  if (p.type_ == CitizenData::TYPE::TOURIST && p.category_ == CitizenData::CATEGORY::PRE_CITIZEN) {
+    if (auto pre = PreCitizen::Get(p.id_)) pre->AddVisitHistory(b.modelData_);
+    return;
   }
   auto citizen = CitizenOf(p);
   if (!citizen || !b.modelData_) return;

@@ -11,6 +11,7 @@
 #include "game/map/Map.h"
 #include "game/people/Action.h"
 #include "game/people/Mover.h"
+#include "game/people/PreCitizenSteps.h"
 #include "game/people/Visit.h"
 #include "game/people/WalkerDraw.h"
 #include "game/people/services/PeopleServices.h"
@@ -110,6 +111,7 @@ void Walker::InitScript(Psnger& p) {
       Delete(p);
       return;
     }
+    PreCitizenSteps::OnAppear(p);
     p.AddScript(ID::GO_OUT_HOUSE, 0);
   } else if (p.type_ == TYPE::CITIZEN && p.age_ == CitizenData::AGE::BABY) {
     p.View(true);
@@ -292,6 +294,7 @@ bool Walker::Run(Psnger& p, const Psnger::Script& s) {
     default: {
       bool repeat = false;
       if (Visit::Run(p, s.id_, s, repeat)) return repeat;
+      if (PreCitizenSteps::Run(p, s.id_, s, repeat)) return repeat;
       // A step id nobody knows does nothing and finishes; so do the
       // behaviour steps not handled here yet, so that queues keep moving.
       stage::util::Log::Println(String::FromUtf8("[WALKER] step finished unhandled: " + std::to_string(s.id_)));

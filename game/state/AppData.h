@@ -47,6 +47,10 @@ class TownRank;
 class TownRevitalization;
 class Tutorial;
 class Loop;
+class PreCitizen;
+class Hobby;
+class Tourist;
+class Recruit;
 
 class AppData : public SaveRecorder {
  public:
@@ -350,6 +354,13 @@ class AppData : public SaveRecorder {
   // The carry-over to the next playthrough (always present after NewGame or
   // LoadGame).
   std::shared_ptr<game::Loop> loop_;
+  // The people's records (their save passes are the people's): one per
+  // resident or tourist kind, one per hobby, the tourist levels (one
+  // record), and the queued interview notices.
+  std::vector<std::shared_ptr<PreCitizen>> preCitizenList_;
+  std::vector<std::shared_ptr<Hobby>> hobbyList_;
+  std::vector<std::shared_ptr<Tourist>> touristList_;
+  std::vector<std::shared_ptr<Recruit>> recruitList_;
 
   // ---- List blobs: int32 count, then each object's form ----
   template <class T>

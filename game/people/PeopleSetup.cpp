@@ -1,0 +1,234 @@
+// The people's services: save passes, town answers and map answers.
+#include "game/people/PeopleSetup.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "framework/base/Service.h"
+#include "game/data/Data.h"
+#include "game/map/Map.h"
+#include "game/map/MapTownServices.h"
+#include "game/people/PeopleMapServices.h"
+#include "game/people/PeopleRecords.h"
+#include "game/state/AppData.h"
+#include "game/state/services/SavePassServices.h"
+
+namespace ardel::game {
+
+namespace {
+
+constexpr int32_t NEW = 0, LOAD = 1, SAVE = 2;
+
+// Loads a list blob, then appends a record for each kind of the master
+// table none of them holds (a newer data set), in table order.
+template <class T, class R, class Make>
+void LoadMerged(int32_t blob, std::vector<std::shared_ptr<T>>& to, const MasterTable<R>& table, Make make) {
+  AppData& app = AppData::GetInstance();
+  std::vector<std::shared_ptr<T>> list;
+  app.Deserialize(blob, list);
+  std::erase_if(list, [](const auto& o) { return !o || !o->data_; });
+  for (const auto& rec : table.Slots()) {
+    if (!rec) continue;
+    const bool held = std::any_of(list.begin(), list.end(), [&](const auto& o) { return o->data_->id_ == rec->id_; });
+    if (!held) {
+      if (auto o = make(rec)) list.push_back(std::move(o));
+    }
+  }
+  to = std::move(list);
+}
+
+std::shared_ptr<PreCitizen> NewPreCitizen(const std::shared_ptr<CitizenData>& d) {
+  if (!d->IsType(CitizenData::TYPE::CITIZEN) && !d->IsType(CitizenData::TYPE::TOURIST)) return nullptr;
+  auto p = std::make_shared<PreCitizen>();
+  p->Init(d);
+  return p;
+}
+
+std::shared_ptr<Hobby> NewHobby(const std::shared_ptr<HobbyData>& d) {
+  auto h = std::make_shared<Hobby>();
+  h->Init(d);
+  return h;
+}
+
+struct PeopleLists {
+  std::shared_ptr<void> inner;
+  std::vector<std::shared_ptr<PreCitizen>> preCitizens;
+  std::vector<std::shared_ptr<Hobby>> hobbies;
+  std::vector<std::shared_ptr<Tourist>> tourists;
+  std::vector<std::shared_ptr<Recruit>> recruits;
+};
+
+// The map's save passes with the people's lists around them.
+class PeopleSavePasses final : public SavePassServices {
+ public:
+  explicit PeopleSavePasses(std::shared_ptr<SavePassServices> inner) : inner_(std::move(inner)) {}
+
+  void SaveProc_ChipModel(int32_t type) override { inner_->SaveProc_ChipModel(type); }
+  void SaveProc_Map(int32_t type) override { inner_->SaveProc_Map(type); }
+  void SaveProc_RetireCitizen(int32_t type) override { inner_->SaveProc_RetireCitizen(type); }
+  void SaveProc_Treasure(int32_t type) override { inner_->SaveProc_Treasure(type); }
+  void SaveProc_Matching(int32_t type) override { inner_->SaveProc_Matching(type); }
+  void SaveProc_Rebuilding(int32_t type) override { inner_->SaveProc_Rebuilding(type); }
+  std::unique_ptr<LoopLists> NewLoopLists() override { return inner_->NewLoopLists(); }
+  void SaveLoop(LoopLists& lists, const LoopLists& previous) override { inner_->SaveLoop(lists, previous); }
+  void RestoreLoop(const LoopLists& lists) override { inner_->RestoreLoop(lists); }
+
+  void SaveProc_PreCitizen(int32_t type) override {
+    AppData& app = AppData::GetInstance();
+    if (type == NEW) {
+      app.preCitizenList_.clear();
+      for (const auto& d : Data::GetInstance().citizenData().Slots()) {
+        if (!d) continue;
+        if (auto p = NewPreCitizen(d)) app.preCitizenList_.push_back(std::move(p));
+      }
+    } else if (type == LOAD) {
+      LoadMerged(AppData::SAVEB_PRE_CITIZEN, app.preCitizenList_, Data::GetInstance().citizenData(), NewPreCitizen);
+    } else if (type == SAVE) {
+      app.Serialize(AppData::SAVEB_PRE_CITIZEN, app.preCitizenList_);
+    }
+  }
+
+  void SaveProc_Hobby(int32_t type) override {
+    AppData& app = AppData::GetInstance();
+    if (type == NEW) {
+      app.hobbyList_.clear();
+      for (const auto& d : Data::GetInstance().hobbyData().Slots()) {
+        if (d) app.hobbyList_.push_back(NewHobby(d));
+      }
+    } else if (type == LOAD) {
+      LoadMerged(AppData::SAVEB_HOBBY, app.hobbyList_, Data::GetInstance().hobbyData(), NewHobby);
+    } else if (type == SAVE) {
+      app.Serialize(AppData::SAVEB_HOBBY, app.hobbyList_);
+    }
+  }
+
+  void SaveProc_Tourist(int32_t type) override {
+    AppData& app = AppData::GetInstance();
+    if (type == NEW || type == LOAD) {
+      std::vector<std::shared_ptr<Tourist>> list;
+      if (type == LOAD) app.Deserialize(AppData::SAVEB_TOURIST, list);
+      std::erase_if(list, [](const auto& t) { return !t || t->levelList_.IsNull() || t->levelList_.Length() != 4; });
+      list.resize(std::min<size_t>(list.size(), 1));
+      if (list.empty()) {
+        auto t = std::make_shared<Tourist>();
+        t->Init();
+        list.push_back(std::move(t));
+      }
+      app.touristList_ = std::move(list);
+    } else if (type == SAVE) {
+      app.Serialize(AppData::SAVEB_TOURIST, app.touristList_);
+    }
+  }
+
+  void SaveProc_Recruit(int32_t type) override {
+    AppData& app = AppData::GetInstance();
+    if (type == NEW) {
+      app.recruitList_.clear();
+    } else if (type == LOAD) {
+      std::vector<std::shared_ptr<Recruit>> list;
+      app.Deserialize(AppData::SAVEB_RECRUIT, list);
+      app.recruitList_ = std::move(list);
+    } else if (type == SAVE) {
+      app.Serialize(AppData::SAVEB_RECRUIT, app.recruitList_);
+    }
+  }
+
+  std::shared_ptr<void> TakeLists() override {
+    AppData& app = AppData::GetInstance();
+    auto lists = std::make_shared<PeopleLists>();
+    lists->inner = inner_->TakeLists();
+    lists->preCitizens = app.preCitizenList_;
+    lists->hobbies = app.hobbyList_;
+    lists->tourists = app.touristList_;
+    lists->recruits = app.recruitList_;
+    return lists;
+  }
+  void PutBackLists(std::shared_ptr<void> lists) override {
+    if (!lists) return;
+    auto people = std::static_pointer_cast<PeopleLists>(lists);
+    AppData& app = AppData::GetInstance();
+    app.preCitizenList_ = people->preCitizens;
+    app.hobbyList_ = people->hobbies;
+    app.touristList_ = people->tourists;
+    app.recruitList_ = people->recruits;
+    inner_->PutBackLists(people->inner);
+  }
+
+ private:
+  std::shared_ptr<SavePassServices> inner_;
+};
+
+// The map's town answers, with those about prospective residents.
+class PeopleTownServices final : public MapTownServices {
+ public:
+  void UpdateMap() override {
+    MapTownServices::UpdateMap();
+    PreCitizen::Update();
+  }
+  bool HasPreCitizen(int32_t citizenId) override { return PreCitizen::Get(citizenId) != nullptr; }
+  bool IsPreCitizenFound(int32_t citizenId) override {
+    auto p = PreCitizen::Get(citizenId);
+    return p && p->isFind_;
+  }
+  void FindPreCitizen(int32_t citizenId) override {
+    if (auto p = PreCitizen::Get(citizenId)) p->Find();
+  }
+  bool IsPreCitizenLiving(int32_t citizenId) override {
+    auto p = PreCitizen::Get(citizenId);
+    return p && p->isLiving_;
+  }
+  void FillPreCitizenSatisfaction(int32_t citizenId) override {
+    if (auto p = PreCitizen::Get(citizenId)) {
+      p->AddSatisfaction(p->GetSatisfactionMax());
+      p->isSatisfactionMax_ = true;
+    }
+  }
+  bool AllPreCitizenLiving(bool spawnOnly) override {
+    return All(spawnOnly, [](const PreCitizen& p) { return p.isLiving_; });
+  }
+  bool AllPreCitizenHappinessMax(bool spawnOnly) override {
+    return All(spawnOnly, [](const PreCitizen& p) { return p.isHappinessMax_; });
+  }
+  int32_t AppearPreCitizenWalkerCount() override {
+    int32_t n = 0;
+    for (const auto& map : Map::MapList()) {
+      if (!map) continue;
+      for (const auto& w : map->psnger_) {
+        if (w && !w->delete_ && w->category_ == CitizenData::CATEGORY::PRE_CITIZEN && w->viewSatisfactionGauge_) ++n;
+      }
+      break;
+    }
+    return n;
+  }
+  std::array<int64_t, 2> PreCitizenLivingCounts() override {
+    int64_t living = 0, all = 0;
+    for (const auto& p : AppData::GetInstance().preCitizenList_) {
+      if (!p || !p->data_ || !p->data_->IsType(CitizenData::TYPE::CITIZEN)) continue;
+      if (p->IsPossibleSpawn() == PreCitizen::SPAWN::NONE) continue;
+      ++all;
+      living += p->isLiving_ ? 1 : 0;
+    }
+    return {living, all};
+  }
+
+ private:
+  template <class F>
+  static bool All(bool spawnOnly, F&& test) {
+    for (const auto& p : AppData::GetInstance().preCitizenList_) {
+      if (!p || !p->data_ || !p->data_->IsType(CitizenData::TYPE::CITIZEN)) continue;
+      if (spawnOnly && p->IsPossibleSpawn() == PreCitizen::SPAWN::NONE) continue;
+      if (!test(*p)) return false;
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
+void InstallPeopleServices() {
+  Service<SavePassServices>::Install(std::make_shared<PeopleSavePasses>(SavePassServices::Get()));
+  Service<TownServices>::Install(std::make_shared<PeopleTownServices>());
+  Service<MapServices>::Install(std::make_shared<PeopleMapServices>());
+}
+
+}  // namespace ardel::game

@@ -1,0 +1,146 @@
+// The screens the people's rules open over the town: the proposal, talks,
+// the wedding scene and the marriage choice, the hobby and vehicle notices,
+// the interview, the request lists, the town meeting and the contest, the
+// rename, the count picker and the item-use screens. Each screen is pushed
+// just above `form` (none: above the running form) and answers through its
+// callback as it closes. Every default records the request by the screen's
+// class name through ScriptScreenServices (which pushes a registered
+// screen); off the device the defaults that decide something answer at once
+// as the player would most plainly answer: the proposal draws its outcome
+// against the success rate, the marriage keeps the proposer's family name
+// and house, the interview and the item-use screens close, and the rename,
+// the count picker, the meeting and the contest report nothing done.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "framework/base/Service.h"
+#include "framework/base/String.h"
+#include "game/data/LibRandom.h"
+#include "game/map/services/Citizen.h"
+#include "game/state/services/ScriptScreenServices.h"
+
+namespace ardel::stage::form {
+class FormBase;
+}
+
+namespace ardel::game {
+
+class Item;
+class MapBuilding;
+class TownMeeting;
+class Contest;
+class ChipModel;
+
+class PeopleScreenServices {
+ public:
+  using Form = stage::form::FormBase;
+  virtual ~PeopleScreenServices() = default;
+
+  // "SubFormProposeTopSub": reports -1 (backed out), 0 success, 1 failure.
+  virtual void PushProposeTop(Form* form, Citizen& citizen, Citizen& partner, int32_t successRate,
+                              std::function<void(int32_t)> callback) {
+    (void)form;
+    Record(u"SubFormProposeTopSub", {successRate}, citizen.lastName_ + String(u"\t") + partner.lastName_);
+    if (callback) callback(LibRandom::Random(100) < successRate ? 0 : 1);
+  }
+  // "SubFormTalkSub": one line of a resident.
+  virtual void PushTalk(std::shared_ptr<CitizenData> data, int32_t age, const String& name, const String& text,
+                        bool isNotFound) {
+    Record(u"SubFormTalkSub", {data ? data->id_ : -1, age, isNotFound ? 1 : 0}, name + String(u"\t") + text);
+  }
+  // "SubFormMarryEventSub": the wedding scene; display only.
+  virtual void PushMarryEvent(Citizen& citizen1, Citizen& citizen2) {
+    Record(u"SubFormMarryEventSub", {}, citizen1.lastName_ + String(u"\t") + citizen2.lastName_);
+  }
+  // "SubFormMarrySub": the couple's family name and the resident whose house
+  // they keep, answered once as the player confirms.
+  virtual void PushMarry(Citizen& citizen1, Citizen& citizen2,
+                         std::function<void(const String&, Citizen&)> callback) {
+    Record(u"SubFormMarrySub", {}, citizen1.lastName_ + String(u"\t") + citizen2.lastName_);
+    if (callback) callback(citizen1.familyName_, citizen1);
+  }
+  // "SubFormGetHobbySub" and "SubFormGetVehicleSub": display only.
+  virtual void PushGetHobby(Citizen& citizen, std::shared_ptr<HobbyData> hobby) {
+    Record(u"SubFormGetHobbySub", {hobby ? hobby->id_ : -1}, citizen.lastName_);
+  }
+  virtual void PushGetVehicle(Citizen& citizen, std::shared_ptr<ProductData> product) {
+    Record(u"SubFormGetVehicleSub", {product ? product->id_ : -1}, citizen.lastName_);
+  }
+  // "SubFormCitizenRecruitSub": plays an interview (`ret` 1 a failure).
+  virtual void PushCitizenRecruit(Form* form, int32_t ret, std::shared_ptr<ChipModel> chipModel, Citizen& citizen,
+                                  int32_t successRate, std::function<void()> callback) {
+    (void)form, (void)chipModel;
+    Record(u"SubFormCitizenRecruitSub", {ret, successRate}, citizen.lastName_);
+    if (callback) callback();
+  }
+  // "SubFormFriendListSub" and "SubFormRecruitListSub": the request lists.
+  virtual void PushFriendList(Form* form, Citizen& citizen, std::function<void()> callback) {
+    (void)form;
+    Record(u"SubFormFriendListSub", {}, citizen.lastName_);
+    if (callback) callback();
+  }
+  virtual void PushRecruitList(Form* form, Citizen& citizen, const std::vector<std::shared_ptr<MapBuilding>>& list,
+                               std::function<void()> callback) {
+    (void)form;
+    Record(u"SubFormRecruitListSub", {static_cast<int64_t>(list.size())}, citizen.lastName_);
+    if (callback) callback();
+  }
+  // "SubFormTownMeetingInfoSub" and "SubFormContestTopSub": whether it
+  // succeeded.
+  virtual void PushTownMeetingInfo(Form* form, std::shared_ptr<TownMeeting> meeting,
+                                   const std::vector<std::shared_ptr<TownMeeting>>& meetings,
+                                   const std::vector<std::shared_ptr<Citizen>>& citizens,
+                                   std::function<void(bool)> callback) {
+    (void)form, (void)meeting;
+    Record(u"SubFormTownMeetingInfoSub",
+           {static_cast<int64_t>(meetings.size()), static_cast<int64_t>(citizens.size())}, String());
+    if (callback) callback(false);
+  }
+  virtual void PushContestTop(Form* form, Citizen& citizen, std::function<void(bool)> callback) {
+    (void)form;
+    Record(u"SubFormContestTopSub", {}, citizen.lastName_);
+    if (callback) callback(false);
+  }
+  // "SubFormCitizenRenameSub": whether the name changed.
+  virtual void PushRename(Form* form, Citizen& citizen, std::function<void(bool)> callback) {
+    (void)form;
+    Record(u"SubFormCitizenRenameSub", {}, citizen.lastName_);
+    if (callback) callback(false);
+  }
+  // "SubFormPurchaseItemSelectSub" in the use mode: the count chosen (none
+  // when the player backs out, which the default does).
+  virtual void PushItemCount(Form* form, std::shared_ptr<Item> item, int32_t selectNum, int32_t selectMax,
+                             std::function<void(int32_t)> callback) {
+    (void)form, (void)item, (void)callback;
+    Record(u"SubFormPurchaseItemSelectSub", {selectNum, selectMax, 1}, String());
+  }
+  // "SubFormUseItemCitizenSub" for one resident (with the friends an item
+  // of friendship may go to) or for every resident concerned.
+  virtual void PushUseItem(Form* form, std::shared_ptr<Item> item, Citizen& citizen, int32_t itemNum,
+                           const std::vector<CitizenFriend*>* friendList, std::function<void()> callback) {
+    (void)form, (void)item;
+    Record(u"SubFormUseItemCitizenSub", {itemNum, friendList ? static_cast<int64_t>(friendList->size()) : -1},
+           citizen.lastName_);
+    if (callback) callback();
+  }
+  virtual void PushUseItemAll(Form* form, std::shared_ptr<Item> item,
+                              const std::vector<std::shared_ptr<Citizen>>& citizens, int32_t itemNum,
+                              std::function<void()> callback) {
+    (void)form, (void)item;
+    Record(u"SubFormUseItemCitizenSub", {itemNum, static_cast<int64_t>(citizens.size())}, String());
+    if (callback) callback();
+  }
+
+  static std::shared_ptr<PeopleScreenServices> Get() { return Service<PeopleScreenServices>::Get(); }
+
+ protected:
+  static void Record(const char16_t* name, std::vector<int64_t> args, const String& text) {
+    ScriptScreenServices::Get()->Push(ScreenRequest{String(name), std::move(args), text});
+  }
+};
+
+}  // namespace ardel::game
