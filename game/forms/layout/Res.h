@@ -41,7 +41,7 @@ inline constexpr int16_t YAZIRUSI2 = 16;
 }  // namespace RESCOM_IMG
 
 namespace RESNUM_SEB {
-inline constexpr int16_t NUM_8X10 = 5, MUGEN = 19;
+inline constexpr int16_t NUM_8X10 = 5, NUM_5X7 = 6, MUGEN = 19;
 }  // namespace RESNUM_SEB
 
 namespace RESLOAD_IMG {

@@ -1,0 +1,10 @@
+// The construction screens that the game opens by class name.
+#pragma once
+
+namespace ardel::game {
+
+// Registers the build menu ("SubFormChipModelListSub") with the screens
+// opened by name; the game calls it once at start-up.
+void RegisterConstructionScreens();
+
+}  // namespace ardel::game
