@@ -4,7 +4,8 @@
 namespace ardel::game {
 
 // Registers the build menu ("SubFormChipModelListSub") with the screens
-// opened by name; the game calls it once at start-up.
+// opened by name and installs the placement display's maker over the town
+// HUD services in force; the game calls it once at start-up.
 void RegisterConstructionScreens();
 
 }  // namespace ardel::game

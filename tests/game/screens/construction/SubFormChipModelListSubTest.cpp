@@ -16,7 +16,7 @@ using namespace ardel;
 using namespace ardel::game;
 using namespace ardel::game::testing;
 
-namespace {
+namespace build_menu_test {
 
 using T = ChipModelData::TYPE;
 constexpr int32_t CAFE = 3100, BAKERY = 3101, FLORIST = 3102, INN = 3103, STATION = 3104, ROAD2 = 1, ROAD3 = 5;
@@ -297,4 +297,4 @@ TEST_F(BuildMenuRulesTest, ASearchResultLeavesOutRoadsAndItsEndBringsBackTheLine
   EXPECT_EQ(Names(*s), (std::vector<std::string>{"道", "カフェ", "パン屋"}));
 }
 
-}  // namespace
+}  // namespace build_menu_test
