@@ -140,7 +140,9 @@ TEST_F(BuildInfoTest, TheTownIconShowsFromOneWouldCompleteCombinationAndTheBallo
     auto s = Model(std::nullopt, pre);
     DrawList(*s);
     EXPECT_EQ(Has(Shown(*s), 85), pre >= 1) << pre;
-    if (pre >= 1) EXPECT_EQ(s->preMatchingNum_, pre);
+    if (pre >= 1) {
+      EXPECT_EQ(s->preMatchingNum_, pre);
+    }
     EXPECT_TRUE(s->viewMatchingNum_);
     EXPECT_EQ(s->matchingNum_, 0);
     EXPECT_TRUE(Has(Shown(*s), 23));
