@@ -215,6 +215,8 @@ class GameForm : public MyFormBase, public TownDriver {
   std::function<bool()> isTopForm_;
   // Passes counted by the per-pass work (the town's advance ran).
   int32_t townPasses_ = 0;
+  // The land-height state's mode (set by the build menu after the state change).
+  CHANGE_LAYER_MODE changeLayerMode_ = CHANGE_LAYER_MODE::NONE;
 
   // ---- Panels (made by the HUD and the screens, TownHudServices) ----
   std::shared_ptr<TownTopBar> mainTopBarSub_;

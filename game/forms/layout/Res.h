@@ -16,7 +16,7 @@ namespace RESWINDOW_IMG {
 inline constexpr int16_t WINDOW_NINE_SLICE_01 = 5, NINE_SLICE_00 = 8, NINE_SLICE_07 = 16, NINE_SLICE_11 = 22,
                          NINE_SLICE_20 = 33, BUILDING_FRAME_0 = 36, BUILDING_FRAME_1 = 37, BUILDING_FRAME_2 = 38,
                          BUILDING_TAB_0 = 39, BUILDING_TAB_1 = 40, NINE_SLICE_02_A = 44, NINE_SLICE_07_A = 49,
-                         WINDOW_TV = 64, BUILDING_NUM_FRAME = 65;
+                         WINDOW_TV = 64, BUILDING_NUM_FRAME = 65, NINE_SLICE_10 = 19;
 }  // namespace RESWINDOW_IMG
 
 namespace RESEVENT_IMG {
@@ -24,7 +24,7 @@ inline constexpr int16_t EVENT_MESSAGE = 0;
 }  // namespace RESEVENT_IMG
 
 namespace RESGAME_SEB {
-inline constexpr int16_t ICON_HOBBY = 0, ICON_PARAM = 12, ICON_PTS = 13, TUTORIAL = 15, CHARA_WAIT = 56, CHARA_HISYO_DATA2 = 87, KIRAKIRA = 88;
+inline constexpr int16_t ICON_HOBBY = 0, ICON_PARAM = 12, ICON_PTS = 13, TUTORIAL = 15, CHARA_WAIT = 56, CHARA_HISYO_DATA2 = 87, KIRAKIRA = 88, ICON_TOWN = 70;
 }  // namespace RESGAME_SEB
 
 namespace RESGAME_IMG {
@@ -40,8 +40,12 @@ namespace RESCOM_IMG {
 inline constexpr int16_t YAZIRUSI2 = 16;
 }  // namespace RESCOM_IMG
 
+namespace RESCHIPS_SEB {
+inline constexpr int16_t ROAD = 0;
+}  // namespace RESCHIPS_SEB
+
 namespace RESNUM_SEB {
-inline constexpr int16_t NUM_8X10 = 5, MUGEN = 19;
+inline constexpr int16_t NUM_8X10 = 5, NUM_5X7 = 6, MUGEN = 19;
 }  // namespace RESNUM_SEB
 
 namespace RESLOAD_IMG {

@@ -1,0 +1,48 @@
+// The placement display as the town screen holds it: the town's panel
+// interface around a SubFormUIBuildInfoSub, and the town HUD maker that
+// makes it (the other panels are left to the services it was installed
+// over).
+#pragma once
+
+#include <memory>
+
+#include "game/screens/construction/SubFormUIBuildInfo.h"
+#include "game/town/services/TownHudServices.h"
+
+namespace ardel::game {
+
+class BuildInfoPanel : public TownBuildInfoPanel {
+ public:
+  explicit BuildInfoPanel(std::shared_ptr<SubFormUIBuildInfoSub> sub);
+  void Update() override { sub_->Update(); }
+  void Draw(stage::ui::Graphics& g) override { sub_->Draw(g); }
+  std::optional<POS> GetPos() const override { return sub_->pos_; }
+  void ChangeTimeLine(int32_t id) override { sub_->ChangeTimeLine(id); }
+  int32_t GetTimeLine() const override { return sub_->GetTimeLineEventId(); }
+  SubFormUIBuildInfoSub& Sub() { return *sub_; }
+
+  // The display for `args`: the distribution-map page with its name, or a
+  // page of the type (its player's record) at the cell.
+  static std::shared_ptr<BuildInfoPanel> Make(const TownBuildInfoArgs& args);
+
+ private:
+  std::shared_ptr<SubFormUIBuildInfoSub> sub_;
+};
+
+// Makes the placement display and passes every other panel to `next`.
+class ConstructionTownHud : public TownHudServices {
+ public:
+  explicit ConstructionTownHud(std::shared_ptr<TownHudServices> next) : next_(std::move(next)) {}
+  std::shared_ptr<TownTopBar> MakeTopBar(GameForm& form) override;
+  std::shared_ptr<TownSky> MakeSky(GameForm& form, int32_t timeZone, const WeatherData* weather) override;
+  std::shared_ptr<TownBottomBar> MakeBottomBar(GameForm& form, Map& map, const POS& pos) override;
+  std::shared_ptr<TownBuildInfoPanel> MakeBuildInfo(GameForm& form, const TownBuildInfoArgs& args) override;
+  std::shared_ptr<TownHudPanel> MakeReport(GameForm& form) override;
+  std::shared_ptr<TownHudPanel> MakeRankUpReport(GameForm& form) override;
+  std::shared_ptr<TownHudPanel> MakeInvite(GameForm& form) override;
+
+ private:
+  std::shared_ptr<TownHudServices> next_;
+};
+
+}  // namespace ardel::game

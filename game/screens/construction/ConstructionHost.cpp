@@ -1,0 +1,39 @@
+// The construction screens' default host: the real form stack and the
+// screens registered by class name.
+#include "game/screens/construction/ConstructionHost.h"
+
+#include "framework/form/FormManagerBase.h"
+#include "game/state/services/ScreenRegistry.h"
+#include "game/town/GameForm.h"
+
+namespace ardel::game {
+
+std::shared_ptr<GameForm> ConstructionHost::TownForm() {
+  const auto manager = stage::form::FormManagerBase::GetInstance();
+  if (manager == nullptr) return nullptr;
+  for (int32_t i = 0; i < manager->GetFormsNum(); ++i) {
+    if (auto town = std::dynamic_pointer_cast<GameForm>(manager->GetForm(i))) return town;
+  }
+  return nullptr;
+}
+
+void ConstructionHost::PushAbove(stage::form::FormBase& below, const FormRef& form) { below.Push(form); }
+
+bool ConstructionHost::ChangeCurrentForm(const FormRef& form) {
+  const auto manager = stage::form::FormManagerBase::GetInstance();
+  if (manager == nullptr || form == nullptr || manager->GetCurrentForm() == form) return false;
+  return manager->ChangeCurrentForm(form, false);
+}
+
+void ConstructionHost::PushTalk(stage::form::FormBase& below, const String& text) {
+  const ScreenRegistry::Maker maker = ScreenRegistry::Find(u"SubFormTalkSub");
+  if (!maker) return;
+  if (FormRef talk = maker(ScreenRequest{String(u"SubFormTalkSub"), {}, text})) PushAbove(below, talk);
+}
+
+bool ConstructionHost::PushSortDialog(stage::form::FormBase& below, SortCallback callback) {
+  (void)below, (void)callback;
+  return false;
+}
+
+}  // namespace ardel::game

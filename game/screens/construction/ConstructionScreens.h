@@ -1,0 +1,11 @@
+// The construction screens that the game opens by class name.
+#pragma once
+
+namespace ardel::game {
+
+// Registers the build menu ("SubFormChipModelListSub") with the screens
+// opened by name and installs the placement display's maker over the town
+// HUD services in force; the game calls it once at start-up.
+void RegisterConstructionScreens();
+
+}  // namespace ardel::game

@@ -1,0 +1,184 @@
+// Captures of the construction screens in the running program (headless
+// host, real packs and fonts): the build menu over the title, and the
+// placement bar's road prompt. The pictures are written beside the build's
+// data (construction-build-menu.png, construction-build-info.png) to be
+// looked at; the tests check that something was drawn where they stand.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+#include "framework/io/archive/PackagedAssetStore.h"
+#include "framework/io/storage/DataFolder.h"
+#include "game/data/Data.h"
+#include "game/forms/common/SubFormDialog.h"
+#include "game/forms/MyFormBase.h"
+#include "game/main/AppSetup.h"
+#include "game/main/BootForm.h"
+#include "game/main/FormManager.h"
+#include "game/main/Main.h"
+#include "game/main/SubFormBoot.h"
+#include "game/main/TitleForm.h"
+#include "game/map/ChipModel.h"
+#include "game/screens/construction/ConstructionScreens.h"
+#include "game/screens/construction/SubFormChipModelListSub.h"
+#include "game/screens/construction/SubFormUIBuildInfo.h"
+#include "game/state/AppData.h"
+#include "platform/host/HostStartup.h"
+#include "platform/host/SdlHost.h"
+#include "platform/image/StbImageCodec.h"
+
+using namespace ardel;
+using namespace ardel::game;
+namespace fs = std::filesystem;
+
+namespace construction_capture_test {
+
+// A plain form that draws the placement bar over a white screen.
+class BarHost : public MyFormBase {
+ public:
+  BarHost() : MyFormBase(90) {}
+  std::shared_ptr<SubFormUIBuildInfoSub> bar;
+  bool Update() override {
+    MyFormBase::Update();
+    if (bar) bar->Update();
+    return true;
+  }
+  void Draw(Graphics& g) override {
+    MyFormBase::Draw(g);
+    g.SetColor(static_cast<int32_t>(0xFFFFFFFFu));
+    g.FillRect(0, 0, 2000, 2000);
+    if (bar) bar->Draw(g);
+  }
+};
+
+class ConstructionCaptureTest : public ::testing::Test {
+ protected:
+  fs::path folder_;
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("ardel-construction-capture-" + std::to_string(::getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override {
+    stage::io::DataFolder::Set({});
+    stage::io::PackagedAssetStore::SetRoot({});
+    fs::remove_all(folder_);
+  }
+  // The game's building-type records, once the boot has loaded the tables,
+  // with the cafe, the bakery and the road found.
+  static void FindSomeTypes() {
+    AppData& app = AppData::GetInstance();
+    if (app.chipModelList_.empty()) {
+      for (const auto& p : Data::GetInstance().chipModelData().Slots()) {
+        if (!p) continue;
+        auto m = std::make_shared<ChipModel>();
+        m->Init(p);
+        app.chipModelList_.push_back(m);
+      }
+    }
+    for (const auto& m : app.chipModelList_) {
+      if (m->data_->isOnLineup_ && m->data_->tab_ == 0) m->isFind_ = true;
+    }
+    if (auto road = ChipModel::GetInstance(1)) road->isFind_ = true;
+  }
+  // Runs the program headless; once the title shows, `open` makes the
+  // screen to look at, which is pushed and drawn for 40 frames. Answers the
+  // capture's path.
+  std::string Capture(const std::function<std::shared_ptr<stage::form::FormBase>()>& open, const char* name) {
+    const std::string capture = (folder_ / "frame.png").string();
+    stage::io::DataFolder::Set(folder_);
+    stage::io::PackagedAssetStore::SetRoot(ARDEL_BUILD_ASSET_DIR);
+    RegisterCommonScreens();
+    RegisterConstructionScreens();
+    Main app;
+    platform::HostOptions o;
+    o.headless = true;
+    o.frames = 3000;
+    o.capture = capture;
+    std::shared_ptr<platform::SdlHost> host;
+    std::shared_ptr<stage::form::FormBase> shown;
+    int32_t frames = 0;
+    bool acknowledged = false;
+    o.beforeFrame = [&](int32_t frame) {
+      (void)frame;
+      auto manager = FormManager::GetInstance();
+      auto top = manager->GetTopForm();
+      // The first start's notice is acknowledged once it shows.
+      if (auto boot = AppSetup::frmBoot_; boot && top == boot) {
+        auto sub = boot->BootSub();
+        if (sub && sub->GetCurrentFrameEvent() == SubFormBoot::attention && !acknowledged) {
+          acknowledged = true;
+          sub->OnClick(SubFormBoot::KeyID::_0);
+        }
+      }
+      if (!shown && top && top == AppSetup::frmTitle_) {
+        shown = open();
+        manager->Push(top, shown);
+      }
+      if (shown && ++frames >= 40) host->Quit();
+    };
+    host = std::make_shared<platform::SdlHost>(o);
+    {
+      platform::HostStartup startup(host, folder_);
+      host->Run(app);
+    }
+    EXPECT_TRUE(shown != nullptr) << "the title never showed";
+    const fs::path kept = fs::path(ARDEL_BUILD_ASSET_DIR).parent_path() / name;
+    if (fs::exists(capture)) fs::copy_file(capture, kept, fs::copy_options::overwrite_existing);
+    return kept.string();
+  }
+  static stage::ui::RgbaPixels Pixels(const std::string& png) {
+    std::ifstream in(png, std::ios::binary);
+    const std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return platform::StbImageCodec().Decode(ByteArray::FromRange(b.begin(), b.end()));
+  }
+  static size_t ColoursIn(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    std::set<uint32_t> colours;
+    for (int32_t y = std::max(0, y0); y < std::min(p.height, y1); ++y)
+      for (int32_t x = std::max(0, x0); x < std::min(p.width, x1); ++x) {
+        const int32_t i = static_cast<int32_t>(p.Offset(x, y));
+        colours.insert(static_cast<uint32_t>(p.data[i]) << 16 | static_cast<uint32_t>(p.data[i + 1]) << 8 |
+                       p.data[i + 2]);
+      }
+    return colours.size();
+  }
+};
+
+TEST_F(ConstructionCaptureTest, TheBuildMenuOverTheTitle) {
+  const std::string png = Capture(
+      [] {
+        FindSomeTypes();
+        return SubForm::Create<SubFormChipModelListSub>();
+      },
+      "construction-build-menu.png");
+  const auto p = Pixels(png);
+  ASSERT_GT(p.width, 0);
+  // The tabs' names stand along the window's top.
+  EXPECT_GT(ColoursIn(p, p.width / 6, 0, p.width * 5 / 6, p.height / 8), 10u);
+}
+
+TEST_F(ConstructionCaptureTest, ThePlacementBarsRoadPrompt) {
+  const std::string png = Capture(
+      [] {
+        FindSomeTypes();
+        auto form = std::make_shared<BarHost>();
+        form->bar = SubForm::Create<SubFormUIBuildInfoSub>(SubFormUIBuildInfoSub::PAGE::ROAD, nullptr,
+                                                           ChipModel::GetInstance(1), std::nullopt, std::nullopt, 0,
+                                                           false, SubFormUIBuildInfoSub::OverrideIntro());
+        form->bar->Init();
+        return form;
+      },
+      "construction-build-info.png");
+  const auto p = Pixels(png);
+  ASSERT_GT(p.width, 0);
+  // The bar along the bottom carries the prompt; the top of the screen is white.
+  EXPECT_GT(ColoursIn(p, 0, p.height - p.height / 5, p.width, p.height), 10u);
+  EXPECT_EQ(ColoursIn(p, 0, p.height / 4, p.width, p.height / 2), 1u);
+}
+
+}  // namespace construction_capture_test
