@@ -1,0 +1,131 @@
+// The panels the town screen holds over the town picture (the sky, the top
+// and bottom bars, the placement information panel, the report banners and
+// the invitation banner) as the town sees them: each is updated once a logic
+// pass and drawn once a frame while it exists. The HUD and the construction
+// screens make them and install their makers; until then every maker makes
+// nothing and the town shows no panels.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "framework/base/Service.h"
+#include "framework/base/String.h"
+#include "game/map/Pos.h"
+
+namespace ardel::stage::ui {
+class Graphics;
+}  // namespace ardel::stage::ui
+
+namespace ardel::game {
+
+class GameForm;
+class Map;
+class ChipModelData;
+class WeatherData;
+
+// One panel of the town screen.
+class TownHudPanel {
+ public:
+  virtual ~TownHudPanel() = default;
+  // One logic pass of the panel.
+  virtual void Update() {}
+  // The panel's drawing (its buttons poll their touches here).
+  virtual void Draw(stage::ui::Graphics& g) { (void)g; }
+  // The panel's timeline has played to its end (a banner is then dropped).
+  virtual bool IsEnd() const { return false; }
+};
+
+// The top bar.
+class TownTopBar : public TownHudPanel {
+ public:
+  // The bar's layout height (`height3_`); pop-ups hang below it.
+  virtual int32_t GetHeight3() const { return 0; }
+  // The favourite-medal line is shown under the bar.
+  virtual bool IsFavoriteLineShown() const { return false; }
+};
+
+// The sky and time-of-day background.
+class TownSky : public TownHudPanel {
+ public:
+  // Sets the sky to the time zone (AppData::TIME_ZONE) and the weather
+  // (none: fair).
+  virtual void InitTimeLine(int32_t timeZone, const WeatherData* weather) { (void)timeZone, (void)weather; }
+};
+
+// The bottom bar of a building.
+class TownBottomBar : public TownHudPanel {
+ public:
+  // The base cell of the building it shows.
+  virtual POS GetPos() const { return POS{-1, -1}; }
+  // The bar's height in screen pixels.
+  virtual int32_t GetBarHeight() const { return 0; }
+};
+
+// The placement and analytics information panel.
+class TownBuildInfoPanel : public TownHudPanel {
+ public:
+  struct PAGE {
+    enum : int32_t { ROAD = 0, MODEL = 1, CHANGE_LAYER = 2, ANALYTICS = 3 };
+  };
+  // Timeline events p1 to p8.
+  struct TIMELINE {
+    enum : int32_t { P1 = 0, P2 = 1, P3 = 2, P4 = 3, P5 = 4, P6 = 5, P7 = 6, P8 = 7 };
+  };
+  // The cell it shows (none for a page without a cell).
+  virtual std::optional<POS> GetPos() const { return std::nullopt; }
+  // Switches to the timeline event `id` unless it is already current.
+  virtual void ChangeTimeLine(int32_t id) { (void)id; }
+  // The timeline event current (-1 before any).
+  virtual int32_t GetTimeLine() const { return -1; }
+};
+
+// What the information panel is made with.
+struct TownBuildInfoArgs {
+  int32_t page = TownBuildInfoPanel::PAGE::MODEL;
+  Map* map = nullptr;
+  // The building type shown (none on the land-height and analytics pages).
+  const ChipModelData* chipModel = nullptr;
+  std::optional<POS> pos;
+  // A cell left out of the counts (the building being moved).
+  std::optional<POS> excludePos;
+  // The predicted combination count.
+  int32_t preMatchingNum = 0;
+  // Count the bonuses as they would be after building.
+  bool calcPostBuildBonuses = false;
+  // Replaces the introduction text on every update when set.
+  std::function<String()> getOverrideIntro;
+  // The name of the analytics overlay (analytics page).
+  String analyticsName;
+};
+
+class TownHudServices {
+ public:
+  virtual ~TownHudServices() = default;
+
+  // Each maker answers none when the panel cannot be made; `form` is the
+  // town screen that holds the panel.
+  virtual std::shared_ptr<TownTopBar> MakeTopBar(GameForm& form) { return (void)form, nullptr; }
+  virtual std::shared_ptr<TownSky> MakeSky(GameForm& form, int32_t timeZone, const WeatherData* weather) {
+    return (void)form, (void)timeZone, (void)weather, nullptr;
+  }
+  // The bottom bar of the building based at `pos`.
+  virtual std::shared_ptr<TownBottomBar> MakeBottomBar(GameForm& form, Map& map, const POS& pos) {
+    return (void)form, (void)map, (void)pos, nullptr;
+  }
+  virtual std::shared_ptr<TownBuildInfoPanel> MakeBuildInfo(GameForm& form, const TownBuildInfoArgs& args) {
+    return (void)form, (void)args, nullptr;
+  }
+  // The season report banner (of the newest report of AppData's list).
+  virtual std::shared_ptr<TownHudPanel> MakeReport(GameForm& form) { return (void)form, nullptr; }
+  // The town-rank-up banner.
+  virtual std::shared_ptr<TownHudPanel> MakeRankUpReport(GameForm& form) { return (void)form, nullptr; }
+  // The invitation banner of the invitation state.
+  virtual std::shared_ptr<TownHudPanel> MakeInvite(GameForm& form) { return (void)form, nullptr; }
+
+  static std::shared_ptr<TownHudServices> Get() { return Service<TownHudServices>::Get(); }
+};
+
+}  // namespace ardel::game
