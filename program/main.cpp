@@ -7,6 +7,7 @@
 
 #include "framework/io/archive/PackagedAssetStore.h"
 #include "game/forms/common/SubFormDialog.h"
+#include "game/hud/SubFormMainTopBar.h"
 #include "game/main/Main.h"
 #include "game/screens/rewards/SubFormGet.h"
 #include "platform/host/HostStartup.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
   ardel::stage::io::PackagedAssetStore::SetRoot(AssetRoot());
   ardel::game::RegisterCommonScreens();
   ardel::game::RegisterRewardScreens();
+  ardel::game::InstallTownHud();
   ardel::game::Main app;
   return ardel::platform::RunDesktopHost(argc, argv, app);
 }
