@@ -8,6 +8,7 @@
 #include "framework/io/archive/PackagedAssetStore.h"
 #include "game/forms/common/SubFormDialog.h"
 #include "game/hud/SubFormMainTopBar.h"
+#include "game/hud/SubFormTalk.h"
 #include "game/main/Main.h"
 #include "game/screens/rewards/SubFormGet.h"
 #include "platform/host/HostStartup.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
   ardel::game::RegisterCommonScreens();
   ardel::game::RegisterRewardScreens();
   ardel::game::InstallTownHud();
+  ardel::game::RegisterHudScreens();
   ardel::game::Main app;
   return ardel::platform::RunDesktopHost(argc, argv, app);
 }

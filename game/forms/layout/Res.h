@@ -13,14 +13,14 @@ inline constexpr int16_t ARW_BASE = 0, CANCEL_BUTTON = 2, WINDOW_BASE = 7, LABEL
 }  // namespace RESFORMEDITOR_IMG
 
 namespace RESWINDOW_IMG {
-inline constexpr int16_t BUTTON_01 = 1, WINDOW_NINE_SLICE_01 = 5, NINE_SLICE_00 = 8, NINE_SLICE_07 = 16, NINE_SLICE_11 = 22,
+inline constexpr int16_t BUTTON_01 = 1, WINDOW_NINE_SLICE_01 = 5, WINDOW_TALK = 6, NINE_SLICE_00 = 8, NINE_SLICE_07 = 16, NINE_SLICE_11 = 22,
                          NINE_SLICE_20 = 33, BUILDING_FRAME_0 = 36, BUILDING_FRAME_1 = 37, BUILDING_FRAME_2 = 38,
                          BUILDING_TAB_0 = 39, BUILDING_TAB_1 = 40, NINE_SLICE_02_A = 44, NINE_SLICE_07_A = 49,
                          WINDOW_TV = 64, BUILDING_NUM_FRAME = 65;
 }  // namespace RESWINDOW_IMG
 
 namespace RESEVENT_IMG {
-inline constexpr int16_t EVENT_MESSAGE = 0, BG_0 = 15;
+inline constexpr int16_t EVENT_MESSAGE = 0, BG_0 = 15, BG_PROPOSE_02 = 21;
 }  // namespace RESEVENT_IMG
 
 namespace RESGAME_SEB {
@@ -65,6 +65,11 @@ inline constexpr int16_t STATUS_BAR = 1;
 namespace RESGAUGE_IMG {
 inline constexpr int16_t UI_GAUGE_0 = 19, GAUGE16 = 20;
 }  // namespace RESGAUGE_IMG
+
+namespace RESHUMAN_IMG {
+inline constexpr int16_t NOTFOUND_BODY_00 = 12, NOTFOUND_FACE_00 = 13, NOTFOUND_HAND_00 = 14, NOTFOUND_BODY_01 = 41,
+                         NOTFOUND_FACE_01 = 134, NOTFOUND_HAND_01 = 305;
+}  // namespace RESHUMAN_IMG
 
 namespace RESLOAD_IMG {
 inline constexpr int16_t BOX = 1, TILE_BG00 = 5, LOAD_BG_01 = 7, WINDOW_LOAD = 8, NOTICE_BG00 = 9, GAUGE = 12,
