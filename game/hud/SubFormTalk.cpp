@@ -4,6 +4,9 @@
 // maker the event engine opens it by.
 #include "game/hud/SubFormTalk.h"
 
+#include "game/forms/common/SubFormDialog.h"
+#include "game/hud/MenuSub.h"
+
 #include <utility>
 
 #include "framework/app/Canvas.h"
@@ -245,6 +248,14 @@ ScreenRegistry::FormRef MakeTalk(const ScreenRequest& r) {
 
 }  // namespace
 
-void RegisterHudScreens() { ScreenRegistry::Register(String(u"SubFormTalkSub"), MakeTalk); }
+void RegisterHudScreens() {
+  ScreenRegistry::Register(String(u"SubFormTalkSub"), MakeTalk);
+  ScreenRegistry::Register(String(u"MenuSub"),
+                           [](const ScreenRequest&) -> ScreenRegistry::FormRef { return SubForm::Create<MenuSub>(); });
+  // The menu table's save entry.
+  ScreenRegistry::Register(String(u"SubFormDialogSaveSub"), [](const ScreenRequest&) -> ScreenRegistry::FormRef {
+    return SubForm::Create<SubFormDialogSaveSub>();
+  });
+}
 
 }  // namespace ardel::game

@@ -95,8 +95,10 @@ class SubFormTalkSub : public SubFormTalk {
   bool swallowSoftKey_ = false;
 };
 
-// Registers the talk window's maker under "SubFormTalkSub" (the event
-// engine's talk rows: {talk record id} with the event's argument text).
+// Registers the HUD's screens by class name: the talk window
+// ("SubFormTalkSub", the event engine's talk rows: {talk record id} with the
+// event's argument text), the main menu ("MenuSub") and the save dialog the
+// menu table's save entry opens ("SubFormDialogSaveSub").
 void RegisterHudScreens();
 
 }  // namespace ardel::game
