@@ -90,7 +90,8 @@ class SubFormMainTopBarSub : public SubFormMainTopBar {
   int32_t GetHeight() const { return 55; }
 };
 
-// Installs the HUD's makers for the town screen (the top bar).
+// Installs the HUD's makers: the town screen's top bar and the main menu's
+// town status panel.
 void InstallTownHud();
 
 }  // namespace ardel::game

@@ -1,7 +1,10 @@
-// The HUD's makers for the town screen: the top bar as the town's panel.
+// The HUD's makers: the top bar as the town screen's panel, the town status
+// panel behind the main menu.
 #include <memory>
 
+#include "game/forms/templates/MenuEx.h"
 #include "game/hud/SubFormMainTopBar.h"
+#include "game/hud/SubFormMenu.h"
 #include "game/town/services/TownHudServices.h"
 
 namespace ardel::game {
@@ -32,6 +35,10 @@ class HudServices : public TownHudServices {
 
 }  // namespace
 
-void InstallTownHud() { Service<TownHudServices>::Install(std::make_shared<HudServices>()); }
+void InstallTownHud() {
+  Service<TownHudServices>::Install(std::make_shared<HudServices>());
+  // The main menu's town status panel.
+  RuDoviRediro::MenuEx::SetStatusPanelMaker([] { return SubForm::Create<SubFormMenuSub>(); });
+}
 
 }  // namespace ardel::game
