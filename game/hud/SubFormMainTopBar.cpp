@@ -12,6 +12,7 @@
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/forms/surfaces/GameView.h"
+#include "game/forms/widgets/Key.h"
 #include "game/forms/layout/Res.h"
 #include "game/state/AppData.h"
 #include "game/state/Medal.h"
@@ -188,7 +189,13 @@ void SubFormMainTopBarSub::InitMainTopBar() {
   viewReceiveBtn_ = receiveNum_ > 0;
 }
 
+// The bar runs inside the town's update as a module, which reads no keys of
+// its own: the found-items button's tap arrives as its key's pulse.
 bool SubFormMainTopBarSub::Update() {
+  const int32_t mask = RuDoviRediro::Key::CanvasKeyId(static_cast<KeyID>(KEY_RECEIVE));
+  if (viewReceiveBtn_ && isTop_ && surface::ScreenHostServices::Get()->IsKeyPulse(mask)) {
+    OnClick(static_cast<KeyID>(KEY_RECEIVE));
+  }
   SubFormMainTopBar::Update();
   return true;
 }

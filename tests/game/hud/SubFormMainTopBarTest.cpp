@@ -14,6 +14,7 @@
 #include "game/state/Mission.h"
 #include "game/state/Point.h"
 #include "game/state/TownRevitalization.h"
+#include "game/state/services/ScriptScreenServices.h"
 #include "game/town/services/TownHudServices.h"
 #include "tests/game/screens/ScreenTestFixture.h"
 
@@ -151,6 +152,15 @@ TEST_F(TopBarTest, FoundItemsButtonOnlyWithItemsAndItsTouchArea) {
   EXPECT_EQ(areas[0]->y, b.y - 5);
   EXPECT_EQ(areas[0]->width, 25 + 8);
   EXPECT_EQ(areas[0]->height, 25 + 10);
+
+  // Its tap (the key's pulse) opens the found-items screen.
+  auto screens = std::make_shared<ScriptScreenServices>();
+  ScopedService<ScriptScreenServices> screensScope{screens};
+  host->pulseKeys = RuDoviRediro::Key::CanvasKeyId(static_cast<SubFormEx::KeyID>(SubFormMainTopBar::KEY_RECEIVE));
+  bar->Update();
+  host->NextFrameInput();
+  ASSERT_EQ(screens->requested.size(), 1u);
+  EXPECT_EQ(screens->requested[0].name, String(u"SubFormReceiveSub"));
 }
 
 TEST_F(TopBarTest, AnotherStateOrAScreenOnTopLeavesOnlyTheDatePanel) {
