@@ -8,7 +8,7 @@
 #include "framework/io/archive/PackagedAssetStore.h"
 #include "game/forms/common/SubFormDialog.h"
 #include "game/main/Main.h"
-#include "game/screens/construction/ConstructionScreens.h"
+#include "game/screens/ScreenSetup.h"
 #include "platform/host/HostStartup.h"
 
 namespace {
@@ -33,7 +33,7 @@ std::filesystem::path AssetRoot() {
 int main(int argc, char** argv) {
   ardel::stage::io::PackagedAssetStore::SetRoot(AssetRoot());
   ardel::game::RegisterCommonScreens();
-  ardel::game::RegisterConstructionScreens();
+  ardel::game::SetUpGameScreens();
   ardel::game::Main app;
   return ardel::platform::RunDesktopHost(argc, argv, app);
 }

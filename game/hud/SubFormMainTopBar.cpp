@@ -1,0 +1,216 @@
+// The top bar's generated class (its fields bound to the layout, the places
+// that follow the game view, the two gauges) and its rules: the figures from
+// the game state at every draw and the found-items button.
+#include "game/hud/SubFormMainTopBar.h"
+
+#include <algorithm>
+
+#include "framework/graphics/Graphics.h"
+#include "game/data/EventTables.h"
+#include "game/data/OwnerTables.h"
+#include "game/forms/services/GameDataServices.h"
+#include "game/forms/services/LayoutResourceServices.h"
+#include "game/forms/services/ScreenHostServices.h"
+#include "game/forms/surfaces/GameView.h"
+#include "game/forms/widgets/Key.h"
+#include "game/forms/layout/Res.h"
+#include "game/state/AppData.h"
+#include "game/state/Medal.h"
+#include "game/state/Mission.h"
+#include "game/state/Point.h"
+#include "game/state/TownRank.h"
+#include "game/state/TownRevitalization.h"
+#include "game/state/services/ScriptScreenServices.h"
+#include "game/state/services/TownServices.h"
+
+namespace ardel::game {
+
+SubFormMainTopBar::SubFormMainTopBar() : LayoutScreen(layout::kSubFormMainTopBar, SOFT::NONE, SOFT::NONE) {
+  Bind(YEAR, year_);
+  Bind(SEASON_TEXT, seasonText_);
+  Bind(IS_HOLIDAY, isHoliday_);
+  Bind(HOUR, hour_);
+  Bind(MONEY, money_);
+  Bind(PTS_LIST, ptsList_);
+  Bind(TOWN_RANK, townRank_);
+  Bind(VIEW_TOWN_REVITALIZATION, viewTownRevitalization_);
+  Bind(TOWN_REVITALIZATION_NAME, townRevitalizationName_);
+  Bind(VIEW_MISSION, viewMission_);
+  Bind(MISSION_NAME, missionName_);
+  Bind(WEATHER, weather_);
+  Bind(VIEW_RECEIVE_BTN, viewReceiveBtn_);
+  Bind(RECEIVE_NUM, receiveNum_);
+  Bind(MISSION_NUM, missionNum_);
+  Bind(VIEW_MEDAL_NUM, viewMedalNum_);
+  Bind(MEDAL_NUM, medalNum_);
+  Bind(SEASON_FRAME, seasonFrame_);
+  Bind(IS_MISSION_CLOSE, isMissionClose_);
+  Bind(VIEW_FAVORITE_MEDAL, viewFavoriteMedal_);
+  Bind(FAVORITE_MEDAL_FRAME, favoriteMedalFrame_);
+  Bind(FAVORITE_MEDAL_NAME, favoriteMedalName_);
+  Bind(TOWN_NAME, townName_);
+  Bind(IS_TOP, isTop_);
+  Bind(IS_PORTRAIT, isPortrait_);
+  Bind(IS_LANDSCAPE, isLandscape_);
+  Bind(IS_JP, isJp_);
+  Bind(IS_NOT_JP, isNotJp_);
+  Bind(IS_WEEKDAY, isWeekday_);
+}
+
+bool SubFormMainTopBar::Init() {
+  const bool ok = LayoutScreen::Init();
+  RegisterKeyImage(static_cast<KeyID>(KEY_RECEIVE), layout::PACK::GAME, Res::RESGAME_IMG::FINDING, 32, 32, 8, 5,
+                   false, 32, 32, false);
+  return ok;
+}
+
+// The root spans the game view; the full-width pieces follow it, the
+// mission gauge and the title notice stand at their column places, the
+// found-items button at the middle of the right edge.
+void SubFormMainTopBar::OnDrawData(Graphics& g, ElementState& e) {
+  (void)g;
+  auto view = surface::GameView::GetInstance();
+  const int32_t w = view->GetGameWidth(), h = view->GetGameHeight();
+  const auto& root = Elem(2);
+  switch (e.def->uid) {
+    case 2:
+      e.x = 0, e.y = 0, e.drawn.width = w, e.drawn.height = h;
+      break;
+    case 158:
+      e.drawn.width = w + 1, e.drawn.height = h;
+      break;
+    case 52:
+      e.drawn.width = w + 1;
+      e.y = root.y + h - e.drawn.height;
+      break;
+    case 87:
+      e.y = root.y + missionPos_;
+      break;
+    case 92:
+      e.y = root.y + medalNumPos_;
+      break;
+    case 144:
+      e.y = root.y + (h - 25) / 2 - 24;
+      break;
+    default:
+      break;
+  }
+}
+
+// The gauges: the picture's upper half the frame, the lower half the fill,
+// cut to the value's share of the width.
+void SubFormMainTopBar::OnDrawHook(Graphics& g, ElementState& e, int32_t hook) {
+  const int32_t id = hook == 71 ? Res::RESGAUGE_IMG::UI_GAUGE_0 : Res::RESGAUGE_IMG::GAUGE16;
+  const float value = std::clamp(hook == 71 ? timeZoneGauge_ : missionGauge_, 0.0f, 1.0f);
+  auto image = LayoutResourceServices::Get()->GetImage(layout::PACK::GAUGE, id);
+  if (!image) return;
+  const float w = static_cast<float>(e.drawn.width), rows = static_cast<float>(e.drawn.height);
+  const float sw = static_cast<float>(image->GetWidth()), sh = static_cast<float>(image->GetHeight()) / 2;
+  g.DrawScaledImage(image, static_cast<float>(e.x), static_cast<float>(e.y), w, rows, 0, 0, sw, sh);
+  const float fill = static_cast<float>(static_cast<int32_t>(w * value));
+  if (fill > 0) {
+    g.DrawScaledImage(image, static_cast<float>(e.x), static_cast<float>(e.y), fill, rows, 0, sh, sw * value, sh);
+  }
+}
+
+SubFormMainTopBarSub::SubFormMainTopBarSub() {
+  InitMainTopBar();
+  fontSize_ = MyFormBase::Jp() ? 11 : 10;
+}
+
+void SubFormMainTopBarSub::InitMainTopBar() {
+  AppData& app = AppData::GetInstance();
+  const TownRankData* rank = TownRank::GetTownRankData();
+  townRank_ = rank ? rank->id_ : 0;
+  townName_ = app.save_.strs[AppData::SAVES_NAME];
+  year_ = app.GetYear();
+  seasonFrame_ = app.GetMonth();
+  const auto& seasons = AppData::MONTH_TEXT();
+  seasonText_ = seasonFrame_ >= 0 && seasonFrame_ < seasons.Length() ? seasons[seasonFrame_] : String(u"");
+  hour_ = app.GetHour();
+  const int32_t hourMax = AppData::GetHourMax();
+  timeZoneGauge_ = hourMax > 0 ? static_cast<float>(hour_) / static_cast<float>(hourMax) : 0.0f;
+  isHoliday_ = app.isHoliday();
+  isWeekday_ = !isHoliday_;
+  isJp_ = MyFormBase::Jp();
+  isNotJp_ = !isJp_;
+  weather_ = TownServices::Get()->CurrentWeatherId();
+  money_ = MyFormBase::YEN(app.GetMoney());
+  ptsList_ = Array<int32_t>(static_cast<int32_t>(app.pointList_.size()));
+  for (size_t i = 0; i < app.pointList_.size(); ++i)
+    ptsList_[static_cast<int32_t>(i)] = app.pointList_[i] ? app.pointList_[i]->value_ : 0;
+
+  auto view = surface::GameView::GetInstance();
+  isPortrait_ = view->GetGameHeight() >= view->GetGameWidth();
+  isLandscape_ = !isPortrait_;
+  auto host = surface::ScreenHostServices::Get();
+  const auto top = host->TopForm();
+  isTop_ = top != nullptr && host->CurrentForm() == top;
+
+  viewTownRevitalization_ = viewMission_ = viewReceiveBtn_ = viewMedalNum_ = viewFavoriteMedal_ = false;
+  auto town = TownScreenServices::Get();
+  if (!town->IsTownForm(top.get()) || !town->IsCurrentState(0)) return;
+
+  int32_t p = 0;
+  for (const auto& r : app.townRevitalizationList_) {
+    if (!r || !r->IsWorking()) continue;
+    viewTownRevitalization_ = true;
+    townRevitalizationName_ = r->data_ ? r->data_->name_ : String(u"");
+    p = HEIGHT_TOWN_REVITALIZATION;
+    break;
+  }
+  const auto medals = Medal::GetMedalList();
+  medalNum_ = 0;
+  for (const Medal* m : medals) medalNum_ += m->IsPossibleReceiveReward() && m->CheckTerm();
+  if (medalNum_ >= 1) {
+    viewMedalNum_ = true;
+    medalNumPos_ = p;
+    p += HEIGHT_MEDAL_NUM;
+  }
+  for (const Medal* m : medals) {
+    if (!m->isFavorite_) continue;
+    viewFavoriteMedal_ = true;
+    favoriteMedalFrame_ = m->data_ ? m->data_->rank_ + 5 : 5;
+    favoriteMedalName_ = m->data_ ? m->data_->name_ : String(u"");
+    break;
+  }
+  auto missions = Mission::GetRunningList();
+  std::stable_sort(missions.begin(), missions.end(),
+                   [](const Mission* a, const Mission* b) { return a->GetTimeProgress() > b->GetTimeProgress(); });
+  if (!missions.empty()) {
+    viewMission_ = true;
+    missionPos_ = p;
+    missionName_ = missions[0]->GetName();
+    missionGauge_ = missions[0]->GetTimeProgress();
+    missionNum_ = std::max(0, static_cast<int32_t>(missions.size()) - 1);
+    isMissionClose_ = !app.IsActivityTime();
+  }
+  receiveNum_ = static_cast<int32_t>(app.treasureList_.size());
+  viewReceiveBtn_ = receiveNum_ > 0;
+}
+
+// The bar runs inside the town's update as a module, which reads no keys of
+// its own: the found-items button's tap arrives as its key's pulse.
+bool SubFormMainTopBarSub::Update() {
+  const int32_t mask = RuDoviRediro::Key::CanvasKeyId(static_cast<KeyID>(KEY_RECEIVE));
+  if (viewReceiveBtn_ && isTop_ && surface::ScreenHostServices::Get()->IsKeyPulse(mask)) {
+    OnClick(static_cast<KeyID>(KEY_RECEIVE));
+  }
+  SubFormMainTopBar::Update();
+  return true;
+}
+
+void SubFormMainTopBarSub::Draw(Graphics& g) {
+  InitMainTopBar();
+  SubFormMainTopBar::Draw(g);
+}
+
+bool SubFormMainTopBarSub::OnClick(KeyID key) {
+  // The found-items screen, above the town form (the form running the bar).
+  if (static_cast<int32_t>(key) == KEY_RECEIVE && viewReceiveBtn_) {
+    ScriptScreenServices::Get()->Push(ScreenRequest{String(u"SubFormReceiveSub"), {}, String()});
+  }
+  return SubFormMainTopBar::OnClick(key);
+}
+
+}  // namespace ardel::game

@@ -1,0 +1,140 @@
+// The main menu: the buttons a new game shows (every entry without a flag,
+// seen), an unlocked entry new until chosen and its group marked, hidden
+// new entries marking no group, badges only above 0, the rank-up badge on
+// its group, the choice's screen above the menu, the portal, and saving.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "game/forms/common/SubFormDialog.h"
+#include "game/hud/MenuSub.h"
+#include "game/state/AppData.h"
+#include "game/state/Item.h"
+#include "game/state/Menu.h"
+#include "tests/game/screens/ScreenTestFixture.h"
+
+using namespace ardel;
+using namespace ardel::game;
+using namespace ardel::game::testing;
+
+namespace {
+
+using B = RuDoviRediro::MENU_BUTTON_ID;
+
+class ShownMenu : public MenuSub {
+ public:
+  bool New(B id) { return GetMenuButton(id)->IsShowNew; }
+  int32_t Num(B id) { return GetMenuButton(id)->Num; }
+};
+
+class MenuTest : public ConstructionScreenTest {
+ protected:
+  AppData* app = nullptr;
+  void SetUp() override {
+    ConstructionScreenTest::SetUp();
+    app = &AppData::Create();
+    Menu::Init();  // a new game: what is visible now counts as seen
+  }
+  std::shared_ptr<ShownMenu> Make() { return SubForm::Create<ShownMenu>(); }
+};
+
+TEST_F(MenuTest, ANewGameShowsTheEntriesWithoutAFlagAsSeen) {
+  int withoutFlag = 0;
+  for (const Menu::Item& item : Menu::LIST()) withoutFlag += item.flag_ == Menu::FLAG::NONE;
+  EXPECT_EQ(withoutFlag, 14);
+
+  auto menu = Make();
+  const std::set<B> locked = {B::TOWN_RANK, B::MISSION,     B::REQUEST,         B::SHOP,
+                              B::STOCK_PRICE, B::RETIRE_LIST, B::REBUILDING_LIST, B::HIGH_SCORE};
+  for (int32_t id = 1; id <= 25; ++id) {
+    const auto b = static_cast<B>(id);
+    SCOPED_TRACE(id);
+    EXPECT_EQ(menu->IsVisible(b), !locked.count(b));
+    // Seen when visible; the locked ones were never seen.
+    EXPECT_EQ(menu->New(b), locked.count(b) == 1);
+    EXPECT_EQ(menu->Num(b), -1);  // nothing waits: no badge at all, never a 0
+  }
+}
+
+TEST_F(MenuTest, AnUnlockedEntryIsNewUntilChosen) {
+  Menu::Unlock(Menu::FLAG::RETIRE_LIST);
+  {
+    auto menu = Make();
+    EXPECT_TRUE(menu->IsVisible(B::RETIRE_LIST));
+    EXPECT_TRUE(menu->New(B::RETIRE_LIST));
+    EXPECT_TRUE(menu->New(B::MAIN_2));  // its group
+    EXPECT_FALSE(menu->New(B::MAIN_4));
+    host->top = menu;
+    menu->OnSelected(B::RETIRE_LIST);
+    EXPECT_TRUE(Closing(*menu));
+  }
+  auto again = Make();
+  EXPECT_FALSE(again->New(B::RETIRE_LIST));
+  EXPECT_FALSE(again->New(B::MAIN_2));
+}
+
+TEST_F(MenuTest, AHiddenNewEntryMarksNoGroup) {
+  // Shop: never seen (a new game had it hidden) but still locked.
+  auto menu = Make();
+  EXPECT_FALSE(menu->IsVisible(B::SHOP));
+  EXPECT_FALSE(menu->New(B::MAIN_4));
+}
+
+TEST_F(MenuTest, BadgesCountWhatWaits) {
+  for (int i = 0; i < 3; ++i) {
+    auto item = std::make_shared<Item>();
+    item->isFind_ = i != 2;      // the third is not found yet
+    item->haveNum_ = i == 1 ? 0 : 4;  // the second is used up
+    app->itemList_.push_back(item);
+  }
+  auto menu = Make();
+  EXPECT_EQ(menu->Num(B::ITEM_LIST), 1);
+}
+
+TEST_F(MenuTest, ChoosingOpensAboveTheMenuAndTheSiteKeepsItOpen) {
+  auto menu = Make();
+  host->top = menu;
+  // The portal: the browser, no screen, no sound, seen, closed.
+  sound->se.clear();
+  menu->OnSelected(B::ARDELPLAZA);
+  EXPECT_EQ(host->opened.size(), 1u);
+  EXPECT_EQ(sound->Count(MenuSub::SE_CLICK_LOW), 0);
+  EXPECT_TRUE(Closing(*menu));
+
+  auto site = Make();
+  host->top = site;
+  site->OnTouch(SubFormEx::KeyID::SOFT3);
+  EXPECT_EQ(host->opened.size(), 2u);
+  EXPECT_FALSE(Closing(*site));
+  // A group button only opens its column.
+  EXPECT_FALSE(site->OnSelected(B::MAIN_2));
+  EXPECT_FALSE(Closing(*site));
+}
+
+TEST_F(MenuTest, TheSaveKeyPushesTheSaveDialogWhichSaves) {
+  auto menu = Make();
+  host->top = menu;
+  menu->OnTouch(SubFormEx::KeyID::SOFT1);
+  EXPECT_TRUE(Closing(*menu));
+  ASSERT_EQ(common->pushed.size(), 1u);
+  auto dialog = std::dynamic_pointer_cast<SubFormDialogSaveSub>(common->pushed[0]);
+  ASSERT_NE(dialog, nullptr);
+  host->top = dialog;
+  for (int i = 0; i < 4; ++i) dialog->Update();
+  EXPECT_EQ(saveData->saves, 1);
+}
+
+TEST_F(MenuTest, MenuTypesAndButtonsMapBothWays) {
+  for (int32_t id = 0; id <= 26; ++id) {
+    const auto b = static_cast<B>(id);
+    const int32_t type = MenuSub::GetMenuType(b);
+    const bool group = b == B::NONE || b == B::MAIN_1 || b == B::MAIN_4 || b == B::MAIN_2 || b == B::MAIN_3 ||
+                       b == B::MAX;
+    EXPECT_EQ(type == Menu::TYPE::NONE, group) << id;
+    if (!group) EXPECT_EQ(MenuSub::GetButtonId(type), b) << id;
+  }
+  for (int32_t t : {Menu::TYPE::SAVE, Menu::TYPE::DUMMY, Menu::TYPE::TOWN_REVITALIZATION, Menu::TYPE::OWNER_LIST})
+    EXPECT_EQ(MenuSub::GetButtonId(t), B::NONE) << t;
+}
+
+}  // namespace
