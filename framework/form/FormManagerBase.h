@@ -175,8 +175,8 @@ class FormManagerBase : public FormManagerServices, public ui::FormStackServices
   void SurfaceChanged() { surfaceChanged_ = true; }
   void SetPrintForm(const FormRef& form);
   void DrawPrintForm(ui::Graphics& g);
-  // The desktop store build's background: the library pack's picture
-  // stretched over the screen.
+  // The desktop store build's background: the library pack's backdrop
+  // sprite repeated at its own size over the whole screen.
   static void DrawDesktopBackground(ui::Graphics& g);
   // The loading overlay for a form's own use: the custom loading drawing
   // when set; otherwise the game area filled with `screenColor` (blended by

@@ -38,6 +38,7 @@ void FormManagerBase::OnDraw() {
   // touchable that is not drawn.
   if (surfaces) surfaces->ClearTouchComponent();
   if (!drawskip_) {
+    if (surfaces) surfaces->DoAdjustSurfaceLayout();
     if (std::shared_ptr<ui::Graphics> g = canvas->BeginPaint()) {
       {
         ScopeExit end{[&canvas] { canvas->EndPaint(); }};
@@ -53,7 +54,6 @@ void FormManagerBase::OnDraw() {
           // The surfaces draw the stack (the game's view surface calls Draw),
           // screens registering their touch rectangles meanwhile; the print
           // form draws while registration is still open.
-          surfaces->DoAdjustSurfaceLayout();
           surfaces->BeginTouchRegist(*g);
           {
             ScopeExit close{[&surfaces, &g] { surfaces->EndTouchRegist(*g); }};
@@ -174,13 +174,12 @@ void FormManagerBase::DrawDesktopBackground(ui::Graphics& g) {
     return;
   }
   ui::Seb& bg = R::Library::Ardellib::SteamBg();
-  const auto& sprites = bg.Get(0);
-  if (sprites.empty()) return;
-  const std::shared_ptr<ui::Image> picture = bg.GetImage(sprites.front().TexId());
-  if (!picture || picture->GetWidth() <= 0 || picture->GetHeight() <= 0) return;
+  // A pack without the backdrop's sprite draws none.
+  if (bg.GetLayersNum() < 1 || bg.GetSpriteLocal(0, 0) == nullptr) return;
+  // The sprite repeated at its own size over the whole screen.
   std::shared_ptr<ui::HostServices> host = Service<ui::HostServices>::Get();
-  g.DrawScaledImage(picture, 0, 0, static_cast<float>(host->ScreenWidth()), static_cast<float>(host->ScreenHeight()),
-                    0, 0, static_cast<float>(picture->GetWidth()), static_cast<float>(picture->GetHeight()));
+  bg.DrawRect(g, 0, 0, static_cast<float>(host->ScreenWidth()), static_cast<float>(host->ScreenHeight()), 0,
+              ui::Seb::WrapModes::Repeat, ui::Seb::WrapModes::Repeat);
 }
 
 void FormManagerBase::DrawPrintForm(ui::Graphics& g) {

@@ -4,10 +4,12 @@
 // keys, the pad presses the keypad rows the top form assigns, the
 // select-as-A switch, the wheel left to zooming, and the pointer's capture
 // request with its table and the editor's game skip, F6 in the editor and
-// the soft-key rows the configuration chooses.
+// the soft-key rows the configuration chooses, and the wheel locked sideways
+// to the top form.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -309,6 +311,63 @@ TEST_F(KeyDecisionTest, TheSoftKeyRowsFollowTheConfiguration) {
     made->DecideKeyState();
   }
   IApplication::ForgetPaintMode();
+}
+
+}  // namespace
+
+namespace {
+
+// The wheel's lock to the top form. Orientation 0 reads the wheel as up and
+// down while the screen reads those keys; a sideways step (no shift+control
+// chord) locks the wheel sideways for that form, until the top form changes
+// or a key or the pad is used. Each step is one frame, with a frame of no
+// input after it that lets the row go.
+TEST_F(KeyDecisionTest, ASidewaysWheelStepLocksTheWheelToTheTopForm) {
+  struct WheelHost : ardel::testing::FakeHost {
+    float wheel = 0;
+    float Wheel() override { return wheel; }
+  };
+  auto wheelHost = std::make_shared<WheelHost>();
+  ScopedService<HostServices> scope{wheelHost};
+  auto pads = std::make_shared<Pads>();
+  ScopedService<ControllerHostServices> padScope{pads};
+  auto forms = std::make_shared<OneForm>();
+  ScopedService<FormStackServices> formScope{forms};
+  surfaces->wheelMode = 1;  // a surface whose wheel scrolls, orientation 0
+  struct Step {
+    const char* what;
+    bool readsUpDown;
+    std::set<int32_t> keys;
+    bool pad, newTop;
+    int32_t key;
+  } steps[] = {
+      {"up and down read: the wheel is vertical", true, {}, false, false, Canvas::KEY_DOWN},
+      {"not read: sideways, and locks", false, {}, false, false, Canvas::KEY_RIGHT},
+      {"locked: sideways although up and down are read", true, {}, false, false, Canvas::KEY_RIGHT},
+      {"a new top form ends the lock", true, {}, false, true, Canvas::KEY_DOWN},
+      {"locks again", false, {}, false, false, Canvas::KEY_RIGHT},
+      {"a key ends the lock", true, {'q'}, false, false, Canvas::KEY_DOWN},
+      {"locks again", false, {}, false, false, Canvas::KEY_RIGHT},
+      {"the pad ends the lock", true, {}, true, false, Canvas::KEY_DOWN},
+      {"sideways with the chord does not lock", false, {Canvas::KEYCODE_LSHIFT, Canvas::KEYCODE_LCTRL}, false, false,
+       Canvas::KEY_RIGHT},
+      {"so the wheel is vertical again", true, {}, false, false, Canvas::KEY_DOWN},
+  };
+  for (const Step& s : steps) {
+    if (s.newTop) forms->top = std::make_shared<AssigningForm>();
+    wheelHost->held = s.keys;
+    pads->held = s.pad ? std::vector<int32_t>{330} : std::vector<int32_t>{};
+    wheelHost->wheel = -1;
+    if (s.readsUpDown) canvas->CheckKeyPulse(Canvas::KEY_UP);  // the screen reads the key
+    Frame();
+    const int32_t other = s.key == Canvas::KEY_DOWN ? Canvas::KEY_RIGHT : Canvas::KEY_DOWN;
+    EXPECT_TRUE(canvas->CheckKeyState(s.key)) << s.what;
+    EXPECT_FALSE(canvas->CheckKeyState(other)) << s.what;
+    wheelHost->held.clear();
+    pads->held.clear();
+    wheelHost->wheel = 0;
+    Frame();
+  }
 }
 
 }  // namespace

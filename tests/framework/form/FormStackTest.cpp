@@ -3,14 +3,21 @@
 // false, failures of a background change surfacing on the loop thread, a
 // change of form from another thread while the loop is the UI thread, the
 // update lock, events and the back key, drawing bottom-up, the touch pass
-// outside the frame and the debug slow key.
+// outside the frame, the debug slow key, the empty stack kept running for an
+// in-frame dialog, and the repaint's steps: the desktop backdrop, the
+// profiler, the components after registration, direct rendering around each
+// form and the surface layout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "framework/app/Canvas.h"
 #include "framework/app/ShellClock.h"
@@ -19,14 +26,24 @@
 #include "framework/base/ScopeExit.h"
 #include "framework/base/JThread.h"
 #include "framework/form/FormManagerBase.h"
+#include "framework/form/library/Ardellib.h"
+#include "framework/graphics/Image.h"
+#include "framework/graphics/Texture.h"
+#include "framework/graphics/backend/RecordingBackend.h"
+#include "framework/graphics/pack/ResourcePack.h"
+#include "framework/graphics/seb/Seb.h"
 #include "framework/graphics/RecordingGraphics.h"
 #include "framework/graphics/services/MainWindowServices.h"
 #include "framework/graphics/sound/SoundPlayer.h"
 #include "framework/app/services/OnlineShellServices.h"
 #include "framework/graphics/Font.h"
 #include "framework/io/runtime/Config.h"
+#include "framework/io/runtime/Dialog.h"
+#include "framework/io/runtime/Profiler.h"
+#include "framework/io/services/DialogServices.h"
 #include "tests/framework/app/FakeHost.h"
 #include "tests/framework/form/surface/SurfaceFixture.h"
+#include "tests/framework/graphics/seb/SebBytes.h"
 #include "tests/framework/io/runtime/RecordingLog.h"
 
 using namespace ardel;
@@ -699,3 +716,329 @@ TEST_F(FormStackTest, TheDebugSlowKeyStopsTheCatchUp) {
 }
 
 }  // namespace
+
+namespace {
+
+using stage::ui::backend::RecordedCall;
+using stage::ui::backend::RecordingBackend;
+
+// A game view surface: it draws the form stack, and notes the opening and
+// closing of its touch registration.
+class StackSurface : public stage::surface::testing::RecordingSurface {
+ public:
+  std::vector<std::string>* order = nullptr;
+  void BeginTouchRegist(stage::ui::Graphics& g) override {
+    if (order) order->push_back("begin registration");
+    RecordingSurface::BeginTouchRegist(g);
+  }
+  void EndTouchRegist(stage::ui::Graphics& g) override {
+    if (order) order->push_back("end registration");
+    RecordingSurface::EndTouchRegist(g);
+  }
+  void Draw(stage::ui::Graphics& g) override {
+    if (order) order->push_back("surface");
+    FormManagerBase::GetInstance()->Draw(g);
+  }
+};
+
+// A surface manager that notes when the components are drawn and counts
+// the layouts.
+class NotingSurfaces : public stage::surface::testing::TestManager {
+ public:
+  std::vector<std::string>* order = nullptr;
+  int32_t layouts = 0;
+  void AdjustSurfaceLayout() override { ++layouts; }
+  void DrawComponents(stage::ui::Graphics& g) override {
+    if (order) order->push_back("components");
+    TestManager::DrawComponents(g);
+  }
+};
+
+// A form that notes its drawing and calls a hook while it draws.
+class NotingForm : public ScriptedForm {
+ public:
+  NotingForm(std::string name, std::vector<std::string>* order) : name(std::move(name)), order(order) {}
+  std::string name;
+  std::vector<std::string>* order;
+  std::function<void(stage::ui::Graphics&)> onDraw;
+  void Draw(stage::ui::Graphics& g) override {
+    if (order) order->push_back(name);
+    if (onDraw) onDraw(g);
+    ScriptedForm::Draw(g);
+  }
+};
+
+class FormRepaintTest : public FormStackTest {
+ protected:
+  void SetUp() override {
+    FormStackTest::SetUp();
+    host->graphics = std::make_shared<stage::ui::RecordingGraphics>();
+  }
+  void TearDown() override {
+    stage::surface::SurfaceManagerBase::Install(nullptr);
+    FormStackTest::TearDown();
+  }
+  // Surfaces whose first one draws the stack.
+  std::shared_ptr<NotingSurfaces> InstallSurfaces() {
+    auto surfaces = std::make_shared<NotingSurfaces>();
+    surfaces->order = &order;
+    auto view = std::make_shared<StackSurface>();
+    view->order = &order;
+    view->SetLocation(10, 20);
+    view->SetSize(300, 400);
+    auto other = std::make_shared<stage::surface::testing::RecordingSurface>();
+    other->SetLocation(500, 600);
+    other->SetSize(50, 60);
+    surfaces->GetSurfaceList() = {view, other};
+    stage::surface::SurfaceManagerBase::Install(surfaces);
+    return surfaces;
+  }
+  size_t IndexOf(const std::string& call) const {
+    const std::vector<std::string>& calls = host->graphics->Calls();
+    return static_cast<size_t>(std::find(calls.begin(), calls.end(), call) - calls.begin());
+  }
+  std::vector<std::string> order;
+};
+
+}  // namespace
+
+// The desktop store build lays its backdrop sprite over the whole screen,
+// repeated at its own size, before any form draws; other builds draw none.
+TEST_F(FormRepaintTest, TheDesktopBuildTilesItsBackdropUnderTheForms) {
+  auto backend = std::make_shared<RecordingBackend>(200, 100);
+  stage::ui::backend::RenderBackend::Install(backend);
+  host->width = 200, host->height = 100;
+  auto pack = std::make_shared<stage::ui::ResourcePack>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  for (int32_t i = 0; i <= R::Library::Ardellib::REVIEW; ++i) pack->seb.push_back(std::make_shared<stage::ui::Seb>());
+  pack->img = {std::make_shared<stage::ui::Image>(
+      std::make_shared<stage::ui::Texture2D>(128, 128, stage::ui::TextureFormat::ARGB32))};
+  using stage::ui::testing::Key;
+  auto backdrop = std::make_shared<stage::ui::Seb>(
+      stage::ui::testing::SebOf(1, {{Key{.frame = 0, .tex = 0, .u = 0, .v = 0, .w = 64, .h = 64}}}));
+  backdrop->Images = pack.get();
+  pack->seb[R::Library::Ardellib::STEAM_BG] = backdrop;
+  R::Library::Ardellib::SetResource(pack);
+  const int32_t appliType = Config::APPLI_TYPE;
+  ScopeExit reset{[appliType] {
+    Config::APPLI_TYPE = appliType;
+    R::Library::Ardellib::SetResource(nullptr);
+    stage::ui::backend::RenderBackend::Install(nullptr);
+  }};
+  auto form = std::make_shared<NotingForm>("form", &order);
+  size_t drawnBeforeTheForm = 0;
+  auto pictureDraws = [&] {
+    std::vector<RecordedCall> draws;
+    for (const RecordedCall& c : backend->CallsOf({RecordedCall::Kind::Draw, RecordedCall::Kind::DrawMesh}))
+      if (c.texture != 0) draws.push_back(c);
+    return draws;
+  };
+  form->onDraw = [&](stage::ui::Graphics&) { drawnBeforeTheForm = pictureDraws().size(); };
+  manager->Push(form);
+  manager->Execute();
+
+  struct Case {
+    int32_t appliType;
+    size_t cells;  // 64-pixel cells over 200 x 100
+  };
+  for (const Case c : {Case{Config::APPLITYPE_STEAM, 4 * 2}, Case{0, 0}}) {
+    Config::APPLI_TYPE = c.appliType;
+    backend->ClearCalls();
+    drawnBeforeTheForm = 99;
+    manager->OnDraw();
+    const std::vector<RecordedCall> draws = pictureDraws();
+    ASSERT_EQ(draws.size(), c.cells) << "build type " << c.appliType;
+    EXPECT_EQ(drawnBeforeTheForm, c.cells) << "the backdrop is under the form";
+    if (c.cells == 0) continue;
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const RecordedCall& d : draws) {
+      float cx0 = 1e9f, cx1 = -1e9f;
+      for (const auto& v : d.vertices) {
+        x0 = std::min(x0, v.x), x1 = std::max(x1, v.x), y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+        cx0 = std::min(cx0, v.x), cx1 = std::max(cx1, v.x);
+      }
+      EXPECT_LE(cx1 - cx0, 64.5f) << "a cell is the sprite's own size, not stretched";
+    }
+    // The whole screen (pictures are drawn a fraction of a pixel larger
+    // against seams).
+    EXPECT_NEAR(x0, 0, 0.5f);
+    EXPECT_NEAR(y0, 0, 0.5f);
+    EXPECT_NEAR(x1, 200, 0.5f);
+    EXPECT_NEAR(y1, 100, 0.5f);
+  }
+}
+
+// A visible profiler draws over the first surface's rectangle, after the forms.
+TEST_F(FormRepaintTest, AVisibleProfilerDrawsOverTheFirstSurfaceAfterTheForms) {
+  InstallSurfaces();
+  auto form = std::make_shared<ScriptedForm>();
+  form->color = 0x33;
+  manager->Push(form);
+  manager->Execute();
+  ScopeExit hide{[] { stage::util::Profiler::SetVisible(false); }};
+  for (const bool visible : {false, true}) {
+    stage::util::Profiler::SetVisible(visible);
+    host->graphics->ClearCalls();
+    manager->OnDraw();
+    const size_t formAt = IndexOf("FillRect(0,0,10,10) 00000033");
+    const size_t profilerAt = IndexOf("FillRect(10,20,300,400) 80000000");
+    const size_t end = host->graphics->Calls().size();
+    ASSERT_LT(formAt, end) << "the form draws";
+    if (!visible) {
+      EXPECT_EQ(profilerAt, end) << "a hidden profiler draws nothing";
+      continue;
+    }
+    ASSERT_LT(profilerAt, end) << "the profiler's shade covers the first surface";
+    EXPECT_GT(profilerAt, formAt) << "over the forms";
+  }
+}
+
+// The repaint's order: the registration opens, the surfaces draw the stack,
+// the print form draws while registration is still open, registration
+// closes, and only then the components are drawn: the debug view shows the
+// rectangle the top form registered in this very repaint.
+TEST_F(FormRepaintTest, ComponentsAreDrawnAfterTheRegistrationCloses) {
+  InstallSurfaces();
+  auto form = std::make_shared<NotingForm>("form", &order);
+  form->onDraw = [](stage::ui::Graphics&) {
+    stage::surface::SurfaceManagerBase::CurrentSurface()->AddTouchComponent(7, 30, 40, 50, 60);
+  };
+  auto print = std::make_shared<NotingForm>("print form", &order);
+  bool printRegistering = false;
+  print->onDraw = [&](stage::ui::Graphics&) {
+    printRegistering = stage::surface::SurfaceManagerBase::GetInstance()->GetSurfaceList().front()->RegistTouchWindow();
+  };
+  manager->Push(form);
+  manager->Execute();
+  manager->SetPrintForm(print);
+  order.clear();
+  host->graphics->ClearCalls();
+  manager->OnDraw();
+  manager->SetPrintForm(nullptr);
+  EXPECT_EQ(order, (std::vector<std::string>{"begin registration", "surface", "form", "print form",
+                                             "end registration", "components"}));
+  EXPECT_TRUE(printRegistering);
+  // The rectangle in screen pixels: the surface's place plus its own.
+  EXPECT_GT(IndexOf("FillRect(40,60,50,60) ff00ffff"), IndexOf("FillRect(0,0,10,10) 00000000"));
+  EXPECT_LT(IndexOf("FillRect(40,60,50,60) ff00ffff"), host->graphics->Calls().size());
+}
+
+// With the surface manager's automatic direct rendering each form draws in
+// a batch of its own, begun with the clip flag and flushed when the form is
+// done; without it the forms draw directly.
+TEST_F(FormRepaintTest, AutomaticDirectRenderingWrapsEachForm) {
+  auto backend = std::make_shared<RecordingBackend>(64, 64);
+  stage::ui::backend::RenderBackend::Install(backend);
+  ScopeExit reset{[] {
+    stage::surface::SurfaceManagerBase::SetAutoGLRender(false, false);
+    stage::ui::backend::RenderBackend::Install(nullptr);
+  }};
+  struct Seen {
+    bool batched = false;
+    int32_t depth = 0;
+    bool clip = false;
+    size_t flushedBefore = 0;
+  };
+  std::vector<Seen> seen;
+  // The form shapes the back end has drawn so far (clears and clip masks left out).
+  auto shapes = [&] {
+    size_t n = 0;
+    for (const RecordedCall& c : backend->CallsOf({RecordedCall::Kind::Draw, RecordedCall::Kind::DrawMesh}))
+      n += c.label.find("Shape") != std::string::npos && c.label.find("Clip/") == std::string::npos;
+    return n;
+  };
+  auto note = [&](stage::ui::Graphics& g) {
+    seen.push_back({g.IsGLRender(), g.GLRenderCount(), g.IsClipEnable(), shapes()});
+    g.Graphics::FillRect(1, 1, 4, 4);  // a shape for the batch
+  };
+  auto low = std::make_shared<NotingForm>("low", nullptr);
+  auto top = std::make_shared<NotingForm>("top", nullptr);
+  low->onDraw = top->onDraw = note;
+  manager->Push(low);
+  manager->Push(top);
+  manager->Execute();
+  struct Case {
+    bool automatic, clip;
+  };
+  for (const Case c : {Case{true, true}, Case{true, false}, Case{false, false}}) {
+    stage::surface::SurfaceManagerBase::SetAutoGLRender(c.automatic, c.clip);
+    manager->DrawAllForms();
+    seen.clear();
+    backend->ClearCalls();
+    manager->OnDraw();
+    ASSERT_EQ(seen.size(), 2u);
+    for (const Seen& s : seen) {
+      EXPECT_EQ(s.batched, c.automatic) << c.automatic << c.clip;
+      if (!c.automatic) continue;
+      EXPECT_EQ(s.depth, 1) << "one batch per form, not nested";
+      EXPECT_EQ(s.clip, c.clip) << "the batch's clip flag";
+    }
+    EXPECT_EQ(seen[0].flushedBefore, 0u);
+    EXPECT_EQ(seen[1].flushedBefore, 1u) << "the lower form's shape is drawn before the upper form draws";
+  }
+}
+
+// The surface layout is adjusted on the first pass that finds a surface
+// manager, and on every repaint (one without a screen context too).
+TEST_F(FormRepaintTest, TheFirstPassWithSurfacesAdjustsTheirLayoutOnce) {
+  host->graphics = nullptr;
+  manager->Push(std::make_shared<ScriptedForm>());
+  manager->Execute();  // no surfaces yet
+  std::shared_ptr<NotingSurfaces> surfaces = InstallSurfaces();
+  for (int i = 0; i < 3; ++i) manager->Execute();
+  EXPECT_EQ(surfaces->layouts, 1);
+  manager->OnDraw();
+  manager->OnDraw();
+  EXPECT_EQ(surfaces->layouts, 3);
+}
+
+namespace {
+
+// The in-frame dialog's form has not been pushed yet: the dialog is current
+// and the stack is empty.
+class PendingDialogForm : public stage::ui::DialogServices {
+ public:
+  void StartForm(stage::ui::Dialog&, const String&) override {}
+};
+
+class CountingOnline : public stage::system::OnlineShellServices {
+ public:
+  int32_t refreshes = 0, updates = 0;
+  void RefreshNotifyValues() override { ++refreshes; }
+  void Update() override { ++updates; }
+};
+
+}  // namespace
+
+// An empty stack ends the pass at once, unless framework-drawn dialogs are
+// on and a message dialog is current: then the pass goes on (the notice
+// values refresh and the online service updates).
+TEST_F(FormStackTest, AnEmptyStackRunsThePassOnlyForACurrentInFrameDialog) {
+  auto online = std::make_shared<CountingOnline>();
+  ScopedService<stage::system::OnlineShellServices> onlineScope{online};
+  ScopedService<stage::ui::DialogServices> dialogScope{std::make_shared<PendingDialogForm>()};
+  const bool guiDialog = Config::GUI_DIALOG;
+  ScopeExit reset{[guiDialog] {
+    Config::GUI_DIALOG = guiDialog;
+    if (auto d = stage::ui::Dialog::Current()) d->Finish();
+  }};
+  struct Case {
+    bool guiDialog, dialogCurrent, runs;
+  };
+  for (const Case c : {Case{true, false, false}, Case{false, true, false}, Case{true, true, true}}) {
+    if (c.dialogCurrent && !stage::ui::Dialog::Current()) {
+      Config::GUI_DIALOG = true;
+      stage::ui::Dialog dialog(stage::ui::Dialog::DIALOG_YESNO, u"確認");
+      dialog.SetText(u"ゲームを終了します");
+      dialog.Show([](int32_t) {});
+    }
+    if (!c.dialogCurrent) {
+      if (auto d = stage::ui::Dialog::Current()) d->Finish();
+    }
+    ASSERT_EQ(stage::ui::Dialog::Current() != nullptr, c.dialogCurrent);
+    Config::GUI_DIALOG = c.guiDialog;
+    online->refreshes = online->updates = 0;
+    EXPECT_TRUE(manager->Execute());
+    EXPECT_EQ(online->refreshes, c.runs ? 1 : 0) << c.guiDialog << c.dialogCurrent;
+    EXPECT_EQ(online->updates, c.runs ? 1 : 0) << c.guiDialog << c.dialogCurrent;
+  }
+}
