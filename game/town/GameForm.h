@@ -215,8 +215,6 @@ class GameForm : public MyFormBase, public TownDriver {
   std::function<bool()> isTopForm_;
   // Passes counted by the per-pass work (the town's advance ran).
   int32_t townPasses_ = 0;
-  // The land-height state's mode (set by the build menu after the state change).
-  CHANGE_LAYER_MODE changeLayerMode_ = CHANGE_LAYER_MODE::NONE;
 
   // ---- Panels (made by the HUD and the screens, TownHudServices) ----
   std::shared_ptr<TownTopBar> mainTopBarSub_;
@@ -280,6 +278,7 @@ class GameForm : public MyFormBase, public TownDriver {
   std::function<void(std::vector<std::shared_ptr<MapBuilding>>, std::function<void(std::shared_ptr<MapBuilding>)>)>
       selectBuilding_;
   bool keepStateAfterFocus_ = false;
+  // The land-height state's mode (set by the build menu after the state change).
   CHANGE_LAYER_MODE changeLayerMode_ = CHANGE_LAYER_MODE::NONE;
   // Turns the view a quarter, keeping the selected and the start cell.
   void Rotate();
