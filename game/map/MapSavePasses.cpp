@@ -210,6 +210,20 @@ class MapSavePasses final : public SavePassServices {
     }
   }
 
+  // The retired residents: a new game starts without any.
+  void SaveProc_RetireCitizen(int32_t type) override {
+    AppData& app = AppData::GetInstance();
+    if (type == NEW) {
+      app.retireCitizenList_.clear();
+    } else if (type == LOAD) {
+      std::vector<std::shared_ptr<Citizen>> list;
+      app.Deserialize(AppData::SAVEB_RETIRE_CITIZEN, list);
+      app.retireCitizenList_ = std::move(list);
+    } else if (type == SAVE) {
+      app.Serialize(AppData::SAVEB_RETIRE_CITIZEN, app.retireCitizenList_);
+    }
+  }
+
   // The building-type count the state keeps is put back with the lists.
   std::shared_ptr<void> TakeLists() override { return std::make_shared<int32_t>(ChipModel::allBuildingTargetNum_); }
   void PutBackLists(std::shared_ptr<void> lists) override {
