@@ -10,6 +10,7 @@
 #include "game/data/LibRandom.h"
 #include "game/map/Map.h"
 #include "game/people/Action.h"
+#include "game/people/Home.h"
 #include "game/people/Mover.h"
 #include "game/people/Visit.h"
 #include "game/people/services/PeopleServices.h"
@@ -300,6 +301,7 @@ bool Walker::Run(Psnger& p, const Psnger::Script& s) {
       return false;
     default: {
       bool repeat = false;
+      if (Home::Run(p, s.id_, repeat)) return repeat;
       if (Visit::Run(p, s.id_, s, repeat)) return repeat;
       // A step id nobody knows does nothing and finishes; so do the
       // behaviour steps not handled here yet, so that queues keep moving.
