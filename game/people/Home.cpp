@@ -501,10 +501,8 @@ bool Home::Script_GoOutHouse(Psnger& p) {
   const POS at = p.GetCrntPos();
   const StructPos front = map ? map->GetFrontPos(at.X, at.Y, false) : StructPos{};
   std::optional<POS> door;
-  if (map && front.X >= 0) {
-    const POS f(front.X, front.Y);
-    door = Action::GetBuildingPos(*map, &f, at.X, at.Y, false);
-  }
+  // The door is the house's cell beside the front, as on the way in.
+  if (map && front.X >= 0) door = Action::GetBuildingPos(*map, &at, front.X, front.Y, false);
   auto house = Home_HouseOf(p);
   if (front.X >= 0 && door) {
     p.isInside_ = false;
