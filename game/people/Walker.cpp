@@ -11,6 +11,7 @@
 #include "game/map/Map.h"
 #include "game/people/Action.h"
 #include "game/people/Home.h"
+#include "game/people/Talk.h"
 #include "game/people/Mover.h"
 #include "game/people/Visit.h"
 #include "game/people/services/PeopleServices.h"
@@ -322,6 +323,7 @@ bool Walker::Run(Psnger& p, const Psnger::Script& s) {
     default: {
       bool repeat = false;
       if (Home::Run(p, s.id_, repeat)) return repeat;
+      if (Talk::Run(p, s.id_, s.Value(0), repeat)) return repeat;
       if (Visit::Run(p, s.id_, s, repeat)) return repeat;
       // A step id nobody knows does nothing and finishes; so do the
       // behaviour steps not handled here yet, so that queues keep moving.

@@ -1,5 +1,6 @@
-// A game day (13 h x 200 logic frames) of the bundled town grown to 150
-// residents, headless through the town driver with the people's walkers
+// A game day (13 h x 200 logic frames) of the bundled town grown to about
+// 150 residents (houses of four on every free grass and beach footprint:
+// 144), headless through the town driver with the people's walkers
 // living their day at home and out: logic frames per second on one core
 // (goal: at least 2,000) and heap allocations per logic frame once the town
 // has settled (goal: 0).
@@ -62,15 +63,17 @@ bool FreeFootprint(Map& map, int32_t x, int32_t y) {
     for (int32_t j = 0; j <= 2; ++j) {
       const int32_t cx = x - j, cy = y - i;
       if (!map.CheckLot(cx, cy) || map.FindBuilding(cx, cy)) return false;
+      // The east hill stays locked.
+      if (cx >= 21 && cx <= 24 && cy >= 3 && cy <= 9) return false;
       const MapChip& chip = map.GetChip(cx, cy);
-      if (chip.modelID_ != 0 || chip.topModelID_ != -1) return false;
+      if ((chip.modelID_ != 0 && chip.modelID_ != 3) || chip.topModelID_ != -1) return false;
     }
   }
   return true;
 }
 
-// The bundled town with houses on its free grass and 150 residents moving
-// in, four to a house, each walker starting at home.
+// The bundled town with houses on its free grass and beach and up to 150
+// residents moving in, four to a house, each walker starting at home.
 Map& GrowTown() {
   ardel::bench::LoadBundledTables();
   AppData& app = AppData::Create();
@@ -91,7 +94,7 @@ Map& GrowTown() {
   auto& people = *Service<MapServices>::Get();
   int32_t moved = 0;
   for (int32_t y = 2; y < map.GetHeightNum() && moved < kResidents; ++y) {
-    for (int32_t x = 2; x < 20 && moved < kResidents; ++x) {
+    for (int32_t x = 2; x < map.GetWidthNum() && moved < kResidents; ++x) {
       if (!FreeFootprint(map, x, y)) continue;
       map.Build(POS(x, y), 2, kHouseModel, false, 0, 0, false, true);
       auto house = map.FindBuilding(x, y);
