@@ -14,6 +14,7 @@
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
 #include "game/map/Matching.h"
+#include "game/map/Rebuilding.h"
 #include "game/state/AppData.h"
 #include "game/state/Loop.h"
 #include "game/state/services/SavePassServices.h"
@@ -210,10 +211,76 @@ class MapSavePasses final : public SavePassServices {
     }
   }
 
-  // The building-type count the state keeps is put back with the lists.
-  std::shared_ptr<void> TakeLists() override { return std::make_shared<int32_t>(ChipModel::allBuildingTargetNum_); }
+  // The rebuild recipes: one record per recipe of the table at a new game,
+  // recipes added to the table since the save joined on load.
+  void SaveProc_Rebuilding(int32_t type) override {
+    AppData& app = AppData::GetInstance();
+    if (type == NEW) {
+      Rebuilding::InitList();
+    } else if (type == LOAD) {
+      std::vector<std::shared_ptr<Rebuilding>> list;
+      app.Deserialize(AppData::SAVEB_REBUILDING, list);
+      Merge(list, Data::GetInstance().rebuildingData(), u"[DBG] 改築増加分のマージ処理を実行",
+            [](const std::shared_ptr<RebuildingData>& rec) {
+              auto r = std::make_shared<Rebuilding>();
+              r->Init(rec);
+              return r;
+            });
+      app.rebuildingList_ = std::move(list);
+    } else if (type == SAVE) {
+      app.Serialize(AppData::SAVEB_REBUILDING, app.rebuildingList_);
+    }
+  }
+
+  // The treasures waiting for the player: none at a new game.
+  void SaveProc_Treasure(int32_t type) override {
+    AppData& app = AppData::GetInstance();
+    if (type == NEW) {
+      app.treasureList_.clear();
+    } else if (type == LOAD) {
+      std::vector<std::shared_ptr<Treasure>> list;
+      app.Deserialize(AppData::SAVEB_TREASURE, list);
+      app.treasureList_ = std::move(list);
+    } else if (type == SAVE) {
+      app.Serialize(AppData::SAVEB_TREASURE, app.treasureList_);
+    }
+  }
+
+  // The retired residents: a new game starts without any.
+  void SaveProc_RetireCitizen(int32_t type) override {
+    AppData& app = AppData::GetInstance();
+    if (type == NEW) {
+      app.retireCitizenList_.clear();
+    } else if (type == LOAD) {
+      std::vector<std::shared_ptr<Citizen>> list;
+      app.Deserialize(AppData::SAVEB_RETIRE_CITIZEN, list);
+      app.retireCitizenList_ = std::move(list);
+    } else if (type == SAVE) {
+      app.Serialize(AppData::SAVEB_RETIRE_CITIZEN, app.retireCitizenList_);
+    }
+  }
+
+  // The building-type count the state keeps, the retired residents, the
+  // treasures and the rebuild recipes are put back with the lists.
+  struct Taken {
+    int32_t allBuildingTargetNum = 0;
+    std::vector<std::shared_ptr<Citizen>> retired;
+    std::vector<std::shared_ptr<Treasure>> treasures;
+    std::vector<std::shared_ptr<Rebuilding>> rebuildings;
+  };
+  std::shared_ptr<void> TakeLists() override {
+    const AppData& app = AppData::GetInstance();
+    return std::make_shared<Taken>(
+        Taken{ChipModel::allBuildingTargetNum_, app.retireCitizenList_, app.treasureList_, app.rebuildingList_});
+  }
   void PutBackLists(std::shared_ptr<void> lists) override {
-    if (lists) ChipModel::allBuildingTargetNum_ = *std::static_pointer_cast<int32_t>(lists);
+    if (!lists) return;
+    auto& taken = *std::static_pointer_cast<Taken>(lists);
+    AppData& app = AppData::GetInstance();
+    ChipModel::allBuildingTargetNum_ = taken.allBuildingTargetNum;
+    app.retireCitizenList_ = std::move(taken.retired);
+    app.treasureList_ = std::move(taken.treasures);
+    app.rebuildingList_ = std::move(taken.rebuildings);
   }
 };
 

@@ -4,10 +4,14 @@
 #include <algorithm>
 
 #include "framework/base/Service.h"
+#include "game/data/CitizenTables.h"
+#include "game/data/Data.h"
 #include "game/data/TownData.h"
+#include "game/map/ChipModel.h"
 #include "game/map/Map.h"
 #include "game/map/services/MapServices.h"
 #include "game/state/AppData.h"
+#include "game/state/services/ScriptScreenServices.h"
 
 namespace ardel::game {
 
@@ -115,12 +119,78 @@ void MapTownServices::UpdateMapFrame() {
 }
 
 void MapTownServices::ExecuteMapTimeEvents(int32_t flags) {
-  Map::ExecuteFrameEvent();
-  if (flags & AppData::FLAG_CHG_HOUR) Map::ExecuteHourlyEvent();
-  if (flags & AppData::FLAG_CHG_TIME_ZONE) Map::ExecuteTimeZoneEvent();
-  if (flags & AppData::FLAG_CHG_DAILY) Map::ExecuteDailyEvent();
-  if (flags & AppData::FLAG_CHG_MONTH) Map::ExecuteMonthlyEvent();
-  if (flags & AppData::FLAG_CHG_YEAR) Map::ExecuteYearlyEvent();
+  ExecuteMapFrameEvent();
+  if (flags & AppData::FLAG_CHG_HOUR) ExecuteMapHourlyEvent();
+  if (flags & AppData::FLAG_CHG_TIME_ZONE) ExecuteMapTimeZoneEvent();
+  if (flags & AppData::FLAG_CHG_DAILY) ExecuteMapDailyEvent();
+  if (flags & AppData::FLAG_CHG_MONTH) ExecuteMapMonthlyEvent();
+  if (flags & AppData::FLAG_CHG_YEAR) ExecuteMapYearlyEvent();
+}
+
+void MapTownServices::ExecuteMapFrameEvent() { Map::ExecuteFrameEvent(); }
+void MapTownServices::ExecuteMapHourlyEvent() { Map::ExecuteHourlyEvent(); }
+void MapTownServices::ExecuteMapTimeZoneEvent() { Map::ExecuteTimeZoneEvent(); }
+void MapTownServices::ExecuteMapDailyEvent() { Map::ExecuteDailyEvent(); }
+
+void MapTownServices::ExecuteMapMonthlyEvent() {
+  Map::ExecuteMonthlyEvent();
+  ChipModel::ExecuteMonthlyEvent();
+}
+
+void MapTownServices::ExecuteMapYearlyEvent() {
+  Map::ExecuteYearlyEvent();
+  ChipModel::ExecuteYearlyEvent();
+}
+
+int64_t MapTownServices::MonthlySales() { return Map::GetMonthlySales(); }
+
+namespace {
+
+// The resident's life counter has reached its age stage's length.
+bool IsLifeOver(const Citizen& c) { return c.data_ && c.life_ >= c.data_->GetAgePeriod(c.age_); }
+
+// The residents of age stage `age` whose life at it is over, in resident
+// order, each marked to leave town.
+std::vector<std::shared_ptr<Citizen>> MarkLeaving(int32_t age) {
+  std::vector<std::shared_ptr<Citizen>> out;
+  for (const auto& c : Map::GetAllCitizenList()) {
+    if (c && c->IsAge(age) && IsLifeOver(*c)) out.push_back(c);
+  }
+  for (const auto& c : out) c->isLeave_ = true;
+  return out;
+}
+
+void PushScreen(const char16_t* name, std::vector<int64_t> args = {}) {
+  ScriptScreenServices::Get()->Push(ScreenRequest{String(name), std::move(args), String()});
+}
+
+}  // namespace
+
+int32_t MapTownServices::LeaveGrownChildren() {
+  const auto leaving = MarkLeaving(CitizenData::AGE::CHILD);
+  if (!leaving.empty()) PushScreen(u"SubFormLeaveCitizenEventSub");
+  return static_cast<int32_t>(leaving.size());
+}
+
+TownServices::Retirement MapTownServices::RetireAgedCitizens() {
+  const auto retiring = MarkLeaving(CitizenData::AGE::AGED);
+  Retirement out;
+  if (retiring.empty()) return out;
+  // The departure shows first, then the retired list (the year's best marked).
+  PushScreen(u"SubFormLeaveCitizenEventSub");
+  PushScreen(u"SubFormCitizenRetireListSub", {1});
+  auto& list = AppData::GetInstance().retireCitizenList_;
+  for (const auto& c : retiring) {
+    list.push_back(c);
+    if (list.size() > static_cast<size_t>(AppData::RETIRE_CITIZEN_MAX)) list.erase(list.begin());
+    const int32_t happinessMax = c->levelData_ ? c->levelData_->happinessMax_ : 0;
+    const int32_t verdict = CitizenResultData::GetIndex(c->happiness_, happinessMax);
+    if (const CitizenResultData* result = Data::GetInstance().citizenResultData().TryAt(verdict)) {
+      out.reward += result->reward_;
+    }
+  }
+  out.count = static_cast<int32_t>(retiring.size());
+  return out;
 }
 
 bool MapTownServices::IsAnyCitizenAwake() {

@@ -38,6 +38,15 @@ class MapTownServices : public TownServices {
   void UpdateMap() override;
   void UpdateMapFrame() override;
   void ExecuteMapTimeEvents(int32_t flags) override;
+  void ExecuteMapFrameEvent() override;
+  void ExecuteMapHourlyEvent() override;
+  void ExecuteMapTimeZoneEvent() override;
+  void ExecuteMapDailyEvent() override;
+  void ExecuteMapMonthlyEvent() override;
+  void ExecuteMapYearlyEvent() override;
+  int64_t MonthlySales() override;
+  int32_t LeaveGrownChildren() override;
+  Retirement RetireAgedCitizens() override;
   bool IsAnyCitizenAwake() override;
 };
 

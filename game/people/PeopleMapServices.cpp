@@ -1,8 +1,12 @@
 // The people's answers to the town map.
 #include "game/people/PeopleMapServices.h"
 
+#include "game/data/Data.h"
+#include "game/map/Map.h"
+#include "game/people/Action.h"
 #include "game/people/Resident.h"
 #include "game/people/Walker.h"
+#include "game/state/AppData.h"
 
 namespace ardel::game {
 
@@ -22,5 +26,71 @@ void PeopleMapServices::HidePsnger(Psnger& walker) {
 void PeopleMapServices::AddCitizenParamValue(Citizen& citizen, int32_t paramId, int32_t value) {
   Resident::AddParamValue(citizen, paramId, value, false, 1);
 }
+
+std::shared_ptr<Psnger> PeopleMapServices::NewPsnger(Map& map, int32_t type, int32_t category, int32_t citizenDataId,
+                                                     const String& citizenId, int32_t age, const POS& pos,
+                                                     std::shared_ptr<Citizen> citizen) {
+  auto w = std::make_shared<Psnger>();
+  Walker::Init(*w, type, category, &map, citizenDataId, citizenId, age, pos);
+  // A prospective resident carries its record; a resident's walker only
+  // refers to the one its house keeps.
+  if (citizen) {
+    w->citizen_ = citizen;
+    if (type != CitizenData::TYPE::CITIZEN) w->tmpCitizen_ = std::move(citizen);
+  }
+  return w;
+}
+
+void PeopleMapServices::SetPsngerChain(Psnger& walker, int32_t chain) { walker.chainNum_ = walker.chainMax_ = chain; }
+
+void PeopleMapServices::PsngerDailyEvent(Psnger& walker, bool isManyCitizens) {
+  Action::ExecuteDailyEvent(walker, isManyCitizens);
+}
+
+int32_t PeopleMapServices::PsngerDataId(const Psnger& walker) { return walker.id_; }
+
+int32_t PeopleMapServices::PsngerMotionId(const Psnger& walker) {
+  return walker.motionData_ ? walker.motionData_->id_ : -1;
+}
+
+std::shared_ptr<Citizen> PeopleMapServices::PsngerCitizen(const Psnger& walker) {
+  if (walker.tmpCitizen_) return walker.tmpCitizen_;
+  if (auto c = walker.citizen_.lock()) return c;
+  return Map::GetCitizen(walker.citizenId_);
+}
+
+std::shared_ptr<Citizen> PeopleMapServices::NewCitizen(int32_t citizenDataId, int32_t age, const String& citizenId,
+                                                       const String& familyName) {
+  std::shared_ptr<CitizenData> data;
+  for (const auto& d : Data::GetInstance().citizenData().Slots()) {
+    if (d && d->id_ == citizenDataId) data = d;
+  }
+  auto c = std::make_shared<Citizen>();
+  Resident::Init(*c, data, age, citizenId, familyName, nullptr, Array<String>(0));
+  return c;
+}
+
+void PeopleMapServices::ResetCitizen(Citizen& citizen) { Resident::Reset(citizen); }
+
+void PeopleMapServices::CitizenTimeZoneEvent(Citizen& citizen) {
+  Resident::ExecuteTimeZoneEvent(citizen, AppData::GetInstance().GetTimeZone());
+}
+
+void PeopleMapServices::CitizenDailyEvent(Citizen& citizen) { Resident::ExecuteDailyEvent(citizen); }
+
+void PeopleMapServices::CitizenMonthlyEvent(Citizen& citizen) { Resident::ExecuteMonthlyEvent(citizen); }
+
+bool PeopleMapServices::IsCitizenSick(const Citizen& citizen) {
+  return citizen.condition_ && citizen.condition_->sickPeriod_ >= 1;
+}
+
+bool PeopleMapServices::HasProduct(const Citizen& citizen, int32_t productId) {
+  for (const auto& p : citizen.productList_) {
+    if (p && p->data_ && p->data_->id_ == productId && p->haveNum_ > 0) return true;
+  }
+  return false;
+}
+
+bool PeopleMapServices::IsPetHidden(const Pet& pet) { return (void)pet, false; }
 
 }  // namespace ardel::game

@@ -1,5 +1,6 @@
-// The people's answers to the town map: walkers updated, started, reset,
-// deleted and hidden by the step machine. Install it with Service<MapServices>.
+// The people's answers to the town map: walkers made, updated, started,
+// reset, deleted and hidden by the step machine; residents made and given
+// their time events. Install it with Service<MapServices>.
 #pragma once
 
 #include "game/map/services/MapServices.h"
@@ -33,6 +34,26 @@ class PeopleMapServices : public MapServices {
   std::vector<PreCitizenEntry> GetPreCitizens() override;
   int32_t GetTouristLevel(int32_t i) override;
   void AddTouristLevel(int32_t i) override;
+  // ---- Walkers and residents made and advanced by the people ----
+  std::shared_ptr<Psnger> NewPsnger(Map& map, int32_t type, int32_t category, int32_t citizenDataId,
+                                    const String& citizenId, int32_t age, const POS& pos,
+                                    std::shared_ptr<Citizen> citizen) override;
+  void SetPsngerChain(Psnger& walker, int32_t chain) override;
+  void PsngerDailyEvent(Psnger& walker, bool isManyCitizens) override;
+  int32_t PsngerDataId(const Psnger& walker) override;
+  int32_t PsngerMotionId(const Psnger& walker) override;
+  std::shared_ptr<Citizen> PsngerCitizen(const Psnger& walker) override;
+
+  std::shared_ptr<Citizen> NewCitizen(int32_t citizenDataId, int32_t age, const String& citizenId,
+                                      const String& familyName) override;
+  void ResetCitizen(Citizen& citizen) override;
+  void CitizenTimeZoneEvent(Citizen& citizen) override;
+  void CitizenDailyEvent(Citizen& citizen) override;
+  void CitizenMonthlyEvent(Citizen& citizen) override;
+  bool IsCitizenSick(const Citizen& citizen) override;
+  bool HasProduct(const Citizen& citizen, int32_t productId) override;
+  // A house's pet is on view while it is at home.
+  bool IsPetHidden(const Pet& pet) override;
 };
 
 }  // namespace ardel::game

@@ -10,6 +10,8 @@
 #include "game/data/LibRandom.h"
 #include "game/map/Map.h"
 #include "game/people/Action.h"
+#include "game/people/Home.h"
+#include "game/people/Talk.h"
 #include "game/people/Mover.h"
 #include "game/people/PreCitizenSteps.h"
 #include "game/people/Visit.h"
@@ -56,9 +58,29 @@ int32_t RoadEffectSeb(int32_t type) {
 
 // Marriage belongs to the families; until they are kept, nobody is married.
 bool IsMarried(const Psnger&) { return false; }
-// Talks are possible between two residents.
+// The resident's engaged partner's id ("" without one).
+String PartnerIdOf(const Citizen& c) {
+  for (const auto& f : c.friendList_) {
+    if (f && f->isPartner_) return f->citizenId_;
+  }
+  return String();
+}
+
+// Two residents may talk: friends not yet met or dated today, of different
+// gender and households, the partner when one has a partner, else a single.
 bool IsPossibleTalk(const Psnger& a, const Psnger& b) {
-  return a.type_ == CitizenData::TYPE::CITIZEN && b.type_ == CitizenData::TYPE::CITIZEN;
+  if (a.type_ != CitizenData::TYPE::CITIZEN || b.type_ != CitizenData::TYPE::CITIZEN) return false;
+  const std::shared_ptr<Citizen> r = Map::GetCitizen(a.citizenId_);
+  const std::shared_ptr<Citizen> other = Map::GetCitizen(b.citizenId_);
+  if (!r || !other) return false;
+  const String& id = other->id_;
+  const auto has = [&](const std::vector<String>& list) { return std::find(list.begin(), list.end(), id) != list.end(); };
+  if (has(r->talkList_) || has(r->communicationList_) || !r->HasFriend(id)) return false;
+  if (const auto house = Map::GetHouse(r->id_); house && house->IsLiving(id)) return false;
+  if (r->GetGender() == other->GetGender()) return false;
+  const String partner = PartnerIdOf(*r);
+  if (!partner.IsNullOrEmpty()) return partner == id;
+  return PartnerIdOf(*other).IsNullOrEmpty() && !IsMarried(b);
 }
 // What a picked-up road effect gives the resident.
 void ApplyRoadEffect(Psnger& p, int32_t type, int32_t value) {
@@ -293,6 +315,8 @@ bool Walker::Run(Psnger& p, const Psnger::Script& s) {
       return false;
     default: {
       bool repeat = false;
+      if (Home::Run(p, s.id_, repeat)) return repeat;
+      if (Talk::Run(p, s.id_, s.Value(0), repeat)) return repeat;
       if (Visit::Run(p, s.id_, s, repeat)) return repeat;
       if (PreCitizenSteps::Run(p, s.id_, s, repeat)) return repeat;
       // A step id nobody knows does nothing and finishes; so do the

@@ -23,6 +23,7 @@ namespace ardel::game {
 
 class ChipModel;
 class Map;
+class Citizen;
 class Matching;
 class Rebuilding;
 class Treasure;
@@ -341,6 +342,10 @@ class AppData : public SaveRecorder {
   std::vector<std::shared_ptr<Ranking>> rankingList_;
   std::shared_ptr<Ranking> ranking_;
   std::vector<std::shared_ptr<Report>> reportList_;
+  // The residents who retired, oldest first (at most RETIRE_CITIZEN_MAX);
+  // the map's save pass keeps them.
+  static constexpr int32_t RETIRE_CITIZEN_MAX = 30;
+  std::vector<std::shared_ptr<Citizen>> retireCitizenList_;
   std::vector<std::shared_ptr<Product>> productList_;
   std::vector<std::shared_ptr<TownRevitalization>> townRevitalizationList_;
   std::vector<std::shared_ptr<HighScore>> highScoreList_;

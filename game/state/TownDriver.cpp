@@ -1,18 +1,23 @@
 // The town's logic pass and per-frame work.
 #include "game/state/TownDriver.h"
 
+#include <algorithm>
+#include <climits>
 #include <vector>
 
 #include "game/data/Data.h"
 #include "game/data/LibRandom.h"
+#include "framework/graphics/MaterialManager.h"
 #include "game/state/AppData.h"
 #include "game/state/Fever.h"
 #include "game/state/Mission.h"
 #include "game/state/Owner.h"
 #include "game/state/Point.h"
+#include "game/state/Records.h"
 #include "game/state/Shop.h"
 #include "game/state/TownMeeting.h"
 #include "game/state/TownRevitalization.h"
+#include "game/state/services/ScriptScreenServices.h"
 #include "game/state/services/TownServices.h"
 
 namespace ardel::game {
@@ -28,6 +33,8 @@ constexpr int32_t EVENT_LAST_SEASON = 6;
 constexpr int32_t RANKING_SEASON = 2;
 constexpr int32_t RANKING_HOUR = 1;
 constexpr int32_t LAST_SEASON = 3;
+constexpr int32_t LEAVE_CHILD_NUM_MAX = 99999;
+constexpr int32_t RETIRE_NUM_MAX = 999;
 
 Fever* GetFever() { return AppData::GetInstance().fever_.get(); }
 }  // namespace
@@ -64,7 +71,6 @@ void TownDriver::TimeEvent() {
   if (flags & AppData::FLAG_CHG_YEAR) ExecuteYearlyEvent();
   if (flags & AppData::FLAG_CHG_TIME_ZONE) FinalExecuteTimeZoneEvent();
   if (flags & AppData::FLAG_CHG_DAILY) FinalExecuteDailyEvent();
-  TownServices::Get()->ExecuteMapTimeEvents(flags);
   // Synchronous, in the pass that crossed into the last hour.
   if (app.SysSaveI(AppData::SYSSAVEI_AUTO_SAVE) == 1 && (flags & AppData::FLAG_CHG_HOUR) &&
       app.GetHour() == AppData::GetHourMax()) {
@@ -73,6 +79,7 @@ void TownDriver::TimeEvent() {
 }
 
 void TownDriver::ExecuteFrameEvent() {
+  TownServices::Get()->ExecuteMapFrameEvent();
   if (Fever* f = GetFever()) f->_executeFrameEvent();
 }
 
@@ -84,6 +91,7 @@ void TownDriver::ExecuteHourlyEvent() {
                   String::Empty());
   }
   if (!app.isHoliday()) ExecuteOwnerEvents();
+  TownServices::Get()->ExecuteMapHourlyEvent();
   TownRevitalization::ExecuteHourlyEvent();
   TownMeeting::ExecuteHourlyEvent();
   if (Fever* f = GetFever()) f->_executeHourlyEvent();
@@ -109,20 +117,62 @@ void TownDriver::ExecuteOwnerEvents() {
   app.ExecuteScript(script, String::Empty(), Array<int32_t>(), 0, false);
 }
 
-void TownDriver::ExecuteTimeZoneEvent() {}
+void TownDriver::ExecuteTimeZoneEvent() {
+  AppData& app = AppData::GetInstance();
+  auto town = TownServices::Get();
+  // The season's last time zone: the season report.
+  if (app.isHoliday() && app.IsTimeZone(AppData::TIME_ZONE::NIGHT)) {
+    const int64_t sales64 = town->MonthlySales();
+    const auto sales = static_cast<int32_t>(std::clamp<int64_t>(sales64, INT32_MIN, INT32_MAX));
+    std::shared_ptr<WeatherData> weather;
+    const int32_t weatherId = town->CurrentWeatherId();
+    for (const auto& w : Data::GetInstance().weatherData().Slots()) {
+      if (w && w->id_ == weatherId) weather = w;
+    }
+    Report::Add(sales, app.GetMonth(), std::move(weather));
+    ShowReportBanner();
+    app.SetSaveI(AppData::SAVEI_TMP_HAPPINESS, 0);
+    if (sales > app.SaveI(AppData::SAVEI_BEST_SEASON_SALES)) app.SetSaveI(AppData::SAVEI_BEST_SEASON_SALES, sales);
+  }
+  town->ExecuteMapTimeZoneEvent();
+}
 
-void TownDriver::ExecuteDailyEvent() { Shop::ExecuteDailyEvent(); }
+void TownDriver::ExecuteDailyEvent() {
+  TownServices::Get()->ExecuteMapDailyEvent();
+  Shop::ExecuteDailyEvent();
+}
 
 void TownDriver::ExecuteMonthlyEvent() {
   AppData& app = AppData::GetInstance();
-  if (TownServices::Get()->CitizenCount() > 0 && app.GetMonth() == LAST_SEASON) {
+  auto town = TownServices::Get();
+  if (town->CitizenCount() > 0 && app.GetMonth() == LAST_SEASON) {
     app.ExecEvent(EVENT_LAST_SEASON, String::Empty());
   }
   Point::ExecuteMonthlyEvent();
+  town->ExecuteMapMonthlyEvent();
   Owner::ExecuteMonthlyEvent();
+  // Grown-up children leave: counted once a season, however many go.
+  if (town->LeaveGrownChildren() > 0) {
+    app.SetSaveI(AppData::SAVEI_LEAVE_CHILD_NUM,
+                 std::min(app.SaveI(AppData::SAVEI_LEAVE_CHILD_NUM) + 1, LEAVE_CHILD_NUM_MAX));
+  }
+  stage::ui::MaterialManager::GetInstance().RemoveInvalidMaterials();
 }
 
-void TownDriver::ExecuteYearlyEvent() { AppData::GetInstance().ExecEvent(EVENT_YEARLY, String::Empty()); }
+void TownDriver::ExecuteYearlyEvent() {
+  AppData& app = AppData::GetInstance();
+  auto town = TownServices::Get();
+  const TownServices::Retirement retired = town->RetireAgedCitizens();
+  if (retired.count > 0) {
+    if (retired.reward > 0) {
+      ScriptScreenServices::Get()->PushPropertyReward(AppData::PROPERTY_TYPE::PTS4, retired.reward);
+    }
+    app.SetSaveI(AppData::SAVEI_RETIRE_NUM,
+                 std::min(app.SaveI(AppData::SAVEI_RETIRE_NUM) + retired.count, RETIRE_NUM_MAX));
+  }
+  app.ExecEvent(EVENT_YEARLY, String::Empty());
+  town->ExecuteMapYearlyEvent();
+}
 
 void TownDriver::FinalExecuteDailyEvent() { Mission::ExecuteDailyEvent(); }
 

@@ -29,8 +29,11 @@ class TownDriver {
   // The time-event handlers, called after the clock step in this order for
   // the flags it returned; the town screen extends them (calling these for
   // the game state's share: the fever gauge, the owner events and the
-  // ranking announcement hourly, the shop's line-up daily, the points' tally
-  // and the event of the last season each season, the yearly event).
+  // ranking announcement hourly, the season report at a season's last time
+  // zone, the shop's line-up daily, the points' tally, the event of the last
+  // season and the grown-up children leaving each season, the retirements
+  // with their reward and the yearly event; each hands its boundary on to
+  // the map in its place among them).
   virtual void ExecuteFrameEvent();
   virtual void ExecuteHourlyEvent();
   virtual void ExecuteTimeZoneEvent();
@@ -39,6 +42,8 @@ class TownDriver {
   virtual void ExecuteYearlyEvent();
   virtual void FinalExecuteTimeZoneEvent() {}
   virtual void FinalExecuteDailyEvent();
+  // The season report's banner (the town screen shows it while it runs).
+  virtual void ShowReportBanner() {}
   // The town's advance of one logic frame (the map, missions, owners,
   // prospective residents).
   virtual void UpdateTown();

@@ -156,13 +156,41 @@ class TownServices {
   // The map's tick of one drawn frame (effects, pop-ups, bonuses, targets).
   virtual void UpdateMapFrame() {}
   // The map's calendar events for the clock's change flags
-  // (AppData::FLAG_CHG_*) of this step.
+  // (AppData::FLAG_CHG_*) of this step, all at once (the per-boundary
+  // answers below, in their order).
   virtual void ExecuteMapTimeEvents(int32_t flags) { (void)flags; }
   // At night the clock waits while this is true: a resident walker other
   // than a baby is still awake.
   virtual bool IsAnyCitizenAwake() { return false; }
   // Some building of the town enters the land-price ranking.
   virtual bool HasRankingBuildings() { return false; }
+  // The map's share of each calendar boundary, which the town driver calls
+  // from inside its own handler of that boundary (frame, hour, time zone,
+  // day, season, year), in the handler's order.
+  virtual void ExecuteMapFrameEvent() {}
+  virtual void ExecuteMapHourlyEvent() {}
+  virtual void ExecuteMapTimeZoneEvent() {}
+  virtual void ExecuteMapDailyEvent() {}
+  // Also the building types' season step.
+  virtual void ExecuteMapMonthlyEvent() {}
+  // Also the building types' year step.
+  virtual void ExecuteMapYearlyEvent() {}
+  // The season's sales over every building of the open area (those under
+  // construction included).
+  virtual int64_t MonthlySales() { return 0; }
+  // At a season's end: the children whose life as a child is over are
+  // marked to leave and the departure screen is pushed with them; answers
+  // how many.
+  virtual int32_t LeaveGrownChildren() { return 0; }
+  // At a year's end: the old residents whose life is over retire (marked to
+  // leave, kept in the game's retired list, their verdict's trophy and level
+  // kept on their kind's record) and the departure and retired-list screens
+  // are pushed; answers how many, and the verdicts' total reward.
+  struct Retirement {
+    int32_t count = 0;
+    int64_t reward = 0;
+  };
+  virtual Retirement RetireAgedCitizens() { return {}; }
 
   static std::shared_ptr<TownServices> Get() { return Service<TownServices>::Get(); }
 };

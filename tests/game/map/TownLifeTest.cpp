@@ -12,6 +12,7 @@
 #include "game/state/Item.h"
 #include "game/state/TownRank.h"
 #include "game/state/TownDriver.h"
+#include "game/state/services/ScriptScreenServices.h"
 #include "tests/game/map/MapFixture.h"
 
 namespace ardel::game::testing {
@@ -725,6 +726,54 @@ TEST_F(TownLifeTest, TheMonthsWeatherIsDrawnAmongTheRanksAllowedAndStaysWithoutO
     seen.insert(map_->weatherData_->id_);
   }
   EXPECT_EQ(seen, (std::set<int32_t>{1, 3}));
+}
+
+TEST_F(TownLifeTest, SeasonAndYearEndsSendGrownChildrenAwayAndRetireOldResidentsIntoAListOfThirty) {
+  // Periods: 8 months a child, 10 old.
+  auto kind = std::make_shared<CitizenData>(*Data::GetInstance().citizenData().Slots()[more::MAN]);
+  kind->childPeriod_ = 8;
+  kind->agedPeriod_ = 10;
+  const auto make = [&](const char* id, int32_t age, int32_t life) {
+    auto c = Resident(more::MAN, id, age);
+    c->data_ = kind;
+    c->life_ = life;
+    return c;
+  };
+  auto grown = make("grown", CitizenData::AGE::CHILD, 8);
+  auto young = make("young", CitizenData::AGE::CHILD, 7);
+  auto adult = make("adult", CitizenData::AGE::ADULT, 99);
+  auto old = make("old", CitizenData::AGE::AGED, 10);
+  auto fit = make("fit", CitizenData::AGE::AGED, 9);
+  House(4, 4, {grown, young, adult});
+  House(8, 4, {old, fit});
+  AppData& app = AppData::GetInstance();
+  for (int32_t i = 0; i < AppData::RETIRE_CITIZEN_MAX; ++i) app.retireCitizenList_.push_back(std::make_shared<Citizen>());
+  const auto first = app.retireCitizenList_[1];
+  auto screens = std::make_shared<ScriptScreenServices>();
+  ScopedService<ScriptScreenServices> screenScope(screens);
+  MapTownServices town;
+
+  EXPECT_EQ(town.LeaveGrownChildren(), 1);
+  EXPECT_TRUE(grown->isLeave_);
+  EXPECT_FALSE(young->isLeave_ || adult->isLeave_ || old->isLeave_);
+  const TownServices::Retirement retired = town.RetireAgedCitizens();
+  EXPECT_EQ(retired.count, 1);
+  EXPECT_TRUE(old->isLeave_);
+  EXPECT_FALSE(fit->isLeave_);
+  ASSERT_EQ(app.retireCitizenList_.size(), static_cast<size_t>(AppData::RETIRE_CITIZEN_MAX));
+  EXPECT_EQ(app.retireCitizenList_.front(), first);
+  EXPECT_EQ(app.retireCitizenList_.back(), old);
+  std::vector<std::string> names;
+  for (const auto& r : screens->requested) names.push_back(r.name.ToUtf8());
+  EXPECT_EQ(names, (std::vector<std::string>{"SubFormLeaveCitizenEventSub", "SubFormLeaveCitizenEventSub",
+                                             "SubFormCitizenRetireListSub"}));
+  // Nobody left to go: no screen.
+  screens->requested.clear();
+  grown->age_ = CitizenData::AGE::ADULT;
+  old->age_ = CitizenData::AGE::ADULT;
+  EXPECT_EQ(town.LeaveGrownChildren(), 0);
+  EXPECT_EQ(town.RetireAgedCitizens().count, 0);
+  EXPECT_TRUE(screens->requested.empty());
 }
 
 }  // namespace

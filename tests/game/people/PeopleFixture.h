@@ -22,7 +22,7 @@
 namespace ardel::game::testing {
 
 namespace pids {
-constexpr int32_t GRASS = 0, ROAD = 1, WALL = 3, SLOPE = 9000, SHOP = 3000, PHARMACY = 3001;
+constexpr int32_t GRASS = 0, ROAD = 1, WALL = 3, SLOPE = 9000, SHOP = 3000, PHARMACY = 3001, HOUSE = 1000;
 constexpr int32_t PET = 0, CAR = 100, FAST = 101, FASTER = 102, ANYWHERE = 103, HELI = 107, FOOD = 200;
 }  // namespace pids
 
@@ -70,6 +70,11 @@ inline void LoadPeopleTables() {
     types.push_back(shop);
   }
   types.push_back(PeopleType(pids::SLOPE, T::SLOPE, 0, true));
+  // A one-cell house for a household of four.
+  auto house = PeopleType(pids::HOUSE, T::HOUSE, 0, false);
+  house->visitMax_ = 4;
+  house->bootAreaBonus_ = Array<int32_t>{-1, -1, -1};
+  types.push_back(house);
   std::string chips;
   for (const auto& d : types) chips += ToLine(*d) + "\n";
   std::string motions;

@@ -118,6 +118,19 @@ TEST_F(StepsTest, ATalkStartsFifteenPixelsApartButNotTen) {
     auto map = StartMap(PeopleLayout(10, 3));
     auto a = Place(*map, 0, 1, CitizenData::TYPE::CITIZEN);
     auto b = Place(*map, 1, 1, CitizenData::TYPE::CITIZEN);
+    a->citizenId_ = String(u"r0");
+    // A man and a woman of two houses, friends.
+    auto& people = *Service<MapServices>::Get();
+    auto man = people.NewCitizen(0, CitizenData::AGE::ADULT, String(u"r0"), String());
+    auto woman = people.NewCitizen(0, CitizenData::AGE::ADULT, String(u"r1"), String());
+    auto womanKind = std::make_shared<CitizenData>(*woman->data_);
+    womanKind->gender_ = 1;
+    woman->data_ = womanKind;
+    people.MakeFriends(*man, *woman);
+    map->Build(POS(8, 0), 0, pids::HOUSE, false, 0, 0, false, true);
+    map->Build(POS(8, 2), 0, pids::HOUSE, false, 0, 0, false, true);
+    map->AddNewCitizen(*map->FindBuilding(8, 0), man);
+    map->AddNewCitizen(*map->FindBuilding(8, 2), woman);
     ASSERT_TRUE(Mover::SetGoal(*a, 9, 1, true));
     a->goal_ = std::make_shared<Psnger::Goal>();
     a->AddScript(ID::WALK, 2);

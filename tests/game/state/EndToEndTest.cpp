@@ -105,9 +105,12 @@ TEST_F(EndToEndTest, AYearSavedLoadedInAFreshProcessAndSavedAgainKeepsItsBytesAn
   EXPECT_EQ(RunYear(2026), saved);
 }
 
-// Residents arrive by ship and walk to their houses through the residents'
-// life steps, which are not built yet; until they are, a town without a
-// player neither grows nor builds, so this stays off.
+// Residents arrive as prospective residents at the transport buildings,
+// like the town through their visits, apply for an empty house and move in,
+// then walk home through the residents' life steps. The home steps are
+// built; the prospective residents' records, the visit outcomes and the
+// move-in are not yet, so a town without a player still neither grows nor
+// builds, and this stays off.
 TEST_F(EndToEndTest, DISABLED_AYearMovesResidentsInCompletesABuildingAndCollectsTheRent) { RunYear(2026, true); }
 
 }  // namespace

@@ -1,0 +1,144 @@
+// A game day (13 h x 200 logic frames) of the bundled town grown to about
+// 150 residents (houses of four on every free grass and beach footprint:
+// 144), headless through the town driver with the people's walkers
+// living their day at home and out: logic frames per second on one core
+// (goal: at least 2,000) and heap allocations per logic frame once the town
+// has settled (goal: 0).
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "bench/framework/base/AllocationCount.h"
+#include "bench/game/data/BundledTables.h"
+#include "framework/base/Service.h"
+#include "framework/io/codec/Encrypter.h"
+#include "framework/io/storage/DataFolder.h"
+#include "framework/io/storage/RecordStore.h"
+#include "game/data/Data.h"
+#include "game/map/Map.h"
+#include "game/map/MapSavePasses.h"
+#include "game/map/MapTownServices.h"
+#include "game/people/PeopleMapServices.h"
+#include "game/state/AppData.h"
+#include "game/state/TownDriver.h"
+#include "game/state/services/SavePassServices.h"
+#include "game/state/services/TownServices.h"
+
+namespace {
+
+using namespace ardel;
+using namespace ardel::game;
+
+constexpr int32_t kResidents = 150;
+constexpr int32_t kHouseModel = 1001;
+constexpr int32_t kDay = 13 * 200;
+
+class LifeScratchStore {
+ public:
+  LifeScratchStore() {
+    char pattern[] = "/tmp/ardel-lifeday-XXXXXX";
+    root_ = mkdtemp(pattern);
+    stage::io::DataFolder::Set(root_);
+    stage::util::Encrypter::SetEncryptionKey(ByteArray::FromRange(
+        stage::util::Encrypter::DEFAULT_RECORD_KEY.begin(), stage::util::Encrypter::DEFAULT_RECORD_KEY.end()));
+    stage::io::RecordStore::Setup();
+  }
+  ~LifeScratchStore() {
+    stage::io::DataFolder::Set({});
+    std::error_code ec;
+    std::filesystem::remove_all(root_, ec);
+  }
+
+ private:
+  std::filesystem::path root_;
+};
+
+// The footprint of a size-2 house on base (x, y) is free grass.
+bool FreeFootprint(Map& map, int32_t x, int32_t y) {
+  for (int32_t i = 0; i <= 2; ++i) {
+    for (int32_t j = 0; j <= 2; ++j) {
+      const int32_t cx = x - j, cy = y - i;
+      if (!map.CheckLot(cx, cy) || map.FindBuilding(cx, cy)) return false;
+      // The east hill stays locked.
+      if (cx >= 21 && cx <= 24 && cy >= 3 && cy <= 9) return false;
+      const MapChip& chip = map.GetChip(cx, cy);
+      if ((chip.modelID_ != 0 && chip.modelID_ != 3) || chip.topModelID_ != -1) return false;
+    }
+  }
+  return true;
+}
+
+// The bundled town with houses on its free grass and beach and up to 150
+// residents moving in, four to a house, each walker starting at home.
+Map& GrowTown() {
+  ardel::bench::LoadBundledTables();
+  AppData& app = AppData::Create();
+  app.NewGame(0, false);
+  for (const auto& r : Data::GetInstance().mapData().Slots()) {
+    if (!r) continue;
+    std::ifstream in(std::string(ARDEL_GAME_MAPS) + "/" + r->fileName_.ToUtf8(), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    auto map = std::make_shared<Map>();
+    app.mapList_.push_back(map);
+    map->Init(r, ss.str());
+    break;
+  }
+  Map& map = *app.mapList_.front();
+  static int32_t guid = 0;
+  Map::GuidSource() = [] { return String::FromUtf8("life-" + std::to_string(++guid)); };
+  auto& people = *Service<MapServices>::Get();
+  int32_t moved = 0;
+  for (int32_t y = 2; y < map.GetHeightNum() && moved < kResidents; ++y) {
+    for (int32_t x = 2; x < map.GetWidthNum() && moved < kResidents; ++x) {
+      if (!FreeFootprint(map, x, y)) continue;
+      map.Build(POS(x, y), 2, kHouseModel, false, 0, 0, false, true);
+      auto house = map.FindBuilding(x, y);
+      if (!house) continue;
+      for (int32_t k = 0; k < 4 && moved < kResidents; ++k, ++moved) {
+        const String id = Map::GetNewCitizenId();
+        auto c = people.NewCitizen(k % 2, CitizenData::AGE::ADULT, id, String());
+        map.AddNewCitizen(*house, c);
+        map.AddPsnger(CitizenData::TYPE::CITIZEN, CitizenData::CATEGORY::NONE, k % 2, id, CitizenData::AGE::ADULT,
+                      POS(x, y), c, nullptr);
+      }
+    }
+  }
+  app.SetSysSaveI(AppData::SYSSAVEI_AUTO_SAVE, 0);
+  return map;
+}
+
+void BM_LifeDay_GrownTown(benchmark::State& state) {
+  LifeScratchStore store;
+  InstallMapSavePasses();
+  MapTownServices::Install();
+  Service<MapServices>::Install(std::make_shared<PeopleMapServices>());
+  Map& map = GrowTown();
+  TownDriver driver;
+  // A day to settle in.
+  for (int32_t i = 0; i < kDay; ++i) driver.Pass(true), driver.Frame();
+  uint64_t allocations = 0;
+  for (auto _ : state) {
+    const uint64_t before = ardel::bench::AllocationCount();
+    for (int32_t i = 0; i < kDay; ++i) {
+      driver.Pass(true);
+      driver.Frame();
+    }
+    allocations += ardel::bench::AllocationCount() - before;
+  }
+  const double frames = static_cast<double>(state.iterations()) * kDay;
+  state.counters["frames/s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+  state.counters["allocs/frame"] = static_cast<double>(allocations) / frames;
+  state.counters["residents"] = static_cast<double>(Map::GetAllCitizenList().size());
+  state.counters["walkers"] = static_cast<double>(map.psnger_.size());
+  Service<MapServices>::Install(nullptr);
+  Service<TownServices>::Install(nullptr);
+  Service<SavePassServices>::Install(nullptr);
+}
+BENCHMARK(BM_LifeDay_GrownTown)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

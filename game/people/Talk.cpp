@@ -1,0 +1,94 @@
+// The talk steps.
+#include "game/people/Talk.h"
+
+#include <algorithm>
+
+#include "game/data/CitizenTables.h"
+#include "game/data/Define.h"
+#include "game/data/MotionTables.h"
+#include "game/map/Map.h"
+#include "game/people/Resident.h"
+#include "game/people/Walker.h"
+#include "game/state/AppData.h"
+
+namespace ardel::game {
+
+namespace {
+
+using TalkID = Walker::ID;
+constexpr int32_t kTalkLine = 15;
+constexpr int32_t kTalkRoleA = 0;
+
+// The walker talking with `p`: the one whose partner id is p's resident.
+Psnger* TalkPartnerOf(const Psnger& p) {
+  if (!p.map_) return nullptr;
+  for (const auto& q : p.map_->psnger_) {
+    if (q && q.get() != &p && !q->delete_ && q->talkCitizenId_ == p.citizenId_) return q.get();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool Talk::Run(Psnger& p, int32_t id, int32_t role, bool& repeat) {
+  repeat = false;
+  switch (id) {
+    case TalkID::START_TALK: Script_StartTalk(p, role); return true;
+    case TalkID::TALK: repeat = Script_Talk(p, role); return true;
+    case TalkID::FINISH_TALK: Script_FinishTalk(p); return true;
+    default: return false;
+  }
+}
+
+void Talk::Script_StartTalk(Psnger& p, int32_t role) {
+  if (p.isUseVehicle()) p.AddScript(TalkID::GET_OFF, 0);
+  p.AddScript(TalkID::START_MOTION, std::vector<int32_t>{MotionData::ID::WAIT, 0});
+  p.AddScript(TalkID::WAIT, 10);
+  p.AddScript(TalkID::TALK, role);
+}
+
+bool Talk::Script_Talk(Psnger& p, int32_t role) {
+  Psnger* other = TalkPartnerOf(p);
+  if (other && !AppData::GetInstance().IsTimeZone(AppData::TIME_ZONE::NIGHT)) {
+    p.talk_ = Psnger::TALK::READY;
+    if (other->talk_ != Psnger::TALK::READY) return true;
+    p.viewNotice_ = false;
+    if (role == kTalkRoleA) {
+      p.AddScript(TalkID::FUKIDASHI, std::vector<int32_t>{FukidashiData::ID::TalkA1, 100, kTalkLine});
+      p.AddScript(TalkID::WAIT, kTalkLine);
+      p.AddScript(TalkID::WAIT, kTalkLine);
+    } else {
+      p.AddScript(TalkID::WAIT, kTalkLine);
+      p.AddScript(TalkID::FUKIDASHI, std::vector<int32_t>{FukidashiData::ID::TalkB1, 100, kTalkLine});
+      p.AddScript(TalkID::WAIT, kTalkLine);
+    }
+    if (auto r = Map::GetCitizen(p.citizenId_)) {
+      const String& otherId = other->citizenId_;
+      if (std::find(r->talkList_.begin(), r->talkList_.end(), otherId) == r->talkList_.end()) {
+        r->talkList_.push_back(otherId);
+      }
+      auto o = Map::GetCitizen(otherId);
+      if (o && r->HasFriend(otherId)) {
+        Resident::AddTmpHappiness(*r, Define::CITIZEN_HAPPINESS[0]);
+        Resident::AddDiary(*r, CitizenDiaryData::ID::COMMUNICATION, Define::CITIZEN_HAPPINESS[0], o->data_, o->age_,
+                           Resident::GetName(*o, 0));
+      }
+    }
+  }
+  p.AddScript(TalkID::FINISH_TALK, 0);
+  return false;
+}
+
+void Talk::Script_FinishTalk(Psnger& p) {
+  p.viewNotice_ = false;
+  p.talkCitizenId_ = String();
+  if (p.goal_) {
+    p.AddScript(p.goal_->buildingAction_ == ChipModelData::ACTION::GO_TO_HOME ? TalkID::GO_TO_HOME
+                                                                                 : TalkID::GO_TO_BUILDING,
+                0);
+  } else {
+    p.AddScript(TalkID::GET_ACTION, 0);
+  }
+}
+
+}  // namespace ardel::game

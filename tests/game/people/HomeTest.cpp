@@ -1,0 +1,145 @@
+// A resident's life at home: the pay credited on arrival and shown after the
+// rest, the day's happiness booked once at the night's sleep, the exit line
+// and the pet that goes along, and the way home through the door.
+#include <gtest/gtest.h>
+
+#include "game/data/LibRandom.h"
+#include "game/people/Home.h"
+#include "game/people/Resident.h"
+#include "tests/game/people/PeopleFixture.h"
+
+namespace ardel::game::testing {
+namespace {
+
+using ID = Walker::ID;
+
+class HomeTest : public PeopleTest {
+ protected:
+  void SetUp() override {
+    PeopleTest::SetUp();
+    PeopleLayout layout(8, 8);
+    for (int32_t x = 0; x < 8; ++x) layout.Cell(x, 4, pids::ROAD);
+    // The corner (7, 0) is walled in.
+    layout.Cell(6, 0, pids::WALL).Cell(6, 1, pids::WALL).Cell(7, 1, pids::WALL);
+    map_ = StartMap(layout);
+    map_->Build(POS(3, 3), 0, pids::HOUSE, false, 0, 0, false, true);
+    house_ = map_->FindBuilding(3, 3);
+    citizen_ = Service<MapServices>::Get()->NewCitizen(0, CitizenData::AGE::ADULT, String(u"r1"), String());
+    map_->AddNewCitizen(*house_, citizen_);
+    walker_ = Place(*map_, 3, 3, CitizenData::TYPE::CITIZEN);
+    AppData::GetInstance().SetSaveI(AppData::SAVEI_HOUR, 1);
+  }
+  // Runs the head step once (as the step machine does when the walker does
+  // not wait).
+  void Step() { Walker::ExecuteScript(*walker_); }
+  int32_t Head() const { return walker_->script_.empty() ? -1 : walker_->script_.front()->id_; }
+  void Queue(int32_t id) {
+    walker_->script_.clear();
+    walker_->AddScript(id, 0);
+  }
+
+  std::shared_ptr<Map> map_;
+  std::shared_ptr<MapBuilding> house_;
+  std::shared_ptr<Citizen> citizen_;
+  std::shared_ptr<Psnger> walker_;
+};
+
+TEST_F(HomeTest, PayIsCreditedOnArrivalButItsBalloonShowsOnlyAfterTheRest) {
+  walker_->salary_ = 7;
+  citizen_->money_ = 10;
+  Queue(ID::ARRIVE_HOUSE);
+  Step();
+  EXPECT_EQ(citizen_->money_, 17);
+  EXPECT_EQ(Head(), ID::STAY_HOME);
+  EXPECT_EQ(walker_->restFrame_, 20);
+  EXPECT_TRUE(house_->stayCitizenIdList_ == std::vector<String>{String(u"r1")});
+  // The rest, then the pay motion's length, then the balloon.
+  int32_t runs = 0;
+  while (walker_->fuki_.ToUtf8() != "給料7万GET" && runs < 200) {
+    EXPECT_EQ(walker_->salary_, 7);
+    Step();
+    ++runs;
+  }
+  EXPECT_EQ(runs, 21 + MotionData::ID::GET_MONEY + 1);
+  EXPECT_EQ(walker_->salary_, 0);
+  EXPECT_EQ(citizen_->money_, 17);
+  EXPECT_EQ(Head(), ID::STAY_HOME);
+}
+
+TEST_F(HomeTest, TheDaysHappinessIsBookedOnceWhenTheResidentSleepsAtNight) {
+  AppData& app = AppData::GetInstance();
+  app.SetSaveI(AppData::SAVEI_HOUR, 12);
+  ASSERT_TRUE(app.IsTimeZone(AppData::TIME_ZONE::NIGHT));
+  app.SetSaveI(AppData::SAVEI_TMP_HAPPINESS, 0);
+  citizen_->happiness_ = 10;
+  citizen_->tmpHappiness_ = 6;
+  Queue(ID::STAY_HOME);
+  Step();
+  EXPECT_TRUE(walker_->IsMotion(MotionData::ID::SLEEP));
+  EXPECT_EQ(citizen_->happiness_, 16);
+  EXPECT_EQ(citizen_->tmpHappiness_, 0);
+  EXPECT_TRUE(citizen_->isChargeHappiness_);
+  EXPECT_EQ(app.SaveI(AppData::SAVEI_TMP_HAPPINESS), 6);
+  ASSERT_EQ(walker_->popUpList_.size(), 1u);
+  EXPECT_EQ(walker_->popUpList_[0]->type_, 7);
+  EXPECT_EQ(walker_->popUpList_[0]->value1_, 10.0f);
+  EXPECT_EQ(walker_->popUpList_[0]->value3_, 6.0f);
+  // Later in the same night nothing more is booked.
+  walker_->popUpList_.clear();
+  citizen_->tmpHappiness_ = 4;
+  for (int32_t i = 0; i < 100; ++i) Step();
+  EXPECT_EQ(citizen_->happiness_, 16);
+  EXPECT_EQ(citizen_->tmpHappiness_, 4);
+  EXPECT_EQ(Head(), ID::STAY_HOME);
+}
+
+TEST_F(HomeTest, MembersLeaveThroughTheExitLineAndThePetGoesAlongSixTimesInTen) {
+  house_->pet_ = std::make_shared<Pet>();
+  walker_->script_.clear();
+  walker_->AddScript(ID::EXIT_HOUSE, 0);
+  walker_->AddScript(ID::GO_OUT_HOUSE, 0);
+  house_->stayCitizenIdList_ = {String(u"r1")};
+  Step();
+  ASSERT_EQ(house_->exitQueueList_.size(), 1u);
+  // Waiting its turn: the house lets it out once the entry counted down.
+  Step();
+  EXPECT_EQ(Head(), ID::GO_OUT_HOUSE);
+  while (!house_->exitQueueList_.empty()) house_->UpdateHouse(*map_);
+  Step();
+  EXPECT_TRUE(house_->stayCitizenIdList_.empty());
+  EXPECT_EQ(citizen_->goOutNum_, 1);
+  std::vector<int32_t> queued;
+  for (const auto& s : walker_->script_) queued.push_back(s->id_);
+  EXPECT_EQ(queued, (std::vector<int32_t>{ID::HIDE, ID::SET_POS, ID::SET_GOAL, ID::VIEW, ID::WALK,
+                                          ID::GO_TO_BUILDING}));
+  // The pet's chance over many outings.
+  LibRandom::SetRandSeed(7);
+  const int32_t counted = AppData::GetInstance().SaveI(AppData::SAVEI_WITH_PET_COUNT);
+  int32_t withPet = 0;
+  const int32_t outings = 2000;
+  for (int32_t i = 0; i < outings; ++i) {
+    walker_->pet_ = nullptr;
+    Queue(ID::GO_OUT_HOUSE);
+    Step();
+    withPet += walker_->pet_ ? 1 : 0;
+  }
+  EXPECT_NEAR(withPet, outings * 6 / 10, outings / 20);
+  EXPECT_EQ(AppData::GetInstance().SaveI(AppData::SAVEI_WITH_PET_COUNT), counted + withPet);
+}
+
+TEST_F(HomeTest, AResidentWithoutAWayHomeIsLostAndPutBackInItsHouse) {
+  // Walled in, with no vehicle: no route.
+  Mover::SetPos(*walker_, POS(7, 0));
+  Queue(ID::GO_TO_HOME);
+  Step();
+  EXPECT_EQ(Head(), ID::LOST);
+  for (int32_t i = 0; i < 40 && Head() != ID::STAY_HOME; ++i) {
+    walker_->wait_ = 0;
+    Step();
+  }
+  EXPECT_EQ(Head(), ID::STAY_HOME);
+  EXPECT_TRUE(walker_->GetCrntPos().Equals(3, 3));
+}
+
+}  // namespace
+}  // namespace ardel::game::testing
