@@ -19,7 +19,11 @@ using GENDER = CitizenData::GENDER;
 // A workplace whose type pays 40 and 30 of the hiring chance for the first
 // two parameters, each needing 1.
 std::shared_ptr<MapBuilding> Workplace() {
-  auto type = std::make_shared<ChipModelData>(*Data::GetInstance().chipModelData().Slots().at(10));
+  std::shared_ptr<ChipModelData> shop;
+  for (const auto& d : Data::GetInstance().chipModelData().Slots()) {
+    if (d && d->id_ == pids::SHOP) shop = d;
+  }
+  auto type = std::make_shared<ChipModelData>(*shop);
   type->weightParamList_ = Array<int32_t>{1, 1, 1, 1};
   auto b = std::make_shared<MapBuilding>();
   b->modelData_ = type;
