@@ -31,7 +31,8 @@ constexpr Element kRows[] = {
     {.uid = 8, .kind = KIND::SCROLL_LIST, .parent = 6, .dx = 2, .dy = 47 - 29, .width = 217, .height = 123,
      .list = 0},
     {.uid = kRow, .kind = KIND::ROW, .parent = 8},
-    {.uid = 52, .kind = KIND::SPRITE, .parent = kRow, .width = 41, .height = 41, .rows = ROWS::DATA,
+    // (A sprite stands centred on its point: the icon's corner at the row's.)
+    {.uid = 52, .kind = KIND::SPRITE, .parent = kRow, .dx = 20, .dy = 20, .width = 41, .height = 41, .rows = ROWS::DATA,
      .pack = PACK::COM, .sebId = EntryRes::COM_SEB::MAP_ICON, .frameRef = {F::MAP_ICON}},
     {.uid = 9, .kind = KIND::TEXT_LAYOUT, .parent = kRow, .dx = 52, .dy = 7, .width = 146, .height = 14,
      .rows = ROWS::DATA, .text = u"<0>. <1>", .args = {{F::MAP_NUMBER}, {F::MAP_NAME_LIST}}, .fontSize = 12,

@@ -30,7 +30,7 @@ SubFormSaveSlotSelect::SubFormSaveSlotSelect() : LayoutScreen(layout::kSubFormSa
 }
 
 bool SubFormSaveSlotSelect::Update() {
-  padOnList_ = KeyFocus_().GetFocusUId() == 5;
+  padOnList_ = KeyFocus_().isVisible_ && KeyFocus_().GetFocusUId() == 5;
   return LayoutScreen::Update();
 }
 
