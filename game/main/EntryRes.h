@@ -15,6 +15,11 @@ inline constexpr int16_t BUTTON_01 = 1, TILE_BG00 = 2, NINE_SLICE_00 = 8, NINE_S
                          NINE_SLICE_01_A = 43, NINE_SLICE_10_A = 52, NINE_SLICE_17_A = 59, MAIL_WAINDOW_0 = 66;
 }  // namespace WINDOW_IMG
 
+namespace WINDOW_SEB {
+// The manual's title-card animation.
+inline constexpr int16_t MANUAL_LAST = 0;
+}  // namespace WINDOW_SEB
+
 namespace GAME_SEB {
 inline constexpr int16_t ICON_TOWN_RANK = 28, CHARA_FROMT_WAIT = 45, CHARA_WAIT = 56;
 }  // namespace GAME_SEB

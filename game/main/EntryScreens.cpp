@@ -2,8 +2,10 @@
 #include "game/main/EntryScreens.h"
 
 #include "game/main/SubFormGameStart.h"
+#include "game/main/SubFormManual.h"
 #include "game/main/SubFormSaveSlot.h"
 #include "game/main/SubFormSaveSlotSelect.h"
+#include "game/state/services/ScreenRegistry.h"
 
 namespace ardel::game {
 
@@ -13,6 +15,9 @@ void RegisterEntryScreens() {
   SubFormEx::RegisterFormEditor(SubFormSaveSlot::FORM_EDITOR_SAVE_SLOT, [] { return std::make_shared<SubFormSaveSlot>(); });
   SubFormEx::RegisterFormEditor(SubFormGameStart::FORM_EDITOR_GAME_START,
                                 [] { return std::make_shared<SubFormGameStart>(); });
+  ScreenRegistry::Register(u"SubFormManualSub", [](const ScreenRequest&) -> ScreenRegistry::FormRef {
+    return SubForm::Create<SubFormManualSub>();
+  });
 }
 
 }  // namespace ardel::game

@@ -26,6 +26,7 @@
 #include "game/main/FormManager.h"
 #include "game/main/Main.h"
 #include "game/main/SubFormGameStart.h"
+#include "game/main/SubFormManual.h"
 #include "game/main/SubFormSaveSlot.h"
 #include "game/main/SubFormSaveSlotSelect.h"
 #include "game/main/SubFormTitle.h"
@@ -325,6 +326,10 @@ TEST_F(EntryRoadTest, DISABLED_Look) {
   if (which >= 3) NewGameAndSave(0, u"かもめ町", false);
   int32_t stage = 0, n = 0;
   Run([&](const Form& top) {
+    if (which == 5) {
+      if (stage == 0) { AppSetup::frmTitle_->Push(SubForm::Create<SubFormManualSub>()); stage = 1; }
+      return Ready(top) && ++n > 10;
+    }
     if (stage < 2) { OpenSlot(top, which == 4 ? 0 : 1, stage); return which == 3 && stage == 2; }
     if (which == 4) return Ready(top) && ++n > 10;
     if (which == 0) return Ready(top) && ++n > 10;
