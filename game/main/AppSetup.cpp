@@ -135,6 +135,8 @@ class GameData : public GameDataServices {
   std::shared_ptr<stage::ui::Image> GetGameImage(int32_t id) override { return ImageOf(AppRes::resGame_, id); }
   std::shared_ptr<stage::ui::Seb> GetFormEditorSeb(int32_t id) override { return SebOf(AppRes::resFormEditor_, id); }
   std::shared_ptr<stage::ui::Seb> GetGameSeb(int32_t id) override { return SebOf(AppRes::resGame_, id); }
+  // A save at once (the review request's), the game and the system save.
+  void SaveGame(bool autoSave, bool immediate) override { AppData::GetInstance().SaveGame(autoSave, immediate); }
   // The pad's web button held on the title: the support screen on top.
   void PushSupportForm() override {
     if (!Main::supportForm_) return;

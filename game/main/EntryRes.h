@@ -21,8 +21,21 @@ inline constexpr int16_t MANUAL_LAST = 0;
 }  // namespace WINDOW_SEB
 
 namespace GAME_SEB {
-inline constexpr int16_t ICON_TOWN_RANK = 28, CHARA_FROMT_WAIT = 45, CHARA_WAIT = 56;
+inline constexpr int16_t ICON_TOWN_RANK = 28, CHARA_FROMT_WAIT = 45, CHARA_HAKUSYU = 54, CHARA_WAIT = 56,
+                         CHARA_HISYO_AUSPICIOUS = 83;
 }  // namespace GAME_SEB
+
+namespace EVENT_IMG {
+inline constexpr int16_t BG_RANKUP_00 = 12;
+}  // namespace EVENT_IMG
+
+namespace EVENT_SEB {
+inline constexpr int16_t CONTEST_MC = 2, MINI_EVENT_ICON_07 = 107;
+}  // namespace EVENT_SEB
+
+namespace FORM_EDITOR_SEB {
+inline constexpr int16_t SITE_BUTTON = 7;
+}  // namespace FORM_EDITOR_SEB
 
 namespace COM_IMG {
 inline constexpr int16_t NEWGAME_BG = 14;

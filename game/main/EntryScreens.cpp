@@ -3,6 +3,7 @@
 
 #include "game/main/SubFormGameStart.h"
 #include "game/main/SubFormManual.h"
+#include "game/main/SubFormReview.h"
 #include "game/main/SubFormSaveSlot.h"
 #include "game/main/SubFormSaveSlotSelect.h"
 #include "game/state/services/ScreenRegistry.h"
@@ -17,6 +18,9 @@ void RegisterEntryScreens() {
                                 [] { return std::make_shared<SubFormGameStart>(); });
   ScreenRegistry::Register(u"SubFormManualSub", [](const ScreenRequest&) -> ScreenRegistry::FormRef {
     return SubForm::Create<SubFormManualSub>();
+  });
+  ScreenRegistry::Register(u"SubFormReviewSub", [](const ScreenRequest&) -> ScreenRegistry::FormRef {
+    return SubForm::Create<SubFormReviewSub>();
   });
 }
 
