@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -26,7 +25,6 @@
 #include "game/main/FormManager.h"
 #include "game/main/Main.h"
 #include "game/main/SubFormGameStart.h"
-#include "game/main/SubFormManual.h"
 #include "game/main/SubFormSaveSlot.h"
 #include "game/main/SubFormSaveSlotSelect.h"
 #include "game/main/SubFormTitle.h"
@@ -96,7 +94,6 @@ class EntryRoadTest : public ::testing::Test {
     platform::HostOptions o;
     o.headless = true;
     o.frames = maxFrames;
-    if (const char* c = std::getenv("ARDEL_ENTRY_CAPTURE"); c && *c) o.capture = c;
     std::shared_ptr<platform::SdlHost> host;
     bool titled = false;
     o.beforeFrame = [&](int32_t frame) {
@@ -319,23 +316,3 @@ TEST_F(EntryRoadTest, DeletingASlotAsksFirstAndEmptiesOnlyThatSlot) {
 
 }  // namespace
 
-namespace {
-// (local look) stops on a screen of the road
-TEST_F(EntryRoadTest, DISABLED_Look) {
-  const int which = std::atoi(std::getenv("LOOK") ? std::getenv("LOOK") : "0");
-  if (which >= 3) NewGameAndSave(0, u"かもめ町", false);
-  int32_t stage = 0, n = 0;
-  Run([&](const Form& top) {
-    if (which == 5) {
-      if (stage == 0) { AppSetup::frmTitle_->Push(SubForm::Create<SubFormManualSub>()); stage = 1; }
-      return Ready(top) && ++n > 10;
-    }
-    if (stage < 2) { OpenSlot(top, which == 4 ? 0 : 1, stage); return which == 3 && stage == 2; }
-    if (which == 4) return Ready(top) && ++n > 10;
-    if (which == 0) return Ready(top) && ++n > 10;
-    if (stage == 2 && Ready(top) && As<SubFormGameStartSub>(top)) { As<SubFormGameStartSub>(top)->OnSelectedScrollList(0); stage = 3; }
-    if (stage == 3 && ++n > 20) return true;
-    return false;
-  });
-}
-}  // namespace
