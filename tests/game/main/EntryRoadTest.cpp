@@ -71,8 +71,9 @@ class EntryRoadTest : public ::testing::Test {
     fs::remove_all(folder_);
   }
 
-  // A store whose system save has seen the first-start notice.
-  void SeenNotice() {
+  // A store whose system save has seen the first-start notice; `edit`
+  // changes it before it is written.
+  void SeenNotice(const std::function<void(stage::util::Property&)>& edit = nullptr) {
     stage::io::DataFolder::Set(folder_);
     stage::io::RecordStore::Setup();
     stage::util::Encrypter::SetEncryptionKey(AppSetup::RecordKey());
@@ -80,6 +81,7 @@ class EntryRoadTest : public ::testing::Test {
     for (int32_t i = 0; i < 6; ++i) store->AddRecord(0);
     stage::util::Property save = AppData::NewSystemSave();
     save.ints[AppData::SYSSAVEI_ATTENTION] = 1;
+    if (edit) edit(save);
     stage::io::RecordStore::WriteRecord(0, AppData::RSSYS_SYSSAVE, save.ToByteArray());
     stage::io::RecordStore::ResetToDefaults();
   }
@@ -204,6 +206,42 @@ TEST_F(EntryRoadTest, ANewGameFromAnEmptySlotBuildsTheTownAndTheSlotListShowsIt)
   EXPECT_EQ(list->month_[0], String(u"春"));
   EXPECT_EQ(list->moneyText_[0], String(u"500"));
   EXPECT_EQ(list->slotIdx_[1], 2);
+}
+
+// The summaries come from the system save alone (no game record is read).
+TEST_F(EntryRoadTest, TheSlotListShowsTheSummariesTheSystemSaveHolds) {
+  SeenNotice([](stage::util::Property& p) {
+    p.ints[AppData::SYSSAVEI_SAVE1_DATE] = AppData::DateCode(1, 2, 1);
+    p.strs[AppData::SYSSAVES_SAVE1_MONEY] = u"1234567";
+    p.strs[AppData::SYSSAVES_SAVE1_NAME] = u"秋の町";
+    p.ints[AppData::SYSSAVEI_SAVE1_GAME_LOOP_NUM] = 2;
+    p.ints[AppData::SYSSAVEI_SAVE2_DATE] = 1;  // as the boot's repair writes it
+    p.strs[AppData::SYSSAVES_SAVE2_MONEY] = u"-1000";
+  });
+  std::shared_ptr<SubFormSaveSlotSelectSub> list;
+  int32_t stage = 0;
+  Run([&](const Form& top) {
+    if (stage == 0 && top == AppSetup::frmTitle_) {
+      AppSetup::frmTitle_->TitleSub()->OnTouch(SubFormEx::KeyID::_0);
+      stage = 1;
+    } else if (stage == 1 && Ready(top) && (list = As<SubFormSaveSlotSelectSub>(top))) {
+      return true;
+    }
+    return false;
+  });
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->year_[0], 1);
+  EXPECT_EQ(list->month_[0], String(u"秋"));
+  EXPECT_EQ(list->holiday_[0], MyFormBase::LT(u"休日"));
+  EXPECT_EQ(list->moneyText_[0], MyFormBase::Comma(1234567));
+  EXPECT_EQ(list->money_[0], 1234567);
+  EXPECT_EQ(list->saveName_[0], String(u"秋の町"));
+  EXPECT_TRUE(list->viewLoopNumList_[0]);
+  EXPECT_EQ(list->year_[1], 0);
+  EXPECT_EQ(list->month_[1], String(u"春"));
+  EXPECT_EQ(list->holiday_[1], MyFormBase::LT(u"休日"));
+  EXPECT_EQ(list->money_[1], -1000);
+  EXPECT_FALSE(list->viewLoopNumList_[1]);
 }
 
 TEST_F(EntryRoadTest, ContinuingASavedSlotReachesTheSameTown) {
