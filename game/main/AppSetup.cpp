@@ -37,6 +37,11 @@
 #include "game/people/PeopleSetup.h"
 #include "game/state/AppData.h"
 #include "game/town/TownWalkers.h"
+#include "game/data/Data.h"
+#include "game/data/MotionTables.h"
+#include "game/main/AppUtil.h"
+#include "game/main/EntryScreens.h"
+#include "game/town/GameForm.h"
 
 namespace ardel::game {
 
@@ -132,6 +137,8 @@ class GameData : public GameDataServices {
   std::shared_ptr<stage::ui::Image> GetGameImage(int32_t id) override { return ImageOf(AppRes::resGame_, id); }
   std::shared_ptr<stage::ui::Seb> GetFormEditorSeb(int32_t id) override { return SebOf(AppRes::resFormEditor_, id); }
   std::shared_ptr<stage::ui::Seb> GetGameSeb(int32_t id) override { return SebOf(AppRes::resGame_, id); }
+  // A save at once (the review request's), the game and the system save.
+  void SaveGame(bool autoSave, bool immediate) override { AppData::GetInstance().SaveGame(autoSave, immediate); }
   // The pad's web button held on the title: the support screen on top.
   void PushSupportForm() override {
     if (!Main::supportForm_) return;
@@ -153,6 +160,20 @@ class CommonScreens : public CommonScreenServices {
   void WriteRecord(int32_t recordId, const ByteArray& data) override {
     stage::io::RecordStore::WriteRecord(RS_SYSTEM, recordId, data);
   }
+  DialogRecord GetDialogRecord(int32_t id) override {
+    const auto& table = Data::GetInstance().dialogData();
+    if (id < 0 || id >= table.Length() || !table.Slot(id)) return DialogRecord{String::Empty(), false};
+    return DialogRecord{table[id].text_, table[id].warnSe_};
+  }
+  // The load runs on the loading screen's worker.
+  void LoadGame(int32_t slot, const ByteArray& data) override { AppData::GetInstance().LoadGame(slot, data); }
+  int32_t CurrentSaveSlot() override { return AppData::GetInstance().currentSaveSlot_; }
+  void ParseSave(const ByteArray& data) override { (void)AppData::LoadGameSave(data); }
+  void ClearSave() override { AppData::GetInstance().save_ = stage::util::Property(); }
+  void ChangeToTownForm() override {
+    if (AppSetup::frmGame_) AppUtil::ChangeCurrentForm(AppSetup::frmGame_);
+  }
+  void SetTargetFps(int32_t fps) override { FormManager::GetInstance()->SetTargetFps(fps); }
 };
 
 class GameLib : public RuDoviRediro::LibServices {
@@ -221,11 +242,14 @@ void AppSetup::Init(AppData& app) {
   InstallServices();
   frmBoot_ = std::make_shared<BootForm>();
   frmTitle_ = std::make_shared<TitleForm>();
+  frmGame_ = std::make_shared<GameForm>();
+  RegisterEntryScreens();
 }
 
 void AppSetup::Reset() {
   frmBoot_.reset();
   frmTitle_.reset();
+  frmGame_.reset();
 }
 
 }  // namespace ardel::game

@@ -13,6 +13,7 @@ namespace ardel::game {
 
 class AppData;
 class BootForm;
+class GameForm;
 class TitleForm;
 
 class AppSetup {
@@ -35,6 +36,8 @@ class AppSetup {
 
   static inline std::shared_ptr<BootForm> frmBoot_;
   static inline std::shared_ptr<TitleForm> frmTitle_;
+  // The town form, current once a game is continued or started.
+  static inline std::shared_ptr<GameForm> frmGame_;
 };
 
 }  // namespace ardel::game

@@ -18,6 +18,7 @@
 #include "game/main/AppRes.h"
 #include "game/main/AppSetup.h"
 #include "game/main/AppUtil.h"
+#include "game/main/SubFormSaveSlotSelect.h"
 #include "game/main/TitleForm.h"
 #include "game/main/services/TitleScreenServices.h"
 #include "game/state/AppData.h"
@@ -314,9 +315,7 @@ bool SubFormTitleSub::OnTouch(KeyID keyId) {
     AppRes::SwitchPlaySound();
   } else if (keyId == KeyID::_0) {
     if (AppSetup::frmTitle_) AppSetup::frmTitle_->isDraw_ = false;
-    if (auto slots = TitleScreenServices::Get()->NewSaveSlotSelect()) {
-      if (AppSetup::frmTitle_) AppSetup::frmTitle_->Push(slots);
-    }
+    if (AppSetup::frmTitle_) AppSetup::frmTitle_->Push(SubForm::Create<SubFormSaveSlotSelectSub>());
     stage::ui::IApplication::SetScreenLimit(false);
   }
   return false;

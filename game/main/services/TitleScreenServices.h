@@ -1,8 +1,7 @@
 // What the title form and the title screen take from the areas above the
 // application part: the language button drawn over the title (the account
-// link's), the maker's portal site (the menus'), and the save slot list
-// that the start button opens. Until those parts install their own, there is
-// no language button, the site opens nothing and start opens nothing.
+// link's) and the maker's portal site (the menus'). Until those parts
+// install their own, there is no language button and the site opens nothing.
 #pragma once
 
 #include <functional>
@@ -33,8 +32,6 @@ class TitleScreenServices {
   virtual bool OnLanguageTouch(stage::surface::TouchEvent& e) { return (void)e, false; }
   // Opens the maker's portal site.
   virtual void OpenPortalSite() {}
-  // The save slot list, pushed above the title form (none: nothing opens).
-  virtual std::shared_ptr<stage::form::FormBase> NewSaveSlotSelect() { return nullptr; }
 
   static std::shared_ptr<TitleScreenServices> Get() { return Service<TitleScreenServices>::Get(); }
 };
