@@ -2,8 +2,6 @@
 // buildings (tourists, prospective and returning residents), making walkers,
 // registering residents, moving out and leaving, and new man-woman
 // friendships.
-#include <openssl/rand.h>
-
 #include <algorithm>
 #include <cstdio>
 
@@ -24,13 +22,12 @@ namespace ardel::game {
 
 namespace {
 
-// A random (version 4) GUID in lower-case text, 8-4-4-4-12.
+// A version-4 GUID in lower-case text, 8-4-4-4-12, drawn from the game's
+// shared generator, so that a town run again from its seed names its
+// residents the same way.
 String RandomGuid() {
   unsigned char b[16] = {};
-  if (RAND_bytes(b, sizeof b) != 1) {
-    // No entropy source: the shared generator still gives distinct ids.
-    for (unsigned char& c : b) c = static_cast<unsigned char>(LibRandom::Random(256));
-  }
+  for (unsigned char& c : b) c = static_cast<unsigned char>(LibRandom::Random(256));
   b[6] = static_cast<unsigned char>((b[6] & 0x0f) | 0x40);
   b[8] = static_cast<unsigned char>((b[8] & 0x3f) | 0x80);
   char text[37];

@@ -3,6 +3,8 @@
 // calendar events, with the people answered by a small recording stand-in.
 #include <gtest/gtest.h>
 
+#include "game/data/LibRandom.h"
+
 #include <map>
 #include <set>
 
@@ -307,6 +309,19 @@ TEST_F(TownLifeTest, AClashingIdPutsTheBirthOffToTheNextMorning) {
   Map::GuidSource() = [] { return String(u"fresh"); };
   house->ExecuteHouseTimeZoneEvent(*map_);
   EXPECT_EQ(house->citizenList_.size(), 3u);
+}
+
+TEST_F(TownLifeTest, NewPersonIdsAreGuidsDrawnFromTheSeededGenerator) {
+  Map::GuidSource() = saved_;  // the program's own source
+  LibRandom::SetRandSeed(42);
+  const String first = Map::GetNewCitizenId();
+  LibRandom::SetRandSeed(42);
+  EXPECT_EQ(Map::GetNewCitizenId().ToUtf8(), first.ToUtf8()) << "the same seed names the same resident";
+  EXPECT_NE(Map::GetNewCitizenId().ToUtf8(), first.ToUtf8());
+  const std::string text = first.ToUtf8();
+  ASSERT_EQ(text.size(), 36u);
+  for (size_t dash : {8u, 13u, 18u, 23u}) EXPECT_EQ(text[dash], '-') << dash;
+  EXPECT_EQ(text[14], '4') << "a version-4 GUID";
 }
 
 TEST_F(TownLifeTest, APartnerLivingElsewhereNeverCountsTowardsABirth) {
