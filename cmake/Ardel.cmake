@@ -43,6 +43,13 @@ set(ARDEL_UNITY_SKIP
   bench/game/map/MapTickBench.cpp
   game/people/Resident.cpp
   game/people/Visit.cpp
+  tests/framework/app/KeyDecisionTest.cpp
+  game/main/SubFormGameStart.cpp
+  game/main/SubFormManual.cpp
+  game/hud/SubFormTalk.cpp
+  game/screens/construction/SubFormUIBuildInfo.cpp
+  game/screens/rewards/SubFormGet.cpp
+  tests/game/main/SubFormGameStartTest.cpp
   game/town/GameFormRender.cpp
   tests/game/state/KillSafetyTest.cpp
   framework/base/IntegerText.cpp
