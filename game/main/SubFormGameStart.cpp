@@ -272,7 +272,7 @@ bool SubFormGameStartSub::OnSelectedScrollList(int32_t id) {
   mapName_ = mapDataList_[static_cast<size_t>(id)]->name_;
   value44_ = 0;
   InitGameStart(id);
-  GotoTimeLineFrame(p2, false);
+  GotoTimeLineFrame(p2, false, false);
   return false;
 }
 
@@ -295,7 +295,7 @@ bool SubFormGameStartSub::OnTouch(KeyID keyId) {
     GameSoundServices::Get()->PlaySe(7, -1, 0);
     if (GetTimeLineEventId() == p2) {
       selectedMapDataIdx_ = -1;
-      GotoTimeLineFrame(p1, false);
+      GotoTimeLineFrame(p1, false, false);
     } else {
       Pop(false);
     }

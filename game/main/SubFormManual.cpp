@@ -74,7 +74,7 @@ void SubFormManualSub::InitManual() {
   if (table.Length() == manualId_ + 1) {
     gameTitle_ = LT(u"かもめ入江");
     maxPage_ = 1;
-    GotoTimeLineFrame(end, false);
+    GotoTimeLineFrame(end, false, false);
     return;
   }
   textList_.clear();
@@ -83,7 +83,7 @@ void SubFormManualSub::InitManual() {
                     ? textList_[static_cast<size_t>(pageNum_)]
                     : String::Empty();
   maxPage_ = static_cast<int32_t>(textList_.size());
-  GotoTimeLineFrame(top, false);
+  GotoTimeLineFrame(top, false, false);
 }
 
 bool SubFormManualSub::OnSelectedScrollList(int32_t id) {

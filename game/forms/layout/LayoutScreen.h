@@ -148,9 +148,11 @@ class LayoutScreen : public SubFormEx {
   // The game view is portrait (its height at least its width).
   static bool IsScreenTate();
   // The timeline jump of the generated screens: to the event's frame, then
-  // playing or not.
-  void GotoTimeLineFrame(int32_t eventId, bool isPlay, bool isReset = false);
-  using SubFormEx::GotoTimeLineFrame;
+  // playing or not. The two-argument form is this one too: it hides the
+  // screen runtime's (event, reset) jump, which stays reachable by its
+  // qualified name.
+  void GotoTimeLineFrame(int32_t eventId, bool isPlay, bool isReset);
+  void GotoTimeLineFrame(int32_t eventId, bool isPlay) { GotoTimeLineFrame(eventId, isPlay, false); }
   // The event of the first frame event on the current frame, else MAX_ID.
   int32_t GetTimeLineEventId() const;
   void ResetKeyFocus(bool isReset);
