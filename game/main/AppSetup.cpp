@@ -36,6 +36,7 @@
 #include "game/people/PeopleMapServices.h"
 #include "game/people/PeopleSetup.h"
 #include "game/state/AppData.h"
+#include "game/state/services/StateServices.h"
 #include "game/town/TownWalkers.h"
 #include "game/data/Data.h"
 #include "game/data/MotionTables.h"
@@ -220,6 +221,7 @@ void AppSetup::RemoveServices() {
   Service<MapServices>::Install(nullptr);
   Service<TownPeopleServices>::Install(nullptr);
   Service<TownScreenServices>::Install(nullptr);
+  Service<StateServices>::Install(nullptr);
 }
 
 void AppSetup::Init(AppData& app) {

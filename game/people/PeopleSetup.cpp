@@ -8,10 +8,12 @@
 #include "game/data/Data.h"
 #include "game/map/Map.h"
 #include "game/map/MapTownServices.h"
+#include "game/people/HumanDraw.h"
 #include "game/people/PeopleMapServices.h"
 #include "game/people/PeopleRecords.h"
 #include "game/state/AppData.h"
 #include "game/state/services/SavePassServices.h"
+#include "game/state/services/StateServices.h"
 
 namespace ardel::game {
 
@@ -225,10 +227,26 @@ class PeopleTownServices final : public MapTownServices {
 
 }  // namespace
 
+namespace {
+
+// The game state's drawing of residents: the heads on its pop-up notices.
+class PeopleStateServices : public StateServices {
+ public:
+  void DrawPopUpHead(stage::ui::Graphics& g, int32_t x, int32_t y, int32_t citizenDataId, int32_t age) override {
+    HumanDraw::DrawHead(g, x, y, citizenDataId, age);
+  }
+  void DrawPopUpHeadImage(stage::ui::Graphics& g, int32_t x, int32_t y, int32_t headImgId) override {
+    HumanDraw::DrawHeadImage(g, x, y, headImgId);
+  }
+};
+
+}  // namespace
+
 void InstallPeopleServices() {
   Service<SavePassServices>::Install(std::make_shared<PeopleSavePasses>(SavePassServices::Get()));
   Service<TownServices>::Install(std::make_shared<PeopleTownServices>());
   Service<MapServices>::Install(std::make_shared<PeopleMapServices>());
+  Service<StateServices>::Install(std::make_shared<PeopleStateServices>());
 }
 
 }  // namespace ardel::game

@@ -2,14 +2,134 @@
 #include "game/state/PopUp.h"
 
 #include <algorithm>
+#include <string>
 
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Matrix.h"
+#include "framework/graphics/pack/ResourcePack.h"
+#include "framework/graphics/seb/Seb.h"
+#include "framework/text/Language.h"
+#include "game/forms/services/LayoutResourceServices.h"
 #include "game/state/AppData.h"
+#include "game/state/AppDraw.h"
 #include "game/state/services/StateServices.h"
 
 namespace ardel::game {
 
-int32_t PopUp::GetWidth() { return StateServices::Get()->GetPopUpWidth(); }
-int32_t PopUp::GetHeight() { return StateServices::Get()->GetPopUpHeight(); }
+namespace {
+
+using PACK = LayoutResourceServices::PACK;
+
+// Sheets and pictures of the game pack the notices use.
+constexpr int32_t RESGAME_SEB_POPUP = 5, RESGAME_SEB_CHARA_FROMT_WAIT = 45, RESGAME_SEB_LOCK = 94,
+                  RESGAME_SEB_ICON_HOBBY = 0, RESGAME_IMG_CHARA_09 = 91;
+// The placeholder heads of a prospective resident not yet met.
+constexpr int32_t HEAD_HIDDEN = 13, HEAD_HIDDEN_SPECIAL = 134;
+
+std::shared_ptr<stage::ui::ResourcePack> GamePack() { return LayoutResourceServices::Get()->GetPack(PACK::GAME); }
+
+}  // namespace
+
+// Without the game pack (tests of the queue alone) the size is the state
+// services'.
+int32_t PopUp::GetWidth() {
+  if (stage::ui::Seb* seb = AppDraw::SebOf(GamePack(), RESGAME_SEB_POPUP)) return seb->GetBRect(0).Width;
+  return StateServices::Get()->GetPopUpWidth();
+}
+
+int32_t PopUp::GetHeight() {
+  if (stage::ui::Seb* seb = AppDraw::SebOf(GamePack(), RESGAME_SEB_POPUP)) return seb->GetBRect(0).Height;
+  return StateServices::Get()->GetPopUpHeight();
+}
+
+void PopUp::DrawPopUp(stage::ui::Graphics& g, int32_t x, int32_t y) {
+  const auto& list = apdat_().popUpList_;
+  const size_t shown = std::min<size_t>(list.size(), SHOW_NUM);
+  for (size_t i = shown; i-- > 0;) {
+    if (list[i]) list[i]->Draw(g, x, y);
+  }
+}
+
+void PopUp::Draw(stage::ui::Graphics& g, int32_t x, int32_t y) const {
+  const auto pack = GamePack();
+  if (!AppDraw::SebOf(pack, RESGAME_SEB_POPUP)) return;
+  const int32_t w = GetWidth(), h = GetHeight();
+  const int32_t top = y + y_ + startY_;
+  const float fx = static_cast<float>(x), ftop = static_cast<float>(top);
+  g.SetClip(fx, ftop, static_cast<float>(w), static_cast<float>(h));
+  g.SetRenderMode(1, 255 - render_, render_);
+  pack->DrawSeb(g, fx, ftop, RESGAME_SEB_POPUP, 0);
+  const auto services = StateServices::Get();
+  auto head = [&](int32_t i, int32_t cx) {
+    if (citizenDataList_.IsNull() || i >= citizenDataList_.Length() || !citizenDataList_[i]) return;
+    const int32_t age = !citizenAgeList_.IsNull() && i < citizenAgeList_.Length() ? citizenAgeList_[i] : 0;
+    services->DrawPopUpHead(g, cx, top + h / 2, citizenDataList_[i]->id_, age);
+  };
+  auto scaled = [&](float scale, const auto& draw) {
+    g.PushMatrix(&stage::ui::Matrix::ScaleTemporary(scale, scale, 0, 0));
+    draw();
+    g.PopMatrix();
+  };
+  int32_t tx = x + 3, tw = w - 15;
+  bool text = true;
+  const int32_t id = data_ ? data_->id_ : -1;
+  switch (data_ ? data_->type_ : -1) {
+    case PopUpData::TYPE::NORMAL:
+      if (id == PopUpData::ID::SHOP_REFLESH) {
+        // The secretary's figure in her own picture, where the pack has it.
+        stage::ui::Seb* chara = AppDraw::SebOf(pack, RESGAME_SEB_CHARA_FROMT_WAIT);
+        if (chara && RESGAME_IMG_CHARA_09 < static_cast<int32_t>(pack->img.size())) {
+          const auto picture = pack->GetPackImage(RESGAME_IMG_CHARA_09);
+          for (int32_t layer = 0; layer < chara->GetLayersNum(); ++layer) {
+            AppDraw::DrawSeb(g, fx + 9, ftop + 28, chara, picture, 0, layer);
+          }
+        } else if (chara) {
+          pack->DrawSeb(g, fx + 9, ftop + 28, RESGAME_SEB_CHARA_FROMT_WAIT, 0);
+        }
+        tx = x + 18, tw = w - 30;
+      } else if (id == PopUpData::ID::BUILDING_LEVEL_UP && viewLockIcon_) {
+        scaled(0.5f, [&] { pack->DrawSeb(g, fx + 5, ftop + 2, RESGAME_SEB_LOCK, 0); });
+        tx = x + 18, tw = w - 30;
+      }
+      break;
+    case PopUpData::TYPE::CITIZEN: {
+      tx = x + 23, tw = w - 35;
+      const bool preCitizen = id == PopUpData::ID::NEW_PRE_CITIZEN || id == PopUpData::ID::FIND_NEW_PRE_CITIZEN;
+      if (preCitizen && isHideCitizen_ && !citizenDataList_.IsNull() && citizenDataList_.Length() > 0 &&
+          citizenDataList_[0]) {
+        const CitizenData& c = *citizenDataList_[0];
+        services->DrawPopUpHeadImage(g, x + 13, top + h / 2, c.isSpecial_ ? HEAD_HIDDEN_SPECIAL : HEAD_HIDDEN);
+        const std::string number = std::to_string(c.id_);
+        AppDraw::DrawNumImage(g, AppDraw::RESNUM_SEB::NUM_5X7_O, String::FromUtf8(number),
+                              static_cast<float>(x + 13), static_cast<float>(top + h / 2), 0,
+                              AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_MIDDLE);
+        tx += 3, tw -= 3;
+      } else {
+        head(0, x + 13);
+      }
+      if (id == PopUpData::ID::CITIZEN_GET_HOBBY && hobbyData_) {
+        scaled(0.75f, [&] { pack->DrawSeb(g, fx + 25, ftop, RESGAME_SEB_ICON_HOBBY, hobbyData_->id_); });
+        tx += 20, tw -= 20;
+      }
+      break;
+    }
+    case PopUpData::TYPE::PROPOSE:
+      head(0, x + 13);
+      head(1, x + 28);
+      tx = x + 38, tw = w - 50;
+      break;
+    default:
+      text = false;
+      break;
+  }
+  if (text && data_) {
+    AppDraw::DrawTextLayout(g, stage::util::Language::LT(data_->text_, arg_), static_cast<float>(tx), ftop,
+                            static_cast<float>(tw), static_cast<float>(h), 8, static_cast<int32_t>(0xFF000000u), 33,
+                            true, 0);
+  }
+  g.SetRenderMode();
+  g.ClearClip();
+}
 
 void PopUp::Add(int32_t popUpDataId, const String& arg, const std::vector<CitizenRef>& citizenList,
                 bool isHideCitizen, bool viewLockIcon) {

@@ -11,6 +11,10 @@
 #include "game/data/EventTables.h"
 #include "game/state/BaseGame.h"
 
+namespace ardel::stage::ui {
+class Graphics;
+}  // namespace ardel::stage::ui
+
 namespace ardel::game {
 
 #define ARDEL_POP_UP_SAVED_FIELDS(X)                                  \
@@ -53,9 +57,16 @@ class PopUp : public BaseGame {
             const std::vector<CitizenRef>& citizenList, bool isHideCitizen, bool viewLockIcon);
   // The animation step of the first three notices (once per displayed frame).
   static void UpdatePopUp();
-  // The frame's size (the pop-up sprite's).
+  // The frame's size (the pop-up sprite's of the game pack).
   static int32_t GetWidth();
   static int32_t GetHeight();
+  // The queue: the third, second and first notices (where they exist), so
+  // the first is drawn last; (x, y) is where a notice that has not slid out
+  // stands, behind the top bar.
+  static void DrawPopUp(stage::ui::Graphics& g, int32_t x, int32_t y);
+  // One notice: its frame slid out by y_ below the notices ahead of it,
+  // faded by render_, with the heads, icons and text of its kind.
+  void Draw(stage::ui::Graphics& g, int32_t x, int32_t y) const;
 };
 
 }  // namespace ardel::game

@@ -11,6 +11,8 @@
 #include "game/forms/surfaces/GameView.h"
 #include "game/map/Map.h"
 #include "game/state/AppData.h"
+#include "game/state/PopUp.h"
+#include "game/state/Tutorial.h"
 
 namespace ardel::game {
 
@@ -146,6 +148,9 @@ bool GameForm::Update() {
   if ((state_ == STATE_BUILD || state_ == STATE_REPLACE) && map_ != nullptr) {
     CheckSlopeDirect(map_->CheckLot(curCelPos_.X, curCelPos_.Y) ? &curCelPos_ : nullptr);
   }
+  // The pop-up notices and the tutorial hints advance once a shown frame.
+  PopUp::UpdatePopUp();
+  Tutorial::Update();
   return true;
 }
 

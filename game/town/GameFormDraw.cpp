@@ -18,6 +18,7 @@
 #include "game/map/services/MapServices.h"
 #include "game/state/AppData.h"
 #include "game/state/AppDraw.h"
+#include "game/state/PopUp.h"
 #include "game/state/Tutorial.h"
 #include "game/town/GameForm.h"
 
@@ -204,6 +205,17 @@ void GameForm::DrawMain(Graphics& g) {
     if (uiBuildInfoSub_ != nullptr) uiBuildInfoSub_->Draw(g);
     if (uiTownRankUpReportSub_ != nullptr) uiTownRankUpReportSub_->Draw(g);
     if (uiInviteSub_ != nullptr) uiInviteSub_->Draw(g);
+    {
+      // The pop-up notices hang from the top bar's bottom at the view's right
+      // edge, lower by the favourite-medal line when the full-screen pad
+      // layout shows it.
+      int32_t bottom = mainTopBarSub_ != nullptr ? mainTopBarSub_->GetHeight3() : 0;
+      if (state_ == STATE_MAIN && DrawFullScreenPad() && mainTopBarSub_ != nullptr &&
+          mainTopBarSub_->IsFavoriteLineShown()) {
+        bottom += 17;
+      }
+      PopUp::DrawPopUp(g, viewW_ - PopUp::GetWidth(), bottom - PopUp::GetHeight());
+    }
     if (state_ == STATE_MAIN) {
       // The notices, stacked upward from the lowest line.
       int32_t y = NoticeBaseY();

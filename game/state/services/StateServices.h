@@ -12,6 +12,10 @@
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
 
+namespace ardel::stage::ui {
+class Graphics;
+}  // namespace ardel::stage::ui
+
 namespace ardel::game {
 
 // A resident as the items see it (implemented by the resident class).
@@ -65,6 +69,14 @@ class StateServices {
   // Width and height of the pop-up notice frame.
   virtual int32_t GetPopUpWidth() { return 0; }
   virtual int32_t GetPopUpHeight() { return 0; }
+  // A resident's head centred at (x, y), and a head picture by number (the
+  // people draw them; off the town, nothing).
+  virtual void DrawPopUpHead(stage::ui::Graphics& g, int32_t x, int32_t y, int32_t citizenDataId, int32_t age) {
+    (void)g, (void)x, (void)y, (void)citizenDataId, (void)age;
+  }
+  virtual void DrawPopUpHeadImage(stage::ui::Graphics& g, int32_t x, int32_t y, int32_t headImgId) {
+    (void)g, (void)x, (void)y, (void)headImgId;
+  }
   // Every resident of the town.
   virtual std::vector<ItemCitizenTarget*> GetAllCitizens() { return {}; }
 

@@ -10,6 +10,8 @@
 #include "game/forms/surfaces/GameView.h"
 #include "game/map/ChipModel.h"
 #include "game/state/AppData.h"
+#include "game/state/PopUp.h"
+#include "game/state/services/StateServices.h"
 #include "game/town/GameForm.h"
 #include "tests/game/map/MapFixture.h"
 
@@ -165,6 +167,22 @@ TEST_F(TownScreenTest, UnderAnotherFormOnlyThePictureTheSkyAndTheTopBarAreDrawn)
   form_.Draw(g_);
   EXPECT_EQ(hud_->bottom.draws, 1);
   EXPECT_EQ(hud_->top.draws, 2);
+}
+
+// The pop-up notices slide out only as the town's shown frames pass.
+class PopUpFrame : public StateServices {
+ public:
+  int32_t GetPopUpWidth() override { return 100; }
+  int32_t GetPopUpHeight() override { return 20; }
+};
+
+TEST_F(TownScreenTest, EachShownFrameOfTheTownSlidesThePopUpNoticesOut) {
+  ScopedService<StateServices> frame(std::make_shared<PopUpFrame>());
+  PopUp::Add(0, String(u""), {}, false, false);
+  const auto notice = AppData::GetInstance().popUpList_.back();
+  for (int32_t i = 0; i < 3; ++i) form_.Update();
+  EXPECT_EQ(notice->y_, 12);
+  EXPECT_EQ(notice->wait_, PopUp::WAIT);
 }
 
 TEST_F(TownScreenTest, TheNoticesStandAboveTheBottomBar) {
