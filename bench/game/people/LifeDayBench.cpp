@@ -14,6 +14,7 @@
 
 #include "bench/framework/base/AllocationCount.h"
 #include "bench/game/data/BundledTables.h"
+#include "bench/game/state/ScratchStore.h"
 #include "framework/base/Service.h"
 #include "framework/io/codec/Encrypter.h"
 #include "framework/io/storage/DataFolder.h"
@@ -36,26 +37,6 @@ using namespace ardel::game;
 constexpr int32_t kResidents = 150;
 constexpr int32_t kHouseModel = 1001;
 constexpr int32_t kDay = 13 * 200;
-
-class LifeScratchStore {
- public:
-  LifeScratchStore() {
-    char pattern[] = "/tmp/ardel-lifeday-XXXXXX";
-    root_ = mkdtemp(pattern);
-    stage::io::DataFolder::Set(root_);
-    stage::util::Encrypter::SetEncryptionKey(ByteArray::FromRange(
-        stage::util::Encrypter::DEFAULT_RECORD_KEY.begin(), stage::util::Encrypter::DEFAULT_RECORD_KEY.end()));
-    stage::io::RecordStore::Setup();
-  }
-  ~LifeScratchStore() {
-    stage::io::DataFolder::Set({});
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
-  }
-
- private:
-  std::filesystem::path root_;
-};
 
 // The footprint of a size-2 house on base (x, y) is free grass.
 bool FreeFootprint(Map& map, int32_t x, int32_t y) {
@@ -113,7 +94,7 @@ Map& GrowTown() {
 }
 
 void BM_LifeDay_GrownTown(benchmark::State& state) {
-  LifeScratchStore store;
+  ardel::bench::ScratchStore store("lifeday");
   InstallMapSavePasses();
   MapTownServices::Install();
   Service<MapServices>::Install(std::make_shared<PeopleMapServices>());

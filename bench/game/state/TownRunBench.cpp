@@ -4,8 +4,7 @@
 // residents and 300 walkers (goal: under 20 ms, one logic frame being
 // 50 ms), and a headless game day (13 h x 200 logic frames) of the bundled
 // town through the town driver, reported as logic frames per second on one
-// core (goal at 150 residents: 2,000 frames a second; the people are not
-// built yet, so the town has none).
+// core (the day of a town grown to 150 residents is bench/game/people's).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -16,6 +15,7 @@
 
 #include "PeerRatio.h"
 #include "bench/game/data/BundledTables.h"
+#include "bench/game/state/ScratchStore.h"
 #include "framework/base/Service.h"
 #include "framework/io/codec/Encrypter.h"
 #include "framework/io/storage/DataFolder.h"
@@ -31,27 +31,6 @@ namespace {
 
 using namespace ardel;
 using namespace ardel::game;
-
-// A scratch record folder for the run.
-class ScratchStore {
- public:
-  ScratchStore() {
-    char pattern[] = "/tmp/ardel-townrun-XXXXXX";
-    root_ = mkdtemp(pattern);
-    stage::io::DataFolder::Set(root_);
-    stage::util::Encrypter::SetEncryptionKey(ByteArray::FromRange(
-        stage::util::Encrypter::DEFAULT_RECORD_KEY.begin(), stage::util::Encrypter::DEFAULT_RECORD_KEY.end()));
-    stage::io::RecordStore::Setup();
-  }
-  ~ScratchStore() {
-    stage::io::DataFolder::Set({});
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
-  }
-
- private:
-  std::filesystem::path root_;
-};
 
 AppData& NewGameOnBundledMap() {
   ardel::bench::LoadBundledTables();
@@ -85,7 +64,7 @@ void AddSyntheticTown(AppData& app) {
 }
 
 void BM_TownRun_WholeSave(benchmark::State& state) {
-  ScratchStore store;
+  ardel::bench::ScratchStore store("townrun");
   // The default passes carry the synthetic blobs as they stand.
   Service<SavePassServices>::Install(nullptr);
   AppData& app = NewGameOnBundledMap();
@@ -100,7 +79,7 @@ ARDEL_GAME_GOAL(BM_TownRun_WholeSave, "a whole save (four record writes)", ::ard
 // The slot's load of the same town: the system save is written first, then
 // every list is rebuilt from the slot's record.
 void BM_TownRun_WholeLoad(benchmark::State& state) {
-  ScratchStore store;
+  ardel::bench::ScratchStore store("townrun");
   Service<SavePassServices>::Install(nullptr);
   AppData& app = NewGameOnBundledMap();
   AddSyntheticTown(app);
@@ -111,7 +90,7 @@ BENCHMARK(BM_TownRun_WholeLoad)->Unit(benchmark::kMillisecond);
 ARDEL_GAME_GOAL(BM_TownRun_WholeLoad, "a whole load, within one logic frame", ::ardel::bench::Goal::WallMsAtMost, 50);
 
 void BM_TownRun_GameDay(benchmark::State& state) {
-  ScratchStore store;
+  ardel::bench::ScratchStore store("townrun");
   InstallMapSavePasses();
   AppData& app = NewGameOnBundledMap();
   // The day's auto-save is a save, timed above.
