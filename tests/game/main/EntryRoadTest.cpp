@@ -152,6 +152,26 @@ class EntryRoadTest : public ::testing::Test {
     return t;
   }
 
+  // Continues `slot` from the title through the slot menu: the town a few
+  // frames after the town form is current; `stage` is 3 once it was.
+  Town ContinueSlot(int32_t slot, int32_t& stage) {
+    int32_t townFrames = 0;
+    Town loaded;
+    Run([&](const Form& top) {
+      if (stage < 2) {
+        OpenSlot(top, slot, stage);
+      } else if (stage == 2 && Ready(top) && As<SubFormSaveSlotSub>(top)) {
+        As<SubFormSaveSlotSub>(top)->OnSelectedScrollList(0);
+        stage = 3;
+      } else if (stage == 3 && top == AppSetup::frmGame_ && ++townFrames > 3) {
+        loaded = TownNow();
+        return true;
+      }
+      return false;
+    });
+    return loaded;
+  }
+
   // A new game in slot `slot` named `name`, then a save from the town and,
   // with `twice`, a second one (the first record becomes the backup).
   Town NewGameAndSave(int32_t slot, const String& name, bool twice) {
@@ -246,20 +266,8 @@ TEST_F(EntryRoadTest, TheSlotListShowsTheSummariesTheSystemSaveHolds) {
 
 TEST_F(EntryRoadTest, ContinuingASavedSlotReachesTheSameTown) {
   const Town made = NewGameAndSave(1, u"二番町", false);
-  int32_t stage = 0, townFrames = 0;
-  Town loaded;
-  Run([&](const Form& top) {
-    if (stage < 2) {
-      OpenSlot(top, 1, stage);
-    } else if (stage == 2 && Ready(top) && As<SubFormSaveSlotSub>(top)) {
-      As<SubFormSaveSlotSub>(top)->OnSelectedScrollList(0);
-      stage = 3;
-    } else if (stage == 3 && top == AppSetup::frmGame_ && ++townFrames > 3) {
-      loaded = TownNow();
-      return true;
-    }
-    return false;
-  });
+  int32_t stage = 0;
+  const Town loaded = ContinueSlot(1, stage);
   ASSERT_EQ(stage, 3);
   EXPECT_EQ(loaded.name, made.name);
   EXPECT_EQ(loaded.money, made.money);
@@ -276,20 +284,8 @@ TEST_F(EntryRoadTest, ADamagedSlotContinuesFromItsBackupAndWritesItBack) {
   const auto backup = Record(AppData::RSSYS_SAVE1_BACKUP);
   ASSERT_GT(backup.size(), 0u) << "the second save kept the first as the backup";
   Damage(AppData::RSSYS_SAVE1);
-  int32_t stage = 0, townFrames = 0;
-  Town loaded;
-  Run([&](const Form& top) {
-    if (stage < 2) {
-      OpenSlot(top, 0, stage);
-    } else if (stage == 2 && Ready(top) && As<SubFormSaveSlotSub>(top)) {
-      As<SubFormSaveSlotSub>(top)->OnSelectedScrollList(0);
-      stage = 3;
-    } else if (stage == 3 && top == AppSetup::frmGame_ && ++townFrames > 3) {
-      loaded = TownNow();
-      return true;
-    }
-    return false;
-  });
+  int32_t stage = 0;
+  const Town loaded = ContinueSlot(0, stage);
   ASSERT_EQ(stage, 3);
   EXPECT_EQ(loaded.name, made.name);
   EXPECT_EQ(Record(AppData::RSSYS_SAVE1), backup);
