@@ -8,17 +8,13 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "bench/framework/base/AllocationCount.h"
 #include "bench/game/data/BundledTables.h"
+#include "bench/game/state/BundledGame.h"
 #include "bench/game/state/ScratchStore.h"
 #include "framework/base/Service.h"
-#include "framework/io/codec/Encrypter.h"
-#include "framework/io/storage/DataFolder.h"
-#include "framework/io/storage/RecordStore.h"
 #include "game/data/Data.h"
 #include "game/map/Map.h"
 #include "game/map/MapSavePasses.h"
@@ -56,19 +52,7 @@ bool FreeFootprint(Map& map, int32_t x, int32_t y) {
 // The bundled town with houses on its free grass and beach and up to 150
 // residents moving in, four to a house, each walker starting at home.
 Map& GrowTown() {
-  ardel::bench::LoadBundledTables();
-  AppData& app = AppData::Create();
-  app.NewGame(0, false);
-  for (const auto& r : Data::GetInstance().mapData().Slots()) {
-    if (!r) continue;
-    std::ifstream in(std::string(ARDEL_GAME_MAPS) + "/" + r->fileName_.ToUtf8(), std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    auto map = std::make_shared<Map>();
-    app.mapList_.push_back(map);
-    map->Init(r, ss.str());
-    break;
-  }
+  AppData& app = ardel::bench::NewGameOnBundledMap();
   Map& map = *app.mapList_.front();
   static int32_t guid = 0;
   Map::GuidSource() = [] { return String::FromUtf8("life-" + std::to_string(++guid)); };

@@ -9,17 +9,13 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "PeerRatio.h"
 #include "bench/game/data/BundledTables.h"
+#include "bench/game/state/BundledGame.h"
 #include "bench/game/state/ScratchStore.h"
 #include "framework/base/Service.h"
-#include "framework/io/codec/Encrypter.h"
-#include "framework/io/storage/DataFolder.h"
-#include "framework/io/storage/RecordStore.h"
 #include "game/data/Data.h"
 #include "game/map/Map.h"
 #include "game/map/MapSavePasses.h"
@@ -31,23 +27,6 @@ namespace {
 
 using namespace ardel;
 using namespace ardel::game;
-
-AppData& NewGameOnBundledMap() {
-  ardel::bench::LoadBundledTables();
-  AppData& app = AppData::Create();
-  app.NewGame(0, false);
-  for (const auto& r : Data::GetInstance().mapData().Slots()) {
-    if (!r) continue;
-    std::ifstream in(std::string(ARDEL_GAME_MAPS) + "/" + r->fileName_.ToUtf8(), std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    auto map = std::make_shared<Map>();
-    app.mapList_.push_back(map);
-    map->Init(r, ss.str());
-    break;
-  }
-  return app;
-}
 
 // Blobs of the size a grown town's buildings, residents and walkers take
 // (their passes are the map's and the people's; these stand for them).
@@ -67,7 +46,7 @@ void BM_TownRun_WholeSave(benchmark::State& state) {
   ardel::bench::ScratchStore store("townrun");
   // The default passes carry the synthetic blobs as they stand.
   Service<SavePassServices>::Install(nullptr);
-  AppData& app = NewGameOnBundledMap();
+  AppData& app = ardel::bench::NewGameOnBundledMap();
   AddSyntheticTown(app);
   app.SaveGame(false, true);
   for (auto _ : state) app.SaveGame(false, true);
@@ -81,7 +60,7 @@ ARDEL_GAME_GOAL(BM_TownRun_WholeSave, "a whole save (four record writes)", ::ard
 void BM_TownRun_WholeLoad(benchmark::State& state) {
   ardel::bench::ScratchStore store("townrun");
   Service<SavePassServices>::Install(nullptr);
-  AppData& app = NewGameOnBundledMap();
+  AppData& app = ardel::bench::NewGameOnBundledMap();
   AddSyntheticTown(app);
   app.SaveGame(false, true);
   for (auto _ : state) app.LoadGame(0);
@@ -92,7 +71,7 @@ ARDEL_GAME_GOAL(BM_TownRun_WholeLoad, "a whole load, within one logic frame", ::
 void BM_TownRun_GameDay(benchmark::State& state) {
   ardel::bench::ScratchStore store("townrun");
   InstallMapSavePasses();
-  AppData& app = NewGameOnBundledMap();
+  AppData& app = ardel::bench::NewGameOnBundledMap();
   // The day's auto-save is a save, timed above.
   app.SetSysSaveI(AppData::SYSSAVEI_AUTO_SAVE, 0);
   TownDriver driver;
