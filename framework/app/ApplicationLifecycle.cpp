@@ -85,6 +85,7 @@ void IApplication::HostCreate() {
     ActionReplay::Create();
     // The game's own settings over the framework's.
     Config::Create(ConfigType());
+    if (editorHost_) Config::STAGE_EDITOR = true;
     dataPath = ChooseDataPath();
     if (Config::PRINT) util::Log::Print(String(u"DataPath ") + dataPath);
     created_.store(true);

@@ -3,13 +3,16 @@
 // services.
 #include "framework/app/IApplication.h"
 
+#include <chrono>
 #include <exception>
 
 #include "framework/app/Canvas.h"
 #include "framework/app/Handler.h"
 #include "framework/app/services/SurfaceServices.h"
 #include "framework/app/ShellClock.h"
+#include "framework/base/BackgroundWork.h"
 #include "framework/base/Exceptions.h"
+#include "framework/base/JSystem.h"
 #include "framework/base/ScopeExit.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
@@ -117,9 +120,21 @@ int32_t IApplication::ExecuteUpdateMethods() {
   return succeeded;
 }
 
+namespace {
+
+// The clock of waits and sleeps: the shell's, except in a stepped run, whose
+// clock stands still while the UI thread waits, so there the real one.
+int64_t WaitClock() {
+  if (!java::lang::JSystem::SteppedClock()) return ShellClock::Now();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace
+
 bool IApplication::Wait(const WaitMethod& cond, int64_t interval, int64_t timeout) {
   const bool onUi = CheckUiThread();
-  const int64_t start = ShellClock::Now();
+  const int64_t start = WaitClock();
   bool result = false;
   ScopeExit reset{[this, onUi] {
     if (onUi) isWaiting_.store(false);
@@ -127,7 +142,7 @@ bool IApplication::Wait(const WaitMethod& cond, int64_t interval, int64_t timeou
   for (;;) {
     result = cond();
     if (result) break;
-    if (timeout >= 1 && ShellClock::Now() - start > timeout) break;
+    if (timeout >= 1 && WaitClock() - start > timeout) break;
     if (onUi) {
       isWaiting_.store(true);
       ExecuteUIMethods();
@@ -139,12 +154,26 @@ bool IApplication::Wait(const WaitMethod& cond, int64_t interval, int64_t timeou
   return result;
 }
 
-void IApplication::Sleep(int32_t ms) {
-  const int64_t start = ShellClock::Now();
+void IApplication::HostSettle() {
+  constexpr int64_t LIMIT_MS = 60000;
+  const int64_t start = WaitClock();
   for (;;) {
-    const int64_t now = ShellClock::Now();
+    ExecuteUIMethods();
+    if (java::lang::BackgroundWork::Count() <= 0) return;
+    if (WaitClock() - start > LIMIT_MS) {
+      util::Log::Error(u"The background work did not end within a minute; the run goes on");
+      return;
+    }
+    java::lang::JThread::Sleep(1);
+  }
+}
+
+void IApplication::Sleep(int32_t ms) {
+  const int64_t start = WaitClock();
+  for (;;) {
+    const int64_t now = WaitClock();
     if (now < start || now - start > ms) return;
-    const int64_t t = ShellClock::Now();
+    const int64_t t = WaitClock();
     if (auto surfaces = Service<SurfaceServices>::Installed()) {
       try {
         surfaces->DoAdjustSurfaceLayout();
@@ -152,7 +181,7 @@ void IApplication::Sleep(int32_t ms) {
         Canvas::GetInstance()->LockAndUnlock();
       }
     }
-    const int64_t s = std::min<int64_t>(50, 50 - (ShellClock::Now() - t));
+    const int64_t s = std::min<int64_t>(50, 50 - (WaitClock() - t));
     if (s >= 0) {
       try {
         java::lang::JThread::Sleep(std::min<int64_t>(s, ms - (now - start) + 1));

@@ -125,6 +125,9 @@ class IApplication : public ApplicationServices, public UiThreadServices {
   void HostFocus(bool focus);
   void HostPause(bool pause);
   void HostQuit();
+  // A stepped run's settling after each frame: runs the UI thread's queue
+  // until the background work (BackgroundWork) has ended, at most a minute.
+  void HostSettle();
 
   // ---- ending ----
   // Ends the framework once: aborts the worker threads, finishes the forms,
@@ -180,6 +183,10 @@ class IApplication : public ApplicationServices, public UiThreadServices {
   // without the translator's start-up.
   void SetLanguageStartup(bool start) { languageStartup_ = start; }
   bool IsLanguageStartup() const { return languageStartup_; }
+  // The host stands in for the editor (the desktop's --editor): the settings
+  // keep STAGE_EDITOR on over the game's, so the developer's tools (the
+  // input recorder and its replays) work. Before HostCreate.
+  void SetEditorHost(bool editor) { editorHost_ = editor; }
 
   // ---- UI-thread and update queues ----
   // See UiThread::CheckUiThread.
@@ -411,6 +418,7 @@ class IApplication : public ApplicationServices, public UiThreadServices {
   bool update_ = false;
   bool rendering_ = false;
   bool languageStartup_ = false;
+  bool editorHost_ = false;
   static inline std::atomic<bool> screenLimit_{false};
   static inline std::atomic<int32_t> isPaintModeEnableResult_{-1};
   static inline std::atomic<bool> readyAd_{true};

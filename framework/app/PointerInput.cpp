@@ -452,7 +452,10 @@ void PointerInput::ReplayStep(HostMouse& m, bool& capture) {
     // A replay that ran out ends the run (an older one once its records play).
     if ((ActionReplay::ActiveMode() == ActionReplay::Modes::Play || ActionReplay::OldVersion()) &&
         !ActionReplay::OldReplayHeld()) {
-      if (IApplication* app = IApplication::GetCurrentApp()) app->Terminate();
+      if (IApplication* app = IApplication::GetCurrentApp()) {
+        app->Terminate();
+        Service<HostServices>::Get()->Quit();
+      }
     }
     return;
   }

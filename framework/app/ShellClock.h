@@ -1,12 +1,13 @@
 // The shell's clock in milliseconds: the steady counter, or a counter that a
 // test installs (ManualTickSource) so that frame times, guards and waits can
-// be driven.
+// be driven, or the stepped clock of a stepped run (JSystem).
 #pragma once
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
 
+#include "framework/base/JSystem.h"
 #include "framework/io/time/TickStopwatch.h"
 
 namespace ardel::stage::ui {
@@ -17,6 +18,7 @@ class ShellClock {
 
   // Milliseconds on the clock in use (the steady clock's start is arbitrary).
   static int64_t Now() {
+    if (java::lang::JSystem::SteppedClock()) return java::lang::JSystem::CurrentTimeMillis();
     std::shared_ptr<util::TickSource> s = source_.load();
     if (!s) s = util::TickSource::System();
     const int64_t f = s->Frequency();

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <random>
 
+#include "framework/base/JSystem.h"
 #include "framework/base/StringEx.h"
 
 namespace ardel::stage::util {
@@ -54,7 +55,10 @@ int64_t ArrayUtil::CompareText(const String& x, const String& y) {
 }
 
 std::function<int32_t()> ArrayUtil::ShuffleSource() {
-  const auto seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  // A stepped run seeds from its stepped clock.
+  const auto seed = java::lang::JSystem::SteppedClock()
+                        ? static_cast<uint64_t>(java::lang::JSystem::CurrentTimeMillis())
+                        : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   return [random = std::mt19937(static_cast<std::mt19937::result_type>(seed ^ (seed >> 32)))]() mutable {
     return static_cast<int32_t>(random() >> 1);
   };

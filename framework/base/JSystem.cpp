@@ -24,8 +24,16 @@ String ReadDeviceModel() {
 
 int64_t JSystem::CurrentTimeMillis() {
   using namespace std::chrono;
+  if (SteppedClock()) return steppedMillis_.load(std::memory_order_acquire);
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
+
+void JSystem::UseSteppedClock(int64_t startMillis) {
+  steppedMillis_.store(startMillis, std::memory_order_release);
+  stepped_.store(true, std::memory_order_release);
+}
+
+void JSystem::AdvanceSteppedClock(int64_t millis) { steppedMillis_.fetch_add(millis, std::memory_order_acq_rel); }
 
 void JSystem::Exit(int32_t status) { JRuntime::GetRuntime().Exit(status); }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 
 #include "framework/base/Array.h"
@@ -38,8 +39,17 @@ class JSystem {
     }
   }
 
-  // Milliseconds from 1970-01-01T00:00:00Z to now (UTC), the fraction dropped.
+  // Milliseconds from 1970-01-01T00:00:00Z to now (UTC), the fraction dropped;
+  // while the stepped clock is on, the stepped time instead.
   static int64_t CurrentTimeMillis();
+  // The stepped clock of a replayed or captured run: from `startMillis` on,
+  // every clock of the program reads a time that moves only by
+  // AdvanceSteppedClock, so a run does not depend on the machine's speed.
+  static void UseSteppedClock(int64_t startMillis);
+  static void AdvanceSteppedClock(int64_t millis);
+  static bool SteppedClock() { return stepped_.load(std::memory_order_acquire); }
+  // Back to the real clock (tests).
+  static void StopSteppedClock() { stepped_.store(false, std::memory_order_release); }
   // JRuntime::GetRuntime().Exit(status): ends the process.
   [[noreturn]] static void Exit(int32_t status);
   static void Gc();
@@ -48,6 +58,10 @@ class JSystem {
   // (/sys/class/dmi/id/product_name), or "Linux PC" when there is none.
   // Any other key: absent.
   static String GetProperty(const String& key);
+
+ private:
+  static inline std::atomic<bool> stepped_{false};
+  static inline std::atomic<int64_t> steppedMillis_{0};
 };
 
 }  // namespace ardel::java::lang

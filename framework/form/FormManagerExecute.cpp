@@ -6,6 +6,7 @@
 #include "framework/app/IApplication.h"
 #include "framework/app/ShellClock.h"
 #include "framework/app/panel/FepPanel.h"
+#include "framework/base/BackgroundWork.h"
 #include "framework/app/services/OnlineShellServices.h"
 #include "framework/base/Exceptions.h"
 #include "framework/base/JSystem.h"
@@ -173,10 +174,12 @@ void FormManagerBase::ExecuteInitAndFinish() {
   }
   asyncChange_ = false;
   asyncBeginTime_ = 0;
+  java::lang::BackgroundWork::Begin();
   auto thread = std::make_shared<java::lang::JThread>([this] {
     ScopeExit done{[this] {
       asyncThread_.store(nullptr);
       asyncRunning_.store(false, std::memory_order_release);
+      java::lang::BackgroundWork::End();
     }};
     try {
       ExecuteInitAndFinishBody();
@@ -195,6 +198,7 @@ void FormManagerBase::ExecuteInitAndFinish() {
   } catch (...) {
     asyncRunning_.store(false, std::memory_order_release);
     asyncThread_.store(nullptr);
+    java::lang::BackgroundWork::End();
     throw;
   }
 }

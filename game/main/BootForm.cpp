@@ -9,6 +9,7 @@
 
 #include "framework/app/Canvas.h"
 #include "framework/app/IApplication.h"
+#include "framework/base/BackgroundWork.h"
 #include "framework/base/JSystem.h"
 #include "framework/base/JThread.h"
 #include "framework/base/ScopeExit.h"
@@ -227,8 +228,17 @@ void BootForm::Init2() {
   error_ = nullptr;
   cancel_.store(false);
   loading_.store(true);
-  th_ = std::make_shared<java::lang::JThread>([this] { Run(); });
-  th_->Start();
+  java::lang::BackgroundWork::Begin();
+  th_ = std::make_shared<java::lang::JThread>([this] {
+    ScopeExit counted{[] { java::lang::BackgroundWork::End(); }};
+    Run();
+  });
+  try {
+    th_->Start();
+  } catch (...) {
+    java::lang::BackgroundWork::End();
+    throw;
+  }
   oldUpdateTime_ = Now();
   bootSub_ = std::make_shared<SubFormBootSub>();
   bootSub_->Init();

@@ -293,6 +293,9 @@ SubFormTitleSub::SubFormTitleSub() {
   isCompleteAllCitizenLiving_ = app.SysSaveI(AppData::SYSSAVEI_COMPLETE_ALL_CITIZEN_LIVING) == 1;
   isCompleteAllCitizenHappinessMax_ = app.SysSaveI(AppData::SYSSAVEI_COMPLETE_ALL_CITIZEN_HAPPINESS_MAX) == 1;
   InitTitle();
+  // The title form keeps the screen rather than the stack, but the screen
+  // reads its own keys: its buttons' taps come back as canvas key clicks.
+  isModule_ = false;
 }
 
 void SubFormTitleSub::InitTitle() {

@@ -9,6 +9,8 @@
 
 #include "framework/app/IApplication.h"
 #include "framework/app/ShellClock.h"
+#include "framework/base/BackgroundWork.h"
+#include "framework/base/ScopeExit.h"
 #include "framework/base/Service.h"
 #include "framework/form/FormManagerBase.h"
 #include "framework/io/runtime/Config.h"
@@ -209,7 +211,17 @@ void SaveRecorder::SaveGame(bool autoSave, stage::util::PropertyBase& property, 
   asLog_.store(log);
   asCheckSaveForm_.store(true);
   asRunning_.store(true);
-  asThread_ = std::thread([this] { AutoSaveLoop(); });
+  java::lang::BackgroundWork::Begin();
+  try {
+    asThread_ = std::thread([this] {
+      ScopeExit counted{[] { java::lang::BackgroundWork::End(); }};
+      AutoSaveLoop();
+    });
+  } catch (...) {
+    java::lang::BackgroundWork::End();
+    asRunning_.store(false);
+    throw;
+  }
 }
 
 AutoSaveFrameLoop& SaveRecorder::Loop() {

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "framework/base/Exceptions.h"
+#include "framework/base/JSystem.h"
 #include "framework/form/services/SaveRecorderServices.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/graphics/Graphics.h"
@@ -46,6 +47,10 @@ HostOptions HostOptions::Parse(int argc, const char* const* argv) {
       o.headless = true;
     } else if (a == "--frames") {
       o.frames = ParseCount(value("--frames"), "--frames");
+    } else if (a == "--editor") {
+      o.editor = true;
+    } else if (a == "--fixed-step") {
+      o.fixedStep = true;
     } else if (a == "--capture") {
       o.capture = value("--capture");
     } else if (a == "--size") {
@@ -67,6 +72,9 @@ const char* HostOptions::Usage() {
          "  --headless        run without a window (SDL's offscreen driver)\n"
          "  --frames N        stop after N frames (0: run until the game quits)\n"
          "  --capture FILE    write the last frame as a PNG picture\n"
+         "  --editor          run as in the editor: the input recorder and replays are on\n"
+         "  --fixed-step      step the clock by one frame per frame, waiting for loads\n"
+         "                    (the same run gives the same frames on any machine)\n"
          "  --size WxH        window size in pixels (default 640x480)\n"
          "  -h, --help        show this summary\n"
          "Environment: ARDEL_DATA_DIR (saves and preferences), ARDEL_ASSET_DIR (the game's data).\n";
@@ -110,6 +118,8 @@ SdlHost::~SdlHost() {
 
 int32_t SdlHost::Run(stage::ui::IApplication& app) {
   app.SetLanguageStartup(options_.languageStartup);
+  app.SetEditorHost(options_.editor);
+  if (options_.fixedStep) java::lang::JSystem::UseSteppedClock(HostOptions::STEPPED_START_MILLIS);
   app.HostCreate();
   app.HostStart();
   // One turn's drawing work: the shell's frame (its updates and the Updated
@@ -141,9 +151,13 @@ int32_t SdlHost::Run(stage::ui::IApplication& app) {
     typed_.clear();
     order.RunFrame();
     if (!options_.headless) backend_->Present();
+    if (options_.fixedStep) {
+      app.HostSettle();
+      java::lang::JSystem::AdvanceSteppedClock(1000 / std::max(1, targetFps_));
+    }
     ++frame;
     if (options_.frames > 0 && frame >= options_.frames) break;
-    if ((!options_.headless || options_.pacedHeadless) && targetFps_ > 0) {
+    if ((!options_.headless || options_.pacedHeadless) && !options_.fixedStep && targetFps_ > 0) {
       const uint64_t period = 1000 / static_cast<uint64_t>(targetFps_);
       const uint64_t spent = SDL_GetTicks64() - begin;
       if (spent < period) SDL_Delay(static_cast<uint32_t>(period - spent));

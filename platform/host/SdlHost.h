@@ -46,6 +46,16 @@ struct HostOptions {
   // does. The program's runs do, so N frames are N frames of the game's time
   // (its screens are paced by the clock); tests drive frames unpaced.
   bool pacedHeadless = false;
+  // A stepped run (--fixed-step): every clock of the program reads a stepped
+  // time that moves by one frame's period after each frame, and each frame
+  // waits for the background work it started, so a run (a replay, a capture)
+  // gives the same frames on any machine. No pacing.
+  bool fixedStep = false;
+  // The host stands in for the editor (--editor): the developer's tools, the
+  // input recorder and its replays among them, are on.
+  bool editor = false;
+  // The stepped clock's start: 2026-04-01 09:00 UTC.
+  static constexpr int64_t STEPPED_START_MILLIS = 1775034000000;
 
   // Set by --help or -h: the program prints Usage() and ends.
   bool help = false;

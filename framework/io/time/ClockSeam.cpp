@@ -11,6 +11,7 @@ namespace ardel::stage::util {
 int64_t ClockSeam::DeviceTimeMillis() { return java::lang::JSystem::CurrentTimeMillis(); }
 
 int64_t ClockSeam::MonotonicMillis() {
+  if (java::lang::JSystem::SteppedClock()) return java::lang::JSystem::CurrentTimeMillis();
   // CLOCK_BOOTTIME keeps counting through a suspend of the machine, which
   // CLOCK_MONOTONIC (and so std::chrono::steady_clock) does not.
   timespec ts{};

@@ -2,7 +2,9 @@
 
 #include <exception>
 
+#include "framework/base/BackgroundWork.h"
 #include "framework/base/JThread.h"
+#include "framework/base/ScopeExit.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
 #include "game/forms/common/SubFormDialog.h"
@@ -70,8 +72,17 @@ bool SubFormLoadingSub::Update() {
 
 void SubFormLoadingSub::LoadGame(int32_t slot) {
   auto job = job_;
-  worker_ = std::make_unique<java::lang::JThread>([job, slot] { RunLoad(job, slot); });
-  worker_->Start();
+  java::lang::BackgroundWork::Begin();
+  worker_ = std::make_unique<java::lang::JThread>([job, slot] {
+    ScopeExit counted{[] { java::lang::BackgroundWork::End(); }};
+    RunLoad(job, slot);
+  });
+  try {
+    worker_->Start();
+  } catch (...) {
+    java::lang::BackgroundWork::End();
+    throw;
+  }
 }
 
 // On the worker: the slot's record, else its backup (written over the slot's

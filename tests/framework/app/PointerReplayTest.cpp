@@ -17,6 +17,7 @@
 #include "framework/io/runtime/Config.h"
 #include "framework/io/services/PreferenceStore.h"
 #include "framework/io/storage/DataFolder.h"
+#include "tests/framework/app/FakeHost.h"
 
 using namespace ardel;
 using namespace ardel::stage;
@@ -119,14 +120,20 @@ TEST_F(PointerReplayTest, PlayingReplacesTheMouseAndEndsTheRunWhenTheReplayRunsO
   ActionReplay::Init();
   ActionReplay::Start(u"GameForm");
 
+  auto shell = std::make_shared<ardel::testing::FakeHost>();
+  ScopedService<HostServices> shellScope{shell};
   host->mouse.y = 0;
   Mouse(false, 0, 0);  // the live mouse is up; the replay presses at (40, 30)
   EXPECT_TRUE(input.IsReplayInput());
   ASSERT_EQ(seen->actions, (std::vector<int32_t>{MotionEvent::ACTION_DOWN}));
   EXPECT_EQ(seen->lastPos[0], 40.0f);
   EXPECT_FALSE(app.IsTermination());
+  EXPECT_EQ(shell->quits, 0);
   Mouse(false, 0, 0);
   EXPECT_TRUE(app.IsTermination());
+  // The host's loop ends too: a program whose replay ran out does not stay
+  // open without forms.
+  EXPECT_EQ(shell->quits, 1);
   ActionReplay::Restore();
 }
 

@@ -297,6 +297,12 @@ TEST(HostOptionsTest, CommandLine) {
   // (the tests') run unpaced.
   EXPECT_TRUE(o.pacedHeadless);
   EXPECT_FALSE(HostOptions{}.pacedHeadless);
+  EXPECT_FALSE(o.fixedStep);
+  EXPECT_FALSE(o.editor);
+  const char* stepped[] = {"island", "--fixed-step", "--editor"};
+  const HostOptions s = HostOptions::Parse(3, stepped);
+  EXPECT_TRUE(s.fixedStep);
+  EXPECT_TRUE(s.editor);
   const char* bad1[] = {"island", "--frames", "-3"};
   EXPECT_THROW(HostOptions::Parse(3, bad1), ArgumentException);
   const char* bad2[] = {"island", "--frames"};

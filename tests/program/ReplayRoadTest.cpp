@@ -1,0 +1,239 @@
+// The main road replayed: the program's own input player plays a replay of
+// taps on the bundled data in a stepped headless run (the clock moves one
+// frame per frame and each frame waits for the loads it started), from the
+// title through a new game into the town. The chosen frames show the
+// expected screens, so a tap that no longer reaches its button shows.
+//
+// ARDEL_REPLAY_TRACE=1 prints the top form of every frame, and
+// ARDEL_REPLAY_CAPTURE=<folder> writes a picture at each checked frame and
+// every 50th, and ARDEL_REPLAY_TAPS="frame:x:y,..." plays those taps instead
+// of the road's for ARDEL_REPLAY_FRAMES frames: together they find the
+// places of new taps when the road is extended.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "framework/io/archive/PackagedAssetStore.h"
+#include "framework/io/codec/Encrypter.h"
+#include "framework/io/serial/Property.h"
+#include "framework/io/runtime/ActionReplay.h"
+#include "framework/io/services/PreferenceStore.h"
+#include "framework/io/storage/DataFolder.h"
+#include "framework/io/storage/RecordStore.h"
+#include "game/forms/common/SubFormDialog.h"
+#include "game/main/AppSetup.h"
+#include "game/main/FormManager.h"
+#include "game/main/Main.h"
+#include "game/screens/ScreenSetup.h"
+#include "game/state/AppData.h"
+#include "platform/host/HostStartup.h"
+#include "platform/host/SdlHost.h"
+#include "platform/image/StbImageCodec.h"
+
+using namespace ardel;
+using namespace ardel::game;
+using stage::ui::ActionReplay;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int32_t SCREEN_H = 480;
+
+// A tap on the screen (top-left origin) at a frame counted from the
+// replay's start, the first form after the boot.
+struct Tap {
+  int32_t frame;
+  float x, y;
+};
+
+// The replay of `taps`, `frames` pointer passes long: the button is held for
+// three passes and released on the fourth, at the tap's place.
+std::vector<ActionReplay::Record> Records(const std::vector<Tap>& taps, int32_t frames) {
+  std::vector<ActionReplay::Record> records(static_cast<size_t>(frames));
+  float x = 0, y = 0;
+  size_t next = 0;
+  for (int32_t i = 0; i < frames; ++i) {
+    auto& r = records[static_cast<size_t>(i)];
+    if (next < taps.size() && i >= taps[next].frame) {
+      const int32_t k = i - taps[next].frame;
+      x = taps[next].x, y = static_cast<float>(SCREEN_H) - taps[next].y;
+      r.button_[0] = k < 3;
+      r.buttonDown_[0] = k == 0;
+      r.buttonUp_[0] = k == 3;
+      if (k == 3) ++next;
+    }
+    r.position_[0] = x, r.position_[1] = y;
+  }
+  return records;
+}
+
+struct RecordFile {
+  std::string name;
+  std::vector<uint8_t> bytes;
+};
+
+// The replay file: its records, and the record files the run starts from.
+std::vector<uint8_t> ReplayFile(const std::vector<ActionReplay::Record>& records, const std::vector<RecordFile>& files) {
+  std::vector<uint8_t> out;
+  auto int32 = [&out](int32_t v) {
+    for (int s = 24; s >= 0; s -= 8) out.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> s));
+  };
+  auto f32 = [&](float f) {
+    uint32_t u = 0;
+    std::memcpy(&u, &f, 4);
+    int32(static_cast<int32_t>(u));
+  };
+  int32(1);
+  int32(static_cast<int32_t>(records.size()));
+  for (const auto& r : records) {
+    f32(r.scrollDelta_[0]), f32(r.scrollDelta_[1]);
+    for (float p : r.position_) f32(p);
+    f32(r.wheel_);
+    out.push_back(r.capture_ ? 1 : 0);
+    for (int b = 0; b < 2; ++b) {
+      out.push_back(r.button_[b] ? 1 : 0);
+      out.push_back(r.buttonDown_[b] ? 1 : 0);
+      out.push_back(r.buttonUp_[b] ? 1 : 0);
+    }
+  }
+  int32(static_cast<int32_t>(files.size()));
+  for (const auto& f : files) {
+    int32(static_cast<int32_t>(f.name.size()));
+    out.insert(out.end(), f.name.begin(), f.name.end());
+    int32(static_cast<int32_t>(f.bytes.size()));
+    out.insert(out.end(), f.bytes.begin(), f.bytes.end());
+  }
+  return out;
+}
+
+std::vector<uint8_t> ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The road: each tap, and the top form's type expected at frames after it.
+const std::vector<Tap> kRoad = {
+    {100, 320, 340},  // the title's start
+    {170, 313, 198},  // slot 1, empty: "はじめから"
+    {320, 310, 150},  // the first map
+    {480, 320, 432},  // "OK": the new game is built and the town opens
+};
+const std::map<int32_t, std::u16string> kExpected = {
+    {20, u"TitleForm"},
+    {150, u"SubFormSaveSlotSelectSub"},
+    {300, u"SubFormGameStartSub"},
+    {600, u"GameForm"},
+    {1000, u"GameForm"},
+};
+// The replay's length.
+constexpr int32_t kFrames = 1050;
+
+class ReplayRoadTest : public ::testing::Test {
+ protected:
+  fs::path folder_;
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("ardel-replay-" + std::to_string(::getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_ / "replay");
+    std::vector<Tap> taps = kRoad;
+    int32_t frames = kFrames;
+    if (const char* explore = std::getenv("ARDEL_REPLAY_TAPS")) {
+      taps.clear();
+      std::istringstream in(explore);
+      for (std::string item; std::getline(in, item, ',');) {
+        Tap t{};
+        if (std::sscanf(item.c_str(), "%d:%f:%f", &t.frame, &t.x, &t.y) == 3) taps.push_back(t);
+      }
+      if (const char* n = std::getenv("ARDEL_REPLAY_FRAMES")) frames = std::atoi(n);
+    }
+    const std::vector<uint8_t> replay = ReplayFile(Records(taps, frames), StartingStore());
+    std::ofstream(folder_ / "replay" / "road.bin", std::ios::binary)
+        .write(reinterpret_cast<const char*>(replay.data()), static_cast<std::streamsize>(replay.size()));
+  }
+
+  // The store the road starts from: a system save that has seen the first
+  // start's notice (the boot shows it before any form the player taps),
+  // made in a scratch folder.
+  std::vector<RecordFile> StartingStore() {
+    const fs::path scratch = folder_ / "scratch";
+    stage::io::DataFolder::Set(scratch);
+    stage::io::RecordStore::Setup();
+    stage::util::Encrypter::SetEncryptionKey(AppSetup::RecordKey());
+    auto store = stage::io::RecordStore::OpenRecordStore(0);
+    for (int32_t i = 0; i < 6; ++i) store->AddRecord(0);
+    stage::util::Property save = AppData::NewSystemSave();
+    save.ints[AppData::SYSSAVEI_ATTENTION] = 1;
+    stage::io::RecordStore::WriteRecord(0, AppData::RSSYS_SYSSAVE, save.ToByteArray());
+    stage::io::RecordStore::ResetToDefaults();
+    std::vector<RecordFile> files;
+    for (const auto& e : fs::directory_iterator(scratch / "rs")) {
+      if (e.is_regular_file()) files.push_back({e.path().filename().string(), ReadFile(e.path())});
+    }
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+    stage::io::DataFolder::Set({});
+    fs::remove_all(scratch);
+    return files;
+  }
+  void TearDown() override {
+    ActionReplay::Reset();
+    stage::io::DataFolder::Set({});
+    stage::io::PackagedAssetStore::SetRoot({});
+    fs::remove_all(folder_);
+  }
+};
+
+TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
+  stage::io::DataFolder::Set(folder_);
+  stage::io::PackagedAssetStore::SetRoot(ARDEL_BUILD_ASSET_DIR);
+  RegisterCommonScreens();
+  SetUpGameScreens();
+  Main app;
+  platform::HostOptions o;
+  o.headless = true;
+  o.fixedStep = true;
+  o.editor = true;
+  const char* trace = std::getenv("ARDEL_REPLAY_TRACE");
+  const char* captures = std::getenv("ARDEL_REPLAY_CAPTURE");
+  std::shared_ptr<platform::SdlHost> host;
+  int32_t start = -1;
+  std::map<int32_t, std::u16string> seen;
+  o.beforeFrame = [&](int32_t frame) {
+    auto top = FormManager::GetInstance()->GetTopForm();
+    const std::u16string name = top ? top->GetTypeName().OrEmpty() : u"-";
+    if (start < 0 && ActionReplay::ActiveMode() == ActionReplay::Modes::Play) start = frame;
+    const int32_t at = start < 0 ? -1 : frame - start;
+    if (trace) std::cout << frame << " " << at << " " << String(name).ToUtf8() << " " << ActionReplay::Replay().size() << std::endl;
+    if (at >= 0 && kExpected.count(at)) seen[at] = name;
+    if (at >= 0 && (kExpected.count(at) || at % 50 == 0)) {
+      if (captures) {
+        platform::StbImageCodec().WritePng(host->Device()->ReadScreen(),
+                                           String::FromUtf8(std::string(captures) + "/road-" + std::to_string(at) + ".png"));
+      }
+    }
+  };
+  host = std::make_shared<platform::SdlHost>(o);
+  {
+    platform::HostStartup startup(host, folder_);
+    stage::io::PreferenceStore::Instance()->SetString(ActionReplay::PREF_PLAY, u"road");
+    ActionReplay::SetReplayFolder(folder_ / "replay");
+    host->Run(app);
+  }
+  EXPECT_GE(start, 0) << "the replay played";
+  for (const auto& [at, name] : kExpected) {
+    EXPECT_EQ(String(seen[at]).ToUtf8(), String(name).ToUtf8()) << "the top form at frame " << at;
+  }
+}
+
+}  // namespace
