@@ -74,10 +74,15 @@ void SubFormMainBtmBar::OnDrawData(Graphics& g, ElementState& e) {
       e.x = (w - e.drawn.width) / 2;
       e.y = h - e.drawn.height - (isPortrait_ ? 38 : 1);
       break;
-    case 44: {
+    // The figure strips stand from the right part's left edge on its
+    // bottom: strip 44 a row above strip 46 in portrait, beside it in
+    // landscape, so neither covers the other's figure.
+    case 44:
+    case 46: {
       const auto& clip = Elem(53);
-      e.x = clip.x + clip.drawn.width - e.drawn.width + (isPortrait_ ? 89 : 0);
-      e.y = clip.y + clip.drawn.height - e.drawn.height + (isPortrait_ ? -30 : -20);
+      const bool upper = e.def->uid == 44 && isPortrait_;
+      e.x = clip.x + (e.def->uid == 46 ? 79 : isPortrait_ ? 89 : 0);
+      e.y = clip.y + clip.drawn.height - e.drawn.height + (upper ? -30 : -20);
       break;
     }
     default:
