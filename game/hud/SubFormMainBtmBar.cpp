@@ -189,7 +189,10 @@ void SubFormMainBtmBarSub::FillStaff(MapBuilding& facility) {
       citizenTextList_[i] = MyFormBase::LT(u"空き");
       continue;
     }
+    // A post whose holder is no resident of any map shows the vacant face
+    // without a word.
     const String& id = facility.workerList_[static_cast<size_t>(i)];
+    citizenHeadImgIdList_[i] = EMPTY_FACE;
     for (const auto& c : everyone) {
       if (!c || c->id_ != id) continue;
       citizenHeadImgIdList_[i] = HeadOf(*c);

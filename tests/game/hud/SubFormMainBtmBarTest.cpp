@@ -213,6 +213,12 @@ TEST_F(BottomBarTest, StaffAreAtWorkOnlyWhileTheWorkQueueCarriesThem) {
   EXPECT_EQ(bar->citizenTextList_[1].ToUtf8(), "仕事中");
   const auto texts = Texts(*bar);
   EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("仕事中")), 2);
+  // A post held by nobody of any map: the vacant face, no word.
+  shop.workerList_.push_back(String(u"gone"));
+  bar->Update();
+  EXPECT_TRUE(bar->viewCitizenList_[2]);
+  EXPECT_EQ(bar->citizenHeadImgIdList_[2], 723);
+  EXPECT_EQ(bar->citizenTextList_[2].ToUtf8(), "");
 }
 
 TEST_F(BottomBarTest, TheMoveButtonShowsOnceMovingIsUnlockedAndStartsMovingTheBuilding) {
