@@ -1,0 +1,294 @@
+// The town's HUD in the running program (headless host, real packs and
+// fonts, every screen set up as the program does): a new game from the
+// title reaches the town, whose top bar draws the new game's money at the
+// date panel's right edge, in the capture too, where the text widens with
+// the money. The same run writes captures of the sky at each time of day
+// and weather and of the town with the cursor on a house, a shop and a road
+// (which has no panel) beside the build's data (town-sky-*.png, town-panel-*.png) to be looked at.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "framework/graphics/RecordingGraphics.h"
+#include "framework/io/archive/PackagedAssetStore.h"
+#include "framework/io/codec/Encrypter.h"
+#include "framework/io/serial/Property.h"
+#include "framework/io/storage/DataFolder.h"
+#include "framework/io/storage/RecordStore.h"
+#include "game/data/TownData.h"
+#include "game/forms/MyFormBase.h"
+#include "game/forms/surfaces/GameView.h"
+#include "game/main/AppSetup.h"
+#include "game/main/FormManager.h"
+#include "game/main/Main.h"
+#include "game/main/SubFormGameStart.h"
+#include "game/main/SubFormSaveSlotSelect.h"
+#include "game/main/SubFormTitle.h"
+#include "game/main/TitleForm.h"
+#include "game/map/Building.h"
+#include "game/map/Map.h"
+#include "game/screens/ScreenSetup.h"
+#include "game/state/AppData.h"
+#include "game/state/Fever.h"
+#include "game/state/services/TownServices.h"
+#include "game/town/GameForm.h"
+#include "platform/host/HostStartup.h"
+#include "platform/host/SdlHost.h"
+#include "platform/image/StbImageCodec.h"
+
+using namespace ardel;
+using namespace ardel::game;
+namespace fs = std::filesystem;
+
+namespace town_hud_capture_test {
+
+using Form = std::shared_ptr<stage::form::FormBase>;
+
+// The box of the dark (text) pixels of a region of a capture.
+struct Ink {
+  int32_t left = INT32_MAX, right = -1, count = 0;
+};
+Ink DarkIn(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+  Ink ink;
+  for (int32_t y = std::max(0, y0); y < std::min(p.height, y1); ++y)
+    for (int32_t x = std::max(0, x0); x < std::min(p.width, x1); ++x) {
+      const size_t i = p.Offset(x, y);
+      if (p.data[static_cast<int32_t>(i)] < 70 && p.data[static_cast<int32_t>(i) + 1] < 70 &&
+          p.data[static_cast<int32_t>(i) + 2] < 70) {
+        ++ink.count;
+        ink.left = std::min(ink.left, x), ink.right = std::max(ink.right, x);
+      }
+    }
+  return ink;
+}
+
+// One drawn text of a recording: its text and point.
+struct Drawn {
+  std::string text;
+  float x = 0, y = 0;
+  std::string colour;
+};
+std::vector<Drawn> Strings(const stage::ui::RecordingGraphics& g) {
+  std::vector<Drawn> out;
+  for (const auto& c : g.Calls()) {
+    if (c.rfind("DrawString(", 0) != 0) continue;
+    // "DrawString(text,x,y,anchor) colour size"
+    const size_t close = c.rfind(')');
+    const std::string inner = c.substr(11, close - 11);
+    const size_t c3 = inner.rfind(','), c2 = inner.rfind(',', c3 - 1), c1 = inner.rfind(',', c2 - 1);
+    Drawn d;
+    d.text = inner.substr(0, c1);
+    d.x = std::stof(inner.substr(c1 + 1, c2 - c1 - 1));
+    d.y = std::stof(inner.substr(c2 + 1, c3 - c2 - 1));
+    d.colour = c.substr(close + 2, 8);
+    out.push_back(d);
+  }
+  return out;
+}
+
+class TownHudCaptureTest : public ::testing::Test {
+ protected:
+  fs::path folder_;
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("ardel-town-hud-" + std::to_string(::getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    // A store whose system save has seen the first-start notice.
+    stage::io::DataFolder::Set(folder_);
+    stage::io::RecordStore::Setup();
+    stage::util::Encrypter::SetEncryptionKey(AppSetup::RecordKey());
+    auto store = stage::io::RecordStore::OpenRecordStore(0);
+    for (int32_t i = 0; i < 6; ++i) store->AddRecord(0);
+    stage::util::Property save = AppData::NewSystemSave();
+    save.ints[AppData::SYSSAVEI_ATTENTION] = 1;
+    stage::io::RecordStore::WriteRecord(0, AppData::RSSYS_SYSSAVE, save.ToByteArray());
+    stage::io::RecordStore::ResetToDefaults();
+  }
+  void TearDown() override {
+    stage::io::DataFolder::Set({});
+    stage::io::PackagedAssetStore::SetRoot({});
+    fs::remove_all(folder_);
+  }
+  template <class T>
+  static std::shared_ptr<T> As(const Form& f) {
+    return std::dynamic_pointer_cast<T>(f);
+  }
+  static bool Ready(const Form& f) {
+    auto s = std::dynamic_pointer_cast<SubFormEx>(f);
+    return s && s->LoopCounterEx() > 12;
+  }
+  static fs::path Kept(const std::string& name) { return fs::path(ARDEL_BUILD_ASSET_DIR).parent_path() / name; }
+
+  // Runs the program from its start into a new game's town; then `town`
+  // sees every frame (with the frame drawn last) and answers true to quit.
+  // Answers whether the town was reached.
+  bool RunIntoTown(const std::function<bool(GameForm& town, const stage::ui::RgbaPixels& last)>& town) {
+    stage::io::DataFolder::Set(folder_);
+    stage::io::PackagedAssetStore::SetRoot(ARDEL_BUILD_ASSET_DIR);
+    RegisterCommonScreens();
+    SetUpGameScreens();
+    Main app;
+    platform::HostOptions o;
+    o.headless = true;
+    o.frames = 4000;
+    std::shared_ptr<platform::SdlHost> host;
+    int32_t stage = 0;
+    bool reached = false;
+    o.beforeFrame = [&](int32_t frame) {
+      (void)frame;
+      auto top = FormManager::GetInstance()->GetTopForm();
+      if (stage == 0 && top && top == AppSetup::frmTitle_ && AppSetup::frmTitle_->TitleSub()) {
+        AppSetup::frmTitle_->TitleSub()->OnTouch(SubFormEx::KeyID::_0);
+        stage = 1;
+      } else if (stage == 1 && Ready(top) && As<SubFormSaveSlotSelectSub>(top)) {
+        As<SubFormSaveSlotSelectSub>(top)->OnSelectedScrollList(0);
+        stage = 2;
+      } else if (stage == 2 && Ready(top) && As<SubFormGameStartSub>(top)) {
+        As<SubFormGameStartSub>(top)->OnSelectedScrollList(0);
+        As<SubFormGameStartSub>(top)->mapName_ = u"かもめ町";
+        stage = 3;
+      } else if (stage == 3 && Ready(top) && As<SubFormGameStartSub>(top)) {
+        As<SubFormGameStartSub>(top)->OnClick(SubFormEx::KeyID::_6);
+        stage = 4;
+      } else if (stage == 4 && top && top == AppSetup::frmGame_) {
+        reached = true;
+        if (town(*AppSetup::frmGame_, host->Device()->ReadScreen())) host->Quit();
+      }
+    };
+    host = std::make_shared<platform::SdlHost>(o);
+    {
+      platform::HostStartup startup(host, folder_);
+      host->Run(app);
+    }
+    return reached;
+  }
+};
+
+TEST_F(TownHudCaptureTest, TheTopBarShowsTheNewGamesMoneyAndTheSkyAndPanelAreCaptured) {
+  std::vector<Drawn> drawn;
+  stage::ui::RgbaPixels small, large;
+  int32_t gameWidth = 0;
+  bool panels[3] = {false, false, false};
+  // Steps of the town part: what to set, then after how many frames to look.
+  struct Shot {
+    const char* name;
+    std::function<void(GameForm&)> set;
+    int32_t wait;
+  };
+  auto hour = [](int32_t h, int32_t weather, bool fever) {
+    return [=](GameForm& town) {
+      AppData& app = AppData::GetInstance();
+      app.SetSaveI(AppData::SAVEI_HOUR, h);
+      if (app.fever_) app.fever_->isActive_ = fever;
+      TownServices::Get()->SetWeather(weather);
+      (void)town;
+    };
+  };
+  // The cursor on the first building of a kind (a road is built for the
+  // road's panel), answering where.
+  auto cursorOn = [&](int32_t kind) {
+    return [&, kind](GameForm& town) {
+      hour(4, WeatherData::ID::SUNNY, false)(town);
+      Map& map = *town.map_;
+      if (kind == 2) {
+        // A road cell (the road is the cell's ground, model 1, not a building).
+        for (int32_t y = 0; y < map.GetHeightNum(); ++y)
+          for (int32_t x = 0; x < map.GetWidthNum(); ++x) {
+            const MapChip& chip = map.GetChip(x, y);
+            if (chip.modelID_ != 1 || chip.topModelID_ != -1 || !map.IsArea(x, y)) continue;
+            town.InitCameraPosition_Main(x, y);
+            return;
+          }
+        return;
+      }
+      for (const auto& b : map.buildingList_) {
+        const bool match = kind == 0 ? b->IsHouse() : b->IsFacility();
+        if (!match || !b->pos_) continue;
+        town.InitCameraPosition_Main(b->pos_->X, b->pos_->Y);
+        return;
+      }
+    };
+  };
+  std::vector<Shot> shots = {
+      {"town-sky-morning.png", hour(0, WeatherData::ID::SUNNY, false), 5},
+      {"town-sky-afternoon.png", hour(4, WeatherData::ID::SUNNY, false), 5},
+      {"town-sky-evening.png", hour(10, WeatherData::ID::SUNNY, false), 5},
+      {"town-sky-night.png", hour(12, WeatherData::ID::SUNNY, false), 5},
+      {"town-sky-rain.png", hour(4, WeatherData::ID::RAINY, false), 40},
+      {"town-sky-snow.png", hour(4, WeatherData::ID::SNOW, false), 60},
+      {"town-sky-cloud.png", hour(4, WeatherData::ID::CLOUD, false), 5},
+      {"town-sky-fever.png", hour(4, WeatherData::ID::SUNNY, true), 40},
+      {"town-panel-house.png", cursorOn(0), 20},
+      {"town-panel-shop.png", cursorOn(1), 20},
+      {"town-panel-road.png", cursorOn(2), 20},
+  };
+  int32_t frames = 0;
+  size_t shot = 0;
+  int32_t waitUntil = -1;
+  const bool reached = RunIntoTown([&](GameForm& town, const stage::ui::RgbaPixels& last) {
+    ++frames;
+    if (frames == 30) {
+      small = last;  // the new game's money
+      // The bar as the town draws it, into a recording.
+      gameWidth = surface::GameView::GetInstance()->GetGameWidth();
+      stage::ui::RecordingGraphics g;
+      if (town.mainTopBarSub_) town.mainTopBarSub_->Draw(g);
+      drawn = Strings(g);
+      AppData::GetInstance().SetMoney(987654321);
+    } else if (frames == 40) {
+      large = last;  // the wider money
+      AppData::GetInstance().SetMoney(500);
+    } else if (frames > 40) {
+      if (waitUntil < 0) {
+        if (shot == shots.size()) return true;
+        shots[shot].set(town);
+        waitUntil = frames + shots[shot].wait;
+      } else if (frames >= waitUntil) {
+        platform::StbImageCodec().WritePng(last, String::FromUtf8(Kept(shots[shot].name).string()));
+        if (shot >= 8) panels[shot - 8] = town.mainBtmBarSub_ != nullptr;
+        ++shot;
+        waitUntil = -1;
+      }
+    }
+    return false;
+  });
+  ASSERT_TRUE(reached) << "the new game reached the town";
+  // The money of the new game, drawn right-aligned at the date panel's
+  // right edge, over its shadow one pixel lower and to the right.
+  const std::string money = MyFormBase::YEN(500).ToUtf8();
+  std::vector<Drawn> moneyDraws;
+  for (const auto& d : drawn)
+    if (d.text == money) moneyDraws.push_back(d);
+  ASSERT_EQ(moneyDraws.size(), 2u) << "the money and its shadow";
+  EXPECT_EQ(moneyDraws[1].x, static_cast<float>(gameWidth - 4));
+  EXPECT_EQ(moneyDraws[1].y, 24.0f);
+  EXPECT_EQ(moneyDraws[0].x, moneyDraws[1].x + 1);
+  EXPECT_EQ(moneyDraws[0].y, moneyDraws[1].y + 1);
+  EXPECT_EQ(moneyDraws[1].colour, "ff000000");
+  // In the capture the text lies left of the panel's right edge, and the
+  // larger sum reaches further left.
+  ASSERT_GT(small.width, 0);
+  ASSERT_GT(gameWidth, 0);
+  const int32_t scale = small.width / gameWidth;
+  const int32_t right = (gameWidth - 3) * scale, x0 = (gameWidth - 90) * scale;
+  const Ink a = DarkIn(small, x0, 17 * scale, right, 32 * scale);
+  const Ink b = DarkIn(large, x0, 17 * scale, right, 32 * scale);
+  EXPECT_GT(a.count, 10) << "the money's text";
+  EXPECT_LE(a.right, right);
+  EXPECT_GE(a.right, (gameWidth - 10) * scale) << "right-aligned at the edge";
+  EXPECT_LT(b.left, a.left - 20 * scale) << "the wider sum";
+  platform::StbImageCodec().WritePng(small, String::FromUtf8(Kept("town-top-bar.png").string()));
+  EXPECT_EQ(shot, shots.size()) << "every capture was taken";
+  EXPECT_TRUE(panels[0]) << "the house's panel";
+  EXPECT_TRUE(panels[1]) << "the shop's panel";
+  EXPECT_FALSE(panels[2]) << "a road is no building: the panel goes";
+}
+
+}  // namespace town_hud_capture_test
