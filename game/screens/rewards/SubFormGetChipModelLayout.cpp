@@ -1,7 +1,7 @@
 // The layout of SubFormGetChipModel: the curtain, the window with the
 // backdrop and its two clapping figures, the frame, scene cut and clip that
 // grow open (key-framed), the ground hook, the veil and the model inside
-// the clip, the "受け取る" button, the title bar with the type's name and
+// the clip, the "受け取る" button (the whole button picture), the title bar with the type's name and
 // the line below; a 20-frame timeline that stops on its last frame.
 #include "game/forms/layout/Res.h"
 #include "game/forms/widgets/Key.h"
@@ -40,8 +40,7 @@ constexpr Element kChipRows[] = {
     {.uid = 6, .kind = KIND::SPRITE, .parent = 21, .dx = 60, .dy = 70, .pack = PACK::CHIPS,
      .sebRef = {CF::CHIP_MODEL_SEB_ID, 0}, .imageRef = {CF::CHIP_MODEL_IMG_ID, 0}},
     {.uid = 10, .kind = KIND::IMAGE, .parent = 3, .place = PLACE::BOTTOM_CENTRE, .dy = -8, .width = 100,
-     .height = 30, .key = kChipSoft2, .focusUid = 10, .pack = PACK::WINDOW, .image = Res::RESWINDOW_IMG::BUTTON_01,
-     .swidth = 100, .sheight = 32},
+     .height = 30, .key = kChipSoft2, .focusUid = 10, .pack = PACK::WINDOW, .image = Res::RESWINDOW_IMG::BUTTON_01},
     {.uid = 8, .kind = KIND::TEXT, .parent = 10, .place = PLACE::CENTRE, .text = u"受け取る", .fontSize = 12,
      .anchor = 34},
     {.uid = 19, .kind = KIND::NINE_SLICE, .parent = 3, .place = PLACE::TOP_CENTRE, .dy = 6, .width = 244,

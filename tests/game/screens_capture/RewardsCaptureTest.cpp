@@ -1,9 +1,10 @@
 // Captures of the income and search screens in the running program
 // (headless host, real packs and fonts) over the title: the rent report
-// with three house types, the building-type notice and the search dialog
-// holding an entry with markup. The pictures are written beside the
-// build's data (rewards-rent.png, rewards-chip-model.png, hud-sort.png) to
-// be looked at; the tests check that something was drawn where they stand.
+// with two house types, the building-type notice, the dividend report and
+// the search dialog holding an entry with markup. The pictures are written
+// beside the build's data (rewards-rent.png, rewards-chip-model.png,
+// rewards-dividend.png, hud-sort.png) to be looked at; the tests check that
+// something was drawn where they stand.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -27,6 +28,7 @@
 #include "game/main/TitleForm.h"
 #include "game/map/ChipModel.h"
 #include "game/screens/rewards/SubFormGetChipModel.h"
+#include "game/screens/rewards/SubFormGetDividend.h"
 #include "game/screens/rewards/SubFormGetRentMoney.h"
 #include "game/state/AppData.h"
 #include "platform/host/HostStartup.h"
@@ -162,6 +164,33 @@ TEST_F(RewardsCaptureTest, TheRentReport) {
 TEST_F(RewardsCaptureTest, TheBuildingTypeNotice) {
   const std::string png = Capture([] { return SubForm::Create<SubFormGetChipModelSub>(Type(1001), 1); },
                                   "rewards-chip-model.png");
+  const auto p = Pixels(png);
+  ASSERT_GT(p.width, 0);
+  EXPECT_GT(ColoursIn(p, p.width / 4, p.height / 4, p.width * 3 / 4, p.height * 3 / 4), 20u);
+}
+
+TEST_F(RewardsCaptureTest, TheDividendReport) {
+  const std::string png = Capture(
+      [] {
+        DividendFigures f;
+        f.seasonTop = 1;
+        const char16_t* names[] = {u"喫茶店", u"パン屋", u"花屋"};
+        const std::array<int32_t, 4> money[] = {{40, 60, 0, 90}, {0, 0, 0, 0}, {10, 20, 30, 40}};
+        for (int32_t i = 0; i < 3; ++i) {
+          DividendRow r;
+          r.name = names[i];
+          r.haveStockNum = 5 * i;
+          r.seasonDividends = money[i];
+          for (int32_t v : money[i]) r.total += v;
+          r.hasStockPrice = r.total > 0;
+          f.rows.push_back(r);
+        }
+        f.maxDividend = 190;
+        auto s = SubForm::Create<SubFormGetDividendSub>(f);
+        s->GotoTimeLineFrame(SubFormGetDividend::P2, false);
+        return s;
+      },
+      "rewards-dividend.png");
   const auto p = Pixels(png);
   ASSERT_GT(p.width, 0);
   EXPECT_GT(ColoursIn(p, p.width / 4, p.height / 4, p.width * 3 / 4, p.height * 3 / 4), 20u);
