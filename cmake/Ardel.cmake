@@ -49,6 +49,7 @@ set(ARDEL_UNITY_SKIP
   game/hud/SubFormTalk.cpp
   game/screens/construction/SubFormUIBuildInfo.cpp
   game/screens/rewards/SubFormGet.cpp
+  tests/game/screens/rewards/RentYearTest.cpp
   tests/game/main/SubFormGameStartTest.cpp
   game/town/GameFormRender.cpp
   tests/game/state/KillSafetyTest.cpp

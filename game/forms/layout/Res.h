@@ -17,6 +17,8 @@ inline constexpr int16_t BUTTON_01 = 1, WINDOW_NINE_SLICE_01 = 5, WINDOW_TALK = 
                          NINE_SLICE_20 = 33, NINE_SLICE_21 = 34, BUILDING_FRAME_0 = 36, BUILDING_FRAME_1 = 37, BUILDING_FRAME_2 = 38,
                          BUILDING_TAB_0 = 39, BUILDING_TAB_1 = 40, NINE_SLICE_02_A = 44, NINE_SLICE_07_A = 49,
                          WINDOW_TV = 64, BUILDING_NUM_FRAME = 65, NINE_SLICE_10 = 19;
+// The income reports' and the search dialog's windows and button.
+inline constexpr int16_t BUTTON_00 = 0, NINE_SLICE_02 = 10, NINE_SLICE_06_A = 48;
 }  // namespace RESWINDOW_IMG
 
 namespace RESEVENT_IMG {

@@ -3,6 +3,7 @@
 #include "game/screens/construction/ConstructionHost.h"
 
 #include "framework/form/FormManagerBase.h"
+#include "game/hud/SubFormSort.h"
 #include "game/state/services/ScreenRegistry.h"
 #include "game/town/GameForm.h"
 
@@ -32,8 +33,8 @@ void ConstructionHost::PushTalk(stage::form::FormBase& below, const String& text
 }
 
 bool ConstructionHost::PushSortDialog(stage::form::FormBase& below, SortCallback callback) {
-  (void)below, (void)callback;
-  return false;
+  PushAbove(below, SubForm::Create<SubFormSortSub>(std::move(callback)));
+  return true;
 }
 
 }  // namespace ardel::game

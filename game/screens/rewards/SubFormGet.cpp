@@ -9,6 +9,9 @@
 #include "game/data/EventTables.h"
 #include "game/forms/services/GameSoundServices.h"
 #include "game/forms/services/ScreenHostServices.h"
+#include "game/screens/rewards/SubFormGetChipModel.h"
+#include "game/screens/rewards/SubFormGetDividend.h"
+#include "game/screens/rewards/SubFormGetRentMoney.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
 #include "game/state/services/ScreenRegistry.h"
@@ -88,6 +91,11 @@ ScreenRegistry::FormRef MakeGet(const ScreenRequest& r) {
 
 }  // namespace
 
-void RegisterRewardScreens() { ScreenRegistry::Register(String(u"SubFormGetSub"), MakeGet); }
+void RegisterRewardScreens() {
+  ScreenRegistry::Register(String(u"SubFormGetSub"), MakeGet);
+  RegisterIncomeScreens();
+  RegisterChipModelRewardScreen();
+  RegisterDividendScreen();
+}
 
 }  // namespace ardel::game

@@ -62,7 +62,9 @@ class SubFormGetSub : public SubFormGet {
 };
 
 // Registers the reward notice's maker under "SubFormGetSub" (the game
-// state's reward requests: {type, amount[, prize]} or {-1, item index, count}).
+// state's reward requests: {type, amount[, prize]} or {-1, item index, count}),
+// and the other screens of the rewards: the rent and dividend reports and
+// the building-type notice.
 void RegisterRewardScreens();
 
 }  // namespace ardel::game

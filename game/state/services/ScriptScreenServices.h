@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "framework/base/Service.h"
@@ -38,13 +39,16 @@ class ScriptScreenServices {
   virtual FormRef PushChipModelReward(int32_t chipModelId, int32_t count);
   // Any other screen.
   virtual FormRef Push(const ScreenRequest& request);
-  // The rent income screen's total (the rent of every house).
-  virtual int64_t GetRentTotal() { return 0; }
+  // The rent income screen's total (the rent of every house): what the
+  // rent screen made last handed over (rentTotal_), taken once.
+  virtual int64_t GetRentTotal() { return std::exchange(rentTotal_, 0); }
   // The year's total as the yearly report computes it when it is made.
   virtual int64_t GetYearlyTotal() { return 0; }
 
   // The requests the default answers saw, in order (tests and the logs).
   std::vector<ScreenRequest> requested;
+  // Set by the rent screen's maker when it is made; 0 while none was made.
+  int64_t rentTotal_ = 0;
 
   static std::shared_ptr<ScriptScreenServices> Get() { return Service<ScriptScreenServices>::Get(); }
 

@@ -1,0 +1,83 @@
+// The rent income report: its generated class (the figures bound to the
+// layout), the figures of the town worked out when it is made, and the
+// maker the event script's rent row opens it by.
+#include "game/screens/rewards/SubFormGetRentMoney.h"
+
+#include "game/state/services/ScreenRegistry.h"
+#include "game/state/services/ScriptScreenServices.h"
+
+namespace ardel::game {
+
+SubFormGetRentMoney::SubFormGetRentMoney() : LayoutScreen(layout::kSubFormGetRentMoney, SOFT::MODORU, SOFT::NONE) {
+  Bind(BUILDING_NAME_LIST, buildingNameList_);
+  Bind(LAND_PRICE_RATE_LIST, landPriceRateList_);
+  Bind(BUILDING_NUM_LIST, buildingNumList_);
+  Bind(RENT_PRICE_LIST, rentPriceList_);
+  Bind(CITIZEN_NUM, citizenNum_);
+  Bind(TOTAL_RENT_PRICE, totalRentPrice_);
+  Array<bool>* views[] = {&viewCitizenHeadList1_, &viewCitizenHeadList2_, &viewCitizenHeadList3_,
+                          &viewCitizenHeadList4_, &viewCitizenHeadList5_};
+  Array<int32_t>* heads[] = {&citizenHeadImgIdList1_, &citizenHeadImgIdList2_, &citizenHeadImgIdList3_,
+                             &citizenHeadImgIdList4_, &citizenHeadImgIdList5_};
+  for (int16_t k = 0; k < 5; ++k) {
+    Bind(static_cast<int16_t>(VIEW_HEAD_1 + k), *views[k]);
+    Bind(static_cast<int16_t>(HEAD_IMG_1 + k), *heads[k]);
+  }
+  Bind(CITIZEN_REMINE_LIST, citizenRemineList_);
+  Bind(HOUSE_SEB_ID_LIST, houseSebIdList_);
+  Bind(HOUSE_IMG_ID_LIST, houseImgIdList_);
+}
+
+SubFormGetRentMoneySub::SubFormGetRentMoneySub() { Fill(RentIncome::OfTown()); }
+
+SubFormGetRentMoneySub::SubFormGetRentMoneySub(const RentReport& report) { Fill(report); }
+
+void SubFormGetRentMoneySub::Fill(const RentReport& report) {
+  const int32_t n = static_cast<int32_t>(report.rows.size());
+  buildingNameList_ = Array<String>(n);
+  landPriceRateList_ = Array<int32_t>(n);
+  buildingNumList_ = Array<int32_t>(n);
+  rentPriceList_ = Array<int32_t>(n);
+  citizenRemineList_ = Array<int32_t>(n);
+  houseSebIdList_ = Array<int32_t>(n);
+  houseImgIdList_ = Array<int32_t>(n);
+  Array<bool>* views[] = {&viewCitizenHeadList1_, &viewCitizenHeadList2_, &viewCitizenHeadList3_,
+                          &viewCitizenHeadList4_, &viewCitizenHeadList5_};
+  Array<int32_t>* heads[] = {&citizenHeadImgIdList1_, &citizenHeadImgIdList2_, &citizenHeadImgIdList3_,
+                             &citizenHeadImgIdList4_, &citizenHeadImgIdList5_};
+  for (int k = 0; k < 5; ++k) {
+    *views[k] = Array<bool>(n);
+    *heads[k] = Array<int32_t>(n);
+  }
+  for (int32_t r = 0; r < n; ++r) {
+    const RentRow& row = report.rows[r];
+    buildingNameList_[r] = row.name;
+    landPriceRateList_[r] = row.rate;
+    buildingNumList_[r] = row.houses;
+    rentPriceList_[r] = row.rent;
+    citizenRemineList_[r] = row.others;
+    houseSebIdList_[r] = row.sebId;
+    houseImgIdList_[r] = row.imgId;
+    for (size_t k = 0; k < row.heads.size() && k < 5; ++k) {
+      (*views[k])[r] = true;
+      (*heads[k])[r] = row.heads[k];
+    }
+  }
+  citizenNum_ = report.citizenNum;
+  totalRentPrice_ = report.total;
+}
+
+namespace {
+
+ScreenRegistry::FormRef MakeRent(const ScreenRequest&) {
+  auto report = SubForm::Create<SubFormGetRentMoneySub>();
+  // The rent row pays what the report shows, through the money notice.
+  ScriptScreenServices::Get()->rentTotal_ = report->totalRentPrice_;
+  return report;
+}
+
+}  // namespace
+
+void RegisterIncomeScreens() { ScreenRegistry::Register(String(u"SubFormGetRentMoneySub"), MakeRent); }
+
+}  // namespace ardel::game

@@ -1,0 +1,212 @@
+// Captures of the income and search screens in the running program
+// (headless host, real packs and fonts) over the title: the rent report
+// with two house types, the building-type notice, the dividend report and
+// the search dialog holding an entry with markup. The pictures are written
+// beside the build's data (rewards-rent.png, rewards-chip-model.png,
+// rewards-dividend.png, hud-sort.png) to be looked at; the tests check that
+// something was drawn where they stand.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+#include "framework/io/archive/PackagedAssetStore.h"
+#include "framework/io/storage/DataFolder.h"
+#include "game/data/CitizenTables.h"
+#include "game/data/Data.h"
+#include "game/forms/common/SubFormDialog.h"
+#include "game/hud/SubFormSort.h"
+#include "game/main/AppSetup.h"
+#include "game/main/BootForm.h"
+#include "game/main/FormManager.h"
+#include "game/main/Main.h"
+#include "game/main/SubFormBoot.h"
+#include "game/main/TitleForm.h"
+#include "game/map/ChipModel.h"
+#include "game/screens/rewards/SubFormGetChipModel.h"
+#include "game/screens/rewards/SubFormGetDividend.h"
+#include "game/screens/rewards/SubFormGetRentMoney.h"
+#include "game/state/AppData.h"
+#include "platform/host/HostStartup.h"
+#include "platform/host/SdlHost.h"
+#include "platform/image/StbImageCodec.h"
+
+using namespace ardel;
+using namespace ardel::game;
+namespace fs = std::filesystem;
+
+namespace rewards_capture_test {
+
+class RewardsCaptureTest : public ::testing::Test {
+ protected:
+  fs::path folder_;
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("ardel-rewards-capture-" + std::to_string(::getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override {
+    stage::io::DataFolder::Set({});
+    stage::io::PackagedAssetStore::SetRoot({});
+    fs::remove_all(folder_);
+  }
+  // Runs the program headless; once the title shows, `open` makes the
+  // screen, which is pushed and drawn for 40 frames. Answers the capture.
+  std::string Capture(const std::function<std::shared_ptr<stage::form::FormBase>()>& open, const char* name) {
+    const std::string capture = (folder_ / "frame.png").string();
+    stage::io::DataFolder::Set(folder_);
+    stage::io::PackagedAssetStore::SetRoot(ARDEL_BUILD_ASSET_DIR);
+    RegisterCommonScreens();
+    Main app;
+    platform::HostOptions o;
+    o.headless = true;
+    o.frames = 3000;
+    o.capture = capture;
+    std::shared_ptr<platform::SdlHost> host;
+    std::shared_ptr<stage::form::FormBase> shown;
+    int32_t frames = 0;
+    bool acknowledged = false;
+    o.beforeFrame = [&](int32_t frame) {
+      (void)frame;
+      auto manager = FormManager::GetInstance();
+      auto top = manager->GetTopForm();
+      if (auto boot = AppSetup::frmBoot_; boot && top == boot) {
+        auto sub = boot->BootSub();
+        if (sub && sub->GetCurrentFrameEvent() == SubFormBoot::attention && !acknowledged) {
+          acknowledged = true;
+          sub->OnClick(SubFormBoot::KeyID::_0);
+        }
+      }
+      if (!shown && top && top == AppSetup::frmTitle_) {
+        shown = open();
+        manager->Push(top, shown);
+      }
+      if (shown && ++frames >= 40) host->Quit();
+    };
+    host = std::make_shared<platform::SdlHost>(o);
+    {
+      platform::HostStartup startup(host, folder_);
+      host->Run(app);
+    }
+    EXPECT_TRUE(shown != nullptr) << "the title never showed";
+    const fs::path kept = fs::path(ARDEL_BUILD_ASSET_DIR).parent_path() / name;
+    if (fs::exists(capture)) fs::copy_file(capture, kept, fs::copy_options::overwrite_existing);
+    return kept.string();
+  }
+  static stage::ui::RgbaPixels Pixels(const std::string& png) {
+    std::ifstream in(png, std::ios::binary);
+    const std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return platform::StbImageCodec().Decode(ByteArray::FromRange(b.begin(), b.end()));
+  }
+  static size_t ColoursIn(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    std::set<uint32_t> colours;
+    for (int32_t y = std::max(0, y0); y < std::min(p.height, y1); ++y)
+      for (int32_t x = std::max(0, x0); x < std::min(p.width, x1); ++x) {
+        const int32_t i = static_cast<int32_t>(p.Offset(x, y));
+        colours.insert(static_cast<uint32_t>(p.data[i]) << 16 | static_cast<uint32_t>(p.data[i + 1]) << 8 |
+                       p.data[i + 2]);
+      }
+    return colours.size();
+  }
+  // The house types of the bundled data, found.
+  static std::shared_ptr<ChipModel> Type(int32_t id) {
+    AppData& app = AppData::GetInstance();
+    if (!ChipModel::GetInstance(id)) {
+      for (const auto& p : Data::GetInstance().chipModelData().Slots()) {
+        if (!p || p->id_ != id) continue;
+        auto m = std::make_shared<ChipModel>();
+        m->Init(p);
+        app.chipModelList_.push_back(m);
+      }
+    }
+    return ChipModel::GetInstance(id);
+  }
+  static int32_t Head(size_t k) {
+    const auto& slots = Data::GetInstance().citizenData().Slots();
+    size_t seen = 0;
+    for (const auto& c : slots) {
+      if (c && seen++ == k) return c->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, CitizenData::AGE::ADULT);
+    }
+    return 0;
+  }
+};
+
+TEST_F(RewardsCaptureTest, TheRentReport) {
+  const std::string png = Capture(
+      [] {
+        std::vector<RentHouse> houses;
+        const int32_t types[] = {1001, 1001, 1001, 1001, 1001, 1001, 1000};
+        for (size_t i = 0; i < std::size(types); ++i) {
+          auto m = Type(types[i]);
+          RentHouse h;
+          h.typeId = types[i];
+          h.name = m ? m->GetName() : String(u"?");
+          h.rate = 13;
+          h.bonus = 150;
+          h.residents = 1 + static_cast<int32_t>(i % 3);
+          h.headImgId = Head(i);
+          h.sebId = m ? m->data_->GetPrevSebId() : -1;
+          h.imgId = m ? m->data_->GetImageId(0) : -1;
+          houses.push_back(h);
+        }
+        return SubForm::Create<SubFormGetRentMoneySub>(RentIncome::Group({houses}));
+      },
+      "rewards-rent.png");
+  const auto p = Pixels(png);
+  ASSERT_GT(p.width, 0);
+  EXPECT_GT(ColoursIn(p, p.width / 4, p.height / 4, p.width * 3 / 4, p.height * 3 / 4), 20u);
+}
+
+TEST_F(RewardsCaptureTest, TheBuildingTypeNotice) {
+  const std::string png = Capture([] { return SubForm::Create<SubFormGetChipModelSub>(Type(1001), 1); },
+                                  "rewards-chip-model.png");
+  const auto p = Pixels(png);
+  ASSERT_GT(p.width, 0);
+  EXPECT_GT(ColoursIn(p, p.width / 4, p.height / 4, p.width * 3 / 4, p.height * 3 / 4), 20u);
+}
+
+TEST_F(RewardsCaptureTest, TheDividendReport) {
+  const std::string png = Capture(
+      [] {
+        DividendFigures f;
+        f.seasonTop = 1;
+        const char16_t* names[] = {u"喫茶店", u"パン屋", u"花屋"};
+        const std::array<int32_t, 4> money[] = {{40, 60, 0, 90}, {0, 0, 0, 0}, {10, 20, 30, 40}};
+        for (int32_t i = 0; i < 3; ++i) {
+          DividendRow r;
+          r.name = names[i];
+          r.haveStockNum = 5 * i;
+          r.seasonDividends = money[i];
+          for (int32_t v : money[i]) r.total += v;
+          r.hasStockPrice = r.total > 0;
+          f.rows.push_back(r);
+        }
+        f.maxDividend = 190;
+        auto s = SubForm::Create<SubFormGetDividendSub>(f);
+        s->GotoTimeLineFrame(SubFormGetDividend::P2, false);
+        return s;
+      },
+      "rewards-dividend.png");
+  const auto p = Pixels(png);
+  ASSERT_GT(p.width, 0);
+  EXPECT_GT(ColoursIn(p, p.width / 4, p.height / 4, p.width * 3 / 4, p.height * 3 / 4), 20u);
+}
+
+TEST_F(RewardsCaptureTest, TheSearchDialogWithMarkupInItsField) {
+  const std::string png = Capture(
+      [] {
+        auto s = SubForm::Create<SubFormSortSub>(nullptr);
+        s->OnNameEntered(String(u"<b>やま</b>\b"));
+        return s;
+      },
+      "hud-sort.png");
+  const auto p = Pixels(png);
+  ASSERT_GT(p.width, 0);
+  EXPECT_GT(ColoursIn(p, p.width / 3, p.height / 3, p.width * 2 / 3, p.height * 2 / 3), 10u);
+}
+
+}  // namespace rewards_capture_test
