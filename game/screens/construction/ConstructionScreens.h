@@ -3,7 +3,8 @@
 
 namespace ardel::game {
 
-// Registers the build menu ("SubFormChipModelListSub") with the screens
+// Registers the build menu ("SubFormChipModelListSub") and the
+// celebration ("SubFormNewBuildingSub", the type's id) with the screens
 // opened by name and installs the placement display's maker over the town
 // HUD services in force; the game calls it once at start-up.
 void RegisterConstructionScreens();
