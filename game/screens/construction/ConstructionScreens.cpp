@@ -11,6 +11,7 @@
 #include "game/screens/construction/SubFormChipModelListSub.h"
 #include "game/screens/construction/SubFormNewBuildingSub.h"
 #include "game/screens/construction/SubFormRebuilding.h"
+#include "game/screens/construction/SubFormRebuildingList.h"
 #include "game/state/services/ScreenRegistry.h"
 
 namespace ardel::game {
@@ -45,6 +46,10 @@ void RegisterConstructionScreens() {
     if (screen->rebuildingList_.empty()) return nullptr;
     AppData::PlaySe(8);
     return screen;
+  });
+  // The rebuild candidate list of the main menu.
+  ScreenRegistry::Register(u"SubFormRebuildingListSub", [](const ScreenRequest&) -> ScreenRegistry::FormRef {
+    return SubForm::Create<SubFormRebuildingListSub>();
   });
   // The placement display, over whatever town HUD services are installed.
   if (!std::dynamic_pointer_cast<ConstructionTownHud>(Service<TownHudServices>::Installed())) {
