@@ -48,15 +48,17 @@ class MapServices {
   virtual std::optional<std::array<int32_t, 2>> GetPointerMapPoint() { return std::nullopt; }
 
   // ---- Screens a finished building opens ----
-  virtual void PushNewBuilding(const std::shared_ptr<ChipModel>& model) { (void)model; }
+  // The celebration ("SubFormNewBuildingSub", the type's id), pushed by
+  // class name above the form being run.
+  virtual void PushNewBuilding(const std::shared_ptr<ChipModel>& model);
   virtual void PushTouristInfo(const std::shared_ptr<ChipModel>& model) { (void)model; }
-  // The target-complete screen (type, target record id, result record id).
-  virtual void PushTargetComplete(const std::shared_ptr<ChipModel>& model, int32_t targetId, int32_t resultId) {
-    (void)model, (void)targetId, (void)resultId;
-  }
-  // The all-targets screen, then the money reward screen, which credits the
-  // amount when it is made (off the device the amount is credited here).
-  virtual void PushAllTargetComplete(const std::shared_ptr<ChipModel>& model) { (void)model; }
+  // The target-complete screen (type, target record id, result record id),
+  // "SubFormBuildingTargetCompleteSub" by class name.
+  virtual void PushTargetComplete(const std::shared_ptr<ChipModel>& model, int32_t targetId, int32_t resultId);
+  // The all-targets screen ("SubFormBuildingTargetAllCompleteSub"), then the
+  // money reward screen, which credits the amount when it is made (while no
+  // reward screen is registered the amount is credited at once).
+  virtual void PushAllTargetComplete(const std::shared_ptr<ChipModel>& model);
   virtual void PushMoneyReward(int32_t amount);
 
   // ---- Event engine ----

@@ -9,7 +9,9 @@
 #include <algorithm>
 
 #include "game/data/Data.h"
+#include "game/map/ChipModel.h"
 #include "game/state/AppData.h"
+#include "game/state/services/ScriptScreenServices.h"
 
 namespace ardel::game {
 
@@ -51,7 +53,28 @@ int32_t MapServices::PsngerDataId(const Psnger& walker) {
 int32_t MapServices::PsngerAge(const Psnger& walker) { return walker.age_; }
 std::shared_ptr<Citizen> MapServices::PsngerCitizen(const Psnger& walker) { return walker.tmpCitizen_; }
 
-void MapServices::PushMoneyReward(int32_t amount) { AppData::GetInstance().AddMoney(amount, false); }
+// The screens a finished building or a reached target opens go by class
+// name to the screens registered for them, above the form being run.
+void MapServices::PushNewBuilding(const std::shared_ptr<ChipModel>& model) {
+  if (!model || !model->data_) return;
+  ScriptScreenServices::Get()->Push(ScreenRequest{String(u"SubFormNewBuildingSub"), {model->data_->id_}, String()});
+}
+
+void MapServices::PushTargetComplete(const std::shared_ptr<ChipModel>& model, int32_t targetId, int32_t resultId) {
+  if (!model || !model->data_) return;
+  ScriptScreenServices::Get()->Push(
+      ScreenRequest{String(u"SubFormBuildingTargetCompleteSub"), {model->data_->id_, targetId, resultId}, String()});
+}
+
+void MapServices::PushAllTargetComplete(const std::shared_ptr<ChipModel>& model) {
+  if (!model || !model->data_) return;
+  ScriptScreenServices::Get()->Push(
+      ScreenRequest{String(u"SubFormBuildingTargetAllCompleteSub"), {model->data_->id_}, String()});
+}
+
+void MapServices::PushMoneyReward(int32_t amount) {
+  ScriptScreenServices::Get()->PushPropertyReward(AppData::PROPERTY_TYPE::MONEY, amount);
+}
 
 std::shared_ptr<Bird> MapServices::NewBird(Map& map) {
   auto b = std::make_shared<Bird>();

@@ -11,10 +11,13 @@
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
 #include "framework/form/FormBase.h"
+#include "game/map/Pos.h"
 
 namespace ardel::game {
 
+class ChipModel;
 class GameForm;
+class RebuildingData;
 
 class ConstructionHost {
  public:
@@ -35,6 +38,15 @@ class ConstructionHost {
   // The sort and search dialog directly above `below`; false when the
   // game has none.
   virtual bool PushSortDialog(stage::form::FormBase& below, SortCallback callback);
+  // Hands a rebuild to a type of another size over to the town, already in
+  // its relocation state: the building at `pos` is to be moved and rebuilt
+  // as `model` by `data`, paid when the town decides the new place. The
+  // town's relocation of a pending rebuild is the town screen's; until it
+  // takes one this does nothing more.
+  virtual void StartRebuild(GameForm& town, const POS& pos, std::shared_ptr<ChipModel> model,
+                            std::shared_ptr<RebuildingData> data) {
+    (void)town, (void)pos, (void)model, (void)data;
+  }
 
   static std::shared_ptr<ConstructionHost> Get() { return Service<ConstructionHost>::Get(); }
 };

@@ -2,8 +2,16 @@
 #include "game/screens/construction/ConstructionScreens.h"
 
 #include "game/forms/SubForm.h"
+#include "game/map/ChipModel.h"
+#include "game/map/Map.h"
+#include "game/screens/construction/ConstructionHost.h"
+#include "game/state/AppData.h"
+#include "game/town/GameForm.h"
 #include "game/screens/construction/BuildInfoPanel.h"
 #include "game/screens/construction/SubFormChipModelListSub.h"
+#include "game/screens/construction/SubFormNewBuildingSub.h"
+#include "game/screens/construction/SubFormRebuilding.h"
+#include "game/screens/construction/SubFormRebuildingList.h"
 #include "game/state/services/ScreenRegistry.h"
 
 namespace ardel::game {
@@ -11,6 +19,37 @@ namespace ardel::game {
 void RegisterConstructionScreens() {
   ScreenRegistry::Register(u"SubFormChipModelListSub", [](const ScreenRequest&) -> ScreenRegistry::FormRef {
     return SubForm::Create<SubFormChipModelListSub>();
+  });
+  // The celebration of a type's first finished building (the type's id).
+  ScreenRegistry::Register(u"SubFormNewBuildingSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    auto model = r.args.empty() ? nullptr : ChipModel::GetInstance(static_cast<int32_t>(r.args[0]));
+    if (!model || !model->data_) return nullptr;
+    return SubForm::Create<SubFormNewBuildingSub>(*model);
+  });
+  // The rebuild screen of the building at (x, y) of map `mapIdx` (the
+  // town's map when absent), with the hints added when a fourth argument is
+  // 1; none when no rebuild is offered.
+  ScreenRegistry::Register(u"SubFormRebuildingSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    if (r.args.size() < 2) return nullptr;
+    std::shared_ptr<Map> map;
+    const auto& maps = AppData::GetInstance().mapList_;
+    if (r.args.size() > 2 && r.args[2] >= 0 && r.args[2] < static_cast<int64_t>(maps.size())) {
+      map = maps[static_cast<size_t>(r.args[2])];
+    } else if (auto town = ConstructionHost::Get()->TownForm()) {
+      map = town->map_;
+    }
+    if (!map) return nullptr;
+    auto building = map->FindBuilding(static_cast<int32_t>(r.args[0]), static_cast<int32_t>(r.args[1]));
+    if (!building) return nullptr;
+    const bool hints = r.args.size() > 3 && r.args[3] == 1;
+    auto screen = SubForm::Create<SubFormRebuildingSub>(*map, building, hints, nullptr);
+    if (screen->rebuildingList_.empty()) return nullptr;
+    AppData::PlaySe(8);
+    return screen;
+  });
+  // The rebuild candidate list of the main menu.
+  ScreenRegistry::Register(u"SubFormRebuildingListSub", [](const ScreenRequest&) -> ScreenRegistry::FormRef {
+    return SubForm::Create<SubFormRebuildingListSub>();
   });
   // The placement display, over whatever town HUD services are installed.
   if (!std::dynamic_pointer_cast<ConstructionTownHud>(Service<TownHudServices>::Installed())) {

@@ -21,9 +21,12 @@ constexpr Element Slot(int16_t i) {
   e.pack = PACK::HUMAN;
   e.sebRef = {F::CITIZEN_SEB_ID_LIST, static_cast<int8_t>(i)};
   e.frameRef = {F::CITIZEN_FRAME_LIST, static_cast<int8_t>(i)};
+  // The people's sprites carry the shadow, body, arm and head on layers 0
+  // to 3 (the motion table's layer order), so the resident's pictures go
+  // on layers 1, 2 and 3.
   e.layers[1] = {F::CITIZEN_BODY_IMG_ID_LIST, static_cast<int8_t>(i)};
-  e.layers[3] = {F::CITIZEN_ARM_IMG_ID_LIST, static_cast<int8_t>(i)};
-  e.layers[5] = {F::CITIZEN_HEAD_IMG_ID_LIST, static_cast<int8_t>(i)};
+  e.layers[2] = {F::CITIZEN_ARM_IMG_ID_LIST, static_cast<int8_t>(i)};
+  e.layers[3] = {F::CITIZEN_HEAD_IMG_ID_LIST, static_cast<int8_t>(i)};
   return e;
 }
 constexpr Element Icon(int16_t i) {

@@ -26,7 +26,12 @@
 #include "game/map/ChipModel.h"
 #include "game/screens/construction/ConstructionScreens.h"
 #include "game/screens/construction/SubFormChipModelListSub.h"
+#include "game/screens/construction/SubFormRebuilding.h"
+#include "game/screens/construction/SubFormRebuildingList.h"
 #include "game/screens/construction/SubFormUIBuildInfo.h"
+#include "game/map/Map.h"
+#include "game/map/Rebuilding.h"
+#include "game/data/BuildingData.h"
 #include "game/state/AppData.h"
 #include "platform/host/HostStartup.h"
 #include "platform/host/SdlHost.h"
@@ -179,6 +184,53 @@ TEST_F(ConstructionCaptureTest, ThePlacementBarsRoadPrompt) {
   // The bar along the bottom carries the prompt; the top of the screen is white.
   EXPECT_GT(ColoursIn(p, 0, p.height - p.height / 5, p.width, p.height), 10u);
   EXPECT_EQ(ColoursIn(p, 0, p.height / 4, p.width, p.height / 2), 1u);
+}
+
+TEST_F(ConstructionCaptureTest, TheRebuildScreensRevealedConditions) {
+  static std::shared_ptr<Map> map;
+  const std::string png = Capture(
+      [] {
+        FindSomeTypes();
+        map = std::make_shared<Map>();
+        // The bundled sample recipe of the cafe, its conditions revealed.
+        std::vector<std::shared_ptr<Rebuilding>> list;
+        for (const auto& d : Data::GetInstance().rebuildingData().Slots()) {
+          if (!d) continue;
+          auto r = std::make_shared<Rebuilding>();
+          r->data_ = d;
+          r->isPossibleViewCond_ = true;
+          list.push_back(r);
+        }
+        return SubForm::Create<SubFormRebuildingSub>(*map, ChipModel::GetInstance(3000), list, nullptr);
+      },
+      "construction-rebuilding.png");
+  map.reset();
+  const auto p = Pixels(png);
+  ASSERT_GT(p.width, 0);
+  // The window with its preview and condition panel stands left of the centre.
+  EXPECT_GT(ColoursIn(p, p.width / 8, p.height / 4, p.width / 2, p.height * 3 / 4), 10u);
+}
+
+TEST_F(ConstructionCaptureTest, TheRebuildCandidateList) {
+  const std::string png = Capture(
+      [] {
+        FindSomeTypes();
+        AppData& app = AppData::GetInstance();
+        app.rebuildingList_.clear();
+        for (const auto& d : Data::GetInstance().rebuildingData().Slots()) {
+          if (!d) continue;
+          auto r = std::make_shared<Rebuilding>();
+          r->data_ = d;
+          r->isPossibleViewCond_ = true;
+          app.rebuildingList_.push_back(r);
+        }
+        if (auto cafe = ChipModel::GetInstance(3000)) cafe->isFind_ = true;
+        return SubForm::Create<SubFormRebuildingListSub>();
+      },
+      "construction-rebuilding-list.png");
+  const auto p = Pixels(png);
+  ASSERT_GT(p.width, 0);
+  EXPECT_GT(ColoursIn(p, p.width / 4, p.height / 4, p.width * 3 / 4, p.height / 2), 10u);
 }
 
 }  // namespace construction_capture_test

@@ -1,0 +1,236 @@
+// A headless game from the program's real start on the bundled data: a new
+// game is begun from the title, the first cafe is placed in the town and
+// built; when it finishes, the celebration opens once above the town, every
+// resident gains the cafe's bonus once, a tap closes it and the town is on
+// top again. The celebration is kept as construction-celebration.png.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+
+#include "framework/io/archive/PackagedAssetStore.h"
+#include "framework/io/codec/Encrypter.h"
+#include "framework/io/serial/Property.h"
+#include "framework/io/storage/DataFolder.h"
+#include "framework/io/storage/RecordStore.h"
+#include "game/data/ChipModelData.h"
+#include "game/data/CitizenTables.h"
+#include "game/data/Data.h"
+#include "game/forms/common/SubFormDialog.h"
+#include "game/main/AppSetup.h"
+#include "game/main/FormManager.h"
+#include "game/main/Main.h"
+#include "game/main/SubFormGameStart.h"
+#include "game/main/SubFormSaveSlotSelect.h"
+#include "game/main/SubFormTitle.h"
+#include "game/main/TitleForm.h"
+#include "game/map/ChipModel.h"
+#include "game/map/Map.h"
+#include "game/map/services/MapServices.h"
+#include "game/screens/ScreenSetup.h"
+#include "game/screens/construction/SubFormNewBuildingSub.h"
+#include "game/state/AppData.h"
+#include "game/town/GameForm.h"
+#include "platform/host/HostStartup.h"
+#include "platform/host/SdlHost.h"
+
+using namespace ardel;
+using namespace ardel::game;
+namespace fs = std::filesystem;
+
+namespace celebration_game_test {
+
+using Form = std::shared_ptr<stage::form::FormBase>;
+constexpr int32_t CAFE = 3000, HOUSE = 1001;
+
+class CelebrationGameTest : public ::testing::Test {
+ protected:
+  fs::path folder_;
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("ardel-celebration-" + std::to_string(::getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    // A system save that has seen the first-start notice.
+    stage::io::DataFolder::Set(folder_);
+    stage::io::RecordStore::Setup();
+    stage::util::Encrypter::SetEncryptionKey(AppSetup::RecordKey());
+    auto store = stage::io::RecordStore::OpenRecordStore(0);
+    for (int32_t i = 0; i < 6; ++i) store->AddRecord(0);
+    stage::util::Property save = AppData::NewSystemSave();
+    save.ints[AppData::SYSSAVEI_ATTENTION] = 1;
+    stage::io::RecordStore::WriteRecord(0, AppData::RSSYS_SYSSAVE, save.ToByteArray());
+    stage::io::RecordStore::ResetToDefaults();
+  }
+  void TearDown() override {
+    stage::io::DataFolder::Set({});
+    stage::io::PackagedAssetStore::SetRoot({});
+    fs::remove_all(folder_);
+  }
+  template <class T>
+  static std::shared_ptr<T> As(const Form& f) {
+    return std::dynamic_pointer_cast<T>(f);
+  }
+  // Places `model` on the first cell of the town that takes it; answers
+  // whether one did, and the cell.
+  static bool Place(GameForm& town, const std::shared_ptr<ChipModel>& model, POS& site) {
+    town.ChangeState(GameForm::STATE_BUILD);
+    town.StartBuild(model);
+    Map& map = *town.map_;
+    bool placed = false;
+    for (int32_t y = 2; y < map.GetHeightNum() - 5 && !placed; ++y)
+      for (int32_t x = 2; x < map.GetWidthNum() - 5 && !placed; ++x) {
+        const POS p(x, y);
+        if (map.FindBuilding(x, y)) continue;
+        town.TouchEvent_Build(&p);
+        auto b = map.FindBuilding(x, y);
+        if (b && b->modelData_ && b->modelData_->id_ == model->data_->id_) placed = true, site = p;
+      }
+    town.ChangeState(GameForm::STATE_MAIN);
+    return placed;
+  }
+  static bool Ready(const Form& f) {
+    auto s = std::dynamic_pointer_cast<SubFormEx>(f);
+    return s && s->LoopCounterEx() > 12;
+  }
+  // Runs the game from the title: a new game, a house with three residents,
+  // the cafe placed and built; with `quitOnCelebration` the run ends while
+  // the celebration shows (its capture is kept as `keep`), else the
+  // celebration is tapped until it closes and the run ends in the town.
+  void RunGame(bool quitOnCelebration, const char* keep) {
+  const std::string capture = (folder_ / "frame.png").string();
+  stage::io::DataFolder::Set(folder_);
+  stage::io::PackagedAssetStore::SetRoot(ARDEL_BUILD_ASSET_DIR);
+  // As the program starts.
+  RegisterCommonScreens();
+  SetUpGameScreens();
+  Main app;
+  platform::HostOptions o;
+  o.headless = true;
+  o.frames = 4000;
+  o.capture = capture;
+  std::shared_ptr<platform::SdlHost> host;
+
+  int32_t waited = 0;
+  bool titled = false;
+  stage = 0;
+  o.beforeFrame = [&](int32_t) {
+    auto top = FormManager::GetInstance()->GetTopForm();
+    if (top && top == AppSetup::frmTitle_) titled = true;
+    if (!titled) return;
+    if (auto c = As<SubFormNewBuildingSub>(top)) celebrations.insert(c.get());
+    if (stage == 0 && top == AppSetup::frmTitle_ && AppSetup::frmTitle_->TitleSub()) {
+      AppSetup::frmTitle_->TitleSub()->OnTouch(SubFormEx::KeyID::_0);
+      stage = 1;
+    } else if (stage == 1 && Ready(top) && As<SubFormSaveSlotSelectSub>(top)) {
+      As<SubFormSaveSlotSelectSub>(top)->OnSelectedScrollList(0);
+      stage = 2;
+    } else if (stage == 2 && Ready(top) && As<SubFormGameStartSub>(top)) {
+      As<SubFormGameStartSub>(top)->OnSelectedScrollList(0);
+      As<SubFormGameStartSub>(top)->mapName_ = u"いわし島";
+      stage = 3;
+    } else if (stage == 3 && Ready(top) && As<SubFormGameStartSub>(top)) {
+      As<SubFormGameStartSub>(top)->OnClick(SubFormEx::KeyID::_6);
+      stage = 4;
+    } else if (stage == 4 && top == AppSetup::frmGame_ && ++waited > 5) {
+      // The town: the cafe is found and paid for, and placed on the first
+      // cell that takes it.
+      GameForm& town = *AppSetup::frmGame_;
+      auto cafe = ChipModel::GetInstance(CAFE);
+      ASSERT_NE(cafe, nullptr);
+      ASSERT_TRUE(cafe->isNewBuilding_);
+      paramId = cafe->data_->newBuildingParamId_;
+      bonus = cafe->data_->newBuildingParamValue_;
+      cafe->isFind_ = true;
+      AppData::GetInstance().AddMoney(1000000, false);
+      // Three residents (two adults and a baby) move into a new house.
+      auto houseType = ChipModel::GetInstance(HOUSE);
+      ASSERT_NE(houseType, nullptr);
+      houseType->isFind_ = true;
+      POS home;
+      ASSERT_TRUE(Place(town, houseType, home)) << "no cell took the house";
+      auto house = town.map_->FindBuilding(home.X, home.Y);
+      int32_t n = 0;
+      for (int32_t age : {CitizenData::AGE::ADULT, CitizenData::AGE::ADULT, CitizenData::AGE::BABY}) {
+        std::shared_ptr<CitizenData> type;
+        for (const auto& d : Data::GetInstance().citizenData().Slots())
+          if (d && !type && d->type_ == CitizenData::TYPE::CITIZEN) type = d;
+        ASSERT_NE(type, nullptr);
+        auto c = Service<MapServices>::Get()->NewCitizen(type->id_, age, Map::GetNewCitizenId(), u"");
+        ASSERT_NE(c->GetParam(paramId), nullptr);
+        c->GetParam(paramId)->value_ = n++;
+        town.map_->AddNewCitizen(*house, c);
+      }
+      for (const auto& c : Map::GetAllCitizenList()) before[c->id_.OrEmpty()] = {c->GetParam(paramId)->value_, 0};
+      ASSERT_TRUE(Place(town, cafe, site)) << "no cell took the cafe";
+      stage = 5;
+    } else if (stage == 5) {
+      // The builders work through the town's own updates; a few ticks more
+      // per frame keep the test short.
+      Map& map = *AppSetup::frmGame_->map_;
+      if (!shown && map.GetChip(site).isConstructing()) {
+        for (int32_t i = 0; i < 50 && map.GetChip(site).isConstructing(); ++i) map.UpdateChips();
+      }
+      if (auto c = As<SubFormNewBuildingSub>(top)) {
+        shown = c;
+        ++celebrationFrames;
+        // Kept to look at: the run ends here.
+        if (quitOnCelebration && celebrationFrames >= 45) host->Quit();
+        // A tap now and then, as a player taps, until it closes.
+        if (!quitOnCelebration && celebrationFrames >= 45 && celebrationFrames % 5 == 0) c->OnClick(SubFormEx::KeyID::_0);
+      } else if (shown && ++townFramesAfter > 10) {
+        host->Quit();
+      }
+    }
+  };
+  host = std::make_shared<platform::SdlHost>(o);
+  {
+    platform::HostStartup startup(host, folder_);
+    host->Run(app);
+  }
+    if (fs::exists(capture)) {
+      fs::copy_file(capture, fs::path(ARDEL_BUILD_ASSET_DIR).parent_path() / keep, fs::copy_options::overwrite_existing);
+    }
+  }
+  int32_t stage = 0, paramId = -1, bonus = 0;
+  POS site;
+  std::map<std::u16string, std::pair<int32_t, int32_t>> before;  // value, its maximum
+  std::set<stage::form::FormBase*> celebrations;
+  std::shared_ptr<SubFormNewBuildingSub> shown;
+  int32_t celebrationFrames = 0, townFramesAfter = 0;
+};
+
+TEST_F(CelebrationGameTest, TheFirstCafeIsCelebratedOnceAndEveryResidentGainsItsBonusOnce) {
+  RunGame(false, "construction-celebration-closed.png");
+  ASSERT_EQ(stage, 5) << "the town was never reached";
+
+  EXPECT_FALSE(AppSetup::frmGame_->map_->GetChip(site).isConstructing());
+  EXPECT_EQ(celebrations.size(), 1u);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(shown->IsFinished());
+  // Back in the town: on top is the town itself or the talk that the cafe's
+  // opening script pushed beneath the celebration.
+  auto top = FormManager::GetInstance()->GetTopForm();
+  auto talk = std::dynamic_pointer_cast<SubFormEx>(top);
+  EXPECT_TRUE(top == AppSetup::frmGame_ || (talk && talk->subFormName_ == String(u"SubFormTalk")));
+  EXPECT_FALSE(ChipModel::GetInstance(CAFE)->isNewBuilding_);
+  // Every resident gained the bonus once.
+  ASSERT_FALSE(before.empty()) << "the new town has no residents";
+  for (const auto& c : Map::GetAllCitizenList()) {
+    const auto it = before.find(c->id_.OrEmpty());
+    if (it == before.end()) continue;
+    EXPECT_EQ(c->GetParam(paramId)->value_, it->second.first + bonus) << c->id_.ToUtf8();
+  }
+  EXPECT_EQ(shown->paramValue_, bonus);
+}
+
+TEST_F(CelebrationGameTest, TheCelebrationAsItShows) {
+  RunGame(true, "construction-celebration.png");
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(FormManager::GetInstance()->GetTopForm(), shown);
+  EXPECT_EQ(celebrations.size(), 1u);
+}
+
+}  // namespace celebration_game_test
