@@ -354,7 +354,9 @@ class GameForm : public MyFormBase, public TownDriver {
   static constexpr int32_t RESGAME_SEB_SELECT_FRAME = 2, RESGAME_IMG_SELECT_FRAME = 2, RESGAME_SEB_REBUILDING = 14,
                            RESGAME_SEB_DIR_ARROW = 16, RESGAME_SEB_FRAME = 21, RESGAME_SEB_ICON = 22,
                            RESGAME_SEB_ICON_RESULT = 26, RESGAME_SEB_GRID = 31, RESGAME_SEB_OUTING = 44,
-                           RESGAME_SEB_EMPTY_FRAME = 53, RESGAME_SEB_INVITE_CURSOR = 61;
+                           RESGAME_SEB_EMPTY_FRAME = 53, RESGAME_SEB_INVITE_CURSOR = 61, RESGAME_SEB_COMBINATION = 19,
+                           RESGAME_SEB_PROFIT_FRAME_0 = 35, RESGAME_SEB_REBUILDING_FRAME_0 = 47,
+                           RESGAME_SEB_PRESENTBOX_CURSOR = 96;
   static constexpr int32_t RESCHIPS_SEB_ROAD = 0, RESCHIPS_IMG_SELECT_HEIGHT = 18, RESCHIPS_SEB_OTHER = 9,
                            RESCHIPS_IMG_OTHER01 = 2, RESCHIPS_IMG_OTHER02 = 3, RESCHIPS_IMG_OTHER03 = 1,
                            RESCHIPS_IMG_OTHER04 = 5, RESCHIPS_IMG_OTHER05 = 372;
@@ -397,6 +399,11 @@ class GameForm : public MyFormBase, public TownDriver {
                      int32_t y);
   // Opens the tapped building's screen by class name; the hooks' default.
   bool OpenBuildingScreen(MapBuilding& building);
+  // Whether a building shows the no-road balloon: it has no road, or the
+  // building being placed would cover every front cell it has.
+  bool NoRoadBalloon(const MapBuilding& building, bool hasRoad) const;
+  // Sets openBuilding_ and selectBuilding_ to the screens by class name.
+  void InstallBuildingHooks();
 
  protected:
   void UpdateTown() override;

@@ -8,6 +8,7 @@
 #include "framework/base/NumberText.h"
 #include "framework/graphics/Graphics.h"
 #include "game/data/CitizenTables.h"
+#include "game/data/Data.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/map/Map.h"
 #include "game/people/Friendship.h"
@@ -68,6 +69,25 @@ void GameForm::_drawHeadList(Graphics& g, const MapBuilding& building, const std
     HumanDraw::DrawHead(g, xs[i] + 12, y - 30, h.dataId, h.age);
     (void)building;
   }
+}
+
+bool GameForm::NoRoadBalloon(const MapBuilding& building, bool hasRoad) const {
+  if (map_ == nullptr || building.pos_ == nullptr || building.modelData_ == nullptr) return !hasRoad;
+  const Map& map = *map_;
+  const bool placing = buildChipModel_ != nullptr && !buildChipModel_->isWalkable_ &&
+                       ((state_ == STATE_BUILD && buildChipModel_->shape_ == ChipModelData::SHAPE::SOLID) ||
+                        (state_ == STATE_REPLACE && buildStartPos_ != nullptr));
+  if (!placing) return !hasRoad;
+  if (state_ == STATE_REPLACE && building.pos_->Equals(*buildStartPos_)) return !hasRoad;
+  const bool onMap = !outrange_ && map.CheckLot(curCelPos_.X, curCelPos_.Y);
+  if (!onMap || isFocus_ || !building.modelData_->NeedWay()) return !hasRoad;
+  // The fronts the placed building would cover no longer lead to a road.
+  const auto fronts = map.GetFrontPosList(map.GetChip(*building.pos_), true);
+  const auto covered = map.GetChipList(curCelPos_, buildChipModel_->size_);
+  const bool anyLeft = std::any_of(fronts.begin(), fronts.end(), [&](const StructPos& f) {
+    return std::none_of(covered.begin(), covered.end(), [&](const MapChip* c) { return c->xi_ == f.X && c->yi_ == f.Y; });
+  });
+  return (!fronts.empty() && !anyLeft) || !hasRoad;
 }
 
 void GameForm::RenderDrawMapChip(Graphics& g, int32_t offX, int32_t offY) {
@@ -159,9 +179,30 @@ void GameForm::RenderDrawMapChip(Graphics& g, int32_t offX, int32_t offY) {
             _drawHeadList(g, *b, ids, v, w);
           }
         }
-        // The rebuild mark.
+        if (state_ == STATE_MAIN) {
+          AppData& app = AppData::GetInstance();
+          if (app.SysSaveI(AppData::SYSSAVEI_QUALITY) == 0 && top->HasVisitPrice() && b->salesPopUpFrame_ > 0) {
+            const int32_t sales = b->monthlySales_;
+            DrawPackPart(g, false, RESGAME_SEB_PROFIT_FRAME_0, -1, sales < 1 ? 1 : 0, 0, fv - 18, fw - 32);
+            DrawTextLayout(g, MyFormBase::YEN(sales), fv - 23, fw - 18, 41, 10, 10, kOverlayBlack,
+                           AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_MIDDLE, false, 0);
+          }
+          if (b->rebuildingFrame_ > 0 && constructing) {
+            DrawPackPart(g, false, RESGAME_SEB_REBUILDING_FRAME_0, -1, 0, 0, fv, fw - 60);
+            DrawTextLayout(g, MyFormBase::LT(u"建替え"), fv - 32, fw - 65, 64, 10, 10, kOverlayBlack,
+                           AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_MIDDLE, false, 0);
+          }
+          if (b->viewMatchingEffect_) {
+            const float c = bob ? -5.0f : 0.0f;
+            DrawPackPart(g, false, RESGAME_SEB_COMBINATION, -1, frame_, 0, fv, fw - 40 + c);
+            DrawTextLayout(g, MyFormBase::LT(u"コンボ"), fv - 33, fw - 58 + c, 66, 10, 10, kOverlayBlack,
+                           AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_MIDDLE, false, 0);
+          }
+        }
+        // The rebuild mark (not while choosing an invitation spot).
         const bool cursorOn = onMap && b->CheckLot(curCelPos_.X, curCelPos_.Y);
-        if (b->isPossibleRebuilding_ && !(b->informRebuildMark_ == 1 && !cursorOn && b->informRebuildMarkFrame_ < 1)) {
+        if (state_ != STATE_INVITE && b->isPossibleRebuilding_ &&
+            !(b->informRebuildMark_ == 1 && !cursorOn && b->informRebuildMarkFrame_ < 1)) {
           if (bob) {
             g.PushRenderMode(1, 191, 64);
             DrawPackPart(g, false, RESGAME_SEB_REBUILDING, -1, frame_, 0, fv, fw - 14);
@@ -170,8 +211,20 @@ void GameForm::RenderDrawMapChip(Graphics& g, int32_t offX, int32_t offY) {
             DrawPackPart(g, false, RESGAME_SEB_REBUILDING, -1, frame_, 0, fv, fw - 9);
           }
         }
-        if (!hasRoad) {
+        if (b->isPossibleReceiveTargetReward_) {
+          DrawPackPart(g, false, RESGAME_SEB_PRESENTBOX_CURSOR, -1, frame_, 0, fv - 11, fw - 25);
+        }
+        if (NoRoadBalloon(*b, hasRoad)) {
           WalkerDraw::DrawBalloon(g, MyFormBase::LT(u"道がない"), v, w - 25 + bob2, frame2_, COLOR_WARN_RED);
+        }
+        // What the placed type's combination with this building would give.
+        for (const auto& [partner, combinationId] : buildingToCombinations_) {
+          if (partner.get() != b) continue;
+          if (const CombinationData* c = Data::GetInstance().combinationData().Find(combinationId)) {
+            WalkerDraw::DrawBalloon(g, c->fukidashiText_, v, w - 38, frame2_,
+                                    static_cast<int32_t>(c->GetFukidashiColor()));
+          }
+          break;
         }
       }
     }

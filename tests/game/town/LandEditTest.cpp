@@ -7,6 +7,7 @@
 #include "game/map/ChipModel.h"
 #include "game/state/Point.h"
 #include "game/state/Toast.h"
+#include "game/state/services/ScreenRegistry.h"
 #include "game/town/GameForm.h"
 #include "tests/game/map/MapFixture.h"
 
@@ -300,6 +301,51 @@ TEST_F(LandEditTest, ARoadOverThreeCellsOneAlreadyRoadCostsTwiceAndShowsRedWhenM
     EXPECT_EQ(label->cost, cost);
     EXPECT_EQ(label->red, c.red) << c.money;
   }
+}
+
+TEST_F(LandEditTest, PlacingABuildingOverTheOnlyFrontCellOfAnotherShowsItsNoRoadBalloon) {
+  map_->Build(POS(6, 6), 0, ids::SHOP, false, 0, 0, false, true);
+  auto shop = map_->FindBuilding(6, 6);
+  const auto fronts = map_->GetFrontPosList(map_->GetChip(6, 6), true);
+  ASSERT_EQ(fronts.size(), 1u);
+  Enter(GameForm::STATE_BUILD);
+  form_.StartBuild(TypeRecord(ids::SHOP));
+  form_.outrange_ = false;
+  Cursor(POS(fronts[0].X, fronts[0].Y));
+  EXPECT_TRUE(form_.NoRoadBalloon(*shop, true));
+  Cursor(POS(10, 10));
+  EXPECT_FALSE(form_.NoRoadBalloon(*shop, true));
+  // Outside the placement modes only a missing road shows it.
+  Enter(GameForm::STATE_MAIN);
+  Cursor(POS(fronts[0].X, fronts[0].Y));
+  EXPECT_FALSE(form_.NoRoadBalloon(*shop, true));
+  EXPECT_TRUE(form_.NoRoadBalloon(*shop, false));
+}
+
+// ---- Opening a tapped building ----
+
+TEST_F(LandEditTest, ASecondTapOpensTheScreenOfTheBuildingsKindByNameAndNothingWhereNoneIsRegistered) {
+  map_->Build(POS(6, 6), 2, ids::HOUSE, false, 0, 0, false, true);
+  map_->Build(POS(10, 3), 0, ids::SHOP, false, 0, 0, false, true);
+  auto house = map_->FindBuilding(6, 6);
+  house->citizenList_.push_back(std::make_shared<Citizen>());
+  std::vector<ScreenRequest> made;
+  const auto record = [&](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    made.push_back(r);
+    return std::make_shared<GameForm>();
+  };
+  ScreenRegistry::Clear();
+  EXPECT_FALSE(form_.openBuilding_(*house));
+  ScreenRegistry::Register(u"SubFormHouseSub", record);
+  ScreenRegistry::Register(u"SubFormBuildingInfoSub", record);
+  EXPECT_TRUE(form_.openBuilding_(*house));
+  EXPECT_TRUE(form_.openBuilding_(*map_->FindBuilding(10, 3)));
+  ScreenRegistry::Clear();
+  ASSERT_EQ(made.size(), 2u);
+  EXPECT_EQ(made[0].name, String(u"SubFormHouseSub"));
+  EXPECT_EQ(made[0].args, (std::vector<int64_t>{6, 6, 0}));
+  EXPECT_EQ(made[1].name, String(u"SubFormBuildingInfoSub"));
+  EXPECT_EQ(made[1].args, (std::vector<int64_t>{10, 3, 0}));
 }
 
 TEST(HeadList, OneHeadStartsTwelveLeftOfTheCentreThreeStartThirtyNineLeftTwentySevenApart) {
