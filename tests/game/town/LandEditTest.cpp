@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/map/ChipModel.h"
+#include "game/people/PeopleRecords.h"
 #include "game/state/Point.h"
 #include "game/state/Toast.h"
 #include "game/state/services/ScreenRegistry.h"
@@ -320,6 +321,56 @@ TEST_F(LandEditTest, PlacingABuildingOverTheOnlyFrontCellOfAnotherShowsItsNoRoad
   Cursor(POS(fronts[0].X, fronts[0].Y));
   EXPECT_FALSE(form_.NoRoadBalloon(*shop, true));
   EXPECT_TRUE(form_.NoRoadBalloon(*shop, false));
+}
+
+// ---- Remembered houses and invitations ----
+
+TEST_F(LandEditTest, ARememberedHouseComesBackWithItsResidentsUnlessTheMapIsFull) {
+  auto resident = std::make_shared<Citizen>();
+  resident->id_ = u"00000000-0000-0000-0000-00000000000a";
+  resident->age_ = CitizenData::AGE::ADULT;
+  auto backup = std::make_shared<BackupHouse>();
+  backup->modelData_ = TypeRecord(ids::HOUSE)->data_;
+  backup->citizenList_.push_back(resident);
+  map_->backupHouseList_.push_back(backup);
+  map_->mapData_ = std::make_shared<MapData>();
+  map_->mapData_->buildingMax_ = 0;
+  Enter(GameForm::STATE_RESTORE_HOUSE);
+  form_.bkHouse_ = backup;
+  Cursor(POS(6, 6));
+  form_.TouchEvent_RestoreHouse(POS(6, 6));
+  EXPECT_EQ(map_->FindBuilding(6, 6), nullptr);
+  EXPECT_EQ(Toast::Messages().size(), 1u);
+  EXPECT_EQ(form_.state_, GameForm::STATE_RESTORE_HOUSE);
+
+  map_->mapData_->buildingMax_ = 10;
+  form_.TouchEvent_RestoreHouse(POS(6, 6));
+  auto house = map_->FindBuilding(6, 6);
+  ASSERT_NE(house, nullptr);
+  ASSERT_EQ(house->citizenList_.size(), 1u);
+  EXPECT_EQ(house->citizenList_[0], resident);
+  EXPECT_TRUE(map_->backupHouseList_.empty());
+  EXPECT_TRUE(std::any_of(map_->psnger_.begin(), map_->psnger_.end(),
+                          [&](const auto& p) { return p->citizenId_ == resident->id_; }));
+  EXPECT_EQ(form_.state_, GameForm::STATE_MAIN);
+}
+
+TEST_F(LandEditTest, AnInvitationMarksTheSpotBringsTheGuestOnTheMapAndReturnsToTheMainStateAtOnce) {
+  auto guest = std::make_shared<PreCitizen>();
+  guest->data_ = std::make_shared<CitizenData>();
+  guest->data_->id_ = 42;
+  guest->data_->inviteTalk_ = u"hello";
+  Enter(GameForm::STATE_INVITE);
+  form_.invitePreCitizen_ = guest;
+  Cursor(POS(7, 8));
+  Decide();
+  ASSERT_NE(map_->invite_, nullptr);
+  EXPECT_TRUE(map_->invite_->pos_->Equals(POS(7, 8)));
+  EXPECT_EQ(map_->invite_->stat_, Map::Invite::STAT::NOT_READY);
+  ASSERT_EQ(map_->psnger_.size(), 1u);
+  EXPECT_EQ(map_->psnger_[0]->category_, CitizenData::CATEGORY::INVITE);
+  EXPECT_EQ(form_.invitePreCitizen_, nullptr);
+  EXPECT_EQ(form_.state_, GameForm::STATE_MAIN);
 }
 
 // ---- Opening a tapped building ----
