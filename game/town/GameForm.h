@@ -356,7 +356,9 @@ class GameForm : public MyFormBase, public TownDriver {
                            RESGAME_SEB_ICON_RESULT = 26, RESGAME_SEB_GRID = 31, RESGAME_SEB_OUTING = 44,
                            RESGAME_SEB_EMPTY_FRAME = 53, RESGAME_SEB_INVITE_CURSOR = 61, RESGAME_SEB_COMBINATION = 19,
                            RESGAME_SEB_PROFIT_FRAME_0 = 35, RESGAME_SEB_REBUILDING_FRAME_0 = 47,
-                           RESGAME_SEB_PRESENTBOX_CURSOR = 96;
+                           RESGAME_SEB_PRESENTBOX_CURSOR = 96, RESGAME_SEB_SHOP_CLOSE = 32,
+                           RESGAME_SEB_YAKUBA_FUKIDASHI00 = 75, RESGAME_IMG_VACANT_FRAME_0 = 97,
+                           RESGAME_IMG_VACANT_FRAME_1 = 109;
   static constexpr int32_t RESCHIPS_SEB_ROAD = 0, RESCHIPS_IMG_SELECT_HEIGHT = 18, RESCHIPS_SEB_OTHER = 9,
                            RESCHIPS_IMG_OTHER01 = 2, RESCHIPS_IMG_OTHER02 = 3, RESCHIPS_IMG_OTHER03 = 1,
                            RESCHIPS_IMG_OTHER04 = 5, RESCHIPS_IMG_OTHER05 = 372;
@@ -402,6 +404,9 @@ class GameForm : public MyFormBase, public TownDriver {
   // Whether a building shows the no-road balloon: it has no road, or the
   // building being placed would cover every front cell it has.
   bool NoRoadBalloon(const MapBuilding& building, bool hasRoad) const;
+  // The signs over a finished facility in the main state: the farm plot's
+  // and the school's, the town hall's mission balloon, the closed sign.
+  void FacilityMarks(Graphics& g, const MapBuilding& building, int32_t v, int32_t w);
   // Sets openBuilding_ and selectBuilding_ to the screens by class name.
   void InstallBuildingHooks();
 

@@ -7,6 +7,7 @@
 
 #include "framework/base/NumberText.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/pack/ResourcePack.h"
 #include "game/data/CitizenTables.h"
 #include "game/data/Data.h"
 #include "game/forms/services/LayoutResourceServices.h"
@@ -17,6 +18,8 @@
 #include "game/people/WalkerDraw.h"
 #include "game/state/AppData.h"
 #include "game/state/AppDraw.h"
+#include "game/state/Item.h"
+#include "game/state/Mission.h"
 #include "game/town/GameForm.h"
 
 namespace ardel::game {
@@ -68,6 +71,52 @@ void GameForm::_drawHeadList(Graphics& g, const MapBuilding& building, const std
     DrawPackPart(g, false, RESGAME_SEB_FRAME, -1, h.frame, 0, hx, static_cast<float>(y - 40));
     HumanDraw::DrawHead(g, xs[i] + 12, y - 30, h.dataId, h.age);
     (void)building;
+  }
+}
+
+void GameForm::FacilityMarks(Graphics& g, const MapBuilding& b, int32_t v, int32_t w) {
+  if (map_ == nullptr || b.modelData_ == nullptr) return;
+  const ChipModelData& m = *b.modelData_;
+  const float fv = static_cast<float>(v), fw = static_cast<float>(w);
+  const int32_t bob2 = (frame2_ / 20) % 2 == 0 ? 2 : 0;
+  const auto pack = LayoutResourceServices::Get()->GetPack(LayoutResourceServices::PACK::GAME);
+  // A sign of the vacant-frame pictures with its word.
+  const auto sign = [&](bool lit, const char16_t* word) {
+    if (pack != nullptr) {
+      g.DrawImage(pack->GetImage(lit ? RESGAME_IMG_VACANT_FRAME_1 : RESGAME_IMG_VACANT_FRAME_0), fv - 20,
+                  fw - 50 + bob2);
+    }
+    DrawTextLayout(g, MyFormBase::LT(word), fv - 20, fw - 47 + bob2, 40, 10, 8, static_cast<int32_t>(0xff000000u),
+                   AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_MIDDLE, false, 0);
+  };
+  if (m.IsModelCategory(CATEGORY::PLANT_ZONE)) {
+    if (b.IsPlantProgressMax()) {
+      sign(true, u"収穫");
+    } else if (!b.IsPlanting()) {
+      sign(false, u"空き");
+    }
+  } else if (m.IsModelCategory(CATEGORY::SCHOOL)) {
+    if (b.itemDevelop_ == nullptr) {
+      sign(false, u"空き");
+    } else if (b.itemDevelop_->IsProgressMax()) {
+      sign(true, u"完了");
+    }
+  } else if (m.IsModelCategory(CATEGORY::YAKUBA)) {
+    // A town hall beyond the running missions offers the mission balloon.
+    const auto halls = Map::GetYakubaList();
+    const auto at = std::find_if(halls.begin(), halls.end(), [&](const auto& h) { return h.get() == &b; });
+    if (at != halls.end() && at - halls.begin() >= static_cast<std::ptrdiff_t>(Mission::GetRunningList().size())) {
+      DrawPackPart(g, false, RESGAME_SEB_YAKUBA_FUKIDASHI00, -1, 0, 0, fv, fw - 75);
+      AppDraw::DrawNumImage(g, AppDraw::RESNUM_SEB::NUM_8X10,
+                            FormatInt(static_cast<int64_t>(Mission::GetMissionList().size())), fv, fw - 86, 0,
+                            AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_MIDDLE);
+    }
+  }
+  // The closed sign.
+  const AppData& app = AppData::GetInstance();
+  if (m.viewClose_ && map_->IsClose(b) &&
+      (b.IsWeddingHall() || (b.visitQueueList_.empty() && (app.IsActivityTime() || b.viewCloseFrame_ > 0)))) {
+    DrawPackPart(g, false, RESGAME_SEB_SHOP_CLOSE, -1, 0, 0, fv, fw - 25);
   }
 }
 
@@ -166,7 +215,10 @@ void GameForm::RenderDrawMapChip(Graphics& g, int32_t offX, int32_t offY) {
             if (!showInside && b->HasCitizenRequest()) {
               DrawPackPart(g, false, RESGAME_SEB_ICON, -1, 6, 0, fv - 11, fw - 62);
             }
-          } else if (b->IsBuilding() && heads) {
+          } else if (b->IsBuilding()) {
+            if (!constructing) FacilityMarks(g, *b, v, w);
+          }
+          if (!b->IsHouse() && b->IsBuilding() && heads) {
             std::vector<String> ids;
             for (const auto& q : b->workQueueList_) {
               if (q != nullptr && q->citizenType_ == 0) ids.push_back(q->citizenId_);
