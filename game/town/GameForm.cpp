@@ -26,6 +26,11 @@ GameForm::GameForm() : MyFormBase(FORMID_GAME) {
     using PUSH = SubFormDialogSub::PUSH;
     Push(std::make_shared<SubFormDialogSub>(0, String(), [answer](PUSH push) { answer(push == PUSH::YES); }));
   };
+  InstallBuildingHooks();
+  confirm_ = [this](int32_t dialogId, std::function<void(bool)> answer) {
+    using PUSH = SubFormDialogSub::PUSH;
+    Push(std::make_shared<SubFormDialogSub>(dialogId, String(), [answer](PUSH push) { answer(push == PUSH::YES); }));
+  };
 }
 
 GameForm::~GameForm() {

@@ -32,6 +32,9 @@ class ChipModel;
 class ChipModelData;
 class Psnger;
 class MapBuilding;
+class BackupHouse;
+class RebuildingData;
+class PreCitizen;
 
 class GameForm : public MyFormBase, public TownDriver {
  public:
@@ -313,6 +316,99 @@ class GameForm : public MyFormBase, public TownDriver {
   std::vector<std::pair<std::shared_ptr<MapBuilding>, int32_t>> buildingToCombinations_;
   int32_t matchingNum_ = 0;
   void SetBuildChip(std::shared_ptr<ChipModel> chipModel, const POS* excludePos);
+
+  // ---- Removal, moving, land height, invitations, remembered houses ----
+  // How the move state was entered.
+  enum class REPLACE_TYPE : int32_t { NORMAL = 0, DIRECT = 1, REBUILD = 2 };
+  static constexpr int32_t SeReplaceTarget = 39, SeRebuild = 44, SeReplace = 67, SeDestroy = 70,
+                           SeBuildLayerUp = 68, SeBuildLayerDown = 68, SeBuildLandAdd = 68, SeBuildLandRemove = 70;
+  static constexpr int32_t DIALOG_BUILD_OVER = 0, DIALOG_PICK_UP_APPLICANTS = 7;
+  // Money per cell of a land change: raising from layer i (sea at i, land at
+  // i + 1), lowering from layer i, and levelling.
+  static constexpr std::array<int32_t, 5> CHANGE_LAYER_UP_COSTS = {20, 5, 10, 30, 50};
+  static constexpr std::array<int32_t, 5> CHANGE_LAYER_DOWN_COSTS = {10, 2, 2, 2, 2};
+  static constexpr int32_t CHANGE_LAYER_FLAT_COST = 20;
+  void TouchEvent_Destroy();
+  void TouchEvent_Replace(const POS& cursorPos, const MapChip& cursorChip);
+  void _replace(const POS& pos, ChipModelData& chipModel, const RebuildingData* rebuildingData, int32_t flip,
+                int32_t turn, const POS& oldPos, int32_t oldSize);
+  // The rebuilding screen's hand-over after it entered the move state.
+  void StartRebuild(const POS& pos, std::shared_ptr<ChipModel> chipModel, std::shared_ptr<RebuildingData> data);
+  void TouchEvent_ChangeLayer(const POS& cursorPos, const MapChip& cursorChip);
+  int32_t GetChangeLayerCost(CHANGE_LAYER_MODE mode) const;
+  int32_t GetChangeLayerCost() const { return GetChangeLayerCost(changeLayerMode_); }
+  void TouchEvent_Invite(const POS& cursorPos);
+  void TouchEvent_RestoreHouse(const POS& cursorPos);
+  void _restoreBkHouse(std::shared_ptr<BackupHouse> bkHouse, const POS& pos);
+  REPLACE_TYPE replaceType_ = REPLACE_TYPE::NORMAL;
+  std::shared_ptr<RebuildingData> rebuildingData_;
+  std::shared_ptr<BackupHouse> bkHouse_;
+  std::shared_ptr<PreCitizen> invitePreCitizen_;
+  // Asks with the yes/no dialog of the dialog table, answering true for yes
+  // (by default the dialog pushed above the town screen).
+  std::function<void(int32_t, std::function<void(bool)>)> confirm_;
+
+  // ---- Build and selection preview ----
+  // Sheets and pictures of the game and chips packs the preview and the
+  // overlays draw with.
+  static constexpr int32_t RESGAME_SEB_SELECT_FRAME = 2, RESGAME_IMG_SELECT_FRAME = 2, RESGAME_SEB_REBUILDING = 14,
+                           RESGAME_SEB_DIR_ARROW = 16, RESGAME_SEB_FRAME = 21, RESGAME_SEB_ICON = 22,
+                           RESGAME_SEB_ICON_RESULT = 26, RESGAME_SEB_GRID = 31, RESGAME_SEB_OUTING = 44,
+                           RESGAME_SEB_EMPTY_FRAME = 53, RESGAME_SEB_INVITE_CURSOR = 61, RESGAME_SEB_COMBINATION = 19,
+                           RESGAME_SEB_PROFIT_FRAME_0 = 35, RESGAME_SEB_REBUILDING_FRAME_0 = 47,
+                           RESGAME_SEB_PRESENTBOX_CURSOR = 96, RESGAME_SEB_SHOP_CLOSE = 32,
+                           RESGAME_SEB_YAKUBA_FUKIDASHI00 = 75, RESGAME_IMG_VACANT_FRAME_0 = 97,
+                           RESGAME_IMG_VACANT_FRAME_1 = 109;
+  static constexpr int32_t RESCHIPS_SEB_ROAD = 0, RESCHIPS_IMG_SELECT_HEIGHT = 18, RESCHIPS_SEB_OTHER = 9,
+                           RESCHIPS_IMG_OTHER01 = 2, RESCHIPS_IMG_OTHER02 = 3, RESCHIPS_IMG_OTHER03 = 1,
+                           RESCHIPS_IMG_OTHER04 = 5, RESCHIPS_IMG_OTHER05 = 372;
+  static constexpr int32_t COLOR_BLUE = static_cast<int32_t>(0xff0c45fbu),
+                           COLOR_WARN_RED = static_cast<int32_t>(0xffff3838u);
+  // Part `part` of a frame (wrapped to the sheet) of sheet `sebId` of the
+  // game (`chips` false) or chips pack, with the pack's picture `imgId` (-1:
+  // the part's own), at (x, y).
+  static void DrawPackPart(Graphics& g, bool chips, int32_t sebId, int32_t imgId, int32_t frame, int32_t part, float x,
+                           float y);
+  // What a cell of the current drag shows: the cell and its selection frame.
+  struct DragFrame {
+    POS pos;
+    int32_t frame;
+  };
+  std::vector<DragFrame> GetBuildPosFrames() const;
+  // The price shown at the cursor in the build state and whether it shows in
+  // red (more than the money); none for a type that shows no price.
+  struct PriceLabel {
+    int64_t cost;
+    bool red;
+  };
+  std::optional<PriceLabel> GetBuildPriceLabel() const;
+  // The stock left shown at the cursor for a stocked type ("x<n>").
+  int32_t GetBuildStockLeft() const;
+  int32_t GetPreMatchingNum(const ChipModelData& modelData) const;
+  void _renderDrawSelectFrame(Graphics& g, int32_t xi, int32_t yi, int32_t size, int32_t offX, int32_t offY,
+                              int32_t frame, bool center, bool checkBuilding, bool checkFloor, bool isRenderMode,
+                              bool checkScreen);
+  void RenderDrawBuildPosList(Graphics& g, int32_t offX, int32_t offY);
+  void RenderDrawSelectBuildChip(Graphics& g, int32_t offX, int32_t offY);
+  void _renderDrawSelectBuild(Graphics& g, const MapChip& chip, const ChipModelData& model, int32_t offX,
+                              int32_t offY, int32_t flip, int32_t turn);
+
+  // ---- Map overlays ----
+  void RenderDrawMapChip(Graphics& g, int32_t offX, int32_t offY);
+  // Where the heads of a head list go: the x of each shown head's frame.
+  std::vector<int32_t> HeadListX(int32_t count, int32_t x) const;
+  void _drawHeadList(Graphics& g, const MapBuilding& building, const std::vector<String>& citizenIdList, int32_t x,
+                     int32_t y);
+  // Opens the tapped building's screen by class name; the hooks' default.
+  bool OpenBuildingScreen(MapBuilding& building);
+  // Whether a building shows the no-road balloon: it has no road, or the
+  // building being placed would cover every front cell it has.
+  bool NoRoadBalloon(const MapBuilding& building, bool hasRoad) const;
+  // The signs over a finished facility in the main state: the farm plot's
+  // and the school's, the town hall's mission balloon, the closed sign.
+  void FacilityMarks(Graphics& g, const MapBuilding& building, int32_t v, int32_t w);
+  // Sets openBuilding_ and selectBuilding_ to the screens by class name.
+  void InstallBuildingHooks();
 
  protected:
   void UpdateTown() override;

@@ -34,9 +34,19 @@ void GameForm::InitBuild() {
   buildFlip_ = buildTurn_ = 0;
   buildStartPos_ = nullptr;
   buildPosList_.clear();
+  directPos_ = POS{-1, -1};
+  rebuildingData_ = nullptr;
+  changeLayerMode_ = CHANGE_LAYER_MODE::NONE;
+  buildingToCombinations_.clear();
+  matchingNum_ = 0;
+  bkHouse_ = nullptr;
+  replaceType_ = REPLACE_TYPE::NORMAL;
 }
 
-void GameForm::StartBuild(std::shared_ptr<ChipModel> chipModel) { SetBuildChip(std::move(chipModel), nullptr); }
+void GameForm::StartBuild(std::shared_ptr<ChipModel> chipModel) {
+  SetBuildChip(std::move(chipModel), nullptr);
+  if (buildChipModel_ != nullptr) matchingNum_ = GetPreMatchingNum(*buildChipModel_);
+}
 
 bool GameForm::IsCancel(const MapChip& chip) const {
   const ChipModelData* ground = chip.GetModel();

@@ -320,6 +320,7 @@ void GameForm::UpdatePanels() {
       args.chipModel = buildChipModel_;
       args.pos = curCelPos_;
       if (state_ == STATE_REPLACE) args.excludePos = *buildStartPos_;
+      args.preMatchingNum = matchingNum_;
       args.calcPostBuildBonuses = true;
       uiBuildInfoSub_ = hud->MakeBuildInfo(*this, args);
     }

@@ -33,7 +33,29 @@ int32_t GameForm::TouchEvent_Decide(int32_t type) {
   if (buildStartPos_ == nullptr || state_ == STATE_REPLACE) {
     if (!fit) return 0;
   }
-  if (state_ == STATE_BUILD) TouchEvent_Build(inside ? &curCelPos_ : nullptr);
+  const POS cell = curCelPos_;
+  switch (state_) {
+    case STATE_BUILD: TouchEvent_Build(inside ? &curCelPos_ : nullptr); break;
+    case STATE_DESTROY: TouchEvent_Destroy(); break;
+    case STATE_REPLACE:
+      if (inside) TouchEvent_Replace(cell, map_->GetChip(cell));
+      break;
+    case STATE_CHANGE_LAYER:
+      if (inside) {
+        TouchEvent_ChangeLayer(cell, map_->GetChip(cell));
+      } else if (buildStartPos_ != nullptr) {
+        // A started range decides even with the cursor off the grid.
+        TouchEvent_ChangeLayer(cell, map_->GetChip(*buildStartPos_));
+      }
+      break;
+    case STATE_INVITE:
+      if (inside) TouchEvent_Invite(cell);
+      break;
+    case STATE_RESTORE_HOUSE:
+      if (inside) TouchEvent_RestoreHouse(cell);
+      break;
+    default: break;
+  }
   return 0;
 }
 

@@ -148,6 +148,12 @@ bool GameForm::RenderGameScreen(Graphics& g, stage::ui::Offscreen* offscreen) {
     if (state_ == STATE_MAIN && !isFocus_) {
       TownPeopleServices::Get()->DrawOverlays(g, *map_, offX, offY, GetGameWidth(), GetGameHeight(), true);
     }
+    RenderDrawMapChip(g, offX, offY);
+    if (state_ != STATE_MAIN && state_ != STATE_FOCUS && !isFocus_) {
+      buildPosList_ = GetBuildPosList();
+      RenderDrawBuildPosList(g, offX, offY);
+      RenderDrawSelectBuildChip(g, offX, offY);
+    }
     mesh.SetDepthLayer(0);
   }
   return true;

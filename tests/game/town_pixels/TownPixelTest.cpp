@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "framework/base/Service.h"
@@ -21,6 +22,7 @@
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/StageEngine.h"
 #include "framework/io/services/RgbaPixels.h"
+#include "framework/form/surface/TouchEvent.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
@@ -335,6 +337,171 @@ TEST_F(TownPixelTest, WalkersStandOnTheirCellsAsPeopleOfTheirRecords) {
     }
   }
   EXPECT_GT(coloured, 20);
+}
+
+
+// ---- Editing the land and what the placement modes show ----
+
+// A free, level, open land footprint of `size` whose cells all lie in view
+// of one camera, searched from the map's middle rows.
+std::optional<POS> FreeFootprint(const Map& map, int32_t size) {
+  const auto free = [&](int32_t x, int32_t y) {
+    if (!map.IsArea(x, y)) return false;
+    const MapChip& c = map.GetChip(x, y);
+    return c.basePos_ == nullptr && c.topModelID_ == -1 && c.layer_ == 0 && c.GetModel() != nullptr &&
+           c.GetModel()->isPossibleReplace_ && !c.GetModel()->IsModelCategory(ChipModelData::CATEGORY::SEA);
+  };
+  for (int32_t y = size + 1; y + 1 < map.GetHeightNum(); ++y) {
+    for (int32_t x = size + 1; x + 1 < map.GetWidthNum(); ++x) {
+      bool ok = true;
+      for (int32_t i = 0; i <= size && ok; ++i) {
+        for (int32_t j = 0; j <= size && ok; ++j) ok = free(x - j, y - i);
+      }
+      if (ok) return POS(x, y);
+    }
+  }
+  return std::nullopt;
+}
+
+TEST_F(TownPixelTest, RaisingACellLiftsItsTopFaceTwelvePixelsAndLoweringItBackRestoresTheFrame) {
+  const auto at = FreeFootprint(*map_, 0);
+  ASSERT_TRUE(at.has_value());
+  LookAt(at->X, at->Y);
+  const int32_t camX = form_->camX_, camY = form_->camY_;
+  const stage::ui::RgbaPixels before = Render();
+  AppData::GetInstance().AddMoney(1000, false);
+
+  const auto change = [&](GameForm::CHANGE_LAYER_MODE mode) {
+    form_->ChangeState(GameForm::STATE_CHANGE_LAYER);
+    form_->changeLayerMode_ = mode;
+    form_->curCelPos_ = *at;
+    form_->TouchEvent_Decide(stage::surface::TouchEvent::TYPE_CLICK);
+    form_->ChangeState(GameForm::STATE_MAIN);
+    form_->camX_ = camX, form_->camY_ = camY;
+  };
+  change(GameForm::CHANGE_LAYER_MODE::UP);
+  ASSERT_EQ(map_->GetChip(*at).layer_, 1);
+  const stage::ui::RgbaPixels raised = Render();
+  platform::StbImageCodec().WritePng(raised, String::FromUtf8((kData / "town-raised-cell.png").string()));
+  // The cell's top face now starts a level higher: the frame changed up to
+  // 12 pixels above the old top corner, and around the cell only.
+  const MapChip& cell = map_->GetChip(*at);
+  const int32_t topY = cell.drawY_ - camY, cx = cell.GetCenterX() - camX;
+  const auto box = DiffBox(before, raised);
+  ASSERT_GE(box[2], 0) << "nothing changed on screen";
+  EXPECT_LE(box[1], topY - 10);
+  EXPECT_GE(box[1], topY - 14);
+  EXPECT_GE(box[0], cx - 30);
+  EXPECT_LE(box[2], cx + 30);
+  // The raised face shows ground at the new height, 12 above the old centre.
+  EXPECT_NE(At(raised, cx, topY + 12 - 12), At(before, cx, topY + 12 - 12));
+
+  change(GameForm::CHANGE_LAYER_MODE::DOWN);
+  EXPECT_EQ(map_->GetChip(*at).layer_, 0);
+  const auto back = DiffBox(before, Render());
+  EXPECT_LT(back[2], 0) << "lowering did not restore the frame: " << back[0] << "," << back[1] << " " << back[2]
+                        << "," << back[3];
+}
+
+TEST_F(TownPixelTest, AMovedHouseTakesItsResidentsAndIsDrawnAtItsNewPlace) {
+  const ChipModelData* houseType = nullptr;
+  for (const auto& d : Data::GetInstance().chipModelData().Slots()) {
+    if (d && d->isHouse() && !d->IsModelCategory(ChipModelData::CATEGORY::EMPTY_HOUSE) && d->seb_ >= 0) {
+      houseType = d.get();
+      break;
+    }
+  }
+  ASSERT_NE(houseType, nullptr);
+  const int32_t size = houseType->size_;
+  const auto from = FreeFootprint(*map_, size);
+  ASSERT_TRUE(from.has_value());
+  map_->Build(*from, size, houseType->id_, false, 0, 0, false, true);
+  map_->GetChip(*from).StopConstruct();
+  auto house = map_->FindBuilding(from->X, from->Y);
+  ASSERT_TRUE(house);
+  auto resident = std::make_shared<Citizen>();
+  resident->id_ = u"00000000-0000-0000-0000-000000000001";
+  house->citizenList_.push_back(resident);
+  const auto to = FreeFootprint(*map_, size);
+  ASSERT_TRUE(to.has_value());
+  LookAt(to->X, to->Y);
+  const int32_t camX = form_->camX_, camY = form_->camY_;
+  const stage::ui::RgbaPixels before = Render();
+
+  form_->ChangeState(GameForm::STATE_REPLACE);
+  form_->TouchEvent_Replace(*from, map_->GetChip(*from));
+  ASSERT_NE(form_->buildStartPos_, nullptr);
+  // The picked-up house previews at the target cell.
+  form_->curCelPos_ = *to;
+  form_->outrange_ = false;
+  form_->camX_ = camX, form_->camY_ = camY;
+  platform::StbImageCodec().WritePng(Render(), String::FromUtf8((kData / "town-move-preview.png").string()));
+  form_->TouchEvent_Replace(*to, map_->GetChip(*to));
+  form_->ChangeState(GameForm::STATE_MAIN);
+  form_->camX_ = camX, form_->camY_ = camY;
+
+  EXPECT_EQ(map_->FindBuilding(from->X, from->Y), nullptr);
+  auto moved = map_->FindBuilding(to->X, to->Y);
+  ASSERT_TRUE(moved);
+  ASSERT_EQ(moved->citizenList_.size(), 1u);
+  EXPECT_EQ(moved->citizenList_[0], resident);
+  map_->GetChip(*to).StopConstruct();
+  const stage::ui::RgbaPixels after = Render();
+  platform::StbImageCodec().WritePng(after, String::FromUtf8((kData / "town-moved-house.png").string()));
+  const auto foot = Foot(to->X, to->Y);
+  EXPECT_NE(At(after, foot[0], foot[1] - 20), At(before, foot[0], foot[1] - 20));
+}
+
+TEST_F(TownPixelTest, APendingInvitationCursorLeavesTheOverlaysOfTheCellsAfterItInPlace) {
+  const auto at = FreeFootprint(*map_, 0);
+  ASSERT_TRUE(at.has_value());
+  LookAt(at->X, at->Y);
+  const int32_t camX = form_->camX_, camY = form_->camY_;
+  form_->ChangeState(GameForm::STATE_INVITE);
+  form_->camX_ = camX, form_->camY_ = camY;
+  form_->outrange_ = true;
+  const stage::ui::RgbaPixels without = Render();
+  auto invite = std::make_shared<Map::Invite>();
+  invite->Init(std::make_shared<POS>(*at));
+  map_->invite_ = invite;
+  const stage::ui::RgbaPixels with = Render();
+  platform::StbImageCodec().WritePng(with, String::FromUtf8((kData / "town-invite-overlays.png").string()));
+  // Only the cursor itself is added: the frames of every other cell stay.
+  const auto box = DiffBox(without, with);
+  ASSERT_GE(box[2], 0) << "the invitation cursor was not drawn";
+  const MapChip& cell = map_->GetChip(*at);
+  const int32_t cx = cell.GetCenterX() - camX, cy = cell.GetCenterY() - camY;
+  EXPECT_GE(box[0], cx - 48);
+  EXPECT_LE(box[2], cx + 48);
+  EXPECT_GE(box[1], cy - 64);
+  EXPECT_LE(box[3], cy + 32);
+}
+
+TEST_F(TownPixelTest, ThePlacementPreviewShowsTheBuildingItsFramesAndItsPrice) {
+  const auto at = FreeFootprint(*map_, 0);
+  ASSERT_TRUE(at.has_value());
+  LookAt(at->X, at->Y);
+  const int32_t camX = form_->camX_, camY = form_->camY_;
+  form_->ChangeState(GameForm::STATE_BUILD);
+  form_->camX_ = camX, form_->camY_ = camY;
+  const stage::ui::RgbaPixels empty = Render();
+  form_->StartBuild(ChipModel::GetInstance(kCafe));
+  form_->curCelPos_ = *at;
+  form_->outrange_ = false;
+  const stage::ui::RgbaPixels preview = Render();
+  platform::StbImageCodec().WritePng(preview, String::FromUtf8((kData / "town-build-preview.png").string()));
+  const auto foot = Foot(at->X, at->Y);
+  // The building stands over its cell and the price label lies to its right.
+  EXPECT_NE(At(preview, foot[0], foot[1] - 30), At(empty, foot[0], foot[1] - 30));
+  const auto box = DiffBox(empty, preview);
+  EXPECT_GE(box[2], foot[0] + 24);
+
+  form_->ChangeState(GameForm::STATE_CHANGE_LAYER);
+  form_->camX_ = camX, form_->camY_ = camY;
+  form_->changeLayerMode_ = GameForm::CHANGE_LAYER_MODE::UP;
+  form_->curCelPos_ = *at;
+  form_->outrange_ = false;
+  platform::StbImageCodec().WritePng(Render(), String::FromUtf8((kData / "town-land-overlays.png").string()));
 }
 
 }  // namespace

@@ -1,0 +1,291 @@
+// What the dynamic pass draws over the map, cell by cell, above every depth:
+// the grid and frames of the placement modes, the height marker at the
+// cursor, the outline of the building under the cursor, the heads of the
+// people inside, empty houses with applicants, residents out, the invitation
+// range and its cursor, rebuild marks and the no-road balloon.
+#include <algorithm>
+
+#include "framework/base/NumberText.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/pack/ResourcePack.h"
+#include "game/data/CitizenTables.h"
+#include "game/data/Data.h"
+#include "game/forms/services/LayoutResourceServices.h"
+#include "game/map/Map.h"
+#include "game/people/Friendship.h"
+#include "game/people/HumanDraw.h"
+#include "game/people/PeopleRecords.h"
+#include "game/people/WalkerDraw.h"
+#include "game/state/AppData.h"
+#include "game/state/AppDraw.h"
+#include "game/state/Item.h"
+#include "game/state/Mission.h"
+#include "game/town/GameForm.h"
+
+namespace ardel::game {
+
+namespace {
+
+using CATEGORY = ChipModelData::CATEGORY;
+
+constexpr int32_t kOverlayBlack = static_cast<int32_t>(0xff000000u);
+
+bool InRange(const std::vector<MapChip*>& list, int32_t x, int32_t y) {
+  return std::any_of(list.begin(), list.end(), [&](const MapChip* c) { return c->xi_ == x && c->yi_ == y; });
+}
+
+}  // namespace
+
+std::vector<int32_t> GameForm::HeadListX(int32_t count, int32_t x) const {
+  std::vector<int32_t> out;
+  if (count <= 0) return out;
+  // Heads 24 wide and 3 apart, centred on x.
+  int32_t px = x - (24 * count + 3 * (count - 1)) / 2;
+  for (int32_t i = 0; i < count; ++i, px += 27) out.push_back(px);
+  return out;
+}
+
+void GameForm::_drawHeadList(Graphics& g, const MapBuilding& building, const std::vector<String>& citizenIdList,
+                             int32_t x, int32_t y) {
+  if (map_ == nullptr) return;
+  struct Head {
+    int32_t dataId, age, frame;
+    bool resident, sleeping;
+  };
+  std::vector<Head> heads;
+  for (const String& id : citizenIdList) {
+    if (const auto c = Map::GetCitizen(id); c != nullptr && c->data_ != nullptr) {
+      heads.push_back({c->data_->id_, c->age_, Friendship::IsSingle(*c) ? 0 : 1, true, false});
+      continue;
+    }
+    const auto w = std::find_if(map_->psnger_.begin(), map_->psnger_.end(),
+                                [&](const auto& p) { return p != nullptr && p->citizenId_ == id; });
+    if (w == map_->psnger_.end()) continue;
+    const Psnger& p = **w;
+    heads.push_back({p.id_, p.age_, 0, false, p.motionData_ != nullptr && p.motionData_->id_ == 4});
+  }
+  const std::vector<int32_t> xs = HeadListX(static_cast<int32_t>(heads.size()), x);
+  for (size_t i = 0; i < heads.size(); ++i) {
+    const Head& h = heads[i];
+    const float hx = static_cast<float>(xs[i]);
+    DrawPackPart(g, false, RESGAME_SEB_FRAME, -1, h.frame, 0, hx, static_cast<float>(y - 40));
+    HumanDraw::DrawHead(g, xs[i] + 12, y - 30, h.dataId, h.age);
+    (void)building;
+  }
+}
+
+void GameForm::FacilityMarks(Graphics& g, const MapBuilding& b, int32_t v, int32_t w) {
+  if (map_ == nullptr || b.modelData_ == nullptr) return;
+  const ChipModelData& m = *b.modelData_;
+  const float fv = static_cast<float>(v), fw = static_cast<float>(w);
+  const int32_t bob2 = (frame2_ / 20) % 2 == 0 ? 2 : 0;
+  const auto pack = LayoutResourceServices::Get()->GetPack(LayoutResourceServices::PACK::GAME);
+  // A sign of the vacant-frame pictures with its word.
+  const auto sign = [&](bool lit, const char16_t* word) {
+    if (pack != nullptr) {
+      g.DrawImage(pack->GetImage(lit ? RESGAME_IMG_VACANT_FRAME_1 : RESGAME_IMG_VACANT_FRAME_0), fv - 20,
+                  fw - 50 + bob2);
+    }
+    DrawTextLayout(g, MyFormBase::LT(word), fv - 20, fw - 47 + bob2, 40, 10, 8, static_cast<int32_t>(0xff000000u),
+                   AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_MIDDLE, false, 0);
+  };
+  if (m.IsModelCategory(CATEGORY::PLANT_ZONE)) {
+    if (b.IsPlantProgressMax()) {
+      sign(true, u"収穫");
+    } else if (!b.IsPlanting()) {
+      sign(false, u"空き");
+    }
+  } else if (m.IsModelCategory(CATEGORY::SCHOOL)) {
+    if (b.itemDevelop_ == nullptr) {
+      sign(false, u"空き");
+    } else if (b.itemDevelop_->IsProgressMax()) {
+      sign(true, u"完了");
+    }
+  } else if (m.IsModelCategory(CATEGORY::YAKUBA)) {
+    // A town hall beyond the running missions offers the mission balloon.
+    const auto halls = Map::GetYakubaList();
+    const auto at = std::find_if(halls.begin(), halls.end(), [&](const auto& h) { return h.get() == &b; });
+    if (at != halls.end() && at - halls.begin() >= static_cast<std::ptrdiff_t>(Mission::GetRunningList().size())) {
+      DrawPackPart(g, false, RESGAME_SEB_YAKUBA_FUKIDASHI00, -1, 0, 0, fv, fw - 75);
+      AppDraw::DrawNumImage(g, AppDraw::RESNUM_SEB::NUM_8X10,
+                            FormatInt(static_cast<int64_t>(Mission::GetMissionList().size())), fv, fw - 86, 0,
+                            AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_MIDDLE);
+    }
+  }
+  // The closed sign.
+  const AppData& app = AppData::GetInstance();
+  if (m.viewClose_ && map_->IsClose(b) &&
+      (b.IsWeddingHall() || (b.visitQueueList_.empty() && (app.IsActivityTime() || b.viewCloseFrame_ > 0)))) {
+    DrawPackPart(g, false, RESGAME_SEB_SHOP_CLOSE, -1, 0, 0, fv, fw - 25);
+  }
+}
+
+bool GameForm::NoRoadBalloon(const MapBuilding& building, bool hasRoad) const {
+  if (map_ == nullptr || building.pos_ == nullptr || building.modelData_ == nullptr) return !hasRoad;
+  const Map& map = *map_;
+  const bool placing = buildChipModel_ != nullptr && !buildChipModel_->isWalkable_ &&
+                       ((state_ == STATE_BUILD && buildChipModel_->shape_ == ChipModelData::SHAPE::SOLID) ||
+                        (state_ == STATE_REPLACE && buildStartPos_ != nullptr));
+  if (!placing) return !hasRoad;
+  if (state_ == STATE_REPLACE && building.pos_->Equals(*buildStartPos_)) return !hasRoad;
+  const bool onMap = !outrange_ && map.CheckLot(curCelPos_.X, curCelPos_.Y);
+  if (!onMap || isFocus_ || !building.modelData_->NeedWay()) return !hasRoad;
+  // The fronts the placed building would cover no longer lead to a road.
+  const auto fronts = map.GetFrontPosList(map.GetChip(*building.pos_), true);
+  const auto covered = map.GetChipList(curCelPos_, buildChipModel_->size_);
+  const bool anyLeft = std::any_of(fronts.begin(), fronts.end(), [&](const StructPos& f) {
+    return std::none_of(covered.begin(), covered.end(), [&](const MapChip* c) { return c->xi_ == f.X && c->yi_ == f.Y; });
+  });
+  return (!fronts.empty() && !anyLeft) || !hasRoad;
+}
+
+void GameForm::RenderDrawMapChip(Graphics& g, int32_t offX, int32_t offY) {
+  if (map_ == nullptr || !IsTop()) return;
+  Map& map = *map_;
+  const int32_t width = map.GetWidthNum();
+  const bool onMap = !outrange_ && map.CheckLot(curCelPos_.X, curCelPos_.Y);
+  std::vector<MapChip*> inviteRange;
+  if (state_ == STATE_INVITE && onMap && invitePreCitizen_ != nullptr && invitePreCitizen_->data_ != nullptr) {
+    inviteRange = map.GetAroundChipList(curCelPos_, 0, invitePreCitizen_->data_->inviteRange_, false);
+  }
+  const bool bob = (frame2_ / 20) % 2 == 0;
+  const int32_t bob2 = bob ? 2 : 0;
+  for (const CellLocation& cell : cells_) {
+    const int32_t xi = cell.Xi, yi = cell.Yi;
+    MapChip& chip = map.GetChip(xi, yi);
+    if (chip.GetModel() == nullptr || !map.IsArea(xi, yi)) continue;
+    const int32_t v = chip.GetCenterX() + offX, w = chip.GetCenterY() + offY;
+    const float fv = static_cast<float>(v), fw = static_cast<float>(w);
+    if (state_ != STATE_MAIN && !IsCancel(chip)) DrawPackPart(g, false, RESGAME_SEB_GRID, -1, 0, 0, fv, fw);
+    if ((state_ == STATE_BUILD || state_ == STATE_REPLACE) && IsSlopeType()) {
+      const auto dirs = GetSlopeDirect(xi, yi);
+      if (dirs.has_value() && std::any_of(dirs->begin(), dirs->end(), [](bool b) { return b; })) {
+        _renderDrawSelectFrame(g, xi, yi, 0, offX, offY, 0, true, false, false, false, true);
+      }
+    }
+    if (state_ == STATE_INVITE && !InRange(inviteRange, xi, yi)) {
+      _renderDrawSelectFrame(g, xi, yi, 0, offX, offY, 6, true, false, false, false, true);
+    }
+    if (state_ != STATE_MAIN && state_ != STATE_FOCUS && onMap && curCelPos_.Equals(POS{xi, yi})) {
+      const bool sea = chip.GetModel()->IsModelCategory(CATEGORY::SEA);
+      const bool half = bob;
+      if (half) g.PushRenderMode(1, 159, 96);
+      DrawPackPart(g, true, RESCHIPS_SEB_ROAD, RESCHIPS_IMG_SELECT_HEIGHT, 0, sea ? 0 : chip.layer_, fv,
+                   static_cast<float>(chip.drawY_ + offY + 24));
+      if (half) g.PopRenderMode();
+    }
+    const ChipModelData* top = chip.GetTopModel();
+    if (top != nullptr) {
+      const auto* b = static_cast<const MapBuilding*>(covering_.empty() ? nullptr : covering_[static_cast<size_t>(xi + width * yi)]);
+      if (b != nullptr && b->pos_ != nullptr && b->pos_->Equals(POS{xi, yi})) {
+        const int32_t size = top->size_;
+        const bool constructing = map.IsConstructing(*b);
+        // The outline of the building under the cursor.
+        if (onMap && b->CheckLot(curCelPos_.X, curCelPos_.Y)) {
+          const bool outline = state_ == STATE_MAIN || state_ == STATE_DESTROY ||
+                               ((state_ == STATE_REPLACE || state_ == STATE_CHANGE_LAYER) && buildStartPos_ == nullptr);
+          if (outline) _renderDrawSelectFrame(g, xi, yi, size, offX, offY, 4, true, false, false, false, true);
+        }
+        bool hasRoad = true;
+        if (state_ == STATE_INVITE) {
+          if (onMap && invitePreCitizen_ != nullptr) {
+            bool inRange = false;
+            for (MapChip* c : map.GetChipList(*b)) inRange = inRange || InRange(inviteRange, c->xi_, c->yi_);
+            if (inRange) {
+              const bool ok = invitePreCitizen_->IsInviteCondOK(const_cast<MapBuilding&>(*b));
+              DrawPackPart(g, false, RESGAME_SEB_ICON_RESULT, -1, ok ? 0 : 2, 0, fv - 10, fw - 20);
+            }
+          }
+        } else if (state_ == STATE_MAIN) {
+          hasRoad = map.HasWay(*b) || !top->NeedWay();
+          const bool showInside = AppData::GetInstance().SaveI(AppData::SAVEI_SHOW_INSIDE_BUILDING) == 0;
+          const bool heads = top->hasInside_ ? (constructing || showInside) : top->isHideHuman_;
+          if (b->IsHouse()) {
+            if (b->IsEmpty() && !b->preCitizenList_.empty()) {
+              DrawPackPart(g, false, RESGAME_SEB_EMPTY_FRAME, -1, 0, 0, fv - 40, fw - 90);
+              DrawTextLayout(g, MyFormBase::LT(u"入居希望者"), fv - 27, fw - 77, 54, 10, 8, kOverlayBlack,
+                             AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_MIDDLE, false, 0);
+              AppDraw::DrawNumImage(g, AppDraw::RESNUM_SEB::NUM_10X10,
+                                    FormatInt(static_cast<int32_t>(b->preCitizenList_.size())), fv, fw - 52, 0,
+                                    AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_BOTTOM);
+            } else if (!b->IsEmpty() && !constructing && showInside && b->IsAbsence()) {
+              DrawPackPart(g, false, RESGAME_SEB_OUTING, -1, 0, 0, fv, fw - 29);
+            }
+            if (heads) _drawHeadList(g, *b, b->stayCitizenIdList_, v, w);
+            if (!showInside && b->HasCitizenRequest()) {
+              DrawPackPart(g, false, RESGAME_SEB_ICON, -1, 6, 0, fv - 11, fw - 62);
+            }
+          } else if (b->IsBuilding()) {
+            if (!constructing) FacilityMarks(g, *b, v, w);
+          }
+          if (!b->IsHouse() && b->IsBuilding() && heads) {
+            std::vector<String> ids;
+            for (const auto& q : b->workQueueList_) {
+              if (q != nullptr && q->citizenType_ == 0) ids.push_back(q->citizenId_);
+            }
+            if (!b->IsWeddingHall()) {
+              for (const auto& q : b->visitQueueList_) {
+                if (q != nullptr && q->citizenType_ == 0) ids.push_back(q->citizenId_);
+              }
+            }
+            _drawHeadList(g, *b, ids, v, w);
+          }
+        }
+        if (state_ == STATE_MAIN) {
+          AppData& app = AppData::GetInstance();
+          if (app.SysSaveI(AppData::SYSSAVEI_QUALITY) == 0 && top->HasVisitPrice() && b->salesPopUpFrame_ > 0) {
+            const int32_t sales = b->monthlySales_;
+            DrawPackPart(g, false, RESGAME_SEB_PROFIT_FRAME_0, -1, sales < 1 ? 1 : 0, 0, fv - 18, fw - 32);
+            DrawTextLayout(g, MyFormBase::YEN(sales), fv - 23, fw - 18, 41, 10, 10, kOverlayBlack,
+                           AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_MIDDLE, false, 0);
+          }
+          if (b->rebuildingFrame_ > 0 && constructing) {
+            DrawPackPart(g, false, RESGAME_SEB_REBUILDING_FRAME_0, -1, 0, 0, fv, fw - 60);
+            DrawTextLayout(g, MyFormBase::LT(u"建替え"), fv - 32, fw - 65, 64, 10, 10, kOverlayBlack,
+                           AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_MIDDLE, false, 0);
+          }
+          if (b->viewMatchingEffect_) {
+            const float c = bob ? -5.0f : 0.0f;
+            DrawPackPart(g, false, RESGAME_SEB_COMBINATION, -1, frame_, 0, fv, fw - 40 + c);
+            DrawTextLayout(g, MyFormBase::LT(u"コンボ"), fv - 33, fw - 58 + c, 66, 10, 10, kOverlayBlack,
+                           AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_MIDDLE, false, 0);
+          }
+        }
+        // The rebuild mark (not while choosing an invitation spot).
+        const bool cursorOn = onMap && b->CheckLot(curCelPos_.X, curCelPos_.Y);
+        if (state_ != STATE_INVITE && b->isPossibleRebuilding_ &&
+            !(b->informRebuildMark_ == 1 && !cursorOn && b->informRebuildMarkFrame_ < 1)) {
+          if (bob) {
+            g.PushRenderMode(1, 191, 64);
+            DrawPackPart(g, false, RESGAME_SEB_REBUILDING, -1, frame_, 0, fv, fw - 14);
+            g.PopRenderMode();
+          } else {
+            DrawPackPart(g, false, RESGAME_SEB_REBUILDING, -1, frame_, 0, fv, fw - 9);
+          }
+        }
+        if (b->isPossibleReceiveTargetReward_) {
+          DrawPackPart(g, false, RESGAME_SEB_PRESENTBOX_CURSOR, -1, frame_, 0, fv - 11, fw - 25);
+        }
+        if (NoRoadBalloon(*b, hasRoad)) {
+          WalkerDraw::DrawBalloon(g, MyFormBase::LT(u"道がない"), v, w - 25 + bob2, frame2_, COLOR_WARN_RED);
+        }
+        // What the placed type's combination with this building would give.
+        for (const auto& [partner, combinationId] : buildingToCombinations_) {
+          if (partner.get() != b) continue;
+          if (const CombinationData* c = Data::GetInstance().combinationData().Find(combinationId)) {
+            WalkerDraw::DrawBalloon(g, c->fukidashiText_, v, w - 38, frame2_,
+                                    static_cast<int32_t>(c->GetFukidashiColor()));
+          }
+          break;
+        }
+      }
+    }
+    // The pending invitation's cursor; the cells after it keep their overlays.
+    if (map.invite_ != nullptr && map.invite_->stat_ == Map::Invite::STAT::NOT_READY && map.invite_->pos_ != nullptr &&
+        map.invite_->pos_->Equals(POS{xi, yi})) {
+      DrawPackPart(g, false, RESGAME_SEB_INVITE_CURSOR, -1, frame2_, 0, fv, fw);
+    }
+  }
+}
+
+}  // namespace ardel::game
