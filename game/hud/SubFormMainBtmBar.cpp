@@ -236,6 +236,12 @@ bool SubFormMainBtmBarSub::OnClick(KeyID keyId) {
     form->ChangeState(GameForm::STATE_REPLACE);
     if (AppSetup::frmGame_.get() == form) AppUtil::ChangeCurrentForm(AppSetup::frmGame_);
     form->InitCameraPosition_Main(pos.X, pos.Y);
+    // The building is picked up at once, and once it is set down the town
+    // goes back to its main mode.
+    if (form->map_ != nullptr && form->map_->CheckLot(pos.X, pos.Y)) {
+      form->TouchEvent_Replace(pos, form->map_->GetChip(pos));
+    }
+    form->replaceType_ = GameForm::REPLACE_TYPE::DIRECT;
     return false;
   }
   return SubFormMainBtmBar::OnClick(keyId);

@@ -37,4 +37,10 @@ bool ConstructionHost::PushSortDialog(stage::form::FormBase& below, SortCallback
   return true;
 }
 
+void ConstructionHost::StartRebuild(GameForm& town, const POS& pos, std::shared_ptr<ChipModel> model,
+                                    std::shared_ptr<RebuildingData> data) {
+  town.replaceType_ = GameForm::REPLACE_TYPE::REBUILD;
+  town.StartRebuild(pos, std::move(model), std::move(data));
+}
+
 }  // namespace ardel::game

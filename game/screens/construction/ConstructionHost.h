@@ -40,13 +40,11 @@ class ConstructionHost {
   virtual bool PushSortDialog(stage::form::FormBase& below, SortCallback callback);
   // Hands a rebuild to a type of another size over to the town, already in
   // its relocation state: the building at `pos` is to be moved and rebuilt
-  // as `model` by `data`, paid when the town decides the new place. The
-  // town's relocation of a pending rebuild is the town screen's; until it
-  // takes one this does nothing more.
+  // as `model` by `data`, paid when the town decides the new place: the
+  // town's move state takes the building and returns to its main state
+  // once it is set down.
   virtual void StartRebuild(GameForm& town, const POS& pos, std::shared_ptr<ChipModel> model,
-                            std::shared_ptr<RebuildingData> data) {
-    (void)town, (void)pos, (void)model, (void)data;
-  }
+                            std::shared_ptr<RebuildingData> data);
 
   static std::shared_ptr<ConstructionHost> Get() { return Service<ConstructionHost>::Get(); }
 };

@@ -237,12 +237,17 @@ TEST_F(BottomBarTest, TheMoveButtonShowsOnceMovingIsUnlockedAndStartsMovingTheBu
   for (const auto& a : KeyAreas()) keys |= 1 << (a->value - 0x10000);
   EXPECT_EQ(keys, 1 << 3 | 1 << 5);
   // The move button's tap (from the eleventh update on) starts the move
-  // mode with the camera on the building.
+  // mode with the camera on the building, the building already picked up,
+  // and the main mode to come back to once it is set down.
   town->ChangeState(GameForm::STATE_MAIN);
   for (int32_t i = 0; i < 10; ++i) after->Update();
   host->pulseKeys = Mask(KeyID::_5);
   after->Update();
   EXPECT_TRUE(town->isCurrentState(GameForm::STATE_REPLACE));
+  ASSERT_NE(town->buildStartPos_, nullptr) << "the building is picked up";
+  EXPECT_EQ(town->buildStartPos_->X, 4);
+  EXPECT_EQ(town->buildStartPos_->Y, 4);
+  EXPECT_EQ(town->replaceType_, GameForm::REPLACE_TYPE::DIRECT);
 }
 
 TEST_F(BottomBarTest, TheBodyStripAndTargetBadgeFollowTheOrientation) {

@@ -24,6 +24,7 @@
 #include "framework/io/storage/RecordStore.h"
 #include "game/data/TownData.h"
 #include "game/forms/MyFormBase.h"
+#include "game/forms/common/SubFormDialog.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/main/AppSetup.h"
 #include "game/main/FormManager.h"
