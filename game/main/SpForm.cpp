@@ -40,6 +40,8 @@ class Answered : public SubForm {
   explicit Answered(int32_t answer) : SubForm(SubForm::TYPE_DIALOG, 0, 0) { result_ = answer; }
 };
 
+constexpr int32_t Opaque(int32_t rgb) { return static_cast<int32_t>(0xFF000000u | static_cast<uint32_t>(rgb)); }
+
 String Num(int64_t v) { return String::FromUtf8(std::to_string(v)); }
 
 int32_t ParseId(const String& s) {
@@ -333,7 +335,9 @@ void SpForm::Draw(Graphics& g) {
   if (!AppUtil::IsTopForm(this)) return;
   auto view = view_ ? view_ : surface::GameView::GetInstance();
   const int32_t b = (view->GetGameWidth() - 240) / 2;
-  const auto& w = DrawWindow(g, WINDOW_WIDTH, WindowHeight(), LT(u"セーブデータの送信"), 6, 6, 21, WNDFLAG_BOX);
+  const String title = LT(u"セーブデータの送信");
+  const auto& w = DrawWindow(g, WINDOW_WIDTH, WindowHeight(), title, 6, 6, 21, WNDFLAG_BOX);
+  DrawPlainWindow(g, w, title);
   const int32_t boxLeft = w[WNDRET_BOX_LEFT], boxRight = w[WNDRET_BOX_RIGHT], boxTop = w[WNDRET_BOX_TOP],
                 boxBottom = w[WNDRET_BOX_BOTTOM], boxWidth = w[WNDRET_BOX_WIDTH], boxHeight = w[WNDRET_BOX_HEIGHT];
   if (state_ == STATE_MAIN) {
@@ -345,27 +349,27 @@ void SpForm::Draw(Graphics& g) {
       const int32_t h = id < 0 ? 0 : 16;
       const int32_t rowWidth = boxWidth - 8;
       if (i == select_) {
-        g.SetColor(0xC8C8FF);
+        g.SetColor(Opaque(0xC8C8FF));
         g.FillRect(static_cast<float>(boxLeft + 4), static_cast<float>(y - 2), static_cast<float>(rowWidth),
                    static_cast<float>(h + 16));
       }
       surface::GameView::AddTouch(g, surface::GameView::ID_DLGSEL, boxLeft + 4, y - 2 - 10, rowWidth, 16 + 10 + h + 10,
                                   i | 0x20000);
-      g.SetColor(entry.size() < 3 ? 0x808080 : 0x1E1E1E);
-      g.DrawString(entry[1], static_cast<float>(boxLeft + 10), static_cast<float>(y), 20);
+      g.SetColor(entry.size() < 3 ? Opaque(0x808080) : Opaque(0x1E1E1E));
+      g.DrawString(entry[1], static_cast<float>(boxLeft + 10), static_cast<float>(y), 17);
       if (entry.size() >= 3 && entry[2] != u"-1") {
         const int32_t size = ParseId(entry[2]);
-        g.DrawString(Num((size + 1023) / 1024) + u"k", static_cast<float>(boxRight - 10), static_cast<float>(y), 24);
+        g.DrawString(Num((size + 1023) / 1024) + u"k", static_cast<float>(boxRight - 10), static_cast<float>(y), 20);
       }
       if (i < n - 1) {
         g.DrawLine(static_cast<float>(boxLeft + 2), static_cast<float>(y + 15), static_cast<float>(boxRight - 3),
-                   static_cast<float>(y + 15), 1.0f, 0xCEBB99);
+                   static_cast<float>(y + 15), 1.0f, Opaque(0xCEBB99));
         y += 3;
       }
       y += 16 + h;
     }
-    g.SetColor(0x3C64C8);
-    g.DrawString(LT(u"送る内容を選んでください"), static_cast<float>(b + 120), static_cast<float>(boxBottom + 4), 17);
+    g.SetColor(Opaque(0x3C64C8));
+    g.DrawString(LT(u"送る内容を選んでください"), static_cast<float>(b + 120), static_cast<float>(boxBottom + 4), 18);
     return;
   }
   const String label = state_ == STATE_SEND ? LT(u"データの送信中") : LT(u"データの受信中");
@@ -375,10 +379,30 @@ void SpForm::Draw(Graphics& g) {
   for (int32_t threshold : {4, 8, 12}) {
     if (frame_ % 16 > threshold) dots = dots + u".";
   }
-  g.SetColor(0x1E1E1E);
-  g.DrawString(label + dots, static_cast<float>(b + 105 - half), static_cast<float>(y), 20);
-  g.DrawString(Num(transfer_->Percent()) + u"%", static_cast<float>(b + 105 + half + 19), static_cast<float>(y), 20);
-  g.DrawString(LT(u"電源キーを押さないでください。"), static_cast<float>(b + 120), static_cast<float>(y + 16), 17);
+  g.SetColor(Opaque(0x1E1E1E));
+  g.DrawString(label + dots, static_cast<float>(b + 105 - half), static_cast<float>(y), 17);
+  g.DrawString(Num(transfer_->Percent()) + u"%", static_cast<float>(b + 105 + half + 19), static_cast<float>(y), 17);
+  g.DrawString(LT(u"電源キーを押さないでください。"), static_cast<float>(b + 120), static_cast<float>(y + 16), 18);
+}
+
+void SpForm::DrawPlainWindow(Graphics& g, const std::array<int32_t, 12>& w, const String& title) {
+  // The old-style window in plain shapes: a title band above the panel, the
+  // panel with its frame, and the framed inner box.
+  const auto f = [](int32_t v) { return static_cast<float>(v); };
+  const int32_t left = w[WNDRET_LEFT], right = w[WNDRET_RIGHT], top = w[WNDRET_TOP], bottom = w[WNDRET_BOTTOM];
+  g.SetColor(Opaque(0x5A4632));
+  g.FillRect(f(left - 2), f(top - TITLE_HEIGHT - 2), f(right - left + 4), f(bottom - top + TITLE_HEIGHT + 4));
+  g.SetColor(Opaque(0x8C6E4B));
+  g.FillRect(f(left), f(top - TITLE_HEIGHT), f(right - left), f(TITLE_HEIGHT));
+  g.SetColor(Opaque(0xF5EBD7));
+  g.FillRect(f(left), f(top), f(right - left), f(bottom - top));
+  g.SetColor(Opaque(0xFFFFFF));
+  g.DrawString(title, f((left + right) / 2), f(top - TITLE_HEIGHT + 2), 18);
+  const int32_t bl = w[WNDRET_BOX_LEFT], br = w[WNDRET_BOX_RIGHT], bt = w[WNDRET_BOX_TOP], bb = w[WNDRET_BOX_BOTTOM];
+  g.SetColor(Opaque(0xCEBB99));
+  g.FillRect(f(bl - 1), f(bt - 1), f(br - bl + 2), f(bb - bt + 2));
+  g.SetColor(Opaque(0xFFFDF6));
+  g.FillRect(f(bl), f(bt), f(br - bl), f(bb - bt));
 }
 
 int32_t SpForm::GetTouchValue(int32_t type, int32_t index) {

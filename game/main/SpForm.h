@@ -86,6 +86,7 @@ class SpForm : public MyFormBase {
   void UpdateRecv();
   void OpenInquiryEntry();
   void Message(const String& title, const String& text);
+  void DrawPlainWindow(Graphics& g, const std::array<int32_t, 12>& window, const String& title);
 
   int32_t frame_ = 0;
   String text_;

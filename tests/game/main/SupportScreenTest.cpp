@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -27,6 +30,7 @@
 #include "game/state/AppData.h"
 #include "platform/host/HostStartup.h"
 #include "platform/host/SdlHost.h"
+#include "platform/image/StbImageCodec.h"
 #include "tests/game/main/SupportTestSupport.h"
 
 using namespace ardel;
@@ -74,7 +78,8 @@ class SupportScreenTest : public ::testing::Test {
 
   // Runs the program headless; `step` sees the top form every frame once
   // the title has shown and answers true to quit.
-  void Run(const std::function<bool(const Form& top)>& step, int32_t maxFrames = 1500) {
+  void Run(const std::function<bool(const Form& top)>& step, int32_t maxFrames = 1500,
+           const std::string& capture = std::string()) {
     stage::io::DataFolder::Set(folder_);
     if (stage::io::PackagedAssetStore::Root().empty()) stage::io::PackagedAssetStore::SetRoot(ARDEL_BUILD_ASSET_DIR);
     RegisterCommonScreens();
@@ -82,6 +87,7 @@ class SupportScreenTest : public ::testing::Test {
     platform::HostOptions o;
     o.headless = true;
     o.frames = maxFrames;
+    o.capture = capture;
     std::shared_ptr<platform::SdlHost> host;
     bool titled = false;
     o.beforeFrame = [&](int32_t) {
@@ -92,6 +98,20 @@ class SupportScreenTest : public ::testing::Test {
     host = std::make_shared<platform::SdlHost>(o);
     platform::HostStartup startup(host, folder_);
     host->Run(app);
+  }
+  // The colours of a captured frame.
+  static std::set<uint32_t> Colours(const std::string& png) {
+    std::ifstream in(png, std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ByteArray data(static_cast<int32_t>(bytes.size()));
+    for (size_t i = 0; i < bytes.size(); ++i) data[static_cast<int32_t>(i)] = static_cast<uint8_t>(bytes[i]);
+    const stage::ui::RgbaPixels pic = platform::StbImageCodec().Decode(data);
+    std::set<uint32_t> colours;
+    for (int32_t i = 0; i + 3 < pic.data.Length(); i += 4) {
+      colours.insert(static_cast<uint32_t>(pic.data[i]) << 16 | static_cast<uint32_t>(pic.data[i + 1]) << 8 |
+                     pic.data[i + 2]);
+    }
+    return colours;
   }
   static std::shared_ptr<SpForm> Support(const Form& f) { return std::dynamic_pointer_cast<SpForm>(f); }
   static std::vector<std::string> Labels(const SpForm& s) {
@@ -138,19 +158,26 @@ TEST_F(SupportScreenTest, AfterACrashTheErrorTextIsTheMiddleRowAndUploadsAreCras
   int32_t height = 0;
   bool crash = false;
   String text;
-  Run([&](const Form& top) {
-    if (stage == 0 && top == AppSetup::frmTitle_) {
-      Main::GetInstance()->OnFrameException(std::runtime_error("the frame broke"));
-      stage = 1;
-    } else if (stage == 1 && Support(top)) {
-      labels = Labels(*Support(top));
-      height = Support(top)->WindowHeight();
-      crash = Support(top)->CrashReport();
-      text = Support(top)->Text();
-      return true;
-    }
-    return false;
-  });
+  int32_t shown = 0;
+  const std::string capture = (folder_ / "support.png").string();
+  Run(
+      [&](const Form& top) {
+        if (stage == 0 && top == AppSetup::frmTitle_) {
+          Main::GetInstance()->OnFrameException(std::runtime_error("the frame broke"));
+          stage = 1;
+        } else if (stage == 1 && Support(top)) {
+          labels = Labels(*Support(top));
+          height = Support(top)->WindowHeight();
+          crash = Support(top)->CrashReport();
+          text = Support(top)->Text();
+          return ++shown > 30;  // a few drawn frames
+        }
+        return false;
+      },
+      1500, capture);
+  if (const char* keep = std::getenv("ARDEL_KEEP_CAPTURE"); keep && *keep && fs::exists(capture))
+    fs::copy_file(capture, keep, fs::copy_options::overwrite_existing);
+  EXPECT_TRUE(Colours(capture).count(0xC8C8FF)) << "the selected row is filled";
   EXPECT_EQ(labels, (std::vector<std::string>{"全てのﾃﾞｰﾀを送信", "エラー内容を表示する", "お問合せコードを入力"}));
   EXPECT_EQ(height, 105);
   EXPECT_TRUE(crash);
