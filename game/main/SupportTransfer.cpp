@@ -103,7 +103,7 @@ void SupportTransfer::FailWithReply(const ByteArray& reply) {
 
 void SupportTransfer::Run() {
   running_ = true;
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  if (startDelayMs_ > 0) std::this_thread::sleep_for(std::chrono::milliseconds(startDelayMs_));
   errorCode_ = ERROR_WORKING;
   codedFailure_ = false;
   bool ok = false;

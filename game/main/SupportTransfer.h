@@ -55,6 +55,7 @@ class SupportTransfer {
   Mode mode_ = Mode::NONE;
   String device_ = String::Empty();      // the device model
   String errorLog_ = String::Empty();    // the error log as sent (cleaned)
+  int32_t startDelayMs_ = 100;           // the pause before a thread's first request
 
   // Clears the work items for a new operation.
   void Reset();
