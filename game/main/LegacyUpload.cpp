@@ -119,6 +119,7 @@ void LegacyUpload::SendSaveData(const String& text, bool allSp) {
   for (;;) {
     const auto* application = stage::ui::IApplication::GetCurrentApp();
     if (application && application->IsTermination()) return;
+    if (onPass_) onPass_();
     try {
       if (canvas) canvas->DecideKeyState();
       if (sendState_ == SENDSTATE_WAIT) {

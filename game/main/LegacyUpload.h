@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -53,6 +54,9 @@ class LegacyUpload {
   static void SendSaveData(const String& text) { SendSaveData(text, false); }
   static void SendSaveData(const String& text, bool allSp);
   static int32_t SendState() { return sendState_; }
+  // Called at the start of each pass of the loop, before the keys are
+  // decided (tests press keys here; nothing in the program sets it).
+  static inline std::function<void()> onPass_;
 
  private:
   static void Draw();

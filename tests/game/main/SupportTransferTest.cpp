@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/app/Canvas.h"
+#include "framework/base/Service.h"
+#include "framework/io/runtime/Dialog.h"
+#include "framework/io/runtime/ScriptedDialogs.h"
 #include "framework/io/storage/RecordStore.h"
 #include "framework/online/Http.h"
 #include "game/main/LegacyUpload.h"
@@ -340,6 +344,52 @@ TEST(LegacyUploadTest, TheDataGoesInChunksAfterTheHeaderChunk) {
   }
   EXPECT_EQ(LegacyUpload::Address(u"save", u"1", u"2025.03.07_09.05.00").ToUtf8(),
             "save.php?uid=VPOXHZEJSSXS&gm=13&ver=148&file=save&index=1&date=(2025.03.07_09.05.00)");
+}
+
+// The loop as the boot error screen runs it: the decide key starts it; the
+// slot in play goes out after its header chunk and the error log is cleared
+// only when every chunk got through; a refused retry ends it with the log kept.
+class LegacyUploadLoopTest : public SupportStoreFixture {
+ protected:
+  std::shared_ptr<stage::ui::ScriptedDialogServices> dialogs = std::make_shared<stage::ui::ScriptedDialogServices>();
+  ScopedService<stage::ui::DialogServices> dialogScope{dialogs};
+  std::shared_ptr<FakeTransport> transport = std::make_shared<FakeTransport>();
+  void SetUp() override {
+    SupportStoreFixture::SetUp();
+    LegacyUpload::transport_ = transport;
+    LegacyUpload::baseUrl_ = u"https://legacy.example.invalid/";
+    // The player presses the decide key once the loop waits for it.
+    LegacyUpload::onPass_ = [] { stage::ui::Canvas::GetInstance()->KeyClick(stage::ui::Canvas::KEY_SELECT); };
+  }
+  void TearDown() override {
+    LegacyUpload::transport_ = nullptr;
+    LegacyUpload::onPass_ = nullptr;
+    LegacyUpload::baseUrl_ = String::Empty();
+    SupportStoreFixture::TearDown();
+  }
+  static String StoredLog() {
+    return AppData::LoadSystemSave(RecordStore::ReadRecord(0, 0)).strs[AppData::SYSSAVES_ERROR];
+  }
+};
+
+TEST_F(LegacyUploadLoopTest, TheSlotInPlayGoesOutAndTheLogIsClearedAfterTheLastChunk) {
+  LegacyUpload::SendSaveData(u"ERR[x]");
+  ASSERT_EQ(transport->requests.size(), 2u);
+  EXPECT_NE(transport->requests[0].url.find("https://legacy.example.invalid/save.php?uid=VPOXHZEJSSXS&gm=13&ver=148&file=info&index=0&date=("),
+            std::string::npos);
+  std::vector<uint8_t> data = Vec(transport->requests[1].body);
+  data.resize(data.size() - 4);  // the end mark
+  EXPECT_EQ(data, Records()[1]);
+  EXPECT_EQ(StoredLog(), u"");
+}
+
+TEST_F(LegacyUploadLoopTest, ARefusedRetryEndsTheUploadWithTheLogKept) {
+  transport->answer = [](const Request&) -> ByteArray { throw IOException("no network"); };
+  dialogs->Answer(stage::ui::Dialog::BUTTON_YES);  // once more
+  dialogs->Answer(stage::ui::Dialog::BUTTON_NO);
+  LegacyUpload::SendSaveData(u"ERR[x]");
+  EXPECT_EQ(transport->requests.size(), 2u) << "the first chunk, then its retry";
+  EXPECT_EQ(StoredLog(), u"boom");
 }
 
 }  // namespace
