@@ -214,7 +214,16 @@ bool SpForm::Update() {
     const std::shared_ptr<SubForm> dialog = std::move(dialog_);
     dialog_ = nullptr;
     const int32_t answer = dialog->Result();
-    if (state_ == STATE_SEND || state_ == STATE_RECV) {
+    if (pendingPlan_) {
+      const SupportWriteBack::Plan plan = std::move(*pendingPlan_);
+      pendingPlan_.reset();
+      if (answer == 0) {
+        WriteBack(plan);
+      } else {
+        transfer_->Reset();
+        ChangeState(STATE_MAIN);
+      }
+    } else if (state_ == STATE_SEND || state_ == STATE_RECV) {
       if (answer == 0) {
         StartTransfer();
       } else {
@@ -307,14 +316,26 @@ void SpForm::UpdateRecv() {
     return;
   }
   try {
-    SupportWriteBack::Run(recv);
+    // Outside bytes: checked whole before the player is asked.
+    const int32_t count = stage::io::RecordStore::OpenRecordStore(0)->GetNumRecords();
+    pendingPlan_ = SupportWriteBack::Check(recv, count, stage::Config::APPLI_TYPE);
   } catch (const std::exception& e) {
-    // A damaged package: nothing of it was written.
-    if (stage::Config::PRINT) stage::util::Log::Info(String(u"support write-back refused: ") + String::FromUtf8(e.what()));
+    // A damaged package: nothing of it is written.
+    if (stage::Config::PRINT) stage::util::Log::Info(String(u"support download refused: ") + String::FromUtf8(e.what()));
     Message(LT(u"失敗"), LT(u"受信したデータが壊れています。"));
     transfer_->Reset();
     ChangeState(STATE_MAIN);
     return;
+  }
+  ShowDialog(LT(u"受信したデータでセーブデータを上書きします\nよろしいですか？"), LT(u"はい\tいいえ"));
+}
+
+void SpForm::WriteBack(const SupportWriteBack::Plan& plan) {
+  try {
+    SupportWriteBack::Apply(plan);
+  } catch (const std::exception& e) {
+    // What was replaced is back in place; the restart follows all the same.
+    if (stage::Config::PRINT) stage::util::Log::Info(String(u"support write-back failed: ") + String::FromUtf8(e.what()));
   }
   Message(LT(u"完了"), LT(u"受信完了しました。"));
   auto restart = std::make_shared<SubFormDialogOKSub>(LT(u"再起動してください"),

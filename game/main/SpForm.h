@@ -11,11 +11,13 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "framework/base/String.h"
 #include "game/forms/MyFormBase.h"
 #include "game/main/SupportTransfer.h"
+#include "game/main/SupportWriteBack.h"
 
 namespace ardel::stage::system {
 class HttpTransport;
@@ -86,6 +88,8 @@ class SpForm : public MyFormBase {
   void UpdateRecv();
   void OpenInquiryEntry();
   void Message(const String& title, const String& text);
+  // Writes the confirmed download, then the completion and restart messages.
+  void WriteBack(const SupportWriteBack::Plan& plan);
   void DrawPlainWindow(Graphics& g, const std::array<int32_t, 12>& window, const String& title);
 
   int32_t frame_ = 0;
@@ -95,6 +99,8 @@ class SpForm : public MyFormBase {
   int32_t select_ = 0;
   std::unique_ptr<SupportTransfer> transfer_;
   bool started_ = false;
+  // A checked download waiting for the player's yes before it is written.
+  std::optional<SupportWriteBack::Plan> pendingPlan_;
 };
 
 }  // namespace ardel::game

@@ -213,7 +213,7 @@ TEST_F(SupportScreenTest, AConfirmedUploadSendsEverythingAndEmptiesTheErrorLog) 
 }
 
 // A decided inquiry code downloads a bare game record, which replaces slot 1
-// and its summary; the restart message follows.
+// and its summary once the player said yes; the restart message follows.
 TEST_F(SupportScreenTest, ADecidedInquiryCodeWritesTheDownloadedGameBack) {
   const ByteArray game = GameRecord(u"はまべ", 5, 1, 2, 777);
   transport->answer = [&game](const Request& r) {
@@ -221,7 +221,7 @@ TEST_F(SupportScreenTest, ADecidedInquiryCodeWritesTheDownloadedGameBack) {
     return game;
   };
   int32_t stage = 0;
-  bool restart = false;
+  bool restart = false, unchangedBeforeYes = false;
   Run([&](const Form& top) {
     if (stage == 0 && top == AppSetup::frmTitle_) {
       GameDataServices::Get()->PushSupportForm();
@@ -229,12 +229,19 @@ TEST_F(SupportScreenTest, ADecidedInquiryCodeWritesTheDownloadedGameBack) {
     } else if (stage == 1 && Support(top)) {
       Support(top)->DecideInquiryCode(u"");
       stage = 2;
-    } else if (stage == 2 && std::dynamic_pointer_cast<SubFormDialogOKSub>(top)) {
+    } else if (stage == 2 && !Support(top) && std::dynamic_pointer_cast<MyFormBase>(top) &&
+               top != AppSetup::frmTitle_) {
+      // The overwrite question: nothing is written before the yes.
+      unchangedBeforeYes = Vec(stage::io::RecordStore::ReadRecord(0, 1)) != Vec(game);
+      std::dynamic_pointer_cast<MyFormBase>(top)->Pop(0);  // "はい"
+      stage = 3;
+    } else if (stage == 3 && std::dynamic_pointer_cast<SubFormDialogOKSub>(top)) {
       restart = true;
       return true;
     }
     return false;
   }, 3000);
+  EXPECT_TRUE(unchangedBeforeYes) << "the download waits for the player's yes";
   EXPECT_TRUE(restart) << "the restart message shows";
   ASSERT_FALSE(transport->requests.empty());
   EXPECT_TRUE(transport->requests[0].url.ends_with("&load=save.bin&size=1"));
