@@ -52,4 +52,36 @@ ByteArray CurlTransport::Get(const String& url, int32_t maxBytes) {
   return ByteArray::FromRange(body.bytes.begin(), body.bytes.end());
 }
 
+ByteArray CurlTransport::Post(const String& url, const ByteArray& body, int32_t maxBytes) {
+  if (url.IsNullOrEmpty()) throw ArgumentException("The request address is empty.");
+  if (!curl::GlobalInit()) throw IOException("libcurl could not be initialised.");
+  const curl::Address address = curl::ParseAddress(url.ToUtf8());
+  if (!address.parsed) throw IOException("The request address is malformed.");
+  if (!address.Allowed(allowLoopbackHttp_)) throw IOException("Only HTTPS requests are allowed.");
+
+  curl::Easy easy(curl_easy_init());
+  if (!easy) throw IOException("libcurl could not make a request.");
+  CURL* c = easy.get();
+  curl::ReplyBody reply(static_cast<std::size_t>(std::max(maxBytes, 0)));
+  CURLcode rc = curl::SetRequestOptions(c, address, TIMEOUT_SECONDS, reply);
+  static const char kEmpty[1] = {0};
+  const char* data = body.IsNull() || body.Length() == 0 ? kEmpty : reinterpret_cast<const char*>(body.data());
+  const curl_off_t size = body.IsNull() ? 0 : static_cast<curl_off_t>(body.Length());
+  if (rc == CURLE_OK) rc = curl_easy_setopt(c, CURLOPT_POST, 1L);
+  if (rc == CURLE_OK) rc = curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, size);
+  if (rc == CURLE_OK) rc = curl_easy_setopt(c, CURLOPT_POSTFIELDS, data);
+  struct curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/octet-stream");
+  std::unique_ptr<curl_slist, void (*)(curl_slist*)> holdHeaders(headers, &curl_slist_free_all);
+  if (rc == CURLE_OK && headers) rc = curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers);
+  if (rc != CURLE_OK) Fail(rc);
+
+  rc = curl_easy_perform(c);
+  if (reply.overLimit || rc == CURLE_FILESIZE_EXCEEDED) throw IOException(REPLY_TOO_LONG);
+  if (rc != CURLE_OK) Fail(rc);
+  long status = 0;
+  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+  if (status < 200 || status > 299) throw IOException("HTTP error " + std::to_string(status));
+  return ByteArray::FromRange(reply.bytes.begin(), reply.bytes.end());
+}
+
 }  // namespace ardel::stage::system

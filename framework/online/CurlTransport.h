@@ -28,6 +28,8 @@ class CurlTransport : public HttpTransport {
   // An address that is not HTTPS (or loopback HTTP where allowed) fails with
   // an IOException before anything is sent.
   ByteArray Get(const String& url, int32_t maxBytes) override;
+  // The same checks and limits, with `body` posted.
+  ByteArray Post(const String& url, const ByteArray& body, int32_t maxBytes) override;
 
  private:
   bool allowLoopbackHttp_ = false;

@@ -1,10 +1,11 @@
-// The transport under the online service client's requests: one GET of an
-// address, answering the reply body.
+// The transport under the online service client's requests: one GET (or
+// POST) of an address, answering the reply body.
 #pragma once
 
 #include <cstdint>
 
 #include "framework/base/Array.h"
+#include "framework/base/Exceptions.h"
 #include "framework/base/String.h"
 
 namespace ardel::stage::system {
@@ -20,6 +21,12 @@ class HttpTransport {
   // below HTTP (no network, time-out, a certificate that does not verify)
   // fails with an IOException that names it.
   virtual ByteArray Get(const String& url, int32_t maxBytes) = 0;
+  // A POST of `body` (as application/octet-stream) with the same reply
+  // rules as Get. A transport that cannot post fails with an IOException.
+  virtual ByteArray Post(const String& url, const ByteArray& body, int32_t maxBytes) {
+    (void)url, (void)body, (void)maxBytes;
+    throw IOException("This transport cannot post.");
+  }
 
   static constexpr const char* REPLY_TOO_LONG = "The reply is longer than the request allows.";
 };

@@ -31,6 +31,7 @@
 #include "game/main/Main.h"
 #include "game/main/MyConfig.h"
 #include "game/main/TitleForm.h"
+#include "game/main/SpForm.h"
 #include "game/map/MapSavePasses.h"
 #include "game/map/MapTownServices.h"
 #include "game/people/PeopleMapServices.h"
@@ -207,6 +208,8 @@ void AppSetup::InstallServices() {
   Service<MapServices>::Install(std::make_shared<PeopleMapServices>());
   InstallPeopleServices();
   InstallTownServices();
+  // The crash guard's and the title's support screen (unless one is set).
+  if (!Main::supportForm_) SpForm::Install();
 }
 
 void AppSetup::RemoveServices() {

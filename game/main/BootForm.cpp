@@ -32,6 +32,7 @@
 #include "game/main/AppSetup.h"
 #include "game/main/AppUtil.h"
 #include "game/main/FormManager.h"
+#include "game/main/LegacyUpload.h"
 #include "game/main/MyConfig.h"
 #include "game/main/SubFormBoot.h"
 #include "game/main/TitleForm.h"
@@ -426,6 +427,10 @@ bool BootForm::Update() {
       stage::ui::Dialog dialog(stage::ui::Dialog::DIALOG_INFO, LT(u"ｴﾗｰ"));
       dialog.SetText(error_);
       dialog.Show();
+    }
+    // The pound key held: the older save upload before the program ends.
+    if (auto canvas = stage::ui::Canvas::GetInstance(); canvas && (canvas->GetKeypadState() & stage::ui::Canvas::KEY_POUND)) {
+      LegacyUpload::SendSaveData(String(u"ERR[") + error_ + u"]", true);
     }
     FormManager::GetInstance()->RemoveAllForms();
   }
