@@ -3,12 +3,17 @@
 
 #include <algorithm>
 
+#include "framework/base/Service.h"
+
 #include "game/data/CitizenTables.h"
 #include "game/data/Define.h"
 #include "game/data/MotionTables.h"
 #include "game/map/Map.h"
+#include "game/people/Friendship.h"
 #include "game/people/Resident.h"
 #include "game/people/Walker.h"
+#include "game/people/WalkerDraw.h"
+#include "game/people/services/PeopleServices.h"
 #include "game/state/AppData.h"
 
 namespace ardel::game {
@@ -18,6 +23,8 @@ namespace {
 using TalkID = Walker::ID;
 constexpr int32_t kTalkLine = 15;
 constexpr int32_t kTalkRoleA = 0;
+constexpr int32_t kTalkGainFrames = 40;
+constexpr int32_t kTalkSebFriendship = 30;
 
 // The walker talking with `p`: the one whose partner id is p's resident.
 Psnger* TalkPartnerOf(const Psnger& p) {
@@ -69,9 +76,22 @@ bool Talk::Script_Talk(Psnger& p, int32_t role) {
       }
       auto o = Map::GetCitizen(otherId);
       if (o && r->HasFriend(otherId)) {
+        const int32_t d = Friendship::GetAddFriendship(*o);
+        Friendship::AddFriendship(*r, otherId, d);
         Resident::AddTmpHappiness(*r, Define::CITIZEN_HAPPINESS[0]);
         Resident::AddDiary(*r, CitizenDiaryData::ID::COMMUNICATION, Define::CITIZEN_HAPPINESS[0], o->data_, o->age_,
                            Resident::GetName(*o, 0));
+        const int32_t f2 = 2 * std::max(Service<PeopleServices>::Get()->GetGameSebMaxFrame(kTalkSebFriendship), 0);
+        p.AddScript(TalkID::VIEW_POP_UP, std::vector<int32_t>{WalkerPopUp::TYPE::ADD_FRIENDSHIP, 0, 0, f2, -1, -1, -1, -1});
+        p.AddScript(TalkID::WAIT, f2);
+        const CitizenFriend* f = Friendship::GetFriend(*r, otherId);
+        const int32_t head = (o->data_ ? o->data_->id_ : 0) * 100 + o->age_;
+        if (role != kTalkRoleA) p.AddScript(TalkID::WAIT, kTalkGainFrames);
+        p.AddScript(TalkID::VIEW_POP_UP,
+                    std::vector<int32_t>{WalkerPopUp::TYPE::NAKAYOSHI, 0, 0, kTalkGainFrames, head,
+                                         f ? Friendship::GetHeartGaugeImgId(*f, *r) : -1, f ? f->friendship_ : 0, d});
+        if (role == kTalkRoleA) p.AddScript(TalkID::WAIT, kTalkGainFrames);
+        p.AddScript(TalkID::WAIT, kTalkGainFrames);
       }
     }
   }

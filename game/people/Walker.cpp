@@ -11,6 +11,7 @@
 #include "game/map/Map.h"
 #include "game/people/Action.h"
 #include "game/people/Home.h"
+#include "game/people/HousePreview.h"
 #include "game/people/Talk.h"
 #include "game/people/Mover.h"
 #include "game/people/PreCitizenSteps.h"
@@ -319,6 +320,7 @@ bool Walker::Run(Psnger& p, const Psnger::Script& s) {
       if (Talk::Run(p, s.id_, s.Value(0), repeat)) return repeat;
       if (Visit::Run(p, s.id_, s, repeat)) return repeat;
       if (PreCitizenSteps::Run(p, s.id_, s, repeat)) return repeat;
+      if (HousePreview::Run(p, s.id_, repeat)) return repeat;
       // A step id nobody knows does nothing and finishes; so do the
       // behaviour steps not handled here yet, so that queues keep moving.
       stage::util::Log::Println(String::FromUtf8("[WALKER] step finished unhandled: " + std::to_string(s.id_)));
@@ -550,6 +552,11 @@ bool Walker::IsActivityTime(const Psnger& p) {
 
 void Walker::ResetGoal(Psnger& p) {
   if (!p.goal_) return;
+  if (auto b = p.goal_->GetBuilding()) {
+    if (p.goal_->buildingAction_ == ChipModelData::ACTION::PREVIEW && b->queue_ && b->queue_->citizenId_ == p.citizenId_) {
+      b->queue_ = nullptr;
+    }
+  }
   p.goalHistoryList_.push_back(p.goal_);
   p.goal_ = nullptr;
 }
