@@ -117,8 +117,10 @@ bool MoveIn::Accept(Map& map, MapBuilding& house, int32_t index) {
     const ChipModelData* top = cell.GetTopModel();
     modelId = top ? top->rebuildingModelId_ : -1;
   }
+  // A recorded id that names no house (damaged data) leaves the house as it
+  // stands rather than turning it into something else.
   const ChipModelData* model = modelId == -1 ? nullptr : ChipModelData::FindData(modelId);
-  if (model) {
+  if (model && model->isHouse()) {
     map.Replace(pos, model->size_, model->id_, cell.flip_, cell.turn_, pos, house.modelData_->size_, true);
   }
   house._initHouse();
