@@ -37,6 +37,36 @@ Psnger* TalkPartnerOf(const Psnger& p) {
 
 }  // namespace
 
+bool Talk::IsPossibleTalk(const Psnger& p, const Psnger& other) {
+  if (p.type_ != CitizenData::TYPE::CITIZEN || other.type_ != CitizenData::TYPE::CITIZEN) return false;
+  const std::shared_ptr<Citizen> r = Map::GetCitizen(p.citizenId_);
+  const std::shared_ptr<Citizen> o = Map::GetCitizen(other.citizenId_);
+  if (!r || !o) return false;
+  const String& id = o->id_;
+  const auto has = [&](const std::vector<String>& list) { return std::find(list.begin(), list.end(), id) != list.end(); };
+  if (has(r->talkList_) || has(r->communicationList_) || !Friendship::IsFriend(*r, id)) return false;
+  if (const auto house = Map::GetHouse(r->id_); house && house->IsLiving(id)) return false;
+  if (r->GetGender() == o->GetGender()) return false;
+  if (const CitizenFriend* partner = Friendship::GetPartner(*r)) {
+    if (partner->citizenId_ != id) return false;
+  } else if (!Friendship::IsSingle(*o)) {
+    return false;
+  }
+  // A resident with a place reserved at an open building does not talk with
+  // someone who holds a place there too.
+  if (p.map_) {
+    for (const auto& b : p.map_->buildingList_) {
+      if (!b || p.map_->IsClose(*b)) continue;
+      const auto holds = [&](const String& who) {
+        return std::any_of(b->reserveQueueList_.begin(), b->reserveQueueList_.end(),
+                           [&](const std::shared_ptr<MapQueue>& q) { return q && q->citizenId_ == who; });
+      };
+      if (holds(r->id_)) return !holds(id);
+    }
+  }
+  return true;
+}
+
 bool Talk::Run(Psnger& p, int32_t id, int32_t role, bool& repeat) {
   repeat = false;
   switch (id) {
