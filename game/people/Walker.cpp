@@ -13,6 +13,7 @@
 #include "game/people/Friendship.h"
 #include "game/people/Home.h"
 #include "game/people/HousePreview.h"
+#include "game/people/Invite.h"
 #include "game/people/Talk.h"
 #include "game/people/Mover.h"
 #include "game/people/PreCitizenSteps.h"
@@ -302,6 +303,7 @@ bool Walker::Run(Psnger& p, const Psnger::Script& s) {
       if (Visit::Run(p, s.id_, s, repeat)) return repeat;
       if (PreCitizenSteps::Run(p, s.id_, s, repeat)) return repeat;
       if (HousePreview::Run(p, s.id_, repeat)) return repeat;
+      if (Invite::Run(p, s.id_, s, repeat)) return repeat;
       // A step id nobody knows does nothing and finishes; so do the
       // behaviour steps not handled here yet, so that queues keep moving.
       stage::util::Log::Println(String::FromUtf8("[WALKER] step finished unhandled: " + std::to_string(s.id_)));
