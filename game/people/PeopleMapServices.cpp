@@ -4,6 +4,7 @@
 #include "game/data/Data.h"
 #include "game/map/Map.h"
 #include "game/people/Action.h"
+#include "game/people/BirdFlight.h"
 #include "game/people/PhoneCall.h"
 #include "game/people/Resident.h"
 #include "game/people/Walker.h"
@@ -93,6 +94,13 @@ bool PeopleMapServices::HasProduct(const Citizen& citizen, int32_t productId) {
 }
 
 bool PeopleMapServices::IsPetHidden(const Pet& pet) { return (void)pet, false; }
+
+std::shared_ptr<Bird> PeopleMapServices::NewBird(Map& map) {
+  auto bird = std::make_shared<Bird>();
+  BirdFlight::Init(*bird, map);
+  return bird;
+}
+void PeopleMapServices::UpdateBird(Bird& bird) { BirdFlight::Update(bird); }
 
 std::shared_ptr<Phone> PeopleMapServices::NewPhone(const Citizen& caller, const Citizen& callee) {
   auto phone = std::make_shared<Phone>();

@@ -38,12 +38,21 @@ class Ship : public BaseGame {
   Map* map_ = nullptr;
 };
 
-#define ARDEL_BIRD_SAVED_FIELDS(X) X(public, bool, delete_, false)
+// The pictures a bird may have (the game pack's BIRD0 to BIRD2).
+inline std::vector<int32_t> BirdImageIds() { return std::vector<int32_t>{7, 8, 9}; }
 
-class Bird : public BaseGame {
-  ARDEL_FIELDS(Bird, ARDEL_BIRD_SAVED_FIELDS)
+#define ARDEL_BIRD_SAVED_FIELDS(X)      \
+  X(public, int32_t, imgId_, -1)        \
+  X(public, int32_t, seCount_, -1)      \
+  X(public, std::vector<int32_t>, IMG_ID_LIST, BirdImageIds())
+
+// A bird crossing the map from one edge to the opposite one; it fades out
+// at the far edge and is dropped once fully transparent.
+class Bird : public Creature {
+ public:
+  ARDEL_DERIVED_FIELDS(Bird, Creature, ARDEL_BIRD_SAVED_FIELDS)
   ARDEL_SAVED_GAME_OBJECT(Bird)
-  Map* map_ = nullptr;
+  static constexpr int32_t FLY_SPEED = 2;
 };
 
 #define ARDEL_PHONE_CALLER_SAVED_FIELDS(X)                  \
