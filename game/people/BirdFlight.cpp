@@ -11,6 +11,7 @@ namespace ardel::game {
 
 void BirdFlight::Init(Bird& bird, Map& map) {
   bird.map_ = &map;
+  if (bird.IMG_ID_LIST.empty()) bird.IMG_ID_LIST = Bird::ImageIds();
   bird.imgId_ = bird.IMG_ID_LIST.empty() ? -1 : bird.IMG_ID_LIST[static_cast<size_t>(
                                                         LibRandom::Random(static_cast<int32_t>(bird.IMG_ID_LIST.size())))];
   bird.seCount_ = LibRandom::Random(100) <= 19 ? 0 : -1;

@@ -38,13 +38,10 @@ class Ship : public BaseGame {
   Map* map_ = nullptr;
 };
 
-// The pictures a bird may have (the game pack's BIRD0 to BIRD2).
-inline std::vector<int32_t> BirdImageIds() { return std::vector<int32_t>{7, 8, 9}; }
-
 #define ARDEL_BIRD_SAVED_FIELDS(X)      \
   X(public, int32_t, imgId_, -1)        \
   X(public, int32_t, seCount_, -1)      \
-  X(public, std::vector<int32_t>, IMG_ID_LIST, BirdImageIds())
+  X(public, std::vector<int32_t>, IMG_ID_LIST, {})
 
 // A bird crossing the map from one edge to the opposite one; it fades out
 // at the far edge and is dropped once fully transparent.
@@ -53,6 +50,9 @@ class Bird : public Creature {
   ARDEL_DERIVED_FIELDS(Bird, Creature, ARDEL_BIRD_SAVED_FIELDS)
   ARDEL_SAVED_GAME_OBJECT(Bird)
   static constexpr int32_t FLY_SPEED = 2;
+  // The pictures a bird may have (the game pack's BIRD0 to BIRD2); a read
+  // list is appended to the field, so a new bird gets them when it is made.
+  static std::vector<int32_t> ImageIds() { return std::vector<int32_t>{7, 8, 9}; }
 };
 
 #define ARDEL_PHONE_CALLER_SAVED_FIELDS(X)                  \
