@@ -3,10 +3,13 @@
 
 #include <algorithm>
 
+#include "game/data/CitizenTables.h"
 #include "game/data/Define.h"
 #include "game/data/LibRandom.h"
+#include "game/data/TownData.h"
 #include "game/map/Map.h"
 #include "game/people/Mover.h"
+#include "game/people/PeopleRecords.h"
 #include "game/people/Requests.h"
 #include "game/people/Resident.h"
 #include "game/people/Walker.h"
@@ -112,7 +115,27 @@ std::optional<std::pair<int32_t, Action::ROUTE>> Action::GetAction(Psnger& p, in
   const HobbyData* hobby = nullptr;
   std::vector<std::shared_ptr<MapBuilding>> candidates;
   if (p.type_ == CitizenData::TYPE::TOURIST) {
-    candidates = GetBuildingList(p, A::VISIT, -1, exclude, true);
+    const int32_t range = Map::GetTouristValue(TouristData::ID::DISTANCE);
+    auto pre = PreCitizen::Get(p.id_);
+    const bool preCitizen = p.category_ == CitizenData::CATEGORY::PRE_CITIZEN;
+    if (!preCitizen || !pre || pre->satisfaction_ + p.tmpSatisfaction_ < pre->GetSatisfactionMax()) {
+      if (p.category_ == CitizenData::CATEGORY::INVITE) {
+        const CitizenData* data = CitizenData::FindData(p.id_);
+        candidates = GetBuildingList(p, A::VISIT, data ? data->inviteRange_ : range, exclude, true);
+        sky = true;
+      } else {
+        if (AppData::GetInstance().GetHour() >= 8 && LibRandom::Random(100) <= 79) {
+          candidates = GetBuildingList(p, A::HOTEL, range, exclude, true);
+        }
+        if (candidates.empty()) candidates = GetBuildingList(p, A::VISIT, range, exclude, true);
+      }
+    } else {
+      candidates = GetBuildingList(p, A::PREVIEW, range, exclude, true);
+      std::erase_if(candidates, [&](const std::shared_ptr<MapBuilding>& b) {
+        return Contains(b->preCitizenHistoryList_, p.citizenId_);
+      });
+      action = A::PREVIEW;
+    }
   } else if (p.type_ == CitizenData::TYPE::CITIZEN) {
     auto citizen = CitizenOf(p);
     const int32_t d = citizen ? Resident::GetDistance(*citizen) : -1;
@@ -158,7 +181,16 @@ std::vector<std::shared_ptr<MapBuilding>> Action::GetBuildingList(Psnger& p, int
     const ChipModelData& t = *b->modelData_;
     bool limited = distance != -1;
     if (p.type_ == CitizenData::TYPE::TOURIST) {
-      if (action == A::VISIT) {
+      if (action == A::PREVIEW) {
+        if (!t.IsModelCategory(ChipModelData::CATEGORY::EMPTY_HOUSE) || !b->IsEmpty() || b->IsPreCitizenOver()) {
+          continue;
+        }
+      } else if (action == A::HOTEL) {
+        if (p.isReserved_ || !t.IsModelCategory(ChipModelData::CATEGORY::HOTEL) ||
+            static_cast<int32_t>(b->visitQueueList_.size()) >= t.visitMax_) {
+          continue;
+        }
+      } else if (action == A::VISIT) {
         if (!t.isPossibleSightseeing_ || !b->IsBuilding() || Contains(b->visitHistory_, p.citizenId_) ||
             b->IsWeddingHall()) {
           continue;

@@ -17,6 +17,7 @@
 #include "game/map/services/MapServices.h"
 #include "game/people/Action.h"
 #include "game/people/Mover.h"
+#include "game/people/PhoneCall.h"
 #include "game/people/Resident.h"
 #include "game/people/Visit.h"
 #include "game/people/Walker.h"
@@ -425,6 +426,8 @@ bool Home::Script_StayHome(Psnger& p) {
     }
     return true;
   }
+  // 11.1/11.2 The phone.
+  if (PhoneCall::AtHome(p, *r)) return true;
   // 11.3 The decision.
   p.chainNum_ = p.chainMax_ = Resident::GetChainNum(*r);
   if (p.delay_ > 0) {

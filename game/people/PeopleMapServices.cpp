@@ -4,6 +4,8 @@
 #include "game/data/Data.h"
 #include "game/map/Map.h"
 #include "game/people/Action.h"
+#include "game/people/BirdFlight.h"
+#include "game/people/PhoneCall.h"
 #include "game/people/Resident.h"
 #include "game/people/Walker.h"
 #include "game/state/AppData.h"
@@ -92,5 +94,21 @@ bool PeopleMapServices::HasProduct(const Citizen& citizen, int32_t productId) {
 }
 
 bool PeopleMapServices::IsPetHidden(const Pet& pet) { return (void)pet, false; }
+
+std::shared_ptr<Bird> PeopleMapServices::NewBird(Map& map) {
+  auto bird = std::make_shared<Bird>();
+  BirdFlight::Init(*bird, map);
+  return bird;
+}
+void PeopleMapServices::UpdateBird(Bird& bird) { BirdFlight::Update(bird); }
+
+std::shared_ptr<Phone> PeopleMapServices::NewPhone(const Citizen& caller, const Citizen& callee) {
+  auto phone = std::make_shared<Phone>();
+  PhoneCall::Init(*phone, caller, callee);
+  return phone;
+}
+void PeopleMapServices::UpdatePhone(Phone& phone) { PhoneCall::Update(phone); }
+bool PeopleMapServices::IsPhoneOver(const Phone& phone) { return PhoneCall::IsOver(phone); }
+bool PeopleMapServices::IsPhoneDeleted(const Phone& phone) { return phone.delete_; }
 
 }  // namespace ardel::game

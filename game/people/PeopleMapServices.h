@@ -54,6 +54,12 @@ class PeopleMapServices : public MapServices {
   bool HasProduct(const Citizen& citizen, int32_t productId) override;
   // A house's pet is on view while it is at home.
   bool IsPetHidden(const Pet& pet) override;
+  std::shared_ptr<Bird> NewBird(Map& map) override;
+  void UpdateBird(Bird& bird) override;
+  std::shared_ptr<Phone> NewPhone(const Citizen& caller, const Citizen& callee) override;
+  void UpdatePhone(Phone& phone) override;
+  bool IsPhoneOver(const Phone& phone) override;
+  bool IsPhoneDeleted(const Phone& phone) override;
 };
 
 }  // namespace ardel::game

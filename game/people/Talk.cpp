@@ -3,12 +3,17 @@
 
 #include <algorithm>
 
+#include "framework/base/Service.h"
+
 #include "game/data/CitizenTables.h"
 #include "game/data/Define.h"
 #include "game/data/MotionTables.h"
 #include "game/map/Map.h"
+#include "game/people/Friendship.h"
 #include "game/people/Resident.h"
 #include "game/people/Walker.h"
+#include "game/people/WalkerDraw.h"
+#include "game/people/services/PeopleServices.h"
 #include "game/state/AppData.h"
 
 namespace ardel::game {
@@ -18,6 +23,8 @@ namespace {
 using TalkID = Walker::ID;
 constexpr int32_t kTalkLine = 15;
 constexpr int32_t kTalkRoleA = 0;
+constexpr int32_t kTalkGainFrames = 40;
+constexpr int32_t kTalkSebFriendship = 30;
 
 // The walker talking with `p`: the one whose partner id is p's resident.
 Psnger* TalkPartnerOf(const Psnger& p) {
@@ -29,6 +36,36 @@ Psnger* TalkPartnerOf(const Psnger& p) {
 }
 
 }  // namespace
+
+bool Talk::IsPossibleTalk(const Psnger& p, const Psnger& other) {
+  if (p.type_ != CitizenData::TYPE::CITIZEN || other.type_ != CitizenData::TYPE::CITIZEN) return false;
+  const std::shared_ptr<Citizen> r = Map::GetCitizen(p.citizenId_);
+  const std::shared_ptr<Citizen> o = Map::GetCitizen(other.citizenId_);
+  if (!r || !o) return false;
+  const String& id = o->id_;
+  const auto has = [&](const std::vector<String>& list) { return std::find(list.begin(), list.end(), id) != list.end(); };
+  if (has(r->talkList_) || has(r->communicationList_) || !Friendship::IsFriend(*r, id)) return false;
+  if (const auto house = Map::GetHouse(r->id_); house && house->IsLiving(id)) return false;
+  if (r->GetGender() == o->GetGender()) return false;
+  if (const CitizenFriend* partner = Friendship::GetPartner(*r)) {
+    if (partner->citizenId_ != id) return false;
+  } else if (!Friendship::IsSingle(*o)) {
+    return false;
+  }
+  // A resident with a place reserved at an open building does not talk with
+  // someone who holds a place there too.
+  if (p.map_) {
+    for (const auto& b : p.map_->buildingList_) {
+      if (!b || p.map_->IsClose(*b)) continue;
+      const auto holds = [&](const String& who) {
+        return std::any_of(b->reserveQueueList_.begin(), b->reserveQueueList_.end(),
+                           [&](const std::shared_ptr<MapQueue>& q) { return q && q->citizenId_ == who; });
+      };
+      if (holds(r->id_)) return !holds(id);
+    }
+  }
+  return true;
+}
 
 bool Talk::Run(Psnger& p, int32_t id, int32_t role, bool& repeat) {
   repeat = false;
@@ -69,9 +106,22 @@ bool Talk::Script_Talk(Psnger& p, int32_t role) {
       }
       auto o = Map::GetCitizen(otherId);
       if (o && r->HasFriend(otherId)) {
+        const int32_t d = Friendship::GetAddFriendship(*o);
+        Friendship::AddFriendship(*r, otherId, d);
         Resident::AddTmpHappiness(*r, Define::CITIZEN_HAPPINESS[0]);
         Resident::AddDiary(*r, CitizenDiaryData::ID::COMMUNICATION, Define::CITIZEN_HAPPINESS[0], o->data_, o->age_,
                            Resident::GetName(*o, 0));
+        const int32_t f2 = 2 * std::max(Service<PeopleServices>::Get()->GetGameSebMaxFrame(kTalkSebFriendship), 0);
+        p.AddScript(TalkID::VIEW_POP_UP, std::vector<int32_t>{WalkerPopUp::TYPE::ADD_FRIENDSHIP, 0, 0, f2, -1, -1, -1, -1});
+        p.AddScript(TalkID::WAIT, f2);
+        const CitizenFriend* f = Friendship::GetFriend(*r, otherId);
+        const int32_t head = (o->data_ ? o->data_->id_ : 0) * 100 + o->age_;
+        if (role != kTalkRoleA) p.AddScript(TalkID::WAIT, kTalkGainFrames);
+        p.AddScript(TalkID::VIEW_POP_UP,
+                    std::vector<int32_t>{WalkerPopUp::TYPE::NAKAYOSHI, 0, 0, kTalkGainFrames, head,
+                                         f ? Friendship::GetHeartGaugeImgId(*f, *r) : -1, f ? f->friendship_ : 0, d});
+        if (role == kTalkRoleA) p.AddScript(TalkID::WAIT, kTalkGainFrames);
+        p.AddScript(TalkID::WAIT, kTalkGainFrames);
       }
     }
   }

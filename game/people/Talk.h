@@ -16,6 +16,12 @@ class Talk {
   // runs again.
   static bool Run(Psnger& p, int32_t id, int32_t role, bool& repeat);
 
+  // Whether `p`'s resident may stop and talk with the resident of `other`:
+  // friends not yet met or dated today, of different gender and households,
+  // the partner when one has a partner, else a single; not someone who
+  // shares its reservation.
+  static bool IsPossibleTalk(const Psnger& p, const Psnger& other);
+
   static void Script_StartTalk(Psnger& p, int32_t role);
   // True while the other party is not ready yet.
   static bool Script_Talk(Psnger& p, int32_t role);

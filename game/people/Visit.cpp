@@ -10,6 +10,7 @@
 #include "game/map/Map.h"
 #include "game/people/Action.h"
 #include "game/people/Behavior.h"
+#include "game/people/HousePreview.h"
 #include "game/people/Mover.h"
 #include "game/people/PeopleRecords.h"
 #include "game/people/Resident.h"
@@ -220,6 +221,11 @@ bool Visit::Script_IntoBuilding(Psnger& p) {
     if (map->IsClose(*b)) {
       p.AddScript(ID::GET_ACTION, 0);
       return false;
+    }
+    if (action == A::PREVIEW) {
+      bool wait = false;
+      if (!HousePreview::IntoHouse(p, *b, door->X, door->Y, wait)) p.AddScript(ID::GET_ACTION, 0);
+      return wait;
     }
     if (action == A::VISIT) {
       if (IsVisitQueueFull(*b)) {
@@ -454,6 +460,15 @@ void Visit::Script_OutOfBuilding(Psnger& p, int32_t resultKind) {
       p.AddScript(ID::WAIT, 15);
       p.AddScript(ID::ADD_SATISFACTION, 0);
       p.AddScript(ID::WAIT, 15);
+      auto pre = p.category_ == CitizenData::CATEGORY::PRE_CITIZEN ? PreCitizen::Get(p.id_) : nullptr;
+      if (pre && p.viewSatisfactionGauge_ && pre->satisfaction_ + p.tmpSatisfaction_ >= pre->GetSatisfactionMax()) {
+        p.AddScript(ID::PRE_CITIZEN_FOUND, 0);
+        p.AddScript(ID::START_MOTION, std::vector<int32_t>{MotionData::ID::HAPPY, 1});
+        p.AddScript(ID::START_MOTION, std::vector<int32_t>{MotionData::ID::WAIT, 0});
+        p.AddScript(ID::FUKIDASHI, std::vector<int32_t>{FukidashiData::ID::SatisfactionMax, 100, 15});
+        p.AddScript(ID::WAIT, 15);
+        p.AddScript(ID::PUSH_FORM, 1);
+      }
     } else if (p.satisfactionId_ == Psnger::SATISFACTION_ID::BAD) {
       p.AddScript(ID::START_MOTION, std::vector<int32_t>{MotionData::ID::WAIT, 0});
       p.AddScript(ID::FUKIDASHI, std::vector<int32_t>{FukidashiData::ID::Tour_Ret_Bad, 100, 15});

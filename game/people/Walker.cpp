@@ -10,7 +10,10 @@
 #include "game/data/LibRandom.h"
 #include "game/map/Map.h"
 #include "game/people/Action.h"
+#include "game/people/Friendship.h"
 #include "game/people/Home.h"
+#include "game/people/HousePreview.h"
+#include "game/people/Invite.h"
 #include "game/people/Talk.h"
 #include "game/people/Mover.h"
 #include "game/people/PreCitizenSteps.h"
@@ -56,32 +59,12 @@ int32_t RoadEffectSeb(int32_t type) {
   return -1;
 }
 
-// Marriage belongs to the families; until they are kept, nobody is married.
-bool IsMarried(const Psnger&) { return false; }
-// The resident's engaged partner's id ("" without one).
-String PartnerIdOf(const Citizen& c) {
-  for (const auto& f : c.friendList_) {
-    if (f && f->isPartner_) return f->citizenId_;
-  }
-  return String();
+// The walker's resident is married.
+bool IsMarried(const Psnger& p) {
+  const std::shared_ptr<Citizen> c = Map::GetCitizen(p.citizenId_);
+  return c && Friendship::IsMarried(*c);
 }
 
-// Two residents may talk: friends not yet met or dated today, of different
-// gender and households, the partner when one has a partner, else a single.
-bool IsPossibleTalk(const Psnger& a, const Psnger& b) {
-  if (a.type_ != CitizenData::TYPE::CITIZEN || b.type_ != CitizenData::TYPE::CITIZEN) return false;
-  const std::shared_ptr<Citizen> r = Map::GetCitizen(a.citizenId_);
-  const std::shared_ptr<Citizen> other = Map::GetCitizen(b.citizenId_);
-  if (!r || !other) return false;
-  const String& id = other->id_;
-  const auto has = [&](const std::vector<String>& list) { return std::find(list.begin(), list.end(), id) != list.end(); };
-  if (has(r->talkList_) || has(r->communicationList_) || !r->HasFriend(id)) return false;
-  if (const auto house = Map::GetHouse(r->id_); house && house->IsLiving(id)) return false;
-  if (r->GetGender() == other->GetGender()) return false;
-  const String partner = PartnerIdOf(*r);
-  if (!partner.IsNullOrEmpty()) return partner == id;
-  return PartnerIdOf(*other).IsNullOrEmpty() && !IsMarried(b);
-}
 // What a picked-up road effect gives the resident.
 void ApplyRoadEffect(Psnger& p, int32_t type, int32_t value) {
   (void)p;
@@ -319,6 +302,8 @@ bool Walker::Run(Psnger& p, const Psnger::Script& s) {
       if (Talk::Run(p, s.id_, s.Value(0), repeat)) return repeat;
       if (Visit::Run(p, s.id_, s, repeat)) return repeat;
       if (PreCitizenSteps::Run(p, s.id_, s, repeat)) return repeat;
+      if (HousePreview::Run(p, s.id_, repeat)) return repeat;
+      if (Invite::Run(p, s.id_, s, repeat)) return repeat;
       // A step id nobody knows does nothing and finishes; so do the
       // behaviour steps not handled here yet, so that queues keep moving.
       stage::util::Log::Println(String::FromUtf8("[WALKER] step finished unhandled: " + std::to_string(s.id_)));
@@ -395,7 +380,7 @@ void Walker::FindTalkPartner(Psnger& p) {
     if (!q->CheckLot(p.crntX_, p.crntY_, 20) || q->CheckLot(p.crntX_, p.crntY_, 10)) continue;
     const POS qa = q->GetCrntPos();
     if (!p.map_->CheckLot(qa.X, qa.Y) || p.map_->GetChip(qa).layer_ != layer) continue;
-    if (!IsPossibleTalk(p, *q)) continue;
+    if (!Talk::IsPossibleTalk(p, *q)) continue;
     auto start = [](Psnger& self, Psnger& other, int32_t role) {
       self.talkCitizenId_ = other.citizenId_;
       self.talk_ = Psnger::TALK::IMPOSSIBLE;
@@ -550,6 +535,11 @@ bool Walker::IsActivityTime(const Psnger& p) {
 
 void Walker::ResetGoal(Psnger& p) {
   if (!p.goal_) return;
+  if (auto b = p.goal_->GetBuilding()) {
+    if (p.goal_->buildingAction_ == ChipModelData::ACTION::PREVIEW && b->queue_ && b->queue_->citizenId_ == p.citizenId_) {
+      b->queue_ = nullptr;
+    }
+  }
   p.goalHistoryList_.push_back(p.goal_);
   p.goal_ = nullptr;
 }

@@ -134,7 +134,7 @@ class MapServices {
   virtual void UpdatePhone(Phone& phone) { (void)phone; }
   virtual bool IsPhoneOver(const Phone& phone) { return (void)phone, true; }
   virtual bool IsPhoneDeleted(const Phone& phone) { return (void)phone, false; }
-  virtual bool PhoneContains(const Phone& phone, const String& citizenId) { return phone.citizenId_ == citizenId; }
+  virtual bool PhoneContains(const Phone& phone, const String& citizenId) { return phone.Contains(citizenId); }
   virtual void PetUpdate(Pet& pet) { (void)pet; }
   // The pet is hidden (its render value is 255).
   virtual bool IsPetHidden(const Pet& pet) { return (void)pet, true; }

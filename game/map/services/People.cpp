@@ -91,9 +91,14 @@ std::shared_ptr<Ship> MapServices::NewShip(Map& map, const POS& pos, int32_t dir
 }
 
 std::shared_ptr<Phone> MapServices::NewPhone(const Citizen& caller, const Citizen& callee) {
-  (void)callee;
   auto p = std::make_shared<Phone>();
-  p->citizenId_ = caller.id_;
+  for (const Citizen* c : {&caller, &callee}) {
+    auto side = std::make_shared<PhoneCaller>();
+    side->data_ = c->data_;
+    side->citizenId_ = c->id_;
+    side->age_ = c->age_;
+    p->callerList_.push_back(std::move(side));
+  }
   return p;
 }
 

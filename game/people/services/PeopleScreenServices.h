@@ -135,6 +135,15 @@ class PeopleScreenServices {
     if (callback) callback();
   }
 
+  // "SubFormInviteResultSub": the invitation's result (`failed` when the
+  // satisfaction fell short); `callback` runs as it closes, off the device
+  // at once.
+  virtual void PushInviteResult(bool failed, std::shared_ptr<CitizenData> data, int32_t satisfaction,
+                                std::function<void()> callback) {
+    Record(u"SubFormInviteResultSub", {failed ? 1 : 0, data ? data->id_ : -1, satisfaction}, String());
+    if (callback) callback();
+  }
+
   static std::shared_ptr<PeopleScreenServices> Get() { return Service<PeopleScreenServices>::Get(); }
 
  protected:

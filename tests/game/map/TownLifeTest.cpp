@@ -44,7 +44,7 @@ class People : public RecordingMapServices {
   bool IsPhoneOver(const Phone&) override { return false; }
   bool PhoneContains(const Phone& p, const String& id) override {
     auto it = callees.find(&p);
-    return p.citizenId_ == id || (it != callees.end() && it->second == id);
+    return (!p.callerList_.empty() && p.callerList_[0]->citizenId_ == id) || (it != callees.end() && it->second == id);
   }
   bool IsPossibleMarried(const Citizen&) override {
     ++marryChecks;

@@ -11,8 +11,11 @@
 #include "framework/io/storage/DataFolder.h"
 #include "game/data/LibRandom.h"
 #include "game/map/MapTownServices.h"
+#include "game/map/services/MapServices.h"
+#include "game/people/PeopleSetup.h"
 #include "game/state/Event.h"
 #include "game/state/TownDriver.h"
+#include "game/state/services/StateServices.h"
 #include "game/state/services/TownServices.h"
 #include "tests/game/state/GameRunFixture.h"
 
@@ -60,9 +63,12 @@ class EndToEndTest : public GameRunFixture {
   std::vector<uint8_t> RunYear(int32_t seed, bool growth = false) {
     LibRandom::SetRandSeed(seed);
     AppData& app = NewGameOnBundledMap();
+    if (growth) FirstResidentArrives(*app.mapList_.front());
     const int32_t citizensBefore = TownServices::Get()->CitizenCount();
     TownDriver driver;
-    for (int32_t i = 0; i < kYear; ++i) {
+    // The night's clock waits for residents still awake, so a year with
+    // residents takes some passes more than its frames.
+    for (int32_t i = 0; (i < kYear || app.GetYear() < 2) && i < 2 * kYear; ++i) {
       driver.Pass(true);
       driver.Frame();
     }
@@ -73,12 +79,37 @@ class EndToEndTest : public GameRunFixture {
     EXPECT_TRUE(yearly && yearly->execNum_ >= 1);
     if (growth) {
       EXPECT_GT(TownServices::Get()->CitizenCount(), citizensBefore);
-      EXPECT_GT(TownServices::Get()->TotalBuildCount(), 0);
+      // A house the newcomers moved into has finished building its
+      // lived-in model.
+      int32_t finished = 0;
+      for (const auto& b : app.mapList_.front()->buildingList_) {
+        finished += b->IsHouse() && !b->IsEmpty() && !app.mapList_.front()->IsConstructing(*b) ? 1 : 0;
+      }
+      EXPECT_GT(finished, 0);
       const Event* rent = app.FindEvent(6);
       EXPECT_TRUE(rent && rent->execNum_ >= 1);
     }
     app.SaveGame(false, true);
     return StoredRecord(AppData::RSSYS_SAVE1);
+  }
+  // As the new-game screen starts a town: the chosen resident kind is found
+  // with its satisfaction full, and its first prospective resident steps
+  // out of the transport building.
+  static void FirstResidentArrives(Map& map) {
+    constexpr int32_t kFirstKind = 0;
+    auto town = TownServices::Get();
+    town->FindPreCitizen(kFirstKind);
+    town->FillPreCitizenSatisfaction(kFirstKind);
+    auto citizen = Service<MapServices>::Get()->NewCitizen(kFirstKind, CitizenData::AGE::ADULT,
+                                                           Map::GetNewCitizenId(), String());
+    ASSERT_TRUE(citizen);
+    for (const auto& b : map.GetBuildingList(true)) {
+      if (!b->IsPTransport() || !b->pos_) continue;
+      map.AddPsnger(CitizenData::TYPE::TOURIST, CitizenData::CATEGORY::PRE_CITIZEN, kFirstKind, citizen->id_,
+                    citizen->age_, *b->pos_, citizen, nullptr);
+      return;
+    }
+    FAIL() << "the bundled map has no transport building";
   }
   // Runs the child that loads and saves the slot.
   void LoadAndSaveInAFreshProcess() {
@@ -106,12 +137,16 @@ TEST_F(EndToEndTest, AYearSavedLoadedInAFreshProcessAndSavedAgainKeepsItsBytesAn
 }
 
 // Residents arrive as prospective residents at the transport buildings,
-// like the town through their visits, apply for an empty house and move in,
-// then walk home through the residents' life steps. The home steps are
-// built; the prospective residents' records, the visit outcomes and the
-// move-in are not yet, so a town without a player still neither grows nor
-// builds, and this stays off.
-TEST_F(EndToEndTest, DISABLED_AYearMovesResidentsInCompletesABuildingAndCollectsTheRent) { RunYear(2026, true); }
+// like the town through their visits, apply for an empty house and move in
+// (with no player, the move-in screen's off-device answer takes the first
+// group), then walk home through the residents' life steps.
+TEST_F(EndToEndTest, AYearMovesResidentsInCompletesABuildingAndCollectsTheRent) {
+  InstallPeopleServices();
+  RunYear(2026, true);
+  Service<MapServices>::Install(nullptr);
+  Service<TownServices>::Install(nullptr);
+  Service<StateServices>::Install(nullptr);
+}
 
 }  // namespace
 }  // namespace ardel::game::testing

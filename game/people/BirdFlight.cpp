@@ -1,0 +1,49 @@
+// The birds' flight.
+#include "game/people/BirdFlight.h"
+
+#include "game/data/LibRandom.h"
+#include "game/forms/services/GameSoundServices.h"
+#include "game/map/Map.h"
+#include "game/people/Mover.h"
+#include "game/people/Walker.h"
+
+namespace ardel::game {
+
+void BirdFlight::Init(Bird& bird, Map& map) {
+  bird.map_ = &map;
+  if (bird.IMG_ID_LIST.empty()) bird.IMG_ID_LIST = Bird::ImageIds();
+  bird.imgId_ = bird.IMG_ID_LIST.empty() ? -1 : bird.IMG_ID_LIST[static_cast<size_t>(
+                                                        LibRandom::Random(static_cast<int32_t>(bird.IMG_ID_LIST.size())))];
+  bird.seCount_ = LibRandom::Random(100) <= 19 ? 0 : -1;
+  bird.dir_ = LibRandom::Random(4);
+  const int32_t w = map.GetWidthNum(), h = map.GetHeightNum();
+  POS start, target;
+  switch (bird.dir_) {
+    case 0: start = POS(LibRandom::Random(w), 0), target = POS(start.X, h - 1); break;
+    case 1: start = POS(0, LibRandom::Random(h)), target = POS(w - 1, start.Y); break;
+    case 2: start = POS(LibRandom::Random(w), h - 1), target = POS(start.X, 0); break;
+    default: start = POS(w - 1, LibRandom::Random(h)), target = POS(0, start.Y); break;
+  }
+  // The target cell's centre, as a mover placed there would stand.
+  Creature at;
+  Mover::SetCrntPos(at, target);
+  bird.move_.push_back(Waypoint{at.crntX_, at.crntY_, target.X, target.Y});
+  bird.crntPos_ = std::make_shared<POS>(start.X, start.Y);
+  Mover::SetCrntPos(bird, start);
+}
+
+void BirdFlight::Update(Bird& bird) {
+  Mover::Update(bird);
+  for (int32_t i = 0; i < Bird::FLY_SPEED; ++i) {
+    if (bird.move_.empty()) continue;
+    Mover::Walk(bird, Walker::STEP);
+    if (bird.move_.empty()) bird.view_ = false;
+  }
+  if (bird.seCount_ >= 0 && ++bird.seCount_ >= CALL_COUNT) {
+    const bool played = GameSoundServices::Get()->PlaySeInScreen(SE_BIRD, bird.crntX_, bird.crntY_, -1, 0);
+    bird.seCount_ = played ? -1 : 0;
+  }
+  if (bird.render_ >= 255) bird.delete_ = true;
+}
+
+}  // namespace ardel::game

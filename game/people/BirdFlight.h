@@ -1,0 +1,23 @@
+// Birds crossing the town: a bird starts on one edge of the map, flies
+// straight to the opposite edge, calls once on screen if it is a calling
+// bird, fades out at the far edge and is dropped once fully transparent.
+#pragma once
+
+#include "game/map/services/People.h"
+
+namespace ardel::game {
+
+class BirdFlight {
+ public:
+  BirdFlight() = delete;
+
+  static constexpr int32_t SE_BIRD = 41, CALL_COUNT = 21;
+
+  // A new bird on `map`: its picture, whether it calls, its direction and
+  // its start and target cells.
+  static void Init(Bird& bird, Map& map);
+  // One logic frame: the fade, the flight, the call, the end.
+  static void Update(Bird& bird);
+};
+
+}  // namespace ardel::game
