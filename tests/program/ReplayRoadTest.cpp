@@ -129,16 +129,25 @@ const std::vector<Tap> kRoad = {
     {170, 313, 198},  // slot 1, empty: "はじめから"
     {320, 310, 150},  // the first map
     {480, 320, 432},  // "OK": the new game is built and the town opens
+    {720, 318, 313},  // "受け取る": the first residents' moving-in bonus
+    // The newcomers' talk, page by page, then the notice that follows it.
+    {780, 320, 300},
+    {840, 320, 300},
+    {900, 320, 300},
+    {960, 320, 300},
+    {1020, 320, 300},
 };
 const std::map<int32_t, std::u16string> kExpected = {
     {20, u"TitleForm"},
     {150, u"SubFormSaveSlotSelectSub"},
     {300, u"SubFormGameStartSub"},
     {600, u"GameForm"},
-    {1000, u"GameForm"},
+    {700, u"SubFormGetSub"},
+    {800, u"SubFormTalkSub"},
+    {1100, u"GameForm"},
 };
 // The replay's length.
-constexpr int32_t kFrames = 1050;
+constexpr int32_t kFrames = 1150;
 
 class ReplayRoadTest : public ::testing::Test {
  protected:
