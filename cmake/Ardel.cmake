@@ -40,6 +40,9 @@ set(ARDEL_UNITY_SKIP
   game/data/Data.cpp
   # Names or macros that clash with another file's of the same target
   # (scripts/unity_check.py).
+  game/screens/rewards/SubFormGetDividendLayout.cpp
+  tests/game/main/SupportScreenTest.cpp
+  tests/game/main/SupportTransferTest.cpp
   bench/game/map/MapTickBench.cpp
   game/people/Resident.cpp
   game/people/Visit.cpp
