@@ -1,8 +1,14 @@
 // The main road replayed: the program's own input player plays a replay of
 // taps on the bundled data in a stepped headless run (the clock moves one
 // frame per frame and each frame waits for the loads it started), from the
-// title through a new game into the town. The chosen frames show the
-// expected screens, so a tap that no longer reaches its button shows.
+// title through a new game into the town, where the game is saved. The
+// chosen frames show the expected screens, so a tap that no longer reaches
+// its button shows, and the save's bytes equal a kept golden save.
+//
+// The run cannot depend on the machine's speed: the stepped host moves every
+// clock one frame per frame, each frame waits until the loads and saves it
+// started have finished, the taps are played by frame number, and the game's
+// generator is fixed while a replay plays.
 //
 // ARDEL_REPLAY_TRACE=1 prints the top form of every frame, and
 // ARDEL_REPLAY_CAPTURE=<folder> writes a picture at each checked frame and
@@ -148,6 +154,33 @@ const std::map<int32_t, std::u16string> kExpected = {
 };
 // The replay's length.
 constexpr int32_t kFrames = 1150;
+// The frame, back in the town after the newcomers' talk, at which the game
+// is saved to its slot; the record written is the road's result.
+constexpr int32_t kSaveAt = 1120;
+
+// The kept result of the road. When a change to the game's logic changes it
+// on purpose, ARDEL_REGENERATE_GOLDEN=1 writes it again, and the commit says
+// why.
+fs::path GoldenSave() { return fs::path(__FILE__).parent_path() / "golden" / "road-save.bin"; }
+
+// Saves the running game to its slot as the menu's save does, and answers
+// the record as the store then reads it back (checked against its check
+// value). A replay keeps the player's files safe by writing nothing while it
+// plays, so the store's writes are let through for this one save; the files
+// it writes are the replay's, which the program removes when it quits.
+ByteArray SaveNow() {
+  const ActionReplay::Modes mode = ActionReplay::Mode();
+  ActionReplay::SetMode(ActionReplay::Modes::None);
+  AppData& data = AppData::GetInstance();
+  try {
+    data.OnSaveGame();
+  } catch (...) {
+    ActionReplay::SetMode(mode);
+    throw;
+  }
+  ActionReplay::SetMode(mode);
+  return stage::io::RecordStore::OpenRecordStore(0)->ReadRecord(AppData::RSSYS_SAVE1 + data.currentSaveSlot_);
+}
 
 class ReplayRoadTest : public ::testing::Test {
  protected:
@@ -218,6 +251,7 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
   std::shared_ptr<platform::SdlHost> host;
   int32_t start = -1;
   std::map<int32_t, std::u16string> seen;
+  ByteArray saved;
   o.beforeFrame = [&](int32_t frame) {
     auto top = FormManager::GetInstance()->GetTopForm();
     const std::u16string name = top ? top->GetTypeName().OrEmpty() : u"-";
@@ -225,6 +259,7 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
     const int32_t at = start < 0 ? -1 : frame - start;
     if (trace) std::cout << frame << " " << at << " " << String(name).ToUtf8() << " " << ActionReplay::Replay().size() << std::endl;
     if (at >= 0 && kExpected.count(at)) seen[at] = name;
+    if (at == kSaveAt) saved = SaveNow();
     if (at >= 0 && (kExpected.count(at) || at % 50 == 0)) {
       if (captures) {
         platform::StbImageCodec().WritePng(host->Device()->ReadScreen(),
@@ -243,6 +278,21 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
   for (const auto& [at, name] : kExpected) {
     EXPECT_EQ(String(seen[at]).ToUtf8(), String(name).ToUtf8()) << "the top form at frame " << at;
   }
+  ASSERT_FALSE(saved.IsNull()) << "the road reached its save";
+  ASSERT_GT(saved.Length(), 0) << "the save record was written";
+  const std::vector<uint8_t> bytes(saved.begin(), saved.end());
+  const fs::path golden = GoldenSave();
+  if (std::getenv("ARDEL_REGENERATE_GOLDEN")) {
+    fs::create_directories(golden.parent_path());
+    std::ofstream(golden, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  ASSERT_TRUE(fs::exists(golden)) << golden << " is missing: run once with ARDEL_REGENERATE_GOLDEN=1";
+  const std::vector<uint8_t> kept = ReadFile(golden);
+  ASSERT_EQ(bytes.size(), kept.size()) << "the road's save differs in length from the golden save";
+  const auto diff = std::mismatch(bytes.begin(), bytes.end(), kept.begin());
+  EXPECT_TRUE(diff.first == bytes.end()) << "the road's save differs from the golden save at byte "
+                                         << (diff.first - bytes.begin());
 }
 
 }  // namespace
