@@ -6,13 +6,12 @@
 
 #include <algorithm>
 
-#include "framework/base/Service.h"
 #include "game/data/CitizenTables.h"
 #include "game/data/Data.h"
 #include "game/data/MotionTables.h"
 #include "game/data/TownData.h"
-#include "game/data/services/MasterDataServices.h"
 #include "game/forms/services/GameSoundServices.h"
+#include "game/forms/services/LayoutResourceServices.h"
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/forms/widgets/Key.h"
@@ -102,7 +101,8 @@ void SubFormGetHobbySub::OnTimeLineEventId(int32_t eventId) {
 void SubFormGetHobbySub::OnDrawHook(Graphics& g, ElementState& e, int32_t hook) {
   if (hook != PERFORMANCE || !citizen_ || !citizen_->data_ || !hobbyData_) return;
   const MotionData& motion = MotionData::GetData(hobbyData_->motionId_);
-  const int32_t n = Service<MasterDataServices>::Get()->GetHumanSebMaxFrame(motion.GetSebId(citizen_->age_, 0));
+  const int32_t n =
+      LayoutResourceServices::Get()->SpriteFrameCount(layout::PACK::HUMAN, motion.GetSebId(citizen_->age_, 0));
   const int32_t frame = n > 0 ? humanFrame_ % n : humanFrame_;
   HumanDraw::Draw(g, citizen_->data_->id_, 0, motion, citizen_->age_, frame, nullptr, false, e.x, e.y, nullptr);
   ++humanFrame_;
