@@ -91,6 +91,7 @@ class GameSounds : public GameSoundServices {
     return AppRes::PlaySeInScreen(se, x, y, volumeScale, delay);
   }
   void UpdateGameBgm() override { AppRes::UpdateGameBgm(); }
+  void StopJingle() override { AppRes::StopJingle(); }
 };
 
 // The map layouts of the packaged map archive, as text.

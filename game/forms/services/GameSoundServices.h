@@ -34,6 +34,8 @@ class GameSoundServices {
   // The town's theme (the fever's or the town rank's music) when it is not
   // already playing.
   virtual void UpdateGameBgm() {}
+  // Stops the jingle playing, if any.
+  virtual void StopJingle() {}
 
   static std::shared_ptr<GameSoundServices> Get() { return Service<GameSoundServices>::Get(); }
 };

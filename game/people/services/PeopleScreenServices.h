@@ -63,12 +63,13 @@ class PeopleScreenServices {
     Record(u"SubFormMarrySub", {}, citizen1.lastName_ + String(u"\t") + citizen2.lastName_);
     if (callback) callback(citizen1.familyName_, citizen1);
   }
-  // "SubFormGetHobbySub" and "SubFormGetVehicleSub": display only.
+  // "SubFormGetHobbySub" and "SubFormGetVehicleSub": display only; the
+  // request's text is the resident's id.
   virtual void PushGetHobby(Citizen& citizen, std::shared_ptr<HobbyData> hobby) {
-    Record(u"SubFormGetHobbySub", {hobby ? hobby->id_ : -1}, citizen.lastName_);
+    Record(u"SubFormGetHobbySub", {hobby ? hobby->id_ : -1}, citizen.id_);
   }
   virtual void PushGetVehicle(Citizen& citizen, std::shared_ptr<ProductData> product) {
-    Record(u"SubFormGetVehicleSub", {product ? product->id_ : -1}, citizen.lastName_);
+    Record(u"SubFormGetVehicleSub", {product ? product->id_ : -1}, citizen.id_);
   }
   // "SubFormCitizenRecruitSub": plays an interview (`ret` 1 a failure).
   virtual void PushCitizenRecruit(Form* form, int32_t ret, std::shared_ptr<ChipModel> chipModel, Citizen& citizen,

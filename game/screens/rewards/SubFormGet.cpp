@@ -9,6 +9,7 @@
 #include "game/data/EventTables.h"
 #include "game/forms/services/GameSoundServices.h"
 #include "game/forms/services/ScreenHostServices.h"
+#include "game/screens/rewards/ResidentNotice.h"
 #include "game/screens/rewards/SubFormGetChipModel.h"
 #include "game/screens/rewards/SubFormGetDividend.h"
 #include "game/screens/rewards/SubFormGetRentMoney.h"
@@ -96,6 +97,7 @@ void RegisterRewardScreens() {
   RegisterIncomeScreens();
   RegisterChipModelRewardScreen();
   RegisterDividendScreen();
+  RegisterResidentNoticeScreens();
 }
 
 }  // namespace ardel::game

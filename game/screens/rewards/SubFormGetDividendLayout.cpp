@@ -14,7 +14,7 @@ using DF = SubFormGetDividend::FIELD;
 constexpr int16_t kDivRow = 1000, kLegendRow = 1001;  // the lists' row templates (no editor objects)
 constexpr int32_t DivRgb(uint32_t rgb) { return static_cast<int32_t>(0xFF000000u | rgb); }
 constexpr int16_t kDivTap = static_cast<int16_t>(RuDoviRediro::Key::ID::_0);
-constexpr int16_t kNineSlice04 = 13;
+constexpr int16_t kDividendNineSlice04 = 13;
 constexpr const char16_t* kNoStock = u"株を保有していません";
 
 constexpr Element kDivRows[] = {
@@ -61,7 +61,7 @@ constexpr Element kDivRows[] = {
      .text = u"株の配当金", .fontSize = 12, .anchor = 33, .color = DivRgb(0xFFFFFF), .bold = true},
     // ---- the notice step ----
     {.uid = 26, .kind = KIND::NINE_SLICE, .parent = 2, .place = PLACE::SCREEN_CENTRE, .width = 209, .height = 90,
-     .pack = PACK::WINDOW, .image = kNineSlice04, .expand = 0.945f},
+     .pack = PACK::WINDOW, .image = kDividendNineSlice04, .expand = 0.945f},
     {.uid = 29, .kind = KIND::SPRITE, .parent = 26, .dx = 18, .dy = 82, .pack = PACK::GAME,
      .sebId = Res::RESGAME_SEB::CHARA_WAIT},
     {.uid = 27, .kind = KIND::TEXT_LAYOUT, .parent = 26, .dx = 14, .dy = 9, .width = 181, .height = 44,

@@ -1,10 +1,11 @@
 // Captures of the income and search screens in the running program
 // (headless host, real packs and fonts) over the title: the rent report
-// with two house types, the building-type notice, the dividend report and
-// the search dialog holding an entry with markup. The pictures are written
-// beside the build's data (rewards-rent.png, rewards-chip-model.png,
-// rewards-dividend.png, hud-sort.png) to be looked at; the tests check that
-// something was drawn where they stand.
+// with two house types, the building-type notice, the dividend report, the
+// search dialog holding an entry with markup and the resident notices of a
+// first hobby, pet and vehicle. The pictures are written beside the build's
+// data (rewards-rent.png, rewards-chip-model.png, rewards-dividend.png,
+// hud-sort.png, rewards-hobby.png, rewards-pet.png, rewards-vehicle.png) to
+// be looked at; the tests check that something was drawn where they stand.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -18,6 +19,8 @@
 #include "framework/io/storage/DataFolder.h"
 #include "game/data/CitizenTables.h"
 #include "game/data/Data.h"
+#include "game/data/TownData.h"
+#include "game/map/services/Citizen.h"
 #include "game/forms/common/SubFormDialog.h"
 #include "game/hud/SubFormSort.h"
 #include "game/main/AppSetup.h"
@@ -27,6 +30,7 @@
 #include "game/main/SubFormBoot.h"
 #include "game/main/TitleForm.h"
 #include "game/map/ChipModel.h"
+#include "game/screens/rewards/ResidentNotice.h"
 #include "game/screens/rewards/SubFormGetChipModel.h"
 #include "game/screens/rewards/SubFormGetDividend.h"
 #include "game/screens/rewards/SubFormGetRentMoney.h"
@@ -167,6 +171,49 @@ TEST_F(RewardsCaptureTest, TheBuildingTypeNotice) {
   const auto p = Pixels(png);
   ASSERT_GT(p.width, 0);
   EXPECT_GT(ColoursIn(p, p.width / 4, p.height / 4, p.width * 3 / 4, p.height * 3 / 4), 20u);
+}
+
+// A grown-up resident of the first resident type of the tables.
+static std::shared_ptr<Citizen> Resident() {
+  auto c = std::make_shared<Citizen>();
+  c->id_ = String(u"r1");
+  c->age_ = CitizenData::AGE::ADULT;
+  c->familyName_ = String(u"山田");
+  c->lastName_ = String(u"花子");
+  for (const auto& p : Data::GetInstance().citizenData().Slots())
+    if (p && !c->data_) c->data_ = p;
+  return c;
+}
+
+TEST_F(RewardsCaptureTest, TheResidentNotices) {
+  struct Case {
+    const char* png;
+    std::function<std::shared_ptr<stage::form::FormBase>()> open;
+  } cases[] = {
+      {"rewards-hobby.png",
+       [] {
+         std::shared_ptr<HobbyData> hobby;
+         for (const auto& h : Data::GetInstance().hobbyData().Slots())
+           if (h && !hobby) hobby = h;
+         return SubForm::Create<SubFormGetHobbySub>(Resident(), hobby);
+       }},
+      {"rewards-pet.png",
+       [] {
+         return SubForm::Create<SubFormGetPetSub>(*Resident(),
+                                                  *ProductData::GetTypeDataList(ProductData::TYPE::PET).front());
+       }},
+      {"rewards-vehicle.png",
+       [] {
+         return SubForm::Create<SubFormGetVehicleSub>(
+             *Resident(), *ProductData::GetTypeDataList(ProductData::TYPE::VEHICLE).front());
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.png);
+    const auto p = Pixels(Capture(c.open, c.png));
+    ASSERT_GT(p.width, 0);
+    EXPECT_GT(ColoursIn(p, p.width / 4, p.height / 4, p.width * 3 / 4, p.height * 3 / 4), 20u);
+  }
 }
 
 TEST_F(RewardsCaptureTest, TheDividendReport) {
