@@ -1,13 +1,18 @@
 // The pets' and ships' step queues.
 #include "game/people/PetSteps.h"
 
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/pack/ResourcePack.h"
+#include "framework/graphics/seb/Seb.h"
 #include "game/data/Data.h"
+#include "game/forms/services/LayoutResourceServices.h"
 #include "game/data/TownData.h"
 #include "game/map/Map.h"
 #include "game/map/MapChip.h"
 #include "game/people/Mover.h"
 #include "game/people/Walker.h"
 #include "game/state/AppData.h"
+#include "game/state/AppDraw.h"
 
 namespace ardel::game {
 
@@ -135,6 +140,27 @@ int32_t PetSteps::FollowStep(const Pet& pet) {
 
 const ProductData* PetSteps::GetData(const Pet& pet) { return ProductData::FindData(pet.id_); }
 
+namespace {
+
+// Frame `frame` of animation `sebId` of the human pack with picture `imgId`.
+void DrawAnimation(stage::ui::Graphics& g, int32_t sebId, int32_t imgId, int32_t frame, int32_t x, int32_t y) {
+  const auto pack = LayoutResourceServices::Get()->GetPack(LayoutResourceServices::PACK::HUMAN);
+  stage::ui::Seb* seb = AppDraw::SebOf(pack, sebId);
+  if (seb == nullptr || !pack) return;
+  const int32_t count = seb->GetMaxFrame();
+  const int32_t shown = count == -1 ? 0 : (count == 0 ? frame : frame % count);
+  AppDraw::DrawSeb(g, static_cast<float>(x), static_cast<float>(y), seb, pack->GetImage(imgId), shown, 0);
+}
+
+}  // namespace
+
+void PetSteps::Draw(stage::ui::Graphics& g, const Pet& pet, int32_t x, int32_t y) {
+  if (pet.psnger_ != nullptr && pet.psnger_->isUseVehicle()) return;
+  const ProductData* product = GetData(pet);
+  if (product == nullptr) return;
+  DrawAnimation(g, pet.sebId_, product->imgId_, pet.frame_, x, y);
+}
+
 // ---- Ships ----
 
 void ShipSteps::Init(Ship& ship, Map& map, const POS& pos, int32_t dir) {
@@ -184,6 +210,10 @@ void ShipSteps::ExecuteScript(Ship& ship) {
     default: break;
   }
   if (finished) FinishHead(ship);
+}
+
+void ShipSteps::Draw(stage::ui::Graphics& g, const Ship& ship, int32_t x, int32_t y) {
+  DrawAnimation(g, Ship::MT_VH_SHIP_FRONT + ship.dir_, Ship::VEHICLE_SHIP_00, ship.frame_, x, y);
 }
 
 }  // namespace ardel::game

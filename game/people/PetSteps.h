@@ -8,6 +8,10 @@
 
 #include "game/map/services/People.h"
 
+namespace ardel::stage::ui {
+class Graphics;
+}  // namespace ardel::stage::ui
+
 namespace ardel::game {
 
 class ProductData;
@@ -39,6 +43,10 @@ class PetSteps {
   // follow step; 0 without one).
   static int32_t FollowStep(const Pet& pet);
 
+  // The pet at (x, y): its animation with the product's picture; nothing
+  // while its owner rides a vehicle.
+  static void Draw(stage::ui::Graphics& g, const Pet& pet, int32_t x, int32_t y);
+
   // The pet's product row, or none.
   static const ProductData* GetData(const Pet& pet);
 };
@@ -51,6 +59,8 @@ class ShipSteps {
   static void Init(Ship& ship, Map& map, const POS& pos, int32_t dir);
   static void Update(Ship& ship);
   static void ExecuteScript(Ship& ship);
+  // The ship at (x, y): the ship animation of its facing.
+  static void Draw(stage::ui::Graphics& g, const Ship& ship, int32_t x, int32_t y);
 };
 
 }  // namespace ardel::game
