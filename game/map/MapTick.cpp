@@ -119,6 +119,8 @@ void Map::UpdateBuildingTick(Building& b, std::vector<std::shared_ptr<Citizen>>&
     }
   } else if (b.IsPTransport()) {
     if (b.ship_) services.UpdateShip(*b.ship_);
+    // A ship that has gone (or one read in the early form) makes room for a new one.
+    if (b.ship_ && b.ship_->delete_) b.ship_ = nullptr;
     if (IsOpen(b)) {
       if (b.IsHarbor() && !b.ship_ && b.pos_ && CheckLot(b.pos_->X, b.pos_->Y) &&
           !GetChip(*b.pos_).frontPosList_.empty()) {

@@ -17,6 +17,7 @@
 #include "game/map/services/MapServices.h"
 #include "game/people/Action.h"
 #include "game/people/Mover.h"
+#include "game/people/PetSteps.h"
 #include "game/people/PhoneCall.h"
 #include "game/people/Resident.h"
 #include "game/people/Visit.h"
@@ -215,14 +216,18 @@ void Home::Script_GoToHome(Psnger& p) {
       p.AddScript(HomeID::FLY, 0);
       p.AddScript(HomeID::LANDING, 0);
       p.AddScript(HomeID::GET_OFF, 0);
+      PetSteps::Give(p, Pet::SCRIPT_ID::HIDE, {1});
     } else if (p.hasVehicle()) {
       SetGoToHomeFukidashi(p);
       p.AddScript(HomeID::GET_ON, 0);
       p.AddScript(HomeID::WALK, 2);
       p.AddScript(HomeID::GET_OFF, 0);
+      PetSteps::Give(p, Pet::SCRIPT_ID::HIDE, {1});
     } else {
       SetGoToHomeFukidashi(p);
       p.AddScript(HomeID::WALK, 2);
+      PetSteps::Give(p, Pet::SCRIPT_ID::SET_GOAL, {front.X, front.Y, 0});
+      PetSteps::Give(p, Pet::SCRIPT_ID::WALK, {2});
     }
   }
   Action::InitGoal(p, target, target->pos_->X, target->pos_->Y, ChipModelData::ACTION::GO_TO_HOME, 0);
@@ -240,6 +245,9 @@ void Home::Script_IntoHouse(Psnger& p) {
       p.AddScript(HomeID::HIDE, 0);
       p.AddScript(HomeID::WALK, 0);
       p.AddScript(p.type_ == CitizenData::TYPE::CITIZEN ? HomeID::ARRIVE_HOUSE : HomeID::DISAPPEAR, 0);
+      PetSteps::Give(p, Pet::SCRIPT_ID::SET_GOAL, {door->X, door->Y, 1});
+      PetSteps::Give(p, Pet::SCRIPT_ID::HIDE, {0});
+      PetSteps::Give(p, Pet::SCRIPT_ID::WALK, {0});
       return;
     }
   }
@@ -312,7 +320,12 @@ void Home::Script_WappToHouse(Psnger& p) {
     return;
   }
   if (p.type_ != CitizenData::TYPE::CITIZEN) return;
-  p.pet_ = nullptr;
+  // The pet walking along is dropped; the house's own pet is on view again,
+  // or it would stay hidden and never go out with anyone.
+  if (p.pet_) {
+    p.pet_ = nullptr;
+    if (auto house = Home_HouseOf(p); house && house->pet_) house->pet_->View(false);
+  }
   if (auto house = Home_HouseOf(p)) {
     Home_PutOnHouse(p, *house);
     p.AddScript(HomeID::ARRIVE_HOUSE, 0);
@@ -330,7 +343,11 @@ bool Home::Script_StayHome(Psnger& p) {
     return false;
   }
   // 1. A pet that walked along goes back to the house.
-  if (p.pet_) p.pet_ = nullptr;
+  if (p.pet_) {
+    if (!p.pet_->script_.empty()) return true;
+    p.pet_ = nullptr;
+    if (house->pet_) house->pet_->View(false);
+  }
   // 2.
   Home_InitCitizenHousePos(p, *house);
   // 3. A baby brought home waits until the others but one are in.
@@ -405,6 +422,12 @@ bool Home::Script_StayHome(Psnger& p) {
       }
       Resident::AddProduct(*r, product, -1);
     } else if (product->type_ == ProductData::TYPE::PET) {
+      // The pet brought home now lives in the house, on view.
+      if (!house->HasPet()) {
+        house->pet_ = std::make_shared<Pet>();
+        PetSteps::InitAtHome(*house->pet_, product->id_);
+      }
+      house->pet_->View(false);
       Mover::StartMotionWait(p);
       p.restFrame_ = kHomeProductRest;
       Resident::AddDiary(*r, CitizenDiaryData::ID::GET_PET, Define::CITIZEN_HAPPINESS[9], product->name_);
@@ -523,7 +546,10 @@ bool Home::Script_GoOutHouse(Psnger& p) {
         const bool always =
             TownRevitalization::GetTownRevitalizationValue(EnumData::TownRevitalizationGroup::Pet) != 0;
         if (always || LibRandom::Random(100) < kHomePetRate) {
-          p.pet_ = std::make_shared<Pet>(*house->pet_);
+          // The house's pet fades out while it walks along.
+          house->pet_->Hide(false);
+          p.pet_ = std::make_shared<Pet>();
+          PetSteps::InitWalking(*p.pet_, house->pet_->id_, p);
           Home_AddSaveCount(AppData::SAVEI_WITH_PET_COUNT);
         }
       }
@@ -535,6 +561,14 @@ bool Home::Script_GoOutHouse(Psnger& p) {
     p.AddScript(HomeID::VIEW, 0);
     p.AddScript(HomeID::WALK, 0);
     p.AddScript(HomeID::GO_TO_BUILDING, 0);
+    if (p.pet_) {
+      using PetID = Pet::SCRIPT_ID;
+      PetSteps::Give(p, PetID::WAIT, {PetSteps::FollowStep(*p.pet_)});
+      PetSteps::Give(p, PetID::SET_POS, {door->X, door->Y});
+      PetSteps::Give(p, PetID::SET_GOAL, {front.X, front.Y, 0});
+      PetSteps::Give(p, PetID::VIEW, {0});
+      PetSteps::Give(p, PetID::WALK, {0});
+    }
     return false;
   }
   if (p.type_ != CitizenData::TYPE::CITIZEN) {

@@ -5,6 +5,7 @@
 #include "game/map/Map.h"
 #include "game/people/Action.h"
 #include "game/people/BirdFlight.h"
+#include "game/people/PetSteps.h"
 #include "game/people/PhoneCall.h"
 #include "game/people/Resident.h"
 #include "game/people/Walker.h"
@@ -93,7 +94,17 @@ bool PeopleMapServices::HasProduct(const Citizen& citizen, int32_t productId) {
   return false;
 }
 
-bool PeopleMapServices::IsPetHidden(const Pet& pet) { return (void)pet, false; }
+bool PeopleMapServices::IsPetHidden(const Pet& pet) { return !pet.isView(); }
+
+void PeopleMapServices::PetUpdate(Pet& pet) { PetSteps::Update(pet); }
+
+std::shared_ptr<Ship> PeopleMapServices::NewShip(Map& map, const POS& pos, int32_t direct) {
+  auto ship = std::make_shared<Ship>();
+  ShipSteps::Init(*ship, map, pos, direct);
+  return ship;
+}
+
+void PeopleMapServices::UpdateShip(Ship& ship) { ShipSteps::Update(ship); }
 
 std::shared_ptr<Bird> PeopleMapServices::NewBird(Map& map) {
   auto bird = std::make_shared<Bird>();

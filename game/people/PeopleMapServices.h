@@ -52,8 +52,12 @@ class PeopleMapServices : public MapServices {
   void CitizenMonthlyEvent(Citizen& citizen) override;
   bool IsCitizenSick(const Citizen& citizen) override;
   bool HasProduct(const Citizen& citizen, int32_t productId) override;
-  // A house's pet is on view while it is at home.
+  // A house's pet is hidden once fully faded out (while it walks with its
+  // owner, or before anyone brought it home).
   bool IsPetHidden(const Pet& pet) override;
+  void PetUpdate(Pet& pet) override;
+  std::shared_ptr<Ship> NewShip(Map& map, const POS& pos, int32_t direct) override;
+  void UpdateShip(Ship& ship) override;
   std::shared_ptr<Bird> NewBird(Map& map) override;
   void UpdateBird(Bird& bird) override;
   std::shared_ptr<Phone> NewPhone(const Citizen& caller, const Citizen& callee) override;

@@ -13,6 +13,7 @@
 #include "game/map/Map.h"
 #include "game/people/Friendship.h"
 #include "game/people/PeopleRecords.h"
+#include "game/people/PetSteps.h"
 #include "game/people/Requests.h"
 #include "game/people/Resident.h"
 #include "game/people/Walker.h"
@@ -108,7 +109,7 @@ std::shared_ptr<ProductData> RandomProduct(MapBuilding& b) {
 
 void InitPet(MapBuilding& house, const ProductData& product) {
   house.pet_ = std::make_shared<Pet>();
-  house.pet_->id_ = product.dataId_;
+  PetSteps::InitAtHome(*house.pet_, product.id_);
 }
 
 void AddSaveCountTo(int32_t index, int32_t max) {
@@ -446,8 +447,10 @@ void VisitOutcome::ApplyWedding(Citizen& r, Citizen& partner, const String& fami
   if (!home || !movingRecord || home == old) return;
   home->AddCitizen(movingRecord);
   if (!home->HasPet() && old && old->HasPet()) {
+    // The household's pet moves along and is on view in the new home.
     home->pet_ = std::make_shared<Pet>();
-    home->pet_->id_ = old->pet_->id_;
+    PetSteps::InitAtHome(*home->pet_, old->pet_->id_);
+    home->pet_->View(true);
   }
   if (old) {
     for (const auto& map : Map::MapList()) {

@@ -16,6 +16,7 @@
 #include "game/people/Invite.h"
 #include "game/people/Talk.h"
 #include "game/people/Mover.h"
+#include "game/people/PetSteps.h"
 #include "game/people/PreCitizenSteps.h"
 #include "game/people/Visit.h"
 #include "game/people/WalkerDraw.h"
@@ -159,6 +160,11 @@ void Walker::UpdateSelf(Psnger& p) {
 
 void Walker::Update(Psnger& p) {
   UpdateSelf(p);
+  if (p.pet_) {
+    p.pet_->psnger_ = &p;
+    PetSteps::Update(*p.pet_);
+    if (p.pet_->delete_) p.pet_ = nullptr;
+  }
   if (p.buddyPsnger_) UpdateSelf(*p.buddyPsnger_);
   if (p.category_ != CitizenData::CATEGORY::DEBUG && !p.delete_ && p.script_.empty()) {
     p.stackFrame_ = std::min(p.stackFrame_ + 1, Psnger::STACK_FRAME_MAX);

@@ -74,6 +74,16 @@ void GameForm::PrepareDrawList() {
       if (Map* map = GameObjects().map_) TownPeopleServices::Get()->DrawWalker(g, *map, r);
     };
   }
+  if (!list.drawers_[DrawList::GOBJTYPE_PET]) {
+    list.drawers_[DrawList::GOBJTYPE_PET] = [](Graphics& g, const DrawList::Record& r) {
+      if (Map* map = GameObjects().map_) TownPeopleServices::Get()->DrawPet(g, *map, r);
+    };
+  }
+  if (!list.drawers_[DrawList::GOBJTYPE_SHIP]) {
+    list.drawers_[DrawList::GOBJTYPE_SHIP] = [](Graphics& g, const DrawList::Record& r) {
+      if (Map* map = GameObjects().map_) TownPeopleServices::Get()->DrawShip(g, *map, r);
+    };
+  }
 }
 
 bool GameForm::StaticRender(Graphics& g) {

@@ -5,7 +5,9 @@
 #include "framework/form/FormBase.h"
 #include "game/forms/services/GameDataServices.h"
 #include "game/map/Map.h"
+#include "framework/graphics/Graphics.h"
 #include "game/people/HumanDraw.h"
+#include "game/people/PetSteps.h"
 #include "game/people/WalkerDraw.h"
 #include "game/state/AppData.h"
 #include "game/town/DrawList.h"
@@ -40,7 +42,7 @@ bool InFocus(const Map& map, const std::vector<bool>& set, const POS& p) {
 
 }  // namespace
 
-bool TownWalkers::IsOnScreen(const Psnger& p, int32_t offX, int32_t offY, int32_t gameW, int32_t gameH) {
+bool TownWalkers::IsOnScreen(const Creature& p, int32_t offX, int32_t offY, int32_t gameW, int32_t gameH) {
   const int32_t w = p.width_ > 0 ? p.width_ : Human::WIDTH, h = p.height_ > 0 ? p.height_ : Human::HEIGHT;
   const int32_t x = p.crntX_ + offX - w / 2, y = p.crntY_ + offY - h;
   return !(x + w < 0 || y + h < 0 || x > gameW || y > gameH);
@@ -61,7 +63,41 @@ void TownWalkers::InsertWalkers(Map& map, DrawList& list, int32_t offX, int32_t 
       list.InsertGameObject(DrawList::GOBJTYPE_PSNGER, static_cast<int32_t>(i), static_cast<float>(p->depth_), -1, -1,
                             offX, offY, false, -1, dark);
     }
+    // The pet walking along, where it stands.
+    const Pet* pet = p->pet_.get();
+    if (pet != nullptr && pet->isView() && IsOnScreen(*pet, offX, offY, gameW, gameH)) {
+      list.InsertGameObject(DrawList::GOBJTYPE_PET, static_cast<int32_t>(i), static_cast<float>(pet->depth_), -1, -1,
+                            pet->crntX_ + offX, pet->crntY_ + offY, false, -1, dark);
+    }
   }
+  // The harbours' ships.
+  for (size_t i = 0; i < map.buildingList_.size(); ++i) {
+    const auto& b = map.buildingList_[i];
+    const Ship* ship = b ? b->ship_.get() : nullptr;
+    if (ship == nullptr || !ship->isView() || !IsOnScreen(*ship, offX, offY, gameW, gameH)) continue;
+    list.InsertGameObject(DrawList::GOBJTYPE_SHIP, static_cast<int32_t>(i), static_cast<float>(ship->depth_), -1, -1,
+                          ship->crntX_ + offX, ship->crntY_ + offY, false, -1, false);
+  }
+}
+
+void TownWalkers::DrawPet(stage::ui::Graphics& g, Map& map, const std::array<int32_t, 10>& r) {
+  const int32_t i = r[DrawList::GOBJP_ID];
+  if (i < 0 || static_cast<size_t>(i) >= map.psnger_.size() || map.psnger_[static_cast<size_t>(i)] == nullptr) return;
+  const Pet* pet = map.psnger_[static_cast<size_t>(i)]->pet_.get();
+  if (pet == nullptr) return;
+  g.PushRenderMode(1, 255 - pet->render_, pet->render_);
+  PetSteps::Draw(g, *pet, r[DrawList::GOBJP_X], r[DrawList::GOBJP_Y]);
+  g.PopRenderMode();
+}
+
+void TownWalkers::DrawShip(stage::ui::Graphics& g, Map& map, const std::array<int32_t, 10>& r) {
+  const int32_t i = r[DrawList::GOBJP_ID];
+  if (i < 0 || static_cast<size_t>(i) >= map.buildingList_.size() || !map.buildingList_[static_cast<size_t>(i)]) return;
+  const Ship* ship = map.buildingList_[static_cast<size_t>(i)]->ship_.get();
+  if (ship == nullptr) return;
+  g.PushRenderMode(1, 255 - ship->render_, ship->render_);
+  ShipSteps::Draw(g, *ship, r[DrawList::GOBJP_X], r[DrawList::GOBJP_Y]);
+  g.PopRenderMode();
 }
 
 void TownWalkers::DrawWalker(stage::ui::Graphics& g, Map& map, const std::array<int32_t, 10>& r) {

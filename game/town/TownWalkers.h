@@ -8,6 +8,7 @@
 
 namespace ardel::game {
 
+class Creature;
 class Psnger;
 
 class TownWalkers : public TownPeopleServices {
@@ -15,11 +16,13 @@ class TownWalkers : public TownPeopleServices {
   void InsertWalkers(Map& map, DrawList& list, int32_t offX, int32_t offY, int32_t gameW, int32_t gameH,
                      const std::vector<bool>* focusChips) override;
   void DrawWalker(stage::ui::Graphics& g, Map& map, const std::array<int32_t, 10>& record) override;
+  void DrawPet(stage::ui::Graphics& g, Map& map, const std::array<int32_t, 10>& record) override;
+  void DrawShip(stage::ui::Graphics& g, Map& map, const std::array<int32_t, 10>& record) override;
   void DrawOverlays(stage::ui::Graphics& g, Map& map, int32_t offX, int32_t offY, int32_t gameW, int32_t gameH,
                     bool top) override;
 
   // Whether the walker's box at (offX, offY) reaches into (0, 0, gameW, gameH).
-  static bool IsOnScreen(const Psnger& p, int32_t offX, int32_t offY, int32_t gameW, int32_t gameH);
+  static bool IsOnScreen(const Creature& p, int32_t offX, int32_t offY, int32_t gameW, int32_t gameH);
 };
 
 // Installs the town's services (the walkers, the town form's answers to

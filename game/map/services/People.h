@@ -22,20 +22,111 @@ namespace ardel::game {
 class Map;
 class MapBuilding;
 
-#define ARDEL_PET_SAVED_FIELDS(X) X(public, int32_t, id_, -1)
+#define ARDEL_MOVER_STEP_SAVED_FIELDS(X) \
+  X(public, int32_t, id_, 0)              \
+  X(public, std::vector<int32_t>, value_, {})
 
-class Pet : public BaseGame {
-  ARDEL_FIELDS(Pet, ARDEL_PET_SAVED_FIELDS)
-  ARDEL_SAVED_GAME_OBJECT(Pet)
-  Map* map_ = nullptr;
+// One queued step of a pet: its id and its values.
+class PetScript : public BaseGame {
+  ARDEL_FIELDS(PetScript, ARDEL_MOVER_STEP_SAVED_FIELDS)
+  ARDEL_SAVED_GAME_OBJECT(PetScript)
+  int32_t Value(size_t i) const { return i < value_.size() ? value_[i] : 0; }
 };
 
-#define ARDEL_SHIP_SAVED_FIELDS(X) X(public, int32_t, direct_, 0)
+#define ARDEL_PET_SAVED_FIELDS(X)                                 \
+  X(public, int32_t, sebId_, 24)                                  \
+  X(public, int32_t, motion_, 1)                                  \
+  X(public, std::vector<std::shared_ptr<PetScript>>, script_, {}) \
+  X(public, std::vector<std::shared_ptr<PetScript>>, bkScript_, {})
 
-class Ship : public BaseGame {
-  ARDEL_FIELDS(Ship, ARDEL_SHIP_SAVED_FIELDS)
-  ARDEL_SAVED_GAME_OBJECT(Ship)
-  Map* map_ = nullptr;
+// A household's pet: the one kept at home (hidden, waiting or sleeping) or
+// the one walking along with its owner's walker. The mover's id_ is the
+// pet's product id.
+//
+// Saved form: the int32 FORM_MARK, then the fields above, then the mover's.
+// A record without the mark is the early form, which kept only the pet
+// row's number; it reads as a pet at home of that pet.
+class Pet : public Creature {
+ public:
+  ARDEL_DERIVED_FIELDS(Pet, Creature, ARDEL_PET_SAVED_FIELDS)
+  void Serialize(::ardel::java::io::OutputStream& os) const override;
+  void Deserialize(::ardel::java::io::InputStream& stream) override;
+
+  using Script = PetScript;
+  static constexpr int32_t FORM_MARK = 0x50455431;  // "PET1"
+  static constexpr int32_t WIDTH = 48, HEIGHT = 36, BACK_UP_MAX = 30;
+  struct MOTION {
+    enum : int32_t { WALK = 0, WAIT = 1, SLEEP = 2, MAX = 3 };
+  };
+  struct SCRIPT_ID {
+    enum : int32_t {
+      WAIT = 0, WALK = 1, HIDE = 2, VIEW = 3, DISAPPEAR = 4, SET_POS = 5, SET_GOAL = 6, SET_DIR = 7, STAY_HOME = 8,
+      MOTION_WAIT = 9,
+    };
+  };
+  // The human pack's pet animations.
+  static constexpr int32_t MT_PET_WAIT_FRONT = 24, MT_PET_WALK_FRONT = 28, MT_PET_SLEEP = 32;
+
+  Pet() {
+    width_ = WIDTH;
+    height_ = HEIGHT;
+  }
+  // Not saved: the owner's walker while the pet walks along.
+  Psnger* psnger_ = nullptr;
+  // Set when the record was read in the early form (the pet's steps and
+  // position are made anew by the people area).
+  bool readEarlyForm_ = false;
+
+  void AddScript(int32_t id, int32_t value) { AddScript(id, std::vector<int32_t>{value}); }
+  void AddScript(int32_t id, std::vector<int32_t> values) {
+    auto s = std::make_shared<PetScript>();
+    s->id_ = id;
+    s->value_ = std::move(values);
+    script_.push_back(std::move(s));
+  }
+};
+
+#define ARDEL_SHIP_SAVED_FIELDS(X)                                 \
+  X(public, std::vector<std::shared_ptr<ShipScript>>, script_, {}) \
+  X(public, std::vector<std::shared_ptr<ShipScript>>, bkScript_, {})
+
+#define ARDEL_SHIP_STEP_SAVED_FIELDS(X) \
+  X(public, int32_t, id_, 0)            \
+  X(public, int32_t, value_, 0)
+
+// One queued step of a ship.
+class ShipScript : public BaseGame {
+  ARDEL_FIELDS(ShipScript, ARDEL_SHIP_STEP_SAVED_FIELDS)
+  ARDEL_SAVED_GAME_OBJECT(ShipScript)
+};
+
+// A ship moored at a harbour, shown by day and hidden at night.
+//
+// Saved form: the int32 FORM_MARK, then the fields above, then the mover's.
+// A record without the mark is the early form, which kept only the facing;
+// it reads as a ship to be moored anew (delete_ set, so the harbour makes a
+// new one).
+class Ship : public Creature {
+ public:
+  ARDEL_DERIVED_FIELDS(Ship, Creature, ARDEL_SHIP_SAVED_FIELDS)
+  void Serialize(::ardel::java::io::OutputStream& os) const override;
+  void Deserialize(::ardel::java::io::InputStream& stream) override;
+
+  using Script = ShipScript;
+  static constexpr int32_t FORM_MARK = 0x53485031;  // "SHP1"
+  static constexpr int32_t WIDTH = 60, HEIGHT = 50, BACK_UP_MAX = 30;
+  struct SCRIPT_ID {
+    enum : int32_t { WAIT = 0, WALK = 1, HIDE = 2, VIEW = 3, DISAPPEAR = 4, MOORING = 5 };
+  };
+  // The vehicle pack's ship animation (plus the facing) and picture.
+  static constexpr int32_t MT_VH_SHIP_FRONT = 52, VEHICLE_SHIP_00 = 11;
+
+  void AddScript(int32_t id, int32_t value) {
+    auto s = std::make_shared<ShipScript>();
+    s->id_ = id;
+    s->value_ = value;
+    script_.push_back(std::move(s));
+  }
 };
 
 #define ARDEL_BIRD_SAVED_FIELDS(X)      \

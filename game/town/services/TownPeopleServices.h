@@ -44,6 +44,16 @@ class TownPeopleServices {
     (void)g, (void)map, (void)offX, (void)offY, (void)gameW, (void)gameH, (void)top;
   }
 
+  // Draws the pet of a pet record (its id the index of the walker it walks
+  // with) and the ship of a ship record (its id the harbour's index in the
+  // map's building list), at the record's x and y.
+  virtual void DrawPet(stage::ui::Graphics& g, Map& map, const std::array<int32_t, 10>& record) {
+    (void)g, (void)map, (void)record;
+  }
+  virtual void DrawShip(stage::ui::Graphics& g, Map& map, const std::array<int32_t, 10>& record) {
+    (void)g, (void)map, (void)record;
+  }
+
   static std::shared_ptr<TownPeopleServices> Get() { return Service<TownPeopleServices>::Get(); }
 };
 

@@ -3,6 +3,7 @@
 // calendar events, with the people answered by a small recording stand-in.
 #include <gtest/gtest.h>
 
+#include "framework/io/stream/InputStream.h"
 #include "game/data/LibRandom.h"
 
 #include <map>
@@ -662,6 +663,21 @@ TEST_F(TownLifeTest, AHarbourGetsItsShipBeforeArrivalsComeEverySixTicks) {
   EXPECT_EQ(port->touristList_.size(), 1u);
   map_->Update();
   EXPECT_EQ(port->touristList_.size(), 0u);
+}
+
+// A game saved before ships kept their steps holds only the facing: the
+// harbour reads it, lets that ship go and moors a new one.
+TEST_F(TownLifeTest, AHarbourShipFromAnEarlySaveIsLetGoAndMooredAnew) {
+  auto port = At(5, 5, more::PORT, 1);
+  ASSERT_TRUE(map_->IsOpen(*port));
+  port->ship_ = std::make_shared<Ship>();
+  const std::vector<uint8_t> early{0, 0, 0, 1};
+  java::io::ByteArrayInputStream in(ByteArray::FromVector(early));
+  port->ship_->Deserialize(in);
+  ASSERT_TRUE(port->ship_->delete_);
+  map_->Update();
+  ASSERT_NE(port->ship_, nullptr);
+  EXPECT_FALSE(port->ship_->delete_);
 }
 
 TEST_F(TownLifeTest, OneEveningCallPerEightyTickPass) {

@@ -31,6 +31,7 @@
 #include "game/people/Mover.h"
 #include "game/town/GameForm.h"
 #include "game/town/TownWalkers.h"
+#include "game/people/PetSteps.h"
 #include "platform/image/StbImageCodec.h"
 #include "tests/game/data/DataFixture.h"
 #include "tests/platform/gl/GlBackendFixture.h"
@@ -361,6 +362,53 @@ std::optional<POS> FreeFootprint(const Map& map, int32_t size) {
     }
   }
   return std::nullopt;
+}
+
+TEST_F(TownPixelTest, APetWalkingWithItsResidentIsDrawnBesideIt) {
+  int32_t resident = -1;
+  for (const auto& c : Data::GetInstance().citizenData().Slots()) {
+    if (c && c->type_ == CitizenData::TYPE::CITIZEN) resident = c->id_;
+  }
+  const auto& pets = ProductData::GetTypeDataList(ProductData::TYPE::PET);
+  ASSERT_GE(resident, 0);
+  ASSERT_FALSE(pets.empty());
+  int32_t fx = -1, fy = -1;
+  for (int32_t y = 3; y < map_->GetHeightNum() && fx < 0; ++y) {
+    for (int32_t x = 3; x + 1 < map_->GetWidthNum(); ++x) {
+      const MapChip& c = map_->GetChip(x, y);
+      if (map_->IsArea(x, y) && c.basePos_ == nullptr && c.GetModel() != nullptr &&
+          !c.GetModel()->IsModelCategory(ChipModelData::CATEGORY::SEA) && map_->IsArea(x + 1, y) &&
+          map_->GetChip(x + 1, y).basePos_ == nullptr) {
+        fx = x, fy = y;
+        break;
+      }
+    }
+  }
+  ASSERT_GE(fx, 0);
+  LookAt(fx, fy);
+  auto walker = AddWalker(resident, CitizenData::AGE::ADULT, fx, fy, Creature::DIR_FRONT_RIGHT);
+  const stage::ui::RgbaPixels alone = Render();
+  // The pet stands on the next cell, shown, waiting.
+  walker->pet_ = std::make_shared<Pet>();
+  PetSteps::InitWalking(*walker->pet_, pets.front()->id_, *walker);
+  Mover::SetPos(*walker->pet_, POS(fx + 1, fy));
+  walker->pet_->View(true);
+  PetSteps::StartMotion(*walker->pet_, Pet::MOTION::WAIT, 0);
+  const stage::ui::RgbaPixels both = Render();
+  platform::StbImageCodec().WritePng(both, String::FromUtf8((kData / "town-pet.png").string()));
+
+  // Only the pet's cell changed: a small figure standing on its centre.
+  const auto box = DiffBox(alone, both);
+  ASSERT_GE(box[2], 0) << "no pet was drawn";
+  const MapChip& cell = map_->GetChip(fx + 1, fy);
+  const int32_t cx = cell.GetCenterX() - form_->camX_, cy = cell.GetCenterY() - form_->camY_;
+  EXPECT_LE(box[0], cx);
+  EXPECT_GE(box[2], cx);
+  EXPECT_LE(box[1], cy);
+  EXPECT_GE(box[3], cy - 12);
+  EXPECT_LE(box[3], cy + 12);
+  EXPECT_LE(box[2] - box[0], Pet::WIDTH + 12);
+  EXPECT_LE(cy - box[1], Pet::HEIGHT + 12);
 }
 
 TEST_F(TownPixelTest, RaisingACellLiftsItsTopFaceTwelvePixelsAndLoweringItBackRestoresTheFrame) {
