@@ -33,7 +33,9 @@ constexpr Element kRows[] = {
     {.uid = 27, .kind = KIND::SPRITE, .parent = 34, .dx = 38, .dy = 39, .show = {F::VIEW_PRODUCT_PET},
      .pack = PACK::HUMAN, .sebId = kPetWaitFront, .flipMode = 1, .anim = ANIM::LOOP,
      .imageRef = {F::PRODUCT_IMG_ID}},
-    {.uid = 26, .kind = KIND::SPRITE, .parent = 34, .dx = 37, .dy = 32, .show = {F::VIEW_PRODUCT_ITEM},
+    // The item set draws its picture 30 pixels above its point (an item held
+    // up): the point lies that far below the middle of the clip.
+    {.uid = 26, .kind = KIND::SPRITE, .parent = 34, .dx = 37, .dy = 20 + 30 * 140 / 100, .show = {F::VIEW_PRODUCT_ITEM},
      .pack = PACK::HUMAN, .sebId = kItem, .scale = 140, .imageRef = {F::PRODUCT_IMG_ID}},
     {.uid = 25, .kind = KIND::SPRITE, .parent = 34, .dx = 38, .dy = 30, .show = {F::VIEW_PRODUCT_VEHICLE},
      .pack = PACK::HUMAN, .flipMode = 1, .anim = ANIM::LOOP, .sebRef = {F::PRODUCT_SEB_ID},
