@@ -8,7 +8,12 @@
 #include "game/state/AppData.h"
 #include "game/town/GameForm.h"
 #include "game/screens/construction/BuildInfoPanel.h"
+#include "game/screens/construction/SubFormBuildingRankUpSub.h"
+#include "game/screens/construction/SubFormBuildingTargetAllCompleteSub.h"
+#include "game/screens/construction/SubFormBuildingTargetCompleteSub.h"
 #include "game/screens/construction/SubFormChipModelListSub.h"
+#include "game/data/BuildingData.h"
+#include "game/data/Data.h"
 #include "game/screens/construction/SubFormNewBuildingSub.h"
 #include "game/screens/construction/SubFormRebuilding.h"
 #include "game/screens/construction/SubFormRebuildingList.h"
@@ -50,6 +55,32 @@ void RegisterConstructionScreens() {
   // The rebuild candidate list of the main menu.
   ScreenRegistry::Register(u"SubFormRebuildingListSub", [](const ScreenRequest&) -> ScreenRegistry::FormRef {
     return SubForm::Create<SubFormRebuildingListSub>();
+  });
+  // The notice of one achieved target (the type's id, the target's and
+  // the result's record ids); none for an unknown type or target.
+  ScreenRegistry::Register(u"SubFormBuildingTargetCompleteSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    if (r.args.size() < 2) return nullptr;
+    auto model = ChipModel::GetInstance(static_cast<int32_t>(r.args[0]));
+    if (!model || !model->data_) return nullptr;
+    const BuildingTargetData* target = Data::GetInstance().buildingTargetData().TryAt(static_cast<int32_t>(r.args[1]));
+    if (!target) return nullptr;
+    const BuildingTargetResultData* result =
+        r.args.size() > 2 && r.args[2] >= 0
+            ? Data::GetInstance().buildingTargetResultData().TryAt(static_cast<int32_t>(r.args[2]))
+            : nullptr;
+    return SubForm::Create<SubFormBuildingTargetCompleteSub>(*model, *target, result);
+  });
+  // The notice that every target of a type (its id) is achieved.
+  ScreenRegistry::Register(u"SubFormBuildingTargetAllCompleteSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    auto model = r.args.empty() ? nullptr : ChipModel::GetInstance(static_cast<int32_t>(r.args[0]));
+    if (!model || !model->data_) return nullptr;
+    return SubForm::Create<SubFormBuildingTargetAllCompleteSub>(*model);
+  });
+  // The rank-up of a type (its id) whose rank has just been raised.
+  ScreenRegistry::Register(u"SubFormBuildingRankUpSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    auto model = r.args.empty() ? nullptr : ChipModel::GetInstance(static_cast<int32_t>(r.args[0]));
+    if (!model || !model->data_ || !model->HasRank()) return nullptr;
+    return SubForm::Create<SubFormBuildingRankUpSub>(*model);
   });
   // The placement display, over whatever town HUD services are installed.
   if (!std::dynamic_pointer_cast<ConstructionTownHud>(Service<TownHudServices>::Installed())) {

@@ -25,6 +25,9 @@
 #include "game/main/TitleForm.h"
 #include "game/map/ChipModel.h"
 #include "game/screens/construction/ConstructionScreens.h"
+#include "game/screens/construction/SubFormBuildingRankUpSub.h"
+#include "game/screens/construction/SubFormBuildingTargetAllCompleteSub.h"
+#include "game/screens/construction/SubFormBuildingTargetCompleteSub.h"
 #include "game/screens/construction/SubFormChipModelListSub.h"
 #include "game/screens/construction/SubFormRebuilding.h"
 #include "game/screens/construction/SubFormRebuildingList.h"
@@ -94,7 +97,8 @@ class ConstructionCaptureTest : public ::testing::Test {
   // Runs the program headless; once the title shows, `open` makes the
   // screen to look at, which is pushed and drawn for 40 frames. Answers the
   // capture's path.
-  std::string Capture(const std::function<std::shared_ptr<stage::form::FormBase>()>& open, const char* name) {
+  std::string Capture(const std::function<std::shared_ptr<stage::form::FormBase>()>& open, const char* name,
+                      int32_t showFrames = 40) {
     const std::string capture = (folder_ / "frame.png").string();
     stage::io::DataFolder::Set(folder_);
     stage::io::PackagedAssetStore::SetRoot(ARDEL_BUILD_ASSET_DIR);
@@ -125,7 +129,7 @@ class ConstructionCaptureTest : public ::testing::Test {
         shown = open();
         manager->Push(top, shown);
       }
-      if (shown && ++frames >= 40) host->Quit();
+      if (shown && ++frames >= showFrames) host->Quit();
     };
     host = std::make_shared<platform::SdlHost>(o);
     {
@@ -231,6 +235,64 @@ TEST_F(ConstructionCaptureTest, TheRebuildCandidateList) {
   const auto p = Pixels(png);
   ASSERT_GT(p.width, 0);
   EXPECT_GT(ColoursIn(p, p.width / 4, p.height / 4, p.width * 3 / 4, p.height / 2), 10u);
+}
+
+// A product target of the first type that has one, reached: the notice
+// once its product has slid in.
+TEST_F(ConstructionCaptureTest, ATargetsNoticeWithItsNewProduct) {
+  const std::string png = Capture(
+      []() -> std::shared_ptr<stage::form::FormBase> {
+        FindSomeTypes();
+        for (const auto& m : AppData::GetInstance().chipModelList_) {
+          const auto& d = *m->data_;
+          if (!d.HasBuildingTarget() || d.buildingTargetResultList_.IsNull() || d.GetProductIdList().Length() == 0)
+            continue;
+          for (int32_t i = 0; i < d.buildingTargetResultList_.Length(); ++i) {
+            if (d.buildingTargetResultList_[i] != BuildingTargetResultData::ID::ADD_PRODUCT) continue;
+            const auto* target = Data::GetInstance().buildingTargetData().TryAt(d.buildingTargetList_[i]);
+            const auto* result = Data::GetInstance().buildingTargetResultData().TryAt(d.buildingTargetResultList_[i]);
+            if (!target || !result) continue;
+            m->targetIndex_ |= 1 << i;
+            return SubForm::Create<SubFormBuildingTargetCompleteSub>(*m, *target, result);
+          }
+        }
+        return nullptr;
+      },
+      "construction-target-complete.png", 240);
+  const auto p = Pixels(png);
+  ASSERT_GT(p.width, 0);
+  EXPECT_GT(ColoursIn(p, p.width / 4, p.height / 4, p.width * 3 / 4, p.height * 3 / 4), 10u);
+}
+
+TEST_F(ConstructionCaptureTest, TheAllTargetsNotice) {
+  const std::string png = Capture(
+      [] {
+        FindSomeTypes();
+        return SubForm::Create<SubFormBuildingTargetAllCompleteSub>(*ChipModel::GetInstance(3000));
+      },
+      "construction-target-all-complete.png", 240);
+  const auto p = Pixels(png);
+  ASSERT_GT(p.width, 0);
+  EXPECT_GT(ColoursIn(p, p.width / 4, p.height / 4, p.width * 3 / 4, p.height * 3 / 4), 10u);
+}
+
+// The cafe raised to its second rank, past the badge swap.
+TEST_F(ConstructionCaptureTest, TheCafesRankUp) {
+  const std::string png = Capture(
+      []() -> std::shared_ptr<stage::form::FormBase> {
+        FindSomeTypes();
+        auto cafe = ChipModel::GetInstance(3000);
+        if (!cafe->rankData_) {
+          auto rank = std::make_shared<BuildingRankData>();
+          rank->id_ = 1;
+          cafe->rankData_ = rank;
+        }
+        return SubForm::Create<SubFormBuildingRankUpSub>(*cafe);
+      },
+      "construction-rank-up.png", 75);
+  const auto p = Pixels(png);
+  ASSERT_GT(p.width, 0);
+  EXPECT_GT(ColoursIn(p, p.width / 4, p.height / 4, p.width * 3 / 4, p.height * 3 / 4), 10u);
 }
 
 }  // namespace construction_capture_test

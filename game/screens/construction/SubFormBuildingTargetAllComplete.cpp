@@ -1,0 +1,20 @@
+// The all-targets notice's generated class: its fields bound to the layout
+// and the building's scale.
+#include "game/screens/construction/SubFormBuildingTargetAllComplete.h"
+
+#include <cmath>
+
+namespace ardel::game {
+
+SubFormBuildingTargetAllComplete::SubFormBuildingTargetAllComplete()
+    : LayoutScreen(layout::kSubFormBuildingTargetAllComplete, SOFT::MODORU, SOFT::NONE) {
+  Bind(MODEL_SEB_ID, modelSebId_);
+  Bind(MODEL_IMG_ID, modelImgId_);
+}
+
+void SubFormBuildingTargetAllComplete::OnDrawData(Graphics& g, ElementState& e) {
+  (void)g;
+  if (e.def->uid == 7) e.drawn.scale = static_cast<int32_t>(std::lround(buildingScale_ * 100.0f));
+}
+
+}  // namespace ardel::game

@@ -1,0 +1,40 @@
+// The all-targets notice's rules: the type's preview and scale, the ground
+// under the building and closing.
+#include "game/screens/construction/SubFormBuildingTargetAllCompleteSub.h"
+
+#include <algorithm>
+
+#include "game/data/ChipModelData.h"
+#include "game/data/lib/LibPreview.h"
+#include "game/map/ChipModel.h"
+
+namespace ardel::game {
+
+SubFormBuildingTargetAllCompleteSub::SubFormBuildingTargetAllCompleteSub(const ChipModel& chipModel)
+    : chipModel_(&chipModel) {
+  if (const ChipModelData* d = chipModel.data_.get()) {
+    modelSebId_ = d->GetPrevSebId();
+    modelImgId_ = d->GetImageId();
+    buildingScale_ = RuDoviRediro::LibPreview::GetBuildingScale(d->size_, 120, 100);
+    groundModel_ = d->GetGroundInPreview();
+  }
+}
+
+// SELECT closes the notice while the back caption shows.
+bool SubFormBuildingTargetAllCompleteSub::OnTouch(KeyID keyId) {
+  if (keyId == KeyID::SELECT) return softId2_ == SOFT::MODORU;
+  SubFormBuildingTargetAllComplete::OnTouch(keyId);
+  return false;
+}
+
+// A block of (size + 1) x (size + 1) ground tiles 13 scaled pixels under
+// the building's point.
+void SubFormBuildingTargetAllCompleteSub::OnDrawBackGround(const ModelDrawData& d) {
+  if (!groundModel_ || !d.g || groundModel_->img_.IsNull() || groundModel_->img_.Length() == 0) return;
+  const int32_t size = chipModel_->data_ ? std::clamp(chipModel_->data_->size_, 0, 3) : 0;
+  RuDoviRediro::LibPreview::DrawGround(*d.g, static_cast<float>(d.x), static_cast<float>(d.y) + 13 * buildingScale_,
+                                       groundModel_->GetPrevSebId(), groundModel_->img_[0], size + 1, 255,
+                                       buildingScale_);
+}
+
+}  // namespace ardel::game
