@@ -103,7 +103,6 @@ set(ARDEL_UNITY_SKIP
   game/main/SubFormTitleLayout.cpp
   game/screens/construction/SubFormChipModelListLayout.cpp
   game/screens/construction/SubFormNewBuildingLayout.cpp
-  game/screens/rewards/SubFormGetDividendLayout.cpp
   tests/framework/base/JTimeZoneTest.cpp
   tests/framework/base/bsp/BspMapTest.cpp
   tests/framework/base/m3d/TransformTest.cpp
