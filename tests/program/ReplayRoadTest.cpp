@@ -161,7 +161,7 @@ constexpr int32_t kSaveAt = 1120;
 // The kept result of the road. When a change to the game's logic changes it
 // on purpose, ARDEL_REGENERATE_GOLDEN=1 writes it again, and the commit says
 // why.
-fs::path GoldenSave() { return fs::path(__FILE__).parent_path() / "golden" / "road-save.bin"; }
+fs::path GoldenSave() { return fs::path(ARDEL_GOLDEN_DIR) / "road-save.bin"; }
 
 // Saves the running game to its slot as the menu's save does, and answers
 // the record as the store then reads it back (checked against its check
