@@ -40,6 +40,7 @@ set(ARDEL_UNITY_SKIP
   game/data/Data.cpp
   # Names or macros that clash with another file's of the same target
   # (scripts/unity_check.py).
+  game/people/Walker.cpp
   game/screens/rewards/SubFormGetDividendLayout.cpp
   tests/game/main/SupportScreenTest.cpp
   tests/game/main/SupportTransferTest.cpp
