@@ -47,6 +47,7 @@
 #include "platform/host/HostStartup.h"
 #include "platform/host/SdlHost.h"
 #include "platform/image/StbImageCodec.h"
+#include "tests/game/main/SeenNoticeStore.h"
 
 using namespace ardel;
 using namespace ardel::game;
@@ -210,15 +211,7 @@ class ReplayRoadTest : public ::testing::Test {
   // made in a scratch folder.
   std::vector<RecordFile> StartingStore() {
     const fs::path scratch = folder_ / "scratch";
-    stage::io::DataFolder::Set(scratch);
-    stage::io::RecordStore::Setup();
-    stage::util::Encrypter::SetEncryptionKey(AppSetup::RecordKey());
-    auto store = stage::io::RecordStore::OpenRecordStore(0);
-    for (int32_t i = 0; i < 6; ++i) store->AddRecord(0);
-    stage::util::Property save = AppData::NewSystemSave();
-    save.ints[AppData::SYSSAVEI_ATTENTION] = 1;
-    stage::io::RecordStore::WriteRecord(0, AppData::RSSYS_SYSSAVE, save.ToByteArray());
-    stage::io::RecordStore::ResetToDefaults();
+    ardel::testing::WriteSeenNoticeStore(scratch);
     std::vector<RecordFile> files;
     for (const auto& e : fs::directory_iterator(scratch / "rs")) {
       if (e.is_regular_file()) files.push_back({e.path().filename().string(), ReadFile(e.path())});

@@ -34,6 +34,7 @@
 #include "game/town/GameForm.h"
 #include "platform/host/HostStartup.h"
 #include "platform/host/SdlHost.h"
+#include "tests/game/main/SeenNoticeStore.h"
 
 using namespace ardel;
 using namespace ardel::game;
@@ -74,16 +75,7 @@ class EntryRoadTest : public ::testing::Test {
   // A store whose system save has seen the first-start notice; `edit`
   // changes it before it is written.
   void SeenNotice(const std::function<void(stage::util::Property&)>& edit = nullptr) {
-    stage::io::DataFolder::Set(folder_);
-    stage::io::RecordStore::Setup();
-    stage::util::Encrypter::SetEncryptionKey(AppSetup::RecordKey());
-    auto store = stage::io::RecordStore::OpenRecordStore(0);
-    for (int32_t i = 0; i < 6; ++i) store->AddRecord(0);
-    stage::util::Property save = AppData::NewSystemSave();
-    save.ints[AppData::SYSSAVEI_ATTENTION] = 1;
-    if (edit) edit(save);
-    stage::io::RecordStore::WriteRecord(0, AppData::RSSYS_SYSSAVE, save.ToByteArray());
-    stage::io::RecordStore::ResetToDefaults();
+    ardel::testing::WriteSeenNoticeStore(folder_, edit);
   }
 
   // Runs the program headless; `step` sees the top form every frame once the

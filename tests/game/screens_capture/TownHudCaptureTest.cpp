@@ -43,6 +43,7 @@
 #include "platform/host/HostStartup.h"
 #include "platform/host/SdlHost.h"
 #include "platform/image/StbImageCodec.h"
+#include "tests/game/main/SeenNoticeStore.h"
 
 using namespace ardel;
 using namespace ardel::game;
@@ -101,16 +102,7 @@ class TownHudCaptureTest : public ::testing::Test {
     folder_ = fs::temp_directory_path() / ("ardel-town-hud-" + std::to_string(::getpid()));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
-    // A store whose system save has seen the first-start notice.
-    stage::io::DataFolder::Set(folder_);
-    stage::io::RecordStore::Setup();
-    stage::util::Encrypter::SetEncryptionKey(AppSetup::RecordKey());
-    auto store = stage::io::RecordStore::OpenRecordStore(0);
-    for (int32_t i = 0; i < 6; ++i) store->AddRecord(0);
-    stage::util::Property save = AppData::NewSystemSave();
-    save.ints[AppData::SYSSAVEI_ATTENTION] = 1;
-    stage::io::RecordStore::WriteRecord(0, AppData::RSSYS_SYSSAVE, save.ToByteArray());
-    stage::io::RecordStore::ResetToDefaults();
+    ardel::testing::WriteSeenNoticeStore(folder_);
   }
   void TearDown() override {
     stage::io::DataFolder::Set({});
