@@ -39,6 +39,7 @@
 #include "platform/host/HostStartup.h"
 #include "platform/host/SdlHost.h"
 #include "platform/image/StbImageCodec.h"
+#include "tests/game/screens_capture/TitleCapture.h"
 
 using namespace ardel;
 using namespace ardel::game;
@@ -94,67 +95,14 @@ class ConstructionCaptureTest : public ::testing::Test {
     }
     if (auto road = ChipModel::GetInstance(1)) road->isFind_ = true;
   }
-  // Runs the program headless; once the title shows, `open` makes the
-  // screen to look at, which is pushed and drawn for 40 frames. Answers the
-  // capture's path.
+  // The screen made by `open` over the title, with the construction screens.
   std::string Capture(const std::function<std::shared_ptr<stage::form::FormBase>()>& open, const char* name,
                       int32_t showFrames = 40) {
-    const std::string capture = (folder_ / "frame.png").string();
-    stage::io::DataFolder::Set(folder_);
-    stage::io::PackagedAssetStore::SetRoot(ARDEL_BUILD_ASSET_DIR);
-    RegisterCommonScreens();
-    RegisterConstructionScreens();
-    Main app;
-    platform::HostOptions o;
-    o.headless = true;
-    o.frames = 3000;
-    o.capture = capture;
-    std::shared_ptr<platform::SdlHost> host;
-    std::shared_ptr<stage::form::FormBase> shown;
-    int32_t frames = 0;
-    bool acknowledged = false;
-    o.beforeFrame = [&](int32_t frame) {
-      (void)frame;
-      auto manager = FormManager::GetInstance();
-      auto top = manager->GetTopForm();
-      // The first start's notice is acknowledged once it shows.
-      if (auto boot = AppSetup::frmBoot_; boot && top == boot) {
-        auto sub = boot->BootSub();
-        if (sub && sub->GetCurrentFrameEvent() == SubFormBoot::attention && !acknowledged) {
-          acknowledged = true;
-          sub->OnClick(SubFormBoot::KeyID::_0);
-        }
-      }
-      if (!shown && top && top == AppSetup::frmTitle_) {
-        shown = open();
-        manager->Push(top, shown);
-      }
-      if (shown && ++frames >= showFrames) host->Quit();
-    };
-    host = std::make_shared<platform::SdlHost>(o);
-    {
-      platform::HostStartup startup(host, folder_);
-      host->Run(app);
-    }
-    EXPECT_TRUE(shown != nullptr) << "the title never showed";
-    const fs::path kept = fs::path(ARDEL_BUILD_ASSET_DIR).parent_path() / name;
-    if (fs::exists(capture)) fs::copy_file(capture, kept, fs::copy_options::overwrite_existing);
-    return kept.string();
+    return ardel::testing::CaptureOverTitle(folder_, open, name, showFrames, [] { RegisterConstructionScreens(); });
   }
-  static stage::ui::RgbaPixels Pixels(const std::string& png) {
-    std::ifstream in(png, std::ios::binary);
-    const std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return platform::StbImageCodec().Decode(ByteArray::FromRange(b.begin(), b.end()));
-  }
+  static stage::ui::RgbaPixels Pixels(const std::string& png) { return ardel::testing::CapturePixels(png); }
   static size_t ColoursIn(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-    std::set<uint32_t> colours;
-    for (int32_t y = std::max(0, y0); y < std::min(p.height, y1); ++y)
-      for (int32_t x = std::max(0, x0); x < std::min(p.width, x1); ++x) {
-        const int32_t i = static_cast<int32_t>(p.Offset(x, y));
-        colours.insert(static_cast<uint32_t>(p.data[i]) << 16 | static_cast<uint32_t>(p.data[i + 1]) << 8 |
-                       p.data[i + 2]);
-      }
-    return colours.size();
+    return ardel::testing::ColoursIn(p, x0, y0, x1, y1);
   }
 };
 
