@@ -20,7 +20,11 @@ generator = $(if $(wildcard $(1)/CMakeCache.txt),,$(if $(shell command -v ninja)
 # keeps the setting it was made with (-DARDEL_UNITY, off by default, so that
 # an edit recompiles one file). UNITY=OFF makes new folders without it.
 UNITY ?= ON
-unity = $(if $(wildcard $(1)/CMakeCache.txt),,-DARDEL_UNITY=$(UNITY))
+# New build folders also keep only the line tables of the debug information
+# (-g1, enough for a backtrace with files and lines), which halves the
+# optimised build; LINE_TABLES=OFF keeps full debug information.
+LINE_TABLES ?= ON
+unity = $(if $(wildcard $(1)/CMakeCache.txt),,-DARDEL_UNITY=$(UNITY) -DARDEL_LINE_TABLES=$(LINE_TABLES))
 
 .PHONY: deps test build test-sanitize test-tsan fuzz bench run clean
 

@@ -26,7 +26,13 @@ std::shared_ptr<CurlTransport> CurlTransport::ForLoopbackTests() {
   return transport;
 }
 
-ByteArray CurlTransport::Get(const String& url, int32_t maxBytes) {
+ByteArray CurlTransport::Get(const String& url, int32_t maxBytes) { return Send(url, nullptr, maxBytes); }
+
+ByteArray CurlTransport::Post(const String& url, const ByteArray& body, int32_t maxBytes) {
+  return Send(url, &body, maxBytes);
+}
+
+ByteArray CurlTransport::Send(const String& url, const ByteArray* postBody, int32_t maxBytes) {
   if (url.IsNullOrEmpty()) throw ArgumentException("The request address is empty.");
   if (!curl::GlobalInit()) throw IOException("libcurl could not be initialised.");
 
@@ -39,40 +45,20 @@ ByteArray CurlTransport::Get(const String& url, int32_t maxBytes) {
   curl::Easy easy(curl_easy_init());
   if (!easy) throw IOException("libcurl could not make a request.");
   CURL* c = easy.get();
-  curl::ReplyBody body(static_cast<std::size_t>(std::max(maxBytes, 0)));
-  CURLcode rc = curl::SetRequestOptions(c, address, TIMEOUT_SECONDS, body);
-  if (rc != CURLE_OK) Fail(rc);
-
-  rc = curl_easy_perform(c);
-  if (body.overLimit || rc == CURLE_FILESIZE_EXCEEDED) throw IOException(REPLY_TOO_LONG);
-  if (rc != CURLE_OK) Fail(rc);
-  long status = 0;
-  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
-  if (status < 200 || status > 299) throw IOException("HTTP error " + std::to_string(status));
-  return ByteArray::FromRange(body.bytes.begin(), body.bytes.end());
-}
-
-ByteArray CurlTransport::Post(const String& url, const ByteArray& body, int32_t maxBytes) {
-  if (url.IsNullOrEmpty()) throw ArgumentException("The request address is empty.");
-  if (!curl::GlobalInit()) throw IOException("libcurl could not be initialised.");
-  const curl::Address address = curl::ParseAddress(url.ToUtf8());
-  if (!address.parsed) throw IOException("The request address is malformed.");
-  if (!address.Allowed(allowLoopbackHttp_)) throw IOException("Only HTTPS requests are allowed.");
-
-  curl::Easy easy(curl_easy_init());
-  if (!easy) throw IOException("libcurl could not make a request.");
-  CURL* c = easy.get();
   curl::ReplyBody reply(static_cast<std::size_t>(std::max(maxBytes, 0)));
   CURLcode rc = curl::SetRequestOptions(c, address, TIMEOUT_SECONDS, reply);
-  static const char kEmpty[1] = {0};
-  const char* data = body.IsNull() || body.Length() == 0 ? kEmpty : reinterpret_cast<const char*>(body.data());
-  const curl_off_t size = body.IsNull() ? 0 : static_cast<curl_off_t>(body.Length());
-  if (rc == CURLE_OK) rc = curl_easy_setopt(c, CURLOPT_POST, 1L);
-  if (rc == CURLE_OK) rc = curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, size);
-  if (rc == CURLE_OK) rc = curl_easy_setopt(c, CURLOPT_POSTFIELDS, data);
-  struct curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/octet-stream");
-  std::unique_ptr<curl_slist, void (*)(curl_slist*)> holdHeaders(headers, &curl_slist_free_all);
-  if (rc == CURLE_OK && headers) rc = curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers);
+  std::unique_ptr<curl_slist, void (*)(curl_slist*)> holdHeaders(nullptr, &curl_slist_free_all);
+  if (postBody != nullptr) {
+    static const char kEmpty[1] = {0};
+    const ByteArray& body = *postBody;
+    const char* data = body.IsNull() || body.Length() == 0 ? kEmpty : reinterpret_cast<const char*>(body.data());
+    const curl_off_t size = body.IsNull() ? 0 : static_cast<curl_off_t>(body.Length());
+    if (rc == CURLE_OK) rc = curl_easy_setopt(c, CURLOPT_POST, 1L);
+    if (rc == CURLE_OK) rc = curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, size);
+    if (rc == CURLE_OK) rc = curl_easy_setopt(c, CURLOPT_POSTFIELDS, data);
+    holdHeaders.reset(curl_slist_append(nullptr, "Content-Type: application/octet-stream"));
+    if (rc == CURLE_OK && holdHeaders) rc = curl_easy_setopt(c, CURLOPT_HTTPHEADER, holdHeaders.get());
+  }
   if (rc != CURLE_OK) Fail(rc);
 
   rc = curl_easy_perform(c);

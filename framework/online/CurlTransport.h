@@ -32,6 +32,9 @@ class CurlTransport : public HttpTransport {
   ByteArray Post(const String& url, const ByteArray& body, int32_t maxBytes) override;
 
  private:
+  // Get, or a post of `*postBody` when it is given.
+  ByteArray Send(const String& url, const ByteArray* postBody, int32_t maxBytes);
+
   bool allowLoopbackHttp_ = false;
 };
 

@@ -2,7 +2,6 @@
 #include "game/main/LegacyUpload.h"
 
 #include <chrono>
-#include <ctime>
 #include <string>
 #include <thread>
 
@@ -47,16 +46,6 @@ String LegacyUpload::HeaderText(const String& device, const String& text, bool a
   String header = String(u"dev=") + device.OrEmpty() + u"\nver=" + LegacyNum(APPLI_VERSION) + u"\n" + text.OrEmpty();
   if (allSp) header = header + u"\nAllSp";
   return header;
-}
-
-String LegacyUpload::TimeStamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%d.%02d.%02d_%02d.%02d.%02d", local.tm_year + 1900, local.tm_mon + 1,
-                local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-  return String::FromUtf8(buf);
 }
 
 std::vector<SupportItem> LegacyUpload::Chunks(const String& townName, const String& header, const ByteArray& data) {
@@ -109,7 +98,7 @@ void LegacyUpload::Draw() {
 void LegacyUpload::SendSaveData(const String& text, bool allSp) {
   AppData& app = AppData::GetInstance();
   String header = HeaderText(java::lang::JSystem::GetProperty(u"microedition.platform"), text, allSp);
-  const String date = TimeStamp();
+  const String date = SupportPackage::DateStamp();
   auto canvas = Canvas::GetInstance();
   if (canvas) {
     canvas->SetSoftLabel(String(), String(), String(), String());

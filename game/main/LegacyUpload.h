@@ -38,8 +38,6 @@ class LegacyUpload {
 
   // "dev=", the device, "ver=148" and the caller's text; with allSp "AllSp".
   static String HeaderText(const String& device, const String& text, bool allSp);
-  // "yyyy.MM.dd_HH.mm.ss" of the local time now.
-  static String TimeStamp();
   // Chunk 0 "info"/"0": the town name, a line break and the header; then the
   // data in pieces of CHUNK_SIZE as "save"/"0", "1", ...
   static std::vector<SupportItem> Chunks(const String& townName, const String& header, const ByteArray& data);

@@ -2,7 +2,6 @@
 // reaction to the transfer's outcome.
 #include "game/main/SpForm.h"
 
-#include <ctime>
 #include <string>
 
 #include "framework/app/Canvas.h"
@@ -105,16 +104,6 @@ String SpForm::ErrorText(const String& exceptionText) {
   return text + exceptionText.OrEmpty();
 }
 
-String SpForm::DateText() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%d.%02d.%02d_%02d.%02d.%02d", local.tm_year + 1900, local.tm_mon + 1,
-                local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-  return String::FromUtf8(buf);
-}
-
 void SpForm::AddCommand(int32_t id, const String& label) {
   if (id == CMD_SEND_ALL) {
     commands_.push_back({Num(id), label, Num(StoreSize())});
@@ -134,7 +123,7 @@ bool SpForm::Init() {
   if (!text_.IsNull()) AddCommand(CMD_ERROR_TEXT, LT(u"エラー内容を表示する"));
   AddCommand(CMD_INQUIRY, LT(u"お問合せコードを入力"));
   select_ = 0;
-  transfer_->date_ = DateText();
+  transfer_->date_ = SupportPackage::DateStamp();
   return true;
 }
 

@@ -64,8 +64,6 @@ class SpForm : public MyFormBase {
   // The error text of a crash: the failed request's script and code when a
   // request failed, then the exception's text from its type's name on.
   static String ErrorText(const String& exceptionText);
-  // "yyyy.MM.dd_HH.mm.ss" of the local time now.
-  static String DateText();
   // The window height for the menu: 48 + 19 per command row (35 per slot
   // row), at least 83.
   int32_t WindowHeight() const;

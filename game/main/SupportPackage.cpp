@@ -4,11 +4,14 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
 #include "framework/base/Exceptions.h"
+#include "framework/base/JSystem.h"
 
 namespace ardel::game {
 namespace {
@@ -155,6 +158,16 @@ SupportPackage::Contents SupportPackage::Read(const ByteArray& data) {
     at += n;
   }
   return c;
+}
+
+String SupportPackage::DateStamp() {
+  const std::time_t now = static_cast<std::time_t>(java::lang::JSystem::CurrentTimeMillis() / 1000);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%d.%02d.%02d_%02d.%02d.%02d", local.tm_year + 1900, local.tm_mon + 1,
+                local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+  return String::FromUtf8(buf);
 }
 
 }  // namespace ardel::game

@@ -51,6 +51,9 @@ class SupportPackage {
   static String CleanErrorLog(const String& log, const std::vector<String>& userNames);
   // The login and home-folder names of this user.
   static std::vector<String> UserNames();
+  // The local date and time of the program's clock as "2026.12.19_23.05.09",
+  // the stamp both the support transfer and the legacy upload send.
+  static String DateStamp();
 
   // "save", '0', the application type, the kind, then one block for each of
   // `blocks` (an absent entry is a missing value).

@@ -4,12 +4,15 @@
 // writes anything.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/app/Canvas.h"
+#include "framework/base/JSystem.h"
 #include "framework/base/Service.h"
 #include "framework/io/runtime/Dialog.h"
 #include "framework/io/runtime/ScriptedDialogs.h"
@@ -111,6 +114,21 @@ TEST(SupportPackageTest, TheSentErrorLogHasNoAbsolutePathsOrUserNames) {
   const String log = u"IOException: /home/kaito/.config/ardel/0001 not found\nat C:\\Users\\kaito\\x.cpp kaito";
   const String cleaned = SupportPackage::CleanErrorLog(log, {u"kaito"});
   EXPECT_EQ(cleaned.ToUtf8(), "IOException: 0001 not found\nat x.cpp <user>");
+}
+
+TEST(SupportPackageTest, TheDateStampReadsTheProgramsClockInLocalTime) {
+  // A stepped run stamps its uploads with the stepped time, not the machine's.
+  const char* oldTz = std::getenv("TZ");
+  const std::string savedTz = oldTz ? oldTz : "";
+  setenv("TZ", "UTC", 1);
+  tzset();
+  java::lang::JSystem::UseSteppedClock(1797721509000);  // 2026-12-19 23:05:09 UTC
+  EXPECT_EQ(SupportPackage::DateStamp().ToUtf8(), "2026.12.19_23.05.09");
+  java::lang::JSystem::AdvanceSteppedClock(3'600'000 + 60'000);
+  EXPECT_EQ(SupportPackage::DateStamp().ToUtf8(), "2026.12.20_00.06.09");
+  java::lang::JSystem::StopSteppedClock();
+  if (oldTz) setenv("TZ", savedTz.c_str(), 1); else unsetenv("TZ");
+  tzset();
 }
 
 TEST_F(SupportTransferTest, ASingleGamePackageCarriesTheSlotItNames) {
