@@ -165,7 +165,7 @@ int32_t GameForm::GetPossibleMarryCoupleNum() {
     if (other == nullptr) continue;
     const CitizenFriend* theirs = Friendship::GetPartner(*other);
     if (theirs == nullptr || !theirs->isExecuteMarryEvent_ || theirs->citizenId_ != c->id_) continue;
-    if (!Friendship::IsSingle(*c) || !Friendship::IsSingle(*other)) continue;
+    if (Friendship::IsMarried(*c) || Friendship::IsMarried(*other)) continue;
     const auto a = Map::GetHouse(c->id_), b = Map::GetHouse(other->id_);
     if (a != nullptr && b != nullptr && a->IsCitizenFull() && b->IsCitizenFull()) continue;
     if (isReserved(c->id_) || isReserved(other->id_)) continue;
