@@ -442,6 +442,8 @@ class GameForm : public MyFormBase, public TownDriver {
   void DrawFuki(Graphics& g, const MapChip& chip, int32_t offX, int32_t offY);
   // The level-up and bonus pop-ups floating over a building.
   void DrawEffectPopUPList(Graphics& g, const MapBuilding& building, int32_t x, int32_t y);
+  // The rebuilds a building of the type would be offered at the cursor.
+  int32_t GetPreviewRebuildNum(const ChipModelData& model) const;
   // The area-opening builder (its animation and the area it opens).
   bool viewConstructer_ = false;
   int32_t constructerFrame_ = 0;

@@ -145,6 +145,20 @@ void GameForm::DrawPTransport(Graphics& g, int32_t x, int32_t y, int32_t num) {
 
 // ---- What the marks read ----
 
+int32_t GameForm::GetPreviewRebuildNum(const ChipModelData& model) const {
+  if (map_ == nullptr) return 0;
+  std::shared_ptr<ChipModelData> data;
+  for (const auto& p : Data::GetInstance().chipModelData().Slots()) {
+    if (p && p->id_ == model.id_) data = p;
+  }
+  if (data == nullptr) return 0;
+  // A lot made for the cursor cell, not placed.
+  MapBuilding lot(true);
+  lot.Init(std::make_shared<POS>(curCelPos_), data, map_.get(), 0);
+  map_->UpdateBuildingBonus(lot, false);
+  return static_cast<int32_t>(map_->GetRebuildingList(&lot, model, false).size());
+}
+
 int32_t GameForm::GetPossibleMarryCoupleNum() {
   const auto citizens = Map::GetAllCitizenList();
   // Whoever holds a wedding reservation already.
