@@ -899,5 +899,66 @@ TEST_F(TownPixelTest, EachStatusMarkShowsOverItsBuildingOnlyWhenItsStateHolds) {
   houseRecord->hasInside_ = hadInside;
 }
 
+TEST_F(TownPixelTest, AFacilityWithoutStaffAsksForStaffOnceRecruitingIsOpen) {
+  AppData& app = AppData::GetInstance();
+  // A cafe of the island on a road, open in the morning.
+  std::shared_ptr<MapBuilding> cafe;
+  for (const auto& b : map_->buildingList_) {
+    if (b->modelData_ && b->modelData_->id_ == kCafe && map_->HasWay(*b) && !b->HasWorker()) cafe = b;
+  }
+  ASSERT_TRUE(cafe) << "the island has no cafe on a road";
+  ASSERT_TRUE(map_->IsOpen(*cafe));
+  auto type = ChipModel::GetInstance(kCafe);
+  ChipModelData& record = *ChipModelData::FindData(kCafe);
+  const auto targets = record.buildingTargetList_, results = record.buildingTargetResultList_;
+  const bool work = record.isPossibleWork_;
+  const int32_t done = type->targetIndex_;
+  record.isPossibleWork_ = true;
+  record.buildingTargetList_ = Array<int32_t>{0};
+  record.buildingTargetResultList_ = Array<int32_t>{ChipModel::TARGET_REWARD::UNLOCK_RECRUIT};
+  LookAt(cafe->pos_->X, cafe->pos_->Y);
+  const int32_t camX = form_->camX_, camY = form_->camY_;
+  const MapChip& cell = map_->GetChip(*cafe->pos_);
+  const int32_t v = cell.GetCenterX() - camX, w = cell.GetCenterY() - camY;
+  struct Case {
+    const char* name;
+    bool unlocked, received;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"recruiting unlocked and the target reward received", true, true, true},
+      {"recruiting still locked in the town", false, true, false},
+      {"the type's recruit reward not received", true, false, false},
+  };
+  app.SetSaveI(AppData::SAVEI_UNLOCK_RECRUIT, 0);
+  type->targetIndex_ = 0;
+  Render();
+  form_->camX_ = camX, form_->camY_ = camY;
+  const stage::ui::RgbaPixels before = Render();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    app.SetSaveI(AppData::SAVEI_UNLOCK_RECRUIT, c.unlocked ? 1 : 0);
+    type->targetIndex_ = c.received ? 1 : 0;
+    form_->camX_ = camX, form_->camY_ = camY;
+    const stage::ui::RgbaPixels after = Render();
+    const auto box = StrongDiffBox(before, after);
+    if (!c.shown) {
+      EXPECT_LT(box[2], 0);
+      continue;
+    }
+    platform::StbImageCodec().WritePng(after, String::FromUtf8((kData / "town-mark-staff-wanted.png").string()));
+    ASSERT_GE(box[2], 0) << "no staff wanted mark";
+    // The figure over the building, bobbing by 3.
+    EXPECT_GE(box[0] - v, -15);
+    EXPECT_LE(box[2] - v, 15);
+    EXPECT_GE(box[1] - w, -50);
+    EXPECT_LE(box[3] - w, -17);
+  }
+  record.buildingTargetList_ = targets;
+  record.buildingTargetResultList_ = results;
+  record.isPossibleWork_ = work;
+  type->targetIndex_ = done;
+}
+
 }  // namespace
 }  // namespace ardel::game
