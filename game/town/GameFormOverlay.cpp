@@ -72,8 +72,10 @@ void GameForm::_drawHeadList(Graphics& g, const MapBuilding& building, const std
   std::vector<Head> heads;
   for (const String& id : citizenIdList) {
     if (const auto c = Map::GetCitizen(id); c != nullptr && c->data_ != nullptr) {
-      heads.push_back({c->data_->id_, c->age_, Friendship::IsSingle(*c) ? 0 : 1, true, false, c->condition_ ? c->condition_->value_ : 0,
-                       c->condition_ ? c->condition_->max_ : 0});
+      const int32_t condition = c->condition_ ? c->condition_->value_ : 0;
+      const int32_t conditionMax = c->condition_ ? c->condition_->max_ : 0;
+      heads.push_back(
+          {c->data_->id_, c->age_, Friendship::IsSingle(*c) ? 0 : 1, true, false, condition, conditionMax});
       continue;
     }
     const auto w = std::find_if(map_->psnger_.begin(), map_->psnger_.end(),
@@ -145,9 +147,11 @@ void GameForm::RenderDrawMapChip(Graphics& g, int32_t offX, int32_t offY) {
     const int32_t xi = cell.Xi, yi = cell.Yi;
     MapChip& chip = map.GetChip(xi, yi);
     const int32_t v = chip.GetCenterX() + offX, w = chip.GetCenterY() + offY;
-    // The builder and the cell's effect, on every cell.
-    CellMarks(g, chip, v, w);
-    if (chip.GetModel() == nullptr || !map.IsArea(xi, yi)) continue;
+    if (chip.GetModel() == nullptr || !map.IsArea(xi, yi)) {
+      // The builder and the cell's effect show on every cell.
+      CellMarks(g, chip, v, w);
+      continue;
+    }
     const float fv = static_cast<float>(v), fw = static_cast<float>(w);
     if (state_ != STATE_MAIN && !IsCancel(chip)) DrawPackPart(g, false, RESGAME_SEB_GRID, -1, 0, 0, fv, fw);
     if ((state_ == STATE_BUILD || state_ == STATE_REPLACE) && IsSlopeType()) {
@@ -290,6 +294,7 @@ void GameForm::RenderDrawMapChip(Graphics& g, int32_t offX, int32_t offY) {
         map.invite_->pos_->Equals(POS{xi, yi})) {
       DrawPackPart(g, false, RESGAME_SEB_INVITE_CURSOR, -1, frame2_, 0, fv, fw);
     }
+    CellMarks(g, chip, v, w);
   }
 }
 
