@@ -165,6 +165,23 @@ class MapChip : public MapChipBase {
     effectFrame_ = 0;
   }
 
+  // The cell effect ends: nothing is drawn for it.
+  void StopEffect() { effectFrame_ = -1; }
+  // Whether the effect is still playing (started and short of its length).
+  bool isEffecting() const;
+  // The effect's length in frames (of its sheet in the effect pack).
+  int32_t GetEffectFrameMax() const;
+  // The effect pack's sheet and picture the effect plays with; -1 for an
+  // effect without a picture.
+  int32_t GetEffectSebId() const { return GetEffectSebId(effect_); }
+  int32_t GetEffectImg() const { return GetEffectImg(effect_); }
+  static int32_t GetEffectSebId(int32_t effect);
+  static int32_t GetEffectImg(int32_t effect);
+  // The cell's visual tick: the effect's frame and the flying coins' frames.
+  void Update2();
+  // The coin animation's frame count (sheet 11 of the game pack; 1 without).
+  static int32_t GetCoinFrameMax();
+
   void StartConstruct(int32_t interval);
   void StopConstruct() { construct_ = nullptr; }
   bool isConstructing() const { return construct_ != nullptr; }

@@ -35,6 +35,7 @@ class MapBuilding;
 class BackupHouse;
 class RebuildingData;
 class PreCitizen;
+class Citizen;
 
 class GameForm : public MyFormBase, public TownDriver {
  public:
@@ -409,6 +410,46 @@ class GameForm : public MyFormBase, public TownDriver {
   void FacilityMarks(Graphics& g, const MapBuilding& building, int32_t v, int32_t w);
   // Sets openBuilding_ and selectBuilding_ to the screens by class name.
   void InstallBuildingHooks();
+  // The status drawers over a building's base cell (x, y).
+  void DrawReservationWedding(Graphics& g, int32_t x, int32_t y, const std::vector<std::shared_ptr<Citizen>>& citizens);
+  void DrawCoupleList(Graphics& g, int32_t x, int32_t y, int32_t num);
+  void DrawParkMeeting(Graphics& g, int32_t x, int32_t y, const std::vector<std::shared_ptr<Citizen>>& citizens);
+  void DrawPlantZone(Graphics& g, int32_t x, int32_t y, bool isHarvest);
+  void DrawSchool(Graphics& g, int32_t x, int32_t y, bool isComplete);
+  void DrawRecruiting(Graphics& g, int32_t x, int32_t y);
+  void DrawPTransport(Graphics& g, int32_t x, int32_t y, int32_t num);
+  // The couples whose wedding is under way and who may marry now.
+  static int32_t GetPossibleMarryCoupleNum();
+  // The marks of a finished facility that come before the closed sign: the
+  // wedding hall's, the park's, the gauges and signs of farm plots and
+  // schools, the town hall's balloon and the mail box.
+  void FacilityStatus(Graphics& g, const MapBuilding& building, int32_t v, int32_t w);
+  // Staff wanted over a facility without staff.
+  void StaffWanted(Graphics& g, const MapBuilding& building, int32_t v, int32_t w, bool hasRoad);
+  // A transport building's closed sign and its passengers out.
+  void TransportMarks(Graphics& g, const MapBuilding& building, int32_t v, int32_t w);
+  // A tree's harvest, ready to take.
+  void HarvestMark(Graphics& g, const MapBuilding& building, int32_t v, int32_t w);
+  // The followed walker's destinations.
+  void TrackingMark(Graphics& g, const MapBuilding& building, int32_t v, int32_t w);
+  // The combination icons while placing or moving.
+  void MatchingMarks(Graphics& g, const MapBuilding& building, int32_t v, int32_t w);
+  // A cell's own: the area-opening builder and the cell effect.
+  void CellMarks(Graphics& g, const MapChip& chip, int32_t v, int32_t w);
+  // The coins flying off a cell.
+  void DrawCoins(Graphics& g, const MapChip& chip, int32_t offX, int32_t offY);
+  // The cell's balloon while its time runs.
+  void DrawFuki(Graphics& g, const MapChip& chip, int32_t offX, int32_t offY);
+  // The level-up and bonus pop-ups floating over a building.
+  void DrawEffectPopUPList(Graphics& g, const MapBuilding& building, int32_t x, int32_t y);
+  // The rebuilds a building of the type would be offered at the cursor.
+  int32_t GetPreviewRebuildNum(const ChipModelData& model) const;
+  // The area-opening builder (its animation and the area it opens).
+  bool viewConstructer_ = false;
+  int32_t constructerFrame_ = 0;
+  int32_t destroyAreaId_ = -1;
+  // The buildings of the followed walker's business.
+  std::vector<std::shared_ptr<MapBuilding>> focusBuildingList_;
 
  protected:
   void UpdateTown() override;

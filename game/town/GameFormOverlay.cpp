@@ -1,13 +1,15 @@
 // What the dynamic pass draws over the map, cell by cell, above every depth:
 // the grid and frames of the placement modes, the height marker at the
 // cursor, the outline of the building under the cursor, the heads of the
-// people inside, empty houses with applicants, residents out, the invitation
-// range and its cursor, rebuild marks and the no-road balloon.
+// people inside with their condition or sleep, empty houses with applicants,
+// residents out, the invitation range and its cursor, rebuild marks and the
+// no-road balloon; the status marks themselves are drawn in GameFormMarks.
 #include <algorithm>
 
 #include "framework/base/NumberText.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/pack/ResourcePack.h"
+#include "framework/graphics/seb/Seb.h"
 #include "game/data/CitizenTables.h"
 #include "game/data/Data.h"
 #include "game/forms/services/LayoutResourceServices.h"
@@ -27,8 +29,22 @@ namespace ardel::game {
 namespace {
 
 using CATEGORY = ChipModelData::CATEGORY;
+using stage::ui::Graphics;
 
 constexpr int32_t kOverlayBlack = static_cast<int32_t>(0xff000000u);
+constexpr int32_t kHeadGauge = 11, kHeadSleep = 174;
+
+// Part 0 of a (wrapped) frame of a sheet of a pack with its own picture.
+void DrawOwnPart(Graphics& g, LayoutResourceServices::PACK pack, int32_t sebId, int32_t frame, float x, float y) {
+  const auto p = LayoutResourceServices::Get()->GetPack(pack);
+  stage::ui::Seb* seb = AppDraw::SebOf(p, sebId);
+  if (seb == nullptr || seb->GetLayersNum() < 1) return;
+  const int32_t count = seb->GetMaxFrame();
+  if (count > 0) frame = ((frame % count) + count) % count;
+  const int32_t* sp = seb->GetSprite(frame, 0);
+  if (sp == nullptr || sp[stage::ui::Seb::SP_TEX_ID] < 0) return;
+  AppDraw::DrawImage(g, sp, p->GetImage(sp[stage::ui::Seb::SP_TEX_ID]), x, y);
+}
 
 bool InRange(const std::vector<MapChip*>& list, int32_t x, int32_t y) {
   return std::any_of(list.begin(), list.end(), [&](const MapChip* c) { return c->xi_ == x && c->yi_ == y; });
@@ -51,11 +67,15 @@ void GameForm::_drawHeadList(Graphics& g, const MapBuilding& building, const std
   struct Head {
     int32_t dataId, age, frame;
     bool resident, sleeping;
+    int32_t condition = 0, conditionMax = 0;
   };
   std::vector<Head> heads;
   for (const String& id : citizenIdList) {
     if (const auto c = Map::GetCitizen(id); c != nullptr && c->data_ != nullptr) {
-      heads.push_back({c->data_->id_, c->age_, Friendship::IsSingle(*c) ? 0 : 1, true, false});
+      const int32_t condition = c->condition_ ? c->condition_->value_ : 0;
+      const int32_t conditionMax = c->condition_ ? c->condition_->max_ : 0;
+      heads.push_back(
+          {c->data_->id_, c->age_, Friendship::IsSingle(*c) ? 0 : 1, true, false, condition, conditionMax});
       continue;
     }
     const auto w = std::find_if(map_->psnger_.begin(), map_->psnger_.end(),
@@ -70,7 +90,13 @@ void GameForm::_drawHeadList(Graphics& g, const MapBuilding& building, const std
     const float hx = static_cast<float>(xs[i]);
     DrawPackPart(g, false, RESGAME_SEB_FRAME, -1, h.frame, 0, hx, static_cast<float>(y - 40));
     HumanDraw::DrawHead(g, xs[i] + 12, y - 30, h.dataId, h.age);
-    (void)building;
+    if (h.resident && building.IsHouse()) {
+      // How rested the resident is: the battery empties as it tires.
+      AppDraw::DrawGauge(g, hx + 11, static_cast<float>(y - 19), kHeadGauge, -1, h.conditionMax - h.condition,
+                         h.conditionMax, 1.0f, AppDraw::ANCHOR_CENTER, true);
+    } else if (h.sleeping) {
+      DrawOwnPart(g, LayoutResourceServices::PACK::HUMAN, kHeadSleep, frame2_, hx + 12, static_cast<float>(y - 20));
+    }
   }
 }
 
@@ -78,40 +104,7 @@ void GameForm::FacilityMarks(Graphics& g, const MapBuilding& b, int32_t v, int32
   if (map_ == nullptr || b.modelData_ == nullptr) return;
   const ChipModelData& m = *b.modelData_;
   const float fv = static_cast<float>(v), fw = static_cast<float>(w);
-  const int32_t bob2 = (frame2_ / 20) % 2 == 0 ? 2 : 0;
-  const auto pack = LayoutResourceServices::Get()->GetPack(LayoutResourceServices::PACK::GAME);
-  // A sign of the vacant-frame pictures with its word.
-  const auto sign = [&](bool lit, const char16_t* word) {
-    if (pack != nullptr) {
-      g.DrawImage(pack->GetImage(lit ? RESGAME_IMG_VACANT_FRAME_1 : RESGAME_IMG_VACANT_FRAME_0), fv - 20,
-                  fw - 50 + bob2);
-    }
-    DrawTextLayout(g, MyFormBase::LT(word), fv - 20, fw - 47 + bob2, 40, 10, 8, static_cast<int32_t>(0xff000000u),
-                   AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_MIDDLE, false, 0);
-  };
-  if (m.IsModelCategory(CATEGORY::PLANT_ZONE)) {
-    if (b.IsPlantProgressMax()) {
-      sign(true, u"収穫");
-    } else if (!b.IsPlanting()) {
-      sign(false, u"空き");
-    }
-  } else if (m.IsModelCategory(CATEGORY::SCHOOL)) {
-    if (b.itemDevelop_ == nullptr) {
-      sign(false, u"空き");
-    } else if (b.itemDevelop_->IsProgressMax()) {
-      sign(true, u"完了");
-    }
-  } else if (m.IsModelCategory(CATEGORY::YAKUBA)) {
-    // A town hall beyond the running missions offers the mission balloon.
-    const auto halls = Map::GetYakubaList();
-    const auto at = std::find_if(halls.begin(), halls.end(), [&](const auto& h) { return h.get() == &b; });
-    if (at != halls.end() && at - halls.begin() >= static_cast<std::ptrdiff_t>(Mission::GetRunningList().size())) {
-      DrawPackPart(g, false, RESGAME_SEB_YAKUBA_FUKIDASHI00, -1, 0, 0, fv, fw - 75);
-      AppDraw::DrawNumImage(g, AppDraw::RESNUM_SEB::NUM_8X10,
-                            FormatInt(static_cast<int64_t>(Mission::GetMissionList().size())), fv, fw - 86, 0,
-                            AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_MIDDLE);
-    }
-  }
+  FacilityStatus(g, b, v, w);
   // The closed sign.
   const AppData& app = AppData::GetInstance();
   if (m.viewClose_ && map_->IsClose(b) &&
@@ -153,8 +146,12 @@ void GameForm::RenderDrawMapChip(Graphics& g, int32_t offX, int32_t offY) {
   for (const CellLocation& cell : cells_) {
     const int32_t xi = cell.Xi, yi = cell.Yi;
     MapChip& chip = map.GetChip(xi, yi);
-    if (chip.GetModel() == nullptr || !map.IsArea(xi, yi)) continue;
     const int32_t v = chip.GetCenterX() + offX, w = chip.GetCenterY() + offY;
+    if (chip.GetModel() == nullptr || !map.IsArea(xi, yi)) {
+      // The builder and the cell's effect show on every cell.
+      CellMarks(g, chip, v, w);
+      continue;
+    }
     const float fv = static_cast<float>(v), fw = static_cast<float>(w);
     if (state_ != STATE_MAIN && !IsCancel(chip)) DrawPackPart(g, false, RESGAME_SEB_GRID, -1, 0, 0, fv, fw);
     if ((state_ == STATE_BUILD || state_ == STATE_REPLACE) && IsSlopeType()) {
@@ -186,6 +183,7 @@ void GameForm::RenderDrawMapChip(Graphics& g, int32_t offX, int32_t offY) {
                                ((state_ == STATE_REPLACE || state_ == STATE_CHANGE_LAYER) && buildStartPos_ == nullptr);
           if (outline) _renderDrawSelectFrame(g, xi, yi, size, offX, offY, 4, true, false, false, false, true);
         }
+        DrawCoins(g, chip, offX, offY);
         bool hasRoad = true;
         if (state_ == STATE_INVITE) {
           if (onMap && invitePreCitizen_ != nullptr) {
@@ -216,7 +214,14 @@ void GameForm::RenderDrawMapChip(Graphics& g, int32_t offX, int32_t offY) {
               DrawPackPart(g, false, RESGAME_SEB_ICON, -1, 6, 0, fv - 11, fw - 62);
             }
           } else if (b->IsBuilding()) {
-            if (!constructing) FacilityMarks(g, *b, v, w);
+            if (!constructing) {
+              FacilityMarks(g, *b, v, w);
+              StaffWanted(g, *b, v, w, hasRoad);
+            }
+          } else if (b->IsPTransport()) {
+            TransportMarks(g, *b, v, w);
+          } else if (b->IsNature()) {
+            HarvestMark(g, *b, v, w);
           }
           if (!b->IsHouse() && b->IsBuilding() && heads) {
             std::vector<String> ids;
@@ -244,6 +249,7 @@ void GameForm::RenderDrawMapChip(Graphics& g, int32_t offX, int32_t offY) {
             DrawTextLayout(g, MyFormBase::LT(u"建替え"), fv - 32, fw - 65, 64, 10, 10, kOverlayBlack,
                            AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_MIDDLE, false, 0);
           }
+          TrackingMark(g, *b, v, w);
           if (b->viewMatchingEffect_) {
             const float c = bob ? -5.0f : 0.0f;
             DrawPackPart(g, false, RESGAME_SEB_COMBINATION, -1, frame_, 0, fv, fw - 40 + c);
@@ -278,6 +284,9 @@ void GameForm::RenderDrawMapChip(Graphics& g, int32_t offX, int32_t offY) {
           }
           break;
         }
+        MatchingMarks(g, *b, v, w);
+        DrawFuki(g, chip, offX, offY);
+        DrawEffectPopUPList(g, *b, v, w);
       }
     }
     // The pending invitation's cursor; the cells after it keep their overlays.
@@ -285,6 +294,7 @@ void GameForm::RenderDrawMapChip(Graphics& g, int32_t offX, int32_t offY) {
         map.invite_->pos_->Equals(POS{xi, yi})) {
       DrawPackPart(g, false, RESGAME_SEB_INVITE_CURSOR, -1, frame2_, 0, fv, fw);
     }
+    CellMarks(g, chip, v, w);
   }
 }
 

@@ -323,6 +323,11 @@ void GameForm::RenderDrawSelectBuildChip(Graphics& g, int32_t offX, int32_t offY
                             : MyFormBase::LT(u"地価 ") + MyFormBase::YEN(value);
   const int32_t by = offY + chip.GetCenterY() - (previewed->size_ >= 1 ? 80 : 50);
   WalkerDraw::DrawBalloon(g, text, offX + chip.GetCenterX(), by, frame2_, COLOR_BLUE);
+  if (previewed->IsModelCategory(ChipModelData::CATEGORY::VACANT)) {
+    // How many rebuilds a lot here would offer.
+    WalkerDraw::DrawBalloon(g, MyFormBase::LT(u"建替え <0>件", FormatInt(GetPreviewRebuildNum(*previewed))),
+                            offX + chip.GetCenterX(), by + 21, frame2_, COLOR_BLUE);
+  }
 }
 
 }  // namespace ardel::game

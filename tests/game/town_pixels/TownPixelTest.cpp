@@ -6,7 +6,11 @@
 // the front one must cover the one behind it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <functional>
+#include <string>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -28,6 +32,10 @@
 #include "game/map/Map.h"
 #include "game/map/services/MapServices.h"
 #include "game/state/AppData.h"
+#include "game/state/AppDraw.h"
+#include "game/state/Item.h"
+#include "game/map/Matching.h"
+#include "framework/graphics/seb/Seb.h"
 #include "game/people/Mover.h"
 #include "game/town/GameForm.h"
 #include "game/town/TownWalkers.h"
@@ -74,10 +82,17 @@ class BuiltPacks : public LayoutResourceServices {
       case PACK::GAME: return game;
       case PACK::NUM: return num;
       case PACK::HUMAN: return human;
+      case PACK::EFFECT: return effect;
+      case PACK::GAUGE: return gauge;
       default: return nullptr;
     }
   }
-  PackRef chips, game, num, human;
+  int32_t SpriteFrameCount(PACK pack, int32_t sebId) override {
+    const PackRef p = GetPack(pack);
+    const auto* seb = AppDraw::SebOf(p, sebId);
+    return seb ? seb->GetMaxFrame() : 0;
+  }
+  PackRef chips, game, num, human, effect, gauge;
 };
 
 class TownPixelTest : public ardel::test::GlBackendSuite {
@@ -93,7 +108,9 @@ class TownPixelTest : public ardel::test::GlBackendSuite {
     packs_->game = LoadPack("game");
     packs_->num = LoadPack("num");
     packs_->human = LoadPack("human");
-    ASSERT_TRUE(packs_->chips && packs_->game && packs_->num && packs_->human)
+    packs_->effect = LoadPack("effect");
+    packs_->gauge = LoadPack("gauge");
+    ASSERT_TRUE(packs_->chips && packs_->game && packs_->num && packs_->human && packs_->effect && packs_->gauge)
         << "the built packs are missing under " << kData;
 
     // A new game on the bundled island.
@@ -125,7 +142,7 @@ class TownPixelTest : public ardel::test::GlBackendSuite {
     layer_.reset();
     Offscreen::DisposeAll();
     form_.reset();
-    packs_->chips = packs_->game = packs_->num = packs_->human = nullptr;
+    packs_->chips = packs_->game = packs_->num = packs_->human = packs_->effect = packs_->gauge = nullptr;
     stage::util::StageEngine::Install(nullptr);
     stage::ui::MaterialManager::GetInstance().Clear();
     stage::ui::backend::ImmediateMode::Instance().Reset();
@@ -198,6 +215,23 @@ class TownPixelTest : public ardel::test::GlBackendSuite {
     for (int32_t y = 0; y < kViewH; ++y) {
       for (int32_t x = 0; x < kViewW; ++x) {
         if (At(a, x, y) == At(b, x, y)) continue;
+        box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x), std::max(box[3], y)};
+      }
+    }
+    return box;
+  }
+
+  // The same for the pixels that changed plainly (by 48 or more in some
+  // channel): a mark drawn, not the slight shift of a building's edge when
+  // the batches of a frame are drawn in another order.
+  static std::array<int32_t, 4> StrongDiffBox(const stage::ui::RgbaPixels& a, const stage::ui::RgbaPixels& b) {
+    std::array<int32_t, 4> box{kViewW, kViewH, -1, -1};
+    for (int32_t y = 0; y < kViewH; ++y) {
+      for (int32_t x = 0; x < kViewW; ++x) {
+        const auto p = At(a, x, y), q = At(b, x, y);
+        int32_t most = 0;
+        for (size_t i = 0; i < 4; ++i) most = std::max(most, std::abs(p[i] - q[i]));
+        if (most < 48) continue;
         box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x), std::max(box[3], y)};
       }
     }
@@ -345,6 +379,28 @@ TEST_F(TownPixelTest, WalkersStandOnTheirCellsAsPeopleOfTheirRecords) {
 
 // A free, level, open land footprint of `size` whose cells all lie in view
 // of one camera, searched from the map's middle rows.
+// The last free footprint of the map, scanning back from its far corner.
+std::optional<POS> LastFreeFootprint(const Map& map, int32_t size) {
+  for (int32_t y = map.GetHeightNum() - 2; y > size; --y) {
+    for (int32_t x = map.GetWidthNum() - 2; x > size; --x) {
+      bool ok = true;
+      for (int32_t i = 0; i <= size && ok; ++i) {
+        for (int32_t j = 0; j <= size && ok; ++j) {
+          if (!map.IsArea(x - j, y - i)) {
+            ok = false;
+            break;
+          }
+          const MapChip& c = map.GetChip(x - j, y - i);
+          ok = c.basePos_ == nullptr && c.topModelID_ == -1 && c.layer_ == 0 && c.GetModel() != nullptr &&
+               c.GetModel()->isPossibleReplace_ && !c.GetModel()->IsModelCategory(ChipModelData::CATEGORY::SEA);
+        }
+      }
+      if (ok) return POS(x, y);
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<POS> FreeFootprint(const Map& map, int32_t size) {
   const auto free = [&](int32_t x, int32_t y) {
     if (!map.IsArea(x, y)) return false;
@@ -426,6 +482,12 @@ TEST_F(TownPixelTest, RaisingACellLiftsItsTopFaceTwelvePixelsAndLoweringItBackRe
     form_->TouchEvent_Decide(stage::surface::TouchEvent::TYPE_CLICK);
     form_->ChangeState(GameForm::STATE_MAIN);
     form_->camX_ = camX, form_->camY_ = camY;
+    // The dust of the change plays out on the cells' visual ticks.
+    for (int32_t tick = 0; tick < 16; ++tick) {
+      for (int32_t y = 0; y < map_->GetHeightNum(); ++y) {
+        for (int32_t x = 0; x < map_->GetWidthNum(); ++x) map_->GetChip(x, y).Update2();
+      }
+    }
   };
   change(GameForm::CHANGE_LAYER_MODE::UP);
   ASSERT_EQ(map_->GetChip(*at).layer_, 1);
@@ -550,6 +612,352 @@ TEST_F(TownPixelTest, ThePlacementPreviewShowsTheBuildingItsFramesAndItsPrice) {
   form_->curCelPos_ = *at;
   form_->outrange_ = false;
   platform::StbImageCodec().WritePng(Render(), String::FromUtf8((kData / "town-land-overlays.png").string()));
+}
+
+// ---- The status marks over buildings and cells ----
+
+// What one mark needs: the building type it stands on, the state of the
+// screen, what turns the mark on, and where it must show, relative to the
+// base cell's centre (left, top, right, bottom). An empty box: nothing may
+// change.
+struct MarkCase {
+  const char* name;
+  int32_t modelId;
+  int32_t state;
+  std::function<void(GameForm&, Map&, MapBuilding&)> on;
+  std::array<int32_t, 4> box;
+};
+
+// Two residents of one house, partners about to marry.
+struct Couple {
+  std::shared_ptr<Citizen> a, b;
+};
+
+Couple MoveInCouple(Map& map, const POS& at) {
+  const ChipModelData* houseType = nullptr;
+  for (const auto& d : Data::GetInstance().chipModelData().Slots()) {
+    if (d && d->isHouse() && !d->IsModelCategory(ChipModelData::CATEGORY::EMPTY_HOUSE) && d->seb_ >= 0) {
+      houseType = d.get();
+      break;
+    }
+  }
+  map.Build(at, houseType->size_, houseType->id_, false, 0, 0, false, true);
+  map.GetChip(at).StopConstruct();
+  auto house = map.FindBuilding(at.X, at.Y);
+  const auto& people = Data::GetInstance().citizenData().Slots();
+  Couple c{std::make_shared<Citizen>(), std::make_shared<Citizen>()};
+  c.a->id_ = u"00000000-0000-0000-0000-00000000000a";
+  c.b->id_ = u"00000000-0000-0000-0000-00000000000b";
+  c.a->data_ = people[0];
+  c.b->data_ = people[1];
+  for (auto* r : {&c.a, &c.b}) {
+    (*r)->age_ = CitizenData::AGE::ADULT;
+    (*r)->condition_ = std::make_shared<CitizenCondition>();
+    (*r)->condition_->max_ = 100;
+    house->citizenList_.push_back(*r);
+    map.dictionaryCitizenList_.emplace_back((*r)->id_, *r);
+  }
+  return c;
+}
+
+std::shared_ptr<MapQueue> Queued(const String& id) {
+  auto q = std::make_shared<MapQueue>();
+  q->citizenId_ = id;
+  q->citizenType_ = 0;
+  return q;
+}
+
+void Category(MapBuilding& b, int32_t category) {
+  auto m = std::make_shared<ChipModelData>(*b.modelData_);
+  m->category_ = category;
+  b.modelData_ = m;
+}
+
+TEST_F(TownPixelTest, EachStatusMarkShowsOverItsBuildingOnlyWhenItsStateHolds) {
+  constexpr int32_t kTree = 7000, kBusStop = 10000, kFlowerBed = 8000;
+  AppData& app = AppData::GetInstance();
+  for (const auto& d : Data::GetInstance().matchingData().Slots()) {
+    if (!d) continue;
+    auto m = std::make_shared<Matching>();
+    m->Init(d);
+    app.matchingList_.push_back(m);
+  }
+  if (app.itemList_.empty()) {
+    for (const auto& d : Data::GetInstance().itemData().Slots()) {
+      if (!d) continue;
+      auto i = std::make_shared<Item>();
+      i->Init(d);
+      app.itemList_.push_back(i);
+    }
+  }
+  // The couple's house stands away from where the marks are looked at.
+  const auto home = LastFreeFootprint(*map_, 2);
+  ASSERT_TRUE(home.has_value());
+  const Couple couple = MoveInCouple(*map_, *home);
+
+  const MarkCase cases[] = {
+      {"park meeting", kCafe, GameForm::STATE_MAIN,
+       [&](GameForm&, Map&, MapBuilding& b) {
+         Category(b, ChipModelData::CATEGORY::PARK);
+         b.reserveQueueList_ = {Queued(couple.a->id_), Queued(couple.b->id_)};
+       },
+       {-30, -65, 30, -25}},
+      {"a single reservation shows nothing", kCafe, GameForm::STATE_MAIN,
+       [&](GameForm&, Map&, MapBuilding& b) {
+         Category(b, ChipModelData::CATEGORY::WEDDING_HALL);
+         b.reserveQueueList_ = {Queued(couple.a->id_)};
+       },
+       {}},
+      {"couples ready to marry", kCafe, GameForm::STATE_MAIN,
+       [&](GameForm&, Map& m, MapBuilding& b) {
+         Category(b, ChipModelData::CATEGORY::WEDDING_HALL);
+         // Room in their house for the couple's home after the wedding.
+         auto house = m.FindBuilding(home->X, home->Y);
+         auto roomy = std::make_shared<ChipModelData>(*house->modelData_);
+         roomy->visitMax_ = 4;
+         house->modelData_ = roomy;
+         for (auto [me, them] : {std::pair{couple.a, couple.b}, std::pair{couple.b, couple.a}}) {
+           auto f = std::make_shared<CitizenFriend>();
+           f->citizenId_ = them->id_;
+           f->isPartner_ = true;
+           f->isExecuteMarryEvent_ = true;
+           me->friendList_.push_back(f);
+         }
+       },
+       {-20, -70, 20, -52}},
+      {"wedding reservation", kCafe, GameForm::STATE_MAIN,
+       [&](GameForm&, Map&, MapBuilding& b) {
+         Category(b, ChipModelData::CATEGORY::WEDDING_HALL);
+         b.reserveQueueList_ = {Queued(couple.a->id_), Queued(couple.b->id_)};
+       },
+       {-32, -65, 32, -25}},
+      {"growing crop gauge", kCafe, GameForm::STATE_MAIN,
+       [&](GameForm&, Map&, MapBuilding& b) {
+         Category(b, ChipModelData::CATEGORY::PLANT_ZONE);
+         b.plantModelData_ = std::make_shared<ChipModelData>(*b.modelData_);
+         b.plantProgress_ = 3, b.plantProgressMax_ = 10;
+       },
+       {-20, -24, 20, 8}},
+      {"ripe crop sign", kCafe, GameForm::STATE_MAIN,
+       [&](GameForm&, Map&, MapBuilding& b) {
+         Category(b, ChipModelData::CATEGORY::PLANT_ZONE);
+         b.plantModelData_ = std::make_shared<ChipModelData>(*b.modelData_);
+         b.plantProgress_ = 10, b.plantProgressMax_ = 10;
+       },
+       {-20, -50, 20, -32}},
+      {"school developing gauge", kCafe, GameForm::STATE_MAIN,
+       [&](GameForm&, Map&, MapBuilding& b) {
+         Category(b, ChipModelData::CATEGORY::SCHOOL);
+         b.itemDevelop_ = std::make_shared<Item::Develop>();
+         b.itemDevelop_->progress_ = 1, b.itemDevelop_->progressMax_ = 4;
+       },
+       {-20, -24, 20, 8}},
+      {"mail box with a request", kCafe, GameForm::STATE_MAIN,
+       [&](GameForm&, Map&, MapBuilding& b) {
+         Category(b, ChipModelData::CATEGORY::MAIL_BOX);
+         couple.a->hasRequest_ = true;
+       },
+       {-23, -61, 1, -35}},
+      {"passengers out at a stop", kBusStop, GameForm::STATE_MAIN,
+       [&](GameForm&, Map& m, MapBuilding& b) {
+         for (const auto& p : m.psnger_) {
+           if (p->crntPos_ && b.CheckLot(p->crntPos_->X, p->crntPos_->Y)) p->goal_->buildingAction_ = ChipModelData::ACTION::OUT;
+         }
+       },
+       // The plate, and the walker under it turning to go out.
+       {-32, -64, 32, -20}},
+      {"a tree's harvest", kTree, GameForm::STATE_MAIN, [&](GameForm&, Map&, MapBuilding& b) { b.harvestFrame_ = 90; },
+       {-20, -54, 20, -26}},
+      {"the followed walker's destination", kCafe, GameForm::STATE_MAIN,
+       [&](GameForm& f, Map& m, MapBuilding& b) { f.focusBuildingList_ = {m.FindBuilding(b.pos_->X, b.pos_->Y)}; },
+       {-26, -52, 6, -20}},
+      {"a cell effect, in any state", kCafe, GameForm::STATE_DESTROY,
+       [&](GameForm&, Map& m, MapBuilding& b) { m.GetChip(*b.pos_).StartEffect(MapChip::EFFECT::A_00_KANSEI); },
+       {-16, -28, 16, 4}},
+      {"no status mark outside the main state", kCafe, GameForm::STATE_DESTROY,
+       [&](GameForm&, Map&, MapBuilding& b) {
+         Category(b, ChipModelData::CATEGORY::WEDDING_HALL);
+         b.reserveQueueList_ = {Queued(couple.a->id_), Queued(couple.b->id_)};
+       },
+       {}},
+      {"a flying coin", kCafe, GameForm::STATE_MAIN,
+       [&](GameForm&, Map& m, MapBuilding& b) { m.GetChip(*b.pos_).coinList_.push_back(std::make_shared<MapChip::Coin>()); },
+       {-12, -32, 12, -8}},
+      {"a level-up pop-up", kCafe, GameForm::STATE_MAIN,
+       [&](GameForm&, Map&, MapBuilding& b) {
+         auto pop = std::make_shared<EffectPopUp>();
+         pop->type_ = EffectPopUp::TYPE::LEVEL_UP;
+         pop->text_ = u"Lv2";
+         b.effectPopUpList_.push_back(pop);
+       },
+       {-25, -54, 50, -18}},
+      {"a bonus pop-up", kCafe, GameForm::STATE_MAIN,
+       [&](GameForm&, Map&, MapBuilding& b) {
+         auto pop = std::make_shared<EffectPopUp>();
+         pop->type_ = EffectPopUp::TYPE::BONUS;
+         pop->text_ = u"地価";
+         pop->value_ = {0, 5, 25};
+         b.effectPopUpList_.push_back(pop);
+       },
+       {-32, -50, 32, 12}},
+      {"the combination partner of the type being placed", kCafe, GameForm::STATE_BUILD,
+       [&](GameForm& f, Map&, MapBuilding&) { f.StartBuild(ChipModel::GetInstance(kFlowerBed)); },
+       {-32, -62, 32, 8}},
+  };
+  // A picture drawn for the first time is uploaded in the middle of the
+  // frame, which shifts the edges of the buildings drawn around it; so every
+  // case runs once to upload its pictures and is checked on its second run.
+  const auto houseType = map_->FindBuilding(home->X, home->Y)->modelData_;
+  for (int32_t run = 0; run < 2; ++run)
+  for (const MarkCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    map_->FindBuilding(home->X, home->Y)->modelData_ = houseType;
+    const ChipModelData* type = ChipModelData::FindData(c.modelId);
+    ASSERT_NE(type, nullptr);
+    const auto at = FreeFootprint(*map_, type->size_);
+    ASSERT_TRUE(at.has_value());
+    map_->Build(*at, type->size_, c.modelId, false, 0, 0, false, true);
+    map_->GetChip(*at).StopConstruct();
+    auto b = map_->FindBuilding(at->X, at->Y);
+    ASSERT_TRUE(b);
+    std::shared_ptr<Psnger> walker;
+    if (c.modelId == kBusStop) {
+      walker = AddWalker(0, CitizenData::AGE::ADULT, at->X, at->Y, 0);
+      walker->goal_ = std::make_shared<Psnger::Goal>();
+    }
+    LookAt(at->X, at->Y);
+    const int32_t camX = form_->camX_, camY = form_->camY_;
+    form_->ChangeState(c.state);
+    form_->camX_ = camX, form_->camY_ = camY;
+    form_->outrange_ = true;
+    Render();  // the first frame of a state settles its view
+    form_->camX_ = camX, form_->camY_ = camY;
+    const stage::ui::RgbaPixels before = Render();
+    c.on(*form_, *map_, *b);
+    form_->camX_ = camX, form_->camY_ = camY;
+    form_->outrange_ = true;
+    const stage::ui::RgbaPixels after = Render();
+    const auto box = StrongDiffBox(before, after);
+    const MapChip& cell = map_->GetChip(*at);
+    const int32_t v = cell.GetCenterX() - camX, w = cell.GetCenterY() - camY;
+    if (run == 0) {
+      // Only the pictures' upload.
+    } else if (c.box == std::array<int32_t, 4>{}) {
+      EXPECT_LT(box[2], 0) << "changed " << box[0] - v << "," << box[1] - w << " .. " << box[2] - v << "," << box[3] - w;
+    } else {
+      ASSERT_GE(box[2], 0) << "nothing was drawn";
+      constexpr int32_t slack = 3;
+      EXPECT_GE(box[0] - v, c.box[0] - slack);
+      EXPECT_GE(box[1] - w, c.box[1] - slack);
+      EXPECT_LE(box[2] - v, c.box[2] + slack);
+      EXPECT_LE(box[3] - w, c.box[3] + slack);
+      std::string file = std::string("town-mark-") + c.name + ".png";
+      std::replace(file.begin(), file.end(), ' ', '-');
+      std::replace(file.begin(), file.end(), '\'', '-');
+      std::replace(file.begin(), file.end(), ',', '-');
+      platform::StbImageCodec().WritePng(after, String::FromUtf8((kData / file).string()));
+    }
+    // Take the building away again for the next case.
+    if (walker) map_->psnger_.erase(std::find(map_->psnger_.begin(), map_->psnger_.end(), walker));
+    form_->focusBuildingList_.clear();
+    couple.a->hasRequest_ = false;
+    couple.a->friendList_.clear();
+    couple.b->friendList_.clear();
+    map_->GetChip(*at).StopEffect();
+    map_->GetChip(*at).coinList_.clear();
+    map_->GetChip(*at).ResetFuki();
+    form_->ChangeState(GameForm::STATE_MAIN);
+    map_->Destroy(*at, type->size_, true);
+    for (MapChip* cell : map_->GetChipList(*at, type->size_)) cell->StopEffect();
+  }
+
+  // At home, each resident's head carries its condition: a tired resident's
+  // battery runs down.
+  auto house = map_->FindBuilding(home->X, home->Y);
+  house->stayCitizenIdList_ = {couple.a->id_, couple.b->id_};
+  // A house whose inside shows has its residents' heads over it.
+  ChipModelData* houseRecord = ChipModelData::FindData(house->modelData_->id_);
+  const bool hadInside = houseRecord->hasInside_;
+  houseRecord->hasInside_ = true;
+  LookAt(home->X, home->Y);
+  const int32_t camX = form_->camX_, camY = form_->camY_;
+  Render();
+  form_->camX_ = camX, form_->camY_ = camY;
+  const stage::ui::RgbaPixels rested = Render();
+  couple.a->condition_->value_ = 100;
+  form_->camX_ = camX, form_->camY_ = camY;
+  const stage::ui::RgbaPixels tired = Render();
+  platform::StbImageCodec().WritePng(tired, String::FromUtf8((kData / "town-mark-condition.png").string()));
+  const auto box = StrongDiffBox(rested, tired);
+  const MapChip& cell = map_->GetChip(*home);
+  const int32_t v = cell.GetCenterX() - camX, w = cell.GetCenterY() - camY;
+  ASSERT_GE(box[2], 0) << "the condition gauge did not change";
+  EXPECT_GE(box[0], v - 40);
+  EXPECT_LE(box[2], v + 40);
+  EXPECT_GE(box[1], w - 22);
+  EXPECT_LE(box[3], w - 8);
+  houseRecord->hasInside_ = hadInside;
+}
+
+TEST_F(TownPixelTest, AFacilityWithoutStaffAsksForStaffOnceRecruitingIsOpen) {
+  AppData& app = AppData::GetInstance();
+  // A cafe of the island on a road, open in the morning.
+  std::shared_ptr<MapBuilding> cafe;
+  for (const auto& b : map_->buildingList_) {
+    if (b->modelData_ && b->modelData_->id_ == kCafe && map_->HasWay(*b) && !b->HasWorker()) cafe = b;
+  }
+  ASSERT_TRUE(cafe) << "the island has no cafe on a road";
+  ASSERT_TRUE(map_->IsOpen(*cafe));
+  auto type = ChipModel::GetInstance(kCafe);
+  ChipModelData& record = *ChipModelData::FindData(kCafe);
+  const auto targets = record.buildingTargetList_, results = record.buildingTargetResultList_;
+  const bool work = record.isPossibleWork_;
+  const int32_t done = type->targetIndex_;
+  record.isPossibleWork_ = true;
+  record.buildingTargetList_ = Array<int32_t>{0};
+  record.buildingTargetResultList_ = Array<int32_t>{ChipModel::TARGET_REWARD::UNLOCK_RECRUIT};
+  LookAt(cafe->pos_->X, cafe->pos_->Y);
+  const int32_t camX = form_->camX_, camY = form_->camY_;
+  const MapChip& cell = map_->GetChip(*cafe->pos_);
+  const int32_t v = cell.GetCenterX() - camX, w = cell.GetCenterY() - camY;
+  struct Case {
+    const char* name;
+    bool unlocked, received;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"recruiting unlocked and the target reward received", true, true, true},
+      {"recruiting still locked in the town", false, true, false},
+      {"the type's recruit reward not received", true, false, false},
+  };
+  app.SetSaveI(AppData::SAVEI_UNLOCK_RECRUIT, 0);
+  type->targetIndex_ = 0;
+  Render();
+  form_->camX_ = camX, form_->camY_ = camY;
+  const stage::ui::RgbaPixels before = Render();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    app.SetSaveI(AppData::SAVEI_UNLOCK_RECRUIT, c.unlocked ? 1 : 0);
+    type->targetIndex_ = c.received ? 1 : 0;
+    form_->camX_ = camX, form_->camY_ = camY;
+    const stage::ui::RgbaPixels after = Render();
+    const auto box = StrongDiffBox(before, after);
+    if (!c.shown) {
+      EXPECT_LT(box[2], 0);
+      continue;
+    }
+    platform::StbImageCodec().WritePng(after, String::FromUtf8((kData / "town-mark-staff-wanted.png").string()));
+    ASSERT_GE(box[2], 0) << "no staff wanted mark";
+    // The figure over the building, bobbing by 3.
+    EXPECT_GE(box[0] - v, -15);
+    EXPECT_LE(box[2] - v, 15);
+    EXPECT_GE(box[1] - w, -50);
+    EXPECT_LE(box[3] - w, -17);
+  }
+  record.buildingTargetList_ = targets;
+  record.buildingTargetResultList_ = results;
+  record.isPossibleWork_ = work;
+  type->targetIndex_ = done;
 }
 
 }  // namespace
