@@ -68,6 +68,10 @@ bool MapBase::MinHeap::Contains(int32_t node) const {
   return false;
 }
 
+// The heap steps and the neighbour visits are inlined into the loop.
+#if defined(__GNUC__)
+__attribute__((flatten))
+#endif
 void MapBase::GetRouteMap(int32_t startX, int32_t startY, const POS* exclude, const WalkableGrid* walkableMap,
                           int32_t targetX, int32_t targetY) {
   const int32_t w = GetWidthNum();
