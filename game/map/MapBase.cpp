@@ -18,34 +18,42 @@ POS MapBase::GetCellLocation(int32_t x, int32_t y) const {
   return POS((a / 24 - 100) / 2, (b / 12 - 100) / 2);
 }
 
-void MapBase::MinHeap::Push(Node* node) {
+void MapBase::MinHeap::Push(int32_t node, int32_t cost) {
   if (length_ >= Capacity()) buffer_.resize(std::max<size_t>(16, buffer_.size() * 2));
-  const Entry entry{node->NodeCost_, node};
+  const uint64_t entry = (static_cast<uint64_t>(static_cast<uint32_t>(cost)) << 32) | static_cast<uint32_t>(node);
+  uint64_t* heap = buffer_.data();
   // Sift up by moving parents into the hole: the same places as swapping.
   int32_t i = length_++;
   while (i > 0) {
     const int32_t parent = (i - 1) / 2;
-    if (entry.cost >= buffer_[static_cast<size_t>(parent)].cost) break;
-    buffer_[static_cast<size_t>(i)] = buffer_[static_cast<size_t>(parent)];
+    if (CostOf(entry) >= CostOf(heap[parent])) break;
+    heap[i] = heap[parent];
     i = parent;
   }
-  buffer_[static_cast<size_t>(i)] = entry;
+  heap[i] = entry;
 }
 
-MapBase::Node* MapBase::MinHeap::Pop() {
-  Node* root = buffer_[0].node;
+int32_t MapBase::MinHeap::Pop() {
+  uint64_t* heap = buffer_.data();
+  const auto root = static_cast<int32_t>(static_cast<uint32_t>(heap[0]));
   --length_;
   if (length_ == 0) return root;
-  const Entry last = buffer_[static_cast<size_t>(length_)];
-  Entry* heap = buffer_.data();
+  const uint64_t last = heap[length_];
+  const uint32_t lastCost = CostOf(last);
   int32_t i = 0;
   for (;;) {
     const int32_t left = 2 * i + 1;
     if (left >= length_) break;
     int32_t child = left;
-    const int32_t right = left + 1;
-    if (right < length_ && heap[right].cost < heap[left].cost) child = right;
-    if (heap[child].cost >= last.cost) break;
+    uint32_t childCost = CostOf(heap[left]);
+    if (left + 1 < length_) {
+      const uint32_t rightCost = CostOf(heap[left + 1]);
+      if (rightCost < childCost) {
+        child = left + 1;
+        childCost = rightCost;
+      }
+    }
+    if (childCost >= lastCost) break;
     heap[i] = heap[child];
     i = child;
   }
@@ -53,43 +61,45 @@ MapBase::Node* MapBase::MinHeap::Pop() {
   return root;
 }
 
-bool MapBase::MinHeap::Contains(const Node* node) const {
+bool MapBase::MinHeap::Contains(int32_t node) const {
   for (int32_t i = 0; i < length_; ++i) {
-    if (buffer_[static_cast<size_t>(i)].node == node) return true;
+    if (static_cast<int32_t>(static_cast<uint32_t>(buffer_[static_cast<size_t>(i)])) == node) return true;
   }
   return false;
 }
 
+// The heap steps and the neighbour visits are inlined into the loop.
+#if defined(__GNUC__)
+__attribute__((flatten))
+#endif
 void MapBase::GetRouteMap(int32_t startX, int32_t startY, const POS* exclude, const WalkableGrid* walkableMap,
                           int32_t targetX, int32_t targetY) {
   const int32_t w = GetWidthNum();
   const int32_t h = GetHeightNum();
-  if (w != nodeW_ || h != nodeH_ || nodes_.size() != static_cast<size_t>(w) * static_cast<size_t>(h)) {
-    nodes_.assign(static_cast<size_t>(w) * static_cast<size_t>(h), Node{});
+  const size_t count = static_cast<size_t>(w) * static_cast<size_t>(h);
+  if (w != nodeW_ || h != nodeH_ || nodes_.size() != count) {
+    nodes_.assign(count, Node{});
+    nodeFix_.assign(count, 0);
     nodeW_ = w;
     nodeH_ = h;
     touched_.clear();
-    touched_.reserve(nodes_.size());
-    for (int32_t y = 0; y < h; ++y) {
-      for (int32_t x = 0; x < w; ++x) {
-        Node& n = nodes_[static_cast<size_t>(y * w + x)];
-        n.NodeX_ = x;
-        n.NodeY_ = y;
-      }
-    }
+    touched_.reserve(count);
   }
   // Every node is reset: only those the last search reached differ from the
   // reset state, and the list of them is kept.
-  for (Node* n : touched_) {
-    n->NodeCost_ = COST_NONE;
-    n->NodeFrom_ = nullptr;
-    n->NodeFix_ = false;
+  Node* nodes = nodes_.data();
+  uint8_t* fix = nodeFix_.data();
+  for (const int32_t n : touched_) {
+    nodes[n] = Node{};
+    fix[n] = 0;
   }
   touched_.clear();
   priorityQueue_.Clear();
   priorityQueue_.Reserve(w * h);
   if (!CheckLot(startX, startY)) return;
   const bool hasExclude = exclude && walkableMap && CheckLot(exclude->X, exclude->Y);
+  const int32_t excluded = hasExclude ? exclude->Y * w + exclude->X : -1;
+  const int32_t target = CheckLot(targetX, targetY) ? targetY * w + targetX : -1;
   // The rows of the direction grid, read without bounds checks when the grid
   // has the map's shape (a grid of another shape is read checked, and throws
   // where it is too small, as indexing it does).
@@ -108,45 +118,85 @@ void MapBase::GetRouteMap(int32_t startX, int32_t startY, const POS* exclude, co
   auto record = [&](int32_t x, int32_t y) -> const DirectWalkable* {
     return gridFits ? gridRows_[static_cast<size_t>(y)][x].get() : (*walkableMap)[y][x].get();
   };
-  // The exclusion cell counts as open in every direction.
-  auto isExcluded = [&](int32_t x, int32_t y) { return hasExclude && x == exclude->X && y == exclude->Y; };
-  Node* start = &nodes_[static_cast<size_t>(startY * w + startX)];
-  start->NodeCost_ = 0;
+  // The records' bits, one byte a cell (the four directions, then CENTER
+  // in bit 4), from the copy kept for this grid.
+  const uint8_t* bits = gridFits ? WalkBits(*walkableMap, w, h) : nullptr;
+  auto walk = [&](int32_t c, int32_t x, int32_t y) -> uint32_t {
+    if (bits) return bits[c];
+    return RecordBits(*record(x, y));
+  };
+  // Heap entries carry the cell as (y << 16) | x, so a settled cell's
+  // coordinates need no division.
+  auto cell = [](int32_t x, int32_t y) { return (y << 16) | x; };
+  const int32_t start = startY * w + startX;
+  nodes[start].NodeCost_ = 0;
   touched_.push_back(start);
-  priorityQueue_.Push(start);
+  priorityQueue_.Push(cell(startX, startY), 0);
   while (priorityQueue_.Count() > 0) {
-    Node* u = priorityQueue_.Pop();
-    if (u->NodeFix_) continue;
-    u->NodeFix_ = true;
-    if (u->NodeCost_ == COST_NONE || (u->NodeX_ == targetX && u->NodeY_ == targetY)) break;
-    const bool uExcluded = isExcluded(u->NodeX_, u->NodeY_);
-    const DirectWalkable* uRecord = walkableMap && !uExcluded ? record(u->NodeX_, u->NodeY_) : nullptr;
-    for (int32_t d = 0; d < 4; ++d) {
-      const int32_t vx = u->NodeX_ + DIRECT[static_cast<size_t>(d)][0];
-      const int32_t vy = u->NodeY_ + DIRECT[static_cast<size_t>(d)][1];
-      if (vx < 0 || vy < 0 || vx >= w || vy >= h) continue;
-      if (walkableMap) {
-        const bool vExcluded = isExcluded(vx, vy);
-        if (!vExcluded && uRecord && !uRecord->Get(d)) continue;
-        if (!vExcluded && !record(vx, vy)->CENTER) continue;
+    const int32_t popped = priorityQueue_.Pop();
+    const int32_t ux = popped & 0xFFFF, uy = popped >> 16;
+    const int32_t u = uy * w + ux;
+    if (fix[u]) continue;
+    fix[u] = 1;
+    const int32_t cost = nodes[u].NodeCost_;
+    if (cost == COST_NONE || u == target) break;
+    const int32_t from = nodes[u].NodeFrom_;
+    // The directions u's record lets a walker leave by (all four for the
+    // exclusion cell and without a direction grid).
+    uint32_t leave = 0xF;
+    if (walkableMap && u != excluded) leave = walk(u, ux, uy);
+    auto visit = [&](int32_t d, int32_t vx, int32_t vy) {
+      const int32_t v = vy * w + vx;
+      if (walkableMap && v != excluded) {
+        if (!(leave >> d & 1u)) return;
+        if (!(walk(v, vx, vy) & 0x10u)) return;
       }
-      Node* v = &nodes_[static_cast<size_t>(vy * w + vx)];
-      if (u->NodeFrom_ == v) continue;
-      if (u->NodeCost_ + 1 <= v->NodeCost_) {
-        if (v->NodeCost_ == COST_NONE) touched_.push_back(v);
-        v->NodeFrom_ = u;
-        v->NodeCost_ = u->NodeCost_ + 1;
-        priorityQueue_.Push(v);
+      if (from == v) return;
+      Node& nv = nodes[v];
+      if (cost + 1 <= nv.NodeCost_) {
+        if (nv.NodeCost_ == COST_NONE) touched_.push_back(v);
+        nv.NodeFrom_ = u;
+        nv.NodeCost_ = cost + 1;
+        priorityQueue_.Push(cell(vx, vy), cost + 1);
       }
-    }
+    };
+    // DIRECT order: (0,-1), (1,0), (0,1), (-1,0).
+    if (uy > 0) visit(0, ux, uy - 1);
+    if (ux < w - 1) visit(1, ux + 1, uy);
+    if (uy < h - 1) visit(2, ux, uy + 1);
+    if (ux > 0) visit(3, ux - 1, uy);
   }
 }
 
-MapBase::Node* MapBase::GetNode(int32_t startX, int32_t startY, int32_t toX, int32_t toY, const POS* exclude,
-                                const WalkableGrid* walkableMap) {
+uint32_t MapBase::RecordBits(const DirectWalkable& r) {
+  return static_cast<uint32_t>(r.BACK_RIGHT) | static_cast<uint32_t>(r.FRONT_RIGHT) << 1 |
+         static_cast<uint32_t>(r.FRONT_LEFT) << 2 | static_cast<uint32_t>(r.BACK_LEFT) << 3 |
+         static_cast<uint32_t>(r.CENTER) << 4;
+}
+
+const uint8_t* MapBase::WalkBits(const WalkableGrid& grid, int32_t w, int32_t h) {
+  bool same = walkGrid_.SameAs(grid) && static_cast<int32_t>(walkRows_.size()) == h &&
+              walkBits_.size() == static_cast<size_t>(w) * static_cast<size_t>(h);
+  for (int32_t y = 0; same && y < h; ++y) same = walkRows_[static_cast<size_t>(y)].SameAs(grid.data()[y]);
+  if (!same) {
+    // The arrays are held, so a grid made later cannot reuse their places
+    // and pass for this one.
+    walkGrid_ = grid;
+    walkRows_.assign(grid.begin(), grid.end());
+    walkBits_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int32_t y = 0; y < h; ++y) {
+      const auto* row = grid.data()[y].data();
+      for (int32_t x = 0; x < w; ++x) walkBits_[static_cast<size_t>(y * w + x)] = static_cast<uint8_t>(RecordBits(*row[x]));
+    }
+  }
+  return walkBits_.data();
+}
+
+const MapBase::Node* MapBase::GetNode(int32_t startX, int32_t startY, int32_t toX, int32_t toY,
+                                      const POS* exclude, const WalkableGrid* walkableMap) {
   GetRouteMap(startX, startY, exclude, walkableMap, toX, toY);
   if (!CheckLot(toX, toY)) return nullptr;
-  Node* t = &nodes_[static_cast<size_t>(toY * GetWidthNum() + toX)];
+  const Node* t = &nodes_[static_cast<size_t>(toY * GetWidthNum() + toX)];
   return t->NodeCost_ == COST_NONE ? nullptr : t;
 }
 
@@ -163,23 +213,24 @@ MapBase::ROUTE MapBase::GetRoute(int32_t routeType, const MapChip& chip, int32_t
   from.X = std::clamp(from.X, 0, w - 1);
   from.Y = std::clamp(from.Y, 0, h - 1);
   if (from.Equals(to)) return route;
-  Node* target = GetNode(from.X, from.Y, to.X, to.Y, exclude, walkableMap);
+  const Node* target = GetNode(from.X, from.Y, to.X, to.Y, exclude, walkableMap);
   if (!target) return route;
   route.distance_ = target->NodeCost_;
   if (routeType == ROUTE_TYPE::ONLY_DISTANCE) return route;
   // The path from the start, as cells c0 .. cn.
   const int32_t n = target->NodeCost_;
   route.moveList_.resize(static_cast<size_t>(2 * n));
-  Node* cur = target;
+  int32_t cur = to.Y * w + to.X;
   for (int32_t k = n; k >= 1; --k) {
-    Node* prev = cur->NodeFrom_;
-    const int32_t cx = cur->NodeX_, cy = cur->NodeY_;
+    const int32_t prev = nodes_[static_cast<size_t>(cur)].NodeFrom_;
+    const int32_t cx = cur % w, cy = cur / w;
+    const int32_t px = prev % w, py = prev / w;
     const bool slope = isSlope(cx, cy);
     std::array<int32_t, 4> c = {(cx - cy) * BASE_STEP_X() + BASE_SIZE_W() / 2,
                                 (cx + cy) * BASE_STEP_Y() + BASE_SIZE_H() / 2, cx, cy};
     if (slope) c[1] -= 6;
     std::array<int32_t, 4> half = c;
-    const int32_t dx = cx - prev->NodeX_, dy = cy - prev->NodeY_;
+    const int32_t dx = cx - px, dy = cy - py;
     if (dx == 0 && dy == 1) {
       half[0] += 12;
       half[1] -= 6;
@@ -195,7 +246,7 @@ MapBase::ROUTE MapBase::GetRoute(int32_t routeType, const MapChip& chip, int32_t
     }
     if (slope) {
       const int32_t hereZ = GetChip(cx, cy).GetDrawZ();
-      const int32_t prevZ = GetChip(prev->NodeX_, prev->NodeY_).GetDrawZ();
+      const int32_t prevZ = GetChip(px, py).GetDrawZ();
       half[1] += hereZ < prevZ ? 6 : -6;
     }
     route.moveList_[static_cast<size_t>(2 * (k - 1))] = half;

@@ -68,24 +68,23 @@ class MapBase : public BaseGame {
   static constexpr int32_t COST_NONE = 2147483647;
   static constexpr std::array<std::array<int32_t, 2>, 4> DIRECT = {{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}};
 
-  // One cell of the search.
+  // One cell of the search, found by its index y * width + x.
   struct Node {
-    int32_t NodeX_ = 0, NodeY_ = 0;
     int32_t NodeCost_ = COST_NONE;
-    Node* NodeFrom_ = nullptr;
-    bool NodeFix_ = false;
+    int32_t NodeFrom_ = -1;  // the predecessor's index, -1 for none
   };
-  // Array-based binary min-heap by cost; an improved node is pushed again.
-  // Each entry keeps its node's cost beside it, so sifting compares without
-  // visiting the nodes. With steps of one, a node's cost never falls after it
-  // is first pushed (nodes are settled in order of cost), so the kept cost is
-  // always the node's own and the order is the one the node costs give.
+  // Array-based binary min-heap of node indices by cost; an improved node is
+  // pushed again. Each entry packs its node's cost above its index, so
+  // sifting compares without visiting the nodes, and only the cost halves are
+  // compared: equal costs keep the places the swapping heap gives them. With
+  // steps of one a node's cost never falls after it is first pushed (nodes
+  // are settled in order of cost), so the kept cost is always the node's own.
   class MinHeap {
    public:
-    void Push(Node* node);
-    Node* Pop();
+    void Push(int32_t node, int32_t cost);
+    int32_t Pop();
     void Clear() { length_ = 0; }
-    bool Contains(const Node* node) const;
+    bool Contains(int32_t node) const;
     int32_t Capacity() const { return static_cast<int32_t>(buffer_.size()); }
     int32_t Count() const { return length_; }
     void Reserve(int32_t n) {
@@ -93,11 +92,8 @@ class MapBase : public BaseGame {
     }
 
    private:
-    struct Entry {
-      int32_t cost = 0;
-      Node* node = nullptr;
-    };
-    std::vector<Entry> buffer_;
+    static uint32_t CostOf(uint64_t entry) { return static_cast<uint32_t>(entry >> 32); }
+    std::vector<uint64_t> buffer_;
     int32_t length_ = 0;
   };
 
@@ -144,7 +140,7 @@ class MapBase : public BaseGame {
   ROUTE GetRoute(int32_t routeType, const MapChip& chip, int32_t x, int32_t y, const POS* exclude,
                  const WalkableGrid* walkableMap);
   // The search alone from a start cell; the target node, or nullptr.
-  Node* GetNode(int32_t startX, int32_t startY, int32_t toX, int32_t toY, const POS* exclude,
+  const Node* GetNode(int32_t startX, int32_t startY, int32_t toX, int32_t toY, const POS* exclude,
                 const WalkableGrid* walkableMap);
 
   // ---- Camera range ----
@@ -158,10 +154,20 @@ class MapBase : public BaseGame {
                    int32_t targetX = -1, int32_t targetY = -1);
 
   std::vector<Node> nodes_;
+  std::vector<uint8_t> nodeFix_;  // settled, per node
+  // The direction grid of the last searches as one byte a cell, kept with
+  // the arrays it was read from. The records themselves are not watched: the
+  // map changes walkability by making a new grid (InitDirectWalkableMap),
+  // never by writing into a record of the grid in use.
+  static uint32_t RecordBits(const DirectWalkable& r);
+  const uint8_t* WalkBits(const WalkableGrid& grid, int32_t w, int32_t h);
+  WalkableGrid walkGrid_;
+  std::vector<Array<std::shared_ptr<DirectWalkable>>> walkRows_;
+  std::vector<uint8_t> walkBits_;
   int32_t nodeW_ = 0, nodeH_ = 0;
   MinHeap priorityQueue_;
   std::vector<const std::shared_ptr<DirectWalkable>*> gridRows_;
-  std::vector<Node*> touched_;  // the nodes the last search changed
+  std::vector<int32_t> touched_;  // the nodes the last search changed
 };
 
 }  // namespace ardel::game

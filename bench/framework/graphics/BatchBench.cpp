@@ -1,7 +1,10 @@
 // The screen batch: a flush of 20,000 batched indices on the immediate path,
 // and a scrolling list under 50 clip changes per frame with its stencil
-// writes counted (one per change, none for repeated clips).
+// writes counted (one per change, none for repeated clips) and its
+// allocations per frame (goal: none in a steady frame).
 #include <benchmark/benchmark.h>
+
+#include "bench/framework/base/AllocationCount.h"
 
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/MaterialManager.h"
@@ -38,7 +41,9 @@ static void BM_ScrollingListStencilWrites(benchmark::State& state) {
     Graphics g;
     g.SetColor(Graphics::WHITE);
     int64_t writes = 0, frames = 0;
+    uint64_t allocations = 0;
     for (auto _ : state) {
+      const uint64_t allocationsBefore = ardel::bench::AllocationCount();
       g.ResetRender();
       const int32_t before = g.ClipWrites();
       for (int row = 0; row < 50; ++row) {
@@ -47,12 +52,14 @@ static void BM_ScrollingListStencilWrites(benchmark::State& state) {
         g.FillRect(4, static_cast<float>(row * 9), 20, 8);  // same clip: no write
       }
       writes += g.ClipWrites() - before;
+      allocations += ardel::bench::AllocationCount() - allocationsBefore;
       ++frames;
       state.PauseTiming();
       recording->ClearCalls();
       state.ResumeTiming();
     }
     state.counters["stencil_writes_per_frame"] = static_cast<double>(writes) / static_cast<double>(frames);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
   }
   MaterialManager::GetInstance().Clear();
   backend::RenderBackend::Install(nullptr);

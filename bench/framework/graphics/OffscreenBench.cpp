@@ -1,7 +1,10 @@
 // The composition of an off-screen layer with 10 static parts holding 50
 // layer meshes in all (five render queues each) and a dynamic pass, merged by
-// render queue into the layer's texture on the recording back end.
+// render queue into the layer's texture on the recording back end, with its
+// allocations per render (goal: none in a steady render).
 #include <benchmark/benchmark.h>
+
+#include "bench/framework/base/AllocationCount.h"
 
 #include <string>
 #include <vector>
@@ -55,12 +58,21 @@ static void BM_ComposeTenStaticPartsFiftyMeshes(benchmark::State& state) {
       layer->SetMultiStaticsTransform(part, part * 4, 0, 0, 1.0f, 1.0f);
     }
     layer->Render();
+    recording->ClearCalls();
+    layer->Render();
+    recording->ClearCalls();
+    uint64_t allocations = 0;
+    int64_t renders = 0;
     for (auto _ : state) {
+      const uint64_t before = ardel::bench::AllocationCount();
       layer->Render();
+      allocations += ardel::bench::AllocationCount() - before;
+      ++renders;
       state.PauseTiming();
       recording->ClearCalls();
       state.ResumeTiming();
     }
+    state.counters["allocs_per_render"] = static_cast<double>(allocations) / static_cast<double>(renders ? renders : 1);
     state.counters["meshes_drawn"] = static_cast<double>(layer->LastRenderMaterials().size());
     layer->Dispose();
   }

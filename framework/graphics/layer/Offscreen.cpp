@@ -306,7 +306,8 @@ void Offscreen::Clear(int32_t color) {
 
 void Offscreen::Flush() {
   if (!image_ || dispose_ || !graDynamics_) return;
-  Profiler::Controller sample(Profiler::BeginSample(String(u"Offscreen.Flush")));
+  static const String kFlushSample(u"Offscreen.Flush");  // made once, not every frame
+  Profiler::Controller sample(Profiler::BeginSample(kFlushSample));
   MeshManager& m = graDynamics_->CurrentMeshManager();
   m.EndMesh();
   m.RenderMesh(camera_.ViewProjection() * dynamicTransform_);

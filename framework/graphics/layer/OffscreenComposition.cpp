@@ -37,7 +37,8 @@ void Offscreen::OnPostRender() {
   if (!image_ || dispose_ || postRenderLocK_) return;
   if (Service<LayerHostServices>::Get()->IsFormChanging()) return;
   postRenderLocK_ = true;
-  Profiler::Controller sample(Profiler::BeginSample(String(u"Offscreen")));
+  static const String kOffscreenSample(u"Offscreen");  // made once, not every frame
+  Profiler::Controller sample(Profiler::BeginSample(kOffscreenSample));
   rendering_ = true;
   ScopeExit end{[] { rendering_ = false; }};
   try {
@@ -186,7 +187,8 @@ void Offscreen::DrawMerged(int32_t entries) {
     return LayerMergeItem{lm.Queue, lm.layer->layer, lm.layer->GetIndexCount() >= 1};
   };
   auto draw = [&](int32_t e, int32_t i, bool clearDepth) {
-    Profiler::Controller sample(Profiler::BeginSample(String(u"DrawMesh")));
+    static const String kDrawMeshSample(u"DrawMesh");  // made once, not every frame
+    Profiler::Controller sample(Profiler::BeginSample(kDrawMeshSample));
     const Entry& entry = render_[static_cast<size_t>(e)];
     const MeshManager::LayerMesh& lm = entry.mesh->GetLayerMesh(i);
     if (clearDepth && be != nullptr) be->Clear(false, true, false, {0, 0, 0, 0}, 1.0f, 0);

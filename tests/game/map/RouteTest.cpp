@@ -73,6 +73,25 @@ TEST_F(RouteTest, WallsBlockAndTheExclusionCellLeavesTheMapsGridAlone) {
   EXPECT_EQ(Route(*map, 0, 1, 2, 1).distance_, 0);
 }
 
+// Searches read the direction grid they are handed: a grid made again after
+// a change, or another grid, is read afresh, and the map's grid again after it.
+TEST_F(RouteTest, ASearchFollowsTheGridItIsHandedAfterARebuildAndBetweenGrids) {
+  auto map = StartMap(Layout(5, 3));
+  EXPECT_EQ(Route(*map, 0, 1, 4, 1).distance_, 4);
+  map->GetChip(2, 1).modelID_ = ids::WALL;
+  map->InitDirectWalkableMap();
+  EXPECT_EQ(Route(*map, 0, 1, 4, 1).distance_, 6);
+  const WalkableGrid open = map->GetDirectWalkableList(false);
+  const auto start = map->GetCellCenter(0, 1);
+  EXPECT_EQ(map->GetRoute(MapBase::ROUTE_TYPE::DEFAULT, map->GetChip(4, 1), start[0], start[1], nullptr, &open)
+                .distance_,
+            4);
+  EXPECT_EQ(Route(*map, 0, 1, 4, 1).distance_, 6);
+  map->GetChip(2, 1).modelID_ = ids::GRASS;
+  map->InitDirectWalkableMap();
+  EXPECT_EQ(Route(*map, 0, 1, 4, 1).distance_, 4);
+}
+
 // The search written out plainly: every node reset, a heap that compares the
 // nodes' own costs and swaps, the whole grid flooded, the exclusion cell opened
 // in a copy of the grid. The cells of the path from the start to the target.

@@ -281,6 +281,6 @@ void BM_Property_Load_Peer(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_Property_Load_Peer)->Apply(SaveSizes)->Unit(benchmark::kMicrosecond);
-ARDEL_PEER_GOAL(BM_Property_Load, 1.5);
+ARDEL_PEER_GOAL(BM_Property_Load, 1.0);
 
 }  // namespace

@@ -1,0 +1,183 @@
+// A frame of the town screen: a 64x64 road town of 300 cafes with 50, 200 or
+// 800 walkers, drawn by the town screen into its off-screen picture on a back
+// end that counts the draws. A steady frame builds the draw list and the
+// dynamic layer only (goal under 2 ms CPU at 200 walkers, a few dozen draw
+// calls, no allocation); the static layer is drawn again only after
+// ResetOffscreen, which the frame counts beside. The three walker counts show
+// how the cost grows (goal: linearly).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "PeerRatio.h"
+#include "bench/framework/base/AllocationCount.h"
+#include "bench/game/map/BenchTown.h"
+#include "framework/base/Service.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/MaterialManager.h"
+#include "framework/graphics/backend/ImmediateMode.h"
+#include "framework/graphics/backend/RecordingBackend.h"
+#include "framework/graphics/layer/Offscreen.h"
+#include "framework/graphics/pack/ResourcePack.h"
+#include "framework/io/runtime/Config.h"
+#include "framework/io/runtime/StageEngine.h"
+#include "game/data/LibRandom.h"
+#include "game/forms/services/LayoutResourceServices.h"
+#include "game/map/Map.h"
+#include "game/map/services/MapServices.h"
+#include "game/state/AppData.h"
+#include "game/state/Fever.h"
+#include "game/town/GameForm.h"
+#include "game/town/TownWalkers.h"
+#include "platform/image/StbImageCodec.h"
+
+namespace {
+
+using namespace ardel;
+using namespace ardel::game;
+using stage::ui::Graphics;
+using stage::ui::Offscreen;
+using stage::ui::ResourcePack;
+using stage::ui::backend::RenderBackend;
+using PACK = LayoutResourceServices::PACK;
+
+constexpr int32_t kViewW = 1280, kViewH = 720;
+
+// Counts the draws instead of keeping them.
+class CountingBackend : public stage::ui::backend::RecordingBackend {
+ public:
+  using RecordingBackend::RecordingBackend;
+  int64_t draws = 0;
+  void Clear(bool, bool, bool, const std::array<float, 4>&, float, int32_t) override {}
+  void Draw(stage::ui::backend::PrimitiveType, std::span<const stage::ui::backend::Vertex>,
+            const stage::ui::backend::DrawCall&) override {
+    ++draws;
+  }
+  void DrawMesh(const stage::ui::backend::IBackendMesh&, const stage::ui::backend::DrawCall&) override { ++draws; }
+};
+
+std::shared_ptr<ResourcePack> LoadPack(const std::string& name) {
+  std::ifstream in(std::filesystem::path(ARDEL_GAME_DATA_DIR) / (name + ".dat"), std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  const std::string bytes = s.str();
+  if (bytes.empty()) return nullptr;
+  auto pack = std::make_shared<ResourcePack>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  pack->SetRecordNameBits(3);
+  pack->LoadBytes(ByteArray::FromRange(bytes.begin(), bytes.end()));
+  return pack;
+}
+
+// The built packs the town draws from.
+class BuiltPacks : public LayoutResourceServices {
+ public:
+  PackRef GetPack(PACK pack) override {
+    switch (pack) {
+      case PACK::CHIPS: return chips;
+      case PACK::GAME: return game;
+      case PACK::NUM: return num;
+      case PACK::HUMAN: return human;
+      default: return nullptr;
+    }
+  }
+  PackRef chips, game, num, human;
+};
+
+void BM_TownFrame(benchmark::State& state) {
+  const int32_t walkers = static_cast<int32_t>(state.range(0));
+  stage::Config::PRINT = false;
+  auto backend = std::make_shared<CountingBackend>(kViewW, kViewH);
+  RenderBackend::Install(backend);
+  stage::util::StageEngine::Install(
+      std::make_shared<stage::util::StageEngine>(nullptr, std::make_shared<platform::StbImageCodec>()));
+  auto packs = std::make_shared<BuiltPacks>();
+  packs->chips = LoadPack("chips");
+  packs->game = LoadPack("game");
+  packs->num = LoadPack("num");
+  packs->human = LoadPack("human");
+  {
+    ScopedService<LayoutResourceServices> packScope(packs);
+    ScopedService<TownPeopleServices> walkersScope(std::make_shared<TownWalkers>());
+    if (!packs->chips || !packs->game || !packs->num || !packs->human) {
+      state.SkipWithError("the built packs are missing");
+    } else {
+      AppData& app = bench::NewGameWithTypes();
+      app.fever_ = std::make_shared<Fever>();
+      app.SetSaveI(AppData::SAVEI_HOUR, 2);  // the morning: no tint
+      auto map = std::make_shared<Map>();
+      app.mapList_.push_back(map);
+      map->Init(nullptr, bench::RoadNetwork(64));
+      bench::PlaceCafes(*map, 64, 300);
+      map->FinalSetTopModelId(false);
+      map->RecomputeAllBonuses();
+      LibRandom::SetRandSeed(7);
+      // On the roads of the middle of the town, which the camera shows.
+      for (int32_t i = 0; i < walkers; ++i) {
+        const int32_t line = 20 + 4 * ((i / 2) % 7), along = 20 + (i * 7) % 25;
+        map->AddPsnger(CitizenData::TYPE::TOURIST, CitizenData::CATEGORY::NONE, 0,
+                       String::FromUtf8("walker-" + std::to_string(i)), CitizenData::AGE::ADULT,
+                       i % 2 == 0 ? POS(line, along) : POS(along, line), nullptr, nullptr);
+      }
+      for (int32_t i = 0; i < 100; ++i) {
+        map->Update();
+        map->Update2();
+      }
+
+      auto form = std::make_shared<GameForm>();
+      form->isTopForm_ = [] { return true; };
+      form->viewW_ = kViewW, form->viewH_ = kViewH;
+      form->ChangeState(GameForm::STATE_MAIN);
+      form->map_ = map;
+      form->scale_ = 100;
+      // The camera over the middle of the town.
+      const MapChip& mid = map->GetChip(32, 32);
+      form->camX_ = mid.drawX_ + 24 - kViewW / 2;
+      form->camY_ = mid.GetDrawY() + 12 - kViewH / 2;
+      GameForm* f = form.get();
+      auto layer = Offscreen::CreateOffscreen(
+          [f](Graphics& g, Offscreen& o) { return f->RenderGameScreen(g, &o); },
+          [f](Graphics& g, Offscreen&) { return f->StaticRender(g); },
+          [f](int32_t& w, int32_t& h, stage::ui::Image::Format& fmt, stage::ui::Image::Filter& m) {
+            f->GameScreenLayout(w, h);
+            fmt = stage::ui::Image::Format::ARGB32;
+            m = stage::ui::Image::Filter::Point;
+          },
+          0, 1);
+      // The first frame draws the static layer; the next ones are steady.
+      form->ResetOffscreen();
+      for (int32_t i = 0; i < 3; ++i) layer->Render();
+      const int64_t drawsBefore = backend->draws;
+      int64_t frames = 0;
+      ardel::bench::CountAllocationsPerIteration(state, "allocs", [&] {
+        layer->Render();
+        ++frames;
+      });
+      state.counters["walkers"] = static_cast<double>(map->psnger_.size());
+      int32_t shown = 0;  // those the walk lets the screen draw at all
+      for (const auto& p : map->psnger_) shown += p && p->isView() ? 1 : 0;
+      state.counters["walkers_shown"] = static_cast<double>(shown);
+      state.counters["draw_calls"] =
+          benchmark::Counter(static_cast<double>(backend->draws - drawsBefore) / static_cast<double>(frames ? frames : 1));
+      // One frame after ResetOffscreen: the static layer drawn again.
+      const int64_t resetBefore = backend->draws;
+      form->ResetOffscreen();
+      layer->Render();
+      state.counters["draw_calls_reset"] = benchmark::Counter(static_cast<double>(backend->draws - resetBefore));
+      layer->Dispose();
+      Offscreen::DisposeAll();
+    }
+  }
+  stage::util::StageEngine::Install(nullptr);
+  stage::ui::MaterialManager::GetInstance().Clear();
+  stage::ui::backend::ImmediateMode::Instance().Reset();
+  RenderBackend::Install(nullptr);
+}
+BENCHMARK(BM_TownFrame)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
+ARDEL_GAME_GOAL(BM_TownFrame, "a town frame, 300 buildings (draw list and dynamic layer)",
+                ::ardel::bench::Goal::CpuMsAtMost, 2);
+
+}  // namespace
