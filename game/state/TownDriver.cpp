@@ -80,6 +80,7 @@ void TownDriver::TimeEvent() {
 
 void TownDriver::ExecuteFrameEvent() {
   TownServices::Get()->ExecuteMapFrameEvent();
+  Owner::ExecuteFrameEvent();
   if (Fever* f = GetFever()) f->_executeFrameEvent();
 }
 
@@ -139,6 +140,7 @@ void TownDriver::ExecuteTimeZoneEvent() {
 
 void TownDriver::ExecuteDailyEvent() {
   TownServices::Get()->ExecuteMapDailyEvent();
+  Owner::ExecuteDailyEvent();
   Shop::ExecuteDailyEvent();
 }
 
@@ -170,6 +172,7 @@ void TownDriver::ExecuteYearlyEvent() {
     app.SetSaveI(AppData::SAVEI_RETIRE_NUM,
                  std::min(app.SaveI(AppData::SAVEI_RETIRE_NUM) + retired.count, RETIRE_NUM_MAX));
   }
+  Owner::ExecuteYearlyEvent();
   app.ExecEvent(EVENT_YEARLY, String::Empty());
   town->ExecuteMapYearlyEvent();
 }
@@ -177,8 +180,11 @@ void TownDriver::ExecuteYearlyEvent() {
 void TownDriver::FinalExecuteDailyEvent() { Mission::ExecuteDailyEvent(); }
 
 void TownDriver::UpdateTown() {
-  TownServices::Get()->UpdateMap();
+  auto town = TownServices::Get();
+  town->UpdateMap();
   Mission::Update();
+  Owner::Update();
+  town->UpdatePeople();
 }
 
 }  // namespace ardel::game

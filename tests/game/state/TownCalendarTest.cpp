@@ -46,6 +46,8 @@ class CalendarTown : public FakeTown {
   void ExecuteMapMonthlyEvent() override { Note("map season"); }
   void ExecuteMapYearlyEvent() override { Note("map year"); }
   void ExecuteMapTimeEvents(int32_t) override { Note("map all at once"); }
+  void UpdateMap() override { Note("map update"); }
+  void UpdatePeople() override { Note("people update"); }
   int64_t MonthlySales() override { return sales; }
   int32_t LeaveGrownChildren() override { return children; }
   Retirement RetireAgedCitizens() override { return retirement; }
@@ -99,14 +101,18 @@ TEST_F(TownCalendarTest, APassAcrossTheYearsEndRunsEveryHandlerInOrderWithTheMap
   driver.Pass(true);
   const std::vector<std::string> expected{"frame",  "map frame",  "hour", "map hour",  "zone",      "map zone",
                                           "day",    "map day",    "season", "map season", "year",  "map year",
-                                          "final zone", "final day"};
+                                          "final zone", "final day", "map update", "people update"};
   EXPECT_EQ(calls_, expected);
   EXPECT_EQ(app_->GetYear(), 2);
   EXPECT_EQ(app_->GetMonth(), 0);
   // An ordinary step runs the frame handler alone.
   calls_.clear();
   driver.Pass(true);
-  EXPECT_EQ(calls_, (std::vector<std::string>{"frame", "map frame"}));
+  EXPECT_EQ(calls_, (std::vector<std::string>{"frame", "map frame", "map update", "people update"}));
+  // In a glide or another state the town stands still.
+  calls_.clear();
+  driver.Pass(false);
+  EXPECT_TRUE(calls_.empty());
 }
 
 TEST_F(TownCalendarTest, TheSeasonReportKeepsTheLastEightAndTheBestSales) {
