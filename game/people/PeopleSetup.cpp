@@ -13,6 +13,7 @@
 #include "game/people/PeopleLoop.h"
 #include "game/people/PeopleMapServices.h"
 #include "game/people/PeopleRecords.h"
+#include "game/people/Requests.h"
 #include "game/state/AppData.h"
 #include "game/state/services/SavePassServices.h"
 #include "game/state/services/StateServices.h"
@@ -251,6 +252,23 @@ class PeopleStateServices : public StateServices {
   void DrawPopUpHeadImage(stage::ui::Graphics& g, int32_t x, int32_t y, int32_t headImgId) override {
     HumanDraw::DrawHeadImage(g, x, y, headImgId);
   }
+  // Every resident of the town as the items see it; valid until the next call.
+  std::vector<ItemCitizenTarget*> GetAllCitizens() override {
+    residents_.clear();
+    targets_.clear();
+    std::vector<ItemCitizenTarget*> out;
+    for (const auto& c : Map::GetAllCitizenList()) {
+      if (!c) continue;
+      residents_.push_back(c);
+      targets_.push_back(Requests::ItemTarget(*c));
+      out.push_back(targets_.back().get());
+    }
+    return out;
+  }
+
+ private:
+  std::vector<std::shared_ptr<Citizen>> residents_;
+  std::vector<std::unique_ptr<ItemCitizenTarget>> targets_;
 };
 
 }  // namespace

@@ -7,7 +7,9 @@
 
 #include "game/data/Data.h"
 #include "game/data/LibRandom.h"
+#include "framework/app/services/HostServices.h"
 #include "framework/graphics/MaterialManager.h"
+#include "framework/io/runtime/UiThread.h"
 #include "game/state/AppData.h"
 #include "game/state/Fever.h"
 #include "game/state/Mission.h"
@@ -159,6 +161,8 @@ void TownDriver::ExecuteMonthlyEvent() {
                  std::min(app.SaveI(AppData::SAVEI_LEAVE_CHILD_NUM) + 1, LEAVE_CHILD_NUM_MAX));
   }
   stage::ui::MaterialManager::GetInstance().RemoveInvalidMaterials();
+  // The host's clean-up runs on the UI thread.
+  stage::ui::UiThread::RunOnUiThread([] { Service<stage::ui::HostServices>::Get()->ReleaseUnusedAssets(); }, false);
 }
 
 void TownDriver::ExecuteYearlyEvent() {

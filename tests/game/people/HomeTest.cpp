@@ -3,6 +3,7 @@
 // and the pet that goes along, and the way home through the door.
 #include <gtest/gtest.h>
 
+#include "framework/text/Language.h"
 #include "game/data/LibRandom.h"
 #include "game/people/Friendship.h"
 #include "game/people/Home.h"
@@ -144,6 +145,36 @@ TEST_F(HomeTest, ALetterWaitingAtHomeIsReadAndOnlyAFriendsLetterBringsItsGains) 
   for (int32_t i = 0; i < 100; ++i) Step();
   EXPECT_FALSE(walker_->IsMotion(MotionData::ID::READ_LETTER));
   EXPECT_EQ(house_->letterList_.size(), 1u);
+}
+
+TEST_F(HomeTest, AReservationThatCannotBeReachedIsSaidWithTheBuildingsName) {
+  // An open shop on the road, out of the resident's reach, where it holds a
+  // reservation.
+  map_->Build(POS(7, 3), 0, pids::SHOP, false, 0, 0, false, true);
+  auto shop = map_->FindBuilding(7, 3);
+  ASSERT_TRUE(shop);
+  auto level = std::make_shared<CitizenLevelData>(*citizen_->levelData_);
+  level->disatance_ = 1;
+  citizen_->levelData_ = level;
+  AppData& app = AppData::GetInstance();
+  app.SetSaveI(AppData::SAVEI_HOUR, 5);
+  ASSERT_TRUE(app.IsTimeZone(AppData::TIME_ZONE::AFTERNOON));
+  ASSERT_TRUE(map_->IsOpen(*shop));
+  const std::string unreachable =
+      stage::util::Language::LT(String(u"<0>に行けない"), shop->GetBaseName()).ToUtf8();
+  for (const bool reserved : {true, false}) {
+    shop->reserveQueueList_.clear();
+    if (reserved) shop->reserveQueueList_.push_back(std::make_shared<MapQueue>(String(u"r1"), 0));
+    walker_->ResetFukidashi();
+    walker_->isRouteFailed_ = false;
+    walker_->restFrame_ = 0;
+    walker_->delay_ = 0;
+    Queue(ID::STAY_HOME);
+    Step();
+    EXPECT_EQ(walker_->fuki_.ToUtf8() == unreachable, reserved) << reserved;
+    EXPECT_EQ(walker_->isRouteFailed_, reserved) << reserved;
+    EXPECT_EQ(Head(), ID::STAY_HOME) << reserved;
+  }
 }
 
 TEST_F(HomeTest, MembersLeaveThroughTheExitLineAndThePetGoesAlongSixTimesInTen) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/app/services/HostServices.h"
 #include "game/data/Script.h"
 #include "game/state/Event.h"
 #include "game/state/Records.h"
@@ -187,6 +188,24 @@ TEST_F(TownCalendarTest, ChildrenLeavingCountOnceASeasonAndRetirementsEachWithTh
   driver.Pass(true);
   EXPECT_EQ(app.SaveI(AppData::SAVEI_LEAVE_CHILD_NUM), 99999);
   EXPECT_EQ(app.SaveI(AppData::SAVEI_RETIRE_NUM), 999);
+}
+
+TEST_F(TownCalendarTest, EachSeasonsEndAsksTheHostToReleaseWhatNothingHolds) {
+  struct Host : stage::ui::HostServices {
+    void ReleaseUnusedAssets() override { ++releases; }
+    int32_t releases = 0;
+  };
+  auto host = std::make_shared<Host>();
+  ScopedService<stage::ui::HostServices> scope(host);
+  RecordingDriver driver;
+  driver.Pass(true);
+  EXPECT_EQ(host->releases, 0);
+  BeforeSeasonEnd(false);
+  driver.Pass(true);
+  EXPECT_EQ(host->releases, 1);
+  BeforeSeasonEnd(true);
+  driver.Pass(true);
+  EXPECT_EQ(host->releases, 2);
 }
 
 }  // namespace
