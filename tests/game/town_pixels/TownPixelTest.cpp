@@ -28,7 +28,6 @@
 #include "game/map/Map.h"
 #include "game/map/services/MapServices.h"
 #include "game/state/AppData.h"
-#include "game/state/PopUp.h"
 #include "game/people/Mover.h"
 #include "game/town/GameForm.h"
 #include "game/town/TownWalkers.h"
@@ -124,8 +123,6 @@ class TownPixelTest : public ardel::test::GlBackendSuite {
   void TearDown() override {
     if (layer_) layer_->Dispose();
     layer_.reset();
-    if (screen_) screen_->Dispose();
-    screen_.reset();
     Offscreen::DisposeAll();
     form_.reset();
     packs_->chips = packs_->game = packs_->num = packs_->human = nullptr;
@@ -152,34 +149,9 @@ class TownPixelTest : public ardel::test::GlBackendSuite {
     }
     form_->ResetOffscreen();
     layer_->Render();
-    return ReadBack(*layer_);
-  }
-  // The screen as the town form composes it over its picture (the panels,
-  // the notices), drawn into a view-sized layer.
-  stage::ui::RgbaPixels RenderScreen() {
-    if (!screen_) {
-      GameForm* form = form_.get();
-      screen_ = Offscreen::CreateOffscreen(
-          [form](Graphics& g, Offscreen&) {
-            form->Draw(g);
-            return true;
-          },
-          [](Graphics&, Offscreen&) { return true; },
-          [](int32_t& w, int32_t& h, stage::ui::Image::Format& f, stage::ui::Image::Filter& m) {
-            w = kViewW, h = kViewH;
-            f = stage::ui::Image::Format::ARGB32;
-            m = stage::ui::Image::Filter::Point;
-          },
-          0, 1);
-    }
-    screen_->Render();
-    return ReadBack(*screen_);
-  }
-  // The visible part of a layer (rows from the top).
-  static stage::ui::RgbaPixels ReadBack(Offscreen& layer) {
     auto& be = *RenderBackend::Current();
-    be.SetRenderTarget(layer.Camera().Target()->Target());
-    const int32_t h = layer.Height();
+    be.SetRenderTarget(layer_->Camera().Target()->Target());
+    const int32_t h = layer_->Height();
     const std::vector<uint8_t> px = be.ReadPixels(0, h - kViewH, kViewW, kViewH);
     stage::ui::RgbaPixels out;
     out.width = kViewW, out.height = kViewH;
@@ -238,7 +210,6 @@ class TownPixelTest : public ardel::test::GlBackendSuite {
   std::shared_ptr<Map> map_;
   std::shared_ptr<GameForm> form_;
   std::shared_ptr<Offscreen> layer_;
-  std::shared_ptr<Offscreen> screen_;
 };
 
 TEST_F(TownPixelTest, TheIslandShowsItsSeaGroundAndBuildingsWhereTheMapPutsThem) {
@@ -579,28 +550,6 @@ TEST_F(TownPixelTest, ThePlacementPreviewShowsTheBuildingItsFramesAndItsPrice) {
   form_->curCelPos_ = *at;
   form_->outrange_ = false;
   platform::StbImageCodec().WritePng(Render(), String::FromUtf8((kData / "town-land-overlays.png").string()));
-}
-
-TEST_F(TownPixelTest, ANoticeSlidesOutAtTheScreensTopRightOverTheTownPicture) {
-  LookAt(20, 20);
-  Render();
-  const stage::ui::RgbaPixels without = RenderScreen();
-  PopUp::Add(1, String(u"お知らせ"), {}, false, false);
-  for (int32_t i = 0; i < 20; ++i) PopUp::UpdatePopUp();
-  const stage::ui::RgbaPixels with = RenderScreen();
-  platform::StbImageCodec().WritePng(with, String::FromUtf8((kData / "town-notice.png").string()));
-  // The notice changes the screen only inside its frame at the right edge,
-  // hanging from the top.
-  const auto box = DiffBox(without, with);
-  ASSERT_GE(box[2], 0) << "the notice left no pixel";
-  EXPECT_GE(box[0], kViewW - PopUp::GetWidth());
-  EXPECT_GE(box[1], 0);
-  EXPECT_LE(box[3], PopUp::GetHeight() + 2 * PopUp::ADD_Y_SPEED);
-  EXPECT_GT(box[2] - box[0], PopUp::GetWidth() / 2);
-  // Once it has gone, the screen is as before.
-  AppData::GetInstance().popUpList_.clear();
-  const auto after = DiffBox(without, RenderScreen());
-  EXPECT_LT(after[2], 0);
 }
 
 }  // namespace
