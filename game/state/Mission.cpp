@@ -98,15 +98,24 @@ void Mission::_update() {
   if (rebootTime_ > 0) --rebootTime_;
 }
 
+namespace {
+// The missions offered now, counted in place (the update runs every logic frame).
+size_t OfferedCount() {
+  size_t n = 0;
+  for (const auto& m : AppData::GetInstance().missionList_) n += m && m->IsOffered() ? 1 : 0;
+  return n;
+}
+}  // namespace
+
 void Mission::Update() {
-  const size_t before = GetMissionList().size();
+  const size_t before = OfferedCount();
   // By index: a mission's script may change the list.
   auto& list = apdat_().missionList_;
   for (size_t i = 0; i < list.size(); ++i) {
     if (auto m = list[i]) m->_update();
   }
   if (!Menu::IsUnlock(MENU_FLAG_MISSION)) return;
-  const size_t after = GetMissionList().size();
+  const size_t after = OfferedCount();
   if (after > before) {
     const std::string n = std::to_string(after - before);
     PopUp::Add(POPUP_NEW_MISSION, String(std::u16string(n.begin(), n.end())), {}, false, false);
