@@ -98,14 +98,11 @@ void Mission::_update() {
   if (rebootTime_ > 0) --rebootTime_;
 }
 
-namespace {
-// The missions offered now, counted in place (the update runs every logic frame).
-size_t OfferedCount() {
+size_t Mission::OfferedCount() {
   size_t n = 0;
-  for (const auto& m : AppData::GetInstance().missionList_) n += m && m->IsOffered() ? 1 : 0;
+  for (const auto& m : apdat_().missionList_) n += m && m->IsOffered() ? 1 : 0;
   return n;
 }
-}  // namespace
 
 void Mission::Update() {
   const size_t before = OfferedCount();
