@@ -498,10 +498,15 @@ std::shared_ptr<Citizen> Map::GetCitizen(const String& citizenId) {
 }
 
 std::shared_ptr<Map::Building> Map::GetHouse(const String& citizenId) {
-  for (const auto& b : GetAllBuildingList(false)) {
-    if (!b->IsHouse()) continue;
-    for (const auto& c : b->citizenList_) {
-      if (c && c->id_ == citizenId) return b;
+  // The buildings of every map's open area, walked in place (asked several
+  // times a frame per walker).
+  for (const auto& m : MapList()) {
+    if (!m) continue;
+    for (const auto& b : m->buildingList_) {
+      if (!b->IsHouse() || !m->IsInOpenArea(*b)) continue;
+      for (const auto& c : b->citizenList_) {
+        if (c && c->id_ == citizenId) return b;
+      }
     }
   }
   return nullptr;

@@ -60,9 +60,8 @@ std::shared_ptr<Matching> NewMatching(const std::shared_ptr<MatchingData>& rec) 
   return m;
 }
 
-// The building types and combinations a finished town carries; the
-// prospective residents and rebuild recipes keep the empty lists of the
-// default until the people and the rebuilds are built in.
+// The building types, rebuild recipes and combinations a finished town
+// carries; the prospective residents are the people's.
 class MapLoopLists final : public LoopLists {
  public:
   void Write(int32_t list, java::io::OutputStream& os) const override {
@@ -70,6 +69,8 @@ class MapLoopLists final : public LoopLists {
       BaseGame::WriteField(os, chipModels);
     } else if (list == MATCHING) {
       BaseGame::WriteField(os, matchings);
+    } else if (list == REBUILDING) {
+      BaseGame::WriteField(os, rebuildings);
     } else {
       LoopLists::Write(list, os);
     }
@@ -79,12 +80,15 @@ class MapLoopLists final : public LoopLists {
       BaseGame::ReadField(stream, chipModels);
     } else if (list == MATCHING) {
       BaseGame::ReadField(stream, matchings);
+    } else if (list == REBUILDING) {
+      BaseGame::ReadField(stream, rebuildings);
     } else {
       LoopLists::Read(list, stream);
     }
   }
   std::vector<std::shared_ptr<ChipModel>> chipModels;
   std::vector<std::shared_ptr<Matching>> matchings;
+  std::vector<std::shared_ptr<Rebuilding>> rebuildings;
 };
 
 template <class T>
@@ -113,6 +117,13 @@ class MapSavePasses final : public SavePassServices {
       n->targetIndex_ = m->targetIndex_;
       to.chipModels.push_back(std::move(n));
     }
+    for (const auto& r : app.rebuildingList_) {
+      if (!r || !r->data_) continue;
+      auto n = std::make_shared<Rebuilding>();
+      n->Init(r->data_);
+      n->isPossibleViewCond_ = r->isPossibleViewCond_;
+      to.rebuildings.push_back(std::move(n));
+    }
     for (const auto& m : app.matchingList_) {
       if (!m || !m->data_) continue;
       auto n = NewMatching(m->data_);
@@ -136,6 +147,10 @@ class MapSavePasses final : public SavePassServices {
       m->levelData_ = e->levelData_;
       if (m->data_->isPossibleLoop_) m->SetHaveNum(e->haveNum_);
       if (app.SysSaveI(AppData::SYSSAVEI_COMPLETE_ALL_CITIZEN_LIVING) == 1) m->targetIndex_ = e->targetIndex_;
+    }
+    for (const auto& r : app.rebuildingList_) {
+      if (!r || !r->data_) continue;
+      if (const Rebuilding* e = EntryOf(from->rebuildings, r->data_->id_)) r->isPossibleViewCond_ = e->isPossibleViewCond_;
     }
   }
 

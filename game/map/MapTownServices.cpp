@@ -81,6 +81,8 @@ int64_t MapTownServices::AreaBonusTotal(int32_t kind) { return Map::GetTotalBonu
 
 int32_t MapTownServices::TownHallCount() { return static_cast<int32_t>(Map::GetYakubaList().size()); }
 
+int64_t MapTownServices::TotalBuildCount() { return ChipModel::GetTotalBuildCount(); }
+
 int64_t MapTownServices::YearlySales() { return Map::GetTotalYearlySales(); }
 
 int64_t MapTownServices::YearlyTouristNum() { return Map::GetTotalYearlyTouristNum(); }
@@ -146,29 +148,35 @@ int64_t MapTownServices::MonthlySales() { return Map::GetMonthlySales(); }
 
 namespace {
 
-// The resident's life counter has reached its age stage's length.
-bool IsLifeOver(const Citizen& c) { return c.data_ && c.life_ >= c.data_->GetAgePeriod(c.age_); }
-
-// The residents of age stage `age` whose life at it is over, in resident
-// order, each marked to leave town.
+// The residents of age stage `age` whose life at it is over (the resident
+// answers), in resident order, each marked to leave town.
 std::vector<std::shared_ptr<Citizen>> MarkLeaving(int32_t age) {
+  auto& people = *Service<MapServices>::Get();
   std::vector<std::shared_ptr<Citizen>> out;
   for (const auto& c : Map::GetAllCitizenList()) {
-    if (c && c->IsAge(age) && IsLifeOver(*c)) out.push_back(c);
+    if (c && c->IsAge(age) && people.IsCitizenLifeMax(*c)) out.push_back(c);
   }
   for (const auto& c : out) c->isLeave_ = true;
   return out;
 }
 
-void PushScreen(const char16_t* name, std::vector<int64_t> args = {}) {
-  ScriptScreenServices::Get()->Push(ScreenRequest{String(name), std::move(args), String()});
+// The departure screens take the residents as their ids, one a line (tab
+// separated), in resident order.
+String IdList(const std::vector<std::shared_ptr<Citizen>>& list) {
+  String out;
+  for (size_t i = 0; i < list.size(); ++i) out = i == 0 ? list[i]->id_ : out + String(u"\t") + list[i]->id_;
+  return out;
+}
+
+void PushScreen(const char16_t* name, std::vector<int64_t> args, const String& text) {
+  ScriptScreenServices::Get()->Push(ScreenRequest{String(name), std::move(args), text});
 }
 
 }  // namespace
 
 int32_t MapTownServices::LeaveGrownChildren() {
   const auto leaving = MarkLeaving(CitizenData::AGE::CHILD);
-  if (!leaving.empty()) PushScreen(u"SubFormLeaveCitizenEventSub");
+  if (!leaving.empty()) PushScreen(u"SubFormLeaveCitizenEventSub", {}, IdList(leaving));
   return static_cast<int32_t>(leaving.size());
 }
 
@@ -177,17 +185,19 @@ TownServices::Retirement MapTownServices::RetireAgedCitizens() {
   Retirement out;
   if (retiring.empty()) return out;
   // The departure shows first, then the retired list (the year's best marked).
-  PushScreen(u"SubFormLeaveCitizenEventSub");
-  PushScreen(u"SubFormCitizenRetireListSub", {1});
+  const String ids = IdList(retiring);
+  PushScreen(u"SubFormLeaveCitizenEventSub", {}, ids);
+  PushScreen(u"SubFormCitizenRetireListSub", {1}, ids);
+  auto& people = *Service<MapServices>::Get();
   auto& list = AppData::GetInstance().retireCitizenList_;
   for (const auto& c : retiring) {
     list.push_back(c);
     if (list.size() > static_cast<size_t>(AppData::RETIRE_CITIZEN_MAX)) list.erase(list.begin());
     const int32_t happinessMax = c->levelData_ ? c->levelData_->happinessMax_ : 0;
     const int32_t verdict = CitizenResultData::GetIndex(c->happiness_, happinessMax);
-    if (const CitizenResultData* result = Data::GetInstance().citizenResultData().TryAt(verdict)) {
-      out.reward += result->reward_;
-    }
+    const CitizenResultData* result = Data::GetInstance().citizenResultData().TryAt(verdict);
+    people.CitizenRetired(*c, result);
+    if (result) out.reward += result->reward_;
   }
   out.count = static_cast<int32_t>(retiring.size());
   return out;

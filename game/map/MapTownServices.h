@@ -26,6 +26,7 @@ class MapTownServices : public TownServices {
   int32_t EmptyHouseCount() override;
   int64_t AreaBonusTotal(int32_t kind) override;
   int32_t TownHallCount() override;
+  int64_t TotalBuildCount() override;
 
   int64_t YearlySales() override;
   int64_t YearlyTouristNum() override;

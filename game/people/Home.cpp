@@ -435,6 +435,8 @@ bool Home::Script_StayHome(Psnger& p) {
     p.motionProduct_ = nullptr;
     return true;
   }
+  // 10. A letter read.
+  if (ReadLetter(p, *r, *house)) return true;
   // 12./13. The pay balloon, after the rest and the products.
   if (p.salary_ >= 1) {
     if (p.IsMotion(MotionData::ID::GET_MONEY)) {
@@ -477,7 +479,15 @@ bool Home::Script_StayHome(Psnger& p) {
     }
     return true;
   }
-  // A home motion: asleep at night, else standing.
+  if (result == R::FAILED && ShowReserveFailed(p)) return true;
+  // A home motion: a letter waiting is read first; else asleep at night,
+  // standing otherwise.
+  p.motionProduct_ = nullptr;
+  if (HasLetter(*house, r->id_)) {
+    Mover::StartMotion(p, MotionData::ID::READ_LETTER, 0);
+    p.isDirTurn_ = false;
+    return true;
+  }
   if (app.IsTimeZone(HomeTZ::NIGHT)) {
     Mover::StartMotion(p, MotionData::ID::SLEEP, 0);
   } else {

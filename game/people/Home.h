@@ -6,7 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "game/map/Building.h"
 #include "game/map/services/Walker.h"
 
 namespace ardel::game {
@@ -32,6 +34,20 @@ class Home {
 
   // The going-home balloon of a resident without pop-ups.
   static void SetGoToHomeFukidashi(Psnger& p);
+
+  // ---- Letters and reservations (HomeLetters.cpp) ----
+  // A letter to that resident waits in the house.
+  static bool HasLetter(const MapBuilding& house, const String& citizenId);
+  // While the walker's motion is the letter's: the first letter to `r` is
+  // read and used up; true when the step is to repeat.
+  static bool ReadLetter(Psnger& p, Citizen& r, MapBuilding& house);
+  // The first open building of the walker's map that holds a reservation of
+  // the walker's, or none.
+  static std::shared_ptr<MapBuilding> GetReserveBuilding(const Psnger& p);
+  // A failed choice with such a reservation: the "cannot get there" balloon
+  // with the building's name (in the afternoon also the route-failed mark
+  // and its event); false without one.
+  static bool ShowReserveFailed(Psnger& p);
 };
 
 }  // namespace ardel::game

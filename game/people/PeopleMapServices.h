@@ -64,6 +64,9 @@ class PeopleMapServices : public MapServices {
   void UpdatePhone(Phone& phone) override;
   bool IsPhoneOver(const Phone& phone) override;
   bool IsPhoneDeleted(const Phone& phone) override;
+  // ---- The end of a life at its age stage (PeopleLifeEnd.cpp) ----
+  bool IsCitizenLifeMax(const Citizen& citizen) override;
+  void CitizenRetired(const Citizen& citizen, const CitizenResultData* result) override;
 };
 
 }  // namespace ardel::game

@@ -9,8 +9,11 @@
 #include "game/map/Map.h"
 #include "game/map/MapTownServices.h"
 #include "game/people/HumanDraw.h"
+#include "game/people/MeetingCitizens.h"
+#include "game/people/PeopleLoop.h"
 #include "game/people/PeopleMapServices.h"
 #include "game/people/PeopleRecords.h"
+#include "game/people/Requests.h"
 #include "game/state/AppData.h"
 #include "game/state/services/SavePassServices.h"
 #include "game/state/services/StateServices.h"
@@ -71,9 +74,20 @@ class PeopleSavePasses final : public SavePassServices {
   void SaveProc_Treasure(int32_t type) override { inner_->SaveProc_Treasure(type); }
   void SaveProc_Matching(int32_t type) override { inner_->SaveProc_Matching(type); }
   void SaveProc_Rebuilding(int32_t type) override { inner_->SaveProc_Rebuilding(type); }
-  std::unique_ptr<LoopLists> NewLoopLists() override { return inner_->NewLoopLists(); }
-  void SaveLoop(LoopLists& lists, const LoopLists& previous) override { inner_->SaveLoop(lists, previous); }
-  void RestoreLoop(const LoopLists& lists) override { inner_->RestoreLoop(lists); }
+  std::unique_ptr<LoopLists> NewLoopLists() override {
+    return std::make_unique<PeopleLoopLists>(inner_->NewLoopLists());
+  }
+  void SaveLoop(LoopLists& lists, const LoopLists& previous) override {
+    auto& to = static_cast<PeopleLoopLists&>(lists);
+    const auto* before = dynamic_cast<const PeopleLoopLists*>(&previous);
+    inner_->SaveLoop(to.inner(), before ? before->inner() : previous);
+    people_loop::Save(to, previous);
+  }
+  void RestoreLoop(const LoopLists& lists) override {
+    const auto* from = dynamic_cast<const PeopleLoopLists*>(&lists);
+    inner_->RestoreLoop(from ? from->inner() : lists);
+    people_loop::Restore(lists);
+  }
 
   void SaveProc_PreCitizen(int32_t type) override {
     AppData& app = AppData::GetInstance();
@@ -163,10 +177,8 @@ class PeopleSavePasses final : public SavePassServices {
 // The map's town answers, with those about prospective residents.
 class PeopleTownServices final : public MapTownServices {
  public:
-  void UpdateMap() override {
-    MapTownServices::UpdateMap();
-    PreCitizen::Update();
-  }
+  void UpdatePeople() override { PreCitizen::Update(); }
+  std::vector<TownMeetingCitizen*> GetMeetingCitizens() override { return meetingCitizens_.Refresh(); }
   bool HasPreCitizen(int32_t citizenId) override { return PreCitizen::Get(citizenId) != nullptr; }
   bool IsPreCitizenFound(int32_t citizenId) override {
     auto p = PreCitizen::Get(citizenId);
@@ -223,6 +235,8 @@ class PeopleTownServices final : public MapTownServices {
     }
     return true;
   }
+
+  MeetingCitizens meetingCitizens_;
 };
 
 }  // namespace
@@ -238,6 +252,23 @@ class PeopleStateServices : public StateServices {
   void DrawPopUpHeadImage(stage::ui::Graphics& g, int32_t x, int32_t y, int32_t headImgId) override {
     HumanDraw::DrawHeadImage(g, x, y, headImgId);
   }
+  // Every resident of the town as the items see it; valid until the next call.
+  std::vector<ItemCitizenTarget*> GetAllCitizens() override {
+    residents_.clear();
+    targets_.clear();
+    std::vector<ItemCitizenTarget*> out;
+    for (const auto& c : Map::GetAllCitizenList()) {
+      if (!c) continue;
+      residents_.push_back(c);
+      targets_.push_back(Requests::ItemTarget(*c));
+      out.push_back(targets_.back().get());
+    }
+    return out;
+  }
+
+ private:
+  std::vector<std::shared_ptr<Citizen>> residents_;
+  std::vector<std::unique_ptr<ItemCitizenTarget>> targets_;
 };
 
 }  // namespace

@@ -371,6 +371,8 @@ void Requests::SetAura(Citizen& c, int32_t aura) {
 
 int32_t Requests::GetPossibleUseItemNum(const Item& item, Citizen& c) { return item.GetPossibleUseItemNum(ItemView(c)); }
 
+std::unique_ptr<ItemCitizenTarget> Requests::ItemTarget(Citizen& c) { return std::make_unique<ItemView>(c); }
+
 void Requests::UseItem(Form* form, Citizen& c, const std::shared_ptr<Item>& item, std::function<void()> callback) {
   if (!item || !item->data_) return;
   const int32_t category = item->data_->category_;

@@ -12,6 +12,7 @@
 
 #include "framework/base/String.h"
 #include "game/map/services/Citizen.h"
+#include "game/state/services/StateServices.h"
 
 namespace ardel::stage::form {
 class FormBase;
@@ -82,6 +83,9 @@ class Requests {
                             std::function<void()> callback);
   // The count of `item` that can be used on the resident now.
   static int32_t GetPossibleUseItemNum(const Item& item, Citizen& c);
+  // The resident as the items see it (its parameters, health, friends,
+  // money and workplace); valid while `c` is.
+  static std::unique_ptr<ItemCitizenTarget> ItemTarget(Citizen& c);
 
   // ---- Weddings ----
   static int32_t GetMarriedCost();

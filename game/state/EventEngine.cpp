@@ -274,7 +274,10 @@ bool AppData::CheckTerm(const Array<int32_t>& row, bool isSubFormTerm, int32_t e
     case T::MedalNum: {
       if (!Need(row, 3, kWhere)) return false;
       int32_t n = 0;
-      for (const game::Medal* m : game::Medal::GetMedalList()) n += m->isReceiveReward_ && m->data_->rank_ == row[1] ? 1 : 0;
+      // The medal list walked in place: the poll runs every second frame.
+      for (const auto& m : medalList_) {
+        if (m && m->data_ && !m->data_->isDummy_) n += m->isReceiveReward_ && m->data_->rank_ == row[1] ? 1 : 0;
+      }
       return cmp2(n);
     }
     case T::Map: return Need(row, 1, kWhere) && town->CurrentMapId() == row[1];

@@ -98,15 +98,21 @@ void Mission::_update() {
   if (rebootTime_ > 0) --rebootTime_;
 }
 
+size_t Mission::OfferedCount() {
+  size_t n = 0;
+  for (const auto& m : apdat_().missionList_) n += m && m->IsOffered() ? 1 : 0;
+  return n;
+}
+
 void Mission::Update() {
-  const size_t before = GetMissionList().size();
+  const size_t before = OfferedCount();
   // By index: a mission's script may change the list.
   auto& list = apdat_().missionList_;
   for (size_t i = 0; i < list.size(); ++i) {
     if (auto m = list[i]) m->_update();
   }
   if (!Menu::IsUnlock(MENU_FLAG_MISSION)) return;
-  const size_t after = GetMissionList().size();
+  const size_t after = OfferedCount();
   if (after > before) {
     const std::string n = std::to_string(after - before);
     PopUp::Add(POPUP_NEW_MISSION, String(std::u16string(n.begin(), n.end())), {}, false, false);

@@ -63,6 +63,8 @@ class Mission : public BaseGame {
  private:
   void _update();
   bool IsOffered() const;
+  // The missions offered now, counted in place (the update runs every logic frame).
+  static size_t OfferedCount();
 };
 
 }  // namespace ardel::game

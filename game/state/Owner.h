@@ -129,6 +129,13 @@ class Owner : public BaseGame {
   static void AddDividend();
   // The yearly payout (month 1) and every found owner's monthly price step.
   static void ExecuteMonthlyEvent();
+  // The town's frame, logic-frame, daily and yearly steps of the owners. An
+  // owner has nothing to do at them; the town calls them in their places so
+  // that its order stays whole.
+  static void Update() {}
+  static void ExecuteFrameEvent() {}
+  static void ExecuteDailyEvent() {}
+  static void ExecuteYearlyEvent() {}
   // The owner of that record id, or nullptr.
   static Owner* Get(int32_t ownerId);
 

@@ -7,7 +7,9 @@
 
 #include "game/data/Data.h"
 #include "game/data/LibRandom.h"
+#include "framework/app/services/HostServices.h"
 #include "framework/graphics/MaterialManager.h"
+#include "framework/io/runtime/UiThread.h"
 #include "game/state/AppData.h"
 #include "game/state/Fever.h"
 #include "game/state/Mission.h"
@@ -80,6 +82,7 @@ void TownDriver::TimeEvent() {
 
 void TownDriver::ExecuteFrameEvent() {
   TownServices::Get()->ExecuteMapFrameEvent();
+  Owner::ExecuteFrameEvent();
   if (Fever* f = GetFever()) f->_executeFrameEvent();
 }
 
@@ -139,6 +142,7 @@ void TownDriver::ExecuteTimeZoneEvent() {
 
 void TownDriver::ExecuteDailyEvent() {
   TownServices::Get()->ExecuteMapDailyEvent();
+  Owner::ExecuteDailyEvent();
   Shop::ExecuteDailyEvent();
 }
 
@@ -157,6 +161,8 @@ void TownDriver::ExecuteMonthlyEvent() {
                  std::min(app.SaveI(AppData::SAVEI_LEAVE_CHILD_NUM) + 1, LEAVE_CHILD_NUM_MAX));
   }
   stage::ui::MaterialManager::GetInstance().RemoveInvalidMaterials();
+  // The host's clean-up runs on the UI thread.
+  stage::ui::UiThread::RunOnUiThread([] { Service<stage::ui::HostServices>::Get()->ReleaseUnusedAssets(); }, false);
 }
 
 void TownDriver::ExecuteYearlyEvent() {
@@ -170,6 +176,7 @@ void TownDriver::ExecuteYearlyEvent() {
     app.SetSaveI(AppData::SAVEI_RETIRE_NUM,
                  std::min(app.SaveI(AppData::SAVEI_RETIRE_NUM) + retired.count, RETIRE_NUM_MAX));
   }
+  Owner::ExecuteYearlyEvent();
   app.ExecEvent(EVENT_YEARLY, String::Empty());
   town->ExecuteMapYearlyEvent();
 }
@@ -177,8 +184,11 @@ void TownDriver::ExecuteYearlyEvent() {
 void TownDriver::FinalExecuteDailyEvent() { Mission::ExecuteDailyEvent(); }
 
 void TownDriver::UpdateTown() {
-  TownServices::Get()->UpdateMap();
+  auto town = TownServices::Get();
+  town->UpdateMap();
   Mission::Update();
+  Owner::Update();
+  town->UpdatePeople();
 }
 
 }  // namespace ardel::game

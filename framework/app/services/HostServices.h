@@ -84,6 +84,10 @@ class HostServices {
   virtual void ResetAudioOutput() {}
   virtual bool IsFullscreen() { return fullscreen_; }
   virtual void SetFullscreen(bool on) { fullscreen_ = on; }
+  // Releases the loaded assets nothing refers to any more. The desktop host
+  // frees an asset when its last holder lets go, so it keeps nothing to
+  // release.
+  virtual void ReleaseUnusedAssets() {}
 
  private:
   bool fullscreen_ = false;

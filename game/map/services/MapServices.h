@@ -23,6 +23,7 @@
 namespace ardel::game {
 
 class ChipModel;
+class CitizenResultData;
 class Map;
 class MapBuilding;
 
@@ -202,6 +203,16 @@ class MapServices {
     bool isSatisfactionMax = false;
   };
   virtual std::vector<PreCitizenEntry> GetPreCitizens() { return {}; }
+  // The resident's life at its age stage is over (the default: its life
+  // counter has reached the stage's length).
+  virtual bool IsCitizenLifeMax(const Citizen& citizen) {
+    return citizen.data_ && citizen.life_ >= citizen.data_->GetAgePeriod(citizen.age_);
+  }
+  // A resident retired with that verdict (none when the table lacks it): its
+  // kind's record keeps the happiness mark, the best trophy and level.
+  virtual void CitizenRetired(const Citizen& citizen, const CitizenResultData* result) {
+    (void)citizen, (void)result;
+  }
 
  private:
   std::vector<int32_t> touristLevels_;

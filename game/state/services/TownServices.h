@@ -191,6 +191,9 @@ class TownServices {
     int64_t reward = 0;
   };
   virtual Retirement RetireAgedCitizens() { return {}; }
+  // The people's share of the town's logic frame (the prospective
+  // residents' unlocks), after the map, the missions and the owners.
+  virtual void UpdatePeople() {}
 
   static std::shared_ptr<TownServices> Get() { return Service<TownServices>::Get(); }
 };

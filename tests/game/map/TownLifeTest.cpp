@@ -454,6 +454,25 @@ TEST_F(TownLifeTest, AFreeRebuildHappensAtTheNextCheckAndKeepsTheResidents) {
   EXPECT_EQ(AppData::GetInstance().rebuildingList_[0]->rebuildCount_, 1);
 }
 
+TEST_F(TownLifeTest, ARebuildCountsTowardsTheTownRanksBuildCountCondition) {
+  ScopedService<TownServices> town(std::make_shared<MapTownServices>());
+  auto cond = std::make_shared<TownRankCondData>();
+  cond->type_ = TownRankCondData::TYPE::BUILD_COUNT;
+  TownRank rank;
+  rank.condList_.push_back(std::make_shared<TownRankCond>());
+  rank.condList_[0]->data_ = cond;
+  const int64_t before = ChipModel::GetTotalBuildCount();
+  cond->value_ = static_cast<int32_t>(before) + 1;
+  rank.Update();
+  EXPECT_FALSE(rank.condList_[0]->isComplete_);
+  // The free rebuild of the next check builds one more.
+  House(4, 4, {Resident(more::MAN, "a")});
+  map_->Update();
+  EXPECT_EQ(TownRank::GetRankUpCondValue(*cond), before + 1);
+  for (int32_t i = 0; i <= TownRank::CHECK_INTERVAL; ++i) rank.Update();
+  EXPECT_TRUE(rank.condList_[0]->isComplete_);
+}
+
 TEST_F(TownLifeTest, AYoungBuildingIsNotPossibleButItsHintIsOffered) {
   auto shop = At(2, 2, ids::SHOP);
   shop->period_ = 30;

@@ -3,7 +3,9 @@
 // and the pet that goes along, and the way home through the door.
 #include <gtest/gtest.h>
 
+#include "framework/text/Language.h"
 #include "game/data/LibRandom.h"
+#include "game/people/Friendship.h"
 #include "game/people/Home.h"
 #include "game/people/Resident.h"
 #include "tests/game/people/PeopleFixture.h"
@@ -91,6 +93,88 @@ TEST_F(HomeTest, TheDaysHappinessIsBookedOnceWhenTheResidentSleepsAtNight) {
   EXPECT_EQ(citizen_->happiness_, 16);
   EXPECT_EQ(citizen_->tmpHappiness_, 4);
   EXPECT_EQ(Head(), ID::STAY_HOME);
+}
+
+TEST_F(HomeTest, ALetterWaitingAtHomeIsReadAndOnlyAFriendsLetterBringsItsGains) {
+  map_->Build(POS(6, 3), 0, pids::HOUSE, false, 0, 0, false, true);
+  auto other = map_->FindBuilding(6, 3);
+  auto friendOf = Service<MapServices>::Get()->NewCitizen(0, CitizenData::AGE::ADULT, String(u"f1"), String());
+  auto stranger = Service<MapServices>::Get()->NewCitizen(0, CitizenData::AGE::ADULT, String(u"s1"), String());
+  map_->AddNewCitizen(*other, friendOf);
+  map_->AddNewCitizen(*other, stranger);
+  Friendship::AddFriend(*citizen_, friendOf->data_, friendOf->id_);
+  Friendship::GetFriend(*citizen_, friendOf->id_)->friendship_ = 10;
+  // The sender's sociability at its top: a letter brings 50.
+  ASSERT_TRUE(friendOf->GetParam(2));
+  const_cast<CitizenParam*>(friendOf->GetParam(2))->value_ = 999;
+  const auto letter = [](const char16_t* from, const char16_t* to) {
+    auto l = std::make_shared<CitizenLetter>();
+    l->fromCitizenId_ = String(from);
+    l->toCitizenId_ = String(to);
+    return l;
+  };
+  AppData::GetInstance().SetSaveI(AppData::SAVEI_HOUR, 12);
+  const struct {
+    const char16_t* from;
+    int32_t friendshipGain, happinessGain;
+    size_t popUps;
+  } cases[] = {{u"f1", 50, 1, 2}, {u"s1", 0, 0, 0}, {u"gone", 0, 0, 0}};
+  for (const auto& c : cases) {
+    const std::string from = String(c.from).ToUtf8();
+    house_->letterList_ = {letter(c.from, u"r1"), letter(u"f1", u"x9")};
+    walker_->popUpList_.clear();
+    walker_->restFrame_ = 0;
+    const int32_t friendship = Friendship::GetFriend(*citizen_, friendOf->id_)->friendship_;
+    const int32_t happiness = citizen_->tmpHappiness_;
+    const size_t diaries = citizen_->diaryList_.size();
+    Queue(ID::STAY_HOME);
+    Step();
+    EXPECT_TRUE(walker_->IsMotion(MotionData::ID::READ_LETTER)) << from;
+    for (int32_t i = 0; i < 200 && house_->letterList_.size() == 2; ++i) Step();
+    // The letter to someone else stays in the box.
+    ASSERT_EQ(house_->letterList_.size(), 1u) << from;
+    EXPECT_EQ(house_->letterList_[0]->toCitizenId_, String(u"x9"));
+    EXPECT_EQ(Friendship::GetFriend(*citizen_, friendOf->id_)->friendship_ - friendship, c.friendshipGain) << from;
+    EXPECT_EQ(citizen_->tmpHappiness_ - happiness, c.happinessGain) << from;
+    EXPECT_EQ(walker_->popUpList_.size(), c.popUps) << from;
+    EXPECT_EQ(citizen_->diaryList_.size() - diaries, c.popUps / 2) << from;
+    EXPECT_EQ(Head(), ID::STAY_HOME) << from;
+  }
+  // With no letter of its own the resident does not read.
+  Queue(ID::STAY_HOME);
+  for (int32_t i = 0; i < 100; ++i) Step();
+  EXPECT_FALSE(walker_->IsMotion(MotionData::ID::READ_LETTER));
+  EXPECT_EQ(house_->letterList_.size(), 1u);
+}
+
+TEST_F(HomeTest, AReservationThatCannotBeReachedIsSaidWithTheBuildingsName) {
+  // An open shop on the road, out of the resident's reach, where it holds a
+  // reservation.
+  map_->Build(POS(7, 3), 0, pids::SHOP, false, 0, 0, false, true);
+  auto shop = map_->FindBuilding(7, 3);
+  ASSERT_TRUE(shop);
+  auto level = std::make_shared<CitizenLevelData>(*citizen_->levelData_);
+  level->disatance_ = 1;
+  citizen_->levelData_ = level;
+  AppData& app = AppData::GetInstance();
+  app.SetSaveI(AppData::SAVEI_HOUR, 5);
+  ASSERT_TRUE(app.IsTimeZone(AppData::TIME_ZONE::AFTERNOON));
+  ASSERT_TRUE(map_->IsOpen(*shop));
+  const std::string unreachable =
+      stage::util::Language::LT(String(u"<0>に行けない"), shop->GetBaseName()).ToUtf8();
+  for (const bool reserved : {true, false}) {
+    shop->reserveQueueList_.clear();
+    if (reserved) shop->reserveQueueList_.push_back(std::make_shared<MapQueue>(String(u"r1"), 0));
+    walker_->ResetFukidashi();
+    walker_->isRouteFailed_ = false;
+    walker_->restFrame_ = 0;
+    walker_->delay_ = 0;
+    Queue(ID::STAY_HOME);
+    Step();
+    EXPECT_EQ(walker_->fuki_.ToUtf8() == unreachable, reserved) << reserved;
+    EXPECT_EQ(walker_->isRouteFailed_, reserved) << reserved;
+    EXPECT_EQ(Head(), ID::STAY_HOME) << reserved;
+  }
 }
 
 TEST_F(HomeTest, MembersLeaveThroughTheExitLineAndThePetGoesAlongSixTimesInTen) {

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "framework/base/Service.h"
+#include "game/data/CitizenTables.h"
+#include "game/data/EventTables.h"
 #include "game/data/services/MasterDataServices.h"
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
@@ -186,7 +188,24 @@ inline void LoadPeopleTables() {
   rank.levelDataId_ = 1;
   rank.addBonusList_ = Array<int32_t>{0, 0, 0};
   rank.value_ = Array<int32_t>{500, 500, 500};
+  // Verdicts 0..10: reward = the verdict, the trophy 1 from verdict 8.
+  std::string results, trophies;
+  for (int32_t id = 0; id <= 10; ++id) {
+    CitizenResultData r;
+    r.id_ = id;
+    r.text_ = String(u"v");
+    r.trophyId_ = id >= 8 ? 1 : 0;
+    r.reward_ = id;
+    results += ToLine(r) + "\n";
+  }
+  for (int32_t id = 0; id <= 1; ++id) {
+    TrophyData t;
+    t.id_ = id;
+    trophies += ToLine(t) + "\n";
+  }
   LoadAndInit(MemoryTables()
+                  .Set("CitizenResult.txt", results)
+                  .Set("Trophy.txt", trophies)
                   .Set("BuildingLevel.txt", ToLine(blv) + "\n")
                   .Set("BuildingRank.txt", ToLine(rank) + "\n")
                   .Set("Citizen.txt", ToLine(kind) + "\n")

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/app/services/HostServices.h"
 #include "game/data/Script.h"
 #include "game/state/Event.h"
 #include "game/state/Records.h"
@@ -46,6 +47,8 @@ class CalendarTown : public FakeTown {
   void ExecuteMapMonthlyEvent() override { Note("map season"); }
   void ExecuteMapYearlyEvent() override { Note("map year"); }
   void ExecuteMapTimeEvents(int32_t) override { Note("map all at once"); }
+  void UpdateMap() override { Note("map update"); }
+  void UpdatePeople() override { Note("people update"); }
   int64_t MonthlySales() override { return sales; }
   int32_t LeaveGrownChildren() override { return children; }
   Retirement RetireAgedCitizens() override { return retirement; }
@@ -99,14 +102,18 @@ TEST_F(TownCalendarTest, APassAcrossTheYearsEndRunsEveryHandlerInOrderWithTheMap
   driver.Pass(true);
   const std::vector<std::string> expected{"frame",  "map frame",  "hour", "map hour",  "zone",      "map zone",
                                           "day",    "map day",    "season", "map season", "year",  "map year",
-                                          "final zone", "final day"};
+                                          "final zone", "final day", "map update", "people update"};
   EXPECT_EQ(calls_, expected);
   EXPECT_EQ(app_->GetYear(), 2);
   EXPECT_EQ(app_->GetMonth(), 0);
   // An ordinary step runs the frame handler alone.
   calls_.clear();
   driver.Pass(true);
-  EXPECT_EQ(calls_, (std::vector<std::string>{"frame", "map frame"}));
+  EXPECT_EQ(calls_, (std::vector<std::string>{"frame", "map frame", "map update", "people update"}));
+  // In a glide or another state the town stands still.
+  calls_.clear();
+  driver.Pass(false);
+  EXPECT_TRUE(calls_.empty());
 }
 
 TEST_F(TownCalendarTest, TheSeasonReportKeepsTheLastEightAndTheBestSales) {
@@ -181,6 +188,24 @@ TEST_F(TownCalendarTest, ChildrenLeavingCountOnceASeasonAndRetirementsEachWithTh
   driver.Pass(true);
   EXPECT_EQ(app.SaveI(AppData::SAVEI_LEAVE_CHILD_NUM), 99999);
   EXPECT_EQ(app.SaveI(AppData::SAVEI_RETIRE_NUM), 999);
+}
+
+TEST_F(TownCalendarTest, EachSeasonsEndAsksTheHostToReleaseWhatNothingHolds) {
+  struct Host : stage::ui::HostServices {
+    void ReleaseUnusedAssets() override { ++releases; }
+    int32_t releases = 0;
+  };
+  auto host = std::make_shared<Host>();
+  ScopedService<stage::ui::HostServices> scope(host);
+  RecordingDriver driver;
+  driver.Pass(true);
+  EXPECT_EQ(host->releases, 0);
+  BeforeSeasonEnd(false);
+  driver.Pass(true);
+  EXPECT_EQ(host->releases, 1);
+  BeforeSeasonEnd(true);
+  driver.Pass(true);
+  EXPECT_EQ(host->releases, 2);
 }
 
 }  // namespace

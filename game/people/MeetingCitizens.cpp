@@ -1,0 +1,47 @@
+// The residents as the town meetings see them.
+#include "game/people/MeetingCitizens.h"
+
+#include "game/map/Map.h"
+#include "game/people/Requests.h"
+#include "game/people/Resident.h"
+#include "game/people/services/PeopleScreenServices.h"
+
+namespace ardel::game {
+
+class MeetingCitizens::View final : public TownMeetingCitizen {
+ public:
+  explicit View(std::shared_ptr<Citizen> c) : c_(std::move(c)) {}
+  bool IsPossibleJoinTownMeeting() const override { return Requests::IsPossibleJoinTownMeeting(*c_); }
+  bool IsPossibleHaveTownMeeting(int32_t days) const override {
+    return !c_->townMeetingData_ && c_->IsPossibleWork() && c_->period_ >= days;
+  }
+  const TownMeetingData* GetTownMeetingData() const override { return c_->townMeetingData_.get(); }
+  void SetTownMeetingData(std::shared_ptr<TownMeetingData> data) override { c_->townMeetingData_ = std::move(data); }
+  int32_t GetTownMeetingAgreeRate(const TownMeetingData& data) const override {
+    return Requests::GetTownMeetingAgreeRate(*c_, data);
+  }
+  bool HasAura() const override { return c_->HasAura(); }
+  // Drawn with its own look and age, named with its name.
+  void PushTalk(const String& text) override {
+    PeopleScreenServices::Get()->PushTalk(c_->data_, c_->age_, Resident::GetName(*c_, 0), text, false);
+  }
+
+ private:
+  std::shared_ptr<Citizen> c_;
+};
+
+MeetingCitizens::MeetingCitizens() = default;
+MeetingCitizens::~MeetingCitizens() = default;
+
+std::vector<TownMeetingCitizen*> MeetingCitizens::Refresh() {
+  views_.clear();
+  std::vector<TownMeetingCitizen*> out;
+  for (const auto& c : Map::GetAllCitizenList()) {
+    if (!c) continue;
+    views_.push_back(std::make_unique<View>(c));
+    out.push_back(views_.back().get());
+  }
+  return out;
+}
+
+}  // namespace ardel::game

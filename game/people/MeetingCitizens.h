@@ -1,0 +1,26 @@
+// The residents as the town meetings see them: every resident of the town
+// in the town's order, each answering for itself (who may vote or bring up
+// a topic, its agree rate and aura) and taking up a topic with its talk.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "game/map/services/Citizen.h"
+#include "game/state/services/TownServices.h"
+
+namespace ardel::game {
+
+class MeetingCitizens {
+ public:
+  MeetingCitizens();
+  ~MeetingCitizens();
+  // The town's residents now; the pointers stay valid until the next call.
+  std::vector<TownMeetingCitizen*> Refresh();
+
+ private:
+  class View;
+  std::vector<std::unique_ptr<View>> views_;
+};
+
+}  // namespace ardel::game
