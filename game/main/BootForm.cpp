@@ -270,6 +270,9 @@ void BootForm::Run() {
     try {
       Load();
       app.SaveSystem();
+      // The screens' shared settings (the boot screen, the first screen
+      // built, has normally set them up already; then this only checks).
+      RuDoviRediro::FormEditorInitialize::Init();
     } catch (const LoadCancelled&) {
       return;
     } catch (const std::exception& e) {
@@ -403,11 +406,6 @@ bool BootForm::Update() {
   if (state == STATE_FINISH) {
     WaitLoader();
     AppRes::PublishLoaded();
-    if (!formEditorReady_) {
-      // The screens' shared settings, once the form-editor pack is in.
-      RuDoviRediro::FormEditorInitialize::Init();
-      formEditorReady_ = true;
-    }
     AppData& app = AppData::GetInstance();
     if (app.SysSaveI(AppData::SYSSAVEI_ATTENTION) != 0) {
       AppUtil::ChangeCurrentForm(AppSetup::frmTitle_);

@@ -106,7 +106,6 @@ class BootForm : public MyFormBase {
   // closing pause reads it (the keys belong to the UI thread).
   std::atomic<bool> decided_{false};
   int64_t oldUpdateTime_ = 0;
-  bool formEditorReady_ = false;
   bool frameworkDialogShown_ = false;
   std::shared_ptr<SubFormBootSub> bootSub_;
 };
