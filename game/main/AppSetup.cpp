@@ -252,6 +252,7 @@ void AppSetup::Init(AppData& app) {
   // read by nothing.
   stage::io::AssetReader::SetSecurity(nullptr, MyConfig::PACKAGED_DATA_SCRAMBLED);
   surface::SurfaceManager::Setup();
+  AlphaTest();
   InstallServices();
   frmBoot_ = std::make_shared<BootForm>();
   frmTitle_ = std::make_shared<TitleForm>();
