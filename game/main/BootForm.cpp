@@ -308,6 +308,7 @@ void BootForm::Load() {
   if (xls.IsNull() || xls.Length() == 0) throw IOException("the master archive is missing");
   loadCnt_ += 1;
   if (MyConfig::LOAD_ATLAS) {
+    const auto atlasStart = std::chrono::steady_clock::now();
     // The atlas job counts down the outstanding atlases; a failure ends the
     // wait at once with its message instead of leaving it outstanding.
     // The loader waits for the job to end, also on a quit (the job then
@@ -358,6 +359,8 @@ void BootForm::Load() {
     }
     if (cancel_.load()) throw LoadCancelled{};
     if (job->failed.load()) throw IOException(String(u"picture atlases: ") + job->error);
+    atlasMillis_ = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - atlasStart)
+                       .count();
   }
   const auto loadStart = std::chrono::steady_clock::now();
   try {
