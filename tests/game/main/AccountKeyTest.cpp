@@ -13,6 +13,7 @@
 #include "framework/io/codec/Sealer.h"
 #include "framework/io/storage/DataFolder.h"
 #include "game/forms/common/SubFormDialog.h"
+#include "game/main/AppRes.h"
 #include "game/main/AppSetup.h"
 #include "game/main/Main.h"
 #include "game/main/MyConfig.h"
@@ -36,6 +37,9 @@ class AccountKeyTest : public ::testing::Test {
     fs::create_directories(folder_);
   }
   void TearDown() override {
+    // The packs the run loaded go, so a later start in this process finds
+    // none, as the program's start does.
+    AppRes::DisposeAll();
     stage::io::DataFolder::Set({});
     stage::io::PackagedAssetStore::SetRoot({});
     fs::remove_all(folder_);

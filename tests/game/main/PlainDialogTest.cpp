@@ -11,6 +11,7 @@
 #include "framework/io/storage/DataFolder.h"
 #include "game/forms/SubForm.h"
 #include "game/forms/surfaces/GameView.h"
+#include "game/main/AppRes.h"
 #include "game/main/AppUtil.h"
 #include "tests/game/main/SeenNoticeStore.h"
 #include "tests/game/screens_capture/TitleCapture.h"
@@ -49,6 +50,9 @@ class PlainDialogCaptureTest : public ::testing::Test {
     ardel::testing::WriteSeenNoticeStore(folder_);
   }
   void TearDown() override {
+    // The packs the run loaded go, so a later start in this process finds
+    // none, as the program's start does.
+    AppRes::DisposeAll();
     stage::io::DataFolder::Set({});
     stage::io::PackagedAssetStore::SetRoot({});
     fs::remove_all(folder_);
