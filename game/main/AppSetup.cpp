@@ -147,6 +147,13 @@ class GameData : public GameDataServices {
     if (!Main::supportForm_) return;
     if (auto form = Main::supportForm_(String::Empty())) FormManager::GetInstance()->Push(form);
   }
+  // The plain dialogs' window and box.
+  void DrawWindow(Graphics& g, int32_t width, int32_t height, const String& title) override {
+    AppUtil::DrawWindow(g, width, height, title);
+  }
+  void DrawBox(Graphics& g, int32_t x1, int32_t y1, int32_t x2, int32_t y2) override {
+    AppUtil::DrawBox(g, x1, y1, x2, y2);
+  }
 };
 
 class CommonScreens : public CommonScreenServices {
@@ -245,6 +252,7 @@ void AppSetup::Init(AppData& app) {
   // read by nothing.
   stage::io::AssetReader::SetSecurity(nullptr, MyConfig::PACKAGED_DATA_SCRAMBLED);
   surface::SurfaceManager::Setup();
+  AlphaTest();
   InstallServices();
   frmBoot_ = std::make_shared<BootForm>();
   frmTitle_ = std::make_shared<TitleForm>();

@@ -38,6 +38,13 @@ class AppSetup {
   static inline std::shared_ptr<TitleForm> frmTitle_;
   // The town form, current once a game is continued or started.
   static inline std::shared_ptr<GameForm> frmGame_;
+
+  // The set-up's probe of blended rectangles: a 4 x 4 picture filled black,
+  // then white at half strength, then released. Its outcome is not used:
+  // blended rectangles count as unavailable (alphaRectPossible_ stays
+  // false). A failure propagates, so the set-up ends before the forms.
+  static void AlphaTest();
+  static inline bool alphaRectPossible_ = false;
 };
 
 }  // namespace ardel::game

@@ -5,6 +5,7 @@
 
 #include "framework/app/Canvas.h"
 #include "framework/base/StringUtil.h"
+#include "framework/graphics/Graphics.h"
 #include "framework/text/Language.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/main/AppIds.h"
@@ -87,6 +88,44 @@ bool AppUtil::IsPushSoftLabel(int32_t softlabel, int32_t key) {
 bool AppUtil::IsPortrait() {
   const auto view = surface::GameView::GetInstance();
   return view->GetGameWidth() < view->GetGameHeight();
+}
+
+bool AppUtil::IsNarrow(int32_t rate) {
+  const auto view = surface::GameView::GetInstance();
+  const int32_t h = view->GetGameHeight();
+  return h > 0 && view->GetGameWidth() * 100 / h >= rate;
+}
+
+void AppUtil::DrawWindow(stage::ui::Graphics& g, int32_t width, int32_t height, const String& title, int32_t center) {
+  using G = stage::ui::Graphics;
+  const auto view = surface::GameView::GetInstance();
+  const int32_t a = (view->GetGameWidth() - 240) / 2;
+  const int32_t cx = a - width / 2, cy = (view->GetGameHeight() - 240) / 2 - height / 2;
+  auto f = [](int32_t v) { return static_cast<float>(v); };
+  g.SetColor(G::GetColorOfRGB(95, 98, 80));
+  g.DrawRect(f(cx + 119), f(cy + 118), f(width + 1), f(height + 2));
+  g.SetColor(G::GetColorOfRGB(223, 243, 225));
+  g.FillRect(f(cx + 120), f(cy + 119), f(width), f(height - 1));
+  g.SetColor(G::GetColorOfRGB(182, 182, 138));
+  g.DrawRect(f(cx + 120), f(cy + 119), f(width - 1), f(height));
+  g.SetColor(G::GetColorOfRGB(223, 243, 225));
+  g.DrawRect(f(cx + 120), f(cy + 119), f(width - 2), f(height - 1));
+  g.SetColor(G::GetColorOfRGB(137, 234, 222));
+  g.FillRect(f(cx + 121), f(cy + 136), f(width - 2), 1.0f);
+  g.SetColor(G::GetColorOfRGB(192, 218, 195));
+  g.FillRect(f(cx + 121), f(cy + 137), f(width - 2), 1.0f);
+  if (title.IsNullOrEmpty()) return;
+  g.SetColor(G::GetColorOfRGB(232, 236, 242));
+  g.DrawString(title, f(center + a - g.StringWidth(title) / 2), f(cy + 122), G::ANCHOR_TOP | G::ANCHOR_LEFT);
+}
+
+void AppUtil::DrawBox(stage::ui::Graphics& g, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  using G = stage::ui::Graphics;
+  g.SetColor(G::GetColorOfRGB(232, 231, 237));
+  g.FillRect(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2 - x1), static_cast<float>(y2 - y1));
+  g.SetColor(G::GetColorOfRGB(168, 210, 156));
+  g.DrawRect(static_cast<float>(x1 + 1), static_cast<float>(y1 + 1), static_cast<float>(x2 - x1 - 3),
+             static_cast<float>(y2 - y1 - 3));
 }
 
 }  // namespace ardel::game

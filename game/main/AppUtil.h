@@ -1,7 +1,8 @@
 // The game state object's small operations that the whole game calls:
 // clamps (the upper bound applies first, so crossed bounds give the lower
 // one), digit grouping, text splitting, form-stack shortcuts and the
-// soft-key test.
+// soft-key test, the display switches and the plain window and box of the
+// framework-style dialogs.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,9 @@
 
 namespace ardel::stage::form {
 class FormBase;
+}
+namespace ardel::stage::ui {
+class Graphics;
 }
 
 namespace ardel::game {
@@ -53,6 +57,16 @@ class AppUtil {
   static bool IsPushSoftLabel(int32_t softlabel, int32_t key = 0);
   // The game view is narrower than it is high.
   static bool IsPortrait();
+  // The game view's width x 100 / height (integer division) is at least `rate`.
+  static bool IsNarrow(int32_t rate);
+
+  // ---- the plain dialogs' drawing, in game-view pixels ----
+  // A window of width x height centred in the game view (the 240-unit
+  // layout's centre), its title centred on `center` of that layout.
+  static void DrawWindow(stage::ui::Graphics& g, int32_t width, int32_t height, const String& title,
+                         int32_t center = 120);
+  // The light box from (x1, y1) to (x2, y2) with its green inner outline.
+  static void DrawBox(stage::ui::Graphics& g, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 };
 
 }  // namespace ardel::game

@@ -270,6 +270,9 @@ void BootForm::Run() {
     try {
       Load();
       app.SaveSystem();
+      // The screens' shared settings (the boot screen, the first screen
+      // built, has normally set them up already; then this only checks).
+      RuDoviRediro::FormEditorInitialize::Init();
     } catch (const LoadCancelled&) {
       return;
     } catch (const std::exception& e) {
@@ -305,6 +308,7 @@ void BootForm::Load() {
   if (xls.IsNull() || xls.Length() == 0) throw IOException("the master archive is missing");
   loadCnt_ += 1;
   if (MyConfig::LOAD_ATLAS) {
+    const auto atlasStart = std::chrono::steady_clock::now();
     // The atlas job counts down the outstanding atlases; a failure ends the
     // wait at once with its message instead of leaving it outstanding.
     // The loader waits for the job to end, also on a quit (the job then
@@ -355,6 +359,8 @@ void BootForm::Load() {
     }
     if (cancel_.load()) throw LoadCancelled{};
     if (job->failed.load()) throw IOException(String(u"picture atlases: ") + job->error);
+    atlasMillis_ = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - atlasStart)
+                       .count();
   }
   const auto loadStart = std::chrono::steady_clock::now();
   try {
@@ -403,11 +409,6 @@ bool BootForm::Update() {
   if (state == STATE_FINISH) {
     WaitLoader();
     AppRes::PublishLoaded();
-    if (!formEditorReady_) {
-      // The screens' shared settings, once the form-editor pack is in.
-      RuDoviRediro::FormEditorInitialize::Init();
-      formEditorReady_ = true;
-    }
     AppData& app = AppData::GetInstance();
     if (app.SysSaveI(AppData::SYSSAVEI_ATTENTION) != 0) {
       AppUtil::ChangeCurrentForm(AppSetup::frmTitle_);

@@ -61,6 +61,9 @@ class BootForm : public MyFormBase {
   // How long the packs and the tables took to load, in milliseconds (a
   // measurement for the start-up's benchmarks and tests; -1 before).
   int64_t LoadMillis() const { return loadMillis_.load(); }
+  // How long the picture atlases took, in milliseconds (the same kind of
+  // measurement; -1 before, or without atlases).
+  int64_t AtlasMillis() const { return atlasMillis_.load(); }
   const std::shared_ptr<SubFormBootSub>& BootSub() const { return bootSub_; }
 
   // Ends the loader early (the program is quitting): the loader stops at its
@@ -96,6 +99,7 @@ class BootForm : public MyFormBase {
   std::atomic<int32_t> loadMax_{0};
   std::atomic<int32_t> loadCnt_{0};
   std::atomic<int64_t> loadMillis_{-1};
+  std::atomic<int64_t> atlasMillis_{-1};
   String error_;
   String exceptionText_;
   std::shared_ptr<java::lang::JThread> th_;
@@ -106,7 +110,6 @@ class BootForm : public MyFormBase {
   // closing pause reads it (the keys belong to the UI thread).
   std::atomic<bool> decided_{false};
   int64_t oldUpdateTime_ = 0;
-  bool formEditorReady_ = false;
   bool frameworkDialogShown_ = false;
   std::shared_ptr<SubFormBootSub> bootSub_;
 };

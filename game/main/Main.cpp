@@ -22,6 +22,7 @@
 #include "game/main/BootForm.h"
 #include "game/main/FormManager.h"
 #include "game/main/MyConfig.h"
+#include "game/main/services/AccountKeyServices.h"
 #include "game/state/AppData.h"
 
 namespace ardel::game {
@@ -87,6 +88,8 @@ void Main::OnCreate() {
   AppSetup::Init(app);
   Canvas::GetInstance()->SetBackground(static_cast<int32_t>(0xFF000000u));
   FormManager::GetInstance()->ChangeCurrentForm(AppSetup::frmBoot_, false);
+  // The account link's device key, made once per installation.
+  if (auto account = AccountKeyServices::Get(); account->GetKey().IsNullOrEmpty()) account->SetKey();
   LoadTextTables();
   SetHostRate(60);
 }

@@ -86,6 +86,11 @@ class MyConfig : public stage::Config {
   // The four integers of the save records' key (every record file of store
   // 0 depends on them); a setting, so that a build may give its own.
   static inline std::array<uint32_t, 4> RECORD_KEY = {0x6b1d3a57u, 0x29c4e08fu, 0x93f26a1du, 0x5e7b04c3u};
+  // The 32 bytes under which the account link's device key is sealed in the
+  // host's preference store; a setting, so that a build may give its own.
+  static inline std::array<uint8_t, 32> ACCOUNT_KEY_SEAL = {
+      0x3c, 0x91, 0x5e, 0x07, 0xd2, 0x68, 0xaf, 0x14, 0x7b, 0xe0, 0x29, 0xc6, 0x53, 0x8a, 0xf1, 0x3d,
+      0x96, 0x0e, 0x4b, 0xb7, 0x22, 0xd9, 0x65, 0x18, 0xec, 0x71, 0xa4, 0x3f, 0x8d, 0x06, 0x5a, 0xc3};
   // Whether the packaged data files are stored scrambled (ours are plain).
   static inline bool PACKAGED_DATA_SCRAMBLED = false;
   // A console edition's product id; nothing reads it on this platform.

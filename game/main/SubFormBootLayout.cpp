@@ -17,16 +17,17 @@ namespace LS = Res::RESLOAD_SEB;
 
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
-    // The tiled background over the whole screen (its box follows the screen).
+    // The tiled background over the whole screen (its box follows the screen),
+    // drifting left by a twentieth of a pixel at every draw, as does 30.
     {.uid = 29, .kind = KIND::PATTERN, .parent = 2, .width = 240, .height = 300, .pack = PACK::LOAD,
-     .image = L::TILE_BG00},
+     .image = L::TILE_BG00, .patternDrawSpeedX = -0.05f},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 234, .height = 177, .pack = PACK::LOAD,
      .image = L::WINDOW_LOAD, .chips = 40},
     {.uid = 14, .kind = KIND::NINE_SLICE, .parent = 3, .place = PLACE::CENTRE, .dy = 0, .width = 222, .height = 138,
      .pack = PACK::LOAD, .image = L::BOX},
     {.uid = 36, .kind = KIND::CLIP, .parent = 14, .dx = 1, .dy = 1, .width = 220, .height = 137},
     {.uid = 30, .kind = KIND::PATTERN, .parent = 36, .dy = -2, .width = 220, .height = 138, .pack = PACK::LOAD,
-     .image = L::LOAD_BG_01},
+     .image = L::LOAD_BG_01, .patternDrawSpeedX = -0.05f},
     {.uid = 23, .kind = KIND::SPRITE, .parent = 14, .dx = 112, .dy = 122, .pack = PACK::LOAD, .sebId = LS::LOAD_01},
     {.uid = 43, .kind = KIND::IMAGE, .parent = 14, .dx = 1, .width = 220, .height = 138, .pack = PACK::LOAD,
      .image = L::GAUGE_FRAME},

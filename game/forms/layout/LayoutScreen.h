@@ -73,6 +73,7 @@ class LayoutScreen : public SubFormEx {
     std::unique_ptr<RuDoviRediro::MyBalloon> balloon;
     String balloonText;
     bool isDrawed = false;
+    float patternShiftX = 0;  // a pattern's per-draw scroll so far, within one tile
     // The timeline's key frames of this element (UpdateKeyFrame).
     std::vector<KeyFrame> listKeyFrames;
     // This frame's values, after its key frame.

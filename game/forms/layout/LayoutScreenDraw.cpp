@@ -812,15 +812,25 @@ void LayoutScreen::DrawPattern(Graphics& g, ElementState& e) {
   const int64_t t = loopCounterEx_ < 0 ? 0 : loopCounterEx_;
   const int32_t ox = stretchX ? 0 : static_cast<int32_t>(((t * e.def->patternSpeedX) % iw + iw) % iw);
   const int32_t oy = stretchY ? 0 : static_cast<int32_t>(((t * e.def->patternSpeedY) % ih + ih) % ih);
+  // The per-draw scroll moves the tiles by fractions of a pixel, kept within
+  // one tile so that it never loses its precision.
+  float fox = static_cast<float>(ox);
+  if (e.def->patternDrawSpeedX != 0 && !stretchX) {
+    const float tile = static_cast<float>(iw);
+    e.patternShiftX = std::fmod(e.patternShiftX + e.def->patternDrawSpeedX, tile);
+    fox = std::fmod(fox + e.patternShiftX, tile);
+    if (fox < 0) fox += tile;
+  }
   AlphaScope alpha(g, e.drawn.alpha);
   g.PushClip(static_cast<float>(e.x), static_cast<float>(e.y), static_cast<float>(e.drawn.width),
              static_cast<float>(e.drawn.height));
+  const float firstX = static_cast<float>(e.x) - (fox > 0 ? static_cast<float>(iw) - fox : 0.0f);
   for (int32_t y = e.y - (oy ? ih - oy : 0); y < e.y + e.drawn.height; y += ih)
-    for (int32_t x = e.x - (ox ? iw - ox : 0); x < e.x + e.drawn.width; x += iw) {
+    for (float x = firstX; x < static_cast<float>(e.x + e.drawn.width); x += static_cast<float>(iw)) {
       if (scale == 100 && !stretchX && !stretchY)
-        g.DrawImage(image, static_cast<float>(x), static_cast<float>(y));
+        g.DrawImage(image, x, static_cast<float>(y));
       else
-        g.DrawScaledImage(image, static_cast<float>(x), static_cast<float>(y), static_cast<float>(iw),
+        g.DrawScaledImage(image, x, static_cast<float>(y), static_cast<float>(iw),
                           static_cast<float>(ih), 0, 0, static_cast<float>(pw), static_cast<float>(ph));
     }
   g.PopClip();

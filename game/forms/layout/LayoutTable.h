@@ -120,6 +120,7 @@ struct Element {
   float expand = 0;             // nine-slice overlap
   bool ownSize = false;         // a window at its picture's own size
   int8_t patternSpeedX = 0, patternSpeedY = 0;  // pattern scroll, pixels per frame
+  float patternDrawSpeedX = 0;  // pattern scroll, pixels per draw (any rate of updates)
   // ---- texts ----
   const char16_t* text = nullptr;  // the editor's text ("<0>" ... filled from args)
   int16_t binding = NONE;          // the screen's BindText id filling "<0>"

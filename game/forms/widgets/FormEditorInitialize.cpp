@@ -19,14 +19,16 @@ namespace ardel::RuDoviRediro {
 using game::SubFormEx;
 
 void FormEditorInitialize::Init() {
-  if (isInitialized_) return;
+  if (isInitialized_.load(std::memory_order_acquire)) return;
+  std::lock_guard<std::mutex> hold(initLock_);
+  if (isInitialized_.load(std::memory_order_relaxed)) return;
   InitConfig();
   for (const auto& [state, params] : Key::TOUCHPARAMS()) {
     (void)params;
     SubFormEx::KeyIds[state] = static_cast<int32_t>(state);
   }
   SubFormEx::StageId = SubFormEx::STAGE_ID::ANDROID;
-  isInitialized_ = true;
+  isInitialized_.store(true, std::memory_order_release);
 }
 
 void FormEditorInitialize::InitConfig() {

@@ -4,7 +4,9 @@
 // first screen built after the boot form, once the game's sprites exist).
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <mutex>
 
 namespace ardel::RuDoviRediro {
 
@@ -21,15 +23,17 @@ class FormEditorInitialize {
   static constexpr int32_t RESGAME_SEB_ICON_PTS = 13, RESGAME_SEB_REBUILDING = 14, RESGAME_SEB_ICON_MONEY = 18;
 
   // Once per process: the defaults, the key states' touch ids, the platform id.
+  // Any thread may call it (the boot's loader does, after the first screen
+  // has): the first call does the work and later ones wait for it to end.
   static void Init();
   // Once per process, and never while the boot form is the current form:
   // registers the inline pictures.
   static void InitPictograms();
 
-  static bool IsInitialized() { return isInitialized_; }
+  static bool IsInitialized() { return isInitialized_.load(std::memory_order_acquire); }
   static bool IsAddedPictograms() { return isAddedPictograms_; }
   // Forgets both set-ups so that tests can run them again.
-  static void ResetForTest() { isInitialized_ = false, isAddedPictograms_ = false; }
+  static void ResetForTest() { isInitialized_.store(false), isAddedPictograms_ = false; }
   // The runtime's global defaults (Init applies them once; tests apply them
   // again so that each starts from the running program's settings).
   static void InitConfig();
@@ -37,7 +41,8 @@ class FormEditorInitialize {
  private:
   static void AddPictograms();
 
-  static inline bool isInitialized_ = false;
+  static inline std::atomic<bool> isInitialized_{false};
+  static inline std::mutex initLock_;
   static inline bool isAddedPictograms_ = false;
 };
 

@@ -2,8 +2,8 @@
 // title's start opens the slot list; an empty slot leads to the new-game
 // setup, whose decision builds the town and makes the town form current;
 // the saved slot shows its summary in the list, continues (also from its
-// backup when its record is damaged), and is deleted only after the
-// question.
+// backup when its record is damaged), is started over after its one or two
+// questions, and is deleted only after the question.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,6 +16,7 @@
 #include "framework/io/archive/PackagedAssetStore.h"
 #include "framework/io/codec/Encrypter.h"
 #include "framework/io/serial/Property.h"
+#include "framework/io/stream/OutputStream.h"
 #include "framework/io/storage/DataFolder.h"
 #include "framework/io/storage/RecordStore.h"
 #include "game/data/Data.h"
@@ -31,6 +32,7 @@
 #include "game/main/TitleForm.h"
 #include "game/map/Map.h"
 #include "game/state/AppData.h"
+#include "game/state/Loop.h"
 #include "game/town/GameForm.h"
 #include "platform/host/HostStartup.h"
 #include "platform/host/SdlHost.h"
@@ -340,5 +342,91 @@ TEST_F(EntryRoadTest, DeletingASlotAsksFirstAndEmptiesOnlyThatSlot) {
   EXPECT_EQ(Record(AppData::RSSYS_SAVE1), record1) << "the other slot is untouched";
 }
 
-}  // namespace
+// Starting a used slot over: the carry-over question (dialog row 4) comes
+// first when the system save holds a carry-over, then always the start-over
+// question (row 5); only a yes to row 5 opens the new-game setup, with the
+// carry-over taken exactly when row 4 was answered yes. Nothing of the slot
+// changes on the way.
+TEST_F(EntryRoadTest, StartingOverAsksItsQuestionsInOrderAndOpensTheSetupOnlyOnYes) {
+  using PUSH = SubFormDialogSub::PUSH;
+  struct Case {
+    const char* name;
+    bool carryOver;
+    std::vector<PUSH> answers;
+    std::vector<int32_t> rows;  // the dialog rows asked, in order
+    bool setup;                 // the new-game setup opened
+    bool doLoop;
+  };
+  const std::vector<Case> cases = {
+      {"no carry-over, yes", false, {PUSH::YES}, {5}, true, false},
+      {"no carry-over, no", false, {PUSH::NO}, {5}, false, false},
+      {"carry-over, yes and yes", true, {PUSH::YES, PUSH::YES}, {4, 5}, true, true},
+      {"carry-over, no and yes", true, {PUSH::NO, PUSH::YES}, {4, 5}, true, false},
+      {"carry-over, yes and no", true, {PUSH::YES, PUSH::NO}, {4, 5}, false, false},
+  };
+  NewGameAndSave(0, u"再開町", false);
+  const auto record = Record(AppData::RSSYS_SAVE1);
+  const auto date = AppData::GetInstance().SysSaveI(AppData::SYSSAVEI_SAVE1_DATE);
+  constexpr int64_t kCarriedMoney = 4321;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int32_t stage = 0, frames = 0;
+    size_t answered = 0;
+    std::vector<int32_t> asked;
+    std::shared_ptr<SubFormGameStartSub> setup;
+    bool menuAgain = false;
+    std::shared_ptr<SubFormDialogSub> lastDialog;
+    Run([&](const Form& top) {
+      if (stage == 0 && c.carryOver) {
+        // The carry-over a finished town leaves in the system save.
+        Loop loop;
+        loop.money_ = kCarriedMoney;
+        java::io::ByteArrayOutputStream os;
+        loop.Serialize(os);
+        AppData::GetInstance().sysSave_.bins[AppData::SYSSAVEB_GAME_LOOP_DATA] = os.ToByteArray();
+      }
+      if (stage < 2) {
+        OpenSlot(top, 0, stage);
+      } else if (stage == 2 && Ready(top) && As<SubFormSaveSlotSub>(top)) {
+        As<SubFormSaveSlotSub>(top)->OnSelectedScrollList(1);
+        stage = 3;
+      } else if (stage == 3) {
+        auto dialog = As<SubFormDialogSub>(top);
+        if (dialog && dialog != lastDialog && Ready(top)) {
+          lastDialog = dialog;
+          const auto& table = Data::GetInstance().dialogData();
+          int32_t row = -1;
+          for (int32_t r : {4, 5, 6}) {
+            if (dialog->msg_ == MyFormBase::LT(table[r].text_, String::Empty())) row = r;
+          }
+          asked.push_back(row);
+          if (answered >= c.answers.size()) return true;
+          dialog->OnTouch(c.answers[answered++] == PUSH::YES ? SubFormEx::KeyID::_0 : SubFormEx::KeyID::_1);
+        } else if ((setup = As<SubFormGameStartSub>(top))) {
+          return true;
+        } else if (answered == c.answers.size() && As<SubFormSaveSlotSub>(top) && ++frames > 10) {
+          menuAgain = true;
+          return true;
+        }
+      }
+      return false;
+    });
+    EXPECT_EQ(asked, c.rows);
+    EXPECT_EQ(setup != nullptr, c.setup);
+    if (setup) {
+      EXPECT_EQ(setup->slotIdx_, 0);
+      EXPECT_EQ(setup->doLoop_, c.doLoop);
+      if (c.doLoop) {
+        ASSERT_TRUE(AppData::GetInstance().loop_);
+        EXPECT_EQ(AppData::GetInstance().loop_->money_, kCarriedMoney) << "the carry-over was read";
+      }
+    } else {
+      EXPECT_TRUE(menuAgain) << "the slot menu is the top screen again";
+    }
+    EXPECT_EQ(Record(AppData::RSSYS_SAVE1), record) << "starting over leaves the slot's record alone";
+    EXPECT_EQ(AppData::LoadSystemSave(stage::io::RecordStore::ReadRecord(0, 0)).ints[AppData::SYSSAVEI_SAVE1_DATE],
+              date);
+  }
+}
 
+}  // namespace

@@ -96,9 +96,22 @@ constexpr Element kThinPatternRows[] = {
 constexpr Layout kThinPattern{
     .name = u"ThinPattern", .elements = kThinPatternRows, .elementCount = CountOf(kThinPatternRows)};
 
+// The same tiling drifting left by a twentieth of a pixel at every draw.
+constexpr Element kDriftingPatternRows[] = {
+    {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 240},
+    {.uid = 9, .kind = KIND::PATTERN, .parent = 2, .dx = 0, .dy = 224, .width = 80, .height = 16, .pack = PACK::GAME,
+     .image = 0, .patternDrawSpeedX = -0.05f, .scale = 50},
+};
+constexpr Layout kDriftingPattern{
+    .name = u"DriftingPattern", .elements = kDriftingPatternRows, .elementCount = CountOf(kDriftingPatternRows)};
+
 class PatternScreen : public MotionScreen {
  public:
   PatternScreen() : MotionScreen(kPattern) {}
+};
+class DriftingPatternScreen : public MotionScreen {
+ public:
+  DriftingPatternScreen() : MotionScreen(kDriftingPattern) {}
 };
 class ThinPatternScreen : public MotionScreen {
  public:
@@ -312,6 +325,42 @@ TEST_F(LayoutMotionTest, APatternTilesThePictureAtItsScale) {
 
 // A one-pixel picture fills its box in one draw instead of one per pixel;
 // one a pixel wide stretches across and repeats down.
+// The drift follows the draws alone: updates in between do not move it, and
+// after a whole tile it starts over.
+TEST_F(LayoutMotionTest, ADriftingPatternMovesAFractionOfAPixelLeftAtEveryDraw) {
+  auto s = Open<DriftingPatternScreen>();
+  // Where the first tile begins now (the screen has been drawn on opening).
+  auto firstTile = [](const std::vector<DrawnBox>& boxes) {
+    float x = 1e9f;
+    for (const auto& b : boxes)
+      if (std::abs(b.y - 224) < 0.01f) x = std::min(x, b.x);
+    return x;
+  };
+  const float start = firstTile(DrawAt(*s, 0));
+  ASSERT_GT(start, -32.01f);
+  ASSERT_LE(start, 0.0f);
+  struct Case {
+    int32_t draws;  // more draws since `start`
+    float moved;    // pixels to the left
+  } cases[] = {{1, 0.05f}, {2, 0.1f}, {20, 1.0f}, {100, 5.0f}, {650, 32.5f}};
+  int32_t drawn = 0;
+  std::vector<DrawnBox> boxes;
+  for (const Case& c : cases) {
+    for (; drawn < c.draws; ++drawn) {
+      s->Update();
+      boxes = DrawAt(*s, 0);
+    }
+    float expected = start - std::fmod(c.moved, 32.0f);
+    if (expected <= -32.0f) expected += 32.0f;
+    for (float x : {expected, expected + 32, expected + 64}) {
+      const auto tile = Near(boxes, x, 224, 0.01f);
+      ASSERT_EQ(tile.size(), 1u) << c.draws << " draws, the tile at " << x << ", the first at " << firstTile(boxes);
+      EXPECT_TRUE(SameBox(tile[0], x, 224, 32, 32)) << c.draws;
+    }
+    EXPECT_TRUE(Near(boxes, expected + 96, 224, 0.5f).empty()) << "no tile begins beyond the box";
+  }
+}
+
 TEST_F(LayoutMotionTest, AOnePixelPatternIsStretchedOverItsBox) {
   auto s = Open<ThinPatternScreen>();
   const auto boxes = DrawAt(*s, 0);

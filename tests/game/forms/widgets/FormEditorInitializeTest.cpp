@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <thread>
 
 #include "framework/graphics/seb/Seb.h"
 #include "framework/text/rich/TextLayout.h"
@@ -104,6 +105,32 @@ TEST_F(FormEditorInitializeTest, InitSetsTheDefaultsTouchIdsAndPlatformOnce) {
   EXPECT_EQ(SubFormEx::KeyIds.count(Key::STATE::KEYUP), 0u);
   EffectSelect::MaxFrame = 20;
   SubFormEx::KeyIds[Key::STATE::KEYUP] = 7;
+}
+
+// The boot's loader asks for the set-up on its own thread while the UI
+// thread builds screens: whichever comes first does it, and neither returns
+// before it is complete (ThreadSanitizer sees no race on the settings).
+TEST_F(FormEditorInitializeTest, TwoThreadsAskingAtOnceBothFindTheSetUpComplete) {
+  for (int32_t round = 0; round < 20; ++round) {
+    FormEditorInitialize::ResetForTest();
+    SubFormEx::KeyIds.clear();
+    EffectSelect::MaxFrame = 15;
+    size_t loaderSaw = 0;
+    int32_t loaderFrames = 0;
+    std::thread loader([&] {
+      FormEditorInitialize::Init();
+      loaderSaw = SubFormEx::KeyIds.size();
+      loaderFrames = EffectSelect::MaxFrame;
+    });
+    FormEditorInitialize::Init();
+    const size_t uiSaw = SubFormEx::KeyIds.size();
+    const int32_t uiFrames = EffectSelect::MaxFrame;
+    loader.join();
+    EXPECT_EQ(uiSaw, 6u) << round;
+    EXPECT_EQ(loaderSaw, 6u) << round;
+    EXPECT_EQ(uiFrames, 20) << round;
+    EXPECT_EQ(loaderFrames, 20) << round;
+  }
 }
 
 TEST_F(FormEditorInitializeTest, TheFirstScreenBuiltRunsTheSetUp) {
