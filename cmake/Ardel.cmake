@@ -38,6 +38,10 @@ endfunction()
 set(ARDEL_UNITY_SKIP
   # Heavy on their own: a batch around them would be the build's longest step.
   game/data/Data.cpp
+  game/data/DataParse0.cpp
+  game/data/DataParse1.cpp
+  game/data/DataParse2.cpp
+  game/data/DataParse3.cpp
   # Names or macros that clash with another file's of the same target
   # (scripts/unity_check.py).
   game/people/Walker.cpp

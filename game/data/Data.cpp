@@ -1,5 +1,6 @@
-// The registry: reading the 71 tables, placing records at their ids, and the
-// start-up pass that compacts tables and builds the per-type indexes.
+// The registry: reading the 71 tables and the start-up pass that compacts
+// tables and builds the per-type indexes. Placing a table's records at their
+// ids is DataParse.h's.
 #include "game/data/Data.h"
 
 #include <algorithm>
@@ -12,14 +13,6 @@
 namespace ardel::game {
 
 namespace {
-
-// Ids above this have no slot: a table line with such an id is refused
-// rather than placed in a table of that many slots.
-constexpr int32_t MAX_RECORD_ID = 999999;
-
-std::string LinePrefix(const char* file, int32_t line) {
-  return std::string(file) + " line " + std::to_string(line) + ", ";
-}
 
 class ArchiveSource : public TableSource {
  public:
@@ -59,55 +52,6 @@ const char* Data::FileName(int32_t n) {
       return nullptr;
   }
 }
-
-template <class T>
-std::vector<std::shared_ptr<T>> Data::ParseTable(const char* file, std::string_view text) {
-  if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF && static_cast<unsigned char>(text[1]) == 0xBB &&
-      static_cast<unsigned char>(text[2]) == 0xBF) {
-    text.remove_prefix(3);
-  }
-  // The table's records live in one block (a reference to a record keeps
-  // the block): one allocation per table instead of one per line.
-  size_t lines = 0;  // the non-empty lines
-  for (size_t i = 0; i < text.size(); ++i) lines += text[i] != '\n' && (i + 1 == text.size() || text[i + 1] == '\n');
-  auto block = std::make_shared<std::vector<T>>();
-  block->reserve(lines);
-  std::vector<std::shared_ptr<T>> records;
-  records.reserve(lines);
-  StringArrayStream stream;
-  int32_t maxId = 0;
-  int32_t lineNo = 0;
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string_view line = text.substr(start, end - start);
-    start = end + 1;
-    ++lineNo;
-    if (line.empty()) continue;
-    stream.Reset(line);
-    T& record = block->emplace_back();  // within the reserved room: records never move
-    try {
-      record.Read(stream);
-    } catch (const DataFieldException& e) {
-      throw DataLoadException(LinePrefix(file, lineNo) + e.Message().ToUtf8());
-    }
-    if (record.id_ < 0 || record.id_ > MAX_RECORD_ID) {
-      throw DataLoadException(LinePrefix(file, lineNo) + "field id, the id " + std::to_string(record.id_) +
-                              (record.id_ < 0 ? " is negative" : " is too large"));
-    }
-    maxId = std::max(maxId, record.id_);
-    records.push_back(std::shared_ptr<T>(block, &record));
-  }
-  std::vector<std::shared_ptr<T>> slots(static_cast<size_t>(maxId) + 1);
-  for (auto& r : records) slots[static_cast<size_t>(r->id_)] = std::move(r);
-  return slots;
-}
-
-#define ARDEL_DATA_PARSE(n, Class, accessor, file) \
-  template std::vector<std::shared_ptr<Class>> Data::ParseTable<Class>(const char*, std::string_view);
-ARDEL_MASTER_TABLES(ARDEL_DATA_PARSE)
-#undef ARDEL_DATA_PARSE
 
 void Data::Load(const stage::util::JarInflater& archive, int32_t& progress) {
   Load(ArchiveSource(archive), progress);

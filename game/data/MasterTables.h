@@ -1,6 +1,7 @@
 // The 71 master tables in load order: number, record class, accessor, file
 // name. The registry, the loader, the start-up pass and the data tool all
-// walk this one list.
+// walk this one list. It is written in four parts so that the table readers
+// can be compiled side by side (DataParse0.cpp to DataParse3.cpp).
 #pragma once
 
 #include "game/data/BuildingData.h"
@@ -11,7 +12,7 @@
 #include "game/data/OwnerTables.h"
 #include "game/data/TownData.h"
 
-#define ARDEL_MASTER_TABLES(X)                                                           \
+#define ARDEL_MASTER_TABLES_0(X)                                                         \
   X(0, SubFormData, subFormData, "SubForm.txt")                                          \
   X(1, DialogData, dialogData, "Dialog.txt")                                             \
   X(2, TutorialData, tutorialData, "Tutorial.txt")                                       \
@@ -29,7 +30,8 @@
   X(14, OwnerData, ownerData, "Owner.txt")                                               \
   X(15, OwnerPartnershipData, ownerPartnershipData, "OwnerPartnership.txt")              \
   X(16, OwnerEventData, ownerEventData, "OwnerEvent.txt")                                \
-  X(17, ShopData, shopData, "Shop.txt")                                                  \
+  X(17, ShopData, shopData, "Shop.txt")
+#define ARDEL_MASTER_TABLES_1(X)                                                         \
   X(18, RebuildingData, rebuildingData, "Rebuilding.txt")                                \
   X(19, VacantData, vacantData, "Vacant.txt")                                            \
   X(20, TownRankData, townRankData, "TownRank.txt")                                      \
@@ -47,7 +49,8 @@
   X(32, BuildingLevelData, buildingLevelData, "BuildingLevel.txt")                       \
   X(33, BuildingTargetData, buildingTargetData, "BuildingTarget.txt")                    \
   X(34, BuildingTargetResultData, buildingTargetResultData, "BuildingTargetResult.txt")  \
-  X(35, BehaviorScriptData, behaviorScriptData, "BehaviorScript.txt")                    \
+  X(35, BehaviorScriptData, behaviorScriptData, "BehaviorScript.txt")
+#define ARDEL_MASTER_TABLES_2(X)                                                         \
   X(36, BehaviorData, behaviorData, "Behavior.txt")                                      \
   X(37, CitizenData, citizenData, "Citizen.txt")                                         \
   X(38, CitizenPersonaliryData, citizenPersonaliryData, "CitizenPersonaliry.txt")        \
@@ -65,7 +68,8 @@
   X(50, ProductData, productData, "Product.txt")                                         \
   X(51, VehicleData, vehicleData, "Vehicle.txt")                                         \
   X(52, PetData, petData, "Pet.txt")                                                     \
-  X(53, FoodData, foodData, "Food.txt")                                                  \
+  X(53, FoodData, foodData, "Food.txt")
+#define ARDEL_MASTER_TABLES_3(X)                                                         \
   X(54, GoodsData, goodsData, "Goods.txt")                                               \
   X(55, MapData, mapData, "Map.txt")                                                     \
   X(56, PointData, pointData, "Point.txt")                                               \
@@ -83,3 +87,6 @@
   X(68, AreaData, areaData, "Area.txt")                                                  \
   X(69, LocationData, locationData, "Location.txt")                                      \
   X(70, AreaBonusData, areaBonusData, "AreaBonus.txt")
+
+#define ARDEL_MASTER_TABLES(X) \
+  ARDEL_MASTER_TABLES_0(X) ARDEL_MASTER_TABLES_1(X) ARDEL_MASTER_TABLES_2(X) ARDEL_MASTER_TABLES_3(X)

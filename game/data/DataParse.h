@@ -1,0 +1,79 @@
+// Parsing one master table's text into records placed at their ids. Only
+// DataParse0.cpp to DataParse3.cpp include it: each compiles the readers of a
+// quarter of the tables, so that the build runs them side by side.
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/data/Data.h"
+#include "game/data/DataErrors.h"
+#include "game/data/MasterTables.h"
+#include "game/data/StringArrayStream.h"
+
+namespace ardel::game {
+
+namespace data_parse {
+
+// Ids above this have no slot: a table line with such an id is refused
+// rather than placed in a table of that many slots.
+constexpr int32_t MAX_RECORD_ID = 999999;
+
+inline std::string LinePrefix(const char* file, int32_t line) {
+  return std::string(file) + " line " + std::to_string(line) + ", ";
+}
+
+}  // namespace data_parse
+
+template <class T>
+std::vector<std::shared_ptr<T>> Data::ParseTable(const char* file, std::string_view text) {
+  if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF && static_cast<unsigned char>(text[1]) == 0xBB &&
+      static_cast<unsigned char>(text[2]) == 0xBF) {
+    text.remove_prefix(3);
+  }
+  // The table's records live in one block (a reference to a record keeps
+  // the block): one allocation per table instead of one per line.
+  size_t lines = 0;  // the non-empty lines
+  for (size_t i = 0; i < text.size(); ++i) lines += text[i] != '\n' && (i + 1 == text.size() || text[i + 1] == '\n');
+  auto block = std::make_shared<std::vector<T>>();
+  block->reserve(lines);
+  std::vector<std::shared_ptr<T>> records;
+  records.reserve(lines);
+  StringArrayStream stream;
+  int32_t maxId = 0;
+  int32_t lineNo = 0;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    ++lineNo;
+    if (line.empty()) continue;
+    stream.Reset(line);
+    T& record = block->emplace_back();  // within the reserved room: records never move
+    try {
+      record.Read(stream);
+    } catch (const DataFieldException& e) {
+      throw DataLoadException(data_parse::LinePrefix(file, lineNo) + e.Message().ToUtf8());
+    }
+    if (record.id_ < 0 || record.id_ > data_parse::MAX_RECORD_ID) {
+      throw DataLoadException(data_parse::LinePrefix(file, lineNo) + "field id, the id " + std::to_string(record.id_) +
+                              (record.id_ < 0 ? " is negative" : " is too large"));
+    }
+    maxId = std::max(maxId, record.id_);
+    records.push_back(std::shared_ptr<T>(block, &record));
+  }
+  std::vector<std::shared_ptr<T>> slots(static_cast<size_t>(maxId) + 1);
+  for (auto& r : records) slots[static_cast<size_t>(r->id_)] = std::move(r);
+  return slots;
+}
+
+}  // namespace ardel::game
+
+// Instantiates one table's reader, inside namespace ardel::game.
+#define ARDEL_DATA_PARSE(n, Class, accessor, file) \
+  template std::vector<std::shared_ptr<Class>> Data::ParseTable<Class>(const char*, std::string_view);
