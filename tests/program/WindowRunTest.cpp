@@ -3,7 +3,9 @@
 // offscreen video driver in place of a display: it boots on the built data
 // through the first start's notice to the title, draws the title into the
 // window, and quits cleanly when the window is closed, leaving its
-// preferences written.
+// preferences written. It runs in a process of its own, as CTest runs every
+// test: after a headless host the process's SDL video stays on the hidden
+// window's set-up.
 #include <gtest/gtest.h>
 #include <SDL.h>
 #include <unistd.h>
