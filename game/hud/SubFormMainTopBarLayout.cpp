@@ -55,16 +55,28 @@ constexpr DateRows DateText(int16_t uid, int16_t parent, int16_t dx, int16_t w, 
   }
   return r;
 }
-constexpr Element PtsIcon(int16_t uid, int16_t parent, int16_t dx, int16_t size, int16_t scale, int16_t frame) {
+// The bar's icons are centred on their sprite's origin, so an icon whose
+// box has its top-left corner at a place is drawn half its box further
+// right and down.
+constexpr int16_t Centred(int16_t place, int16_t size) { return static_cast<int16_t>(place + size / 2); }
+
+// A point currency's icon (a `size` box), in the row under the money
+// (`dy` below the panel's top), clear of the date texts and the money.
+constexpr Element PtsIcon(int16_t uid, int16_t parent, int16_t dx, int16_t dy, int16_t size, int16_t scale,
+                          int16_t frame) {
   Element e{};
-  e.uid = uid, e.kind = KIND::SPRITE, e.parent = parent, e.place = PLACE::TOP_RIGHT, e.dx = dx, e.dy = 0;
+  e.uid = uid, e.kind = KIND::SPRITE, e.parent = parent, e.place = PLACE::TOP_RIGHT, e.dx = Centred(dx, size);
+  e.dy = Centred(dy, size);
   e.width = size, e.height = size, e.pack = PACK::GAME, e.sebId = Res::RESGAME_SEB::ICON_PTS, e.frame = frame;
   e.scale = scale;
   return e;
 }
-constexpr Element PtsNumber(int16_t uid, int16_t parent, int16_t dx, int16_t scale, int8_t entry) {
+// Its balance, the digits' top-right corner at (dx, 10) from the icon's
+// box (the icon's origin is that box's centre).
+constexpr Element PtsNumber(int16_t uid, int16_t parent, int16_t dx, int16_t size, int16_t scale, int8_t entry) {
   Element e{};
-  e.uid = uid, e.kind = KIND::NUMBER, e.parent = parent, e.dx = dx, e.dy = 10, e.pack = PACK::NUM;
+  e.uid = uid, e.kind = KIND::NUMBER, e.parent = parent, e.dx = static_cast<int16_t>(dx - size / 2);
+  e.dy = static_cast<int16_t>(10 - size / 2), e.pack = PACK::NUM;
   e.sebId = Res::RESNUM_SEB::NUM_8X10, e.anchor = 20, e.scale = scale, e.value = {TF::PTS_LIST, entry};
   return e;
 }
@@ -98,7 +110,9 @@ constexpr Element kBarRows[] = {
     {.uid = 3, .kind = KIND::GROUP, .parent = 99, .place = PLACE::TOP_RIGHT, .width = 180, .height = 55},
     {.uid = 97, .kind = KIND::SPRITE, .parent = 3, .place = PLACE::TOP_RIGHT, .width = 180, .height = 55,
      .pack = PACK::WINDOW, .sebId = Res::RESWINDOW_SEB::STATUS_BAR, .frameRef = {TF::SEASON_FRAME}},
-    {.uid = 70, .kind = KIND::SPRITE, .parent = 97, .dx = 34, .dy = 3, .pack = PACK::GAME,
+    // The weather, left of the year and above the town's rank; the rank
+    // under it, left of the money (both icons centred on their origin).
+    {.uid = 70, .kind = KIND::SPRITE, .parent = 97, .dx = 26, .dy = 10, .pack = PACK::GAME,
      .sebId = Res::RESGAME_SEB::WEATHER, .scale = 80, .frameRef = {TF::WEATHER}},
     {.uid = 71, .kind = KIND::HOOK, .parent = 97, .dx = 146, .dy = 3, .width = 32, .height = 12, .hook = 71},
     WithArg(Label(2072, 71, 17, 7, 0, 0, u"<0>", 8, kBarGrey), TF::HOUR),
@@ -106,7 +120,7 @@ constexpr Element kBarRows[] = {
     kHoliday.rows[0], kHoliday.rows[1], kHoliday.rows[2], kHoliday.rows[3],
     kSeason.rows[0], kSeason.rows[1], kSeason.rows[2], kSeason.rows[3],
     kWeekday.rows[0], kWeekday.rows[1], kWeekday.rows[2], kWeekday.rows[3],
-    {.uid = 35, .kind = KIND::SPRITE, .parent = 3, .dx = 36, .dy = 16, .pack = PACK::GAME,
+    {.uid = 35, .kind = KIND::SPRITE, .parent = 3, .dx = Centred(36, 20), .dy = Centred(16, 20), .pack = PACK::GAME,
      .sebId = Res::RESGAME_SEB::ICON_TOWN_RANK, .frameRef = {TF::TOWN_RANK}},
     kYear.rows[0], kYear.rows[1], kYear.rows[2], kYear.rows[3],
     WithArg(Label(2005, 3, 177, 25, 0, 0, u"<0>", 12, Rgb(192, 160, 108), 36), TF::MONEY),
@@ -114,17 +128,17 @@ constexpr Element kBarRows[] = {
     // The points, portrait.
     Showing(Element{.uid = 102, .kind = KIND::GROUP, .parent = 99, .place = PLACE::TOP_RIGHT, .width = 100, .height = 69},
             TF::IS_PORTRAIT),
-    PtsIcon(43, 102, -14, 20, 100, 3), PtsNumber(50, 43, 34, 90, 3),
-    PtsIcon(41, 102, -50, 20, 100, 2), PtsNumber(48, 41, 34, 90, 2),
-    PtsIcon(39, 102, -86, 20, 100, 1), PtsNumber(46, 39, 34, 90, 1),
-    PtsIcon(37, 102, -122, 20, 100, 0), PtsNumber(44, 37, 34, 90, 0),
+    PtsIcon(43, 102, -14, 33, 20, 100, 3), PtsNumber(50, 43, 34, 20, 90, 3),
+    PtsIcon(41, 102, -50, 33, 20, 100, 2), PtsNumber(48, 41, 34, 20, 90, 2),
+    PtsIcon(39, 102, -86, 33, 20, 100, 1), PtsNumber(46, 39, 34, 20, 90, 1),
+    PtsIcon(37, 102, -122, 33, 20, 100, 0), PtsNumber(44, 37, 34, 20, 90, 0),
     // The points, landscape.
     Showing(Element{.uid = 104, .kind = KIND::GROUP, .parent = 99, .place = PLACE::TOP_RIGHT, .width = 100, .height = 69},
             TF::IS_LANDSCAPE),
-    PtsIcon(106, 104, -7, 16, 80, 3), PtsNumber(108, 106, 23, 75, 3),
-    PtsIcon(110, 104, -34, 16, 80, 2), PtsNumber(112, 110, 23, 75, 2),
-    PtsIcon(114, 104, -62, 16, 80, 1), PtsNumber(116, 114, 23, 75, 1),
-    PtsIcon(118, 104, -91, 16, 80, 0), PtsNumber(120, 118, 23, 75, 0),
+    PtsIcon(106, 104, -7, 34, 16, 80, 3), PtsNumber(108, 106, 23, 16, 75, 3),
+    PtsIcon(110, 104, -34, 34, 16, 80, 2), PtsNumber(112, 110, 23, 16, 75, 2),
+    PtsIcon(114, 104, -62, 34, 16, 80, 1), PtsNumber(116, 114, 23, 16, 75, 1),
+    PtsIcon(118, 104, -91, 34, 16, 80, 0), PtsNumber(120, 118, 23, 16, 75, 0),
     // The portrait bottom strip with the title and the town's name.
     Showing(Element{.uid = 52, .kind = KIND::IMAGE, .parent = 2, .place = PLACE::BOTTOM_LEFT, .width = 420, .height = 40,
              .pack = PACK::GAME, .image = Res::RESGAME_IMG::SOFTLABEL_BG},

@@ -53,9 +53,10 @@ constexpr Element kRows[] = {
      .image = Res::RESWINDOW_IMG::NINE_SLICE_07},
     {.uid = 42, .kind = KIND::TEXT, .parent = 10, .width = 112, .height = 22, .text = u"スタート画面へ",
      .fontSize = 12, .anchor = 34, .color = kBlack, .inBox = true},
-    // Both pages: the version and the sound button.
+    // Both pages: the version (its top-left corner at its place) and the
+    // sound button.
     {.uid = 9, .kind = KIND::TEXT, .parent = 2, .place = PLACE::SCREEN_BOTTOM_LEFT, .dx = 5, .dy = -15,
-     .text = u"ver.<0>", .args = {{F::VERSION}}, .fontSize = 10, .anchor = 20, .color = kBlack, .bold = true,
+     .text = u"ver.<0>", .args = {{F::VERSION}}, .fontSize = 10, .anchor = 17, .color = kBlack, .bold = true,
      .outline = kWhite},
     {.uid = 13, .kind = KIND::SPRITE, .parent = 2, .width = 64, .height = 32, .key = 1, .touchLeft = 32,
      .touchTop = 16, .pack = PACK::LOAD, .sebId = LS::CHANGE_BTN, .frameRef = {F::VOLUME_BTN_FRAME}},

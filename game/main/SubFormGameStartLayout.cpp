@@ -63,9 +63,11 @@ constexpr Element kRows[] = {
      .anchor = 34, .color = kWhite, .bold = true},
     {.uid = 44, .kind = KIND::HOOK, .parent = 7, .place = PLACE::TOP_CENTRE, .dy = 131 - 35, .width = 173,
      .height = 30, .hook = 44},
+    // The people's sprites carry the shadow, body, arm and head on layers 0
+    // to 3, so the chosen pictures go on layers 1, 2 and 3.
     {.uid = 45, .kind = KIND::SPRITE, .parent = 7, .dx = 121 - 9, .dy = 115 - 35, .pack = PACK::HUMAN,
      .sebId = EntryRes::HUMAN_SEB::MT_WAIT_FRONT, .anim = ANIM::LOOP,
-     .layers = {{}, {F::BODY_IMG, 0}, {}, {F::ARM_IMG, 0}, {}, {F::HEAD_IMG, 0}}},
+     .layers = {{}, {F::BODY_IMG, 0}, {F::ARM_IMG, 0}, {F::HEAD_IMG, 0}}},
     {.uid = 60, .kind = KIND::BALLOON, .parent = 7, .dx = 121 - 9, .dy = 86 - 35, .show = {F::HAS_FUKIDASHI},
      .text = u"<0>", .args = {{F::FUKIDASHI}}, .fontSize = 9, .anchor = 66, .color = Rgb(0x0C45FB)},
     {.uid = 59, .kind = KIND::HOOK, .parent = 7, .place = PLACE::TOP_CENTRE, .dy = 163 - 35, .width = 173,

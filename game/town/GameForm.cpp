@@ -133,6 +133,7 @@ bool GameForm::ChangeState(int32_t state) {
   keepStateAfterFocus_ = false;
   if (state == STATE_ANALYTICS) app.SetSaveI(AppData::SAVEI_BUILD_ASSIST_BTN, BUILD_ASSIST_BTN::HIDE);
   InitPanels();
+  ShowStateSoftLabels();
   return true;
 }
 
@@ -153,6 +154,7 @@ bool GameForm::Update() {
   if ((state_ == STATE_BUILD || state_ == STATE_REPLACE) && map_ != nullptr) {
     CheckSlopeDirect(map_->CheckLot(curCelPos_.X, curCelPos_.Y) ? &curCelPos_ : nullptr);
   }
+  UpdateSoftKeys();
   // The pop-up notices and the tutorial hints advance once a shown frame.
   PopUp::UpdatePopUp();
   Tutorial::Update();

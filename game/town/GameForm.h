@@ -250,6 +250,11 @@ class GameForm : public MyFormBase, public TownDriver {
   static const std::array<const char16_t*, 7> BTN_TEXT;
   static constexpr std::array<int32_t, 7> BTN_TOUCH_ID = {36, 35, 37, 39, 40, 41, 42};
   static constexpr int32_t SeClickAndOpen = 8, SeRotate = 40, SeBuildAssistMode = 47, SeBuildAssistRotate = 66;
+  // The soft keys: each state's two captions (indices into the game's
+  // soft-key texts), showing them, and a frame's presses of them.
+  static std::array<int32_t, 2> StateSoftLabels(int32_t state);
+  void ShowStateSoftLabels();
+  void UpdateSoftKeys();
   // RESGAME sheets of the controls.
   static constexpr int32_t RESGAME_SEB_BUILD_ASSIST_BUTTON = 10, RESGAME_SEB_BUILD_FRAME = 23,
                            RESGAME_SEB_ARW_GUIDE = 68, RESCOM_SEB_CURSOR_NO = 0, RESCOM_SEB_CURSOR = 1;

@@ -1,9 +1,11 @@
 // The SDL2 main loop and the host's device answers.
 #include "platform/host/SdlHost.h"
 
+#include <signal.h>
 #include <sys/utsname.h>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
@@ -29,6 +31,35 @@ int32_t ParseCount(const std::string& text, const char* what) {
   }
   return v;
 }
+
+// An interrupt or a termination asked of the process (Ctrl-C in the
+// terminal, a session's end) closes the program as closing its window does:
+// the loop ends at the next frame and the game quits through its own path.
+std::atomic<bool> interrupted{false};
+extern "C" void OnInterrupt(int) { interrupted.store(true); }
+
+// The two handlers, put in place for a run and the earlier ones put back
+// after it.
+class InterruptScope {
+ public:
+  InterruptScope() {
+    interrupted.store(false);
+    struct sigaction a {};
+    a.sa_handler = OnInterrupt;
+    sigemptyset(&a.sa_mask);
+    sigaction(SIGINT, &a, &int_);
+    sigaction(SIGTERM, &a, &term_);
+  }
+  ~InterruptScope() {
+    sigaction(SIGINT, &int_, nullptr);
+    sigaction(SIGTERM, &term_, nullptr);
+  }
+  InterruptScope(const InterruptScope&) = delete;
+  InterruptScope& operator=(const InterruptScope&) = delete;
+
+ private:
+  struct sigaction int_ {}, term_ {};
+};
 
 }  // namespace
 
@@ -138,11 +169,13 @@ int32_t SdlHost::Run(stage::ui::IApplication& app) {
     if (guiFrame_) guiFrame_();
   };
   int32_t frame = 0;
+  const InterruptScope interrupts;
   while (!quit_) {
     const uint64_t begin = SDL_GetTicks64();
     if (options_.beforeFrame) options_.beforeFrame(frame);
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(app, e);
+    if (interrupted.exchange(false)) quit_ = true;
     FlushTouches(app);
     if (quit_) break;
     frameWheel_ = wheel_;

@@ -3,7 +3,10 @@
 // frame per frame and each frame waits for the loads it started), from the
 // title through a new game into the town, where the game is saved. The
 // chosen frames show the expected screens, so a tap that no longer reaches
-// its button shows, and the save's bytes equal a kept golden save.
+// its button shows, and the save's bytes equal a kept golden save. The new
+// game's second page is looked at as drawn (one cancel button, a resident
+// with a head), and ARDEL_README_SHOT=<file> keeps a frame of the town for
+// the README.
 //
 // The run cannot depend on the machine's speed: the stepped host moves every
 // clock one frame per frame, each frame waits until the loads and saves it
@@ -159,6 +162,44 @@ constexpr int32_t kFrames = 1150;
 // is saved to its slot; the record written is the road's result.
 constexpr int32_t kSaveAt = 1120;
 
+// The frame at which the new game's second page (the town's name, the first
+// resident and the pickers) has been looked at, and the frame of the town
+// the README shows (ARDEL_README_SHOT=<file> writes it there).
+constexpr int32_t kSetupLookAt = 400;
+constexpr int32_t kTownShotAt = 650;
+
+// The number of pixels in [x0, x1) x [y0, y1) within `tolerance` of `rgb`
+// in each channel.
+int32_t PixelsNear(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint32_t rgb,
+                   int32_t tolerance) {
+  int32_t n = 0;
+  for (int32_t y = y0; y < y1; ++y)
+    for (int32_t x = x0; x < x1; ++x) {
+      const auto i = static_cast<int32_t>(p.Offset(x, y));
+      bool near = true;
+      for (int c = 0; c < 3; ++c)
+        near = near && std::abs(static_cast<int32_t>(p.data[i + c]) - static_cast<int32_t>((rgb >> (16 - 8 * c)) & 0xFF)) <=
+                           tolerance;
+      n += near ? 1 : 0;
+    }
+  return n;
+}
+
+// The number of columns of [x0, x1) with a pixel of the cancel button's
+// red in rows [y0, y1).
+int32_t RedColumns(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+  int32_t n = 0;
+  for (int32_t x = x0; x < x1; ++x) {
+    bool red = false;
+    for (int32_t y = y0; y < y1 && !red; ++y) {
+      const auto i = static_cast<int32_t>(p.Offset(x, y));
+      red = p.data[i] > 200 && p.data[i + 1] < 120 && p.data[i + 2] < 100;
+    }
+    n += red ? 1 : 0;
+  }
+  return n;
+}
+
 // The kept result of the road. When a change to the game's logic changes it
 // on purpose, ARDEL_REGENERATE_GOLDEN=1 writes it again, and the commit says
 // why.
@@ -245,6 +286,8 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
   int32_t start = -1;
   std::map<int32_t, std::u16string> seen;
   ByteArray saved;
+  stage::ui::RgbaPixels setup;
+  const char* readmeShot = std::getenv("ARDEL_README_SHOT");
   o.beforeFrame = [&](int32_t frame) {
     auto top = FormManager::GetInstance()->GetTopForm();
     const std::u16string name = top ? top->GetTypeName().OrEmpty() : u"-";
@@ -253,6 +296,8 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
     if (trace) std::cout << frame << " " << at << " " << String(name).ToUtf8() << " " << ActionReplay::Replay().size() << std::endl;
     if (at >= 0 && kExpected.count(at)) seen[at] = name;
     if (at == kSaveAt) saved = SaveNow();
+    if (at == kSetupLookAt) setup = host->Device()->ReadScreen();
+    if (at == kTownShotAt && readmeShot) platform::StbImageCodec().WritePng(host->Device()->ReadScreen(), String::FromUtf8(readmeShot));
     if (at >= 0 && (kExpected.count(at) || at % 50 == 0)) {
       if (captures) {
         platform::StbImageCodec().WritePng(host->Device()->ReadScreen(),
@@ -271,6 +316,14 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
   for (const auto& [at, name] : kExpected) {
     EXPECT_EQ(String(seen[at]).ToUtf8(), String(name).ToUtf8()) << "the top form at frame " << at;
   }
+  // The new game's second page as the player sees it: the window has one
+  // cancel button (32 units, 64 pixels wide), and the first resident stands
+  // whole, with a head (dark hair over skin) above the body.
+  ASSERT_EQ(setup.width, 640);
+  EXPECT_GE(RedColumns(setup, 380, 15, 640, 80), 40) << "the window's cancel button";
+  EXPECT_LE(RedColumns(setup, 380, 15, 640, 80), 72) << "one cancel button, not two";
+  EXPECT_GT(PixelsNear(setup, 290, 150, 350, 195, 0x3A2818, 12), 40) << "the resident's hair";
+  EXPECT_GT(PixelsNear(setup, 290, 150, 350, 195, 0xF2C9A0, 12), 30) << "the resident's face";
   ASSERT_FALSE(saved.IsNull()) << "the road reached its save";
   ASSERT_GT(saved.Length(), 0) << "the save record was written";
   const std::vector<uint8_t> bytes(saved.begin(), saved.end());

@@ -239,6 +239,50 @@ TEST_F(TopBarTest, PointsAreDrawnRightAlignedInTheirOrder) {
   EXPECT_EQ(bar->GetHeight(), 55);
 }
 
+// The date panel's icons keep clear of its texts: the point icons sit in
+// the row under the money, inside the panel; the weather stays left of the
+// year and does not cover the town's rank. Each icon is drawn centred on its
+// place at its art's size (24 px points and weather, 20 px rank) times its
+// scale.
+TEST_F(TopBarTest, TheDatePanelsIconsKeepClearOfItsTexts) {
+  auto bar = Bar();
+  DrawList(*bar);
+  const auto shown = Shown(*bar);
+  struct Box {
+    float l, t, r, b;
+    bool Overlaps(const Box& o) const { return l < o.r && o.l < r && t < o.b && o.t < b; }
+  };
+  auto icon = [&](int32_t uid, float art) {
+    const auto& e = bar->Elem(uid);
+    const float h = art * static_cast<float>(e.drawn.scale) / 100.0f / 2.0f;
+    return Box{static_cast<float>(e.x) - h, static_cast<float>(e.y) - h, static_cast<float>(e.x) + h,
+               static_cast<float>(e.y) + h};
+  };
+  const auto& panel = bar->Elem(3);
+  const auto& money = bar->Elem(5);
+  const bool portrait = bar->isPortrait_;
+  const int32_t icons[] = {portrait ? 43 : 106, portrait ? 41 : 110, portrait ? 39 : 114, portrait ? 37 : 118};
+  for (int32_t uid : icons) {
+    SCOPED_TRACE(uid);
+    ASSERT_TRUE(Has(shown, uid));
+    const Box b = icon(uid, 24);
+    EXPECT_GE(b.t, static_cast<float>(money.y + 6)) << "below the money's line (font 12, centred on its place)";
+    EXPECT_LE(b.b, static_cast<float>(panel.y + 55)) << "inside the panel";
+  }
+  const Box weather = icon(70, 24), rank = icon(35, 20);
+  EXPECT_FALSE(weather.Overlaps(rank)) << "the weather and the town's rank";
+  EXPECT_GE(weather.t, static_cast<float>(panel.y)) << "the weather is not cut at the panel's top";
+  // The year is a centred text of at least two characters at font 10 or 11
+  // in its box, so it starts no further left than 8 units left of the box's
+  // centre.
+  const int32_t year = Has(shown, 74) ? 74 : 4074;
+  ASSERT_TRUE(Has(shown, year));
+  const auto& y = bar->Elem(year);
+  EXPECT_LE(weather.r, static_cast<float>(y.x) + static_cast<float>(y.drawn.width) / 2.0f - 8.0f)
+      << "the weather is left of the year";
+  EXPECT_LE(rank.r, static_cast<float>(money.x) - 60.0f) << "the rank is left of the money";
+}
+
 TEST_F(TopBarTest, TheTownGetsTheBarThroughTheHudMakers) {
   InstallTownHud();
   struct Reset {

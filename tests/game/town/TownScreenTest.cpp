@@ -5,12 +5,14 @@
 // counts as a tap.
 #include <gtest/gtest.h>
 
+#include "framework/app/Canvas.h"
 #include "framework/form/surface/TouchEvent.h"
 #include "framework/graphics/Graphics.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/map/ChipModel.h"
 #include "game/state/AppData.h"
 #include "game/state/PopUp.h"
+#include "game/state/services/ScreenRegistry.h"
 #include "game/state/services/StateServices.h"
 #include "game/town/GameForm.h"
 #include "tests/game/map/MapFixture.h"
@@ -301,6 +303,64 @@ TEST_F(TownScreenTest, ASecondTapOnTheSelectedBuildingOpensIt) {
   form_.ExecuteClickEvent(POS{5, 5});
   EXPECT_EQ(offered.size(), 2u);
   EXPECT_EQ(opened, 1);
+}
+
+// The town's soft keys as the player presses them: the canvas shows the
+// state's captions, a press of the side's soft key counts only while that
+// side shows its caption, "メニュー" opens the main menu, "切替" switches the
+// insides of buildings, and in a placement "一覧" opens the build menu while
+// "戻る" first drops a chosen start cell, then goes back to the main state.
+TEST_F(TownScreenTest, TheSoftKeysOpenTheMenusSwitchTheInsidesAndGoBack) {
+  auto canvas = stage::ui::Canvas::GetInstance();
+  std::vector<std::string> opened;
+  for (const char16_t* name : {u"MenuSub", u"SubFormChipModelListSub"}) {
+    ScreenRegistry::Register(name, [&opened, name](const ScreenRequest&) -> ScreenRegistry::FormRef {
+      opened.push_back(String(name).ToUtf8());
+      return nullptr;
+    });
+  }
+  struct Reset {
+    ~Reset() { ScreenRegistry::Clear(); }
+  } reset;
+  // One frame with the captions shown and `key` pressed.
+  auto press = [&](const char16_t* left, const char16_t* right, int32_t key) {
+    canvas->SetSoftLabel(left, right, String(), String());
+    canvas->UpdateSoftLabel();
+    canvas->KeyClick(key);
+    canvas->DecideKeyState();
+    form_.UpdateSoftKeys();
+    canvas->DecideKeyState();
+  };
+  using C = stage::ui::Canvas;
+  EXPECT_EQ(GameForm::StateSoftLabels(GameForm::STATE_MAIN), (std::array<int32_t, 2>{7, 3}));
+  EXPECT_EQ(GameForm::StateSoftLabels(GameForm::STATE_BUILD), (std::array<int32_t, 2>{6, 2}));
+  EXPECT_EQ(GameForm::StateSoftLabels(GameForm::STATE_FOCUS), (std::array<int32_t, 2>{0, 0}));
+  AppData& app = AppData::GetInstance();
+  form_.ChangeState(GameForm::STATE_MAIN);
+  press(u"切替", u"メニュー", C::KEY_SOFT2);
+  EXPECT_EQ(opened, (std::vector<std::string>{"MenuSub"}));
+  // The right key pressed while it shows nothing opens nothing.
+  press(u"切替", u"", C::KEY_SOFT2);
+  EXPECT_EQ(opened.size(), 1u);
+  const int32_t inside = app.SaveI(AppData::SAVEI_SHOW_INSIDE_BUILDING);
+  press(u"切替", u"メニュー", C::KEY_SOFT1);
+  EXPECT_EQ(app.SaveI(AppData::SAVEI_SHOW_INSIDE_BUILDING), inside == 1 ? 0 : 1);
+  // Under another screen the town reads no soft keys.
+  top_ = false;
+  press(u"切替", u"メニュー", C::KEY_SOFT2);
+  EXPECT_EQ(opened.size(), 1u);
+  top_ = true;
+  form_.ChangeState(GameForm::STATE_BUILD);
+  press(u"一覧", u"戻る", C::KEY_SOFT1);
+  EXPECT_EQ(opened.back(), "SubFormChipModelListSub");
+  form_.buildStartPos_ = std::make_shared<POS>(3, 3);
+  press(u"一覧", u"戻る", C::KEY_SOFT2);
+  EXPECT_EQ(form_.buildStartPos_, nullptr) << "the start cell is dropped first";
+  EXPECT_EQ(form_.state_, GameForm::STATE_BUILD);
+  press(u"一覧", u"戻る", C::KEY_SOFT2);
+  EXPECT_EQ(form_.state_, GameForm::STATE_MAIN);
+  canvas->SetSoftLabel(u"", u"", String(), String());
+  canvas->UpdateSoftLabel();
 }
 
 TEST_F(TownScreenTest, ASlopeFitsOnlyWhereTheLandRisesAndTurnsOnlyThroughThoseDirections) {

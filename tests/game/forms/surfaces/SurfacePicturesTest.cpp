@@ -81,9 +81,12 @@ TEST_F(SurfacePicturesTest, TheBuiltArchiveFillsEverySlotAtItsTableWidth) {
 }
 
 // Every region the pad cuts from its pictures shows a picture, not a flat
-// fill. The notice and pad-switch rows point past the right edge of their
-// 291-wide picture and so cut nothing; they are the only ones allowed to.
-TEST_F(SurfacePicturesTest, NoPadRegionIsASingleFlatColour) {
+// fill, except the disabled soft key, which is also the frame drawn behind
+// every soft key: it is wholly clear, so that a key without a caption
+// leaves the screen under it as it is. The notice and pad-switch rows
+// point past the right edge of their 291-wide picture and so cut nothing;
+// they are the only ones allowed to.
+TEST_F(SurfacePicturesTest, NoPadRegionIsASingleFlatColourButTheClearEmptyKey) {
   stage::util::JarInflater jar(ReadFile(ARDEL_SYSTEM_ARCHIVE));
   GamePad::Load(jar);
   std::vector<std::u16string_view> outside;
@@ -99,7 +102,15 @@ TEST_F(SurfacePicturesTest, NoPadRegionIsASingleFlatColour) {
     std::set<int32_t> colours;
     for (int32_t y = v; y < v + h; ++y)
       for (int32_t x = u; x < u + w; ++x) colours.insert(image->GetARGBPixel(x, y));
-    EXPECT_GT(colours.size(), 2u) << "flat region " << t;
+    const std::u16string_view name = GamePad::TEXTURE_NAMES[t];
+    const bool emptyKey = name == u"TEX_BUTTON_H" || name.substr(0, 9) == u"TEX_SOFT1" ||
+                          name.substr(0, 9) == u"TEX_SOFT2" || name.substr(0, 9) == u"TEX_SOFT3" ||
+                          name.substr(0, 9) == u"TEX_SOFT4";
+    if (emptyKey) {
+      EXPECT_EQ(colours, (std::set<int32_t>{0})) << "the empty key is clear: region " << t;
+    } else {
+      EXPECT_GT(colours.size(), 2u) << "flat region " << t;
+    }
   }
   EXPECT_EQ(outside, (std::vector<std::u16string_view>{u"TEX_COPYLIGHT", u"TEX_COPYLIGHT_EN", u"TEX_PAD_ON",
                                                         u"TEX_PAD_OFF"}));
