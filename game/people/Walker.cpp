@@ -67,11 +67,20 @@ bool IsMarried(const Psnger& p) {
   return c && Friendship::IsMarried(*c);
 }
 
-// What a picked-up road effect gives the resident.
+// What a picked-up road effect gives the resident: condition or money.
 void ApplyRoadEffect(Psnger& p, int32_t type, int32_t value) {
-  (void)p;
-  (void)type;
-  (void)value;
+  std::shared_ptr<Citizen> c = p.citizen_.lock();
+  if (!c)
+    c = Map::GetCitizen(p.citizenId_);
+  if (!c)
+    return;
+  using T = ChipModelData::ROAD_EFFECT_TYPE;
+  if (type == T::CITIZEN_CONDITION) {
+    if (c->condition_)
+      Resident::ConditionAddValue(*c->condition_, value);
+  } else if (type == T::CITIZEN_MONEY) {
+    Resident::AddMoney(*c, value);
+  }
 }
 
 }  // namespace
