@@ -16,6 +16,7 @@
 #include "game/map/Map.h"
 #include "game/map/services/MapServices.h"
 #include "game/people/Action.h"
+#include "game/people/HomeMotion.h"
 #include "game/people/Mover.h"
 #include "game/people/PetSteps.h"
 #include "game/people/PhoneCall.h"
@@ -77,8 +78,11 @@ void Home_PutOnHouse(Psnger& p, const MapBuilding& h) {
   if (!p.GetCrntPos().Equals(h.pos_->X, h.pos_->Y)) Mover::SetPos(p, *h.pos_);
 }
 
-// The walker's spot in the house: its cell.
-void Home_InitCitizenHousePos(Psnger& p, const MapBuilding& h) { Home_PutOnHouse(p, h); }
+// The walker's spot in the house, on the house's cell.
+void Home_InitCitizenHousePos(Psnger &p, const MapBuilding &h) {
+  Home_PutOnHouse(p, h);
+  HomeMotion::InitCitizenHousePos(p, h);
+}
 
 int32_t Home_HomeRestFrame() {
   return AppData::GetInstance().IsTimeZone(HomeTZ::NIGHT) ? Define::CITIZEN_NIGHT_HOUSE_REST_FRAME
@@ -480,19 +484,9 @@ bool Home::Script_StayHome(Psnger& p) {
     return true;
   }
   if (result == R::FAILED && ShowReserveFailed(p)) return true;
-  // A home motion: a letter waiting is read first; else asleep at night,
-  // standing otherwise.
-  p.motionProduct_ = nullptr;
-  if (HasLetter(*house, r->id_)) {
-    Mover::StartMotion(p, MotionData::ID::READ_LETTER, 0);
-    p.isDirTurn_ = false;
-    return true;
-  }
-  if (app.IsTimeZone(HomeTZ::NIGHT)) {
-    Mover::StartMotion(p, MotionData::ID::SLEEP, 0);
-  } else {
-    Mover::StartMotionWait(p);
-  }
+  // A home motion: a letter waiting is read first; else by day a product,
+  // sickness or a house motion, asleep at night.
+  HomeMotion::StartRandomMotion(p);
   p.isDirTurn_ = false;
   if (p.IsMotion(MotionData::ID::SLEEP)) {
     r->aura_ = Citizen::AURA::NONE;
@@ -517,6 +511,16 @@ bool Home::Script_StayHome(Psnger& p) {
     return true;
   }
   const int32_t rate = Action::GetFukidashiRate(kHomeRateAtHome);
+  // Sick in bed says nothing; a motion of a product used speaks for itself.
+  if (p.IsMotion(MotionData::ID::SICK))
+    return true;
+  if (!p.IsHouseMotion()) {
+    if (p.motionData_ && p.motionData_->HasFukidashi()) {
+      Mover::SetFukidashi(p, p.motionData_->fukidashiId_, rate, 20,
+                          Creature::FUKI_BLUE);
+    }
+    return true;
+  }
   if (!Walker::IsActivityTime(p)) {
     if (LibRandom::Random(2) == 0) Mover::SetFukidashi(p, FukidashiData::ID::Evening, rate, 20, Creature::FUKI_BLUE);
   } else if (result == R::WEATHER && LibRandom::Random(2) == 0) {

@@ -13,6 +13,7 @@
 #include "game/data/OwnerTables.h"
 #include "game/data/TownData.h"
 #include "game/forms/services/LayoutResourceServices.h"
+#include "game/forms/widgets/ResourceManagerExtension.h"
 #include "game/people/Mover.h"
 #include "game/state/AppData.h"
 #include "game/state/AppDraw.h"
@@ -26,6 +27,9 @@ using PACK = LayoutResourceServices::PACK;
 using stage::ui::Seb;
 
 std::shared_ptr<stage::ui::ResourcePack> HumanPack() { return LayoutResourceServices::Get()->GetPack(PACK::HUMAN); }
+
+// A vehicle is centred on its point.
+constexpr int32_t kVehicleAnchor = 17;
 
 int32_t At(const Array<int32_t>& a, int32_t i) { return a.IsNull() || i < 0 || i >= a.Length() ? -1 : a[i]; }
 
@@ -189,14 +193,17 @@ void HumanDraw::DrawVehicle(Graphics& g, int32_t x, int32_t y, const ProductData
   if (seb == nullptr || pack == nullptr) return;
   const int32_t count = seb->GetMaxFrame();
   const int32_t f = count <= 0 ? 0 : frame % count;
-  // Screens show vehicles at their own size; the town draws them at 1.
-  (void)scale;
   const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-  AppDraw::DrawSeb(g, fx, fy, seb, pack->GetImage(product.imgId_), f, 0);
+  const int32_t sebId = base + dir;
+  RuDoviRediro::ResourceManagerExtension::DrawSebImg(
+      *pack, g, fx, fy, sebId, f, product.imgId_, 0, scale, kVehicleAnchor);
   const VehicleData* vehicle = Data::GetInstance().vehicleData().Find(product.dataId_);
   const CitizenData* rider = CitizenData::FindData(citizenDataId);
   if (vehicle != nullptr && vehicle->hasHead_ && rider != nullptr) {
-    AppDraw::DrawSeb(g, fx, fy, seb, pack->GetImage(rider->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, age)), f, 1);
+    RuDoviRediro::ResourceManagerExtension::DrawSebImg(
+        *pack, g, fx, fy, sebId, f,
+        rider->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, age), 1, scale,
+        kVehicleAnchor);
   }
 }
 

@@ -25,6 +25,7 @@ using InviteID = Walker::ID;
 constexpr int32_t kInviteBalloonFrames = 20, kInviteLookFrames = 10, kInviteHoverFrames = 40;
 constexpr int32_t kInviteEventEnd = 11, kInviteEventFailed = 12;
 constexpr int32_t kInviteSeBall = 62, kInviteSeEmptyBall = 55;
+constexpr float kBallDeg = 60.0f, kBallSpeed = 6.0f;
 
 std::shared_ptr<ProductData> InviteHeli() {
   for (const auto& pr : Data::GetInstance().productData().Slots()) {
@@ -83,6 +84,19 @@ void Invite::Script_JudgeStart(Psnger& p) {
       auto model = ChipModel::GetInstance(b->modelData_->id_);
       const bool accepted = pre && pre->IsInviteCondOK(*b);
       ball->pts_ = accepted && model && model->levelData_ ? model->levelData_->satisfaction_ : 0;
+      // From the centre of the building's base cell, at its height, to the
+      // guest at its flying height.
+      const MapChip *base = b->pos_ && p.map_->CheckLot(b->pos_->X, b->pos_->Y)
+                                ? &p.map_->GetChip(*b->pos_)
+                                : nullptr;
+      if (base != nullptr) {
+        ball->parabola_ = std::make_shared<Parabola>();
+        ball->parabola_->Set(static_cast<float>(base->GetCenterX()),
+                             static_cast<float>(base->GetCenterY()),
+                             static_cast<float>(p.crntX_),
+                             static_cast<float>(p.crntY_ - p.highY_), kBallDeg,
+                             kBallSpeed);
+      }
       p.ballList_.push_back(std::move(ball));
     }
   }
@@ -92,17 +106,28 @@ void Invite::Script_JudgeStart(Psnger& p) {
 }
 
 bool Invite::Script_WaitBalls(Psnger& p) {
-  // The balls' flight belongs to the town's thrown objects; until it is
-  // drawn, a ball has landed by the guest's next turn.
-  if (p.ballList_.empty()) return false;
+  // Off the host (a headless run) nothing else moves the flights.
+  for (const auto &ball : p.ballList_) {
+    if (ball && !ball->isArrived() && !ball->parabola_->isHosted())
+      ball->parabola_->Step();
+  }
   int32_t sum = 0;
-  for (const auto& ball : p.ballList_) sum += ball ? ball->pts_ : 0;
+  bool landed = false;
+  for (const auto &ball : p.ballList_) {
+    if (ball == nullptr || !ball->isArrived())
+      continue;
+    landed = true;
+    sum += ball->pts_;
+  }
   if (sum > 0) {
     if (auto pre = PreCitizen::Get(p.id_)) pre->AddSatisfaction(sum);
   }
-  AppData::PlaySe(sum > 0 ? kInviteSeBall : kInviteSeEmptyBall);
-  p.ballList_.clear();
-  return false;
+  if (landed)
+    AppData::PlaySe(sum > 0 ? kInviteSeBall : kInviteSeEmptyBall);
+  std::erase_if(p.ballList_, [](const std::shared_ptr<PsngerBall> &b) {
+    return b == nullptr || b->isArrived();
+  });
+  return !p.ballList_.empty();
 }
 
 void Invite::Script_JudgeFinish(Psnger& p) {

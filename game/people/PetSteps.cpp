@@ -187,8 +187,9 @@ void ShipSteps::ExecuteScript(Ship& ship) {
   switch (step->id_) {
     case ID::WAIT: ship.wait_ = step->value_; break;
     case ID::WALK:
-      if (!ship.move_.empty()) Mover::Walk(ship, Walker::STEP);
       finished = ship.move_.empty();
+      if (!finished)
+        Move(ship);
       break;
     case ID::HIDE:
       ship.Hide(false);
@@ -210,6 +211,11 @@ void ShipSteps::ExecuteScript(Ship& ship) {
     default: break;
   }
   if (finished) FinishHead(ship);
+}
+
+void ShipSteps::Move(Ship &ship) {
+  if (!ship.move_.empty())
+    Mover::Walk(ship, Walker::STEP);
 }
 
 void ShipSteps::Draw(stage::ui::Graphics& g, const Ship& ship, int32_t x, int32_t y) {

@@ -59,6 +59,8 @@ class ShipSteps {
   static void Init(Ship& ship, Map& map, const POS& pos, int32_t dir);
   static void Update(Ship& ship);
   static void ExecuteScript(Ship& ship);
+  // One sub-step along the ship's waypoints, when it has any.
+  static void Move(Ship &ship);
   // The ship at (x, y): the ship animation of its facing.
   static void Draw(stage::ui::Graphics& g, const Ship& ship, int32_t x, int32_t y);
 };

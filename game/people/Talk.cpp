@@ -9,6 +9,7 @@
 #include "game/data/Define.h"
 #include "game/data/MotionTables.h"
 #include "game/map/Map.h"
+#include "game/map/services/People.h"
 #include "game/people/Friendship.h"
 #include "game/people/Resident.h"
 #include "game/people/Walker.h"
@@ -82,6 +83,12 @@ void Talk::Script_StartTalk(Psnger& p, int32_t role) {
   p.AddScript(TalkID::START_MOTION, std::vector<int32_t>{MotionData::ID::WAIT, 0});
   p.AddScript(TalkID::WAIT, 10);
   p.AddScript(TalkID::TALK, role);
+  // A pet walking along stops where it is and waits.
+  if (p.pet_) {
+    p.pet_->script_.clear();
+    p.pet_->move_.clear();
+    p.pet_->AddScript(Pet::SCRIPT_ID::MOTION_WAIT, 0);
+  }
 }
 
 bool Talk::Script_Talk(Psnger& p, int32_t role) {

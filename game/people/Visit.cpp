@@ -10,9 +10,11 @@
 #include "game/map/Map.h"
 #include "game/people/Action.h"
 #include "game/people/Behavior.h"
+#include "game/people/Friendship.h"
 #include "game/people/HousePreview.h"
 #include "game/people/Mover.h"
 #include "game/people/PeopleRecords.h"
+#include "game/people/PetSteps.h"
 #include "game/people/Resident.h"
 #include "game/people/VisitOutcome.h"
 #include "game/people/Walker.h"
@@ -75,6 +77,25 @@ int32_t VisitPrice(const MapBuilding& b) {
   return model ? model->GetVisitPriceDetail().ActualPrice : 0;
 }
 
+using PetID = Pet::SCRIPT_ID;
+
+// The pet walking along waits as long as the walker's motion lasts at adult
+// age, plus `extra` frames.
+void Visit_PetWaitsMotion(Psnger &p, int32_t motionId, int32_t extra = 0) {
+  PetSteps::Give(
+      p, PetID::WAIT,
+      {MotionData::GetMaxFrame(motionId, CitizenData::AGE::ADULT) + extra});
+}
+
+// Whether the walker's id holds a place in the list.
+bool Visit_Holds(const std::vector<std::shared_ptr<MapQueue>> &list,
+                 const String &id) {
+  return std::any_of(list.begin(), list.end(),
+                     [&](const std::shared_ptr<MapQueue> &q) {
+                       return q && q->citizenId_ == id;
+                     });
+}
+
 void QueueLeaving(Psnger& p) {
   p.AddScript(ID::HIDE, 1);
   p.AddScript(ID::GO_OUT_BUILDING, 0);
@@ -87,6 +108,9 @@ bool Visit::Run(Psnger& p, int32_t id, const Psnger::Script& s, bool& repeat) {
   switch (id) {
     case ID::GO_TO_BUILDING:
       repeat = Script_GoToBuilding(p);
+      return true;
+    case ID::WAIT_BUILDING:
+      repeat = Script_WaitBuilding(p);
       return true;
     case ID::INTO_BUILDING:
       repeat = Script_IntoBuilding(p);
@@ -181,14 +205,18 @@ bool Visit::Script_GoToBuilding(Psnger& p) {
     p.AddScript(ID::FLY, 0);
     p.AddScript(ID::LANDING, 0);
     p.AddScript(ID::GET_OFF, 0);
+    PetSteps::Give(p, PetID::HIDE, {1});
   } else if (p.hasVehicle()) {
     SetGoingOutFukidashi(p);
     p.AddScript(ID::GET_ON, 0);
     p.AddScript(ID::WALK, 1);
     p.AddScript(ID::GET_OFF, 0);
+    PetSteps::Give(p, PetID::HIDE, {1});
   } else {
     SetGoingOutFukidashi(p);
     p.AddScript(ID::WALK, 1);
+    PetSteps::Give(p, PetID::SET_GOAL, {front.X, front.Y, 0});
+    PetSteps::Give(p, PetID::WALK, {1});
   }
   p.AddScript(ID::INTO_BUILDING, 0);
   return false;
@@ -227,14 +255,87 @@ bool Visit::Script_IntoBuilding(Psnger& p) {
       if (!HousePreview::IntoHouse(p, *b, door->X, door->Y, wait)) p.AddScript(ID::GET_ACTION, 0);
       return wait;
     }
-    if (action == A::VISIT) {
+    if (action == A::WORK) {
+      if (!b->IsWorker(p.citizenId_)) {
+        p.AddScript(ID::GET_ACTION, 0);
+        return false;
+      }
+      if (b->IsWorkQueueFull()) {
+        Mover::StartMotionWait(p);
+        return true;
+      }
+      b->AddWorkQueue(p.citizenId_);
+      if (p.type_ == CitizenData::TYPE::CITIZEN)
+        b->AddWorkHistory(p.citizenId_);
+      Mover::SetFukidashi(p, FukidashiData::ID::StartWork, 100, 15,
+                          Creature::FUKI_BLUE);
+      p.AddScript(ID::START_MOTION,
+                  std::vector<int32_t>{MotionData::ID::HANDS_UP, 1});
+      Visit_PetWaitsMotion(p, MotionData::ID::HANDS_UP);
+    } else if (action == A::VISIT) {
       if (IsVisitQueueFull(*b)) {
-        // No waiting line is kept: a full building turns the walker away.
-        Walker::ResetGoal(p);
+        const ChipModelData *m = b->modelData_.get();
+        const int32_t waitMax = m ? m->visitWaitingMax_ : -1;
+        if (waitMax == -1 ||
+            static_cast<int32_t>(b->waitingList_.size()) >= waitMax) {
+          // The line is full too: the walker turns away, now and then with a
+          // word.
+          if (waitMax != -1 &&
+              LibRandom::Random(100) < Action::GetFukidashiRate(4)) {
+            Mover::StartMotionWait(p);
+            if (b->pos_ && map->CheckLot(b->pos_->X, b->pos_->Y)) {
+              p.AddScript(ID::SET_DIR, MapChip::GetReverseDirect(
+                                           map->GetChip(*b->pos_).GetDirect()));
+            }
+            p.AddScript(ID::FUKIDASHI,
+                        std::vector<int32_t>{FukidashiData::ID::Rush, 100, 20});
+            p.AddScript(ID::WAIT, 20);
+          }
+          Walker::ResetGoal(p);
+          p.AddScript(ID::GET_ACTION, 0);
+          return false;
+        }
+        // A place in the waiting line at the door.
+        Mover::SetGoal(p, door->X, door->Y, false);
+        PetSteps::Give(p, PetID::SET_GOAL, {door->X, door->Y, 1});
+        b->waitingList_.push_back(p.citizenId_);
+        p.AddScript(ID::WAIT_BUILDING, 0);
+        return false;
+      }
+      AddVisitHistory(p, *b);
+    } else if (action == A::PARK || action == A::WEDDING) {
+      const bool holds = Visit_Holds(b->reserveQueueList_, p.citizenId_);
+      bool ok = holds;
+      if (holds && action == A::WEDDING) {
+        auto citizen = CitizenOf(p);
+        ok = citizen && Friendship::HasPartner(*citizen) &&
+             !Friendship::IsMarried(*citizen);
+        if (!ok) {
+          std::erase_if(b->reserveQueueList_,
+                        [&](const std::shared_ptr<MapQueue> &q) {
+                          return q && q->citizenId_ == p.citizenId_;
+                        });
+        }
+      }
+      if (!ok) {
         p.AddScript(ID::GET_ACTION, 0);
         return false;
       }
       AddVisitHistory(p, *b);
+    } else if (action == A::RECRUIT) {
+      p.recruitResult_ = Psnger::RECRUIT_RESULT::NONE;
+      if (b->IsWorkerFull() ||
+          std::find(b->recuruitHistory_.begin(), b->recuruitHistory_.end(),
+                    p.citizenId_) != b->recuruitHistory_.end()) {
+        p.AddScript(ID::GET_ACTION, 0);
+        return false;
+      }
+      if (!b->recruitQueueList_.empty()) {
+        Mover::StartMotionWait(p);
+        return true;
+      }
+      b->recruitQueueList_.push_back(
+          std::make_shared<MapQueue>(p.citizenId_, p.type_, 0));
     } else if (action == A::POST_LETTER) {
       hide = false;
     }
@@ -243,6 +344,57 @@ bool Visit::Script_IntoBuilding(Psnger& p) {
   if (hide) p.AddScript(ID::HIDE, 0);
   p.AddScript(ID::WALK, 0);
   p.AddScript(ID::ARRIVE_BUILDING, 0);
+  PetSteps::Give(p, PetID::SET_GOAL, {door->X, door->Y, 1});
+  if (hide)
+    PetSteps::Give(p, PetID::HIDE, {0});
+  PetSteps::Give(p, PetID::WALK, {0});
+  return false;
+}
+
+bool Visit::Script_WaitBuilding(Psnger &p) {
+  auto b = GoalBuilding(p);
+  Map *map = p.map_;
+  // The door, seen from the building's front (the walker itself may already
+  // stand on the door's cell).
+  std::optional<POS> door;
+  if (b && map && b->pos_) {
+    const StructPos front = map->GetFrontPos(b->pos_->X, b->pos_->Y, false);
+    if (front.X >= 0)
+      door =
+          Action::GetBuildingPos(*map, b->pos_.get(), front.X, front.Y, true);
+  }
+  if (!b || !map || !door || map->IsClose(*b)) {
+    Walker::ResetGoal(p);
+    p.AddScript(ID::GET_ACTION, 0);
+    return false;
+  }
+  if (!p.move_.empty()) {
+    const auto it =
+        std::find(b->waitingList_.begin(), b->waitingList_.end(), p.citizenId_);
+    const int32_t k = it == b->waitingList_.end()
+                          ? 0
+                          : static_cast<int32_t>(it - b->waitingList_.begin());
+    const auto &next = p.move_.front();
+    const float dx = static_cast<float>(next[0] - p.crntX_),
+                dy = static_cast<float>(next[1] - p.crntY_);
+    const float room = static_cast<float>(3 * k + 3);
+    if ((IsVisitQueueFull(*b) || k > 0) &&
+        dx * dx + dy * dy < 2 * room * room) {
+      Mover::StartMotionWait(p);
+      if (p.pet_)
+        PetSteps::StartMotion(*p.pet_, Pet::MOTION::WAIT, p.pet_->wait_);
+      return true;
+    }
+    Mover::Walk(p, Walker::STEP);
+    if (p.pet_ && !p.pet_->move_.empty())
+      Mover::Walk(*p.pet_, Walker::STEP);
+    return true;
+  }
+  std::erase(b->waitingList_, p.citizenId_);
+  AddVisitHistory(p, *b);
+  p.AddScript(ID::HIDE, 1);
+  p.AddScript(ID::ARRIVE_BUILDING, 0);
+  PetSteps::Give(p, PetID::HIDE, {0});
   return false;
 }
 
@@ -442,6 +594,13 @@ void Visit::Script_GoOutBuilding(Psnger& p) {
       p.AddScript(ID::VIEW, 0);
       p.AddScript(ID::WALK, 0);
       p.AddScript(ID::OUT_OF_BUILDING, action == A::RECRUIT ? 1 : (action == A::PREVIEW ? 2 : -1));
+      if (p.pet_) {
+        PetSteps::Give(p, PetID::WAIT, {PetSteps::FollowStep(*p.pet_)});
+        PetSteps::Give(p, PetID::SET_POS, {door->X, door->Y});
+        PetSteps::Give(p, PetID::SET_GOAL, {front.X, front.Y, 0});
+        PetSteps::Give(p, PetID::VIEW, {0});
+        PetSteps::Give(p, PetID::WALK, {0});
+      }
       return;
     }
   }
@@ -488,6 +647,8 @@ void Visit::Script_OutOfBuilding(Psnger& p, int32_t resultKind) {
     p.AddScript(ID::FUKIDASHI, std::vector<int32_t>{
                                    ok ? FukidashiData::ID::Recruit_Success : FukidashiData::ID::Recruit_Failed, 100, 15});
     p.AddScript(ID::WAIT, 15);
+    Visit_PetWaitsMotion(
+        p, ok ? MotionData::ID::HAPPY : MotionData::ID::FEELING_DOWN, 10);
   }
   p.AddScript(ID::GET_ACTION, 0);
 }
@@ -525,6 +686,7 @@ void Visit::AddVisitHistory(Psnger& p, MapBuilding& b) {
   Resident::AddTmpHappiness(*citizen, kFirstVisitHappiness);
   Resident::AddDiary(*citizen, 13, kFirstVisitHappiness, b.modelData_, -1);
   p.AddScript(ID::START_MOTION, std::vector<int32_t>{MotionData::ID::FIRST_VISIT, 1});
+  Visit_PetWaitsMotion(p, MotionData::ID::FIRST_VISIT);
 }
 
 void Visit::SetGoingOutFukidashi(Psnger& p) {

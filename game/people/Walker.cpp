@@ -14,10 +14,11 @@
 #include "game/people/Home.h"
 #include "game/people/HousePreview.h"
 #include "game/people/Invite.h"
-#include "game/people/Talk.h"
 #include "game/people/Mover.h"
 #include "game/people/PetSteps.h"
 #include "game/people/PreCitizenSteps.h"
+#include "game/people/Resident.h"
+#include "game/people/Talk.h"
 #include "game/people/Visit.h"
 #include "game/people/WalkerDraw.h"
 #include "game/people/services/PeopleServices.h"
@@ -66,11 +67,20 @@ bool IsMarried(const Psnger& p) {
   return c && Friendship::IsMarried(*c);
 }
 
-// What a picked-up road effect gives the resident.
+// What a picked-up road effect gives the resident: condition or money.
 void ApplyRoadEffect(Psnger& p, int32_t type, int32_t value) {
-  (void)p;
-  (void)type;
-  (void)value;
+  std::shared_ptr<Citizen> c = p.citizen_.lock();
+  if (!c)
+    c = Map::GetCitizen(p.citizenId_);
+  if (!c)
+    return;
+  using T = ChipModelData::ROAD_EFFECT_TYPE;
+  if (type == T::CITIZEN_CONDITION) {
+    if (c->condition_)
+      Resident::ConditionAddValue(*c->condition_, value);
+  } else if (type == T::CITIZEN_MONEY) {
+    Resident::AddMoney(*c, value);
+  }
 }
 
 }  // namespace
@@ -473,6 +483,14 @@ bool Walker::Script_GetOn(Psnger& p) {
 bool Walker::Script_GetOff(Psnger& p) {
   if (executeVehiclePref(p)) {
     p.GetOff();
+    // The pet steps down beside its owner and follows after a while.
+    if (p.pet_) {
+      Pet &pet = *p.pet_;
+      Mover::SetPos(pet, p.GetCrntPos());
+      pet.View(false);
+      pet.dir_ = p.dir_;
+      pet.wait_ = PetSteps::FollowStep(pet);
+    }
     return false;
   }
   return true;
@@ -533,7 +551,14 @@ void Walker::AddRoadEffect(Psnger& p, const ChipModelData& model, const POS& pos
 }
 
 bool Walker::IsActivityTime(const Psnger& p) {
-  (void)p;
+  // A resident keeps its own hours; a visitor the clock's.
+  if (p.type_ == CitizenData::TYPE::CITIZEN) {
+    std::shared_ptr<Citizen> c = p.citizen_.lock();
+    if (!c)
+      c = Map::GetCitizen(p.citizenId_);
+    if (c)
+      return Resident::IsActivityTime(*c);
+  }
   return AppData::GetInstance().IsActivityTime();
 }
 

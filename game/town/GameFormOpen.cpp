@@ -1,9 +1,11 @@
 // Opening a tapped building: the rebuilding screen when the building can be
-// rebuilt and the map offers a rebuild, else the screen of its kind, each
+// rebuilt and the map offers a rebuild, else what the map takes (targets
+// reached, a ripe crop, a finished item), else the screen of its kind, each
 // made by its class name through the screen registry with the building's
 // base cell and map; where no screen is registered the tap opens nothing.
 // Several buildings under the cursor are offered in the building list.
 #include "game/map/Map.h"
+#include "game/map/MapOpen.h"
 #include "game/state/AppData.h"
 #include "game/state/services/ScreenRegistry.h"
 #include "game/town/GameForm.h"
@@ -47,6 +49,9 @@ bool GameForm::OpenBuildingScreen(MapBuilding& building) {
       return true;
     }
   }
+  // The map takes what the building has to hand over first.
+  if (MapOpen::TakeOnTap(*map_, building))
+    return true;
   std::vector<int64_t> args = where;
   // The residents' request list opens on its post page.
   if (building.modelData_->IsModelCategory(CATEGORY::MAIL_BOX)) args.push_back(1);

@@ -84,6 +84,13 @@ void GameForm::PrepareDrawList() {
       if (Map* map = GameObjects().map_) TownPeopleServices::Get()->DrawShip(g, *map, r);
     };
   }
+  if (!list.drawers_[DrawList::GOBJTYPE_HOUSE_PET]) {
+    list.drawers_[DrawList::GOBJTYPE_HOUSE_PET] =
+        [](Graphics &g, const DrawList::Record &r) {
+          if (Map *map = GameObjects().map_)
+            TownPeopleServices::Get()->DrawHousePet(g, *map, r);
+        };
+  }
 }
 
 bool GameForm::StaticRender(Graphics& g) {
@@ -165,6 +172,10 @@ bool GameForm::RenderGameScreen(Graphics& g, stage::ui::Offscreen* offscreen) {
       RenderDrawSelectBuildChip(g, offX, offY);
     }
     mesh.SetDepthLayer(0);
+  } else if (state_ == STATE_MAIN && !isFocus_) {
+    // Under another screen only the thrown balls of the walkers show.
+    TownPeopleServices::Get()->DrawOverlays(
+        g, *map_, offX, offY, GetGameWidth(), GetGameHeight(), false);
   }
   return true;
 }
@@ -386,6 +397,16 @@ void GameForm::InsertMapChip_Main(Graphics& g, int32_t offX, int32_t offY, int32
     // A grown tree's effect; else the letters waiting in a house for the
     // residents who are out.
     const auto* b = static_cast<const Map::Building*>(building);
+    // The pet kept in a house, while insides are shown.
+    if (state_ == STATE_MAIN && !constructing && showInside && top->isHouse() &&
+        b != nullptr && b->pet_ != nullptr && b->pet_->isView()) {
+      if (const auto at = map.GetPosition(xi, yi, 0, top->petPosLayer_)) {
+        list.InsertGameObject(DrawList::GOBJTYPE_HOUSE_PET, xi + 100 * yi,
+                              depth + static_cast<float>(top->addPetDepth_ + 1),
+                              -1, -1, at->X + offX, at->Y + offY, false, -1,
+                              focusChips != nullptr && dark);
+      }
+    }
     if (top->type_ == ChipModelData::TYPE::NATURE && top->HasTreeAgeMaxMotion() && b != nullptr && b->hasTreeAgeEffect_) {
       const auto pack = LayoutResourceServices::Get()->GetPack(PACK::CHIPS);
       Seb* sheet = AppDraw::SebOf(pack, RESCHIPS_SEB_NATURE_MOTION);

@@ -3,9 +3,11 @@
 #include "game/town/TownWalkers.h"
 
 #include "framework/form/FormBase.h"
-#include "game/forms/services/GameDataServices.h"
-#include "game/map/Map.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/seb/Seb.h"
+#include "game/forms/services/GameDataServices.h"
+#include "game/forms/services/LayoutResourceServices.h"
+#include "game/map/Map.h"
 #include "game/people/HumanDraw.h"
 #include "game/people/PetSteps.h"
 #include "game/people/WalkerDraw.h"
@@ -38,6 +40,23 @@ bool InFocus(const Map& map, const std::vector<bool>& set, const POS& p) {
   if (!map.CheckLot(p.X, p.Y)) return false;
   const size_t i = static_cast<size_t>(p.X + map.GetWidthNum() * p.Y);
   return i < set.size() && set[i];
+}
+
+// Frame `frame` of the thrown ball of the game pack, every part, at (x, y).
+void TownWalkers_DrawBall(stage::ui::Graphics &g, int32_t frame, float x,
+                          float y) {
+  const auto pack = LayoutResourceServices::Get()->GetPack(
+      LayoutResourceServices::PACK::GAME);
+  stage::ui::Seb *seb = AppDraw::SebOf(pack, TownWalkers::RESGAME_SEB_BALL);
+  if (seb == nullptr || !pack)
+    return;
+  for (int32_t part = 0; part < seb->GetLayersNum(); ++part) {
+    const int32_t *sp = seb->GetSprite(frame, part);
+    if (sp == nullptr || sp[stage::ui::Seb::SP_TEX_ID] < 0)
+      continue;
+    AppDraw::DrawImage(g, sp, pack->GetImage(sp[stage::ui::Seb::SP_TEX_ID]), x,
+                       y);
+  }
 }
 
 }  // namespace
@@ -90,6 +109,23 @@ void TownWalkers::DrawPet(stage::ui::Graphics& g, Map& map, const std::array<int
   g.PopRenderMode();
 }
 
+void TownWalkers::DrawHousePet(stage::ui::Graphics &g, Map &map,
+                               const std::array<int32_t, 10> &r) {
+  const int32_t id = r[DrawList::GOBJP_ID];
+  for (const auto &b : map.buildingList_) {
+    if (b == nullptr || b->pos_ == nullptr ||
+        !b->pos_->Equals(id % 100, id / 100))
+      continue;
+    const Pet *pet = b->pet_.get();
+    if (pet == nullptr)
+      return;
+    g.PushRenderMode(1, 255 - pet->render_, pet->render_);
+    PetSteps::Draw(g, *pet, r[DrawList::GOBJP_X], r[DrawList::GOBJP_Y]);
+    g.PopRenderMode();
+    return;
+  }
+}
+
 void TownWalkers::DrawShip(stage::ui::Graphics& g, Map& map, const std::array<int32_t, 10>& r) {
   const int32_t i = r[DrawList::GOBJP_ID];
   if (i < 0 || static_cast<size_t>(i) >= map.buildingList_.size() || !map.buildingList_[static_cast<size_t>(i)]) return;
@@ -108,6 +144,19 @@ void TownWalkers::DrawWalker(stage::ui::Graphics& g, Map& map, const std::array<
 
 void TownWalkers::DrawOverlays(stage::ui::Graphics& g, Map& map, int32_t offX, int32_t offY, int32_t gameW,
                                int32_t gameH, bool top) {
+  // The thrown balls still in flight, of every walker, on screen or not.
+  for (const auto &p : map.psnger_) {
+    if (p == nullptr)
+      continue;
+    for (const auto &ball : p->ballList_) {
+      if (ball == nullptr || ball->isArrived())
+        continue;
+      TownWalkers_DrawBall(
+          g, ball->pts_ >= 1 ? 0 : 2,
+          ball->parabola_->crntPos.x + static_cast<float>(offX),
+          ball->parabola_->crntPos.y + static_cast<float>(offY));
+    }
+  }
   if (!top) return;
   const bool showInside = AppData::GetInstance().SaveI(AppData::SAVEI_SHOW_INSIDE_BUILDING) == 1;
   for (const auto& p : map.psnger_) {

@@ -11,6 +11,7 @@
 #include "framework/base/String.h"
 #include "game/data/TownData.h"
 #include "game/map/services/Creature.h"
+#include "game/state/Parabola.h"
 
 namespace ardel::game {
 
@@ -63,13 +64,18 @@ class PsngerRoadEffect : public BaseGame {
   ARDEL_SAVED_GAME_OBJECT(PsngerRoadEffect)
 };
 
-#define ARDEL_PSNGER_BALL_SAVED_FIELDS(X) X(public, int32_t, pts_, 0)
+#define ARDEL_PSNGER_BALL_SAVED_FIELDS(X)                                      \
+  X(public, std::shared_ptr<Parabola>, parabola_, nullptr)                     \
+  X(public, int32_t, pts_, 0)
 
-// A ball thrown during an invitation (its flight is the town screen's).
+// A ball thrown during an invitation: its flight and the points it carries.
+// A ball without a flight has landed.
 class PsngerBall : public BaseGame {
  public:
   ARDEL_FIELDS(PsngerBall, ARDEL_PSNGER_BALL_SAVED_FIELDS)
   ARDEL_SAVED_GAME_OBJECT(PsngerBall)
+
+  bool isArrived() const { return parabola_ == nullptr || parabola_->arrive_; }
 };
 
 #define ARDEL_PSNGER_POP_UP_OPTION_SAVED_FIELDS(X) \

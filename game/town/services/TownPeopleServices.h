@@ -53,6 +53,12 @@ class TownPeopleServices {
   virtual void DrawShip(stage::ui::Graphics& g, Map& map, const std::array<int32_t, 10>& record) {
     (void)g, (void)map, (void)record;
   }
+  // Draws the pet kept in a house of a house-pet record (its id the house's
+  // base cell, x + 100 y), at the record's x and y.
+  virtual void DrawHousePet(stage::ui::Graphics &g, Map &map,
+                            const std::array<int32_t, 10> &record) {
+    (void)g, (void)map, (void)record;
+  }
 
   static std::shared_ptr<TownPeopleServices> Get() { return Service<TownPeopleServices>::Get(); }
 };

@@ -81,6 +81,9 @@ TEST_F(PhoneCallTest, TwoFriendsAtHomeCallTalkAndHangUpWithAGain) {
   auto b = Adult(u"b", 1);
   auto warm = std::make_shared<CitizenPersonaliryData>();
   warm->friendshipBaseAddValue_ = 5;
+  // Awake through the evening: asleep, nobody dials or answers.
+  warm->wakeUpTime_ = 0;
+  warm->bedtime_ = kEveningHour + 2;
   a->citizenPersonalityData_ = b->citizenPersonalityData_ = warm;
   std::vector<std::shared_ptr<Psnger>> walkers;
   for (const auto& [c, x] : {std::pair{a, 1}, std::pair{b, 4}}) {

@@ -6,6 +6,7 @@
 
 #include "game/map/ChipModel.h"
 #include "game/people/PeopleRecords.h"
+#include "game/state/Item.h"
 #include "game/state/Point.h"
 #include "game/state/Toast.h"
 #include "game/state/services/ScreenRegistry.h"
@@ -404,6 +405,88 @@ TEST(HeadList, OneHeadStartsTwelveLeftOfTheCentreThreeStartThirtyNineLeftTwentyS
   EXPECT_EQ(form.HeadListX(1, 100), (std::vector<int32_t>{88}));
   EXPECT_EQ(form.HeadListX(3, 100), (std::vector<int32_t>{61, 88, 115}));
   EXPECT_TRUE(form.HeadListX(0, 100).empty());
+}
+
+// A ripe plant zone is harvested on the tap (four of its crop, the plot
+// emptied) and a school's finished item handed over (one, the development
+// cleared) instead of the kind's screen; unripe or unfinished, the kind's
+// screen opens and nothing is taken.
+TEST_F(LandEditTest, ATapHarvestsARipePlotAndCollectsAFinishedSchoolItem) {
+  map_->Build(POS(10, 3), 0, ids::SHOP, false, 0, 0, false, true);
+  auto b = map_->FindBuilding(10, 3);
+  auto item = std::make_shared<ItemData>();
+  item->id_ = 77;
+  AppData &app = AppData::GetInstance();
+  app.itemList_.clear();
+  for (int32_t i = 0; i < 3; ++i) {
+    app.itemList_.push_back(std::make_shared<Item>());
+    auto d = std::make_shared<ItemData>();
+    d->id_ = i == 2 ? 77 : i;
+    app.itemList_.back()->data_ = d;
+  }
+  struct Case {
+    const char *name;
+    int32_t category;
+    bool done;
+    const char16_t *screen;
+    std::vector<int64_t> args;
+  };
+  const Case cases[] = {
+      {"ripe plot",
+       ChipModelData::CATEGORY::PLANT_ZONE,
+       true,
+       u"SubFormGetChipModelSub",
+       {EDIT_TREE, 4}},
+      {"growing plot",
+       ChipModelData::CATEGORY::PLANT_ZONE,
+       false,
+       u"SubFormPlantZoneSub",
+       {10, 3, 0}},
+      {"finished item",
+       ChipModelData::CATEGORY::SCHOOL,
+       true,
+       u"SubFormGetSub",
+       {-1, 2, 1}},
+      {"item under way",
+       ChipModelData::CATEGORY::SCHOOL,
+       false,
+       u"SubFormItemDevelopListSub",
+       {10, 3, 0}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    b->modelData_->category_ = c.category;
+    if (c.category == ChipModelData::CATEGORY::PLANT_ZONE) {
+      b->SetPlant(TypeRecord(EDIT_TREE)->data_, 10);
+      b->AddPlantProgress(c.done ? 10 : 9);
+    } else {
+      b->itemDevelop_ = std::make_shared<Item::Develop>();
+      b->itemDevelop_->Init(item, 10);
+      b->itemDevelop_->AddProgress(c.done ? 10 : 9);
+    }
+    std::vector<ScreenRequest> made;
+    ScreenRegistry::Clear();
+    ScreenRegistry::Register(
+        c.screen, [&](const ScreenRequest &r) -> ScreenRegistry::FormRef {
+          made.push_back(r);
+          return std::make_shared<GameForm>();
+        });
+    EXPECT_TRUE(form_.openBuilding_(*b));
+    ScreenRegistry::Clear();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0].name, String(c.screen));
+    EXPECT_EQ(made[0].args, c.args);
+    if (c.category == ChipModelData::CATEGORY::PLANT_ZONE) {
+      EXPECT_EQ(b->IsPlanting(), !c.done);
+      EXPECT_EQ(b->plantProgress_, c.done ? 0 : 9);
+    } else {
+      EXPECT_EQ(b->itemDevelop_ == nullptr, c.done);
+    }
+    b->InitPlant();
+    b->itemDevelop_ = nullptr;
+  }
+  b->modelData_->category_ = -1;
+  app.itemList_.clear();
 }
 
 }  // namespace

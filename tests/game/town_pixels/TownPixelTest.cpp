@@ -467,6 +467,65 @@ TEST_F(TownPixelTest, APetWalkingWithItsResidentIsDrawnBesideIt) {
   EXPECT_LE(cy - box[1], Pet::HEIGHT + 12);
 }
 
+// A thrown ball is drawn where its arc is, on every frame of its flight
+// (frame 0 when it carries points, frame 2 when not), and no more once it
+// has landed.
+TEST_F(TownPixelTest, AThrownBallIsDrawnOnItsArcUntilItLands) {
+  const auto from = FreeFootprint(*map_, 0);
+  ASSERT_TRUE(from.has_value());
+  const std::optional<POS> to = map_->CheckLot(from->X + 3, from->Y)
+                                    ? POS(from->X + 3, from->Y)
+                                    : POS(from->X - 3, from->Y);
+  ASSERT_TRUE(map_->CheckLot(to->X, to->Y));
+  LookAt(from->X + 1, from->Y);
+  auto walker = AddWalker(0, CitizenData::AGE::ADULT, to->X, to->Y,
+                          Creature::DIR_FRONT_RIGHT);
+  walker->Hide(true);
+  const stage::ui::RgbaPixels empty = Render();
+  auto ball = std::make_shared<PsngerBall>();
+  ball->parabola_ = std::make_shared<Parabola>();
+  const MapChip &a = map_->GetChip(*from);
+  ball->parabola_->Set(static_cast<float>(a.GetCenterX()),
+                       static_cast<float>(a.GetCenterY()),
+                       static_cast<float>(walker->crntX_),
+                       static_cast<float>(walker->crntY_), 60, 6);
+  walker->ballList_.push_back(ball);
+  std::array<stage::ui::RgbaPixels, 2> shown;
+  for (int32_t pts : {1, 0}) {
+    SCOPED_TRACE(pts);
+    ball->pts_ = pts;
+    for (int32_t i = 0; i < 4; ++i)
+      ball->parabola_->Step();
+    ASSERT_FALSE(ball->isArrived());
+    const stage::ui::RgbaPixels frame = Render();
+    if (pts == 1) {
+      platform::StbImageCodec().WritePng(
+          frame, String::FromUtf8((kData / "town-ball.png").string()));
+    }
+    const auto box = DiffBox(empty, frame);
+    ASSERT_GE(box[2], 0) << "no ball was drawn";
+    const int32_t bx =
+        static_cast<int32_t>(ball->parabola_->crntPos.x) - form_->camX_;
+    const int32_t by =
+        static_cast<int32_t>(ball->parabola_->crntPos.y) - form_->camY_;
+    EXPECT_LE(box[0], bx + 2);
+    EXPECT_GE(box[2], bx - 2);
+    EXPECT_LE(box[1], by + 2);
+    EXPECT_GE(box[3], by - 2);
+    EXPECT_LE(box[2] - box[0], 40);
+    EXPECT_LE(box[3] - box[1], 40);
+    // The arc rises first: above the line from the start to the target.
+    EXPECT_LT(ball->parabola_->crntPos.y, static_cast<float>(a.GetCenterY()));
+    shown[static_cast<size_t>(1 - pts)] = frame;
+  }
+  EXPECT_GE(DiffBox(shown[0], shown[1])[2], 0)
+      << "a ball with points looks like one without";
+  for (int32_t i = 0; i < 200 && !ball->isArrived(); ++i)
+    ball->parabola_->Step();
+  ASSERT_TRUE(ball->isArrived());
+  EXPECT_LT(DiffBox(empty, Render())[2], 0) << "a landed ball is still drawn";
+}
+
 TEST_F(TownPixelTest, RaisingACellLiftsItsTopFaceTwelvePixelsAndLoweringItBackRestoresTheFrame) {
   const auto at = FreeFootprint(*map_, 0);
   ASSERT_TRUE(at.has_value());
