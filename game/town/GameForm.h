@@ -409,9 +409,35 @@ class GameForm : public MyFormBase, public TownDriver {
   void FacilityMarks(Graphics& g, const MapBuilding& building, int32_t v, int32_t w);
   // Sets openBuilding_ and selectBuilding_ to the screens by class name.
   void InstallBuildingHooks();
+  // The camera focus that other screens start: on a building, the focus
+  // state on its base cell (the camera glides there and the screen returns
+  // to its main state); on a walker, the main state following it.
+  void StartFocusBuilding(const MapBuilding& building);
+  void StartFocusPsnger(const std::shared_ptr<Psnger>& psnger);
+  // ---- Soft keys ----
+  // The soft-key texts shown per state (left, right; empty for none).
+  static std::array<std::array<const char16_t*, 2>, 10> SoftLabelsOf();
+  // Shows the state's soft keys.
+  void SetStateSoftLabels();
+  // One frame of the state's soft keys; true when one acted.
+  bool UpdateSoftKeys();
+  // The distribution map's value and its names.
+  struct ANALYTICS_TYPE {
+    enum : int32_t { LAND_PRICE = 0, POPULAR = 1, COMFORTABLE_LIVING = 2, SALES = 3, MAX = 4 };
+  };
+  static const std::array<const char16_t*, 4> ANALITICS_NAME;
+  int32_t analyticsType_ = ANALYTICS_TYPE::LAND_PRICE;
+  // The land-height bar's text: the cost of the change of the current mode.
+  String ChangeLayerCostText() const;
+  static constexpr int32_t SeCloseSubForm = 7;
 
  protected:
   void UpdateTown() override;
+  // A new morning, evening or night redraws the static layer (the afternoon
+  // looks as the morning).
+  void FinalExecuteTimeZoneEvent() override;
+  // The season report's banner, shown in the main state until it ends.
+  void ShowReportBanner() override;
 
  private:
   bool IsTop() const;

@@ -1,7 +1,8 @@
 // Opening a tapped building: the rebuilding screen when the building can be
-// rebuilt and the map offers a rebuild, else the screen of its kind, each
-// made by its class name through the screen registry with the building's
-// base cell and map; where no screen is registered the tap opens nothing.
+// rebuilt and the map offers a rebuild, else the map's opening of the
+// building (its targets, then the screen of its kind), each made by its
+// class name with the building's base cell and map; where no screen is
+// registered the tap opens nothing.
 // Several buildings under the cursor are offered in the building list.
 #include "game/map/Map.h"
 #include "game/state/AppData.h"
@@ -9,29 +10,6 @@
 #include "game/town/GameForm.h"
 
 namespace ardel::game {
-
-namespace {
-
-using CATEGORY = ChipModelData::CATEGORY;
-
-// The class name of the screen a building of that kind opens.
-String ScreenOf(const MapBuilding& b) {
-  const ChipModelData& m = *b.modelData_;
-  if (b.IsBuilding() && !b.IsHouse()) {
-    if (m.IsModelCategory(CATEGORY::WEDDING_HALL)) return u"SubFormWeddingInfoSub";
-    if (m.IsModelCategory(CATEGORY::PLANT_ZONE)) return u"SubFormPlantZoneSub";
-    if (m.IsModelCategory(CATEGORY::SCHOOL)) return u"SubFormItemDevelopListSub";
-    if (m.IsModelCategory(CATEGORY::REAL_ESTATE)) return u"SubFormRealStateSub";
-    if (m.IsModelCategory(CATEGORY::VACANT)) return u"SubFormChipModelInfoSub";
-    if (m.IsModelCategory(CATEGORY::YAKUBA)) return u"SubFormMissionTopSub";
-    if (m.IsModelCategory(CATEGORY::MAIL_BOX)) return u"SubFormAllCitizenRequestListSub";
-    return u"SubFormBuildingInfoSub";
-  }
-  if (b.IsHouse()) return b.IsEmpty() ? u"SubFormPreCitizenListSub" : u"SubFormHouseSub";
-  return u"SubFormChipModelInfoSub";
-}
-
-}  // namespace
 
 bool GameForm::OpenBuildingScreen(MapBuilding& building) {
   if (map_ == nullptr || building.pos_ == nullptr || building.modelData_ == nullptr) return false;
@@ -47,10 +25,7 @@ bool GameForm::OpenBuildingScreen(MapBuilding& building) {
       return true;
     }
   }
-  std::vector<int64_t> args = where;
-  // The residents' request list opens on its post page.
-  if (building.modelData_->IsModelCategory(CATEGORY::MAIL_BOX)) args.push_back(1);
-  return ScreenRegistry::MakeAndPush(ScreenRequest{ScreenOf(building), args, String()}) != nullptr;
+  return Map::ExecuteTouchEvent(*this, *map_, building);
 }
 
 void GameForm::InstallBuildingHooks() {
