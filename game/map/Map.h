@@ -26,6 +26,10 @@ namespace ardel::stage::ui {
 class Graphics;
 }  // namespace ardel::stage::ui
 
+namespace ardel::stage::form {
+class FormBase;
+}  // namespace ardel::stage::form
+
 namespace ardel::game {
 
 // A map layout that cannot be read; the message names the line.
@@ -163,6 +167,14 @@ class Map : public MapBase {
   static std::vector<std::shared_ptr<Building>> GetRankingBuildingList();
   static int64_t GetTotalYearlyTouristNum();
   static int64_t GetMonthlySales(const ChipModelData& modelData);
+  // A building opened by the player (a tap in the town, the rebuild
+  // screen's details key): for a type with targets the targets reached are
+  // received first, then the building's own screen, by its kind, is made by
+  // class name and pushed just above `form`. Nothing for a slope; answers
+  // whether a screen was pushed.
+  static bool ExecuteTouchEvent(ardel::stage::form::FormBase& form, Map& map, Building& building);
+  // The class name of the screen a building of that kind opens.
+  static String TouchScreenOf(const Building& building);
   static int32_t GetTotalCost();
   static int64_t GetMonthlySales();
   static int64_t GetTotalYearlySales();

@@ -23,7 +23,9 @@
 #include "game/people/Resident.h"
 #include "game/people/Visit.h"
 #include "game/people/Walker.h"
+#include "game/people/services/PeopleScreenServices.h"
 #include "game/state/AppData.h"
+#include "game/state/Records.h"
 #include "game/state/Fever.h"
 #include "game/state/TownRevitalization.h"
 
@@ -432,6 +434,15 @@ bool Home::Script_StayHome(Psnger& p) {
         PetSteps::InitAtHome(*house->pet_, product->id_);
       }
       house->pet_->View(false);
+      // A kind of pet the town has not seen before is marked found and announced.
+      for (const auto& record : AppData::GetInstance().productList_) {
+        if (record == nullptr || record->data_ == nullptr || record->data_->id_ != product->id_) continue;
+        if (!record->isFind_) {
+          record->isFind_ = true;
+          PeopleScreenServices::Get()->PushGetPet(*r, product);
+        }
+        break;
+      }
       Mover::StartMotionWait(p);
       p.restFrame_ = kHomeProductRest;
       Resident::AddDiary(*r, CitizenDiaryData::ID::GET_PET, Define::CITIZEN_HAPPINESS[9], product->name_);

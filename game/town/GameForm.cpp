@@ -132,8 +132,8 @@ bool GameForm::ChangeState(int32_t state) {
   changeLayerMode_ = CHANGE_LAYER_MODE::NONE;
   keepStateAfterFocus_ = false;
   if (state == STATE_ANALYTICS) app.SetSaveI(AppData::SAVEI_BUILD_ASSIST_BTN, BUILD_ASSIST_BTN::HIDE);
+  SetStateSoftLabels();
   InitPanels();
-  ShowStateSoftLabels();
   return true;
 }
 
@@ -151,10 +151,10 @@ bool GameForm::Update() {
   frame2_ = Wrap(frame2_);
   TownDriver::Frame();
   UpdateCursorFrame();
+  if (!isFocus_) UpdateSoftKeys();
   if ((state_ == STATE_BUILD || state_ == STATE_REPLACE) && map_ != nullptr) {
     CheckSlopeDirect(map_->CheckLot(curCelPos_.X, curCelPos_.Y) ? &curCelPos_ : nullptr);
   }
-  UpdateSoftKeys();
   // The pop-up notices and the tutorial hints advance once a shown frame.
   PopUp::UpdatePopUp();
   Tutorial::Update();

@@ -250,11 +250,6 @@ class GameForm : public MyFormBase, public TownDriver {
   static const std::array<const char16_t*, 7> BTN_TEXT;
   static constexpr std::array<int32_t, 7> BTN_TOUCH_ID = {36, 35, 37, 39, 40, 41, 42};
   static constexpr int32_t SeClickAndOpen = 8, SeRotate = 40, SeBuildAssistMode = 47, SeBuildAssistRotate = 66;
-  // The soft keys: each state's two captions (indices into the game's
-  // soft-key texts), showing them, and a frame's presses of them.
-  static std::array<int32_t, 2> StateSoftLabels(int32_t state);
-  void ShowStateSoftLabels();
-  void UpdateSoftKeys();
   // RESGAME sheets of the controls.
   static constexpr int32_t RESGAME_SEB_BUILD_ASSIST_BUTTON = 10, RESGAME_SEB_BUILD_FRAME = 23,
                            RESGAME_SEB_ARW_GUIDE = 68, RESCOM_SEB_CURSOR_NO = 0, RESCOM_SEB_CURSOR = 1;
@@ -455,9 +450,37 @@ class GameForm : public MyFormBase, public TownDriver {
   int32_t destroyAreaId_ = -1;
   // The buildings of the followed walker's business.
   std::vector<std::shared_ptr<MapBuilding>> focusBuildingList_;
+  // The camera focus that other screens start: on a building, the focus
+  // state on its base cell (the camera glides there and the screen returns
+  // to its main state); on a walker, the main state following it.
+  void StartFocusBuilding(const MapBuilding& building);
+  void StartFocusPsnger(const std::shared_ptr<Psnger>& psnger);
+  // ---- Soft keys ----
+  // The soft-key texts shown per state (left, right; empty for none).
+  static std::array<std::array<const char16_t*, 2>, 10> SoftLabelsOf();
+  // Shows the state's soft keys while the town is the top form (a state
+  // entered under another screen shows them once that screen has closed).
+  void SetStateSoftLabels();
+  // One frame of the state's soft keys while the town is the top form; true
+  // when one acted.
+  bool UpdateSoftKeys();
+  // The distribution map's value and its names.
+  struct ANALYTICS_TYPE {
+    enum : int32_t { LAND_PRICE = 0, POPULAR = 1, COMFORTABLE_LIVING = 2, SALES = 3, MAX = 4 };
+  };
+  static const std::array<const char16_t*, 4> ANALITICS_NAME;
+  int32_t analyticsType_ = ANALYTICS_TYPE::LAND_PRICE;
+  // The land-height bar's text: the cost of the change of the current mode.
+  String ChangeLayerCostText() const;
+  static constexpr int32_t SeCloseSubForm = 7;
 
  protected:
   void UpdateTown() override;
+  // A new morning, evening or night redraws the static layer (the afternoon
+  // looks as the morning).
+  void FinalExecuteTimeZoneEvent() override;
+  // The season report's banner, shown in the main state until it ends.
+  void ShowReportBanner() override;
 
  private:
   bool IsTop() const;

@@ -258,6 +258,7 @@ void GameForm::InitPanels() {
     TownBuildInfoArgs args;
     args.page = TownBuildInfoPanel::PAGE::ANALYTICS;
     args.map = map_.get();
+    args.analyticsName = MyFormBase::LT(ANALITICS_NAME[static_cast<size_t>(analyticsType_ % ANALYTICS_TYPE::MAX)]);
     uiBuildInfoSub_ = hud->MakeBuildInfo(*this, args);
   }
 }
@@ -337,6 +338,23 @@ void GameForm::UpdatePanels() {
     if (uiBuildInfoSub_ != nullptr && uiBuildInfoSub_->GetTimeLine() != step) uiBuildInfoSub_->ChangeTimeLine(step);
   } else if (state_ == STATE_DESTROY || state_ == STATE_REPLACE) {
     showBuilding();
+  } else if (state_ == STATE_CHANGE_LAYER) {
+    // The land-height bar, its cost text read again at every update.
+    if (uiBuildInfoSub_ == nullptr) {
+      TownBuildInfoArgs args;
+      args.page = TownBuildInfoPanel::PAGE::CHANGE_LAYER;
+      args.map = map_.get();
+      args.getOverrideIntro = [this] { return ChangeLayerCostText(); };
+      uiBuildInfoSub_ = hud->MakeBuildInfo(*this, args);
+    }
+    if (uiBuildInfoSub_ != nullptr) {
+      switch (changeLayerMode_) {
+        case CHANGE_LAYER_MODE::UP: uiBuildInfoSub_->ChangeTimeLine(TownBuildInfoPanel::TIMELINE::P5); break;
+        case CHANGE_LAYER_MODE::DOWN: uiBuildInfoSub_->ChangeTimeLine(TownBuildInfoPanel::TIMELINE::P6); break;
+        case CHANGE_LAYER_MODE::FLAT: uiBuildInfoSub_->ChangeTimeLine(TownBuildInfoPanel::TIMELINE::P8); break;
+        default: uiBuildInfoSub_->ChangeTimeLine(TownBuildInfoPanel::TIMELINE::P4); break;
+      }
+    }
   }
 }
 

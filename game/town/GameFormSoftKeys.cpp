@@ -1,104 +1,139 @@
-// The town screen's soft keys: the two captions of each state, and what a
-// press of each does (the main menu, the inside-of-buildings switch, the
-// build menu, and going back to the main state).
+// The town screen's soft keys: the pair of texts each state shows, and what
+// a pressed one does (the view switch and the main menu in the main state,
+// the build menu and back in the placement states, the distribution map's
+// switch), and the land-height bar's cost text.
+#include <algorithm>
+#include <string>
+
 #include "framework/app/Canvas.h"
-#include "framework/text/Language.h"
-#include "game/forms/SubForm.h"
+#include "game/forms/MyFormBase.h"
 #include "game/forms/services/GameSoundServices.h"
+#include "game/forms/services/ScreenHostServices.h"
 #include "game/state/AppData.h"
 #include "game/state/services/ScreenRegistry.h"
 #include "game/town/GameForm.h"
+#include "game/town/services/TownHudServices.h"
 
 namespace ardel::game {
 
 namespace {
-// Indices into the game's soft-key texts.
-constexpr int32_t kSoftNone = 0, kSoftModoru = 2, kSoftMenu = 3, kSoftChipModel = 6, kSoftSwitch = 7;
-constexpr int32_t kSeOpenMenu = 8, kSeCloseSubForm = 7;
 
-String TownSoftText(int32_t index) {
-  const auto& texts = SubForm::SoftLabelTexts();
-  return index >= 0 && index < texts.Length() ? texts[index] : String();
+constexpr const char16_t *kNone = u"", *kBack = u"戻る", *kMenu = u"メニュー", *kList = u"一覧", *kSwitch = u"切替";
+constexpr int32_t kSeOpen = 8;
+
+void Se(int32_t se) { GameSoundServices::Get()->PlaySe(se, -1, 0); }
+
+// A decimal with thousands separators.
+String Grouped(int64_t value) {
+  std::string digits = std::to_string(value < 0 ? -value : value), out;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return String::FromUtf8((value < 0 ? "-" : "") + out);
 }
 
-// True when the side's soft key shows the text `index` and was pressed this
-// frame.
-bool IsTownSoftKeyPushed(int32_t index) {
-  const String label = TownSoftText(index);
-  if (label.IsNullOrEmpty()) return false;
-  auto canvas = stage::ui::Canvas::GetInstance();
-  auto shows = [&](const String& shown) {
-    return shown == label || shown == stage::util::Language::TranslateSoftLabel(label);
-  };
-  return (shows(canvas->GetSoftLabelL()) && canvas->CheckKeyPulse(stage::ui::Canvas::KEY_SOFT1)) ||
-         (shows(canvas->GetSoftLabelR()) && canvas->CheckKeyPulse(stage::ui::Canvas::KEY_SOFT2));
-}
-
-void PlayTownSoftKeySe(int32_t se) { GameSoundServices::Get()->PlaySe(se, -1, 0); }
 }  // namespace
 
-std::array<int32_t, 2> GameForm::StateSoftLabels(int32_t state) {
-  static constexpr std::array<std::array<int32_t, 2>, 10> table{{{kSoftSwitch, kSoftMenu},
-                                                                 {kSoftChipModel, kSoftModoru},
-                                                                 {kSoftChipModel, kSoftModoru},
-                                                                 {kSoftChipModel, kSoftModoru},
-                                                                 {kSoftChipModel, kSoftModoru},
-                                                                 {kSoftNone, kSoftNone},
-                                                                 {kSoftNone, kSoftNone},
-                                                                 {kSoftNone, kSoftNone},
-                                                                 {kSoftNone, kSoftModoru},
-                                                                 {kSoftSwitch, kSoftModoru}}};
-  if (state < 0 || state >= static_cast<int32_t>(table.size())) return {kSoftNone, kSoftNone};
-  return table[static_cast<size_t>(state)];
+const std::array<const char16_t*, 4> GameForm::ANALITICS_NAME = {u"地価", u"人気", u"住み心地", u"年間の売上"};
+
+std::array<std::array<const char16_t*, 2>, 10> GameForm::SoftLabelsOf() {
+  return {{{kSwitch, kMenu},
+           {kList, kBack},
+           {kList, kBack},
+           {kList, kBack},
+           {kList, kBack},
+           {kNone, kNone},
+           {kNone, kNone},
+           {kNone, kNone},
+           {kNone, kBack},
+           {kSwitch, kBack}}};
 }
 
-// Shown while the town is the top form: a state entered under another
-// screen (the build menu starts a placement) shows its captions once that
-// screen has closed.
-void GameForm::ShowStateSoftLabels() {
+void GameForm::SetStateSoftLabels() {
   if (!IsTop()) return;
-  const auto row = StateSoftLabels(state_);
-  const String left = TownSoftText(row[0]), right = TownSoftText(row[1]);
+  const auto labels = SoftLabelsOf();
+  const auto& pair = labels[static_cast<size_t>(std::clamp(state_, 0, 9))];
+  const String left = MyFormBase::LT(pair[0]), right = MyFormBase::LT(pair[1]);
   if (GetLeftSoftLabel() != left || GetRightSoftLabel() != right) SetSoftLabel(left, right, String(), String());
 }
 
-void GameForm::UpdateSoftKeys() {
-  if (!IsTop()) return;
-  ShowStateSoftLabels();
+bool GameForm::UpdateSoftKeys() {
+  if (!IsTop()) return false;
+  SetStateSoftLabels();
+  const auto labels = SoftLabelsOf();
+  const auto& pair = labels[static_cast<size_t>(std::clamp(state_, 0, 9))];
+  const auto host = surface::ScreenHostServices::Get();
+  const auto pressed = [&](const char16_t* text) {
+    if (text[0] == u'\0') return false;
+    if (pair[0] == text && host->IsKeyPulse(stage::ui::Canvas::KEY_SOFT1)) return true;
+    return pair[1] == text && host->IsKeyPulse(stage::ui::Canvas::KEY_SOFT2);
+  };
   AppData& app = AppData::GetInstance();
   switch (state_) {
     case STATE_MAIN:
-      if (IsTownSoftKeyPushed(kSoftSwitch)) {
+      if (pressed(kSwitch)) {
         app.SetSaveI(AppData::SAVEI_SHOW_INSIDE_BUILDING, app.SaveI(AppData::SAVEI_SHOW_INSIDE_BUILDING) == 1 ? 0 : 1);
-        resetOffscreen_ = true;
-      } else if (IsTownSoftKeyPushed(kSoftMenu)) {
-        PlayTownSoftKeySe(kSeOpenMenu);
-        ScreenRegistry::MakeAndPush(ScreenRequest{u"MenuSub", {}, String()});
+        ResetOffscreen();
+        return true;
       }
-      break;
+      if (pressed(kMenu)) {
+        Se(kSeOpen);
+        ScreenRegistry::MakeAndPush(ScreenRequest{u"MenuSub", {}, String()});
+        return true;
+      }
+      return false;
     case STATE_BUILD:
     case STATE_DESTROY:
-    case STATE_CHANGE_LAYER:
     case STATE_REPLACE:
-      if (IsTownSoftKeyPushed(kSoftChipModel)) {
-        PlayTownSoftKeySe(SeClickAndOpen);
+    case STATE_CHANGE_LAYER:
+      if (pressed(kList)) {
+        Se(kSeOpen);
         ScreenRegistry::MakeAndPush(ScreenRequest{u"SubFormChipModelListSub", {}, String()});
-      } else if (IsTownSoftKeyPushed(kSoftModoru)) {
-        PlayTownSoftKeySe(kSeCloseSubForm);
-        if (state_ != STATE_REPLACE && buildStartPos_ != nullptr) {
-          buildStartPos_ = nullptr;
-        } else if (state_ != STATE_REPLACE || buildStartPos_ == nullptr || replaceType_ != REPLACE_TYPE::NORMAL) {
-          ChangeState(STATE_MAIN);
-        }
+        return true;
       }
-      break;
+      if (!pressed(kBack)) return false;
+      Se(SeCloseSubForm);
+      if (state_ == STATE_REPLACE && buildStartPos_ != nullptr && replaceType_ == REPLACE_TYPE::NORMAL) {
+        // The building picked up goes back where it stood.
+        buildStartPos_ = nullptr;
+        buildChipModel_ = nullptr;
+        buildModel_ = nullptr;
+        buildPosList_.clear();
+        buildingToCombinations_.clear();
+        matchingNum_ = 0;
+        ResetOffscreen();
+      } else if (state_ != STATE_REPLACE && buildStartPos_ != nullptr) {
+        buildStartPos_ = nullptr;
+        buildPosList_.clear();
+      } else {
+        ChangeState(STATE_MAIN);
+      }
+      return true;
     case STATE_RESTORE_HOUSE:
+      if (!pressed(kBack)) return false;
+      ChangeState(STATE_MAIN);
+      return true;
     case STATE_ANALYTICS:
-      if (IsTownSoftKeyPushed(kSoftModoru)) ChangeState(STATE_MAIN);
-      break;
+      if (pressed(kSwitch)) {
+        analyticsType_ = (analyticsType_ + 1) % ANALYTICS_TYPE::MAX;
+        if (uiBuildInfoSub_ != nullptr) {
+          uiBuildInfoSub_->SetAnalyticsName(MyFormBase::LT(ANALITICS_NAME[static_cast<size_t>(analyticsType_)]));
+        }
+        app.SetSaveI(AppData::SAVEI_BUILD_ASSIST_BTN, BUILD_ASSIST_BTN::HIDE);
+        ResetOffscreen();
+        return true;
+      }
+      if (!pressed(kBack)) return false;
+      ChangeState(STATE_MAIN);
+      return true;
     default:
-      break;
+      return false;
   }
+}
+
+String GameForm::ChangeLayerCostText() const {
+  return MyFormBase::LT(u"費用 <0>万", Grouped(GetChangeLayerCost()));
 }
 
 }  // namespace ardel::game

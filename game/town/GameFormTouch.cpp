@@ -14,6 +14,7 @@
 #include "game/forms/services/GameSoundServices.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/forms/services/ScreenHostServices.h"
+#include "game/town/services/TownAccountServices.h"
 #include "game/forms/surfaces/GamePad.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/map/Map.h"
@@ -51,6 +52,8 @@ const std::array<const char16_t*, 7> GameForm::BTN_TEXT = {u"回転", u"決定",
 
 bool GameForm::OnTouchEvent(TouchEvent& e) {
   if (e.component == nullptr) return true;
+  // The account link's button sees the touch first.
+  if (!TownAccountServices::Get()->OnTouchEvent(e)) return false;
   if (e.component->id == GameView::ID_CAMERA) {
     OnTouchCamera(e.type, e.component->value, e);
     return false;

@@ -472,7 +472,12 @@ void LayoutScreen::DrawPicture(Graphics& g, ElementState& e, int32_t id, bool ni
     x += (w - sw) / 2, y += (h - sh) / 2, w = sw, h = sh;
   }
   if (!image) return;
-  AlphaScope scope(g, alpha);
+  std::optional<AlphaScope> scope;
+  if (d.additive) {
+    g.PushRenderMode(1, std::max(alpha, 0), 255);
+  } else {
+    scope.emplace(g, alpha);
+  }
   if (nineSlice) {
     RuDoviRediro::Shape::DrawNineSlice(g, image, x, y, w, h, e.drawn.u, e.drawn.v, d.swidth, d.sheight, d.expand,
                                        d.chips, d.chips, d.chips, d.chips);
@@ -481,6 +486,7 @@ void LayoutScreen::DrawPicture(Graphics& g, ElementState& e, int32_t id, bool ni
     const float sh = d.sheight < 0 ? static_cast<float>(image->GetHeight()) : d.sheight;
     g.DrawScaledImage(image, x, y, w, h, static_cast<float>(e.drawn.u), static_cast<float>(e.drawn.v), sw, sh);
   }
+  if (d.additive) g.PopRenderMode();
 }
 
 // A button shows its pressed picture while the view reports a touch on its
@@ -680,7 +686,7 @@ void LayoutScreen::DrawTextLayout(Graphics& g, ElementState& e) {
   g.PopFont();
   g.SetLineSpace(0);
   if (clipped) g.PopClip();
-  if (d.reveal == layout::REVEAL::TIMED && shown && (loopCounterEx_ / 10) % 2 == 0) {
+  if ((d.reveal == layout::REVEAL::TIMED || d.endArrow) && shown && (loopCounterEx_ / 10) % 2 == 0) {
     if (auto arrow = GameDataServices::Get()->GetFormEditorImage(Res::RESFORMEDITOR_IMG::LABEL_ARROW))
       g.DrawImage(arrow, static_cast<float>(e.x + e.drawn.width - 12), static_cast<float>(e.y + e.drawn.height));
   }
@@ -722,6 +728,14 @@ void LayoutScreen::DrawSprite(Graphics& g, ElementState& e) {
       DrawLayers(g, e, *pack, seb, frame, scale);
       return;
     }
+  }
+  if (d.firstLayerOnly) {
+    // One picture id: the sprite's first layer alone, with the picture.
+    Array<int32_t> first(1);
+    first[0] = image;
+    RuDoviRediro::SebImage::Draw(*pack, g, static_cast<float>(x), static_cast<float>(y), seb, frame, first, scale, 17,
+                                 e.drawn.flipMode);
+    return;
   }
   if (!e.layerImages.IsNull()) {
     for (int32_t i = 0; i < 6; ++i)

@@ -121,6 +121,7 @@ struct Element {
   bool ownSize = false;         // a window at its picture's own size
   int8_t patternSpeedX = 0, patternSpeedY = 0;  // pattern scroll, pixels per frame
   float patternDrawSpeedX = 0;  // pattern scroll, pixels per draw (any rate of updates)
+  bool additive = false;        // a picture added over what is drawn (destination kept, source at the alpha)
   // ---- texts ----
   const char16_t* text = nullptr;  // the editor's text ("<0>" ... filled from args)
   int16_t binding = NONE;          // the screen's BindText id filling "<0>"
@@ -135,6 +136,7 @@ struct Element {
   int16_t focusFillUid = NONE;  // a fill behind the text while the focus is on this uid
   REVEAL reveal = REVEAL::IMMEDIATE;
   int16_t speed = 1000;         // typing speed
+  bool endArrow = false;        // a typed text: the blinking arrow once it is complete (timed texts always)
   // ---- sprites ----
   int8_t spriteSet = 0;
   int16_t sebId = NONE;
@@ -145,6 +147,7 @@ struct Element {
   Ref sebRef{}, imageRef{}, frameRef{};  // fields giving the sprite id, picture and frame
   Ref layers[6]{};                   // per-layer pictures (unset: the layer's own)
   bool modelHooks = false;         // OnDrawBackGround runs just before it draws
+  bool firstLayerOnly = false;     // only the sprite's first layer, with the element's picture
   // A sprite clipped to a box around its point: from clipLeft left and
   // clipTop above it, its size plus clipGrowW wide and plus clipGrowH high.
   bool clipSprite = false;

@@ -71,6 +71,11 @@ class PeopleScreenServices {
   virtual void PushGetVehicle(Citizen& citizen, std::shared_ptr<ProductData> product) {
     Record(u"SubFormGetVehicleSub", {product ? product->id_ : -1}, citizen.id_);
   }
+  // "SubFormGetPetSub": a kind of pet new to the town, brought home by the
+  // resident; the town's record of it is marked found first. Display only.
+  virtual void PushGetPet(Citizen& citizen, std::shared_ptr<ProductData> product) {
+    Record(u"SubFormGetPetSub", {product ? product->id_ : -1}, citizen.id_);
+  }
   // "SubFormCitizenRecruitSub": plays an interview (`ret` 1 a failure).
   virtual void PushCitizenRecruit(Form* form, int32_t ret, std::shared_ptr<ChipModel> chipModel, Citizen& citizen,
                                   int32_t successRate, std::function<void()> callback) {

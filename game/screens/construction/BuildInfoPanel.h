@@ -19,6 +19,7 @@ class BuildInfoPanel : public TownBuildInfoPanel {
   std::optional<POS> GetPos() const override { return sub_->pos_; }
   void ChangeTimeLine(int32_t id) override { sub_->ChangeTimeLine(id); }
   int32_t GetTimeLine() const override { return sub_->GetTimeLineEventId(); }
+  void SetAnalyticsName(const String& name) override { sub_->analyticsName_ = name; }
   SubFormUIBuildInfoSub& Sub() { return *sub_; }
 
   // The display for `args`: the distribution-map page with its name, or a

@@ -47,7 +47,7 @@ void RegisterConstructionScreens() {
     auto building = map->FindBuilding(static_cast<int32_t>(r.args[0]), static_cast<int32_t>(r.args[1]));
     if (!building) return nullptr;
     const bool hints = r.args.size() > 3 && r.args[3] == 1;
-    auto screen = SubForm::Create<SubFormRebuildingSub>(*map, building, hints, nullptr);
+    auto screen = SubForm::Create<SubFormRebuildingSub>(*map, building, hints, r.notice);
     if (screen->rebuildingList_.empty()) return nullptr;
     AppData::PlaySe(8);
     return screen;

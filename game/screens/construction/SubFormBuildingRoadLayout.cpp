@@ -22,7 +22,7 @@ constexpr Element kRows[] = {
      .boxOuter = Rgb(0x808080), .boxInner = Rgb(0xDADADA), .boxFill = Rgb(0xB2B2B2)},
     {.uid = 10, .kind = KIND::CLIP, .parent = kRow, .dx = 1, .dy = 1, .width = 53, .height = 45, .rows = ROWS::DATA},
     {.uid = 4, .kind = KIND::SPRITE, .parent = 10, .dx = 27, .dy = 31, .pack = PACK::CHIPS,
-     .sebRef = {F::CHIP_MODEL_SEB_ID_LIST}, .imageRef = {F::CHIP_MODEL_IMG_ID_LIST}},
+     .sebRef = {F::CHIP_MODEL_SEB_ID_LIST}, .imageRef = {F::CHIP_MODEL_IMG_ID_LIST}, .firstLayerOnly = true},
     {.uid = 9, .kind = KIND::TEXT, .parent = kRow, .dx = 3, .dy = 3, .show = {F::IS_NEW_LIST}, .rows = ROWS::DATA,
      .text = u"NEW", .fontSize = 6, .color = Rgb(0xFF0000), .bold = true, .outline = Rgb(0xFFFF00)},
     {.uid = 14, .kind = KIND::NUMBER, .parent = kRow, .dx = 50, .dy = 24, .show = {F::VIEW_COST_LIST},

@@ -323,6 +323,18 @@ void SubFormRebuildingSub::Pay() {
   }
 }
 
+bool SubFormRebuildingSub::OnTouch(KeyID keyId) {
+  const SOFT left = softId1_ == SOFT::MAX ? defaultSoftId1_ : softId1_;
+  if (keyId == KeyID::SOFT1 && left == SOFT::DETAILS && building_ != nullptr && map_ != nullptr) {
+    AppData::PlaySe(kSeClickAndOpen);
+    Map::ExecuteTouchEvent(*this, *map_, *building_);
+    if (callback_) callback_(true);
+    Pop(false);
+  }
+  SubFormEx::OnTouch(keyId);
+  return false;
+}
+
 bool SubFormRebuildingSub::OnClick(KeyID keyId) {
   if ((keyId != KEY_REBUILD && keyId != KEY_HINT) || rebuildingList_.empty()) {
     return SubFormRebuilding::OnClick(keyId);

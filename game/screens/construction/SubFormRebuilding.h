@@ -82,7 +82,9 @@ class SubFormRebuildingSub : public SubFormRebuilding {
   void UpdatePage() override;
   bool OnClick(KeyID keyId) override;
   using SubFormRebuilding::OnClick;
-  bool OnTouch(KeyID keyId) override { return SubFormEx::OnTouch(keyId), false; }
+  // The details soft key (building form) opens the building's own screen
+  // as a tap on it would, tells the opener and closes.
+  bool OnTouch(KeyID keyId) override;
   bool OnTouch(CUSTOM_KEY_ID keyId) override { return SubFormEx::OnTouch(keyId), false; }
   bool OnSelectedScrollList(int32_t id) override { return SubFormEx::OnSelectedScrollList(id), false; }
 

@@ -28,6 +28,11 @@ SubFormGetChipModel::SubFormGetChipModel() : LayoutScreen(layout::kSubFormGetChi
   Bind(CURTAIN, isTop_);
 }
 
+bool SubFormGetChipModel::Update() {
+  rotRate22_ += 2;
+  return LayoutScreen::Update();
+}
+
 void SubFormGetChipModel::Draw(Graphics& g) {
   isTop_ = surface::ScreenHostServices::Get()->TopForm().get() == this;
   LayoutScreen::Draw(g);
@@ -41,6 +46,9 @@ void SubFormGetChipModel::OnDrawData(Graphics& g, ElementState& e) {
     auto view = surface::GameView::GetInstance();
     e.x = 0, e.y = 0;
     e.drawn.width = view->GetGameWidth() + 1, e.drawn.height = view->GetGameHeight();
+  } else if (uid == 22) {
+    // The light turns about its centre once it shows.
+    if (e.drawn.visible) e.drawn.rotate = rotRate22_;
   } else if (uid == 6 && e.parentIndex >= 0) {
     e.y = Elements()[static_cast<size_t>(e.parentIndex)].y + static_cast<int32_t>(chipModelPosition_);
     e.drawn.scale = static_cast<int32_t>(chipModelScale_ * 100.0f + 0.5f);

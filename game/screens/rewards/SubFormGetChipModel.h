@@ -38,7 +38,10 @@ class SubFormGetChipModel : public LayoutScreen {
   float groundPosition_ = 0;
   // The curtain shows while the notice is the top form.
   bool isTop_ = false;
+  // The light rays' angle in degrees: 2 more every update, unwrapped.
+  int32_t rotRate22_ = 129;
 
+  bool Update() override;
   void Draw(Graphics& g) override;
 
  protected:

@@ -1,8 +1,9 @@
 // The layout of SubFormGetChipModel: the curtain, the window with the
 // backdrop and its two clapping figures, the frame, scene cut and clip that
 // grow open (key-framed), the ground hook, the veil and the model inside
-// the clip, the "受け取る" button (the whole button picture), the title bar with the type's name and
-// the line below; a 20-frame timeline that stops on its last frame.
+// the clip, the turning light rays over the scene, the "受け取る" button
+// (the whole button picture), the title bar with the type's name and the
+// line below; a 20-frame timeline that stops on its last frame.
 #include "game/forms/layout/Res.h"
 #include "game/forms/widgets/Key.h"
 #include "game/screens/rewards/SubFormGetChipModel.h"
@@ -13,7 +14,7 @@ namespace {
 using CF = SubFormGetChipModel::FIELD;
 constexpr int16_t kChipSoft2 = static_cast<int16_t>(RuDoviRediro::Key::ID::SOFT2);
 constexpr int16_t kCurtain = 68, kBgRankUp = 22, kHakusyu = 54;  // CURTAIN00, BG_RANKUP, CHARA_HAKUSYU
-constexpr int16_t kNineSlice04 = 13, kNineSlice14 = 25;
+constexpr int16_t kNineSlice04 = 13, kNineSlice14 = 25, kLightEff0 = 51;  // LIGHT_EFF_0 of the event set
 
 constexpr Element kChipRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = -52, .dy = -43, .width = 240, .height = 300},
@@ -39,6 +40,11 @@ constexpr Element kChipRows[] = {
      .boxFill = static_cast<int32_t>(0x46FFFFFFu)},
     {.uid = 6, .kind = KIND::SPRITE, .parent = 21, .dx = 60, .dy = 70, .pack = PACK::CHIPS,
      .sebRef = {CF::CHIP_MODEL_SEB_ID, 0}, .imageRef = {CF::CHIP_MODEL_IMG_ID, 0}},
+    // The light rays over the scene, outside the clip: added, turning and
+    // pulsing between 26 and 71 every 40 drawn frames.
+    {.uid = 22, .kind = KIND::IMAGE, .parent = 20, .place = PLACE::CENTRE, .dy = 2, .width = 120, .height = 120,
+     .alpha = 71, .pack = PACK::EVENT, .image = kLightEff0, .additive = true, .pulseMove = 40, .pulseWait = 0,
+     .pulseMin = 26},
     {.uid = 10, .kind = KIND::IMAGE, .parent = 3, .place = PLACE::BOTTOM_CENTRE, .dy = -8, .width = 100,
      .height = 30, .key = kChipSoft2, .focusUid = 10, .pack = PACK::WINDOW, .image = Res::RESWINDOW_IMG::BUTTON_01},
     {.uid = 8, .kind = KIND::TEXT, .parent = 10, .place = PLACE::CENTRE, .text = u"受け取る", .fontSize = 12,
@@ -63,6 +69,9 @@ constexpr Key kChipKeys[] = {
     {.uid = 6, .start = 0, .length = 7, .visible = false},
     {.uid = 6, .start = 7, .length = 1, .x = 60, .alpha = 0},
     {.uid = 6, .start = 8, .length = 12, .tween = true, .x = 60, .alpha = 255},
+    // The light stays hidden until frame 8 and shows from frame 9 on.
+    {.uid = 22, .start = 0, .length = 1, .x = 0, .y = 2, .width = 30, .height = 30, .visible = false, .rotate = 315},
+    {.uid = 22, .start = 1, .length = 8, .x = 0, .y = 2, .width = 120, .height = 120, .visible = false, .rotate = 89},
 };
 
 constexpr FrameEvent kChipEvents[] = {

@@ -66,7 +66,7 @@ constexpr Element kDivRows[] = {
      .sebId = Res::RESGAME_SEB::CHARA_WAIT},
     {.uid = 27, .kind = KIND::TEXT_LAYOUT, .parent = 26, .dx = 14, .dy = 9, .width = 181, .height = 44,
      .text = u"所有している株の\n配当のお知らせが届きました", .fontSize = 12, .lineSpace = 6, .anchor = 34,
-     .reveal = REVEAL::TYPING, .speed = 2000},
+     .reveal = REVEAL::TYPING, .speed = 2000, .endArrow = true},
 };
 
 constexpr List kDivLists[] = {

@@ -24,6 +24,9 @@ struct ScreenRequest {
   String name;
   std::vector<int64_t> args;
   String text;
+  // The opener's notice, for screens that report back (a rebuild screen:
+  // whether the town changed); may be empty.
+  std::function<void(bool changed)> notice{};
 };
 
 class ScriptScreenServices {

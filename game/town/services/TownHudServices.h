@@ -83,6 +83,8 @@ class TownBuildInfoPanel : public TownHudPanel {
   virtual void ChangeTimeLine(int32_t id) { (void)id; }
   // The timeline event current (-1 before any).
   virtual int32_t GetTimeLine() const { return -1; }
+  // The name of the value the distribution map shows (its page only).
+  virtual void SetAnalyticsName(const String& name) { (void)name; }
 };
 
 // What the information panel is made with.

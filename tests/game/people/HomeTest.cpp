@@ -1,6 +1,7 @@
 // A resident's life at home: the pay credited on arrival and shown after the
 // rest, the day's happiness booked once at the night's sleep, the exit line
-// and the pet that goes along, and the way home through the door.
+// and the pet that goes along, a pet new to the town announced once, and the
+// way home through the door.
 #include <gtest/gtest.h>
 
 #include "framework/text/Language.h"
@@ -8,6 +9,9 @@
 #include "game/people/Friendship.h"
 #include "game/people/Home.h"
 #include "game/people/Resident.h"
+#include "game/people/services/PeopleScreenServices.h"
+#include "game/state/Records.h"
+#include "game/state/services/ScriptScreenServices.h"
 #include "tests/game/people/PeopleFixture.h"
 
 namespace ardel::game::testing {
@@ -174,6 +178,32 @@ TEST_F(HomeTest, AReservationThatCannotBeReachedIsSaidWithTheBuildingsName) {
     EXPECT_EQ(walker_->fuki_.ToUtf8() == unreachable, reserved) << reserved;
     EXPECT_EQ(walker_->isRouteFailed_, reserved) << reserved;
     EXPECT_EQ(Head(), ID::STAY_HOME) << reserved;
+  }
+}
+
+TEST_F(HomeTest, APetNewToTheTownIsMarkedFoundAndAnnouncedOnce) {
+  auto pet = Product(pids::PET);
+  ASSERT_NE(pet, nullptr);
+  ScopedService<PeopleScreenServices> plain(std::make_shared<PeopleScreenServices>());
+  ScopedService<ScriptScreenServices> recorded(std::make_shared<ScriptScreenServices>());
+  auto record = std::make_shared<ardel::game::Product>();
+  record->Init(pet);
+  AppData::GetInstance().productList_ = {record};
+  auto& requested = ScriptScreenServices::Get()->requested;
+  requested.clear();
+  for (int32_t round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    walker_->motionProduct_ = pet;
+    walker_->restFrame_ = 0;
+    Queue(ID::STAY_HOME);
+    Step();
+    ASSERT_NE(house_->pet_, nullptr);
+    EXPECT_TRUE(record->isFind_);
+    // Only the first pet of the kind is announced, with the resident's id.
+    ASSERT_EQ(requested.size(), 1u);
+    EXPECT_EQ(requested[0].name, String(u"SubFormGetPetSub"));
+    EXPECT_EQ(requested[0].args, std::vector<int64_t>{pids::PET});
+    EXPECT_EQ(requested[0].text, citizen_->id_);
   }
 }
 

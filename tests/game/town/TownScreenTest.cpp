@@ -305,9 +305,8 @@ TEST_F(TownScreenTest, ASecondTapOnTheSelectedBuildingOpensIt) {
   EXPECT_EQ(opened, 1);
 }
 
-// The town's soft keys as the player presses them: the canvas shows the
-// state's captions, a press of the side's soft key counts only while that
-// side shows its caption, "メニュー" opens the main menu, "切替" switches the
+// The town's soft keys as the player presses them on the canvas, only while
+// the town is the top form: "メニュー" opens the main menu, "切替" switches the
 // insides of buildings, and in a placement "一覧" opens the build menu while
 // "戻る" first drops a chosen start cell, then goes back to the main state.
 TEST_F(TownScreenTest, TheSoftKeysOpenTheMenusSwitchTheInsidesAndGoBack) {
@@ -332,16 +331,10 @@ TEST_F(TownScreenTest, TheSoftKeysOpenTheMenusSwitchTheInsidesAndGoBack) {
     canvas->DecideKeyState();
   };
   using C = stage::ui::Canvas;
-  EXPECT_EQ(GameForm::StateSoftLabels(GameForm::STATE_MAIN), (std::array<int32_t, 2>{7, 3}));
-  EXPECT_EQ(GameForm::StateSoftLabels(GameForm::STATE_BUILD), (std::array<int32_t, 2>{6, 2}));
-  EXPECT_EQ(GameForm::StateSoftLabels(GameForm::STATE_FOCUS), (std::array<int32_t, 2>{0, 0}));
   AppData& app = AppData::GetInstance();
   form_.ChangeState(GameForm::STATE_MAIN);
   press(u"切替", u"メニュー", C::KEY_SOFT2);
   EXPECT_EQ(opened, (std::vector<std::string>{"MenuSub"}));
-  // The right key pressed while it shows nothing opens nothing.
-  press(u"切替", u"", C::KEY_SOFT2);
-  EXPECT_EQ(opened.size(), 1u);
   const int32_t inside = app.SaveI(AppData::SAVEI_SHOW_INSIDE_BUILDING);
   press(u"切替", u"メニュー", C::KEY_SOFT1);
   EXPECT_EQ(app.SaveI(AppData::SAVEI_SHOW_INSIDE_BUILDING), inside == 1 ? 0 : 1);

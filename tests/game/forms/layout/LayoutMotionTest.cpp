@@ -2,7 +2,7 @@
 // frames and particles move: key-framed angles turning an element about its
 // centre (a sprite about its point), particles turning as they age, the
 // layers of a sprite moved apart by its key frame, a sprite clipped to its
-// box, a pattern tiled at its scale, the DrawBefore hook ahead of every element, and emitters emptied by
+// box, a sprite drawn with its first layer only, a pattern tiled at its scale, the DrawBefore hook ahead of every element, and emitters emptied by
 // a pause of the frame loop or a change of the view's size.
 #include <gtest/gtest.h>
 
@@ -51,6 +51,8 @@ constexpr Element kRows[] = {
     {.uid = 7, .kind = KIND::PARTICLE, .parent = 2, .dx = 180, .dy = 180, .width = 0, .height = 0, .period = 1000,
      .life = 10, .children = 1, .rotateMax = 90},
     {.uid = 8, .kind = KIND::SPRITE, .parent = 7, .pack = PACK::GAME, .sebId = 0},
+    {.uid = 9, .kind = KIND::SPRITE, .parent = 2, .dx = 210, .dy = 120, .pack = PACK::GAME, .sebId = 1,
+     .firstLayerOnly = true},
 };
 // Frames 0-9 turn 3 and 4 by 90 degrees and 6 by 45; from frame 10 nothing turns.
 constexpr layout::Key kKeys[] = {
@@ -253,6 +255,14 @@ TEST_F(LayoutMotionTest, KeyFrameOffsetsMoveTheSpritesLayersApart) {
   ASSERT_EQ(apart.size(), 2u);
   EXPECT_TRUE(SameBox(apart[0], together[0].x + 5, together[0].y, 4, 4));
   EXPECT_TRUE(SameBox(apart[1], together[1].x, together[1].y + 7, 4, 4));
+}
+
+// A sprite drawn with its first layer only shows one of its two layers.
+TEST_F(LayoutMotionTest, AFirstLayerOnlySpriteDrawsOneLayer) {
+  auto s = Open<MotionScreen>();
+  const auto boxes = DrawAt(*s, 15);
+  EXPECT_EQ(Near(boxes, 210, 120, 8).size(), 1u);
+  EXPECT_EQ(Near(boxes, 150, 40, 8).size(), 2u) << "the same sprite drawn whole";
 }
 
 // The clipped sprite is drawn inside the box 32 left and 30 above its

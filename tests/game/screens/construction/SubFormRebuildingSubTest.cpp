@@ -2,7 +2,8 @@
 // a house in page order (possible, hints for sale, revealed), a possible
 // candidate's conditions revealed for good, the hint bought, the rebuild in
 // place keeping the residents and its report, and every refusal when the
-// points fall short (the warning, the points-short toast, nothing paid).
+// points fall short (the warning, the points-short toast, the points-short
+// event, nothing paid), and the details key opening the building's screen.
 #include <gtest/gtest.h>
 
 #include "game/data/BuildingData.h"
@@ -11,6 +12,11 @@
 #include "game/screens/construction/SubFormRebuilding.h"
 #include "game/state/Point.h"
 #include "game/state/Toast.h"
+#include "game/data/EventTables.h"
+#include "game/data/Script.h"
+#include "game/state/Event.h"
+#include "game/forms/widgets/SoftLabel.h"
+#include "game/state/services/ScreenRegistry.h"
 #include "tests/game/screens/construction/ConstructionFixture.h"
 
 using namespace ardel;
@@ -134,10 +140,25 @@ TEST_F(RebuildingSubTest, EveryCurrencyShortOnlyWarnsWithThePointsShortToast) {
   for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(s->rebuildingCostImgIdList_[i], 12);
   Frame(*s);
   for (const auto& a : KeyAreas()) EXPECT_NE(a->value & 0xFFFF, 1) << "the rebuild button took a touch area";
-  // A press that arrives all the same changes nothing.
+  // A press that arrives all the same changes nothing but raises the
+  // points-short event (here one that adds 100 to the money).
+  {
+    auto d = std::make_shared<EventData>();
+    d->id_ = Point::EVENT_POINT_SHORT;
+    d->name_ = String(u"points short");
+    d->termScript = Array<Array<int32_t>>::FromVector({});
+    d->execScript = Array<Array<int32_t>>::FromVector({Array<int32_t>::FromVector({Script::Type::Money, 100})});
+    auto e = std::make_shared<Event>();
+    e->Init(d);
+    AppData::GetInstance().eventList_ = {e};
+    AppData::GetInstance().delayEvents_.clear();
+  }
+  AppData::GetInstance().SetMoney(0);
   const auto before = PointsNow();
   sound->se.clear();
   s->OnClick(SubFormRebuilding::KEY_REBUILD);
+  EXPECT_EQ(AppData::GetInstance().GetMoney(), 100);
+  EXPECT_EQ(AppData::GetInstance().eventList_[0]->execNum_, 1);
   EXPECT_EQ(PointsNow(), before);
   EXPECT_EQ(sound->se, std::vector<int32_t>{Point::SE_WARN});
   EXPECT_EQ(Toast::Messages().size(), 1u);
@@ -186,6 +207,42 @@ TEST_F(RebuildingSubTest, BuyingAHintRevealsItPaysAndStaysOnThePage) {
   ASSERT_EQ(again->rebuildingList_.size(), 2u);
   EXPECT_EQ(again->rebuildingList_[0], found);
   for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(again->rebuildingCostList_[i], 0);
+}
+
+TEST_F(RebuildingSubTest, TheDetailsKeyOpensTheBuildingsOwnScreenAndReportsAChange) {
+  Recipe(1, VILLA, {1, 0, 0, 0}, 0);
+  std::vector<ScreenRequest> made;
+  ScreenRegistry::Register(u"SubFormHouseSub", [&made](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    made.push_back(r);
+    return SubForm::Create<RecordingScreen>();
+  });
+  struct Case {
+    const char* what;
+    bool modelForm;
+    size_t opened;
+  } cases[] = {{"the building form", false, 1}, {"the model form has no details key", true, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    made.clear();
+    reports.clear();
+    auto s = c.modelForm ? Open<SubFormRebuildingSub>(*map, TypeRecord(ids::HOUSE), AppData::GetInstance().rebuildingList_,
+                                                      [this](bool change) { reports.push_back(change); })
+                         : Screen();
+    sound->se.clear();
+    host->shownLabels[0] = RuDoviRediro::SoftLabel::Text(RuDoviRediro::SoftLabel::SOFT::DETAILS);
+    Frame(*s, RuDoviRediro::SoftLabelControll::KEY_SOFT1);
+    ASSERT_EQ(made.size(), c.opened);
+    if (c.opened == 0) {
+      EXPECT_TRUE(reports.empty());
+      EXPECT_FALSE(Closing(*s));
+      continue;
+    }
+    EXPECT_EQ(made[0].args, (std::vector<int64_t>{3, 3, 0}));
+    EXPECT_EQ(reports, std::vector<bool>{true});
+    EXPECT_EQ(sound->Count(8), 1);
+    EXPECT_TRUE(Closing(*s));
+  }
+  ScreenRegistry::Register(u"SubFormHouseSub", {});
 }
 
 }  // namespace rebuilding_sub_test

@@ -6,7 +6,9 @@
 // each getting its notice in the order granted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "framework/app/Canvas.h"
 #include "game/data/lib/LibGeometry.h"
@@ -144,6 +146,32 @@ TEST_F(ChipModelNoticeTest, TheSceneGrowsOpenAndTheModelFadesIn) {
   // The model stands at its base plus the bob below the clip's top, scaled.
   EXPECT_EQ(s->Elem(6).y - s->Elem(21).y, static_cast<int32_t>(s->chipModelPosition_));
   EXPECT_EQ(s->Elem(6).drawn.scale, 85);
+}
+
+TEST_F(ChipModelNoticeTest, TheLightRaysShowFromFrameNineTurningAndPulsing) {
+  auto s = Open<SubFormGetChipModelSub>(TypeRecord(7001), 1);
+  for (int32_t frame : {0, 5, 8}) {
+    s->SetCurrentTimeLineFrameId(frame);
+    DrawList(*s);
+    EXPECT_FALSE(s->Elem(22).shownThisFrame) << frame;
+    EXPECT_EQ(resources->Count("EVENT 51"), 0) << frame;
+  }
+  s->SetCurrentTimeLineFrameId(19);
+  std::vector<int32_t> angles, alphas;
+  for (int i = 0; i < 40; ++i) {
+    Frame(*s);
+    s->SetCurrentTimeLineFrameId(19);
+    DrawList(*s);
+    ASSERT_TRUE(s->Elem(22).shownThisFrame);
+    EXPECT_EQ(resources->Count("EVENT 51"), 1);  // the LIGHT_EFF_0 picture of the event set
+    angles.push_back(s->Elem(22).drawn.rotate);
+    alphas.push_back(s->Elem(22).drawn.alpha);
+  }
+  // 2 degrees more every update, unwrapped; the alpha swells between 26 and 71.
+  for (size_t i = 1; i < angles.size(); ++i) EXPECT_EQ(angles[i] - angles[i - 1], 2);
+  EXPECT_EQ(*std::min_element(alphas.begin(), alphas.end()), 26);
+  EXPECT_EQ(*std::max_element(alphas.begin(), alphas.end()), 71);
+  EXPECT_EQ(s->Elem(22).drawn.width, 120);
 }
 
 TEST_F(ChipModelNoticeTest, CloseKeysWorkEvenWhileTheWindowOpens) {

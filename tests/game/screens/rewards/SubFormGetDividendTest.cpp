@@ -2,9 +2,17 @@
 // cells and totals, the bar scale, the counted-up amount and the stacked
 // bar's segments by season from the season of the payment, the legend's
 // order, the empty list, and the two steps of the screen (the notice, a tap
-// to the report, a tap to close).
+// to the report, a tap to close) with the arrow that blinks once the
+// notice's message is whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "framework/graphics/Image.h"
+#include "framework/graphics/Texture.h"
+#include "game/forms/layout/Res.h"
 #include "game/screens/rewards/DividendReport.h"
 #include "game/screens/rewards/SubFormGetDividend.h"
 #include "game/state/AppData.h"
@@ -107,6 +115,52 @@ TEST_F(DividendScreenTest, TheNoticeThenTheReportThenClose) {
   EXPECT_FALSE(Closing(*s));
   Frame(*s, Mask(KeyID::_0));
   EXPECT_TRUE(Closing(*s));
+}
+
+// The form-editor pictures, counting the arrow's draws.
+class ArrowData : public FakeGameData {
+ public:
+  int arrows = 0;
+  std::shared_ptr<stage::ui::Image> arrow = std::make_shared<stage::ui::Image>(
+      std::make_shared<stage::ui::Texture2D>(8, 8, stage::ui::TextureFormat::ARGB32));
+  std::shared_ptr<stage::ui::Image> GetFormEditorImage(int32_t id) override {
+    if (id != Res::RESFORMEDITOR_IMG::LABEL_ARROW) return nullptr;
+    ++arrows;
+    return arrow;
+  }
+};
+
+TEST_F(DividendScreenTest, TheArrowBlinksOnceTheMessageIsWhole) {
+  AppData::Create();
+  auto arrowData = std::make_shared<ArrowData>();
+  ScopedService<GameDataServices> scope(arrowData);
+  auto s = SubForm::Create<SubFormGetDividendSub>(DividendReport::Of({MakeOwner({{1, 5, 1500}})}, 1));
+  host->top = s;
+  Frame(*s);
+  EXPECT_EQ(arrowData->arrows, 0) << "the message is still being typed";
+  for (int i = 0; i < 14; ++i) Frame(*s);  // typed out by now
+  // The notice stays up to its 50th frame: 30 frames of it.
+  std::vector<bool> shown;
+  for (int i = 0; i < 30; ++i) {
+    const int before = arrowData->arrows;
+    Frame(*s);
+    shown.push_back(arrowData->arrows > before);
+  }
+  EXPECT_EQ(s->GetTimeLineEventId(), SubFormGetDividend::P1);
+  // 10 frames on, 10 off: every run but the first and the last is 10 long.
+  std::vector<int> runs{1};
+  for (size_t i = 1; i < shown.size(); ++i) {
+    if (shown[i] == shown[i - 1]) {
+      ++runs.back();
+    } else {
+      runs.push_back(1);
+    }
+  }
+  ASSERT_GE(runs.size(), 3u);
+  std::string pattern;
+  for (bool b : shown) pattern += b ? "1" : "0";
+  for (size_t i = 1; i + 1 < runs.size(); ++i) EXPECT_EQ(runs[i], 10) << i << " " << pattern;
+  EXPECT_GE(std::count(shown.begin(), shown.end(), true), 10);
 }
 
 TEST_F(DividendScreenTest, WithoutOwnersTheListSaysSo) {
