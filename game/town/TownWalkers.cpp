@@ -4,6 +4,7 @@
 
 #include "framework/form/FormBase.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/seb/Seb.h"
 #include "game/forms/services/GameDataServices.h"
 #include "game/forms/services/LayoutResourceServices.h"
@@ -12,6 +13,7 @@
 #include "game/people/PetSteps.h"
 #include "game/people/WalkerDraw.h"
 #include "game/state/AppData.h"
+#include "game/state/AppDraw.h"
 #include "game/town/DrawList.h"
 #include "game/town/GameForm.h"
 
