@@ -11,6 +11,9 @@ using ardel::stage::ui::Image;
 namespace {
 
 TEST(AlphaTestTest, TheProbeDisposesOfItsPictureAndLeavesBlendedRectanglesOff) {
+  // A first probe makes the pictures the drawing keeps for good (the
+  // materials' empty picture); a second one must leave no picture behind.
+  AppSetup::AlphaTest();
   const size_t alive = Image::All().size();
   AppSetup::alphaRectPossible_ = true;
   AppSetup::AlphaTest();
