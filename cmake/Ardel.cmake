@@ -152,6 +152,8 @@ set(ARDEL_UNITY_SKIP
   tests/platform/gl/LayerClipPixelTest.cpp
   tests/platform/gl/SebPixelTest.cpp
   tests/platform/gl/ShapePixelTest.cpp
+  game/people/VisitOutcome.cpp
+  bench/game/town/TownFrameBench.cpp
   tests/platform/host/HostTest.cpp
   tests/game/forms/layout/LayoutMotionTest.cpp
   tests/game/forms/layout/LayoutPatternTest.cpp
