@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/forms/MyFormBase.h"
+#include "game/forms/services/LayoutResourceServices.h"
 #include "game/map/Pos.h"
 #include "game/state/TownDriver.h"
 #include "game/town/DrawList.h"
@@ -370,6 +371,9 @@ class GameForm : public MyFormBase, public TownDriver {
   // the part's own), at (x, y).
   static void DrawPackPart(Graphics& g, bool chips, int32_t sebId, int32_t imgId, int32_t frame, int32_t part, float x,
                            float y);
+  // The same from any pack.
+  static void DrawPackPart(Graphics& g, LayoutResourceServices::PACK pack, int32_t sebId, int32_t imgId, int32_t frame,
+                           int32_t part, float x, float y);
   // What a cell of the current drag shows: the cell and its selection frame.
   struct DragFrame {
     POS pos;

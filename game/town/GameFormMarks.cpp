@@ -46,20 +46,6 @@ constexpr int32_t kGaugeFarm = 0;
 constexpr int32_t kEffectC = 6, kImgEffectC00 = 22, kImgEffectC01 = 23;
 constexpr int32_t kNumBlack = 11, kNumRed = 12;
 
-// Part `part` of a (wrapped) frame of a sheet of any pack, with the pack's
-// picture `imgId` (-1: the part's own), at (x, y).
-void DrawPart(Graphics& g, PACK pack, int32_t sebId, int32_t imgId, int32_t frame, int32_t part, float x, float y) {
-  using stage::ui::Seb;
-  const auto p = LayoutResourceServices::Get()->GetPack(pack);
-  Seb* seb = AppDraw::SebOf(p, sebId);
-  if (seb == nullptr || part < 0 || part >= seb->GetLayersNum()) return;
-  const int32_t count = seb->GetMaxFrame();
-  if (count > 0) frame = ((frame % count) + count) % count;
-  const int32_t* sp = seb->GetSprite(frame, part);
-  if (sp == nullptr || sp[Seb::SP_TEX_ID] < 0) return;
-  AppDraw::DrawImage(g, sp, p->GetImage(imgId >= 0 ? imgId : sp[Seb::SP_TEX_ID]), x, y);
-}
-
 void DrawPicture(Graphics& g, int32_t imgId, float x, float y) {
   if (const auto pack = LayoutResourceServices::Get()->GetPack(PACK::GAME)) {
     if (const auto img = pack->GetImage(imgId)) g.DrawImage(img, x, y);
@@ -336,7 +322,7 @@ void GameForm::MatchingMarks(Graphics& g, const MapBuilding& b, int32_t v, int32
         inRange = inRange || o.get() == &b;
       }
     }
-    DrawPart(g, PACK::EFFECT, kEffectC, inRange ? kImgEffectC01 : kImgEffectC00, frame2_, 0, fv, fw);
+    DrawPackPart(g, PACK::EFFECT, kEffectC, inRange ? kImgEffectC01 : kImgEffectC00, frame2_, 0, fv, fw);
     DrawPackPart(g, false, kSebIconTown, -1, inRange ? 0 : 1, 0, fv, icon);
   }
 }
@@ -353,7 +339,7 @@ void GameForm::CellMarks(Graphics& g, const MapChip& chip, int32_t v, int32_t w)
     }
   }
   if (chip.isEffecting()) {
-    DrawPart(g, PACK::EFFECT, chip.GetEffectSebId(), chip.GetEffectImg(), chip.effectFrame_, 0, fv, fw);
+    DrawPackPart(g, PACK::EFFECT, chip.GetEffectSebId(), chip.GetEffectImg(), chip.effectFrame_, 0, fv, fw);
   }
 }
 

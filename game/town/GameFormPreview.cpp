@@ -35,7 +35,12 @@ constexpr int32_t kPreviewYellow = static_cast<int32_t>(0xffffff00u), kPreviewBl
 
 void GameForm::DrawPackPart(Graphics& g, bool chips, int32_t sebId, int32_t imgId, int32_t frame, int32_t part,
                             float x, float y) {
-  const auto p = LayoutResourceServices::Get()->GetPack(chips ? PACK::CHIPS : PACK::GAME);
+  DrawPackPart(g, chips ? PACK::CHIPS : PACK::GAME, sebId, imgId, frame, part, x, y);
+}
+
+void GameForm::DrawPackPart(Graphics& g, PACK pack, int32_t sebId, int32_t imgId, int32_t frame, int32_t part, float x,
+                            float y) {
+  const auto p = LayoutResourceServices::Get()->GetPack(pack);
   Seb* seb = AppDraw::SebOf(p, sebId);
   if (seb == nullptr || part < 0 || part >= seb->GetLayersNum()) return;
   const int32_t count = seb->GetMaxFrame();

@@ -9,22 +9,13 @@
 #include "game/people/PeopleSetup.h"
 #include "game/state/Loop.h"
 #include "game/state/services/TownServices.h"
-#include "tests/game/state/GameRunFixture.h"
+#include "tests/game/people/PeopleRunFixture.h"
 
 namespace ardel::game::testing {
 namespace {
 
-class PeopleLoopTest : public GameRunFixture {
+class PeopleLoopTest : public PeopleServicesFixture {
  protected:
-  void SetUp() override {
-    GameRunFixture::SetUp();
-    InstallPeopleServices();
-  }
-  void TearDown() override {
-    Service<TownServices>::Install(nullptr);
-    Service<MapServices>::Install(nullptr);
-    GameRunFixture::TearDown();
-  }
   AppData& CarryOver(AppData& finished) {
     finished.SetSaveI(AppData::SAVEI_ENDING, 1);
     finished.SaveGame(false, true);

@@ -6,23 +6,12 @@
 #include "game/people/PeopleRecords.h"
 #include "game/people/PeopleSetup.h"
 #include "game/state/services/TownServices.h"
-#include "tests/game/state/GameRunFixture.h"
+#include "tests/game/people/PeopleRunFixture.h"
 
 namespace ardel::game::testing {
 namespace {
 
-class PeopleSaveTest : public GameRunFixture {
- protected:
-  void SetUp() override {
-    GameRunFixture::SetUp();
-    InstallPeopleServices();
-  }
-  void TearDown() override {
-    Service<TownServices>::Install(nullptr);
-    Service<MapServices>::Install(nullptr);
-    GameRunFixture::TearDown();
-  }
-};
+class PeopleSaveTest : public PeopleServicesFixture {};
 
 TEST_F(PeopleSaveTest, KindsHobbiesTouristLevelsAndNoticesComeBackFromTheSave) {
   AppData& app = NewGameOnBundledMap(0);

@@ -9,7 +9,7 @@
 #include "game/people/PeopleMapServices.h"
 #include "game/state/Event.h"
 #include "game/state/TownDriver.h"
-#include "tests/game/state/GameRunFixture.h"
+#include "tests/game/people/PeopleRunFixture.h"
 
 namespace ardel::game::testing {
 namespace {
@@ -17,20 +17,8 @@ namespace {
 constexpr int32_t kYear = 8 * 13 * 200;
 constexpr int32_t kHouseModel = 1001;
 
-class TownYearTest : public GameRunFixture {
+class TownYearTest : public PeopleRunFixture {
  protected:
-  void SetUp() override {
-    GameRunFixture::SetUp();
-    MapTownServices::Install();
-    Service<MapServices>::Install(std::make_shared<PeopleMapServices>());
-    saved_ = Map::GuidSource();
-  }
-  void TearDown() override {
-    Map::GuidSource() = saved_;
-    Service<MapServices>::Install(nullptr);
-    Service<TownServices>::Install(nullptr);
-    GameRunFixture::TearDown();
-  }
   // A new game on the bundled map with two houses of two residents each,
   // their walkers starting at home; then a year from `seed`. Answers the
   // slot's record after the final save.
@@ -99,7 +87,6 @@ class TownYearTest : public GameRunFixture {
     return StoredRecord(AppData::RSSYS_SAVE1);
   }
 
-  std::function<String()> saved_;
 };
 
 TEST_F(TownYearTest, ResidentsLiveAYearHeadlessAndTheSameSeedGivesTheSameSaveBytes) {

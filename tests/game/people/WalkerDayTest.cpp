@@ -10,7 +10,7 @@
 #include "game/map/MapTownServices.h"
 #include "game/people/PeopleMapServices.h"
 #include "game/state/TownDriver.h"
-#include "tests/game/state/GameRunFixture.h"
+#include "tests/game/people/PeopleRunFixture.h"
 
 namespace ardel::game::testing {
 namespace {
@@ -46,22 +46,7 @@ std::vector<WalkerState> StatesOf(const Map &map) {
   return out;
 }
 
-class WalkerDayTest : public GameRunFixture {
-protected:
-  void SetUp() override {
-    GameRunFixture::SetUp();
-    MapTownServices::Install();
-    Service<MapServices>::Install(std::make_shared<PeopleMapServices>());
-    saved_ = Map::GuidSource();
-  }
-  void TearDown() override {
-    Map::GuidSource() = saved_;
-    Service<MapServices>::Install(nullptr);
-    Service<TownServices>::Install(nullptr);
-    GameRunFixture::TearDown();
-  }
-  std::function<String()> saved_;
-};
+class WalkerDayTest : public PeopleRunFixture {};
 
 TEST_F(WalkerDayTest,
        WalkersWalkTheRoadsForADayAndAMidDaySaveLoadsBackToTheSameWalkers) {

@@ -65,19 +65,9 @@ class BarHost : public MyFormBase {
   }
 };
 
-class ConstructionCaptureTest : public ::testing::Test {
+class ConstructionCaptureTest : public ardel::testing::ProgramFolderTest {
  protected:
-  fs::path folder_;
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("ardel-construction-capture-" + std::to_string(::getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override {
-    stage::io::DataFolder::Set({});
-    stage::io::PackagedAssetStore::SetRoot({});
-    fs::remove_all(folder_);
-  }
+  ConstructionCaptureTest() : ProgramFolderTest("construction-capture") {}
   // The game's building-type records, once the boot has loaded the tables,
   // with the cafe, the bakery and the road found.
   static void FindSomeTypes() {

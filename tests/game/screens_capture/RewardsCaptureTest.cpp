@@ -46,19 +46,9 @@ namespace fs = std::filesystem;
 
 namespace rewards_capture_test {
 
-class RewardsCaptureTest : public ::testing::Test {
+class RewardsCaptureTest : public ardel::testing::ProgramFolderTest {
  protected:
-  fs::path folder_;
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("ardel-rewards-capture-" + std::to_string(::getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override {
-    stage::io::DataFolder::Set({});
-    stage::io::PackagedAssetStore::SetRoot({});
-    fs::remove_all(folder_);
-  }
+  RewardsCaptureTest() : ProgramFolderTest("rewards-capture") {}
   // The screen made by `open` over the title.
   std::string Capture(const std::function<std::shared_ptr<stage::form::FormBase>()>& open, const char* name) {
     return ardel::testing::CaptureOverTitle(folder_, open, name);

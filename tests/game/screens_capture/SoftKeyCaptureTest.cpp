@@ -43,19 +43,9 @@ class FlatForm : public stage::form::FormBase {
   String left_, right_;
 };
 
-class SoftKeyCaptureTest : public ::testing::Test {
+class SoftKeyCaptureTest : public ardel::testing::ProgramFolderTest {
  protected:
-  fs::path folder_;
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("ardel-softkeys-" + std::to_string(::getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override {
-    stage::io::DataFolder::Set({});
-    stage::io::PackagedAssetStore::SetRoot({});
-    fs::remove_all(folder_);
-  }
+  SoftKeyCaptureTest() : ProgramFolderTest("softkeys") {}
 };
 
 // The four keys' places at the bottom of the 640x480 view: left, the two

@@ -15,6 +15,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "framework/io/archive/PackagedAssetStore.h"
 #include "framework/io/storage/DataFolder.h"
@@ -30,6 +31,28 @@
 #include "platform/image/StbImageCodec.h"
 
 namespace ardel::testing {
+
+// A test that runs the program in a data folder of its own under the
+// temporary folder ("ardel-<name>-<process>"), emptied before and removed
+// after, with the program's folders put back.
+class ProgramFolderTest : public ::testing::Test {
+ protected:
+  explicit ProgramFolderTest(const char* name) : name_(name) {}
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() / ("ardel-" + name_ + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override {
+    stage::io::DataFolder::Set({});
+    stage::io::PackagedAssetStore::SetRoot({});
+    std::filesystem::remove_all(folder_);
+  }
+  std::filesystem::path folder_;
+
+ private:
+  std::string name_;
+};
 
 // Runs the program with its data folder `folder`; `registerScreens` adds
 // the screens the test needs before the start, `open` makes the screen to

@@ -44,6 +44,7 @@
 #include "platform/host/SdlHost.h"
 #include "platform/image/StbImageCodec.h"
 #include "tests/game/main/SeenNoticeStore.h"
+#include "tests/game/screens_capture/TitleCapture.h"
 
 using namespace ardel;
 using namespace ardel::game;
@@ -95,19 +96,12 @@ std::vector<Drawn> Strings(const stage::ui::RecordingGraphics& g) {
   return out;
 }
 
-class TownHudCaptureTest : public ::testing::Test {
+class TownHudCaptureTest : public ardel::testing::ProgramFolderTest {
  protected:
-  fs::path folder_;
+  TownHudCaptureTest() : ProgramFolderTest("town-hud") {}
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("ardel-town-hud-" + std::to_string(::getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+    ProgramFolderTest::SetUp();
     ardel::testing::WriteSeenNoticeStore(folder_);
-  }
-  void TearDown() override {
-    stage::io::DataFolder::Set({});
-    stage::io::PackagedAssetStore::SetRoot({});
-    fs::remove_all(folder_);
   }
   template <class T>
   static std::shared_ptr<T> As(const Form& f) {
