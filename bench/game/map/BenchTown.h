@@ -8,9 +8,11 @@
 
 #include "bench/game/data/BundledTables.h"
 #include "game/data/Data.h"
+#include "game/data/LibRandom.h"
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
 #include "game/state/AppData.h"
+#include "game/state/Fever.h"
 
 namespace ardel::bench {
 
@@ -50,6 +52,22 @@ inline void PlaceCafes(game::Map& map, int32_t n, int32_t count) {
       ++placed;
     }
   }
+}
+
+// A new game at `hour` whose current map is the 64 x 64 road network with
+// 300 cafes, its bonuses reckoned; the generator is then seeded with 7.
+inline std::shared_ptr<game::Map> CafeTown(int32_t hour) {
+  game::AppData& app = NewGameWithTypes();
+  app.fever_ = std::make_shared<game::Fever>();
+  app.SetSaveI(game::AppData::SAVEI_HOUR, hour);
+  auto map = std::make_shared<game::Map>();
+  app.mapList_.push_back(map);
+  map->Init(nullptr, RoadNetwork(64));
+  PlaceCafes(*map, 64, 300);
+  map->FinalSetTopModelId(false);
+  map->RecomputeAllBonuses();
+  game::LibRandom::SetRandSeed(7);
+  return map;
 }
 
 }  // namespace ardel::bench

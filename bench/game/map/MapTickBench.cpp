@@ -23,16 +23,7 @@ using namespace ardel;
 using namespace ardel::game;
 
 std::shared_ptr<Map> Town(int32_t walkers) {
-  AppData& app = bench::NewGameWithTypes();
-  app.fever_ = std::make_shared<Fever>();
-  app.SetSaveI(AppData::SAVEI_HOUR, 1);
-  auto map = std::make_shared<Map>();
-  app.mapList_.push_back(map);
-  map->Init(nullptr, bench::RoadNetwork(64));
-  bench::PlaceCafes(*map, 64, 300);
-  map->FinalSetTopModelId(false);
-  map->RecomputeAllBonuses();
-  LibRandom::SetRandSeed(7);
+  auto map = bench::CafeTown(1);
   for (int32_t i = 0; i < walkers; ++i) {
     map->AddPsnger(CitizenData::TYPE::TOURIST, CitizenData::CATEGORY::NONE, 0,
                    String::FromUtf8("walker-" + std::to_string(i)), CitizenData::AGE::ADULT, POS(0, (i * 4) % 64),

@@ -105,16 +105,7 @@ void BM_TownFrame(benchmark::State& state) {
     if (!packs->chips || !packs->game || !packs->num || !packs->human) {
       state.SkipWithError("the built packs are missing");
     } else {
-      AppData& app = bench::NewGameWithTypes();
-      app.fever_ = std::make_shared<Fever>();
-      app.SetSaveI(AppData::SAVEI_HOUR, 2);  // the morning: no tint
-      auto map = std::make_shared<Map>();
-      app.mapList_.push_back(map);
-      map->Init(nullptr, bench::RoadNetwork(64));
-      bench::PlaceCafes(*map, 64, 300);
-      map->FinalSetTopModelId(false);
-      map->RecomputeAllBonuses();
-      LibRandom::SetRandSeed(7);
+      auto map = bench::CafeTown(2);  // the morning: no tint
       // On the roads of the middle of the town, which the camera shows.
       for (int32_t i = 0; i < walkers; ++i) {
         const int32_t line = 20 + 4 * ((i / 2) % 7), along = 20 + (i * 7) % 25;
