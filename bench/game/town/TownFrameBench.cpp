@@ -16,6 +16,7 @@
 #include "PeerRatio.h"
 #include "bench/framework/base/AllocationCount.h"
 #include "bench/game/map/BenchTown.h"
+#include "tests/game/town_pixels/BuiltPacks.h"
 #include "framework/base/Service.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/MaterialManager.h"
@@ -60,32 +61,11 @@ class CountingBackend : public stage::ui::backend::RecordingBackend {
   void DrawMesh(const stage::ui::backend::IBackendMesh&, const stage::ui::backend::DrawCall&) override { ++draws; }
 };
 
-std::shared_ptr<ResourcePack> LoadPack(const std::string& name) {
-  std::ifstream in(std::filesystem::path(ARDEL_GAME_DATA_DIR) / (name + ".dat"), std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  const std::string bytes = s.str();
-  if (bytes.empty()) return nullptr;
-  auto pack = std::make_shared<ResourcePack>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-  pack->SetRecordNameBits(3);
-  pack->LoadBytes(ByteArray::FromRange(bytes.begin(), bytes.end()));
-  return pack;
-}
+using ardel::testing::BuiltPacks;
 
-// The built packs the town draws from.
-class BuiltPacks : public LayoutResourceServices {
- public:
-  PackRef GetPack(PACK pack) override {
-    switch (pack) {
-      case PACK::CHIPS: return chips;
-      case PACK::GAME: return game;
-      case PACK::NUM: return num;
-      case PACK::HUMAN: return human;
-      default: return nullptr;
-    }
-  }
-  PackRef chips, game, num, human;
-};
+std::shared_ptr<ResourcePack> LoadPack(const std::string& name) {
+  return ardel::testing::LoadBuiltPack(ARDEL_GAME_DATA_DIR, name);
+}
 
 void BM_TownFrame(benchmark::State& state) {
   const int32_t walkers = static_cast<int32_t>(state.range(0));

@@ -42,6 +42,7 @@
 #include "game/people/PetSteps.h"
 #include "platform/image/StbImageCodec.h"
 #include "tests/game/data/DataFixture.h"
+#include "tests/game/town_pixels/BuiltPacks.h"
 #include "tests/platform/gl/GlBackendFixture.h"
 
 namespace ardel::game {
@@ -57,43 +58,11 @@ const std::filesystem::path kData = ARDEL_GAME_DATA_DIR;
 constexpr int32_t kCafe = 3000;
 constexpr int32_t kViewW = 480, kViewH = 320;
 
-std::string ReadText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using ardel::testing::BuiltPacks;
 
-std::shared_ptr<ResourcePack> LoadPack(const std::string& name) {
-  const std::string bytes = ReadText(kData / (name + ".dat"));
-  if (bytes.empty()) return nullptr;
-  auto pack = std::make_shared<ResourcePack>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-  pack->SetRecordNameBits(3);
-  pack->LoadBytes(ByteArray::FromRange(bytes.begin(), bytes.end()));
-  return pack;
-}
+std::string ReadText(const std::filesystem::path& path) { return ardel::testing::ReadFileText(path); }
 
-// The built packs the town draws from.
-class BuiltPacks : public LayoutResourceServices {
- public:
-  PackRef GetPack(PACK pack) override {
-    switch (pack) {
-      case PACK::CHIPS: return chips;
-      case PACK::GAME: return game;
-      case PACK::NUM: return num;
-      case PACK::HUMAN: return human;
-      case PACK::EFFECT: return effect;
-      case PACK::GAUGE: return gauge;
-      default: return nullptr;
-    }
-  }
-  int32_t SpriteFrameCount(PACK pack, int32_t sebId) override {
-    const PackRef p = GetPack(pack);
-    const auto* seb = AppDraw::SebOf(p, sebId);
-    return seb ? seb->GetMaxFrame() : 0;
-  }
-  PackRef chips, game, num, human, effect, gauge;
-};
+std::shared_ptr<ResourcePack> LoadPack(const std::string& name) { return ardel::testing::LoadBuiltPack(kData, name); }
 
 class TownPixelTest : public ardel::test::GlBackendSuite {
  protected:
