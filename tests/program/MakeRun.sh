@@ -8,6 +8,11 @@
 # Usage: MakeRun.sh PROGRAM ASSETS WORK
 set -u
 program=$1 assets=$2 work=$3
+# In the sanitizer build the program's leak check is off, as in the test
+# programs that open SDL's video and Mesa's GL (tests/support/NoLeakCheck.cpp):
+# the driver's allocations cannot be traced to a library name. Every other
+# check stays on.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 rm -rf "$work"
 mkdir -p "$work/data"
 ARDEL_DATA_DIR="$work/data" ARDEL_ASSET_DIR="$assets" SDL_VIDEODRIVER=offscreen "$program" >"$work/out.txt" 2>&1 &
