@@ -6,6 +6,7 @@
 #include "framework/base/ScopeExit.h"
 #include "framework/base/graph/Graph.h"
 #include "framework/form/surface/TouchEvent.h"
+#include "game/data/ChipModelData.h"
 #include "framework/graphics/Graphics.h"
 #include "game/data/services/LibServices.h"
 #include "game/forms/MyFormBase.h"
@@ -37,6 +38,13 @@ void LibPreview::DrawGround(Graphics& g, float basex, float basey, int32_t previ
                      SebImage::SEB_ORIGIN_KIND::CENTER);
     }
   }
+}
+
+void LibPreview::DrawGroundUnder(Graphics& g, int32_t x, int32_t y, const game::ChipModelData* ground, int32_t tiles,
+                                 float scale) {
+  if (ground == nullptr || ground->img_.IsNull() || ground->img_.Length() == 0) return;
+  DrawGround(g, static_cast<float>(x), static_cast<float>(y) + 13 * scale, ground->GetPrevSebId(), ground->img_[0],
+             tiles, 255, scale);
 }
 
 void LibPreview::UpdateTouchState(const stage::surface::TouchEvent& e, int32_t keyId,

@@ -18,6 +18,10 @@ namespace ardel::stage::surface {
 class TouchEvent;
 }
 
+namespace ardel::game {
+class ChipModelData;
+}
+
 namespace ardel::RuDoviRediro {
 
 class LibPreview {
@@ -34,6 +38,12 @@ class LibPreview {
   // there is no pack.
   static void DrawGround(Graphics& g, float basex, float basey, int32_t previewSeb, int32_t firstImage, int32_t size,
                          int32_t bright, float scale);
+  // The ground under a building shown on a screen: tiles x tiles of the
+  // ground type `ground` (its preview animation and first picture) 13 scaled
+  // pixels under the building's point (x, y), at full brightness; nothing
+  // without the type or its pictures.
+  static void DrawGroundUnder(Graphics& g, int32_t x, int32_t y, const game::ChipModelData* ground, int32_t tiles,
+                              float scale);
   // A press of the screen key `keyId` sets the state, a lost touch or a
   // cancel clears it; every other event leaves it.
   static void UpdateTouchState(const stage::surface::TouchEvent& e, int32_t keyId,

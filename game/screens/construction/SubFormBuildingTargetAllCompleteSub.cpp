@@ -30,11 +30,9 @@ bool SubFormBuildingTargetAllCompleteSub::OnTouch(KeyID keyId) {
 // A block of (size + 1) x (size + 1) ground tiles 13 scaled pixels under
 // the building's point.
 void SubFormBuildingTargetAllCompleteSub::OnDrawBackGround(const ModelDrawData& d) {
-  if (!groundModel_ || !d.g || groundModel_->img_.IsNull() || groundModel_->img_.Length() == 0) return;
+  if (!d.g || !groundModel_) return;
   const int32_t size = chipModel_->data_ ? std::clamp(chipModel_->data_->size_, 0, 3) : 0;
-  RuDoviRediro::LibPreview::DrawGround(*d.g, static_cast<float>(d.x), static_cast<float>(d.y) + 13 * buildingScale_,
-                                       groundModel_->GetPrevSebId(), groundModel_->img_[0], size + 1, 255,
-                                       buildingScale_);
+  RuDoviRediro::LibPreview::DrawGroundUnder(*d.g, d.x, d.y, groundModel_, size + 1, buildingScale_);
 }
 
 }  // namespace ardel::game

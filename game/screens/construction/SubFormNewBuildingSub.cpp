@@ -113,10 +113,9 @@ bool SubFormNewBuildingSub::Update() {
 // A block of (size + 1) x (size + 1) ground tiles 13 scaled pixels under
 // the building's point.
 void SubFormNewBuildingSub::OnDrawBackGround(const ModelDrawData& d) {
-  if (!groundModel_ || !d.g || groundModel_->img_.IsNull() || groundModel_->img_.Length() == 0) return;
-  const float s = static_cast<float>(Elem(5).scale) / 100.0f;
-  RuDoviRediro::LibPreview::DrawGround(*d.g, static_cast<float>(d.x), static_cast<float>(d.y) + 13 * s,
-                                       groundModel_->GetPrevSebId(), groundModel_->img_[0], sizeIndex_ + 1, 255, s);
+  if (!d.g) return;
+  RuDoviRediro::LibPreview::DrawGroundUnder(*d.g, d.x, d.y, groundModel_, sizeIndex_ + 1,
+                                            static_cast<float>(Elem(5).scale) / 100.0f);
 }
 
 bool SubFormNewBuildingSub::OnClick(KeyID keyId) {
