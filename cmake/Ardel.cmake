@@ -228,6 +228,15 @@ endfunction()
 #
 # NO_LEAK_CHECK links tests/support/NoLeakCheck.cpp, for the programs that
 # open SDL video and the GL driver.
+# Every test's environment besides its own (ENVIRONMENT_MODIFICATION form).
+# CTest runs one test per core, and each test that draws uses Mesa's software
+# GL driver: by default that driver starts a drawing thread per core in every
+# test, so eight tests at once ran 64 drawing threads on 8 cores, and the
+# drawing tests took nearly twice as long as when each draws on its own thread,
+# as it does here (the same pixels: the driver's tiles do not depend on its
+# threads).
+set(ARDEL_TEST_ENVIRONMENT "LP_NUM_THREADS=set:0")
+
 function(ardel_tests target)
   cmake_parse_arguments(ARG "NO_LEAK_CHECK" "DIR" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
@@ -246,5 +255,6 @@ function(ardel_tests target)
   gtest_discover_tests(${target}
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
     PROPERTIES ENVIRONMENT "ARDEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+               ENVIRONMENT_MODIFICATION "${ARDEL_TEST_ENVIRONMENT}"
     DISCOVERY_TIMEOUT 60)
 endfunction()
