@@ -6,6 +6,15 @@
 #
 #   ardel_pch_anchors()               after GTest is found
 #   ardel_use_pch(<target> STD|TEST)
+# The test programs' own files are optimised less than the code they test in
+# an optimised build without sanitizers (-O1): their assertions and fixtures
+# were a fifth of their compile time at -O2, and the libraries, tools and
+# benchmarks keep the build type's optimisation. Their precompiled header has
+# the same flags, so that it stays usable.
+if(NOT ARDEL_SANITIZE AND NOT ARDEL_TSAN AND CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release)$")
+  set(ARDEL_TEST_COMPILE_OPTIONS -O1)
+endif()
+
 function(ardel_pch_anchors)
   if(NOT ARDEL_PCH)
     return()
@@ -14,6 +23,7 @@ function(ardel_pch_anchors)
   target_precompile_headers(ardel_pch_std PRIVATE "${PROJECT_SOURCE_DIR}/cmake/pch/Std.h")
   add_library(ardel_pch_test OBJECT "${PROJECT_SOURCE_DIR}/cmake/pch/Anchor.cpp")
   target_link_libraries(ardel_pch_test PRIVATE GTest::gtest GTest::gmock)
+  target_compile_options(ardel_pch_test PRIVATE ${ARDEL_TEST_COMPILE_OPTIONS})
   target_precompile_headers(ardel_pch_test PRIVATE "${PROJECT_SOURCE_DIR}/cmake/pch/Test.h")
 endfunction()
 
@@ -250,6 +260,7 @@ function(ardel_tests target)
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_options(${target} PRIVATE ${ARDEL_TEST_COMPILE_OPTIONS})
   ardel_use_pch(${target} TEST)
   ardel_unity(${target})
   gtest_discover_tests(${target}
