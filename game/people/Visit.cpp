@@ -16,6 +16,7 @@
 #include "game/people/PeopleRecords.h"
 #include "game/people/PetSteps.h"
 #include "game/people/Resident.h"
+#include "game/people/VisitArrival.h"
 #include "game/people/VisitOutcome.h"
 #include "game/people/Walker.h"
 #include "game/people/services/PeopleServices.h"
@@ -412,6 +413,14 @@ bool Visit::Script_ArriveBuilding(Psnger& p) {
     return false;
   }
   p.hasUmbrella_ = false;
+  if (action == A::WORK && !VisitArrival::TakeWorkPlace(p, *b)) {
+    QueueLeaving(p);
+    return false;
+  }
+  if (action == A::RECRUIT) {
+    VisitArrival::StartInterview(p, b);
+    return false;
+  }
   if (action == A::OUT) {
     p.AddScript(ID::STAY_BUILDING, 0);
     return false;
@@ -428,24 +437,22 @@ bool Visit::Script_ArriveBuilding(Psnger& p) {
       QueueLeaving(p);
       return false;
     }
-    if (action == A::PARK) {
-      if (e->wait_ == 0) {
-        p.AddScript(ID::FUKIDASHI, std::vector<int32_t>{FukidashiData::ID::MatchingFailed, 100, 20});
-        p.AddScript(ID::WAIT, 20);
-        e->isReady_ = false;
-        QueueLeaving(p);
-        return false;
-      }
-      e->isReady_ = true;
-      std::shared_ptr<MapQueue> other;
-      for (const auto& q : b->visitQueueList_) {
-        if (q && q != e) other = q;
-      }
-      if (!other || !other->isReady_) {
-        e->wait_ = std::max(e->wait_ - 1, 0);
-        return true;
-      }
+    if (action == A::PARK && e->wait_ == 0) {
+      p.AddScript(ID::FUKIDASHI, std::vector<int32_t>{FukidashiData::ID::MatchingFailed, 100, 20});
+      p.AddScript(ID::WAIT, 20);
+      e->isReady_ = false;
+      QueueLeaving(p);
+      return false;
     }
+    // A date or wedding whose partner holds no reservation: nobody comes.
+    if ((action == A::PARK || action == A::WEDDING) && b->reserveQueueList_.size() == 1) {
+      e->isReady_ = false;
+      QueueLeaving(p);
+      return false;
+    }
+    if (m.behaviorScriptDataId_ == -1) VisitArrival::TakeVisitPlace(p, *b, *e, action);
+    if (action == A::PARK && !VisitArrival::MeetDate(p, *b, *e)) return true;
+    if (action == A::WEDDING && !VisitArrival::IsWeddingReady(*b, *e)) return true;
     if ((action == A::VISIT || action == A::HOTEL) && Behavior::StartBehavior(p, *b, e->index_)) {
       p.AddScript(ID::FINISH_BUILDING, 0);
       return false;

@@ -127,6 +127,7 @@ bool GameForm::ChangeState(int32_t state) {
   isFocus_ = false;
   focusChipList_ = nullptr;
   hasFocusBuildingList_ = false;
+  focusBuildingList_.clear();
   isFocusPsnger_ = false;
   focusPsnger_ = nullptr;
   changeLayerMode_ = CHANGE_LAYER_MODE::NONE;

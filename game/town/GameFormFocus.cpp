@@ -1,6 +1,8 @@
 // The camera focus other screens start on the town: a building's focus
-// state, or following a walker from the main state.
+// state, or following a walker from the main state with a resident's
+// destinations and reach highlighted.
 #include "game/map/Map.h"
+#include "game/people/WalkerFocus.h"
 #include "game/town/GameForm.h"
 
 namespace ardel::game {
@@ -17,6 +19,12 @@ void GameForm::StartFocusPsnger(const std::shared_ptr<Psnger>& psnger) {
   if (psnger == nullptr) return;
   isFocusPsnger_ = true;
   focusPsnger_ = psnger;
+  // A resident's destinations and reach are highlighted while it is followed.
+  if (psnger->type_ == CitizenData::TYPE::CITIZEN) {
+    focusBuildingList_ = WalkerFocus::GetPossibleVisitBuildingList(*psnger);
+    hasFocusBuildingList_ = true;
+    focusChipList_ = WalkerFocus::GetFocusChipList(*psnger);
+  }
   if (psnger->crntPos_ != nullptr) {
     InitFocusChip(psnger->crntPos_->X, psnger->crntPos_->Y);
     keepStateAfterFocus_ = true;

@@ -151,6 +151,7 @@ void GameForm::FocusReset() {
   isFocus_ = false;
   focusChipList_ = nullptr;
   hasFocusBuildingList_ = false;
+  focusBuildingList_.clear();
   ResetOffscreen();
 }
 

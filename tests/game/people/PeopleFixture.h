@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,7 +53,8 @@ inline std::shared_ptr<ChipModelData> PeopleType(int32_t id, int32_t type, int32
   return d;
 }
 
-inline void LoadPeopleTables() {
+// `extra` may set or replace tables before they are loaded.
+inline void LoadPeopleTables(const std::function<void(MemoryTables&)>& extra = nullptr) {
   using T = ChipModelData::TYPE;
   std::vector<std::shared_ptr<ChipModelData>> types;
   for (int32_t id = 0; id <= 9; ++id) types.push_back(PeopleType(id, T::ROAD, 0, id != pids::WALL));
@@ -203,8 +205,8 @@ inline void LoadPeopleTables() {
     t.id_ = id;
     trophies += ToLine(t) + "\n";
   }
-  LoadAndInit(MemoryTables()
-                  .Set("CitizenResult.txt", results)
+  MemoryTables tables;
+  tables.Set("CitizenResult.txt", results)
                   .Set("Trophy.txt", trophies)
                   .Set("BuildingLevel.txt", ToLine(blv) + "\n")
                   .Set("BuildingRank.txt", ToLine(rank) + "\n")
@@ -216,7 +218,9 @@ inline void LoadPeopleTables() {
                   .Set("Motion.txt", motions)
                   .Set("Vehicle.txt", vehicles)
                   .Set("Product.txt", products)
-                  .Set("Fukidashi.txt", balloons));
+                  .Set("Fukidashi.txt", balloons);
+  if (extra) extra(tables);
+  LoadAndInit(tables);
   AppData& app = AppData::Create();
   for (const auto& p : Data::GetInstance().chipModelData().Slots()) {
     if (!p) continue;

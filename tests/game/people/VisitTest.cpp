@@ -80,6 +80,8 @@ TEST_F(VisitTest, TheFirstOfADateWaitsEightHundredTurnsAndLeaves) {
   AppData::GetInstance().SetSaveI(AppData::SAVEI_HOUR, 1);
   auto park = map->FindBuilding(4, 0);
   park->modelData_->category_ = ChipModelData::CATEGORY::PARK;
+  // Both places of the date are reserved; the partner never comes.
+  park->reserveQueueList_.push_back(std::make_shared<MapQueue>());
   park->reserveQueueList_.push_back(std::make_shared<MapQueue>());
   auto p = Place(*map, 4, 1, CitizenData::TYPE::CITIZEN);
   p->citizen_ = Adult(50);
