@@ -27,6 +27,7 @@
 #include "framework/io/runtime/StageEngine.h"
 #include "framework/io/services/RgbaPixels.h"
 #include "framework/form/surface/TouchEvent.h"
+#include "game/data/LibRandom.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
@@ -436,6 +437,58 @@ TEST_F(TownPixelTest, APetWalkingWithItsResidentIsDrawnBesideIt) {
   EXPECT_LE(cy - box[1], Pet::HEIGHT + 12);
 }
 
+// A house's pet, while the insides of buildings are shown, stands at the
+// pet point of the house's picture: on its front corner beside the door.
+TEST_F(TownPixelTest, AHousesPetStandsAtThePetPointOfTheHouse) {
+  const ChipModelData* houseType = nullptr;
+  for (const auto& d : Data::GetInstance().chipModelData().Slots()) {
+    if (d && d->isHouse() && !d->IsModelCategory(ChipModelData::CATEGORY::EMPTY_HOUSE) && d->seb_ >= 0) {
+      houseType = d.get();
+      break;
+    }
+  }
+  ASSERT_NE(houseType, nullptr);
+  ASSERT_TRUE(houseType->IsPossiblePet());
+  const auto& pets = ProductData::GetTypeDataList(ProductData::TYPE::PET);
+  ASSERT_FALSE(pets.empty());
+  const auto at = FreeFootprint(*map_, houseType->size_);
+  ASSERT_TRUE(at.has_value());
+  map_->Build(*at, houseType->size_, houseType->id_, false, 0, 0, false, true);
+  map_->GetChip(*at).StopConstruct();
+  auto house = map_->FindBuilding(at->X, at->Y);
+  ASSERT_TRUE(house);
+  const auto point = map_->GetPosition(at->X, at->Y, 0, houseType->petPosLayer_);
+  ASSERT_TRUE(point.has_value()) << "the house's picture has no pet point";
+  LookAt(at->X, at->Y);
+  const stage::ui::RgbaPixels insidesHidden = Render();
+  AppData::GetInstance().SetSaveI(AppData::SAVEI_SHOW_INSIDE_BUILDING, 1);
+  const stage::ui::RgbaPixels without = Render();
+  house->pet_ = std::make_shared<Pet>();
+  PetSteps::InitAtHome(*house->pet_, pets.front()->id_);
+  house->pet_->View(true);
+  Render();  // the pet's picture is uploaded once
+  const stage::ui::RgbaPixels with = Render();
+  platform::StbImageCodec().WritePng(with, String::FromUtf8((kData / "town-house-pet.png").string()));
+  const auto box = StrongDiffBox(without, with);
+  ASSERT_GE(box[2], 0) << "no pet was drawn at the house";
+  // A small figure standing on the point, in front of the house's door.
+  const int32_t px = point->X - form_->camX_, py = point->Y - form_->camY_;
+  EXPECT_LE(box[0], px);
+  EXPECT_GE(box[2], px);
+  EXPECT_LE(box[1], py - 6);
+  EXPECT_GE(box[3], py - 6);
+  EXPECT_LE(box[3], py + 6);
+  EXPECT_LE(box[2] - box[0], Pet::WIDTH + 12);
+  EXPECT_LE(py - box[1], Pet::HEIGHT + 12);
+  // The point lies on the house's own footprint, at its front.
+  const MapChip& base = map_->GetChip(*at);
+  EXPECT_LE(std::abs(point->X - base.GetCenterX()), 24);
+  EXPECT_LE(std::abs(point->Y - base.GetCenterY()), 12);
+  // With the insides hidden the pet stays indoors.
+  AppData::GetInstance().SetSaveI(AppData::SAVEI_SHOW_INSIDE_BUILDING, 0);
+  EXPECT_LT(StrongDiffBox(insidesHidden, Render())[2], 0);
+}
+
 // A thrown ball is drawn where its arc is, on every frame of its flight
 // (frame 0 when it carries points, frame 2 when not), and no more once it
 // has landed.
@@ -493,6 +546,81 @@ TEST_F(TownPixelTest, AThrownBallIsDrawnOnItsArcUntilItLands) {
     ball->parabola_->Step();
   ASSERT_TRUE(ball->isArrived());
   EXPECT_LT(DiffBox(empty, Render())[2], 0) << "a landed ball is still drawn";
+}
+
+// The coins of a payment: each is drawn where its arc is, the first and
+// third to the left of the cell and the second to the right, rising first,
+// and none once they have landed.
+TEST_F(TownPixelTest, ThePaymentsCoinsFlyToTheirSidesAndAreGoneOnceLanded) {
+  // A cafe's cell, where a visitor has just paid.
+  const auto at = FreeFootprint(*map_, 0);
+  ASSERT_TRUE(at.has_value());
+  map_->Build(*at, 0, kCafe, false, 0, 0, false, true);
+  map_->GetChip(*at).StopConstruct();
+  LookAt(at->X, at->Y);
+  MapChip& cell = map_->GetChip(*at);
+  const int32_t sx = cell.GetCenterX() - form_->camX_, sy = cell.GetCenterY() - 20 - form_->camY_;
+  // The coin's picture is uploaded once before the frames compared.
+  cell.AddCoin(1, cell.GetCenterX(), cell.GetCenterY());
+  Render();
+  cell.coinList_.clear();
+  const stage::ui::RgbaPixels empty = Render();
+
+  // A draw of the shared sequence whose three coins all land 30 or more
+  // pixels away, so that they are in the air for the frames looked at.
+  for (int64_t seed = 1;; ++seed) {
+    ASSERT_LT(seed, 1000);
+    LibRandom::SetRandSeed(seed);
+    cell.coinList_.clear();
+    cell.AddCoin(3, cell.GetCenterX(), cell.GetCenterY());
+    if (std::all_of(cell.coinList_.begin(), cell.coinList_.end(),
+                    [](const auto& c) { return std::abs(c->parabola_->target.x) >= 30; }))
+      break;
+  }
+  const std::vector<std::shared_ptr<MapChip::Coin>> coins = cell.coinList_;
+  ASSERT_EQ(coins.size(), 3u);
+  const int32_t sides[] = {-1, 1, -1};
+  // Where each is drawn at its start.
+  std::array<int32_t, 3> lastMid{}, startTop{};
+  for (size_t k = 0; k < coins.size(); ++k) {
+    cell.coinList_ = {coins[k]};
+    const auto box = StrongDiffBox(empty, Render());
+    ASSERT_GE(box[2], 0) << "coin " << k << " was not drawn at its start";
+    EXPECT_LE(std::abs((box[0] + box[2]) / 2 - sx), 6);
+    EXPECT_LE(std::abs((box[1] + box[3]) / 2 - sy), 8);
+    lastMid[k] = (box[0] + box[2]) / 2;
+    startTop[k] = box[1];
+  }
+  cell.coinList_ = coins;
+  for (int32_t frame = 1; frame <= 3; ++frame) {
+    SCOPED_TRACE(frame);
+    // Two visual ticks of the cell, then each coin drawn alone.
+    cell.Update2();
+    cell.Update2();
+    ASSERT_EQ(cell.coinList_.size(), 3u);
+    for (size_t k = 0; k < coins.size(); ++k) {
+      SCOPED_TRACE(k);
+      cell.coinList_ = {coins[k]};
+      const stage::ui::RgbaPixels shown = Render();
+      if (frame == 3 && k == 1) {
+        platform::StbImageCodec().WritePng(shown, String::FromUtf8((kData / "town-coin.png").string()));
+      }
+      const auto box = StrongDiffBox(empty, shown);
+      ASSERT_GE(box[2], 0) << "the coin was not drawn";
+      EXPECT_LE(box[2] - box[0], 24);
+      const int32_t mid = (box[0] + box[2]) / 2;
+      // Further to its side on every frame, and above its start.
+      EXPECT_GT((mid - lastMid[k]) * sides[k], 0) << mid << " after " << lastMid[k];
+      EXPECT_LT(box[1], startTop[k]);
+      lastMid[k] = mid;
+      const int32_t ax = static_cast<int32_t>(coins[k]->parabola_->crntPos.x) - form_->camX_;
+      EXPECT_LE(std::abs(mid - ax), 6);
+    }
+    cell.coinList_ = coins;
+  }
+  for (int32_t i = 0; i < 40 && !cell.coinList_.empty(); ++i) cell.Update2();
+  EXPECT_TRUE(cell.coinList_.empty());
+  EXPECT_LT(StrongDiffBox(empty, Render())[2], 0) << "a landed coin is still drawn";
 }
 
 TEST_F(TownPixelTest, RaisingACellLiftsItsTopFaceTwelvePixelsAndLoweringItBackRestoresTheFrame) {
@@ -809,7 +937,10 @@ TEST_F(TownPixelTest, EachStatusMarkShowsOverItsBuildingOnlyWhenItsStateHolds) {
        },
        {}},
       {"a flying coin", kCafe, GameForm::STATE_MAIN,
-       [&](GameForm&, Map& m, MapBuilding& b) { m.GetChip(*b.pos_).coinList_.push_back(std::make_shared<MapChip::Coin>()); },
+       [&](GameForm&, Map& m, MapBuilding& b) {
+         MapChip& cell = m.GetChip(*b.pos_);
+         cell.AddCoin(1, cell.GetCenterX(), cell.GetCenterY());
+       },
        {-12, -32, 12, -8}},
       {"a level-up pop-up", kCafe, GameForm::STATE_MAIN,
        [&](GameForm&, Map&, MapBuilding& b) {
