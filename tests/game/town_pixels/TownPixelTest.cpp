@@ -37,6 +37,9 @@
 #include "game/state/Item.h"
 #include "game/map/Matching.h"
 #include "framework/graphics/seb/Seb.h"
+#include "framework/text/rich/Balloon.h"
+#include "framework/text/rich/TextLayout.h"
+#include "platform/fonts/FreeTypeFontEngine.h"
 #include "game/people/Mover.h"
 #include "game/town/GameForm.h"
 #include "game/town/TownWalkers.h"
@@ -69,6 +72,11 @@ class TownPixelTest : public ardel::test::GlBackendSuite {
  protected:
   void SetUp() override {
     stage::Config::PRINT = false;
+    // Texts are laid out with the program's font engine; layouts measured
+    // without it are not kept.
+    static const auto engine = std::make_shared<platform::fonts::FreeTypeFontEngine>();
+    fonts_.emplace(engine);
+    stage::ui::TextLayout::ClearCache();
     RenderBackend::Install(ardel::test::SharedGlBackend());
     stage::ui::MaterialManager::GetInstance().Clear();
     stage::ui::backend::ImmediateMode::Instance().Reset();
@@ -117,6 +125,8 @@ class TownPixelTest : public ardel::test::GlBackendSuite {
     stage::ui::MaterialManager::GetInstance().Clear();
     stage::ui::backend::ImmediateMode::Instance().Reset();
     RenderBackend::Install(nullptr);
+    stage::ui::TextLayout::ClearCache();
+    fonts_.reset();
   }
 
   // Renders one frame of the town into the off-screen picture and reads the
@@ -208,6 +218,44 @@ class TownPixelTest : public ardel::test::GlBackendSuite {
     return box;
   }
 
+  // A text the last frame drew: queued on the layer's picture for the
+  // screen's text renderer (at the centre of its line), or the line of a
+  // speech balloon queued likewise (at the balloon's tail); in the frame's
+  // pixels.
+  struct DrawnText {
+    std::string text;
+    float x = 0, y = 0;
+    int32_t color = 0;
+  };
+  std::vector<DrawnText> Texts() const {
+    std::vector<DrawnText> out;
+    if (!layer_ || !layer_->GetImage()) return out;
+    const stage::ui::Image& image = *layer_->GetImage();
+    const float d = static_cast<float>(std::max(1, layer_->UseDensity()));
+    for (int32_t i = 0; i < image.TextRenderTasksNum(); ++i) {
+      const auto& t = image.TextRenderTasks()[static_cast<size_t>(i)];
+      stage::ui::Font font(t.Font);
+      const float w = font.StringWidthF(t.Text), h = static_cast<float>(font.GetHeight());
+      const float left = t.X - ((t.Anchor & 2) != 0 ? w / 2 : (t.Anchor & 4) != 0 ? w : 0);
+      const float top = t.Y - ((t.Anchor & 32) != 0 ? h / 2 : (t.Anchor & 64) != 0 ? h : 0);
+      out.push_back({t.Text.ToUtf8(), (left + w / 2) / d, (top + h / 2) / d, t.Color});
+    }
+    for (int32_t i = 0; i < image.BalloonRenderTasksNum(); ++i) {
+      const auto& t = image.BalloonRenderTasks()[static_cast<size_t>(i)];
+      if (const auto b = std::dynamic_pointer_cast<stage::ui::Balloon>(t.Balloon)) {
+        out.push_back({b->Text().ToUtf8(), t.X / d, t.Y / d, b->TextColor()});
+      }
+    }
+    return out;
+  }
+  // The texts as lines "text @ x,y" relative to a point, for messages.
+  static std::string Listed(const std::vector<DrawnText>& texts, int32_t v, int32_t w) {
+    std::ostringstream os;
+    for (const auto& t : texts) os << "\n  \"" << t.text << "\" @ " << t.x - v << "," << t.y - w;
+    return os.str();
+  }
+
+  std::optional<ScopedService<stage::ui::FontEngineServices>> fonts_;
   std::shared_ptr<BuiltPacks> packs_ = std::make_shared<BuiltPacks>();
   ScopedService<TownPeopleServices> walkersScope_{std::make_shared<TownWalkers>()};
   ScopedService<LayoutResourceServices> packScope_{packs_};
@@ -621,6 +669,45 @@ TEST_F(TownPixelTest, ThePaymentsCoinsFlyToTheirSidesAndAreGoneOnceLanded) {
   for (int32_t i = 0; i < 40 && !cell.coinList_.empty(); ++i) cell.Update2();
   EXPECT_TRUE(cell.coinList_.empty());
   EXPECT_LT(StrongDiffBox(empty, Render())[2], 0) << "a landed coin is still drawn";
+}
+
+// While an area deed opens the island's area, the builder stands on the
+// area's position, at the frame of its animation.
+TEST_F(TownPixelTest, TheAreaOpeningBuilderStandsOnTheAreasPosition) {
+  const auto& areas = map_->mapData_->areaPos_;
+  ASSERT_FALSE(areas.IsNull());
+  ASSERT_GE(areas.Length(), 1);
+  const POS at(areas[0][0], areas[0][1]);
+  LookAt(at.X, at.Y);
+  const int32_t camX = form_->camX_, camY = form_->camY_;
+  form_->ChangeState(GameForm::STATE_USE_AREA_DEED);
+  form_->camX_ = camX, form_->camY_ = camY;
+  form_->destroyAreaId_ = 0;
+  const stage::ui::RgbaPixels before = Render();
+  std::array<stage::ui::RgbaPixels, 2> shown;
+  for (int32_t frame = 0; frame < 2; ++frame) {
+    SCOPED_TRACE(frame);
+    form_->viewConstructer_ = true;
+    form_->constructerFrame_ = frame;
+    Render();  // the builder's picture is uploaded once
+    shown[static_cast<size_t>(frame)] = Render();
+    const auto box = StrongDiffBox(before, shown[static_cast<size_t>(frame)]);
+    ASSERT_GE(box[2], 0) << "no builder was drawn";
+    const MapChip& cell = map_->GetChip(at);
+    const int32_t v = cell.GetCenterX() - camX, w = cell.GetCenterY() - camY;
+    EXPECT_LE(box[0], v);
+    EXPECT_GE(box[2], v);
+    EXPECT_LE(box[1], w);
+    EXPECT_LE(box[2] - box[0], 48);
+    EXPECT_LE(box[3] - box[1], 60);
+  }
+  platform::StbImageCodec().WritePng(shown[0], String::FromUtf8((kData / "town-area-builder.png").string()));
+  EXPECT_GE(DiffBox(shown[0], shown[1])[2], 0) << "the builder does not move";
+  // Its frames run on past the sheet's end: the animation starts again.
+  form_->constructerFrame_ = 2;
+  EXPECT_LT(StrongDiffBox(shown[0], Render())[2], 0);
+  form_->viewConstructer_ = false;
+  EXPECT_LT(StrongDiffBox(before, Render())[2], 0);
 }
 
 TEST_F(TownPixelTest, RaisingACellLiftsItsTopFaceTwelvePixelsAndLoweringItBackRestoresTheFrame) {
@@ -1058,6 +1145,155 @@ TEST_F(TownPixelTest, EachStatusMarkShowsOverItsBuildingOnlyWhenItsStateHolds) {
   houseRecord->hasInside_ = hadInside;
 }
 
+// The texts of the marks: each is drawn (as a text of the frame, or the line
+// of a balloon) where its mark puts it, relative to the base cell's centre,
+// and not before its mark shows. The bob of a bobbing mark is allowed for.
+struct MarkText {
+  const char* name;
+  int32_t modelId;
+  int32_t state;
+  std::function<void(GameForm&, Map&, MapBuilding&)> on;
+  const char* text;
+  float x, y;
+  int32_t bob;
+};
+
+TEST_F(TownPixelTest, TheMarksTextsAreDrawnWhereTheirMarksPutThem) {
+  constexpr int32_t kTree = 7000, kBusStop = 10000;
+  AppData& app = AppData::GetInstance();
+  if (app.itemList_.empty()) {
+    for (const auto& d : Data::GetInstance().itemData().Slots()) {
+      if (!d) continue;
+      auto i = std::make_shared<Item>();
+      i->Init(d);
+      app.itemList_.push_back(i);
+    }
+  }
+  const auto home = LastFreeFootprint(*map_, 2);
+  ASSERT_TRUE(home.has_value());
+  const Couple couple = MoveInCouple(*map_, *home);
+  ChipModelData& cafeRecord = *ChipModelData::FindData(kCafe);
+  const int32_t cafeCategory = cafeRecord.category_;
+
+  const MarkText cases[] = {
+      {"wedding reservation", kCafe, GameForm::STATE_MAIN,
+       [&](GameForm&, Map&, MapBuilding& b) {
+         Category(b, ChipModelData::CATEGORY::WEDDING_HALL);
+         b.reserveQueueList_ = {Queued(couple.a->id_), Queued(couple.b->id_)};
+       },
+       "予約中", 0, -56, 0},
+      {"couples ready to marry", kCafe, GameForm::STATE_MAIN,
+       [&](GameForm&, Map& m, MapBuilding& b) {
+         Category(b, ChipModelData::CATEGORY::WEDDING_HALL);
+         auto house = m.FindBuilding(home->X, home->Y);
+         auto roomy = std::make_shared<ChipModelData>(*house->modelData_);
+         roomy->visitMax_ = 4;
+         house->modelData_ = roomy;
+         for (auto [me, them] : {std::pair{couple.a, couple.b}, std::pair{couple.b, couple.a}}) {
+           auto f = std::make_shared<CitizenFriend>();
+           f->citizenId_ = them->id_;
+           f->isPartner_ = true;
+           f->isExecuteMarryEvent_ = true;
+           me->friendList_.push_back(f);
+         }
+       },
+       "1組", 0, -62, 2},
+      {"park meeting", kCafe, GameForm::STATE_MAIN,
+       [&](GameForm&, Map&, MapBuilding& b) {
+         Category(b, ChipModelData::CATEGORY::PARK);
+         b.reserveQueueList_ = {Queued(couple.a->id_), Queued(couple.b->id_)};
+       },
+       "待ち合わせ", -0.5f, -56, 0},
+      {"ripe crop", kCafe, GameForm::STATE_MAIN,
+       [&](GameForm&, Map&, MapBuilding& b) {
+         Category(b, ChipModelData::CATEGORY::PLANT_ZONE);
+         b.plantModelData_ = std::make_shared<ChipModelData>(*b.modelData_);
+         b.plantProgress_ = 10, b.plantProgressMax_ = 10;
+       },
+       "収穫", 0, -42, 2},
+      {"empty plot", kCafe, GameForm::STATE_MAIN,
+       [&](GameForm&, Map&, MapBuilding& b) { Category(b, ChipModelData::CATEGORY::PLANT_ZONE); }, "空き", 0, -42, 2},
+      {"school item finished", kCafe, GameForm::STATE_MAIN,
+       [&](GameForm&, Map&, MapBuilding& b) {
+         Category(b, ChipModelData::CATEGORY::SCHOOL);
+         b.itemDevelop_ = std::make_shared<Item::Develop>();
+         b.itemDevelop_->progress_ = 4, b.itemDevelop_->progressMax_ = 4;
+       },
+       "完了", 0, -42, 2},
+      {"passengers out at a stop", kBusStop, GameForm::STATE_MAIN,
+       [&](GameForm&, Map& m, MapBuilding& b) {
+         for (const auto& p : m.psnger_) {
+           if (p->crntPos_ && b.CheckLot(p->crntPos_->X, p->crntPos_->Y)) p->goal_->buildingAction_ = ChipModelData::ACTION::OUT;
+         }
+       },
+       "外出中 1人", 0, -52, 0},
+      {"a tree's harvest", kTree, GameForm::STATE_MAIN, [&](GameForm&, Map&, MapBuilding& b) { b.harvestFrame_ = 90; },
+       "GET", 0, -40, 2},
+      {"the rebuilds a vacant lot would offer", kCafe, GameForm::STATE_BUILD,
+       [&](GameForm& f, Map&, MapBuilding& b) {
+         cafeRecord.category_ = ChipModelData::CATEGORY::VACANT;
+         f.StartBuild(ChipModel::GetInstance(kCafe));
+         f.curCelPos_ = *b.pos_;
+         f.outrange_ = false;
+       },
+       // The balloon's tail: 50 above the centre, 21 lower for the second
+       // balloon, 25 up to its tail.
+       "建替え 0件", 0, -54, -2},
+  };
+  for (const MarkText& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ChipModelData* type = ChipModelData::FindData(c.modelId);
+    ASSERT_NE(type, nullptr);
+    const auto at = FreeFootprint(*map_, type->size_);
+    ASSERT_TRUE(at.has_value());
+    map_->Build(*at, type->size_, c.modelId, false, 0, 0, false, true);
+    map_->GetChip(*at).StopConstruct();
+    auto b = map_->FindBuilding(at->X, at->Y);
+    ASSERT_TRUE(b);
+    std::shared_ptr<Psnger> walker;
+    if (c.modelId == kBusStop) {
+      walker = AddWalker(0, CitizenData::AGE::ADULT, at->X, at->Y, 0);
+      walker->goal_ = std::make_shared<Psnger::Goal>();
+    }
+    LookAt(at->X, at->Y);
+    const int32_t camX = form_->camX_, camY = form_->camY_;
+    form_->ChangeState(c.state);
+    form_->camX_ = camX, form_->camY_ = camY;
+    form_->outrange_ = true;
+    const MapChip& cell = map_->GetChip(*at);
+    const int32_t v = cell.GetCenterX() - camX, w = cell.GetCenterY() - camY;
+    Render();
+    const auto has = [&](const std::vector<DrawnText>& texts) {
+      return std::any_of(texts.begin(), texts.end(), [&](const DrawnText& t) { return t.text == c.text; });
+    };
+    EXPECT_FALSE(has(Texts())) << "drawn before its mark shows";
+    c.on(*form_, *map_, *b);
+    form_->camX_ = camX, form_->camY_ = camY;
+    if (c.state != GameForm::STATE_BUILD) form_->outrange_ = true;
+    Render();
+    const std::vector<DrawnText> texts = Texts();
+    const auto it = std::find_if(texts.begin(), texts.end(), [&](const DrawnText& t) { return t.text == c.text; });
+    if (it == texts.end()) {
+      ADD_FAILURE() << "\"" << c.text << "\" was not drawn; the frame's texts:" << Listed(texts, v, w);
+    } else {
+      constexpr float slack = 1.5f;
+      EXPECT_NEAR(it->x - static_cast<float>(v), c.x, slack) << Listed(texts, v, w);
+      const float dy = it->y - static_cast<float>(w);
+      EXPECT_GE(dy, c.y - slack - static_cast<float>(std::max(0, -c.bob))) << Listed(texts, v, w);
+      EXPECT_LE(dy, c.y + slack + static_cast<float>(std::max(0, c.bob))) << Listed(texts, v, w);
+    }
+    // Take it all away again.
+    cafeRecord.category_ = cafeCategory;
+    if (walker) map_->psnger_.erase(std::find(map_->psnger_.begin(), map_->psnger_.end(), walker));
+    couple.a->friendList_.clear();
+    couple.b->friendList_.clear();
+    form_->ChangeState(GameForm::STATE_MAIN);
+    map_->GetChip(*at).StopConstruct();
+    map_->Destroy(*at, type->size_, true);
+    for (MapChip* cell : map_->GetChipList(*at, type->size_)) cell->StopEffect();
+  }
+}
+
 TEST_F(TownPixelTest, AFacilityWithoutStaffAsksForStaffOnceRecruitingIsOpen) {
   AppData& app = AppData::GetInstance();
   // A cafe of the island on a road, open in the morning.
@@ -1112,6 +1348,29 @@ TEST_F(TownPixelTest, AFacilityWithoutStaffAsksForStaffOnceRecruitingIsOpen) {
     EXPECT_LE(box[2] - v, 15);
     EXPECT_GE(box[1] - w, -50);
     EXPECT_LE(box[3] - w, -17);
+    // Early in a working day the plate says so, on the figure.
+    const std::vector<DrawnText> late = Texts();
+    EXPECT_TRUE(std::none_of(late.begin(), late.end(), [](const DrawnText& t) { return t.text == "ｽﾀｯﾌ募集中"; }))
+        << "shown at hour 2";
+    // The new game starts on a working day.
+    const bool holiday = app.isHoliday();
+    EXPECT_FALSE(holiday);
+    app.SetSaveI(AppData::SAVEI_HOUR, 1);
+    form_->camX_ = camX, form_->camY_ = camY;
+    Render();
+    const std::vector<DrawnText> texts = Texts();
+    app.SetSaveI(AppData::SAVEI_HOUR, 2);
+    const auto it = std::find_if(texts.begin(), texts.end(), [](const DrawnText& t) { return t.text == "ｽﾀｯﾌ募集中"; });
+    if (holiday) {
+      EXPECT_EQ(it, texts.end()) << "a holiday has no recruiting";
+    } else if (it == texts.end()) {
+      ADD_FAILURE() << "no recruiting plate; the frame's texts:" << Listed(texts, v, w);
+    } else {
+      EXPECT_NEAR(it->x - static_cast<float>(v), 0.0f, 1.5f);
+      EXPECT_GE(it->y - static_cast<float>(w), -27.0f - 3.0f - 1.5f);
+      EXPECT_LE(it->y - static_cast<float>(w), -27.0f + 1.5f);
+      EXPECT_EQ(it->color, GameForm::COLOR_BLUE);
+    }
   }
   record.buildingTargetList_ = targets;
   record.buildingTargetResultList_ = results;
