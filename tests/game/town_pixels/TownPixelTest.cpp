@@ -1229,6 +1229,15 @@ TEST_F(TownPixelTest, TheMarksTextsAreDrawnWhereTheirMarksPutThem) {
        "外出中 1人", 0, -52, 0},
       {"a tree's harvest", kTree, GameForm::STATE_MAIN, [&](GameForm&, Map&, MapBuilding& b) { b.harvestFrame_ = 90; },
        "GET", 0, -40, 2},
+      {"a rebuild under way", kCafe, GameForm::STATE_MAIN,
+       [&](GameForm&, Map& m, MapBuilding& b) {
+         // Most sites' builders use the sheet's second part.
+         MapChip& site = m.GetChip(*b.pos_);
+         site.StartConstruct(10);
+         site.construct_->layer_ = 1;
+         b.rebuildingFrame_ = 30;
+       },
+       "建替え", 0, -60, 0},
       {"the rebuilds a vacant lot would offer", kCafe, GameForm::STATE_BUILD,
        [&](GameForm& f, Map&, MapBuilding& b) {
          cafeRecord.category_ = ChipModelData::CATEGORY::VACANT;
