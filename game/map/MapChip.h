@@ -13,6 +13,7 @@
 #include "game/map/DerivedFields.h"
 #include "game/map/Pos.h"
 #include "game/state/BaseGame.h"
+#include "game/state/Parabola.h"
 
 namespace ardel::game {
 
@@ -108,12 +109,27 @@ class MapChipConstruct : public BaseGame {
   bool isFinished() const { return constructLv_ >= CONSTRUCT_LV_MAX; }
 };
 
-#define ARDEL_COIN_SAVED_FIELDS(X) X(public, int32_t, frame_, 0)
+#define ARDEL_COIN_SAVED_FIELDS(X)                       \
+  X(public, std::shared_ptr<Parabola>, parabola_, nullptr) \
+  X(public, int32_t, frame_, 0)
 
-// A coin flying off a cell (its path is the town screen's; not yet kept).
+// A coin flying off a cell: its arc and the frame of its turning. A coin
+// without an arc has landed.
 class MapChipCoin : public BaseGame {
   ARDEL_FIELDS(MapChipCoin, ARDEL_COIN_SAVED_FIELDS)
   ARDEL_SAVED_GAME_OBJECT(MapChipCoin)
+
+  void Init(std::shared_ptr<Parabola> parabola, int32_t frame) {
+    parabola_ = std::move(parabola);
+    frame_ = frame;
+  }
+  // One drawn frame: the coin turns, and off the host (a headless run,
+  // where nothing else moves the arc) its arc moves one step.
+  void Update();
+  bool isArrived() const { return parabola_ == nullptr || parabola_->arrive_; }
+  // The coin animation's frame count (sheet 11 of the game pack; 1 without).
+  static int32_t GetMaxFrame();
+  static constexpr int32_t GetSeb() { return 11; }
 };
 
 #define ARDEL_MAP_CHIP_SAVED_FIELDS(X)                                    \
@@ -180,7 +196,11 @@ class MapChip : public MapChipBase {
   // The cell's visual tick: the effect's frame and the flying coins' frames.
   void Update2();
   // The coin animation's frame count (sheet 11 of the game pack; 1 without).
-  static int32_t GetCoinFrameMax();
+  static int32_t GetCoinFrameMax() { return MapChipCoin::GetMaxFrame(); }
+  // Launches `num` coins from (x, y) in map pixels (a payment on the
+  // building of this cell): they jump from 20 above it to random points 10
+  // to 50 pixels to the left (the 1st, 3rd, ...) or right, 10 above it.
+  void AddCoin(int32_t num, int32_t x, int32_t y);
 
   void StartConstruct(int32_t interval);
   void StopConstruct() { construct_ = nullptr; }

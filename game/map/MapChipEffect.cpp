@@ -1,18 +1,13 @@
 // A cell's short animations: the effect played on it (its sheet, picture and
 // length in the effect pack) and the frames of the coins flying off it, both
-// advanced by the map's visual tick in every state of the town screen.
+// advanced by the map's visual tick in every state of the town screen; a
+// landed coin is dropped.
 #include <algorithm>
 
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/map/MapChip.h"
 
 namespace ardel::game {
-
-namespace {
-
-constexpr int32_t kCoinSeb = 11;
-
-}  // namespace
 
 int32_t MapChip::GetEffectSebId(int32_t effect) {
   switch (effect) {
@@ -55,21 +50,16 @@ int32_t MapChip::GetEffectFrameMax() const {
 
 bool MapChip::isEffecting() const { return effectFrame_ != -1 && effectFrame_ < GetEffectFrameMax(); }
 
-int32_t MapChip::GetCoinFrameMax() {
-  // A sheet of no frames still turns as one frame.
-  return std::max(1, LayoutResourceServices::Get()->SpriteFrameCount(LayoutResourceServices::PACK::GAME, kCoinSeb));
-}
-
 void MapChip::Update2() {
   if (effectFrame_ != -1) {
     const int32_t max = GetEffectFrameMax();
     if (effectFrame_ < max) effectFrame_ = std::min(effectFrame_ + 1, max);
   }
   if (!coinList_.empty()) {
-    const int32_t coins = GetCoinFrameMax();
     for (const auto& c : coinList_) {
-      if (c != nullptr) c->frame_ = (c->frame_ + 1) % coins;
+      if (c != nullptr) c->Update();
     }
+    std::erase_if(coinList_, [](const std::shared_ptr<Coin>& c) { return c == nullptr || c->isArrived(); });
   }
 }
 

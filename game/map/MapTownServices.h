@@ -49,6 +49,13 @@ class MapTownServices : public TownServices {
   int32_t LeaveGrownChildren() override;
   Retirement RetireAgedCitizens() override;
   bool IsAnyCitizenAwake() override;
+
+  // The town screen's area-deed mode, which the town screen sets when it is
+  // linked in (none: the command does nothing).
+  static inline void (*widenArea_)(int32_t areaIndex) = nullptr;
+  void WidenArea(int32_t areaIndex) override {
+    if (widenArea_ != nullptr) widenArea_(areaIndex);
+  }
 };
 
 }  // namespace ardel::game

@@ -536,9 +536,9 @@ void Visit::Script_Pay(Psnger& p, int32_t kind, int32_t price) {
     }
     Service<PeopleServices>::Get()->PlaySeInScreen(p.crntX_, p.crntY_, PAY_SE, 0);
     if (b && b->pos_ && p.map_ && p.map_->CheckLot(b->pos_->X, b->pos_->Y)) {
-      // The coins drop on the building's cell (their flight is the town screen's).
-      auto& coins = p.map_->GetChip(*b->pos_).coinList_;
-      for (int32_t i = 0; i < (big ? kBigCoins : kCoins); ++i) coins.push_back(std::make_shared<MapChipCoin>());
+      // The coins jump off the building's cell.
+      MapChip& cell = p.map_->GetChip(*b->pos_);
+      cell.AddCoin(big ? kBigCoins : kCoins, cell.GetCenterX(), cell.GetCenterY());
     }
     paid = static_cast<int32_t>(std::min<int64_t>(int64_t{price} * multiplier, kSaveTotalMax));
     AppData::GetInstance().AddMoney(paid, false);

@@ -452,6 +452,17 @@ class GameForm : public MyFormBase, public TownDriver {
   bool viewConstructer_ = false;
   int32_t constructerFrame_ = 0;
   int32_t destroyAreaId_ = -1;
+  // Frames left after the area opened until the screen returns to its main state.
+  int32_t waitFrame_ = 0;
+  static constexpr int32_t SePreOpenNewArea = 35, SeOpenNewArea = 70, AREA_OPEN_WAIT = 20;
+  // The area-deed mode on area `areaIndex` of the town map: the camera
+  // glides to the area's position, where the builder opens it.
+  void WidenArea(int32_t areaIndex);
+  // One frame of the opening once the camera has arrived; true on the frame
+  // it ends (the screen is back in its main state).
+  bool UpdateAreaOpening();
+  // The builder's last frame: it plays its animation twice, less the ends.
+  static int32_t AreaOpeningEnd();
   // The buildings of the followed walker's business.
   std::vector<std::shared_ptr<MapBuilding>> focusBuildingList_;
   // The camera focus that other screens start: on a building, the focus

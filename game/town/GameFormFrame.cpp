@@ -68,7 +68,11 @@ void GameForm::UpdateCursorFrame() {
   InitCursorPos();
   if (host->IsKeyPulse(kKeySelect)) ExecuteClickEvent(curCelPos_);
   if (focusPos_ != nullptr) {
-    if (Focus(focusPos_->X, focusPos_->Y, focusSpeed_) && state_ != STATE_USE_AREA_DEED) {
+    if (Focus(focusPos_->X, focusPos_->Y, focusSpeed_)) {
+      if (state_ == STATE_USE_AREA_DEED) {
+        UpdateAreaOpening();
+        return;
+      }
       focusPos_ = nullptr;
       isFocus_ = false;
       if (!keepStateAfterFocus_) ChangeState(STATE_MAIN);

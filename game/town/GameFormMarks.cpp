@@ -39,7 +39,7 @@ constexpr int32_t kBlack = static_cast<int32_t>(0xff000000u);
 constexpr int32_t kCentre = AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_MIDDLE;
 // Sheets and pictures of the game, gauge, human and effect packs.
 constexpr int32_t kSebIcon = 22, kSebIconEmpty = 25, kSebJobFrame = 110, kSebTrackingPoint = 66, kSebItemIcon = 63,
-                  kSebIconTown = 70, kImgIconTownHalf = 167, kSebConstructChara = 20, kSebMoneyAnime = 11,
+                  kSebIconTown = 70, kImgIconTownHalf = 167, kSebConstructChara = 20,
                   kSebLvUpFrame = 38, kSebArwUpDown = 4, kSebBonusFrame = 3, kImgMarriageFrame = 81,
                   kImgWaitingFrame = 98, kImgVacantFrame0 = 97, kImgVacantFrame1 = 109;
 constexpr int32_t kGaugeFarm = 0;
@@ -335,7 +335,8 @@ void GameForm::CellMarks(Graphics& g, const MapChip& chip, int32_t v, int32_t w)
     const int32_t i = destroyAreaId_;
     if (!areas.IsNull() && i < areas.Length() && !areas[i].IsNull() && areas[i].Length() >= 2 &&
         areas[i][0] == chip.xi_ && areas[i][1] == chip.yi_) {
-      DrawPackPart(g, false, kSebConstructChara, -1, constructerFrame_, 0, fv, fw);
+      const int32_t count = LayoutResourceServices::Get()->SpriteFrameCount(PACK::GAME, kSebConstructChara);
+      DrawPackPart(g, false, kSebConstructChara, -1, count <= 0 ? 0 : constructerFrame_ % count, 0, fv, fw);
     }
   }
   if (chip.isEffecting()) {
@@ -344,11 +345,11 @@ void GameForm::CellMarks(Graphics& g, const MapChip& chip, int32_t v, int32_t w)
 }
 
 void GameForm::DrawCoins(Graphics& g, const MapChip& chip, int32_t offX, int32_t offY) {
-  // A coin flies from above the cell's centre; its path is the cell's.
+  // Each coin where its arc has carried it.
   for (const auto& c : chip.coinList_) {
-    if (c == nullptr) continue;
-    DrawPackPart(g, false, kSebMoneyAnime, -1, c->frame_, 0, static_cast<float>(chip.GetCenterX() + offX),
-                 static_cast<float>(chip.GetCenterY() + offY - 20));
+    if (c == nullptr || c->parabola_ == nullptr) continue;
+    DrawPackPart(g, false, MapChip::Coin::GetSeb(), -1, c->frame_, 0,
+                 c->parabola_->crntPos.x + static_cast<float>(offX), c->parabola_->crntPos.y + static_cast<float>(offY));
   }
 }
 

@@ -111,6 +111,7 @@ TEST_F(VisitTest, AResidentVisitsAShopAndComesOutAgain) {
   auto p = Place(*map, 0, 1, CitizenData::TYPE::CITIZEN);
   auto c = Adult(50);
   p->citizen_ = c;
+  const int64_t townMoney = AppData::GetInstance().GetMoney();
   Action::InitGoal(*p, shop, 4, 0, A::VISIT, 10);
   p->AddScript(ID::GO_TO_BUILDING, 0);
   std::vector<int32_t> seen;
@@ -130,9 +131,23 @@ TEST_F(VisitTest, AResidentVisitsAShopAndComesOutAgain) {
   EXPECT_TRUE(p->goalHistoryList_[0]->isSuccess_);
   EXPECT_EQ(c->visitHistoryList_.size(), 1u);
   EXPECT_LT(c->money_, 50);
-  // Five coins, or ten after a big purchase.
-  const size_t coins = map->GetChip(4, 0).coinList_.size();
+  // The town got what the resident paid.
+  EXPECT_GT(AppData::GetInstance().GetMoney(), townMoney);
+  EXPECT_GE(AppData::GetInstance().GetMoney() - townMoney, 50 - c->money_);
+  // Five coins, or ten after a big purchase, jump off the shop's cell, half
+  // to each side, and are gone once they have landed.
+  MapChip& till = map->GetChip(4, 0);
+  const size_t coins = till.coinList_.size();
   EXPECT_TRUE(coins == 5u || coins == 10u) << coins;
+  int32_t left = 0;
+  for (const auto& coin : till.coinList_) {
+    ASSERT_NE(coin->parabola_, nullptr);
+    EXPECT_EQ(coin->parabola_->offset.x, static_cast<float>(till.GetCenterX()));
+    left += coin->parabola_->flip_ == Parabola::FLIP_LEFT ? 1 : 0;
+  }
+  EXPECT_EQ(left, static_cast<int32_t>((coins + 1) / 2));
+  for (int32_t f = 0; f < 20; ++f) till.Update2();
+  EXPECT_TRUE(till.coinList_.empty());
   const StructPos front = map->GetFrontPos(4, 0, false);
   EXPECT_TRUE(p->isCrntOn(front.X, front.Y));
 }

@@ -77,12 +77,17 @@ TEST_F(VisualTickTest, OutsideTheMainStateTheTownStandsStillWhileCoinsAndEffects
   MapChip& till = map_->GetChip(6, 1);
   auto coin = std::make_shared<MapChip::Coin>();
   coin->frame_ = 2;
+  // A long flight: still in the air after the frames below.
+  coin->parabola_ = std::make_shared<Parabola>();
+  coin->parabola_->Set(0, 0, 200, 0, 60, 3.5f);
   till.coinList_.push_back(coin);
   till.StartEffect(MapChip::EFFECT::A_0);
   for (int32_t i = 0; i < 3; ++i) form_.Update();
   EXPECT_EQ(site.construct_->constructTime_, built) << "the construction waits for the main state";
   EXPECT_EQ(form_.townPasses_, 0);
   EXPECT_EQ(coin->frame_, 1) << "2 -> 3 -> 0 -> 1 on a 4-frame coin";
+  EXPECT_GT(coin->parabola_->crntPos.x, 0.0f) << "the coin flies while the town stands still";
+  EXPECT_EQ(till.coinList_.size(), 1u);
   EXPECT_EQ(till.effectFrame_, 3);
 
   Enter(GameForm::STATE_MAIN);

@@ -27,6 +27,7 @@
 #include "framework/io/runtime/StageEngine.h"
 #include "framework/io/services/RgbaPixels.h"
 #include "framework/form/surface/TouchEvent.h"
+#include "game/data/LibRandom.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
@@ -36,6 +37,9 @@
 #include "game/state/Item.h"
 #include "game/map/Matching.h"
 #include "framework/graphics/seb/Seb.h"
+#include "framework/text/rich/Balloon.h"
+#include "framework/text/rich/TextLayout.h"
+#include "platform/fonts/FreeTypeFontEngine.h"
 #include "game/people/Mover.h"
 #include "game/town/GameForm.h"
 #include "game/town/TownWalkers.h"
@@ -68,6 +72,11 @@ class TownPixelTest : public ardel::test::GlBackendSuite {
  protected:
   void SetUp() override {
     stage::Config::PRINT = false;
+    // Texts are laid out with the program's font engine; layouts measured
+    // without it are not kept.
+    static const auto engine = std::make_shared<platform::fonts::FreeTypeFontEngine>();
+    fonts_.emplace(engine);
+    stage::ui::TextLayout::ClearCache();
     RenderBackend::Install(ardel::test::SharedGlBackend());
     stage::ui::MaterialManager::GetInstance().Clear();
     stage::ui::backend::ImmediateMode::Instance().Reset();
@@ -116,6 +125,8 @@ class TownPixelTest : public ardel::test::GlBackendSuite {
     stage::ui::MaterialManager::GetInstance().Clear();
     stage::ui::backend::ImmediateMode::Instance().Reset();
     RenderBackend::Install(nullptr);
+    stage::ui::TextLayout::ClearCache();
+    fonts_.reset();
   }
 
   // Renders one frame of the town into the off-screen picture and reads the
@@ -207,6 +218,44 @@ class TownPixelTest : public ardel::test::GlBackendSuite {
     return box;
   }
 
+  // A text the last frame drew: queued on the layer's picture for the
+  // screen's text renderer (at the centre of its line), or the line of a
+  // speech balloon queued likewise (at the balloon's tail); in the frame's
+  // pixels.
+  struct DrawnText {
+    std::string text;
+    float x = 0, y = 0;
+    int32_t color = 0;
+  };
+  std::vector<DrawnText> Texts() const {
+    std::vector<DrawnText> out;
+    if (!layer_ || !layer_->GetImage()) return out;
+    const stage::ui::Image& image = *layer_->GetImage();
+    const float d = static_cast<float>(std::max(1, layer_->UseDensity()));
+    for (int32_t i = 0; i < image.TextRenderTasksNum(); ++i) {
+      const auto& t = image.TextRenderTasks()[static_cast<size_t>(i)];
+      stage::ui::Font font(t.Font);
+      const float w = font.StringWidthF(t.Text), h = static_cast<float>(font.GetHeight());
+      const float left = t.X - ((t.Anchor & 2) != 0 ? w / 2 : (t.Anchor & 4) != 0 ? w : 0);
+      const float top = t.Y - ((t.Anchor & 32) != 0 ? h / 2 : (t.Anchor & 64) != 0 ? h : 0);
+      out.push_back({t.Text.ToUtf8(), (left + w / 2) / d, (top + h / 2) / d, t.Color});
+    }
+    for (int32_t i = 0; i < image.BalloonRenderTasksNum(); ++i) {
+      const auto& t = image.BalloonRenderTasks()[static_cast<size_t>(i)];
+      if (const auto b = std::dynamic_pointer_cast<stage::ui::Balloon>(t.Balloon)) {
+        out.push_back({b->Text().ToUtf8(), t.X / d, t.Y / d, b->TextColor()});
+      }
+    }
+    return out;
+  }
+  // The texts as lines "text @ x,y" relative to a point, for messages.
+  static std::string Listed(const std::vector<DrawnText>& texts, int32_t v, int32_t w) {
+    std::ostringstream os;
+    for (const auto& t : texts) os << "\n  \"" << t.text << "\" @ " << t.x - v << "," << t.y - w;
+    return os.str();
+  }
+
+  std::optional<ScopedService<stage::ui::FontEngineServices>> fonts_;
   std::shared_ptr<BuiltPacks> packs_ = std::make_shared<BuiltPacks>();
   ScopedService<TownPeopleServices> walkersScope_{std::make_shared<TownWalkers>()};
   ScopedService<LayoutResourceServices> packScope_{packs_};
@@ -436,6 +485,58 @@ TEST_F(TownPixelTest, APetWalkingWithItsResidentIsDrawnBesideIt) {
   EXPECT_LE(cy - box[1], Pet::HEIGHT + 12);
 }
 
+// A house's pet, while the insides of buildings are shown, stands at the
+// pet point of the house's picture: on its front corner beside the door.
+TEST_F(TownPixelTest, AHousesPetStandsAtThePetPointOfTheHouse) {
+  const ChipModelData* houseType = nullptr;
+  for (const auto& d : Data::GetInstance().chipModelData().Slots()) {
+    if (d && d->isHouse() && !d->IsModelCategory(ChipModelData::CATEGORY::EMPTY_HOUSE) && d->seb_ >= 0) {
+      houseType = d.get();
+      break;
+    }
+  }
+  ASSERT_NE(houseType, nullptr);
+  ASSERT_TRUE(houseType->IsPossiblePet());
+  const auto& pets = ProductData::GetTypeDataList(ProductData::TYPE::PET);
+  ASSERT_FALSE(pets.empty());
+  const auto at = FreeFootprint(*map_, houseType->size_);
+  ASSERT_TRUE(at.has_value());
+  map_->Build(*at, houseType->size_, houseType->id_, false, 0, 0, false, true);
+  map_->GetChip(*at).StopConstruct();
+  auto house = map_->FindBuilding(at->X, at->Y);
+  ASSERT_TRUE(house);
+  const auto point = map_->GetPosition(at->X, at->Y, 0, houseType->petPosLayer_);
+  ASSERT_TRUE(point.has_value()) << "the house's picture has no pet point";
+  LookAt(at->X, at->Y);
+  const stage::ui::RgbaPixels insidesHidden = Render();
+  AppData::GetInstance().SetSaveI(AppData::SAVEI_SHOW_INSIDE_BUILDING, 1);
+  const stage::ui::RgbaPixels without = Render();
+  house->pet_ = std::make_shared<Pet>();
+  PetSteps::InitAtHome(*house->pet_, pets.front()->id_);
+  house->pet_->View(true);
+  Render();  // the pet's picture is uploaded once
+  const stage::ui::RgbaPixels with = Render();
+  platform::StbImageCodec().WritePng(with, String::FromUtf8((kData / "town-house-pet.png").string()));
+  const auto box = StrongDiffBox(without, with);
+  ASSERT_GE(box[2], 0) << "no pet was drawn at the house";
+  // A small figure standing on the point, in front of the house's door.
+  const int32_t px = point->X - form_->camX_, py = point->Y - form_->camY_;
+  EXPECT_LE(box[0], px);
+  EXPECT_GE(box[2], px);
+  EXPECT_LE(box[1], py - 6);
+  EXPECT_GE(box[3], py - 6);
+  EXPECT_LE(box[3], py + 6);
+  EXPECT_LE(box[2] - box[0], Pet::WIDTH + 12);
+  EXPECT_LE(py - box[1], Pet::HEIGHT + 12);
+  // The point lies on the house's own footprint, at its front.
+  const MapChip& base = map_->GetChip(*at);
+  EXPECT_LE(std::abs(point->X - base.GetCenterX()), 24);
+  EXPECT_LE(std::abs(point->Y - base.GetCenterY()), 12);
+  // With the insides hidden the pet stays indoors.
+  AppData::GetInstance().SetSaveI(AppData::SAVEI_SHOW_INSIDE_BUILDING, 0);
+  EXPECT_LT(StrongDiffBox(insidesHidden, Render())[2], 0);
+}
+
 // A thrown ball is drawn where its arc is, on every frame of its flight
 // (frame 0 when it carries points, frame 2 when not), and no more once it
 // has landed.
@@ -493,6 +594,120 @@ TEST_F(TownPixelTest, AThrownBallIsDrawnOnItsArcUntilItLands) {
     ball->parabola_->Step();
   ASSERT_TRUE(ball->isArrived());
   EXPECT_LT(DiffBox(empty, Render())[2], 0) << "a landed ball is still drawn";
+}
+
+// The coins of a payment: each is drawn where its arc is, the first and
+// third to the left of the cell and the second to the right, rising first,
+// and none once they have landed.
+TEST_F(TownPixelTest, ThePaymentsCoinsFlyToTheirSidesAndAreGoneOnceLanded) {
+  // A cafe's cell, where a visitor has just paid.
+  const auto at = FreeFootprint(*map_, 0);
+  ASSERT_TRUE(at.has_value());
+  map_->Build(*at, 0, kCafe, false, 0, 0, false, true);
+  map_->GetChip(*at).StopConstruct();
+  LookAt(at->X, at->Y);
+  MapChip& cell = map_->GetChip(*at);
+  const int32_t sx = cell.GetCenterX() - form_->camX_, sy = cell.GetCenterY() - 20 - form_->camY_;
+  // The coin's picture is uploaded once before the frames compared.
+  cell.AddCoin(1, cell.GetCenterX(), cell.GetCenterY());
+  Render();
+  cell.coinList_.clear();
+  const stage::ui::RgbaPixels empty = Render();
+
+  // A draw of the shared sequence whose three coins all land 30 or more
+  // pixels away, so that they are in the air for the frames looked at.
+  for (int64_t seed = 1;; ++seed) {
+    ASSERT_LT(seed, 1000);
+    LibRandom::SetRandSeed(seed);
+    cell.coinList_.clear();
+    cell.AddCoin(3, cell.GetCenterX(), cell.GetCenterY());
+    if (std::all_of(cell.coinList_.begin(), cell.coinList_.end(),
+                    [](const auto& c) { return std::abs(c->parabola_->target.x) >= 30; }))
+      break;
+  }
+  const std::vector<std::shared_ptr<MapChip::Coin>> coins = cell.coinList_;
+  ASSERT_EQ(coins.size(), 3u);
+  const int32_t sides[] = {-1, 1, -1};
+  // Where each is drawn at its start.
+  std::array<int32_t, 3> lastMid{}, startTop{};
+  for (size_t k = 0; k < coins.size(); ++k) {
+    cell.coinList_ = {coins[k]};
+    const auto box = StrongDiffBox(empty, Render());
+    ASSERT_GE(box[2], 0) << "coin " << k << " was not drawn at its start";
+    EXPECT_LE(std::abs((box[0] + box[2]) / 2 - sx), 6);
+    EXPECT_LE(std::abs((box[1] + box[3]) / 2 - sy), 8);
+    lastMid[k] = (box[0] + box[2]) / 2;
+    startTop[k] = box[1];
+  }
+  cell.coinList_ = coins;
+  for (int32_t frame = 1; frame <= 3; ++frame) {
+    SCOPED_TRACE(frame);
+    // Two visual ticks of the cell, then each coin drawn alone.
+    cell.Update2();
+    cell.Update2();
+    ASSERT_EQ(cell.coinList_.size(), 3u);
+    for (size_t k = 0; k < coins.size(); ++k) {
+      SCOPED_TRACE(k);
+      cell.coinList_ = {coins[k]};
+      const stage::ui::RgbaPixels shown = Render();
+      if (frame == 3 && k == 1) {
+        platform::StbImageCodec().WritePng(shown, String::FromUtf8((kData / "town-coin.png").string()));
+      }
+      const auto box = StrongDiffBox(empty, shown);
+      ASSERT_GE(box[2], 0) << "the coin was not drawn";
+      EXPECT_LE(box[2] - box[0], 24);
+      const int32_t mid = (box[0] + box[2]) / 2;
+      // Further to its side on every frame, and above its start.
+      EXPECT_GT((mid - lastMid[k]) * sides[k], 0) << mid << " after " << lastMid[k];
+      EXPECT_LT(box[1], startTop[k]);
+      lastMid[k] = mid;
+      const int32_t ax = static_cast<int32_t>(coins[k]->parabola_->crntPos.x) - form_->camX_;
+      EXPECT_LE(std::abs(mid - ax), 6);
+    }
+    cell.coinList_ = coins;
+  }
+  for (int32_t i = 0; i < 40 && !cell.coinList_.empty(); ++i) cell.Update2();
+  EXPECT_TRUE(cell.coinList_.empty());
+  EXPECT_LT(StrongDiffBox(empty, Render())[2], 0) << "a landed coin is still drawn";
+}
+
+// While an area deed opens the island's area, the builder stands on the
+// area's position, at the frame of its animation.
+TEST_F(TownPixelTest, TheAreaOpeningBuilderStandsOnTheAreasPosition) {
+  const auto& areas = map_->mapData_->areaPos_;
+  ASSERT_FALSE(areas.IsNull());
+  ASSERT_GE(areas.Length(), 1);
+  const POS at(areas[0][0], areas[0][1]);
+  LookAt(at.X, at.Y);
+  const int32_t camX = form_->camX_, camY = form_->camY_;
+  form_->ChangeState(GameForm::STATE_USE_AREA_DEED);
+  form_->camX_ = camX, form_->camY_ = camY;
+  form_->destroyAreaId_ = 0;
+  const stage::ui::RgbaPixels before = Render();
+  std::array<stage::ui::RgbaPixels, 2> shown;
+  for (int32_t frame = 0; frame < 2; ++frame) {
+    SCOPED_TRACE(frame);
+    form_->viewConstructer_ = true;
+    form_->constructerFrame_ = frame;
+    Render();  // the builder's picture is uploaded once
+    shown[static_cast<size_t>(frame)] = Render();
+    const auto box = StrongDiffBox(before, shown[static_cast<size_t>(frame)]);
+    ASSERT_GE(box[2], 0) << "no builder was drawn";
+    const MapChip& cell = map_->GetChip(at);
+    const int32_t v = cell.GetCenterX() - camX, w = cell.GetCenterY() - camY;
+    EXPECT_LE(box[0], v);
+    EXPECT_GE(box[2], v);
+    EXPECT_LE(box[1], w);
+    EXPECT_LE(box[2] - box[0], 48);
+    EXPECT_LE(box[3] - box[1], 60);
+  }
+  platform::StbImageCodec().WritePng(shown[0], String::FromUtf8((kData / "town-area-builder.png").string()));
+  EXPECT_GE(DiffBox(shown[0], shown[1])[2], 0) << "the builder does not move";
+  // Its frames run on past the sheet's end: the animation starts again.
+  form_->constructerFrame_ = 2;
+  EXPECT_LT(StrongDiffBox(shown[0], Render())[2], 0);
+  form_->viewConstructer_ = false;
+  EXPECT_LT(StrongDiffBox(before, Render())[2], 0);
 }
 
 TEST_F(TownPixelTest, RaisingACellLiftsItsTopFaceTwelvePixelsAndLoweringItBackRestoresTheFrame) {
@@ -809,7 +1024,10 @@ TEST_F(TownPixelTest, EachStatusMarkShowsOverItsBuildingOnlyWhenItsStateHolds) {
        },
        {}},
       {"a flying coin", kCafe, GameForm::STATE_MAIN,
-       [&](GameForm&, Map& m, MapBuilding& b) { m.GetChip(*b.pos_).coinList_.push_back(std::make_shared<MapChip::Coin>()); },
+       [&](GameForm&, Map& m, MapBuilding& b) {
+         MapChip& cell = m.GetChip(*b.pos_);
+         cell.AddCoin(1, cell.GetCenterX(), cell.GetCenterY());
+       },
        {-12, -32, 12, -8}},
       {"a level-up pop-up", kCafe, GameForm::STATE_MAIN,
        [&](GameForm&, Map&, MapBuilding& b) {
@@ -927,6 +1145,164 @@ TEST_F(TownPixelTest, EachStatusMarkShowsOverItsBuildingOnlyWhenItsStateHolds) {
   houseRecord->hasInside_ = hadInside;
 }
 
+// The texts of the marks: each is drawn (as a text of the frame, or the line
+// of a balloon) where its mark puts it, relative to the base cell's centre,
+// and not before its mark shows. The bob of a bobbing mark is allowed for.
+struct MarkText {
+  const char* name;
+  int32_t modelId;
+  int32_t state;
+  std::function<void(GameForm&, Map&, MapBuilding&)> on;
+  const char* text;
+  float x, y;
+  int32_t bob;
+};
+
+TEST_F(TownPixelTest, TheMarksTextsAreDrawnWhereTheirMarksPutThem) {
+  constexpr int32_t kTree = 7000, kBusStop = 10000;
+  AppData& app = AppData::GetInstance();
+  if (app.itemList_.empty()) {
+    for (const auto& d : Data::GetInstance().itemData().Slots()) {
+      if (!d) continue;
+      auto i = std::make_shared<Item>();
+      i->Init(d);
+      app.itemList_.push_back(i);
+    }
+  }
+  const auto home = LastFreeFootprint(*map_, 2);
+  ASSERT_TRUE(home.has_value());
+  const Couple couple = MoveInCouple(*map_, *home);
+  ChipModelData& cafeRecord = *ChipModelData::FindData(kCafe);
+  const int32_t cafeCategory = cafeRecord.category_;
+
+  const MarkText cases[] = {
+      {"wedding reservation", kCafe, GameForm::STATE_MAIN,
+       [&](GameForm&, Map&, MapBuilding& b) {
+         Category(b, ChipModelData::CATEGORY::WEDDING_HALL);
+         b.reserveQueueList_ = {Queued(couple.a->id_), Queued(couple.b->id_)};
+       },
+       "予約中", 0, -56, 0},
+      {"couples ready to marry", kCafe, GameForm::STATE_MAIN,
+       [&](GameForm&, Map& m, MapBuilding& b) {
+         Category(b, ChipModelData::CATEGORY::WEDDING_HALL);
+         auto house = m.FindBuilding(home->X, home->Y);
+         auto roomy = std::make_shared<ChipModelData>(*house->modelData_);
+         roomy->visitMax_ = 4;
+         house->modelData_ = roomy;
+         for (auto [me, them] : {std::pair{couple.a, couple.b}, std::pair{couple.b, couple.a}}) {
+           auto f = std::make_shared<CitizenFriend>();
+           f->citizenId_ = them->id_;
+           f->isPartner_ = true;
+           f->isExecuteMarryEvent_ = true;
+           me->friendList_.push_back(f);
+         }
+       },
+       "1組", 0, -62, 2},
+      {"park meeting", kCafe, GameForm::STATE_MAIN,
+       [&](GameForm&, Map&, MapBuilding& b) {
+         Category(b, ChipModelData::CATEGORY::PARK);
+         b.reserveQueueList_ = {Queued(couple.a->id_), Queued(couple.b->id_)};
+       },
+       "待ち合わせ", -0.5f, -56, 0},
+      {"ripe crop", kCafe, GameForm::STATE_MAIN,
+       [&](GameForm&, Map&, MapBuilding& b) {
+         Category(b, ChipModelData::CATEGORY::PLANT_ZONE);
+         b.plantModelData_ = std::make_shared<ChipModelData>(*b.modelData_);
+         b.plantProgress_ = 10, b.plantProgressMax_ = 10;
+       },
+       "収穫", 0, -42, 2},
+      {"empty plot", kCafe, GameForm::STATE_MAIN,
+       [&](GameForm&, Map&, MapBuilding& b) { Category(b, ChipModelData::CATEGORY::PLANT_ZONE); }, "空き", 0, -42, 2},
+      {"school item finished", kCafe, GameForm::STATE_MAIN,
+       [&](GameForm&, Map&, MapBuilding& b) {
+         Category(b, ChipModelData::CATEGORY::SCHOOL);
+         b.itemDevelop_ = std::make_shared<Item::Develop>();
+         b.itemDevelop_->progress_ = 4, b.itemDevelop_->progressMax_ = 4;
+       },
+       "完了", 0, -42, 2},
+      {"passengers out at a stop", kBusStop, GameForm::STATE_MAIN,
+       [&](GameForm&, Map& m, MapBuilding& b) {
+         for (const auto& p : m.psnger_) {
+           if (p->crntPos_ && b.CheckLot(p->crntPos_->X, p->crntPos_->Y)) p->goal_->buildingAction_ = ChipModelData::ACTION::OUT;
+         }
+       },
+       "外出中 1人", 0, -52, 0},
+      {"a tree's harvest", kTree, GameForm::STATE_MAIN, [&](GameForm&, Map&, MapBuilding& b) { b.harvestFrame_ = 90; },
+       "GET", 0, -40, 2},
+      {"a rebuild under way", kCafe, GameForm::STATE_MAIN,
+       [&](GameForm&, Map& m, MapBuilding& b) {
+         // Most sites' builders use the sheet's second part.
+         MapChip& site = m.GetChip(*b.pos_);
+         site.StartConstruct(10);
+         site.construct_->layer_ = 1;
+         b.rebuildingFrame_ = 30;
+       },
+       "建替え", 0, -60, 0},
+      {"the rebuilds a vacant lot would offer", kCafe, GameForm::STATE_BUILD,
+       [&](GameForm& f, Map&, MapBuilding& b) {
+         cafeRecord.category_ = ChipModelData::CATEGORY::VACANT;
+         f.StartBuild(ChipModel::GetInstance(kCafe));
+         f.curCelPos_ = *b.pos_;
+         f.outrange_ = false;
+       },
+       // The balloon's tail: 50 above the centre, 21 lower for the second
+       // balloon, 25 up to its tail.
+       "建替え 0件", 0, -54, -2},
+  };
+  for (const MarkText& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ChipModelData* type = ChipModelData::FindData(c.modelId);
+    ASSERT_NE(type, nullptr);
+    const auto at = FreeFootprint(*map_, type->size_);
+    ASSERT_TRUE(at.has_value());
+    map_->Build(*at, type->size_, c.modelId, false, 0, 0, false, true);
+    map_->GetChip(*at).StopConstruct();
+    auto b = map_->FindBuilding(at->X, at->Y);
+    ASSERT_TRUE(b);
+    std::shared_ptr<Psnger> walker;
+    if (c.modelId == kBusStop) {
+      walker = AddWalker(0, CitizenData::AGE::ADULT, at->X, at->Y, 0);
+      walker->goal_ = std::make_shared<Psnger::Goal>();
+    }
+    LookAt(at->X, at->Y);
+    const int32_t camX = form_->camX_, camY = form_->camY_;
+    form_->ChangeState(c.state);
+    form_->camX_ = camX, form_->camY_ = camY;
+    form_->outrange_ = true;
+    const MapChip& cell = map_->GetChip(*at);
+    const int32_t v = cell.GetCenterX() - camX, w = cell.GetCenterY() - camY;
+    Render();
+    const auto has = [&](const std::vector<DrawnText>& texts) {
+      return std::any_of(texts.begin(), texts.end(), [&](const DrawnText& t) { return t.text == c.text; });
+    };
+    EXPECT_FALSE(has(Texts())) << "drawn before its mark shows";
+    c.on(*form_, *map_, *b);
+    form_->camX_ = camX, form_->camY_ = camY;
+    if (c.state != GameForm::STATE_BUILD) form_->outrange_ = true;
+    Render();
+    const std::vector<DrawnText> texts = Texts();
+    const auto it = std::find_if(texts.begin(), texts.end(), [&](const DrawnText& t) { return t.text == c.text; });
+    if (it == texts.end()) {
+      ADD_FAILURE() << "\"" << c.text << "\" was not drawn; the frame's texts:" << Listed(texts, v, w);
+    } else {
+      constexpr float slack = 1.5f;
+      EXPECT_NEAR(it->x - static_cast<float>(v), c.x, slack) << Listed(texts, v, w);
+      const float dy = it->y - static_cast<float>(w);
+      EXPECT_GE(dy, c.y - slack - static_cast<float>(std::max(0, -c.bob))) << Listed(texts, v, w);
+      EXPECT_LE(dy, c.y + slack + static_cast<float>(std::max(0, c.bob))) << Listed(texts, v, w);
+    }
+    // Take it all away again.
+    cafeRecord.category_ = cafeCategory;
+    if (walker) map_->psnger_.erase(std::find(map_->psnger_.begin(), map_->psnger_.end(), walker));
+    couple.a->friendList_.clear();
+    couple.b->friendList_.clear();
+    form_->ChangeState(GameForm::STATE_MAIN);
+    map_->GetChip(*at).StopConstruct();
+    map_->Destroy(*at, type->size_, true);
+    for (MapChip* cell : map_->GetChipList(*at, type->size_)) cell->StopEffect();
+  }
+}
+
 TEST_F(TownPixelTest, AFacilityWithoutStaffAsksForStaffOnceRecruitingIsOpen) {
   AppData& app = AppData::GetInstance();
   // A cafe of the island on a road, open in the morning.
@@ -981,6 +1357,29 @@ TEST_F(TownPixelTest, AFacilityWithoutStaffAsksForStaffOnceRecruitingIsOpen) {
     EXPECT_LE(box[2] - v, 15);
     EXPECT_GE(box[1] - w, -50);
     EXPECT_LE(box[3] - w, -17);
+    // Early in a working day the plate says so, on the figure.
+    const std::vector<DrawnText> late = Texts();
+    EXPECT_TRUE(std::none_of(late.begin(), late.end(), [](const DrawnText& t) { return t.text == "ｽﾀｯﾌ募集中"; }))
+        << "shown at hour 2";
+    // The new game starts on a working day.
+    const bool holiday = app.isHoliday();
+    EXPECT_FALSE(holiday);
+    app.SetSaveI(AppData::SAVEI_HOUR, 1);
+    form_->camX_ = camX, form_->camY_ = camY;
+    Render();
+    const std::vector<DrawnText> texts = Texts();
+    app.SetSaveI(AppData::SAVEI_HOUR, 2);
+    const auto it = std::find_if(texts.begin(), texts.end(), [](const DrawnText& t) { return t.text == "ｽﾀｯﾌ募集中"; });
+    if (holiday) {
+      EXPECT_EQ(it, texts.end()) << "a holiday has no recruiting";
+    } else if (it == texts.end()) {
+      ADD_FAILURE() << "no recruiting plate; the frame's texts:" << Listed(texts, v, w);
+    } else {
+      EXPECT_NEAR(it->x - static_cast<float>(v), 0.0f, 1.5f);
+      EXPECT_GE(it->y - static_cast<float>(w), -27.0f - 3.0f - 1.5f);
+      EXPECT_LE(it->y - static_cast<float>(w), -27.0f + 1.5f);
+      EXPECT_EQ(it->color, GameForm::COLOR_BLUE);
+    }
   }
   record.buildingTargetList_ = targets;
   record.buildingTargetResultList_ = results;

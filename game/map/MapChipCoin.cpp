@@ -1,0 +1,44 @@
+// The coins of a payment: launched from a cell on arcs that alternate left
+// and right, turning while they fly.
+#include <algorithm>
+
+#include "game/data/LibRandom.h"
+#include "game/forms/services/LayoutResourceServices.h"
+#include "game/map/MapChip.h"
+
+namespace ardel::game {
+
+namespace {
+
+// The start lies 20 pixels above the given point, the landing 10 above it.
+constexpr int32_t kCoinRise = 20, kCoinLand = 10;
+constexpr int32_t kCoinNear = 10, kCoinFar = 50;
+constexpr int32_t kCoinDegMin = 60, kCoinDegMax = 70;
+
+}  // namespace
+
+int32_t MapChipCoin::GetMaxFrame() {
+  // A sheet of no frames still turns as one frame.
+  return std::max(1, LayoutResourceServices::Get()->SpriteFrameCount(LayoutResourceServices::PACK::GAME, GetSeb()));
+}
+
+void MapChipCoin::Update() {
+  frame_ = (frame_ + 1) % GetMaxFrame();
+  if (parabola_ != nullptr && !parabola_->arrive_ && !parabola_->isHosted()) parabola_->Step();
+}
+
+void MapChip::AddCoin(int32_t num, int32_t x, int32_t y) {
+  const int32_t frames = MapChipCoin::GetMaxFrame();
+  for (int32_t i = 0; i < num; ++i) {
+    const int32_t dx = i % 2 == 1 ? LibRandom::GetRand(kCoinNear, kCoinFar) : LibRandom::GetRand(-kCoinFar, -kCoinNear);
+    const int32_t deg = LibRandom::GetRand(kCoinDegMin, kCoinDegMax);
+    auto flight = std::make_shared<Parabola>();
+    flight->Set(static_cast<float>(x), static_cast<float>(y - kCoinRise), static_cast<float>(x + dx),
+                static_cast<float>(y - kCoinLand), static_cast<float>(deg), Parabola::DEF_SPEED);
+    auto coin = std::make_shared<MapChipCoin>();
+    coin->Init(std::move(flight), LibRandom::Random(frames));
+    coinList_.push_back(std::move(coin));
+  }
+}
+
+}  // namespace ardel::game

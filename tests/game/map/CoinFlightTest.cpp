@@ -1,0 +1,123 @@
+// The coins of a payment: they jump off the cell on arcs that alternate left
+// and right, turn while they fly, are dropped once landed, and a saved coin
+// in flight starts its arc again after loading.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/io/serial/StreamUtil.h"
+#include "game/data/LibRandom.h"
+#include "tests/game/map/MapFixture.h"
+
+namespace ardel::game::testing {
+namespace {
+
+class CoinFlightTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LoadTypes();
+    map_ = StartMap(Layout(6, 6));
+  }
+  ScopedService<MapServices> services_;
+  std::shared_ptr<Map> map_;
+};
+
+TEST_F(CoinFlightTest, OfThreeCoinsTheFirstAndThirdFlyLeftAndTheSecondRight) {
+  MapChip& cell = map_->GetChip(3, 3);
+  const int32_t x = cell.GetCenterX(), y = cell.GetCenterY();
+  for (int64_t seed : {1, 7, 12345}) {
+    SCOPED_TRACE(seed);
+    LibRandom::SetRandSeed(seed);
+    cell.coinList_.clear();
+    cell.AddCoin(3, x, y);
+    ASSERT_EQ(cell.coinList_.size(), 3u);
+    struct Side {
+      bool left;
+    };
+    const Side sides[] = {{true}, {false}, {true}};
+    for (size_t i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i);
+      const Parabola& arc = *cell.coinList_[i]->parabola_;
+      // From 20 above the point to 10 above it, 10 to 50 to the side.
+      EXPECT_EQ(arc.offset.x, static_cast<float>(x));
+      EXPECT_EQ(arc.offset.y, static_cast<float>(y - 20));
+      EXPECT_EQ(arc.target.y, 10.0f);
+      const float dx = sides[i].left ? -arc.target.x : arc.target.x;
+      EXPECT_GE(dx, 10.0f);
+      EXPECT_LE(dx, 50.0f);
+      EXPECT_EQ(arc.flip_, sides[i].left ? Parabola::FLIP_LEFT : Parabola::FLIP_RIGHT);
+      EXPECT_GE(arc.deg_, 60.0f);
+      EXPECT_LE(arc.deg_, 70.0f);
+      EXPECT_EQ(arc.speed_, 3.5f);
+    }
+  }
+}
+
+TEST_F(CoinFlightTest, CoinsRiseFirstMoveToTheirSideAndAreDroppedOnLanding) {
+  MapChip& cell = map_->GetChip(2, 4);
+  const int32_t x = cell.GetCenterX(), y = cell.GetCenterY();
+  cell.AddCoin(5, x, y);
+  std::vector<std::shared_ptr<MapChip::Coin>> coins = cell.coinList_;
+  std::vector<float> lastX(coins.size(), static_cast<float>(x));
+  std::vector<bool> rose(coins.size(), false);
+  int32_t ticks = 0;
+  while (!cell.coinList_.empty() && ticks < 100) {
+    cell.Update2();
+    ++ticks;
+    for (size_t i = 0; i < coins.size(); ++i) {
+      const Parabola& arc = *coins[i]->parabola_;
+      if (arc.arrive_) continue;
+      // Never back towards the start, and always on its own side.
+      if (i % 2 == 0) {
+        EXPECT_LE(arc.crntPos.x, lastX[i]) << i;
+      } else {
+        EXPECT_GE(arc.crntPos.x, lastX[i]) << i;
+      }
+      lastX[i] = arc.crntPos.x;
+      rose[i] = rose[i] || arc.crntPos.y < static_cast<float>(y - 20);
+      // A coin in flight is still on the cell.
+      EXPECT_NE(std::find(cell.coinList_.begin(), cell.coinList_.end(), coins[i]), cell.coinList_.end());
+    }
+  }
+  EXPECT_TRUE(cell.coinList_.empty()) << "coins still flying after " << ticks << " frames";
+  // 50 pixels at 3.5 a frame: at most 16 frames.
+  EXPECT_LE(ticks, 16);
+  for (size_t i = 0; i < coins.size(); ++i) {
+    EXPECT_TRUE(rose[i]) << "coin " << i << " did not rise first";
+    // The last drawn point lies short of the landing point, within one step.
+    const Parabola& arc = *coins[i]->parabola_;
+    EXPECT_LE(std::abs(arc.crntPos.x - (arc.offset.x + arc.target.x)), 3.5f) << i;
+  }
+}
+
+TEST_F(CoinFlightTest, AReloadedCoinInFlightStartsItsArcAgainFromItsStart) {
+  MapChip& cell = map_->GetChip(1, 1);
+  cell.AddCoin(1, cell.GetCenterX(), cell.GetCenterY());
+  for (int32_t i = 0; i < 3; ++i) cell.Update2();
+  ASSERT_EQ(cell.coinList_.size(), 1u);
+  const Parabola flown = *cell.coinList_[0]->parabola_;
+  ASSERT_NE(flown.crntPos.x, flown.offset.x);
+
+  const auto bytes = Written([&](auto& os) { map_->Serialize(os); });
+  auto loaded = std::make_shared<Map>();
+  java::io::ByteArrayInputStream in(ByteArray::FromVector(bytes));
+  loaded->Deserialize(in);
+  stage::util::StreamUtil::ExecuteFinalDeserialize();
+  MapChip& again = loaded->GetChip(1, 1);
+  ASSERT_EQ(again.coinList_.size(), 1u);
+  const Parabola& arc = *again.coinList_[0]->parabola_;
+  EXPECT_EQ(arc.target.x, flown.target.x);
+  EXPECT_EQ(arc.deg_, flown.deg_);
+  EXPECT_EQ(again.coinList_[0]->frame_, cell.coinList_[0]->frame_);
+  again.Update2();
+  EXPECT_EQ(arc.crntPos.x, arc.offset.x);
+  EXPECT_EQ(arc.crntPos.y, arc.offset.y);
+  // The same bytes again once it has flown as far.
+  for (int32_t i = 0; i < 2; ++i) again.Update2();
+  EXPECT_EQ(arc.crntPos.x, flown.crntPos.x);
+  EXPECT_EQ(Written([&](auto& os) { loaded->Serialize(os); }), bytes);
+}
+
+}  // namespace
+}  // namespace ardel::game::testing
