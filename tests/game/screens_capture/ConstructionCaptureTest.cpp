@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -151,6 +152,7 @@ TEST_F(ConstructionCaptureTest, TheBuildMenuOverTheTitle) {
 }
 
 TEST_F(ConstructionCaptureTest, ThePlacementBarsRoadPrompt) {
+  static std::shared_ptr<SubFormUIBuildInfoSub> bar;
   const std::string png = Capture(
       [] {
         FindSomeTypes();
@@ -159,6 +161,7 @@ TEST_F(ConstructionCaptureTest, ThePlacementBarsRoadPrompt) {
                                                            ChipModel::GetInstance(1), std::nullopt, std::nullopt, 0,
                                                            false, SubFormUIBuildInfoSub::OverrideIntro());
         form->bar->Init();
+        bar = form->bar;
         return form;
       },
       "construction-build-info.png");
@@ -167,6 +170,23 @@ TEST_F(ConstructionCaptureTest, ThePlacementBarsRoadPrompt) {
   // The bar along the bottom carries the prompt; the top of the screen is white.
   EXPECT_GT(ColoursIn(p, 0, p.height - p.height / 5, p.width, p.height), 10u);
   EXPECT_EQ(ColoursIn(p, 0, p.height / 4, p.width, p.height / 2), 1u);
+  // The road's picture is its flat tile, whole above the picture's point:
+  // grey asphalt there (all the ground's heights drawn together showed the
+  // soil sides of the highest block).
+  ASSERT_TRUE(bar);
+  const int32_t k = p.width / surface::GameView::GetInstance()->GetGameWidth();
+  ASSERT_GE(k, 1);
+  const auto& tile = bar->Elem(18);
+  int32_t grey = 0;
+  for (int32_t y = (tile.y - 10) * k; y < tile.y * k; ++y)
+    for (int32_t x = (tile.x - 10) * k; x < (tile.x + 10) * k; ++x) {
+      const int32_t i = static_cast<int32_t>(p.Offset(x, y));
+      const int32_t r = static_cast<uint8_t>(p.data[i]), g = static_cast<uint8_t>(p.data[i + 1]),
+                    b = static_cast<uint8_t>(p.data[i + 2]);
+      grey += r < 200 && std::abs(r - g) < 16 && std::abs(g - b) < 16;
+    }
+  EXPECT_GT(grey, 40 * k * k);
+  bar.reset();
 }
 
 TEST_F(ConstructionCaptureTest, TheRebuildScreensRevealedConditions) {
