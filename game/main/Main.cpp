@@ -102,8 +102,10 @@ void Main::LoadTextTables() {
     try {
       const Array<String> soft = stage::util::StringUtil::LoadStringArray(jar, u"softkey.txt");
       if (!soft.IsNull()) Language::SetSoftLabelTable(Rows(soft, false));
+      // The text table translates the game's Japanese texts into English:
+      // a Japanese base language keeps its own texts (names, messages).
       const Array<String> text = stage::util::StringUtil::LoadStringArray(jar, u"text.txt");
-      if (!text.IsNull()) Language::SetTextTable(Rows(text, true));
+      if (!text.IsNull() && !Language::Japanese()) Language::SetTextTable(Rows(text, true));
     } catch (...) {
       jar.Close();
       throw;

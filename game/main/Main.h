@@ -77,7 +77,8 @@ class Main : public stage::ui::IApplication {
   stage::ui::Assembly EntryAssembly() const override;
 
  private:
-  // The soft-key and text tables of the translator, from the master archive.
+  // The soft-key and text tables of the translator, from the master archive
+  // (the English text table only for a base language other than Japanese).
   static void LoadTextTables();
 
   static inline Sound jingle_;

@@ -62,7 +62,11 @@ int32_t ColorValue(std::u16string_view value) {
     while (shift >= 0 && from <= value.size()) {
       size_t comma = value.find(u',', from);
       if (comma == std::u16string_view::npos) comma = value.size();
-      color |= DecimalValue(value.substr(from, comma - from)) << shift;
+      // A component may stand between spaces ("<bo=209, 209, 209, 255 >").
+      std::u16string_view part = value.substr(from, comma - from);
+      while (!part.empty() && part.front() == u' ') part.remove_prefix(1);
+      while (!part.empty() && part.back() == u' ') part.remove_suffix(1);
+      color |= DecimalValue(part) << shift;
       shift -= 8;
       from = comma + 1;
     }

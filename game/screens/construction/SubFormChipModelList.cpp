@@ -2,7 +2,12 @@
 // press pictures of the toggle and search buttons.
 #include "game/screens/construction/SubFormChipModelList.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "framework/graphics/seb/Seb.h"
 #include "game/forms/layout/Res.h"
+#include "game/forms/widgets/SebImage.h"
 
 namespace ardel::game {
 
@@ -54,6 +59,49 @@ bool SubFormChipModelList::Init() {
                    true);
   RegisterKeyImage(KeyID::_5, layout::PACK::GAME, Res::RESGAME_IMG::RESEARCH, 40, 30, 0, 0, false, -1, -1, false);
   return result;
+}
+
+bool SubFormChipModelList::RowPicturePoint(stage::ui::ResourcePack& pack, int32_t sebId, float scale, int32_t w,
+                                           int32_t h, float& x, float& y) {
+  if (sebId < 0 || sebId >= static_cast<int32_t>(pack.seb.size()) || !pack.seb[static_cast<size_t>(sebId)]) {
+    return false;
+  }
+  auto& seb = *pack.seb[static_cast<size_t>(sebId)];
+  if (seb.GetMaxFrame() <= 0) return false;
+  int32_t left = std::numeric_limits<int32_t>::max(), right = std::numeric_limits<int32_t>::min(), bottom = right;
+  for (const int32_t* sp : seb.GetSprites(0)) {
+    if (!sp || sp[stage::ui::Seb::SP_TEX_ID] == -1) continue;
+    left = std::min(left, sp[stage::ui::Seb::SP_TRANS_X]);
+    right = std::max(right, sp[stage::ui::Seb::SP_TRANS_X] + sp[stage::ui::Seb::SP_W]);
+    bottom = std::max(bottom, sp[stage::ui::Seb::SP_TRANS_Y] + sp[stage::ui::Seb::SP_H]);
+  }
+  if (left > right) return false;
+  x = static_cast<float>(w) / 2 - static_cast<float>(left + right) * scale / 2;
+  y = static_cast<float>(h) - static_cast<float>(bottom) * scale;
+  return true;
+}
+
+// The row's picture: its sprite with its picture, at the element's scale,
+// centred across the clip area and standing on its bottom. Building models
+// stand on their base point and the special entries' icons are drawn about
+// their centre; both show whole above the cell's bottom edge.
+void SubFormChipModelList::OnDrawHook(Graphics& g, ElementState& e, int32_t hook) {
+  if (hook != HOOK_ROW_PICTURE) return;
+  const int32_t row = CurrentRow();
+  if (row < 0 || chipModelSebIdList_.IsNull() || row >= chipModelSebIdList_.Length()) return;
+  auto pack = LayoutResourceServices::Get()->GetPack(e.def->pack);
+  if (!pack) return;
+  const int32_t seb = chipModelSebIdList_[row];
+  const int32_t image = !chipModelImgIdList_.IsNull() && row < chipModelImgIdList_.Length() ? chipModelImgIdList_[row]
+                                                                                            : -1;
+  const float scale = static_cast<float>(e.drawn.scale) / 100.0f;
+  float x = 0, y = 0;
+  if (!RowPicturePoint(*pack, seb, scale, e.drawn.width, e.drawn.height, x, y)) return;
+  const int32_t alpha = std::clamp(e.drawn.alpha, 0, 255);
+  if (alpha < 255) g.SetRenderMode(1, alpha, 255 - alpha);
+  RuDoviRediro::SebImage::Draw(*pack, g, static_cast<float>(e.x) + x, static_cast<float>(e.y) + y, seb, 0, image, -1,
+                               scale, 17, 0, RuDoviRediro::SebImage::SEB_ORIGIN_KIND::CENTER);
+  if (alpha < 255) g.SetRenderMode(0, 255, 0);
 }
 
 }  // namespace ardel::game

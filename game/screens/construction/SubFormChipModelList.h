@@ -26,9 +26,18 @@ class SubFormChipModelList : public LayoutScreen {
     VIEW_POINT_LIST, VIEW_PARAM_LIST, TEXTS_FOR_TAB,
   };
   static constexpr int32_t LIST_UID = 15;
+  // The drawing hook of the row's picture (object 17).
+  static constexpr int32_t HOOK_ROW_PICTURE = 1;
 
   SubFormChipModelList();
   bool Init() override;
+  void OnDrawHook(Graphics& g, ElementState& e, int32_t hook) override;
+  // Where the row's picture is drawn: the point of sprite `sebId` (frame 0)
+  // at `scale` that puts the union of its layers centred across a box of
+  // width w and standing on its bottom (box corner at 0, 0). False without
+  // the sprite or a drawn layer.
+  static bool RowPicturePoint(stage::ui::ResourcePack& pack, int32_t sebId, float scale, int32_t w, int32_t h,
+                              float& x, float& y);
 
   // ---- per row (the row count is the names' length, 30 while unset) ----
   Array<String> chipModelNameList_;

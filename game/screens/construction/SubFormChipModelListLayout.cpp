@@ -86,8 +86,11 @@ constexpr Element kRows[] = {
     {.uid = 147, .kind = KIND::TEXT_LAYOUT, .parent = 146, .dx = -3, .dy = 11, .width = 20, .height = 8,
      .show = {F::IS_WALKABLE_LIST}, .rows = ROWS::SELECTED, .text = u"歩行可", .fontSize = 6, .color = kWhite,
      .bold = true},
-    {.uid = 17, .kind = KIND::SPRITE, .parent = 16, .place = PLACE::BOTTOM_CENTRE, .width = 48, .height = 30,
-     .pack = PACK::CHIPS, .scale = 70, .sebRef = {F::CHIP_MODEL_SEB_ID_LIST}, .imageRef = {F::CHIP_MODEL_IMG_ID_LIST}},
+    // The row's picture (sprite and picture of the chips pack), 70 %, drawn
+    // by the screen's hook so that it stands on the clip area's bottom,
+    // centred, whichever point our art's sprite is drawn about.
+    {.uid = 17, .kind = KIND::HOOK, .parent = 16, .width = 108, .height = 44, .pack = PACK::CHIPS, .scale = 70,
+     .hook = SubFormChipModelList::HOOK_ROW_PICTURE},
     {.uid = 72, .kind = KIND::BOX, .parent = 16, .width = 108, .height = 14, .alpha = 130, .boxFill = kWhite},
     {.uid = 18, .kind = KIND::TEXT_LAYOUT, .parent = 16, .dx = 2, .dy = 1, .width = 79, .height = 12,
      .text = u"<0>", .args = {{F::CHIP_MODEL_NAME_LIST}}, .fontSize = 8, .anchor = 17, .color = Rgb(0x373737),

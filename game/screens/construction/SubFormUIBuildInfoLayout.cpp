@@ -69,8 +69,12 @@ constexpr Element kRows[] = {
     // ---- the road page (and the land-height page's plate) ----
     {.uid = 12, .kind = KIND::GROUP, .parent = 1000, .place = PLACE::CENTRE, .width = 250, .height = 32,
      .visible = false},
+    // The road's picture: the first layer of the ground sprite (our art's
+    // layers are the ground's five heights, drawn over each other they show
+    // the highest block), the flat tile above its point.
     {.uid = 18, .kind = KIND::SPRITE, .parent = 12, .dx = 23, .dy = 20, .width = 48, .height = 96,
-     .pack = PACK::CHIPS, .sebId = Res::RESCHIPS_SEB::ROAD, .scale = 60, .imageRef = {F::MODEL_IMG_ID}},
+     .pack = PACK::CHIPS, .sebId = Res::RESCHIPS_SEB::ROAD, .scale = 60, .imageRef = {F::MODEL_IMG_ID},
+     .firstLayerOnly = true},
     {.uid = 22, .kind = KIND::BOX, .parent = 12, .dx = 7, .dy = 17, .width = 31, .height = 11, .alpha = 133,
      .boxFill = Rgb(0xF6F5F2)},
     {.uid = 13, .kind = KIND::TEXT_LAYOUT, .parent = 12, .place = PLACE::TOP_CENTRE, .dy = -2, .width = 196,

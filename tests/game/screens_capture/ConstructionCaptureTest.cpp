@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,6 +18,7 @@
 #include "game/data/Data.h"
 #include "game/forms/common/SubFormDialog.h"
 #include "game/forms/MyFormBase.h"
+#include "game/forms/surfaces/GameView.h"
 #include "game/main/AppSetup.h"
 #include "game/main/BootForm.h"
 #include "game/main/FormManager.h"
@@ -97,19 +99,60 @@ class ConstructionCaptureTest : public ardel::testing::ProgramFolderTest {
 };
 
 TEST_F(ConstructionCaptureTest, TheBuildMenuOverTheTitle) {
+  static std::shared_ptr<SubFormChipModelListSub> menu;
   const std::string png = Capture(
       [] {
         FindSomeTypes();
-        return SubForm::Create<SubFormChipModelListSub>();
+        menu = SubForm::Create<SubFormChipModelListSub>();
+        return menu;
       },
       "construction-build-menu.png");
   const auto p = Pixels(png);
   ASSERT_GT(p.width, 0);
   // The tabs' names stand along the window's top.
   EXPECT_GT(ColoursIn(p, p.width / 6, 0, p.width * 5 / 6, p.height / 8), 10u);
+  // In the Japanese UI the cells name the road entry and the empty house in
+  // Japanese, as the tabs above them.
+  ASSERT_TRUE(menu);
+  const auto& names = menu->Elem(18).rows;
+  ASSERT_GE(names.size(), 2u);
+  EXPECT_EQ(names[0].old.ToUtf8(), "道");
+  EXPECT_EQ(names[1].old.ToUtf8(), "空き家");
+  // The first row's cell (the road entry) and the second's (the empty
+  // house), in the picture's pixels: each picture stands whole in the lower
+  // part of its cell, below the name strip and down to the cell's bottom.
+  const auto& list = menu->Elem(15);
+  const int32_t k = p.width / surface::GameView::GetInstance()->GetGameWidth();
+  ASSERT_GE(k, 1);
+  // Darker pixels (walls, door, asphalt) in a box of game pixels; the cells'
+  // frames are near white inside.
+  const auto Dark = [&](int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    int32_t n = 0;
+    for (int32_t y = y0 * k; y < y1 * k; ++y)
+      for (int32_t x = x0 * k; x < x1 * k; ++x) {
+        const int32_t i = static_cast<int32_t>(p.Offset(x, y));
+        n += static_cast<uint8_t>(p.data[i]) + static_cast<uint8_t>(p.data[i + 1]) +
+                 static_cast<uint8_t>(p.data[i + 2]) <
+             3 * 170;
+      }
+    return n;
+  };
+  // The clip areas (108 x 44 at 1, 1 of the 111 x 47 cells), the name strip
+  // their top 14 pixels.
+  const int32_t roadX = list.x + 1, houseX = list.x + 112, top = list.y + 1, bottom = top + 44;
+  // The road's icon: below the name strip, centred across its cell.
+  EXPECT_GT(Dark(roadX + 36, top + 14, roadX + 72, bottom), 20);
+  EXPECT_EQ(Dark(roadX + 1, top + 14, roadX + 30, bottom - 1), 0);
+  EXPECT_EQ(Dark(roadX + 78, top + 14, roadX + 107, bottom - 1), 0);
+  EXPECT_EQ(Dark(roadX + 36, top + 1, roadX + 72, top + 12), 0) << "the icon reaches into the name strip";
+  // The house stands on the cell's bottom: its walls and door fill the
+  // lowest pixels across the cell's middle.
+  EXPECT_GT(Dark(houseX + 36, bottom - 6, houseX + 72, bottom - 1), 30);
+  menu.reset();
 }
 
 TEST_F(ConstructionCaptureTest, ThePlacementBarsRoadPrompt) {
+  static std::shared_ptr<SubFormUIBuildInfoSub> bar;
   const std::string png = Capture(
       [] {
         FindSomeTypes();
@@ -118,6 +161,7 @@ TEST_F(ConstructionCaptureTest, ThePlacementBarsRoadPrompt) {
                                                            ChipModel::GetInstance(1), std::nullopt, std::nullopt, 0,
                                                            false, SubFormUIBuildInfoSub::OverrideIntro());
         form->bar->Init();
+        bar = form->bar;
         return form;
       },
       "construction-build-info.png");
@@ -126,6 +170,23 @@ TEST_F(ConstructionCaptureTest, ThePlacementBarsRoadPrompt) {
   // The bar along the bottom carries the prompt; the top of the screen is white.
   EXPECT_GT(ColoursIn(p, 0, p.height - p.height / 5, p.width, p.height), 10u);
   EXPECT_EQ(ColoursIn(p, 0, p.height / 4, p.width, p.height / 2), 1u);
+  // The road's picture is its flat tile, whole above the picture's point:
+  // grey asphalt there (all the ground's heights drawn together showed the
+  // soil sides of the highest block).
+  ASSERT_TRUE(bar);
+  const int32_t k = p.width / surface::GameView::GetInstance()->GetGameWidth();
+  ASSERT_GE(k, 1);
+  const auto& tile = bar->Elem(18);
+  int32_t grey = 0;
+  for (int32_t y = (tile.y - 10) * k; y < tile.y * k; ++y)
+    for (int32_t x = (tile.x - 10) * k; x < (tile.x + 10) * k; ++x) {
+      const int32_t i = static_cast<int32_t>(p.Offset(x, y));
+      const int32_t r = static_cast<uint8_t>(p.data[i]), g = static_cast<uint8_t>(p.data[i + 1]),
+                    b = static_cast<uint8_t>(p.data[i + 2]);
+      grey += r < 200 && std::abs(r - g) < 16 && std::abs(g - b) < 16;
+    }
+  EXPECT_GT(grey, 40 * k * k);
+  bar.reset();
 }
 
 TEST_F(ConstructionCaptureTest, TheRebuildScreensRevealedConditions) {

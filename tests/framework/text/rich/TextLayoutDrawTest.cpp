@@ -1,6 +1,7 @@
 // Drawing laid-out texts on a recording context: the typewriter's reveal,
-// scrolled and bordered blocks, one-shot texts through the layout cache with
+// scrolled and bordered blocks (their colour components between spaces), one-shot texts through the layout cache with
 // its growth and eviction, the placement format and measuring.
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -84,6 +85,18 @@ TEST_F(TextLayoutDrawTest, BlocksOutsideTheBoxConsumeTheirCharactersUndrawn) {
     if (opaque) EXPECT_GT(calls, 1u) << "outline rings, then the text";
     else EXPECT_EQ(calls, 1u);
   }
+  // Decimal components may stand between spaces, as the screens' outlined
+  // texts write them: the rings are drawn in the light grey, not in red.
+  bold->SetColor(static_cast<int32_t>(0xFF373737u));
+  bold->SetText(u"<bo=209, 209, 209, 255 >x</bo>");
+  bold->Flush();
+  g_.ClearCalls();
+  bold->Draw(g_, 0, 0);
+  const auto& calls = g_.Calls();
+  EXPECT_TRUE(std::any_of(calls.begin(), calls.end(),
+                          [](const std::string& c) { return c.find("SetColor(") == 0 && c.find("d1d1d1") != c.npos; }));
+  EXPECT_FALSE(std::any_of(calls.begin(), calls.end(),
+                           [](const std::string& c) { return c.find("SetColor(") == 0 && c.find("d10000") != c.npos; }));
 }
 
 TEST_F(TextLayoutDrawTest, OneShotTextsReuseTheirLayoutAndTheCacheGrowsRatherThanEvictWhatIsOnScreen) {
