@@ -95,6 +95,11 @@ void Main::OnCreate() {
 }
 
 void Main::LoadTextTables() {
+  // The tables turn the program's Japanese texts and soft-key captions into
+  // English: they answer before the language is asked, so a Japanese player
+  // gets none of them, as the language start-up empties them when it takes
+  // the Japanese base language. Choosing English later loads them again.
+  if (Language::Japanese()) return;
   try {
     const ByteArray xls = stage::io::RecordStore::ReadRecord(RS_RESOURCE, RSRES_XLS);
     if (xls.IsNull() || xls.Length() == 0) throw IOException("no master archive");

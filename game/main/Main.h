@@ -77,7 +77,8 @@ class Main : public stage::ui::IApplication {
   stage::ui::Assembly EntryAssembly() const override;
 
  private:
-  // The soft-key and text tables of the translator, from the master archive.
+  // The soft-key and text tables of the translator, from the master archive
+  // (an English base language only).
   static void LoadTextTables();
 
   static inline Sound jingle_;

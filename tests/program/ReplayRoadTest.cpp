@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/app/Canvas.h"
 #include "framework/io/archive/PackagedAssetStore.h"
 #include "framework/io/codec/Encrypter.h"
 #include "framework/io/serial/Property.h"
@@ -41,6 +42,7 @@
 #include "framework/io/services/PreferenceStore.h"
 #include "framework/io/storage/DataFolder.h"
 #include "framework/io/storage/RecordStore.h"
+#include "framework/text/Language.h"
 #include "game/forms/common/SubFormDialog.h"
 #include "game/main/AppSetup.h"
 #include "game/main/FormManager.h"
@@ -231,8 +233,11 @@ class ReplayRoadTest : public ::testing::Test {
     folder_ = fs::temp_directory_path() / ("ardel-replay-" + std::to_string(::getpid()));
     fs::remove_all(folder_);
     fs::create_directories(folder_ / "replay");
-    std::vector<Tap> taps = kRoad;
-    int32_t frames = kFrames;
+  }
+
+  // The replay the program plays: `taps` over `frames` pointer passes
+  // (ARDEL_REPLAY_TAPS and ARDEL_REPLAY_FRAMES play others instead).
+  void WriteReplay(std::vector<Tap> taps, int32_t frames) {
     if (const char* explore = std::getenv("ARDEL_REPLAY_TAPS")) {
       taps.clear();
       std::istringstream in(explore);
@@ -245,6 +250,47 @@ class ReplayRoadTest : public ::testing::Test {
     const std::vector<uint8_t> replay = ReplayFile(Records(taps, frames), StartingStore());
     std::ofstream(folder_ / "replay" / "road.bin", std::ios::binary)
         .write(reinterpret_cast<const char*>(replay.data()), static_cast<std::streamsize>(replay.size()));
+  }
+
+  // Runs the program from its real start in a stepped headless run that
+  // plays the replay. `look` sees every frame before it runs, with the
+  // frame counted from the replay's start (-1 before it) and the top form's
+  // type; it answers the frames the replay played (-1: it never started).
+  int32_t Play(const std::function<void(int32_t at, const std::u16string& top, platform::SdlHost& host)>& look) {
+    stage::io::DataFolder::Set(folder_);
+    stage::io::PackagedAssetStore::SetRoot(ARDEL_BUILD_ASSET_DIR);
+    RegisterCommonScreens();
+    SetUpGameScreens();
+    Main app;
+    platform::HostOptions o;
+    o.headless = true;
+    o.fixedStep = true;
+    o.editor = true;
+    const char* trace = std::getenv("ARDEL_REPLAY_TRACE");
+    const char* captures = std::getenv("ARDEL_REPLAY_CAPTURE");
+    std::shared_ptr<platform::SdlHost> host;
+    int32_t start = -1, last = -1;
+    o.beforeFrame = [&](int32_t frame) {
+      auto top = FormManager::GetInstance()->GetTopForm();
+      const std::u16string name = top ? top->GetTypeName().OrEmpty() : u"-";
+      if (start < 0 && ActionReplay::ActiveMode() == ActionReplay::Modes::Play) start = frame;
+      const int32_t at = start < 0 ? -1 : frame - start;
+      last = at;
+      if (trace) std::cout << frame << " " << at << " " << String(name).ToUtf8() << " " << ActionReplay::Replay().size() << std::endl;
+      if (at >= 0 && at % 50 == 0 && captures) {
+        platform::StbImageCodec().WritePng(host->Device()->ReadScreen(),
+                                           String::FromUtf8(std::string(captures) + "/road-" + std::to_string(at) + ".png"));
+      }
+      look(at, name, *host);
+    };
+    host = std::make_shared<platform::SdlHost>(o);
+    {
+      platform::HostStartup startup(host, folder_);
+      stage::io::PreferenceStore::Instance()->SetString(ActionReplay::PREF_PLAY, u"road");
+      ActionReplay::SetReplayFolder(folder_ / "replay");
+      host->Run(app);
+    }
+    return start < 0 ? -1 : last;
   }
 
   // The store the road starts from: a system save that has seen the first
@@ -271,47 +317,23 @@ class ReplayRoadTest : public ::testing::Test {
 };
 
 TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
-  stage::io::DataFolder::Set(folder_);
-  stage::io::PackagedAssetStore::SetRoot(ARDEL_BUILD_ASSET_DIR);
-  RegisterCommonScreens();
-  SetUpGameScreens();
-  Main app;
-  platform::HostOptions o;
-  o.headless = true;
-  o.fixedStep = true;
-  o.editor = true;
-  const char* trace = std::getenv("ARDEL_REPLAY_TRACE");
-  const char* captures = std::getenv("ARDEL_REPLAY_CAPTURE");
-  std::shared_ptr<platform::SdlHost> host;
-  int32_t start = -1;
+  WriteReplay(kRoad, kFrames);
   std::map<int32_t, std::u16string> seen;
   ByteArray saved;
   stage::ui::RgbaPixels setup;
   const char* readmeShot = std::getenv("ARDEL_README_SHOT");
-  o.beforeFrame = [&](int32_t frame) {
-    auto top = FormManager::GetInstance()->GetTopForm();
-    const std::u16string name = top ? top->GetTypeName().OrEmpty() : u"-";
-    if (start < 0 && ActionReplay::ActiveMode() == ActionReplay::Modes::Play) start = frame;
-    const int32_t at = start < 0 ? -1 : frame - start;
-    if (trace) std::cout << frame << " " << at << " " << String(name).ToUtf8() << " " << ActionReplay::Replay().size() << std::endl;
+  const char* captures = std::getenv("ARDEL_REPLAY_CAPTURE");
+  const int32_t played = Play([&](int32_t at, const std::u16string& name, platform::SdlHost& host) {
     if (at >= 0 && kExpected.count(at)) seen[at] = name;
     if (at == kSaveAt) saved = SaveNow();
-    if (at == kSetupLookAt) setup = host->Device()->ReadScreen();
-    if (at == kTownShotAt && readmeShot) platform::StbImageCodec().WritePng(host->Device()->ReadScreen(), String::FromUtf8(readmeShot));
-    if (at >= 0 && (kExpected.count(at) || at % 50 == 0)) {
-      if (captures) {
-        platform::StbImageCodec().WritePng(host->Device()->ReadScreen(),
-                                           String::FromUtf8(std::string(captures) + "/road-" + std::to_string(at) + ".png"));
-      }
+    if (at == kSetupLookAt) setup = host.Device()->ReadScreen();
+    if (at == kTownShotAt && readmeShot) platform::StbImageCodec().WritePng(host.Device()->ReadScreen(), String::FromUtf8(readmeShot));
+    if (at >= 0 && kExpected.count(at) && captures) {
+      platform::StbImageCodec().WritePng(host.Device()->ReadScreen(),
+                                         String::FromUtf8(std::string(captures) + "/road-" + std::to_string(at) + ".png"));
     }
-  };
-  host = std::make_shared<platform::SdlHost>(o);
-  {
-    platform::HostStartup startup(host, folder_);
-    stage::io::PreferenceStore::Instance()->SetString(ActionReplay::PREF_PLAY, u"road");
-    ActionReplay::SetReplayFolder(folder_ / "replay");
-    host->Run(app);
-  }
+  });
+  const int32_t start = played;
   EXPECT_GE(start, 0) << "the replay played";
   for (const auto& [at, name] : kExpected) {
     EXPECT_EQ(String(seen[at]).ToUtf8(), String(name).ToUtf8()) << "the top form at frame " << at;
@@ -339,6 +361,53 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
   const auto diff = std::mismatch(bytes.begin(), bytes.end(), kept.begin());
   EXPECT_TRUE(diff.first == bytes.end()) << "the road's save differs from the golden save at byte "
                                          << (diff.first - bytes.begin());
+}
+
+// The title's "終了" clicked on its on-screen button, as a player clicks it,
+// asks "ゲームを終了します"; the answer is clicked at frame 100. The run keeps
+// the top form at frames 60 (the question) and 140, and the frames played.
+struct QuitRun {
+  std::u16string asked, after;
+  int32_t played = -1;
+  // The question's right soft key and the caption the pad draws for it, and
+  // the text its yes button draws.
+  std::u16string backLabel, backCaption, yesText;
+};
+constexpr int32_t kQuitFrames = 240;
+
+TEST_F(ReplayRoadTest, ClickingTheTitlesQuitButtonAndYesEndsTheGame) {
+  WriteReplay({{40, 605, 452}, {100, 200, 360}}, kQuitFrames);
+  QuitRun run;
+  run.played = Play([&](int32_t at, const std::u16string& name, platform::SdlHost&) {
+    if (at == 60) run.asked = name;
+    if (at == 140) run.after = name;
+  });
+  EXPECT_EQ(String(run.asked).ToUtf8(), "SubFormDialogSub") << "the click on \"終了\" asks first";
+  // Yes removes every form, and the program ends long before the replay.
+  EXPECT_GT(run.played, 60);
+  EXPECT_LT(run.played, 140) << "the game ended on yes";
+}
+
+TEST_F(ReplayRoadTest, ClickingTheTitlesQuitButtonAndNoKeepsTheTitle) {
+  WriteReplay({{40, 605, 452}, {100, 440, 360}}, kQuitFrames);
+  QuitRun run;
+  run.played = Play([&](int32_t at, const std::u16string& name, platform::SdlHost&) {
+    if (at == 60) {
+      run.asked = name;
+      run.backLabel = stage::ui::Canvas::GetInstance()->GetSoftLabelR().OrEmpty();
+      run.backCaption = stage::util::Language::TranslateSoftLabel(String(run.backLabel)).OrEmpty();
+      run.yesText = stage::util::Language::TranslateText(String(u"はい"), true).OrEmpty();
+    }
+    if (at == 140) run.after = name;
+  });
+  // The Japanese game shows its Japanese captions: the soft key and the
+  // dialog's button are not turned into English.
+  EXPECT_EQ(String(run.backLabel).ToUtf8(), "戻る");
+  EXPECT_EQ(String(run.backCaption).ToUtf8(), "戻る") << "the caption the pad draws";
+  EXPECT_EQ(String(run.yesText).ToUtf8(), "はい");
+  EXPECT_EQ(String(run.asked).ToUtf8(), "SubFormDialogSub") << "the click on \"終了\" asks first";
+  EXPECT_EQ(String(run.after).ToUtf8(), "TitleForm") << "no goes back to the title";
+  EXPECT_GE(run.played, kQuitFrames - 10) << "the game went on to the replay's end";
 }
 
 }  // namespace
