@@ -1,9 +1,10 @@
 // The main road replayed: the program's own input player plays a replay of
 // taps on the bundled data in a stepped headless run (the clock moves one
 // frame per frame and each frame waits for the loads it started), from the
-// title through a new game into the town, where the game is saved. The
-// chosen frames show the expected screens, so a tap that no longer reaches
-// its button shows, and the save's bytes equal a kept golden save. The new
+// title through a new game into the town, where the main menu saves the
+// game (both opened by clicks on their on-screen soft keys). The chosen
+// frames show the expected screens, so a tap that no longer reaches its
+// button shows, and the save's bytes equal a kept golden save. The new
 // game's second page is looked at as drawn (one cancel button, a resident
 // with a head), and ARDEL_README_SHOT=<file> keeps a frame of the town for
 // the README.
@@ -148,6 +149,12 @@ const std::vector<Tap> kRoad = {
     {900, 320, 300},
     {960, 320, 300},
     {1020, 320, 300},
+    // Back in the town: "メニュー" clicked on its on-screen soft key opens the
+    // main menu, whose "セーブ" (its left soft key, clicked likewise) saves
+    // the game; "OK" closes the notice of the finished save.
+    {1130, 605, 452},
+    {1210, 40, 452},
+    {1280, 320, 360},
 };
 const std::map<int32_t, std::u16string> kExpected = {
     {20, u"TitleForm"},
@@ -157,12 +164,16 @@ const std::map<int32_t, std::u16string> kExpected = {
     {700, u"SubFormGetSub"},
     {800, u"SubFormTalkSub"},
     {1100, u"GameForm"},
+    {1160, u"MenuSub"},
+    {1220, u"SubFormDialogSaveSub"},
+    {1275, u"GameForm"},
 };
 // The replay's length.
-constexpr int32_t kFrames = 1150;
-// The frame, back in the town after the newcomers' talk, at which the game
-// is saved to its slot; the record written is the road's result.
-constexpr int32_t kSaveAt = 1120;
+constexpr int32_t kFrames = 1305;
+// The frames between which the menu's save runs (while the menu is open
+// and its notice shows), and the frame at which the record it wrote to the
+// slot is read back, back in the town: the road's result.
+constexpr int32_t kMenuSaveFrom = 1150, kMenuSaveTo = 1265, kSavedAt = 1270;
 
 // The frame at which the new game's second page (the town's name, the first
 // resident and the pickers) has been looked at, and the frame of the town
@@ -207,23 +218,15 @@ int32_t RedColumns(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32
 // why.
 fs::path GoldenSave() { return fs::path(ARDEL_GOLDEN_DIR) / "road-save.bin"; }
 
-// Saves the running game to its slot as the menu's save does, and answers
-// the record as the store then reads it back (checked against its check
-// value). A replay keeps the player's files safe by writing nothing while it
-// plays, so the store's writes are let through for this one save; the files
-// it writes are the replay's, which the program removes when it quits.
-ByteArray SaveNow() {
-  const ActionReplay::Modes mode = ActionReplay::Mode();
-  ActionReplay::SetMode(ActionReplay::Modes::None);
-  AppData& data = AppData::GetInstance();
+// The game's record in its slot as the store reads it back (checked against
+// its check value); empty while nothing has been saved.
+ByteArray SavedRecord() {
   try {
-    data.OnSaveGame();
-  } catch (...) {
-    ActionReplay::SetMode(mode);
-    throw;
+    return stage::io::RecordStore::OpenRecordStore(0)->ReadRecord(AppData::RSSYS_SAVE1 +
+                                                                  AppData::GetInstance().currentSaveSlot_);
+  } catch (const Exception&) {
+    return ByteArray();
   }
-  ActionReplay::SetMode(mode);
-  return stage::io::RecordStore::OpenRecordStore(0)->ReadRecord(AppData::RSSYS_SAVE1 + data.currentSaveSlot_);
 }
 
 class ReplayRoadTest : public ::testing::Test {
@@ -319,13 +322,23 @@ class ReplayRoadTest : public ::testing::Test {
 TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
   WriteReplay(kRoad, kFrames);
   std::map<int32_t, std::u16string> seen;
-  ByteArray saved;
+  ByteArray saved, savedBefore;
+  ActionReplay::Modes guard = ActionReplay::Modes::None;
   stage::ui::RgbaPixels setup;
   const char* readmeShot = std::getenv("ARDEL_README_SHOT");
   const char* captures = std::getenv("ARDEL_REPLAY_CAPTURE");
   const int32_t played = Play([&](int32_t at, const std::u16string& name, platform::SdlHost& host) {
     if (at >= 0 && kExpected.count(at)) seen[at] = name;
-    if (at == kSaveAt) saved = SaveNow();
+    // A replay keeps the player's files safe: the store writes nothing while
+    // it plays. The menu's save is let through (the files it writes are the
+    // replay's, which the program removes when it quits).
+    if (at == kMenuSaveFrom) {
+      savedBefore = SavedRecord();
+      guard = ActionReplay::Mode();
+      ActionReplay::SetMode(ActionReplay::Modes::None);
+    }
+    if (at == kMenuSaveTo) ActionReplay::SetMode(guard);
+    if (at == kSavedAt) saved = SavedRecord();
     if (at == kSetupLookAt) setup = host.Device()->ReadScreen();
     if (at == kTownShotAt && readmeShot) platform::StbImageCodec().WritePng(host.Device()->ReadScreen(), String::FromUtf8(readmeShot));
     if (at >= 0 && kExpected.count(at) && captures) {
@@ -346,7 +359,8 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
   EXPECT_LE(RedColumns(setup, 380, 15, 640, 80), 72) << "one cancel button, not two";
   EXPECT_GT(PixelsNear(setup, 290, 150, 350, 195, 0x3A2818, 12), 40) << "the resident's hair";
   EXPECT_GT(PixelsNear(setup, 290, 150, 350, 195, 0xF2C9A0, 12), 30) << "the resident's face";
-  ASSERT_FALSE(saved.IsNull()) << "the road reached its save";
+  EXPECT_TRUE(savedBefore.IsNull() || savedBefore.Length() == 0) << "nothing saved the game before the menu";
+  ASSERT_FALSE(saved.IsNull()) << "the menu saved the game";
   ASSERT_GT(saved.Length(), 0) << "the save record was written";
   const std::vector<uint8_t> bytes(saved.begin(), saved.end());
   const fs::path golden = GoldenSave();
