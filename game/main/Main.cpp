@@ -95,6 +95,11 @@ void Main::OnCreate() {
 }
 
 void Main::LoadTextTables() {
+  // The tables turn the program's Japanese texts and soft-key captions into
+  // English: they answer before the language is asked, so a Japanese player
+  // gets none of them, as the language start-up empties them when it takes
+  // the Japanese base language. Choosing English later loads them again.
+  if (Language::Japanese()) return;
   try {
     const ByteArray xls = stage::io::RecordStore::ReadRecord(RS_RESOURCE, RSRES_XLS);
     if (xls.IsNull() || xls.Length() == 0) throw IOException("no master archive");
@@ -102,10 +107,8 @@ void Main::LoadTextTables() {
     try {
       const Array<String> soft = stage::util::StringUtil::LoadStringArray(jar, u"softkey.txt");
       if (!soft.IsNull()) Language::SetSoftLabelTable(Rows(soft, false));
-      // The text table translates the game's Japanese texts into English:
-      // a Japanese base language keeps its own texts (names, messages).
       const Array<String> text = stage::util::StringUtil::LoadStringArray(jar, u"text.txt");
-      if (!text.IsNull() && !Language::Japanese()) Language::SetTextTable(Rows(text, true));
+      if (!text.IsNull()) Language::SetTextTable(Rows(text, true));
     } catch (...) {
       jar.Close();
       throw;

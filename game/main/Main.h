@@ -78,7 +78,7 @@ class Main : public stage::ui::IApplication {
 
  private:
   // The soft-key and text tables of the translator, from the master archive
-  // (the English text table only for a base language other than Japanese).
+  // (an English base language only).
   static void LoadTextTables();
 
   static inline Sound jingle_;

@@ -1,9 +1,10 @@
 // The main road replayed: the program's own input player plays a replay of
 // taps on the bundled data in a stepped headless run (the clock moves one
 // frame per frame and each frame waits for the loads it started), from the
-// title through a new game into the town, where the game is saved. The
-// chosen frames show the expected screens, so a tap that no longer reaches
-// its button shows, and the save's bytes equal a kept golden save. The new
+// title through a new game into the town, where the main menu saves the
+// game (both opened by clicks on their on-screen soft keys). The chosen
+// frames show the expected screens, so a tap that no longer reaches its
+// button shows, and the save's bytes equal a kept golden save. The new
 // game's second page is looked at as drawn (one cancel button, a resident
 // with a head), and ARDEL_README_SHOT=<file> keeps a frame of the town for
 // the README.
@@ -34,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/app/Canvas.h"
 #include "framework/io/archive/PackagedAssetStore.h"
 #include "framework/io/codec/Encrypter.h"
 #include "framework/io/serial/Property.h"
@@ -41,6 +43,7 @@
 #include "framework/io/services/PreferenceStore.h"
 #include "framework/io/storage/DataFolder.h"
 #include "framework/io/storage/RecordStore.h"
+#include "framework/text/Language.h"
 #include "game/forms/common/SubFormDialog.h"
 #include "game/main/AppSetup.h"
 #include "game/main/FormManager.h"
@@ -146,6 +149,12 @@ const std::vector<Tap> kRoad = {
     {900, 320, 300},
     {960, 320, 300},
     {1020, 320, 300},
+    // Back in the town: "メニュー" clicked on its on-screen soft key opens the
+    // main menu, whose "セーブ" (its left soft key, clicked likewise) saves
+    // the game; "OK" closes the notice of the finished save.
+    {1130, 605, 452},
+    {1210, 40, 452},
+    {1280, 320, 360},
 };
 const std::map<int32_t, std::u16string> kExpected = {
     {20, u"TitleForm"},
@@ -155,12 +164,16 @@ const std::map<int32_t, std::u16string> kExpected = {
     {700, u"SubFormGetSub"},
     {800, u"SubFormTalkSub"},
     {1100, u"GameForm"},
+    {1160, u"MenuSub"},
+    {1220, u"SubFormDialogSaveSub"},
+    {1275, u"GameForm"},
 };
 // The replay's length.
-constexpr int32_t kFrames = 1150;
-// The frame, back in the town after the newcomers' talk, at which the game
-// is saved to its slot; the record written is the road's result.
-constexpr int32_t kSaveAt = 1120;
+constexpr int32_t kFrames = 1305;
+// The frames between which the menu's save runs (while the menu is open
+// and its notice shows), and the frame at which the record it wrote to the
+// slot is read back, back in the town: the road's result.
+constexpr int32_t kMenuSaveFrom = 1150, kMenuSaveTo = 1265, kSavedAt = 1270;
 
 // The frame at which the new game's second page (the town's name, the first
 // resident and the pickers) has been looked at, and the frame of the town
@@ -205,23 +218,15 @@ int32_t RedColumns(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32
 // why.
 fs::path GoldenSave() { return fs::path(ARDEL_GOLDEN_DIR) / "road-save.bin"; }
 
-// Saves the running game to its slot as the menu's save does, and answers
-// the record as the store then reads it back (checked against its check
-// value). A replay keeps the player's files safe by writing nothing while it
-// plays, so the store's writes are let through for this one save; the files
-// it writes are the replay's, which the program removes when it quits.
-ByteArray SaveNow() {
-  const ActionReplay::Modes mode = ActionReplay::Mode();
-  ActionReplay::SetMode(ActionReplay::Modes::None);
-  AppData& data = AppData::GetInstance();
+// The game's record in its slot as the store reads it back (checked against
+// its check value); empty while nothing has been saved.
+ByteArray SavedRecord() {
   try {
-    data.OnSaveGame();
-  } catch (...) {
-    ActionReplay::SetMode(mode);
-    throw;
+    return stage::io::RecordStore::OpenRecordStore(0)->ReadRecord(AppData::RSSYS_SAVE1 +
+                                                                  AppData::GetInstance().currentSaveSlot_);
+  } catch (const Exception&) {
+    return ByteArray();
   }
-  ActionReplay::SetMode(mode);
-  return stage::io::RecordStore::OpenRecordStore(0)->ReadRecord(AppData::RSSYS_SAVE1 + data.currentSaveSlot_);
 }
 
 class ReplayRoadTest : public ::testing::Test {
@@ -231,8 +236,11 @@ class ReplayRoadTest : public ::testing::Test {
     folder_ = fs::temp_directory_path() / ("ardel-replay-" + std::to_string(::getpid()));
     fs::remove_all(folder_);
     fs::create_directories(folder_ / "replay");
-    std::vector<Tap> taps = kRoad;
-    int32_t frames = kFrames;
+  }
+
+  // The replay the program plays: `taps` over `frames` pointer passes
+  // (ARDEL_REPLAY_TAPS and ARDEL_REPLAY_FRAMES play others instead).
+  void WriteReplay(std::vector<Tap> taps, int32_t frames) {
     if (const char* explore = std::getenv("ARDEL_REPLAY_TAPS")) {
       taps.clear();
       std::istringstream in(explore);
@@ -245,6 +253,47 @@ class ReplayRoadTest : public ::testing::Test {
     const std::vector<uint8_t> replay = ReplayFile(Records(taps, frames), StartingStore());
     std::ofstream(folder_ / "replay" / "road.bin", std::ios::binary)
         .write(reinterpret_cast<const char*>(replay.data()), static_cast<std::streamsize>(replay.size()));
+  }
+
+  // Runs the program from its real start in a stepped headless run that
+  // plays the replay. `look` sees every frame before it runs, with the
+  // frame counted from the replay's start (-1 before it) and the top form's
+  // type; it answers the frames the replay played (-1: it never started).
+  int32_t Play(const std::function<void(int32_t at, const std::u16string& top, platform::SdlHost& host)>& look) {
+    stage::io::DataFolder::Set(folder_);
+    stage::io::PackagedAssetStore::SetRoot(ARDEL_BUILD_ASSET_DIR);
+    RegisterCommonScreens();
+    SetUpGameScreens();
+    Main app;
+    platform::HostOptions o;
+    o.headless = true;
+    o.fixedStep = true;
+    o.editor = true;
+    const char* trace = std::getenv("ARDEL_REPLAY_TRACE");
+    const char* captures = std::getenv("ARDEL_REPLAY_CAPTURE");
+    std::shared_ptr<platform::SdlHost> host;
+    int32_t start = -1, last = -1;
+    o.beforeFrame = [&](int32_t frame) {
+      auto top = FormManager::GetInstance()->GetTopForm();
+      const std::u16string name = top ? top->GetTypeName().OrEmpty() : u"-";
+      if (start < 0 && ActionReplay::ActiveMode() == ActionReplay::Modes::Play) start = frame;
+      const int32_t at = start < 0 ? -1 : frame - start;
+      last = at;
+      if (trace) std::cout << frame << " " << at << " " << String(name).ToUtf8() << " " << ActionReplay::Replay().size() << std::endl;
+      if (at >= 0 && at % 50 == 0 && captures) {
+        platform::StbImageCodec().WritePng(host->Device()->ReadScreen(),
+                                           String::FromUtf8(std::string(captures) + "/road-" + std::to_string(at) + ".png"));
+      }
+      look(at, name, *host);
+    };
+    host = std::make_shared<platform::SdlHost>(o);
+    {
+      platform::HostStartup startup(host, folder_);
+      stage::io::PreferenceStore::Instance()->SetString(ActionReplay::PREF_PLAY, u"road");
+      ActionReplay::SetReplayFolder(folder_ / "replay");
+      host->Run(app);
+    }
+    return start < 0 ? -1 : last;
   }
 
   // The store the road starts from: a system save that has seen the first
@@ -271,47 +320,33 @@ class ReplayRoadTest : public ::testing::Test {
 };
 
 TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
-  stage::io::DataFolder::Set(folder_);
-  stage::io::PackagedAssetStore::SetRoot(ARDEL_BUILD_ASSET_DIR);
-  RegisterCommonScreens();
-  SetUpGameScreens();
-  Main app;
-  platform::HostOptions o;
-  o.headless = true;
-  o.fixedStep = true;
-  o.editor = true;
-  const char* trace = std::getenv("ARDEL_REPLAY_TRACE");
-  const char* captures = std::getenv("ARDEL_REPLAY_CAPTURE");
-  std::shared_ptr<platform::SdlHost> host;
-  int32_t start = -1;
+  WriteReplay(kRoad, kFrames);
   std::map<int32_t, std::u16string> seen;
-  ByteArray saved;
+  ByteArray saved, savedBefore;
+  ActionReplay::Modes guard = ActionReplay::Modes::None;
   stage::ui::RgbaPixels setup;
   const char* readmeShot = std::getenv("ARDEL_README_SHOT");
-  o.beforeFrame = [&](int32_t frame) {
-    auto top = FormManager::GetInstance()->GetTopForm();
-    const std::u16string name = top ? top->GetTypeName().OrEmpty() : u"-";
-    if (start < 0 && ActionReplay::ActiveMode() == ActionReplay::Modes::Play) start = frame;
-    const int32_t at = start < 0 ? -1 : frame - start;
-    if (trace) std::cout << frame << " " << at << " " << String(name).ToUtf8() << " " << ActionReplay::Replay().size() << std::endl;
+  const char* captures = std::getenv("ARDEL_REPLAY_CAPTURE");
+  const int32_t played = Play([&](int32_t at, const std::u16string& name, platform::SdlHost& host) {
     if (at >= 0 && kExpected.count(at)) seen[at] = name;
-    if (at == kSaveAt) saved = SaveNow();
-    if (at == kSetupLookAt) setup = host->Device()->ReadScreen();
-    if (at == kTownShotAt && readmeShot) platform::StbImageCodec().WritePng(host->Device()->ReadScreen(), String::FromUtf8(readmeShot));
-    if (at >= 0 && (kExpected.count(at) || at % 50 == 0)) {
-      if (captures) {
-        platform::StbImageCodec().WritePng(host->Device()->ReadScreen(),
-                                           String::FromUtf8(std::string(captures) + "/road-" + std::to_string(at) + ".png"));
-      }
+    // A replay keeps the player's files safe: the store writes nothing while
+    // it plays. The menu's save is let through (the files it writes are the
+    // replay's, which the program removes when it quits).
+    if (at == kMenuSaveFrom) {
+      savedBefore = SavedRecord();
+      guard = ActionReplay::Mode();
+      ActionReplay::SetMode(ActionReplay::Modes::None);
     }
-  };
-  host = std::make_shared<platform::SdlHost>(o);
-  {
-    platform::HostStartup startup(host, folder_);
-    stage::io::PreferenceStore::Instance()->SetString(ActionReplay::PREF_PLAY, u"road");
-    ActionReplay::SetReplayFolder(folder_ / "replay");
-    host->Run(app);
-  }
+    if (at == kMenuSaveTo) ActionReplay::SetMode(guard);
+    if (at == kSavedAt) saved = SavedRecord();
+    if (at == kSetupLookAt) setup = host.Device()->ReadScreen();
+    if (at == kTownShotAt && readmeShot) platform::StbImageCodec().WritePng(host.Device()->ReadScreen(), String::FromUtf8(readmeShot));
+    if (at >= 0 && kExpected.count(at) && captures) {
+      platform::StbImageCodec().WritePng(host.Device()->ReadScreen(),
+                                         String::FromUtf8(std::string(captures) + "/road-" + std::to_string(at) + ".png"));
+    }
+  });
+  const int32_t start = played;
   EXPECT_GE(start, 0) << "the replay played";
   for (const auto& [at, name] : kExpected) {
     EXPECT_EQ(String(seen[at]).ToUtf8(), String(name).ToUtf8()) << "the top form at frame " << at;
@@ -324,7 +359,8 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
   EXPECT_LE(RedColumns(setup, 380, 15, 640, 80), 72) << "one cancel button, not two";
   EXPECT_GT(PixelsNear(setup, 290, 150, 350, 195, 0x3A2818, 12), 40) << "the resident's hair";
   EXPECT_GT(PixelsNear(setup, 290, 150, 350, 195, 0xF2C9A0, 12), 30) << "the resident's face";
-  ASSERT_FALSE(saved.IsNull()) << "the road reached its save";
+  EXPECT_TRUE(savedBefore.IsNull() || savedBefore.Length() == 0) << "nothing saved the game before the menu";
+  ASSERT_FALSE(saved.IsNull()) << "the menu saved the game";
   ASSERT_GT(saved.Length(), 0) << "the save record was written";
   const std::vector<uint8_t> bytes(saved.begin(), saved.end());
   const fs::path golden = GoldenSave();
@@ -339,6 +375,53 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
   const auto diff = std::mismatch(bytes.begin(), bytes.end(), kept.begin());
   EXPECT_TRUE(diff.first == bytes.end()) << "the road's save differs from the golden save at byte "
                                          << (diff.first - bytes.begin());
+}
+
+// The title's "終了" clicked on its on-screen button, as a player clicks it,
+// asks "ゲームを終了します"; the answer is clicked at frame 100. The run keeps
+// the top form at frames 60 (the question) and 140, and the frames played.
+struct QuitRun {
+  std::u16string asked, after;
+  int32_t played = -1;
+  // The question's right soft key and the caption the pad draws for it, and
+  // the text its yes button draws.
+  std::u16string backLabel, backCaption, yesText;
+};
+constexpr int32_t kQuitFrames = 240;
+
+TEST_F(ReplayRoadTest, ClickingTheTitlesQuitButtonAndYesEndsTheGame) {
+  WriteReplay({{40, 605, 452}, {100, 200, 360}}, kQuitFrames);
+  QuitRun run;
+  run.played = Play([&](int32_t at, const std::u16string& name, platform::SdlHost&) {
+    if (at == 60) run.asked = name;
+    if (at == 140) run.after = name;
+  });
+  EXPECT_EQ(String(run.asked).ToUtf8(), "SubFormDialogSub") << "the click on \"終了\" asks first";
+  // Yes removes every form, and the program ends long before the replay.
+  EXPECT_GT(run.played, 60);
+  EXPECT_LT(run.played, 140) << "the game ended on yes";
+}
+
+TEST_F(ReplayRoadTest, ClickingTheTitlesQuitButtonAndNoKeepsTheTitle) {
+  WriteReplay({{40, 605, 452}, {100, 440, 360}}, kQuitFrames);
+  QuitRun run;
+  run.played = Play([&](int32_t at, const std::u16string& name, platform::SdlHost&) {
+    if (at == 60) {
+      run.asked = name;
+      run.backLabel = stage::ui::Canvas::GetInstance()->GetSoftLabelR().OrEmpty();
+      run.backCaption = stage::util::Language::TranslateSoftLabel(String(run.backLabel)).OrEmpty();
+      run.yesText = stage::util::Language::TranslateText(String(u"はい"), true).OrEmpty();
+    }
+    if (at == 140) run.after = name;
+  });
+  // The Japanese game shows its Japanese captions: the soft key and the
+  // dialog's button are not turned into English.
+  EXPECT_EQ(String(run.backLabel).ToUtf8(), "戻る");
+  EXPECT_EQ(String(run.backCaption).ToUtf8(), "戻る") << "the caption the pad draws";
+  EXPECT_EQ(String(run.yesText).ToUtf8(), "はい");
+  EXPECT_EQ(String(run.asked).ToUtf8(), "SubFormDialogSub") << "the click on \"終了\" asks first";
+  EXPECT_EQ(String(run.after).ToUtf8(), "TitleForm") << "no goes back to the title";
+  EXPECT_GE(run.played, kQuitFrames - 10) << "the game went on to the replay's end";
 }
 
 }  // namespace

@@ -615,10 +615,14 @@ void LayoutScreen::UpdateSprites() {
 }
 
 // A release of the pointer or a pulse of a skipping key completes the
-// texts drawn since the last update.
+// texts drawn since the last update. The key is only looked at: the soft
+// keys are among the skipping keys, and every screen on the stack (the town's
+// top bar under the town, the title's screen under the title) skips its
+// texts, so taking the press here would leave none for the screen whose
+// soft key it is.
 void LayoutScreen::SkipTexts() {
   auto host = surface::ScreenHostServices::Get();
-  const bool skip = host->PrimaryButtonWentUp() || host->IsKeyPulse(kSkipTextKeys);
+  const bool skip = host->PrimaryButtonWentUp() || host->PeekKeyPulse(kSkipTextKeys);
   for (auto& e : elements_) {
     if (e.def->kind != KIND::TEXT_LAYOUT || !e.isDrawed) continue;
     if (skip) {

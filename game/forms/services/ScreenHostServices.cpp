@@ -37,6 +37,7 @@ void ScreenHostServices::KeyUp(int32_t mask) { stage::ui::Canvas::GetInstance()-
 bool ScreenHostServices::IsKeyHeld(int32_t mask) { return stage::ui::Canvas::GetInstance()->CheckKeyState(mask); }
 bool ScreenHostServices::IsKeyPulse(int32_t mask) { return stage::ui::Canvas::GetInstance()->CheckKeyPulse(mask); }
 bool ScreenHostServices::IsKeyRepeat(int32_t mask) { return stage::ui::Canvas::GetInstance()->CheckKeyRepeat(mask); }
+bool ScreenHostServices::PeekKeyPulse(int32_t mask) { return stage::ui::Canvas::GetInstance()->GetKeyPulse(mask); }
 String ScreenHostServices::ShownSoftLabel(int32_t index) {
   if (index < 0 || index > 3) return String();
   return stage::ui::Canvas::GetInstance()->GetSoftLabel(index);

@@ -39,6 +39,9 @@ class ScreenHostServices {
   // The key went down this frame / went down or repeats this frame.
   virtual bool IsKeyPulse(int32_t mask);
   virtual bool IsKeyRepeat(int32_t mask);
+  // The key went down this frame, leaving the press to the screen that
+  // reads it (a look that must not take another screen's key).
+  virtual bool PeekKeyPulse(int32_t mask);
   // The soft-key caption the canvas shows (0 left, 1 right, 2 and 3).
   virtual String ShownSoftLabel(int32_t index);
   // The frame's whole key state (negative: a list click).

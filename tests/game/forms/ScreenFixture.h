@@ -53,6 +53,7 @@ class FakeHost : public surface::ScreenHostServices {
   bool IsKeyHeld(int32_t mask) override { return (heldKeys & mask) != 0; }
   bool IsKeyPulse(int32_t mask) override { return (pulseKeys & mask) != 0; }
   bool IsKeyRepeat(int32_t mask) override { return ((pulseKeys | repeatKeys) & mask) != 0; }
+  bool PeekKeyPulse(int32_t mask) override { return (pulseKeys & mask) != 0; }
   int32_t KeyState() override { return keyState; }
   // Controller buttons that went down / up this frame; the cancel button's index.
   std::vector<int32_t> joystickDown, joystickUp;

@@ -1,8 +1,13 @@
 // The town screen's decides outside the build state: removal over a range,
-// moving a building (and the applicants it sends away), rebuilding for
+// moving a building (back putting a picked-up one back, the applicants it
+// sends away), rebuilding for
 // points, the land change with its prices, the walkers standing on a changed
 // cell, and the cursor preview's frames, price and head positions.
 #include <gtest/gtest.h>
+
+#include <vector>
+
+#include "framework/app/Canvas.h"
 
 #include "game/map/ChipModel.h"
 #include "game/people/PeopleRecords.h"
@@ -11,6 +16,7 @@
 #include "game/state/Toast.h"
 #include "game/state/services/ScreenRegistry.h"
 #include "game/town/GameForm.h"
+#include "tests/game/forms/ScreenFixture.h"
 #include "tests/game/map/MapFixture.h"
 
 namespace ardel::game::testing {
@@ -117,6 +123,46 @@ TEST_F(LandEditTest, AMoveFromTheMenuStaysForTheNextBuildingAndADirectMoveReturn
   EXPECT_FALSE(asked);
   EXPECT_NE(map_->FindBuilding(8, 3), nullptr);
   EXPECT_EQ(form_.state_, GameForm::STATE_MAIN);
+}
+
+// Every cell's top model and base cell, the part of the map a move changes.
+std::vector<int32_t> Cells(const Map& map) {
+  std::vector<int32_t> out;
+  for (int32_t y = 0; y < map.GetHeightNum(); ++y)
+    for (int32_t x = 0; x < map.GetWidthNum(); ++x) {
+      const MapChip& c = map.GetChip(x, y);
+      out.push_back(c.topModelID_);
+      out.push_back(c.basePos_ != nullptr ? c.basePos_->X * 1000 + c.basePos_->Y : -1);
+    }
+  return out;
+}
+
+TEST_F(LandEditTest, BackDuringAMoveFromTheMenuLeavesTheBuildingWhereItStoodForTheNextPickUp) {
+  auto host = std::make_shared<FakeHost>();
+  ScopedService<surface::ScreenHostServices> hostScope{host};
+  map_->Build(POS(3, 3), 0, ids::SHOP, false, 0, 0, false, true);
+  map_->Build(POS(8, 3), 0, ids::SHOP, false, 0, 0, false, true);
+  const std::vector<int32_t> before = Cells(*map_);
+  Enter(GameForm::STATE_REPLACE);
+  form_.TouchEvent_Replace(POS(3, 3), map_->GetChip(3, 3));
+  ASSERT_NE(form_.buildStartPos_, nullptr) << "picked up";
+  host->pulseKeys = stage::ui::Canvas::KEY_SOFT2;  // "戻る"
+  EXPECT_TRUE(form_.UpdateSoftKeys());
+  host->pulseKeys = 0;
+  // The building never left its cell, and the move goes on for the next one.
+  EXPECT_EQ(Cells(*map_), before);
+  EXPECT_EQ(form_.state_, GameForm::STATE_REPLACE);
+  EXPECT_EQ(form_.buildStartPos_, nullptr);
+  // A tap on free ground now moves nothing there.
+  form_.TouchEvent_Replace(POS(5, 9), map_->GetChip(5, 9));
+  EXPECT_EQ(form_.buildStartPos_, nullptr);
+  EXPECT_EQ(Cells(*map_), before);
+  // The other building is picked up and moved as usual.
+  form_.TouchEvent_Replace(POS(8, 3), map_->GetChip(8, 3));
+  form_.TouchEvent_Replace(POS(5, 9), map_->GetChip(5, 9));
+  EXPECT_NE(map_->FindBuilding(5, 9), nullptr);
+  EXPECT_EQ(map_->FindBuilding(8, 3), nullptr);
+  EXPECT_NE(map_->FindBuilding(3, 3), nullptr) << "the building put back stays";
 }
 
 TEST_F(LandEditTest, PickingUpAHouseWithApplicantsAsksFirstAndPuttingItDownSendsThemAway) {
