@@ -6,7 +6,8 @@
 // its button shows, and the save's bytes equal a kept golden save. The new
 // game's second page is looked at as drawn (one cancel button, a resident
 // with a head), the town shows blurred behind the moving-in notice and with
-// its ground's colours after it, and ARDEL_README_SHOT=<file> keeps a frame
+// its ground's colours after it, the newcomer's pop-up notice hangs at its
+// place, and ARDEL_README_SHOT=<file> keeps a frame
 // of the town for the README.
 //
 // The run cannot depend on the machine's speed: the stepped host moves every
@@ -48,6 +49,7 @@
 #include "game/main/Main.h"
 #include "game/screens/ScreenSetup.h"
 #include "game/state/AppData.h"
+#include "game/state/PopUp.h"
 #include "platform/host/HostStartup.h"
 #include "platform/host/SdlHost.h"
 #include "platform/image/StbImageCodec.h"
@@ -223,6 +225,10 @@ bool Grass(int32_t r, int32_t g, int32_t b) { return g > r + 40 && g > b + 60; }
 bool Sand(int32_t r, int32_t g, int32_t b) { return r > 200 && g > 170 && r > b + 40; }
 bool White(int32_t r, int32_t g, int32_t b) { return std::min({r, g, b}) > 245; }
 bool Black(int32_t r, int32_t g, int32_t b) { return std::max({r, g, b}) < 40; }
+// The pop-up notice frame's border (3A70C0).
+bool NoticeBlue(int32_t r, int32_t g, int32_t b) {
+  return std::abs(r - 0x3A) < 16 && std::abs(g - 0x70) < 16 && std::abs(b - 0xC0) < 16;
+}
 
 // The sharp edges of [x0, x1) x [y0, y1): neighbours in a row that differ
 // by 48 or more in a channel. A blurred picture has few.
@@ -383,10 +389,22 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
   // colours (grass and sand under the grid, not white), and the town is no
   // longer blurred.
   ASSERT_EQ(townAgain.width, 640);
-  EXPECT_GT(PixelsWhere(townAgain, 0, 110, 640, 430, Grass), 20000) << "the grass after the notices";
-  EXPECT_GT(PixelsWhere(townAgain, 0, 110, 640, 430, Sand), 15000) << "the sand after the notices";
-  EXPECT_LT(PixelsWhere(townAgain, 0, 110, 640, 430, White), 15000) << "only the grid and the sea's light are white";
+  const int32_t noticeLeft = 640 - 2 * PopUp::GetWidth();
+  EXPECT_GT(PixelsWhere(townAgain, 0, 110, noticeLeft, 430, Grass), 15000) << "the grass after the notices";
+  EXPECT_GT(PixelsWhere(townAgain, 0, 110, noticeLeft, 430, Sand), 10000) << "the sand after the notices";
+  EXPECT_LT(PixelsWhere(townAgain, 0, 110, noticeLeft, 430, White), 10000) << "only the grid and the sea's light are white";
   EXPECT_GT(SharpEdges(townAgain, 0, 110, 85, 420), 100) << "the town on top again is sharp";
+  // The newcomer's pop-up notice hangs from the top bar at the screen's
+  // right edge: its frame (a blue border, white inside) stands in its width
+  // (2 pixels a unit) from the right edge, below the bar, and nothing of it
+  // left of there.
+  EXPECT_GT(PixelsWhere(townAgain, noticeLeft, 100, 640, 110 + 2 * PopUp::GetHeight(), NoticeBlue), 1000)
+      << "the notice's border";
+  EXPECT_GT(PixelsWhere(townAgain, noticeLeft, 100, 640, 110 + 2 * PopUp::GetHeight(), White), 10000)
+      << "the notice's inside";
+  EXPECT_EQ(PixelsWhere(townAgain, 0, 100, noticeLeft, 110 + 2 * PopUp::GetHeight(), NoticeBlue), 0)
+      << "nothing of the notice left of its place";
+  EXPECT_GT(PixelsWhere(townAgain, 632, 120, 640, 200, NoticeBlue), 40) << "the notice reaches the right edge";
   ASSERT_FALSE(saved.IsNull()) << "the road reached its save";
   ASSERT_GT(saved.Length(), 0) << "the save record was written";
   const std::vector<uint8_t> bytes(saved.begin(), saved.end());
