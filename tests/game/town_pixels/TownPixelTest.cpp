@@ -322,6 +322,59 @@ TEST_F(TownPixelTest, ABuildingInFrontCoversTheOneBehindIt) {
   EXPECT_EQ(At(both, px, py), frontOnly);
 }
 
+TEST_F(TownPixelTest, ABuildingUnderConstructionShowsItsBuilderOfEitherKindInTheTown) {
+  // A cafe being built on free grass in the open area.
+  int32_t fx = -1, fy = -1;
+  for (int32_t y = 2; y < map_->GetHeightNum() && fx < 0; ++y) {
+    for (int32_t x = 2; x < map_->GetWidthNum(); ++x) {
+      bool free = true;
+      for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+        const int32_t cx = x - dx, cy = y - dy;
+        if (!map_->IsArea(cx, cy)) { free = false; break; }
+        const MapChip& c = map_->GetChip(cx, cy);
+        free = free && c.basePos_ == nullptr && c.topModelID_ == -1 && c.layer_ == 0 && c.GetModel() != nullptr &&
+               c.GetModel()->isPossibleReplace_ && !c.GetModel()->IsModelCategory(ChipModelData::CATEGORY::SEA);
+      }
+      if (free) {
+        fx = x, fy = y;
+        break;
+      }
+    }
+  }
+  ASSERT_GE(fx, 0);
+  LookAt(fx, fy);
+  map_->Build(POS(fx, fy), 0, kCafe, false, 0, 0, false, true);
+  MapChip& site = map_->GetChip(fx, fy);
+  if (!site.isConstructing()) site.StartConstruct(100);
+  ASSERT_TRUE(site.isConstructing());
+  site.construct_->constructLv_ = 0;
+  site.construct_->frame_ = 0;
+  // The two kinds of builder (parts 0 and 1 of the builder's sheet): with
+  // either the whole town is drawn, and they differ only around the
+  // builder's place above the site.
+  std::array<stage::ui::RgbaPixels, 2> frames;
+  for (int32_t kind = 0; kind < 2; ++kind) {
+    site.construct_->layer_ = kind;
+    frames[static_cast<size_t>(kind)] = Render();
+    const auto corner = At(frames[static_cast<size_t>(kind)], 2, 2);
+    EXPECT_EQ(corner[3], 255) << "the town is drawn with builder " << kind;
+    EXPECT_EQ(At(frames[static_cast<size_t>(kind)], kViewW - 3, kViewH - 3)[3], 255) << "builder " << kind;
+  }
+  platform::StbImageCodec().WritePng(frames[1], String::FromUtf8((kData / "town-construction.png").string()));
+  const auto foot = Foot(fx, fy);
+  const auto box = DiffBox(frames[0], frames[1]);
+  ASSERT_GE(box[2], 0) << "the two builders look alike";
+  EXPECT_GE(box[0], foot[0] - 12);
+  EXPECT_LE(box[2], foot[0] + 12);
+  EXPECT_GE(box[1], foot[1] - 5 - 26);
+  EXPECT_LE(box[3], foot[1] - 5);
+  // A builder part the sheet lacks draws nothing, and the town still draws.
+  site.construct_->layer_ = 2;
+  const stage::ui::RgbaPixels unknown = Render();
+  EXPECT_EQ(At(unknown, 2, 2)[3], 255) << "the town is drawn without its builder";
+  EXPECT_EQ(At(unknown, kViewW - 3, kViewH - 3), At(frames[0], kViewW - 3, kViewH - 3));
+}
+
 TEST_F(TownPixelTest, WalkersStandOnTheirCellsAsPeopleOfTheirRecords) {
   // Two residents of different records on free ground in the open area.
   std::vector<int32_t> residents;
