@@ -89,7 +89,12 @@ std::shared_ptr<ImageServices> Material::MaterialImage() const { return image_; 
 
 PlatformMaterial& Material::GetMaterial() {
   if (!material_) material_ = std::make_unique<PlatformMaterial>(shader_);
-  if (image_) material_->SetMainTexture(image_->GetImage());
+  if (image_) {
+    // A kept mesh outlives the picture's expiry: a picture released since
+    // the mesh was made is loaded again, not bound as no texture.
+    image_->CheckUse();
+    material_->SetMainTexture(image_->GetImage());
+  }
   isDisposed_ = false;
   return *material_;
 }

@@ -106,7 +106,9 @@ void DrawList::DrawRecord(Graphics& g, const Record& r) {
     case GOBJTYPE_GAME: {
       const auto pack = resources->GetPack(PACK::GAME);
       Seb* seb = AppDraw::SebOf(pack, r[GOBJP_SEB]);
-      if (seb == nullptr) return;
+      // A part the sheet does not have draws nothing (the sheet would throw,
+      // and the whole town picture with it).
+      if (seb == nullptr || r[GOBJP_LAYER] >= seb->GetLayersNum()) return;
       if (render) g.PushRenderMode(1, 159, 96);
       seb->DrawFrame(g, x, y, seb->img(), r[GOBJP_FRAME], r[GOBJP_LAYER]);
       if (render) g.PopRenderMode();

@@ -9,6 +9,7 @@
 #include "framework/io/runtime/Config.h"
 #include "game/forms/common/SubFormDialog.h"
 #include "game/forms/surfaces/GameView.h"
+#include "game/forms/widgets/BlurControl.h"
 #include "game/map/Map.h"
 #include "game/state/AppData.h"
 #include "game/state/PopUp.h"
@@ -71,6 +72,9 @@ bool GameForm::Init() {
         },
         0, 1);
   }
+  // The town picture is what blurs behind the screens opened over the town.
+  RuDoviRediro::BlurControl::SetOffscreen(offGameScreen_);
+  if (const auto blur = RuDoviRediro::BlurControl::GetInstance()) blur->SetEnableBlur(true);
   ChangeState(AppData::GetInstance().SaveI(AppData::SAVEI_GAME_STATE));
   return true;
 }
@@ -79,6 +83,7 @@ bool GameForm::Finish() {
   MyFormBase::Finish();
   if (current_ == this) current_ = nullptr;
   if (offGameScreen_ != nullptr) {
+    if (RuDoviRediro::BlurControl::GetOffscreen() == offGameScreen_) RuDoviRediro::BlurControl::SetOffscreen(nullptr);
     offGameScreen_->Dispose();
     offGameScreen_ = nullptr;
   }

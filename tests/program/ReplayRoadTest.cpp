@@ -6,8 +6,10 @@
 // frames show the expected screens, so a tap that no longer reaches its
 // button shows, and the save's bytes equal a kept golden save. The new
 // game's second page is looked at as drawn (one cancel button, a resident
-// with a head), and ARDEL_README_SHOT=<file> keeps a frame of the town for
-// the README.
+// with a head), the town shows blurred behind the moving-in notice and with
+// its ground's colours after it, the newcomer's pop-up notice hangs at its
+// place, and ARDEL_README_SHOT=<file> keeps a frame
+// of the town for the README.
 //
 // The run cannot depend on the machine's speed: the stepped host moves every
 // clock one frame per frame, each frame waits until the loads and saves it
@@ -50,6 +52,7 @@
 #include "game/main/Main.h"
 #include "game/screens/ScreenSetup.h"
 #include "game/state/AppData.h"
+#include "game/state/PopUp.h"
 #include "platform/host/HostStartup.h"
 #include "platform/host/SdlHost.h"
 #include "platform/image/StbImageCodec.h"
@@ -180,6 +183,10 @@ constexpr int32_t kMenuSaveFrom = 1150, kMenuSaveTo = 1265, kSavedAt = 1270;
 // the README shows (ARDEL_README_SHOT=<file> writes it there).
 constexpr int32_t kSetupLookAt = 400;
 constexpr int32_t kTownShotAt = 650;
+// The town looked at under the moving-in notice (the first houses are being
+// built), and again once the notices and the talk are closed.
+constexpr int32_t kBehindNoticeAt = 700;
+constexpr int32_t kTownAgainAt = 1100;
 
 // The number of pixels in [x0, x1) x [y0, y1) within `tolerance` of `rgb`
 // in each channel.
@@ -210,6 +217,45 @@ int32_t RedColumns(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32
     }
     n += red ? 1 : 0;
   }
+  return n;
+}
+
+// The number of pixels of [x0, x1) x [y0, y1) for which `is` holds.
+template <class Pred>
+int32_t PixelsWhere(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1, Pred is) {
+  int32_t n = 0;
+  for (int32_t y = y0; y < y1; ++y)
+    for (int32_t x = x0; x < x1; ++x) {
+      const auto i = static_cast<int32_t>(p.Offset(x, y));
+      n += is(static_cast<int32_t>(static_cast<uint8_t>(p.data[i])), static_cast<int32_t>(static_cast<uint8_t>(p.data[i + 1])),
+              static_cast<int32_t>(static_cast<uint8_t>(p.data[i + 2])))
+               ? 1
+               : 0;
+    }
+  return n;
+}
+bool Grass(int32_t r, int32_t g, int32_t b) { return g > r + 40 && g > b + 60; }
+bool Sand(int32_t r, int32_t g, int32_t b) { return r > 200 && g > 170 && r > b + 40; }
+bool White(int32_t r, int32_t g, int32_t b) { return std::min({r, g, b}) > 245; }
+bool Black(int32_t r, int32_t g, int32_t b) { return std::max({r, g, b}) < 40; }
+// The pop-up notice frame's border (3A70C0).
+bool NoticeBlue(int32_t r, int32_t g, int32_t b) {
+  return std::abs(r - 0x3A) < 16 && std::abs(g - 0x70) < 16 && std::abs(b - 0xC0) < 16;
+}
+
+// The sharp edges of [x0, x1) x [y0, y1): neighbours in a row that differ
+// by 48 or more in a channel. A blurred picture has few.
+int32_t SharpEdges(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+  int32_t n = 0;
+  for (int32_t y = y0; y < y1; ++y)
+    for (int32_t x = x0; x + 1 < x1; ++x) {
+      const auto i = static_cast<int32_t>(p.Offset(x, y)), j = static_cast<int32_t>(p.Offset(x + 1, y));
+      int32_t most = 0;
+      for (int c = 0; c < 3; ++c)
+        most = std::max(most, std::abs(static_cast<int32_t>(static_cast<uint8_t>(p.data[i + c])) -
+                                       static_cast<int32_t>(static_cast<uint8_t>(p.data[j + c]))));
+      n += most >= 48 ? 1 : 0;
+    }
   return n;
 }
 
@@ -325,6 +371,7 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
   ByteArray saved, savedBefore;
   ActionReplay::Modes guard = ActionReplay::Modes::None;
   stage::ui::RgbaPixels setup;
+  stage::ui::RgbaPixels townShot, behindNotice, townAgain;
   const char* readmeShot = std::getenv("ARDEL_README_SHOT");
   const char* captures = std::getenv("ARDEL_REPLAY_CAPTURE");
   const int32_t played = Play([&](int32_t at, const std::u16string& name, platform::SdlHost& host) {
@@ -340,8 +387,11 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
     if (at == kMenuSaveTo) ActionReplay::SetMode(guard);
     if (at == kSavedAt) saved = SavedRecord();
     if (at == kSetupLookAt) setup = host.Device()->ReadScreen();
+    if (at == kTownShotAt) townShot = host.Device()->ReadScreen();
+    if (at == kBehindNoticeAt) behindNotice = host.Device()->ReadScreen();
+    if (at == kTownAgainAt) townAgain = host.Device()->ReadScreen();
     if (at == kTownShotAt && readmeShot) platform::StbImageCodec().WritePng(host.Device()->ReadScreen(), String::FromUtf8(readmeShot));
-    if (at >= 0 && kExpected.count(at) && captures) {
+    if (at >= 0 && (kExpected.count(at) || at % 50 == 0) && captures) {
       platform::StbImageCodec().WritePng(host.Device()->ReadScreen(),
                                          String::FromUtf8(std::string(captures) + "/road-" + std::to_string(at) + ".png"));
     }
@@ -359,6 +409,37 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
   EXPECT_LE(RedColumns(setup, 380, 15, 640, 80), 72) << "one cancel button, not two";
   EXPECT_GT(PixelsNear(setup, 290, 150, 350, 195, 0x3A2818, 12), 40) << "the resident's hair";
   EXPECT_GT(PixelsNear(setup, 290, 150, 350, 195, 0xF2C9A0, 12), 30) << "the resident's face";
+  // The town under the moving-in notice, while its first houses are being
+  // built: the strip left of the notice's window shows the town's grass,
+  // nothing black, and blurred (far fewer sharp edges than the same strip
+  // of the town on top).
+  ASSERT_EQ(townShot.width, 640);
+  ASSERT_EQ(behindNotice.width, 640);
+  EXPECT_EQ(PixelsWhere(behindNotice, 0, 110, 85, 420, Black), 0) << "the town behind the notice is drawn";
+  EXPECT_GT(PixelsWhere(behindNotice, 0, 110, 85, 420, Grass), 2000) << "the town's grass behind the notice";
+  EXPECT_GT(SharpEdges(townShot, 0, 110, 85, 420), 100) << "the town on top is sharp";
+  EXPECT_LT(SharpEdges(behindNotice, 0, 110, 85, 420), SharpEdges(townShot, 0, 110, 85, 420) / 4)
+      << "the town behind the notice is blurred";
+  // Back in the town after the notices and the talk: the ground keeps its
+  // colours (grass and sand under the grid, not white), and the town is no
+  // longer blurred.
+  ASSERT_EQ(townAgain.width, 640);
+  const int32_t noticeLeft = 640 - 2 * PopUp::GetWidth();
+  EXPECT_GT(PixelsWhere(townAgain, 0, 110, noticeLeft, 430, Grass), 15000) << "the grass after the notices";
+  EXPECT_GT(PixelsWhere(townAgain, 0, 110, noticeLeft, 430, Sand), 10000) << "the sand after the notices";
+  EXPECT_LT(PixelsWhere(townAgain, 0, 110, noticeLeft, 430, White), 10000) << "only the grid and the sea's light are white";
+  EXPECT_GT(SharpEdges(townAgain, 0, 110, 85, 420), 100) << "the town on top again is sharp";
+  // The newcomer's pop-up notice hangs from the top bar at the screen's
+  // right edge: its frame (a blue border, white inside) stands in its width
+  // (2 pixels a unit) from the right edge, below the bar, and nothing of it
+  // left of there.
+  EXPECT_GT(PixelsWhere(townAgain, noticeLeft, 100, 640, 110 + 2 * PopUp::GetHeight(), NoticeBlue), 1000)
+      << "the notice's border";
+  EXPECT_GT(PixelsWhere(townAgain, noticeLeft, 100, 640, 110 + 2 * PopUp::GetHeight(), White), 10000)
+      << "the notice's inside";
+  EXPECT_EQ(PixelsWhere(townAgain, 0, 100, noticeLeft, 110 + 2 * PopUp::GetHeight(), NoticeBlue), 0)
+      << "nothing of the notice left of its place";
+  EXPECT_GT(PixelsWhere(townAgain, 632, 120, 640, 200, NoticeBlue), 40) << "the notice reaches the right edge";
   EXPECT_TRUE(savedBefore.IsNull() || savedBefore.Length() == 0) << "nothing saved the game before the menu";
   ASSERT_FALSE(saved.IsNull()) << "the menu saved the game";
   ASSERT_GT(saved.Length(), 0) << "the save record was written";

@@ -160,6 +160,9 @@ LayoutScreen::LayoutScreen(const layout::Layout& layout, SOFT rightSoftDefault, 
   isScreenTate_ = IsScreenTate();
   isHideWhenNotTopForm_ = layout.hideWhenCovered && !layout.owned;
   isModule_ = layout.owned;
+  // A part its owner draws (a bar, the sky) is no screen over the town: it
+  // does not blur the town behind it.
+  if (layout.owned) isUseBlur_ = false;
   if (layout.playTimeLine) isPlayTimeLine_ = true;
   if (layout.pageCount > 0) {
     maxPage_ = layout.pageCount;

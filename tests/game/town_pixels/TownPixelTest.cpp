@@ -34,6 +34,7 @@
 #include "game/map/services/MapServices.h"
 #include "game/state/AppData.h"
 #include "game/state/AppDraw.h"
+#include "game/state/PopUp.h"
 #include "game/state/Item.h"
 #include "game/map/Matching.h"
 #include "framework/graphics/seb/Seb.h"
@@ -118,6 +119,8 @@ class TownPixelTest : public ardel::test::GlBackendSuite {
   void TearDown() override {
     if (layer_) layer_->Dispose();
     layer_.reset();
+    if (screen_) screen_->Dispose();
+    screen_.reset();
     Offscreen::DisposeAll();
     form_.reset();
     packs_->chips = packs_->game = packs_->num = packs_->human = packs_->effect = packs_->gauge = nullptr;
@@ -146,9 +149,36 @@ class TownPixelTest : public ardel::test::GlBackendSuite {
     }
     form_->ResetOffscreen();
     layer_->Render();
+    return ReadBack(*layer_);
+  }
+  // The screen as the town form composes it (the panels, the notices),
+  // drawn into a view-sized layer. Texts drawn into a layer are queued for
+  // the screen's own pass, so only the pictures land in it.
+  stage::ui::RgbaPixels RenderScreen() {
+    if (!screen_) {
+      GameForm* form = form_.get();
+      screen_ = Offscreen::CreateOffscreen(
+          [form](Graphics& g, Offscreen& o) {
+            o.Clear(0, 0, 0, 0);  // a layer keeps what it held, as a screen would not
+            form->Draw(g);
+            return true;
+          },
+          [](Graphics&, Offscreen&) { return true; },
+          [](int32_t& w, int32_t& h, stage::ui::Image::Format& f, stage::ui::Image::Filter& m) {
+            w = kViewW, h = kViewH;
+            f = stage::ui::Image::Format::ARGB32;
+            m = stage::ui::Image::Filter::Point;
+          },
+          0, 1);
+    }
+    screen_->Render();
+    return ReadBack(*screen_);
+  }
+  // The visible part of a layer (rows from the top).
+  static stage::ui::RgbaPixels ReadBack(Offscreen& layer) {
     auto& be = *RenderBackend::Current();
-    be.SetRenderTarget(layer_->Camera().Target()->Target());
-    const int32_t h = layer_->Height();
+    be.SetRenderTarget(layer.Camera().Target()->Target());
+    const int32_t h = layer.Height();
     const std::vector<uint8_t> px = be.ReadPixels(0, h - kViewH, kViewW, kViewH);
     stage::ui::RgbaPixels out;
     out.width = kViewW, out.height = kViewH;
@@ -262,6 +292,7 @@ class TownPixelTest : public ardel::test::GlBackendSuite {
   std::shared_ptr<Map> map_;
   std::shared_ptr<GameForm> form_;
   std::shared_ptr<Offscreen> layer_;
+  std::shared_ptr<Offscreen> screen_;
 };
 
 TEST_F(TownPixelTest, TheIslandShowsItsSeaGroundAndBuildingsWhereTheMapPutsThem) {
@@ -338,6 +369,59 @@ TEST_F(TownPixelTest, ABuildingInFrontCoversTheOneBehindIt) {
   platform::StbImageCodec().WritePng(both, String::FromUtf8((kData / "town-two-cafes.png").string()));
   ASSERT_NE(backOnly, frontOnly);
   EXPECT_EQ(At(both, px, py), frontOnly);
+}
+
+TEST_F(TownPixelTest, ABuildingUnderConstructionShowsItsBuilderOfEitherKindInTheTown) {
+  // A cafe being built on free grass in the open area.
+  int32_t fx = -1, fy = -1;
+  for (int32_t y = 2; y < map_->GetHeightNum() && fx < 0; ++y) {
+    for (int32_t x = 2; x < map_->GetWidthNum(); ++x) {
+      bool free = true;
+      for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+        const int32_t cx = x - dx, cy = y - dy;
+        if (!map_->IsArea(cx, cy)) { free = false; break; }
+        const MapChip& c = map_->GetChip(cx, cy);
+        free = free && c.basePos_ == nullptr && c.topModelID_ == -1 && c.layer_ == 0 && c.GetModel() != nullptr &&
+               c.GetModel()->isPossibleReplace_ && !c.GetModel()->IsModelCategory(ChipModelData::CATEGORY::SEA);
+      }
+      if (free) {
+        fx = x, fy = y;
+        break;
+      }
+    }
+  }
+  ASSERT_GE(fx, 0);
+  LookAt(fx, fy);
+  map_->Build(POS(fx, fy), 0, kCafe, false, 0, 0, false, true);
+  MapChip& site = map_->GetChip(fx, fy);
+  if (!site.isConstructing()) site.StartConstruct(100);
+  ASSERT_TRUE(site.isConstructing());
+  site.construct_->constructLv_ = 0;
+  site.construct_->frame_ = 0;
+  // The two kinds of builder (parts 0 and 1 of the builder's sheet): with
+  // either the whole town is drawn, and they differ only around the
+  // builder's place above the site.
+  std::array<stage::ui::RgbaPixels, 2> frames;
+  for (int32_t kind = 0; kind < 2; ++kind) {
+    site.construct_->layer_ = kind;
+    frames[static_cast<size_t>(kind)] = Render();
+    const auto corner = At(frames[static_cast<size_t>(kind)], 2, 2);
+    EXPECT_EQ(corner[3], 255) << "the town is drawn with builder " << kind;
+    EXPECT_EQ(At(frames[static_cast<size_t>(kind)], kViewW - 3, kViewH - 3)[3], 255) << "builder " << kind;
+  }
+  platform::StbImageCodec().WritePng(frames[1], String::FromUtf8((kData / "town-construction.png").string()));
+  const auto foot = Foot(fx, fy);
+  const auto box = DiffBox(frames[0], frames[1]);
+  ASSERT_GE(box[2], 0) << "the two builders look alike";
+  EXPECT_GE(box[0], foot[0] - 12);
+  EXPECT_LE(box[2], foot[0] + 12);
+  EXPECT_GE(box[1], foot[1] - 5 - 26);
+  EXPECT_LE(box[3], foot[1] - 5);
+  // A builder part the sheet lacks draws nothing, and the town still draws.
+  site.construct_->layer_ = 2;
+  const stage::ui::RgbaPixels unknown = Render();
+  EXPECT_EQ(At(unknown, 2, 2)[3], 255) << "the town is drawn without its builder";
+  EXPECT_EQ(At(unknown, kViewW - 3, kViewH - 3), At(frames[0], kViewW - 3, kViewH - 3));
 }
 
 TEST_F(TownPixelTest, WalkersStandOnTheirCellsAsPeopleOfTheirRecords) {
@@ -1385,6 +1469,36 @@ TEST_F(TownPixelTest, AFacilityWithoutStaffAsksForStaffOnceRecruitingIsOpen) {
   record.buildingTargetResultList_ = results;
   record.isPossibleWork_ = work;
   type->targetIndex_ = done;
+}
+
+TEST_F(TownPixelTest, ANoticeSlidesOutAtTheScreensTopRightOverTheTownPicture) {
+  LookAt(20, 20);
+  Render();
+  const stage::ui::RgbaPixels without = RenderScreen();
+  PopUp::Add(1, String(u"お知らせ"), {}, false, false);
+  for (int32_t i = 0; i < 20; ++i) PopUp::UpdatePopUp();
+  const stage::ui::RgbaPixels with = RenderScreen();
+  platform::StbImageCodec().WritePng(with, String::FromUtf8((kData / "town-notice.png").string()));
+  // The notice's frame changes the screen only in its box at the right
+  // edge, hanging from the top (no top bar here), and fills most of it.
+  const auto box = DiffBox(without, with);
+  ASSERT_GE(box[2], 0) << "the notice left no pixel";
+  EXPECT_GE(box[0], kViewW - PopUp::GetWidth());
+  EXPECT_LE(box[0], kViewW - PopUp::GetWidth() + 2);
+  EXPECT_GE(box[2], kViewW - 3);
+  EXPECT_GE(box[1], 0);
+  EXPECT_LE(box[3], PopUp::GetHeight());
+  EXPECT_GE(box[3], PopUp::GetHeight() - 10);
+  // Its border's blue and its white inside, where it landed.
+  EXPECT_EQ(At(with, kViewW - PopUp::GetWidth() / 2, 20), (std::array<int32_t, 4>{255, 255, 255, 255}));
+  const auto edge = At(with, kViewW - PopUp::GetWidth(), 20);
+  EXPECT_LT(edge[0], 120);
+  EXPECT_GT(edge[2], 150);
+  // Once it has gone, the screen is as before.
+  AppData::GetInstance().popUpList_.clear();
+  const stage::ui::RgbaPixels gone = RenderScreen();
+  const auto after = DiffBox(without, gone);
+  EXPECT_LT(after[2], 0);
 }
 
 }  // namespace

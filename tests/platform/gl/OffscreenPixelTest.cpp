@@ -2,7 +2,9 @@
 // composition draws the batched meshes into the layer's texture, and that
 // texture drawn at (4, 4) onto a screen-sized target reads red at (5, 5).
 // The blur post-pass keeps a uniformly red layer red. The display set-up's
-// depth probe renders through a layer too.
+// depth probe renders through a layer too. A kept static mesh whose picture
+// has been released since (the expiry of pictures not drawn for a while)
+// draws the picture again, not an empty texture.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -15,7 +17,10 @@
 #include "framework/graphics/layer/BlurEffect.h"
 #include "framework/graphics/layer/Offscreen.h"
 #include "framework/io/runtime/Config.h"
+#include "framework/io/runtime/StageEngine.h"
 #include "framework/io/services/ArdelPluginServices.h"
+#include "framework/io/services/RgbaPixels.h"
+#include "platform/image/StbImageCodec.h"
 #include "tests/platform/gl/GlBackendFixture.h"
 
 using namespace ardel;
@@ -166,4 +171,50 @@ TEST_F(OffscreenPixelTest, TheDisplaySetUpStoresTheDepthPrecision) {
     EXPECT_EQ(Offscreen::DepthBits, Graphics::DepthBits) << c.name;
     EXPECT_TRUE(Offscreen::List().empty()) << c.name;  // the probe's layer is gone
   }
+}
+
+TEST_F(OffscreenPixelTest, AKeptStaticMeshDrawsItsPictureAfterThePictureWasReleased) {
+  auto codec = std::make_shared<ardel::platform::StbImageCodec>();
+  stage::util::StageEngine::Install(std::make_shared<stage::util::StageEngine>(nullptr, codec));
+  ScopeExit engine{[] { stage::util::StageEngine::Install(nullptr); }};
+  // A green 8 x 8 picture loaded from its file bytes, so it can be released
+  // and loaded again.
+  RgbaPixels green;
+  green.width = 8, green.height = 8;
+  green.data = ByteArray(8 * 8 * 4);
+  for (int32_t i = 0; i < 8 * 8; ++i) {
+    green.data[i * 4 + 1] = static_cast<int8_t>(255);
+    green.data[i * 4 + 3] = static_cast<int8_t>(255);
+  }
+  auto picture = std::make_shared<Image>(codec->EncodePng(green), Image::Format::Default, Image::Filter::Point);
+  picture->Use();
+  ASSERT_TRUE(picture->GetImage());
+  int32_t staticPaints = 0;
+  std::shared_ptr<Offscreen> layer = Offscreen::CreateOffscreen(
+      [](Graphics&, Offscreen&) { return true; },
+      [&](Graphics& g, Offscreen&) {
+        ++staticPaints;
+        g.DrawImage(picture, 0, 0);
+        return true;
+      },
+      [](int32_t& w, int32_t& h, Image::Format& f, Image::Filter& m) {
+        w = 32, h = 32, f = Image::Format::ARGB32, m = Image::Filter::Point;
+      },
+      0, 1);
+  IRenderBackend& be = *RenderBackend::Current();
+  const std::array<uint8_t, 4> kGreen{0, 255, 0, 255};
+  layer->Render();
+  be.SetRenderTarget(layer->Camera().Target()->Target());
+  EXPECT_EQ(Pixel(2, 2), kGreen);
+  be.SetRenderTarget(nullptr);
+  ASSERT_EQ(staticPaints, 1);
+
+  picture->Unuse();  // as the expiry sweep does
+  ASSERT_FALSE(picture->GetImage());
+  layer->Render();
+  EXPECT_EQ(staticPaints, 1) << "the static pass is replayed, not painted again";
+  be.SetRenderTarget(layer->Camera().Target()->Target());
+  EXPECT_EQ(Pixel(2, 2), kGreen) << "the picture was bound again";
+  EXPECT_EQ(Pixel(20, 20)[3], 0) << "outside the picture the layer stays clear";
+  be.SetRenderTarget(nullptr);
 }
