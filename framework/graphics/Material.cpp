@@ -113,15 +113,19 @@ backend::PassBinding Material::Binding() {
 bool Material::SetPass(int32_t pass) {
   (void)pass;  // every shader of the drawing layer has one pass
   // Filled in place, so a repaint's passes allocate nothing once made.
-  PlatformMaterial& m = GetMaterial();
   backend::PassBinding& b = backend::ImmediateMode::Instance().EditPass();
+  FillBinding(b);
+  return backend::RenderBackend::Current() != nullptr && b.program != nullptr;
+}
+
+void Material::FillBinding(backend::PassBinding& b) {
+  PlatformMaterial& m = GetMaterial();
   b.label.assign(keyUtf8_);
   b.program = shader_->Program();
   if (const std::shared_ptr<Texture>& t = m.MainTexture()) b.texture = t->Gpu();
   else b.texture.reset();
   b.state = shader_->State();
   b.uniforms.assign(m.Uniforms().begin(), m.Uniforms().end());
-  return backend::RenderBackend::Current() != nullptr && b.program != nullptr;
 }
 
 void Material::Dispose() {

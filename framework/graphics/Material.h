@@ -76,6 +76,8 @@ class Material : public MaterialServices {
   bool SetPass(int32_t pass);
   // The binding that SetPass hands to the immediate-mode layer.
   backend::PassBinding Binding();
+  // The same binding written into `b`, reusing its storage.
+  void FillBinding(backend::PassBinding& b);
   void Dispose();
 
   bool Equals(const Material* other) const { return other == this; }

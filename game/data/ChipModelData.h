@@ -147,8 +147,15 @@ class ChipModelData : public RecordOf<ChipModelData> {
   bool HasBuildingTarget() const { return buildingTargetList_ != nullptr && buildingTargetList_.Length() > 0; }
   Array<int32_t> GetWorkHumanDirectList() const;
   Array<int32_t> GetVisitHumanDirectList() const;
-  int32_t GetWorkHumanDir(int32_t d) const { return GetWorkHumanDirectList()[d]; }
-  int32_t GetVisitHumanDir(int32_t d) const { return GetVisitHumanDirectList()[d]; }
+  // One entry of the lists above, read in place for the four directions.
+  int32_t GetWorkHumanDir(int32_t d) const {
+    return d == 0 ? workHumanDir1_ : d == 1 ? workHumanDir2_ : d == 2 ? workHumanDir3_ : d == 3 ? workHumanDir4_
+                                                                                       : GetWorkHumanDirectList()[d];
+  }
+  int32_t GetVisitHumanDir(int32_t d) const {
+    return d == 0 ? visitHumanDir1_ : d == 1 ? visitHumanDir2_ : d == 2 ? visitHumanDir3_ : d == 3 ? visitHumanDir4_
+                                                                                           : GetVisitHumanDirectList()[d];
+  }
   int32_t GetVisitMotionId() const { return visitHumanMotion_; }
   int32_t GetWorkMotionId() const { return workHumanMotion_; }
   // The products sold, in unlock order, without the -1 entries.

@@ -72,16 +72,25 @@ TalkData& TalkData::GetData(int32_t id) { return Data::GetInstance().talkData().
 FukidashiData& FukidashiData::GetData(int32_t id) { return Data::GetInstance().fukidashiData().Get(id); }
 
 String FukidashiData::GetRandText(int32_t id) {
-  if (id == -1) return String::Empty();
+  const String* text = RandText(id);
+  return text != nullptr ? *text : String::Empty();
+}
+
+const String* FukidashiData::RandText(int32_t id) {
+  if (id == -1) return nullptr;
   const FukidashiData& set = GetData(id);
-  std::vector<const String*> texts;
-  if (set.textList_ != nullptr) {
-    for (const String& t : set.textList_) {
-      if (!t.IsNullOrEmpty()) texts.push_back(&t);
-    }
+  if (set.textList_ == nullptr) return nullptr;
+  // The texts that are not empty, counted and then the drawn one found in
+  // place.
+  int32_t count = 0;
+  for (const String& t : set.textList_) count += t.IsNullOrEmpty() ? 0 : 1;
+  if (count == 0) return nullptr;
+  int32_t pick = LibRandom::Random(count);
+  for (const String& t : set.textList_) {
+    if (t.IsNullOrEmpty()) continue;
+    if (pick-- == 0) return &t;
   }
-  if (texts.empty()) return String::Empty();
-  return *texts[static_cast<size_t>(LibRandom::Random(static_cast<int32_t>(texts.size())))];
+  return nullptr;
 }
 
 DialogData& DialogData::GetData(int32_t id) { return Data::GetInstance().dialogData()[id]; }

@@ -120,6 +120,8 @@ class FukidashiData : public RecordOf<FukidashiData> {
   // A random non-empty text of the set; empty for -1 (the table is not
   // touched) and for a set without texts.
   static String GetRandText(int32_t id);
+  // The same draw, answering the table's own text (none: no text).
+  static const String* RandText(int32_t id);
 };
 
 // "Dialog.txt": messages of the common yes/no screen (ids 0..10).

@@ -2,6 +2,8 @@
 // with its heights, clouds over locked land and river water by time and
 // weather, the building with its lit windows and night picture, and the
 // anchor points on building sprites.
+#include <algorithm>
+#include <array>
 #include <exception>
 
 #include "framework/base/NumberText.h"
@@ -101,9 +103,19 @@ std::optional<POS> Map::GetPosition(int32_t posX, int32_t posY, int32_t index, i
   const int32_t sebId = (chip.isBack() && model->rotateSeb_ != -1 ? model->rotateSeb_ : model->seb_) + chip.turn_;
   const auto offset = AppDraw::GetTransPosOnSeb(AppDraw::SebOf(pack, sebId), model->frame_, index + layer);
   if (!offset) {
-    stage::util::Log::Info(u"[ERR] POSITION ERROR_MODELID_" + FormatInt(model->id_) + u"_SEB_" +
-                           FormatInt(sebId) + u"_FRAME_" + FormatInt(model->frame_) + u"_LAYER_" +
-                           FormatInt(index + layer));
+    // Logged once per sprite, frame and layer: a sprite that lacks the point
+    // lacks it on every frame a resident stands there, and logging it each
+    // time filled the log and allocated in every frame.
+    static std::array<std::array<int32_t, 4>, 32> logged{};
+    static size_t loggedCount = 0;
+    const std::array<int32_t, 4> key{model->id_, sebId, model->frame_, index + layer};
+    const auto end = logged.begin() + static_cast<std::ptrdiff_t>(std::min(loggedCount, logged.size()));
+    if (std::find(logged.begin(), end, key) == end) {
+      logged[loggedCount++ % logged.size()] = key;
+      stage::util::Log::Info(u"[ERR] POSITION ERROR_MODELID_" + FormatInt(model->id_) + u"_SEB_" +
+                             FormatInt(sebId) + u"_FRAME_" + FormatInt(model->frame_) + u"_LAYER_" +
+                             FormatInt(index + layer));
+    }
     return std::nullopt;
   }
   return POS{chip.GetCenterX() + offset->X, chip.GetCenterY() + 12 + offset->Y};

@@ -85,6 +85,14 @@ std::vector<HumanDraw::Layer> HumanDraw::BodyLayers(int32_t layers, int32_t citi
                                                     int32_t age, const ProductData* product, bool notFound,
                                                     const TownRevitalizationData* dress) {
   std::vector<Layer> out;
+  BodyLayers(out, layers, citizenDataId, motion, age, product, notFound, dress);
+  return out;
+}
+
+void HumanDraw::BodyLayers(std::vector<Layer>& out, int32_t layers, int32_t citizenDataId, const MotionData& motion,
+                           int32_t age, const ProductData* product, bool notFound,
+                           const TownRevitalizationData* dress) {
+  out.clear();
   const CitizenData* record = CitizenData::FindData(citizenDataId);
   const int32_t gender = record != nullptr ? record->gender_ : CitizenData::GENDER::MAN;
   const bool special = record != nullptr && record->isSpecial_;
@@ -137,7 +145,6 @@ std::vector<HumanDraw::Layer> HumanDraw::BodyLayers(int32_t layers, int32_t citi
     }
     out.push_back({layer, img});
   }
-  return out;
 }
 
 void HumanDraw::Draw(Graphics& g, int32_t citizenDataId, int32_t dir, const MotionData& motion, int32_t age,
@@ -145,9 +152,11 @@ void HumanDraw::Draw(Graphics& g, int32_t citizenDataId, int32_t dir, const Moti
                      const TownRevitalizationData* dress) {
   Seb* seb = AppDraw::SebOf(HumanPack(), Mover::GetMotionSebId(motion, age, dir));
   if (seb == nullptr) return;
-  for (const Layer& l : BodyLayers(seb->GetLayersNum(), citizenDataId, motion, age, product, notFound, dress)) {
-    DrawLayer(g, seb, x, y, frame, l.layer, l.imgId);
-  }
+  // One list for every person drawn (drawing is on the UI thread), so a
+  // steady frame draws its people without allocating.
+  thread_local std::vector<Layer> layers;
+  BodyLayers(layers, seb->GetLayersNum(), citizenDataId, motion, age, product, notFound, dress);
+  for (const Layer& l : layers) DrawLayer(g, seb, x, y, frame, l.layer, l.imgId);
 }
 
 void HumanDraw::Draw(Graphics& g, int32_t x, int32_t y, int32_t citizenDataId, int32_t age) {

@@ -63,6 +63,9 @@ class HumanDraw {
   static std::vector<Layer> BodyLayers(int32_t layers, int32_t citizenDataId, const MotionData& motion, int32_t age,
                                        const ProductData* product, bool notFound,
                                        const TownRevitalizationData* dress);
+  // The same layers written into `out` (emptied first), reusing its storage.
+  static void BodyLayers(std::vector<Layer>& out, int32_t layers, int32_t citizenDataId, const MotionData& motion,
+                         int32_t age, const ProductData* product, bool notFound, const TownRevitalizationData* dress);
   static void DrawStuff(Graphics& g, const MotionData& motion, int32_t age, int32_t dir, int32_t frame,
                         const std::vector<std::shared_ptr<ProductData>>& products, int32_t salary, int32_t x,
                         int32_t y, bool hasBabyCar, bool hasLetter);

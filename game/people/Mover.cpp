@@ -31,7 +31,7 @@ void Mover::Update(Creature& c) {
   c.frame_ = static_cast<int32_t>((static_cast<int64_t>(c.frame_) + 1) % kFrameWrap);
   if (c.wait_ > 0) --c.wait_;
   if (c.fukiFrame_ == 0) {
-    c.fuki_ = String();
+    c.ClearFukiText();
   } else if (c.fukiFrame_ > 0) {
     --c.fukiFrame_;
   }
@@ -172,7 +172,9 @@ bool Mover::SetGoal(Creature& c, int32_t gx, int32_t gy, bool checkWalkable) {
 void Mover::SetFukidashi(Creature& c, int32_t fukidashiId, int32_t rate, int32_t frames, int32_t color) {
   if (fukidashiId == -1) return;
   if (LibRandom::Random(100) >= rate) return;
-  c.fuki_ = FukidashiData::GetRandText(fukidashiId);
+  // Copied into the walker's own text, whose storage is kept between balloons.
+  if (const String* text = FukidashiData::RandText(fukidashiId)) c.fuki_ = *text;
+  else c.fuki_ = String::Empty();
   c.fukiColor_ = color;
   c.fukiFrame_ = frames;
 }

@@ -14,6 +14,7 @@
 #include "bench/game/data/BundledTables.h"
 #include "bench/game/state/BundledGame.h"
 #include "bench/game/state/ScratchStore.h"
+#include "tests/game/town_pixels/BuiltPacks.h"
 #include "framework/base/Service.h"
 #include "game/data/Data.h"
 #include "game/map/Map.h"
@@ -79,6 +80,17 @@ Map& GrowTown() {
 
 void BM_LifeDay_GrownTown(benchmark::State& state) {
   ardel::bench::ScratchStore store("lifeday");
+  // The town's packs, as in the game: a resident's spot in its house is read
+  // from its house's sprite.
+  auto packs = std::make_shared<ardel::testing::BuiltPacks>();
+  packs->chips = ardel::testing::LoadBuiltPack(ARDEL_GAME_DATA_DIR, "chips");
+  packs->game = ardel::testing::LoadBuiltPack(ARDEL_GAME_DATA_DIR, "game");
+  packs->human = ardel::testing::LoadBuiltPack(ARDEL_GAME_DATA_DIR, "human");
+  ScopedService<LayoutResourceServices> packScope(packs);
+  if (!packs->chips || !packs->game || !packs->human) {
+    state.SkipWithError("the built packs are missing");
+    return;
+  }
   InstallMapSavePasses();
   MapTownServices::Install();
   Service<MapServices>::Install(std::make_shared<PeopleMapServices>());

@@ -1,10 +1,11 @@
 // A frame of the town screen: a 64x64 road town of 300 cafes with 50, 200 or
-// 800 walkers, drawn by the town screen into its off-screen picture on a back
-// end that counts the draws. A steady frame builds the draw list and the
-// dynamic layer only (goal under 2 ms CPU at 200 walkers, a few dozen draw
-// calls, no allocation); the static layer is drawn again only after
-// ResetOffscreen, which the frame counts beside. The three walker counts show
-// how the cost grows (goal: linearly).
+// 800 walkers on its roads, drawn by the town screen into its off-screen
+// picture on a back end that counts the draws and their vertices. A steady
+// frame builds the draw list and the dynamic layer only (goal under 2 ms CPU
+// at 200 walkers, a few dozen draw calls, no allocation, no paint of the
+// static layer); the static layer is painted again only after ResetOffscreen,
+// which the frame counts beside. The three walker counts show how the cost
+// grows (goal: linearly); the vertices show that every walker is drawn.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "PeerRatio.h"
 #include "bench/framework/base/AllocationCount.h"
@@ -30,6 +32,7 @@
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/map/Map.h"
 #include "game/map/services/MapServices.h"
+#include "game/people/Mover.h"
 #include "game/state/AppData.h"
 #include "game/state/Fever.h"
 #include "game/town/GameForm.h"
@@ -52,13 +55,17 @@ constexpr int32_t kViewW = 1280, kViewH = 720;
 class CountingBackend : public stage::ui::backend::RecordingBackend {
  public:
   using RecordingBackend::RecordingBackend;
-  int64_t draws = 0;
+  int64_t draws = 0, vertices = 0;
   void Clear(bool, bool, bool, const std::array<float, 4>&, float, int32_t) override {}
-  void Draw(stage::ui::backend::PrimitiveType, std::span<const stage::ui::backend::Vertex>,
+  void Draw(stage::ui::backend::PrimitiveType, std::span<const stage::ui::backend::Vertex> v,
             const stage::ui::backend::DrawCall&) override {
     ++draws;
+    vertices += static_cast<int64_t>(v.size());
   }
-  void DrawMesh(const stage::ui::backend::IBackendMesh&, const stage::ui::backend::DrawCall&) override { ++draws; }
+  void DrawMesh(const stage::ui::backend::IBackendMesh& mesh, const stage::ui::backend::DrawCall&) override {
+    ++draws;
+    vertices += mesh.IndexCount();
+  }
 };
 
 using ardel::testing::BuiltPacks;
@@ -67,7 +74,7 @@ std::shared_ptr<ResourcePack> LoadPack(const std::string& name) {
   return ardel::testing::LoadBuiltPack(ARDEL_GAME_DATA_DIR, name);
 }
 
-void BM_TownFrame(benchmark::State& state) {
+void TownFrame(benchmark::State& state) {
   const int32_t walkers = static_cast<int32_t>(state.range(0));
   stage::Config::PRINT = false;
   auto backend = std::make_shared<CountingBackend>(kViewW, kViewH);
@@ -87,15 +94,28 @@ void BM_TownFrame(benchmark::State& state) {
     } else {
       auto map = bench::CafeTown(2);  // the morning: no tint
       // On the roads of the middle of the town, which the camera shows.
+      std::vector<POS> cells;
       for (int32_t i = 0; i < walkers; ++i) {
         const int32_t line = 20 + 4 * ((i / 2) % 7), along = 20 + (i * 7) % 25;
+        cells.push_back(i % 2 == 0 ? POS(line, along) : POS(along, line));
         map->AddPsnger(CitizenData::TYPE::TOURIST, CitizenData::CATEGORY::NONE, 0,
-                       String::FromUtf8("walker-" + std::to_string(i)), CitizenData::AGE::ADULT,
-                       i % 2 == 0 ? POS(line, along) : POS(along, line), nullptr, nullptr);
+                       String::FromUtf8("walker-" + std::to_string(i)), CitizenData::AGE::ADULT, cells.back(), nullptr,
+                       nullptr);
       }
       for (int32_t i = 0; i < 100; ++i) {
         map->Update();
         map->Update2();
+      }
+      // Their steps are not run here, and a walker's first step is what
+      // puts it on its cell: each is put on its own road cell, facing one of
+      // the four ways, walking, so that its layered sprite draws there as
+      // on a road of the game.
+      for (size_t i = 0; i < map->psnger_.size(); ++i) {
+        Psnger& p = *map->psnger_[i];
+        Mover::SetPos(p, cells[i]);
+        p.dir_ = static_cast<int32_t>(i % 4);
+        Mover::StartMotion(p, MotionData::ID::WALK, 0);
+        p.frame_ = static_cast<int32_t>(i % 8);
       }
 
       auto form = std::make_shared<GameForm>();
@@ -109,9 +129,13 @@ void BM_TownFrame(benchmark::State& state) {
       form->camX_ = mid.drawX_ + 24 - kViewW / 2;
       form->camY_ = mid.GetDrawY() + 12 - kViewH / 2;
       GameForm* f = form.get();
+      int64_t staticPaints = 0;  // the static layer's paints
       auto layer = Offscreen::CreateOffscreen(
           [f](Graphics& g, Offscreen& o) { return f->RenderGameScreen(g, &o); },
-          [f](Graphics& g, Offscreen&) { return f->StaticRender(g); },
+          [f, &staticPaints](Graphics& g, Offscreen&) {
+            ++staticPaints;
+            return f->StaticRender(g);
+          },
           [f](int32_t& w, int32_t& h, stage::ui::Image::Format& fmt, stage::ui::Image::Filter& m) {
             f->GameScreenLayout(w, h);
             fmt = stage::ui::Image::Format::ARGB32;
@@ -120,13 +144,21 @@ void BM_TownFrame(benchmark::State& state) {
           0, 1);
       // The first frame draws the static layer; the next ones are steady.
       form->ResetOffscreen();
-      for (int32_t i = 0; i < 3; ++i) layer->Render();
-      const int64_t drawsBefore = backend->draws;
+      for (int32_t i = 0; i < 3; ++i) {
+        layer->Render();
+        backend->ClearCalls();
+      }
+      const int64_t drawsBefore = backend->draws, verticesBefore = backend->vertices, staticBefore = staticPaints;
       int64_t frames = 0;
       ardel::bench::CountAllocationsPerIteration(state, "allocs", [&] {
         layer->Render();
+        backend->ClearCalls();  // the back end counts; it keeps no log
         ++frames;
       });
+      // Goal 0: the steady frames never paint the static layer again.
+      state.counters["static_paints"] = static_cast<double>(staticPaints - staticBefore);
+      state.counters["vertices"] = benchmark::Counter(static_cast<double>(backend->vertices - verticesBefore) /
+                                                      static_cast<double>(frames ? frames : 1));
       state.counters["walkers"] = static_cast<double>(map->psnger_.size());
       int32_t shown = 0;  // those the walk lets the screen draw at all
       for (const auto& p : map->psnger_) shown += p && p->isView() ? 1 : 0;
@@ -134,10 +166,12 @@ void BM_TownFrame(benchmark::State& state) {
       state.counters["draw_calls"] =
           benchmark::Counter(static_cast<double>(backend->draws - drawsBefore) / static_cast<double>(frames ? frames : 1));
       // One frame after ResetOffscreen: the static layer drawn again.
-      const int64_t resetBefore = backend->draws;
+      const int64_t resetBefore = backend->draws, staticResetBefore = staticPaints;
       form->ResetOffscreen();
       layer->Render();
       state.counters["draw_calls_reset"] = benchmark::Counter(static_cast<double>(backend->draws - resetBefore));
+      // Goal 1: the frame after ResetOffscreen paints it once.
+      state.counters["static_paints_reset"] = static_cast<double>(staticPaints - staticResetBefore);
       layer->Dispose();
       Offscreen::DisposeAll();
     }
@@ -147,8 +181,16 @@ void BM_TownFrame(benchmark::State& state) {
   stage::ui::backend::ImmediateMode::Instance().Reset();
   RenderBackend::Install(nullptr);
 }
-BENCHMARK(BM_TownFrame)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
+// The goals are those of 200 walkers; 50 and 800 show the growth.
+void BM_TownFrame(benchmark::State& state) { TownFrame(state); }
+void BM_TownFrameGrowth(benchmark::State& state) { TownFrame(state); }
+BENCHMARK(BM_TownFrame)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TownFrameGrowth)->Arg(50)->Arg(800)->Unit(benchmark::kMicrosecond);
 ARDEL_GAME_GOAL(BM_TownFrame, "a town frame, 300 buildings (draw list and dynamic layer)",
                 ::ardel::bench::Goal::CpuMsAtMost, 2);
+[[maybe_unused]] const bool kTownFrameAllocGoal = ::ardel::bench::GameGoal(
+    "BM_TownFrame", "a town frame, allocations", ::ardel::bench::Goal::CounterAtMost, 0, "allocs");
+[[maybe_unused]] const bool kTownFrameStaticGoal = ::ardel::bench::GameGoal(
+    "BM_TownFrame", "a town frame, static layer paints", ::ardel::bench::Goal::CounterAtMost, 0, "static_paints");
 
 }  // namespace

@@ -176,6 +176,9 @@ void Offscreen::DrawMerged(int32_t entries) {
   backend::IRenderBackend* be = backend::RenderBackend::Current();
   const backend::Matrix4 viewProjection = camera_.ViewProjection();
   thread_local std::vector<int32_t> lengths, indices;
+  // One binding filled in place for every draw, so a steady frame's draws
+  // do not allocate; it lets go of its program and texture at the end.
+  thread_local backend::PassBinding binding;
   lengths.assign(static_cast<size_t>(entries), 0);
   indices.assign(static_cast<size_t>(entries), 0);
   for (int32_t e = 0; e < entries; ++e) {
@@ -193,7 +196,7 @@ void Offscreen::DrawMerged(int32_t entries) {
     const MeshManager::LayerMesh& lm = entry.mesh->GetLayerMesh(i);
     if (clearDepth && be != nullptr) be->Clear(false, true, false, {0, 0, 0, 0}, 1.0f, 0);
     lm.material->NotAccessFrame = 0;
-    const backend::PassBinding binding = lm.material->Binding();
+    lm.material->FillBinding(binding);
     const backend::Matrix4 matrix = viewProjection * entry.matrix;
     for (const auto& group : lm.layer->groups) {
       if (group->indexCount < 1) continue;
@@ -225,6 +228,8 @@ void Offscreen::DrawMerged(int32_t entries) {
     lastRenderMaterials_[static_cast<size_t>(lastRenderMaterialCount_++)] = lm.material;
   };
   lastDepthClears_ = MergeLayerMeshes(std::span<const int32_t>(lengths), std::span<int32_t>(indices), item, draw);
+  binding.program.reset();
+  binding.texture.reset();
 }
 
 }  // namespace ardel::stage::ui

@@ -94,7 +94,20 @@ void Balloon::Queue(Graphics& g, float x, float y) {
   const float k = std::min(r.Width() / 60, r.Height() / 20);
   auto* layer = dynamic_cast<Offscreen*>(g.LayerOffscreen());
   const auto d = static_cast<float>(layer ? layer->UseDensity() : 1);
-  auto copy = std::make_shared<Balloon>(*this);
+  // The slot past the queue's end keeps the copy of an earlier paint: when
+  // nothing else holds it, it takes this balloon's settings in place, so a
+  // steady paint queues its balloons without allocating.
+  std::shared_ptr<Balloon> copy;
+  std::vector<Image::BalloonRenderTask>& tasks = target->BalloonRenderTasks();
+  const auto slot = static_cast<size_t>(target->BalloonRenderTasksNum());
+  if (slot < tasks.size() && tasks[slot].Balloon.use_count() == 1) {
+    if (auto reused = std::dynamic_pointer_cast<Balloon>(tasks[slot].Balloon); reused && reused.get() != this) {
+      copy = std::move(reused);
+      copy->Init(*this);
+      copy->widthMax_ = 0;  // as a fresh copy: the width limit is not copied
+    }
+  }
+  if (!copy) copy = std::make_shared<Balloon>(*this);
   copy->scale_ *= k;
   if (g.IsClipEnable()) {
     const std::array<int32_t, 4>& c = g.GetClip();

@@ -93,8 +93,13 @@ class Creature : public BaseGame {
     fukiFrame_ = -1;
   }
   void ResetFukidashi() {
-    fuki_ = String();
+    ClearFukiText();
     fukiFrame_ = 0;
+  }
+  // No balloon text (absent), keeping the text's storage for the next one.
+  void ClearFukiText() {
+    static const String kNone;
+    fuki_ = kNone;
   }
 };
 
@@ -134,7 +139,7 @@ class Human : public Creature {
   // Carrying something in the hands, salary, a pram or a letter.
   bool IsBringing() const { return !productDataList_.empty() || salary_ > 0 || hasBabyCar_ || hasLetter_; }
   void Reset() {
-    fuki_ = String();
+    ClearFukiText();
     fukiFrame_ = 0;
     icon_ = ICON::NONE;
   }

@@ -378,6 +378,43 @@ TEST_F(BalloonTest, ABalloonDrawnIntoAPictureIsQueuedThereWithTheMasksOfThePaint
   EXPECT_EQ(copy->Masks().size(), 1u);
 }
 
+// A later paint queues into the copy it left behind, with nothing of the
+// earlier balloon left over; a copy someone still holds is never touched.
+TEST_F(BalloonTest, ALaterPaintReusesTheForgottenCopyUnlessItIsStillHeld) {
+  auto picture = Picture(64, 64);
+  Graphics g(picture, nullptr);
+  g.ResetRender();
+  Balloon first(u"abc", Balloon::COLOR_BLUE);
+  first.SetTail(false);
+  first.AddMask(1, 1, 2, 2);
+  first.Draw(g, 10, 20);
+  g.MaskBalloon(3, 4, 5, 6);
+  ASSERT_EQ(picture->BalloonRenderTasksNum(), 1);
+  const BalloonServices* earlier = picture->BalloonRenderTasks()[0].Balloon.get();
+
+  picture->ClearBalloonRenderTasks();  // the next paint
+  Balloon second(u"xy", Balloon::COLOR_RED);
+  second.Draw(g, 30, 40);
+  ASSERT_EQ(picture->BalloonRenderTasksNum(), 1);
+  const Image::BalloonRenderTask& task = picture->BalloonRenderTasks()[0];
+  EXPECT_EQ(task.Balloon.get(), earlier);
+  auto* copy = dynamic_cast<Balloon*>(task.Balloon.get());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->Text(), u"xy");
+  EXPECT_EQ(copy->TextColor(), Balloon::COLOR_RED);
+  EXPECT_TRUE(copy->IsTail());
+  EXPECT_TRUE(copy->Masks().empty());
+  EXPECT_EQ(task.X, 30);
+  EXPECT_EQ(task.Y, 40);
+
+  const std::shared_ptr<BalloonServices> held = task.Balloon;
+  picture->ClearBalloonRenderTasks();
+  Balloon third(u"z", Balloon::COLOR_BLACK);
+  third.Draw(g, 50, 60);
+  EXPECT_NE(picture->BalloonRenderTasks()[0].Balloon.get(), held.get());
+  EXPECT_EQ(dynamic_cast<Balloon*>(held.get())->Text(), u"xy");
+}
+
 TEST_F(BalloonTest, QueuedBalloonsReplayOverThePictureScaledWithIt) {
   struct Recorder : BalloonServices {
     void Draw(Graphics&, float x, float y, const backend::Matrix4&) override {
