@@ -33,7 +33,7 @@ class ArrayBlock {
     if (bytes > MAX_CUT) return Array<T>(length);
     std::size_t at = (used_ + alignof(T) - 1) & ~(alignof(T) - 1);
     if (!block_ || at + bytes > size_) {
-      NewBlock();
+      NewBlock(bytes);
       at = 0;
     }
     used_ = at + bytes;
@@ -45,8 +45,10 @@ class ArrayBlock {
   std::size_t Used() const noexcept { return used_; }
 
  private:
-  void NewBlock() {
+  // A block of at least `bytes` (at most MAX_CUT, below MAX_BLOCK).
+  void NewBlock(std::size_t bytes) {
     size_ = block_ ? std::min(size_ * 2, MAX_BLOCK) : FIRST_BLOCK;
+    while (size_ < bytes) size_ *= 2;
     // One allocation, zeroed, aligned for any number type.
     block_ = std::make_shared<Cell[]>(size_ / sizeof(Cell));
     used_ = 0;
@@ -55,7 +57,7 @@ class ArrayBlock {
   struct alignas(std::max_align_t) Cell {
     std::byte bytes[alignof(std::max_align_t)];
   };
-  static_assert(FIRST_BLOCK % sizeof(Cell) == 0);
+  static_assert(FIRST_BLOCK % sizeof(Cell) == 0 && MAX_CUT <= MAX_BLOCK);
 
   std::shared_ptr<Cell[]> block_;
   std::size_t size_ = 0;

@@ -47,6 +47,21 @@ TEST(ArrayBlock, EmptyArraysArePresentAndDistinct) {
   EXPECT_FALSE(e2.SameAs(next));
 }
 
+// The largest array that is still cut, first from a new source and again
+// after a few small ones: its block is made large enough for it.
+TEST(ArrayBlock, TheLargestCutFitsItsBlock) {
+  for (const int32_t smallFirst : {0, 3}) {
+    ArrayBlock block;
+    for (int32_t i = 0; i < smallFirst; ++i) block.Cut<int8_t>(5);
+    constexpr auto n = static_cast<int32_t>(ArrayBlock::MAX_CUT / sizeof(int32_t));
+    Array<int32_t> a = block.Cut<int32_t>(n);
+    for (int32_t k = 0; k < n; ++k) a[k] = k;
+    const Array<int32_t> after = block.Cut<int32_t>(1);
+    after[0] = -1;
+    EXPECT_EQ(a[n - 1], n - 1);
+  }
+}
+
 TEST(ArrayBlock, BlocksOutliveTheSourceAndEveryOtherArray) {
   std::vector<Array<int64_t>> kept;
   {
