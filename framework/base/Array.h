@@ -2,12 +2,16 @@
 // shared reference (the framework's arrays are reference objects). Copying an Array
 // copies the reference (both see the same elements); Clone() copies elements.
 // A default-made Array is absent; Array<T>(0) is present and empty.
+// An array may also be cut out of a block that many arrays share
+// (ArrayBlock.h): it then keeps that block, which lives until the last array
+// cut from it goes; copying, length, bounds and Clone are the same.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "framework/base/Exceptions.h"
@@ -32,11 +36,36 @@ class Array {
     const auto count = std::distance(first, last);
     if (count < 0 || static_cast<uint64_t>(count) > static_cast<uint64_t>(INT32_MAX))
       throw OverflowException("Arithmetic operation resulted in an overflow.");
-    Array a(static_cast<int32_t>(count));
+    Array a;
+    if constexpr (std::is_arithmetic_v<T>) {
+      a = ForOverwrite(static_cast<int32_t>(count));  // every element is written below
+    } else {
+      a = Array(static_cast<int32_t>(count));
+    }
     std::copy(first, last, a.data_.get());
     return a;
   }
   static Array FromVector(const std::vector<T>& v) { return FromRange(v.begin(), v.end()); }
+  // `length` numbers left unset, for a caller that writes every one of them
+  // before anyone reads the array (a copy, a read of exactly that many
+  // bytes); negative: overflow error.
+  static Array ForOverwrite(int32_t length) {
+    static_assert(std::is_arithmetic_v<T>, "only arrays of numbers may start unset");
+    if (length < 0) throw OverflowException("Arithmetic operation resulted in an overflow.");
+    Array a;
+    a.data_ = std::make_shared_for_overwrite<T[]>(length > 0 ? static_cast<std::size_t>(length) : 1);
+    a.length_ = length;
+    return a;
+  }
+  // The `length` elements at `first`, inside a block that `block` owns: the
+  // array keeps the block. `first` is this array's own (no other array cut
+  // from the block starts there, an empty one included), so identity holds.
+  Array(std::shared_ptr<const void> block, T* first, int32_t length) {
+    if (length < 0) throw OverflowException("Arithmetic operation resulted in an overflow.");
+    if (!block || !first) throw NullReferenceException("array block is null");
+    data_ = std::shared_ptr<T[]>(std::move(block), first);
+    length_ = length;
+  }
 
   bool IsNull() const noexcept { return !data_; }
   friend bool operator==(const Array& a, std::nullptr_t) noexcept { return a.IsNull(); }

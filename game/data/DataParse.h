@@ -42,7 +42,10 @@ std::vector<std::shared_ptr<T>> Data::ParseTable(const char* file, std::string_v
   block->reserve(lines);
   std::vector<std::shared_ptr<T>> records;
   records.reserve(lines);
+  // Their number and flag arrays are cut from shared blocks too.
+  ArrayBlock arrays;
   StringArrayStream stream;
+  stream.CutArraysFrom(&arrays);
   int32_t maxId = 0;
   int32_t lineNo = 0;
   size_t start = 0;

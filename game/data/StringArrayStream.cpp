@@ -4,6 +4,7 @@
 #include <charconv>
 #include <limits>
 #include <string>
+#include <type_traits>
 
 #include "framework/base/ParseChars.h"
 #include "framework/base/Utf.h"
@@ -167,8 +168,14 @@ int32_t StringArrayStream::Count(bool inner, int32_t slack) {
 template <class T, class Read>
 Array<T> StringArrayStream::Items(int32_t count, Read read) {
   if (count < 0) return Array<T>();
-  Array<T> a(count);
-  for (int32_t i = 0; i < count; ++i) a[i] = read();
+  Array<T> a;
+  if constexpr (std::is_arithmetic_v<T>) {
+    a = block_ ? block_->Cut<T>(count) : Array<T>(count);
+  } else {
+    a = Array<T>(count);
+  }
+  T* items = a.data();  // count elements: checked above
+  for (int32_t i = 0; i < count; ++i) items[i] = read();
   return a;
 }
 

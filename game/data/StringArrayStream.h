@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "framework/base/Array.h"
+#include "framework/base/ArrayBlock.h"
 #include "framework/base/String.h"
 
 namespace ardel::game {
@@ -56,6 +57,11 @@ class StringArrayStream {
   Array<Array<int64_t>> GetLongDoubleArray();
   Array<Array<Array<int32_t>>> GetIntTripleArray();
 
+  // Number and flag arrays are cut out of `block`'s shared blocks from now
+  // on (nullptr: each its own allocation, as at the start). The block source
+  // must outlive the reader; the arrays keep their blocks themselves.
+  void CutArraysFrom(ArrayBlock* block) noexcept { block_ = block; }
+
   void skip() { ++pos_; }
   void Close() {
     fields_.clear();
@@ -87,6 +93,7 @@ class StringArrayStream {
   std::string owned_;
   std::vector<std::string_view> fields_;
   int32_t pos_ = 0;
+  ArrayBlock* block_ = nullptr;
 };
 
 }  // namespace ardel::game

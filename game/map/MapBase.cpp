@@ -33,26 +33,31 @@ void MapBase::MinHeap::Push(int32_t node, int32_t cost) {
   heap[i] = entry;
 }
 
+void MapBase::MinHeap::PushLargest(int32_t node, int32_t cost) {
+  if (length_ >= Capacity()) buffer_.resize(std::max<size_t>(16, buffer_.size() * 2));
+  buffer_[static_cast<size_t>(length_++)] =
+      (static_cast<uint64_t>(static_cast<uint32_t>(cost)) << 32) | static_cast<uint32_t>(node);
+}
+
 int32_t MapBase::MinHeap::Pop() {
   uint64_t* heap = buffer_.data();
   const auto root = static_cast<int32_t>(static_cast<uint32_t>(heap[0]));
-  --length_;
-  if (length_ == 0) return root;
-  const uint64_t last = heap[length_];
+  const int32_t n = --length_;
+  if (n == 0) return root;
+  const uint64_t last = heap[n];
   const uint32_t lastCost = CostOf(last);
   int32_t i = 0;
   for (;;) {
     const int32_t left = 2 * i + 1;
-    if (left >= length_) break;
-    int32_t child = left;
-    uint32_t childCost = CostOf(heap[left]);
-    if (left + 1 < length_) {
-      const uint32_t rightCost = CostOf(heap[left + 1]);
-      if (rightCost < childCost) {
-        child = left + 1;
-        childCost = rightCost;
-      }
-    }
+    if (left >= n) break;
+    // The right child is read even when it is the last entry's old place
+    // (left + 1 == n): it then holds the last entry itself, of its cost, and
+    // taking it stops the sift exactly where a missing right child would.
+    const uint32_t leftCost = CostOf(heap[left]);
+    const uint32_t rightCost = CostOf(heap[left + 1]);
+    const bool right = rightCost < leftCost;
+    const int32_t child = left + (right ? 1 : 0);
+    const uint32_t childCost = right ? rightCost : leftCost;
     if (childCost >= lastCost) break;
     heap[i] = heap[child];
     i = child;
@@ -119,12 +124,33 @@ void MapBase::GetRouteMap(int32_t startX, int32_t startY, const POS* exclude, co
     return gridFits ? gridRows_[static_cast<size_t>(y)][x].get() : (*walkableMap)[y][x].get();
   };
   // The records' bits, one byte a cell (the four directions, then CENTER
-  // in bit 4), from the copy kept for this grid.
+  // in bit 4), and the steps each cell allows, from the copy kept for this
+  // grid.
   const uint8_t* bits = gridFits ? WalkBits(*walkableMap, w, h) : nullptr;
   auto walk = [&](int32_t c, int32_t x, int32_t y) -> uint32_t {
     if (bits) return bits[c];
     return RecordBits(*record(x, y));
   };
+  // The steps out of u, one bit per direction of DIRECT: inside the grid, left
+  // by u's record and onto a cell one may stand on (the exclusion cell is
+  // open both ways; without a direction grid every step inside is open).
+  auto stepsOut = [&](int32_t u, int32_t ux, int32_t uy) -> uint32_t {
+    const uint32_t inside = (uy > 0 ? 1u : 0u) | (ux < w - 1 ? 2u : 0u) | (uy < h - 1 ? 4u : 0u) | (ux > 0 ? 8u : 0u);
+    if (!walkableMap) return inside;
+    const uint32_t leave = u == excluded ? 0xFu : walk(u, ux, uy);
+    uint32_t steps = 0;
+    auto step = [&](uint32_t d, int32_t vx, int32_t vy) {
+      const int32_t v = vy * w + vx;
+      if (v == excluded || ((leave >> d & 1u) && (walk(v, vx, vy) & 0x10u))) steps |= 1u << d;
+    };
+    if (inside & 1u) step(0, ux, uy - 1);
+    if (inside & 2u) step(1, ux + 1, uy);
+    if (inside & 4u) step(2, ux, uy + 1);
+    if (inside & 8u) step(3, ux - 1, uy);
+    return steps;
+  };
+  // With the kept grid and no exclusion cell the steps are read from the copy.
+  const uint8_t* steps = bits && excluded < 0 ? walkSteps_.data() : nullptr;
   // Heap entries carry the cell as (y << 16) | x, so a settled cell's
   // coordinates need no division.
   auto cell = [](int32_t x, int32_t y) { return (y << 16) | x; };
@@ -140,31 +166,26 @@ void MapBase::GetRouteMap(int32_t startX, int32_t startY, const POS* exclude, co
     fix[u] = 1;
     const int32_t cost = nodes[u].NodeCost_;
     if (cost == COST_NONE || u == target) break;
-    const int32_t from = nodes[u].NodeFrom_;
-    // The directions u's record lets a walker leave by (all four for the
-    // exclusion cell and without a direction grid).
-    uint32_t leave = 0xF;
-    if (walkableMap && u != excluded) leave = walk(u, ux, uy);
-    auto visit = [&](int32_t d, int32_t vx, int32_t vy) {
-      const int32_t v = vy * w + vx;
-      if (walkableMap && v != excluded) {
-        if (!(leave >> d & 1u)) return;
-        if (!(walk(v, vx, vy) & 0x10u)) return;
-      }
-      if (from == v) return;
+    const uint32_t out = steps ? steps[u] : stepsOut(u, ux, uy);
+    // Every cost in the heap lies between the settled cost and one more
+    // (the steps are of one), so a new entry of cost + 1 is never below its
+    // parent: it goes to the end, where the sifting heap would leave it.
+    // u's predecessor is never improved (its cost is one less than u's).
+    const int32_t next = cost + 1;
+    auto visit = [&](int32_t v, int32_t vx, int32_t vy) {
       Node& nv = nodes[v];
-      if (cost + 1 <= nv.NodeCost_) {
+      if (next <= nv.NodeCost_) {
         if (nv.NodeCost_ == COST_NONE) touched_.push_back(v);
         nv.NodeFrom_ = u;
-        nv.NodeCost_ = cost + 1;
-        priorityQueue_.Push(cell(vx, vy), cost + 1);
+        nv.NodeCost_ = next;
+        priorityQueue_.PushLargest(cell(vx, vy), next);
       }
     };
     // DIRECT order: (0,-1), (1,0), (0,1), (-1,0).
-    if (uy > 0) visit(0, ux, uy - 1);
-    if (ux < w - 1) visit(1, ux + 1, uy);
-    if (uy < h - 1) visit(2, ux, uy + 1);
-    if (ux > 0) visit(3, ux - 1, uy);
+    if (out & 1u) visit(u - w, ux, uy - 1);
+    if (out & 2u) visit(u + 1, ux + 1, uy);
+    if (out & 4u) visit(u + w, ux, uy + 1);
+    if (out & 8u) visit(u - 1, ux - 1, uy);
   }
 }
 
@@ -187,6 +208,21 @@ const uint8_t* MapBase::WalkBits(const WalkableGrid& grid, int32_t w, int32_t h)
     for (int32_t y = 0; y < h; ++y) {
       const auto* row = grid.data()[y].data();
       for (int32_t x = 0; x < w; ++x) walkBits_[static_cast<size_t>(y * w + x)] = static_cast<uint8_t>(RecordBits(*row[x]));
+    }
+    // The steps out of every cell: inside the grid, left by its record and
+    // onto a cell one may stand on.
+    walkSteps_.resize(walkBits_.size());
+    const uint8_t* b = walkBits_.data();
+    for (int32_t y = 0; y < h; ++y) {
+      for (int32_t x = 0; x < w; ++x) {
+        const int32_t c = y * w + x;
+        uint32_t s = 0;
+        if (y > 0 && (b[c - w] & 0x10u)) s |= 1u;
+        if (x < w - 1 && (b[c + 1] & 0x10u)) s |= 2u;
+        if (y < h - 1 && (b[c + w] & 0x10u)) s |= 4u;
+        if (x > 0 && (b[c - 1] & 0x10u)) s |= 8u;
+        walkSteps_[static_cast<size_t>(c)] = static_cast<uint8_t>(s & b[c]);
+      }
     }
   }
   return walkBits_.data();

@@ -82,6 +82,9 @@ class MapBase : public BaseGame {
   class MinHeap {
    public:
     void Push(int32_t node, int32_t cost);
+    // Push of a cost no entry exceeds: the entry stays at the end, where
+    // Push would leave it (it is never below its parent).
+    void PushLargest(int32_t node, int32_t cost);
     int32_t Pop();
     void Clear() { length_ = 0; }
     bool Contains(int32_t node) const;
@@ -164,6 +167,7 @@ class MapBase : public BaseGame {
   WalkableGrid walkGrid_;
   std::vector<Array<std::shared_ptr<DirectWalkable>>> walkRows_;
   std::vector<uint8_t> walkBits_;
+  std::vector<uint8_t> walkSteps_;  // the open steps out of each cell, from walkBits_
   int32_t nodeW_ = 0, nodeH_ = 0;
   MinHeap priorityQueue_;
   std::vector<const std::shared_ptr<DirectWalkable>*> gridRows_;

@@ -199,7 +199,11 @@ void WriteCode(BitWriter& out, const Code& code) {
 // list of their own.
 class TreeReader {
  public:
-  explicit TreeReader(const ByteArray& data) : data_(data.data()), bits_(static_cast<int64_t>(data.Length()) * 8) {}
+  explicit TreeReader(const ByteArray& data) : data_(data.data()), bits_(static_cast<int64_t>(data.Length()) * 8) {
+    // Room for a full tree (MAX_LEAVES leaves and their inner nodes), so a
+    // well-formed tree is read without the list growing.
+    nodes_.reserve(2 * Compressor::MAX_LEAVES);
+  }
 
   // Why the data cannot be decoded (the caller answers absent).
   struct Undecodable {};

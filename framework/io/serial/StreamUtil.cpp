@@ -96,7 +96,7 @@ ByteArray StreamUtil::Read(InputStream& stream, int32_t size) {
   if (size < -1) throw OverflowException("Arithmetic operation resulted in an overflow.");
   CheckRemaining(stream, size);
   if (stream.KnownRemaining() >= 0 || size <= kReadStep) {
-    ByteArray result(size);
+    ByteArray result = ByteArray::ForOverwrite(size);  // filled whole, or the read fails
     ReadExact(stream, result.data(), size);
     return result;
   }

@@ -65,3 +65,23 @@ TEST(StringUtilSplitTest, AgreesWithAPlainCut) {
     for (int32_t i = 0; i < got.Length(); ++i) ASSERT_EQ(got[i].str(), want[static_cast<std::size_t>(i)]) << String(text).ToUtf8();
   }
 }
+
+// Long texts cross the eight-unit steps of the separator scan: separators
+// at every position of a step, runs of them, a separator outside ASCII whose
+// bytes also occur in other units, and texts shorter than one step.
+TEST(StringUtilSplitTest, LongTextsAgreeWithAPlainCut) {
+  std::mt19937 random(59);
+  const std::vector<std::u16string> pieces = {u",", u"、", u" ", u"a", u"島民", u"\u3001\u3001", u"\u0130", u"x,y", u"\t"};
+  const std::u16string separators[] = {u",", u"、", u"\u0130"};
+  for (int round = 0; round < 3000; ++round) {
+    std::u16string text;
+    const int count = static_cast<int>(random() % (round % 4 == 0 ? 4 : 120));
+    for (int k = 0; k < count; ++k) text += pieces[random() % pieces.size()];
+    const std::u16string& sep = separators[round % 3];
+    const bool trim = (round & 8) != 0, skip = (round & 16) != 0;
+    const Array<String> got = StringUtil::Split(String(text), String(sep), trim, skip, false);
+    const std::vector<std::u16string> want = PlainSplit(text, sep, trim, skip, false);
+    ASSERT_EQ(static_cast<std::size_t>(got.Length()), want.size()) << String(text).ToUtf8();
+    for (int32_t i = 0; i < got.Length(); ++i) ASSERT_EQ(got[i].str(), want[static_cast<std::size_t>(i)]) << String(text).ToUtf8();
+  }
+}

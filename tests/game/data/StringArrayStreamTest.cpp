@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
 #include <vector>
 
+#include "game/data/Data.h"
 #include "game/data/DataErrors.h"
+#include "tests/game/data/DataFixture.h"
 
 namespace ardel::game {
 namespace {
@@ -116,6 +120,92 @@ TEST(StringArrayStream, ByteShortLongAndOtherSeparators) {
   s.skip();
   EXPECT_EQ(s.GetLong(), 9000000000LL);
   EXPECT_EQ(s.GetString(), u"日本");
+}
+
+// A random line of counted arrays (absent, empty and filled rows, numbers
+// with signs and blanks).
+std::string RandomArrayLine(std::mt19937& rng) {
+  std::string line;
+  auto field = [&](const std::string& f) {
+    if (!line.empty()) line += '\t';
+    line += f;
+  };
+  auto number = [&] {
+    static const char* const odd[] = {"0", "-0", "+3", " 12", "-2147483648", "2147483647", "255", "256", "-1"};
+    if (rng() % 4 == 0) return std::string(odd[rng() % 9]);
+    return std::to_string(static_cast<int32_t>(rng() % 20001) - 10000);
+  };
+  auto row = [&](int32_t n) {
+    field(std::to_string(n));
+    for (int32_t k = 0; k < n; ++k) field(number());
+  };
+  auto count = [&] { return rng() % 5 == 0 ? -1 : static_cast<int32_t>(rng() % 6); };
+  const int32_t flat = count();
+  row(flat);       // an int array
+  row(count());    // a flag array
+  const int32_t rows = count();
+  field(std::to_string(rows));  // a two-level array
+  for (int32_t r = 0; r < rows; ++r) row(static_cast<int32_t>(rng() % 4));
+  return line;
+}
+
+template <class T>
+void ExpectSame(const Array<T>& a, const Array<T>& b) {
+  ASSERT_EQ(a == nullptr, b == nullptr);
+  if (a == nullptr) return;
+  EXPECT_TRUE(ElementsEqual(a, b));
+}
+
+// Arrays cut from shared blocks (as the table loader reads them) read the
+// same values as arrays of their own, line after line.
+TEST(StringArrayStream, ArraysCutFromBlocksReadAsPlainArrays) {
+  std::mt19937 rng(58);
+  ArrayBlock block;
+  StringArrayStream cut;
+  cut.CutArraysFrom(&block);
+  std::vector<std::pair<Array<int32_t>, std::vector<int32_t>>> kept;
+  for (int i = 0; i < 2000; ++i) {
+    const std::string line = RandomArrayLine(rng);
+    StringArrayStream plain(std::string_view{line});
+    cut.Reset(line);
+    const Array<int32_t> a = cut.GetIntArray();
+    ExpectSame(a, plain.GetIntArray());
+    ExpectSame(cut.GetBoolArray(), plain.GetBoolArray());
+    const auto rows = cut.GetIntDoubleArray();
+    const auto plainRows = plain.GetIntDoubleArray();
+    ASSERT_EQ(rows == nullptr, plainRows == nullptr) << line;
+    for (int32_t r = 0; rows != nullptr && r < rows.Length(); ++r) ExpectSame(rows[r], plainRows[r]);
+    EXPECT_EQ(cut.pos(), plain.pos());
+    if (i % 3 == 0 && a != nullptr) kept.emplace_back(a, a.ToVector());
+  }
+  // A bad count inside a row fails the same way, and the next line reads on.
+  cut.Reset("2\t1\t5\t-1");
+  EXPECT_THROW(cut.GetIntDoubleArray(), DataFieldException);
+  cut.Reset("2\t4\t5");
+  EXPECT_EQ(Vec(cut.GetIntArray()), (std::vector<int32_t>{4, 5}));
+  // Arrays taken from earlier lines are still whole: later cuts never
+  // reach into them.
+  for (const auto& [a, v] : kept) EXPECT_EQ(a.ToVector(), v);
+}
+
+// A record's arrays keep their block after the table they came from is gone:
+// the registry loaded again, the old records dropped.
+TEST(StringArrayStream, TableArraysOutliveTheirTable) {
+  testing::LoadBundled();
+  std::vector<Array<int32_t>> kept;
+  std::vector<std::vector<int32_t>> values;
+  for (const auto& p : Data::GetInstance().chipModelData()) {
+    if (!p) continue;
+    for (const auto& a : {p->buildCost_, p->img_, p->areaBonusIdList_}) {
+      if (a == nullptr) continue;
+      kept.push_back(a);
+      values.push_back(a.ToVector());
+    }
+  }
+  ASSERT_FALSE(kept.empty());
+  testing::LoadBundled();
+  testing::LoadBundled();
+  for (size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i].ToVector(), values[i]);
 }
 
 }  // namespace

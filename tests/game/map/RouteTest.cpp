@@ -193,6 +193,37 @@ TEST_F(RouteTest, RoutesMatchThePlainSearchOnRandomGridsSearchAfterSearch) {
   }
 }
 
+// Road networks as the town has them (lines every fourth cell, a few cut),
+// large enough that many equal costs wait in the queue at once: the ties
+// fall as the plain search lets them, with and without an exclusion cell.
+TEST_F(RouteTest, RoutesMatchThePlainSearchOnLargeRoadNetworks) {
+  std::mt19937 rng(4141);
+  for (const int32_t n : {32, 48, 64}) {
+    Layout l(n, n);
+    for (int32_t y = 0; y < n; ++y) {
+      for (int32_t x = 0; x < n; ++x) {
+        const bool road = (x % 4 == 0 || y % 4 == 0) && rng() % 12 != 0;
+        if (!road) l.Cell(x, y, ids::WALL);
+      }
+    }
+    auto map = StartMap(l);
+    for (int32_t k = 0; k < 40; ++k) {
+      const int32_t fx = static_cast<int32_t>(rng() % n / 4 * 4), fy = static_cast<int32_t>(rng() % n);
+      const int32_t tx = static_cast<int32_t>(rng() % n), ty = static_cast<int32_t>(rng() % n / 4 * 4);
+      const POS ex(static_cast<int32_t>(rng() % n), static_cast<int32_t>(rng() % n));
+      const POS* exclude = k % 4 == 0 ? &ex : nullptr;
+      if (fx == tx && fy == ty) continue;
+      const auto want = PlainPath(*map, fx, fy, tx, ty, exclude);
+      const auto r = Route(*map, fx, fy, tx, ty, exclude);
+      ASSERT_EQ(r.distance_, static_cast<int32_t>(want.size())) << n << ":" << k;
+      for (size_t i = 0; i < want.size(); ++i) {
+        ASSERT_EQ(r.moveList_[2 * i + 1][2], want[i].first) << n << ":" << k << " step " << i;
+        ASSERT_EQ(r.moveList_[2 * i + 1][3], want[i].second) << n << ":" << k << " step " << i;
+      }
+    }
+  }
+}
+
 struct SlopeCase {
   const char* name;
   int32_t neighbourLayer;
