@@ -94,17 +94,12 @@ Map &GrowIsland(int32_t walkers) {
 
 void BM_WalkerFrame(benchmark::State &state) {
   ardel::bench::ScratchStore store("walkerframe");
-  // The town's packs, as in the game: a resident's spot in its house is read
-  // from its house's sprite.
-  auto packs = std::make_shared<ardel::testing::BuiltPacks>();
-  packs->chips = ardel::testing::LoadBuiltPack(ARDEL_GAME_DATA_DIR, "chips");
-  packs->game = ardel::testing::LoadBuiltPack(ARDEL_GAME_DATA_DIR, "game");
-  packs->human = ardel::testing::LoadBuiltPack(ARDEL_GAME_DATA_DIR, "human");
-  ScopedService<LayoutResourceServices> packScope(packs);
-  if (!packs->chips || !packs->game || !packs->human) {
+  auto packs = ardel::testing::LoadWalkerPacks(ARDEL_GAME_DATA_DIR);
+  if (!packs) {
     state.SkipWithError("the built packs are missing");
     return;
   }
+  ScopedService<LayoutResourceServices> packScope(packs);
   InstallMapSavePasses();
   MapTownServices::Install();
   Service<MapServices>::Install(std::make_shared<PeopleMapServices>());

@@ -56,4 +56,16 @@ class BuiltPacks : public game::LayoutResourceServices {
   PackRef chips, game, num, human, effect, gauge;
 };
 
+// The packs the walkers need, as in the game (a resident's spot in its
+// house is read from its house's sprite): chips, game and people, or none
+// when one is missing.
+inline std::shared_ptr<BuiltPacks> LoadWalkerPacks(const std::filesystem::path& folder) {
+  auto packs = std::make_shared<BuiltPacks>();
+  packs->chips = LoadBuiltPack(folder, "chips");
+  packs->game = LoadBuiltPack(folder, "game");
+  packs->human = LoadBuiltPack(folder, "human");
+  if (!packs->chips || !packs->game || !packs->human) return nullptr;
+  return packs;
+}
+
 }  // namespace ardel::testing

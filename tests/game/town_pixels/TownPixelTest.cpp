@@ -69,6 +69,8 @@ std::string ReadText(const std::filesystem::path& path) { return ardel::testing:
 
 std::shared_ptr<ResourcePack> LoadPack(const std::string& name) { return ardel::testing::LoadBuiltPack(kData, name); }
 
+struct MarkSite;
+
 class TownPixelTest : public ardel::test::GlBackendSuite {
  protected:
   void SetUp() override {
@@ -284,6 +286,9 @@ class TownPixelTest : public ardel::test::GlBackendSuite {
     for (const auto& t : texts) os << "\n  \"" << t.text << "\" @ " << t.x - v << "," << t.y - w;
     return os.str();
   }
+
+  // A building placed for a mark and looked at (MarkSite, below).
+  std::optional<MarkSite> PlaceMarkSite(int32_t modelId, int32_t state, bool withWalker);
 
   std::optional<ScopedService<stage::ui::FontEngineServices>> fonts_;
   std::shared_ptr<BuiltPacks> packs_ = std::make_shared<BuiltPacks>();
@@ -1000,6 +1005,50 @@ void Category(MapBuilding& b, int32_t category) {
   b.modelData_ = m;
 }
 
+// The game's items, once, for the marks that name them.
+void LoadItems(AppData& app) {
+  if (!app.itemList_.empty()) return;
+  for (const auto& d : Data::GetInstance().itemData().Slots()) {
+    if (!d) continue;
+    auto i = std::make_shared<Item>();
+    i->Init(d);
+    app.itemList_.push_back(i);
+  }
+}
+
+// A finished building of one type on free ground, with a walker on it at a
+// stop, and the screen in `state` looking at it from where it was looked at.
+struct MarkSite {
+  const ChipModelData* type = nullptr;
+  POS at;
+  std::shared_ptr<MapBuilding> building;
+  std::shared_ptr<Psnger> walker;
+  int32_t camX = 0, camY = 0;
+};
+
+std::optional<MarkSite> TownPixelTest::PlaceMarkSite(int32_t modelId, int32_t state, bool withWalker) {
+  MarkSite site;
+  site.type = ChipModelData::FindData(modelId);
+  if (site.type == nullptr) return std::nullopt;
+  const auto at = FreeFootprint(*map_, site.type->size_);
+  if (!at) return std::nullopt;
+  site.at = *at;
+  map_->Build(*at, site.type->size_, modelId, false, 0, 0, false, true);
+  map_->GetChip(*at).StopConstruct();
+  site.building = map_->FindBuilding(at->X, at->Y);
+  if (!site.building) return std::nullopt;
+  if (withWalker) {
+    site.walker = AddWalker(0, CitizenData::AGE::ADULT, at->X, at->Y, 0);
+    site.walker->goal_ = std::make_shared<Psnger::Goal>();
+  }
+  LookAt(at->X, at->Y);
+  site.camX = form_->camX_, site.camY = form_->camY_;
+  form_->ChangeState(state);
+  form_->camX_ = site.camX, form_->camY_ = site.camY;
+  form_->outrange_ = true;
+  return site;
+}
+
 TEST_F(TownPixelTest, EachStatusMarkShowsOverItsBuildingOnlyWhenItsStateHolds) {
   constexpr int32_t kTree = 7000, kBusStop = 10000, kFlowerBed = 8000;
   AppData& app = AppData::GetInstance();
@@ -1009,14 +1058,7 @@ TEST_F(TownPixelTest, EachStatusMarkShowsOverItsBuildingOnlyWhenItsStateHolds) {
     m->Init(d);
     app.matchingList_.push_back(m);
   }
-  if (app.itemList_.empty()) {
-    for (const auto& d : Data::GetInstance().itemData().Slots()) {
-      if (!d) continue;
-      auto i = std::make_shared<Item>();
-      i->Init(d);
-      app.itemList_.push_back(i);
-    }
-  }
+  LoadItems(app);
   // The couple's house stands away from where the marks are looked at.
   const auto home = LastFreeFootprint(*map_, 2);
   ASSERT_TRUE(home.has_value());
@@ -1142,24 +1184,13 @@ TEST_F(TownPixelTest, EachStatusMarkShowsOverItsBuildingOnlyWhenItsStateHolds) {
   for (const MarkCase& c : cases) {
     SCOPED_TRACE(c.name);
     map_->FindBuilding(home->X, home->Y)->modelData_ = houseType;
-    const ChipModelData* type = ChipModelData::FindData(c.modelId);
-    ASSERT_NE(type, nullptr);
-    const auto at = FreeFootprint(*map_, type->size_);
-    ASSERT_TRUE(at.has_value());
-    map_->Build(*at, type->size_, c.modelId, false, 0, 0, false, true);
-    map_->GetChip(*at).StopConstruct();
-    auto b = map_->FindBuilding(at->X, at->Y);
-    ASSERT_TRUE(b);
-    std::shared_ptr<Psnger> walker;
-    if (c.modelId == kBusStop) {
-      walker = AddWalker(0, CitizenData::AGE::ADULT, at->X, at->Y, 0);
-      walker->goal_ = std::make_shared<Psnger::Goal>();
-    }
-    LookAt(at->X, at->Y);
-    const int32_t camX = form_->camX_, camY = form_->camY_;
-    form_->ChangeState(c.state);
-    form_->camX_ = camX, form_->camY_ = camY;
-    form_->outrange_ = true;
+    const auto site = PlaceMarkSite(c.modelId, c.state, c.modelId == kBusStop);
+    ASSERT_TRUE(site.has_value());
+    const ChipModelData* type = site->type;
+    const POS* at = &site->at;
+    const auto& b = site->building;
+    const auto& walker = site->walker;
+    const int32_t camX = site->camX, camY = site->camY;
     Render();  // the first frame of a state settles its view
     form_->camX_ = camX, form_->camY_ = camY;
     const stage::ui::RgbaPixels before = Render();
@@ -1245,14 +1276,7 @@ struct MarkText {
 TEST_F(TownPixelTest, TheMarksTextsAreDrawnWhereTheirMarksPutThem) {
   constexpr int32_t kTree = 7000, kBusStop = 10000;
   AppData& app = AppData::GetInstance();
-  if (app.itemList_.empty()) {
-    for (const auto& d : Data::GetInstance().itemData().Slots()) {
-      if (!d) continue;
-      auto i = std::make_shared<Item>();
-      i->Init(d);
-      app.itemList_.push_back(i);
-    }
-  }
+  LoadItems(app);
   const auto home = LastFreeFootprint(*map_, 2);
   ASSERT_TRUE(home.has_value());
   const Couple couple = MoveInCouple(*map_, *home);
@@ -1335,24 +1359,13 @@ TEST_F(TownPixelTest, TheMarksTextsAreDrawnWhereTheirMarksPutThem) {
   };
   for (const MarkText& c : cases) {
     SCOPED_TRACE(c.name);
-    const ChipModelData* type = ChipModelData::FindData(c.modelId);
-    ASSERT_NE(type, nullptr);
-    const auto at = FreeFootprint(*map_, type->size_);
-    ASSERT_TRUE(at.has_value());
-    map_->Build(*at, type->size_, c.modelId, false, 0, 0, false, true);
-    map_->GetChip(*at).StopConstruct();
-    auto b = map_->FindBuilding(at->X, at->Y);
-    ASSERT_TRUE(b);
-    std::shared_ptr<Psnger> walker;
-    if (c.modelId == kBusStop) {
-      walker = AddWalker(0, CitizenData::AGE::ADULT, at->X, at->Y, 0);
-      walker->goal_ = std::make_shared<Psnger::Goal>();
-    }
-    LookAt(at->X, at->Y);
-    const int32_t camX = form_->camX_, camY = form_->camY_;
-    form_->ChangeState(c.state);
-    form_->camX_ = camX, form_->camY_ = camY;
-    form_->outrange_ = true;
+    const auto site = PlaceMarkSite(c.modelId, c.state, c.modelId == kBusStop);
+    ASSERT_TRUE(site.has_value());
+    const ChipModelData* type = site->type;
+    const POS* at = &site->at;
+    const auto& b = site->building;
+    const auto& walker = site->walker;
+    const int32_t camX = site->camX, camY = site->camY;
     const MapChip& cell = map_->GetChip(*at);
     const int32_t v = cell.GetCenterX() - camX, w = cell.GetCenterY() - camY;
     Render();
