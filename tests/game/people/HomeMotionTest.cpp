@@ -23,18 +23,6 @@ using P = ProductData::ID;
 // and the goods a resident leaves alone.
 constexpr int32_t kGoods = 400, kFood = 401, kCure = 402, kGoodsMotion = 23, kHouseMotion = 25;
 
-std::string ProductLine(int32_t id, int32_t type, int32_t dataId) {
-  ProductData p;
-  p.id_ = id;
-  p.type_ = type;
-  p.dataId_ = dataId;
-  p.imgId_ = -1;
-  p.sebId1_ = -1;
-  p.sebId2_ = -1;
-  p.rate_ = Array<int32_t>(0);
-  return ToLine(p) + "\n";
-}
-
 void HomeTables(MemoryTables& t) {
   using T = ProductData::TYPE;
   t.Set("Product.txt", ProductLine(kGoods, T::GOODS, 0) + ProductLine(kFood, T::FOOD, 0) +

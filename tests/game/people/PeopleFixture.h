@@ -53,6 +53,21 @@ inline std::shared_ptr<ChipModelData> PeopleType(int32_t id, int32_t type, int32
   return d;
 }
 
+// A product table's line: product `id` of `type` over data record `dataId`,
+// with no picture, sprites or rates.
+inline std::string ProductLine(int32_t id, int32_t type, int32_t dataId, bool limited = false) {
+  ProductData p;
+  p.id_ = id;
+  p.type_ = type;
+  p.isLimited_ = limited;
+  p.dataId_ = dataId;
+  p.imgId_ = -1;
+  p.sebId1_ = -1;
+  p.sebId2_ = -1;
+  p.rate_ = Array<int32_t>(0);
+  return ToLine(p) + "\n";
+}
+
 // `extra` may set or replace tables before they are loaded.
 inline void LoadPeopleTables(const std::function<void(MemoryTables&)>& extra = nullptr) {
   using T = ChipModelData::TYPE;
@@ -116,16 +131,7 @@ inline void LoadPeopleTables(const std::function<void(MemoryTables&)>& extra = n
     vehicles += ToLine(v) + "\n";
   }
   auto product = [](int32_t id, int32_t dataId, int32_t type = ProductData::TYPE::VEHICLE, bool limited = false) {
-    ProductData p;
-    p.id_ = id;
-    p.type_ = type;
-    p.isLimited_ = limited;
-    p.dataId_ = dataId;
-    p.imgId_ = -1;
-    p.sebId1_ = -1;
-    p.sebId2_ = -1;
-    p.rate_ = Array<int32_t>(0);
-    return ToLine(p) + "\n";
+    return ProductLine(id, type, dataId, limited);
   };
   std::string products;
   products += product(pids::PET, 0, ProductData::TYPE::PET);
