@@ -83,6 +83,16 @@ class VisitArrivalTest : public RulesTest {
     p->AddScript(ID::ARRIVE_BUILDING, 0);
     return p;
   }
+  // Both partners hold a reservation, are in the shop's visit queue and
+  // step into it next.
+  void Pair(Psnger& a, Psnger& b) {
+    for (const auto* id : {u"a", u"b"}) shop_->reserveQueueList_.push_back(std::make_shared<MapQueue>(String(id), 0, 0));
+    for (Psnger* p : {&a, &b}) {
+      Visit::AddVisitHistory(*p, *shop_);
+      p->script_.clear();
+      p->AddScript(ID::ARRIVE_BUILDING, 0);
+    }
+  }
   // The pixel of point `layer` of the shop's sprite.
   POS Point(int32_t layer) const {
     const MapChip& chip = map_->GetChip(4, 0);
@@ -246,13 +256,7 @@ TEST_F(VisitArrivalTest, StrangersOnAParkDateBecomeFriendsAndTalkInTurn) {
   shop_->modelData_->category_ = ChipModelData::CATEGORY::PARK;
   auto a = Arriving(u"a", 0, A::PARK);
   auto b = Arriving(u"b", 1, A::PARK);
-  for (const auto* id : {u"a", u"b"}) shop_->reserveQueueList_.push_back(std::make_shared<MapQueue>(String(id), 0, 0));
-  Visit::AddVisitHistory(*a, *shop_);
-  Visit::AddVisitHistory(*b, *shop_);
-  a->script_.clear();
-  b->script_.clear();
-  a->AddScript(ID::ARRIVE_BUILDING, 0);
-  b->AddScript(ID::ARRIVE_BUILDING, 0);
+  Pair(*a, *b);
   AppData& app = AppData::GetInstance();
   const int32_t friends = app.SaveI(AppData::SAVEI_FRIEND_NUM);
 
@@ -306,13 +310,7 @@ TEST_F(VisitArrivalTest, StrangersOnAParkDateBecomeFriendsAndTalkInTurn) {
 TEST_F(VisitArrivalTest, AWeddingCoupleWaitsForEachOther) {
   auto a = Arriving(u"a", 0, A::WEDDING);
   auto b = Arriving(u"b", 1, A::WEDDING);
-  for (const auto* id : {u"a", u"b"}) shop_->reserveQueueList_.push_back(std::make_shared<MapQueue>(String(id), 0, 0));
-  Visit::AddVisitHistory(*a, *shop_);
-  Visit::AddVisitHistory(*b, *shop_);
-  a->script_.clear();
-  b->script_.clear();
-  a->AddScript(ID::ARRIVE_BUILDING, 0);
-  b->AddScript(ID::ARRIVE_BUILDING, 0);
+  Pair(*a, *b);
   shop_->visitQueueList_[1]->isReady_ = false;
   for (int32_t i = 0; i < 5; ++i) Walker::ExecuteScript(*a);
   EXPECT_EQ(Queue(*a), std::vector<int32_t>{ID::ARRIVE_BUILDING});
