@@ -231,24 +231,26 @@ function(ardel_library target)
   endif()
 endfunction()
 
-# The tests of one area: every .cpp under tests/<folder> forms one executable,
-# whose cases CTest discovers one by one.
-#
-#   ardel_tests(<target> [NO_LEAK_CHECK] DIR <folder> DEPS <targets...>)
-#
-# NO_LEAK_CHECK links tests/support/NoLeakCheck.cpp, for the programs that
-# open SDL video and the GL driver.
 # Every test's environment besides its own (ENVIRONMENT_MODIFICATION form).
 # CTest runs one test per core, and each test that draws uses Mesa's software
 # GL driver: by default that driver starts a drawing thread per core in every
 # test, so eight tests at once ran 64 drawing threads on 8 cores, and the
 # drawing tests took nearly twice as long as when each draws on its own thread,
 # as it does here (the same pixels: the driver's tiles do not depend on its
-# threads).
+# threads). The replayed road is the exception (DRAW_THREADS below).
 set(ARDEL_TEST_ENVIRONMENT "LP_NUM_THREADS=set:0")
 
+# The tests of one area: every .cpp under tests/<folder> forms one executable,
+# whose cases CTest discovers one by one.
+#
+#   ardel_tests(<target> [NO_LEAK_CHECK] [DRAW_THREADS] DIR <folder> DEPS <targets...>)
+#
+# NO_LEAK_CHECK links tests/support/NoLeakCheck.cpp, for the programs that
+# open SDL video and the GL driver. DRAW_THREADS keeps the GL driver's own
+# drawing threads, for a program of the longest tests (the replayed road
+# takes about 2.5 times as long on one drawing thread and ends a run).
 function(ardel_tests target)
-  cmake_parse_arguments(ARG "NO_LEAK_CHECK" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_LEAK_CHECK;DRAW_THREADS" "DIR" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        "${PROJECT_SOURCE_DIR}/tests/${ARG_DIR}/*.cpp")
   if(NOT sources)
@@ -263,9 +265,13 @@ function(ardel_tests target)
   target_compile_options(${target} PRIVATE ${ARDEL_TEST_COMPILE_OPTIONS})
   ardel_use_pch(${target} TEST)
   ardel_unity(${target})
+  set(environment "${ARDEL_TEST_ENVIRONMENT}")
+  if(ARG_DRAW_THREADS)
+    set(environment "LP_NUM_THREADS=unset:")
+  endif()
   gtest_discover_tests(${target}
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
     PROPERTIES ENVIRONMENT "ARDEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-               ENVIRONMENT_MODIFICATION "${ARDEL_TEST_ENVIRONMENT}"
+               ENVIRONMENT_MODIFICATION "${environment}"
     DISCOVERY_TIMEOUT 60)
 endfunction()
