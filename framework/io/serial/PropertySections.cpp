@@ -96,20 +96,22 @@ void ApplyNumbers(InputStream& stream, Array<T>& array, int32_t count, ReadItem 
 
 // Whether the text holds U+FFFD (what a damaged UTF-8 sequence becomes),
 // eight units at a time where the processor has SSE2.
-bool HasReplacement(const std::u16string& u) {
+bool HasReplacement(const char16_t* u, std::size_t size) {
   std::size_t i = 0;
 #if defined(__SSE2__)
   const __m128i mark = _mm_set1_epi16(static_cast<short>(0xFFFD));
-  for (; i + 8 <= u.size(); i += 8) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u.data() + i));
+  for (; i + 8 <= size; i += 8) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + i));
     if (_mm_movemask_epi8(_mm_cmpeq_epi16(v, mark)) != 0) return true;
   }
 #endif
-  for (; i < u.size(); ++i) {
+  for (; i < size; ++i) {
     if (u[i] == 0xFFFD) return true;
   }
   return false;
 }
+
+bool HasReplacement(const std::u16string& u) { return HasReplacement(u.data(), u.size()); }
 
 // One stored text: StringUtil::GetString of its bytes. From a stream that
 // knows what is left, the bytes go through a reused buffer, and text that
@@ -227,12 +229,17 @@ bool IsSoundForm(const uint8_t* at, const uint8_t* end, bool tolerant) {
   return true;
 }
 
-// One stored text of `size` bytes at `b`, as ReadText makes it.
+// One stored text of `size` bytes at `b`, as ReadText makes it: decoded
+// into a reused buffer, and a clean decoding taken as a text of its exact
+// length.
 String TextAt(const uint8_t* b, int32_t size) {
   if (size == 0) return String::Empty();
   const int32_t skip = size >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF ? 3 : 0;
-  String utf8(Utf8ToUtf16(b + skip, static_cast<std::size_t>(size - skip)));
-  if (!utf8.OrEmpty().empty() && !HasReplacement(utf8.OrEmpty())) return utf8;
+  thread_local std::vector<char16_t> units;
+  if (units.size() < static_cast<std::size_t>(size)) units.resize(static_cast<std::size_t>(size));
+  const std::size_t n =
+      static_cast<std::size_t>(Utf8ToUtf16(b + skip, static_cast<std::size_t>(size - skip), units.data()) - units.data());
+  if (n != 0 && !HasReplacement(units.data(), n)) return String(units.data(), n);
   return StringUtil::GetString(ByteArray::FromRange(b, b + size));
 }
 
