@@ -18,10 +18,14 @@ constexpr char16_t kReplacement = 0xFFFD;
 
 std::u16string Utf8ToUtf16(const uint8_t* b, std::size_t n) {
   // No byte makes more than one unit (four bytes make two), so the text is
-  // sized once and filled through a pointer; runs of ASCII go eight bytes
-  // at a time.
+  // sized once and filled through a pointer.
   std::u16string out(n, u'\0');
-  char16_t* o = out.data();
+  out.resize(static_cast<std::size_t>(Utf8ToUtf16(b, n, out.data()) - out.data()));
+  return out;
+}
+
+char16_t* Utf8ToUtf16(const uint8_t* b, std::size_t n, char16_t* o) {
+  // Runs of ASCII go eight bytes at a time.
   std::size_t i = 0;
   while (i < n) {
     uint8_t c = b[i];
@@ -108,8 +112,7 @@ std::u16string Utf8ToUtf16(const uint8_t* b, std::size_t n) {
     }
     i = j;
   }
-  out.resize(static_cast<std::size_t>(o - out.data()));
-  return out;
+  return o;
 }
 
 namespace {

@@ -28,16 +28,7 @@ Property::Property(const Property* property) {
   if (property) *this = *property;
 }
 
-void Property::Load_iOS_OLD(const ByteArray& data) {
-  java::io::ByteArrayInputStream stream(data);
-  try {
-    Load_iOS_OLD(stream);
-  } catch (...) {
-    stream.Close();
-    throw;
-  }
-  stream.Close();
-}
+void Property::Load_iOS_OLD(const ByteArray& data) { LoadFromMemory(data, true); }
 
 void Property::Load_iOS_OLD(java::io::InputStream& stream) { LoadStaged(stream, true); }
 

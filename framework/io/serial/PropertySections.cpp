@@ -96,20 +96,22 @@ void ApplyNumbers(InputStream& stream, Array<T>& array, int32_t count, ReadItem 
 
 // Whether the text holds U+FFFD (what a damaged UTF-8 sequence becomes),
 // eight units at a time where the processor has SSE2.
-bool HasReplacement(const std::u16string& u) {
+bool HasReplacement(const char16_t* u, std::size_t size) {
   std::size_t i = 0;
 #if defined(__SSE2__)
   const __m128i mark = _mm_set1_epi16(static_cast<short>(0xFFFD));
-  for (; i + 8 <= u.size(); i += 8) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u.data() + i));
+  for (; i + 8 <= size; i += 8) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + i));
     if (_mm_movemask_epi8(_mm_cmpeq_epi16(v, mark)) != 0) return true;
   }
 #endif
-  for (; i < u.size(); ++i) {
+  for (; i < size; ++i) {
     if (u[i] == 0xFFFD) return true;
   }
   return false;
 }
+
+bool HasReplacement(const std::u16string& u) { return HasReplacement(u.data(), u.size()); }
 
 // One stored text: StringUtil::GetString of its bytes. From a stream that
 // knows what is left, the bytes go through a reused buffer, and text that
@@ -163,6 +165,170 @@ void MarkMadeByLoad(const Self& made) {
   tMadeByLoad->insert(&made);
   for (const std::shared_ptr<Self>& p : made.pros) {
     if (p) MarkMadeByLoad(*p);
+  }
+}
+
+// ---- The direct path of a form held in memory ----
+
+// The big-endian int32 at `at`.
+int32_t BigInt(const uint8_t* at) {
+  uint32_t v;
+  std::memcpy(&v, at, 4);
+  if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap32(v);
+  return static_cast<int32_t>(v);
+}
+
+int64_t BigLong(const uint8_t* at) {
+  uint64_t v;
+  std::memcpy(&v, at, 8);
+  if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
+  return static_cast<int64_t>(v);
+}
+
+// Whether the stored form in [at, end) loads into any container without
+// failing: every header, count, length and item lies inside its bytes, no
+// count or length is negative (an absent byte block aside), and nested forms
+// stay within the nesting limit and are sound themselves. Forms this refuses
+// are left to the stream reading, which fails as it should (or, for the few
+// negative counts that a container's own arrays let pass, loads them).
+bool IsSoundForm(const uint8_t* at, const uint8_t* end, bool tolerant) {
+  if (end - at < 4) return false;
+  const int32_t sections = BigInt(at);
+  at += 4;
+  for (int32_t k = 0; k < sections; ++k) {
+    if (tolerant && at == end) return true;
+    if (end - at < 8) return false;
+    const int32_t type = BigInt(at);
+    const int32_t count = BigInt(at + 4);
+    at += 8;
+    if (type < 0 || type >= PropertyBase::TYPE_END) continue;  // applies nothing, reads nothing
+    if (count < 0) return false;
+    if (type == PropertyBase::TYPE_INT || type == PropertyBase::TYPE_LNG) {
+      const int64_t bytes = int64_t{count} * (type == PropertyBase::TYPE_INT ? 4 : 8);
+      if (bytes > end - at) return false;
+      at += bytes;
+      continue;
+    }
+    for (int32_t i = 0; i < count; ++i) {
+      if (end - at < 4) return false;
+      const int32_t size = BigInt(at);
+      at += 4;
+      if (size == -1 && type == PropertyBase::TYPE_BIN) continue;
+      if (size < 0 || size > end - at) return false;
+      if (type == PropertyBase::TYPE_PRO) {
+        try {
+          StreamUtil::NestingGuard nesting;
+          if (!IsSoundForm(at, at + size, false)) return false;
+        } catch (const java::io::EOFException&) {
+          return false;  // nested too deep
+        }
+      }
+      at += size;
+    }
+  }
+  return true;
+}
+
+// One stored text of `size` bytes at `b`, as ReadText makes it: decoded
+// into a reused buffer, and a clean decoding taken as a text of its exact
+// length.
+String TextAt(const uint8_t* b, int32_t size) {
+  if (size == 0) return String::Empty();
+  const int32_t skip = size >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF ? 3 : 0;
+  thread_local std::vector<char16_t> units;
+  if (units.size() < static_cast<std::size_t>(size)) units.resize(static_cast<std::size_t>(size));
+  const std::size_t n =
+      static_cast<std::size_t>(Utf8ToUtf16(b + skip, static_cast<std::size_t>(size - skip), units.data()) - units.data());
+  if (n != 0 && !HasReplacement(units.data(), n)) return String(units.data(), n);
+  return StringUtil::GetString(ByteArray::FromRange(b, b + size));
+}
+
+// An array for a section: the container's own, or one made with the stored
+// count; answers its length.
+template <class T>
+int32_t SectionArray(Array<T>& array, int32_t count) {
+  if (array.IsNull()) array = Array<T>(count);
+  return array.Length();
+}
+
+// Applies the sound form in [at, end) (see IsSoundForm) to `to` in place,
+// with the merge rules of the stream reading; items beyond an array's length
+// are stepped over. Nothing in it can fail but allocation.
+template <class Self>
+void ApplySoundForm(const uint8_t* at, const uint8_t* end, Self& to, bool tolerant) {
+  const int32_t sections = BigInt(at);
+  at += 4;
+  for (int32_t k = 0; k < sections; ++k) {
+    if (tolerant && at == end) return;
+    const int32_t type = BigInt(at);
+    const int32_t count = BigInt(at + 4);
+    at += 8;
+    switch (type) {
+      case PropertyBase::TYPE_INT: {
+        const int32_t n = std::min(count, SectionArray(to.ints, count));
+        int32_t* out = to.ints.data();
+        for (int32_t i = 0; i < n; ++i) out[i] = BigInt(at + 4 * static_cast<std::ptrdiff_t>(i));
+        at += 4 * static_cast<std::ptrdiff_t>(count);
+        break;
+      }
+      case PropertyBase::TYPE_LNG: {
+        const int32_t n = std::min(count, SectionArray(to.lngs, count));
+        int64_t* out = to.lngs.data();
+        for (int32_t i = 0; i < n; ++i) out[i] = BigLong(at + 8 * static_cast<std::ptrdiff_t>(i));
+        at += 8 * static_cast<std::ptrdiff_t>(count);
+        break;
+      }
+      case PropertyBase::TYPE_STR: {
+        const int32_t length = SectionArray(to.strs, count);
+        for (int32_t i = 0; i < count; ++i) {
+          const int32_t size = BigInt(at);
+          at += 4;
+          if (i < length) to.strs.data()[i] = TextAt(at, size);
+          at += size;
+        }
+        break;
+      }
+      case PropertyBase::TYPE_BIN: {
+        const int32_t length = SectionArray(to.bins, count);
+        for (int32_t i = 0; i < count; ++i) {
+          const int32_t size = BigInt(at);
+          at += 4;
+          if (size == -1) {
+            if (i < length) to.bins.data()[i] = ByteArray();
+            continue;
+          }
+          if (i < length) {
+            ByteArray block = ByteArray::ForOverwrite(size);
+            if (size > 0) std::memcpy(block.data(), at, static_cast<std::size_t>(size));
+            to.bins.data()[i] = std::move(block);
+          }
+          at += size;
+        }
+        break;
+      }
+      case PropertyBase::TYPE_PRO: {
+        const int32_t length = SectionArray(to.pros, count);
+        for (int32_t i = 0; i < count; ++i) {
+          const int32_t size = BigInt(at);
+          at += 4;
+          if (i < length) {
+            // As the stream reading: an entry the container had is copied
+            // once per load, on its first item; later items load into that copy.
+            std::shared_ptr<Self>& entry = to.pros.data()[i];
+            if (!entry || tMadeByLoad->count(entry.get()) == 0) {
+              std::shared_ptr<Self> nested = entry ? std::make_shared<Self>(*entry) : std::make_shared<Self>();
+              MarkMadeByLoad(*nested);
+              entry = std::move(nested);
+            }
+            ApplySoundForm(at, at + size, *entry, false);
+          }
+          at += size;
+        }
+        break;
+      }
+      default:
+        break;  // an unknown section: nothing applied, nothing more read
+    }
   }
 }
 
@@ -237,9 +403,23 @@ void PropertySections<Self>::SetData(const Array<std::shared_ptr<Self>>& data) {
 
 template <class Self>
 void PropertySections<Self>::Load(const ByteArray& data) {
-  java::io::ByteArrayInputStream stream(data);
+  LoadFromMemory(data, false);
+}
+
+template <class Self>
+void PropertySections<Self>::LoadFromMemory(const ByteArray& data, bool tolerant) {
+  // Held here: `data` may be one of this container's own byte blocks, which
+  // the load replaces while it still reads from it.
+  const ByteArray held = data;
+  if (!held.IsNull() && IsSoundForm(held.data(), held.data() + held.Length(), tolerant)) {
+    std::unordered_set<const void*> madeByLoad;
+    LoadScope scope(madeByLoad);
+    ApplySoundForm(held.data(), held.data() + held.Length(), static_cast<Self&>(*this), tolerant);
+    return;
+  }
+  java::io::ByteArrayInputStream stream(held);
   try {
-    Load(stream);
+    LoadStaged(stream, tolerant);
   } catch (...) {
     stream.Close();
     throw;

@@ -75,6 +75,11 @@ class PropertySections : public PropertyBase {
   // Loads into a copy of the section arrays and takes the result only when
   // the whole form was read.
   void LoadStaged(java::io::InputStream& stream, bool tolerant);
+  // Load (or, `tolerant`, the older loader) of a form held in memory: a form
+  // that a first pass over its lengths finds whole and sound is applied in
+  // place straight from the bytes; any other goes through LoadStaged over a
+  // stream of the same bytes, which fails as the stream form fails.
+  void LoadFromMemory(const ByteArray& data, bool tolerant);
   // Applies the `count` stored items of one section.
   void ReadSection(java::io::InputStream& stream, int32_t type, int32_t count);
   // Writes the items of one section (without its header).

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "framework/base/Exceptions.h"
@@ -45,6 +48,17 @@ class Form {
   }
   Form& Bins(std::vector<ByteArray> values) {
     Header(PropertyBase::TYPE_BIN, static_cast<int32_t>(values.size()));
+    for (const ByteArray& v : values) StreamUtil::Write(os_, v, true);
+    return *this;
+  }
+  // One raw int32, for lengths and items a section header does not match.
+  Form& Int(int32_t v) {
+    StreamUtil::WriteInt(os_, v);
+    return *this;
+  }
+  // Texts stored as the given bytes.
+  Form& TextBytes(std::vector<ByteArray> values) {
+    Header(PropertyBase::TYPE_STR, static_cast<int32_t>(values.size()));
     for (const ByteArray& v : values) StreamUtil::Write(os_, v, true);
     return *this;
   }
@@ -406,4 +420,278 @@ TEST(PropertyTest, BlockReadsAgreeWithItemReads) {
   const ByteArray cut = ByteArray::FromRange(stored.begin(), stored.begin() + 40);
   EXPECT_THROW(p.Load(cut), EOFException);
   EXPECT_EQ(p.ints.ToVector(), (std::vector<int32_t>{1, 2}));
+}
+
+// ---- Loading from memory against the stream reading ----
+
+namespace {
+
+// Everything a container holds, nested containers included, as text.
+template <class P>
+std::string Dump(const P& p) {
+  std::string out;
+  auto number = [&out](int64_t v) { out += std::to_string(v) + ','; };
+  if (p.ints.IsNull()) out += "ints-;";
+  else {
+    out += "ints" + std::to_string(p.ints.Length()) + ':';
+    for (int32_t v : p.ints) number(v);
+  }
+  if (p.lngs.IsNull()) out += "lngs-;";
+  else {
+    out += "lngs" + std::to_string(p.lngs.Length()) + ':';
+    for (int64_t v : p.lngs) number(v);
+  }
+  if (p.strs.IsNull()) out += "strs-;";
+  else {
+    out += "strs" + std::to_string(p.strs.Length()) + ':';
+    for (const String& s : p.strs) {
+      if (s.IsNull()) out += "-";
+      for (char16_t c : s.OrEmpty()) number(c);
+      out += '|';
+    }
+  }
+  if (p.bins.IsNull()) out += "bins-;";
+  else {
+    out += "bins" + std::to_string(p.bins.Length()) + ':';
+    for (const ByteArray& b : p.bins) {
+      if (b.IsNull()) out += "-";
+      for (uint8_t c : Vec(b)) number(c);
+      out += '|';
+    }
+  }
+  if (p.pros.IsNull()) out += "pros-;";
+  else {
+    out += "pros" + std::to_string(p.pros.Length()) + ":(";
+    for (const std::shared_ptr<P>& n : p.pros) out += n ? Dump(*n) : std::string("-");
+    out += ')';
+  }
+  return out;
+}
+
+// What one load did: the error's type and message, or none, and what the
+// container then held.
+struct Outcome {
+  std::string error;
+  std::string state;
+  bool operator==(const Outcome&) const = default;
+};
+
+template <class P, class LoadFn>
+Outcome LoadOutcome(const P& start, LoadFn load) {
+  P p(start);
+  Outcome o;
+  try {
+    load(p);
+  } catch (const std::exception& e) {
+    o.error = std::string(typeid(e).name()) + ": " + e.what();
+  }
+  o.state = Dump(p);
+  return o;
+}
+
+void PrintTo(const Outcome& o, std::ostream* os) { *os << "{" << o.error << "} " << o.state.substr(0, 400); }
+
+// Loads `form` into a copy of `start` from memory and through a stream over
+// the same bytes, with the loader and with the older loader, and expects the
+// same outcome from both.
+template <class P>
+void ExpectSameAsStream(const P& start, const ByteArray& form) {
+  const Outcome memory = LoadOutcome(start, [&form](P& p) { p.Load(form); });
+  const Outcome stream = LoadOutcome(start, [&form](P& p) {
+    java::io::ByteArrayInputStream in(form);
+    p.Load(in);
+  });
+  ASSERT_EQ(memory, stream);
+  if constexpr (std::is_same_v<P, Property>) {
+    const Outcome olderMemory = LoadOutcome(start, [&form](P& p) { p.Load_iOS_OLD(form); });
+    const Outcome olderStream = LoadOutcome(start, [&form](P& p) {
+      java::io::ByteArrayInputStream in(form);
+      p.Load_iOS_OLD(in);
+    });
+    ASSERT_EQ(olderMemory, olderStream);
+  }
+}
+
+// The containers loaded into: nothing, short and long templates, and nested
+// entries (one absent) that the load must copy before it changes them.
+template <class P>
+std::vector<P> Starts() {
+  std::vector<P> starts(4);
+  starts[1].ints = Array<int32_t>(2);
+  starts[1].strs = Array<String>{u"keep"};
+  starts[1].bins = Array<ByteArray>{Bytes({1})};
+  starts[2].ints = Array<int32_t>(40);
+  starts[2].lngs = Array<int64_t>(40);
+  starts[2].strs = Array<String>(40);
+  for (String& s : starts[2].strs) s = u"old";
+  starts[2].bins = Array<ByteArray>(40);
+  for (ByteArray& b : starts[2].bins) b = ByteArray(0);
+  auto child = std::make_shared<P>();
+  child->ints = Array<int32_t>{7, 7, 7};
+  child->pros = Array<std::shared_ptr<P>>{std::make_shared<P>()};
+  starts[3].pros = Array<std::shared_ptr<P>>{child, nullptr, std::make_shared<P>()};
+  return starts;
+}
+
+// Stored texts worth reading: UTF-8 with and without a byte order mark,
+// U+FFFD itself, Shift_JIS, damaged, empty, a surrogate pair, long ASCII.
+std::vector<ByteArray> TextBytes() {
+  return {
+      Bytes({0xE5, 0xB3, 0xB6, 0xE3, 0x81, 0xAE, 0xE7, 0x94, 0xBA}), Bytes({0xEF, 0xBB, 0xBF, 'a'}),
+      Bytes({0xEF, 0xBB, 0xBF}), Bytes({0xEF, 0xBF, 0xBD}), Bytes({0x92, 0xAC}), Bytes({0xFF, 0xFE, 0x41}),
+      Bytes({0x82}), ByteArray(0), Bytes({0xF0, 0x9F, 0x8F, 0x9D}), Bytes({0xED, 0xA0, 0x80}),
+      ByteArray::FromVector(std::vector<uint8_t>(100, 'x')),
+  };
+}
+
+// A random form: up to seven sections of random types (unknown ones too)
+// and items, nested forms up to `depth` levels.
+ByteArray RandomForm(std::mt19937& random, int depth) {
+  const std::vector<ByteArray> texts = TextBytes();
+  const int32_t sections = static_cast<int32_t>(random() % 8);
+  Form form(sections);
+  for (int32_t s = 0; s < sections; ++s) {
+    const int32_t count = static_cast<int32_t>(random() % 6);
+    switch (random() % 7) {
+      case 0: {
+        std::vector<ByteArray> nested;
+        for (int32_t i = 0; i < count && depth > 0; ++i) nested.push_back(RandomForm(random, depth - 1));
+        form.Pros(nested);
+        break;
+      }
+      case 1: {
+        std::vector<int32_t> v;
+        for (int32_t i = 0; i < count * 9; ++i) v.push_back(static_cast<int32_t>(random()));
+        form.Ints(v);
+        break;
+      }
+      case 2: {
+        std::vector<int64_t> v;
+        for (int32_t i = 0; i < count * 9; ++i) v.push_back(static_cast<int64_t>(random()) << (random() % 33));
+        form.Lngs(v);
+        break;
+      }
+      case 3: {
+        std::vector<ByteArray> v;
+        for (int32_t i = 0; i < count; ++i) v.push_back(texts[random() % texts.size()]);
+        form.TextBytes(v);
+        break;
+      }
+      case 4: {
+        std::vector<ByteArray> v;
+        for (int32_t i = 0; i < count; ++i) v.push_back(random() % 5 == 0 ? ByteArray() : texts[random() % texts.size()]);
+        form.Bins(v);
+        break;
+      }
+      default:
+        form.Header(static_cast<int32_t>(random() % 12) - 3 + (random() % 2 ? 5 : 0), count);
+        break;
+    }
+  }
+  return form.Done();
+}
+
+}  // namespace
+
+// Damaged forms read from memory fail with the stream reading's error and
+// message and change nothing; the few it accepts load the same.
+TEST(PropertyTest, MemoryLoadFailsAsTheStreamReadingFails) {
+  ByteArray deep = Form(0).Done();
+  for (int i = 0; i < StreamUtil::MAX_NESTING + 2; ++i) deep = Form(1).Pros({deep}).Done();
+  const ByteArray oneInt = Form(1).Ints({5}).Done();
+  const std::vector<std::pair<const char*, ByteArray>> forms = {
+      {"nothing", ByteArray(0)},
+      {"a cut section count", Bytes({0, 0, 5})},
+      {"more sections than stored", Form(3).Ints({1}).Done()},
+      {"a cut section header", Bytes({0, 0, 0, 1, 0, 0, 0, 1, 0, 0})},
+      {"negative count", Form(1).Header(PropertyBase::TYPE_INT, -1).Done()},
+      {"negative text count", Form(1).Header(PropertyBase::TYPE_STR, -3).Done()},
+      {"negative nested count", Form(1).Header(PropertyBase::TYPE_PRO, -1).Done()},
+      {"count beyond the bytes", Form(1).Header(PropertyBase::TYPE_LNG, 3).Int(1).Int(2).Done()},
+      {"huge count", Form(1).Header(PropertyBase::TYPE_BIN, 0x7FFFFFFF).Done()},
+      {"absent text", Form(1).Header(PropertyBase::TYPE_STR, 1).Int(-1).Done()},
+      {"text length below -1", Form(1).Header(PropertyBase::TYPE_STR, 1).Int(-2).Done()},
+      {"text beyond the bytes", Form(1).Header(PropertyBase::TYPE_STR, 1).Int(4).Int(0).Done()},
+      {"block length below -1", Form(1).Header(PropertyBase::TYPE_BIN, 1).Int(-2).Done()},
+      {"absent blocks", Form(1).Header(PropertyBase::TYPE_BIN, 2).Int(-1).Int(-1).Done()},
+      {"absent nested form", Form(1).Header(PropertyBase::TYPE_PRO, 1).Int(-1).Done()},
+      {"nested form beyond the bytes", Form(1).Header(PropertyBase::TYPE_PRO, 1).Int(100).Int(0).Done()},
+      {"nested form cut inside", Form(1).Pros({Form(2).Ints({1}).Done()}).Done()},
+      {"nested form with a negative count", Form(1).Pros({Form(1).Header(PropertyBase::TYPE_INT, -1).Done()}).Done()},
+      {"nested too deep", deep},
+      {"unknown section with a huge count", Form(2).Header(77, 0x7FFFFFFF).Ints({1}).Done()},
+      {"negative section count", Bytes({0xFF, 0xFF, 0xFF, 0xFF, 1, 2})},
+      {"bytes after the form", ByteArray::FromVector([&] {
+         std::vector<uint8_t> v = Vec(oneInt);
+         v.insert(v.end(), {9, 9, 9});
+         return v;
+       }())},
+  };
+  for (const auto& [name, form] : forms) {
+    SCOPED_TRACE(name);
+    for (const Property& start : Starts<Property>()) ExpectSameAsStream(start, form);
+    for (const SecureProperty& start : Starts<SecureProperty>()) ExpectSameAsStream(start, form);
+  }
+}
+
+// A form cut at every length: the older loader's quiet stop at a section
+// boundary and every other cut fail or load as the stream reading does.
+TEST(PropertyTest, MemoryLoadOfEveryCutMatchesTheStreamReading) {
+  std::vector<ByteArray> texts = TextBytes();
+  const ByteArray form = Form(6)
+                             .Pros({Form(2).Ints({1, 2}).TextBytes({texts[0]}).Done(), Form(0).Done()})
+                             .Ints({3, 4, 5})
+                             .Lngs({-6})
+                             .TextBytes(texts)
+                             .Bins({Bytes({1, 2}), ByteArray()})
+                             .Pros({Form(1).Bins({Bytes({7})}).Done()})
+                             .Done();
+  const std::vector<uint8_t> bytes = Vec(form);
+  for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
+    SCOPED_TRACE(cut);
+    const ByteArray part = ByteArray::FromRange(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut));
+    for (const Property& start : Starts<Property>()) ExpectSameAsStream(start, part);
+  }
+}
+
+// Random forms, whole and with a damaged length, count or byte, read from
+// memory and through a stream into the same containers.
+TEST(PropertyTest, MemoryLoadOfRandomFormsMatchesTheStreamReading) {
+  std::mt19937 random(58);
+  const std::vector<Property> starts = Starts<Property>();
+  const std::vector<SecureProperty> secureStarts = Starts<SecureProperty>();
+  for (int round = 0; round < 400; ++round) {
+    SCOPED_TRACE(round);
+    const ByteArray form = RandomForm(random, 3);
+    std::vector<ByteArray> variants = {form};
+    for (int m = 0; m < 4 && form.Length() >= 4; ++m) {
+      ByteArray damaged = form.Clone();
+      const int32_t at = static_cast<int32_t>(random() % static_cast<uint32_t>(form.Length() - 3));
+      if (m == 0) {
+        damaged[at] = static_cast<uint8_t>(random());
+      } else {
+        const int32_t values[] = {-2, -1, 0, 1, 3, 0x7FFFFFFF, form.Length() - at, static_cast<int32_t>(random() % 64)};
+        const uint32_t v = static_cast<uint32_t>(values[random() % 8]);
+        for (int k = 0; k < 4; ++k) damaged[at + k] = static_cast<uint8_t>(v >> (24 - 8 * k));
+      }
+      variants.push_back(damaged);
+    }
+    for (const ByteArray& variant : variants) {
+      for (const Property& start : starts) ExpectSameAsStream(start, variant);
+      if (round % 4 == 0) {
+        for (const SecureProperty& start : secureStarts) ExpectSameAsStream(start, variant);
+      }
+    }
+  }
+}
+
+// A container may load a form that is one of its own byte blocks, which the
+// load replaces while it reads on.
+TEST(PropertyTest, MemoryLoadOfTheContainersOwnBlock) {
+  const ByteArray inner = ByteArray::FromVector(std::vector<uint8_t>(5000, 0xAB));
+  Property p;
+  p.bins = Array<ByteArray>{Form(2).Bins({inner}).Ints({1}).Done()};
+  p.Load(p.bins[0]);
+  EXPECT_EQ(Vec(p.bins[0]), Vec(inner));
+  EXPECT_EQ(p.ints.ToVector(), (std::vector<int32_t>{1}));
 }
