@@ -240,7 +240,7 @@ bool IApplication::ControllerShortcuts() {
   }
   std::shared_ptr<Canvas> canvas = Canvas::GetInstance();
   const int64_t now = ShellClock::Now();
-  const bool title = top->GetTypeName().OrEmpty().find(u"Title") != std::u16string::npos;
+  const bool title = top->TypeNameContains(u"Title");
   // How long the hold in progress has lasted (its first frame starts it).
   auto held = [&] {
     if (beginJoystickTime_ == 0) beginJoystickTime_ = now;

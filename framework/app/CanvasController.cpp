@@ -37,34 +37,45 @@ std::shared_ptr<FormServices> TopForm() {
   return m ? m->GetTopFormServices() : nullptr;
 }
 
+// The host's axis names, made once.
+const String AXIS_AXIS12{u"axis12"};
+const String AXIS_AXIS13{u"axis13"};
+const String AXIS_DPAD1_HORIZONTAL{u"dpad1_horizontal"};
+const String AXIS_DPAD1_VERTICAL{u"dpad1_vertical"};
+const String AXIS_JOYSTICK1_RIGHT_TRIGGER{u"joystick1_right_trigger"};
+const String AXIS_LEFTSTICK1HORIZONTAL{u"leftstick1horizontal"};
+const String AXIS_LEFTSTICK1VERTICAL{u"leftstick1vertical"};
+const String AXIS_RIGHTSTICK1HORIZONTAL{u"rightstick1horizontal"};
+const String AXIS_RIGHTSTICK1VERTICAL{u"rightstick1vertical"};
+
 // One axis binding: the host's axis name and its sign.
 struct AxisBinding {
-  const char16_t* name;
+  const String* name;
   float sign;
 };
 
 AxisBinding EditorAxis(int32_t index) {
   switch (index) {
     case 8:
-      return {u"joystick1_right_trigger", -1};
+      return {&AXIS_JOYSTICK1_RIGHT_TRIGGER, -1};
     case 9:
-      return {u"joystick1_right_trigger", 1};
+      return {&AXIS_JOYSTICK1_RIGHT_TRIGGER, 1};
     case 12:
-      return {u"dpad1_horizontal", -1};
+      return {&AXIS_DPAD1_HORIZONTAL, -1};
     case 13:
-      return {u"dpad1_vertical", 1};
+      return {&AXIS_DPAD1_VERTICAL, 1};
     case 14:
-      return {u"dpad1_horizontal", 1};
+      return {&AXIS_DPAD1_HORIZONTAL, 1};
     case 15:
-      return {u"dpad1_vertical", -1};
+      return {&AXIS_DPAD1_VERTICAL, -1};
     case 16:
-      return {u"leftstick1horizontal", 1};
+      return {&AXIS_LEFTSTICK1HORIZONTAL, 1};
     case 17:
-      return {u"leftstick1vertical", 1};
+      return {&AXIS_LEFTSTICK1VERTICAL, 1};
     case 20:
-      return {u"rightstick1horizontal", 1};
+      return {&AXIS_RIGHTSTICK1HORIZONTAL, 1};
     case 21:
-      return {u"rightstick1vertical", 1};
+      return {&AXIS_RIGHTSTICK1VERTICAL, 1};
     default:
       return {nullptr, 0};
   }
@@ -73,25 +84,25 @@ AxisBinding EditorAxis(int32_t index) {
 AxisBinding DeviceAxis(int32_t index) {
   switch (index) {
     case 8:
-      return {u"axis13", 1};
+      return {&AXIS_AXIS13, 1};
     case 9:
-      return {u"axis12", 1};
+      return {&AXIS_AXIS12, 1};
     case 12:
-      return {u"rightstick1vertical", -1};
+      return {&AXIS_RIGHTSTICK1VERTICAL, -1};
     case 13:
-      return {u"dpad1_horizontal", -1};
+      return {&AXIS_DPAD1_HORIZONTAL, -1};
     case 14:
-      return {u"rightstick1vertical", 1};
+      return {&AXIS_RIGHTSTICK1VERTICAL, 1};
     case 15:
-      return {u"dpad1_horizontal", 1};
+      return {&AXIS_DPAD1_HORIZONTAL, 1};
     case 16:
-      return {u"leftstick1horizontal", 1};
+      return {&AXIS_LEFTSTICK1HORIZONTAL, 1};
     case 17:
-      return {u"leftstick1vertical", 1};
+      return {&AXIS_LEFTSTICK1VERTICAL, 1};
     case 20:
-      return {u"joystick1_right_trigger", 1};
+      return {&AXIS_JOYSTICK1_RIGHT_TRIGGER, 1};
     case 21:
-      return {u"rightstick1horizontal", 1};
+      return {&AXIS_RIGHTSTICK1HORIZONTAL, 1};
     default:
       return {nullptr, 0};
   }
@@ -144,11 +155,11 @@ float CanvasController::GetJoystickAxis(int32_t index) {
   const bool device = !Config::STAGE_EDITOR && pads->DeviceAxisNames();
   const AxisBinding b = device ? DeviceAxis(index) : EditorAxis(index);
   if (!b.name) return 0.0f;
-  const float value = b.sign * pads->Axis(String(b.name));
+  const float value = b.sign * pads->Axis(*b.name);
   if (device && (index == 13 || index == 15)) {
-    const float raw = pads->Axis(String(b.name));
+    const float raw = pads->Axis(*b.name);
     if (raw != 0.0f) {
-      util::Log::Print(String(u"Input.GetAxis(") + b.name + u") = " + String::FromUtf8(std::to_string(raw)));
+      util::Log::Print(String(u"Input.GetAxis(") + *b.name + u") = " + String::FromUtf8(std::to_string(raw)));
     }
   }
   return value;

@@ -211,7 +211,9 @@ bool PointerInput::IsZoomCandidate() {
   std::shared_ptr<FormStackServices> stack = Service<FormStackServices>::Get();
   // While a background change edits the stack its forms are not read here.
   if (stack->IsFormChanging() || stack->GetFormsNum() != 1) return false;
-  const std::vector<ComponentForm*> forms = stack->GetComponentForms();
+  // The stack's component forms, read into storage kept between checks.
+  static thread_local std::vector<ComponentForm*> forms;
+  stack->CopyComponentForms(forms);
   if (forms.size() != 1 || forms[0] == nullptr) return false;
   ComponentForm* form = forms[0];
   for (const std::shared_ptr<Offscreen>& o : Offscreen::List()) {

@@ -83,4 +83,9 @@ String FormBase::GetTypeName() {
   return typeName_;
 }
 
+bool FormBase::TypeNameContains(std::u16string_view part) {
+  if (typeName_.IsNull()) GetTypeName();
+  return typeName_.OrEmpty().find(part) != std::u16string::npos;
+}
+
 }  // namespace ardel::stage::form

@@ -153,6 +153,7 @@ class FormBase : public ui::FormServices, public ui::ComponentForm, public std::
   // "SubFormEx" (the screen runtime's form-editor screen base).
   bool IsSubFormEx() override;
   String GetTypeName() override;
+  bool TypeNameContains(std::u16string_view part) override;
 
  protected:
   // A class says its simple name (C++ keeps no names of the bases); the

@@ -521,6 +521,14 @@ std::vector<std::shared_ptr<Citizen>> Map::GetAllCitizenList() {
   return out;
 }
 
+int32_t Map::GetAllCitizenCount() {
+  std::size_t n = 0;
+  for (const auto& m : MapList()) {
+    if (m) n += m->dictionaryCitizenList_.size();
+  }
+  return static_cast<int32_t>(n);
+}
+
 int32_t Map::GetAllCitizenNum() {
   const auto& maps = MapList();
   return maps.empty() || !maps[0] ? 0 : static_cast<int32_t>(maps[0]->dictionaryCitizenList_.size());

@@ -155,6 +155,8 @@ class Map : public MapBase {
   static std::shared_ptr<Citizen> GetCitizen(const String& citizenId);
   static std::shared_ptr<Building> GetHouse(const String& citizenId);
   static std::vector<std::shared_ptr<Citizen>> GetAllCitizenList();
+  // The size of GetAllCitizenList, counted without making the list.
+  static int32_t GetAllCitizenCount();
   static int32_t GetAllCitizenNum();
   // This map's residents: the houses in list order, whatever their area.
   std::vector<std::shared_ptr<Citizen>> GetCitizens() const;

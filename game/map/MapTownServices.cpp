@@ -29,7 +29,7 @@ std::shared_ptr<Map> CurrentMap() {
 
 void MapTownServices::Install() { Service<TownServices>::Install(std::make_shared<MapTownServices>()); }
 
-int32_t MapTownServices::CitizenCount() { return static_cast<int32_t>(Map::GetAllCitizenList().size()); }
+int32_t MapTownServices::CitizenCount() { return Map::GetAllCitizenCount(); }
 
 int32_t MapTownServices::CitizenCountOfGender(int32_t gender) {
   int32_t n = 0;

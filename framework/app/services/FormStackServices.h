@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "framework/base/Object.h"
@@ -35,6 +36,11 @@ class FormServices {
   virtual int32_t GetProcessMode() const = 0;
   // The form's simple class name.
   virtual String GetTypeName() = 0;
+  // Whether the simple class name contains `part` (a form answers from its
+  // kept name, without a copy).
+  virtual bool TypeNameContains(std::u16string_view part) {
+    return GetTypeName().OrEmpty().find(part) != std::u16string::npos;
+  }
   // The host key codes the controller's A and B stand for while it is on top.
   virtual int32_t JoystickAKeycode() { return 0; }
   virtual int32_t JoystickBKeycode() { return 0; }

@@ -100,25 +100,40 @@ int32_t SoundPlayer::GetMasterVolume(int32_t type) const {
   return masterVolume_[static_cast<std::size_t>(type)];
 }
 
+template <class F>
+void SoundPlayer::ForEachPlaying(F&& f) {
+  if (walking_) {
+    // A walk from inside a walk takes its own copy.
+    const std::vector<std::shared_ptr<SoundBase>> list = playingList_;
+    for (const std::shared_ptr<SoundBase>& sound : list) f(sound);
+    return;
+  }
+  walking_ = true;
+  ScopeExit done{[this] {
+    walkList_.clear();
+    walking_ = false;
+  }};
+  walkList_.assign(playingList_.begin(), playingList_.end());
+  for (const std::shared_ptr<SoundBase>& sound : walkList_) f(sound);
+}
+
 void SoundPlayer::SetVolume(int32_t type, int32_t volume) {
   CheckType(type);
   if (type == TYPE_BGM && !playJingleNow_) jingleBgmVolume_ = -1;
   const std::size_t t = static_cast<std::size_t>(type);
   volume_[t] = volume;
-  const std::vector<std::shared_ptr<SoundBase>> list = playingList_;
-  for (const std::shared_ptr<SoundBase>& sound : list) {
+  ForEachPlaying([&](const std::shared_ptr<SoundBase>& sound) {
     if (sound->GetSoundType() == type) sound->SetVolume(volume * masterVolume_[t], mute_[t]);
-  }
+  });
 }
 
 void SoundPlayer::SetMute(int32_t type, bool mute) {
   CheckType(type);
   const std::size_t t = static_cast<std::size_t>(type);
   mute_[t] = mute;
-  const std::vector<std::shared_ptr<SoundBase>> list = playingList_;
-  for (const std::shared_ptr<SoundBase>& sound : list) {
+  ForEachPlaying([&](const std::shared_ptr<SoundBase>& sound) {
     if (sound->GetSoundType() == type) sound->SetVolume(volume_[t] * masterVolume_[t], mute);
-  }
+  });
 }
 
 void SoundPlayer::SetMasterVolume(int32_t type, int32_t vol) {

@@ -100,6 +100,12 @@ class SoundPlayer {
   std::array<int32_t, TYPE_MAX> volume_{127, 127};
   std::array<bool, TYPE_MAX> mute_{false, false};
   std::vector<std::shared_ptr<SoundBase>> playingList_;
+  // Calls `f` on each sound playing when the walk starts (a sound may leave
+  // the list meanwhile); the copy walked keeps its storage between walks.
+  template <class F>
+  void ForEachPlaying(F&& f);
+  std::vector<std::shared_ptr<SoundBase>> walkList_;
+  bool walking_ = false;
   std::vector<Port> port_;
   bool suspend2_ = false;
   bool isSilentMode_ = false;
