@@ -2,7 +2,9 @@
 // taps on the bundled data in a stepped headless run (the clock moves one
 // frame per frame and each frame waits for the loads it started), from the
 // title through a new game into the town, where the main menu saves the
-// game (both opened by clicks on their on-screen soft keys). The chosen
+// game (both opened by clicks on their on-screen soft keys); after the
+// notices that follow, the main menu's "建築" opens the build menu and the
+// town is left placing a road. The chosen
 // frames show the expected screens, so a tap that no longer reaches its
 // button shows, and the save's bytes equal a kept golden save. The new
 // game's second page is looked at as drawn (one cancel button, a resident
@@ -158,7 +160,28 @@ const std::vector<Tap> kRoad = {
     {1130, 605, 452},
     {1210, 40, 452},
     {1280, 320, 360},
+    // The notices that follow the save: the trophy's "受け取る", then the
+    // secretary's talk, page by page, and the trophy it ends with.
+    {1370, 318, 313},
+    {1430, 320, 300},
+    {1490, 320, 300},
+    {1550, 320, 300},
+    {1610, 320, 300},
+    {1670, 320, 300},
+    // The build menu as a player opens it: "メニュー", the main menu's
+    // "建築" (its top-left button), the list's "道" chosen and confirmed,
+    // then "道" among the kinds of road, chosen and confirmed: the town
+    // asks where the road starts.
+    {1760, 605, 452},
+    {1830, 60, 22},
+    {1900, 200, 105},
+    {1960, 200, 105},
+    {2040, 255, 140},
+    {2100, 255, 140},
 };
+// The frame at which the town asks where the new road starts (its
+// placing state, whose soft keys are "一覧" and "戻る").
+constexpr int32_t kRoadAskedAt = 2150;
 const std::map<int32_t, std::u16string> kExpected = {
     {20, u"TitleForm"},
     {150, u"SubFormSaveSlotSelectSub"},
@@ -170,9 +193,16 @@ const std::map<int32_t, std::u16string> kExpected = {
     {1160, u"MenuSub"},
     {1220, u"SubFormDialogSaveSub"},
     {1275, u"GameForm"},
+    {1300, u"SubFormGetSub"},
+    {1400, u"SubFormTalkSub"},
+    {1700, u"GameForm"},
+    {1760, u"MenuSub"},
+    {1850, u"SubFormChipModelListSub"},
+    {2000, u"SubFormBuildingRoadSub"},
+    {kRoadAskedAt, u"GameForm"},
 };
 // The replay's length.
-constexpr int32_t kFrames = 1305;
+constexpr int32_t kFrames = 2200;
 // The frames between which the menu's save runs (while the menu is open
 // and its notice shows), and the frame at which the record it wrote to the
 // slot is read back, back in the town: the road's result.
@@ -187,6 +217,8 @@ constexpr int32_t kTownShotAt = 650;
 // built), and again once the notices and the talk are closed.
 constexpr int32_t kBehindNoticeAt = 700;
 constexpr int32_t kTownAgainAt = 1100;
+// The town just before the main menu opens, and with the menu open.
+constexpr int32_t kBeforeMenuAt = 1700, kMenuOpenAt = 1750;
 
 // The number of pixels in [x0, x1) x [y0, y1) within `tolerance` of `rgb`
 // in each channel.
@@ -238,6 +270,10 @@ bool Grass(int32_t r, int32_t g, int32_t b) { return g > r + 40 && g > b + 60; }
 bool Sand(int32_t r, int32_t g, int32_t b) { return r > 200 && g > 170 && r > b + 40; }
 bool White(int32_t r, int32_t g, int32_t b) { return std::min({r, g, b}) > 245; }
 bool Black(int32_t r, int32_t g, int32_t b) { return std::max({r, g, b}) < 40; }
+// The main menu's buttons' green (40B060).
+bool MenuGreen(int32_t r, int32_t g, int32_t b) {
+  return std::abs(r - 0x40) < 24 && std::abs(g - 0xB0) < 24 && std::abs(b - 0x60) < 24;
+}
 // The pop-up notice frame's border (3A70C0).
 bool NoticeBlue(int32_t r, int32_t g, int32_t b) {
   return std::abs(r - 0x3A) < 16 && std::abs(g - 0x70) < 16 && std::abs(b - 0xC0) < 16;
@@ -371,7 +407,8 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
   ByteArray saved, savedBefore;
   ActionReplay::Modes guard = ActionReplay::Modes::None;
   stage::ui::RgbaPixels setup;
-  stage::ui::RgbaPixels townShot, behindNotice, townAgain;
+  stage::ui::RgbaPixels townShot, behindNotice, townAgain, beforeMenu, menuOpen;
+  std::u16string roadLeftKey, roadRightKey;
   const char* readmeShot = std::getenv("ARDEL_README_SHOT");
   const char* captures = std::getenv("ARDEL_REPLAY_CAPTURE");
   const int32_t played = Play([&](int32_t at, const std::u16string& name, platform::SdlHost& host) {
@@ -390,6 +427,12 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
     if (at == kTownShotAt) townShot = host.Device()->ReadScreen();
     if (at == kBehindNoticeAt) behindNotice = host.Device()->ReadScreen();
     if (at == kTownAgainAt) townAgain = host.Device()->ReadScreen();
+    if (at == kBeforeMenuAt) beforeMenu = host.Device()->ReadScreen();
+    if (at == kMenuOpenAt) menuOpen = host.Device()->ReadScreen();
+    if (at == kRoadAskedAt) {
+      roadLeftKey = stage::ui::Canvas::GetInstance()->GetSoftLabelL().OrEmpty();
+      roadRightKey = stage::ui::Canvas::GetInstance()->GetSoftLabelR().OrEmpty();
+    }
     if (at == kTownShotAt && readmeShot) platform::StbImageCodec().WritePng(host.Device()->ReadScreen(), String::FromUtf8(readmeShot));
     if (at >= 0 && (kExpected.count(at) || at % 50 == 0) && captures) {
       platform::StbImageCodec().WritePng(host.Device()->ReadScreen(),
@@ -440,6 +483,18 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
   EXPECT_EQ(PixelsWhere(townAgain, 0, 100, noticeLeft, 110 + 2 * PopUp::GetHeight(), NoticeBlue), 0)
       << "nothing of the notice left of its place";
   EXPECT_GT(PixelsWhere(townAgain, 632, 120, 640, 200, NoticeBlue), 40) << "the notice reaches the right edge";
+  // The main menu shows its column of buttons at the left (the town there
+  // has little of their green), and "建築" in it opened the build menu.
+  ASSERT_EQ(beforeMenu.width, 640);
+  ASSERT_EQ(menuOpen.width, 640);
+  const int32_t greenBefore = PixelsWhere(beforeMenu, 0, 0, 128, 240, MenuGreen);
+  const int32_t greenOpen = PixelsWhere(menuOpen, 0, 0, 128, 240, MenuGreen);
+  EXPECT_GT(greenOpen, 4000) << "the main menu's buttons";
+  EXPECT_GT(greenOpen, 3 * greenBefore) << "the main menu's buttons, not the town's grass";
+  // Once "道" is chosen twice, the town is placing a road: its soft keys
+  // are the placing state's.
+  EXPECT_EQ(String(roadLeftKey).ToUtf8(), "一覧") << "the town places a road";
+  EXPECT_EQ(String(roadRightKey).ToUtf8(), "戻る") << "the town places a road";
   EXPECT_TRUE(savedBefore.IsNull() || savedBefore.Length() == 0) << "nothing saved the game before the menu";
   ASSERT_FALSE(saved.IsNull()) << "the menu saved the game";
   ASSERT_GT(saved.Length(), 0) << "the save record was written";
