@@ -1186,11 +1186,7 @@ TEST_F(TownPixelTest, EachStatusMarkShowsOverItsBuildingOnlyWhenItsStateHolds) {
     map_->FindBuilding(home->X, home->Y)->modelData_ = houseType;
     const auto site = PlaceMarkSite(c.modelId, c.state, c.modelId == kBusStop);
     ASSERT_TRUE(site.has_value());
-    const ChipModelData* type = site->type;
-    const POS* at = &site->at;
-    const auto& b = site->building;
-    const auto& walker = site->walker;
-    const int32_t camX = site->camX, camY = site->camY;
+    const auto& [type, at, b, walker, camX, camY] = *site;
     Render();  // the first frame of a state settles its view
     form_->camX_ = camX, form_->camY_ = camY;
     const stage::ui::RgbaPixels before = Render();
@@ -1199,7 +1195,7 @@ TEST_F(TownPixelTest, EachStatusMarkShowsOverItsBuildingOnlyWhenItsStateHolds) {
     form_->outrange_ = true;
     const stage::ui::RgbaPixels after = Render();
     const auto box = StrongDiffBox(before, after);
-    const MapChip& cell = map_->GetChip(*at);
+    const MapChip& cell = map_->GetChip(at);
     const int32_t v = cell.GetCenterX() - camX, w = cell.GetCenterY() - camY;
     if (run == 0) {
       // Only the pictures' upload.
@@ -1224,12 +1220,12 @@ TEST_F(TownPixelTest, EachStatusMarkShowsOverItsBuildingOnlyWhenItsStateHolds) {
     couple.a->hasRequest_ = false;
     couple.a->friendList_.clear();
     couple.b->friendList_.clear();
-    map_->GetChip(*at).StopEffect();
-    map_->GetChip(*at).coinList_.clear();
-    map_->GetChip(*at).ResetFuki();
+    map_->GetChip(at).StopEffect();
+    map_->GetChip(at).coinList_.clear();
+    map_->GetChip(at).ResetFuki();
     form_->ChangeState(GameForm::STATE_MAIN);
-    map_->Destroy(*at, type->size_, true);
-    for (MapChip* cell : map_->GetChipList(*at, type->size_)) cell->StopEffect();
+    map_->Destroy(at, type->size_, true);
+    for (MapChip* cell : map_->GetChipList(at, type->size_)) cell->StopEffect();
   }
 
   // At home, each resident's head carries its condition: a tired resident's
@@ -1361,12 +1357,8 @@ TEST_F(TownPixelTest, TheMarksTextsAreDrawnWhereTheirMarksPutThem) {
     SCOPED_TRACE(c.name);
     const auto site = PlaceMarkSite(c.modelId, c.state, c.modelId == kBusStop);
     ASSERT_TRUE(site.has_value());
-    const ChipModelData* type = site->type;
-    const POS* at = &site->at;
-    const auto& b = site->building;
-    const auto& walker = site->walker;
-    const int32_t camX = site->camX, camY = site->camY;
-    const MapChip& cell = map_->GetChip(*at);
+    const auto& [type, at, b, walker, camX, camY] = *site;
+    const MapChip& cell = map_->GetChip(at);
     const int32_t v = cell.GetCenterX() - camX, w = cell.GetCenterY() - camY;
     Render();
     const auto has = [&](const std::vector<DrawnText>& texts) {
@@ -1394,9 +1386,9 @@ TEST_F(TownPixelTest, TheMarksTextsAreDrawnWhereTheirMarksPutThem) {
     couple.a->friendList_.clear();
     couple.b->friendList_.clear();
     form_->ChangeState(GameForm::STATE_MAIN);
-    map_->GetChip(*at).StopConstruct();
-    map_->Destroy(*at, type->size_, true);
-    for (MapChip* cell : map_->GetChipList(*at, type->size_)) cell->StopEffect();
+    map_->GetChip(at).StopConstruct();
+    map_->Destroy(at, type->size_, true);
+    for (MapChip* cell : map_->GetChipList(at, type->size_)) cell->StopEffect();
   }
 }
 
