@@ -1,0 +1,307 @@
+// Runs the program from its real start in a stepped headless run that plays
+// a replay of taps (the program's own input player), and looks at its
+// frames: the replay file's form, the store the run starts from, the saved
+// record read back, and counts of pixels by colour in a captured frame.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "framework/app/Canvas.h"
+#include "framework/io/archive/PackagedAssetStore.h"
+#include "framework/io/codec/Encrypter.h"
+#include "framework/io/serial/Property.h"
+#include "framework/io/runtime/ActionReplay.h"
+#include "framework/io/services/PreferenceStore.h"
+#include "framework/io/storage/DataFolder.h"
+#include "framework/io/storage/RecordStore.h"
+#include "framework/text/Language.h"
+#include "game/forms/common/SubFormDialog.h"
+#include "game/main/AppSetup.h"
+#include "game/main/FormManager.h"
+#include "game/main/Main.h"
+#include "game/screens/ScreenSetup.h"
+#include "game/state/AppData.h"
+#include "game/state/PopUp.h"
+#include "platform/host/HostStartup.h"
+#include "platform/host/SdlHost.h"
+#include "platform/image/StbImageCodec.h"
+#include "tests/game/main/SeenNoticeStore.h"
+
+using namespace ardel;
+using namespace ardel::game;
+using stage::ui::ActionReplay;
+namespace fs = std::filesystem;
+
+namespace ardel::testing::replay {
+
+
+constexpr int32_t SCREEN_H = 480;
+
+// A tap on the screen (top-left origin) at a frame counted from the
+// replay's start, the first form after the boot.
+struct Tap {
+  int32_t frame;
+  float x, y;
+};
+
+// The replay of `taps`, `frames` pointer passes long: the button is held for
+// three passes and released on the fourth, at the tap's place.
+inline std::vector<ActionReplay::Record> Records(const std::vector<Tap>& taps, int32_t frames) {
+  std::vector<ActionReplay::Record> records(static_cast<size_t>(frames));
+  float x = 0, y = 0;
+  size_t next = 0;
+  for (int32_t i = 0; i < frames; ++i) {
+    auto& r = records[static_cast<size_t>(i)];
+    if (next < taps.size() && i >= taps[next].frame) {
+      const int32_t k = i - taps[next].frame;
+      x = taps[next].x, y = static_cast<float>(SCREEN_H) - taps[next].y;
+      r.button_[0] = k < 3;
+      r.buttonDown_[0] = k == 0;
+      r.buttonUp_[0] = k == 3;
+      if (k == 3) ++next;
+    }
+    r.position_[0] = x, r.position_[1] = y;
+  }
+  return records;
+}
+
+struct RecordFile {
+  std::string name;
+  std::vector<uint8_t> bytes;
+};
+
+// The replay file: its records, and the record files the run starts from.
+inline std::vector<uint8_t> ReplayFile(const std::vector<ActionReplay::Record>& records, const std::vector<RecordFile>& files) {
+  std::vector<uint8_t> out;
+  auto int32 = [&out](int32_t v) {
+    for (int s = 24; s >= 0; s -= 8) out.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> s));
+  };
+  auto f32 = [&](float f) {
+    uint32_t u = 0;
+    std::memcpy(&u, &f, 4);
+    int32(static_cast<int32_t>(u));
+  };
+  int32(1);
+  int32(static_cast<int32_t>(records.size()));
+  for (const auto& r : records) {
+    f32(r.scrollDelta_[0]), f32(r.scrollDelta_[1]);
+    for (float p : r.position_) f32(p);
+    f32(r.wheel_);
+    out.push_back(r.capture_ ? 1 : 0);
+    for (int b = 0; b < 2; ++b) {
+      out.push_back(r.button_[b] ? 1 : 0);
+      out.push_back(r.buttonDown_[b] ? 1 : 0);
+      out.push_back(r.buttonUp_[b] ? 1 : 0);
+    }
+  }
+  int32(static_cast<int32_t>(files.size()));
+  for (const auto& f : files) {
+    int32(static_cast<int32_t>(f.name.size()));
+    out.insert(out.end(), f.name.begin(), f.name.end());
+    int32(static_cast<int32_t>(f.bytes.size()));
+    out.insert(out.end(), f.bytes.begin(), f.bytes.end());
+  }
+  return out;
+}
+
+inline std::vector<uint8_t> ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The number of pixels in [x0, x1) x [y0, y1) within `tolerance` of `rgb`
+// in each channel.
+inline int32_t PixelsNear(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint32_t rgb,
+                   int32_t tolerance) {
+  int32_t n = 0;
+  for (int32_t y = y0; y < y1; ++y)
+    for (int32_t x = x0; x < x1; ++x) {
+      const auto i = static_cast<int32_t>(p.Offset(x, y));
+      bool near = true;
+      for (int c = 0; c < 3; ++c)
+        near = near && std::abs(static_cast<int32_t>(p.data[i + c]) - static_cast<int32_t>((rgb >> (16 - 8 * c)) & 0xFF)) <=
+                           tolerance;
+      n += near ? 1 : 0;
+    }
+  return n;
+}
+
+// The number of columns of [x0, x1) with a pixel of the cancel button's
+// red in rows [y0, y1).
+inline int32_t RedColumns(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+  int32_t n = 0;
+  for (int32_t x = x0; x < x1; ++x) {
+    bool red = false;
+    for (int32_t y = y0; y < y1 && !red; ++y) {
+      const auto i = static_cast<int32_t>(p.Offset(x, y));
+      red = p.data[i] > 200 && p.data[i + 1] < 120 && p.data[i + 2] < 100;
+    }
+    n += red ? 1 : 0;
+  }
+  return n;
+}
+
+// The number of pixels of [x0, x1) x [y0, y1) for which `is` holds.
+template <class Pred>
+inline int32_t PixelsWhere(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1, Pred is) {
+  int32_t n = 0;
+  for (int32_t y = y0; y < y1; ++y)
+    for (int32_t x = x0; x < x1; ++x) {
+      const auto i = static_cast<int32_t>(p.Offset(x, y));
+      n += is(static_cast<int32_t>(static_cast<uint8_t>(p.data[i])), static_cast<int32_t>(static_cast<uint8_t>(p.data[i + 1])),
+              static_cast<int32_t>(static_cast<uint8_t>(p.data[i + 2])))
+               ? 1
+               : 0;
+    }
+  return n;
+}
+inline bool Grass(int32_t r, int32_t g, int32_t b) { return g > r + 40 && g > b + 60; }
+inline bool Sand(int32_t r, int32_t g, int32_t b) { return r > 200 && g > 170 && r > b + 40; }
+inline bool White(int32_t r, int32_t g, int32_t b) { return std::min({r, g, b}) > 245; }
+inline bool Black(int32_t r, int32_t g, int32_t b) { return std::max({r, g, b}) < 40; }
+// The main menu's buttons' green (40B060).
+inline bool MenuGreen(int32_t r, int32_t g, int32_t b) {
+  return std::abs(r - 0x40) < 24 && std::abs(g - 0xB0) < 24 && std::abs(b - 0x60) < 24;
+}
+// The pop-up notice frame's border (3A70C0).
+inline bool NoticeBlue(int32_t r, int32_t g, int32_t b) {
+  return std::abs(r - 0x3A) < 16 && std::abs(g - 0x70) < 16 && std::abs(b - 0xC0) < 16;
+}
+
+// The sharp edges of [x0, x1) x [y0, y1): neighbours in a row that differ
+// by 48 or more in a channel. A blurred picture has few.
+inline int32_t SharpEdges(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+  int32_t n = 0;
+  for (int32_t y = y0; y < y1; ++y)
+    for (int32_t x = x0; x + 1 < x1; ++x) {
+      const auto i = static_cast<int32_t>(p.Offset(x, y)), j = static_cast<int32_t>(p.Offset(x + 1, y));
+      int32_t most = 0;
+      for (int c = 0; c < 3; ++c)
+        most = std::max(most, std::abs(static_cast<int32_t>(static_cast<uint8_t>(p.data[i + c])) -
+                                       static_cast<int32_t>(static_cast<uint8_t>(p.data[j + c]))));
+      n += most >= 48 ? 1 : 0;
+    }
+  return n;
+}
+
+// The kept result of the road. When a change to the game's logic changes it
+// on purpose, ARDEL_REGENERATE_GOLDEN=1 writes it again, and the commit says
+// why.
+inline fs::path GoldenSave() { return fs::path(ARDEL_GOLDEN_DIR) / "road-save.bin"; }
+
+// The game's record in its slot as the store reads it back (checked against
+// its check value); empty while nothing has been saved.
+inline ByteArray SavedRecord() {
+  try {
+    return stage::io::RecordStore::OpenRecordStore(0)->ReadRecord(AppData::RSSYS_SAVE1 +
+                                                                  AppData::GetInstance().currentSaveSlot_);
+  } catch (const Exception&) {
+    return ByteArray();
+  }
+}
+
+class ProgramReplayTest : public ::testing::Test {
+ protected:
+  fs::path folder_;
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("ardel-replay-" + std::to_string(::getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_ / "replay");
+  }
+
+  // The replay the program plays: `taps` over `frames` pointer passes
+  // (ARDEL_REPLAY_TAPS and ARDEL_REPLAY_FRAMES play others instead).
+  void WriteReplay(std::vector<Tap> taps, int32_t frames) {
+    if (const char* explore = std::getenv("ARDEL_REPLAY_TAPS")) {
+      taps.clear();
+      std::istringstream in(explore);
+      for (std::string item; std::getline(in, item, ',');) {
+        Tap t{};
+        if (std::sscanf(item.c_str(), "%d:%f:%f", &t.frame, &t.x, &t.y) == 3) taps.push_back(t);
+      }
+      if (const char* n = std::getenv("ARDEL_REPLAY_FRAMES")) frames = std::atoi(n);
+    }
+    const std::vector<uint8_t> replay = ReplayFile(Records(taps, frames), StartingStore());
+    std::ofstream(folder_ / "replay" / "road.bin", std::ios::binary)
+        .write(reinterpret_cast<const char*>(replay.data()), static_cast<std::streamsize>(replay.size()));
+  }
+
+  // Runs the program from its real start in a stepped headless run that
+  // plays the replay. `look` sees every frame before it runs, with the
+  // frame counted from the replay's start (-1 before it) and the top form's
+  // type; it answers the frames the replay played (-1: it never started).
+  int32_t Play(const std::function<void(int32_t at, const std::u16string& top, platform::SdlHost& host)>& look) {
+    stage::io::DataFolder::Set(folder_);
+    stage::io::PackagedAssetStore::SetRoot(ARDEL_BUILD_ASSET_DIR);
+    RegisterCommonScreens();
+    SetUpGameScreens();
+    Main app;
+    platform::HostOptions o;
+    o.headless = true;
+    o.fixedStep = true;
+    o.editor = true;
+    const char* trace = std::getenv("ARDEL_REPLAY_TRACE");
+    const char* captures = std::getenv("ARDEL_REPLAY_CAPTURE");
+    std::shared_ptr<platform::SdlHost> host;
+    int32_t start = -1, last = -1;
+    o.beforeFrame = [&](int32_t frame) {
+      auto top = FormManager::GetInstance()->GetTopForm();
+      const std::u16string name = top ? top->GetTypeName().OrEmpty() : u"-";
+      if (start < 0 && ActionReplay::ActiveMode() == ActionReplay::Modes::Play) start = frame;
+      const int32_t at = start < 0 ? -1 : frame - start;
+      last = at;
+      if (trace) std::cout << frame << " " << at << " " << String(name).ToUtf8() << " " << ActionReplay::Replay().size() << std::endl;
+      if (at >= 0 && at % 50 == 0 && captures) {
+        platform::StbImageCodec().WritePng(host->Device()->ReadScreen(),
+                                           String::FromUtf8(std::string(captures) + "/road-" + std::to_string(at) + ".png"));
+      }
+      look(at, name, *host);
+    };
+    host = std::make_shared<platform::SdlHost>(o);
+    {
+      platform::HostStartup startup(host, folder_);
+      stage::io::PreferenceStore::Instance()->SetString(ActionReplay::PREF_PLAY, u"road");
+      ActionReplay::SetReplayFolder(folder_ / "replay");
+      host->Run(app);
+    }
+    return start < 0 ? -1 : last;
+  }
+
+  // The store the road starts from: a system save that has seen the first
+  // start's notice (the boot shows it before any form the player taps),
+  // made in a scratch folder.
+  std::vector<RecordFile> StartingStore() {
+    const fs::path scratch = folder_ / "scratch";
+    ardel::testing::WriteSeenNoticeStore(scratch);
+    std::vector<RecordFile> files;
+    for (const auto& e : fs::directory_iterator(scratch / "rs")) {
+      if (e.is_regular_file()) files.push_back({e.path().filename().string(), ReadFile(e.path())});
+    }
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+    stage::io::DataFolder::Set({});
+    fs::remove_all(scratch);
+    return files;
+  }
+  void TearDown() override {
+    ActionReplay::Reset();
+    stage::io::DataFolder::Set({});
+    stage::io::PackagedAssetStore::SetRoot({});
+    fs::remove_all(folder_);
+  }
+};
+
+}  // namespace ardel::testing::replay
