@@ -54,23 +54,25 @@ set(ARDEL_UNITY_SKIP
   game/data/DataParse3.cpp
   # Names or macros that clash with another file's of the same target
   # (scripts/unity_check.py).
+  tests/framework/graphics/layer/OffscreenTest.cpp
+  tests/framework/graphics/mesh/MeshManagerTest.cpp
+  tests/framework/graphics/GraphicsTextTargetsTest.cpp
+  tests/framework/graphics/GraphicsTextTest.cpp
+  tests/game/forms/templates/SaveSlotBaseTest.cpp
+  tests/game/forms/templates/TemplateWindowTest.cpp
+  tests/game/data/StringArrayStreamTest.cpp
+  tests/game/screens/rewards/RentYearTest.cpp
+  tests/game/state/KillSafetyTest.cpp
   game/people/Walker.cpp
   game/screens/rewards/SubFormGetDividendLayout.cpp
-  tests/game/main/SupportScreenTest.cpp
-  tests/game/main/SupportTransferTest.cpp
-  bench/game/map/MapTickBench.cpp
   game/people/Resident.cpp
   game/people/Visit.cpp
-  tests/framework/app/KeyDecisionTest.cpp
   game/main/SubFormGameStart.cpp
   game/main/SubFormManual.cpp
   game/hud/SubFormTalk.cpp
   game/screens/construction/SubFormUIBuildInfo.cpp
   game/screens/rewards/SubFormGet.cpp
-  tests/game/screens/rewards/RentYearTest.cpp
-  tests/game/main/SubFormGameStartTest.cpp
   game/town/GameFormRender.cpp
-  tests/game/state/KillSafetyTest.cpp
   framework/base/IntegerText.cpp
   framework/base/JDate.cpp
   framework/io/runtime/DialogButtons.cpp
@@ -118,77 +120,7 @@ set(ARDEL_UNITY_SKIP
   game/main/SubFormTitleLayout.cpp
   game/screens/construction/SubFormChipModelListLayout.cpp
   game/screens/construction/SubFormNewBuildingLayout.cpp
-  tests/framework/base/JTimeZoneTest.cpp
-  tests/framework/base/bsp/BspMapTest.cpp
-  tests/framework/base/m3d/TransformTest.cpp
-  tests/framework/base/math/ArdelMathHitTest.cpp
-  tests/framework/io/archive/JarInflaterTest.cpp
-  tests/framework/io/codec/CompressorTest.cpp
-  tests/framework/io/reflect/FieldTableTest.cpp
-  tests/framework/io/reflect/InterfaceBaseTest.cpp
-  tests/framework/io/reflect/ReflectionUtilTest.cpp
-  tests/framework/io/runtime/ApplicationManagerTest.cpp
-  tests/framework/io/runtime/LogTest.cpp
-  tests/framework/io/runtime/ResourceLoaderTest.cpp
-  tests/framework/io/runtime/ResourceManagerTest.cpp
-  tests/framework/io/runtime/SNSShareUtilTest.cpp
-  tests/framework/io/runtime/TrophyTest.cpp
-  tests/framework/io/serial/FieldWalkTest.cpp
-  tests/framework/io/serial/HostileInputTest.cpp
-  tests/framework/io/serial/PropertyTest.cpp
-  tests/framework/io/serial/StreamUtilTest.cpp
-  tests/framework/io/serial/ValueSerializeTest.cpp
-  tests/framework/io/storage/FileSystemTest.cpp
-  tests/framework/io/storage/RecordStorePreferenceTest.cpp
-  tests/framework/io/storage/RecordStoreTest.cpp
-  tests/framework/io/storage/RecordStoreTransferTest.cpp
-  tests/framework/io/storage/StorageTest.cpp
-  tests/framework/io/stream/ByteStreamsTest.cpp
-  tests/framework/io/stream/VersionCodeTest.cpp
-  tests/framework/io/time/ClockTimeTest.cpp
-  tests/framework/io/time/TimeElementsTest.cpp
-  tests/framework/io/time/TimeUtilTest.cpp
-  tests/framework/graphics/GraphicsTextTargetsTest.cpp
-  tests/framework/graphics/GraphicsTextTest.cpp
-  tests/framework/graphics/layer/OffscreenTest.cpp
-  tests/framework/graphics/mesh/MeshManagerTest.cpp
-  tests/framework/graphics/pack/PackAtlasTest.cpp
-  tests/framework/graphics/seb/SebDrawTest.cpp
-  tests/framework/app/JoystickTest.cpp
-  tests/framework/app/PointerInputTest.cpp
-  tests/framework/app/ShellFrameTest.cpp
-  tests/framework/app/web/WebBoxTest.cpp
-  tests/framework/form/surface/SurfaceOverlayTest.cpp
-  tests/platform/gl/LayerClipPixelTest.cpp
-  tests/platform/gl/SebPixelTest.cpp
-  tests/platform/gl/ShapePixelTest.cpp
   game/people/VisitOutcome.cpp
-  bench/game/town/TownFrameBench.cpp
-  tests/platform/host/HostTest.cpp
-  tests/game/forms/layout/LayoutMotionTest.cpp
-  tests/game/forms/layout/LayoutPatternTest.cpp
-  tests/game/forms/layout/LayoutScreenTest.cpp
-  tests/game/forms/layout/LayoutWindowTest.cpp
-  tests/game/forms/templates/SaveSlotBaseTest.cpp
-  tests/game/forms/templates/TemplateWindowTest.cpp
-  tests/game/forms/widgets/NumImageTest.cpp
-  tests/game/forms/widgets/FormEditorInitializeTest.cpp
-  tests/game/forms/widgets/FormEditorPicturesTest.cpp
-  tests/game/forms/widgets/GraphManagerTest.cpp
-  tests/game/forms/widgets/KeyFocusHandOverTest.cpp
-  tests/game/forms/widgets/KeyFocusTest.cpp
-  tests/game/forms/widgets/KeyTouchTest.cpp
-  tests/game/forms/widgets/ScrollListKeyFocusTest.cpp
-  tests/game/forms/widgets/ScrollListTouchTest.cpp
-  tests/game/data/StringArrayStreamTest.cpp
-  tests/game/state/NoticesTest.cpp
-  tests/game/state/ScriptActionsTest.cpp
-  bench/framework/graphics/SebLookupBench.cpp
-  bench/framework/io/archive/AssetReaderBench.cpp
-  bench/framework/text/TextLayoutBench.cpp
-  bench/game/forms/ScreenBench.cpp
-  bench/game/forms/widgets/WidgetsBench.cpp
-  bench/platform/FontMeasureBench.cpp
 )
 
 #   ardel_unity(<target>)

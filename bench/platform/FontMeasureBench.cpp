@@ -16,6 +16,8 @@
 #include "platform/fonts/FreeTypeFontEngine.h"
 #include "platform/fonts/TextLabelRenderer.h"
 
+namespace font_measure_bench {
+
 namespace {
 
 using ardel::String;
@@ -101,3 +103,5 @@ void BM_TwoHundredLabelsFromTheGlyphAtlas(benchmark::State& state) {
 BENCHMARK(BM_TwoHundredLabelsFromTheGlyphAtlas)->Arg(0)->Arg(1);
 
 }  // namespace
+
+}  // namespace font_measure_bench

@@ -10,6 +10,8 @@
 #include "bench/framework/graphics/SebFixture.h"
 #include "framework/graphics/seb/Seb.h"
 
+namespace seb_lookup_bench {
+
 namespace {
 
 using ardel::stage::ui::Seb;
@@ -79,3 +81,5 @@ void BM_SebLookupCached(benchmark::State& state) {
 BENCHMARK(BM_SebLookupCached)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace seb_lookup_bench

@@ -20,6 +20,8 @@
 #include "framework/text/services/LanguageHostServices.h"
 #include "platform/fonts/FreeTypeFontEngine.h"
 
+namespace text_layout_bench {
+
 namespace {
 
 using ardel::String;
@@ -142,3 +144,5 @@ void BM_OneShotTextsPerFrame(benchmark::State& state) {
 BENCHMARK(BM_OneShotTextsPerFrame)->Arg(20)->Arg(100);
 
 }  // namespace
+
+}  // namespace text_layout_bench

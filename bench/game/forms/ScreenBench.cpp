@@ -17,6 +17,8 @@
 #include "game/forms/widgets/MyMath.h"
 #include "game/forms/widgets/ScrollList.h"
 
+namespace screen_bench {
+
 namespace {
 
 using ardel::RuDoviRediro::Key;
@@ -115,3 +117,5 @@ void BM_ScreenSteadyFrame(benchmark::State& state) {
 BENCHMARK(BM_ScreenSteadyFrame);
 
 }  // namespace
+
+}  // namespace screen_bench

@@ -17,6 +17,8 @@
 #include "game/state/AppData.h"
 #include "game/state/Fever.h"
 
+namespace map_tick_bench {
+
 namespace {
 
 using namespace ardel;
@@ -51,3 +53,5 @@ void BM_MapUpdate2(benchmark::State& state) {
 BENCHMARK(BM_MapUpdate2)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace map_tick_bench

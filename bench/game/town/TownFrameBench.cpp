@@ -39,6 +39,8 @@
 #include "game/town/TownWalkers.h"
 #include "platform/image/StbImageCodec.h"
 
+namespace town_frame_bench {
+
 namespace {
 
 using namespace ardel;
@@ -194,3 +196,5 @@ ARDEL_GAME_GOAL(BM_TownFrame, "a town frame, 300 buildings (draw list and dynami
     "BM_TownFrame", "a town frame, static layer paints", ::ardel::bench::Goal::CounterAtMost, 0, "static_paints");
 
 }  // namespace
+
+}  // namespace town_frame_bench

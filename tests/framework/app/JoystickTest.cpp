@@ -16,6 +16,8 @@
 #include "framework/io/services/PreferenceStore.h"
 #include "framework/text/Language.h"
 
+namespace joystick_test {
+
 using namespace ardel;
 using namespace ardel::stage::ui;
 using ardel::stage::Config;
@@ -179,3 +181,5 @@ TEST(JoystickEmulationTest, EditorEmulatingAControllerShowsPicturesAndKeepsHints
   Config::STAGE_EDITOR = editor;
   stage::util::Language::ReadJoystickEmulation();
 }
+
+}  // namespace joystick_test

@@ -27,6 +27,8 @@
 #include "tests/framework/app/FakeHost.h"
 #include "tests/framework/app/ScriptedPointers.h"
 
+namespace key_decision_test {
+
 using namespace ardel;
 using namespace ardel::stage::ui;
 using ardel::stage::Config;
@@ -371,3 +373,5 @@ TEST_F(KeyDecisionTest, ASidewaysWheelStepLocksTheWheelToTheTopForm) {
 }
 
 }  // namespace
+
+}  // namespace key_decision_test

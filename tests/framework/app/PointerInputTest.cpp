@@ -27,6 +27,8 @@
 #include "framework/io/time/TickStopwatch.h"
 #include "tests/framework/app/ScriptedPointers.h"
 
+namespace pointer_input_test {
+
 using namespace ardel;
 using namespace ardel::stage;
 using namespace ardel::stage::ui;
@@ -463,3 +465,5 @@ TEST_F(PointerInputTest, TouchesOnOldAndroidHostsAreCorrectedForTheStatusBar) {
     screen->width = 1080, screen->height = 1920;
   }
 }
+
+}  // namespace pointer_input_test

@@ -29,6 +29,8 @@
 #include "framework/io/time/TickStopwatch.h"
 #include "tests/framework/app/FakeHost.h"
 
+namespace shell_frame_test {
+
 using namespace ardel;
 using namespace ardel::stage::ui;
 using ardel::stage::Config;
@@ -430,3 +432,5 @@ TEST(ShellDiagnosticsTest, DrawCallAndMeshLogTexts) {
 }
 
 }  // namespace
+
+}  // namespace shell_frame_test

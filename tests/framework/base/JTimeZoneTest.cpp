@@ -11,6 +11,8 @@
 #include "framework/base/JTimeZone.h"
 #include "framework/base/services/JavaPluginServices.h"
 
+namespace j_time_zone_test {
+
 using namespace ardel;
 using ardel::java::util::JTimeZone;
 using ardel::stage::native::JavaPluginServices;
@@ -112,3 +114,5 @@ TEST_F(JTimeZoneTest, DefaultAndCloneAskThePluginAgain) {
   EXPECT_EQ(clone->UtcOffset(), 11 * HOUR_MS);
   EXPECT_EQ(zone->UtcOffset(), 10 * HOUR_MS);
 }
+
+}  // namespace j_time_zone_test

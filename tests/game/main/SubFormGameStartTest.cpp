@@ -8,6 +8,8 @@
 #include "game/main/SubFormGameStart.h"
 #include "tests/game/screens/ScreenTestFixture.h"
 
+namespace sub_form_game_start_test {
+
 using namespace ardel;
 using namespace ardel::game;
 using namespace ardel::game::testing;
@@ -75,3 +77,5 @@ TEST_F(GameStartScreenTest, HoldingThePickersRightHalfForSixteenUpdatesStepsFour
 }
 
 }  // namespace
+
+}  // namespace sub_form_game_start_test

@@ -33,6 +33,8 @@
 #include "platform/image/StbImageCodec.h"
 #include "tests/game/main/SupportTestSupport.h"
 
+namespace support_screen_test {
+
 using namespace ardel;
 using namespace ardel::game;
 using namespace support_test;
@@ -252,3 +254,5 @@ TEST_F(SupportScreenTest, ADecidedInquiryCodeWritesTheDownloadedGameBack) {
 }
 
 }  // namespace
+
+}  // namespace support_screen_test

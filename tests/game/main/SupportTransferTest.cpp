@@ -24,6 +24,8 @@
 #include "game/main/SupportWriteBack.h"
 #include "tests/game/main/SupportTestSupport.h"
 
+namespace support_transfer_test {
+
 using namespace ardel;
 using namespace ardel::game;
 using namespace support_test;
@@ -411,3 +413,5 @@ TEST_F(LegacyUploadLoopTest, ARefusedRetryEndsTheUploadWithTheLogKept) {
 }
 
 }  // namespace
+
+}  // namespace support_transfer_test

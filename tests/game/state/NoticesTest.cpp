@@ -214,3 +214,7 @@ TEST(PopUpTest, NoticesAreSavedAndALowFrameNeverSounds) {
 
 }  // namespace
 }  // namespace ardel::game::testing
+
+namespace notices_test {
+
+}  // namespace notices_test

@@ -164,3 +164,7 @@ TEST_F(ScriptActionsTest, AnEventRowRaisesThatEventAndAnswersItsScreen) {
 
 }  // namespace
 }  // namespace ardel::game::testing
+
+namespace script_actions_test {
+
+}  // namespace script_actions_test

@@ -14,6 +14,8 @@
 #include "framework/graphics/services/DisplaySizeServices.h"
 #include "tests/platform/gl/GlBackendFixture.h"
 
+namespace layer_clip_pixel_test {
+
 using namespace ardel;
 using namespace ardel::stage::ui;
 using namespace ardel::stage::ui::backend;
@@ -97,3 +99,5 @@ TEST_F(LayerClipPixelTest, TheClipIsWrittenThroughTheLayersBatch) {
     EXPECT_EQ(Red(16, i), inside ? 255 : 0) << i;
   }
 }
+
+}  // namespace layer_clip_pixel_test

@@ -14,6 +14,8 @@
 #include "tests/framework/graphics/seb/SebBytes.h"
 #include "tests/platform/gl/GlBackendFixture.h"
 
+namespace seb_pixel_test {
+
 using namespace ardel;
 using namespace ardel::stage::ui;
 using namespace ardel::stage::ui::backend;
@@ -106,3 +108,5 @@ TEST_F(SebPixelTest, TranslucentRectangleBlendsWithItsAlpha) {
   EXPECT_NEAR(static_cast<int32_t>((p >> 16) & 0xFF), 128, 2);
   EXPECT_EQ(p & 0xFFFF, 0u);
 }
+
+}  // namespace seb_pixel_test

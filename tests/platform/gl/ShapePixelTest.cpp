@@ -12,6 +12,8 @@
 #include "framework/graphics/services/DisplaySizeServices.h"
 #include "tests/platform/gl/GlBackendFixture.h"
 
+namespace shape_pixel_test {
+
 using namespace ardel;
 using namespace ardel::stage::ui;
 using namespace ardel::stage::ui::backend;
@@ -111,3 +113,5 @@ TEST_F(ShapePixelTest, FigureClipShowsOnlyItsFigures) {
   g_->FillRect(0, 0, 32, 32);  // the clip rectangle (the whole target) again
   EXPECT_EQ(Red(16, 16), 255);
 }
+
+}  // namespace shape_pixel_test

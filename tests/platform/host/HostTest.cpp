@@ -32,6 +32,8 @@
 #include "platform/host/SdlKeys.h"
 #include "platform/image/StbImageCodec.h"
 
+namespace host_test {
+
 using namespace ardel;
 using ardel::platform::HostOptions;
 using ardel::platform::HostStartup;
@@ -494,3 +496,5 @@ TEST_F(HostTest, TheDesktopHostStartsTheTranslatorBeforeTheApplicationsStart) {
     EXPECT_EQ(seen, c.settingsAtStart) << "option " << c.option;
   }
 }
+
+}  // namespace host_test

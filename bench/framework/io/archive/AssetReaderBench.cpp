@@ -13,6 +13,8 @@
 #include "framework/io/archive/PackagedAssetStore.h"
 #include "framework/plugin/DisplayMetrics.h"
 
+namespace asset_reader_bench {
+
 using ardel::String;
 using ardel::stage::io::AssetReader;
 using ardel::stage::io::PackagedAssetStore;
@@ -97,3 +99,5 @@ void BM_AssetReader_Exist_10k(benchmark::State& state) {
 BENCHMARK(BM_AssetReader_Exist_10k)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace asset_reader_bench

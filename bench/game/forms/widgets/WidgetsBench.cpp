@@ -21,6 +21,8 @@
 #include "game/forms/widgets/NumImage.h"
 #include "platform/fonts/FreeTypeFontEngine.h"
 
+namespace widgets_bench {
+
 namespace {
 
 using ardel::String;
@@ -124,3 +126,5 @@ void BM_NumberText12345678(benchmark::State& state) {
 BENCHMARK(BM_NumberText12345678);
 
 }  // namespace
+
+}  // namespace widgets_bench

@@ -11,6 +11,8 @@
 #include "framework/io/runtime/Config.h"
 #include "tests/framework/io/runtime/RecordingLog.h"
 
+namespace web_box_test {
+
 using namespace ardel;
 using namespace ardel::stage::ui;
 using ardel::stage::Config;
@@ -199,3 +201,5 @@ TEST_F(WebBoxTest, ViewRectIsScaledFromSurfacePixels) {
 }
 
 }  // namespace
+
+}  // namespace web_box_test

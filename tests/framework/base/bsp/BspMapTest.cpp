@@ -10,6 +10,8 @@
 #include "framework/base/Exceptions.h"
 #include "framework/base/bsp/BspMap.h"
 
+namespace bsp_map_test {
+
 using namespace ardel;
 using namespace ardel::afw::bsp;
 
@@ -290,3 +292,5 @@ TEST(BspMapOwnershipTest, NoCycleKeepsObjectsAlive) {
   }
   EXPECT_TRUE(listed.expired());
 }
+
+}  // namespace bsp_map_test

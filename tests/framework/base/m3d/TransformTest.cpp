@@ -7,6 +7,8 @@
 #include "framework/base/Exceptions.h"
 #include "framework/base/m3d/Transform.h"
 
+namespace transform_test {
+
 using namespace ardel;
 using namespace ardel::stage::m3d4::util3d;
 
@@ -228,3 +230,5 @@ TEST(TransformTest, ElementAndArrayAccess) {
   EXPECT_THROW(t.Set(-1, 0.0f), IndexOutOfRangeException);
   EXPECT_EQ(t.mtx_, Transform::identityMatrix_);
 }
+
+}  // namespace transform_test

@@ -5,6 +5,8 @@
 
 #include "framework/base/math/ArdelMath.h"
 
+namespace ardel_math_hit_test {
+
 using namespace ardel;
 using ardel::stage::m3d4::util3d::Vector3D;
 using ardel::stage::math::ArdelMath;
@@ -223,3 +225,5 @@ TEST(ArdelMathHitTest, CrossingPoints) {
   ArdelMath::GetCrossLine(0, 0, 1, 0, 0, 1, 1, 1, cx, cy);
   EXPECT_FALSE(std::isfinite(cx));
 }
+
+}  // namespace ardel_math_hit_test

@@ -23,6 +23,8 @@
 #include "framework/io/services/PreferenceStore.h"
 #include "tests/framework/form/surface/SurfaceFixture.h"
 
+namespace surface_overlay_test {
+
 using namespace ardel;
 using namespace ardel::stage;
 using namespace ardel::stage::surface;
@@ -306,3 +308,5 @@ TEST(SurfaceDrawTest, ProfilerSamplesEachSurfaceAndClosesAFailingOne) {
   ASSERT_EQ(indent.count("After"), 1u);
   EXPECT_EQ(indent["After"], "");
 }
+
+}  // namespace surface_overlay_test

@@ -13,6 +13,8 @@
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/io/runtime/Config.h"
 
+namespace pack_atlas_test {
+
 using namespace ardel;
 using namespace ardel::stage::ui;
 
@@ -114,3 +116,5 @@ TEST_F(PackAtlasTest, APrebuiltAtlasServesItsPicturesWithoutDecoding) {
   EXPECT_EQ(pack.img[0]->GetImage(), shipped->GetImage());
   EXPECT_EQ(static_cast<uint32_t>(pack.img[0]->GetARGBPixel(3, 3)), 0xFFFF0000u);
 }
+
+}  // namespace pack_atlas_test

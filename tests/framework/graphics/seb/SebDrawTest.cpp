@@ -22,6 +22,8 @@
 #include "tests/framework/graphics/seb/ProbeGraphics.h"
 #include "tests/framework/graphics/seb/SebBytes.h"
 
+namespace seb_draw_test {
+
 using namespace ardel;
 using namespace ardel::stage::ui;
 using ardel::stage::ui::testing::Key;
@@ -449,3 +451,5 @@ TEST_F(SebDrawTest, CachedSebDrawsAFrameAndItsMirroredFrameApart) {
   EXPECT_EQ(rightCapX(Seb::FLIP_FRAME), 40);
   EXPECT_EQ(rightCapX(0), 35);
 }
+
+}  // namespace seb_draw_test

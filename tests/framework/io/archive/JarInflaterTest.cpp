@@ -28,6 +28,8 @@
 #include "framework/text/Language.h"
 #include "tests/framework/io/runtime/RecordingLog.h"
 
+namespace jar_inflater_test {
+
 using namespace ardel;
 using ardel::stage::Config;
 using ardel::stage::util::JarInflater;
@@ -420,3 +422,5 @@ TEST_F(JarInflaterTest, RandomTablesMatchAPlainReading) {
 }
 
 }  // namespace
+
+}  // namespace jar_inflater_test

@@ -19,6 +19,8 @@
 #include "tests/framework/io/runtime/RecordingLog.h"
 #include "tests/framework/io/stream/StreamTestSupport.h"
 
+namespace compressor_test {
+
 using namespace ardel;
 using ardel::stage::Config;
 using ardel::stage::util::Compressor;
@@ -369,3 +371,5 @@ TEST_F(CompressorTest, DamagedAndRandomBlocksNeverCrashOrHang) {
 }
 
 }  // namespace
+
+}  // namespace compressor_test

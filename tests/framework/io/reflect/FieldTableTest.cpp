@@ -4,6 +4,8 @@
 
 #include "framework/io/reflect/FieldTable.h"
 
+namespace field_table_test {
+
 using namespace ardel;
 
 namespace {
@@ -76,3 +78,5 @@ TEST(FieldTableTest, SnapshotRestoresValuesAndArrayElements) {
 }
 
 }  // namespace
+
+}  // namespace field_table_test

@@ -18,6 +18,8 @@
 #include "framework/io/runtime/Log.h"
 #include "tests/framework/io/storage/StorageTestSupport.h"
 
+namespace interface_base_test {
+
 using namespace ardel;
 using ardel::stage::Config;
 using ardel::stage::ui::EngineColor;
@@ -325,3 +327,5 @@ TEST_F(InterfaceBaseAssetTest, AnInstalledSourceReplacesThePackagedOneUntilRemov
 }
 
 }  // namespace
+
+}  // namespace interface_base_test

@@ -10,6 +10,8 @@
 #include "framework/io/runtime/Config.h"
 #include "framework/io/reflect/ReflectionUtil.h"
 
+namespace reflection_util_test {
+
 using namespace ardel;
 using ardel::stage::Config;
 using ardel::stage::util::ClassBuilder;
@@ -213,3 +215,5 @@ TEST_F(ReflectionUtilTest, TheRegistryRefusesDuplicates) {
 }
 
 }  // namespace
+
+}  // namespace reflection_util_test

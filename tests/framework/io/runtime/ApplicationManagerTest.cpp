@@ -18,6 +18,8 @@
 #include "framework/io/storage/RecordStore.h"
 #include "tests/framework/io/runtime/RecordingLog.h"
 
+namespace application_manager_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -323,3 +325,5 @@ TEST_F(ApplicationManagerTest, RestoredStaticArraysAreFreshCopies) {
 }
 
 }  // namespace
+
+}  // namespace application_manager_test

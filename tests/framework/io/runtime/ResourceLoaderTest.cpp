@@ -17,6 +17,8 @@
 #include "framework/io/runtime/ResourceManager.h"
 #include "tests/framework/io/storage/StorageTestSupport.h"
 
+namespace resource_loader_test {
+
 using namespace ardel;
 using ardel::stage::ui::IApplication;
 using ardel::stage::ui::ResourceManager;
@@ -303,3 +305,5 @@ TEST_F(ResourceLoaderTest, SelectorsNameTheirMissingPart) {
 }
 
 }  // namespace
+
+}  // namespace resource_loader_test

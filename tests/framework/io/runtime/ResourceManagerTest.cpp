@@ -7,6 +7,8 @@
 #include "framework/base/Service.h"
 #include "framework/io/runtime/ResourceManager.h"
 
+namespace resource_manager_test {
+
 using namespace ardel;
 using ardel::stage::ui::ResourceManager;
 using ardel::stage::ui::ResourcePackServices;
@@ -49,3 +51,5 @@ TEST(ResourceManagerTest, ResourcePackListNamesAndLoader) {
 }
 
 }  // namespace
+
+}  // namespace resource_manager_test

@@ -23,9 +23,6 @@
 #include "framework/plugin/ArdelPlugin.h"
 #include "framework/text/Language.h"
 
-using namespace ardel;
-using ardel::stage::util::SNSShareUtil;
-
 namespace ardel::stage::util {
 // Reaches the screenshot share that the public face keeps switched off.
 struct SNSShareUtilTestPeer {
@@ -35,6 +32,11 @@ struct SNSShareUtilTestPeer {
   static Array<String> GetCaptureTables() { return SNSShareUtil::GetCaptureTables(); }
 };
 }  // namespace ardel::stage::util
+
+namespace sns_share_util_test {
+
+using namespace ardel;
+using ardel::stage::util::SNSShareUtil;
 
 namespace {
 
@@ -225,3 +227,5 @@ TEST(ShareBehaviourTest, StepsOfAnImageShare) {
 }
 
 }  // namespace
+
+}  // namespace sns_share_util_test

@@ -12,6 +12,8 @@
 #include "framework/io/runtime/Log.h"
 #include "framework/io/runtime/Trophy.h"
 
+namespace trophy_test {
+
 using namespace ardel;
 using ardel::stage::Config;
 using ardel::stage::util::DebugLogSink;
@@ -183,3 +185,5 @@ TEST_F(TrophyTest, RecordsLoadFromTheirText) {
 }
 
 }  // namespace
+
+}  // namespace trophy_test

@@ -13,6 +13,8 @@
 #include "framework/io/serial/StreamUtil.h"
 #include "tests/framework/io/stream/StreamTestSupport.h"
 
+namespace field_walk_test {
+
 using namespace ardel;
 using namespace ardel::stage::util;
 using ardel::java::io::ByteArrayInputStream;
@@ -178,3 +180,5 @@ TEST(FieldWalkTest, StoringAValueOfAnotherTypeIsACastError) {
 }
 
 }  // namespace
+
+}  // namespace field_walk_test

@@ -26,6 +26,8 @@
 #include "framework/io/serial/StreamUtil.h"
 #include "tests/framework/io/stream/StreamTestSupport.h"
 
+namespace hostile_input_test {
+
 using namespace ardel;
 using namespace ardel::stage::util;
 using ardel::java::io::ByteArrayInputStream;
@@ -43,10 +45,15 @@ enum class Kind { K0 = 0, K1 = 1 };
 
 }  // namespace
 
+}  // namespace hostile_input_test
+
 template <>
-struct ardel::EnumInfo<Kind> {
+struct ardel::EnumInfo<hostile_input_test::Kind> {
+  using Kind = hostile_input_test::Kind;
   static constexpr std::array<EnumMember<Kind>, 2> members{{{Kind::K0, u"K0"}, {Kind::K1, u"K1"}}};
 };
+
+namespace hostile_input_test {
 
 namespace {
 
@@ -283,3 +290,5 @@ TEST(HostileInputTest, BitReaderStopsAtTheEnd) {
   EXPECT_EQ(in.Read(), -1);
   EXPECT_EQ(in.Skip(1000), 0);
 }
+
+}  // namespace hostile_input_test

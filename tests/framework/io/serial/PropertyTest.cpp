@@ -16,6 +16,8 @@
 #include "framework/io/serial/StreamUtil.h"
 #include "tests/framework/io/stream/StreamTestSupport.h"
 
+namespace property_test {
+
 using namespace ardel;
 using namespace ardel::stage::util;
 using ardel::java::io::ByteArrayOutputStream;
@@ -695,3 +697,5 @@ TEST(PropertyTest, MemoryLoadOfTheContainersOwnBlock) {
   EXPECT_EQ(Vec(p.bins[0]), Vec(inner));
   EXPECT_EQ(p.ints.ToVector(), (std::vector<int32_t>{1}));
 }
+
+}  // namespace property_test

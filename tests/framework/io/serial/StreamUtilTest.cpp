@@ -14,6 +14,8 @@
 #include "framework/io/serial/StreamUtil.h"
 #include "tests/framework/io/stream/StreamTestSupport.h"
 
+namespace stream_util_test {
+
 using namespace ardel;
 using namespace ardel::stage::util;
 using ardel::java::io::ByteArrayInputStream;
@@ -60,11 +62,16 @@ auto ReadFrom(const Bytes_t& bytes, Read read) {
 
 }  // namespace
 
+}  // namespace stream_util_test
+
 template <>
-struct ardel::EnumInfo<Season> {
+struct ardel::EnumInfo<stream_util_test::Season> {
+  using Season = stream_util_test::Season;
   static constexpr std::array<EnumMember<Season>, 3> members{
       {{Season::Spring, u"Spring"}, {Season::Summer, u"Summer"}, {Season::Autumn, u"Autumn"}}};
 };
+
+namespace stream_util_test {
 
 TEST(StreamUtilTest, NumbersAgreeWithJavaBigEndianForRandomValues) {
   std::mt19937_64 random(77);
@@ -507,3 +514,5 @@ TEST(StreamUtilTest, ObjectIdsThroughTheCommonControl) {
   EXPECT_EQ(ReadFrom({0, 0, 0, 4}, [](InputStream& s) { return StreamUtil::ReadId<std::shared_ptr<Node>>(s); }),
             nullptr);
 }
+
+}  // namespace stream_util_test

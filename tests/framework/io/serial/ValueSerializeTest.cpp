@@ -22,6 +22,8 @@
 #include "framework/io/serial/StreamUtil.h"
 #include "tests/framework/io/stream/StreamTestSupport.h"
 
+namespace value_serialize_test {
+
 using namespace ardel;
 using namespace ardel::stage::type;
 using ardel::java::io::ByteArrayInputStream;
@@ -55,10 +57,15 @@ Bytes_t RoundTrip(const T& value, T& into) {
 
 }  // namespace
 
+}  // namespace value_serialize_test
+
 template <>
-struct ardel::EnumInfo<Slot> {
+struct ardel::EnumInfo<value_serialize_test::Slot> {
+  using Slot = value_serialize_test::Slot;
   static constexpr std::array<EnumMember<Slot>, 3> members{{{Slot::A, u"A"}, {Slot::B, u"B"}, {Slot::C, u"C"}}};
 };
+
+namespace value_serialize_test {
 
 TEST(ValueSerializeTest, EveryValueTypeRoundTrips) {
   {
@@ -255,3 +262,5 @@ TEST(StringUtilStreamTest, LoadStringArrayKeepsCarriageReturns) {
   ByteArrayInputStream again(Bytes({'x', '\n', '\n', 'y'}));
   EXPECT_EQ(StringUtil::LoadStringArray(again, true).Length(), 2);
 }
+
+}  // namespace value_serialize_test

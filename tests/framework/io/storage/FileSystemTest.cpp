@@ -4,6 +4,8 @@
 
 #include "tests/framework/io/storage/StorageTestSupport.h"
 
+namespace file_system_test {
+
 using namespace ardel;
 using namespace storage_test;
 using ardel::stage::io::FileSystem;
@@ -74,3 +76,5 @@ TEST_F(FileSystemTest, TemporaryNames) {
 }
 
 }  // namespace
+
+}  // namespace file_system_test

@@ -7,6 +7,8 @@
 #include "framework/plugin/ArdelPlugin.h"
 #include "tests/framework/io/storage/StorageTestSupport.h"
 
+namespace record_store_preference_test {
+
 using namespace ardel;
 using namespace storage_test;
 using ardel::stage::Config;
@@ -119,3 +121,5 @@ TEST_F(RecordStorePreferenceTest, FewerThanFourEntriesAreNotMoved) {
 }
 
 }  // namespace
+
+}  // namespace record_store_preference_test

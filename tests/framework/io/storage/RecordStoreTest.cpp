@@ -9,6 +9,8 @@
 #include "framework/io/codec/CRC64.h"
 #include "tests/framework/io/storage/StorageTestSupport.h"
 
+namespace record_store_test {
+
 using namespace ardel;
 using namespace storage_test;
 using ardel::stage::Config;
@@ -297,3 +299,5 @@ TEST_F(RecordStoreTest, PreferenceModeNeedsAnAndroidBuildOutsideTheEditor) {
 }
 
 }  // namespace
+
+}  // namespace record_store_test

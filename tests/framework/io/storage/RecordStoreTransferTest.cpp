@@ -10,6 +10,8 @@
 #include "framework/io/stream/OutputStream.h"
 #include "tests/framework/io/storage/StorageTestSupport.h"
 
+namespace record_store_transfer_test {
+
 using namespace ardel;
 using namespace storage_test;
 using ardel::java::io::ByteArrayOutputStream;
@@ -261,3 +263,5 @@ TEST_F(RecordStoreTransferTest, UnsafeOrDamagedTestDataWritesNothing) {
 }
 
 }  // namespace
+
+}  // namespace record_store_transfer_test

@@ -11,6 +11,8 @@
 #include "framework/io/runtime/Log.h"
 #include "tests/framework/io/storage/StorageTestSupport.h"
 
+namespace storage_test {
+
 using namespace ardel;
 using namespace storage_test;
 using ardel::stage::Config;
@@ -300,3 +302,5 @@ TEST_F(StorageTest, TheOldShortNameForm) {
 }
 
 }  // namespace
+
+}  // namespace storage_test

@@ -17,6 +17,8 @@
 #include "framework/io/stream/WrappedSystemStream.h"
 #include "tests/framework/io/stream/StreamTestSupport.h"
 
+namespace byte_streams_test {
+
 using namespace ardel;
 using namespace ardel::java::io;
 using ardel::testing::Bytes;
@@ -331,3 +333,5 @@ TEST(DataOutputStreamTest, WriteUtfRefusesMoreThan65535Bytes) {
   d.WriteChar(u'あ');
   EXPECT_EQ(Vec(sink.ToByteArray()), (std::vector<uint8_t>{0, 3, 0xC3, 0xA9, '!', 1, 0xFE, 0x30, 0x42}));
 }
+
+}  // namespace byte_streams_test

@@ -18,6 +18,8 @@
 #include "tests/framework/io/runtime/RecordingLog.h"
 #include "tests/framework/io/stream/StreamTestSupport.h"
 
+namespace version_code_test {
+
 using namespace ardel;
 using ardel::common::ver::VersionCode;
 using ardel::common::ver::VersionInputStream;
@@ -149,3 +151,5 @@ TEST_F(VersionCodeArchiveTest, OpensABlockFromAnArchiveEntry) {
 }
 
 }  // namespace
+
+}  // namespace version_code_test

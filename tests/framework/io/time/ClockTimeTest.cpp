@@ -24,6 +24,8 @@
 #include "tests/framework/io/runtime/RecordingLog.h"
 #include "tests/framework/io/time/FakeClockSeam.h"
 
+namespace clock_time_test {
+
 using namespace ardel;
 using ardel::stage::Config;
 using ardel::stage::native::ArdelPlugin;
@@ -385,3 +387,5 @@ INSTANTIATE_TEST_SUITE_P(Print, ClockRefreshNotFoundTest,
                          [](const auto& info) { return std::string(info.param.print ? "Print" : "Quiet"); });
 
 }  // namespace
+
+}  // namespace clock_time_test

@@ -5,6 +5,8 @@
 
 #include "framework/io/time/TimeElements.h"
 
+namespace time_elements_test {
+
 using ardel::stage::util::TimeElements;
 
 namespace {
@@ -53,3 +55,5 @@ TEST(TimeElementsTest, SettersCarryIntoTheLargerParts) {
 }
 
 }  // namespace
+
+}  // namespace time_elements_test

@@ -14,6 +14,8 @@
 #include "framework/text/Language.h"
 #include "tests/framework/io/time/FakeClockSeam.h"
 
+namespace time_util_test {
+
 using namespace ardel;
 using ardel::stage::util::ClockSeam;
 using ardel::stage::util::ClockTime;
@@ -151,3 +153,5 @@ TEST(TimeUtilTest, TimeElementsOfANegativeTimeAreZero) {
 }
 
 }  // namespace
+
+}  // namespace time_util_test

@@ -19,6 +19,8 @@
 #include "tests/game/forms/common/CommonScreenFixture.h"
 #include "tests/game/forms/widgets/SpriteDrawFixture.h"
 
+namespace layout_motion_test {
+
 using namespace ardel;
 using namespace ardel::game;
 using namespace ardel::game::testing;
@@ -384,3 +386,5 @@ TEST_F(LayoutMotionTest, AOnePixelPatternIsStretchedOverItsBox) {
   }
   EXPECT_EQ(boxes.size(), 3u);
 }
+
+}  // namespace layout_motion_test

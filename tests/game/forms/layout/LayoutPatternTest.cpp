@@ -15,6 +15,8 @@
 #include "game/forms/widgets/SoftLabel.h"
 #include "tests/game/forms/common/CommonScreenFixture.h"
 
+namespace layout_pattern_test {
+
 using namespace ardel;
 using namespace ardel::game;
 using namespace ardel::game::testing;
@@ -230,3 +232,5 @@ TEST_F(LayoutScreenTest, NoTouchesWhileTheWindowOpensNorFarBelowTheTop) {
 }
 
 }  // namespace
+
+}  // namespace layout_pattern_test

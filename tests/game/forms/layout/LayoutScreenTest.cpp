@@ -12,6 +12,8 @@
 #include "game/forms/layout/LayoutScreen.h"
 #include "tests/game/forms/common/CommonScreenFixture.h"
 
+namespace layout_screen_test {
+
 using namespace ardel;
 using namespace ardel::game;
 using namespace ardel::game::testing;
@@ -296,3 +298,5 @@ TEST_F(LayoutEngineTest, TheBackKeyRequestsSound7) {
 }
 
 }  // namespace
+
+}  // namespace layout_screen_test

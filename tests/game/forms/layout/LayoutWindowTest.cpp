@@ -18,6 +18,8 @@
 #include "game/forms/layout/LayoutScreen.h"
 #include "tests/game/forms/common/CommonScreenFixture.h"
 
+namespace layout_window_test {
+
 using namespace ardel;
 using namespace ardel::game;
 using namespace ardel::game::testing;
@@ -209,3 +211,5 @@ TEST_F(LayoutWindowTest, PicturesDrawAtTheirAlphaAndButtonsWithTheOpeningEffect)
 }
 
 }  // namespace
+
+}  // namespace layout_window_test

@@ -214,20 +214,20 @@ TEST(SaveOrLoadTest, TheEnumListFormWritesTheSameBytesWhateverTheFlag) {
 }
 
 // Stand-ins of the runtime's classes that travel by name.
-struct Widget {
-  virtual ~Widget() = default;
+struct StandInWidget {
+  virtual ~StandInWidget() = default;
   int32_t field = 0;
 };
-struct MenuButton : Widget {};
-struct Unrelated {
-  virtual ~Unrelated() = default;
+struct StandInMenuButton : StandInWidget {};
+struct StandInUnrelated {
+  virtual ~StandInUnrelated() = default;
 };
 
 class SaveOrLoadClassTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SerialClassRegistry::Register<MenuButton, Widget>(u"RuDoviRediro.MenuButton");
-    SerialClassRegistry::Register<Unrelated>(u"RuDoviRediro.Unrelated");
+    SerialClassRegistry::Register<StandInMenuButton, StandInWidget>(u"RuDoviRediro.MenuButton");
+    SerialClassRegistry::Register<StandInUnrelated>(u"RuDoviRediro.Unrelated");
   }
   void TearDown() override {
     SerialClassRegistry::Unregister(u"RuDoviRediro.MenuButton");
@@ -237,10 +237,10 @@ class SaveOrLoadClassTest : public ::testing::Test {
 
 TEST_F(SaveOrLoadClassTest, AnInstanceTravelsAsItsRegisteredNameAndReadsBackNew) {
   ByteArrayOutputStream os;
-  auto button = std::make_shared<MenuButton>();
+  auto button = std::make_shared<StandInMenuButton>();
   button->field = 42;
-  std::shared_ptr<Widget> w = button;
-  std::shared_ptr<Widget> none;
+  std::shared_ptr<StandInWidget> w = button;
+  std::shared_ptr<StandInWidget> none;
   SaveOrLoad::SetWithClassName(os, w);
   SaveOrLoad::SetWithClassName(os, none);
   const auto want = Bytes().Text("RuDoviRediro.MenuButton").I32(0).Get();
@@ -248,13 +248,13 @@ TEST_F(SaveOrLoadClassTest, AnInstanceTravelsAsItsRegisteredNameAndReadsBackNew)
   EXPECT_EQ(want[3], 0x17);  // 23 bytes of name
 
   ByteArrayInputStream in(ByteArray::FromVector(want));
-  std::shared_ptr<Widget> back;
+  std::shared_ptr<StandInWidget> back;
   SaveOrLoad::SetWithClassName(in, back);
   ASSERT_NE(back, nullptr);
-  EXPECT_NE(dynamic_cast<MenuButton*>(back.get()), nullptr);
+  EXPECT_NE(dynamic_cast<StandInMenuButton*>(back.get()), nullptr);
   EXPECT_NE(back.get(), w.get());
   EXPECT_EQ(back->field, 0) << "a new default-made object, not the written one's fields";
-  std::shared_ptr<Widget> gone = std::make_shared<MenuButton>();
+  std::shared_ptr<StandInWidget> gone = std::make_shared<StandInMenuButton>();
   SaveOrLoad::SetWithClassName(in, gone);
   EXPECT_EQ(gone, nullptr);
 }
@@ -267,8 +267,8 @@ TEST_F(SaveOrLoadClassTest, UnknownNamesAndWrongClassesFailAndLeaveTheTarget) {
   for (Case c : {Case{"RuDoviRediro.Nothing", false}, Case{"System.IO.File", false},
                  Case{"RuDoviRediro.Unrelated", true}}) {
     ByteArrayInputStream in(Bytes().Text(c.name).Array());
-    auto keep = std::make_shared<MenuButton>();
-    std::shared_ptr<Widget> target = keep;
+    auto keep = std::make_shared<StandInMenuButton>();
+    std::shared_ptr<StandInWidget> target = keep;
     if (c.wrongClass) {
       EXPECT_THROW(SaveOrLoad::SetWithClassName(in, target), InvalidCastException) << c.name;
     } else {
@@ -280,9 +280,9 @@ TEST_F(SaveOrLoadClassTest, UnknownNamesAndWrongClassesFailAndLeaveTheTarget) {
 
 TEST_F(SaveOrLoadClassTest, ListsAndDictionariesOfObjectsByName) {
   ByteArrayOutputStream os;
-  std::vector<std::shared_ptr<Widget>> list{std::make_shared<MenuButton>(), std::make_shared<MenuButton>()};
+  std::vector<std::shared_ptr<StandInWidget>> list{std::make_shared<StandInMenuButton>(), std::make_shared<StandInMenuButton>()};
   SaveOrLoad::SetWithClassName(os, &list);
-  std::map<int32_t, std::shared_ptr<Widget>> dict{{4, std::make_shared<MenuButton>()}, {6, nullptr}};
+  std::map<int32_t, std::shared_ptr<StandInWidget>> dict{{4, std::make_shared<StandInMenuButton>()}, {6, nullptr}};
   SaveOrLoad::SetWithClassName(os, dict);
   const auto want = Bytes()
                         .I32(2).Text("RuDoviRediro.MenuButton").Text("RuDoviRediro.MenuButton")
@@ -291,10 +291,10 @@ TEST_F(SaveOrLoadClassTest, ListsAndDictionariesOfObjectsByName) {
   EXPECT_EQ(Of(os), want);
 
   ByteArrayInputStream in(ByteArray::FromVector(want));
-  std::vector<std::shared_ptr<Widget>> back{nullptr, nullptr, nullptr};
+  std::vector<std::shared_ptr<StandInWidget>> back{nullptr, nullptr, nullptr};
   SaveOrLoad::SetWithClassName(in, &back);
   ASSERT_EQ(back.size(), 2u);
-  std::map<int32_t, std::shared_ptr<Widget>> dictBack{{9, nullptr}};
+  std::map<int32_t, std::shared_ptr<StandInWidget>> dictBack{{9, nullptr}};
   SaveOrLoad::SetWithClassName(in, dictBack);
   ASSERT_EQ(dictBack.size(), 2u);
   EXPECT_NE(dictBack.at(4), nullptr);

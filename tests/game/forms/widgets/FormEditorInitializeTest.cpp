@@ -18,6 +18,8 @@
 #include "tests/framework/graphics/seb/SebBytes.h"
 #include "tests/game/forms/ScreenFixture.h"
 
+namespace form_editor_initialize_test {
+
 using namespace ardel;
 using namespace ardel::RuDoviRediro;
 using ardel::game::SubFormEx;
@@ -202,3 +204,5 @@ TEST_F(FormEditorInitializeTest, AMissingSpriteLeavesOnlyItsPicturesOut) {
 }
 
 }  // namespace
+
+}  // namespace form_editor_initialize_test

@@ -14,6 +14,8 @@
 #include "tests/game/forms/widgets/ScrollListFixture.h"
 #include "tests/game/forms/widgets/SpriteDrawFixture.h"
 
+namespace form_editor_pictures_test {
+
 using namespace ardel;
 using namespace ardel::RuDoviRediro;
 using namespace ardel::RuDoviRediro::testing;
@@ -179,3 +181,5 @@ TEST_F(FormEditorPicturesTest, TheFreeFingerPointsFromItsSideAndBobs) {
 }
 
 }  // namespace
+
+}  // namespace form_editor_pictures_test

@@ -8,6 +8,8 @@
 #include "game/forms/widgets/KeyFocus.h"
 #include "tests/framework/graphics/seb/ProbeGraphics.h"
 
+namespace graph_manager_test {
+
 using namespace ardel;
 using namespace ardel::RuDoviRediro;
 using Place = MyGraphData::SCALE_TEXT_PLACE;
@@ -118,3 +120,5 @@ TEST(GraphManager, SetUpsThatWouldDivideByZeroAreRefused) {
 }
 
 }  // namespace
+
+}  // namespace graph_manager_test

@@ -9,6 +9,8 @@
 #include "game/forms/widgets/KeyFocus.h"
 #include "tests/game/forms/widgets/ScrollListFixture.h"
 
+namespace key_focus_hand_over_test {
+
 using namespace ardel;
 using namespace ardel::RuDoviRediro;
 using namespace ardel::game::testing;
@@ -309,3 +311,5 @@ TEST(KeyFocusRectTest, ListElementsRunConsecutiveCustomKeys) {
 }
 
 }  // namespace
+
+}  // namespace key_focus_hand_over_test

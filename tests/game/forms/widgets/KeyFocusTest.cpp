@@ -7,6 +7,8 @@
 #include "game/forms/widgets/KeyFocus.h"
 #include "tests/game/forms/ScreenFixture.h"
 
+namespace key_focus_test {
+
 using namespace ardel;
 using namespace ardel::RuDoviRediro;
 using namespace ardel::game::testing;
@@ -162,3 +164,5 @@ TEST_F(KeyFocusTest, TheFingerPointsFromTheSideWhereItFits) {
 }
 
 }  // namespace
+
+}  // namespace key_focus_test

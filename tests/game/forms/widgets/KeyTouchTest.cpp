@@ -7,6 +7,8 @@
 #include "game/forms/widgets/Key.h"
 #include "tests/game/forms/ScreenFixture.h"
 
+namespace key_touch_test {
+
 using namespace ardel;
 using namespace ardel::game::testing;
 using ardel::RuDoviRediro::Key;
@@ -45,3 +47,5 @@ TEST_F(KeyTouchTest, EachHandlerActsOnItsEventsOnly) {
 }
 
 }  // namespace
+
+}  // namespace key_touch_test

@@ -5,6 +5,8 @@
 
 #include "tests/game/forms/widgets/ScrollListFixture.h"
 
+namespace scroll_list_key_focus_test {
+
 using namespace ardel;
 using namespace ardel::game::testing;
 using RuDoviRediro::KeyFocus;
@@ -167,3 +169,5 @@ TEST_F(ScrollListKeyFocusTest, SetSelectIdMinusOneClearsTheFocusFlag) {
 }
 
 }  // namespace
+
+}  // namespace scroll_list_key_focus_test

@@ -9,6 +9,8 @@
 #include "tests/game/forms/SubFormExFixture.h"
 #include "tests/game/forms/widgets/ScrollListFixture.h"
 
+namespace scroll_list_touch_test {
+
 using namespace ardel;
 using namespace ardel::game;
 using namespace ardel::game::testing;
@@ -372,3 +374,5 @@ TEST_F(ScrollListTouchTest, TheElementUnderTheFingerIsTheLow16BitsOfItsValue) {
 }
 
 }  // namespace
+
+}  // namespace scroll_list_touch_test
