@@ -1,8 +1,9 @@
 # The shared precompiled headers (cmake/pch): one for the libraries and
 # programs, one with GoogleTest for the test programs. Each is compiled once per
 # build by its anchor target and reused by every target that asks for it. A
-# file whose flags make the header unusable (SDL's users define _REENTRANT)
-# silently parses its includes as usual; -Winvalid-pch shows which.
+# file whose flags make the header unusable silently parses its includes as
+# usual; -Winvalid-pch shows which (every file has SDL's _REENTRANT for that
+# reason, see the top CMakeLists.txt).
 #
 #   ardel_pch_anchors()               after GTest is found
 #   ardel_use_pch(<target> STD|TEST)
