@@ -55,6 +55,10 @@ set(ARDEL_UNITY_SKIP
   game/data/DataParse3.cpp
   # Names or macros that clash with another file's of the same target
   # (scripts/unity_check.py).
+  tests/framework/io/runtime/LogTest.cpp
+  tests/framework/io/storage/RecordStoreTransferTest.cpp
+  tests/game/forms/layout/LayoutPatternTest.cpp
+  tests/game/state/ScriptActionsTest.cpp
   tests/framework/graphics/layer/OffscreenTest.cpp
   tests/framework/graphics/mesh/MeshManagerTest.cpp
   tests/framework/graphics/GraphicsTextTargetsTest.cpp

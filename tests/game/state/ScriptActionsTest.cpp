@@ -164,7 +164,3 @@ TEST_F(ScriptActionsTest, AnEventRowRaisesThatEventAndAnswersItsScreen) {
 
 }  // namespace
 }  // namespace ardel::game::testing
-
-namespace script_actions_test {
-
-}  // namespace script_actions_test

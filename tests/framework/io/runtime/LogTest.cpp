@@ -20,15 +20,6 @@
 #include "framework/io/services/PreferenceStore.h"
 #include "tests/framework/io/runtime/RecordingLog.h"
 
-namespace ardel {
-ARDEL_EXCEPTION_KIND(JarFormatException, Exception)
-ARDEL_EXCEPTION_KIND(ParseError, Exception)
-ARDEL_EXCEPTION_KIND(DecodeErrorException, Exception)
-ARDEL_EXCEPTION_KIND(ErrorException, Exception)
-}  // namespace ardel
-
-namespace log_test {
-
 using namespace ardel;
 using ::testing::StartsWith;
 using ardel::stage::Config;
@@ -41,6 +32,13 @@ using ardel::stage::util::DebugLogSink;
 using ardel::stage::util::Log;
 using ardel::stage::util::LogListener;
 using ::testing::ElementsAre;
+
+namespace ardel {
+ARDEL_EXCEPTION_KIND(JarFormatException, Exception)
+ARDEL_EXCEPTION_KIND(ParseError, Exception)
+ARDEL_EXCEPTION_KIND(DecodeErrorException, Exception)
+ARDEL_EXCEPTION_KIND(ErrorException, Exception)
+}  // namespace ardel
 
 namespace {
 
@@ -317,5 +315,3 @@ TEST_F(LogTest, RedactUrlDropsQueriesAndThePortalToken) {
 }
 
 }  // namespace
-
-}  // namespace log_test

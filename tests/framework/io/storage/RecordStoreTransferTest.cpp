@@ -10,8 +10,6 @@
 #include "framework/io/stream/OutputStream.h"
 #include "tests/framework/io/storage/StorageTestSupport.h"
 
-namespace record_store_transfer_test {
-
 using namespace ardel;
 using namespace storage_test;
 using ardel::java::io::ByteArrayOutputStream;
@@ -263,5 +261,3 @@ TEST_F(RecordStoreTransferTest, UnsafeOrDamagedTestDataWritesNothing) {
 }
 
 }  // namespace
-
-}  // namespace record_store_transfer_test

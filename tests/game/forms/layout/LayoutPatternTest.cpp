@@ -15,8 +15,6 @@
 #include "game/forms/widgets/SoftLabel.h"
 #include "tests/game/forms/common/CommonScreenFixture.h"
 
-namespace layout_pattern_test {
-
 using namespace ardel;
 using namespace ardel::game;
 using namespace ardel::game::testing;
@@ -232,5 +230,3 @@ TEST_F(LayoutScreenTest, NoTouchesWhileTheWindowOpensNorFarBelowTheTop) {
 }
 
 }  // namespace
-
-}  // namespace layout_pattern_test
