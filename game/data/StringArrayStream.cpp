@@ -27,6 +27,17 @@ std::string Quoted(std::string_view text) {
   return s;
 }
 
+// A count that cannot be read as one: negative inside an array, or more
+// items than the line has fields left (`at`: the count's index).
+[[noreturn]] void CountFault(int32_t at, int32_t n, bool inner, int32_t remaining) {
+  if (n < 0 && inner) {
+    throw DataFieldException("column " + std::to_string(at + 1) + " is a negative count inside an array: " +
+                             std::to_string(n));
+  }
+  throw DataFieldException("column " + std::to_string(at + 1) + " counts " + std::to_string(n) +
+                           " items but the line has " + std::to_string(remaining) + " fields left");
+}
+
 }  // namespace
 
 StringArrayStream::StringArrayStream(const String& line, char16_t separator) {
@@ -89,11 +100,18 @@ size_t StringArrayStream::NonEmptyLines(std::string_view text) noexcept {
   size_t lines = b[n - 1] != '\n';
   size_t j = 1;
 #if defined(__SSE2__)
+  // Each byte lane counts its line ends (a match is -1, so subtracting it
+  // adds one); the lanes are summed before any of them could pass 255.
   const __m128i lf = _mm_set1_epi8('\n');
-  for (; j + 16 <= n; j += 16) {
-    const __m128i at = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + j)), lf);
-    const __m128i before = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + j - 1)), lf);
-    lines += static_cast<size_t>(__builtin_popcount(static_cast<unsigned>(_mm_movemask_epi8(_mm_andnot_si128(before, at)))));
+  while (j + 16 <= n) {
+    __m128i lanes = _mm_setzero_si128();
+    for (int k = 0; k < 255 && j + 16 <= n; ++k, j += 16) {
+      const __m128i at = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + j)), lf);
+      const __m128i before = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + j - 1)), lf);
+      lanes = _mm_sub_epi8(lanes, _mm_andnot_si128(before, at));
+    }
+    const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
+    lines += static_cast<size_t>(_mm_cvtsi128_si32(sums)) + static_cast<size_t>(_mm_extract_epi16(sums, 4));
   }
 #endif
   for (; j < n; ++j) lines += b[j] == '\n' && b[j - 1] != '\n';
@@ -182,20 +200,10 @@ String StringArrayStream::GetString() {
 }
 
 int32_t StringArrayStream::Count(bool inner, int32_t slack) {
-  const int32_t at = pos_;
   const int32_t n = GetInt();
-  if (n < 0) {
-    if (inner) {
-      throw DataFieldException("column " + std::to_string(at + 1) + " is a negative count inside an array: " +
-                               std::to_string(n));
-    }
-    return -1;
-  }
-  if (static_cast<int64_t>(n) > static_cast<int64_t>(Remaining()) + slack) {
-    throw DataFieldException("column " + std::to_string(at + 1) + " counts " + std::to_string(n) +
-                             " items but the line has " + std::to_string(Remaining()) + " fields left");
-  }
-  return n;
+  if (n >= 0 && static_cast<int64_t>(n) <= static_cast<int64_t>(Remaining()) + slack) return n;
+  if (n < 0 && !inner) return -1;
+  CountFault(pos_ - 1, n, inner, Remaining());
 }
 
 template <class T, class Read>

@@ -257,7 +257,8 @@ TEST(StringArrayStream, AgreesWithThePlainReadingOnRandomLines) {
 TEST(StringArrayStream, CountsTheNonEmptyLinesOfAText) {
   std::mt19937 rng(11);
   for (int i = 0; i < 4000; ++i) {
-    std::string text(rng() % 80, 'x');
+    // Now and then longer than the counts of 255 blocks that are summed at once.
+    std::string text(i % 100 == 0 ? rng() % 12000 : rng() % 80, 'x');
     for (char& c : text) c = "\n\n\rab"[rng() % 5];
     size_t plain = 0;
     size_t start = 0;
@@ -269,6 +270,16 @@ TEST(StringArrayStream, CountsTheNonEmptyLinesOfAText) {
     }
     EXPECT_EQ(StringArrayStream::NonEmptyLines(text), plain) << i;
   }
+  // Line ends in the same place of every block, as many as a count can hold.
+  auto repeated = [](const std::string& part, int n) {
+    std::string t;
+    for (int k = 0; k < n; ++k) t += part;
+    return t;
+  };
+  EXPECT_EQ(StringArrayStream::NonEmptyLines(repeated("a\n", 8192)), 8192u);
+  EXPECT_EQ(StringArrayStream::NonEmptyLines(repeated("ab\n", 5000)), 5000u);
+  EXPECT_EQ(StringArrayStream::NonEmptyLines(repeated("\n", 5000)), 0u);
+  EXPECT_EQ(StringArrayStream::NonEmptyLines(repeated("x", 5000)), 1u);
 }
 
 // A random line of counted arrays (absent, empty and filled rows, numbers
