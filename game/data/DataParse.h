@@ -36,8 +36,7 @@ std::vector<std::shared_ptr<T>> Data::ParseTable(const char* file, std::string_v
   }
   // The table's records live in one block (a reference to a record keeps
   // the block): one allocation per table instead of one per line.
-  size_t lines = 0;  // the non-empty lines
-  for (size_t i = 0; i < text.size(); ++i) lines += text[i] != '\n' && (i + 1 == text.size() || text[i + 1] == '\n');
+  const size_t lines = StringArrayStream::NonEmptyLines(text);
   auto block = std::make_shared<std::vector<T>>();
   block->reserve(lines);
   std::vector<std::shared_ptr<T>> records;

@@ -1,6 +1,7 @@
 // The master-table line reader: splitting, number parsing and counted arrays.
 #include "game/data/StringArrayStream.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <string>
@@ -9,6 +10,10 @@
 #include "framework/base/ParseChars.h"
 #include "framework/base/Utf.h"
 #include "game/data/DataErrors.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace ardel::game {
 
@@ -22,6 +27,17 @@ std::string Quoted(std::string_view text) {
   return s;
 }
 
+// A count that cannot be read as one: negative inside an array, or more
+// items than the line has fields left (`at`: the count's index).
+[[noreturn]] void CountFault(int32_t at, int32_t n, bool inner, int32_t remaining) {
+  if (n < 0 && inner) {
+    throw DataFieldException("column " + std::to_string(at + 1) + " is a negative count inside an array: " +
+                             std::to_string(n));
+  }
+  throw DataFieldException("column " + std::to_string(at + 1) + " counts " + std::to_string(n) +
+                           " items but the line has " + std::to_string(remaining) + " fields left");
+}
+
 }  // namespace
 
 StringArrayStream::StringArrayStream(const String& line, char16_t separator) {
@@ -31,21 +47,75 @@ StringArrayStream::StringArrayStream(const String& line, char16_t separator) {
 }
 
 void StringArrayStream::Reset(std::string_view line, char separator) {
-  fields_.clear();
+  count_ = 0;
   pos_ = 0;
   while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   if (line.empty()) return;
-  // Fields are short: a plain scan beats a library search per field.
-  const char* p = line.data();
-  const char* const end = p + line.size();
-  const char* start = p;
-  for (; p != end; ++p) {
-    if (*p == separator) {
-      fields_.emplace_back(start, static_cast<size_t>(p - start));
-      start = p + 1;
+  // Fields are short: the separators are found sixteen bytes at a time and
+  // the views written straight into the kept room, which grows (rarely) by
+  // at least a block's worth of fields before each block.
+  const char* const base = line.data();
+  const size_t n = line.size();
+  size_t count = 0;
+  size_t start = 0;
+  size_t i = 0;
+  auto room = [&](size_t more) {
+    if (count + more > fields_.size()) fields_.resize(std::max(count + more, fields_.size() * 2));
+  };
+#if defined(__SSE2__)
+  const __m128i sep = _mm_set1_epi8(separator);
+  for (; i + 16 <= n; i += 16) {
+    auto mask = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(base + i)), sep)));
+    if (mask == 0) continue;
+    room(16);
+    std::string_view* out = fields_.data() + count;
+    do {
+      const size_t at = i + static_cast<size_t>(__builtin_ctz(mask));
+      *out++ = std::string_view(base + start, at - start);
+      start = at + 1;
+      mask &= mask - 1;
+    } while (mask != 0);
+    count = static_cast<size_t>(out - fields_.data());
+  }
+#endif
+  room(n - i + 1);
+  for (; i < n; ++i) {
+    if (base[i] == separator) {
+      fields_[count++] = std::string_view(base + start, i - start);
+      start = i + 1;
     }
   }
-  fields_.emplace_back(start, static_cast<size_t>(end - start));
+  fields_[count++] = std::string_view(base + start, n - start);
+  count_ = static_cast<int32_t>(count);
+}
+
+size_t StringArrayStream::NonEmptyLines(std::string_view text) noexcept {
+  // A non-empty line ends at an LF after another byte, or at the text's end
+  // after one; the LFs are looked at sixteen at a time against the bytes
+  // before them.
+  const char* const b = text.data();
+  const size_t n = text.size();
+  if (n == 0) return 0;
+  size_t lines = b[n - 1] != '\n';
+  size_t j = 1;
+#if defined(__SSE2__)
+  // Each byte lane counts its line ends (a match is -1, so subtracting it
+  // adds one); the lanes are summed before any of them could pass 255.
+  const __m128i lf = _mm_set1_epi8('\n');
+  while (j + 16 <= n) {
+    __m128i lanes = _mm_setzero_si128();
+    for (int k = 0; k < 255 && j + 16 <= n; ++k, j += 16) {
+      const __m128i at = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + j)), lf);
+      const __m128i before = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + j - 1)), lf);
+      lanes = _mm_sub_epi8(lanes, _mm_andnot_si128(before, at));
+    }
+    const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
+    lines += static_cast<size_t>(_mm_cvtsi128_si32(sums)) + static_cast<size_t>(_mm_extract_epi16(sums, 4));
+  }
+#endif
+  for (; j < n; ++j) lines += b[j] == '\n' && b[j - 1] != '\n';
+  return lines;
 }
 
 bool StringArrayStream::ParseDecimal(std::string_view t, int64_t min, int64_t max, int64_t& out) {
@@ -87,33 +157,11 @@ bool StringArrayStream::ParseDecimal(std::string_view t, int64_t min, int64_t ma
 }
 
 int64_t StringArrayStream::Number(int64_t min, int64_t max) {
-  if (pos_ >= Count()) {
+  if (pos_ >= count_) {
     throw DataFieldException("column " + std::to_string(pos_ + 1) + " is missing (the line has " +
-                             std::to_string(Count()) + " fields)");
+                             std::to_string(count_) + " fields)");
   }
   const std::string_view f = fields_[pos_];
-  // The common field: an optional minus and up to nine digits, nothing else.
-  if (!f.empty() && f.size() <= 10) {
-    const char* p = f.data();
-    const char* const e = p + f.size();
-    const bool negative = *p == '-';
-    if (negative) ++p;
-    if (p != e && e - p <= 9) {
-      int64_t v = 0;
-      for (; p != e; ++p) {
-        const unsigned d = static_cast<unsigned char>(*p) - '0';
-        if (d > 9) break;
-        v = v * 10 + d;
-      }
-      if (p == e) {
-        if (negative) v = -v;
-        if (v >= min && v <= max) {
-          ++pos_;
-          return v;
-        }
-      }
-    }
-  }
   int64_t v = 0;
   if (!ParseDecimal(f, min, max, v)) {
     throw DataFieldException("column " + std::to_string(pos_ + 1) + " is not a decimal number: " + Quoted(f));
@@ -122,47 +170,40 @@ int64_t StringArrayStream::Number(int64_t min, int64_t max) {
   return v;
 }
 
-int32_t StringArrayStream::GetInt() {
-  return static_cast<int32_t>(Number(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
 int16_t StringArrayStream::GetShort() {
+  int32_t v;
+  if (pos_ < count_ && ShortInt(fields_[pos_], v) && v >= INT16_MIN && v <= INT16_MAX) {
+    ++pos_;
+    return static_cast<int16_t>(v);
+  }
   return static_cast<int16_t>(Number(std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
 }
-
 int64_t StringArrayStream::GetLong() {
   return Number(std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
 }
 
-int8_t StringArrayStream::GetByte() { return static_cast<int8_t>(static_cast<uint8_t>(GetInt() & 0xFF)); }
-
-bool StringArrayStream::GetBool() { return GetByte() == 0; }
-
 std::string_view StringArrayStream::GetView() {
-  if (pos_ >= Count()) return {};
+  if (pos_ >= count_) return {};
   return fields_[pos_++];
 }
 
 String StringArrayStream::GetString() {
-  if (pos_ >= Count()) return String::Empty();
-  return String::FromUtf8(fields_[pos_++]);
+  if (pos_ >= count_) return String::Empty();
+  const std::string_view f = fields_[pos_++];
+  // Up to seven bytes the text fits its own inline room whatever it holds.
+  // Longer ones are decoded into the kept room first, so that the text is
+  // taken at its exact size (a Japanese text is a third of its bytes).
+  if (f.size() <= 7) return String::FromUtf8(f);
+  if (text_.size() < f.size()) text_.resize(std::max(f.size(), text_.size() * 2));
+  const char16_t* end = Utf8ToUtf16(reinterpret_cast<const uint8_t*>(f.data()), f.size(), text_.data());
+  return String(text_.data(), static_cast<size_t>(end - text_.data()));
 }
 
 int32_t StringArrayStream::Count(bool inner, int32_t slack) {
-  const int32_t at = pos_;
   const int32_t n = GetInt();
-  if (n < 0) {
-    if (inner) {
-      throw DataFieldException("column " + std::to_string(at + 1) + " is a negative count inside an array: " +
-                               std::to_string(n));
-    }
-    return -1;
-  }
-  if (static_cast<int64_t>(n) > static_cast<int64_t>(Remaining()) + slack) {
-    throw DataFieldException("column " + std::to_string(at + 1) + " counts " + std::to_string(n) +
-                             " items but the line has " + std::to_string(Remaining()) + " fields left");
-  }
-  return n;
+  if (n >= 0 && static_cast<int64_t>(n) <= static_cast<int64_t>(Remaining()) + slack) return n;
+  if (n < 0 && !inner) return -1;
+  CountFault(pos_ - 1, n, inner, Remaining());
 }
 
 template <class T, class Read>

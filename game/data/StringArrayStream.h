@@ -10,6 +10,7 @@
 // a count before every row; an inner count below 0 is an error.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -34,13 +35,20 @@ class StringArrayStream {
   // only CRs has no fields at all.
   void Reset(std::string_view utf8Line, char separator = '\t');
 
-  int32_t GetInt();
+  int32_t GetInt() {
+    int32_t v;
+    if (pos_ < count_ && ShortInt(fields_[pos_], v)) {
+      ++pos_;
+      return v;
+    }
+    return static_cast<int32_t>(Number(INT32_MIN, INT32_MAX));
+  }
   int16_t GetShort();
   int64_t GetLong();
   // The field as an int, truncated to a signed 8-bit value.
-  int8_t GetByte();
+  int8_t GetByte() { return static_cast<int8_t>(static_cast<uint8_t>(GetInt() & 0xFF)); }
   // True exactly when GetByte gives 0 (a flag field holds "0" for yes).
-  bool GetBool();
+  bool GetBool() { return GetByte() == 0; }
   // The field's text unchanged; past the end the empty text, and the
   // position stays.
   String GetString();
@@ -64,17 +72,20 @@ class StringArrayStream {
 
   void skip() { ++pos_; }
   void Close() {
-    fields_.clear();
+    count_ = 0;
     pos_ = 0;
   }
 
   int32_t pos() const noexcept { return pos_; }
-  int32_t Count() const noexcept { return static_cast<int32_t>(fields_.size()); }
-  int32_t Remaining() const noexcept { return pos_ < Count() ? Count() - pos_ : 0; }
+  int32_t Count() const noexcept { return count_; }
+  int32_t Remaining() const noexcept { return pos_ < count_ ? count_ - pos_ : 0; }
 
   // Parses decimal text (optional sign, surrounding blanks) into a 64-bit
   // value within [min, max]; false for anything else.
   static bool ParseDecimal(std::string_view text, int64_t min, int64_t max, int64_t& out);
+
+  // The lines of `text` (split at LF) that hold at least one byte.
+  static size_t NonEmptyLines(std::string_view text) noexcept;
 
   // The most items a string array may hold beyond the fields left on its
   // line (missing strings read as empty; a larger count is refused rather
@@ -82,6 +93,27 @@ class StringArrayStream {
   static constexpr int32_t STRING_ARRAY_SLACK = 4096;
 
  private:
+  // The common number field: an optional minus and one to nine digits,
+  // nothing else (every such value fits an int). Anything else is left to
+  // Number, which reads the rest of the forms and names the faults.
+  static bool ShortInt(std::string_view f, int32_t& out) noexcept {
+    const char* p = f.data();
+    size_t n = f.size();
+    const bool negative = n != 0 && *p == '-';
+    p += negative;
+    n -= negative;
+    if (n - 1 >= 9) return false;  // no digits (n - 1 wraps), or ten and more
+    uint32_t v = 0;
+    for (size_t k = 0; k < n; ++k) {
+      const unsigned d = static_cast<unsigned char>(p[k]) - '0';
+      if (d > 9) return false;
+      v = v * 10 + d;
+    }
+    out = negative ? -static_cast<int32_t>(v) : static_cast<int32_t>(v);
+    return true;
+  }
+  // The field at the position read as a number within [min, max]: the
+  // careful reading of every form, and the error for a missing or bad field.
   int64_t Number(int64_t min, int64_t max);
   // A count of an array row: below 0 is absent for the outer count (-1
   // answered) and an error for inner ones; a count beyond what the line can
@@ -91,8 +123,13 @@ class StringArrayStream {
   Array<T> Items(int32_t count, Read read);
 
   std::string owned_;
+  // Room for the fields of the longest line so far; the first count_ are
+  // this line's.
   std::vector<std::string_view> fields_;
+  int32_t count_ = 0;
   int32_t pos_ = 0;
+  // Room for a long text's units before it is taken at its size.
+  std::u16string text_;
   ArrayBlock* block_ = nullptr;
 };
 

@@ -165,6 +165,10 @@ TEST_F(BuildingRules, ProductLookupsAndKindRecords) {
   EXPECT_TRUE(ProductData::GetData(107).GetTypeData<VehicleData>()->isUnlimitedDistance());
   EXPECT_TRUE(ProductData::GetData(222).GetTypeData<FoodData>()->isCure_);
   EXPECT_THROW(ProductData::GetData(222).GetTypeData<PetData>(), MasterDataException);
+  // The letter (goods, kind entry 0) reaches its goods record.
+  EXPECT_EQ(ProductData::GetData(324).GetTypeData<GoodsData>(), &GoodsData::GetData(0));
+  EXPECT_EQ(ProductData::GetData(324).GetTypeData<GoodsData>()->motionDataId_, 24);
+  EXPECT_THROW(ProductData::GetData(324).GetTypeData<VehicleData>(), MasterDataException);
   // A food product naming food record 5 of a table that has 2 is a data error.
   ProductData food = ProductData::GetData(200);
   food.dataId_ = 5;

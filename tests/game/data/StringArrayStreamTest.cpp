@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -120,6 +122,164 @@ TEST(StringArrayStream, ByteShortLongAndOtherSeparators) {
   s.skip();
   EXPECT_EQ(s.GetLong(), 9000000000LL);
   EXPECT_EQ(s.GetString(), u"日本");
+}
+
+// The plain reading the line reader must agree with: split with a search per
+// field, numbers read one digit at a time, every text decoded on its own.
+class PlainLine {
+ public:
+  PlainLine(std::string_view line, char separator) {
+    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty()) return;
+    size_t start = 0;
+    for (;;) {
+      const size_t at = line.find(separator, start);
+      fields_.emplace_back(line.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+      if (at == std::string_view::npos) break;
+      start = at + 1;
+    }
+  }
+  // The number at the position, or nothing when the field is missing, not
+  // decimal or outside [min, max] (the position then stays).
+  std::optional<int64_t> Number(int64_t min, int64_t max) {
+    if (pos_ >= fields_.size()) return std::nullopt;
+    std::string_view f = fields_[pos_];
+    auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!f.empty() && blank(f.front())) f.remove_prefix(1);
+    while (!f.empty() && blank(f.back())) f.remove_suffix(1);
+    bool negative = false;
+    if (!f.empty() && (f.front() == '+' || f.front() == '-')) {
+      negative = f.front() == '-';
+      f.remove_prefix(1);
+    }
+    if (f.empty()) return std::nullopt;
+    __int128 v = 0;
+    for (char c : f) {
+      if (c < '0' || c > '9') return std::nullopt;
+      v = v * 10 + (c - '0');
+      if (v > (static_cast<__int128>(1) << 64)) return std::nullopt;
+    }
+    if (negative) v = -v;
+    if (v < min || v > max) return std::nullopt;
+    ++pos_;
+    return static_cast<int64_t>(v);
+  }
+  String Text() { return pos_ < fields_.size() ? String::FromUtf8(fields_[pos_++]) : String::Empty(); }
+  size_t pos() const { return pos_; }
+  size_t Count() const { return fields_.size(); }
+
+ private:
+  std::vector<std::string_view> fields_;
+  size_t pos_ = 0;
+};
+
+// A random field: the short numbers of the tables, the long, signed, padded
+// and overflowing ones, and texts of every length (ASCII, Japanese, broken
+// UTF-8) so that separators fall everywhere in and across 16-byte blocks.
+std::string RandomField(std::mt19937& rng) {
+  static const char* const odd[] = {
+      "",           "-",           "+",          "-0",          "+7",         " 12",        "12 ",
+      "\v9\f",      "007",         "-000000001", "999999999",   "-999999999", "1000000000", "-1000000000",
+      "2147483647", "2147483648",  "-2147483648", "-2147483649", "32767",     "32768",      "-32768",
+      "-32769",     "255",         "256",        "9223372036854775807", "-9223372036854775808",
+      "9223372036854775808", "00000000000000000000001", "1a", "a1", "--1", "1-", "1 2", "0x10",
+  };
+  static const char* const texts[] = {"a", "abcdefg", "abcdefgh", "喫茶", "道に面して建てましょう",
+                                      "ひと息つける小さな喫茶店。", "mixed 日本 text!", "\xE3\x81", "\xFF\xFE\xFD\xFC\xFB\xFA\xF9\xF8",
+                                      "a long ASCII text that spans two blocks"};
+  switch (rng() % 4) {
+    case 0: return odd[rng() % std::size(odd)];
+    case 1: return texts[rng() % std::size(texts)];
+    default: return std::to_string(static_cast<int32_t>(rng() % 2001) - 1000);
+  }
+}
+
+// Every reading of the fast reader gives what the plain reading gives, on
+// random lines read by random calls: values, errors and positions alike.
+TEST(StringArrayStream, AgreesWithThePlainReadingOnRandomLines) {
+  std::mt19937 rng(38);
+  StringArrayStream fast;  // one reader for all lines, as the loader keeps it
+  ArrayBlock block;
+  fast.CutArraysFrom(&block);
+  for (int i = 0; i < 3000; ++i) {
+    const char separator = i % 5 == 0 ? ',' : '\t';
+    std::string line;
+    const int32_t fields = static_cast<int32_t>(rng() % (i % 7 == 0 ? 120 : 12));
+    for (int32_t k = 0; k < fields; ++k) {
+      if (k > 0) line += separator;
+      line += RandomField(rng);
+    }
+    if (rng() % 4 == 0) line += rng() % 2 ? "\r" : "\r\r";
+    if (i % 97 == 0) line = std::string(rng() % 3 + 1, '\r');
+    SCOPED_TRACE(line);
+    fast.Reset(line, separator);
+    PlainLine plain(line, separator);
+    ASSERT_EQ(static_cast<size_t>(fast.Count()), plain.Count());
+    for (int step = 0; step < 40 && plain.pos() <= plain.Count(); ++step) {
+      const unsigned op = rng() % 7;
+      auto expectNumber = [&](auto read, int64_t min, int64_t max, auto convert) {
+        const std::optional<int64_t> want = plain.Number(min, max);
+        if (want) {
+          EXPECT_EQ(read(), convert(*want));
+        } else {
+          EXPECT_THROW(read(), DataFieldException);
+        }
+      };
+      auto same = [](int64_t v) { return v; };
+      switch (op) {
+        case 0: expectNumber([&] { return int64_t{fast.GetInt()}; }, INT32_MIN, INT32_MAX, same); break;
+        case 1: expectNumber([&] { return int64_t{fast.GetShort()}; }, INT16_MIN, INT16_MAX, same); break;
+        case 2: expectNumber([&] { return fast.GetLong(); }, INT64_MIN, INT64_MAX, same); break;
+        case 3:
+          expectNumber([&] { return int64_t{fast.GetByte()}; }, INT32_MIN, INT32_MAX,
+                       [](int64_t v) { return int64_t{static_cast<int8_t>(v & 0xFF)}; });
+          break;
+        case 4:
+          expectNumber([&] { return int64_t{fast.GetBool()}; }, INT32_MIN, INT32_MAX,
+                       [](int64_t v) { return int64_t{(v & 0xFF) == 0}; });
+          break;
+        default: {
+          const String want = plain.Text();
+          const String got = fast.GetString();
+          EXPECT_EQ(got, want);
+          // Taken at its size: no room left over from the bytes it came from.
+          EXPECT_EQ(got.str().capacity(), std::max<size_t>(got.str().size(), 7));
+        }
+      }
+      ASSERT_EQ(static_cast<size_t>(fast.pos()), plain.pos());
+      if (plain.pos() == plain.Count()) break;
+    }
+  }
+}
+
+// The loader sizes a table's record block by its non-empty lines: the count
+// agrees with a plain walk over texts of LFs, CRs and bytes of every length.
+TEST(StringArrayStream, CountsTheNonEmptyLinesOfAText) {
+  std::mt19937 rng(11);
+  for (int i = 0; i < 4000; ++i) {
+    // Now and then longer than the counts of 255 blocks that are summed at once.
+    std::string text(i % 100 == 0 ? rng() % 12000 : rng() % 80, 'x');
+    for (char& c : text) c = "\n\n\rab"[rng() % 5];
+    size_t plain = 0;
+    size_t start = 0;
+    while (start <= text.size()) {
+      size_t end = text.find('\n', start);
+      if (end == std::string::npos) end = text.size();
+      plain += end > start;
+      start = end + 1;
+    }
+    EXPECT_EQ(StringArrayStream::NonEmptyLines(text), plain) << i;
+  }
+  // Line ends in the same place of every block, as many as a count can hold.
+  auto repeated = [](const std::string& part, int n) {
+    std::string t;
+    for (int k = 0; k < n; ++k) t += part;
+    return t;
+  };
+  EXPECT_EQ(StringArrayStream::NonEmptyLines(repeated("a\n", 8192)), 8192u);
+  EXPECT_EQ(StringArrayStream::NonEmptyLines(repeated("ab\n", 5000)), 5000u);
+  EXPECT_EQ(StringArrayStream::NonEmptyLines(repeated("\n", 5000)), 0u);
+  EXPECT_EQ(StringArrayStream::NonEmptyLines(repeated("x", 5000)), 1u);
 }
 
 // A random line of counted arrays (absent, empty and filled rows, numbers
