@@ -336,7 +336,7 @@ bool Walker::Script_Walk(Psnger& p, int32_t mode) {
     p.talk_ = Psnger::TALK::IMPOSSIBLE;
     if (guarded && p.move_.size() > 3) {
       p.talk_ = Psnger::TALK::POSSIBLE;
-      if (!p.isSpeaking() && IsActivityTime(p) && !IsMarried(p)) {
+      if (!p.isSpeaking() && AppData::GetInstance().IsActivityTime() && !IsMarried(p)) {
         FindTalkPartner(p);
         if (p.talk_ == Psnger::TALK::IMPOSSIBLE) return true;
       }
@@ -349,12 +349,18 @@ bool Walker::Script_Walk(Psnger& p, int32_t mode) {
       lost = !p.map_ || !p.map_->IsWalkable(next[2], next[3]);
     }
     const bool hotel = p.goal_ && p.goal_->buildingAction_ == ChipModelData::ACTION::HOTEL;
-    const bool hoursOver = !IsActivityTime(p);
+    // A walk keeps the clock's hours (a resident's own hours are for home).
+    const bool hoursOver = !AppData::GetInstance().IsActivityTime();
     if (mode == 1 && !hotel && hoursOver) lost = true;
     if (lost) {
       p.script_.clear();
       p.move_.clear();
       p.AddScript(mode == 1 && hoursOver ? ID::GO_TO_HOME : ID::GET_ACTION, 0);
+      // The pet stops where it is and follows again after its while.
+      if (p.pet_) {
+        p.pet_->script_.clear();
+        p.pet_->wait_ = PetSteps::FollowStep(*p.pet_);
+      }
       return true;
     }
   }
