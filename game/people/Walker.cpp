@@ -182,7 +182,7 @@ void Walker::Update(Psnger& p) {
       Mover::StartMotionWait(p);
       Mover::SetFukidashi(p, FukidashiData::ID::NoneWay, 100, 20, Creature::FUKI_BLUE);
       p.AddScript(ID::WAIT, 30);
-      p.AddScript(ID::START_MOTION, std::vector<int32_t>{MotionData::ID::DISAPPEAR, 1});
+      p.AddScript(ID::START_MOTION, {MotionData::ID::DISAPPEAR, 1});
       p.AddScript(ID::DISAPPEAR, 0);
     }
   }
@@ -215,7 +215,10 @@ void Walker::ExecuteScript(Psnger& p) {
   const std::shared_ptr<Psnger::Script> head = p.script_.front();
   if (Run(p, *head)) return;
   p.bkScript_.push_back(head);
-  if (static_cast<int32_t>(p.bkScript_.size()) > Psnger::Script::BACK_UP_MAX) p.bkScript_.erase(p.bkScript_.begin());
+  if (static_cast<int32_t>(p.bkScript_.size()) > Psnger::Script::BACK_UP_MAX) {
+    p.KeepSpareScript(std::move(p.bkScript_.front()));
+    p.bkScript_.erase(p.bkScript_.begin());
+  }
   // A handler that replaced the queue has already let go of its own step.
   if (!p.script_.empty() && p.script_.front() == head) p.script_.erase(p.script_.begin());
 }
