@@ -17,6 +17,17 @@ namespace {
 
 constexpr int32_t kFrameWrap = 2147483647;
 
+// The creature now stands on cell (x, y). Its cell is its own (never shared),
+// so a reached waypoint rewrites it in place.
+void SetCrntCell(Creature& c, int32_t x, int32_t y) {
+  if (c.crntPos_) {
+    c.crntPos_->X = x;
+    c.crntPos_->Y = y;
+  } else {
+    c.crntPos_ = std::make_shared<POS>(x, y);
+  }
+}
+
 template <class R>
 std::shared_ptr<R> SharedRecord(const MasterTable<R>& table, int32_t id) {
   for (const auto& p : table.Slots()) {
@@ -78,7 +89,7 @@ void Mover::Walk(Creature& c, float speed) {
       if (c.crntPos_ && map->CheckLot(c.crntPos_->X, c.crntPos_->Y)) SetDepth(c, map->GetChip(*c.crntPos_), 0);
       return;
     }
-    c.crntPos_ = std::make_shared<POS>(w[2], w[3]);
+    SetCrntCell(c, w[2], w[3]);
     c.move_.erase(c.move_.begin());
     c.vx_ = 0;
     c.vy_ = 0;
@@ -95,7 +106,7 @@ void Mover::Fly(Creature& c, float speed) {
       SetDir(c, w[0], w[1]);
       return;
     }
-    c.crntPos_ = std::make_shared<POS>(w[2], w[3]);
+    SetCrntCell(c, w[2], w[3]);
     c.move_.erase(c.move_.begin());
     c.vx_ = 0;
     c.vy_ = 0;
@@ -144,7 +155,7 @@ void Mover::SetCrntPos(Creature& c, const POS& pos) {
 }
 
 void Mover::SetPos(Creature& c, const POS& pos) {
-  c.crntPos_ = std::make_shared<POS>(pos.X, pos.Y);
+  SetCrntCell(c, pos.X, pos.Y);
   SetCrntPos(c, pos);
 }
 
@@ -165,7 +176,7 @@ bool Mover::SetGoal(Creature& c, int32_t gx, int32_t gy, bool checkWalkable) {
   const POS at = c.GetCrntPos();
   MapBase::ROUTE route =
       GetMapRoute(MapBase::ROUTE_TYPE::DEFAULT, *c.map_, at.X, at.Y, gx, gy, checkWalkable);
-  for (const auto& w : route.moveList_) c.move_.push_back(Waypoint{w[0], w[1], w[2], w[3]});
+  c.move_.assign(route.moveList_.begin(), route.moveList_.end());
   return !c.move_.empty();
 }
 

@@ -182,7 +182,7 @@ void Walker::Update(Psnger& p) {
       Mover::StartMotionWait(p);
       Mover::SetFukidashi(p, FukidashiData::ID::NoneWay, 100, 20, Creature::FUKI_BLUE);
       p.AddScript(ID::WAIT, 30);
-      p.AddScript(ID::START_MOTION, std::vector<int32_t>{MotionData::ID::DISAPPEAR, 1});
+      p.AddScript(ID::START_MOTION, {MotionData::ID::DISAPPEAR, 1});
       p.AddScript(ID::DISAPPEAR, 0);
     }
   }
@@ -215,7 +215,10 @@ void Walker::ExecuteScript(Psnger& p) {
   const std::shared_ptr<Psnger::Script> head = p.script_.front();
   if (Run(p, *head)) return;
   p.bkScript_.push_back(head);
-  if (static_cast<int32_t>(p.bkScript_.size()) > Psnger::Script::BACK_UP_MAX) p.bkScript_.erase(p.bkScript_.begin());
+  if (static_cast<int32_t>(p.bkScript_.size()) > Psnger::Script::BACK_UP_MAX) {
+    p.KeepSpareScript(std::move(p.bkScript_.front()));
+    p.bkScript_.erase(p.bkScript_.begin());
+  }
   // A handler that replaced the queue has already let go of its own step.
   if (!p.script_.empty() && p.script_.front() == head) p.script_.erase(p.script_.begin());
 }
@@ -336,7 +339,7 @@ bool Walker::Script_Walk(Psnger& p, int32_t mode) {
     p.talk_ = Psnger::TALK::IMPOSSIBLE;
     if (guarded && p.move_.size() > 3) {
       p.talk_ = Psnger::TALK::POSSIBLE;
-      if (!p.isSpeaking() && IsActivityTime(p) && !IsMarried(p)) {
+      if (!p.isSpeaking() && AppData::GetInstance().IsActivityTime() && !IsMarried(p)) {
         FindTalkPartner(p);
         if (p.talk_ == Psnger::TALK::IMPOSSIBLE) return true;
       }
@@ -349,12 +352,18 @@ bool Walker::Script_Walk(Psnger& p, int32_t mode) {
       lost = !p.map_ || !p.map_->IsWalkable(next[2], next[3]);
     }
     const bool hotel = p.goal_ && p.goal_->buildingAction_ == ChipModelData::ACTION::HOTEL;
-    const bool hoursOver = !IsActivityTime(p);
+    // A walk keeps the clock's hours (a resident's own hours are for home).
+    const bool hoursOver = !AppData::GetInstance().IsActivityTime();
     if (mode == 1 && !hotel && hoursOver) lost = true;
     if (lost) {
       p.script_.clear();
       p.move_.clear();
       p.AddScript(mode == 1 && hoursOver ? ID::GO_TO_HOME : ID::GET_ACTION, 0);
+      // The pet stops where it is and follows again after its while.
+      if (p.pet_) {
+        p.pet_->script_.clear();
+        p.pet_->wait_ = PetSteps::FollowStep(*p.pet_);
+      }
       return true;
     }
   }

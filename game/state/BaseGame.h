@@ -11,6 +11,9 @@
 //   Array<Array<E>>                                  int32 rows (absent: 0), each row's array form
 //   std::vector<E> (a list)                          byte 1, then the array form
 //   std::vector<Array<E>> (a list of arrays)         byte 1, int32 n, each entry's array form
+//   std::array<E, N> (a fixed-length array)          the array form; reading refuses an absent
+//                                                    entry or any count but N (IOException)
+//   std::vector<std::array<E, N>>                    as a list of arrays
 // The array form: byte 0 when absent or empty; else byte 1, int32 n, n
 // presence bytes, then each present element's value. A nested object's value
 // is the output of its declared class's Serialize (not the run-time class's),
@@ -25,10 +28,13 @@
 // and "[ERR] <message>" and thrown on.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -59,6 +65,13 @@ inline constexpr bool kIsArray = false;
 template <class E>
 inline constexpr bool kIsArray<Array<E>> = true;
 template <class T>
+inline constexpr bool kIsFixedArray = false;
+template <class E, size_t N>
+inline constexpr bool kIsFixedArray<std::array<E, N>> = true;
+// Any array form: an Array or a fixed-length array.
+template <class T>
+inline constexpr bool kIsAnyArray = kIsArray<T> || kIsFixedArray<T>;
+template <class T>
 inline constexpr bool kIsPtr = false;
 template <class G>
 inline constexpr bool kIsPtr<std::shared_ptr<G>> = true;
@@ -84,6 +97,10 @@ template <class E>
 struct ElementOf<Array<E>> {
   using type = E;
 };
+template <class E, size_t N>
+struct ElementOf<std::array<E, N>> {
+  using type = E;
+};
 
 // A master record held by a field: written as its id.
 template <class T>
@@ -93,7 +110,7 @@ template <class T>
 concept ObjectRef = kIsPtr<T> && !MasterRef<T> && stage::util::SelfSerializable<typename Pointee<T>::type>;
 // A value struct that writes itself.
 template <class T>
-concept ValueStruct = std::is_class_v<T> && !kIsPtr<T> && !kIsVector<T> && !kIsArray<T> &&
+concept ValueStruct = std::is_class_v<T> && !kIsPtr<T> && !kIsVector<T> && !kIsAnyArray<T> &&
                       !std::is_same_v<T, String> && stage::util::SelfSerializable<T>;
 // The values written without a presence byte.
 template <class T>
@@ -159,6 +176,9 @@ class BaseGame : public stage::util::ISerializable {
   // Absent (byte 0): nullopt.
   template <class E>
   static std::optional<std::vector<E>> ReadArrayForm(java::io::InputStream& stream);
+  // The array form of exactly N entries, read in place.
+  template <class E, size_t N>
+  static void ReadFixedArrayForm(java::io::InputStream& stream, std::array<E, N>& out);
 
  private:
   template <class Own>
@@ -351,13 +371,26 @@ std::optional<std::vector<E>> BaseGame::ReadArrayForm(java::io::InputStream& str
   return out;
 }
 
+template <class E, size_t N>
+void BaseGame::ReadFixedArrayForm(java::io::InputStream& stream, std::array<E, N>& out) {
+  using stage::util::StreamUtil;
+  const int32_t n = StreamUtil::ReadBoolean(stream) ? StreamUtil::ReadInt(stream) : 0;
+  if (n != static_cast<int32_t>(N)) {
+    throw IOException("saved array of " + std::to_string(n) + " entries where " + std::to_string(N) +
+                      " are kept");
+  }
+  std::array<bool, N> present{};
+  for (size_t i = 0; i < N; ++i) present[i] = StreamUtil::ReadBoolean(stream);
+  for (size_t i = 0; i < N; ++i) out[i] = present[i] ? ReadValue<E>(stream) : E{};
+}
+
 template <class T>
 void BaseGame::WriteField(java::io::OutputStream& os, const T& value) {
   using stage::util::StreamUtil;
   if constexpr (save_detail::kIsVector<T>) {
     using E = typename save_detail::ElementOf<T>::type;
     StreamUtil::WriteBoolean(os, true);
-    if constexpr (save_detail::kIsArray<E>) {
+    if constexpr (save_detail::kIsAnyArray<E>) {
       using Inner = typename save_detail::ElementOf<E>::type;
       StreamUtil::WriteInt(os, static_cast<int32_t>(value.size()));
       for (const E& a : value) WriteArrayForm<Inner>(os, a);
@@ -374,6 +407,8 @@ void BaseGame::WriteField(java::io::OutputStream& os, const T& value) {
     } else {
       WriteArrayForm<E>(os, value);
     }
+  } else if constexpr (save_detail::kIsFixedArray<T>) {
+    WriteArrayForm<typename save_detail::ElementOf<T>::type>(os, value);
   } else if constexpr (save_detail::Nullable<T>) {
     const bool present = save_detail::IsPresent<T>(value);
     StreamUtil::WriteBoolean(os, present);
@@ -397,6 +432,10 @@ void BaseGame::ReadField(java::io::InputStream& stream, T& value) {
         auto entry = ReadArrayForm<Inner>(stream);
         value.push_back(entry ? E::FromVector(*entry) : E());
       }
+    } else if constexpr (save_detail::kIsFixedArray<E>) {
+      const int32_t n = StreamUtil::ReadInt(stream);
+      save_detail::CheckCount(stream, n, 1);
+      for (int32_t i = 0; i < n; ++i) ReadFixedArrayForm(stream, value.emplace_back());
     } else {
       auto entries = ReadArrayForm<E>(stream);
       if (!entries) return;
@@ -419,6 +458,8 @@ void BaseGame::ReadField(java::io::InputStream& stream, T& value) {
       auto entries = ReadArrayForm<E>(stream);
       if (entries) value = T::FromVector(*entries);
     }
+  } else if constexpr (save_detail::kIsFixedArray<T>) {
+    ReadFixedArrayForm(stream, value);
   } else if constexpr (save_detail::Nullable<T>) {
     if (StreamUtil::ReadBoolean(stream)) value = ReadValue<T>(stream);
   } else {

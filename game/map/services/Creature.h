@@ -5,6 +5,7 @@
 // save order and the plain queries on them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -22,8 +23,8 @@ namespace ardel::game {
 class Map;
 
 // A waypoint {pixel x, pixel y, cell x, cell y}; cell (-1, -1) is a pure
-// pixel target.
-using Waypoint = Array<int32_t>;
+// pixel target. Saved in the array form of its four ints.
+using Waypoint = std::array<int32_t, 4>;
 
 #define ARDEL_CREATURE_SAVED_FIELDS(X)                        \
   X(public, int32_t, id_, -1)                                 \

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -213,17 +214,39 @@ class Psnger : public Human {
   void GetOn() { isUseVehicle_ = true; }
   void GetOff() { isUseVehicle_ = false; }
   bool IsWithPet() const { return pet_ != nullptr; }
-  void AddScript(int32_t id, int32_t value) { AddScript(id, std::vector<int32_t>{value}); }
-  void AddScript(int32_t id, std::vector<int32_t> values) {
-    auto s = std::make_shared<Script>();
-    s->id_ = id;
-    s->value_ = std::move(values);
-    script_.push_back(std::move(s));
+  // Queue a step at the tail with its ints.
+  void AddScript(int32_t id, int32_t value) { NewScript(id).value_.assign(1, value); }
+  void AddScript(int32_t id, std::initializer_list<int32_t> values) { NewScript(id).value_.assign(values); }
+  void AddScript(int32_t id, std::vector<int32_t> values) { NewScript(id).value_ = std::move(values); }
+  // Keeps a step let go of (dropped from the back list) for the next
+  // AddScript, so that a walker's steady day makes no new steps.
+  void KeepSpareScript(std::shared_ptr<Script> s) {
+    if (s && s.use_count() == 1 && spareScript_.size() < SPARE_SCRIPT_MAX) spareScript_.push_back(std::move(s));
   }
 
   // The second save pass: the goal building as an index into the map's list.
   void FinalSerialize(java::io::OutputStream& os) const;
   void FinalDeserialize(java::io::InputStream& stream);
+
+ private:
+  static constexpr size_t SPARE_SCRIPT_MAX = 4;
+  // Not saved: steps let go of, reused by the next ones queued.
+  std::vector<std::shared_ptr<Script>> spareScript_;
+
+  // A step with the id at the tail of the queue (a spare one when there is
+  // one no one else holds), its ints left to the caller.
+  Script& NewScript(int32_t id) {
+    std::shared_ptr<Script> s;
+    if (!spareScript_.empty() && spareScript_.back().use_count() == 1) {
+      s = std::move(spareScript_.back());
+      spareScript_.pop_back();
+    } else {
+      s = std::make_shared<Script>();
+    }
+    s->id_ = id;
+    script_.push_back(std::move(s));
+    return *script_.back();
+  }
 };
 
 }  // namespace ardel::game

@@ -2,7 +2,10 @@
 // balloons, fading and refused routes.
 #include <gtest/gtest.h>
 
+#include "framework/base/Exceptions.h"
 #include "framework/io/runtime/Log.h"
+#include "framework/io/stream/InputStream.h"
+#include "framework/io/stream/OutputStream.h"
 #include "tests/game/people/PeopleFixture.h"
 
 namespace ardel::game::testing {
@@ -172,6 +175,106 @@ TEST_F(MoverTest, ThePlacedDepthFollowsTheCellRow) {
   // The centre of cell (x, y): ((x - y) x 24 + 24, (x + y) x 12 + 12).
   EXPECT_EQ(b->crntX_, 48);
   EXPECT_EQ(b->crntY_, 48);
+}
+
+// A walk round a corner, one sub-step a frame through the step machine:
+// the cell changes at each edge crossed (the edge's waypoint carries the
+// cell entered), the facing turns where the route does, and the step
+// finishes on the frame after the last centre is reached.
+TEST_F(MoverTest, AWalkRoundACornerChangesCellAtEachEdgeAndTurnsAtTheCorner) {
+  PeopleLayout l(5, 5);
+  for (int32_t y = 0; y < 5; ++y) {
+    for (int32_t x = 0; x < 5; ++x) {
+      const bool way = (y == 1 && x >= 1 && x <= 3) || (x == 3 && y >= 1 && y <= 3);
+      if (!way) l.Cell(x, y, pids::WALL);
+    }
+  }
+  auto map = StartMap(l);
+  AppData::GetInstance().SetSaveI(AppData::SAVEI_HOUR, 1);
+  auto p = Place(*map, 1, 1);
+  p->dir_ = Creature::DIR_BACK_LEFT;
+  ASSERT_TRUE(Mover::SetGoal(*p, 3, 3, true));
+  EXPECT_EQ(p->move_.size(), 8u);
+  p->AddScript(Walker::ID::WALK, 0);
+  struct Change {
+    int32_t frame, x, y, dir;
+    bool operator==(const Change&) const = default;
+  };
+  std::vector<Change> changes;
+  Change last{0, 1, 1, p->dir_};
+  int32_t finished = -1;
+  for (int32_t f = 1; f <= 60 && finished < 0; ++f) {
+    Walker::Update(*p);
+    const POS at = p->GetCrntPos();
+    if (at.X != last.x || at.Y != last.y || p->dir_ != last.dir) {
+      last = Change{f, at.X, at.Y, p->dir_};
+      changes.push_back(last);
+    }
+    if (p->script_.empty()) finished = f;
+  }
+  const std::vector<Change> want{
+      {1, 1, 1, Creature::DIR_FRONT_RIGHT}, {7, 2, 1, Creature::DIR_FRONT_RIGHT},
+      {19, 3, 1, Creature::DIR_FRONT_RIGHT}, {25, 3, 1, Creature::DIR_FRONT_LEFT},
+      {31, 3, 2, Creature::DIR_FRONT_LEFT}, {43, 3, 3, Creature::DIR_FRONT_LEFT},
+  };
+  EXPECT_EQ(changes.size(), want.size());
+  for (size_t i = 0; i < std::min(changes.size(), want.size()); ++i) {
+    EXPECT_EQ(changes[i], want[i]) << i << ": frame " << changes[i].frame << " cell " << changes[i].x << ","
+                                   << changes[i].y << " dir " << changes[i].dir;
+  }
+  EXPECT_EQ(finished, 49);
+  const MapChip& end = map->GetChip(3, 3);
+  EXPECT_EQ(p->crntX_, end.GetCenterX());
+  EXPECT_EQ(p->crntY_, end.GetCenterY());
+}
+
+// The waypoints of a route are each edge's midpoint and then the centre of
+// the cell entered; a creature saves them as a list of four-int arrays
+// right after its `walking_` flag, and a waypoint of another length in a
+// damaged record is refused.
+TEST_F(MoverTest, AReachedRouteIsSavedAsAListOfFourIntWaypoints) {
+  auto map = StartMap(PeopleLayout(6, 6));
+  Creature c;
+  c.map_ = map.get();
+  Mover::SetPos(c, POS(1, 1));
+  ASSERT_TRUE(Mover::SetGoal(c, 2, 1, false));
+  const MapChip& from = map->GetChip(1, 1);
+  const MapChip& to = map->GetChip(2, 1);
+  const std::vector<Waypoint> route{{from.GetCenterX() + 12, from.GetCenterY() + 6, 2, 1},
+                                    {to.GetCenterX(), to.GetCenterY(), 2, 1}};
+  EXPECT_EQ(c.move_, route);
+
+  java::io::ByteArrayOutputStream os;
+  c.Serialize(os);
+  const auto a = os.ToByteArray();
+  const std::vector<uint8_t> bytes(a.begin(), a.end());
+  auto be = [](std::vector<uint8_t>& out, int32_t v) {
+    for (int32_t shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> shift));
+  };
+  std::vector<uint8_t> list{1};
+  be(list, 2);
+  for (const Waypoint& w : route) {
+    list.push_back(1);
+    be(list, 4);
+    list.insert(list.end(), {1, 1, 1, 1});
+    for (int32_t v : w) be(list, v);
+  }
+  // id, two flags, eight ints, walking_.
+  constexpr size_t kAt = 4 + 2 + 8 * 4 + 1;
+  ASSERT_GE(bytes.size(), kAt + list.size());
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + kAt, bytes.begin() + kAt + list.size()), list);
+
+  Creature back;
+  java::io::ByteArrayInputStream in(ByteArray::FromVector(bytes));
+  back.Deserialize(in);
+  EXPECT_EQ(back.move_, route);
+
+  // The first waypoint claims three ints.
+  std::vector<uint8_t> damaged = bytes;
+  damaged[kAt + 5 + 4] = 3;
+  Creature refused;
+  java::io::ByteArrayInputStream bad(ByteArray::FromVector(damaged));
+  EXPECT_THROW(refused.Deserialize(bad), IOException);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ namespace ardel::game::testing {
 
 namespace pids {
 constexpr int32_t GRASS = 0, ROAD = 1, WALL = 3, SLOPE = 9000, SHOP = 3000, PHARMACY = 3001, HOUSE = 1000;
-constexpr int32_t PET = 0, CAR = 100, FAST = 101, FASTER = 102, ANYWHERE = 103, HELI = 107, FOOD = 200;
+constexpr int32_t PET = 0, SLOW_PET = 1, CAR = 100, FAST = 101, FASTER = 102, ANYWHERE = 103, HELI = 107, FOOD = 200;
 }  // namespace pids
 
 // Every motion has sprite 10 x id; the sprite's frame count is its id / 10
@@ -135,6 +135,15 @@ inline void LoadPeopleTables(const std::function<void(MemoryTables&)>& extra = n
   };
   std::string products;
   products += product(pids::PET, 0, ProductData::TYPE::PET);
+  products += product(pids::SLOW_PET, 1, ProductData::TYPE::PET);
+  // Pet 0 follows at once, pet 1 after 12 frames.
+  std::string pets;
+  for (int32_t id = 0; id <= 1; ++id) {
+    PetData d;
+    d.id_ = id;
+    d.followStep_ = 12 * id;
+    pets += ToLine(d) + "\n";
+  }
   for (int32_t id = pids::CAR; id <= pids::HELI; ++id) {
     products += product(id, id == pids::HELI ? 1 : (id >= 101 && id <= 103 ? id - 99 : 0));
   }
@@ -224,6 +233,7 @@ inline void LoadPeopleTables(const std::function<void(MemoryTables&)>& extra = n
                   .Set("Motion.txt", motions)
                   .Set("Vehicle.txt", vehicles)
                   .Set("Product.txt", products)
+                  .Set("Pet.txt", pets)
                   .Set("Fukidashi.txt", balloons);
   if (extra) extra(tables);
   LoadAndInit(tables);

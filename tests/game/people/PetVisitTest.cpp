@@ -232,5 +232,30 @@ TEST_F(PetVisitTest, AFullShopKeepsAWaitingLineAtItsDoor) {
   EXPECT_EQ(first->pet_->script_.back()->id_, PetID::HIDE);
 }
 
+// A guarded walk that loses its way (here: its goal is gone) sends the
+// owner to choose again; its pet drops its own steps and stands for its
+// follow time, so it does not walk on alone.
+TEST_F(PetVisitTest, ALostOwnersPetDropsItsStepsAndWaitsItsFollowTime) {
+  auto p = Owner(0, String(u"r1"));
+  Pet &pet = *p->pet_;
+  pet.id_ = pids::SLOW_PET;
+  ASSERT_EQ(PetSteps::FollowStep(pet), 12);
+  ASSERT_TRUE(Mover::SetGoal(*p, 6, 1, true));
+  p->AddScript(ID::WALK, 1);
+  pet.AddScript(PetID::SET_GOAL, {6, 1, 0});
+  pet.AddScript(PetID::WALK, {1});
+  Walker::ExecuteScript(*p);
+  ASSERT_EQ(p->script_.size(), 1u);
+  EXPECT_EQ(p->script_.front()->id_, ID::GET_ACTION);
+  EXPECT_TRUE(p->move_.empty());
+  EXPECT_TRUE(pet.script_.empty());
+  EXPECT_EQ(pet.wait_, 12);
+  // It stays where it stood while it waits.
+  const int32_t x = pet.crntX_;
+  for (int32_t f = 0; f < 12; ++f) PetSteps::Update(pet);
+  EXPECT_EQ(pet.crntX_, x);
+  EXPECT_EQ(pet.wait_, 0);
+}
+
 } // namespace
 } // namespace ardel::game::testing

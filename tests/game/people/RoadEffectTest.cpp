@@ -95,5 +95,47 @@ TEST_F(RoadEffectTest, AResidentReceivesWhatTheRoadsItWalksGiveOncePerCell) {
   }
 }
 
+// A speed road changes the sub-steps of a guarded walk from the cell the
+// walker stands on, for any walker: -1 stops one on foot by day for the
+// frame, +2 makes three sub-steps, and at night -1 still leaves three of
+// the four; a plain walk takes no road effect.
+TEST_F(RoadEffectTest, ASpeedRoadChangesTheSubStepsOfAGuardedWalk) {
+  struct Case {
+    const char *name;
+    int32_t value, hour, mode, subSteps;
+  };
+  const Case cases[] = {
+      {"slow by day", -1, 1, 2, 0},
+      {"fast by day", 2, 1, 2, 3},
+      {"slow at night", -1, 12, 2, 3},
+      {"a plain walk", 2, 1, 0, 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    ChipModelData *d = ChipModelData::FindData(kMoneyRoad);
+    d->roadEffectType_ = EFFECT::CITIZEN_SPEED, d->roadEffectValue_ = c.value,
+    d->roadEffectRate_ = 0;
+    PeopleLayout l(8, 3);
+    for (int32_t x = 0; x < 8; ++x)
+      l.Cell(x, 1, pids::ROAD);
+    l.Cell(0, 1, kMoneyRoad).Cell(7, 0, pids::GRASS, pids::SHOP);
+    auto map = StartMap(l);
+    AppData::GetInstance().SetSaveI(AppData::SAVEI_HOUR, c.hour);
+    auto p = Place(*map, 0, 1);
+    Action::InitGoal(*p, map->FindBuilding(7, 0), 7, 0,
+                     ChipModelData::ACTION::VISIT, 10);
+    ASSERT_TRUE(Mover::SetGoal(*p, 7, 1, true));
+    p->AddScript(ID::WALK, c.mode);
+    const int32_t x0 = p->crntX_;
+    Walker::ExecuteScript(*p);
+    ASSERT_EQ(p->script_.size(), 1u);
+    EXPECT_EQ(p->script_.front()->id_, ID::WALK);
+    // Along +x every sub-step moves 2 pixels right.
+    EXPECT_EQ(p->crntX_ - x0, 2 * c.subSteps);
+    EXPECT_TRUE(p->roadEffectList_.empty());
+    AppData::GetInstance().mapList_.clear();
+  }
+}
+
 } // namespace
 } // namespace ardel::game::testing

@@ -3,6 +3,7 @@
 // start of a talk.
 #include <gtest/gtest.h>
 
+#include "game/people/Resident.h"
 #include "tests/game/people/PeopleFixture.h"
 
 namespace ardel::game::testing {
@@ -192,6 +193,38 @@ TEST_F(StepsTest, PlacingAndPixelMoves) {
   EXPECT_EQ(RunsUntilFinished(*p), 4);
   EXPECT_EQ(p->crntX_, x0 + 5);
   EXPECT_TRUE(p->isCrntOn(3, 2));
+}
+
+// A resident's walk keeps the clock's activity hours, not its own (those
+// are for home): a late riser up from 1 to 11 o'clock turns home at 10 on
+// its way to a building, and at 0 walks on.
+TEST_F(StepsTest, AResidentsWalkKeepsTheClocksHoursNotItsOwn) {
+  auto map = StartMap(PeopleLayout(8, 3));
+  struct Case {
+    int32_t hour, head;
+  };
+  const Case cases[] = {{10, ID::GO_TO_HOME}, {0, ID::WALK}};
+  for (const Case& k : cases) {
+    SetHour(k.hour);
+    auto r = std::make_shared<Citizen>();
+    Resident::Init(*r, Data::GetInstance().citizenData().Slots().at(0), CitizenData::AGE::ADULT, String(u"late"),
+                   String(), nullptr, Array<String>(0));
+    ASSERT_NE(r->citizenPersonalityData_, nullptr);
+    auto late = std::make_shared<CitizenPersonaliryData>(*r->citizenPersonalityData_);
+    late->wakeUpTime_ = 1;
+    late->bedtime_ = 11;
+    r->citizenPersonalityData_ = late;
+    auto p = Place(*map, 0, 1, CitizenData::TYPE::CITIZEN);
+    p->citizen_ = r;
+    p->goal_ = std::make_shared<Psnger::Goal>();
+    ASSERT_TRUE(Mover::SetGoal(*p, 7, 1, true));
+    p->AddScript(ID::WALK, 1);
+    const int32_t x0 = p->crntX_;
+    Walker::ExecuteScript(*p);
+    ASSERT_FALSE(p->script_.empty());
+    EXPECT_EQ(p->script_.front()->id_, k.head) << k.hour;
+    EXPECT_EQ(p->crntX_ - x0, k.head == ID::WALK ? 2 : 0) << k.hour;
+  }
 }
 
 }  // namespace

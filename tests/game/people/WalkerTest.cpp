@@ -31,6 +31,34 @@ TEST_F(WalkerTest, TheBackListKeepsTheLastThirtyFinishedSteps) {
   EXPECT_EQ(p->bkScript_.back()->Value(0), 30);
 }
 
+// Steps that leave the full back list make the next steps queued; a new
+// step carries only its own ints, never those of the step before it: a goal
+// queued with two ints keeps the walk check that a third int of 1 would
+// have turned off.
+TEST_F(WalkerTest, AStepQueuedAfterTheBackListFilledRunsWithOnlyItsOwnInts) {
+  auto map = StartMap(PeopleLayout(6, 3).Cell(3, 0, pids::WALL).Cell(3, 1, pids::WALL).Cell(3, 2, pids::WALL));
+  auto p = Place(*map, 0, 1);
+  // Without the walk check the goal past the wall has a way.
+  for (int32_t i = 0; i < 34; ++i) p->AddScript(ID::SET_GOAL, std::vector<int32_t>{5, 1, 1});
+  for (int32_t i = 0; i < 34; ++i) Walker::ExecuteScript(*p);
+  ASSERT_FALSE(p->move_.empty());
+  ASSERT_EQ(p->bkScript_.size(), 30u);
+  p->AddScript(ID::SET_GOAL, {5, 1});
+  p->AddScript(ID::SET_DIR, 2);
+  p->AddScript(ID::SET_GOAL, std::vector<int32_t>{5, 1, 1});
+  Walker::ExecuteScript(*p);
+  EXPECT_TRUE(p->move_.empty());
+  Walker::ExecuteScript(*p);
+  EXPECT_EQ(p->dir_, 2);
+  Walker::ExecuteScript(*p);
+  EXPECT_FALSE(p->move_.empty());
+  ASSERT_EQ(p->bkScript_.size(), 30u);
+  EXPECT_EQ(p->bkScript_[27]->value_, (std::vector<int32_t>{5, 1}));
+  EXPECT_EQ(p->bkScript_[28]->value_, (std::vector<int32_t>{2}));
+  EXPECT_EQ(p->bkScript_[29]->value_, (std::vector<int32_t>{5, 1, 1}));
+  EXPECT_EQ(p->bkScript_[26]->value_, (std::vector<int32_t>{5, 1, 1}));
+}
+
 TEST_F(WalkerTest, ARepeatingHeadHoldsTheQueueAndTheBackList) {
   auto map = StartMap(PeopleLayout(4, 4));
   auto p = Place(*map, 1, 1);

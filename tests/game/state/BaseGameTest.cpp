@@ -3,6 +3,8 @@
 // derived entries in a base-class list, and damaged input.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "framework/base/Exceptions.h"
 #include "game/state/BaseGame.h"
 #include "tests/game/state/StateFixture.h"
@@ -79,6 +81,23 @@ class Holder : public BaseGame {
 class Jagged : public BaseGame {
   ARDEL_FIELDS(Jagged, JAGGED_FIELDS)
   ARDEL_SAVED_GAME_OBJECT(Jagged)
+};
+
+// The same four-int entries held at a fixed length and as sized arrays.
+using Quad = std::array<int32_t, 4>;
+#define FIXED_FIELDS(X)         \
+  X(public, Quad, one_, {})     \
+  X(public, std::vector<Quad>, list_, {})
+class Fixed : public BaseGame {
+  ARDEL_FIELDS(Fixed, FIXED_FIELDS)
+  ARDEL_SAVED_GAME_OBJECT(Fixed)
+};
+#define SIZED_FIELDS(X)                   \
+  X(public, Array<int32_t>, one_, {})     \
+  X(public, std::vector<Array<int32_t>>, list_, {})
+class Sized : public BaseGame {
+  ARDEL_FIELDS(Sized, SIZED_FIELDS)
+  ARDEL_SAVED_GAME_OBJECT(Sized)
 };
 
 #define DOUBLE_FIELDS(X)           \
@@ -204,6 +223,59 @@ TEST(BaseGameTest, JaggedArraysAndListsOfArraysKeepEmptyRowsAsNone) {
   ASSERT_EQ(back.lists_.size(), 2u);
   EXPECT_EQ(back.lists_[0][0], 5);
   EXPECT_TRUE(back.lists_[1].IsNull());
+}
+
+TEST(BaseGameTest, FixedLengthArraysWriteTheSameBytesAsSizedOnes) {
+  Fixed f;
+  f.one_ = {1, -1, 3, 4};
+  f.list_ = {{10, 20, 2, 3}, {-5, 7, -1, -1}};
+  Sized s;
+  s.one_ = Array<int32_t>{1, -1, 3, 4};
+  s.list_ = {Array<int32_t>{10, 20, 2, 3}, Array<int32_t>{-5, 7, -1, -1}};
+  const auto bytes = Write(f);
+  EXPECT_EQ(bytes, Write(s));
+  // Present, four entries, each present, then the first int.
+  ASSERT_GE(bytes.size(), 13u);
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 13),
+            (std::vector<uint8_t>{1, 0, 0, 0, 4, 1, 1, 1, 1, 0, 0, 0, 1}));
+  Fixed back;
+  back.list_ = {{9, 9, 9, 9}};
+  Read(back, bytes);
+  EXPECT_EQ(back.one_, f.one_);
+  // Lists are appended to.
+  EXPECT_EQ(back.list_, (std::vector<Quad>{{9, 9, 9, 9}, {10, 20, 2, 3}, {-5, 7, -1, -1}}));
+  // An empty list is still a present list of no entries.
+  Fixed empty;
+  empty.one_ = {0, 0, 0, 0};
+  Sized emptySized;
+  emptySized.one_ = Array<int32_t>{0, 0, 0, 0};
+  EXPECT_EQ(Write(empty), Write(emptySized));
+}
+
+TEST(BaseGameTest, AFixedLengthArrayOfAnyOtherLengthIsRefusedAndTheFieldIsNamed) {
+  struct Case {
+    const char* name;
+    Array<int32_t> one;
+    std::vector<Array<int32_t>> list;
+    const char* field;
+  };
+  const Case cases[] = {
+      {"three in a list", Array<int32_t>{1, 2, 3, 4}, {Array<int32_t>{1, 2, 3}}, "[ERR] list_"},
+      {"five in a list", Array<int32_t>{1, 2, 3, 4}, {Array<int32_t>{1, 2, 3, 4}, Array<int32_t>{1, 2, 3, 4, 5}},
+       "[ERR] list_"},
+      {"absent in a list", Array<int32_t>{1, 2, 3, 4}, {Array<int32_t>()}, "[ERR] list_"},
+      {"absent alone", Array<int32_t>(), {}, "[ERR] one_"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScopedLogCapture log;
+    Sized s;
+    s.one_ = c.one;
+    s.list_ = c.list;
+    Fixed back;
+    EXPECT_THROW(Read(back, Write(s)), IOException);
+    EXPECT_TRUE(log.capture->Has(c.field));
+  }
 }
 
 TEST(BaseGameTest, AnUnsupportedNumberKindWritesNothingAndSaysSo) {
