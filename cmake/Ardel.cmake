@@ -55,6 +55,8 @@ set(ARDEL_UNITY_SKIP
   game/data/DataParse3.cpp
   # Names or macros that clash with another file's of the same target
   # (scripts/unity_check.py).
+  tests/game/forms/widgets/NumImageTest.cpp
+  tests/game/state/NoticesTest.cpp
   tests/framework/io/runtime/LogTest.cpp
   tests/framework/io/storage/RecordStoreTransferTest.cpp
   tests/game/forms/layout/LayoutPatternTest.cpp

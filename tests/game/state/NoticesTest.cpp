@@ -214,7 +214,3 @@ TEST(PopUpTest, NoticesAreSavedAndALowFrameNeverSounds) {
 
 }  // namespace
 }  // namespace ardel::game::testing
-
-namespace notices_test {
-
-}  // namespace notices_test

@@ -146,7 +146,3 @@ TEST_F(NumImagePictureTest, AnImageIdRepaintsTheDigitsButNotTheHeader) {
 
 }  // namespace
 }  // namespace ardel::RuDoviRediro
-
-namespace num_image_test {
-
-}  // namespace num_image_test
