@@ -136,6 +136,28 @@ TEST_F(ActionTest, ARouteToABuildingFrontedByTheStartIsAcceptedWithDistanceZero)
   EXPECT_EQ(far->vehicleCategory_, VehicleData::CATEGORY::ROAD);
 }
 
+// Balloons by the size of the town: from 40 residents in the first map on,
+// every balloon shows one time in twenty.
+TEST_F(ActionTest, BalloonsThinOutToFivePercentFromFortyResidents) {
+  auto map = StartMap(PeopleLayout(4, 4));
+  auto fill = [&](int32_t n) {
+    map->dictionaryCitizenList_.clear();
+    for (int32_t i = 0; i < n; ++i) {
+      auto c = std::make_shared<Citizen>();
+      c->id_ = String::FromUtf8("r" + std::to_string(i));
+      map->dictionaryCitizenList_.emplace_back(c->id_, c);
+    }
+  };
+  const std::vector<int32_t> few = {90, 90, 80, 50, 100, 15}, many(6, 5);
+  for (int32_t n : {0, 39, 40, 41}) {
+    fill(n);
+    std::vector<int32_t> rates;
+    for (int32_t i = 0; i < 6; ++i) rates.push_back(Action::GetFukidashiRate(i));
+    EXPECT_EQ(rates, n >= 40 ? many : few) << n;
+  }
+  EXPECT_EQ(Action::GetFukidashiRate(6), 0);
+}
+
 // A street of a town: the road along y = 1 from the start at (0, 1), a shop
 // at x 2, a second shop at x 5 (the resident's workplace where a case says
 // so), a building of the second type at x 7 (a park or a station where a
