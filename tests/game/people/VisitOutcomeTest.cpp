@@ -178,21 +178,7 @@ class HeardSounds : public PeopleServices {
 // level, sounds the level-up and shows "Lv.2" over the building, marked as
 // the last level.
 TEST_F(VisitOutcomeTest, TheExperienceStepRaisesTheTypesLevelAndAnnouncesIt) {
-  LoadPeopleTables([](MemoryTables& t) {
-    std::string levels;
-    for (int32_t id : {1, 2}) {
-      BuildingLevelData d;
-      d.id_ = id;
-      d.value_ = 2;
-      levels += ToLine(d) + "\n";
-    }
-    BuildingRankData rank;
-    rank.id_ = 0;
-    rank.levelDataId_ = 2;
-    rank.addBonusList_ = Array<int32_t>{0, 0, 0};
-    rank.value_ = Array<int32_t>{500, 500, 500};
-    t.Set("BuildingLevel.txt", levels).Set("BuildingRank.txt", ToLine(rank) + "\n");
-  });
+  LoadPeopleTables([](MemoryTables& t) { SetBuildingLevels(t, 2, 2); });
   auto sounds = std::make_shared<HeardSounds>();
   Service<PeopleServices>::Install(sounds);
   auto map = StartMap(ShopStreet());
