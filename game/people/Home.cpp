@@ -581,8 +581,8 @@ bool Home::Script_StayHome(Psnger& p) {
   if (withIcon) {
     if (r->hasRequest_) {
       p.icon_ = Human::ICON::INFORM;
-    } else if (const std::vector<int32_t> icons = Requests::GetIconList(*r); !icons.empty()) {
-      const int32_t icon = icons[static_cast<size_t>(LibRandom::Random(static_cast<int32_t>(icons.size())))];
+    } else if (std::array<int32_t, Requests::ICON_KINDS> icons{}; const int32_t n = Requests::GetIconList(*r, icons)) {
+      const int32_t icon = icons[static_cast<size_t>(LibRandom::Random(n))];
       if (icon != Human::ICON::NONE) {
         p.icon_ = icon;
         if (!sick) balloon = Home_IconFukidashi(icon);
