@@ -333,6 +333,34 @@ TEST_F(ChoiceTest, AResidentsDayDecidesWhereItGoes) {
   }
 }
 
+// A tourist with no visit left in its outing only goes to the hotel, from
+// 8 o'clock on; with one left it also sees the shops.
+TEST_F(ChoiceTest, ATouristWithNoVisitLeftOnlyGoesToTheHotel) {
+  for (int32_t chain : {0, 1}) {
+    SCOPED_TRACE(chain);
+    Street();
+    other_->modelData_->category_ = ChipModelData::CATEGORY::HOTEL;
+    AppData::GetInstance().SetSaveI(AppData::SAVEI_HOUR, 9);
+    auto t = Place(*town_, 0, 1, CitizenData::TYPE::TOURIST);
+    t->chainNum_ = chain;
+    t->startPos_ = nullptr;  // reaching the whole street
+    std::vector<std::shared_ptr<MapBuilding>> chosen;
+    LibRandom::SetRandSeed(3);
+    for (int32_t i = 0; i < 40; ++i) {
+      t->goal_ = nullptr;
+      ASSERT_EQ(Action::InitAction(*t, 0, 1, nullptr), Action::INIT_ACTION_RESULT::SUCCESS);
+      auto b = t->goal_->GetBuilding();
+      if (b == other_) EXPECT_EQ(t->goal_->buildingAction_, A::HOTEL);
+      if (std::find(chosen.begin(), chosen.end(), b) == chosen.end()) chosen.push_back(b);
+    }
+    if (chain == 0) {
+      EXPECT_EQ(chosen, std::vector<std::shared_ptr<MapBuilding>>{other_});
+    } else {
+      EXPECT_GT(chosen.size(), 1u);
+    }
+  }
+}
+
 // A single man with a letter writes now and then to a single woman friend
 // in another house, never to a man or to a woman of his own house; the
 // friend's entry marks the letter on its way and the walker carries it.
