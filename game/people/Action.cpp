@@ -7,7 +7,10 @@
 #include "game/data/Define.h"
 #include "game/data/LibRandom.h"
 #include "game/data/TownData.h"
+#include "game/map/ChipModel.h"
 #include "game/map/Map.h"
+#include "game/people/Friendship.h"
+#include "game/people/Home.h"
 #include "game/people/Mover.h"
 #include "game/people/PeopleRecords.h"
 #include "game/people/Requests.h"
@@ -47,6 +50,49 @@ int32_t Chemistry(const ChipModelData& t, const Psnger& p, const Citizen& c) {
   return gender >= 0 && gender < row.Length() ? row[gender] : 0;
 }
 
+// The type's growth target for recruiting has paid out its reward.
+bool IsPossibleRecruit(MapBuilding& b) {
+  const auto type = b.GetChipModel();
+  return type && type->IsReceivedTargetReward(ChipModel::TARGET_REWARD::UNLOCK_RECRUIT);
+}
+
+// The resident's workplace when it has not yet worked there today.
+std::shared_ptr<MapBuilding> WorkplaceToGo(const Citizen& c) {
+  auto work = c.workBuilding_.lock();
+  if (!work || Contains(work->workHistory_, c.id_)) return nullptr;
+  return work;
+}
+
+// A friend to write to: the partner while there is one, else a single
+// friend of the other sex from another house; none without one that has
+// no letter on the way.
+CitizenFriend* LetterFriend(const Citizen& c, const MapBuilding* ownHouse) {
+  if (CitizenFriend* partner = Friendship::GetPartner(c)) {
+    return partner->letter_ == CitizenFriend::LETTER::NONE ? partner : nullptr;
+  }
+  const int32_t gender = c.GetGender();
+  auto fits = [&](const CitizenFriend& f) {
+    if (f.letter_ != CitizenFriend::LETTER::NONE) return false;
+    auto other = Map::GetCitizen(f.citizenId_);
+    if (!other || other->GetGender() == gender || !Friendship::IsSingle(*other)) return false;
+    return !ownHouse || Map::GetHouse(f.citizenId_).get() != ownHouse;
+  };
+  int32_t count = 0;
+  for (const auto& f : c.friendList_) count += f && fits(*f) ? 1 : 0;
+  if (count == 0) return nullptr;
+  int32_t pick = LibRandom::Random(count);
+  for (const auto& f : c.friendList_) {
+    if (f && fits(*f) && pick-- == 0) return f.get();
+  }
+  return nullptr;
+}
+
+bool OwnsLetter(const Citizen& c) {
+  return std::any_of(c.productList_.begin(), c.productList_.end(), [](const auto& held) {
+    return held && held->data_ && held->data_->id_ == ProductData::ID::LETTER;
+  });
+}
+
 }  // namespace
 
 int32_t Action::GetFukidashiRate(int32_t index) {
@@ -80,15 +126,25 @@ void Action::ExecuteDailyEvent(Psnger& p, bool isNeedDelay) {
 }
 
 int32_t Action::InitAction(Psnger& p, int32_t x, int32_t y, const MapBuilding* exclude) {
-  if (!AppData::GetInstance().IsActivityTime()) return INIT_ACTION_RESULT::TIME_OUT;
+  AppData& app = AppData::GetInstance();
+  if (!app.IsActivityTime()) return INIT_ACTION_RESULT::TIME_OUT;
   auto citizen = CitizenOf(p);
   if (p.type_ != CitizenData::TYPE::CITIZEN) {
     if (LibRandom::Random(100) >= GetGoOutRate(p)) return INIT_ACTION_RESULT::WEATHER;
-  } else if (citizen) {
+  } else if (citizen && !Home::GetReserveBuilding(p)) {
     const bool sick = IsSick(*citizen);
     if (!sick && citizen->condition_ && Resident::IsTired(*citizen->condition_) && citizen->citizenPersonalityData_ &&
         LibRandom::Random(100) < citizen->citizenPersonalityData_->tiredStayHomeRate_) {
       return INIT_ACTION_RESULT::TIRED;
+    }
+    if (!app.isHoliday() && p.map_) {
+      if (auto work = WorkplaceToGo(*citizen)) {
+        if (p.map_->IsConstructing(*work)) return INIT_ACTION_RESULT::FAILED;
+        if (!work->pos_ ||
+            !GetRoute(*p.map_, x, y, work->pos_->X, work->pos_->Y, Resident::IsPossibleSky(*citizen), true)) {
+          return INIT_ACTION_RESULT::WORK_FAILED;
+        }
+      }
     }
     if (!sick && LibRandom::Random(100) >= GetGoOutRate(p)) return INIT_ACTION_RESULT::WEATHER;
   }
@@ -106,6 +162,69 @@ int32_t Action::InitAction(Psnger& p, int32_t x, int32_t y, const MapBuilding* e
   return INIT_ACTION_RESULT::SUCCESS;
 }
 
+bool Action::ChooseCitizenAction(Psnger& p, Citizen& c, const MapBuilding* exclude, int32_t& action,
+                                 std::vector<std::shared_ptr<MapBuilding>>& candidates) {
+  using A = ChipModelData::ACTION;
+  const int32_t d = Resident::GetDistance(c);
+  const bool sick = IsSick(c);
+  AppData& app = AppData::GetInstance();
+  // A date or a wedding goes ahead once both partners have reserved; with
+  // one of them missing this resident gives it up.
+  bool reserved = false;
+  if (auto b = Home::GetReserveBuilding(p)) {
+    reserved = true;
+    if (b->IsPark() || b->IsWeddingHall()) {
+      if (b->reserveQueueList_.size() == 2) {
+        action = b->IsPark() ? A::PARK : A::WEDDING;
+        candidates.assign(1, b);
+        return true;
+      }
+      std::erase_if(b->reserveQueueList_, [&](const auto& q) { return q && q->citizenId_ == p.citizenId_; });
+    }
+  }
+  if (!reserved && p.chainNum_ != 0 && !sick && p.productDataList_.empty() && !Friendship::IsMarried(c) &&
+      OwnsLetter(c) && LibRandom::Random(100) <= 29) {
+    const auto ownHouse = Map::GetHouse(p.citizenId_);
+    if (CitizenFriend* to = LetterFriend(c, ownHouse.get())) {
+      if (auto house = Map::GetHouse(to->citizenId_)) {
+        to->letter_ = CitizenFriend::LETTER::POST;
+        action = A::POST_LETTER;
+        candidates.assign(1, house);
+        return true;
+      }
+    }
+  }
+  if (p.chainNum_ != 0 && !sick && !app.isHoliday() && c.IsPossibleWork() && !c.IsMoneyMax()) {
+    if (!c.workBuilding_.lock()) {
+      // Job interviews and work outside the town, each once a day, one of
+      // those on offer at even odds.
+      std::vector<std::shared_ptr<MapBuilding>> recruit, out;
+      if (app.SaveI(AppData::SAVEI_UNLOCK_RECRUIT) == 1 && c.recruitNum_ == 0) {
+        recruit = GetBuildingList(p, A::RECRUIT, d, exclude, true);
+        std::erase_if(recruit, [&](const auto& b) { return Contains(b->recuruitHistory_, c.id_); });
+      }
+      if (app.SaveI(AppData::SAVEI_UNLOCK_WORK_OUT) == 1 && c.workOutNum_ == 0) {
+        out = GetBuildingList(p, A::OUT, d, exclude, true);
+      }
+      const int32_t kinds = (recruit.empty() ? 0 : 1) + (out.empty() ? 0 : 1);
+      if (kinds > 0) {
+        const bool first = LibRandom::Random(kinds) == 0;
+        const bool takeRecruit = !recruit.empty() && (first || out.empty());
+        action = takeRecruit ? A::RECRUIT : A::OUT;
+        candidates = takeRecruit ? std::move(recruit) : std::move(out);
+        return true;
+      }
+    } else if (auto work = WorkplaceToGo(c)) {
+      action = A::WORK;
+      candidates.assign(1, work);
+      return true;
+    }
+  }
+  action = A::VISIT;
+  candidates = GetBuildingList(p, A::VISIT, d, exclude, true);
+  return !candidates.empty();
+}
+
 std::optional<std::pair<int32_t, Action::ROUTE>> Action::GetAction(Psnger& p, int32_t x, int32_t y,
                                                                    const MapBuilding* exclude) {
   if (x == -1 || y == -1) return std::nullopt;
@@ -113,6 +232,7 @@ std::optional<std::pair<int32_t, Action::ROUTE>> Action::GetAction(Psnger& p, in
   int32_t action = A::VISIT;
   bool sky = false;
   const HobbyData* hobby = nullptr;
+  int32_t sort = ROUTE_SORT::RANDOM;
   std::vector<std::shared_ptr<MapBuilding>> candidates;
   if (p.type_ == CitizenData::TYPE::TOURIST) {
     const int32_t range = Map::GetTouristValue(TouristData::ID::DISTANCE);
@@ -138,17 +258,16 @@ std::optional<std::pair<int32_t, Action::ROUTE>> Action::GetAction(Psnger& p, in
     }
   } else if (p.type_ == CitizenData::TYPE::CITIZEN) {
     auto citizen = CitizenOf(p);
-    const int32_t d = citizen ? Resident::GetDistance(*citizen) : -1;
-    candidates = GetBuildingList(p, A::VISIT, d, exclude, true);
-    if (citizen) {
-      sky = Resident::IsPossibleSky(*citizen);
-      if (citizen->HasHobby() && LibRandom::Random(100) < 50) hobby = citizen->hobbyData_.get();
-    }
+    if (!citizen) return std::nullopt;
+    if (!ChooseCitizenAction(p, *citizen, exclude, action, candidates)) return std::nullopt;
+    if (citizen->HasHobby() && LibRandom::Random(100) < 50) hobby = citizen->hobbyData_.get();
+    sky = Resident::IsPossibleSky(*citizen);
+    if (action == A::OUT) sort = ROUTE_SORT::DISTANCE;
   } else {
     return std::nullopt;
   }
   if (candidates.empty()) return std::nullopt;
-  auto route = GetRouteList(p, ROUTE_SORT::RANDOM, candidates, x, y, sky, hobby);
+  auto route = GetRouteList(p, sort, candidates, x, y, sky, hobby);
   if (!route) return std::nullopt;
   if (p.type_ == CitizenData::TYPE::TOURIST && route->goalBuilding_ && route->goalBuilding_->modelData_ &&
       route->goalBuilding_->modelData_->IsModelCategory(ChipModelData::CATEGORY::HOTEL)) {
@@ -186,13 +305,15 @@ std::vector<std::shared_ptr<MapBuilding>> Action::GetBuildingList(Psnger& p, int
           continue;
         }
       } else if (action == A::HOTEL) {
-        if (p.isReserved_ || !t.IsModelCategory(ChipModelData::CATEGORY::HOTEL) ||
-            static_cast<int32_t>(b->visitQueueList_.size()) >= t.visitMax_) {
-          continue;
-        }
+        if (p.isReserved_ || !t.IsModelCategory(ChipModelData::CATEGORY::HOTEL) || b->IsVisitQueueFull()) continue;
       } else if (action == A::VISIT) {
         if (!t.isPossibleSightseeing_ || !b->IsBuilding() || Contains(b->visitHistory_, p.citizenId_) ||
             b->IsWeddingHall()) {
+          continue;
+        }
+        if (t.IsModelCategory(ChipModelData::CATEGORY::HOTEL)) {
+          if (AppData::GetInstance().GetHour() < 8 || p.isReserved_ || b->IsVisitQueueFull()) continue;
+        } else if (p.chainNum_ < 1 || t.IsModelClassification(ChipModelData::CLASSIFICATION::REST)) {
           continue;
         }
       }
@@ -206,15 +327,22 @@ std::vector<std::shared_ptr<MapBuilding>> Action::GetBuildingList(Psnger& p, int
           continue;
         }
         if (b->IsPark() && !b->reserveQueueList_.empty()) continue;
+        if (t.IsModelCategory(ChipModelData::CATEGORY::PLANT_ZONE) && (!b->IsPlanting() || b->IsPlantProgressMax())) {
+          continue;
+        }
         if (Contains(b->visitHistory_, p.citizenId_)) continue;
-        if (!citizen->HasMoney()) continue;
+        if (!citizen->HasMoney() && b->GetVisitPrice() > 0) continue;
+        if (p.chainNum_ == 0 && !t.IsModelClassification(ChipModelData::CLASSIFICATION::REST)) continue;
         const bool pharmacy = t.IsModelCategory(ChipModelData::CATEGORY::PHARMACY);
         if (sick != pharmacy) continue;
         if (sick) limited = false;
       } else if (action == A::OUT) {
         if (!b->IsPTransport()) continue;
       } else if (action == A::RECRUIT) {
-        if (!t.IsPossibleWork() || b->IsWorkerFull() || !citizen || Chemistry(t, p, *citizen) == 0) continue;
+        if (!t.IsPossibleWork() || !IsPossibleRecruit(*b) || b->IsWorkerFull() || !citizen ||
+            Chemistry(t, p, *citizen) == 0) {
+          continue;
+        }
         if (check && Requests::GetRecruitSuccessRate(*citizen, Citizen::RECRUIT_TYPE::AUTO, *b) == 0) continue;
       }
     } else {

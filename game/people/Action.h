@@ -41,6 +41,12 @@ class Action {
   // that can be reached.
   static std::optional<std::pair<int32_t, ROUTE>> GetAction(Psnger& p, int32_t x, int32_t y,
                                                             const MapBuilding* exclude);
+  // A resident's kind of outing and its candidates, in this order: a date or
+  // wedding both partners reserved, a letter to a friend, a job interview or
+  // work outside the town for one without a job, the workplace, a visit.
+  // False when it has nowhere to go.
+  static bool ChooseCitizenAction(Psnger& p, Citizen& c, const MapBuilding* exclude, int32_t& action,
+                                  std::vector<std::shared_ptr<MapBuilding>>& candidates);
   static std::vector<std::shared_ptr<MapBuilding>> GetBuildingList(Psnger& p, int32_t action, int32_t distance,
                                                                    const MapBuilding* exclude, bool check);
   static std::optional<ROUTE> GetRouteList(Psnger& p, int32_t routeSort,

@@ -16,10 +16,12 @@
 #include "game/map/Map.h"
 #include "game/map/services/MapServices.h"
 #include "game/people/Action.h"
+#include "game/people/Friendship.h"
 #include "game/people/HomeMotion.h"
 #include "game/people/Mover.h"
 #include "game/people/PetSteps.h"
 #include "game/people/PhoneCall.h"
+#include "game/people/Requests.h"
 #include "game/people/Resident.h"
 #include "game/people/Visit.h"
 #include "game/people/Walker.h"
@@ -84,6 +86,25 @@ void Home_PutOnHouse(Psnger& p, const MapBuilding& h) {
 void Home_InitCitizenHousePos(Psnger &p, const MapBuilding &h) {
   Home_PutOnHouse(p, h);
   HomeMotion::InitCitizenHousePos(p, h);
+}
+
+bool Home_IsSick(const Citizen& c) {
+  return c.condition_ && Resident::GetConditionId(*c.condition_) == CitizenCondition::ID::SICK;
+}
+
+// The balloon a status icon says.
+int32_t Home_IconFukidashi(int32_t icon) {
+  using I = Human::ICON;
+  using F = FukidashiData::ID;
+  switch (icon) {
+    case I::NO_MONEY: return F::NoMoney;
+    case I::BORING: return F::StayHome;
+    case I::NO_JOB: return F::NoJob;
+    case I::BAD_CONDITION: return F::Sick;
+    case I::PROPOSE: return F::WantPropose;
+    case I::TIRED: return F::Tired;
+    default: return F::NONE;
+  }
 }
 
 int32_t Home_HomeRestFrame() {
@@ -480,6 +501,14 @@ bool Home::Script_StayHome(Psnger& p) {
   p.Human::Reset();
   using R = Action::INIT_ACTION_RESULT;
   if (result == R::SUCCESS) {
+    // Now and then a resident sets out glowing with an aura.
+    if (LibRandom::Random(100) < Requests::GetAuraRate(*r) && !Home_IsSick(*r)) {
+      Requests::SetAura(*r, Citizen::AURA::_1);
+      p.AddScript(HomeID::START_MOTION, std::vector<int32_t>{MotionData::ID::HANDS_UP, 1});
+      p.AddScript(HomeID::START_MOTION, std::vector<int32_t>{MotionData::ID::WAIT, 0});
+      p.AddScript(HomeID::FUKIDASHI, std::vector<int32_t>{FukidashiData::ID::Aura, 100, 20});
+      p.AddScript(HomeID::WAIT, 20);
+    }
     p.AddScript(HomeID::EXIT_HOUSE, 0);
     p.AddScript(HomeID::GO_OUT_HOUSE, 0);
     return false;
@@ -522,24 +551,45 @@ bool Home::Script_StayHome(Psnger& p) {
     return true;
   }
   const int32_t rate = Action::GetFukidashiRate(kHomeRateAtHome);
-  // Sick in bed says nothing; a motion of a product used speaks for itself.
-  if (p.IsMotion(MotionData::ID::SICK))
-    return true;
-  if (!p.IsHouseMotion()) {
-    if (p.motionData_ && p.motionData_->HasFukidashi()) {
-      Mover::SetFukidashi(p, p.motionData_->fukidashiId_, rate, 20,
-                          Creature::FUKI_BLUE);
-    }
-    return true;
-  }
-  if (!Walker::IsActivityTime(p)) {
-    if (LibRandom::Random(2) == 0) Mover::SetFukidashi(p, FukidashiData::ID::Evening, rate, 20, Creature::FUKI_BLUE);
-  } else if (result == R::WEATHER && LibRandom::Random(2) == 0) {
-    Mover::SetFukidashi(p, FukidashiData::ID::Bad_Weather, rate, 20, Creature::FUKI_BLUE);
+  // What shows over a resident staying in: a motion of a product used
+  // speaks for itself; sick in bed only the icon; a couple whose full house
+  // leaves no room for a baby says so; else by day the icon or, on a bad
+  // day, the weather, and by night the evening or the icon.
+  const bool sick = p.IsMotion(MotionData::ID::SICK);
+  int32_t balloon = FukidashiData::ID::NONE;
+  bool withIcon = false;
+  if (sick) {
+    withIcon = true;
+  } else if (!p.IsHouseMotion()) {
+    if (p.motionData_ && p.motionData_->HasFukidashi()) balloon = p.motionData_->fukidashiId_;
+  } else if (Friendship::IsMarried(*r) && house->babyPeriod_ > 3 && house->IsCitizenFull()) {
+    balloon = FukidashiData::ID::Born_Baby_Failed;
   } else {
-    Mover::SetFukidashi(p, FukidashiData::ID::StayHome, rate, 20, Creature::FUKI_BLUE);
+    if (Walker::IsActivityTime(p)) {
+      if (result == R::WEATHER && LibRandom::Random(2) == 0) {
+        balloon = FukidashiData::ID::Bad_Weather;
+      } else {
+        withIcon = true;
+      }
+    } else if (LibRandom::Random(2) == 0) {
+      balloon = FukidashiData::ID::Evening;
+    } else {
+      withIcon = true;
+    }
+    if (LibRandom::Random(2) == 0) p.isDirTurn_ = true;
   }
-  if (LibRandom::Random(2) == 0) p.isDirTurn_ = true;
+  if (withIcon) {
+    if (r->hasRequest_) {
+      p.icon_ = Human::ICON::INFORM;
+    } else if (std::array<int32_t, Requests::ICON_KINDS> icons{}; const int32_t n = Requests::GetIconList(*r, icons)) {
+      const int32_t icon = icons[static_cast<size_t>(LibRandom::Random(n))];
+      if (icon != Human::ICON::NONE) {
+        p.icon_ = icon;
+        if (!sick) balloon = Home_IconFukidashi(icon);
+      }
+    }
+  }
+  if (balloon != FukidashiData::ID::NONE) Mover::SetFukidashi(p, balloon, rate, 20, Creature::FUKI_BLUE);
   return true;
 }
 

@@ -1,10 +1,9 @@
 // The resident's spot and motions at home.
 #include "game/people/HomeMotion.h"
 
-#include <algorithm>
-#include <vector>
 
 #include "game/data/CitizenTables.h"
+#include "game/data/Data.h"
 #include "game/data/LibRandom.h"
 #include "game/data/MotionTables.h"
 #include "game/data/TownData.h"
@@ -66,24 +65,30 @@ std::shared_ptr<ProductData> HomeMotion_PickProduct(const Psnger &p,
     return nullptr;
   }
   const bool married = Friendship::IsMarried(c);
-  std::vector<std::shared_ptr<ProductData>> usable;
-  for (const auto &held : c.productList_) {
+  auto usable = [married](const CitizenProduct *held) {
     if (!held || !held->data_ || held->haveNum_ < 1)
-      continue;
+      return false;
     const ProductData &d = *held->data_;
     if (!d.IsType(ProductData::TYPE::FOOD) &&
         !d.IsType(ProductData::TYPE::GOODS))
-      continue;
+      return false;
     if (d.id_ == ProductData::ID::MEDICINE || d.id_ == ProductData::ID::LETTER)
-      continue;
-    if (!married && d.id_ == ProductData::ID::PHONE)
-      continue;
-    usable.push_back(held->data_);
-  }
-  if (usable.empty())
+      return false;
+    return married || d.id_ != ProductData::ID::PHONE;
+  };
+  // Counted first and then walked to, so a resident's choice at home
+  // copies nothing.
+  int32_t count = 0;
+  for (const auto &held : c.productList_)
+    count += usable(held.get()) ? 1 : 0;
+  if (count == 0)
     return nullptr;
-  return usable[static_cast<size_t>(
-      LibRandom::Random(static_cast<int32_t>(usable.size())))];
+  int32_t pick = LibRandom::Random(count);
+  for (const auto &held : c.productList_) {
+    if (usable(held.get()) && pick-- == 0)
+      return held->data_;
+  }
+  return nullptr;
 }
 
 } // namespace
@@ -121,15 +126,22 @@ void HomeMotion::InitCitizenHousePos(Psnger &p, const MapBuilding &house) {
 }
 
 void HomeMotion::StartHouseMotion(Psnger &p) {
-  const std::vector<int32_t> motions = MotionData::GetHouseMotion();
-  if (motions.empty()) {
+  // The home motions in table order, counted and walked to in place.
+  const auto &motions = Data::GetInstance().motionData();
+  int32_t count = 0;
+  for (const auto &m : motions)
+    count += m && m->isHouseMotion_ ? 1 : 0;
+  if (count == 0) {
     Mover::StartMotionWait(p);
     return;
   }
-  Mover::StartMotion(p,
-                     motions[static_cast<size_t>(LibRandom::Random(
-                         static_cast<int32_t>(motions.size())))],
-                     0);
+  int32_t pick = LibRandom::Random(count);
+  for (const auto &m : motions) {
+    if (m && m->isHouseMotion_ && pick-- == 0) {
+      Mover::StartMotion(p, m->id_, 0);
+      return;
+    }
+  }
 }
 
 void HomeMotion::StartRandomMotion(Psnger &p) {

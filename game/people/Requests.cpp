@@ -448,30 +448,45 @@ int32_t Requests::GetMarriedCost() {
 
 // ---- Status icons ----
 
-std::vector<int32_t> Requests::GetIconList(const Citizen& c) {
+int32_t Requests::GetIconList(const Citizen& c, std::array<int32_t, ICON_KINDS>& icons) {
   using ICON = Human::ICON;
-  std::vector<int32_t> icons;
+  int32_t n = 0;
+  // Bored when every facility of the open town has been visited today;
+  // the buildings are walked in place, as this is asked at every stay.
   bool boring = true;
-  for (const auto& b : Map::GetAllBuildingList(false)) {
-    if (!b || !b->IsFacility()) continue;
-    if (std::find(b->visitHistory_.begin(), b->visitHistory_.end(), c.id_) == b->visitHistory_.end()) {
-      boring = false;
-      break;
+  for (const auto& m : Map::MapList()) {
+    if (!m || !boring) continue;
+    for (const auto& b : m->buildingList_) {
+      if (!b || !m->IsInOpenArea(*b) || !b->IsFacility()) continue;
+      if (std::find(b->visitHistory_.begin(), b->visitHistory_.end(), c.id_) == b->visitHistory_.end()) {
+        boring = false;
+        break;
+      }
     }
   }
-  if (boring) icons.push_back(ICON::BORING);
-  if (c.money_ < 1) icons.push_back(ICON::NO_MONEY);
-  if (!Friendship::GetProposeList(c, false).empty()) icons.push_back(ICON::PROPOSE);
+  if (boring) icons[n++] = ICON::BORING;
+  if (c.money_ < 1) icons[n++] = ICON::NO_MONEY;
+  if (c.IsAge(CitizenData::AGE::ADULT) && Friendship::IsSingle(c) &&
+      std::any_of(c.friendList_.begin(), c.friendList_.end(),
+                  [&](const auto& f) { return f && Friendship::IsPossiblePropose(c, *f, false); })) {
+    icons[n++] = ICON::PROPOSE;
+  }
   if (AppData::GetInstance().SaveI(AppData::SAVEI_UNLOCK_RECRUIT) == 1 && c.money_ < c.GetMoneyMax() && !WorksSomewhere(c) &&
       c.IsPossibleWork()) {
-    icons.push_back(ICON::NO_JOB);
+    icons[n++] = ICON::NO_JOB;
   }
   if (IsSickNow(c)) {
-    icons.push_back(ICON::BAD_CONDITION);
+    icons[n++] = ICON::BAD_CONDITION;
   } else if (c.condition_ && Resident::IsTired(*c.condition_)) {
-    icons.push_back(ICON::TIRED);
+    icons[n++] = ICON::TIRED;
   }
-  return icons;
+  return n;
+}
+
+std::vector<int32_t> Requests::GetIconList(const Citizen& c) {
+  std::array<int32_t, ICON_KINDS> icons{};
+  const int32_t n = GetIconList(c, icons);
+  return std::vector<int32_t>(icons.begin(), icons.begin() + n);
 }
 
 }  // namespace ardel::game

@@ -5,6 +5,7 @@
 // the status icons over a resident.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -92,6 +93,9 @@ class Requests {
 
   // ---- Status icons ----
   static std::vector<int32_t> GetIconList(const Citizen& c);
+  // The same written into `icons`, copying nothing; answers the count.
+  static constexpr size_t ICON_KINDS = 5;
+  static int32_t GetIconList(const Citizen& c, std::array<int32_t, ICON_KINDS>& icons);
 };
 
 }  // namespace ardel::game

@@ -19,6 +19,7 @@
 #include "game/people/Walker.h"
 #include "game/people/services/PeopleScreenServices.h"
 #include "game/people/services/PeopleServices.h"
+#include "framework/text/Language.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
 #include "game/state/Point.h"
@@ -462,6 +463,24 @@ void VisitOutcome::ApplyWedding(Citizen& r, Citizen& partner, const String& fami
     }
   }
   if (auto walker = Map::GetPsnger(moves.id_)) walker->myHouse_ = home;
+}
+
+void VisitOutcome::Script_AddBuildingExp(Psnger& p) {
+  if (!p.goal_) return;
+  auto b = p.goal_->GetBuilding();
+  if (!b || !p.map_) return;
+  auto type = b->GetChipModel();
+  if (!type) return;
+  const int32_t before = type->GetLevel();
+  type->AddExp(1);
+  const int32_t level = type->GetLevel();
+  if (level == before) return;
+  if (b->pos_ && p.map_->CheckLot(b->pos_->X, b->pos_->Y)) {
+    const MapChip& chip = p.map_->GetChip(*b->pos_);
+    Service<PeopleServices>::Get()->PlaySeInScreen(chip.GetCenterX(), chip.GetCenterY(), LEVEL_UP_SE, 0);
+  }
+  b->AddViewEffPopup(EffectPopUp::TYPE::LEVEL_UP, stage::util::Language::LT(String(u"Lv.<0>"), level), {},
+                     LEVEL_UP_WAIT, type->IsLevelMax(), MapChip::EFFECT::A_04_LV_UP);
 }
 
 }  // namespace ardel::game

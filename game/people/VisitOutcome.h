@@ -26,8 +26,16 @@ class VisitOutcome {
   static constexpr int32_t WEDDING_NUM_MAX = 999;
   static constexpr int32_t LETTER_PRODUCT_ID = 324;
 
+  static constexpr int32_t LEVEL_UP_SE = 56;
+  static constexpr int32_t LEVEL_UP_WAIT = 20;
+
   // The FINISH_BUILDING step; true while a worker must stay.
   static bool Script_FinishBuilding(Psnger& p);
+
+  // The ADD_BUILDING_EXP step: one experience point for the goal
+  // building's type; a new level is announced over the building with its
+  // sound when the building is in view.
+  static void Script_AddBuildingExp(Psnger& p);
 
   // The satisfaction a prospective resident's n-th visit gives (n >= 1) at
   // a type whose level gives `s`.

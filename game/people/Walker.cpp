@@ -20,6 +20,7 @@
 #include "game/people/Resident.h"
 #include "game/people/Talk.h"
 #include "game/people/Visit.h"
+#include "game/people/VisitOutcome.h"
 #include "game/people/WalkerDraw.h"
 #include "game/people/services/PeopleServices.h"
 #include "game/state/AppData.h"
@@ -300,6 +301,9 @@ bool Walker::Run(Psnger& p, const Psnger::Script& s) {
       return false;
     case ID::GET_ACTION:
       Action::Script_GetAction(p);
+      return false;
+    case ID::ADD_BUILDING_EXP:
+      VisitOutcome::Script_AddBuildingExp(p);
       return false;
     case ID::INSIDE_VIEW:
       if (!p.isInside_) p.View(false);

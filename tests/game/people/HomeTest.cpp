@@ -4,6 +4,8 @@
 // way home through the door.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "framework/text/Language.h"
 #include "game/data/LibRandom.h"
 #include "game/people/Friendship.h"
@@ -11,6 +13,7 @@
 #include "game/people/Resident.h"
 #include "game/people/services/PeopleScreenServices.h"
 #include "game/state/Records.h"
+#include "game/state/TownRevitalization.h"
 #include "game/state/services/ScriptScreenServices.h"
 #include "tests/game/people/PeopleFixture.h"
 
@@ -253,6 +256,74 @@ TEST_F(HomeTest, AResidentWithoutAWayHomeIsLostAndPutBackInItsHouse) {
   }
   EXPECT_EQ(Head(), ID::STAY_HOME);
   EXPECT_TRUE(walker_->GetCrntPos().Equals(3, 3));
+}
+
+// A resident that stays in by day with nowhere to go shows its state over
+// its head: a request first, else one of its icons (with nothing left to
+// see in the town, boredom; without money, also the empty purse; sick, also
+// its bad health, and in bed no balloon).
+TEST_F(HomeTest, AResidentStayingInByDayShowsItsStatusIcon) {
+  constexpr int32_t kHouseMotion = 23;
+  using I = Human::ICON;
+  struct Case {
+    const char* name;
+    bool request, sick;
+    int32_t money;
+    std::vector<int32_t> icons;
+  };
+  for (const Case& k : {Case{"a request", true, false, 10, {I::INFORM}},
+                        Case{"bored", false, false, 10, {I::BORING}},
+                        Case{"bored and broke", false, false, 0, {I::NO_MONEY, I::BORING}},
+                        Case{"sick", false, true, 10, {I::BORING, I::BAD_CONDITION}}}) {
+    SCOPED_TRACE(k.name);
+    MotionData::GetData(kHouseMotion).isHouseMotion_ = true;
+    citizen_->hasRequest_ = k.request;
+    citizen_->money_ = k.money;
+    if (k.sick) Resident::SetBadCondition(*citizen_->condition_);
+    std::vector<int32_t> seen;
+    for (int32_t seed = 0; seed < 20; ++seed) {
+      LibRandom::SetRandSeed(seed);
+      Queue(ID::STAY_HOME);
+      walker_->restFrame_ = 0;
+      walker_->ClearFukiText();
+      Step();
+      EXPECT_EQ(Head(), ID::STAY_HOME);
+      EXPECT_TRUE(walker_->IsMotion(k.sick ? MotionData::ID::SICK : kHouseMotion));
+      if (std::find(seen.begin(), seen.end(), walker_->icon_) == seen.end()) seen.push_back(walker_->icon_);
+      if (k.sick) EXPECT_TRUE(walker_->fuki_.IsNull() || walker_->fuki_.Length() == 0);
+    }
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, k.icons);
+    if (k.sick) Resident::ResetBadCondition(*citizen_->condition_);
+  }
+}
+
+// Setting out while the Aura revitalization works, the resident gets the
+// aura and raises its hands with the aura balloon before it leaves.
+TEST_F(HomeTest, AResidentSetsOutWithTheAuraWhileItsRevitalizationWorks) {
+  map_->Build(POS(5, 3), 0, pids::SHOP, false, 0, 0, false, true);
+  auto data = std::make_shared<TownRevitalizationData>();
+  data->group_ = EnumData::TownRevitalizationGroup::Aura;
+  auto running = std::make_shared<TownRevitalization>();
+  running->data_ = data;
+  running->period_ = 5;
+  AppData& app = AppData::GetInstance();
+  app.townRevitalizationList_.push_back(running);
+  const int32_t auras = app.SaveI(AppData::SAVEI_AURA_COUNT);
+  citizen_->money_ = 10;
+  Queue(ID::STAY_HOME);
+  Step();
+  std::vector<int32_t> queued;
+  for (const auto& s : walker_->script_) queued.push_back(s->id_);
+  EXPECT_EQ(queued, (std::vector<int32_t>{ID::START_MOTION, ID::START_MOTION, ID::FUKIDASHI, ID::WAIT,
+                                          ID::EXIT_HOUSE, ID::GO_OUT_HOUSE}));
+  ASSERT_EQ(walker_->script_.size(), 6u);
+  EXPECT_EQ(walker_->script_[0]->Value(0), MotionData::ID::HANDS_UP);
+  EXPECT_EQ(walker_->script_[2]->Value(0), FukidashiData::ID::Aura);
+  EXPECT_EQ(citizen_->aura_, Citizen::AURA::_1);
+  EXPECT_EQ(app.SaveI(AppData::SAVEI_AURA_COUNT), auras + 1);
+  ASSERT_TRUE(walker_->goal_);
+  EXPECT_EQ(walker_->goal_->GetBuilding(), map_->FindBuilding(5, 3));
 }
 
 }  // namespace

@@ -68,6 +68,25 @@ inline std::string ProductLine(int32_t id, int32_t type, int32_t dataId, bool li
   return ToLine(p) + "\n";
 }
 
+// Building levels 1 .. levels, each needing `need` experience, all under
+// the one rank; every level gives a big-purchase chance of 1.
+inline void SetBuildingLevels(MemoryTables& tables, int32_t levels, int32_t need) {
+  std::string lv;
+  for (int32_t id = 1; id <= levels; ++id) {
+    BuildingLevelData d;
+    d.id_ = id;
+    d.value_ = need;
+    d.bigPurchaseRate_ = 1;
+    lv += ToLine(d) + "\n";
+  }
+  BuildingRankData rank;
+  rank.id_ = 0;
+  rank.levelDataId_ = levels;
+  rank.addBonusList_ = Array<int32_t>{0, 0, 0};
+  rank.value_ = Array<int32_t>{500, 500, 500};
+  tables.Set("BuildingLevel.txt", lv).Set("BuildingRank.txt", ToLine(rank) + "\n");
+}
+
 // `extra` may set or replace tables before they are loaded.
 inline void LoadPeopleTables(const std::function<void(MemoryTables&)>& extra = nullptr) {
   using T = ChipModelData::TYPE;
@@ -195,16 +214,6 @@ inline void LoadPeopleTables(const std::function<void(MemoryTables&)>& extra = n
   kind.name_ = Array<String>{String(u"山田"), String(u"花子")};
   kind.childPeriod_ = 4;
   kind.adultPeriod_ = 8;
-  // Every building type's level gives a big-purchase chance of 1.
-  BuildingLevelData blv;
-  blv.id_ = 1;
-  blv.value_ = 100;
-  blv.bigPurchaseRate_ = 1;
-  BuildingRankData rank;
-  rank.id_ = 0;
-  rank.levelDataId_ = 1;
-  rank.addBonusList_ = Array<int32_t>{0, 0, 0};
-  rank.value_ = Array<int32_t>{500, 500, 500};
   // Verdicts 0..10: reward = the verdict, the trophy 1 from verdict 8.
   std::string results, trophies;
   for (int32_t id = 0; id <= 10; ++id) {
@@ -223,8 +232,6 @@ inline void LoadPeopleTables(const std::function<void(MemoryTables&)>& extra = n
   MemoryTables tables;
   tables.Set("CitizenResult.txt", results)
                   .Set("Trophy.txt", trophies)
-                  .Set("BuildingLevel.txt", ToLine(blv) + "\n")
-                  .Set("BuildingRank.txt", ToLine(rank) + "\n")
                   .Set("Citizen.txt", ToLine(kind) + "\n")
                   .Set("ChipModel.txt", chips)
                   .Set("CitizenLevel.txt", levels)
@@ -235,6 +242,7 @@ inline void LoadPeopleTables(const std::function<void(MemoryTables&)>& extra = n
                   .Set("Product.txt", products)
                   .Set("Pet.txt", pets)
                   .Set("Fukidashi.txt", balloons);
+  SetBuildingLevels(tables, 1, 100);
   if (extra) extra(tables);
   LoadAndInit(tables);
   AppData& app = AppData::Create();

@@ -8,6 +8,7 @@
 #include "game/people/Action.h"
 #include "game/people/PeopleRecords.h"
 #include "game/people/Visit.h"
+#include "game/people/services/PeopleServices.h"
 #include "tests/game/people/RulesFixture.h"
 
 namespace ardel::game::testing {
@@ -160,6 +161,60 @@ TEST_F(VisitOutcomeTest, OnlyThePartnerWithPlaceZeroCountsTheWeddingAndPushesThe
   screens_->marryCallback(String(u"鈴木"), *man);
   EXPECT_EQ(man->familyName_, String(u"鈴木"));
   EXPECT_EQ(woman->familyName_, String(u"鈴木"));
+}
+
+// Records the sounds asked for.
+class HeardSounds : public PeopleServices {
+ public:
+  std::vector<int32_t> heard;
+  void PlaySeInScreen(int32_t x, int32_t y, int32_t se, int32_t delay) override {
+    (void)x, (void)y, (void)delay;
+    heard.push_back(se);
+  }
+};
+
+// A stay's experience point goes to the building's type: short of the next
+// level only the experience grows; the point that completes it raises the
+// level, sounds the level-up and shows "Lv.2" over the building, marked as
+// the last level.
+TEST_F(VisitOutcomeTest, TheExperienceStepRaisesTheTypesLevelAndAnnouncesIt) {
+  LoadPeopleTables([](MemoryTables& t) { SetBuildingLevels(t, 2, 2); });
+  auto sounds = std::make_shared<HeardSounds>();
+  Service<PeopleServices>::Install(sounds);
+  auto map = StartMap(ShopStreet());
+  auto shop = map->FindBuilding(4, 0);
+  auto type = shop->GetChipModel();
+  ASSERT_TRUE(type);
+  ASSERT_EQ(type->GetLevel(), 1);
+  auto p = Place(*map, 4, 1, CitizenData::TYPE::CITIZEN);
+  Action::InitGoal(*p, shop, 4, 0, A::VISIT, 0);
+  auto step = [&] {
+    p->script_.clear();
+    p->AddScript(ID::ADD_BUILDING_EXP, 0);
+    Walker::ExecuteScript(*p);
+  };
+  step();
+  EXPECT_EQ(type->GetLevel(), 1);
+  EXPECT_EQ(type->exp_, 1);
+  EXPECT_TRUE(shop->effectPopUpList_.empty());
+  EXPECT_TRUE(sounds->heard.empty());
+  step();
+  EXPECT_EQ(type->GetLevel(), 2);
+  ASSERT_EQ(shop->effectPopUpList_.size(), 1u);
+  const EffectPopUp& shown = *shop->effectPopUpList_.front();
+  EXPECT_EQ(shown.type_, EffectPopUp::TYPE::LEVEL_UP);
+  EXPECT_EQ(shown.text_, String(u"Lv.2"));
+  EXPECT_TRUE(shown.isMax_);
+  EXPECT_EQ(shown.effect_, MapChip::EFFECT::A_04_LV_UP);
+  EXPECT_EQ(sounds->heard, std::vector<int32_t>{VisitOutcome::LEVEL_UP_SE});
+  // At the last level nothing more is gained or shown; without a goal
+  // nothing happens at all.
+  step();
+  EXPECT_EQ(shop->effectPopUpList_.size(), 1u);
+  p->goal_ = nullptr;
+  step();
+  EXPECT_EQ(sounds->heard.size(), 1u);
+  Service<PeopleServices>::Install(nullptr);
 }
 
 }  // namespace
