@@ -22,6 +22,7 @@
 #include "framework/io/serial/Property.h"
 #include "framework/io/storage/DataFolder.h"
 #include "framework/io/storage/RecordStore.h"
+#include "game/data/ChipModelData.h"
 #include "game/data/TownData.h"
 #include "game/forms/MyFormBase.h"
 #include "game/forms/common/SubFormDialog.h"
@@ -34,6 +35,7 @@
 #include "game/main/SubFormTitle.h"
 #include "game/main/TitleForm.h"
 #include "game/map/Building.h"
+#include "game/map/ChipModel.h"
 #include "game/map/Map.h"
 #include "game/screens/ScreenSetup.h"
 #include "game/state/AppData.h"
@@ -56,7 +58,7 @@ using Form = std::shared_ptr<stage::form::FormBase>;
 
 // The box of the dark (text) pixels of a region of a capture.
 struct Ink {
-  int32_t left = INT32_MAX, right = -1, count = 0;
+  int32_t left = INT32_MAX, right = -1, top = INT32_MAX, bottom = -1, count = 0;
 };
 Ink DarkIn(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
   Ink ink;
@@ -67,6 +69,7 @@ Ink DarkIn(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, i
           p.data[static_cast<int32_t>(i) + 2] < 70) {
         ++ink.count;
         ink.left = std::min(ink.left, x), ink.right = std::max(ink.right, x);
+        ink.top = std::min(ink.top, y), ink.bottom = std::max(ink.bottom, y);
       }
     }
   return ink;
@@ -94,6 +97,27 @@ std::vector<Drawn> Strings(const stage::ui::RecordingGraphics& g) {
     out.push_back(d);
   }
   return out;
+}
+
+
+// The pixels of a region (clipped to the capture) that `match` accepts.
+int32_t Count(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
+              const std::function<bool(int32_t r, int32_t g, int32_t b)>& match) {
+  int32_t n = 0;
+  for (int32_t y = std::max(0, y0); y < std::min(p.height, y1); ++y)
+    for (int32_t x = std::max(0, x0); x < std::min(p.width, x1); ++x) {
+      const int32_t i = static_cast<int32_t>(p.Offset(x, y));
+      n += match(p.data[i], p.data[i + 1], p.data[i + 2]) ? 1 : 0;
+    }
+  return n;
+}
+// Near a colour given as 0xRRGGBB.
+std::function<bool(int32_t, int32_t, int32_t)> Near(uint32_t rgb, int32_t tolerance) {
+  return [=](int32_t r, int32_t g, int32_t b) {
+    return std::abs(r - static_cast<int32_t>(rgb >> 16 & 0xFF)) <= tolerance &&
+           std::abs(g - static_cast<int32_t>(rgb >> 8 & 0xFF)) <= tolerance &&
+           std::abs(b - static_cast<int32_t>(rgb & 0xFF)) <= tolerance;
+  };
 }
 
 class TownHudCaptureTest : public ardel::testing::ProgramFolderTest {
@@ -276,6 +300,52 @@ TEST_F(TownHudCaptureTest, TheTopBarShowsTheNewGamesMoneyAndTheSkyAndPanelAreCap
   EXPECT_TRUE(panels[0]) << "the house's panel";
   EXPECT_TRUE(panels[1]) << "the shop's panel";
   EXPECT_FALSE(panels[2]) << "a road is no building: the panel goes";
+}
+
+// Building a road: the build assistant's two buttons stand at the view's
+// right edge, 32 pixels wide, each with its whole caption over its lower
+// part.
+TEST_F(TownHudCaptureTest, TheBuildAssistButtonsShowTheirWholeCaptions) {
+  stage::ui::RgbaPixels shot;
+  int32_t gameWidth = 0, frames = 0;
+  bool building = false;
+  const bool reached = RunIntoTown([&](GameForm& town, const stage::ui::RgbaPixels& last) {
+    if (++frames == 20) {
+      for (const auto& m : AppData::GetInstance().chipModelList_) {
+        if (!m || !m->data_ || !m->data_->isModelType(ChipModelData::TYPE::ROAD) || !m->isFind_) continue;
+        town.ChangeState(GameForm::STATE_BUILD);
+        town.StartBuild(m);
+        building = true;
+        break;
+      }
+    }
+    // Once the new town's notices, which hang over the buttons, are gone.
+    if (frames < 50 || !AppData::GetInstance().popUpList_.empty()) return frames > 2000;
+    shot = last;
+    gameWidth = surface::GameView::GetInstance()->GetGameWidth();
+    return true;
+  });
+  ASSERT_TRUE(reached);
+  ASSERT_TRUE(building) << "a road to build";
+  ASSERT_GT(gameWidth, 0);
+  platform::StbImageCodec().WritePng(shot, String::FromUtf8(Kept("town-build-assist.png").string()));
+  const int32_t s = shot.width / gameWidth, x = gameWidth - 32;
+  struct Caption {
+    const char* text;
+    int32_t top, width;
+  } captions[] = {{"ｶﾒﾗ向き", 102, 24}, {"表示", 142, 14}};
+  for (const Caption& c : captions) {
+    SCOPED_TRACE(c.text);
+    const Ink ink = DarkIn(shot, x * s, c.top * s, gameWidth * s, (c.top + 8) * s);
+    ASSERT_GT(ink.count, 0);
+    EXPECT_GE(ink.right - ink.left + 1, c.width * s) << "the whole caption, on one line";
+    // Centred in the button.
+    EXPECT_LE(std::abs((ink.left + ink.right) / 2 - (x + 16) * s), 2 * s);
+    // The button's face is in its column, none of it left of the column.
+    const int32_t y = c.top - 22;
+    EXPECT_GT(Count(shot, x * s, y * s, gameWidth * s, (y + 20) * s, Near(0xa8d4f4, 40)), 100 * s * s);
+    EXPECT_EQ(Count(shot, (x - 16) * s, y * s, (x - 1) * s, (y + 32) * s, Near(0xa8d4f4, 12)), 0);
+  }
 }
 
 }  // namespace town_hud_capture_test
