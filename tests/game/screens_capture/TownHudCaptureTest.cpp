@@ -27,6 +27,8 @@
 #include "game/forms/MyFormBase.h"
 #include "game/forms/common/SubFormDialog.h"
 #include "game/forms/surfaces/GameView.h"
+#include "game/hud/MenuSub.h"
+#include "game/hud/SubFormMenu.h"
 #include "game/main/AppSetup.h"
 #include "game/main/FormManager.h"
 #include "game/main/Main.h"
@@ -40,6 +42,7 @@
 #include "game/screens/ScreenSetup.h"
 #include "game/state/AppData.h"
 #include "game/state/Fever.h"
+#include "game/state/services/ScreenRegistry.h"
 #include "game/state/services/TownServices.h"
 #include "game/town/GameForm.h"
 #include "platform/host/HostStartup.h"
@@ -138,9 +141,12 @@ class TownHudCaptureTest : public ardel::testing::ProgramFolderTest {
   static fs::path Kept(const std::string& name) { return fs::path(ARDEL_BUILD_ASSET_DIR).parent_path() / name; }
 
   // Runs the program from its start into a new game's town; then `town`
-  // sees every frame (with the frame drawn last) and answers true to quit.
-  // Answers whether the town was reached.
-  bool RunIntoTown(const std::function<bool(GameForm& town, const stage::ui::RgbaPixels& last)>& town) {
+  // sees every frame while the town is the top form (with `alsoCovered`
+  // every frame from then on, whatever screen is above the town) with the
+  // frame drawn last, and answers true to quit. Answers whether the town
+  // was reached.
+  bool RunIntoTown(const std::function<bool(GameForm& town, const stage::ui::RgbaPixels& last)>& town,
+                   bool alsoCovered = false) {
     stage::io::DataFolder::Set(folder_);
     stage::io::PackagedAssetStore::SetRoot(ARDEL_BUILD_ASSET_DIR);
     RegisterCommonScreens();
@@ -168,7 +174,7 @@ class TownHudCaptureTest : public ardel::testing::ProgramFolderTest {
       } else if (stage == 3 && Ready(top) && As<SubFormGameStartSub>(top)) {
         As<SubFormGameStartSub>(top)->OnClick(SubFormEx::KeyID::_6);
         stage = 4;
-      } else if (stage == 4 && top && top == AppSetup::frmGame_) {
+      } else if (stage == 4 && top && (top == AppSetup::frmGame_ || (reached && alsoCovered))) {
         reached = true;
         if (town(*AppSetup::frmGame_, host->Device()->ReadScreen())) host->Quit();
       }
@@ -300,6 +306,78 @@ TEST_F(TownHudCaptureTest, TheTopBarShowsTheNewGamesMoneyAndTheSkyAndPanelAreCap
   EXPECT_TRUE(panels[0]) << "the house's panel";
   EXPECT_TRUE(panels[1]) << "the shop's panel";
   EXPECT_FALSE(panels[2]) << "a road is no building: the panel goes";
+}
+
+// The main menu over the town: each top button shows its icon left of its
+// caption, the status rows' labels stand clear of the row frames, the
+// happiness icon keeps to its box beside its caption, and the site button
+// at the bottom shows its whole caption above the view's edge.
+TEST_F(TownHudCaptureTest, TheMainMenuShowsItsIconsItsStatusRowsAndItsWholeSiteButton) {
+  stage::ui::RgbaPixels shot;
+  struct Box {
+    int32_t uid, x, y, w, h;
+    bool value;
+  };
+  std::vector<Box> labels;
+  int32_t gameWidth = 0, gameHeight = 0, frames = 0, shown = -1;
+  const bool reached = RunIntoTown([&](GameForm& town, const stage::ui::RgbaPixels& last) {
+    (void)town;
+    if (++frames == 20) ScreenRegistry::MakeAndPush(ScreenRequest{u"MenuSub", {}, String()});
+    auto menu = std::dynamic_pointer_cast<MenuSub>(FormManager::GetInstance()->GetTopForm());
+    if (menu == nullptr || frames < 20) return frames > 200;
+    if (shown < 0) shown = frames;
+    if (frames < shown + 30) return false;
+    shot = last;
+    auto view = surface::GameView::GetInstance();
+    gameWidth = view->GetGameWidth(), gameHeight = view->GetGameHeight();
+    auto panel = std::dynamic_pointer_cast<SubFormMenu>(menu->subFormBg_);
+    if (panel == nullptr) return true;
+    for (const int32_t uid : {108, 114, 120, 126, 132, 104, 110, 116, 122, 128, 134}) {
+      auto& e = panel->Elem(uid);
+      labels.push_back({uid, e.x, e.y, e.drawn.width, e.drawn.height, uid == 104 || uid % 6 == 2});
+    }
+    return true;
+  }, true);
+  ASSERT_TRUE(reached);
+  ASSERT_GT(gameWidth, 0);
+  ASSERT_EQ(labels.size(), 11u) << "the menu opened with its status panel";
+  const int32_t s = shot.width / gameWidth;
+  platform::StbImageCodec().WritePng(shot, String::FromUtf8(Kept("town-menu.png").string()));
+  // The five top buttons, 24 high from the top, each with a round icon of
+  // pale (not the button's green) pixels in its 22-pixel box.
+  const auto pale = [](int32_t r, int32_t g, int32_t b) {
+    return r > 150 && std::abs(r - g) < 30 && std::abs(g - b) < 45;
+  };
+  for (int32_t i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    const int32_t y = 24 * i + 1;
+    EXPECT_GT(Count(shot, 2 * s, y * s, 24 * s, (y + 22) * s, pale), 22 * 22 * s * s / 6) << "the icon";
+  }
+  // At most a pixel of a row frame's border inside a label, a pixel in from its
+  // box's edges (the boxes touch their frames' edges; a value's box reaches
+  // one pixel past its frame's right edge: its last pixels are left out).
+  for (const Box& b : labels) {
+    SCOPED_TRACE(b.uid);
+    ASSERT_GT(b.w, 0);
+    const int32_t right = b.value ? b.x + b.w - 3 : b.x + b.w - 1;
+    EXPECT_LE(Count(shot, (b.x + 1) * s, (b.y + 1) * s, right * s, (b.y + b.h - 1) * s, Near(0x3a70c0, 16)), s * s)
+        << "the frame's border runs through the text";
+  }
+  // The happiness icon keeps to its 12-pixel box at the gauge's corner,
+  // none of it left of the gauge, and its caption to the right of it.
+  const int32_t gx = gameWidth - 94, gy = gameHeight - 155;
+  EXPECT_GT(Count(shot, (gx + 3) * s, (gy + 1) * s, (gx + 15) * s, (gy + 13) * s, Near(0xf0c030, 40)), 10 * s * s);
+  EXPECT_EQ(Count(shot, (gx - 12) * s, (gy - 12) * s, gx * s, (gy + 14) * s, Near(0xf0c030, 24)), 0);
+  EXPECT_GE(DarkIn(shot, (gx + 3) * s, (gy - 4) * s, (gx + 60) * s, (gy + 14) * s).left, (gx + 15) * s) << "幸福度";
+  // The site button: its face and its caption, whose ink ends above the
+  // bottom edge.
+  const int32_t cx = gameWidth / 2;
+  EXPECT_GT(Count(shot, (cx - 24) * s, (gameHeight - 28) * s, (cx + 24) * s, gameHeight * s, Near(0xb8e0f0, 40)),
+            200 * s * s)
+      << "the site button";
+  const Ink caption = DarkIn(shot, (cx - 2) * s, (gameHeight - 28) * s, (cx + 24) * s, gameHeight * s);
+  EXPECT_GT(caption.count, 10 * s * s) << "ｻｲﾄ";
+  EXPECT_LT(caption.bottom, (gameHeight - 3) * s) << "the caption stands above the bottom edge";
 }
 
 // Building a road: the build assistant's two buttons stand at the view's
