@@ -29,6 +29,7 @@
 #include "game/forms/surfaces/GameView.h"
 #include "game/hud/MenuSub.h"
 #include "game/hud/SubFormMenu.h"
+#include "game/hud/SubFormTalk.h"
 #include "game/main/AppSetup.h"
 #include "game/main/FormManager.h"
 #include "game/main/Main.h"
@@ -40,8 +41,10 @@
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
 #include "game/screens/ScreenSetup.h"
+#include "game/screens/rewards/SubFormGet.h"
 #include "game/state/AppData.h"
 #include "game/state/Fever.h"
+#include "game/state/Medal.h"
 #include "game/state/services/ScreenRegistry.h"
 #include "game/state/services/TownServices.h"
 #include "game/town/GameForm.h"
@@ -424,6 +427,61 @@ TEST_F(TownHudCaptureTest, TheBuildAssistButtonsShowTheirWholeCaptions) {
     EXPECT_GT(Count(shot, x * s, y * s, gameWidth * s, (y + 20) * s, Near(0xa8d4f4, 40)), 100 * s * s);
     EXPECT_EQ(Count(shot, (x - 16) * s, y * s, (x - 1) * s, (y + 32) * s, Near(0xa8d4f4, 12)), 0);
   }
+}
+
+// A title earned: the notice at the view's left edge shows "称号獲得" beside
+// its medal, whole inside the view.
+TEST_F(TownHudCaptureTest, TheTitleEarnedNoticeShowsItsWholeMedal) {
+  stage::ui::RgbaPixels shot;
+  int32_t gameWidth = 0, frames = 0, townFrames = 0;
+  bool earned = false;
+  const bool reached = RunIntoTown([&](GameForm& town, const stage::ui::RgbaPixels& last) {
+    (void)town;
+    if (++frames == 20) {
+      // The first shown title counted by a saved figure is reached.
+      AppData& app = AppData::GetInstance();
+      using T = MedalData::TYPE;
+      const std::pair<int32_t, int32_t> counts[] = {{T::GO_OUT_NUM, AppData::SAVEI_GO_OUT_NUM},
+                                                    {T::EATING_NUM, AppData::SAVEI_EATING_NUM},
+                                                    {T::LIVING_COUNT, AppData::SAVEI_LIVING_COUNT}};
+      for (Medal* m : Medal::GetMedalList()) {
+        const auto count = std::find_if(std::begin(counts), std::end(counts),
+                                        [&](const auto& c) { return c.first == m->data_->type_; });
+        if (!m->CheckTerm() || count == std::end(counts)) continue;
+        app.SetSaveI(count->second, m->data_->cond_);
+        earned = true;
+        break;
+      }
+    }
+    // The reward and the secretary's talks are closed; the notice shows
+    // while the town is the top form.
+    const auto top = FormManager::GetInstance()->GetTopForm();
+    if (Ready(top) && frames % 10 == 0) {
+      if (auto talk = As<SubFormTalkSub>(top)) talk->ClickEvent();
+      if (auto reward = As<SubFormGetSub>(top)) reward->ClickEvent();
+    }
+    if (top != AppSetup::frmGame_) return frames > 3000;
+    if (frames < 20 || ++townFrames < 40) return false;
+    shot = last;
+    gameWidth = surface::GameView::GetInstance()->GetGameWidth();
+    return true;
+  }, true);
+  ASSERT_TRUE(reached);
+  ASSERT_TRUE(earned) << "a title counted by a saved figure";
+  ASSERT_GT(gameWidth, 0);
+  platform::StbImageCodec().WritePng(shot, String::FromUtf8(Kept("town-title-earned.png").string()));
+  const int32_t s = shot.width / gameWidth;
+  // The notice's box, 75 wide from the left edge: its top.
+  int32_t top = -1;
+  for (int32_t y = 0; y < 160 * s && top < 0; ++y)
+    if (Count(shot, 40 * s, y, 40 * s + 1, y + 1, Near(0xffcb51, 12)) > 0) top = y / s;
+  ASSERT_GE(top, 0) << "the notice";
+  // The medal in its box at (-3, -1), 19 pixels at 80 %: its rim and
+  // ribbon drawn, none of the rim on the view's first column.
+  const auto rim = Near(0x6a4a20, 40), ribbon = Near(0xd84838, 40);
+  EXPECT_GT(Count(shot, 0, (top - 2) * s, 17 * s, (top + 19) * s, rim), 8 * s * s) << "the medal";
+  EXPECT_GT(Count(shot, 0, (top - 2) * s, 17 * s, (top + 19) * s, ribbon), 2 * s * s) << "its ribbon";
+  EXPECT_EQ(Count(shot, 0, (top - 2) * s, s, (top + 19) * s, rim), 0) << "cut at the view's edge";
 }
 
 }  // namespace town_hud_capture_test
