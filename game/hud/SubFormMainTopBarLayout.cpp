@@ -164,7 +164,8 @@ constexpr Element kBarRows[] = {
     Showing(Element{.uid = 92, .kind = KIND::BOX, .parent = 2, .width = 75, .height = 21, .boxOuter = Rgb(255, 224, 167),
              .boxFill = Rgb(255, 203, 81)},
             TF::VIEW_MEDAL_NUM, false, TF::IS_TOP),
-    {.uid = 96, .kind = KIND::SPRITE, .parent = 92, .dx = -3, .dy = -1, .pack = PACK::GAME,
+    // The medal's 24-px box, at 80 %, has its top-left corner at (-3, -1).
+    {.uid = 96, .kind = KIND::SPRITE, .parent = 92, .dx = Centred(-3, 19), .dy = Centred(-1, 19), .pack = PACK::GAME,
      .sebId = Res::RESGAME_SEB::ICON_MEDALLIST, .frame = 4, .scale = 80},
     Label(93, 92, 20, 0, 54, 13, u"称号獲得", 10, Rgb(168, 99, 65), 36),
     WithArg(Label(95, 92, 74, 16, 0, 0, u"<0>件", 8, Rgb(141, 105, 72), 36), TF::MEDAL_NUM),

@@ -13,7 +13,7 @@ constexpr int32_t kMenuBlue = static_cast<int32_t>(0xFF0070C0u), kMenuBlack = st
 constexpr Element Row(int16_t uid, int16_t dy) {
   Element e{};
   e.uid = uid, e.kind = KIND::NINE_SLICE, e.parent = 135, e.place = PLACE::TOP_CENTRE, e.dy = dy;
-  e.width = 107, e.height = 17, e.pack = PACK::WINDOW, e.image = Res::RESWINDOW_IMG::NINE_SLICE_21, e.chips = 10;
+  e.width = 107, e.height = 17, e.pack = PACK::WINDOW, e.image = Res::RESWINDOW_IMG::NINE_SLICE_21, e.chips = 5;
   return e;
 }
 constexpr Element Name(int16_t uid, int16_t parent, int16_t dy, const char16_t* text, int16_t w = 33) {
@@ -53,8 +53,10 @@ constexpr Element kMenuRows[] = {
      .text = u"MAX", .fontSize = 6, .anchor = 36, .color = static_cast<int32_t>(0xFFFFFF00u), .bold = true,
      .outline = static_cast<int32_t>(0xFFFE0000u)},
     {.uid = 177, .kind = KIND::HOOK, .parent = 2, .width = 94, .height = 20, .hook = 177},
-    {.uid = 180, .kind = KIND::SPRITE, .parent = 177, .dx = 3, .dy = 1, .width = 12, .height = 12, .pack = PACK::GAME,
-     .sebId = 64},
+    // The happiness icon fills the 12-pixel box at (3, 1) (the sprite is
+    // drawn about its centre, at half its size); its caption follows it.
+    {.uid = 180, .kind = KIND::SPRITE, .parent = 177, .dx = 9, .dy = 7, .width = 12, .height = 12, .pack = PACK::GAME,
+     .sebId = 64, .scale = 50},
     {.uid = 178, .kind = KIND::TEXT, .parent = 180, .dx = 7, .dy = -1, .text = u"幸福度", .fontSize = 8, .anchor = 33,
      .color = static_cast<int32_t>(0xFFFFFFFFu), .bold = true},
 };

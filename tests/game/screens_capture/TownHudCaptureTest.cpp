@@ -22,10 +22,14 @@
 #include "framework/io/serial/Property.h"
 #include "framework/io/storage/DataFolder.h"
 #include "framework/io/storage/RecordStore.h"
+#include "game/data/ChipModelData.h"
 #include "game/data/TownData.h"
 #include "game/forms/MyFormBase.h"
 #include "game/forms/common/SubFormDialog.h"
 #include "game/forms/surfaces/GameView.h"
+#include "game/hud/MenuSub.h"
+#include "game/hud/SubFormMenu.h"
+#include "game/hud/SubFormTalk.h"
 #include "game/main/AppSetup.h"
 #include "game/main/FormManager.h"
 #include "game/main/Main.h"
@@ -34,10 +38,14 @@
 #include "game/main/SubFormTitle.h"
 #include "game/main/TitleForm.h"
 #include "game/map/Building.h"
+#include "game/map/ChipModel.h"
 #include "game/map/Map.h"
 #include "game/screens/ScreenSetup.h"
+#include "game/screens/rewards/SubFormGet.h"
 #include "game/state/AppData.h"
 #include "game/state/Fever.h"
+#include "game/state/Medal.h"
+#include "game/state/services/ScreenRegistry.h"
 #include "game/state/services/TownServices.h"
 #include "game/town/GameForm.h"
 #include "platform/host/HostStartup.h"
@@ -56,7 +64,7 @@ using Form = std::shared_ptr<stage::form::FormBase>;
 
 // The box of the dark (text) pixels of a region of a capture.
 struct Ink {
-  int32_t left = INT32_MAX, right = -1, count = 0;
+  int32_t left = INT32_MAX, right = -1, top = INT32_MAX, bottom = -1, count = 0;
 };
 Ink DarkIn(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
   Ink ink;
@@ -67,6 +75,7 @@ Ink DarkIn(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, i
           p.data[static_cast<int32_t>(i) + 2] < 70) {
         ++ink.count;
         ink.left = std::min(ink.left, x), ink.right = std::max(ink.right, x);
+        ink.top = std::min(ink.top, y), ink.bottom = std::max(ink.bottom, y);
       }
     }
   return ink;
@@ -96,6 +105,27 @@ std::vector<Drawn> Strings(const stage::ui::RecordingGraphics& g) {
   return out;
 }
 
+
+// The pixels of a region (clipped to the capture) that `match` accepts.
+int32_t Count(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
+              const std::function<bool(int32_t r, int32_t g, int32_t b)>& match) {
+  int32_t n = 0;
+  for (int32_t y = std::max(0, y0); y < std::min(p.height, y1); ++y)
+    for (int32_t x = std::max(0, x0); x < std::min(p.width, x1); ++x) {
+      const int32_t i = static_cast<int32_t>(p.Offset(x, y));
+      n += match(p.data[i], p.data[i + 1], p.data[i + 2]) ? 1 : 0;
+    }
+  return n;
+}
+// Near a colour given as 0xRRGGBB.
+std::function<bool(int32_t, int32_t, int32_t)> Near(uint32_t rgb, int32_t tolerance) {
+  return [=](int32_t r, int32_t g, int32_t b) {
+    return std::abs(r - static_cast<int32_t>(rgb >> 16 & 0xFF)) <= tolerance &&
+           std::abs(g - static_cast<int32_t>(rgb >> 8 & 0xFF)) <= tolerance &&
+           std::abs(b - static_cast<int32_t>(rgb & 0xFF)) <= tolerance;
+  };
+}
+
 class TownHudCaptureTest : public ardel::testing::ProgramFolderTest {
  protected:
   TownHudCaptureTest() : ProgramFolderTest("town-hud") {}
@@ -114,9 +144,12 @@ class TownHudCaptureTest : public ardel::testing::ProgramFolderTest {
   static fs::path Kept(const std::string& name) { return fs::path(ARDEL_BUILD_ASSET_DIR).parent_path() / name; }
 
   // Runs the program from its start into a new game's town; then `town`
-  // sees every frame (with the frame drawn last) and answers true to quit.
-  // Answers whether the town was reached.
-  bool RunIntoTown(const std::function<bool(GameForm& town, const stage::ui::RgbaPixels& last)>& town) {
+  // sees every frame while the town is the top form (with `alsoCovered`
+  // every frame from then on, whatever screen is above the town) with the
+  // frame drawn last, and answers true to quit. Answers whether the town
+  // was reached.
+  bool RunIntoTown(const std::function<bool(GameForm& town, const stage::ui::RgbaPixels& last)>& town,
+                   bool alsoCovered = false) {
     stage::io::DataFolder::Set(folder_);
     stage::io::PackagedAssetStore::SetRoot(ARDEL_BUILD_ASSET_DIR);
     RegisterCommonScreens();
@@ -144,7 +177,7 @@ class TownHudCaptureTest : public ardel::testing::ProgramFolderTest {
       } else if (stage == 3 && Ready(top) && As<SubFormGameStartSub>(top)) {
         As<SubFormGameStartSub>(top)->OnClick(SubFormEx::KeyID::_6);
         stage = 4;
-      } else if (stage == 4 && top && top == AppSetup::frmGame_) {
+      } else if (stage == 4 && top && (top == AppSetup::frmGame_ || (reached && alsoCovered))) {
         reached = true;
         if (town(*AppSetup::frmGame_, host->Device()->ReadScreen())) host->Quit();
       }
@@ -276,6 +309,179 @@ TEST_F(TownHudCaptureTest, TheTopBarShowsTheNewGamesMoneyAndTheSkyAndPanelAreCap
   EXPECT_TRUE(panels[0]) << "the house's panel";
   EXPECT_TRUE(panels[1]) << "the shop's panel";
   EXPECT_FALSE(panels[2]) << "a road is no building: the panel goes";
+}
+
+// The main menu over the town: each top button shows its icon left of its
+// caption, the status rows' labels stand clear of the row frames, the
+// happiness icon keeps to its box beside its caption, and the site button
+// at the bottom shows its whole caption above the view's edge.
+TEST_F(TownHudCaptureTest, TheMainMenuShowsItsIconsItsStatusRowsAndItsWholeSiteButton) {
+  stage::ui::RgbaPixels shot;
+  struct Box {
+    int32_t uid, x, y, w, h;
+    bool value;
+  };
+  std::vector<Box> labels;
+  int32_t gameWidth = 0, gameHeight = 0, frames = 0, shown = -1;
+  const bool reached = RunIntoTown([&](GameForm& town, const stage::ui::RgbaPixels& last) {
+    (void)town;
+    if (++frames == 20) ScreenRegistry::MakeAndPush(ScreenRequest{u"MenuSub", {}, String()});
+    auto menu = std::dynamic_pointer_cast<MenuSub>(FormManager::GetInstance()->GetTopForm());
+    if (menu == nullptr || frames < 20) return frames > 200;
+    if (shown < 0) shown = frames;
+    if (frames < shown + 30) return false;
+    shot = last;
+    auto view = surface::GameView::GetInstance();
+    gameWidth = view->GetGameWidth(), gameHeight = view->GetGameHeight();
+    auto panel = std::dynamic_pointer_cast<SubFormMenu>(menu->subFormBg_);
+    if (panel == nullptr) return true;
+    for (const int32_t uid : {108, 114, 120, 126, 132, 104, 110, 116, 122, 128, 134}) {
+      auto& e = panel->Elem(uid);
+      labels.push_back({uid, e.x, e.y, e.drawn.width, e.drawn.height, uid == 104 || uid % 6 == 2});
+    }
+    return true;
+  }, true);
+  ASSERT_TRUE(reached);
+  ASSERT_GT(gameWidth, 0);
+  ASSERT_EQ(labels.size(), 11u) << "the menu opened with its status panel";
+  const int32_t s = shot.width / gameWidth;
+  platform::StbImageCodec().WritePng(shot, String::FromUtf8(Kept("town-menu.png").string()));
+  // The five top buttons, 24 high from the top, each with a round icon of
+  // pale (not the button's green) pixels in its 22-pixel box.
+  const auto pale = [](int32_t r, int32_t g, int32_t b) {
+    return r > 150 && std::abs(r - g) < 30 && std::abs(g - b) < 45;
+  };
+  for (int32_t i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    const int32_t y = 24 * i + 1;
+    EXPECT_GT(Count(shot, 2 * s, y * s, 24 * s, (y + 22) * s, pale), 22 * 22 * s * s / 6) << "the icon";
+  }
+  // At most a pixel of a row frame's border inside a label, a pixel in from its
+  // box's edges (the boxes touch their frames' edges; a value's box reaches
+  // one pixel past its frame's right edge: its last pixels are left out).
+  for (const Box& b : labels) {
+    SCOPED_TRACE(b.uid);
+    ASSERT_GT(b.w, 0);
+    const int32_t right = b.value ? b.x + b.w - 3 : b.x + b.w - 1;
+    EXPECT_LE(Count(shot, (b.x + 1) * s, (b.y + 1) * s, right * s, (b.y + b.h - 1) * s, Near(0x3a70c0, 16)), s * s)
+        << "the frame's border runs through the text";
+  }
+  // The happiness icon keeps to its 12-pixel box at the gauge's corner,
+  // none of it left of the gauge, and its caption to the right of it.
+  const int32_t gx = gameWidth - 94, gy = gameHeight - 155;
+  EXPECT_GT(Count(shot, (gx + 3) * s, (gy + 1) * s, (gx + 15) * s, (gy + 13) * s, Near(0xf0c030, 40)), 10 * s * s);
+  EXPECT_EQ(Count(shot, (gx - 12) * s, (gy - 12) * s, gx * s, (gy + 14) * s, Near(0xf0c030, 24)), 0);
+  EXPECT_GE(DarkIn(shot, (gx + 3) * s, (gy - 4) * s, (gx + 60) * s, (gy + 14) * s).left, (gx + 15) * s) << "幸福度";
+  // The site button: its face and its caption, whose ink ends above the
+  // bottom edge.
+  const int32_t cx = gameWidth / 2;
+  EXPECT_GT(Count(shot, (cx - 24) * s, (gameHeight - 28) * s, (cx + 24) * s, gameHeight * s, Near(0xb8e0f0, 40)),
+            200 * s * s)
+      << "the site button";
+  const Ink caption = DarkIn(shot, (cx - 2) * s, (gameHeight - 28) * s, (cx + 24) * s, gameHeight * s);
+  EXPECT_GT(caption.count, 10 * s * s) << "ｻｲﾄ";
+  EXPECT_LT(caption.bottom, (gameHeight - 3) * s) << "the caption stands above the bottom edge";
+}
+
+// Building a road: the build assistant's two buttons stand at the view's
+// right edge, 32 pixels wide, each with its whole caption over its lower
+// part.
+TEST_F(TownHudCaptureTest, TheBuildAssistButtonsShowTheirWholeCaptions) {
+  stage::ui::RgbaPixels shot;
+  int32_t gameWidth = 0, frames = 0;
+  bool building = false;
+  const bool reached = RunIntoTown([&](GameForm& town, const stage::ui::RgbaPixels& last) {
+    if (++frames == 20) {
+      for (const auto& m : AppData::GetInstance().chipModelList_) {
+        if (!m || !m->data_ || !m->data_->isModelType(ChipModelData::TYPE::ROAD) || !m->isFind_) continue;
+        town.ChangeState(GameForm::STATE_BUILD);
+        town.StartBuild(m);
+        building = true;
+        break;
+      }
+    }
+    // Once the new town's notices, which hang over the buttons, are gone.
+    if (frames < 50 || !AppData::GetInstance().popUpList_.empty()) return frames > 2000;
+    shot = last;
+    gameWidth = surface::GameView::GetInstance()->GetGameWidth();
+    return true;
+  });
+  ASSERT_TRUE(reached);
+  ASSERT_TRUE(building) << "a road to build";
+  ASSERT_GT(gameWidth, 0);
+  platform::StbImageCodec().WritePng(shot, String::FromUtf8(Kept("town-build-assist.png").string()));
+  const int32_t s = shot.width / gameWidth, x = gameWidth - 32;
+  struct Caption {
+    const char* text;
+    int32_t top, width;
+  } captions[] = {{"ｶﾒﾗ向き", 102, 24}, {"表示", 142, 14}};
+  for (const Caption& c : captions) {
+    SCOPED_TRACE(c.text);
+    const Ink ink = DarkIn(shot, x * s, c.top * s, gameWidth * s, (c.top + 8) * s);
+    ASSERT_GT(ink.count, 0);
+    EXPECT_GE(ink.right - ink.left + 1, c.width * s) << "the whole caption, on one line";
+    // Centred in the button.
+    EXPECT_LE(std::abs((ink.left + ink.right) / 2 - (x + 16) * s), 2 * s);
+    // The button's face is in its column, none of it left of the column.
+    const int32_t y = c.top - 22;
+    EXPECT_GT(Count(shot, x * s, y * s, gameWidth * s, (y + 20) * s, Near(0xa8d4f4, 40)), 100 * s * s);
+    EXPECT_EQ(Count(shot, (x - 16) * s, y * s, (x - 1) * s, (y + 32) * s, Near(0xa8d4f4, 12)), 0);
+  }
+}
+
+// A title earned: the notice at the view's left edge shows "称号獲得" beside
+// its medal, whole inside the view.
+TEST_F(TownHudCaptureTest, TheTitleEarnedNoticeShowsItsWholeMedal) {
+  stage::ui::RgbaPixels shot;
+  int32_t gameWidth = 0, frames = 0, townFrames = 0;
+  bool earned = false;
+  const bool reached = RunIntoTown([&](GameForm& town, const stage::ui::RgbaPixels& last) {
+    (void)town;
+    if (++frames == 20) {
+      // The first shown title counted by a saved figure is reached.
+      AppData& app = AppData::GetInstance();
+      using T = MedalData::TYPE;
+      const std::pair<int32_t, int32_t> counts[] = {{T::GO_OUT_NUM, AppData::SAVEI_GO_OUT_NUM},
+                                                    {T::EATING_NUM, AppData::SAVEI_EATING_NUM},
+                                                    {T::LIVING_COUNT, AppData::SAVEI_LIVING_COUNT}};
+      for (Medal* m : Medal::GetMedalList()) {
+        const auto count = std::find_if(std::begin(counts), std::end(counts),
+                                        [&](const auto& c) { return c.first == m->data_->type_; });
+        if (!m->CheckTerm() || count == std::end(counts)) continue;
+        app.SetSaveI(count->second, m->data_->cond_);
+        earned = true;
+        break;
+      }
+    }
+    // The reward and the secretary's talks are closed; the notice shows
+    // while the town is the top form.
+    const auto top = FormManager::GetInstance()->GetTopForm();
+    if (Ready(top) && frames % 10 == 0) {
+      if (auto talk = As<SubFormTalkSub>(top)) talk->ClickEvent();
+      if (auto reward = As<SubFormGetSub>(top)) reward->ClickEvent();
+    }
+    if (top != AppSetup::frmGame_) return frames > 3000;
+    if (frames < 20 || ++townFrames < 40) return false;
+    shot = last;
+    gameWidth = surface::GameView::GetInstance()->GetGameWidth();
+    return true;
+  }, true);
+  ASSERT_TRUE(reached);
+  ASSERT_TRUE(earned) << "a title counted by a saved figure";
+  ASSERT_GT(gameWidth, 0);
+  platform::StbImageCodec().WritePng(shot, String::FromUtf8(Kept("town-title-earned.png").string()));
+  const int32_t s = shot.width / gameWidth;
+  // The notice's box, 75 wide from the left edge: its top.
+  int32_t top = -1;
+  for (int32_t y = 0; y < 160 * s && top < 0; ++y)
+    if (Count(shot, 40 * s, y, 40 * s + 1, y + 1, Near(0xffcb51, 12)) > 0) top = y / s;
+  ASSERT_GE(top, 0) << "the notice";
+  // The medal in its box at (-3, -1), 19 pixels at 80 %: its rim and
+  // ribbon drawn, none of the rim on the view's first column.
+  const auto rim = Near(0x6a4a20, 40), ribbon = Near(0xd84838, 40);
+  EXPECT_GT(Count(shot, 0, (top - 2) * s, 17 * s, (top + 19) * s, rim), 8 * s * s) << "the medal";
+  EXPECT_GT(Count(shot, 0, (top - 2) * s, 17 * s, (top + 19) * s, ribbon), 2 * s * s) << "its ribbon";
+  EXPECT_EQ(Count(shot, 0, (top - 2) * s, s, (top + 19) * s, rim), 0) << "cut at the view's edge";
 }
 
 }  // namespace town_hud_capture_test
