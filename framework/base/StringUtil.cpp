@@ -9,11 +9,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
-#include <new>
 #include <utility>
 #include <vector>
 
+#include "framework/base/ArrayBuilder.h"
 #include "framework/base/Exceptions.h"
 #include "framework/base/JInteger.h"
 #include "framework/base/NumberText.h"
@@ -93,29 +92,6 @@ std::size_t CountUnit(const char16_t* u, std::size_t n, char16_t c) {
   return count;
 }
 
-// Room for a known number of texts, made one after another in place; an
-// array cut from the block keeps it.
-class TextBlock {
- public:
-  explicit TextBlock(std::size_t room) : items_(static_cast<String*>(::operator new(std::max<std::size_t>(room, 1) * sizeof(String)))) {}
-  ~TextBlock() {
-    std::destroy_n(items_, made_);
-    ::operator delete(items_);
-  }
-  TextBlock(const TextBlock&) = delete;
-  TextBlock& operator=(const TextBlock&) = delete;
-
-  void Add(const char16_t* units, std::size_t n) {
-    new (items_ + made_) String(units, n);
-    ++made_;
-  }
-  String* First() const { return items_; }
-  std::size_t Made() const { return made_; }
-
- private:
-  String* items_;
-  std::size_t made_ = 0;
-};
 
 std::size_t Utf8Width(char16_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : 3; }
 
@@ -268,7 +244,7 @@ Array<String> StringUtil::Split(const String& text, const String& sep, bool trim
     const char16_t c = s[0];
     const std::size_t count = CountUnit(u, n, c) + 1;
     if (count > static_cast<std::size_t>(INT32_MAX)) throw OverflowException("Arithmetic operation resulted in an overflow.");
-    auto block = std::make_shared<TextBlock>(count);
+    ArrayBuilder<String> pieces(count);
     std::size_t start = 0;
     auto piece = [&](std::size_t stop) {
       std::size_t b = start, e = stop;
@@ -276,7 +252,7 @@ Array<String> StringUtil::Split(const String& text, const String& sep, bool trim
         while (b < e && IsTrimmed(u[b])) ++b;
         while (e > b && IsTrimmed(u[e - 1])) --e;
       }
-      if (!(excludeZeroLength && b == e)) block->Add(u + b, e - b);
+      if (!(excludeZeroLength && b == e)) pieces.Add(u + b, e - b);
       start = stop + 1;
     };
     std::size_t i = 0;
@@ -296,9 +272,7 @@ Array<String> StringUtil::Split(const String& text, const String& sep, bool trim
       if (u[i] == c) piece(i);
     }
     piece(n);  // the end closes the last piece
-    String* const first = block->First();
-    const auto made = static_cast<int32_t>(block->Made());
-    return Array<String>(std::move(block), first, made);
+    return std::move(pieces).Take();
   }
   if (!escape) {
     // Counted first, so the pieces are made in their array: one find per

@@ -14,6 +14,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "framework/base/ArrayBuilder.h"
 #include "framework/base/Exceptions.h"
 #include "framework/base/StringUtil.h"
 #include "framework/base/Utf.h"
@@ -237,9 +238,10 @@ String TextAt(const uint8_t* b, int32_t size) {
   const int32_t skip = size >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF ? 3 : 0;
   thread_local std::vector<char16_t> units;
   if (units.size() < static_cast<std::size_t>(size)) units.resize(static_cast<std::size_t>(size));
-  const std::size_t n =
-      static_cast<std::size_t>(Utf8ToUtf16(b + skip, static_cast<std::size_t>(size - skip), units.data()) - units.data());
-  if (n != 0 && !HasReplacement(units.data(), n)) return String(units.data(), n);
+  bool replaced = false;
+  const std::size_t n = static_cast<std::size_t>(
+      Utf8ToUtf16(b + skip, static_cast<std::size_t>(size - skip), units.data(), replaced) - units.data());
+  if (n != 0 && !replaced) return String(units.data(), n);
   return StringUtil::GetString(ByteArray::FromRange(b, b + size));
 }
 
@@ -279,6 +281,17 @@ void ApplySoundForm(const uint8_t* at, const uint8_t* end, Self& to, bool tolera
         break;
       }
       case PropertyBase::TYPE_STR: {
+        if (to.strs.IsNull()) {
+          // A section of its own: the texts are made in place in its array.
+          ArrayBuilder<String> texts(static_cast<std::size_t>(count));
+          for (int32_t i = 0; i < count; ++i) {
+            const int32_t size = BigInt(at);
+            texts.Add(TextAt(at + 4, size));
+            at += 4 + static_cast<std::ptrdiff_t>(size);
+          }
+          to.strs = std::move(texts).Take();
+          break;
+        }
         const int32_t length = SectionArray(to.strs, count);
         for (int32_t i = 0; i < count; ++i) {
           const int32_t size = BigInt(at);
