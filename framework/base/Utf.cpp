@@ -26,10 +26,13 @@ std::u16string Utf8ToUtf16(const uint8_t* b, std::size_t n) {
 
 namespace {
 
-// The decoder of both forms; `Track`: also notes in `replaced` whether a
-// unit written is U+FFFD (no ASCII byte makes one).
+// The decoder of both forms; `Track`: also notes in `replacedOut` whether a
+// unit written is U+FFFD (no ASCII byte makes one). The note is kept in a
+// local until the end: a flag in memory could be one of the bytes read, so
+// every store to it would have to reach memory before the next read.
 template <bool Track>
-char16_t* DecodeUtf8(const uint8_t* b, std::size_t n, char16_t* o, bool& replaced) {
+char16_t* DecodeUtf8(const uint8_t* b, std::size_t n, char16_t* o, bool& replacedOut) {
+  bool replaced = false;
   // Runs of ASCII go eight bytes at a time.
   std::size_t i = 0;
   while (i < n) {
@@ -122,6 +125,7 @@ char16_t* DecodeUtf8(const uint8_t* b, std::size_t n, char16_t* o, bool& replace
     }
     i = j;
   }
+  if constexpr (Track) replacedOut = replaced;
   return o;
 }
 
@@ -133,7 +137,6 @@ char16_t* Utf8ToUtf16(const uint8_t* b, std::size_t n, char16_t* o) {
 }
 
 char16_t* Utf8ToUtf16(const uint8_t* b, std::size_t n, char16_t* o, bool& replaced) {
-  replaced = false;
   return DecodeUtf8<true>(b, n, o, replaced);
 }
 
