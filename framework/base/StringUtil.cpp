@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/base/ArrayBuilder.h"
 #include "framework/base/Exceptions.h"
 #include "framework/base/JInteger.h"
 #include "framework/base/NumberText.h"
@@ -75,6 +76,22 @@ const SanSanPattern& SanSan() {
 }
 
 bool IsTrimmed(char16_t c) { return c <= u' '; }
+
+// How many units of [u, u + n) are `c`.
+std::size_t CountUnit(const char16_t* u, std::size_t n, char16_t c) {
+  std::size_t count = 0, i = 0;
+#if defined(__SSE2__)
+  const __m128i mark = _mm_set1_epi16(static_cast<short>(c));
+  for (; i + 8 <= n; i += 8) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + i));
+    count += static_cast<std::size_t>(__builtin_popcount(static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi16(v, mark)))));
+  }
+  count /= 2;  // both bytes of each unit
+#endif
+  for (; i < n; ++i) count += u[i] == c ? 1 : 0;
+  return count;
+}
+
 
 std::size_t Utf8Width(char16_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : 3; }
 
@@ -218,15 +235,26 @@ Array<String> StringUtil::Split(const String& text, const String& sep, bool trim
   const std::u16string& t = text.str();
   const std::u16string& s = sep.str();
   if (s.empty()) throw ArgumentException("the separator must not be empty");
-  if (!escape && s.size() == 1 && t.size() < UINT32_MAX) {
-    // One pass finds every separator (eight units at a time where the
-    // processor has SSE2) into a reused list; the pieces are then made in
-    // their array, one text each.
-    thread_local std::vector<uint32_t> cuts;
-    cuts.clear();
+  if (!escape && s.size() == 1) {
+    // The separators are counted first (eight units at a time where the
+    // processor has SSE2); the pieces are then made in place in their block
+    // on a second pass, one text each.
     const char16_t* const u = t.data();
     const std::size_t n = t.size();
     const char16_t c = s[0];
+    const std::size_t count = CountUnit(u, n, c) + 1;
+    if (count > static_cast<std::size_t>(INT32_MAX)) throw OverflowException("Arithmetic operation resulted in an overflow.");
+    ArrayBuilder<String> pieces(count);
+    std::size_t start = 0;
+    auto piece = [&](std::size_t stop) {
+      std::size_t b = start, e = stop;
+      if (trim) {
+        while (b < e && IsTrimmed(u[b])) ++b;
+        while (e > b && IsTrimmed(u[e - 1])) --e;
+      }
+      if (!(excludeZeroLength && b == e)) pieces.Add(u + b, e - b);
+      start = stop + 1;
+    };
     std::size_t i = 0;
 #if defined(__SSE2__)
     const __m128i mark = _mm_set1_epi16(static_cast<short>(c));
@@ -234,34 +262,17 @@ Array<String> StringUtil::Split(const String& text, const String& sep, bool trim
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + i));
       auto bits = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi16(v, mark)));
       while (bits != 0) {
-        cuts.push_back(static_cast<uint32_t>(i + static_cast<std::size_t>(__builtin_ctz(bits)) / 2));
+        piece(i + static_cast<std::size_t>(__builtin_ctz(bits)) / 2);
         bits &= bits - 1;
         bits &= bits - 1;  // both bytes of the unit
       }
     }
 #endif
     for (; i < n; ++i) {
-      if (u[i] == c) cuts.push_back(static_cast<uint32_t>(i));
+      if (u[i] == c) piece(i);
     }
-    cuts.push_back(static_cast<uint32_t>(n));  // the end closes the last piece
-    if (cuts.size() > static_cast<std::size_t>(INT32_MAX)) throw OverflowException("Arithmetic operation resulted in an overflow.");
-    Array<String> out(static_cast<int32_t>(cuts.size()));
-    String* pieces = out.data();
-    int32_t kept = 0;
-    std::size_t start = 0;
-    for (const std::size_t stop : cuts) {
-      std::size_t b = start, e = stop;
-      if (trim) {
-        while (b < e && IsTrimmed(u[b])) ++b;
-        while (e > b && IsTrimmed(u[e - 1])) --e;
-      }
-      if (!(excludeZeroLength && b == e)) pieces[kept++] = String(u + b, e - b);
-      start = stop + 1;
-    }
-    if (kept == out.Length()) return out;
-    Array<String> fewer(kept);
-    std::move(out.begin(), out.begin() + kept, fewer.begin());
-    return fewer;
+    piece(n);  // the end closes the last piece
+    return std::move(pieces).Take();
   }
   if (!escape) {
     // Counted first, so the pieces are made in their array: one find per

@@ -24,7 +24,15 @@ std::u16string Utf8ToUtf16(const uint8_t* b, std::size_t n) {
   return out;
 }
 
-char16_t* Utf8ToUtf16(const uint8_t* b, std::size_t n, char16_t* o) {
+namespace {
+
+// The decoder of both forms; `Track`: also notes in `replacedOut` whether a
+// unit written is U+FFFD (no ASCII byte makes one). The note is kept in a
+// local until the end: a flag in memory could be one of the bytes read, so
+// every store to it would have to reach memory before the next read.
+template <bool Track>
+char16_t* DecodeUtf8(const uint8_t* b, std::size_t n, char16_t* o, bool& replacedOut) {
+  bool replaced = false;
   // Runs of ASCII go eight bytes at a time.
   std::size_t i = 0;
   while (i < n) {
@@ -65,7 +73,9 @@ char16_t* Utf8ToUtf16(const uint8_t* b, std::size_t n, char16_t* o) {
         if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap32(w);
         const uint32_t lead = w & 0xFF;
         if ((w & 0x00C0C0F0) != 0x008080E0 || lead == 0xE0 || lead == 0xED) break;
-        *o++ = static_cast<char16_t>((w & 0x0F) << 12 | (w & 0x3F00) >> 2 | ((w >> 16) & 0x3F));
+        const auto unit = static_cast<char16_t>((w & 0x0F) << 12 | (w & 0x3F00) >> 2 | ((w >> 16) & 0x3F));
+        if constexpr (Track) replaced |= unit == kReplacement;
+        *o++ = unit;
         i += 3;
       }
       if (i != start) continue;
@@ -87,6 +97,7 @@ char16_t* Utf8ToUtf16(const uint8_t* b, std::size_t n, char16_t* o) {
       if (c == 0xF0) lo = 0x90;
       if (c == 0xF4) hi = 0x8F;
     } else {
+      if constexpr (Track) replaced = true;
       *o++ = kReplacement;
       ++i;
       continue;
@@ -102,8 +113,10 @@ char16_t* Utf8ToUtf16(const uint8_t* b, std::size_t n, char16_t* o) {
       cp = (cp << 6) | (b[j] & 0x3F);
     }
     if (!ok) {
+      if constexpr (Track) replaced = true;
       *o++ = kReplacement;  // the maximal valid prefix becomes one U+FFFD
     } else if (cp < 0x10000) {
+      if constexpr (Track) replaced |= cp == kReplacement;
       *o++ = static_cast<char16_t>(cp);
     } else {
       cp -= 0x10000;
@@ -112,7 +125,19 @@ char16_t* Utf8ToUtf16(const uint8_t* b, std::size_t n, char16_t* o) {
     }
     i = j;
   }
+  if constexpr (Track) replacedOut = replaced;
   return o;
+}
+
+}  // namespace
+
+char16_t* Utf8ToUtf16(const uint8_t* b, std::size_t n, char16_t* o) {
+  bool unused = false;
+  return DecodeUtf8<false>(b, n, o, unused);
+}
+
+char16_t* Utf8ToUtf16(const uint8_t* b, std::size_t n, char16_t* o, bool& replaced) {
+  return DecodeUtf8<true>(b, n, o, replaced);
 }
 
 namespace {

@@ -15,6 +15,9 @@ std::u16string Utf8ToUtf16(const uint8_t* bytes, std::size_t length);
 // The same units written at `out`, which has room for `length` of them (no
 // byte makes more than one unit); answers the end of what was written.
 char16_t* Utf8ToUtf16(const uint8_t* bytes, std::size_t length, char16_t* out);
+// The same, and whether any unit written is U+FFFD (from a damaged sequence
+// or a well-formed one).
+char16_t* Utf8ToUtf16(const uint8_t* bytes, std::size_t length, char16_t* out, bool& replaced);
 inline std::u16string Utf8ToUtf16(std::string_view s) {
   return Utf8ToUtf16(reinterpret_cast<const uint8_t*>(s.data()), s.size());
 }

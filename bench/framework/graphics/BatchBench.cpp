@@ -40,17 +40,26 @@ static void BM_ScrollingListStencilWrites(benchmark::State& state) {
   {
     Graphics g;
     g.SetColor(Graphics::WHITE);
-    int64_t writes = 0, frames = 0;
-    uint64_t allocations = 0;
-    for (auto _ : state) {
-      const uint64_t allocationsBefore = ardel::bench::AllocationCount();
+    auto frame = [&g] {
       g.ResetRender();
-      const int32_t before = g.ClipWrites();
       for (int row = 0; row < 50; ++row) {
         g.SetClip(0, static_cast<float>(row * 9), 640, 9);
         g.FillRect(0, static_cast<float>(row * 9), 640, 8);
         g.FillRect(4, static_cast<float>(row * 9), 20, 8);  // same clip: no write
       }
+    };
+    // Two frames before the count: the first makes the context's lists and
+    // meshes, the second finds the recorder's buffers in a steady frame's order.
+    for (int warm = 0; warm < 2; ++warm) {
+      frame();
+      recording->ClearCalls();
+    }
+    int64_t writes = 0, frames = 0;
+    uint64_t allocations = 0;
+    for (auto _ : state) {
+      const uint64_t allocationsBefore = ardel::bench::AllocationCount();
+      const int32_t before = g.ClipWrites();
+      frame();
       writes += g.ClipWrites() - before;
       allocations += ardel::bench::AllocationCount() - allocationsBefore;
       ++frames;

@@ -258,7 +258,12 @@ class TreeReader {
     if (ReadTreeBit() == 1) {
       if (++leaves_ > Compressor::MAX_LEAVES) throw Undecodable();
       int32_t value = 0;
-      for (int32_t i = 0; i < 8; ++i) value |= ReadTreeBit() << i;
+      if (Has8()) {
+        value = static_cast<int32_t>(Peek8());
+        Skip(8);
+      } else {
+        for (int32_t i = 0; i < 8; ++i) value |= ReadTreeBit() << i;
+      }
       nodes_[self].value_ = value;
       return self;
     }
@@ -281,17 +286,21 @@ class TreeReader {
 };
 
 // The decode table: entry p tells what the code bits p (the first in the
-// lowest place) do from the root. An entry with a count of 1 to 3 holds that
-// many whole codes' bytes (lowest byte first) and the bits they take; an
-// entry with count 0 holds a node: the inner node reached after all the
-// table's bits, or, with kMissingFlag, a step to a missing child.
+// lowest place) do from the root. An entry with a count of 1 to 3 holds the
+// bits its codes take (low 6 bits, so that the word of bits in hand shifts by
+// the entry itself), the count, and that many whole codes' bytes (lowest byte
+// first, from bit 8); an entry with count 0 holds a node: the inner node
+// reached after all the table's bits, or, with kMissingFlag, a step to a
+// missing child.
 constexpr int32_t kTableBits = 11;
-constexpr uint32_t kMissingFlag = 1u << 30;
+constexpr uint32_t kMissingFlag = 1u;
 
-constexpr uint32_t Entry(uint32_t bytes, uint32_t steps, uint32_t count) { return bytes | steps << 24 | count << 28; }
-constexpr uint32_t StepsOf(uint32_t e) { return (e >> 24) & 0x0F; }
-constexpr uint32_t CountOf(uint32_t e) { return (e >> 28) & 0x03; }
-constexpr int32_t NodeOf(uint32_t e) { return static_cast<int32_t>(e & 0xFFFFFF); }
+constexpr uint32_t Entry(uint32_t bytes, uint32_t steps, uint32_t count) { return steps | count << 6 | bytes << 8; }
+constexpr uint32_t NodeEntry(int32_t node) { return static_cast<uint32_t>(node) << 8; }
+constexpr uint32_t StepsOf(uint32_t e) { return e & 0x3F; }
+constexpr uint32_t CountOf(uint32_t e) { return (e >> 6) & 0x03; }
+constexpr uint32_t BytesOf(uint32_t e) { return e >> 8; }
+constexpr int32_t NodeOf(uint32_t e) { return static_cast<int32_t>(e >> 8); }
 
 using DecodeTable = std::array<uint32_t, std::size_t{1} << kTableBits>;
 
@@ -311,7 +320,7 @@ void FillOne(const std::vector<Node>& nodes, int32_t node, uint32_t code, int32_
     return;
   }
   if (depth == bits) {
-    table[code] = static_cast<uint32_t>(node);
+    table[code] = NodeEntry(node);
     return;
   }
   FillOne(nodes, n.left_, code, depth + 1, bits, table);
@@ -321,17 +330,19 @@ void FillOne(const std::vector<Node>& nodes, int32_t node, uint32_t code, int32_
 // Then up to three codes per entry, where the following ones fit the bits.
 void FillDecodeTable(const std::vector<Node>& nodes, int32_t root, DecodeTable& table, int32_t bits) {
   FillOne(nodes, root, 0, 0, bits, table);
-  DecodeTable one = table;
-  for (uint32_t p = 0; p < (uint32_t{1} << bits); ++p) {
+  const std::size_t size = std::size_t{1} << bits;
+  DecodeTable one;
+  std::copy(table.begin(), table.begin() + static_cast<std::ptrdiff_t>(size), one.begin());
+  for (uint32_t p = 0; p < size; ++p) {
     uint32_t e = one[p];
     if (CountOf(e) == 0) continue;
-    uint32_t bytes = e & 0xFF;
+    uint32_t bytes = BytesOf(e);
     uint32_t steps = StepsOf(e);
     uint32_t count = 1;
     while (count < 3) {
       const uint32_t next = one[p >> steps];
       if (CountOf(next) == 0 || steps + StepsOf(next) > static_cast<uint32_t>(bits)) break;
-      bytes |= (next & 0xFF) << (8 * count);
+      bytes |= BytesOf(next) << (8 * count);
       steps += StepsOf(next);
       ++count;
     }
@@ -383,34 +394,52 @@ ByteArray DecodeCodes(TreeReader& in, const std::vector<Node>& nodes, int32_t ro
   uint8_t* out = buffer.get();
   int64_t o = 0;
 
-  // Large inputs look 11 bits ahead at once, small ones 8 (a smaller table).
+  // Large inputs look 11 bits ahead at once, smaller ones 10 or 8: a smaller
+  // table costs less to fill than it saves on few codes.
   DecodeTable table;
-  const int32_t tableBits = length > 4096 ? kTableBits : 8;
+  const int32_t tableBits = length > 65536 ? kTableBits : length > 4096 ? 10 : 8;
   const uint64_t mask = (uint64_t{1} << tableBits) - 1;
   FillDecodeTable(nodes, root, table, tableBits);
 
   // Far from the end, with 8 whole bytes to load: at least 57 bits in hand,
-  // and every code begun within them begins before the end.
+  // and every code begun within them begins before the end. No entry takes
+  // more bits than the table looks at, so that many lookups always fit.
+  const int32_t lookups = 57 / tableBits;
   while (p + 64 <= end && (p >> 3) + 8 <= length) {
-    const uint64_t w = Load64(bytes + (p >> 3)) >> (p & 7);
+    uint64_t w = Load64(bytes + (p >> 3)) >> (p & 7);
     uint32_t used = 0;
-    do {
-      const uint32_t e = table[(w >> used) & mask];
+    uint32_t e = 0;
+    int32_t k = 0;
+    for (; k < lookups; ++k) {
+      e = table[w & mask];
       if (CountOf(e) == 0) break;
-      std::memcpy(out + o, &e, 4);  // the bytes, lowest first; the rest is overwritten later
+      const uint32_t codes = BytesOf(e);
+      std::memcpy(out + o, &codes, 4);  // the bytes, lowest first; the rest is overwritten later
       o += CountOf(e);
+      w >>= StepsOf(e);
       used += StepsOf(e);
-    } while (used + static_cast<uint32_t>(tableBits) <= 57);
-    if (used > 0) {
-      p += used;
-      continue;
     }
-    const uint32_t e = table[w & mask];
+    p += used;
+    if (k == lookups) continue;
     if ((e & kMissingFlag) != 0) throw TreeReader::Undecodable();
-    // A code longer than the table goes on bit by bit.
-    in.SetBitPoint(p + tableBits);
-    out[o++] = static_cast<uint8_t>(nodes[static_cast<std::size_t>(WalkCode(in, nodes, NodeOf(e)))].value_);
-    p = in.BitPoint();
+    // A code longer than the table goes on bit by bit: from the bits in
+    // hand, then from the input.
+    int32_t node = NodeOf(e);
+    uint64_t rest = w >> tableBits;
+    int32_t have = 57 - static_cast<int32_t>(used) - tableBits;
+    int64_t at = p + tableBits;
+    for (; have > 0 && nodes[static_cast<std::size_t>(node)].left_ != kNone; --have, ++at, rest >>= 1) {
+      const Node& n = nodes[static_cast<std::size_t>(node)];
+      node = (rest & 1) == 0 ? n.left_ : n.right_;
+      if (node == kNone) throw TreeReader::Undecodable();
+    }
+    if (nodes[static_cast<std::size_t>(node)].left_ != kNone) {
+      in.SetBitPoint(at);
+      node = WalkCode(in, nodes, node);
+      at = in.BitPoint();
+    }
+    out[o++] = static_cast<uint8_t>(nodes[static_cast<std::size_t>(node)].value_);
+    p = at;
   }
   // The last codes, bit by bit.
   in.SetBitPoint(p);

@@ -4,6 +4,7 @@
 #include <bit>
 #include <climits>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -14,6 +15,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "framework/base/ArrayBuilder.h"
 #include "framework/base/Exceptions.h"
 #include "framework/base/StringUtil.h"
 #include "framework/base/Utf.h"
@@ -191,7 +193,18 @@ int64_t BigLong(const uint8_t* at) {
 // stay within the nesting limit and are sound themselves. Forms this refuses
 // are left to the stream reading, which fails as it should (or, for the few
 // negative counts that a container's own arrays let pass, loads them).
-bool IsSoundForm(const uint8_t* at, const uint8_t* end, bool tolerant) {
+String TextAt(const uint8_t* b, int32_t size);
+
+// The texts of a form's first text section, made while the first pass reads
+// their lengths, for a container that has no texts yet: the section is then
+// read once. `header` is where the section starts, `next` where it ends.
+struct FirstTexts {
+  std::optional<ArrayBuilder<String>> texts;
+  const uint8_t* header = nullptr;
+  const uint8_t* next = nullptr;
+};
+
+bool IsSoundForm(const uint8_t* at, const uint8_t* end, bool tolerant, FirstTexts* first = nullptr) {
   if (end - at < 4) return false;
   const int32_t sections = BigInt(at);
   at += 4;
@@ -207,6 +220,23 @@ bool IsSoundForm(const uint8_t* at, const uint8_t* end, bool tolerant) {
       const int64_t bytes = int64_t{count} * (type == PropertyBase::TYPE_INT ? 4 : 8);
       if (bytes > end - at) return false;
       at += bytes;
+      continue;
+    }
+    if (type == PropertyBase::TYPE_STR && first && !first->header) {
+      // Every item of this section ends within the bytes (four for its length
+      // at least), so a count beyond that fails before any room is taken.
+      if (int64_t{count} * 4 > end - at) return false;
+      first->header = at - 8;
+      first->texts.emplace(static_cast<std::size_t>(count));
+      for (int32_t i = 0; i < count; ++i) {
+        if (end - at < 4) return false;
+        const int32_t size = BigInt(at);
+        at += 4;
+        if (size < 0 || size > end - at) return false;
+        first->texts->Add(TextAt(at, size));
+        at += size;
+      }
+      first->next = at;
       continue;
     }
     for (int32_t i = 0; i < count; ++i) {
@@ -237,9 +267,10 @@ String TextAt(const uint8_t* b, int32_t size) {
   const int32_t skip = size >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF ? 3 : 0;
   thread_local std::vector<char16_t> units;
   if (units.size() < static_cast<std::size_t>(size)) units.resize(static_cast<std::size_t>(size));
-  const std::size_t n =
-      static_cast<std::size_t>(Utf8ToUtf16(b + skip, static_cast<std::size_t>(size - skip), units.data()) - units.data());
-  if (n != 0 && !HasReplacement(units.data(), n)) return String(units.data(), n);
+  bool replaced = false;
+  const std::size_t n = static_cast<std::size_t>(
+      Utf8ToUtf16(b + skip, static_cast<std::size_t>(size - skip), units.data(), replaced) - units.data());
+  if (n != 0 && !replaced) return String(units.data(), n);
   return StringUtil::GetString(ByteArray::FromRange(b, b + size));
 }
 
@@ -255,11 +286,16 @@ int32_t SectionArray(Array<T>& array, int32_t count) {
 // with the merge rules of the stream reading; items beyond an array's length
 // are stepped over. Nothing in it can fail but allocation.
 template <class Self>
-void ApplySoundForm(const uint8_t* at, const uint8_t* end, Self& to, bool tolerant) {
+void ApplySoundForm(const uint8_t* at, const uint8_t* end, Self& to, bool tolerant, FirstTexts* first = nullptr) {
   const int32_t sections = BigInt(at);
   at += 4;
   for (int32_t k = 0; k < sections; ++k) {
     if (tolerant && at == end) return;
+    if (first && at == first->header) {
+      to.strs = std::move(*first->texts).Take();
+      at = first->next;
+      continue;
+    }
     const int32_t type = BigInt(at);
     const int32_t count = BigInt(at + 4);
     at += 8;
@@ -279,6 +315,17 @@ void ApplySoundForm(const uint8_t* at, const uint8_t* end, Self& to, bool tolera
         break;
       }
       case PropertyBase::TYPE_STR: {
+        if (to.strs.IsNull()) {
+          // A section of its own: the texts are made in place in its array.
+          ArrayBuilder<String> texts(static_cast<std::size_t>(count));
+          for (int32_t i = 0; i < count; ++i) {
+            const int32_t size = BigInt(at);
+            texts.Add(TextAt(at + 4, size));
+            at += 4 + static_cast<std::ptrdiff_t>(size);
+          }
+          to.strs = std::move(texts).Take();
+          break;
+        }
         const int32_t length = SectionArray(to.strs, count);
         for (int32_t i = 0; i < count; ++i) {
           const int32_t size = BigInt(at);
@@ -411,10 +458,14 @@ void PropertySections<Self>::LoadFromMemory(const ByteArray& data, bool tolerant
   // Held here: `data` may be one of this container's own byte blocks, which
   // the load replaces while it still reads from it.
   const ByteArray held = data;
-  if (!held.IsNull() && IsSoundForm(held.data(), held.data() + held.Length(), tolerant)) {
+  // A container without texts gets the first text section's texts from the
+  // first pass.
+  FirstTexts first;
+  FirstTexts* const texts = strs.IsNull() ? &first : nullptr;
+  if (!held.IsNull() && IsSoundForm(held.data(), held.data() + held.Length(), tolerant, texts)) {
     std::unordered_set<const void*> madeByLoad;
     LoadScope scope(madeByLoad);
-    ApplySoundForm(held.data(), held.data() + held.Length(), static_cast<Self&>(*this), tolerant);
+    ApplySoundForm(held.data(), held.data() + held.Length(), static_cast<Self&>(*this), tolerant, texts);
     return;
   }
   java::io::ByteArrayInputStream stream(held);

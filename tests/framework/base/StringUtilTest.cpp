@@ -2,7 +2,10 @@
 // full-width conversion and the encoding detection of stored texts.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "framework/base/Exceptions.h"
@@ -103,6 +106,44 @@ TEST(StringUtilTest, Split) {
   EXPECT_EQ(StringUtil::Split(u"", u",").Length(), 0);
   EXPECT_EQ(StringUtil::Split(String(), u",").Length(), 0);
   EXPECT_THROW(StringUtil::Split(u"abc", u""), ArgumentException);
+}
+
+// The one-unit separator against a plain reading: cut at every separator,
+// trim units up to the space from both ends, drop empty pieces when asked;
+// random texts short and long (past the eight-unit blocks), every setting.
+TEST(StringUtilTest, SplitOnOneUnitAgreesWithAPlainReading) {
+  std::mt19937 random(23);
+  const char16_t alphabet[] = {u',', u',', u' ', u'\t', u'\n', u'a', u'Z', u'あ', u'\uFFFF', u'\0'};
+  for (int round = 0; round < 600; ++round) {
+    std::u16string text;
+    const std::size_t size = round % 10 == 0 ? 200 + random() % 300 : random() % 40;
+    for (std::size_t i = 0; i < size; ++i) text += alphabet[random() % std::size(alphabet)];
+    for (const bool trim : {false, true}) {
+      for (const bool skipEmpty : {false, true}) {
+        std::vector<String> expected;
+        if (!text.empty()) {
+          std::u16string piece;
+          auto close = [&] {
+            std::size_t b = 0, e = piece.size();
+            while (trim && b < e && piece[b] <= u' ') ++b;
+            while (trim && e > b && piece[e - 1] <= u' ') --e;
+            if (!(skipEmpty && b == e)) expected.emplace_back(piece.substr(b, e - b));
+            piece.clear();
+          };
+          for (const char16_t c : text) {
+            if (c == u',') {
+              close();
+            } else {
+              piece += c;
+            }
+          }
+          close();
+        }
+        ASSERT_EQ(Pieces(StringUtil::Split(String(text), u",", trim, skipEmpty, false)), expected)
+            << round << " trim " << trim << " skip " << skipEmpty;
+      }
+    }
+  }
 }
 
 TEST(StringUtilTest, SplitWithEscapes) {

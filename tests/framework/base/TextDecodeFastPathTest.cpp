@@ -91,7 +91,7 @@ TEST(TextDecodeFastPathTest, Utf8AgreesWithAPlainReading) {
   const std::vector<std::vector<uint8_t>> pieces = {
       {0xC3, 0xA9}, {0xE3, 0x81, 0x82}, {0xE0, 0xA0, 0x80}, {0xED, 0x9F, 0xBF}, {0xED, 0xA0, 0x80}, {0xEF, 0xBF, 0xBF},
       {0xF0, 0x9F, 0x98, 0x80}, {0xF4, 0x8F, 0xBF, 0xBF}, {0xF4, 0x90, 0x80, 0x80}, {0xE3, 0x81}, {0xE3}, {0x80},
-      {0xC0, 0xAF}, {0xFF}, {0xE1, 0x80, 0x41}, {0xE1, 0x41, 0x80}, {0xF0, 0x90}, {0x00}, {0x7F},
+      {0xC0, 0xAF}, {0xFF}, {0xE1, 0x80, 0x41}, {0xE1, 0x41, 0x80}, {0xF0, 0x90}, {0x00}, {0x7F}, {0xEF, 0xBF, 0xBD},
       // Runs of three-byte sequences, one of them broken or narrowed.
       {0xE3, 0x81, 0x82, 0xE3, 0x81, 0x84, 0xE6, 0x97, 0xA5, 0xE3, 0x81, 0x86},
       {0xE3, 0x81, 0x82, 0xE3, 0x80, 0xE3, 0x81, 0x84}, {0xE3, 0x81, 0x82, 0xE0, 0x9F, 0x80, 0xE3, 0x81, 0x82},
@@ -100,7 +100,14 @@ TEST(TextDecodeFastPathTest, Utf8AgreesWithAPlainReading) {
     std::vector<uint8_t> bytes = Mixed(random, pieces, 1 + round % 12);
     // Sometimes cut anywhere, so sequences end at the text's end.
     if (round % 3 == 0 && !bytes.empty()) bytes.resize(random() % bytes.size());
-    ASSERT_EQ(Utf8ToUtf16(bytes.data(), bytes.size()), PlainUtf8(bytes)) << round;
+    const std::u16string plain = PlainUtf8(bytes);
+    ASSERT_EQ(Utf8ToUtf16(bytes.data(), bytes.size()), plain) << round;
+    // The form that also tells whether a U+FFFD was written.
+    std::u16string units(bytes.size(), u'\0');
+    bool replaced = true;
+    units.resize(static_cast<std::size_t>(Utf8ToUtf16(bytes.data(), bytes.size(), units.data(), replaced) - units.data()));
+    ASSERT_EQ(units, plain) << round;
+    ASSERT_EQ(replaced, plain.find(u'\uFFFD') != std::u16string::npos) << round;
   }
   // Every offset of a long ASCII run followed by a multi-byte sequence.
   for (std::size_t lead = 0; lead < 40; ++lead) {

@@ -229,6 +229,44 @@ TEST_F(CompressorTest, UndecodableBlocksAnswerAbsent) {
   EXPECT_THAT(AsInts(Compressor::Expand(chain.Build(treeBits + Compressor::MAX_DEPTH * 2))), ElementsAre(0x5A, 0x5A));
 }
 
+// Codes longer than the expander's table amid enough others for its table:
+// a root whose right child is 'B' (code 1) and whose left child starts a
+// chain of left children, 20 deep, down to 'A' (code 0 and 20 zeros). A step
+// right inside the chain has no child.
+TEST_F(CompressorTest, LongCodesAmidTableCodesDecodeOrAnswerAbsent) {
+  Config::PRINT = false;
+  std::function<void(BlockWriter&, int)> chain = [&chain](BlockWriter& w, int depth) {
+    if (depth == 0) {
+      w.Leaf('A');
+      return;
+    }
+    w.Bit(0);
+    chain(w, depth - 1);
+    w.Bit(1);  // no right child
+  };
+  for (const int before : {30000, 70000, 600000}) {
+    for (const int missingAt : {-1, 3, 12, 19}) {
+      BlockWriter w;
+      w.Bit(0);
+      chain(w, 20);
+      w.Bit(0).Leaf('B');
+      for (int i = 0; i < before; ++i) w.Bit(1);
+      w.Bit(0);
+      for (int i = 0; i < 20; ++i) w.Bit(i == missingAt ? 1 : 0);
+      for (int i = 0; i < 3000; ++i) w.Bit(1);
+      const ByteArray got = Compressor::Expand(w.Build());
+      if (missingAt >= 0) {
+        EXPECT_TRUE(got.IsNull()) << before << " " << missingAt;
+        continue;
+      }
+      std::vector<int> expected(static_cast<std::size_t>(before), 'B');
+      expected.push_back('A');
+      expected.insert(expected.end(), 3000, 'B');
+      EXPECT_EQ(AsInts(got), expected) << before;
+    }
+  }
+}
+
 // A lone leaf whose bit count ends with the tree holds no codes: nothing.
 TEST_F(CompressorTest, ALeafRootWithNoCodesIsEmpty) {
   Config::PRINT = false;
@@ -283,8 +321,11 @@ TEST_F(CompressorTest, TableDecodingAgreesWithABitByBitWalk) {
     };
     write(0);
     std::vector<int> codeBits;
-    // Some inputs large enough for the expander's wider table.
-    const int codes = static_cast<int>(round % 5 == 0 ? 40000 + random() % 2000 : random() % 3000);
+    // Some inputs large enough for the expander's wider tables (over 4 KiB
+    // and over 64 KiB of codes).
+    const int codes = static_cast<int>(round % 15 == 0  ? 530000 + random() % 2000
+                                       : round % 5 == 0 ? 40000 + random() % 2000
+                                                        : random() % 3000);
     for (int i = 0; i < codes; ++i) codeBits.push_back(static_cast<int>(random() & 1));
     for (int b : codeBits) w.Bit(b);
     // The expected bytes by walking the tree bit by bit.
