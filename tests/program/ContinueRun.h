@@ -17,9 +17,11 @@ inline ByteArray GoldenRecord() {
 }
 
 // The record files of store 0 in `scratch` (made there and removed), with
-// `slot1` in the first slot and its summary in the system save.
-inline std::vector<RecordFile> StoreWithSlot1(const fs::path& scratch, ByteArray slot1) {
-  ardel::testing::WriteSeenNoticeStore(scratch, [&slot1](stage::util::Property& sys) {
+// `slot1` in the first slot and, unless `summary` is false, its summary in
+// the system save.
+inline std::vector<RecordFile> StoreWithSlot1(const fs::path& scratch, ByteArray slot1, bool summary = true) {
+  ardel::testing::WriteSeenNoticeStore(scratch, [&slot1, summary](stage::util::Property& sys) {
+    if (!summary) return;
     const stage::util::Property game = AppData::LoadGameSave(slot1);
     sys.ints[AppData::SYSSAVEI_SAVE1_DATE] =
         AppData::DateCode(game.ints[AppData::SAVEI_YEAR], game.ints[AppData::SAVEI_MONTH],
@@ -56,8 +58,8 @@ class ContinueRunTest : public ProgramReplayTest {
     std::ofstream(folder_ / "replay" / "road.bin", std::ios::binary)
         .write(reinterpret_cast<const char*>(replay.data()), static_cast<std::streamsize>(replay.size()));
   }
-  std::vector<RecordFile> GoldenStore(const ByteArray& slot1 = GoldenRecord()) {
-    return StoreWithSlot1(folder_ / "scratch", slot1);
+  std::vector<RecordFile> GoldenStore(const ByteArray& slot1 = GoldenRecord(), bool summary = true) {
+    return StoreWithSlot1(folder_ / "scratch", slot1, summary);
   }
 };
 
