@@ -34,11 +34,7 @@ inline std::vector<RecordFile> StoreWithSlot1(const fs::path& scratch, ByteArray
   stage::util::Encrypter::SetEncryptionKey(game::AppSetup::RecordKey());
   stage::io::RecordStore::WriteRecord(0, AppData::RSSYS_SAVE1, slot1);
   stage::io::RecordStore::ResetToDefaults();
-  std::vector<RecordFile> files;
-  for (const auto& e : fs::directory_iterator(scratch / "rs")) {
-    if (e.is_regular_file()) files.push_back({e.path().filename().string(), ReadFile(e.path())});
-  }
-  std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+  std::vector<RecordFile> files = RecordFilesIn(scratch / "rs");
   stage::io::DataFolder::Set({});
   fs::remove_all(scratch);
   return files;
