@@ -123,6 +123,16 @@ inline std::vector<uint8_t> ReadFile(const fs::path& p) {
   return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+// The record files of a record folder, by name.
+inline std::vector<RecordFile> RecordFilesIn(const fs::path& folder) {
+  std::vector<RecordFile> files;
+  for (const auto& e : fs::directory_iterator(folder)) {
+    if (e.is_regular_file()) files.push_back({e.path().filename().string(), ReadFile(e.path())});
+  }
+  std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+  return files;
+}
+
 // The number of pixels in [x0, x1) x [y0, y1) within `tolerance` of `rgb`
 // in each channel.
 inline int32_t PixelsNear(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint32_t rgb,
@@ -287,11 +297,7 @@ class ProgramReplayTest : public ::testing::Test {
   std::vector<RecordFile> StartingStore() {
     const fs::path scratch = folder_ / "scratch";
     ardel::testing::WriteSeenNoticeStore(scratch);
-    std::vector<RecordFile> files;
-    for (const auto& e : fs::directory_iterator(scratch / "rs")) {
-      if (e.is_regular_file()) files.push_back({e.path().filename().string(), ReadFile(e.path())});
-    }
-    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+    std::vector<RecordFile> files = RecordFilesIn(scratch / "rs");
     stage::io::DataFolder::Set({});
     fs::remove_all(scratch);
     return files;
