@@ -2,8 +2,14 @@
 // packaged data are read from the asset root: ARDEL_ASSET_DIR when set, else
 // the installed one beside the program (<prefix>/share/ardel/assets for
 // <prefix>/bin/island), else the build's asset folder.
+#include <time.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "framework/io/archive/PackagedAssetStore.h"
 #include "game/forms/common/SubFormDialog.h"
@@ -28,9 +34,39 @@ std::filesystem::path AssetRoot() {
 #endif
 }
 
+// How long ago the process started (its start as the kernel keeps it, in
+// clock ticks since the machine's boot), so that the boot's measurement
+// includes the loading of the program before main; zero when it cannot be
+// read.
+std::chrono::steady_clock::duration ProcessAge() {
+  std::ifstream in("/proc/self/stat");
+  std::string stat;
+  std::getline(in, stat);
+  // The fields after the command's closing parenthesis: state is field 3,
+  // the start time field 22.
+  const size_t close = stat.rfind(')');
+  if (close == std::string::npos) return {};
+  std::string field;
+  size_t at = close + 2;
+  for (int32_t n = 3; n <= 22 && at < stat.size(); ++n) {
+    const size_t end = stat.find(' ', at);
+    field = stat.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    if (end == std::string::npos) break;
+    at = end + 1;
+  }
+  const long ticks = ::sysconf(_SC_CLK_TCK);
+  timespec now{};
+  if (ticks <= 0 || field.empty() || ::clock_gettime(CLOCK_BOOTTIME, &now) != 0) return {};
+  const double started = std::strtod(field.c_str(), nullptr) / static_cast<double>(ticks);
+  const double age = static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - started;
+  if (age < 0 || age > 60) return {};
+  return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(age));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  ardel::game::Main::SetProcessStart(std::chrono::steady_clock::now() - ProcessAge());
   ardel::stage::io::PackagedAssetStore::SetRoot(AssetRoot());
   ardel::game::RegisterCommonScreens();
   ardel::game::SetUpGameScreens();

@@ -207,6 +207,28 @@ void PointerInput::EndTouchBlockWhenReleased() {
   if (host->TouchCount() == 0 && !host->Mouse().left) invalidTouch_ = false;
 }
 
+namespace {
+
+// Whether a component's class is named WorldComponent (in any namespace).
+// Each class is named once: the answers are kept, so the check of every
+// frame reads no type name.
+bool IsWorldComponentType(const std::type_info& type) {
+  struct Answer {
+    const std::type_info* type;
+    bool world;
+  };
+  static thread_local std::vector<Answer> answers;
+  for (const Answer& a : answers)
+    if (*a.type == type) return a.world;
+  std::string name = util::DemangledTypeName(type);
+  const size_t colon = name.rfind("::");
+  if (colon != std::string::npos) name.erase(0, colon + 2);
+  answers.push_back({&type, name == "WorldComponent"});
+  return answers.back().world;
+}
+
+}  // namespace
+
 bool PointerInput::IsZoomCandidate() {
   std::shared_ptr<FormStackServices> stack = Service<FormStackServices>::Get();
   // While a background change edits the stack its forms are not read here.
@@ -220,11 +242,7 @@ bool PointerInput::IsZoomCandidate() {
     if (o && o->LayoutOwner == form) return true;
   }
   for (const std::shared_ptr<UIComponent>& c : form->Components()) {
-    if (!c) continue;
-    std::string name = util::DemangledTypeName(typeid(*c));
-    const size_t colon = name.rfind("::");
-    if (colon != std::string::npos) name.erase(0, colon + 2);
-    if (name == "WorldComponent") return true;
+    if (c && IsWorldComponentType(typeid(*c))) return true;
   }
   return false;
 }

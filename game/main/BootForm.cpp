@@ -295,6 +295,7 @@ void BootForm::Run() {
     const int64_t paused = ClosingPause([this](int32_t ms) { return Pause(ms); },
                                         [this] { return decided_.exchange(false); });
     if (paused < 0) return;
+    pauseMillis_ = paused;
     ChangeState(STATE_FINISH);
   } catch (const LoadCancelled&) {
     // The program quits.

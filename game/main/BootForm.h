@@ -64,6 +64,9 @@ class BootForm : public MyFormBase {
   // How long the picture atlases took, in milliseconds (the same kind of
   // measurement; -1 before, or without atlases).
   int64_t AtlasMillis() const { return atlasMillis_.load(); }
+  // How long the loader paused between the end of the load and the title,
+  // in milliseconds (-1 before it has).
+  int64_t PauseMillis() const { return pauseMillis_.load(); }
   const std::shared_ptr<SubFormBootSub>& BootSub() const { return bootSub_; }
 
   // Ends the loader early (the program is quitting): the loader stops at its
@@ -100,6 +103,7 @@ class BootForm : public MyFormBase {
   std::atomic<int32_t> loadCnt_{0};
   std::atomic<int64_t> loadMillis_{-1};
   std::atomic<int64_t> atlasMillis_{-1};
+  std::atomic<int64_t> pauseMillis_{-1};
   String error_;
   String exceptionText_;
   std::shared_ptr<java::lang::JThread> th_;

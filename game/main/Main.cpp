@@ -2,6 +2,8 @@
 // the jingle's ducking of the music.
 #include "game/main/Main.h"
 
+#include <cstdio>
+
 #include "framework/app/Canvas.h"
 #include "framework/app/services/HostServices.h"
 #include "framework/base/StringUtil.h"
@@ -22,6 +24,7 @@
 #include "game/main/BootForm.h"
 #include "game/main/FormManager.h"
 #include "game/main/MyConfig.h"
+#include "game/main/TitleForm.h"
 #include "game/main/services/AccountKeyServices.h"
 #include "game/state/AppData.h"
 
@@ -38,6 +41,11 @@ using stage::util::Log;
 namespace {
 
 Main* running = nullptr;
+
+// The boot's measurement: the process's start when the program gave it, and
+// whether the first title frame was timed.
+std::chrono::steady_clock::time_point processStart;
+bool processStartKnown = false, titleFrameTimed = false;
 
 int32_t BgmLevelVolume() { return AppData::GetInstance().SysSaveI(AppData::SYSSAVEI_BGM_LEVEL) * 51; }
 
@@ -197,6 +205,7 @@ void Main::OnFrameException(const std::exception& e) {
 void Main::OnDraw() {
   try {
     FormManager::GetInstance()->OnDraw();
+    NoteTitleFrame();
   } catch (const java::lang::ThreadAbortSignal&) {
     throw;
   } catch (const std::exception& e) {
@@ -208,6 +217,37 @@ void Main::OnDestroy() {
   // A quit during the boot: the loader ends before the application does.
   if (AppSetup::frmBoot_) AppSetup::frmBoot_->EndLoader();
   AppPlugin::Finish();
+}
+
+void Main::SetProcessStart(std::chrono::steady_clock::time_point start) {
+  processStart = start;
+  processStartKnown = true;
+  titleFrameTimed = false;
+}
+
+String Main::BootTimeText(double bootMillis, double pauseMillis, int64_t atlasMillis, int64_t loadMillis) {
+  char line[200];
+  std::snprintf(line, sizeof line,
+                "boot to the first title frame: %.0f ms (%.0f ms besides the loader's closing pause of %.0f ms; "
+                "picture atlases %lld ms, packs and tables %lld ms)",
+                bootMillis, bootMillis - pauseMillis, pauseMillis, static_cast<long long>(atlasMillis),
+                static_cast<long long>(loadMillis));
+  return String::FromUtf8(line);
+}
+
+void Main::NoteTitleFrame() {
+  if (!processStartKnown || titleFrameTimed) return;
+  const auto& title = AppSetup::frmTitle_;
+  if (!title || FormManager::GetInstance()->GetTopForm() != title) return;
+  titleFrameTimed = true;
+  const double millis =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - processStart).count();
+  const auto& boot = AppSetup::frmBoot_;
+  // On the program's standard output, whatever the debug log's switch.
+  const String text = BootTimeText(millis, boot ? static_cast<double>(boot->PauseMillis()) : 0.0,
+                                   boot ? boot->AtlasMillis() : -1, boot ? boot->LoadMillis() : -1);
+  std::printf("%s\n", text.ToUtf8().c_str());
+  std::fflush(stdout);
 }
 
 void Main::SetJingle(Sound sound, int32_t volumeScale, int32_t wait) {

@@ -8,6 +8,7 @@
 // the support screen is pushed.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -48,6 +49,15 @@ class Main : public stage::ui::IApplication {
   std::shared_ptr<stage::ui::FormStackServices> GetFormManager() override;
   const FieldTable* ConfigType() const override;
 
+  // ---- the boot's measurement ----
+  // When the process started (the program sets it before anything else).
+  // The first frame that draws the title then prints the time from it to
+  // that frame, with the loader's shares; unset, nothing is printed.
+  static void SetProcessStart(std::chrono::steady_clock::time_point start);
+  // The line printed: the whole boot, the boot besides the loader's fixed
+  // closing pause, and the loader's atlases and packs with tables.
+  static String BootTimeText(double bootMillis, double pauseMillis, int64_t atlasMillis, int64_t loadMillis);
+
   // ---- jingles ----
   // Stores the jingle and the frames to wait after it, and sets the music
   // volume to volumeScale percent of its level (the full level without one).
@@ -80,6 +90,9 @@ class Main : public stage::ui::IApplication {
   // The soft-key and text tables of the translator, from the master archive
   // (an English base language only).
   static void LoadTextTables();
+
+  // Prints the boot's measurement once the title has drawn its first frame.
+  static void NoteTitleFrame();
 
   static inline Sound jingle_;
   static inline int32_t jingleWait_ = 0;

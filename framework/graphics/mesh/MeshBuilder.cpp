@@ -117,10 +117,43 @@ MeshLayer* MeshBuilder::FindLayer(int32_t number) {
   return nullptr;
 }
 
+namespace {
+
+// A kept layer as a new one starts: no vertex, no index, no mark.
+void Empty(MeshLayer& layer) {
+  layer.currentGroup = 0;
+  for (const auto& g : layer.groups) {
+    g->vertexCount = g->indexCount = g->head = 0;
+    g->change = false;
+    g->removeIndicies.clear();
+  }
+}
+
+}  // namespace
+
 MeshLayer& MeshBuilder::GetLayer(int32_t number) {
   if (MeshLayer* l = FindLayer(number)) return *l;
-  layers_.push_back(std::make_unique<MeshLayer>(number, this));
+  if (spareLayers_.empty()) {
+    layers_.push_back(std::make_unique<MeshLayer>(number, this));
+  } else {
+    // A kept layer, the one that had this number if there is one.
+    auto it = std::find_if(spareLayers_.begin(), spareLayers_.end(),
+                           [number](const std::unique_ptr<MeshLayer>& l) { return l->layer == number; });
+    if (it == spareLayers_.end()) it = spareLayers_.end() - 1;
+    layers_.push_back(std::move(*it));
+    spareLayers_.erase(it);
+    layers_.back()->layer = number;
+    Empty(*layers_.back());
+  }
   return *layers_.back();
+}
+
+void MeshBuilder::Revive() {
+  for (size_t i = layers_.size(); i-- > 1;) spareLayers_.push_back(std::move(layers_[i]));
+  layers_.resize(1);
+  currentLayer_ = layers_.front().get();
+  Empty(*currentLayer_);
+  emptyFrames = 0;
 }
 
 void MeshBuilder::CheckAndExpandGroup(MeshLayer& layer) {
@@ -277,6 +310,7 @@ void MeshBuilder::Dispose() {
       g->upload_ = {};
       g->vertexCount = g->indexCount = g->head = 0;
     }
+  spareLayers_.clear();
   disposed_ = true;
 }
 

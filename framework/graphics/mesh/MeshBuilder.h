@@ -118,6 +118,10 @@ class MeshBuilder {
   void AddQuadIndicies();
 
   void Reset();
+  // Takes the builder up again after its manager collected it: empty, with
+  // only its first layer in use, as a new builder starts; the storage of its
+  // arrays and its other layers is kept for use again.
+  void Revive();
   // Fills the group's back-end mesh from the group (only the used counts) and returns it.
   backend::IBackendMesh* ConvertMesh(MeshGroup& group);
   backend::IBackendMesh* ConvertMesh(MeshLayer* layer) { return layer ? ConvertMesh(layer->Current()) : nullptr; }
@@ -148,6 +152,7 @@ class MeshBuilder {
 
   MeshManager* meshMan_;
   std::vector<std::unique_ptr<MeshLayer>> layers_;  // in order of first use
+  std::vector<std::unique_ptr<MeshLayer>> spareLayers_;  // kept by Revive for later first uses
   MeshLayer* currentLayer_ = nullptr;
   bool vertexColor_;
   std::shared_ptr<Material> material_;

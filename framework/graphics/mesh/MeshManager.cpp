@@ -46,13 +46,28 @@ MeshManager::~MeshManager() = default;
 
 MeshBuilder& MeshManager::GetMeshBuilder(const std::shared_ptr<Material>& material) {
   if (auto it = meshList_.find(material.get()); it != meshList_.end()) return *it->second;
-  Pair pair{material, std::make_unique<MeshBuilder>(this, !material->UntiColor, material)};
+  Pair pair;
+  std::unordered_map<const Material*, MeshBuilder*>::node_type entry;
+  auto shelved = std::find_if(shelf_.begin(), shelf_.end(),
+                              [&](const Shelved& s) { return s.pair.material.get() == material.get(); });
+  if (shelved != shelf_.end()) {
+    pair = std::move(shelved->pair);
+    entry = std::move(shelved->entry);
+    shelf_.erase(shelved);
+    pair.builder->Revive();
+  } else {
+    pair = Pair{material, std::make_unique<MeshBuilder>(this, !material->UntiColor, material)};
+  }
   MeshBuilder* b = pair.builder.get();
   const int32_t queue = material->RenderQueue();
   auto at = std::find_if(sorted_.begin(), sorted_.end(),
                          [&](const Pair& p) { return p.material->RenderQueue() >= queue; });
   sorted_.insert(at, std::move(pair));
-  meshList_[material.get()] = b;
+  if (entry) {
+    meshList_.insert(std::move(entry));
+  } else {
+    meshList_[material.get()] = b;
+  }
   return *b;
 }
 
@@ -60,6 +75,17 @@ void MeshManager::RemoveBuilder(size_t i) {
   Material* m = sorted_[i].material.get();
   sorted_[i].builder->Dispose();
   meshList_.erase(m);
+  sorted_.erase(sorted_.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+void MeshManager::ShelveBuilder(size_t i) {
+  if (shelf_.size() == ShelfSize) {
+    shelf_.front().pair.builder->Dispose();
+    shelf_.erase(shelf_.begin());
+  }
+  if (shelf_.capacity() < ShelfSize) shelf_.reserve(ShelfSize);
+  Material* m = sorted_[i].material.get();
+  shelf_.push_back(Shelved{std::move(sorted_[i]), meshList_.extract(m)});
   sorted_.erase(sorted_.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
@@ -73,6 +99,11 @@ void MeshManager::BeginMesh() {
       --layerMeshesNum_;
     }
     RemoveBuilder(i);
+  }
+  for (size_t i = shelf_.size(); i-- > 0;) {
+    if (!MaterialBroken(*shelf_[i].pair.material)) continue;
+    shelf_[i].pair.builder->Dispose();
+    shelf_.erase(shelf_.begin() + static_cast<std::ptrdiff_t>(i));
   }
   for (const Pair& p : sorted_) p.builder->Reset();
   for (const auto& r : meshRecordList_) r->Dispose();
@@ -96,7 +127,7 @@ void MeshManager::EndMesh() {
             layerMeshes_.erase(layerMeshes_.begin() + s);
             --layerMeshesNum_;
           }
-        RemoveBuilder(i);
+        ShelveBuilder(i);
       }
     }
   }
@@ -257,6 +288,7 @@ void MeshManager::Clear() {
     if (p.builder->GetTriangleCount() > 0) p.builder->Dispose();
   meshList_.clear();
   sorted_.clear();
+  shelf_.clear();
   layerMeshesNum_ = 0;
 }
 

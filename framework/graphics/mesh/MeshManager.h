@@ -4,7 +4,8 @@
 // mesh records of the current frame. Smaller depths are nearer the viewer: a
 // frame starts at 1498976 and every primitive start lowers the depth; an
 // explicit depth d places it at 750000 - d. Slots, builders and arrays are
-// reused from frame to frame. Main thread only.
+// reused from frame to frame, and a builder collected after its empty frames
+// keeps its storage for its material's return. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -111,11 +112,24 @@ class MeshManager {
   int32_t Partition(int32_t i, int32_t j, int32_t x);
   void DrawSlots(bool immediate, const backend::Matrix4& matrix);
   void RemoveBuilder(size_t sortedIndex);
+  // Collects the builder of an expired material onto the shelf.
+  void ShelveBuilder(size_t sortedIndex);
 
   Graphics* graphics_;
   bool dynamic_;
   std::unordered_map<const Material*, MeshBuilder*> meshList_;
   std::vector<Pair> sorted_;  // ascending render queue of the material
+  // Builders collected for staying empty, kept with their storage and their
+  // entry of the material list for the material's return: a control that
+  // shows now and then draws with the same materials each time, and its
+  // builder then comes back without allocating. At most ShelfSize; the
+  // oldest is disposed first, and one whose material breaks at a frame start.
+  struct Shelved {
+    Pair pair;
+    std::unordered_map<const Material*, MeshBuilder*>::node_type entry;
+  };
+  static constexpr size_t ShelfSize = 16;
+  std::vector<Shelved> shelf_;
   MeshOffscreen* offscreen_;
   bool isLowDepth_;
   float frontDepth_ = static_cast<float>(MeshLayer::DEPTH_MAX);

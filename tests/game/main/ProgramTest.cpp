@@ -4,15 +4,19 @@
 // goes to the title directly, and a damaged system save is restored from its
 // copy or replaced by the defaults on the way.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/io/archive/PackagedAssetStore.h"
@@ -218,6 +222,77 @@ TEST_F(ProgramTest, ALaterStartGoesFromTheLoadStraightToTheTitle) {
   // 1.25 s) and the packs' and tables' loading.
   std::printf("boot to the first title frame: %.3f s; packs and tables: %lld ms\n", again.secondsToTitle,
               static_cast<long long>(again.loadMillis));
+}
+
+// The built program, started as `island --headless --frames N --capture
+// FILE` on a store whose notice was seen, prints at its first title frame
+// how long the boot took from the process's start, with the loader's
+// shares, and captures the title.
+TEST_F(ProgramTest, TheProgramPrintsItsBootTimeFromTheProcessStartAtTheFirstTitleFrame) {
+  PrepareSystemSave(false, false);
+  const std::string capture = (folder_ / "title.png").string();
+  // The environment and arguments are made before the fork: the child only
+  // execs.
+  const std::string data = "ARDEL_DATA_DIR=" + folder_.string(), assets = std::string("ARDEL_ASSET_DIR=") +
+                                                                            ARDEL_BUILD_ASSET_DIR;
+  std::vector<char*> env = {const_cast<char*>(data.c_str()), const_cast<char*>(assets.c_str()),
+                            const_cast<char*>("ASAN_OPTIONS=detect_leaks=0"), nullptr};
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::dup2(fds[1], 1);
+    ::dup2(fds[1], 2);
+    ::close(fds[0]);
+    ::execle(ARDEL_ISLAND_PROGRAM, ARDEL_ISLAND_PROGRAM, "--headless", "--frames", "6000", "--capture", capture.c_str(),
+             static_cast<char*>(nullptr), env.data());
+    ::_exit(127);
+  }
+  ::close(fds[1]);
+  FILE* pipe = ::fdopen(fds[0], "r");
+  ASSERT_NE(pipe, nullptr);
+  // Once the line shows, the title runs a second more, then the program is
+  // asked to end (as a session's end asks it) and writes its last frame.
+  std::string out;
+  char line[4096];
+  while (std::fgets(line, sizeof line, pipe)) {
+    out += line;
+    if (out.find("boot to the first title frame: ") != std::string::npos) {
+      std::this_thread::sleep_for(std::chrono::seconds(1));
+      ::kill(pid, SIGTERM);
+      break;
+    }
+  }
+  const double wallMillis = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  for (size_t n; (n = std::fread(line, 1, sizeof line, pipe)) > 0;) out.append(line, n);
+  std::fclose(pipe);
+  int status = -1;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+  const char* const lead = "boot to the first title frame: ";
+  const size_t at = out.find(lead);
+  ASSERT_NE(at, std::string::npos) << out;
+  EXPECT_EQ(out.find(lead, at + 1), std::string::npos) << "printed once";
+  double boot = -1, besides = -1, pause = -1;
+  long long atlas = -1, load = -1;
+  ASSERT_EQ(std::sscanf(out.c_str() + at + std::strlen(lead),
+                        "%lf ms (%lf ms besides the loader's closing pause of %lf ms; picture atlases %lld ms, packs "
+                        "and tables %lld ms)",
+                        &boot, &besides, &pause, &atlas, &load),
+            5)
+      << out.substr(at);
+  // The loader's closing pause lies inside the boot, and the boot inside the
+  // process's whole run; the loader's parts were measured.
+  EXPECT_EQ(pause, BootForm::loadPauseMs_.load() + 5.0 * BootForm::bowStepMs_.load());
+  EXPECT_GT(boot, pause);
+  EXPECT_LT(boot, wallMillis);
+  EXPECT_NEAR(besides, boot - pause, 1.0);
+  EXPECT_GE(atlas, 0);
+  EXPECT_GE(load, 0);
+  EXPECT_LT(static_cast<double>(atlas + load), besides);
+  EXPECT_GT(Colours(capture).size(), 200u) << "the title, not a plain screen";
 }
 
 TEST_F(ProgramTest, ADamagedSystemSaveIsRestoredFromItsCopyAndTheBootReachesTheTitle) {

@@ -136,6 +136,68 @@ TEST_F(MeshManagerTest, EmptyBuilderExpiresAtItsHundredthEmptyFrameWithTheMainWi
   EXPECT_EQ(b.emptyFrames, 0);
 }
 
+// A builder collected after its empty frames and asked for again by its
+// material draws exactly what a new builder draws: the same meshes, in the
+// same order of layers (its first uses after the return, not before), with
+// no vertex left from before. Cases: back the frame after it was collected,
+// and after seventeen other materials were collected in between (more than
+// are kept).
+TEST_F(MeshManagerTest, ABuilderCollectedAndAskedForAgainDrawsAsANewOne) {
+  struct Use {
+    int32_t layer, quads;
+  };
+  // One frame of the layer path: `m` draws its uses, `steady` one quad.
+  auto frame = [](MeshManager& manager, const std::shared_ptr<Material>& m, const std::shared_ptr<Material>& steady,
+                  const std::vector<Use>& uses) {
+    manager.BeginMesh();
+    for (const Use& u : uses) {
+      manager.SetDepthLayer(u.layer);
+      for (int32_t q = 0; q < u.quads; ++q)
+        manager.GetMeshBuilder(m).AddQuad(RectangleF(static_cast<float>(q), static_cast<float>(u.layer), 1, 1), 0, 0,
+                                          1, 1);
+    }
+    manager.SetDepthLayer(0);
+    manager.GetMeshBuilder(steady).AddQuad(RectangleF(5, 5, 1, 1), 0, 0, 1, 1);
+    manager.EndMesh();
+    manager.ClearChanges();
+  };
+  auto drawn = [this](MeshManager& manager) {
+    recording_->ClearCalls();
+    manager.RenderMesh(backend::Matrix4::Identity());
+    std::vector<std::pair<std::string, std::vector<backend::Vertex>>> out;
+    for (const auto& c : recording_->CallsOf({Kind::DrawMesh, Kind::Clear}))
+      out.emplace_back(c.kind == Kind::Clear ? "clear" : c.label, c.vertices);
+    return out;
+  };
+  const std::vector<Use> before = {{0, 3}, {2, 2}, {1, 4}}, after = {{1, 1}, {2, 2}};
+  for (const int32_t others : {0, 17}) {
+    MeshOffscreen layer;
+    MeshManager reviving(nullptr, &layer, false, 24), fresh(nullptr, &layer, false, 24);
+    const auto m = test::QueueMaterial(2000, "M"), steady = test::QueueMaterial(2000, "S");
+    frame(reviving, m, steady, before);
+    for (int32_t i = 0; i < MeshManager::EmptyFramesLimit; ++i) frame(reviving, m, steady, {});
+    ASSERT_FALSE(reviving.HoldsMaterial(m.get())) << others;
+    std::vector<std::shared_ptr<Material>> gone;
+    for (int32_t i = 0; i < others; ++i) {
+      gone.push_back(test::QueueMaterial(1000 + i, "O"));
+      frame(reviving, gone.back(), steady, {{0, 1}});
+    }
+    for (int32_t i = 0; i < MeshManager::EmptyFramesLimit && others > 0; ++i) frame(reviving, m, steady, {});
+    frame(reviving, m, steady, after);
+    frame(fresh, m, steady, after);
+    EXPECT_TRUE(reviving.HoldsMaterial(m.get()));
+    EXPECT_EQ(reviving.GetMeshBuilder(m).emptyFrames, 0);
+    EXPECT_EQ(reviving.GetMeshBuilder(m).GetVertexCount(), 12);
+    EXPECT_EQ(reviving.BuilderCount(), fresh.BuilderCount()) << others;
+    ASSERT_EQ(reviving.LayerMeshCount(), fresh.LayerMeshCount()) << others;
+    for (int32_t i = 0; i < fresh.LayerMeshCount(); ++i)
+      EXPECT_EQ(reviving.GetLayerMesh(i).Queue, fresh.GetLayerMesh(i).Queue) << others << " slot " << i;
+    const auto a = drawn(reviving), b = drawn(fresh);
+    EXPECT_EQ(a.size(), 5u) << "S, then M's layers 1 and 2 after a clear each";
+    EXPECT_TRUE(a == b) << others;
+  }
+}
+
 TEST_F(MeshManagerTest, DisposedMaterialsAreDroppedAtTheFrameStart) {
   const auto m = test::QueueMaterial(2000);
   screen_.BeginMesh();
