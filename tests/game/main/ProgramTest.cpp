@@ -16,6 +16,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -235,8 +236,16 @@ TEST_F(ProgramTest, TheProgramPrintsItsBootTimeFromTheProcessStartAtTheFirstTitl
   // execs.
   const std::string data = "ARDEL_DATA_DIR=" + folder_.string(), assets = std::string("ARDEL_ASSET_DIR=") +
                                                                             ARDEL_BUILD_ASSET_DIR;
+  // The program keeps the rest of the test's environment (the sanitizers'
+  // options and suppressions, the GL driver's thread count).
   std::vector<char*> env = {const_cast<char*>(data.c_str()), const_cast<char*>(assets.c_str()),
-                            const_cast<char*>("ASAN_OPTIONS=detect_leaks=0"), nullptr};
+                            const_cast<char*>("ASAN_OPTIONS=detect_leaks=0")};
+  for (char** e = environ; *e != nullptr; ++e) {
+    const std::string_view entry(*e);
+    if (!entry.starts_with("ARDEL_DATA_DIR=") && !entry.starts_with("ARDEL_ASSET_DIR=") && !entry.starts_with("ASAN_OPTIONS="))
+      env.push_back(*e);
+  }
+  env.push_back(nullptr);
   int fds[2];
   ASSERT_EQ(::pipe(fds), 0);
   const auto start = std::chrono::steady_clock::now();
