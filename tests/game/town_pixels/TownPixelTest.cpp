@@ -1173,7 +1173,13 @@ TEST_F(TownPixelTest, EachStatusMarkShowsOverItsBuildingOnlyWhenItsStateHolds) {
        },
        {-32, -50, 32, 12}},
       {"the combination partner of the type being placed", kCafe, GameForm::STATE_BUILD,
-       [&](GameForm& f, Map&, MapBuilding&) { f.StartBuild(ChipModel::GetInstance(kFlowerBed)); },
+       [&](GameForm& f, Map&, MapBuilding&) {
+         f.StartBuild(ChipModel::GetInstance(kFlowerBed));
+         // The state's entry put the cursor at the view's centre, where it
+         // would show the bed and clear the building under it; off the map
+         // only the partner's mark changes.
+         f.curCelPos_ = POS{-1, -1};
+       },
        {-32, -62, 32, 8}},
   };
   // A picture drawn for the first time is uploaded in the middle of the
