@@ -5,7 +5,8 @@
 // game (both opened by clicks on their on-screen soft keys); after the
 // notices that follow, the main menu's "建築" opens the build menu and the
 // town is left placing a road, its camera and zoom where the player left
-// them. The chosen
+// them, one cursor at the view's centre and the ground's colours under the
+// placing grid. The chosen
 // frames show the expected screens, so a tap that no longer reaches its
 // button shows, and the save's bytes equal a kept golden save. The new
 // game's second page is looked at as drawn (one cancel button, a resident
@@ -148,6 +149,7 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
   stage::ui::RgbaPixels setup;
   stage::ui::RgbaPixels townShot, behindNotice, townAgain, beforeMenu, menuOpen;
   std::u16string roadLeftKey, roadRightKey;
+  stage::ui::RgbaPixels placing;
   TownView firstTown, beforePlacing, whilePlacing;
   POS startCell{-1, -1};
   const char* readmeShot = std::getenv("ARDEL_README_SHOT");
@@ -180,6 +182,7 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
     if (at == kBeforePlacingAt) beforePlacing = TownViewNow();
     if (at == kRoadAskedAt) {
       whilePlacing = TownViewNow();
+      placing = host.Device()->ReadScreen();
       roadLeftKey = stage::ui::Canvas::GetInstance()->GetSoftLabelL().OrEmpty();
       roadRightKey = stage::ui::Canvas::GetInstance()->GetSoftLabelR().OrEmpty();
     }
@@ -255,6 +258,17 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
   EXPECT_EQ(whilePlacing.camY, beforePlacing.camY) << "the camera stays where it was";
   EXPECT_EQ(whilePlacing.scale, beforePlacing.scale) << "the zoom stays";
   EXPECT_EQ(whilePlacing.scale, firstTown.scale) << "the zoom stays";
+  // The town placing a road, as drawn: the ground keeps its colours under
+  // the grid (grass, not a white veil), and at the view's centre one
+  // refusing cursor (grey, with a red cross) and no other cursor.
+  ASSERT_EQ(placing.width, 640);
+  EXPECT_GT(PixelsWhere(placing, 0, 110, 520, 390, Grass), 30000) << "the grass under the placing grid";
+  EXPECT_LT(PixelsWhere(placing, 0, 110, 520, 390, White), 12000) << "only the grid's lines are white";
+  EXPECT_GT(PixelsNear(placing, 312, 236, 376, 300, 0xA8ACB2, 10), 150) << "the refusing cursor";
+  EXPECT_GT(PixelsNear(placing, 312, 236, 376, 300, 0xE04848, 20), 40) << "its red cross";
+  // (The price beside it is drawn in yellow digits too: a second, yellow
+  // cursor would add some 500 pixels to them.)
+  EXPECT_LT(PixelsNear(placing, 300, 220, 460, 300, 0xF0C030, 10), 150) << "no second cursor beside it";
   EXPECT_TRUE(savedBefore.IsNull() || savedBefore.Length() == 0) << "nothing saved the game before the menu";
   ASSERT_FALSE(saved.IsNull()) << "the menu saved the game";
   ASSERT_GT(saved.Length(), 0) << "the save record was written";

@@ -909,7 +909,9 @@ TEST_F(TownPixelTest, APendingInvitationCursorLeavesTheOverlaysOfTheCellsAfterIt
   const stage::ui::RgbaPixels with = Render();
   platform::StbImageCodec().WritePng(with, String::FromUtf8((kData / "town-invite-overlays.png").string()));
   // Only the cursor itself is added: the frames of every other cell stay.
-  const auto box = DiffBox(without, with);
+  // (The cursor's batch shifts the faint grid's blending by a few levels
+  // across the view, so only plain changes count.)
+  const auto box = StrongDiffBox(without, with);
   ASSERT_GE(box[2], 0) << "the invitation cursor was not drawn";
   const MapChip& cell = map_->GetChip(*at);
   const int32_t cx = cell.GetCenterX() - camX, cy = cell.GetCenterY() - camY;
