@@ -32,7 +32,7 @@ constexpr int32_t kNightFrom = 1040, kFrames = 1310;
 // The town's part of the screen left of the notices and below the top bar,
 // and the fronts of the houses at its bottom left.
 constexpr int32_t kX0 = 0, kY0 = 110, kX1 = 380, kY1 = 430;
-constexpr int32_t kHousesX1 = 240, kHousesY0 = 340, kHousesY1 = 480;
+constexpr int32_t kHousesX0 = 60, kHousesX1 = 280, kHousesY0 = 40, kHousesY1 = 170;
 
 // The mean of the three channels over a region.
 inline double MeanLight(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
@@ -49,7 +49,7 @@ inline double MeanLight(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, 
 inline int32_t LitWindows(const stage::ui::RgbaPixels& day, const stage::ui::RgbaPixels& later) {
   int32_t n = 0;
   for (int32_t y = kHousesY0; y < kHousesY1; ++y)
-    for (int32_t x = 0; x < kHousesX1; ++x) {
+    for (int32_t x = kHousesX0; x < kHousesX1; ++x) {
       const auto i = static_cast<int32_t>(day.Offset(x, y));
       auto at = [i](const stage::ui::RgbaPixels& p, int c) { return static_cast<int32_t>(static_cast<uint8_t>(p.data[i + c])); };
       const bool glass = at(day, 2) > at(day, 0) + 30;

@@ -134,10 +134,6 @@ TownView TownViewNow() {
   if (town == nullptr) return {};
   return {town->camX_, town->camY_, town->scale_, town->curCelPos_, true};
 }
-// The road-grey of the paved cells (8E9096 and its shades).
-bool RoadGrey(int32_t r, int32_t g, int32_t b) {
-  return std::abs(r - g) < 10 && std::abs(g - b) < 14 && r > 100 && r < 175;
-}
 
 class ReplayRoadTest : public ProgramReplayTest {};
 
