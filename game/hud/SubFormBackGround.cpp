@@ -64,7 +64,11 @@ constexpr int32_t kWide[] = {3, 4, 5, 6, 17, 25, 34, 36, 8, 9, 10, 16, 46, 18, 4
 
 }  // namespace
 
-SubFormBackGround::SubFormBackGround() : LayoutScreen(layout::kSubFormBackGround, SOFT::NONE, SOFT::NONE) {}
+SubFormBackGround::SubFormBackGround() : LayoutScreen(layout::kSubFormBackGround, SOFT::NONE, SOFT::NONE) {
+  // A panel of the town screen, not a screen of its own: the town's "戻る" is
+  // the town's.
+  isSubForm_ = false;
+}
 
 void SubFormBackGround::OnChangedScreenSize() {
   LayoutScreen::OnChangedScreenSize();

@@ -35,6 +35,8 @@ int32_t HeadOf(const Citizen& c) {
 }  // namespace
 
 SubFormMainBtmBar::SubFormMainBtmBar() : LayoutScreen(layout::kSubFormMainBtmBar, SOFT::NONE, SOFT::NONE) {
+  // A panel of the town screen: it leaves the soft keys to the town.
+  isSubForm_ = false;
   Bind(MODEL_NAME, modelName_);
   Bind(MODEL_SEB_ID, modelSebId_);
   Bind(MODEL_IMG_ID, modelImgId_);

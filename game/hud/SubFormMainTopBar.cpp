@@ -26,6 +26,9 @@
 namespace ardel::game {
 
 SubFormMainTopBar::SubFormMainTopBar() : LayoutScreen(layout::kSubFormMainTopBar, SOFT::NONE, SOFT::NONE) {
+  // A panel of the town screen, updated in every state: it must not take the
+  // placing states' "戻る" as its own back key.
+  isSubForm_ = false;
   Bind(YEAR, year_);
   Bind(SEASON_TEXT, seasonText_);
   Bind(IS_HOLIDAY, isHoliday_);

@@ -74,21 +74,34 @@ void Map::Draw(Graphics& g, int32_t modelType, int32_t modelId, int32_t xi, int3
       }
     } else {
       AppDraw::DrawSeb(g, x, y, seb, img, frame, layer);
-      if (!chip.isConstructing()) {
-        if (model->isHouse() && layer == 1) AppDraw::DrawSeb(g, x, y, seb, img, frame, PART_WINDOWS);
-        const bool mainState = drawTownState_ == DRAW_STATE_MAIN || drawTownState_ == DRAW_STATE_FOCUS;
-        const bool nightLights = timeZone == AppData::TIME_ZONE::NIGHT ||
-                                 (timeZone == AppData::TIME_ZONE::EVENING && AppData::GetInstance().GetHour() == 11);
-        if (mainState && nightLights) {
-          const int32_t night =
-              model->isPossibleRotate() && chip.flip_ == 1 ? model->nightRotateImg_ : model->nightImg_;
-          if (night != -1) AppDraw::DrawSeb(g, x, y, seb, ImageOf(pack, night), frame, layer);
-        }
-      }
     }
-
     if (isDark) g.PopBlendMode();
     if (render) g.PopRenderMode();
+
+    // The lights come after the darkening: a house's windows and a
+    // building's night picture shine at their own brightness in the dark.
+    if (isTop && !chip.isConstructing()) {
+      if (model->isHouse() && layer == 1) {
+        // The lights are off while everyone of a lived-in house is out, or
+        // asleep (an empty house is asleep too), and dimmed with the rest of
+        // the town outside the focused cells.
+        const auto house = GetBuildingAt(xi, yi);
+        const bool off = house == nullptr || (!house->IsEmpty() && house->IsAbsence()) || house->IsEveryoneSleeping(*this);
+        const bool dimmed = off || (isDark && drawTownState_ == DRAW_STATE_FOCUS);
+        if (render) g.PushRenderMode(1, 127, 128);
+        if (dimmed) g.PushBlendMode(Graphics::BLEND_LIGHT, 255, 255, 255, 200);
+        AppDraw::DrawSeb(g, x, y, seb, img, frame, PART_WINDOWS);
+        if (dimmed) g.PopBlendMode();
+        if (render) g.PopRenderMode();
+      }
+      const bool mainState = drawTownState_ == DRAW_STATE_MAIN || drawTownState_ == DRAW_STATE_FOCUS;
+      const bool nightLights = timeZone == AppData::TIME_ZONE::NIGHT ||
+                               (timeZone == AppData::TIME_ZONE::EVENING && AppData::GetInstance().GetHour() == 11);
+      if (mainState && nightLights) {
+        const int32_t night = model->isPossibleRotate() && chip.flip_ == 1 ? model->nightRotateImg_ : model->nightImg_;
+        if (night != -1) AppDraw::DrawSeb(g, x, y, seb, ImageOf(pack, night), frame, layer);
+      }
+    }
   } catch (const std::exception&) {
     stage::util::Log::Info(u"[ERR]MapChip:" + FormatInt(xi) + u"/" + FormatInt(yi));
   }

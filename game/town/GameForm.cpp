@@ -126,6 +126,9 @@ bool GameForm::ChangeState(int32_t state) {
   // The town shown and the placement cleared.
   InitBuild();
   if (mapIdx_ >= 0 && static_cast<size_t>(mapIdx_) < app.mapList_.size()) map_ = app.mapList_[static_cast<size_t>(mapIdx_)];
+  // A new game's first entry looks at the town's start cell; every later
+  // entry keeps the camera the player left and puts the cursor at its centre.
+  InitCameraPosition_Main(-1, -1);
   buildChipModel_ = nullptr;
   buildStartPos_ = nullptr;
   buildPosList_.clear();
@@ -140,6 +143,12 @@ bool GameForm::ChangeState(int32_t state) {
   if (state == STATE_ANALYTICS) app.SetSaveI(AppData::SAVEI_BUILD_ASSIST_BTN, BUILD_ASSIST_BTN::HIDE);
   SetStateSoftLabels();
   InitPanels();
+  // The town itself is always looked at the one way round; turning it is a
+  // help while placing only.
+  if (state == STATE_MAIN && map_ != nullptr) {
+    for (int32_t turns = 0; turns < 4 && app.SaveI(AppData::SAVEI_ROTATE_IDX) != 2; ++turns) Rotate();
+  }
+  InitCursorPos();
   return true;
 }
 

@@ -119,10 +119,11 @@ TEST_F(ContinueRoadTest, TheGoldenSaveContinuesIntoItsTownTwiceTheSame) {
     for (const auto& [at, name] : kExpected) {
       EXPECT_EQ(String(run->seen.count(at) ? run->seen.at(at) : u"").ToUtf8(), String(name).ToUtf8()) << "the top form at frame " << at;
     }
-    // The town of the save: its grass and its sand under the grid.
+    // The town of the save, seen from its start cell: its grass and its
+    // roads under the grid.
     ASSERT_EQ(run->town.width, 640);
     EXPECT_GT(PixelsWhere(run->town, 0, 110, 640, 430, Grass), 15000) << "the town's grass";
-    EXPECT_GT(PixelsWhere(run->town, 0, 110, 640, 430, Sand), 10000) << "the town's sand";
+    EXPECT_GT(PixelsWhere(run->town, 0, 110, 640, 430, RoadGrey), 10000) << "the town's roads";
     EXPECT_EQ(PixelsWhere(run->town, 0, 110, 640, 430, Black), 0) << "the whole town is drawn";
     EXPECT_EQ(run->money, savedMoney) << "the town's money is the save's";
     // Continuing leaves the slot's record as it was.

@@ -24,15 +24,17 @@ namespace night_town {
 const std::vector<Tap> kTaps = {{100, 320, 340}, {170, 313, 198}, {250, 320, 172}, {330, 318, 313},
                                 {390, 320, 300}, {450, 320, 300}, {510, 320, 300}, {570, 320, 300},
                                 {630, 320, 300}, {690, 320, 300}};
-// The town by day (the afternoon's last hour, as it opens), in the evening,
-// at night and in the next morning.
+// The town by day (the afternoon's last hour, as it opens, still under the
+// notices the save left waiting), in the evening, at night and in the next
+// morning, the first look at the whole town by daylight with the camera the
+// evening and the night have.
 constexpr int32_t kDayAt = 275, kEveningAt = 750, kNightAt = 1100, kMorningAt = 1280;
 // The first frame of the night and the last frame looked at.
 constexpr int32_t kNightFrom = 1040, kFrames = 1310;
 // The town's part of the screen left of the notices and below the top bar,
 // and the fronts of the houses at its bottom left.
 constexpr int32_t kX0 = 0, kY0 = 110, kX1 = 380, kY1 = 430;
-constexpr int32_t kHousesX1 = 240, kHousesY0 = 340, kHousesY1 = 480;
+constexpr int32_t kHousesX0 = 60, kHousesX1 = 280, kHousesY0 = 40, kHousesY1 = 170;
 
 // The mean of the three channels over a region.
 inline double MeanLight(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
@@ -44,17 +46,22 @@ inline double MeanLight(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, 
     }
   return sum / (3.0 * (x1 - x0) * (y1 - y0));
 }
-// The pixels of the houses' fronts that are a window's blue glass in `day`
-// and a lit window's warm yellow (under the night's tint) in `later`.
-inline int32_t LitWindows(const stage::ui::RgbaPixels& day, const stage::ui::RgbaPixels& later) {
+// The pixels of the houses' fronts that are a window's pale blue glass in
+// `day` (not a resident's darker blue coat walking by) and a lit window's
+// warm yellow (under the night's tint) at `night`; with `other`, only those
+// of them that are lit there too. A resident's balloon by day in front of a
+// wall that the evening tints warm is no window: only the night's lit glass
+// is looked at in the evening.
+inline int32_t LitWindows(const stage::ui::RgbaPixels& day, const stage::ui::RgbaPixels& night,
+                          const stage::ui::RgbaPixels* other = nullptr) {
   int32_t n = 0;
   for (int32_t y = kHousesY0; y < kHousesY1; ++y)
-    for (int32_t x = 0; x < kHousesX1; ++x) {
+    for (int32_t x = kHousesX0; x < kHousesX1; ++x) {
       const auto i = static_cast<int32_t>(day.Offset(x, y));
       auto at = [i](const stage::ui::RgbaPixels& p, int c) { return static_cast<int32_t>(static_cast<uint8_t>(p.data[i + c])); };
-      const bool glass = at(day, 2) > at(day, 0) + 30;
-      const bool lit = at(later, 0) > 120 && at(later, 1) > 100 && at(later, 0) - at(later, 2) > 50;
-      n += glass && lit ? 1 : 0;
+      auto lit = [&](const stage::ui::RgbaPixels& p) { return at(p, 0) > 120 && at(p, 1) > 100 && at(p, 0) - at(p, 2) > 50; };
+      const bool glass = at(day, 2) > at(day, 0) + 30 && at(day, 0) > 120;
+      n += glass && lit(night) && (other == nullptr || lit(*other)) ? 1 : 0;
     }
   return n;
 }
@@ -87,19 +94,18 @@ TEST_F(NightTownTest, TheTownDarkensIntoTheNightWithLitWindowsAndWakesInTheMorni
   EXPECT_EQ(zone[kNightAt], AppData::TIME_ZONE::NIGHT) << "the clock reached the night";
   EXPECT_EQ(zone[kMorningAt], AppData::TIME_ZONE::MORNING) << "the night passed";
   for (const auto& [at, shot] : shots) ASSERT_EQ(shot.width, 640) << "frame " << at;
-  const double day = MeanLight(shots[kDayAt], kX0, kY0, kX1, kY1);
   const double evening = MeanLight(shots[kEveningAt], kX0, kY0, kX1, kY1);
   const double night = MeanLight(shots[kNightAt], kX0, kY0, kX1, kY1);
   const double morning = MeanLight(shots[kMorningAt], kX0, kY0, kX1, kY1);
-  EXPECT_LT(evening, day - 20) << "the evening is darker than the day";
+  EXPECT_LT(evening, morning - 20) << "the evening is darker than the daylight";
   EXPECT_LT(night, evening - 20) << "the night is darker than the evening";
-  EXPECT_LT(night, 0.6 * day) << "the night is much darker than the day";
-  EXPECT_GT(morning, night + 50) << "the morning is light again";
+  EXPECT_LT(night, 0.6 * morning) << "the night is much darker than the daylight";
   EXPECT_GT(PixelsWhere(shots[kMorningAt], kX0, kY0, kX1, kY1, Grass), 15000) << "the morning's grass";
-  // The houses' windows, blue glass by day, are lit at night, and not yet
-  // in the evening's first hour.
-  EXPECT_GT(LitWindows(shots[kDayAt], shots[kNightAt]), 200) << "lit windows at night";
-  EXPECT_EQ(LitWindows(shots[kDayAt], shots[kEveningAt]), 0) << "no lit window before the evening's last hour";
+  // The houses' windows, blue glass by daylight, are lit at night, and not
+  // yet in the evening's first hour.
+  EXPECT_GT(LitWindows(shots[kMorningAt], shots[kNightAt]), 200) << "lit windows at night";
+  EXPECT_EQ(LitWindows(shots[kMorningAt], shots[kNightAt], &shots[kEveningAt]), 0)
+      << "no lit window before the evening's last hour";
   // The night's clock waits while a resident is awake: it went on through
   // the night (an hour's worth of frames and more) with every resident
   // asleep at home.

@@ -183,6 +183,10 @@ inline bool Grass(int32_t r, int32_t g, int32_t b) { return g > r + 40 && g > b 
 inline bool Sand(int32_t r, int32_t g, int32_t b) { return r > 200 && g > 170 && r > b + 40; }
 inline bool White(int32_t r, int32_t g, int32_t b) { return std::min({r, g, b}) > 245; }
 inline bool Black(int32_t r, int32_t g, int32_t b) { return std::max({r, g, b}) < 40; }
+// The road-grey of the paved cells (8E9096 and its shades).
+inline bool RoadGrey(int32_t r, int32_t g, int32_t b) {
+  return std::abs(r - g) < 10 && std::abs(g - b) < 14 && r > 100 && r < 175;
+}
 // The main menu's buttons' green (40B060).
 inline bool MenuGreen(int32_t r, int32_t g, int32_t b) {
   return std::abs(r - 0x40) < 24 && std::abs(g - 0xB0) < 24 && std::abs(b - 0x60) < 24;

@@ -4,7 +4,9 @@
 // title through a new game into the town, where the main menu saves the
 // game (both opened by clicks on their on-screen soft keys); after the
 // notices that follow, the main menu's "建築" opens the build menu and the
-// town is left placing a road. The chosen
+// town is left placing a road, its camera and zoom where the player left
+// them, one cursor at the view's centre and the ground's colours under the
+// placing grid. The chosen
 // frames show the expected screens, so a tap that no longer reaches its
 // button shows, and the save's bytes equal a kept golden save. The new
 // game's second page is looked at as drawn (one cancel button, a resident
@@ -31,7 +33,9 @@
 
 #include "framework/app/Canvas.h"
 #include "framework/text/Language.h"
+#include "game/map/Map.h"
 #include "game/state/PopUp.h"
+#include "game/town/GameForm.h"
 #include "tests/program/ProgramReplay.h"
 
 using namespace ardel::testing::replay;
@@ -116,6 +120,20 @@ constexpr int32_t kBehindNoticeAt = 700;
 constexpr int32_t kTownAgainAt = 1100;
 // The town just before the main menu opens, and with the menu open.
 constexpr int32_t kBeforeMenuAt = 1700, kMenuOpenAt = 1750;
+// The build menu's kinds of road, open over the town just before it places.
+constexpr int32_t kBeforePlacingAt = 2000;
+
+// The town's camera as the drawn frame has it.
+struct TownView {
+  int32_t camX = 0, camY = 0, scale = 0;
+  POS cell{-1, -1};
+  bool seen = false;
+};
+TownView TownViewNow() {
+  const GameForm* town = GameForm::current_;
+  if (town == nullptr) return {};
+  return {town->camX_, town->camY_, town->scale_, town->curCelPos_, true};
+}
 
 class ReplayRoadTest : public ProgramReplayTest {};
 
@@ -127,6 +145,9 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
   stage::ui::RgbaPixels setup;
   stage::ui::RgbaPixels townShot, behindNotice, townAgain, beforeMenu, menuOpen;
   std::u16string roadLeftKey, roadRightKey;
+  stage::ui::RgbaPixels placing;
+  TownView firstTown, beforePlacing, whilePlacing;
+  POS startCell{-1, -1};
   const char* readmeShot = std::getenv("ARDEL_README_SHOT");
   const char* captures = std::getenv("ARDEL_REPLAY_CAPTURE");
   const int32_t played = Play([&](int32_t at, const std::u16string& name, platform::SdlHost& host) {
@@ -147,7 +168,17 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
     if (at == kTownAgainAt) townAgain = host.Device()->ReadScreen();
     if (at == kBeforeMenuAt) beforeMenu = host.Device()->ReadScreen();
     if (at == kMenuOpenAt) menuOpen = host.Device()->ReadScreen();
+    if (at == kTownShotAt) {
+      firstTown = TownViewNow();
+      if (const GameForm* town = GameForm::current_; town != nullptr && town->map_ != nullptr &&
+          town->map_->mapData_ != nullptr && town->map_->mapData_->pos_.Length() >= 2) {
+        startCell = POS{town->map_->mapData_->pos_[0], town->map_->mapData_->pos_[1]};
+      }
+    }
+    if (at == kBeforePlacingAt) beforePlacing = TownViewNow();
     if (at == kRoadAskedAt) {
+      whilePlacing = TownViewNow();
+      placing = host.Device()->ReadScreen();
       roadLeftKey = stage::ui::Canvas::GetInstance()->GetSoftLabelL().OrEmpty();
       roadRightKey = stage::ui::Canvas::GetInstance()->GetSoftLabelR().OrEmpty();
     }
@@ -187,7 +218,7 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
   ASSERT_EQ(townAgain.width, 640);
   const int32_t noticeLeft = 640 - 2 * PopUp::GetWidth();
   EXPECT_GT(PixelsWhere(townAgain, 0, 110, noticeLeft, 430, Grass), 15000) << "the grass after the notices";
-  EXPECT_GT(PixelsWhere(townAgain, 0, 110, noticeLeft, 430, Sand), 10000) << "the sand after the notices";
+  EXPECT_GT(PixelsWhere(townAgain, 0, 110, noticeLeft, 430, RoadGrey), 10000) << "the roads after the notices";
   EXPECT_LT(PixelsWhere(townAgain, 0, 110, noticeLeft, 430, White), 10000) << "only the grid and the sea's light are white";
   EXPECT_GT(SharpEdges(townAgain, 0, 110, 85, 420), 100) << "the town on top again is sharp";
   // The newcomer's pop-up notice hangs from the top bar at the screen's
@@ -213,6 +244,27 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
   // are the placing state's.
   EXPECT_EQ(String(roadLeftKey).ToUtf8(), "一覧") << "the town places a road";
   EXPECT_EQ(String(roadRightKey).ToUtf8(), "戻る") << "the town places a road";
+  // A new game's town opens on its start cell, at the view's centre.
+  ASSERT_TRUE(firstTown.seen);
+  EXPECT_EQ(firstTown.cell.X, startCell.X) << "the town opens on its start cell";
+  EXPECT_EQ(firstTown.cell.Y, startCell.Y) << "the town opens on its start cell";
+  // Placing keeps the camera and the zoom the player left the town with.
+  ASSERT_TRUE(beforePlacing.seen && whilePlacing.seen);
+  EXPECT_EQ(whilePlacing.camX, beforePlacing.camX) << "the camera stays where it was";
+  EXPECT_EQ(whilePlacing.camY, beforePlacing.camY) << "the camera stays where it was";
+  EXPECT_EQ(whilePlacing.scale, beforePlacing.scale) << "the zoom stays";
+  EXPECT_EQ(whilePlacing.scale, firstTown.scale) << "the zoom stays";
+  // The town placing a road, as drawn: the ground keeps its colours under
+  // the grid (grass, not a white veil), and at the view's centre one
+  // refusing cursor (grey, with a red cross) and no other cursor.
+  ASSERT_EQ(placing.width, 640);
+  EXPECT_GT(PixelsWhere(placing, 0, 110, 520, 390, Grass), 30000) << "the grass under the placing grid";
+  EXPECT_LT(PixelsWhere(placing, 0, 110, 520, 390, White), 12000) << "only the grid's lines are white";
+  EXPECT_GT(PixelsNear(placing, 312, 236, 376, 300, 0xA8ACB2, 10), 150) << "the refusing cursor";
+  EXPECT_GT(PixelsNear(placing, 312, 236, 376, 300, 0xE04848, 20), 40) << "its red cross";
+  // (The price beside it is drawn in yellow digits too: a second, yellow
+  // cursor would add some 500 pixels to them.)
+  EXPECT_LT(PixelsNear(placing, 300, 220, 460, 300, 0xF0C030, 10), 150) << "no second cursor beside it";
   EXPECT_TRUE(savedBefore.IsNull() || savedBefore.Length() == 0) << "nothing saved the game before the menu";
   ASSERT_FALSE(saved.IsNull()) << "the menu saved the game";
   ASSERT_GT(saved.Length(), 0) << "the save record was written";

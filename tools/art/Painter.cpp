@@ -77,11 +77,13 @@ TileLook LookOf(const std::string& kind) {
   if (kind == "soil") return {0xFF9A6C40, 0xFF6E4A2A, 0xFF80582F};
   if (kind == "bare") return {0xFFC8B490, 0xFF8A6A48, 0xFFB09C78};
   if (kind == "sea") return {0xFF3A9AD8, 0xFF2A70A8, 0xFF60B8EC};
+  // The placing grid: a faint veil, so the ground under it keeps its colours.
+  if (kind == "grid") return {0x18FFFFFF, 0x18FFFFFF, 0x00FFFFFF};
   return {0x90FFFFFF, 0x60FFFFFF, 0xC0FFFFFF};  // select
 }
 
 const std::set<std::string> kTiles = {"grass", "road", "sand", "stone", "gravel", "lawn",
-                                      "deck",  "soil", "bare", "sea",   "select"};
+                                      "deck",  "soil", "bare", "sea",   "select", "grid"};
 const std::set<std::string> kIcons = {
     "coin",  "heart", "star",   "house",  "person",  "arrow-up", "arrow-down", "arrow-left", "arrow-right",
     "check", "cross", "lock",   "bell",   "clock",   "sun",      "cloud",      "rain",       "snow",
@@ -269,7 +271,7 @@ void Canvas::Tile(double x, double y, int32_t layers, const std::string& kind, i
       Line(x + i * 12, top, x + i * 12 - 24, top + 24, 1, Shade(look.top, -0.2));
       Line(x + i * 12 - 24, top, x + i * 12, top + 24, 1, Shade(look.top, -0.2));
     }
-  } else if (kind != "select") {
+  } else if (kind != "select" && kind != "grid") {
     for (int i = 0; i < 14; ++i) {
       const double sx = x + 4 + Hash(seed * 31 + i) % 40, sy = top + 3 + Hash(seed * 17 + i) % 18;
       if (kind == "grass" || kind == "lawn") {
@@ -282,7 +284,7 @@ void Canvas::Tile(double x, double y, int32_t layers, const std::string& kind, i
   cairo_restore(cr);
   cairo_new_path(cr);
   Diamond(cr, x + 0.5, top + 0.5, (kTileW - 1.0) / kTileW);
-  Set(cr, kind == "select" ? 0xFFFFFFFF : Shade(look.top, -0.18) & 0x80FFFFFF);
+  Set(cr, kind == "select" ? 0xFFFFFFFF : kind == "grid" ? 0xD0FFFFFF : Shade(look.top, -0.18) & 0x80FFFFFF);
   cairo_set_line_width(cr, kind == "select" ? 2 : 1);
   cairo_stroke(cr);
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/app/Canvas.h"
 #include "game/data/TownData.h"
 #include "game/hud/SubFormBackGround.h"
 #include "game/hud/SubFormMainTopBar.h"
@@ -201,6 +202,19 @@ TEST_F(SkyTest, AScreenSizeChangeDropsTheParticlesOnceAndResizesTheLayers) {
   EXPECT_EQ(sky->Elem(27).drawn.width, 401);
   Run(*sky, 4);
   EXPECT_EQ(Alive(*sky, EMITTER::SNOW), 2u) << "the next passes keep them";
+}
+
+// The sky is a panel the town updates in every state: the town's "戻る" is
+// not a back key that closes the sky.
+TEST_F(SkyTest, TheTownsBackKeyLeavesTheSkyOpen) {
+  At(TZ::MORNING);
+  auto sky = Make(TZ::MORNING, &weather[W::SUNNY]);
+  host->shownLabels[1] = u"戻る";
+  sound->se.clear();
+  for (int i = 0; i < 12; ++i) Frame(*sky, stage::ui::Canvas::KEY_SOFT2);
+  EXPECT_FALSE(sky->IsSelectBack());
+  EXPECT_FALSE(Closing(*sky));
+  EXPECT_TRUE(sound->se.empty()) << "no back sound of its own";
 }
 
 TEST_F(SkyTest, TheTownGetsTheSkyThroughTheHudMakers) {

@@ -4,6 +4,7 @@
 // money text, and the bar as the town's panel through the HUD's makers.
 #include <gtest/gtest.h>
 
+#include "framework/app/Canvas.h"
 #include "game/data/EventTables.h"
 #include "game/data/OwnerTables.h"
 #include "game/forms/services/GameDataServices.h"
@@ -281,6 +282,20 @@ TEST_F(TopBarTest, TheDatePanelsIconsKeepClearOfItsTexts) {
   EXPECT_LE(weather.r, static_cast<float>(y.x) + static_cast<float>(y.drawn.width) / 2.0f - 8.0f)
       << "the weather is left of the year";
   EXPECT_LE(rank.r, static_cast<float>(money.x) - 60.0f) << "the rank is left of the money";
+}
+
+// The bar is a panel the town updates in every state: the town's "戻る"
+// (placing, removing, the land change) is the town's, not a back key that
+// closes the bar.
+TEST_F(TopBarTest, TheTownsBackKeyLeavesTheBarOpen) {
+  auto bar = Bar();
+  host->shownLabels[1] = u"戻る";
+  sound->se.clear();
+  for (int i = 0; i < 12; ++i) Frame(*bar, stage::ui::Canvas::KEY_SOFT2);
+  EXPECT_FALSE(bar->IsSelectBack());
+  EXPECT_FALSE(Closing(*bar));
+  EXPECT_EQ(bar->GetState(), SubFormEx::STATE::STAY);
+  EXPECT_TRUE(sound->se.empty()) << "no back sound of its own";
 }
 
 TEST_F(TopBarTest, TheTownGetsTheBarThroughTheHudMakers) {

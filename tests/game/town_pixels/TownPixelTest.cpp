@@ -909,7 +909,9 @@ TEST_F(TownPixelTest, APendingInvitationCursorLeavesTheOverlaysOfTheCellsAfterIt
   const stage::ui::RgbaPixels with = Render();
   platform::StbImageCodec().WritePng(with, String::FromUtf8((kData / "town-invite-overlays.png").string()));
   // Only the cursor itself is added: the frames of every other cell stay.
-  const auto box = DiffBox(without, with);
+  // (The cursor's batch shifts the faint grid's blending by a few levels
+  // across the view, so only plain changes count.)
+  const auto box = StrongDiffBox(without, with);
   ASSERT_GE(box[2], 0) << "the invitation cursor was not drawn";
   const MapChip& cell = map_->GetChip(*at);
   const int32_t cx = cell.GetCenterX() - camX, cy = cell.GetCenterY() - camY;
@@ -1173,7 +1175,13 @@ TEST_F(TownPixelTest, EachStatusMarkShowsOverItsBuildingOnlyWhenItsStateHolds) {
        },
        {-32, -50, 32, 12}},
       {"the combination partner of the type being placed", kCafe, GameForm::STATE_BUILD,
-       [&](GameForm& f, Map&, MapBuilding&) { f.StartBuild(ChipModel::GetInstance(kFlowerBed)); },
+       [&](GameForm& f, Map&, MapBuilding&) {
+         f.StartBuild(ChipModel::GetInstance(kFlowerBed));
+         // The state's entry put the cursor at the view's centre, where it
+         // would show the bed and clear the building under it; off the map
+         // only the partner's mark changes.
+         f.curCelPos_ = POS{-1, -1};
+       },
        {-32, -62, 32, 8}},
   };
   // A picture drawn for the first time is uploaded in the middle of the
