@@ -16,7 +16,9 @@
 #include "framework/base/Service.h"
 #include "framework/graphics/Image.h"
 #include "framework/io/runtime/Config.h"
+#include "framework/io/time/TickStopwatch.h"
 #include "framework/text/Language.h"
+#include "framework/text/rich/TextLayout.h"
 #include "framework/text/services/LanguageHostServices.h"
 #include "game/forms/MyFormBase.h"
 #include "game/forms/services/GameDataServices.h"
@@ -173,6 +175,19 @@ class TableForm : public MyFormBase {
   }
 };
 
+// The typewriter's clock on the host's hand-driven milliseconds, so that
+// texts type out as far as a test moves the host's clock and never by how
+// long the machine took to run the frames.
+class HostTextClock : public stage::util::TickSource {
+ public:
+  explicit HostTextClock(const FakeHost* host) : host_(host) {}
+  int64_t Ticks() override { return host_->now * 1000; }
+  int64_t Frequency() override { return 1'000'000; }
+
+ private:
+  const FakeHost* host_;
+};
+
 // Installs the fakes and a clean game view of 240 x 240 game units at
 // scale 100, ready to register.
 class ScreenTest : public ::testing::Test {
@@ -191,6 +206,7 @@ class ScreenTest : public ::testing::Test {
   void SetUp() override {
     stage::Config::ResetToDefaults();
     stage::Config::PRINT = false;
+    stage::ui::TextLayout::SetClock(std::make_shared<HostTextClock>(host.get()));
     host->top = form;
     view->SetLocation(0, 0);
     view->SetSize(240, 240);
@@ -209,6 +225,7 @@ class ScreenTest : public ::testing::Test {
     view->ClearTouchComponent();
     view->SetRegistTouch(false);
     surface::TouchEffectManager::GetInstance().Clear();
+    stage::ui::TextLayout::SetClock(nullptr);
     stage::Config::ResetToDefaults();
   }
   void BeginFrame() {
