@@ -312,9 +312,11 @@ TEST_F(TownHudCaptureTest, TheTopBarShowsTheNewGamesMoneyAndTheSkyAndPanelAreCap
 }
 
 // The main menu over the town: each top button shows its icon left of its
-// caption, the status rows' labels stand clear of the row frames, the
-// happiness icon keeps to its box beside its caption, and the site button
-// at the bottom shows its whole caption above the view's edge.
+// caption and its caption (the first one too, whose picture is loaded by
+// its first draw), a new building type marks "建築" NEW and a count shows
+// its digits on the badge, the status rows' labels stand clear of the row
+// frames, the happiness icon keeps to its box beside its caption, and the site button at the bottom shows its whole caption
+// above the view's edge.
 TEST_F(TownHudCaptureTest, TheMainMenuShowsItsIconsItsStatusRowsAndItsWholeSiteButton) {
   stage::ui::RgbaPixels shot;
   struct Box {
@@ -325,10 +327,21 @@ TEST_F(TownHudCaptureTest, TheMainMenuShowsItsIconsItsStatusRowsAndItsWholeSiteB
   int32_t gameWidth = 0, gameHeight = 0, frames = 0, shown = -1;
   const bool reached = RunIntoTown([&](GameForm& town, const stage::ui::RgbaPixels& last) {
     (void)town;
-    if (++frames == 20) ScreenRegistry::MakeAndPush(ScreenRequest{u"MenuSub", {}, String()});
+    if (++frames == 20) {
+      // A building type found since the build menu was last looked at.
+      for (const auto& m : AppData::GetInstance().chipModelList_) {
+        if (!m || !m->data_ || !m->isFind_ || !m->data_->isOnLineup_) continue;
+        m->isNew_ = true;
+        break;
+      }
+      ScreenRegistry::MakeAndPush(ScreenRequest{u"MenuSub", {}, String()});
+    }
     auto menu = std::dynamic_pointer_cast<MenuSub>(FormManager::GetInstance()->GetTopForm());
     if (menu == nullptr || frames < 20) return frames > 200;
-    if (shown < 0) shown = frames;
+    if (shown < 0) {
+      shown = frames;
+      menu->SetNum(RuDoviRediro::MENU_BUTTON_ID::MAIN_1, 7);
+    }
     if (frames < shown + 30) return false;
     shot = last;
     auto view = surface::GameView::GetInstance();
@@ -351,11 +364,24 @@ TEST_F(TownHudCaptureTest, TheMainMenuShowsItsIconsItsStatusRowsAndItsWholeSiteB
   const auto pale = [](int32_t r, int32_t g, int32_t b) {
     return r > 150 && std::abs(r - g) < 30 && std::abs(g - b) < 45;
   };
+  const auto white = [](int32_t r, int32_t g, int32_t b) { return r > 230 && g > 230 && b > 230; };
   for (int32_t i = 0; i < 5; ++i) {
     SCOPED_TRACE(i);
     const int32_t y = 24 * i + 1;
     EXPECT_GT(Count(shot, 2 * s, y * s, 24 * s, (y + 22) * s, pale), 22 * 22 * s * s / 6) << "the icon";
+    EXPECT_GT(Count(shot, 26 * s, (y + 4) * s, 48 * s, (y + 18) * s, white), 12 * s * s) << "the caption";
   }
+  // The NEW mark: a red tag over the top of "建築"'s icon with its white
+  // letters, none of it left of the view.
+  const auto red = Near(0xd83828, 30);
+  EXPECT_GT(Count(shot, 3 * s, 0, 23 * s, 9 * s, red), 25 * s * s) << "NEW";
+  EXPECT_GT(Count(shot, 4 * s, 1 * s, 22 * s, 8 * s, white), 6 * s * s) << "its letters";
+  EXPECT_EQ(Count(shot, 0, 24 * s, 24 * s, 34 * s, red), 0) << "no NEW on the next button";
+  // The count: "7" in white on the 24-wide badge 4 right of "行動"'s edge,
+  // clear of the caption.
+  EXPECT_GT(Count(shot, 52 * s, 28 * s, 72 * s, 44 * s, Near(0xe06040, 30)), 40 * s * s) << "the badge";
+  EXPECT_GT(Count(shot, 58 * s, 31 * s, 67 * s, 41 * s, white), 4 * s * s) << "its digit";
+  EXPECT_LT(DarkIn(shot, 24 * s, 28 * s, 72 * s, 44 * s).right, 50 * s) << "the caption's outline runs under it";
   // At most a pixel of a row frame's border inside a label, a pixel in from its
   // box's edges (the boxes touch their frames' edges; a value's box reaches
   // one pixel past its frame's right edge: its last pixels are left out).
