@@ -315,7 +315,8 @@ TEST_F(TownHudCaptureTest, TheTopBarShowsTheNewGamesMoneyAndTheSkyAndPanelAreCap
 // caption and its caption (the first one too, whose picture is loaded by
 // its first draw), a new building type marks "建築" NEW and a count shows
 // its digits on the badge, the status rows' labels stand clear of the row
-// frames, the happiness icon keeps to its box beside its caption, and the site button at the bottom shows its whole caption
+// frames, the happiness icon (a face, not a coin) keeps to its box beside
+// its caption, and the site button at the bottom shows its whole caption
 // above the view's edge.
 TEST_F(TownHudCaptureTest, TheMainMenuShowsItsIconsItsStatusRowsAndItsWholeSiteButton) {
   stage::ui::RgbaPixels shot;
@@ -393,10 +394,13 @@ TEST_F(TownHudCaptureTest, TheMainMenuShowsItsIconsItsStatusRowsAndItsWholeSiteB
         << "the frame's border runs through the text";
   }
   // The happiness icon keeps to its 12-pixel box at the gauge's corner,
-  // none of it left of the gauge, and its caption to the right of it.
+  // none of it left of the gauge, and its caption to the right of it: a
+  // sunny face with rosy cheeks.
   const int32_t gx = gameWidth - 94, gy = gameHeight - 155;
-  EXPECT_GT(Count(shot, (gx + 3) * s, (gy + 1) * s, (gx + 15) * s, (gy + 13) * s, Near(0xf0c030, 40)), 10 * s * s);
-  EXPECT_EQ(Count(shot, (gx - 12) * s, (gy - 12) * s, gx * s, (gy + 14) * s, Near(0xf0c030, 24)), 0);
+  EXPECT_GT(Count(shot, (gx + 3) * s, (gy + 1) * s, (gx + 15) * s, (gy + 13) * s, Near(0xffd24a, 20)), 10 * s * s);
+  EXPECT_GT(Count(shot, (gx + 3) * s, (gy + 1) * s, (gx + 15) * s, (gy + 13) * s, Near(0xff847a, 30)), s * s)
+      << "its cheeks";
+  EXPECT_EQ(Count(shot, (gx - 12) * s, (gy - 12) * s, gx * s, (gy + 14) * s, Near(0xffd24a, 24)), 0);
   EXPECT_GE(DarkIn(shot, (gx + 3) * s, (gy - 4) * s, (gx + 60) * s, (gy + 14) * s).left, (gx + 15) * s) << "幸福度";
   // The site button: its face and its caption, whose ink ends above the
   // bottom edge.
