@@ -26,6 +26,7 @@
 #include "game/data/TownData.h"
 #include "game/forms/MyFormBase.h"
 #include "game/forms/common/SubFormDialog.h"
+#include "game/forms/surfaces/GamePad.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/hud/MenuSub.h"
 #include "game/hud/SubFormMenu.h"
@@ -456,6 +457,77 @@ TEST_F(TownHudCaptureTest, TheBuildAssistButtonsShowTheirWholeCaptions) {
     const int32_t y = c.top - 22;
     EXPECT_GT(Count(shot, x * s, y * s, gameWidth * s, (y + 20) * s, Near(0xa8d4f4, 40)), 100 * s * s);
     EXPECT_EQ(Count(shot, (x - 16) * s, y * s, (x - 1) * s, (y + 32) * s, Near(0xa8d4f4, 12)), 0);
+  }
+}
+
+// Placing a road on an open cell of the town: the placing buttons ("開始"
+// and "決定") stand in their 62 x 34 boxes side by side, 87 pixels above
+// the view's bottom (117 without the full-screen pad), each caption inside
+// its face, and none of a face reaches below its box into the information
+// panel.
+TEST_F(TownHudCaptureTest, ThePlacingButtonsKeepToTheirBoxesAboveTheInformationPanel) {
+  stage::ui::RgbaPixels shot;
+  int32_t gameWidth = 0, gameHeight = 0, frames = 0, tried = 0;
+  std::vector<int32_t> buttons;
+  bool fullScreenPad = false;
+  std::vector<std::pair<int32_t, int32_t>> open;
+  const bool reached = RunIntoTown([&](GameForm& town, const stage::ui::RgbaPixels& last) {
+    ++frames;
+    if (frames == 20) {
+      for (const auto& m : AppData::GetInstance().chipModelList_) {
+        if (!m || !m->data_ || !m->data_->isModelType(ChipModelData::TYPE::ROAD) || !m->isFind_) continue;
+        town.ChangeState(GameForm::STATE_BUILD);
+        town.StartBuild(m);
+        break;
+      }
+      // The open cells of the town, row by row.
+      Map& map = *town.map_;
+      for (int32_t y = 0; y < map.GetHeightNum(); ++y)
+        for (int32_t x = 0; x < map.GetWidthNum(); ++x)
+          if (map.IsArea(x, y) && map.GetChip(x, y).topModelID_ == -1 && map.GetChip(x, y).basePos_ == nullptr)
+            open.emplace_back(x, y);
+      return open.empty();
+    }
+    if (frames < 21) return false;
+    // The cursor on the next open cell every five frames until one fits.
+    if (!town.IsSelectedFit()) {
+      if (frames % 5 != 0) return false;
+      if (tried == static_cast<int32_t>(open.size())) return true;
+      const MapChip& c = town.map_->GetChip(open[static_cast<size_t>(tried)].first,
+                                             open[static_cast<size_t>(tried)].second);
+      ++tried;
+      town.SetCursor(c.GetCenterX(), c.GetCenterY() + c.GetDrawZ());
+      return false;
+    }
+    // Once the new town's notices are gone.
+    if (!AppData::GetInstance().popUpList_.empty()) return frames > 3000;
+    if (frames % 5 != 0) return false;
+    shot = last;
+    buttons = town.GetBtnList();
+    fullScreenPad = surface::GamePad::PeekInstance() != nullptr && surface::GamePad::PeekInstance()->IsFullScreen();
+    auto view = surface::GameView::GetInstance();
+    gameWidth = view->GetGameWidth(), gameHeight = view->GetGameHeight();
+    return true;
+  });
+  ASSERT_TRUE(reached);
+  ASSERT_GT(gameWidth, 0) << "no open cell took the road";
+  platform::StbImageCodec().WritePng(shot, String::FromUtf8(Kept("town-placing.png").string()));
+  ASSERT_EQ(buttons, (std::vector<int32_t>{GameForm::BTN::START, GameForm::BTN::DECIDE}));
+  const int32_t s = shot.width / gameWidth, n = static_cast<int32_t>(buttons.size());
+  const int32_t y = gameHeight - 17 - (fullScreenPad ? 70 : 100);
+  for (int32_t i = 0; i < n; ++i) {
+    SCOPED_TRACE(i);
+    // Each kind's border colour: "開始" orange, "決定" green.
+    const uint32_t border = buttons[static_cast<size_t>(i)] == GameForm::BTN::START ? 0xc07830 : 0x3a8a5a;
+    const int32_t x = gameWidth / 2 - (62 * n + 14 * (n - 1)) / 2 + 76 * i;
+    EXPECT_GT(Count(shot, x * s, y * s, (x + 62) * s, (y + 34) * s, Near(border, 20)), 100 * s * s) << "the face";
+    // Between the box and the panel's top, 44 below the buttons' top.
+    EXPECT_EQ(Count(shot, (x - 2) * s, (y + 35) * s, (x + 64) * s, (y + 43) * s, Near(border, 20)), 0)
+        << "the face reaches below its box";
+    const Ink caption = DarkIn(shot, x * s, y * s, (x + 62) * s, (y + 34) * s);
+    EXPECT_GT(caption.count, 10 * s * s) << "the caption";
+    EXPECT_GE(caption.top, (y + 4) * s);
+    EXPECT_LE(caption.bottom, (y + 30) * s);
   }
 }
 
