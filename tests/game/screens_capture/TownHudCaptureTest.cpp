@@ -4,7 +4,8 @@
 // date panel's right edge, in the capture too, where the text widens with
 // the money. The same run writes captures of the sky at each time of day
 // and weather and of the town with the cursor on a house, a shop and a road
-// (which has no panel) beside the build's data (town-sky-*.png, town-panel-*.png) to be looked at.
+// (which has no panel) beside the build's data (town-sky-*.png, town-panel-*.png) to be looked at;
+// the house's panel shows its comfort figure whole.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -29,6 +30,7 @@
 #include "game/forms/surfaces/GamePad.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/hud/MenuSub.h"
+#include "game/hud/SubFormMainBtmBar.h"
 #include "game/hud/SubFormMenu.h"
 #include "game/hud/SubFormTalk.h"
 #include "game/main/AppSetup.h"
@@ -197,6 +199,10 @@ TEST_F(TownHudCaptureTest, TheTopBarShowsTheNewGamesMoneyAndTheSkyAndPanelAreCap
   stage::ui::RgbaPixels small, large;
   int32_t gameWidth = 0;
   bool panels[3] = {false, false, false};
+  struct {
+    int32_t x = 0, y = 0, w = 0, h = 0;
+  } comfort;
+  stage::ui::RgbaPixels house;
   // Steps of the town part: what to set, then after how many frames to look.
   struct Shot {
     const char* name;
@@ -274,6 +280,17 @@ TEST_F(TownHudCaptureTest, TheTopBarShowsTheNewGamesMoneyAndTheSkyAndPanelAreCap
       } else if (frames >= waitUntil) {
         platform::StbImageCodec().WritePng(last, String::FromUtf8(Kept(shots[shot].name).string()));
         if (shot >= 8) panels[shot - 8] = town.mainBtmBarSub_ != nullptr;
+        if (shot == 8 && town.mainBtmBarSub_ != nullptr) {
+          // Where the house's panel lays out its comfort figure: a twin of
+          // the panel drawn once into a recording.
+          auto twin = std::make_shared<SubFormMainBtmBarSub>(town, *town.map_, town.mainBtmBarSub_->GetPos());
+          twin->Update(), twin->Update();
+          stage::ui::RecordingGraphics g;
+          twin->Draw(g);
+          const auto& e = twin->Elem(50);
+          comfort = {e.x, e.y, e.drawn.width, e.drawn.height};
+          house = last;
+        }
         ++shot;
         waitUntil = -1;
       }
@@ -308,6 +325,15 @@ TEST_F(TownHudCaptureTest, TheTopBarShowsTheNewGamesMoneyAndTheSkyAndPanelAreCap
   platform::StbImageCodec().WritePng(small, String::FromUtf8(Kept("town-top-bar.png").string()));
   EXPECT_EQ(shot, shots.size()) << "every capture was taken";
   EXPECT_TRUE(panels[0]) << "the house's panel";
+  // The house's comfort figure ends its label "住み心地 <0>", right-aligned in
+  // its box on the figure strip, in black: the strip beside it, which starts
+  // in the same row, leaves it uncovered.
+  ASSERT_GT(comfort.w, 0) << "the comfort label was drawn";
+  EXPECT_GT(DarkIn(house, (comfort.x + comfort.w - 7) * scale, comfort.y * scale, (comfort.x + comfort.w) * scale,
+                   (comfort.y + comfort.h) * scale)
+                .count,
+            4 * scale * scale)
+      << "the comfort figure";
   EXPECT_TRUE(panels[1]) << "the shop's panel";
   EXPECT_FALSE(panels[2]) << "a road is no building: the panel goes";
 }
