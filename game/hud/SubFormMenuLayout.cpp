@@ -54,9 +54,9 @@ constexpr Element kMenuRows[] = {
      .outline = static_cast<int32_t>(0xFFFE0000u)},
     {.uid = 177, .kind = KIND::HOOK, .parent = 2, .width = 94, .height = 20, .hook = 177},
     // The happiness icon fills the 12-pixel box at (3, 1) (the sprite is
-    // drawn about its centre, at half its size); its caption follows it.
+    // drawn about its centre); its caption follows it.
     {.uid = 180, .kind = KIND::SPRITE, .parent = 177, .dx = 9, .dy = 7, .width = 12, .height = 12, .pack = PACK::GAME,
-     .sebId = 64, .scale = 50},
+     .sebId = 64},
     {.uid = 178, .kind = KIND::TEXT, .parent = 180, .dx = 7, .dy = -1, .text = u"幸福度", .fontSize = 8, .anchor = 33,
      .color = static_cast<int32_t>(0xFFFFFFFFu), .bold = true},
 };

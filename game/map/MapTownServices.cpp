@@ -93,6 +93,14 @@ int64_t MapTownServices::CitizenYearlyMoney() {
   return sum;
 }
 
+// A building type found, on the line-up and not yet looked at in the build
+// menu: the main menu's build button shows NEW.
+bool MapTownServices::HasNewChipModel() {
+  for (const auto& m : AppData::GetInstance().chipModelList_)
+    if (m && m->data_ && m->isFind_ && m->data_->isOnLineup_ && m->isNew_) return true;
+  return false;
+}
+
 int32_t MapTownServices::CurrentMapId() {
   const auto map = CurrentMap();
   return map && map->mapData_ ? map->mapData_->id_ : -1;

@@ -32,6 +32,8 @@ class MapTownServices : public TownServices {
   int64_t YearlyTouristNum() override;
   int64_t CitizenYearlyMoney() override;
 
+  bool HasNewChipModel() override;
+
   int32_t CurrentMapId() override;
   int32_t CurrentWeatherId() override;
   void SetWeather(int32_t weatherId) override;

@@ -89,7 +89,8 @@ const std::set<std::string> kIcons = {
     "check", "cross", "lock",   "bell",   "clock",   "sun",      "cloud",      "rain",       "snow",
     "gear",  "hammer", "note",  "sparkle", "bubble", "bird",     "flag",       "cursor",     "gauge",
     "shop",  "tree",  "flower", "mail",   "gift",    "crown",    "plus",       "minus",      "camera",
-    "eye",   "book",  "phone",  "moon",   "people",  "trophy",   "zzz",        "exclaim",    "question"};
+    "eye",   "book",  "phone",  "moon",   "people",  "trophy",   "zzz",        "exclaim",    "question",
+    "smile"};
 const std::set<std::string> kStyles = {"house", "cafe", "hall", "stop", "vacant", "shop"};
 
 }  // namespace
@@ -758,6 +759,23 @@ void Canvas::Icon(double x, double y, double s, const std::string& kind, Argb c)
     Ring(cx, cy, 4.2 * u, 1 * u, Shade(c, -0.25));
     Line(cx, cy - 2.5 * u, cx, cy + 2.5 * u, 1.4 * u, Shade(c, -0.35));
     Disc(cx - 2.5 * u, cy - 2.5 * u, 1.2 * u, 0xB0FFFFFF);
+  } else if (kind == "smile") {
+    // A beaming face: closed, upturned eyes, a wide smile and rosy cheeks.
+    Disc(cx, cy, 7.8 * u, dark);
+    Disc(cx, cy, 6.2 * u, c);
+    Disc(cx - 4.2 * u, cy + 1.6 * u, 1.5 * u, 0xC0FF6A8A);
+    Disc(cx + 4.2 * u, cy + 1.6 * u, 1.5 * u, 0xC0FF6A8A);
+    Set(cr, 0xFF503020);
+    cairo_set_line_width(cr, 1.3 * u);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (const double ex : {cx - 2.6 * u, cx + 2.6 * u}) {
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, ex, cy - 1 * u, 1.3 * u, kPi, 2 * kPi);
+    }
+    cairo_stroke(cr);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy + 0.6 * u, 3.4 * u, 0.15 * kPi, 0.85 * kPi);
+    cairo_stroke(cr);
   } else if (kind == "heart") {
     cairo_move_to(cr, cx, y + 14 * u);
     cairo_curve_to(cr, x + 1 * u, y + 8 * u, x + 2 * u, y + 1 * u, cx, y + 5 * u);

@@ -4,7 +4,8 @@
 // residents and 300 walkers (goal: under 20 ms, one logic frame being
 // 50 ms), and a headless game day (13 h x 200 logic frames) of the bundled
 // town through the town driver, reported as logic frames per second on one
-// core (the day of a town grown to 150 residents is bench/game/people's).
+// core (the day of a town grown to 150 residents is bench/game/people's;
+// its goals are in the game's table below).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -87,7 +88,16 @@ void BM_TownRun_GameDay(benchmark::State& state) {
   Service<SavePassServices>::Install(nullptr);
 }
 BENCHMARK(BM_TownRun_GameDay)->Unit(benchmark::kMillisecond);
-ARDEL_GAME_GOAL(BM_TownRun_GameDay, "logic frames of the town, one core", ::ardel::bench::Goal::CounterAtLeast, 2000,
-                "frames/s");
+ARDEL_GAME_GOAL(BM_TownRun_GameDay, "logic frames, the new game's town, one core",
+                ::ardel::bench::Goal::CounterAtLeast, 2000, "frames/s");
+// The game's table also shows the logic frame of the bundled town grown to
+// 150 residents (bench/game/people's day): at least 2,000 frames a second on
+// one core, and none of them allocating once the town has settled.
+[[maybe_unused]] const bool kGrownTownFrameGoal =
+    ::ardel::bench::GameGoal("BM_LifeDay_GrownTown", "logic frames, town grown to 150 residents",
+                             ::ardel::bench::Goal::CounterAtLeast, 2000, "frames/s");
+[[maybe_unused]] const bool kGrownTownAllocGoal =
+    ::ardel::bench::GameGoal("BM_LifeDay_GrownTown", "a logic frame of the grown town, allocations",
+                             ::ardel::bench::Goal::CounterAtMost, 0, "allocs/frame");
 
 }  // namespace

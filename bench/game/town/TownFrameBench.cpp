@@ -194,6 +194,9 @@ ARDEL_GAME_GOAL(BM_TownFrame, "a town frame, 300 buildings (draw list and dynami
     "BM_TownFrame", "a town frame, allocations", ::ardel::bench::Goal::CounterAtMost, 0, "allocs");
 [[maybe_unused]] const bool kTownFrameStaticGoal = ::ardel::bench::GameGoal(
     "BM_TownFrame", "a town frame, static layer paints", ::ardel::bench::Goal::CounterAtMost, 0, "static_paints");
+// "A few dozen" draw calls: the draw list's batches and the dynamic layer's.
+[[maybe_unused]] const bool kTownFrameDrawGoal = ::ardel::bench::GameGoal(
+    "BM_TownFrame", "a town frame, draw calls", ::ardel::bench::Goal::CounterAtMost, 36, "draw_calls");
 
 }  // namespace
 

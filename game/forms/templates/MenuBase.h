@@ -75,6 +75,8 @@ class MenuButton {
 
  private:
   BUTTON_ID buttonId_ = BUTTON_ID::NONE;
+  // The box the caption was last laid out in.
+  int32_t textBoxW_ = -1, textBoxH_ = -1;
 };
 
 class MenuBase : public game::SubFormEx {

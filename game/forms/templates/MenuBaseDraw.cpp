@@ -195,8 +195,11 @@ std::vector<std::shared_ptr<MenuButton>>* MenuButton::Draw(Graphics& g, MenuBase
   const auto type = first ? MenuBase::MENU_TYPE::MAIN : MenuBase::MENU_TYPE::SUB;
   const int32_t size = menu.MenuFontSize[type] == -1 ? menu.DefaultFontSize : menu.MenuFontSize[type];
   g.PushFont(size);
-  if (text_.GetText() != DispText) {
-    text_.SetSize(static_cast<float>(w - left - right), static_cast<float>(h));
+  // Laid out again when the box changes too: a button picture not yet
+  // loaded reports a stand-in size on its first frame.
+  if (text_.GetText() != DispText || textBoxW_ != w - left - right || textBoxH_ != h) {
+    textBoxW_ = w - left - right, textBoxH_ = h;
+    text_.SetSize(static_cast<float>(textBoxW_), static_cast<float>(textBoxH_));
     text_.SetText(DispText);
     const auto align = menu.MenuTextHorizontalAlignment[type];
     text_.SetAnchor(align == MenuBase::HorizontalAlignment::Left     ? 33

@@ -4,7 +4,8 @@
 // date panel's right edge, in the capture too, where the text widens with
 // the money. The same run writes captures of the sky at each time of day
 // and weather and of the town with the cursor on a house, a shop and a road
-// (which has no panel) beside the build's data (town-sky-*.png, town-panel-*.png) to be looked at.
+// (which has no panel) beside the build's data (town-sky-*.png, town-panel-*.png) to be looked at;
+// the house's panel shows its comfort figure whole.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -26,8 +27,10 @@
 #include "game/data/TownData.h"
 #include "game/forms/MyFormBase.h"
 #include "game/forms/common/SubFormDialog.h"
+#include "game/forms/surfaces/GamePad.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/hud/MenuSub.h"
+#include "game/hud/SubFormMainBtmBar.h"
 #include "game/hud/SubFormMenu.h"
 #include "game/hud/SubFormTalk.h"
 #include "game/main/AppSetup.h"
@@ -196,6 +199,10 @@ TEST_F(TownHudCaptureTest, TheTopBarShowsTheNewGamesMoneyAndTheSkyAndPanelAreCap
   stage::ui::RgbaPixels small, large;
   int32_t gameWidth = 0;
   bool panels[3] = {false, false, false};
+  struct {
+    int32_t x = 0, y = 0, w = 0, h = 0;
+  } comfort;
+  stage::ui::RgbaPixels house;
   // Steps of the town part: what to set, then after how many frames to look.
   struct Shot {
     const char* name;
@@ -273,6 +280,17 @@ TEST_F(TownHudCaptureTest, TheTopBarShowsTheNewGamesMoneyAndTheSkyAndPanelAreCap
       } else if (frames >= waitUntil) {
         platform::StbImageCodec().WritePng(last, String::FromUtf8(Kept(shots[shot].name).string()));
         if (shot >= 8) panels[shot - 8] = town.mainBtmBarSub_ != nullptr;
+        if (shot == 8 && town.mainBtmBarSub_ != nullptr) {
+          // Where the house's panel lays out its comfort figure: a twin of
+          // the panel drawn once into a recording.
+          auto twin = std::make_shared<SubFormMainBtmBarSub>(town, *town.map_, town.mainBtmBarSub_->GetPos());
+          twin->Update(), twin->Update();
+          stage::ui::RecordingGraphics g;
+          twin->Draw(g);
+          const auto& e = twin->Elem(50);
+          comfort = {e.x, e.y, e.drawn.width, e.drawn.height};
+          house = last;
+        }
         ++shot;
         waitUntil = -1;
       }
@@ -307,14 +325,26 @@ TEST_F(TownHudCaptureTest, TheTopBarShowsTheNewGamesMoneyAndTheSkyAndPanelAreCap
   platform::StbImageCodec().WritePng(small, String::FromUtf8(Kept("town-top-bar.png").string()));
   EXPECT_EQ(shot, shots.size()) << "every capture was taken";
   EXPECT_TRUE(panels[0]) << "the house's panel";
+  // The house's comfort figure ends its label "住み心地 <0>", right-aligned in
+  // its box on the figure strip, in black: the strip beside it, which starts
+  // in the same row, leaves it uncovered.
+  ASSERT_GT(comfort.w, 0) << "the comfort label was drawn";
+  EXPECT_GT(DarkIn(house, (comfort.x + comfort.w - 7) * scale, comfort.y * scale, (comfort.x + comfort.w) * scale,
+                   (comfort.y + comfort.h) * scale)
+                .count,
+            4 * scale * scale)
+      << "the comfort figure";
   EXPECT_TRUE(panels[1]) << "the shop's panel";
   EXPECT_FALSE(panels[2]) << "a road is no building: the panel goes";
 }
 
 // The main menu over the town: each top button shows its icon left of its
-// caption, the status rows' labels stand clear of the row frames, the
-// happiness icon keeps to its box beside its caption, and the site button
-// at the bottom shows its whole caption above the view's edge.
+// caption and its caption (the first one too, whose picture is loaded by
+// its first draw), a new building type marks "建築" NEW and a count shows
+// its digits on the badge, the status rows' labels stand clear of the row
+// frames, the happiness icon (a face, not a coin) keeps to its box beside
+// its caption, and the site button at the bottom shows its whole caption
+// above the view's edge.
 TEST_F(TownHudCaptureTest, TheMainMenuShowsItsIconsItsStatusRowsAndItsWholeSiteButton) {
   stage::ui::RgbaPixels shot;
   struct Box {
@@ -325,10 +355,21 @@ TEST_F(TownHudCaptureTest, TheMainMenuShowsItsIconsItsStatusRowsAndItsWholeSiteB
   int32_t gameWidth = 0, gameHeight = 0, frames = 0, shown = -1;
   const bool reached = RunIntoTown([&](GameForm& town, const stage::ui::RgbaPixels& last) {
     (void)town;
-    if (++frames == 20) ScreenRegistry::MakeAndPush(ScreenRequest{u"MenuSub", {}, String()});
+    if (++frames == 20) {
+      // A building type found since the build menu was last looked at.
+      for (const auto& m : AppData::GetInstance().chipModelList_) {
+        if (!m || !m->data_ || !m->isFind_ || !m->data_->isOnLineup_) continue;
+        m->isNew_ = true;
+        break;
+      }
+      ScreenRegistry::MakeAndPush(ScreenRequest{u"MenuSub", {}, String()});
+    }
     auto menu = std::dynamic_pointer_cast<MenuSub>(FormManager::GetInstance()->GetTopForm());
     if (menu == nullptr || frames < 20) return frames > 200;
-    if (shown < 0) shown = frames;
+    if (shown < 0) {
+      shown = frames;
+      menu->SetNum(RuDoviRediro::MENU_BUTTON_ID::MAIN_1, 7);
+    }
     if (frames < shown + 30) return false;
     shot = last;
     auto view = surface::GameView::GetInstance();
@@ -351,11 +392,24 @@ TEST_F(TownHudCaptureTest, TheMainMenuShowsItsIconsItsStatusRowsAndItsWholeSiteB
   const auto pale = [](int32_t r, int32_t g, int32_t b) {
     return r > 150 && std::abs(r - g) < 30 && std::abs(g - b) < 45;
   };
+  const auto white = [](int32_t r, int32_t g, int32_t b) { return r > 230 && g > 230 && b > 230; };
   for (int32_t i = 0; i < 5; ++i) {
     SCOPED_TRACE(i);
     const int32_t y = 24 * i + 1;
     EXPECT_GT(Count(shot, 2 * s, y * s, 24 * s, (y + 22) * s, pale), 22 * 22 * s * s / 6) << "the icon";
+    EXPECT_GT(Count(shot, 26 * s, (y + 4) * s, 48 * s, (y + 18) * s, white), 12 * s * s) << "the caption";
   }
+  // The NEW mark: a red tag over the top of "建築"'s icon with its white
+  // letters, none of it left of the view.
+  const auto red = Near(0xd83828, 30);
+  EXPECT_GT(Count(shot, 3 * s, 0, 23 * s, 9 * s, red), 25 * s * s) << "NEW";
+  EXPECT_GT(Count(shot, 4 * s, 1 * s, 22 * s, 8 * s, white), 6 * s * s) << "its letters";
+  EXPECT_EQ(Count(shot, 0, 24 * s, 24 * s, 34 * s, red), 0) << "no NEW on the next button";
+  // The count: "7" in white on the 24-wide badge 4 right of "行動"'s edge,
+  // clear of the caption.
+  EXPECT_GT(Count(shot, 52 * s, 28 * s, 72 * s, 44 * s, Near(0xe06040, 30)), 40 * s * s) << "the badge";
+  EXPECT_GT(Count(shot, 58 * s, 31 * s, 67 * s, 41 * s, white), 4 * s * s) << "its digit";
+  EXPECT_LT(DarkIn(shot, 24 * s, 28 * s, 72 * s, 44 * s).right, 50 * s) << "the caption's outline runs under it";
   // At most a pixel of a row frame's border inside a label, a pixel in from its
   // box's edges (the boxes touch their frames' edges; a value's box reaches
   // one pixel past its frame's right edge: its last pixels are left out).
@@ -367,10 +421,13 @@ TEST_F(TownHudCaptureTest, TheMainMenuShowsItsIconsItsStatusRowsAndItsWholeSiteB
         << "the frame's border runs through the text";
   }
   // The happiness icon keeps to its 12-pixel box at the gauge's corner,
-  // none of it left of the gauge, and its caption to the right of it.
+  // none of it left of the gauge, and its caption to the right of it: a
+  // sunny face with rosy cheeks.
   const int32_t gx = gameWidth - 94, gy = gameHeight - 155;
-  EXPECT_GT(Count(shot, (gx + 3) * s, (gy + 1) * s, (gx + 15) * s, (gy + 13) * s, Near(0xf0c030, 40)), 10 * s * s);
-  EXPECT_EQ(Count(shot, (gx - 12) * s, (gy - 12) * s, gx * s, (gy + 14) * s, Near(0xf0c030, 24)), 0);
+  EXPECT_GT(Count(shot, (gx + 3) * s, (gy + 1) * s, (gx + 15) * s, (gy + 13) * s, Near(0xffd24a, 20)), 10 * s * s);
+  EXPECT_GT(Count(shot, (gx + 3) * s, (gy + 1) * s, (gx + 15) * s, (gy + 13) * s, Near(0xff847a, 30)), s * s)
+      << "its cheeks";
+  EXPECT_EQ(Count(shot, (gx - 12) * s, (gy - 12) * s, gx * s, (gy + 14) * s, Near(0xffd24a, 24)), 0);
   EXPECT_GE(DarkIn(shot, (gx + 3) * s, (gy - 4) * s, (gx + 60) * s, (gy + 14) * s).left, (gx + 15) * s) << "幸福度";
   // The site button: its face and its caption, whose ink ends above the
   // bottom edge.
@@ -426,6 +483,77 @@ TEST_F(TownHudCaptureTest, TheBuildAssistButtonsShowTheirWholeCaptions) {
     const int32_t y = c.top - 22;
     EXPECT_GT(Count(shot, x * s, y * s, gameWidth * s, (y + 20) * s, Near(0xa8d4f4, 40)), 100 * s * s);
     EXPECT_EQ(Count(shot, (x - 16) * s, y * s, (x - 1) * s, (y + 32) * s, Near(0xa8d4f4, 12)), 0);
+  }
+}
+
+// Placing a road on an open cell of the town: the placing buttons ("開始"
+// and "決定") stand in their 62 x 34 boxes side by side, 87 pixels above
+// the view's bottom (117 without the full-screen pad), each caption inside
+// its face, and none of a face reaches below its box into the information
+// panel.
+TEST_F(TownHudCaptureTest, ThePlacingButtonsKeepToTheirBoxesAboveTheInformationPanel) {
+  stage::ui::RgbaPixels shot;
+  int32_t gameWidth = 0, gameHeight = 0, frames = 0, tried = 0;
+  std::vector<int32_t> buttons;
+  bool fullScreenPad = false;
+  std::vector<std::pair<int32_t, int32_t>> open;
+  const bool reached = RunIntoTown([&](GameForm& town, const stage::ui::RgbaPixels& last) {
+    ++frames;
+    if (frames == 20) {
+      for (const auto& m : AppData::GetInstance().chipModelList_) {
+        if (!m || !m->data_ || !m->data_->isModelType(ChipModelData::TYPE::ROAD) || !m->isFind_) continue;
+        town.ChangeState(GameForm::STATE_BUILD);
+        town.StartBuild(m);
+        break;
+      }
+      // The open cells of the town, row by row.
+      Map& map = *town.map_;
+      for (int32_t y = 0; y < map.GetHeightNum(); ++y)
+        for (int32_t x = 0; x < map.GetWidthNum(); ++x)
+          if (map.IsArea(x, y) && map.GetChip(x, y).topModelID_ == -1 && map.GetChip(x, y).basePos_ == nullptr)
+            open.emplace_back(x, y);
+      return open.empty();
+    }
+    if (frames < 21) return false;
+    // The cursor on the next open cell every five frames until one fits.
+    if (!town.IsSelectedFit()) {
+      if (frames % 5 != 0) return false;
+      if (tried == static_cast<int32_t>(open.size())) return true;
+      const MapChip& c = town.map_->GetChip(open[static_cast<size_t>(tried)].first,
+                                             open[static_cast<size_t>(tried)].second);
+      ++tried;
+      town.SetCursor(c.GetCenterX(), c.GetCenterY() + c.GetDrawZ());
+      return false;
+    }
+    // Once the new town's notices are gone.
+    if (!AppData::GetInstance().popUpList_.empty()) return frames > 3000;
+    if (frames % 5 != 0) return false;
+    shot = last;
+    buttons = town.GetBtnList();
+    fullScreenPad = surface::GamePad::PeekInstance() != nullptr && surface::GamePad::PeekInstance()->IsFullScreen();
+    auto view = surface::GameView::GetInstance();
+    gameWidth = view->GetGameWidth(), gameHeight = view->GetGameHeight();
+    return true;
+  });
+  ASSERT_TRUE(reached);
+  ASSERT_GT(gameWidth, 0) << "no open cell took the road";
+  platform::StbImageCodec().WritePng(shot, String::FromUtf8(Kept("town-placing.png").string()));
+  ASSERT_EQ(buttons, (std::vector<int32_t>{GameForm::BTN::START, GameForm::BTN::DECIDE}));
+  const int32_t s = shot.width / gameWidth, n = static_cast<int32_t>(buttons.size());
+  const int32_t y = gameHeight - 17 - (fullScreenPad ? 70 : 100);
+  for (int32_t i = 0; i < n; ++i) {
+    SCOPED_TRACE(i);
+    // Each kind's border colour: "開始" orange, "決定" green.
+    const uint32_t border = buttons[static_cast<size_t>(i)] == GameForm::BTN::START ? 0xc07830 : 0x3a8a5a;
+    const int32_t x = gameWidth / 2 - (62 * n + 14 * (n - 1)) / 2 + 76 * i;
+    EXPECT_GT(Count(shot, x * s, y * s, (x + 62) * s, (y + 34) * s, Near(border, 20)), 100 * s * s) << "the face";
+    // Between the box and the panel's top, 44 below the buttons' top.
+    EXPECT_EQ(Count(shot, (x - 2) * s, (y + 35) * s, (x + 64) * s, (y + 43) * s, Near(border, 20)), 0)
+        << "the face reaches below its box";
+    const Ink caption = DarkIn(shot, x * s, y * s, (x + 62) * s, (y + 34) * s);
+    EXPECT_GT(caption.count, 10 * s * s) << "the caption";
+    EXPECT_GE(caption.top, (y + 4) * s);
+    EXPECT_LE(caption.bottom, (y + 30) * s);
   }
 }
 
