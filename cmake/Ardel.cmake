@@ -15,6 +15,28 @@
 if(NOT ARDEL_SANITIZE AND NOT ARDEL_TSAN AND CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release)$")
   set(ARDEL_TEST_COMPILE_OPTIONS -O1)
 endif()
+# In the fuzz build (the sanitizer build of the tests) the test programs' own
+# files go without the fuzzer's coverage, which only the fuzz programs read:
+# the libraries keep it. Their batches compile 18 to 30% faster into objects
+# 40% smaller, and the coverage's tables of a test program (counters, and
+# code addresses that a position-independent program relocates as it starts
+# and the leak check scans as it ends) are 30% smaller.
+if(ARDEL_FUZZ)
+  list(APPEND ARDEL_TEST_COMPILE_OPTIONS -fno-sanitize=fuzzer-no-link)
+endif()
+
+# A test run starts hundreds of processes, so the test programs are linked
+# at a fixed address (no PIE), as is every program of the sanitizer builds
+# (their tools run while the build makes the data, the program tests start
+# the game): a position-independent test program of the sanitizer build
+# spent a third of its start relocating itself, two million pointers in the
+# sanitizers' tables of globals and the fuzzer's table of code addresses
+# (one short case took 0.13 s; without PIE and the tests' coverage 0.08 s).
+# The game built for playing stays position-independent.
+set(ARDEL_TEST_LINK_OPTIONS -no-pie)
+if(ARDEL_SANITIZE OR ARDEL_TSAN)
+  add_link_options("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>")
+endif()
 
 function(ardel_pch_anchors)
   if(NOT ARDEL_PCH)
@@ -202,6 +224,7 @@ function(ardel_tests target)
   target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_options(${target} PRIVATE ${ARDEL_TEST_COMPILE_OPTIONS})
+  target_link_options(${target} PRIVATE ${ARDEL_TEST_LINK_OPTIONS})
   ardel_use_pch(${target} TEST)
   ardel_unity(${target})
   set(environment "${ARDEL_TEST_ENVIRONMENT}")
