@@ -200,9 +200,20 @@ endfunction()
 # as it does here (the same pixels: the driver's tiles do not depend on its
 # threads). The replayed road is the exception (DRAW_THREADS below).
 set(ARDEL_TEST_ENVIRONMENT "LP_NUM_THREADS=set:0")
+# The ThreadSanitizer build keeps a process a case for now: its suites have
+# not yet been run together under it (a thread one case leaves behind would
+# meet the next case's).
+if(ARDEL_TSAN)
+  set(by_case ON)
+else()
+  set(by_case OFF)
+endif()
+option(ARDEL_TESTS_BY_CASE "Run every test case in a process of its own instead of a test suite a process" ${by_case})
 
 # The tests of one area: every .cpp under tests/<folder> forms one executable,
-# whose cases CTest discovers one by one.
+# whose cases run a test suite a process (cmake/DiscoverSuites.cmake), or
+# each in a process of its own with ARDEL_TESTS_BY_CASE (which also gives
+# scripts/ctest_costs.py the durations of the cases).
 #
 #   ardel_tests(<target> [NO_LEAK_CHECK] [DRAW_THREADS] DIR <folder> DEPS <targets...>)
 #
@@ -231,9 +242,31 @@ function(ardel_tests target)
   if(ARG_DRAW_THREADS)
     set(environment "LP_NUM_THREADS=unset:")
   endif()
-  gtest_discover_tests(${target}
-    WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
-    PROPERTIES ENVIRONMENT "ARDEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-               ENVIRONMENT_MODIFICATION "${environment}"
-    DISCOVERY_TIMEOUT 60)
+  # The cases are registered once the program is linked
+  # (cmake/DiscoverSuites.cmake): a suite a process, its long cases each
+  # alone.
+  set(ctest_base "${CMAKE_CURRENT_BINARY_DIR}/${target}")
+  add_custom_command(TARGET ${target} POST_BUILD
+    BYPRODUCTS "${ctest_base}_suites.cmake"
+    COMMAND "${CMAKE_COMMAND}"
+      -D "PROGRAM=$<TARGET_FILE:${target}>"
+      -D "WORKING_DIRECTORY=${PROJECT_SOURCE_DIR}"
+      -D "PROPERTIES=ENVIRONMENT;ARDEL_SOURCE_DIR=${PROJECT_SOURCE_DIR};ENVIRONMENT_MODIFICATION;${environment}"
+      -D "COSTS=${PROJECT_SOURCE_DIR}/tests/ctest-costs.txt"
+      -D "BY_CASE=${ARDEL_TESTS_BY_CASE}"
+      -D "ALONE_SECONDS=5" -D "PART_SECONDS=10" -D "TIMEOUT=60"
+      -D "CTEST_FILE=${ctest_base}_suites.cmake"
+      -P "${PROJECT_SOURCE_DIR}/cmake/DiscoverSuites.cmake"
+    VERBATIM)
+  file(WRITE "${ctest_base}_include.cmake"
+    "if(EXISTS \"${ctest_base}_suites.cmake\")\n"
+    "  include(\"${ctest_base}_suites.cmake\")\n"
+    "else()\n"
+    "  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${ctest_base}_include.cmake")
+  # A new costs file or registration links the program again, which
+  # registers its cases again.
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
+    "${PROJECT_SOURCE_DIR}/tests/ctest-costs.txt" "${PROJECT_SOURCE_DIR}/cmake/DiscoverSuites.cmake")
 endfunction()

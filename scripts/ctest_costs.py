@@ -4,7 +4,10 @@ build folder (Testing/Temporary/CTestCostData.txt), after a full run:
 
     scripts/ctest_costs.py build-sanitize
 
-A new build folder starts from that file, so that a first parallel run starts
+The folder's tests must have run a case a process (configured with
+-DARDEL_TESTS_BY_CASE=ON), since the file holds the durations of the cases:
+cmake/DiscoverSuites.cmake reads it to run the long cases alone and to give
+each suite's process its cost. A new build folder starts from that file, so that a first parallel run starts
 the longest tests first. Take the durations of the sanitizer build, whose
 tests are the longest: its order suits the other builds as well. Tests under
 half a second are left out (CTest runs them in their own order after the
@@ -34,6 +37,8 @@ def main():
         if len(parts) != 3:
             continue
         name, _, cost = parts
+        if "*" in name:
+            continue  # a suite's process, not a case
         if float(cost) >= SHORTEST:
             costs.append((float(cost), name))
     costs.sort(key=lambda c: (-c[0], c[1]))
