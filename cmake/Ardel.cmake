@@ -15,6 +15,28 @@
 if(NOT ARDEL_SANITIZE AND NOT ARDEL_TSAN AND CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release)$")
   set(ARDEL_TEST_COMPILE_OPTIONS -O1)
 endif()
+# In the fuzz build (the sanitizer build of the tests) the test programs' own
+# files go without the fuzzer's coverage, which only the fuzz programs read:
+# the libraries keep it. Their batches compile 18 to 30% faster into objects
+# 40% smaller, and the coverage's tables of a test program (counters, and
+# code addresses that a position-independent program relocates as it starts
+# and the leak check scans as it ends) are 30% smaller.
+if(ARDEL_FUZZ)
+  list(APPEND ARDEL_TEST_COMPILE_OPTIONS -fno-sanitize=fuzzer-no-link)
+endif()
+
+# A test run starts hundreds of processes, so the test programs are linked
+# at a fixed address (no PIE), as is every program of the sanitizer builds
+# (their tools run while the build makes the data, the program tests start
+# the game): a position-independent test program of the sanitizer build
+# spent a third of its start relocating itself, two million pointers in the
+# sanitizers' tables of globals and the fuzzer's table of code addresses
+# (one short case took 0.13 s; without PIE and the tests' coverage 0.08 s).
+# The game built for playing stays position-independent.
+set(ARDEL_TEST_LINK_OPTIONS -no-pie)
+if(ARDEL_SANITIZE OR ARDEL_TSAN)
+  add_link_options("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>")
+endif()
 
 function(ardel_pch_anchors)
   if(NOT ARDEL_PCH)
@@ -178,9 +200,20 @@ endfunction()
 # as it does here (the same pixels: the driver's tiles do not depend on its
 # threads). The replayed road is the exception (DRAW_THREADS below).
 set(ARDEL_TEST_ENVIRONMENT "LP_NUM_THREADS=set:0")
+# The ThreadSanitizer build keeps a process a case for now: its suites have
+# not yet been run together under it (a thread one case leaves behind would
+# meet the next case's).
+if(ARDEL_TSAN)
+  set(by_case ON)
+else()
+  set(by_case OFF)
+endif()
+option(ARDEL_TESTS_BY_CASE "Run every test case in a process of its own instead of a test suite a process" ${by_case})
 
 # The tests of one area: every .cpp under tests/<folder> forms one executable,
-# whose cases CTest discovers one by one.
+# whose cases run a test suite a process (cmake/DiscoverSuites.cmake), or
+# each in a process of its own with ARDEL_TESTS_BY_CASE (which also gives
+# scripts/ctest_costs.py the durations of the cases).
 #
 #   ardel_tests(<target> [NO_LEAK_CHECK] [DRAW_THREADS] DIR <folder> DEPS <targets...>)
 #
@@ -202,15 +235,38 @@ function(ardel_tests target)
   target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_options(${target} PRIVATE ${ARDEL_TEST_COMPILE_OPTIONS})
+  target_link_options(${target} PRIVATE ${ARDEL_TEST_LINK_OPTIONS})
   ardel_use_pch(${target} TEST)
   ardel_unity(${target})
   set(environment "${ARDEL_TEST_ENVIRONMENT}")
   if(ARG_DRAW_THREADS)
     set(environment "LP_NUM_THREADS=unset:")
   endif()
-  gtest_discover_tests(${target}
-    WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
-    PROPERTIES ENVIRONMENT "ARDEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-               ENVIRONMENT_MODIFICATION "${environment}"
-    DISCOVERY_TIMEOUT 60)
+  # The cases are registered once the program is linked
+  # (cmake/DiscoverSuites.cmake): a suite a process, its long cases each
+  # alone.
+  set(ctest_base "${CMAKE_CURRENT_BINARY_DIR}/${target}")
+  add_custom_command(TARGET ${target} POST_BUILD
+    BYPRODUCTS "${ctest_base}_suites.cmake"
+    COMMAND "${CMAKE_COMMAND}"
+      -D "PROGRAM=$<TARGET_FILE:${target}>"
+      -D "WORKING_DIRECTORY=${PROJECT_SOURCE_DIR}"
+      -D "PROPERTIES=ENVIRONMENT;ARDEL_SOURCE_DIR=${PROJECT_SOURCE_DIR};ENVIRONMENT_MODIFICATION;${environment}"
+      -D "COSTS=${PROJECT_SOURCE_DIR}/tests/ctest-costs.txt"
+      -D "BY_CASE=${ARDEL_TESTS_BY_CASE}"
+      -D "ALONE_SECONDS=5" -D "PART_SECONDS=10" -D "TIMEOUT=60"
+      -D "CTEST_FILE=${ctest_base}_suites.cmake"
+      -P "${PROJECT_SOURCE_DIR}/cmake/DiscoverSuites.cmake"
+    VERBATIM)
+  file(WRITE "${ctest_base}_include.cmake"
+    "if(EXISTS \"${ctest_base}_suites.cmake\")\n"
+    "  include(\"${ctest_base}_suites.cmake\")\n"
+    "else()\n"
+    "  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${ctest_base}_include.cmake")
+  # A new costs file or registration links the program again, which
+  # registers its cases again.
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
+    "${PROJECT_SOURCE_DIR}/tests/ctest-costs.txt" "${PROJECT_SOURCE_DIR}/cmake/DiscoverSuites.cmake")
 endfunction()
