@@ -1,12 +1,14 @@
 // Continuing the road's saved town: a run whose store holds the golden save
 // in slot 1 goes from the title through the slot's menu and its "つづきから"
-// into the town of that save, and a second run from the same store comes to
-// the same town, drawn the same to the pixel (its money and day in the top
-// bar included).
+// into the town of that save (the road's new cells and its cafe drawn where
+// they were placed), and a second run from the same store comes to the same
+// town, drawn the same to the pixel (its money and day in the top bar
+// included).
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -25,8 +27,8 @@ const std::map<int32_t, std::u16string> kExpected = {
     {150, u"SubFormSaveSlotSelectSub"},
     {230, u"SubFormSaveSlotSub"},
     {270, u"GameForm"},
-    // The notices the save left waiting come up over the town.
-    {295, u"SubFormGetSub"},
+    // The save was made with no notice waiting: the town stays on top.
+    {295, u"GameForm"},
 };
 // The town as it opens, before the first notice covers it.
 constexpr int32_t kTownAt = 275;
@@ -38,6 +40,9 @@ struct ContinueRun {
   ByteArray record;
   int64_t money = -1;
   int32_t played = -1;
+  // The fewest road-grey pixels among the road's new cells, and the cafe's
+  // roof pixels, as drawn.
+  int32_t roadPixels = -1, cafeRoof = -1;
 };
 
 constexpr const char* kRunDir = "ARDEL_CONTINUE_RUN_DIR";
@@ -68,7 +73,7 @@ class ContinueRoadTest : public ContinueRunTest {
     std::ifstream in(file, std::ios::binary);
     int32_t townBytes = 0, recordBytes = 0;
     size_t seen = 0;
-    in >> run.played >> run.money >> run.town.width >> run.town.height >> townBytes >> recordBytes >> seen;
+    in >> run.played >> run.money >> run.roadPixels >> run.cafeRoof >> run.town.width >> run.town.height >> townBytes >> recordBytes >> seen;
     for (size_t i = 0; i < seen; ++i) {
       int32_t at = 0;
       std::string name;
@@ -97,10 +102,14 @@ TEST_F(ContinueRoadChild, OneRun) {
       run.town = host.Device()->ReadScreen();
       run.record = SavedRecord();
       run.money = AppData::GetInstance().GetMoney();
+      const TownFrame frame = TownFrameNow(host);
+      run.cafeRoof = CafeRoofPixels(frame);
+      run.roadPixels = 480;
+      for (const POS& p : kNewRoad) run.roadPixels = std::min(run.roadPixels, CellPixels(frame, p, RoadGrey));
     }
   });
   std::ofstream out(fs::path(dir) / "run.bin", std::ios::binary);
-  out << run.played << ' ' << run.money << ' ' << run.town.width << ' ' << run.town.height << ' '
+  out << run.played << ' ' << run.money << ' ' << run.roadPixels << ' ' << run.cafeRoof << ' ' << run.town.width << ' ' << run.town.height << ' '
       << run.town.data.Length() << ' ' << run.record.Length() << ' ' << run.seen.size() << '\n';
   for (const auto& [at, name] : run.seen) out << at << ' ' << String(name).ToUtf8() << '\n';
   out.write(reinterpret_cast<const char*>(run.town.data.data()), run.town.data.Length());
@@ -119,12 +128,17 @@ TEST_F(ContinueRoadTest, TheGoldenSaveContinuesIntoItsTownTwiceTheSame) {
     for (const auto& [at, name] : kExpected) {
       EXPECT_EQ(String(run->seen.count(at) ? run->seen.at(at) : u"").ToUtf8(), String(name).ToUtf8()) << "the top form at frame " << at;
     }
-    // The town of the save, seen from its start cell: its grass and its
-    // roads under the grid.
+    // The town of the save, seen where the player left the camera: its
+    // grass and its roads, the road's new cells among them, and the cafe
+    // built beside them.
     ASSERT_EQ(run->town.width, 640);
     EXPECT_GT(PixelsWhere(run->town, 0, 110, 640, 430, Grass), 15000) << "the town's grass";
     EXPECT_GT(PixelsWhere(run->town, 0, 110, 640, 430, RoadGrey), 10000) << "the town's roads";
-    EXPECT_EQ(PixelsWhere(run->town, 0, 110, 640, 430, Black), 0) << "the whole town is drawn";
+    EXPECT_GT(run->roadPixels, 200) << "the road's new cells";
+    EXPECT_GT(run->cafeRoof, 1500) << "the cafe, built";
+    // (Only the residents' hair is that dark: an undrawn part of the town
+    // would be thousands of pixels.)
+    EXPECT_LT(PixelsWhere(run->town, 0, 110, 640, 430, Black), 1000) << "the whole town is drawn";
     EXPECT_EQ(run->money, savedMoney) << "the town's money is the save's";
     // Continuing leaves the slot's record as it was.
     ASSERT_EQ(run->record.Length(), golden.Length());

@@ -30,12 +30,14 @@
 #include "framework/io/storage/RecordStore.h"
 #include "framework/text/Language.h"
 #include "game/forms/common/SubFormDialog.h"
+#include "game/map/Map.h"
 #include "game/main/AppSetup.h"
 #include "game/main/FormManager.h"
 #include "game/main/Main.h"
 #include "game/screens/ScreenSetup.h"
 #include "game/state/AppData.h"
 #include "game/state/PopUp.h"
+#include "game/town/GameForm.h"
 #include "platform/host/HostStartup.h"
 #include "platform/host/SdlHost.h"
 #include "platform/image/StbImageCodec.h"
@@ -313,5 +315,55 @@ class ProgramReplayTest : public ::testing::Test {
     fs::remove_all(folder_);
   }
 };
+
+// The town the road leaves: its three new cells of road from the main road,
+// and the cafe placed beside them.
+inline const std::vector<POS> kNewRoad = {{13, 13}, {13, 14}, {13, 15}};
+inline const POS kCafeCell{12, 14};
+constexpr int32_t kCafeModel = 3000;
+
+// A captured frame of the town and where cells' centres stand in it.
+struct TownFrame {
+  stage::ui::RgbaPixels pixels;
+  std::map<std::pair<int32_t, int32_t>, std::pair<int32_t, int32_t>> centres;
+  // The cafe's cell: its top model, and whether it is being built.
+  int32_t cafeTop = -1;
+  bool cafeBuilding = false;
+  int64_t money = -1;
+};
+inline TownFrame TownFrameNow(platform::SdlHost& host) {
+  TownFrame f;
+  f.pixels = host.Device()->ReadScreen();
+  f.money = AppData::GetInstance().GetMoney();
+  const GameForm* town = GameForm::current_;
+  if (town == nullptr || town->map_ == nullptr || f.pixels.width <= 0) return f;
+  std::vector<POS> cells = kNewRoad;
+  cells.push_back(kCafeCell);
+  for (const POS& p : cells) {
+    const MapChip& c = town->map_->GetChip(p.X, p.Y);
+    f.centres[{p.X, p.Y}] = {(c.GetCenterX() - town->camX_) * f.pixels.width / town->GetGameWidth(),
+                             (c.GetCenterY() - town->camY_) * f.pixels.height / town->GetGameHeight()};
+  }
+  const MapChip& cafe = town->map_->GetChip(kCafeCell.X, kCafeCell.Y);
+  f.cafeTop = cafe.topModelID_;
+  f.cafeBuilding = cafe.isConstructing();
+  return f;
+}
+// The pixels of `is` in the middle of a cell's diamond (40 by 12 pixels
+// about its centre, of 480).
+template <class Pred>
+inline int32_t CellPixels(const TownFrame& f, const POS& p, Pred is) {
+  const auto at = f.centres.find({p.X, p.Y});
+  if (at == f.centres.end()) return -1;
+  const auto [x, y] = at->second;
+  return PixelsWhere(f.pixels, x - 20, y - 6, x + 20, y + 6, is);
+}
+// The cafe's green roof (3A8A5A) in the box above its cell.
+inline int32_t CafeRoofPixels(const TownFrame& f) {
+  const auto at = f.centres.find({kCafeCell.X, kCafeCell.Y});
+  if (at == f.centres.end()) return -1;
+  const auto [x, y] = at->second;
+  return PixelsNear(f.pixels, x - 50, y - 110, x + 50, y - 30, 0x3A8A5A, 24);
+}
 
 }  // namespace ardel::testing::replay

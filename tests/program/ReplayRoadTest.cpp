@@ -4,11 +4,16 @@
 // title through a new game into the town, where the main menu saves the
 // game (both opened by clicks on their on-screen soft keys); after the
 // notices that follow, the main menu's "建築" opens the build menu and the
-// town is left placing a road, its camera and zoom where the player left
-// them, one cursor at the view's centre and the ground's colours under the
-// placing grid. The chosen
+// town places a road, its camera and zoom where the player left them, one
+// cursor at the view's centre and the ground's colours under the placing
+// grid. Three cells of road are laid from a main road, a cafe from the
+// build menu's shops is turned until its door faces that road and placed
+// beside it, and back in the town its construction finishes: the
+// new-building celebration shows, and after it the town draws the road's
+// grey and the cafe, solid, on their cells. The main menu then saves the
+// game again, and that last save is the road's result. The chosen
 // frames show the expected screens, so a tap that no longer reaches its
-// button shows, and the save's bytes equal a kept golden save. The new
+// button shows, and the last save's bytes equal a kept golden save. The new
 // game's second page is looked at as drawn (one cancel button, a resident
 // with a head), the town shows blurred behind the moving-in notice and with
 // its ground's colours after it, the newcomer's pop-up notice hangs at its
@@ -27,6 +32,7 @@
 // places of new taps when the road is extended.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -79,6 +85,32 @@ const std::vector<Tap> kRoad = {
     {1960, 200, 105},
     {2040, 255, 140},
     {2100, 255, 140},
+    // The road: its start cell (13, 15) beside the cursor, "開始", its end
+    // cell (13, 12) on the main road, "決定" (three new cells).
+    {2200, 250, 330},
+    {2280, 245, 340},
+    {2350, 464, 168},
+    {2420, 320, 340},
+    // The cafe: "一覧" opens the build menu again, its "店舗" tab, "喫茶店";
+    // cell (12, 14) beside the new road, where its door faces away from
+    // it ("道がない"); "回転" three times turns the door to the road, and
+    // "決定" places it.
+    {2490, 30, 452},
+    {2570, 255, 38},
+    {2630, 200, 105},
+    {2700, 176, 264},
+    {2730, 395, 340},
+    {2760, 395, 340},
+    {2790, 395, 340},
+    {2830, 245, 340},
+    // "戻る": back in the town, where the cafe is built; a tap closes its
+    // celebration.
+    {2880, 605, 452},
+    {3040, 320, 300},
+    // "メニュー", "セーブ" and the finished save's "OK" again.
+    {3120, 605, 452},
+    {3190, 40, 452},
+    {3260, 320, 360},
 };
 // The frame at which the town asks where the new road starts (its
 // placing state, whose soft keys are "一覧" and "戻る").
@@ -101,13 +133,24 @@ const std::map<int32_t, std::u16string> kExpected = {
     {1850, u"SubFormChipModelListSub"},
     {2000, u"SubFormBuildingRoadSub"},
     {kRoadAskedAt, u"GameForm"},
+    {2500, u"SubFormChipModelListSub"},
+    {2650, u"GameForm"},
+    {2950, u"SubFormNewBuildingSub"},
+    {3030, u"GameForm"},
+    {3100, u"MenuSub"},
+    {3160, u"SubFormDialogSaveSub"},
+    {3230, u"GameForm"},
 };
 // The replay's length.
-constexpr int32_t kFrames = 2200;
-// The frames between which the menu's save runs (while the menu is open
-// and its notice shows), and the frame at which the record it wrote to the
-// slot is read back, back in the town: the road's result.
-constexpr int32_t kMenuSaveFrom = 1150, kMenuSaveTo = 1265, kSavedAt = 1270;
+constexpr int32_t kFrames = 3340;
+// The frames between which each of the menu's saves runs (while the menu
+// is open and its notice shows), and the frame at which the record it
+// wrote to the slot is read back, back in the town; the last is the road's
+// result.
+struct MenuSave {
+  int32_t from, to, readAt;
+};
+constexpr MenuSave kMenuSaves[] = {{1150, 1265, 1270}, {3080, 3205, 3215}};
 
 // The frame at which the new game's second page (the town's name, the first
 // resident and the pickers) has been looked at, and the frame of the town
@@ -122,6 +165,11 @@ constexpr int32_t kTownAgainAt = 1100;
 constexpr int32_t kBeforeMenuAt = 1700, kMenuOpenAt = 1750;
 // The build menu's kinds of road, open over the town just before it places.
 constexpr int32_t kBeforePlacingAt = 2000;
+// The town placing the cafe (the road laid), and once the cafe is placed.
+constexpr int32_t kCafeAskedAt = 2650, kCafePlacedAt = 2810;
+// The town back in its main state after the celebration, and after the last
+// save (the cafe built, nothing over it).
+constexpr int32_t kAfterCelebrationAt = 3030, kTownSavedAt = 3240;
 
 // The town's camera as the drawn frame has it.
 struct TownView {
@@ -140,7 +188,9 @@ class ReplayRoadTest : public ProgramReplayTest {};
 TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
   WriteReplay(kRoad, kFrames);
   std::map<int32_t, std::u16string> seen;
-  ByteArray saved, savedBefore;
+  std::vector<ByteArray> saves;
+  ByteArray savedBefore;
+  TownFrame roadAsked, roadLaid, cafePlaced, afterCelebration, townSaved;
   ActionReplay::Modes guard = ActionReplay::Modes::None;
   stage::ui::RgbaPixels setup;
   stage::ui::RgbaPixels townShot, behindNotice, townAgain, beforeMenu, menuOpen;
@@ -155,13 +205,20 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
     // A replay keeps the player's files safe: the store writes nothing while
     // it plays. The menu's save is let through (the files it writes are the
     // replay's, which the program removes when it quits).
-    if (at == kMenuSaveFrom) {
-      savedBefore = SavedRecord();
-      guard = ActionReplay::Mode();
-      ActionReplay::SetMode(ActionReplay::Modes::None);
+    for (const MenuSave& save : kMenuSaves) {
+      if (at == save.from) {
+        if (&save == &kMenuSaves[0]) savedBefore = SavedRecord();
+        guard = ActionReplay::Mode();
+        ActionReplay::SetMode(ActionReplay::Modes::None);
+      }
+      if (at == save.to) ActionReplay::SetMode(guard);
+      if (at == save.readAt) saves.push_back(SavedRecord());
     }
-    if (at == kMenuSaveTo) ActionReplay::SetMode(guard);
-    if (at == kSavedAt) saved = SavedRecord();
+    if (at == kRoadAskedAt) roadAsked = TownFrameNow(host);
+    if (at == kCafeAskedAt) roadLaid = TownFrameNow(host);
+    if (at == kCafePlacedAt) cafePlaced = TownFrameNow(host);
+    if (at == kAfterCelebrationAt) afterCelebration = TownFrameNow(host);
+    if (at == kTownSavedAt) townSaved = TownFrameNow(host);
     if (at == kSetupLookAt) setup = host.Device()->ReadScreen();
     if (at == kTownShotAt) townShot = host.Device()->ReadScreen();
     if (at == kBehindNoticeAt) behindNotice = host.Device()->ReadScreen();
@@ -265,9 +322,37 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
   // (The price beside it is drawn in yellow digits too: a second, yellow
   // cursor would add some 500 pixels to them.)
   EXPECT_LT(PixelsNear(placing, 300, 220, 460, 300, 0xF0C030, 10), 150) << "no second cursor beside it";
+  // Before the road, its cells show the ground (grass under the grid); after
+  // the celebration they show the road's grey, and the cafe stands built on
+  // its cell, drawn solid (its green roof, not the ground behind showing
+  // through as while it was built).
+  ASSERT_EQ(roadAsked.pixels.width, 640);
+  ASSERT_EQ(townSaved.pixels.width, 640);
+  for (const POS& p : kNewRoad) {
+    SCOPED_TRACE(::testing::Message() << "cell (" << p.X << ", " << p.Y << ")");
+    EXPECT_GT(CellPixels(roadAsked, p, Grass), 150) << "grass before the road";
+    EXPECT_LT(CellPixels(roadAsked, p, RoadGrey), 100) << "no road before it";
+    EXPECT_GT(CellPixels(afterCelebration, p, RoadGrey), 200) << "the road after the celebration";
+    EXPECT_GT(CellPixels(townSaved, p, RoadGrey), 200) << "the road in the saved town";
+  }
+  EXPECT_LT(CafeRoofPixels(roadAsked), 200) << "no cafe on its cell before";
+  EXPECT_EQ(afterCelebration.cafeTop, kCafeModel) << "the cafe stands on its cell";
+  EXPECT_FALSE(afterCelebration.cafeBuilding) << "its construction finished";
+  // (Right after the celebration the cafe's pop-ups cover it.)
+  EXPECT_GT(CafeRoofPixels(townSaved), 1500) << "the built cafe is drawn solid";
+  // The road's three cells cost 15万 and the cafe 150万 (the clock stands
+  // still while the town places, so nothing else comes in or goes out).
+  EXPECT_EQ(roadAsked.money - roadLaid.money, 15) << "the road's price";
+  EXPECT_EQ(roadLaid.money - cafePlaced.money, 150) << "the cafe's price";
+  ASSERT_EQ(saves.size(), std::size(kMenuSaves));
   EXPECT_TRUE(savedBefore.IsNull() || savedBefore.Length() == 0) << "nothing saved the game before the menu";
-  ASSERT_FALSE(saved.IsNull()) << "the menu saved the game";
-  ASSERT_GT(saved.Length(), 0) << "the save record was written";
+  for (const ByteArray& saved : saves) {
+    ASSERT_FALSE(saved.IsNull()) << "the menu saved the game";
+    ASSERT_GT(saved.Length(), 0) << "the save record was written";
+  }
+  const ByteArray& saved = saves.back();
+  EXPECT_FALSE(saved.Length() == saves.front().Length() && std::equal(saved.begin(), saved.end(), saves.front().begin()))
+      << "the last save holds the town as it grew";
   const std::vector<uint8_t> bytes(saved.begin(), saved.end());
   const fs::path golden = GoldenSave();
   if (std::getenv("ARDEL_REGENERATE_GOLDEN")) {

@@ -42,8 +42,10 @@ class MapServices {
   // ---- Screen runtime and town screen ----
   // The game pad's full-screen (landscape) layout.
   virtual bool IsFullScreen() { return false; }
-  // The town screen redraws its static layer.
-  virtual void ResetOffscreen() {}
+  // The town screen redraws its static layer (asked of the town screen's
+  // own services, so a building finished by the town tick is drawn again
+  // as it now stands).
+  virtual void ResetOffscreen();
   // The pointer's cell position on the town screen in its main state as a
   // map pixel point; none otherwise.
   virtual std::optional<std::array<int32_t, 2>> GetPointerMapPoint() { return std::nullopt; }

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "game/data/Data.h"
+#include "game/forms/services/GameDataServices.h"
 #include "game/map/ChipModel.h"
 #include "game/state/AppData.h"
 #include "game/state/services/ScriptScreenServices.h"
@@ -92,6 +93,8 @@ int32_t MapServices::PsngerDataId(const Psnger& walker) {
 }
 int32_t MapServices::PsngerAge(const Psnger& walker) { return walker.age_; }
 std::shared_ptr<Citizen> MapServices::PsngerCitizen(const Psnger& walker) { return walker.tmpCitizen_; }
+
+void MapServices::ResetOffscreen() { TownScreenServices::Get()->ResetOffscreen(); }
 
 // The screens a finished building or a reached target opens go by class
 // name to the screens registered for them, above the form being run.

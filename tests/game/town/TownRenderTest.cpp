@@ -7,6 +7,7 @@
 
 #include "framework/graphics/Graphics.h"
 #include "game/town/GameForm.h"
+#include "game/town/TownWalkers.h"
 #include "tests/game/map/MapFixture.h"
 
 namespace ardel::game::testing {
@@ -186,6 +187,39 @@ TEST_F(TownRenderTest, EnteringAStateRestoresTheViewAndASavedPinchOfZeroKeepsThe
   EXPECT_EQ(form_.GetBuildAssistBtn(), GameForm::BUILD_ASSIST_BTN::HIDE);
   form_.ChangeState(GameForm::STATE_MAIN);
   EXPECT_EQ(form_.GetBuildAssistBtn(), GameForm::BUILD_ASSIST_BTN::NONE);
+}
+
+// A building drawn half see-through while it is being built stands in the
+// static layer; the town tick that finishes it has the town form draw that
+// layer again (the map asks through the town screen's own services), so it
+// does not stay see-through once built.
+TEST_F(TownRenderTest, TheTownTickThatFinishesABuildingHasTheStaticLayerDrawnAgain) {
+  ScopedService<TownPeopleServices> people;
+  ScopedService<TownScreenServices> screen;
+  InstallTownServices();
+  GameForm* const before = GameForm::current_;
+  GameForm::current_ = &form_;
+  ChipModelData::FindData(ids::BIG)->constructTimeInterval_ = 1;
+  map_->Build(POS(6, 6), 1, ids::BIG, true, 0, 0, false, true);
+  Insert(GameForm::DRAW::STATIC);
+  const auto built = Records(DrawList::GOBJTYPE_MAPCHIP);
+  ASSERT_EQ(built.size(), 1u);
+  EXPECT_EQ(built[0][DrawList::GOBJP_RENDER], 1) << "see-through while being built";
+  int32_t asked = 0, ticks = 0;
+  while (map_->GetChip(6, 6).isConstructing() && ticks < 20) {
+    form_.resetOffscreen_ = false;
+    map_->UpdateChips();
+    ++ticks;
+    asked += form_.resetOffscreen_ ? 1 : 0;
+  }
+  EXPECT_EQ(ticks, 6) << "three stages of two ticks";
+  EXPECT_TRUE(form_.resetOffscreen_) << "the finishing tick asks for the static layer again";
+  EXPECT_EQ(asked, 1) << "only the finishing tick asks";
+  Insert(GameForm::DRAW::STATIC);
+  const auto finished = Records(DrawList::GOBJTYPE_MAPCHIP);
+  ASSERT_EQ(finished.size(), 1u);
+  EXPECT_EQ(finished[0][DrawList::GOBJP_RENDER], 0) << "drawn solid once built";
+  GameForm::current_ = before;
 }
 
 }  // namespace
