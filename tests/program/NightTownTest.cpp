@@ -19,22 +19,20 @@ using namespace ardel::testing::replay;
 
 namespace night_town {
 
-// Continue slot 1, then close the notices the save left waiting: the
-// trophy's "受け取る", the talk page by page and the next notice.
-const std::vector<Tap> kTaps = {{100, 320, 340}, {170, 313, 198}, {250, 320, 172}, {330, 318, 313},
-                                {390, 320, 300}, {450, 320, 300}, {510, 320, 300}, {570, 320, 300},
-                                {630, 320, 300}, {690, 320, 300}};
-// The town by day (the afternoon's last hour, as it opens, still under the
-// notices the save left waiting), in the evening, at night and in the next
-// morning, the first look at the whole town by daylight with the camera the
-// evening and the night have.
-constexpr int32_t kDayAt = 275, kEveningAt = 750, kNightAt = 1100, kMorningAt = 1280;
+// Continue slot 1: the title, the slot, "つづきから". The saved town opens
+// on its café with nothing left waiting.
+const std::vector<Tap> kTaps = {{100, 320, 340}, {170, 313, 198}, {250, 320, 172}};
+// The town by day (the afternoon's last hour, as it opens at about frame
+// 260), in the evening's first hour (from about 310), at night (about 710 to
+// 910) and in the next morning.
+constexpr int32_t kDayAt = 300, kEveningAt = 450, kNightAt = 850, kMorningAt = 1000;
 // The first frame of the night and the last frame looked at.
-constexpr int32_t kNightFrom = 1040, kFrames = 1310;
-// The town's part of the screen left of the notices and below the top bar,
-// and the fronts of the houses at its bottom left.
-constexpr int32_t kX0 = 0, kY0 = 110, kX1 = 380, kY1 = 430;
-constexpr int32_t kHousesX0 = 60, kHousesX1 = 280, kHousesY0 = 40, kHousesY1 = 170;
+constexpr int32_t kNightFrom = 700, kFrames = 1030;
+// The town's part of the screen left of the notices, below the top bar and
+// above the information panel, and the front of the house at its right
+// below the top bar.
+constexpr int32_t kX0 = 0, kY0 = 110, kX1 = 380, kY1 = 390;
+constexpr int32_t kHousesX0 = 420, kHousesX1 = 640, kHousesY0 = 108, kHousesY1 = 235;
 
 // The mean of the three channels over a region.
 inline double MeanLight(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
@@ -46,7 +44,7 @@ inline double MeanLight(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, 
     }
   return sum / (3.0 * (x1 - x0) * (y1 - y0));
 }
-// The pixels of the houses' fronts that are a window's pale blue glass in
+// The pixels of the house's front that are a window's pale blue glass in
 // `day` (not a resident's darker blue coat walking by) and a lit window's
 // warm yellow (under the night's tint) at `night`; with `other`, only those
 // of them that are lit there too. A resident's balloon by day in front of a
@@ -94,17 +92,19 @@ TEST_F(NightTownTest, TheTownDarkensIntoTheNightWithLitWindowsAndWakesInTheMorni
   EXPECT_EQ(zone[kNightAt], AppData::TIME_ZONE::NIGHT) << "the clock reached the night";
   EXPECT_EQ(zone[kMorningAt], AppData::TIME_ZONE::MORNING) << "the night passed";
   for (const auto& [at, shot] : shots) ASSERT_EQ(shot.width, 640) << "frame " << at;
+  const double day = MeanLight(shots[kDayAt], kX0, kY0, kX1, kY1);
   const double evening = MeanLight(shots[kEveningAt], kX0, kY0, kX1, kY1);
   const double night = MeanLight(shots[kNightAt], kX0, kY0, kX1, kY1);
   const double morning = MeanLight(shots[kMorningAt], kX0, kY0, kX1, kY1);
-  EXPECT_LT(evening, morning - 20) << "the evening is darker than the daylight";
+  EXPECT_LT(evening, day - 20) << "the evening is darker than the day";
   EXPECT_LT(night, evening - 20) << "the night is darker than the evening";
-  EXPECT_LT(night, 0.6 * morning) << "the night is much darker than the daylight";
+  EXPECT_LT(night, 0.6 * day) << "the night is much darker than the day";
+  EXPECT_GT(morning, night + 50) << "the morning is light again";
   EXPECT_GT(PixelsWhere(shots[kMorningAt], kX0, kY0, kX1, kY1, Grass), 15000) << "the morning's grass";
-  // The houses' windows, blue glass by daylight, are lit at night, and not
-  // yet in the evening's first hour.
-  EXPECT_GT(LitWindows(shots[kMorningAt], shots[kNightAt]), 200) << "lit windows at night";
-  EXPECT_EQ(LitWindows(shots[kMorningAt], shots[kNightAt], &shots[kEveningAt]), 0)
+  // The house's windows, blue glass by day, are lit at night, and not yet
+  // in the evening's first hour.
+  EXPECT_GT(LitWindows(shots[kDayAt], shots[kNightAt]), 200) << "lit windows at night";
+  EXPECT_EQ(LitWindows(shots[kDayAt], shots[kNightAt], &shots[kEveningAt]), 0)
       << "no lit window before the evening's last hour";
   // The night's clock waits while a resident is awake: it went on through
   // the night (an hour's worth of frames and more) with every resident
