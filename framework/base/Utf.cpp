@@ -28,20 +28,20 @@ __attribute__((target("ssse3"))) void ThreeByteBlocks(const uint8_t* b, std::siz
                                                       bool& replaced) {
   // 16-bit lanes: leads and first continuation bytes (lead high), and the
   // second continuation bytes; units 0 to 3 from the first load, 4 to 7 from
-  // the second, 12 bytes on.
+  // the second, 8 bytes on (so the block's 24 bytes are all it reads).
   const __m128i leadLo = _mm_setr_epi8(1, 0, 4, 3, 7, 6, 10, 9, -1, -1, -1, -1, -1, -1, -1, -1);
-  const __m128i leadHi = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, 1, 0, 4, 3, 7, 6, 10, 9);
+  const __m128i leadHi = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, 5, 4, 8, 7, 11, 10, 14, 13);
   const __m128i lastLo = _mm_setr_epi8(2, -1, 5, -1, 8, -1, 11, -1, -1, -1, -1, -1, -1, -1, -1, -1);
-  const __m128i lastHi = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, 2, -1, 5, -1, 8, -1, 11, -1);
+  const __m128i lastHi = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, 6, -1, 9, -1, 12, -1, 15, -1);
   const __m128i shapeMask = _mm_set1_epi16(static_cast<short>(0xF0C0)), shape = _mm_set1_epi16(static_cast<short>(0xE080));
   const __m128i contMask = _mm_set1_epi16(0x00C0), cont = _mm_set1_epi16(0x0080);
   const __m128i nibble = _mm_set1_epi16(0x0F00), low6 = _mm_set1_epi16(0x003F);
   const __m128i leadE0 = _mm_setzero_si128(), leadED = _mm_set1_epi16(0x0D00);
   const __m128i mark = _mm_set1_epi16(static_cast<short>(kReplacement));
   __m128i marks = _mm_setzero_si128();
-  while (i + 28 <= n) {
+  while (i + 24 <= n) {
     const __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
-    const __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i + 12));
+    const __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i + 8));
     const __m128i lead = _mm_or_si128(_mm_shuffle_epi8(v0, leadLo), _mm_shuffle_epi8(v1, leadHi));
     const __m128i last = _mm_or_si128(_mm_shuffle_epi8(v0, lastLo), _mm_shuffle_epi8(v1, lastHi));
     const __m128i high = _mm_and_si128(lead, nibble);
@@ -119,7 +119,7 @@ char16_t* DecodeUtf8(const uint8_t* b, std::size_t n, char16_t* o, bool& replace
     if (c >= 0xE1 && c != 0xED && c <= 0xEF && i + 4 <= n) {
       const std::size_t start = i;
 #if defined(ARDEL_UTF_SSSE3)
-      if (i + 28 <= n && HasSsse3()) ThreeByteBlocks(b, n, i, o, replaced);
+      if (i + 24 <= n && HasSsse3()) ThreeByteBlocks(b, n, i, o, replaced);
 #endif
       while (i + 4 <= n) {
         uint32_t w;

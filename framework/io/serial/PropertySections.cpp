@@ -193,7 +193,8 @@ int64_t BigLong(const uint8_t* at) {
 // stay within the nesting limit and are sound themselves. Forms this refuses
 // are left to the stream reading, which fails as it should (or, for the few
 // negative counts that a container's own arrays let pass, loads them).
-String TextAt(const uint8_t* b, int32_t size);
+template <class Take>
+void TakeText(const uint8_t* b, int32_t size, Take&& take);
 
 // The texts of a form's first text section, made while the first pass reads
 // their lengths, for a container that has no texts yet: the section is then
@@ -233,7 +234,7 @@ bool IsSoundForm(const uint8_t* at, const uint8_t* end, bool tolerant, FirstText
         const int32_t size = BigInt(at);
         at += 4;
         if (size < 0 || size > end - at) return false;
-        first->texts->Add(TextAt(at, size));
+        TakeText(at, size, [&](auto&&... text) { first->texts->Add(std::forward<decltype(text)>(text)...); });
         at += size;
       }
       first->next = at;
@@ -259,19 +260,33 @@ bool IsSoundForm(const uint8_t* at, const uint8_t* end, bool tolerant, FirstText
   return true;
 }
 
-// One stored text of `size` bytes at `b`, as ReadText makes it: decoded
-// into a reused buffer, and a clean decoding taken as a text of its exact
-// length.
-String TextAt(const uint8_t* b, int32_t size) {
-  if (size == 0) return String::Empty();
+// One stored text of `size` bytes at `b`, as ReadText makes it, handed to
+// `take` as the arguments that make the String (so an array builder makes it
+// in place): decoded into a buffer on the stack (a reused one for long
+// texts), and a clean decoding taken as a text of its exact length.
+template <class Take>
+void TakeText(const uint8_t* b, int32_t size, Take&& take) {
+  if (size == 0) {
+    take(String::Empty());
+    return;
+  }
   const int32_t skip = size >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF ? 3 : 0;
-  thread_local std::vector<char16_t> units;
-  if (units.size() < static_cast<std::size_t>(size)) units.resize(static_cast<std::size_t>(size));
+  constexpr int32_t kOnStack = 256;
+  char16_t onStack[kOnStack];
+  char16_t* units = onStack;
+  if (size > kOnStack) {
+    thread_local std::vector<char16_t> reused;
+    if (reused.size() < static_cast<std::size_t>(size)) reused.resize(static_cast<std::size_t>(size));
+    units = reused.data();
+  }
   bool replaced = false;
   const std::size_t n = static_cast<std::size_t>(
-      Utf8ToUtf16(b + skip, static_cast<std::size_t>(size - skip), units.data(), replaced) - units.data());
-  if (n != 0 && !replaced) return String(units.data(), n);
-  return StringUtil::GetString(ByteArray::FromRange(b, b + size));
+      Utf8ToUtf16(b + skip, static_cast<std::size_t>(size - skip), units, replaced) - units);
+  if (n != 0 && !replaced) {
+    take(static_cast<const char16_t*>(units), n);
+  } else {
+    take(StringUtil::GetString(ByteArray::FromRange(b, b + size)));
+  }
 }
 
 // An array for a section: the container's own, or one made with the stored
@@ -320,7 +335,7 @@ void ApplySoundForm(const uint8_t* at, const uint8_t* end, Self& to, bool tolera
           ArrayBuilder<String> texts(static_cast<std::size_t>(count));
           for (int32_t i = 0; i < count; ++i) {
             const int32_t size = BigInt(at);
-            texts.Add(TextAt(at + 4, size));
+            TakeText(at + 4, size, [&](auto&&... text) { texts.Add(std::forward<decltype(text)>(text)...); });
             at += 4 + static_cast<std::ptrdiff_t>(size);
           }
           to.strs = std::move(texts).Take();
@@ -330,7 +345,9 @@ void ApplySoundForm(const uint8_t* at, const uint8_t* end, Self& to, bool tolera
         for (int32_t i = 0; i < count; ++i) {
           const int32_t size = BigInt(at);
           at += 4;
-          if (i < length) to.strs.data()[i] = TextAt(at, size);
+          if (i < length) {
+            TakeText(at, size, [&](auto&&... text) { to.strs.data()[i] = String(std::forward<decltype(text)>(text)...); });
+          }
           at += size;
         }
         break;

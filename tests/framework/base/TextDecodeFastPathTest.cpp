@@ -153,6 +153,15 @@ TEST(TextDecodeFastPathTest, Utf8ThreeByteRunsAgreeWithAPlainReading) {
       check(bytes, std::to_string(piece[0]) + " after " + std::to_string(before));
     }
   }
+  // Runs of every length up to five blocks, alone and cut within their last sequence.
+  for (int count = 0; count <= 40; ++count) {
+    std::vector<uint8_t> bytes;
+    kana(bytes, count);
+    check(bytes, "run of " + std::to_string(count));
+    for (int cut = 1; cut <= 2 && cut <= static_cast<int>(bytes.size()); ++cut) {
+      check(std::vector<uint8_t>(bytes.begin(), bytes.end() - cut), "run of " + std::to_string(count) + " cut");
+    }
+  }
   for (int round = 0; round < 2000; ++round) {
     std::vector<uint8_t> bytes;
     const int pieces = 1 + round % 5;
