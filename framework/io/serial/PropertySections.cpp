@@ -14,6 +14,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) || defined(__i386__)
+#include <tmmintrin.h>
+#define ARDEL_PROPERTY_SSSE3 1
+#endif
 
 #include "framework/base/ArrayBuilder.h"
 #include "framework/base/Exceptions.h"
@@ -187,6 +191,49 @@ int64_t BigLong(const uint8_t* at) {
   return static_cast<int64_t>(v);
 }
 
+#if defined(ARDEL_PROPERTY_SSSE3)
+// Big-endian numbers of `width` bytes (4 or 8) from `at` as native ones at
+// `out`, 16 bytes at a time; answers how many bytes it did (a multiple of 16).
+__attribute__((target("ssse3"))) int64_t SwapBlocks(const uint8_t* at, void* out, int64_t bytes, int width) {
+  const __m128i order = width == 8 ? _mm_setr_epi8(7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9, 8)
+                                   : _mm_setr_epi8(3, 2, 1, 0, 7, 6, 5, 4, 11, 10, 9, 8, 15, 14, 13, 12);
+  auto* to = static_cast<uint8_t*>(out);
+  int64_t k = 0;
+  for (; k + 16 <= bytes; k += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + k));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + k), _mm_shuffle_epi8(v, order));
+  }
+  return k;
+}
+
+bool CanShuffleBytes() {
+  static const bool has = __builtin_cpu_supports("ssse3");
+  return has;
+}
+#endif
+
+// `n` big-endian numbers at `at` (int32 or int64) into `out`.
+template <class T>
+void BigNumbers(const uint8_t* at, T* out, int32_t n) {
+  static_assert(sizeof(T) == 4 || sizeof(T) == 8);
+  int32_t i = 0;
+#if defined(ARDEL_PROPERTY_SSSE3)
+  if constexpr (std::endian::native == std::endian::little) {
+    if (n >= 16 / static_cast<int32_t>(sizeof(T)) && CanShuffleBytes()) {
+      i = static_cast<int32_t>(SwapBlocks(at, out, int64_t{n} * static_cast<int64_t>(sizeof(T)), sizeof(T)) /
+                               static_cast<int64_t>(sizeof(T)));
+    }
+  }
+#endif
+  for (; i < n; ++i) {
+    if constexpr (sizeof(T) == 4) {
+      out[i] = BigInt(at + 4 * static_cast<std::ptrdiff_t>(i));
+    } else {
+      out[i] = BigLong(at + 8 * static_cast<std::ptrdiff_t>(i));
+    }
+  }
+}
+
 // Whether the stored form in [at, end) loads into any container without
 // failing: every header, count, length and item lies inside its bytes, no
 // count or length is negative (an absent byte block aside), and nested forms
@@ -316,16 +363,12 @@ void ApplySoundForm(const uint8_t* at, const uint8_t* end, Self& to, bool tolera
     at += 8;
     switch (type) {
       case PropertyBase::TYPE_INT: {
-        const int32_t n = std::min(count, SectionArray(to.ints, count));
-        int32_t* out = to.ints.data();
-        for (int32_t i = 0; i < n; ++i) out[i] = BigInt(at + 4 * static_cast<std::ptrdiff_t>(i));
+        BigNumbers(at, to.ints.data(), std::min(count, SectionArray(to.ints, count)));
         at += 4 * static_cast<std::ptrdiff_t>(count);
         break;
       }
       case PropertyBase::TYPE_LNG: {
-        const int32_t n = std::min(count, SectionArray(to.lngs, count));
-        int64_t* out = to.lngs.data();
-        for (int32_t i = 0; i < n; ++i) out[i] = BigLong(at + 8 * static_cast<std::ptrdiff_t>(i));
+        BigNumbers(at, to.lngs.data(), std::min(count, SectionArray(to.lngs, count)));
         at += 8 * static_cast<std::ptrdiff_t>(count);
         break;
       }
