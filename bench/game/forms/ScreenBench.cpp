@@ -119,13 +119,16 @@ BENCHMARK(BM_ScreenSteadyFrame);
 
 // A panel of 12 rows, each a caption, a name and a count, drawn with
 // clipping on inside a clip rectangle pushed around the rows and popped
-// after them, the rows scrolling through it as a list does.
+// after them, the rows scrolling through it as a list does; the stencil
+// writes of its last frame are printed beside the allocations.
 class ClippedTextScreen : public ardel::game::SubFormEx {
  public:
   ardel::String caption = u"住民";
   ardel::String names[4] = {u"アヤ", u"ケン", u"Mika", u"Taro"};
   ardel::String counts[3] = {u"12", u"345", u"6789"};
+  int32_t clipWrites = 0;
   void Draw(Graphics& g) override {
+    const int32_t writesBefore = g.ClipWrites();
     const float scroll = static_cast<float>(LoopCounterEx() % 40);
     g.PushClipEnable(true);
     g.PushClip(20, 20, 200, 160);
@@ -139,11 +142,14 @@ class ClippedTextScreen : public ardel::game::SubFormEx {
     g.PopClip();
     g.PopClipEnable();
     SubFormEx::Draw(g);
+    clipWrites = g.ClipWrites() - writesBefore;
   }
 };
 
 void BM_ScreenSteadyFrameClippedTexts(benchmark::State& state) {
-  ardel::bench::SteadyFrames(state, [] { return ardel::game::SubForm::Create<ClippedTextScreen>(); });
+  std::shared_ptr<ClippedTextScreen> screen;
+  ardel::bench::SteadyFrames(state, [&screen] { return screen = ardel::game::SubForm::Create<ClippedTextScreen>(); });
+  state.counters["clip writes/frame"] = static_cast<double>(screen->clipWrites);
 }
 BENCHMARK(BM_ScreenSteadyFrameClippedTexts);
 
