@@ -63,6 +63,37 @@ bool HasSsse3() {
   static const bool has = __builtin_cpu_supports("ssse3");
   return has;
 }
+
+// Runs of units that take three bytes (U+0800 to U+FFFF but surrogates)
+// eight at a time (8 units into 24 bytes); the first block holding another
+// unit is left to the one-at-a-time run. Advances `i` and `p`.
+__attribute__((target("ssse3"))) void ThreeByteUnits(const char16_t* u, std::size_t n, std::size_t& i, char*& p) {
+  // Output byte j is byte j % 3 of unit j / 3: the first two from the lanes
+  // of lead and middle bytes, the last from the narrowed last bytes.
+  const __m128i firstTwo = _mm_setr_epi8(0, 1, -1, 2, 3, -1, 4, 5, -1, 6, 7, -1, 8, 9, -1, 10);
+  const __m128i firstLast = _mm_setr_epi8(-1, -1, 0, -1, -1, 1, -1, -1, 2, -1, -1, 3, -1, -1, 4, -1);
+  const __m128i restTwo = _mm_setr_epi8(11, -1, 12, 13, -1, 14, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+  const __m128i restLast = _mm_setr_epi8(-1, 5, -1, -1, 6, -1, -1, 7, -1, -1, -1, -1, -1, -1, -1, -1);
+  const __m128i top5 = _mm_set1_epi16(static_cast<short>(0xF800)), surrogate = _mm_set1_epi16(static_cast<short>(0xD800));
+  const __m128i low6 = _mm_set1_epi16(0x3F), cont = _mm_set1_epi16(0x80), lead = _mm_set1_epi16(0xE0);
+  while (i + 8 <= n) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + i));
+    const __m128i high = _mm_and_si128(v, top5);
+    const __m128i other = _mm_or_si128(_mm_cmpeq_epi16(high, _mm_setzero_si128()), _mm_cmpeq_epi16(high, surrogate));
+    if (_mm_movemask_epi8(other) != 0) break;
+    const __m128i first = _mm_or_si128(_mm_srli_epi16(v, 12), lead);
+    const __m128i middle = _mm_or_si128(_mm_and_si128(_mm_srli_epi16(v, 6), low6), cont);
+    const __m128i last = _mm_or_si128(_mm_and_si128(v, low6), cont);
+    const __m128i two = _mm_or_si128(first, _mm_slli_epi16(middle, 8));
+    const __m128i lasts = _mm_packus_epi16(last, last);
+    const __m128i out0 = _mm_or_si128(_mm_shuffle_epi8(two, firstTwo), _mm_shuffle_epi8(lasts, firstLast));
+    const __m128i out1 = _mm_or_si128(_mm_shuffle_epi8(two, restTwo), _mm_shuffle_epi8(lasts, restLast));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), out0);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(p + 16), out1);
+    p += 24;
+    i += 8;
+  }
+}
 #endif
 
 }  // namespace
@@ -293,6 +324,13 @@ char* Utf16ToUtf8(std::u16string_view u, char* p) {
     // A run of three-byte units (most of Japanese text) without the checks
     // of the general case below.
     if constexpr (std::endian::native == std::endian::little) {
+#if defined(ARDEL_UTF_SSSE3)
+      if (i + 8 <= n && c >= 0x800 && (c < 0xD800 || c > 0xDFFF) && HasSsse3()) {
+        ThreeByteUnits(u.data(), n, i, p);
+        if (i >= n) return p;
+        c = u[i];
+      }
+#endif
       // Four bytes stored for three while another unit follows: it writes at
       // least the fourth again.
       while (i + 1 < n && c >= 0x800 && (c < 0xD800 || c > 0xDFFF)) {
