@@ -7,12 +7,94 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) || defined(__i386__)
+#include <tmmintrin.h>
+#define ARDEL_UTF_SSSE3 1
+#endif
 
 namespace ardel {
 
 namespace {
 
 constexpr char16_t kReplacement = 0xFFFD;
+
+#if defined(ARDEL_UTF_SSSE3)
+// Runs of three-byte sequences eight at a time (24 bytes into 8 units) where
+// the processor can shuffle bytes: a block is taken only when all eight are
+// sequences the one-at-a-time run takes (lead E1 to EF but ED, two
+// continuation bytes); the first block that is not is left to it. Advances
+// `i` and `o`; `replaced` gains whether a unit written is U+FFFD.
+__attribute__((target("ssse3"))) void ThreeByteBlocks(const uint8_t* b, std::size_t n, std::size_t& i, char16_t*& o,
+                                                      bool& replaced) {
+  // 16-bit lanes: leads and first continuation bytes (lead high), and the
+  // second continuation bytes; units 0 to 3 from the first load, 4 to 7 from
+  // the second, 8 bytes on (so the block's 24 bytes are all it reads).
+  const __m128i leadLo = _mm_setr_epi8(1, 0, 4, 3, 7, 6, 10, 9, -1, -1, -1, -1, -1, -1, -1, -1);
+  const __m128i leadHi = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, 5, 4, 8, 7, 11, 10, 14, 13);
+  const __m128i lastLo = _mm_setr_epi8(2, -1, 5, -1, 8, -1, 11, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+  const __m128i lastHi = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, 6, -1, 9, -1, 12, -1, 15, -1);
+  const __m128i shapeMask = _mm_set1_epi16(static_cast<short>(0xF0C0)), shape = _mm_set1_epi16(static_cast<short>(0xE080));
+  const __m128i contMask = _mm_set1_epi16(0x00C0), cont = _mm_set1_epi16(0x0080);
+  const __m128i nibble = _mm_set1_epi16(0x0F00), low6 = _mm_set1_epi16(0x003F);
+  const __m128i leadE0 = _mm_setzero_si128(), leadED = _mm_set1_epi16(0x0D00);
+  const __m128i mark = _mm_set1_epi16(static_cast<short>(kReplacement));
+  __m128i marks = _mm_setzero_si128();
+  while (i + 24 <= n) {
+    const __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+    const __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i + 8));
+    const __m128i lead = _mm_or_si128(_mm_shuffle_epi8(v0, leadLo), _mm_shuffle_epi8(v1, leadHi));
+    const __m128i last = _mm_or_si128(_mm_shuffle_epi8(v0, lastLo), _mm_shuffle_epi8(v1, lastHi));
+    const __m128i high = _mm_and_si128(lead, nibble);
+    const __m128i good = _mm_and_si128(_mm_cmpeq_epi16(_mm_and_si128(lead, shapeMask), shape),
+                                       _mm_cmpeq_epi16(_mm_and_si128(last, contMask), cont));
+    const __m128i narrowed = _mm_or_si128(_mm_cmpeq_epi16(high, leadE0), _mm_cmpeq_epi16(high, leadED));
+    if (_mm_movemask_epi8(_mm_andnot_si128(narrowed, good)) != 0xFFFF) break;
+    const __m128i units = _mm_or_si128(_mm_or_si128(_mm_slli_epi16(high, 4), _mm_slli_epi16(_mm_and_si128(lead, low6), 6)),
+                                       _mm_and_si128(last, low6));
+    marks = _mm_or_si128(marks, _mm_cmpeq_epi16(units, mark));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o), units);
+    o += 8;
+    i += 24;
+  }
+  replaced |= _mm_movemask_epi8(marks) != 0;
+}
+
+bool HasSsse3() {
+  static const bool has = __builtin_cpu_supports("ssse3");
+  return has;
+}
+
+// Runs of units that take three bytes (U+0800 to U+FFFF but surrogates)
+// eight at a time (8 units into 24 bytes); the first block holding another
+// unit is left to the one-at-a-time run. Advances `i` and `p`.
+__attribute__((target("ssse3"))) void ThreeByteUnits(const char16_t* u, std::size_t n, std::size_t& i, char*& p) {
+  // Output byte j is byte j % 3 of unit j / 3: the first two from the lanes
+  // of lead and middle bytes, the last from the narrowed last bytes.
+  const __m128i firstTwo = _mm_setr_epi8(0, 1, -1, 2, 3, -1, 4, 5, -1, 6, 7, -1, 8, 9, -1, 10);
+  const __m128i firstLast = _mm_setr_epi8(-1, -1, 0, -1, -1, 1, -1, -1, 2, -1, -1, 3, -1, -1, 4, -1);
+  const __m128i restTwo = _mm_setr_epi8(11, -1, 12, 13, -1, 14, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+  const __m128i restLast = _mm_setr_epi8(-1, 5, -1, -1, 6, -1, -1, 7, -1, -1, -1, -1, -1, -1, -1, -1);
+  const __m128i top5 = _mm_set1_epi16(static_cast<short>(0xF800)), surrogate = _mm_set1_epi16(static_cast<short>(0xD800));
+  const __m128i low6 = _mm_set1_epi16(0x3F), cont = _mm_set1_epi16(0x80), lead = _mm_set1_epi16(0xE0);
+  while (i + 8 <= n) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + i));
+    const __m128i high = _mm_and_si128(v, top5);
+    const __m128i other = _mm_or_si128(_mm_cmpeq_epi16(high, _mm_setzero_si128()), _mm_cmpeq_epi16(high, surrogate));
+    if (_mm_movemask_epi8(other) != 0) break;
+    const __m128i first = _mm_or_si128(_mm_srli_epi16(v, 12), lead);
+    const __m128i middle = _mm_or_si128(_mm_and_si128(_mm_srli_epi16(v, 6), low6), cont);
+    const __m128i last = _mm_or_si128(_mm_and_si128(v, low6), cont);
+    const __m128i two = _mm_or_si128(first, _mm_slli_epi16(middle, 8));
+    const __m128i lasts = _mm_packus_epi16(last, last);
+    const __m128i out0 = _mm_or_si128(_mm_shuffle_epi8(two, firstTwo), _mm_shuffle_epi8(lasts, firstLast));
+    const __m128i out1 = _mm_or_si128(_mm_shuffle_epi8(two, restTwo), _mm_shuffle_epi8(lasts, restLast));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), out0);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(p + 16), out1);
+    p += 24;
+    i += 8;
+  }
+}
+#endif
 
 }  // namespace
 
@@ -67,6 +149,9 @@ char16_t* DecodeUtf8(const uint8_t* b, std::size_t n, char16_t* o, bool& replace
     // Japanese text), four bytes looked at together.
     if (c >= 0xE1 && c != 0xED && c <= 0xEF && i + 4 <= n) {
       const std::size_t start = i;
+#if defined(ARDEL_UTF_SSSE3)
+      if (i + 24 <= n && HasSsse3()) ThreeByteBlocks(b, n, i, o, replaced);
+#endif
       while (i + 4 <= n) {
         uint32_t w;
         std::memcpy(&w, b + i, 4);
@@ -239,6 +324,13 @@ char* Utf16ToUtf8(std::u16string_view u, char* p) {
     // A run of three-byte units (most of Japanese text) without the checks
     // of the general case below.
     if constexpr (std::endian::native == std::endian::little) {
+#if defined(ARDEL_UTF_SSSE3)
+      if (i + 8 <= n && c >= 0x800 && (c < 0xD800 || c > 0xDFFF) && HasSsse3()) {
+        ThreeByteUnits(u.data(), n, i, p);
+        if (i >= n) return p;
+        c = u[i];
+      }
+#endif
       // Four bytes stored for three while another unit follows: it writes at
       // least the fourth again.
       while (i + 1 < n && c >= 0x800 && (c < 0xD800 || c > 0xDFFF)) {

@@ -2,8 +2,9 @@
 // (the frame's update plus a search), a key step inside a list that holds
 // the focus, and a steady frame of a screen with
 // 80 drawn elements, 20 touch areas, 10 texts and 3 eased key-frame tweens
-// on the recording back end, whose allocations per frame are counted (the
-// goal is none).
+// on the recording back end, and a steady frame of a list panel whose
+// texts are drawn inside a pushed clip; the allocations per frame of both
+// are counted (the goal is none).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -115,6 +116,42 @@ void BM_ScreenSteadyFrame(benchmark::State& state) {
   ardel::bench::SteadyFrames(state, [] { return ardel::game::SubForm::Create<BenchScreen>(); });
 }
 BENCHMARK(BM_ScreenSteadyFrame);
+
+// A panel of 12 rows, each a caption, a name and a count, drawn with
+// clipping on inside a clip rectangle pushed around the rows and popped
+// after them, the rows scrolling through it as a list does; the stencil
+// writes of its last frame are printed beside the allocations.
+class ClippedTextScreen : public ardel::game::SubFormEx {
+ public:
+  ardel::String caption = u"住民";
+  ardel::String names[4] = {u"アヤ", u"ケン", u"Mika", u"Taro"};
+  ardel::String counts[3] = {u"12", u"345", u"6789"};
+  int32_t clipWrites = 0;
+  void Draw(Graphics& g) override {
+    const int32_t writesBefore = g.ClipWrites();
+    const float scroll = static_cast<float>(LoopCounterEx() % 40);
+    g.PushClipEnable(true);
+    g.PushClip(20, 20, 200, 160);
+    for (int32_t i = 0; i < 12; ++i) {
+      const float y = 20 + 18 * static_cast<float>(i) - scroll;
+      g.FillRect(20, y, 200, 16);
+      g.DrawString(caption, 24, y, 17);
+      g.DrawString(names[i % 4], 80, y, 17);
+      g.DrawString(counts[i % 3], 200, y, 17);
+    }
+    g.PopClip();
+    g.PopClipEnable();
+    SubFormEx::Draw(g);
+    clipWrites = g.ClipWrites() - writesBefore;
+  }
+};
+
+void BM_ScreenSteadyFrameClippedTexts(benchmark::State& state) {
+  std::shared_ptr<ClippedTextScreen> screen;
+  ardel::bench::SteadyFrames(state, [&screen] { return screen = ardel::game::SubForm::Create<ClippedTextScreen>(); });
+  state.counters["clip writes/frame"] = static_cast<double>(screen->clipWrites);
+}
+BENCHMARK(BM_ScreenSteadyFrameClippedTexts);
 
 }  // namespace
 

@@ -14,6 +14,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) || defined(__i386__)
+#include <tmmintrin.h>
+#define ARDEL_PROPERTY_SSSE3 1
+#endif
 
 #include "framework/base/ArrayBuilder.h"
 #include "framework/base/Exceptions.h"
@@ -187,13 +191,57 @@ int64_t BigLong(const uint8_t* at) {
   return static_cast<int64_t>(v);
 }
 
+#if defined(ARDEL_PROPERTY_SSSE3)
+// Big-endian numbers of `width` bytes (4 or 8) from `at` as native ones at
+// `out`, 16 bytes at a time; answers how many bytes it did (a multiple of 16).
+__attribute__((target("ssse3"))) int64_t SwapBlocks(const uint8_t* at, void* out, int64_t bytes, int width) {
+  const __m128i order = width == 8 ? _mm_setr_epi8(7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9, 8)
+                                   : _mm_setr_epi8(3, 2, 1, 0, 7, 6, 5, 4, 11, 10, 9, 8, 15, 14, 13, 12);
+  auto* to = static_cast<uint8_t*>(out);
+  int64_t k = 0;
+  for (; k + 16 <= bytes; k += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + k));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + k), _mm_shuffle_epi8(v, order));
+  }
+  return k;
+}
+
+bool CanShuffleBytes() {
+  static const bool has = __builtin_cpu_supports("ssse3");
+  return has;
+}
+#endif
+
+// `n` big-endian numbers at `at` (int32 or int64) into `out`.
+template <class T>
+void BigNumbers(const uint8_t* at, T* out, int32_t n) {
+  static_assert(sizeof(T) == 4 || sizeof(T) == 8);
+  int32_t i = 0;
+#if defined(ARDEL_PROPERTY_SSSE3)
+  if constexpr (std::endian::native == std::endian::little) {
+    if (n >= 16 / static_cast<int32_t>(sizeof(T)) && CanShuffleBytes()) {
+      i = static_cast<int32_t>(SwapBlocks(at, out, int64_t{n} * static_cast<int64_t>(sizeof(T)), sizeof(T)) /
+                               static_cast<int64_t>(sizeof(T)));
+    }
+  }
+#endif
+  for (; i < n; ++i) {
+    if constexpr (sizeof(T) == 4) {
+      out[i] = BigInt(at + 4 * static_cast<std::ptrdiff_t>(i));
+    } else {
+      out[i] = BigLong(at + 8 * static_cast<std::ptrdiff_t>(i));
+    }
+  }
+}
+
 // Whether the stored form in [at, end) loads into any container without
 // failing: every header, count, length and item lies inside its bytes, no
 // count or length is negative (an absent byte block aside), and nested forms
 // stay within the nesting limit and are sound themselves. Forms this refuses
 // are left to the stream reading, which fails as it should (or, for the few
 // negative counts that a container's own arrays let pass, loads them).
-String TextAt(const uint8_t* b, int32_t size);
+template <class Take>
+void TakeText(const uint8_t* b, int32_t size, Take&& take);
 
 // The texts of a form's first text section, made while the first pass reads
 // their lengths, for a container that has no texts yet: the section is then
@@ -233,7 +281,7 @@ bool IsSoundForm(const uint8_t* at, const uint8_t* end, bool tolerant, FirstText
         const int32_t size = BigInt(at);
         at += 4;
         if (size < 0 || size > end - at) return false;
-        first->texts->Add(TextAt(at, size));
+        TakeText(at, size, [&](auto&&... text) { first->texts->Add(std::forward<decltype(text)>(text)...); });
         at += size;
       }
       first->next = at;
@@ -259,19 +307,33 @@ bool IsSoundForm(const uint8_t* at, const uint8_t* end, bool tolerant, FirstText
   return true;
 }
 
-// One stored text of `size` bytes at `b`, as ReadText makes it: decoded
-// into a reused buffer, and a clean decoding taken as a text of its exact
-// length.
-String TextAt(const uint8_t* b, int32_t size) {
-  if (size == 0) return String::Empty();
+// One stored text of `size` bytes at `b`, as ReadText makes it, handed to
+// `take` as the arguments that make the String (so an array builder makes it
+// in place): decoded into a buffer on the stack (a reused one for long
+// texts), and a clean decoding taken as a text of its exact length.
+template <class Take>
+void TakeText(const uint8_t* b, int32_t size, Take&& take) {
+  if (size == 0) {
+    take(String::Empty());
+    return;
+  }
   const int32_t skip = size >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF ? 3 : 0;
-  thread_local std::vector<char16_t> units;
-  if (units.size() < static_cast<std::size_t>(size)) units.resize(static_cast<std::size_t>(size));
+  constexpr int32_t kOnStack = 256;
+  char16_t onStack[kOnStack];
+  char16_t* units = onStack;
+  if (size > kOnStack) {
+    thread_local std::vector<char16_t> reused;
+    if (reused.size() < static_cast<std::size_t>(size)) reused.resize(static_cast<std::size_t>(size));
+    units = reused.data();
+  }
   bool replaced = false;
   const std::size_t n = static_cast<std::size_t>(
-      Utf8ToUtf16(b + skip, static_cast<std::size_t>(size - skip), units.data(), replaced) - units.data());
-  if (n != 0 && !replaced) return String(units.data(), n);
-  return StringUtil::GetString(ByteArray::FromRange(b, b + size));
+      Utf8ToUtf16(b + skip, static_cast<std::size_t>(size - skip), units, replaced) - units);
+  if (n != 0 && !replaced) {
+    take(static_cast<const char16_t*>(units), n);
+  } else {
+    take(StringUtil::GetString(ByteArray::FromRange(b, b + size)));
+  }
 }
 
 // An array for a section: the container's own, or one made with the stored
@@ -301,16 +363,12 @@ void ApplySoundForm(const uint8_t* at, const uint8_t* end, Self& to, bool tolera
     at += 8;
     switch (type) {
       case PropertyBase::TYPE_INT: {
-        const int32_t n = std::min(count, SectionArray(to.ints, count));
-        int32_t* out = to.ints.data();
-        for (int32_t i = 0; i < n; ++i) out[i] = BigInt(at + 4 * static_cast<std::ptrdiff_t>(i));
+        BigNumbers(at, to.ints.data(), std::min(count, SectionArray(to.ints, count)));
         at += 4 * static_cast<std::ptrdiff_t>(count);
         break;
       }
       case PropertyBase::TYPE_LNG: {
-        const int32_t n = std::min(count, SectionArray(to.lngs, count));
-        int64_t* out = to.lngs.data();
-        for (int32_t i = 0; i < n; ++i) out[i] = BigLong(at + 8 * static_cast<std::ptrdiff_t>(i));
+        BigNumbers(at, to.lngs.data(), std::min(count, SectionArray(to.lngs, count)));
         at += 8 * static_cast<std::ptrdiff_t>(count);
         break;
       }
@@ -320,7 +378,7 @@ void ApplySoundForm(const uint8_t* at, const uint8_t* end, Self& to, bool tolera
           ArrayBuilder<String> texts(static_cast<std::size_t>(count));
           for (int32_t i = 0; i < count; ++i) {
             const int32_t size = BigInt(at);
-            texts.Add(TextAt(at + 4, size));
+            TakeText(at + 4, size, [&](auto&&... text) { texts.Add(std::forward<decltype(text)>(text)...); });
             at += 4 + static_cast<std::ptrdiff_t>(size);
           }
           to.strs = std::move(texts).Take();
@@ -330,7 +388,9 @@ void ApplySoundForm(const uint8_t* at, const uint8_t* end, Self& to, bool tolera
         for (int32_t i = 0; i < count; ++i) {
           const int32_t size = BigInt(at);
           at += 4;
-          if (i < length) to.strs.data()[i] = TextAt(at, size);
+          if (i < length) {
+            TakeText(at, size, [&](auto&&... text) { to.strs.data()[i] = String(std::forward<decltype(text)>(text)...); });
+          }
           at += size;
         }
         break;

@@ -117,6 +117,66 @@ TEST(TextDecodeFastPathTest, Utf8AgreesWithAPlainReading) {
   }
 }
 
+// Long runs of three-byte sequences (Japanese text), read eight at a time
+// where the processor allows: one sequence that the run cannot take (narrowed,
+// broken, cut, two- or four-byte, ASCII, or U+FFFD itself) at every place of
+// a block, and runs cut at every length.
+TEST(TextDecodeFastPathTest, Utf8ThreeByteRunsAgreeWithAPlainReading) {
+  const std::vector<std::vector<uint8_t>> odd = {
+      {0xE0, 0xA0, 0x80}, {0xED, 0x9F, 0xBF}, {0xED, 0xA0, 0x80}, {0xE3, 0x41, 0x82}, {0xE3, 0x81, 0xC2},
+      {0xE3, 0x81},       {0xC3, 0xA9},       {0xF0, 0x9F, 0x98, 0x80}, {0x41}, {0xEF, 0xBF, 0xBD},
+      {0xEF, 0xBF, 0xBF}, {0xE1, 0x80, 0x80}, {0xF3, 0x81, 0x82}, {0x80, 0x81, 0x82}};
+  auto check = [](const std::vector<uint8_t>& bytes, const std::string& what) {
+    const std::u16string plain = PlainUtf8(bytes);
+    ASSERT_EQ(Utf8ToUtf16(bytes.data(), bytes.size()), plain) << what;
+    std::u16string units(bytes.size() + 1, u'\0');
+    bool replaced = true;
+    units.resize(static_cast<std::size_t>(Utf8ToUtf16(bytes.data(), bytes.size(), units.data(), replaced) - units.data()));
+    ASSERT_EQ(units, plain) << what;
+    ASSERT_EQ(replaced, plain.find(u'\uFFFD') != std::u16string::npos) << what;
+  };
+  std::mt19937 random(47);
+  auto kana = [&random](std::vector<uint8_t>& out, int count) {
+    for (int k = 0; k < count; ++k) {
+      const uint32_t cp = 0x1000 + random() % (0xD000 - 0x1000);  // E1..EC leads, and some EE..EF below
+      const uint32_t unit = random() % 4 == 0 ? 0xE000 + random() % 0x1FFD : cp;
+      out.insert(out.end(), {static_cast<uint8_t>(0xE0 | unit >> 12), static_cast<uint8_t>(0x80 | ((unit >> 6) & 0x3F)),
+                             static_cast<uint8_t>(0x80 | (unit & 0x3F))});
+    }
+  };
+  for (const auto& piece : odd) {
+    for (int before = 0; before < 20; ++before) {
+      std::vector<uint8_t> bytes;
+      kana(bytes, before);
+      bytes.insert(bytes.end(), piece.begin(), piece.end());
+      kana(bytes, 20);
+      check(bytes, std::to_string(piece[0]) + " after " + std::to_string(before));
+    }
+  }
+  // Runs of every length up to five blocks, alone and cut within their last sequence.
+  for (int count = 0; count <= 40; ++count) {
+    std::vector<uint8_t> bytes;
+    kana(bytes, count);
+    check(bytes, "run of " + std::to_string(count));
+    for (int cut = 1; cut <= 2 && cut <= static_cast<int>(bytes.size()); ++cut) {
+      check(std::vector<uint8_t>(bytes.begin(), bytes.end() - cut), "run of " + std::to_string(count) + " cut");
+    }
+  }
+  for (int round = 0; round < 2000; ++round) {
+    std::vector<uint8_t> bytes;
+    const int pieces = 1 + round % 5;
+    for (int p = 0; p < pieces; ++p) {
+      kana(bytes, static_cast<int>(random() % 40));
+      if (random() % 2) {
+        const auto& piece = odd[random() % odd.size()];
+        bytes.insert(bytes.end(), piece.begin(), piece.end());
+      }
+    }
+    if (round % 2 == 0 && !bytes.empty()) bytes.resize(random() % bytes.size());
+    check(bytes, "round " + std::to_string(round));
+  }
+}
+
 TEST(TextDecodeFastPathTest, ShiftJisAgreesWithTheCodeTable) {
   auto plain = [](const std::vector<uint8_t>& b) {
     std::u16string out;

@@ -92,3 +92,33 @@ TEST(TextEncodeFastPathTest, Utf8AgreesWithAPlainEncoding) {
   }
   ExpectEncodedLikePlain(u"", 0);
 }
+
+// Runs of units that take three bytes, encoded eight at a time where the
+// processor allows: one unit of another width at every place of a block, and
+// runs of every length up to five blocks.
+TEST(TextEncodeFastPathTest, Utf8ThreeByteRunsAgreeWithAPlainEncoding) {
+  std::mt19937 random(59);
+  auto kanji = [&random](std::u16string& out, int count) {
+    for (int k = 0; k < count; ++k) {
+      const uint32_t unit = random() % 2 ? 0x0800 + random() % (0xD800 - 0x0800) : 0xE000 + random() % 0x2000;
+      out += static_cast<char16_t>(unit);
+    }
+  };
+  const std::vector<std::u16string> odd = {{0x07FF}, {0x0041}, {0xD83D, 0xDE00}, {0xD800}, {0xDFFF}, {0x0000}, {0x0080}};
+  for (const auto& piece : odd) {
+    for (int before = 0; before < 17; ++before) {
+      std::u16string units;
+      kanji(units, before);
+      units += piece;
+      kanji(units, 17);
+      ExpectEncodedLikePlain(units, before);
+    }
+  }
+  std::u16string edges = {0x0800, 0xD7FF, 0xE000, 0xFFFF, 0x0FFF, 0x1000, 0xFFFD, 0x7FFF};
+  ExpectEncodedLikePlain(edges, -1);
+  for (int count = 0; count <= 40; ++count) {
+    std::u16string units;
+    kanji(units, count);
+    ExpectEncodedLikePlain(units, count);
+  }
+}

@@ -536,13 +536,22 @@ std::vector<P> Starts() {
 }
 
 // Stored texts worth reading: UTF-8 with and without a byte order mark,
-// U+FFFD itself, Shift_JIS, damaged, empty, a surrogate pair, long ASCII.
+// U+FFFD itself, Shift_JIS, damaged, empty, a surrogate pair, long ASCII,
+// and Japanese of 255 to 258 bytes and of 900, clean and with a U+FFFD last.
 std::vector<ByteArray> TextBytes() {
+  auto japanese = [](int units, bool replacementLast) {
+    std::vector<uint8_t> b;
+    for (int i = 0; i < units; ++i) b.insert(b.end(), {0xE3, 0x81, static_cast<uint8_t>(0x82 + i % 30)});
+    if (replacementLast) b.insert(b.end(), {0xEF, 0xBF, 0xBD});
+    return ByteArray::FromVector(b);
+  };
   return {
       Bytes({0xE5, 0xB3, 0xB6, 0xE3, 0x81, 0xAE, 0xE7, 0x94, 0xBA}), Bytes({0xEF, 0xBB, 0xBF, 'a'}),
       Bytes({0xEF, 0xBB, 0xBF}), Bytes({0xEF, 0xBF, 0xBD}), Bytes({0x92, 0xAC}), Bytes({0xFF, 0xFE, 0x41}),
       Bytes({0x82}), ByteArray(0), Bytes({0xF0, 0x9F, 0x8F, 0x9D}), Bytes({0xED, 0xA0, 0x80}),
-      ByteArray::FromVector(std::vector<uint8_t>(100, 'x')),
+      ByteArray::FromVector(std::vector<uint8_t>(100, 'x')), ByteArray::FromVector(std::vector<uint8_t>(256, 'y')),
+      ByteArray::FromVector(std::vector<uint8_t>(257, 'z')), japanese(85, false), japanese(86, false),
+      japanese(84, true), japanese(300, false), japanese(299, true),
   };
 }
 
