@@ -103,8 +103,7 @@ void VisitArrival::TakeVisitPlace(Psnger& p, MapBuilding& b, const MapQueue& ent
   if (VisitArrival_MoveToPoint(p, b, entry.index_, m.visitTransPosLayer_) != PointMove::ALREADY_THERE) {
     int32_t motion = m.GetVisitMotionId();
     if (action == A::VISIT && b.IsPark()) {
-      const std::vector<int32_t> park = MotionData::GetParkMotion();
-      if (!park.empty()) motion = park[static_cast<size_t>(LibRandom::Random(static_cast<int32_t>(park.size())))];
+      if (const int32_t park = MotionData::RandomParkMotion(); park != -1) motion = park;
     }
     Mover::StartMotion(p, motion, 0);
   }
