@@ -330,9 +330,9 @@ void Home::Script_ArriveHouse(Psnger& p) {
 
 void Home::Script_Lost(Psnger& p) {
   Mover::StartMotionWait(p);
-  p.AddScript(HomeID::FUKIDASHI, std::vector<int32_t>{FukidashiData::ID::NoneWay, 100, 30});
+  p.AddScript(HomeID::FUKIDASHI, {FukidashiData::ID::NoneWay, 100, 30});
   p.AddScript(HomeID::WAIT, 20);
-  p.AddScript(HomeID::START_MOTION, std::vector<int32_t>{MotionData::ID::DISAPPEAR, 1});
+  p.AddScript(HomeID::START_MOTION, {MotionData::ID::DISAPPEAR, 1});
   p.AddScript(HomeID::WAPP_TO_HOUSE, 0);
 }
 
@@ -403,7 +403,7 @@ bool Home::Script_StayHome(Psnger& p) {
       Mover::StartMotionWait(p);
       Mover::SetFukidashi(p, FukidashiData::ID::LeaveTown, 100, 20, Creature::FUKI_BLUE);
       p.AddScript(HomeID::WAIT, 30);
-      p.AddScript(HomeID::START_MOTION, std::vector<int32_t>{MotionData::ID::DISAPPEAR, 1});
+      p.AddScript(HomeID::START_MOTION, {MotionData::ID::DISAPPEAR, 1});
       p.AddScript(HomeID::DISAPPEAR, r->IsAge(HomeAge::CHILD) ? 1 : 2);
       return false;
     }
@@ -504,9 +504,9 @@ bool Home::Script_StayHome(Psnger& p) {
     // Now and then a resident sets out glowing with an aura.
     if (LibRandom::Random(100) < Requests::GetAuraRate(*r) && !Home_IsSick(*r)) {
       Requests::SetAura(*r, Citizen::AURA::_1);
-      p.AddScript(HomeID::START_MOTION, std::vector<int32_t>{MotionData::ID::HANDS_UP, 1});
-      p.AddScript(HomeID::START_MOTION, std::vector<int32_t>{MotionData::ID::WAIT, 0});
-      p.AddScript(HomeID::FUKIDASHI, std::vector<int32_t>{FukidashiData::ID::Aura, 100, 20});
+      p.AddScript(HomeID::START_MOTION, {MotionData::ID::HANDS_UP, 1});
+      p.AddScript(HomeID::START_MOTION, {MotionData::ID::WAIT, 0});
+      p.AddScript(HomeID::FUKIDASHI, {FukidashiData::ID::Aura, 100, 20});
       p.AddScript(HomeID::WAIT, 20);
     }
     p.AddScript(HomeID::EXIT_HOUSE, 0);
@@ -631,8 +631,8 @@ bool Home::Script_GoOutHouse(Psnger& p) {
       std::erase(house->stayCitizenIdList_, p.citizenId_);
     }
     p.AddScript(HomeID::HIDE, 1);
-    p.AddScript(HomeID::SET_POS, std::vector<int32_t>{door->X, door->Y});
-    p.AddScript(HomeID::SET_GOAL, std::vector<int32_t>{front.X, front.Y, 1});
+    p.AddScript(HomeID::SET_POS, {door->X, door->Y});
+    p.AddScript(HomeID::SET_GOAL, {front.X, front.Y, 1});
     p.AddScript(HomeID::VIEW, 0);
     p.AddScript(HomeID::WALK, 0);
     p.AddScript(HomeID::GO_TO_BUILDING, 0);

@@ -229,7 +229,7 @@ class Psnger : public Human {
   void FinalDeserialize(java::io::InputStream& stream);
 
  private:
-  static constexpr size_t SPARE_SCRIPT_MAX = 4;
+  static constexpr size_t SPARE_SCRIPT_MAX = 16;
   // Not saved: steps let go of, reused by the next ones queued.
   std::vector<std::shared_ptr<Script>> spareScript_;
 
