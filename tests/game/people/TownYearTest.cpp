@@ -186,16 +186,8 @@ class FamilyYearTest : public PeopleServicesFixture {
     const auto singles = MoveInPair(map, *singlesHouse);
     // Couples as they move in together: friends at the full friendship,
     // partners, and (the second) married.
-    for (const auto* couple : {&engaged, &married}) {
-      Citizen& a = *(*couple)[0];
-      Citizen& b = *(*couple)[1];
-      Friendship::AddFriend(a, b.data_, b.id_);
-      Friendship::AddFriend(b, a.data_, a.id_);
-      Friendship::AddFriendship(a, b.id_, 100);
-      Friendship::AddFriendship(b, a.id_, 100);
-      Friendship::SetPartner(a, b.id_);
-      Friendship::SetPartner(b, a.id_);
-    }
+    Friendship::PairAsCouple(*engaged[0], *engaged[1]);
+    Friendship::PairAsCouple(*married[0], *married[1]);
     Friendship::Married(*married[0], *married[1]);
     Friendship::Married(*married[1], *married[0]);
     TownDriver driver;
