@@ -113,13 +113,12 @@ int32_t Home_HomeRestFrame() {
 }
 
 void Home_AddPopUp(Psnger& p, int32_t type, int32_t frames, float v1, float v2, float v3 = 0.0f) {
-  auto pop = std::make_shared<Psnger::PopUp>();
-  pop->type_ = type;
-  pop->frameMax_ = frames;
-  pop->value1_ = v1;
-  pop->value2_ = v2;
-  pop->value3_ = v3;
-  p.popUpList_.push_back(std::move(pop));
+  Psnger::PopUp& pop = p.NewPopUp();
+  pop.type_ = type;
+  pop.frameMax_ = frames;
+  pop.value1_ = v1;
+  pop.value2_ = v2;
+  pop.value3_ = v3;
 }
 
 // The house's first baby.
@@ -263,7 +262,7 @@ void Home::Script_GoToHome(Psnger& p) {
 
 void Home::Script_IntoHouse(Psnger& p) {
   p.Human::Reset();
-  p.popUpList_.clear();
+  p.ClearPopUps();
   auto house = p.goal_ ? p.goal_->GetBuilding() : nullptr;
   if (house && house->pos_ && p.map_) {
     const POS at = p.GetCrntPos();

@@ -230,7 +230,7 @@ bool Visit::Script_IntoBuilding(Psnger& p) {
     p.AddScript(ID::GET_ACTION, 0);
     return false;
   }
-  p.popUpList_.clear();
+  p.ClearPopUps();
   const POS at = p.GetCrntPos();
   const auto door = Action::GetBuildingPos(*map, b->pos_.get(), at.X, at.Y, true);
   if (!door) {
@@ -546,12 +546,11 @@ void Visit::Script_Pay(Psnger& p, int32_t kind, int32_t price) {
       if (auto model = ChipModel::GetInstance(m->id_)) model->AddSales(paid);
     }
     const int32_t frames = big ? kBigPopUpFrames : kPopUpFrames;
-    auto pop = std::make_shared<Psnger::PopUp>();
-    pop->type_ = 3;
-    pop->frameMax_ = frames;
-    pop->value1_ = static_cast<float>(price);
-    pop->value2_ = static_cast<float>(multiplier);
-    p.popUpList_.push_back(std::move(pop));
+    Psnger::PopUp& pop = p.NewPopUp();
+    pop.type_ = 3;
+    pop.frameMax_ = frames;
+    pop.value1_ = static_cast<float>(price);
+    pop.value2_ = static_cast<float>(multiplier);
     p.Wait(frames);
     if (citizen) Resident::AddMoney(*citizen, -paid);
   }

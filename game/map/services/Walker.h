@@ -224,14 +224,47 @@ class Psnger : public Human {
     if (s && s.use_count() == 1 && spareScript_.size() < SPARE_SCRIPT_MAX) spareScript_.push_back(std::move(s));
   }
 
+  // A pop-up at the tail of the list with every field at its default (a
+  // spare one when there is one no one else holds).
+  PopUp& NewPopUp() {
+    std::shared_ptr<PopUp> pop;
+    if (!sparePopUp_.empty() && sparePopUp_.back().use_count() == 1) {
+      pop = std::move(sparePopUp_.back());
+      sparePopUp_.pop_back();
+      *pop = PopUp();
+    } else {
+      pop = std::make_shared<PopUp>();
+    }
+    popUpList_.push_back(std::move(pop));
+    return *popUpList_.back();
+  }
+  // The pop-up at the head, or every pop-up, let go of; kept for NewPopUp.
+  void RemoveFirstPopUp() {
+    if (popUpList_.empty()) return;
+    std::shared_ptr<PopUp> pop = std::move(popUpList_.front());
+    popUpList_.erase(popUpList_.begin());
+    KeepSparePopUp(std::move(pop));
+  }
+  void ClearPopUps() {
+    for (auto& pop : popUpList_) KeepSparePopUp(std::move(pop));
+    popUpList_.clear();
+  }
+
   // The second save pass: the goal building as an index into the map's list.
   void FinalSerialize(java::io::OutputStream& os) const;
   void FinalDeserialize(java::io::InputStream& stream);
 
  private:
-  static constexpr size_t SPARE_SCRIPT_MAX = 16;
-  // Not saved: steps let go of, reused by the next ones queued.
+  static constexpr size_t SPARE_SCRIPT_MAX = 16, SPARE_POP_UP_MAX = 4;
+  // A new step has room for the longest int list a step is queued with.
+  static constexpr size_t SCRIPT_VALUE_ROOM = 8;
+  // Not saved: steps and pop-ups let go of, reused by the next ones made.
   std::vector<std::shared_ptr<Script>> spareScript_;
+  std::vector<std::shared_ptr<PopUp>> sparePopUp_;
+
+  void KeepSparePopUp(std::shared_ptr<PopUp> pop) {
+    if (pop && pop.use_count() == 1 && sparePopUp_.size() < SPARE_POP_UP_MAX) sparePopUp_.push_back(std::move(pop));
+  }
 
   // A step with the id at the tail of the queue (a spare one when there is
   // one no one else holds), its ints left to the caller.
@@ -242,6 +275,7 @@ class Psnger : public Human {
       spareScript_.pop_back();
     } else {
       s = std::make_shared<Script>();
+      s->value_.reserve(SCRIPT_VALUE_ROOM);
     }
     s->id_ = id;
     script_.push_back(std::move(s));
