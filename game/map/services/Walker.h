@@ -220,17 +220,13 @@ class Psnger : public Human {
   void AddScript(int32_t id, std::vector<int32_t> values) { NewScript(id).value_ = std::move(values); }
   // Keeps a step let go of (dropped from the back list) for the next
   // AddScript, so that a walker's steady day makes no new steps.
-  void KeepSpareScript(std::shared_ptr<Script> s) {
-    if (s && s.use_count() == 1 && spareScript_.size() < SPARE_SCRIPT_MAX) spareScript_.push_back(std::move(s));
-  }
+  void KeepSpareScript(std::shared_ptr<Script> s) { KeepSpare(spareScript_, std::move(s), SPARE_SCRIPT_MAX); }
 
   // A pop-up at the tail of the list with every field at its default (a
   // spare one when there is one no one else holds).
   PopUp& NewPopUp() {
-    std::shared_ptr<PopUp> pop;
-    if (!sparePopUp_.empty() && sparePopUp_.back().use_count() == 1) {
-      pop = std::move(sparePopUp_.back());
-      sparePopUp_.pop_back();
+    std::shared_ptr<PopUp> pop = TakeSpare(sparePopUp_);
+    if (pop) {
       *pop = PopUp();
     } else {
       pop = std::make_shared<PopUp>();
@@ -262,18 +258,25 @@ class Psnger : public Human {
   std::vector<std::shared_ptr<Script>> spareScript_;
   std::vector<std::shared_ptr<PopUp>> sparePopUp_;
 
-  void KeepSparePopUp(std::shared_ptr<PopUp> pop) {
-    if (pop && pop.use_count() == 1 && sparePopUp_.size() < SPARE_POP_UP_MAX) sparePopUp_.push_back(std::move(pop));
+  void KeepSparePopUp(std::shared_ptr<PopUp> pop) { KeepSpare(sparePopUp_, std::move(pop), SPARE_POP_UP_MAX); }
+  // A spare that no one else holds, taken from `spares`; none without one.
+  template <class T>
+  static std::shared_ptr<T> TakeSpare(std::vector<std::shared_ptr<T>>& spares) {
+    if (spares.empty() || spares.back().use_count() != 1) return nullptr;
+    std::shared_ptr<T> spare = std::move(spares.back());
+    spares.pop_back();
+    return spare;
+  }
+  template <class T>
+  static void KeepSpare(std::vector<std::shared_ptr<T>>& spares, std::shared_ptr<T> let, size_t max) {
+    if (let && let.use_count() == 1 && spares.size() < max) spares.push_back(std::move(let));
   }
 
   // A step with the id at the tail of the queue (a spare one when there is
   // one no one else holds), its ints left to the caller.
   Script& NewScript(int32_t id) {
-    std::shared_ptr<Script> s;
-    if (!spareScript_.empty() && spareScript_.back().use_count() == 1) {
-      s = std::move(spareScript_.back());
-      spareScript_.pop_back();
-    } else {
+    std::shared_ptr<Script> s = TakeSpare(spareScript_);
+    if (!s) {
       s = std::make_shared<Script>();
       s->value_.reserve(SCRIPT_VALUE_ROOM);
     }
