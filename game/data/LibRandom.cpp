@@ -29,15 +29,35 @@ int32_t LibRandom::GetRand(int32_t range1, int32_t range2) {
   return lo + GetRand(static_cast<int32_t>(span));
 }
 
+namespace {
+
+// The integers lo .. hi - 1 in `a`, shuffled in place by one draw each.
+template <class A>
+void Shuffled(A& a, int32_t lo, int32_t length) {
+  for (int32_t i = 0; i < length; ++i) a[i] = lo + i;
+  for (int32_t i = 0; i < length; ++i) std::swap(a[i], a[LibRandom::Random(length)]);
+}
+
+}  // namespace
+
 Array<int32_t> LibRandom::GetRandTable(int32_t min, int32_t max) {
   if (min == max) return Array<int32_t>{min};
   const int32_t lo = min < max ? min : max;
-  const int32_t hi = min < max ? max : min;
-  const int32_t length = hi - lo;
+  const int32_t length = (min < max ? max : min) - lo;
   Array<int32_t> a(length);
-  for (int32_t i = 0; i < length; ++i) a[i] = lo + i;
-  for (int32_t i = 0; i < length; ++i) std::swap(a[i], a[Random(length)]);
+  Shuffled(a, lo, length);
   return a;
+}
+
+void LibRandom::GetRandTable(int32_t min, int32_t max, std::vector<int32_t>& table) {
+  if (min == max) {
+    table.assign(1, min);
+    return;
+  }
+  const int32_t lo = min < max ? min : max;
+  const int32_t length = (min < max ? max : min) - lo;
+  table.resize(static_cast<size_t>(length));
+  Shuffled(table, lo, length);
 }
 
 int32_t LibRandom::RandomChoice(const Array<int32_t>& ratio) {

@@ -34,6 +34,9 @@ class LibRandom {
   // {min} when equal; else the integers from the lower bound up to the upper
   // (excluded), shuffled.
   static Array<int32_t> GetRandTable(int32_t min, int32_t max);
+  // The same table (and the same draws) written into `table`, whose storage
+  // is kept: a caller that shuffles every frame keeps one list for it.
+  static void GetRandTable(int32_t min, int32_t max, std::vector<int32_t>& table);
   // A weighted index: -1 for an absent or empty array or a total of 0 (no
   // draw); else the first index whose running sum exceeds Random(total).
   static int32_t RandomChoice(const Array<int32_t>& ratio);

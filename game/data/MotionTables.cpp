@@ -58,6 +58,18 @@ std::vector<int32_t> MotionData::GetParkMotion() {
   return ids;
 }
 
+int32_t MotionData::RandomMotion(bool MotionData::*kind) {
+  const auto& motions = Data::GetInstance().motionData();
+  int32_t count = 0;
+  for (const auto& m : motions) count += m && (*m).*kind ? 1 : 0;
+  if (count == 0) return -1;
+  int32_t pick = LibRandom::Random(count);
+  for (const auto& m : motions) {
+    if (m && (*m).*kind && pick-- == 0) return m->id_;
+  }
+  return -1;
+}
+
 ProposeSceneData& ProposeSceneData::GetData(int32_t id) { return Data::GetInstance().proposeSceneData()[id]; }
 
 ProposeMotionData& ProposeMotionData::GetData(int32_t id) { return Data::GetInstance().proposeMotionData()[id]; }

@@ -54,7 +54,14 @@ class MotionData : public RecordOf<MotionData> {
   bool IsDir(int32_t dir) const { return dir_ == dir; }
   static std::vector<int32_t> GetHouseMotion();
   static std::vector<int32_t> GetParkMotion();
+  // One id of GetHouseMotion (or GetParkMotion) picked by one draw, counted
+  // in place without the list; -1 and no draw when there is none.
+  static int32_t RandomHouseMotion() { return RandomMotion(&MotionData::isHouseMotion_); }
+  static int32_t RandomParkMotion() { return RandomMotion(&MotionData::isParkMotion_); }
   bool HasFukidashi() const { return fukidashiId_ != -1; }
+
+ private:
+  static int32_t RandomMotion(bool MotionData::*kind);
 };
 
 // "ProposeScene.txt": a place or way of confessing.

@@ -239,20 +239,28 @@ const MapBase::Node* MapBase::GetNode(int32_t startX, int32_t startY, int32_t to
 MapBase::ROUTE MapBase::GetRoute(int32_t routeType, const MapChip& chip, int32_t x, int32_t y, const POS* exclude,
                                  const WalkableGrid* walkableMap) {
   ROUTE route;
+  GetRoute(routeType, chip, x, y, exclude, walkableMap, route);
+  return route;
+}
+
+void MapBase::GetRoute(int32_t routeType, const MapChip& chip, int32_t x, int32_t y, const POS* exclude,
+                       const WalkableGrid* walkableMap, ROUTE& route) {
+  route.moveList_.clear();
+  route.distance_ = 0;
   const int32_t w = GetWidthNum();
   const int32_t h = GetHeightNum();
-  if (w == 0 || h == 0) return route;
+  if (w == 0 || h == 0) return;
   POS to = GetCellLocation(chip.drawX_ + chip.width_ / 2, chip.GetDrawY() + chip.height_ / 2 + chip.GetDrawZ());
   to.X = std::clamp(to.X, 0, w - 1);
   to.Y = std::clamp(to.Y, 0, h - 1);
   POS from = GetCellLocation(x, y);
   from.X = std::clamp(from.X, 0, w - 1);
   from.Y = std::clamp(from.Y, 0, h - 1);
-  if (from.Equals(to)) return route;
+  if (from.Equals(to)) return;
   const Node* target = GetNode(from.X, from.Y, to.X, to.Y, exclude, walkableMap);
-  if (!target) return route;
+  if (!target) return;
   route.distance_ = target->NodeCost_;
-  if (routeType == ROUTE_TYPE::ONLY_DISTANCE) return route;
+  if (routeType == ROUTE_TYPE::ONLY_DISTANCE) return;
   // The path from the start, as cells c0 .. cn.
   const int32_t n = target->NodeCost_;
   route.moveList_.resize(static_cast<size_t>(2 * n));
@@ -289,7 +297,6 @@ MapBase::ROUTE MapBase::GetRoute(int32_t routeType, const MapChip& chip, int32_t
     route.moveList_[static_cast<size_t>(2 * (k - 1) + 1)] = c;
     cur = prev;
   }
-  return route;
 }
 
 }  // namespace ardel::game

@@ -142,6 +142,10 @@ class MapBase : public BaseGame {
   // `walkableMap` is never changed.
   ROUTE GetRoute(int32_t routeType, const MapChip& chip, int32_t x, int32_t y, const POS* exclude,
                  const WalkableGrid* walkableMap);
+  // The same route written into `route`, whose waypoint list keeps its
+  // storage (a walker routes into its own list of moves).
+  void GetRoute(int32_t routeType, const MapChip& chip, int32_t x, int32_t y, const POS* exclude,
+                const WalkableGrid* walkableMap, ROUTE& route);
   // The search alone from a start cell; the target node, or nullptr.
   const Node* GetNode(int32_t startX, int32_t startY, int32_t toX, int32_t toY, const POS* exclude,
                 const WalkableGrid* walkableMap);

@@ -87,6 +87,57 @@ CitizenFriend* LetterFriend(const Citizen& c, const MapBuilding* ownHouse) {
   return nullptr;
 }
 
+// Lists that the action choice fills on every walker's every choice, kept
+// between choices so that a steady day makes none. Walkers choose one at a
+// time, so one set serves them all; a choice asked for while another holds
+// the set (none does today) gets lists of its own. The lists are emptied as
+// the choice ends, so they keep no building alive.
+template <class Lists>
+class KeptLists {
+ public:
+  KeptLists() : kept_(!Store().inUse_), lists_(kept_ ? Store() : own_) { lists_.inUse_ = true; }
+  ~KeptLists() {
+    lists_.Clear();
+    lists_.inUse_ = false;
+  }
+  KeptLists(const KeptLists&) = delete;
+  KeptLists& operator=(const KeptLists&) = delete;
+  Lists* operator->() { return &lists_; }
+
+ private:
+  static Lists& Store() {
+    static Lists lists;
+    return lists;
+  }
+  Lists own_;
+  bool kept_;
+  Lists& lists_;
+};
+
+using BuildingList = std::vector<std::shared_ptr<MapBuilding>>;
+
+struct CandidateLists {
+  BuildingList candidates;
+  bool inUse_ = false;
+  void Clear() { candidates.clear(); }
+};
+
+struct JobLists {
+  BuildingList recruit, out;
+  bool inUse_ = false;
+  void Clear() {
+    recruit.clear();
+    out.clear();
+  }
+};
+
+// The order the candidates are tried in, as indices into their list.
+struct OrderLists {
+  std::vector<int32_t> order, shuffled;
+  bool inUse_ = false;
+  void Clear() {}
+};
+
 bool OwnsLetter(const Citizen& c) {
   return std::any_of(c.productList_.begin(), c.productList_.end(), [](const auto& held) {
     return held && held->data_ && held->data_->id_ == ProductData::ID::LETTER;
@@ -110,12 +161,21 @@ int32_t Action::GetGoOutRate(const Psnger& p) {
 
 void Action::InitGoal(Psnger& p, std::shared_ptr<MapBuilding> building, int32_t x, int32_t y, int32_t action,
                       int32_t stayTime) {
-  auto g = std::make_shared<Psnger::Goal>();
+  // The walker's last goal is written over when nothing else holds it (a
+  // goal reached stays in the day's history and is left as it is).
+  std::shared_ptr<Psnger::Goal> g = p.goal_;
+  if (!g || g.use_count() != 2) g = std::make_shared<Psnger::Goal>();
   g->goalBuilding_ = building;
-  g->pos_ = std::make_shared<POS>(x, y);
+  if (g->pos_ && g->pos_.use_count() == 1) {
+    g->pos_->X = x;
+    g->pos_->Y = y;
+  } else {
+    g->pos_ = std::make_shared<POS>(x, y);
+  }
   g->buildingAction_ = action;
   g->buildingStayTimeMax_ = stayTime;
   g->buildingStayTime_ = stayTime;
+  g->isSuccess_ = false;
   p.goal_ = std::move(g);
 }
 
@@ -198,20 +258,23 @@ bool Action::ChooseCitizenAction(Psnger& p, Citizen& c, const MapBuilding* exclu
     if (!c.workBuilding_.lock()) {
       // Job interviews and work outside the town, each once a day, one of
       // those on offer at even odds.
-      std::vector<std::shared_ptr<MapBuilding>> recruit, out;
+      KeptLists<JobLists> jobs;
+      BuildingList& recruit = jobs->recruit;
+      BuildingList& out = jobs->out;
       if (app.SaveI(AppData::SAVEI_UNLOCK_RECRUIT) == 1 && c.recruitNum_ == 0) {
-        recruit = GetBuildingList(p, A::RECRUIT, d, exclude, true);
+        GetBuildingList(p, A::RECRUIT, d, exclude, true, recruit);
         std::erase_if(recruit, [&](const auto& b) { return Contains(b->recuruitHistory_, c.id_); });
       }
       if (app.SaveI(AppData::SAVEI_UNLOCK_WORK_OUT) == 1 && c.workOutNum_ == 0) {
-        out = GetBuildingList(p, A::OUT, d, exclude, true);
+        GetBuildingList(p, A::OUT, d, exclude, true, out);
       }
       const int32_t kinds = (recruit.empty() ? 0 : 1) + (out.empty() ? 0 : 1);
       if (kinds > 0) {
         const bool first = LibRandom::Random(kinds) == 0;
         const bool takeRecruit = !recruit.empty() && (first || out.empty());
         action = takeRecruit ? A::RECRUIT : A::OUT;
-        candidates = takeRecruit ? std::move(recruit) : std::move(out);
+        const BuildingList& taken = takeRecruit ? recruit : out;
+        candidates.assign(taken.begin(), taken.end());
         return true;
       }
     } else if (auto work = WorkplaceToGo(c)) {
@@ -221,7 +284,7 @@ bool Action::ChooseCitizenAction(Psnger& p, Citizen& c, const MapBuilding* exclu
     }
   }
   action = A::VISIT;
-  candidates = GetBuildingList(p, A::VISIT, d, exclude, true);
+  GetBuildingList(p, A::VISIT, d, exclude, true, candidates);
   return !candidates.empty();
 }
 
@@ -233,7 +296,8 @@ std::optional<std::pair<int32_t, Action::ROUTE>> Action::GetAction(Psnger& p, in
   bool sky = false;
   const HobbyData* hobby = nullptr;
   int32_t sort = ROUTE_SORT::RANDOM;
-  std::vector<std::shared_ptr<MapBuilding>> candidates;
+  KeptLists<CandidateLists> kept;
+  BuildingList& candidates = kept->candidates;
   if (p.type_ == CitizenData::TYPE::TOURIST) {
     const int32_t range = Map::GetTouristValue(TouristData::ID::DISTANCE);
     auto pre = PreCitizen::Get(p.id_);
@@ -241,16 +305,16 @@ std::optional<std::pair<int32_t, Action::ROUTE>> Action::GetAction(Psnger& p, in
     if (!preCitizen || !pre || pre->satisfaction_ + p.tmpSatisfaction_ < pre->GetSatisfactionMax()) {
       if (p.category_ == CitizenData::CATEGORY::INVITE) {
         const CitizenData* data = CitizenData::FindData(p.id_);
-        candidates = GetBuildingList(p, A::VISIT, data ? data->inviteRange_ : range, exclude, true);
+        GetBuildingList(p, A::VISIT, data ? data->inviteRange_ : range, exclude, true, candidates);
         sky = true;
       } else {
         if (AppData::GetInstance().GetHour() >= 8 && LibRandom::Random(100) <= 79) {
-          candidates = GetBuildingList(p, A::HOTEL, range, exclude, true);
+          GetBuildingList(p, A::HOTEL, range, exclude, true, candidates);
         }
-        if (candidates.empty()) candidates = GetBuildingList(p, A::VISIT, range, exclude, true);
+        if (candidates.empty()) GetBuildingList(p, A::VISIT, range, exclude, true, candidates);
       }
     } else {
-      candidates = GetBuildingList(p, A::PREVIEW, range, exclude, true);
+      GetBuildingList(p, A::PREVIEW, range, exclude, true, candidates);
       std::erase_if(candidates, [&](const std::shared_ptr<MapBuilding>& b) {
         return Contains(b->preCitizenHistoryList_, p.citizenId_);
       });
@@ -279,8 +343,15 @@ std::optional<std::pair<int32_t, Action::ROUTE>> Action::GetAction(Psnger& p, in
 std::vector<std::shared_ptr<MapBuilding>> Action::GetBuildingList(Psnger& p, int32_t action, int32_t distance,
                                                                   const MapBuilding* exclude, bool check) {
   std::vector<std::shared_ptr<MapBuilding>> list;
+  GetBuildingList(p, action, distance, exclude, check, list);
+  return list;
+}
+
+void Action::GetBuildingList(Psnger& p, int32_t action, int32_t distance, const MapBuilding* exclude, bool check,
+                             std::vector<std::shared_ptr<MapBuilding>>& list) {
+  list.clear();
   Map* map = p.map_;
-  if (!map) return list;
+  if (!map) return;
   using A = ChipModelData::ACTION;
   auto citizen = CitizenOf(p);
   const bool sick = citizen && IsSick(*citizen);
@@ -363,7 +434,6 @@ std::vector<std::shared_ptr<MapBuilding>> Action::GetBuildingList(Psnger& p, int
     }
     list.push_back(b);
   }
-  return list;
 }
 
 std::optional<Action::ROUTE> Action::GetRouteList(Psnger& p, int32_t routeSort,
@@ -371,28 +441,45 @@ std::optional<Action::ROUTE> Action::GetRouteList(Psnger& p, int32_t routeSort,
                                                   int32_t x, int32_t y, bool isPossibleSky, const HobbyData* hobby) {
   if (!p.map_ || buildings.empty()) return std::nullopt;
   const int32_t n = static_cast<int32_t>(buildings.size());
+  KeptLists<OrderLists> kept;
+  std::vector<int32_t>& order = kept->order;
+  std::vector<int32_t>& shuffled = kept->shuffled;
+  const auto at = [&](int32_t k) -> const MapBuilding& { return *buildings[static_cast<size_t>(k)]; };
+  // A new shuffle, the buildings of the hobby first (each part in the
+  // shuffled order).
   auto randomOrder = [&]() {
-    std::vector<std::shared_ptr<MapBuilding>> order;
-    const Array<int32_t> shuffled = LibRandom::GetRandTable(n);
-    for (int32_t i = 0; i < shuffled.Length(); ++i) order.push_back(buildings[static_cast<size_t>(shuffled[i])]);
+    LibRandom::GetRandTable(0, n, shuffled);
+    order.clear();
+    const auto isHobby = [&](int32_t k) { return at(k).modelData_ && at(k).modelData_->IsHobby(hobby->id_); };
     if (hobby) {
-      std::stable_partition(order.begin(), order.end(), [&](const auto& b) {
-        return b->modelData_ && b->modelData_->IsHobby(hobby->id_);
-      });
+      for (int32_t k : shuffled) {
+        if (isHobby(k)) order.push_back(k);
+      }
+      for (int32_t k : shuffled) {
+        if (!isHobby(k)) order.push_back(k);
+      }
+    } else {
+      order.assign(shuffled.begin(), shuffled.end());
     }
-    return order;
   };
-  std::vector<std::shared_ptr<MapBuilding>> order = buildings;
+  order.resize(static_cast<size_t>(n));
+  for (int32_t k = 0; k < n; ++k) order[static_cast<size_t>(k)] = k;
   if (routeSort == ROUTE_SORT::DISTANCE) {
-    const POS at = p.GetCrntPos();
-    std::stable_sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
-      return MapBase::GetDistance(at.X, at.Y, a->pos_->X, a->pos_->Y) <
-             MapBase::GetDistance(at.X, at.Y, b->pos_->X, b->pos_->Y);
-    });
+    // Nearest first; equal distances keep the list's order.
+    const POS from = p.GetCrntPos();
+    const auto distance = [&](int32_t k) {
+      return MapBase::GetDistance(from.X, from.Y, at(k).pos_->X, at(k).pos_->Y);
+    };
+    for (size_t i = 1; i < order.size(); ++i) {
+      const int32_t k = order[i];
+      size_t j = i;
+      for (; j > 0 && distance(k) < distance(order[j - 1]); --j) order[j] = order[j - 1];
+      order[j] = k;
+    }
   }
   for (int32_t i = 0; i < n; ++i) {
-    if (routeSort == ROUTE_SORT::RANDOM) order = randomOrder();
-    const auto& b = order[static_cast<size_t>(i)];
+    if (routeSort == ROUTE_SORT::RANDOM) randomOrder();
+    const auto& b = buildings[static_cast<size_t>(order[static_cast<size_t>(i)])];
     auto route = GetRoute(*p.map_, x, y, b->pos_->X, b->pos_->Y, isPossibleSky, true);
     if (route) {
       route->goalBuilding_ = b;

@@ -49,6 +49,10 @@ class Action {
                                   std::vector<std::shared_ptr<MapBuilding>>& candidates);
   static std::vector<std::shared_ptr<MapBuilding>> GetBuildingList(Psnger& p, int32_t action, int32_t distance,
                                                                    const MapBuilding* exclude, bool check);
+  // The same candidates written into `list` (emptied first), whose storage
+  // the caller keeps.
+  static void GetBuildingList(Psnger& p, int32_t action, int32_t distance, const MapBuilding* exclude, bool check,
+                              std::vector<std::shared_ptr<MapBuilding>>& list);
   static std::optional<ROUTE> GetRouteList(Psnger& p, int32_t routeSort,
                                            const std::vector<std::shared_ptr<MapBuilding>>& buildings, int32_t x,
                                            int32_t y, bool isPossibleSky, const HobbyData* hobby);

@@ -33,7 +33,7 @@ void StaffFriendship(Psnger& p, MapBuilding& b) {
     const int32_t d = Friendship::GetAddFriendship(*worker);
     Friendship::AddFriendship(*r, worker->id_, d);
     const int32_t head = (f->data_ ? f->data_->id_ : 0) * 100 + worker->age_;
-    p.AddScript(WID::VIEW_POP_UP, std::vector<int32_t>{kNakayoshi, 0, 0, kStaffPopUpFrames, head,
+    p.AddScript(WID::VIEW_POP_UP, {kNakayoshi, 0, 0, kStaffPopUpFrames, head,
                                                        Friendship::GetHeartGaugeImgId(*f, *r), f->friendship_, d});
     p.AddScript(WID::WAIT, kStaffPopUpFrames);
   }
@@ -56,7 +56,7 @@ bool Behavior::StartBehavior(Psnger& p, MapBuilding& b, int32_t index) {
   }
   const std::optional<POS> first = p.map_->GetPosition(bx, by, index, m.visitTransPosLayer_);
   if (!first) return false;
-  p.AddScript(WID::SET_CRNT_POS, std::vector<int32_t>{first->X, first->Y, bx, by});
+  p.AddScript(WID::SET_CRNT_POS, {first->X, first->Y, bx, by});
   for (const auto& [id, p1, p2] : script->GetSteps(dir)) {
     switch (id) {
       case ID::WAIT:
@@ -73,29 +73,29 @@ bool Behavior::StartBehavior(Psnger& p, MapBuilding& b, int32_t index) {
       case ID::MOVE: {
         const std::optional<POS> at = p.map_->GetPosition(bx, by, index, p1);
         if (!at) return false;
-        p.AddScript(WID::SET_CRNT_POS, std::vector<int32_t>{at->X, at->Y, bx, by});
+        p.AddScript(WID::SET_CRNT_POS, {at->X, at->Y, bx, by});
         break;
       }
       case ID::MOTION:
-        p.AddScript(WID::START_MOTION, std::vector<int32_t>{p1, 0});
+        p.AddScript(WID::START_MOTION, {p1, 0});
         break;
       case ID::BOW:
         p.AddScript(WID::BOW, p1);
         if (p2 > 0) p.AddScript(WID::WAIT, p2);
         break;
       case ID::DEFAULT_FUKIDASHI:
-        p.AddScript(WID::FUKIDASHI, std::vector<int32_t>{m.visitFukidashiId_, 100, p1});
+        p.AddScript(WID::FUKIDASHI, {m.visitFukidashiId_, 100, p1});
         if (p2 > 0) p.AddScript(WID::WAIT, p2);
         break;
       case ID::PAY:
-        p.AddScript(WID::PAY, std::vector<int32_t>{0, b.GetVisitPrice()});
+        p.AddScript(WID::PAY, {0, b.GetVisitPrice()});
         StaffFriendship(p, b);
         break;
       case ID::DEFAULT_MOTION:
-        p.AddScript(WID::START_MOTION, std::vector<int32_t>{m.GetVisitMotionId(), 0});
+        p.AddScript(WID::START_MOTION, {m.GetVisitMotionId(), 0});
         break;
       case ID::SET_POS:
-        p.AddScript(WID::SET_CRNT_POS, std::vector<int32_t>{first->X + p1, first->Y + p2, bx, by});
+        p.AddScript(WID::SET_CRNT_POS, {first->X + p1, first->Y + p2, bx, by});
         break;
       case ID::DIRECT:
         p.AddScript(WID::SET_DIR, p1);
@@ -113,11 +113,11 @@ bool Behavior::StartBehavior(Psnger& p, MapBuilding& b, int32_t index) {
         p.AddScript(WID::GO_BUILDING_OUT_DOORS, 0);
         break;
       case ID::WALK:
-        p.AddScript(WID::SET_MOVE, std::vector<int32_t>{p1, p2});
+        p.AddScript(WID::SET_MOVE, {p1, p2});
         p.AddScript(WID::MOVE, 0);
         break;
       case ID::FUKIDASHI:
-        p.AddScript(WID::FUKIDASHI, std::vector<int32_t>{p1, 100, p2});
+        p.AddScript(WID::FUKIDASHI, {p1, 100, p2});
         break;
       case ID::LODGING:
         if (p.type_ == CitizenData::TYPE::CITIZEN) {

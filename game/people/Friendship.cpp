@@ -259,6 +259,15 @@ void Friendship::SetPartner(Citizen& c, const String& partnerCitizenId) {
   f->partnerPeriod_ = 0;
 }
 
+void Friendship::PairAsCouple(Citizen& a, Citizen& b) {
+  AddFriend(a, b.data_, b.id_);
+  AddFriend(b, a.data_, a.id_);
+  AddFriendship(a, b.id_, 100);
+  AddFriendship(b, a.id_, 100);
+  SetPartner(a, b.id_);
+  SetPartner(b, a.id_);
+}
+
 CitizenGeneration* Friendship::GetMarriedPartner(const Citizen& c) {
   for (const auto& g : c.generationList_) {
     if (g && g->type_ == GEN::PARTNER) return g.get();

@@ -89,6 +89,9 @@ class Friendship {
   static bool HasPartner(const Citizen& c) { return GetPartner(c) != nullptr; }
   static bool IsPartner(const Citizen& c, const String& citizenId);
   static void SetPartner(Citizen& c, const String& partnerCitizenId);
+  // Two residents who move in as a couple: friends of each other at the
+  // full friendship and partners both ways.
+  static void PairAsCouple(Citizen& a, Citizen& b);
   static CitizenGeneration* GetMarriedPartner(const Citizen& c);
   static bool IsMarried(const Citizen& c) { return GetMarriedPartner(c) != nullptr; }
   static bool IsPossibleMarried(const Citizen& c);

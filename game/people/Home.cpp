@@ -113,13 +113,12 @@ int32_t Home_HomeRestFrame() {
 }
 
 void Home_AddPopUp(Psnger& p, int32_t type, int32_t frames, float v1, float v2, float v3 = 0.0f) {
-  auto pop = std::make_shared<Psnger::PopUp>();
-  pop->type_ = type;
-  pop->frameMax_ = frames;
-  pop->value1_ = v1;
-  pop->value2_ = v2;
-  pop->value3_ = v3;
-  p.popUpList_.push_back(std::move(pop));
+  Psnger::PopUp& pop = p.NewPopUp();
+  pop.type_ = type;
+  pop.frameMax_ = frames;
+  pop.value1_ = v1;
+  pop.value2_ = v2;
+  pop.value3_ = v3;
 }
 
 // The house's first baby.
@@ -263,7 +262,7 @@ void Home::Script_GoToHome(Psnger& p) {
 
 void Home::Script_IntoHouse(Psnger& p) {
   p.Human::Reset();
-  p.popUpList_.clear();
+  p.ClearPopUps();
   auto house = p.goal_ ? p.goal_->GetBuilding() : nullptr;
   if (house && house->pos_ && p.map_) {
     const POS at = p.GetCrntPos();
@@ -330,9 +329,9 @@ void Home::Script_ArriveHouse(Psnger& p) {
 
 void Home::Script_Lost(Psnger& p) {
   Mover::StartMotionWait(p);
-  p.AddScript(HomeID::FUKIDASHI, std::vector<int32_t>{FukidashiData::ID::NoneWay, 100, 30});
+  p.AddScript(HomeID::FUKIDASHI, {FukidashiData::ID::NoneWay, 100, 30});
   p.AddScript(HomeID::WAIT, 20);
-  p.AddScript(HomeID::START_MOTION, std::vector<int32_t>{MotionData::ID::DISAPPEAR, 1});
+  p.AddScript(HomeID::START_MOTION, {MotionData::ID::DISAPPEAR, 1});
   p.AddScript(HomeID::WAPP_TO_HOUSE, 0);
 }
 
@@ -403,7 +402,7 @@ bool Home::Script_StayHome(Psnger& p) {
       Mover::StartMotionWait(p);
       Mover::SetFukidashi(p, FukidashiData::ID::LeaveTown, 100, 20, Creature::FUKI_BLUE);
       p.AddScript(HomeID::WAIT, 30);
-      p.AddScript(HomeID::START_MOTION, std::vector<int32_t>{MotionData::ID::DISAPPEAR, 1});
+      p.AddScript(HomeID::START_MOTION, {MotionData::ID::DISAPPEAR, 1});
       p.AddScript(HomeID::DISAPPEAR, r->IsAge(HomeAge::CHILD) ? 1 : 2);
       return false;
     }
@@ -504,9 +503,9 @@ bool Home::Script_StayHome(Psnger& p) {
     // Now and then a resident sets out glowing with an aura.
     if (LibRandom::Random(100) < Requests::GetAuraRate(*r) && !Home_IsSick(*r)) {
       Requests::SetAura(*r, Citizen::AURA::_1);
-      p.AddScript(HomeID::START_MOTION, std::vector<int32_t>{MotionData::ID::HANDS_UP, 1});
-      p.AddScript(HomeID::START_MOTION, std::vector<int32_t>{MotionData::ID::WAIT, 0});
-      p.AddScript(HomeID::FUKIDASHI, std::vector<int32_t>{FukidashiData::ID::Aura, 100, 20});
+      p.AddScript(HomeID::START_MOTION, {MotionData::ID::HANDS_UP, 1});
+      p.AddScript(HomeID::START_MOTION, {MotionData::ID::WAIT, 0});
+      p.AddScript(HomeID::FUKIDASHI, {FukidashiData::ID::Aura, 100, 20});
       p.AddScript(HomeID::WAIT, 20);
     }
     p.AddScript(HomeID::EXIT_HOUSE, 0);
@@ -631,8 +630,8 @@ bool Home::Script_GoOutHouse(Psnger& p) {
       std::erase(house->stayCitizenIdList_, p.citizenId_);
     }
     p.AddScript(HomeID::HIDE, 1);
-    p.AddScript(HomeID::SET_POS, std::vector<int32_t>{door->X, door->Y});
-    p.AddScript(HomeID::SET_GOAL, std::vector<int32_t>{front.X, front.Y, 1});
+    p.AddScript(HomeID::SET_POS, {door->X, door->Y});
+    p.AddScript(HomeID::SET_GOAL, {front.X, front.Y, 1});
     p.AddScript(HomeID::VIEW, 0);
     p.AddScript(HomeID::WALK, 0);
     p.AddScript(HomeID::GO_TO_BUILDING, 0);

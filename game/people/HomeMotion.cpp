@@ -126,22 +126,12 @@ void HomeMotion::InitCitizenHousePos(Psnger &p, const MapBuilding &house) {
 }
 
 void HomeMotion::StartHouseMotion(Psnger &p) {
-  // The home motions in table order, counted and walked to in place.
-  const auto &motions = Data::GetInstance().motionData();
-  int32_t count = 0;
-  for (const auto &m : motions)
-    count += m && m->isHouseMotion_ ? 1 : 0;
-  if (count == 0) {
+  // One of the home motions, picked in table order.
+  const int32_t motion = MotionData::RandomHouseMotion();
+  if (motion == -1)
     Mover::StartMotionWait(p);
-    return;
-  }
-  int32_t pick = LibRandom::Random(count);
-  for (const auto &m : motions) {
-    if (m && m->isHouseMotion_ && pick-- == 0) {
-      Mover::StartMotion(p, m->id_, 0);
-      return;
-    }
-  }
+  else
+    Mover::StartMotion(p, motion, 0);
 }
 
 void HomeMotion::StartRandomMotion(Psnger &p) {

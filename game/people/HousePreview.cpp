@@ -91,21 +91,21 @@ bool HousePreview::Script_PreviewHouse(Psnger& p) {
   const int32_t cf = house->GetBonus(ChipModel::BONUS::COMFORTABLE_LIVING);
   const auto [needLand, needComfort] = PreviewLivingCond(p);
   if (IsAccepted(*house, p)) {
-    p.AddScript(PreviewID::START_MOTION, std::vector<int32_t>{MotionData::ID::HAPPY, 1});
-    p.AddScript(PreviewID::START_MOTION, std::vector<int32_t>{MotionData::ID::WAIT, 0});
-    p.AddScript(PreviewID::FUKIDASHI, std::vector<int32_t>{FukidashiData::ID::PrevHouseOK, 100, kPreviewAnswerFrames});
+    p.AddScript(PreviewID::START_MOTION, {MotionData::ID::HAPPY, 1});
+    p.AddScript(PreviewID::START_MOTION, {MotionData::ID::WAIT, 0});
+    p.AddScript(PreviewID::FUKIDASHI, {FukidashiData::ID::PrevHouseOK, 100, kPreviewAnswerFrames});
     p.AddScript(PreviewID::WAIT, kPreviewAnswerFrames);
     p.AddScript(PreviewID::HIDE, 1);
     p.AddScript(PreviewID::FINISH_PREVIEW, 0);
     return false;
   }
   const int32_t shown = needLand <= 0 ? cf : cf + lp;
-  p.AddScript(PreviewID::VIEW_POP_UP, std::vector<int32_t>{WalkerPopUp::TYPE::HOUSE_PREVIEW_GAUGE, 0, 0, kPreviewGaugeFrames, shown,
+  p.AddScript(PreviewID::VIEW_POP_UP, {WalkerPopUp::TYPE::HOUSE_PREVIEW_GAUGE, 0, 0, kPreviewGaugeFrames, shown,
                                                     needLand + needComfort, -1, -1});
   p.AddScript(PreviewID::WAIT, kPreviewGaugeFrames);
-  p.AddScript(PreviewID::START_MOTION, std::vector<int32_t>{MotionData::ID::FEELING_DOWN, 1});
-  p.AddScript(PreviewID::START_MOTION, std::vector<int32_t>{MotionData::ID::WAIT, 0});
-  p.AddScript(PreviewID::FUKIDASHI, std::vector<int32_t>{FukidashiData::ID::PrevHouseNG, 100, kPreviewAnswerFrames});
+  p.AddScript(PreviewID::START_MOTION, {MotionData::ID::FEELING_DOWN, 1});
+  p.AddScript(PreviewID::START_MOTION, {MotionData::ID::WAIT, 0});
+  p.AddScript(PreviewID::FUKIDASHI, {FukidashiData::ID::PrevHouseNG, 100, kPreviewAnswerFrames});
   p.AddScript(PreviewID::WAIT, kPreviewAnswerFrames);
   p.AddScript(PreviewID::GO_OUT_BUILDING, 0);
   return false;

@@ -61,7 +61,7 @@ bool Invite::Run(Psnger& p, int32_t id, const Psnger::Script& s, bool& repeat) {
 void Invite::Script_InviteStart(Psnger& p) {
   if (p.map_ && p.map_->invite_) p.map_->invite_->stat_ = MapInvite::STAT::ARRIVE;
   p.AddScript(InviteID::WAIT, kInviteLookFrames);
-  p.AddScript(InviteID::FUKIDASHI, std::vector<int32_t>{FukidashiData::ID::Invite, 100, kInviteBalloonFrames});
+  p.AddScript(InviteID::FUKIDASHI, {FukidashiData::ID::Invite, 100, kInviteBalloonFrames});
   if (!p.isUseVehicle()) {
     for (int32_t dir : {1, 0, 1, 0}) {
       p.AddScript(InviteID::SET_DIR, dir);
@@ -153,7 +153,7 @@ void Invite::Script_InviteLeave(Psnger& p) {
   p.productVehicleData_ = InviteHeli();
   Mover::StartMotionWait(p);
   p.AddScript(InviteID::WAIT, kInviteLookFrames);
-  p.AddScript(InviteID::SET_SKY_GOAL, std::vector<int32_t>{0, 0});
+  p.AddScript(InviteID::SET_SKY_GOAL, {0, 0});
   if (!p.isUseVehicle()) {
     p.AddScript(InviteID::GET_ON, 0);
     p.AddScript(InviteID::TAKE_OFF, 0);

@@ -132,12 +132,7 @@ bool MoveIn::Accept(Map& map, MapBuilding& house, int32_t index) {
   if (group.Length() == 2 && group[0] && group[1]) {
     Citizen& a = *group[0];
     Citizen& b = *group[1];
-    Friendship::AddFriend(a, b.data_, b.id_);
-    Friendship::AddFriend(b, a.data_, a.id_);
-    Friendship::AddFriendship(a, b.id_, 100);
-    Friendship::AddFriendship(b, a.id_, 100);
-    Friendship::SetPartner(a, b.id_);
-    Friendship::SetPartner(b, a.id_);
+    Friendship::PairAsCouple(a, b);
     Friendship::Married(a, b);
     Friendship::Married(b, a);
   }

@@ -161,12 +161,23 @@ void Mover::SetPos(Creature& c, const POS& pos) {
 
 MapBase::ROUTE Mover::GetMapRoute(int32_t routeType, Map& map, int32_t sx, int32_t sy, int32_t gx, int32_t gy,
                                   bool checkWalkable) {
-  if (!map.CheckLot(sx, sy) || !map.CheckLot(gx, gy)) return {};
+  MapBase::ROUTE route;
+  GetMapRoute(routeType, map, sx, sy, gx, gy, checkWalkable, route);
+  return route;
+}
+
+void Mover::GetMapRoute(int32_t routeType, Map& map, int32_t sx, int32_t sy, int32_t gx, int32_t gy,
+                        bool checkWalkable, MapBase::ROUTE& route) {
+  if (!map.CheckLot(sx, sy) || !map.CheckLot(gx, gy)) {
+    route.moveList_.clear();
+    route.distance_ = 0;
+    return;
+  }
   const MapChip& start = map.GetChip(sx, sy);
   const int32_t x = start.GetCenterX();
   const int32_t y = start.GetCenterY() + start.GetDrawZ();
-  if (checkWalkable) return map.GetRoute(routeType, map.GetChip(gx, gy), x, y, nullptr, &map.directWalkableList_);
-  return map.GetRoute(routeType, map.GetChip(gx, gy), x, y, nullptr, nullptr);
+  map.GetRoute(routeType, map.GetChip(gx, gy), x, y, nullptr, checkWalkable ? &map.directWalkableList_ : nullptr,
+               route);
 }
 
 bool Mover::SetGoal(Creature& c, int32_t gx, int32_t gy, bool checkWalkable) {
@@ -174,9 +185,11 @@ bool Mover::SetGoal(Creature& c, int32_t gx, int32_t gy, bool checkWalkable) {
   c.move_.clear();
   if (!c.map_) return false;
   const POS at = c.GetCrntPos();
-  MapBase::ROUTE route =
-      GetMapRoute(MapBase::ROUTE_TYPE::DEFAULT, *c.map_, at.X, at.Y, gx, gy, checkWalkable);
-  c.move_.assign(route.moveList_.begin(), route.moveList_.end());
+  // The route is written straight into the creature's own list of moves.
+  MapBase::ROUTE route;
+  route.moveList_.swap(c.move_);
+  GetMapRoute(MapBase::ROUTE_TYPE::DEFAULT, *c.map_, at.X, at.Y, gx, gy, checkWalkable, route);
+  c.move_.swap(route.moveList_);
   return !c.move_.empty();
 }
 

@@ -37,6 +37,9 @@ class Mover {
   static void SetPos(Creature& c, const POS& pos);
   static MapBase::ROUTE GetMapRoute(int32_t routeType, Map& map, int32_t sx, int32_t sy, int32_t gx, int32_t gy,
                                     bool checkWalkable);
+  // The same route written into `route` (its waypoint storage kept).
+  static void GetMapRoute(int32_t routeType, Map& map, int32_t sx, int32_t sy, int32_t gx, int32_t gy,
+                          bool checkWalkable, MapBase::ROUTE& route);
   // A road route from the creature's cell replaces its waypoints; false for
   // a goal of -1 (the waypoints stay) or when no waypoint came of it.
   static bool SetGoal(Creature& c, int32_t gx, int32_t gy, bool checkWalkable);

@@ -5,6 +5,7 @@
 #include "game/map/Map.h"
 #include "game/people/Action.h"
 #include "game/people/BirdFlight.h"
+#include "game/people/Friendship.h"
 #include "game/people/PetSteps.h"
 #include "game/people/PhoneCall.h"
 #include "game/people/Resident.h"
@@ -71,6 +72,35 @@ std::shared_ptr<Citizen> PeopleMapServices::NewCitizen(int32_t citizenDataId, in
   auto c = std::make_shared<Citizen>();
   Resident::Init(*c, data, age, citizenId, familyName, nullptr, Array<String>(0));
   return c;
+}
+
+std::shared_ptr<Citizen> PeopleMapServices::NewBaby(const Citizen& p0, const Citizen& p1, const String& citizenId) {
+  if (!p0.data_) return nullptr;
+  auto baby = std::make_shared<Citizen>();
+  Resident::Init(*baby, p0.data_, CitizenData::AGE::BABY, citizenId, p0.familyName_, nullptr, Array<String>(0));
+  const bool p0IsFather = p0.GetGender() != CitizenData::GENDER::WOMAN;
+  const Citizen& father = p0IsFather ? p0 : p1;
+  const Citizen& mother = p0IsFather ? p1 : p0;
+  // The grandparents are the parents' own parents, as their records name them.
+  const auto grandparents = [&](const Citizen& parent, int32_t grandfather, int32_t grandmother) {
+    for (const auto& g : parent.generationList_) {
+      if (!g) continue;
+      if (g->type_ == CitizenGeneration::TYPE::FATHER) {
+        Friendship::AddGeneration(*baby, g->name_, g->data_, grandfather, g->citizenId_);
+      } else if (g->type_ == CitizenGeneration::TYPE::MOTHER) {
+        Friendship::AddGeneration(*baby, g->name_, g->data_, grandmother, g->citizenId_);
+      }
+    }
+  };
+  grandparents(father, CitizenGeneration::TYPE::FATHER_GRAND_FATHER, CitizenGeneration::TYPE::FATHER_GRAND_MOTHER);
+  grandparents(mother, CitizenGeneration::TYPE::MOTHER_GRAND_FATHER, CitizenGeneration::TYPE::MOTHER_GRAND_MOTHER);
+  Friendship::AddGeneration(*baby, father, CitizenGeneration::TYPE::FATHER);
+  Friendship::AddGeneration(*baby, mother, CitizenGeneration::TYPE::MOTHER);
+  // The parents' records are the map's residents; the child is added to both.
+  for (const Citizen* parent : {&p0, &p1}) {
+    if (auto record = Map::GetCitizen(parent->id_)) Friendship::AddGeneration(*record, *baby, CitizenGeneration::TYPE::CHILD);
+  }
+  return baby;
 }
 
 void PeopleMapServices::ResetCitizen(Citizen& citizen) { Resident::Reset(citizen); }

@@ -126,8 +126,8 @@ bool PetSteps::Walk(Pet& pet, int32_t value) {
   return false;
 }
 
-void PetSteps::Give(Psnger& owner, int32_t id, std::vector<int32_t> values) {
-  if (owner.pet_) owner.pet_->AddScript(id, std::move(values));
+void PetSteps::Give(Psnger& owner, int32_t id, std::initializer_list<int32_t> values) {
+  if (owner.pet_) owner.pet_->AddScript(id, std::vector<int32_t>(values));
 }
 
 int32_t PetSteps::FollowStep(const Pet& pet) {

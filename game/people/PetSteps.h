@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "game/map/services/People.h"
@@ -38,7 +39,8 @@ class PetSteps {
   static bool Walk(Pet& pet, int32_t value);
 
   // A step for the pet walking along with `owner`, when it has one.
-  static void Give(Psnger& owner, int32_t id, std::vector<int32_t> values);
+  // The ints make a list only when there is a pet to take the step.
+  static void Give(Psnger& owner, int32_t id, std::initializer_list<int32_t> values);
   // The frames a walking pet waits before it follows (its pet row's
   // follow step; 0 without one).
   static int32_t FollowStep(const Pet& pet);

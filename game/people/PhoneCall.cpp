@@ -59,7 +59,7 @@ void PhoneHangUp(Psnger& p, Citizen& r, Phone& phone, bool caller) {
     const int32_t base = o->citizenPersonalityData_ ? o->citizenPersonalityData_->friendshipBaseAddValue_ : 0;
     const int32_t d = Friendship::GetAddFriendship(other->param_ ? other->param_->value_ : 0, base);
     Friendship::AddFriendship(r, other->citizenId_, d);
-    p.AddScript(Walker::ID::VIEW_POP_UP, std::vector<int32_t>{WalkerPopUp::TYPE::ADD_FRIENDSHIP, 0, 0, f2, -1, -1, -1, -1});
+    p.AddScript(Walker::ID::VIEW_POP_UP, {WalkerPopUp::TYPE::ADD_FRIENDSHIP, 0, 0, f2, -1, -1, -1, -1});
     const CitizenFriend* f = Friendship::GetFriend(r, other->citizenId_);
     const int32_t head = (o->data_ ? o->data_->id_ : 0) * 100 + o->age_;
     p.AddScript(Walker::ID::VIEW_POP_UP,

@@ -80,7 +80,7 @@ bool Talk::Run(Psnger& p, int32_t id, int32_t role, bool& repeat) {
 
 void Talk::Script_StartTalk(Psnger& p, int32_t role) {
   if (p.isUseVehicle()) p.AddScript(TalkID::GET_OFF, 0);
-  p.AddScript(TalkID::START_MOTION, std::vector<int32_t>{MotionData::ID::WAIT, 0});
+  p.AddScript(TalkID::START_MOTION, {MotionData::ID::WAIT, 0});
   p.AddScript(TalkID::WAIT, 10);
   p.AddScript(TalkID::TALK, role);
   // A pet walking along stops where it is and waits.
@@ -98,12 +98,12 @@ bool Talk::Script_Talk(Psnger& p, int32_t role) {
     if (other->talk_ != Psnger::TALK::READY) return true;
     p.viewNotice_ = false;
     if (role == kTalkRoleA) {
-      p.AddScript(TalkID::FUKIDASHI, std::vector<int32_t>{FukidashiData::ID::TalkA1, 100, kTalkLine});
+      p.AddScript(TalkID::FUKIDASHI, {FukidashiData::ID::TalkA1, 100, kTalkLine});
       p.AddScript(TalkID::WAIT, kTalkLine);
       p.AddScript(TalkID::WAIT, kTalkLine);
     } else {
       p.AddScript(TalkID::WAIT, kTalkLine);
-      p.AddScript(TalkID::FUKIDASHI, std::vector<int32_t>{FukidashiData::ID::TalkB1, 100, kTalkLine});
+      p.AddScript(TalkID::FUKIDASHI, {FukidashiData::ID::TalkB1, 100, kTalkLine});
       p.AddScript(TalkID::WAIT, kTalkLine);
     }
     if (auto r = Map::GetCitizen(p.citizenId_)) {
@@ -119,7 +119,7 @@ bool Talk::Script_Talk(Psnger& p, int32_t role) {
         Resident::AddDiary(*r, CitizenDiaryData::ID::COMMUNICATION, Define::CITIZEN_HAPPINESS[0], o->data_, o->age_,
                            Resident::GetName(*o, 0));
         const int32_t f2 = 2 * std::max(Service<PeopleServices>::Get()->GetGameSebMaxFrame(kTalkSebFriendship), 0);
-        p.AddScript(TalkID::VIEW_POP_UP, std::vector<int32_t>{WalkerPopUp::TYPE::ADD_FRIENDSHIP, 0, 0, f2, -1, -1, -1, -1});
+        p.AddScript(TalkID::VIEW_POP_UP, {WalkerPopUp::TYPE::ADD_FRIENDSHIP, 0, 0, f2, -1, -1, -1, -1});
         p.AddScript(TalkID::WAIT, f2);
         const CitizenFriend* f = Friendship::GetFriend(*r, otherId);
         const int32_t head = (o->data_ ? o->data_->id_ : 0) * 100 + o->age_;

@@ -230,7 +230,7 @@ bool Visit::Script_IntoBuilding(Psnger& p) {
     p.AddScript(ID::GET_ACTION, 0);
     return false;
   }
-  p.popUpList_.clear();
+  p.ClearPopUps();
   const POS at = p.GetCrntPos();
   const auto door = Action::GetBuildingPos(*map, b->pos_.get(), at.X, at.Y, true);
   if (!door) {
@@ -438,7 +438,7 @@ bool Visit::Script_ArriveBuilding(Psnger& p) {
       return false;
     }
     if (action == A::PARK && e->wait_ == 0) {
-      p.AddScript(ID::FUKIDASHI, std::vector<int32_t>{FukidashiData::ID::MatchingFailed, 100, 20});
+      p.AddScript(ID::FUKIDASHI, {FukidashiData::ID::MatchingFailed, 100, 20});
       p.AddScript(ID::WAIT, 20);
       e->isReady_ = false;
       QueueLeaving(p);
@@ -476,7 +476,7 @@ bool Visit::Script_StayBuilding(Psnger& p) {
   }
   const int32_t action = p.goal_->buildingAction_;
   if (p.goal_->buildingStayTime_ < 1) {
-    if (action == A::VISIT && b) p.AddScript(ID::PAY, std::vector<int32_t>{0, VisitPrice(*b)});
+    if (action == A::VISIT && b) p.AddScript(ID::PAY, {0, VisitPrice(*b)});
     p.AddScript(ID::FINISH_BUILDING, 0);
     return false;
   }
@@ -546,12 +546,11 @@ void Visit::Script_Pay(Psnger& p, int32_t kind, int32_t price) {
       if (auto model = ChipModel::GetInstance(m->id_)) model->AddSales(paid);
     }
     const int32_t frames = big ? kBigPopUpFrames : kPopUpFrames;
-    auto pop = std::make_shared<Psnger::PopUp>();
-    pop->type_ = 3;
-    pop->frameMax_ = frames;
-    pop->value1_ = static_cast<float>(price);
-    pop->value2_ = static_cast<float>(multiplier);
-    p.popUpList_.push_back(std::move(pop));
+    Psnger::PopUp& pop = p.NewPopUp();
+    pop.type_ = 3;
+    pop.frameMax_ = frames;
+    pop.value1_ = static_cast<float>(price);
+    pop.value2_ = static_cast<float>(multiplier);
     p.Wait(frames);
     if (citizen) Resident::AddMoney(*citizen, -paid);
   }
@@ -596,8 +595,8 @@ void Visit::Script_GoOutBuilding(Psnger& p) {
       p.hasUmbrella_ = true;
       p.goal_->isSuccess_ = true;
       Walker::ResetGoal(p);
-      p.AddScript(ID::SET_POS, std::vector<int32_t>{door->X, door->Y});
-      p.AddScript(ID::SET_GOAL, std::vector<int32_t>{front.X, front.Y, 1});
+      p.AddScript(ID::SET_POS, {door->X, door->Y});
+      p.AddScript(ID::SET_GOAL, {front.X, front.Y, 1});
       p.AddScript(ID::VIEW, 0);
       p.AddScript(ID::WALK, 0);
       p.AddScript(ID::OUT_OF_BUILDING, action == A::RECRUIT ? 1 : (action == A::PREVIEW ? 2 : -1));
@@ -619,25 +618,25 @@ void Visit::Script_OutOfBuilding(Psnger& p, int32_t resultKind) {
                       (p.category_ == CitizenData::CATEGORY::PRE_CITIZEN || p.category_ == CitizenData::CATEGORY::INVITE);
   if (judged && resultKind != 2) {
     if (p.satisfactionId_ == Psnger::SATISFACTION_ID::GOOD) {
-      p.AddScript(ID::START_MOTION, std::vector<int32_t>{MotionData::ID::WAIT, 0});
-      p.AddScript(ID::FUKIDASHI, std::vector<int32_t>{FukidashiData::ID::Tour_Ret_Good, 100, 15});
+      p.AddScript(ID::START_MOTION, {MotionData::ID::WAIT, 0});
+      p.AddScript(ID::FUKIDASHI, {FukidashiData::ID::Tour_Ret_Good, 100, 15});
       p.AddScript(ID::WAIT, 15);
-      p.AddScript(ID::VIEW_POP_UP, std::vector<int32_t>{6, 0, 0, 15, p.tmpSatisfaction_, -1, -1, -1});
+      p.AddScript(ID::VIEW_POP_UP, {6, 0, 0, 15, p.tmpSatisfaction_, -1, -1, -1});
       p.AddScript(ID::WAIT, 15);
       p.AddScript(ID::ADD_SATISFACTION, 0);
       p.AddScript(ID::WAIT, 15);
       auto pre = p.category_ == CitizenData::CATEGORY::PRE_CITIZEN ? PreCitizen::Get(p.id_) : nullptr;
       if (pre && p.viewSatisfactionGauge_ && pre->satisfaction_ + p.tmpSatisfaction_ >= pre->GetSatisfactionMax()) {
         p.AddScript(ID::PRE_CITIZEN_FOUND, 0);
-        p.AddScript(ID::START_MOTION, std::vector<int32_t>{MotionData::ID::HAPPY, 1});
-        p.AddScript(ID::START_MOTION, std::vector<int32_t>{MotionData::ID::WAIT, 0});
-        p.AddScript(ID::FUKIDASHI, std::vector<int32_t>{FukidashiData::ID::SatisfactionMax, 100, 15});
+        p.AddScript(ID::START_MOTION, {MotionData::ID::HAPPY, 1});
+        p.AddScript(ID::START_MOTION, {MotionData::ID::WAIT, 0});
+        p.AddScript(ID::FUKIDASHI, {FukidashiData::ID::SatisfactionMax, 100, 15});
         p.AddScript(ID::WAIT, 15);
         p.AddScript(ID::PUSH_FORM, 1);
       }
     } else if (p.satisfactionId_ == Psnger::SATISFACTION_ID::BAD) {
-      p.AddScript(ID::START_MOTION, std::vector<int32_t>{MotionData::ID::WAIT, 0});
-      p.AddScript(ID::FUKIDASHI, std::vector<int32_t>{FukidashiData::ID::Tour_Ret_Bad, 100, 15});
+      p.AddScript(ID::START_MOTION, {MotionData::ID::WAIT, 0});
+      p.AddScript(ID::FUKIDASHI, {FukidashiData::ID::Tour_Ret_Bad, 100, 15});
       p.AddScript(ID::WAIT, 15);
     }
   }
@@ -649,9 +648,9 @@ void Visit::Script_OutOfBuilding(Psnger& p, int32_t resultKind) {
       return;
     }
     const bool ok = result == Psnger::RECRUIT_RESULT::SUCCESS;
-    p.AddScript(ID::START_MOTION, std::vector<int32_t>{ok ? MotionData::ID::HAPPY : MotionData::ID::FEELING_DOWN, 1});
-    p.AddScript(ID::START_MOTION, std::vector<int32_t>{MotionData::ID::WAIT, 0});
-    p.AddScript(ID::FUKIDASHI, std::vector<int32_t>{
+    p.AddScript(ID::START_MOTION, {ok ? MotionData::ID::HAPPY : MotionData::ID::FEELING_DOWN, 1});
+    p.AddScript(ID::START_MOTION, {MotionData::ID::WAIT, 0});
+    p.AddScript(ID::FUKIDASHI, {
                                    ok ? FukidashiData::ID::Recruit_Success : FukidashiData::ID::Recruit_Failed, 100, 15});
     p.AddScript(ID::WAIT, 15);
     Visit_PetWaitsMotion(
@@ -692,7 +691,7 @@ void Visit::AddVisitHistory(Psnger& p, MapBuilding& b) {
   citizen->visitHistoryList_.push_back(h);
   Resident::AddTmpHappiness(*citizen, kFirstVisitHappiness);
   Resident::AddDiary(*citizen, 13, kFirstVisitHappiness, b.modelData_, -1);
-  p.AddScript(ID::START_MOTION, std::vector<int32_t>{MotionData::ID::FIRST_VISIT, 1});
+  p.AddScript(ID::START_MOTION, {MotionData::ID::FIRST_VISIT, 1});
   Visit_PetWaitsMotion(p, MotionData::ID::FIRST_VISIT);
 }
 

@@ -103,8 +103,7 @@ void VisitArrival::TakeVisitPlace(Psnger& p, MapBuilding& b, const MapQueue& ent
   if (VisitArrival_MoveToPoint(p, b, entry.index_, m.visitTransPosLayer_) != PointMove::ALREADY_THERE) {
     int32_t motion = m.GetVisitMotionId();
     if (action == A::VISIT && b.IsPark()) {
-      const std::vector<int32_t> park = MotionData::GetParkMotion();
-      if (!park.empty()) motion = park[static_cast<size_t>(LibRandom::Random(static_cast<int32_t>(park.size())))];
+      if (const int32_t park = MotionData::RandomParkMotion(); park != -1) motion = park;
     }
     Mover::StartMotion(p, motion, 0);
   }
@@ -145,7 +144,7 @@ bool VisitArrival::MeetDate(Psnger& p, MapBuilding& b, MapQueue& entry) {
     Resident::AddDiary(*self, CitizenDiaryData::ID::NEW_FRIEND, kNewFriendHappiness, date->data_, date->age_,
                        Resident::GetName(*date, 0));
     Friendship::AddFriend(*self, date->data_, date->id_);
-    p.AddScript(ID::START_MOTION, std::vector<int32_t>{MotionData::ID::NEW_FRIEND, 1});
+    p.AddScript(ID::START_MOTION, {MotionData::ID::NEW_FRIEND, 1});
     p.AddScript(ID::START_MOTION,
                 std::vector<int32_t>{b.modelData_ ? b.modelData_->GetVisitMotionId() : MotionData::ID::WAIT, 0});
   }
@@ -154,7 +153,7 @@ bool VisitArrival::MeetDate(Psnger& p, MapBuilding& b, MapQueue& entry) {
                             first ? FukidashiData::ID::ParkA2 : FukidashiData::ID::ParkB2};
   for (const int32_t line : lines) {
     if (!first) p.AddScript(ID::WAIT, kDateLine);
-    p.AddScript(ID::FUKIDASHI, std::vector<int32_t>{line, 100, kDateLine});
+    p.AddScript(ID::FUKIDASHI, {line, 100, kDateLine});
     p.AddScript(ID::WAIT, kDateLine);
     if (first) p.AddScript(ID::WAIT, kDateLine);
   }

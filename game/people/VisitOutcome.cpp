@@ -50,7 +50,7 @@ std::shared_ptr<Citizen> ResidentOf(const Psnger& p) {
 }
 
 void QueuePopUp(Psnger& p, int32_t type, int32_t frames, int32_t v1, int32_t v2, int32_t v3, int32_t v4) {
-  p.AddScript(ID::VIEW_POP_UP, std::vector<int32_t>{type, 0, 0, frames, v1, v2, v3, v4});
+  p.AddScript(ID::VIEW_POP_UP, {type, 0, 0, frames, v1, v2, v3, v4});
 }
 
 int32_t FriendshipFrames() { return std::max(Service<PeopleServices>::Get()->GetGameSebMaxFrame(kSebFriendship), 0); }
@@ -245,7 +245,7 @@ void ProductBought(Psnger& p, Citizen& r, MapBuilding& b) {
   if (Resident::HasProduct(r, *product) && !product->isLimited_) return;
   QueuePopUp(p, POP::GET_PRODUCT, kOutcomePopUpFrames, product->id_, -1, -1, -1);
   p.AddScript(ID::WAIT, kOutcomePopUpFrames);
-  if (product->cost_ > 0) p.AddScript(ID::PAY, std::vector<int32_t>{1, product->cost_});
+  if (product->cost_ > 0) p.AddScript(ID::PAY, {1, product->cost_});
   auto record = ProductRecordOf(product->id_);
   using T = ProductData::TYPE;
   if (product->IsType(T::FOOD) || product->IsType(T::GOODS)) {

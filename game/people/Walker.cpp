@@ -269,10 +269,8 @@ bool Walker::Run(Psnger& p, const Psnger::Script& s) {
     case ID::START_MOTION:
       return Script_StartMotion(p, s.Value(0), s.Value(1));
     case ID::VIEW_POP_UP: {
-      auto pop = std::make_shared<Psnger::PopUp>();
-      WalkerPopUp::Init(*pop, s.Value(0), s.Value(1), s.Value(2), s.Value(3), s.Value(4), s.Value(5), s.Value(6),
-                        s.Value(7));
-      p.popUpList_.push_back(std::move(pop));
+      WalkerPopUp::Init(p.NewPopUp(), s.Value(0), s.Value(1), s.Value(2), s.Value(3), s.Value(4), s.Value(5),
+                        s.Value(6), s.Value(7));
       return false;
     }
     case ID::BRING_MONEY:

@@ -211,15 +211,13 @@ void WalkerPopUp::StartViewPopUp(Psnger& p, int32_t type, int32_t x, int32_t y, 
     default:
       break;
   }
-  auto pop = std::make_shared<Psnger::PopUp>();
-  Init(*pop, type, x, y, frameMax, value1, value2, value3, value4);
-  p.popUpList_.push_back(std::move(pop));
+  Init(p.NewPopUp(), type, x, y, frameMax, value1, value2, value3, value4);
 }
 
 void WalkerPopUp::UpdateList(Psnger& p) {
   if (p.popUpList_.empty()) return;
   Update(*p.popUpList_.front());
-  if (p.popUpList_.front()->delete_) p.popUpList_.erase(p.popUpList_.begin());
+  if (p.popUpList_.front()->delete_) p.RemoveFirstPopUp();
 }
 
 void WalkerPopUp::Draw(Graphics& g, const Psnger::PopUp& pop, int32_t crntX, int32_t crntY, int32_t offX,

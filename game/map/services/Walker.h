@@ -220,8 +220,30 @@ class Psnger : public Human {
   void AddScript(int32_t id, std::vector<int32_t> values) { NewScript(id).value_ = std::move(values); }
   // Keeps a step let go of (dropped from the back list) for the next
   // AddScript, so that a walker's steady day makes no new steps.
-  void KeepSpareScript(std::shared_ptr<Script> s) {
-    if (s && s.use_count() == 1 && spareScript_.size() < SPARE_SCRIPT_MAX) spareScript_.push_back(std::move(s));
+  void KeepSpareScript(std::shared_ptr<Script> s) { KeepSpare(spareScript_, std::move(s), SPARE_SCRIPT_MAX); }
+
+  // A pop-up at the tail of the list with every field at its default (a
+  // spare one when there is one no one else holds).
+  PopUp& NewPopUp() {
+    std::shared_ptr<PopUp> pop = TakeSpare(sparePopUp_);
+    if (pop) {
+      *pop = PopUp();
+    } else {
+      pop = std::make_shared<PopUp>();
+    }
+    popUpList_.push_back(std::move(pop));
+    return *popUpList_.back();
+  }
+  // The pop-up at the head, or every pop-up, let go of; kept for NewPopUp.
+  void RemoveFirstPopUp() {
+    if (popUpList_.empty()) return;
+    std::shared_ptr<PopUp> pop = std::move(popUpList_.front());
+    popUpList_.erase(popUpList_.begin());
+    KeepSparePopUp(std::move(pop));
+  }
+  void ClearPopUps() {
+    for (auto& pop : popUpList_) KeepSparePopUp(std::move(pop));
+    popUpList_.clear();
   }
 
   // The second save pass: the goal building as an index into the map's list.
@@ -229,19 +251,34 @@ class Psnger : public Human {
   void FinalDeserialize(java::io::InputStream& stream);
 
  private:
-  static constexpr size_t SPARE_SCRIPT_MAX = 4;
-  // Not saved: steps let go of, reused by the next ones queued.
+  static constexpr size_t SPARE_SCRIPT_MAX = 16, SPARE_POP_UP_MAX = 4;
+  // A new step has room for the longest int list a step is queued with.
+  static constexpr size_t SCRIPT_VALUE_ROOM = 8;
+  // Not saved: steps and pop-ups let go of, reused by the next ones made.
   std::vector<std::shared_ptr<Script>> spareScript_;
+  std::vector<std::shared_ptr<PopUp>> sparePopUp_;
+
+  void KeepSparePopUp(std::shared_ptr<PopUp> pop) { KeepSpare(sparePopUp_, std::move(pop), SPARE_POP_UP_MAX); }
+  // A spare that no one else holds, taken from `spares`; none without one.
+  template <class T>
+  static std::shared_ptr<T> TakeSpare(std::vector<std::shared_ptr<T>>& spares) {
+    if (spares.empty() || spares.back().use_count() != 1) return nullptr;
+    std::shared_ptr<T> spare = std::move(spares.back());
+    spares.pop_back();
+    return spare;
+  }
+  template <class T>
+  static void KeepSpare(std::vector<std::shared_ptr<T>>& spares, std::shared_ptr<T> let, size_t max) {
+    if (let && let.use_count() == 1 && spares.size() < max) spares.push_back(std::move(let));
+  }
 
   // A step with the id at the tail of the queue (a spare one when there is
   // one no one else holds), its ints left to the caller.
   Script& NewScript(int32_t id) {
-    std::shared_ptr<Script> s;
-    if (!spareScript_.empty() && spareScript_.back().use_count() == 1) {
-      s = std::move(spareScript_.back());
-      spareScript_.pop_back();
-    } else {
+    std::shared_ptr<Script> s = TakeSpare(spareScript_);
+    if (!s) {
       s = std::make_shared<Script>();
+      s->value_.reserve(SCRIPT_VALUE_ROOM);
     }
     s->id_ = id;
     script_.push_back(std::move(s));

@@ -4,8 +4,12 @@
 // houses, and the same seed gives the same save bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "game/data/LibRandom.h"
 #include "game/map/MapTownServices.h"
+#include "game/people/Friendship.h"
 #include "game/people/PeopleMapServices.h"
 #include "game/state/Event.h"
 #include "game/state/TownDriver.h"
@@ -16,6 +20,9 @@ namespace {
 
 constexpr int32_t kYear = 8 * 13 * 200;
 constexpr int32_t kHouseModel = 1001;
+constexpr int32_t kEmptyHouseModel = 1000;
+constexpr int32_t kParkModel = 3002;
+constexpr int32_t kWeddingHallModel = 3003;
 
 class TownYearTest : public PeopleRunFixture {
  protected:
@@ -88,6 +95,183 @@ class TownYearTest : public PeopleRunFixture {
   }
 
 };
+
+// The bundled town as the program runs it (every people service and save
+// pass installed), grown to three households.
+class FamilyYearTest : public PeopleServicesFixture {
+ protected:
+  void SetUp() override {
+    PeopleServicesFixture::SetUp();
+    saved_ = Map::GuidSource();
+  }
+  void TearDown() override {
+    Map::GuidSource() = saved_;
+    PeopleServicesFixture::TearDown();
+  }
+
+  // What a family year leaves in the town, read from the saved game where
+  // it lands: the residents and their family records, and the save's
+  // counters.
+  struct FamilyYear {
+    std::vector<uint8_t> save;
+    int32_t year = 0, yearlyRuns = 0, residents = 0, weddings = 0, births = 0, movedIn = 0;
+    int32_t friendsWithFriendship = 0, newcomers = 0;
+    bool coupleMarried = false, babyHasParents = false, parentsHaveChild = false;
+  };
+
+  // The first free grass footprint of `size` near `near` with a road at its
+  // front, built with the model.
+  std::shared_ptr<MapBuilding> BuildNear(Map& map, int32_t modelId, int32_t size, POS near) {
+    for (int32_t r = 0; r < 12; ++r) {
+      for (int32_t y = near.Y - r; y <= near.Y + r; ++y) {
+        for (int32_t x = near.X - r; x <= near.X + r; ++x) {
+          if (std::max(std::abs(x - near.X), std::abs(y - near.Y)) != r || !FreeFootprint(map, x, y, size)) continue;
+          map.Build(POS(x, y), size, modelId, false, 0, 0, false, true);
+          auto b = map.FindBuilding(x, y);
+          if (b && map.HasWay(*b)) return b;
+          map.Destroy(POS(x, y), size, true);
+        }
+      }
+    }
+    ADD_FAILURE() << "no place for " << modelId;
+    return nullptr;
+  }
+
+  static bool FreeFootprint(Map& map, int32_t x, int32_t y, int32_t size) {
+    for (int32_t i = 0; i <= size; ++i) {
+      for (int32_t j = 0; j <= size; ++j) {
+        const int32_t cx = x - j, cy = y - i;
+        if (!map.IsArea(cx, cy) || map.FindBuilding(cx, cy)) return false;
+        const MapChip& chip = map.GetChip(cx, cy);
+        if (chip.modelID_ != 0 || chip.topModelID_ != -1 || chip.layer_ != 0) return false;
+      }
+    }
+    return true;
+  }
+
+  // Residents moved into `house` (a man and a woman), their walkers at home.
+  std::vector<std::shared_ptr<Citizen>> MoveInPair(Map& map, MapBuilding& house) {
+    auto& people = *Service<MapServices>::Get();
+    std::vector<std::shared_ptr<Citizen>> pair;
+    for (int32_t k = 0; k < 2; ++k) {
+      const String id = Map::GetNewCitizenId();
+      auto c = people.NewCitizen(k, CitizenData::AGE::ADULT, id, String());
+      map.AddNewCitizen(house, c);
+      map.AddPsnger(CitizenData::TYPE::CITIZEN, CitizenData::CATEGORY::NONE, k, id, CitizenData::AGE::ADULT,
+                    *house.pos_, c, nullptr);
+      pair.push_back(c);
+    }
+    return pair;
+  }
+
+  // The bundled town with a park, a wedding hall and an empty house, and
+  // three households: an engaged couple, a married couple and two single
+  // neighbours; then a year from `seed`.
+  FamilyYear RunFamilyYear(int32_t seed) {
+    LibRandom::SetRandSeed(seed);
+    guid_ = 0;
+    Map::GuidSource() = [this] { return String::FromUtf8("resident-" + std::to_string(++guid_)); };
+    AppData& app = NewGameOnBundledMap();
+    Map& map = *app.mapList_.front();
+    auto engagedHouse = BuildNear(map, kHouseModel, 2, POS(8, 16));
+    auto marriedHouse = BuildNear(map, kHouseModel, 2, POS(8, 19));
+    auto singlesHouse = BuildNear(map, kHouseModel, 2, POS(12, 16));
+    BuildNear(map, kParkModel, 0, POS(10, 17));
+    BuildNear(map, kWeddingHallModel, 0, POS(10, 20));
+    BuildNear(map, kEmptyHouseModel, 2, POS(14, 20));
+    FamilyYear out;
+    if (!engagedHouse || !marriedHouse || !singlesHouse) return out;
+    const auto engaged = MoveInPair(map, *engagedHouse);
+    const auto married = MoveInPair(map, *marriedHouse);
+    const auto singles = MoveInPair(map, *singlesHouse);
+    // Couples as they move in together: friends at the full friendship,
+    // partners, and (the second) married.
+    Friendship::PairAsCouple(*engaged[0], *engaged[1]);
+    Friendship::PairAsCouple(*married[0], *married[1]);
+    Friendship::Married(*married[0], *married[1]);
+    Friendship::Married(*married[1], *married[0]);
+    TownDriver driver;
+    for (int32_t i = 0; app.GetYear() < 2 && i < 2 * kYear; ++i) {
+      driver.Pass(true);
+      driver.Frame();
+    }
+    EXPECT_EQ(app.GetYear(), 2);
+    app.SaveGame(false, true);
+    out.save = StoredRecord(AppData::RSSYS_SAVE1);
+    // The year as the save keeps it.
+    AppData& loaded = FreshState();
+    EXPECT_TRUE(loaded.LoadGameOrBackup(0));
+    out.year = loaded.GetYear();
+    const Event* yearly = loaded.FindEvent(0);
+    out.yearlyRuns = yearly ? yearly->execNum_ : 0;
+    out.weddings = loaded.SaveI(AppData::SAVEI_WEDDING_NUM);
+    out.births = loaded.SaveI(AppData::SAVEI_BORN_BABY_NUM);
+    out.movedIn = loaded.SaveI(AppData::SAVEI_LIVING_COUNT);
+    const auto residents = Map::GetAllCitizenList();
+    out.residents = static_cast<int32_t>(residents.size());
+    const auto entry = [](const Citizen& c, int32_t type) -> const CitizenGeneration* {
+      for (const auto& g : c.generationList_) {
+        if (g && g->type_ == type) return g.get();
+      }
+      return nullptr;
+    };
+    std::vector<String> firstResidents;
+    for (const auto* household : {&engaged, &married, &singles}) {
+      for (const auto& c : *household) firstResidents.push_back(c->id_);
+    }
+    for (const auto& c : residents) {
+      if (c->id_ == engaged[0]->id_) {
+        const CitizenGeneration* spouse = entry(*c, CitizenGeneration::TYPE::PARTNER);
+        out.coupleMarried = spouse && spouse->citizenId_ == engaged[1]->id_;
+      }
+      if (c->IsAge(CitizenData::AGE::BABY)) {
+        const CitizenGeneration* father = entry(*c, CitizenGeneration::TYPE::FATHER);
+        const CitizenGeneration* mother = entry(*c, CitizenGeneration::TYPE::MOTHER);
+        out.babyHasParents = out.babyHasParents || (father && mother && father->citizenId_ == married[0]->id_ &&
+                                                    mother->citizenId_ == married[1]->id_);
+        for (const String& parentId : {married[0]->id_, married[1]->id_}) {
+          auto parent = Map::GetCitizen(parentId);
+          const CitizenGeneration* child = parent ? entry(*parent, CitizenGeneration::TYPE::CHILD) : nullptr;
+          out.parentsHaveChild = child && child->citizenId_ == c->id_;
+          if (!out.parentsHaveChild) break;
+        }
+      } else if (std::find(firstResidents.begin(), firstResidents.end(), c->id_) == firstResidents.end()) {
+        ++out.newcomers;
+      }
+      if (c->id_ == singles[0]->id_ || c->id_ == singles[1]->id_) {
+        for (const auto& f : c->friendList_) out.friendsWithFriendship += f && f->friendship_ > 0 ? 1 : 0;
+      }
+    }
+    return out;
+  }
+
+ private:
+  std::function<String()> saved_;
+  int32_t guid_ = 0;
+};
+
+TEST_F(FamilyYearTest, AFamilyYearHasAWeddingABirthADateAndAMoveInAndRepeatsByteForByte) {
+  const FamilyYear first = RunFamilyYear(2026);
+  ASSERT_FALSE(first.save.empty());
+  // The year ended and its handlers ran.
+  EXPECT_EQ(first.year, 2);
+  EXPECT_GE(first.yearlyRuns, 1);
+  // The engaged couple wed at the hall and are married in the saved records.
+  EXPECT_GE(first.weddings, 1);
+  EXPECT_TRUE(first.coupleMarried);
+  // The married couple's child is born at home, its parents and theirs
+  // naming each other.
+  EXPECT_GE(first.births, 1);
+  EXPECT_TRUE(first.babyHasParents);
+  EXPECT_TRUE(first.parentsHaveChild);
+  // The singles met on a park date and hold a friendship.
+  EXPECT_GE(first.friendsWithFriendship, 1);
+  // A prospective resident moved into the empty house.
+  EXPECT_GE(first.movedIn, 1);
+  EXPECT_GE(first.newcomers, 1);
+  EXPECT_EQ(first.residents, 6 + first.births + first.newcomers);
+  EXPECT_EQ(RunFamilyYear(2026).save, first.save);
+}
 
 TEST_F(TownYearTest, ResidentsLiveAYearHeadlessAndTheSameSeedGivesTheSameSaveBytes) {
   const auto first = RunYear(2026);
