@@ -58,6 +58,8 @@ namespace {
 // Runs one task, storing its failure; answers whether it succeeded. The
 // abort signal passes (the waiting caller gets an error of its own).
 bool RunTask(UiTask& task, const char16_t* where) {
+  // A task its caller withdrew (the caller's thread ended) is dropped unrun.
+  if (!task.Claim()) return false;
   try {
     task.run();
     task.finished.store(true, std::memory_order_release);

@@ -150,6 +150,35 @@ TEST_F(IApplicationTest, AWorkerWaitingForTheUiThreadCountsAsBlockedThroughout) 
   worker.Join();
 }
 
+// A waiting worker whose thread is interrupted leaves its wait; the work it
+// queued refers to its stack and must not run once it left.
+TEST_F(IApplicationTest, WorkOfAWorkerThatStoppedWaitingIsDroppedUnrun) {
+  TestHost host;
+  std::atomic<bool> queued{false}, left{false}, ran{false};
+  JThread worker([&] {
+    const std::vector<int> onTheStack{1, 2, 3};
+    try {
+      queued = true;
+      IApplication::RunOnUiThread(
+          [&onTheStack, &ran] {
+            ran = true;
+            return static_cast<int>(onTheStack.size());
+          },
+          true);
+    } catch (const ThreadInterruptedException&) {
+    }
+    left = true;
+  });
+  worker.Start();
+  while (!queued) std::this_thread::yield();
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  worker.Interrupt();
+  worker.Join();
+  ASSERT_TRUE(left);
+  EXPECT_EQ(host.DrainUiTasks(), 0);
+  EXPECT_FALSE(ran);
+}
+
 TEST_F(IApplicationTest, AWaitingWorkerGetsTheFailureAgain) {
   TestHost host;
   std::atomic<bool> done{false};
