@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "framework/base/JThread.h"
 #include "framework/io/archive/PackagedAssetStore.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/storage/DataFolder.h"
@@ -69,6 +70,11 @@ class ProgramTest : public ::testing::Test {
   void TearDown() override {
     if (const char* keep = std::getenv("ARDEL_KEEP_CAPTURE"); keep && *keep && fs::exists(folder_ / "frame.png"))
       fs::copy_file(folder_ / "frame.png", keep, fs::copy_options::overwrite_existing);
+    // The packs the run loaded go, and a run that ended the application
+    // (the error's end) gives back the process's abort flag, so the next
+    // start in this process begins as the program's start does.
+    AppRes::DisposeAll();
+    java::lang::JThread::abort_.store(false);
     stage::io::DataFolder::Set({});
     stage::io::PackagedAssetStore::SetRoot({});
     fs::remove_all(folder_);
@@ -310,8 +316,24 @@ TEST_F(ProgramTest, ADamagedSystemSaveIsRestoredFromItsCopyAndTheBootReachesTheT
   EXPECT_LT(run.noticeFrame, 0) << "the copy had seen the notice";
   ASSERT_GE(run.titleFrame, 0);
   EXPECT_EQ(AppData::GetInstance().SysSaveI(AppData::SYSSAVEI_BGM_LEVEL), 5);
-  const auto record0 = AppData::LoadSystemSave(stage::io::RecordStore::ReadRecord(0, 0));
-  EXPECT_EQ(record0.ints[AppData::SYSSAVEI_BGM_LEVEL], 5) << "record 0 is written again from the copy";
+  const ByteArray record0 = stage::io::RecordStore::ReadRecord(0, AppData::RSSYS_SYSSAVE);
+  const ByteArray record3 = stage::io::RecordStore::ReadRecord(0, AppData::RSSYS_SYSSAVE_BACKUP);
+  ASSERT_FALSE(record0.IsNull());
+  ASSERT_FALSE(record3.IsNull());
+  // Record 0 is written again from the copy (and once more by the boot's
+  // own write, which keeps the copy as it was): both hold the same save, and
+  // the running system save is the one they hold.
+  const auto& running = AppData::GetInstance().sysSave_;
+  const auto copy = AppData::LoadSystemSave(record3), restored = AppData::LoadSystemSave(record0);
+  EXPECT_EQ(copy.ints[AppData::SYSSAVEI_BGM_LEVEL], 5);
+  ASSERT_EQ(restored.ints.Length(), copy.ints.Length());
+  ASSERT_EQ(running.ints.Length(), copy.ints.Length());
+  for (int32_t i = 0; i < copy.ints.Length(); ++i) {
+    EXPECT_EQ(restored.ints[i], copy.ints[i]) << "integer " << i << " of record 0";
+    EXPECT_EQ(running.ints[i], copy.ints[i]) << "integer " << i << " running";
+  }
+  ASSERT_EQ(restored.strs.Length(), copy.strs.Length());
+  for (int32_t i = 0; i < copy.strs.Length(); ++i) EXPECT_EQ(restored.strs[i], copy.strs[i]) << "string " << i;
 }
 
 TEST_F(ProgramTest, WithTheCopyDamagedTooTheDefaultsAreWritten) {
@@ -319,13 +341,18 @@ TEST_F(ProgramTest, WithTheCopyDamagedTooTheDefaultsAreWritten) {
   const ProgramRun run = RunProgram(true);
   ASSERT_GE(run.titleFrame, 0);
   const auto record0 = AppData::LoadSystemSave(stage::io::RecordStore::ReadRecord(0, 0));
+  const auto& running = AppData::GetInstance().sysSave_;
   struct Case {
     int32_t index, value;
   } cases[] = {{AppData::SYSSAVEI_BGM_LEVEL, 3},         {AppData::SYSSAVEI_SE_LEVEL, 3},
                {AppData::SYSSAVEI_SAVE1_DATE, -1},       {AppData::SYSSAVEI_SAVE2_DATE, -1},
                {AppData::SYSSAVEI_SCREEN_ORIENTATION, -1}, {AppData::SYSSAVEI_PLAY_SOUND, 1},
                {AppData::SYSSAVEI_AUTO_SAVE, 1},          {AppData::SYSSAVEI_VER, 148}};
-  for (const Case& c : cases) EXPECT_EQ(record0.ints[c.index], c.value) << "integer " << c.index;
+  // Written to record 0 and running: the damaged copy lent nothing.
+  for (const Case& c : cases) {
+    EXPECT_EQ(record0.ints[c.index], c.value) << "integer " << c.index << " in record 0";
+    EXPECT_EQ(running.ints[c.index], c.value) << "integer " << c.index << " running";
+  }
 }
 
 TEST_F(ProgramTest, AMissingPictureAtlasEndsInTheErrorStateInsteadOfWaiting) {
