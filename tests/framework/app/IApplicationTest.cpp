@@ -179,6 +179,24 @@ TEST_F(IApplicationTest, WorkOfAWorkerThatStoppedWaitingIsDroppedUnrun) {
   EXPECT_FALSE(ran);
 }
 
+// The spare time of a paced frame serves the queue as work comes: a worker
+// making one waiting call after the other is not held a frame per call.
+TEST_F(IApplicationTest, TheFramesSpareTimeServesAWorkersCallsOneAfterTheOther) {
+  TestHost host;
+  std::atomic<int> served{0};
+  std::atomic<bool> done{false};
+  std::thread worker([&] {
+    for (int i = 0; i < 20; ++i) IApplication::RunOnUiThread([&served] { return ++served; }, true);
+    done = true;
+  });
+  // One frame's spare time (a generous one) serves them all.
+  host.HostIdle(2000);
+  EXPECT_EQ(served, 20);
+  EXPECT_TRUE(done);
+  DrainUntil(host, done);
+  worker.join();
+}
+
 TEST_F(IApplicationTest, AWaitingWorkerGetsTheFailureAgain) {
   TestHost host;
   std::atomic<bool> done{false};

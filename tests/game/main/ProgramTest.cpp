@@ -169,6 +169,66 @@ class ProgramTest : public ::testing::Test {
     stage::io::RecordStore::ResetToDefaults();
   }
 
+  // Runs the built program with `args` in the test's data folder and answers
+  // what it printed; with `stopAtBootLine` the program is asked to end (as a
+  // session's end asks it) a second after it printed its boot time. The
+  // program must end cleanly.
+  std::string RunIsland(const std::vector<std::string>& args, bool stopAtBootLine) {
+    // The environment and arguments are made before the fork: the child only
+    // execs.
+    const std::string data = "ARDEL_DATA_DIR=" + folder_.string(),
+                      assets = std::string("ARDEL_ASSET_DIR=") + ARDEL_BUILD_ASSET_DIR;
+    // The program keeps the rest of the test's environment (the sanitizers'
+    // options and suppressions, the GL driver's thread count).
+    std::vector<char*> env = {const_cast<char*>(data.c_str()), const_cast<char*>(assets.c_str()),
+                              const_cast<char*>("ASAN_OPTIONS=detect_leaks=0")};
+    for (char** e = environ; *e != nullptr; ++e) {
+      const std::string_view entry(*e);
+      if (!entry.starts_with("ARDEL_DATA_DIR=") && !entry.starts_with("ARDEL_ASSET_DIR=") &&
+          !entry.starts_with("ASAN_OPTIONS="))
+        env.push_back(*e);
+    }
+    env.push_back(nullptr);
+    std::vector<char*> argv = {const_cast<char*>(ARDEL_ISLAND_PROGRAM)};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    int fds[2];
+    if (::pipe(fds) != 0) {
+      ADD_FAILURE() << "no pipe";
+      return {};
+    }
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+      ADD_FAILURE() << "no fork";
+      return {};
+    }
+    if (pid == 0) {
+      ::dup2(fds[1], 1);
+      ::dup2(fds[1], 2);
+      ::close(fds[0]);
+      ::execve(ARDEL_ISLAND_PROGRAM, argv.data(), env.data());
+      ::_exit(127);
+    }
+    ::close(fds[1]);
+    FILE* pipe = ::fdopen(fds[0], "r");
+    std::string out;
+    char line[4096];
+    while (stopAtBootLine && std::fgets(line, sizeof line, pipe)) {
+      out += line;
+      if (out.find("boot to the first title frame: ") != std::string::npos) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        ::kill(pid, SIGTERM);
+        break;
+      }
+    }
+    for (size_t n; (n = std::fread(line, 1, sizeof line, pipe)) > 0;) out.append(line, n);
+    std::fclose(pipe);
+    int status = -1;
+    EXPECT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+    return out;
+  }
+
   static stage::ui::RgbaPixels Pixels(const std::string& png) {
     std::ifstream in(png, std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -238,54 +298,11 @@ TEST_F(ProgramTest, ALaterStartGoesFromTheLoadStraightToTheTitle) {
 TEST_F(ProgramTest, TheProgramPrintsItsBootTimeFromTheProcessStartAtTheFirstTitleFrame) {
   PrepareSystemSave(false, false);
   const std::string capture = (folder_ / "title.png").string();
-  // The environment and arguments are made before the fork: the child only
-  // execs.
-  const std::string data = "ARDEL_DATA_DIR=" + folder_.string(), assets = std::string("ARDEL_ASSET_DIR=") +
-                                                                            ARDEL_BUILD_ASSET_DIR;
-  // The program keeps the rest of the test's environment (the sanitizers'
-  // options and suppressions, the GL driver's thread count).
-  std::vector<char*> env = {const_cast<char*>(data.c_str()), const_cast<char*>(assets.c_str()),
-                            const_cast<char*>("ASAN_OPTIONS=detect_leaks=0")};
-  for (char** e = environ; *e != nullptr; ++e) {
-    const std::string_view entry(*e);
-    if (!entry.starts_with("ARDEL_DATA_DIR=") && !entry.starts_with("ARDEL_ASSET_DIR=") && !entry.starts_with("ASAN_OPTIONS="))
-      env.push_back(*e);
-  }
-  env.push_back(nullptr);
-  int fds[2];
-  ASSERT_EQ(::pipe(fds), 0);
   const auto start = std::chrono::steady_clock::now();
-  const pid_t pid = ::fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    ::dup2(fds[1], 1);
-    ::dup2(fds[1], 2);
-    ::close(fds[0]);
-    ::execle(ARDEL_ISLAND_PROGRAM, ARDEL_ISLAND_PROGRAM, "--headless", "--frames", "6000", "--capture", capture.c_str(),
-             static_cast<char*>(nullptr), env.data());
-    ::_exit(127);
-  }
-  ::close(fds[1]);
-  FILE* pipe = ::fdopen(fds[0], "r");
-  ASSERT_NE(pipe, nullptr);
   // Once the line shows, the title runs a second more, then the program is
   // asked to end (as a session's end asks it) and writes its last frame.
-  std::string out;
-  char line[4096];
-  while (std::fgets(line, sizeof line, pipe)) {
-    out += line;
-    if (out.find("boot to the first title frame: ") != std::string::npos) {
-      std::this_thread::sleep_for(std::chrono::seconds(1));
-      ::kill(pid, SIGTERM);
-      break;
-    }
-  }
+  const std::string out = RunIsland({"--headless", "--frames", "6000", "--capture", capture}, true);
   const double wallMillis = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  for (size_t n; (n = std::fread(line, 1, sizeof line, pipe)) > 0;) out.append(line, n);
-  std::fclose(pipe);
-  int status = -1;
-  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
   const char* const lead = "boot to the first title frame: ";
   const size_t at = out.find(lead);
   ASSERT_NE(at, std::string::npos) << out;
@@ -308,6 +325,20 @@ TEST_F(ProgramTest, TheProgramPrintsItsBootTimeFromTheProcessStartAtTheFirstTitl
   EXPECT_GE(load, 0);
   EXPECT_LT(static_cast<double>(atlas + load), besides);
   EXPECT_GT(Colours(capture).size(), 200u) << "the title, not a plain screen";
+}
+
+// The issue's own command: `island --headless --frames 200 --capture
+// title.png` on a later start shows the title. The program prints its boot
+// line at the frame the title form became the top form, and the frame it
+// captured at its end is the title's many-coloured scene.
+TEST_F(ProgramTest, TwoHundredHeadlessFramesEndOnTheTitle) {
+  PrepareSystemSave(false, false);
+  const std::string capture = (folder_ / "title.png").string();
+  const std::string out = RunIsland({"--headless", "--frames", "200", "--capture", capture}, false);
+  EXPECT_NE(out.find("boot to the first title frame: "), std::string::npos) << "the title came within 200 frames\n"
+                                                                             << out;
+  ASSERT_TRUE(fs::exists(capture));
+  EXPECT_GT(Colours(capture).size(), 200u) << "the title, not the boot screen";
 }
 
 TEST_F(ProgramTest, ADamagedSystemSaveIsRestoredFromItsCopyAndTheBootReachesTheTitle) {
