@@ -3,8 +3,10 @@
 // services.
 #include "framework/app/IApplication.h"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
+#include <thread>
 
 #include "framework/app/Canvas.h"
 #include "framework/app/Handler.h"
@@ -58,6 +60,8 @@ namespace {
 // Runs one task, storing its failure; answers whether it succeeded. The
 // abort signal passes (the waiting caller gets an error of its own).
 bool RunTask(UiTask& task, const char16_t* where) {
+  // A task its caller withdrew (the caller's thread ended) is dropped unrun.
+  if (!task.Claim()) return false;
   try {
     task.run();
     task.finished.store(true, std::memory_order_release);
@@ -165,6 +169,16 @@ void IApplication::HostSettle() {
       return;
     }
     java::lang::JThread::Sleep(1);
+  }
+}
+
+void IApplication::HostIdle(int64_t millis) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(millis);
+  for (;;) {
+    if (!splash_ && !bootError_ && !termination_.load()) ExecuteUIMethods();
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= end) return;
+    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(end - now, std::chrono::milliseconds(1)));
   }
 }
 

@@ -128,6 +128,11 @@ class IApplication : public ApplicationServices, public UiThreadServices {
   // A stepped run's settling after each frame: runs the UI thread's queue
   // until the background work (BackgroundWork) has ended, at most a minute.
   void HostSettle();
+  // The rest of a paced frame, `millis` ms: the UI thread's queue is served
+  // as work comes (1 ms steps), so a worker waiting on the UI thread is not
+  // held until the next frame. Nothing runs during the splash, after a boot
+  // failure or once the application ends.
+  void HostIdle(int64_t millis);
 
   // ---- ending ----
   // Ends the framework once: aborts the worker threads, finishes the forms,

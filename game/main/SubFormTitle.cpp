@@ -94,6 +94,12 @@ SubFormTitle::SubFormTitle() : LayoutScreen(layout::kSubFormTitle, SOFT::SYURYOU
   Bind(COMPLETE_LIVING, isCompleteAllCitizenLiving_);
   Bind(COMPLETE_HAPPINESS, isCompleteAllCitizenHappinessMax_);
   Bind(CAR_FRAME, carFrame_);
+  // Room for every particle an emitter can hold at once (a particle is born
+  // before the draw drops the oldest), so the running title never grows them.
+  for (int32_t i = 0; i < EMITTER_MAX; ++i) {
+    const EmitterRule& rule = kRules[i];
+    emitters_[static_cast<size_t>(i)].particles.reserve(static_cast<size_t>(rule.life / rule.interval + 2));
+  }
 }
 
 bool SubFormTitle::Update() {

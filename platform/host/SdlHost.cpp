@@ -193,7 +193,9 @@ int32_t SdlHost::Run(stage::ui::IApplication& app) {
     if ((!options_.headless || options_.pacedHeadless) && !options_.fixedStep && targetFps_ > 0) {
       const uint64_t period = 1000 / static_cast<uint64_t>(targetFps_);
       const uint64_t spent = SDL_GetTicks64() - begin;
-      if (spent < period) SDL_Delay(static_cast<uint32_t>(period - spent));
+      // The frame's spare time serves the UI thread's queue (a loader
+      // waiting on it goes on at once) instead of only sleeping.
+      if (spent < period) app.HostIdle(static_cast<int64_t>(period - spent));
     }
   }
   if (!options_.capture.empty()) {

@@ -21,6 +21,8 @@
 #include <vector>
 
 #include "framework/app/Canvas.h"
+#include "framework/base/JThread.h"
+#include "framework/graphics/layer/Offscreen.h"
 #include "framework/io/archive/PackagedAssetStore.h"
 #include "framework/io/codec/Encrypter.h"
 #include "framework/io/serial/Property.h"
@@ -310,6 +312,12 @@ class ProgramReplayTest : public ::testing::Test {
   }
   void TearDown() override {
     ActionReplay::Reset();
+    // The town's layers outlive the run that made them (their list is the
+    // process's); the next start in this process must not draw them.
+    stage::ui::Offscreen::DisposeAll();
+    // A road that quit the game ended the application: the abort flag is
+    // the process's, the next start needs it clear.
+    java::lang::JThread::abort_.store(false);
     stage::io::DataFolder::Set({});
     stage::io::PackagedAssetStore::SetRoot({});
     fs::remove_all(folder_);

@@ -9,9 +9,11 @@
 // result or its failure.
 #pragma once
 
+#include <chrono>
 #include <exception>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <type_traits>
 #include <utility>
 
@@ -77,11 +79,19 @@ class UiThread {
   }
 
  private:
-  static void AwaitTask(const UiTask& task) {
-    {
+  static void AwaitTask(UiTask& task) {
+    try {
       // Blocked for the whole wait, not only inside each sleep.
       java::lang::JThread::Waiting blocked;
       while (!task.finished.load()) java::lang::JThread::Sleep(1);
+    } catch (...) {
+      // The waiting thread is ending (abort or interrupt). The task may refer
+      // to this thread's stack: it is withdrawn while still queued, and when
+      // the UI thread already runs it, the caller stays until it is done.
+      if (!task.Withdraw()) {
+        while (!task.finished.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      throw;
     }
     if (task.error) std::rethrow_exception(task.error);
   }

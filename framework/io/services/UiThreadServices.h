@@ -17,12 +17,28 @@
 namespace ardel::stage::ui {
 
 // One unit of UI work: it runs once on the UI thread, which then stores its
-// failure (if any) and sets `finished`.
+// failure (if any) and sets `finished`. A caller that stops waiting for it
+// (its thread is ending) withdraws it while it is still queued, so work that
+// refers to the caller's stack never runs after the caller left: the UI
+// thread claims a task with Claim before running it and skips a withdrawn one.
 struct UiTask {
   std::function<void()> run;
   std::string name;
   std::exception_ptr error;
   std::atomic<bool> finished{false};
+
+  enum Phase : int { QUEUED, RUNNING, WITHDRAWN };
+  std::atomic<int> phase{QUEUED};
+  // The UI thread's claim: false when the caller withdrew the task.
+  bool Claim() {
+    int expected = QUEUED;
+    return phase.compare_exchange_strong(expected, RUNNING) || expected == RUNNING;
+  }
+  // The caller's withdrawal: false when the UI thread already runs it.
+  bool Withdraw() {
+    int expected = QUEUED;
+    return phase.compare_exchange_strong(expected, WITHDRAWN) || expected == WITHDRAWN;
+  }
 };
 
 class UiThreadServices {
@@ -33,6 +49,7 @@ class UiThreadServices {
   virtual bool OnUiThread() { return true; }
   // Queues `task` for the UI thread (without a shell: runs it at once).
   virtual void Enqueue(std::shared_ptr<UiTask> task) {
+    task->Claim();
     task->run();
     task->finished.store(true);
   }

@@ -150,6 +150,53 @@ TEST_F(IApplicationTest, AWorkerWaitingForTheUiThreadCountsAsBlockedThroughout) 
   worker.Join();
 }
 
+// A waiting worker whose thread is interrupted leaves its wait; the work it
+// queued refers to its stack and must not run once it left.
+TEST_F(IApplicationTest, WorkOfAWorkerThatStoppedWaitingIsDroppedUnrun) {
+  TestHost host;
+  std::atomic<bool> queued{false}, left{false}, ran{false};
+  JThread worker([&] {
+    const std::vector<int> onTheStack{1, 2, 3};
+    try {
+      queued = true;
+      IApplication::RunOnUiThread(
+          [&onTheStack, &ran] {
+            ran = true;
+            return static_cast<int>(onTheStack.size());
+          },
+          true);
+    } catch (const ThreadInterruptedException&) {
+    }
+    left = true;
+  });
+  worker.Start();
+  while (!queued) std::this_thread::yield();
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  worker.Interrupt();
+  worker.Join();
+  ASSERT_TRUE(left);
+  EXPECT_EQ(host.DrainUiTasks(), 0);
+  EXPECT_FALSE(ran);
+}
+
+// The spare time of a paced frame serves the queue as work comes: a worker
+// making one waiting call after the other is not held a frame per call.
+TEST_F(IApplicationTest, TheFramesSpareTimeServesAWorkersCallsOneAfterTheOther) {
+  TestHost host;
+  std::atomic<int> served{0};
+  std::atomic<bool> done{false};
+  std::thread worker([&] {
+    for (int i = 0; i < 20; ++i) IApplication::RunOnUiThread([&served] { return ++served; }, true);
+    done = true;
+  });
+  // One frame's spare time (a generous one) serves them all.
+  host.HostIdle(2000);
+  EXPECT_EQ(served, 20);
+  EXPECT_TRUE(done);
+  DrainUntil(host, done);
+  worker.join();
+}
+
 TEST_F(IApplicationTest, AWaitingWorkerGetsTheFailureAgain) {
   TestHost host;
   std::atomic<bool> done{false};

@@ -179,6 +179,46 @@ TEST_F(ImageTest, ExpiryByDrawPasses) {
   EXPECT_EQ(created->GetWidth(), 0);
 }
 
+// The screen's steady frames at the game's validity of 10 passes: a picture
+// drawn in every pass keeps the texture it was first given (drawing renews
+// it), one drawn only once is let go after its 10 passes and loads again,
+// as a new upload, when it is drawn again.
+TEST_F(ImageTest, APictureDrawnEveryPassIsNeverReloadedAndAnUndrawnOneIsLetGo) {
+  using Kind = backend::RecordedCall::Kind;
+  auto recording = std::make_shared<backend::RecordingBackend>(32, 32);
+  backend::RenderBackend::Install(recording);
+  Image::SetSourceImageValidateFrames(10);
+  auto every = std::make_shared<Image>(Png(Pixels(2, 2, Gradient)), Image::Format::Default, Image::Filter::Default);
+  auto once = std::make_shared<Image>(Png(Pixels(3, 3, Gradient)), Image::Format::Default, Image::Filter::Default);
+  Graphics g;
+  g.ResetRender();
+  recording->ClearCalls();
+  std::shared_ptr<Texture> first;
+  for (int32_t pass = 1; pass <= 60; ++pass) {
+    Config::checkCount_ = pass;
+    g.BeginPaint(-1);
+    g.DrawImage(every, 0, 0);
+    if (pass == 1) g.DrawImage(once, 4, 4);
+    g.EndPaint(-1);
+    Image::UnuseExpirationImages();
+    if (pass == 1) first = every->GetImage();
+    ASSERT_EQ(every->GetImage(), first) << "pass " << pass;
+    EXPECT_EQ(once->GetImage() != nullptr, pass <= 11) << "pass " << pass;
+  }
+  // Two textures were made, one for each picture; none for a reload.
+  EXPECT_EQ(recording->CallsOf({Kind::CreateTexture}).size(), 2u);
+  Config::checkCount_ = 61;
+  g.BeginPaint(-1);
+  g.DrawImage(once, 4, 4);
+  g.EndPaint(-1);
+  EXPECT_TRUE(once->GetImage());
+  EXPECT_EQ(recording->CallsOf({Kind::CreateTexture}).size(), 3u) << "the undrawn picture loads again";
+  // The expiry cache is the process's: the pictures leave it.
+  every->Dispose();
+  once->Dispose();
+  backend::RenderBackend::Install(std::make_shared<backend::RecordingBackend>());
+}
+
 TEST_F(ImageTest, CapacityEvictionTakesTheLongestUndrawnAndAtEqualAgeTheSmallerButNeverLockedOrCreatedPictures) {
   auto make = [this](int32_t w, int32_t h) {
     return std::make_shared<Image>(Png(Pixels(w, h, Gradient)), Image::Format::Default, Image::Filter::Default);

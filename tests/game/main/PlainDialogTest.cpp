@@ -24,6 +24,10 @@ namespace {
 
 TEST(PlainDialogTest, NarrownessIsTheWidthPerHundredOfTheHeightRoundedDown) {
   const auto view = surface::GameView::GetInstance();
+  // The view is the process's: a program run earlier in this process left
+  // its own scale on it. The cases are in game pixels at scale 100.
+  const float scale = view->GetScaleRatio();
+  view->SetScaleRatio(100);
   struct Case {
     int32_t width, height, rate;
     bool narrow;
@@ -38,6 +42,7 @@ TEST(PlainDialogTest, NarrownessIsTheWidthPerHundredOfTheHeightRoundedDown) {
     ASSERT_EQ(view->GetGameHeight(), c.height);
     EXPECT_EQ(AppUtil::IsNarrow(c.rate), c.narrow) << c.width << "x" << c.height << " at " << c.rate;
   }
+  view->SetScaleRatio(scale);
 }
 
 class PlainDialogCaptureTest : public ::testing::Test {

@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "framework/base/JThread.h"
 #include "framework/io/archive/PackagedAssetStore.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/storage/DataFolder.h"
@@ -69,6 +70,11 @@ class ProgramTest : public ::testing::Test {
   void TearDown() override {
     if (const char* keep = std::getenv("ARDEL_KEEP_CAPTURE"); keep && *keep && fs::exists(folder_ / "frame.png"))
       fs::copy_file(folder_ / "frame.png", keep, fs::copy_options::overwrite_existing);
+    // The packs the run loaded go, and a run that ended the application
+    // (the error's end) gives back the process's abort flag, so the next
+    // start in this process begins as the program's start does.
+    AppRes::DisposeAll();
+    java::lang::JThread::abort_.store(false);
     stage::io::DataFolder::Set({});
     stage::io::PackagedAssetStore::SetRoot({});
     fs::remove_all(folder_);
@@ -163,6 +169,66 @@ class ProgramTest : public ::testing::Test {
     stage::io::RecordStore::ResetToDefaults();
   }
 
+  // Runs the built program with `args` in the test's data folder and answers
+  // what it printed; with `stopAtBootLine` the program is asked to end (as a
+  // session's end asks it) a second after it printed its boot time. The
+  // program must end cleanly.
+  std::string RunIsland(const std::vector<std::string>& args, bool stopAtBootLine) {
+    // The environment and arguments are made before the fork: the child only
+    // execs.
+    const std::string data = "ARDEL_DATA_DIR=" + folder_.string(),
+                      assets = std::string("ARDEL_ASSET_DIR=") + ARDEL_BUILD_ASSET_DIR;
+    // The program keeps the rest of the test's environment (the sanitizers'
+    // options and suppressions, the GL driver's thread count).
+    std::vector<char*> env = {const_cast<char*>(data.c_str()), const_cast<char*>(assets.c_str()),
+                              const_cast<char*>("ASAN_OPTIONS=detect_leaks=0")};
+    for (char** e = environ; *e != nullptr; ++e) {
+      const std::string_view entry(*e);
+      if (!entry.starts_with("ARDEL_DATA_DIR=") && !entry.starts_with("ARDEL_ASSET_DIR=") &&
+          !entry.starts_with("ASAN_OPTIONS="))
+        env.push_back(*e);
+    }
+    env.push_back(nullptr);
+    std::vector<char*> argv = {const_cast<char*>(ARDEL_ISLAND_PROGRAM)};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    int fds[2];
+    if (::pipe(fds) != 0) {
+      ADD_FAILURE() << "no pipe";
+      return {};
+    }
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+      ADD_FAILURE() << "no fork";
+      return {};
+    }
+    if (pid == 0) {
+      ::dup2(fds[1], 1);
+      ::dup2(fds[1], 2);
+      ::close(fds[0]);
+      ::execve(ARDEL_ISLAND_PROGRAM, argv.data(), env.data());
+      ::_exit(127);
+    }
+    ::close(fds[1]);
+    FILE* pipe = ::fdopen(fds[0], "r");
+    std::string out;
+    char line[4096];
+    while (stopAtBootLine && std::fgets(line, sizeof line, pipe)) {
+      out += line;
+      if (out.find("boot to the first title frame: ") != std::string::npos) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        ::kill(pid, SIGTERM);
+        break;
+      }
+    }
+    for (size_t n; (n = std::fread(line, 1, sizeof line, pipe)) > 0;) out.append(line, n);
+    std::fclose(pipe);
+    int status = -1;
+    EXPECT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+    return out;
+  }
+
   static stage::ui::RgbaPixels Pixels(const std::string& png) {
     std::ifstream in(png, std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -232,54 +298,11 @@ TEST_F(ProgramTest, ALaterStartGoesFromTheLoadStraightToTheTitle) {
 TEST_F(ProgramTest, TheProgramPrintsItsBootTimeFromTheProcessStartAtTheFirstTitleFrame) {
   PrepareSystemSave(false, false);
   const std::string capture = (folder_ / "title.png").string();
-  // The environment and arguments are made before the fork: the child only
-  // execs.
-  const std::string data = "ARDEL_DATA_DIR=" + folder_.string(), assets = std::string("ARDEL_ASSET_DIR=") +
-                                                                            ARDEL_BUILD_ASSET_DIR;
-  // The program keeps the rest of the test's environment (the sanitizers'
-  // options and suppressions, the GL driver's thread count).
-  std::vector<char*> env = {const_cast<char*>(data.c_str()), const_cast<char*>(assets.c_str()),
-                            const_cast<char*>("ASAN_OPTIONS=detect_leaks=0")};
-  for (char** e = environ; *e != nullptr; ++e) {
-    const std::string_view entry(*e);
-    if (!entry.starts_with("ARDEL_DATA_DIR=") && !entry.starts_with("ARDEL_ASSET_DIR=") && !entry.starts_with("ASAN_OPTIONS="))
-      env.push_back(*e);
-  }
-  env.push_back(nullptr);
-  int fds[2];
-  ASSERT_EQ(::pipe(fds), 0);
   const auto start = std::chrono::steady_clock::now();
-  const pid_t pid = ::fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    ::dup2(fds[1], 1);
-    ::dup2(fds[1], 2);
-    ::close(fds[0]);
-    ::execle(ARDEL_ISLAND_PROGRAM, ARDEL_ISLAND_PROGRAM, "--headless", "--frames", "6000", "--capture", capture.c_str(),
-             static_cast<char*>(nullptr), env.data());
-    ::_exit(127);
-  }
-  ::close(fds[1]);
-  FILE* pipe = ::fdopen(fds[0], "r");
-  ASSERT_NE(pipe, nullptr);
   // Once the line shows, the title runs a second more, then the program is
   // asked to end (as a session's end asks it) and writes its last frame.
-  std::string out;
-  char line[4096];
-  while (std::fgets(line, sizeof line, pipe)) {
-    out += line;
-    if (out.find("boot to the first title frame: ") != std::string::npos) {
-      std::this_thread::sleep_for(std::chrono::seconds(1));
-      ::kill(pid, SIGTERM);
-      break;
-    }
-  }
+  const std::string out = RunIsland({"--headless", "--frames", "6000", "--capture", capture}, true);
   const double wallMillis = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  for (size_t n; (n = std::fread(line, 1, sizeof line, pipe)) > 0;) out.append(line, n);
-  std::fclose(pipe);
-  int status = -1;
-  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
   const char* const lead = "boot to the first title frame: ";
   const size_t at = out.find(lead);
   ASSERT_NE(at, std::string::npos) << out;
@@ -304,14 +327,44 @@ TEST_F(ProgramTest, TheProgramPrintsItsBootTimeFromTheProcessStartAtTheFirstTitl
   EXPECT_GT(Colours(capture).size(), 200u) << "the title, not a plain screen";
 }
 
+// The issue's own command: `island --headless --frames 200 --capture
+// title.png` on a later start shows the title. The program prints its boot
+// line at the frame the title form became the top form, and the frame it
+// captured at its end is the title's many-coloured scene.
+TEST_F(ProgramTest, TwoHundredHeadlessFramesEndOnTheTitle) {
+  PrepareSystemSave(false, false);
+  const std::string capture = (folder_ / "title.png").string();
+  const std::string out = RunIsland({"--headless", "--frames", "200", "--capture", capture}, false);
+  EXPECT_NE(out.find("boot to the first title frame: "), std::string::npos) << "the title came within 200 frames\n"
+                                                                             << out;
+  ASSERT_TRUE(fs::exists(capture));
+  EXPECT_GT(Colours(capture).size(), 200u) << "the title, not the boot screen";
+}
+
 TEST_F(ProgramTest, ADamagedSystemSaveIsRestoredFromItsCopyAndTheBootReachesTheTitle) {
   PrepareStore(true);
   const ProgramRun run = RunProgram(false);
   EXPECT_LT(run.noticeFrame, 0) << "the copy had seen the notice";
   ASSERT_GE(run.titleFrame, 0);
   EXPECT_EQ(AppData::GetInstance().SysSaveI(AppData::SYSSAVEI_BGM_LEVEL), 5);
-  const auto record0 = AppData::LoadSystemSave(stage::io::RecordStore::ReadRecord(0, 0));
-  EXPECT_EQ(record0.ints[AppData::SYSSAVEI_BGM_LEVEL], 5) << "record 0 is written again from the copy";
+  const ByteArray record0 = stage::io::RecordStore::ReadRecord(0, AppData::RSSYS_SYSSAVE);
+  const ByteArray record3 = stage::io::RecordStore::ReadRecord(0, AppData::RSSYS_SYSSAVE_BACKUP);
+  ASSERT_FALSE(record0.IsNull());
+  ASSERT_FALSE(record3.IsNull());
+  // Record 0 is written again from the copy (and once more by the boot's
+  // own write, which keeps the copy as it was): both hold the same save, and
+  // the running system save is the one they hold.
+  const auto& running = AppData::GetInstance().sysSave_;
+  const auto copy = AppData::LoadSystemSave(record3), restored = AppData::LoadSystemSave(record0);
+  EXPECT_EQ(copy.ints[AppData::SYSSAVEI_BGM_LEVEL], 5);
+  ASSERT_EQ(restored.ints.Length(), copy.ints.Length());
+  ASSERT_EQ(running.ints.Length(), copy.ints.Length());
+  for (int32_t i = 0; i < copy.ints.Length(); ++i) {
+    EXPECT_EQ(restored.ints[i], copy.ints[i]) << "integer " << i << " of record 0";
+    EXPECT_EQ(running.ints[i], copy.ints[i]) << "integer " << i << " running";
+  }
+  ASSERT_EQ(restored.strs.Length(), copy.strs.Length());
+  for (int32_t i = 0; i < copy.strs.Length(); ++i) EXPECT_EQ(restored.strs[i], copy.strs[i]) << "string " << i;
 }
 
 TEST_F(ProgramTest, WithTheCopyDamagedTooTheDefaultsAreWritten) {
@@ -319,13 +372,18 @@ TEST_F(ProgramTest, WithTheCopyDamagedTooTheDefaultsAreWritten) {
   const ProgramRun run = RunProgram(true);
   ASSERT_GE(run.titleFrame, 0);
   const auto record0 = AppData::LoadSystemSave(stage::io::RecordStore::ReadRecord(0, 0));
+  const auto& running = AppData::GetInstance().sysSave_;
   struct Case {
     int32_t index, value;
   } cases[] = {{AppData::SYSSAVEI_BGM_LEVEL, 3},         {AppData::SYSSAVEI_SE_LEVEL, 3},
                {AppData::SYSSAVEI_SAVE1_DATE, -1},       {AppData::SYSSAVEI_SAVE2_DATE, -1},
                {AppData::SYSSAVEI_SCREEN_ORIENTATION, -1}, {AppData::SYSSAVEI_PLAY_SOUND, 1},
                {AppData::SYSSAVEI_AUTO_SAVE, 1},          {AppData::SYSSAVEI_VER, 148}};
-  for (const Case& c : cases) EXPECT_EQ(record0.ints[c.index], c.value) << "integer " << c.index;
+  // Written to record 0 and running: the damaged copy lent nothing.
+  for (const Case& c : cases) {
+    EXPECT_EQ(record0.ints[c.index], c.value) << "integer " << c.index << " in record 0";
+    EXPECT_EQ(running.ints[c.index], c.value) << "integer " << c.index << " running";
+  }
 }
 
 TEST_F(ProgramTest, AMissingPictureAtlasEndsInTheErrorStateInsteadOfWaiting) {
