@@ -363,12 +363,15 @@ void ApplySoundForm(const uint8_t* at, const uint8_t* end, Self& to, bool tolera
     at += 8;
     switch (type) {
       case PropertyBase::TYPE_INT: {
-        BigNumbers(at, to.ints.data(), std::min(count, SectionArray(to.ints, count)));
+        // The array is made (or kept) first: its data is where the numbers go.
+        const int32_t length = SectionArray(to.ints, count);
+        BigNumbers(at, to.ints.data(), std::min(count, length));
         at += 4 * static_cast<std::ptrdiff_t>(count);
         break;
       }
       case PropertyBase::TYPE_LNG: {
-        BigNumbers(at, to.lngs.data(), std::min(count, SectionArray(to.lngs, count)));
+        const int32_t length = SectionArray(to.lngs, count);
+        BigNumbers(at, to.lngs.data(), std::min(count, length));
         at += 8 * static_cast<std::ptrdiff_t>(count);
         break;
       }
