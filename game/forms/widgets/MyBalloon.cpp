@@ -5,6 +5,7 @@
 
 #include "framework/graphics/seb/Seb.h"
 #include "framework/text/Language.h"
+#include "framework/text/services/BalloonSpriteServices.h"
 
 namespace ardel::RuDoviRediro {
 
@@ -50,7 +51,7 @@ void MyBalloon::Init(const String& text, int32_t color) {
   isTail_ = true;
   render_ = nullptr;
   render2_ = nullptr;
-  Seb = DefaultSeb;
+  Seb = Service<stage::ui::BalloonSpriteServices>::Get()->BalloonSeb();  // the framework pack's balloon sprite
   FontSize = 9;
   Frame = 0;
   maskList_.clear();

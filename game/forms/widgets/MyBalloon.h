@@ -51,9 +51,6 @@ class MyBalloon {
   // The form-editor pictures of the frame and of the tail cells.
   static constexpr int32_t IMG_NINE_SLICE = 8;
   static constexpr int32_t IMG_NINE_SLICE_00 = 9;
-  // The measuring animation new balloons take: the framework pack's
-  // animation 3, installed when that pack is loaded (none until then).
-  static inline SebRef DefaultSeb;
 
   explicit MyBalloon(const String& text = String(u""), int32_t color = COLOR_BLUE);
   explicit MyBalloon(const MyBalloon& from);

@@ -188,6 +188,15 @@ TEST(SpriteToolTest, LibraryPackLoadsEverySpriteSetAndPicture) {
       }
     }
   }
+  // The balloon box (set 3): a balloon is as high as its top and bottom
+  // corners, and its 9-point line starts 4 below the top, so the corners
+  // leave room for the line and the bottom edge beneath it; the tail is
+  // under the box, as wide as a corner and a little more.
+  const auto& balloon = *pack.seb[3];
+  ASSERT_EQ(balloon.GetMaxFrame(), 10);
+  const int32_t th = balloon.GetBoundingRect(0)[3], bh = balloon.GetBoundingRect(6)[3];
+  EXPECT_GE(th + bh, 4 + 9 + 1);
+  EXPECT_GT(balloon.GetBoundingRect(9)[3], 4) << "the tail reaches below the bottom edge";
   // The ripple picture is 80 x 80 (the PNG header's width and height).
   bool ripple = false;
   for (const ByteArray& png : pack.pictures) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/graphics/RecordingGraphics.h"
+#include "framework/text/services/BalloonSpriteServices.h"
 #include "tests/framework/text/rich/TextLayoutFixture.h"
 #include "tests/game/forms/ScreenFixture.h"
 #include "tests/game/forms/widgets/SpriteDrawFixture.h"
@@ -239,6 +240,32 @@ TEST_F(MyBalloonDrawTest, Anchor66DrawsTheDownwardTailBelowAndLeftOfThePoint) {
   balloon->SetTail(false);
   balloon->Draw(*g_, 120, 150, 66);
   for (const auto& d : Drawn()) EXPECT_FALSE(d.w == 8 && d.h == 8);
+}
+
+// The framework pack's balloon sprite, as the library pack installs it.
+class InstalledSprite : public stage::ui::BalloonSpriteServices {
+ public:
+  std::shared_ptr<stage::ui::Seb> seb;
+  std::shared_ptr<stage::ui::Seb> BalloonSeb() override { return seb; }
+};
+
+// A balloon made by a screen measures its frame on the installed sprite,
+// so its box and tail are drawn behind the text; with no sprite installed
+// only the text is drawn.
+TEST_F(MyBalloonDrawTest, ANewBalloonTakesTheInstalledSpriteAndDrawsItsBox) {
+  auto sprite = std::make_shared<InstalledSprite>();
+  sprite->seb = balloon->Seb;
+  for (const bool installed : {true, false}) {
+    ScopedService<stage::ui::BalloonSpriteServices> scope{installed ? sprite : nullptr};
+    MyBalloon fresh(u"abc");
+    EXPECT_EQ(fresh.Seb, installed ? sprite->seb : nullptr);
+    fresh.SetShadow(false);
+    fresh.Draw(*g_, 120, 150, 66);
+    int32_t tails = 0, pieces = 0;
+    for (const auto& d : Drawn()) (d.w == 8 && d.h == 8 ? tails : pieces) += 1;
+    EXPECT_EQ(tails, installed ? 1 : 0) << "installed " << installed;
+    EXPECT_EQ(pieces > 0, installed) << "the box, installed " << installed;
+  }
 }
 
 }  // namespace
