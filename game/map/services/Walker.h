@@ -12,6 +12,7 @@
 #include "framework/base/String.h"
 #include "game/data/TownData.h"
 #include "game/map/services/Creature.h"
+#include "game/map/services/Spares.h"
 #include "game/state/Parabola.h"
 
 namespace ardel::game {
@@ -259,18 +260,6 @@ class Psnger : public Human {
   std::vector<std::shared_ptr<PopUp>> sparePopUp_;
 
   void KeepSparePopUp(std::shared_ptr<PopUp> pop) { KeepSpare(sparePopUp_, std::move(pop), SPARE_POP_UP_MAX); }
-  // A spare that no one else holds, taken from `spares`; none without one.
-  template <class T>
-  static std::shared_ptr<T> TakeSpare(std::vector<std::shared_ptr<T>>& spares) {
-    if (spares.empty() || spares.back().use_count() != 1) return nullptr;
-    std::shared_ptr<T> spare = std::move(spares.back());
-    spares.pop_back();
-    return spare;
-  }
-  template <class T>
-  static void KeepSpare(std::vector<std::shared_ptr<T>>& spares, std::shared_ptr<T> let, size_t max) {
-    if (let && let.use_count() == 1 && spares.size() < max) spares.push_back(std::move(let));
-  }
 
   // A step with the id at the tail of the queue (a spare one when there is
   // one no one else holds), its ints left to the caller.
