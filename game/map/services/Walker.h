@@ -222,6 +222,13 @@ class Psnger : public Human {
   // Keeps a step let go of (dropped from the back list) for the next
   // AddScript, so that a walker's steady day makes no new steps.
   void KeepSpareScript(std::shared_ptr<Script> s) { KeepSpare(spareScript_, std::move(s), SPARE_SCRIPT_MAX); }
+  // The day's goal history emptied; its goals are kept for the next goals.
+  void ClearGoalHistory() {
+    for (auto& g : goalHistoryList_) KeepSpare(spareGoal_, std::move(g), SPARE_GOAL_MAX);
+    goalHistoryList_.clear();
+  }
+  // A kept goal no one else holds, or none.
+  std::shared_ptr<PsngerGoal> TakeSpareGoal() { return TakeSpare(spareGoal_); }
 
   // A pop-up at the tail of the list with every field at its default (a
   // spare one when there is one no one else holds).
@@ -252,12 +259,13 @@ class Psnger : public Human {
   void FinalDeserialize(java::io::InputStream& stream);
 
  private:
-  static constexpr size_t SPARE_SCRIPT_MAX = 16, SPARE_POP_UP_MAX = 4;
+  static constexpr size_t SPARE_SCRIPT_MAX = 16, SPARE_POP_UP_MAX = 4, SPARE_GOAL_MAX = 8;
   // A new step has room for the longest int list a step is queued with.
   static constexpr size_t SCRIPT_VALUE_ROOM = 8;
   // Not saved: steps and pop-ups let go of, reused by the next ones made.
   std::vector<std::shared_ptr<Script>> spareScript_;
   std::vector<std::shared_ptr<PopUp>> sparePopUp_;
+  std::vector<std::shared_ptr<PsngerGoal>> spareGoal_;
 
   void KeepSparePopUp(std::shared_ptr<PopUp> pop) { KeepSpare(sparePopUp_, std::move(pop), SPARE_POP_UP_MAX); }
 
