@@ -16,6 +16,7 @@
 #include "game/map/DerivedFields.h"
 #include "game/map/Pos.h"
 #include "game/map/services/People.h"
+#include "game/map/services/Spares.h"
 #include "game/state/BaseGame.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
@@ -278,6 +279,10 @@ class MapBuilding : public MapBuildingBase {
   void _initHouse();
   // One town tick of a house with residents.
   void UpdateHouse(Map& map);
+  // A resident waits `wait` ticks at the door, at the exit queue's tail.
+  void AddExitQueue(const String& citizenId, int32_t wait);
+  // The resident's exit-queue entries let go of.
+  void RemoveExitQueue(const String& citizenId);
   void ExecuteHouseHourlyEvent(Map& map);
   void ExecuteHouseTimeZoneEvent(Map& map);
   // Answers whether a resident is sick after its day.
@@ -353,6 +358,9 @@ class MapBuilding : public MapBuildingBase {
 
   // Not saved.
   int32_t citizenMoney_ = 0;
+  // Exit-queue entries let go of, reused by the next ones.
+  std::vector<std::shared_ptr<MapQueue>> spareExitQueue_;
+  static constexpr size_t SPARE_EXIT_QUEUE_MAX = 4;
   bool isPossibleReceiveTargetReward_ = false;
   int32_t checkTargetRewardFrame_ = 0;
   bool ForPreview = false;

@@ -122,13 +122,44 @@ void MapBuilding::UpdateHouse(Map& map) {
     if (head.wait_ > 0) {
       --head.wait_;
     } else {
+      std::shared_ptr<MapQueue> done = std::move(exitQueueList_.front());
       exitQueueList_.erase(exitQueueList_.begin());
+      KeepSpare(spareExitQueue_, std::move(done), SPARE_EXIT_QUEUE_MAX);
     }
   }
   std::erase_if(letterList_, [&](const std::shared_ptr<CitizenLetter>& l) { return !GetCitizen(l->toCitizenId_); });
   for (const auto& c : citizenList_) {
     if (!services.HasCitizenRequest(*c)) services.UpdateCitizenRequest(*c);
   }
+}
+
+void MapBuilding::AddExitQueue(const String& citizenId, int32_t wait) {
+  std::shared_ptr<MapQueue> q = TakeSpare(spareExitQueue_);
+  if (q) {
+    // Field by field, so the kept id's room is written over.
+    q->citizenId_ = citizenId;
+    q->citizenType_ = 0;
+    q->index_ = 0;
+    q->isReady_ = false;
+    q->state_ = MapQueue::STATE::NONE;
+    q->wait_ = wait;
+  } else {
+    q = std::make_shared<MapQueue>(citizenId, wait);
+  }
+  exitQueueList_.push_back(std::move(q));
+}
+
+void MapBuilding::RemoveExitQueue(const String& citizenId) {
+  size_t kept = 0;
+  for (size_t i = 0; i < exitQueueList_.size(); ++i) {
+    std::shared_ptr<MapQueue>& q = exitQueueList_[i];
+    if (q && q->citizenId_ == citizenId) {
+      KeepSpare(spareExitQueue_, std::move(q), SPARE_EXIT_QUEUE_MAX);
+    } else if (kept++ != i) {
+      exitQueueList_[kept - 1] = std::move(q);
+    }
+  }
+  exitQueueList_.resize(kept);
 }
 
 void MapBuilding::ExecuteHouseHourlyEvent(Map& map) {

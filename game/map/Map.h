@@ -314,6 +314,9 @@ class Map : public MapBase {
   std::vector<std::pair<std::shared_ptr<game::Rebuilding>, bool>> GetRebuildingList(const Building* building,
                                                                                      const ChipModelData& modelData,
                                                                                      bool includeHint) const;
+  // The same into `out` (emptied first).
+  void GetRebuildingList(const Building* building, const ChipModelData& modelData, bool includeHint,
+                         std::vector<std::pair<std::shared_ptr<game::Rebuilding>, bool>>& out) const;
   bool IsPossibleRebuilding(const Building& building, const RebuildingData& data) const;
   RebuildingCondResult CheckRebuildingAround(const Building& building, const RebuildingData& data) const;
   void Rebuilding(const RebuildingData& data, const POS& newPos, int32_t newSize, int32_t newModelId, int32_t flip,
@@ -342,6 +345,8 @@ class Map : public MapBase {
   mutable std::vector<const Building*> aroundScratch_;
   // The residents at home in this town tick (kept to spare an allocation).
   std::vector<std::shared_ptr<Citizen>> atHome_;
+  // The recipes a building tick looks at (kept to spare an allocation).
+  std::vector<std::pair<std::shared_ptr<game::Rebuilding>, bool>> tickRecipes_;
 
  private:
   int32_t CountModel(int32_t modelId) const;

@@ -28,7 +28,7 @@ int64_t Rebuilding::GetTotalCost() const {
 std::vector<std::shared_ptr<Rebuilding>> Rebuilding::GetRebuildingList(const ChipModelData& model) {
   std::vector<std::shared_ptr<Rebuilding>> out;
   for (const auto& r : AppData::GetInstance().rebuildingList_) {
-    if (r && r->data_ && r->data_->beforeModelId_ == model.id_) out.push_back(r);
+    if (r && r->IsFrom(model)) out.push_back(r);
   }
   return out;
 }
@@ -148,7 +148,15 @@ std::vector<std::pair<std::shared_ptr<game::Rebuilding>, bool>> Map::GetRebuildi
                                                                                        const ChipModelData& modelData,
                                                                                        bool includeHint) const {
   std::vector<std::pair<std::shared_ptr<game::Rebuilding>, bool>> out;
-  for (const auto& x : game::Rebuilding::GetRebuildingList(modelData)) {
+  GetRebuildingList(building, modelData, includeHint, out);
+  return out;
+}
+
+void Map::GetRebuildingList(const Building* building, const ChipModelData& modelData, bool includeHint,
+                            std::vector<std::pair<std::shared_ptr<game::Rebuilding>, bool>>& out) const {
+  out.clear();
+  for (const auto& x : AppData::GetInstance().rebuildingList_) {
+    if (!x || !x->IsFrom(modelData)) continue;
     const RebuildingData& r = *x->data_;
     const ChipModelData* before = ModelOf(r.beforeModelId_);
     const bool vacant = before && before->IsModelCategory(ChipModelData::CATEGORY::VACANT);
@@ -177,7 +185,6 @@ std::vector<std::pair<std::shared_ptr<game::Rebuilding>, bool>> Map::GetRebuildi
       out.emplace_back(x, false);
     }
   }
-  return out;
 }
 
 void Map::Rebuilding(const RebuildingData& data, const POS& newPos, int32_t newSize, int32_t newModelId, int32_t flip,

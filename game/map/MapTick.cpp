@@ -76,12 +76,16 @@ void Map::UpdateBuildingTick(Building& b, std::vector<std::shared_ptr<Citizen>>&
     --b.rebuildingCheckFrame_;
   } else {
     b.isPossibleRebuilding_ = false;
-    const auto recipes = b.modelData_ ? GetRebuildingList(&b, *b.modelData_, false)
-                                      : std::vector<std::pair<std::shared_ptr<game::Rebuilding>, bool>>{};
+    auto& recipes = tickRecipes_;
+    recipes.clear();
+    if (b.modelData_) GetRebuildingList(&b, *b.modelData_, false, recipes);
     const auto free = std::find_if(recipes.begin(), recipes.end(),
                                    [](const auto& r) { return r.second && r.first->GetTotalCost() == 0; });
     if (free != recipes.end() && b.pos_) {
-      const RebuildingData& data = *free->first->data_;
+      // Held here: the rebuild below may look at recipes again.
+      const std::shared_ptr<game::Rebuilding> recipe = free->first;
+      recipes.clear();
+      const RebuildingData& data = *recipe->data_;
       const ChipModelData* after = nullptr;
       for (const auto& d : Data::GetInstance().chipModelData().Slots()) {
         if (d && d->id_ == data.afterModelId_) after = d.get();
@@ -95,6 +99,7 @@ void Map::UpdateBuildingTick(Building& b, std::vector<std::shared_ptr<Citizen>>&
       b.isPossibleRebuilding_ = true;
       if (b.informRebuildMark_ == -1) b.informRebuildMark_ = 0;
     }
+    recipes.clear();
     b.rebuildingCheckFrame_ = b.IsHouse() ? 0 : 5;
   }
 

@@ -36,6 +36,8 @@ class Rebuilding : public BaseGame {
   bool IsPossiblePurchaseHint() const;
   // The sum of the recipe's costs.
   int64_t GetTotalCost() const;
+  // Whether the recipe starts from that type.
+  bool IsFrom(const ChipModelData& model) const { return data_ && data_->beforeModelId_ == model.id_; }
   // The game's records whose recipe starts from that type, in list order.
   static std::vector<std::shared_ptr<Rebuilding>> GetRebuildingList(const ChipModelData& model);
   // One record per recipe of the master table (a new game).

@@ -162,9 +162,11 @@ int32_t Action::GetGoOutRate(const Psnger& p) {
 void Action::InitGoal(Psnger& p, std::shared_ptr<MapBuilding> building, int32_t x, int32_t y, int32_t action,
                       int32_t stayTime) {
   // The walker's last goal is written over when nothing else holds it (a
-  // goal reached stays in the day's history and is left as it is).
+  // goal reached stays in the day's history and is left as it is), else a
+  // goal kept from the last day's history.
   std::shared_ptr<Psnger::Goal> g = p.goal_;
-  if (!g || g.use_count() != 2) g = std::make_shared<Psnger::Goal>();
+  if (!g || g.use_count() != 2) g = p.TakeSpareGoal();
+  if (!g) g = std::make_shared<Psnger::Goal>();
   g->goalBuilding_ = building;
   if (g->pos_ && g->pos_.use_count() == 1) {
     g->pos_->X = x;
@@ -182,7 +184,7 @@ void Action::InitGoal(Psnger& p, std::shared_ptr<MapBuilding> building, int32_t 
 void Action::ExecuteDailyEvent(Psnger& p, bool isNeedDelay) {
   if (p.type_ == CitizenData::TYPE::CITIZEN && isNeedDelay) p.delay_ = LibRandom::GetRand(20, 60);
   p.viewNotice_ = false;
-  p.goalHistoryList_.clear();
+  p.ClearGoalHistory();
 }
 
 int32_t Action::InitAction(Psnger& p, int32_t x, int32_t y, const MapBuilding* exclude) {

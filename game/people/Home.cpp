@@ -593,7 +593,7 @@ bool Home::Script_StayHome(Psnger& p) {
 }
 
 void Home::Script_ExitHouse(Psnger& p) {
-  if (auto house = Home_HouseOf(p)) house->exitQueueList_.push_back(std::make_shared<MapQueue>(p.citizenId_, kHomeExitWait));
+  if (auto house = Home_HouseOf(p)) house->AddExitQueue(p.citizenId_, kHomeExitWait);
 }
 
 bool Home::Script_GoOutHouse(Psnger& p) {
@@ -649,7 +649,7 @@ bool Home::Script_GoOutHouse(Psnger& p) {
     p.AddScript(HomeID::DISAPPEAR, 0);
     return false;
   }
-  if (house) std::erase_if(house->exitQueueList_, [&](const auto& q) { return q && q->citizenId_ == p.citizenId_; });
+  if (house) house->RemoveExitQueue(p.citizenId_);
   p.AddScript(HomeID::ARRIVE_HOUSE, 0);
   return false;
 }

@@ -12,6 +12,7 @@
 #include "framework/base/String.h"
 #include "game/data/TownData.h"
 #include "game/map/services/Creature.h"
+#include "game/map/services/Spares.h"
 #include "game/state/Parabola.h"
 
 namespace ardel::game {
@@ -221,6 +222,13 @@ class Psnger : public Human {
   // Keeps a step let go of (dropped from the back list) for the next
   // AddScript, so that a walker's steady day makes no new steps.
   void KeepSpareScript(std::shared_ptr<Script> s) { KeepSpare(spareScript_, std::move(s), SPARE_SCRIPT_MAX); }
+  // The day's goal history emptied; its goals are kept for the next goals.
+  void ClearGoalHistory() {
+    for (auto& g : goalHistoryList_) KeepSpare(spareGoal_, std::move(g), SPARE_GOAL_MAX);
+    goalHistoryList_.clear();
+  }
+  // A kept goal no one else holds, or none.
+  std::shared_ptr<PsngerGoal> TakeSpareGoal() { return TakeSpare(spareGoal_); }
 
   // A pop-up at the tail of the list with every field at its default (a
   // spare one when there is one no one else holds).
@@ -251,26 +259,15 @@ class Psnger : public Human {
   void FinalDeserialize(java::io::InputStream& stream);
 
  private:
-  static constexpr size_t SPARE_SCRIPT_MAX = 16, SPARE_POP_UP_MAX = 4;
+  static constexpr size_t SPARE_SCRIPT_MAX = 16, SPARE_POP_UP_MAX = 4, SPARE_GOAL_MAX = 8;
   // A new step has room for the longest int list a step is queued with.
   static constexpr size_t SCRIPT_VALUE_ROOM = 8;
   // Not saved: steps and pop-ups let go of, reused by the next ones made.
   std::vector<std::shared_ptr<Script>> spareScript_;
   std::vector<std::shared_ptr<PopUp>> sparePopUp_;
+  std::vector<std::shared_ptr<PsngerGoal>> spareGoal_;
 
   void KeepSparePopUp(std::shared_ptr<PopUp> pop) { KeepSpare(sparePopUp_, std::move(pop), SPARE_POP_UP_MAX); }
-  // A spare that no one else holds, taken from `spares`; none without one.
-  template <class T>
-  static std::shared_ptr<T> TakeSpare(std::vector<std::shared_ptr<T>>& spares) {
-    if (spares.empty() || spares.back().use_count() != 1) return nullptr;
-    std::shared_ptr<T> spare = std::move(spares.back());
-    spares.pop_back();
-    return spare;
-  }
-  template <class T>
-  static void KeepSpare(std::vector<std::shared_ptr<T>>& spares, std::shared_ptr<T> let, size_t max) {
-    if (let && let.use_count() == 1 && spares.size() < max) spares.push_back(std::move(let));
-  }
 
   // A step with the id at the tail of the queue (a spare one when there is
   // one no one else holds), its ints left to the caller.
