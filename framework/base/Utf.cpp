@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "framework/base/CpuFeatures.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -57,11 +59,6 @@ __attribute__((target("ssse3"))) void ThreeByteBlocks(const uint8_t* b, std::siz
     i += 24;
   }
   replaced |= _mm_movemask_epi8(marks) != 0;
-}
-
-bool HasSsse3() {
-  static const bool has = __builtin_cpu_supports("ssse3");
-  return has;
 }
 
 // Runs of units that take three bytes (U+0800 to U+FFFF but surrogates)

@@ -20,6 +20,7 @@
 #endif
 
 #include "framework/base/ArrayBuilder.h"
+#include "framework/base/CpuFeatures.h"
 #include "framework/base/Exceptions.h"
 #include "framework/base/StringUtil.h"
 #include "framework/base/Utf.h"
@@ -205,11 +206,6 @@ __attribute__((target("ssse3"))) int64_t SwapBlocks(const uint8_t* at, void* out
   }
   return k;
 }
-
-bool CanShuffleBytes() {
-  static const bool has = __builtin_cpu_supports("ssse3");
-  return has;
-}
 #endif
 
 // `n` big-endian numbers at `at` (int32 or int64) into `out`.
@@ -219,7 +215,7 @@ void BigNumbers(const uint8_t* at, T* out, int32_t n) {
   int32_t i = 0;
 #if defined(ARDEL_PROPERTY_SSSE3)
   if constexpr (std::endian::native == std::endian::little) {
-    if (n >= 16 / static_cast<int32_t>(sizeof(T)) && CanShuffleBytes()) {
+    if (n >= 16 / static_cast<int32_t>(sizeof(T)) && HasSsse3()) {
       i = static_cast<int32_t>(SwapBlocks(at, out, int64_t{n} * static_cast<int64_t>(sizeof(T)), sizeof(T)) /
                                static_cast<int64_t>(sizeof(T)));
     }
