@@ -95,7 +95,8 @@ constexpr Element kRows[] = {
     {.uid = 18, .kind = KIND::TEXT_LAYOUT, .parent = 16, .dx = 2, .dy = 1, .width = 79, .height = 12,
      .text = u"<0>", .args = {{F::CHIP_MODEL_NAME_LIST}}, .fontSize = 8, .anchor = 17, .color = Rgb(0x373737),
      .bold = true, .outline = Rgb(0xD1D1D1)},
-    {.uid = 26, .kind = KIND::NUMBER, .parent = 16, .place = PLACE::TOP_RIGHT, .dy = 3,
+    // The stock ends at the clip's last shown column.
+    {.uid = 26, .kind = KIND::NUMBER, .parent = 16, .place = PLACE::TOP_RIGHT, .dx = -2, .dy = 3,
      .show = {F::VIEW_HAVE_NUM_LIST}, .pack = PACK::NUM, .anchor = 20, .sebId = Res::RESNUM_SEB::NUM_8X10,
      .value = {F::HAVE_NUM_LIST}, .prefix = u"s"},
     {.uid = 101, .kind = KIND::SPRITE, .parent = 16, .place = PLACE::BOTTOM_LEFT, .dx = 2, .width = 20, .height = 20,
@@ -106,15 +107,17 @@ constexpr Element kRows[] = {
      .color = static_cast<int32_t>(0xFF0C45FBu)},
     // The price group, 38 x 27 at the clip's corner; its parts stand where
     // the row says: the infinity mark in the row's top right corner, the
-    // price and "無料" ending at the row's bottom right (108, 44).
+    // price and "無料" ending at the row's bottom right. The clip shows
+    // 1..106 across and 1..42 down, so the price ends there (106, 42) and
+    // its last glyph shows whole.
     {.uid = 139, .kind = KIND::GROUP, .parent = 16, .width = 38, .height = 27,
      .show = {F::VIEW_CHIP_MODEL_BUILD_COST_LIST}},
     {.uid = 145, .kind = KIND::SPRITE, .parent = 139, .dx = 92, .dy = 1, .width = 16, .height = 12,
      .pack = PACK::NUM, .sebId = Res::RESNUM_SEB::MUGEN},
-    {.uid = 136, .kind = KIND::TEXT, .parent = 139, .dx = 108 - 40, .dy = 44 - 12, .width = 40, .height = 12,
+    {.uid = 136, .kind = KIND::TEXT, .parent = 139, .dx = 106 - 40, .dy = 42 - 12, .width = 40, .height = 12,
      .show = {F::IS_UNLIMITED_LIST}, .text = u"無料", .fontSize = 9, .anchor = 68, .color = kYellow, .bold = true,
      .inBox = true},
-    {.uid = 138, .kind = KIND::NUMBER, .parent = 139, .dx = 108, .dy = 44, .width = 0, .height = 0,
+    {.uid = 138, .kind = KIND::NUMBER, .parent = 139, .dx = 106, .dy = 42, .width = 0, .height = 0,
      .pack = PACK::NUM, .anchor = 68, .sebId = Res::RESNUM_SEB::NUM_8X10, .value = {F::CHIP_MODEL_BUILD_COST_LIST},
      .suffix = u"q"},
     {.uid = 74, .kind = KIND::TEXT, .parent = 16, .dx = 54, .dy = 13, .show = {F::IS_NEW_LIST}, .blink = true,

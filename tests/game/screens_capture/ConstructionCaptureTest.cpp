@@ -148,6 +148,11 @@ TEST_F(ConstructionCaptureTest, TheBuildMenuOverTheTitle) {
   // The house stands on the cell's bottom: its walls and door fill the
   // lowest pixels across the cell's middle.
   EXPECT_GT(Dark(houseX + 36, bottom - 6, houseX + 72, bottom - 1), 30);
+  // The house's price "100万" ends at the clip's last shown column (106):
+  // its digits reach it and nothing of them is cut there, so the column
+  // itself stays clear of them (the house is narrower than the cell).
+  EXPECT_GT(Dark(houseX + 100, top + 30, houseX + 106, top + 42), 10) << "the price is not right-aligned";
+  EXPECT_EQ(Dark(houseX + 106, top + 28, houseX + 107, top + 43), 0) << "the price is cut at the cell's edge";
   menu.reset();
 }
 

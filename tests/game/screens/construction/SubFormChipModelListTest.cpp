@@ -278,8 +278,9 @@ TEST_F(ChipModelListTest, ThePriceGroupTheWalkableLabelAndTheEmptyListText) {
   EXPECT_EQ(group.drawn.width, 38);
   EXPECT_EQ(group.drawn.height, 27);
   EXPECT_EQ(group.x, cell.x);
-  EXPECT_EQ(s->Elem(138).x, cell.x + 108);
-  EXPECT_EQ(s->Elem(138).y, cell.y + 44);
+  // The price ends at the last column and row its clip shows.
+  EXPECT_EQ(s->Elem(138).x, cell.x + 106);
+  EXPECT_EQ(s->Elem(138).y, cell.y + 42);
   EXPECT_EQ(s->Elem(145).x, cell.x + 92) << "the infinity mark in the row's top right corner";
   const auto& walkable = s->Elem(147);
   EXPECT_EQ(walkable.def->kind, layout::KIND::TEXT_LAYOUT);
