@@ -81,11 +81,30 @@ bool SubFormChipModelList::RowPicturePoint(stage::ui::ResourcePack& pack, int32_
   return true;
 }
 
+// The window's cancel button as the window drew it (the form-editor
+// picture at 100 %, with the buttons' opening effect, 2 in from the
+// window's top-right corner), again over the tabs; only while the window
+// shows it.
+void SubFormChipModelList::DrawCancelOverTabs(Graphics& g) {
+  if (!cancelButtonShown_) return;
+  const ElementState& window = Elem(3);
+  const ImageRef defaultPicture;
+  const WindowPicture picture{&defaultPicture, &defaultPicture, 0, 0, 100, &buttonEffect_, window.drawn.width,
+                              window.drawn.height, 0, 0, 15, 15, 5, 15, 40, 40, 40, 40};
+  g.PushOrigin(static_cast<float>(window.x), static_cast<float>(window.y), true);
+  DrawCancelButton(g, picture, window.drawn.width);
+  g.PopOrigin();
+}
+
 // The row's picture: its sprite with its picture, at the element's scale,
 // centred across the clip area and standing on its bottom. Building models
 // stand on their base point and the special entries' icons are drawn about
 // their centre; both show whole above the cell's bottom edge.
 void SubFormChipModelList::OnDrawHook(Graphics& g, ElementState& e, int32_t hook) {
+  if (hook == HOOK_CANCEL_OVER_TABS) {
+    DrawCancelOverTabs(g);
+    return;
+  }
   if (hook != HOOK_ROW_PICTURE) return;
   const int32_t row = CurrentRow();
   if (row < 0 || chipModelSebIdList_.IsNull() || row >= chipModelSebIdList_.Length()) return;

@@ -26,12 +26,14 @@ class SubFormChipModelList : public LayoutScreen {
     VIEW_POINT_LIST, VIEW_PARAM_LIST, TEXTS_FOR_TAB,
   };
   static constexpr int32_t LIST_UID = 15;
-  // The drawing hook of the row's picture (object 17).
-  static constexpr int32_t HOOK_ROW_PICTURE = 1;
+  // The drawing hooks of the row's picture (object 17) and of the cancel
+  // button over the tabs.
+  static constexpr int32_t HOOK_ROW_PICTURE = 1, HOOK_CANCEL_OVER_TABS = 2;
 
   SubFormChipModelList();
   bool Init() override;
   void OnDrawHook(Graphics& g, ElementState& e, int32_t hook) override;
+  void DrawCancelOverTabs(Graphics& g);
   // Where the row's picture is drawn: the point of sprite `sebId` (frame 0)
   // at `scale` that puts the union of its layers centred across a box of
   // width w and standing on its bottom (box corner at 0, 0). False without

@@ -12,6 +12,7 @@ using F = SubFormChipModelList::FIELD;
 using ID = RuDoviRediro::Key::ID;
 namespace W = Res::RESWINDOW_IMG;
 constexpr int16_t kRow = 1000, kTab = 1001;  // the list's templates (no editor objects)
+constexpr int16_t kCancel = 1002;            // the cancel button drawn over the tabs (no editor object)
 constexpr int32_t Rgb(uint32_t rgb) { return static_cast<int32_t>(0xFF000000u | rgb); }
 constexpr int32_t kWhite = Rgb(0xFFFFFF), kBlack = Rgb(0x000000), kYellow = Rgb(0xFFFF00);
 
@@ -161,6 +162,10 @@ constexpr Element kRows[] = {
      .show = {F::VIEW_BOTTOM4}, .boxFill = kWhite},
     {.uid = 213, .kind = KIND::TEXT, .parent = 212, .dx = 6, .dy = 3, .width = 220, .height = 10, .text = u"<0>",
      .args = {{F::BOTTOM4_TEXT}}, .fontSize = 10},
+    // The window's cancel button once more, over the list: the last tab
+    // reaches under it (the button's touch area, of the highest priority,
+    // takes the taps there already).
+    {.uid = kCancel, .kind = KIND::HOOK, .parent = 3, .hook = SubFormChipModelList::HOOK_CANCEL_OVER_TABS},
     // The search button (key 5), 3 from the view's left and 4 above its bottom.
     {.uid = 148, .kind = KIND::IMAGE, .parent = 2, .place = PLACE::SCREEN_BOTTOM_LEFT, .dx = 3, .dy = -4,
      .width = 40, .height = 30, .key = static_cast<int16_t>(ID::_5), .touchLeft = 5, .touchGrowW = 10,

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -153,6 +154,22 @@ TEST_F(ConstructionCaptureTest, TheBuildMenuOverTheTitle) {
   // itself stays clear of them (the house is narrower than the cell).
   EXPECT_GT(Dark(houseX + 100, top + 30, houseX + 106, top + 42), 10) << "the price is not right-aligned";
   EXPECT_EQ(Dark(houseX + 106, top + 28, houseX + 107, top + 43), 0) << "the price is cut at the cell's edge";
+  // The window's cancel button (2 in from its top-right corner): the last
+  // tab reaches under its left part, which shows its red over the tab.
+  const auto cancel = LayoutResourceServices::Get()->GetImage(layout::PACK::FORM_EDITOR, 2);
+  ASSERT_TRUE(cancel);
+  const auto& window = menu->Elem(3);
+  const int32_t cancelX = window.x + window.drawn.width - cancel->GetWidth() - 2, cancelY = window.y + 2;
+  const int32_t tabsRight = list.x + list.drawn.width, tabsTop = list.y - 22;
+  ASSERT_LT(cancelX + 4, tabsRight) << "the tab no longer reaches under the button";
+  int32_t red = 0;
+  for (int32_t y = std::max(cancelY, tabsTop) * k; y < std::min(cancelY + cancel->GetHeight(), list.y) * k; ++y)
+    for (int32_t x = cancelX * k; x < tabsRight * k; ++x) {
+      const int32_t i = static_cast<int32_t>(p.Offset(x, y));
+      red += static_cast<uint8_t>(p.data[i]) > 180 && static_cast<uint8_t>(p.data[i + 1]) < 140 &&
+             static_cast<uint8_t>(p.data[i + 2]) < 120;
+    }
+  EXPECT_GT(red, (tabsRight - cancelX) * 10 * k * k) << "the last tab covers the cancel button";
   menu.reset();
 }
 
