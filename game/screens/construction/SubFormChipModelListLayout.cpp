@@ -131,12 +131,15 @@ constexpr Element kRows[] = {
     // ---- strip of mode 0 ----
     {.uid = 100, .kind = KIND::BOX, .parent = 3, .dx = 3, .dy = 190, .width = 231, .height = 17,
      .show = {F::VIEW_BOTTOM1}, .boxFill = kWhite},
+    // The strip's texts are centred in their boxes, as the editor's text
+    // boxes are: the count clear of the strip's left edge, the description
+    // clear of its panel's border (its box starts 5 left of the panel).
     {.uid = 98, .kind = KIND::TEXT, .parent = 100, .dx = -1, .dy = 4, .width = 45, .height = 10,
-     .text = u"設置数 <0>", .args = {{F::BUILDING_NUM}}, .fontSize = 9},
+     .text = u"設置数 <0>", .args = {{F::BUILDING_NUM}}, .fontSize = 9, .anchor = 34, .inBox = true},
     {.uid = 140, .kind = KIND::BOX, .parent = 100, .place = PLACE::BOTTOM_RIGHT, .dx = 2, .width = 187,
      .height = 17, .boxOuter = Rgb(0x798B64), .boxFill = Rgb(0xF3FFE3)},
     {.uid = 141, .kind = KIND::TEXT, .parent = 140, .dx = -5, .width = 175, .height = 16, .text = u"<0>",
-     .args = {{F::CHIP_MODEL_INTRO}}, .fontSize = 9},
+     .args = {{F::CHIP_MODEL_INTRO}}, .fontSize = 9, .anchor = 34, .inBox = true},
     // The secretary, seen through a box from 32 left and 30 above her point,
     // 56 wider and 11 lower than her size: she shows over the strip only.
     {.uid = 142, .kind = KIND::SPRITE, .parent = 140, .dx = 180, .dy = 29, .width = 30, .height = 30,

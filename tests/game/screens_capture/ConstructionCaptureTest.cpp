@@ -173,6 +173,59 @@ TEST_F(ConstructionCaptureTest, TheBuildMenuOverTheTitle) {
   menu.reset();
 }
 
+// The build menu with its second row (the empty house) chosen, so that the
+// strip under the list describes it.
+class ChoosingMenu : public SubFormChipModelListSub {
+ public:
+  bool Update() override {
+    if (List() != nullptr && List()->SelectedId() != 1) List()->SetSelectedId(1);
+    return SubFormChipModelListSub::Update();
+  }
+};
+
+TEST_F(ConstructionCaptureTest, TheBuildMenusStripDescribesTheChosenRow) {
+  static std::shared_ptr<ChoosingMenu> menu;
+  const std::string png = Capture(
+      [] {
+        FindSomeTypes();
+        menu = SubForm::Create<ChoosingMenu>();
+        return menu;
+      },
+      "construction-build-menu-strip.png");
+  const auto p = Pixels(png);
+  ASSERT_GT(p.width, 0);
+  ASSERT_TRUE(menu);
+  ASSERT_TRUE(menu->viewBottom1_);
+  const int32_t k = p.width / surface::GameView::GetInstance()->GetGameWidth();
+  ASSERT_GE(k, 1);
+  // Text pixels (black glyphs; the panel's border is lighter) in a box of
+  // game pixels.
+  const auto Ink = [&](int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    int32_t n = 0;
+    for (int32_t y = y0 * k; y < y1 * k; ++y)
+      for (int32_t x = x0 * k; x < x1 * k; ++x) {
+        const int32_t i = static_cast<int32_t>(p.Offset(x, y));
+        n += static_cast<uint8_t>(p.data[i]) + static_cast<uint8_t>(p.data[i + 1]) +
+                 static_cast<uint8_t>(p.data[i + 2]) <
+             300;
+      }
+    return n;
+  };
+  const auto& strip = menu->Elem(100);
+  const auto& panel = menu->Elem(140);
+  const int32_t px = panel.x, py = panel.y, pw = panel.drawn.width, ph = panel.drawn.height;
+  // The description stands inside its panel: below the top border with a
+  // clear line, and right of the left border.
+  EXPECT_GT(Ink(px + 1, py + 1, px + pw - 20, py + ph - 1), 20) << "no description";
+  EXPECT_EQ(Ink(px + 1, py, px + pw - 20, py + 2), 0) << "the description touches the panel's top border";
+  EXPECT_EQ(Ink(px - 6, py + 1, px + 1, py + ph - 1), 0) << "the description crosses the panel's left border";
+  // "設置数 1" stands inside the white strip, left of the panel.
+  EXPECT_GT(Ink(strip.x, strip.y + 1, px - 1, strip.y + strip.drawn.height - 1), 10) << "no count";
+  EXPECT_EQ(Ink(strip.x - 3, strip.y, strip.x + 1, strip.y + strip.drawn.height), 0)
+      << "the count starts outside the strip";
+  menu.reset();
+}
+
 TEST_F(ConstructionCaptureTest, ThePlacementBarsRoadPrompt) {
   static std::shared_ptr<SubFormUIBuildInfoSub> bar;
   const std::string png = Capture(
