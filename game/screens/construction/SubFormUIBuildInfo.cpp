@@ -36,8 +36,9 @@ SubFormUIBuildInfo::SubFormUIBuildInfo() : LayoutScreen(layout::kSubFormUIBuildI
 // The strip lies on the screen's bottom edge (38 above it in portrait), as
 // wide as the screen plus one; the window is 240 wide in portrait and 280
 // in landscape, its band 6 narrower; the balloon's group is as wide as the
-// window, resting on the bottom edge (37 above it in portrait); the town
-// icon stands at the screen's corner.
+// window, resting on the bottom edge (37 above it in portrait), and the
+// balloon rises from its box's bottom-left corner; the town icon stands at
+// the screen's corner.
 void SubFormUIBuildInfo::OnDrawData(Graphics& g, ElementState& e) {
   (void)g;
   auto view = surface::GameView::GetInstance();
@@ -70,6 +71,10 @@ void SubFormUIBuildInfo::OnDrawData(Graphics& g, ElementState& e) {
       e.drawn.width = window;
       e.x = (w - window) / 2;
       e.y = h - e.drawn.height - (tate ? 37 : 0);
+      break;
+    case 23:
+      // The balloon's point is its box's bottom-left corner.
+      e.y += e.drawn.height;
       break;
     case 85:
       e.x = 17, e.y = -2;

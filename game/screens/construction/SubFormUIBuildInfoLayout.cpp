@@ -97,10 +97,13 @@ constexpr Element kRows[] = {
     LEGEND_CELL(8, 80, 61),
     Cell(9), Label(63, 42, 0, 1, 17, u"高", false), Label(82, 42, 3, 1, 18, u"低", false),
     // ---- the combination balloon (its group placed in OnDrawData) ----
+    // The balloon stands on its box's bottom-left corner, as the editor
+    // aligned it: it rises from that corner, extending to the right, its
+    // tail pointing down at it (the rules move the point to the corner).
     {.uid = 87, .kind = KIND::GROUP, .parent = 2, .width = 240, .height = 100},
     {.uid = 23, .kind = KIND::BALLOON, .parent = 87, .place = PLACE::BOTTOM_LEFT, .dx = 9, .dy = -26, .width = 50,
      .height = 9, .show = {F::VIEW_MATCHING_NUM}, .text = u"ｺﾝﾎﾞ適用 <0>件", .args = {{F::MATCHING_NUM}},
-     .fontSize = 9, .lineSpace = 0, .color = Rgb(0x0C45FB)},
+     .fontSize = 9, .lineSpace = 0, .anchor = 65, .color = Rgb(0x0C45FB)},
     // ---- the town icon with the would-complete count ----
     {.uid = 85, .kind = KIND::SPRITE, .parent = 2, .width = 30, .height = 30, .show = {F::VIEW_PRE_MACHING_NUM},
      .pack = PACK::GAME, .sebId = Res::RESGAME_SEB::ICON_TOWN, .frame = 1, .scale = 80},

@@ -264,6 +264,60 @@ TEST_F(ConstructionCaptureTest, ThePlacementBarsRoadPrompt) {
   bar.reset();
 }
 
+// The model page of a type in a combination: its "ｺﾝﾎﾞ適用 0件" balloon
+// rises from its corner above the bar, clear of "地価 11" on the bar.
+TEST_F(ConstructionCaptureTest, ThePlacementBarsComboBalloonStandsAboveTheBar) {
+  static std::shared_ptr<SubFormUIBuildInfoSub> bar;
+  const std::string png = Capture(
+      [] {
+        FindSomeTypes();
+        auto form = std::make_shared<BarHost>();
+        form->bar = SubForm::Create<SubFormUIBuildInfoSub>(SubFormUIBuildInfoSub::PAGE::ROAD, nullptr,
+                                                           ChipModel::GetInstance(1), std::nullopt, std::nullopt, 0,
+                                                           false, SubFormUIBuildInfoSub::OverrideIntro());
+        form->bar->Init();
+        form->bar->landPrice_ = 11;
+        form->bar->matchingNum_ = 0;
+        form->bar->viewMatchingNum_ = true;
+        form->bar->GotoTimeLineFrame(SubFormUIBuildInfo::TimeLineEventId::p1, false);
+        bar = form->bar;
+        return form;
+      },
+      "construction-build-info-combo.png");
+  const auto p = Pixels(png);
+  ASSERT_GT(p.width, 0);
+  ASSERT_TRUE(bar);
+  const int32_t k = p.width / surface::GameView::GetInstance()->GetGameWidth();
+  ASSERT_GE(k, 1);
+  // The balloon's box edge and tail are drawn in (96, 104, 120).
+  const auto Edge = [&](int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    int32_t n = 0;
+    for (int32_t y = y0 * k; y < y1 * k; ++y)
+      for (int32_t x = x0 * k; x < x1 * k; ++x) {
+        const int32_t i = static_cast<int32_t>(p.Offset(x, y));
+        n += static_cast<uint8_t>(p.data[i]) == 96 && static_cast<uint8_t>(p.data[i + 1]) == 104 &&
+             static_cast<uint8_t>(p.data[i + 2]) == 120;
+      }
+    return n;
+  };
+  const auto& balloon = bar->Elem(23);
+  const int32_t stripTop = bar->Elem(4).y;
+  EXPECT_EQ(balloon.y, stripTop) << "the key frame puts the balloon's corner on the bar's top edge";
+  EXPECT_GT(Edge(balloon.x - 8, stripTop - 40, balloon.x + 80, stripTop), 40) << "no balloon above the bar";
+  EXPECT_EQ(Edge(balloon.x - 8, stripTop, balloon.x + 80, stripTop + 42), 0) << "the balloon lies over the bar";
+  // "地価 11" on the bar shows its black glyphs.
+  const auto& price = bar->Elem(5);
+  int32_t ink = 0;
+  for (int32_t y = price.y * k; y < (price.y + price.drawn.height) * k; ++y)
+    for (int32_t x = price.x * k; x < (price.x + price.drawn.width) * k; ++x) {
+      const int32_t i = static_cast<int32_t>(p.Offset(x, y));
+      ink += static_cast<uint8_t>(p.data[i]) + static_cast<uint8_t>(p.data[i + 1]) +
+                 static_cast<uint8_t>(p.data[i + 2]) < 200;
+    }
+  EXPECT_GT(ink, 10 * k * k);
+  bar.reset();
+}
+
 TEST_F(ConstructionCaptureTest, TheRebuildScreensRevealedConditions) {
   static std::shared_ptr<Map> map;
   const std::string png = Capture(
