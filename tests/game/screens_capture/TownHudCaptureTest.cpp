@@ -5,7 +5,9 @@
 // the money. The same run writes captures of the sky at each time of day
 // and weather and of the town with the cursor on a house, a shop and a road
 // (which has no panel) beside the build's data (town-sky-*.png, town-panel-*.png) to be looked at;
-// the house's panel shows its comfort figure whole.
+// the house's panel shows its comfort figure whole, the shop's its
+// popularity figure whole and its staff places' faces inside the panel's
+// lower half, clear of their status words.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -202,7 +204,14 @@ TEST_F(TownHudCaptureTest, TheTopBarShowsTheNewGamesMoneyAndTheSkyAndPanelAreCap
   struct {
     int32_t x = 0, y = 0, w = 0, h = 0;
   } comfort;
-  stage::ui::RgbaPixels house;
+  stage::ui::RgbaPixels house, shop;
+  // The shop's panel: its lower half, the shown face slots (the head's
+  // point and the status word's box) and the popularity figure's box.
+  struct Box {
+    int32_t x = 0, y = 0, w = 0, h = 0;
+  };
+  Box lowerHalf, popularity;
+  std::vector<std::pair<Box, Box>> slots;
   // Steps of the town part: what to set, then after how many frames to look.
   struct Shot {
     const char* name;
@@ -291,6 +300,21 @@ TEST_F(TownHudCaptureTest, TheTopBarShowsTheNewGamesMoneyAndTheSkyAndPanelAreCap
           comfort = {e.x, e.y, e.drawn.width, e.drawn.height};
           house = last;
         }
+        if (shot == 9 && town.mainBtmBarSub_ != nullptr) {
+          auto twin = std::make_shared<SubFormMainBtmBarSub>(town, *town.map_, town.mainBtmBarSub_->GetPos());
+          twin->Update(), twin->Update();
+          stage::ui::RecordingGraphics g;
+          twin->Draw(g);
+          const auto box = [&](int32_t uid) {
+            const auto& e = twin->Elem(uid);
+            return Box{e.x, e.y, e.drawn.width, e.drawn.height};
+          };
+          lowerHalf = box(26), popularity = box(48);
+          const int32_t places[3][2] = {{11, 33}, {16, 35}, {18, 37}};
+          for (int32_t i = 0; i < 3; ++i)
+            if (twin->viewCitizenList_[i]) slots.emplace_back(box(places[i][0]), box(places[i][1]));
+          shop = last;
+        }
         ++shot;
         waitUntil = -1;
       }
@@ -335,6 +359,37 @@ TEST_F(TownHudCaptureTest, TheTopBarShowsTheNewGamesMoneyAndTheSkyAndPanelAreCap
             4 * scale * scale)
       << "the comfort figure";
   EXPECT_TRUE(panels[1]) << "the shop's panel";
+  // The shop's popularity figure "人気 <0>" ends its box whole, in black:
+  // the land-price strip drawn after it leaves it uncovered.
+  ASSERT_GT(popularity.w, 0) << "the popularity label was drawn";
+  EXPECT_GT(DarkIn(shop, (popularity.x + popularity.w - 7) * scale, popularity.y * scale,
+                   (popularity.x + popularity.w) * scale, (popularity.y + popularity.h) * scale)
+                .count,
+            4 * scale * scale)
+      << "the popularity figure";
+  // Each staff place's face (a vacant one's grey head too) keeps out of
+  // its status word's box, where only the word's ink lies on the panel's
+  // blue, and its head stays inside the lower half: none of it on the
+  // half's first row, where a face too big for it is cut.
+  ASSERT_FALSE(slots.empty()) << "the shop shows its staff places";
+  const auto foreign = [](int32_t r, int32_t g, int32_t b) {
+    return !(b - r > 40) && !(r < 60 && g < 60 && b < 90);
+  };
+  for (const auto& [face, word] : slots) {
+    SCOPED_TRACE(face.x);
+    EXPECT_EQ(Count(shop, word.x * scale, word.y * scale, (word.x + word.w) * scale, (word.y + word.h) * scale,
+                    foreign),
+              0)
+        << "the face reaches into its word";
+    EXPECT_GT(Count(shop, (face.x - 8) * scale, lowerHalf.y * scale, word.x * scale,
+                    (lowerHalf.y + lowerHalf.h) * scale, foreign),
+              20 * scale * scale)
+        << "the face";
+    EXPECT_EQ(Count(shop, (face.x - 8) * scale, (lowerHalf.y + 1) * scale, word.x * scale,
+                    (lowerHalf.y + 2) * scale, foreign),
+              0)
+        << "the head is cut at the top";
+  }
   EXPECT_FALSE(panels[2]) << "a road is no building: the panel goes";
 }
 
