@@ -668,3 +668,64 @@ TEST_F(TownHudCaptureTest, TheTitleEarnedNoticeShowsItsWholeMedal) {
 }
 
 }  // namespace town_hud_capture_test
+
+namespace town_hud_capture_test {
+
+// A facility's land price rises by 5 to 16: its pop-up shows the rise's
+// arrow above the "+5", and the "+5" above the plate with the kind and the
+// new figure; the arrow does not reach into the rows between the "+5"
+// and the plate, and the plate shows the kind.
+TEST_F(TownHudCaptureTest, ABonusPopUpsArrowStandsAboveItsChangeAndPlate) {
+  stage::ui::RgbaPixels shot;
+  int32_t gameWidth = 0, gameHeight = 0, frames = 0;
+  bool added = false;
+  const bool reached = RunIntoTown([&](GameForm& town, const stage::ui::RgbaPixels& last) {
+    if (++frames == 20) {
+      for (const auto& b : town.map_->buildingList_) {
+        if (!b->IsBuilding() || !b->pos_) continue;
+        town.InitCameraPosition_Main(b->pos_->X, b->pos_->Y);
+        b->AddViewEffPopup(EffectPopUp::TYPE::BONUS, MyFormBase::LT(u"地価"), {AreaBonusData::TYPE::LAND_PRICE, 5, 16},
+                           0, false, 0);
+        added = true;
+        break;
+      }
+    }
+    if (frames < 35) return false;
+    shot = last;
+    auto view = surface::GameView::GetInstance();
+    gameWidth = view->GetGameWidth(), gameHeight = view->GetGameHeight();
+    return true;
+  });
+  ASSERT_TRUE(reached);
+  ASSERT_TRUE(added) << "a facility in the new town";
+  ASSERT_GT(gameWidth, 0);
+  platform::StbImageCodec().WritePng(shot, String::FromUtf8(Kept("town-bonus-pop-up.png").string()));
+  const int32_t s = shot.width / gameWidth;
+  // The plate's cream inside, near the view's middle: its first row of 40
+  // cream pixels or more is the inside's top, 2 below the plate's.
+  const auto cream = Near(0xfffcf0, 6);
+  int32_t top = -1, cx = 0;
+  for (int32_t y = gameHeight / 2 - 80; y < gameHeight / 2 + 60 && top < 0; ++y) {
+    int32_t left = -1, right = -1;
+    for (int32_t x = gameWidth / 2 - 80; x < gameWidth / 2 + 80; ++x) {
+      if (Count(shot, x * s, y * s, x * s + 1, y * s + 1, cream) == 0) continue;
+      if (left < 0) left = x;
+      right = x;
+    }
+    if (left >= 0 && Count(shot, left * s, y * s, (right + 1) * s, y * s + 1, cream) >= 40) {
+      top = y - 2, cx = (left + right) / 2;
+    }
+  }
+  ASSERT_GE(top, 0) << "the pop-up's plate";
+  EXPECT_GT(DarkIn(shot, (cx - 12) * s, (top + 2) * s, (cx + 12) * s, (top + 13) * s).count, 10 * s * s)
+      << "the kind's name on the plate";
+  const auto orange = Near(0xf0b030, 30);
+  // The pop-up's 15th frame, whose arrow and "+5" stand at their places
+  // (every other ten frames they bob 3 lower): the arrow above the "+5"'s
+  // rows, which end 2 above the plate.
+  EXPECT_GT(Count(shot, (cx - 7) * s, (top - 26) * s, (cx + 7) * s, (top - 12) * s, orange), 20 * s * s) << "the arrow";
+  EXPECT_EQ(Count(shot, (cx - 12) * s, (top - 12) * s, (cx + 12) * s, top * s, orange), 0)
+      << "the arrow reaches into the change's figure";
+}
+
+}  // namespace town_hud_capture_test
