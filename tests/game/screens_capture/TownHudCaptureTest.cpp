@@ -46,6 +46,8 @@
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
 #include "game/screens/ScreenSetup.h"
+#include "game/screens/construction/BuildInfoPanel.h"
+#include "game/screens/construction/SubFormUIBuildInfo.h"
 #include "game/screens/rewards/SubFormGet.h"
 #include "game/state/AppData.h"
 #include "game/state/Fever.h"
@@ -726,6 +728,73 @@ TEST_F(TownHudCaptureTest, ABonusPopUpsArrowStandsAboveItsChangeAndPlate) {
   EXPECT_GT(Count(shot, (cx - 7) * s, (top - 26) * s, (cx + 7) * s, (top - 12) * s, orange), 20 * s * s) << "the arrow";
   EXPECT_EQ(Count(shot, (cx - 12) * s, (top - 12) * s, (cx + 12) * s, top * s, orange), 0)
       << "the arrow reaches into the change's figure";
+}
+
+}  // namespace town_hud_capture_test
+
+namespace town_hud_capture_test {
+
+// Placing a building that would complete a combination with the town's
+// buildings: the count of combinations it would complete, "1件", stands at
+// the view's top left corner beside the town icon, which shows whole
+// inside the view.
+TEST_F(TownHudCaptureTest, WhilePlacingTheWouldCompleteCountStandsBesideItsTownIcon) {
+  stage::ui::RgbaPixels shot;
+  int32_t gameWidth = 0, frames = 0, tried = 0, seen = -1;
+  std::vector<std::pair<int32_t, int32_t>> open;
+  const bool reached = RunIntoTown([&](GameForm& town, const stage::ui::RgbaPixels& last) {
+    ++frames;
+    if (frames == 20) {
+      // A building type that would complete a combination with what stands.
+      bool placing = false;
+      for (const auto& m : AppData::GetInstance().chipModelList_) {
+        if (!m || !m->data_ || m->data_->shape_ != ChipModelData::SHAPE::SOLID || m->data_->size_ != 0 ||
+            town.GetPreMatchingNum(*m->data_) < 1)
+          continue;
+        town.ChangeState(GameForm::STATE_BUILD);
+        town.StartBuild(m);
+        placing = true;
+        break;
+      }
+      if (!placing) return true;
+      Map& map = *town.map_;
+      for (int32_t y = 0; y < map.GetHeightNum(); ++y)
+        for (int32_t x = 0; x < map.GetWidthNum(); ++x)
+          if (map.IsArea(x, y) && map.GetChip(x, y).topModelID_ == -1 && map.GetChip(x, y).basePos_ == nullptr)
+            open.emplace_back(x, y);
+      return open.empty();
+    }
+    if (frames < 21) return false;
+    auto bar = std::dynamic_pointer_cast<BuildInfoPanel>(town.uiBuildInfoSub_);
+    if (seen < 0 && bar != nullptr && bar->Sub().viewPreMachingNum_) seen = frames;
+    if (seen < 0) {
+      // The cursor on the next open cell every five frames.
+      if (frames % 5 != 0) return false;
+      if (tried == static_cast<int32_t>(open.size())) return true;
+      const auto [x, y] = open[static_cast<size_t>(tried++)];
+      const MapChip& c = town.map_->GetChip(x, y);
+      town.SetCursor(c.GetCenterX(), c.GetCenterY() + c.GetDrawZ());
+      return false;
+    }
+    if (frames < seen + 5) return false;
+    shot = last;
+    gameWidth = surface::GameView::GetInstance()->GetGameWidth();
+    return true;
+  });
+  ASSERT_TRUE(reached);
+  ASSERT_GT(gameWidth, 0) << "no cell would complete a combination";
+  platform::StbImageCodec().WritePng(shot, String::FromUtf8(Kept("town-placing-count.png").string()));
+  const int32_t s = shot.width / gameWidth;
+  // The icon: a grey disc with a light heart, 19 pixels at 80 %, centred
+  // 17 from the left edge, none of it cut at the top edge.
+  const auto grey = Near(0xa0a8b0, 16);
+  EXPECT_GT(Count(shot, 7 * s, 0, 28 * s, 24 * s, grey), 120 * s * s) << "the town icon";
+  EXPECT_EQ(Count(shot, 7 * s, 0, 28 * s, s, grey), 0) << "the icon is cut at the top edge";
+  // "1件" right of it, in black, its middle 15 below the top.
+  const Ink count = DarkIn(shot, 28 * s, 0, 70 * s, 30 * s);
+  EXPECT_GT(count.count, 10 * s * s) << "the count";
+  EXPECT_GE(count.left, 32 * s);
+  EXPECT_LE(std::abs((count.top + count.bottom) / 2 - 15 * s), 2 * s);
 }
 
 }  // namespace town_hud_capture_test
