@@ -76,14 +76,15 @@ void SubFormMainBtmBar::OnDrawData(Graphics& g, ElementState& e) {
       e.x = (w - e.drawn.width) / 2;
       e.y = h - e.drawn.height - (isPortrait_ ? 38 : 1);
       break;
-    // The figure strips stand from the right part's left edge on its
-    // bottom: strip 44 a row above strip 46 in portrait, beside it in
-    // landscape, so neither covers the other's figure.
+    // The figure strips stand on the right part's bottom-right corner:
+    // strip 44 a row above strip 46 in portrait, under it in landscape,
+    // where strip 46 starts 79 further right and its band (which starts
+    // into its picture) leaves strip 44's figure uncovered.
     case 44:
     case 46: {
       const auto& clip = Elem(53);
       const bool upper = e.def->uid == 44 && isPortrait_;
-      e.x = clip.x + (e.def->uid == 46 ? 79 : isPortrait_ ? 89 : 0);
+      e.x = clip.x + clip.drawn.width - e.drawn.width + (e.def->uid == 46 ? 79 : isPortrait_ ? 89 : 0);
       e.y = clip.y + clip.drawn.height - e.drawn.height + (upper ? -30 : -20);
       break;
     }

@@ -77,7 +77,9 @@ void SubFormUIBuildInfo::OnDrawData(Graphics& g, ElementState& e) {
       e.y += e.drawn.height;
       break;
     case 85:
-      e.x = 17, e.y = -2;
+      // The town icon's picture is centred on its point: 14 below the
+      // corner's nominal point (17, -2) it shows whole, its count beside it.
+      e.x = 17, e.y = -2 + kTownIconDrop;
       break;
     default:
       break;

@@ -36,6 +36,10 @@ class SubFormUIBuildInfo : public LayoutScreen {
     enum : int32_t { NONE_ID = -1, p1 = 0, p2 = 1, p3 = 2, p4 = 3, p5 = 4, p6 = 5, p7 = 6, p8 = 7, MAX_ID = 8 };
   };
 
+  // How far below its nominal point the town icon's picture is centred
+  // (its count keeps its place beside it).
+  static constexpr int16_t kTownIconDrop = 14;
+
   SubFormUIBuildInfo();
 
   String chipModelName_ = MyFormBase::LT(u"0");

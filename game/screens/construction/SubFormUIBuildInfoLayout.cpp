@@ -107,8 +107,8 @@ constexpr Element kRows[] = {
     // ---- the town icon with the would-complete count ----
     {.uid = 85, .kind = KIND::SPRITE, .parent = 2, .width = 30, .height = 30, .show = {F::VIEW_PRE_MACHING_NUM},
      .pack = PACK::GAME, .sebId = Res::RESGAME_SEB::ICON_TOWN, .frame = 1, .scale = 80},
-    {.uid = 86, .kind = KIND::TEXT, .parent = 85, .dx = 16, .dy = 17, .text = u"<0>件",
-     .args = {{F::PRE_MATCHING_NUM}}, .fontSize = 10, .anchor = LEFT},
+    {.uid = 86, .kind = KIND::TEXT, .parent = 85, .dx = 16, .dy = 17 - SubFormUIBuildInfo::kTownIconDrop,
+     .text = u"<0>件", .args = {{F::PRE_MATCHING_NUM}}, .fontSize = 10, .anchor = LEFT},
 };
 #undef LEGEND_CELL
 

@@ -5,7 +5,9 @@
 // the money. The same run writes captures of the sky at each time of day
 // and weather and of the town with the cursor on a house, a shop and a road
 // (which has no panel) beside the build's data (town-sky-*.png, town-panel-*.png) to be looked at;
-// the house's panel shows its comfort figure whole.
+// the house's panel shows its comfort figure whole, the shop's its
+// popularity figure whole and its staff places' faces inside the panel's
+// lower half, clear of their status words.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -44,6 +46,8 @@
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
 #include "game/screens/ScreenSetup.h"
+#include "game/screens/construction/BuildInfoPanel.h"
+#include "game/screens/construction/SubFormUIBuildInfo.h"
 #include "game/screens/rewards/SubFormGet.h"
 #include "game/state/AppData.h"
 #include "game/state/Fever.h"
@@ -202,7 +206,14 @@ TEST_F(TownHudCaptureTest, TheTopBarShowsTheNewGamesMoneyAndTheSkyAndPanelAreCap
   struct {
     int32_t x = 0, y = 0, w = 0, h = 0;
   } comfort;
-  stage::ui::RgbaPixels house;
+  stage::ui::RgbaPixels house, shop;
+  // The shop's panel: its lower half, the shown face slots (the head's
+  // point and the status word's box) and the popularity figure's box.
+  struct Box {
+    int32_t x = 0, y = 0, w = 0, h = 0;
+  };
+  Box lowerHalf, popularity;
+  std::vector<std::pair<Box, Box>> slots;
   // Steps of the town part: what to set, then after how many frames to look.
   struct Shot {
     const char* name;
@@ -291,6 +302,21 @@ TEST_F(TownHudCaptureTest, TheTopBarShowsTheNewGamesMoneyAndTheSkyAndPanelAreCap
           comfort = {e.x, e.y, e.drawn.width, e.drawn.height};
           house = last;
         }
+        if (shot == 9 && town.mainBtmBarSub_ != nullptr) {
+          auto twin = std::make_shared<SubFormMainBtmBarSub>(town, *town.map_, town.mainBtmBarSub_->GetPos());
+          twin->Update(), twin->Update();
+          stage::ui::RecordingGraphics g;
+          twin->Draw(g);
+          const auto box = [&](int32_t uid) {
+            const auto& e = twin->Elem(uid);
+            return Box{e.x, e.y, e.drawn.width, e.drawn.height};
+          };
+          lowerHalf = box(26), popularity = box(48);
+          const int32_t places[3][2] = {{11, 33}, {16, 35}, {18, 37}};
+          for (int32_t i = 0; i < 3; ++i)
+            if (twin->viewCitizenList_[i]) slots.emplace_back(box(places[i][0]), box(places[i][1]));
+          shop = last;
+        }
         ++shot;
         waitUntil = -1;
       }
@@ -335,6 +361,37 @@ TEST_F(TownHudCaptureTest, TheTopBarShowsTheNewGamesMoneyAndTheSkyAndPanelAreCap
             4 * scale * scale)
       << "the comfort figure";
   EXPECT_TRUE(panels[1]) << "the shop's panel";
+  // The shop's popularity figure "人気 <0>" ends its box whole, in black:
+  // the land-price strip drawn after it leaves it uncovered.
+  ASSERT_GT(popularity.w, 0) << "the popularity label was drawn";
+  EXPECT_GT(DarkIn(shop, (popularity.x + popularity.w - 7) * scale, popularity.y * scale,
+                   (popularity.x + popularity.w) * scale, (popularity.y + popularity.h) * scale)
+                .count,
+            4 * scale * scale)
+      << "the popularity figure";
+  // Each staff place's face (a vacant one's grey head too) keeps out of
+  // its status word's box, where only the word's ink lies on the panel's
+  // blue, and its head stays inside the lower half: none of it on the
+  // half's first row, where a face too big for it is cut.
+  ASSERT_FALSE(slots.empty()) << "the shop shows its staff places";
+  const auto foreign = [](int32_t r, int32_t g, int32_t b) {
+    return !(b - r > 40) && !(r < 60 && g < 60 && b < 90);
+  };
+  for (const auto& [face, word] : slots) {
+    SCOPED_TRACE(face.x);
+    EXPECT_EQ(Count(shop, word.x * scale, word.y * scale, (word.x + word.w) * scale, (word.y + word.h) * scale,
+                    foreign),
+              0)
+        << "the face reaches into its word";
+    EXPECT_GT(Count(shop, (face.x - 8) * scale, lowerHalf.y * scale, word.x * scale,
+                    (lowerHalf.y + lowerHalf.h) * scale, foreign),
+              20 * scale * scale)
+        << "the face";
+    EXPECT_EQ(Count(shop, (face.x - 8) * scale, (lowerHalf.y + 1) * scale, word.x * scale,
+                    (lowerHalf.y + 2) * scale, foreign),
+              0)
+        << "the head is cut at the top";
+  }
   EXPECT_FALSE(panels[2]) << "a road is no building: the panel goes";
 }
 
@@ -610,6 +667,134 @@ TEST_F(TownHudCaptureTest, TheTitleEarnedNoticeShowsItsWholeMedal) {
   EXPECT_GT(Count(shot, 0, (top - 2) * s, 17 * s, (top + 19) * s, rim), 8 * s * s) << "the medal";
   EXPECT_GT(Count(shot, 0, (top - 2) * s, 17 * s, (top + 19) * s, ribbon), 2 * s * s) << "its ribbon";
   EXPECT_EQ(Count(shot, 0, (top - 2) * s, s, (top + 19) * s, rim), 0) << "cut at the view's edge";
+}
+
+}  // namespace town_hud_capture_test
+
+namespace town_hud_capture_test {
+
+// A facility's land price rises by 5 to 16: its pop-up shows the rise's
+// arrow above the "+5", and the "+5" above the plate with the kind and the
+// new figure; the arrow does not reach into the rows between the "+5"
+// and the plate, and the plate shows the kind.
+TEST_F(TownHudCaptureTest, ABonusPopUpsArrowStandsAboveItsChangeAndPlate) {
+  stage::ui::RgbaPixels shot;
+  int32_t gameWidth = 0, gameHeight = 0, frames = 0;
+  bool added = false;
+  const bool reached = RunIntoTown([&](GameForm& town, const stage::ui::RgbaPixels& last) {
+    if (++frames == 20) {
+      for (const auto& b : town.map_->buildingList_) {
+        if (!b->IsBuilding() || !b->pos_) continue;
+        town.InitCameraPosition_Main(b->pos_->X, b->pos_->Y);
+        b->AddViewEffPopup(EffectPopUp::TYPE::BONUS, MyFormBase::LT(u"地価"), {AreaBonusData::TYPE::LAND_PRICE, 5, 16},
+                           0, false, 0);
+        added = true;
+        break;
+      }
+    }
+    if (frames < 35) return false;
+    shot = last;
+    auto view = surface::GameView::GetInstance();
+    gameWidth = view->GetGameWidth(), gameHeight = view->GetGameHeight();
+    return true;
+  });
+  ASSERT_TRUE(reached);
+  ASSERT_TRUE(added) << "a facility in the new town";
+  ASSERT_GT(gameWidth, 0);
+  platform::StbImageCodec().WritePng(shot, String::FromUtf8(Kept("town-bonus-pop-up.png").string()));
+  const int32_t s = shot.width / gameWidth;
+  // The plate's cream inside, near the view's middle: its first row of 40
+  // cream pixels or more is the inside's top, 2 below the plate's.
+  const auto cream = Near(0xfffcf0, 6);
+  int32_t top = -1, cx = 0;
+  for (int32_t y = gameHeight / 2 - 80; y < gameHeight / 2 + 60 && top < 0; ++y) {
+    int32_t left = -1, right = -1;
+    for (int32_t x = gameWidth / 2 - 80; x < gameWidth / 2 + 80; ++x) {
+      if (Count(shot, x * s, y * s, x * s + 1, y * s + 1, cream) == 0) continue;
+      if (left < 0) left = x;
+      right = x;
+    }
+    if (left >= 0 && Count(shot, left * s, y * s, (right + 1) * s, y * s + 1, cream) >= 40) {
+      top = y - 2, cx = (left + right) / 2;
+    }
+  }
+  ASSERT_GE(top, 0) << "the pop-up's plate";
+  EXPECT_GT(DarkIn(shot, (cx - 12) * s, (top + 2) * s, (cx + 12) * s, (top + 13) * s).count, 10 * s * s)
+      << "the kind's name on the plate";
+  const auto orange = Near(0xf0b030, 30);
+  // The pop-up's 15th frame, whose arrow and "+5" stand at their places
+  // (every other ten frames they bob 3 lower): the arrow above the "+5"'s
+  // rows, which end 2 above the plate.
+  EXPECT_GT(Count(shot, (cx - 7) * s, (top - 26) * s, (cx + 7) * s, (top - 12) * s, orange), 20 * s * s) << "the arrow";
+  EXPECT_EQ(Count(shot, (cx - 12) * s, (top - 12) * s, (cx + 12) * s, top * s, orange), 0)
+      << "the arrow reaches into the change's figure";
+}
+
+}  // namespace town_hud_capture_test
+
+namespace town_hud_capture_test {
+
+// Placing a building that would complete a combination with the town's
+// buildings: the count of combinations it would complete, "1件", stands at
+// the view's top left corner beside the town icon, which shows whole
+// inside the view.
+TEST_F(TownHudCaptureTest, WhilePlacingTheWouldCompleteCountStandsBesideItsTownIcon) {
+  stage::ui::RgbaPixels shot;
+  int32_t gameWidth = 0, frames = 0, tried = 0, seen = -1;
+  std::vector<std::pair<int32_t, int32_t>> open;
+  const bool reached = RunIntoTown([&](GameForm& town, const stage::ui::RgbaPixels& last) {
+    ++frames;
+    if (frames == 20) {
+      // A building type that would complete a combination with what stands.
+      bool placing = false;
+      for (const auto& m : AppData::GetInstance().chipModelList_) {
+        if (!m || !m->data_ || m->data_->shape_ != ChipModelData::SHAPE::SOLID || m->data_->size_ != 0 ||
+            town.GetPreMatchingNum(*m->data_) < 1)
+          continue;
+        town.ChangeState(GameForm::STATE_BUILD);
+        town.StartBuild(m);
+        placing = true;
+        break;
+      }
+      if (!placing) return true;
+      Map& map = *town.map_;
+      for (int32_t y = 0; y < map.GetHeightNum(); ++y)
+        for (int32_t x = 0; x < map.GetWidthNum(); ++x)
+          if (map.IsArea(x, y) && map.GetChip(x, y).topModelID_ == -1 && map.GetChip(x, y).basePos_ == nullptr)
+            open.emplace_back(x, y);
+      return open.empty();
+    }
+    if (frames < 21) return false;
+    auto bar = std::dynamic_pointer_cast<BuildInfoPanel>(town.uiBuildInfoSub_);
+    if (seen < 0 && bar != nullptr && bar->Sub().viewPreMachingNum_) seen = frames;
+    if (seen < 0) {
+      // The cursor on the next open cell every five frames.
+      if (frames % 5 != 0) return false;
+      if (tried == static_cast<int32_t>(open.size())) return true;
+      const auto [x, y] = open[static_cast<size_t>(tried++)];
+      const MapChip& c = town.map_->GetChip(x, y);
+      town.SetCursor(c.GetCenterX(), c.GetCenterY() + c.GetDrawZ());
+      return false;
+    }
+    if (frames < seen + 5) return false;
+    shot = last;
+    gameWidth = surface::GameView::GetInstance()->GetGameWidth();
+    return true;
+  });
+  ASSERT_TRUE(reached);
+  ASSERT_GT(gameWidth, 0) << "no cell would complete a combination";
+  platform::StbImageCodec().WritePng(shot, String::FromUtf8(Kept("town-placing-count.png").string()));
+  const int32_t s = shot.width / gameWidth;
+  // The icon: a grey disc with a light heart, 19 pixels at 80 %, centred
+  // 17 from the left edge, none of it cut at the top edge.
+  const auto grey = Near(0xa0a8b0, 16);
+  EXPECT_GT(Count(shot, 7 * s, 0, 28 * s, 24 * s, grey), 120 * s * s) << "the town icon";
+  EXPECT_EQ(Count(shot, 7 * s, 0, 28 * s, s, grey), 0) << "the icon is cut at the top edge";
+  // "1件" right of it, in black, its middle 15 below the top.
+  const Ink count = DarkIn(shot, 28 * s, 0, 70 * s, 30 * s);
+  EXPECT_GT(count.count, 10 * s * s) << "the count";
+  EXPECT_GE(count.left, 32 * s);
+  EXPECT_LE(std::abs((count.top + count.bottom) / 2 - 15 * s), 2 * s);
 }
 
 }  // namespace town_hud_capture_test
