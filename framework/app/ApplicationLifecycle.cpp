@@ -89,12 +89,12 @@ void IApplication::HostCreate() {
     dataPath = ChooseDataPath();
     if (Config::PRINT) util::Log::Print(String(u"DataPath ") + dataPath);
     created_.store(true);
-    // A recording or a replay repeats only with fixed random numbers.
-    if (Config::STAGE_EDITOR &&
+    // A recording or a replay repeats only with fixed random numbers; a run
+    // with neither draws its own, whatever an earlier run in the process did.
+    java::util::JRandom::fix_.store(
+        Config::STAGE_EDITOR &&
         (ActionReplay::CheckReplayFile() ||
-         io::PreferenceStore::Instance()->GetString(ActionReplay::PREF_RECORD, u"off") == String(u"on"))) {
-      java::util::JRandom::fix_.store(true);
-    }
+         io::PreferenceStore::Instance()->GetString(ActionReplay::PREF_RECORD, u"off") == String(u"on")));
     OnAwake();
     // (The host object "ArdelFramework" and its children's OnCreate belong
     // to the host engine's component model, which this host does not have.)

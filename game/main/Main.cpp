@@ -6,6 +6,7 @@
 
 #include "framework/app/Canvas.h"
 #include "framework/app/services/HostServices.h"
+#include "framework/base/JSystem.h"
 #include "framework/base/StringUtil.h"
 #include "framework/graphics/sound/SoundBase.h"
 #include "framework/graphics/sound/SoundPlayer.h"
@@ -17,7 +18,9 @@
 #include "framework/io/runtime/Log.h"
 #include "framework/io/storage/RecordStore.h"
 #include "framework/text/Language.h"
+#include "game/data/LibRandom.h"
 #include "game/forms/MyFormBase.h"
+#include "game/forms/widgets/Random.h"
 #include "game/main/AppIds.h"
 #include "game/main/AppPlugin.h"
 #include "game/main/AppSetup.h"
@@ -90,6 +93,12 @@ stage::ui::Assembly Main::EntryAssembly() const {
 std::shared_ptr<stage::ui::FormStackServices> Main::GetFormManager() { return FormManager::GetInstance(); }
 
 void Main::OnCreate() {
+  // The game's generators start each run afresh, seeded as at their first
+  // draw (fixed while a replay plays or records), whatever a run before
+  // this one in the process drew from them.
+  const int64_t now = java::lang::JSystem::CurrentTimeMillis();
+  LibRandom::SetRandSeed(now);
+  RuDoviRediro::Random::SetSeed(now);
   IApplication::OnCreate();
   AppPlugin::Init(Language::Get(), Config::PRINT);
   AppData& app = AppData::GetInstance();

@@ -9,6 +9,8 @@
 // - DEBUG is off in the program (the crash dialog shows no exception text,
 //   the title no version stamp); tests may switch it on.
 // - HTTPS is on: the service addresses are built with https.
+// - JOYSTICK_ENABLE is on: a game pad plays the desktop game beside the
+//   keyboard and the mouse (no button hints: those are a console's).
 #pragma once
 
 #include <array>
@@ -50,6 +52,7 @@ namespace ardel::game {
   X(public, bool, LANG_HI_ENABLE, true)                                \
   X(public, bool, LOWDEPTH_TEST, true)                                 \
   X(public, bool, FULLSCREEN, false)                                   \
+  X(public, bool, JOYSTICK_ENABLE, true)                               \
   X(public, int32_t, AD_SIZE, 0)                                       \
   X(public, bool, LOCALIZE_FONT_SCALE, false)                          \
   X(public, bool, ICLOUD, true)                                        \

@@ -101,6 +101,8 @@ class MapChipConstruct : public BaseGame {
   ARDEL_SAVED_GAME_OBJECT(MapChipConstruct)
 
   static constexpr int32_t CONSTRUCT_LV_MAX = 3;
+  // The builders' sheet of the game pack.
+  static constexpr int32_t GetSeb() { return 20; }
 
   void Init(int32_t interval);
   // One town tick: the builders' frame, then the stage timer. `frameCount`

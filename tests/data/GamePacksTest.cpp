@@ -25,6 +25,8 @@
 #include "game/data/Data.h"
 #include "game/data/MotionTables.h"
 #include "game/data/TownData.h"
+#include "game/forms/widgets/GraphManager.h"
+#include "game/forms/widgets/MyBalloon.h"
 #include "platform/audio/VorbisClipDecoder.h"
 #include "tools/art/Painter.h"
 
@@ -463,6 +465,54 @@ TEST_F(GamePacksTest, TheTablesPeoplePositionsHoldTheirOwnArtAndNoNamedPositionO
       picture(p->imgId_, what, {"PRODUCT_00", "PRODUCT_01", "ITEM_POST_0"});
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The graph's finger in the form-editor pack, at a place of its own (not
+// the balloons' tails): a hand pointing down, its fist wide across the top
+// of the picture and one narrow finger below it, whose tip is the lowest
+// ink, at the middle of the bottom.
+TEST_F(GamePacksTest, TheGraphsFingerIsAHandPointingDownAtAPlaceOfItsOwn) {
+  using ardel::RuDoviRediro::GraphManager;
+  using ardel::RuDoviRediro::MyBalloon;
+  ASSERT_NE(GraphManager::IMG_FINGER_DOWN, MyBalloon::IMG_NINE_SLICE) << "the balloons' tails are no finger";
+  const Canvas finger = Pack("formEditor").Picture(GraphManager::IMG_FINGER_DOWN);
+  const int32_t w = finger.Width(), h = finger.Height();
+  ASSERT_GE(h, 16);
+  ASSERT_GE(w, 12);
+  // The inked columns of a row (alpha over half), and the ink and the skin
+  // in all.
+  int32_t ink = 0, skin = 0;
+  auto span = [&](int32_t y) {
+    int32_t left = w, right = -1;
+    for (int32_t x = 0; x < w; ++x) {
+      const ardel::tools::art::Argb p = finger.Pixel(x, y);
+      if ((p >> 24) < 128) continue;
+      left = std::min(left, x), right = std::max(right, x);
+      ++ink;
+      const int32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+      skin += r > 200 && g > 160 && b > 120 && r > b + 40 ? 1 : 0;
+    }
+    return std::pair{left, right};
+  };
+  int32_t fist = 0, widestFinger = 0, lowest = -1;
+  std::pair<int32_t, int32_t> tip{w, -1};
+  for (int32_t y = 0; y < h; ++y) {
+    const auto [left, right] = span(y);
+    if (right < 0) continue;
+    const int32_t across = right - left + 1;
+    if (y < h / 3) fist = std::max(fist, across);
+    if (y >= h * 2 / 3) widestFinger = std::max(widestFinger, across);
+    lowest = y, tip = {left, right};
+  }
+  EXPECT_GE(fist, w * 2 / 3) << "the fist";
+  EXPECT_LE(widestFinger, w / 3 + 1) << "one finger below it";
+  EXPECT_GE(lowest, h - 2) << "the finger reaches the bottom";
+  EXPECT_NEAR((tip.first + tip.second) / 2.0, w / 2.0, 2.0) << "its tip at the middle";
+  EXPECT_GT(skin, ink / 2) << "a hand's skin";
 }
 
 }  // namespace

@@ -50,9 +50,7 @@ class ContinueRunTest : public ProgramReplayTest {
  protected:
   // The replay of `taps` over `frames` passes, starting from `files`.
   void WriteReplayFrom(const std::vector<Tap>& taps, int32_t frames, const std::vector<RecordFile>& files) {
-    const std::vector<uint8_t> replay = ReplayFile(Records(taps, frames), files);
-    std::ofstream(folder_ / "replay" / "road.bin", std::ios::binary)
-        .write(reinterpret_cast<const char*>(replay.data()), static_cast<std::streamsize>(replay.size()));
+    PutReplay(ReplayFile(Records(taps, frames), files));
   }
   std::vector<RecordFile> GoldenStore(const ByteArray& slot1 = GoldenRecord(), bool summary = true) {
     return StoreWithSlot1(folder_ / "scratch", slot1, summary);

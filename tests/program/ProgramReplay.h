@@ -253,7 +253,11 @@ class ProgramReplayTest : public ::testing::Test {
       }
       if (const char* n = std::getenv("ARDEL_REPLAY_FRAMES")) frames = std::atoi(n);
     }
-    const std::vector<uint8_t> replay = ReplayFile(Records(taps, frames), StartingStore());
+    PutReplay(ReplayFile(Records(taps, frames), StartingStore()));
+  }
+  // The replay file the next run plays.
+  void PutReplay(const std::vector<uint8_t>& replay) {
+    fs::create_directories(folder_ / "replay");
     std::ofstream(folder_ / "replay" / "road.bin", std::ios::binary)
         .write(reinterpret_cast<const char*>(replay.data()), static_cast<std::streamsize>(replay.size()));
   }

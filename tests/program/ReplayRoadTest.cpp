@@ -368,6 +368,56 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
                                          << (diff.first - bytes.begin());
 }
 
+// Two runs of the program in one process, as two tests of this program run
+// whole: the second starts as a fresh program does, whatever the first drew,
+// built and kept (its generators, its screens' and the town's statics, its
+// caches). Both play the road into the new game's town, and each frame's
+// top form, the new game's first resident and the town under the moving-in
+// notice are the same.
+struct FreshRun {
+  std::vector<std::u16string> tops;
+  stage::ui::RgbaPixels setup, behindNotice;
+  int32_t played = -1;
+};
+constexpr int32_t kFreshFrames = kBehindNoticeAt + 40;
+
+TEST_F(ReplayRoadTest, ASecondRunInTheSameProcessPlaysAsTheFirst) {
+  const std::vector<Tap> intoTheTown(kRoad.begin(), kRoad.begin() + 4);
+  const std::vector<uint8_t> replay = ReplayFile(Records(intoTheTown, kFreshFrames), StartingStore());
+  auto run = [&] {
+    PutReplay(replay);
+    FreshRun r;
+    r.played = Play([&](int32_t at, const std::u16string& name, platform::SdlHost& host) {
+      if (at < 0) return;
+      r.tops.push_back(name);
+      if (at == kSetupLookAt) r.setup = host.Device()->ReadScreen();
+      if (at == kBehindNoticeAt) r.behindNotice = host.Device()->ReadScreen();
+    });
+    return r;
+  };
+  const FreshRun first = run();
+  // As between two tests of this program: what the fixture sets up and
+  // clears around a run (the scratch folder, the replay tool, the host's
+  // layers and the quit flag), and nothing of the game.
+  TearDown();
+  SetUp();
+  const FreshRun second = run();
+  ASSERT_GE(first.played, kBehindNoticeAt);
+  ASSERT_EQ(first.tops.size(), second.tops.size());
+  for (size_t at = 0; at < first.tops.size(); ++at) {
+    ASSERT_EQ(String(second.tops[at]).ToUtf8(), String(first.tops[at]).ToUtf8()) << "the top form at frame " << at;
+  }
+  EXPECT_EQ(String(second.tops[kBehindNoticeAt]).ToUtf8(), "SubFormGetSub") << "the moving-in bonus";
+  ASSERT_EQ(first.setup.width, 640);
+  ASSERT_EQ(second.setup.width, 640);
+  EXPECT_TRUE(std::equal(first.setup.data.begin(), first.setup.data.end(), second.setup.data.begin()))
+      << "the same first resident";
+  ASSERT_EQ(second.behindNotice.width, 640);
+  EXPECT_TRUE(std::equal(first.behindNotice.data.begin(), first.behindNotice.data.end(),
+                         second.behindNotice.data.begin()))
+      << "the same town behind the notice";
+}
+
 // The title's "終了" clicked on its on-screen button, as a player clicks it,
 // asks "ゲームを終了します"; the answer is clicked at frame 100. The run keeps
 // the top form at frames 60 (the question) and 140, and the frames played.

@@ -104,7 +104,7 @@ class GraphManager {
   int32_t FirstSelectId;
   // The finger over the selected column: the form-editor pack's downward
   // finger, unless a picture is set here (none in the pack: no finger).
-  static constexpr int32_t IMG_FINGER_DOWN = 8;
+  static constexpr int32_t IMG_FINGER_DOWN = 20;
   std::shared_ptr<stage::ui::Image> FingerImage;
 
  private:

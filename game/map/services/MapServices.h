@@ -36,8 +36,9 @@ class MapServices {
   virtual std::optional<std::string> GetSourceMap(const String& fileName) {
     return Service<MapLayoutServices>::Get()->GetSourceMap(fileName);
   }
-  // Frames of the builders' animation.
-  virtual int32_t GetConstructCharaFrameCount() { return 1; }
+  // Frames of the builders' animation: the builders' sheet of the game
+  // pack (0 when the pack lacks it).
+  virtual int32_t GetConstructCharaFrameCount();
 
   // ---- Screen runtime and town screen ----
   // The game pad's full-screen (landscape) layout.

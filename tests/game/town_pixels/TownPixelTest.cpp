@@ -287,6 +287,9 @@ class TownPixelTest : public ardel::test::GlBackendSuite {
     return os.str();
   }
 
+  MapChip* CafeSite();
+  std::array<int32_t, 2> siteFoot_{};
+
   // A building placed for a mark and looked at (MarkSite, below).
   std::optional<MarkSite> PlaceMarkSite(int32_t modelId, int32_t state, bool withWalker);
 
@@ -376,8 +379,9 @@ TEST_F(TownPixelTest, ABuildingInFrontCoversTheOneBehindIt) {
   EXPECT_EQ(At(both, px, py), frontOnly);
 }
 
-TEST_F(TownPixelTest, ABuildingUnderConstructionShowsItsBuilderOfEitherKindInTheTown) {
-  // A cafe being built on free grass in the open area.
+// A cafe being built on free grass in the open area (its 2x2 cells free),
+// looked at; none when the island has no such place.
+MapChip* TownPixelTest::CafeSite() {
   int32_t fx = -1, fy = -1;
   for (int32_t y = 2; y < map_->GetHeightNum() && fx < 0; ++y) {
     for (int32_t x = 2; x < map_->GetWidthNum(); ++x) {
@@ -395,11 +399,19 @@ TEST_F(TownPixelTest, ABuildingUnderConstructionShowsItsBuilderOfEitherKindInThe
       }
     }
   }
-  ASSERT_GE(fx, 0);
+  if (fx < 0) return nullptr;
   LookAt(fx, fy);
   map_->Build(POS(fx, fy), 0, kCafe, false, 0, 0, false, true);
   MapChip& site = map_->GetChip(fx, fy);
   if (!site.isConstructing()) site.StartConstruct(100);
+  siteFoot_ = Foot(fx, fy);
+  return &site;
+}
+
+TEST_F(TownPixelTest, ABuildingUnderConstructionShowsItsBuilderOfEitherKindInTheTown) {
+  MapChip* found = CafeSite();
+  ASSERT_NE(found, nullptr);
+  MapChip& site = *found;
   ASSERT_TRUE(site.isConstructing());
   site.construct_->constructLv_ = 0;
   site.construct_->frame_ = 0;
@@ -415,7 +427,7 @@ TEST_F(TownPixelTest, ABuildingUnderConstructionShowsItsBuilderOfEitherKindInThe
     EXPECT_EQ(At(frames[static_cast<size_t>(kind)], kViewW - 3, kViewH - 3)[3], 255) << "builder " << kind;
   }
   platform::StbImageCodec().WritePng(frames[1], String::FromUtf8((kData / "town-construction.png").string()));
-  const auto foot = Foot(fx, fy);
+  const auto foot = siteFoot_;
   const auto box = DiffBox(frames[0], frames[1]);
   ASSERT_GE(box[2], 0) << "the two builders look alike";
   EXPECT_GE(box[0], foot[0] - 12);
@@ -427,6 +439,38 @@ TEST_F(TownPixelTest, ABuildingUnderConstructionShowsItsBuilderOfEitherKindInThe
   const stage::ui::RgbaPixels unknown = Render();
   EXPECT_EQ(At(unknown, 2, 2)[3], 255) << "the town is drawn without its builder";
   EXPECT_EQ(At(unknown, kViewW - 3, kViewH - 3), At(frames[0], kViewW - 3, kViewH - 3));
+}
+
+TEST_F(TownPixelTest, TheBuildersSwingTheirHammersAsTheTownTicks) {
+  MapChip* found = CafeSite();
+  ASSERT_NE(found, nullptr);
+  MapChip& site = *found;
+  ASSERT_TRUE(site.isConstructing());
+  site.construct_->constructLv_ = 0;
+  site.construct_->constructTime_ = 0;
+  site.construct_->constructTimeInterval_ = 1000;
+  site.construct_->frame_ = 0;
+  site.construct_->layer_ = 1;
+  // The town's own tick moves the builders on by one frame of their sheet:
+  // the next tick's picture differs, and only where the builder stands.
+  const stage::ui::RgbaPixels before = Render();
+  map_->UpdateChips();
+  const stage::ui::RgbaPixels after = Render();
+  ASSERT_EQ(site.construct_->constructLv_, 0) << "the scaffold stays at its stage";
+  const auto foot = siteFoot_;
+  const auto box = DiffBox(before, after);
+  ASSERT_GE(box[2], 0) << "the builder stands still as the town ticks";
+  EXPECT_GE(box[0], foot[0] - 12);
+  EXPECT_LE(box[2], foot[0] + 12);
+  EXPECT_GE(box[1], foot[1] - 5 - 26);
+  EXPECT_LE(box[3], foot[1] - 5);
+  // The swing repeats: within a few ticks the first picture comes back.
+  bool again = false;
+  for (int32_t tick = 0; tick < 8 && !again; ++tick) {
+    map_->UpdateChips();
+    again = DiffBox(before, Render())[2] < 0;
+  }
+  EXPECT_TRUE(again) << "the builder's frames run round";
 }
 
 TEST_F(TownPixelTest, WalkersStandOnTheirCellsAsPeopleOfTheirRecords) {
