@@ -170,16 +170,8 @@ void MapBuilding::AddExitQueue(const String& citizenId, int32_t wait) {
 }
 
 void MapBuilding::RemoveExitQueue(const String& citizenId) {
-  size_t kept = 0;
-  for (size_t i = 0; i < exitQueueList_.size(); ++i) {
-    std::shared_ptr<MapQueue>& q = exitQueueList_[i];
-    if (q && q->citizenId_ == citizenId) {
-      KeepSpare(spareExitQueue_, std::move(q), SPARE_EXIT_QUEUE_MAX);
-    } else if (kept++ != i) {
-      exitQueueList_[kept - 1] = std::move(q);
-    }
-  }
-  exitQueueList_.resize(kept);
+  RemoveIntoSpares(exitQueueList_, spareExitQueue_, SPARE_EXIT_QUEUE_MAX,
+                   [&](const std::shared_ptr<MapQueue>& q) { return q && q->citizenId_ == citizenId; });
 }
 
 void MapBuilding::ExecuteHouseHourlyEvent(Map& map) {

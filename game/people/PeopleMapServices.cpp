@@ -3,6 +3,7 @@
 
 #include "game/data/Data.h"
 #include "game/map/Map.h"
+#include "game/map/services/Spares.h"
 #include "game/people/Action.h"
 #include "game/people/BirdFlight.h"
 #include "game/people/Friendship.h"
@@ -136,8 +137,8 @@ std::shared_ptr<Ship> PeopleMapServices::NewShip(Map& map, const POS& pos, int32
 
 void PeopleMapServices::UpdateShip(Ship& ship) { ShipSteps::Update(ship); }
 
-std::shared_ptr<Bird> PeopleMapServices::NewBird(Map& map) {
-  auto bird = std::make_shared<Bird>();
+std::shared_ptr<Bird> PeopleMapServices::NewBird(Map& map, std::shared_ptr<Bird> spare) {
+  std::shared_ptr<Bird> bird = RenewedOrNew(std::move(spare));
   BirdFlight::Init(*bird, map);
   return bird;
 }
