@@ -101,6 +101,14 @@ std::shared_ptr<Citizen> PeopleMapServices::NewBaby(const Citizen& p0, const Cit
   for (const Citizen* parent : {&p0, &p1}) {
     if (auto record = Map::GetCitizen(parent->id_)) Friendship::AddGeneration(*record, *baby, CitizenGeneration::TYPE::CHILD);
   }
+  // Each parameter rises by its share of the parents' sum of it.
+  for (int32_t id = 0; id < CitizenParamData::ID::MAX; ++id) {
+    int32_t sum = 0;
+    for (const Citizen* parent : {&p0, &p1}) {
+      if (const CitizenParam* p = parent->GetParam(id)) sum += p->value_;
+    }
+    Resident::AddParamValue(*baby, id, MapBuilding::GetChildParamGain(sum));
+  }
   return baby;
 }
 
