@@ -361,6 +361,8 @@ class MapBuilding : public MapBuildingBase {
   // Exit-queue entries let go of, reused by the next ones.
   std::vector<std::shared_ptr<MapQueue>> spareExitQueue_;
   static constexpr size_t SPARE_EXIT_QUEUE_MAX = 4;
+  // The storage of the residents' list a house event walks (empty between events).
+  std::vector<std::shared_ptr<Citizen>> eventResidents_;
   bool isPossibleReceiveTargetReward_ = false;
   int32_t checkTargetRewardFrame_ = 0;
   bool ForPreview = false;

@@ -20,6 +20,26 @@ namespace ardel::game {
 
 // ---- Houses ----
 
+namespace {
+
+// Runs `each` over the residents as the event found them (one's event may
+// move people in or out of the house), until it answers false. The list is
+// written into the storage `kept` holds between events, and given back there
+// emptied; an event run inside another one finds none and makes its own.
+template <class Each>
+void ForResidentsAsFound(const std::vector<std::shared_ptr<Citizen>>& residents,
+                         std::vector<std::shared_ptr<Citizen>>& kept, Each&& each) {
+  std::vector<std::shared_ptr<Citizen>> found = std::move(kept);
+  found.assign(residents.begin(), residents.end());
+  for (const auto& c : found) {
+    if (!each(*c)) break;
+  }
+  found.clear();
+  kept = std::move(found);
+}
+
+}  // namespace
+
 std::shared_ptr<Citizen> MapBuilding::GetCitizen(const String& citizenId) const {
   for (const auto& c : citizenList_) {
     if (c && c->id_ == citizenId) return c;
@@ -150,16 +170,8 @@ void MapBuilding::AddExitQueue(const String& citizenId, int32_t wait) {
 }
 
 void MapBuilding::RemoveExitQueue(const String& citizenId) {
-  size_t kept = 0;
-  for (size_t i = 0; i < exitQueueList_.size(); ++i) {
-    std::shared_ptr<MapQueue>& q = exitQueueList_[i];
-    if (q && q->citizenId_ == citizenId) {
-      KeepSpare(spareExitQueue_, std::move(q), SPARE_EXIT_QUEUE_MAX);
-    } else if (kept++ != i) {
-      exitQueueList_[kept - 1] = std::move(q);
-    }
-  }
-  exitQueueList_.resize(kept);
+  RemoveIntoSpares(exitQueueList_, spareExitQueue_, SPARE_EXIT_QUEUE_MAX,
+                   [&](const std::shared_ptr<MapQueue>& q) { return q && q->citizenId_ == citizenId; });
 }
 
 void MapBuilding::ExecuteHouseHourlyEvent(Map& map) {
@@ -167,13 +179,11 @@ void MapBuilding::ExecuteHouseHourlyEvent(Map& map) {
   if (AppData::GetInstance().GetHour() != 11) return;
   auto& services = *Service<MapServices>::Get();
   std::vector<String> handled;
-  // The list is taken first: a proposal may change the house.
-  const std::vector<std::shared_ptr<Citizen>> residents = citizenList_;
-  for (const auto& c : residents) {
-    if (!services.IsSingle(*c)) break;
-    if (std::find(handled.begin(), handled.end(), c->id_) != handled.end()) break;
-    if (!services.ProposeInHouse(*this, *c, handled)) break;
-  }
+  // A proposal may change the house.
+  ForResidentsAsFound(citizenList_, eventResidents_, [&](Citizen& c) {
+    return services.IsSingle(c) && std::find(handled.begin(), handled.end(), c.id_) == handled.end() &&
+           services.ProposeInHouse(*this, c, handled);
+  });
 }
 
 void MapBuilding::ExecuteHouseTimeZoneEvent(Map& map) {
@@ -217,23 +227,30 @@ void MapBuilding::ExecuteHouseTimeZoneEvent(Map& map) {
       }
     }
   }
-  for (const auto& c : std::vector<std::shared_ptr<Citizen>>(citizenList_)) services.CitizenTimeZoneEvent(*c);
+  ForResidentsAsFound(citizenList_, eventResidents_, [&](Citizen& c) {
+    services.CitizenTimeZoneEvent(c);
+    return true;
+  });
 }
 
 bool MapBuilding::ExecuteHouseDailyEvent() {
   auto& services = *Service<MapServices>::Get();
   preCitizenHistoryList_.clear();
   bool sick = false;
-  for (const auto& c : std::vector<std::shared_ptr<Citizen>>(citizenList_)) {
-    services.CitizenDailyEvent(*c);
-    if (services.IsCitizenSick(*c)) sick = true;
-  }
+  ForResidentsAsFound(citizenList_, eventResidents_, [&](Citizen& c) {
+    services.CitizenDailyEvent(c);
+    if (services.IsCitizenSick(c)) sick = true;
+    return true;
+  });
   return sick;
 }
 
 void MapBuilding::ExecuteHouseMonthlyEvent() {
   auto& services = *Service<MapServices>::Get();
-  for (const auto& c : std::vector<std::shared_ptr<Citizen>>(citizenList_)) services.CitizenMonthlyEvent(*c);
+  ForResidentsAsFound(citizenList_, eventResidents_, [&](Citizen& c) {
+    services.CitizenMonthlyEvent(c);
+    return true;
+  });
 }
 
 void MapBuilding::ExecuteHouseYearlyEvent() {

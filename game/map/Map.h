@@ -347,6 +347,9 @@ class Map : public MapBase {
   std::vector<std::shared_ptr<Citizen>> atHome_;
   // The recipes a building tick looks at (kept to spare an allocation).
   std::vector<std::pair<std::shared_ptr<game::Rebuilding>, bool>> tickRecipes_;
+  // Birds gone from the map, made over into the next ones.
+  std::vector<std::shared_ptr<Bird>> spareBirds_;
+  static constexpr size_t SPARE_BIRD_MAX = 4;
 
  private:
   int32_t CountModel(int32_t modelId) const;

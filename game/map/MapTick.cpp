@@ -10,6 +10,7 @@
 #include "game/data/TownData.h"
 #include "game/map/Map.h"
 #include "game/map/services/MapServices.h"
+#include "game/map/services/Spares.h"
 #include "game/state/AppData.h"
 #include "game/state/PopUp.h"
 
@@ -54,11 +55,12 @@ void Map::Update() {
   std::erase_if(psnger_, [](const std::shared_ptr<Psnger>& w) { return w->delete_; });
 
   for (const auto& bird : birdList_) services.UpdateBird(*bird);
-  std::erase_if(birdList_, [](const std::shared_ptr<Bird>& b) { return b->delete_; });
+  // A gone bird is kept for the next one.
+  RemoveIntoSpares(birdList_, spareBirds_, SPARE_BIRD_MAX, [](const std::shared_ptr<Bird>& b) { return b->delete_; });
   if (birdAddSpeed_ > 0) {
     --birdAddSpeed_;
   } else if (!app.IsTimeZone(AppData::TIME_ZONE::NIGHT)) {
-    birdList_.push_back(services.NewBird(*this));
+    birdList_.push_back(services.NewBird(*this, TakeSpare(spareBirds_)));
     birdAddSpeed_ = LibRandom::GetRand(60, 100);
   }
 }

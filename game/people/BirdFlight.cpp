@@ -11,7 +11,7 @@ namespace ardel::game {
 
 void BirdFlight::Init(Bird& bird, Map& map) {
   bird.map_ = &map;
-  if (bird.IMG_ID_LIST.empty()) bird.IMG_ID_LIST = Bird::ImageIds();
+  if (bird.IMG_ID_LIST.empty()) bird.IMG_ID_LIST.assign(Bird::IMAGE_IDS.begin(), Bird::IMAGE_IDS.end());
   bird.imgId_ = bird.IMG_ID_LIST.empty() ? -1 : bird.IMG_ID_LIST[static_cast<size_t>(
                                                         LibRandom::Random(static_cast<int32_t>(bird.IMG_ID_LIST.size())))];
   bird.seCount_ = LibRandom::Random(100) <= 19 ? 0 : -1;
@@ -28,8 +28,7 @@ void BirdFlight::Init(Bird& bird, Map& map) {
   Creature at;
   Mover::SetCrntPos(at, target);
   bird.move_.push_back(Waypoint{at.crntX_, at.crntY_, target.X, target.Y});
-  bird.crntPos_ = std::make_shared<POS>(start.X, start.Y);
-  Mover::SetCrntPos(bird, start);
+  Mover::SetPos(bird, start);
 }
 
 void BirdFlight::Update(Bird& bird) {

@@ -3,6 +3,7 @@
 
 #include "game/data/Data.h"
 #include "game/map/Map.h"
+#include "game/map/services/Spares.h"
 #include "game/people/Action.h"
 #include "game/people/BirdFlight.h"
 #include "game/people/Friendship.h"
@@ -100,6 +101,14 @@ std::shared_ptr<Citizen> PeopleMapServices::NewBaby(const Citizen& p0, const Cit
   for (const Citizen* parent : {&p0, &p1}) {
     if (auto record = Map::GetCitizen(parent->id_)) Friendship::AddGeneration(*record, *baby, CitizenGeneration::TYPE::CHILD);
   }
+  // Each parameter rises by its share of the parents' sum of it.
+  for (int32_t id = 0; id < CitizenParamData::ID::MAX; ++id) {
+    int32_t sum = 0;
+    for (const Citizen* parent : {&p0, &p1}) {
+      if (const CitizenParam* p = parent->GetParam(id)) sum += p->value_;
+    }
+    Resident::AddParamValue(*baby, id, MapBuilding::GetChildParamGain(sum));
+  }
   return baby;
 }
 
@@ -136,8 +145,8 @@ std::shared_ptr<Ship> PeopleMapServices::NewShip(Map& map, const POS& pos, int32
 
 void PeopleMapServices::UpdateShip(Ship& ship) { ShipSteps::Update(ship); }
 
-std::shared_ptr<Bird> PeopleMapServices::NewBird(Map& map) {
-  auto bird = std::make_shared<Bird>();
+std::shared_ptr<Bird> PeopleMapServices::NewBird(Map& map, std::shared_ptr<Bird> spare) {
+  std::shared_ptr<Bird> bird = RenewedOrNew(std::move(spare));
   BirdFlight::Init(*bird, map);
   return bird;
 }

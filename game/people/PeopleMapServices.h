@@ -62,7 +62,7 @@ class PeopleMapServices : public MapServices {
   void PetUpdate(Pet& pet) override;
   std::shared_ptr<Ship> NewShip(Map& map, const POS& pos, int32_t direct) override;
   void UpdateShip(Ship& ship) override;
-  std::shared_ptr<Bird> NewBird(Map& map) override;
+  std::shared_ptr<Bird> NewBird(Map& map, std::shared_ptr<Bird> spare) override;
   void UpdateBird(Bird& bird) override;
   std::shared_ptr<Phone> NewPhone(const Citizen& caller, const Citizen& callee) override;
   void UpdatePhone(Phone& phone) override;

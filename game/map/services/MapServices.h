@@ -126,8 +126,9 @@ class MapServices {
   // The resident record the walker carries, or none.
   virtual std::shared_ptr<Citizen> PsngerCitizen(const Psnger& walker);
 
-  // A bird crossing the map; its tick.
-  virtual std::shared_ptr<Bird> NewBird(Map& map);
+  // A bird crossing the map, made in the record of `spare` (a gone bird no
+  // one else holds) when one is given; its tick.
+  virtual std::shared_ptr<Bird> NewBird(Map& map, std::shared_ptr<Bird> spare);
   virtual void UpdateBird(Bird& bird) { (void)bird; }
   // A ship moored on the cell with the facing; its tick.
   virtual std::shared_ptr<Ship> NewShip(Map& map, const POS& pos, int32_t direct);

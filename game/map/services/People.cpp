@@ -4,6 +4,7 @@
 
 #include "framework/io/serial/StreamUtil.h"
 #include "game/map/Map.h"
+#include "game/map/services/Spares.h"
 #include "game/map/services/MapServices.h"
 
 #include <algorithm>
@@ -124,8 +125,8 @@ void MapServices::PushMoneyReward(int32_t amount) {
   ScriptScreenServices::Get()->PushPropertyReward(AppData::PROPERTY_TYPE::MONEY, amount);
 }
 
-std::shared_ptr<Bird> MapServices::NewBird(Map& map) {
-  auto b = std::make_shared<Bird>();
+std::shared_ptr<Bird> MapServices::NewBird(Map& map, std::shared_ptr<Bird> spare) {
+  std::shared_ptr<Bird> b = RenewedOrNew(std::move(spare));
   b->map_ = &map;
   return b;
 }

@@ -5,6 +5,7 @@
 // MapServices.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -143,7 +144,7 @@ class Bird : public Creature {
   static constexpr int32_t FLY_SPEED = 2;
   // The pictures a bird may have (the game pack's BIRD0 to BIRD2); a read
   // list is appended to the field, so a new bird gets them when it is made.
-  static std::vector<int32_t> ImageIds() { return std::vector<int32_t>{7, 8, 9}; }
+  static constexpr std::array<int32_t, 3> IMAGE_IDS = {7, 8, 9};
 };
 
 #define ARDEL_PHONE_CALLER_SAVED_FIELDS(X)                  \

@@ -18,10 +18,79 @@ std::shared_ptr<T> TakeSpare(std::vector<std::shared_ptr<T>>& spares) {
   return spare;
 }
 
+namespace spare_detail {
+
+template <class T>
+void Renew(T& field, const T& fresh) {
+  field = fresh;
+}
+template <class T>
+void Renew(std::vector<T>& field, const std::vector<T>& fresh) {
+  field.assign(fresh.begin(), fresh.end());
+}
+// A record of the field's own (as a fresh one's defaults are) is written
+// over when no one else holds it.
+template <class T>
+void Renew(std::shared_ptr<T>& field, const std::shared_ptr<T>& fresh) {
+  if (!fresh) {
+    field = nullptr;
+  } else if (field && field != fresh && field.use_count() == 1) {
+    *field = *fresh;
+  } else {
+    field = std::make_shared<T>(*fresh);
+  }
+}
+
+template <class R>
+struct Renewer {
+  R& spare;
+  const R& fresh;
+  template <class Name, class T, class C, class... Flags>
+  void operator()(Name&&, T C::*field, Flags&&...) {
+    Renew(spare.*field, fresh.*field);
+  }
+};
+
+}  // namespace spare_detail
+
+// Sets every listed field of `spare` to a freshly made record's value,
+// keeping the storage the spare's lists and own records already have.
+template <class R>
+void RenewSpare(R& spare) {
+  static const R fresh;
+  spare_detail::Renewer<R> renewer{spare, fresh};
+  R::DescribeFields(renewer);
+}
+
+// `spare` made over as a fresh record, or a new record without one.
+template <class R>
+std::shared_ptr<R> RenewedOrNew(std::shared_ptr<R> spare) {
+  if (!spare) return std::make_shared<R>();
+  RenewSpare(*spare);
+  return spare;
+}
+
 // Keeps `let` among at most `max` spares when no one else holds it.
 template <class T>
 void KeepSpare(std::vector<std::shared_ptr<T>>& spares, std::shared_ptr<T> let, size_t max) {
   if (let && let.use_count() == 1 && spares.size() < max) spares.push_back(std::move(let));
+}
+
+// Removes the entries of `list` that are `gone`, in order, keeping them
+// among at most `max` spares.
+template <class T, class Gone>
+void RemoveIntoSpares(std::vector<std::shared_ptr<T>>& list, std::vector<std::shared_ptr<T>>& spares, size_t max,
+                      Gone&& gone) {
+  size_t kept = 0;
+  for (size_t i = 0; i < list.size(); ++i) {
+    std::shared_ptr<T>& e = list[i];
+    if (gone(e)) {
+      KeepSpare(spares, std::move(e), max);
+    } else if (kept++ != i) {
+      list[kept - 1] = std::move(e);
+    }
+  }
+  list.resize(kept);
 }
 
 }  // namespace ardel::game

@@ -1,7 +1,11 @@
 // Birds: a bird of direction 1 from the corner crosses its row, fades out
-// at the far edge and is dropped once fully transparent.
+// at the far edge and is dropped once fully transparent; a gone bird's
+// record made over into the next bird saves as a new bird would.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "framework/io/stream/OutputStream.h"
 #include "game/data/LibRandom.h"
 #include "game/people/BirdFlight.h"
 #include "tests/game/people/PeopleFixture.h"
@@ -45,6 +49,55 @@ TEST_F(BirdFlightTest, ABirdFromTheCornerCrossesItsRowFadesAndIsDeletedWhenTrans
   EXPECT_FALSE(bird.view_);
   // Fully faded in six updates at 50 a frame from fully shown.
   EXPECT_LE(frames - arrivedAt, 7);
+}
+
+std::vector<uint8_t> SavedBytes(const Bird& bird) {
+  java::io::ByteArrayOutputStream os;
+  bird.Serialize(os);
+  auto a = os.ToByteArray();
+  return std::vector<uint8_t>(a.begin(), a.end());
+}
+
+TEST_F(BirdFlightTest, AGoneBirdMadeOverIntoTheNextSavesAsANewBirdOfTheSameDraws) {
+  auto map = StartMap(PeopleLayout(8, 5));
+  PeopleMapServices services;
+  LibRandom::SetRandSeed(3);
+  std::shared_ptr<Bird> gone = services.NewBird(*map, nullptr);
+  for (int32_t i = 0; i < 2000 && !gone->delete_; ++i) BirdFlight::Update(*gone);
+  ASSERT_TRUE(gone->delete_);
+  // What a bird may carry besides its flight, left over for the next one.
+  gone->SetFukidashi(u"ちゅん", 0);
+  gone->id_ = 12;
+  gone->move_.push_back(Waypoint{1, 2, 3, 4});
+  gone->IMG_ID_LIST.push_back(10);
+  const Bird* record = gone.get();
+  const POS* cell = gone->crntPos_.get();
+
+  for (const int32_t seed : {5, 77, 901}) {
+    LibRandom::SetRandSeed(seed);
+    const std::shared_ptr<Bird> fresh = services.NewBird(*map, nullptr);
+    LibRandom::SetRandSeed(seed);
+    std::shared_ptr<Bird> made = services.NewBird(*map, std::move(gone));
+    ASSERT_EQ(made.get(), record);
+    EXPECT_EQ(made->crntPos_.get(), cell);
+    EXPECT_EQ(made->IMG_ID_LIST, (std::vector<int32_t>{7, 8, 9}));
+    EXPECT_EQ(SavedBytes(*made), SavedBytes(*fresh)) << seed;
+    EXPECT_EQ(made->map_, map.get());
+    gone = std::move(made);
+  }
+}
+
+TEST_F(BirdFlightTest, ASpareBirdWhoseCellIsHeldElsewhereGetsACellOfItsOwn) {
+  auto map = StartMap(PeopleLayout(8, 5));
+  PeopleMapServices services;
+  LibRandom::SetRandSeed(3);
+  std::shared_ptr<Bird> gone = services.NewBird(*map, nullptr);
+  const std::shared_ptr<POS> held = gone->crntPos_;
+  const POS before = *held;
+  LibRandom::SetRandSeed(8);
+  const std::shared_ptr<Bird> made = services.NewBird(*map, std::move(gone));
+  EXPECT_NE(made->crntPos_, held);
+  EXPECT_TRUE(held->Equals(before.X, before.Y));
 }
 
 }  // namespace

@@ -117,6 +117,31 @@ TEST_F(ResidentTest, ParametersStopAtTheLevelMaximum) {
   EXPECT_EQ(c->param_[3]->value_, 50);
 }
 
+TEST_F(ResidentTest, ABabyGainsInEachParameterAQuarterOfItsParentsSumUpToTheLevelMaximum) {
+  PeopleMapServices services;
+  const auto parents = [](std::array<int32_t, 4> p0, std::array<int32_t, 4> p1) {
+    std::array<std::shared_ptr<Citizen>, 2> out{NewResident(), NewResident()};
+    for (int32_t i = 0; i < 4; ++i) {
+      out[0]->param_[i]->value_ = p0[static_cast<size_t>(i)];
+      out[1]->param_[i]->value_ = p1[static_cast<size_t>(i)];
+    }
+    return out;
+  };
+  const auto none = parents({0, 0, 0, 0}, {0, 0, 0, 0});
+  const auto base = services.NewBaby(*none[0], *none[1], String(u"00000000-0000-0000-0000-00000000000a"));
+  ASSERT_TRUE(base);
+  // Sums 70, 2, 10 and 1998: gains 18, 1, 3 and 500, the last one stopping at the level maximum.
+  const auto some = parents({30, 1, 10, 999}, {40, 1, 0, 999});
+  const auto baby = services.NewBaby(*some[0], *some[1], String(u"00000000-0000-0000-0000-00000000000b"));
+  ASSERT_TRUE(baby);
+  EXPECT_EQ(baby->param_[0]->value_, base->param_[0]->value_ + 18);
+  EXPECT_EQ(baby->param_[1]->value_, base->param_[1]->value_ + 1);
+  EXPECT_EQ(baby->param_[2]->value_, base->param_[2]->value_ + 3);
+  const int32_t max = Resident::GetParamValueMax(*baby, 3);
+  ASSERT_LT(max, base->param_[3]->value_ + 500);
+  EXPECT_EQ(baby->param_[3]->value_, max);
+}
+
 TEST_F(ResidentTest, TheChainCountFollowsTheSecondParameter) {
   auto c = NewResident();
   for (auto [value, chain] : std::vector<std::pair<int32_t, int32_t>>{{0, 1}, {110, 1}, {111, 2}, {999, 10}}) {
