@@ -200,15 +200,7 @@ endfunction()
 # as it does here (the same pixels: the driver's tiles do not depend on its
 # threads). The replayed road is the exception (DRAW_THREADS below).
 set(ARDEL_TEST_ENVIRONMENT "LP_NUM_THREADS=set:0")
-# The ThreadSanitizer build keeps a process a case for now: its suites have
-# not yet been run together under it (a thread one case leaves behind would
-# meet the next case's).
-if(ARDEL_TSAN)
-  set(by_case ON)
-else()
-  set(by_case OFF)
-endif()
-option(ARDEL_TESTS_BY_CASE "Run every test case in a process of its own instead of a test suite a process" ${by_case})
+option(ARDEL_TESTS_BY_CASE "Run every test case in a process of its own instead of a test suite a process" OFF)
 
 # The tests of one area: every .cpp under tests/<folder> forms one executable,
 # whose cases run a test suite a process (cmake/DiscoverSuites.cmake), or
