@@ -107,15 +107,6 @@ set(ARDEL_UNITY_SKIP
   framework/io/runtime/DialogButtons.cpp
   framework/io/serial/StreamUtilTranslate.cpp
   framework/io/storage/DataFolder.cpp
-  framework/graphics/GraphicsImageShapes.cpp
-  framework/graphics/GraphicsText.cpp
-  framework/graphics/GraphicsTextDecor.cpp
-  framework/graphics/ImagePixels.cpp
-  framework/graphics/atlas/ImageAtlasManager.cpp
-  framework/graphics/layer/Offscreen.cpp
-  framework/graphics/seb/SebDrawTile.cpp
-  framework/graphics/seb/SebRead.cpp
-  framework/graphics/sound/SoundPlayer.cpp
   framework/text/Chanakya.cpp
   framework/text/Language.cpp
   framework/text/TextTable.cpp
