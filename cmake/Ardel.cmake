@@ -117,21 +117,6 @@ set(ARDEL_UNITY_SKIP
   framework/form/screens/ControllerForm.cpp
   framework/form/screens/SocialForm.cpp
   framework/form/screens/SplashForm.cpp
-  game/forms/common/SubFormDialogOKLayout.cpp
-  game/forms/common/SubFormDialogSaveLayout.cpp
-  game/forms/common/SubFormLoadingLayout.cpp
-  game/forms/common/SubFormMsgBoxLayout.cpp
-  game/forms/surfaces/GameView.cpp
-  game/forms/surfaces/GameViewDispatch.cpp
-  game/forms/surfaces/SurfaceManager.cpp
-  game/forms/templates/SettingBase.cpp
-  game/forms/templates/SettingEx.cpp
-  game/forms/widgets/MyBalloonDraw.cpp
-  game/forms/widgets/Random.cpp
-  game/forms/widgets/ResourceManagerExtension.cpp
-  game/forms/widgets/ScrollListFocusRect.cpp
-  game/forms/widgets/ScrollListKeyFocus.cpp
-  game/forms/widgets/ScrollListTouch.cpp
   game/data/lib/LibDrawText.cpp
   game/state/SaveRecorder.cpp
   game/state/ScriptActions.cpp
