@@ -3,6 +3,11 @@
 # build that also holds the fuzz programs), `make test-tsan` under
 # ThreadSanitizer. `make fuzz` builds the fuzz programs in the sanitizer build
 # and runs each for FUZZ_SECONDS (see tests/fuzz/README.md).
+#
+# Each of them is also split in two for .ci/run, which builds one folder while
+# the tests of another run: `build`, `build-sanitize` and `build-tsan` only
+# build, `check`, `check-sanitize`, `check-tsan` and `check-fuzz` only run the
+# tests (or the fuzz programs) of a folder already built.
 JOBS ?= $(shell nproc)
 BUILD ?= build
 SAN_BUILD ?= build-sanitize
@@ -25,18 +30,28 @@ UNITY ?= ON
 # optimised build; LINE_TABLES=OFF keeps full debug information.
 LINE_TABLES ?= ON
 unity = $(if $(wildcard $(1)/CMakeCache.txt),,-DARDEL_UNITY=$(UNITY) -DARDEL_LINE_TABLES=$(LINE_TABLES))
+# LOAD=N starts no new compile step while the machine's load average is above
+# N (ninja's -l): a build beside a test run leaves the cores to the tests and
+# takes the ones they leave idle.
+load-flag = $(if $(LOAD),-- -l $(LOAD))
 
-.PHONY: deps test build test-sanitize test-tsan fuzz bench run clean
+.PHONY: deps test build check test-sanitize build-sanitize check-sanitize test-tsan build-tsan check-tsan \
+	fuzz check-fuzz bench run clean
 
 deps:
 	@scripts/install-deps.sh
 
 build: deps
 	cmake -S . -B $(BUILD) $(call generator,$(BUILD)) $(call unity,$(BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake --build $(BUILD) -j $(JOBS) $(load-flag)
+
+run-tests = ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --timeout 300
 
 test: build
-	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --timeout 300
+	$(run-tests)
+
+check:
+	$(run-tests)
 
 # The sanitizer build is clang's, with libFuzzer's coverage, so that the fuzz
 # programs come from the same build as the sanitizer tests.
@@ -46,26 +61,45 @@ san-configure = cmake -S . -B $(1) $(call generator,$(1)) $(call unity,$(1)) -DC
 # The data tools run under the sanitizers too while the build makes the data.
 lsan-options = suppressions=$(CURDIR)/tests/lsan-mesa.supp:print_suppressions=0
 
-test-sanitize: deps
-	$(call san-configure,$(SAN_BUILD))
-	LSAN_OPTIONS=$(lsan-options) cmake --build $(SAN_BUILD) -j $(JOBS)
-	ASAN_OPTIONS=abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+run-sanitize = ASAN_OPTIONS=abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  LSAN_OPTIONS=$(lsan-options) \
 	  ctest --test-dir $(SAN_BUILD) -j $(JOBS) --output-on-failure --timeout 600
+
+test-sanitize: build-sanitize
+	$(run-sanitize)
+
+build-sanitize: deps
+	$(call san-configure,$(SAN_BUILD))
+	LSAN_OPTIONS=$(lsan-options) cmake --build $(SAN_BUILD) -j $(JOBS) $(load-flag)
+
+check-sanitize:
+	$(run-sanitize)
 
 # Mesa's software GL driver (llvmpipe) and fontconfig run threads of their
 # own: their races are suppressed in tests/tsan-mesa.supp, never this
 # project's. The build runs the data tools under TSan too.
-test-tsan: deps
-	cmake -S . -B $(TSAN_BUILD) $(call generator,$(TSAN_BUILD)) $(call unity,$(TSAN_BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DARDEL_TSAN=ON -DARDEL_BENCH=OFF
-	TSAN_OPTIONS="suppressions=$(CURDIR)/tests/tsan-mesa.supp" cmake --build $(TSAN_BUILD) -j $(JOBS)
-	TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/tsan-mesa.supp" \
+run-tsan = TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/tsan-mesa.supp" \
 	  ctest --test-dir $(TSAN_BUILD) -j $(JOBS) --output-on-failure --timeout 600
+
+test-tsan: build-tsan
+	$(run-tsan)
+
+build-tsan: deps
+	cmake -S . -B $(TSAN_BUILD) $(call generator,$(TSAN_BUILD)) $(call unity,$(TSAN_BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DARDEL_TSAN=ON -DARDEL_BENCH=OFF
+	TSAN_OPTIONS="suppressions=$(CURDIR)/tests/tsan-mesa.supp" cmake --build $(TSAN_BUILD) -j $(JOBS) $(load-flag)
+
+check-tsan:
+	$(run-tsan)
+
+run-fuzz = scripts/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
 fuzz: deps
 	$(call san-configure,$(FUZZ_BUILD))
-	LSAN_OPTIONS=$(lsan-options) cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
-	scripts/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS)
+	LSAN_OPTIONS=$(lsan-options) cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets $(load-flag)
+	$(run-fuzz)
+
+check-fuzz:
+	$(run-fuzz)
 
 bench: build
 	$(BUILD)/bench/ardel_bench

@@ -107,15 +107,6 @@ set(ARDEL_UNITY_SKIP
   framework/io/runtime/DialogButtons.cpp
   framework/io/serial/StreamUtilTranslate.cpp
   framework/io/storage/DataFolder.cpp
-  framework/graphics/GraphicsImageShapes.cpp
-  framework/graphics/GraphicsText.cpp
-  framework/graphics/GraphicsTextDecor.cpp
-  framework/graphics/ImagePixels.cpp
-  framework/graphics/atlas/ImageAtlasManager.cpp
-  framework/graphics/layer/Offscreen.cpp
-  framework/graphics/seb/SebDrawTile.cpp
-  framework/graphics/seb/SebRead.cpp
-  framework/graphics/sound/SoundPlayer.cpp
   framework/text/Chanakya.cpp
   framework/text/Language.cpp
   framework/text/TextTable.cpp
@@ -126,21 +117,6 @@ set(ARDEL_UNITY_SKIP
   framework/form/screens/ControllerForm.cpp
   framework/form/screens/SocialForm.cpp
   framework/form/screens/SplashForm.cpp
-  game/forms/common/SubFormDialogOKLayout.cpp
-  game/forms/common/SubFormDialogSaveLayout.cpp
-  game/forms/common/SubFormLoadingLayout.cpp
-  game/forms/common/SubFormMsgBoxLayout.cpp
-  game/forms/surfaces/GameView.cpp
-  game/forms/surfaces/GameViewDispatch.cpp
-  game/forms/surfaces/SurfaceManager.cpp
-  game/forms/templates/SettingBase.cpp
-  game/forms/templates/SettingEx.cpp
-  game/forms/widgets/MyBalloonDraw.cpp
-  game/forms/widgets/Random.cpp
-  game/forms/widgets/ResourceManagerExtension.cpp
-  game/forms/widgets/ScrollListFocusRect.cpp
-  game/forms/widgets/ScrollListKeyFocus.cpp
-  game/forms/widgets/ScrollListTouch.cpp
   game/data/lib/LibDrawText.cpp
   game/state/SaveRecorder.cpp
   game/state/ScriptActions.cpp
@@ -200,15 +176,7 @@ endfunction()
 # as it does here (the same pixels: the driver's tiles do not depend on its
 # threads). The replayed road is the exception (DRAW_THREADS below).
 set(ARDEL_TEST_ENVIRONMENT "LP_NUM_THREADS=set:0")
-# The ThreadSanitizer build keeps a process a case for now: its suites have
-# not yet been run together under it (a thread one case leaves behind would
-# meet the next case's).
-if(ARDEL_TSAN)
-  set(by_case ON)
-else()
-  set(by_case OFF)
-endif()
-option(ARDEL_TESTS_BY_CASE "Run every test case in a process of its own instead of a test suite a process" ${by_case})
+option(ARDEL_TESTS_BY_CASE "Run every test case in a process of its own instead of a test suite a process" OFF)
 
 # The tests of one area: every .cpp under tests/<folder> forms one executable,
 # whose cases run a test suite a process (cmake/DiscoverSuites.cmake), or

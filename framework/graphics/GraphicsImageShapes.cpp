@@ -17,7 +17,7 @@ namespace ardel::stage::ui {
 
 namespace {
 
-void LogMissingImage() {
+void LogMissingShapeImage() {
   if (Config::PRINT) util::Log::Print(u"[drawImage] image=null");
 }
 
@@ -41,7 +41,7 @@ struct ArcScratch {
 
 void Graphics::DrawImageRepeat(const std::shared_ptr<Image>& image, float x, float y, float sx, float sy, float width,
                                float height) {
-  if (!image) return LogMissingImage();
+  if (!image) return LogMissingShapeImage();
   if (const std::shared_ptr<Texture>& t = image->GetImage()) t->SetWrap(backend::TextureWrap::Repeat);
   static RepeatScratch s;
   const float v[12] = {x, y, 0, x + width, y, 0, x + width, y + height, 0, x, y + height, 0};
@@ -52,14 +52,14 @@ void Graphics::DrawImageRepeat(const std::shared_ptr<Image>& image, float x, flo
 }
 
 void Graphics::DrawImageArc(const std::shared_ptr<Image>& image, float x, float y, float startAngle, float arcAngle) {
-  if (!image) return LogMissingImage();
+  if (!image) return LogMissingShapeImage();
   DrawImageArc(image, x, y, 0, 0, static_cast<float>(image->GetWidth()), static_cast<float>(image->GetHeight()),
                startAngle, arcAngle);
 }
 
 void Graphics::DrawImageArc(const std::shared_ptr<Image>& image, float x, float y, float sx, float sy, float width,
                             float height, float startAngle, float arcAngle) {
-  if (!image) return LogMissingImage();
+  if (!image) return LogMissingShapeImage();
   image->CheckUse();
   const float a = std::min(std::fabs(arcAngle), 360.0f);
   if (!(a >= 0.1f)) return;

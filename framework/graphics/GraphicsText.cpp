@@ -25,9 +25,9 @@
 namespace ardel::stage::ui {
 namespace {
 
-std::shared_ptr<util::LanguageServices> Lang() { return Service<util::LanguageServices>::Get(); }
+std::shared_ptr<util::LanguageServices> TextLanguage() { return Service<util::LanguageServices>::Get(); }
 
-bool Has(const String& s, char16_t c) { return s.str().find(c) != std::u16string::npos; }
+bool TextHas(const String& s, char16_t c) { return s.str().find(c) != std::u16string::npos; }
 
 const String& DrawStringName() {
   static const String name(u"DrawString");
@@ -114,7 +114,7 @@ void Graphics::BeginFormat(const TextFormatServices* lf, float& x, float& y, int
   st = FormatState{};
   const int32_t passed = anchor;
   const int32_t formatSize = lf ? lf->FontSize() : -1;
-  if (lf && !Lang()->Japanese()) {
+  if (lf && !TextLanguage()->Japanese()) {
     if (formatSize != -1 && formatSize != font_.GetSize()) {
       st.restoreSize = font_.GetSize();
       font_.SetSize(formatSize, true);
@@ -216,12 +216,12 @@ void Graphics::DrawString2(const TextFormatServices* lf, const String& str, floa
 }
 
 void Graphics::DrawStringCore(const TextFormatServices* lf, const String& str, float x, float y, int32_t anchor) {
-  auto lang = Lang();
+  auto lang = TextLanguage();
   const String& given = OrNullText(str);
   ScratchText scratch;
   const String& text =
       lang->InternalTranslateEnable() ? OrNullText(lang->TranslatedText(given, true, scratch.Get())) : given;
-  if ((PeekAutoTextLayout() && Has(text, u'<')) || (lineSpacing_ != 0 && Has(text, u'\n'))) {
+  if ((PeekAutoTextLayout() && TextHas(text, u'<')) || (lineSpacing_ != 0 && TextHas(text, u'\n'))) {
     DrawString2(nullptr, text, x, y, anchor);
     return;
   }
@@ -284,7 +284,7 @@ void Graphics::DrawStringScreen(const String& text, float x, float y, int32_t an
   guiStyleSize_ = size;
   guiStyleColor_ = color;
   String store;
-  const String& converted = Lang()->ChanakyaText(text, store);
+  const String& converted = TextLanguage()->ChanakyaText(text, store);
   if (font_.useFontTexture_) {
     const auto q = FloatTo<int32_t>(color[3] * 255);
     const bool push = q <= 254;

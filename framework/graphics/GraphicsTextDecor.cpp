@@ -17,9 +17,9 @@
 namespace ardel::stage::ui {
 namespace {
 
-bool Has(const String& s, char16_t c) { return s.str().find(c) != std::u16string::npos; }
+bool DecorHas(const String& s, char16_t c) { return s.str().find(c) != std::u16string::npos; }
 
-std::shared_ptr<util::LanguageServices> Lang() { return Service<util::LanguageServices>::Get(); }
+std::shared_ptr<util::LanguageServices> DecorLanguage() { return Service<util::LanguageServices>::Get(); }
 
 std::shared_ptr<FontLayoutServices> Layout() { return Service<FontLayoutServices>::Get(); }
 
@@ -58,8 +58,8 @@ void Graphics::DecoratedLine(const TextFormatServices* lf, const String& str, fl
                              int32_t anchor, bool layout, RingStep rings) {
   const String& given = OrNullText(str);
   ScratchText scratch;
-  const String& text = layout ? given : OrNullText(Lang()->TranslatedText(given, true, scratch.Get()));
-  if (!layout && PeekAutoTextLayout() && Has(text, u'<')) {
+  const String& text = layout ? given : OrNullText(DecorLanguage()->TranslatedText(given, true, scratch.Get()));
+  if (!layout && PeekAutoTextLayout() && DecorHas(text, u'<')) {
     DecoratedLine(lf, text, x, y, color, anchor, true, rings);
     return;
   }
@@ -289,7 +289,7 @@ float Graphics::TextWidth(const TextFormatServices* lf, const String& str, float
 // ---- Fitting a set of labels ----
 
 int32_t Graphics::GetFontSize(int32_t widthMax, std::span<const String> strings) {
-  auto lang = Lang();
+  auto lang = DecorLanguage();
   std::vector<String> texts;
   texts.reserve(strings.size());
   for (const String& s : strings) texts.push_back(lang->LT(s, u""));
@@ -310,7 +310,7 @@ int32_t Graphics::GetFontSize(int32_t widthMax, std::span<const String> strings)
 }
 
 int32_t Graphics::BeginReduceFont(int32_t widthMax, std::span<const String> strings) {
-  if (Lang()->IsShortWords()) return 0;
+  if (DecorLanguage()->IsShortWords()) return 0;
   const int32_t s = GetFontSize(widthMax, strings);
   if (s == -1) return 0;
   const int32_t u = font_.GetHeight();

@@ -14,7 +14,7 @@ namespace ardel::stage::ui {
 
 namespace {
 
-const EngineColor kWhite{1, 1, 1, 1};
+const EngineColor kWhitePixel{1, 1, 1, 1};
 
 void CheckBlock(const Texture2D& t, int32_t x, int32_t y, int32_t w, int32_t h) {
   if (x < 0 || y < 0 || w < 0 || h < 0 || x > t.TextureWidth() - w || y > t.TextureHeight() - h) {
@@ -44,7 +44,7 @@ EngineColor Image::GetPixel(int32_t x, int32_t y) {
   int32_t dx = 0, dy = 0;
   if (Image* atlas = AtlasSource(dx, dy)) return atlas->GetPixel(x + dx, y + dy);
   const auto t = GetTexture2D();
-  if (!t) return kWhite;
+  if (!t) return kWhitePixel;
   return t->GetPixel(x, t->TextureHeight() - 1 - y);
 }
 
@@ -54,7 +54,7 @@ EngineColor Image::GetPixelBilinear(float x, float y) {
     return atlas->GetPixelBilinear(x + static_cast<float>(dx), y + static_cast<float>(dy));
   }
   const auto t = GetTexture2D();
-  if (!t) return kWhite;
+  if (!t) return kWhitePixel;
   const float w = static_cast<float>(t->TextureWidth()), h = static_cast<float>(t->TextureHeight());
   return t->GetPixelBilinear(x / w, (h - 1 - y) / h);
 }

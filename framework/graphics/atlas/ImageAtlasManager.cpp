@@ -17,7 +17,7 @@ namespace ardel::stage::ui {
 
 namespace {
 
-String Number(int32_t v) { return String::FromUtf8(std::to_string(v)); }
+String AtlasDecimal(int32_t v) { return String::FromUtf8(std::to_string(v)); }
 
 ByteArray Utf8Bytes(const String& text) {
   const std::string utf8 = text.ToUtf8();
@@ -280,11 +280,11 @@ void ImageAtlasManager::SavePng(ImageAtlas& atlas) {
       over += name.OrEmpty();
     }
     if (name.IsNullOrEmpty()) continue;
-    const std::u16string key = name.OrEmpty() + u"," + Number(region->Width).OrEmpty() + u"," +
-                               Number(region->Height).OrEmpty();
+    const std::u16string key = name.OrEmpty() + u"," + AtlasDecimal(region->Width).OrEmpty() + u"," +
+                               AtlasDecimal(region->Height).OrEmpty();
     if (++seen[key] == 2) {
-      twice += name.OrEmpty() + u" (" + Number(region->Width).OrEmpty() + u"x" + Number(region->Height).OrEmpty() +
-               u")\n";
+      twice += name.OrEmpty() + u" (" + AtlasDecimal(region->Width).OrEmpty() + u"x" +
+               AtlasDecimal(region->Height).OrEmpty() + u")\n";
     }
   }
   if (!over.empty()) io::Storage::Write(1, false, p + u"_over.txt", Utf8Bytes(String(over)));

@@ -25,7 +25,7 @@ namespace {
 
 constexpr int32_t kLayerDepthBits = 24;
 
-backend::TextureFilter ToTextureFilter(Image::Filter filter) {
+backend::TextureFilter OffscreenTextureFilter(Image::Filter filter) {
   return filter == Image::Filter::Point ? backend::TextureFilter::Point : backend::TextureFilter::Bilinear;
 }
 
@@ -183,7 +183,7 @@ bool Offscreen::ResizeNow(int32_t width, int32_t height, Image::Format format, I
   const int32_t alphaType = Image::IsAlphaFormat(format) ? Image::ALPHATYPE_ALPHATEST : Image::ALPHATYPE_OPAQUE;
   const std::shared_ptr<RenderTexture>& current = camera_.Target();
   if (!force && current && width == image_->GetWidth() && height == image_->GetHeight() && rtFormat == format_) {
-    if (current->Filter() != ToTextureFilter(filterMode)) current->SetFilter(ToTextureFilter(filterMode));
+    if (current->Filter() != OffscreenTextureFilter(filterMode)) current->SetFilter(OffscreenTextureFilter(filterMode));
     image_->SetAlphaType(alphaType);
     return false;
   }
@@ -191,7 +191,7 @@ bool Offscreen::ResizeNow(int32_t width, int32_t height, Image::Format format, I
   auto texture = std::make_shared<RenderTexture>(width, height, kLayerDepthBits);
   camera_.SetTarget(nullptr);
   image_->Dispose();
-  texture->SetFilter(ToTextureFilter(filterMode));
+  texture->SetFilter(OffscreenTextureFilter(filterMode));
   image_ = std::make_shared<Image>(texture);
   image_->SetName(String(u"Offscreen"));
   image_->SetAlphaType(alphaType);

@@ -29,7 +29,7 @@ struct Tile {
   int32_t tex, color, u, v, w, h, tx, ty;
 };
 
-int32_t OpaqueRgb(int32_t argb) {
+int32_t OpaqueTileRgb(int32_t argb) {
   return Graphics::GetColorOfRGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
 }
 
@@ -38,7 +38,7 @@ int32_t OpaqueRgb(int32_t argb) {
 void Seb::Cell(Graphics& g, int32_t tex, int32_t color, float px, float py, float width, float height, float su,
                float sv, float sw, float sh) {
   if (tex == TEXID_FRECT) {
-    g.SetColor(OpaqueRgb(color));
+    g.SetColor(OpaqueTileRgb(color));
     g.FillRect(px, py, width, height);
   } else if (tex >= 0) {
     g.DrawScaledImage(GetImage(PackImages(), tex), px, py, width, height, su, sv, sw, sh);

@@ -21,7 +21,7 @@ std::unique_ptr<SoundPlayer>& Instance() {
   return instance;
 }
 
-std::function<int64_t()>& Clock() {
+std::function<int64_t()>& SoundClock() {
   static std::function<int64_t()> clock;
   return clock;
 }
@@ -63,9 +63,9 @@ void SoundPlayer::Dispose() {
   instance.reset();
 }
 
-void SoundPlayer::SetClock(std::function<int64_t()> clock) { Clock() = std::move(clock); }
+void SoundPlayer::SetClock(std::function<int64_t()> clock) { SoundClock() = std::move(clock); }
 
-int64_t SoundPlayer::Now() { return Clock() ? Clock()() : java::lang::JSystem::CurrentTimeMillis(); }
+int64_t SoundPlayer::Now() { return SoundClock() ? SoundClock()() : java::lang::JSystem::CurrentTimeMillis(); }
 
 void SoundPlayer::Play(const std::shared_ptr<SoundBase>& sound) {
   if (!sound || isSilentMode_) return;

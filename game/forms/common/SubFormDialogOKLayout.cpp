@@ -5,9 +5,10 @@
 namespace ardel::game::layout {
 
 namespace {
-constexpr auto kRows = DialogRows(true);
+constexpr auto kDialogOkRows = DialogRows(true);
 }  // namespace
 
-const Layout kSubFormDialogOK{u"SubFormDialogOK", kRows.data(), kRows.size(), nullptr, 0, nullptr, 0, 1, 240, 166};
+const Layout kSubFormDialogOK{u"SubFormDialogOK", kDialogOkRows.data(), kDialogOkRows.size(), nullptr, 0, nullptr, 0,
+                               1, 240, 166};
 
 }  // namespace ardel::game::layout

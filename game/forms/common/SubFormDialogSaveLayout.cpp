@@ -5,9 +5,10 @@
 namespace ardel::game::layout {
 
 namespace {
-constexpr auto kRows = DialogRows(true);
+constexpr auto kDialogSaveRows = DialogRows(true);
 }  // namespace
 
-const Layout kSubFormDialogSave{u"SubFormDialogSave", kRows.data(), kRows.size(), nullptr, 0, nullptr, 0, 1, 240, 166};
+const Layout kSubFormDialogSave{u"SubFormDialogSave", kDialogSaveRows.data(), kDialogSaveRows.size(), nullptr, 0,
+                                 nullptr, 0, 1, 240, 166};
 
 }  // namespace ardel::game::layout

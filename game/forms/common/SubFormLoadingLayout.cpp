@@ -5,7 +5,7 @@
 namespace ardel::game::layout {
 
 namespace {
-constexpr Element kRows[] = {
+constexpr Element kLoadingRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 180, .height = 80,
      .image = static_cast<int16_t>(CommonScreenServices::WINDOW_FRAME::LOADING_WINDOW), .text = u""},
@@ -16,6 +16,6 @@ constexpr Element kRows[] = {
 };
 }  // namespace
 
-const Layout kSubFormLoading{u"SubFormLoading", kRows, Count(kRows), nullptr, 0, nullptr, 0, 1, 180, 80};
+const Layout kSubFormLoading{u"SubFormLoading", kLoadingRows, Count(kLoadingRows), nullptr, 0, nullptr, 0, 1, 180, 80};
 
 }  // namespace ardel::game::layout

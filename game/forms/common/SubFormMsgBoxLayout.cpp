@@ -4,7 +4,7 @@
 namespace ardel::game::layout {
 
 namespace {
-constexpr Element kRows[] = {
+constexpr Element kMsgBoxRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 6, .kind = KIND::NINE_SLICE, .parent = 2, .place = PLACE::SCREEN_CENTRE, .width = 191, .height = 59,
      .image = 30},
@@ -13,6 +13,6 @@ constexpr Element kRows[] = {
 };
 }  // namespace
 
-const Layout kSubFormMsgBox{u"SubFormMsgBox", kRows, Count(kRows), nullptr, 0, nullptr, 0, 1, 0, 0};
+const Layout kSubFormMsgBox{u"SubFormMsgBox", kMsgBoxRows, Count(kMsgBoxRows), nullptr, 0, nullptr, 0, 1, 0, 0};
 
 }  // namespace ardel::game::layout

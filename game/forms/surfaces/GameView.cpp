@@ -23,7 +23,7 @@ namespace ardel::surface {
 using stage::ui::Image;
 
 namespace {
-std::shared_ptr<GameView>& Slot() {
+std::shared_ptr<GameView>& GameViewSlot() {
   static std::shared_ptr<GameView> instance;
   return instance;
 }
@@ -52,12 +52,12 @@ const std::array<std::array<int32_t, 6>, GameView::ID_COUNT>& GameView::TOUCHPAR
 }
 
 std::shared_ptr<GameView> GameView::GetInstance() {
-  auto& slot = Slot();
+  auto& slot = GameViewSlot();
   if (!slot) slot = std::make_shared<GameView>();
   return slot;
 }
 
-std::shared_ptr<GameView> GameView::PeekInstance() { return Slot(); }
+std::shared_ptr<GameView> GameView::PeekInstance() { return GameViewSlot(); }
 
 GameView::GameView() {
   delayPaintBuffer_.reserve(16);

@@ -18,7 +18,7 @@ bool High(int32_t v) { return (v & ~0xFFFF) != 0; }
 int32_t Mask(int32_t v) { return static_cast<int32_t>(1u << (static_cast<uint32_t>(v) % 32u)); }
 // The kinds whose value 0 stands for the select key.
 int32_t SelectDefault(int32_t v) { return v == 0 ? GameView::KEYID_SELECT : v; }
-std::shared_ptr<ScreenHostServices> Host() { return ScreenHostServices::Get(); }
+std::shared_ptr<ScreenHostServices> DispatchHost() { return ScreenHostServices::Get(); }
 }  // namespace
 
 void GameView::OnTouchEvent(TouchEvent& e) {
@@ -88,7 +88,7 @@ void GameView::OnTouchKeyClick(int32_t type, int32_t v, TouchEvent& e) {
   if (High(v))
     Set(v, e.component);
   else
-    Host()->KeyClick(GetKey(e.component, Mask(v)));
+    DispatchHost()->KeyClick(GetKey(e.component, Mask(v)));
 }
 
 void GameView::OnTouchKeyPress(int32_t type, int32_t v, TouchEvent& e) {
@@ -96,9 +96,9 @@ void GameView::OnTouchKeyPress(int32_t type, int32_t v, TouchEvent& e) {
     if (High(v))
       Set(v, e.component);
     else
-      Host()->KeyDown(GetKey(e.component, Mask(v)), false);
+      DispatchHost()->KeyDown(GetKey(e.component, Mask(v)), false);
   } else if ((type == E::TYPE_LOST || type == E::TYPE_CANCEL) && !High(v)) {
-    Host()->KeyUp(GetKey(e.component, Mask(v)));
+    DispatchHost()->KeyUp(GetKey(e.component, Mask(v)));
   }
 }
 
@@ -109,9 +109,9 @@ void GameView::OnTouchKeyDown(int32_t type, int32_t v, TouchEvent& e) {
     if (High(v))
       Set(v, e.component);
     else
-      Host()->KeyDown(GetKey(e.component, Mask(v)), true);
+      DispatchHost()->KeyDown(GetKey(e.component, Mask(v)), true);
   } else if ((type == E::TYPE_UP || type == E::TYPE_LOST || type == E::TYPE_CANCEL) && !High(v)) {
-    Host()->KeyUp(GetKey(e.component, Mask(v)));
+    DispatchHost()->KeyUp(GetKey(e.component, Mask(v)));
   }
 }
 
@@ -122,7 +122,7 @@ void GameView::OnTouchKeyUp(int32_t type, int32_t v, TouchEvent& e) {
   if (High(v))
     Set(v, e.component);
   else
-    Host()->KeyClick(GetKey(e.component, Mask(v)));
+    DispatchHost()->KeyClick(GetKey(e.component, Mask(v)));
 }
 
 void GameView::OnTouchKeyRepeat(int32_t type, int32_t v, TouchEvent& e) {
@@ -130,27 +130,27 @@ void GameView::OnTouchKeyRepeat(int32_t type, int32_t v, TouchEvent& e) {
     if (High(v))
       Set(v, e.component);
     else
-      Host()->KeyDown(GetKey(e.component, Mask(v)), false);
+      DispatchHost()->KeyDown(GetKey(e.component, Mask(v)), false);
   };
   if (type == E::TYPE_DOWN) {
-    prevPressTime_ = Host()->NowMillis();
+    prevPressTime_ = DispatchHost()->NowMillis();
     pressCount_ = 0;
     press();
   } else if (type == E::TYPE_ON) {
-    const int64_t now = Host()->NowMillis();
+    const int64_t now = DispatchHost()->NowMillis();
     if (now - prevPressTime_ < 34) return;
     prevPressTime_ = now;
     pressCount_ = game::NextCount(pressCount_);
     if (pressCount_ >= 11 && pressCount_ % 2 == 0) press();
   } else if ((type == E::TYPE_LOST || type == E::TYPE_CANCEL) && !High(v)) {
-    Host()->KeyUp(GetKey(e.component, Mask(v)));
+    DispatchHost()->KeyUp(GetKey(e.component, Mask(v)));
   }
 }
 
 void GameView::OnTouchDlgCmd(int32_t type, int32_t v, TouchEvent& e) {
   if (type != E::TYPE_UP && type != E::TYPE_ENTER) return;
   Set(v, e.component);
-  if (type == E::TYPE_UP) Host()->KeyClick(GetKey(e.component, KEY_SELECT));
+  if (type == E::TYPE_UP) DispatchHost()->KeyClick(GetKey(e.component, KEY_SELECT));
 }
 
 void GameView::OnTouchDlgSel(int32_t type, int32_t v, TouchEvent& e) {
@@ -162,7 +162,7 @@ void GameView::OnTouchDlgSel(int32_t type, int32_t v, TouchEvent& e) {
     markComponentKey_ = c->GetKey();
     return;
   }
-  Host()->KeyClick(GetKey(c, KEY_SELECT));
+  DispatchHost()->KeyClick(GetKey(c, KEY_SELECT));
 }
 
 void GameView::OnTouchDlgSel2(int32_t type, int32_t v, TouchEvent& e) {
@@ -174,7 +174,7 @@ void GameView::OnTouchDlgSel3(int32_t type, int32_t v, TouchEvent& e) {
   if (Get(v) != static_cast<int16_t>(v))
     Set(v, e.component);
   else
-    Host()->KeyClick(GetKey(e.component, KEY_SELECT));
+    DispatchHost()->KeyClick(GetKey(e.component, KEY_SELECT));
 }
 
 void GameView::OnTouchKeyClick2(int32_t type, int32_t v, TouchEvent& e) {
@@ -194,20 +194,20 @@ void GameView::OnTouchNextPrev(int32_t type, int32_t v, TouchEvent& e) {
     if (High(v))
       Set(v, e.component);
     else
-      Host()->KeyDown(Mask(v), true);
+      DispatchHost()->KeyDown(Mask(v), true);
   } else if ((type == E::TYPE_LOST || type == E::TYPE_CANCEL) && !High(v)) {
-    Host()->KeyUp(Mask(v));
+    DispatchHost()->KeyUp(Mask(v));
   }
 }
 
 void GameView::OnTouchDlgPage(int32_t type, int32_t v, TouchEvent& e) {
   const auto& c = e.component;
   if (type == E::TYPE_DOWN) {
-    Host()->KeyDown(GetKey(c, Mask(v)), true);
+    DispatchHost()->KeyDown(GetKey(c, Mask(v)), true);
     TouchEffect* fx = AddEffect(0, c->paintX, c->paintY, c->paintFrame == 3 ? TEX_LEFT_ARW_L : TEX_RIGHT_ARW_L, c);
     fx->vx_ = v == KEYID_LEFT ? -10.0f : 10.0f;
   } else if (type == E::TYPE_LOST || type == E::TYPE_CANCEL) {
-    Host()->KeyUp(GetKey(c, Mask(v)));
+    DispatchHost()->KeyUp(GetKey(c, Mask(v)));
   }
 }
 
@@ -217,10 +217,10 @@ void GameView::OnTouchArrowPress(int32_t type, int32_t v, TouchEvent& e) {
   if (type == E::TYPE_DOWN) {
     if (High(v)) {
       Set(v, c);
-      if (id == ID_ARROWPRESS_L) Host()->KeyDown(GetKey(c, KEY_LEFT), true);
-      if (id == ID_ARROWPRESS_R) Host()->KeyDown(GetKey(c, KEY_RIGHT), true);
+      if (id == ID_ARROWPRESS_L) DispatchHost()->KeyDown(GetKey(c, KEY_LEFT), true);
+      if (id == ID_ARROWPRESS_R) DispatchHost()->KeyDown(GetKey(c, KEY_RIGHT), true);
     } else {
-      Host()->KeyDown(GetKey(c, Mask(v)), true);
+      DispatchHost()->KeyDown(GetKey(c, Mask(v)), true);
     }
   } else if (type == E::TYPE_CLICK) {
     const bool right = c->paintFrame != 0 && c->paintFrame != 3;
@@ -228,10 +228,10 @@ void GameView::OnTouchArrowPress(int32_t type, int32_t v, TouchEvent& e) {
     fx->vx_ = v == KEYID_LEFT || id == ID_ARROWPRESS_L ? -10.0f : 10.0f;
   } else if (type == E::TYPE_LOST || type == E::TYPE_CANCEL) {
     if (High(v)) {
-      if (id == ID_ARROWPRESS_L) Host()->KeyUp(GetKey(c, KEY_LEFT));
-      if (id == ID_ARROWPRESS_R) Host()->KeyUp(GetKey(c, KEY_RIGHT));
+      if (id == ID_ARROWPRESS_L) DispatchHost()->KeyUp(GetKey(c, KEY_LEFT));
+      if (id == ID_ARROWPRESS_R) DispatchHost()->KeyUp(GetKey(c, KEY_RIGHT));
     } else {
-      Host()->KeyUp(GetKey(c, Mask(v)));
+      DispatchHost()->KeyUp(GetKey(c, Mask(v)));
     }
   }
 }

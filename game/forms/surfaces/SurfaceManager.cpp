@@ -16,7 +16,7 @@
 namespace ardel::surface {
 
 namespace {
-std::shared_ptr<SurfaceManager>& Slot() {
+std::shared_ptr<SurfaceManager>& ManagerSlot() {
   static std::shared_ptr<SurfaceManager> instance;
   return instance;
 }
@@ -51,15 +51,15 @@ void LoadPictures() {
 }
 }  // namespace
 
-std::shared_ptr<SurfaceManager> SurfaceManager::GetInstance() { return Slot(); }
-void SurfaceManager::Reset() { Slot().reset(); }
+std::shared_ptr<SurfaceManager> SurfaceManager::GetInstance() { return ManagerSlot(); }
+void SurfaceManager::Reset() { ManagerSlot().reset(); }
 std::shared_ptr<GameView> SurfaceManager::View() { return GameView::GetInstance(); }
 std::shared_ptr<GamePad> SurfaceManager::Pad() { return GamePad::GetInstance(); }
 
 void SurfaceManager::Setup() {
-  if (Slot()) return;
+  if (ManagerSlot()) return;
   auto manager = std::make_shared<SurfaceManager>();
-  Slot() = manager;
+  ManagerSlot() = manager;
   auto* app = stage::ui::IApplication::GetCurrentApp();
   if (app) {
     const bool portraitNative = app->GetWidth() < app->GetHeight();

@@ -8,7 +8,7 @@
 namespace ardel::RuDoviRediro {
 namespace {
 
-int32_t Rgb(int32_t r, int32_t g, int32_t b) {
+int32_t SettingBaseRgb(int32_t r, int32_t g, int32_t b) {
   return static_cast<int32_t>(0xFF000000u | static_cast<uint32_t>(r << 16) | static_cast<uint32_t>(g << 8) |
                               static_cast<uint32_t>(b));
 }
@@ -69,8 +69,8 @@ bool SettingBase::Init() {
   const int32_t items = static_cast<int32_t>(ListSettingItems.size());
   if (items > MaxDispItemNum && !scrollBar_) {
     scrollBar_ = std::make_unique<ScrollBar>(ScrollList::OrientationId::Vertical, 5, MaxDispItemNum * ItemHeight - 8,
-                                             items - MaxDispItemNum + 1, Rgb(234, 122, 0), Rgb(201, 181, 145),
-                                             Rgb(226, 226, 226));
+                                             items - MaxDispItemNum + 1, SettingBaseRgb(234, 122, 0),
+                                             SettingBaseRgb(201, 181, 145), SettingBaseRgb(226, 226, 226));
   }
   touchIdWindowOutside_ = VALUE_OUTSIDE;
   touchIdWindowInside_ = VALUE_INSIDE;

@@ -6,7 +6,7 @@
 namespace ardel::RuDoviRediro {
 namespace {
 
-int32_t Rgb(int32_t r, int32_t g, int32_t b) {
+int32_t SettingExRgb(int32_t r, int32_t g, int32_t b) {
   return static_cast<int32_t>(0xFF000000u | static_cast<uint32_t>(r << 16) | static_cast<uint32_t>(g << 8) |
                               static_cast<uint32_t>(b));
 }
@@ -21,9 +21,9 @@ SettingEx::SettingEx() {
   MaxDispItemNum = 6;
   MyFontSize = 11;
   IsBackOnTouchOutside = true;
-  ColorItemNameSelectBg = Rgb(255, 187, 75);
-  FontColorItem = FontColorItemValue = FontColorExplain = Rgb(0, 0, 0);
-  FontColorExplainLock = Rgb(204, 0, 0);
+  ColorItemNameSelectBg = SettingExRgb(255, 187, 75);
+  FontColorItem = FontColorItemValue = FontColorExplain = SettingExRgb(0, 0, 0);
+  FontColorExplainLock = SettingExRgb(204, 0, 0);
   auto add = [this](ITEM_ID id, const char16_t* caption, T type, std::vector<String> texts, const char16_t* explain,
                     USAGE_ID usage) {
     const String e = MyFormBase::LT(explain);
@@ -47,7 +47,7 @@ SettingEx::SettingEx() {
 
 bool SettingEx::Init() {
   SettingBase::Init();
-  FontColorExplain = Rgb(0, 0, 0);
+  FontColorExplain = SettingExRgb(0, 0, 0);
   return true;
 }
 

@@ -20,7 +20,8 @@ namespace ardel::RuDoviRediro {
 
 namespace {
 
-constexpr int32_t kLeft = 1, kCenter = 2, kRight = 4, kTop = 16, kMiddle = 32, kBottom = 64;
+constexpr int32_t kBalloonLeft = 1, kBalloonCenter = 2, kBalloonRight = 4;
+constexpr int32_t kBalloonTop = 16, kBalloonMiddle = 32, kBalloonBottom = 64;
 constexpr int32_t kTailSize = 8;
 constexpr int32_t kSmallestFont = 5;
 // Bold copy of laid-out texts: black at alpha 128.
@@ -51,20 +52,20 @@ void DrawLine(stage::ui::Graphics& g, const String& text, float x, float y) {
 
 // The left edge of a box M wide at x for the anchor's horizontal bits.
 float BoxLeft(int32_t anchor, float x, int32_t m, int32_t leftSpace, int32_t rightSpace, int32_t l0, int32_t r2) {
-  if ((anchor & kMiddle) == 0) {
-    if ((anchor & kCenter) != 0) return x - static_cast<float>(m / 2);
-    if ((anchor & kLeft) != 0) return x - static_cast<float>(leftSpace + l0);
+  if ((anchor & kBalloonMiddle) == 0) {
+    if ((anchor & kBalloonCenter) != 0) return x - static_cast<float>(m / 2);
+    if ((anchor & kBalloonLeft) != 0) return x - static_cast<float>(leftSpace + l0);
     return x - static_cast<float>(m) + static_cast<float>(rightSpace + r2 + 2);
   }
-  if ((anchor & kCenter) != 0) return x - static_cast<float>(m / 2);
-  if ((anchor & kLeft) != 0) return x + static_cast<float>(l0 - 1);
+  if ((anchor & kBalloonCenter) != 0) return x - static_cast<float>(m / 2);
+  if ((anchor & kBalloonLeft) != 0) return x + static_cast<float>(l0 - 1);
   return x - static_cast<float>(m + r2) + 3;
 }
 
 // The top of a box h high at y for the anchor's vertical bits.
 float BoxTop(int32_t anchor, float y, int32_t h) {
-  if ((anchor & kMiddle) != 0) return y - static_cast<float>(h / 2);
-  return (anchor & kTop) != 0 ? y + 4 : y - static_cast<float>(h) - 4;
+  if ((anchor & kBalloonMiddle) != 0) return y - static_cast<float>(h / 2);
+  return (anchor & kBalloonTop) != 0 ? y + 4 : y - static_cast<float>(h) - 4;
 }
 
 }  // namespace
@@ -90,20 +91,20 @@ MyBalloon::Placement MyBalloon::Place(const Metrics& m, float x, float y, int32_
     p.frameY = p.boxY + static_cast<float>(topSpace_);
   }
   int32_t dx, dy;
-  if ((anchor & kMiddle) != 0) {
-    p.tailCell = (anchor & kLeft) != 0 ? 0 : 1;
-    dx = (anchor & kLeft) != 0 ? 1 : -6;
+  if ((anchor & kBalloonMiddle) != 0) {
+    p.tailCell = (anchor & kBalloonLeft) != 0 ? 0 : 1;
+    dx = (anchor & kBalloonLeft) != 0 ? 1 : -6;
     dy = -4;
   } else {
-    p.tailCell = (anchor & kTop) != 0 ? 2 : 3;
+    p.tailCell = (anchor & kBalloonTop) != 0 ? 2 : 3;
     dx = -4;
-    dy = (anchor & kTop) != 0 ? 0 : -7;
+    dy = (anchor & kBalloonTop) != 0 ? 0 : -7;
   }
-  if ((anchor & kLeft) != 0) dx -= marginLeft;
-  else if ((anchor & kRight) != 0) dx += marginRight;
+  if ((anchor & kBalloonLeft) != 0) dx -= marginLeft;
+  else if ((anchor & kBalloonRight) != 0) dx += marginRight;
   else dx += (marginRight - marginLeft) / 2;
-  if ((anchor & kBottom) != 0) dy += marginBottom;
-  else if ((anchor & kTop) != 0) dy -= marginTop;
+  if ((anchor & kBalloonBottom) != 0) dy += marginBottom;
+  else if ((anchor & kBalloonTop) != 0) dy -= marginTop;
   else dy += (marginBottom - marginTop) / 2;
   p.tailX = x + static_cast<float>(dx);
   p.tailY = y + static_cast<float>(dy);

@@ -10,7 +10,7 @@ namespace ardel::RuDoviRediro {
 namespace {
 // The frame loop is the generator's only user in the game; the lock keeps a
 // screen built on a loader thread from racing it.
-std::mutex& Lock() {
+std::mutex& RandomLock() {
   static std::mutex m;
   return m;
 }
@@ -19,7 +19,7 @@ java::util::JRandom& Generator() {
   return random;
 }
 int32_t Next() {
-  std::lock_guard<std::mutex> hold(Lock());
+  std::lock_guard<std::mutex> hold(RandomLock());
   return Generator().NextInt();
 }
 }  // namespace
@@ -44,7 +44,7 @@ int32_t Random::Get(int32_t n) {
 }
 
 void Random::SetSeed(int64_t seed) {
-  std::lock_guard<std::mutex> hold(Lock());
+  std::lock_guard<std::mutex> hold(RandomLock());
   Generator().SetSeed(seed);
 }
 

@@ -18,10 +18,10 @@ using stage::util::Log;
 
 namespace {
 
-constexpr int32_t ANCHOR_CENTER = 2;
-constexpr int32_t ANCHOR_RIGHT = 4;
-constexpr int32_t ANCHOR_MIDDLE = 32;
-constexpr int32_t ANCHOR_BOTTOM = 64;
+constexpr int32_t kAnchorCenter = 2;
+constexpr int32_t kAnchorRight = 4;
+constexpr int32_t kAnchorMiddle = 32;
+constexpr int32_t kAnchorBottom = 64;
 
 }  // namespace
 
@@ -81,11 +81,11 @@ int32_t ResourceManagerExtension::DrawSebImg(ResourcePack& source, Graphics& g, 
 
     std::shared_ptr<Image> image = ImageOf(source, index);
     if (unscaled) {
-      if ((anchor & ANCHOR_CENTER) != 0) d -= static_cast<float>(w / 2);
-      else if ((anchor & ANCHOR_RIGHT) != 0) d -= static_cast<float>(w);
+      if ((anchor & kAnchorCenter) != 0) d -= static_cast<float>(w / 2);
+      else if ((anchor & kAnchorRight) != 0) d -= static_cast<float>(w);
       float e = baseY;
-      if ((anchor & ANCHOR_MIDDLE) != 0) e = baseY - static_cast<float>((h - ty) / 2);
-      else if ((anchor & ANCHOR_BOTTOM) != 0) e = baseY - static_cast<float>(h - ty);
+      if ((anchor & kAnchorMiddle) != 0) e = baseY - static_cast<float>((h - ty) / 2);
+      else if ((anchor & kAnchorBottom) != 0) e = baseY - static_cast<float>(h - ty);
       if (!image) {
         Log::Info(u"error");
         continue;

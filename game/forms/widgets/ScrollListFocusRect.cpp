@@ -8,7 +8,7 @@ namespace ardel::RuDoviRediro {
 
 namespace {
 
-int32_t Narrow(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+int32_t FocusNarrow(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
 }  // namespace
 
@@ -32,16 +32,16 @@ ScrollList::RESULT_ONCLICK ScrollList::UpdateKeyFocusList(bool isShowFocus) {
   if (keyFocusId_ == -1 || !touchRect_ || !keyFocus_) return RESULT_ONCLICK::NONE;
   const int32_t id = keyFocusId_, cw = CellW(), ch = CellH();
   if (IsVertical()) {
-    keyFocusX_ = Narrow(int64_t{id % XNum_} * cw);
-    keyFocusY_ = Narrow(touchScroll_ + int64_t{id / XNum_} * ch);
+    keyFocusX_ = FocusNarrow(int64_t{id % XNum_} * cw);
+    keyFocusY_ = FocusNarrow(touchScroll_ + int64_t{id / XNum_} * ch);
   } else {
-    keyFocusY_ = Narrow(int64_t{id % YNum_} * ch);
-    keyFocusX_ = Narrow(touchScroll_ + int64_t{id / YNum_} * cw);
+    keyFocusY_ = FocusNarrow(int64_t{id % YNum_} * ch);
+    keyFocusX_ = FocusNarrow(touchScroll_ + int64_t{id / YNum_} * cw);
   }
-  keyFocus_->SetFocus(MakeFocusRect(Narrow(int64_t{touchRect_->x} + paddingLeft_ + keyFocusX_),
-                                    Narrow(int64_t{touchRect_->y} + paddingTop_ + keyFocusY_),
-                                    Narrow(int64_t{cw} - paddingLeft_ - paddingRight_),
-                                    Narrow(int64_t{ch} - paddingTop_ - paddingBottom_), true));
+  keyFocus_->SetFocus(MakeFocusRect(FocusNarrow(int64_t{touchRect_->x} + paddingLeft_ + keyFocusX_),
+                                    FocusNarrow(int64_t{touchRect_->y} + paddingTop_ + keyFocusY_),
+                                    FocusNarrow(int64_t{cw} - paddingLeft_ - paddingRight_),
+                                    FocusNarrow(int64_t{ch} - paddingTop_ - paddingBottom_), true));
   if (isShowFocus) keyFocus_->isVisible_ = true;
   if (!isAutoSelectKeyFocus_) return RESULT_ONCLICK::NONE;
   selectedId_ = selectingId_ = keyFocusId_;
@@ -68,7 +68,7 @@ ScrollList::RESULT_ONCLICK ScrollList::UpdatateFocusTab() {
     case TAB_TYPE::NONE:
       break;
   }
-  if (keyFocus_) keyFocus_->SetFocus(MakeFocusRect(Narrow(x), Narrow(y), w, h, false));
+  if (keyFocus_) keyFocus_->SetFocus(MakeFocusRect(FocusNarrow(x), FocusNarrow(y), w, h, false));
   return RESULT_ONCLICK::SELECTED;
 }
 

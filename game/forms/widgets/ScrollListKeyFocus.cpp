@@ -11,7 +11,7 @@ namespace {
 
 using K = Key::ID;
 
-int32_t DirIndex(K k) {
+int32_t KeyDirIndex(K k) {
   switch (k) {
     case K::LEFT:
       return 0;
@@ -88,7 +88,7 @@ ScrollList::RESULT_ONCLICK ScrollList::OnClickNewTab(Key::ID keyId) {
 
 ScrollList::RESULT_ONCLICK ScrollList::OnClickNewList(Key::ID keyId) {
   if (keyFocus_ && keyFocus_->isEnterOnly_) return RESULT_ONCLICK::NONE;
-  if (DirIndex(keyId) < 0 && keyId != K::SELECT) return RESULT_ONCLICK::NONE;
+  if (KeyDirIndex(keyId) < 0 && keyId != K::SELECT) return RESULT_ONCLICK::NONE;
   if (keyFocusId_ == -1) {
     // The first key only shows the focus.
     SetKeyFocusId(selectedId_ != -1 ? selectedId_ : GetTopContentsNum());
@@ -118,7 +118,7 @@ ScrollList::RESULT_ONCLICK ScrollList::OnClickNewList(Key::ID keyId) {
     return RESULT_ONCLICK::CHANGE_SELECT;
   }
   if (ranOff) {
-    if (isEnableMoveToOtherFocus_[static_cast<size_t>(DirIndex(keyId))]) {
+    if (isEnableMoveToOtherFocus_[static_cast<size_t>(KeyDirIndex(keyId))]) {
       isKeyFocus_ = false;
       if (IsDesselectWhenOutForcus) selectedId_ = -1;
       effectSelect_.SetVisible(false);

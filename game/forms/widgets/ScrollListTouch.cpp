@@ -12,7 +12,7 @@ namespace ardel::RuDoviRediro {
 
 namespace {
 
-bool StrictlyInside(const Rect& r, int32_t x, int32_t y) {
+bool TouchStrictlyInside(const Rect& r, int32_t x, int32_t y) {
   return x > r.x && x < r.x + r.width && y > r.y && y < r.y + r.height;
 }
 
@@ -79,7 +79,7 @@ ScrollList::RESULT_ONCLICK ScrollList::OnTouchMove(TouchEvent& e, int32_t scale)
 
 ScrollList::RESULT_ONCLICK ScrollList::OnTouchDown(TouchEvent& e, int32_t scale) {
   for (auto& d : effectData_) d.frame = game::SubFormEx::SCROLL_LIST_FRAME;
-  if (StrictlyInside(touchRectBar_, ScaledCoord(e.x, scale), ScaledCoord(e.y, scale))) {
+  if (TouchStrictlyInside(touchRectBar_, ScaledCoord(e.x, scale), ScaledCoord(e.y, scale))) {
     selectedId_ = -1;
     state_.Set(STATE::DRAG_BAR);
     DragScrollBar(e, scale);
@@ -93,7 +93,7 @@ ScrollList::RESULT_ONCLICK ScrollList::OnTouchDownContent(TouchEvent& e, int32_t
   const Rect& r = *touchRect_;
   const Rect area(r.x - MarginTouchLeft, r.y - MarginTouchTop, r.width + MarginTouchLeft + MarginTouchRight,
                   r.height + MarginTouchTop + MarginTouchBottom);
-  if (!StrictlyInside(area, ScaledCoord(e.x, scale), ScaledCoord(e.y, scale))) return RESULT_ONCLICK::NONE;
+  if (!TouchStrictlyInside(area, ScaledCoord(e.x, scale), ScaledCoord(e.y, scale))) return RESULT_ONCLICK::NONE;
   if (IsOwnerDragOther()) return RESULT_ONCLICK::NONE;  // one drag at a time per screen
   if (isScrollEnable_) state_.Set(STATE::PUSH);
   dragValue_ = 0;

@@ -2,6 +2,7 @@
 // and hosted, editor and device, wrong types), Init's service addresses, and
 // the small operations.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <deque>
@@ -347,7 +348,8 @@ TEST_F(ConfigTest, GetPlatformAsksTheShellOnceAndKeepsTheAnswer) {
 }
 
 TEST_F(ConfigTest, GetConfigValueReadsTheEngineSettingsFile) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "ardel-config-test";
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("ardel-config-test-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / Config::ENGINE_FOLDER);
   {

@@ -1,6 +1,7 @@
 // The save-text translation of texts read from saved data, and the
 // collection of new texts into the table file in the editor.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
@@ -113,7 +114,8 @@ TEST_F(SaveTextTranslationTest, TableIsReadOnTheUiThread) {
 }
 
 TEST_F(SaveTextTranslationTest, EditorCollectsNewTextsIntoTheTableFile) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "ardel-translate-test";
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("ardel-translate-test-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   ardel::stage::ui::TestHost host;
   host.dataPath = String::FromUtf8(dir.string());
