@@ -1,6 +1,10 @@
 // The benchmark binary's entry point: runs the benchmarks as usual, then
 // prints for each BM_X with a BM_X_Peer our time, the peer's, the ratio and
 // its goal (from the medians when run with repetitions).
+// The repetitions of all benchmarks run interleaved in a random order, so a
+// path and its peer each meet the machine's load across the whole run rather
+// than whatever ran beside one of them; the tables keep the order in which
+// the benchmarks are registered.
 #include "PeerRatio.h"
 
 #include <benchmark/benchmark.h>
@@ -9,6 +13,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ardel::bench {
@@ -65,7 +70,12 @@ class PeerReporter : public benchmark::ConsoleReporter {
         for (const auto& [counter, c] : run.counters) f.counters[counter] = c.value;
       }
       if (aggregate) medians_[name] = true;
-      if (std::find(order_.begin(), order_.end(), name) == order_.end()) order_.push_back(name);
+      if (registered_.count(name) == 0) {
+        registered_[name] = {run.family_index, run.per_family_instance_index};
+        order_.push_back(name);
+        std::stable_sort(order_.begin(), order_.end(),
+                         [this](const std::string& a, const std::string& b) { return registered_.at(a) < registered_.at(b); });
+      }
     }
   }
 
@@ -139,6 +149,9 @@ class PeerReporter : public benchmark::ConsoleReporter {
   std::map<std::string, Figures> figures_;
   std::map<std::string, double> times_;
   std::map<std::string, bool> medians_;
+  // Each run's place among the registered benchmarks (family, then its
+  // arguments), and the runs in that order.
+  std::map<std::string, std::pair<int64_t, int64_t>> registered_;
   std::vector<std::string> order_;
 };
 
@@ -162,8 +175,15 @@ bool SizeGoal(const char* name, double maxRatio) {
 }  // namespace ardel::bench
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // Interleaving goes before the caller's flags, so that one of them still
+  // decides (the last of a flag wins).
+  static char interleave[] = "--benchmark_enable_random_interleaving=true";
+  std::vector<char*> args(argv, argv + argc);
+  args.insert(args.begin() + (argc > 0 ? 1 : 0), interleave);
+  args.push_back(nullptr);
+  int count = static_cast<int>(args.size()) - 1;
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
   ardel::bench::PeerReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatios();
