@@ -311,9 +311,11 @@ TEST_P(ClockRefreshRetryTest, RetriesWithGrowingWaitsUntilItSucceeds) {
   SetClock(kServerTime - kHour);
 
   ClockTime::UpdateServerTime();
-  EXPECT_TRUE(ClockTime::IsUpdatingServerTime());
+  // Only a refresh held in its wait is surely still under way: one that
+  // succeeds at once may already have ended here.
   for (int64_t wait : c.waits) {
     ASSERT_TRUE(seam_->AwaitSleeper(wait)) << wait;
+    EXPECT_TRUE(ClockTime::IsUpdatingServerTime()) << "while it waits to retry";
     EXPECT_EQ(ClockTime::GetTime(), kServerTime - kHour) << "a failed attempt leaves the clock";
     ASSERT_TRUE(seam_->Release(wait));
   }
