@@ -63,11 +63,14 @@ constexpr Element kRows[] = {
      .imageRef = {F::BUILDING_IMG_ID}, .modelHooks = true},
     {.uid = 64, .kind = KIND::TEXT_LAYOUT, .parent = 4, .place = PLACE::TOP_CENTRE, .width = 51, .height = 15,
      .text = u"NEW", .anchor = 34, .color = static_cast<int32_t>(0xFFFFFF00u), .bold = true},
-    Slot(0), Icon(0), Number(0),
-    {.uid = 53, .kind = KIND::BALLOON, .parent = 11, .dx = -1, .dy = -21, .width = 50, .height = 9,
-     .text = u"能力アップ!", .fontSize = 9, .anchor = 66, .color = kBalloonColor},
-    Slot(1), Icon(1), Number(1), Slot(2), Icon(2), Number(2),
+    Slot(0), Icon(0), Number(0), Slot(1), Icon(1), Number(1), Slot(2), Icon(2), Number(2),
     Slot(3), Icon(3), Number(3), Slot(4), Icon(4), Number(4), Slot(5), Icon(5), Number(5),
+    // Slot 0's balloon, 1 left of and 21 above its point, shown with it: it
+    // is drawn after the row of residents, whose heads reach up to it, so
+    // that the next resident does not cover it.
+    {.uid = 53, .kind = KIND::BALLOON, .parent = 6, .dx = 108 - 1, .dy = 78 - 21, .width = 50, .height = 9,
+     .show = {F::VIEW_CITIZEN_LIST, 0}, .text = u"能力アップ!", .fontSize = 9, .anchor = 66,
+     .color = kBalloonColor},
     {.uid = 9, .kind = KIND::NINE_SLICE, .parent = 3, .place = PLACE::BOTTOM_CENTRE, .dy = -16, .width = 224,
      .height = 39, .pack = PACK::WINDOW, .image = Res::RESWINDOW_IMG::NINE_SLICE_00},
     {.uid = 7, .kind = KIND::TEXT_LAYOUT, .parent = 9, .place = PLACE::CENTRE, .dy = -1, .width = 208, .height = 29,

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -20,6 +22,7 @@
 #include "game/data/CitizenTables.h"
 #include "game/data/Data.h"
 #include "game/forms/common/SubFormDialog.h"
+#include "game/forms/surfaces/GameView.h"
 #include "game/main/AppSetup.h"
 #include "game/main/FormManager.h"
 #include "game/main/Main.h"
@@ -37,6 +40,7 @@
 #include "platform/host/HostStartup.h"
 #include "platform/host/SdlHost.h"
 #include "tests/game/main/SeenNoticeStore.h"
+#include "tests/game/screens_capture/TitleCapture.h"
 
 using namespace ardel;
 using namespace ardel::game;
@@ -89,9 +93,10 @@ class CelebrationGameTest : public ::testing::Test {
   }
   // Runs the game from the title: a new game, a house with three residents,
   // the cafe placed and built; with `quitOnCelebration` the run ends while
-  // the celebration shows (its capture is kept as `keep`), else the
-  // celebration is tapped until it closes and the run ends in the town.
-  void RunGame(bool quitOnCelebration, const char* keep) {
+  // the celebration shows, on its `shownFrames`-th frame (its capture is
+  // kept as `keep`), else the celebration is tapped until it closes and the
+  // run ends in the town.
+  void RunGame(bool quitOnCelebration, const char* keep, int32_t shownFrames = 45) {
   const std::string capture = (folder_ / "frame.png").string();
   stage::io::DataFolder::Set(folder_);
   stage::io::PackagedAssetStore::SetRoot(ARDEL_BUILD_ASSET_DIR);
@@ -169,7 +174,7 @@ class CelebrationGameTest : public ::testing::Test {
         shown = c;
         ++celebrationFrames;
         // Kept to look at: the run ends here.
-        if (quitOnCelebration && celebrationFrames >= 45) host->Quit();
+        if (quitOnCelebration && celebrationFrames >= shownFrames) host->Quit();
         // A tap now and then, as a player taps, until it closes.
         if (!quitOnCelebration && celebrationFrames >= 45 && celebrationFrames % 5 == 0) c->OnClick(SubFormEx::KeyID::_0);
       } else if (shown && ++townFramesAfter > 10) {
@@ -183,9 +188,11 @@ class CelebrationGameTest : public ::testing::Test {
     host->Run(app);
   }
     if (fs::exists(capture)) {
-      fs::copy_file(capture, fs::path(ARDEL_BUILD_ASSET_DIR).parent_path() / keep, fs::copy_options::overwrite_existing);
+      kept = fs::path(ARDEL_BUILD_ASSET_DIR).parent_path() / keep;
+      fs::copy_file(capture, kept, fs::copy_options::overwrite_existing);
     }
   }
+  fs::path kept;
   int32_t stage = 0, paramId = -1, bonus = 0;
   POS site;
   std::map<std::u16string, std::pair<int32_t, int32_t>> before;  // value, its maximum
@@ -223,6 +230,71 @@ TEST_F(CelebrationGameTest, TheCelebrationAsItShows) {
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(FormManager::GetInstance()->GetTopForm(), shown);
   EXPECT_EQ(celebrations.size(), 1u);
+}
+
+// On the celebration's 28th frame (the balloon shows from timeline frame 19
+// to 32): the "能力アップ!" balloon over the first resident, whole, with no
+// resident drawn over it; the cafe in its frame, on one flat soil tile.
+TEST_F(CelebrationGameTest, TheBalloonTheFrameAndTheGroundAsTheyShow) {
+  RunGame(true, "construction-celebration-balloon.png", 28);
+  ASSERT_NE(shown, nullptr);
+  ASSERT_TRUE(fs::exists(kept));
+  const auto p = ardel::testing::CapturePixels(kept.string());
+  ASSERT_GT(p.width, 0);
+  const int32_t k = p.width / surface::GameView::GetInstance()->GetGameWidth();
+  ASSERT_GE(k, 1);
+  const auto At = [&](int32_t x, int32_t y) {
+    const int32_t i = static_cast<int32_t>(p.Offset(x, y));
+    return std::array<int32_t, 3>{static_cast<uint8_t>(p.data[i]), static_cast<uint8_t>(p.data[i + 1]),
+                                  static_cast<uint8_t>(p.data[i + 2])};
+  };
+  // The balloon's box, found by its top and bottom edges (long runs of its
+  // edge colour, (96, 104, 120), above its point; the tail below is short);
+  // inside it only the balloon's white, its blue text and its grey shadow,
+  // never a resident's warm skin or hair.
+  const auto& balloon = shown->Elem(53);
+  int32_t x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
+  for (int32_t y = (balloon.y - 30) * k; y < balloon.y * k; ++y) {
+    int32_t run = 0, left = 1 << 20, right = -1;
+    for (int32_t x = (balloon.x - 40) * k; x < (balloon.x + 40) * k; ++x)
+      if (At(x, y) == std::array<int32_t, 3>{96, 104, 120}) ++run, left = std::min(left, x), right = std::max(right, x);
+    if (run < 20 * k) continue;
+    x0 = std::min(x0, left), x1 = std::max(x1, right), y0 = std::min(y0, y), y1 = std::max(y1, y);
+  }
+  ASSERT_GT(x1 - x0, 30 * k) << "no balloon over the first resident";
+  ASSERT_GT(y1 - y0, 8 * k);
+  int32_t warm = 0;
+  for (int32_t y = y0 + k; y < y1 - k; ++y)
+    for (int32_t x = x0 + k; x < x1 - k; ++x) {
+      const auto c = At(x, y);
+      warm += c[0] > c[2] + 30;
+    }
+  EXPECT_EQ(warm, 0) << "a resident is drawn over the balloon";
+  // The building's frame: its border runs down its left edge.
+  const auto& frame = shown->Elem(10);
+  int32_t border = 0;
+  for (int32_t y = (frame.y + 10) * k; y < (frame.y + frame.drawn.height - 10) * k; ++y) {
+    const auto c = At((frame.x + 1) * k, y);
+    border += c[0] > 150 && c[1] > 90 && c[1] < 150 && c[2] < 90;
+  }
+  EXPECT_GT(border, (frame.drawn.height - 20) * k / 2) << "no frame round the building";
+  // The ground: soil only in the flat tile under the building's point (15
+  // high at the building's 60 %), beside the building's walls; none above
+  // it, where all the ground sprite's land layers drew a soil column.
+  const auto& building = shown->Elem(5);
+  const auto Soil = [&](int32_t gx0, int32_t gy0, int32_t gx1, int32_t gy1) {
+    int32_t n = 0;
+    for (int32_t y = gy0 * k; y < gy1 * k; ++y)
+      for (int32_t x = gx0 * k; x < gx1 * k; ++x) {
+        const auto c = At(x, y);
+        n += c[0] > 90 && c[0] < 200 && c[1] < 130 && c[2] < 90 && c[0] - c[1] > 25;
+      }
+    return n;
+  };
+  const int32_t bx = building.x, by = building.y;
+  EXPECT_GT(Soil(bx - 15, by - 12, bx - 8, by - 3) + Soil(bx + 8, by - 12, bx + 15, by - 3), 0) << "no ground tile";
+  EXPECT_EQ(Soil(bx - 15, by - 40, bx - 12, by - 16) + Soil(bx + 12, by - 40, bx + 15, by - 16), 0)
+      << "soil above the ground tile";
 }
 
 }  // namespace celebration_game_test
