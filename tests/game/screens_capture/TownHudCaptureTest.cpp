@@ -798,3 +798,73 @@ TEST_F(TownHudCaptureTest, WhilePlacingTheWouldCompleteCountStandsBesideItsTownI
 }
 
 }  // namespace town_hud_capture_test
+
+namespace town_hud_capture_test {
+
+// Placing a shop whose area bonus reaches two cells or more around it: the
+// reach is marked by a yellow edge over the grid, and the ground inside and
+// around it keeps its colours under the grid's faint veil (no pale wash
+// over the view).
+TEST_F(TownHudCaptureTest, WhilePlacingTheGroundKeepsItsColoursUnderTheGridAndTheBonusReach) {
+  stage::ui::RgbaPixels shot;
+  int32_t gameWidth = 0, gameHeight = 0, frames = 0, tried = 0;
+  std::vector<std::pair<int32_t, int32_t>> open;
+  const bool reached = RunIntoTown([&](GameForm& town, const stage::ui::RgbaPixels& last) {
+    ++frames;
+    if (frames == 20) {
+      bool placing = false;
+      for (const auto& m : AppData::GetInstance().chipModelList_) {
+        if (!m || !m->data_ || !m->isFind_ || m->data_->shape_ != ChipModelData::SHAPE::SOLID ||
+            m->data_->size_ != 0 || !m->data_->HasBonusEffect() || m->data_->GetBonusRange() < 2)
+          continue;
+        town.ChangeState(GameForm::STATE_BUILD);
+        town.StartBuild(m);
+        placing = true;
+        break;
+      }
+      Map& map = *town.map_;
+      for (int32_t y = 0; y < map.GetHeightNum(); ++y)
+        for (int32_t x = 0; x < map.GetWidthNum(); ++x)
+          if (map.IsArea(x, y) && map.GetChip(x, y).topModelID_ == -1 && map.GetChip(x, y).basePos_ == nullptr)
+            open.emplace_back(x, y);
+      return !placing || open.empty();
+    }
+    if (frames < 21) return false;
+    if (!town.IsSelectedFit()) {
+      if (frames % 5 != 0) return false;
+      if (tried == static_cast<int32_t>(open.size())) return true;
+      const auto [x, y] = open[static_cast<size_t>(tried++)];
+      const MapChip& c = town.map_->GetChip(x, y);
+      town.SetCursor(c.GetCenterX(), c.GetCenterY() + c.GetDrawZ());
+      return false;
+    }
+    if (frames % 5 != 0) return false;
+    shot = last;
+    auto view = surface::GameView::GetInstance();
+    gameWidth = view->GetGameWidth(), gameHeight = view->GetGameHeight();
+    return true;
+  });
+  ASSERT_TRUE(reached);
+  ASSERT_GT(gameWidth, 0) << "no shop with a reach found a cell";
+  platform::StbImageCodec().WritePng(shot, String::FromUtf8(Kept("town-placing-reach.png").string()));
+  const int32_t s = shot.width / gameWidth;
+  // The reach's yellow edge, and its box on the view.
+  const auto yellow = Near(0xf8d048, 30);
+  Ink reach;
+  for (int32_t y = 40 * s; y < shot.height - 40 * s; ++y)
+    for (int32_t x = 0; x < shot.width - 40 * s; ++x)
+      if (Count(shot, x, y, x + 1, y + 1, yellow) > 0) {
+        reach.left = std::min(reach.left, x), reach.right = std::max(reach.right, x);
+        reach.top = std::min(reach.top, y), reach.bottom = std::max(reach.bottom, y);
+        ++reach.count;
+      }
+  EXPECT_GT(reach.count, 40 * s * s) << "the reach's yellow edge";
+  // The middle of the reach, where every cell is inside it: its grass
+  // stays green under the veil (a pale wash leaves it whitish).
+  const int32_t qw = (reach.right - reach.left) / 4, qh = (reach.bottom - reach.top) / 4;
+  const int32_t green = Count(shot, reach.left + qw, reach.top + qh, reach.right - qw, reach.bottom - qh,
+                              [](int32_t r, int32_t g, int32_t b) { return g > r + 60 && g > b + 50; });
+  EXPECT_GT(green, 60 * s * s) << "the ground inside the reach is washed pale";
+}
+
+}  // namespace town_hud_capture_test
