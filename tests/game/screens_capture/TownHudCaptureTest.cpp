@@ -6,8 +6,8 @@
 // and weather and of the town with the cursor on a house, a shop and a road
 // (which has no panel) beside the build's data (town-sky-*.png, town-panel-*.png) to be looked at;
 // the house's panel shows its comfort figure whole, the shop's its
-// popularity figure whole and its staff places' faces inside the panel's
-// lower half, clear of their status words.
+// popularity figure and its open targets' count whole and its staff
+// places' faces inside the panel's lower half, clear of their status words.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -212,7 +212,7 @@ TEST_F(TownHudCaptureTest, TheTopBarShowsTheNewGamesMoneyAndTheSkyAndPanelAreCap
   struct Box {
     int32_t x = 0, y = 0, w = 0, h = 0;
   };
-  Box lowerHalf, popularity;
+  Box lowerHalf, popularity, targets;
   std::vector<std::pair<Box, Box>> slots;
   // Steps of the town part: what to set, then after how many frames to look.
   struct Shot {
@@ -311,7 +311,7 @@ TEST_F(TownHudCaptureTest, TheTopBarShowsTheNewGamesMoneyAndTheSkyAndPanelAreCap
             const auto& e = twin->Elem(uid);
             return Box{e.x, e.y, e.drawn.width, e.drawn.height};
           };
-          lowerHalf = box(26), popularity = box(48);
+          lowerHalf = box(26), popularity = box(48), targets = box(58);
           const int32_t places[3][2] = {{11, 33}, {16, 35}, {18, 37}};
           for (int32_t i = 0; i < 3; ++i)
             if (twin->viewCitizenList_[i]) slots.emplace_back(box(places[i][0]), box(places[i][1]));
@@ -369,6 +369,18 @@ TEST_F(TownHudCaptureTest, TheTopBarShowsTheNewGamesMoneyAndTheSkyAndPanelAreCap
                 .count,
             4 * scale * scale)
       << "the popularity figure";
+  // The count of open growth targets, "目標あと<0>つ", on its tab under the
+  // tab's gift: none of the gift in the count's row.
+  ASSERT_GT(targets.w, 0) << "the target count was drawn";
+  EXPECT_GT(DarkIn(shop, targets.x * scale, targets.y * scale, (targets.x + targets.w) * scale,
+                   (targets.y + targets.h) * scale)
+                .count,
+            10 * scale * scale)
+      << "the target count";
+  EXPECT_EQ(Count(shop, targets.x * scale, targets.y * scale, (targets.x + targets.w) * scale,
+                  (targets.y + targets.h) * scale, Near(0xf8e060, 24)),
+            0)
+      << "the gift runs through the count";
   // Each staff place's face (a vacant one's grey head too) keeps out of
   // its status word's box, where only the word's ink lies on the panel's
   // blue, and its head stays inside the lower half: none of it on the
