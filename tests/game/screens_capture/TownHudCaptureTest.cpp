@@ -149,6 +149,35 @@ class TownHudCaptureTest : public ardel::testing::ProgramFolderTest {
     return s && s->LoopCounterEx() > 12;
   }
   static fs::path Kept(const std::string& name) { return fs::path(ARDEL_BUILD_ASSET_DIR).parent_path() / name; }
+  using Cells = std::vector<std::pair<int32_t, int32_t>>;
+  // The open cells of the town (no building on them), row by row.
+  static Cells OpenCells(Map& map) {
+    Cells open;
+    for (int32_t y = 0; y < map.GetHeightNum(); ++y)
+      for (int32_t x = 0; x < map.GetWidthNum(); ++x)
+        if (map.IsArea(x, y) && map.GetChip(x, y).topModelID_ == -1 && map.GetChip(x, y).basePos_ == nullptr)
+          open.emplace_back(x, y);
+    return open;
+  }
+  // Starts placing the first building type that `fits`; answers whether one did.
+  static bool StartPlacing(GameForm& town, const std::function<bool(const ChipModelData&)>& fits) {
+    for (const auto& m : AppData::GetInstance().chipModelList_) {
+      if (!m || !m->data_ || !fits(*m->data_)) continue;
+      town.ChangeState(GameForm::STATE_BUILD);
+      town.StartBuild(m);
+      return true;
+    }
+    return false;
+  }
+  // The cursor on the next open cell after the `tried` ones; false when
+  // every one was tried.
+  static bool NextCell(GameForm& town, const Cells& open, int32_t& tried) {
+    if (tried == static_cast<int32_t>(open.size())) return false;
+    const auto [x, y] = open[static_cast<size_t>(tried++)];
+    const MapChip& c = town.map_->GetChip(x, y);
+    town.SetCursor(c.GetCenterX(), c.GetCenterY() + c.GetDrawZ());
+    return true;
+  }
 
   // Runs the program from its start into a new game's town; then `town`
   // sees every frame while the town is the top form (with `alsoCovered`
@@ -565,7 +594,7 @@ TEST_F(TownHudCaptureTest, ThePlacingButtonsKeepToTheirBoxesAboveTheInformationP
   int32_t gameWidth = 0, gameHeight = 0, frames = 0, tried = 0;
   std::vector<int32_t> buttons;
   bool fullScreenPad = false;
-  std::vector<std::pair<int32_t, int32_t>> open;
+  Cells open;
   const bool reached = RunIntoTown([&](GameForm& town, const stage::ui::RgbaPixels& last) {
     ++frames;
     if (frames == 20) {
@@ -575,24 +604,14 @@ TEST_F(TownHudCaptureTest, ThePlacingButtonsKeepToTheirBoxesAboveTheInformationP
         town.StartBuild(m);
         break;
       }
-      // The open cells of the town, row by row.
-      Map& map = *town.map_;
-      for (int32_t y = 0; y < map.GetHeightNum(); ++y)
-        for (int32_t x = 0; x < map.GetWidthNum(); ++x)
-          if (map.IsArea(x, y) && map.GetChip(x, y).topModelID_ == -1 && map.GetChip(x, y).basePos_ == nullptr)
-            open.emplace_back(x, y);
+      open = OpenCells(*town.map_);
       return open.empty();
     }
     if (frames < 21) return false;
     // The cursor on the next open cell every five frames until one fits.
     if (!town.IsSelectedFit()) {
       if (frames % 5 != 0) return false;
-      if (tried == static_cast<int32_t>(open.size())) return true;
-      const MapChip& c = town.map_->GetChip(open[static_cast<size_t>(tried)].first,
-                                             open[static_cast<size_t>(tried)].second);
-      ++tried;
-      town.SetCursor(c.GetCenterX(), c.GetCenterY() + c.GetDrawZ());
-      return false;
+      return !NextCell(town, open, tried);
     }
     // Once the new town's notices are gone.
     if (!AppData::GetInstance().popUpList_.empty()) return frames > 3000;
@@ -698,8 +717,8 @@ TEST_F(TownHudCaptureTest, ABonusPopUpsArrowStandsAboveItsChangeAndPlate) {
       for (const auto& b : town.map_->buildingList_) {
         if (!b->IsBuilding() || !b->pos_) continue;
         town.InitCameraPosition_Main(b->pos_->X, b->pos_->Y);
-        b->AddViewEffPopup(EffectPopUp::TYPE::BONUS, MyFormBase::LT(u"地価"), {AreaBonusData::TYPE::LAND_PRICE, 5, 16},
-                           0, false, 0);
+        b->AddViewEffPopup(EffectPopUp::TYPE::BONUS, MyFormBase::LT(u"地価"),
+                           {AreaBonusData::TYPE::LAND_PRICE, 5, 16}, 0, false, 0);
         added = true;
         break;
       }
@@ -753,27 +772,16 @@ namespace town_hud_capture_test {
 TEST_F(TownHudCaptureTest, WhilePlacingTheWouldCompleteCountStandsBesideItsTownIcon) {
   stage::ui::RgbaPixels shot;
   int32_t gameWidth = 0, frames = 0, tried = 0, seen = -1;
-  std::vector<std::pair<int32_t, int32_t>> open;
+  Cells open;
   const bool reached = RunIntoTown([&](GameForm& town, const stage::ui::RgbaPixels& last) {
     ++frames;
     if (frames == 20) {
       // A building type that would complete a combination with what stands.
-      bool placing = false;
-      for (const auto& m : AppData::GetInstance().chipModelList_) {
-        if (!m || !m->data_ || m->data_->shape_ != ChipModelData::SHAPE::SOLID || m->data_->size_ != 0 ||
-            town.GetPreMatchingNum(*m->data_) < 1)
-          continue;
-        town.ChangeState(GameForm::STATE_BUILD);
-        town.StartBuild(m);
-        placing = true;
-        break;
-      }
+      const bool placing = StartPlacing(town, [&](const ChipModelData& d) {
+        return d.shape_ == ChipModelData::SHAPE::SOLID && d.size_ == 0 && town.GetPreMatchingNum(d) >= 1;
+      });
       if (!placing) return true;
-      Map& map = *town.map_;
-      for (int32_t y = 0; y < map.GetHeightNum(); ++y)
-        for (int32_t x = 0; x < map.GetWidthNum(); ++x)
-          if (map.IsArea(x, y) && map.GetChip(x, y).topModelID_ == -1 && map.GetChip(x, y).basePos_ == nullptr)
-            open.emplace_back(x, y);
+      open = OpenCells(*town.map_);
       return open.empty();
     }
     if (frames < 21) return false;
@@ -782,11 +790,7 @@ TEST_F(TownHudCaptureTest, WhilePlacingTheWouldCompleteCountStandsBesideItsTownI
     if (seen < 0) {
       // The cursor on the next open cell every five frames.
       if (frames % 5 != 0) return false;
-      if (tried == static_cast<int32_t>(open.size())) return true;
-      const auto [x, y] = open[static_cast<size_t>(tried++)];
-      const MapChip& c = town.map_->GetChip(x, y);
-      town.SetCursor(c.GetCenterX(), c.GetCenterY() + c.GetDrawZ());
-      return false;
+      return !NextCell(town, open, tried);
     }
     if (frames < seen + 5) return false;
     shot = last;
@@ -820,35 +824,20 @@ namespace town_hud_capture_test {
 TEST_F(TownHudCaptureTest, WhilePlacingTheGroundKeepsItsColoursUnderTheGridAndTheBonusReach) {
   stage::ui::RgbaPixels shot;
   int32_t gameWidth = 0, gameHeight = 0, frames = 0, tried = 0;
-  std::vector<std::pair<int32_t, int32_t>> open;
+  Cells open;
   const bool reached = RunIntoTown([&](GameForm& town, const stage::ui::RgbaPixels& last) {
     ++frames;
     if (frames == 20) {
-      bool placing = false;
-      for (const auto& m : AppData::GetInstance().chipModelList_) {
-        if (!m || !m->data_ || !m->isFind_ || m->data_->shape_ != ChipModelData::SHAPE::SOLID ||
-            m->data_->size_ != 0 || !m->data_->HasBonusEffect() || m->data_->GetBonusRange() < 2)
-          continue;
-        town.ChangeState(GameForm::STATE_BUILD);
-        town.StartBuild(m);
-        placing = true;
-        break;
-      }
-      Map& map = *town.map_;
-      for (int32_t y = 0; y < map.GetHeightNum(); ++y)
-        for (int32_t x = 0; x < map.GetWidthNum(); ++x)
-          if (map.IsArea(x, y) && map.GetChip(x, y).topModelID_ == -1 && map.GetChip(x, y).basePos_ == nullptr)
-            open.emplace_back(x, y);
+      const bool placing = StartPlacing(town, [](const ChipModelData& d) {
+        return d.shape_ == ChipModelData::SHAPE::SOLID && d.size_ == 0 && d.HasBonusEffect() && d.GetBonusRange() >= 2;
+      });
+      open = OpenCells(*town.map_);
       return !placing || open.empty();
     }
     if (frames < 21) return false;
     if (!town.IsSelectedFit()) {
       if (frames % 5 != 0) return false;
-      if (tried == static_cast<int32_t>(open.size())) return true;
-      const auto [x, y] = open[static_cast<size_t>(tried++)];
-      const MapChip& c = town.map_->GetChip(x, y);
-      town.SetCursor(c.GetCenterX(), c.GetCenterY() + c.GetDrawZ());
-      return false;
+      return !NextCell(town, open, tried);
     }
     if (frames % 5 != 0) return false;
     shot = last;
