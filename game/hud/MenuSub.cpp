@@ -7,6 +7,7 @@
 #include "game/forms/services/CommonScreenServices.h"
 #include "game/forms/widgets/Sound.h"
 #include "game/map/Rebuilding.h"
+#include "game/people/Requests.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
 #include "game/state/Medal.h"
@@ -96,6 +97,8 @@ int32_t MenuSub::CountOf(int32_t menuType) {
     case T::REBUILDING_LIST:
       for (const auto& r : app.rebuildingList_) n += r && r->IsPossiblePurchaseHint() && !r->isPossibleViewCond_;
       return n;
+    case T::CITIZEN_REQUEST_LIST:
+      return static_cast<int32_t>(Requests::GetAllRequestList().size());
     default:
       return 0;
   }

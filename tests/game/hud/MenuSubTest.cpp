@@ -1,6 +1,7 @@
 // The main menu: the buttons a new game shows (every entry without a flag,
 // seen), an unlocked entry new until chosen and its group marked, hidden
-// new entries marking no group, badges only above 0, the rank-up badge on
+// new entries marking no group, badges only above 0 (the requests badge
+// counting the residents' requests), the rank-up badge on
 // its group, the choice's screen above the menu, the portal, and saving.
 #include <gtest/gtest.h>
 
@@ -10,7 +11,10 @@
 #include "game/hud/MenuSub.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
+#include "game/map/Map.h"
+#include "game/map/services/Citizen.h"
 #include "game/state/Menu.h"
+#include "game/state/TownMeeting.h"
 #include "tests/game/screens/ScreenTestFixture.h"
 
 using namespace ardel;
@@ -89,6 +93,35 @@ TEST_F(MenuTest, BadgesCountWhatWaits) {
   }
   auto menu = Make();
   EXPECT_EQ(menu->Num(B::ITEM_LIST), 1);
+}
+
+// "相談" counts the residents' requests: two residents who brought up a
+// town meeting still to be held ask for it, one whose meeting was held
+// asks nothing.
+TEST_F(MenuTest, TheRequestBadgeCountsTheResidentsRequests) {
+  auto map = std::make_shared<Map>();
+  app->mapList_.push_back(map);
+  const auto meetingOf = [&](int32_t id, bool held) {
+    auto data = std::make_shared<TownMeetingData>();
+    data->id_ = id;
+    auto meeting = std::make_shared<TownMeeting>();
+    meeting->Init(data);
+    meeting->isExecuted_ = held;
+    app->townMeetingList_.push_back(meeting);
+    return data;
+  };
+  const auto pending = meetingOf(1, false), held = meetingOf(2, true);
+  const std::pair<const char16_t*, std::shared_ptr<TownMeetingData>> residents[] = {
+      {u"a", pending}, {u"b", pending}, {u"c", held}};
+  for (const auto& [id, data] : residents) {
+    auto c = std::make_shared<Citizen>();
+    c->id_ = id;
+    c->townMeetingData_ = data;
+    map->dictionaryCitizenList_.emplace_back(id, c);
+  }
+  EXPECT_EQ(Make()->Num(B::REQUEST), 2);
+  app->townMeetingList_.front()->isExecuted_ = true;
+  EXPECT_EQ(Make()->Num(B::REQUEST), -1) << "nothing asked: no badge";
 }
 
 TEST_F(MenuTest, ChoosingOpensAboveTheMenuAndTheSiteKeepsItOpen) {

@@ -6,8 +6,8 @@
 // and weather and of the town with the cursor on a house, a shop and a road
 // (which has no panel) beside the build's data (town-sky-*.png, town-panel-*.png) to be looked at;
 // the house's panel shows its comfort figure whole, the shop's its
-// popularity figure whole and its staff places' faces inside the panel's
-// lower half, clear of their status words.
+// popularity figure and its open targets' count whole and its staff
+// places' faces inside the panel's lower half, clear of their status words.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -149,6 +149,35 @@ class TownHudCaptureTest : public ardel::testing::ProgramFolderTest {
     return s && s->LoopCounterEx() > 12;
   }
   static fs::path Kept(const std::string& name) { return fs::path(ARDEL_BUILD_ASSET_DIR).parent_path() / name; }
+  using Cells = std::vector<std::pair<int32_t, int32_t>>;
+  // The open cells of the town (no building on them), row by row.
+  static Cells OpenCells(Map& map) {
+    Cells open;
+    for (int32_t y = 0; y < map.GetHeightNum(); ++y)
+      for (int32_t x = 0; x < map.GetWidthNum(); ++x)
+        if (map.IsArea(x, y) && map.GetChip(x, y).topModelID_ == -1 && map.GetChip(x, y).basePos_ == nullptr)
+          open.emplace_back(x, y);
+    return open;
+  }
+  // Starts placing the first building type that `fits`; answers whether one did.
+  static bool StartPlacing(GameForm& town, const std::function<bool(const ChipModelData&)>& fits) {
+    for (const auto& m : AppData::GetInstance().chipModelList_) {
+      if (!m || !m->data_ || !fits(*m->data_)) continue;
+      town.ChangeState(GameForm::STATE_BUILD);
+      town.StartBuild(m);
+      return true;
+    }
+    return false;
+  }
+  // The cursor on the next open cell after the `tried` ones; false when
+  // every one was tried.
+  static bool NextCell(GameForm& town, const Cells& open, int32_t& tried) {
+    if (tried == static_cast<int32_t>(open.size())) return false;
+    const auto [x, y] = open[static_cast<size_t>(tried++)];
+    const MapChip& c = town.map_->GetChip(x, y);
+    town.SetCursor(c.GetCenterX(), c.GetCenterY() + c.GetDrawZ());
+    return true;
+  }
 
   // Runs the program from its start into a new game's town; then `town`
   // sees every frame while the town is the top form (with `alsoCovered`
@@ -212,7 +241,7 @@ TEST_F(TownHudCaptureTest, TheTopBarShowsTheNewGamesMoneyAndTheSkyAndPanelAreCap
   struct Box {
     int32_t x = 0, y = 0, w = 0, h = 0;
   };
-  Box lowerHalf, popularity;
+  Box lowerHalf, popularity, targets;
   std::vector<std::pair<Box, Box>> slots;
   // Steps of the town part: what to set, then after how many frames to look.
   struct Shot {
@@ -311,7 +340,7 @@ TEST_F(TownHudCaptureTest, TheTopBarShowsTheNewGamesMoneyAndTheSkyAndPanelAreCap
             const auto& e = twin->Elem(uid);
             return Box{e.x, e.y, e.drawn.width, e.drawn.height};
           };
-          lowerHalf = box(26), popularity = box(48);
+          lowerHalf = box(26), popularity = box(48), targets = box(58);
           const int32_t places[3][2] = {{11, 33}, {16, 35}, {18, 37}};
           for (int32_t i = 0; i < 3; ++i)
             if (twin->viewCitizenList_[i]) slots.emplace_back(box(places[i][0]), box(places[i][1]));
@@ -369,6 +398,18 @@ TEST_F(TownHudCaptureTest, TheTopBarShowsTheNewGamesMoneyAndTheSkyAndPanelAreCap
                 .count,
             4 * scale * scale)
       << "the popularity figure";
+  // The count of open growth targets, "目標あと<0>つ", on its tab under the
+  // tab's gift: none of the gift in the count's row.
+  ASSERT_GT(targets.w, 0) << "the target count was drawn";
+  EXPECT_GT(DarkIn(shop, targets.x * scale, targets.y * scale, (targets.x + targets.w) * scale,
+                   (targets.y + targets.h) * scale)
+                .count,
+            10 * scale * scale)
+      << "the target count";
+  EXPECT_EQ(Count(shop, targets.x * scale, targets.y * scale, (targets.x + targets.w) * scale,
+                  (targets.y + targets.h) * scale, Near(0xf8e060, 24)),
+            0)
+      << "the gift runs through the count";
   // Each staff place's face (a vacant one's grey head too) keeps out of
   // its status word's box, where only the word's ink lies on the panel's
   // blue, and its head stays inside the lower half: none of it on the
@@ -553,7 +594,7 @@ TEST_F(TownHudCaptureTest, ThePlacingButtonsKeepToTheirBoxesAboveTheInformationP
   int32_t gameWidth = 0, gameHeight = 0, frames = 0, tried = 0;
   std::vector<int32_t> buttons;
   bool fullScreenPad = false;
-  std::vector<std::pair<int32_t, int32_t>> open;
+  Cells open;
   const bool reached = RunIntoTown([&](GameForm& town, const stage::ui::RgbaPixels& last) {
     ++frames;
     if (frames == 20) {
@@ -563,24 +604,14 @@ TEST_F(TownHudCaptureTest, ThePlacingButtonsKeepToTheirBoxesAboveTheInformationP
         town.StartBuild(m);
         break;
       }
-      // The open cells of the town, row by row.
-      Map& map = *town.map_;
-      for (int32_t y = 0; y < map.GetHeightNum(); ++y)
-        for (int32_t x = 0; x < map.GetWidthNum(); ++x)
-          if (map.IsArea(x, y) && map.GetChip(x, y).topModelID_ == -1 && map.GetChip(x, y).basePos_ == nullptr)
-            open.emplace_back(x, y);
+      open = OpenCells(*town.map_);
       return open.empty();
     }
     if (frames < 21) return false;
     // The cursor on the next open cell every five frames until one fits.
     if (!town.IsSelectedFit()) {
       if (frames % 5 != 0) return false;
-      if (tried == static_cast<int32_t>(open.size())) return true;
-      const MapChip& c = town.map_->GetChip(open[static_cast<size_t>(tried)].first,
-                                             open[static_cast<size_t>(tried)].second);
-      ++tried;
-      town.SetCursor(c.GetCenterX(), c.GetCenterY() + c.GetDrawZ());
-      return false;
+      return !NextCell(town, open, tried);
     }
     // Once the new town's notices are gone.
     if (!AppData::GetInstance().popUpList_.empty()) return frames > 3000;
@@ -686,8 +717,8 @@ TEST_F(TownHudCaptureTest, ABonusPopUpsArrowStandsAboveItsChangeAndPlate) {
       for (const auto& b : town.map_->buildingList_) {
         if (!b->IsBuilding() || !b->pos_) continue;
         town.InitCameraPosition_Main(b->pos_->X, b->pos_->Y);
-        b->AddViewEffPopup(EffectPopUp::TYPE::BONUS, MyFormBase::LT(u"地価"), {AreaBonusData::TYPE::LAND_PRICE, 5, 16},
-                           0, false, 0);
+        b->AddViewEffPopup(EffectPopUp::TYPE::BONUS, MyFormBase::LT(u"地価"),
+                           {AreaBonusData::TYPE::LAND_PRICE, 5, 16}, 0, false, 0);
         added = true;
         break;
       }
@@ -741,27 +772,16 @@ namespace town_hud_capture_test {
 TEST_F(TownHudCaptureTest, WhilePlacingTheWouldCompleteCountStandsBesideItsTownIcon) {
   stage::ui::RgbaPixels shot;
   int32_t gameWidth = 0, frames = 0, tried = 0, seen = -1;
-  std::vector<std::pair<int32_t, int32_t>> open;
+  Cells open;
   const bool reached = RunIntoTown([&](GameForm& town, const stage::ui::RgbaPixels& last) {
     ++frames;
     if (frames == 20) {
       // A building type that would complete a combination with what stands.
-      bool placing = false;
-      for (const auto& m : AppData::GetInstance().chipModelList_) {
-        if (!m || !m->data_ || m->data_->shape_ != ChipModelData::SHAPE::SOLID || m->data_->size_ != 0 ||
-            town.GetPreMatchingNum(*m->data_) < 1)
-          continue;
-        town.ChangeState(GameForm::STATE_BUILD);
-        town.StartBuild(m);
-        placing = true;
-        break;
-      }
+      const bool placing = StartPlacing(town, [&](const ChipModelData& d) {
+        return d.shape_ == ChipModelData::SHAPE::SOLID && d.size_ == 0 && town.GetPreMatchingNum(d) >= 1;
+      });
       if (!placing) return true;
-      Map& map = *town.map_;
-      for (int32_t y = 0; y < map.GetHeightNum(); ++y)
-        for (int32_t x = 0; x < map.GetWidthNum(); ++x)
-          if (map.IsArea(x, y) && map.GetChip(x, y).topModelID_ == -1 && map.GetChip(x, y).basePos_ == nullptr)
-            open.emplace_back(x, y);
+      open = OpenCells(*town.map_);
       return open.empty();
     }
     if (frames < 21) return false;
@@ -770,11 +790,7 @@ TEST_F(TownHudCaptureTest, WhilePlacingTheWouldCompleteCountStandsBesideItsTownI
     if (seen < 0) {
       // The cursor on the next open cell every five frames.
       if (frames % 5 != 0) return false;
-      if (tried == static_cast<int32_t>(open.size())) return true;
-      const auto [x, y] = open[static_cast<size_t>(tried++)];
-      const MapChip& c = town.map_->GetChip(x, y);
-      town.SetCursor(c.GetCenterX(), c.GetCenterY() + c.GetDrawZ());
-      return false;
+      return !NextCell(town, open, tried);
     }
     if (frames < seen + 5) return false;
     shot = last;
@@ -795,6 +811,61 @@ TEST_F(TownHudCaptureTest, WhilePlacingTheWouldCompleteCountStandsBesideItsTownI
   EXPECT_GT(count.count, 10 * s * s) << "the count";
   EXPECT_GE(count.left, 32 * s);
   EXPECT_LE(std::abs((count.top + count.bottom) / 2 - 15 * s), 2 * s);
+}
+
+}  // namespace town_hud_capture_test
+
+namespace town_hud_capture_test {
+
+// Placing a shop whose area bonus reaches two cells or more around it: the
+// reach is marked by a yellow edge over the grid, and the ground inside and
+// around it keeps its colours under the grid's faint veil (no pale wash
+// over the view).
+TEST_F(TownHudCaptureTest, WhilePlacingTheGroundKeepsItsColoursUnderTheGridAndTheBonusReach) {
+  stage::ui::RgbaPixels shot;
+  int32_t gameWidth = 0, gameHeight = 0, frames = 0, tried = 0;
+  Cells open;
+  const bool reached = RunIntoTown([&](GameForm& town, const stage::ui::RgbaPixels& last) {
+    ++frames;
+    if (frames == 20) {
+      const bool placing = StartPlacing(town, [](const ChipModelData& d) {
+        return d.shape_ == ChipModelData::SHAPE::SOLID && d.size_ == 0 && d.HasBonusEffect() && d.GetBonusRange() >= 2;
+      });
+      open = OpenCells(*town.map_);
+      return !placing || open.empty();
+    }
+    if (frames < 21) return false;
+    if (!town.IsSelectedFit()) {
+      if (frames % 5 != 0) return false;
+      return !NextCell(town, open, tried);
+    }
+    if (frames % 5 != 0) return false;
+    shot = last;
+    auto view = surface::GameView::GetInstance();
+    gameWidth = view->GetGameWidth(), gameHeight = view->GetGameHeight();
+    return true;
+  });
+  ASSERT_TRUE(reached);
+  ASSERT_GT(gameWidth, 0) << "no shop with a reach found a cell";
+  platform::StbImageCodec().WritePng(shot, String::FromUtf8(Kept("town-placing-reach.png").string()));
+  const int32_t s = shot.width / gameWidth;
+  // The reach's yellow edge, and its box on the view.
+  const auto yellow = Near(0xf8d048, 30);
+  Ink reach;
+  for (int32_t y = 40 * s; y < shot.height - 40 * s; ++y)
+    for (int32_t x = 0; x < shot.width - 40 * s; ++x)
+      if (Count(shot, x, y, x + 1, y + 1, yellow) > 0) {
+        reach.left = std::min(reach.left, x), reach.right = std::max(reach.right, x);
+        reach.top = std::min(reach.top, y), reach.bottom = std::max(reach.bottom, y);
+        ++reach.count;
+      }
+  EXPECT_GT(reach.count, 40 * s * s) << "the reach's yellow edge";
+  // The middle of the reach, where every cell is inside it: its grass
+  // stays green under the veil (a pale wash leaves it whitish).
+  const int32_t qw = (reach.right - reach.left) / 4, qh = (reach.bottom - reach.top) / 4;
+  const int32_t green = Count(shot, reach.left + qw, reach.top + qh, reach.right - qw, reach.bottom - qh,
+                              [](int32_t r, int32_t g, int32_t b) { return g > r + 60 && g > b + 50; });
+  EXPECT_GT(green, 60 * s * s) << "the ground inside the reach is washed pale";
 }
 
 }  // namespace town_hud_capture_test
