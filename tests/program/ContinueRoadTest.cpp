@@ -21,18 +21,18 @@ using namespace ardel::testing::replay;
 namespace continue_road {
 
 // The title's start, slot 1 (it holds a game: its menu opens), "つづきから".
-const std::vector<Tap> kContinue = {{100, 320, 340}, {170, 313, 198}, {250, 320, 172}};
+const std::vector<Tap> kContinue = {{30, 320, 340}, {100, 313, 198}, {180, 320, 172}};
 const std::map<int32_t, std::u16string> kExpected = {
     {20, u"TitleForm"},
-    {150, u"SubFormSaveSlotSelectSub"},
-    {230, u"SubFormSaveSlotSub"},
-    {270, u"GameForm"},
+    {80, u"SubFormSaveSlotSelectSub"},
+    {160, u"SubFormSaveSlotSub"},
+    {200, u"GameForm"},
     // The save was made with no notice waiting: the town stays on top.
-    {295, u"GameForm"},
+    {225, u"GameForm"},
 };
 // The town as it opens, before the first notice covers it.
-constexpr int32_t kTownAt = 275;
-constexpr int32_t kFrames = 310;
+constexpr int32_t kTownAt = 205;
+constexpr int32_t kFrames = 245;
 
 struct ContinueRun {
   std::map<int32_t, std::u16string> seen;

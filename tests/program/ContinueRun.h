@@ -43,7 +43,7 @@ inline std::vector<RecordFile> StoreWithSlot1(const fs::path& scratch, ByteArray
 // The taps that continue slot 1 from the title: the title's start, slot 1
 // (which holds a game, so its menu opens) and the menu's "つづきから".
 struct ContinueTaps {
-  static constexpr int32_t kTitleStart = 100, kSlot = 170, kContinue = 250;
+  static constexpr int32_t kTitleStart = 30, kSlot = 100, kContinue = 180;
 };
 
 class ContinueRunTest : public ProgramReplayTest {

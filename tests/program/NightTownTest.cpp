@@ -21,13 +21,13 @@ namespace night_town {
 
 // Continue slot 1: the title, the slot, "つづきから". The saved town opens
 // on its café with nothing left waiting.
-const std::vector<Tap> kTaps = {{100, 320, 340}, {170, 313, 198}, {250, 320, 172}};
+const std::vector<Tap> kTaps = {{30, 320, 340}, {100, 313, 198}, {180, 320, 172}};
 // The town by day (the afternoon's last hour, as it opens at about frame
-// 260), in the evening's first hour (from about 310), at night (about 710 to
-// 910) and in the next morning.
-constexpr int32_t kDayAt = 300, kEveningAt = 450, kNightAt = 850, kMorningAt = 1000;
+// 190), in the evening's first hour (from about 240), at night (about 640 to
+// 840) and in the next morning.
+constexpr int32_t kDayAt = 230, kEveningAt = 380, kNightAt = 780, kMorningAt = 930;
 // The first frame of the night and the last frame looked at.
-constexpr int32_t kNightFrom = 700, kFrames = 1030;
+constexpr int32_t kNightFrom = 630, kFrames = 960;
 // The town's part of the screen left of the notices, below the top bar and
 // above the information panel, and the front of the house at its right
 // below the top bar.

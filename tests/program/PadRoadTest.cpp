@@ -95,12 +95,12 @@ class PadRoadTest : public ProgramReplayTest {
 
 TEST_F(PadRoadTest, ThePadsDecideButtonOpensTheSlotsFromTheTitleAndItsCancelButtonGoesBack) {
   const std::map<int32_t, std::u16string> seen =
-      Run(40, {{100, SDL_CONTROLLER_BUTTON_A}, {200, SDL_CONTROLLER_BUTTON_B}}, {90, 150, 199, 260}, 280);
+      Run(10, {{40, SDL_CONTROLLER_BUTTON_A}, {120, SDL_CONTROLLER_BUTTON_B}}, {35, 90, 119, 180}, 200);
   ASSERT_TRUE(attached_) << SDL_GetError();
-  EXPECT_EQ(String(seen.at(90)).ToUtf8(), "TitleForm") << "a pad at rest leaves the title";
-  EXPECT_EQ(String(seen.at(150)).ToUtf8(), "SubFormSaveSlotSelectSub") << "A decides the title's start";
-  EXPECT_EQ(String(seen.at(199)).ToUtf8(), "SubFormSaveSlotSelectSub") << "the slots wait for the pad";
-  EXPECT_EQ(String(seen.at(260)).ToUtf8(), "TitleForm") << "B goes back from the slots";
+  EXPECT_EQ(String(seen.at(35)).ToUtf8(), "TitleForm") << "a pad at rest leaves the title";
+  EXPECT_EQ(String(seen.at(90)).ToUtf8(), "SubFormSaveSlotSelectSub") << "A decides the title's start";
+  EXPECT_EQ(String(seen.at(119)).ToUtf8(), "SubFormSaveSlotSelectSub") << "the slots wait for the pad";
+  EXPECT_EQ(String(seen.at(180)).ToUtf8(), "TitleForm") << "B goes back from the slots";
 }
 
 }  // namespace pad_road

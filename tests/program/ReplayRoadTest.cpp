@@ -50,99 +50,99 @@ namespace {
 
 // The road: each tap, and the top form's type expected at frames after it.
 const std::vector<Tap> kRoad = {
-    {100, 320, 340},  // the title's start
-    {170, 313, 198},  // slot 1, empty: "はじめから"
-    {320, 310, 150},  // the first map
-    {480, 320, 432},  // "OK": the new game is built and the town opens
-    {720, 318, 313},  // "受け取る": the first residents' moving-in bonus
+    {30, 320, 340},  // the title's start
+    {90, 313, 198},  // slot 1, empty: "はじめから"
+    {150, 310, 150},  // the first map
+    {310, 320, 432},  // "OK": the new game is built and the town opens
+    {550, 318, 313},  // "受け取る": the first residents' moving-in bonus
     // The newcomers' talk, page by page, then the notice that follows it.
-    {780, 320, 300},
-    {840, 320, 300},
-    {900, 320, 300},
-    {960, 320, 300},
-    {1020, 320, 300},
+    {610, 320, 300},
+    {670, 320, 300},
+    {730, 320, 300},
+    {790, 320, 300},
+    {850, 320, 300},
     // Back in the town: "メニュー" clicked on its on-screen soft key opens the
     // main menu, whose "セーブ" (its left soft key, clicked likewise) saves
     // the game; "OK" closes the notice of the finished save.
-    {1130, 605, 452},
-    {1210, 40, 452},
-    {1280, 320, 360},
+    {960, 605, 452},
+    {1040, 40, 452},
+    {1110, 320, 360},
     // The notices that follow the save: the trophy's "受け取る", then the
     // secretary's talk, page by page, and the trophy it ends with.
-    {1370, 318, 313},
-    {1430, 320, 300},
-    {1490, 320, 300},
-    {1550, 320, 300},
-    {1610, 320, 300},
-    {1670, 320, 300},
+    {1200, 318, 313},
+    {1260, 320, 300},
+    {1320, 320, 300},
+    {1380, 320, 300},
+    {1440, 320, 300},
+    {1500, 320, 300},
     // The build menu as a player opens it: "メニュー", the main menu's
     // "建築" (its top-left button), the list's "道" chosen and confirmed,
     // then "道" among the kinds of road, chosen and confirmed: the town
     // asks where the road starts.
-    {1760, 605, 452},
-    {1830, 60, 22},
-    {1900, 200, 105},
-    {1960, 200, 105},
-    {2040, 255, 140},
-    {2100, 255, 140},
+    {1590, 605, 452},
+    {1660, 60, 22},
+    {1730, 200, 105},
+    {1790, 200, 105},
+    {1870, 255, 140},
+    {1930, 255, 140},
     // The road: its start cell (13, 15) beside the cursor, "開始", its end
     // cell (13, 12) on the main road, "決定" (three new cells).
-    {2200, 250, 330},
-    {2280, 245, 340},
-    {2350, 464, 168},
-    {2420, 320, 340},
+    {2030, 250, 330},
+    {2110, 245, 340},
+    {2180, 464, 168},
+    {2250, 320, 340},
     // The cafe: "一覧" opens the build menu again, its "店舗" tab, "喫茶店";
     // cell (12, 14) beside the new road, where its door faces away from
     // it ("道がない"); "回転" three times turns the door to the road, and
     // "決定" places it.
-    {2490, 30, 452},
-    {2570, 255, 38},
-    {2630, 200, 105},
-    {2700, 176, 264},
-    {2730, 395, 340},
-    {2760, 395, 340},
-    {2790, 395, 340},
-    {2830, 245, 340},
+    {2320, 30, 452},
+    {2400, 255, 38},
+    {2460, 200, 105},
+    {2530, 176, 264},
+    {2560, 395, 340},
+    {2590, 395, 340},
+    {2620, 395, 340},
+    {2660, 245, 340},
     // "戻る": back in the town, where the cafe is built; a tap closes its
     // celebration.
-    {2880, 605, 452},
-    {3040, 320, 300},
+    {2710, 605, 452},
+    {2870, 320, 300},
     // "メニュー", "セーブ" and the finished save's "OK" again.
-    {3120, 605, 452},
-    {3190, 40, 452},
-    {3260, 320, 360},
+    {2950, 605, 452},
+    {3020, 40, 452},
+    {3090, 320, 360},
 };
 // The frame at which the town asks where the new road starts (its
 // placing state, whose soft keys are "一覧" and "戻る").
-constexpr int32_t kRoadAskedAt = 2150;
+constexpr int32_t kRoadAskedAt = 1980;
 const std::map<int32_t, std::u16string> kExpected = {
     {20, u"TitleForm"},
-    {150, u"SubFormSaveSlotSelectSub"},
-    {300, u"SubFormGameStartSub"},
-    {600, u"GameForm"},
-    {700, u"SubFormGetSub"},
-    {800, u"SubFormTalkSub"},
-    {1100, u"GameForm"},
-    {1160, u"MenuSub"},
-    {1220, u"SubFormDialogSaveSub"},
-    {1275, u"GameForm"},
-    {1300, u"SubFormGetSub"},
-    {1400, u"SubFormTalkSub"},
-    {1700, u"GameForm"},
-    {1760, u"MenuSub"},
-    {1850, u"SubFormChipModelListSub"},
-    {2000, u"SubFormBuildingRoadSub"},
+    {70, u"SubFormSaveSlotSelectSub"},
+    {220, u"SubFormGameStartSub"},
+    {430, u"GameForm"},
+    {530, u"SubFormGetSub"},
+    {630, u"SubFormTalkSub"},
+    {930, u"GameForm"},
+    {990, u"MenuSub"},
+    {1050, u"SubFormDialogSaveSub"},
+    {1105, u"GameForm"},
+    {1130, u"SubFormGetSub"},
+    {1230, u"SubFormTalkSub"},
+    {1530, u"GameForm"},
+    {1590, u"MenuSub"},
+    {1680, u"SubFormChipModelListSub"},
+    {1830, u"SubFormBuildingRoadSub"},
     {kRoadAskedAt, u"GameForm"},
-    {2500, u"SubFormChipModelListSub"},
-    {2650, u"GameForm"},
-    {2950, u"SubFormNewBuildingSub"},
-    {3030, u"GameForm"},
-    {3100, u"MenuSub"},
-    {3160, u"SubFormDialogSaveSub"},
-    {3230, u"GameForm"},
+    {2330, u"SubFormChipModelListSub"},
+    {2480, u"GameForm"},
+    {2780, u"SubFormNewBuildingSub"},
+    {2860, u"GameForm"},
+    {2930, u"MenuSub"},
+    {2990, u"SubFormDialogSaveSub"},
+    {3060, u"GameForm"},
 };
 // The replay's length.
-constexpr int32_t kFrames = 3340;
+constexpr int32_t kFrames = 3170;
 // The frames between which each of the menu's saves runs (while the menu
 // is open and its notice shows), and the frame at which the record it
 // wrote to the slot is read back, back in the town; the last is the road's
@@ -150,26 +150,26 @@ constexpr int32_t kFrames = 3340;
 struct MenuSave {
   int32_t from, to, readAt;
 };
-constexpr MenuSave kMenuSaves[] = {{1150, 1265, 1270}, {3080, 3205, 3215}};
+constexpr MenuSave kMenuSaves[] = {{980, 1095, 1100}, {2910, 3035, 3045}};
 
 // The frame at which the new game's second page (the town's name, the first
 // resident and the pickers) has been looked at, and the frame of the town
 // the README shows (ARDEL_README_SHOT=<file> writes it there).
-constexpr int32_t kSetupLookAt = 400;
-constexpr int32_t kTownShotAt = 650;
+constexpr int32_t kSetupLookAt = 230;
+constexpr int32_t kTownShotAt = 480;
 // The town looked at under the moving-in notice (the first houses are being
 // built), and again once the notices and the talk are closed.
-constexpr int32_t kBehindNoticeAt = 700;
-constexpr int32_t kTownAgainAt = 1100;
+constexpr int32_t kBehindNoticeAt = 530;
+constexpr int32_t kTownAgainAt = 930;
 // The town just before the main menu opens, and with the menu open.
-constexpr int32_t kBeforeMenuAt = 1700, kMenuOpenAt = 1750;
+constexpr int32_t kBeforeMenuAt = 1530, kMenuOpenAt = 1580;
 // The build menu's kinds of road, open over the town just before it places.
-constexpr int32_t kBeforePlacingAt = 2000;
+constexpr int32_t kBeforePlacingAt = 1830;
 // The town placing the cafe (the road laid), and once the cafe is placed.
-constexpr int32_t kCafeAskedAt = 2650, kCafePlacedAt = 2810;
+constexpr int32_t kCafeAskedAt = 2480, kCafePlacedAt = 2640;
 // The town back in its main state after the celebration, and after the last
 // save (the cafe built, nothing over it).
-constexpr int32_t kAfterCelebrationAt = 3030, kTownSavedAt = 3240;
+constexpr int32_t kAfterCelebrationAt = 2860, kTownSavedAt = 3070;
 
 // The town's camera as the drawn frame has it.
 struct TownView {
