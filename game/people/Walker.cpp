@@ -358,7 +358,7 @@ bool Walker::Script_Walk(Psnger& p, int32_t mode) {
     const bool hoursOver = !AppData::GetInstance().IsActivityTime();
     if (mode == 1 && !hotel && hoursOver) lost = true;
     if (lost) {
-      p.script_.clear();
+      p.ClearScript();
       p.move_.clear();
       p.AddScript(mode == 1 && hoursOver ? ID::GO_TO_HOME : ID::GET_ACTION, 0);
       // The pet stops where it is and follows again after its while.
@@ -411,7 +411,7 @@ void Walker::FindTalkPartner(Psnger& p) {
     auto start = [](Psnger& self, Psnger& other, int32_t role) {
       self.talkCitizenId_ = other.citizenId_;
       self.talk_ = Psnger::TALK::IMPOSSIBLE;
-      self.script_.clear();
+      self.ClearScript();
       self.move_.clear();
       self.viewNotice_ = true;
       Mover::SetDir(self, other.crntX_, other.crntY_);
@@ -593,7 +593,7 @@ void Walker::Reset(Psnger& p) {
     p.isInside_ = false;
     p.isStayingBuilding_ = false;
     p.Hide(true);
-    p.script_.clear();
+    p.ClearScript();
     p.AddScript(ID::GO_OUT_BUILDING, 0);
   }
 }
