@@ -33,7 +33,31 @@ void MapBuilding::Leave(const String& citizenId) {
     c->houseModelDataIdWhenLeft_ = modelData_ ? modelData_->id_ : -1;
     return true;
   });
-  std::erase(stayCitizenIdList_, citizenId);
+  RemoveStaying(citizenId);
+}
+
+void MapBuilding::AddStaying(const String& citizenId) {
+  if (std::find(stayCitizenIdList_.begin(), stayCitizenIdList_.end(), citizenId) != stayCitizenIdList_.end()) return;
+  if (spareStayIds_.empty()) {
+    stayCitizenIdList_.push_back(citizenId);
+    return;
+  }
+  stayCitizenIdList_.push_back(std::move(spareStayIds_.back()));
+  spareStayIds_.pop_back();
+  stayCitizenIdList_.back() = citizenId;
+}
+
+void MapBuilding::RemoveStaying(const String& citizenId) {
+  size_t kept = 0;
+  for (size_t i = 0; i < stayCitizenIdList_.size(); ++i) {
+    String& id = stayCitizenIdList_[i];
+    if (id == citizenId) {
+      if (spareStayIds_.size() < SPARE_STAY_IDS_MAX) spareStayIds_.push_back(std::move(id));
+    } else if (kept++ != i) {
+      stayCitizenIdList_[kept - 1] = std::move(id);
+    }
+  }
+  stayCitizenIdList_.resize(kept);
 }
 
 int64_t MapBuilding::GetAllCitizenMoney() const {
