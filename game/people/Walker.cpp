@@ -213,8 +213,13 @@ void Walker::UpdateRoadEffects(Psnger& p) {
 
 void Walker::ExecuteScript(Psnger& p) {
   if (p.script_.empty()) return;
-  const std::shared_ptr<Psnger::Script> head = p.script_.front();
-  if (Run(p, *head)) return;
+  std::shared_ptr<Psnger::Script> head = p.script_.front();
+  if (Run(p, *head)) {
+    // A handler that replaced the queue and asks for a repeat has let go of
+    // its own step: it is kept for the next ones.
+    if (p.script_.empty() || p.script_.front() != head) p.KeepSpareScript(std::move(head));
+    return;
+  }
   p.bkScript_.push_back(head);
   if (static_cast<int32_t>(p.bkScript_.size()) > Psnger::Script::BACK_UP_MAX) {
     p.KeepSpareScript(std::move(p.bkScript_.front()));
