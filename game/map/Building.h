@@ -257,6 +257,10 @@ class MapBuilding : public MapBuildingBase {
   std::shared_ptr<Citizen> GetCitizen(const String& citizenId) const;
   void AddCitizen(std::shared_ptr<Citizen> citizen) { citizenList_.push_back(std::move(citizen)); }
   void Leave(const String& citizenId);
+  // A member now at home (listed once), or no longer at home; an id let go
+  // of keeps its storage for the next one listed.
+  void AddStaying(const String& citizenId);
+  void RemoveStaying(const String& citizenId);
   bool IsEmpty() const { return citizenList_.empty(); }
   int32_t GetCitizenMax() const { return modelData_ ? modelData_->visitMax_ : 0; }
   bool IsCitizenFull() const { return static_cast<int32_t>(citizenList_.size()) >= GetCitizenMax(); }
@@ -363,6 +367,9 @@ class MapBuilding : public MapBuildingBase {
   static constexpr size_t SPARE_EXIT_QUEUE_MAX = 4;
   // The storage of the residents' list a house event walks (empty between events).
   std::vector<std::shared_ptr<Citizen>> eventResidents_;
+  // Ids gone from the members at home, written over by the next ones.
+  std::vector<String> spareStayIds_;
+  static constexpr size_t SPARE_STAY_IDS_MAX = 4;
   bool isPossibleReceiveTargetReward_ = false;
   int32_t checkTargetRewardFrame_ = 0;
   bool ForPreview = false;

@@ -20,26 +20,6 @@ namespace ardel::game {
 
 // ---- Houses ----
 
-namespace {
-
-// Runs `each` over the residents as the event found them (one's event may
-// move people in or out of the house), until it answers false. The list is
-// written into the storage `kept` holds between events, and given back there
-// emptied; an event run inside another one finds none and makes its own.
-template <class Each>
-void ForResidentsAsFound(const std::vector<std::shared_ptr<Citizen>>& residents,
-                         std::vector<std::shared_ptr<Citizen>>& kept, Each&& each) {
-  std::vector<std::shared_ptr<Citizen>> found = std::move(kept);
-  found.assign(residents.begin(), residents.end());
-  for (const auto& c : found) {
-    if (!each(*c)) break;
-  }
-  found.clear();
-  kept = std::move(found);
-}
-
-}  // namespace
-
 std::shared_ptr<Citizen> MapBuilding::GetCitizen(const String& citizenId) const {
   for (const auto& c : citizenList_) {
     if (c && c->id_ == citizenId) return c;
@@ -53,7 +33,31 @@ void MapBuilding::Leave(const String& citizenId) {
     c->houseModelDataIdWhenLeft_ = modelData_ ? modelData_->id_ : -1;
     return true;
   });
-  std::erase(stayCitizenIdList_, citizenId);
+  RemoveStaying(citizenId);
+}
+
+void MapBuilding::AddStaying(const String& citizenId) {
+  if (std::find(stayCitizenIdList_.begin(), stayCitizenIdList_.end(), citizenId) != stayCitizenIdList_.end()) return;
+  if (spareStayIds_.empty()) {
+    stayCitizenIdList_.push_back(citizenId);
+    return;
+  }
+  stayCitizenIdList_.push_back(std::move(spareStayIds_.back()));
+  spareStayIds_.pop_back();
+  stayCitizenIdList_.back() = citizenId;
+}
+
+void MapBuilding::RemoveStaying(const String& citizenId) {
+  size_t kept = 0;
+  for (size_t i = 0; i < stayCitizenIdList_.size(); ++i) {
+    String& id = stayCitizenIdList_[i];
+    if (id == citizenId) {
+      if (spareStayIds_.size() < SPARE_STAY_IDS_MAX) spareStayIds_.push_back(std::move(id));
+    } else if (kept++ != i) {
+      stayCitizenIdList_[kept - 1] = std::move(id);
+    }
+  }
+  stayCitizenIdList_.resize(kept);
 }
 
 int64_t MapBuilding::GetAllCitizenMoney() const {
@@ -180,7 +184,7 @@ void MapBuilding::ExecuteHouseHourlyEvent(Map& map) {
   auto& services = *Service<MapServices>::Get();
   std::vector<String> handled;
   // A proposal may change the house.
-  ForResidentsAsFound(citizenList_, eventResidents_, [&](Citizen& c) {
+  ForEachAsFound(citizenList_, eventResidents_, [&](Citizen& c) {
     return services.IsSingle(c) && std::find(handled.begin(), handled.end(), c.id_) == handled.end() &&
            services.ProposeInHouse(*this, c, handled);
   });
@@ -227,30 +231,23 @@ void MapBuilding::ExecuteHouseTimeZoneEvent(Map& map) {
       }
     }
   }
-  ForResidentsAsFound(citizenList_, eventResidents_, [&](Citizen& c) {
-    services.CitizenTimeZoneEvent(c);
-    return true;
-  });
+  ForEachAsFound(citizenList_, eventResidents_, [&](Citizen& c) { services.CitizenTimeZoneEvent(c); });
 }
 
 bool MapBuilding::ExecuteHouseDailyEvent() {
   auto& services = *Service<MapServices>::Get();
   preCitizenHistoryList_.clear();
   bool sick = false;
-  ForResidentsAsFound(citizenList_, eventResidents_, [&](Citizen& c) {
+  ForEachAsFound(citizenList_, eventResidents_, [&](Citizen& c) {
     services.CitizenDailyEvent(c);
     if (services.IsCitizenSick(c)) sick = true;
-    return true;
   });
   return sick;
 }
 
 void MapBuilding::ExecuteHouseMonthlyEvent() {
   auto& services = *Service<MapServices>::Get();
-  ForResidentsAsFound(citizenList_, eventResidents_, [&](Citizen& c) {
-    services.CitizenMonthlyEvent(c);
-    return true;
-  });
+  ForEachAsFound(citizenList_, eventResidents_, [&](Citizen& c) { services.CitizenMonthlyEvent(c); });
 }
 
 void MapBuilding::ExecuteHouseYearlyEvent() {

@@ -545,6 +545,15 @@ std::vector<std::shared_ptr<Citizen>> Map::GetCitizens() const {
   return out;
 }
 
+size_t Map::CountCitizens() const {
+  size_t n = 0;
+  for (const auto& b : buildingList_) {
+    if (!b->IsHouse()) continue;
+    for (const auto& c : b->citizenList_) n += c ? 1 : 0;
+  }
+  return n;
+}
+
 std::vector<std::shared_ptr<Citizen>> Map::GetAllCitizens() {
   std::vector<std::shared_ptr<Citizen>> out;
   for (const auto& m : MapList()) {

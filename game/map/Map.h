@@ -160,6 +160,8 @@ class Map : public MapBase {
   static int32_t GetAllCitizenNum();
   // This map's residents: the houses in list order, whatever their area.
   std::vector<std::shared_ptr<Citizen>> GetCitizens() const;
+  // The residents of its houses (GetCitizens().size() without the list).
+  size_t CountCitizens() const;
   static std::vector<std::shared_ptr<Citizen>> GetAllCitizens();
   // The walker of that person; the search of the last map decides.
   static std::shared_ptr<Psnger> GetPsnger(const String& citizenId);
@@ -347,6 +349,9 @@ class Map : public MapBase {
   std::vector<std::shared_ptr<Citizen>> atHome_;
   // The recipes a building tick looks at (kept to spare an allocation).
   std::vector<std::pair<std::shared_ptr<game::Rebuilding>, bool>> tickRecipes_;
+  // The storage of the building list an hourly or time-zone event walks
+  // (empty between events).
+  std::vector<std::shared_ptr<Building>> eventBuildings_;
   // Birds gone from the map, made over into the next ones.
   std::vector<std::shared_ptr<Bird>> spareBirds_;
   static constexpr size_t SPARE_BIRD_MAX = 4;

@@ -11,6 +11,7 @@
 #include "game/data/TownData.h"
 #include "game/map/Map.h"
 #include "game/map/services/MapServices.h"
+#include "game/map/services/Spares.h"
 #include "game/state/AppData.h"
 #include "game/state/Owner.h"
 #include "game/state/PopUp.h"
@@ -37,35 +38,33 @@ void Map::ExecuteYearlyEvent() {
 }
 
 void Map::_executeHourlyEvent() {
-  const std::vector<std::shared_ptr<Building>> list = buildingList_;
-  for (const auto& b : list) {
-    if (b->IsHouse()) {
-      b->ExecuteHouseHourlyEvent(*this);
-    } else if (b->IsPTransport()) {
-      b->InitTourist();
-    } else if (b->IsFacility()) {
-      if (b->modelData_->IsModelCategory(ChipModelData::CATEGORY::PLANT_ZONE) && b->IsPlanting()) {
-        b->AddPlantProgress(1);
-      } else if (b->modelData_->IsModelCategory(ChipModelData::CATEGORY::SCHOOL) && b->itemDevelop_) {
-        b->itemDevelop_->AddProgress(1);
+  ForEachAsFound(buildingList_, eventBuildings_, [&](Building& b) {
+    if (b.IsHouse()) {
+      b.ExecuteHouseHourlyEvent(*this);
+    } else if (b.IsPTransport()) {
+      b.InitTourist();
+    } else if (b.IsFacility()) {
+      if (b.modelData_->IsModelCategory(ChipModelData::CATEGORY::PLANT_ZONE) && b.IsPlanting()) {
+        b.AddPlantProgress(1);
+      } else if (b.modelData_->IsModelCategory(ChipModelData::CATEGORY::SCHOOL) && b.itemDevelop_) {
+        b.itemDevelop_->AddProgress(1);
       }
     }
-  }
+  });
 }
 
 void Map::_executeTimeZoneEvent() {
   const AppData& app = AppData::GetInstance();
-  const std::vector<std::shared_ptr<Building>> list = buildingList_;
-  for (const auto& b : list) {
-    if (!IsInOpenArea(*b)) continue;
-    if (app.IsTimeZone(AppData::TIME_ZONE::NIGHT) && app.isHoliday()) b->salesPopUpFrame_ = 120;
-    if (b->IsHouse()) b->ExecuteHouseTimeZoneEvent(*this);
-  }
+  ForEachAsFound(buildingList_, eventBuildings_, [&](Building& b) {
+    if (!IsInOpenArea(b)) return;
+    if (app.IsTimeZone(AppData::TIME_ZONE::NIGHT) && app.isHoliday()) b.salesPopUpFrame_ = 120;
+    if (b.IsHouse()) b.ExecuteHouseTimeZoneEvent(*this);
+  });
 }
 
 void Map::_executeDailyEvent() {
   auto& services = *Service<MapServices>::Get();
-  const bool many = !MapList().empty() && MapList().front()->GetCitizens().size() > 49;
+  const bool many = !MapList().empty() && MapList().front()->CountCitizens() > 49;
   for (size_t i = 0; i < psnger_.size(); ++i) {
     std::shared_ptr<Psnger> w = psnger_[i];
     services.PsngerDailyEvent(*w, many);

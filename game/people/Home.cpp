@@ -73,7 +73,7 @@ bool Home_IsStaying(const MapBuilding& h, const String& id) {
 }
 
 void Home_AddStaying(MapBuilding& h, const String& id) {
-  if (!Home_IsStaying(h, id)) h.stayCitizenIdList_.push_back(id);
+  h.AddStaying(id);
 }
 
 // Puts the walker on the house's cell when it stands elsewhere.
@@ -614,7 +614,7 @@ bool Home::Script_GoOutHouse(Psnger& p) {
       if (auto r = Home_CitizenOf(p)) Resident::AddGoOutNum(*r);
       if (auto baby = Home_FirstBaby(*house); baby && Home_IsStaying(*house, baby->id_) && !IsAgeOf(p, HomeAge::BABY)) {
         p.hasBabyCar_ = true;
-        std::erase(house->stayCitizenIdList_, baby->id_);
+        house->RemoveStaying(baby->id_);
       }
       if (house->pet_ && !Service<MapServices>::Get()->IsPetHidden(*house->pet_)) {
         const bool always =
@@ -627,7 +627,7 @@ bool Home::Script_GoOutHouse(Psnger& p) {
           Home_AddSaveCount(AppData::SAVEI_WITH_PET_COUNT);
         }
       }
-      std::erase(house->stayCitizenIdList_, p.citizenId_);
+      house->RemoveStaying(p.citizenId_);
     }
     p.AddScript(HomeID::HIDE, 1);
     p.AddScript(HomeID::SET_POS, {door->X, door->Y});

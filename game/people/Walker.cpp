@@ -213,8 +213,13 @@ void Walker::UpdateRoadEffects(Psnger& p) {
 
 void Walker::ExecuteScript(Psnger& p) {
   if (p.script_.empty()) return;
-  const std::shared_ptr<Psnger::Script> head = p.script_.front();
-  if (Run(p, *head)) return;
+  std::shared_ptr<Psnger::Script> head = p.script_.front();
+  if (Run(p, *head)) {
+    // A handler that replaced the queue and asks for a repeat has let go of
+    // its own step: it is kept for the next ones.
+    if (p.script_.empty() || p.script_.front() != head) p.KeepSpareScript(std::move(head));
+    return;
+  }
   p.bkScript_.push_back(head);
   if (static_cast<int32_t>(p.bkScript_.size()) > Psnger::Script::BACK_UP_MAX) {
     p.KeepSpareScript(std::move(p.bkScript_.front()));
@@ -358,7 +363,7 @@ bool Walker::Script_Walk(Psnger& p, int32_t mode) {
     const bool hoursOver = !AppData::GetInstance().IsActivityTime();
     if (mode == 1 && !hotel && hoursOver) lost = true;
     if (lost) {
-      p.script_.clear();
+      p.ClearScript();
       p.move_.clear();
       p.AddScript(mode == 1 && hoursOver ? ID::GO_TO_HOME : ID::GET_ACTION, 0);
       // The pet stops where it is and follows again after its while.
@@ -411,7 +416,7 @@ void Walker::FindTalkPartner(Psnger& p) {
     auto start = [](Psnger& self, Psnger& other, int32_t role) {
       self.talkCitizenId_ = other.citizenId_;
       self.talk_ = Psnger::TALK::IMPOSSIBLE;
-      self.script_.clear();
+      self.ClearScript();
       self.move_.clear();
       self.viewNotice_ = true;
       Mover::SetDir(self, other.crntX_, other.crntY_);
@@ -593,7 +598,7 @@ void Walker::Reset(Psnger& p) {
     p.isInside_ = false;
     p.isStayingBuilding_ = false;
     p.Hide(true);
-    p.script_.clear();
+    p.ClearScript();
     p.AddScript(ID::GO_OUT_BUILDING, 0);
   }
 }

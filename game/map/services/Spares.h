@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -74,6 +75,25 @@ std::shared_ptr<R> RenewedOrNew(std::shared_ptr<R> spare) {
 template <class T>
 void KeepSpare(std::vector<std::shared_ptr<T>>& spares, std::shared_ptr<T> let, size_t max) {
   if (let && let.use_count() == 1 && spares.size() < max) spares.push_back(std::move(let));
+}
+
+// Runs `each` on the entries of `list` as they were when called (a run may
+// change the list), until it answers false when it answers at all. They are
+// written into the storage that `kept` holds between calls and given back
+// there emptied; a call inside another one finds none and makes its own.
+template <class T, class Each>
+void ForEachAsFound(const std::vector<std::shared_ptr<T>>& list, std::vector<std::shared_ptr<T>>& kept, Each&& each) {
+  std::vector<std::shared_ptr<T>> found = std::move(kept);
+  found.assign(list.begin(), list.end());
+  for (const auto& e : found) {
+    if constexpr (std::is_void_v<decltype(each(*e))>) {
+      each(*e);
+    } else if (!each(*e)) {
+      break;
+    }
+  }
+  found.clear();
+  kept = std::move(found);
 }
 
 // Removes the entries of `list` that are `gone`, in order, keeping them

@@ -222,6 +222,11 @@ class Psnger : public Human {
   // Keeps a step let go of (dropped from the back list) for the next
   // AddScript, so that a walker's steady day makes no new steps.
   void KeepSpareScript(std::shared_ptr<Script> s) { KeepSpare(spareScript_, std::move(s), SPARE_SCRIPT_MAX); }
+  // The queue emptied; its steps are kept for the next ones.
+  void ClearScript() {
+    for (auto& s : script_) KeepSpareScript(std::move(s));
+    script_.clear();
+  }
   // The day's goal history emptied; its goals are kept for the next goals.
   void ClearGoalHistory() {
     for (auto& g : goalHistoryList_) KeepSpare(spareGoal_, std::move(g), SPARE_GOAL_MAX);

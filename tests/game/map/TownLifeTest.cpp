@@ -353,6 +353,18 @@ TEST_F(TownLifeTest, AtElevenAMarriedFirstResidentEndsTheProposalPass) {
   EXPECT_EQ(people_->proposers.size(), 2u);
 }
 
+TEST_F(TownLifeTest, MembersAtHomeAreListedOnceInTheOrderTheyCameAndOneLeavingKeepsTheOthersOrder) {
+  auto house = House(4, 4, {});
+  for (const char16_t* id : {u"a", u"b", u"c", u"b"}) house->AddStaying(id);
+  EXPECT_EQ(house->stayCitizenIdList_, (std::vector<String>{u"a", u"b", u"c"}));
+  house->RemoveStaying(u"a");
+  house->RemoveStaying(u"x");
+  house->AddStaying(u"00000000-0000-0000-0000-00000000000d");
+  house->AddStaying(u"a");
+  house->RemoveStaying(u"c");
+  EXPECT_EQ(house->stayCitizenIdList_, (std::vector<String>{u"b", u"00000000-0000-0000-0000-00000000000d", u"a"}));
+}
+
 TEST_F(TownLifeTest, AChildGainsAQuarterOfItsParentsSumRoundedHalfAway) {
   struct Case {
     int32_t sum, gain;
