@@ -96,33 +96,16 @@ set(ARDEL_UNITY_SKIP
   game/screens/rewards/SubFormGetDividendLayout.cpp
   game/people/Resident.cpp
   game/people/Visit.cpp
-  game/main/SubFormGameStart.cpp
-  game/main/SubFormManual.cpp
   game/hud/SubFormTalk.cpp
   game/screens/construction/SubFormUIBuildInfo.cpp
   game/screens/rewards/SubFormGet.cpp
-  game/town/GameFormRender.cpp
   framework/base/IntegerText.cpp
-  framework/base/JDate.cpp
   framework/io/runtime/DialogButtons.cpp
   framework/io/serial/StreamUtilTranslate.cpp
   framework/io/storage/DataFolder.cpp
-  framework/text/Chanakya.cpp
-  framework/text/Language.cpp
-  framework/text/TextTable.cpp
-  framework/text/picture/GraphicsFontData.cpp
   framework/app/ApplicationPermissions.cpp
   framework/app/CanvasController.cpp
   framework/app/desktop/SplashScreen.cpp
-  framework/form/screens/ControllerForm.cpp
-  framework/form/screens/SocialForm.cpp
-  framework/form/screens/SplashForm.cpp
-  game/data/lib/LibDrawText.cpp
-  game/state/SaveRecorder.cpp
-  game/state/ScriptActions.cpp
-  game/map/MapBonus.cpp
-  game/main/SubFormTitle.cpp
-  game/main/SubFormTitleLayout.cpp
   game/screens/construction/SubFormChipModelListLayout.cpp
   game/screens/construction/SubFormNewBuildingLayout.cpp
   game/people/VisitOutcome.cpp

@@ -13,7 +13,7 @@ namespace {
 constexpr int64_t MIN_MILLIS = MIN_DATE_TICKS.count() / TICKS_PER_MILLISECOND;
 constexpr int64_t MAX_MILLIS = MAX_DATE_TICKS.count() / TICKS_PER_MILLISECOND;
 
-[[noreturn]] void OutOfRange() {
+[[noreturn]] void DateOutOfRange() {
   throw ArgumentOutOfRangeException("The date-time lies outside the years 1 to 9999.");
 }
 
@@ -24,12 +24,12 @@ JDate::JDate() : date_(date::floor<Ticks>(std::chrono::system_clock::now())) {}
 int64_t JDate::GetTime() const noexcept { return date_.time_since_epoch().count() / TICKS_PER_MILLISECOND; }
 
 void JDate::SetTime(int64_t time) {
-  if (time < MIN_MILLIS || time > MAX_MILLIS) OutOfRange();
+  if (time < MIN_MILLIS || time > MAX_MILLIS) DateOutOfRange();
   date_ = UtcDateTime{Ticks{time * TICKS_PER_MILLISECOND}};
 }
 
 void JDate::SetTime(UtcDateTime date) {
-  if (!InDateRange(date.time_since_epoch())) OutOfRange();
+  if (!InDateRange(date.time_since_epoch())) DateOutOfRange();
   date_ = date;
 }
 
@@ -38,7 +38,7 @@ void JDate::SetTime(LocalDateTime date) {
   // the reading back into the range.
   constexpr Ticks day = std::chrono::hours{24};
   Ticks t = date.time_since_epoch();
-  if (t < MIN_DATE_TICKS - day || t > MAX_DATE_TICKS + day) OutOfRange();
+  if (t < MIN_DATE_TICKS - day || t > MAX_DATE_TICKS + day) DateOutOfRange();
   SetTime(DeviceTimeZone::ToUtc(date));
 }
 

@@ -243,20 +243,20 @@ constexpr char16_t EMPTY[] = {0x095B, 0x094D, 0x095E, 0x094D, 0x0958, 0x0959, 0x
                               0x095E, 0x095F, 0x0931, 0x0929, 0x0022, 0x002D, 0x0020, 0x002C, 0x003B, 0x008D,
                               0x017E, 0x0023, 0x20AC, 0x0081, 0x008D, 0x017D, 0x008F, 0x0090, 0x0026};
 
-using Pair = std::pair<const char16_t*, const char16_t*>;
+using GlyphPair = std::pair<const char16_t*, const char16_t*>;
 
-constexpr Pair NUKTA[] = {{u"\x0915\x093C", u"\x0958"}, {u"\x0916\x093C", u"\x0959"}, {u"\x0917\x093C", u"\x095A"},
+constexpr GlyphPair NUKTA[] = {{u"\x0915\x093C", u"\x0958"}, {u"\x0916\x093C", u"\x0959"}, {u"\x0917\x093C", u"\x095A"},
                           {u"\x091C\x093C", u"\x095B"}, {u"\x0921\x093C", u"\x095C"}, {u"\x0922\x093C", u"\x095D"},
                           {u"\x0928\x093C", u"\x0929"}, {u"\x092B\x093C", u"\x095E"}, {u"\x092F\x093C", u"\x095F"},
                           {u"\x0930\x093C", u"\x0931"}};
 
-constexpr Pair VOWEL_I_CONJUNCTS[] = {
+constexpr GlyphPair VOWEL_I_CONJUNCTS[] = {
     {u"\x092C\x094D\x095B\x093F", u"\x00E7\x0139\x00C1\x00B8"},
     {u"\x0938\x094D\x0915\x094D\x0935\x093F", u"\x0144\x0113\x0120\x00A4"},
     {u"\x0915\x094D\x0924\x093F", u"\x00E7\x0136\x00CC"},
     {u"\x0915\x094D\x0932\x093F", u"\x0144\x0136\x00DC"}};
 
-constexpr Pair CLUSTERS[] = {
+constexpr GlyphPair CLUSTERS[] = {
     {u"\x0926\x094D\x0926\x0942", u"\x00CE\x00F7\x00CE\x00EA"}, {u"\x092B\x094D\x0930\x0942", u"\x00C8\x00EA\x00A4\x0142"},
     {u"\x095E\x094D\x0924", u"\x0140\x00B8\x00A4\x00CC"},       {u"\x095E\x094D\x0930", u"\x00C8\x00B8\x00A4\x0142"},
     {u"\x092B\x094D\x0930\x0947", u"\x00C8\x00F0\x00A4\x0142"}, {u"\x0915\x094D\x0938\x094D\x091A", u"\x0136\x0113\x00BF"},
@@ -267,13 +267,13 @@ constexpr Pair CLUSTERS[] = {
     {u"\x092C\x094D\x0927", u"\x0139\x00CF"},                   {u"\x0930\x094D\x091F", u"\x00C5\x00FC"},
     {u"\x0921\x094D\x092F", u"\x00C7\x010B"},                   {u"\x092D\x094D\x092F", u"\x013A\x00D8"}};
 
-constexpr Pair HALF_FORMS[] = {{u"\x0915\x094D", u"\x0136"}, {u"\x092E\x094D", u"\x013B"},
+constexpr GlyphPair HALF_FORMS[] = {{u"\x0915\x094D", u"\x0136"}, {u"\x092E\x094D", u"\x013B"},
                                {u"\x0916\x094D", u"\x0137"}, {u"\x092C\x094D", u"\x0139"}};
 
-constexpr Pair REPH_CLUSTERS[] = {{u"\x0936\x094D\x0930\x094D", u"\x0178"},
+constexpr GlyphPair REPH_CLUSTERS[] = {{u"\x0936\x094D\x0930\x094D", u"\x0178"},
                                   {u"\x0924\x094D\x0930\x094D\x092F", u"\x02DC\x00D8"}};
 
-constexpr Pair FIXUPS[] = {{u"\x00FC\x00E8", u"\x00E8\x00FC"},         {u"\x00FC\x00F4", u"\x00F4\x00FC"},
+constexpr GlyphPair FIXUPS[] = {{u"\x00FC\x00E8", u"\x00E8\x00FC"},         {u"\x00FC\x00F4", u"\x00F4\x00FC"},
                            {u"\x00FC\x00E6", u"\x00E6\x00FC"},         {u"\x00FC\x00B4", u"\x011A"},
                            {u"\x00F7\x0020\x00FC", u"\x00F7\x00FC"},   {u"\x00C7\x00E7\x00B8", u"\x00E7\x00C7\x00B8"},
                            {u"\x00C9\x00E7\x00B8", u"\x00E7\x00C9\x00B8"},
@@ -292,7 +292,7 @@ bool IsVowelSignOrMark(char16_t c) {
   return false;
 }
 
-void ReplaceEach(std::u16string& s, const Pair* pairs, size_t count) {
+void ReplaceEach(std::u16string& s, const GlyphPair* pairs, size_t count) {
   for (size_t i = 0; i < count; ++i) s = text::ReplaceAll(s, pairs[i].first, pairs[i].second);
 }
 
@@ -355,7 +355,7 @@ std::u16string Chanakya::BeforeTable(std::u16string s) {
   ReplaceEach(s, CLUSTERS, std::size(CLUSTERS));
 
   // Half forms before a consonant; the end of the text is no consonant.
-  for (const Pair& half : HALF_FORMS) {
+  for (const GlyphPair& half : HALF_FORMS) {
     const std::u16string_view find(half.first);
     const bool ka = find[0] == 0x0915;
     size_t from = 0;

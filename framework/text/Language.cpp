@@ -18,7 +18,7 @@ namespace ardel::stage::util {
 
 namespace {
 
-constexpr uint32_t U = Regex16::UNICODE;
+constexpr uint32_t kLangUnicode = Regex16::UNICODE;
 constexpr char16_t YEN = 0x00A5;
 
 std::u16string Br(std::u16string_view s) { return text::ReplaceAll(text::ReplaceAll(s, u"\r\n", u"<br>"), u"\n", u"<br>"); }
@@ -178,7 +178,7 @@ String Language::CallTranslateText(const String& text, bool tabCheck) {
 }
 
 String Language::_translateText(const String& s) {
-  static const Regex16 closing(u"</[a-z]+>$", U);
+  static const Regex16 closing(u"</[a-z]+>$", kLangUnicode);
   String r = _translateText2(s, forceTranslateEnable_.load());
   if (r != s) return r;
   std::u16string cur = s.str(), cut;
@@ -313,7 +313,7 @@ bool Language::TranslateConsoleText(const String& text, String& to) {
   to = text;
   auto table = consoleTextTable_.load();
   if (!table || table->empty() || text.IsNull() || !Service<LanguageHostServices>::Get()->JoystickShown()) return false;
-  static const Regex16 tags(u"(<po=[a-z]+>|</po>)", U);
+  static const Regex16 tags(u"(<po=[a-z]+>|</po>)", kLangUnicode);
   std::u16string prefix, lookup = text.str();
   if (text::StartsWith(lookup, u"<po=") && lookup.find(u'>') != std::u16string::npos) {
     prefix = lookup.substr(0, lookup.find(u'>') + 1);
@@ -399,8 +399,8 @@ Language::Dictionary Language::GetBuiltInLanguagePack(const String& code, bool j
 }
 
 void Language::MakeBuiltInMultiLangTable() {
-  static const Regex16 ja(u"^ja", U), en(u"^en(-us)?$", U), sc(u"^zh(-cn|-sg)", U), tc(u"^zh(-tw|-hk|-mo)?", U),
-      ko(u"^ko", U), th(u"^th", U);
+  static const Regex16 ja(u"^ja", kLangUnicode), en(u"^en(-us)?$", kLangUnicode), sc(u"^zh(-cn|-sg)", kLangUnicode),
+      tc(u"^zh(-tw|-hk|-mo)?", kLangUnicode), ko(u"^ko", kLangUnicode), th(u"^th", kLangUnicode);
   const String code = GetLanguageCode();
   const String lower(text::Lower(code.OrEmpty()));
   int column = 1;
@@ -442,7 +442,7 @@ void Language::MakeBuiltInMultiLangTable() {
     }
     const ByteArray dat = io::AssetReader::GetData(u"language.dat");
     if (dat != nullptr) {
-      static const Regex16 tags(u"(<po=[a-z]+>|</po>)", U);
+      static const Regex16 tags(u"(<po=[a-z]+>|</po>)", kLangUnicode);
       JarInflater archive(dat);
       archive.SetUseLanguagePack(false);
       const ByteArray cs = archive.GetData(u"cstext.txt");
@@ -528,7 +528,8 @@ void Language::StartForceTranslation() {
       for (char16_t c : pattern) wide |= c >= 0x0100;
       if (Japanese() && wide) continue;
       try {
-        rows->push_back(ForceRow{std::make_shared<const Regex16>(String(pattern), U), String(replacement)});
+        rows->push_back(
+            ForceRow{std::make_shared<const Regex16>(String(pattern), kLangUnicode), String(replacement)});
       } catch (const ArgumentException&) {
         // One bad pattern must not stop every translation: it is left out.
         Log::Print(u"force_translation.txt line " + String(text::Decimal(number)) + u": invalid pattern skipped");

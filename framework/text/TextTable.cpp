@@ -11,7 +11,7 @@ namespace ardel::stage::util {
 
 namespace {
 
-constexpr uint32_t U = Regex16::UNICODE;
+constexpr uint32_t kTableUnicode = Regex16::UNICODE;
 
 // `s` with each match of `re` replaced by `f(groups)`.
 template <class F>
@@ -46,18 +46,18 @@ long Decimal(const std::u16string& s) {
 }
 
 const Regex16& HexUpperTag() {
-  static const Regex16 re(u"<co=([0-9A-F]+)>", U);
+  static const Regex16 re(u"<co=([0-9A-F]+)>", kTableUnicode);
   return re;
 }
 const Regex16& DecimalTag() {
-  static const Regex16 re(u"<co=([0-9\\s]+),([0-9\\s]+),([0-9\\s]+)>", U);
+  static const Regex16 re(u"<co=([0-9\\s]+),([0-9\\s]+),([0-9\\s]+)>", kTableUnicode);
   return re;
 }
 
 }  // namespace
 
 std::u16string TextTable::LowerColourTags(std::u16string_view s) {
-  static const Regex16 re(u"<co=[0-9A-Z]+>", U);
+  static const Regex16 re(u"<co=[0-9A-Z]+>", kTableUnicode);
   return Rewrite(re, std::u16string(s), [](const std::vector<std::u16string>& g) { return text::Lower(g[0]); });
 }
 
@@ -84,7 +84,7 @@ String TextTable::AdjustMacroScope(const String& textIn) {
 }
 
 LengthTable TextTable::MakeTextTable(TextRows& rows, bool japaneseBase) {
-  static const Regex16 hexLowerTag(u"<co=([0-9a-f]+)>", U);
+  static const Regex16 hexLowerTag(u"<co=([0-9a-f]+)>", kTableUnicode);
   std::vector<TextRow> list;
   for (TextRow& row : rows) {
     if (row.empty() || row[0].IsNull()) continue;

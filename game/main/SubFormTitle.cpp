@@ -26,18 +26,19 @@
 namespace ardel::game {
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
+constexpr float kTitlePi = 3.14159265358979f;
 
 // sin(counter · 2π / period) · amplitude, rounded.
 int32_t Sway(int32_t counter, int32_t period, float amplitude) {
   return static_cast<int32_t>(
-      std::lround(std::sin(static_cast<float>(counter % period) * 2.0f * kPi / static_cast<float>(period)) * amplitude));
+      std::lround(std::sin(static_cast<float>(counter % period) * 2.0f * kTitlePi / static_cast<float>(period)) *
+                  amplitude));
 }
 
 // An alpha pulsing a -> b -> a over n frames of the element's counter.
 int32_t Pulse(int32_t counter, int32_t n, int32_t a, int32_t b) {
   const float t = static_cast<float>(counter % n) / static_cast<float>(n);
-  return a + static_cast<int32_t>((std::cos(2.0f * kPi * t + kPi) + 1.0f) / 2.0f * static_cast<float>(b - a));
+  return a + static_cast<int32_t>((std::cos(2.0f * kTitlePi * t + kTitlePi) + 1.0f) / 2.0f * static_cast<float>(b - a));
 }
 
 // How each emitter spawns: every `interval` updates a particle living

@@ -6,13 +6,13 @@
 
 namespace ardel::game::layout {
 namespace {
-using F = SubFormTitle::FIELD;
-constexpr int32_t kWhite = static_cast<int32_t>(0xFFFFFFFFu);
-constexpr int32_t kBlack = static_cast<int32_t>(0xFF000000u);
+using TitleField = SubFormTitle::FIELD;
+constexpr int32_t kTitleWhite = static_cast<int32_t>(0xFFFFFFFFu);
+constexpr int32_t kTitleBlack = static_cast<int32_t>(0xFF000000u);
 namespace T = Res::RESTITLE_IMG;
 namespace S = Res::RESTITLE_SEB;
 
-constexpr Element kRows[] = {
+constexpr Element kTitleRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 420, .height = 240},
     // The band behind the scene, as wide as the screen.
     {.uid = 8, .kind = KIND::NINE_SLICE, .parent = 2, .width = 240, .height = 600, .pack = PACK::TITLE,
@@ -43,14 +43,14 @@ constexpr Element kRows[] = {
     {.uid = 23, .kind = KIND::HOOK, .parent = 34, .place = PLACE::BOTTOM_CENTRE, .dy = -94, .width = 600, .height = 3,
      .hook = 23},
     {.uid = 15, .kind = KIND::SPRITE, .parent = 34, .place = PLACE::BOTTOM_CENTRE, .dx = -23, .dy = -5, .width = 100,
-     .height = 80, .pack = PACK::TITLE, .sebId = S::CAR_00, .frameRef = {F::CAR_FRAME}},
+     .height = 80, .pack = PACK::TITLE, .sebId = S::CAR_00, .frameRef = {TitleField::CAR_FRAME}},
     {.uid = 10, .kind = KIND::PATTERN, .parent = 34, .place = PLACE::BOTTOM_CENTRE, .dx = -1, .dy = 42,
      .width = 600, .height = 200, .pack = PACK::TITLE, .image = T::BG_01},
     {.uid = 36, .kind = KIND::IMAGE, .parent = 34, .dx = 61, .dy = 179, .width = 36, .height = 36,
-     .show = {F::COMPLETE_LIVING}, .pack = PACK::TITLE, .image = T::TOROPHY_1},
+     .show = {TitleField::COMPLETE_LIVING}, .pack = PACK::TITLE, .image = T::TOROPHY_1},
     {.uid = 37, .kind = KIND::HOOK, .parent = 36, .dx = 5, .dy = 4, .width = 26, .height = 30, .hook = 37},
     {.uid = 35, .kind = KIND::IMAGE, .parent = 34, .dx = 144, .dy = 179, .width = 36, .height = 36,
-     .show = {F::COMPLETE_HAPPINESS}, .pack = PACK::TITLE, .image = T::TOROPHY_0},
+     .show = {TitleField::COMPLETE_HAPPINESS}, .pack = PACK::TITLE, .image = T::TOROPHY_0},
     {.uid = 39, .kind = KIND::HOOK, .parent = 35, .dx = 5, .dy = 4, .width = 26, .height = 30, .hook = 39},
     // The logo, then the title text under it.
     {.uid = 9, .kind = KIND::IMAGE, .parent = 2, .width = 240, .height = 160, .pack = PACK::TITLE,
@@ -61,19 +61,20 @@ constexpr Element kRows[] = {
     // The sound button and its label.
     {.uid = 7, .kind = KIND::SPRITE, .parent = 2, .width = 64, .height = 32, .key = 1, .touchLeft = 72,
      .touchTop = 26, .touchGrowW = 80, .touchGrowH = 20, .pack = PACK::LOAD, .sebId = Res::RESLOAD_SEB::CHANGE_BTN,
-     .frameRef = {F::VOLUME_BTN_FRAME}},
+     .frameRef = {TitleField::VOLUME_BTN_FRAME}},
     {.uid = 33, .kind = KIND::TEXT, .parent = 7, .dx = -11, .dy = -12, .width = 22, .height = 8, .text = u"ｻｳﾝﾄﾞ",
-     .fontSize = 8, .anchor = 34, .color = kWhite, .inBox = true},
+     .fontSize = 8, .anchor = 34, .color = kTitleWhite, .inBox = true},
     // The start button.
     {.uid = 4, .kind = KIND::NINE_SLICE, .parent = 2, .width = 122, .height = 32, .key = 0, .touchLeft = 50,
      .touchTop = 20, .touchGrowW = 100, .touchGrowH = 30, .focusUid = 4, .pack = PACK::TITLE,
      .image = T::NINE_SLICE_TI, .chips = 30},
     {.uid = 5, .kind = KIND::TEXT, .parent = 4, .width = 122, .height = 32, .text = u"スタート", .fontSize = 12,
-     .anchor = 34, .color = kBlack, .inBox = true},
+     .anchor = 34, .color = kTitleBlack, .inBox = true},
     {.uid = 43, .kind = KIND::IMAGE, .parent = 4, .place = PLACE::MIDDLE_LEFT, .dx = 4, .dy = -1, .width = 20,
      .height = 20, .pack = PACK::TITLE, .image = T::TITLE_ICON},
     {.uid = 6, .kind = KIND::TEXT, .parent = 2, .width = 38, .height = 10, .text = u"ver.<0>",
-     .args = {{F::VERSION}}, .fontSize = 10, .anchor = 68, .color = kBlack, .bold = true, .outline = kWhite},
+     .args = {{TitleField::VERSION}}, .fontSize = 10, .anchor = 68, .color = kTitleBlack, .bold = true,
+     .outline = kTitleWhite},
     // The side fills for wide screens.
     {.uid = 30, .kind = KIND::PATTERN, .parent = 2, .width = 350, .height = 540, .pack = PACK::LOAD,
      .image = Res::RESLOAD_IMG::TILE_BG00},
@@ -83,8 +84,8 @@ constexpr Element kRows[] = {
 }  // namespace
 
 const Layout kSubFormTitle{.name = u"SubFormTitle",
-                           .elements = kRows,
-                           .elementCount = CountOf(kRows),
+                           .elements = kTitleRows,
+                           .elementCount = CountOf(kTitleRows),
                            .maxEventId = SubFormTitle::MAX_ID,
                            .hideWhenCovered = false,
                            .owned = true};

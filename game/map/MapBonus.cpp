@@ -14,7 +14,9 @@ namespace ardel::game {
 
 namespace {
 
-inline int32_t At(const Array<int32_t>& a, int32_t i) { return !a.IsNull() && i >= 0 && i < a.Length() ? a.data()[i] : 0; }
+inline int32_t BonusAt(const Array<int32_t>& a, int32_t i) {
+  return !a.IsNull() && i >= 0 && i < a.Length() ? a.data()[i] : 0;
+}
 
 // The town totals, cached only inside ProcessWithTotalBonusCaches.
 struct TotalBonusCache {
@@ -55,7 +57,7 @@ int32_t MapBuildingBase::GetBonus(int32_t k) {
   if (!HasBonus(k)) return 0;
   const ChipModel* m = ChipModelOf();
   const int64_t typeBonus = m ? m->GetBonus(k) : 0;
-  const int64_t v = typeBonus + At(bonusValue_, k) + At(addBonusValue_, k);
+  const int64_t v = typeBonus + BonusAt(bonusValue_, k) + BonusAt(addBonusValue_, k);
   return static_cast<int32_t>(std::min<int64_t>(v, m ? m->GetBonusMax(k) : 0));
 }
 
@@ -124,11 +126,11 @@ int32_t Map::GetBonusRate(const POS& pos, const ChipModelData& model, int32_t k,
   const auto& combinations = Data::GetInstance().combinationData();
   for (const auto& b : GetBonusBuildingList(pos, model, k, exclude, excludePos)) {
     const ChipModelData& g = *b->modelData_;
-    add(At(g.areaBonusRate_, k), &g, b->pos_->X, b->pos_->Y);
+    add(BonusAt(g.areaBonusRate_, k), &g, b->pos_->X, b->pos_->Y);
     if (g.combinationList_.IsNull()) continue;
     for (int32_t id : g.combinationList_) {
       for (const auto& c : combinations.Slots()) {
-        if (c && c->id_ == id && c->group_ == model.group_) add(At(c->values_, k), &g, b->pos_->X, b->pos_->Y);
+        if (c && c->id_ == id && c->group_ == model.group_) add(BonusAt(c->values_, k), &g, b->pos_->X, b->pos_->Y);
       }
     }
   }
@@ -145,7 +147,7 @@ int32_t Map::GetBonusRate(const POS& pos, const ChipModelData& model, int32_t k,
     const ChipModelData* ground = calcPostBuildBonuses && model.floorModel_ != -1
                                       ? ChipModelData::FindData(model.floorModel_)
                                       : c->GetModel();
-    if (ground) add(At(ground->areaBonusRate_, k), ground, c->xi_, c->yi_);
+    if (ground) add(BonusAt(ground->areaBonusRate_, k), ground, c->xi_, c->yi_);
   }
   for (MapChip* c : around) {
     if (c->basePos_ && CheckLot(c->basePos_->X, c->basePos_->Y)) {
@@ -153,7 +155,7 @@ int32_t Map::GetBonusRate(const POS& pos, const ChipModelData& model, int32_t k,
       if (t && !t->isWalkable_) continue;
     }
     const ChipModelData* ground = c->GetModel();
-    if (ground) add(At(ground->areaBonusRate_, k), ground, c->xi_, c->yi_);
+    if (ground) add(BonusAt(ground->areaBonusRate_, k), ground, c->xi_, c->yi_);
   }
   return rate;
 }

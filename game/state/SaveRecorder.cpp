@@ -70,7 +70,7 @@ Property CopyProperty(const Property& src) {
   return dst;
 }
 
-String Num(int64_t v) { return String::FromUtf8(std::to_string(v)); }
+String RecordNum(int64_t v) { return String::FromUtf8(std::to_string(v)); }
 
 bool SameBytes(const ByteArray& a, const ByteArray& b) {
   return !a.IsNull() && !b.IsNull() && a.Length() == b.Length() && ElementsEqual(a, b);
@@ -261,17 +261,17 @@ void SaveRecorder::AutoSaveLoop() {
     if (asCancel_.load() || asRedo_.load()) return true;
     if (asLog_.load()) {
       const AutoSaveLogData& d = asLogData_;
-      String text = String(u"try : ") + Num(d.TryCount) + u"\npack : " + Num(packTime) + u" ms\ntotal : " +
-                    Num(ShellClock::Now() - start) + u" ms";
+      String text = String(u"try : ") + RecordNum(d.TryCount) + u"\npack : " + RecordNum(packTime) + u" ms\ntotal : " +
+                    RecordNum(ShellClock::Now() - start) + u" ms";
       String miss;
       for (std::size_t i = 0; i < d.DataIds.size(); ++i) {
         if (d.DataMis[i] <= 0) continue;
         if (!miss.IsNullOrEmpty()) miss = miss + u",";
-        miss = miss + Num(d.DataIds[i]);
+        miss = miss + RecordNum(d.DataIds[i]);
       }
       if (!miss.IsNullOrEmpty()) text = text + u"\nmiss : " + miss;
       if (d.LockTotalTime >= 1) {
-        text = text + u"\nlock : " + Num(d.LockTime) + u" / " + Num(d.LockTotalTime) + u" ms";
+        text = text + u"\nlock : " + RecordNum(d.LockTime) + u" / " + RecordNum(d.LockTotalTime) + u" ms";
       }
       ShowAutoSaveLog(text);
     }

@@ -70,7 +70,7 @@ namespace {
 
 using FormRef = AppData::FormRef;
 
-FormRef Open(const char16_t* name, std::vector<int64_t> args = {}, const String& text = String()) {
+FormRef OpenScript(const char16_t* name, std::vector<int64_t> args = {}, const String& text = String()) {
   return ScriptScreenServices::Get()->Push(ScreenRequest{String(name), std::move(args), text});
 }
 
@@ -106,12 +106,12 @@ void SetFlag(AppData& app, int32_t index) { app.SetSaveI(index, 1); }
 // The yearly report, the high score and the yearly reward.
 FormRef OpenYearlyEventForm(AppData& app) {
   auto screens = ScriptScreenServices::Get();
-  FormRef report = Open(u"SubFormYearlyEventSub");
+  FormRef report = OpenScript(u"SubFormYearlyEventSub");
   const int64_t prev = app.save_.lngs[AppData::SAVEL_HIGH_SCORE];
   const int64_t next = screens->GetYearlyTotal();
   if (prev < next) app.save_.lngs[AppData::SAVEL_HIGH_SCORE] = next;
   Menu::Unlock(Menu::FLAG::HIGH_SCORE);
-  Open(u"SubFormHighScoreSub", {0, prev, next});
+  OpenScript(u"SubFormHighScoreSub", {0, prev, next});
   if (Data::GetInstance().yearlyScoreRankData().Length() > 0) {
     const int32_t reward = YearlyScoreRankData::GetRankData(next).reward_;
     if (reward > 0) screens->PushPropertyReward(AppData::PROPERTY_TYPE::PTS4, reward);
@@ -124,7 +124,7 @@ FormRef OpenYearlyEventForm(AppData& app) {
 // mission reset when no adult lives in the town).
 void OwnerDeal(AppData& app, int32_t ownerId, int32_t missionId) {
   if (!Owner::Get(ownerId)) return;
-  Open(u"SubFormOwnerDealReadySub", {ownerId});
+  OpenScript(u"SubFormOwnerDealReadySub", {ownerId});
   if (TownServices::Get()->AdultCitizenCount() == 0) {
     app.ExecEvent(EventData::ID::DEAL_NG, String());
     if (Mission* m = Mission::Get(missionId)) m->ResetMission();
@@ -132,7 +132,7 @@ void OwnerDeal(AppData& app, int32_t ownerId, int32_t missionId) {
   }
   // When a resident is picked, the choice screen's callback pushes the walk
   // and the negotiation and raises the owner's deal count (AddDealCount).
-  Open(u"SubFormOwnerDealCitizenListSub", {ownerId, missionId});
+  OpenScript(u"SubFormOwnerDealCitizenListSub", {ownerId, missionId});
 }
 
 }  // namespace
@@ -154,13 +154,13 @@ AppData::FormRef AppData::ExecuteScript(const Array<int32_t>& row, int32_t type,
       return nullptr;
     case T::Talk:
       if (!Need(row, 1) || !Data::GetInstance().talkData().Find(row[1])) return nullptr;
-      return Open(u"SubFormTalkSub", {row[1]}, arg);
+      return OpenScript(u"SubFormTalkSub", {row[1]}, arg);
     case T::EventMsg:
       if (!Need(row, 1) || !Data::GetInstance().eventMsgData().Find(row[1])) return nullptr;
-      return Open(u"SubFormEventMsgSub", {row[1]}, String::Empty());
+      return OpenScript(u"SubFormEventMsgSub", {row[1]}, String::Empty());
     case T::News:
       if (!Need(row, 1) || !Data::GetInstance().newsData().Find(row[1])) return nullptr;
-      return Open(u"SubFormNewsSub", {row[1]});
+      return OpenScript(u"SubFormNewsSub", {row[1]});
     case T::Event:
       if (!Need(row, 1)) return nullptr;
       return ExecEvent(row[1], String());
@@ -183,7 +183,7 @@ AppData::FormRef AppData::ExecuteScript(const Array<int32_t>& row, int32_t type,
     case T::FindCitizen: {
       if (!Need(row, 2) || !town->HasPreCitizen(row[1]) || town->IsPreCitizenFound(row[1])) return nullptr;
       town->FindPreCitizen(row[1]);
-      if (row[2] != 0) return Open(u"SubFormNewPreCitizenSub", {row[1], 0});
+      if (row[2] != 0) return OpenScript(u"SubFormNewPreCitizenSub", {row[1], 0});
       // A temporary adult made from the record for the notice.
       PopUp::Add(PopUpData::ID::FIND_NEW_PRE_CITIZEN, String::Empty(),
                  {PopUp::CitizenRef{CitizenRecord(row[1]), 2, nullptr}}, true, false);
@@ -196,12 +196,12 @@ AppData::FormRef AppData::ExecuteScript(const Array<int32_t>& row, int32_t type,
       if (Need(row, 1) && town->HasChipModel(row[1])) town->UnlockBuildCost(row[1]);
       return nullptr;
     case T::UnlockRanking: SetFlag(*this, SAVEI_UNLOCK_RANKING); return nullptr;
-    case T::RankingForm: return Open(u"SubFormRankingSub");
+    case T::RankingForm: return OpenScript(u"SubFormRankingSub");
     case T::UnlockTownRank:
       if (Need(row, 1) && townRank_) townRank_->InitCondList(row[1]);
       return nullptr;
-    case T::OpenTownRankForm: return Open(u"SubFormTownRankSub", {0});
-    case T::OpenPtsPurchaseForm: return Open(u"SubFormPtsPurchaseSub");
+    case T::OpenTownRankForm: return OpenScript(u"SubFormTownRankSub", {0});
+    case T::OpenPtsPurchaseForm: return OpenScript(u"SubFormPtsPurchaseSub");
     case T::FindTownRevitalization:
       if (Need(row, 1) && row[1] >= 0 && row[1] < static_cast<int32_t>(townRevitalizationList_.size()) &&
           townRevitalizationList_[row[1]]) {
@@ -209,7 +209,7 @@ AppData::FormRef AppData::ExecuteScript(const Array<int32_t>& row, int32_t type,
       }
       return nullptr;
     case T::OpenYearlyEventForm: return OpenYearlyEventForm(*this);
-    case T::OpenStockPrice: return Open(u"SubFormStockPriceListSub");
+    case T::OpenStockPrice: return OpenScript(u"SubFormStockPriceListSub");
     case T::UnlockRecruit: SetFlag(*this, SAVEI_UNLOCK_RECRUIT); return nullptr;
     case T::UnlockWorkOut: SetFlag(*this, SAVEI_UNLOCK_WORK_OUT); return nullptr;
     case T::OwnerDeal:
@@ -227,7 +227,7 @@ AppData::FormRef AppData::ExecuteScript(const Array<int32_t>& row, int32_t type,
       return nullptr;
     }
     case T::OpenGetRentPriceForm: {
-      FormRef rent = Open(u"SubFormGetRentMoneySub");
+      FormRef rent = OpenScript(u"SubFormGetRentMoneySub");
       const int64_t total = screens->GetRentTotal();
       if (total >= 1) screens->PushPropertyReward(PROPERTY_TYPE::MONEY, total);
       return rent;
@@ -285,13 +285,13 @@ AppData::FormRef AppData::ExecuteScript(const Array<int32_t>& row, int32_t type,
         SetSaveI(SAVEI_SHOP_LINEUP_MAX, static_cast<int32_t>(std::min<int64_t>(n, 999)));
       }
       return nullptr;
-    case T::OpenShopForm: return Open(u"SubFormShopSub");
+    case T::OpenShopForm: return OpenScript(u"SubFormShopSub");
     case T::StartTownRevitalization: {
       if (!Need(row, 1) || TownRevitalization::IsWorkingMax()) return nullptr;
       for (const auto& t : townRevitalizationList_) {
         if (!t || !t->data_ || t->data_->id_ != row[1]) continue;
         t->StartWorking();
-        return Open(u"SubFormTownRevitalizationExecuteSub", {row[1]});
+        return OpenScript(u"SubFormTownRevitalizationExecuteSub", {row[1]});
       }
       return nullptr;
     }
@@ -314,8 +314,8 @@ AppData::FormRef AppData::ExecuteScript(const Array<int32_t>& row, int32_t type,
       if (row[1] == 0) SetSysSaveI(SYSSAVEI_COMPLETE_ALL_CITIZEN_LIVING, 1);
       if (row[1] == 1) SetSysSaveI(SYSSAVEI_COMPLETE_ALL_CITIZEN_HAPPINESS_MAX, 1);
       return nullptr;
-    case T::itemPurhcaseFrom: return Open(u"SubFormPurchaseItemListSub");
-    case T::ReviewForm: return Open(u"SubFormReviewSub");
+    case T::itemPurhcaseFrom: return OpenScript(u"SubFormPurchaseItemListSub");
+    case T::ReviewForm: return OpenScript(u"SubFormReviewSub");
     case T::UnlockAnalytics: SetFlag(*this, SAVEI_UNLOCK_ANALYTICS); return nullptr;
     default:
       // Conditions, Delay (the runner's own) and OwnerSales do nothing here.

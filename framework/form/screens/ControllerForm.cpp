@@ -19,7 +19,7 @@ using R::Library::Ardellib;
 using ui::Canvas;
 using ui::Graphics;
 
-const char16_t* const BACK_LABEL = u"戻る";
+const char16_t* const CONTROLLER_BACK_LABEL = u"戻る";
 
 }  // namespace
 
@@ -31,7 +31,7 @@ void ControllerForm::Start() {
 bool ControllerForm::Init() {
   LibraryFormBase::Init();
   frame_ = 0;
-  SetSoftLabel(u"", BACK_LABEL, String(), String());
+  SetSoftLabel(u"", CONTROLLER_BACK_LABEL, String(), String());
   return true;
 }
 
@@ -39,7 +39,10 @@ bool ControllerForm::Update() {
   LibraryFormBase::Update();
   frame_ = (frame_ + 1) % FRAME_MAX;
   Canvas& canvas = *Canvas::GetInstance();
-  if (!canvas.IsScreenCursor() || canvas.CheckKeyPulse(Canvas::KEY_SELECT) || IsPushSoftLabel(BACK_LABEL, 0)) Pop();
+  if (!canvas.IsScreenCursor() || canvas.CheckKeyPulse(Canvas::KEY_SELECT) ||
+      IsPushSoftLabel(CONTROLLER_BACK_LABEL, 0)) {
+    Pop();
+  }
   return true;
 }
 

@@ -24,11 +24,11 @@ using R::Library::Ardellib;
 using ui::Canvas;
 using ui::Graphics;
 
-const char16_t* const BACK_LABEL = u"戻る";
+const char16_t* const SOCIAL_BACK_LABEL = u"戻る";
 
 String Decimal(int64_t v) { return String::FromUtf8(std::to_string(v)); }
 
-int32_t Wrap(int32_t v, int32_t n) { return n <= 0 ? 0 : ((v % n) + n) % n; }
+int32_t WrapIndex(int32_t v, int32_t n) { return n <= 0 ? 0 : ((v % n) + n) % n; }
 
 }  // namespace
 
@@ -62,7 +62,7 @@ bool SocialForm::Init() {
 }
 
 void SocialForm::ChangeState(int32_t state) {
-  SetSoftLabel(u"", state == STATE_LEADERBOARD_RECV ? SOFTLABEL_CANCEL : BACK_LABEL, String(), String());
+  SetSoftLabel(u"", state == STATE_LEADERBOARD_RECV ? SOFTLABEL_CANCEL : SOCIAL_BACK_LABEL, String(), String());
   state_ = state;
   frame_ = 0;
 }
@@ -139,15 +139,15 @@ bool SocialForm::Update() {
     const int32_t a = std::max(1, LeaderboardCount());
     const int32_t b = std::max(1, AchievementCount());
     if (canvas.CheckKeyPulse(Canvas::KEY_UP)) {
-      select_ = Wrap(select_ - 1, MENU_MAX);
+      select_ = WrapIndex(select_ - 1, MENU_MAX);
     } else if (canvas.CheckKeyPulse(Canvas::KEY_DOWN)) {
-      select_ = Wrap(select_ + 1, MENU_MAX);
+      select_ = WrapIndex(select_ + 1, MENU_MAX);
     } else if (canvas.CheckKeyPulse(Canvas::KEY_LEFT) || canvas.CheckKeyPulse(Canvas::KEY_RIGHT)) {
       const int32_t step = canvas.CheckKeyPulse(Canvas::KEY_LEFT) ? -1 : 1;
       if (select_ < 3) {
-        selectLDB_ = Wrap(selectLDB_ + step, a);
+        selectLDB_ = WrapIndex(selectLDB_ + step, a);
       } else {
-        selectACV_ = Wrap(selectACV_ + step, b);
+        selectACV_ = WrapIndex(selectACV_ + step, b);
       }
     }
     if (canvas.CheckKeyPulse(Canvas::KEY_SELECT)) {
@@ -168,7 +168,7 @@ bool SocialForm::Update() {
             break;
           case MENU_SEND_SCORE: {
             java::util::JRandom random(java::lang::JSystem::CurrentTimeMillis());
-            const int32_t score = Wrap(random.NextInt(100), 100);
+            const int32_t score = WrapIndex(random.NextInt(100), 100);
             Social()->SendScore(selectLDB_, score);
             util::Log::Print(GetMenuStringID(MENU_SEND_SCORE) + u"へ\n" + Decimal(score) + u"点 を送信しました。");
             break;
@@ -189,7 +189,7 @@ bool SocialForm::Update() {
             break;
         }
       }
-    } else if (IsPushSoftLabel(BACK_LABEL, 0)) {
+    } else if (IsPushSoftLabel(SOCIAL_BACK_LABEL, 0)) {
       Pop();
     }
   } else if (state_ == STATE_LEADERBOARD_RECV) {
@@ -201,7 +201,7 @@ bool SocialForm::Update() {
       }
     }
   } else if (state_ == STATE_LEADERBOARD || state_ == STATE_ACHIEVEMENT) {
-    if (IsPushSoftLabel(BACK_LABEL, 0)) ChangeState(STATE_MAINSELECT);
+    if (IsPushSoftLabel(SOCIAL_BACK_LABEL, 0)) ChangeState(STATE_MAINSELECT);
   }
   return true;
 }

@@ -23,7 +23,7 @@ using R::Library::Ardellib;
 using ui::Graphics;
 using util::Log;
 
-constexpr int32_t BUTTON_YES = 4;
+constexpr int32_t SPLASH_BUTTON_YES = 4;
 
 std::shared_ptr<SocialServices> Platform() { return Service<SocialServices>::Get(); }
 
@@ -103,7 +103,7 @@ bool SplashForm::Update() {
       break;
     case STATE_CHECKBROKEN:
       if (closed) {
-        ChangeState(answer == BUTTON_YES ? STATE_RESTORE : STATE_RESTART);
+        ChangeState(answer == SPLASH_BUTTON_YES ? STATE_RESTORE : STATE_RESTART);
       } else if (!open) {
         ChangeState(STATE_READY);
       }
@@ -122,7 +122,7 @@ bool SplashForm::Update() {
       break;
     case STATE_RESTART:
       if (closed) {
-        ChangeState(answer == BUTTON_YES ? STATE_READY : STATE_EXITGAME);
+        ChangeState(answer == SPLASH_BUTTON_YES ? STATE_READY : STATE_EXITGAME);
       } else if (!open) {
         ShowDialog(3, u"破損したセーブデータを削除して<br>ゲームを開始しますか？");
         // Without a dialog form the question cannot be asked: start the game.
@@ -160,7 +160,7 @@ bool SplashForm::Update() {
       break;
     case STATE_RESUMECHECK:
       if (closed) {
-        if (answer == BUTTON_YES) {
+        if (answer == SPLASH_BUTTON_YES) {
           if (FormManagerBase* m = GetFormManager()) m->RemoveAllForms();
         } else {
           Pop();

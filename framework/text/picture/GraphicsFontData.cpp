@@ -41,12 +41,12 @@ Array<Color> ColorList(const String& s) {
 
 String Decimal(int32_t v) { return java::lang::JString::ValueOf(v); }
 
-String LowerCode() { return String(text::Lower(Language::GetLanguageCode().str())); }
+String FontDataLowerCode() { return String(text::Lower(Language::GetLanguageCode().str())); }
 
 }  // namespace
 
 GraphicsFont::Data::Data() : FontColors(Array<Color>({Color{0.0f, 0.0f, 0.0f, 1.0f}})), OutlineColors(0) {
-  langCode_ = LowerCode();
+  langCode_ = FontDataLowerCode();
 }
 
 GraphicsFont::Data::Data(const String& file, const String& text, int32_t fontSize, int32_t wideSize,
@@ -84,7 +84,7 @@ void GraphicsFont::Data::Init(const String& file, const String& text, int32_t fo
   FontColorEasing = fontColorEasing;
   ShadowColor = shadowColor;
   OutlineColors = outlineColors == nullptr ? Array<Color>(0) : outlineColors;
-  langCode_ = LowerCode();
+  langCode_ = FontDataLowerCode();
 }
 
 void GraphicsFont::Data::Dispose() {

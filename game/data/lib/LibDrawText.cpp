@@ -13,7 +13,7 @@ namespace ardel::RuDoviRediro {
 
 namespace {
 
-float F(int32_t v) { return static_cast<float>(v); }
+float TextF(int32_t v) { return static_cast<float>(v); }
 
 // Six hexadecimal digits, or -1.
 int32_t HexColor(const std::u16string& s, size_t at) {
@@ -41,9 +41,9 @@ int32_t HexColor(const std::u16string& s, size_t at) {
 void LibDraw::DrawShadowString(Graphics& g, const String& text, int32_t x, int32_t y, int32_t anchor,
                                int32_t mainColor, int32_t shadowColor) {
   SetGraphicsColor(g, shadowColor);
-  g.DrawString(text, F(x), F(y + 1), anchor);
+  g.DrawString(text, TextF(x), TextF(y + 1), anchor);
   SetGraphicsColor(g, mainColor);
-  g.DrawString(text, F(x), F(y), anchor);
+  g.DrawString(text, TextF(x), TextF(y), anchor);
 }
 
 void LibDraw::DrawStringShadow(Graphics& g, const String& str, int32_t x, int32_t y, int32_t color, int32_t anchor) {
@@ -54,12 +54,12 @@ void LibDraw::DrawStringShadow(Graphics& g, const String& str, int32_t x, int32_
     layout->SetPictographVisible(false);
     ScopeExit restore{[&] { layout->SetPictographVisible(pictographs); }};
     g.SetColor(color);
-    g.DrawString(str, F(x + 1), F(y + 1), anchor);
-    g.DrawString(str, F(x + 1), F(y), anchor);
-    g.DrawString(str, F(x), F(y + 1), anchor);
+    g.DrawString(str, TextF(x + 1), TextF(y + 1), anchor);
+    g.DrawString(str, TextF(x + 1), TextF(y), anchor);
+    g.DrawString(str, TextF(x), TextF(y + 1), anchor);
   }
   g.SetColor(current);
-  g.DrawString(str, F(x), F(y), anchor);
+  g.DrawString(str, TextF(x), TextF(y), anchor);
 }
 
 void LibDraw::DrawStringBold(Graphics& g, const String& text, int32_t x, int32_t y, int32_t anchor,
@@ -71,7 +71,7 @@ void LibDraw::DrawStringBold(Graphics& g, const String& text, int32_t x, int32_t
     const int32_t reach = n - i - 1;
     for (int32_t j = -reach; j <= reach; ++j) {
       for (int32_t k = -reach; k <= reach; ++k) {
-        g.DrawString(text, F(x) + static_cast<float>(k) * 0.7f, F(y) + static_cast<float>(j) * 0.7f, anchor);
+        g.DrawString(text, TextF(x) + static_cast<float>(k) * 0.7f, TextF(y) + static_cast<float>(j) * 0.7f, anchor);
       }
     }
   }
@@ -100,14 +100,15 @@ const std::array<int32_t, 2>& LibDraw::FillString(Graphics& g, const String& s, 
   g.SetColor(backColor);
   FillRect(g, pos[0] - 1, pos[1] - 1, w + 1, h + 1);
   g.SetColor(fontColor);
-  g.DrawString(s, F(pos[0]), F(pos[1]), 17);
+  g.DrawString(s, TextF(pos[0]), TextF(pos[1]), 17);
   return GetAnchorPos(pos[0], pos[1], 0, 0, 17);
 }
 
 void LibDraw::DrawString2(Graphics& g, const String& text, int32_t x, int32_t y, int32_t anchor, int32_t lineSpace) {
   const float width =
-      Service<stage::ui::FontLayoutServices>::Get()->DrawBox(g, text, F(x), F(y), -1, -1, g.GetColor(), lineSpace, anchor);
-  if (std::isnan(width)) g.DrawString(text, F(x), F(y), anchor);
+      Service<stage::ui::FontLayoutServices>::Get()->DrawBox(g, text, TextF(x), TextF(y), -1, -1, g.GetColor(),
+                                                             lineSpace, anchor);
+  if (std::isnan(width)) g.DrawString(text, TextF(x), TextF(y), anchor);
 }
 
 String LibDraw::GetEraseTagStr(const String& value, const String& args) {
@@ -158,7 +159,7 @@ int32_t LibDraw::DrawTagString(Graphics& g, const String& s, int32_t x, int32_t 
       continue;
     }
     const String one(std::u16string(1, text[i]));
-    g.DrawString(one, F(x), F(y), charAnchor);
+    g.DrawString(one, TextF(x), TextF(y), charAnchor);
     x += g.StringWidth(one);
   }
   return color;
