@@ -1,0 +1,85 @@
+// The new game's set-up page in the running program (headless host, real
+// packs and fonts): the pickers of the first resident and its personality
+// show an arrow at each end, pointing the way the half steps, and the bar
+// between them stops where the arrows begin. The picture is kept beside the
+// build's data (new-game-setup.png) to be looked at.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "game/forms/surfaces/GameView.h"
+#include "game/main/SubFormGameStart.h"
+#include "tests/game/screens_capture/TitleCapture.h"
+
+using namespace ardel;
+using namespace ardel::game;
+
+namespace new_game_capture_test {
+
+class NewGameCaptureTest : public ardel::testing::ProgramFolderTest {
+ protected:
+  NewGameCaptureTest() : ProgramFolderTest("new-game-capture") {}
+};
+
+// The white (the arrow's) pixels of [x0, x1) x [y0, y1).
+int32_t WhiteColumns(const stage::ui::RgbaPixels& p, int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
+  int32_t n = 0;
+  for (int32_t x = x0; x < x1; ++x) {
+    int32_t white = 0;
+    for (int32_t y = y0; y < y1; ++y) {
+      const int32_t i = static_cast<int32_t>(p.Offset(x, y));
+      white += static_cast<uint8_t>(p.data[i]) > 230 && static_cast<uint8_t>(p.data[i + 1]) > 230 &&
+               static_cast<uint8_t>(p.data[i + 2]) > 230;
+    }
+    n += white;
+  }
+  return n;
+}
+
+TEST_F(NewGameCaptureTest, EachPickerShowsItsTwoArrowsPointingOutwardsBesideTheBar) {
+  static std::shared_ptr<SubFormGameStartSub> setup;
+  const std::string png = ardel::testing::CaptureOverTitle(
+      folder_,
+      [] {
+        setup = SubForm::Create<SubFormGameStartSub>(0, false);
+        setup->OnSelectedScrollList(0);
+        return setup;
+      },
+      "new-game-setup.png", 60);
+  ASSERT_TRUE(setup);
+  const auto p = ardel::testing::CapturePixels(png);
+  ASSERT_GT(p.width, 0);
+  const int32_t k = p.width / surface::GameView::GetInstance()->GetGameWidth();
+  ASSERT_GE(k, 1);
+  for (const int32_t uid : {44, 59}) {
+    SCOPED_TRACE(uid);
+    const auto& picker = setup->Elem(uid);
+    ASSERT_TRUE(picker.drawn.width > 0 || picker.x != 0) << "the set-up page was not drawn";
+    const int32_t x = picker.x * k, y = picker.y * k, h = 30 * k, w = 173 * k;
+    // The arrow picture is 32 wide: each half 16. The bar's green starts
+    // where the left half ends and stops where the right half begins.
+    const int32_t half = 16 * k;
+    const auto Green = [&](int32_t px, int32_t py) {
+      const int32_t i = static_cast<int32_t>(p.Offset(px, py));
+      return static_cast<uint8_t>(p.data[i]) == 229 && static_cast<uint8_t>(p.data[i + 1]) == 255 &&
+             static_cast<uint8_t>(p.data[i + 2]) == 184;
+    };
+    EXPECT_TRUE(Green(x + half + k, y + h / 2 - 6 * k)) << "the bar does not start after the left arrow";
+    EXPECT_FALSE(Green(x + half - 2 * k, y + h / 2)) << "the bar covers the left arrow";
+    EXPECT_FALSE(Green(x + w - half + k, y + h / 2)) << "the bar covers the right arrow";
+    // Each arrow's head is at its outer end: the outer quarter of a half
+    // holds the head's tall white, the inner quarter only the thin shaft.
+    const int32_t q = half / 2, band0 = y + 2 * k, band1 = y + h - 2 * k;
+    const int32_t leftOuter = WhiteColumns(p, x + 2 * k, x + q, band0, band1);
+    const int32_t leftInner = WhiteColumns(p, x + q, x + half, band0, band1);
+    const int32_t rightInner = WhiteColumns(p, x + w - half, x + w - q, band0, band1);
+    const int32_t rightOuter = WhiteColumns(p, x + w - q, x + w - 2 * k, band0, band1);
+    EXPECT_GT(leftInner, 0) << "no arrow in the left half";
+    EXPECT_GT(rightInner, 0) << "no arrow in the right half";
+    EXPECT_GT(leftOuter, leftInner) << "the left half does not point left";
+    EXPECT_GT(rightOuter, rightInner) << "the right half does not point right";
+  }
+}
+
+}  // namespace new_game_capture_test
