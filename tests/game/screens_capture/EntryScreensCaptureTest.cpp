@@ -1,8 +1,10 @@
-// The new game's set-up page in the running program (headless host, real
-// packs and fonts): the pickers of the first resident and its personality
-// show an arrow at each end, pointing the way the half steps, and the bar
-// between them stops where the arrows begin. The picture is kept beside the
-// build's data (new-game-setup.png) to be looked at.
+// The screens between the title and the town in the running program
+// (headless host, real packs and fonts), kept beside the build's data to be
+// looked at: the slot list (save-slots.png), whose empty slots' "はじめから"
+// buttons carry a white caption on a dark fill, and the new game's set-up
+// page (new-game-setup.png), whose pickers of the first resident and its
+// personality show an arrow at each end, pointing the way the half steps,
+// and a bar between them that stops where the arrows begin.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,16 +12,17 @@
 
 #include "game/forms/surfaces/GameView.h"
 #include "game/main/SubFormGameStart.h"
+#include "game/main/SubFormSaveSlotSelect.h"
 #include "tests/game/screens_capture/TitleCapture.h"
 
 using namespace ardel;
 using namespace ardel::game;
 
-namespace new_game_capture_test {
+namespace entry_screens_capture_test {
 
-class NewGameCaptureTest : public ardel::testing::ProgramFolderTest {
+class EntryScreensCaptureTest : public ardel::testing::ProgramFolderTest {
  protected:
-  NewGameCaptureTest() : ProgramFolderTest("new-game-capture") {}
+  EntryScreensCaptureTest() : ProgramFolderTest("entry-screens-capture") {}
 };
 
 // The white (the arrow's) pixels of [x0, x1) x [y0, y1).
@@ -37,7 +40,47 @@ int32_t WhiteColumns(const stage::ui::RgbaPixels& p, int32_t x0, int32_t x1, int
   return n;
 }
 
-TEST_F(NewGameCaptureTest, EachPickerShowsItsTwoArrowsPointingOutwardsBesideTheBar) {
+// The mean of the three channels of a pixel.
+int32_t Light(const stage::ui::RgbaPixels& p, int32_t x, int32_t y) {
+  const int32_t i = static_cast<int32_t>(p.Offset(x, y));
+  return (static_cast<uint8_t>(p.data[i]) + static_cast<uint8_t>(p.data[i + 1]) + static_cast<uint8_t>(p.data[i + 2])) / 3;
+}
+
+TEST_F(EntryScreensCaptureTest, AnEmptySlotsStartButtonShowsItsWhiteCaptionOnADarkFill) {
+  static std::shared_ptr<SubFormSaveSlotSelectSub> slots;
+  const std::string png = ardel::testing::CaptureOverTitle(
+      folder_,
+      [] {
+        slots = SubForm::Create<SubFormSaveSlotSelectSub>();
+        return slots;
+      },
+      "save-slots.png", 60);
+  ASSERT_TRUE(slots);
+  const auto p = ardel::testing::CapturePixels(png);
+  ASSERT_GT(p.width, 0);
+  const int32_t k = p.width / surface::GameView::GetInstance()->GetGameWidth();
+  ASSERT_GE(k, 1);
+  // The button of the last slot drawn (99 x 20): inside its frame, the
+  // caption's white and a fill dark enough to read it on.
+  const auto& button = slots->Elem(49);
+  ASSERT_GT(button.x, 0) << "no start button was drawn";
+  int32_t white = 0, fill = 0, fillLight = 0;
+  for (int32_t y = (button.y + 4) * k; y < (button.y + 16) * k; ++y)
+    for (int32_t x = (button.x + 5) * k; x < (button.x + 94) * k; ++x) {
+      const int32_t l = Light(p, x, y);
+      if (l > 230) {
+        ++white;
+      } else {
+        ++fill;
+        fillLight += l;
+      }
+    }
+  EXPECT_GT(white, 20 * k * k) << "no caption";
+  ASSERT_GT(fill, 0);
+  EXPECT_LT(fillLight / fill, 170) << "the white caption stands on a pale fill";
+}
+
+TEST_F(EntryScreensCaptureTest, EachPickerShowsItsTwoArrowsPointingOutwardsBesideTheBar) {
   static std::shared_ptr<SubFormGameStartSub> setup;
   const std::string png = ardel::testing::CaptureOverTitle(
       folder_,
@@ -82,4 +125,4 @@ TEST_F(NewGameCaptureTest, EachPickerShowsItsTwoArrowsPointingOutwardsBesideTheB
   }
 }
 
-}  // namespace new_game_capture_test
+}  // namespace entry_screens_capture_test
