@@ -7,6 +7,7 @@
 // and a bar between them that stops where the arrows begin.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,10 +24,18 @@ namespace entry_screens_capture_test {
 class EntryScreensCaptureTest : public ardel::testing::ProgramFolderTest {
  protected:
   EntryScreensCaptureTest() : ProgramFolderTest("entry-screens-capture") {}
+  // The screen made by `open`, shown over the title for 60 frames, kept as
+  // `name`; with `k_` the capture's pixels per game pixel.
+  stage::ui::RgbaPixels Shot(const std::function<std::shared_ptr<stage::form::FormBase>()>& open, const char* name) {
+    auto p = ardel::testing::CapturePixels(ardel::testing::CaptureOverTitle(folder_, open, name, 60));
+    k_ = p.width > 0 ? p.width / surface::GameView::GetInstance()->GetGameWidth() : 0;
+    return p;
+  }
+  int32_t k_ = 0;
 };
 
 // The white (the arrow's) pixels of [x0, x1) x [y0, y1).
-int32_t WhiteColumns(const stage::ui::RgbaPixels& p, int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
+int32_t WhiteIn(const stage::ui::RgbaPixels& p, int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
   int32_t n = 0;
   for (int32_t x = x0; x < x1; ++x) {
     int32_t white = 0;
@@ -48,17 +57,14 @@ int32_t Light(const stage::ui::RgbaPixels& p, int32_t x, int32_t y) {
 
 TEST_F(EntryScreensCaptureTest, AnEmptySlotsStartButtonShowsItsWhiteCaptionOnADarkFill) {
   static std::shared_ptr<SubFormSaveSlotSelectSub> slots;
-  const std::string png = ardel::testing::CaptureOverTitle(
-      folder_,
+  const auto p = Shot(
       [] {
         slots = SubForm::Create<SubFormSaveSlotSelectSub>();
         return slots;
       },
-      "save-slots.png", 60);
+      "save-slots.png");
   ASSERT_TRUE(slots);
-  const auto p = ardel::testing::CapturePixels(png);
-  ASSERT_GT(p.width, 0);
-  const int32_t k = p.width / surface::GameView::GetInstance()->GetGameWidth();
+  const int32_t k = k_;
   ASSERT_GE(k, 1);
   // The button of the last slot drawn (99 x 20): inside its frame, the
   // caption's white and a fill dark enough to read it on.
@@ -82,18 +88,15 @@ TEST_F(EntryScreensCaptureTest, AnEmptySlotsStartButtonShowsItsWhiteCaptionOnADa
 
 TEST_F(EntryScreensCaptureTest, EachPickerShowsItsTwoArrowsPointingOutwardsBesideTheBar) {
   static std::shared_ptr<SubFormGameStartSub> setup;
-  const std::string png = ardel::testing::CaptureOverTitle(
-      folder_,
+  const auto p = Shot(
       [] {
         setup = SubForm::Create<SubFormGameStartSub>(0, false);
         setup->OnSelectedScrollList(0);
         return setup;
       },
-      "new-game-setup.png", 60);
+      "new-game-setup.png");
   ASSERT_TRUE(setup);
-  const auto p = ardel::testing::CapturePixels(png);
-  ASSERT_GT(p.width, 0);
-  const int32_t k = p.width / surface::GameView::GetInstance()->GetGameWidth();
+  const int32_t k = k_;
   ASSERT_GE(k, 1);
   for (const int32_t uid : {44, 59}) {
     SCOPED_TRACE(uid);
@@ -114,10 +117,10 @@ TEST_F(EntryScreensCaptureTest, EachPickerShowsItsTwoArrowsPointingOutwardsBesid
     // Each arrow's head is at its outer end: the outer quarter of a half
     // holds the head's tall white, the inner quarter only the thin shaft.
     const int32_t q = half / 2, band0 = y + 2 * k, band1 = y + h - 2 * k;
-    const int32_t leftOuter = WhiteColumns(p, x + 2 * k, x + q, band0, band1);
-    const int32_t leftInner = WhiteColumns(p, x + q, x + half, band0, band1);
-    const int32_t rightInner = WhiteColumns(p, x + w - half, x + w - q, band0, band1);
-    const int32_t rightOuter = WhiteColumns(p, x + w - q, x + w - 2 * k, band0, band1);
+    const int32_t leftOuter = WhiteIn(p, x + 2 * k, x + q, band0, band1);
+    const int32_t leftInner = WhiteIn(p, x + q, x + half, band0, band1);
+    const int32_t rightInner = WhiteIn(p, x + w - half, x + w - q, band0, band1);
+    const int32_t rightOuter = WhiteIn(p, x + w - q, x + w - 2 * k, band0, band1);
     EXPECT_GT(leftInner, 0) << "no arrow in the left half";
     EXPECT_GT(rightInner, 0) << "no arrow in the right half";
     EXPECT_GT(leftOuter, leftInner) << "the left half does not point left";
