@@ -105,7 +105,7 @@ void SubFormGameStart::DrawPicker(Graphics& g, ElementState& e, ValuePicker& pic
   const int32_t half = arrows ? arrows->GetWidth() / 2 : 0;
   const int32_t arrowH = arrows ? arrows->GetHeight() : 0;
   g.SetColor(static_cast<int32_t>(focused ? 0xFFFFDD8Du : 0xFFE5FFB8u));
-  g.FillRect(static_cast<float>(e.x + half / 2), static_cast<float>(e.y), static_cast<float>(173 - half),
+  g.FillRect(static_cast<float>(e.x + half), static_cast<float>(e.y), static_cast<float>(173 - 2 * half),
              static_cast<float>(e.drawn.height));
   if (arrows) {
     const int32_t swing = focused ? (loopCounterEx_ / 6) % 2 : 0;

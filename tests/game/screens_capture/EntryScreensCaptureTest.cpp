@@ -1,0 +1,131 @@
+// The screens between the title and the town in the running program
+// (headless host, real packs and fonts), kept beside the build's data to be
+// looked at: the slot list (save-slots.png), whose empty slots' "はじめから"
+// buttons carry a white caption on a dark fill, and the new game's set-up
+// page (new-game-setup.png), whose pickers of the first resident and its
+// personality show an arrow at each end, pointing the way the half steps,
+// and a bar between them that stops where the arrows begin.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/forms/surfaces/GameView.h"
+#include "game/main/SubFormGameStart.h"
+#include "game/main/SubFormSaveSlotSelect.h"
+#include "tests/game/screens_capture/TitleCapture.h"
+
+using namespace ardel;
+using namespace ardel::game;
+
+namespace entry_screens_capture_test {
+
+class EntryScreensCaptureTest : public ardel::testing::ProgramFolderTest {
+ protected:
+  EntryScreensCaptureTest() : ProgramFolderTest("entry-screens-capture") {}
+  // The screen made by `open`, shown over the title for 60 frames, kept as
+  // `name`; with `k_` the capture's pixels per game pixel.
+  stage::ui::RgbaPixels Shot(const std::function<std::shared_ptr<stage::form::FormBase>()>& open, const char* name) {
+    auto p = ardel::testing::CapturePixels(ardel::testing::CaptureOverTitle(folder_, open, name, 60));
+    k_ = p.width > 0 ? p.width / surface::GameView::GetInstance()->GetGameWidth() : 0;
+    return p;
+  }
+  int32_t k_ = 0;
+};
+
+// The white (the arrow's) pixels of [x0, x1) x [y0, y1).
+int32_t WhiteIn(const stage::ui::RgbaPixels& p, int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
+  int32_t n = 0;
+  for (int32_t x = x0; x < x1; ++x) {
+    int32_t white = 0;
+    for (int32_t y = y0; y < y1; ++y) {
+      const int32_t i = static_cast<int32_t>(p.Offset(x, y));
+      white += static_cast<uint8_t>(p.data[i]) > 230 && static_cast<uint8_t>(p.data[i + 1]) > 230 &&
+               static_cast<uint8_t>(p.data[i + 2]) > 230;
+    }
+    n += white;
+  }
+  return n;
+}
+
+// The mean of the three channels of a pixel.
+int32_t Light(const stage::ui::RgbaPixels& p, int32_t x, int32_t y) {
+  const int32_t i = static_cast<int32_t>(p.Offset(x, y));
+  return (static_cast<uint8_t>(p.data[i]) + static_cast<uint8_t>(p.data[i + 1]) + static_cast<uint8_t>(p.data[i + 2])) / 3;
+}
+
+TEST_F(EntryScreensCaptureTest, AnEmptySlotsStartButtonShowsItsWhiteCaptionOnADarkFill) {
+  static std::shared_ptr<SubFormSaveSlotSelectSub> slots;
+  const auto p = Shot(
+      [] {
+        slots = SubForm::Create<SubFormSaveSlotSelectSub>();
+        return slots;
+      },
+      "save-slots.png");
+  ASSERT_TRUE(slots);
+  const int32_t k = k_;
+  ASSERT_GE(k, 1);
+  // The button of the last slot drawn (99 x 20): inside its frame, the
+  // caption's white and a fill dark enough to read it on.
+  const auto& button = slots->Elem(49);
+  ASSERT_GT(button.x, 0) << "no start button was drawn";
+  int32_t white = 0, fill = 0, fillLight = 0;
+  for (int32_t y = (button.y + 4) * k; y < (button.y + 16) * k; ++y)
+    for (int32_t x = (button.x + 5) * k; x < (button.x + 94) * k; ++x) {
+      const int32_t l = Light(p, x, y);
+      if (l > 230) {
+        ++white;
+      } else {
+        ++fill;
+        fillLight += l;
+      }
+    }
+  EXPECT_GT(white, 20 * k * k) << "no caption";
+  ASSERT_GT(fill, 0);
+  EXPECT_LT(fillLight / fill, 170) << "the white caption stands on a pale fill";
+}
+
+TEST_F(EntryScreensCaptureTest, EachPickerShowsItsTwoArrowsPointingOutwardsBesideTheBar) {
+  static std::shared_ptr<SubFormGameStartSub> setup;
+  const auto p = Shot(
+      [] {
+        setup = SubForm::Create<SubFormGameStartSub>(0, false);
+        setup->OnSelectedScrollList(0);
+        return setup;
+      },
+      "new-game-setup.png");
+  ASSERT_TRUE(setup);
+  const int32_t k = k_;
+  ASSERT_GE(k, 1);
+  for (const int32_t uid : {44, 59}) {
+    SCOPED_TRACE(uid);
+    const auto& picker = setup->Elem(uid);
+    ASSERT_TRUE(picker.drawn.width > 0 || picker.x != 0) << "the set-up page was not drawn";
+    const int32_t x = picker.x * k, y = picker.y * k, h = 30 * k, w = 173 * k;
+    // The arrow picture is 32 wide: each half 16. The bar's green starts
+    // where the left half ends and stops where the right half begins.
+    const int32_t half = 16 * k;
+    const auto Green = [&](int32_t px, int32_t py) {
+      const int32_t i = static_cast<int32_t>(p.Offset(px, py));
+      return static_cast<uint8_t>(p.data[i]) == 229 && static_cast<uint8_t>(p.data[i + 1]) == 255 &&
+             static_cast<uint8_t>(p.data[i + 2]) == 184;
+    };
+    EXPECT_TRUE(Green(x + half + k, y + h / 2 - 6 * k)) << "the bar does not start after the left arrow";
+    EXPECT_FALSE(Green(x + half - 2 * k, y + h / 2)) << "the bar covers the left arrow";
+    EXPECT_FALSE(Green(x + w - half + k, y + h / 2)) << "the bar covers the right arrow";
+    // Each arrow's head is at its outer end: the outer quarter of a half
+    // holds the head's tall white, the inner quarter only the thin shaft.
+    const int32_t q = half / 2, band0 = y + 2 * k, band1 = y + h - 2 * k;
+    const int32_t leftOuter = WhiteIn(p, x + 2 * k, x + q, band0, band1);
+    const int32_t leftInner = WhiteIn(p, x + q, x + half, band0, band1);
+    const int32_t rightInner = WhiteIn(p, x + w - half, x + w - q, band0, band1);
+    const int32_t rightOuter = WhiteIn(p, x + w - q, x + w - 2 * k, band0, band1);
+    EXPECT_GT(leftInner, 0) << "no arrow in the left half";
+    EXPECT_GT(rightInner, 0) << "no arrow in the right half";
+    EXPECT_GT(leftOuter, leftInner) << "the left half does not point left";
+    EXPECT_GT(rightOuter, rightInner) << "the right half does not point right";
+  }
+}
+
+}  // namespace entry_screens_capture_test
