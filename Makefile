@@ -77,9 +77,11 @@ check-sanitize:
 
 # Mesa's software GL driver (llvmpipe) and fontconfig run threads of their
 # own: their races are suppressed in tests/tsan-mesa.supp, never this
-# project's. The build runs the data tools under TSan too.
+# project's. The build runs the data tools under TSan too. The replayed road
+# takes about five minutes under TSan on a quiet machine, and CI runs it beside
+# the sanitizer build, so its limit is twice the others'.
 run-tsan = TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/tsan-mesa.supp" \
-	  ctest --test-dir $(TSAN_BUILD) -j $(JOBS) --output-on-failure --timeout 600
+	  ctest --test-dir $(TSAN_BUILD) -j $(JOBS) --output-on-failure --timeout 1200
 
 test-tsan: build-tsan
 	$(run-tsan)
