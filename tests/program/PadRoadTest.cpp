@@ -4,16 +4,23 @@
 // reads its buttons as a player's pad. The pad's decide button (A) on the
 // title opens the save slots, as a tap on the title's start does, and its
 // cancel button (B) there goes back to the title; a pad plugged in and at
-// rest changes nothing.
+// rest changes nothing. On the slots the key focus points at the focused
+// slot with its finger, and the pad's down moves it to the next slot.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/forms/SubFormEx.h"
+#include "game/forms/services/GameDataServices.h"
+#include "game/forms/widgets/KeyFocus.h"
 #include "tests/program/ProgramReplay.h"
 
 using namespace ardel::testing::replay;
@@ -69,12 +76,15 @@ struct Press {
 // otherwise empty replay.
 class PadRoadTest : public ProgramReplayTest {
  protected:
+  // `each` sees every frame of the replay.
   std::map<int32_t, std::u16string> Run(int32_t plugAt, const std::vector<Press>& presses,
-                                        const std::vector<int32_t>& looks, int32_t frames) {
+                                        const std::vector<int32_t>& looks, int32_t frames,
+                                        const std::function<void(int32_t, platform::SdlHost&)>& each = {}) {
     WriteReplay({}, frames);
     std::unique_ptr<VirtualPad> pad;
     std::map<int32_t, std::u16string> seen;
-    Play([&](int32_t at, const std::u16string& name, platform::SdlHost&) {
+    Play([&](int32_t at, const std::u16string& name, platform::SdlHost& host) {
+      if (each && at >= 0) each(at, host);
       if (at == plugAt) {
         pad = std::make_unique<VirtualPad>();
         attached_ = pad->Attached();
@@ -101,6 +111,100 @@ TEST_F(PadRoadTest, ThePadsDecideButtonOpensTheSlotsFromTheTitleAndItsCancelButt
   EXPECT_EQ(String(seen.at(90)).ToUtf8(), "SubFormSaveSlotSelectSub") << "A decides the title's start";
   EXPECT_EQ(String(seen.at(119)).ToUtf8(), "SubFormSaveSlotSelectSub") << "the slots wait for the pad";
   EXPECT_EQ(String(seen.at(180)).ToUtf8(), "TitleForm") << "B goes back from the slots";
+}
+
+// A captured frame and the rectangle the top form's key focus held when it
+// was drawn (game coordinates), with the finger picture's size.
+struct FocusFrame {
+  stage::ui::RgbaPixels pixels;
+  std::optional<RuDoviRediro::KeyFocusRect> focused;
+  int32_t fingerW = 0, fingerH = 0;
+};
+inline FocusFrame FocusFrameNow(platform::SdlHost& host) {
+  FocusFrame f;
+  f.pixels = host.Device()->ReadScreen();
+  if (auto top = std::dynamic_pointer_cast<SubFormEx>(FormManager::GetInstance()->GetTopForm())) {
+    f.focused = top->KeyFocus_().RectFocus();
+  }
+  if (auto finger = GameDataServices::Get()->GetFormEditorImage(RuDoviRediro::KeyFocus::IMG_FINGER)) {
+    f.fingerW = finger->GetWidth(), f.fingerH = finger->GetHeight();
+  }
+  return f;
+}
+
+// The finger's skin (F2C9A0 and its light nail) as drawn in a frame.
+inline bool Skin(int32_t r, int32_t g, int32_t b) { return r > 200 && g > 160 && b > 120 && r > b + 40; }
+
+// The finger seen beside `r` in a frame: the skin in the rows the finger
+// takes (centred on the rectangle) from a picture's width left of it to just
+// past its left edge, the skin's rightmost column there, and the middle of
+// the skin's rows over the straight of the finger behind its rounded tip
+// (2 to 6 pixels back), in game pixels.
+struct FingerSeen {
+  int32_t skin = 0;
+  double tipX = -1, tipY = -1;
+};
+inline FingerSeen FingerBeside(const FocusFrame& f, const RuDoviRediro::KeyFocusRect& r) {
+  const int32_t s = f.pixels.width / SubFormEx::GetGameWidth();
+  const int32_t top = std::max(0, (r.y_ + (r.height_ - f.fingerH) / 2) * s);
+  const int32_t bottom = std::min(f.pixels.height, top + f.fingerH * s);
+  const int32_t left = std::max(0, (r.x_ - f.fingerW - 8) * s), right = (r.x_ + 8) * s;
+  // Per column: the skin's rows, summed and counted.
+  std::vector<std::pair<int64_t, int32_t>> columns(static_cast<size_t>(std::max(0, right - left)));
+  FingerSeen seen;
+  int32_t tip = -1;
+  for (int32_t y = top; y < bottom; ++y)
+    for (int32_t x = left; x < right; ++x) {
+      const auto i = static_cast<int32_t>(f.pixels.Offset(x, y));
+      if (!Skin(f.pixels.data[i], f.pixels.data[i + 1], f.pixels.data[i + 2])) continue;
+      seen.skin += 1, tip = std::max(tip, x);
+      auto& c = columns[static_cast<size_t>(x - left)];
+      c.first += y, c.second += 1;
+    }
+  if (tip < 0) return seen;
+  int64_t rowSum = 0;
+  int32_t rows = 0;
+  for (int32_t x = std::max(left, tip - 6 * s + 1); x <= tip - 2 * s; ++x) {
+    rowSum += columns[static_cast<size_t>(x - left)].first, rows += columns[static_cast<size_t>(x - left)].second;
+  }
+  seen.tipX = (tip + 1.0) / s;
+  if (rows > 0) seen.tipY = (static_cast<double>(rowSum) / rows + 0.5) / s;
+  return seen;
+}
+
+// The pad's decide button opens the slots, where the key focus shows at once
+// on the first slot: its finger stands left of the slot, pointing at it with
+// the tip at the slot's middle height and just short of its left edge
+// (bobbing 0 to 4 pixels towards it). The pad's down moves the focus to the
+// second slot, and the finger goes with it.
+TEST_F(PadRoadTest, TheKeyFocusFingerPointsAtTheFocusedSlotAndFollowsThePadsDown) {
+  std::map<int32_t, FocusFrame> frames;
+  const std::map<int32_t, std::u16string> seen =
+      Run(10, {{40, SDL_CONTROLLER_BUTTON_A}, {110, SDL_CONTROLLER_BUTTON_DPAD_DOWN}}, {100, 150}, 155,
+          [&](int32_t at, platform::SdlHost& host) {
+            if (at == 100 || at == 150) frames[at] = FocusFrameNow(host);
+          });
+  ASSERT_TRUE(attached_) << SDL_GetError();
+  ASSERT_EQ(String(seen.at(100)).ToUtf8(), "SubFormSaveSlotSelectSub");
+  ASSERT_EQ(String(seen.at(150)).ToUtf8(), "SubFormSaveSlotSelectSub");
+  const FocusFrame& first = frames.at(100);
+  const FocusFrame& second = frames.at(150);
+  ASSERT_GT(first.fingerW, 0) << "the finger has a picture";
+  ASSERT_TRUE(first.focused && second.focused) << "the focus shows on the slots";
+  const RuDoviRediro::KeyFocusRect a = *first.focused, b = *second.focused;
+  ASSERT_GT(b.y_, a.y_ + a.height_ / 2) << "down moves the focus to the slot below";
+  ASSERT_GE(a.x_ - first.fingerW, 0) << "room for the finger on the left";
+  const int32_t s = first.pixels.width / SubFormEx::GetGameWidth();
+  const int32_t area = first.fingerW * first.fingerH * s * s;  // the picture's, in screen pixels
+  for (const auto& [frame, focused] : {std::pair{&first, a}, std::pair{&second, b}}) {
+    const FingerSeen finger = FingerBeside(*frame, focused);
+    SCOPED_TRACE("focus at y " + std::to_string(focused.y_));
+    EXPECT_GT(finger.skin, area / 4) << "a hand's skin left of the focus";
+    EXPECT_GE(finger.tipX, focused.x_ - 5.0) << "the tip reaches the focus";
+    EXPECT_LE(finger.tipX, focused.x_ + 0.5) << "and stops short of it";
+    EXPECT_NEAR(finger.tipY, focused.y_ + focused.height_ / 2.0, 1.0) << "at its middle height";
+  }
+  EXPECT_LT(FingerBeside(second, a).skin, area / 40) << "the finger left the first slot";
 }
 
 }  // namespace pad_road

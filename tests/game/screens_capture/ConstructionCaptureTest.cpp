@@ -105,6 +105,9 @@ TEST_F(ConstructionCaptureTest, TheBuildMenuOverTheTitle) {
       [] {
         FindSomeTypes();
         menu = SubForm::Create<SubFormChipModelListSub>();
+        // The pad's finger beside the focused tab dips into the first row's
+        // name strip; the cells' pictures are looked at without it.
+        menu->KeyFocus_().isShowFinger_ = false;
         return menu;
       },
       "construction-build-menu.png");
