@@ -24,10 +24,9 @@ void BirdFlight::Init(Bird& bird, Map& map) {
     case 2: start = POS(LibRandom::Random(w), h - 1), target = POS(start.X, 0); break;
     default: start = POS(w - 1, LibRandom::Random(h)), target = POS(0, start.Y); break;
   }
-  // The target cell's centre, as a mover placed there would stand.
-  Creature at;
-  Mover::SetCrntPos(at, target);
-  bird.move_.push_back(Waypoint{at.crntX_, at.crntY_, target.X, target.Y});
+  // The bird flies to the target cell's centre, where a mover placed there would stand.
+  const MapChip& end = map.GetChip(target);
+  bird.move_.push_back(Waypoint{end.GetCenterX(), end.GetCenterY(), target.X, target.Y});
   Mover::SetPos(bird, start);
 }
 

@@ -1,8 +1,9 @@
-// Birds: a bird of direction 1 from the corner crosses its row, fades out
-// at the far edge and is dropped once fully transparent; a gone bird's
-// record made over into the next bird saves as a new bird would.
+// Birds: a bird of direction 1 from the corner crosses its row to the far
+// cell's centre, fades out there and is dropped once fully transparent; a
+// gone bird's record made over into the next bird saves as a new bird would.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "framework/io/stream/OutputStream.h"
@@ -27,18 +28,26 @@ TEST_F(BirdFlightTest, ABirdFromTheCornerCrossesItsRowFadesAndIsDeletedWhenTrans
   }
   ASSERT_EQ(bird.dir_, 1);
   ASSERT_TRUE(bird.crntPos_->Equals(0, 0));
+  ASSERT_EQ(bird.crntX_, map->GetChip(0, 0).GetCenterX());
   ASSERT_EQ(bird.move_.size(), 1u);
   EXPECT_EQ(bird.move_[0][2], 7);
   EXPECT_EQ(bird.move_[0][3], 0);
-  const Waypoint target = bird.move_[0];
+  // It lands on the far cell's centre, not on the map's pixel origin.
+  const MapChip& far = map->GetChip(7, 0);
   EXPECT_TRUE(bird.imgId_ >= 7 && bird.imgId_ <= 9);
   int32_t arrivedAt = -1, frames = 0;
   for (; frames < 2000 && !bird.delete_; ++frames) {
+    const int32_t lastX = bird.crntX_, lastY = bird.crntY_;
     BirdFlight::Update(bird);
+    if (arrivedAt < 0) {
+      // Every step takes it from the corner's centre toward the far centre.
+      EXPECT_LE(std::abs(bird.crntX_ - far.GetCenterX()), std::abs(lastX - far.GetCenterX())) << frames;
+      EXPECT_LE(std::abs(bird.crntY_ - far.GetCenterY()), std::abs(lastY - far.GetCenterY())) << frames;
+    }
     if (arrivedAt < 0 && bird.move_.empty()) {
       arrivedAt = frames;
-      EXPECT_EQ(bird.crntX_, target[0]);
-      EXPECT_EQ(bird.crntY_, target[1]);
+      EXPECT_EQ(bird.crntX_, far.GetCenterX());
+      EXPECT_EQ(bird.crntY_, far.GetCenterY());
     }
     // Shown all the way across; it fades only after arriving.
     if (arrivedAt < 0) EXPECT_LT(bird.render_, 255);
