@@ -131,15 +131,8 @@ TEST_F(ConstructionCaptureTest, TheBuildMenuOverTheTitle) {
   // Darker pixels (walls, door, asphalt) in a box of game pixels; the cells'
   // frames are near white inside.
   const auto Dark = [&](int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-    int32_t n = 0;
-    for (int32_t y = y0 * k; y < y1 * k; ++y)
-      for (int32_t x = x0 * k; x < x1 * k; ++x) {
-        const int32_t i = static_cast<int32_t>(p.Offset(x, y));
-        n += static_cast<uint8_t>(p.data[i]) + static_cast<uint8_t>(p.data[i + 1]) +
-                 static_cast<uint8_t>(p.data[i + 2]) <
-             3 * 170;
-      }
-    return n;
+    return ardel::testing::PixelsIn(p, k, x0, y0, x1, y1,
+                                    [](int32_t r, int32_t g, int32_t b) { return r + g + b < 3 * 170; });
   };
   // The clip areas (108 x 44 at 1, 1 of the 111 x 47 cells), the name strip
   // their top 14 pixels.
@@ -204,15 +197,8 @@ TEST_F(ConstructionCaptureTest, TheBuildMenusStripDescribesTheChosenRow) {
   // Text pixels (black glyphs; the panel's border is lighter) in a box of
   // game pixels.
   const auto Ink = [&](int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-    int32_t n = 0;
-    for (int32_t y = y0 * k; y < y1 * k; ++y)
-      for (int32_t x = x0 * k; x < x1 * k; ++x) {
-        const int32_t i = static_cast<int32_t>(p.Offset(x, y));
-        n += static_cast<uint8_t>(p.data[i]) + static_cast<uint8_t>(p.data[i + 1]) +
-                 static_cast<uint8_t>(p.data[i + 2]) <
-             300;
-      }
-    return n;
+    return ardel::testing::PixelsIn(p, k, x0, y0, x1, y1,
+                                    [](int32_t r, int32_t g, int32_t b) { return r + g + b < 300; });
   };
   const auto& strip = menu->Elem(100);
   const auto& panel = menu->Elem(140);
@@ -294,14 +280,8 @@ TEST_F(ConstructionCaptureTest, ThePlacementBarsComboBalloonStandsAboveTheBar) {
   ASSERT_GE(k, 1);
   // The balloon's box edge and tail are drawn in (96, 104, 120).
   const auto Edge = [&](int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-    int32_t n = 0;
-    for (int32_t y = y0 * k; y < y1 * k; ++y)
-      for (int32_t x = x0 * k; x < x1 * k; ++x) {
-        const int32_t i = static_cast<int32_t>(p.Offset(x, y));
-        n += static_cast<uint8_t>(p.data[i]) == 96 && static_cast<uint8_t>(p.data[i + 1]) == 104 &&
-             static_cast<uint8_t>(p.data[i + 2]) == 120;
-      }
-    return n;
+    return ardel::testing::PixelsIn(p, k, x0, y0, x1, y1,
+                                    [](int32_t r, int32_t g, int32_t b) { return r == 96 && g == 104 && b == 120; });
   };
   const auto& balloon = bar->Elem(23);
   const int32_t stripTop = bar->Elem(4).y;
@@ -310,14 +290,9 @@ TEST_F(ConstructionCaptureTest, ThePlacementBarsComboBalloonStandsAboveTheBar) {
   EXPECT_EQ(Edge(balloon.x - 8, stripTop, balloon.x + 80, stripTop + 42), 0) << "the balloon lies over the bar";
   // "地価 11" on the bar shows its black glyphs.
   const auto& price = bar->Elem(5);
-  int32_t ink = 0;
-  for (int32_t y = price.y * k; y < (price.y + price.drawn.height) * k; ++y)
-    for (int32_t x = price.x * k; x < (price.x + price.drawn.width) * k; ++x) {
-      const int32_t i = static_cast<int32_t>(p.Offset(x, y));
-      ink += static_cast<uint8_t>(p.data[i]) + static_cast<uint8_t>(p.data[i + 1]) +
-                 static_cast<uint8_t>(p.data[i + 2]) < 200;
-    }
-  EXPECT_GT(ink, 10 * k * k);
+  EXPECT_GT(ardel::testing::PixelsIn(p, k, price.x, price.y, price.x + price.drawn.width, price.y + price.drawn.height,
+                                     [](int32_t r, int32_t g, int32_t b) { return r + g + b < 200; }),
+            10 * k * k);
   bar.reset();
 }
 
