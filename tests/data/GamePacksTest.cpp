@@ -278,6 +278,52 @@ TEST_F(GamePacksTest, TheHeadIconCentresEveryHeadOnItsPoint) {
   }
 }
 
+// The 8 x 10 digits: in every colour each glyph keeps a clear column at the
+// right of its cell (a "+" before a "5" does not run into it, nor a "万"
+// into the "+" beside it), the minus of drawn numbers (frame 11) is there
+// beside the sign texts' one (17), and the black digits are black.
+TEST_F(GamePacksTest, TheEightByTenDigitsStayApartAndTheBlackOnesAreBlack) {
+  BytesPack& num = Pack("num");
+  Seb& digits = *num.seb[5];
+  ASSERT_EQ(digits.GetMaxFrame(), 19);
+  // The ink of frame f of picture pic: opaque pixels, and how many of them
+  // are dark grey, how many bluish and how many in the cell's last column.
+  struct Ink {
+    int32_t opaque = 0, dark = 0, blue = 0, lastColumn = 0;
+  };
+  auto ink = [&](std::size_t pic, int32_t f) {
+    const int32_t* k = digits.GetSprite(f, 0);
+    Ink out;
+    if (k == nullptr) return out;
+    const Canvas sheet = num.Picture(pic);
+    for (int32_t y = 0; y < k[Seb::SP_H]; ++y) {
+      for (int32_t x = 0; x < k[Seb::SP_W]; ++x) {
+        const uint32_t p = sheet.Pixel(k[Seb::SP_U] + x, k[Seb::SP_V] + y);
+        if ((p >> 24) < 96) continue;
+        ++out.opaque;
+        const int32_t r = p >> 16 & 0xff, g = p >> 8 & 0xff, b = p & 0xff;
+        out.dark += std::max({r, g, b}) < 90 && std::max({r, g, b}) - std::min({r, g, b}) < 24;
+        out.blue += b - r > 40;
+        out.lastColumn += x == k[Seb::SP_W] - 1;
+      }
+    }
+    return out;
+  };
+  for (std::size_t pic : {0u, 1u, 11u, 12u, 13u, 14u}) {
+    for (int32_t f : {0, 1, 5, 8, 11, 14, 15, 16, 17, 18}) {
+      SCOPED_TRACE(testing::Message() << "picture " << pic << ", frame " << f);
+      const Ink i = ink(pic, f);
+      EXPECT_GT(i.opaque, 3);
+      EXPECT_EQ(i.lastColumn, 0);
+    }
+  }
+  for (int32_t f : {0, 5, 11, 15}) {
+    const Ink black = ink(11, f);
+    EXPECT_GE(black.dark, 3) << "frame " << f;
+    EXPECT_EQ(black.blue, 0) << "frame " << f;
+  }
+}
+
 TEST_F(GamePacksTest, BuildingsAndWalkersHaveTheirFramesInFourDirectionsAndAtNight) {
   BytesPack& human = Pack("human");
   // WALK (sets 4..7): four frames per direction, four body layers, the walk

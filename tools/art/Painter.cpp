@@ -1044,7 +1044,32 @@ void Canvas::Glyphs(double x, double y, double w, double h, double size, Argb c,
     const unsigned char b = static_cast<unsigned char>(utf8[i]);
     const std::size_t len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
     const std::string ch = utf8.substr(i, len);
-    if (ch != "_") CentredText(x + n * w, y, w, h, size, c, ch, bold, outline, rim);
+    if (ch != "_") {
+      // Each glyph keeps to its own cell with a clear column on its right,
+      // so glyphs drawn side by side never touch: one whose ink (with its
+      // rim) is wider than the cell less a pixel, or higher than the cell,
+      // is drawn smaller, its ink centred across the cell.
+      const double cx = x + n * w;
+      cairo_t* cr = impl_->cr;
+      cairo_select_font_face(cr, kFace, CAIRO_FONT_SLANT_NORMAL,
+                             bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+      cairo_set_font_size(cr, size);
+      cairo_text_extents_t e;
+      cairo_text_extents(cr, ch.c_str(), &e);
+      const double fit = std::min({1.0, (w - 1) / std::max(1e-3, e.width + 2 * outline),
+                                   h / std::max(1e-3, e.height + 2 * outline)});
+      const double s = size * fit;
+      cairo_set_font_size(cr, s);
+      cairo_text_extents(cr, ch.c_str(), &e);
+      cairo_font_extents_t f;
+      cairo_font_extents(cr, &f);
+      cairo_save(cr);
+      cairo_rectangle(cr, cx, y, w, h);
+      cairo_clip(cr);
+      Text(cx + (w - 1 - e.width) / 2 - e.x_bearing, y + (h + f.ascent - f.descent) / 2, s, c, ch, bold, outline,
+           rim);
+      cairo_restore(cr);
+    }
     i += len;
     ++n;
   }
