@@ -1036,7 +1036,7 @@ void Canvas::CentredText(double x, double y, double w, double h, double size, Ar
 }
 
 void Canvas::Glyphs(double x, double y, double w, double h, double size, Argb c, const std::string& utf8, bool bold,
-                    double outline, Argb rim) {
+                    double outline, Argb rim, bool kept) {
   // Split into UTF-8 characters.
   std::size_t i = 0;
   int32_t n = 0;
@@ -1044,11 +1044,14 @@ void Canvas::Glyphs(double x, double y, double w, double h, double size, Argb c,
     const unsigned char b = static_cast<unsigned char>(utf8[i]);
     const std::size_t len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
     const std::string ch = utf8.substr(i, len);
-    if (ch != "_") {
-      // Each glyph keeps to its own cell with a clear column on its right,
-      // so glyphs drawn side by side never touch: one whose ink (with its
-      // rim) is wider than the cell less a pixel, or higher than the cell,
-      // is drawn smaller, its ink centred across the cell.
+    if (ch == "_") {
+    } else if (!kept) {
+      CentredText(x + n * w, y, w, h, size, c, ch, bold, outline, rim);
+    } else {
+      // Kept glyphs never run into each other: one whose ink (with its rim)
+      // is wider than the cell less a pixel, or higher than the cell, is
+      // drawn smaller, its ink centred across the cell less its last column;
+      // the others centred as they are.
       const double cx = x + n * w;
       cairo_t* cr = impl_->cr;
       cairo_select_font_face(cr, kFace, CAIRO_FONT_SLANT_NORMAL,
@@ -1056,18 +1059,23 @@ void Canvas::Glyphs(double x, double y, double w, double h, double size, Argb c,
       cairo_set_font_size(cr, size);
       cairo_text_extents_t e;
       cairo_text_extents(cr, ch.c_str(), &e);
-      const double fit = std::min({1.0, (w - 1) / std::max(1e-3, e.width + 2 * outline),
-                                   h / std::max(1e-3, e.height + 2 * outline)});
-      const double s = size * fit;
-      cairo_set_font_size(cr, s);
-      cairo_text_extents(cr, ch.c_str(), &e);
-      cairo_font_extents_t f;
-      cairo_font_extents(cr, &f);
+      const double inkW = e.width + 2 * outline, inkH = e.height + 2 * outline;
+      const double fit = std::min(inkW > w - 1 ? (w - 1) / inkW : 1.0, inkH > h ? h / inkH : 1.0);
       cairo_save(cr);
       cairo_rectangle(cr, cx, y, w, h);
       cairo_clip(cr);
-      Text(cx + (w - 1 - e.width) / 2 - e.x_bearing, y + (h + f.ascent - f.descent) / 2, s, c, ch, bold, outline,
-           rim);
+      if (fit >= 1) {
+        CentredText(cx, y, w, h, size, c, ch, bold, outline, rim);
+      } else {
+        const double s = size * fit;
+        cairo_set_font_size(cr, s);
+        cairo_text_extents(cr, ch.c_str(), &e);
+        cairo_font_extents_t f;
+        cairo_font_extents(cr, &f);
+        // On a whole pixel across, so the strokes stay crisp.
+        Text(std::round(cx + (w - 1 - e.width) / 2 - e.x_bearing), y + (h + f.ascent - f.descent) / 2, s, c, ch,
+             bold, outline, rim);
+      }
       cairo_restore(cr);
     }
     i += len;
