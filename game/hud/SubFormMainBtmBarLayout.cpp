@@ -32,21 +32,15 @@ constexpr Element WithArg(Element e, int16_t field, int8_t index = ROW_INDEX) {
   e.args[0] = {field, index};
   return e;
 }
-// Face slot i: the head and, beside it, its status word. The head sheets'
-// icon shows the head in the upper part of a 36-pixel cell with the
-// shoulders under it, so the face is drawn at 75 % with its point 6 pixels
-// lower than the slot's (9 down the lower half): the head stays whole
-// inside the 20-pixel half, the shoulders end at its bottom, and both end
-// left of the word, which keeps its place 7 right of the slot's point and
-// 5 above it.
-constexpr int16_t kFaceDrop = 6;
+// Face slot i: the head, centred on the slot's point, and beside it its
+// status word, 7 right of the point and 5 above it.
 constexpr Element Face(int16_t uid, int16_t dx, int8_t slot) {
-  return Element{.uid = uid, .kind = KIND::SPRITE, .parent = 26, .dx = dx, .dy = 9 + kFaceDrop, .width = 32,
-                 .height = 32, .show = {F::VIEW_CITIZEN_LIST, slot}, .pack = PACK::HUMAN, .sebId = ICON_HEAD,
-                 .scale = 75, .imageRef = {F::CITIZEN_HEAD_IMG_ID_LIST, slot}};
+  return Element{.uid = uid, .kind = KIND::SPRITE, .parent = 26, .dx = dx, .dy = 9, .width = 32, .height = 32,
+                 .show = {F::VIEW_CITIZEN_LIST, slot}, .pack = PACK::HUMAN, .sebId = ICON_HEAD, .scale = 100,
+                 .imageRef = {F::CITIZEN_HEAD_IMG_ID_LIST, slot}};
 }
 constexpr Element Status(int16_t uid, int16_t face, int8_t slot) {
-  return WithArg(Label(uid, face, PLACE::PARENT, 7, -15 + (32 - 12) / 2 - kFaceDrop, 35, 12, u"<0>", 9, kBlack, LEFT),
+  return WithArg(Label(uid, face, PLACE::PARENT, 7, -15 + (32 - 12) / 2, 35, 12, u"<0>", 9, kBlack, LEFT),
                  F::CITIZEN_TEXT_LIST, slot);
 }
 // A target badge and its text.

@@ -246,6 +246,86 @@ TEST_F(GamePacksTest, PrebuiltAtlasesCarryHintsTheAtlasReadsBack) {
   stage::ui::backend::RenderBackend::Install(nullptr);
 }
 
+// A head drawn by the head icon is centred on its point whatever its age:
+// the icon's cut of every head picture (children's, adults', the aged's,
+// visitors', the baby's and a vacant place's) holds a face about 15 pixels
+// across whose middle is the icon's origin.
+TEST_F(GamePacksTest, TheHeadIconCentresEveryHeadOnItsPoint) {
+  BytesPack& human = Pack("human");
+  const int32_t* key = human.seb[39]->GetSprite(0, 0);
+  ASSERT_NE(key, nullptr);
+  const int32_t u = key[Seb::SP_U], v = key[Seb::SP_V], w = key[Seb::SP_W], h = key[Seb::SP_H];
+  ASSERT_EQ(w, 36);
+  ASSERT_EQ(h, 36);
+  for (std::size_t head : {13u, 134u, 19u, 17u, 20u, 23u, 26u, 40u, 43u, 46u, 60u, 63u, 66u, 671u, 723u}) {
+    SCOPED_TRACE(head);
+    const Canvas sheet = human.Picture(head);
+    ASSERT_LE(v + h, sheet.Height());
+    int32_t x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int32_t y = 0; y < h; ++y) {
+      for (int32_t x = 0; x < w; ++x) {
+        if ((sheet.Pixel(u + x, v + y) >> 24) < 128) continue;
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+      }
+    }
+    ASSERT_GE(x1, 0) << "an empty icon";
+    // The face's middle at the origin (the sprite's point), give or take a
+    // pixel and a half (a woman's long hair or an aged woman's bun reach a
+    // little further on one side).
+    const double cx = key[Seb::SP_TRANS_X] + (x0 + x1 + 1) / 2.0, cy = key[Seb::SP_TRANS_Y] + (y0 + y1 + 1) / 2.0;
+    EXPECT_NEAR(cx, 0, 1.5);
+    EXPECT_NEAR(cy, 0, 1.5);
+    EXPECT_GE(x1 - x0 + 1, 13);
+    EXPECT_LE(x1 - x0 + 1, 18);
+  }
+}
+
+// The 8 x 10 digits: in every colour each glyph keeps a clear column at the
+// right of its cell (a "+" before a "5" does not run into it, nor a "万"
+// into the "+" beside it), the minus of drawn numbers (frame 11) is there
+// beside the sign texts' one (17), and the black digits are black.
+TEST_F(GamePacksTest, TheEightByTenDigitsStayApartAndTheBlackOnesAreBlack) {
+  BytesPack& num = Pack("num");
+  Seb& digits = *num.seb[5];
+  ASSERT_EQ(digits.GetMaxFrame(), 19);
+  // The ink of frame f of picture pic: opaque pixels, and how many of them
+  // are dark grey, how many bluish and how many in the cell's last column.
+  struct Ink {
+    int32_t opaque = 0, dark = 0, blue = 0, lastColumn = 0;
+  };
+  auto ink = [&](std::size_t pic, int32_t f) {
+    const int32_t* k = digits.GetSprite(f, 0);
+    Ink out;
+    if (k == nullptr) return out;
+    const Canvas sheet = num.Picture(pic);
+    for (int32_t y = 0; y < k[Seb::SP_H]; ++y) {
+      for (int32_t x = 0; x < k[Seb::SP_W]; ++x) {
+        const uint32_t p = sheet.Pixel(k[Seb::SP_U] + x, k[Seb::SP_V] + y);
+        if ((p >> 24) < 96) continue;
+        ++out.opaque;
+        const int32_t r = p >> 16 & 0xff, g = p >> 8 & 0xff, b = p & 0xff;
+        out.dark += std::max({r, g, b}) < 90 && std::max({r, g, b}) - std::min({r, g, b}) < 24;
+        out.blue += b - r > 40;
+        out.lastColumn += x == k[Seb::SP_W] - 1;
+      }
+    }
+    return out;
+  };
+  for (std::size_t pic : {0u, 1u, 11u, 12u, 13u, 14u}) {
+    for (int32_t f : {0, 1, 5, 8, 11, 14, 15, 16, 17, 18}) {
+      SCOPED_TRACE(testing::Message() << "picture " << pic << ", frame " << f);
+      const Ink i = ink(pic, f);
+      EXPECT_GT(i.opaque, 3);
+      EXPECT_EQ(i.lastColumn, 0);
+    }
+  }
+  for (int32_t f : {0, 5, 8, 11, 15}) {
+    const Ink black = ink(11, f);
+    if (f < 10) EXPECT_GE(black.dark, 3) << "frame " << f;
+    EXPECT_EQ(black.blue, 0) << "frame " << f;
+  }
+}
+
 TEST_F(GamePacksTest, BuildingsAndWalkersHaveTheirFramesInFourDirectionsAndAtNight) {
   BytesPack& human = Pack("human");
   // WALK (sets 4..7): four frames per direction, four body layers, the walk
@@ -268,9 +348,14 @@ TEST_F(GamePacksTest, BuildingsAndWalkersHaveTheirFramesInFourDirectionsAndAtNig
   // Carrying motions have the held thing's layer.
   EXPECT_GE(human.seb[12]->GetLayersNum(), 5);
   EXPECT_GE(human.seb[68]->GetLayersNum(), 5);
-  // Every resident's part pictures share the sheet layout the motions key into.
-  for (std::size_t part : {20u, 21u, 22u, 23u, 24u, 25u, 26u, 27u, 28u, 43u, 44u, 45u, 60u, 65u, 671u}) {
+  // Every resident's part pictures share the sheet layout the motions key
+  // into; a head sheet (and the baby's) has one more row of cells, for the
+  // head icon.
+  for (std::size_t part : {21u, 22u, 24u, 25u, 27u, 28u, 44u, 45u, 65u}) {
     EXPECT_EQ(human.PictureSize(part), (std::array<int32_t, 2>{288, 180})) << part;
+  }
+  for (std::size_t head : {20u, 23u, 26u, 43u, 60u, 671u}) {
+    EXPECT_EQ(human.PictureSize(head), (std::array<int32_t, 2>{288, 180 + 36})) << head;
   }
 
   BytesPack& chips = Pack("chips");

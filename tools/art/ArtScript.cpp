@@ -373,9 +373,10 @@ ArtPack ReadArt(std::istream& in, const std::string& source, const std::filesyst
         c.CentredText(r.Num(1), r.Num(2), r.Num(3), r.Num(4), r.Num(5), r.Color(6), r.Rest(10), r.Bold(7), r.Num(8),
                       r.Color(9));
       } else if (op == "glyphs") {
-        r.Need(11, 11);
+        r.Need(11, 12);
+        if (r.Count() == 12 && r.Word(11) != "kept") r.Fail("the last value may only be kept");
         c.Glyphs(r.Num(1), r.Num(2), r.Num(3), r.Num(4), r.Num(5), r.Color(6), r.Word(10), r.Bold(7), r.Num(8),
-                 r.Color(9));
+                 r.Color(9), r.Count() == 12);
       } else if (op == "island") {
         r.Need(6, 6);
         if (r.Word(5) != "day" && r.Word(5) != "night") r.Fail("island is day or night");

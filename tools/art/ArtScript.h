@@ -21,7 +21,7 @@
 //     gauge <x> <y> <w> <h> <back> <fill> <percent>
 //     text <x> <y> <size> <colour> <weight> <outline> <rim> <text ...>
 //     ctext <x> <y> <w> <h> <size> <colour> <weight> <outline> <rim> <text ...>
-//     glyphs <x> <y> <w> <h> <size> <colour> <weight> <outline> <rim> <characters>
+//     glyphs <x> <y> <w> <h> <size> <colour> <weight> <outline> <rim> <characters> [kept]
 //     island <x> <y> <w> <h> day|night | svg <x> <y> <w> <h> <file.svg>
 //   seb <position> <frames> [NAME]
 //     layer | key <frame> <picture> <u> <v> <w> <h> <x> <y> | none <frame>

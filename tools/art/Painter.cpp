@@ -572,6 +572,50 @@ void Canvas::Flowers(double x, double y, double h, Argb bloom) {
 void Canvas::PersonSheet(double x, double y, const std::string& part, const PersonLook& look) {
   cairo_t* cr = impl_->cr;
   const double scale = look.age == 0 ? 0.72 : look.age == 2 ? 0.94 : 1.0;
+  // A head centred at (0, hy) of the current transform: its radius, then the
+  // face or, from behind, the hair all over it.
+  const double hr = look.age == 0 ? 7.5 : 7.0;
+  const Argb skin = look.silhouette ? 0xFF5A6070 : look.skin;
+  const Argb hair = look.silhouette ? 0xFF3A4050 : look.age == 2 ? 0xFFD8D8D8 : look.hair;
+  auto head = [&](double hy, bool back) {
+    Disc(0, hy, hr, skin);
+    // Hair: a cap over the top, longer for women, all over the back of the head.
+    Set(cr, hair);
+    if (back) {
+      cairo_arc(cr, 0, hy, hr + 0.6, 0, 2 * kPi);
+      cairo_fill(cr);
+    } else {
+      cairo_arc(cr, 0, hy, hr + 0.6, kPi * 1.02, kPi * 1.98);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      cairo_arc(cr, -1.5, hy - hr * 0.4, hr * 0.75, kPi, 2 * kPi);
+      cairo_fill(cr);
+      if (!look.silhouette) {
+        Disc(2.2, hy + 0.5, 1.0, 0xFF302020);
+        Disc(-1.8, hy + 0.5, 1.0, 0xFF302020);
+        Disc(3.5, hy + 3, 1.3, 0x50FF6060);
+        Line(0.5, hy + 4, 2, hy + 4.2, 0.9, 0xFF804040);
+      }
+    }
+    if (look.gender == 1) {
+      // Long hair at the sides (or a bun for the aged).
+      if (look.age == 2) {
+        Disc(-hr * 0.6, hy - hr, 3, hair);
+      } else {
+        RoundPath(cr, -hr - 1, hy - 2, 3.5, 10, 1.5);
+        RoundPath(cr, hr - 2.5, hy - 2, 3.5, back ? 10 : 6, 1.5);
+        Set(cr, hair);
+        cairo_fill(cr);
+      }
+    }
+    if (look.silhouette) {
+      cairo_select_font_face(cr, kFace, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+      cairo_set_font_size(cr, 9);
+      cairo_move_to(cr, -2.5, hy + 3);
+      Set(cr, 0xFFFFFFFF);
+      cairo_show_text(cr, "?");
+    }
+  };
   for (int32_t dir = 0; dir < 4; ++dir) {
     for (int32_t pose = 0; pose < kPoses; ++pose) {
       const double ox = x + pose * kPersonW, oy = y + dir * kPersonH;
@@ -587,10 +631,8 @@ void Canvas::PersonSheet(double x, double y, const std::string& part, const Pers
       const bool lying = pose == 6, sitting = pose == 7, armsUp = pose == 5;
       const double bob = pose < 4 ? -std::fabs(swing) * 1.2 : 0;
       const double stoop = look.age == 2 ? 2.0 : 0;
-      const Argb skin = look.silhouette ? 0xFF5A6070 : look.skin;
       const Argb top = look.silhouette ? 0xFF4A5060 : look.top;
       const Argb bottom = look.silhouette ? 0xFF404656 : look.bottom;
-      const Argb hair = look.silhouette ? 0xFF3A4050 : look.age == 2 ? 0xFFD8D8D8 : look.hair;
       if (lying) cairo_translate(cr, 15 / scale, -4), cairo_rotate(cr, -kPi / 2), cairo_scale(cr, 0.8, 0.8);
       if (part == "shadow") {
         cairo_save(cr);
@@ -648,48 +690,25 @@ void Canvas::PersonSheet(double x, double y, const std::string& part, const Pers
         }
       }
       if (part == "head" || part == "whole") {
-        const double hr = look.age == 0 ? 7.5 : 7.0;
-        const double hy = -33 + bob + stoop;
-        Disc(0, hy, hr, skin);
-        // Hair: a cap over the top, longer for women, all over the back of the head.
-        Set(cr, hair);
-        if (back) {
-          cairo_arc(cr, 0, hy, hr + 0.6, 0, 2 * kPi);
-          cairo_fill(cr);
-        } else {
-          cairo_arc(cr, 0, hy, hr + 0.6, kPi * 1.02, kPi * 1.98);
-          cairo_close_path(cr);
-          cairo_fill(cr);
-          cairo_arc(cr, -1.5, hy - hr * 0.4, hr * 0.75, kPi, 2 * kPi);
-          cairo_fill(cr);
-          if (!look.silhouette) {
-            Disc(2.2, hy + 0.5, 1.0, 0xFF302020);
-            Disc(-1.8, hy + 0.5, 1.0, 0xFF302020);
-            Disc(3.5, hy + 3, 1.3, 0x50FF6060);
-            Line(0.5, hy + 4, 2, hy + 4.2, 0.9, 0xFF804040);
-          }
-        }
-        if (look.gender == 1) {
-          // Long hair at the sides (or a bun for the aged).
-          if (look.age == 2) {
-            Disc(-hr * 0.6, hy - hr, 3, hair);
-          } else {
-            RoundPath(cr, -hr - 1, hy - 2, 3.5, 10, 1.5);
-            RoundPath(cr, hr - 2.5, hy - 2, 3.5, back ? 10 : 6, 1.5);
-            Set(cr, hair);
-            cairo_fill(cr);
-          }
-        }
-        if (look.silhouette) {
-          cairo_select_font_face(cr, kFace, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-          cairo_set_font_size(cr, 9);
-          cairo_move_to(cr, -2.5, hy + 3);
-          Set(cr, 0xFFFFFFFF);
-          cairo_show_text(cr, "?");
-        }
+        head(-33 + bob + stoop, back);
       }
       cairo_restore(cr);
     }
+  }
+  // A head (or whole) sheet with room under its grid keeps the head icon
+  // there: one more cell, kPersonW square, under the standing column, with
+  // the front face centred in it at an adult's size (15 pixels across, 16
+  // with long hair) whatever the age, so a head drawn centred on a point
+  // sits on that point and ends 7 pixels to either side of it.
+  if ((part == "head" || part == "whole") && y + 4 * kPersonH + kPersonW <= height_) {
+    cairo_save(cr);
+    cairo_rectangle(cr, x + 4 * kPersonW, y + 4 * kPersonH, kPersonW, kPersonW);
+    cairo_clip(cr);
+    cairo_translate(cr, x + 4.5 * kPersonW, y + 4 * kPersonH + kPersonW / 2.0);
+    const double grow = 7.6 / (hr + 0.6);
+    cairo_scale(cr, grow, grow);
+    head(0, false);
+    cairo_restore(cr);
   }
 }
 
@@ -1017,7 +1036,7 @@ void Canvas::CentredText(double x, double y, double w, double h, double size, Ar
 }
 
 void Canvas::Glyphs(double x, double y, double w, double h, double size, Argb c, const std::string& utf8, bool bold,
-                    double outline, Argb rim) {
+                    double outline, Argb rim, bool kept) {
   // Split into UTF-8 characters.
   std::size_t i = 0;
   int32_t n = 0;
@@ -1025,7 +1044,40 @@ void Canvas::Glyphs(double x, double y, double w, double h, double size, Argb c,
     const unsigned char b = static_cast<unsigned char>(utf8[i]);
     const std::size_t len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
     const std::string ch = utf8.substr(i, len);
-    if (ch != "_") CentredText(x + n * w, y, w, h, size, c, ch, bold, outline, rim);
+    if (ch == "_") {
+    } else if (!kept) {
+      CentredText(x + n * w, y, w, h, size, c, ch, bold, outline, rim);
+    } else {
+      // Kept glyphs never run into each other: one whose ink (with its rim)
+      // is wider than the cell less a pixel, or higher than the cell, is
+      // drawn smaller, its ink centred across the cell less its last column;
+      // the others centred as they are.
+      const double cx = x + n * w;
+      cairo_t* cr = impl_->cr;
+      cairo_select_font_face(cr, kFace, CAIRO_FONT_SLANT_NORMAL,
+                             bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+      cairo_set_font_size(cr, size);
+      cairo_text_extents_t e;
+      cairo_text_extents(cr, ch.c_str(), &e);
+      const double inkW = e.width + 2 * outline, inkH = e.height + 2 * outline;
+      const double fit = std::min(inkW > w - 1 ? (w - 1) / inkW : 1.0, inkH > h ? h / inkH : 1.0);
+      cairo_save(cr);
+      cairo_rectangle(cr, cx, y, w, h);
+      cairo_clip(cr);
+      if (fit >= 1) {
+        CentredText(cx, y, w, h, size, c, ch, bold, outline, rim);
+      } else {
+        const double s = size * fit;
+        cairo_set_font_size(cr, s);
+        cairo_text_extents(cr, ch.c_str(), &e);
+        cairo_font_extents_t f;
+        cairo_font_extents(cr, &f);
+        // On a whole pixel across, so the strokes stay crisp.
+        Text(std::round(cx + (w - 1 - e.width) / 2 - e.x_bearing), y + (h + f.ascent - f.descent) / 2, s, c, ch,
+             bold, outline, rim);
+      }
+      cairo_restore(cr);
+    }
     i += len;
     ++n;
   }

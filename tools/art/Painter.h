@@ -93,9 +93,11 @@ class Canvas {
             Argb rim = 0xFF000000);
   void CentredText(double x, double y, double w, double h, double size, Argb c, const std::string& utf8,
                    bool bold = false, double outline = 0, Argb rim = 0xFF000000);
-  // One glyph per cell, left to right, cells w x h from (x, y).
+  // One glyph per cell, left to right, cells w x h from (x, y). Kept to
+  // their cells, each glyph is clipped to its own and one too big for it
+  // drawn smaller.
   void Glyphs(double x, double y, double w, double h, double size, Argb c, const std::string& utf8, bool bold,
-              double outline, Argb rim);
+              double outline, Argb rim, bool kept = false);
 
   // The title picture: sky, sea, an island with hills, houses and gulls.
   void Island(double x, double y, double w, double h, bool night);

@@ -3,17 +3,21 @@
 // with two house types, the building-type notice, the dividend report, the
 // search dialog holding an entry with markup and the resident notices of a
 // first hobby, pet and vehicle. The pictures are written beside the build's
-// data (rewards-rent.png, rewards-chip-model.png, rewards-dividend.png,
+// data (rewards-rent.png and, without its heads, rewards-rent-no-heads.png,
+// rewards-chip-model.png, rewards-dividend.png,
 // hud-sort.png, rewards-hobby.png, rewards-pet.png, rewards-vehicle.png) to
 // be looked at; the tests check that something was drawn where they stand.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "framework/io/archive/PackagedAssetStore.h"
 #include "framework/io/storage/DataFolder.h"
@@ -70,40 +74,89 @@ class RewardsCaptureTest : public ardel::testing::ProgramFolderTest {
     }
     return ChipModel::GetInstance(id);
   }
+  // The head of the k-th resident type of the tables (wrapping round them)
+  // at the k-th of adult, child and aged.
   static int32_t Head(size_t k) {
-    const auto& slots = Data::GetInstance().citizenData().Slots();
-    size_t seen = 0;
-    for (const auto& c : slots) {
-      if (c && seen++ == k) return c->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, CitizenData::AGE::ADULT);
+    std::vector<const CitizenData*> types;
+    for (const auto& c : Data::GetInstance().citizenData().Slots())
+      if (c) types.push_back(c.get());
+    if (types.empty()) return 0;
+    const int32_t ages[] = {CitizenData::AGE::ADULT, CitizenData::AGE::CHILD, CitizenData::AGE::AGED};
+    return types[k % types.size()]->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, ages[k % 3]);
+  }
+  // The rent report over six houses of one type and one of another, their
+  // first residents' heads shown or not.
+  static std::shared_ptr<stage::form::FormBase> RentReport(bool heads) {
+    std::vector<RentHouse> houses;
+    const int32_t types[] = {1001, 1001, 1001, 1001, 1001, 1001, 1000};
+    for (size_t i = 0; i < std::size(types); ++i) {
+      auto m = Type(types[i]);
+      RentHouse h;
+      h.typeId = types[i];
+      h.name = m ? m->GetName() : String(u"?");
+      h.rate = 13;
+      h.bonus = 150;
+      h.residents = 1 + static_cast<int32_t>(i % 3);
+      h.headImgId = Head(i);
+      h.sebId = m ? m->data_->GetPrevSebId() : -1;
+      h.imgId = m ? m->data_->GetImageId(0) : -1;
+      houses.push_back(h);
     }
-    return 0;
+    auto form = SubForm::Create<SubFormGetRentMoneySub>(RentIncome::Group({houses}));
+    if (!heads) {
+      for (Array<bool>* v : {&form->viewCitizenHeadList1_, &form->viewCitizenHeadList2_, &form->viewCitizenHeadList3_,
+                             &form->viewCitizenHeadList4_, &form->viewCitizenHeadList5_}) {
+        *v = Array<bool>(v->Length());
+      }
+    }
+    return form;
   }
 };
 
 TEST_F(RewardsCaptureTest, TheRentReport) {
-  const std::string png = Capture(
-      [] {
-        std::vector<RentHouse> houses;
-        const int32_t types[] = {1001, 1001, 1001, 1001, 1001, 1001, 1000};
-        for (size_t i = 0; i < std::size(types); ++i) {
-          auto m = Type(types[i]);
-          RentHouse h;
-          h.typeId = types[i];
-          h.name = m ? m->GetName() : String(u"?");
-          h.rate = 13;
-          h.bonus = 150;
-          h.residents = 1 + static_cast<int32_t>(i % 3);
-          h.headImgId = Head(i);
-          h.sebId = m ? m->data_->GetPrevSebId() : -1;
-          h.imgId = m ? m->data_->GetImageId(0) : -1;
-          houses.push_back(h);
-        }
-        return SubForm::Create<SubFormGetRentMoneySub>(RentIncome::Group({houses}));
-      },
-      "rewards-rent.png");
+  const std::string png = Capture([] { return RentReport(true); }, "rewards-rent.png");
   const auto p = Pixels(png);
   ASSERT_GT(p.width, 0);
   EXPECT_GT(ColoursIn(p, p.width / 4, p.height / 4, p.width * 3 / 4, p.height * 3 / 4), 20u);
+
+  // The heads, of every age, sit under their row's band of name and rent:
+  // every pixel they change lies below the band, none in it.
+  const auto bare = Pixels(Capture([] { return RentReport(false); }, "rewards-rent-no-heads.png"));
+  ASSERT_EQ(bare.width, p.width);
+  ASSERT_EQ(bare.height, p.height);
+  auto at = [](const stage::ui::RgbaPixels& q, int32_t x, int32_t y) { return &q.data[q.Offset(x, y)]; };
+  // The bands: the rows holding a long run of the band's orange.
+  struct Band {
+    int32_t x0, y0, x1, y1;
+  };
+  std::vector<Band> bands;
+  for (int32_t y = 0; y < bare.height; ++y) {
+    int32_t x0 = bare.width, x1 = -1;
+    for (int32_t x = 0; x < bare.width; ++x) {
+      const uint8_t* c = at(bare, x, y);
+      if (std::abs(c[0] - 255) < 6 && std::abs(c[1] - 166) < 6 && std::abs(c[2] - 99) < 6) {
+        x0 = std::min(x0, x), x1 = std::max(x1, x);
+      }
+    }
+    if (x1 - x0 < bare.width / 4) continue;
+    if (!bands.empty() && bands.back().y1 == y - 1) {
+      bands.back().y1 = y;
+    } else {
+      bands.push_back({x0, y, x1, y});
+    }
+  }
+  ASSERT_EQ(bands.size(), 2u) << "the report's two rows";
+  for (const Band& b : bands) {
+    int32_t inBand = 0, underBand = 0;
+    for (int32_t y = b.y0; y < std::min(p.height, b.y1 + 2 * (b.y1 - b.y0)); ++y) {
+      for (int32_t x = b.x0; x <= b.x1; ++x) {
+        if (std::equal(at(p, x, y), at(p, x, y) + 3, at(bare, x, y))) continue;
+        ++(y <= b.y1 ? inBand : underBand);
+      }
+    }
+    EXPECT_EQ(inBand, 0) << "head pixels in the band at y " << b.y0;
+    EXPECT_GT(underBand, 100) << "no heads under the band at y " << b.y0;
+  }
 }
 
 TEST_F(RewardsCaptureTest, TheBuildingTypeNotice) {
