@@ -4,9 +4,12 @@
 // buttons carry a white caption on a dark fill, and the new game's set-up
 // page (new-game-setup.png), whose pickers of the first resident and its
 // personality show an arrow at each end, pointing the way the half steps,
-// and a bar between them that stops where the arrows begin.
+// and a bar between them that stops where the arrows begin; and the slot
+// list's back key, whose face hides the black edge behind it
+// (save-slots-back-key.png).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -125,6 +128,30 @@ TEST_F(EntryScreensCaptureTest, EachPickerShowsItsTwoArrowsPointingOutwardsBesid
     EXPECT_GT(rightInner, 0) << "no arrow in the right half";
     EXPECT_GT(leftOuter, leftInner) << "the left half does not point left";
     EXPECT_GT(rightOuter, rightInner) << "the right half does not point right";
+  }
+}
+
+TEST_F(EntryScreensCaptureTest, TheBackKeyShowsItsWholeFaceOverTheDarkEdge) {
+  // The slot list leaves the view's right edge black; the "戻る" key at the
+  // bottom right is drawn over it. Its face is opaque from its top border
+  // down, so no row of the key above its caption lets the black through.
+  const auto p = Shot([] { return SubForm::Create<SubFormSaveSlotSelectSub>(); }, "save-slots-back-key.png");
+  const int32_t k = k_;
+  ASSERT_GE(k, 1);
+  // The key's face: the light pixels of the bottom right corner.
+  int32_t top = -1, bottom = -1, left = p.width;
+  for (int32_t y = p.height * 3 / 4; y < p.height; ++y)
+    for (int32_t x = p.width - 28 * k; x < p.width; ++x)
+      if (Light(p, x, y) > 200) {
+        if (top < 0) top = y;
+        bottom = y, left = std::min(left, x);
+      }
+  ASSERT_GE(top, 0) << "no back key";
+  ASSERT_GT(bottom - top, 12 * k) << "the key shows only a sliver";
+  for (int32_t y = top + 2 * k; y < top + 5 * k; ++y) {
+    int32_t dark = 0;
+    for (int32_t x = left + 2 * k; x < p.width - 2 * k; ++x) dark += Light(p, x, y) < 120;
+    EXPECT_EQ(dark, 0) << "row " << y << " of the key's top lets the dark screen through";
   }
 }
 
