@@ -4,13 +4,18 @@
 // buttons carry a white caption on a dark fill, and the new game's set-up
 // page (new-game-setup.png), whose pickers of the first resident and its
 // personality show an arrow at each end, pointing the way the half steps,
-// and a bar between them that stops where the arrows begin.
+// and a bar between them that stops where the arrows begin; and the slot
+// list's back key, whose face hides the black edge behind it
+// (save-slots-back-key.png).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "framework/form/FormBase.h"
+#include "framework/graphics/Graphics.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/main/SubFormGameStart.h"
 #include "game/main/SubFormSaveSlotSelect.h"
@@ -126,6 +131,63 @@ TEST_F(EntryScreensCaptureTest, EachPickerShowsItsTwoArrowsPointingOutwardsBesid
     EXPECT_GT(leftOuter, leftInner) << "the left half does not point left";
     EXPECT_GT(rightOuter, rightInner) << "the right half does not point right";
   }
+}
+
+TEST_F(EntryScreensCaptureTest, TheBackKeyShowsItsWholeFaceOverTheDarkEdge) {
+  // The slot list leaves the view's right edge black; the "戻る" key at the
+  // bottom right is drawn over it. Its face is opaque from its top border
+  // down, so no row of the key above its caption lets the black through.
+  const auto p = Shot([] { return SubForm::Create<SubFormSaveSlotSelectSub>(); }, "save-slots-back-key.png");
+  const int32_t k = k_;
+  ASSERT_GE(k, 1);
+  // The key's face: the light pixels of the bottom right corner.
+  int32_t top = -1, bottom = -1, left = p.width;
+  for (int32_t y = p.height * 3 / 4; y < p.height; ++y)
+    for (int32_t x = p.width - 28 * k; x < p.width; ++x)
+      if (Light(p, x, y) > 200) {
+        if (top < 0) top = y;
+        bottom = y, left = std::min(left, x);
+      }
+  ASSERT_GE(top, 0) << "no back key";
+  ASSERT_GT(bottom - top, 12 * k) << "the key shows only a sliver";
+  for (int32_t y = top + 2 * k; y < top + 5 * k; ++y) {
+    int32_t dark = 0;
+    for (int32_t x = left + 2 * k; x < p.width - 2 * k; ++x) dark += Light(p, x, y) < 120;
+    EXPECT_EQ(dark, 0) << "row " << y << " of the key's top lets the dark screen through";
+  }
+}
+
+// A dark screen with the title's two keys.
+class TitleKeysForm : public stage::form::FormBase {
+ public:
+  TitleKeysForm() : FormBase(950) {}
+  bool Init() override {
+    SetSoftLabel(u"ｻｲﾄ", u"終了", String(), String());
+    return true;
+  }
+  void Draw(stage::ui::Graphics& g) override {
+    g.FillRect(-2000, -2000, 8000, 8000, static_cast<int32_t>(0xFF102030u));
+  }
+  bool IsFilledScreen() override { return true; }
+};
+// The title's keys over a dark screen: the left key's blinking logo stands
+// beside "ｻｲﾄ", not over its first letter.
+TEST_F(EntryScreensCaptureTest, TheSiteKeysLogoStaysLeftOfItsCaption) {
+  const auto p = Shot([] { return std::make_shared<TitleKeysForm>(); }, "title-keys.png");
+  const int32_t k = k_;
+  ASSERT_GE(k, 1);
+  int32_t logoRight = -1, captionLeft = p.width;
+  for (int32_t y = p.height - 30 * k; y < p.height; ++y)
+    for (int32_t x = 0; x < 40 * k; ++x) {
+      const int32_t i = static_cast<int32_t>(p.Offset(x, y));
+      const int32_t r = static_cast<uint8_t>(p.data[i]), g = static_cast<uint8_t>(p.data[i + 1]),
+                    b = static_cast<uint8_t>(p.data[i + 2]);
+      if (r < 120 && g > 140 && b > 180) logoRight = std::max(logoRight, x);
+      if (r < 60 && g < 60 && b < 60 && Light(p, x, y - k) > 150) captionLeft = std::min(captionLeft, x);
+    }
+  ASSERT_GE(logoRight, 0) << "no logo";
+  ASSERT_LT(captionLeft, p.width) << "no caption";
+  EXPECT_LE(logoRight, captionLeft + k) << "the logo covers the caption's first letter";
 }
 
 }  // namespace entry_screens_capture_test
