@@ -88,6 +88,16 @@ class ConstructionCaptureTest : public ardel::testing::ProgramFolderTest {
     }
     if (auto road = ChipModel::GetInstance(1)) road->isFind_ = true;
   }
+  // The placement bar's road page in a form of its own.
+  static std::shared_ptr<BarHost> RoadBarHost() {
+    FindSomeTypes();
+    auto form = std::make_shared<BarHost>();
+    form->bar = SubForm::Create<SubFormUIBuildInfoSub>(SubFormUIBuildInfoSub::PAGE::ROAD, nullptr,
+                                                       ChipModel::GetInstance(1), std::nullopt, std::nullopt, 0, false,
+                                                       SubFormUIBuildInfoSub::OverrideIntro());
+    form->bar->Init();
+    return form;
+  }
   // The screen made by `open` over the title, with the construction screens.
   std::string Capture(const std::function<std::shared_ptr<stage::form::FormBase>()>& open, const char* name,
                       int32_t showFrames = 40) {
@@ -219,12 +229,7 @@ TEST_F(ConstructionCaptureTest, ThePlacementBarsRoadPrompt) {
   static std::shared_ptr<SubFormUIBuildInfoSub> bar;
   const std::string png = Capture(
       [] {
-        FindSomeTypes();
-        auto form = std::make_shared<BarHost>();
-        form->bar = SubForm::Create<SubFormUIBuildInfoSub>(SubFormUIBuildInfoSub::PAGE::ROAD, nullptr,
-                                                           ChipModel::GetInstance(1), std::nullopt, std::nullopt, 0,
-                                                           false, SubFormUIBuildInfoSub::OverrideIntro());
-        form->bar->Init();
+        auto form = RoadBarHost();
         bar = form->bar;
         return form;
       },
@@ -259,12 +264,7 @@ TEST_F(ConstructionCaptureTest, ThePlacementBarsComboBalloonStandsAboveTheBar) {
   static std::shared_ptr<SubFormUIBuildInfoSub> bar;
   const std::string png = Capture(
       [] {
-        FindSomeTypes();
-        auto form = std::make_shared<BarHost>();
-        form->bar = SubForm::Create<SubFormUIBuildInfoSub>(SubFormUIBuildInfoSub::PAGE::ROAD, nullptr,
-                                                           ChipModel::GetInstance(1), std::nullopt, std::nullopt, 0,
-                                                           false, SubFormUIBuildInfoSub::OverrideIntro());
-        form->bar->Init();
+        auto form = RoadBarHost();
         form->bar->landPrice_ = 11;
         form->bar->matchingNum_ = 0;
         form->bar->viewMatchingNum_ = true;
