@@ -44,6 +44,7 @@
 #include "platform/host/SdlHost.h"
 #include "platform/image/StbImageCodec.h"
 #include "tests/game/main/SeenNoticeStore.h"
+#include "tests/support/PixelCount.h"
 
 using namespace ardel;
 using namespace ardel::game;
@@ -169,20 +170,7 @@ inline int32_t RedColumns(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0
   return n;
 }
 
-// The number of pixels of [x0, x1) x [y0, y1) for which `is` holds.
-template <class Pred>
-inline int32_t PixelsWhere(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1, Pred is) {
-  int32_t n = 0;
-  for (int32_t y = y0; y < y1; ++y)
-    for (int32_t x = x0; x < x1; ++x) {
-      const auto i = static_cast<int32_t>(p.Offset(x, y));
-      n += is(static_cast<int32_t>(static_cast<uint8_t>(p.data[i])), static_cast<int32_t>(static_cast<uint8_t>(p.data[i + 1])),
-              static_cast<int32_t>(static_cast<uint8_t>(p.data[i + 2])))
-               ? 1
-               : 0;
-    }
-  return n;
-}
+using ardel::testing::PixelsWhere;
 inline bool Grass(int32_t r, int32_t g, int32_t b) { return g > r + 40 && g > b + 60; }
 inline bool Sand(int32_t r, int32_t g, int32_t b) { return r > 200 && g > 170 && r > b + 40; }
 inline bool White(int32_t r, int32_t g, int32_t b) { return std::min({r, g, b}) > 245; }

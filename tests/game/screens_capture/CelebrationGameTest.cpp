@@ -263,33 +263,23 @@ TEST_F(CelebrationGameTest, TheBalloonTheFrameAndTheGroundAsTheyShow) {
   }
   ASSERT_GT(x1 - x0, 30 * k) << "no balloon over the first resident";
   ASSERT_GT(y1 - y0, 8 * k);
-  int32_t warm = 0;
-  for (int32_t y = y0 + k; y < y1 - k; ++y)
-    for (int32_t x = x0 + k; x < x1 - k; ++x) {
-      const auto c = At(x, y);
-      warm += c[0] > c[2] + 30;
-    }
+  const int32_t warm =
+      ardel::testing::PixelsWhere(p, x0 + k, y0 + k, x1 - k, y1 - k, [](int32_t r, int32_t, int32_t b) { return r > b + 30; });
   EXPECT_EQ(warm, 0) << "a resident is drawn over the balloon";
   // The building's frame: its border runs down its left edge.
   const auto& frame = shown->Elem(10);
-  int32_t border = 0;
-  for (int32_t y = (frame.y + 10) * k; y < (frame.y + frame.drawn.height - 10) * k; ++y) {
-    const auto c = At((frame.x + 1) * k, y);
-    border += c[0] > 150 && c[1] > 90 && c[1] < 150 && c[2] < 90;
-  }
+  const int32_t border = ardel::testing::PixelsWhere(
+      p, (frame.x + 1) * k, (frame.y + 10) * k, (frame.x + 1) * k + 1, (frame.y + frame.drawn.height - 10) * k,
+      [](int32_t r, int32_t g, int32_t b) { return r > 150 && g > 90 && g < 150 && b < 90; });
   EXPECT_GT(border, (frame.drawn.height - 20) * k / 2) << "no frame round the building";
   // The ground: soil only in the flat tile under the building's point (15
   // high at the building's 60 %), beside the building's walls; none above
   // it, where all the ground sprite's land layers drew a soil column.
   const auto& building = shown->Elem(5);
   const auto Soil = [&](int32_t gx0, int32_t gy0, int32_t gx1, int32_t gy1) {
-    int32_t n = 0;
-    for (int32_t y = gy0 * k; y < gy1 * k; ++y)
-      for (int32_t x = gx0 * k; x < gx1 * k; ++x) {
-        const auto c = At(x, y);
-        n += c[0] > 90 && c[0] < 200 && c[1] < 130 && c[2] < 90 && c[0] - c[1] > 25;
-      }
-    return n;
+    return ardel::testing::PixelsIn(p, k, gx0, gy0, gx1, gy1, [](int32_t r, int32_t g, int32_t b) {
+      return r > 90 && r < 200 && g < 130 && b < 90 && r - g > 25;
+    });
   };
   const int32_t bx = building.x, by = building.y;
   EXPECT_GT(Soil(bx - 15, by - 12, bx - 8, by - 3) + Soil(bx + 8, by - 12, bx + 15, by - 3), 0) << "no ground tile";

@@ -168,13 +168,9 @@ TEST_F(ConstructionCaptureTest, TheBuildMenuOverTheTitle) {
   const int32_t cancelX = window.x + window.drawn.width - cancel->GetWidth() - 2, cancelY = window.y + 2;
   const int32_t tabsRight = list.x + list.drawn.width, tabsTop = list.y - 22;
   ASSERT_LT(cancelX + 4, tabsRight) << "the tab no longer reaches under the button";
-  int32_t red = 0;
-  for (int32_t y = std::max(cancelY, tabsTop) * k; y < std::min(cancelY + cancel->GetHeight(), list.y) * k; ++y)
-    for (int32_t x = cancelX * k; x < tabsRight * k; ++x) {
-      const int32_t i = static_cast<int32_t>(p.Offset(x, y));
-      red += static_cast<uint8_t>(p.data[i]) > 180 && static_cast<uint8_t>(p.data[i + 1]) < 140 &&
-             static_cast<uint8_t>(p.data[i + 2]) < 120;
-    }
+  const int32_t red = ardel::testing::PixelsIn(p, k, cancelX, std::max(cancelY, tabsTop), tabsRight,
+                                               std::min(cancelY + cancel->GetHeight(), list.y),
+                                               [](int32_t r, int32_t g, int32_t b) { return r > 180 && g < 140 && b < 120; });
   EXPECT_GT(red, (tabsRight - cancelX) * 10 * k * k) << "the last tab covers the cancel button";
   menu.reset();
 }

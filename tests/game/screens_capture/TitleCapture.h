@@ -29,6 +29,7 @@
 #include "platform/host/HostStartup.h"
 #include "platform/host/SdlHost.h"
 #include "platform/image/StbImageCodec.h"
+#include "tests/support/PixelCount.h"
 
 namespace ardel::testing {
 
@@ -123,21 +124,6 @@ inline size_t ColoursIn(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, 
                      p.data[i + 2]);
     }
   return colours.size();
-}
-
-// The number of pixels in the box [x0, x1) x [y0, y1) of game pixels, drawn
-// at `k` picture pixels a game pixel, whose colour `is(r, g, b)` accepts.
-template <class Is>
-int32_t PixelsIn(const stage::ui::RgbaPixels& p, int32_t k, int32_t x0, int32_t y0, int32_t x1, int32_t y1, Is is) {
-  int32_t n = 0;
-  for (int32_t y = y0 * k; y < y1 * k; ++y)
-    for (int32_t x = x0 * k; x < x1 * k; ++x) {
-      const int32_t i = static_cast<int32_t>(p.Offset(x, y));
-      n += is(static_cast<int32_t>(static_cast<uint8_t>(p.data[i])),
-              static_cast<int32_t>(static_cast<uint8_t>(p.data[i + 1])),
-              static_cast<int32_t>(static_cast<uint8_t>(p.data[i + 2])));
-    }
-  return n;
 }
 
 }  // namespace ardel::testing
