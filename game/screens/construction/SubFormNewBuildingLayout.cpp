@@ -12,6 +12,18 @@ using F = SubFormNewBuilding::FIELD;
 constexpr int32_t kBalloonColor = static_cast<int32_t>(0xFF0C45FBu);
 constexpr auto kNone = static_cast<int8_t>(RuDoviRediro::SoftLabel::SOFT::NONE);
 
+// The marks over a resident stand on its head. Our people are drawn 41
+// pixels from their feet to the top of their hair (an adult's head is
+// centred 33 above the feet), so the balloon's point rests 1 above that;
+// the icon's top meets the panel's (78 above the feet) and the bonus
+// number sits under it, clear of the next slot's icon, where slot 0's
+// balloon covers it while it shows. Rising, the icon and the number start
+// just clear of the hair.
+constexpr int16_t kHeadTop = 41;
+constexpr int16_t kBalloonY = -(kHeadTop + 1);
+constexpr int16_t kIconY = -70, kIconRise = 18;
+constexpr int16_t kNumberY = -62, kNumberRise = 13;
+
 // Resident slot i (uid 11 + 2i) with its icon (24 + 2i) and number (35 + 2i).
 constexpr Element Slot(int16_t i) {
   Element e{};
@@ -32,7 +44,7 @@ constexpr Element Slot(int16_t i) {
 constexpr Element Icon(int16_t i) {
   Element e{};
   e.uid = static_cast<int16_t>(24 + 2 * i), e.kind = KIND::SPRITE, e.parent = static_cast<int16_t>(11 + 2 * i);
-  e.dx = -11, e.dy = -60, e.width = 15, e.height = 15, e.pack = PACK::GAME, e.sebId = Res::RESGAME_SEB::ICON_PARAM;
+  e.dx = -11, e.dy = kIconY, e.width = 15, e.height = 15, e.pack = PACK::GAME, e.sebId = Res::RESGAME_SEB::ICON_PARAM;
   e.frameRef = {F::PARAM_ICON};
   e.pulseMove = 20, e.pulseMin = 240;
   return e;
@@ -40,7 +52,7 @@ constexpr Element Icon(int16_t i) {
 constexpr Element Number(int16_t i) {
   Element e{};
   e.uid = static_cast<int16_t>(35 + 2 * i), e.kind = KIND::NUMBER, e.parent = static_cast<int16_t>(11 + 2 * i);
-  e.dx = 9, e.dy = -49, e.width = 8, e.height = 10, e.scale = 80, e.pack = PACK::NUM;
+  e.dx = 9, e.dy = kNumberY, e.width = 8, e.height = 10, e.scale = 80, e.pack = PACK::NUM;
   e.sebId = Res::RESNUM_SEB::NUM_8X10, e.value = {F::PARAM_VALUE}, e.prefix = u"p", e.anchor = 20;
   return e;
 }
@@ -65,10 +77,10 @@ constexpr Element kRows[] = {
      .text = u"NEW", .anchor = 34, .color = static_cast<int32_t>(0xFFFFFF00u), .bold = true},
     Slot(0), Icon(0), Number(0), Slot(1), Icon(1), Number(1), Slot(2), Icon(2), Number(2),
     Slot(3), Icon(3), Number(3), Slot(4), Icon(4), Number(4), Slot(5), Icon(5), Number(5),
-    // Slot 0's balloon, 1 left of and 21 above its point, shown with it: it
-    // is drawn after the row of residents, whose heads reach up to it, so
-    // that the next resident does not cover it.
-    {.uid = 53, .kind = KIND::BALLOON, .parent = 6, .dx = 108 - 1, .dy = 78 - 21, .width = 50, .height = 9,
+    // Slot 0's balloon, 1 left of its point and just over its head, shown
+    // with it: it is drawn after the row of residents, so that the next
+    // resident does not cover it.
+    {.uid = 53, .kind = KIND::BALLOON, .parent = 6, .dx = 108 - 1, .dy = 78 + kBalloonY, .width = 50, .height = 9,
      .show = {F::VIEW_CITIZEN_LIST, 0}, .text = u"能力アップ!", .fontSize = 9, .anchor = 66,
      .color = kBalloonColor},
     {.uid = 9, .kind = KIND::NINE_SLICE, .parent = 3, .place = PLACE::BOTTOM_CENTRE, .dy = -16, .width = 224,
@@ -86,14 +98,16 @@ constexpr Key SlotKey(int16_t i) {
 constexpr Key IconKey(int16_t i, bool rising) {
   const auto from = static_cast<int16_t>(13 + 2 * i);
   return rising ? Key{.uid = static_cast<int16_t>(24 + 2 * i), .start = from, .length = 10, .tween = true, .x = -11,
-                      .y = -60}
-                : Key{.uid = static_cast<int16_t>(24 + 2 * i), .start = 0, .length = from, .x = -11, .y = -40};
+                      .y = kIconY}
+                : Key{.uid = static_cast<int16_t>(24 + 2 * i), .start = 0, .length = from, .x = -11,
+                      .y = kIconY + kIconRise};
 }
 constexpr Key NumberKey(int16_t i, bool rising) {
   const auto from = static_cast<int16_t>(13 + 2 * i);
   return rising ? Key{.uid = static_cast<int16_t>(35 + 2 * i), .start = from, .length = 10, .tween = true, .x = 9,
-                      .y = -49, .scale = 80}
-                : Key{.uid = static_cast<int16_t>(35 + 2 * i), .start = 0, .length = from, .x = 9, .y = -35, .scale = 80};
+                      .y = kNumberY, .scale = 80}
+                : Key{.uid = static_cast<int16_t>(35 + 2 * i), .start = 0, .length = from, .x = 9,
+                      .y = kNumberY + kNumberRise, .scale = 80};
 }
 
 // Root, window, boxes, panel, building frame, then per slot the slot, its

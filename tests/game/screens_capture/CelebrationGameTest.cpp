@@ -287,4 +287,39 @@ TEST_F(CelebrationGameTest, TheBalloonTheFrameAndTheGroundAsTheyShow) {
       << "soil above the ground tile";
 }
 
+// Nothing over a resident's face: inside the head box of every resident
+// shown (16 across, from the top of the hair 41 above its feet down to the
+// chin 25 above them) no pixel of the balloon's edge or its blue text, and
+// none of the bonus number's grey glyphs, neither on the 21st frame (the
+// marks still rising, the balloon just shown) nor at rest.
+class CelebrationHeadsTest : public CelebrationGameTest, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(CelebrationHeadsTest, TheBalloonAndTheBonusStandAboveTheResidentsHeads) {
+  RunGame(true, "construction-celebration-heads.png", GetParam());
+  ASSERT_NE(shown, nullptr);
+  ASSERT_TRUE(fs::exists(kept));
+  const auto p = ardel::testing::CapturePixels(kept.string());
+  ASSERT_GT(p.width, 0);
+  const int32_t k = p.width / surface::GameView::GetInstance()->GetGameWidth();
+  int32_t heads = 0;
+  for (int32_t i = 0; i < SubFormNewBuildingSub::SLOTS; ++i) {
+    const auto& slot = shown->Elem(11 + 2 * i);
+    if (!slot.shownThisFrame) continue;
+    ++heads;
+    const int32_t x0 = slot.x - 8, x1 = slot.x + 8, y0 = slot.y - 41, y1 = slot.y - 25;
+    const int32_t balloon = ardel::testing::PixelsIn(p, k, x0, y0, x1, y1, [](int32_t r, int32_t g, int32_t b) {
+      return (r == 96 && g == 104 && b == 120) || (r < 60 && g < 110 && b > 200);
+    });
+    EXPECT_EQ(balloon, 0) << "the balloon over resident " << i << "'s head";
+    const int32_t digits = ardel::testing::PixelsIn(p, k, x0, y0, x1, y1, [](int32_t r, int32_t g, int32_t b) {
+      return std::max({r, g, b}) - std::min({r, g, b}) <= 1 && r >= 60 && r <= 190;
+    });
+    EXPECT_EQ(digits, 0) << "the bonus over resident " << i << "'s head";
+  }
+  EXPECT_GE(heads, 2) << "too few residents shown";
+  // The balloon over slot 0 still shows.
+  EXPECT_TRUE(shown->Elem(53).shownThisFrame);
+}
+INSTANTIATE_TEST_SUITE_P(RisingAndAtRest, CelebrationHeadsTest, ::testing::Values(21, 28));
+
 }  // namespace celebration_game_test
