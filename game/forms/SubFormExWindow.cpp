@@ -65,31 +65,51 @@ void SubFormEx::_DrawWindow(Graphics& g, int32_t flag, const WindowPicture& p) {
 }
 
 void SubFormEx::DrawCancelButton(Graphics& g, const WindowPicture& p, int32_t w) {
+  DrawCancelButtonPicture(g, p, w);
+  AddCancelButtonTouch(g, p, w);
+}
+
+// Where the button stands, 2 in from the window's top-right corner; it
+// keeps its centre while it grows. None without its picture.
+std::optional<SubFormEx::CancelButtonBox> SubFormEx::CancelButtonPlace(const WindowPicture& p, int32_t w) {
   const ImageRef image = FormEditorImage(*p.imageCancel, RESFORMEDITOR_IMG_CANCEL_BUTTON);
-  if (!image) return;
+  if (!image) return std::nullopt;
   const int32_t sw = image->GetWidth(), sh = image->GetHeight();
   const std::optional<EffectData>& effect = *p.buttonEffect;
   const int32_t s2 = effect ? p.scaleCancel * effect->scale / 100 : p.scaleCancel;
-  // The button keeps its centre while it grows.
-  const int32_t x = p.plusXCancelButton + w - (p.scaleCancel * sw) / 200 - (s2 * sw) / 200 - 2;
-  const int32_t y = p.plusYCancelButton + (p.scaleCancel * sh) / 200 - (s2 * sh) / 200 + 2;
-  const int32_t dw = s2 * sw / 100, dh = s2 * sh / 100;
+  return CancelButtonBox{image,
+                         p.plusXCancelButton + w - (p.scaleCancel * sw) / 200 - (s2 * sw) / 200 - 2,
+                         p.plusYCancelButton + (p.scaleCancel * sh) / 200 - (s2 * sh) / 200 + 2,
+                         s2 * sw / 100,
+                         s2 * sh / 100};
+}
+
+void SubFormEx::DrawCancelButtonPicture(Graphics& g, const WindowPicture& p, int32_t w) {
+  const auto box = CancelButtonPlace(p, w);
+  if (!box) return;
+  const std::optional<EffectData>& effect = *p.buttonEffect;
   const bool translucent = effect && effect->alpha <= 254;
   const int32_t queue = g.GetRenderQueue();
   if (translucent) {
     g.SetRenderQueue(queue + 1);
     g.SetRenderMode(1, effect->alpha, 255 - effect->alpha);
   }
-  g.DrawScaledImage(image, static_cast<float>(x), static_cast<float>(y), static_cast<float>(dw),
-                    static_cast<float>(dh), 0, 0, static_cast<float>(sw), static_cast<float>(sh));
+  const auto sw = static_cast<float>(box->image->GetWidth()), sh = static_cast<float>(box->image->GetHeight());
+  g.DrawScaledImage(box->image, static_cast<float>(box->x), static_cast<float>(box->y), static_cast<float>(box->w),
+                    static_cast<float>(box->h), 0, 0, sw, sh);
   if (translucent) {
     g.SetRenderMode(0, 255, 0);
     g.SetRenderQueue(queue);
   }
+}
+
+void SubFormEx::AddCancelButtonTouch(Graphics& g, const WindowPicture& p, int32_t w) {
+  const auto box = CancelButtonPlace(p, w);
+  if (!box) return;
   auto opt = stage::surface::TouchOption::Create(stage::surface::TouchOption::FLAG_MAX_PRIORITY);
   opt->Margin(p.marginLeft, p.marginRight, p.marginTop, p.marginBottom);
-  GameView::AddTouch(g, GameView::ID_KEYCLICK, x, y, dw, dh, GameView::VALUE_KEY | static_cast<int32_t>(KeyID::BACK),
-                     opt);
+  GameView::AddTouch(g, GameView::ID_KEYCLICK, box->x, box->y, box->w, box->h,
+                     GameView::VALUE_KEY | static_cast<int32_t>(KeyID::BACK), opt);
 }
 
 void SubFormEx::DrawWindowTitle(Graphics& g, const String& title, int32_t windowWidth) {

@@ -172,6 +172,12 @@ TEST_F(ConstructionCaptureTest, TheBuildMenuOverTheTitle) {
                                                std::min(cancelY + cancel->GetHeight(), list.y),
                                                [](int32_t r, int32_t g, int32_t b) { return r > 180 && g < 140 && b < 120; });
   EXPECT_GT(red, (tabsRight - cancelX) * 10 * k * k) << "the last tab covers the cancel button";
+  // Drawn twice, the button takes the back key's taps through one touch
+  // area of the last frame, the window's.
+  int32_t backAreas = 0;
+  for (const auto& c : surface::GameView::GetInstance()->Components())
+    backAreas += c->value == (surface::GameView::VALUE_KEY | static_cast<int32_t>(SubFormEx::KeyID::BACK));
+  EXPECT_EQ(backAreas, 1);
   menu.reset();
 }
 
