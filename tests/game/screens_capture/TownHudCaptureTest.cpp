@@ -378,6 +378,21 @@ TEST_F(TownHudCaptureTest, TheTopBarShowsTheNewGamesMoneyAndTheSkyAndPanelAreCap
   EXPECT_GE(a.right, (gameWidth - 10) * scale) << "right-aligned at the edge";
   EXPECT_LT(b.left, a.left - 20 * scale) << "the wider sum";
   platform::StbImageCodec().WritePng(small, String::FromUtf8(Kept("town-top-bar.png").string()));
+  // The year, "1年" in its light colour, stands on the date row's deep band
+  // (the panel's light inside leaves it faint).
+  const int32_t panel = gameWidth - 180;
+  const auto light = Near(0xfffbf4, 16);
+  const auto deep = [](int32_t r, int32_t g, int32_t b) { return r + g + b < 330; };
+  EXPECT_GT(Count(small, (panel + 43) * scale, 1 * scale, (panel + 76) * scale, 17 * scale, light), 10 * scale * scale)
+      << "the year's text";
+  EXPECT_GT(Count(small, (panel + 43) * scale, 3 * scale, (panel + 76) * scale, 17 * scale, deep),
+            33 * 14 * scale * scale / 2)
+      << "the year's ground is light";
+  // The last point balance ("10" of the new game) ends inside the panel's
+  // border, clear of the view's edge.
+  const Ink last = DarkIn(small, (gameWidth - 12) * scale, 43 * scale, gameWidth * scale, 53 * scale);
+  EXPECT_GT(last.count, 2 * scale * scale) << "the last balance";
+  EXPECT_LT(last.right, (gameWidth - 4) * scale) << "the last balance runs into the border";
   EXPECT_EQ(shot, shots.size()) << "every capture was taken";
   EXPECT_TRUE(panels[0]) << "the house's panel";
   // The house's comfort figure ends its label "住み心地 <0>", right-aligned in
