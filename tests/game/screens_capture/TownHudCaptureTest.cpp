@@ -241,7 +241,7 @@ TEST_F(TownHudCaptureTest, TheTopBarShowsTheNewGamesMoneyAndTheSkyAndPanelAreCap
   struct Box {
     int32_t x = 0, y = 0, w = 0, h = 0;
   };
-  Box lowerHalf, popularity, targets;
+  Box lowerHalf, popularity, targets, level, fee;
   std::vector<std::pair<Box, Box>> slots;
   // Steps of the town part: what to set, then after how many frames to look.
   struct Shot {
@@ -340,7 +340,7 @@ TEST_F(TownHudCaptureTest, TheTopBarShowsTheNewGamesMoneyAndTheSkyAndPanelAreCap
             const auto& e = twin->Elem(uid);
             return Box{e.x, e.y, e.drawn.width, e.drawn.height};
           };
-          lowerHalf = box(26), popularity = box(48), targets = box(58);
+          lowerHalf = box(26), popularity = box(48), targets = box(58), level = box(43), fee = box(57);
           const int32_t places[3][2] = {{11, 33}, {16, 35}, {18, 37}};
           for (int32_t i = 0; i < 3; ++i)
             if (twin->viewCitizenList_[i]) slots.emplace_back(box(places[i][0]), box(places[i][1]));
@@ -448,6 +448,18 @@ TEST_F(TownHudCaptureTest, TheTopBarShowsTheNewGamesMoneyAndTheSkyAndPanelAreCap
               0)
         << "the head is cut at the top";
   }
+  // The type's faded preview stands behind the fee, clear of the level:
+  // its pale pixels (the panel is deep blue, its texts black or blue).
+  const auto pale = [](int32_t r, int32_t g, int32_t b) { return r > 100 && g > 110 && b > 110; };
+  ASSERT_GT(level.w, 0) << "the level was drawn";
+  EXPECT_EQ(Count(shop, level.x * scale, lowerHalf.y * scale, (level.x + level.w) * scale,
+                  (lowerHalf.y + lowerHalf.h) * scale, pale),
+            0)
+      << "the preview stands over the level";
+  EXPECT_GT(Count(shop, fee.x * scale, lowerHalf.y * scale, (fee.x + fee.w) * scale,
+                  (lowerHalf.y + lowerHalf.h) * scale, pale),
+            20 * scale * scale)
+      << "the preview behind the fee";
   EXPECT_FALSE(panels[2]) << "a road is no building: the panel goes";
 }
 
