@@ -895,6 +895,15 @@ TEST_F(TownHudCaptureTest, WhilePlacingTheGroundKeepsItsColoursUnderTheGridAndTh
   const int32_t green = Count(shot, reach.left + qw, reach.top + qh, reach.right - qw, reach.bottom - qh,
                               [](int32_t r, int32_t g, int32_t b) { return g > r + 60 && g > b + 50; });
   EXPECT_GT(green, 60 * s * s) << "the ground inside the reach is washed pale";
+  // In and out of the reach the grass keeps the town's colours under the
+  // grid's lines: hardly any of its pixels lightened (a veil over the cells
+  // lightens a third of them).
+  const auto grass = [](int32_t r, int32_t g, int32_t b) { return g > r + 60 && g > b + 50; };
+  const auto washed = [](int32_t r, int32_t g, int32_t b) { return g > r + 60 && g > b + 50 && r > 132; };
+  const int32_t top = 60 * s, bottom = shot.height - 60 * s;
+  const int32_t all = Count(shot, 0, top, shot.width, bottom, grass);
+  EXPECT_GT(all, 300 * s * s) << "the grass";
+  EXPECT_LT(Count(shot, 0, top, shot.width, bottom, washed) * 10, all) << "the grass is washed pale";
 }
 
 }  // namespace town_hud_capture_test
