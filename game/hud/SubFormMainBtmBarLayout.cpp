@@ -72,7 +72,10 @@ constexpr Element kRows[] = {
      .boxFill = static_cast<int32_t>(0xC7F7B63Bu)},
     // The lower half.
     {.uid = 26, .kind = KIND::CLIP, .parent = 3, .place = PLACE::BOTTOM_LEFT, .width = 240, .height = 20},
-    {.uid = 4, .kind = KIND::SPRITE, .parent = 26, .place = PLACE::TOP_RIGHT, .dx = -6 - 18, .dy = 25, .width = 48,
+    // The preview's point stands at its scaled width (75 % of 48) and 6 more
+    // in from the right edge: behind the fee, clear of the faces and the level.
+    {.uid = 4, .kind = KIND::SPRITE, .parent = 26, .place = PLACE::TOP_RIGHT, .dx = 48 - 48 * 75 / 100 - 6, .dy = 25,
+     .width = 48,
      .height = 200, .alpha = 114, .pack = PACK::CHIPS, .scale = 75, .sebRef = {F::MODEL_SEB_ID},
      .imageRef = {F::MODEL_IMG_ID}},
     Face(11, 89, 0), Status(33, 11, 0),

@@ -60,12 +60,17 @@ constexpr DateRows DateText(int16_t uid, int16_t parent, int16_t dx, int16_t w, 
 // right and down.
 constexpr int16_t Centred(int16_t place, int16_t size) { return static_cast<int16_t>(place + size / 2); }
 
+// The panel picture's border along its right edge: the points' row stands
+// this much further left, so that the last balance, whose digits end at
+// its icon's right, keeps clear of the border and the view's edge.
+constexpr int16_t kPanelBorder = 4;
 // A point currency's icon (a `size` box), in the row under the money
 // (`dy` below the panel's top), clear of the date texts and the money.
 constexpr Element PtsIcon(int16_t uid, int16_t parent, int16_t dx, int16_t dy, int16_t size, int16_t scale,
                           int16_t frame) {
   Element e{};
-  e.uid = uid, e.kind = KIND::SPRITE, e.parent = parent, e.place = PLACE::TOP_RIGHT, e.dx = Centred(dx, size);
+  e.uid = uid, e.kind = KIND::SPRITE, e.parent = parent, e.place = PLACE::TOP_RIGHT;
+  e.dx = Centred(static_cast<int16_t>(dx - kPanelBorder), size);
   e.dy = Centred(dy, size);
   e.width = size, e.height = size, e.pack = PACK::GAME, e.sebId = Res::RESGAME_SEB::ICON_PTS, e.frame = frame;
   e.scale = scale;

@@ -77,8 +77,9 @@ TileLook LookOf(const std::string& kind) {
   if (kind == "soil") return {0xFF9A6C40, 0xFF6E4A2A, 0xFF80582F};
   if (kind == "bare") return {0xFFC8B490, 0xFF8A6A48, 0xFFB09C78};
   if (kind == "sea") return {0xFF3A9AD8, 0xFF2A70A8, 0xFF60B8EC};
-  // The placing grid: a faint veil, so the ground under it keeps its colours.
-  if (kind == "grid") return {0x18FFFFFF, 0x18FFFFFF, 0x00FFFFFF};
+  // The placing grid: its edge alone, so the ground under it keeps the
+  // town's colours.
+  if (kind == "grid") return {0x00FFFFFF, 0x00FFFFFF, 0x00FFFFFF};
   return {0x90FFFFFF, 0x60FFFFFF, 0xC0FFFFFF};  // select
 }
 

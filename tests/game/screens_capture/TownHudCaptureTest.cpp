@@ -7,7 +7,10 @@
 // (which has no panel) beside the build's data (town-sky-*.png, town-panel-*.png) to be looked at;
 // the house's panel shows its comfort figure whole, the shop's its
 // popularity figure and its open targets' count whole and its staff
-// places' faces inside the panel's lower half, clear of their status words.
+// places' faces inside the panel's lower half, clear of their status words,
+// and its type's faded preview behind its fee, clear of its level; the
+// date row's year stands on its deep band and the last point balance ends
+// inside the panel's border.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -60,6 +63,7 @@
 #include "platform/image/StbImageCodec.h"
 #include "tests/game/main/SeenNoticeStore.h"
 #include "tests/game/screens_capture/TitleCapture.h"
+#include "tests/support/PixelCount.h"
 
 using namespace ardel;
 using namespace ardel::game;
@@ -116,13 +120,8 @@ std::vector<Drawn> Strings(const stage::ui::RecordingGraphics& g) {
 // The pixels of a region (clipped to the capture) that `match` accepts.
 int32_t Count(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
               const std::function<bool(int32_t r, int32_t g, int32_t b)>& match) {
-  int32_t n = 0;
-  for (int32_t y = std::max(0, y0); y < std::min(p.height, y1); ++y)
-    for (int32_t x = std::max(0, x0); x < std::min(p.width, x1); ++x) {
-      const int32_t i = static_cast<int32_t>(p.Offset(x, y));
-      n += match(p.data[i], p.data[i + 1], p.data[i + 2]) ? 1 : 0;
-    }
-  return n;
+  return ardel::testing::PixelsWhere(p, std::max(0, x0), std::max(0, y0), std::min(p.width, x1),
+                                     std::min(p.height, y1), match);
 }
 // Near a colour given as 0xRRGGBB.
 std::function<bool(int32_t, int32_t, int32_t)> Near(uint32_t rgb, int32_t tolerance) {
@@ -159,10 +158,12 @@ class TownHudCaptureTest : public ardel::testing::ProgramFolderTest {
           open.emplace_back(x, y);
     return open;
   }
-  // Starts placing the first building type that `fits`; answers whether one did.
-  static bool StartPlacing(GameForm& town, const std::function<bool(const ChipModelData&)>& fits) {
+  // Starts placing the first building type that `fits` the town; answers
+  // whether one did.
+  using Fits = std::function<bool(GameForm& town, const ChipModel&)>;
+  static bool StartPlacing(GameForm& town, const Fits& fits) {
     for (const auto& m : AppData::GetInstance().chipModelList_) {
-      if (!m || !m->data_ || !fits(*m->data_)) continue;
+      if (!m || !m->data_ || !fits(town, *m)) continue;
       town.ChangeState(GameForm::STATE_BUILD);
       town.StartBuild(m);
       return true;
@@ -177,6 +178,32 @@ class TownHudCaptureTest : public ardel::testing::ProgramFolderTest {
     const MapChip& c = town.map_->GetChip(x, y);
     town.SetCursor(c.GetCenterX(), c.GetCenterY() + c.GetDrawZ());
     return true;
+  }
+  // Runs the program into a new game's town and, at its 20th frame, starts
+  // placing the first building type that `fits`; then puts the cursor on
+  // the town's open cells one after another, five frames each, until
+  // `found` holds. From then on `look` sees every frame (the frames since,
+  // the frame drawn last) and answers true once it has what it wants.
+  // Answers whether it had.
+  bool WalkPlacing(const Fits& fits, const std::function<bool(GameForm&)>& found,
+                   const std::function<bool(GameForm&, int32_t since, const stage::ui::RgbaPixels&)>& look) {
+    int32_t frames = 0, tried = 0, seen = -1;
+    bool done = false;
+    Cells open;
+    const bool reached = RunIntoTown([&](GameForm& town, const stage::ui::RgbaPixels& last) {
+      ++frames;
+      if (frames == 20) {
+        const bool placing = StartPlacing(town, fits);
+        open = OpenCells(*town.map_);
+        return !placing || open.empty();
+      }
+      if (frames < 21) return false;
+      if (seen < 0 && found(town)) seen = frames;
+      if (seen < 0) return frames % 5 == 0 && !NextCell(town, open, tried);
+      done = look(town, frames - seen, last);
+      return done || frames > 3000;
+    });
+    return reached && done;
   }
 
   // Runs the program from its start into a new game's town; then `town`
@@ -241,7 +268,7 @@ TEST_F(TownHudCaptureTest, TheTopBarShowsTheNewGamesMoneyAndTheSkyAndPanelAreCap
   struct Box {
     int32_t x = 0, y = 0, w = 0, h = 0;
   };
-  Box lowerHalf, popularity, targets;
+  Box lowerHalf, popularity, targets, level, fee;
   std::vector<std::pair<Box, Box>> slots;
   // Steps of the town part: what to set, then after how many frames to look.
   struct Shot {
@@ -340,7 +367,7 @@ TEST_F(TownHudCaptureTest, TheTopBarShowsTheNewGamesMoneyAndTheSkyAndPanelAreCap
             const auto& e = twin->Elem(uid);
             return Box{e.x, e.y, e.drawn.width, e.drawn.height};
           };
-          lowerHalf = box(26), popularity = box(48), targets = box(58);
+          lowerHalf = box(26), popularity = box(48), targets = box(58), level = box(43), fee = box(57);
           const int32_t places[3][2] = {{11, 33}, {16, 35}, {18, 37}};
           for (int32_t i = 0; i < 3; ++i)
             if (twin->viewCitizenList_[i]) slots.emplace_back(box(places[i][0]), box(places[i][1]));
@@ -378,6 +405,21 @@ TEST_F(TownHudCaptureTest, TheTopBarShowsTheNewGamesMoneyAndTheSkyAndPanelAreCap
   EXPECT_GE(a.right, (gameWidth - 10) * scale) << "right-aligned at the edge";
   EXPECT_LT(b.left, a.left - 20 * scale) << "the wider sum";
   platform::StbImageCodec().WritePng(small, String::FromUtf8(Kept("town-top-bar.png").string()));
+  // The year, "1年" in its light colour, stands on the date row's deep band
+  // (the panel's light inside leaves it faint).
+  const int32_t panel = gameWidth - 180;
+  const auto light = Near(0xfffbf4, 16);
+  const auto deep = [](int32_t r, int32_t g, int32_t b) { return r + g + b < 330; };
+  EXPECT_GT(Count(small, (panel + 43) * scale, 1 * scale, (panel + 76) * scale, 17 * scale, light), 10 * scale * scale)
+      << "the year's text";
+  EXPECT_GT(Count(small, (panel + 43) * scale, 3 * scale, (panel + 76) * scale, 17 * scale, deep),
+            33 * 14 * scale * scale / 2)
+      << "the year's ground is light";
+  // The last point balance ("10" of the new game) ends inside the panel's
+  // border, clear of the view's edge.
+  const Ink last = DarkIn(small, (gameWidth - 12) * scale, 43 * scale, gameWidth * scale, 53 * scale);
+  EXPECT_GT(last.count, 2 * scale * scale) << "the last balance";
+  EXPECT_LT(last.right, (gameWidth - 4) * scale) << "the last balance runs into the border";
   EXPECT_EQ(shot, shots.size()) << "every capture was taken";
   EXPECT_TRUE(panels[0]) << "the house's panel";
   // The house's comfort figure ends its label "住み心地 <0>", right-aligned in
@@ -433,6 +475,18 @@ TEST_F(TownHudCaptureTest, TheTopBarShowsTheNewGamesMoneyAndTheSkyAndPanelAreCap
               0)
         << "the head is cut at the top";
   }
+  // The type's faded preview stands behind the fee, clear of the level:
+  // its pale pixels (the panel is deep blue, its texts black or blue).
+  const auto pale = [](int32_t r, int32_t g, int32_t b) { return r > 100 && g > 110 && b > 110; };
+  ASSERT_GT(level.w, 0) << "the level was drawn";
+  EXPECT_EQ(Count(shop, level.x * scale, lowerHalf.y * scale, (level.x + level.w) * scale,
+                  (lowerHalf.y + lowerHalf.h) * scale, pale),
+            0)
+      << "the preview stands over the level";
+  EXPECT_GT(Count(shop, fee.x * scale, lowerHalf.y * scale, (fee.x + fee.w) * scale,
+                  (lowerHalf.y + lowerHalf.h) * scale, pale),
+            20 * scale * scale)
+      << "the preview behind the fee";
   EXPECT_FALSE(panels[2]) << "a road is no building: the panel goes";
 }
 
@@ -497,11 +551,13 @@ TEST_F(TownHudCaptureTest, TheMainMenuShowsItsIconsItsStatusRowsAndItsWholeSiteB
     EXPECT_GT(Count(shot, 2 * s, y * s, 24 * s, (y + 22) * s, pale), 22 * 22 * s * s / 6) << "the icon";
     EXPECT_GT(Count(shot, 26 * s, (y + 4) * s, 48 * s, (y + 18) * s, white), 12 * s * s) << "the caption";
   }
-  // The NEW mark: a red tag over the top of "建築"'s icon with its white
-  // letters, none of it left of the view.
+  // The NEW mark: a red tag with its white letters at the top right of
+  // "建築", none of it over the button's icon or its caption.
   const auto red = Near(0xd83828, 30);
-  EXPECT_GT(Count(shot, 3 * s, 0, 23 * s, 9 * s, red), 25 * s * s) << "NEW";
-  EXPECT_GT(Count(shot, 4 * s, 1 * s, 22 * s, 8 * s, white), 6 * s * s) << "its letters";
+  EXPECT_GT(Count(shot, 47 * s, 0, 67 * s, 9 * s, red), 25 * s * s) << "NEW";
+  EXPECT_GT(Count(shot, 48 * s, 1 * s, 66 * s, 8 * s, white), 6 * s * s) << "its letters";
+  EXPECT_EQ(Count(shot, 0, 0, 25 * s, 24 * s, red), 0) << "NEW covers the icon";
+  EXPECT_EQ(Count(shot, 25 * s, 9 * s, 47 * s, 20 * s, red), 0) << "NEW covers the caption";
   EXPECT_EQ(Count(shot, 0, 24 * s, 24 * s, 34 * s, red), 0) << "no NEW on the next button";
   // The count: "7" in white on the 24-wide badge 4 right of "行動"'s edge,
   // clear of the caption.
@@ -591,40 +647,25 @@ TEST_F(TownHudCaptureTest, TheBuildAssistButtonsShowTheirWholeCaptions) {
 // panel.
 TEST_F(TownHudCaptureTest, ThePlacingButtonsKeepToTheirBoxesAboveTheInformationPanel) {
   stage::ui::RgbaPixels shot;
-  int32_t gameWidth = 0, gameHeight = 0, frames = 0, tried = 0;
+  int32_t gameWidth = 0, gameHeight = 0;
   std::vector<int32_t> buttons;
   bool fullScreenPad = false;
-  Cells open;
-  const bool reached = RunIntoTown([&](GameForm& town, const stage::ui::RgbaPixels& last) {
-    ++frames;
-    if (frames == 20) {
-      for (const auto& m : AppData::GetInstance().chipModelList_) {
-        if (!m || !m->data_ || !m->data_->isModelType(ChipModelData::TYPE::ROAD) || !m->isFind_) continue;
-        town.ChangeState(GameForm::STATE_BUILD);
-        town.StartBuild(m);
-        break;
-      }
-      open = OpenCells(*town.map_);
-      return open.empty();
-    }
-    if (frames < 21) return false;
-    // The cursor on the next open cell every five frames until one fits.
-    if (!town.IsSelectedFit()) {
-      if (frames % 5 != 0) return false;
-      return !NextCell(town, open, tried);
-    }
-    // Once the new town's notices are gone.
-    if (!AppData::GetInstance().popUpList_.empty()) return frames > 3000;
-    if (frames % 5 != 0) return false;
-    shot = last;
-    buttons = town.GetBtnList();
-    fullScreenPad = surface::GamePad::PeekInstance() != nullptr && surface::GamePad::PeekInstance()->IsFullScreen();
-    auto view = surface::GameView::GetInstance();
-    gameWidth = view->GetGameWidth(), gameHeight = view->GetGameHeight();
-    return true;
-  });
-  ASSERT_TRUE(reached);
-  ASSERT_GT(gameWidth, 0) << "no open cell took the road";
+  const bool placed = WalkPlacing(
+      [](GameForm&, const ChipModel& m) { return m.data_->isModelType(ChipModelData::TYPE::ROAD) && m.isFind_; },
+      [](GameForm& town) { return town.IsSelectedFit(); },
+      [&](GameForm& town, int32_t since, const stage::ui::RgbaPixels& last) {
+        // Once the new town's notices are gone.
+        if (!AppData::GetInstance().popUpList_.empty() || since % 5 != 0) return false;
+        shot = last;
+        buttons = town.GetBtnList();
+        fullScreenPad =
+            surface::GamePad::PeekInstance() != nullptr && surface::GamePad::PeekInstance()->IsFullScreen();
+        auto view = surface::GameView::GetInstance();
+        gameWidth = view->GetGameWidth(), gameHeight = view->GetGameHeight();
+        return true;
+      });
+  ASSERT_TRUE(placed) << "no open cell took the road";
+  ASSERT_GT(gameWidth, 0);
   platform::StbImageCodec().WritePng(shot, String::FromUtf8(Kept("town-placing.png").string()));
   ASSERT_EQ(buttons, (std::vector<int32_t>{GameForm::BTN::START, GameForm::BTN::DECIDE}));
   const int32_t s = shot.width / gameWidth, n = static_cast<int32_t>(buttons.size());
@@ -771,34 +812,25 @@ namespace town_hud_capture_test {
 // inside the view.
 TEST_F(TownHudCaptureTest, WhilePlacingTheWouldCompleteCountStandsBesideItsTownIcon) {
   stage::ui::RgbaPixels shot;
-  int32_t gameWidth = 0, frames = 0, tried = 0, seen = -1;
-  Cells open;
-  const bool reached = RunIntoTown([&](GameForm& town, const stage::ui::RgbaPixels& last) {
-    ++frames;
-    if (frames == 20) {
+  int32_t gameWidth = 0;
+  const bool placed = WalkPlacing(
       // A building type that would complete a combination with what stands.
-      const bool placing = StartPlacing(town, [&](const ChipModelData& d) {
+      [](GameForm& town, const ChipModel& m) {
+        const ChipModelData& d = *m.data_;
         return d.shape_ == ChipModelData::SHAPE::SOLID && d.size_ == 0 && town.GetPreMatchingNum(d) >= 1;
+      },
+      [](GameForm& town) {
+        auto bar = std::dynamic_pointer_cast<BuildInfoPanel>(town.uiBuildInfoSub_);
+        return bar != nullptr && bar->Sub().viewPreMachingNum_;
+      },
+      [&](GameForm&, int32_t since, const stage::ui::RgbaPixels& last) {
+        if (since < 5) return false;
+        shot = last;
+        gameWidth = surface::GameView::GetInstance()->GetGameWidth();
+        return true;
       });
-      if (!placing) return true;
-      open = OpenCells(*town.map_);
-      return open.empty();
-    }
-    if (frames < 21) return false;
-    auto bar = std::dynamic_pointer_cast<BuildInfoPanel>(town.uiBuildInfoSub_);
-    if (seen < 0 && bar != nullptr && bar->Sub().viewPreMachingNum_) seen = frames;
-    if (seen < 0) {
-      // The cursor on the next open cell every five frames.
-      if (frames % 5 != 0) return false;
-      return !NextCell(town, open, tried);
-    }
-    if (frames < seen + 5) return false;
-    shot = last;
-    gameWidth = surface::GameView::GetInstance()->GetGameWidth();
-    return true;
-  });
-  ASSERT_TRUE(reached);
-  ASSERT_GT(gameWidth, 0) << "no cell would complete a combination";
+  ASSERT_TRUE(placed) << "no cell would complete a combination";
+  ASSERT_GT(gameWidth, 0);
   platform::StbImageCodec().WritePng(shot, String::FromUtf8(Kept("town-placing-count.png").string()));
   const int32_t s = shot.width / gameWidth;
   // The icon: a grey disc with a light heart, 19 pixels at 80 %, centred
@@ -823,30 +855,22 @@ namespace town_hud_capture_test {
 // over the view).
 TEST_F(TownHudCaptureTest, WhilePlacingTheGroundKeepsItsColoursUnderTheGridAndTheBonusReach) {
   stage::ui::RgbaPixels shot;
-  int32_t gameWidth = 0, gameHeight = 0, frames = 0, tried = 0;
-  Cells open;
-  const bool reached = RunIntoTown([&](GameForm& town, const stage::ui::RgbaPixels& last) {
-    ++frames;
-    if (frames == 20) {
-      const bool placing = StartPlacing(town, [](const ChipModelData& d) {
+  int32_t gameWidth = 0, gameHeight = 0;
+  const bool placed = WalkPlacing(
+      [](GameForm&, const ChipModel& m) {
+        const ChipModelData& d = *m.data_;
         return d.shape_ == ChipModelData::SHAPE::SOLID && d.size_ == 0 && d.HasBonusEffect() && d.GetBonusRange() >= 2;
+      },
+      [](GameForm& town) { return town.IsSelectedFit(); },
+      [&](GameForm&, int32_t since, const stage::ui::RgbaPixels& last) {
+        if (since % 5 != 0) return false;
+        shot = last;
+        auto view = surface::GameView::GetInstance();
+        gameWidth = view->GetGameWidth(), gameHeight = view->GetGameHeight();
+        return true;
       });
-      open = OpenCells(*town.map_);
-      return !placing || open.empty();
-    }
-    if (frames < 21) return false;
-    if (!town.IsSelectedFit()) {
-      if (frames % 5 != 0) return false;
-      return !NextCell(town, open, tried);
-    }
-    if (frames % 5 != 0) return false;
-    shot = last;
-    auto view = surface::GameView::GetInstance();
-    gameWidth = view->GetGameWidth(), gameHeight = view->GetGameHeight();
-    return true;
-  });
-  ASSERT_TRUE(reached);
-  ASSERT_GT(gameWidth, 0) << "no shop with a reach found a cell";
+  ASSERT_TRUE(placed) << "no shop with a reach found a cell";
+  ASSERT_GT(gameWidth, 0);
   platform::StbImageCodec().WritePng(shot, String::FromUtf8(Kept("town-placing-reach.png").string()));
   const int32_t s = shot.width / gameWidth;
   // The reach's yellow edge, and its box on the view.
@@ -866,6 +890,15 @@ TEST_F(TownHudCaptureTest, WhilePlacingTheGroundKeepsItsColoursUnderTheGridAndTh
   const int32_t green = Count(shot, reach.left + qw, reach.top + qh, reach.right - qw, reach.bottom - qh,
                               [](int32_t r, int32_t g, int32_t b) { return g > r + 60 && g > b + 50; });
   EXPECT_GT(green, 60 * s * s) << "the ground inside the reach is washed pale";
+  // In and out of the reach the grass keeps the town's colours under the
+  // grid's lines: hardly any of its pixels lightened (a veil over the cells
+  // lightens a third of them).
+  const auto grass = [](int32_t r, int32_t g, int32_t b) { return g > r + 60 && g > b + 50; };
+  const auto washed = [](int32_t r, int32_t g, int32_t b) { return g > r + 60 && g > b + 50 && r > 132; };
+  const int32_t top = 60 * s, bottom = shot.height - 60 * s;
+  const int32_t all = Count(shot, 0, top, shot.width, bottom, grass);
+  EXPECT_GT(all, 300 * s * s) << "the grass";
+  EXPECT_LT(Count(shot, 0, top, shot.width, bottom, washed) * 10, all) << "the grass is washed pale";
 }
 
 }  // namespace town_hud_capture_test
