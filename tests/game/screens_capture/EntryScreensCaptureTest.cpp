@@ -6,8 +6,9 @@
 // personality show an arrow at each end, pointing the way the half steps,
 // and a bar between them that stops where the arrows begin; the slot
 // list's back key, whose face hides the black edge behind it
-// (save-slots-back-key.png); and the title's two keys, whose faces show
-// whole at the screen's edges (title-keys-edges.png).
+// (save-slots-back-key.png); the title's two keys, whose faces show whole at
+// the screen's edges (title-keys-edges.png); and the intro of the town's
+// first talk, whose black caption stands on a light sky (talk-intro.png).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "framework/form/FormBase.h"
 #include "framework/graphics/Graphics.h"
 #include "game/forms/surfaces/GameView.h"
+#include "game/hud/SubFormTalk.h"
 #include "game/main/SubFormGameStart.h"
 #include "game/main/SubFormSaveSlotSelect.h"
 #include "tests/game/screens_capture/TitleCapture.h"
@@ -32,8 +34,9 @@ class EntryScreensCaptureTest : public ardel::testing::ProgramFolderTest {
   EntryScreensCaptureTest() : ProgramFolderTest("entry-screens-capture") {}
   // The screen made by `open`, shown over the title for 60 frames, kept as
   // `name`; with `k_` the capture's pixels per game pixel.
-  stage::ui::RgbaPixels Shot(const std::function<std::shared_ptr<stage::form::FormBase>()>& open, const char* name) {
-    auto p = ardel::testing::CapturePixels(ardel::testing::CaptureOverTitle(folder_, open, name, 60));
+  stage::ui::RgbaPixels Shot(const std::function<std::shared_ptr<stage::form::FormBase>()>& open, const char* name,
+                             int32_t frames = 60) {
+    auto p = ardel::testing::CapturePixels(ardel::testing::CaptureOverTitle(folder_, open, name, frames));
     k_ = p.width > 0 ? p.width / surface::GameView::GetInstance()->GetGameWidth() : 0;
     return p;
   }
@@ -212,6 +215,39 @@ TEST_F(EntryScreensCaptureTest, TheSiteKeysLogoStaysLeftOfItsCaption) {
   ASSERT_GE(logoRight, 0) << "no logo";
   ASSERT_LT(captionLeft, p.width) << "no caption";
   EXPECT_LE(logoRight, captionLeft + k) << "the logo covers the caption's first letter";
+}
+
+// The town's first talk opens on its intro: the visitor's scene with the caption "お話のある人が訪れました" in black over
+// it. The caption stands on a light part of the scene, so it reads.
+TEST_F(EntryScreensCaptureTest, TheTalksIntroCaptionStandsInBlackOnALightPartOfItsScene) {
+  static std::shared_ptr<SubFormTalkSub> talk;
+  const auto p = Shot(
+      [] {
+        talk = SubForm::Create<SubFormTalkSub>(0, String(u""), SubFormTalkSub::callback());
+        return talk;
+      },
+      "talk-intro.png", 24);
+  ASSERT_TRUE(talk);
+  const int32_t k = k_;
+  ASSERT_GE(k, 1);
+  ASSERT_LE(talk->CurrentTimeLineFrame(), 17) << "the intro is over";
+  const auto& caption = talk->Elem(16);
+  ASSERT_GT(caption.y, 0) << "the caption was not drawn";
+  // The caption's box (197 x 23): its letters' black, and the scene around
+  // them light.
+  int32_t text = 0, around = 0, aroundLight = 0;
+  for (int32_t y = caption.y * k; y < (caption.y + 23) * k; ++y)
+    for (int32_t x = caption.x * k; x < (caption.x + 197) * k; ++x) {
+      const int32_t l = Light(p, x, y);
+      if (l < 60) {
+        ++text;
+      } else {
+        ++around, aroundLight += l;
+      }
+    }
+  EXPECT_GT(text, 40 * k * k) << "no black caption";
+  ASSERT_GT(around, 0);
+  EXPECT_GT(aroundLight / around, 180) << "the black caption stands on a dark scene";
 }
 
 // The title's two keys stand 8 units past the screen's edges: each shows
