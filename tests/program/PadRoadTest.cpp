@@ -4,8 +4,10 @@
 // reads its buttons as a player's pad. The pad's decide button (A) on the
 // title opens the save slots, as a tap on the title's start does, and its
 // cancel button (B) there goes back to the title; a pad plugged in and at
-// rest changes nothing. On the slots the key focus points at the focused
-// slot with its finger, and the pad's down moves it to the next slot.
+// rest changes nothing. The title shows its key focus, finger and frame,
+// on the start button. On the slots the key focus points
+// at the focused slot with its finger and rings it with its frame, and the
+// pad's down moves it to the next slot.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -21,6 +23,8 @@
 #include "game/forms/SubFormEx.h"
 #include "game/forms/services/GameDataServices.h"
 #include "game/forms/widgets/KeyFocus.h"
+#include "game/main/SubFormTitle.h"
+#include "game/main/TitleForm.h"
 #include "tests/program/ProgramReplay.h"
 
 using namespace ardel::testing::replay;
@@ -120,11 +124,18 @@ struct FocusFrame {
   std::optional<RuDoviRediro::KeyFocusRect> focused;
   int32_t fingerW = 0, fingerH = 0;
 };
+// The screen the pad drives: the top screen, or on the title the title
+// form's own screen.
+inline SubFormEx* DrivenScreen() {
+  const auto top = FormManager::GetInstance()->GetTopForm();
+  if (auto title = std::dynamic_pointer_cast<TitleForm>(top)) return title->TitleSub().get();
+  return dynamic_cast<SubFormEx*>(top.get());
+}
 inline FocusFrame FocusFrameNow(platform::SdlHost& host) {
   FocusFrame f;
   f.pixels = host.Device()->ReadScreen();
-  if (auto top = std::dynamic_pointer_cast<SubFormEx>(FormManager::GetInstance()->GetTopForm())) {
-    f.focused = top->KeyFocus_().RectFocus();
+  if (SubFormEx* screen = DrivenScreen(); screen && screen->KeyFocus_().isVisible_) {
+    f.focused = screen->KeyFocus_().RectFocus();
   }
   if (auto finger = GameDataServices::Get()->GetFormEditorImage(RuDoviRediro::KeyFocus::IMG_FINGER)) {
     f.fingerW = finger->GetWidth(), f.fingerH = finger->GetHeight();
@@ -172,11 +183,53 @@ inline FingerSeen FingerBeside(const FocusFrame& f, const RuDoviRediro::KeyFocus
   return seen;
 }
 
+// The focus frame's rings (dark orange outside and in, bright yellow
+// between) as drawn in a frame, in the band of 6 pixels around `r`, where
+// the frame breathes; in screen pixels.
+inline int32_t FrameRingAround(const FocusFrame& f, const RuDoviRediro::KeyFocusRect& r) {
+  const int32_t s = f.pixels.width / SubFormEx::GetGameWidth();
+  int32_t n = 0;
+  for (int32_t y = std::max(0, (r.y_ - 6) * s); y < std::min(f.pixels.height, (r.y_ + r.height_ + 6) * s); ++y)
+    for (int32_t x = std::max(0, (r.x_ - 6) * s); x < std::min(f.pixels.width, (r.x_ + r.width_ + 6) * s); ++x) {
+      if (x >= r.x_ * s && x < (r.x_ + r.width_) * s && y >= r.y_ * s && y < (r.y_ + r.height_) * s) continue;
+      const auto i = static_cast<int32_t>(f.pixels.Offset(x, y));
+      const int32_t cr = f.pixels.data[i], cg = f.pixels.data[i + 1], cb = f.pixels.data[i + 2];
+      const bool bright = cr > 235 && cg > 175 && cg < 225 && cb < 110;
+      const bool dark = cr > 190 && cr < 240 && cg > 80 && cg < 135 && cb < 50;
+      n += bright || dark;
+    }
+  return n;
+}
+
+// The title, kept and drawn by the title form rather than standing on the
+// form stack, shows its key focus as the slots do: on its one focus, the
+// start button, the finger points at it from its left and the frame rings
+// it.
+TEST_F(PadRoadTest, TheTitleShowsTheKeyFocusFingerAndFrameOnTheStartButton) {
+  std::map<int32_t, FocusFrame> frames;
+  const std::map<int32_t, std::u16string> seen = Run(10, {}, {60}, 90, [&](int32_t at, platform::SdlHost& host) {
+    if (at == 60) frames[at] = FocusFrameNow(host);
+  });
+  ASSERT_TRUE(attached_) << SDL_GetError();
+  ASSERT_EQ(String(seen.at(60)).ToUtf8(), "TitleForm");
+  const FocusFrame& f = frames.at(60);
+  ASSERT_TRUE(f.focused) << "the title's focus is not shown";
+  const RuDoviRediro::KeyFocusRect start = *f.focused;
+  EXPECT_EQ(start.uId_, 4) << "the focus is not on the start button";
+  const int32_t s = f.pixels.width / SubFormEx::GetGameWidth();
+  const int32_t area = f.fingerW * f.fingerH * s * s;
+  ASSERT_GT(area, 0) << "the finger has a picture";
+  const FingerSeen finger = FingerBeside(f, start);
+  EXPECT_GT(finger.skin, area / 4) << "no finger beside the start button";
+  EXPECT_NEAR(finger.tipY, start.y_ + start.height_ / 2.0, 1.0) << "the finger is not at the button's middle height";
+  EXPECT_GT(FrameRingAround(f, start), (start.width_ + start.height_) * s) << "no frame around the start button";
+}
+
 // The pad's decide button opens the slots, where the key focus shows at once
 // on the first slot: its finger stands left of the slot, pointing at it with
 // the tip at the slot's middle height and just short of its left edge
 // (bobbing 0 to 4 pixels towards it). The pad's down moves the focus to the
-// second slot, and the finger goes with it.
+// second slot, and the finger and the frame go with it.
 TEST_F(PadRoadTest, TheKeyFocusFingerPointsAtTheFocusedSlotAndFollowsThePadsDown) {
   std::map<int32_t, FocusFrame> frames;
   const std::map<int32_t, std::u16string> seen =
@@ -205,6 +258,10 @@ TEST_F(PadRoadTest, TheKeyFocusFingerPointsAtTheFocusedSlotAndFollowsThePadsDown
     EXPECT_NEAR(finger.tipY, focused.y_ + focused.height_ / 2.0, 1.0) << "at its middle height";
   }
   EXPECT_LT(FingerBeside(second, a).skin, area / 40) << "the finger left the first slot";
+  EXPECT_GT(FrameRingAround(second, b) - FrameRingAround(first, b), (b.width_ + b.height_) * s)
+      << "no frame around the second slot";
+  EXPECT_GT(FrameRingAround(first, a) - FrameRingAround(second, a), (a.width_ + a.height_) * s)
+      << "no frame around the first slot, or it stayed there";
 }
 
 }  // namespace pad_road

@@ -28,12 +28,25 @@ bool IsListFocusHidden(const KeyFocusRect& r) {
   return L.IsOutsideFocusId();
 }
 
+// Whether the screen that owns a focus is the one on top. A screen kept and
+// drawn by a form of its own rather than standing on the form stack (the
+// title's screen, which the title form keeps and draws) is on top while the
+// form drawing it is.
+bool IsOwnerOnTop(game::SubFormEx& form) {
+  auto host = surface::ScreenHostServices::Get();
+  const auto top = host->TopForm();
+  if (top.get() == &form) return true;
+  if (top == nullptr || host->CurrentForm() != top) return false;
+  const auto self = form.weak_from_this().lock();
+  return self == nullptr || host->FormsAbove(self) == 0;
+}
+
 }  // namespace
 
 void KeyFocus::Draw(stage::ui::Graphics& g) {
   if (!isVisible_ || !rectFocus_ || isEnterOnly_ || rectFocus_->uId_ == -1) return;
   if (IsListFocusHidden(*rectFocus_)) return;
-  if (form_ && form_->isSubForm_ && surface::ScreenHostServices::Get()->TopForm().get() != form_) return;
+  if (form_ && form_->isSubForm_ && !IsOwnerOnTop(*form_)) return;
   if (form_ && form_->SpecialInputUid != -1) return;
   auto view = surface::GameView::GetInstance();
   if (IsWindowAutoScale) view->BeginWindow(g);

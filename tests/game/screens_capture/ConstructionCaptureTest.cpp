@@ -115,9 +115,10 @@ TEST_F(ConstructionCaptureTest, TheBuildMenuOverTheTitle) {
       [] {
         FindSomeTypes();
         menu = SubForm::Create<SubFormChipModelListSub>();
-        // The pad's finger beside the focused tab dips into the first row's
-        // name strip; the cells' pictures are looked at without it.
-        menu->KeyFocus_().isShowFinger_ = false;
+        // The pad's finger and frame around the focused tab dip into the
+        // first row's name strip; the cells' pictures are looked at without
+        // them.
+        menu->KeyFocus_().SetIsShowRect(false);
         return menu;
       },
       "construction-build-menu.png");

@@ -4,9 +4,11 @@
 // buttons carry a white caption on a dark fill, and the new game's set-up
 // page (new-game-setup.png), whose pickers of the first resident and its
 // personality show an arrow at each end, pointing the way the half steps,
-// and a bar between them that stops where the arrows begin; and the slot
+// and a bar between them that stops where the arrows begin; the slot
 // list's back key, whose face hides the black edge behind it
-// (save-slots-back-key.png).
+// (save-slots-back-key.png); the title's two keys, whose faces show whole at
+// the screen's edges (title-keys-edges.png); and the intro of the town's
+// first talk, whose black caption stands on a light sky (talk-intro.png).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include "framework/form/FormBase.h"
 #include "framework/graphics/Graphics.h"
 #include "game/forms/surfaces/GameView.h"
+#include "game/hud/SubFormTalk.h"
 #include "game/main/SubFormGameStart.h"
 #include "game/main/SubFormSaveSlotSelect.h"
 #include "tests/game/screens_capture/TitleCapture.h"
@@ -31,8 +34,9 @@ class EntryScreensCaptureTest : public ardel::testing::ProgramFolderTest {
   EntryScreensCaptureTest() : ProgramFolderTest("entry-screens-capture") {}
   // The screen made by `open`, shown over the title for 60 frames, kept as
   // `name`; with `k_` the capture's pixels per game pixel.
-  stage::ui::RgbaPixels Shot(const std::function<std::shared_ptr<stage::form::FormBase>()>& open, const char* name) {
-    auto p = ardel::testing::CapturePixels(ardel::testing::CaptureOverTitle(folder_, open, name, 60));
+  stage::ui::RgbaPixels Shot(const std::function<std::shared_ptr<stage::form::FormBase>()>& open, const char* name,
+                             int32_t frames = 60) {
+    auto p = ardel::testing::CapturePixels(ardel::testing::CaptureOverTitle(folder_, open, name, frames));
     k_ = p.width > 0 ? p.width / surface::GameView::GetInstance()->GetGameWidth() : 0;
     return p;
   }
@@ -58,6 +62,28 @@ int32_t WhiteIn(const stage::ui::RgbaPixels& p, int32_t x0, int32_t x1, int32_t 
 int32_t Light(const stage::ui::RgbaPixels& p, int32_t x, int32_t y) {
   const int32_t i = static_cast<int32_t>(p.Offset(x, y));
   return (static_cast<uint8_t>(p.data[i]) + static_cast<uint8_t>(p.data[i + 1]) + static_cast<uint8_t>(p.data[i + 2])) / 3;
+}
+
+// The soft key in the bottom left (`left`) or right corner of `p`, over a
+// dark screen, shows whole: in the middle of its face's rows, the screen's
+// edge column is still the screen, and the key's border stands between the
+// edge and the face.
+void ExpectKeyWithinTheEdge(const stage::ui::RgbaPixels& p, int32_t k, bool left) {
+  SCOPED_TRACE(left ? "the left key" : "the right key");
+  const int32_t x0 = left ? 0 : p.width - 40 * k, x1 = left ? 40 * k : p.width;
+  int32_t top = -1, bottom = -1;
+  for (int32_t y = p.height - 30 * k; y < p.height; ++y)
+    for (int32_t x = x0; x < x1; ++x)
+      if (Light(p, x, y) > 200) {
+        if (top < 0) top = y;
+        bottom = y;
+      }
+  ASSERT_GE(top, 0) << "no key";
+  const int32_t y = (top + bottom) / 2, edge = left ? 0 : p.width - 1, step = left ? 1 : -1;
+  EXPECT_LT(Light(p, edge, y), 80) << "the key's face runs past the screen's edge";
+  int32_t x = edge, border = 0;
+  for (; x != edge + step * 40 * k && Light(p, x, y) <= 200; x += step) border += Light(p, x, y) >= 80;
+  EXPECT_GE(border, 1) << "no border between the screen's edge and the face";
 }
 
 TEST_F(EntryScreensCaptureTest, AnEmptySlotsStartButtonShowsItsWhiteCaptionOnADarkFill) {
@@ -155,6 +181,7 @@ TEST_F(EntryScreensCaptureTest, TheBackKeyShowsItsWholeFaceOverTheDarkEdge) {
     for (int32_t x = left + 2 * k; x < p.width - 2 * k; ++x) dark += Light(p, x, y) < 120;
     EXPECT_EQ(dark, 0) << "row " << y << " of the key's top lets the dark screen through";
   }
+  ExpectKeyWithinTheEdge(p, k, false);
 }
 
 // A dark screen with the title's two keys.
@@ -188,6 +215,48 @@ TEST_F(EntryScreensCaptureTest, TheSiteKeysLogoStaysLeftOfItsCaption) {
   ASSERT_GE(logoRight, 0) << "no logo";
   ASSERT_LT(captionLeft, p.width) << "no caption";
   EXPECT_LE(logoRight, captionLeft + k) << "the logo covers the caption's first letter";
+}
+
+// The town's first talk opens on its intro: the visitor's scene with the caption "お話のある人が訪れました" in black over
+// it. The caption stands on a light part of the scene, so it reads.
+TEST_F(EntryScreensCaptureTest, TheTalksIntroCaptionStandsInBlackOnALightPartOfItsScene) {
+  static std::shared_ptr<SubFormTalkSub> talk;
+  const auto p = Shot(
+      [] {
+        talk = SubForm::Create<SubFormTalkSub>(0, String(u""), SubFormTalkSub::callback());
+        return talk;
+      },
+      "talk-intro.png", 24);
+  ASSERT_TRUE(talk);
+  const int32_t k = k_;
+  ASSERT_GE(k, 1);
+  ASSERT_LE(talk->CurrentTimeLineFrame(), 17) << "the intro is over";
+  const auto& caption = talk->Elem(16);
+  ASSERT_GT(caption.y, 0) << "the caption was not drawn";
+  // The caption's box (197 x 23): its letters' black, and the scene around
+  // them light.
+  int32_t text = 0, around = 0, aroundLight = 0;
+  for (int32_t y = caption.y * k; y < (caption.y + 23) * k; ++y)
+    for (int32_t x = caption.x * k; x < (caption.x + 197) * k; ++x) {
+      const int32_t l = Light(p, x, y);
+      if (l < 60) {
+        ++text;
+      } else {
+        ++around, aroundLight += l;
+      }
+    }
+  EXPECT_GT(text, 40 * k * k) << "no black caption";
+  ASSERT_GT(around, 0);
+  EXPECT_GT(aroundLight / around, 180) << "the black caption stands on a dark scene";
+}
+
+// The title's two keys stand 8 units past the screen's edges: each shows
+// its whole face, its border inside the screen.
+TEST_F(EntryScreensCaptureTest, TheTitlesKeysShowTheirWholeFacesAtTheScreensEdges) {
+  const auto p = Shot([] { return std::make_shared<TitleKeysForm>(); }, "title-keys-edges.png");
+  const int32_t k = k_;
+  ASSERT_GE(k, 1);
+  for (const bool left : {true, false}) ExpectKeyWithinTheEdge(p, k, left);
 }
 
 }  // namespace entry_screens_capture_test
