@@ -239,19 +239,28 @@ bool ChipModel::IsReceivedTargetReward(int32_t id) const {
 
 std::vector<ProductData*> ChipModel::GetUnlockProductList() const {
   std::vector<ProductData*> out;
-  if (!data_) return out;
+  GetUnlockProductList(out);
+  return out;
+}
+
+void ChipModel::GetUnlockProductList(std::vector<ProductData*>& out) const {
+  out.clear();
+  if (!data_) return;
   const Array<int32_t>& results = data_->buildingTargetResultList_;
   const int32_t len = std::min(TargetCount(), results.IsNull() ? 0 : results.Length());
   int32_t n = 0;
   for (int32_t i = 0; i < len; ++i) {
     if (IsTargetDone(i) && results[i] == TARGET_REWARD::ADD_PRODUCT) ++n;
   }
-  const Array<int32_t> ids = data_->GetProductIdList();
-  const int32_t count = std::min(n, ids.IsNull() ? 0 : ids.Length());
-  for (int32_t i = 0; i < count; ++i) {
+  // The first n of the type's product ids (its list without the -1 gaps).
+  const Array<int32_t>& ids = data_->productDataIdList_;
+  if (ids.IsNull()) return;
+  int32_t taken = 0;
+  for (int32_t i = 0; i < ids.Length() && taken < n; ++i) {
+    if (ids[i] == -1) continue;
+    ++taken;
     if (ProductData* p = Data::GetInstance().productData().Find(ids[i])) out.push_back(p);
   }
-  return out;
 }
 
 void ChipModel::AddSales(int32_t value) {

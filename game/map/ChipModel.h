@@ -137,6 +137,8 @@ class ChipModel : public BaseGame, public ItemChipModelTarget {
   int32_t GetBuildingTargetCompleteNum() const;
   bool IsReceivedTargetReward(int32_t id) const;
   std::vector<ProductData*> GetUnlockProductList() const;
+  // The same products written into `out` (emptied first), whose storage is kept.
+  void GetUnlockProductList(std::vector<ProductData*>& out) const;
 
   // ---- Sales ----
   void AddSales(int32_t value);

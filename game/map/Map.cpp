@@ -441,13 +441,33 @@ bool Map::IsConstructing(const Building& building) const {
 
 std::vector<std::shared_ptr<Map::Building>> Map::GetBuildingList(bool checkConstruct) const {
   std::vector<std::shared_ptr<Building>> out;
+  GetBuildingList(checkConstruct, out);
+  return out;
+}
+
+void Map::GetBuildingList(bool checkConstruct, std::vector<std::shared_ptr<Building>>& out) const {
+  out.clear();
   for (const auto& b : buildingList_) {
     if (!IsInOpenArea(*b)) continue;
     if (checkConstruct && IsConstructing(*b)) continue;
     out.push_back(b);
   }
-  return out;
 }
+
+namespace {
+
+// Runs `each` on the buildings of every map that GetAllBuildingList would list.
+template <class Each>
+void ForEachListedBuilding(bool checkConstruct, Each&& each) {
+  for (const auto& m : Map::MapList()) {
+    if (!m) continue;
+    for (const auto& b : m->buildingList_) {
+      if (m->IsInOpenArea(*b) && !(checkConstruct && m->IsConstructing(*b))) each(*b);
+    }
+  }
+}
+
+}  // namespace
 
 std::vector<std::shared_ptr<Map::Building>> Map::GetBuildingList(const POS& pos, int32_t size) const {
   std::vector<std::shared_ptr<Building>> out;
@@ -626,13 +646,13 @@ int64_t Map::GetMonthlySales(const ChipModelData& modelData) {
 
 int32_t Map::GetTotalCost() {
   int32_t total = 0;
-  for (const auto& b : GetAllBuildingList(true)) total += b->GetCost();
+  ForEachListedBuilding(true, [&](Building& b) { total += b.GetCost(); });
   return total;
 }
 
 int64_t Map::GetMonthlySales() {
   int64_t total = 0;
-  for (const auto& b : GetAllBuildingList(false)) total += b->monthlySales_;
+  ForEachListedBuilding(false, [&](const Building& b) { total += b.monthlySales_; });
   return total;
 }
 

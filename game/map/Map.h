@@ -143,6 +143,8 @@ class Map : public MapBase {
   std::shared_ptr<Building> FindBuilding(int32_t x, int32_t y) const;
   std::shared_ptr<Building> GetBuildingAt(int32_t x, int32_t y) const;
   std::vector<std::shared_ptr<Building>> GetBuildingList(bool checkConstruct) const;
+  // The same buildings written into `out` (emptied first), whose storage is kept.
+  void GetBuildingList(bool checkConstruct, std::vector<std::shared_ptr<Building>>& out) const;
   std::vector<std::shared_ptr<Building>> GetBuildingList(const POS& pos, int32_t size) const;
   bool IsInOpenArea(const Building& b) const;
   bool IsConstructing(const Building& building) const;
@@ -352,6 +354,9 @@ class Map : public MapBase {
   // The storage of the building list an hourly or time-zone event walks
   // (empty between events).
   std::vector<std::shared_ptr<Building>> eventBuildings_;
+  // The order in which the residents at home may dial (kept to spare an
+  // allocation).
+  std::vector<int32_t> phoneOrder_;
   // Birds gone from the map, made over into the next ones.
   std::vector<std::shared_ptr<Bird>> spareBirds_;
   static constexpr size_t SPARE_BIRD_MAX = 4;

@@ -71,7 +71,10 @@ void Map::_executeDailyEvent() {
   }
   std::erase_if(phoneList_, [&](const std::shared_ptr<Phone>& p) { return services.IsPhoneOver(*p); });
 
-  const std::vector<std::shared_ptr<Building>> list = GetBuildingList(true);
+  // The list is written into the events' kept storage (a nested event
+  // finds it taken and makes its own).
+  std::vector<std::shared_ptr<Building>> list = std::move(eventBuildings_);
+  GetBuildingList(true, list);
   bool sick = false;
   for (const auto& b : list) {
     b->period_ = std::min(b->period_ + 1, b->periodMax_);
@@ -98,6 +101,8 @@ void Map::_executeDailyEvent() {
   }
   if (sick) PopUp::Add(PopUpData::ID::CONDITION_BAD_HEALTH, String(), {}, false, false);
   ArrangeParkDates(list);
+  list.clear();
+  eventBuildings_ = std::move(list);
 
   int32_t allowed = 0;
   for (const auto& c : nextPreCitizenList_) {

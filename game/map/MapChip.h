@@ -203,6 +203,8 @@ class MapChip : public MapChipBase {
   // building of this cell): they jump from 20 above it to random points 10
   // to 50 pixels to the left (the 1st, 3rd, ...) or right, 10 above it.
   void AddCoin(int32_t num, int32_t x, int32_t y);
+  // The landed coins leave the list and are kept for the next payment.
+  void DropLandedCoins();
 
   void StartConstruct(int32_t interval);
   void StopConstruct() { construct_ = nullptr; }

@@ -5,6 +5,7 @@
 #include "game/data/LibRandom.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/map/MapChip.h"
+#include "game/map/services/Spares.h"
 
 namespace ardel::game {
 
@@ -14,6 +15,13 @@ namespace {
 constexpr int32_t kCoinRise = 20, kCoinLand = 10;
 constexpr int32_t kCoinNear = 10, kCoinFar = 50;
 constexpr int32_t kCoinDegMin = 60, kCoinDegMax = 70;
+constexpr size_t kSpareCoins = 64;
+
+// Landed coins of every cell, kept with their arcs for the next payments.
+std::vector<std::shared_ptr<MapChipCoin>>& SpareCoins() {
+  static std::vector<std::shared_ptr<MapChipCoin>> spares;
+  return spares;
+}
 
 }  // namespace
 
@@ -29,16 +37,25 @@ void MapChipCoin::Update() {
 
 void MapChip::AddCoin(int32_t num, int32_t x, int32_t y) {
   const int32_t frames = MapChipCoin::GetMaxFrame();
+  if (num > 0) coinList_.reserve(coinList_.size() + static_cast<size_t>(num));
   for (int32_t i = 0; i < num; ++i) {
     const int32_t dx = i % 2 == 1 ? LibRandom::GetRand(kCoinNear, kCoinFar) : LibRandom::GetRand(-kCoinFar, -kCoinNear);
     const int32_t deg = LibRandom::GetRand(kCoinDegMin, kCoinDegMax);
-    auto flight = std::make_shared<Parabola>();
+    // A landed coin flies again on an arc set afresh, as a new one would.
+    std::shared_ptr<MapChipCoin> coin = TakeSpare(SpareCoins());
+    if (!coin) coin = std::make_shared<MapChipCoin>();
+    std::shared_ptr<Parabola> flight = std::move(coin->parabola_);
+    if (!flight || flight.use_count() != 1) flight = std::make_shared<Parabola>();
     flight->Set(static_cast<float>(x), static_cast<float>(y - kCoinRise), static_cast<float>(x + dx),
                 static_cast<float>(y - kCoinLand), static_cast<float>(deg), Parabola::DEF_SPEED);
-    auto coin = std::make_shared<MapChipCoin>();
     coin->Init(std::move(flight), LibRandom::Random(frames));
     coinList_.push_back(std::move(coin));
   }
+}
+
+void MapChip::DropLandedCoins() {
+  RemoveIntoSpares(coinList_, SpareCoins(), kSpareCoins,
+                   [](const std::shared_ptr<Coin>& c) { return c == nullptr || c->isArrived(); });
 }
 
 }  // namespace ardel::game

@@ -59,7 +59,7 @@ void MapChip::Update2() {
     for (const auto& c : coinList_) {
       if (c != nullptr) c->Update();
     }
-    std::erase_if(coinList_, [](const std::shared_ptr<Coin>& c) { return c == nullptr || c->isArrived(); });
+    DropLandedCoins();
   }
 }
 

@@ -44,7 +44,7 @@ std::function<String()>& Map::GuidSource() {
 }
 
 String Map::GetNewCitizenId() {
-  const String id = GuidSource()();
+  String id = GuidSource()();
   for (const auto& map : MapList()) {
     for (const auto& w : map->psnger_) {
       if (w->citizenId_ == id) return String();

@@ -78,15 +78,13 @@ void Map::UpdateBuildingTick(Building& b, std::vector<std::shared_ptr<Citizen>>&
     --b.rebuildingCheckFrame_;
   } else {
     b.isPossibleRebuilding_ = false;
+    // Left empty by every tick (the last step below).
     auto& recipes = tickRecipes_;
-    recipes.clear();
     if (b.modelData_) GetRebuildingList(&b, *b.modelData_, false, recipes);
     const auto free = std::find_if(recipes.begin(), recipes.end(),
                                    [](const auto& r) { return r.second && r.first->GetTotalCost() == 0; });
     if (free != recipes.end() && b.pos_) {
-      // Held here: the rebuild below may look at recipes again.
       const std::shared_ptr<game::Rebuilding> recipe = free->first;
-      recipes.clear();
       const RebuildingData& data = *recipe->data_;
       const ChipModelData* after = nullptr;
       for (const auto& d : Data::GetInstance().chipModelData().Slots()) {
@@ -202,8 +200,9 @@ void Map::UpdatePhoneCall(std::vector<std::shared_ptr<Citizen>>& atHome) {
       return services.PhoneContains(*p, id) && !services.IsPhoneOver(*p);
     });
   };
-  const Array<int32_t> order = LibRandom::GetRandTable(static_cast<int32_t>(atHome.size()));
-  for (int32_t k = 0; k < static_cast<int32_t>(atHome.size()) && k < order.Length(); ++k) {
+  std::vector<int32_t>& order = phoneOrder_;
+  LibRandom::GetRandTable(0, static_cast<int32_t>(atHome.size()), order);
+  for (size_t k = 0; k < atHome.size() && k < order.size(); ++k) {
     const std::shared_ptr<Citizen>& c = atHome[static_cast<size_t>(order[k])];
     if (c->IsAge(CitizenData::AGE::BABY)) continue;
     std::vector<std::shared_ptr<Citizen>> friends;

@@ -17,6 +17,15 @@ namespace ardel::game {
 
 namespace {
 
+// Runs `each` on every resident in GetAllCitizenList's order, without the list.
+template <class Each>
+void ForEachCitizen(Each&& each) {
+  for (const auto& m : Map::MapList()) {
+    if (!m) continue;
+    for (const auto& e : m->dictionaryCitizenList_) each(*e.second);
+  }
+}
+
 // The town screen's map: the one of the saved map index, else the first.
 std::shared_ptr<Map> CurrentMap() {
   const auto& maps = Map::MapList();
@@ -33,14 +42,14 @@ int32_t MapTownServices::CitizenCount() { return Map::GetAllCitizenCount(); }
 
 int32_t MapTownServices::CitizenCountOfGender(int32_t gender) {
   int32_t n = 0;
-  for (const auto& c : Map::GetAllCitizenList()) n += c->GetGender() == gender ? 1 : 0;
+  ForEachCitizen([&](const Citizen& c) { n += c.GetGender() == gender ? 1 : 0; });
   return n;
 }
 
 int32_t MapTownServices::SickCitizenCount() {
   auto& services = *Service<MapServices>::Get();
   int32_t n = 0;
-  for (const auto& c : Map::GetAllCitizenList()) n += services.IsCitizenSick(*c) ? 1 : 0;
+  ForEachCitizen([&](const Citizen& c) { n += services.IsCitizenSick(c) ? 1 : 0; });
   return n;
 }
 
@@ -161,8 +170,11 @@ namespace {
 std::vector<std::shared_ptr<Citizen>> MarkLeaving(int32_t age) {
   auto& people = *Service<MapServices>::Get();
   std::vector<std::shared_ptr<Citizen>> out;
-  for (const auto& c : Map::GetAllCitizenList()) {
-    if (c && c->IsAge(age) && people.IsCitizenLifeMax(*c)) out.push_back(c);
+  for (const auto& m : Map::MapList()) {
+    if (!m) continue;
+    for (const auto& [id, c] : m->dictionaryCitizenList_) {
+      if (c && c->IsAge(age) && people.IsCitizenLifeMax(*c)) out.push_back(c);
+    }
   }
   for (const auto& c : out) c->isLeave_ = true;
   return out;

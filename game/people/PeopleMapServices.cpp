@@ -1,7 +1,11 @@
 // The people's answers to the town map.
 #include "game/people/PeopleMapServices.h"
 
+#include <array>
+
 #include "game/data/Data.h"
+#include "game/data/Define.h"
+#include "game/data/LibRandom.h"
 #include "game/map/Map.h"
 #include "game/map/services/Spares.h"
 #include "game/people/Action.h"
@@ -75,39 +79,51 @@ std::shared_ptr<Citizen> PeopleMapServices::NewCitizen(int32_t citizenDataId, in
   return c;
 }
 
-std::shared_ptr<Citizen> PeopleMapServices::NewBaby(const Citizen& p0, const Citizen& p1, const String& citizenId) {
-  if (!p0.data_) return nullptr;
+std::shared_ptr<Citizen> PeopleMapServices::NewBaby(Citizen& p0, Citizen& p1, const String& citizenId) {
+  // The child takes the kind (and with it the level) of one parent and the
+  // personality of one parent, two draws of their own.
+  Citizen& kindParent = LibRandom::Random(2) == 0 ? p0 : p1;
+  Citizen& natureParent = LibRandom::Random(2) == 0 ? p0 : p1;
+  if (!kindParent.data_) return nullptr;
   auto baby = std::make_shared<Citizen>();
-  Resident::Init(*baby, p0.data_, CitizenData::AGE::BABY, citizenId, p0.familyName_, nullptr, Array<String>(0));
-  const bool p0IsFather = p0.GetGender() != CitizenData::GENDER::WOMAN;
-  const Citizen& father = p0IsFather ? p0 : p1;
-  const Citizen& mother = p0IsFather ? p1 : p0;
-  // The grandparents are the parents' own parents, as their records name them.
-  const auto grandparents = [&](const Citizen& parent, int32_t grandfather, int32_t grandmother) {
-    for (const auto& g : parent.generationList_) {
-      if (!g) continue;
-      if (g->type_ == CitizenGeneration::TYPE::FATHER) {
-        Friendship::AddGeneration(*baby, g->name_, g->data_, grandfather, g->citizenId_);
-      } else if (g->type_ == CitizenGeneration::TYPE::MOTHER) {
-        Friendship::AddGeneration(*baby, g->name_, g->data_, grandmother, g->citizenId_);
+  Resident::Init(*baby, kindParent.data_, CitizenData::AGE::BABY, citizenId, p0.familyName_,
+                 natureParent.citizenPersonalityData_, Array<String>{p0.lastName_, p1.lastName_});
+  baby->levelData_ = kindParent.levelData_;
+  std::array<int32_t, CitizenParamData::ID::MAX> sums{};
+  for (Citizen* parent : {&p0, &p1}) {
+    for (int32_t id = 0; id < CitizenParamData::ID::MAX; ++id) {
+      if (const CitizenParam* p = parent->GetParam(id)) sums[static_cast<size_t>(id)] += p->value_;
+    }
+    for (const auto& owned : parent->productList_) {
+      if (owned && owned->data_ && owned->data_->IsType(ProductData::TYPE::VEHICLE) &&
+          !Resident::HasProduct(*baby, *owned->data_)) {
+        Resident::AddProduct(*baby, owned->data_, 1);
       }
     }
-  };
-  grandparents(father, CitizenGeneration::TYPE::FATHER_GRAND_FATHER, CitizenGeneration::TYPE::FATHER_GRAND_MOTHER);
-  grandparents(mother, CitizenGeneration::TYPE::MOTHER_GRAND_FATHER, CitizenGeneration::TYPE::MOTHER_GRAND_MOTHER);
-  Friendship::AddGeneration(*baby, father, CitizenGeneration::TYPE::FATHER);
-  Friendship::AddGeneration(*baby, mother, CitizenGeneration::TYPE::MOTHER);
-  // The parents' records are the map's residents; the child is added to both.
-  for (const Citizen* parent : {&p0, &p1}) {
-    if (auto record = Map::GetCitizen(parent->id_)) Friendship::AddGeneration(*record, *baby, CitizenGeneration::TYPE::CHILD);
+    const bool mother = parent->GetGender() == CitizenData::GENDER::WOMAN;
+    Friendship::AddGeneration(*baby, *parent, mother ? CitizenGeneration::TYPE::MOTHER : CitizenGeneration::TYPE::FATHER);
+    // The parent's own parents are the child's grandparents on that side.
+    for (const auto& g : parent->generationList_) {
+      if (!g) continue;
+      if (g->type_ == CitizenGeneration::TYPE::MOTHER) {
+        Friendship::AddGeneration(*baby, g->name_, g->data_,
+                                  mother ? CitizenGeneration::TYPE::MOTHER_GRAND_MOTHER
+                                         : CitizenGeneration::TYPE::FATHER_GRAND_MOTHER,
+                                  g->citizenId_);
+      } else if (g->type_ == CitizenGeneration::TYPE::FATHER) {
+        Friendship::AddGeneration(*baby, g->name_, g->data_,
+                                  mother ? CitizenGeneration::TYPE::MOTHER_GRAND_FATHER
+                                         : CitizenGeneration::TYPE::FATHER_GRAND_FATHER,
+                                  g->citizenId_);
+      }
+    }
+    Friendship::AddGeneration(*parent, *baby, CitizenGeneration::TYPE::CHILD);
+    Resident::AddTmpHappiness(*parent, Define::CITIZEN_HAPPINESS[3]);
+    Resident::AddDiary(*parent, CitizenDiaryData::ID::NEW_BABY, Define::CITIZEN_HAPPINESS[3], baby->lastName_);
   }
   // Each parameter rises by its share of the parents' sum of it.
   for (int32_t id = 0; id < CitizenParamData::ID::MAX; ++id) {
-    int32_t sum = 0;
-    for (const Citizen* parent : {&p0, &p1}) {
-      if (const CitizenParam* p = parent->GetParam(id)) sum += p->value_;
-    }
-    Resident::AddParamValue(*baby, id, MapBuilding::GetChildParamGain(sum));
+    Resident::AddParamValue(*baby, id, MapBuilding::GetChildParamGain(sums[static_cast<size_t>(id)]));
   }
   return baby;
 }

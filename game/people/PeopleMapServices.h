@@ -49,7 +49,7 @@ class PeopleMapServices : public MapServices {
   // A child born to the couple: a resident of the first parent's kind and
   // family name, fully set up, with its father, mother and grandparents in
   // its family list and a child entry in each parent's.
-  std::shared_ptr<Citizen> NewBaby(const Citizen& p0, const Citizen& p1, const String& citizenId) override;
+  std::shared_ptr<Citizen> NewBaby(Citizen& p0, Citizen& p1, const String& citizenId) override;
   void ResetCitizen(Citizen& citizen) override;
   void CitizenTimeZoneEvent(Citizen& citizen) override;
   void CitizenDailyEvent(Citizen& citizen) override;

@@ -90,10 +90,13 @@ std::shared_ptr<Product> ProductRecordOf(int32_t productId) {
 std::shared_ptr<ProductData> RandomProduct(MapBuilding& b) {
   auto model = b.modelData_ ? ChipModel::GetInstance(b.modelData_->id_) : nullptr;
   if (!model) return nullptr;
-  const std::vector<ProductData*> unlocked = model->GetUnlockProductList();
+  // Kept between visits to spare their allocations.
+  static std::vector<ProductData*> unlocked;
+  static std::vector<int32_t> weights;
+  model->GetUnlockProductList(unlocked);
   if (unlocked.empty()) return nullptr;
   if (LibRandom::Random(100) >= b.GetProductSalesRate()) return nullptr;
-  std::vector<int32_t> weights;
+  weights.clear();
   for (const ProductData* d : unlocked) {
     auto rec = ProductRecordOf(d->id_);
     const int32_t i = rec && rec->isFind_ ? 1 : 0;

@@ -67,9 +67,12 @@ void Parabola::Set(float x, float y, float targetX, float targetY, float deg,
 }
 
 void Parabola::StartFlight() {
-  // A new flight replaces the running one: the old routine loses its target.
-  *self_ = nullptr;
-  self_ = std::make_shared<Parabola *>(this);
+  // A new flight replaces the running one: the old routine loses its target
+  // (without one, the handle stays).
+  if (hosted_) {
+    *self_ = nullptr;
+    self_ = std::make_shared<Parabola *>(this);
+  }
   started_ = false;
   s_ = 0;
   hosted_ = false;

@@ -188,8 +188,9 @@ class MapServices {
     return false;
   }
   // The child of two parents: its record with the parents' shares (type,
-  // names, parameters, vehicles, family); none when it cannot be made.
-  virtual std::shared_ptr<Citizen> NewBaby(const Citizen& p0, const Citizen& p1, const String& citizenId);
+  // level, personality, names, parameters, vehicles, family), and the
+  // parents' child entry, joy and diary; none when it cannot be made.
+  virtual std::shared_ptr<Citizen> NewBaby(Citizen& p0, Citizen& p1, const String& citizenId);
   // The new-baby screen with the house's residents.
   virtual void PushNewBaby(const std::vector<std::shared_ptr<Citizen>>& citizens) { (void)citizens; }
   // The new-friends screen with the pairs made.

@@ -186,7 +186,7 @@ std::vector<String> MapServices::GetFriendIdsInTown(const Citizen& citizen) {
   return ids;
 }
 
-std::shared_ptr<Citizen> MapServices::NewBaby(const Citizen& p0, const Citizen& p1, const String& citizenId) {
+std::shared_ptr<Citizen> MapServices::NewBaby(Citizen& p0, Citizen& p1, const String& citizenId) {
   (void)p1;
   auto c = std::make_shared<Citizen>();
   c->id_ = citizenId;

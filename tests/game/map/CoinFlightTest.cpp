@@ -1,6 +1,7 @@
 // The coins of a payment: they jump off the cell on arcs that alternate left
 // and right, turn while they fly, are dropped once landed, and a saved coin
-// in flight starts its arc again after loading.
+// in flight starts its arc again after loading; a landed coin flies again in
+// the next payment, saved as a new one would be.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -117,6 +118,36 @@ TEST_F(CoinFlightTest, AReloadedCoinInFlightStartsItsArcAgainFromItsStart) {
   for (int32_t i = 0; i < 2; ++i) again.Update2();
   EXPECT_EQ(arc.crntPos.x, flown.crntPos.x);
   EXPECT_EQ(Written([&](auto& os) { loaded->Serialize(os); }), bytes);
+}
+
+std::vector<uint8_t> CoinBytes(const MapChip& cell) {
+  return Written([&](auto& os) {
+    for (const auto& c : cell.coinList_) c->Serialize(os);
+  });
+}
+
+TEST_F(CoinFlightTest, LandedCoinsFlyAgainInTheNextPaymentAndSaveAsNewCoinsOfTheSameDraws) {
+  // Every coin kept from before is in flight elsewhere, so the first
+  // payment's coins are new.
+  MapChip& elsewhere = map_->GetChip(0, 0);
+  elsewhere.AddCoin(64, elsewhere.GetCenterX(), elsewhere.GetCenterY());
+  MapChip& first = map_->GetChip(2, 2);
+  LibRandom::SetRandSeed(99);
+  first.AddCoin(5, first.GetCenterX(), first.GetCenterY());
+  const std::vector<uint8_t> fresh = CoinBytes(first);
+  std::vector<const MapChip::Coin*> landed;
+  for (const auto& c : first.coinList_) landed.push_back(c.get());
+  for (int32_t i = 0; i < 100 && !first.coinList_.empty(); ++i) first.Update2();
+  ASSERT_TRUE(first.coinList_.empty());
+  // The same draws from the same point, paid at another cell.
+  MapChip& next = map_->GetChip(4, 4);
+  LibRandom::SetRandSeed(99);
+  next.AddCoin(5, first.GetCenterX(), first.GetCenterY());
+  ASSERT_EQ(next.coinList_.size(), 5u);
+  for (const auto& c : next.coinList_) {
+    EXPECT_NE(std::find(landed.begin(), landed.end(), c.get()), landed.end()) << "a new coin was made";
+  }
+  EXPECT_EQ(CoinBytes(next), fresh);
 }
 
 }  // namespace
