@@ -215,13 +215,13 @@ bool SizeGoal(const char* name, double maxRatio) {
 int main(int argc, char** argv) {
   // One reuse policy for every allocation of every benchmark: blocks come
   // from the heap, never from pages mapped for them alone, and freed memory
-  // stays with the process. By default the allocator maps a large block on
-  // its own (16 MiB and more, below it only until a block of that size was
-  // freed once) and gives the heap's freed top back to the kernel, so the
-  // same path got fresh, kernel-cleared pages on every iteration in one
-  // repetition and reused ones in the next, depending on which benchmark
-  // happened to run before it, and a path and its peer of nearly the same
-  // output size could each get the other policy.
+  // stays with the process. By default the allocator maps a block of
+  // 128 KiB or more on its own until a freed block of its size raises that
+  // bound (to 32 MiB at most), and gives the heap's freed top back to the
+  // kernel, so the same path got fresh, kernel-cleared pages on every
+  // iteration in one repetition and reused ones in the next, depending on
+  // which benchmark happened to run before it, and a path and its peer of
+  // nearly the same output size could each get the other policy.
   mallopt(M_MMAP_MAX, 0);
   mallopt(M_TRIM_THRESHOLD, INT_MAX);
   // Interleaving goes before the caller's flags, so that one of them still
