@@ -1,6 +1,8 @@
 // The benchmark binary's entry point: runs the benchmarks as usual, then
-// prints for each BM_X with a BM_X_Peer our time, the peer's, the ratio and
-// its goal (from the medians when run with repetitions).
+// prints for each BM_X timed with its peer (or with a BM_X_Peer) our time,
+// the peer's, the ratio and its goal (from the medians when run with
+// repetitions; for a path timed with its peer, the median of the
+// repetitions' ratios).
 // The repetitions of all benchmarks run interleaved in a random order, so a
 // path and its peer each meet the machine's load across the whole run rather
 // than whatever ran beside one of them; the tables keep the order in which
@@ -8,9 +10,11 @@
 #include "PeerRatio.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
-#include <algorithm>
+#include <climits>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <string>
 #include <utility>
@@ -69,28 +73,44 @@ class PeerReporter : public benchmark::ConsoleReporter {
         f.counters.clear();
         for (const auto& [counter, c] : run.counters) f.counters[counter] = c.value;
       }
-      if (aggregate) medians_[name] = true;
-      if (registered_.count(name) == 0) {
-        registered_[name] = {run.family_index, run.per_family_instance_index};
-        order_.push_back(name);
-        std::stable_sort(order_.begin(), order_.end(),
-                         [this](const std::string& a, const std::string& b) { return registered_.at(a) < registered_.at(b); });
+      if (aggregate || medians_.count(name) == 0) {
+        const auto ours = run.counters.find("ours");
+        const auto peer = run.counters.find("peer");
+        const auto ratio = run.counters.find("ratio");
+        if (ours != run.counters.end() && peer != run.counters.end() && ratio != run.counters.end()) {
+          const double toUnit = benchmark::GetTimeUnitMultiplier(run.time_unit);
+          withPeer_[name] = {ours->second.value * toUnit, peer->second.value * toUnit, ratio->second.value};
+        }
       }
+      if (aggregate) medians_[name] = true;
+      order_.emplace(std::pair{run.family_index, run.per_family_instance_index}, name);
     }
   }
 
   void PrintRatios() const {
     std::printf("\n%-58s %14s %14s %8s %6s\n", "path (ours vs peer, per iteration)", "ours", "peer", "ratio", "goal");
-    for (const std::string& name : order_) {
-      const std::size_t at = name.find("_Peer");
-      if (at == std::string::npos) continue;
-      const std::string ours = name.substr(0, at) + name.substr(at + 5);
-      const auto o = times_.find(ours);
-      if (o == times_.end()) continue;
-      const double peer = times_.at(name);
-      const double ratio = o->second / peer;
-      const auto goal = Goals().find(name.substr(0, at));
-      std::printf("%-58s %14.1f %14.1f %8.2f ", ours.c_str(), o->second, peer, ratio);
+    for (const auto& [place, name] : order_) {
+      std::string ours, function;
+      double oursTime = 0, peerTime = 0, ratio = 0;
+      if (const auto pair = withPeer_.find(name); pair != withPeer_.end()) {
+        ours = name;
+        function = figures_.at(name).function;
+        oursTime = pair->second.ours;
+        peerTime = pair->second.peer;
+        ratio = pair->second.ratio;
+      } else {
+        const std::size_t at = name.find("_Peer");
+        if (at == std::string::npos) continue;
+        ours = name.substr(0, at) + name.substr(at + 5);
+        function = name.substr(0, at);
+        const auto o = times_.find(ours);
+        if (o == times_.end()) continue;
+        oursTime = o->second;
+        peerTime = times_.at(name);
+        ratio = oursTime / peerTime;
+      }
+      const auto goal = Goals().find(function);
+      std::printf("%-58s %14.1f %14.1f %8.2f ", ours.c_str(), oursTime, peerTime, ratio);
       if (goal == Goals().end()) {
         std::printf("%6s\n", "-");
       } else {
@@ -114,7 +134,7 @@ class PeerReporter : public benchmark::ConsoleReporter {
   void PrintGameGoals() const {
     bool header = false;
     for (const GameGoalEntry& goal : GameGoals()) {
-      for (const std::string& name : order_) {
+      for (const auto& [place, name] : order_) {
         const auto f = figures_.find(name);
         if (f == figures_.end() || f->second.function != goal.name) continue;
         double value = 0;
@@ -149,13 +169,31 @@ class PeerReporter : public benchmark::ConsoleReporter {
   std::map<std::string, Figures> figures_;
   std::map<std::string, double> times_;
   std::map<std::string, bool> medians_;
-  // Each run's place among the registered benchmarks (family, then its
-  // arguments), and the runs in that order.
-  std::map<std::string, std::pair<int64_t, int64_t>> registered_;
-  std::vector<std::string> order_;
+  // A path timed with its peer: both times per call, in the run's unit, and
+  // their ratio.
+  struct WithPeer {
+    double ours, peer, ratio;
+  };
+  std::map<std::string, WithPeer> withPeer_;
+  // The runs by their place among the registered benchmarks (family, then
+  // its arguments).
+  std::map<std::pair<int64_t, int64_t>, std::string> order_;
 };
 
 }  // namespace
+
+int64_t ThreadCpuNs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec;
+}
+
+void ReportWithPeer(benchmark::State& state, int64_t oursNs, int64_t peerNs, int64_t calls) {
+  if (calls <= 0 || peerNs <= 0) return;
+  state.counters["ours"] = static_cast<double>(oursNs) / static_cast<double>(calls) * 1e-9;
+  state.counters["peer"] = static_cast<double>(peerNs) / static_cast<double>(calls) * 1e-9;
+  state.counters["ratio"] = static_cast<double>(oursNs) / static_cast<double>(peerNs);
+}
 
 bool PeerGoal(const char* name, double maxRatio) {
   Goals()[name] = maxRatio;
@@ -175,6 +213,17 @@ bool SizeGoal(const char* name, double maxRatio) {
 }  // namespace ardel::bench
 
 int main(int argc, char** argv) {
+  // One reuse policy for every allocation of every benchmark: blocks come
+  // from the heap, never from pages mapped for them alone, and freed memory
+  // stays with the process. By default the allocator maps a block of
+  // 128 KiB or more on its own until a freed block of its size raises that
+  // bound (to 32 MiB at most), and gives the heap's freed top back to the
+  // kernel, so the same path got fresh, kernel-cleared pages on every
+  // iteration in one repetition and reused ones in the next, depending on
+  // which benchmark happened to run before it, and a path and its peer of
+  // nearly the same output size could each get the other policy.
+  mallopt(M_MMAP_MAX, 0);
+  mallopt(M_TRIM_THRESHOLD, INT_MAX);
   // Interleaving goes before the caller's flags, so that one of them still
   // decides (the last of a flag wins).
   static char interleave[] = "--benchmark_enable_random_interleaving=true";

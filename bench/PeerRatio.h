@@ -1,6 +1,7 @@
-// Pairs a benchmark with its peer: a benchmark named BM_X_Peer (same
-// arguments) times the library we are measured against, and the benchmark
-// binary prints our time, the peer's and their ratio beside the goal.
+// Pairs a benchmark with its peer: a benchmark BM_X that times our path and
+// its peer side by side (TimeWithPeer), or one named BM_X_Peer (same
+// arguments) that times the library we are measured against, and the
+// benchmark binary prints our time, the peer's and their ratio beside the goal.
 // A reader's growth with its input size: a benchmark BM_X run with the input
 // sizes of ARDEL_SIZE_STEPS (16 KiB to 4 MiB, its one argument) prints the
 // ratio of its time at 4 MiB to its time at 256 KiB beside the goal (a 16x
@@ -10,6 +11,9 @@
 // or one of its counters beside the goal the game sets for it.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
 #include <cstdint>
 
 namespace ardel::bench {
@@ -33,6 +37,53 @@ enum class Goal {
 // Registers a game goal of the benchmark function `name` (every argument
 // of it gets a row), labelled `label` in the table.
 bool GameGoal(const char* name, const char* label, Goal kind, double value, const char* counter = nullptr);
+
+// The CPU time the calling thread has used, in nanoseconds (the clock of the
+// benchmarks' CPU time).
+int64_t ThreadCpuNs();
+
+// Records a repetition of a path timed with its peer: the CPU time each side
+// took for `calls` calls.
+void ReportWithPeer(benchmark::State& state, int64_t oursNs, int64_t peerNs, int64_t calls);
+
+// About how long one side runs before the other takes its turn.
+constexpr int64_t TURN_NS = 1'000'000;
+
+// Times our path and its peer, each a callable doing the same work once, in
+// turns: some calls of one (about TURN_NS together), then as many of the
+// other, the side that goes first changing every iteration. Both thus meet
+// the same load of the machine within milliseconds of each other, and the
+// same state of the caches and the allocator, which separate benchmarks, run
+// seconds apart, do not. Each side's CPU time per call and their ratio are
+// the benchmark's counters "ours", "peer" (seconds) and "ratio".
+template <class Ours, class Peer>
+void TimeWithPeer(benchmark::State& state, Ours&& ours, Peer&& peer) {
+  // One call of each first, untimed: both start warm, and the slower one
+  // tells how many calls make a turn.
+  const int64_t start = ThreadCpuNs();
+  ours();
+  const int64_t between = ThreadCpuNs();
+  peer();
+  const int64_t slower = std::max<int64_t>({1, between - start, ThreadCpuNs() - between});
+  const int64_t calls = std::clamp<int64_t>(TURN_NS / slower, 1, 1 << 20);
+  int64_t oursNs = 0, peerNs = 0, turns = 0;
+  auto turn = [&](auto& side, int64_t& ns) {
+    const int64_t from = ThreadCpuNs();
+    for (int64_t k = 0; k < calls; ++k) side();
+    ns += ThreadCpuNs() - from;
+  };
+  for (auto _ : state) {
+    if (turns % 2 == 0) {
+      turn(ours, oursNs);
+      turn(peer, peerNs);
+    } else {
+      turn(peer, peerNs);
+      turn(ours, oursNs);
+    }
+    ++turns;
+  }
+  ReportWithPeer(state, oursNs, peerNs, turns * calls);
+}
 
 // The input sizes of a size benchmark: 16 KiB, 64 KiB, 256 KiB, 1 MiB, 4 MiB.
 constexpr int64_t SIZE_SMALL = 256 * 1024;

@@ -66,44 +66,39 @@ String FillText(const benchmark::State& state) {
   return state.range(1) == 0 ? text : String(u"<" + text.str());
 }
 
+// Beside the peer: one pass that copies the text between markers and puts
+// each part in at its marker, the parts split from the same tab-separated
+// text.
 void BM_StringUtil_Fill(benchmark::State& state) {
   const String text = FillText(state);
-  for (auto _ : state) benchmark::DoNotOptimize(StringUtil::Replace(text, kParts));
-  state.SetBytesProcessed(state.iterations() * state.range(0) * 2);
+  ardel::bench::TimeWithPeer(
+      state, [&] { benchmark::DoNotOptimize(StringUtil::Replace(text, kParts)); },
+      [&] {
+        std::vector<std::u16string_view> parts;
+        const std::u16string_view all = kParts.view();
+        for (std::size_t from = 0;;) {
+          const std::size_t tab = all.find(u'\t', from);
+          parts.push_back(all.substr(from, tab == std::u16string_view::npos ? std::u16string_view::npos : tab - from));
+          if (tab == std::u16string_view::npos) break;
+          from = tab + 1;
+        }
+        const std::u16string_view v = text.view();
+        std::u16string out;
+        out.reserve(v.size() + v.size() / 4);
+        std::size_t from = 0;
+        for (std::size_t i = v.find(u'<'); i != std::u16string_view::npos; i = v.find(u'<', i + 1)) {
+          if (i + 2 < v.size() && v[i + 1] >= u'0' && v[i + 1] <= u'9' && v[i + 2] == u'>') {
+            out.append(v.substr(from, i - from));
+            out.append(parts[static_cast<std::size_t>(v[i + 1] - u'0')]);
+            from = i + 3;
+            i += 2;
+          }
+        }
+        out.append(v.substr(from));
+        benchmark::DoNotOptimize(String(std::move(out)));
+      });
 }
 BENCHMARK(BM_StringUtil_Fill)->Apply(FillArgs)->Unit(benchmark::kMicrosecond);
-
-// The peer: one pass that copies the text between markers and puts each
-// part in at its marker, the parts split from the same tab-separated text.
-void BM_StringUtil_Fill_Peer(benchmark::State& state) {
-  const String text = FillText(state);
-  for (auto _ : state) {
-    std::vector<std::u16string_view> parts;
-    const std::u16string_view all = kParts.view();
-    for (std::size_t from = 0;;) {
-      const std::size_t tab = all.find(u'\t', from);
-      parts.push_back(all.substr(from, tab == std::u16string_view::npos ? std::u16string_view::npos : tab - from));
-      if (tab == std::u16string_view::npos) break;
-      from = tab + 1;
-    }
-    const std::u16string_view v = text.view();
-    std::u16string out;
-    out.reserve(v.size() + v.size() / 4);
-    std::size_t from = 0;
-    for (std::size_t i = v.find(u'<'); i != std::u16string_view::npos; i = v.find(u'<', i + 1)) {
-      if (i + 2 < v.size() && v[i + 1] >= u'0' && v[i + 1] <= u'9' && v[i + 2] == u'>') {
-        out.append(v.substr(from, i - from));
-        out.append(parts[static_cast<std::size_t>(v[i + 1] - u'0')]);
-        from = i + 3;
-        i += 2;
-      }
-    }
-    out.append(v.substr(from));
-    benchmark::DoNotOptimize(String(std::move(out)));
-  }
-  state.SetBytesProcessed(state.iterations() * state.range(0) * 2);
-}
-BENCHMARK(BM_StringUtil_Fill_Peer)->Apply(FillArgs)->Unit(benchmark::kMicrosecond);
 ARDEL_PEER_GOAL(BM_StringUtil_Fill, 1.0);
 
 // About `units` units of comma-separated fields, some with spaces to trim.
@@ -115,33 +110,27 @@ String FieldText(int64_t units) {
   return String(std::move(text));
 }
 
+// Beside the peer: each piece cut from the text, trimmed and kept as a text.
 void BM_StringUtil_Split(benchmark::State& state) {
   const String text = FieldText(state.range(0));
-  for (auto _ : state) benchmark::DoNotOptimize(StringUtil::Split(text, u","));
-  state.SetBytesProcessed(state.iterations() * state.range(0) * 2);
+  ardel::bench::TimeWithPeer(
+      state, [&] { benchmark::DoNotOptimize(StringUtil::Split(text, u",")); },
+      [&] {
+        const std::u16string_view v = text.view();
+        std::vector<std::u16string> pieces;
+        for (std::size_t from = 0;;) {
+          const std::size_t at = v.find(u',', from);
+          std::size_t b = from, e = at == std::u16string_view::npos ? v.size() : at;
+          while (b < e && v[b] <= u' ') ++b;
+          while (e > b && v[e - 1] <= u' ') --e;
+          pieces.emplace_back(v.substr(b, e - b));
+          if (at == std::u16string_view::npos) break;
+          from = at + 1;
+        }
+        benchmark::DoNotOptimize(pieces);
+      });
 }
 BENCHMARK(BM_StringUtil_Split)->Arg(16 << 10)->Arg(1 << 20)->Arg(16 << 20)->Unit(benchmark::kMicrosecond);
-
-// The peer: each piece cut from the text, trimmed and kept as a text.
-void BM_StringUtil_Split_Peer(benchmark::State& state) {
-  const String text = FieldText(state.range(0));
-  for (auto _ : state) {
-    const std::u16string_view v = text.view();
-    std::vector<std::u16string> pieces;
-    for (std::size_t from = 0;;) {
-      const std::size_t at = v.find(u',', from);
-      std::size_t b = from, e = at == std::u16string_view::npos ? v.size() : at;
-      while (b < e && v[b] <= u' ') ++b;
-      while (e > b && v[e - 1] <= u' ') --e;
-      pieces.emplace_back(v.substr(b, e - b));
-      if (at == std::u16string_view::npos) break;
-      from = at + 1;
-    }
-    benchmark::DoNotOptimize(pieces);
-  }
-  state.SetBytesProcessed(state.iterations() * state.range(0) * 2);
-}
-BENCHMARK(BM_StringUtil_Split_Peer)->Arg(16 << 10)->Arg(1 << 20)->Arg(16 << 20)->Unit(benchmark::kMicrosecond);
 ARDEL_PEER_GOAL(BM_StringUtil_Split, 1.0);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "framework/base/services/LanguageServices.h"
 #include "framework/graphics/FontTextureCache.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/GraphicsTextShared.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/services/FontLayoutServices.h"
 #include "framework/graphics/services/CommonFrameService.h"
@@ -24,10 +25,6 @@
 
 namespace ardel::stage::ui {
 namespace {
-
-std::shared_ptr<util::LanguageServices> TextLanguage() { return Service<util::LanguageServices>::Get(); }
-
-bool TextHas(const String& s, char16_t c) { return s.str().find(c) != std::u16string::npos; }
 
 const String& DrawStringName() {
   static const String name(u"DrawString");

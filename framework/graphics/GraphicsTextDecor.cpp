@@ -9,6 +9,7 @@
 #include "framework/base/ScopeExit.h"
 #include "framework/base/services/LanguageServices.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/GraphicsTextShared.h"
 #include "framework/graphics/services/FontEngineServices.h"
 #include "framework/graphics/services/FontLayoutServices.h"
 #include "framework/graphics/ScratchText.h"
@@ -16,10 +17,6 @@
 
 namespace ardel::stage::ui {
 namespace {
-
-bool DecorHas(const String& s, char16_t c) { return s.str().find(c) != std::u16string::npos; }
-
-std::shared_ptr<util::LanguageServices> DecorLanguage() { return Service<util::LanguageServices>::Get(); }
 
 std::shared_ptr<FontLayoutServices> Layout() { return Service<FontLayoutServices>::Get(); }
 
@@ -58,8 +55,8 @@ void Graphics::DecoratedLine(const TextFormatServices* lf, const String& str, fl
                              int32_t anchor, bool layout, RingStep rings) {
   const String& given = OrNullText(str);
   ScratchText scratch;
-  const String& text = layout ? given : OrNullText(DecorLanguage()->TranslatedText(given, true, scratch.Get()));
-  if (!layout && PeekAutoTextLayout() && DecorHas(text, u'<')) {
+  const String& text = layout ? given : OrNullText(TextLanguage()->TranslatedText(given, true, scratch.Get()));
+  if (!layout && PeekAutoTextLayout() && TextHas(text, u'<')) {
     DecoratedLine(lf, text, x, y, color, anchor, true, rings);
     return;
   }
@@ -289,7 +286,7 @@ float Graphics::TextWidth(const TextFormatServices* lf, const String& str, float
 // ---- Fitting a set of labels ----
 
 int32_t Graphics::GetFontSize(int32_t widthMax, std::span<const String> strings) {
-  auto lang = DecorLanguage();
+  auto lang = TextLanguage();
   std::vector<String> texts;
   texts.reserve(strings.size());
   for (const String& s : strings) texts.push_back(lang->LT(s, u""));
@@ -310,7 +307,7 @@ int32_t Graphics::GetFontSize(int32_t widthMax, std::span<const String> strings)
 }
 
 int32_t Graphics::BeginReduceFont(int32_t widthMax, std::span<const String> strings) {
-  if (DecorLanguage()->IsShortWords()) return 0;
+  if (TextLanguage()->IsShortWords()) return 0;
   const int32_t s = GetFontSize(widthMax, strings);
   if (s == -1) return 0;
   const int32_t u = font_.GetHeight();

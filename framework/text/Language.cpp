@@ -18,7 +18,6 @@ namespace ardel::stage::util {
 
 namespace {
 
-constexpr uint32_t kLangUnicode = Regex16::UNICODE;
 constexpr char16_t YEN = 0x00A5;
 
 std::u16string Br(std::u16string_view s) { return text::ReplaceAll(text::ReplaceAll(s, u"\r\n", u"<br>"), u"\n", u"<br>"); }
@@ -178,7 +177,7 @@ String Language::CallTranslateText(const String& text, bool tabCheck) {
 }
 
 String Language::_translateText(const String& s) {
-  static const Regex16 closing(u"</[a-z]+>$", kLangUnicode);
+  static const Regex16 closing(u"</[a-z]+>$", Regex16::UNICODE);
   String r = _translateText2(s, forceTranslateEnable_.load());
   if (r != s) return r;
   std::u16string cur = s.str(), cut;
@@ -313,7 +312,7 @@ bool Language::TranslateConsoleText(const String& text, String& to) {
   to = text;
   auto table = consoleTextTable_.load();
   if (!table || table->empty() || text.IsNull() || !Service<LanguageHostServices>::Get()->JoystickShown()) return false;
-  static const Regex16 tags(u"(<po=[a-z]+>|</po>)", kLangUnicode);
+  static const Regex16 tags(u"(<po=[a-z]+>|</po>)", Regex16::UNICODE);
   std::u16string prefix, lookup = text.str();
   if (text::StartsWith(lookup, u"<po=") && lookup.find(u'>') != std::u16string::npos) {
     prefix = lookup.substr(0, lookup.find(u'>') + 1);
@@ -399,8 +398,8 @@ Language::Dictionary Language::GetBuiltInLanguagePack(const String& code, bool j
 }
 
 void Language::MakeBuiltInMultiLangTable() {
-  static const Regex16 ja(u"^ja", kLangUnicode), en(u"^en(-us)?$", kLangUnicode), sc(u"^zh(-cn|-sg)", kLangUnicode),
-      tc(u"^zh(-tw|-hk|-mo)?", kLangUnicode), ko(u"^ko", kLangUnicode), th(u"^th", kLangUnicode);
+  static const Regex16 ja(u"^ja", Regex16::UNICODE), en(u"^en(-us)?$", Regex16::UNICODE), sc(u"^zh(-cn|-sg)", Regex16::UNICODE),
+      tc(u"^zh(-tw|-hk|-mo)?", Regex16::UNICODE), ko(u"^ko", Regex16::UNICODE), th(u"^th", Regex16::UNICODE);
   const String code = GetLanguageCode();
   const String lower(text::Lower(code.OrEmpty()));
   int column = 1;
@@ -442,7 +441,7 @@ void Language::MakeBuiltInMultiLangTable() {
     }
     const ByteArray dat = io::AssetReader::GetData(u"language.dat");
     if (dat != nullptr) {
-      static const Regex16 tags(u"(<po=[a-z]+>|</po>)", kLangUnicode);
+      static const Regex16 tags(u"(<po=[a-z]+>|</po>)", Regex16::UNICODE);
       JarInflater archive(dat);
       archive.SetUseLanguagePack(false);
       const ByteArray cs = archive.GetData(u"cstext.txt");
@@ -529,7 +528,7 @@ void Language::StartForceTranslation() {
       if (Japanese() && wide) continue;
       try {
         rows->push_back(
-            ForceRow{std::make_shared<const Regex16>(String(pattern), kLangUnicode), String(replacement)});
+            ForceRow{std::make_shared<const Regex16>(String(pattern), Regex16::UNICODE), String(replacement)});
       } catch (const ArgumentException&) {
         // One bad pattern must not stop every translation: it is left out.
         Log::Print(u"force_translation.txt line " + String(text::Decimal(number)) + u": invalid pattern skipped");

@@ -1,6 +1,7 @@
 // The translator's small text helpers.
 #include "framework/text/TextOps.h"
 
+#include "framework/base/NumberText.h"
 #include "framework/base/StringEx.h"
 #include "framework/base/Utf.h"
 
@@ -132,10 +133,7 @@ bool ParseInt(std::u16string_view s, int32_t& value) {
   return true;
 }
 
-std::u16string Decimal(int64_t v) {
-  const std::string s = std::to_string(v);
-  return std::u16string(s.begin(), s.end());
-}
+std::u16string Decimal(int64_t v) { return FormatInt(v).str(); }
 
 std::u16string Padded(int64_t v, int width) {
   std::u16string s = Decimal(v);

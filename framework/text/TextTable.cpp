@@ -11,8 +11,6 @@ namespace ardel::stage::util {
 
 namespace {
 
-constexpr uint32_t kTableUnicode = Regex16::UNICODE;
-
 // `s` with each match of `re` replaced by `f(groups)`.
 template <class F>
 std::u16string Rewrite(const Regex16& re, const std::u16string& s, F f) {
@@ -46,18 +44,18 @@ long Decimal(const std::u16string& s) {
 }
 
 const Regex16& HexUpperTag() {
-  static const Regex16 re(u"<co=([0-9A-F]+)>", kTableUnicode);
+  static const Regex16 re(u"<co=([0-9A-F]+)>", Regex16::UNICODE);
   return re;
 }
 const Regex16& DecimalTag() {
-  static const Regex16 re(u"<co=([0-9\\s]+),([0-9\\s]+),([0-9\\s]+)>", kTableUnicode);
+  static const Regex16 re(u"<co=([0-9\\s]+),([0-9\\s]+),([0-9\\s]+)>", Regex16::UNICODE);
   return re;
 }
 
 }  // namespace
 
 std::u16string TextTable::LowerColourTags(std::u16string_view s) {
-  static const Regex16 re(u"<co=[0-9A-Z]+>", kTableUnicode);
+  static const Regex16 re(u"<co=[0-9A-Z]+>", Regex16::UNICODE);
   return Rewrite(re, std::u16string(s), [](const std::vector<std::u16string>& g) { return text::Lower(g[0]); });
 }
 
@@ -84,7 +82,7 @@ String TextTable::AdjustMacroScope(const String& textIn) {
 }
 
 LengthTable TextTable::MakeTextTable(TextRows& rows, bool japaneseBase) {
-  static const Regex16 hexLowerTag(u"<co=([0-9a-f]+)>", kTableUnicode);
+  static const Regex16 hexLowerTag(u"<co=([0-9a-f]+)>", Regex16::UNICODE);
   std::vector<TextRow> list;
   for (TextRow& row : rows) {
     if (row.empty() || row[0].IsNull()) continue;

@@ -1,6 +1,6 @@
 // The array sorts: the stable sort beside std::stable_sort with the same
 // comparison on 1,000 / 10,000 / 100,000 elements, the quick sort on 1,000
-// and 5,000. Each iteration restores the
+// and 5,000. Each call restores the
 // unsorted data into the same list first; once the quick sort's range stack
 // has grown, neither sort allocates.
 #include <benchmark/benchmark.h>
@@ -45,18 +45,30 @@ void RunSort(benchmark::State& state, const std::vector<T>& source, Sort sort) {
   state.counters["allocs"] = static_cast<double>(allocs);
 }
 
+// Beside the peer: the standard library's stable sort, through the same
+// comparison, on its own copy of the data.
 void BM_ArrayUtil_Sort(benchmark::State& state) {
-  RunSort(state, RandomInts(state.range(0)), [](Array<int32_t>& l) { ArrayUtil::Sort(l, kAscending, nullptr); });
+  const std::vector<int32_t> source = RandomInts(state.range(0));
+  Array<int32_t> list = Array<int32_t>::FromVector(source);
+  Array<int32_t> peerList = Array<int32_t>::FromVector(source);
+  auto ours = [&] {
+    std::copy(source.begin(), source.end(), list.begin());
+    ArrayUtil::Sort(list, kAscending, nullptr);
+    benchmark::ClobberMemory();
+  };
+  ours();  // warms the range stack up
+  const uint64_t before = ardel::bench::AllocationCount();
+  for (int k = 0; k < 8; ++k) ours();
+  const uint64_t allocs = ardel::bench::AllocationCount() - before;
+  ardel::bench::TimeWithPeer(state, ours, [&] {
+    std::copy(source.begin(), source.end(), peerList.begin());
+    std::stable_sort(peerList.begin(), peerList.end(),
+                     [](const int32_t& a, const int32_t& b) { return kAscending(a, b) < 0; });
+    benchmark::ClobberMemory();
+  });
+  state.counters["allocs"] = static_cast<double>(allocs);
 }
 BENCHMARK(BM_ArrayUtil_Sort)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-
-// The peer: the standard library's stable sort, through the same comparison.
-void BM_ArrayUtil_Sort_Peer(benchmark::State& state) {
-  RunSort(state, RandomInts(state.range(0)), [](Array<int32_t>& l) {
-    std::stable_sort(l.begin(), l.end(), [](const int32_t& a, const int32_t& b) { return kAscending(a, b) < 0; });
-  });
-}
-BENCHMARK(BM_ArrayUtil_Sort_Peer)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 ARDEL_PEER_GOAL(BM_ArrayUtil_Sort, 2.0);
 
 void BM_ArrayUtil_QuickSort(benchmark::State& state) {

@@ -41,28 +41,22 @@ void Utf8Args(benchmark::internal::Benchmark* b) {
   }
 }
 
+// Beside the peer: ICU into a text sized for the worst case, then trimmed.
 void BM_Utf8_Decode(benchmark::State& state) {
   const ByteArray bytes = Repeated(state.range(0) == 0 ? kLatin : kJapanese, state.range(1), u"UTF-8");
-  for (auto _ : state) benchmark::DoNotOptimize(JString::New(bytes, 0, bytes.Length()));
-  state.SetBytesProcessed(state.iterations() * bytes.Length());
+  ardel::bench::TimeWithPeer(
+      state, [&] { benchmark::DoNotOptimize(JString::New(bytes, 0, bytes.Length())); },
+      [&] {
+        std::u16string out(static_cast<std::size_t>(bytes.Length()), u'\0');
+        int32_t length = 0;
+        UErrorCode status = U_ZERO_ERROR;
+        u_strFromUTF8WithSub(reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()), &length,
+                             reinterpret_cast<const char*>(bytes.data()), bytes.Length(), 0xFFFD, nullptr, &status);
+        out.resize(static_cast<std::size_t>(length));
+        benchmark::DoNotOptimize(String(std::move(out)));
+      });
 }
 BENCHMARK(BM_Utf8_Decode)->Apply(Utf8Args)->Unit(benchmark::kMicrosecond);
-
-// The peer: ICU into a text sized for the worst case, then trimmed.
-void BM_Utf8_Decode_Peer(benchmark::State& state) {
-  const ByteArray bytes = Repeated(state.range(0) == 0 ? kLatin : kJapanese, state.range(1), u"UTF-8");
-  for (auto _ : state) {
-    std::u16string out(static_cast<std::size_t>(bytes.Length()), u'\0');
-    int32_t length = 0;
-    UErrorCode status = U_ZERO_ERROR;
-    u_strFromUTF8WithSub(reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()), &length,
-                         reinterpret_cast<const char*>(bytes.data()), bytes.Length(), 0xFFFD, nullptr, &status);
-    out.resize(static_cast<std::size_t>(length));
-    benchmark::DoNotOptimize(String(std::move(out)));
-  }
-  state.SetBytesProcessed(state.iterations() * bytes.Length());
-}
-BENCHMARK(BM_Utf8_Decode_Peer)->Apply(Utf8Args)->Unit(benchmark::kMicrosecond);
 ARDEL_PEER_GOAL(BM_Utf8_Decode, 1.0);
 
 // The text of `bytes` bytes of UTF-8 (the same lines as the decoding).
@@ -71,40 +65,30 @@ String RepeatedText(int64_t kind, int64_t bytes) {
   return JString::New(utf8, 0, utf8.Length());
 }
 
+// Beside the peer: ICU into bytes sized for the worst case (three per unit),
+// then trimmed.
 void BM_Utf8_Encode(benchmark::State& state) {
   const String text = RepeatedText(state.range(0), state.range(1));
-  for (auto _ : state) benchmark::DoNotOptimize(StringEx::GetBytes(text));
-  state.SetBytesProcessed(state.iterations() * state.range(1));
+  const std::u16string& units = text.str();
+  ardel::bench::TimeWithPeer(
+      state, [&] { benchmark::DoNotOptimize(StringEx::GetBytes(text)); },
+      [&] {
+        std::string out(units.size() * 3, '\0');
+        int32_t length = 0;
+        UErrorCode status = U_ZERO_ERROR;
+        u_strToUTF8WithSub(out.data(), static_cast<int32_t>(out.size()), &length,
+                           reinterpret_cast<const UChar*>(units.data()), static_cast<int32_t>(units.size()), 0xFFFD,
+                           nullptr, &status);
+        out.resize(static_cast<std::size_t>(length));
+        benchmark::DoNotOptimize(out);
+      });
 }
 BENCHMARK(BM_Utf8_Encode)->Apply(Utf8Args)->Unit(benchmark::kMicrosecond);
-
-// The peer: ICU into bytes sized for the worst case (three per unit), then
-// trimmed.
-void BM_Utf8_Encode_Peer(benchmark::State& state) {
-  const String text = RepeatedText(state.range(0), state.range(1));
-  const std::u16string& units = text.str();
-  for (auto _ : state) {
-    std::string out(units.size() * 3, '\0');
-    int32_t length = 0;
-    UErrorCode status = U_ZERO_ERROR;
-    u_strToUTF8WithSub(out.data(), static_cast<int32_t>(out.size()), &length, reinterpret_cast<const UChar*>(units.data()),
-                       static_cast<int32_t>(units.size()), 0xFFFD, nullptr, &status);
-    out.resize(static_cast<std::size_t>(length));
-    benchmark::DoNotOptimize(out);
-  }
-  state.SetBytesProcessed(state.iterations() * state.range(1));
-}
-BENCHMARK(BM_Utf8_Encode_Peer)->Apply(Utf8Args)->Unit(benchmark::kMicrosecond);
 ARDEL_PEER_GOAL(BM_Utf8_Encode, 1.0);
 
+// Beside the peer: ICU's windows-31j converter into a text sized for the
+// worst case, then trimmed.
 void BM_ShiftJis_Decode(benchmark::State& state) {
-  const ByteArray bytes = Repeated(kJapanese, state.range(0), u"Shift_JIS");
-  for (auto _ : state) benchmark::DoNotOptimize(JString::GetSJIS(bytes, 0, bytes.Length()));
-  state.SetBytesProcessed(state.iterations() * bytes.Length());
-}
-BENCHMARK(BM_ShiftJis_Decode)->Arg(16 << 10)->Arg(1 << 20)->Arg(16 << 20)->Unit(benchmark::kMicrosecond);
-
-void BM_ShiftJis_Decode_Peer(benchmark::State& state) {
   const ByteArray bytes = Repeated(kJapanese, state.range(0), u"Shift_JIS");
   UErrorCode status = U_ZERO_ERROR;
   UConverter* converter = ucnv_open("windows-31j", &status);
@@ -112,18 +96,20 @@ void BM_ShiftJis_Decode_Peer(benchmark::State& state) {
     state.SkipWithError("no windows-31j converter");
     return;
   }
-  for (auto _ : state) {
-    std::u16string out(static_cast<std::size_t>(bytes.Length()), u'\0');
-    status = U_ZERO_ERROR;
-    const int32_t length = ucnv_toUChars(converter, reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()),
-                                         reinterpret_cast<const char*>(bytes.data()), bytes.Length(), &status);
-    out.resize(static_cast<std::size_t>(length));
-    benchmark::DoNotOptimize(String(std::move(out)));
-  }
+  ardel::bench::TimeWithPeer(
+      state, [&] { benchmark::DoNotOptimize(JString::GetSJIS(bytes, 0, bytes.Length())); },
+      [&] {
+        std::u16string out(static_cast<std::size_t>(bytes.Length()), u'\0');
+        UErrorCode error = U_ZERO_ERROR;
+        const int32_t length = ucnv_toUChars(converter, reinterpret_cast<UChar*>(out.data()),
+                                             static_cast<int32_t>(out.size()), reinterpret_cast<const char*>(bytes.data()),
+                                             bytes.Length(), &error);
+        out.resize(static_cast<std::size_t>(length));
+        benchmark::DoNotOptimize(String(std::move(out)));
+      });
   ucnv_close(converter);
-  state.SetBytesProcessed(state.iterations() * bytes.Length());
 }
-BENCHMARK(BM_ShiftJis_Decode_Peer)->Arg(16 << 10)->Arg(1 << 20)->Arg(16 << 20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShiftJis_Decode)->Arg(16 << 10)->Arg(1 << 20)->Arg(16 << 20)->Unit(benchmark::kMicrosecond);
 ARDEL_PEER_GOAL(BM_ShiftJis_Decode, 1.0);
 
 }  // namespace

@@ -87,38 +87,36 @@ std::vector<std::array<int32_t, 4>> RoadPairs(int32_t n, int32_t count) {
   return pairs;
 }
 
+// Beside the peer: a textbook breadth-first search over the same direction
+// grid, with its queue and predecessors allocated once, following the path
+// back the same way.
 void BM_MapRoute(benchmark::State& state) {
   const int32_t n = static_cast<int32_t>(state.range(0));
   auto map = NetworkMap(n);
   const auto pairs = RoadPairs(n, 64);
   size_t i = 0;
-  int64_t steps = 0;
+  int64_t steps = 0, searches = 0;
   auto search = [&] {
     const auto& p = pairs[i++ % pairs.size()];
     const auto start = map->GetCellCenter(p[0], p[1]);
     auto route = map->GetRoute(MapBase::ROUTE_TYPE::DEFAULT, map->GetChip(p[2], p[3]), start[0], start[1], nullptr,
                                &map->directWalkableList_);
     steps += route.distance_;
+    ++searches;
     benchmark::DoNotOptimize(route);
   };
   search();  // warm-up: the node grid and the heap
-  ardel::bench::CountAllocationsPerIteration(state, "allocs", search);
-  state.counters["steps"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
-}
-BENCHMARK(BM_MapRoute)->Arg(64)->Arg(128)->Unit(benchmark::kMicrosecond);
-
-// A textbook breadth-first search over the same direction grid, with its
-// queue and predecessors allocated once, following the path back the same way.
-void BM_MapRoute_Peer(benchmark::State& state) {
-  const int32_t n = static_cast<int32_t>(state.range(0));
-  auto map = NetworkMap(n);
-  const auto pairs = RoadPairs(n, 64);
+  // The allocations of one search, over every pair once.
+  const uint64_t before = ardel::bench::AllocationCount();
+  for (size_t k = 0; k < pairs.size(); ++k) search();
+  const double allocs = static_cast<double>(ardel::bench::AllocationCount() - before) / static_cast<double>(pairs.size());
+  steps = searches = 0;
+  i = 0;  // both sides go through the pairs in the same order
   const WalkableGrid& grid = map->directWalkableList_;
   std::vector<int32_t> from(static_cast<size_t>(n) * n), queue(static_cast<size_t>(n) * n);
-  std::vector<std::array<int32_t, 4>> path;
-  size_t i = 0;
-  for (auto _ : state) {
-    const auto& p = pairs[i++ % pairs.size()];
+  size_t j = 0;
+  auto peer = [&] {
+    const auto& p = pairs[j++ % pairs.size()];
     std::fill(from.begin(), from.end(), -1);
     size_t head = 0, tail = 0;
     const int32_t start = p[1] * n + p[0], goal = p[3] * n + p[2];
@@ -145,9 +143,12 @@ void BM_MapRoute_Peer(benchmark::State& state) {
       result.push_back({c % n, c / n, 0, 0});
     }
     benchmark::DoNotOptimize(result);
-  }
+  };
+  ardel::bench::TimeWithPeer(state, search, peer);
+  state.counters["allocs"] = allocs;
+  state.counters["steps"] = searches > 0 ? static_cast<double>(steps) / static_cast<double>(searches) : 0.0;
 }
-BENCHMARK(BM_MapRoute_Peer)->Arg(64)->Arg(128)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MapRoute)->Arg(64)->Arg(128)->Unit(benchmark::kMicrosecond);
 ARDEL_PEER_GOAL(BM_MapRoute, 1.5);
 
 // Toward a grass cell no road reaches: the search settles every road cell.

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "framework/base/Exceptions.h"
+#include "framework/base/NumberText.h"
 #include "framework/graphics/atlas/ImageAtlas.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
@@ -16,8 +17,6 @@
 namespace ardel::stage::ui {
 
 namespace {
-
-String AtlasDecimal(int32_t v) { return String::FromUtf8(std::to_string(v)); }
 
 ByteArray Utf8Bytes(const String& text) {
   const std::string utf8 = text.ToUtf8();
@@ -280,11 +279,11 @@ void ImageAtlasManager::SavePng(ImageAtlas& atlas) {
       over += name.OrEmpty();
     }
     if (name.IsNullOrEmpty()) continue;
-    const std::u16string key = name.OrEmpty() + u"," + AtlasDecimal(region->Width).OrEmpty() + u"," +
-                               AtlasDecimal(region->Height).OrEmpty();
+    const std::u16string key = name.OrEmpty() + u"," + FormatInt(region->Width).OrEmpty() + u"," +
+                               FormatInt(region->Height).OrEmpty();
     if (++seen[key] == 2) {
-      twice += name.OrEmpty() + u" (" + AtlasDecimal(region->Width).OrEmpty() + u"x" +
-               AtlasDecimal(region->Height).OrEmpty() + u")\n";
+      twice += name.OrEmpty() + u" (" + FormatInt(region->Width).OrEmpty() + u"x" +
+               FormatInt(region->Height).OrEmpty() + u")\n";
     }
   }
   if (!over.empty()) io::Storage::Write(1, false, p + u"_over.txt", Utf8Bytes(String(over)));

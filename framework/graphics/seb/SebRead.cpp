@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/base/Exceptions.h"
+#include "framework/base/NumberText.h"
 #include "framework/graphics/seb/DepthInfo.h"
 #include "framework/graphics/seb/Seb.h"
 #include "framework/io/serial/StreamUtil.h"
@@ -18,16 +19,14 @@ using java::io::InputStream;
 
 namespace {
 
-String SebDecimal(int64_t v) { return String::FromUtf8(std::to_string(v)); }
-
 // Refuses a stored count before anything is allocated for it: a negative one,
 // or one that needs more bytes than the stream certainly has left.
 void CheckCount(InputStream& stream, int32_t count, int64_t bytesEach, const char16_t* what) {
-  if (count < 0) throw IOException(String(u"Seb: negative ") + what + u" count " + SebDecimal(count));
+  if (count < 0) throw IOException(String(u"Seb: negative ") + what + u" count " + FormatInt(count));
   const int64_t left = stream.KnownRemaining();
   const int64_t need = static_cast<int64_t>(count) * bytesEach;
   if (left >= 0 && need > left) {
-    throw EOFException(u"request[" + SebDecimal(need) + u"] read[" + SebDecimal(left) + u"]");
+    throw EOFException(u"request[" + FormatInt(need) + u"] read[" + FormatInt(left) + u"]");
   }
 }
 
@@ -110,10 +109,10 @@ void Seb::Read(InputStream& stream) {
   }
   // Other versions carry no key fields a reader could make sense of, and a
   // tiny file of one would ask for millions of repeated keys.
-  if (version != 0 && version != 1) throw IOException(u"Seb: unsupported version " + SebDecimal(version));
+  if (version != 0 && version != 1) throw IOException(u"Seb: unsupported version " + FormatInt(version));
   const int32_t frames = in.ReadShort();
   CheckCount(stream, layers, version == 0 ? 4 : 2, u"layer");
-  if (frames < 0) throw IOException(u"Seb: negative frame count " + SebDecimal(frames));
+  if (frames < 0) throw IOException(u"Seb: negative frame count " + FormatInt(frames));
 
   t.layerHeads.resize(static_cast<std::size_t>(layers));
   Record w{};  // fields a key does not carry keep the previous key's values
@@ -190,7 +189,7 @@ void Seb::Read(InputStream& stream) {
                          FitsUnsigned(w[SP_W]) && FitsUnsigned(w[SP_H]);
       if (!plain) {
         if (extended >= MAX_EXTENDED_KEYS) {
-          throw IOException(u"Seb: more than " + SebDecimal(MAX_EXTENDED_KEYS) + u" extended keys");
+          throw IOException(u"Seb: more than " + FormatInt(MAX_EXTENDED_KEYS) + u" extended keys");
         }
         const uint32_t argb = static_cast<uint32_t>(w[SP_COLOR]);
         b[SPBUF_TEX] = -128;
@@ -236,7 +235,7 @@ void Seb::BuildFrameRects(Tables& t) const {
     }
   }
   if (work > MAX_LAYER_FRAMES) {
-    throw IOException(u"Seb: " + SebDecimal(work) + u" layer frames exceed the reader's limit");
+    throw IOException(u"Seb: " + FormatInt(work) + u" layer frames exceed the reader's limit");
   }
 
   const std::size_t count = static_cast<std::size_t>(maxFrame_);
@@ -319,11 +318,11 @@ void Seb::ReadChunks(InputStream& in, Tables& t) const {
     uint32_t length = static_cast<uint32_t>(b0);
     for (int32_t i = 0; i < 3; ++i) {
       const int32_t b = in.Read();
-      if (b < 0) throw EOFException(u"request[4] read[" + SebDecimal(i + 1) + u"]");
+      if (b < 0) throw EOFException(u"request[4] read[" + FormatInt(i + 1) + u"]");
       length = length << 8 | static_cast<uint32_t>(b);
     }
     const int32_t size = static_cast<int32_t>(length);
-    if (size < 0) throw IOException(u"Seb: negative chunk length " + SebDecimal(size));
+    if (size < 0) throw IOException(u"Seb: negative chunk length " + FormatInt(size));
     const ByteArray payload = util::StreamUtil::Read(in, size);
     ByteArrayInputStream body(payload);
     DataInputStream chunk(body);

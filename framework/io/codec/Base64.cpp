@@ -86,7 +86,9 @@ ByteArray Base64::Decode(const String& str) {
   const std::size_t dataChars = n - static_cast<std::size_t>(padding);
   const std::size_t quads = dataChars / 4;
   if ((n / 4) * 3 - static_cast<std::size_t>(padding) > static_cast<std::size_t>(INT32_MAX)) return ByteArray();
-  ByteArray out(static_cast<int32_t>((n / 4) * 3 - static_cast<std::size_t>(padding)));
+  // Every byte is written below before the array is handed out; a text that
+  // fails answers a fresh absent array instead.
+  ByteArray out = ByteArray::ForOverwrite(static_cast<int32_t>((n / 4) * 3 - static_cast<std::size_t>(padding)));
   uint8_t* o = out.data();
   const char16_t* c = text.data();
   // Every group but the last has a byte of room after its three: it is

@@ -27,18 +27,13 @@ struct UiTask {
   std::exception_ptr error;
   std::atomic<bool> finished{false};
 
-  enum Phase : int { QUEUED, RUNNING, WITHDRAWN };
-  std::atomic<int> phase{QUEUED};
+  // Whether the UI thread (to run it) or the caller (to withdraw it) took the
+  // task; each side takes it once, and only the first gets it.
+  std::atomic<bool> taken{false};
   // The UI thread's claim: false when the caller withdrew the task.
-  bool Claim() {
-    int expected = QUEUED;
-    return phase.compare_exchange_strong(expected, RUNNING) || expected == RUNNING;
-  }
+  bool Claim() { return !taken.exchange(true); }
   // The caller's withdrawal: false when the UI thread already runs it.
-  bool Withdraw() {
-    int expected = QUEUED;
-    return phase.compare_exchange_strong(expected, WITHDRAWN) || expected == WITHDRAWN;
-  }
+  bool Withdraw() { return !taken.exchange(true); }
 };
 
 class UiThreadServices {

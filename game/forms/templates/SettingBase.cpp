@@ -1,5 +1,6 @@
 #include "game/forms/templates/SettingBase.h"
 
+#include "framework/base/type/Color.h"
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/forms/widgets/FormEditorInitialize.h"
@@ -7,11 +8,6 @@
 
 namespace ardel::RuDoviRediro {
 namespace {
-
-int32_t SettingBaseRgb(int32_t r, int32_t g, int32_t b) {
-  return static_cast<int32_t>(0xFF000000u | static_cast<uint32_t>(r << 16) | static_cast<uint32_t>(g << 8) |
-                              static_cast<uint32_t>(b));
-}
 
 String Joined(const String& first, const String& second) {
   if (second.IsNullOrEmpty()) return first.IsNull() ? String::Empty() : first;
@@ -69,8 +65,8 @@ bool SettingBase::Init() {
   const int32_t items = static_cast<int32_t>(ListSettingItems.size());
   if (items > MaxDispItemNum && !scrollBar_) {
     scrollBar_ = std::make_unique<ScrollBar>(ScrollList::OrientationId::Vertical, 5, MaxDispItemNum * ItemHeight - 8,
-                                             items - MaxDispItemNum + 1, SettingBaseRgb(234, 122, 0),
-                                             SettingBaseRgb(201, 181, 145), SettingBaseRgb(226, 226, 226));
+                                             items - MaxDispItemNum + 1, stage::type::Color(234, 122, 0),
+                                             stage::type::Color(201, 181, 145), stage::type::Color(226, 226, 226));
   }
   touchIdWindowOutside_ = VALUE_OUTSIDE;
   touchIdWindowInside_ = VALUE_INSIDE;

@@ -1,17 +1,10 @@
 #include "game/forms/templates/SettingEx.h"
 
+#include "framework/base/type/Color.h"
 #include "game/forms/MyFormBase.h"
 #include "game/forms/widgets/Sound.h"
 
 namespace ardel::RuDoviRediro {
-namespace {
-
-int32_t SettingExRgb(int32_t r, int32_t g, int32_t b) {
-  return static_cast<int32_t>(0xFF000000u | static_cast<uint32_t>(r << 16) | static_cast<uint32_t>(g << 8) |
-                              static_cast<uint32_t>(b));
-}
-
-}  // namespace
 
 SettingEx::SettingEx() {
   using game::MyFormBase;
@@ -21,9 +14,9 @@ SettingEx::SettingEx() {
   MaxDispItemNum = 6;
   MyFontSize = 11;
   IsBackOnTouchOutside = true;
-  ColorItemNameSelectBg = SettingExRgb(255, 187, 75);
-  FontColorItem = FontColorItemValue = FontColorExplain = SettingExRgb(0, 0, 0);
-  FontColorExplainLock = SettingExRgb(204, 0, 0);
+  ColorItemNameSelectBg = stage::type::Color(255, 187, 75);
+  FontColorItem = FontColorItemValue = FontColorExplain = stage::type::Color(0, 0, 0);
+  FontColorExplainLock = stage::type::Color(204, 0, 0);
   auto add = [this](ITEM_ID id, const char16_t* caption, T type, std::vector<String> texts, const char16_t* explain,
                     USAGE_ID usage) {
     const String e = MyFormBase::LT(explain);
@@ -47,7 +40,7 @@ SettingEx::SettingEx() {
 
 bool SettingEx::Init() {
   SettingBase::Init();
-  FontColorExplain = SettingExRgb(0, 0, 0);
+  FontColorExplain = stage::type::Color(0, 0, 0);
   return true;
 }
 

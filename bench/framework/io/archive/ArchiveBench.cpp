@@ -90,25 +90,6 @@ std::vector<std::string> LookupNames(int count) {
 
 void EntryCounts(benchmark::internal::Benchmark* b) { b->Arg(500)->Arg(5000)->Arg(50000); }
 
-void BM_JarInflater_Lookup(benchmark::State& state) {
-  Config::PRINT = false;
-  const int count = static_cast<int>(state.range(0));
-  const JarInflater jar(ArchiveOf(count));
-  std::vector<String> names;
-  for (const std::string& n : LookupNames(count)) names.push_back(String::FromUtf8(n));
-  // The names asked once before, as a running game asks them again and
-  // again (the first lookups: BM_JarInflater_LookupFirst).
-  for (const String& name : names) benchmark::DoNotOptimize(jar.GetSize(name));
-  for (auto _ : state) {
-    int64_t total = 0;
-    for (const String& name : names) total += jar.GetSize(name);
-    benchmark::DoNotOptimize(total);
-  }
-  state.SetItemsProcessed(state.iterations() * kLookups);
-  Config::PRINT = true;
-}
-BENCHMARK(BM_JarInflater_Lookup)->Apply(EntryCounts)->Unit(benchmark::kMicrosecond);
-
 // The first lookup of each name, through all its candidate paths.
 void BM_JarInflater_LookupFirst(benchmark::State& state) {
   Config::PRINT = false;
@@ -132,87 +113,96 @@ void BM_JarInflater_LookupFirst(benchmark::State& state) {
 }
 BENCHMARK(BM_JarInflater_LookupFirst)->Apply(EntryCounts)->Unit(benchmark::kMillisecond);
 
-// The peer: one find per name in an unordered_map of the lower-cased names
-// (the names given lower-cased already).
-void BM_JarInflater_Lookup_Peer(benchmark::State& state) {
+// Beside the peer: one find per name in an unordered_map of the lower-cased
+// names (the names given lower-cased already).
+void BM_JarInflater_Lookup(benchmark::State& state) {
+  Config::PRINT = false;
   const int count = static_cast<int>(state.range(0));
+  const JarInflater jar(ArchiveOf(count));
+  std::vector<String> names;
+  for (const std::string& n : LookupNames(count)) names.push_back(String::FromUtf8(n));
+  // The names asked once before, as a running game asks them again and
+  // again (the first lookups: BM_JarInflater_LookupFirst).
+  for (const String& name : names) benchmark::DoNotOptimize(jar.GetSize(name));
   std::unordered_map<std::u16string, int64_t> map;
   for (int i = 0; i < count; ++i) {
     std::string n = EntryName(i);
     for (char& c : n) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     map.emplace(std::u16string(n.begin(), n.end()), 64 + i % 512);
   }
-  std::vector<std::u16string> names;
+  std::vector<std::u16string> lowerNames;
   for (std::string n : LookupNames(count)) {
     for (char& c : n) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    names.emplace_back(n.begin(), n.end());
+    lowerNames.emplace_back(n.begin(), n.end());
   }
-  for (auto _ : state) {
-    int64_t total = 0;
-    for (const std::u16string& name : names) {
-      const auto it = map.find(name);
-      total += it == map.end() ? -1 : it->second;
-    }
-    benchmark::DoNotOptimize(total);
-  }
-  state.SetItemsProcessed(state.iterations() * kLookups);
+  ardel::bench::TimeWithPeer(
+      state,
+      [&] {
+        int64_t total = 0;
+        for (const String& name : names) total += jar.GetSize(name);
+        benchmark::DoNotOptimize(total);
+      },
+      [&] {
+        int64_t total = 0;
+        for (const std::u16string& name : lowerNames) {
+          const auto it = map.find(name);
+          total += it == map.end() ? -1 : it->second;
+        }
+        benchmark::DoNotOptimize(total);
+      });
+  Config::PRINT = true;
 }
-BENCHMARK(BM_JarInflater_Lookup_Peer)->Apply(EntryCounts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_JarInflater_Lookup)->Apply(EntryCounts)->Unit(benchmark::kMicrosecond);
 ARDEL_PEER_GOAL(BM_JarInflater_Lookup, 1.0);
 
-void BM_JarInflater_Open(benchmark::State& state) {
-  const ByteArray bytes = ArchiveOf(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    JarInflater jar(bytes);
-    benchmark::DoNotOptimize(&jar);
-  }
-  state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-BENCHMARK(BM_JarInflater_Open)->Apply(EntryCounts)->Unit(benchmark::kMicrosecond);
-
-// The peer: the same table parsed by hand into an unordered_map of the
+// Beside the peer: the same table parsed by hand into an unordered_map of the
 // lower-cased names (ASCII widened and lower-cased on the way in, each name
 // made once), the data block copied out.
-void BM_JarInflater_Open_Peer(benchmark::State& state) {
+void BM_JarInflater_Open(benchmark::State& state) {
   const ByteArray bytes = ArchiveOf(static_cast<int>(state.range(0)));
   struct Entry {
     int32_t offset = 0, size = 0;
     uint8_t flag = 0;
   };
-  for (auto _ : state) {
-    const uint8_t* p = bytes.data();
-    auto readInt = [&p]() {
-      const int32_t v = static_cast<int32_t>(static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 |
-                                             static_cast<uint32_t>(p[2]) << 8 | p[3]);
-      p += 4;
-      return v;
-    };
-    readInt();
-    const int32_t dataSize = readInt();
-    const int32_t count = readInt();
-    std::unordered_map<std::u16string, Entry> map;
-    map.reserve(static_cast<std::size_t>(count));
-    std::vector<Entry*> stored(static_cast<std::size_t>(count));
-    for (Entry*& e : stored) {
-      const int32_t n = readInt();
-      std::u16string key(static_cast<std::size_t>(n), u'\0');
-      for (int32_t k = 0; k < n; ++k) {
-        const uint8_t c = p[k];
-        key[static_cast<std::size_t>(k)] = static_cast<char16_t>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-      }
-      p += n;
-      e = &map[std::move(key)];
-    }
-    for (Entry* e : stored) e->offset = readInt();
-    for (Entry* e : stored) e->size = readInt();
-    for (Entry* e : stored) e->flag = *p++;
-    std::vector<uint8_t> data(p, p + dataSize);
-    benchmark::DoNotOptimize(map.size());
-    benchmark::DoNotOptimize(data.data());
-  }
-  state.SetItemsProcessed(state.iterations() * state.range(0));
+  ardel::bench::TimeWithPeer(
+      state,
+      [&] {
+        JarInflater jar(bytes);
+        benchmark::DoNotOptimize(&jar);
+      },
+      [&] {
+        const uint8_t* p = bytes.data();
+        auto readInt = [&p]() {
+          const int32_t v = static_cast<int32_t>(static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 |
+                                                 static_cast<uint32_t>(p[2]) << 8 | p[3]);
+          p += 4;
+          return v;
+        };
+        readInt();
+        const int32_t dataSize = readInt();
+        const int32_t count = readInt();
+        std::unordered_map<std::u16string, Entry> map;
+        map.reserve(static_cast<std::size_t>(count));
+        std::vector<Entry*> stored(static_cast<std::size_t>(count));
+        for (Entry*& e : stored) {
+          const int32_t n = readInt();
+          std::u16string key(static_cast<std::size_t>(n), u'\0');
+          for (int32_t k = 0; k < n; ++k) {
+            const uint8_t c = p[k];
+            key[static_cast<std::size_t>(k)] = static_cast<char16_t>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+          }
+          p += n;
+          e = &map[std::move(key)];
+        }
+        for (Entry* e : stored) e->offset = readInt();
+        for (Entry* e : stored) e->size = readInt();
+        for (Entry* e : stored) e->flag = *p++;
+        std::vector<uint8_t> data(p, p + dataSize);
+        benchmark::DoNotOptimize(map.size());
+        benchmark::DoNotOptimize(data.data());
+      });
 }
-BENCHMARK(BM_JarInflater_Open_Peer)->Apply(EntryCounts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_JarInflater_Open)->Apply(EntryCounts)->Unit(benchmark::kMicrosecond);
 ARDEL_PEER_GOAL(BM_JarInflater_Open, 1.0);
 
 }  // namespace

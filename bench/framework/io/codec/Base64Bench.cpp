@@ -25,25 +25,21 @@ String EncodedRandom(int64_t n) {
   return Base64::Encode(data);
 }
 
+// Beside the peer: EVP_DecodeBlock over the same text as bytes, into a new
+// buffer.
 void BM_Base64_Decode(benchmark::State& state) {
   const String text = EncodedRandom(state.range(0));
-  for (auto _ : state) benchmark::DoNotOptimize(Base64::Decode(text));
-  state.SetBytesProcessed(state.iterations() * state.range(0));
+  const std::string ascii = text.ToUtf8();
+  ardel::bench::TimeWithPeer(
+      state, [&] { benchmark::DoNotOptimize(Base64::Decode(text)); },
+      [&] {
+        std::vector<unsigned char> out(ascii.size() / 4 * 3);
+        benchmark::DoNotOptimize(EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(ascii.data()),
+                                                 static_cast<int>(ascii.size())));
+        benchmark::DoNotOptimize(out.data());
+      });
 }
 BENCHMARK(BM_Base64_Decode)->Arg(16 << 10)->Arg(1 << 20)->Arg(16 << 20)->Unit(benchmark::kMicrosecond);
-
-// The peer: EVP_DecodeBlock over the same text as bytes, into a new buffer.
-void BM_Base64_Decode_Peer(benchmark::State& state) {
-  const std::string ascii = EncodedRandom(state.range(0)).ToUtf8();
-  for (auto _ : state) {
-    std::vector<unsigned char> out(ascii.size() / 4 * 3);
-    benchmark::DoNotOptimize(EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(ascii.data()),
-                                             static_cast<int>(ascii.size())));
-    benchmark::DoNotOptimize(out.data());
-  }
-  state.SetBytesProcessed(state.iterations() * state.range(0));
-}
-BENCHMARK(BM_Base64_Decode_Peer)->Arg(16 << 10)->Arg(1 << 20)->Arg(16 << 20)->Unit(benchmark::kMicrosecond);
 ARDEL_PEER_GOAL(BM_Base64_Decode, 1.0);
 
 }  // namespace

@@ -70,59 +70,59 @@ void BM_Compressor_Expand_1MiB(benchmark::State& state) {
 }
 BENCHMARK(BM_Compressor_Expand_1MiB)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Arguments: the kind of input (see Input) and its size. Uniformly random
-// bytes have no peer: deflate stores them as they are, so inflate copies.
-void SizeArgs(benchmark::internal::Benchmark* b) {
-  for (int kind : {0, 1, 2}) {
-    for (int size : {16 << 10, 1 << 20, 8 << 20}) b->Args({kind, size});
-  }
-}
+// Arguments: the kind of input (see Input) and its size.
 void PeerArgs(benchmark::internal::Benchmark* b) {
   for (int kind : {0, 2}) {
     for (int size : {16 << 10, 1 << 20, 8 << 20}) b->Args({kind, size});
   }
 }
 
+// Beside the peer: zlib's inflate of the same input deflated with Huffman
+// codes only (no matches), into a new buffer of the expanded size.
 void BM_Compressor_Expand(benchmark::State& state) {
   Config::PRINT = false;
   const int32_t size = static_cast<int32_t>(state.range(1));
-  const ByteArray packed = Compressor::Compress(Input(static_cast<int>(state.range(0)), size));
-  for (auto _ : state) benchmark::DoNotOptimize(Compressor::Expand(packed));
-  state.SetBytesProcessed(state.iterations() * size);
-  Config::PRINT = true;
-}
-BENCHMARK(BM_Compressor_Expand)->Apply(SizeArgs)->Unit(benchmark::kMicrosecond);
-
-// The peer: zlib's inflate of the same input deflated with Huffman codes
-// only (no matches), into a new buffer of the expanded size.
-void BM_Compressor_Expand_Peer(benchmark::State& state) {
-  const int32_t size = static_cast<int32_t>(state.range(1));
   const ByteArray input = Input(static_cast<int>(state.range(0)), size);
-  std::vector<uint8_t> packed(compressBound(static_cast<uLong>(size)));
+  const ByteArray packed = Compressor::Compress(input);
+  std::vector<uint8_t> huffman(compressBound(static_cast<uLong>(size)));
   z_stream d{};
   deflateInit2(&d, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -15, 9, Z_HUFFMAN_ONLY);
   d.next_in = const_cast<Bytef*>(input.data());
   d.avail_in = static_cast<uInt>(size);
-  d.next_out = packed.data();
-  d.avail_out = static_cast<uInt>(packed.size());
+  d.next_out = huffman.data();
+  d.avail_out = static_cast<uInt>(huffman.size());
   deflate(&d, Z_FINISH);
-  packed.resize(d.total_out);
+  huffman.resize(d.total_out);
   deflateEnd(&d);
-  for (auto _ : state) {
-    std::vector<uint8_t> out(static_cast<std::size_t>(size));
-    z_stream z{};
-    inflateInit2(&z, -15);
-    z.next_in = packed.data();
-    z.avail_in = static_cast<uInt>(packed.size());
-    z.next_out = out.data();
-    z.avail_out = static_cast<uInt>(out.size());
-    if (inflate(&z, Z_FINISH) != Z_STREAM_END) state.SkipWithError("inflate");
-    inflateEnd(&z);
-    benchmark::DoNotOptimize(out.data());
-  }
-  state.SetBytesProcessed(state.iterations() * size);
+  ardel::bench::TimeWithPeer(
+      state, [&] { benchmark::DoNotOptimize(Compressor::Expand(packed)); },
+      [&] {
+        std::vector<uint8_t> out(static_cast<std::size_t>(size));
+        z_stream z{};
+        inflateInit2(&z, -15);
+        z.next_in = huffman.data();
+        z.avail_in = static_cast<uInt>(huffman.size());
+        z.next_out = out.data();
+        z.avail_out = static_cast<uInt>(out.size());
+        if (inflate(&z, Z_FINISH) != Z_STREAM_END) state.SkipWithError("inflate");
+        inflateEnd(&z);
+        benchmark::DoNotOptimize(out.data());
+      });
+  Config::PRINT = true;
 }
-BENCHMARK(BM_Compressor_Expand_Peer)->Apply(PeerArgs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Compressor_Expand)->Apply(PeerArgs)->Unit(benchmark::kMicrosecond);
 ARDEL_PEER_GOAL(BM_Compressor_Expand, 1.0);
+
+// Uniformly random bytes have no peer: deflate stores them as they are, so
+// inflate copies.
+void BM_Compressor_ExpandRandom(benchmark::State& state) {
+  Config::PRINT = false;
+  const int32_t size = static_cast<int32_t>(state.range(0));
+  const ByteArray packed = Compressor::Compress(Input(1, size));
+  for (auto _ : state) benchmark::DoNotOptimize(Compressor::Expand(packed));
+  state.SetBytesProcessed(state.iterations() * size);
+  Config::PRINT = true;
+}
+BENCHMARK(BM_Compressor_ExpandRandom)->Arg(16 << 10)->Arg(1 << 20)->Arg(8 << 20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -41,20 +41,14 @@ ByteArray RandomBytes(int64_t n) {
   return data;
 }
 
+// Beside the peer: zlib's CRC-32 of the same bytes (the same table family).
 void BM_CRC64_GetValue(benchmark::State& state) {
   const ByteArray data = RandomBytes(state.range(0));
-  for (auto _ : state) benchmark::DoNotOptimize(CRC64::GetValue(data));
-  state.SetBytesProcessed(state.iterations() * state.range(0));
+  ardel::bench::TimeWithPeer(
+      state, [&] { benchmark::DoNotOptimize(CRC64::GetValue(data)); },
+      [&] { benchmark::DoNotOptimize(crc32(0, data.data(), static_cast<uInt>(data.Length()))); });
 }
 BENCHMARK(BM_CRC64_GetValue)->Arg(16 << 10)->Arg(1 << 20)->Arg(16 << 20);
-
-// The peer: zlib's CRC-32 of the same bytes (the same table family).
-void BM_CRC64_GetValue_Peer(benchmark::State& state) {
-  const ByteArray data = RandomBytes(state.range(0));
-  for (auto _ : state) benchmark::DoNotOptimize(crc32(0, data.data(), static_cast<uInt>(data.Length())));
-  state.SetBytesProcessed(state.iterations() * state.range(0));
-}
-BENCHMARK(BM_CRC64_GetValue_Peer)->Arg(16 << 10)->Arg(1 << 20)->Arg(16 << 20);
 ARDEL_PEER_GOAL(BM_CRC64_GetValue, 1.0);
 
 // With the 16-byte record key, as records are scrambled.

@@ -162,13 +162,6 @@ double ScaleOf(int64_t bytes) { return static_cast<double>(bytes) / (1 << 20); }
 
 void SaveSizes(benchmark::internal::Benchmark* b) { b->Arg(16 << 10)->Arg(1 << 20)->Arg(16 << 20); }
 
-void BM_Property_Write(benchmark::State& state) {
-  const Property p = SaveLikeProperty(ScaleOf(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(p.ToByteArray());
-  state.SetBytesProcessed(state.iterations() * state.range(0));
-}
-BENCHMARK(BM_Property_Write)->Apply(SaveSizes)->Unit(benchmark::kMicrosecond);
-
 class BigEndianWriter {
  public:
   void Int(int32_t v) {
@@ -188,99 +181,97 @@ class BigEndianWriter {
   std::vector<uint8_t> out;
 };
 
-void BM_Property_Write_Peer(benchmark::State& state) {
+// Beside the peer: the same fields through the hand-written writer.
+void BM_Property_Write(benchmark::State& state) {
   const Property p = SaveLikeProperty(ScaleOf(state.range(0)));
-  for (auto _ : state) {
-    BigEndianWriter w;
-    w.out.reserve(static_cast<std::size_t>(state.range(0)) + 4096);
-    w.Int(5);
-    w.Int(0);
-    w.Int(0);
-    w.Int(1);
-    w.Int(p.ints.Length());
-    for (int32_t v : p.ints) w.Int(v);
-    w.Int(2);
-    w.Int(p.lngs.Length());
-    for (int64_t v : p.lngs) w.Long(v);
-    w.Int(3);
-    w.Int(p.strs.Length());
-    for (const String& t : p.strs) {
-      const std::string utf8 = ardel::Utf16ToUtf8(t.view());
-      w.Block(utf8.data(), utf8.size());
-    }
-    w.Int(4);
-    w.Int(p.bins.Length());
-    for (const ByteArray& b : p.bins) w.Block(b.data(), static_cast<std::size_t>(b.Length()));
-    benchmark::DoNotOptimize(ByteArray::FromVector(w.out));
-  }
-  state.SetBytesProcessed(state.iterations() * state.range(0));
+  ardel::bench::TimeWithPeer(
+      state, [&] { benchmark::DoNotOptimize(p.ToByteArray()); },
+      [&] {
+        BigEndianWriter w;
+        w.out.reserve(static_cast<std::size_t>(state.range(0)) + 4096);
+        w.Int(5);
+        w.Int(0);
+        w.Int(0);
+        w.Int(1);
+        w.Int(p.ints.Length());
+        for (int32_t v : p.ints) w.Int(v);
+        w.Int(2);
+        w.Int(p.lngs.Length());
+        for (int64_t v : p.lngs) w.Long(v);
+        w.Int(3);
+        w.Int(p.strs.Length());
+        for (const String& t : p.strs) {
+          const std::string utf8 = ardel::Utf16ToUtf8(t.view());
+          w.Block(utf8.data(), utf8.size());
+        }
+        w.Int(4);
+        w.Int(p.bins.Length());
+        for (const ByteArray& b : p.bins) w.Block(b.data(), static_cast<std::size_t>(b.Length()));
+        benchmark::DoNotOptimize(ByteArray::FromVector(w.out));
+      });
 }
-BENCHMARK(BM_Property_Write_Peer)->Apply(SaveSizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Property_Write)->Apply(SaveSizes)->Unit(benchmark::kMicrosecond);
 ARDEL_PEER_GOAL(BM_Property_Write, 1.0);
 
+// Beside the peer, which reads the same form into plain arrays of the same
+// values.
 void BM_Property_Load(benchmark::State& state) {
   const double scale = ScaleOf(state.range(0));
   const ByteArray form = SaveLikeProperty(scale).ToByteArray();
-  for (auto _ : state) {
-    Property loaded;
-    loaded.ints = Array<int32_t>(static_cast<int32_t>(10000 * scale));  // the game's template
-    loaded.Load(form);
-    benchmark::DoNotOptimize(loaded.strs.data());
-  }
-  state.SetBytesProcessed(state.iterations() * state.range(0));
+  ardel::bench::TimeWithPeer(
+      state,
+      [&] {
+        Property loaded;
+        loaded.ints = Array<int32_t>(static_cast<int32_t>(10000 * scale));  // the game's template
+        loaded.Load(form);
+        benchmark::DoNotOptimize(loaded.strs.data());
+      },
+      [&] {
+        const uint8_t* p = form.data();
+        auto readInt = [&p]() {
+          const int32_t v = static_cast<int32_t>(static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 |
+                                                 static_cast<uint32_t>(p[2]) << 8 | p[3]);
+          p += 4;
+          return v;
+        };
+        Array<int32_t> ints;
+        Array<int64_t> lngs;
+        Array<String> strs;
+        Array<ByteArray> bins;
+        const int32_t sections = readInt();
+        for (int32_t s = 0; s < sections; ++s) {
+          const int32_t type = readInt();
+          const int32_t count = readInt();
+          if (type == 1) {
+            ints = Array<int32_t>(count);
+            for (int32_t& v : ints) v = readInt();
+          } else if (type == 2) {
+            lngs = Array<int64_t>(count);
+            for (int64_t& v : lngs) {
+              const uint32_t hi = static_cast<uint32_t>(readInt());
+              v = static_cast<int64_t>(static_cast<uint64_t>(hi) << 32 | static_cast<uint32_t>(readInt()));
+            }
+          } else if (type == 3) {
+            strs = Array<String>(count);
+            for (String& t : strs) {
+              const int32_t n = readInt();
+              t = String(ardel::Utf8ToUtf16(p, static_cast<std::size_t>(n)));
+              p += n;
+            }
+          } else if (type == 4) {
+            bins = Array<ByteArray>(count);
+            for (ByteArray& b : bins) {
+              const int32_t n = readInt();
+              b = ByteArray::FromRange(p, p + n);
+              p += n;
+            }
+          }
+        }
+        benchmark::DoNotOptimize(strs.data());
+        benchmark::DoNotOptimize(bins.data());
+      });
 }
 BENCHMARK(BM_Property_Load)->Apply(SaveSizes)->Unit(benchmark::kMicrosecond);
-
-// The peer reads the same form into plain arrays of the same values.
-void BM_Property_Load_Peer(benchmark::State& state) {
-  const ByteArray form = SaveLikeProperty(ScaleOf(state.range(0))).ToByteArray();
-  for (auto _ : state) {
-    const uint8_t* p = form.data();
-    auto readInt = [&p]() {
-      const int32_t v = static_cast<int32_t>(static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 |
-                                             static_cast<uint32_t>(p[2]) << 8 | p[3]);
-      p += 4;
-      return v;
-    };
-    Array<int32_t> ints;
-    Array<int64_t> lngs;
-    Array<String> strs;
-    Array<ByteArray> bins;
-    const int32_t sections = readInt();
-    for (int32_t s = 0; s < sections; ++s) {
-      const int32_t type = readInt();
-      const int32_t count = readInt();
-      if (type == 1) {
-        ints = Array<int32_t>(count);
-        for (int32_t& v : ints) v = readInt();
-      } else if (type == 2) {
-        lngs = Array<int64_t>(count);
-        for (int64_t& v : lngs) {
-          const uint32_t hi = static_cast<uint32_t>(readInt());
-          v = static_cast<int64_t>(static_cast<uint64_t>(hi) << 32 | static_cast<uint32_t>(readInt()));
-        }
-      } else if (type == 3) {
-        strs = Array<String>(count);
-        for (String& t : strs) {
-          const int32_t n = readInt();
-          t = String(ardel::Utf8ToUtf16(p, static_cast<std::size_t>(n)));
-          p += n;
-        }
-      } else if (type == 4) {
-        bins = Array<ByteArray>(count);
-        for (ByteArray& b : bins) {
-          const int32_t n = readInt();
-          b = ByteArray::FromRange(p, p + n);
-          p += n;
-        }
-      }
-    }
-    benchmark::DoNotOptimize(strs.data());
-    benchmark::DoNotOptimize(bins.data());
-  }
-  state.SetBytesProcessed(state.iterations() * state.range(0));
-}
-BENCHMARK(BM_Property_Load_Peer)->Apply(SaveSizes)->Unit(benchmark::kMicrosecond);
 ARDEL_PEER_GOAL(BM_Property_Load, 1.0);
 
 }  // namespace
