@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/data/LibRandom.h"
+#include "game/forms/services/LayoutResourceServices.h"
 #include "game/map/services/MapServices.h"
 
 namespace ardel::game {
@@ -64,6 +65,10 @@ void MapChipBase::SetModelId(int32_t id) {
 void MapChipBase::SetTopModelId(int32_t id) {
   topModelID_ = id;
   Service<MapServices>::Get()->ResetOffscreen();
+}
+
+int32_t MapChipConstruct::GetFrameCount() {
+  return LayoutResourceServices::Get()->SpriteFrameCount(LayoutResourceServices::PACK::GAME, GetSeb());
 }
 
 void MapChipConstruct::Init(int32_t interval) {

@@ -101,8 +101,11 @@ class MapChipConstruct : public BaseGame {
   ARDEL_SAVED_GAME_OBJECT(MapChipConstruct)
 
   static constexpr int32_t CONSTRUCT_LV_MAX = 3;
-  // The builders' sheet of the game pack.
+  // The builders' sheet of the game pack, and its animation's frame count
+  // as the pack has it (the map's construction ticks and the area opening
+  // both run on it).
   static constexpr int32_t GetSeb() { return 20; }
+  static int32_t GetFrameCount();
 
   void Init(int32_t interval);
   // One town tick: the builders' frame, then the stage timer. `frameCount`

@@ -57,7 +57,7 @@ class GameForm : public MyFormBase, public TownDriver {
   static constexpr int32_t SCALE_MIN = 50, SCALE_MAX = 200, PINCH_SCALE_HIDE_FRAME = 40, PINCH_SACLE_PADDING = 40,
                            CURSOR_HIDE_WAIT = 60, FOCUS_SPEED_DEF = 20;
   // Sheets of the game pack the renderer names.
-  static constexpr int32_t RESGAME_SEB_BG_SEA = 17, RESGAME_SEB_CONSTRUCT_CHARA = 20;
+  static constexpr int32_t RESGAME_SEB_BG_SEA = 17;
   // Scaffolds of the chips pack by footprint size 0..3.
   static constexpr int32_t RESCHIPS_SEB_CONSTRUCTION_1X1 = 14, RESCHIPS_IMG_CONSTRUCTION_1X1 = 38;
   // Grown trees' effects, and the letter icon of the person pack.

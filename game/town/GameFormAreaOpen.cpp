@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "game/data/TownData.h"
-#include "game/forms/services/LayoutResourceServices.h"
 #include "game/map/Map.h"
 #include "game/map/MapTownServices.h"
 #include "game/forms/services/GameSoundServices.h"
@@ -26,8 +25,7 @@ void WidenAreaOnTownScreen(int32_t areaIndex) {
 }  // namespace
 
 int32_t GameForm::AreaOpeningEnd() {
-  const int32_t count =
-      LayoutResourceServices::Get()->SpriteFrameCount(LayoutResourceServices::PACK::GAME, RESGAME_SEB_CONSTRUCT_CHARA);
+  const int32_t count = MapChipConstruct::GetFrameCount();
   // A builder of one frame (or none) still takes a frame to open the area.
   return std::max(1, 2 * count - 2);
 }

@@ -380,7 +380,7 @@ void GameForm::InsertMapChip_Main(Graphics& g, int32_t offX, int32_t offY, int32
                             RESCHIPS_SEB_CONSTRUCTION_1X1 + size, chip.construct_->constructLv_ + 1, px, py, false, 0,
                             false);
       if (state_ == STATE_MAIN && !isFocus_) {
-        list.InsertGameObject(DrawList::GOBJTYPE_GAME, -1, depth + 1, RESGAME_SEB_CONSTRUCT_CHARA,
+        list.InsertGameObject(DrawList::GOBJTYPE_GAME, -1, depth + 1, MapChipConstruct::GetSeb(),
                               chip.construct_->frame_, px, py - 20 * chip.construct_->constructLv_ - 5, false,
                               chip.construct_->layer_, false);
       }

@@ -35,8 +35,7 @@ inline std::vector<RecordFile> StoreWithSlot1(const fs::path& scratch, ByteArray
   stage::io::RecordStore::WriteRecord(0, AppData::RSSYS_SAVE1, slot1);
   stage::io::RecordStore::ResetToDefaults();
   std::vector<RecordFile> files = RecordFilesIn(scratch / "rs");
-  stage::io::DataFolder::Set({});
-  fs::remove_all(scratch);
+  DropScratchStore(scratch);
   return files;
 }
 

@@ -44,6 +44,7 @@
 #include "platform/host/SdlHost.h"
 #include "platform/image/StbImageCodec.h"
 #include "tests/game/main/SeenNoticeStore.h"
+#include "tests/program/ProgramRun.h"
 #include "tests/support/PixelCount.h"
 
 using namespace ardel;
@@ -141,18 +142,11 @@ inline std::vector<RecordFile> RecordFilesIn(const fs::path& folder) {
 // The number of pixels in [x0, x1) x [y0, y1) within `tolerance` of `rgb`
 // in each channel.
 inline int32_t PixelsNear(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint32_t rgb,
-                   int32_t tolerance) {
-  int32_t n = 0;
-  for (int32_t y = y0; y < y1; ++y)
-    for (int32_t x = x0; x < x1; ++x) {
-      const auto i = static_cast<int32_t>(p.Offset(x, y));
-      bool near = true;
-      for (int c = 0; c < 3; ++c)
-        near = near && std::abs(static_cast<int32_t>(p.data[i + c]) - static_cast<int32_t>((rgb >> (16 - 8 * c)) & 0xFF)) <=
-                           tolerance;
-      n += near ? 1 : 0;
-    }
-  return n;
+                          int32_t tolerance) {
+  const auto near = [tolerance](int32_t v, uint32_t c) { return std::abs(v - static_cast<int32_t>(c & 0xFF)) <= tolerance; };
+  return ardel::testing::PixelsWhere(p, x0, y0, x1, y1, [&](int32_t r, int32_t g, int32_t b) {
+    return near(r, rgb >> 16) && near(g, rgb >> 8) && near(b, rgb);
+  });
 }
 
 // The number of columns of [x0, x1) with a pixel of the cancel button's
@@ -298,22 +292,10 @@ class ProgramReplayTest : public ::testing::Test {
     const fs::path scratch = folder_ / "scratch";
     ardel::testing::WriteSeenNoticeStore(scratch);
     std::vector<RecordFile> files = RecordFilesIn(scratch / "rs");
-    stage::io::DataFolder::Set({});
-    fs::remove_all(scratch);
+    DropScratchStore(scratch);
     return files;
   }
-  void TearDown() override {
-    ActionReplay::Reset();
-    // The town's layers outlive the run that made them (their list is the
-    // process's); the next start in this process must not draw them.
-    stage::ui::Offscreen::DisposeAll();
-    // A road that quit the game ended the application: the abort flag is
-    // the process's, the next start needs it clear.
-    java::lang::JThread::abort_.store(false);
-    stage::io::DataFolder::Set({});
-    stage::io::PackagedAssetStore::SetRoot({});
-    fs::remove_all(folder_);
-  }
+  void TearDown() override { EndProgramRun(folder_); }
 };
 
 // The town the road leaves: its three new cells of road from the main road,

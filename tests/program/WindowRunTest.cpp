@@ -26,16 +26,29 @@
 #include "game/screens/ScreenSetup.h"
 #include "platform/host/HostStartup.h"
 #include "platform/host/SdlHost.h"
+#include "tests/program/ProgramRun.h"
 
 using namespace ardel;
 namespace fs = std::filesystem;
 
 namespace {
 
-TEST(WindowRunTest, MakeRunsWindowBootsToTheTitleDrawsItAndClosesCleanly) {
+// The run in a data folder of its own, emptied before and removed after,
+// with the program's folders put back also when a check stops the test.
+class WindowRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override {
+    ::unsetenv("SDL_VIDEODRIVER");
+    ardel::testing::EndProgramRun(folder);
+  }
   const fs::path folder = fs::temp_directory_path() / ("ardel-window-" + std::to_string(::getpid()));
-  fs::remove_all(folder);
-  fs::create_directories(folder);
+};
+
+TEST_F(WindowRunTest, MakeRunsWindowBootsToTheTitleDrawsItAndClosesCleanly) {
   // No display here: the window opens on SDL's offscreen driver.
   ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
   stage::io::DataFolder::Set(folder);
@@ -96,10 +109,6 @@ TEST(WindowRunTest, MakeRunsWindowBootsToTheTitleDrawsItAndClosesCleanly) {
     }
   EXPECT_GT(colours.size(), 100u) << "the window shows the title";
   EXPECT_TRUE(fs::exists(folder / "prefs.txt")) << "quitting wrote the preferences";
-  ::unsetenv("SDL_VIDEODRIVER");
-  stage::io::DataFolder::Set({});
-  stage::io::PackagedAssetStore::SetRoot({});
-  fs::remove_all(folder);
 }
 
 }  // namespace

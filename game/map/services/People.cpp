@@ -11,7 +11,6 @@
 
 #include "game/data/Data.h"
 #include "game/forms/services/GameDataServices.h"
-#include "game/forms/services/LayoutResourceServices.h"
 #include "game/map/ChipModel.h"
 #include "game/state/AppData.h"
 #include "game/state/services/ScriptScreenServices.h"
@@ -96,9 +95,7 @@ int32_t MapServices::PsngerDataId(const Psnger& walker) {
 int32_t MapServices::PsngerAge(const Psnger& walker) { return walker.age_; }
 std::shared_ptr<Citizen> MapServices::PsngerCitizen(const Psnger& walker) { return walker.tmpCitizen_; }
 
-int32_t MapServices::GetConstructCharaFrameCount() {
-  return LayoutResourceServices::Get()->SpriteFrameCount(LayoutResourceServices::PACK::GAME, MapChipConstruct::GetSeb());
-}
+int32_t MapServices::GetConstructCharaFrameCount() { return MapChipConstruct::GetFrameCount(); }
 
 void MapServices::ResetOffscreen() { TownScreenServices::Get()->ResetOffscreen(); }
 

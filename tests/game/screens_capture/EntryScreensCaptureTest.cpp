@@ -45,23 +45,38 @@ class EntryScreensCaptureTest : public ardel::testing::ProgramFolderTest {
 
 // The white (the arrow's) pixels of [x0, x1) x [y0, y1).
 int32_t WhiteIn(const stage::ui::RgbaPixels& p, int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
-  int32_t n = 0;
-  for (int32_t x = x0; x < x1; ++x) {
-    int32_t white = 0;
-    for (int32_t y = y0; y < y1; ++y) {
-      const int32_t i = static_cast<int32_t>(p.Offset(x, y));
-      white += static_cast<uint8_t>(p.data[i]) > 230 && static_cast<uint8_t>(p.data[i + 1]) > 230 &&
-               static_cast<uint8_t>(p.data[i + 2]) > 230;
-    }
-    n += white;
-  }
-  return n;
+  return ardel::testing::PixelsWhere(p, x0, y0, x1, y1,
+                                     [](int32_t r, int32_t g, int32_t b) { return r > 230 && g > 230 && b > 230; });
 }
 
 // The mean of the three channels of a pixel.
 int32_t Light(const stage::ui::RgbaPixels& p, int32_t x, int32_t y) {
   const int32_t i = static_cast<int32_t>(p.Offset(x, y));
   return (static_cast<uint8_t>(p.data[i]) + static_cast<uint8_t>(p.data[i + 1]) + static_cast<uint8_t>(p.data[i + 2])) / 3;
+}
+
+// A caption's pixels in a box of game pixels: its letters' (those whose
+// light `isLetter` picks) and the ground's around them, with the ground's
+// mean light.
+struct Letters {
+  int32_t letters = 0, ground = 0;
+  int64_t groundLight = 0;
+  int64_t GroundLight() const { return ground > 0 ? groundLight / ground : 0; }
+};
+template <class IsLetter>
+Letters LettersIn(const stage::ui::RgbaPixels& p, int32_t k, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
+                  IsLetter isLetter) {
+  Letters t;
+  for (int32_t y = y0 * k; y < y1 * k; ++y)
+    for (int32_t x = x0 * k; x < x1 * k; ++x) {
+      const int32_t l = Light(p, x, y);
+      if (isLetter(l)) {
+        ++t.letters;
+      } else {
+        ++t.ground, t.groundLight += l;
+      }
+    }
+  return t;
 }
 
 // The soft key in the bottom left (`left`) or right corner of `p`, over a
@@ -101,20 +116,11 @@ TEST_F(EntryScreensCaptureTest, AnEmptySlotsStartButtonShowsItsWhiteCaptionOnADa
   // caption's white and a fill dark enough to read it on.
   const auto& button = slots->Elem(49);
   ASSERT_GT(button.x, 0) << "no start button was drawn";
-  int32_t white = 0, fill = 0, fillLight = 0;
-  for (int32_t y = (button.y + 4) * k; y < (button.y + 16) * k; ++y)
-    for (int32_t x = (button.x + 5) * k; x < (button.x + 94) * k; ++x) {
-      const int32_t l = Light(p, x, y);
-      if (l > 230) {
-        ++white;
-      } else {
-        ++fill;
-        fillLight += l;
-      }
-    }
-  EXPECT_GT(white, 20 * k * k) << "no caption";
-  ASSERT_GT(fill, 0);
-  EXPECT_LT(fillLight / fill, 170) << "the white caption stands on a pale fill";
+  const Letters caption = LettersIn(p, k, button.x + 5, button.y + 4, button.x + 94, button.y + 16,
+                                    [](int32_t l) { return l > 230; });
+  EXPECT_GT(caption.letters, 20 * k * k) << "no caption";
+  ASSERT_GT(caption.ground, 0);
+  EXPECT_LT(caption.GroundLight(), 170) << "the white caption stands on a pale fill";
 }
 
 TEST_F(EntryScreensCaptureTest, EachPickerShowsItsTwoArrowsPointingOutwardsBesideTheBar) {
@@ -235,19 +241,11 @@ TEST_F(EntryScreensCaptureTest, TheTalksIntroCaptionStandsInBlackOnALightPartOfI
   ASSERT_GT(caption.y, 0) << "the caption was not drawn";
   // The caption's box (197 x 23): its letters' black, and the scene around
   // them light.
-  int32_t text = 0, around = 0, aroundLight = 0;
-  for (int32_t y = caption.y * k; y < (caption.y + 23) * k; ++y)
-    for (int32_t x = caption.x * k; x < (caption.x + 197) * k; ++x) {
-      const int32_t l = Light(p, x, y);
-      if (l < 60) {
-        ++text;
-      } else {
-        ++around, aroundLight += l;
-      }
-    }
-  EXPECT_GT(text, 40 * k * k) << "no black caption";
-  ASSERT_GT(around, 0);
-  EXPECT_GT(aroundLight / around, 180) << "the black caption stands on a dark scene";
+  const Letters text = LettersIn(p, k, caption.x, caption.y, caption.x + 197, caption.y + 23,
+                                 [](int32_t l) { return l < 60; });
+  EXPECT_GT(text.letters, 40 * k * k) << "no black caption";
+  ASSERT_GT(text.ground, 0);
+  EXPECT_GT(text.GroundLight(), 180) << "the black caption stands on a dark scene";
 }
 
 // The title's two keys stand 8 units past the screen's edges: each shows

@@ -21,7 +21,7 @@ namespace {
 class BuilderSheet : public LayoutResourceServices {
  public:
   int32_t SpriteFrameCount(PACK pack, int32_t sebId) override {
-    if (pack == PACK::GAME && sebId == GameForm::RESGAME_SEB_CONSTRUCT_CHARA) return builder;
+    if (pack == PACK::GAME && sebId == MapChipConstruct::GetSeb()) return builder;
     return 0;
   }
   int32_t builder = 20;

@@ -287,8 +287,30 @@ class TownPixelTest : public ardel::test::GlBackendSuite {
     return os.str();
   }
 
-  MapChip* CafeSite();
-  std::array<int32_t, 2> siteFoot_{};
+  // A cafe being built on free grass, looked at: its base cell and the
+  // screen point of its foot.
+  struct BuildSite {
+    MapChip* chip = nullptr;
+    std::array<int32_t, 2> foot{};
+  };
+  BuildSite CafeSite();
+  // Whether the cell is free grass of the open area that a building may
+  // replace.
+  bool IsFreeGrass(int32_t x, int32_t y) const {
+    if (!map_->IsArea(x, y)) return false;
+    const MapChip& c = map_->GetChip(x, y);
+    return c.basePos_ == nullptr && c.topModelID_ == -1 && c.layer_ == 0 && c.GetModel() != nullptr &&
+           c.GetModel()->isPossibleReplace_ && !c.GetModel()->IsModelCategory(ChipModelData::CATEGORY::SEA);
+  }
+  // The pixels that changed (`box`) lie at the builders' place over a
+  // site's foot: within 12 pixels either side of it, from 5 above it up to
+  // the builder's height of 26 above that.
+  static void ExpectAtTheBuildersPlace(const std::array<int32_t, 4>& box, const std::array<int32_t, 2>& foot) {
+    EXPECT_GE(box[0], foot[0] - 12);
+    EXPECT_LE(box[2], foot[0] + 12);
+    EXPECT_GE(box[1], foot[1] - 5 - 26);
+    EXPECT_LE(box[3], foot[1] - 5);
+  }
 
   // A building placed for a mark and looked at (MarkSite, below).
   std::optional<MarkSite> PlaceMarkSite(int32_t modelId, int32_t state, bool withWalker);
@@ -341,16 +363,10 @@ TEST_F(TownPixelTest, TheIslandShowsItsSeaGroundAndBuildingsWhereTheMapPutsThem)
 
 TEST_F(TownPixelTest, ABuildingInFrontCoversTheOneBehindIt) {
   // Two free grass cells one behind the other in the open area.
-  const auto free = [&](int32_t x, int32_t y) {
-    if (!map_->IsArea(x, y)) return false;
-    const MapChip& c = map_->GetChip(x, y);
-    return c.basePos_ == nullptr && c.topModelID_ == -1 && c.layer_ == 0 && c.GetModel() != nullptr &&
-           c.GetModel()->isPossibleReplace_ && !c.GetModel()->IsModelCategory(ChipModelData::CATEGORY::SEA);
-  };
   int32_t fx = -1, fy = -1;
   for (int32_t y = 2; y < map_->GetHeightNum() && fx < 0; ++y) {
     for (int32_t x = 2; x < map_->GetWidthNum(); ++x) {
-      if (free(x, y) && free(x - 1, y - 1) && free(x - 1, y) && free(x, y - 1)) {
+      if (IsFreeGrass(x, y) && IsFreeGrass(x - 1, y - 1) && IsFreeGrass(x - 1, y) && IsFreeGrass(x, y - 1)) {
         fx = x, fy = y;
         break;
       }
@@ -380,38 +396,29 @@ TEST_F(TownPixelTest, ABuildingInFrontCoversTheOneBehindIt) {
 }
 
 // A cafe being built on free grass in the open area (its 2x2 cells free),
-// looked at; none when the island has no such place.
-MapChip* TownPixelTest::CafeSite() {
+// looked at; no cell when the island has no such place.
+TownPixelTest::BuildSite TownPixelTest::CafeSite() {
   int32_t fx = -1, fy = -1;
   for (int32_t y = 2; y < map_->GetHeightNum() && fx < 0; ++y) {
     for (int32_t x = 2; x < map_->GetWidthNum(); ++x) {
-      bool free = true;
-      for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
-        const int32_t cx = x - dx, cy = y - dy;
-        if (!map_->IsArea(cx, cy)) { free = false; break; }
-        const MapChip& c = map_->GetChip(cx, cy);
-        free = free && c.basePos_ == nullptr && c.topModelID_ == -1 && c.layer_ == 0 && c.GetModel() != nullptr &&
-               c.GetModel()->isPossibleReplace_ && !c.GetModel()->IsModelCategory(ChipModelData::CATEGORY::SEA);
-      }
-      if (free) {
+      if (IsFreeGrass(x, y) && IsFreeGrass(x - 1, y) && IsFreeGrass(x, y - 1) && IsFreeGrass(x - 1, y - 1)) {
         fx = x, fy = y;
         break;
       }
     }
   }
-  if (fx < 0) return nullptr;
+  if (fx < 0) return {};
   LookAt(fx, fy);
   map_->Build(POS(fx, fy), 0, kCafe, false, 0, 0, false, true);
   MapChip& site = map_->GetChip(fx, fy);
   if (!site.isConstructing()) site.StartConstruct(100);
-  siteFoot_ = Foot(fx, fy);
-  return &site;
+  return {&site, Foot(fx, fy)};
 }
 
 TEST_F(TownPixelTest, ABuildingUnderConstructionShowsItsBuilderOfEitherKindInTheTown) {
-  MapChip* found = CafeSite();
-  ASSERT_NE(found, nullptr);
-  MapChip& site = *found;
+  const BuildSite found = CafeSite();
+  ASSERT_NE(found.chip, nullptr);
+  MapChip& site = *found.chip;
   ASSERT_TRUE(site.isConstructing());
   site.construct_->constructLv_ = 0;
   site.construct_->frame_ = 0;
@@ -427,13 +434,9 @@ TEST_F(TownPixelTest, ABuildingUnderConstructionShowsItsBuilderOfEitherKindInThe
     EXPECT_EQ(At(frames[static_cast<size_t>(kind)], kViewW - 3, kViewH - 3)[3], 255) << "builder " << kind;
   }
   platform::StbImageCodec().WritePng(frames[1], String::FromUtf8((kData / "town-construction.png").string()));
-  const auto foot = siteFoot_;
   const auto box = DiffBox(frames[0], frames[1]);
   ASSERT_GE(box[2], 0) << "the two builders look alike";
-  EXPECT_GE(box[0], foot[0] - 12);
-  EXPECT_LE(box[2], foot[0] + 12);
-  EXPECT_GE(box[1], foot[1] - 5 - 26);
-  EXPECT_LE(box[3], foot[1] - 5);
+  ExpectAtTheBuildersPlace(box, found.foot);
   // A builder part the sheet lacks draws nothing, and the town still draws.
   site.construct_->layer_ = 2;
   const stage::ui::RgbaPixels unknown = Render();
@@ -442,9 +445,9 @@ TEST_F(TownPixelTest, ABuildingUnderConstructionShowsItsBuilderOfEitherKindInThe
 }
 
 TEST_F(TownPixelTest, TheBuildersSwingTheirHammersAsTheTownTicks) {
-  MapChip* found = CafeSite();
-  ASSERT_NE(found, nullptr);
-  MapChip& site = *found;
+  const BuildSite found = CafeSite();
+  ASSERT_NE(found.chip, nullptr);
+  MapChip& site = *found.chip;
   ASSERT_TRUE(site.isConstructing());
   site.construct_->constructLv_ = 0;
   site.construct_->constructTime_ = 0;
@@ -457,13 +460,9 @@ TEST_F(TownPixelTest, TheBuildersSwingTheirHammersAsTheTownTicks) {
   map_->UpdateChips();
   const stage::ui::RgbaPixels after = Render();
   ASSERT_EQ(site.construct_->constructLv_, 0) << "the scaffold stays at its stage";
-  const auto foot = siteFoot_;
   const auto box = DiffBox(before, after);
   ASSERT_GE(box[2], 0) << "the builder stands still as the town ticks";
-  EXPECT_GE(box[0], foot[0] - 12);
-  EXPECT_LE(box[2], foot[0] + 12);
-  EXPECT_GE(box[1], foot[1] - 5 - 26);
-  EXPECT_LE(box[3], foot[1] - 5);
+  ExpectAtTheBuildersPlace(box, found.foot);
   // The swing repeats: within a few ticks the first picture comes back.
   bool again = false;
   for (int32_t tick = 0; tick < 8 && !again; ++tick) {
