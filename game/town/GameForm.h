@@ -395,6 +395,20 @@ class GameForm : public MyFormBase, public TownDriver {
                               bool checkScreen);
   void RenderDrawBuildPosList(Graphics& g, int32_t offX, int32_t offY);
   void RenderDrawSelectBuildChip(Graphics& g, int32_t offX, int32_t offY);
+  // The label at the cursor (a price, "無料" or the stock left): the town's
+  // render pass finds it and its point; the screen pass draws it over the
+  // cursor, the entrance arrows and the footprint, right of the cursor's
+  // picture and of the arrows where it would meet them.
+  struct PlacingLabel {
+    enum class KIND : int8_t { MONEY, FREE, STOCK } kind;
+    int64_t value;
+    bool red;
+    float x, y;  // in the town's picture
+    float drawnX = 0, drawnY = 0;  // where it was drawn last, on the screen
+  };
+  std::optional<PlacingLabel> placingLabel_;
+  std::vector<std::pair<float, float>> placingArrows_;  // the entrance arrows' points, in the town's picture
+  void DrawPlacingLabel(Graphics& g);
   void _renderDrawSelectBuild(Graphics& g, const MapChip& chip, const ChipModelData& model, int32_t offX,
                               int32_t offY, int32_t flip, int32_t turn);
 

@@ -181,6 +181,7 @@ void GameForm::DrawMain(Graphics& g) {
   if (top) {
     DrawBuildBtn(g);
     DrawCursorMain(g);
+    DrawPlacingLabel(g);
     if (state_ == STATE_MAIN && !outrange_) {
       const int32_t n = static_cast<int32_t>(GetCursorBuildingList().size());
       if (n >= 2) {

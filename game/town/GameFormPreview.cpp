@@ -5,6 +5,8 @@
 // comfort it would bring, and the count of combinations a type could still
 // complete.
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "framework/base/NumberText.h"
 #include "framework/graphics/Graphics.h"
@@ -232,6 +234,7 @@ void GameForm::_renderDrawSelectBuild(Graphics& g, const MapChip& chip, const Ch
       const MapChip& fc = map.GetChip(f.X, f.Y);
       DrawPackPart(g, false, RESGAME_SEB_DIR_ARROW, -1, facing, ok ? 0 : 1, static_cast<float>(offX + fc.GetCenterX()),
                    static_cast<float>(offY + fc.GetCenterY()));
+      placingArrows_.emplace_back(static_cast<float>(offX + fc.GetCenterX()), static_cast<float>(offY + fc.GetCenterY()));
     }
     if (!reach) {
       WalkerDraw::DrawBalloon(g, MyFormBase::LT(u"道がない"), offX + chip.GetCenterX(), offY + chip.GetCenterY() - 20,
@@ -248,11 +251,8 @@ void GameForm::RenderDrawSelectBuildChip(Graphics& g, int32_t offX, int32_t offY
   const float h = static_cast<float>(offY + chip.GetDrawY() + 24);
   const float lx = e + 20, ly = h - 5;
   AppData& app = AppData::GetInstance();
-  const auto money = [&](int64_t cost) {
-    AppDraw::DrawNumImage(g, AppDraw::RESNUM_SEB::NUM_8X10,
-                          app.GetMoney() < cost ? AppDraw::RESNUM_IMG::RED : AppDraw::RESNUM_IMG::YELLOW,
-                          MyFormBase::YEN(cost), lx, ly, 0, AppDraw::ANCHOR_LEFT | AppDraw::ANCHOR_TOP);
-  };
+  using LABEL = PlacingLabel::KIND;
+  const auto money = [&](int64_t cost) { placingLabel_ = {LABEL::MONEY, cost, app.GetMoney() < cost, lx, ly}; };
   const ChipModelData* previewed = nullptr;
   switch (state_) {
     case STATE_BUILD:
@@ -261,17 +261,14 @@ void GameForm::RenderDrawSelectBuildChip(Graphics& g, int32_t offX, int32_t offY
       _renderDrawSelectBuild(g, chip, *buildChipModel_, offX, offY, buildFlip_, buildTurn_);
       switch (buildModel_->GetBuildType()) {
         case ChipModel::BUILD_TYPE::UNLIMITED:
-          g.SetColor(kPreviewYellow);
-          g.DrawStringBold(MyFormBase::LT(u"無料"), lx, ly, kPreviewBlack, AppDraw::ANCHOR_LEFT | AppDraw::ANCHOR_TOP);
+          placingLabel_ = {LABEL::FREE, 0, false, lx, ly};
           break;
         case ChipModel::BUILD_TYPE::BUILD_COST:
           if (const auto price = GetBuildPriceLabel()) money(price->cost);
           break;
         default: {
           const int32_t left = GetBuildStockLeft();
-          AppDraw::DrawNumImage(g, AppDraw::RESNUM_SEB::NUM_8X10,
-                                left > 0 ? AppDraw::RESNUM_IMG::WHITE : AppDraw::RESNUM_IMG::RED,
-                                u"x" + FormatInt(left), lx, ly, -1, AppDraw::ANCHOR_LEFT | AppDraw::ANCHOR_TOP);
+          placingLabel_ = {LABEL::STOCK, left, left <= 0, lx, ly};
           break;
         }
       }
@@ -332,6 +329,50 @@ void GameForm::RenderDrawSelectBuildChip(Graphics& g, int32_t offX, int32_t offY
     // How many rebuilds a lot here would offer.
     WalkerDraw::DrawBalloon(g, MyFormBase::LT(u"建替え <0>件", FormatInt(GetPreviewRebuildNum(*previewed))),
                             offX + chip.GetCenterX(), by + 21, frame2_, COLOR_BLUE);
+  }
+}
+
+// Our cursor's picture (its red cross at the foot included) reaches 24
+// right of and 32 below its point; an entrance arrow is a 32-pixel square
+// about its cell's centre.
+void GameForm::DrawPlacingLabel(Graphics& g) {
+  if (!placingLabel_ || !IsTop() || state_ == STATE_MAIN) return;
+  const PlacingLabel& l = *placingLabel_;
+  const float k = GetGameWidth() > 0 ? static_cast<float>(viewW_) / static_cast<float>(GetGameWidth()) : 1.0f;
+  const String text = l.kind == PlacingLabel::KIND::MONEY ? MyFormBase::YEN(l.value)
+                      : l.kind == PlacingLabel::KIND::FREE ? MyFormBase::LT(u"無料")
+                                                           : u"x" + FormatInt(static_cast<int32_t>(l.value));
+  const float w = 10.0f * static_cast<float>(text.Length()), h = 12;
+  float x = l.x * k;
+  const float y = l.y * k;
+  // Past every box it meets, the nearest first along the row.
+  std::vector<std::array<float, 4>> boxes;
+  const AppData& app = AppData::GetInstance();
+  if (!isFocus_ && !IsSelectedFit()) {
+    const auto cx = static_cast<float>((app.SaveI(AppData::SAVEI_CURSOR_X) - camX_) * scale_ / 100);
+    const auto cy = static_cast<float>((app.SaveI(AppData::SAVEI_CURSOR_Y) - camY_) * scale_ / 100);
+    boxes.push_back({cx, cy, cx + 24, cy + 32});
+  }
+  for (const auto& [ax, ay] : placingArrows_) boxes.push_back({(ax - 16) * k, (ay - 16) * k, (ax + 16) * k, (ay + 16) * k});
+  std::sort(boxes.begin(), boxes.end());
+  for (const auto& b : boxes) {
+    if (x < b[2] && x + w > b[0] && y < b[3] && y + h > b[1]) x = b[2];
+  }
+  placingLabel_->drawnX = x, placingLabel_->drawnY = y;
+  const int32_t anchor = AppDraw::ANCHOR_LEFT | AppDraw::ANCHOR_TOP;
+  switch (l.kind) {
+    case PlacingLabel::KIND::MONEY:
+      AppDraw::DrawNumImage(g, AppDraw::RESNUM_SEB::NUM_8X10, l.red ? AppDraw::RESNUM_IMG::RED : AppDraw::RESNUM_IMG::YELLOW,
+                            text, x, y, 0, anchor);
+      break;
+    case PlacingLabel::KIND::FREE:
+      g.SetColor(kPreviewYellow);
+      g.DrawStringBold(text, x, y, kPreviewBlack, anchor);
+      break;
+    case PlacingLabel::KIND::STOCK:
+      AppDraw::DrawNumImage(g, AppDraw::RESNUM_SEB::NUM_8X10, l.red ? AppDraw::RESNUM_IMG::RED : AppDraw::RESNUM_IMG::WHITE,
+                            text, x, y, -1, anchor);
+      break;
   }
 }
 

@@ -159,6 +159,8 @@ bool GameForm::RenderGameScreen(Graphics& g, stage::ui::Offscreen* offscreen) {
   InsertMapChip_Main(g, offX, offY, DRAW::DYNAMIC, focus);
   InsertPsnger(g, offX, offY, focus);
   list.DrawZSortObjects(g, false, DrawList::GOBJTYPEBITS_ALL);
+  placingLabel_.reset();
+  placingArrows_.clear();
   if (IsTop()) {
     stage::ui::MeshManager& mesh = g.CurrentMeshManager();
     mesh.SetDepthLayer(1);

@@ -11,6 +11,11 @@
 
 namespace ardel::game {
 
+namespace {
+constexpr int32_t kToggle = 195;     // the toggle button
+constexpr int32_t kNameStrip = 72;  // the white strip behind a row's name
+}  // namespace
+
 SubFormChipModelList::SubFormChipModelList() : LayoutScreen(layout::kSubFormChipModelList) {
   Bind(CHIP_MODEL_NAME_LIST, chipModelNameList_);
   Bind(CHIP_MODEL_SEB_ID_LIST, chipModelSebIdList_);
@@ -52,30 +57,37 @@ SubFormChipModelList::SubFormChipModelList() : LayoutScreen(layout::kSubFormChip
 
 // After the shared set-up: the toggle (key 6, NINE_SLICE_11 as nine slices
 // of 74 x 29 from a 30 x 30 source) and search (key 5, RESEARCH 40 x 30)
-// press pictures.
+// press pictures. The pad's focus starts on the toggle, which the layout
+// draws after the window (it used to come first in the drawing and so in
+// the focus order); the list keeps no row chosen until the player moves.
 bool SubFormChipModelList::Init() {
   const bool result = LayoutScreen::Init();
+  KeyFocus_().firstFocusUid_ = kToggle;
   RegisterKeyImage(KeyID::_6, layout::PACK::WINDOW, Res::RESWINDOW_IMG::NINE_SLICE_11, 74, 29, 0, 0, true, 30, 30,
                    true);
   RegisterKeyImage(KeyID::_5, layout::PACK::GAME, Res::RESGAME_IMG::RESEARCH, 40, 30, 0, 0, false, -1, -1, false);
   return result;
 }
 
-bool SubFormChipModelList::RowPicturePoint(stage::ui::ResourcePack& pack, int32_t sebId, float scale, int32_t w,
-                                           int32_t h, float& x, float& y) {
+bool SubFormChipModelList::RowPicturePoint(stage::ui::ResourcePack& pack, int32_t sebId, float& scale, int32_t w,
+                                           int32_t h, int32_t room, float& x, float& y) {
   if (sebId < 0 || sebId >= static_cast<int32_t>(pack.seb.size()) || !pack.seb[static_cast<size_t>(sebId)]) {
     return false;
   }
   auto& seb = *pack.seb[static_cast<size_t>(sebId)];
   if (seb.GetMaxFrame() <= 0) return false;
-  int32_t left = std::numeric_limits<int32_t>::max(), right = std::numeric_limits<int32_t>::min(), bottom = right;
+  int32_t left = std::numeric_limits<int32_t>::max(), top = left, right = std::numeric_limits<int32_t>::min(),
+          bottom = right;
   for (const int32_t* sp : seb.GetSprites(0)) {
     if (!sp || sp[stage::ui::Seb::SP_TEX_ID] == -1) continue;
     left = std::min(left, sp[stage::ui::Seb::SP_TRANS_X]);
+    top = std::min(top, sp[stage::ui::Seb::SP_TRANS_Y]);
     right = std::max(right, sp[stage::ui::Seb::SP_TRANS_X] + sp[stage::ui::Seb::SP_W]);
     bottom = std::max(bottom, sp[stage::ui::Seb::SP_TRANS_Y] + sp[stage::ui::Seb::SP_H]);
   }
   if (left > right) return false;
+  if (bottom > top && static_cast<float>(bottom - top) * scale > static_cast<float>(room))
+    scale = static_cast<float>(room) / static_cast<float>(bottom - top);
   x = static_cast<float>(w) / 2 - static_cast<float>(left + right) * scale / 2;
   y = static_cast<float>(h) - static_cast<float>(bottom) * scale;
   return true;
@@ -113,9 +125,13 @@ void SubFormChipModelList::OnDrawHook(Graphics& g, ElementState& e, int32_t hook
   const int32_t seb = chipModelSebIdList_[row];
   const int32_t image = !chipModelImgIdList_.IsNull() && row < chipModelImgIdList_.Length() ? chipModelImgIdList_[row]
                                                                                             : -1;
-  const float scale = static_cast<float>(e.drawn.scale) / 100.0f;
+  // Our building pictures are taller than a tile: one that would reach the
+  // name strip (its box, object 72, along the cell's top) is drawn smaller,
+  // so that the name reads over the card and not over the roof.
+  float scale = static_cast<float>(e.drawn.scale) / 100.0f;
+  const int32_t room = e.drawn.height - Elem(kNameStrip).def->height;
   float x = 0, y = 0;
-  if (!RowPicturePoint(*pack, seb, scale, e.drawn.width, e.drawn.height, x, y)) return;
+  if (!RowPicturePoint(*pack, seb, scale, e.drawn.width, e.drawn.height, room, x, y)) return;
   const int32_t alpha = std::clamp(e.drawn.alpha, 0, 255);
   if (alpha < 255) g.SetRenderMode(1, alpha, 255 - alpha);
   RuDoviRediro::SebImage::Draw(*pack, g, static_cast<float>(e.x) + x, static_cast<float>(e.y) + y, seb, 0, image, -1,

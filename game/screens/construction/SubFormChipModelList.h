@@ -35,11 +35,13 @@ class SubFormChipModelList : public LayoutScreen {
   void OnDrawHook(Graphics& g, ElementState& e, int32_t hook) override;
   void DrawCancelOverTabs(Graphics& g);
   // Where the row's picture is drawn: the point of sprite `sebId` (frame 0)
-  // at `scale` that puts the union of its layers centred across a box of
-  // width w and standing on its bottom (box corner at 0, 0). False without
-  // the sprite or a drawn layer.
-  static bool RowPicturePoint(stage::ui::ResourcePack& pack, int32_t sebId, float scale, int32_t w, int32_t h,
-                              float& x, float& y);
+  // that puts the union of its layers centred across a box of width w and
+  // standing on its bottom (box corner at 0, 0), at `scale` or, for a
+  // picture that would reach higher than `room` above the bottom, at the
+  // scale that makes it that tall (`scale` is set to the one used). False
+  // without the sprite or a drawn layer.
+  static bool RowPicturePoint(stage::ui::ResourcePack& pack, int32_t sebId, float& scale, int32_t w, int32_t h,
+                              int32_t room, float& x, float& y);
 
   // ---- per row (the row count is the names' length, 30 while unset) ----
   Array<String> chipModelNameList_;

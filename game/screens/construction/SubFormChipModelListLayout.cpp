@@ -1,6 +1,6 @@
-// The layout of SubFormChipModelList: the toggle button, the window with
-// the list (its row and tab templates) and the four strips, and the search
-// button at the game view's bottom-left corner.
+// The layout of SubFormChipModelList: the window with the list (its row and
+// tab templates) and the four strips, then the toggle button and the search
+// button along the game view's bottom edge.
 #include "game/forms/layout/Res.h"
 #include "game/forms/widgets/Key.h"
 #include "game/screens/construction/SubFormChipModelList.h"
@@ -36,18 +36,6 @@ constexpr Element Param(int16_t uid, int8_t k, bool faded) {
 
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = 105, .dy = 6, .width = 240, .height = 300},
-    // The toggle button (key 6) with its caption, mode text and the secretary.
-    {.uid = 195, .kind = KIND::NINE_SLICE, .parent = 2, .dx = -2, .dy = 5, .width = 74, .height = 29,
-     .key = static_cast<int16_t>(ID::_6), .touchLeft = 5, .touchGrowW = 10, .focusUid = 195, .pack = PACK::WINDOW,
-     .image = W::NINE_SLICE_11, .swidth = 30, .sheight = 30},
-    {.uid = 196, .kind = KIND::TEXT, .parent = 195, .dx = 11, .dy = 3, .width = 53, .height = 10, .text = u"切替",
-     .fontSize = 10, .anchor = 34, .inBox = true},
-    {.uid = 211, .kind = KIND::TEXT, .parent = 195, .dx = 69, .dy = 21, .width = 16, .height = 8, .text = u"<0>",
-     .args = {{F::TOGGLE_BTN_TEXT}}, .fontSize = 8, .anchor = 20, .color = Rgb(0x808080), .inBox = true},
-    {.uid = 214, .kind = KIND::BOX, .parent = 195, .dx = 1, .dy = 5, .width = 48, .height = 22, .boxOuter = kWhite,
-     .clip = true},
-    {.uid = 203, .kind = KIND::SPRITE, .parent = 214, .dx = 13, .dy = 32, .width = 30, .height = 30,
-     .pack = PACK::GAME, .sebId = Res::RESGAME_SEB::CHARA_HISYO_DATA2, .anim = ANIM::LOOP},
     // The window, its cancel button the back key.
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 250, .height = 236, .pack = PACK::WINDOW,
      .image = W::WINDOW_NINE_SLICE_01},
@@ -169,6 +157,27 @@ constexpr Element kRows[] = {
     // reaches under it (the button's touch area, of the highest priority,
     // takes the taps there already).
     {.uid = kCancel, .kind = KIND::HOOK, .parent = 3, .hook = SubFormChipModelList::HOOK_CANCEL_OVER_TABS},
+    // The toggle button (key 6) with its caption, mode text and the secretary.
+    // Our window is centred on a screen no wider than itself and the list,
+    // so the button would lie behind the window's top-left corner (and its
+    // first tab, were it drawn after): it is drawn after the window instead,
+    // under the strip it switches, on the view's bottom edge beside the
+    // search button and in line with the list's left edge.
+    {.uid = 195, .kind = KIND::NINE_SLICE, .parent = 2, .place = PLACE::SCREEN_BOTTOM_LEFT, .dx = 46, .dy = -2, .width = 74,
+     .height = 29,
+     .key = static_cast<int16_t>(ID::_6), .touchLeft = 5, .touchGrowW = 10, .focusUid = 195, .pack = PACK::WINDOW,
+     .image = W::NINE_SLICE_11, .swidth = 30, .sheight = 30},
+    // The caption clear of the button's border, and the strip's mode under
+    // it, inside the button (at the button's right end it would run past
+    // the button's edge and the view's bottom).
+    {.uid = 196, .kind = KIND::TEXT, .parent = 195, .dx = 11, .dy = 5, .width = 53, .height = 10, .text = u"切替",
+     .fontSize = 10, .anchor = 34, .inBox = true},
+    {.uid = 211, .kind = KIND::TEXT, .parent = 195, .dx = 11, .dy = 17, .width = 53, .height = 8, .text = u"<0>",
+     .args = {{F::TOGGLE_BTN_TEXT}}, .fontSize = 8, .anchor = 34, .color = Rgb(0x808080), .inBox = true},
+    {.uid = 214, .kind = KIND::BOX, .parent = 195, .dx = 1, .dy = 5, .width = 48, .height = 22, .boxOuter = kWhite,
+     .clip = true},
+    {.uid = 203, .kind = KIND::SPRITE, .parent = 214, .dx = 13, .dy = 32, .width = 30, .height = 30,
+     .pack = PACK::GAME, .sebId = Res::RESGAME_SEB::CHARA_HISYO_DATA2, .anim = ANIM::LOOP},
     // The search button (key 5), 3 from the view's left and 4 above its bottom.
     {.uid = 148, .kind = KIND::IMAGE, .parent = 2, .place = PLACE::SCREEN_BOTTOM_LEFT, .dx = 3, .dy = -4,
      .width = 40, .height = 30, .key = static_cast<int16_t>(ID::_5), .touchLeft = 5, .touchGrowW = 10,

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -131,6 +132,9 @@ class CelebrationGameTest : public ::testing::Test {
     } else if (stage == 3 && Ready(top) && As<SubFormGameStartSub>(top)) {
       As<SubFormGameStartSub>(top)->OnClick(SubFormEx::KeyID::_6);
       stage = 4;
+    } else if (stage == 4 && townHook) {
+      // The run is another test's: the town is its own from here.
+      if (top == AppSetup::frmGame_ && ++waited > 5 && townHook(*AppSetup::frmGame_, waited - 6)) host->Quit();
     } else if (stage == 4 && top == AppSetup::frmGame_ && ++waited > 5) {
       // The town: the cafe is found and paid for, and placed on the first
       // cell that takes it.
@@ -193,6 +197,9 @@ class CelebrationGameTest : public ::testing::Test {
     }
   }
   fs::path kept;
+  // Set, it runs the town instead of the cafe's construction, once a frame
+  // (with the frames since it began), until it answers true.
+  std::function<bool(GameForm&, int32_t)> townHook;
   int32_t stage = 0, paramId = -1, bonus = 0;
   POS site;
   std::map<std::u16string, std::pair<int32_t, int32_t>> before;  // value, its maximum
@@ -321,5 +328,46 @@ TEST_P(CelebrationHeadsTest, TheBalloonAndTheBonusStandAboveTheResidentsHeads) {
   EXPECT_TRUE(shown->Elem(53).shownThisFrame);
 }
 INSTANTIATE_TEST_SUITE_P(RisingAndAtRest, CelebrationHeadsTest, ::testing::Values(21, 28));
+
+// Placing the cafe: the price at the cursor is drawn whole, clear of the
+// cursor (shown, with its red cross, where the cell refuses the cafe) and
+// of the entrance arrows.
+TEST_F(CelebrationGameTest, ThePriceWhilePlacingStandsClearOfTheCursorAndTheArrows) {
+  townHook = [](GameForm& town, int32_t frame) {
+    if (frame == 0) {
+      auto cafe = ChipModel::GetInstance(CAFE);
+      cafe->isFind_ = true;
+      AppData::GetInstance().AddMoney(1000000, false);
+      town.ChangeState(GameForm::STATE_BUILD);
+      town.StartBuild(cafe);
+    }
+    return frame >= 20;
+  };
+  RunGame(true, "construction-placing-price.png");
+  ASSERT_TRUE(fs::exists(kept));
+  GameForm& town = *AppSetup::frmGame_;
+  ASSERT_TRUE(town.placingLabel_.has_value()) << "no price at the cursor";
+  const auto p = ardel::testing::CapturePixels(kept.string());
+  ASSERT_GT(p.width, 0);
+  const int32_t k = p.width / surface::GameView::GetInstance()->GetGameWidth();
+  const auto& label = *town.placingLabel_;
+  const int32_t x0 = static_cast<int32_t>(label.drawnX), y0 = static_cast<int32_t>(label.drawnY);
+  const int32_t x1 = x0 + 8 * 4, y1 = y0 + 10;  // "NNN万": four glyphs of 8 x 10
+  // The label's own gold digits show there.
+  EXPECT_GT(ardel::testing::PixelsIn(p, k, x0, y0, x1, y1,
+                                     [](int32_t r, int32_t g, int32_t b) { return r > 120 && r - b > 80 && g > 100 && g < 175; }),
+            20)
+      << "no price drawn";
+  // No pixel of the cursor (its greys and its red cross) or of an arrow
+  // (its orange and its brown edge) among them.
+  const auto Cursor = [](int32_t r, int32_t g, int32_t b) {
+    return (r == 168 && g == 172 && b == 178) || (r == 92 && g == 94 && b == 97) || (r == 224 && g == 72 && b == 72);
+  };
+  const auto Arrow = [](int32_t r, int32_t g, int32_t b) {
+    return (r >= 246 && r <= 248 && g >= 181 && g <= 182 && b == 50) || (r >= 138 && r <= 140 && g >= 101 && g <= 102 && b == 28);
+  };
+  EXPECT_EQ(ardel::testing::PixelsIn(p, k, x0, y0, x1, y1, Cursor), 0) << "the cursor over the price";
+  EXPECT_EQ(ardel::testing::PixelsIn(p, k, x0, y0, x1, y1, Arrow), 0) << "an arrow over the price";
+}
 
 }  // namespace celebration_game_test

@@ -156,6 +156,13 @@ TEST_F(ConstructionCaptureTest, TheBuildMenuOverTheTitle) {
   // The house stands on the cell's bottom: its walls and door fill the
   // lowest pixels across the cell's middle.
   EXPECT_GT(Dark(houseX + 36, bottom - 6, houseX + 72, bottom - 1), 30);
+  // Our house is taller than a tile: it is drawn small enough to stay below
+  // the name strip, whose name reads over the card and not over the roof.
+  // (Its roof is a lighter grey than the walls: anything but the strip's
+  // near white counts.)
+  const int32_t roof = ardel::testing::PixelsIn(p, k, houseX + 36, top + 1, houseX + 72, top + 14,
+                                                [](int32_t r, int32_t g, int32_t b) { return r + g + b < 3 * 215; });
+  EXPECT_EQ(roof, 0) << "the house reaches into the name strip";
   // The house's price "100万" ends at the clip's last shown column (106):
   // its digits reach it and nothing of them is cut there, so the column
   // itself stays clear of them (the house is narrower than the cell).
@@ -179,6 +186,52 @@ TEST_F(ConstructionCaptureTest, TheBuildMenuOverTheTitle) {
   for (const auto& c : surface::GameView::GetInstance()->Components())
     backAreas += c->value == (surface::GameView::VALUE_KEY | static_cast<int32_t>(SubFormEx::KeyID::BACK));
   EXPECT_EQ(backAreas, 1);
+  menu.reset();
+}
+
+// As the menu opens, the pad's focus is on the "切替" toggle, which shows
+// whole, beside the search button and clear of the window's list and tabs:
+// its border and caption are drawn, the finger points at it from its left,
+// and no finger is drawn over the tabs; no row is chosen yet.
+TEST_F(ConstructionCaptureTest, TheBuildMenusToggleShowsWithThePadsFingerOnIt) {
+  static std::shared_ptr<SubFormChipModelListSub> menu;
+  const std::string png = Capture(
+      [] {
+        FindSomeTypes();
+        menu = SubForm::Create<SubFormChipModelListSub>();
+        return menu;
+      },
+      "construction-build-menu-toggle.png");
+  const auto p = Pixels(png);
+  ASSERT_GT(p.width, 0);
+  ASSERT_TRUE(menu);
+  const int32_t k = p.width / surface::GameView::GetInstance()->GetGameWidth();
+  ASSERT_GE(k, 1);
+  const auto& toggle = menu->Elem(195);
+  const auto& list = menu->Elem(15);
+  const int32_t tx = toggle.x, ty = toggle.y, tw = toggle.drawn.width, th = toggle.drawn.height;
+  // Whole on the screen, below the list's strip (17 high at the window's
+  // 190) and not over the list's cells or tabs.
+  EXPECT_GE(tx, 0);
+  EXPECT_LE(ty + th, surface::GameView::GetInstance()->GetGameHeight());
+  EXPECT_GE(ty, menu->Elem(3).y + 190 + 17);
+  EXPECT_GE(ty, list.y + 47 * 3) << "over the list's first three lines";
+  // Its teal border runs along its top and its caption is inked inside.
+  const auto Teal = [](int32_t r, int32_t g, int32_t b) { return r < 80 && g > 130 && b > 130 && g - r > 60; };
+  EXPECT_GT(ardel::testing::PixelsIn(p, k, tx + 10, ty, tx + tw - 10, ty + 3, Teal), (tw - 20) * k * 2)
+      << "the toggle is hidden";
+  EXPECT_GT(ardel::testing::PixelsIn(p, k, tx + 11, ty + 4, tx + 64, ty + 16,
+                                     [](int32_t r, int32_t g, int32_t b) { return r + g + b < 150; }),
+            10)
+      << "no caption";
+  // The finger: its skin left of the toggle, in its height; none over the tabs.
+  const auto Skin = [](int32_t r, int32_t g, int32_t b) { return r > 220 && g > 180 && g < 215 && b > 140 && r - b > 75; };
+  EXPECT_GT(ardel::testing::PixelsIn(p, k, std::max(0, tx - 30), ty, tx, ty + th, Skin), 20) << "no finger";
+  EXPECT_EQ(ardel::testing::PixelsIn(p, k, list.x, list.y - 22, list.x + list.drawn.width, list.y, Skin), 0)
+      << "a finger over the tabs";
+  ASSERT_TRUE(menu->KeyFocus_().RectFocus());
+  EXPECT_EQ(menu->KeyFocus_().RectFocus()->uId_, 195);
+  EXPECT_EQ(menu->List()->SelectedId(), -1) << "a row is chosen at opening";
   menu.reset();
 }
 

@@ -165,10 +165,10 @@ TEST_F(ChipModelListTest, StripsByModeAndTheFixedParts) {
   for (int32_t uid : {149, 184, 163, 168, 172, 174, 186}) EXPECT_TRUE(Has(shown, uid)) << uid;
   for (int32_t uid : {100, 205, 212, 185, 161, 170, 175}) EXPECT_FALSE(Has(shown, uid)) << uid;
   EXPECT_EQ(s->Elem(168).drawn.alpha, 75);
-  // The toggle button from the form's corner (105, 6), the search button at
-  // the view's bottom-left corner, the window centred.
-  EXPECT_EQ(s->Elem(195).x, 103);
-  EXPECT_EQ(s->Elem(195).y, 11);
+  // The toggle button on the view's bottom edge (2 above it, 46 in), beside
+  // the search button at the view's bottom-left corner, the window centred.
+  EXPECT_EQ(s->Elem(195).x, 46);
+  EXPECT_EQ(s->Elem(195).y, 240 - 29 - 2);
   EXPECT_EQ(s->Elem(148).x, 3);
   EXPECT_EQ(s->Elem(148).y, 240 - 30 - 4);
   EXPECT_EQ(s->Elem(3).x, (240 - 250) / 2);
@@ -179,16 +179,16 @@ TEST_F(ChipModelListTest, StripsByModeAndTheFixedParts) {
   EXPECT_TRUE(s->CancelButtonShown());
 }
 
-// The fixed parts at rest (three rows, strip 1): the toggle button from the
-// form's corner (105, 6), the window centred at (-5, 2), the list box and
-// list centred in it, the strip, the search button at the view's corner.
+// The fixed parts at rest (three rows, strip 1): the window centred at
+// (-5, 2), the list box and list centred in it, the strip, the toggle
+// button on the view's bottom edge and the search button at its corner.
 TEST_F(ChipModelListTest, TheDrawListOfTheFixedParts) {
   auto s = Make(3);
   s->viewBottom1_ = true;
   const auto drawn = DrawList(*s);
   const std::vector<std::string> want = {
-      "2 105,6 240x300 a255",  "195 103,11 74x29 a255", "196 114,14 53x10 a255",   "211 172,32 16x8 a255",
-      "214 104,16 48x22 a255", "203 117,48 30x30 a255", "3 -5,2 250x236 a255",  "13 1,29 238x206 a255",
+      "2 105,6 240x300 a255",  "195 46,209 74x29 a255", "196 57,214 53x10 a255",   "211 57,226 53x8 a255",
+      "214 47,214 48x22 a255", "203 60,246 30x30 a255", "3 -5,2 250x236 a255",  "13 1,29 238x206 a255",
       "15 6,30 222x188 a255",  "100 -2,192 231x17 a255", "98 -3,196 45x10 a255",   "140 44,192 187x17 a255",
       "141 39,192 175x16 a255", "142 224,221 30x30 a255 f0", "148 3,206 40x30 a255",
   };
