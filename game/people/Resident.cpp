@@ -31,6 +31,19 @@ void AddSaveCount(int32_t index, int32_t max) {
   ad.SetSaveI(index, std::min(ad.SaveI(index) + 1, max));
 }
 
+// A blank entry: the oldest one made over when the diary is full and no one
+// else holds it (it would be dropped for the new one), else a new one.
+std::shared_ptr<CitizenDiary> NewDiary(Citizen& c) {
+  auto& list = c.diaryList_;
+  if (static_cast<int32_t>(list.size()) >= Citizen::DIARY_LIST_MAX && list.front() && list.front().use_count() == 1) {
+    std::shared_ptr<CitizenDiary> d = std::move(list.front());
+    list.erase(list.begin());
+    *d = CitizenDiary();
+    return d;
+  }
+  return std::make_shared<CitizenDiary>();
+}
+
 void AddDiaryEntry(Citizen& c, std::shared_ptr<CitizenDiary> d, int32_t diaryId, int32_t addHappiness) {
   const AppData& ad = AppData::GetInstance();
   d->data_ = SharedRecord(Data::GetInstance().citizenDiaryData(), diaryId);
@@ -267,21 +280,21 @@ void Resident::AddTmpHappiness(Citizen& c, int32_t value) {
 
 void Resident::AddDiary(Citizen& c, int32_t diaryId, int32_t addHappiness, std::shared_ptr<ChipModelData> model,
                         int32_t value) {
-  auto d = std::make_shared<CitizenDiary>();
+  auto d = NewDiary(c);
   d->modelData_ = std::move(model);
   d->value_ = value;
   AddDiaryEntry(c, std::move(d), diaryId, addHappiness);
 }
 
 void Resident::AddDiary(Citizen& c, int32_t diaryId, int32_t addHappiness, const String& name) {
-  auto d = std::make_shared<CitizenDiary>();
+  auto d = NewDiary(c);
   d->name_ = name;
   AddDiaryEntry(c, std::move(d), diaryId, addHappiness);
 }
 
 void Resident::AddDiary(Citizen& c, int32_t diaryId, int32_t addHappiness, std::shared_ptr<CitizenData> data,
                         int32_t age, const String& name) {
-  auto d = std::make_shared<CitizenDiary>();
+  auto d = NewDiary(c);
   d->citizenData_ = std::move(data);
   d->age_ = age;
   d->name_ = name;

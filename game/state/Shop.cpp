@@ -22,11 +22,19 @@ std::vector<std::shared_ptr<Shop>> Shop::GetShopList() {
 
 void Shop::InitShopList() {
   AppData& app = apdat_();
+  // Yesterday's entries no one else holds are made over into today's,
+  // each as a new entry would be; the draw's lists keep their storage.
+  static std::vector<std::shared_ptr<Shop>> spares;
+  static std::vector<std::shared_ptr<ShopData>> candidates;
+  static std::vector<int32_t> weights;
+  for (auto& entry : app.shopList_) {
+    if (entry && entry.use_count() == 1) spares.push_back(std::move(entry));
+  }
   app.shopList_.clear();
+  candidates.clear();
+  weights.clear();
   const Data& data = Data::GetInstance();
   const int32_t level = app.SaveI(AppData::SAVEI_SHOP_LEVEL);
-  std::vector<std::shared_ptr<ShopData>> candidates;
-  std::vector<int32_t> weights;
   for (const auto& record : data.shopData().Slots()) {
     if (!record || record->level_ > level) continue;
     const RalityData* rality = data.ralityData().TryAt(record->rality_);
@@ -41,13 +49,22 @@ void Shop::InitShopList() {
     if (total <= 0) break;
     const int32_t k = AppData::GetRandIndex(weights);
     if (k < 0) break;
-    auto entry = std::make_shared<Shop>();
+    std::shared_ptr<Shop> entry;
+    if (spares.empty()) {
+      entry = std::make_shared<Shop>();
+    } else {
+      entry = std::move(spares.back());
+      spares.pop_back();
+      *entry = Shop();
+    }
     entry->Init(candidates[static_cast<size_t>(k)]);
     app.shopList_.push_back(std::move(entry));
     candidates.erase(candidates.begin() + k);
     weights.erase(weights.begin() + k);
     if (candidates.empty()) break;
   }
+  candidates.clear();
+  weights.clear();
 }
 
 void Shop::ExecuteDailyEvent() {

@@ -22,7 +22,9 @@ void TownMeeting::ExecuteHourlyEvent() {
       Define::TOWN_MEETING_HOUR.end()) {
     return;
   }
-  const std::vector<TownMeeting*> topics = GetTownMeetingList();
+  // Kept between the meeting hours to spare its allocation.
+  static std::vector<TownMeeting*> topics;
+  GetTownMeetingList(topics);
   const std::vector<TownMeetingCitizen*> citizens = TownServices::Get()->GetMeetingCitizens();
   for (TownMeeting* t : topics) {
     if (!t->data_) continue;
@@ -41,10 +43,15 @@ void TownMeeting::ExecuteHourlyEvent() {
 
 std::vector<TownMeeting*> TownMeeting::GetTownMeetingList() {
   std::vector<TownMeeting*> out;
+  GetTownMeetingList(out);
+  return out;
+}
+
+void TownMeeting::GetTownMeetingList(std::vector<TownMeeting*>& out) {
+  out.clear();
   for (const auto& t : apdat_().townMeetingList_) {
     if (t && !t->isExecuted_ && t->CheckTerm()) out.push_back(t.get());
   }
-  return out;
 }
 
 std::vector<TownMeetingCitizen*> TownMeeting::GetCitienList() {

@@ -39,6 +39,8 @@ class TownMeeting : public BaseGame {
   static void ExecuteHourlyEvent();
   // Not held and open.
   static std::vector<TownMeeting*> GetTownMeetingList();
+  // The same topics written into `out` (emptied first), whose storage is kept.
+  static void GetTownMeetingList(std::vector<TownMeeting*>& out);
   // The residents who may vote.
   static std::vector<TownMeetingCitizen*> GetCitienList();
   // A resident's chance of agreeing, 0..100.

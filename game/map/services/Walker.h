@@ -220,20 +220,22 @@ class Psnger : public Human {
   void AddScript(int32_t id, std::initializer_list<int32_t> values) { NewScript(id).value_.assign(values); }
   void AddScript(int32_t id, std::vector<int32_t> values) { NewScript(id).value_ = std::move(values); }
   // Keeps a step let go of (dropped from the back list) for the next
-  // AddScript, so that a walker's steady day makes no new steps.
-  void KeepSpareScript(std::shared_ptr<Script> s) { KeepSpare(spareScript_, std::move(s), SPARE_SCRIPT_MAX); }
+  // AddScript of any walker, so that the town's steady day makes no new
+  // steps.
+  static void KeepSpareScript(std::shared_ptr<Script> s) { KeepSpare(SpareScripts(), std::move(s), SPARE_SCRIPT_MAX); }
   // The queue emptied; its steps are kept for the next ones.
   void ClearScript() {
     for (auto& s : script_) KeepSpareScript(std::move(s));
     script_.clear();
   }
-  // The day's goal history emptied; its goals are kept for the next goals.
+  // The day's goal history emptied; its goals are kept for the next goals
+  // of any walker.
   void ClearGoalHistory() {
-    for (auto& g : goalHistoryList_) KeepSpare(spareGoal_, std::move(g), SPARE_GOAL_MAX);
+    for (auto& g : goalHistoryList_) KeepSpare(SpareGoals(), std::move(g), SPARE_GOAL_MAX);
     goalHistoryList_.clear();
   }
   // A kept goal no one else holds, or none.
-  std::shared_ptr<PsngerGoal> TakeSpareGoal() { return TakeSpare(spareGoal_); }
+  static std::shared_ptr<PsngerGoal> TakeSpareGoal() { return TakeSpare(SpareGoals()); }
 
   // A pop-up at the tail of the list with every field at its default (a
   // spare one when there is one no one else holds).
@@ -264,20 +266,29 @@ class Psnger : public Human {
   void FinalDeserialize(java::io::InputStream& stream);
 
  private:
-  static constexpr size_t SPARE_SCRIPT_MAX = 16, SPARE_POP_UP_MAX = 4, SPARE_GOAL_MAX = 8;
+  // The steps and goals are kept for the whole town (one walker's day
+  // varies more than the town's); the pop-ups per walker.
+  static constexpr size_t SPARE_SCRIPT_MAX = 1024, SPARE_POP_UP_MAX = 4, SPARE_GOAL_MAX = 512;
   // A new step has room for the longest int list a step is queued with.
   static constexpr size_t SCRIPT_VALUE_ROOM = 8;
-  // Not saved: steps and pop-ups let go of, reused by the next ones made.
-  std::vector<std::shared_ptr<Script>> spareScript_;
+  // Not saved: steps, goals and pop-ups let go of, reused by the next ones
+  // made.
+  static std::vector<std::shared_ptr<Script>>& SpareScripts() {
+    static std::vector<std::shared_ptr<Script>> spares;
+    return spares;
+  }
+  static std::vector<std::shared_ptr<PsngerGoal>>& SpareGoals() {
+    static std::vector<std::shared_ptr<PsngerGoal>> spares;
+    return spares;
+  }
   std::vector<std::shared_ptr<PopUp>> sparePopUp_;
-  std::vector<std::shared_ptr<PsngerGoal>> spareGoal_;
 
   void KeepSparePopUp(std::shared_ptr<PopUp> pop) { KeepSpare(sparePopUp_, std::move(pop), SPARE_POP_UP_MAX); }
 
   // A step with the id at the tail of the queue (a spare one when there is
   // one no one else holds), its ints left to the caller.
   Script& NewScript(int32_t id) {
-    std::shared_ptr<Script> s = TakeSpare(spareScript_);
+    std::shared_ptr<Script> s = TakeSpare(SpareScripts());
     if (!s) {
       s = std::make_shared<Script>();
       s->value_.reserve(SCRIPT_VALUE_ROOM);

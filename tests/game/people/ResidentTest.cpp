@@ -99,6 +99,22 @@ TEST_F(ResidentTest, TheDiaryKeepsAHundredEntries) {
   ASSERT_EQ(c->diaryList_.size(), 100u);
   EXPECT_EQ(c->diaryList_.front()->value_, 1);
   EXPECT_EQ(c->diaryCount_, 100);
+  // The oldest entry, dropped, is made over into the next one, which saves
+  // as a new entry in a new diary would.
+  const CitizenDiary* oldest = c->diaryList_.front().get();
+  Resident::AddDiary(*c, 4, 7, String(u"凪"));
+  auto other = NewResident();
+  Resident::AddDiary(*other, 4, 7, String(u"凪"));
+  ASSERT_EQ(c->diaryList_.size(), 100u);
+  EXPECT_EQ(c->diaryList_.back().get(), oldest);
+  EXPECT_EQ(c->diaryList_.front()->value_, 2);
+  const auto saved = [](const CitizenDiary& d) {
+    java::io::ByteArrayOutputStream os;
+    d.Serialize(os);
+    auto a = os.ToByteArray();
+    return std::vector<uint8_t>(a.begin(), a.end());
+  };
+  EXPECT_EQ(saved(*c->diaryList_.back()), saved(*other->diaryList_.back()));
 }
 
 TEST_F(ResidentTest, ParametersStopAtTheLevelMaximum) {

@@ -176,6 +176,31 @@ TEST(ShopTest, SoldOutEntriesStayInTheLineUpButAreNotOffered) {
   LoadBundled();
 }
 
+TEST(ShopTest, YesterdaysEntriesMadeOverIntoTodaysSaveAsNewEntriesOfTheSameDraw) {
+  LoadShop(10, 5);
+  AppData& app = AppData::Create();
+  LibRandom::SetRandSeed(4);
+  Shop::InitShopList();
+  ASSERT_EQ(app.shopList_.size(), 5u);
+  std::vector<std::vector<uint8_t>> drawn;
+  std::set<const Shop*> records;
+  for (const auto& s : app.shopList_) {
+    drawn.push_back(Write(*s));
+    records.insert(s.get());
+    // Sold out and seen by the end of the day.
+    s->stockNum_ = 0;
+    s->isNew_ = false;
+  }
+  LibRandom::SetRandSeed(4);
+  Shop::InitShopList();
+  ASSERT_EQ(app.shopList_.size(), drawn.size());
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    EXPECT_EQ(records.count(app.shopList_[i].get()), 1u) << "entry " << i << " is a new record";
+    EXPECT_EQ(Write(*app.shopList_[i]), drawn[i]) << "entry " << i;
+  }
+  LoadBundled();
+}
+
 TEST(ShopTest, TheDailyDrawAnnouncesTheNewLineUpOnceTheShopIsUnlocked) {
   LoadShop(4, 5);
   AppData& app = AppData::Create();
