@@ -159,6 +159,21 @@ endfunction()
 # as it does here (the same pixels: the driver's tiles do not depend on its
 # threads). The replayed road is the exception (DRAW_THREADS below).
 set(ARDEL_TEST_ENVIRONMENT "LP_NUM_THREADS=set:0")
+
+# The environment of the programs that draw (NO_LEAK_CHECK below) in a
+# ThreadSanitizer build. Mesa's software driver copies every texture, vertex
+# buffer and read-back frame with memcpy, and ThreadSanitizer wrote its
+# shadow of each byte the driver copied: three quarters of the replayed
+# road's time (295 of 365 s), a third of it in the kernel's page faults on
+# that shadow. The sanitizer checks only the accesses of the code it compiled
+# there (ignore_noninstrumented_modules: the accesses made inside the
+# system's libraries, the driver's among them, are not recorded; the road
+# takes 150 s). Every access of this project's code is checked as before, the
+# C library's functions it calls included, and so is every lock.
+set(ARDEL_DRAW_ENVIRONMENT)
+if(ARDEL_TSAN)
+  set(ARDEL_DRAW_ENVIRONMENT "TSAN_OPTIONS=string_append: ignore_noninstrumented_modules=1")
+endif()
 option(ARDEL_TESTS_BY_CASE "Run every test case in a process of its own instead of a test suite a process" OFF)
 
 # The tests of one area: every .cpp under tests/<folder> forms one executable,
@@ -193,6 +208,11 @@ function(ardel_tests target)
   if(ARG_DRAW_THREADS)
     set(environment "LP_NUM_THREADS=unset:")
   endif()
+  if(ARG_NO_LEAK_CHECK)
+    list(APPEND environment ${ARDEL_DRAW_ENVIRONMENT})
+  endif()
+  # One list item of PROPERTIES below, through the command line.
+  string(REPLACE ";" "\\\\;" environment "${environment}")
   # The cases are registered once the program is linked
   # (cmake/DiscoverSuites.cmake): a suite a process, its long cases each
   # alone.
