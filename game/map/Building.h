@@ -257,8 +257,9 @@ class MapBuilding : public MapBuildingBase {
   std::shared_ptr<Citizen> GetCitizen(const String& citizenId) const;
   void AddCitizen(std::shared_ptr<Citizen> citizen) { citizenList_.push_back(std::move(citizen)); }
   void Leave(const String& citizenId);
-  // A member now at home (listed once), or no longer at home; an id let go
-  // of keeps its storage for the next one listed.
+  // A member at home; now at home (listed once), or no longer at home; an id
+  // let go of keeps its storage for the next one listed.
+  bool IsStaying(const String& citizenId) const;
   void AddStaying(const String& citizenId);
   void RemoveStaying(const String& citizenId);
   bool IsEmpty() const { return citizenList_.empty(); }

@@ -36,8 +36,12 @@ void MapBuilding::Leave(const String& citizenId) {
   RemoveStaying(citizenId);
 }
 
+bool MapBuilding::IsStaying(const String& citizenId) const {
+  return std::find(stayCitizenIdList_.begin(), stayCitizenIdList_.end(), citizenId) != stayCitizenIdList_.end();
+}
+
 void MapBuilding::AddStaying(const String& citizenId) {
-  if (std::find(stayCitizenIdList_.begin(), stayCitizenIdList_.end(), citizenId) != stayCitizenIdList_.end()) return;
+  if (IsStaying(citizenId)) return;
   if (spareStayIds_.empty()) {
     stayCitizenIdList_.push_back(citizenId);
     return;
@@ -48,16 +52,8 @@ void MapBuilding::AddStaying(const String& citizenId) {
 }
 
 void MapBuilding::RemoveStaying(const String& citizenId) {
-  size_t kept = 0;
-  for (size_t i = 0; i < stayCitizenIdList_.size(); ++i) {
-    String& id = stayCitizenIdList_[i];
-    if (id == citizenId) {
-      if (spareStayIds_.size() < SPARE_STAY_IDS_MAX) spareStayIds_.push_back(std::move(id));
-    } else if (kept++ != i) {
-      stayCitizenIdList_[kept - 1] = std::move(id);
-    }
-  }
-  stayCitizenIdList_.resize(kept);
+  RemoveIntoSpares(stayCitizenIdList_, spareStayIds_, SPARE_STAY_IDS_MAX,
+                   [&](const String& id) { return id == citizenId; });
 }
 
 int64_t MapBuilding::GetAllCitizenMoney() const {
@@ -158,18 +154,10 @@ void MapBuilding::UpdateHouse(Map& map) {
 }
 
 void MapBuilding::AddExitQueue(const String& citizenId, int32_t wait) {
-  std::shared_ptr<MapQueue> q = TakeSpare(spareExitQueue_);
-  if (q) {
-    // Field by field, so the kept id's room is written over.
-    q->citizenId_ = citizenId;
-    q->citizenType_ = 0;
-    q->index_ = 0;
-    q->isReady_ = false;
-    q->state_ = MapQueue::STATE::NONE;
-    q->wait_ = wait;
-  } else {
-    q = std::make_shared<MapQueue>(citizenId, wait);
-  }
+  // A kept entry is made over, so the kept id's room is written over.
+  std::shared_ptr<MapQueue> q = RenewedOrNew(TakeSpare(spareExitQueue_));
+  q->citizenId_ = citizenId;
+  q->wait_ = wait;
   exitQueueList_.push_back(std::move(q));
 }
 

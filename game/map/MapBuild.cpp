@@ -117,9 +117,7 @@ void Map::CleanChip(int32_t xi, int32_t yi, bool resetFloor) {
       b->delete_ = true;
       if (b->IsHouse()) {
         for (const auto& p : psnger_) {
-          const bool staying = std::find(b->stayCitizenIdList_.begin(), b->stayCitizenIdList_.end(),
-                                         p->citizenId_) != b->stayCitizenIdList_.end();
-          if (staying) Service<MapServices>::Get()->HidePsnger(*p);
+          if (b->IsStaying(p->citizenId_)) Service<MapServices>::Get()->HidePsnger(*p);
         }
       }
     }

@@ -111,10 +111,7 @@ void Map::UpdateBuildingTick(Building& b, std::vector<std::shared_ptr<Citizen>>&
       if (!b.citizenList_.empty()) {
         b.UpdateHouse(*this);
         for (const auto& c : b.citizenList_) {
-          if (std::find(b.stayCitizenIdList_.begin(), b.stayCitizenIdList_.end(), c->id_) !=
-              b.stayCitizenIdList_.end()) {
-            atHome.push_back(c);
-          }
+          if (b.IsStaying(c->id_)) atHome.push_back(c);
         }
       }
     }

@@ -68,14 +68,6 @@ std::shared_ptr<MapBuilding> Home_HouseOf(Psnger& p) {
   return h;
 }
 
-bool Home_IsStaying(const MapBuilding& h, const String& id) {
-  return std::find(h.stayCitizenIdList_.begin(), h.stayCitizenIdList_.end(), id) != h.stayCitizenIdList_.end();
-}
-
-void Home_AddStaying(MapBuilding& h, const String& id) {
-  h.AddStaying(id);
-}
-
 // Puts the walker on the house's cell when it stands elsewhere.
 void Home_PutOnHouse(Psnger& p, const MapBuilding& h) {
   if (!h.pos_) return;
@@ -293,7 +285,7 @@ void Home::Script_ArriveHouse(Psnger& p) {
   if (!IsAgeOf(p, HomeAge::BABY)) {
     if (p.hasBabyCar_) {
       p.hasBabyCar_ = false;
-      if (auto baby = Home_FirstBaby(*house)) Home_AddStaying(*house, baby->id_);
+      if (auto baby = Home_FirstBaby(*house)) house->AddStaying(baby->id_);
     }
     p.hasLetter_ = false;
     std::shared_ptr<ProductData> pet;
@@ -318,7 +310,7 @@ void Home::Script_ArriveHouse(Psnger& p) {
   } else {
     Mover::StartMotion(p, MotionData::ID::BABY, 0);
   }
-  Home_AddStaying(*house, citizen->id_);
+  house->AddStaying(citizen->id_);
   if (p.map_ && !p.map_->IsConstructing(*house) && citizen->condition_) {
     Home_AddPopUp(p, HOME_POP_CONDITION, kHomeConditionFrames, static_cast<float>(citizen->condition_->value_),
              static_cast<float>(citizen->condition_->max_));
@@ -377,13 +369,13 @@ bool Home::Script_StayHome(Psnger& p) {
   // 2.
   Home_InitCitizenHousePos(p, *house);
   // 3. A baby brought home waits until the others but one are in.
-  if (IsAgeOf(p, HomeAge::BABY) && !Home_IsStaying(*house, r->id_)) {
+  if (IsAgeOf(p, HomeAge::BABY) && !house->IsStaying(r->id_)) {
     if (static_cast<int32_t>(house->stayCitizenIdList_.size()) < static_cast<int32_t>(house->citizenList_.size()) - 1) {
       p.Hide(false);
       return true;
     }
     p.View(true);
-    Home_AddStaying(*house, r->id_);
+    house->AddStaying(r->id_);
   }
   // 4.
   if (p.map_ && p.map_->IsConstructing(*house)) {
@@ -612,7 +604,7 @@ bool Home::Script_GoOutHouse(Psnger& p) {
         if (q && q->citizenId_ == p.citizenId_) return true;
       }
       if (auto r = Home_CitizenOf(p)) Resident::AddGoOutNum(*r);
-      if (auto baby = Home_FirstBaby(*house); baby && Home_IsStaying(*house, baby->id_) && !IsAgeOf(p, HomeAge::BABY)) {
+      if (auto baby = Home_FirstBaby(*house); baby && house->IsStaying(baby->id_) && !IsAgeOf(p, HomeAge::BABY)) {
         p.hasBabyCar_ = true;
         house->RemoveStaying(baby->id_);
       }

@@ -96,16 +96,30 @@ void ForEachAsFound(const std::vector<std::shared_ptr<T>>& list, std::vector<std
   kept = std::move(found);
 }
 
+namespace spare_detail {
+
+// A record is kept only while no one else holds it; a text or other value
+// keeps its storage.
+template <class T>
+void Keep(std::vector<std::shared_ptr<T>>& spares, std::shared_ptr<T>&& let, size_t max) {
+  KeepSpare(spares, std::move(let), max);
+}
+template <class T>
+void Keep(std::vector<T>& spares, T&& let, size_t max) {
+  if (spares.size() < max) spares.push_back(std::move(let));
+}
+
+}  // namespace spare_detail
+
 // Removes the entries of `list` that are `gone`, in order, keeping them
 // among at most `max` spares.
-template <class T, class Gone>
-void RemoveIntoSpares(std::vector<std::shared_ptr<T>>& list, std::vector<std::shared_ptr<T>>& spares, size_t max,
-                      Gone&& gone) {
+template <class E, class Gone>
+void RemoveIntoSpares(std::vector<E>& list, std::vector<E>& spares, size_t max, Gone&& gone) {
   size_t kept = 0;
   for (size_t i = 0; i < list.size(); ++i) {
-    std::shared_ptr<T>& e = list[i];
+    E& e = list[i];
     if (gone(e)) {
-      KeepSpare(spares, std::move(e), max);
+      spare_detail::Keep(spares, std::move(e), max);
     } else if (kept++ != i) {
       list[kept - 1] = std::move(e);
     }

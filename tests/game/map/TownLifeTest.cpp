@@ -365,6 +365,29 @@ TEST_F(TownLifeTest, MembersAtHomeAreListedOnceInTheOrderTheyCameAndOneLeavingKe
   EXPECT_EQ(house->stayCitizenIdList_, (std::vector<String>{u"b", u"00000000-0000-0000-0000-00000000000d", u"a"}));
 }
 
+TEST_F(TownLifeTest, AnExitLineEntryLetGoOfIsSavedAsANewOneForTheNextResidentOut) {
+  const auto entries = [](const MapBuilding& h) {
+    return Written([&](auto& os) {
+      for (const auto& q : h.exitQueueList_) q->Serialize(os);
+    });
+  };
+  auto fresh = House(8, 8, {});
+  fresh->AddExitQueue(u"00000000-0000-0000-0000-00000000000b", 5);
+  auto house = House(4, 4, {});
+  house->AddExitQueue(u"00000000-0000-0000-0000-00000000000a", 3);
+  {
+    MapQueue& used = *house->exitQueueList_.front();
+    used.citizenType_ = 1;
+    used.index_ = 2;
+    used.isReady_ = true;
+    used.state_ = MapQueue::STATE::PROPOSE_ANSWER_FAILED;
+  }
+  house->RemoveExitQueue(u"00000000-0000-0000-0000-00000000000a");
+  ASSERT_TRUE(house->exitQueueList_.empty());
+  house->AddExitQueue(u"00000000-0000-0000-0000-00000000000b", 5);
+  EXPECT_EQ(entries(*house), entries(*fresh));
+}
+
 TEST_F(TownLifeTest, AChildGainsAQuarterOfItsParentsSumRoundedHalfAway) {
   struct Case {
     int32_t sum, gain;
