@@ -3,7 +3,11 @@
 // 144), headless through the town driver with the people's walkers
 // living their day at home and out: logic frames per second on one core
 // (goal: at least 2,000) and heap allocations per logic frame once the town
-// has settled (goal: 0).
+// has settled (goal: 0). The town lives four days before the measured ones:
+// the first two make the walkers' and houses' records and fill the walkers'
+// lists of steps back, and from the third on a day allocates about the same. The ids of the residents and of the day's arrivals are
+// made by the benchmark's own source, one text an id as the game's own
+// makes, so those allocations are counted as they would be in the game.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -34,6 +38,7 @@ using namespace ardel::game;
 constexpr int32_t kResidents = 150;
 constexpr int32_t kHouseModel = 1001;
 constexpr int32_t kDay = 13 * 200;
+constexpr int32_t kSettleDays = 4;
 
 // The footprint of a size-2 house on base (x, y) is free grass.
 bool FreeFootprint(Map& map, int32_t x, int32_t y) {
@@ -91,8 +96,7 @@ void BM_LifeDay_GrownTown(benchmark::State& state) {
   Service<MapServices>::Install(std::make_shared<PeopleMapServices>());
   Map& map = GrowTown();
   TownDriver driver;
-  // A day to settle in.
-  for (int32_t i = 0; i < kDay; ++i) driver.Pass(true), driver.Frame();
+  for (int32_t i = 0; i < kSettleDays * kDay; ++i) driver.Pass(true), driver.Frame();
   uint64_t allocations = 0;
   for (auto _ : state) {
     const uint64_t before = ardel::bench::AllocationCount();
