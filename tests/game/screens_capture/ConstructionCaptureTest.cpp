@@ -107,6 +107,12 @@ class ConstructionCaptureTest : public ardel::testing::ProgramFolderTest {
   static size_t ColoursIn(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
     return ardel::testing::ColoursIn(p, x0, y0, x1, y1);
   }
+  // Whether a pixel lies within `tolerance` of the colour `rgb` in each channel.
+  static bool Near(int32_t r, int32_t g, int32_t b, uint32_t rgb, int32_t tolerance = 14) {
+    return std::abs(r - static_cast<int32_t>(rgb >> 16 & 0xFF)) < tolerance &&
+           std::abs(g - static_cast<int32_t>(rgb >> 8 & 0xFF)) < tolerance &&
+           std::abs(b - static_cast<int32_t>(rgb & 0xFF)) < tolerance;
+  }
 };
 
 TEST_F(ConstructionCaptureTest, TheBuildMenuOverTheTitle) {
@@ -220,10 +226,25 @@ TEST_F(ConstructionCaptureTest, TheBuildMenusToggleShowsWithThePadsFingerOnIt) {
   const auto Teal = [](int32_t r, int32_t g, int32_t b) { return r < 80 && g > 130 && b > 130 && g - r > 60; };
   EXPECT_GT(ardel::testing::PixelsIn(p, k, tx + 10, ty, tx + tw - 10, ty + 3, Teal), (tw - 20) * k * 2)
       << "the toggle is hidden";
-  EXPECT_GT(ardel::testing::PixelsIn(p, k, tx + 11, ty + 4, tx + 64, ty + 16,
+  // (The caption is centred right of the secretary's box corner, whose
+  // left part shows her dark hair.)
+  EXPECT_GT(ardel::testing::PixelsIn(p, k, tx + 26, ty + 4, tx + 64, ty + 16,
                                      [](int32_t r, int32_t g, int32_t b) { return r + g + b < 150; }),
             10)
       << "no caption";
+  // The secretary looks out of the box at the button's left: her face and
+  // hair fill its left half, clear of the caption and the mode on its
+  // right, and nothing of her shows below the box, which clips her.
+  const auto Face = [](int32_t r, int32_t g, int32_t b) { return Near(r, g, b, 0xF4D0AA); };
+  // (Her hair is bluish black: the caption's grey edges are not.)
+  const auto Hair = [](int32_t r, int32_t g, int32_t b) { return Near(r, g, b, 0x2A2030) && b - g >= 8; };
+  const auto Her = [&](int32_t r, int32_t g, int32_t b) { return Face(r, g, b) || Hair(r, g, b) || Near(r, g, b, 0x3A5AA8); };
+  const auto& box = menu->Elem(214);
+  const int32_t bx = box.x, by = box.y, bw = box.drawn.width, bh = box.drawn.height;
+  EXPECT_GT(ardel::testing::PixelsIn(p, k, bx + 1, by + 1, bx + 24, by + bh - 1, Face), 20 * k * k) << "no face";
+  EXPECT_GT(ardel::testing::PixelsIn(p, k, bx + 1, by + 1, bx + 24, by + bh - 1, Hair), 20 * k * k) << "no hair";
+  EXPECT_EQ(ardel::testing::PixelsIn(p, k, bx + 24, by, bx + bw, by + bh, Her), 0) << "the secretary under the caption";
+  EXPECT_EQ(ardel::testing::PixelsIn(p, k, bx, by + bh, bx + bw, ty + th, Her), 0) << "the secretary below her box";
   // The finger: its skin left of the toggle, in its height; none over the tabs.
   const auto Skin = [](int32_t r, int32_t g, int32_t b) { return r > 220 && g > 180 && g < 215 && b > 140 && r - b > 75; };
   EXPECT_GT(ardel::testing::PixelsIn(p, k, std::max(0, tx - 30), ty, tx, ty + th, Skin), 20) << "no finger";
