@@ -303,6 +303,56 @@ TEST_F(ConstructionCaptureTest, TheBuildMenusStripDescribesTheChosenRow) {
   menu.reset();
 }
 
+// The build menu with the pad's focus on its first tab, "建築".
+class TabFocusMenu : public SubFormChipModelListSub {
+ public:
+  bool Update() override {
+    const bool kept = SubFormChipModelListSub::Update();
+    if (auto* list = List()) {
+      list->SetKeyFocusMode(RuDoviRediro::ScrollList::KEY_FOCUS_MODE::TAB);
+      list->UpdateKeyFocus(true);
+      KeyFocus_().isVisible_ = true;
+    }
+    return kept;
+  }
+};
+
+// The focus frame and the finger stand around the tab as it is drawn (22
+// high over the list, a quarter of its width): not above it, at the top
+// of the screen, nor down over the cells' names.
+TEST_F(ConstructionCaptureTest, TheKeyFocusFrameFitsTheFocusedTab) {
+  static std::shared_ptr<TabFocusMenu> menu;
+  const std::string png = Capture(
+      [] {
+        FindSomeTypes();
+        menu = SubForm::Create<TabFocusMenu>();
+        return menu;
+      },
+      "construction-build-menu-tab-focus.png");
+  const auto p = Pixels(png);
+  ASSERT_GT(p.width, 0);
+  ASSERT_TRUE(menu);
+  const int32_t k = p.width / surface::GameView::GetInstance()->GetGameWidth();
+  ASSERT_GE(k, 1);
+  const auto& list = menu->Elem(SubFormChipModelList::LIST_UID);
+  const int32_t x = list.x, w = list.drawn.width / 4, top = list.y - 22, bottom = list.y;
+  ASSERT_GE(top, 8);
+  // The frame's dark and bright rings (it breathes 2 pixels in and out
+  // from 4 outside the rectangle).
+  const auto Frame = [](int32_t r, int32_t g, int32_t b) { return Near(r, g, b, 0xD86A10, 8) || Near(r, g, b, 0xFFC840, 8); };
+  EXPECT_GT(ardel::testing::PixelsIn(p, k, x - 6, top, x, bottom, Frame), 20 * k * k) << "no frame left of the tab";
+  EXPECT_GT(ardel::testing::PixelsIn(p, k, x + w, top, x + w + 6, bottom, Frame), 20 * k * k)
+      << "no frame right of the tab";
+  EXPECT_EQ(ardel::testing::PixelsIn(p, k, x - 6, 0, x + w + 6, top - 6, Frame), 0) << "the frame reaches above the tab";
+  EXPECT_EQ(ardel::testing::PixelsIn(p, k, x - 6, bottom + 6, x + w + 6, bottom + 20, Frame), 0)
+      << "the frame reaches down over the cells";
+  // The finger points at the tab from its left, within its height.
+  const auto Skin = [](int32_t r, int32_t g, int32_t b) { return r > 220 && g > 180 && g < 215 && b > 140 && r - b > 75; };
+  EXPECT_GT(ardel::testing::PixelsIn(p, k, 0, top, x, bottom, Skin), 20) << "no finger";
+  EXPECT_EQ(ardel::testing::PixelsIn(p, k, 0, 0, x, top, Skin), 0) << "the finger points above the tab";
+  menu.reset();
+}
+
 // The build menu with twelve rows (the empty house again and again), so
 // that its list scrolls, and the pad scrolling it by its bar: the bar is
 // the focus and select was pressed over it.
