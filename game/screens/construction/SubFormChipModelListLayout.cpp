@@ -184,8 +184,9 @@ constexpr Element kRows[] = {
      .focusUid = 148, .pack = PACK::GAME, .image = Res::RESGAME_IMG::RESEARCH},
 };
 
-// Two columns, 2 x 4 cells of 111 x 47 visible, four 22-high tabs; the
-// cells draw their own frames (no pattern background, frame or list frame).
+// Two columns, 2 x 4 cells of 111 x 47 visible, four 22-high tabs (the
+// pad's focus on a tab is the tab as drawn); the cells draw their own
+// frames (no pattern background, frame or list frame).
 constexpr List kLists[] = {{.uid = 15,
                             .count = {F::CHIP_MODEL_NAME_LIST},
                             .columns = 2,
@@ -205,7 +206,8 @@ constexpr List kLists[] = {{.uid = 15,
                             .cellBackground = false,
                             .cellFrame = false,
                             .listFrame = false,
-                            .minCells = 8}};
+                            .minCells = 8,
+                            .tabSize = 22}};
 }  // namespace
 
 const Layout kSubFormChipModelList{.name = u"SubFormChipModelList",

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -106,6 +107,12 @@ class ConstructionCaptureTest : public ardel::testing::ProgramFolderTest {
   static stage::ui::RgbaPixels Pixels(const std::string& png) { return ardel::testing::CapturePixels(png); }
   static size_t ColoursIn(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
     return ardel::testing::ColoursIn(p, x0, y0, x1, y1);
+  }
+  // Whether a pixel lies within `tolerance` of the colour `rgb` in each channel.
+  static bool Near(int32_t r, int32_t g, int32_t b, uint32_t rgb, int32_t tolerance = 14) {
+    return std::abs(r - static_cast<int32_t>(rgb >> 16 & 0xFF)) < tolerance &&
+           std::abs(g - static_cast<int32_t>(rgb >> 8 & 0xFF)) < tolerance &&
+           std::abs(b - static_cast<int32_t>(rgb & 0xFF)) < tolerance;
   }
 };
 
@@ -220,10 +227,25 @@ TEST_F(ConstructionCaptureTest, TheBuildMenusToggleShowsWithThePadsFingerOnIt) {
   const auto Teal = [](int32_t r, int32_t g, int32_t b) { return r < 80 && g > 130 && b > 130 && g - r > 60; };
   EXPECT_GT(ardel::testing::PixelsIn(p, k, tx + 10, ty, tx + tw - 10, ty + 3, Teal), (tw - 20) * k * 2)
       << "the toggle is hidden";
-  EXPECT_GT(ardel::testing::PixelsIn(p, k, tx + 11, ty + 4, tx + 64, ty + 16,
+  // (The caption is centred right of the secretary's box corner, whose
+  // left part shows her dark hair.)
+  EXPECT_GT(ardel::testing::PixelsIn(p, k, tx + 26, ty + 4, tx + 64, ty + 16,
                                      [](int32_t r, int32_t g, int32_t b) { return r + g + b < 150; }),
             10)
       << "no caption";
+  // The secretary looks out of the box at the button's left: her face and
+  // hair fill its left half, clear of the caption and the mode on its
+  // right, and nothing of her shows below the box, which clips her.
+  const auto Face = [](int32_t r, int32_t g, int32_t b) { return Near(r, g, b, 0xF4D0AA); };
+  // (Her hair is bluish black: the caption's grey edges are not.)
+  const auto Hair = [](int32_t r, int32_t g, int32_t b) { return Near(r, g, b, 0x2A2030) && b - g >= 8; };
+  const auto Her = [&](int32_t r, int32_t g, int32_t b) { return Face(r, g, b) || Hair(r, g, b) || Near(r, g, b, 0x3A5AA8); };
+  const auto& box = menu->Elem(214);
+  const int32_t bx = box.x, by = box.y, bw = box.drawn.width, bh = box.drawn.height;
+  EXPECT_GT(ardel::testing::PixelsIn(p, k, bx + 1, by + 1, bx + 24, by + bh - 1, Face), 20 * k * k) << "no face";
+  EXPECT_GT(ardel::testing::PixelsIn(p, k, bx + 1, by + 1, bx + 24, by + bh - 1, Hair), 20 * k * k) << "no hair";
+  EXPECT_EQ(ardel::testing::PixelsIn(p, k, bx + 24, by, bx + bw, by + bh, Her), 0) << "the secretary under the caption";
+  EXPECT_EQ(ardel::testing::PixelsIn(p, k, bx, by + bh, bx + bw, ty + th, Her), 0) << "the secretary below her box";
   // The finger: its skin left of the toggle, in its height; none over the tabs.
   const auto Skin = [](int32_t r, int32_t g, int32_t b) { return r > 220 && g > 180 && g < 215 && b > 140 && r - b > 75; };
   EXPECT_GT(ardel::testing::PixelsIn(p, k, std::max(0, tx - 30), ty, tx, ty + th, Skin), 20) << "no finger";
@@ -278,6 +300,146 @@ TEST_F(ConstructionCaptureTest, TheBuildMenusStripDescribesTheChosenRow) {
   EXPECT_GT(Ink(strip.x, strip.y + 1, px - 1, strip.y + strip.drawn.height - 1), 10) << "no count";
   EXPECT_EQ(Ink(strip.x - 3, strip.y, strip.x + 1, strip.y + strip.drawn.height), 0)
       << "the count starts outside the strip";
+  menu.reset();
+}
+
+// The build menu with the pad's focus on its first tab, "建築".
+class TabFocusMenu : public SubFormChipModelListSub {
+ public:
+  bool Update() override {
+    const bool kept = SubFormChipModelListSub::Update();
+    if (auto* list = List()) {
+      list->SetKeyFocusMode(RuDoviRediro::ScrollList::KEY_FOCUS_MODE::TAB);
+      list->UpdateKeyFocus(true);
+      KeyFocus_().isVisible_ = true;
+    }
+    return kept;
+  }
+};
+
+// The focus frame and the finger stand around the tab as it is drawn (22
+// high over the list, a quarter of its width): not above it, at the top
+// of the screen, nor down over the cells' names.
+TEST_F(ConstructionCaptureTest, TheKeyFocusFrameFitsTheFocusedTab) {
+  static std::shared_ptr<TabFocusMenu> menu;
+  const std::string png = Capture(
+      [] {
+        FindSomeTypes();
+        menu = SubForm::Create<TabFocusMenu>();
+        return menu;
+      },
+      "construction-build-menu-tab-focus.png");
+  const auto p = Pixels(png);
+  ASSERT_GT(p.width, 0);
+  ASSERT_TRUE(menu);
+  const int32_t k = p.width / surface::GameView::GetInstance()->GetGameWidth();
+  ASSERT_GE(k, 1);
+  const auto& list = menu->Elem(SubFormChipModelList::LIST_UID);
+  const int32_t x = list.x, w = list.drawn.width / 4, top = list.y - 22, bottom = list.y;
+  ASSERT_GE(top, 8);
+  // The frame's dark and bright rings (it breathes 2 pixels in and out
+  // from 4 outside the rectangle).
+  const auto Frame = [](int32_t r, int32_t g, int32_t b) { return Near(r, g, b, 0xD86A10, 8) || Near(r, g, b, 0xFFC840, 8); };
+  EXPECT_GT(ardel::testing::PixelsIn(p, k, x - 6, top, x, bottom, Frame), 20 * k * k) << "no frame left of the tab";
+  EXPECT_GT(ardel::testing::PixelsIn(p, k, x + w, top, x + w + 6, bottom, Frame), 20 * k * k)
+      << "no frame right of the tab";
+  EXPECT_EQ(ardel::testing::PixelsIn(p, k, x - 6, 0, x + w + 6, top - 6, Frame), 0) << "the frame reaches above the tab";
+  EXPECT_EQ(ardel::testing::PixelsIn(p, k, x - 6, bottom + 6, x + w + 6, bottom + 20, Frame), 0)
+      << "the frame reaches down over the cells";
+  // The finger points at the tab from its left, within its height.
+  const auto Skin = [](int32_t r, int32_t g, int32_t b) { return r > 220 && g > 180 && g < 215 && b > 140 && r - b > 75; };
+  EXPECT_GT(ardel::testing::PixelsIn(p, k, 0, top, x, bottom, Skin), 20) << "no finger";
+  EXPECT_EQ(ardel::testing::PixelsIn(p, k, 0, 0, x, top, Skin), 0) << "the finger points above the tab";
+  menu.reset();
+}
+
+// The build menu with twelve rows (the empty house again and again), so
+// that its list scrolls, and the pad scrolling it by its bar: the bar is
+// the focus and select was pressed over it.
+class ScrollingMenu : public SubFormChipModelListSub {
+ public:
+  bool Update() override {
+    const bool kept = SubFormChipModelListSub::Update();
+    auto* list = List();
+    if (list == nullptr) return kept;
+    using RuDoviRediro::KeyFocusRect;
+    using C = KeyFocusRect::CUSTOM_KEY_ID;
+    const auto none = RuDoviRediro::Key::ID::MAX;
+    const auto& e = Elem(LIST_UID);
+    // (Put back every frame: the list's first drawing moves a focus it
+    // holds onto its focused row.)
+    auto& focus = KeyFocus_();
+    focus.SetRectFocus(KeyFocusRect(static_cast<float>(e.x + e.drawn.width + 2), static_cast<float>(e.y), 6,
+                                    e.drawn.height, LIST_UID, list, none, C::MAX, -1, false, false,
+                                    KeyFocusRect::OPTION::SCROLL_BAR, false, false, none, C::MAX, none, C::MAX, false,
+                                    true, true, true, true, false, false, KeyFocusRect::FINGER_POS::AUTO, 100));
+    focus.isVisible_ = true;
+    if (!focus.IsSelectingScrollBar()) focus.OnTouch(RuDoviRediro::Key::ID::SELECT, false);
+    return kept;
+  }
+};
+
+// The arrows the pad scrolls the list by stand right of its bar, above and
+// below the bar's middle: the way back (the list is at its top) in the
+// grey cell, the way on in the lit one.
+TEST_F(ConstructionCaptureTest, ThePadsScrollBarArrowsBesideTheBuildMenusList) {
+  static std::shared_ptr<ScrollingMenu> menu;
+  const std::string png = Capture(
+      [] {
+        FindSomeTypes();
+        menu = SubForm::Create<ScrollingMenu>();
+        auto& entries = menu->structChipModelList_[0];
+        const auto house = entries.back();
+        while (entries.size() < 12) entries.push_back(house);
+        menu->SwitchTab(0);
+        // The first row chosen and the list's focus on it, in view.
+        menu->List()->SetKeyFocusId(0);
+        menu->List()->SetSelectedId(0);
+        return menu;
+      },
+      "construction-build-menu-scroll-bar.png");
+  const auto p = Pixels(png);
+  ASSERT_GT(p.width, 0);
+  ASSERT_TRUE(menu);
+  auto view = surface::GameView::GetInstance();
+  const int32_t k = p.width / view->GetGameWidth();
+  ASSERT_GE(k, 1);
+  const auto& focus = menu->KeyFocus_();
+  ASSERT_TRUE(focus.IsSelectingScrollBar());
+  ASSERT_TRUE(menu->List()->IsDrawScrollBar()) << "the list does not scroll";
+  EXPECT_EQ(focus.lastArrowsActive_, (std::array<bool, 2>{false, true}));
+  const auto& list = menu->Elem(SubFormChipModelList::LIST_UID);
+  const int32_t barRight = list.x + list.drawn.width + 2 + 6, middle = list.y + list.drawn.height / 2;
+  const auto& a = focus.lastArrows_;
+  // Our arrows' cells are 16 x 16.
+  for (const int32_t x : {a[0], a[2]}) {
+    EXPECT_GE(x, barRight) << "an arrow over the bar";
+    EXPECT_LE(x + 16, view->GetGameWidth()) << "an arrow off the screen";
+  }
+  EXPECT_LE(a[1] + 16, middle) << "the way back below the bar's middle";
+  EXPECT_GE(a[3], middle) << "the way on above the bar's middle";
+  // (The grey disc is bluish; the arrows' dark rims are neutral.)
+  const auto Grey = [](int32_t r, int32_t g, int32_t b) { return Near(r, g, b, 0xA0A8B0) && b - r >= 10; };
+  const auto Lit = [](int32_t r, int32_t g, int32_t b) { return Near(r, g, b, 0x3A70C0); };
+  const auto In = [&](int32_t x, int32_t y, const auto& is) { return ardel::testing::PixelsIn(p, k, x, y, x + 16, y + 16, is); };
+  EXPECT_GT(In(a[0], a[1], Grey), 60 * k * k) << "the way back is not drawn grey";
+  EXPECT_EQ(In(a[0], a[1], Lit), 0) << "the way back is lit at the list's top";
+  EXPECT_GT(In(a[2], a[3], Lit), 60 * k * k) << "the way on is not lit";
+  EXPECT_EQ(In(a[2], a[3], Grey), 0);
+  // Each arrow is the pale part of its disc, its head wider than its stem
+  // (two pixels wide, in the cell's middle columns): beside the stem, the
+  // way back is pale only in its cell's upper half, the way on only in its
+  // lower half.
+  const auto Pale = [](int32_t r, int32_t g, int32_t b) { return r > 215 && g > 215 && b > 215; };
+  const auto Head = [&](int32_t x, int32_t y, bool upper) {
+    const int32_t y0 = y + (upper ? 4 : 8), y1 = y0 + 4;
+    return ardel::testing::PixelsIn(p, k, x + 4, y0, x + 7, y1, Pale) +
+           ardel::testing::PixelsIn(p, k, x + 9, y0, x + 12, y1, Pale);
+  };
+  EXPECT_GT(Head(a[0], a[1], true), k * k) << "the way back does not point up";
+  EXPECT_EQ(Head(a[0], a[1], false), 0) << "the way back does not point up";
+  EXPECT_GT(Head(a[2], a[3], false), k * k) << "the way on does not point down";
+  EXPECT_EQ(Head(a[2], a[3], true), 0) << "the way on does not point down";
   menu.reset();
 }
 
