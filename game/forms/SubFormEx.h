@@ -577,15 +577,16 @@ class SubFormEx : public SubForm {
   void _DrawWindow(Graphics& g, int32_t flag, const WindowPicture& p);
   void DrawDebugName(Graphics& g);
   // The window's cancel button: its picture and its touch area (the back
-  // key), each of which can be drawn or registered alone.
+  // key), placed once; the picture can also be drawn alone.
   void DrawCancelButton(Graphics& g, const WindowPicture& p, int32_t w);
   void DrawCancelButtonPicture(Graphics& g, const WindowPicture& p, int32_t w);
-  void AddCancelButtonTouch(Graphics& g, const WindowPicture& p, int32_t w);
   struct CancelButtonBox {
     ImageRef image;
     int32_t x, y, w, h;
   };
   std::optional<CancelButtonBox> CancelButtonPlace(const WindowPicture& p, int32_t w);
+  void DrawCancelButtonPicture(Graphics& g, const WindowPicture& p, const CancelButtonBox& box);
+  void AddCancelButtonTouch(Graphics& g, const WindowPicture& p, const CancelButtonBox& box);
 
   std::optional<EffectData> windowEffect_;
   bool cancelButtonShown_ = false;

@@ -65,8 +65,10 @@ void SubFormEx::_DrawWindow(Graphics& g, int32_t flag, const WindowPicture& p) {
 }
 
 void SubFormEx::DrawCancelButton(Graphics& g, const WindowPicture& p, int32_t w) {
-  DrawCancelButtonPicture(g, p, w);
-  AddCancelButtonTouch(g, p, w);
+  const auto box = CancelButtonPlace(p, w);
+  if (!box) return;
+  DrawCancelButtonPicture(g, p, *box);
+  AddCancelButtonTouch(g, p, *box);
 }
 
 // Where the button stands, 2 in from the window's top-right corner; it
@@ -85,8 +87,10 @@ std::optional<SubFormEx::CancelButtonBox> SubFormEx::CancelButtonPlace(const Win
 }
 
 void SubFormEx::DrawCancelButtonPicture(Graphics& g, const WindowPicture& p, int32_t w) {
-  const auto box = CancelButtonPlace(p, w);
-  if (!box) return;
+  if (const auto box = CancelButtonPlace(p, w)) DrawCancelButtonPicture(g, p, *box);
+}
+
+void SubFormEx::DrawCancelButtonPicture(Graphics& g, const WindowPicture& p, const CancelButtonBox& box) {
   const std::optional<EffectData>& effect = *p.buttonEffect;
   const bool translucent = effect && effect->alpha <= 254;
   const int32_t queue = g.GetRenderQueue();
@@ -94,21 +98,19 @@ void SubFormEx::DrawCancelButtonPicture(Graphics& g, const WindowPicture& p, int
     g.SetRenderQueue(queue + 1);
     g.SetRenderMode(1, effect->alpha, 255 - effect->alpha);
   }
-  const auto sw = static_cast<float>(box->image->GetWidth()), sh = static_cast<float>(box->image->GetHeight());
-  g.DrawScaledImage(box->image, static_cast<float>(box->x), static_cast<float>(box->y), static_cast<float>(box->w),
-                    static_cast<float>(box->h), 0, 0, sw, sh);
+  const auto sw = static_cast<float>(box.image->GetWidth()), sh = static_cast<float>(box.image->GetHeight());
+  g.DrawScaledImage(box.image, static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.w),
+                    static_cast<float>(box.h), 0, 0, sw, sh);
   if (translucent) {
     g.SetRenderMode(0, 255, 0);
     g.SetRenderQueue(queue);
   }
 }
 
-void SubFormEx::AddCancelButtonTouch(Graphics& g, const WindowPicture& p, int32_t w) {
-  const auto box = CancelButtonPlace(p, w);
-  if (!box) return;
+void SubFormEx::AddCancelButtonTouch(Graphics& g, const WindowPicture& p, const CancelButtonBox& box) {
   auto opt = stage::surface::TouchOption::Create(stage::surface::TouchOption::FLAG_MAX_PRIORITY);
   opt->Margin(p.marginLeft, p.marginRight, p.marginTop, p.marginBottom);
-  GameView::AddTouch(g, GameView::ID_KEYCLICK, box->x, box->y, box->w, box->h,
+  GameView::AddTouch(g, GameView::ID_KEYCLICK, box.x, box.y, box.w, box.h,
                      GameView::VALUE_KEY | static_cast<int32_t>(KeyID::BACK), opt);
 }
 
