@@ -408,6 +408,7 @@ class GameForm : public MyFormBase, public TownDriver {
   };
   std::optional<PlacingLabel> placingLabel_;
   std::vector<std::pair<float, float>> placingArrows_;  // the entrance arrows' points, in the town's picture
+  std::vector<std::array<float, 4>> placingBoxes_;     // what the price steps past, kept from draw to draw
   void DrawPlacingLabel(Graphics& g);
   void _renderDrawSelectBuild(Graphics& g, const MapChip& chip, const ChipModelData& model, int32_t offX,
                               int32_t offY, int32_t flip, int32_t turn);

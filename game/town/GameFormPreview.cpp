@@ -346,7 +346,8 @@ void GameForm::DrawPlacingLabel(Graphics& g) {
   float x = l.x * k;
   const float y = l.y * k;
   // Past every box it meets, the nearest first along the row.
-  std::vector<std::array<float, 4>> boxes;
+  std::vector<std::array<float, 4>>& boxes = placingBoxes_;
+  boxes.clear();
   const AppData& app = AppData::GetInstance();
   if (!isFocus_ && !IsSelectedFit()) {
     const auto cx = static_cast<float>((app.SaveI(AppData::SAVEI_CURSOR_X) - camX_) * scale_ / 100);
