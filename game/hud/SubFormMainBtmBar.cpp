@@ -160,9 +160,7 @@ void SubFormMainBtmBarSub::FillResidents(MapBuilding& house) {
     const Citizen& c = *house.citizenList_[static_cast<size_t>(i)];
     citizenHeadImgIdList_[i] = HeadOf(c);
     const char16_t* status = u"不在";
-    bool home = false;
-    for (const auto& id : house.stayCitizenIdList_) home = home || id == c.id_;
-    if (home) {
+    if (house.IsStaying(c.id_)) {
       status = u"在宅中";
     } else {
       for (const auto& w : map_->psnger_) {

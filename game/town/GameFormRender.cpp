@@ -419,8 +419,7 @@ void GameForm::InsertMapChip_Main(Graphics& g, int32_t offX, int32_t offY, int32
       for (size_t i = 0; i < b->citizenList_.size(); ++i) {
         const auto& c = b->citizenList_[i];
         if (c == nullptr) continue;
-        const bool home = std::find(b->stayCitizenIdList_.begin(), b->stayCitizenIdList_.end(), c->id_) !=
-                          b->stayCitizenIdList_.end();
+        const bool home = b->IsStaying(c->id_);
         const bool letter = std::any_of(b->letterList_.begin(), b->letterList_.end(),
                                         [&](const auto& l) { return l != nullptr && l->toCitizenId_ == c->id_; });
         if (home || !letter) continue;
