@@ -104,7 +104,16 @@ class ConstructionCaptureTest : public ardel::testing::ProgramFolderTest {
                       int32_t showFrames = 40) {
     return ardel::testing::CaptureOverTitle(folder_, open, name, showFrames, [] { RegisterConstructionScreens(); });
   }
-  static stage::ui::RgbaPixels Pixels(const std::string& png) { return ardel::testing::CapturePixels(png); }
+  // Captures the screen made by `open` (see Capture) into `p`, with `k` the
+  // screen pixels a game pixel spans (0: nothing was captured).
+  void Shoot(const std::function<std::shared_ptr<stage::form::FormBase>()>& open, const char* name,
+             int32_t showFrames = 40) {
+    p = ardel::testing::CapturePixels(Capture(open, name, showFrames));
+    const int32_t across = surface::GameView::GetInstance()->GetGameWidth();
+    k = p.width > 0 && across > 0 ? p.width / across : 0;
+  }
+  stage::ui::RgbaPixels p;
+  int32_t k = 0;
   static size_t ColoursIn(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
     return ardel::testing::ColoursIn(p, x0, y0, x1, y1);
   }
@@ -118,7 +127,7 @@ class ConstructionCaptureTest : public ardel::testing::ProgramFolderTest {
 
 TEST_F(ConstructionCaptureTest, TheBuildMenuOverTheTitle) {
   static std::shared_ptr<SubFormChipModelListSub> menu;
-  const std::string png = Capture(
+  Shoot(
       [] {
         FindSomeTypes();
         menu = SubForm::Create<SubFormChipModelListSub>();
@@ -129,8 +138,7 @@ TEST_F(ConstructionCaptureTest, TheBuildMenuOverTheTitle) {
         return menu;
       },
       "construction-build-menu.png");
-  const auto p = Pixels(png);
-  ASSERT_GT(p.width, 0);
+  ASSERT_GE(k, 1) << "nothing was captured";
   // The tabs' names stand along the window's top.
   EXPECT_GT(ColoursIn(p, p.width / 6, 0, p.width * 5 / 6, p.height / 8), 10u);
   // In the Japanese UI the cells name the road entry and the empty house in
@@ -144,8 +152,6 @@ TEST_F(ConstructionCaptureTest, TheBuildMenuOverTheTitle) {
   // house), in the picture's pixels: each picture stands whole in the lower
   // part of its cell, below the name strip and down to the cell's bottom.
   const auto& list = menu->Elem(15);
-  const int32_t k = p.width / surface::GameView::GetInstance()->GetGameWidth();
-  ASSERT_GE(k, 1);
   // Darker pixels (walls, door, asphalt) in a box of game pixels; the cells'
   // frames are near white inside.
   const auto Dark = [&](int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
@@ -202,18 +208,15 @@ TEST_F(ConstructionCaptureTest, TheBuildMenuOverTheTitle) {
 // and no finger is drawn over the tabs; no row is chosen yet.
 TEST_F(ConstructionCaptureTest, TheBuildMenusToggleShowsWithThePadsFingerOnIt) {
   static std::shared_ptr<SubFormChipModelListSub> menu;
-  const std::string png = Capture(
+  Shoot(
       [] {
         FindSomeTypes();
         menu = SubForm::Create<SubFormChipModelListSub>();
         return menu;
       },
       "construction-build-menu-toggle.png");
-  const auto p = Pixels(png);
-  ASSERT_GT(p.width, 0);
+  ASSERT_GE(k, 1) << "nothing was captured";
   ASSERT_TRUE(menu);
-  const int32_t k = p.width / surface::GameView::GetInstance()->GetGameWidth();
-  ASSERT_GE(k, 1);
   const auto& toggle = menu->Elem(195);
   const auto& list = menu->Elem(15);
   const int32_t tx = toggle.x, ty = toggle.y, tw = toggle.drawn.width, th = toggle.drawn.height;
@@ -269,19 +272,16 @@ class ChoosingMenu : public SubFormChipModelListSub {
 
 TEST_F(ConstructionCaptureTest, TheBuildMenusStripDescribesTheChosenRow) {
   static std::shared_ptr<ChoosingMenu> menu;
-  const std::string png = Capture(
+  Shoot(
       [] {
         FindSomeTypes();
         menu = SubForm::Create<ChoosingMenu>();
         return menu;
       },
       "construction-build-menu-strip.png");
-  const auto p = Pixels(png);
-  ASSERT_GT(p.width, 0);
+  ASSERT_GE(k, 1) << "nothing was captured";
   ASSERT_TRUE(menu);
   ASSERT_TRUE(menu->viewBottom1_);
-  const int32_t k = p.width / surface::GameView::GetInstance()->GetGameWidth();
-  ASSERT_GE(k, 1);
   // Text pixels (black glyphs; the panel's border is lighter) in a box of
   // game pixels.
   const auto Ink = [&](int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
@@ -322,18 +322,15 @@ class TabFocusMenu : public SubFormChipModelListSub {
 // of the screen, nor down over the cells' names.
 TEST_F(ConstructionCaptureTest, TheKeyFocusFrameFitsTheFocusedTab) {
   static std::shared_ptr<TabFocusMenu> menu;
-  const std::string png = Capture(
+  Shoot(
       [] {
         FindSomeTypes();
         menu = SubForm::Create<TabFocusMenu>();
         return menu;
       },
       "construction-build-menu-tab-focus.png");
-  const auto p = Pixels(png);
-  ASSERT_GT(p.width, 0);
+  ASSERT_GE(k, 1) << "nothing was captured";
   ASSERT_TRUE(menu);
-  const int32_t k = p.width / surface::GameView::GetInstance()->GetGameWidth();
-  ASSERT_GE(k, 1);
   const auto& list = menu->Elem(SubFormChipModelList::LIST_UID);
   const int32_t x = list.x, w = list.drawn.width / 4, top = list.y - 22, bottom = list.y;
   ASSERT_GE(top, 8);
@@ -384,7 +381,7 @@ class ScrollingMenu : public SubFormChipModelListSub {
 // grey cell, the way on in the lit one.
 TEST_F(ConstructionCaptureTest, ThePadsScrollBarArrowsBesideTheBuildMenusList) {
   static std::shared_ptr<ScrollingMenu> menu;
-  const std::string png = Capture(
+  Shoot(
       [] {
         FindSomeTypes();
         menu = SubForm::Create<ScrollingMenu>();
@@ -398,12 +395,9 @@ TEST_F(ConstructionCaptureTest, ThePadsScrollBarArrowsBesideTheBuildMenusList) {
         return menu;
       },
       "construction-build-menu-scroll-bar.png");
-  const auto p = Pixels(png);
-  ASSERT_GT(p.width, 0);
+  ASSERT_GE(k, 1) << "nothing was captured";
   ASSERT_TRUE(menu);
   auto view = surface::GameView::GetInstance();
-  const int32_t k = p.width / view->GetGameWidth();
-  ASSERT_GE(k, 1);
   const auto& focus = menu->KeyFocus_();
   ASSERT_TRUE(focus.IsSelectingScrollBar());
   ASSERT_TRUE(menu->List()->IsDrawScrollBar()) << "the list does not scroll";
@@ -445,15 +439,14 @@ TEST_F(ConstructionCaptureTest, ThePadsScrollBarArrowsBesideTheBuildMenusList) {
 
 TEST_F(ConstructionCaptureTest, ThePlacementBarsRoadPrompt) {
   static std::shared_ptr<SubFormUIBuildInfoSub> bar;
-  const std::string png = Capture(
+  Shoot(
       [] {
         auto form = RoadBarHost();
         bar = form->bar;
         return form;
       },
       "construction-build-info.png");
-  const auto p = Pixels(png);
-  ASSERT_GT(p.width, 0);
+  ASSERT_GE(k, 1) << "nothing was captured";
   // The bar along the bottom carries the prompt; the top of the screen is white.
   EXPECT_GT(ColoursIn(p, 0, p.height - p.height / 5, p.width, p.height), 10u);
   EXPECT_EQ(ColoursIn(p, 0, p.height / 4, p.width, p.height / 2), 1u);
@@ -461,8 +454,6 @@ TEST_F(ConstructionCaptureTest, ThePlacementBarsRoadPrompt) {
   // grey asphalt there (all the ground's heights drawn together showed the
   // soil sides of the highest block).
   ASSERT_TRUE(bar);
-  const int32_t k = p.width / surface::GameView::GetInstance()->GetGameWidth();
-  ASSERT_GE(k, 1);
   const auto& tile = bar->Elem(18);
   int32_t grey = 0;
   for (int32_t y = (tile.y - 10) * k; y < tile.y * k; ++y)
@@ -480,7 +471,7 @@ TEST_F(ConstructionCaptureTest, ThePlacementBarsRoadPrompt) {
 // rises from its corner above the bar, clear of "地価 11" on the bar.
 TEST_F(ConstructionCaptureTest, ThePlacementBarsComboBalloonStandsAboveTheBar) {
   static std::shared_ptr<SubFormUIBuildInfoSub> bar;
-  const std::string png = Capture(
+  Shoot(
       [] {
         auto form = RoadBarHost();
         form->bar->landPrice_ = 11;
@@ -491,11 +482,8 @@ TEST_F(ConstructionCaptureTest, ThePlacementBarsComboBalloonStandsAboveTheBar) {
         return form;
       },
       "construction-build-info-combo.png");
-  const auto p = Pixels(png);
-  ASSERT_GT(p.width, 0);
+  ASSERT_GE(k, 1) << "nothing was captured";
   ASSERT_TRUE(bar);
-  const int32_t k = p.width / surface::GameView::GetInstance()->GetGameWidth();
-  ASSERT_GE(k, 1);
   // The balloon's box edge and tail are drawn in (96, 104, 120).
   const auto Edge = [&](int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
     return ardel::testing::PixelsIn(p, k, x0, y0, x1, y1,
@@ -516,7 +504,7 @@ TEST_F(ConstructionCaptureTest, ThePlacementBarsComboBalloonStandsAboveTheBar) {
 
 TEST_F(ConstructionCaptureTest, TheRebuildScreensRevealedConditions) {
   static std::shared_ptr<Map> map;
-  const std::string png = Capture(
+  Shoot(
       [] {
         FindSomeTypes();
         map = std::make_shared<Map>();
@@ -533,14 +521,13 @@ TEST_F(ConstructionCaptureTest, TheRebuildScreensRevealedConditions) {
       },
       "construction-rebuilding.png");
   map.reset();
-  const auto p = Pixels(png);
-  ASSERT_GT(p.width, 0);
+  ASSERT_GE(k, 1) << "nothing was captured";
   // The window with its preview and condition panel stands left of the centre.
   EXPECT_GT(ColoursIn(p, p.width / 8, p.height / 4, p.width / 2, p.height * 3 / 4), 10u);
 }
 
 TEST_F(ConstructionCaptureTest, TheRebuildCandidateList) {
-  const std::string png = Capture(
+  Shoot(
       [] {
         FindSomeTypes();
         AppData& app = AppData::GetInstance();
@@ -556,15 +543,14 @@ TEST_F(ConstructionCaptureTest, TheRebuildCandidateList) {
         return SubForm::Create<SubFormRebuildingListSub>();
       },
       "construction-rebuilding-list.png");
-  const auto p = Pixels(png);
-  ASSERT_GT(p.width, 0);
+  ASSERT_GE(k, 1) << "nothing was captured";
   EXPECT_GT(ColoursIn(p, p.width / 4, p.height / 4, p.width * 3 / 4, p.height / 2), 10u);
 }
 
 // A product target of the first type that has one, reached: the notice
 // once its product has slid in.
 TEST_F(ConstructionCaptureTest, ATargetsNoticeWithItsNewProduct) {
-  const std::string png = Capture(
+  Shoot(
       []() -> std::shared_ptr<stage::form::FormBase> {
         FindSomeTypes();
         for (const auto& m : AppData::GetInstance().chipModelList_) {
@@ -583,26 +569,24 @@ TEST_F(ConstructionCaptureTest, ATargetsNoticeWithItsNewProduct) {
         return nullptr;
       },
       "construction-target-complete.png", 240);
-  const auto p = Pixels(png);
-  ASSERT_GT(p.width, 0);
+  ASSERT_GE(k, 1) << "nothing was captured";
   EXPECT_GT(ColoursIn(p, p.width / 4, p.height / 4, p.width * 3 / 4, p.height * 3 / 4), 10u);
 }
 
 TEST_F(ConstructionCaptureTest, TheAllTargetsNotice) {
-  const std::string png = Capture(
+  Shoot(
       [] {
         FindSomeTypes();
         return SubForm::Create<SubFormBuildingTargetAllCompleteSub>(*ChipModel::GetInstance(3000));
       },
       "construction-target-all-complete.png", 240);
-  const auto p = Pixels(png);
-  ASSERT_GT(p.width, 0);
+  ASSERT_GE(k, 1) << "nothing was captured";
   EXPECT_GT(ColoursIn(p, p.width / 4, p.height / 4, p.width * 3 / 4, p.height * 3 / 4), 10u);
 }
 
 // The cafe raised to its second rank, past the badge swap.
 TEST_F(ConstructionCaptureTest, TheCafesRankUp) {
-  const std::string png = Capture(
+  Shoot(
       []() -> std::shared_ptr<stage::form::FormBase> {
         FindSomeTypes();
         auto cafe = ChipModel::GetInstance(3000);
@@ -614,8 +598,7 @@ TEST_F(ConstructionCaptureTest, TheCafesRankUp) {
         return SubForm::Create<SubFormBuildingRankUpSub>(*cafe);
       },
       "construction-rank-up.png", 75);
-  const auto p = Pixels(png);
-  ASSERT_GT(p.width, 0);
+  ASSERT_GE(k, 1) << "nothing was captured";
   EXPECT_GT(ColoursIn(p, p.width / 4, p.height / 4, p.width * 3 / 4, p.height * 3 / 4), 10u);
 }
 
