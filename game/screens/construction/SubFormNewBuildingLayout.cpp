@@ -13,22 +13,25 @@ constexpr int32_t kBalloonColor = static_cast<int32_t>(0xFF0C45FBu);
 constexpr auto kNone = static_cast<int8_t>(RuDoviRediro::SoftLabel::SOFT::NONE);
 
 // The marks over a resident stand on its head. Our people are drawn 41
-// pixels from their feet to the top of their hair (an adult's head is
-// centred 33 above the feet), so the balloon's point rests 1 above that;
-// the icon's top meets the panel's (78 above the feet) and the bonus
-// number sits under it, clear of the next slot's icon, where slot 0's
-// balloon covers it while it shows. Rising, the icon and the number start
-// just clear of the hair.
-constexpr int16_t kHeadTop = 41;
-constexpr int16_t kBalloonY = -(kHeadTop + 1);
-constexpr int16_t kIconY = -70, kIconRise = 18;
-constexpr int16_t kNumberY = -62, kNumberRise = 13;
+// pixels from their feet to the top of their hair, twice the height the
+// row was laid out for, so the marks over them are packed closer: the icons
+// rise to the panel's top edge and 2 past it, over the picture's rim, and
+// the residents stand 2 lower, their shadows' last row behind the message
+// plate; the bonus number sits between the lower halves of its icon and
+// the next one; slot 0's balloon rests 1 above the hair, just under
+// the number, and reaches left from its tail over the building's frame, so
+// that it never lies over the next slots' numbers, even while they rise.
+// Rising, the icon and the number start just clear of the hair.
+constexpr int16_t kSlotY = 78 + 2;
+constexpr int16_t kBalloonY = -40;
+constexpr int16_t kIconY = -74, kIconRise = 18;
+constexpr int16_t kNumberX = 4, kNumberY = -69, kNumberRise = 13;
 
 // Resident slot i (uid 11 + 2i) with its icon (24 + 2i) and number (35 + 2i).
 constexpr Element Slot(int16_t i) {
   Element e{};
   e.uid = static_cast<int16_t>(11 + 2 * i), e.kind = KIND::SPRITE, e.parent = 6;
-  e.dx = static_cast<int16_t>(108 + 20 * i), e.dy = 78, e.width = 16, e.height = 6, e.flipMode = 1;
+  e.dx = static_cast<int16_t>(108 + 20 * i), e.dy = kSlotY, e.width = 16, e.height = 6, e.flipMode = 1;
   e.show = {F::VIEW_CITIZEN_LIST, static_cast<int8_t>(i)};
   e.pack = PACK::HUMAN;
   e.sebRef = {F::CITIZEN_SEB_ID_LIST, static_cast<int8_t>(i)};
@@ -52,7 +55,7 @@ constexpr Element Icon(int16_t i) {
 constexpr Element Number(int16_t i) {
   Element e{};
   e.uid = static_cast<int16_t>(35 + 2 * i), e.kind = KIND::NUMBER, e.parent = static_cast<int16_t>(11 + 2 * i);
-  e.dx = 9, e.dy = kNumberY, e.width = 8, e.height = 10, e.scale = 80, e.pack = PACK::NUM;
+  e.dx = kNumberX, e.dy = kNumberY, e.width = 8, e.height = 10, e.scale = 80, e.pack = PACK::NUM;
   e.sebId = Res::RESNUM_SEB::NUM_8X10, e.value = {F::PARAM_VALUE}, e.prefix = u"p", e.anchor = 20;
   return e;
 }
@@ -75,14 +78,15 @@ constexpr Element kRows[] = {
      .imageRef = {F::BUILDING_IMG_ID}, .modelHooks = true},
     {.uid = 64, .kind = KIND::TEXT_LAYOUT, .parent = 4, .place = PLACE::TOP_CENTRE, .width = 51, .height = 15,
      .text = u"NEW", .anchor = 34, .color = static_cast<int32_t>(0xFFFFFF00u), .bold = true},
-    Slot(0), Icon(0), Number(0), Slot(1), Icon(1), Number(1), Slot(2), Icon(2), Number(2),
-    Slot(3), Icon(3), Number(3), Slot(4), Icon(4), Number(4), Slot(5), Icon(5), Number(5),
-    // Slot 0's balloon, 1 left of its point and just over its head, shown
-    // with it: it is drawn after the row of residents, so that the next
-    // resident does not cover it.
-    {.uid = 53, .kind = KIND::BALLOON, .parent = 6, .dx = 108 - 1, .dy = 78 + kBalloonY, .width = 50, .height = 9,
-     .show = {F::VIEW_CITIZEN_LIST, 0}, .text = u"能力アップ!", .fontSize = 9, .anchor = 66,
+    Slot(0), Icon(0), Slot(1), Icon(1), Slot(2), Icon(2), Slot(3), Icon(3), Slot(4), Icon(4), Slot(5), Icon(5),
+    // Slot 0's balloon, its tail 1 left of the slot's point and just over
+    // its head, shown with it: it is drawn after the row of residents and
+    // icons, so that no rising icon covers it, and before the numbers, which
+    // stand over it where one rising crosses its top edge.
+    {.uid = 53, .kind = KIND::BALLOON, .parent = 6, .dx = 108 - 1, .dy = kSlotY + kBalloonY, .width = 50, .height = 9,
+     .show = {F::VIEW_CITIZEN_LIST, 0}, .text = u"能力アップ!", .fontSize = 9, .anchor = 68,
      .color = kBalloonColor},
+    Number(0), Number(1), Number(2), Number(3), Number(4), Number(5),
     {.uid = 9, .kind = KIND::NINE_SLICE, .parent = 3, .place = PLACE::BOTTOM_CENTRE, .dy = -16, .width = 224,
      .height = 39, .pack = PACK::WINDOW, .image = Res::RESWINDOW_IMG::NINE_SLICE_00},
     {.uid = 7, .kind = KIND::TEXT_LAYOUT, .parent = 9, .place = PLACE::CENTRE, .dy = -1, .width = 208, .height = 29,
@@ -104,9 +108,9 @@ constexpr Key IconKey(int16_t i, bool rising) {
 }
 constexpr Key NumberKey(int16_t i, bool rising) {
   const auto from = static_cast<int16_t>(13 + 2 * i);
-  return rising ? Key{.uid = static_cast<int16_t>(35 + 2 * i), .start = from, .length = 10, .tween = true, .x = 9,
+  return rising ? Key{.uid = static_cast<int16_t>(35 + 2 * i), .start = from, .length = 10, .tween = true, .x = kNumberX,
                       .y = kNumberY, .scale = 80}
-                : Key{.uid = static_cast<int16_t>(35 + 2 * i), .start = 0, .length = from, .x = 9,
+                : Key{.uid = static_cast<int16_t>(35 + 2 * i), .start = 0, .length = from, .x = kNumberX,
                       .y = kNumberY + kNumberRise, .scale = 80};
 }
 

@@ -13,6 +13,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "framework/io/archive/PackagedAssetStore.h"
 #include "framework/io/codec/Encrypter.h"
@@ -177,6 +178,7 @@ class CelebrationGameTest : public ::testing::Test {
       if (auto c = As<SubFormNewBuildingSub>(top)) {
         shown = c;
         ++celebrationFrames;
+        if (onCelebration) onCelebration(host->Device()->ReadScreen(), *c);
         // Kept to look at: the run ends here.
         if (quitOnCelebration && celebrationFrames >= shownFrames) host->Quit();
         // A tap now and then, as a player taps, until it closes.
@@ -197,6 +199,33 @@ class CelebrationGameTest : public ::testing::Test {
     }
   }
   fs::path kept;
+  // Set, it looks at each frame of the celebration as drawn (the picture and
+  // the celebration of the frame before the one about to run).
+  std::function<void(const stage::ui::RgbaPixels&, SubFormNewBuildingSub&)> onCelebration;
+  // The balloon's box in picture pixels, found by its top and bottom edges
+  // (long runs of its edge colour, (96, 104, 120), above its point; the tail
+  // below is short); x1 < 0 when there is none.
+  struct Box {
+    int32_t x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
+  };
+  static Box BalloonBox(const stage::ui::RgbaPixels& p, int32_t k, const SubFormNewBuildingSub& c) {
+    const auto& balloon = c.Elem(53);
+    Box box;
+    for (int32_t y = (balloon.y - 30) * k; y < balloon.y * k; ++y) {
+      int32_t run = 0, left = 1 << 20, right = -1;
+      for (int32_t x = (balloon.x - 60) * k; x < (balloon.x + 40) * k; ++x) {
+        const auto i = static_cast<int32_t>(p.Offset(x, y));
+        if (static_cast<uint8_t>(p.data[i]) != 96 || static_cast<uint8_t>(p.data[i + 1]) != 104 ||
+            static_cast<uint8_t>(p.data[i + 2]) != 120)
+          continue;
+        ++run, left = std::min(left, x), right = std::max(right, x);
+      }
+      if (run < 20 * k) continue;
+      box.x0 = std::min(box.x0, left), box.x1 = std::max(box.x1, right);
+      box.y0 = std::min(box.y0, y), box.y1 = std::max(box.y1, y);
+    }
+    return box;
+  }
   // Set, it runs the town instead of the cafe's construction, once a frame
   // (with the frames since it began), until it answers true.
   std::function<bool(GameForm&, int32_t)> townHook;
@@ -255,19 +284,9 @@ TEST_F(CelebrationGameTest, TheBalloonTheFrameAndTheGroundAsTheyShow) {
     return std::array<int32_t, 3>{static_cast<uint8_t>(p.data[i]), static_cast<uint8_t>(p.data[i + 1]),
                                   static_cast<uint8_t>(p.data[i + 2])};
   };
-  // The balloon's box, found by its top and bottom edges (long runs of its
-  // edge colour, (96, 104, 120), above its point; the tail below is short);
-  // inside it only the balloon's white, its blue text and its grey shadow,
-  // never a resident's warm skin or hair.
-  const auto& balloon = shown->Elem(53);
-  int32_t x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
-  for (int32_t y = (balloon.y - 30) * k; y < balloon.y * k; ++y) {
-    int32_t run = 0, left = 1 << 20, right = -1;
-    for (int32_t x = (balloon.x - 40) * k; x < (balloon.x + 40) * k; ++x)
-      if (At(x, y) == std::array<int32_t, 3>{96, 104, 120}) ++run, left = std::min(left, x), right = std::max(right, x);
-    if (run < 20 * k) continue;
-    x0 = std::min(x0, left), x1 = std::max(x1, right), y0 = std::min(y0, y), y1 = std::max(y1, y);
-  }
+  // Inside the balloon's box only the balloon's white, its blue text and
+  // its grey shadow, never a resident's warm skin or hair.
+  const auto [x0, y0, x1, y1] = BalloonBox(p, k, *shown);
   ASSERT_GT(x1 - x0, 30 * k) << "no balloon over the first resident";
   ASSERT_GT(y1 - y0, 8 * k);
   const int32_t warm =
@@ -328,6 +347,65 @@ TEST_P(CelebrationHeadsTest, TheBalloonAndTheBonusStandAboveTheResidentsHeads) {
   EXPECT_TRUE(shown->Elem(53).shownThisFrame);
 }
 INSTANTIATE_TEST_SUITE_P(RisingAndAtRest, CelebrationHeadsTest, ::testing::Values(21, 28));
+
+// While the balloon shows (timeline frames 19 to 32) every resident's "+5",
+// risen or still rising, shows all its grey glyphs, as many as once all have
+// settled and the balloon has gone; and no glyph lies in the balloon's text
+// band (its box less the frame's top and bottom margins).
+TEST_F(CelebrationGameTest, TheBonusDigitsAndTheBalloonsTextStayClearOfEachOther) {
+  const auto Digit = [](int32_t r, int32_t g, int32_t b) {
+    return std::max({r, g, b}) - std::min({r, g, b}) <= 1 && r >= 60 && r <= 150;
+  };
+  struct Look {
+    int32_t frame;
+    std::array<int32_t, SubFormNewBuildingSub::SLOTS> digits;  // -1: the slot is not shown
+    int32_t inText;                                            // glyph pixels in the balloon's text band
+    bool balloonFound;
+  };
+  std::vector<Look> balloonFrames;
+  std::array<int32_t, SubFormNewBuildingSub::SLOTS> atRest{};
+  onCelebration = [&](const stage::ui::RgbaPixels& p, SubFormNewBuildingSub& c) {
+    const int32_t k = p.width / surface::GameView::GetInstance()->GetGameWidth();
+    Look look{celebrationFrames, {}, 0, false};
+    for (int32_t i = 0; i < SubFormNewBuildingSub::SLOTS; ++i) {
+      const auto& number = c.Elem(35 + 2 * i);
+      // "+5" at 80 %: two glyphs of 6 x 8 left of and below its point.
+      look.digits[static_cast<size_t>(i)] =
+          c.Elem(11 + 2 * i).shownThisFrame
+              ? ardel::testing::PixelsIn(p, k, number.x - 16, number.y - 1, number.x + 2, number.y + 10, Digit)
+              : -1;
+    }
+    if (!c.Elem(53).shownThisFrame) {
+      atRest = look.digits;
+      return;
+    }
+    const Box box = BalloonBox(p, k, c);
+    look.balloonFound = box.x1 - box.x0 > 30 * k && box.y1 - box.y0 > 8 * k;
+    if (look.balloonFound)
+      look.inText = ardel::testing::PixelsWhere(p, box.x0 + k, box.y0 + 4 * k, box.x1, box.y1 - 2 * k,
+                                                [&](int32_t r, int32_t g, int32_t b) {
+                                                  return Digit(r, g, b) && !(r == 172 && g == 172);
+                                                });
+    balloonFrames.push_back(look);
+  };
+  RunGame(true, "construction-celebration-rest.png", 45);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(balloonFrames.size(), 14u) << "the balloon shows on timeline frames 19 to 32";
+  int32_t slots = 0;
+  for (int32_t n : atRest) slots += n >= 0;
+  ASSERT_GE(slots, 2) << "too few residents shown";
+  for (int32_t n : atRest)
+    if (n >= 0) EXPECT_GT(n, 12) << "a bonus at rest draws few glyph pixels";
+  for (const Look& look : balloonFrames) {
+    EXPECT_TRUE(look.balloonFound) << "no balloon on celebration frame " << look.frame;
+    EXPECT_EQ(look.inText, 0) << "a bonus over the balloon's text on celebration frame " << look.frame;
+    for (size_t i = 0; i < atRest.size(); ++i) {
+      if (look.digits[i] < 0) continue;
+      EXPECT_GE(look.digits[i] * 10, atRest[i] * 9)
+          << "resident " << i << "'s bonus covered on celebration frame " << look.frame;
+    }
+  }
+}
 
 // Placing the cafe: the price at the cursor is drawn whole, clear of the
 // cursor (shown, with its red cross, where the cell refuses the cafe) and

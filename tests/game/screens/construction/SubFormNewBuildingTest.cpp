@@ -63,10 +63,10 @@ TEST_F(NewBuildingTest, TheTimelineBringsTheScreenIn) {
       {5, 111, {3, 50, 9, 7}, {52, 6}, 0, 0},
       {9, 152, {52, 6}, {50, 10, 11}, 0, 0},
       {11, 152, {10, 4, 5, 64}, {11}, 0, 0},
-      {13, 152, {11, 24, 35}, {13, 53}, -52, -49},
-      {18, 152, {11, 24, 35, 13}, {15, 53}, -61, -55},
-      {20, 152, {53, 13, 17}, {15, 28, 39}, -66, -59},
-      {33, 152, {11, 13, 17, 19, 21}, {53, 15, 28, 39}, -70, -62},
+      {13, 152, {11, 24, 35}, {13, 53}, -56, -56},
+      {18, 152, {11, 24, 35, 13}, {15, 53}, -65, -62},
+      {20, 152, {53, 13, 17}, {15, 28, 39}, -70, -66},
+      {33, 152, {11, 13, 17, 19, 21}, {53, 15, 28, 39}, -74, -69},
   };
   for (const auto& c : cases) {
     At(*s, c.frame);
@@ -171,15 +171,16 @@ TEST_F(NewBuildingTest, TheTimelineRestsOnFrame33WithNoEventAndTheDrawListThere)
   s->SetCurrentTimeLineFrameId(33);
   // The window centred in the 240 x 240 view at (-2, 44); the panel's
   // building frame (10, 62), its clip (15, 67) with the building at clip
-  // + (37, 56); resident i at the panel + (108 + 20 i, 78) on its own frame,
-  // slot 2 (uid 15) hidden by its field; the plate 16 above the bottom.
+  // + (37, 56); resident i at the panel + (108 + 20 i, 80) on its own frame,
+  // slot 2 (uid 15) hidden by its field, with its icon; the numbers after
+  // the row; the plate 16 above the bottom.
   const std::vector<std::string> want = {
       "2 -31,7 240x300 a255",     "3 -2,44 245x152 a255",     "52 6,59 228x122 a255",    "6 6,60 226x120 a105",
       "10 10,62 84x69 a255",      "4 15,67 74x58 a255",       "5 52,123 48x200 a255 f0", "64 26,67 51x15 a255",
-      "11 114,138 16x6 a255 f0",  "24 103,68 15x15 a255 f0",  "35 123,76 8x10 a255",     "13 134,138 16x6 a255 f1",
-      "26 123,68 15x15 a255 f0",  "37 143,76 8x10 a255",      "17 174,138 16x6 a255 f3", "30 163,68 15x15 a255 f0",
-      "41 183,76 8x10 a255",      "19 194,138 16x6 a255 f4",  "32 183,68 15x15 a255 f0", "43 203,76 8x10 a255",
-      "21 214,138 16x6 a255 f5",  "34 203,68 15x15 a255 f0",  "45 223,76 8x10 a255",     "9 8,141 224x39 a255",
+      "11 114,140 16x6 a255 f0",  "24 103,66 15x15 a255 f0",  "13 134,140 16x6 a255 f1", "26 123,66 15x15 a255 f0",
+      "17 174,140 16x6 a255 f3",  "30 163,66 15x15 a255 f0",  "19 194,140 16x6 a255 f4", "32 183,66 15x15 a255 f0",
+      "21 214,140 16x6 a255 f5",  "34 203,66 15x15 a255 f0",  "35 118,71 8x10 a255",     "37 138,71 8x10 a255",
+      "41 178,71 8x10 a255",      "43 198,71 8x10 a255",      "45 218,71 8x10 a255",     "9 8,141 224x39 a255",
       "7 16,145 208x29 a255",
   };
   auto drawn = DrawList(*s);
