@@ -8,10 +8,15 @@
 // list's back key, whose face hides the black edge behind it
 // (save-slots-back-key.png); the title's two keys, whose faces show whole at
 // the screen's edges (title-keys-edges.png); and the intro of the town's
-// first talk, whose black caption stands on a light sky (talk-intro.png).
+// first talk, whose black caption stands on a light sky (talk-intro.png);
+// and the set-up page's key focus, taken afresh from the map list by the
+// town name's field and ringing it as drawn (new-game-name-focus.png),
+// then on the first resident's picker, shown by its bar alone
+// (new-game-picker-focus.png).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -162,6 +167,96 @@ TEST_F(EntryScreensCaptureTest, EachPickerShowsItsTwoArrowsPointingOutwardsBesid
     EXPECT_GT(rightInner, 0) << "no arrow in the right half";
     EXPECT_GT(leftOuter, leftInner) << "the left half does not point left";
     EXPECT_GT(rightOuter, rightInner) << "the right half does not point right";
+  }
+}
+
+// The new game's set-up as a player reaches it: the key focus on the map
+// list's row (where a touch or the pad puts it), the row decided, and on
+// the second page, with `padDown`, the pad's down pressed once.
+class FocusedSetup : public SubFormGameStartSub {
+ public:
+  explicit FocusedSetup(bool padDown) : SubFormGameStartSub(0, false), padDown_(padDown) {}
+  bool Update() override {
+    const bool kept = SubFormGameStartSub::Update();
+    ++updates_;
+    if (updates_ == 12) KeyFocus_().ResetFocus(8, true, false, false);
+    if (updates_ == 20) listFocused_ = KeyFocus_().isVisible_ && KeyFocus_().GetFocusUId() == 8;
+    if (updates_ == 24) OnSelectedScrollList(0);
+    if (updates_ == 34 && padDown_) SetKeyFocus(KeyID::DOWN);
+    return kept;
+  }
+  bool listFocused_ = false;
+
+ private:
+  bool padDown_;
+  int32_t updates_ = 0;
+};
+
+// The key focus frame's dark and bright rings (form-editor picture 3).
+bool FocusFrame(int32_t r, int32_t g, int32_t b) {
+  const auto Near = [&](uint32_t rgb) {
+    return std::abs(r - static_cast<int32_t>(rgb >> 16)) <= 8 && std::abs(g - static_cast<int32_t>((rgb >> 8) & 0xFF)) <= 8 &&
+           std::abs(b - static_cast<int32_t>(rgb & 0xFF)) <= 8;
+  };
+  return Near(0xD86A10) || Near(0xFFC840);
+}
+
+// The second page takes the focus afresh: the map list's (one row at the
+// list's top-left, the list now hidden) is dropped and the topmost button,
+// the town name's field, takes it, its frame ringing the field as drawn
+// (176 x 24), neither over the name nor down over the scene. The pad's
+// down then takes the first resident's picker, which shows the focus in
+// its bar's colour, without the frame or the finger.
+TEST_F(EntryScreensCaptureTest, TheSetUpPagesKeyFocusRingsTheTownNamesFieldAsDrawn) {
+  for (const bool padDown : {false, true}) {
+    SCOPED_TRACE(padDown ? "after the pad's down" : "on opening the page");
+    static std::shared_ptr<FocusedSetup> setup;
+    static bool down;
+    down = padDown;
+    const auto p = Shot(
+        [] {
+          setup = SubForm::Create<FocusedSetup>(down);
+          return setup;
+        },
+        padDown ? "new-game-picker-focus.png" : "new-game-name-focus.png", 50);
+    ASSERT_TRUE(setup);
+    const int32_t k = k_;
+    ASSERT_GE(k, 1);
+    EXPECT_TRUE(setup->listFocused_) << "the map list never held the focus";
+    const auto& field = setup->Elem(32);
+    ASSERT_GT(field.y, 0) << "the set-up page was not drawn";
+    const int32_t x = field.x, y = field.y, w = field.drawn.width, h = field.drawn.height;
+    ASSERT_EQ(w, 176);
+    ASSERT_EQ(h, 24);
+    const auto In = [&](int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+      return ardel::testing::PixelsIn(p, k, x0, y0, x1, y1, FocusFrame);
+    };
+    // The name's letters and the scene below the field carry no frame.
+    EXPECT_EQ(In(x + 8, y + 7, x + w - 8, y + h - 7), 0) << "the frame crosses the town's name";
+    EXPECT_EQ(In(x - 6, y + h + 6, x + w + 6, y + h + 40), 0) << "a frame lies over the scene";
+    if (padDown) {
+      EXPECT_EQ(setup->KeyFocus_().GetFocusUId(), 44);
+      EXPECT_EQ(In(0, 0, p.width / k, p.height / k), 0) << "a frame rings the picker";
+      const auto& picker = setup->Elem(44);
+      const auto Skin = [](int32_t r, int32_t g, int32_t b) { return r > 220 && g > 180 && g < 215 && b > 140 && r - b > 75; };
+      EXPECT_EQ(ardel::testing::PixelsIn(p, k, picker.x - 40, picker.y, picker.x + 16, picker.y + 30, Skin), 0)
+          << "a finger points at the picker";
+      const auto Lit = [](int32_t r, int32_t g, int32_t b) { return r == 0xFF && g == 0xDD && b == 0x8D; };
+      EXPECT_GT(ardel::testing::PixelsIn(p, k, picker.x + 20, picker.y, picker.x + 150, picker.y + 30, Lit), 1000 * k * k)
+          << "the picker's bar does not show the focus";
+    } else {
+      EXPECT_EQ(setup->KeyFocus_().GetFocusUId(), 32);
+      EXPECT_GT(In(x - 6, y, x, y + h), 10 * k * k) << "no frame left of the field";
+      EXPECT_GT(In(x + w, y, x + w + 6, y + h), 10 * k * k) << "no frame right of the field";
+      EXPECT_GT(In(x, y - 6, x + w, y), 40 * k * k) << "no frame above the field";
+      EXPECT_GT(In(x, y + h, x + w, y + h + 6), 40 * k * k) << "no frame below the field";
+      // The caption "町の名前", centred 1 above the field's top edge, reads
+      // over the frame's ring there: its letters' white across the ring.
+      const int32_t cx = x + 88;
+      EXPECT_GT(WhiteIn(p, (cx - 20) * k, (cx + 20) * k, (y - 2) * k, (y + 3) * k), 15 * k * k)
+          << "the frame hides the caption";
+    }
+    setup.reset();
   }
 }
 
