@@ -9,6 +9,7 @@
 // (save-slots-back-key.png); the title's two keys, whose faces show whole at
 // the screen's edges (title-keys-edges.png); and the intro of the town's
 // first talk, whose black caption stands on a light sky (talk-intro.png);
+// the map page's intro, black on a light panel (new-game-maps.png);
 // and the set-up page's key focus, taken afresh from the map list by the
 // town name's field and ringing it as drawn (new-game-name-focus.png),
 // then on the first resident's picker, shown by its bar alone
@@ -168,6 +169,30 @@ TEST_F(EntryScreensCaptureTest, EachPickerShowsItsTwoArrowsPointingOutwardsBesid
     EXPECT_GT(leftOuter, leftInner) << "the left half does not point left";
     EXPECT_GT(rightOuter, rightInner) << "the right half does not point right";
   }
+}
+
+// The map page's intro, below the list: its black letters on a light
+// panel (the panel was a dark slate, under which the black hardly read).
+TEST_F(EntryScreensCaptureTest, TheMapPagesIntroReadsInBlackOnALightPanel) {
+  static std::shared_ptr<SubFormGameStartSub> maps;
+  const auto p = Shot(
+      [] {
+        maps = SubForm::Create<SubFormGameStartSub>(0, false);
+        return maps;
+      },
+      "new-game-maps.png");
+  ASSERT_TRUE(maps);
+  const int32_t k = k_;
+  ASSERT_GE(k, 1);
+  const auto& panel = maps->Elem(34);
+  ASSERT_GT(panel.y, 0) << "the intro panel was not drawn";
+  ASSERT_FALSE(maps->mapIntro_.IsNullOrEmpty());
+  const Letters intro = LettersIn(p, k, panel.x + 8, panel.y + 8, panel.x + panel.drawn.width - 8,
+                                  panel.y + panel.drawn.height - 8, [](int32_t l) { return l < 60; });
+  EXPECT_GT(intro.letters, 20 * k * k) << "no black intro";
+  ASSERT_GT(intro.ground, 0);
+  EXPECT_GT(intro.GroundLight(), 180) << "the intro's black stands on a dark panel";
+  maps.reset();
 }
 
 // The new game's set-up as a player reaches it: the key focus on the map
