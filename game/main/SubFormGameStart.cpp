@@ -103,6 +103,12 @@ void SubFormGameStart::Draw(Graphics& g) {
   g.SetRenderQueue(queue);
 }
 
+bool SubFormGameStart::SetKeyFocus(KeyID keyId) {
+  const int32_t uid = KeyFocus_().GetFocusUId();
+  if (keyId == KeyID::SELECT && (uid == 44 || uid == 59)) KeyFocus_().OnTouch(KeyID::DOWN, false);
+  return LayoutScreen::SetKeyFocus(keyId);
+}
+
 bool SubFormGameStart::Update() {
   hasFukidashi_ = !preCitizenFukidashi_.IsNullOrEmpty() && preCitizenFukidashi_ != u"0";
   return LayoutScreen::Update();

@@ -197,7 +197,8 @@ TEST_F(EntryScreensCaptureTest, TheMapPagesIntroReadsInBlackOnALightPanel) {
 
 // The new game's set-up as a player reaches it: the key focus on the map
 // list's row (where a touch or the pad puts it), the row decided, and on
-// the second page, with `padDown`, the pad's down pressed once.
+// the second page, with `padDown`, the pad's down pressed once, then its
+// select.
 class FocusedSetup : public SubFormGameStartSub {
  public:
   explicit FocusedSetup(bool padDown) : SubFormGameStartSub(0, false), padDown_(padDown) {}
@@ -208,9 +209,11 @@ class FocusedSetup : public SubFormGameStartSub {
     if (updates_ == 20) listFocused_ = KeyFocus_().isVisible_ && KeyFocus_().GetFocusUId() == 8;
     if (updates_ == 24) OnSelectedScrollList(0);
     if (updates_ == 34 && padDown_) SetKeyFocus(KeyID::DOWN);
+    if (updates_ == 36 && padDown_) onFirstPicker_ = KeyFocus_().GetFocusUId() == 44;
+    if (updates_ == 38 && padDown_) SetKeyFocus(KeyID::SELECT);
     return kept;
   }
-  bool listFocused_ = false;
+  bool listFocused_ = false, onFirstPicker_ = false;
 
  private:
   bool padDown_;
@@ -230,8 +233,9 @@ bool FocusFrame(int32_t r, int32_t g, int32_t b) {
 // list's top-left, the list now hidden) is dropped and the topmost button,
 // the town name's field, takes it, its frame ringing the field as drawn
 // (176 x 24), neither over the name nor down over the scene. The pad's
-// down then takes the first resident's picker, which shows the focus in
-// its bar's colour, without the frame or the finger.
+// down then takes the first resident's picker, and its select there the
+// next row, the personality's picker, which shows the focus in its bar's
+// colour, without the frame or the finger.
 TEST_F(EntryScreensCaptureTest, TheSetUpPagesKeyFocusRingsTheTownNamesFieldAsDrawn) {
   for (const bool padDown : {false, true}) {
     SCOPED_TRACE(padDown ? "after the pad's down" : "on opening the page");
@@ -260,9 +264,10 @@ TEST_F(EntryScreensCaptureTest, TheSetUpPagesKeyFocusRingsTheTownNamesFieldAsDra
     EXPECT_EQ(In(x + 8, y + 7, x + w - 8, y + h - 7), 0) << "the frame crosses the town's name";
     EXPECT_EQ(In(x - 6, y + h + 6, x + w + 6, y + h + 40), 0) << "a frame lies over the scene";
     if (padDown) {
-      EXPECT_EQ(setup->KeyFocus_().GetFocusUId(), 44);
+      EXPECT_TRUE(setup->onFirstPicker_) << "the pad's down did not take the first picker";
+      EXPECT_EQ(setup->KeyFocus_().GetFocusUId(), 59) << "select on a picker does not move on";
       EXPECT_EQ(In(0, 0, p.width / k, p.height / k), 0) << "a frame rings the picker";
-      const auto& picker = setup->Elem(44);
+      const auto& picker = setup->Elem(59);
       const auto Skin = [](int32_t r, int32_t g, int32_t b) { return r > 220 && g > 180 && g < 215 && b > 140 && r - b > 75; };
       EXPECT_EQ(ardel::testing::PixelsIn(p, k, picker.x - 40, picker.y, picker.x + 16, picker.y + 30, Skin), 0)
           << "a finger points at the picker";
