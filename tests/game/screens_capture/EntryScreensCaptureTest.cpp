@@ -46,7 +46,22 @@ class EntryScreensCaptureTest : public ardel::testing::ProgramFolderTest {
     k_ = p.width > 0 ? p.width / surface::GameView::GetInstance()->GetGameWidth() : 0;
     return p;
   }
+  // The screen `make` builds, shown as Shot shows it, its pixels in `p_`;
+  // none without a capture.
+  template <class S>
+  std::shared_ptr<S> ShotOf(const std::function<std::shared_ptr<S>()>& make, const char* name, int32_t frames = 60) {
+    std::shared_ptr<S> screen;
+    p_ = Shot(
+        [&] {
+          screen = make();
+          return screen;
+        },
+        name, frames);
+    EXPECT_GE(k_, 1) << "no capture";
+    return k_ >= 1 ? screen : nullptr;
+  }
   int32_t k_ = 0;
+  stage::ui::RgbaPixels p_;
 };
 
 // The white (the arrow's) pixels of [x0, x1) x [y0, y1).
@@ -108,16 +123,11 @@ void ExpectKeyWithinTheEdge(const stage::ui::RgbaPixels& p, int32_t k, bool left
 }
 
 TEST_F(EntryScreensCaptureTest, AnEmptySlotsStartButtonShowsItsWhiteCaptionOnADarkFill) {
-  static std::shared_ptr<SubFormSaveSlotSelectSub> slots;
-  const auto p = Shot(
-      [] {
-        slots = SubForm::Create<SubFormSaveSlotSelectSub>();
-        return slots;
-      },
-      "save-slots.png");
+  const auto slots = ShotOf<SubFormSaveSlotSelectSub>([] { return SubForm::Create<SubFormSaveSlotSelectSub>(); },
+                                                      "save-slots.png");
   ASSERT_TRUE(slots);
+  const auto& p = p_;
   const int32_t k = k_;
-  ASSERT_GE(k, 1);
   // The button of the last slot drawn (99 x 20): inside its frame, the
   // caption's white and a fill dark enough to read it on.
   const auto& button = slots->Elem(49);
@@ -174,16 +184,11 @@ TEST_F(EntryScreensCaptureTest, EachPickerShowsItsTwoArrowsPointingOutwardsBesid
 // The map page's intro, below the list: its black letters on a light
 // panel (the panel was a dark slate, under which the black hardly read).
 TEST_F(EntryScreensCaptureTest, TheMapPagesIntroReadsInBlackOnALightPanel) {
-  static std::shared_ptr<SubFormGameStartSub> maps;
-  const auto p = Shot(
-      [] {
-        maps = SubForm::Create<SubFormGameStartSub>(0, false);
-        return maps;
-      },
-      "new-game-maps.png");
+  const auto maps =
+      ShotOf<SubFormGameStartSub>([] { return SubForm::Create<SubFormGameStartSub>(0, false); }, "new-game-maps.png");
   ASSERT_TRUE(maps);
+  const auto& p = p_;
   const int32_t k = k_;
-  ASSERT_GE(k, 1);
   const auto& panel = maps->Elem(34);
   ASSERT_GT(panel.y, 0) << "the intro panel was not drawn";
   ASSERT_FALSE(maps->mapIntro_.IsNullOrEmpty());
@@ -192,7 +197,6 @@ TEST_F(EntryScreensCaptureTest, TheMapPagesIntroReadsInBlackOnALightPanel) {
   EXPECT_GT(intro.letters, 20 * k * k) << "no black intro";
   ASSERT_GT(intro.ground, 0);
   EXPECT_GT(intro.GroundLight(), 180) << "the intro's black stands on a dark panel";
-  maps.reset();
 }
 
 // The new game's set-up as a player reaches it: the key focus on the map
@@ -239,18 +243,11 @@ bool FocusFrame(int32_t r, int32_t g, int32_t b) {
 TEST_F(EntryScreensCaptureTest, TheSetUpPagesKeyFocusRingsTheTownNamesFieldAsDrawn) {
   for (const bool padDown : {false, true}) {
     SCOPED_TRACE(padDown ? "after the pad's down" : "on opening the page");
-    static std::shared_ptr<FocusedSetup> setup;
-    static bool down;
-    down = padDown;
-    const auto p = Shot(
-        [] {
-          setup = SubForm::Create<FocusedSetup>(down);
-          return setup;
-        },
-        padDown ? "new-game-picker-focus.png" : "new-game-name-focus.png", 50);
+    const auto setup = ShotOf<FocusedSetup>([padDown] { return SubForm::Create<FocusedSetup>(padDown); },
+                                            padDown ? "new-game-picker-focus.png" : "new-game-name-focus.png", 50);
     ASSERT_TRUE(setup);
+    const auto& p = p_;
     const int32_t k = k_;
-    ASSERT_GE(k, 1);
     EXPECT_TRUE(setup->listFocused_) << "the map list never held the focus";
     const auto& field = setup->Elem(32);
     ASSERT_GT(field.y, 0) << "the set-up page was not drawn";
@@ -286,7 +283,6 @@ TEST_F(EntryScreensCaptureTest, TheSetUpPagesKeyFocusRingsTheTownNamesFieldAsDra
       EXPECT_GT(WhiteIn(p, (cx - 20) * k, (cx + 20) * k, (y - 2) * k, (y + 3) * k), 15 * k * k)
           << "the frame hides the caption";
     }
-    setup.reset();
   }
 }
 
