@@ -84,6 +84,31 @@ bool SubFormGameStart::Init() {
   return result;
 }
 
+void SubFormGameStart::OnTimeLineEvent(int32_t eventId) {
+  ResetKeyFocus(true);
+  LayoutScreen::OnTimeLineEvent(eventId);
+}
+
+// The caption "町の名前" stands across the town name's top edge, where the
+// key focus frame runs when it rings the field: then the caption is drawn
+// again over the frame (in the frame's render queue, after it).
+void SubFormGameStart::Draw(Graphics& g) {
+  LayoutScreen::Draw(g);
+  auto& caption = Elem(16);
+  if (!IsVisibleEx || !caption.shownThisFrame || !IsTopForm()) return;
+  if (!KeyFocus_().isVisible_ || KeyFocus_().GetFocusUId() != 32) return;
+  const int32_t queue = g.GetRenderQueue();
+  g.SetRenderQueue(1);
+  DrawLabel(g, caption);
+  g.SetRenderQueue(queue);
+}
+
+bool SubFormGameStart::SetKeyFocus(KeyID keyId) {
+  const int32_t uid = KeyFocus_().GetFocusUId();
+  if (keyId == KeyID::SELECT && (uid == 44 || uid == 59)) KeyFocus_().OnTouch(KeyID::DOWN, false);
+  return LayoutScreen::SetKeyFocus(keyId);
+}
+
 bool SubFormGameStart::Update() {
   hasFukidashi_ = !preCitizenFukidashi_.IsNullOrEmpty() && preCitizenFukidashi_ != u"0";
   return LayoutScreen::Update();
@@ -137,9 +162,15 @@ void SubFormGameStart::DrawPicker(Graphics& g, ElementState& e, ValuePicker& pic
   if (!isTouchEnableEx_) return;
   GameView::AddTouch(g, GameView::ID_KEYCLICK, e.x - 30, e.y, 110, 30, left);
   GameView::AddTouch(g, GameView::ID_KEYCLICK, e.x + 93, e.y, 110, 30, right);
-  KeyFocus_().Add(RuDoviRediro::KeyFocusRect(static_cast<float>(e.x + half + g.GetOriginX()),
-                                             static_cast<float>(e.y + g.GetOriginY()), 173 - 2 * half,
-                                             e.drawn.height, uid, KeyID::_0));
+  // The bar between the arrows: the focus leaves it only up and down (left
+  // and right step the value), and its own colour shows the focus, without
+  // the frame or the finger.
+  RuDoviRediro::KeyFocusRect rect(static_cast<float>(e.x + half + g.GetOriginX()),
+                                  static_cast<float>(e.y + g.GetOriginY()), 173 - 2 * half, e.drawn.height, uid,
+                                  KeyID::_0);
+  rect.moveAllowed_ = {false, false, true, true};
+  rect.IsHiddenFocusAlways = rect.IsHiddenFingerAlways = true;
+  KeyFocus_().Add(rect);
 }
 
 // ---- the rules ----

@@ -48,6 +48,11 @@ class SubFormGameStart : public LayoutScreen {
   SubFormGameStart();
   bool Init() override;
   bool Update() override;
+  void Draw(Graphics& g) override;
+  // Each page starts with no key focus (the map list's focus stays on p1).
+  void OnTimeLineEvent(int32_t eventId) override;
+  // On a picker the pad's select moves the focus down, to the next row.
+  bool SetKeyFocus(KeyID keyId) override;
 
   virtual void OnChangedValue44(int32_t value, const String& dispName) { (void)value, (void)dispName; }
   virtual void OnChangedValue59(int32_t value, const String& dispName) { (void)value, (void)dispName; }

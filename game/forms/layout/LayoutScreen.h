@@ -199,6 +199,10 @@ class LayoutScreen : public SubFormEx {
   virtual void OnDrawData(Graphics& g, ElementState& e) { (void)g, (void)e; }
   // Any element after its own drawing.
   virtual void OnDrawElement(Graphics& g, ElementState& e) { (void)g, (void)e; }
+  // A text element drawn at its place (a screen may draw one again).
+  void DrawLabel(Graphics& g, ElementState& e);
+  // This screen is the one on top (or is drawn by its owner).
+  bool IsTopForm() const;
   // A HOOK element's drawing, by its hook id.
   virtual void OnDrawHook(Graphics& g, ElementState& e, int32_t hook) { (void)g, (void)e, (void)hook; }
   // Just before a building model sprite draws (modelHooks): at its point,
@@ -248,7 +252,6 @@ class LayoutScreen : public SubFormEx {
   DRAWN DrawWindowElement(Graphics& g, ElementState& e);
   void DrawPicture(Graphics& g, ElementState& e, int32_t picture, bool nineSlice);
   void DrawButton(Graphics& g, ElementState& e);
-  void DrawLabel(Graphics& g, ElementState& e);
   void DrawTextLayout(Graphics& g, ElementState& e);
   void DrawSprite(Graphics& g, ElementState& e);
   void DrawNumber(Graphics& g, ElementState& e);
@@ -271,7 +274,6 @@ class LayoutScreen : public SubFormEx {
   // Every text is worked out and laid out again at its next draw.
   void ForgetShownTexts();
   void RefreshScreenAndLanguage();
-  bool IsTopForm() const;
   ListState* ListByUid(int32_t uid);
 
   const layout::Layout& layout_;

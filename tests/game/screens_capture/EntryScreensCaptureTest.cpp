@@ -8,10 +8,16 @@
 // list's back key, whose face hides the black edge behind it
 // (save-slots-back-key.png); the title's two keys, whose faces show whole at
 // the screen's edges (title-keys-edges.png); and the intro of the town's
-// first talk, whose black caption stands on a light sky (talk-intro.png).
+// first talk, whose black caption stands on a light sky (talk-intro.png);
+// the map page's intro, black on a light panel (new-game-maps.png);
+// and the set-up page's key focus, taken afresh from the map list by the
+// town name's field and ringing it as drawn (new-game-name-focus.png),
+// then on the first resident's picker, shown by its bar alone
+// (new-game-picker-focus.png).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,7 +46,22 @@ class EntryScreensCaptureTest : public ardel::testing::ProgramFolderTest {
     k_ = p.width > 0 ? p.width / surface::GameView::GetInstance()->GetGameWidth() : 0;
     return p;
   }
+  // The screen `make` builds, shown as Shot shows it, its pixels in `p_`;
+  // none without a capture.
+  template <class S>
+  std::shared_ptr<S> ShotOf(const std::function<std::shared_ptr<S>()>& make, const char* name, int32_t frames = 60) {
+    std::shared_ptr<S> screen;
+    p_ = Shot(
+        [&] {
+          screen = make();
+          return screen;
+        },
+        name, frames);
+    EXPECT_GE(k_, 1) << "no capture";
+    return k_ >= 1 ? screen : nullptr;
+  }
   int32_t k_ = 0;
+  stage::ui::RgbaPixels p_;
 };
 
 // The white (the arrow's) pixels of [x0, x1) x [y0, y1).
@@ -102,16 +123,11 @@ void ExpectKeyWithinTheEdge(const stage::ui::RgbaPixels& p, int32_t k, bool left
 }
 
 TEST_F(EntryScreensCaptureTest, AnEmptySlotsStartButtonShowsItsWhiteCaptionOnADarkFill) {
-  static std::shared_ptr<SubFormSaveSlotSelectSub> slots;
-  const auto p = Shot(
-      [] {
-        slots = SubForm::Create<SubFormSaveSlotSelectSub>();
-        return slots;
-      },
-      "save-slots.png");
+  const auto slots = ShotOf<SubFormSaveSlotSelectSub>([] { return SubForm::Create<SubFormSaveSlotSelectSub>(); },
+                                                      "save-slots.png");
   ASSERT_TRUE(slots);
+  const auto& p = p_;
   const int32_t k = k_;
-  ASSERT_GE(k, 1);
   // The button of the last slot drawn (99 x 20): inside its frame, the
   // caption's white and a fill dark enough to read it on.
   const auto& button = slots->Elem(49);
@@ -162,6 +178,111 @@ TEST_F(EntryScreensCaptureTest, EachPickerShowsItsTwoArrowsPointingOutwardsBesid
     EXPECT_GT(rightInner, 0) << "no arrow in the right half";
     EXPECT_GT(leftOuter, leftInner) << "the left half does not point left";
     EXPECT_GT(rightOuter, rightInner) << "the right half does not point right";
+  }
+}
+
+// The map page's intro, below the list: its black letters on a light
+// panel (the panel was a dark slate, under which the black hardly read).
+TEST_F(EntryScreensCaptureTest, TheMapPagesIntroReadsInBlackOnALightPanel) {
+  const auto maps =
+      ShotOf<SubFormGameStartSub>([] { return SubForm::Create<SubFormGameStartSub>(0, false); }, "new-game-maps.png");
+  ASSERT_TRUE(maps);
+  const auto& p = p_;
+  const int32_t k = k_;
+  const auto& panel = maps->Elem(34);
+  ASSERT_GT(panel.y, 0) << "the intro panel was not drawn";
+  ASSERT_FALSE(maps->mapIntro_.IsNullOrEmpty());
+  const Letters intro = LettersIn(p, k, panel.x + 8, panel.y + 8, panel.x + panel.drawn.width - 8,
+                                  panel.y + panel.drawn.height - 8, [](int32_t l) { return l < 60; });
+  EXPECT_GT(intro.letters, 20 * k * k) << "no black intro";
+  ASSERT_GT(intro.ground, 0);
+  EXPECT_GT(intro.GroundLight(), 180) << "the intro's black stands on a dark panel";
+}
+
+// The new game's set-up as a player reaches it: the key focus on the map
+// list's row (where a touch or the pad puts it), the row decided, and on
+// the second page, with `padDown`, the pad's down pressed once, then its
+// select.
+class FocusedSetup : public SubFormGameStartSub {
+ public:
+  explicit FocusedSetup(bool padDown) : SubFormGameStartSub(0, false), padDown_(padDown) {}
+  bool Update() override {
+    const bool kept = SubFormGameStartSub::Update();
+    ++updates_;
+    if (updates_ == 12) KeyFocus_().ResetFocus(8, true, false, false);
+    if (updates_ == 20) listFocused_ = KeyFocus_().isVisible_ && KeyFocus_().GetFocusUId() == 8;
+    if (updates_ == 24) OnSelectedScrollList(0);
+    if (updates_ == 34 && padDown_) SetKeyFocus(KeyID::DOWN);
+    if (updates_ == 36 && padDown_) onFirstPicker_ = KeyFocus_().GetFocusUId() == 44;
+    if (updates_ == 38 && padDown_) SetKeyFocus(KeyID::SELECT);
+    return kept;
+  }
+  bool listFocused_ = false, onFirstPicker_ = false;
+
+ private:
+  bool padDown_;
+  int32_t updates_ = 0;
+};
+
+// The key focus frame's dark and bright rings (form-editor picture 3).
+bool FocusFrame(int32_t r, int32_t g, int32_t b) {
+  const auto Near = [&](uint32_t rgb) {
+    return std::abs(r - static_cast<int32_t>(rgb >> 16)) <= 8 && std::abs(g - static_cast<int32_t>((rgb >> 8) & 0xFF)) <= 8 &&
+           std::abs(b - static_cast<int32_t>(rgb & 0xFF)) <= 8;
+  };
+  return Near(0xD86A10) || Near(0xFFC840);
+}
+
+// The second page takes the focus afresh: the map list's (one row at the
+// list's top-left, the list now hidden) is dropped and the topmost button,
+// the town name's field, takes it, its frame ringing the field as drawn
+// (176 x 24), neither over the name nor down over the scene. The pad's
+// down then takes the first resident's picker, and its select there the
+// next row, the personality's picker, which shows the focus in its bar's
+// colour, without the frame or the finger.
+TEST_F(EntryScreensCaptureTest, TheSetUpPagesKeyFocusRingsTheTownNamesFieldAsDrawn) {
+  for (const bool padDown : {false, true}) {
+    SCOPED_TRACE(padDown ? "after the pad's down" : "on opening the page");
+    const auto setup = ShotOf<FocusedSetup>([padDown] { return SubForm::Create<FocusedSetup>(padDown); },
+                                            padDown ? "new-game-picker-focus.png" : "new-game-name-focus.png", 50);
+    ASSERT_TRUE(setup);
+    const auto& p = p_;
+    const int32_t k = k_;
+    EXPECT_TRUE(setup->listFocused_) << "the map list never held the focus";
+    const auto& field = setup->Elem(32);
+    ASSERT_GT(field.y, 0) << "the set-up page was not drawn";
+    const int32_t x = field.x, y = field.y, w = field.drawn.width, h = field.drawn.height;
+    ASSERT_EQ(w, 176);
+    ASSERT_EQ(h, 24);
+    const auto In = [&](int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+      return ardel::testing::PixelsIn(p, k, x0, y0, x1, y1, FocusFrame);
+    };
+    // The name's letters and the scene below the field carry no frame.
+    EXPECT_EQ(In(x + 8, y + 7, x + w - 8, y + h - 7), 0) << "the frame crosses the town's name";
+    EXPECT_EQ(In(x - 6, y + h + 6, x + w + 6, y + h + 40), 0) << "a frame lies over the scene";
+    if (padDown) {
+      EXPECT_TRUE(setup->onFirstPicker_) << "the pad's down did not take the first picker";
+      EXPECT_EQ(setup->KeyFocus_().GetFocusUId(), 59) << "select on a picker does not move on";
+      EXPECT_EQ(In(0, 0, p.width / k, p.height / k), 0) << "a frame rings the picker";
+      const auto& picker = setup->Elem(59);
+      const auto Skin = [](int32_t r, int32_t g, int32_t b) { return r > 220 && g > 180 && g < 215 && b > 140 && r - b > 75; };
+      EXPECT_EQ(ardel::testing::PixelsIn(p, k, picker.x - 40, picker.y, picker.x + 16, picker.y + 30, Skin), 0)
+          << "a finger points at the picker";
+      const auto Lit = [](int32_t r, int32_t g, int32_t b) { return r == 0xFF && g == 0xDD && b == 0x8D; };
+      EXPECT_GT(ardel::testing::PixelsIn(p, k, picker.x + 20, picker.y, picker.x + 150, picker.y + 30, Lit), 1000 * k * k)
+          << "the picker's bar does not show the focus";
+    } else {
+      EXPECT_EQ(setup->KeyFocus_().GetFocusUId(), 32);
+      EXPECT_GT(In(x - 6, y, x, y + h), 10 * k * k) << "no frame left of the field";
+      EXPECT_GT(In(x + w, y, x + w + 6, y + h), 10 * k * k) << "no frame right of the field";
+      EXPECT_GT(In(x, y - 6, x + w, y), 40 * k * k) << "no frame above the field";
+      EXPECT_GT(In(x, y + h, x + w, y + h + 6), 40 * k * k) << "no frame below the field";
+      // The caption "町の名前", centred 1 above the field's top edge, reads
+      // over the frame's ring there: its letters' white across the ring.
+      const int32_t cx = x + 88;
+      EXPECT_GT(WhiteIn(p, (cx - 20) * k, (cx + 20) * k, (y - 2) * k, (y + 3) * k), 15 * k * k)
+          << "the frame hides the caption";
+    }
   }
 }
 
