@@ -340,6 +340,56 @@ int32_t SectionArray(Array<T>& array, int32_t count) {
   return array.Length();
 }
 
+// SectionArray for numbers: a new array is left unset, as every one of its
+// numbers is read into it.
+template <class T>
+int32_t NumberArray(Array<T>& array, int32_t count) {
+  if (array.IsNull()) array = Array<T>::ForOverwrite(count);
+  return array.Length();
+}
+
+// The byte blocks of one section, copied out of the form: blocks of up to
+// SMALL_BLOCK bytes share allocations of at most SHARED_ROOM bytes (so a
+// block kept after the rest are gone keeps at most that much), larger ones
+// get their own.
+class BlockCopies {
+ public:
+  static constexpr int32_t SMALL_BLOCK = 4096;
+  static constexpr int64_t SHARED_ROOM = 64 * 1024;
+
+  // The room a block of `size` bytes takes in a shared allocation (every
+  // block takes a byte at least, so no two start at the same place); 0 for
+  // a block that gets its own.
+  static int64_t Room(int32_t size) { return size <= SMALL_BLOCK ? std::max<int64_t>(size, 1) : 0; }
+
+  // `room`: what the small blocks that will be copied take together.
+  explicit BlockCopies(int64_t room) : left_(room) {}
+
+  ByteArray Copy(const uint8_t* at, int32_t size) {
+    const int64_t room = Room(size);
+    if (room == 0) {
+      ByteArray own = ByteArray::ForOverwrite(size);
+      std::memcpy(own.data(), at, static_cast<std::size_t>(size));
+      return own;
+    }
+    if (room > end_ - used_) {
+      // `left_` counts this block, so the new allocation holds it.
+      end_ = std::min(left_, SHARED_ROOM);
+      shared_ = std::make_shared_for_overwrite<uint8_t[]>(static_cast<std::size_t>(end_));
+      used_ = 0;
+    }
+    uint8_t* const first = shared_.get() + used_;
+    used_ += room;
+    left_ -= room;
+    if (size > 0) std::memcpy(first, at, static_cast<std::size_t>(size));
+    return ByteArray(shared_, first, size);
+  }
+
+ private:
+  std::shared_ptr<uint8_t[]> shared_;
+  int64_t used_ = 0, end_ = 0, left_;
+};
+
 // Applies the sound form in [at, end) (see IsSoundForm) to `to` in place,
 // with the merge rules of the stream reading; items beyond an array's length
 // are stepped over. Nothing in it can fail but allocation.
@@ -360,13 +410,13 @@ void ApplySoundForm(const uint8_t* at, const uint8_t* end, Self& to, bool tolera
     switch (type) {
       case PropertyBase::TYPE_INT: {
         // The array is made (or kept) first: its data is where the numbers go.
-        const int32_t length = SectionArray(to.ints, count);
+        const int32_t length = NumberArray(to.ints, count);
         BigNumbers(at, to.ints.data(), std::min(count, length));
         at += 4 * static_cast<std::ptrdiff_t>(count);
         break;
       }
       case PropertyBase::TYPE_LNG: {
-        const int32_t length = SectionArray(to.lngs, count);
+        const int32_t length = NumberArray(to.lngs, count);
         BigNumbers(at, to.lngs.data(), std::min(count, length));
         at += 8 * static_cast<std::ptrdiff_t>(count);
         break;
@@ -396,6 +446,16 @@ void ApplySoundForm(const uint8_t* at, const uint8_t* end, Self& to, bool tolera
       }
       case PropertyBase::TYPE_BIN: {
         const int32_t length = SectionArray(to.bins, count);
+        // The room of the small blocks kept, from their lengths alone.
+        const int32_t kept = std::min(count, length);
+        int64_t room = 0;
+        const uint8_t* item = at;
+        for (int32_t i = 0; i < kept; ++i) {
+          const int32_t size = BigInt(item);
+          if (size != -1) room += BlockCopies::Room(size);
+          item += 4 + std::max(size, 0);
+        }
+        BlockCopies copies(room);
         for (int32_t i = 0; i < count; ++i) {
           const int32_t size = BigInt(at);
           at += 4;
@@ -403,11 +463,7 @@ void ApplySoundForm(const uint8_t* at, const uint8_t* end, Self& to, bool tolera
             if (i < length) to.bins.data()[i] = ByteArray();
             continue;
           }
-          if (i < length) {
-            ByteArray block = ByteArray::ForOverwrite(size);
-            if (size > 0) std::memcpy(block.data(), at, static_cast<std::size_t>(size));
-            to.bins.data()[i] = std::move(block);
-          }
+          if (i < length) to.bins.data()[i] = copies.Copy(at, size);
           at += size;
         }
         break;

@@ -707,4 +707,44 @@ TEST(PropertyTest, MemoryLoadOfTheContainersOwnBlock) {
   EXPECT_EQ(p.ints.ToVector(), (std::vector<int32_t>{1}));
 }
 
+// Byte blocks loaded from memory are each their own array whatever their
+// sizes (empty, small ones that may share an allocation, large ones, more
+// small ones than one allocation holds): they load as the stream reading
+// loads them, a write into one changes no other, and a block kept after its
+// container is gone still holds its bytes.
+TEST(PropertyTest, MemoryLoadedByteBlocksAreEachTheirOwn) {
+  std::vector<ByteArray> blocks;
+  for (int32_t size : {0, 1, 0, 4095, 4096, 4097, 70000}) {
+    blocks.push_back(ByteArray::FromVector(std::vector<uint8_t>(static_cast<std::size_t>(size), 0x11)));
+  }
+  for (int i = 0; i < 40; ++i) {
+    blocks.push_back(ByteArray::FromVector(std::vector<uint8_t>(static_cast<std::size_t>(3000 + i), static_cast<uint8_t>(i))));
+  }
+  blocks.insert(blocks.begin() + 3, ByteArray());
+  const ByteArray form = Form(1).Bins(blocks).Done();
+  for (const Property& start : Starts<Property>()) ExpectSameAsStream(start, form);
+
+  Property p;
+  p.Load(form);
+  const int32_t count = static_cast<int32_t>(blocks.size());
+  ASSERT_EQ(p.bins.Length(), count);
+  for (int32_t i = 0; i < count; ++i) std::fill(p.bins[i].begin(), p.bins[i].end(), static_cast<uint8_t>(0x80 + i));
+  for (int32_t i = 0; i < count; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(p.bins[i].IsNull(), blocks[static_cast<std::size_t>(i)].IsNull());
+    if (p.bins[i].IsNull()) continue;
+    EXPECT_EQ(Vec(p.bins[i]), Bytes_t(static_cast<std::size_t>(blocks[static_cast<std::size_t>(i)].Length()),
+                                      static_cast<uint8_t>(0x80 + i)));
+    for (int32_t j = 0; j < i; ++j) EXPECT_FALSE(p.bins[i].SameAs(p.bins[j])) << j;
+  }
+
+  ByteArray kept;
+  {
+    Property q;
+    q.Load(form);
+    kept = q.bins[count - 1];
+  }
+  EXPECT_EQ(Vec(kept), Vec(blocks.back()));
+}
+
 }  // namespace property_test
