@@ -2,6 +2,8 @@
 // existing sections, the tolerant older loader, and SecureProperty.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <string>
@@ -707,12 +709,13 @@ TEST(PropertyTest, MemoryLoadOfTheContainersOwnBlock) {
   EXPECT_EQ(p.ints.ToVector(), (std::vector<int32_t>{1}));
 }
 
-// Byte blocks loaded from memory are each their own array whatever their
-// sizes (empty, small ones that may share an allocation, large ones, more
-// small ones than one allocation holds): they load as the stream reading
-// loads them, a write into one changes no other, and a block kept after its
-// container is gone still holds its bytes.
-TEST(PropertyTest, MemoryLoadedByteBlocksAreEachTheirOwn) {
+// The arrays a load from memory makes are each their own whatever their
+// sizes (byte blocks empty, small enough to share an allocation, large, and
+// more small ones than one allocation holds; number arrays small and large;
+// empty sections): they load as the stream reading loads them, a write into
+// one changes no other, and an array kept after its container is gone still
+// holds its values.
+TEST(PropertyTest, MemoryLoadedArraysAreEachTheirOwn) {
   std::vector<ByteArray> blocks;
   for (int32_t size : {0, 1, 0, 4095, 4096, 4097, 70000}) {
     blocks.push_back(ByteArray::FromVector(std::vector<uint8_t>(static_cast<std::size_t>(size), 0x11)));
@@ -721,14 +724,32 @@ TEST(PropertyTest, MemoryLoadedByteBlocksAreEachTheirOwn) {
     blocks.push_back(ByteArray::FromVector(std::vector<uint8_t>(static_cast<std::size_t>(3000 + i), static_cast<uint8_t>(i))));
   }
   blocks.insert(blocks.begin() + 3, ByteArray());
-  const ByteArray form = Form(1).Bins(blocks).Done();
+  std::vector<int32_t> manyInts(2000);
+  for (int32_t i = 0; i < 2000; ++i) manyInts[static_cast<std::size_t>(i)] = i * 7;
+  const std::vector<int64_t> fewLngs = {1, -2, 3LL << 40};
+  const ByteArray form = Form(6)
+                             .Header(PropertyBase::TYPE_PRO, 0)
+                             .Lngs(fewLngs)
+                             .Bins(blocks)
+                             .Ints(manyInts)
+                             .Lngs({9, 9, 9, 9})  // merged into the first: only three kept
+                             .Header(PropertyBase::TYPE_STR, 0)
+                             .Done();
   for (const Property& start : Starts<Property>()) ExpectSameAsStream(start, form);
 
   Property p;
   p.Load(form);
+  ASSERT_EQ(p.pros.Length(), 0);
+  ASSERT_EQ(p.strs.Length(), 0);
+  EXPECT_EQ(p.lngs.ToVector(), (std::vector<int64_t>{9, 9, 9}));
+  EXPECT_EQ(p.ints.ToVector(), manyInts);
   const int32_t count = static_cast<int32_t>(blocks.size());
   ASSERT_EQ(p.bins.Length(), count);
+  // Every array's bytes get a mark of their own: the blocks 0x80 on, the
+  // numbers 0x01 and 0x02.
   for (int32_t i = 0; i < count; ++i) std::fill(p.bins[i].begin(), p.bins[i].end(), static_cast<uint8_t>(0x80 + i));
+  std::memset(p.ints.data(), 0x01, sizeof(int32_t) * static_cast<std::size_t>(p.ints.Length()));
+  std::memset(p.lngs.data(), 0x02, sizeof(int64_t) * static_cast<std::size_t>(p.lngs.Length()));
   for (int32_t i = 0; i < count; ++i) {
     SCOPED_TRACE(i);
     ASSERT_EQ(p.bins[i].IsNull(), blocks[static_cast<std::size_t>(i)].IsNull());
@@ -737,14 +758,19 @@ TEST(PropertyTest, MemoryLoadedByteBlocksAreEachTheirOwn) {
                                       static_cast<uint8_t>(0x80 + i)));
     for (int32_t j = 0; j < i; ++j) EXPECT_FALSE(p.bins[i].SameAs(p.bins[j])) << j;
   }
+  EXPECT_EQ(p.ints.ToVector(), std::vector<int32_t>(2000, 0x01010101));
+  EXPECT_EQ(p.lngs.ToVector(), std::vector<int64_t>(3, 0x0202020202020202));
 
-  ByteArray kept;
+  ByteArray keptBlock;
+  Array<int64_t> keptLngs;
   {
     Property q;
     q.Load(form);
-    kept = q.bins[count - 1];
+    keptBlock = q.bins[count - 1];
+    keptLngs = q.lngs;
   }
-  EXPECT_EQ(Vec(kept), Vec(blocks.back()));
+  EXPECT_EQ(Vec(keptBlock), Vec(blocks.back()));
+  EXPECT_EQ(keptLngs.ToVector(), (std::vector<int64_t>{9, 9, 9}));
 }
 
 }  // namespace property_test
