@@ -13,8 +13,6 @@ namespace ardel::stage::util {
 
 namespace {
 
-constexpr uint32_t U = Regex16::UNICODE;
-
 // A label or value enclosed in double quotes loses them.
 std::u16string Unquote(std::u16string_view s) {
   if (s.size() >= 2 && s.front() == u'"' && s.back() == u'"') return std::u16string(s.substr(1, s.size() - 2));
@@ -39,8 +37,8 @@ std::u16string OnlyCodeChars(std::u16string_view s) {
 
 // Value of a record row, with the alignment tags of the record's source.
 std::u16string Adjust(const LangPackRecord& record, std::u16string value) {
-  static const Regex16 prefixRe(u"^<po=[^>]+>", U);
-  static const Regex16 suffixRe(u"</po>$", U);
+  static const Regex16 prefixRe(u"^<po=[^>]+>", Regex16::UNICODE);
+  static const Regex16 suffixRe(u"</po>$", Regex16::UNICODE);
   std::u16string prefix, suffix;
   if (!record.From.empty()) {
     if (auto m = prefixRe.Match(record.From[0])) prefix = (*m)[0].str();
@@ -63,8 +61,8 @@ std::u16string Adjust(const LangPackRecord& record, std::u16string value) {
 LanguagePackInfo LangPack::GetLanguagePackInfo(const ByteArray& bytes) {
   LanguagePackInfo info;
   if (bytes == nullptr) return info;
-  static const Regex16 quoted(u"^\\s*\"(.*)\"\\s*$", U);
-  static const Regex16 version(u"([0-9.]+)", U);
+  static const Regex16 quoted(u"^\\s*\"(.*)\"\\s*$", Regex16::UNICODE);
+  static const Regex16 version(u"([0-9.]+)", Regex16::UNICODE);
   const std::u16string all = text::DecodeUtf8(bytes);
   for (std::u16string line : text::SplitAt(all, u'\n')) {
     if (!line.empty() && line.back() == u'\r') line.pop_back();
@@ -204,7 +202,7 @@ void LangPack::ReadRows(const String& textIn, LangPackRecords& records, PackHead
 }
 
 String LangPack::Evaluate(const String& expression, const LangPackRecords& records) {
-  static const Regex16 recordRef(u"#([0-9]+)", U);
+  static const Regex16 recordRef(u"#([0-9]+)", Regex16::UNICODE);
   enum class State { Item, Quoted, Mid } state = State::Item;
   std::u16string piece, result;
   auto ended = [&]() {
@@ -257,9 +255,9 @@ String LangPack::Evaluate(const String& expression, const LangPackRecords& recor
 }
 
 void LangPack::ResolveFormulas(LangPackRecords& records) {
-  static const Regex16 formula(u"^(<po=[^>]+>)?\\s*=.*#[0-9]+", U);
-  static const Regex16 reference(u"^(<po=[^>]+>)?\\s*=\\s*#([0-9]+)\\s*$", U);
-  static const Regex16 plainFormula(u"^\\s*=.*#[0-9]+", U);
+  static const Regex16 formula(u"^(<po=[^>]+>)?\\s*=.*#[0-9]+", Regex16::UNICODE);
+  static const Regex16 reference(u"^(<po=[^>]+>)?\\s*=\\s*#([0-9]+)\\s*$", Regex16::UNICODE);
+  static const Regex16 plainFormula(u"^\\s*=.*#[0-9]+", Regex16::UNICODE);
   // Waiting: not reached yet; Active: on the way to a record that refers to
   // it (reaching it again is a cycle); Settled: resolved, or left as it is.
   enum class Mark : uint8_t { Waiting, Active, Settled };

@@ -332,12 +332,123 @@ void TakeText(const uint8_t* b, int32_t size, Take&& take) {
   }
 }
 
+// The arrays of one load that hold no objects with owners of their own,
+// made out of shared allocations of at most SHARED_ROOM bytes (so an array
+// kept after the rest are gone keeps at most that much): byte blocks and
+// number arrays of up to SMALL bytes, and empty arrays of any kind. Larger
+// ones get their own allocation. The room is measured beforehand (Measure),
+// so the load takes it in as few allocations as it can.
+class LoadRoom {
+ public:
+  static constexpr int64_t SMALL = 4096;
+  static constexpr int64_t SHARED_ROOM = 64 * 1024;
+
+  // The room an array of `bytes` bytes takes (every array takes some, so no
+  // two start at the same place; each starts aligned for any number); 0 for
+  // one that gets its own allocation.
+  static int64_t Room(int64_t bytes) { return bytes <= SMALL ? (std::max<int64_t>(bytes, 1) + 7) / 8 * 8 : 0; }
+
+  // Adds the room of one array made by the load.
+  void Measure(int64_t bytes) { left_ += Room(bytes); }
+
+  // `length` numbers left unset, for the caller to write every one of them.
+  template <class T>
+  Array<T> Numbers(int32_t length) {
+    const int64_t bytes = int64_t{length} * static_cast<int64_t>(sizeof(T));
+    if (Room(bytes) == 0) return Array<T>::ForOverwrite(length);
+    return Array<T>(shared_, reinterpret_cast<T*>(Take(bytes)), length);
+  }
+
+  // A copy of the `size` bytes at `at`.
+  ByteArray Copy(const uint8_t* at, int32_t size) {
+    ByteArray copy = Numbers<uint8_t>(size);
+    if (size > 0) std::memcpy(copy.data(), at, static_cast<std::size_t>(size));
+    return copy;
+  }
+
+  // An empty array of any kind.
+  template <class T>
+  Array<T> Empty() {
+    static_assert(alignof(T) <= alignof(Cell));
+    return Array<T>(shared_, reinterpret_cast<T*>(Take(0)), 0);
+  }
+
+ private:
+  // The room of an array of `bytes` bytes (measured before).
+  std::byte* Take(int64_t bytes) {
+    const int64_t room = Room(bytes);
+    if (room > end_ - used_) {
+      // `left_` counts this array, so the new allocation holds it.
+      end_ = std::max(std::min(left_, SHARED_ROOM), room);
+      shared_ = std::make_shared_for_overwrite<Cell[]>(static_cast<std::size_t>(end_) / sizeof(Cell));
+      used_ = 0;
+    }
+    std::byte* const first = reinterpret_cast<std::byte*>(shared_.get()) + used_;
+    used_ += room;
+    left_ -= room;
+    return first;
+  }
+
+  // Room for numbers of up to eight bytes.
+  struct alignas(8) Cell {
+    std::byte bytes[8];
+  };
+
+  std::shared_ptr<Cell[]> shared_;
+  int64_t used_ = 0, end_ = 0, left_ = 0;
+};
+
 // An array for a section: the container's own, or one made with the stored
-// count; answers its length.
+// count out of `room` (an empty one or one of numbers, all of which the
+// caller writes) or on its own; answers its length.
 template <class T>
-int32_t SectionArray(Array<T>& array, int32_t count) {
-  if (array.IsNull()) array = Array<T>(count);
+int32_t SectionArray(Array<T>& array, int32_t count, LoadRoom& room) {
+  if (array.IsNull()) {
+    if constexpr (std::is_arithmetic_v<T>) {
+      array = room.Numbers<T>(count);
+    } else {
+      array = count == 0 ? room.Empty<T>() : Array<T>(count);
+    }
+  }
   return array.Length();
+}
+
+// Measures the room that ApplySoundForm of the form at `at` into `to` takes
+// from `room` (see SectionArray and LoadRoom): the arrays it makes, from the
+// form's lengths alone.
+template <class Self>
+void MeasureRoom(const uint8_t* at, const uint8_t* end, const Self& to, bool tolerant, LoadRoom& room) {
+  // The length of each section's array, once one is there (-1: none yet).
+  int64_t lengths[PropertyBase::TYPE_END] = {
+      to.pros.IsNull() ? -1 : to.pros.Length(), to.ints.IsNull() ? -1 : to.ints.Length(),
+      to.lngs.IsNull() ? -1 : to.lngs.Length(), to.strs.IsNull() ? -1 : to.strs.Length(),
+      to.bins.IsNull() ? -1 : to.bins.Length()};
+  const int32_t sections = BigInt(at);
+  at += 4;
+  for (int32_t k = 0; k < sections; ++k) {
+    if (tolerant && at == end) return;
+    const int32_t type = BigInt(at);
+    const int32_t count = BigInt(at + 4);
+    at += 8;
+    if (type < 0 || type >= PropertyBase::TYPE_END) continue;
+    int64_t& length = lengths[type];
+    const bool made = length < 0;
+    if (made) length = count;
+    if (type == PropertyBase::TYPE_INT || type == PropertyBase::TYPE_LNG) {
+      const int64_t bytes = int64_t{count} * (type == PropertyBase::TYPE_INT ? 4 : 8);
+      if (made) room.Measure(bytes);
+      at += bytes;
+      continue;
+    }
+    if (made && count == 0 && type != PropertyBase::TYPE_STR) room.Measure(0);
+    for (int32_t i = 0; i < count; ++i) {
+      const int32_t size = BigInt(at);
+      at += 4;
+      if (size == -1) continue;  // an absent byte block
+      if (type == PropertyBase::TYPE_BIN && i < length) room.Measure(size);
+      at += size;
+    }
+  }
 }
 
 // Applies the sound form in [at, end) (see IsSoundForm) to `to` in place,
@@ -345,6 +456,8 @@ int32_t SectionArray(Array<T>& array, int32_t count) {
 // are stepped over. Nothing in it can fail but allocation.
 template <class Self>
 void ApplySoundForm(const uint8_t* at, const uint8_t* end, Self& to, bool tolerant, FirstTexts* first = nullptr) {
+  LoadRoom room;
+  MeasureRoom(at, end, to, tolerant, room);
   const int32_t sections = BigInt(at);
   at += 4;
   for (int32_t k = 0; k < sections; ++k) {
@@ -360,13 +473,13 @@ void ApplySoundForm(const uint8_t* at, const uint8_t* end, Self& to, bool tolera
     switch (type) {
       case PropertyBase::TYPE_INT: {
         // The array is made (or kept) first: its data is where the numbers go.
-        const int32_t length = SectionArray(to.ints, count);
+        const int32_t length = SectionArray(to.ints, count, room);
         BigNumbers(at, to.ints.data(), std::min(count, length));
         at += 4 * static_cast<std::ptrdiff_t>(count);
         break;
       }
       case PropertyBase::TYPE_LNG: {
-        const int32_t length = SectionArray(to.lngs, count);
+        const int32_t length = SectionArray(to.lngs, count, room);
         BigNumbers(at, to.lngs.data(), std::min(count, length));
         at += 8 * static_cast<std::ptrdiff_t>(count);
         break;
@@ -383,7 +496,7 @@ void ApplySoundForm(const uint8_t* at, const uint8_t* end, Self& to, bool tolera
           to.strs = std::move(texts).Take();
           break;
         }
-        const int32_t length = SectionArray(to.strs, count);
+        const int32_t length = SectionArray(to.strs, count, room);
         for (int32_t i = 0; i < count; ++i) {
           const int32_t size = BigInt(at);
           at += 4;
@@ -395,7 +508,7 @@ void ApplySoundForm(const uint8_t* at, const uint8_t* end, Self& to, bool tolera
         break;
       }
       case PropertyBase::TYPE_BIN: {
-        const int32_t length = SectionArray(to.bins, count);
+        const int32_t length = SectionArray(to.bins, count, room);
         for (int32_t i = 0; i < count; ++i) {
           const int32_t size = BigInt(at);
           at += 4;
@@ -403,17 +516,13 @@ void ApplySoundForm(const uint8_t* at, const uint8_t* end, Self& to, bool tolera
             if (i < length) to.bins.data()[i] = ByteArray();
             continue;
           }
-          if (i < length) {
-            ByteArray block = ByteArray::ForOverwrite(size);
-            if (size > 0) std::memcpy(block.data(), at, static_cast<std::size_t>(size));
-            to.bins.data()[i] = std::move(block);
-          }
+          if (i < length) to.bins.data()[i] = room.Copy(at, size);
           at += size;
         }
         break;
       }
       case PropertyBase::TYPE_PRO: {
-        const int32_t length = SectionArray(to.pros, count);
+        const int32_t length = SectionArray(to.pros, count, room);
         for (int32_t i = 0; i < count; ++i) {
           const int32_t size = BigInt(at);
           at += 4;

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "BigEndian.h"
 #include "PeerRatio.h"
 #include "framework/base/Array.h"
 #include "framework/base/String.h"
@@ -21,6 +22,7 @@ using ardel::String;
 using ardel::stage::Config;
 using ardel::stage::util::JarInflater;
 using ardel::tools::archive::ArchiveEntry;
+using ardel::bench::ReadBigInt;
 
 namespace {
 
@@ -172,20 +174,14 @@ void BM_JarInflater_Open(benchmark::State& state) {
       },
       [&] {
         const uint8_t* p = bytes.data();
-        auto readInt = [&p]() {
-          const int32_t v = static_cast<int32_t>(static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 |
-                                                 static_cast<uint32_t>(p[2]) << 8 | p[3]);
-          p += 4;
-          return v;
-        };
-        readInt();
-        const int32_t dataSize = readInt();
-        const int32_t count = readInt();
+        ReadBigInt(p);
+        const int32_t dataSize = ReadBigInt(p);
+        const int32_t count = ReadBigInt(p);
         std::unordered_map<std::u16string, Entry> map;
         map.reserve(static_cast<std::size_t>(count));
         std::vector<Entry*> stored(static_cast<std::size_t>(count));
         for (Entry*& e : stored) {
-          const int32_t n = readInt();
+          const int32_t n = ReadBigInt(p);
           std::u16string key(static_cast<std::size_t>(n), u'\0');
           for (int32_t k = 0; k < n; ++k) {
             const uint8_t c = p[k];
@@ -194,8 +190,8 @@ void BM_JarInflater_Open(benchmark::State& state) {
           p += n;
           e = &map[std::move(key)];
         }
-        for (Entry* e : stored) e->offset = readInt();
-        for (Entry* e : stored) e->size = readInt();
+        for (Entry* e : stored) e->offset = ReadBigInt(p);
+        for (Entry* e : stored) e->size = ReadBigInt(p);
         for (Entry* e : stored) e->flag = *p++;
         std::vector<uint8_t> data(p, p + dataSize);
         benchmark::DoNotOptimize(map.size());

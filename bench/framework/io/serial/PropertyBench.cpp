@@ -14,7 +14,9 @@
 #include "framework/io/codec/Encrypter.h"
 #include "framework/io/serial/Property.h"
 #include "framework/base/Utf.h"
+#include "BigEndian.h"
 #include "PeerRatio.h"
+#include "bench/framework/base/AllocationCount.h"
 
 using ardel::Array;
 using ardel::ByteArray;
@@ -23,6 +25,7 @@ using ardel::stage::util::CRC64;
 using ardel::stage::util::EncodeUtil;
 using ardel::stage::util::Encrypter;
 using ardel::stage::util::Property;
+using ardel::bench::ReadBigInt;
 
 namespace {
 
@@ -218,58 +221,59 @@ ARDEL_PEER_GOAL(BM_Property_Write, 1.0);
 void BM_Property_Load(benchmark::State& state) {
   const double scale = ScaleOf(state.range(0));
   const ByteArray form = SaveLikeProperty(scale).ToByteArray();
-  ardel::bench::TimeWithPeer(
-      state,
-      [&] {
-        Property loaded;
-        loaded.ints = Array<int32_t>(static_cast<int32_t>(10000 * scale));  // the game's template
-        loaded.Load(form);
-        benchmark::DoNotOptimize(loaded.strs.data());
-      },
-      [&] {
-        const uint8_t* p = form.data();
-        auto readInt = [&p]() {
-          const int32_t v = static_cast<int32_t>(static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 |
-                                                 static_cast<uint32_t>(p[2]) << 8 | p[3]);
-          p += 4;
-          return v;
-        };
-        Array<int32_t> ints;
-        Array<int64_t> lngs;
-        Array<String> strs;
-        Array<ByteArray> bins;
-        const int32_t sections = readInt();
-        for (int32_t s = 0; s < sections; ++s) {
-          const int32_t type = readInt();
-          const int32_t count = readInt();
-          if (type == 1) {
-            ints = Array<int32_t>(count);
-            for (int32_t& v : ints) v = readInt();
-          } else if (type == 2) {
-            lngs = Array<int64_t>(count);
-            for (int64_t& v : lngs) {
-              const uint32_t hi = static_cast<uint32_t>(readInt());
-              v = static_cast<int64_t>(static_cast<uint64_t>(hi) << 32 | static_cast<uint32_t>(readInt()));
-            }
-          } else if (type == 3) {
-            strs = Array<String>(count);
-            for (String& t : strs) {
-              const int32_t n = readInt();
-              t = String(ardel::Utf8ToUtf16(p, static_cast<std::size_t>(n)));
-              p += n;
-            }
-          } else if (type == 4) {
-            bins = Array<ByteArray>(count);
-            for (ByteArray& b : bins) {
-              const int32_t n = readInt();
-              b = ByteArray::FromRange(p, p + n);
-              p += n;
-            }
-          }
+  auto ours = [&] {
+    Property loaded;
+    loaded.ints = Array<int32_t>(static_cast<int32_t>(10000 * scale));  // the game's template
+    loaded.Load(form);
+    benchmark::DoNotOptimize(loaded.strs.data());
+  };
+  auto peer = [&] {
+    const uint8_t* p = form.data();
+    Array<int32_t> ints;
+    Array<int64_t> lngs;
+    Array<String> strs;
+    Array<ByteArray> bins;
+    const int32_t sections = ReadBigInt(p);
+    for (int32_t s = 0; s < sections; ++s) {
+      const int32_t type = ReadBigInt(p);
+      const int32_t count = ReadBigInt(p);
+      if (type == 1) {
+        ints = Array<int32_t>(count);
+        for (int32_t& v : ints) v = ReadBigInt(p);
+      } else if (type == 2) {
+        lngs = Array<int64_t>(count);
+        for (int64_t& v : lngs) {
+          const uint32_t hi = static_cast<uint32_t>(ReadBigInt(p));
+          v = static_cast<int64_t>(static_cast<uint64_t>(hi) << 32 | static_cast<uint32_t>(ReadBigInt(p)));
         }
-        benchmark::DoNotOptimize(strs.data());
-        benchmark::DoNotOptimize(bins.data());
-      });
+      } else if (type == 3) {
+        strs = Array<String>(count);
+        for (String& t : strs) {
+          const int32_t n = ReadBigInt(p);
+          t = String(ardel::Utf8ToUtf16(p, static_cast<std::size_t>(n)));
+          p += n;
+        }
+      } else if (type == 4) {
+        bins = Array<ByteArray>(count);
+        for (ByteArray& b : bins) {
+          const int32_t n = ReadBigInt(p);
+          b = ByteArray::FromRange(p, p + n);
+          p += n;
+        }
+      }
+    }
+    benchmark::DoNotOptimize(strs.data());
+    benchmark::DoNotOptimize(bins.data());
+  };
+  // The heap allocations of one load on each side, beside the times.
+  const auto allocations = [](auto& side) {
+    const uint64_t before = ardel::bench::AllocationCount();
+    side();
+    return static_cast<double>(ardel::bench::AllocationCount() - before);
+  };
+  state.counters["allocs"] = allocations(ours);
+  state.counters["peer allocs"] = allocations(peer);
+  ardel::bench::TimeWithPeer(state, ours, peer);
 }
 BENCHMARK(BM_Property_Load)->Apply(SaveSizes)->Unit(benchmark::kMicrosecond);
 ARDEL_PEER_GOAL(BM_Property_Load, 1.0);

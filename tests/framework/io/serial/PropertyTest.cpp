@@ -2,6 +2,8 @@
 // existing sections, the tolerant older loader, and SecureProperty.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <string>
@@ -705,6 +707,70 @@ TEST(PropertyTest, MemoryLoadOfTheContainersOwnBlock) {
   p.Load(p.bins[0]);
   EXPECT_EQ(Vec(p.bins[0]), Vec(inner));
   EXPECT_EQ(p.ints.ToVector(), (std::vector<int32_t>{1}));
+}
+
+// The arrays a load from memory makes are each their own whatever their
+// sizes (byte blocks empty, small enough to share an allocation, large, and
+// more small ones than one allocation holds; number arrays small and large;
+// empty sections): they load as the stream reading loads them, a write into
+// one changes no other, and an array kept after its container is gone still
+// holds its values.
+TEST(PropertyTest, MemoryLoadedArraysAreEachTheirOwn) {
+  std::vector<ByteArray> blocks;
+  for (int32_t size : {0, 1, 0, 4095, 4096, 4097, 70000}) {
+    blocks.push_back(ByteArray::FromVector(std::vector<uint8_t>(static_cast<std::size_t>(size), 0x11)));
+  }
+  for (int i = 0; i < 40; ++i) {
+    blocks.push_back(ByteArray::FromVector(std::vector<uint8_t>(static_cast<std::size_t>(3000 + i), static_cast<uint8_t>(i))));
+  }
+  blocks.insert(blocks.begin() + 3, ByteArray());
+  std::vector<int32_t> manyInts(2000);
+  for (int32_t i = 0; i < 2000; ++i) manyInts[static_cast<std::size_t>(i)] = i * 7;
+  const std::vector<int64_t> fewLngs = {1, -2, 3LL << 40};
+  const ByteArray form = Form(6)
+                             .Header(PropertyBase::TYPE_PRO, 0)
+                             .Lngs(fewLngs)
+                             .Bins(blocks)
+                             .Ints(manyInts)
+                             .Lngs({9, 9, 9, 9})  // merged into the first: only three kept
+                             .Header(PropertyBase::TYPE_STR, 0)
+                             .Done();
+  for (const Property& start : Starts<Property>()) ExpectSameAsStream(start, form);
+
+  Property p;
+  p.Load(form);
+  ASSERT_EQ(p.pros.Length(), 0);
+  ASSERT_EQ(p.strs.Length(), 0);
+  EXPECT_EQ(p.lngs.ToVector(), (std::vector<int64_t>{9, 9, 9}));
+  EXPECT_EQ(p.ints.ToVector(), manyInts);
+  const int32_t count = static_cast<int32_t>(blocks.size());
+  ASSERT_EQ(p.bins.Length(), count);
+  // Every array's bytes get a mark of their own: the blocks 0x80 on, the
+  // numbers 0x01 and 0x02.
+  for (int32_t i = 0; i < count; ++i) std::fill(p.bins[i].begin(), p.bins[i].end(), static_cast<uint8_t>(0x80 + i));
+  std::memset(p.ints.data(), 0x01, sizeof(int32_t) * static_cast<std::size_t>(p.ints.Length()));
+  std::memset(p.lngs.data(), 0x02, sizeof(int64_t) * static_cast<std::size_t>(p.lngs.Length()));
+  for (int32_t i = 0; i < count; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(p.bins[i].IsNull(), blocks[static_cast<std::size_t>(i)].IsNull());
+    if (p.bins[i].IsNull()) continue;
+    EXPECT_EQ(Vec(p.bins[i]), Bytes_t(static_cast<std::size_t>(blocks[static_cast<std::size_t>(i)].Length()),
+                                      static_cast<uint8_t>(0x80 + i)));
+    for (int32_t j = 0; j < i; ++j) EXPECT_FALSE(p.bins[i].SameAs(p.bins[j])) << j;
+  }
+  EXPECT_EQ(p.ints.ToVector(), std::vector<int32_t>(2000, 0x01010101));
+  EXPECT_EQ(p.lngs.ToVector(), std::vector<int64_t>(3, 0x0202020202020202));
+
+  ByteArray keptBlock;
+  Array<int64_t> keptLngs;
+  {
+    Property q;
+    q.Load(form);
+    keptBlock = q.bins[count - 1];
+    keptLngs = q.lngs;
+  }
+  EXPECT_EQ(Vec(keptBlock), Vec(blocks.back()));
+  EXPECT_EQ(keptLngs.ToVector(), (std::vector<int64_t>{9, 9, 9}));
 }
 
 }  // namespace property_test
