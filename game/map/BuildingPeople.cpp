@@ -260,9 +260,38 @@ bool MapBuilding::IsVisitQueueFull() const {
 std::shared_ptr<MapQueue> MapBuilding::AddVisitQueue(const String& citizenId, int32_t type) {
   if (IsVisitQueueFull()) return nullptr;
   baseVisitIndex_ = NextSeat(baseVisitIndex_, VisitMax());
-  auto q = std::make_shared<MapQueue>(citizenId, type, baseVisitIndex_);
+  auto q = NewQueueEntry(citizenId, type, baseVisitIndex_);
   visitQueueList_.push_back(q);
   return q;
+}
+
+std::shared_ptr<MapQueue> MapBuilding::NewQueueEntry(const String& citizenId, int32_t type, int32_t index) {
+  // A kept entry is made over, so the kept id's room is written over.
+  std::shared_ptr<MapQueue> q = RenewedOrNew(TakeSpare(spareQueue_));
+  q->citizenId_ = citizenId;
+  q->citizenType_ = type;
+  q->index_ = index;
+  return q;
+}
+
+void MapBuilding::ClearQueue(std::vector<std::shared_ptr<MapQueue>>& queue) {
+  for (auto& q : queue) KeepSpare(spareQueue_, std::move(q), SPARE_QUEUE_MAX);
+  queue.clear();
+}
+
+void MapBuilding::AddWaiting(const String& citizenId) {
+  if (spareWaitingIds_.empty()) {
+    waitingList_.push_back(citizenId);
+    return;
+  }
+  waitingList_.push_back(std::move(spareWaitingIds_.back()));
+  spareWaitingIds_.pop_back();
+  waitingList_.back() = citizenId;
+}
+
+void MapBuilding::RemoveWaiting(const String& citizenId) {
+  RemoveIntoSpares(waitingList_, spareWaitingIds_, SPARE_WAITING_IDS_MAX,
+                   [&](const String& id) { return id == citizenId; });
 }
 
 bool MapBuilding::IsReserveQueueFull() const {
@@ -307,7 +336,7 @@ void MapBuilding::RemoveCitizen(const String& citizenId) {
   drop(visitQueueList_);
   drop(recruitQueueList_);
   drop(reserveQueueList_);
-  std::erase(waitingList_, citizenId);
+  RemoveWaiting(citizenId);
   Service<MapServices>::Get()->ResetOffscreen();
 }
 
@@ -423,14 +452,14 @@ void MapBuilding::DailyReset() {
   visitHistory_.clear();
   workHistory_.clear();
   recuruitHistory_.clear();
-  waitingList_.clear();
+  RemoveIntoSpares(waitingList_, spareWaitingIds_, SPARE_WAITING_IDS_MAX, [](const String&) { return true; });
   if (IsHotel()) {
-    visitQueueList_.clear();
+    ClearQueue(visitQueueList_);
   } else if (!IsWeddingHall()) {
     const bool proposing = std::any_of(visitQueueList_.begin(), visitQueueList_.end(), [](const auto& q) {
       return q->state_ != MapQueue::STATE::NONE;
     });
-    if (!proposing) visitQueueList_.clear();
+    if (!proposing) ClearQueue(visitQueueList_);
     reserveQueueList_.clear();
   }
   dailySales_ = 0;
