@@ -303,8 +303,10 @@ class MapBuilding : public MapBuildingBase {
   std::shared_ptr<MapQueue> AddVisitQueue(const String& citizenId, int32_t type);
   // A queue entry (id, type, seat) made over from a kept one, or a new one.
   std::shared_ptr<MapQueue> NewQueueEntry(const String& citizenId, int32_t type, int32_t index);
-  // The queue emptied; its entries are kept for the next ones.
+  // The queue emptied, or the resident's entries let go of; the entries are
+  // kept for the next ones.
   void ClearQueue(std::vector<std::shared_ptr<MapQueue>>& queue);
+  void LeaveQueue(std::vector<std::shared_ptr<MapQueue>>& queue, const String& citizenId);
   // A walker queuing at the door joins the waiting line at its tail, or
   // leaves it; a kept id's storage is written over by the next one.
   void AddWaiting(const String& citizenId);

@@ -41,14 +41,7 @@ bool MapBuilding::IsStaying(const String& citizenId) const {
 }
 
 void MapBuilding::AddStaying(const String& citizenId) {
-  if (IsStaying(citizenId)) return;
-  if (spareStayIds_.empty()) {
-    stayCitizenIdList_.push_back(citizenId);
-    return;
-  }
-  stayCitizenIdList_.push_back(std::move(spareStayIds_.back()));
-  spareStayIds_.pop_back();
-  stayCitizenIdList_.back() = citizenId;
+  if (!IsStaying(citizenId)) PushOverSpare(stayCitizenIdList_, spareStayIds_, citizenId);
 }
 
 void MapBuilding::RemoveStaying(const String& citizenId) {
@@ -279,15 +272,12 @@ void MapBuilding::ClearQueue(std::vector<std::shared_ptr<MapQueue>>& queue) {
   queue.clear();
 }
 
-void MapBuilding::AddWaiting(const String& citizenId) {
-  if (spareWaitingIds_.empty()) {
-    waitingList_.push_back(citizenId);
-    return;
-  }
-  waitingList_.push_back(std::move(spareWaitingIds_.back()));
-  spareWaitingIds_.pop_back();
-  waitingList_.back() = citizenId;
+void MapBuilding::LeaveQueue(std::vector<std::shared_ptr<MapQueue>>& queue, const String& citizenId) {
+  RemoveIntoSpares(queue, spareQueue_, SPARE_QUEUE_MAX,
+                   [&](const std::shared_ptr<MapQueue>& q) { return q && q->citizenId_ == citizenId; });
 }
+
+void MapBuilding::AddWaiting(const String& citizenId) { PushOverSpare(waitingList_, spareWaitingIds_, citizenId); }
 
 void MapBuilding::RemoveWaiting(const String& citizenId) {
   RemoveIntoSpares(waitingList_, spareWaitingIds_, SPARE_WAITING_IDS_MAX,
@@ -302,7 +292,7 @@ bool MapBuilding::IsReserveQueueFull() const {
 bool MapBuilding::AddReserveQueue(const String& citizenId, int32_t type) {
   if (!IsReserveQueueFull()) {
     baseVisitIndex_ = NextSeat(baseVisitIndex_, VisitMax());
-    reserveQueueList_.push_back(std::make_shared<MapQueue>(citizenId, type, baseVisitIndex_));
+    reserveQueueList_.push_back(NewQueueEntry(citizenId, type, baseVisitIndex_));
   }
   return true;
 }
@@ -323,7 +313,7 @@ bool MapBuilding::AddWorkQueue(const String& citizenId) {
   if (IsWorkQueueFull()) return false;
   const auto it = std::find(workerList_.begin(), workerList_.end(), citizenId);
   const int32_t index = it == workerList_.end() ? -1 : static_cast<int32_t>(it - workerList_.begin());
-  workQueueList_.push_back(std::make_shared<MapQueue>(citizenId, CitizenData::TYPE::CITIZEN, index));
+  workQueueList_.push_back(NewQueueEntry(citizenId, CitizenData::TYPE::CITIZEN, index));
   return true;
 }
 

@@ -333,8 +333,7 @@ bool Visit::Script_IntoBuilding(Psnger& p) {
         Mover::StartMotionWait(p);
         return true;
       }
-      b->recruitQueueList_.push_back(
-          std::make_shared<MapQueue>(p.citizenId_, p.type_, 0));
+      b->recruitQueueList_.push_back(b->NewQueueEntry(p.citizenId_, p.type_, 0));
     } else if (action == A::POST_LETTER) {
       hide = false;
     }
