@@ -301,6 +301,16 @@ class MapBuilding : public MapBuildingBase {
   int32_t VisitMax() const { return modelData_ ? modelData_->visitMax_ : 0; }
   bool IsVisitQueueFull() const;
   std::shared_ptr<MapQueue> AddVisitQueue(const String& citizenId, int32_t type);
+  // A queue entry (id, type, seat) made over from a kept one, or a new one.
+  std::shared_ptr<MapQueue> NewQueueEntry(const String& citizenId, int32_t type, int32_t index);
+  // The queue emptied, or the resident's entries let go of; the entries are
+  // kept for the next ones.
+  void ClearQueue(std::vector<std::shared_ptr<MapQueue>>& queue);
+  void LeaveQueue(std::vector<std::shared_ptr<MapQueue>>& queue, const String& citizenId);
+  // A walker queuing at the door joins the waiting line at its tail, or
+  // leaves it; a kept id's storage is written over by the next one.
+  void AddWaiting(const String& citizenId);
+  void RemoveWaiting(const String& citizenId);
   bool IsReserveQueueFull() const;
   bool AddReserveQueue(const String& citizenId, int32_t type);
   void AddVititHistory(const String& citizenId);
@@ -366,6 +376,11 @@ class MapBuilding : public MapBuildingBase {
   // Exit-queue entries let go of, reused by the next ones.
   std::vector<std::shared_ptr<MapQueue>> spareExitQueue_;
   static constexpr size_t SPARE_EXIT_QUEUE_MAX = 4;
+  // Visit-queue entries let go of (a facility's seats), and the ids gone
+  // from the waiting line, reused by the next ones.
+  std::vector<std::shared_ptr<MapQueue>> spareQueue_;
+  std::vector<String> spareWaitingIds_;
+  static constexpr size_t SPARE_QUEUE_MAX = 16, SPARE_WAITING_IDS_MAX = 16;
   // The storage of the residents' list a house event walks (empty between events).
   std::vector<std::shared_ptr<Citizen>> eventResidents_;
   // Ids gone from the members at home, written over by the next ones.

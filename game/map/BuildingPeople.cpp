@@ -41,14 +41,7 @@ bool MapBuilding::IsStaying(const String& citizenId) const {
 }
 
 void MapBuilding::AddStaying(const String& citizenId) {
-  if (IsStaying(citizenId)) return;
-  if (spareStayIds_.empty()) {
-    stayCitizenIdList_.push_back(citizenId);
-    return;
-  }
-  stayCitizenIdList_.push_back(std::move(spareStayIds_.back()));
-  spareStayIds_.pop_back();
-  stayCitizenIdList_.back() = citizenId;
+  if (!IsStaying(citizenId)) PushOverSpare(stayCitizenIdList_, spareStayIds_, citizenId);
 }
 
 void MapBuilding::RemoveStaying(const String& citizenId) {
@@ -260,9 +253,35 @@ bool MapBuilding::IsVisitQueueFull() const {
 std::shared_ptr<MapQueue> MapBuilding::AddVisitQueue(const String& citizenId, int32_t type) {
   if (IsVisitQueueFull()) return nullptr;
   baseVisitIndex_ = NextSeat(baseVisitIndex_, VisitMax());
-  auto q = std::make_shared<MapQueue>(citizenId, type, baseVisitIndex_);
+  auto q = NewQueueEntry(citizenId, type, baseVisitIndex_);
   visitQueueList_.push_back(q);
   return q;
+}
+
+std::shared_ptr<MapQueue> MapBuilding::NewQueueEntry(const String& citizenId, int32_t type, int32_t index) {
+  // A kept entry is made over, so the kept id's room is written over.
+  std::shared_ptr<MapQueue> q = RenewedOrNew(TakeSpare(spareQueue_));
+  q->citizenId_ = citizenId;
+  q->citizenType_ = type;
+  q->index_ = index;
+  return q;
+}
+
+void MapBuilding::ClearQueue(std::vector<std::shared_ptr<MapQueue>>& queue) {
+  for (auto& q : queue) KeepSpare(spareQueue_, std::move(q), SPARE_QUEUE_MAX);
+  queue.clear();
+}
+
+void MapBuilding::LeaveQueue(std::vector<std::shared_ptr<MapQueue>>& queue, const String& citizenId) {
+  RemoveIntoSpares(queue, spareQueue_, SPARE_QUEUE_MAX,
+                   [&](const std::shared_ptr<MapQueue>& q) { return q && q->citizenId_ == citizenId; });
+}
+
+void MapBuilding::AddWaiting(const String& citizenId) { PushOverSpare(waitingList_, spareWaitingIds_, citizenId); }
+
+void MapBuilding::RemoveWaiting(const String& citizenId) {
+  RemoveIntoSpares(waitingList_, spareWaitingIds_, SPARE_WAITING_IDS_MAX,
+                   [&](const String& id) { return id == citizenId; });
 }
 
 bool MapBuilding::IsReserveQueueFull() const {
@@ -273,7 +292,7 @@ bool MapBuilding::IsReserveQueueFull() const {
 bool MapBuilding::AddReserveQueue(const String& citizenId, int32_t type) {
   if (!IsReserveQueueFull()) {
     baseVisitIndex_ = NextSeat(baseVisitIndex_, VisitMax());
-    reserveQueueList_.push_back(std::make_shared<MapQueue>(citizenId, type, baseVisitIndex_));
+    reserveQueueList_.push_back(NewQueueEntry(citizenId, type, baseVisitIndex_));
   }
   return true;
 }
@@ -294,7 +313,7 @@ bool MapBuilding::AddWorkQueue(const String& citizenId) {
   if (IsWorkQueueFull()) return false;
   const auto it = std::find(workerList_.begin(), workerList_.end(), citizenId);
   const int32_t index = it == workerList_.end() ? -1 : static_cast<int32_t>(it - workerList_.begin());
-  workQueueList_.push_back(std::make_shared<MapQueue>(citizenId, CitizenData::TYPE::CITIZEN, index));
+  workQueueList_.push_back(NewQueueEntry(citizenId, CitizenData::TYPE::CITIZEN, index));
   return true;
 }
 
@@ -307,7 +326,7 @@ void MapBuilding::RemoveCitizen(const String& citizenId) {
   drop(visitQueueList_);
   drop(recruitQueueList_);
   drop(reserveQueueList_);
-  std::erase(waitingList_, citizenId);
+  RemoveWaiting(citizenId);
   Service<MapServices>::Get()->ResetOffscreen();
 }
 
@@ -423,14 +442,14 @@ void MapBuilding::DailyReset() {
   visitHistory_.clear();
   workHistory_.clear();
   recuruitHistory_.clear();
-  waitingList_.clear();
+  RemoveIntoSpares(waitingList_, spareWaitingIds_, SPARE_WAITING_IDS_MAX, [](const String&) { return true; });
   if (IsHotel()) {
-    visitQueueList_.clear();
+    ClearQueue(visitQueueList_);
   } else if (!IsWeddingHall()) {
     const bool proposing = std::any_of(visitQueueList_.begin(), visitQueueList_.end(), [](const auto& q) {
       return q->state_ != MapQueue::STATE::NONE;
     });
-    if (!proposing) visitQueueList_.clear();
+    if (!proposing) ClearQueue(visitQueueList_);
     reserveQueueList_.clear();
   }
   dailySales_ = 0;

@@ -445,29 +445,34 @@ std::vector<std::shared_ptr<Map::Building>> Map::GetBuildingList(bool checkConst
   return out;
 }
 
-void Map::GetBuildingList(bool checkConstruct, std::vector<std::shared_ptr<Building>>& out) const {
-  out.clear();
-  for (const auto& b : buildingList_) {
-    if (!IsInOpenArea(*b)) continue;
-    if (checkConstruct && IsConstructing(*b)) continue;
-    out.push_back(b);
-  }
-}
-
 namespace {
 
-// Runs `each` on the buildings of every map that GetAllBuildingList would list.
+// A building of the map's open area that the building lists hold (without
+// those under construction when `checkConstruct`).
+bool IsListed(const Map& m, const Map::Building& b, bool checkConstruct) {
+  return m.IsInOpenArea(b) && !(checkConstruct && m.IsConstructing(b));
+}
+
+// Runs `each` on the buildings of every map that GetAllBuildingList would
+// list, in its order.
 template <class Each>
 void ForEachListedBuilding(bool checkConstruct, Each&& each) {
   for (const auto& m : Map::MapList()) {
     if (!m) continue;
     for (const auto& b : m->buildingList_) {
-      if (m->IsInOpenArea(*b) && !(checkConstruct && m->IsConstructing(*b))) each(*b);
+      if (IsListed(*m, *b, checkConstruct)) each(b);
     }
   }
 }
 
 }  // namespace
+
+void Map::GetBuildingList(bool checkConstruct, std::vector<std::shared_ptr<Building>>& out) const {
+  out.clear();
+  for (const auto& b : buildingList_) {
+    if (IsListed(*this, *b, checkConstruct)) out.push_back(b);
+  }
+}
 
 std::vector<std::shared_ptr<Map::Building>> Map::GetBuildingList(const POS& pos, int32_t size) const {
   std::vector<std::shared_ptr<Building>> out;
@@ -484,11 +489,7 @@ bool Map::isBuildingMax() const {
 
 std::vector<std::shared_ptr<Map::Building>> Map::GetAllBuildingList(bool checkConstruct) {
   std::vector<std::shared_ptr<Building>> out;
-  for (const auto& m : MapList()) {
-    if (!m) continue;
-    auto list = m->GetBuildingList(checkConstruct);
-    out.insert(out.end(), list.begin(), list.end());
-  }
+  ForEachListedBuilding(checkConstruct, [&](const std::shared_ptr<Building>& b) { out.push_back(b); });
   return out;
 }
 
@@ -646,13 +647,13 @@ int64_t Map::GetMonthlySales(const ChipModelData& modelData) {
 
 int32_t Map::GetTotalCost() {
   int32_t total = 0;
-  ForEachListedBuilding(true, [&](Building& b) { total += b.GetCost(); });
+  ForEachListedBuilding(true, [&](const std::shared_ptr<Building>& b) { total += b->GetCost(); });
   return total;
 }
 
 int64_t Map::GetMonthlySales() {
   int64_t total = 0;
-  ForEachListedBuilding(false, [&](const Building& b) { total += b.monthlySales_; });
+  ForEachListedBuilding(false, [&](const std::shared_ptr<Building>& b) { total += b->monthlySales_; });
   return total;
 }
 

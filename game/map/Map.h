@@ -357,6 +357,9 @@ class Map : public MapBase {
   // The order in which the residents at home may dial (kept to spare an
   // allocation).
   std::vector<int32_t> phoneOrder_;
+  // The weathers a month may draw and their weights (kept to spare an
+  // allocation).
+  std::vector<int32_t> weatherWeights_, weatherIds_;
   // Birds gone from the map, made over into the next ones.
   std::vector<std::shared_ptr<Bird>> spareBirds_;
   static constexpr size_t SPARE_BIRD_MAX = 4;

@@ -221,8 +221,10 @@ void Map::InitWeather() {
   const SeasonData* season = Data::GetInstance().seasonData().TryAt(app.GetMonth());
   const TownRankData* rank = TownRank::GetTownRankData();
   const auto& weathers = Data::GetInstance().weatherData().Slots();
-  std::vector<int32_t> weights;
-  std::vector<int32_t> ids;
+  std::vector<int32_t>& weights = weatherWeights_;
+  std::vector<int32_t>& ids = weatherIds_;
+  weights.clear();
+  ids.clear();
   if (season && !season->weatherRate_.IsNull()) {
     for (int32_t i = 0; i < season->weatherRate_.Length(); ++i) {
       const bool allowed = rank && !rank->weatherList_.IsNull() && i < rank->weatherList_.Length() &&

@@ -141,7 +141,7 @@ void Invite::Script_JudgeFinish(Psnger& p) {
     if (!guest) return;
     if (!failed) guest->AddScript(InviteID::PRE_CITIZEN_FOUND, 0);
     guest->AddScript(InviteID::FUKIDASHI,
-                     std::vector<int32_t>{failed ? FukidashiData::ID::Invite_Ret_NG : FukidashiData::ID::Invite_Ret_OK,
+                     {failed ? FukidashiData::ID::Invite_Ret_NG : FukidashiData::ID::Invite_Ret_OK,
                                           100, kInviteBalloonFrames});
     guest->AddScript(InviteID::WAIT, kInviteBalloonFrames);
     guest->AddScript(InviteID::INVITE_LEAVE, 0);

@@ -11,6 +11,7 @@ namespace ardel::game {
 class MeetingCitizens::View final : public TownMeetingCitizen {
  public:
   explicit View(std::shared_ptr<Citizen> c) : c_(std::move(c)) {}
+  void SetCitizen(const std::shared_ptr<Citizen>& c) { c_ = c; }
   bool IsPossibleJoinTownMeeting() const override { return Requests::IsPossibleJoinTownMeeting(*c_); }
   bool IsPossibleHaveTownMeeting(int32_t days) const override {
     return !c_->townMeetingData_ && c_->IsPossibleWork() && c_->period_ >= days;
@@ -33,15 +34,24 @@ class MeetingCitizens::View final : public TownMeetingCitizen {
 MeetingCitizens::MeetingCitizens() = default;
 MeetingCitizens::~MeetingCitizens() = default;
 
-std::vector<TownMeetingCitizen*> MeetingCitizens::Refresh() {
-  views_.clear();
-  std::vector<TownMeetingCitizen*> out;
-  for (const auto& c : Map::GetAllCitizenList()) {
-    if (!c) continue;
-    views_.push_back(std::make_unique<View>(c));
-    out.push_back(views_.back().get());
+const std::vector<TownMeetingCitizen*>& MeetingCitizens::Refresh() {
+  list_.clear();
+  size_t n = 0;
+  for (const auto& m : Map::MapList()) {
+    if (!m) continue;
+    for (const auto& [id, c] : m->dictionaryCitizenList_) {
+      if (!c) continue;
+      if (n < views_.size()) {
+        views_[n]->SetCitizen(c);
+      } else {
+        views_.push_back(std::make_unique<View>(c));
+      }
+      list_.push_back(views_[n++].get());
+    }
   }
-  return out;
+  // The views past the town's residents let go of theirs.
+  for (size_t i = n; i < views_.size(); ++i) views_[i]->SetCitizen(nullptr);
+  return list_;
 }
 
 }  // namespace ardel::game

@@ -15,12 +15,16 @@ class MeetingCitizens {
  public:
   MeetingCitizens();
   ~MeetingCitizens();
-  // The town's residents now; the pointers stay valid until the next call.
-  std::vector<TownMeetingCitizen*> Refresh();
+  // The town's residents now; the list and its pointers stay valid until
+  // the next call.
+  const std::vector<TownMeetingCitizen*>& Refresh();
 
  private:
   class View;
+  // One view a resident, each made over for the next call's resident in the
+  // same place, and the list of them handed out.
   std::vector<std::unique_ptr<View>> views_;
+  std::vector<TownMeetingCitizen*> list_;
 };
 
 }  // namespace ardel::game

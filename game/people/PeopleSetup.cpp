@@ -178,7 +178,7 @@ class PeopleSavePasses final : public SavePassServices {
 class PeopleTownServices final : public MapTownServices {
  public:
   void UpdatePeople() override { PreCitizen::Update(); }
-  std::vector<TownMeetingCitizen*> GetMeetingCitizens() override { return meetingCitizens_.Refresh(); }
+  const std::vector<TownMeetingCitizen*>& GetMeetingCitizens() override { return meetingCitizens_.Refresh(); }
   bool HasPreCitizen(int32_t citizenId) override { return PreCitizen::Get(citizenId) != nullptr; }
   bool IsPreCitizenFound(int32_t citizenId) override {
     auto p = PreCitizen::Get(citizenId);

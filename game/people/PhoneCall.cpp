@@ -63,7 +63,7 @@ void PhoneHangUp(Psnger& p, Citizen& r, Phone& phone, bool caller) {
     const CitizenFriend* f = Friendship::GetFriend(r, other->citizenId_);
     const int32_t head = (o->data_ ? o->data_->id_ : 0) * 100 + o->age_;
     p.AddScript(Walker::ID::VIEW_POP_UP,
-                std::vector<int32_t>{WalkerPopUp::TYPE::NAKAYOSHI, 0, 0, kPhoneGainFrames, head,
+                {WalkerPopUp::TYPE::NAKAYOSHI, 0, 0, kPhoneGainFrames, head,
                                      f ? Friendship::GetHeartGaugeImgId(*f, r) : -1, f ? f->friendship_ : 0, d});
     Resident::AddDiary(r, CitizenDiaryData::ID::PHONE, Define::CITIZEN_HAPPINESS[0], o->data_, o->age_,
                        Resident::GetName(*o, 0));

@@ -125,7 +125,7 @@ bool Talk::Script_Talk(Psnger& p, int32_t role) {
         const int32_t head = (o->data_ ? o->data_->id_ : 0) * 100 + o->age_;
         if (role != kTalkRoleA) p.AddScript(TalkID::WAIT, kTalkGainFrames);
         p.AddScript(TalkID::VIEW_POP_UP,
-                    std::vector<int32_t>{WalkerPopUp::TYPE::NAKAYOSHI, 0, 0, kTalkGainFrames, head,
+                    {WalkerPopUp::TYPE::NAKAYOSHI, 0, 0, kTalkGainFrames, head,
                                          f ? Friendship::GetHeartGaugeImgId(*f, *r) : -1, f ? f->friendship_ : 0, d});
         if (role == kTalkRoleA) p.AddScript(TalkID::WAIT, kTalkGainFrames);
         p.AddScript(TalkID::WAIT, kTalkGainFrames);

@@ -59,16 +59,14 @@ bool IsVisitQueueFull(const MapBuilding& b) {
 // A place in the visit queue; none when full.
 std::shared_ptr<MapQueue> AddVisitQueue(MapBuilding& b, const String& id, int32_t type) {
   if (IsVisitQueueFull(b)) return nullptr;
-  std::vector<int32_t> taken;
-  for (const auto& q : b.visitQueueList_) {
-    if (q) taken.push_back(q->index_);
-  }
+  // The lowest place no entry holds.
+  const auto taken = [&](int32_t index) {
+    return std::any_of(b.visitQueueList_.begin(), b.visitQueueList_.end(),
+                       [&](const std::shared_ptr<MapQueue>& q) { return q && q->index_ == index; });
+  };
   int32_t index = 0;
-  while (std::find(taken.begin(), taken.end(), index) != taken.end()) ++index;
-  auto q = std::make_shared<MapQueue>();
-  q->citizenId_ = id;
-  q->citizenType_ = type;
-  q->index_ = index;
+  while (taken(index)) ++index;
+  auto q = b.NewQueueEntry(id, type, index);
   b.visitQueueList_.push_back(q);
   return q;
 }
@@ -271,7 +269,7 @@ bool Visit::Script_IntoBuilding(Psnger& p) {
       Mover::SetFukidashi(p, FukidashiData::ID::StartWork, 100, 15,
                           Creature::FUKI_BLUE);
       p.AddScript(ID::START_MOTION,
-                  std::vector<int32_t>{MotionData::ID::HANDS_UP, 1});
+                  {MotionData::ID::HANDS_UP, 1});
       Visit_PetWaitsMotion(p, MotionData::ID::HANDS_UP);
     } else if (action == A::VISIT) {
       if (IsVisitQueueFull(*b)) {
@@ -289,7 +287,7 @@ bool Visit::Script_IntoBuilding(Psnger& p) {
                                            map->GetChip(*b->pos_).GetDirect()));
             }
             p.AddScript(ID::FUKIDASHI,
-                        std::vector<int32_t>{FukidashiData::ID::Rush, 100, 20});
+                        {FukidashiData::ID::Rush, 100, 20});
             p.AddScript(ID::WAIT, 20);
           }
           Walker::ResetGoal(p);
@@ -299,7 +297,7 @@ bool Visit::Script_IntoBuilding(Psnger& p) {
         // A place in the waiting line at the door.
         Mover::SetGoal(p, door->X, door->Y, false);
         PetSteps::Give(p, PetID::SET_GOAL, {door->X, door->Y, 1});
-        b->waitingList_.push_back(p.citizenId_);
+        b->AddWaiting(p.citizenId_);
         p.AddScript(ID::WAIT_BUILDING, 0);
         return false;
       }
@@ -335,8 +333,7 @@ bool Visit::Script_IntoBuilding(Psnger& p) {
         Mover::StartMotionWait(p);
         return true;
       }
-      b->recruitQueueList_.push_back(
-          std::make_shared<MapQueue>(p.citizenId_, p.type_, 0));
+      b->recruitQueueList_.push_back(b->NewQueueEntry(p.citizenId_, p.type_, 0));
     } else if (action == A::POST_LETTER) {
       hide = false;
     }
@@ -391,7 +388,7 @@ bool Visit::Script_WaitBuilding(Psnger &p) {
       Mover::Walk(*p.pet_, Walker::STEP);
     return true;
   }
-  std::erase(b->waitingList_, p.citizenId_);
+  b->RemoveWaiting(p.citizenId_);
   AddVisitHistory(p, *b);
   p.AddScript(ID::HIDE, 1);
   p.AddScript(ID::ARRIVE_BUILDING, 0);

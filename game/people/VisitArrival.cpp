@@ -146,7 +146,7 @@ bool VisitArrival::MeetDate(Psnger& p, MapBuilding& b, MapQueue& entry) {
     Friendship::AddFriend(*self, date->data_, date->id_);
     p.AddScript(ID::START_MOTION, {MotionData::ID::NEW_FRIEND, 1});
     p.AddScript(ID::START_MOTION,
-                std::vector<int32_t>{b.modelData_ ? b.modelData_->GetVisitMotionId() : MotionData::ID::WAIT, 0});
+                {b.modelData_ ? b.modelData_->GetVisitMotionId() : MotionData::ID::WAIT, 0});
   }
   // The date's four lines alternate between the two.
   const int32_t lines[2] = {first ? FukidashiData::ID::ParkA1 : FukidashiData::ID::ParkB1,

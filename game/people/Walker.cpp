@@ -9,6 +9,7 @@
 #include "game/data/Data.h"
 #include "game/data/LibRandom.h"
 #include "game/map/Map.h"
+#include "game/map/services/MapServices.h"
 #include "game/people/Action.h"
 #include "game/people/Friendship.h"
 #include "game/people/Home.h"
@@ -583,8 +584,33 @@ bool Walker::IsActivityTime(const Psnger& p) {
 void Walker::ResetGoal(Psnger& p) {
   if (!p.goal_) return;
   if (auto b = p.goal_->GetBuilding()) {
-    if (p.goal_->buildingAction_ == ChipModelData::ACTION::PREVIEW && b->queue_ && b->queue_->citizenId_ == p.citizenId_) {
-      b->queue_ = nullptr;
+    // The walker leaves the building's bookkeeping of its action.
+    using A = ChipModelData::ACTION;
+    const String& id = p.citizenId_;
+    switch (p.goal_->buildingAction_) {
+      case A::PREVIEW:
+        if (b->queue_ && b->queue_->citizenId_ == id) b->queue_ = nullptr;
+        break;
+      case A::WORK:
+        b->LeaveQueue(b->workQueueList_, id);
+        break;
+      case A::WEDDING:
+        b->LeaveQueue(b->visitQueueList_, id);
+        break;
+      case A::RECRUIT:
+        b->LeaveQueue(b->recruitQueueList_, id);
+        break;
+      case A::VISIT:
+      case A::PARK:
+        b->LeaveQueue(b->reserveQueueList_, id);
+        b->RemoveWaiting(id);
+        b->LeaveQueue(b->visitQueueList_, id);
+        if (!AppData::GetInstance().IsActivityTime() && b->visitQueueList_.empty()) {
+          Service<MapServices>::Get()->ResetOffscreen();
+        }
+        break;
+      default:
+        break;
     }
   }
   p.goalHistoryList_.push_back(p.goal_);

@@ -67,6 +67,11 @@ class PopUp : public BaseGame {
   // One notice: its frame slid out by y_ below the notices ahead of it,
   // faded by render_, with the heads, icons and text of its kind.
   void Draw(stage::ui::Graphics& g, int32_t x, int32_t y) const;
+
+ private:
+  // Not saved: notices gone from the queue, made over into the next ones.
+  static std::vector<std::shared_ptr<PopUp>>& SparePopUps();
+  static constexpr size_t SPARE_MAX = 4;
 };
 
 }  // namespace ardel::game

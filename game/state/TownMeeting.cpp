@@ -25,7 +25,7 @@ void TownMeeting::ExecuteHourlyEvent() {
   // Kept between the meeting hours to spare its allocation.
   static std::vector<TownMeeting*> topics;
   GetTownMeetingList(topics);
-  const std::vector<TownMeetingCitizen*> citizens = TownServices::Get()->GetMeetingCitizens();
+  const std::vector<TownMeetingCitizen*>& citizens = TownServices::Get()->GetMeetingCitizens();
   for (TownMeeting* t : topics) {
     if (!t->data_) continue;
     const bool held = std::any_of(citizens.begin(), citizens.end(), [&](const TownMeetingCitizen* c) {

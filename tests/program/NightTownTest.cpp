@@ -73,7 +73,12 @@ TEST_F(NightTownTest, TheTownDarkensIntoTheNightWithLitWindowsAndWakesInTheMorni
   WriteReplayFrom(kTaps, kFrames, GoldenStore(save.ToByteArray()));
   std::map<int32_t, stage::ui::RgbaPixels> shots;
   std::map<int32_t, int32_t> zone;
-  bool awakeAtNight = false;
+  // Night frames on which the clock went on although a resident was awake
+  // before and after them (one may fall asleep between the looks and the
+  // clock's own); the frame the night comes in was the evening's.
+  int32_t ranAwake = 0;
+  bool wasAwake = false, wasNight = false;
+  int32_t lastTime = -1;
   int32_t nightFrames = 0;
   const int32_t played = Play([&](int32_t at, const std::u16string&, platform::SdlHost& host) {
     AppData& app = AppData::GetInstance();
@@ -81,10 +86,16 @@ TEST_F(NightTownTest, TheTownDarkensIntoTheNightWithLitWindowsAndWakesInTheMorni
       shots[at] = host.Device()->ReadScreen();
       zone[at] = app.GetTimeZone();
     }
-    if (at >= kNightFrom && app.IsTimeZone(AppData::TIME_ZONE::NIGHT)) {
+    const int32_t time = app.SaveI(AppData::SAVEI_TIME);
+    const bool awake = TownServices::Get()->IsAnyCitizenAwake();
+    const bool night = app.IsTimeZone(AppData::TIME_ZONE::NIGHT);
+    if (at >= kNightFrom && night) {
       ++nightFrames;
-      awakeAtNight = awakeAtNight || TownServices::Get()->IsAnyCitizenAwake();
+      ranAwake += wasNight && wasAwake && awake && time != lastTime ? 1 : 0;
     }
+    wasAwake = awake;
+    wasNight = night;
+    lastTime = time;
   });
   ASSERT_GE(played, kMorningAt);
   EXPECT_EQ(zone[kDayAt], AppData::TIME_ZONE::AFTERNOON);
@@ -110,7 +121,7 @@ TEST_F(NightTownTest, TheTownDarkensIntoTheNightWithLitWindowsAndWakesInTheMorni
   // the night (an hour's worth of frames and more) with every resident
   // asleep at home.
   EXPECT_GE(nightFrames, Define::TIME_FRAME - 40) << "the night lasted its hour";
-  EXPECT_FALSE(awakeAtNight) << "every resident sleeps while the night's clock runs";
+  EXPECT_EQ(ranAwake, 0) << "every resident sleeps while the night's clock runs";
 }
 
 }  // namespace night_town

@@ -7,11 +7,14 @@
 // the first two make the walkers' and houses' records and fill the walkers'
 // lists of steps back, and from the third on a day allocates about the same. The ids of the residents and of the day's arrivals are
 // made by the benchmark's own source, one text an id as the game's own
-// makes, so those allocations are counted as they would be in the game.
+// makes, so those allocations are counted as they would be in the game;
+// the program's own source is put back when the benchmark ends. The game's
+// generator starts from one seed, so each run lives the same days.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "bench/framework/base/AllocationCount.h"
@@ -21,6 +24,7 @@
 #include "tests/game/town_pixels/BuiltPacks.h"
 #include "framework/base/Service.h"
 #include "game/data/Data.h"
+#include "game/data/LibRandom.h"
 #include "game/map/Map.h"
 #include "game/map/MapSavePasses.h"
 #include "game/map/MapTownServices.h"
@@ -39,6 +43,13 @@ constexpr int32_t kResidents = 150;
 constexpr int32_t kHouseModel = 1001;
 constexpr int32_t kDay = 13 * 200;
 constexpr int32_t kSettleDays = 4;
+constexpr int64_t kSeed = 49;
+
+// The source of new ids as the program had it, put back when it ends.
+struct KeptGuidSource {
+  std::function<String()> saved = Map::GuidSource();
+  ~KeptGuidSource() { Map::GuidSource() = std::move(saved); }
+};
 
 // The footprint of a size-2 house on base (x, y) is free grass.
 bool FreeFootprint(Map& map, int32_t x, int32_t y) {
@@ -58,10 +69,10 @@ bool FreeFootprint(Map& map, int32_t x, int32_t y) {
 // The bundled town with houses on its free grass and beach and up to 150
 // residents moving in, four to a house, each walker starting at home.
 Map& GrowTown() {
+  LibRandom::SetRandSeed(kSeed);
   AppData& app = ardel::bench::NewGameOnBundledMap();
   Map& map = *app.mapList_.front();
-  static int32_t guid = 0;
-  Map::GuidSource() = [] { return String::FromUtf8("life-" + std::to_string(++guid)); };
+  Map::GuidSource() = [guid = 0]() mutable { return String::FromUtf8("life-" + std::to_string(++guid)); };
   auto& people = *Service<MapServices>::Get();
   int32_t moved = 0;
   for (int32_t y = 2; y < map.GetHeightNum() && moved < kResidents; ++y) {
@@ -94,6 +105,7 @@ void BM_LifeDay_GrownTown(benchmark::State& state) {
   InstallMapSavePasses();
   MapTownServices::Install();
   Service<MapServices>::Install(std::make_shared<PeopleMapServices>());
+  KeptGuidSource guids;
   Map& map = GrowTown();
   TownDriver driver;
   for (int32_t i = 0; i < kSettleDays * kDay; ++i) driver.Pass(true), driver.Frame();

@@ -111,6 +111,19 @@ void Keep(std::vector<T>& spares, T&& let, size_t max) {
 
 }  // namespace spare_detail
 
+// Appends `value` to `list`, written over the storage of a spare when there
+// is one.
+template <class E>
+void PushOverSpare(std::vector<E>& list, std::vector<E>& spares, const E& value) {
+  if (spares.empty()) {
+    list.push_back(value);
+    return;
+  }
+  list.push_back(std::move(spares.back()));
+  spares.pop_back();
+  list.back() = value;
+}
+
 // Removes the entries of `list` that are `gone`, in order, keeping them
 // among at most `max` spares.
 template <class E, class Gone>

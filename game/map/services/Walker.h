@@ -218,7 +218,7 @@ class Psnger : public Human {
   // Queue a step at the tail with its ints.
   void AddScript(int32_t id, int32_t value) { NewScript(id).value_.assign(1, value); }
   void AddScript(int32_t id, std::initializer_list<int32_t> values) { NewScript(id).value_.assign(values); }
-  void AddScript(int32_t id, std::vector<int32_t> values) { NewScript(id).value_ = std::move(values); }
+  void AddScript(int32_t id, const std::vector<int32_t>& values) { NewScript(id).value_.assign(values.begin(), values.end()); }
   // Keeps a step let go of (dropped from the back list) for the next
   // AddScript of any walker, so that the town's steady day makes no new
   // steps.

@@ -56,8 +56,12 @@ class TownServices {
   virtual void AddAllCitizenHappiness(int32_t amount) { (void)amount; }
   // Parameter `param` (no personality bonus, count 1); -1 every parameter.
   virtual void AddAllCitizenParam(int32_t param, int32_t amount) { (void)param, (void)amount; }
-  // Every resident of the town, in the town's order, for the meetings.
-  virtual std::vector<TownMeetingCitizen*> GetMeetingCitizens() { return {}; }
+  // Every resident of the town, in the town's order, for the meetings; the
+  // list stays valid until the next call.
+  virtual const std::vector<TownMeetingCitizen*>& GetMeetingCitizens() {
+    static const std::vector<TownMeetingCitizen*> none;
+    return none;
+  }
   // Up to `count` new friendships between single men and women.
   virtual void AllCitizenGenderGreeting(int32_t count) { (void)count; }
 

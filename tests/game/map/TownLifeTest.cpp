@@ -409,6 +409,55 @@ TEST_F(TownLifeTest, AParkTakesASecondVisitorOnlyWithADate) {
   EXPECT_EQ(park->AddVisitQueue(u"d", 0), nullptr);
 }
 
+TEST_F(TownLifeTest, AVisitEntryLetGoOfAtTheDaysResetIsSavedAsANewOneForTheNextVisitor) {
+  const auto entries = [](const MapBuilding& b) {
+    return Written([&](auto& os) {
+      for (const auto& q : b.visitQueueList_) q->Serialize(os);
+    });
+  };
+  // A new entry in the second seat: the first visitor gone with its entry.
+  auto fresh = At(6, 6, ids::SHOP);
+  fresh->AddVisitQueue(u"00000000-0000-0000-0000-00000000000z", 0);
+  fresh->RemoveCitizen(u"00000000-0000-0000-0000-00000000000z");
+  fresh->AddVisitQueue(u"00000000-0000-0000-0000-00000000000b", 1);
+  // The first visitor's entry, used and let go of at the day's reset, is
+  // made over into the next one.
+  auto shop = At(2, 2, ids::SHOP);
+  auto used = shop->AddVisitQueue(u"00000000-0000-0000-0000-00000000000a", 0);
+  used->isReady_ = true;
+  used->wait_ = 9;
+  const MapQueue* kept = used.get();
+  used = nullptr;
+  shop->DailyReset();
+  ASSERT_TRUE(shop->visitQueueList_.empty());
+  shop->AddVisitQueue(u"00000000-0000-0000-0000-00000000000b", 1);
+  ASSERT_EQ(shop->visitQueueList_.size(), 1u);
+  EXPECT_EQ(shop->visitQueueList_.front().get(), kept);
+  EXPECT_EQ(entries(*shop), entries(*fresh));
+}
+
+TEST_F(TownLifeTest, TheWaitingLineKeepsItsOrderAndAnIdGoneIsWrittenOverByTheNext) {
+  auto shop = At(2, 2, ids::SHOP);
+  for (const char16_t* id : {u"00000000-0000-0000-0000-00000000000a", u"b", u"c"}) shop->AddWaiting(id);
+  shop->RemoveWaiting(u"00000000-0000-0000-0000-00000000000a");
+  shop->RemoveWaiting(u"x");
+  shop->AddWaiting(u"00000000-0000-0000-0000-00000000000d");
+  shop->AddWaiting(u"b");  // a walker is in the line once a place it took
+  EXPECT_EQ(shop->waitingList_, (std::vector<String>{u"b", u"c", u"00000000-0000-0000-0000-00000000000d", u"b"}));
+  shop->RemoveWaiting(u"b");
+  EXPECT_EQ(shop->waitingList_, (std::vector<String>{u"c", u"00000000-0000-0000-0000-00000000000d"}));
+  // The day's reset empties the line; the next day's line, written over
+  // the ids kept, is the line a new building would have.
+  shop->DailyReset();
+  EXPECT_TRUE(shop->waitingList_.empty());
+  auto fresh = At(6, 6, ids::SHOP);
+  for (auto* b : {shop.get(), fresh.get()}) {
+    b->AddWaiting(u"00000000-0000-0000-0000-00000000000e");
+    b->AddWaiting(u"f");
+  }
+  EXPECT_EQ(shop->waitingList_, fresh->waitingList_);
+}
+
 TEST_F(TownLifeTest, SeatsGoRoundAndHistoriesDedupVisitsButNotShifts) {
   auto shop = At(2, 2, ids::SHOP);
   EXPECT_EQ(shop->AddVisitQueue(u"a", 0)->index_, 1);

@@ -8,6 +8,7 @@
 #include "game/state/Item.h"
 #include "game/state/Records.h"
 #include "game/state/TownMeeting.h"
+#include "game/people/MeetingCitizens.h"
 #include "tests/game/people/RulesFixture.h"
 
 namespace ardel::game::testing {
@@ -105,6 +106,32 @@ TEST_F(RequestsTest, TheAgreeRateAndTheChanceOfAYesFollowTheRequirements) {
   c->townMeetingData_ = data;
   EXPECT_EQ(Requests::GetTownMeetingAgreeRate(*c, *data), 200);
   EXPECT_EQ(Requests::GetTownMeetingAgreeRatio(*c, meeting), 100);
+}
+
+TEST_F(RequestsTest, TheMeetingsSeeTheTownsResidentsNowThroughViewsMadeOverForTheNextCall) {
+  auto a = Person(u"a", GENDER::MAN), b = Person(u"b", GENDER::WOMAN), c = Person(u"c", GENDER::MAN);
+  auto topic = std::make_shared<TownMeetingData>();
+  MeetingCitizens meetings;
+  const std::vector<TownMeetingCitizen*> first = meetings.Refresh();
+  ASSERT_EQ(first.size(), 3u);
+  first[1]->SetTownMeetingData(topic);
+  EXPECT_EQ(b->townMeetingData_, topic);
+  // The first resident leaves the town: the next call lists the others in
+  // the town's order, in the views the first call made.
+  map_->dictionaryCitizenList_.erase(map_->dictionaryCitizenList_.begin());
+  const std::vector<TownMeetingCitizen*>& next = meetings.Refresh();
+  ASSERT_EQ(next.size(), 2u);
+  EXPECT_EQ(next[0], first[0]);
+  EXPECT_EQ(next[0]->GetTownMeetingData(), topic.get());
+  EXPECT_EQ(next[1]->GetTownMeetingData(), nullptr);
+  next[1]->SetTownMeetingData(topic);
+  EXPECT_EQ(c->townMeetingData_, topic);
+  EXPECT_EQ(a->townMeetingData_, nullptr);
+  // The view past the residents holds none of them: the one gone is kept
+  // by no view.
+  const std::weak_ptr<Citizen> gone = a;
+  a.reset();
+  EXPECT_TRUE(gone.expired());
 }
 
 TEST_F(RequestsTest, TheAuraChanceFollowsTheFourthParameterOrTheRevitalization) {

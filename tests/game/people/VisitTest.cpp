@@ -104,6 +104,46 @@ TEST_F(VisitTest, TheFirstOfADateWaitsEightHundredTurnsAndLeaves) {
   park->modelData_->category_ = -1;
 }
 
+TEST_F(VisitTest, AWalkerGivingUpItsGoalLeavesTheQueuesOfItsActionAndOnlyItsOwnEntries) {
+  auto map = StartMap(Street());
+  AppData::GetInstance().SetSaveI(AppData::SAVEI_HOUR, 1);
+  auto shop = map->FindBuilding(4, 0);
+  const auto ids = [](const std::vector<std::shared_ptr<MapQueue>>& q) {
+    std::vector<String> out;
+    for (const auto& e : q) out.push_back(e->citizenId_);
+    return out;
+  };
+  using L = std::vector<String>;
+  struct Case {
+    int32_t action;
+    bool visit, work, recruit, reserve, waiting;  // whether r1 stays there
+  } cases[] = {
+      {A::WORK, true, false, true, true, true},     {A::WEDDING, false, true, true, true, true},
+      {A::RECRUIT, true, true, false, true, true},  {A::VISIT, false, true, true, false, false},
+      {A::PARK, false, true, true, false, false},   {A::OUT, true, true, true, true, true},
+      {A::POST_LETTER, true, true, true, true, true},
+  };
+  for (const Case& k : cases) {
+    for (auto* q : {&shop->visitQueueList_, &shop->workQueueList_, &shop->recruitQueueList_, &shop->reserveQueueList_}) {
+      q->clear();
+      for (const char16_t* id : {u"r2", u"r1", u"r3"}) q->push_back(std::make_shared<MapQueue>(String(id), 0, 0));
+    }
+    shop->waitingList_ = {u"r2", u"r1"};
+    auto p = Place(*map, 4, 1, CitizenData::TYPE::CITIZEN);
+    Action::InitGoal(*p, shop, 4, 0, k.action, 0);
+    Walker::ResetGoal(*p);
+    const L stays{u"r2", u"r1", u"r3"}, left{u"r2", u"r3"};
+    EXPECT_EQ(ids(shop->visitQueueList_), k.visit ? stays : left) << k.action;
+    EXPECT_EQ(ids(shop->workQueueList_), k.work ? stays : left) << k.action;
+    EXPECT_EQ(ids(shop->recruitQueueList_), k.recruit ? stays : left) << k.action;
+    EXPECT_EQ(ids(shop->reserveQueueList_), k.reserve ? stays : left) << k.action;
+    EXPECT_EQ(shop->waitingList_, k.waiting ? (L{u"r2", u"r1"}) : (L{u"r2"})) << k.action;
+    EXPECT_FALSE(p->goal_);
+    ASSERT_EQ(p->goalHistoryList_.size(), 1u);
+    EXPECT_EQ(p->goalHistoryList_[0]->buildingAction_, k.action);
+  }
+}
+
 TEST_F(VisitTest, AResidentVisitsAShopAndComesOutAgain) {
   auto map = StartMap(Street());
   AppData::GetInstance().SetSaveI(AppData::SAVEI_HOUR, 1);
@@ -129,6 +169,8 @@ TEST_F(VisitTest, AResidentVisitsAShopAndComesOutAgain) {
   EXPECT_FALSE(p->goal_);
   ASSERT_EQ(p->goalHistoryList_.size(), 1u);
   EXPECT_TRUE(p->goalHistoryList_[0]->isSuccess_);
+  // Out again, the resident holds no seat of the shop.
+  EXPECT_TRUE(shop->visitQueueList_.empty());
   EXPECT_EQ(c->visitHistoryList_.size(), 1u);
   EXPECT_LT(c->money_, 50);
   // The town got what the resident paid.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/form/FormBase.h"
+#include "framework/io/stream/OutputStream.h"
 #include "framework/graphics/RecordingGraphics.h"
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/forms/surfaces/GameView.h"
@@ -161,12 +162,18 @@ TEST_F(ToastTest, AToastOfACoveredScreenDiesAtTheNextRepaint) {
 
 // ---- Pop-ups ----
 
-TEST(PopUpTest, TenNoticesComeOutThreeAtATime) {
-  auto screens = std::make_shared<RecordingScreens>();
-  ScopedService<StateServices> scoped(screens);
-  auto sound = std::make_shared<RecordingSound>();
-  ScopedService<GameSoundServices> scopedSound(sound);
+// The notices over a fresh game state, with the screens and the sound
+// recorded.
+class PopUpTest : public ::testing::Test {
+ protected:
+  std::shared_ptr<RecordingScreens> screens = std::make_shared<RecordingScreens>();
+  ScopedService<StateServices> scoped{screens};
+  std::shared_ptr<RecordingSound> sound = std::make_shared<RecordingSound>();
+  ScopedService<GameSoundServices> scopedSound{sound};
   AppData& app = FreshState();
+};
+
+TEST_F(PopUpTest, TenNoticesComeOutThreeAtATime) {
   for (int32_t i = 0; i < 10; ++i) PopUp::Add(i % 5, String(u""), {}, false, false);
   auto& list = app.popUpList_;
   auto fourth = list[3];
@@ -191,13 +198,8 @@ TEST(PopUpTest, TenNoticesComeOutThreeAtATime) {
   EXPECT_EQ(sound->effects.front(), PopUp::SE_POPUP);
 }
 
-TEST(PopUpTest, NoticesAreSavedAndALowFrameNeverSounds) {
-  auto screens = std::make_shared<RecordingScreens>();
+TEST_F(PopUpTest, NoticesAreSavedAndALowFrameNeverSounds) {
   screens->height = 10;
-  ScopedService<StateServices> scoped(screens);
-  auto sound = std::make_shared<RecordingSound>();
-  ScopedService<GameSoundServices> scopedSound(sound);
-  AppData& app = FreshState();
   PopUp::Add(PopUpData::ID::SHOP_REFLESH, String(u"x"), {}, false, true);
   EXPECT_EQ(app.popUpList_[0]->startY_, 0);
   for (int32_t i = 0; i < 3; ++i) PopUp::UpdatePopUp();
@@ -210,6 +212,26 @@ TEST(PopUpTest, NoticesAreSavedAndALowFrameNeverSounds) {
   EXPECT_EQ(back[0]->data_->id_, PopUpData::ID::SHOP_REFLESH);
   EXPECT_TRUE(back[0]->viewLockIcon_);
   EXPECT_EQ(back[0]->arg_, String(u"x"));
+}
+
+TEST_F(PopUpTest, ANoticeGoneIsMadeOverIntoTheNextWhichSavesAsANewOne) {
+  PopUp::Add(PopUpData::ID::SHOP_REFLESH, String(u"お店の品がそろいました、また来てね"),
+             {PopUp::CitizenRef{std::make_shared<CitizenData>(), 2, nullptr}}, true, false);
+  const PopUp* used = app.popUpList_.front().get();
+  for (int32_t i = 0; i < 1000 && !app.popUpList_.empty(); ++i) PopUp::UpdatePopUp();
+  ASSERT_TRUE(app.popUpList_.empty());
+  PopUp::Add(PopUpData::ID::SHOP_REFLESH, String(u"x"), {}, false, true);
+  ASSERT_EQ(app.popUpList_.size(), 1u);
+  EXPECT_EQ(app.popUpList_.front().get(), used);
+  PopUp fresh;
+  fresh.Init(app.popUpList_.front()->data_, 0, String(u"x"), {}, false, true);
+  const auto saved = [](const PopUp& p) {
+    java::io::ByteArrayOutputStream os;
+    p.Serialize(os);
+    auto a = os.ToByteArray();
+    return std::vector<uint8_t>(a.begin(), a.end());
+  };
+  EXPECT_EQ(saved(*app.popUpList_.front()), saved(fresh));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // list and the ranking tiers.
 #include <gtest/gtest.h>
 
+#include "framework/io/stream/OutputStream.h"
+
 #include "game/data/Data.h"
 #include "game/state/Records.h"
 #include "tests/game/state/EventFixture.h"
@@ -53,9 +55,24 @@ TEST_F(RecordsTest, ANegativeYearlyValueStoresZero) {
 }
 
 TEST_F(RecordsTest, TheReportListKeepsTheLastEight) {
-  for (int32_t i = 0; i < 9; ++i) Report::Add(i * 10, i % 4, nullptr);
+  for (int32_t i = 0; i < 8; ++i) Report::Add(i * 10, i % 4, nullptr);
+  // The oldest, dropped for the ninth, is made over into it and saves as a
+  // new report would.
+  const Report* oldest = app_->reportList_.front().get();
+  app_->reportList_.front()->weatherData_ = std::make_shared<WeatherData>();
+  Report::Add(80, 0, nullptr);
   ASSERT_EQ(app_->reportList_.size(), 8u);
   EXPECT_EQ(app_->reportList_.front()->value_, 10);
+  EXPECT_EQ(app_->reportList_.back().get(), oldest);
+  Report fresh;
+  fresh.Init(80, 0, nullptr);
+  const auto saved = [](const Report& r) {
+    java::io::ByteArrayOutputStream os;
+    r.Serialize(os);
+    auto a = os.ToByteArray();
+    return std::vector<uint8_t>(a.begin(), a.end());
+  };
+  EXPECT_EQ(saved(*app_->reportList_.back()), saved(fresh));
   app_->SerializeProgress();
   app_->DeserializeProgress();
   ASSERT_EQ(app_->reportList_.size(), 8u);

@@ -29,12 +29,13 @@ class Resident : public TownMeetingCitizen {
 
 class MeetingTown : public FakeTown {
  public:
-  std::vector<TownMeetingCitizen*> GetMeetingCitizens() override {
-    std::vector<TownMeetingCitizen*> out;
-    for (auto& r : residents) out.push_back(&r);
-    return out;
+  const std::vector<TownMeetingCitizen*>& GetMeetingCitizens() override {
+    listed.clear();
+    for (auto& r : residents) listed.push_back(&r);
+    return listed;
   }
   std::vector<Resident> residents;
+  std::vector<TownMeetingCitizen*> listed;
 };
 
 class TownMeetingTest : public ::testing::Test {
