@@ -63,7 +63,11 @@ constexpr int16_t Centred(int16_t place, int16_t size) { return static_cast<int1
 // The panel picture's border along its right edge: the points' row stands
 // this much further left, so that the last balance, whose digits end at
 // its icon's right, keeps clear of the border and the view's edge.
-constexpr int16_t kPanelBorder = 4;
+constexpr int16_t kPanelBorder = 9;
+// Our point icons are drawn a little larger than their box (a 24-pixel
+// cell at the box's scale), so a balance starts this much further right:
+// a second digit keeps clear of the icon's foot.
+constexpr int16_t kIconOverhang = 3;
 // A point currency's icon (a `size` box), in the row under the money
 // (`dy` below the panel's top), clear of the date texts and the money.
 constexpr Element PtsIcon(int16_t uid, int16_t parent, int16_t dx, int16_t dy, int16_t size, int16_t scale,
@@ -77,10 +81,10 @@ constexpr Element PtsIcon(int16_t uid, int16_t parent, int16_t dx, int16_t dy, i
   return e;
 }
 // Its balance, the digits' top-right corner at (dx, 10) from the icon's
-// box (the icon's origin is that box's centre).
+// box (the icon's origin is that box's centre), moved by the overhang.
 constexpr Element PtsNumber(int16_t uid, int16_t parent, int16_t dx, int16_t size, int16_t scale, int8_t entry) {
   Element e{};
-  e.uid = uid, e.kind = KIND::NUMBER, e.parent = parent, e.dx = static_cast<int16_t>(dx - size / 2);
+  e.uid = uid, e.kind = KIND::NUMBER, e.parent = parent, e.dx = static_cast<int16_t>(dx + kIconOverhang - size / 2);
   e.dy = static_cast<int16_t>(10 - size / 2), e.pack = PACK::NUM;
   e.sebId = Res::RESNUM_SEB::NUM_8X10, e.anchor = 20, e.scale = scale, e.value = {TF::PTS_LIST, entry};
   return e;

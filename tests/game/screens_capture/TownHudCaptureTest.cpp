@@ -8,9 +8,10 @@
 // the house's panel shows its comfort figure whole, the shop's its
 // popularity figure and its open targets' count whole and its staff
 // places' faces inside the panel's lower half, clear of their status words,
-// and its type's faded preview behind its fee, clear of its level; the
-// date row's year stands on its deep band and the last point balance ends
-// inside the panel's border.
+// and its type's faded preview behind its fee, clear of its level; its
+// black texts and blue level stand on the panel's light body; the date
+// row's year stands on its deep band and the last point balance ends
+// inside the panel's border, clear of its trophy.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -417,9 +418,15 @@ TEST_F(TownHudCaptureTest, TheTopBarShowsTheNewGamesMoneyAndTheSkyAndPanelAreCap
       << "the year's ground is light";
   // The last point balance ("10" of the new game) ends inside the panel's
   // border, clear of the view's edge.
-  const Ink last = DarkIn(small, (gameWidth - 12) * scale, 43 * scale, gameWidth * scale, 53 * scale);
+  const Ink last = DarkIn(small, (gameWidth - 24) * scale, 43 * scale, gameWidth * scale, 53 * scale);
   EXPECT_GT(last.count, 2 * scale * scale) << "the last balance";
   EXPECT_LT(last.right, (gameWidth - 4) * scale) << "the last balance runs into the border";
+  // Its two digits stand clear of the trophy's foot at their left and of
+  // the border at their right: no green in their box grown by a pixel.
+  const auto green = [](int32_t r, int32_t g, int32_t b) { return g - r > 40 && g - b > 20; };
+  EXPECT_GE(last.right - last.left, 6 * scale) << "both digits of the last balance";
+  EXPECT_EQ(Count(small, last.left - scale, last.top, last.right + 1 + scale, last.bottom + 1, green), 0)
+      << "the last balance runs into its trophy or the border";
   EXPECT_EQ(shot, shots.size()) << "every capture was taken";
   EXPECT_TRUE(panels[0]) << "the house's panel";
   // The house's comfort figure ends its label "住み心地 <0>", right-aligned in
@@ -452,14 +459,38 @@ TEST_F(TownHudCaptureTest, TheTopBarShowsTheNewGamesMoneyAndTheSkyAndPanelAreCap
                   (targets.y + targets.h) * scale, Near(0xf8e060, 24)),
             0)
       << "the gift runs through the count";
+  // The panel's texts stand on its light body: the black ones (the name,
+  // a place's status word, the fee and the figures) and the blue level
+  // show their ink and little else in their boxes, each box mostly the
+  // light body.
+  const auto body = [](int32_t r, int32_t g, int32_t b) { return r > 225 && g > 215 && b > 185 && r - b < 60; };
+  for (const Box& text : {fee, level, popularity}) {
+    SCOPED_TRACE(text.x);
+    const int32_t area = text.w * text.h * scale * scale;
+    EXPECT_GT(Count(shop, text.x * scale, text.y * scale, (text.x + text.w) * scale, (text.y + text.h) * scale, body),
+              area / 2)
+        << "the text's ground is light";
+  }
+  ASSERT_GT(level.w, 0) << "the level was drawn";
+  EXPECT_GT(Count(shop, level.x * scale, level.y * scale, (level.x + level.w) * scale, (level.y + level.h) * scale,
+                  [](int32_t r, int32_t g, int32_t b) { return b > 150 && b - r > 80 && r < 120; }),
+            8 * scale * scale)
+      << "the level's blue ink";
+  // On the line from the text's black to the body's cream: a black text's
+  // ink, its smoothed edge or the body; on the line from the level's blue
+  // to the cream: the level's ink.
+  const auto inkOrBody = [](int32_t r, int32_t g, int32_t b) {
+    return std::abs(g - r * 97 / 100) <= 10 && std::abs(b - r * 89 / 100) <= 18;
+  };
+  const auto levelInk = [](int32_t r, int32_t g, int32_t b) {
+    return std::abs(g - (112 + r * 134 / 250)) <= 12 && std::abs(b - (190 + r * 40 / 250)) <= 20;
+  };
   // Each staff place's face (a vacant one's grey head too) keeps out of
   // its status word's box, where only the word's ink lies on the panel's
-  // blue, and its head stays inside the lower half: none of it on the
+  // body, and its head stays inside the lower half: none of it on the
   // half's first row, where a face too big for it is cut.
   ASSERT_FALSE(slots.empty()) << "the shop shows its staff places";
-  const auto foreign = [](int32_t r, int32_t g, int32_t b) {
-    return !(b - r > 40) && !(r < 60 && g < 60 && b < 90);
-  };
+  const auto foreign = [&](int32_t r, int32_t g, int32_t b) { return !inkOrBody(r, g, b); };
   for (const auto& [face, word] : slots) {
     SCOPED_TRACE(face.x);
     EXPECT_EQ(Count(shop, word.x * scale, word.y * scale, (word.x + word.w) * scale, (word.y + word.h) * scale,
@@ -476,9 +507,8 @@ TEST_F(TownHudCaptureTest, TheTopBarShowsTheNewGamesMoneyAndTheSkyAndPanelAreCap
         << "the head is cut at the top";
   }
   // The type's faded preview stands behind the fee, clear of the level:
-  // its pale pixels (the panel is deep blue, its texts black or blue).
-  const auto pale = [](int32_t r, int32_t g, int32_t b) { return r > 100 && g > 110 && b > 110; };
-  ASSERT_GT(level.w, 0) << "the level was drawn";
+  // its pixels, neither the body nor a text's ink.
+  const auto pale = [&](int32_t r, int32_t g, int32_t b) { return !inkOrBody(r, g, b) && !levelInk(r, g, b); };
   EXPECT_EQ(Count(shop, level.x * scale, lowerHalf.y * scale, (level.x + level.w) * scale,
                   (lowerHalf.y + lowerHalf.h) * scale, pale),
             0)
