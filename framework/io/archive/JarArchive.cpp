@@ -47,7 +47,8 @@ void JarCursor::Short(int32_t n) const {
 
 ByteArray JarCursor::ReadBytes(int32_t n) {
   Need(n);
-  ByteArray out(n);
+  // Every byte is copied in below, so the block starts unset.
+  ByteArray out = ByteArray::ForOverwrite(n);
   if (n > 0) std::memcpy(out.data(), bytes_.data() + position_, static_cast<std::size_t>(n));
   position_ += n;
   return out;
@@ -60,7 +61,7 @@ ByteArray JarArchive::Content(const ByteArray& data, int32_t offset) {
   const int32_t n = static_cast<int32_t>((static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
                                          (static_cast<uint32_t>(p[2]) << 8) | static_cast<uint32_t>(p[3]));
   if (n < 0 || static_cast<int64_t>(offset) + 4 + n > size) Damaged();
-  ByteArray out(n);
+  ByteArray out = ByteArray::ForOverwrite(n);
   if (n > 0) std::memcpy(out.data(), p + 4, static_cast<std::size_t>(n));
   return out;
 }

@@ -159,18 +159,20 @@ void JarInflater::_load(const ByteArray& bytes) {
     const std::size_t n = static_cast<std::size_t>(length - skip);
     const std::size_t keyAt = keys.size();
     const std::size_t nameAt = names.size();
-    std::size_t ascii = 0;
-    while (ascii < n && units[ascii] < 0x80) ++ascii;
-    if (ascii == n) {
-      // ASCII decodes unit for unit, and lower-cases letter by letter.
-      keys.resize(keyAt + n);
-      char16_t* out = keys.data() + keyAt;
-      for (std::size_t k = 0; k < n; ++k) {
-        const uint8_t c = units[k];
-        out[k] = static_cast<char16_t>(c + (static_cast<uint8_t>(c - 'A') < 26 ? 32 : 0));
-      }
+    // ASCII decodes unit for unit, and lower-cases letter by letter: the
+    // name is taken so in one pass, which also finds whether it was ASCII.
+    keys.resize(keyAt + n);
+    char16_t* out = keys.data() + keyAt;
+    uint8_t high = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+      const uint8_t c = units[k];
+      high |= c;
+      out[k] = static_cast<char16_t>(c + (static_cast<uint8_t>(c - 'A') < 26 ? 32 : 0));
+    }
+    if (high < 0x80) {
       if (keepNames) names.insert(names.end(), units, units + n);
     } else {
+      keys.resize(keyAt);
       const String storedName(Utf8ToUtf16(units, n));
       String lowered;
       const std::u16string& key = LowerName(storedName, lowered).str();
