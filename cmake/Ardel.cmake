@@ -1,12 +1,13 @@
 # The shared precompiled headers (cmake/pch): one for the libraries and
-# programs, one with GoogleTest for the test programs. Each is compiled once per
+# programs, one with GoogleTest for the test programs, one with CLI11 for the
+# data tools' mains. Each is compiled once per
 # build by its anchor target and reused by every target that asks for it. A
 # file whose flags make the header unusable silently parses its includes as
 # usual; -Winvalid-pch shows which (every file has SDL's _REENTRANT for that
 # reason, see the top CMakeLists.txt).
 #
 #   ardel_pch_anchors()               after GTest is found
-#   ardel_use_pch(<target> STD|TEST)
+#   ardel_use_pch(<target> STD|TEST|TOOL)
 # The test programs' own files are optimised less than the code they test in
 # an optimised build without sanitizers (-O1): their assertions and fixtures
 # were a fifth of their compile time at -O2, and the libraries, tools and
@@ -48,6 +49,8 @@ function(ardel_pch_anchors)
   target_link_libraries(ardel_pch_test PRIVATE GTest::gtest GTest::gmock)
   target_compile_options(ardel_pch_test PRIVATE ${ARDEL_TEST_COMPILE_OPTIONS})
   target_precompile_headers(ardel_pch_test PRIVATE "${PROJECT_SOURCE_DIR}/cmake/pch/Test.h")
+  add_library(ardel_pch_tool OBJECT "${PROJECT_SOURCE_DIR}/cmake/pch/Anchor.cpp")
+  target_precompile_headers(ardel_pch_tool PRIVATE "${PROJECT_SOURCE_DIR}/cmake/pch/Tool.h")
 endfunction()
 
 function(ardel_use_pch target kind)
@@ -56,6 +59,8 @@ function(ardel_use_pch target kind)
   endif()
   if(kind STREQUAL "TEST")
     target_precompile_headers(${target} REUSE_FROM ardel_pch_test)
+  elseif(kind STREQUAL "TOOL")
+    target_precompile_headers(${target} REUSE_FROM ardel_pch_tool)
   else()
     target_precompile_headers(${target} REUSE_FROM ardel_pch_std)
   endif()
@@ -109,6 +114,10 @@ set(ARDEL_UNITY_SKIP
   game/screens/construction/SubFormChipModelListLayout.cpp
   game/screens/construction/SubFormNewBuildingLayout.cpp
   game/people/VisitOutcome.cpp
+  # The fuzz targets' batches (outside the fuzz build): one specialises a
+  # template for its own type, one builds stb's encoder with its own macros.
+  tests/fuzz/targets/stream_typed.cpp
+  tests/fuzz/targets/image_decode.cpp
 )
 
 #   ardel_unity(<target>)
@@ -119,7 +128,9 @@ function(ardel_unity target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
                         UNITY_BUILD_BATCH_SIZE ${ARDEL_UNITY_BATCH})
   get_target_property(sources ${target} SOURCES)
+  get_target_property(folder ${target} SOURCE_DIR)
   foreach(source ${sources})
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${folder}")
     file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${source}")
     if(relative IN_LIST ARDEL_UNITY_SKIP)
       set_source_files_properties("${source}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
