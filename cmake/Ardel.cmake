@@ -83,20 +83,16 @@ set(ARDEL_UNITY_SKIP
   # Names or macros that clash with another file's of the same target
   # (scripts/unity_check.py).
   tests/game/forms/widgets/NumImageTest.cpp
-  tests/game/state/NoticesTest.cpp
   tests/framework/io/runtime/LogTest.cpp
   tests/framework/io/storage/RecordStoreTransferTest.cpp
+  tests/game/forms/templates/SaveSlotBaseTest.cpp
+  tests/game/forms/templates/TemplateWindowTest.cpp
   tests/game/forms/layout/LayoutPatternTest.cpp
-  tests/game/state/ScriptActionsTest.cpp
   tests/framework/graphics/layer/OffscreenTest.cpp
   tests/framework/graphics/mesh/MeshManagerTest.cpp
   tests/framework/graphics/GraphicsTextTargetsTest.cpp
   tests/framework/graphics/GraphicsTextTest.cpp
-  tests/game/forms/templates/SaveSlotBaseTest.cpp
-  tests/game/forms/templates/TemplateWindowTest.cpp
-  tests/game/data/StringArrayStreamTest.cpp
   tests/game/screens/rewards/RentYearTest.cpp
-  tests/game/state/KillSafetyTest.cpp
   game/people/Walker.cpp
   game/screens/rewards/SubFormGetDividendLayout.cpp
   game/people/Resident.cpp
@@ -104,13 +100,6 @@ set(ARDEL_UNITY_SKIP
   game/hud/SubFormTalk.cpp
   game/screens/construction/SubFormUIBuildInfo.cpp
   game/screens/rewards/SubFormGet.cpp
-  framework/base/IntegerText.cpp
-  framework/io/runtime/DialogButtons.cpp
-  framework/io/serial/StreamUtilTranslate.cpp
-  framework/io/storage/DataFolder.cpp
-  framework/app/ApplicationPermissions.cpp
-  framework/app/CanvasController.cpp
-  framework/app/desktop/SplashScreen.cpp
   game/screens/construction/SubFormChipModelListLayout.cpp
   game/screens/construction/SubFormNewBuildingLayout.cpp
   game/people/VisitOutcome.cpp

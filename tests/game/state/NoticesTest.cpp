@@ -13,7 +13,7 @@
 namespace ardel::game::testing {
 namespace {
 
-class RecordingScreens : public StateServices {
+class NoticeScreens : public StateServices {
  public:
   void PushFeverNotice(const String& text) override { fevers.push_back(text.ToUtf8()); }
   int32_t GetPopUpWidth() override { return 100; }
@@ -25,7 +25,7 @@ class RecordingScreens : public StateServices {
 // ---- Fever ----
 
 TEST(FeverTest, AFullGaugeStartsAFeverAtFrameTwentyOfTheFirstHour) {
-  auto screens = std::make_shared<RecordingScreens>();
+  auto screens = std::make_shared<NoticeScreens>();
   ScopedService<StateServices> scoped(screens);
   AppData& app = FreshState();
   ASSERT_GT(Fever::GetMax(), 0);
@@ -162,7 +162,7 @@ TEST_F(ToastTest, AToastOfACoveredScreenDiesAtTheNextRepaint) {
 // ---- Pop-ups ----
 
 TEST(PopUpTest, TenNoticesComeOutThreeAtATime) {
-  auto screens = std::make_shared<RecordingScreens>();
+  auto screens = std::make_shared<NoticeScreens>();
   ScopedService<StateServices> scoped(screens);
   auto sound = std::make_shared<RecordingSound>();
   ScopedService<GameSoundServices> scopedSound(sound);
@@ -192,7 +192,7 @@ TEST(PopUpTest, TenNoticesComeOutThreeAtATime) {
 }
 
 TEST(PopUpTest, NoticesAreSavedAndALowFrameNeverSounds) {
-  auto screens = std::make_shared<RecordingScreens>();
+  auto screens = std::make_shared<NoticeScreens>();
   screens->height = 10;
   ScopedService<StateServices> scoped(screens);
   auto sound = std::make_shared<RecordingSound>();
