@@ -8,13 +8,16 @@
 #
 #   ardel_pch_anchors()               after GTest is found
 #   ardel_use_pch(<target> STD|TEST|TOOL)
-# The test programs' own files are optimised less than the code they test in
-# an optimised build without sanitizers (-O1): their assertions and fixtures
-# were a fifth of their compile time at -O2, and the libraries, tools and
-# benchmarks keep the build type's optimisation. Their precompiled header has
+# The test programs' own files are not optimised (-O0) in the optimised
+# build and the ThreadSanitizer build: their batches were the largest part of
+# both builds (2,093 of 5,060 and 1,649 of 3,546 compile seconds in a cold CI
+# run), and a batch compiles a third faster (game_people_tests' first under
+# ThreadSanitizer 65 CPU-s at -O1, 42 at -O0). The code under test
+# (libraries, tools, benchmarks) keeps the build's optimisation. The
+# sanitizer build is a debug build throughout. Their precompiled header has
 # the same flags, so that it stays usable.
-if(NOT ARDEL_SANITIZE AND NOT ARDEL_TSAN AND CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release)$")
-  set(ARDEL_TEST_COMPILE_OPTIONS -O1)
+if(ARDEL_TSAN OR (NOT ARDEL_SANITIZE AND CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release)$"))
+  set(ARDEL_TEST_COMPILE_OPTIONS -O0)
 endif()
 # In the fuzz build (the sanitizer build of the tests) the test programs' own
 # files go without the fuzzer's coverage, which only the fuzz programs read:
