@@ -1,19 +1,23 @@
 # The shared precompiled headers (cmake/pch): one for the libraries and
-# programs, one with GoogleTest for the test programs. Each is compiled once per
+# programs, one with GoogleTest for the test programs, one with CLI11 for the
+# data tools' mains. Each is compiled once per
 # build by its anchor target and reused by every target that asks for it. A
 # file whose flags make the header unusable silently parses its includes as
 # usual; -Winvalid-pch shows which (every file has SDL's _REENTRANT for that
 # reason, see the top CMakeLists.txt).
 #
 #   ardel_pch_anchors()               after GTest is found
-#   ardel_use_pch(<target> STD|TEST)
-# The test programs' own files are optimised less than the code they test in
-# an optimised build without sanitizers (-O1): their assertions and fixtures
-# were a fifth of their compile time at -O2, and the libraries, tools and
-# benchmarks keep the build type's optimisation. Their precompiled header has
+#   ardel_use_pch(<target> STD|TEST|TOOL)
+# The test programs' own files are not optimised (-O0) in the optimised
+# build and the ThreadSanitizer build: their batches were the largest part of
+# both builds (2,093 of 5,060 and 1,649 of 3,546 compile seconds in a cold CI
+# run), and a batch compiles a third faster (game_people_tests' first under
+# ThreadSanitizer 65 CPU-s at -O1, 42 at -O0). The code under test
+# (libraries, tools, benchmarks) keeps the build's optimisation. The
+# sanitizer build is a debug build throughout. Their precompiled header has
 # the same flags, so that it stays usable.
-if(NOT ARDEL_SANITIZE AND NOT ARDEL_TSAN AND CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release)$")
-  set(ARDEL_TEST_COMPILE_OPTIONS -O1)
+if(ARDEL_TSAN OR (NOT ARDEL_SANITIZE AND CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release)$"))
+  set(ARDEL_TEST_COMPILE_OPTIONS -O0)
 endif()
 # In the fuzz build (the sanitizer build of the tests) the test programs' own
 # files go without the fuzzer's coverage, which only the fuzz programs read:
@@ -48,6 +52,8 @@ function(ardel_pch_anchors)
   target_link_libraries(ardel_pch_test PRIVATE GTest::gtest GTest::gmock)
   target_compile_options(ardel_pch_test PRIVATE ${ARDEL_TEST_COMPILE_OPTIONS})
   target_precompile_headers(ardel_pch_test PRIVATE "${PROJECT_SOURCE_DIR}/cmake/pch/Test.h")
+  add_library(ardel_pch_tool OBJECT "${PROJECT_SOURCE_DIR}/cmake/pch/Anchor.cpp")
+  target_precompile_headers(ardel_pch_tool PRIVATE "${PROJECT_SOURCE_DIR}/cmake/pch/Tool.h")
 endfunction()
 
 function(ardel_use_pch target kind)
@@ -56,6 +62,8 @@ function(ardel_use_pch target kind)
   endif()
   if(kind STREQUAL "TEST")
     target_precompile_headers(${target} REUSE_FROM ardel_pch_test)
+  elseif(kind STREQUAL "TOOL")
+    target_precompile_headers(${target} REUSE_FROM ardel_pch_tool)
   else()
     target_precompile_headers(${target} REUSE_FROM ardel_pch_std)
   endif()
@@ -78,20 +86,16 @@ set(ARDEL_UNITY_SKIP
   # Names or macros that clash with another file's of the same target
   # (scripts/unity_check.py).
   tests/game/forms/widgets/NumImageTest.cpp
-  tests/game/state/NoticesTest.cpp
   tests/framework/io/runtime/LogTest.cpp
   tests/framework/io/storage/RecordStoreTransferTest.cpp
+  tests/game/forms/templates/SaveSlotBaseTest.cpp
+  tests/game/forms/templates/TemplateWindowTest.cpp
   tests/game/forms/layout/LayoutPatternTest.cpp
-  tests/game/state/ScriptActionsTest.cpp
   tests/framework/graphics/layer/OffscreenTest.cpp
   tests/framework/graphics/mesh/MeshManagerTest.cpp
   tests/framework/graphics/GraphicsTextTargetsTest.cpp
   tests/framework/graphics/GraphicsTextTest.cpp
-  tests/game/forms/templates/SaveSlotBaseTest.cpp
-  tests/game/forms/templates/TemplateWindowTest.cpp
-  tests/game/data/StringArrayStreamTest.cpp
   tests/game/screens/rewards/RentYearTest.cpp
-  tests/game/state/KillSafetyTest.cpp
   game/people/Walker.cpp
   game/screens/rewards/SubFormGetDividendLayout.cpp
   game/people/Resident.cpp
@@ -99,16 +103,13 @@ set(ARDEL_UNITY_SKIP
   game/hud/SubFormTalk.cpp
   game/screens/construction/SubFormUIBuildInfo.cpp
   game/screens/rewards/SubFormGet.cpp
-  framework/base/IntegerText.cpp
-  framework/io/runtime/DialogButtons.cpp
-  framework/io/serial/StreamUtilTranslate.cpp
-  framework/io/storage/DataFolder.cpp
-  framework/app/ApplicationPermissions.cpp
-  framework/app/CanvasController.cpp
-  framework/app/desktop/SplashScreen.cpp
   game/screens/construction/SubFormChipModelListLayout.cpp
   game/screens/construction/SubFormNewBuildingLayout.cpp
   game/people/VisitOutcome.cpp
+  # The fuzz targets' batches (outside the fuzz build): one specialises a
+  # template for its own type, one builds stb's encoder with its own macros.
+  tests/fuzz/targets/stream_typed.cpp
+  tests/fuzz/targets/image_decode.cpp
 )
 
 #   ardel_unity(<target>)
@@ -119,7 +120,9 @@ function(ardel_unity target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
                         UNITY_BUILD_BATCH_SIZE ${ARDEL_UNITY_BATCH})
   get_target_property(sources ${target} SOURCES)
+  get_target_property(folder ${target} SOURCE_DIR)
   foreach(source ${sources})
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${folder}")
     file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${source}")
     if(relative IN_LIST ARDEL_UNITY_SKIP)
       set_source_files_properties("${source}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

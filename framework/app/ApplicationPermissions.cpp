@@ -10,7 +10,7 @@ namespace ardel::stage::ui {
 
 namespace {
 
-std::shared_ptr<PermissionServices> Plugin() { return Service<PermissionServices>::Get(); }
+std::shared_ptr<PermissionServices> PermissionPlugin() { return Service<PermissionServices>::Get(); }
 
 String CounterKey(const String& name) {
   const std::u16string& n = name.str();
@@ -41,7 +41,7 @@ void IApplication::RequestPermission(int32_t permission, const String& message, 
 void IApplication::RequestPermission(const String& permissionName, const String& message, bool reboot,
                                      OnRequestPermissionResult method) {
   const String name = permissionName.IsNull() ? String::Empty() : permissionName;
-  if (Plugin()->HasPermission(name)) {
+  if (PermissionPlugin()->HasPermission(name)) {
     if (method) UiThread::RunOnUiThread([&method] { method(true); }, true);
     return;
   }
@@ -50,7 +50,7 @@ void IApplication::RequestPermission(const String& permissionName, const String&
     const int32_t n = io::PlayerPrefs::GetInt(key, 1);
     io::PlayerPrefs::SetInt(key, n + 1);
     io::PlayerPrefs::Save();
-    if (n > 1 && Plugin()->CheckPermissionConfirmAfter(name)) {
+    if (n > 1 && PermissionPlugin()->CheckPermissionConfirmAfter(name)) {
       if (method && UiThread::RunOnUiThread([&method] { return method(false); }, true)) {
         ShowPermissionError(name, message);
       }
@@ -62,7 +62,7 @@ void IApplication::RequestPermission(const String& permissionName, const String&
     std::lock_guard<std::mutex> hold(permissionLock_);
     requestPermissionTable_.push_back({name, reboot, false, std::move(method)});
   }
-  Plugin()->RequestPermission2(name);
+  PermissionPlugin()->RequestPermission2(name);
 }
 
 std::optional<IApplication::RequestPermissionRecord> IApplication::TakePermissionRecord(const String& name) {
@@ -115,7 +115,7 @@ void IApplication::ShowPermissionError(const String& permissionName, const Strin
   (void)permissionName;
   if (!message.IsNull()) {
     ShowInfo(u"確認", message);
-    Plugin()->ShowDetailsSettings();
+    PermissionPlugin()->ShowDetailsSettings();
   } else {
     ShowInfo(u"ｴﾗｰ", u"アプリ情報>権限から権限を許可して頂く必要があります。");
   }

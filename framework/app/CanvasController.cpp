@@ -27,13 +27,13 @@ using stage::graph::Graph;
 
 std::shared_ptr<ControllerHostServices> Pads() { return Service<ControllerHostServices>::Get(); }
 
-std::shared_ptr<FormStackServices> Forms() {
+std::shared_ptr<FormStackServices> ControllerForms() {
   IApplication* app = IApplication::GetCurrentApp();
   return app ? app->GetFormManager() : Service<FormStackServices>::Installed();
 }
 
-std::shared_ptr<FormServices> TopForm() {
-  std::shared_ptr<FormStackServices> m = Forms();
+std::shared_ptr<FormServices> ControllerTopForm() {
+  std::shared_ptr<FormStackServices> m = ControllerForms();
   return m ? m->GetTopFormServices() : nullptr;
 }
 
@@ -273,8 +273,8 @@ void CanvasController::updateJoystickStateBegin() {
         ++joystickPress_[i];
       } else {
         if (joystickPress_[i] == 0) {
-          if (index == JOYSTICK_INDEX_X) pressedXButtonForm_ = TopForm();
-          if (index == JOYSTICK_INDEX_Y) pressedYButtonForm_ = TopForm();
+          if (index == JOYSTICK_INDEX_X) pressedXButtonForm_ = ControllerTopForm();
+          if (index == JOYSTICK_INDEX_Y) pressedYButtonForm_ = ControllerTopForm();
         }
         joystickDown_[i] = true;
         ++joystickPress_[i];
@@ -357,7 +357,7 @@ void CanvasController::SetJoystickButtonDraw(int32_t button, int32_t x, int32_t 
     }
   }
   joystickButtonDraw_->push_back({button, registerID, 1, x, y, JOYSTICK_BUTTON_DRAWLIFE_MAX, scale});
-  if (std::shared_ptr<FormServices> top = TopForm()) top->SetAutoCancelJoystick(button);
+  if (std::shared_ptr<FormServices> top = ControllerTopForm()) top->SetAutoCancelJoystick(button);
 }
 
 void CanvasController::ResetJoystickButtonDraw() {
@@ -448,7 +448,7 @@ void CanvasController::DrawScreenCursor(Graphics& g) {
       x += static_cast<float>(off[0]), y += static_cast<float>(off[1]);
     }
     bool pressed = false;
-    if (std::shared_ptr<FormServices> top = TopForm()) {
+    if (std::shared_ptr<FormServices> top = ControllerTopForm()) {
       const int32_t enter = Canvas::KEYCODE_KEYPAD_ENTER;
       if (!joystickKeyReverse_ && top->JoystickAKeycode() == enter)
         pressed = GetJoystickButton(JOYSTICK_INDEX_A, false);

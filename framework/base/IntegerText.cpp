@@ -14,9 +14,9 @@ const std::u16string& Checked(const String& s) {
   return s.str();
 }
 
-[[noreturn]] void FormatError() { throw FormatException("Input string was not in a correct format."); }
+[[noreturn]] void IntegerFormatError() { throw FormatException("Input string was not in a correct format."); }
 
-[[noreturn]] void OverflowError(const char* type) {
+[[noreturn]] void IntegerOverflowError(const char* type) {
   throw OverflowException(std::string("Value was either too large or too small for an ") + type + ".");
 }
 
@@ -37,27 +37,27 @@ int64_t ParseDecimal(const String& s, int64_t min, int64_t max, const char* type
     if (magnitude > (UINT64_MAX - d) / 10) tooLarge = true;
     else magnitude = magnitude * 10 + d;
   }
-  if (i == first) FormatError();
+  if (i == first) IntegerFormatError();
   while (i < n && IsParseBlank(t[i])) ++i;
-  if (i != n) FormatError();
+  if (i != n) IntegerFormatError();
 
   uint64_t limit = negative ? 0u - static_cast<uint64_t>(min) : static_cast<uint64_t>(max);
-  if (tooLarge || magnitude > limit) OverflowError(type);
+  if (tooLarge || magnitude > limit) IntegerOverflowError(type);
   return negative ? static_cast<int64_t>(0u - magnitude) : static_cast<int64_t>(magnitude);
 }
 
 uint64_t ParseHex(const String& s, int bits, const char* type) {
   const std::u16string& t = Checked(s);
-  if (t.empty()) FormatError();
+  if (t.empty()) IntegerFormatError();
   uint64_t value = 0;
   bool tooWide = false;
   for (char16_t c : t) {
     int d = HexDigitValue(c);
-    if (d < 0) FormatError();
+    if (d < 0) IntegerFormatError();
     if (value >> (bits - 4) != 0) tooWide = true;
     else value = (value << 4) | static_cast<uint64_t>(d);
   }
-  if (tooWide) OverflowError(type);
+  if (tooWide) IntegerOverflowError(type);
   return value;
 }
 

@@ -15,7 +15,7 @@
 namespace ardel::stage::ui {
 namespace {
 
-std::shared_ptr<HostServices> Host() { return Service<HostServices>::Get(); }
+std::shared_ptr<HostServices> SplashHost() { return Service<HostServices>::Get(); }
 
 }  // namespace
 
@@ -24,8 +24,8 @@ bool SplashPainter::Begin(int32_t& w, int32_t& h, int32_t& sw, int32_t& sh) {
   if (!canvas || !canvas->BeginPaint()) return false;
   w = canvas->GetWidth();
   h = canvas->GetHeight();
-  sw = Host()->ScreenWidth();
-  sh = Host()->ScreenHeight();
+  sw = SplashHost()->ScreenWidth();
+  sh = SplashHost()->ScreenHeight();
   return true;
 }
 
@@ -67,7 +67,7 @@ void SplashPainter::PopRenderMode() {
 
 std::shared_ptr<SplashScreen> SplashScreen::Start() {
   std::shared_ptr<SplashScreen> s(new SplashScreen());
-  std::shared_ptr<HostServices> host = Host();
+  std::shared_ptr<HostServices> host = SplashHost();
   s->bkVSyncCount_ = host->VSyncCount();
   s->bkTargetFrameRate_ = host->TargetFrameRate();
   host->SetVSyncCount(0);
@@ -91,7 +91,7 @@ void SplashScreen::Draw() {
   Paint(t);
   if (t >= DURATION_MS) {
     disposed_ = true;
-    std::shared_ptr<HostServices> host = Host();
+    std::shared_ptr<HostServices> host = SplashHost();
     host->SetVSyncCount(bkVSyncCount_);
     host->SetTargetFrameRate(bkTargetFrameRate_);
     if (OnFinishedMethod) OnFinishedMethod();

@@ -9,7 +9,7 @@ namespace ardel::stage::ui {
 
 namespace {
 
-String Translated(const String& text) { return Service<util::LanguageServices>::Get()->LT(text, String()); }
+String ButtonTranslated(const String& text) { return Service<util::LanguageServices>::Get()->LT(text, String()); }
 
 struct Standard {
   std::vector<const char16_t*> texts;
@@ -38,13 +38,13 @@ std::vector<DialogButton> DialogButtons::Of(int32_t type, const String& cmds) {
   if (!cmds.IsNull()) captions = util::StringUtil::Split(cmds, u",", false, false, false);
   std::vector<DialogButton> row;
   if ((type < 0 || type > 4) && !captions.IsNull() && captions.Length() > 0) {
-    for (int32_t i = 0; i < captions.Length(); ++i) row.push_back({Translated(captions[i]), i});
+    for (int32_t i = 0; i < captions.Length(); ++i) row.push_back({ButtonTranslated(captions[i]), i});
     return row;
   }
   const Standard standard = StandardOf(type);
   for (size_t i = 0; i < standard.results.size(); ++i) {
     const bool given = !captions.IsNull() && static_cast<int32_t>(i) < captions.Length();
-    row.push_back({Translated(given ? captions[static_cast<int32_t>(i)] : String(standard.texts[i])),
+    row.push_back({ButtonTranslated(given ? captions[static_cast<int32_t>(i)] : String(standard.texts[i])),
                    standard.results[i]});
   }
   return row;

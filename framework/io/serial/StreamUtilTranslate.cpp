@@ -59,7 +59,7 @@ struct TranslationState {
   StreamUtil::TranslateTableReader reader;
 };
 
-TranslationState& State() {
+TranslationState& TranslateState() {
   static TranslationState state;
   return state;
 }
@@ -134,7 +134,7 @@ void ParseTable(const ByteArray& bytes, OrderedMap& table, OrderedMap& rev) {
 // Makes the maps on first need; `readFile`: from the packaged table, on the
 // UI thread (any failure leaves them empty).
 void EnsureTable(bool readFile) {
-  TranslationState& state = State();
+  TranslationState& state = TranslateState();
   StreamUtil::TranslateTableReader reader;
   {
     std::lock_guard<std::mutex> hold(state.lock);
@@ -183,12 +183,12 @@ void WriteTableFile(const String& path, const std::u16string& text) {
 }  // namespace
 
 void StreamUtil::SetTranslateTableReader(TranslateTableReader reader) {
-  std::lock_guard<std::mutex> hold(State().lock);
-  State().reader = std::move(reader);
+  std::lock_guard<std::mutex> hold(TranslateState().lock);
+  TranslateState().reader = std::move(reader);
 }
 
 void StreamUtil::ResetTranslateTable() {
-  TranslationState& state = State();
+  TranslationState& state = TranslateState();
   std::lock_guard<std::mutex> hold(state.lock);
   state.loaded = false;
   state.translateTable_ = OrderedMap();
@@ -201,7 +201,7 @@ String StreamUtil::ReadTranslate(const String& s) {
   EnsureTable(true);
   String key;
   if (!ToKey(s, key)) return s;
-  TranslationState& state = State();
+  TranslationState& state = TranslateState();
   std::lock_guard<std::mutex> hold(state.lock);
   const String* value = state.translateTable_.Find(key);
   return value ? Unescape(*value) : s;
@@ -212,7 +212,7 @@ void StreamUtil::WriteTranslate(const String& s) {
   EnsureTable(false);
   String key;
   if (!ToKey(s, key)) return;
-  TranslationState& state = State();
+  TranslationState& state = TranslateState();
   std::u16string text;
   {
     std::lock_guard<std::mutex> hold(state.lock);

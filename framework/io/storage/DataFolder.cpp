@@ -9,7 +9,7 @@ namespace ardel::stage::io {
 
 namespace {
 
-std::mutex lock;
+std::mutex dataFolderLock;
 std::filesystem::path chosen;
 
 std::filesystem::path FromEnvironment(const char* name) {
@@ -21,7 +21,7 @@ std::filesystem::path FromEnvironment(const char* name) {
 
 std::filesystem::path DataFolder::Path() {
   {
-    std::lock_guard<std::mutex> hold(lock);
+    std::lock_guard<std::mutex> hold(dataFolderLock);
     if (!chosen.empty()) return chosen;
   }
   if (std::filesystem::path env = FromEnvironment(ENV_VAR); !env.empty()) return env;
@@ -33,7 +33,7 @@ std::filesystem::path DataFolder::Path() {
 }
 
 void DataFolder::Set(const std::filesystem::path& folder) {
-  std::lock_guard<std::mutex> hold(lock);
+  std::lock_guard<std::mutex> hold(dataFolderLock);
   chosen = folder;
 }
 

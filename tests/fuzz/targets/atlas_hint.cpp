@@ -10,12 +10,12 @@
 #include "framework/io/runtime/Config.h"
 #include "tests/fuzz/support/FuzzTarget.h"
 
+namespace fuzz_atlas_hint {
+
 using ardel::ByteArray;
 using ardel::String;
 using ardel::stage::ui::Image;
 using ardel::stage::ui::ImageAtlas;
-
-namespace {
 
 std::shared_ptr<ImageAtlas> SmallAtlas() {
   return ImageAtlas::CreateImageAtlas(0, 64, 64, Image::Format::ARGB32, Image::Filter::Point);
@@ -56,6 +56,6 @@ void One(const ByteArray& input) {
   again->Dispose();
 }
 
-}  // namespace
+}  // namespace fuzz_atlas_hint
 
-ARDEL_FUZZ_TARGET(atlas_hint, Seeds, One);
+ARDEL_FUZZ_TARGET(atlas_hint, fuzz_atlas_hint::Seeds, fuzz_atlas_hint::One);

@@ -6,11 +6,11 @@
 #include "framework/io/codec/Base64.h"
 #include "tests/fuzz/support/FuzzTarget.h"
 
+namespace fuzz_base64_decode {
+
 using ardel::ByteArray;
 using ardel::String;
 using ardel::stage::util::Base64;
-
-namespace {
 
 ardel::fuzz::Seeds Seeds() {
   ardel::fuzz::Seeds seeds;
@@ -33,6 +33,6 @@ void One(const ByteArray& input) {
                      "a valid text is the one text of its bytes");
 }
 
-}  // namespace
+}  // namespace fuzz_base64_decode
 
-ARDEL_FUZZ_TARGET(base64_decode, Seeds, One);
+ARDEL_FUZZ_TARGET(base64_decode, fuzz_base64_decode::Seeds, fuzz_base64_decode::One);

@@ -9,10 +9,10 @@
 #include "framework/graphics/Image.h"
 #include "tests/fuzz/support/FuzzTarget.h"
 
+namespace fuzz_block_picture {
+
 using ardel::ByteArray;
 using namespace ardel::stage::ui;
-
-namespace {
 
 // Writes option files in the form BlockPicture.h gives.
 class Option {
@@ -55,6 +55,6 @@ void One(const ByteArray& input) {
     t.PlaceParts(self.get(), 0, 0, src[2], src[3], src[0], src[1], src[2], src[3], 0, 0, draw);
 }
 
-}  // namespace
+}  // namespace fuzz_block_picture
 
-ARDEL_FUZZ_TARGET(block_picture, Seeds, One);
+ARDEL_FUZZ_TARGET(block_picture, fuzz_block_picture::Seeds, fuzz_block_picture::One);

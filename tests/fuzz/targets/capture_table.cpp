@@ -5,11 +5,11 @@
 #include "framework/form/capture/CaptureTable.h"
 #include "tests/fuzz/support/FuzzTarget.h"
 
+namespace fuzz_capture_table {
+
 using ardel::ByteArray;
 using ardel::String;
 using namespace ardel::stage::form;
-
-namespace {
 
 // The default tables, one line an entry.
 ByteArray Table(const ardel::Array<String>& lines) {
@@ -39,6 +39,6 @@ void One(const ByteArray& input) {
   }
 }
 
-}  // namespace
+}  // namespace fuzz_capture_table
 
-ARDEL_FUZZ_TARGET(capture_table, Seeds, One);
+ARDEL_FUZZ_TARGET(capture_table, fuzz_capture_table::Seeds, fuzz_capture_table::One);

@@ -6,10 +6,10 @@
 #include "framework/io/codec/Compressor.h"
 #include "tests/fuzz/support/FuzzTarget.h"
 
+namespace fuzz_compressor_expand {
+
 using ardel::ByteArray;
 using ardel::stage::util::Compressor;
-
-namespace {
 
 ardel::fuzz::Seeds Seeds() {
   ardel::fuzz::Seeds seeds;
@@ -32,6 +32,6 @@ void One(const ByteArray& input) {
                      "expanded bytes compress and expand back");
 }
 
-}  // namespace
+}  // namespace fuzz_compressor_expand
 
-ARDEL_FUZZ_TARGET(compressor_expand, Seeds, One);
+ARDEL_FUZZ_TARGET(compressor_expand, fuzz_compressor_expand::Seeds, fuzz_compressor_expand::One);

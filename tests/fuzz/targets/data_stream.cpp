@@ -8,13 +8,13 @@
 #include "framework/io/stream/OutputStream.h"
 #include "tests/fuzz/support/FuzzTarget.h"
 
+namespace fuzz_data_stream {
+
 using ardel::ByteArray;
 using ardel::java::io::ByteArrayInputStream;
 using ardel::java::io::ByteArrayOutputStream;
 using ardel::java::io::DataInputStream;
 using ardel::java::io::DataOutputStream;
-
-namespace {
 
 ardel::fuzz::Seeds Seeds() {
   ByteArrayOutputStream out;
@@ -64,6 +64,6 @@ void One(const ByteArray& input) {
   }
 }
 
-}  // namespace
+}  // namespace fuzz_data_stream
 
-ARDEL_FUZZ_TARGET(data_stream, Seeds, One);
+ARDEL_FUZZ_TARGET(data_stream, fuzz_data_stream::Seeds, fuzz_data_stream::One);

@@ -5,11 +5,11 @@
 #include "framework/io/codec/IntentUtil.h"
 #include "tests/fuzz/support/FuzzTarget.h"
 
+namespace fuzz_intent_payload {
+
 using ardel::ByteArray;
 using ardel::String;
 using ardel::stage::util::IntentUtil;
-
-namespace {
 
 ardel::fuzz::Seeds Seeds() {
   ardel::fuzz::Seeds seeds;
@@ -25,6 +25,6 @@ void One(const ByteArray& input) {
   IntentUtil::UnpackReceivedData(String::FromUtf8(text));
 }
 
-}  // namespace
+}  // namespace fuzz_intent_payload
 
-ARDEL_FUZZ_TARGET(intent_payload, Seeds, One);
+ARDEL_FUZZ_TARGET(intent_payload, fuzz_intent_payload::Seeds, fuzz_intent_payload::One);

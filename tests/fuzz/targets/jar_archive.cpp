@@ -10,14 +10,14 @@
 #include "framework/io/stream/OutputStream.h"
 #include "tests/fuzz/support/FuzzTarget.h"
 
+namespace fuzz_jar_archive {
+
 using ardel::ByteArray;
 using ardel::String;
 using ardel::java::io::ByteArrayOutputStream;
 using ardel::java::io::DataOutputStream;
 using ardel::stage::util::JarArchive;
 using ardel::stage::util::JarInflater;
-
-namespace {
 
 // The stored form of the archive (see JarArchive.h), as the archive tool
 // writes it.
@@ -75,6 +75,6 @@ void One(const ByteArray& input) {
   }
 }
 
-}  // namespace
+}  // namespace fuzz_jar_archive
 
-ARDEL_FUZZ_TARGET(jar_archive, Seeds, One);
+ARDEL_FUZZ_TARGET(jar_archive, fuzz_jar_archive::Seeds, fuzz_jar_archive::One);

@@ -9,11 +9,11 @@
 #include "framework/text/TextOps.h"
 #include "tests/fuzz/support/FuzzTarget.h"
 
+namespace fuzz_lang_pack {
+
 using ardel::ByteArray;
 using ardel::String;
 using namespace ardel::stage::util;
-
-namespace {
 
 const char* const kTemplate =
     "1,text,0-1,Shop\n,text,,second line\n2,text,1-0&2-1,<po=c>Square</po>\n3,softkey,0-0,Back\n"
@@ -53,6 +53,6 @@ void One(const ByteArray& input) {
   LangPackRewrite::ConvertLanguagePack(u"text.txt", ardel::fuzz::Bytes("a\tb\tc\nd\te\nf\ng\th\n"), index, formats);
 }
 
-}  // namespace
+}  // namespace fuzz_lang_pack
 
-ARDEL_FUZZ_TARGET(lang_pack, Seeds, One);
+ARDEL_FUZZ_TARGET(lang_pack, fuzz_lang_pack::Seeds, fuzz_lang_pack::One);

@@ -10,10 +10,10 @@
 #include "game/data/Data.h"
 #include "tests/fuzz/support/FuzzTarget.h"
 
+namespace fuzz_master_tables {
+
 using ardel::ByteArray;
 using ardel::game::Data;
-
-namespace {
 
 // One table from the input, the others empty.
 class OneTable : public ardel::game::TableSource {
@@ -70,6 +70,6 @@ void One(const ByteArray& input) {
   data.InitAllData();
 }
 
-}  // namespace
+}  // namespace fuzz_master_tables
 
-ARDEL_FUZZ_TARGET(master_tables, Seeds, One);
+ARDEL_FUZZ_TARGET(master_tables, fuzz_master_tables::Seeds, fuzz_master_tables::One);

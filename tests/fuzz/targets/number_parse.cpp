@@ -8,11 +8,11 @@
 #include "framework/base/JString.h"
 #include "tests/fuzz/support/FuzzTarget.h"
 
+namespace fuzz_number_parse {
+
 using ardel::ByteArray;
 using ardel::String;
 using ardel::java::lang::JString;
-
-namespace {
 
 ByteArray Tagged(uint8_t tag, const String& text) {
   const ByteArray units = ardel::fuzz::UnitBytes(text);
@@ -53,6 +53,6 @@ void One(const ByteArray& input) {
   }
 }
 
-}  // namespace
+}  // namespace fuzz_number_parse
 
-ARDEL_FUZZ_TARGET(number_parse, Seeds, One);
+ARDEL_FUZZ_TARGET(number_parse, fuzz_number_parse::Seeds, fuzz_number_parse::One);

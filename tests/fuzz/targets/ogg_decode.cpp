@@ -6,10 +6,10 @@
 #include "tests/fuzz/support/FuzzTarget.h"
 #include "tests/platform/audio/VorbisTone.h"
 
+namespace fuzz_ogg_decode {
+
 using ardel::ByteArray;
 using ardel::platform::audio::VorbisClipDecoder;
-
-namespace {
 
 ByteArray Tone(double seconds, int32_t rate, int32_t channels) {
   return ByteArray::FromVector(ardel::platform::audio::testing::EncodeTone(seconds, rate, channels, 440.0, 0.5f));
@@ -27,6 +27,6 @@ void One(const ByteArray& input) {
   ardel::fuzz::Check(clip->samples.size() % static_cast<size_t>(clip->channels) == 0, "whole frames");
 }
 
-}  // namespace
+}  // namespace fuzz_ogg_decode
 
-ARDEL_FUZZ_TARGET(ogg_decode, Seeds, One);
+ARDEL_FUZZ_TARGET(ogg_decode, fuzz_ogg_decode::Seeds, fuzz_ogg_decode::One);

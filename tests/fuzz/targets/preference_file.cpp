@@ -6,11 +6,11 @@
 #include "platform/prefs/FilePreferenceStore.h"
 #include "tests/fuzz/support/FuzzTarget.h"
 
+namespace fuzz_preference_file {
+
 using ardel::ByteArray;
 using ardel::String;
 using ardel::platform::FilePreferenceStore;
-
-namespace {
 
 ardel::fuzz::Seeds Seeds() {
   FilePreferenceStore::Values values;
@@ -32,6 +32,6 @@ void One(const ByteArray& input) {
                      "parsed values format to a text that parses back alike");
 }
 
-}  // namespace
+}  // namespace fuzz_preference_file
 
-ARDEL_FUZZ_TARGET(preference_file, Seeds, One);
+ARDEL_FUZZ_TARGET(preference_file, fuzz_preference_file::Seeds, fuzz_preference_file::One);

@@ -8,13 +8,13 @@
 #include "framework/io/serial/SecureProperty.h"
 #include "tests/fuzz/support/FuzzTarget.h"
 
+namespace fuzz_property_load {
+
 using ardel::Array;
 using ardel::ByteArray;
 using ardel::String;
 using ardel::stage::util::Property;
 using ardel::stage::util::SecureProperty;
-
-namespace {
 
 template <class P>
 std::shared_ptr<P> Sample(int depth) {
@@ -84,6 +84,6 @@ void One(const ByteArray& input) {
   old.Load_iOS_OLD(input);
 }
 
-}  // namespace
+}  // namespace fuzz_property_load
 
-ARDEL_FUZZ_TARGET(property_load, Seeds, One);
+ARDEL_FUZZ_TARGET(property_load, fuzz_property_load::Seeds, fuzz_property_load::One);

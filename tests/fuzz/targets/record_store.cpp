@@ -18,13 +18,13 @@
 #include "framework/io/storage/RecordStore.h"
 #include "tests/fuzz/support/FuzzTarget.h"
 
+namespace fuzz_record_store {
+
 using ardel::Array;
 using ardel::ByteArray;
 using ardel::stage::io::DataFolder;
 using ardel::stage::io::RecordStore;
 using ardel::stage::util::Encrypter;
-
-namespace {
 
 namespace fs = std::filesystem;
 
@@ -118,6 +118,6 @@ void One(const ByteArray& input) {
   }
 }
 
-}  // namespace
+}  // namespace fuzz_record_store
 
-ARDEL_FUZZ_TARGET(record_store, Seeds, One);
+ARDEL_FUZZ_TARGET(record_store, fuzz_record_store::Seeds, fuzz_record_store::One);

@@ -15,7 +15,7 @@ using ardel::ByteArray;
 using ardel::stage::ui::ActionReplay;
 namespace fs = std::filesystem;
 
-namespace {
+namespace fuzz_replay_file {
 
 // The data folder, made once and removed at exit.
 struct Folder {
@@ -76,6 +76,6 @@ void One(const ByteArray& input) {
   ActionReplay::Reset();
 }
 
-}  // namespace
+}  // namespace fuzz_replay_file
 
-ARDEL_FUZZ_TARGET(replay_file, Seeds, One);
+ARDEL_FUZZ_TARGET(replay_file, fuzz_replay_file::Seeds, fuzz_replay_file::One);

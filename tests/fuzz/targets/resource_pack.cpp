@@ -12,10 +12,10 @@
 #include "tools/archive/ArchiveTool.h"
 #include "tools/sprites/SebWriter.h"
 
+namespace fuzz_resource_pack {
+
 using ardel::ByteArray;
 using namespace ardel::stage::ui;
-
-namespace {
 
 class UndecodedPack : public ResourcePack {
  public:
@@ -62,6 +62,6 @@ void One(const ByteArray& input) {
   pack.DisposePack();
 }
 
-}  // namespace
+}  // namespace fuzz_resource_pack
 
-ARDEL_FUZZ_TARGET(resource_pack, Seeds, One);
+ARDEL_FUZZ_TARGET(resource_pack, fuzz_resource_pack::Seeds, fuzz_resource_pack::One);

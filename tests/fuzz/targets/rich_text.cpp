@@ -13,12 +13,12 @@
 #include "framework/text/services/LanguageHostServices.h"
 #include "tests/fuzz/support/FuzzTarget.h"
 
+namespace fuzz_rich_text {
+
 using ardel::ByteArray;
 using ardel::String;
 using namespace ardel::stage::ui;
 using ardel::stage::util::Language;
-
-namespace {
 
 struct Frames : ardel::stage::util::LanguageHostServices {
   int32_t TotalFrames() override { return 10; }
@@ -80,6 +80,6 @@ void One(const ByteArray& input) {
   Font::ResetGuiFonts();
 }
 
-}  // namespace
+}  // namespace fuzz_rich_text
 
-ARDEL_FUZZ_TARGET(rich_text, Seeds, One);
+ARDEL_FUZZ_TARGET(rich_text, fuzz_rich_text::Seeds, fuzz_rich_text::One);

@@ -17,6 +17,8 @@
 #include "tests/framework/io/stream/StreamTestSupport.h"
 #include "tests/fuzz/support/FuzzTarget.h"
 
+namespace fuzz_screen_serializer {
+
 using ardel::Array;
 using ardel::ByteArray;
 using ardel::String;
@@ -25,8 +27,6 @@ using ardel::java::io::ByteArrayOutputStream;
 using ardel::RuDoviRediro::SaveOrLoad;
 using ardel::RuDoviRediro::SerialClassRegistry;
 using ardel::RuDoviRediro::SerialStream;
-
-namespace {
 
 enum class Mood : int32_t { Calm = 0, Glad = 1, Cross = 7 };
 
@@ -210,6 +210,6 @@ void One(const ByteArray& input) {
   ardel::fuzz::Check(again == settled, "a written state reads back to the same state");
 }
 
-}  // namespace
+}  // namespace fuzz_screen_serializer
 
-ARDEL_FUZZ_TARGET(screen_serializer, Seeds, One);
+ARDEL_FUZZ_TARGET(screen_serializer, fuzz_screen_serializer::Seeds, fuzz_screen_serializer::One);

@@ -6,11 +6,11 @@
 #include "tests/fuzz/support/FuzzTarget.h"
 #include "tools/sprites/SebWriter.h"
 
+namespace fuzz_seb_read {
+
 using ardel::ByteArray;
 using ardel::stage::ui::Seb;
 using namespace ardel::tools::sprites;
-
-namespace {
 
 ByteArray Written(const SebFile& file) { return ByteArray::FromVector(WriteSeb(file)); }
 
@@ -44,6 +44,6 @@ void One(const ByteArray& input) {
   seb.GetPixelRect();
 }
 
-}  // namespace
+}  // namespace fuzz_seb_read
 
-ARDEL_FUZZ_TARGET(seb_read, Seeds, One);
+ARDEL_FUZZ_TARGET(seb_read, fuzz_seb_read::Seeds, fuzz_seb_read::One);

@@ -8,11 +8,11 @@
 #include "framework/online/ServiceClient.h"
 #include "tests/fuzz/support/FuzzTarget.h"
 
+namespace fuzz_server_reply {
+
 using ardel::ByteArray;
 using ardel::String;
 using namespace ardel::stage::system;
-
-namespace {
 
 class Answering : public HttpTransport {
  public:
@@ -45,6 +45,6 @@ void One(const ByteArray& input) {
   ardel::stage::util::ClockTime::ResetForTesting();
 }
 
-}  // namespace
+}  // namespace fuzz_server_reply
 
-ARDEL_FUZZ_TARGET(server_reply, Seeds, One);
+ARDEL_FUZZ_TARGET(server_reply, fuzz_server_reply::Seeds, fuzz_server_reply::One);

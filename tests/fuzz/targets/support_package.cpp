@@ -10,12 +10,12 @@
 #include "game/state/AppData.h"
 #include "tests/fuzz/support/FuzzTarget.h"
 
+namespace fuzz_support_package {
+
 using ardel::ByteArray;
 using ardel::game::AppData;
 using ardel::game::SupportPackage;
 using ardel::game::SupportWriteBack;
-
-namespace {
 
 ByteArray Game(int32_t year) {
   ardel::stage::util::Property save = AppData::NewGameSave();
@@ -45,6 +45,6 @@ void One(const ByteArray& input) {
   }
 }
 
-}  // namespace
+}  // namespace fuzz_support_package
 
-ARDEL_FUZZ_TARGET(support_package, Seeds, One);
+ARDEL_FUZZ_TARGET(support_package, fuzz_support_package::Seeds, fuzz_support_package::One);

@@ -11,12 +11,12 @@
 #include "game/main/SupportTransfer.h"
 #include "tests/fuzz/support/FuzzTarget.h"
 
+namespace fuzz_support_reply {
+
 using ardel::ByteArray;
 using ardel::String;
 using ardel::game::SupportPackage;
 using ardel::game::SupportTransfer;
-
-namespace {
 
 class Answering : public ardel::stage::system::HttpTransport {
  public:
@@ -53,6 +53,6 @@ void One(const ByteArray& input) {
   }
 }
 
-}  // namespace
+}  // namespace fuzz_support_reply
 
-ARDEL_FUZZ_TARGET(support_reply, Seeds, One);
+ARDEL_FUZZ_TARGET(support_reply, fuzz_support_reply::Seeds, fuzz_support_reply::One);

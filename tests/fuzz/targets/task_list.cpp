@@ -15,6 +15,8 @@
 #include "framework/text/table/TextTable.h"
 #include "tests/fuzz/support/FuzzTarget.h"
 
+namespace fuzz_task_list {
+
 using ardel::Array;
 using ardel::ByteArray;
 using ardel::String;
@@ -26,8 +28,6 @@ using ardel::stage::task::TaskOptionTypes;
 using ardel::stage::ui::Id;
 using ardel::stage::ui::TextTable;
 using ardel::stage::util::StreamUtil;
-
-namespace {
 
 // A payload with a text and an optional payload inside it.
 class Payload : public ardel::stage::util::ISerializable {
@@ -140,6 +140,6 @@ void One(const ByteArray& input) {
   TextTable::Reset();
 }
 
-}  // namespace
+}  // namespace fuzz_task_list
 
-ARDEL_FUZZ_TARGET(task_list, Seeds, One);
+ARDEL_FUZZ_TARGET(task_list, fuzz_task_list::Seeds, fuzz_task_list::One);

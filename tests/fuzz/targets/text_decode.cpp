@@ -10,12 +10,12 @@
 #include "framework/base/Utf.h"
 #include "tests/fuzz/support/FuzzTarget.h"
 
+namespace fuzz_text_decode {
+
 using ardel::ByteArray;
 using ardel::java::lang::JString;
 using ardel::String;
 using ardel::stage::util::StringUtil;
-
-namespace {
 
 ardel::fuzz::Seeds Seeds() {
   const String texts[] = {u"abc", u"島の町の広場", u"\U0001F3DD island", u"ｶﾅ ＡＢＣ ①"};
@@ -47,6 +47,6 @@ void One(const ByteArray& input) {
   JString::New(input, u"EUC-JP");
 }
 
-}  // namespace
+}  // namespace fuzz_text_decode
 
-ARDEL_FUZZ_TARGET(text_decode, Seeds, One);
+ARDEL_FUZZ_TARGET(text_decode, fuzz_text_decode::Seeds, fuzz_text_decode::One);

@@ -21,11 +21,11 @@
 #include "framework/text/picture/GraphicsFont.h"
 #include "tests/fuzz/support/FuzzTarget.h"
 
+namespace fuzz_text_picture_hash {
+
 using ardel::ByteArray;
 using ardel::stage::io::PackagedAssetStore;
 using ardel::stage::util::GraphicsFont;
-
-namespace {
 
 namespace fs = std::filesystem;
 
@@ -104,6 +104,6 @@ void One(const ByteArray& input) {
   GraphicsFont::Reset();
 }
 
-}  // namespace
+}  // namespace fuzz_text_picture_hash
 
-ARDEL_FUZZ_TARGET(text_picture_hash, Seeds, One);
+ARDEL_FUZZ_TARGET(text_picture_hash, fuzz_text_picture_hash::Seeds, fuzz_text_picture_hash::One);

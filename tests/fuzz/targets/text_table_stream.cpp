@@ -12,12 +12,12 @@
 #include "tests/framework/io/stream/StreamTestSupport.h"
 #include "tests/fuzz/support/FuzzTarget.h"
 
+namespace fuzz_text_table_stream {
+
 using ardel::ByteArray;
 using ardel::java::io::ByteArrayInputStream;
 using ardel::java::io::ByteArrayOutputStream;
 using ardel::stage::ui::TextTable;
-
-namespace {
 
 std::vector<uint8_t> Written() {
   ByteArrayOutputStream out;
@@ -88,6 +88,6 @@ void One(const ByteArray& input) {
   TextTable::Reset();
 }
 
-}  // namespace
+}  // namespace fuzz_text_table_stream
 
-ARDEL_FUZZ_TARGET(text_table_stream, Seeds, One);
+ARDEL_FUZZ_TARGET(text_table_stream, fuzz_text_table_stream::Seeds, fuzz_text_table_stream::One);

@@ -9,10 +9,10 @@
 #include "framework/text/table/TextTable.h"
 #include "tests/fuzz/support/FuzzTarget.h"
 
+namespace fuzz_text_table_text {
+
 using ardel::ByteArray;
 using ardel::stage::ui::TextTable;
-
-namespace {
 
 ardel::fuzz::Seeds Seeds() {
   return {ardel::fuzz::Bytes("0\tmenu\t島の町\n5\ttown\tline\\nbreak\n5\ttown\treplaced\n"),
@@ -58,6 +58,6 @@ void One(const ByteArray& input) {
   TextTable::Reset();
 }
 
-}  // namespace
+}  // namespace fuzz_text_table_text
 
-ARDEL_FUZZ_TARGET(text_table_text, Seeds, One);
+ARDEL_FUZZ_TARGET(text_table_text, fuzz_text_table_text::Seeds, fuzz_text_table_text::One);

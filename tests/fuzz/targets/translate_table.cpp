@@ -5,11 +5,11 @@
 #include "framework/io/serial/StreamUtil.h"
 #include "tests/fuzz/support/FuzzTarget.h"
 
+namespace fuzz_translate_table {
+
 using ardel::ByteArray;
 using ardel::String;
 using ardel::stage::util::StreamUtil;
-
-namespace {
 
 ardel::fuzz::Seeds Seeds() {
   return {ardel::fuzz::Bytes("町\tTown\n広場\tSquare\textra\r\n"),
@@ -29,6 +29,6 @@ void One(const ByteArray& input) {
   StreamUtil::ResetTranslateTable();
 }
 
-}  // namespace
+}  // namespace fuzz_translate_table
 
-ARDEL_FUZZ_TARGET(translate_table, Seeds, One);
+ARDEL_FUZZ_TARGET(translate_table, fuzz_translate_table::Seeds, fuzz_translate_table::One);

@@ -4,12 +4,12 @@
 #include "framework/base/URLEncoder.h"
 #include "tests/fuzz/support/FuzzTarget.h"
 
+namespace fuzz_url_decode {
+
 using ardel::ByteArray;
 using ardel::String;
 using ardel::java::net::URLDecoder;
 using ardel::java::net::URLEncoder;
-
-namespace {
 
 ardel::fuzz::Seeds Seeds() {
   ardel::fuzz::Seeds seeds;
@@ -32,6 +32,6 @@ void One(const ByteArray& input) {
   ardel::fuzz::Check(URLDecoder::Decode(URLEncoder::Encode(text)) == text, "encoded text decodes back");
 }
 
-}  // namespace
+}  // namespace fuzz_url_decode
 
-ARDEL_FUZZ_TARGET(url_decode, Seeds, One);
+ARDEL_FUZZ_TARGET(url_decode, fuzz_url_decode::Seeds, fuzz_url_decode::One);

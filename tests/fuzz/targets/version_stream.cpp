@@ -6,11 +6,11 @@
 #include "framework/io/stream/VersionCode.h"
 #include "tests/fuzz/support/FuzzTarget.h"
 
+namespace fuzz_version_stream {
+
 using ardel::ByteArray;
 using ardel::common::ver::VersionCode;
 using ardel::stage::util::StreamUtil;
-
-namespace {
 
 constexpr int32_t LATEST = 7;
 
@@ -60,6 +60,6 @@ void One(const ByteArray& input) {
   ardel::fuzz::Check(version.Version() == LATEST, "every closed block pops its version");
 }
 
-}  // namespace
+}  // namespace fuzz_version_stream
 
-ARDEL_FUZZ_TARGET(version_stream, Seeds, One);
+ARDEL_FUZZ_TARGET(version_stream, fuzz_version_stream::Seeds, fuzz_version_stream::One);

@@ -16,7 +16,7 @@
 namespace ardel::game {
 namespace {
 
-std::vector<int32_t> Vec(const Array<int32_t>& a) { return std::vector<int32_t>(a.begin(), a.end()); }
+std::vector<int32_t> StreamInts(const Array<int32_t>& a) { return std::vector<int32_t>(a.begin(), a.end()); }
 
 TEST(StringArrayStream, SplitsAtTabKeepingEmptyFieldsAndDropsTrailingCRs) {
   StringArrayStream s(std::string_view("1\t\tabc\t\r\r"));
@@ -80,7 +80,7 @@ TEST(StringArrayStream, IntArrays) {
   ASSERT_FALSE(empty == nullptr);
   EXPECT_EQ(empty.Length(), 0);
   EXPECT_EQ(s.pos(), 2);
-  EXPECT_EQ(Vec(s.GetIntArray()), (std::vector<int32_t>{7, 9}));
+  EXPECT_EQ(StreamInts(s.GetIntArray()), (std::vector<int32_t>{7, 9}));
   EXPECT_EQ(s.GetInt(), 5);
 }
 
@@ -88,13 +88,13 @@ TEST(StringArrayStream, TwoAndThreeLevelArrays) {
   StringArrayStream s(std::string_view("2\t2\t3\t4\t1\t5\t-1\t1\t2\t1\t8\t0"));
   const Array<Array<int32_t>> rows = s.GetIntDoubleArray();
   ASSERT_EQ(rows.Length(), 2);
-  EXPECT_EQ(Vec(rows[0]), (std::vector<int32_t>{3, 4}));
-  EXPECT_EQ(Vec(rows[1]), (std::vector<int32_t>{5}));
+  EXPECT_EQ(StreamInts(rows[0]), (std::vector<int32_t>{3, 4}));
+  EXPECT_EQ(StreamInts(rows[1]), (std::vector<int32_t>{5}));
   EXPECT_TRUE(s.GetIntDoubleArray() == nullptr);
   const Array<Array<Array<int32_t>>> lists = s.GetIntTripleArray();
   ASSERT_EQ(lists.Length(), 1);
   ASSERT_EQ(lists[0].Length(), 2);
-  EXPECT_EQ(Vec(lists[0][0]), (std::vector<int32_t>{8}));
+  EXPECT_EQ(StreamInts(lists[0][0]), (std::vector<int32_t>{8}));
   EXPECT_EQ(lists[0][1].Length(), 0);
 }
 
@@ -342,7 +342,7 @@ TEST(StringArrayStream, ArraysCutFromBlocksReadAsPlainArrays) {
   cut.Reset("2\t1\t5\t-1");
   EXPECT_THROW(cut.GetIntDoubleArray(), DataFieldException);
   cut.Reset("2\t4\t5");
-  EXPECT_EQ(Vec(cut.GetIntArray()), (std::vector<int32_t>{4, 5}));
+  EXPECT_EQ(StreamInts(cut.GetIntArray()), (std::vector<int32_t>{4, 5}));
   // Arrays taken from earlier lines are still whole: later cuts never
   // reach into them.
   for (const auto& [a, v] : kept) EXPECT_EQ(a.ToVector(), v);

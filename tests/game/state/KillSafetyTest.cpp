@@ -20,11 +20,11 @@
 namespace ardel::game::testing {
 namespace {
 
-constexpr const char* kChildDir = "ARDEL_KILL_SAFETY_DIR";
+constexpr const char* kKillSafetyDir = "ARDEL_KILL_SAFETY_DIR";
 
 // The child: saves with a growing amount of money until it is killed.
 TEST(KillSafetyChild, SavesUntilKilled) {
-  const char* dir = std::getenv(kChildDir);
+  const char* dir = std::getenv(kKillSafetyDir);
   if (!dir) GTEST_SKIP() << "runs only as the child of the kill test";
   stage::io::DataFolder::Set(dir);
   stage::util::Encrypter::SetEncryptionKey(ByteArray::FromRange(stage::util::Encrypter::DEFAULT_RECORD_KEY.begin(),
@@ -57,7 +57,7 @@ TEST_F(KillSafetyTest, ASaveKilledAtRandomAlwaysLeavesTheOldOrTheNewSaveLoadable
     if (child == 0) {
       dup2(out[1], STDOUT_FILENO);
       close(out[0]);
-      setenv(kChildDir, dataDir_.c_str(), 1);
+      setenv(kKillSafetyDir, dataDir_.c_str(), 1);
       execl("/proc/self/exe", "kill-safety-child", "--gtest_filter=KillSafetyChild.SavesUntilKilled", nullptr);
       _exit(127);
     }

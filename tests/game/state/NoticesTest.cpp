@@ -14,7 +14,7 @@
 namespace ardel::game::testing {
 namespace {
 
-class RecordingScreens : public StateServices {
+class NoticeScreens : public StateServices {
  public:
   void PushFeverNotice(const String& text) override { fevers.push_back(text.ToUtf8()); }
   int32_t GetPopUpWidth() override { return 100; }
@@ -26,7 +26,7 @@ class RecordingScreens : public StateServices {
 // ---- Fever ----
 
 TEST(FeverTest, AFullGaugeStartsAFeverAtFrameTwentyOfTheFirstHour) {
-  auto screens = std::make_shared<RecordingScreens>();
+  auto screens = std::make_shared<NoticeScreens>();
   ScopedService<StateServices> scoped(screens);
   AppData& app = FreshState();
   ASSERT_GT(Fever::GetMax(), 0);
@@ -166,7 +166,7 @@ TEST_F(ToastTest, AToastOfACoveredScreenDiesAtTheNextRepaint) {
 // recorded.
 class PopUpTest : public ::testing::Test {
  protected:
-  std::shared_ptr<RecordingScreens> screens = std::make_shared<RecordingScreens>();
+  std::shared_ptr<NoticeScreens> screens = std::make_shared<NoticeScreens>();
   ScopedService<StateServices> scoped{screens};
   std::shared_ptr<RecordingSound> sound = std::make_shared<RecordingSound>();
   ScopedService<GameSoundServices> scopedSound{sound};
