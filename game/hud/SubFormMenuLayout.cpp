@@ -47,7 +47,10 @@ constexpr Element kMenuRows[] = {
     Row(139, 54), Name(120, 139, -2, u"人気"), Value(122, 139, -2, u"<0>", MF::POPULAR_TEXT),
     Row(140, 70), Name(126, 140, -2, u"住み心地", 70), Value(128, 140, -2, u"<0>", MF::COMFORT_TEXT),
     Row(141, 85), Name(132, 141, -1, u"維持費"), Value(134, 141, -1, u"<0>万", MF::COST_TEXT),
-    {.uid = 179, .kind = KIND::SPRITE, .parent = 135, .dx = 2, .dy = 2, .width = 20, .height = 20, .pack = PACK::GAME,
+    // The rank icon fills its 20-pixel box at (2, 2), as the happiness icon
+    // does its own: it stands at the rank row's left end, inside the window,
+    // and not over the window's corner.
+    {.uid = 179, .kind = KIND::SPRITE, .parent = 135, .dx = 12, .dy = 12, .width = 20, .height = 20, .pack = PACK::GAME,
      .sebId = Res::RESGAME_SEB::ICON_TOWN_RANK, .frameRef = {MF::TOWN_RANK}},
     {.uid = 183, .kind = KIND::TEXT, .parent = 135, .dx = 116, .dy = 24, .show = {MF::IS_CITIZEN_MAX},
      .text = u"MAX", .fontSize = 6, .anchor = 36, .color = static_cast<int32_t>(0xFFFFFF00u), .bold = true,

@@ -325,7 +325,7 @@ LayoutScreen::DRAWN LayoutScreen::DrawWindowElement(Graphics& g, ElementState& e
   const int32_t chips = d.chips < 0 ? kWindowChips : d.chips;
   const int32_t flags = layout_.windowCancel ? WINDOW_FLAG_CANCEL_BUTTON : 0;
   if (!DrawWindow(g, String::Empty(), flags, picture, nullptr, static_cast<float>(leftX_ + e.drawn.dx),
-                  static_cast<float>(topY_ + e.drawn.dy), 100, buttonEffect_, d.ownSize ? -1 : w, d.ownSize ? -1 : h,
+                  static_cast<float>(topY_ + e.drawn.dy), layout_.cancelScale, buttonEffect_, d.ownSize ? -1 : w, d.ownSize ? -1 : h,
                   0, 0, 15, 15, 5, 15, chips, chips, chips, chips))
     return DRAWN::WINDOW_CLOSED;
   const String& title = ShownText(e);

@@ -286,6 +286,7 @@ struct Layout {
   bool owned = false;           // built and driven by its owner, never pushed
   int16_t fullScreenTapKey = NONE;  // a tap anywhere presses this key
   bool windowCancel = false;        // the window draws its cancel button (the back key)
+  int16_t cancelScale = 100;        // the cancel button's scale in per cent
   // Pages: their count and the keys that turn them (left and right turn
   // pages on the key focus too).
   int16_t pageCount = 0, pageKeyLeft = NONE, pageKeyRight = NONE;

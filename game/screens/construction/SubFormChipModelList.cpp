@@ -94,14 +94,14 @@ bool SubFormChipModelList::RowPicturePoint(stage::ui::ResourcePack& pack, int32_
 }
 
 // The window's cancel button as the window drew it (the form-editor
-// picture at 100 %, with the buttons' opening effect, 2 in from the
+// picture at CANCEL_SCALE, with the buttons' opening effect, 2 in from the
 // window's top-right corner), again over the tabs; only while the window
 // shows it. Its touch area the window registered already.
 void SubFormChipModelList::DrawCancelOverTabs(Graphics& g) {
   if (!cancelButtonShown_) return;
   const ElementState& window = Elem(3);
   const ImageRef defaultPicture;
-  const WindowPicture picture{&defaultPicture, &defaultPicture, 0, 0, 100, &buttonEffect_, window.drawn.width,
+  const WindowPicture picture{&defaultPicture, &defaultPicture, 0, 0, CANCEL_SCALE, &buttonEffect_, window.drawn.width,
                               window.drawn.height, 0, 0, 15, 15, 5, 15, 40, 40, 40, 40};
   g.PushOrigin(static_cast<float>(window.x), static_cast<float>(window.y), true);
   DrawCancelButtonPicture(g, picture, window.drawn.width);

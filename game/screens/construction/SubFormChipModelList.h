@@ -29,6 +29,10 @@ class SubFormChipModelList : public LayoutScreen {
   // The drawing hooks of the row's picture (object 17) and of the cancel
   // button over the tabs.
   static constexpr int32_t HOOK_ROW_PICTURE = 1, HOOK_CANCEL_OVER_TABS = 2;
+  // The window's cancel button is drawn smaller than our 32-pixel picture,
+  // so that it stays right of the last tab's name ("交通", centred in the
+  // tab that reaches under the button).
+  static constexpr int16_t CANCEL_SCALE = 75;
 
   SubFormChipModelList();
   bool Init() override;

@@ -217,6 +217,7 @@ const Layout kSubFormChipModelList{.name = u"SubFormChipModelList",
                                    .windowHeight = 236,
                                    .lists = kLists,
                                    .listCount = CountOf(kLists),
-                                   .windowCancel = true};
+                                   .windowCancel = true,
+                                   .cancelScale = SubFormChipModelList::CANCEL_SCALE};
 
 }  // namespace ardel::game::layout

@@ -181,18 +181,33 @@ TEST_F(ConstructionCaptureTest, TheBuildMenuOverTheTitle) {
   // itself stays clear of them (the house is narrower than the cell).
   EXPECT_GT(Dark(houseX + 100, top + 30, houseX + 106, top + 42), 10) << "the price is not right-aligned";
   EXPECT_EQ(Dark(houseX + 106, top + 28, houseX + 107, top + 43), 0) << "the price is cut at the cell's edge";
-  // The window's cancel button (2 in from its top-right corner): the last
-  // tab reaches under its left part, which shows its red over the tab.
+  // The window's cancel button (2 in from its top-right corner, drawn
+  // smaller than its picture): the last tab reaches under its left part,
+  // which shows its red over the tab, and the tab's name "交通" stands
+  // whole left of it.
   const auto cancel = LayoutResourceServices::Get()->GetImage(layout::PACK::FORM_EDITOR, 2);
   ASSERT_TRUE(cancel);
+  const int32_t scale = SubFormChipModelList::CANCEL_SCALE;
+  const int32_t cancelW = scale * cancel->GetWidth() / 100, cancelH = scale * cancel->GetHeight() / 100;
   const auto& window = menu->Elem(3);
-  const int32_t cancelX = window.x + window.drawn.width - cancel->GetWidth() - 2, cancelY = window.y + 2;
+  const int32_t cancelX = window.x + window.drawn.width - cancelW - 2, cancelY = window.y + 2;
   const int32_t tabsRight = list.x + list.drawn.width, tabsTop = list.y - 22;
   ASSERT_LT(cancelX + 4, tabsRight) << "the tab no longer reaches under the button";
+  const auto Red = [](int32_t r, int32_t g, int32_t b) { return r > 180 && g < 140 && b < 120; };
   const int32_t red = ardel::testing::PixelsIn(p, k, cancelX, std::max(cancelY, tabsTop), tabsRight,
-                                               std::min(cancelY + cancel->GetHeight(), list.y),
-                                               [](int32_t r, int32_t g, int32_t b) { return r > 180 && g < 140 && b < 120; });
+                                               std::min(cancelY + cancelH, list.y), Red);
   EXPECT_GT(red, (tabsRight - cancelX) * 10 * k * k) << "the last tab covers the cancel button";
+  const int32_t lastTabX = list.x + list.drawn.width * 3 / 4, lastTabCentre = lastTabX + list.drawn.width / 8;
+  EXPECT_EQ(ardel::testing::PixelsIn(p, k, lastTabX, tabsTop, cancelX, list.y, Red), 0)
+      << "the cancel button reaches left of its place";
+  // The name's ink: its right glyph ("通", 12 wide) right of the tab's
+  // centre and left of the button.
+  EXPECT_GT(ardel::testing::PixelsIn(p, k, lastTabCentre + 2, tabsTop + 4, lastTabCentre + 12, list.y - 4,
+                                     [](int32_t r, int32_t g, int32_t b) { return r + g + b < 150; }),
+            10 * k * k)
+      << "no name on the last tab";
+  EXPECT_EQ(ardel::testing::PixelsIn(p, k, lastTabCentre - 13, tabsTop, lastTabCentre + 13, list.y, Red), 0)
+      << "the cancel button over the last tab's name";
   // Drawn twice, the button takes the back key's taps through one touch
   // area of the last frame, the window's.
   int32_t backAreas = 0;

@@ -604,6 +604,14 @@ TEST_F(TownHudCaptureTest, TheMainMenuShowsItsIconsItsStatusRowsAndItsWholeSiteB
     EXPECT_LE(Count(shot, (b.x + 1) * s, (b.y + 1) * s, right * s, (b.y + b.h - 1) * s, Near(0x3a70c0, 16)), s * s)
         << "the frame's border runs through the text";
   }
+  // The rank icon (its brown ring) keeps to its 20-pixel box in the status
+  // window's corner, at the left end of the rank row: none of it over the
+  // window's edges.
+  const int32_t wx = gameWidth - 121, wy = gameHeight - 141;
+  const auto ring = Near(0xc08040, 10);
+  EXPECT_GT(Count(shot, (wx + 2) * s, (wy + 2) * s, (wx + 22) * s, (wy + 22) * s, ring), 20 * s * s) << "the rank icon";
+  EXPECT_EQ(Count(shot, (wx - 12) * s, (wy - 12) * s, (wx + 1) * s, (wy + 24) * s, ring), 0) << "left of the window";
+  EXPECT_EQ(Count(shot, (wx - 12) * s, (wy - 12) * s, (wx + 24) * s, (wy + 1) * s, ring), 0) << "above the window";
   // The happiness icon keeps to its 12-pixel box at the gauge's corner,
   // none of it left of the gauge, and its caption to the right of it: a
   // sunny face with rosy cheeks.
