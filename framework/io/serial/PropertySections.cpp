@@ -356,7 +356,7 @@ class LoadRoom {
   Array<T> Numbers(int32_t length) {
     const int64_t bytes = int64_t{length} * static_cast<int64_t>(sizeof(T));
     if (Room(bytes) == 0) return Array<T>::ForOverwrite(length);
-    return Array<T>(shared_, reinterpret_cast<T*>(Take(bytes)), length);
+    return Cut<T>(bytes, length);
   }
 
   // A copy of the `size` bytes at `at`.
@@ -370,10 +370,19 @@ class LoadRoom {
   template <class T>
   Array<T> Empty() {
     static_assert(alignof(T) <= alignof(Cell));
-    return Array<T>(shared_, reinterpret_cast<T*>(Take(0)), 0);
+    return Cut<T>(0, 0);
   }
 
  private:
+  // `length` elements in the room of `bytes` bytes. The room is taken
+  // before the block is shared: taking it may start a new block, and the
+  // array must own the block its elements lie in.
+  template <class T>
+  Array<T> Cut(int64_t bytes, int32_t length) {
+    T* const first = reinterpret_cast<T*>(Take(bytes));
+    return Array<T>(shared_, first, length);
+  }
+
   // The room of an array of `bytes` bytes (measured before).
   std::byte* Take(int64_t bytes) {
     const int64_t room = Room(bytes);
