@@ -41,7 +41,9 @@
 #include "framework/text/rich/Balloon.h"
 #include "framework/text/rich/TextLayout.h"
 #include "platform/fonts/FreeTypeFontEngine.h"
+#include "game/people/Friendship.h"
 #include "game/people/Mover.h"
+#include "game/people/WalkerDraw.h"
 #include "game/town/GameForm.h"
 #include "game/town/TownWalkers.h"
 #include "game/people/PetSteps.h"
@@ -802,6 +804,94 @@ TEST_F(TownPixelTest, ThePaymentsCoinsFlyToTheirSidesAndAreGoneOnceLanded) {
   EXPECT_TRUE(cell.coinList_.empty());
   EXPECT_LT(StrongDiffBox(empty, Render())[2], 0) << "a landed coin is still drawn";
 }
+
+// A walker's gauge pop-ups over the walker: the happiness gauge is a small
+// bar about 40 px wide, centred over the walker with the smiley on its left
+// end, and the friendship gauge a 32 px bar in the bond's colour; each fills
+// from its left in proportion to its value, and nothing lands far off.
+TEST_F(TownPixelTest, AWalkersGaugePopUpsAreSmallBarsFilledByTheirValue) {
+  int32_t resident = -1;
+  for (const auto& c : Data::GetInstance().citizenData().Slots()) {
+    if (c && c->type_ == CitizenData::TYPE::CITIZEN) resident = c->id_;
+  }
+  ASSERT_GE(resident, 0);
+  const auto home = FreeFootprint(*map_, 0);
+  ASSERT_TRUE(home.has_value());
+  LookAt(home->X, home->Y);
+  auto p = AddWalker(resident, CitizenData::AGE::ADULT, home->X, home->Y, Creature::DIR_FRONT_RIGHT);
+  Render();
+  const stage::ui::RgbaPixels bare = Render();
+  // Where the pop-up stands: over the walker's head.
+  const int32_t px = p->crntX_ - form_->camX_, py = p->crntY_ - 10 - 45 - form_->camY_;
+
+  struct Case {
+    const char* name;
+    int32_t type, value1, value2, value3;
+    int32_t top, width, fill;  // the gauge's top (from py), its width, its fill's full width
+    std::array<int32_t, 3> colour;
+  };
+  using POP = WalkerPopUp::TYPE;
+  const int32_t head = resident * 100 + CitizenData::AGE::ADULT;
+  const Case cases[] = {
+      {"happiness a quarter", POP::HAPPINESS, 25, 100, 0, 15, 40, 36, {0xf0, 0x8c, 0x28}},
+      {"happiness half", POP::HAPPINESS, 50, 100, 0, 15, 40, 36, {0xf0, 0x8c, 0x28}},
+      {"happiness three quarters", POP::HAPPINESS, 75, 100, 0, 15, 40, 36, {0xf0, 0x8c, 0x28}},
+      {"partner's friendship", POP::NAKAYOSHI, head, Friendship::HEART_PARTNER, 50, -8, 32, 28, {0xe0, 0x3c, 0x64}},
+      {"sweetheart's friendship", POP::NAKAYOSHI, head, Friendship::HEART_ROMANCE, 75, -8, 32, 28, {0xff, 0x7a, 0xb4}},
+      {"family's friendship", POP::NAKAYOSHI, head, Friendship::HEART_FAMILY, 25, -8, 32, 28, {0x5c, 0xc0, 0x70}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    p->popUpList_.clear();
+    WalkerPopUp::StartViewPopUp(*p, c.type, 0, 0, 40, c.value1, c.value2, c.value3, 1);
+    const stage::ui::RgbaPixels shown = Render();
+    std::string file = std::string("town-gauge-") + c.name + ".png";
+    std::replace(file.begin(), file.end(), ' ', '-');
+    std::replace(file.begin(), file.end(), '\'', '-');
+    platform::StbImageCodec().WritePng(shown, String::FromUtf8((kData / file).string()));
+
+    const auto box = DiffBox(bare, shown);
+    ASSERT_GE(box[2], 0) << "the pop-up was not drawn";
+    EXPECT_GE(box[0], px - 60);
+    EXPECT_LE(box[2], px + 60);
+    EXPECT_GE(box[1], py - 60);
+    EXPECT_LE(box[3], py + 60);
+    // The frame: its dark rim down both ends, centred on the walker (the
+    // happiness smiley sits over its left end).
+    const int32_t y = py + c.top, left = px - c.width / 2;
+    const auto near = [](const std::array<int32_t, 4>& a, const std::array<int32_t, 3>& b) {
+      return std::abs(a[0] - b[0]) <= 24 && std::abs(a[1] - b[1]) <= 24 && std::abs(a[2] - b[2]) <= 24;
+    };
+    int32_t rimL = kViewW, rimR = -1;
+    for (int32_t x = px - 60; x <= px + 60; ++x) {
+      const auto a = At(shown, x, y + 3);
+      if (a != At(bare, x, y + 3) && near(a, {0x50, 0x5a, 0x64})) rimL = std::min(rimL, x), rimR = std::max(rimR, x);
+    }
+    ASSERT_GE(rimR, 0) << "no frame";
+    EXPECT_NEAR(rimR, left + c.width - 1, 1);
+    if (c.type != POP::HAPPINESS) EXPECT_NEAR(rimL, left, 1);
+    // The fill: its colour inside the frame, from the left, as long as the value says.
+    const int32_t share = c.type == POP::HAPPINESS ? c.fill * c.value1 / c.value2 : c.fill * c.value3 / 100;
+    int32_t fillL = kViewW, fillR = -1, n = 0;
+    for (int32_t yy = y; yy < y + 8; ++yy) {
+      for (int32_t x = left; x < left + c.width; ++x) {
+        if (!near(At(shown, x, yy), c.colour)) continue;
+        ++n;
+        fillL = std::min(fillL, x), fillR = std::max(fillR, x);
+      }
+    }
+    ASSERT_GT(n, 0) << "no fill";
+    EXPECT_NEAR(fillR, left + 2 + share - 1, 1);
+    if (c.type == POP::HAPPINESS) {
+      EXPECT_LE(fillL, px - 14);  // out from under the smiley
+    } else {
+      EXPECT_NEAR(fillL, left + 2, 1);
+      EXPECT_GE(n, share * 3);
+      EXPECT_LE(n, share * 4);
+    }
+  }
+}
+
 
 // While an area deed opens the island's area, the builder stands on the
 // area's position, at the frame of its animation.
