@@ -42,7 +42,7 @@ constexpr Element kRows[] = {
     {.uid = 13, .kind = KIND::BOX, .parent = 3, .place = PLACE::TOP_CENTRE, .dy = 27, .width = 238, .height = 206,
      .boxFill = kWhite},
     {.uid = 15, .kind = KIND::SCROLL_LIST, .parent = 13, .place = PLACE::TOP_CENTRE, .dx = -3, .dy = 1,
-     .width = 222, .height = 188, .list = 0},
+     .width = 222, .height = 141, .list = 0},
     // ---- the tab template: tab t reads entry t ----
     {.uid = kTab, .kind = KIND::TAB, .parent = 15},
     {.uid = 118, .kind = KIND::BOX, .parent = kTab, .width = 56, .height = 22, .boxFill = kWhite},
@@ -184,14 +184,16 @@ constexpr Element kRows[] = {
      .focusUid = 148, .pack = PACK::GAME, .image = Res::RESGAME_IMG::RESEARCH},
 };
 
-// Two columns, 2 x 4 cells of 111 x 47 visible, four 22-high tabs (the
+// Two columns, 2 x 3 cells of 111 x 47 visible, four 22-high tabs (the
 // pad's focus on a tab is the tab as drawn); the cells draw their own
-// frames (no pattern background, frame or list frame).
+// frames (no pattern background, frame or list frame). Three lines, not
+// four: the strip at the window's 190 would lie over a fourth (169-216),
+// and the game view's bottom edge would cut it.
 constexpr List kLists[] = {{.uid = 15,
                             .count = {F::CHIP_MODEL_NAME_LIST},
                             .columns = 2,
                             .visibleColumns = 2,
-                            .visibleRows = 4,
+                            .visibleRows = 3,
                             .cellWidth = 111,
                             .cellHeight = 47,
                             .rowTemplate = kRow,
@@ -206,7 +208,7 @@ constexpr List kLists[] = {{.uid = 15,
                             .cellBackground = false,
                             .cellFrame = false,
                             .listFrame = false,
-                            .minCells = 8,
+                            .minCells = 6,
                             .tabSize = 22}};
 }  // namespace
 

@@ -318,6 +318,60 @@ TEST_F(ConstructionCaptureTest, TheBuildMenusStripDescribesTheChosenRow) {
   menu.reset();
 }
 
+// Six rows (the road, then the empty house five times) with the second
+// chosen: three full lines of cells and the strip describing the house.
+// The strip stands clear of the cells: no line of them runs on under it or
+// shows between the list and the strip or below the strip, and the third
+// line's prices are drawn whole, as the first line's.
+TEST_F(ConstructionCaptureTest, TheBuildMenusCellsStayClearOfTheStrip) {
+  static std::shared_ptr<ChoosingMenu> menu;
+  Shoot(
+      [] {
+        FindSomeTypes();
+        menu = SubForm::Create<ChoosingMenu>();
+        auto& entries = menu->structChipModelList_[0];
+        const auto house = entries.back();
+        entries.resize(1);
+        while (entries.size() < 6) entries.push_back(house);
+        menu->SwitchTab(0);
+        menu->KeyFocus_().SetIsShowRect(false);
+        return menu;
+      },
+      "construction-build-menu-three-lines.png");
+  ASSERT_GE(k, 1) << "nothing was captured";
+  ASSERT_TRUE(menu);
+  ASSERT_TRUE(menu->viewBottom1_) << "the strip is not shown";
+  const auto& list = menu->Elem(SubFormChipModelList::LIST_UID);
+  const auto& strip = menu->Elem(100);
+  const auto& toggle = menu->Elem(195);
+  const int32_t sx = strip.x, sy = strip.y, sw = strip.drawn.width, sh = strip.drawn.height;
+  // Anything but the white behind the list: the cells' frames and fills,
+  // their pictures and texts.
+  const auto NotWhite = [](int32_t r, int32_t g, int32_t b) { return r + g + b < 3 * 250; };
+  // Inside the white box behind the list: between the list's last line and
+  // the strip (whose secretary looks a pixel out of its top), and below the
+  // strip (below the secretary's feet) right of the toggle, down to the
+  // box's bottom.
+  const auto& box = menu->Elem(13);
+  const int32_t x0 = std::max(sx, box.x) + 1, x1 = std::min(sx + sw, box.x + box.drawn.width) - 1;
+  EXPECT_GE(sy, list.y + list.drawn.height) << "the list reaches under the strip";
+  EXPECT_EQ(ardel::testing::PixelsIn(p, k, x0, list.y + list.drawn.height + 1, x1, sy - 2, NotWhite), 0)
+      << "a cell between the list and the strip";
+  const int32_t below = std::min(box.y + box.drawn.height, surface::GameView::GetInstance()->GetGameHeight());
+  EXPECT_EQ(ardel::testing::PixelsIn(p, k, toggle.x + toggle.drawn.width + 2, sy + sh + 2, x1, below - 3, NotWhite), 0)
+      << "a cell below the strip";
+  // The prices "100万" of rows 3 and 5 (the right column's second and third
+  // lines) are drawn alike.
+  const auto Price = [&](int32_t row) {
+    const int32_t x = list.x + 111 * (row % 2) + 1, top = list.y + 47 * (row / 2) + 1;
+    return ardel::testing::PixelsIn(p, k, x + 60, top + 28, x + 107, top + 44,
+                                    [](int32_t r, int32_t g, int32_t b) { return r + g + b < 3 * 170; });
+  };
+  EXPECT_GT(Price(3), 10 * k * k) << "no price on the second line";
+  EXPECT_EQ(Price(5), Price(3)) << "the third line's price is cut";
+  menu.reset();
+}
+
 // The build menu with the pad's focus on its first tab, "建築".
 class TabFocusMenu : public SubFormChipModelListSub {
  public:
