@@ -19,6 +19,11 @@ SubFormBuildingRoad::SubFormBuildingRoad() : LayoutScreen(layout::kSubFormBuildi
   Bind(CHIP_MODEL_INTRO, chipModelIntro_);
 }
 
+void SubFormBuildingRoad::OnCreateScrollList(ScrollList& list, int32_t index) {
+  LayoutScreen::OnCreateScrollList(list, index);
+  list.SetFingerPos(RuDoviRediro::KeyFocusRect::FINGER_POS::RIGHT);
+}
+
 SubFormBuildingRoadSub::SubFormBuildingRoadSub(std::vector<std::shared_ptr<ChipModel>> chipModelList, callback cb)
     : callback_(std::move(cb)), chipModelList_(std::move(chipModelList)) {
   const int32_t n = static_cast<int32_t>(chipModelList_.size());

@@ -33,6 +33,16 @@ class SubFormBuildingRoad : public LayoutScreen {
 
   SubFormBuildingRoad();
 
+ protected:
+  // The pad's finger points at the focused cell from its right: the cells
+  // abut, and on the left it would lie over the neighbour's price, which
+  // stands at that cell's right edge at the finger's height; on the right
+  // the neighbour shows only its picture there (its NEW mark is above, its
+  // name below).
+  void OnCreateScrollList(ScrollList& list, int32_t index) override;
+
+ public:
+
   Array<String> chipModelNameList_;
   Array<int32_t> chipModelSebIdList_, chipModelImgIdList_;
   Array<bool> isNewList_, isWalkable_, viewCostList_;

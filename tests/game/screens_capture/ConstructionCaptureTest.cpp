@@ -31,6 +31,7 @@
 #include "game/screens/construction/ConstructionScreens.h"
 #include "game/screens/construction/SubFormBuildingRankUpSub.h"
 #include "game/screens/construction/SubFormBuildingTargetAllCompleteSub.h"
+#include "game/screens/construction/SubFormBuildingRoad.h"
 #include "game/screens/construction/SubFormBuildingTargetCompleteSub.h"
 #include "game/screens/construction/SubFormChipModelListSub.h"
 #include "game/screens/construction/SubFormRebuilding.h"
@@ -504,6 +505,67 @@ TEST_F(ConstructionCaptureTest, ThePadsScrollBarArrowsBesideTheBuildMenusList) {
   EXPECT_GT(Head(a[2], a[3], false), k * k) << "the way on does not point down";
   EXPECT_EQ(Head(a[2], a[3], true), 0) << "the way on does not point down";
   menu.reset();
+}
+
+// The ground chooser with the pad's focus on its second cell ("道").
+class GroundFocusChooser : public SubFormBuildingRoadSub {
+ public:
+  using SubFormBuildingRoadSub::SubFormBuildingRoadSub;
+  bool Update() override {
+    const bool kept = SubFormBuildingRoadSub::Update();
+    if (auto* list = List()) {
+      if (!list->IsKeyFocus() || list->KeyFocusId() != 1) {
+        list->SetIsKeyFocus(true);
+        list->SetKeyFocusId(1);
+        list->SetSelectedId(1);
+      }
+      KeyFocus_().isVisible_ = true;
+    }
+    return kept;
+  }
+};
+
+// Every found ground type in the chooser, the pad's focus on "道": the
+// finger points at that cell from beside it, within its height, and covers
+// no cell's price digits (the neighbours' stand at their right edges).
+TEST_F(ConstructionCaptureTest, TheGroundChoosersFingerPointsAtTheFocusedCell) {
+  static std::shared_ptr<GroundFocusChooser> chooser;
+  Shoot(
+      [] {
+        FindSomeTypes();
+        std::vector<std::shared_ptr<ChipModel>> grounds;
+        for (const auto& m : AppData::GetInstance().chipModelList_) {
+          if (m && m->data_ && m->data_->isModelType(ChipModelData::TYPE::ROAD)) {
+            m->isFind_ = true;
+            grounds.push_back(m);
+          }
+        }
+        chooser = SubForm::Create<GroundFocusChooser>(grounds, nullptr);
+        return chooser;
+      },
+      "construction-ground-chooser.png");
+  ASSERT_GE(k, 1) << "nothing was captured";
+  ASSERT_TRUE(chooser);
+  ASSERT_GE(chooser->chipModelNameList_.Length(), 3);
+  EXPECT_EQ(chooser->chipModelNameList_[1].ToUtf8(), "道");
+  const auto& list = chooser->Elem(SubFormBuildingRoad::LIST_UID);
+  ASSERT_TRUE(chooser->KeyFocus_().IsFingerShown()) << "no finger";
+  const auto Skin = [](int32_t r, int32_t g, int32_t b) { return r > 220 && g > 180 && g < 215 && b > 140 && r - b > 75; };
+  // The focused cell, 55 x 47, second in the first line.
+  const int32_t cx = list.x + 55, cy = list.y;
+  const int32_t skin = ardel::testing::PixelsIn(p, k, cx - 30, cy, cx + 55 + 30, cy + 47, Skin);
+  EXPECT_GT(skin, 40 * k * k) << "no finger at the focused cell";
+  EXPECT_EQ(ardel::testing::PixelsIn(p, k, 0, 0, p.width / k, cy, Skin), 0) << "a finger above the cell's line";
+  // The prices: digits 5 x 7 right-aligned at 50, 24 in each cell.
+  for (int32_t cell = 0; cell < 4; ++cell) {
+    const int32_t x = list.x + 55 * cell;
+    EXPECT_EQ(ardel::testing::PixelsIn(p, k, x + 30, cy + 22, x + 52, cy + 33, Skin), 0)
+        << "the finger over cell " << cell << "'s price";
+  }
+  // Nor over a name plate (the white strip along each cell's bottom).
+  EXPECT_EQ(ardel::testing::PixelsIn(p, k, list.x, cy + 33, list.x + 220, cy + 47, Skin), 0)
+      << "the finger over the names";
+  chooser.reset();
 }
 
 TEST_F(ConstructionCaptureTest, ThePlacementBarsRoadPrompt) {
