@@ -16,11 +16,11 @@
 #include "game/map/DerivedFields.h"
 #include "game/map/Pos.h"
 #include "game/map/services/People.h"
-#include "game/map/services/Spares.h"
 #include "game/state/BaseGame.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
 #include "game/state/Owner.h"
+#include "game/state/Spares.h"
 
 namespace ardel::game {
 

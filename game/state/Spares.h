@@ -10,12 +10,20 @@
 
 namespace ardel::game {
 
+// The record `held` when no one else holds it (leaving `held` empty); none
+// otherwise.
+template <class T>
+std::shared_ptr<T> TakeIfFree(std::shared_ptr<T>& held) {
+  if (held.use_count() != 1) return nullptr;
+  return std::move(held);
+}
+
 // A spare that no one else holds, taken from `spares`; none without one.
 template <class T>
 std::shared_ptr<T> TakeSpare(std::vector<std::shared_ptr<T>>& spares) {
-  if (spares.empty() || spares.back().use_count() != 1) return nullptr;
-  std::shared_ptr<T> spare = std::move(spares.back());
-  spares.pop_back();
+  if (spares.empty()) return nullptr;
+  std::shared_ptr<T> spare = TakeIfFree(spares.back());
+  if (spare) spares.pop_back();
   return spare;
 }
 
