@@ -132,6 +132,13 @@ void PushOverSpare(std::vector<E>& list, std::vector<E>& spares, const E& value)
   list.back() = value;
 }
 
+// Empties `list`, keeping its entries among at most `max` spares.
+template <class E>
+void ClearIntoSpares(std::vector<E>& list, std::vector<E>& spares, size_t max) {
+  for (E& e : list) spare_detail::Keep(spares, std::move(e), max);
+  list.clear();
+}
+
 // Removes the entries of `list` that are `gone`, in order, keeping them
 // among at most `max` spares.
 template <class E, class Gone>
