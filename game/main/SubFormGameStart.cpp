@@ -94,9 +94,9 @@ void SubFormGameStart::OnTimeLineEvent(int32_t eventId) {
 // again over the frame (in the frame's render queue, after it).
 void SubFormGameStart::Draw(Graphics& g) {
   LayoutScreen::Draw(g);
-  auto& caption = Elem(16);
+  auto& caption = Elem(TOWN_NAME_CAPTION_UID);
   if (!IsVisibleEx || !caption.shownThisFrame || !IsTopForm()) return;
-  if (!KeyFocus_().isVisible_ || KeyFocus_().GetFocusUId() != 32) return;
+  if (!KeyFocus_().isVisible_ || KeyFocus_().GetFocusUId() != TOWN_NAME_UID) return;
   const int32_t queue = g.GetRenderQueue();
   g.SetRenderQueue(1);
   DrawLabel(g, caption);
@@ -105,7 +105,9 @@ void SubFormGameStart::Draw(Graphics& g) {
 
 bool SubFormGameStart::SetKeyFocus(KeyID keyId) {
   const int32_t uid = KeyFocus_().GetFocusUId();
-  if (keyId == KeyID::SELECT && (uid == 44 || uid == 59)) KeyFocus_().OnTouch(KeyID::DOWN, false);
+  if (keyId == KeyID::SELECT && (uid == GENDER_PICKER_UID || uid == PERSONALITY_PICKER_UID)) {
+    KeyFocus_().OnTouch(KeyID::DOWN, false);
+  }
   return LayoutScreen::SetKeyFocus(keyId);
 }
 
@@ -115,8 +117,8 @@ bool SubFormGameStart::Update() {
 }
 
 void SubFormGameStart::OnDrawHook(Graphics& g, ElementState& e, int32_t hook) {
-  if (hook == 44) DrawPicker(g, e, picker44_, preCitizenGenderList_, PICKER44_LEFT, PICKER44_RIGHT);
-  if (hook == 59) DrawPicker(g, e, picker59_, personalityNameList_, PICKER59_LEFT, PICKER59_RIGHT);
+  if (hook == GENDER_PICKER_UID) DrawPicker(g, e, picker44_, preCitizenGenderList_, PICKER44_LEFT, PICKER44_RIGHT);
+  if (hook == PERSONALITY_PICKER_UID) DrawPicker(g, e, picker59_, personalityNameList_, PICKER59_LEFT, PICKER59_RIGHT);
 }
 
 // A picker: the bar between its arrows, the option text, and its input once
@@ -155,8 +157,8 @@ void SubFormGameStart::DrawPicker(Graphics& g, ElementState& e, ValuePicker& pic
     const int32_t before = picker.value;
     if (picker.Input(leftHeld ? -1 : rightHeld ? 1 : 0, count) || picker.value != before) {
       const String name = count > 0 ? options[picker.value] : String::Empty();
-      if (uid == 44) OnChangedValue44(picker.value, name);
-      if (uid == 59) OnChangedValue59(picker.value, name);
+      if (uid == GENDER_PICKER_UID) OnChangedValue44(picker.value, name);
+      if (uid == PERSONALITY_PICKER_UID) OnChangedValue59(picker.value, name);
     }
   }
   if (!isTouchEnableEx_) return;

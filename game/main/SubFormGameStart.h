@@ -42,6 +42,11 @@ class SubFormGameStart : public LayoutScreen {
     MAP_NAME_LIST, MAP_INTRO, MAP_NAME, HEAD_IMG, BODY_IMG, ARM_IMG, HIGH_SCORE_TEXT, HAS_HIGH_SCORE, MAP_NUMBER,
     MAP_ICON, FUKIDASHI, HAS_FUKIDASHI,
   };
+  // The layout's elements the rules reach: the town name's caption and its
+  // field, and the first resident's gender and personality pickers (a
+  // picker's hook number is its uid).
+  static constexpr int32_t TOWN_NAME_CAPTION_UID = 16, TOWN_NAME_UID = 32, GENDER_PICKER_UID = 44,
+                           PERSONALITY_PICKER_UID = 59;
   // The pickers' touch values (plain, without the key flag).
   static constexpr int32_t PICKER44_LEFT = 2, PICKER44_RIGHT = 3, PICKER59_LEFT = 4, PICKER59_RIGHT = 5;
 

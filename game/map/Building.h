@@ -16,11 +16,11 @@
 #include "game/map/DerivedFields.h"
 #include "game/map/Pos.h"
 #include "game/map/services/People.h"
-#include "game/map/services/Spares.h"
 #include "game/state/BaseGame.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
 #include "game/state/Owner.h"
+#include "game/state/Spares.h"
 
 namespace ardel::game {
 
@@ -308,9 +308,11 @@ class MapBuilding : public MapBuildingBase {
   void ClearQueue(std::vector<std::shared_ptr<MapQueue>>& queue);
   void LeaveQueue(std::vector<std::shared_ptr<MapQueue>>& queue, const String& citizenId);
   // A walker queuing at the door joins the waiting line at its tail, or
-  // leaves it; a kept id's storage is written over by the next one.
+  // leaves it; the line is emptied at the day's reset. A kept id's storage
+  // is written over by the next one.
   void AddWaiting(const String& citizenId);
   void RemoveWaiting(const String& citizenId);
+  void ClearWaiting();
   bool IsReserveQueueFull() const;
   bool AddReserveQueue(const String& citizenId, int32_t type);
   void AddVititHistory(const String& citizenId);

@@ -268,9 +268,10 @@ std::shared_ptr<MapQueue> MapBuilding::NewQueueEntry(const String& citizenId, in
 }
 
 void MapBuilding::ClearQueue(std::vector<std::shared_ptr<MapQueue>>& queue) {
-  for (auto& q : queue) KeepSpare(spareQueue_, std::move(q), SPARE_QUEUE_MAX);
-  queue.clear();
+  ClearIntoSpares(queue, spareQueue_, SPARE_QUEUE_MAX);
 }
+
+void MapBuilding::ClearWaiting() { ClearIntoSpares(waitingList_, spareWaitingIds_, SPARE_WAITING_IDS_MAX); }
 
 void MapBuilding::LeaveQueue(std::vector<std::shared_ptr<MapQueue>>& queue, const String& citizenId) {
   RemoveIntoSpares(queue, spareQueue_, SPARE_QUEUE_MAX,
@@ -442,7 +443,7 @@ void MapBuilding::DailyReset() {
   visitHistory_.clear();
   workHistory_.clear();
   recuruitHistory_.clear();
-  RemoveIntoSpares(waitingList_, spareWaitingIds_, SPARE_WAITING_IDS_MAX, [](const String&) { return true; });
+  ClearWaiting();
   if (IsHotel()) {
     ClearQueue(visitQueueList_);
   } else if (!IsWeddingHall()) {

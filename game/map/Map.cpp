@@ -535,10 +535,7 @@ std::shared_ptr<Map::Building> Map::GetHouse(const String& citizenId) {
 
 std::vector<std::shared_ptr<Citizen>> Map::GetAllCitizenList() {
   std::vector<std::shared_ptr<Citizen>> out;
-  for (const auto& m : MapList()) {
-    if (!m) continue;
-    for (const auto& e : m->dictionaryCitizenList_) out.push_back(e.second);
-  }
+  ForEachCitizen([&](const std::shared_ptr<Citizen>& c) { out.push_back(c); });
   return out;
 }
 

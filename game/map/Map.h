@@ -157,6 +157,15 @@ class Map : public MapBase {
   static std::shared_ptr<Citizen> GetCitizen(const String& citizenId);
   static std::shared_ptr<Building> GetHouse(const String& citizenId);
   static std::vector<std::shared_ptr<Citizen>> GetAllCitizenList();
+  // Runs `each` on the residents GetAllCitizenList lists, in its order,
+  // without making the list.
+  template <class Each>
+  static void ForEachCitizen(Each&& each) {
+    for (const auto& m : MapList()) {
+      if (!m) continue;
+      for (const auto& e : m->dictionaryCitizenList_) each(e.second);
+    }
+  }
   // The size of GetAllCitizenList, counted without making the list.
   static int32_t GetAllCitizenCount();
   static int32_t GetAllCitizenNum();

@@ -11,10 +11,10 @@
 #include "game/data/TownData.h"
 #include "game/map/Map.h"
 #include "game/map/services/MapServices.h"
-#include "game/map/services/Spares.h"
 #include "game/state/AppData.h"
 #include "game/state/Owner.h"
 #include "game/state/PopUp.h"
+#include "game/state/Spares.h"
 #include "game/state/TownRank.h"
 
 namespace ardel::game {

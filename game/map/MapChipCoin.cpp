@@ -5,7 +5,7 @@
 #include "game/data/LibRandom.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/map/MapChip.h"
-#include "game/map/services/Spares.h"
+#include "game/state/Spares.h"
 
 namespace ardel::game {
 

@@ -10,9 +10,9 @@
 #include "game/data/TownData.h"
 #include "game/map/Map.h"
 #include "game/map/services/MapServices.h"
-#include "game/map/services/Spares.h"
 #include "game/state/AppData.h"
 #include "game/state/PopUp.h"
+#include "game/state/Spares.h"
 
 namespace ardel::game {
 

@@ -17,15 +17,6 @@ namespace ardel::game {
 
 namespace {
 
-// Runs `each` on every resident in GetAllCitizenList's order, without the list.
-template <class Each>
-void ForEachCitizen(Each&& each) {
-  for (const auto& m : Map::MapList()) {
-    if (!m) continue;
-    for (const auto& e : m->dictionaryCitizenList_) each(*e.second);
-  }
-}
-
 // The town screen's map: the one of the saved map index, else the first.
 std::shared_ptr<Map> CurrentMap() {
   const auto& maps = Map::MapList();
@@ -42,14 +33,14 @@ int32_t MapTownServices::CitizenCount() { return Map::GetAllCitizenCount(); }
 
 int32_t MapTownServices::CitizenCountOfGender(int32_t gender) {
   int32_t n = 0;
-  ForEachCitizen([&](const Citizen& c) { n += c.GetGender() == gender ? 1 : 0; });
+  Map::ForEachCitizen([&](const std::shared_ptr<Citizen>& c) { n += c->GetGender() == gender ? 1 : 0; });
   return n;
 }
 
 int32_t MapTownServices::SickCitizenCount() {
   auto& services = *Service<MapServices>::Get();
   int32_t n = 0;
-  ForEachCitizen([&](const Citizen& c) { n += services.IsCitizenSick(c) ? 1 : 0; });
+  Map::ForEachCitizen([&](const std::shared_ptr<Citizen>& c) { n += services.IsCitizenSick(*c) ? 1 : 0; });
   return n;
 }
 

@@ -37,18 +37,15 @@ MeetingCitizens::~MeetingCitizens() = default;
 const std::vector<TownMeetingCitizen*>& MeetingCitizens::Refresh() {
   list_.clear();
   size_t n = 0;
-  for (const auto& m : Map::MapList()) {
-    if (!m) continue;
-    for (const auto& [id, c] : m->dictionaryCitizenList_) {
-      if (!c) continue;
-      if (n < views_.size()) {
-        views_[n]->SetCitizen(c);
-      } else {
-        views_.push_back(std::make_unique<View>(c));
-      }
-      list_.push_back(views_[n++].get());
+  Map::ForEachCitizen([&](const std::shared_ptr<Citizen>& c) {
+    if (!c) return;
+    if (n < views_.size()) {
+      views_[n]->SetCitizen(c);
+    } else {
+      views_.push_back(std::make_unique<View>(c));
     }
-  }
+    list_.push_back(views_[n++].get());
+  });
   // The views past the town's residents let go of theirs.
   for (size_t i = n; i < views_.size(); ++i) views_[i]->SetCitizen(nullptr);
   return list_;

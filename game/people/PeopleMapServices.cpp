@@ -7,7 +7,6 @@
 #include "game/data/Define.h"
 #include "game/data/LibRandom.h"
 #include "game/map/Map.h"
-#include "game/map/services/Spares.h"
 #include "game/people/Action.h"
 #include "game/people/BirdFlight.h"
 #include "game/people/Friendship.h"
@@ -16,6 +15,7 @@
 #include "game/people/Resident.h"
 #include "game/people/Walker.h"
 #include "game/state/AppData.h"
+#include "game/state/Spares.h"
 
 namespace ardel::game {
 

@@ -12,6 +12,7 @@
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/state/AppData.h"
 #include "game/state/AppDraw.h"
+#include "game/state/Spares.h"
 #include "game/state/services/StateServices.h"
 
 namespace ardel::game {
@@ -141,15 +142,7 @@ void PopUp::Add(int32_t popUpDataId, const String& arg, const std::vector<Citize
   const int32_t startY = list.empty() ? 0 : list.back()->y_;
   // A notice gone from the queue is made over into the next one when no one
   // else holds it.
-  auto& spares = SparePopUps();
-  std::shared_ptr<PopUp> popUp;
-  if (!spares.empty() && spares.back().use_count() == 1) {
-    popUp = std::move(spares.back());
-    spares.pop_back();
-    *popUp = PopUp();
-  } else {
-    popUp = std::make_shared<PopUp>();
-  }
+  std::shared_ptr<PopUp> popUp = RenewedOrNew(TakeSpare(SparePopUps()));
   popUp->Init(std::move(record), startY, arg, citizenList, isHideCitizen, viewLockIcon);
   list.push_back(std::move(popUp));
 }
@@ -195,16 +188,7 @@ void PopUp::UpdatePopUp() {
     }
     s += p.y_;
   }
-  size_t kept = 0;
-  for (size_t i = 0; i < list.size(); ++i) {
-    if (list[i]->delete_) {
-      auto& spares = SparePopUps();
-      if (list[i].use_count() == 1 && spares.size() < SPARE_MAX) spares.push_back(std::move(list[i]));
-    } else if (kept++ != i) {
-      list[kept - 1] = std::move(list[i]);
-    }
-  }
-  list.resize(kept);
+  RemoveIntoSpares(list, SparePopUps(), SPARE_MAX, [](const std::shared_ptr<PopUp>& p) { return p->delete_; });
 }
 
 std::vector<std::shared_ptr<PopUp>>& PopUp::SparePopUps() {

@@ -5,6 +5,7 @@
 
 #include "game/data/Data.h"
 #include "game/state/AppData.h"
+#include "game/state/Spares.h"
 #include "game/state/TownRank.h"
 #include "game/state/services/TownServices.h"
 
@@ -48,15 +49,10 @@ bool Ranking::IsMax() const {
 void Report::Add(int32_t value, int32_t month, std::shared_ptr<WeatherData> weatherData) {
   auto& list = apdat_().reportList_;
   // With the list full, the oldest report (dropped for the new one) is made
-  // over into it when no one else holds it.
-  std::shared_ptr<Report> r;
-  if (list.size() >= static_cast<size_t>(LIST_MAX) && list.front() && list.front().use_count() == 1) {
-    r = std::move(list.front());
-    list.erase(list.begin());
-    *r = Report();
-  } else {
-    r = std::make_shared<Report>();
-  }
+  // over into it when no one else holds it (its emptied place goes with the
+  // others dropped below).
+  std::shared_ptr<Report> r =
+      RenewedOrNew(list.size() >= static_cast<size_t>(LIST_MAX) ? TakeIfFree(list.front()) : nullptr);
   r->Init(value, month, std::move(weatherData));
   list.push_back(std::move(r));
   while (list.size() > static_cast<size_t>(LIST_MAX)) list.erase(list.begin());

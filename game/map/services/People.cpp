@@ -4,8 +4,8 @@
 
 #include "framework/io/serial/StreamUtil.h"
 #include "game/map/Map.h"
-#include "game/map/services/Spares.h"
 #include "game/map/services/MapServices.h"
+#include "game/state/Spares.h"
 
 #include <algorithm>
 

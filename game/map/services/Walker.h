@@ -12,8 +12,8 @@
 #include "framework/base/String.h"
 #include "game/data/TownData.h"
 #include "game/map/services/Creature.h"
-#include "game/map/services/Spares.h"
 #include "game/state/Parabola.h"
+#include "game/state/Spares.h"
 
 namespace ardel::game {
 

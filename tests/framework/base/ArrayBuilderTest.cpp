@@ -1,23 +1,44 @@
-// Arrays whose elements are made in place: the elements made, in order, an
-// array that keeps its block after the builder goes, and every element made
-// destroyed exactly once (also when the builder is dropped unused).
+// Arrays whose elements are made one after another: the elements made, in
+// order, an array that keeps its block after the builder goes, every element
+// made destroyed exactly once, last first (also when the builder is dropped
+// unused), and an element whose making fails.
 #include "framework/base/ArrayBuilder.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/base/String.h"
 
 namespace ardel {
 namespace {
 
-struct Counted {
-  explicit Counted(int v, int& live) : value(v), live_(&live) { ++*live_; }
-  Counted(const Counted&) = delete;
-  ~Counted() { --*live_; }
-  int value;
-  int* live_;
+// Logs its value as it goes, when made from one (a default one and one
+// moved from log nothing); a negative value is refused. The long text
+// makes a leak of one seen.
+struct Tracked {
+  Tracked() noexcept = default;
+  Tracked(int v, std::vector<int>* to) : value(v), text(40, u'x'), log(to) {
+    if (v < 0) throw std::invalid_argument("refused");
+  }
+  Tracked(const Tracked&) = default;
+  Tracked(Tracked&& o) noexcept : value(o.value), text(std::move(o.text)), log(std::exchange(o.log, nullptr)) {}
+  Tracked& operator=(Tracked&& o) noexcept {
+    if (log) log->push_back(value);
+    value = o.value;
+    text = std::move(o.text);
+    log = std::exchange(o.log, nullptr);
+    return *this;
+  }
+  ~Tracked() {
+    if (log) log->push_back(value);
+  }
+  int value = 0;
+  std::u16string text;
+  std::vector<int>* log = nullptr;
 };
 
 TEST(ArrayBuilder, MakesTheElementsInOrderAndTheArrayKeepsThem) {
@@ -38,26 +59,51 @@ TEST(ArrayBuilder, MakesTheElementsInOrderAndTheArrayKeepsThem) {
   EXPECT_TRUE(texts.Clone()[1] == texts[1]);
 }
 
-TEST(ArrayBuilder, EveryElementMadeIsDestroyedOnce) {
-  int live = 0;
+TEST(ArrayBuilder, EveryElementMadeGoesOnceLastFirstWithTheLastArrayCutFromIt) {
+  std::vector<int> gone;
   {
-    ArrayBuilder<Counted> unused(3);
-    unused.Add(1, live);
-    EXPECT_EQ(live, 1);
+    ArrayBuilder<Tracked> unused(3);
+    unused.Add(5, &gone);
   }
-  EXPECT_EQ(live, 0);
+  EXPECT_EQ(gone, std::vector<int>{5});
+  gone.clear();
+  Array<Tracked> kept;
   {
-    ArrayBuilder<Counted> builder(2);
-    builder.Add(7, live);
-    builder.Add(8, live);
-    EXPECT_THROW(builder.Add(9, live), IndexOutOfRangeException);  // beyond the room
-    const Array<Counted> made = std::move(builder).Take();
-    EXPECT_EQ(live, 2);
-    EXPECT_EQ(made.data()[1].value, 8);
+    ArrayBuilder<Tracked> builder(4);
+    for (int v : {1, 2, 3}) builder.Add(v, &gone);
+    Array<Tracked> made = std::move(builder).Take();
+    kept = made;
+    ASSERT_EQ(made.Length(), 3);
+    EXPECT_EQ(made[2].value, 3);
   }
-  EXPECT_EQ(live, 0);
+  // The builder and the first array are gone; the copy keeps the block.
+  EXPECT_TRUE(gone.empty());
+  EXPECT_EQ(kept[0].value, 1);
+  kept = nullptr;
+  EXPECT_EQ(gone, (std::vector<int>{3, 2, 1}));
+}
+
+TEST(ArrayBuilder, AnElementWhoseMakingFailsLeavesTheOthersAndTheRoom) {
+  std::vector<int> gone;
+  {
+    ArrayBuilder<Tracked> builder(2);
+    builder.Add(1, &gone);
+    EXPECT_THROW(builder.Add(-1, &gone), std::invalid_argument);
+    EXPECT_EQ(builder.Made(), 1u);
+    builder.Add(2, &gone);
+    EXPECT_THROW(builder.Add(3, &gone), IndexOutOfRangeException);  // beyond the room
+    const Array<Tracked> made = std::move(builder).Take();
+    ASSERT_EQ(made.Length(), 2);
+    EXPECT_EQ(made[0].value, 1);
+    EXPECT_EQ(made[1].value, 2);
+    EXPECT_EQ(made[1].text, std::u16string(40, u'x'));
+    EXPECT_TRUE(gone.empty());
+  }
+  // The refused one was never made, so it does not go.
+  EXPECT_EQ(gone, (std::vector<int>{2, 1}));
   const Array<String> empty = ArrayBuilder<String>(0).Take();
   EXPECT_EQ(empty.Length(), 0);
+  EXPECT_THROW(ArrayBuilder<String>(static_cast<std::size_t>(INT32_MAX) + 1), OverflowException);
 }
 
 }  // namespace

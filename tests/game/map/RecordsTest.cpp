@@ -173,3 +173,36 @@ TEST(TownQueriesTest, LockedBuildingsCountOnlyForResidentsAndTheBuildingMax) {
 
 }  // namespace
 }  // namespace ardel::game::testing
+
+namespace ardel::game::testing {
+namespace {
+
+// Every map's residents, each once in map and arrival order, without those
+// who left; the town list follows the same walk.
+TEST(TownQueriesTest, EachResidentOfEveryMapIsSeenOnceAndNoneWhoLeft) {
+  LoadTypes();
+  ScopedService<MapServices> services;
+  auto first = StartMap(Layout(6, 6));
+  auto second = StartMap(Layout(6, 6));
+  first->Build(POS(2, 2), 2, ids::HOUSE, false, 0, 0, false, true);
+  second->Build(POS(2, 2), 2, ids::HOUSE, false, 0, 0, false, true);
+  std::vector<std::shared_ptr<Citizen>> people;
+  for (const char16_t* id : {u"a", u"b", u"c", u"d"}) {
+    people.push_back(std::make_shared<Citizen>());
+    people.back()->id_ = id;
+  }
+  first->AddNewCitizen(*first->FindBuilding(2, 2), people[0]);
+  first->AddNewCitizen(*first->FindBuilding(2, 2), people[1]);
+  second->AddNewCitizen(*second->FindBuilding(2, 2), people[2]);
+  second->AddNewCitizen(*second->FindBuilding(2, 2), people[3]);
+  first->LeaveCitizen(*people[0]);
+  second->LeaveCitizen(*people[3]);
+  std::vector<std::shared_ptr<Citizen>> seen;
+  Map::ForEachCitizen([&](const std::shared_ptr<Citizen>& c) { seen.push_back(c); });
+  EXPECT_EQ(seen, (std::vector<std::shared_ptr<Citizen>>{people[1], people[2]}));
+  EXPECT_EQ(Map::GetAllCitizenList(), seen);
+  EXPECT_EQ(Map::GetAllCitizenCount(), 2);
+}
+
+}  // namespace
+}  // namespace ardel::game::testing

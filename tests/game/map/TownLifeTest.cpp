@@ -458,6 +458,23 @@ TEST_F(TownLifeTest, TheWaitingLineKeepsItsOrderAndAnIdGoneIsWrittenOverByTheNex
   EXPECT_EQ(shop->waitingList_, fresh->waitingList_);
 }
 
+TEST_F(TownLifeTest, AnEmptiedWaitingLineKeepsItsIdsRoomForTheNextDaysLine) {
+  auto shop = At(2, 2, ids::SHOP);
+  shop->AddWaiting(u"00000000-0000-0000-0000-00000000000a");
+  shop->AddWaiting(u"00000000-0000-0000-0000-00000000000b");
+  const char16_t* room = shop->waitingList_.back().data();
+  shop->ClearWaiting();
+  EXPECT_TRUE(shop->waitingList_.empty());
+  // Room of the id's size taken meanwhile would be the id's own, had it
+  // been let go of.
+  const std::u16string between(36, u'x');
+  // The last id let go of is the first written over.
+  shop->AddWaiting(u"00000000-0000-0000-0000-00000000000c");
+  ASSERT_EQ(shop->waitingList_, (std::vector<String>{u"00000000-0000-0000-0000-00000000000c"}));
+  EXPECT_EQ(shop->waitingList_.back().data(), room);
+  EXPECT_NE(between.data(), room);
+}
+
 TEST_F(TownLifeTest, SeatsGoRoundAndHistoriesDedupVisitsButNotShifts) {
   auto shop = At(2, 2, ids::SHOP);
   EXPECT_EQ(shop->AddVisitQueue(u"a", 0)->index_, 1);

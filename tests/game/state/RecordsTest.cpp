@@ -79,6 +79,18 @@ TEST_F(RecordsTest, TheReportListKeepsTheLastEight) {
   EXPECT_EQ(app_->reportList_.back()->value_, 80);
 }
 
+TEST_F(RecordsTest, AnOldestReportHeldElsewhereIsDroppedButNotWrittenOver) {
+  for (int32_t i = 0; i < 8; ++i) Report::Add(i * 10, i % 4, nullptr);
+  const std::shared_ptr<Report> held = app_->reportList_.front();
+  Report::Add(80, 1, nullptr);
+  ASSERT_EQ(app_->reportList_.size(), 8u);
+  EXPECT_EQ(app_->reportList_.front()->value_, 10);
+  EXPECT_NE(app_->reportList_.back(), held);
+  EXPECT_EQ(app_->reportList_.back()->value_, 80);
+  EXPECT_EQ(held->value_, 0);
+  EXPECT_EQ(held.use_count(), 1);
+}
+
 TEST_F(RecordsTest, OnlyTheLastTierIsTheTop) {
   const int32_t n = static_cast<int32_t>(app_->rankingList_.size());
   ASSERT_GE(n, 1);

@@ -10,12 +10,20 @@
 
 namespace ardel::game {
 
+// The record `held` when no one else holds it (leaving `held` empty); none
+// otherwise.
+template <class T>
+std::shared_ptr<T> TakeIfFree(std::shared_ptr<T>& held) {
+  if (held.use_count() != 1) return nullptr;
+  return std::move(held);
+}
+
 // A spare that no one else holds, taken from `spares`; none without one.
 template <class T>
 std::shared_ptr<T> TakeSpare(std::vector<std::shared_ptr<T>>& spares) {
-  if (spares.empty() || spares.back().use_count() != 1) return nullptr;
-  std::shared_ptr<T> spare = std::move(spares.back());
-  spares.pop_back();
+  if (spares.empty()) return nullptr;
+  std::shared_ptr<T> spare = TakeIfFree(spares.back());
+  if (spare) spares.pop_back();
   return spare;
 }
 
@@ -122,6 +130,13 @@ void PushOverSpare(std::vector<E>& list, std::vector<E>& spares, const E& value)
   list.push_back(std::move(spares.back()));
   spares.pop_back();
   list.back() = value;
+}
+
+// Empties `list`, keeping its entries among at most `max` spares.
+template <class E>
+void ClearIntoSpares(std::vector<E>& list, std::vector<E>& spares, size_t max) {
+  for (E& e : list) spare_detail::Keep(spares, std::move(e), max);
+  list.clear();
 }
 
 // Removes the entries of `list` that are `gone`, in order, keeping them
