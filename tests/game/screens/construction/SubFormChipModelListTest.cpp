@@ -214,6 +214,26 @@ TEST_F(ChipModelListTest, ThePadMovesTheSelectionAndTheSecretaryAnimates) {
   EXPECT_FALSE(s->changes.empty()) << "a moved selection is reported";
 }
 
+// Three lines show: the pad moving down from the third line to the fourth
+// scrolls the list by a line, so the focused row's cell is drawn whole in
+// the list and its first line is no longer drawn.
+TEST_F(ChipModelListTest, ThePadScrollsALineBelowTheThirdIntoView) {
+  auto s = Make(8);
+  DrawList(*s);
+  s->List()->SetIsKeyFocus(true);
+  s->List()->SetKeyFocusId(4);
+  DrawList(*s);
+  ASSERT_EQ(s->List()->GetScroll(), 0) << "the third line is in view unscrolled";
+  s->OnClick(SubFormEx::KeyID::DOWN);
+  for (int i = 0; i < 30; ++i) Frame(*s);
+  DrawList(*s);
+  EXPECT_EQ(s->List()->KeyFocusId(), 6);
+  EXPECT_EQ(s->List()->GetScroll(), -47) << "scrolled by one line";
+  EXPECT_EQ(s->List()->GetTopContentsNum(), 2);
+  // The cells walked and drawn: the second to the fourth line, all rows.
+  EXPECT_EQ(resources->Count("WINDOW 37"), 6);
+}
+
 }  // namespace
 
 namespace {
