@@ -957,6 +957,7 @@ TEST_F(TownPixelTest, AProspectiveResidentWalkerShowsItsSatisfactionAsABarOverIt
     int32_t dataId;
     bool special;
     int32_t max, satisfaction, high;
+    bool riding;
     int32_t width, fill;  // the frame's width, the fill's length
     std::array<int32_t, 3> colour;
   };
@@ -964,15 +965,18 @@ TEST_F(TownPixelTest, AProspectiveResidentWalkerShowsItsSatisfactionAsABarOverIt
   // A maximum of 3 scales the sheet (134 of frame, 120 of fill) to 0.3;
   // the fill is 36 x the share in whole percent.
   const Case cases[] = {
-      {"a man not yet satisfied", 0, false, 3, 0, 0, 40, 0, kBlue},
-      {"a man a third of the way", 0, false, 3, 1, 0, 40, 11, kBlue},
-      {"a man two thirds of the way", 0, false, 3, 2, 0, 40, 23, kBlue},
-      {"a woman a third of the way", 1, false, 3, 1, 0, 40, 11, kPink},
-      {"a special guest two thirds of the way", 0, true, 3, 2, 0, 40, 23, kGold},
-      {"a longer way: a maximum of 5", 0, false, 5, 1, 0, 67, 12, kBlue},
-      {"more than the maximum shows full", 1, false, 3, 7, 0, 40, 36, kPink},
-      {"flying 16 high", 0, false, 3, 2, 16, 40, 23, kBlue},
+      {"a man not yet satisfied", 0, false, 3, 0, 0, false, 40, 0, kBlue},
+      {"a man a third of the way", 0, false, 3, 1, 0, false, 40, 11, kBlue},
+      {"a man two thirds of the way", 0, false, 3, 2, 0, false, 40, 23, kBlue},
+      {"a woman a third of the way", 1, false, 3, 1, 0, false, 40, 11, kPink},
+      {"a special guest two thirds of the way", 0, true, 3, 2, 0, false, 40, 23, kGold},
+      {"a longer way: a maximum of 5", 0, false, 5, 1, 0, false, 67, 12, kBlue},
+      {"more than the maximum shows full", 1, false, 3, 7, 0, false, 40, 36, kPink},
+      {"flying 16 high", 0, false, 3, 2, 16, false, 40, 23, kBlue},
+      {"riding a car", 1, false, 3, 2, 0, true, 40, 23, kPink},
   };
+  const std::shared_ptr<ProductData> car = ProductData::GetTypeDataList(ProductData::TYPE::VEHICLE).front();
+  ASSERT_EQ(car->sebId2_, -1);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     map_->psnger_.clear();
@@ -983,6 +987,10 @@ TEST_F(TownPixelTest, AProspectiveResidentWalkerShowsItsSatisfactionAsABarOverIt
     record->isSpecial_ = c.special, record->satisfactionMax_ = c.max;
     auto p = AddProspect(*map_, c.dataId, 0, *at);
     p->highY_ = c.high;
+    if (c.riding) {
+      p->productVehicleData_ = car;
+      p->GetOn();
+    }
     ASSERT_TRUE(p->viewSatisfactionGauge_) << "an unsatisfied kind shows its gauge";
     // The gauge reads the record as it is now (a visit's satisfaction is
     // added before the walker learns that its kind is satisfied).
