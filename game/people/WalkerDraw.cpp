@@ -25,6 +25,7 @@
 #include "game/map/services/Citizen.h"
 #include "game/people/HumanDraw.h"
 #include "game/people/Mover.h"
+#include "game/people/PeopleRecords.h"
 #include "game/state/AppData.h"
 #include "game/state/AppDraw.h"
 
@@ -44,6 +45,10 @@ constexpr int32_t RESGAME_SEB_ARW_UP_DOWN = 4, RESGAME_SEB_ICON_PARAM = 12, RESG
                   RESGAME_SEB_PARAM_FRAME = 24, RESGAME_SEB_POINT_FRAME = 33, RESGAME_SEB_FRIENDSHIP = 60,
                   RESGAME_SEB_HAPPINESS_ICON_0 = 64, RESGAME_SEB_NAKAYOSHI_FRAME = 65, RESGAME_SEB_SATISFY_FRAME = 95;
 constexpr int32_t kGaugeFriend = 8, kGaugeHappiness = 5, kGaugeCondition = 11;
+// A prospective resident's satisfaction: its sheet and its pictures for a
+// man, a woman and a special guest.
+constexpr int32_t kGaugeSatisfaction = 10, RESGAUGE_IMG_CHARA_GAUGE_0 = 23, RESGAUGE_IMG_CHARA_GAUGE_1 = 24,
+                  RESGAUGE_IMG_CHARA_GAUGE_2 = 25;
 
 void DrawSheet(stage::ui::Graphics& g, PACK pack, int32_t sebId, int32_t frame, float x, float y, int32_t layer = -1) {
   const auto p = LayoutResourceServices::Get()->GetPack(pack);
@@ -76,6 +81,21 @@ void Text(stage::ui::Graphics& g, const String& text, float x, float y, int32_t 
   g.SetColor(color);
   g.DrawString(text, x, y, anchor);
   g.PopFont();
+}
+
+// A prospective resident's satisfaction against its maximum, centred over
+// the figure at (x, y), above its flying height.
+void DrawSatisfactionGauge(stage::ui::Graphics& g, const Psnger& p, int32_t x, int32_t y) {
+  const auto pre = PreCitizen::Get(p.id_);
+  if (pre == nullptr || pre->data_ == nullptr) return;
+  const CitizenData& data = *pre->data_;
+  const int32_t img = data.isSpecial_                            ? RESGAUGE_IMG_CHARA_GAUGE_2
+                      : data.IsGender(CitizenData::GENDER::WOMAN) ? RESGAUGE_IMG_CHARA_GAUGE_1
+                                                                 : RESGAUGE_IMG_CHARA_GAUGE_0;
+  // The longer the way to moving in, the longer the gauge.
+  const int32_t max = pre->GetSatisfactionMax();
+  AppDraw::DrawGauge(g, static_cast<float>(x), static_cast<float>(y - p.highY_ - 35), kGaugeSatisfaction, img,
+                     pre->satisfaction_, max, static_cast<float>(max) / 10, AppDraw::ANCHOR_CENTER, false);
 }
 
 }  // namespace
@@ -462,6 +482,7 @@ void WalkerDraw::DrawInternal(Graphics& g, const Psnger& p, int32_t x, int32_t y
       }
     }
   }
+  if (p.viewSatisfactionGauge_) DrawSatisfactionGauge(g, p, x, y);
   if (p.type_ == CitizenData::TYPE::TOURIST || p.type_ == CitizenData::TYPE::OTHER) {
     (void)app;
   } else if (p.type_ == CitizenData::TYPE::CITIZEN) {

@@ -43,6 +43,9 @@
 #include "platform/fonts/FreeTypeFontEngine.h"
 #include "game/people/Friendship.h"
 #include "game/people/Mover.h"
+#include "game/people/PeopleRecords.h"
+#include "game/people/PreCitizenSteps.h"
+#include "game/people/Walker.h"
 #include "game/people/WalkerDraw.h"
 #include "game/town/GameForm.h"
 #include "game/town/TownWalkers.h"
@@ -892,6 +895,196 @@ TEST_F(TownPixelTest, AWalkersGaugePopUpsAreSmallBarsFilledByTheirValue) {
   }
 }
 
+
+// ---- A prospective resident's satisfaction gauge ----
+
+// A prospective resident of record `dataId` on a free cell in view, its
+// kind's record at `satisfaction` of its maximum; it appears as the game
+// makes it appear, showing its gauge while its kind is not yet satisfied.
+std::shared_ptr<Psnger> AddProspect(Map& map, int32_t dataId, int32_t satisfaction, const POS& at) {
+  auto pre = std::make_shared<PreCitizen>();
+  std::shared_ptr<CitizenData> data;
+  for (const auto& c : Data::GetInstance().citizenData().Slots()) {
+    if (c && c->id_ == dataId) data = c;
+  }
+  pre->Init(data);
+  pre->Find();
+  pre->satisfaction_ = satisfaction;
+  AppData::GetInstance().preCitizenList_.push_back(pre);
+  auto p = std::make_shared<Psnger>();
+  p->map_ = &map;
+  Mover::Init(*p, dataId, CitizenData::TYPE::TOURIST, CitizenData::CATEGORY::PRE_CITIZEN, CitizenData::AGE::ADULT);
+  Mover::SetPos(*p, at);
+  p->dir_ = Creature::DIR_FRONT_RIGHT;
+  map.psnger_.push_back(p);
+  PreCitizenSteps::OnAppear(*p);
+  return p;
+}
+
+// The columns of `row` in [x0, x1) whose colour is within 24 of `rgb`:
+// the first and the last, or {-1, -1}.
+std::array<int32_t, 2> ColumnsNear(const stage::ui::RgbaPixels& p, int32_t row, int32_t x0, int32_t x1,
+                                   std::array<int32_t, 3> rgb) {
+  std::array<int32_t, 2> out{-1, -1};
+  for (int32_t x = std::max(x0, 0); x < std::min(x1, p.width); ++x) {
+    const auto o = static_cast<int32_t>(p.Offset(x, row));
+    bool near = true;
+    for (int32_t c = 0; c < 3; ++c) {
+      near = near && std::abs(static_cast<uint8_t>(p.data[o + c]) - rgb[static_cast<size_t>(c)]) <= 24;
+    }
+    if (!near) continue;
+    if (out[0] < 0) out[0] = x;
+    out[1] = x;
+  }
+  return out;
+}
+
+constexpr std::array<int32_t, 3> kGaugeRim{0x50, 0x5a, 0x64}, kGaugeInside{0xd8, 0xe4, 0xf0};
+
+TEST_F(TownPixelTest, AProspectiveResidentWalkerShowsItsSatisfactionAsABarOverItsHead) {
+  const auto at = FreeFootprint(*map_, 0);
+  ASSERT_TRUE(at.has_value());
+  LookAt(at->X, at->Y);
+  CitizenData* man = CitizenData::FindData(0);
+  CitizenData* woman = CitizenData::FindData(1);
+  ASSERT_TRUE(man != nullptr && woman != nullptr);
+  ASSERT_EQ(man->gender_, CitizenData::GENDER::MAN);
+  ASSERT_EQ(woman->gender_, CitizenData::GENDER::WOMAN);
+  ASSERT_EQ(man->satisfactionMax_, 3) << "the bundled residents' usual maximum";
+
+  struct Case {
+    const char* name;
+    int32_t dataId;
+    bool special;
+    int32_t max, satisfaction, high;
+    bool riding;
+    int32_t width, fill;  // the frame's width, the fill's length
+    std::array<int32_t, 3> colour;
+  };
+  constexpr std::array<int32_t, 3> kBlue{0x3a, 0x90, 0xe0}, kPink{0xe8, 0x6a, 0x8a}, kGold{0xf0, 0xc0, 0x30};
+  // A maximum of 3 scales the sheet (134 of frame, 120 of fill) to 0.3;
+  // the fill is 36 x the share in whole percent.
+  const Case cases[] = {
+      {"a man not yet satisfied", 0, false, 3, 0, 0, false, 40, 0, kBlue},
+      {"a man a third of the way", 0, false, 3, 1, 0, false, 40, 11, kBlue},
+      {"a man two thirds of the way", 0, false, 3, 2, 0, false, 40, 23, kBlue},
+      {"a woman a third of the way", 1, false, 3, 1, 0, false, 40, 11, kPink},
+      {"a special guest two thirds of the way", 0, true, 3, 2, 0, false, 40, 23, kGold},
+      {"a longer way: a maximum of 5", 0, false, 5, 1, 0, false, 67, 12, kBlue},
+      {"more than the maximum shows full", 1, false, 3, 7, 0, false, 40, 36, kPink},
+      {"flying 16 high", 0, false, 3, 2, 16, false, 40, 23, kBlue},
+      {"riding a car", 1, false, 3, 2, 0, true, 40, 23, kPink},
+  };
+  const std::shared_ptr<ProductData> car = ProductData::GetTypeDataList(ProductData::TYPE::VEHICLE).front();
+  ASSERT_EQ(car->sebId2_, -1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    map_->psnger_.clear();
+    AppData::GetInstance().preCitizenList_.clear();
+    CitizenData* record = CitizenData::FindData(c.dataId);
+    const bool wasSpecial = record->isSpecial_;
+    const int32_t wasMax = record->satisfactionMax_;
+    record->isSpecial_ = c.special, record->satisfactionMax_ = c.max;
+    auto p = AddProspect(*map_, c.dataId, 0, *at);
+    p->highY_ = c.high;
+    if (c.riding) {
+      p->productVehicleData_ = car;
+      p->GetOn();
+    }
+    ASSERT_TRUE(p->viewSatisfactionGauge_) << "an unsatisfied kind shows its gauge";
+    // The gauge reads the record as it is now (a visit's satisfaction is
+    // added before the walker learns that its kind is satisfied).
+    PreCitizen::Get(c.dataId)->satisfaction_ = c.satisfaction;
+    p->viewSatisfactionGauge_ = false;
+    const stage::ui::RgbaPixels without = Render();
+    p->viewSatisfactionGauge_ = true;
+    const stage::ui::RgbaPixels with = Render();
+    record->isSpecial_ = wasSpecial, record->satisfactionMax_ = wasMax;
+    std::string file = std::string("town-satisfaction-") + c.name + ".png";
+    std::replace_if(file.begin(), file.end(), [](char ch) { return ch == ' ' || ch == ':'; }, '-');
+    platform::StbImageCodec().WritePng(with, String::FromUtf8((kData / file).string()));
+
+    // Centred over the walker, its top 35 above the walker's point and its
+    // flying height: the gauge is all that changed.
+    const int32_t x = p->crntX_ - form_->camX_, y = p->crntY_ - form_->camY_;
+    const int32_t left = x - c.width / 2, top = y - c.high - 35;
+    const auto box = DiffBox(without, with);
+    ASSERT_GE(box[2], 0) << "no gauge was drawn";
+    EXPECT_EQ(box[0], left);
+    EXPECT_EQ(box[2], left + c.width - 1);
+    EXPECT_EQ(box[1], top);
+    EXPECT_EQ(box[3], top + 7);
+    // Its dark rim down its left end, and its fill from 2 in, as long as
+    // the share of the maximum, on the rows of the fill.
+    EXPECT_EQ(ColumnsNear(with, top + 3, left - 4, left + 2, kGaugeRim)[0], left);
+    for (int32_t row = top + 2; row < top + 6; ++row) {
+      const auto fill = ColumnsNear(with, row, left - 4, left + c.width + 4, c.colour);
+      if (c.fill == 0) {
+        EXPECT_EQ(fill[0], -1) << "row " << row - top;
+      } else {
+        EXPECT_EQ(fill[0], left + 2) << "row " << row - top;
+        EXPECT_EQ(fill[1], left + 2 + c.fill - 1) << "row " << row - top;
+      }
+    }
+    // The frame's inside past the fill, on the fill's rows and above them.
+    EXPECT_NEAR(ColumnsNear(with, top + 1, left, left + c.width, kGaugeInside)[0], left + 1, 1);
+    if (c.fill < 36) {
+      EXPECT_EQ(ColumnsNear(with, top + 3, left + 2 + c.fill, left + 3 + c.fill, kGaugeInside)[0], left + 2 + c.fill);
+    }
+  }
+}
+
+TEST_F(TownPixelTest, AProspectiveResidentWalkersGaugeCoversItsHeadUnderItsPopUpsAndGoesWithItsFlag) {
+  const auto at = FreeFootprint(*map_, 0);
+  ASSERT_TRUE(at.has_value());
+  LookAt(at->X, at->Y);
+  const stage::ui::RgbaPixels bare = Render();
+  auto p = AddProspect(*map_, 0, 2, *at);
+  const int32_t x = p->crntX_ - form_->camX_, y = p->crntY_ - form_->camY_;
+  const int32_t left = x - 20, top = y - 35;
+  p->viewSatisfactionGauge_ = false;
+  const stage::ui::RgbaPixels figure = Render();
+  p->viewSatisfactionGauge_ = true;
+  const stage::ui::RgbaPixels gauge = Render();
+
+  // The figure's head reaches into the gauge's place, and the gauge is
+  // drawn over it: its frame's inside shows whole on a row of the head.
+  int32_t head = 0;
+  for (int32_t xx = left + 1; xx < left + 39; ++xx) head += At(figure, xx, top + 1) != At(bare, xx, top + 1) ? 1 : 0;
+  EXPECT_GT(head, 4) << "the head under the gauge";
+  const auto inside = ColumnsNear(gauge, top + 1, left, left + 40, kGaugeInside);
+  EXPECT_NEAR(inside[0], left + 1, 1);  // within its rounded corners
+  EXPECT_NEAR(inside[1], left + 38, 1);
+
+  // A pop-up is drawn after the town's walkers: a house preview's gauge
+  // rising over the walker (its frame from 2 rows below the top of the
+  // satisfaction gauge) covers the satisfaction's fill.
+  const std::array<int32_t, 3> blue{0x3a, 0x90, 0xe0};
+  EXPECT_EQ(ColumnsNear(gauge, top + 3, left, left + 40, blue)[0], left + 2);
+  WalkerPopUp::StartViewPopUp(*p, WalkerPopUp::TYPE::HOUSE_PREVIEW_GAUGE, 0, 0, 40, 100, 100, 0, 0);
+  const stage::ui::RgbaPixels preview = Render();
+  EXPECT_EQ(ColumnsNear(preview, top + 3, left, left + 40, blue)[0], -1) << "the pop-up's gauge on top";
+  EXPECT_NEAR(ColumnsNear(preview, top + 3, left, left + 40, kGaugeInside)[0], left + 1, 1);
+  p->popUpList_.clear();
+
+  // What hides it: the walker inside a building (faded out, not drawn at
+  // all); no record of its kind; and the flag cleared once the kind is
+  // satisfied (the found step, which shows its sparkle and rank instead).
+  p->render_ = 255;
+  EXPECT_EQ(DiffBox(bare, Render())[2], -1) << "a walker inside draws nothing";
+  p->render_ = 0;
+  const auto records = AppData::GetInstance().preCitizenList_;
+  AppData::GetInstance().preCitizenList_.clear();
+  EXPECT_EQ(DiffBox(figure, Render())[2], -1) << "no record, no gauge";
+  AppData::GetInstance().preCitizenList_ = records;
+  EXPECT_NE(DiffBox(figure, Render())[2], -1);
+  p->AddScript(Walker::ID::PRE_CITIZEN_FOUND, 0);
+  Walker::Update(*p);
+  ASSERT_FALSE(p->viewSatisfactionGauge_);
+  const stage::ui::RgbaPixels found = Render();
+  EXPECT_EQ(ColumnsNear(found, top + 3, left - 4, left + 44, blue)[0], -1) << "no fill once found";
+  EXPECT_NE(ColumnsNear(found, top + 3, left, left + 1, kGaugeRim)[0], left) << "no frame once found";
+}
 
 // While an area deed opens the island's area, the builder stands on the
 // area's position, at the frame of its animation.
