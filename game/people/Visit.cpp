@@ -50,27 +50,6 @@ std::shared_ptr<MapQueue> VisitEntry(const MapBuilding& b, const String& id) {
   return nullptr;
 }
 
-bool IsVisitQueueFull(const MapBuilding& b) {
-  const int32_t n = static_cast<int32_t>(b.visitQueueList_.size());
-  if (b.IsPark()) return n >= (b.reserveQueueList_.empty() ? 1 : 2);
-  return !b.modelData_ || n >= b.modelData_->visitMax_;
-}
-
-// A place in the visit queue; none when full.
-std::shared_ptr<MapQueue> AddVisitQueue(MapBuilding& b, const String& id, int32_t type) {
-  if (IsVisitQueueFull(b)) return nullptr;
-  // The lowest place no entry holds.
-  const auto taken = [&](int32_t index) {
-    return std::any_of(b.visitQueueList_.begin(), b.visitQueueList_.end(),
-                       [&](const std::shared_ptr<MapQueue>& q) { return q && q->index_ == index; });
-  };
-  int32_t index = 0;
-  while (taken(index)) ++index;
-  auto q = b.NewQueueEntry(id, type, index);
-  b.visitQueueList_.push_back(q);
-  return q;
-}
-
 int32_t VisitPrice(const MapBuilding& b) {
   auto model = b.modelData_ ? ChipModel::GetInstance(b.modelData_->id_) : nullptr;
   return model ? model->GetVisitPriceDetail().ActualPrice : 0;
@@ -238,7 +217,7 @@ bool Visit::Script_IntoBuilding(Psnger& p) {
   const int32_t action = p.goal_->buildingAction_;
   bool hide = true;
   if (action == A::HOTEL) {
-    if (IsVisitQueueFull(*b)) {
+    if (b->IsVisitQueueFull()) {
       p.AddScript(ID::GET_ACTION, 0);
       return false;
     }
@@ -272,7 +251,7 @@ bool Visit::Script_IntoBuilding(Psnger& p) {
                   {MotionData::ID::HANDS_UP, 1});
       Visit_PetWaitsMotion(p, MotionData::ID::HANDS_UP);
     } else if (action == A::VISIT) {
-      if (IsVisitQueueFull(*b)) {
+      if (b->IsVisitQueueFull()) {
         const ChipModelData *m = b->modelData_.get();
         const int32_t waitMax = m ? m->visitWaitingMax_ : -1;
         if (waitMax == -1 ||
@@ -376,7 +355,7 @@ bool Visit::Script_WaitBuilding(Psnger &p) {
     const float dx = static_cast<float>(next[0] - p.crntX_),
                 dy = static_cast<float>(next[1] - p.crntY_);
     const float room = static_cast<float>(3 * k + 3);
-    if ((IsVisitQueueFull(*b) || k > 0) &&
+    if ((b->IsVisitQueueFull() || k > 0) &&
         dx * dx + dy * dy < 2 * room * room) {
       Mover::StartMotionWait(p);
       if (p.pet_)
@@ -665,7 +644,7 @@ bool Visit::Script_Lodging(Psnger& p) {
 }
 
 void Visit::AddVisitHistory(Psnger& p, MapBuilding& b) {
-  auto entry = AddVisitQueue(b, p.citizenId_, p.type_);
+  auto entry = b.AddVisitQueue(p.citizenId_, p.type_);
   if (entry && p.goal_ && p.goal_->buildingAction_ == A::PARK) entry->wait_ = PARK_WAIT;
   if (std::find(b.visitHistory_.begin(), b.visitHistory_.end(), p.citizenId_) == b.visitHistory_.end()) {
     b.visitHistory_.push_back(p.citizenId_);

@@ -251,7 +251,8 @@ TEST_F(VisitArrivalTest, AnInterviewAtTheDoorDecidesTheStaffAndTheBalloonOutside
 
 // Two strangers on a park date: the first waits, the second arrives, both
 // become friends (counted once, by the one at place 0), face each other and
-// say their lines in turn.
+// say their lines in turn. The seat turns before it is given, so the first
+// to join the fresh park's queue takes place 1 and the second place 0.
 TEST_F(VisitArrivalTest, StrangersOnAParkDateBecomeFriendsAndTalkInTurn) {
   shop_->modelData_->category_ = ChipModelData::CATEGORY::PARK;
   auto a = Arriving(u"a", 0, A::PARK);
@@ -276,16 +277,17 @@ TEST_F(VisitArrivalTest, StrangersOnAParkDateBecomeFriendsAndTalkInTurn) {
   EXPECT_TRUE(Friendship::IsFriend(*ra, rb->id_));
   EXPECT_TRUE(Friendship::IsFriend(*rb, ra->id_));
   EXPECT_EQ(app.SaveI(AppData::SAVEI_FRIEND_NUM), friends + 1);
-  ASSERT_EQ(a->popUpList_.size(), 1u);
-  EXPECT_EQ(a->popUpList_[0]->type_, WalkerPopUp::TYPE::NEW_FRIEND);
-  EXPECT_TRUE(b->popUpList_.empty());
+  ASSERT_EQ(shop_->visitQueueList_[0]->index_, 1);
+  ASSERT_EQ(b->popUpList_.size(), 1u);
+  EXPECT_EQ(b->popUpList_[0]->type_, WalkerPopUp::TYPE::NEW_FRIEND);
+  EXPECT_TRUE(a->popUpList_.empty());
   // The diary names the new friend with the happiness it brought.
   ASSERT_FALSE(ra->diaryList_.empty());
   EXPECT_EQ(ra->diaryList_.back()->citizenData_, rb->data_);
   EXPECT_EQ(ra->diaryList_.back()->addHappiness_, 5);
   // Turned towards each other: place 0 and 1 of an unturned cell.
-  EXPECT_EQ(a->dir_, 0);
-  EXPECT_EQ(b->dir_, 1);
+  EXPECT_EQ(a->dir_, 1);
+  EXPECT_EQ(b->dir_, 0);
   // The lines alternate: frame by frame, at most one of the two speaks.
   // The frame each line starts at (motions take no time here).
   auto lines = [](const Psnger& p) {
@@ -298,8 +300,8 @@ TEST_F(VisitArrivalTest, StrangersOnAParkDateBecomeFriendsAndTalkInTurn) {
     return at;
   };
   using F = FukidashiData::ID;
-  EXPECT_EQ(lines(*a), (std::vector<int32_t>{0 * 100 + F::ParkA1, 30 * 100 + F::ParkA2}));
-  EXPECT_EQ(lines(*b), (std::vector<int32_t>{15 * 100 + F::ParkB1, 45 * 100 + F::ParkB2}));
+  EXPECT_EQ(lines(*b), (std::vector<int32_t>{0 * 100 + F::ParkA1, 30 * 100 + F::ParkA2}));
+  EXPECT_EQ(lines(*a), (std::vector<int32_t>{15 * 100 + F::ParkB1, 45 * 100 + F::ParkB2}));
   EXPECT_EQ(a->script_[0]->id_, ID::START_MOTION);
   EXPECT_EQ(a->script_[0]->Value(0), MotionData::ID::NEW_FRIEND);
   EXPECT_EQ(a->script_.back()->id_, ID::STAY_BUILDING);
@@ -319,8 +321,9 @@ TEST_F(VisitArrivalTest, AWeddingCoupleWaitsForEachOther) {
   EXPECT_EQ(Queue(*b), kStay);
   Walker::ExecuteScript(*a);
   EXPECT_EQ(Queue(*a), kStay);
-  EXPECT_EQ(a->crntX_, Point(kVisitLayer).X);
-  EXPECT_EQ(b->crntX_, Point(kVisitLayer + 1).X);
+  // Each stands at the point of its place: the first to join took place 1.
+  EXPECT_EQ(a->crntX_, Point(kVisitLayer + 1).X);
+  EXPECT_EQ(b->crntX_, Point(kVisitLayer).X);
 
   // With only its own reservation left, the one who came leaves at once.
   auto c = Arriving(u"c", 0, A::WEDDING);
