@@ -3,12 +3,16 @@
 // 144), headless through the town driver with the people's walkers
 // living their day at home and out: logic frames per second on one core
 // (goal: at least 2,000) and heap allocations per logic frame once the town
-// has settled (goal: 0). The town lives four days before the measured ones:
-// the first two make the walkers' and houses' records and fill the walkers'
-// lists of steps back, and from the third on a day allocates about the same. The ids of the residents and of the day's arrivals are
-// made by the benchmark's own source, one text an id as the game's own
-// makes, so those allocations are counted as they would be in the game;
-// the program's own source is put back when the benchmark ends. The game's
+// has settled (goal: 0). The town lives ten days before the measured ones:
+// in the first nine its lists still grow (the walkers' and houses' records,
+// the diaries up to their 100 entries, the first visit of each resident to
+// each kind of building, the walkers' lists of steps back), and from the
+// tenth on a weekday allocates nothing. The measured days are a whole game
+// year (each iteration a day), so the month and year ends count as well.
+// The ids of the residents and of the day's arrivals are made by the
+// benchmark's own source, written into the given text as the game's own
+// are, so those allocations are counted as they would be in the game; the
+// program's own source is put back when the benchmark ends. The game's
 // generator starts from one seed, so each run lives the same days.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -42,12 +46,14 @@ using namespace ardel::game;
 constexpr int32_t kResidents = 150;
 constexpr int32_t kHouseModel = 1001;
 constexpr int32_t kDay = 13 * 200;
-constexpr int32_t kSettleDays = 4;
+constexpr int32_t kSettleDays = 10;
+// A game year: four months of a weekday and a weekend.
+constexpr int32_t kMeasuredDays = 8;
 constexpr int64_t kSeed = 49;
 
 // The source of new ids as the program had it, put back when it ends.
 struct KeptGuidSource {
-  std::function<String()> saved = Map::GuidSource();
+  std::function<void(String&)> saved = Map::GuidSource();
   ~KeptGuidSource() { Map::GuidSource() = std::move(saved); }
 };
 
@@ -72,7 +78,7 @@ Map& GrowTown() {
   LibRandom::SetRandSeed(kSeed);
   AppData& app = ardel::bench::NewGameOnBundledMap();
   Map& map = *app.mapList_.front();
-  Map::GuidSource() = [guid = 0]() mutable { return String::FromUtf8("life-" + std::to_string(++guid)); };
+  Map::GuidSource() = [guid = 0](String& id) mutable { Map::WriteAsciiId(id, "life-" + std::to_string(++guid)); };
   auto& people = *Service<MapServices>::Get();
   int32_t moved = 0;
   for (int32_t y = 2; y < map.GetHeightNum() && moved < kResidents; ++y) {
@@ -127,6 +133,6 @@ void BM_LifeDay_GrownTown(benchmark::State& state) {
   Service<TownServices>::Install(nullptr);
   Service<SavePassServices>::Install(nullptr);
 }
-BENCHMARK(BM_LifeDay_GrownTown)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LifeDay_GrownTown)->Unit(benchmark::kMillisecond)->Iterations(kMeasuredDays);
 
 }  // namespace
