@@ -580,7 +580,19 @@ std::shared_ptr<Psnger> Map::GetPsnger(const String& citizenId) {
 }
 
 int32_t Map::GetFriendNum() {
-  const auto all = GetAllCitizens();
+  // GetAllCitizens' residents, in its order, in a list kept between calls
+  // (asked by the town's rank checks).
+  static std::vector<const Citizen*> all;
+  all.clear();
+  for (const auto& m : MapList()) {
+    if (!m) continue;
+    for (const auto& b : m->buildingList_) {
+      if (!b->IsHouse()) continue;
+      for (const auto& c : b->citizenList_) {
+        if (c) all.push_back(c.get());
+      }
+    }
+  }
   auto isFriendOf = [](const Citizen& a, const String& id) {
     return a.HasFriend(id);
   };
@@ -595,7 +607,7 @@ int32_t Map::GetFriendNum() {
 
 int32_t Map::GetBuildingNum() const {
   int32_t n = 0;
-  for (const auto& b : GetBuildingList(true)) n += b->IsBuilding() ? 1 : 0;
+  for (const auto& b : buildingList_) n += IsListed(*b, true) && b->IsBuilding() ? 1 : 0;
   return n;
 }
 
