@@ -445,32 +445,10 @@ std::vector<std::shared_ptr<Map::Building>> Map::GetBuildingList(bool checkConst
   return out;
 }
 
-namespace {
-
-// A building of the map's open area that the building lists hold (without
-// those under construction when `checkConstruct`).
-bool IsListed(const Map& m, const Map::Building& b, bool checkConstruct) {
-  return m.IsInOpenArea(b) && !(checkConstruct && m.IsConstructing(b));
-}
-
-// Runs `each` on the buildings of every map that GetAllBuildingList would
-// list, in its order.
-template <class Each>
-void ForEachListedBuilding(bool checkConstruct, Each&& each) {
-  for (const auto& m : Map::MapList()) {
-    if (!m) continue;
-    for (const auto& b : m->buildingList_) {
-      if (IsListed(*m, *b, checkConstruct)) each(b);
-    }
-  }
-}
-
-}  // namespace
-
 void Map::GetBuildingList(bool checkConstruct, std::vector<std::shared_ptr<Building>>& out) const {
   out.clear();
   for (const auto& b : buildingList_) {
-    if (IsListed(*this, *b, checkConstruct)) out.push_back(b);
+    if (IsListed(*b, checkConstruct)) out.push_back(b);
   }
 }
 
@@ -494,17 +472,18 @@ std::vector<std::shared_ptr<Map::Building>> Map::GetAllBuildingList(bool checkCo
 }
 
 bool Map::HasBuilding(int32_t modelId) {
-  for (const auto& b : GetAllBuildingList(false)) {
-    if (b->modelData_ && b->modelData_->id_ == modelId) return true;
-  }
-  return false;
+  bool found = false;
+  ForEachListedBuilding(false, [&](const std::shared_ptr<Building>& b) {
+    found = found || (b->modelData_ && b->modelData_->id_ == modelId);
+  });
+  return found;
 }
 
 std::vector<std::shared_ptr<Map::Building>> Map::GetYakubaList() {
   std::vector<std::shared_ptr<Building>> out;
-  for (const auto& b : GetAllBuildingList(true)) {
+  ForEachListedBuilding(true, [&](const std::shared_ptr<Building>& b) {
     if (b->modelData_ && b->modelData_->IsModelCategory(ChipModelData::CATEGORY::YAKUBA)) out.push_back(b);
-  }
+  });
   return out;
 }
 
@@ -598,7 +577,19 @@ std::shared_ptr<Psnger> Map::GetPsnger(const String& citizenId) {
 }
 
 int32_t Map::GetFriendNum() {
-  const auto all = GetAllCitizens();
+  // GetAllCitizens' residents, in its order, in a list kept between calls
+  // (asked by the town's rank checks).
+  static std::vector<const Citizen*> all;
+  all.clear();
+  for (const auto& m : MapList()) {
+    if (!m) continue;
+    for (const auto& b : m->buildingList_) {
+      if (!b->IsHouse()) continue;
+      for (const auto& c : b->citizenList_) {
+        if (c) all.push_back(c.get());
+      }
+    }
+  }
   auto isFriendOf = [](const Citizen& a, const String& id) {
     return a.HasFriend(id);
   };
@@ -613,7 +604,7 @@ int32_t Map::GetFriendNum() {
 
 int32_t Map::GetBuildingNum() const {
   int32_t n = 0;
-  for (const auto& b : GetBuildingList(true)) n += b->IsBuilding() ? 1 : 0;
+  for (const auto& b : buildingList_) n += IsListed(*b, true) && b->IsBuilding() ? 1 : 0;
   return n;
 }
 
@@ -656,7 +647,7 @@ int64_t Map::GetMonthlySales() {
 
 int64_t Map::GetTotalYearlySales() {
   int64_t total = 0;
-  for (const auto& b : GetAllBuildingList(false)) total += b->yearlySales_;
+  ForEachListedBuilding(false, [&](const std::shared_ptr<Building>& b) { total += b->yearlySales_; });
   return total;
 }
 

@@ -152,6 +152,22 @@ class Map : public MapBase {
   // Every map of the game, in list order.
   static std::vector<std::shared_ptr<Map>>& MapList();
   static std::vector<std::shared_ptr<Building>> GetAllBuildingList(bool checkConstruct);
+  // Runs `each` on the buildings GetAllBuildingList would list, in its
+  // order, without making the list.
+  template <class Each>
+  static void ForEachListedBuilding(bool checkConstruct, Each&& each) {
+    for (const auto& m : MapList()) {
+      if (!m) continue;
+      for (const auto& b : m->buildingList_) {
+        if (m->IsListed(*b, checkConstruct)) each(b);
+      }
+    }
+  }
+  // A building of this map's open area that the building lists hold
+  // (without those under construction when `checkConstruct`).
+  bool IsListed(const Building& b, bool checkConstruct) const {
+    return IsInOpenArea(b) && !(checkConstruct && IsConstructing(b));
+  }
   static bool HasBuilding(int32_t modelId);
   static std::vector<std::shared_ptr<Building>> GetYakubaList();
   static std::shared_ptr<Citizen> GetCitizen(const String& citizenId);
@@ -292,8 +308,15 @@ class Map : public MapBase {
   // ---- Population ----
   // A new person id (36-character GUID text); "" on a clash with a walker.
   static String GetNewCitizenId();
-  // The source of new GUIDs (tests replace it).
-  static std::function<String()>& GuidSource();
+  // The same id written into `id`, which keeps its room (so an id made
+  // into a text that held one needs no new block); false, and `id` empty,
+  // on a clash with a walker.
+  static bool GetNewCitizenId(String& id);
+  // The source of new GUIDs, each written into the given text (tests
+  // replace it).
+  static std::function<void(String&)>& GuidSource();
+  // Writes the ASCII `ascii` into `id`, keeping its room.
+  static void WriteAsciiId(String& id, std::string_view ascii);
   void CreateTourist(const POS& pos, int32_t type);
   void AddTourist(const String& citizenId, const POS& pos);
   bool AddPreCitizen(const String& citizenId, const POS& pos);
@@ -372,6 +395,10 @@ class Map : public MapBase {
   // Birds gone from the map, made over into the next ones.
   std::vector<std::shared_ptr<Bird>> spareBirds_;
   static constexpr size_t SPARE_BIRD_MAX = 4;
+  // The id an arrival at a transport building is made with (kept to spare
+  // an allocation: most arrivals find the town's walkers at their limit
+  // and are dropped, and a walker copies the id into its own text).
+  String arrivalId_;
 
  private:
   int32_t CountModel(int32_t modelId) const;

@@ -24,8 +24,8 @@ namespace {
 
 // A version-4 GUID in lower-case text, 8-4-4-4-12, drawn from the game's
 // shared generator, so that a town run again from its seed names its
-// residents the same way.
-String RandomGuid() {
+// residents the same way; written into `id`, keeping its room.
+void RandomGuid(String& id) {
   unsigned char b[16] = {};
   for (unsigned char& c : b) c = static_cast<unsigned char>(LibRandom::Random(256));
   b[6] = static_cast<unsigned char>((b[6] & 0x0f) | 0x40);
@@ -33,24 +33,40 @@ String RandomGuid() {
   char text[37];
   std::snprintf(text, sizeof text, "%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x", b[0], b[1],
                 b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]);
-  return String::FromUtf8(text);
+  Map::WriteAsciiId(id, text);
 }
 
 }  // namespace
 
-std::function<String()>& Map::GuidSource() {
-  static std::function<String()> source = RandomGuid;
+void Map::WriteAsciiId(String& id, std::string_view ascii) {
+  // A copy keeps the room of the text it is made over (a moved-in one
+  // would bring its own), and the units go in one by one.
+  static const String empty = String::Empty();
+  id = empty;
+  for (const char c : ascii) id += static_cast<char16_t>(static_cast<unsigned char>(c));
+}
+
+std::function<void(String&)>& Map::GuidSource() {
+  static std::function<void(String&)> source = RandomGuid;
   return source;
 }
 
-String Map::GetNewCitizenId() {
-  String id = GuidSource()();
+bool Map::GetNewCitizenId(String& id) {
+  GuidSource()(id);
   for (const auto& map : MapList()) {
     for (const auto& w : map->psnger_) {
-      if (w->citizenId_ == id) return String();
+      if (w->citizenId_ == id) {
+        WriteAsciiId(id, {});
+        return false;
+      }
     }
   }
-  return id;
+  return true;
+}
+
+String Map::GetNewCitizenId() {
+  String id;
+  return GetNewCitizenId(id) ? id : String();
 }
 
 bool Map::IsFever() {
@@ -70,13 +86,17 @@ int32_t Map::GetTouristValue(int32_t touristId) {
 }
 
 void Map::CreateTourist(const POS& pos, int32_t type) {
-  const String id = GetNewCitizenId();
-  if (id.IsNullOrEmpty()) return;
-  if (type == CitizenData::TYPE::TOURIST) {
-    AddTourist(id, pos);
-  } else if (type == CitizenData::TYPE::CITIZEN) {
-    AddPreCitizen(id, pos);
+  // The kept text is taken for the call (an arrival made while it runs
+  // makes its own).
+  String id = std::move(arrivalId_);
+  if (GetNewCitizenId(id) && !id.IsNullOrEmpty()) {
+    if (type == CitizenData::TYPE::TOURIST) {
+      AddTourist(id, pos);
+    } else if (type == CitizenData::TYPE::CITIZEN) {
+      AddPreCitizen(id, pos);
+    }
   }
+  arrivalId_ = std::move(id);
 }
 
 void Map::AddTourist(const String& citizenId, const POS& pos) {

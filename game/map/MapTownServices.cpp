@@ -17,6 +17,15 @@ namespace ardel::game {
 
 namespace {
 
+// The buildings of GetAllBuildingList(true) that `which` picks, counted
+// without the list.
+template <class Which>
+int32_t CountListedBuildings(Which&& which) {
+  int32_t n = 0;
+  Map::ForEachListedBuilding(true, [&](const std::shared_ptr<Map::Building>& b) { n += which(*b) ? 1 : 0; });
+  return n;
+}
+
 // The town screen's map: the one of the saved map index, else the first.
 std::shared_ptr<Map> CurrentMap() {
   const auto& maps = Map::MapList();
@@ -48,9 +57,9 @@ int32_t MapTownServices::FriendPairCount() { return Map::GetFriendNum(); }
 
 int32_t MapTownServices::AdultCitizenCount() {
   int32_t n = 0;
-  for (const auto& c : Map::GetAllCitizenList()) {
+  Map::ForEachCitizen([&](const std::shared_ptr<Citizen>& c) {
     n += c->IsAge(CitizenData::AGE::ADULT) || c->IsAge(CitizenData::AGE::AGED) ? 1 : 0;
-  }
+  });
   return n;
 }
 
@@ -58,18 +67,15 @@ void MapTownServices::AllCitizenGenderGreeting(int32_t count) { Map::AllCitizenG
 
 int32_t MapTownServices::ApplicantGroupCount() { return Map::GetPreCitizenNumOnEmptyHouse(); }
 
-int32_t MapTownServices::BuildingCount() { return static_cast<int32_t>(Map::GetAllBuildingList(true).size()); }
+int32_t MapTownServices::BuildingCount() { return CountListedBuildings([](const Map::Building&) { return true; }); }
 
 int32_t MapTownServices::BuildingCountOfType(int32_t chipModelId) {
-  int32_t n = 0;
-  for (const auto& b : Map::GetAllBuildingList(true)) n += b->modelData_ && b->modelData_->id_ == chipModelId ? 1 : 0;
-  return n;
+  return CountListedBuildings(
+      [&](const Map::Building& b) { return b.modelData_ && b.modelData_->id_ == chipModelId; });
 }
 
 int32_t MapTownServices::FacilityCount() {
-  int32_t n = 0;
-  for (const auto& b : Map::GetAllBuildingList(true)) n += b->IsFacility() ? 1 : 0;
-  return n;
+  return CountListedBuildings([](const Map::Building& b) { return b.IsFacility(); });
 }
 
 int32_t MapTownServices::EmptyHouseCount() {
@@ -79,7 +85,11 @@ int32_t MapTownServices::EmptyHouseCount() {
 
 int64_t MapTownServices::AreaBonusTotal(int32_t kind) { return Map::GetTotalBonus(kind); }
 
-int32_t MapTownServices::TownHallCount() { return static_cast<int32_t>(Map::GetYakubaList().size()); }
+int32_t MapTownServices::TownHallCount() {
+  return CountListedBuildings([](const Map::Building& b) {
+    return b.modelData_ && b.modelData_->IsModelCategory(ChipModelData::CATEGORY::YAKUBA);
+  });
+}
 
 int64_t MapTownServices::TotalBuildCount() { return ChipModel::GetTotalBuildCount(); }
 
@@ -89,7 +99,7 @@ int64_t MapTownServices::YearlyTouristNum() { return Map::GetTotalYearlyTouristN
 
 int64_t MapTownServices::CitizenYearlyMoney() {
   int64_t sum = 0;
-  for (const auto& c : Map::GetAllCitizenList()) sum += c->yearlyMoney_;
+  Map::ForEachCitizen([&](const std::shared_ptr<Citizen>& c) { sum += c->yearlyMoney_; });
   return sum;
 }
 

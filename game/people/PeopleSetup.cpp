@@ -252,23 +252,30 @@ class PeopleStateServices : public StateServices {
   void DrawPopUpHeadImage(stage::ui::Graphics& g, int32_t x, int32_t y, int32_t headImgId) override {
     HumanDraw::DrawHeadImage(g, x, y, headImgId);
   }
-  // Every resident of the town as the items see it; valid until the next call.
-  std::vector<ItemCitizenTarget*> GetAllCitizens() override {
+  // Every resident of the town as the items see it; valid until the next
+  // call, which makes the same lists and views over for the residents then.
+  const std::vector<ItemCitizenTarget*>& GetAllCitizens() override {
     residents_.clear();
-    targets_.clear();
-    std::vector<ItemCitizenTarget*> out;
-    for (const auto& c : Map::GetAllCitizenList()) {
-      if (!c) continue;
-      residents_.push_back(c);
-      targets_.push_back(Requests::ItemTarget(*c));
-      out.push_back(targets_.back().get());
+    views_.clear();
+    for (const auto& m : Map::MapList()) {
+      if (!m) continue;
+      for (const auto& [id, c] : m->dictionaryCitizenList_) {
+        if (!c) continue;
+        residents_.push_back(c);
+        if (targets_.size() < residents_.size()) targets_.emplace_back();
+        auto& target = targets_[residents_.size() - 1];
+        Requests::PointItemTarget(target, *c);
+        views_.push_back(target.get());
+      }
     }
-    return out;
+    return views_;
   }
 
  private:
   std::vector<std::shared_ptr<Citizen>> residents_;
+  // One view a resident; those past the residents' count wait for more.
   std::vector<std::unique_ptr<ItemCitizenTarget>> targets_;
+  std::vector<ItemCitizenTarget*> views_;
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The pets' and ships' step queues.
 #include "game/people/PetSteps.h"
 
+#include <type_traits>
+
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/seb/Seb.h"
@@ -36,7 +38,11 @@ template <class M>
 void FinishHead(M& mover) {
   mover.bkScript_.push_back(mover.script_.front());
   mover.script_.erase(mover.script_.begin());
-  while (static_cast<int32_t>(mover.bkScript_.size()) > M::BACK_UP_MAX) mover.bkScript_.erase(mover.bkScript_.begin());
+  while (static_cast<int32_t>(mover.bkScript_.size()) > M::BACK_UP_MAX) {
+    // A pet's dropped step is made over into its next one.
+    if constexpr (std::is_same_v<M, Pet>) Pet::KeepSpareScript(std::move(mover.bkScript_.front()));
+    mover.bkScript_.erase(mover.bkScript_.begin());
+  }
 }
 
 void AddSpeedEffect(const ChipModelData* model, int32_t& n) {
@@ -127,7 +133,7 @@ bool PetSteps::Walk(Pet& pet, int32_t value) {
 }
 
 void PetSteps::Give(Psnger& owner, int32_t id, std::initializer_list<int32_t> values) {
-  if (owner.pet_) owner.pet_->AddScript(id, std::vector<int32_t>(values));
+  if (owner.pet_) owner.pet_->AddScript(id, values);
 }
 
 int32_t PetSteps::FollowStep(const Pet& pet) {

@@ -65,38 +65,40 @@ class MeetingView final : public TownMeetingCitizen {
 // A resident as the items see it.
 class ItemView final : public ItemCitizenTarget {
  public:
-  explicit ItemView(Citizen& c) : c_(c) {}
-  int32_t GetParamValue(int32_t param) const override { return ParamOf(c_, param); }
-  int32_t GetParamMax(int32_t param) const override { return Resident::GetParamValueMax(c_, param); }
-  bool NeedsCure() const override { return c_.condition_ && (c_.condition_->sickPeriod_ > 0 || Resident::IsTired(*c_.condition_)); }
+  explicit ItemView(Citizen& c) : c_(&c) {}
+  // Pointed at another resident (a kept view made over).
+  void PointAt(Citizen& c) { c_ = &c; }
+  int32_t GetParamValue(int32_t param) const override { return ParamOf(*c_, param); }
+  int32_t GetParamMax(int32_t param) const override { return Resident::GetParamValueMax(*c_, param); }
+  bool NeedsCure() const override { return c_->condition_ && (c_->condition_->sickPeriod_ > 0 || Resident::IsTired(*c_->condition_)); }
   int32_t GetFriendshipShortfall() const override {
     int32_t missing = 0;
-    for (CitizenFriend* f : Friendship::GetSingleFriendList(c_)) missing += CitizenFriend::FRIENDSHIP_MAX - f->friendship_;
+    for (CitizenFriend* f : Friendship::GetSingleFriendList(*c_)) missing += CitizenFriend::FRIENDSHIP_MAX - f->friendship_;
     return missing;
   }
-  int64_t GetMoneyMax() const override { return c_.GetMoneyMax(); }
-  int64_t GetMoney() const override { return c_.money_; }
-  bool HasWorkplace() const override { return WorksSomewhere(c_); }
-  bool IsPossibleUseItem() const override { return CitizenData::IsPossibleUseItem(c_.age_); }
+  int64_t GetMoneyMax() const override { return c_->GetMoneyMax(); }
+  int64_t GetMoney() const override { return c_->money_; }
+  bool HasWorkplace() const override { return WorksSomewhere(*c_); }
+  bool IsPossibleUseItem() const override { return CitizenData::IsPossibleUseItem(c_->age_); }
   void AddParamValue(int32_t param, int32_t amount, int32_t itemNum) override {
-    Resident::AddParamValue(c_, param, amount, false, itemNum);
+    Resident::AddParamValue(*c_, param, amount, false, itemNum);
   }
   void Cure() override {
-    if (c_.condition_) Resident::ResetBadCondition(*c_.condition_);
+    if (c_->condition_) Resident::ResetBadCondition(*c_->condition_);
   }
   void AddFriendshipWithSingleFriends(int32_t amount) override {
     std::vector<String> ids;
-    for (CitizenFriend* f : Friendship::GetSingleFriendList(c_)) ids.push_back(f->citizenId_);
-    for (const String& id : ids) Friendship::AddFriendship(c_, id, amount);
+    for (CitizenFriend* f : Friendship::GetSingleFriendList(*c_)) ids.push_back(f->citizenId_);
+    for (const String& id : ids) Friendship::AddFriendship(*c_, id, amount);
   }
-  void AddMoney(int64_t amount) override { Resident::AddMoney(c_, static_cast<int32_t>(amount)); }
+  void AddMoney(int64_t amount) override { Resident::AddMoney(*c_, static_cast<int32_t>(amount)); }
   void LeaveWorkplace() override {
-    if (auto b = c_.workBuilding_.lock()) b->RemoveCitizen(c_.id_);
-    c_.workBuilding_.reset();
+    if (auto b = c_->workBuilding_.lock()) b->RemoveCitizen(c_->id_);
+    c_->workBuilding_.reset();
   }
 
  private:
-  Citizen& c_;
+  Citizen* c_;
 };
 
 std::shared_ptr<TownMeeting> MeetingOf(const TownMeetingData* data) {
@@ -372,6 +374,14 @@ void Requests::SetAura(Citizen& c, int32_t aura) {
 int32_t Requests::GetPossibleUseItemNum(const Item& item, Citizen& c) { return item.GetPossibleUseItemNum(ItemView(c)); }
 
 std::unique_ptr<ItemCitizenTarget> Requests::ItemTarget(Citizen& c) { return std::make_unique<ItemView>(c); }
+
+void Requests::PointItemTarget(std::unique_ptr<ItemCitizenTarget>& target, Citizen& c) {
+  if (auto* view = dynamic_cast<ItemView*>(target.get())) {
+    view->PointAt(c);
+  } else {
+    target = ItemTarget(c);
+  }
+}
 
 void Requests::UseItem(Form* form, Citizen& c, const std::shared_ptr<Item>& item, std::function<void()> callback) {
   if (!item || !item->data_) return;

@@ -87,6 +87,9 @@ class Requests {
   // The resident as the items see it (its parameters, health, friends,
   // money and workplace); valid while `c` is.
   static std::unique_ptr<ItemCitizenTarget> ItemTarget(Citizen& c);
+  // `target` pointed at `c`: a view made by ItemTarget is made over, any
+  // other (or none) replaced by a new one.
+  static void PointItemTarget(std::unique_ptr<ItemCitizenTarget>& target, Citizen& c);
 
   // ---- Weddings ----
   static int32_t GetMarriedCost();

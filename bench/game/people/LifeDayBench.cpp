@@ -1,15 +1,21 @@
 // A game day (13 h x 200 logic frames) of the bundled town grown to about
 // 150 residents (houses of four on every free grass and beach footprint:
 // 144), headless through the town driver with the people's walkers
-// living their day at home and out: logic frames per second on one core
-// (goal: at least 2,000) and heap allocations per logic frame once the town
-// has settled (goal: 0). The town lives four days before the measured ones:
-// the first two make the walkers' and houses' records and fill the walkers'
-// lists of steps back, and from the third on a day allocates about the same. The ids of the residents and of the day's arrivals are
-// made by the benchmark's own source, one text an id as the game's own
-// makes, so those allocations are counted as they would be in the game;
-// the program's own source is put back when the benchmark ends. The game's
-// generator starts from one seed, so each run lives the same days.
+// living their day at home and out and the pop-up notices advancing as on
+// the town screen: logic frames per second on one core (goal: at least
+// 2,000) and heap allocations per logic frame once the town has settled
+// (goal: 0). The town lives eighteen days (two game years and a month)
+// before the measured ones: in the first nine its lists still grow (the
+// walkers' and houses' records, the diaries up to their 100 entries, the
+// first visit of each resident to each kind of building, the walkers' lists
+// of steps back), and the season reports, one a month, fill their eight by
+// the ninth month's end. The measured days are a whole game year (each
+// iteration a day), so its month and year ends count as well. The ids of
+// the residents and of the day's arrivals are made by the benchmark's own
+// source, written into the given text as the game's own are, so those
+// allocations are counted as they would be in the game; the program's own
+// source is put back when the benchmark ends. The game's generator starts
+// from one seed, so each run lives the same days.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -30,6 +36,7 @@
 #include "game/map/MapTownServices.h"
 #include "game/people/PeopleMapServices.h"
 #include "game/state/AppData.h"
+#include "game/state/PopUp.h"
 #include "game/state/TownDriver.h"
 #include "game/state/services/SavePassServices.h"
 #include "game/state/services/TownServices.h"
@@ -42,12 +49,14 @@ using namespace ardel::game;
 constexpr int32_t kResidents = 150;
 constexpr int32_t kHouseModel = 1001;
 constexpr int32_t kDay = 13 * 200;
-constexpr int32_t kSettleDays = 4;
+constexpr int32_t kSettleDays = 18;
+// A game year: four months of a weekday and a weekend.
+constexpr int32_t kMeasuredDays = 8;
 constexpr int64_t kSeed = 49;
 
 // The source of new ids as the program had it, put back when it ends.
 struct KeptGuidSource {
-  std::function<String()> saved = Map::GuidSource();
+  std::function<void(String&)> saved = Map::GuidSource();
   ~KeptGuidSource() { Map::GuidSource() = std::move(saved); }
 };
 
@@ -72,7 +81,7 @@ Map& GrowTown() {
   LibRandom::SetRandSeed(kSeed);
   AppData& app = ardel::bench::NewGameOnBundledMap();
   Map& map = *app.mapList_.front();
-  Map::GuidSource() = [guid = 0]() mutable { return String::FromUtf8("life-" + std::to_string(++guid)); };
+  Map::GuidSource() = [guid = 0](String& id) mutable { Map::WriteAsciiId(id, "life-" + std::to_string(++guid)); };
   auto& people = *Service<MapServices>::Get();
   int32_t moved = 0;
   for (int32_t y = 2; y < map.GetHeightNum() && moved < kResidents; ++y) {
@@ -94,6 +103,15 @@ Map& GrowTown() {
   return map;
 }
 
+// A shown frame of the town screen at normal speed: one logic pass, the
+// frame's updates and the pop-up notices advancing (so that those gone make
+// room for the next ones, as on the screen).
+void LiveFrame(TownDriver& driver) {
+  driver.Pass(true);
+  driver.Frame();
+  PopUp::UpdatePopUp();
+}
+
 void BM_LifeDay_GrownTown(benchmark::State& state) {
   ardel::bench::ScratchStore store("lifeday");
   auto packs = ardel::testing::LoadWalkerPacks(ARDEL_GAME_DATA_DIR);
@@ -108,14 +126,11 @@ void BM_LifeDay_GrownTown(benchmark::State& state) {
   KeptGuidSource guids;
   Map& map = GrowTown();
   TownDriver driver;
-  for (int32_t i = 0; i < kSettleDays * kDay; ++i) driver.Pass(true), driver.Frame();
+  for (int32_t i = 0; i < kSettleDays * kDay; ++i) LiveFrame(driver);
   uint64_t allocations = 0;
   for (auto _ : state) {
     const uint64_t before = ardel::bench::AllocationCount();
-    for (int32_t i = 0; i < kDay; ++i) {
-      driver.Pass(true);
-      driver.Frame();
-    }
+    for (int32_t i = 0; i < kDay; ++i) LiveFrame(driver);
     allocations += ardel::bench::AllocationCount() - before;
   }
   const double frames = static_cast<double>(state.iterations()) * kDay;
@@ -127,6 +142,6 @@ void BM_LifeDay_GrownTown(benchmark::State& state) {
   Service<TownServices>::Install(nullptr);
   Service<SavePassServices>::Install(nullptr);
 }
-BENCHMARK(BM_LifeDay_GrownTown)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LifeDay_GrownTown)->Unit(benchmark::kMillisecond)->Iterations(kMeasuredDays);
 
 }  // namespace

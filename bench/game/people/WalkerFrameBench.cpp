@@ -58,9 +58,7 @@ Map &GrowIsland(int32_t walkers) {
   AppData &app = ardel::bench::NewGameOnBundledMap();
   Map &map = *app.mapList_.front();
   static int32_t guid = 0;
-  Map::GuidSource() = [] {
-    return String::FromUtf8("walker-" + std::to_string(++guid));
-  };
+  Map::GuidSource() = [](String& id) { id = String::FromUtf8("walker-" + std::to_string(++guid)); };
   std::vector<std::shared_ptr<MapBuilding>> houses;
   for (int32_t y = 2; y < map.GetHeightNum(); ++y) {
     for (int32_t x = 2; x < map.GetWidthNum(); ++x) {

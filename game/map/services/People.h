@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -78,12 +79,36 @@ class Pet : public Creature {
   // position are made anew by the people area).
   bool readEarlyForm_ = false;
 
-  void AddScript(int32_t id, int32_t value) { AddScript(id, std::vector<int32_t>{value}); }
-  void AddScript(int32_t id, std::vector<int32_t> values) {
-    auto s = std::make_shared<PetScript>();
+  // Queue a step at the tail with its ints.
+  void AddScript(int32_t id, int32_t value) { NewScript(id).value_.assign(1, value); }
+  void AddScript(int32_t id, std::initializer_list<int32_t> values) { NewScript(id).value_.assign(values); }
+  void AddScript(int32_t id, const std::vector<int32_t>& values) {
+    NewScript(id).value_.assign(values.begin(), values.end());
+  }
+  // Keeps a step let go of (dropped from the kept history) for the next
+  // AddScript of any pet.
+  static void KeepSpareScript(std::shared_ptr<PetScript> s) { KeepSpare(SpareScripts(), std::move(s), SPARE_SCRIPT_MAX); }
+
+ private:
+  static constexpr size_t SPARE_SCRIPT_MAX = 64;
+  // A new step has room for the longest int list a pet's step is queued with.
+  static constexpr size_t SCRIPT_VALUE_ROOM = 4;
+  // Not saved: steps let go of, reused by the next ones made.
+  static std::vector<std::shared_ptr<PetScript>>& SpareScripts() {
+    static std::vector<std::shared_ptr<PetScript>> spares;
+    return spares;
+  }
+  // A step with the id at the tail of the queue (a spare one when there is
+  // one no one else holds), its ints left to the caller.
+  PetScript& NewScript(int32_t id) {
+    std::shared_ptr<PetScript> s = TakeSpare(SpareScripts());
+    if (!s) {
+      s = std::make_shared<PetScript>();
+      s->value_.reserve(SCRIPT_VALUE_ROOM);
+    }
     s->id_ = id;
-    s->value_ = std::move(values);
     script_.push_back(std::move(s));
+    return *script_.back();
   }
 };
 

@@ -77,8 +77,11 @@ class StateServices {
   virtual void DrawPopUpHeadImage(stage::ui::Graphics& g, int32_t x, int32_t y, int32_t headImgId) {
     (void)g, (void)x, (void)y, (void)headImgId;
   }
-  // Every resident of the town.
-  virtual std::vector<ItemCitizenTarget*> GetAllCitizens() { return {}; }
+  // Every resident of the town; valid until the next call.
+  virtual const std::vector<ItemCitizenTarget*>& GetAllCitizens() {
+    static const std::vector<ItemCitizenTarget*> none;
+    return none;
+  }
 
   static std::shared_ptr<StateServices> Get() { return Service<StateServices>::Get(); }
 };

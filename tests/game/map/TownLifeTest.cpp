@@ -209,7 +209,7 @@ class TownLifeTest : public ::testing::Test {
     people_ = std::make_shared<People>();
     scope_ = std::make_unique<ScopedService<MapServices>>(people_);
     map_ = StartMap(Layout(12, 12));
-    Map::GuidSource() = [this] { return String::FromUtf8("id-" + std::to_string(++guid_)); };
+    Map::GuidSource() = [this](String& id) { id = String::FromUtf8("id-" + std::to_string(++guid_)); };
   }
   void TearDown() override { Map::GuidSource() = saved_; }
 
@@ -245,7 +245,7 @@ class TownLifeTest : public ::testing::Test {
 
   int32_t citizenMax_ = 99;
   int32_t guid_ = 0;
-  std::function<String()> saved_ = Map::GuidSource();
+  std::function<void(String&)> saved_ = Map::GuidSource();
   std::shared_ptr<People> people_;
   std::unique_ptr<ScopedService<MapServices>> scope_;
   std::shared_ptr<Map> map_;
@@ -302,12 +302,12 @@ TEST_F(TownLifeTest, AClashingIdPutsTheBirthOffToTheNextMorning) {
   auto house = House(4, 4, {p0, p1});
   map_->AddPsnger(0, -1, more::TOURIST, u"taken", 2, POS(0, 0), nullptr, nullptr);
   for (int32_t i = 0; i < 4; ++i) house->ExecuteHouseTimeZoneEvent(*map_);
-  Map::GuidSource() = [] { return String(u"taken"); };
+  Map::GuidSource() = [](String& id) { id = String(u"taken"); };
   EXPECT_TRUE(Map::GetNewCitizenId().IsNullOrEmpty());
   house->ExecuteHouseTimeZoneEvent(*map_);
   EXPECT_EQ(house->citizenList_.size(), 2u);
   EXPECT_EQ(house->babyPeriod_, 4);
-  Map::GuidSource() = [] { return String(u"fresh"); };
+  Map::GuidSource() = [](String& id) { id = String(u"fresh"); };
   house->ExecuteHouseTimeZoneEvent(*map_);
   EXPECT_EQ(house->citizenList_.size(), 3u);
 }
@@ -323,6 +323,75 @@ TEST_F(TownLifeTest, NewPersonIdsAreGuidsDrawnFromTheSeededGenerator) {
   ASSERT_EQ(text.size(), 36u);
   for (size_t dash : {8u, 13u, 18u, 23u}) EXPECT_EQ(text[dash], '-') << dash;
   EXPECT_EQ(text[14], '4') << "a version-4 GUID";
+}
+
+// An id written into a text keeps that text's room: the same GUID as a fresh
+// one from the same seed, whatever the text held before.
+TEST_F(TownLifeTest, AnIdWrittenIntoAUsedTextIsTheGuidAFreshOneGets) {
+  Map::GuidSource() = saved_;  // the program's own source
+  LibRandom::SetRandSeed(42);
+  const String fresh = Map::GetNewCitizenId();
+  const std::u16string longer(50, u'x');
+  for (const String& held : {String(), String::Empty(), String(u"x"), String(longer), fresh}) {
+    String id = held;
+    const bool roomy = !held.IsNull() && held.Length() >= 36;
+    const char16_t* room = id.IsNull() ? nullptr : id.data();
+    LibRandom::SetRandSeed(42);
+    ASSERT_TRUE(Map::GetNewCitizenId(id)) << held;
+    EXPECT_EQ(id, fresh) << "held " << held;
+    if (roomy) EXPECT_EQ(id.data(), room) << "held " << held << ": the text keeps its room";
+  }
+  // A clash empties the text and keeps its room.
+  map_->AddPsnger(0, -1, more::TOURIST, fresh, 2, POS(0, 0), nullptr, nullptr);
+  String id(longer);
+  const char16_t* room = id.data();
+  LibRandom::SetRandSeed(42);
+  EXPECT_FALSE(Map::GetNewCitizenId(id));
+  EXPECT_EQ(id, String::Empty());
+  EXPECT_EQ(id.data(), room);
+  LibRandom::SetRandSeed(42);
+  EXPECT_TRUE(Map::GetNewCitizenId().IsNull()) << "the returning form gives the absent text on a clash";
+}
+
+// Arrivals at a transport building are named in the map's one kept text:
+// the walkers that come get the same ids and save the same bytes whatever
+// that text held, and one dropped at the walkers' limit leaves its room.
+TEST_F(TownLifeTest, ArrivalsNamedInTheKeptTextGetTheIdsAndBytesOfFreshOnes) {
+  Map::GuidSource() = saved_;
+  AppData::GetInstance().SetSaveI(AppData::SAVEI_UNLOCK_TOURIST, 1);
+  people_->pre = {Pre(more::TOURIST, false, false, CitizenData::TYPE::TOURIST)};
+  struct Run {
+    std::vector<String> ids;
+    std::vector<uint8_t> bytes;
+  };
+  const auto arrive = [&](const String& held) {
+    map_->psnger_.clear();
+    map_->arrivalId_ = held;
+    LibRandom::SetRandSeed(7);
+    // The level's limit is 3 walking tourists: the 4th and 5th are dropped.
+    for (int32_t i = 0; i < 5; ++i) map_->CreateTourist(POS(0, 0), CitizenData::TYPE::TOURIST);
+    Run run;
+    for (const auto& w : map_->psnger_) run.ids.push_back(w->citizenId_);
+    run.bytes = Written([&](auto& os) {
+      for (const auto& w : map_->psnger_) w->Serialize(os);
+    });
+    return run;
+  };
+  LibRandom::SetRandSeed(7);
+  const String first = Map::GetNewCitizenId();
+  const Run fresh = arrive(String());
+  ASSERT_EQ(fresh.ids.size(), 3u);
+  EXPECT_EQ(fresh.ids[0], first) << "the first arrival draws the first GUID";
+  EXPECT_EQ(std::set<String>(fresh.ids.begin(), fresh.ids.end()).size(), 3u);
+  for (const String& held : {String(std::u16string(60, u'z')), fresh.ids[2], String(u"t")}) {
+    const Run kept = arrive(held);
+    EXPECT_EQ(kept.ids, fresh.ids) << "held " << held;
+    EXPECT_EQ(kept.bytes, fresh.bytes) << "held " << held;
+  }
+  const char16_t* room = map_->arrivalId_.data();
+  map_->CreateTourist(POS(0, 0), CitizenData::TYPE::TOURIST);
+  EXPECT_EQ(map_->psnger_.size(), 3u);
+  EXPECT_EQ(map_->arrivalId_.data(), room) << "a dropped arrival's id is made in the kept room";
 }
 
 TEST_F(TownLifeTest, APartnerLivingElsewhereNeverCountsTowardsABirth) {

@@ -31,7 +31,7 @@ class BirthTest : public PeopleServicesFixture {
   void SetUp() override {
     PeopleServicesFixture::SetUp();
     saved_ = Map::GuidSource();
-    Map::GuidSource() = [this] { return String::FromUtf8("resident-" + std::to_string(++guid_)); };
+    Map::GuidSource() = [this](String& id) { id = String::FromUtf8("resident-" + std::to_string(++guid_)); };
   }
   void TearDown() override {
     Map::GuidSource() = saved_;
@@ -77,7 +77,7 @@ class BirthTest : public PeopleServicesFixture {
   }
 
  private:
-  std::function<String()> saved_;
+  std::function<void(String&)> saved_;
   int32_t guid_ = 0;
 };
 

@@ -32,7 +32,7 @@ class PeopleRunFixture : public GameRunFixture {
   }
 
  private:
-  std::function<String()> saved_;
+  std::function<void(String&)> saved_;
 };
 
 class PeopleServicesFixture : public GameRunFixture {

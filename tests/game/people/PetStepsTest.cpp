@@ -167,6 +167,35 @@ TEST_F(PetStepsTest, AShipMooredAtAHarbourFadesOutAtNightAndInByDay) {
   }
 }
 
+// A step dropped from a pet's kept history is made over into the next step
+// queued: the pet saves the same bytes as one whose steps are new.
+TEST_F(PetStepsTest, AStepMadeOverFromADroppedOneSavesAsANewOne) {
+  const auto step = [](int32_t id, std::vector<int32_t> values) {
+    auto s = std::make_shared<PetScript>();
+    s->id_ = id;
+    s->value_ = std::move(values);
+    return s;
+  };
+  Pet fresh;
+  PetSteps::InitWalking(fresh, pids::PET, *walker_);
+  fresh.script_ = {step(PetID::SET_GOAL, {3, 4, 0}), step(PetID::WALK, {2}), step(PetID::WAIT, {})};
+  Pet reused;
+  PetSteps::InitWalking(reused, pids::PET, *walker_);
+  std::vector<PetScript*> dropped;
+  for (int32_t i = 0; i < 3; ++i) {
+    auto used = step(PetID::MOTION_WAIT, {9, 9, 9, 9, 9, 9, 9});
+    dropped.push_back(used.get());
+    Pet::KeepSpareScript(std::move(used));
+  }
+  const std::vector<int32_t> none;
+  reused.AddScript(PetID::SET_GOAL, {3, 4, 0});
+  reused.AddScript(PetID::WALK, 2);
+  reused.AddScript(PetID::WAIT, none);
+  ASSERT_EQ(reused.script_.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(reused.script_[i].get(), dropped[2 - i]) << "step " << i << " made over";
+  EXPECT_EQ(SavedBytes(reused), SavedBytes(fresh));
+}
+
 TEST_F(PetStepsTest, PetsAndShipsComeBackFromTheirSavedBytes) {
   // A walking pet in mid-queue, and a moored ship.
   auto pet = std::make_shared<Pet>();

@@ -98,5 +98,32 @@ TEST_F(ResidentItemsTest, AnAllResidentItemIsMeasuredByTheResidentWhoLacksMostLe
   EXPECT_EQ(Requests::GetPossibleUseItemNum(*item, *nearly), 0);
 }
 
+// The views of every resident are made over from one call to the next:
+// each call sees the town's residents as they are then, one gone and one
+// come included, and an item used through them lands on those residents.
+TEST_F(ResidentItemsTest, TheAllResidentViewsFollowTheResidentsFromCallToCall) {
+  auto first = Person(u"a", 0);
+  SetParam(*first, 0, 990);
+  auto item = MakeItem(CAT::ALL_CITIZEN_PARAM_1, 10, 20);
+  auto& services = *StateServices::Get();
+  const ItemCitizenTarget* firstView = services.GetAllCitizens().at(0);
+  EXPECT_EQ(Requests::GetPossibleUseItemNum(*item, *first), 1);
+  auto second = Person(u"b", 1);
+  SetParam(*second, 0, 960);
+  EXPECT_EQ(Requests::GetPossibleUseItemNum(*item, *first), 4) << "the resident who came lacks most";
+  // The first leaves the town: its view is made over for the one left.
+  auto& residents = map_->dictionaryCitizenList_;
+  residents.erase(residents.begin());
+  const auto& views = services.GetAllCitizens();
+  ASSERT_EQ(views.size(), 1u);
+  EXPECT_EQ(views[0], firstView) << "the view is made over";
+  EXPECT_EQ(views[0]->GetParamValue(0), 960);
+  SetParam(*first, 0, 0);
+  EXPECT_EQ(Requests::GetPossibleUseItemNum(*item, *second), 4) << "the one gone counts no more";
+  Requests::UsePublicItem(nullptr, item, 4, nullptr);
+  EXPECT_EQ(second->GetParam(0)->value_, 999);
+  EXPECT_EQ(first->GetParam(0)->value_, 0);
+}
+
 }  // namespace
 }  // namespace ardel::game::testing

@@ -32,7 +32,7 @@ class TownYearTest : public PeopleRunFixture {
   std::vector<uint8_t> RunYear(int32_t seed) {
     LibRandom::SetRandSeed(seed);
     int32_t guid = 0;
-    Map::GuidSource() = [&guid] { return String::FromUtf8("resident-" + std::to_string(++guid)); };
+    Map::GuidSource() = [&guid](String& id) { id = String::FromUtf8("resident-" + std::to_string(++guid)); };
     AppData& app = NewGameOnBundledMap();
     Map& map = *app.mapList_.front();
     auto& people = *Service<MapServices>::Get();
@@ -170,7 +170,7 @@ class FamilyYearTest : public PeopleServicesFixture {
   FamilyYear RunFamilyYear(int32_t seed) {
     LibRandom::SetRandSeed(seed);
     guid_ = 0;
-    Map::GuidSource() = [this] { return String::FromUtf8("resident-" + std::to_string(++guid_)); };
+    Map::GuidSource() = [this](String& id) { id = String::FromUtf8("resident-" + std::to_string(++guid_)); };
     AppData& app = NewGameOnBundledMap();
     Map& map = *app.mapList_.front();
     auto engagedHouse = BuildNear(map, kHouseModel, 2, POS(8, 16));
@@ -246,7 +246,7 @@ class FamilyYearTest : public PeopleServicesFixture {
   }
 
  private:
-  std::function<String()> saved_;
+  std::function<void(String&)> saved_;
   int32_t guid_ = 0;
 };
 

@@ -52,9 +52,7 @@ TEST_F(WalkerDayTest,
        WalkersWalkTheRoadsForADayAndAMidDaySaveLoadsBackToTheSameWalkers) {
   LibRandom::SetRandSeed(7);
   int32_t guid = 0;
-  Map::GuidSource() = [&guid] {
-    return String::FromUtf8("resident-" + std::to_string(++guid));
-  };
+  Map::GuidSource() = [&guid](String& id) { id = String::FromUtf8("resident-" + std::to_string(++guid)); };
   AppData &app = NewGameOnBundledMap();
   Map &map = *app.mapList_.front();
   auto &people = *Service<MapServices>::Get();
@@ -110,9 +108,7 @@ TEST_F(WalkerDayTest,
   EXPECT_EQ(residents, 4);
 
   // Restore the mid-day save into a fresh game state and save it again.
-  Map::GuidSource() = [&guid] {
-    return String::FromUtf8("resident-" + std::to_string(++guid));
-  };
+  Map::GuidSource() = [&guid](String& id) { id = String::FromUtf8("resident-" + std::to_string(++guid)); };
   AppData &loaded = FreshState();
   loaded.LoadGame(0);
   ASSERT_FALSE(loaded.mapList_.empty());

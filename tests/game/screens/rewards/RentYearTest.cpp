@@ -66,13 +66,13 @@ class RentYearTest : public GameRunFixture {
     GameRunFixture::TearDown();
   }
 
-  std::function<String()> saved_;
+  std::function<void(String&)> saved_;
 };
 
 TEST_F(RentYearTest, TheSeasonEndOpensTheReportOfTheOccupiedHousesAndPaysItsTotalOnce) {
   LibRandom::SetRandSeed(2026);
   int32_t guid = 0;
-  Map::GuidSource() = [&guid] { return String::FromUtf8("resident-" + std::to_string(++guid)); };
+  Map::GuidSource() = [&guid](String& id) { id = String::FromUtf8("resident-" + std::to_string(++guid)); };
   AppData& app = NewGameOnBundledMap();
   Map& map = *app.mapList_.front();
   auto& people = *Service<MapServices>::Get();
