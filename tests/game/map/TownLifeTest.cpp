@@ -6,6 +6,7 @@
 #include "framework/io/stream/InputStream.h"
 #include "game/data/LibRandom.h"
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -459,20 +460,27 @@ TEST_F(TownLifeTest, TheWaitingLineKeepsItsOrderAndAnIdGoneIsWrittenOverByTheNex
 }
 
 TEST_F(TownLifeTest, AnEmptiedWaitingLineKeepsItsIdsRoomForTheNextDaysLine) {
-  auto shop = At(2, 2, ids::SHOP);
-  shop->AddWaiting(u"00000000-0000-0000-0000-00000000000a");
-  shop->AddWaiting(u"00000000-0000-0000-0000-00000000000b");
-  const char16_t* room = shop->waitingList_.back().data();
-  shop->ClearWaiting();
-  EXPECT_TRUE(shop->waitingList_.empty());
-  // Room of the id's size taken meanwhile would be the id's own, had it
-  // been let go of.
-  const std::u16string between(36, u'x');
-  // The last id let go of is the first written over.
-  shop->AddWaiting(u"00000000-0000-0000-0000-00000000000c");
-  ASSERT_EQ(shop->waitingList_, (std::vector<String>{u"00000000-0000-0000-0000-00000000000c"}));
-  EXPECT_EQ(shop->waitingList_.back().data(), room);
-  EXPECT_NE(between.data(), room);
+  // Emptied by itself, or with the rest of the building when it is reset.
+  const std::pair<const char*, std::function<void(MapBuilding&)>> empties[] = {
+      {"ClearWaiting", [](MapBuilding& b) { b.ClearWaiting(); }},
+      {"Reset", [](MapBuilding& b) { b.Reset(b.pos_); }},
+  };
+  for (const auto& [name, empty] : empties) {
+    auto shop = At(2, 2, ids::SHOP);
+    shop->AddWaiting(u"00000000-0000-0000-0000-00000000000a");
+    shop->AddWaiting(u"00000000-0000-0000-0000-00000000000b");
+    const char16_t* room = shop->waitingList_.back().data();
+    empty(*shop);
+    EXPECT_TRUE(shop->waitingList_.empty()) << name;
+    // Room of the id's size taken meanwhile would be the id's own, had it
+    // been let go of.
+    const std::u16string between(36, u'x');
+    // The last id let go of is the first written over.
+    shop->AddWaiting(u"00000000-0000-0000-0000-00000000000c");
+    ASSERT_EQ(shop->waitingList_, (std::vector<String>{u"00000000-0000-0000-0000-00000000000c"})) << name;
+    EXPECT_EQ(shop->waitingList_.back().data(), room) << name;
+    EXPECT_NE(between.data(), room) << name;
+  }
 }
 
 // Visitors join ('+') and leave ('-') a three-seat shop's visit queue. The
