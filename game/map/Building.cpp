@@ -99,7 +99,7 @@ void MapBuilding::Reset(std::shared_ptr<POS> pos) {
   workQueueList_.clear();
   recruitQueueList_.clear();
   if (!IsWeddingHall()) reserveQueueList_.clear();
-  waitingList_.clear();
+  ClearWaiting();
   touristAddTime_ = 0;
   ship_ = nullptr;
 }

@@ -242,6 +242,22 @@ namespace {
 // The next seat: a model without seats always gives seat 0.
 int32_t NextSeat(int32_t index, int32_t visitMax) { return visitMax <= 0 ? 0 : (index + visitMax + 1) % visitMax; }
 
+bool SeatHeld(const std::vector<std::shared_ptr<MapQueue>>& queue, int32_t seat) {
+  return std::any_of(queue.begin(), queue.end(), [&](const auto& q) { return q && q->index_ == seat; });
+}
+
+// The seat index turns by one; a seat someone in the same queue still holds
+// (a seat freed out of turn comes round while the one after it is held) is
+// passed over for the next free one, so two never stand in one place. With
+// every seat held the turned seat stays.
+int32_t TakeSeat(int32_t& baseIndex, int32_t visitMax, const std::vector<std::shared_ptr<MapQueue>>& queue) {
+  const int32_t turned = NextSeat(baseIndex, visitMax);
+  int32_t seat = turned;
+  for (int32_t tried = 1; tried < visitMax && SeatHeld(queue, seat); ++tried) seat = NextSeat(seat, visitMax);
+  baseIndex = SeatHeld(queue, seat) ? turned : seat;
+  return baseIndex;
+}
+
 }  // namespace
 
 bool MapBuilding::IsVisitQueueFull() const {
@@ -252,8 +268,7 @@ bool MapBuilding::IsVisitQueueFull() const {
 
 std::shared_ptr<MapQueue> MapBuilding::AddVisitQueue(const String& citizenId, int32_t type) {
   if (IsVisitQueueFull()) return nullptr;
-  baseVisitIndex_ = NextSeat(baseVisitIndex_, VisitMax());
-  auto q = NewQueueEntry(citizenId, type, baseVisitIndex_);
+  auto q = NewQueueEntry(citizenId, type, TakeSeat(baseVisitIndex_, VisitMax(), visitQueueList_));
   visitQueueList_.push_back(q);
   return q;
 }
@@ -292,8 +307,8 @@ bool MapBuilding::IsReserveQueueFull() const {
 
 bool MapBuilding::AddReserveQueue(const String& citizenId, int32_t type) {
   if (!IsReserveQueueFull()) {
-    baseVisitIndex_ = NextSeat(baseVisitIndex_, VisitMax());
-    reserveQueueList_.push_back(NewQueueEntry(citizenId, type, baseVisitIndex_));
+    const int32_t seat = TakeSeat(baseVisitIndex_, VisitMax(), reserveQueueList_);
+    reserveQueueList_.push_back(NewQueueEntry(citizenId, type, seat));
   }
   return true;
 }

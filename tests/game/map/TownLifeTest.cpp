@@ -6,6 +6,7 @@
 #include "framework/io/stream/InputStream.h"
 #include "game/data/LibRandom.h"
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -528,20 +529,89 @@ TEST_F(TownLifeTest, TheWaitingLineKeepsItsOrderAndAnIdGoneIsWrittenOverByTheNex
 }
 
 TEST_F(TownLifeTest, AnEmptiedWaitingLineKeepsItsIdsRoomForTheNextDaysLine) {
+  // Emptied by itself, or with the rest of the building when it is reset.
+  const std::pair<const char*, std::function<void(MapBuilding&)>> empties[] = {
+      {"ClearWaiting", [](MapBuilding& b) { b.ClearWaiting(); }},
+      {"Reset", [](MapBuilding& b) { b.Reset(b.pos_); }},
+  };
+  for (const auto& [name, empty] : empties) {
+    auto shop = At(2, 2, ids::SHOP);
+    shop->AddWaiting(u"00000000-0000-0000-0000-00000000000a");
+    shop->AddWaiting(u"00000000-0000-0000-0000-00000000000b");
+    const char16_t* room = shop->waitingList_.back().data();
+    empty(*shop);
+    EXPECT_TRUE(shop->waitingList_.empty()) << name;
+    // Room of the id's size taken meanwhile would be the id's own, had it
+    // been let go of.
+    const std::u16string between(36, u'x');
+    // The last id let go of is the first written over.
+    shop->AddWaiting(u"00000000-0000-0000-0000-00000000000c");
+    ASSERT_EQ(shop->waitingList_, (std::vector<String>{u"00000000-0000-0000-0000-00000000000c"})) << name;
+    EXPECT_EQ(shop->waitingList_.back().data(), room) << name;
+    EXPECT_NE(between.data(), room) << name;
+  }
+}
+
+// Visitors join ('+') and leave ('-') a three-seat shop's visit queue. The
+// seat turns by one with each newcomer; a seat still held is passed over for
+// the next free one, so the seats held are always distinct, and with no seat
+// held in the way they are the plain turn.
+TEST_F(TownLifeTest, ASeatStillHeldIsPassedOverAndOtherwiseTheSeatTurns) {
+  struct Case {
+    const char* steps;  // pairs: '+' or '-' and the visitor
+    std::vector<int32_t> seats;  // the seat of each newcomer in turn
+    bool plain;                  // no seat held in the way: the plain turn
+  };
+  const Case cases[] = {
+      {"+a+b+c-a+d-b+e", {1, 2, 0, 1, 2}, true},
+      {"+a-a+b-b+c+d", {1, 2, 0, 1}, true},
+      {"+a+b-b+c+d", {1, 2, 0, 2}, false},        // d passes over a's seat 1
+      {"+a+b+c-c+d", {1, 2, 0, 0}, false},        // d passes over 1 and 2
+      {"+a+b-b+c+d-a+e", {1, 2, 0, 2, 1}, false}, // e passes over c's seat 0
+      {"+a+b+c-b-c+d+e", {1, 2, 0, 2, 0}, false}, // d passes over a's seat 1
+  };
+  for (const Case& k : cases) {
+    auto shop = At(2, 2, ids::SHOP);
+    shop->modelData_->visitMax_ = 3;
+    std::vector<int32_t> seats;
+    int32_t turn = 0;
+    for (const char* s = k.steps; *s; s += 2) {
+      const String id(std::u16string(1, static_cast<char16_t>(s[1])));
+      if (*s == '-') {
+        shop->LeaveQueue(shop->visitQueueList_, id);
+        continue;
+      }
+      auto q = shop->AddVisitQueue(id, 0);
+      ASSERT_TRUE(q) << k.steps;
+      seats.push_back(q->index_);
+      turn = (turn + 1) % 3;
+      if (k.plain) {
+        EXPECT_EQ(q->index_, turn) << k.steps;
+      }
+      std::set<int32_t> held;
+      for (const auto& e : shop->visitQueueList_) {
+        EXPECT_TRUE(held.insert(e->index_).second) << k.steps;
+      }
+    }
+    EXPECT_EQ(seats, k.seats) << k.steps;
+    shop->ClearQueue(shop->visitQueueList_);
+  }
+}
+
+// The reserve queue passes over its own seats only: a pair reserved for a
+// date takes the same places again in the visit queue, and a reservation
+// given up leaves its seat to the next one.
+TEST_F(TownLifeTest, AReservedPairKeepsItsPlacesInTheVisitQueue) {
   auto shop = At(2, 2, ids::SHOP);
-  shop->AddWaiting(u"00000000-0000-0000-0000-00000000000a");
-  shop->AddWaiting(u"00000000-0000-0000-0000-00000000000b");
-  const char16_t* room = shop->waitingList_.back().data();
-  shop->ClearWaiting();
-  EXPECT_TRUE(shop->waitingList_.empty());
-  // Room of the id's size taken meanwhile would be the id's own, had it
-  // been let go of.
-  const std::u16string between(36, u'x');
-  // The last id let go of is the first written over.
-  shop->AddWaiting(u"00000000-0000-0000-0000-00000000000c");
-  ASSERT_EQ(shop->waitingList_, (std::vector<String>{u"00000000-0000-0000-0000-00000000000c"}));
-  EXPECT_EQ(shop->waitingList_.back().data(), room);
-  EXPECT_NE(between.data(), room);
+  shop->AddReserveQueue(u"a", 0);
+  shop->AddReserveQueue(u"b", 0);
+  EXPECT_EQ(shop->reserveQueueList_[0]->index_, 1);
+  EXPECT_EQ(shop->reserveQueueList_[1]->index_, 0);
+  EXPECT_EQ(shop->AddVisitQueue(u"a", 0)->index_, 1);
+  EXPECT_EQ(shop->AddVisitQueue(u"b", 0)->index_, 0);
+  shop->LeaveQueue(shop->reserveQueueList_, u"b");
+  shop->AddReserveQueue(u"c", 0);
+  EXPECT_EQ(shop->reserveQueueList_[1]->index_, 0);
 }
 
 TEST_F(TownLifeTest, SeatsGoRoundAndHistoriesDedupVisitsButNotShifts) {

@@ -307,6 +307,39 @@ TEST_F(VisitArrivalTest, StrangersOnAParkDateBecomeFriendsAndTalkInTurn) {
   EXPECT_EQ(a->script_.back()->id_, ID::STAY_BUILDING);
 }
 
+// A park date whose first partner-to-be gave up: A took place 1, B place 0,
+// B left and C came. The seat's turn would give C place 1, A's; C is given
+// the free place 0 instead, so the two stand apart and the one at place 0
+// shows the new friend.
+TEST_F(VisitArrivalTest, ADateJoiningAfterAnotherLeftTakesTheFreePlaceAndShowsTheNewFriend) {
+  shop_->modelData_->category_ = ChipModelData::CATEGORY::PARK;
+  auto a = Arriving(u"a", 0, A::PARK);
+  auto b = Arriving(u"b", 1, A::PARK);
+  Pair(*a, *b);
+  shop_->LeaveQueue(shop_->visitQueueList_, u"b");
+  auto c = Arriving(u"c", 1, A::PARK);
+  Visit::AddVisitHistory(*c, *shop_);
+  c->script_.clear();
+  c->AddScript(ID::ARRIVE_BUILDING, 0);
+  ASSERT_EQ(shop_->visitQueueList_.size(), 2u);
+  EXPECT_EQ(shop_->visitQueueList_[0]->index_, 1);
+  EXPECT_EQ(shop_->visitQueueList_[1]->index_, 0);
+
+  a->Hide(true);
+  Walker::ExecuteScript(*a);
+  Walker::ExecuteScript(*c);
+  Walker::ExecuteScript(*a);
+  auto ra = Map::GetCitizen(String(u"a"));
+  auto rc = Map::GetCitizen(String(u"c"));
+  EXPECT_TRUE(Friendship::IsFriend(*ra, rc->id_));
+  ASSERT_EQ(c->popUpList_.size(), 1u);
+  EXPECT_EQ(c->popUpList_[0]->type_, WalkerPopUp::TYPE::NEW_FRIEND);
+  EXPECT_TRUE(a->popUpList_.empty());
+  EXPECT_EQ(a->crntX_, Point(kVisitLayer + 1).X);
+  EXPECT_EQ(c->crntX_, Point(kVisitLayer).X);
+  EXPECT_NE(a->dir_, c->dir_);
+}
+
 // A couple at the wedding hall: each waits until the other is ready; a
 // reservation of one alone means the partner is not coming.
 TEST_F(VisitArrivalTest, AWeddingCoupleWaitsForEachOther) {
