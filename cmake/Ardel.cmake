@@ -85,26 +85,9 @@ set(ARDEL_UNITY_SKIP
   game/data/DataParse3.cpp
   # Names or macros that clash with another file's of the same target
   # (scripts/unity_check.py).
-  tests/game/forms/widgets/NumImageTest.cpp
-  tests/framework/io/runtime/LogTest.cpp
-  tests/framework/io/storage/RecordStoreTransferTest.cpp
-  tests/game/forms/templates/SaveSlotBaseTest.cpp
-  tests/game/forms/templates/TemplateWindowTest.cpp
-  tests/game/forms/layout/LayoutPatternTest.cpp
-  tests/framework/graphics/layer/OffscreenTest.cpp
-  tests/framework/graphics/mesh/MeshManagerTest.cpp
-  tests/framework/graphics/GraphicsTextTargetsTest.cpp
-  tests/framework/graphics/GraphicsTextTest.cpp
-  tests/game/screens/rewards/RentYearTest.cpp
   game/people/Walker.cpp
-  game/screens/rewards/SubFormGetDividendLayout.cpp
   game/people/Resident.cpp
   game/people/Visit.cpp
-  game/hud/SubFormTalk.cpp
-  game/screens/construction/SubFormUIBuildInfo.cpp
-  game/screens/rewards/SubFormGet.cpp
-  game/screens/construction/SubFormChipModelListLayout.cpp
-  game/screens/construction/SubFormNewBuildingLayout.cpp
   game/people/VisitOutcome.cpp
   # The fuzz targets' batches (outside the fuzz build): one specialises a
   # template for its own type, one builds stb's encoder with its own macros.
