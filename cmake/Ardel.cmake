@@ -28,6 +28,12 @@ endif()
 if(ARDEL_FUZZ)
   list(APPEND ARDEL_TEST_COMPILE_OPTIONS -fno-sanitize=fuzzer-no-link)
 endif()
+# The data tools' mains only read their command lines (CLI11) and call the
+# tools' libraries, which keep the build's optimisation: they go without it
+# (-O0), as does their precompiled header, so that it stays usable. A main
+# compiles in 5 to 7 seconds instead of 13 to 14, and the data the tools make
+# during the build takes no longer.
+set(ARDEL_TOOL_MAIN_COMPILE_OPTIONS -O0)
 
 # A test run starts hundreds of processes, so the test programs are linked
 # at a fixed address (no PIE), as is every program of the sanitizer builds
@@ -53,6 +59,7 @@ function(ardel_pch_anchors)
   target_compile_options(ardel_pch_test PRIVATE ${ARDEL_TEST_COMPILE_OPTIONS})
   target_precompile_headers(ardel_pch_test PRIVATE "${PROJECT_SOURCE_DIR}/cmake/pch/Test.h")
   add_library(ardel_pch_tool OBJECT "${PROJECT_SOURCE_DIR}/cmake/pch/Anchor.cpp")
+  target_compile_options(ardel_pch_tool PRIVATE ${ARDEL_TOOL_MAIN_COMPILE_OPTIONS})
   target_precompile_headers(ardel_pch_tool PRIVATE "${PROJECT_SOURCE_DIR}/cmake/pch/Tool.h")
 endfunction()
 
@@ -85,26 +92,9 @@ set(ARDEL_UNITY_SKIP
   game/data/DataParse3.cpp
   # Names or macros that clash with another file's of the same target
   # (scripts/unity_check.py).
-  tests/game/forms/widgets/NumImageTest.cpp
-  tests/framework/io/runtime/LogTest.cpp
-  tests/framework/io/storage/RecordStoreTransferTest.cpp
-  tests/game/forms/templates/SaveSlotBaseTest.cpp
-  tests/game/forms/templates/TemplateWindowTest.cpp
-  tests/game/forms/layout/LayoutPatternTest.cpp
-  tests/framework/graphics/layer/OffscreenTest.cpp
-  tests/framework/graphics/mesh/MeshManagerTest.cpp
-  tests/framework/graphics/GraphicsTextTargetsTest.cpp
-  tests/framework/graphics/GraphicsTextTest.cpp
-  tests/game/screens/rewards/RentYearTest.cpp
   game/people/Walker.cpp
-  game/screens/rewards/SubFormGetDividendLayout.cpp
   game/people/Resident.cpp
   game/people/Visit.cpp
-  game/hud/SubFormTalk.cpp
-  game/screens/construction/SubFormUIBuildInfo.cpp
-  game/screens/rewards/SubFormGet.cpp
-  game/screens/construction/SubFormChipModelListLayout.cpp
-  game/screens/construction/SubFormNewBuildingLayout.cpp
   game/people/VisitOutcome.cpp
   # The fuzz targets' batches (outside the fuzz build): one specialises a
   # template for its own type, one builds stb's encoder with its own macros.

@@ -7,7 +7,7 @@
 
 namespace ardel::game::layout {
 
-namespace {
+namespace chip_model_list {
 using F = SubFormChipModelList::FIELD;
 using ID = RuDoviRediro::Key::ID;
 namespace W = Res::RESWINDOW_IMG;
@@ -210,15 +210,15 @@ constexpr List kLists[] = {{.uid = 15,
                             .listFrame = false,
                             .minCells = 6,
                             .tabSize = 22}};
-}  // namespace
+}  // namespace chip_model_list
 
 const Layout kSubFormChipModelList{.name = u"SubFormChipModelList",
-                                   .elements = kRows,
-                                   .elementCount = CountOf(kRows),
+                                   .elements = chip_model_list::kRows,
+                                   .elementCount = CountOf(chip_model_list::kRows),
                                    .windowWidth = 250,
                                    .windowHeight = 236,
-                                   .lists = kLists,
-                                   .listCount = CountOf(kLists),
+                                   .lists = chip_model_list::kLists,
+                                   .listCount = CountOf(chip_model_list::kLists),
                                    .windowCancel = true,
                                    .cancelScale = SubFormChipModelList::CANCEL_SCALE};
 

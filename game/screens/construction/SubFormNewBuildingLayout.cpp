@@ -7,7 +7,7 @@
 
 namespace ardel::game::layout {
 
-namespace {
+namespace new_building {
 using F = SubFormNewBuilding::FIELD;
 constexpr int32_t kBalloonColor = static_cast<int32_t>(0xFF0C45FBu);
 constexpr auto kNone = static_cast<int8_t>(RuDoviRediro::SoftLabel::SOFT::NONE);
@@ -137,18 +137,18 @@ constexpr Key kKeys[] = {
 
 // One stop at frame 33, with no event id (MAX_ID 0) and no jump.
 constexpr FrameEvent kEvents[] = {{.frame = 33, .eventId = 0, .gotoEventId = 0, .isStop = true}};
-}  // namespace
+}  // namespace new_building
 
 const Layout kSubFormNewBuilding{.name = u"SubFormNewBuilding",
-                                 .elements = kRows,
-                                 .elementCount = CountOf(kRows),
-                                 .frameEvents = kEvents,
-                                 .frameEventCount = CountOf(kEvents),
+                                 .elements = new_building::kRows,
+                                 .elementCount = CountOf(new_building::kRows),
+                                 .frameEvents = new_building::kEvents,
+                                 .frameEventCount = CountOf(new_building::kEvents),
                                  .timeLineLength = 34,
                                  .windowWidth = 245,
                                  .windowHeight = 152,
-                                 .keys = kKeys,
-                                 .keyCount = CountOf(kKeys),
+                                 .keys = new_building::kKeys,
+                                 .keyCount = CountOf(new_building::kKeys),
                                  .maxEventId = 0,
                                  .playTimeLine = true,
                                  .titleX = 47,

@@ -26,7 +26,7 @@
 #include "platform/fonts/FreeTypeFontEngine.h"
 
 namespace ardel::stage::ui {
-namespace {
+namespace graphics_text_targets_test {
 
 struct Labels : GuiLabelServices {
   std::vector<GuiLabel> drawn;
@@ -300,11 +300,11 @@ TEST_F(GraphicsTextTargetsTest, LayoutFormsPassFormatAndColourAndCharsTakeTheirS
   EXPECT_THROW(g.DrawChars(chars, 0, 0, 3, 3), IndexOutOfRangeException);
 }
 
-}  // namespace
+}  // namespace graphics_text_targets_test
 }  // namespace ardel::stage::ui
 
 namespace ardel::stage::ui {
-namespace {
+namespace graphics_text_targets_test {
 
 struct FrameLoop : GraphicsFrameServices {
   std::vector<std::function<void()>> handlers;
@@ -341,5 +341,5 @@ TEST_F(GraphicsTextTargetsTest, AHugeScaleSaturatesTheLabelSize) {
   EXPECT_EQ(labels_->drawn[0].size, std::numeric_limits<int32_t>::max());
 }
 
-}  // namespace
+}  // namespace graphics_text_targets_test
 }  // namespace ardel::stage::ui

@@ -14,7 +14,7 @@
 #include "platform/fonts/FreeTypeFontEngine.h"
 
 namespace ardel::stage::ui {
-namespace {
+namespace graphics_text_test {
 
 struct Labels : GuiLabelServices {
   std::vector<GuiLabel> drawn;
@@ -140,5 +140,5 @@ TEST_F(GraphicsTextTest, RenderModeTintsTheLabel) {
   }
 }
 
-}  // namespace
+}  // namespace graphics_text_test
 }  // namespace ardel::stage::ui

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "framework/base/Array.h"
 #include "framework/base/String.h"
@@ -74,6 +75,9 @@ inline ByteArray ReadBytes(const std::string& path) {
   for (size_t i = 0; i < b.size(); ++i) bytes[static_cast<int32_t>(i)] = static_cast<uint8_t>(b[i]);
   return bytes;
 }
+
+// A byte array's bytes, for comparing written forms.
+inline std::vector<uint8_t> Bytes(const ByteArray& a) { return std::vector<uint8_t>(a.begin(), a.end()); }
 
 // The boot step's loading: the packed archive's bytes, then the start-up pass.
 inline int32_t LoadBundled() {

@@ -201,8 +201,6 @@ class RecordingMapServices : public MapServices {
 
 namespace ardel::game::testing {
 
-inline std::vector<uint8_t> Bytes(const ByteArray& a) { return std::vector<uint8_t>(a.begin(), a.end()); }
-
 template <class F>
 std::vector<uint8_t> Written(F&& write) {
   java::io::ByteArrayOutputStream os;

@@ -68,10 +68,6 @@ inline AppData& FreshState() {
   return AppData::Create();
 }
 
-inline std::vector<uint8_t> Bytes(const ByteArray& a) {
-  return std::vector<uint8_t>(a.begin(), a.end());
-}
-
 inline ByteArray ToByteArray(const std::vector<uint8_t>& v) { return ByteArray::FromVector(v); }
 
 template <class T>

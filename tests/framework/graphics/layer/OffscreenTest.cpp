@@ -19,10 +19,13 @@
 #include "framework/io/runtime/Log.h"
 #include "tests/framework/graphics/mesh/MeshTestSupport.h"
 
+namespace offscreen_test {
+
 using namespace ardel;
 using namespace ardel::stage::ui;
 using ardel::stage::graphics::RectangleF;
 using Kind = backend::RecordedCall::Kind;
+namespace test = ardel::stage::ui::test;  // not the atlas tests' helpers
 
 namespace {
 
@@ -571,3 +574,5 @@ TEST_F(OffscreenTest, TheDepthProbeKeeps24BitsOnlyWhileEveryRowDiffersFromTheOne
   EXPECT_EQ(Graphics::DepthBits, 24);
   Graphics::DepthBits = 0;
 }
+
+}  // namespace offscreen_test

@@ -9,9 +9,12 @@
 #include "framework/graphics/services/MainWindowServices.h"
 #include "tests/framework/graphics/mesh/MeshTestSupport.h"
 
+namespace mesh_manager_test {
+
 using namespace ardel::stage::ui;
 using ardel::stage::graphics::RectangleF;
 using Kind = backend::RecordedCall::Kind;
+namespace test = ardel::stage::ui::test;  // not the atlas tests' helpers
 
 namespace {
 
@@ -255,3 +258,5 @@ TEST_F(MeshManagerTest, LayerPathDrawsMeshesAndInPlaceUpdateCompactsChangedGroup
   ASSERT_EQ(meshes.size(), 1u);
   EXPECT_EQ(meshes[0].vertices.size(), 6u);
 }
+
+}  // namespace mesh_manager_test

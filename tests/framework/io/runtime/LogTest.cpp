@@ -20,6 +20,8 @@
 #include "framework/io/services/PreferenceStore.h"
 #include "tests/framework/io/runtime/RecordingLog.h"
 
+namespace log_test {
+
 using namespace ardel;
 using ::testing::StartsWith;
 using ardel::stage::Config;
@@ -33,12 +35,10 @@ using ardel::stage::util::Log;
 using ardel::stage::util::LogListener;
 using ::testing::ElementsAre;
 
-namespace ardel {
 ARDEL_EXCEPTION_KIND(JarFormatException, Exception)
 ARDEL_EXCEPTION_KIND(ParseError, Exception)
 ARDEL_EXCEPTION_KIND(DecodeErrorException, Exception)
 ARDEL_EXCEPTION_KIND(ErrorException, Exception)
-}  // namespace ardel
 
 namespace {
 
@@ -315,3 +315,5 @@ TEST_F(LogTest, RedactUrlDropsQueriesAndThePortalToken) {
 }
 
 }  // namespace
+
+}  // namespace log_test

@@ -10,8 +10,11 @@
 #include "framework/io/stream/OutputStream.h"
 #include "tests/framework/io/storage/StorageTestSupport.h"
 
+namespace record_store_transfer_test {
+
 using namespace ardel;
 using namespace storage_test;
+using storage_test::Bytes;  // not the stream tests' helper
 using ardel::java::io::ByteArrayOutputStream;
 using ardel::stage::Config;
 using ardel::stage::io::RecordStore;
@@ -261,3 +264,5 @@ TEST_F(RecordStoreTransferTest, UnsafeOrDamagedTestDataWritesNothing) {
 }
 
 }  // namespace
+
+}  // namespace record_store_transfer_test

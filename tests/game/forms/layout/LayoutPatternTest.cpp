@@ -15,10 +15,13 @@
 #include "game/forms/widgets/SoftLabel.h"
 #include "tests/game/forms/common/CommonScreenFixture.h"
 
+namespace layout_pattern_test {
+
 using namespace ardel;
 using namespace ardel::game;
 using namespace ardel::game::testing;
 using namespace ardel::game::layout;
+using ardel::game::layout::Key;  // not the widgets' key nor a test's helper
 
 namespace {
 
@@ -230,3 +233,5 @@ TEST_F(LayoutScreenTest, NoTouchesWhileTheWindowOpensNorFarBelowTheTop) {
 }
 
 }  // namespace
+
+}  // namespace layout_pattern_test

@@ -6,6 +6,8 @@
 #include "game/forms/templates/SaveSlotBase.h"
 #include "tests/game/forms/templates/TemplateScreenFixture.h"
 
+namespace save_slot_base_test {
+
 using namespace ardel;
 using namespace ardel::game;
 using namespace ardel::game::testing;
@@ -265,3 +267,5 @@ TEST_F(SaveSlotTest, TheMouseFocusesTheSlotOrMenuButtonItComesOver) {
   Frame(*s);
   EXPECT_EQ(s->FocusedMenuButton(), 2);
 }
+
+}  // namespace save_slot_base_test

@@ -11,6 +11,8 @@
 #include "game/forms/templates/SettingEx.h"
 #include "tests/game/forms/templates/TemplateScreenFixture.h"
 
+namespace template_window_test {
+
 using namespace ardel;
 using namespace ardel::game;
 using namespace ardel::game::testing;
@@ -90,3 +92,5 @@ TEST_F(TemplateWindowTest, TheSettingsDrawOneWindowOfTheirList) {
 }
 
 }  // namespace
+
+}  // namespace template_window_test

@@ -13,7 +13,7 @@
 #include "tests/game/forms/widgets/SpriteDrawFixture.h"
 
 namespace ardel::RuDoviRediro {
-namespace {
+namespace num_image_test {
 
 using stage::ui::Seb;
 using testing::Key;
@@ -104,11 +104,11 @@ TEST_F(NumImageTest, StripsDrawColumnsOfOnePicture) {
   EXPECT_EQ(NumImage::DrawImage(*g_, 0, u"12", 50, 0, 0, 4, 0, pack_), -0) << "no columns: width 0";
 }
 
-}  // namespace
+}  // namespace num_image_test
 }  // namespace ardel::RuDoviRediro
 
 namespace ardel::RuDoviRediro {
-namespace {
+namespace num_image_test {
 
 class NumImagePictureTest : public testing::SpriteDrawTest {
  protected:
@@ -144,5 +144,5 @@ TEST_F(NumImagePictureTest, AnImageIdRepaintsTheDigitsButNotTheHeader) {
   EXPECT_EQ(framed[2], replaced[0]);
 }
 
-}  // namespace
+}  // namespace num_image_test
 }  // namespace ardel::RuDoviRediro
