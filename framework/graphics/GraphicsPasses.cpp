@@ -412,6 +412,14 @@ backend::Matrix4 TargetProjection(float w, float h) {
   return m;
 }
 
+// The depth a flat quad at `z` drawn through `m` writes: its clip-space
+// depth over w, from -1..1 to GL's depth range of 0..1.
+float WindowDepth(const backend::Matrix4& m, float z) {
+  const float clipZ = m.m[10] * z + m.m[14];
+  const float clipW = m.m[11] * z + m.m[15];
+  return clipZ / clipW * 0.5f + 0.5f;
+}
+
 }  // namespace
 
 void Graphics::GLClear(bool clearDepth, bool clearColor, bool clearStencil, int32_t color) {
@@ -426,6 +434,16 @@ void Graphics::GLClear(bool clearDepth, bool clearColor, bool clearStencil, int3
   const float z = -100.0f;
   backend::WithPixelMatrix(width_, height_, [&](backend::ImmediateMode& im) {
     if (!material || !material->SetPass(0)) return;
+    // Over the whole target, a clear of depth and stencil is the back end's
+    // own clear to the values the quad would write: a software renderer
+    // shades every pixel of a quad, and the GUI pass clears many times a
+    // frame (each clip and each flushed batch).
+    backend::IRenderBackend* be = backend::RenderBackend::Current();
+    if (!clearColor && be != nullptr && be->TargetSize() == std::array<int32_t, 2>{width_, height_}) {
+      be->Clear(false, clearDepth, clearStencil, {0, 0, 0, 0}, WindowDepth(im.Projection() * im.Model(), z), 0);
+      if (util::Log::IsLoggingDrawCall) util::Log::AddLogDrawCall(String(u"* GLClear"), 1);
+      return;
+    }
     im.Begin(backend::ImmediateMode::Mode::Quads);
     im.Color(c.r, c.g, c.b, c.a);
     im.Vertex3(0, h, z);
