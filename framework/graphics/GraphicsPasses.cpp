@@ -431,16 +431,10 @@ void Graphics::GLClear(bool clearDepth, bool clearColor, bool clearStencil, int3
     return;
   }
   const float w = static_cast<float>(width_), h = static_cast<float>(height_);
-  const float z = -100.0f;
+  const float z = kGuiClearZ;
   backend::WithPixelMatrix(width_, height_, [&](backend::ImmediateMode& im) {
     if (!material || !material->SetPass(0)) return;
-    // Over the whole target, a clear of depth and stencil is the back end's
-    // own clear to the values the quad would write: a software renderer
-    // shades every pixel of a quad, and the GUI pass clears many times a
-    // frame (each clip and each flushed batch).
-    backend::IRenderBackend* be = backend::RenderBackend::Current();
-    if (!clearColor && be != nullptr && be->TargetSize() == std::array<int32_t, 2>{width_, height_}) {
-      be->Clear(false, clearDepth, clearStencil, {0, 0, 0, 0}, WindowDepth(im.Projection() * im.Model(), z), 0);
+    if (!clearColor && BackendClear(im.Projection() * im.Model(), clearDepth, clearStencil, 0)) {
       if (util::Log::IsLoggingDrawCall) util::Log::AddLogDrawCall(String(u"* GLClear"), 1);
       return;
     }
@@ -453,6 +447,21 @@ void Graphics::GLClear(bool clearDepth, bool clearColor, bool clearStencil, int3
     im.End();
     if (util::Log::IsLoggingDrawCall) util::Log::AddLogDrawCall(String(u"* GLClear"), 1);
   });
+}
+
+// Over the whole target, a clear of depth and stencil is the back end's own
+// clear to the values the GUI pass's clear quad writes (its depth at
+// kGuiClearZ through `pixelMatrix`): a software renderer shades
+// every pixel of a quad, and the GUI pass clears many times a frame (each
+// clip and each flushed batch). False where the quad must be drawn: the
+// back end does not tell its target's size, or the context covers only a
+// part of it.
+bool Graphics::BackendClear(const backend::Matrix4& pixelMatrix, bool clearDepth, bool clearStencil, int32_t stencilValue) {
+  backend::IRenderBackend* be = backend::RenderBackend::Current();
+  if (be == nullptr || be->TargetSize() != std::array<int32_t, 2>{width_, height_}) return false;
+  be->Clear(false, clearDepth, clearStencil, {0, 0, 0, 0}, WindowDepth(pixelMatrix, kGuiClearZ),
+            stencilValue);
+  return true;
 }
 
 // A picture's or layer's clear: the cached full-target quad drawn at once.

@@ -302,3 +302,33 @@ TEST_F(GLBatchPixelTest, AClearLeavesTheDepthOfItsQuadAndAnEmptyStencil) {
   }
   RenderBackend::Current()->SetRenderTarget(target_->Target());
 }
+
+// A clip over the whole context after one over its left half: the fill
+// under it covers every column, whether the back end clears the whole
+// target to the marked stencil or the clear and the mark are drawn (on a
+// target larger than the context).
+TEST_F(GLBatchPixelTest, AClipOverTheWholeContextLetsItsDrawsThroughEverywhere) {
+  const std::shared_ptr<RenderTexture> larger = std::make_shared<RenderTexture>(48, 48, 24);
+  struct Case {
+    const char* name;
+    std::shared_ptr<RenderTexture> target;
+    bool batch;
+  } cases[] = {{"the whole target", target_, false},
+               {"the whole target, batched", target_, true},
+               {"a larger target", larger, false}};
+  for (const Case& c : cases) {
+    RenderBackend::Current()->SetRenderTarget(c.target->Target());
+    Background(0, 0, 0);
+    g_->ResetRender();
+    if (c.batch) g_->BeginGLRender(true);
+    g_->SetClip(0, 0, 16, 32);
+    g_->SetColor(Graphics::RED);
+    g_->FillRect(0, 0, 32, 32);
+    g_->SetClip(0, 0, 32, 32);
+    g_->SetColor(Graphics::BLUE);
+    g_->FillRect(0, 0, 32, 32);
+    if (c.batch) g_->EndGLRender(true);
+    for (const int32_t x : {4, 12, 20, 28}) EXPECT_RGB_NEAR(At(x, 16), 0, 0, 255, 0, c.name << " column " << x);
+  }
+  RenderBackend::Current()->SetRenderTarget(target_->Target());
+}
