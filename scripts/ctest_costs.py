@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes tests/ctest-costs.txt from the test durations CTest recorded in a
-build folder (Testing/Temporary/CTestCostData.txt), after a full run:
+"""Writes tests/ctest-costs.txt from the test durations of a build folder's
+last full run (Testing/Temporary/LastTest.log; CTestCostData.txt, which
+averages each duration with the cost the test was given, where no log is):
 
     scripts/ctest_costs.py build-sanitize
 
@@ -69,9 +70,28 @@ def main():
     parser.add_argument("--before", type=pathlib.Path, default=kept,
                         help="the costs a group's duration is shared by (default: the kept file)")
     args = parser.parse_args()
-    data = args.build / "Testing" / "Temporary" / "CTestCostData.txt"
-    if not data.is_file():
-        sys.exit(f"{data}: no recorded durations (run the build's tests first)")
+    temporary = args.build / "Testing" / "Temporary"
+    log, data = temporary / "LastTest.log", temporary / "CTestCostData.txt"
+    if log.is_file():
+        recorded, name = [], None
+        for line in log.read_text(errors="replace").splitlines():
+            m = re.match(r"^\d+/\d+ Test: (.+)$", line)
+            if m:
+                name = m[1]
+            m = re.match(r"^Test time = +([0-9.]+) sec$", line)
+            if m and name:
+                recorded.append((name, m[1]))
+                name = None
+    elif data.is_file():
+        recorded = []
+        for line in data.read_text().splitlines():
+            if line.strip() == "---":
+                break  # the names of the tests that failed follow
+            parts = line.split()
+            if len(parts) == 3:
+                recorded.append((parts[0], parts[2]))
+    else:
+        sys.exit(f"{temporary}: no recorded durations (run the build's tests first)")
     before = {}
     if args.before.is_file():
         for line in args.before.read_text().splitlines():
@@ -80,13 +100,7 @@ def main():
                 before[parts[0]] = float(parts[2])
     groups = None
     durations = {}
-    for line in data.read_text().splitlines():
-        if line.strip() == "---":
-            break  # the names of the tests that failed follow
-        parts = line.split()
-        if len(parts) != 3:
-            continue
-        name, _, cost = parts
+    for name, cost in recorded:
         if "*" not in name:
             durations[name] = float(cost)
             continue
