@@ -1,47 +1,119 @@
 #!/usr/bin/env python3
-"""Writes tests/ctest-costs.txt from the test durations CTest recorded in a
-build folder (Testing/Temporary/CTestCostData.txt), after a full run:
+"""Writes tests/ctest-costs.txt from the test durations of a build folder's
+last full run (Testing/Temporary/LastTest.log; CTestCostData.txt, which
+averages each duration with the cost the test was given, where no log is):
 
     scripts/ctest_costs.py build-sanitize
 
-The folder's tests must have run a case a process (configured with
--DARDEL_TESTS_BY_CASE=ON), since the file holds the durations of the cases:
-cmake/DiscoverSuites.cmake reads it to run the long cases alone and to give
-each suite's process its cost. A new build folder starts from that file, so that a first parallel run starts
+The file holds the durations of the cases: cmake/DiscoverSuites.cmake reads
+it to run the long cases alone and to give each suite's process its cost. A
+new build folder starts from that file, so that a first parallel run starts
 the longest tests first. Take the durations of the sanitizer build, whose
 tests are the longest: its order suits the other builds as well. Tests under
 half a second are left out (CTest runs them in their own order after the
 listed ones).
+
+A folder whose tests ran a case a process (-DARDEL_TESTS_BY_CASE=ON) gives
+each case its own duration. A folder that ran its suites together (the
+default, and CI's) gives a case that ran alone its own duration, and shares
+the duration of a group of cases (a suite's process, or a part of one) among
+its cases in proportion to the costs the file gave them before (0.2 s for a
+case it did not list), so that a suite that grew long is cut into parts and
+its long cases run alone on the next run.
 """
 import argparse
 import pathlib
+import re
+import subprocess
 import sys
 
 SHORTEST = 0.5
+# A case the file does not list is taken to be this long (as in
+# cmake/DiscoverSuites.cmake).
+UNLISTED = 0.2
+
+ADD_TEST = re.compile(r"^add_test\(\[==\[(?P<name>[^]]+)\]==\] \[==\[(?P<program>[^]]+)\]==\] "
+                      r"\[==\[--gtest_filter=(?P<filter>[^]]*)\]==\]\)$")
+
+
+def groups_of(build):
+    """The cases of each group's process, by the group's test name."""
+    groups = {}
+    for suites in sorted((build / "tests").glob("*_suites.cmake")):
+        for line in suites.read_text().splitlines():
+            m = ADD_TEST.match(line)
+            if not m or "*" not in m["name"]:
+                continue
+            cases = []
+            for pattern in m["filter"].split(":"):
+                if not pattern.endswith(".*"):
+                    cases.append(pattern)
+                    continue
+                listing = subprocess.run([m["program"], "--gtest_list_tests", f"--gtest_filter={pattern}"],
+                                         capture_output=True, text=True, check=True).stdout
+                suite = None
+                for entry in listing.splitlines():
+                    entry = entry.split("#")[0].rstrip()
+                    if not entry.startswith(" ") and entry.endswith("."):
+                        suite = entry[:-1]
+                    elif entry.startswith("  ") and suite:
+                        cases.append(f"{suite}.{entry.strip()}")
+            groups[m["name"]] = cases
+    return groups
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("build", type=pathlib.Path)
-    parser.add_argument("--out", type=pathlib.Path,
-                        default=pathlib.Path(__file__).resolve().parent.parent / "tests" / "ctest-costs.txt")
+    kept = pathlib.Path(__file__).resolve().parent.parent / "tests" / "ctest-costs.txt"
+    parser.add_argument("--out", type=pathlib.Path, default=kept)
+    parser.add_argument("--before", type=pathlib.Path, default=kept,
+                        help="the costs a group's duration is shared by (default: the kept file)")
     args = parser.parse_args()
-    data = args.build / "Testing" / "Temporary" / "CTestCostData.txt"
-    if not data.is_file():
-        sys.exit(f"{data}: no recorded durations (run the build's tests first)")
-    costs = []
-    for line in data.read_text().splitlines():
-        if line.strip() == "---":
-            break  # the names of the tests that failed follow
-        parts = line.split()
-        if len(parts) != 3:
+    temporary = args.build / "Testing" / "Temporary"
+    log, data = temporary / "LastTest.log", temporary / "CTestCostData.txt"
+    if log.is_file():
+        recorded, name = [], None
+        for line in log.read_text(errors="replace").splitlines():
+            m = re.match(r"^\d+/\d+ Test: (.+)$", line)
+            if m:
+                name = m[1]
+            m = re.match(r"^Test time = +([0-9.]+) sec$", line)
+            if m and name:
+                recorded.append((name, m[1]))
+                name = None
+    elif data.is_file():
+        recorded = []
+        for line in data.read_text().splitlines():
+            if line.strip() == "---":
+                break  # the names of the tests that failed follow
+            parts = line.split()
+            if len(parts) == 3:
+                recorded.append((parts[0], parts[2]))
+    else:
+        sys.exit(f"{temporary}: no recorded durations (run the build's tests first)")
+    before = {}
+    if args.before.is_file():
+        for line in args.before.read_text().splitlines():
+            parts = line.split()
+            if len(parts) == 3:
+                before[parts[0]] = float(parts[2])
+    groups = None
+    durations = {}
+    for name, cost in recorded:
+        if "*" not in name:
+            durations[name] = float(cost)
             continue
-        name, _, cost = parts
-        if "*" in name:
-            continue  # a suite's process, not a case
-        if float(cost) >= SHORTEST:
-            costs.append((float(cost), name))
-    costs.sort(key=lambda c: (-c[0], c[1]))
+        if groups is None:
+            groups = groups_of(args.build)
+        cases = groups.get(name)
+        if not cases:
+            continue  # a group this build no longer registers
+        weights = [before.get(case, UNLISTED) for case in cases]
+        for case, weight in zip(cases, weights):
+            durations.setdefault(case, float(cost) * weight / sum(weights))
+    costs = sorted(((cost, name) for name, cost in durations.items() if cost >= SHORTEST),
+                   key=lambda c: (-c[0], c[1]))
     args.out.write_text("".join(f"{name} 1 {cost:.2f}\n" for cost, name in costs))
     print(f"{args.out}: {len(costs)} tests")
 

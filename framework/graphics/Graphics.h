@@ -555,6 +555,9 @@ class Graphics : public GraphicsServices {
   // Brings the stencil in line with the clip; a no-op while it already holds it.
   void UpdateGLClip();
   void FillStencilRegion(const graphics::Rectangle& region);
+  // The GUI pass's clear of depth and stencil, then `region` written in the
+  // stencil: one clear of the back end's when the region covers the target.
+  void ClearAndFillStencilRegion(const graphics::Rectangle& region);
   // How often the stencil was written with a clip rectangle.
   int32_t ClipWrites() const { return clipWrites_; }
   // Figure clip: shapes and pictures drawn between Begin and End define the visible area.
@@ -829,6 +832,9 @@ class Graphics : public GraphicsServices {
   std::array<float, 2> clearMeshSize_{};
   void DrawQueuedTexts();
   void GLClearMesh(const std::shared_ptr<Material>& material, bool clearColor, int32_t color);
+  // The depth the GUI pass's clear quad stands at on the pixel matrix.
+  static constexpr float kGuiClearZ = -100.0f;
+  bool BackendClear(const backend::Matrix4& pixelMatrix, bool clearDepth, bool clearStencil, int32_t stencilValue);
 
   // Clip and shapes (GraphicsClip.cpp, GraphicsShapes.cpp).
   graphics::Rectangle clipRegionGL_;

@@ -159,8 +159,7 @@ void Graphics::UpdateGLClip() {
   if (!clipEnable_) return;
   if (IsRenderGUIMode()) {
     ++clipWrites_;
-    GLClear(true, false, true, -1);
-    FillStencilRegion(region);
+    ClearAndFillStencilRegion(region);
     LogDrawCall(u"* UpdateGLClip");
     return;
   }
@@ -202,6 +201,34 @@ void Graphics::FillStencilRegion(const graphics::Rectangle& region) {
   });
 }
 
+void Graphics::ClearAndFillStencilRegion(const graphics::Rectangle& region) {
+  if (isGUI_ && region.left <= 0 && region.top <= 0 && region.right >= width_ && region.bottom >= height_) {
+    // The region's quad stands nearer than the cleared depth and replaces
+    // the stencil wherever it is drawn, so over the whole target it leaves
+    // the stencil at its reference everywhere.
+    const EngineColor white[1] = {EngineColor{1, 1, 1, 1}};
+    MaterialManager& materials = MaterialManager::GetInstance();
+    const std::shared_ptr<Material> clear = materials.GetMaterial(*this, true, false, true);
+    const std::shared_ptr<Material> mark = materials.GetMaterial(*this, nullptr, white, true);
+    if (clear && mark && clear->SetPass(0) && mark->SetPass(0)) {
+      const backend::StencilState& stencil = mark->Binding().state.stencil;
+      if (stencil.enabled && stencil.function == backend::CompareFunction::Always &&
+          stencil.pass == backend::StencilOperation::Replace && stencil.writeMask == 0xFF) {
+        bool cleared = false;
+        backend::WithPixelMatrix(width_, height_, [&](backend::ImmediateMode& im) {
+          cleared = BackendClear(im.Projection() * im.Model(), true, true, stencil.reference);
+        });
+        if (cleared) {
+          LogDrawCall(u"* GLClear");
+          return;
+        }
+      }
+    }
+  }
+  GLClear(true, false, true, -1);
+  FillStencilRegion(region);
+}
+
 // The figure clip.
 
 void Graphics::SetFigureClipBegin(bool clear) {
@@ -209,10 +236,11 @@ void Graphics::SetFigureClipBegin(bool clear) {
   if (offscreen_) offscreen_->Flush();
   FlushGLRender(true);
   settingShapeClip_ = true, shapeClipMaskMode_ = false;
-  GLClear(true, false, true, -1);
   // The current clip region starts out visible.
-  if (!clear) {
-    FillStencilRegion(ClipRegion());
+  if (clear) {
+    GLClear(true, false, true, -1);
+  } else {
+    ClearAndFillStencilRegion(ClipRegion());
     LogDrawCall(u"* SetFigureClipBegin");
   }
 }

@@ -412,6 +412,14 @@ backend::Matrix4 TargetProjection(float w, float h) {
   return m;
 }
 
+// The depth a flat quad at `z` drawn through `m` writes: its clip-space
+// depth over w, from -1..1 to GL's depth range of 0..1.
+float WindowDepth(const backend::Matrix4& m, float z) {
+  const float clipZ = m.m[10] * z + m.m[14];
+  const float clipW = m.m[11] * z + m.m[15];
+  return clipZ / clipW * 0.5f + 0.5f;
+}
+
 }  // namespace
 
 void Graphics::GLClear(bool clearDepth, bool clearColor, bool clearStencil, int32_t color) {
@@ -423,9 +431,13 @@ void Graphics::GLClear(bool clearDepth, bool clearColor, bool clearStencil, int3
     return;
   }
   const float w = static_cast<float>(width_), h = static_cast<float>(height_);
-  const float z = -100.0f;
+  const float z = kGuiClearZ;
   backend::WithPixelMatrix(width_, height_, [&](backend::ImmediateMode& im) {
     if (!material || !material->SetPass(0)) return;
+    if (!clearColor && BackendClear(im.Projection() * im.Model(), clearDepth, clearStencil, 0)) {
+      if (util::Log::IsLoggingDrawCall) util::Log::AddLogDrawCall(String(u"* GLClear"), 1);
+      return;
+    }
     im.Begin(backend::ImmediateMode::Mode::Quads);
     im.Color(c.r, c.g, c.b, c.a);
     im.Vertex3(0, h, z);
@@ -435,6 +447,21 @@ void Graphics::GLClear(bool clearDepth, bool clearColor, bool clearStencil, int3
     im.End();
     if (util::Log::IsLoggingDrawCall) util::Log::AddLogDrawCall(String(u"* GLClear"), 1);
   });
+}
+
+// Over the whole target, a clear of depth and stencil is the back end's own
+// clear to the values the GUI pass's clear quad writes (its depth at
+// kGuiClearZ through `pixelMatrix`): a software renderer shades
+// every pixel of a quad, and the GUI pass clears many times a frame (each
+// clip and each flushed batch). False where the quad must be drawn: the
+// back end does not tell its target's size, or the context covers only a
+// part of it.
+bool Graphics::BackendClear(const backend::Matrix4& pixelMatrix, bool clearDepth, bool clearStencil, int32_t stencilValue) {
+  backend::IRenderBackend* be = backend::RenderBackend::Current();
+  if (be == nullptr || be->TargetSize() != std::array<int32_t, 2>{width_, height_}) return false;
+  be->Clear(false, clearDepth, clearStencil, {0, 0, 0, 0}, WindowDepth(pixelMatrix, kGuiClearZ),
+            stencilValue);
+  return true;
 }
 
 // A picture's or layer's clear: the cached full-target quad drawn at once.

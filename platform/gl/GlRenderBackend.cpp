@@ -416,6 +416,11 @@ void GlRenderBackend::SetRenderTarget(const std::shared_ptr<IRenderTarget>& targ
   glViewport(0, 0, target ? target->Width() : width_, target ? target->Height() : height_);
 }
 
+std::array<int32_t, 2> GlRenderBackend::TargetSize() const {
+  if (impl_->target) return {impl_->target->Width(), impl_->target->Height()};
+  return {width_, height_};
+}
+
 void GlRenderBackend::SetViewport(int32_t x, int32_t y, int32_t width, int32_t height) {
   context_->MakeCurrent();
   glViewport(x, y, width, height);

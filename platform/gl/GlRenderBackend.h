@@ -35,6 +35,7 @@ class GlRenderBackend : public stage::ui::backend::IRenderBackend {
   std::shared_ptr<stage::ui::backend::IBackendMesh> CreateMesh() override;
   void SetRenderTarget(const std::shared_ptr<stage::ui::backend::IRenderTarget>& target) override;
   void SetViewport(int32_t x, int32_t y, int32_t width, int32_t height) override;
+  std::array<int32_t, 2> TargetSize() const override;
   void Clear(bool color, bool depth, bool stencil, const std::array<float, 4>& rgba, float depthValue,
              int32_t stencilValue) override;
   void Draw(stage::ui::backend::PrimitiveType type, std::span<const stage::ui::backend::Vertex> vertices,

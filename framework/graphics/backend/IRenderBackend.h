@@ -121,6 +121,9 @@ class IRenderBackend {
   // becomes the whole target.
   virtual void SetRenderTarget(const std::shared_ptr<IRenderTarget>& target) = 0;
   virtual void SetViewport(int32_t x, int32_t y, int32_t width, int32_t height) = 0;
+  // The size of the current target (the screen's while none is set); {0, 0}
+  // from a back end that does not tell, whose clears then stay drawn quads.
+  virtual std::array<int32_t, 2> TargetSize() const { return {0, 0}; }
   // Clears the chosen buffers of the current target (all of it).
   virtual void Clear(bool color, bool depth, bool stencil, const std::array<float, 4>& rgba, float depthValue,
                      int32_t stencilValue) = 0;

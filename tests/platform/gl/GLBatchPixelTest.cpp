@@ -2,8 +2,8 @@
 // a 32 x 32 target with depth and stencil: shapes in every kind of render
 // mode over a solid background, fill areas with the pictures drawn inside
 // them, a nine-slice frame, explicit depths, clips that change within a
-// frame (each clip's stencil replaces the last one's), and the clear's
-// colour rule.
+// frame (each clip's stencil replaces the last one's), the clear's colour
+// rule, and the depth and stencil a clear leaves.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +14,7 @@
 #include "framework/graphics/MaterialManager.h"
 #include "framework/graphics/Texture.h"
 #include "framework/graphics/backend/ImmediateMode.h"
+#include "framework/graphics/backend/PixelMatrix.h"
 #include "framework/graphics/services/DisplaySizeServices.h"
 #include "tests/platform/gl/GlBackendFixture.h"
 
@@ -244,4 +245,90 @@ TEST_F(GLBatchPixelTest, AClearOfColourMinusOneIsBlack) {
     g_->GLClear(true, true, true, c.color);
     EXPECT_RGB_NEAR(At(16, 16), c.want.r, c.want.g, c.want.b, 0, c.name);
   }
+}
+
+// The GUI pass's clear of depth and stencil leaves the depth of its quad at
+// the far end of the pixel matrix and a stencil of 0, whether the back end
+// clears the whole target itself or the quad is drawn (on a target larger
+// than the context): a quad at that depth still draws under "less or
+// equal" and no longer under "less", and nothing marked in the stencil
+// before is left.
+TEST_F(GLBatchPixelTest, AClearLeavesTheDepthOfItsQuadAndAnEmptyStencil) {
+  const std::shared_ptr<IBackendProgram> program = RenderBackend::Current()->CreateProgram(
+      {"test/colour", VERTEX_PROGRAM_WITH_COLOUR,
+       "#version 330 core\nin vec2 vTexCoord;\nin vec4 vColor;\nout vec4 fragColor;\n"
+       "void main() { fragColor = vColor; }\n"});
+  // A red quad over the context's 32 x 32 pixels at `z` on the pixel matrix.
+  auto draw = [&](float z, RenderState state) {
+    WithPixelMatrix(32, 32, [&](ImmediateMode& im) {
+      im.SetPass(PassBinding{"test/colour", program, nullptr, state, {}});
+      im.Begin(ImmediateMode::Mode::Quads);
+      im.Color(1, 0, 0, 1);
+      im.Vertex3(0, 32, z);
+      im.Vertex3(32, 32, z);
+      im.Vertex3(32, 0, z);
+      im.Vertex3(0, 0, z);
+      im.End();
+    });
+  };
+  RenderState markStencil;
+  markStencil.colorMask = {false, false, false, false};
+  markStencil.stencil = {true, CompareFunction::Always, 1, 0xFF, 0xFF, StencilOperation::Replace, StencilOperation::Keep};
+  RenderState lessEqual, less, marked;
+  less.depth.function = CompareFunction::Less;
+  marked.depth.test = false;
+  marked.stencil = {true, CompareFunction::Equal, 1, 0xFF, 0xFF};
+  const std::shared_ptr<RenderTexture> larger = std::make_shared<RenderTexture>(48, 48, 24);
+  struct Case {
+    const char* name;
+    std::shared_ptr<RenderTexture> target;
+  } cases[] = {{"the whole target", target_}, {"a larger target", larger}};
+  for (const Case& c : cases) {
+    // (On the larger target the context draws into its bottom-left corner,
+    // where the pixel is read.)
+    RenderBackend::Current()->SetRenderTarget(c.target->Target());
+    struct Draw {
+      const char* name;
+      RenderState state;
+      bool drawn;
+    } draws[] = {{"less or equal", lessEqual, true}, {"less", less, false}, {"marked before", marked, false}};
+    for (const Draw& d : draws) {
+      Background(0, 0, 255);
+      draw(0, markStencil);
+      g_->GLClear(true, false, true, -1);
+      draw(-100, d.state);
+      EXPECT_RGB_NEAR(At(16, 16), d.drawn ? 255 : 0, 0, d.drawn ? 0 : 255, 0, c.name << ", " << d.name);
+    }
+  }
+  RenderBackend::Current()->SetRenderTarget(target_->Target());
+}
+
+// A clip over the whole context after one over its left half: the fill
+// under it covers every column, whether the back end clears the whole
+// target to the marked stencil or the clear and the mark are drawn (on a
+// target larger than the context).
+TEST_F(GLBatchPixelTest, AClipOverTheWholeContextLetsItsDrawsThroughEverywhere) {
+  const std::shared_ptr<RenderTexture> larger = std::make_shared<RenderTexture>(48, 48, 24);
+  struct Case {
+    const char* name;
+    std::shared_ptr<RenderTexture> target;
+    bool batch;
+  } cases[] = {{"the whole target", target_, false},
+               {"the whole target, batched", target_, true},
+               {"a larger target", larger, false}};
+  for (const Case& c : cases) {
+    RenderBackend::Current()->SetRenderTarget(c.target->Target());
+    Background(0, 0, 0);
+    g_->ResetRender();
+    if (c.batch) g_->BeginGLRender(true);
+    g_->SetClip(0, 0, 16, 32);
+    g_->SetColor(Graphics::RED);
+    g_->FillRect(0, 0, 32, 32);
+    g_->SetClip(0, 0, 32, 32);
+    g_->SetColor(Graphics::BLUE);
+    g_->FillRect(0, 0, 32, 32);
+    if (c.batch) g_->EndGLRender(true);
+    for (const int32_t x : {4, 12, 20, 28}) EXPECT_RGB_NEAR(At(x, 16), 0, 0, 255, 0, c.name << " column " << x);
+  }
+  RenderBackend::Current()->SetRenderTarget(target_->Target());
 }
