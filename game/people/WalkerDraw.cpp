@@ -8,12 +8,16 @@
 #include "framework/base/FloatText.h"
 #include "framework/base/NumberText.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/backend/IRenderBackend.h"
+#include "framework/graphics/layer/Offscreen.h"
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/seb/Seb.h"
 #include "framework/text/Language.h"
 #include "framework/text/rich/Balloon.h"
+#include "game/data/ChipModelData.h"
 #include "game/data/CitizenTables.h"
 #include "game/data/Data.h"
+#include "game/data/Define.h"
 #include "game/data/MotionTables.h"
 #include "game/forms/MyFormBase.h"
 #include "game/forms/services/GameDataServices.h"
@@ -23,6 +27,7 @@
 #include "game/map/Building.h"
 #include "game/map/Map.h"
 #include "game/map/services/Citizen.h"
+#include "game/map/services/People.h"
 #include "game/people/HumanDraw.h"
 #include "game/people/Mover.h"
 #include "game/people/PeopleRecords.h"
@@ -396,9 +401,76 @@ void WalkerDraw::Draw(Graphics& g, const Psnger& p, int32_t offX, int32_t offY) 
     d = turned ? 4 : -4;
   }
   const int32_t x = p.crntX_ + offX, y = p.crntY_ + offY;
-  if (buddy != nullptr) DrawInternal(g, *buddy, x + c, y - 2);
-  DrawInternal(g, p, x + d, y + (buddy != nullptr ? 2 : 0));
+  const int32_t buddyY = y - 2, selfY = y + (buddy != nullptr ? 2 : 0);
+  const auto layerOf = [](const Psnger& w) -> stage::ui::Offscreen* {
+    if (w.picture_ == nullptr || w.picture_->layer == nullptr || w.picture_->layer->IsDisposed()) return nullptr;
+    return w.picture_->layer->GetImage() ? w.picture_->layer.get() : nullptr;
+  };
+  stage::ui::Offscreen* self = layerOf(p);
+  stage::ui::Offscreen* other = buddy != nullptr ? layerOf(*buddy) : nullptr;
+  if (self != nullptr && (buddy == nullptr || other != nullptr) && FadesThroughPicture(p)) {
+    const auto [w, h] = Define::HUMAN_OFFSCREEN_SIZE;
+    const auto put = [&](const stage::ui::Offscreen& layer, int32_t px, int32_t py) {
+      const float k = static_cast<float>(std::max(1, layer.UseDensity()));
+      g.DrawScaledImage(layer.GetImage(), static_cast<float>(px - w / 2), static_cast<float>(py - h),
+                        static_cast<float>(w), static_cast<float>(h), 0, 0, k * static_cast<float>(w),
+                        k * static_cast<float>(h));
+    };
+    if (other != nullptr) put(*other, x + c, buddyY);
+    put(*self, x + d, selfY);
+  } else {
+    if (buddy != nullptr) DrawInternal(g, *buddy, x + c, buddyY);
+    DrawInternal(g, p, x + d, selfY);
+  }
   g.PopRenderMode();
+}
+
+WalkerPicture::~WalkerPicture() {
+  if (layer != nullptr) layer->Dispose();
+}
+
+bool WalkerDraw::FadesThroughPicture(const Psnger& p) {
+  const AppData& app = AppData::GetInstance();
+  return p.hasOffscreen_ && app.SysSaveI(AppData::SYSSAVEI_QUALITY) == 0 && p.render_ > 0 &&
+         (app.SaveI(AppData::SAVEI_SHOW_INSIDE_BUILDING) == 1 || !p.IsMotion(MotionData::ID::SLEEP));
+}
+
+bool WalkerDraw::RenderPicture(Graphics& g, stage::ui::Offscreen* layer, const Psnger& p) {
+  if (AppData::GetInstance().SysSaveI(AppData::SYSSAVEI_QUALITY) == 1) return true;
+  if (layer != nullptr) layer->Clear(0, 0, 0, 0);
+  const auto [w, h] = Define::HUMAN_OFFSCREEN_SIZE;
+  DrawInternal(g, p, w / 2, h);
+  return true;
+}
+
+void WalkerDraw::UpdatePicture(Psnger& p) {
+  const bool on = FadesThroughPicture(p) && stage::ui::backend::RenderBackend::Current() != nullptr;
+  const auto update = [on](Psnger& w) {
+    if (!on) {
+      w.picture_ = nullptr;
+      return;
+    }
+    if (w.picture_ != nullptr) {
+      w.picture_->owner = &w;
+      return;
+    }
+    auto picture = std::make_shared<WalkerPicture>();
+    picture->owner = &w;
+    WalkerPicture* raw = picture.get();
+    picture->layer = stage::ui::Offscreen::CreateOffscreen(
+        [raw](Graphics& g, stage::ui::Offscreen& o) { return RenderPicture(g, &o, *raw->owner); },
+        [](Graphics&, stage::ui::Offscreen&) { return true; },
+        [](int32_t& width, int32_t& height, stage::ui::Image::Format& f, stage::ui::Image::Filter& m) {
+          width = Define::HUMAN_OFFSCREEN_SIZE[0], height = Define::HUMAN_OFFSCREEN_SIZE[1];
+          f = stage::ui::Image::Format::ARGB32;
+          m = stage::ui::Image::Filter::Point;
+        },
+        -1, 1);
+    // Its camera paints it with the frame's layers, before the town's.
+    w.picture_ = std::move(picture);
+  };
+  update(p);
+  if (p.buddyPsnger_ != nullptr) update(*p.buddyPsnger_);
 }
 
 void WalkerDraw::DrawVehicle(Graphics& g, const Psnger& p, int32_t x, int32_t y) {
@@ -422,7 +494,6 @@ void WalkerDraw::DrawCitizenIcon(Graphics& g, int32_t x, int32_t y, int32_t citi
 }
 
 void WalkerDraw::DrawInternal(Graphics& g, const Psnger& p, int32_t x, int32_t y) {
-  const AppData& app = AppData::GetInstance();
   if (p.isUseVehicle() && p.vehiclePrefFrame_ == 0) {
     const ProductData& product = *p.productVehicleData_;
     const auto pack = LayoutResourceServices::Get()->GetPack(PACK::HUMAN);
@@ -464,11 +535,14 @@ void WalkerDraw::DrawInternal(Graphics& g, const Psnger& p, int32_t x, int32_t y
     if (p.viewNotice_) {
       DrawSheet(g, PACK::GAME, RESGAME_SEB_ICON_NOTICE, 0, static_cast<float>(x - 8), static_cast<float>(y - 40));
     }
-    if (p.category_ == CitizenData::CATEGORY::PRE_CITIZEN && p.viewRank_ && citizen != nullptr) {
+    // A prospective resident carries its record (kept in the save, where
+    // the link to it is not).
+    const std::shared_ptr<Citizen> record = p.tmpCitizen_ != nullptr ? p.tmpCitizen_ : citizen;
+    if (p.category_ == CitizenData::CATEGORY::PRE_CITIZEN && p.viewRank_ && record != nullptr) {
       g.PushOrigin(0, 0, true);
       const float s = g.GetScale();
       g.Scale(s * 0.5f);
-      DrawSheet(g, PACK::COM, RESCOM_SEB_RANK, citizen->GetLevel(), static_cast<float>(2 * (x - 8)),
+      DrawSheet(g, PACK::COM, RESCOM_SEB_RANK, record->GetLevel(), static_cast<float>(2 * (x - 8)),
                 static_cast<float>(2 * (y - 45)));
       g.Scale(s);
       g.PopOrigin();
@@ -483,8 +557,13 @@ void WalkerDraw::DrawInternal(Graphics& g, const Psnger& p, int32_t x, int32_t y
     }
   }
   if (p.viewSatisfactionGauge_) DrawSatisfactionGauge(g, p, x, y);
+  const bool debugView = TownScreenServices::Get()->IsViewDbg();
+  const auto chainCount = [&] {
+    AppDraw::DrawNumImage(g, AppDraw::RESNUM_SEB::NUM_8X10, FormatInt(p.chainNum_), static_cast<float>(x),
+                          static_cast<float>(y), 0, AppDraw::ANCHOR_LEFT | AppDraw::ANCHOR_TOP);
+  };
   if (p.type_ == CitizenData::TYPE::TOURIST || p.type_ == CitizenData::TYPE::OTHER) {
-    (void)app;
+    if (debugView) chainCount();
   } else if (p.type_ == CitizenData::TYPE::CITIZEN) {
     // A resident reading a letter shows the sender's head.
     if (p.IsMotion(MotionData::ID::READ_LETTER)) {
@@ -497,6 +576,53 @@ void WalkerDraw::DrawInternal(Graphics& g, const Psnger& p, int32_t x, int32_t y
           }
         }
       }
+    }
+    // What it picks up from the road rises over it while it plays.
+    for (const auto& e : p.roadEffectList_) {
+      if (e == nullptr || e->delete_) continue;
+      const int32_t seb = RoadEffectSeb(e->type_);
+      if (seb < 0) continue;
+      DrawSheet(g, PACK::GAME, seb, e->frame_, static_cast<float>(x), static_cast<float>(y - 30));
+      break;
+    }
+    if (debugView) chainCount();
+  }
+  if (p.IsMotion(MotionData::ID::PHONE_CALLING)) DrawPhoneCall(g, p, x, y);
+}
+
+int32_t WalkerDraw::RoadEffectSeb(int32_t type) {
+  using T = ChipModelData::ROAD_EFFECT_TYPE;
+  if (type == T::CITIZEN_MONEY) return RESGAME_SEB_MONEY_ANIME_2;
+  if (type == T::CITIZEN_CONDITION) return RESGAME_SEB_CONDITION_ANIME;
+  return -1;
+}
+
+void WalkerDraw::DrawPhoneCall(Graphics& g, const Psnger& p, int32_t x, int32_t y) {
+  if (p.map_ == nullptr) return;
+  const Phone* call = nullptr;
+  for (const auto& phone : p.map_->phoneList_) {
+    if (phone == nullptr || phone->IsState(Phone::STATE::NONE) || phone->IsState(Phone::STATE::BYE_200_OK)) continue;
+    if (phone->Contains(p.citizenId_)) {
+      call = phone.get();
+      break;
+    }
+  }
+  if (call == nullptr) return;
+  using SEB = HumanDraw::RESHUMAN_SEB;
+  const bool talking = call->IsState(Phone::STATE::RTP);
+  if (talking && !p.isSpeaking()) {
+    DrawSheet(g, PACK::HUMAN, SEB::EFFECT_TALK_U, p.frame_, static_cast<float>(x - 10), static_cast<float>(y - 23));
+  }
+  const auto head = [&](const std::shared_ptr<PhoneCaller>& side) {
+    if (side != nullptr && side->data_ != nullptr) DrawCitizenIcon(g, x, y, side->data_->id_, side->age_);
+  };
+  const auto& sides = call->callerList_;
+  if (call->IsReceiver(p.citizenId_)) {
+    if (talking) head(sides.front());
+  } else if (call->state_ <= Phone::STATE::RTP) {
+    if (sides.size() > 1) head(sides[1]);
+    if (call->IsState(Phone::STATE::INVITE) || call->IsState(Phone::STATE::RINGING)) {
+      DrawSheet(g, PACK::HUMAN, SEB::EFFECT_MUSICAL_NOTE, p.frame_, static_cast<float>(x), static_cast<float>(y));
     }
   }
 }

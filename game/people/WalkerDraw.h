@@ -5,11 +5,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "game/map/services/Walker.h"
 
 namespace ardel::stage::ui {
 class Graphics;
+class Offscreen;
 }  // namespace ardel::stage::ui
 
 namespace ardel::game {
@@ -49,6 +51,17 @@ class WalkerPopUp {
   static void UpdateList(Psnger& p);
 };
 
+// The 128 x 90 picture a fading walker is drawn into, so that it fades as a
+// whole: the figure stands at (64, 90) in it. The layer goes with it.
+struct WalkerPicture {
+  WalkerPicture() = default;
+  WalkerPicture(const WalkerPicture&) = delete;
+  WalkerPicture& operator=(const WalkerPicture&) = delete;
+  ~WalkerPicture();
+  std::shared_ptr<stage::ui::Offscreen> layer;
+  const Psnger* owner = nullptr;
+};
+
 class WalkerDraw {
  public:
   using Graphics = stage::ui::Graphics;
@@ -60,15 +73,34 @@ class WalkerDraw {
   static void DrawInternal(Graphics& g, const Psnger& p, int32_t x, int32_t y);
   static void DrawFukidashi(Graphics& g, const Psnger& p, int32_t offX, int32_t offY);
   static void DrawPopUp(Graphics& g, const Psnger& p, int32_t offX, int32_t offY);
+  // Whether the walker fades through its picture: it has one, the quality
+  // is high, it is fading and it is not asleep unless the insides show.
+  static bool FadesThroughPicture(const Psnger& p);
+  // Switches the pictures of the walker and its companion on while it
+  // fades through them and off otherwise; a frame of the walker's update.
+  // Their cameras paint them each frame before the town's. Without a
+  // render back end there are none.
+  static void UpdatePicture(Psnger& p);
+  // The content of a walker's picture: cleared and the figure at (64, 90),
+  // nothing at low quality.
+  static bool RenderPicture(Graphics& g, stage::ui::Offscreen* layer, const Psnger& p);
   static void DrawCitizenIcon(Graphics& g, int32_t x, int32_t y, int32_t citizenDataId, int32_t age);
   static void DrawVehicle(Graphics& g, const Psnger& p, int32_t x, int32_t y);
   // A speech balloon with its text at (x, y - 25), raised 2 more pixels
   // while (frame / 10) is even.
   static void DrawBalloon(Graphics& g, const String& text, int32_t x, int32_t y, int32_t frame, int32_t color);
 
+  // During a phone call (the map's call that holds the walker, not yet
+  // over): the talk mark while the call runs and the walker shows no
+  // balloon; the receiver shows the caller's head while they talk, the
+  // caller the receiver's until then, with notes while it rings.
+  static void DrawPhoneCall(Graphics& g, const Psnger& p, int32_t x, int32_t y);
+  // The game pack's animation of a road effect; -1 for one without.
+  static int32_t RoadEffectSeb(int32_t type);
+
   // Sheets of the game pack the walkers name.
   static constexpr int32_t RESGAME_SEB_FRAME = 21, RESGAME_SEB_ICON_NOTICE = 37, RESGAME_SEB_BALL = 62,
-                           RESCOM_SEB_RANK = 4;
+                           RESGAME_SEB_MONEY_ANIME_2 = 72, RESGAME_SEB_CONDITION_ANIME = 74, RESCOM_SEB_RANK = 4;
 };
 
 }  // namespace ardel::game

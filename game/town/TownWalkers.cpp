@@ -33,6 +33,7 @@ class TownFormScreenServices : public TownScreenServices {
   void ResetOffscreen() override {
     if (GameForm::current_ != nullptr) GameForm::current_->ResetOffscreen();
   }
+  bool IsViewDbg() override { return GameForm::viewDbg_; }
   void DrawPinchScaleForDebug(Graphics& g, int32_t x, int32_t y) override {
     if (GameForm::current_ != nullptr) GameForm::current_->DrawPinchScaleForDebug(g, x, y);
   }

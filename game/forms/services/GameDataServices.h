@@ -80,6 +80,8 @@ class TownScreenServices {
   virtual bool IsCurrentState(int32_t state) { return (void)state, false; }
   // Asks the town form to rebuild its off-screen image on its next draw.
   virtual void ResetOffscreen() {}
+  // Whether the town shows its debug view.
+  virtual bool IsViewDbg() { return false; }
   // The zoom percentage while pinching (debug builds).
   virtual void DrawPinchScaleForDebug(Graphics& g, int32_t x, int32_t y) { (void)g, (void)x, (void)y; }
 

@@ -126,6 +126,8 @@ class PsngerPopUp : public BaseGame {
 };
 
 class Psnger;
+// A walker's own off-screen picture (the drawing's).
+struct WalkerPicture;
 
 #define ARDEL_PSNGER_SAVED_FIELDS(X)                                               \
   X(public, std::vector<std::shared_ptr<PsngerScript>>, script_, {})               \
@@ -205,6 +207,8 @@ class Psnger : public Human {
   int32_t delay_ = 0;
   // Whether the off-screen picture of the walker exists (the town's).
   bool hasOffscreen_ = false;
+  // That picture while the walker fades through it (switched by its update).
+  std::shared_ptr<WalkerPicture> picture_;
 
   std::shared_ptr<MapBuilding> GetMyHouse() const { return myHouse_.lock(); }
   // The cell of the current goal; nullptr without one.

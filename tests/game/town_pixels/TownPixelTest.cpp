@@ -1840,5 +1840,261 @@ TEST_F(TownPixelTest, ANoticeSlidesOutAtTheScreensTopRightOverTheTownPicture) {
   EXPECT_LT(after[2], 0);
 }
 
+// A fading walker is drawn through its own picture, so that it fades as one
+// figure. Low quality, or a sleeper while the insides are hidden, draws it
+// directly; a walker fully shown never has a picture, and its picture and
+// its layer go once the fade ends.
+TEST_F(TownPixelTest, AFadingWalkerFadesAsOneFigureThroughItsOwnPicture) {
+  const auto at = FreeFootprint(*map_, 0);
+  ASSERT_TRUE(at.has_value());
+  LookAt(at->X, at->Y);
+  const stage::ui::RgbaPixels bare = Render();
+  auto p = AddWalker(0, CitizenData::AGE::ADULT, at->X, at->Y, Creature::DIR_FRONT_RIGHT);
+  p->hasOffscreen_ = true;
+  const stage::ui::RgbaPixels shown = Render();
+  WalkerDraw::UpdatePicture(*p);
+  EXPECT_EQ(p->picture_, nullptr) << "a walker fully shown has no picture";
+  const auto box = DiffBox(bare, shown);
+  ASSERT_GE(box[2], 0);
+  const size_t layers = Offscreen::List().size();
+  AppData& app = AppData::GetInstance();
+
+  // How far the figure has faded towards the town: the mean share of the
+  // distance from the shown figure to the town, in percent.
+  const auto towardsTown = [&](const stage::ui::RgbaPixels& faded) {
+    int64_t got = 0, all = 0;
+    for (int32_t y = box[1]; y <= box[3]; ++y) {
+      for (int32_t x = box[0]; x <= box[2]; ++x) {
+        const auto b = At(bare, x, y), f = At(shown, x, y), d = At(faded, x, y);
+        for (size_t i = 0; i < 3; ++i) got += std::abs(d[i] - f[i]), all += std::abs(b[i] - f[i]);
+      }
+    }
+    return all == 0 ? 0 : static_cast<int32_t>(got * 100 / all);
+  };
+  // The fade of each frame: the figure drawn through its picture has moved
+  // from the shown figure towards the town by as much as the same fade
+  // drawn directly, further as the fade goes on, and is all but gone at 250.
+  struct Case {
+    const char* name;
+    int32_t render;
+    int32_t least, most;  // the share faded, in percent
+  };
+  const Case cases[] = {{"a quarter faded", 64, 20, 80}, {"half faded", 128, 40, 90}, {"mostly faded", 192, 60, 97},
+                        {"all but gone", 250, 95, 100}};
+  int32_t before = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    p->render_ = c.render;
+    WalkerDraw::UpdatePicture(*p);
+    ASSERT_NE(p->picture_, nullptr);
+    EXPECT_EQ(Offscreen::List().size(), layers + 1) << "one layer for the walker";
+    p->picture_->layer->Render();  // as the frame's cameras do, before the town's
+    const int32_t through = towardsTown(Render());
+    app.SetSysSaveI(AppData::SYSSAVEI_QUALITY, 1);  // drawn directly
+    const int32_t direct = towardsTown(Render());
+    app.SetSysSaveI(AppData::SYSSAVEI_QUALITY, 0);
+    EXPECT_NEAR(through, direct, 8);
+    EXPECT_GT(through, before) << "fading further";
+    EXPECT_GE(through, c.least);
+    EXPECT_LE(through, c.most);
+    before = through;
+  }
+  // The picture is the figure's place, its bottom at the walker's point: a
+  // frame drawn through it differs from the town only there, down to the
+  // row above the point.
+  p->render_ = 128;
+  WalkerDraw::UpdatePicture(*p);
+  p->picture_->layer->Render();
+  const auto fadedBox = DiffBox(bare, Render());
+  EXPECT_NEAR(fadedBox[0], box[0], 1);
+  EXPECT_NEAR(fadedBox[1], box[1], 1);
+  EXPECT_NEAR(fadedBox[2], box[2], 1);
+  EXPECT_EQ(fadedBox[3], p->crntY_ - form_->camY_ - 1);
+
+  // What keeps it from the picture, and what ends the picture.
+  p->render_ = 128;
+  app.SetSysSaveI(AppData::SYSSAVEI_QUALITY, 1);
+  WalkerDraw::UpdatePicture(*p);
+  EXPECT_EQ(p->picture_, nullptr) << "low quality";
+  EXPECT_EQ(Offscreen::List().size(), layers) << "its layer went with it";
+  app.SetSysSaveI(AppData::SYSSAVEI_QUALITY, 0);
+  Mover::StartMotion(*p, MotionData::ID::SLEEP, 0);
+  WalkerDraw::UpdatePicture(*p);
+  EXPECT_EQ(p->picture_, nullptr) << "asleep with the insides hidden";
+  app.SetSaveI(AppData::SAVEI_SHOW_INSIDE_BUILDING, 1);
+  WalkerDraw::UpdatePicture(*p);
+  EXPECT_NE(p->picture_, nullptr) << "asleep with the insides shown";
+  app.SetSaveI(AppData::SAVEI_SHOW_INSIDE_BUILDING, 0);
+  p->hasOffscreen_ = false;
+  WalkerDraw::UpdatePicture(*p);
+  EXPECT_EQ(p->picture_, nullptr) << "a walker leaving the map";
+  p->hasOffscreen_ = true;
+  p->render_ = 0;
+  WalkerDraw::UpdatePicture(*p);
+  EXPECT_EQ(p->picture_, nullptr) << "the fade is over";
+  EXPECT_EQ(Offscreen::List().size(), layers);
+}
+
+// What a resident picks up from the road rises 30 over it while it plays:
+// the first effect not used up that has an animation, at its own frame.
+TEST_F(TownPixelTest, ARoadEffectPlaysOverTheResidentWhileItIsPickedUp) {
+  const auto at = FreeFootprint(*map_, 0);
+  ASSERT_TRUE(at.has_value());
+  LookAt(at->X, at->Y);
+  auto p = AddWalker(0, CitizenData::AGE::ADULT, at->X, at->Y, Creature::DIR_FRONT_RIGHT);
+  const stage::ui::RgbaPixels figure = Render();
+  const int32_t x = p->crntX_ - form_->camX_, y = p->crntY_ - form_->camY_;
+  using T = ChipModelData::ROAD_EFFECT_TYPE;
+  struct Effect {
+    int32_t type, frame;
+    bool used;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Effect> effects;
+    int32_t top;  // the 24 x 24 picture's top over (x - 12, y - 30); none: nothing drawn
+  };
+  const Case cases[] = {
+      {"money, first frame", {{T::CITIZEN_MONEY, 0, false}}, -12},
+      {"money, third frame", {{T::CITIZEN_MONEY, 2, false}}, -18},
+      {"condition, second frame", {{T::CITIZEN_CONDITION, 1, false}}, -26},
+      {"speed has no animation", {{T::CITIZEN_SPEED, 0, false}}, 0},
+      {"used up", {{T::CITIZEN_MONEY, 3, true}}, 0},
+      {"the first not used up", {{T::CITIZEN_MONEY, 3, true}, {T::CITIZEN_SPEED, 0, false},
+                                 {T::CITIZEN_CONDITION, 0, false}, {T::CITIZEN_MONEY, 0, false}}, -24},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    p->roadEffectList_.clear();
+    for (const Effect& e : c.effects) {
+      auto r = std::make_shared<Psnger::RoadEffect>();
+      r->type_ = e.type, r->frame_ = e.frame, r->delete_ = e.used, r->value_ = 5;
+      p->roadEffectList_.push_back(r);
+    }
+    const auto box = StrongDiffBox(figure, Render());
+    if (c.top == 0) {
+      EXPECT_EQ(box[2], -1) << "nothing drawn";
+      continue;
+    }
+    ASSERT_GE(box[2], 0) << "nothing drawn";
+    EXPECT_GE(box[0], x - 12);
+    EXPECT_LE(box[2], x + 11);
+    EXPECT_GE(box[1], y - 30 + c.top);
+    EXPECT_LE(box[3], y - 30 + c.top + 23);
+    EXPECT_GE(box[2] - box[0], 8) << "the picture, not a speck";
+  }
+  // A visitor picks none up: the same list draws nothing.
+  p->type_ = CitizenData::TYPE::TOURIST;
+  EXPECT_EQ(StrongDiffBox(figure, Render())[2], -1);
+}
+
+// A resident on the phone shows the other side's head and the call's marks:
+// the caller the receiver's head until they talk, with notes while it
+// rings; the receiver the caller's head while they talk; the talk mark over
+// either while they talk and it shows no balloon. A call over, or one in
+// the middle of hanging up, shows nothing, nor a resident not at the phone.
+TEST_F(TownPixelTest, ACallersMarksShowTheOtherSideAndTheCallsState) {
+  const auto at = FreeFootprint(*map_, 0);
+  ASSERT_TRUE(at.has_value());
+  LookAt(at->X, at->Y);
+  auto p = AddWalker(0, CitizenData::AGE::ADULT, at->X, at->Y, Creature::DIR_FRONT_RIGHT);
+  p->citizenId_ = u"a";
+  Mover::StartMotion(*p, MotionData::ID::PHONE_CALLING, 0);
+  ASSERT_TRUE(p->IsMotion(MotionData::ID::PHONE_CALLING));
+  const int32_t x = p->crntX_ - form_->camX_, y = p->crntY_ - form_->camY_;
+  auto phone = std::make_shared<Phone>();
+  for (const char16_t* id : {u"a", u"b"}) {
+    auto side = std::make_shared<PhoneCaller>();
+    const int32_t dataId = id == std::u16string_view(u"a") ? 0 : 1;
+    for (const auto& d : Data::GetInstance().citizenData().Slots())
+      if (d && d->id_ == dataId) side->data_ = d;
+    ASSERT_NE(side->data_, nullptr);
+    side->citizenId_ = id;
+    side->age_ = CitizenData::AGE::ADULT;
+    phone->callerList_.push_back(side);
+  }
+  const auto frameAt = [&](int32_t state, const char16_t* self) {
+    map_->phoneList_.clear();
+    if (state != -2) {
+      phone->state_ = state;
+      map_->phoneList_.push_back(phone);
+    }
+    p->citizenId_ = self;
+    p->frame_ = 0;
+    return Render();
+  };
+  using S = Phone::STATE;
+  const stage::ui::RgbaPixels none = frameAt(-2, u"a");
+  // The caller until they talk: the receiver's head in its frame, centred
+  // over the walker 57 up.
+  const stage::ui::RgbaPixels head = frameAt(S::ACK, u"a");
+  const auto headBox = StrongDiffBox(none, head);
+  ASSERT_GE(headBox[2], 0) << "no head";
+  EXPECT_NEAR((headBox[0] + headBox[2]) / 2, x, 3);
+  EXPECT_NEAR(headBox[1], y - 57, 3);
+  // Ringing adds the notes at their key's place (4, -52) over the walker.
+  for (const int32_t state : {S::INVITE, S::RINGING}) {
+    SCOPED_TRACE(state);
+    const auto notes = StrongDiffBox(head, frameAt(state, u"a"));
+    ASSERT_GE(notes[2], 0) << "no notes";
+    EXPECT_GE(notes[0], x + 4);
+    EXPECT_LE(notes[2], x + 19);
+    EXPECT_GE(notes[1], y - 52);
+    EXPECT_LE(notes[3], y - 37);
+  }
+  // Talking adds the talk mark at (x - 10, y - 23), its key at (-8, -58).
+  const auto talk = StrongDiffBox(head, frameAt(S::RTP, u"a"));
+  ASSERT_GE(talk[2], 0) << "no talk mark";
+  EXPECT_GE(talk[0], x - 18);
+  EXPECT_LE(talk[2], x - 3);
+  EXPECT_GE(talk[1], y - 81);
+  EXPECT_LE(talk[3], y - 66);
+  // The receiver: nothing until they talk, then the caller's head and the
+  // talk mark.
+  EXPECT_EQ(StrongDiffBox(none, frameAt(S::RINGING, u"b"))[2], -1) << "a ringing receiver";
+  const auto heard = StrongDiffBox(none, frameAt(S::RTP, u"b"));
+  EXPECT_NEAR(heard[0], std::min(headBox[0], talk[0]), 1);
+  EXPECT_NEAR(heard[1], talk[1], 1);
+  EXPECT_NEAR(heard[3], headBox[3], 1);
+  // Nothing in the call's last states or outside it.
+  EXPECT_EQ(StrongDiffBox(none, frameAt(S::BYE, u"a"))[2], -1) << "hanging up";
+  EXPECT_EQ(StrongDiffBox(none, frameAt(S::BYE_200_OK, u"a"))[2], -1) << "over";
+  EXPECT_EQ(StrongDiffBox(none, frameAt(S::NONE, u"a"))[2], -1) << "not set up";
+  EXPECT_EQ(StrongDiffBox(none, frameAt(S::RTP, u"c"))[2], -1) << "another resident's call";
+  Mover::StartMotion(*p, MotionData::ID::WAIT, 0);
+  const stage::ui::RgbaPixels waiting = frameAt(-2, u"a");
+  EXPECT_EQ(StrongDiffBox(waiting, frameAt(S::RTP, u"a"))[2], -1) << "not at the phone";
+}
+
+// The town's debug view shows each walker's chain count at its point, its
+// digits' top left there; the usual view shows none.
+TEST_F(TownPixelTest, TheDebugViewShowsAWalkersChainCountAtItsPoint) {
+  struct DebugView : TownScreenServices {
+    bool on = false;
+    bool IsViewDbg() override { return on; }
+  };
+  const auto view = std::make_shared<DebugView>();
+  ScopedService<TownScreenServices> scope{view};
+  const auto at = FreeFootprint(*map_, 0);
+  ASSERT_TRUE(at.has_value());
+  LookAt(at->X, at->Y);
+  auto p = AddWalker(0, CitizenData::AGE::ADULT, at->X, at->Y, Creature::DIR_FRONT_RIGHT);
+  p->chainNum_ = 7;
+  const int32_t x = p->crntX_ - form_->camX_, y = p->crntY_ - form_->camY_;
+  for (const int32_t type : {CitizenData::TYPE::CITIZEN, CitizenData::TYPE::TOURIST}) {
+    SCOPED_TRACE(type);
+    p->type_ = type;
+    view->on = false;
+    const stage::ui::RgbaPixels usual = Render();
+    view->on = true;
+    const auto box = StrongDiffBox(usual, Render());
+    ASSERT_GE(box[2], 0) << "no count";
+    EXPECT_NEAR(box[0], x, 1);
+    EXPECT_NEAR(box[1], y, 1);
+    EXPECT_LE(box[2], x + 8) << "one digit of 8 x 10";
+    EXPECT_LE(box[3], y + 10);
+  }
+}
+
 }  // namespace
 }  // namespace ardel::game
