@@ -646,9 +646,7 @@ bool Visit::Script_Lodging(Psnger& p) {
 void Visit::AddVisitHistory(Psnger& p, MapBuilding& b) {
   auto entry = b.AddVisitQueue(p.citizenId_, p.type_);
   if (entry && p.goal_ && p.goal_->buildingAction_ == A::PARK) entry->wait_ = PARK_WAIT;
-  if (std::find(b.visitHistory_.begin(), b.visitHistory_.end(), p.citizenId_) == b.visitHistory_.end()) {
-    b.visitHistory_.push_back(p.citizenId_);
-  }
+  b.AddVititHistory(p.citizenId_);
   if (p.type_ == CitizenData::TYPE::TOURIST && p.category_ == CitizenData::CATEGORY::PRE_CITIZEN) {
     if (auto pre = PreCitizen::Get(p.id_)) pre->AddVisitHistory(b.modelData_);
     return;
