@@ -289,10 +289,7 @@ bool Visit::Script_IntoBuilding(Psnger& p) {
         ok = citizen && Friendship::HasPartner(*citizen) &&
              !Friendship::IsMarried(*citizen);
         if (!ok) {
-          std::erase_if(b->reserveQueueList_,
-                        [&](const std::shared_ptr<MapQueue> &q) {
-                          return q && q->citizenId_ == p.citizenId_;
-                        });
+          b->LeaveQueue(b->reserveQueueList_, p.citizenId_);
         }
       }
       if (!ok) {
