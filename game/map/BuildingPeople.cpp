@@ -335,13 +335,10 @@ bool MapBuilding::AddWorkQueue(const String& citizenId) {
 
 void MapBuilding::RemoveCitizen(const String& citizenId) {
   std::erase(workerList_, citizenId);
-  const auto drop = [&](std::vector<std::shared_ptr<MapQueue>>& q) {
-    std::erase_if(q, [&](const std::shared_ptr<MapQueue>& e) { return e->citizenId_ == citizenId; });
-  };
-  drop(workQueueList_);
-  drop(visitQueueList_);
-  drop(recruitQueueList_);
-  drop(reserveQueueList_);
+  LeaveQueue(workQueueList_, citizenId);
+  LeaveQueue(visitQueueList_, citizenId);
+  LeaveQueue(recruitQueueList_, citizenId);
+  LeaveQueue(reserveQueueList_, citizenId);
   RemoveWaiting(citizenId);
   Service<MapServices>::Get()->ResetOffscreen();
 }

@@ -171,12 +171,9 @@ namespace {
 std::vector<std::shared_ptr<Citizen>> MarkLeaving(int32_t age) {
   auto& people = *Service<MapServices>::Get();
   std::vector<std::shared_ptr<Citizen>> out;
-  for (const auto& m : Map::MapList()) {
-    if (!m) continue;
-    for (const auto& [id, c] : m->dictionaryCitizenList_) {
-      if (c && c->IsAge(age) && people.IsCitizenLifeMax(*c)) out.push_back(c);
-    }
-  }
+  Map::ForEachCitizen([&](const std::shared_ptr<Citizen>& c) {
+    if (c && c->IsAge(age) && people.IsCitizenLifeMax(*c)) out.push_back(c);
+  });
   for (const auto& c : out) c->isLeave_ = true;
   return out;
 }

@@ -241,7 +241,7 @@ bool Action::ChooseCitizenAction(Psnger& p, Citizen& c, const MapBuilding* exclu
         candidates.assign(1, b);
         return true;
       }
-      std::erase_if(b->reserveQueueList_, [&](const auto& q) { return q && q->citizenId_ == p.citizenId_; });
+      b->LeaveQueue(b->reserveQueueList_, p.citizenId_);
     }
   }
   if (!reserved && p.chainNum_ != 0 && !sick && p.productDataList_.empty() && !Friendship::IsMarried(c) &&

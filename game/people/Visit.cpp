@@ -289,10 +289,7 @@ bool Visit::Script_IntoBuilding(Psnger& p) {
         ok = citizen && Friendship::HasPartner(*citizen) &&
              !Friendship::IsMarried(*citizen);
         if (!ok) {
-          std::erase_if(b->reserveQueueList_,
-                        [&](const std::shared_ptr<MapQueue> &q) {
-                          return q && q->citizenId_ == p.citizenId_;
-                        });
+          b->LeaveQueue(b->reserveQueueList_, p.citizenId_);
         }
       }
       if (!ok) {
@@ -646,9 +643,7 @@ bool Visit::Script_Lodging(Psnger& p) {
 void Visit::AddVisitHistory(Psnger& p, MapBuilding& b) {
   auto entry = b.AddVisitQueue(p.citizenId_, p.type_);
   if (entry && p.goal_ && p.goal_->buildingAction_ == A::PARK) entry->wait_ = PARK_WAIT;
-  if (std::find(b.visitHistory_.begin(), b.visitHistory_.end(), p.citizenId_) == b.visitHistory_.end()) {
-    b.visitHistory_.push_back(p.citizenId_);
-  }
+  b.AddVititHistory(p.citizenId_);
   if (p.type_ == CitizenData::TYPE::TOURIST && p.category_ == CitizenData::CATEGORY::PRE_CITIZEN) {
     if (auto pre = PreCitizen::Get(p.id_)) pre->AddVisitHistory(b.modelData_);
     return;

@@ -479,31 +479,48 @@ TEST_F(TownLifeTest, AParkTakesASecondVisitorOnlyWithADate) {
   EXPECT_EQ(park->AddVisitQueue(u"d", 0), nullptr);
 }
 
-TEST_F(TownLifeTest, AVisitEntryLetGoOfAtTheDaysResetIsSavedAsANewOneForTheNextVisitor) {
+TEST_F(TownLifeTest, AVisitEntryLetGoOfIsSavedAsANewOneForTheNextVisitor) {
   const auto entries = [](const MapBuilding& b) {
     return Written([&](auto& os) {
       for (const auto& q : b.visitQueueList_) q->Serialize(os);
     });
   };
-  // A new entry in the second seat: the first visitor gone with its entry.
+  const String first = u"00000000-0000-0000-0000-00000000000a", next = u"00000000-0000-0000-0000-00000000000b";
+  // A new entry in the second seat: the first visitor's entry still held
+  // elsewhere when it goes, so it cannot be kept.
   auto fresh = At(6, 6, ids::SHOP);
-  fresh->AddVisitQueue(u"00000000-0000-0000-0000-00000000000z", 0);
-  fresh->RemoveCitizen(u"00000000-0000-0000-0000-00000000000z");
-  fresh->AddVisitQueue(u"00000000-0000-0000-0000-00000000000b", 1);
-  // The first visitor's entry, used and let go of at the day's reset, is
-  // made over into the next one.
-  auto shop = At(2, 2, ids::SHOP);
-  auto used = shop->AddVisitQueue(u"00000000-0000-0000-0000-00000000000a", 0);
-  used->isReady_ = true;
-  used->wait_ = 9;
-  const MapQueue* kept = used.get();
-  used = nullptr;
-  shop->DailyReset();
-  ASSERT_TRUE(shop->visitQueueList_.empty());
-  shop->AddVisitQueue(u"00000000-0000-0000-0000-00000000000b", 1);
-  ASSERT_EQ(shop->visitQueueList_.size(), 1u);
-  EXPECT_EQ(shop->visitQueueList_.front().get(), kept);
-  EXPECT_EQ(entries(*shop), entries(*fresh));
+  {
+    auto held = fresh->AddVisitQueue(u"00000000-0000-0000-0000-00000000000z", 0);
+    fresh->RemoveCitizen(u"00000000-0000-0000-0000-00000000000z");
+    fresh->AddVisitQueue(next, 1);
+  }
+  // The first visitor's entry, used and let go of, is made over into the
+  // next one, whichever way it went.
+  struct Case {
+    const char* how;
+    void (*letGo)(MapBuilding&, const String&);
+  } cases[] = {
+      {"day's reset", [](MapBuilding& b, const String&) { b.DailyReset(); }},
+      {"resident gone", [](MapBuilding& b, const String& id) { b.RemoveCitizen(id); }},
+      {"left the queue", [](MapBuilding& b, const String& id) { b.LeaveQueue(b.visitQueueList_, id); }},
+  };
+  int32_t x = 2;
+  for (const Case& k : cases) {
+    auto shop = At(x, 2, ids::SHOP);
+    ASSERT_TRUE(shop) << k.how;
+    x += 2;
+    auto used = shop->AddVisitQueue(first, 0);
+    used->isReady_ = true;
+    used->wait_ = 9;
+    const MapQueue* kept = used.get();
+    used = nullptr;
+    k.letGo(*shop, first);
+    ASSERT_TRUE(shop->visitQueueList_.empty()) << k.how;
+    shop->AddVisitQueue(next, 1);
+    ASSERT_EQ(shop->visitQueueList_.size(), 1u) << k.how;
+    EXPECT_EQ(shop->visitQueueList_.front().get(), kept) << k.how;
+    EXPECT_EQ(entries(*shop), entries(*fresh)) << k.how;
+  }
 }
 
 TEST_F(TownLifeTest, TheWaitingLineKeepsItsOrderAndAnIdGoneIsWrittenOverByTheNext) {
