@@ -32,8 +32,6 @@ namespace {
 
 constexpr int32_t kSaveCountMax = 999999999;
 constexpr int32_t kJingleInvite = 57;
-// The town pack's animations of the road effects.
-constexpr int32_t kMoneyAnime2 = 72, kConditionAnime = 74;
 
 std::shared_ptr<ProductData> ProductRecord(int32_t id) {
   for (const auto& p : Data::GetInstance().productData().Slots()) {
@@ -54,13 +52,6 @@ void TakeRoadEffect(Psnger& p, const ChipModelData* model, int32_t& n) {
   } else if (model->roadEffectType_ == T::CITIZEN_SPEED) {
     n += model->roadEffectValue_;
   }
-}
-
-int32_t RoadEffectSeb(int32_t type) {
-  using T = ChipModelData::ROAD_EFFECT_TYPE;
-  if (type == T::CITIZEN_MONEY) return kMoneyAnime2;
-  if (type == T::CITIZEN_CONDITION) return kConditionAnime;
-  return -1;
 }
 
 // The walker's resident is married.
@@ -198,7 +189,7 @@ void Walker::UpdateRoadEffects(Psnger& p) {
       e->delete_ = true;
       continue;
     }
-    const int32_t seb = RoadEffectSeb(e->type_);
+    const int32_t seb = WalkerDraw::RoadEffectSeb(e->type_);
     const int32_t last = seb < 0 ? 0 : Service<PeopleServices>::Get()->GetGameSebMaxFrame(seb) - 1;
     if (e->frame_ < last) {
       ++e->frame_;
