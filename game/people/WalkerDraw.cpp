@@ -409,7 +409,7 @@ void WalkerDraw::Draw(Graphics& g, const Psnger& p, int32_t offX, int32_t offY) 
   stage::ui::Offscreen* self = layerOf(p);
   stage::ui::Offscreen* other = buddy != nullptr ? layerOf(*buddy) : nullptr;
   if (self != nullptr && (buddy == nullptr || other != nullptr) && FadesThroughPicture(p)) {
-    const auto [w, h] = Define::HUMAN_OFFSCREEN_SIZE;
+    const int32_t w = Define::HUMAN_OFFSCREEN_SIZE[0], h = Define::HUMAN_OFFSCREEN_SIZE[1];
     const auto put = [&](const stage::ui::Offscreen& layer, int32_t px, int32_t py) {
       const float k = static_cast<float>(std::max(1, layer.UseDensity()));
       g.DrawScaledImage(layer.GetImage(), static_cast<float>(px - w / 2), static_cast<float>(py - h),
