@@ -257,17 +257,14 @@ class PeopleStateServices : public StateServices {
   const std::vector<ItemCitizenTarget*>& GetAllCitizens() override {
     residents_.clear();
     views_.clear();
-    for (const auto& m : Map::MapList()) {
-      if (!m) continue;
-      for (const auto& [id, c] : m->dictionaryCitizenList_) {
-        if (!c) continue;
-        residents_.push_back(c);
-        if (targets_.size() < residents_.size()) targets_.emplace_back();
-        auto& target = targets_[residents_.size() - 1];
-        Requests::PointItemTarget(target, *c);
-        views_.push_back(target.get());
-      }
-    }
+    Map::ForEachCitizen([&](const std::shared_ptr<Citizen>& c) {
+      if (!c) return;
+      residents_.push_back(c);
+      if (targets_.size() < residents_.size()) targets_.emplace_back();
+      auto& target = targets_[residents_.size() - 1];
+      Requests::PointItemTarget(target, *c);
+      views_.push_back(target.get());
+    });
     return views_;
   }
 

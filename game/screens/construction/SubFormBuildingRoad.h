@@ -42,7 +42,6 @@ class SubFormBuildingRoad : public LayoutScreen {
   void OnCreateScrollList(ScrollList& list, int32_t index) override;
 
  public:
-
   Array<String> chipModelNameList_;
   Array<int32_t> chipModelSebIdList_, chipModelImgIdList_;
   Array<bool> isNewList_, isWalkable_, viewCostList_;
