@@ -348,6 +348,7 @@ class MapBuilding : public MapBuildingBase {
   // The facility's daily reset of histories, queues and today's sales.
   void DailyReset();
   bool IsHotel() const { return modelData_ && modelData_->IsModelCategory(ChipModelData::CATEGORY::HOTEL); }
+  bool IsTownHall() const { return modelData_ && modelData_->IsModelCategory(ChipModelData::CATEGORY::YAKUBA); }
   bool IsHarbor() const { return modelData_ && modelData_->IsModelCategory(ChipModelData::CATEGORY::HARBOR); }
   bool IsVacantBase() const {
     return baseModelData_ && baseModelData_->IsModelCategory(ChipModelData::CATEGORY::VACANT);

@@ -482,7 +482,7 @@ bool Map::HasBuilding(int32_t modelId) {
 std::vector<std::shared_ptr<Map::Building>> Map::GetYakubaList() {
   std::vector<std::shared_ptr<Building>> out;
   ForEachListedBuilding(true, [&](const std::shared_ptr<Building>& b) {
-    if (b->modelData_ && b->modelData_->IsModelCategory(ChipModelData::CATEGORY::YAKUBA)) out.push_back(b);
+    if (b->IsTownHall()) out.push_back(b);
   });
   return out;
 }
@@ -533,32 +533,14 @@ int32_t Map::GetAllCitizenNum() {
 
 std::vector<std::shared_ptr<Citizen>> Map::GetCitizens() const {
   std::vector<std::shared_ptr<Citizen>> out;
-  for (const auto& b : buildingList_) {
-    if (!b->IsHouse()) continue;
-    for (const auto& c : b->citizenList_) {
-      if (c) out.push_back(c);
-    }
-  }
+  ForEachHouseCitizen([&](const std::shared_ptr<Citizen>& c) { out.push_back(c); });
   return out;
 }
 
 size_t Map::CountCitizens() const {
   size_t n = 0;
-  for (const auto& b : buildingList_) {
-    if (!b->IsHouse()) continue;
-    for (const auto& c : b->citizenList_) n += c ? 1 : 0;
-  }
+  ForEachHouseCitizen([&](const std::shared_ptr<Citizen>&) { ++n; });
   return n;
-}
-
-std::vector<std::shared_ptr<Citizen>> Map::GetAllCitizens() {
-  std::vector<std::shared_ptr<Citizen>> out;
-  for (const auto& m : MapList()) {
-    if (!m) continue;
-    auto list = m->GetCitizens();
-    out.insert(out.end(), list.begin(), list.end());
-  }
-  return out;
 }
 
 std::shared_ptr<Psnger> Map::GetPsnger(const String& citizenId) {
@@ -577,18 +559,12 @@ std::shared_ptr<Psnger> Map::GetPsnger(const String& citizenId) {
 }
 
 int32_t Map::GetFriendNum() {
-  // GetAllCitizens' residents, in its order, in a list kept between calls
-  // (asked by the town's rank checks).
+  // Every map's house residents, in map order, in a list kept between
+  // calls (asked by the town's rank checks).
   static std::vector<const Citizen*> all;
   all.clear();
   for (const auto& m : MapList()) {
-    if (!m) continue;
-    for (const auto& b : m->buildingList_) {
-      if (!b->IsHouse()) continue;
-      for (const auto& c : b->citizenList_) {
-        if (c) all.push_back(c.get());
-      }
-    }
+    if (m) m->ForEachHouseCitizen([&](const std::shared_ptr<Citizen>& c) { all.push_back(c.get()); });
   }
   auto isFriendOf = [](const Citizen& a, const String& id) {
     return a.HasFriend(id);

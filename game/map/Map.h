@@ -187,9 +187,18 @@ class Map : public MapBase {
   static int32_t GetAllCitizenNum();
   // This map's residents: the houses in list order, whatever their area.
   std::vector<std::shared_ptr<Citizen>> GetCitizens() const;
+  // Runs `each` on GetCitizens' residents, in its order, without the list.
+  template <class Each>
+  void ForEachHouseCitizen(Each&& each) const {
+    for (const auto& b : buildingList_) {
+      if (!b->IsHouse()) continue;
+      for (const auto& c : b->citizenList_) {
+        if (c) each(c);
+      }
+    }
+  }
   // The residents of its houses (GetCitizens().size() without the list).
   size_t CountCitizens() const;
-  static std::vector<std::shared_ptr<Citizen>> GetAllCitizens();
   // The walker of that person; the search of the last map decides.
   static std::shared_ptr<Psnger> GetPsnger(const String& citizenId);
   // Pairs who are each other's friends, each pair once.

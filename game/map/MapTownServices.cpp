@@ -86,9 +86,7 @@ int32_t MapTownServices::EmptyHouseCount() {
 int64_t MapTownServices::AreaBonusTotal(int32_t kind) { return Map::GetTotalBonus(kind); }
 
 int32_t MapTownServices::TownHallCount() {
-  return CountListedBuildings([](const Map::Building& b) {
-    return b.modelData_ && b.modelData_->IsModelCategory(ChipModelData::CATEGORY::YAKUBA);
-  });
+  return CountListedBuildings([](const Map::Building& b) { return b.IsTownHall(); });
 }
 
 int64_t MapTownServices::TotalBuildCount() { return ChipModel::GetTotalBuildCount(); }
