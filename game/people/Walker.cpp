@@ -180,6 +180,7 @@ void Walker::Update(Psnger& p) {
     }
   }
   if (p.type_ == CitizenData::TYPE::CITIZEN) UpdateRoadEffects(p);
+  WalkerDraw::UpdatePicture(p);
 }
 
 void Walker::UpdateRoadEffects(Psnger& p) {

@@ -450,7 +450,7 @@ void WalkerDraw::UpdatePicture(Psnger& p) {
       w.picture_ = nullptr;
       return;
     }
-    if (w.picture_ != nullptr) {
+    if (w.picture_ != nullptr && w.picture_->layer != nullptr && !w.picture_->layer->IsDisposed()) {
       w.picture_->owner = &w;
       return;
     }

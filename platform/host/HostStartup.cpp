@@ -177,6 +177,10 @@ HostStartup::~HostStartup() {
   Service<ui::ScreenAreaServices>::Install(nullptr);
   ui::Canvas::Install(nullptr);
   Service<ui::ControllerHostServices>::Install(nullptr);
+  // The off-screen layers' targets and meshes live in this back end's context:
+  // a layer kept past it (a walker's picture in a town still open) is made
+  // again on the next one.
+  ui::Offscreen::DisposeAll();
   ui::backend::RenderBackend::Install(nullptr);
   Service<ui::HostServices>::Install(nullptr);
 }
