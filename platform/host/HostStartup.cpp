@@ -151,6 +151,10 @@ HostStartup::~HostStartup() {
   } catch (const Exception& e) {
     util::Log::Print(String(u"preferences not saved: ") + util::Log::ExceptionText(e));
   }
+  // The off-screen layers' targets and meshes live in this back end's context:
+  // a layer kept past it (a walker's picture in a town still open) is made
+  // again on the next one.
+  ui::Offscreen::DisposeAll();
   if (audio_) audio::RemoveDesktopAudio();
   if (host_) host_->SetGuiHooks(nullptr, nullptr);
   overlays_.reset();
@@ -177,10 +181,6 @@ HostStartup::~HostStartup() {
   Service<ui::ScreenAreaServices>::Install(nullptr);
   ui::Canvas::Install(nullptr);
   Service<ui::ControllerHostServices>::Install(nullptr);
-  // The off-screen layers' targets and meshes live in this back end's context:
-  // a layer kept past it (a walker's picture in a town still open) is made
-  // again on the next one.
-  ui::Offscreen::DisposeAll();
   ui::backend::RenderBackend::Install(nullptr);
   Service<ui::HostServices>::Install(nullptr);
 }

@@ -89,6 +89,9 @@ class EntryRoadTest : public ::testing::Test {
     Main app;
     platform::HostOptions o;
     o.headless = true;
+    // Stepped, so that each frame waits for the loading it started and a
+    // loaded machine reaches each screen in the same frames.
+    o.fixedStep = true;
     o.frames = maxFrames;
     std::shared_ptr<platform::SdlHost> host;
     bool titled = false;
