@@ -6,6 +6,7 @@
 // two passes.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -115,6 +116,23 @@ class Map : public MapBase {
   int32_t GetHeightNum() const override { return mapchips_.IsNull() ? 0 : mapchips_.Length(); }
   MapChip& GetChip(int32_t xi, int32_t yi) const override { return *mapchips_[yi][xi]; }
   MapChip& GetChip(const POS& p) const { return GetChip(p.X, p.Y); }
+  // Hands `each(chip, xi, yi)` every cell in the order of GetChip over the
+  // rows, then the cells of a row, without looking each one up. The walk
+  // holds the grid it started on; a row shorter than the first fails where
+  // GetChip would.
+  template <class Each>
+  void ForEachChip(Each&& each) const {
+    const MapChipGrid grid = mapchips_;
+    if (grid.IsNull()) return;
+    const int32_t h = grid.Length(), w = h == 0 ? 0 : grid[0].Length();
+    for (int32_t yi = 0; yi < h; ++yi) {
+      const Array<std::shared_ptr<MapChip>>& row = grid.data()[yi];
+      const int32_t n = std::min(row.Length(), w);
+      const std::shared_ptr<MapChip>* cells = row.data();
+      for (int32_t xi = 0; xi < n; ++xi) each(*cells[xi], xi, yi);
+      if (n < w) (void)row[n];
+    }
+  }
   bool isSlope(int32_t x, int32_t y) const override;
   const MapChipGrid& GetMapChip() const { return mapchips_; }
 

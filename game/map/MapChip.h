@@ -145,7 +145,7 @@ class MapChipCoin : public BaseGame {
   X(public, int32_t, effect_, 0)                                          \
   X(public, std::vector<std::shared_ptr<MapChipCoin>>, coinList_, {})
 
-class MapChip : public MapChipBase {
+class MapChip final : public MapChipBase {
   ARDEL_DERIVED_FIELDS(MapChip, MapChipBase, ARDEL_MAP_CHIP_SAVED_FIELDS)
   ARDEL_SAVED_GAME_OBJECT(MapChip)
 
