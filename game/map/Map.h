@@ -282,8 +282,18 @@ class Map : public MapBase {
   void UpdateBuildingBonuses(const ChipModel& chipModel);
   // Every building recomputed, without pop-ups (a map's start).
   void RecomputeAllBonuses();
+  // The town's total of bonus `k` over the buildings of every map (the three
+  // area bonuses are kept inside the sections below).
   static int32_t GetTotalBonus(int32_t k);
+  // Runs `action` with the three totals of its start kept: every
+  // GetTotalBonus inside answers them.
   static void ProcessWithTotalBonusCaches(const std::function<void()>& action);
+  // The same for an action that only reads the town until it calls
+  // KeepTotalBonuses, before its first change: the totals are added up at
+  // the first question or at that call, whichever comes first, and so are
+  // those of its start; an action that asks nothing walks no building.
+  static void ProcessWithTotalBonusCachesOnDemand(const std::function<void()>& action);
+  static void KeepTotalBonuses();
   static void UpdateBestLandPrice(int32_t landPrice);
   // The matchings the completed building finishes.
   void CompleteMatchings(Building& building);
