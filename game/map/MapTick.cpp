@@ -230,7 +230,8 @@ void Map::UpdatePhoneCall(std::vector<std::shared_ptr<Citizen>>& atHome) {
 
 void Map::Update2() {
   // Every cell's effect and coins first, then the buildings.
-  ForEachChip([](MapChip& c, int32_t, int32_t) { c.Update2(); });
+  MapChipFrames frames;
+  ForEachChip([&](MapChip& c, int32_t, int32_t) { c.Update2(frames); });
   for (size_t i = 0; i < buildingList_.size(); ++i) {
     Building& b = *buildingList_[i];
     b.MapBuildingBase::Update2();
