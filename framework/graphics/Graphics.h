@@ -558,6 +558,10 @@ class Graphics : public GraphicsServices {
   // The GUI pass's clear of depth and stencil, then `region` written in the
   // stencil: one clear of the back end's when the region covers the target.
   void ClearAndFillStencilRegion(const graphics::Rectangle& region);
+  // Where `region` covers the GUI pass's target, its clear of depth and
+  // stencil and the clip mark written over it, made by one clear of the back
+  // end's to the mark; false where they must be drawn.
+  bool ClearStencilToMark(const graphics::Rectangle& region);
   // How often the stencil was written with a clip rectangle.
   int32_t ClipWrites() const { return clipWrites_; }
   // Figure clip: shapes and pictures drawn between Begin and End define the visible area.

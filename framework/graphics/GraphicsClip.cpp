@@ -171,9 +171,17 @@ void Graphics::UpdateGLClip() {
   };
   ++clipWrites_;
   flush();
-  GLClear(true, false, true, -1);
-  settingShapeClip_ = true, shapeClipMaskMode_ = false;
-  {
+  // A batch's clip over the whole screen marks it with the back end's clear
+  // (the mark taken as the batched quad takes it); a layer draws its quad.
+  bool marked = false;
+  if (!layer && !renderForceMaterial_) {
+    settingShapeClip_ = true, shapeClipMaskMode_ = false;
+    ScopeExit off{[this] { settingShapeClip_ = false; }};
+    marked = ClearStencilToMark(region);
+  }
+  if (!marked) {
+    GLClear(true, false, true, -1);
+    settingShapeClip_ = true, shapeClipMaskMode_ = false;
     ScopeExit off{[this] { settingShapeClip_ = false; }};
     FillClipRect(static_cast<float>(region.left), static_cast<float>(region.top), static_cast<float>(region.Width()),
                  static_cast<float>(region.Height()));
@@ -201,30 +209,31 @@ void Graphics::FillStencilRegion(const graphics::Rectangle& region) {
   });
 }
 
-void Graphics::ClearAndFillStencilRegion(const graphics::Rectangle& region) {
-  if (isGUI_ && region.left <= 0 && region.top <= 0 && region.right >= width_ && region.bottom >= height_) {
-    // The region's quad stands nearer than the cleared depth and replaces
-    // the stencil wherever it is drawn, so over the whole target it leaves
-    // the stencil at its reference everywhere.
-    const EngineColor white[1] = {EngineColor{1, 1, 1, 1}};
-    MaterialManager& materials = MaterialManager::GetInstance();
-    const std::shared_ptr<Material> clear = materials.GetMaterial(*this, true, false, true);
-    const std::shared_ptr<Material> mark = materials.GetMaterial(*this, nullptr, white, true);
-    if (clear && mark && clear->SetPass(0) && mark->SetPass(0)) {
-      const backend::StencilState& stencil = mark->Binding().state.stencil;
-      if (stencil.enabled && stencil.function == backend::CompareFunction::Always &&
-          stencil.pass == backend::StencilOperation::Replace && stencil.writeMask == 0xFF) {
-        bool cleared = false;
-        backend::WithPixelMatrix(width_, height_, [&](backend::ImmediateMode& im) {
-          cleared = BackendClear(im.Projection() * im.Model(), true, true, stencil.reference);
-        });
-        if (cleared) {
-          LogDrawCall(u"* GLClear");
-          return;
-        }
-      }
-    }
+bool Graphics::ClearStencilToMark(const graphics::Rectangle& region) {
+  if (!isGUI_ || region.left > 0 || region.top > 0 || region.right < width_ || region.bottom < height_) return false;
+  // The region's quad stands nearer than the cleared depth and replaces
+  // the stencil wherever it is drawn, so over the whole target it leaves
+  // the stencil at its reference everywhere.
+  const EngineColor white[1] = {EngineColor{1, 1, 1, 1}};
+  MaterialManager& materials = MaterialManager::GetInstance();
+  const std::shared_ptr<Material> clear = materials.GetMaterial(*this, true, false, true);
+  const std::shared_ptr<Material> mark = materials.GetMaterial(*this, nullptr, white, true);
+  if (!clear || !mark || !clear->SetPass(0) || !mark->SetPass(0)) return false;
+  const backend::StencilState& stencil = mark->Binding().state.stencil;
+  if (!stencil.enabled || stencil.function != backend::CompareFunction::Always ||
+      stencil.pass != backend::StencilOperation::Replace || stencil.writeMask != 0xFF) {
+    return false;
   }
+  bool cleared = false;
+  backend::WithPixelMatrix(width_, height_, [&](backend::ImmediateMode& im) {
+    cleared = BackendClear(im.Projection() * im.Model(), true, true, stencil.reference);
+  });
+  if (cleared) LogDrawCall(u"* GLClear");
+  return cleared;
+}
+
+void Graphics::ClearAndFillStencilRegion(const graphics::Rectangle& region) {
+  if (ClearStencilToMark(region)) return;
   GLClear(true, false, true, -1);
   FillStencilRegion(region);
 }

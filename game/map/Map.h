@@ -6,6 +6,7 @@
 // two passes.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -115,6 +116,23 @@ class Map : public MapBase {
   int32_t GetHeightNum() const override { return mapchips_.IsNull() ? 0 : mapchips_.Length(); }
   MapChip& GetChip(int32_t xi, int32_t yi) const override { return *mapchips_[yi][xi]; }
   MapChip& GetChip(const POS& p) const { return GetChip(p.X, p.Y); }
+  // Hands `each(chip, xi, yi)` every cell in the order of GetChip over the
+  // rows, then the cells of a row, without looking each one up. The walk
+  // holds the grid it started on; a row shorter than the first fails where
+  // GetChip would.
+  template <class Each>
+  void ForEachChip(Each&& each) const {
+    const MapChipGrid grid = mapchips_;
+    if (grid.IsNull()) return;
+    const int32_t h = grid.Length(), w = h == 0 ? 0 : grid[0].Length();
+    for (int32_t yi = 0; yi < h; ++yi) {
+      const Array<std::shared_ptr<MapChip>>& row = grid.data()[yi];
+      const int32_t n = std::min(row.Length(), w);
+      const std::shared_ptr<MapChip>* cells = row.data();
+      for (int32_t xi = 0; xi < n; ++xi) each(*cells[xi], xi, yi);
+      if (n < w) (void)row[n];
+    }
+  }
   bool isSlope(int32_t x, int32_t y) const override;
   const MapChipGrid& GetMapChip() const { return mapchips_; }
 
@@ -264,8 +282,18 @@ class Map : public MapBase {
   void UpdateBuildingBonuses(const ChipModel& chipModel);
   // Every building recomputed, without pop-ups (a map's start).
   void RecomputeAllBonuses();
+  // The town's total of bonus `k` over the buildings of every map (the three
+  // area bonuses are kept inside the sections below).
   static int32_t GetTotalBonus(int32_t k);
+  // Runs `action` with the three totals of its start kept: every
+  // GetTotalBonus inside answers them.
   static void ProcessWithTotalBonusCaches(const std::function<void()>& action);
+  // The same for an action that only reads the town until it calls
+  // KeepTotalBonuses, before its first change: the totals are added up at
+  // the first question or at that call, whichever comes first, and so are
+  // those of its start; an action that asks nothing walks no building.
+  static void ProcessWithTotalBonusCachesOnDemand(const std::function<void()>& action);
+  static void KeepTotalBonuses();
   static void UpdateBestLandPrice(int32_t landPrice);
   // The matchings the completed building finishes.
   void CompleteMatchings(Building& building);

@@ -18,13 +18,16 @@ inline int32_t BonusAt(const Array<int32_t>& a, int32_t i) {
   return !a.IsNull() && i >= 0 && i < a.Length() ? a.data()[i] : 0;
 }
 
-// The town totals, cached only inside ProcessWithTotalBonusCaches.
+// The town totals, cached only inside ProcessWithTotalBonusCaches (or, on
+// demand, from the first question inside its on-demand form).
 struct TotalBonusCache {
   std::array<int32_t, 3> value_{};
   std::array<bool, 3> cached_{};
+  bool onDemand_ = false;
   void Dispose() {
     value_ = {};
     cached_ = {};
+    onDemand_ = false;
   }
 };
 
@@ -225,7 +228,10 @@ void Map::RecomputeAllBonuses() {
 
 int32_t Map::GetTotalBonus(int32_t k) {
   TotalBonusCache& cache = totalBonusCache_();
-  if (k >= 0 && k < 3 && cache.cached_[static_cast<size_t>(k)]) return cache.value_[static_cast<size_t>(k)];
+  if (k >= 0 && k < 3) {
+    if (cache.onDemand_) KeepTotalBonuses();
+    if (cache.cached_[static_cast<size_t>(k)]) return cache.value_[static_cast<size_t>(k)];
+  }
   int64_t total = 0;
   for (const auto& m : MapList()) {
     if (!m) continue;
@@ -241,13 +247,28 @@ int32_t Map::GetTotalBonus(int32_t k) {
   return static_cast<int32_t>(total);
 }
 
-void Map::ProcessWithTotalBonusCaches(const std::function<void()>& action) {
+void Map::KeepTotalBonuses() {
   TotalBonusCache& cache = totalBonusCache_();
+  if (!cache.onDemand_) return;
+  cache.onDemand_ = false;
   for (int32_t k = 0; k < 3; ++k) {
     const int32_t v = GetTotalBonus(k);
     cache.value_[static_cast<size_t>(k)] = v;
     cache.cached_[static_cast<size_t>(k)] = true;
   }
+}
+
+void Map::ProcessWithTotalBonusCaches(const std::function<void()>& action) {
+  ProcessWithTotalBonusCachesOnDemand([&] {
+    KeepTotalBonuses();
+    action();
+  });
+}
+
+void Map::ProcessWithTotalBonusCachesOnDemand(const std::function<void()>& action) {
+  TotalBonusCache& cache = totalBonusCache_();
+  // A section inside another keeps the totals the outer one holds.
+  cache.onDemand_ = true;
   struct Clear {
     TotalBonusCache& c;
     ~Clear() { c.Dispose(); }

@@ -230,19 +230,16 @@ void Map::FindNewBuildingsInOpenArea() {
 
 void Map::UpdateChips() {
   const int32_t frames = Service<MapServices>::Get()->GetConstructCharaFrameCount();
-  for (int32_t y = 0; y < GetHeightNum(); ++y) {
-    for (int32_t x = 0; x < GetWidthNum(); ++x) {
-      MapChip& c = GetChip(x, y);
-      c.Update();
-      if (!c.construct_) continue;
-      c.construct_->Update(frames);
-      if (c.construct_->isFinished()) {
-        c.StopConstruct();
-        FinishConstruct(x, y);
-        Service<MapServices>::Get()->ResetOffscreen();
-      }
+  ForEachChip([&](MapChip& c, int32_t x, int32_t y) {
+    c.Update();
+    if (!c.construct_) return;
+    c.construct_->Update(frames);
+    if (c.construct_->isFinished()) {
+      c.StopConstruct();
+      FinishConstruct(x, y);
+      Service<MapServices>::Get()->ResetOffscreen();
     }
-  }
+  });
 }
 
 void Map::FinishConstruct(int32_t xi, int32_t yi) {

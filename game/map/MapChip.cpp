@@ -33,7 +33,8 @@ void MapChipBase::Reset() {
 
 void MapChipBase::Update() {
   if (fukiTime_ < 1) {
-    fuki_ = String::Empty();
+    // Most cells show no balloon: their empty text is left as it is.
+    if (fuki_.IsNull() || !fuki_.OrEmpty().empty()) fuki_ = String::Empty();
     fukiTime_ = 0;
   } else {
     fukiTime_ = std::max(fukiTime_ - 1, 0);

@@ -130,11 +130,29 @@ class MapChipCoin : public BaseGame {
   }
   // One drawn frame: the coin turns, and off the host (a headless run,
   // where nothing else moves the arc) its arc moves one step.
-  void Update();
+  void Update() { Update(GetMaxFrame()); }
+  // The same with the animation's frame count given (GetMaxFrame).
+  void Update(int32_t maxFrame);
   bool isArrived() const { return parabola_ == nullptr || parabola_->arrive_; }
   // The coin animation's frame count (sheet 11 of the game pack; 1 without).
   static int32_t GetMaxFrame();
   static constexpr int32_t GetSeb() { return 11; }
+};
+
+// The frame counts a walk over the cells' visual ticks asks for: each is
+// looked up at its first question and kept for the rest of the walk (no
+// cell's tick changes a pack).
+class MapChipFrames {
+ public:
+  // The effect pack's sheet `sebId` (MapChip::GetEffectFrameMax).
+  int32_t Effect(int32_t sebId);
+  // The coins' animation (MapChipCoin::GetMaxFrame).
+  int32_t Coin();
+
+ private:
+  // -1 until asked: the effect sheets 1 and 2 (0 unused), then the coins.
+  std::array<int32_t, 3> effect_{-1, -1, -1};
+  int32_t coin_ = -1;
 };
 
 #define ARDEL_MAP_CHIP_SAVED_FIELDS(X)                                    \
@@ -145,7 +163,7 @@ class MapChipCoin : public BaseGame {
   X(public, int32_t, effect_, 0)                                          \
   X(public, std::vector<std::shared_ptr<MapChipCoin>>, coinList_, {})
 
-class MapChip : public MapChipBase {
+class MapChip final : public MapChipBase {
   ARDEL_DERIVED_FIELDS(MapChip, MapChipBase, ARDEL_MAP_CHIP_SAVED_FIELDS)
   ARDEL_SAVED_GAME_OBJECT(MapChip)
 
@@ -192,6 +210,7 @@ class MapChip : public MapChipBase {
   bool isEffecting() const;
   // The effect's length in frames (of its sheet in the effect pack).
   int32_t GetEffectFrameMax() const;
+  static int32_t GetEffectFrameMax(int32_t sebId);
   // The effect pack's sheet and picture the effect plays with; -1 for an
   // effect without a picture.
   int32_t GetEffectSebId() const { return GetEffectSebId(effect_); }
@@ -199,7 +218,12 @@ class MapChip : public MapChipBase {
   static int32_t GetEffectSebId(int32_t effect);
   static int32_t GetEffectImg(int32_t effect);
   // The cell's visual tick: the effect's frame and the flying coins' frames.
-  void Update2();
+  void Update2() {
+    MapChipFrames frames;
+    Update2(frames);
+  }
+  // The same with the frame counts of a walk over the cells.
+  void Update2(MapChipFrames& frames);
   // The coin animation's frame count (sheet 11 of the game pack; 1 without).
   static int32_t GetCoinFrameMax() { return MapChipCoin::GetMaxFrame(); }
   // Launches `num` coins from (x, y) in map pixels (a payment on the

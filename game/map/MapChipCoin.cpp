@@ -30,8 +30,8 @@ int32_t MapChipCoin::GetMaxFrame() {
   return std::max(1, LayoutResourceServices::Get()->SpriteFrameCount(LayoutResourceServices::PACK::GAME, GetSeb()));
 }
 
-void MapChipCoin::Update() {
-  frame_ = (frame_ + 1) % GetMaxFrame();
+void MapChipCoin::Update(int32_t maxFrame) {
+  frame_ = (frame_ + 1) % maxFrame;
   if (parabola_ != nullptr && !parabola_->arrive_ && !parabola_->isHosted()) parabola_->Step();
 }
 

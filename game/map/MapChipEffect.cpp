@@ -43,21 +43,37 @@ int32_t MapChip::GetEffectImg(int32_t effect) {
   }
 }
 
-int32_t MapChip::GetEffectFrameMax() const {
-  return std::max(0, LayoutResourceServices::Get()->SpriteFrameCount(LayoutResourceServices::PACK::EFFECT,
-                                                                     GetEffectSebId()));
+int32_t MapChip::GetEffectFrameMax() const { return GetEffectFrameMax(GetEffectSebId()); }
+
+int32_t MapChip::GetEffectFrameMax(int32_t sebId) {
+  return std::max(0, LayoutResourceServices::Get()->SpriteFrameCount(LayoutResourceServices::PACK::EFFECT, sebId));
+}
+
+int32_t MapChipFrames::Effect(int32_t sebId) {
+  if (sebId != 1 && sebId != 2) return MapChip::GetEffectFrameMax(sebId);
+  int32_t& count = effect_[static_cast<size_t>(sebId)];
+  if (count == -1) count = MapChip::GetEffectFrameMax(sebId);
+  return count;
+}
+
+int32_t MapChipFrames::Coin() {
+  if (coin_ == -1) coin_ = MapChipCoin::GetMaxFrame();
+  return coin_;
 }
 
 bool MapChip::isEffecting() const { return effectFrame_ != -1 && effectFrame_ < GetEffectFrameMax(); }
 
-void MapChip::Update2() {
+void MapChip::Update2(MapChipFrames& frames) {
   if (effectFrame_ != -1) {
-    const int32_t max = GetEffectFrameMax();
+    const int32_t max = frames.Effect(GetEffectSebId());
     if (effectFrame_ < max) effectFrame_ = std::min(effectFrame_ + 1, max);
   }
-  if (!coinList_.empty()) {
+  // Asked of every cell each frame: size() is one call where the sanitizer
+  // build leaves empty()'s iterators uninlined.
+  if (coinList_.size() != 0) {
+    const int32_t turn = frames.Coin();
     for (const auto& c : coinList_) {
-      if (c != nullptr) c->Update();
+      if (c != nullptr) c->Update(turn);
     }
     DropLandedCoins();
   }

@@ -230,10 +230,8 @@ void Map::UpdatePhoneCall(std::vector<std::shared_ptr<Citizen>>& atHome) {
 
 void Map::Update2() {
   // Every cell's effect and coins first, then the buildings.
-  const int32_t w = GetWidthNum(), h = GetHeightNum();
-  for (int32_t yi = 0; yi < h; ++yi) {
-    for (int32_t xi = 0; xi < w; ++xi) GetChip(xi, yi).Update2();
-  }
+  MapChipFrames frames;
+  ForEachChip([&](MapChip& c, int32_t, int32_t) { c.Update2(frames); });
   for (size_t i = 0; i < buildingList_.size(); ++i) {
     Building& b = *buildingList_[i];
     b.MapBuildingBase::Update2();

@@ -62,7 +62,9 @@ int32_t PreCitizen::IsPossibleSpawn() const {
 }
 
 void PreCitizen::Update() {
-  Map::ProcessWithTotalBonusCaches([] {
+  // The checks only read the town: its totals are added up when a check
+  // first asks for them, or before the first script changes the town.
+  Map::ProcessWithTotalBonusCachesOnDemand([] {
     // A script may add records; walk by index.
     auto& list = AppData::GetInstance().preCitizenList_;
     for (size_t i = 0; i < list.size(); ++i) {
@@ -80,6 +82,7 @@ void PreCitizen::UpdateUnlock() {
   isUnlock_ = true;
   // Hold the kind: the script may rebuild the list.
   const auto data = data_;
+  Map::KeepTotalBonuses();
   app.ExecuteScript(spawn == SPAWN::FIRST ? data->execScript_ : data->execScript2_);
 }
 

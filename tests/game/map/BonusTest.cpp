@@ -99,6 +99,36 @@ TEST_F(BonusTest, TownTotalIsCappedAndCachedOnlyInsideTheSection) {
   EXPECT_EQ(Map::GetTotalBonus(0), 9 * 500 + 100);
 }
 
+// The on-demand section adds the totals up at its first question or when
+// the action keeps them before a change, and keeps them to its end; a
+// section inside it keeps the outer one's totals, and after it the totals
+// are added up afresh.
+TEST_F(BonusTest, TheOnDemandSectionKeepsTheTotalsOfItsFirstQuestionOrOfTheKeepBeforeAChange) {
+  auto map = StartMap(Layout(12, 12));
+  for (int32_t i = 0; i < 10; ++i) map->Build(POS(i, 11), 0, ids::SHOP, false, 0, 0, false, true);
+  for (const auto& b : map->buildingList_) b->addBonusValue_[0] = 400;
+  auto& first = map->buildingList_[0]->addBonusValue_[0];
+  Map::ProcessWithTotalBonusCachesOnDemand([&] {
+    EXPECT_EQ(Map::GetTotalBonus(0), 10 * 500);
+    first = 0;
+    EXPECT_EQ(Map::GetTotalBonus(0), 10 * 500);
+    Map::KeepTotalBonuses();
+    EXPECT_EQ(Map::GetTotalBonus(0), 10 * 500);
+  });
+  EXPECT_EQ(Map::GetTotalBonus(0), 9 * 500 + 100);
+  Map::ProcessWithTotalBonusCachesOnDemand([&] {
+    Map::KeepTotalBonuses();
+    first = 400;
+    EXPECT_EQ(Map::GetTotalBonus(0), 9 * 500 + 100);
+    Map::ProcessWithTotalBonusCachesOnDemand([&] { EXPECT_EQ(Map::GetTotalBonus(0), 9 * 500 + 100); });
+  });
+  EXPECT_EQ(Map::GetTotalBonus(0), 10 * 500);
+  Map::ProcessWithTotalBonusCaches([&] {
+    first = 0;
+    Map::ProcessWithTotalBonusCachesOnDemand([&] { EXPECT_EQ(Map::GetTotalBonus(0), 10 * 500); });
+  });
+}
+
 TEST_F(BonusTest, TownTotalStaysAtItsBound) {
   LoadTypes({}, "", "", 600000000);
   auto map = StartMap(Layout(6, 6));

@@ -85,6 +85,48 @@ TEST_F(MapGeometryTest, RotatingANonSquareGridIsRefused) {
   EXPECT_EQ(map->GetWidthNum(), 5);
 }
 
+// The town tick walks every cell: a balloon counts down and a spent one is
+// left with the empty text (an absent one too), and a grid with a short row
+// (a damaged save) fails at the missing cell, the cells before it ticked.
+TEST_F(MapGeometryTest, TheTownTickCountsEveryBalloonDownAndAShortRowFailsAtItsMissingCell) {
+  auto map = StartMap(Layout(5, 3));
+  map->GetChip(0, 0).SetFuki(u"a", 2);
+  map->GetChip(4, 2).SetFuki(u"b", 1);
+  map->GetChip(2, 1).fuki_ = String();
+  map->GetChip(3, 1).fukiTime_ = -4;
+  // Each cell's text (null for an absent one) and time after each tick.
+  auto balloons = [&] {
+    std::vector<std::pair<std::u16string, int32_t>> out;
+    for (int32_t y = 0; y < 3; ++y) {
+      for (int32_t x = 0; x < 5; ++x) {
+        const MapChip& c = map->GetChip(x, y);
+        out.emplace_back(c.fuki_.IsNull() ? u"null" : c.fuki_.OrEmpty(), c.fukiTime_);
+      }
+    }
+    return out;
+  };
+  std::vector<std::pair<std::u16string, int32_t>> want(15, {u"", 0});
+  want[0] = {u"a", 1};
+  want[14] = {u"b", 0};
+  map->UpdateChips();
+  EXPECT_EQ(balloons(), want);
+  want[0] = {u"a", 0};
+  want[14] = {u"", 0};
+  map->UpdateChips();
+  EXPECT_EQ(balloons(), want);
+
+  for (int32_t x = 0; x < 5; ++x) map->GetChip(x, 2).SetFuki(u"c", 3);
+  map->GetChip(0, 0).SetFuki(u"d", 3);
+  Array<std::shared_ptr<MapChip>> shortRow(4);
+  for (int32_t x = 0; x < 4; ++x) shortRow[x] = map->mapchips_[1][x];
+  shortRow[0]->SetFuki(u"e", 3);
+  map->mapchips_[1] = shortRow;
+  EXPECT_THROW(map->UpdateChips(), IndexOutOfRangeException);
+  EXPECT_EQ(map->GetChip(0, 0).fukiTime_, 2);
+  EXPECT_EQ(map->GetChip(0, 1).fukiTime_, 2);
+  for (int32_t x = 0; x < 5; ++x) EXPECT_EQ(map->GetChip(x, 2).fukiTime_, 3) << x;
+}
+
 class FullScreenServices : public MapServices {
  public:
   bool IsFullScreen() override { return true; }

@@ -69,6 +69,27 @@ TEST_F(VisualTickTest, AnEffectEndsAfterAsManyFramesAsItsSheetHoldsWhateverTheSt
   }
 }
 
+// One frame ticks cells of both effect sheets and a coin: each runs on the
+// length of its own sheet, whichever cell the frame reached first.
+TEST_F(VisualTickTest, CellsOfBothSheetsAndACoinTickedInOneFrameEachKeepTheirOwnLength) {
+  Enter(GameForm::STATE_MAIN);
+  MapChip& shortFirst = map_->GetChip(1, 0);
+  MapChip& longer = map_->GetChip(2, 0);
+  MapChip& shortLast = map_->GetChip(7, 7);
+  shortFirst.StartEffect(MapChip::EFFECT::B_0);
+  longer.StartEffect(MapChip::EFFECT::A_1);
+  shortLast.StartEffect(MapChip::EFFECT::B_01_KOUKA_ARI);
+  auto coin = std::make_shared<MapChip::Coin>();
+  coin->parabola_ = std::make_shared<Parabola>();
+  coin->parabola_->Set(0, 0, 400, 0, 60, 3.5f);
+  map_->GetChip(3, 0).coinList_.push_back(coin);
+  for (int32_t i = 0; i < 6; ++i) map_->Update2();
+  EXPECT_EQ(shortFirst.effectFrame_, 3);
+  EXPECT_EQ(longer.effectFrame_, 5);
+  EXPECT_EQ(shortLast.effectFrame_, 3);
+  EXPECT_EQ(coin->frame_, 6 % 4);
+}
+
 TEST_F(VisualTickTest, OutsideTheMainStateTheTownStandsStillWhileCoinsAndEffectsMove) {
   Enter(GameForm::STATE_REPLACE);
   MapChip& site = map_->GetChip(2, 2);

@@ -315,7 +315,8 @@ TEST_F(GLBatchPixelTest, AClipOverTheWholeContextLetsItsDrawsThroughEverywhere) 
     bool batch;
   } cases[] = {{"the whole target", target_, false},
                {"the whole target, batched", target_, true},
-               {"a larger target", larger, false}};
+               {"a larger target", larger, false},
+               {"a larger target, batched", larger, true}};
   for (const Case& c : cases) {
     RenderBackend::Current()->SetRenderTarget(c.target->Target());
     Background(0, 0, 0);
