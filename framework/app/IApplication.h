@@ -155,10 +155,10 @@ class IApplication : public ApplicationServices, public UiThreadServices {
   static String GetSourceURL();
 
   // ---- state ----
-  int32_t GetTotalFrames() const { return totalFrames_; }
+  int32_t GetTotalFrames() const { return totalFrames_.load(std::memory_order_relaxed); }
   static int32_t TotalFrames() {
     IApplication* a = instance.load();
-    return a ? a->totalFrames_ : 0;
+    return a ? a->totalFrames_.load(std::memory_order_relaxed) : 0;
   }
   bool Visibe() const { return visible_.load(); }
   bool HasWindowFocus() const { return isFocus_; }
@@ -419,7 +419,9 @@ class IApplication : public ApplicationServices, public UiThreadServices {
   std::atomic<bool> visible_{false};
   bool isFocus_ = false;
   bool isPause_ = false;
-  int32_t totalFrames_ = 0;
+  // Read by the loader's threads (the texts' frame stamp) while the main
+  // thread counts it.
+  std::atomic<int32_t> totalFrames_{0};
   bool update_ = false;
   bool rendering_ = false;
   bool languageStartup_ = false;
