@@ -221,6 +221,7 @@ class TownHudCaptureTest : public ardel::testing::ProgramFolderTest {
     Main app;
     platform::HostOptions o;
     o.headless = true;
+    o.fixedStep = true;
     o.frames = 4000;
     std::shared_ptr<platform::SdlHost> host;
     int32_t stage = 0;
