@@ -68,9 +68,7 @@ void MapChip::Update2(MapChipFrames& frames) {
     const int32_t max = frames.Effect(GetEffectSebId());
     if (effectFrame_ < max) effectFrame_ = std::min(effectFrame_ + 1, max);
   }
-  // Asked of every cell each frame: size() is one call where the sanitizer
-  // build leaves empty()'s iterators uninlined.
-  if (coinList_.size() != 0) {
+  if (!coinList_.empty()) {
     const int32_t turn = frames.Coin();
     for (const auto& c : coinList_) {
       if (c != nullptr) c->Update(turn);
