@@ -108,7 +108,6 @@ class CelebrationGameTest : public ::testing::Test {
   Main app;
   platform::HostOptions o;
   o.headless = true;
-  o.fixedStep = true;
   o.frames = 4000;
   o.capture = capture;
   std::shared_ptr<platform::SdlHost> host;
