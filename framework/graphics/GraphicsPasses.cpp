@@ -434,17 +434,15 @@ void Graphics::GLClear(bool clearDepth, bool clearColor, bool clearStencil, int3
   const float z = kGuiClearZ;
   backend::WithPixelMatrix(width_, height_, [&](backend::ImmediateMode& im) {
     if (!material || !material->SetPass(0)) return;
-    if (!clearColor && BackendClear(im.Projection() * im.Model(), clearDepth, clearStencil, 0)) {
-      if (util::Log::IsLoggingDrawCall) util::Log::AddLogDrawCall(String(u"* GLClear"), 1);
-      return;
+    if (clearColor || !BackendClear(im.Projection() * im.Model(), clearDepth, clearStencil, 0)) {
+      im.Begin(backend::ImmediateMode::Mode::Quads);
+      im.Color(c.r, c.g, c.b, c.a);
+      im.Vertex3(0, h, z);
+      im.Vertex3(w, h, z);
+      im.Vertex3(w, 0, z);
+      im.Vertex3(0, 0, z);
+      im.End();
     }
-    im.Begin(backend::ImmediateMode::Mode::Quads);
-    im.Color(c.r, c.g, c.b, c.a);
-    im.Vertex3(0, h, z);
-    im.Vertex3(w, h, z);
-    im.Vertex3(w, 0, z);
-    im.Vertex3(0, 0, z);
-    im.End();
     if (util::Log::IsLoggingDrawCall) util::Log::AddLogDrawCall(String(u"* GLClear"), 1);
   });
 }
