@@ -403,7 +403,7 @@ void WalkerDraw::Draw(Graphics& g, const Psnger& p, int32_t offX, int32_t offY) 
   const int32_t x = p.crntX_ + offX, y = p.crntY_ + offY;
   const int32_t buddyY = y - 2, selfY = y + (buddy != nullptr ? 2 : 0);
   const auto layerOf = [](const Psnger& w) -> stage::ui::Offscreen* {
-    if (w.picture_ == nullptr || w.picture_->layer == nullptr || w.picture_->layer->IsDisposed()) return nullptr;
+    if (w.picture_ == nullptr || !w.picture_->Live()) return nullptr;
     return w.picture_->layer->GetImage() ? w.picture_->layer.get() : nullptr;
   };
   stage::ui::Offscreen* self = layerOf(p);
@@ -429,6 +429,8 @@ WalkerPicture::~WalkerPicture() {
   if (layer != nullptr) layer->Dispose();
 }
 
+bool WalkerPicture::Live() const { return layer != nullptr && !layer->IsDisposed(); }
+
 bool WalkerDraw::FadesThroughPicture(const Psnger& p) {
   const AppData& app = AppData::GetInstance();
   return p.hasOffscreen_ && app.SysSaveI(AppData::SYSSAVEI_QUALITY) == 0 && p.render_ > 0 &&
@@ -450,7 +452,7 @@ void WalkerDraw::UpdatePicture(Psnger& p) {
       w.picture_ = nullptr;
       return;
     }
-    if (w.picture_ != nullptr && w.picture_->layer != nullptr && !w.picture_->layer->IsDisposed()) {
+    if (w.picture_ != nullptr && w.picture_->Live()) {
       w.picture_->owner = &w;
       return;
     }

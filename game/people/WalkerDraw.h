@@ -58,6 +58,8 @@ struct WalkerPicture {
   WalkerPicture(const WalkerPicture&) = delete;
   WalkerPicture& operator=(const WalkerPicture&) = delete;
   ~WalkerPicture();
+  // Its layer is there and not disposed (a host's end disposes every layer).
+  bool Live() const;
   std::shared_ptr<stage::ui::Offscreen> layer;
   const Psnger* owner = nullptr;
 };

@@ -62,7 +62,7 @@ TEST_F(FadingWalkerTownTest, AWalkerPartWayThroughItsFadeIsDrawnThroughItsOwnPic
         const bool midway = p->render_ > 0 && p->render_ < 255;
         if (!midway || !walker->hasOffscreen_ || (!insides && walker->IsMotion(MotionData::ID::SLEEP))) continue;
         ++fading;
-        if (p->picture_ == nullptr || p->picture_->layer == nullptr || p->picture_->layer->IsDisposed()) {
+        if (p->picture_ == nullptr || !p->picture_->Live()) {
           ++missing;
           continue;
         }
