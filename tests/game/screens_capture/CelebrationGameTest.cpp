@@ -321,7 +321,9 @@ TEST_F(CelebrationGameTest, TheBalloonTheFrameAndTheGroundAsTheyShow) {
 class CelebrationHeadsTest : public CelebrationGameTest, public ::testing::WithParamInterface<int32_t> {};
 
 TEST_P(CelebrationHeadsTest, TheBalloonAndTheBonusStandAboveTheResidentsHeads) {
-  RunGame(true, "construction-celebration-heads.png", GetParam());
+  // One kept picture a case: the two cases may run at once.
+  const std::string keep = "construction-celebration-heads-" + std::to_string(GetParam()) + ".png";
+  RunGame(true, keep.c_str(), GetParam());
   ASSERT_NE(shown, nullptr);
   ASSERT_TRUE(fs::exists(kept));
   const auto p = ardel::testing::CapturePixels(kept.string());
