@@ -4,8 +4,11 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <unordered_map>
 
@@ -37,6 +40,98 @@ std::shared_ptr<GlContext> Current(const std::weak_ptr<GlContext>& weak) {
   return c;
 }
 
+// A box of a target's pixels from its bottom left, x1 and y1 just past it;
+// empty when it holds no pixel.
+struct PixelBox {
+  int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+
+  bool Empty() const { return x1 <= x0 || y1 <= y0; }
+  void Add(const PixelBox& o) {
+    if (o.Empty()) return;
+    if (Empty()) {
+      *this = o;
+      return;
+    }
+    x0 = std::min(x0, o.x0), y0 = std::min(y0, o.y0), x1 = std::max(x1, o.x1), y1 = std::max(y1, o.y1);
+  }
+  PixelBox Within(const PixelBox& o) const {
+    return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+  }
+  bool Covers(const PixelBox& o) const { return x0 <= o.x0 && y0 <= o.y0 && x1 >= o.x1 && y1 >= o.y1; }
+  static PixelBox Of(const std::array<int32_t, 4>& xywh) {
+    return {xywh[0], xywh[1], xywh[0] + xywh[2], xywh[1] + xywh[3]};
+  }
+};
+
+// What one of a target's buffers holds: the value of its last clear, and
+// the box that draws have written since; every pixel outside it still holds
+// that value. Not known before the buffer's first clear.
+struct BufferContents {
+  bool known = false;
+  std::array<float, 4> value{};
+  PixelBox written;
+};
+
+// A target's buffers, kept so that a clear leaves out the pixels that
+// already hold its value: a small menu drawn over a large screen is cleared
+// around itself, and a buffer nothing wrote since it was cleared to the same
+// value is not cleared again.
+struct TargetContents {
+  BufferContents colour, depth, stencil;
+  // The colour texture's uploads when `colour` was last brought up to date
+  // (an upload replaces the pixels behind the draws' backs).
+  uint64_t colourUploads = 0;
+
+  void Forget() { colour.known = depth.known = stencil.known = false; }
+};
+
+// The box around vertices in their own space.
+struct VertexBounds {
+  std::array<float, 3> lo{}, hi{};
+  bool any = false;
+
+  static VertexBounds Of(std::span<const Vertex> vertices) {
+    VertexBounds b;
+    for (const Vertex& v : vertices) {
+      const std::array<float, 3> p{v.x, v.y, v.z};
+      for (int i = 0; i < 3; ++i) {
+        b.lo[i] = b.any ? std::min(b.lo[i], p[i]) : p[i];
+        b.hi[i] = b.any ? std::max(b.hi[i], p[i]) : p[i];
+      }
+      b.any = true;
+    }
+    return b;
+  }
+};
+
+// The pixels that triangles or lines within `b` can touch through the
+// matrix `m` (clip space, w 1) in the viewport `vp` of a target of
+// `size`: the window box of the eight corners, a pixel wider on every side
+// for the lines and the pixel centres on an edge, within the viewport and
+// the target. The whole viewport for a matrix that is not affine or a
+// corner that is not finite.
+PixelBox Reach(const VertexBounds& b, const Matrix4& m, const std::array<GLint, 4>& vp,
+               const std::array<int32_t, 2>& size) {
+  const PixelBox limit = PixelBox{vp[0], vp[1], vp[0] + vp[2], vp[1] + vp[3]}.Within({0, 0, size[0], size[1]});
+  if (!b.any) return {};
+  const std::array<float, 16>& a = m.m;
+  if (a[3] != 0 || a[7] != 0 || a[11] != 0 || a[15] != 1) return limit;
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  for (int corner = 0; corner < 8; ++corner) {
+    const float x = corner & 1 ? b.hi[0] : b.lo[0], y = corner & 2 ? b.hi[1] : b.lo[1],
+                z = corner & 4 ? b.hi[2] : b.lo[2];
+    const double wx = vp[0] + (static_cast<double>(a[0] * x + a[4] * y + a[8] * z + a[12]) + 1) * 0.5 * vp[2];
+    const double wy = vp[1] + (static_cast<double>(a[1] * x + a[5] * y + a[9] * z + a[13]) + 1) * 0.5 * vp[3];
+    if (!std::isfinite(wx) || !std::isfinite(wy)) return limit;
+    x0 = corner ? std::min(x0, wx) : wx, x1 = corner ? std::max(x1, wx) : wx;
+    y0 = corner ? std::min(y0, wy) : wy, y1 = corner ? std::max(y1, wy) : wy;
+  }
+  auto pixel = [](double v) { return static_cast<int32_t>(std::clamp(v, -1e9, 1e9)); };
+  return PixelBox{pixel(std::floor(x0)) - 1, pixel(std::floor(y0)) - 1, pixel(std::ceil(x1)) + 1,
+                  pixel(std::ceil(y1)) + 1}
+      .Within(limit);
+}
+
 class GlBackendTexture : public IBackendTexture {
  public:
   GlBackendTexture(const std::shared_ptr<GlContext>& context, int32_t width, int32_t height)
@@ -59,6 +154,7 @@ class GlBackendTexture : public IBackendTexture {
     std::shared_ptr<GlContext> c = Current(context_);
     if (!c) return;
     CheckSize(*c, width, height);
+    ++uploads_;
     glBindTexture(GL_TEXTURE_2D, name_);
     if (width != width_ || height != height_) {
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
@@ -89,6 +185,7 @@ class GlBackendTexture : public IBackendTexture {
   }
   int32_t Id() const override { return static_cast<int32_t>(name_); }
   GLuint Name() const { return name_; }
+  uint64_t Uploads() const { return uploads_; }
 
  private:
   void Sampling() {
@@ -106,6 +203,7 @@ class GlBackendTexture : public IBackendTexture {
   int32_t height_;
   TextureFilter filter_ = TextureFilter::Point;
   TextureWrap wrap_ = TextureWrap::Clamp;
+  uint64_t uploads_ = 0;
 };
 
 class GlTarget : public IRenderTarget {
@@ -135,6 +233,8 @@ class GlTarget : public IRenderTarget {
       throw GraphicsDeviceException("render target cannot be made (incomplete framebuffer)");
     }
     CheckGl("creating a render target");
+    // The colour starts transparent black; depth and stencil are unknown.
+    contents_.colour.known = true;
   }
   ~GlTarget() override {
     if (Current(context_)) Delete();
@@ -143,6 +243,14 @@ class GlTarget : public IRenderTarget {
   int32_t Height() const override { return color_->Height(); }
   std::shared_ptr<IBackendTexture> Color() const override { return color_; }
   GLuint Framebuffer() const { return framebuffer_; }
+  // What the buffers hold, up to date.
+  TargetContents& Contents() {
+    if (color_->Uploads() != contents_.colourUploads) {
+      contents_.colour.known = false;
+      contents_.colourUploads = color_->Uploads();
+    }
+    return contents_;
+  }
 
  private:
   void Delete() {
@@ -155,6 +263,7 @@ class GlTarget : public IRenderTarget {
   std::shared_ptr<GlBackendTexture> color_;
   GLuint framebuffer_ = 0;
   GLuint buffers_[2] = {0, 0};
+  TargetContents contents_;
 };
 
 class GlProgram : public IBackendProgram {
@@ -226,10 +335,12 @@ class GlMesh : public IBackendMesh {
     glBindVertexArray(0);
     vertexCount_ = static_cast<int32_t>(vertices.size());
     indexCount_ = static_cast<int32_t>(indices.size());
+    bounds_ = VertexBounds::Of(vertices);
   }
   int32_t VertexCount() const override { return vertexCount_; }
   int32_t IndexCount() const override { return indexCount_; }
   GLuint VertexArray() const { return vertexArray_; }
+  const VertexBounds& Bounds() const { return bounds_; }
 
  private:
   std::weak_ptr<GlContext> context_;
@@ -237,6 +348,7 @@ class GlMesh : public IBackendMesh {
   GLuint buffers_[2] = {0, 0};
   int32_t vertexCount_ = 0;
   int32_t indexCount_ = 0;
+  VertexBounds bounds_;
 };
 
 GLenum Factor(BlendFactor f) {
@@ -312,15 +424,20 @@ struct GlRenderBackend::Impl {
   std::size_t streamCapacity = 0;
   std::shared_ptr<GlBackendTexture> white;
 
-  GLuint CurrentFramebuffer() const {
-    return target ? static_cast<const GlTarget&>(*target).Framebuffer() : screen->Framebuffer();
-  }
+  GLuint CurrentFramebuffer() const { return CurrentTarget().Framebuffer(); }
+  GlTarget& CurrentTarget() const { return target ? static_cast<GlTarget&>(*target) : *screen; }
 
   void Bind(const DrawCall& call) {
     const auto* program = dynamic_cast<const GlProgram*>(call.program);
     if (!program) throw InvalidOperationException("a draw needs a program of this back end");
     glBindFramebuffer(GL_FRAMEBUFFER, CurrentFramebuffer());
     ApplyState(call.state);
+    if (call.scissor[2] >= 0) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(call.scissor[0], call.scissor[1], call.scissor[2], std::max(call.scissor[3], 0));
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
     glUseProgram(program->Program());
     if (program->MatrixLocation() >= 0) glUniformMatrix4fv(program->MatrixLocation(), 1, GL_FALSE, call.matrix.m.data());
     const auto* texture = dynamic_cast<const GlBackendTexture*>(call.texture);
@@ -337,6 +454,74 @@ struct GlRenderBackend::Impl {
         case Uniform::Kind::Matrix4: glUniformMatrix4fv(at, 1, GL_FALSE, u.values.data()); break;
       }
     }
+  }
+
+  // Keeps what a draw of vertices within `bounds` may have written to the
+  // current target's buffers.
+  void Wrote(const DrawCall& call, const VertexBounds& bounds) {
+    GlTarget& t = CurrentTarget();
+    std::array<GLint, 4> viewport{};
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    PixelBox box = Reach(bounds, call.matrix, viewport, {t.Width(), t.Height()});
+    if (call.scissor[2] >= 0) box = box.Within(PixelBox::Of(call.scissor));
+    if (box.Empty()) return;
+    const RenderState& s = call.state;
+    TargetContents& c = t.Contents();
+    if (s.colorMask.Any()) c.colour.written.Add(box);
+    if (s.depth.write) c.depth.written.Add(box);
+    if (s.stencil.enabled && s.stencil.writeMask != 0 &&
+        (s.stencil.pass != StencilOperation::Keep || s.stencil.fail != StencilOperation::Keep)) {
+      c.stencil.written.Add(box);
+    }
+  }
+
+  // Clears the asked buffers of the bound framebuffer, that of `t`, to the
+  // given values. A buffer that already holds its value everywhere is left
+  // out; when every buffer left held its value outside the box its draws
+  // wrote, only the box around them is cleared.
+  static void ClearBuffers(GlTarget& t, bool color, bool depth, bool stencil, const std::array<float, 4>& rgba,
+                           float depthValue, int32_t stencilValue) {
+    TargetContents& c = t.Contents();
+    const PixelBox all{0, 0, t.Width(), t.Height()};
+    GLbitfield bits = 0;
+    PixelBox box;
+    auto want = [&](bool asked, BufferContents& b, const std::array<float, 4>& value, GLbitfield bit) {
+      if (!asked) return;
+      const bool same = b.known && b.value == value;
+      if (same && b.written.Empty()) return;
+      bits |= bit;
+      box.Add(same ? b.written : all);
+      b = {true, value, {}};
+    };
+    want(color, c.colour, rgba, GL_COLOR_BUFFER_BIT);
+    want(depth, c.depth, {depthValue, 0, 0, 0}, GL_DEPTH_BUFFER_BIT);
+    want(stencil, c.stencil, {static_cast<float>(stencilValue), 0, 0, 0}, GL_STENCIL_BUFFER_BIT);
+    if (bits == 0) return;
+    if (bits & GL_COLOR_BUFFER_BIT) {
+      glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+      glClearColor(rgba[0], rgba[1], rgba[2], rgba[3]);
+    }
+    if (bits & GL_DEPTH_BUFFER_BIT) {
+      glDepthMask(GL_TRUE);
+      glClearDepth(depthValue);
+    }
+    if (bits & GL_STENCIL_BUFFER_BIT) {
+      glStencilMask(0xFF);
+      glClearStencil(stencilValue);
+    }
+    box = box.Within(all);
+    // Mesa's software renderer clears a box at about three times the cost a
+    // pixel of a clear of the whole target, so a large box is cleared whole.
+    const int64_t boxArea = int64_t{box.x1 - box.x0} * (box.y1 - box.y0);
+    if (4 * boxArea > int64_t{all.x1} * all.y1) box = all;
+    if (box.Covers(all)) {
+      glDisable(GL_SCISSOR_TEST);
+    } else {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+    }
+    glClear(bits);
+    glDisable(GL_SCISSOR_TEST);
   }
 };
 
@@ -430,24 +615,7 @@ void GlRenderBackend::Clear(bool color, bool depth, bool stencil, const std::arr
                             int32_t stencilValue) {
   context_->MakeCurrent();
   glBindFramebuffer(GL_FRAMEBUFFER, impl_->CurrentFramebuffer());
-  glDisable(GL_SCISSOR_TEST);
-  GLbitfield bits = 0;
-  if (color) {
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearColor(rgba[0], rgba[1], rgba[2], rgba[3]);
-    bits |= GL_COLOR_BUFFER_BIT;
-  }
-  if (depth) {
-    glDepthMask(GL_TRUE);
-    glClearDepth(depthValue);
-    bits |= GL_DEPTH_BUFFER_BIT;
-  }
-  if (stencil) {
-    glStencilMask(0xFF);
-    glClearStencil(stencilValue);
-    bits |= GL_STENCIL_BUFFER_BIT;
-  }
-  if (bits) glClear(bits);
+  Impl::ClearBuffers(impl_->CurrentTarget(), color, depth, stencil, rgba, depthValue, stencilValue);
   CheckGl("clearing");
 }
 
@@ -464,6 +632,7 @@ void GlRenderBackend::Draw(PrimitiveType type, std::span<const Vertex> vertices,
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
   glDrawArrays(type == PrimitiveType::Lines ? GL_LINES : GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
   glBindVertexArray(0);
+  impl_->Wrote(call, VertexBounds::Of(vertices));
   CheckGl("drawing");
 }
 
@@ -476,6 +645,7 @@ void GlRenderBackend::DrawMesh(const IBackendMesh& mesh, const DrawCall& call) {
   glBindVertexArray(glMesh->VertexArray());
   glDrawElements(GL_TRIANGLES, glMesh->IndexCount(), GL_UNSIGNED_INT, nullptr);
   glBindVertexArray(0);
+  impl_->Wrote(call, glMesh->Bounds());
   CheckGl("drawing a mesh");
 }
 
@@ -495,18 +665,8 @@ void GlRenderBackend::ClearScreen(const std::array<float, 4>& rgba, bool all) {
   context_->MakeCurrent();
   auto component = [](float v) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f); };
   glBindFramebuffer(GL_FRAMEBUFFER, impl_->screen->Framebuffer());
-  glDisable(GL_SCISSOR_TEST);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glClearColor(component(rgba[0]), component(rgba[1]), component(rgba[2]), component(rgba[3]));
-  GLbitfield bits = GL_COLOR_BUFFER_BIT;
-  if (all) {
-    glDepthMask(GL_TRUE);
-    glClearDepth(1.0);
-    glStencilMask(0xFF);
-    glClearStencil(0);
-    bits |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
-  }
-  glClear(bits);
+  Impl::ClearBuffers(*impl_->screen, true, all, all,
+                     {component(rgba[0]), component(rgba[1]), component(rgba[2]), component(rgba[3])}, 1.0f, 0);
   glBindFramebuffer(GL_FRAMEBUFFER, impl_->CurrentFramebuffer());
   CheckGl("clearing the screen");
 }
@@ -533,8 +693,21 @@ void GlRenderBackend::ResizeScreen(int32_t width, int32_t height) {
   if (!impl_->target) SetRenderTarget(nullptr);
 }
 
+std::array<int32_t, 4> GlRenderBackend::ChangedColour(const std::shared_ptr<IRenderTarget>& target) const {
+  auto* kept = target ? dynamic_cast<GlTarget*>(target.get()) : impl_->screen.get();
+  if (!kept) return IRenderBackend::ChangedColour(target);
+  GlTarget& t = *kept;
+  const BufferContents& colour = t.Contents().colour;
+  if (!colour.known) return {0, 0, t.Width(), t.Height()};
+  const PixelBox& box = colour.written;
+  if (box.Empty()) return {0, 0, 0, 0};
+  return {box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+}
+
 void GlRenderBackend::BindScreen() {
   context_->MakeCurrent();
+  // Whatever is drawn next with GL directly is not seen here.
+  impl_->screen->Contents().Forget();
   glBindFramebuffer(GL_FRAMEBUFFER, impl_->screen->Framebuffer());
   glViewport(0, 0, width_, height_);
 }

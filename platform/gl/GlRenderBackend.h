@@ -5,6 +5,8 @@
 // depth, stencil, colour mask). The screen is a framebuffer object of the
 // requested size (with depth and stencil), shown by Present; the host's GPU
 // face for the engine entries (GlDevice) sits on the same context and screen.
+// Each target keeps what its buffers hold since their last clears, so that a
+// clear leaves out the pixels that already hold its value.
 #pragma once
 
 #include <cstdint>
@@ -42,6 +44,7 @@ class GlRenderBackend : public stage::ui::backend::IRenderBackend {
             const stage::ui::backend::DrawCall& call) override;
   void DrawMesh(const stage::ui::backend::IBackendMesh& mesh, const stage::ui::backend::DrawCall& call) override;
   std::vector<uint8_t> ReadPixels(int32_t x, int32_t y, int32_t width, int32_t height) override;
+  std::array<int32_t, 4> ChangedColour(const std::shared_ptr<stage::ui::backend::IRenderTarget>& target) const override;
   void Present() override;
 
   // The screen itself, whatever target draws are going to.

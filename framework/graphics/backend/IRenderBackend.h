@@ -96,6 +96,10 @@ struct DrawCall {
   RenderState state;
   Matrix4 matrix;
   std::span<const Uniform> uniforms;
+  // Only the pixels of this box {x, y, width, height} of the target (from
+  // its bottom left) are drawn; a negative width draws wherever the
+  // primitives cover.
+  std::array<int32_t, 4> scissor{0, 0, -1, -1};
 };
 
 class IRenderBackend {
@@ -132,6 +136,14 @@ class IRenderBackend {
   virtual void DrawMesh(const IBackendMesh& mesh, const DrawCall& call) = 0;
   // The pixels of a rectangle of the current target, bottom row first.
   virtual std::vector<uint8_t> ReadPixels(int32_t x, int32_t y, int32_t width, int32_t height) = 0;
+  // The box {x, y, width, height} of `target`'s colour (none: the screen)
+  // that draws may have changed since its last clear; every pixel outside
+  // it holds that clear's colour. The whole target where the back end does
+  // not keep track.
+  virtual std::array<int32_t, 4> ChangedColour(const std::shared_ptr<IRenderTarget>& target) const {
+    return target ? std::array<int32_t, 4>{0, 0, target->Width(), target->Height()}
+                  : std::array<int32_t, 4>{0, 0, ScreenWidth(), ScreenHeight()};
+  }
   // Shows the screen (a window's next frame); nothing headless.
   virtual void Present() = 0;
   // The largest side of a render target that the device draws into: the

@@ -5,6 +5,7 @@
 // registers the drawing layer's own. Main thread only.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -37,7 +38,7 @@ class BlurEffect {
 
  private:
   void Pass(backend::IRenderBackend& be, const std::shared_ptr<backend::IRenderTarget>& into,
-            const backend::IBackendTexture& from, float offset);
+            const backend::IBackendTexture& from, float offset, const std::array<int32_t, 4>& box);
 
   std::shared_ptr<Shader> shader_;
   std::shared_ptr<backend::IRenderTarget> pingPong_;

@@ -114,6 +114,60 @@ TEST_F(OffscreenPixelTest, BlurredUniformLayerStaysRed) {
   be.SetRenderTarget(nullptr);
 }
 
+// The blur draws only around the box that the draws changed since the
+// target's clear; outside it the target holds one colour, which a blur
+// leaves as it is. So it blurs a few drawn pixels exactly as it blurs a
+// target the back end knows nothing of (its pixels uploaded), byte for
+// byte, for one pass and for two of wider taps, also against the edge.
+TEST_F(OffscreenPixelTest, ABlurAroundTheDrawnPixelsEqualsTheBlurOfTheWholeTarget) {
+  BlurEffect::RegistShader();
+  IRenderBackend& be = *RenderBackend::Current();
+  auto program = be.CreateProgram({"Test/Flat", VERTEX_PROGRAM_WITH_COLOUR, R"(#version 330 core
+in vec2 vTexCoord;
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)"});
+  auto quad = [](float x, float y, float w, float h, float r, float g) {
+    return std::array<Vertex, 6>{{{x, y, 0, 0, 0, r, g, 0.5f, 1},
+                                  {x + w, y, 0, 0, 0, r, g, 0.5f, 1},
+                                  {x + w, y + h, 0, 0, 0, r, g, 0.5f, 1},
+                                  {x, y, 0, 0, 0, r, g, 0.5f, 1},
+                                  {x + w, y + h, 0, 0, 0, r, g, 0.5f, 1},
+                                  {x, y + h, 0, 0, 0, r, g, 0.5f, 1}}};
+  };
+  for (const int32_t iterations : {1, 2}) {
+    SCOPED_TRACE(iterations);
+    RenderTexture drawn(128, 64, 24), uploaded(128, 64, 24);
+    be.SetRenderTarget(drawn.Target());
+    be.Clear(true, true, true, {0.1f, 0.2f, 0.3f, 0.4f}, 1.0f, 0);
+    DrawCall call;
+    call.program = program.get();
+    call.state.depth.test = false;
+    call.matrix = Matrix4::Ortho(0, 128, 0, 64);
+    be.Draw(PrimitiveType::Triangles, quad(40.5f, 20, 7, 5, 1, 0), call);
+    be.Draw(PrimitiveType::Triangles, quad(0, 58, 3, 6, 0, 1), call);  // at the top left corner
+    const std::vector<uint8_t> before = drawn.Target()->Color()->ReadBack();
+    ASSERT_LT(be.ChangedColour(drawn.Target())[2], 64) << "the back end keeps the changed box";
+    be.SetRenderTarget(uploaded.Target());
+    be.Clear(true, true, true, {0.1f, 0.2f, 0.3f, 0.4f}, 1.0f, 0);
+    uploaded.Target()->Color()->Upload(128, 64, before.data());
+    ASSERT_EQ(be.ChangedColour(uploaded.Target())[2], 128);
+    for (RenderTexture* target : {&drawn, &uploaded}) {
+      std::unique_ptr<BlurEffect> blur = BlurEffect::Create();
+      blur->enabled = true;
+      blur->iterations = iterations;
+      blur->Apply(*target);
+    }
+    const std::vector<uint8_t> blurred = drawn.Target()->Color()->ReadBack();
+    EXPECT_NE(blurred, before) << "the blur changed the drawn pixels";
+    EXPECT_EQ(blurred, uploaded.Target()->Color()->ReadBack());
+    // Far from the draws the clear's colour stays.
+    EXPECT_EQ(blurred[(10 * 128 + 100) * 4], 26);
+  }
+  be.SetRenderTarget(nullptr);
+}
+
 TEST_F(OffscreenPixelTest, ProbeFindsTheLargestRenderableSize) {
   Offscreen::RESOLUTION_MAX = -1;
   const int32_t density = Offscreen::AdjustDensity(800, 600, 2);
