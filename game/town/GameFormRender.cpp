@@ -243,14 +243,22 @@ void GameForm::InsertMapChip_Main(Graphics& g, int32_t offX, int32_t offY, int32
   const bool activity = app.IsActivityTime();
   const bool showInside = app.SaveI(AppData::SAVEI_SHOW_INSIDE_BUILDING) == 1;
   const ChipModelData* seaModel = ChipModelData::GetSeaModel();
-  const auto isSeaAt = [&](int32_t x, int32_t y) {
-    return map.CheckLot(x, y) && IsSea(map.GetChip(x, y).GetModel());
+  // A cell's answers to the shore checks, worked out at its first question
+  // in the walk (up to three land cells around ask about each): bit 1 a sea
+  // ground, bit 2 a land ground in the open area, -1 not yet asked.
+  shoreKinds_.assign(static_cast<size_t>(width * height), -1);
+  const auto shoreKind = [&](int32_t x, int32_t y) -> int8_t {
+    if (!map.CheckLot(x, y)) return 0;
+    int8_t& kind = shoreKinds_[static_cast<size_t>(x + width * y)];
+    if (kind < 0) {
+      const MapChip& c = map.GetChip(x, y);
+      const ChipModelData* m = c.GetModel();
+      kind = static_cast<int8_t>((IsSea(m) ? 1 : 0) | (m != nullptr && !IsSea(m) && c.location_ == -1 ? 2 : 0));
+    }
+    return kind;
   };
-  const auto isLandAt = [&](int32_t x, int32_t y) {
-    if (!map.IsArea(x, y, width, height)) return false;
-    const ChipModelData* m = map.GetChip(x, y).GetModel();
-    return m != nullptr && !IsSea(m);
-  };
+  const auto isSeaAt = [&](int32_t x, int32_t y) { return (shoreKind(x, y) & 1) != 0; };
+  const auto isLandAt = [&](int32_t x, int32_t y) { return (shoreKind(x, y) & 2) != 0; };
 
   // The chips pack, looked up once for the walk's animated models.
   const LayoutResourceServices::PackRef chips = LayoutResourceServices::Get()->GetPack(PACK::CHIPS);
