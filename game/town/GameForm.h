@@ -523,6 +523,7 @@ class GameForm : public MyFormBase, public TownDriver {
 
   std::vector<CellLocation> cells_;
   std::vector<const void*> covering_;
+  std::vector<int8_t> shoreKinds_;  // the walk's sea and land answers, by cell
   std::vector<bool> focusSet_;
 };
 

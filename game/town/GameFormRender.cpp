@@ -24,12 +24,12 @@ namespace {
 using stage::ui::Seb;
 using PACK = LayoutResourceServices::PACK;
 
-// The frame of a model: the screen's frame wrapped to the sheet for an
-// animated model, else the model's own.
-int32_t ModelFrame(const ChipModelData& model, int32_t sebId, int32_t screenFrame) {
+// The frame of a model: the screen's frame wrapped to the sheet of the
+// chips pack for an animated model, else the model's own.
+int32_t ModelFrame(const LayoutResourceServices::PackRef& chips, const ChipModelData& model, int32_t sebId,
+                   int32_t screenFrame) {
   if (!model.move_) return model.frame_;
-  const auto pack = LayoutResourceServices::Get()->GetPack(PACK::CHIPS);
-  Seb* seb = AppDraw::SebOf(pack, sebId);
+  Seb* seb = AppDraw::SebOf(chips, sebId);
   const int32_t count = seb == nullptr ? 0 : seb->GetMaxFrame();
   return count <= 0 ? screenFrame : screenFrame % count;
 }
@@ -243,15 +243,25 @@ void GameForm::InsertMapChip_Main(Graphics& g, int32_t offX, int32_t offY, int32
   const bool activity = app.IsActivityTime();
   const bool showInside = app.SaveI(AppData::SAVEI_SHOW_INSIDE_BUILDING) == 1;
   const ChipModelData* seaModel = ChipModelData::GetSeaModel();
-  const auto isSeaAt = [&](int32_t x, int32_t y) {
-    return map.CheckLot(x, y) && IsSea(map.GetChip(x, y).GetModel());
+  // A cell's answers to the shore checks, worked out at its first question
+  // in the walk (up to three land cells around ask about each): bit 1 a sea
+  // ground, bit 2 a land ground in the open area, -1 not yet asked.
+  shoreKinds_.assign(static_cast<size_t>(width * height), -1);
+  const auto shoreKind = [&](int32_t x, int32_t y) -> int8_t {
+    if (!map.CheckLot(x, y)) return 0;
+    int8_t& kind = shoreKinds_[static_cast<size_t>(x + width * y)];
+    if (kind < 0) {
+      const MapChip& c = map.GetChip(x, y);
+      const ChipModelData* m = c.GetModel();
+      kind = static_cast<int8_t>((IsSea(m) ? 1 : 0) | (m != nullptr && !IsSea(m) && c.location_ == -1 ? 2 : 0));
+    }
+    return kind;
   };
-  const auto isLandAt = [&](int32_t x, int32_t y) {
-    if (!map.IsArea(x, y, width, height)) return false;
-    const ChipModelData* m = map.GetChip(x, y).GetModel();
-    return m != nullptr && !IsSea(m);
-  };
+  const auto isSeaAt = [&](int32_t x, int32_t y) { return (shoreKind(x, y) & 1) != 0; };
+  const auto isLandAt = [&](int32_t x, int32_t y) { return (shoreKind(x, y) & 2) != 0; };
 
+  // The chips pack, looked up once for the walk's animated models.
+  const LayoutResourceServices::PackRef chips = LayoutResourceServices::Get()->GetPack(PACK::CHIPS);
   EnumerateCellLocations(draw, cells_);
   for (const CellLocation& cell : cells_) {
     const int32_t xi = cell.Xi, yi = cell.Yi;
@@ -300,7 +310,7 @@ void GameForm::InsertMapChip_Main(Graphics& g, int32_t offX, int32_t offY, int32
     // The ground record, in exactly one of the two passes.
     if (shown->move_ != isStatic) {
       list.InsertGameObject(DrawList::GOBJTYPE_MAPCHIP_LOW, xi + 100 * yi + 10000 * shown->id_, depth - 1, shown->seb_,
-                            ModelFrame(*shown, shown->seb_, frame_), offX, offY, false,
+                            ModelFrame(chips, *shown, shown->seb_, frame_), offX, offY, false,
                             IsSea(shown) ? 8 : chip.layer_, dark);
       if (state_ == STATE_CHANGE_LAYER && open) {
         list.InsertGameObject(DrawList::GOBJTYPE_NUM_IMAGE, IsSea(ground) ? 0 : chip.layer_ + 1, depth, -1, -1,
@@ -311,7 +321,7 @@ void GameForm::InsertMapChip_Main(Graphics& g, int32_t offX, int32_t offY, int32
 
     // Shore waves over the sea around a land cell.
     if (!isStatic && !IsSea(ground) && seaModel != nullptr) {
-      const int32_t waveFrame = ModelFrame(*seaModel, seaModel->seb_, frame_);
+      const int32_t waveFrame = ModelFrame(chips, *seaModel, seaModel->seb_, frame_);
       const int32_t waveId = xi + 100 * yi + 10000 * seaModel->id_;
       const auto wave = [&](int32_t part, float d) {
         list.InsertGameObject(DrawList::GOBJTYPE_MAPCHIP_LOW, waveId, d, seaModel->seb_, waveFrame, offX, offY, false,
@@ -331,7 +341,7 @@ void GameForm::InsertMapChip_Main(Graphics& g, int32_t offX, int32_t offY, int32
 
     if (top == nullptr) continue;
     const int32_t turn = top->isPossibleRotate() ? chip.turn_ : 0;
-    const int32_t frame = ModelFrame(*top, top->seb_ + turn, frame_);
+    const int32_t frame = ModelFrame(chips, *top, top->seb_ + turn, frame_);
     const bool constructing = chip.isConstructing();
     const bool mainOrFocus = state_ == STATE_MAIN || state_ == STATE_FOCUS;
     const int32_t inside = mainOrFocus && !constructing && showInside && top->hasInside_ ? 1 : 0;
@@ -410,8 +420,7 @@ void GameForm::InsertMapChip_Main(Graphics& g, int32_t offX, int32_t offY, int32
       }
     }
     if (top->type_ == ChipModelData::TYPE::NATURE && top->HasTreeAgeMaxMotion() && b != nullptr && b->hasTreeAgeEffect_) {
-      const auto pack = LayoutResourceServices::Get()->GetPack(PACK::CHIPS);
-      Seb* sheet = AppDraw::SebOf(pack, RESCHIPS_SEB_NATURE_MOTION);
+      Seb* sheet = AppDraw::SebOf(chips, RESCHIPS_SEB_NATURE_MOTION);
       const int32_t count = sheet == nullptr ? 0 : sheet->GetMaxFrame();
       list.InsertGameObject(DrawList::GOBJTYPE_CHIPMODEL, top->treeAgeMaxMotion_, depth + 1, RESCHIPS_SEB_NATURE_MOTION,
                             count <= 0 ? 0 : b->frame_ % count, px, py, false, 0, dark);

@@ -173,7 +173,9 @@ void MeshBuilder::CheckAndExpandGroup(MeshLayer& layer) {
 
 void MeshBuilder::ReadyAddition() {
   const int32_t number = meshMan_ ? meshMan_->CurrentDepthLayer : 0;
-  MeshLayer& layer = GetLayer(number);
+  // A run of primitives mostly stays in one depth layer: the current one is
+  // asked first (the layers' numbers are distinct, so it is the one found).
+  MeshLayer& layer = currentLayer_->layer == number ? *currentLayer_ : GetLayer(number);
   CheckAndExpandGroup(layer);
   if (DepthStepEnable && meshMan_) meshMan_->CurrentDepth -= DEPTH_STEP;
   currentLayer_ = &layer;
@@ -223,16 +225,33 @@ void MeshBuilder::AddQuadIndicies() {
   Note(6);
   MeshGroup& g = currentLayer_->Current();
   g.GrowIndices(6, 12);
-  for (int32_t i : {0, 1, 2, 0, 2, 3}) g.indicies[static_cast<size_t>(g.indexCount++)] = g.head + i;
+  int32_t* out = g.indicies.data() + g.indexCount;
+  const int32_t h = g.head;
+  out[0] = h, out[1] = h + 1, out[2] = h + 2, out[3] = h, out[4] = h + 2, out[5] = h + 3;
+  g.indexCount += 6;
 }
 
+// The quad's four vertices written in one go, as four Writes would write
+// them (the depth does not move between them), into room made once.
 void MeshBuilder::QuadBody(const MeshPosition (&p)[4], float tu, float tv, float tw, float th, const MeshColor& c) {
   ReadyAddition();
   MeshGroup& g = currentLayer_->Current();
   g.GrowVertices(4);
   g.head = g.vertexCount;
   const MeshTexCoord uv[4] = {{tu, tv + th}, {tu + tw, tv + th}, {tu + tw, tv}, {tu, tv}};
-  for (int32_t i = 0; i < 4; ++i) Write(p[i].x, p[i].y, p[i].z, uv[i].u, uv[i].v, c);
+  const float depth = meshMan_ ? meshMan_->CurrentDepth : 0.0f;
+  const size_t at = static_cast<size_t>(g.vertexCount);
+  MeshPosition* pos = g.verticies.data() + at;
+  MeshTexCoord* tex = g.texcoords.data() + at;
+  for (int32_t i = 0; i < 4; ++i) {
+    pos[i] = {p[i].x, p[i].y, DEPTH_SCALE * p[i].z + depth};
+    tex[i] = uv[i];
+  }
+  if (vertexColor_) {
+    MeshColor* col = g.colors.data() + at;
+    col[0] = col[1] = col[2] = col[3] = c;
+  }
+  g.vertexCount += 4;
   AddQuadIndicies();
 }
 
@@ -268,16 +287,20 @@ void MeshBuilder::Reset() {
 backend::IBackendMesh* MeshBuilder::ConvertMesh(MeshGroup& g) {
   if (g.triangles.size() > static_cast<size_t>(g.indexCount)) g.triangles.resize(static_cast<size_t>(g.indexCount));
   g.triangles.resize(static_cast<size_t>(g.indexCount));
-  for (int32_t p = 0; p < g.indexCount; ++p)
-    g.triangles[static_cast<size_t>(p)] = static_cast<uint32_t>(g.indicies[static_cast<size_t>(p)]);
+  const int32_t* from = g.indicies.data();
+  uint32_t* to = g.triangles.data();
+  for (int32_t p = 0; p < g.indexCount; ++p) to[p] = static_cast<uint32_t>(from[p]);
   if (!g.mesh) return nullptr;
   g.upload_.resize(static_cast<size_t>(g.vertexCount));
+  backend::Vertex* out = g.upload_.data();
+  const MeshPosition* pos = g.verticies.data();
+  const MeshTexCoord* tex = g.texcoords.data();
+  const MeshColor* col = g.vertexColor ? g.colors.data() : nullptr;
   for (int32_t i = 0; i < g.vertexCount; ++i) {
-    const size_t k = static_cast<size_t>(i);
-    backend::Vertex& v = g.upload_[k];
-    v.x = g.verticies[k].x, v.y = g.verticies[k].y, v.z = g.verticies[k].z;
-    v.u = g.texcoords[k].u, v.v = g.texcoords[k].v;
-    const MeshColor c = g.vertexColor ? g.colors[k] : MeshColor{};
+    backend::Vertex& v = out[i];
+    v.x = pos[i].x, v.y = pos[i].y, v.z = pos[i].z;
+    v.u = tex[i].u, v.v = tex[i].v;
+    const MeshColor c = col ? col[i] : MeshColor{};
     v.r = c.r, v.g = c.g, v.b = c.b, v.a = c.a;
   }
   g.mesh->SetData(g.upload_, g.triangles);
