@@ -4,11 +4,10 @@
 // frame. The back end clears only around what the quads wrote.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
-#include "framework/base/Exceptions.h"
+#include "bench/platform/LlvmpipeBackend.h"
 #include "framework/graphics/backend/Matrix4.h"
 #include "platform/gl/GlRenderBackend.h"
 
@@ -27,19 +26,8 @@ void main() { fragColor = vColor; }
 }  // namespace
 
 static void BM_LlvmpipeDepthClearsBetweenSmallDraws(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-  platform::GlContextOptions options;
-  options.width = 640;
-  options.height = 480;
-  options.headless = true;
-  std::shared_ptr<platform::GlRenderBackend> gl;
-  try {
-    gl = std::make_shared<platform::GlRenderBackend>(options);
-  } catch (const Exception& e) {
-    state.SkipWithError(e.Message().ToUtf8().c_str());
-    return;
-  }
+  const std::shared_ptr<platform::GlRenderBackend> gl = bench::LlvmpipeBackend(state, 640, 480);
+  if (!gl) return;
   const std::shared_ptr<IBackendProgram> program = gl->CreateProgram(kFlat);
   DrawCall call;
   call.program = program.get();

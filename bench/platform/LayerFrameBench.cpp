@@ -3,8 +3,8 @@
 // layer's texture. Reports frames per second and draw calls per frame.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 
+#include "bench/platform/LlvmpipeBackend.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/Material.h"
 #include "framework/graphics/MaterialManager.h"
@@ -47,19 +47,8 @@ std::shared_ptr<Material> BlendedTexturedMaterial() {
 }  // namespace
 
 static void BM_LlvmpipeFrameFiveThousandBlendedQuads(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-  platform::GlContextOptions options;
-  options.width = 1280;
-  options.height = 720;
-  options.headless = true;
-  std::shared_ptr<platform::GlRenderBackend> gl;
-  try {
-    gl = std::make_shared<platform::GlRenderBackend>(options);
-  } catch (const Exception& e) {
-    state.SkipWithError(e.Message().ToUtf8().c_str());
-    return;
-  }
+  const std::shared_ptr<platform::GlRenderBackend> gl = bench::LlvmpipeBackend(state, 1280, 720);
+  if (!gl) return;
   backend::RenderBackend::Install(gl);
   {
     const std::shared_ptr<Material> material = BlendedTexturedMaterial();
