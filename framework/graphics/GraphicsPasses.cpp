@@ -235,12 +235,6 @@ std::span<RenderPass> Graphics::GetRenderPass(const std::shared_ptr<Image>& imag
 // Mesh managers.
 
 MeshManager& Graphics::CurrentMeshManager() {
-  // Asked once a draw and pass: the current manager, when it and the first
-  // are there, is handed back at once.
-  if (const size_t id = static_cast<size_t>(meshId_); id < meshManList_.size()) {
-    const std::unique_ptr<MeshManager>* list = meshManList_.data();
-    if (list[id] && list[0]) return *list[id];
-  }
   if (meshManList_.empty()) meshManList_.resize(1);
   if (!meshManList_[0]) meshManList_[0] = std::make_unique<MeshManager>(this, layerLink_, dynamic_, GetDepthBits());
   if (static_cast<size_t>(meshId_) >= meshManList_.size() || !meshManList_[static_cast<size_t>(meshId_)]) meshId_ = 0;

@@ -185,8 +185,12 @@ void MeshBuilder::ReadyAddition() {
 void MeshBuilder::Write(float x, float y, float z, float u, float v, const MeshColor& color) {
   MeshGroup& g = currentLayer_->Current();
   g.GrowVertices(1);
-  const size_t i = static_cast<size_t>(g.vertexCount++);
-  g.verticies[i] = {x, y, DEPTH_SCALE * z + (meshMan_ ? meshMan_->CurrentDepth : 0.0f)};
+  Put(g, static_cast<size_t>(g.vertexCount++), x, y, z, u, v, color, meshMan_ ? meshMan_->CurrentDepth : 0.0f);
+}
+
+void MeshBuilder::Put(MeshGroup& g, size_t i, float x, float y, float z, float u, float v, const MeshColor& color,
+                      float depth) const {
+  g.verticies[i] = {x, y, DEPTH_SCALE * z + depth};
   g.texcoords[i] = {u, v};
   if (vertexColor_) g.colors[i] = color;
 }
@@ -231,8 +235,8 @@ void MeshBuilder::AddQuadIndicies() {
   g.indexCount += 6;
 }
 
-// The quad's four vertices written in one go, as four Writes would write
-// them (the depth does not move between them), into room made once.
+// The quad's four vertices, as four Writes would store them (the depth does
+// not move between them), into room made once.
 void MeshBuilder::QuadBody(const MeshPosition (&p)[4], float tu, float tv, float tw, float th, const MeshColor& c) {
   ReadyAddition();
   MeshGroup& g = currentLayer_->Current();
@@ -240,18 +244,9 @@ void MeshBuilder::QuadBody(const MeshPosition (&p)[4], float tu, float tv, float
   g.head = g.vertexCount;
   const MeshTexCoord uv[4] = {{tu, tv + th}, {tu + tw, tv + th}, {tu + tw, tv}, {tu, tv}};
   const float depth = meshMan_ ? meshMan_->CurrentDepth : 0.0f;
-  const size_t at = static_cast<size_t>(g.vertexCount);
-  MeshPosition* pos = g.verticies.data() + at;
-  MeshTexCoord* tex = g.texcoords.data() + at;
   for (int32_t i = 0; i < 4; ++i) {
-    pos[i] = {p[i].x, p[i].y, DEPTH_SCALE * p[i].z + depth};
-    tex[i] = uv[i];
+    Put(g, static_cast<size_t>(g.vertexCount++), p[i].x, p[i].y, p[i].z, uv[i].u, uv[i].v, c, depth);
   }
-  if (vertexColor_) {
-    MeshColor* col = g.colors.data() + at;
-    col[0] = col[1] = col[2] = col[3] = c;
-  }
-  g.vertexCount += 4;
   AddQuadIndicies();
 }
 

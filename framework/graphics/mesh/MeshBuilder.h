@@ -146,6 +146,9 @@ class MeshBuilder {
 
  private:
   void Write(float x, float y, float z, float u, float v, const MeshColor& color);
+  // Stores vertex `i` of `g` (its room made), its depth moved by `depth`.
+  void Put(MeshGroup& g, size_t i, float x, float y, float z, float u, float v, const MeshColor& color,
+           float depth) const;
   void CheckAndExpandGroup(MeshLayer& layer);
   void Note(int32_t count);  // an entry in the manager's current record
   void QuadBody(const MeshPosition (&p)[4], float tu, float tv, float tw, float th, const MeshColor& c);
