@@ -9,6 +9,7 @@
 #include "game/data/TownData.h"
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
+#include "game/map/Matching.h"
 #include "game/map/services/MapServices.h"
 #include "game/state/AppData.h"
 #include "game/state/services/ScriptScreenServices.h"
@@ -78,6 +79,18 @@ int32_t MapTownServices::FacilityCount() {
   return CountListedBuildings([](const Map::Building& b) { return b.IsFacility(); });
 }
 
+// Finished buildings whose type employs residents and whose growth target
+// for recruiting has paid out.
+int32_t MapTownServices::RecruitBuildingCount() {
+  int32_t n = 0;
+  Map::ForEachListedBuilding(true, [&](const std::shared_ptr<Map::Building>& b) {
+    if (!b->modelData_ || !b->modelData_->IsPossibleWork()) return;
+    const auto model = b->GetChipModel();
+    n += model && model->IsReceivedTargetReward(ChipModel::TARGET_REWARD::UNLOCK_RECRUIT) ? 1 : 0;
+  });
+  return n;
+}
+
 int32_t MapTownServices::EmptyHouseCount() {
   const auto map = CurrentMap();
   return map ? static_cast<int32_t>(map->GetAllEmptyHouse().size()) : 0;
@@ -85,11 +98,110 @@ int32_t MapTownServices::EmptyHouseCount() {
 
 int64_t MapTownServices::AreaBonusTotal(int32_t kind) { return Map::GetTotalBonus(kind); }
 
+int32_t MapTownServices::MatchingCompleteCount() {
+  int32_t n = 0;
+  for (const auto& m : AppData::GetInstance().matchingList_) n += m && m->isComplete_ ? 1 : 0;
+  return n;
+}
+
 int32_t MapTownServices::TownHallCount() {
   return CountListedBuildings([](const Map::Building& b) { return b.IsTownHall(); });
 }
 
 int64_t MapTownServices::TotalBuildCount() { return ChipModel::GetTotalBuildCount(); }
+
+std::vector<int32_t> MapTownServices::BonusBuildingTypes(int32_t kind) {
+  std::vector<int32_t> out;
+  Map::ForEachListedBuilding(false, [&](const std::shared_ptr<Map::Building>& b) {
+    if (!b->modelData_) return;
+    const auto model = b->GetChipModel();
+    if (model && model->HasBonus(kind) && model->IsReceiveBonus()) out.push_back(b->modelData_->id_);
+  });
+  return out;
+}
+
+// ---- Building-type records ----
+
+bool MapTownServices::HasChipModel(int32_t chipModelId) { return ChipModel::GetInstance(chipModelId) != nullptr; }
+
+int64_t MapTownServices::ChipModelVisitNum(int32_t chipModelId) {
+  const auto m = ChipModel::GetInstance(chipModelId);
+  return m ? m->visitNum_ : 0;
+}
+
+int64_t MapTownServices::ChipModelBuildCount(int32_t chipModelId) {
+  const auto m = ChipModel::GetInstance(chipModelId);
+  return m ? m->buildCount_ : 0;
+}
+
+int64_t MapTownServices::ChipModelTotalSales(int32_t chipModelId) {
+  const auto m = ChipModel::GetInstance(chipModelId);
+  return m ? m->totalSales_ : 0;
+}
+
+int64_t MapTownServices::ChipModelMonthlySales(int32_t chipModelId) {
+  const auto m = ChipModel::GetInstance(chipModelId);
+  return m && m->data_ ? Map::GetMonthlySales(*m->data_) : 0;
+}
+
+int32_t MapTownServices::ChipModelLevelId(int32_t chipModelId) {
+  const auto m = ChipModel::GetInstance(chipModelId);
+  return m ? m->GetLevel() : 0;
+}
+
+bool MapTownServices::AllChipModelLevelMax() {
+  for (const auto& m : AppData::GetInstance().chipModelList_) {
+    if (!m || !m->data_ || m->data_->isDummy_ || !m->data_->hasLevel_) continue;
+    if (!m->IsLevelMax()) return false;
+  }
+  return true;
+}
+
+void MapTownServices::UnlockBuildCost(int32_t chipModelId) {
+  if (const auto m = ChipModel::GetInstance(chipModelId)) m->isPossibleBuildCost_ = true;
+}
+
+// The type's buildings take the raised bonus at once (their land price,
+// popularity or comfort, and so the town's totals).
+void MapTownServices::AddChipModelBonus(int32_t chipModelId, int32_t kind, int32_t amount) {
+  const auto m = ChipModel::GetInstance(chipModelId);
+  if (!m) return;
+  m->AddBonus(kind, amount);
+  for (const auto& map : Map::MapList()) {
+    if (map) map->UpdateBuildingBonuses(*m);
+  }
+}
+
+void MapTownServices::AddChipModelStock(int32_t chipModelId, int32_t count) {
+  if (const auto m = ChipModel::GetInstance(chipModelId)) m->AddHaveNum(count);
+}
+
+// ---- Completion counts ----
+
+std::array<int64_t, 2> MapTownServices::BuildingTargetCounts() {
+  return {ChipModel::GetTotalBuildingTargetCompleteNum(), ChipModel::allBuildingTargetNum_};
+}
+
+std::array<int64_t, 2> MapTownServices::ChipModelFindCounts() {
+  int64_t found = 0, all = 0;
+  for (const auto& m : AppData::GetInstance().chipModelList_) {
+    if (!m || !m->data_ || m->data_->isDummy_) continue;
+    ++all;
+    found += m->isFind_ ? 1 : 0;
+  }
+  return {found, all};
+}
+
+std::array<int64_t, 2> MapTownServices::OpenCellCounts() {
+  const auto map = CurrentMap();
+  if (!map) return {0, 0};
+  int64_t open = 0, all = 0;
+  map->ForEachChip([&](const MapChip& chip, int32_t, int32_t) {
+    ++all;
+    open += chip.GetLocation() == -1 ? 1 : 0;
+  });
+  return {open, all};
+}
 
 int64_t MapTownServices::YearlySales() { return Map::GetTotalYearlySales(); }
 
@@ -218,6 +330,8 @@ TownServices::Retirement MapTownServices::RetireAgedCitizens() {
   out.count = static_cast<int32_t>(retiring.size());
   return out;
 }
+
+bool MapTownServices::HasRankingBuildings() { return !Map::GetRankingBuildingList().empty(); }
 
 bool MapTownServices::IsAnyCitizenAwake() {
   const auto map = CurrentMap();

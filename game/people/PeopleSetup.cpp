@@ -8,12 +8,14 @@
 #include "game/data/Data.h"
 #include "game/map/Map.h"
 #include "game/map/MapTownServices.h"
+#include "game/people/Friendship.h"
 #include "game/people/HumanDraw.h"
 #include "game/people/MeetingCitizens.h"
 #include "game/people/PeopleLoop.h"
 #include "game/people/PeopleMapServices.h"
 #include "game/people/PeopleRecords.h"
 #include "game/people/Requests.h"
+#include "game/people/Resident.h"
 #include "game/state/AppData.h"
 #include "game/state/services/SavePassServices.h"
 #include "game/state/services/StateServices.h"
@@ -178,6 +180,48 @@ class PeopleSavePasses final : public SavePassServices {
 class PeopleTownServices final : public MapTownServices {
  public:
   void UpdatePeople() override { PreCitizen::Update(); }
+
+  // ---- The residents of all maps ----
+  int32_t LonelyCitizenCount(int32_t gender) override {
+    int32_t n = 0;
+    Map::ForEachCitizen([&](const std::shared_ptr<Citizen>& c) {
+      n += c && c->GetGender() == gender && Friendship::IsSingle(*c) ? 1 : 0;
+    });
+    return n;
+  }
+  void AddAllCitizenMoney(int32_t amount) override {
+    for (const auto& c : Map::GetAllCitizenList()) {
+      if (c) Resident::AddMoney(*c, amount);
+    }
+  }
+  // Each toward every friend of its list (the friendship's own rules decide
+  // which entries may change).
+  void AddAllCitizenFriendship(int32_t amount) override {
+    for (const auto& c : Map::GetAllCitizenList()) {
+      if (!c) continue;
+      std::vector<String> friends;
+      for (const auto& f : c->friendList_) {
+        if (f) friends.push_back(f->citizenId_);
+      }
+      for (const auto& id : friends) Friendship::AddFriendship(*c, id, amount);
+    }
+  }
+  void AddAllCitizenHappiness(int32_t amount) override {
+    for (const auto& c : Map::GetAllCitizenList()) {
+      if (c) Resident::AddHappiness(*c, amount);
+    }
+  }
+  void AddAllCitizenParam(int32_t param, int32_t amount) override {
+    for (const auto& c : Map::GetAllCitizenList()) {
+      if (!c) continue;
+      if (param >= 0) {
+        Resident::AddParamValue(*c, param, amount, false, 1);
+        continue;
+      }
+      for (int32_t id = 0; id < c->param_.Length(); ++id) Resident::AddParamValue(*c, id, amount, false, 1);
+    }
+  }
+
   const std::vector<TownMeetingCitizen*>& GetMeetingCitizens() override { return meetingCitizens_.Refresh(); }
   bool HasPreCitizen(int32_t citizenId) override { return PreCitizen::Get(citizenId) != nullptr; }
   bool IsPreCitizenFound(int32_t citizenId) override {

@@ -7,6 +7,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/layer/Offscreen.h"
 #include "framework/io/runtime/Config.h"
+#include "game/forms/SubFormEx.h"
 #include "game/forms/common/SubFormDialog.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/forms/widgets/BlurControl.h"
@@ -60,6 +61,11 @@ void GameForm::RefreshViewSize() {
 bool GameForm::Init() {
   MyFormBase::Init();
   current_ = this;
+  // The screens report their start, the end of their opening and their end
+  // to the game's events.
+  SubFormEx::onEvent_ = [](const String& name, SubFormEx& form, SubFormEx::EVENT_ID id) {
+    return AppData::GetInstance().OnSubFormEvent(name, &form, static_cast<int32_t>(id));
+  };
   RefreshViewSize();
   if (offGameScreen_ == nullptr) {
     offGameScreen_ = stage::ui::Offscreen::CreateOffscreen(

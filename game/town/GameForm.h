@@ -485,6 +485,16 @@ class GameForm : public MyFormBase, public TownDriver {
   // to its main state); on a walker, the main state following it.
   void StartFocusBuilding(const MapBuilding& building);
   void StartFocusPsnger(const std::shared_ptr<Psnger>& psnger);
+  // The event rows' camera and invitation: the invite mode for the
+  // prospective resident of that record (the town becomes the current form);
+  // the focus on the first building of the type on the town map (likewise);
+  // the camera on the first walker of kind 0 (a resident with an aura), 1 (a
+  // resident baby), 2 (a prospective resident showing its gauge, followed
+  // from the main state) or 3 (a resident whose last route search failed),
+  // false when none matches.
+  void InviteByScript(int32_t citizenId);
+  void CameraChip(int32_t chipModelId);
+  bool CameraHumanEvent(int32_t kind);
   // ---- Soft keys ----
   // The soft-key texts shown per state (left, right; empty for none).
   static std::array<std::array<const char16_t*, 2>, 10> SoftLabelsOf();

@@ -6,6 +6,7 @@
 #include <toml++/toml.h>
 
 #include <fstream>
+#include <regex>
 #include <limits>
 #include <set>
 #include <sstream>
@@ -274,8 +275,23 @@ std::string ConvertTable(int n, const std::string& tomlText, Problems& problems)
   }
 }
 
+std::set<std::string> ScreenNames(const std::filesystem::path& dir) {
+  static const std::regex kClass(R"(\bclass\s+(\w+Sub)\s*(final\s*)?:)");
+  std::set<std::string> names;
+  if (!std::filesystem::is_directory(dir)) return names;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
+    if (!e.is_regular_file() || e.path().extension() != ".h") continue;
+    const std::optional<std::string> text = ReadFile(e.path());
+    if (!text) continue;
+    for (auto it = std::sregex_iterator(text->begin(), text->end(), kClass); it != std::sregex_iterator(); ++it) {
+      names.insert((*it)[1].str());
+    }
+  }
+  return names;
+}
+
 Problems Build(const std::filesystem::path& sourceDir, const std::filesystem::path& outDir,
-               const std::filesystem::path& mapDir) {
+               const std::filesystem::path& mapDir, const std::filesystem::path& screenDir) {
   Problems problems;
   std::vector<std::string> tables(game::Data::num);
   for (int n = 0; n < game::Data::num; ++n) {
@@ -300,6 +316,18 @@ Problems Build(const std::filesystem::path& sourceDir, const std::filesystem::pa
       if (!std::filesystem::is_regular_file(mapDir / map->fileName_.ToUtf8())) {
         found.push_back("Map.toml record " + std::to_string(map->id_) + ", field fileName_: no layout \"" +
                         map->fileName_.ToUtf8() + "\" in " + mapDir.string());
+      }
+    }
+  }
+  if (!screenDir.empty() && found.empty()) {
+    const std::set<std::string> screens = ScreenNames(screenDir);
+    for (const auto& rec : game::Data::GetInstance().subFormData()) {
+      if (!rec) continue;
+      std::string name = rec->name_.ToUtf8();
+      std::erase(name, '\r');
+      if (!screens.contains(name)) {
+        found.push_back("SubForm.toml record " + std::to_string(rec->id_) + ", field name_: no screen \"" + name +
+                        "\" in " + screenDir.string() + " (event conditions watch screens by their class name)");
       }
     }
   }

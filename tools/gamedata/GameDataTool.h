@@ -18,6 +18,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,9 +39,15 @@ std::string ConvertTable(int n, const std::string& tomlText, Problems& problems)
 
 // Reads every source of `sourceDir`, writes the 71 tables into `outDir`
 // (created when missing), loads them as the game does and validates them;
-// with a `mapDir`, every map's layout file must be there as well.
+// with a `mapDir`, every map's layout file must be there as well; with a
+// `screenDir` (the game's sources), every screen that event conditions
+// watch must be a screen class declared in a header there.
 Problems Build(const std::filesystem::path& sourceDir, const std::filesystem::path& outDir,
-               const std::filesystem::path& mapDir = {});
+               const std::filesystem::path& mapDir = {}, const std::filesystem::path& screenDir = {});
+
+// The screen classes declared in the headers under `dir`: every class whose
+// name ends in "Sub" and that derives from another ("class SubFormTalkSub :").
+std::set<std::string> ScreenNames(const std::filesystem::path& dir);
 
 // Loads the tab-separated tables of `tableDir` as the game does and
 // validates them (a load failure is the one problem then).

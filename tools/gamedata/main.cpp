@@ -1,7 +1,7 @@
 // ardel-gamedata: builds the game's master tables from their TOML sources and
 // checks them.
 //
-//   ardel-gamedata build <sources> <folder> [--maps <dir>]
+//   ardel-gamedata build <sources> <folder> [--maps <dir>] [--screens <dir>]
 //                                   write the 71 tables, then check them
 //   ardel-gamedata check <folder>             check tab-separated tables
 #include <CLI/CLI.hpp>
@@ -24,6 +24,9 @@ int main(int argc, char** argv) {
   build->add_option("folder", folder, "Folder to write the tables into")->required();
   std::string maps;
   build->add_option("--maps", maps, "Folder of the map layouts the maps name")->check(CLI::ExistingDirectory);
+  std::string screens;
+  build->add_option("--screens", screens, "Folder of the game's sources, whose screen classes event conditions watch")
+      ->check(CLI::ExistingDirectory);
 
   CLI::App* check = app.add_subcommand("check", "Check a folder of tab-separated tables");
   check->add_option("folder", folder, "Folder of the tables")->required()->check(CLI::ExistingDirectory);
@@ -32,7 +35,7 @@ int main(int argc, char** argv) {
 
   using namespace ardel::tools::gamedata;
   try {
-    const Problems problems = build->parsed() ? Build(sources, folder, maps) : Check(folder);
+    const Problems problems = build->parsed() ? Build(sources, folder, maps, screens) : Check(folder);
     for (const std::string& p : problems) std::cerr << p << "\n";
     if (!problems.empty()) {
       std::cerr << problems.size() << " problem(s) in the game data\n";
