@@ -8,8 +8,11 @@
 #include "framework/graphics/seb/Seb.h"
 #include "game/forms/services/GameDataServices.h"
 #include "game/forms/services/LayoutResourceServices.h"
+#include "game/forms/surfaces/GamePad.h"
+#include "game/forms/surfaces/GameView.h"
 #include "game/map/Map.h"
 #include "game/people/HumanDraw.h"
+#include "game/people/PeopleMapServices.h"
 #include "game/people/PetSteps.h"
 #include "game/people/WalkerDraw.h"
 #include "game/state/AppData.h"
@@ -36,6 +39,28 @@ class TownFormScreenServices : public TownScreenServices {
   bool IsViewDbg() override { return GameForm::viewDbg_; }
   void DrawPinchScaleForDebug(Graphics& g, int32_t x, int32_t y) override {
     if (GameForm::current_ != nullptr) GameForm::current_->DrawPinchScaleForDebug(g, x, y);
+  }
+};
+
+// The people's answers to the map, with the town screen's own: the pad's
+// landscape layout and the map point under the mouse pointer.
+class TownMapServices : public PeopleMapServices {
+ public:
+  bool IsFullScreen() override {
+    const auto pad = surface::GamePad::PeekInstance();
+    return pad != nullptr && pad->IsFullScreen();
+  }
+  // In the town screen's main state, the point under the game view's mouse
+  // pointer through the screen's camera and zoom; none without a pointer.
+  std::optional<std::array<int32_t, 2>> GetPointerMapPoint() override {
+    const GameForm* town = GameForm::current_;
+    if (town == nullptr || !town->isCurrentState(GameForm::STATE_MAIN)) return std::nullopt;
+    const auto view = surface::GameView::PeekInstance();
+    if (view == nullptr) return std::nullopt;
+    const stage::type::Point p = view->GetMouseCursor();
+    if (p.IsEmpty()) return std::nullopt;
+    const int32_t scale = town->scale_ > 0 ? town->scale_ : 100;
+    return std::array<int32_t, 2>{town->camX_ + p.X * 100 / scale, town->camY_ + p.Y * 100 / scale};
   }
 };
 
@@ -171,6 +196,7 @@ void TownWalkers::DrawOverlays(stage::ui::Graphics& g, Map& map, int32_t offX, i
 }
 
 void InstallTownServices() {
+  Service<MapServices>::Install(std::make_shared<TownMapServices>());
   Service<TownPeopleServices>::Install(std::make_shared<TownWalkers>());
   Service<TownScreenServices>::Install(std::make_shared<TownFormScreenServices>());
 }
