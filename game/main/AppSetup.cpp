@@ -42,6 +42,12 @@
 #include "game/data/Data.h"
 #include "game/data/MotionTables.h"
 #include "game/main/AppUtil.h"
+#include "game/main/services/TitleScreenServices.h"
+#include "framework/form/screens/LibraryScreenOpeners.h"
+#include "game/data/lib/LibDraw.h"
+#include "game/forms/layout/Res.h"
+#include "game/state/AppDraw.h"
+#include "game/state/Menu.h"
 #include "game/main/EntryScreens.h"
 #include "game/town/GameForm.h"
 
@@ -154,11 +160,23 @@ class GameData : public GameDataServices {
   void DrawBox(Graphics& g, int32_t x1, int32_t y1, int32_t x2, int32_t y2) override {
     AppUtil::DrawBox(g, x1, y1, x2, y2);
   }
+  void FillBox(Graphics& g, int32_t x, int32_t y, int32_t w, int32_t h, const int32_t* colors,
+               int32_t count) override {
+    RuDoviRediro::LibDraw::FillBox(g, x, y, w, h, colors, count);
+  }
+  // The main menu's entries that are shown and marked new (the pad's NEW).
+  int32_t NewMenuEntryCount() override { return static_cast<int32_t>(Menu::GetNewList().size()); }
 };
 
 class CommonScreens : public CommonScreenServices {
  public:
   ImageRef GetWindowImage(int32_t index) override { return ImageOf(AppRes::resWindow_, index); }
+  // The table-driven screens' default window: the form editor's window, or
+  // the loading set's window of the loading screen.
+  ImageRef GetWindowFrame(WINDOW_FRAME frame) override {
+    if (frame == WINDOW_FRAME::LOADING_WINDOW) return ImageOf(AppRes::resLoad_, Res::RESLOAD_IMG::WINDOW_LOAD);
+    return ImageOf(AppRes::resFormEditor_, Res::RESFORMEDITOR_IMG::WINDOW_BASE);
+  }
   PackRef GetSpriteSet(SPRITE_SET set) override {
     return set == SPRITE_SET::LOADING ? AppRes::resLoad_ : AppRes::resCom_;
   }
@@ -191,7 +209,36 @@ class GameLib : public RuDoviRediro::LibServices {
   stage::ui::ResourcePack* ChipsPack() override { return AppRes::resChips_.get(); }
   stage::ui::ResourcePack* CommonPack() override { return AppRes::resCom_.get(); }
   void PlaySe(int32_t se) override { AppRes::PlaySe(se, -1, 0); }
+  // The helpers' number fonts and pictures are sheets and pictures of the
+  // number pack.
+  float DrawNumImage(Graphics& g, int32_t fontId, int32_t imgId, const String& text, float x, float y, float padding,
+                     int32_t anchor) override {
+    int32_t sebId = -1;
+    if (fontId == NUM_8X10) sebId = AppDraw::RESNUM_SEB::NUM_8X10;
+    if (fontId == NUM13) sebId = AppDraw::RESNUM_SEB::NUM13;
+    if (sebId < 0) return 0;
+    int32_t picture = AppDraw::RESNUM_IMG::MAX_ID;
+    if (imgId == NUM_8X10_R) picture = AppDraw::RESNUM_IMG::RED;
+    if (imgId == NUM_8X10_Y) picture = AppDraw::RESNUM_IMG::YELLOW;
+    return AppDraw::DrawNumImage(g, sebId, picture, text, x, y, static_cast<int32_t>(padding), anchor);
+  }
 };
+
+// The title's portal-site key opens the maker's site, as the main menu's
+// entry does.
+class TitleScreens : public TitleScreenServices {
+ public:
+  void OpenPortalSite() override { Menu::OpenArdelPlaza(); }
+};
+
+// The game's support screen, pushed by the shell's support key on the title.
+bool PushSupportScreen() {
+  if (!Main::supportForm_) return false;
+  auto form = Main::supportForm_(String::Empty());
+  if (!form) return false;
+  FormManager::GetInstance()->Push(form);
+  return true;
+}
 
 }  // namespace
 
@@ -216,6 +263,8 @@ void AppSetup::InstallServices() {
   Service<MapServices>::Install(std::make_shared<PeopleMapServices>());
   InstallPeopleServices();
   InstallTownServices();
+  Service<TitleScreenServices>::Install(std::make_shared<TitleScreens>());
+  stage::form::TrophyScreenOpener::pushSupportScreen_ = &PushSupportScreen;
   // The crash guard's and the title's support screen (unless one is set).
   if (!Main::supportForm_) SpForm::Install();
 }
@@ -233,6 +282,8 @@ void AppSetup::RemoveServices() {
   Service<TownPeopleServices>::Install(nullptr);
   Service<TownScreenServices>::Install(nullptr);
   Service<StateServices>::Install(nullptr);
+  Service<TitleScreenServices>::Install(nullptr);
+  stage::form::TrophyScreenOpener::pushSupportScreen_ = nullptr;
 }
 
 void AppSetup::Init(AppData& app) {

@@ -17,6 +17,7 @@
 #include "game/data/services/MasterDataServices.h"
 #include "game/forms/MyFormBase.h"
 #include "game/forms/services/GameSoundServices.h"
+#include "game/forms/services/LayoutResourceServices.h"
 #include "game/state/Fever.h"
 #include "game/state/HighScore.h"
 #include "game/state/Item.h"
@@ -37,11 +38,15 @@ std::shared_ptr<AppData>& Instance() {
 }
 
 // The season the seasonal pictures of the master records follow.
+// The frame counts of the people's sprites are the human pack's.
 class StateMasterDataServices final : public MasterDataServices {
  public:
   int32_t GetSeason() override {
     const auto& app = Instance();
     return app ? app->GetMonth() : 0;
+  }
+  int32_t GetHumanSebMaxFrame(int32_t sebId) override {
+    return LayoutResourceServices::Get()->SpriteFrameCount(LayoutResourceServices::PACK::HUMAN, sebId);
   }
 };
 

@@ -6,6 +6,7 @@
 // stack and takes them out with it.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "framework/app/services/LibraryScreenServices.h"
@@ -30,6 +31,10 @@ class TrophyScreenOpener : public ui::LibraryScreenServices {
   void PushAchievementScreen() override;
   // A new game-over screen on the application's manager.
   bool PushGameoverScreen() override;
+  // The game's support screen, which the game sets when it is linked in
+  // (answers whether one was pushed; unset: none).
+  static inline std::function<bool()> pushSupportScreen_;
+  bool PushSupportScreen() override { return pushSupportScreen_ && pushSupportScreen_(); }
 };
 
 // Installs both (on) or puts the built-in ones back (off).

@@ -257,9 +257,7 @@ void GamePad::AddTouch(Graphics* g, int32_t x, int32_t y, int32_t id, int32_t va
       g->SetColor(textColor);
       g->DrawText(stage::util::Language::TranslateSoftLabel(parsed.text), cx - 24, cy + static_cast<float>(o / 2), 50,
                   34);
-      if (id == ID_SOFT2 && game::GameDataServices::Get()->NewMenuEntryCount() > 0 &&
-          game::TownScreenServices::Get()->IsCurrentState(0) &&
-          game::TownScreenServices::Get()->IsTownForm(Host()->TopForm().get())) {
+      if (id == ID_SOFT2 && IsMenuNewShown()) {
         g->PushFont(10);
         ScopeExit popNew([&] { g->PopFont(); });
         g->DrawString(u"NEW", cx - static_cast<float>(t[T_W]) / 2 + 18, cy - 12, 33, Graphics::GetColorOfRGB(255, 0, 0));
@@ -280,6 +278,11 @@ void GamePad::AddTouch(Graphics* g, int32_t x, int32_t y, int32_t id, int32_t va
   auto c = AddTouchComponent(id, x - row[C_L] + on[T_X], y - row[C_T] + on[T_Y], row[C_L] + on[T_W] + row[C_R] - on[T_X],
                              row[C_T] + on[T_H] + row[C_B] - on[T_Y], value, option);
   if (c) c->SetPaint(x, y);
+}
+
+bool GamePad::IsMenuNewShown() {
+  return game::GameDataServices::Get()->NewMenuEntryCount() > 0 && game::TownScreenServices::Get()->IsCurrentState(0) &&
+         game::TownScreenServices::Get()->IsTownForm(Host()->TopForm().get());
 }
 
 void GamePad::DrawSoftLabel(Graphics& g, int32_t x, int32_t y, int32_t id, int32_t value, bool enable) {
@@ -311,6 +314,14 @@ void GamePad::DrawSoftLabel(Graphics& g, int32_t x, int32_t y, int32_t id, int32
   g.PushFont(std::max(1, game::ScreenInt(r * static_cast<float>(g.GetFont().GetSize()))));
   ScopeExit pop([&] { g.PopFont(); });
   g.DrawString(stage::util::Language::TranslateSoftLabel(parsed.text), tx, cy, 34, Graphics::BLACK);
+  // The menu key's NEW, scaled as the label and above it, on the same terms
+  // as the full pad's.
+  if (id == ID_SOFT2 && IsMenuNewShown()) {
+    g.PushFont(std::max(1, game::ScreenInt(r * 10)));
+    ScopeExit popNew([&] { g.PopFont(); });
+    g.DrawString(u"NEW", ff + r * static_cast<float>(t[T_X]) / 2 - 1 + r * 18, cy - r * 12, 33,
+                 Graphics::GetColorOfRGB(255, 0, 0));
+  }
   if (row[C_TEX_ON] == -1) return;
   const float s = (1 - r) * static_cast<float>(t[T_H]) / 2;
   auto c = AddTouchComponent(id, f - row[C_L] + t[T_X], game::ScreenInt(fd - row[C_T] + t[T_Y] - s),

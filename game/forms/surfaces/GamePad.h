@@ -89,6 +89,9 @@ class GamePad : public stage::surface::SurfaceBase {
   void SetOptionPage(int32_t page) { optionPage_ = page; }
   int32_t GetOptionPage() const { return optionPage_; }
   int32_t GetOptionPageCount() const { return optionPageMax_; }
+  // The menu key's NEW shows: the main menu has entries marked new and the
+  // town is the top form in its main state.
+  static bool IsMenuNewShown();
   bool IsFullScreen();
   float GetSideViewRatio();
   bool IsSmallSideView();

@@ -56,6 +56,9 @@
 #include "game/state/AppData.h"
 #include "game/state/Fever.h"
 #include "game/state/Medal.h"
+#include "game/state/Menu.h"
+#include "game/state/Mission.h"
+#include "game/state/Shop.h"
 #include "game/state/services/ScreenRegistry.h"
 #include "game/state/services/TownServices.h"
 #include "game/town/GameForm.h"
@@ -938,6 +941,50 @@ TEST_F(TownHudCaptureTest, WhilePlacingTheGroundKeepsItsColoursUnderTheGridAndTh
   const int32_t all = Count(shot, 0, top, shot.width, bottom, grass);
   EXPECT_GT(all, 300 * s * s) << "the grass";
   EXPECT_LT(Count(shot, 0, top, shot.width, bottom, washed) * 10, all) << "the grass is washed pale";
+}
+
+// The pad's menu key carries the red "NEW" while the main menu has entries
+// marked new and the town is on top in its main state: an entry unlocked in
+// the town (the stock prices) is new; once every entry is seen the mark is
+// gone. In the desktop window the pad shows its keys as side labels, whose
+// NEW is scaled down with the label.
+TEST_F(TownHudCaptureTest, ThePadsMenuKeyShowsNewWhileTheMenuHasNewEntries) {
+  auto red = [](int32_t r, int32_t g, int32_t b) { return r > 200 && g < 60 && b < 60; };
+  int32_t frames = 0, step = 0, since = 0, before = -1, withNew = -1, without = -1;
+  size_t newEntries = 0;
+  const bool reached = RunIntoTown([&](GameForm& town, const stage::ui::RgbaPixels& last) {
+    ++frames;
+    if (frames > 3000) return true;
+    if (!AppData::GetInstance().popUpList_.empty() || !town.isCurrentState(GameForm::STATE_MAIN)) return false;
+    if (frames < 40 || ++since < 3) return false;
+    since = 0;
+    AppData& app = AppData::GetInstance();
+    const int32_t count = ardel::testing::PixelsWhere(last, 0, 0, last.width, last.height, red);
+    if (step == 0) {
+      before = count;
+      Menu::Unlock(Menu::FLAG::STOCK_PRICE);
+      newEntries = Menu::GetNewList().size();
+    } else if (step == 1) {
+      withNew = count;
+      platform::StbImageCodec().WritePng(last, String::FromUtf8(Kept("town-menu-new.png").string()));
+      // Every entry seen: the seen bits, and nothing new inside any of them.
+      app.SetSaveI(AppData::SAVEI_MENU_NEW_FLAG, -1);
+      for (const auto& m : app.chipModelList_) m->isNew_ = false;
+      for (const auto& sh : Shop::GetShopList()) sh->isNew_ = false;
+      for (Mission* m : Mission::GetMissionList()) m->isNew_ = false;
+      for (Medal* m : Medal::GetMedalList()) m->isNew_ = false;
+      EXPECT_TRUE(Menu::GetNewList().empty());
+    } else {
+      without = count;
+      return true;
+    }
+    ++step;
+    return false;
+  });
+  ASSERT_TRUE(reached);
+  EXPECT_GT(newEntries, 0u) << "the unlocked entry is new";
+  EXPECT_GT(withNew - before, 8) << "NEW: " << withNew << " red pixels, before: " << before;
+  EXPECT_GT(withNew - without, 8) << "NEW: " << withNew << " red pixels, without: " << without;
 }
 
 }  // namespace town_hud_capture_test
