@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "framework/app/Canvas.h"
+#include "framework/app/services/LibraryScreenServices.h"
+#include "framework/io/runtime/Config.h"
 #include "framework/base/Service.h"
 #include "framework/io/archive/PackagedAssetStore.h"
 #include "framework/io/codec/Encrypter.h"
@@ -152,6 +154,39 @@ TEST_F(SupportScreenTest, FromTheTitleTwoRowsAndTheKeysWrapAround) {
   EXPECT_EQ(labels, (std::vector<std::string>{"全てのﾃﾞｰﾀを送信", "お問合せコードを入力"}));
   EXPECT_EQ(height, 86);
   EXPECT_EQ(selects, (std::vector<int32_t>{0, 1, 0})) << "up from the first row is the last; down from the last the first";
+}
+
+// The shell's support key on the title (the pad's site key held) pushes the
+// game's support screen over the title.
+TEST_F(SupportScreenTest, TheShellsSupportKeyPushesTheGamesSupportScreen) {
+  bool pushed = false, shown = false;
+  Run([&](const Form& top) {
+    if (!pushed && top == AppSetup::frmTitle_) {
+      pushed = Service<stage::ui::LibraryScreenServices>::Get()->PushSupportScreen();
+      return !pushed;
+    }
+    shown = pushed && Support(top) != nullptr;
+    return shown;
+  });
+  EXPECT_TRUE(pushed);
+  EXPECT_TRUE(shown);
+}
+
+// The title's left soft key "ｻｲﾄ" opens the maker's portal site in the
+// browser (the headless host only logs the page).
+TEST_F(SupportScreenTest, TheTitlesSiteKeyOpensThePortalSite) {
+  int32_t frames = 0;
+  const int32_t before = Canvas::lastOpenBrowserFrame_.load();
+  bool opened = false;
+  Run([&](const Form& top) {
+    if (top != AppSetup::frmTitle_) return false;
+    ++frames;
+    if (frames == 30) Canvas::GetInstance()->KeyClick(Canvas::KEY_SOFT1);
+    opened = Canvas::lastOpenBrowserFrame_.load() != before;
+    return opened || frames > 90;
+  });
+  ASSERT_FALSE(stage::Config::URL_SITE.IsNullOrEmpty());
+  EXPECT_TRUE(opened);
 }
 
 TEST_F(SupportScreenTest, AfterACrashTheErrorTextIsTheMiddleRowAndUploadsAreCrashReports) {

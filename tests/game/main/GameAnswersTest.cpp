@@ -1,0 +1,134 @@
+// The game's answers to the lower areas as the application's set-up installs
+// them, over the built packs: the people's sprite frame counts (a one-shot
+// motion lasts its sheet's frames), the default windows of the table-driven
+// screens, the helpers' number images and the plain dialogs' framed box.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "framework/graphics/RecordingGraphics.h"
+#include "framework/graphics/pack/ResourcePack.h"
+#include "framework/graphics/seb/Seb.h"
+#include "framework/io/archive/PackagedAssetStore.h"
+#include "framework/io/runtime/StageEngine.h"
+#include "game/data/Data.h"
+#include "game/data/MotionTables.h"
+#include "game/data/lib/LibDraw.h"
+#include "game/data/services/LibServices.h"
+#include "game/forms/services/CommonScreenServices.h"
+#include "game/forms/services/GameDataServices.h"
+#include "game/main/AppRes.h"
+#include "game/main/AppSetup.h"
+#include "game/state/AppData.h"
+#include "game/state/AppDraw.h"
+#include "platform/image/StbImageCodec.h"
+
+using namespace ardel;
+using namespace ardel::game;
+
+namespace {
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::shared_ptr<stage::ui::ResourcePack> BuiltPack(const std::string& name) {
+  const std::string bytes = ReadAll(std::string(ARDEL_BUILD_ASSET_DIR) + "/Data/" + name + ".dat");
+  if (bytes.empty()) return nullptr;
+  auto pack = std::make_shared<stage::ui::ResourcePack>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  pack->SetRecordNameBits(3);
+  pack->LoadBytes(ByteArray::FromRange(bytes.begin(), bytes.end()));
+  return pack;
+}
+
+class GameAnswersTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    stage::util::StageEngine::Install(
+        std::make_shared<stage::util::StageEngine>(nullptr, std::make_shared<platform::StbImageCodec>()));
+    int32_t progress = 0;
+    const std::string xls = ReadAll(std::string(ARDEL_BUILD_ASSET_DIR) + "/Data/xls.dat");
+    Data::GetInstance().Load(ByteArray::FromRange(xls.begin(), xls.end()), progress);
+    Data::GetInstance().InitAllData();
+    AppData::Create();
+    AppSetup::InstallServices();
+    AppRes::resHuman_ = BuiltPack("human");
+    AppRes::resLoad_ = BuiltPack("load");
+    AppRes::resFormEditor_ = BuiltPack("formEditor");
+    AppRes::resNum_ = BuiltPack("num");
+    ASSERT_TRUE(AppRes::resHuman_ && AppRes::resLoad_ && AppRes::resFormEditor_ && AppRes::resNum_);
+  }
+  void TearDown() override {
+    AppRes::resHuman_ = AppRes::resLoad_ = AppRes::resFormEditor_ = AppRes::resNum_ = nullptr;
+    AppSetup::RemoveServices();
+    stage::util::StageEngine::Install(nullptr);
+  }
+};
+
+TEST_F(GameAnswersTest, AOneShotMotionLastsItsSheetsFrames) {
+  // Every motion of the table, for an adult: its sheet's frame count.
+  int32_t some = 0;
+  for (const auto& m : Data::GetInstance().motionData().Slots()) {
+    if (!m) continue;
+    const int32_t sebId = m->GetSebId(CitizenData::AGE::ADULT);
+    if (sebId < 0 || sebId >= static_cast<int32_t>(AppRes::resHuman_->seb.size())) continue;
+    const int32_t frames = AppRes::resHuman_->seb[static_cast<size_t>(sebId)]->GetMaxFrame();
+    EXPECT_EQ(MotionData::GetMaxFrame(m->id_, CitizenData::AGE::ADULT), frames) << "motion " << m->id_;
+    some += frames > 0 ? 1 : 0;
+  }
+  EXPECT_GT(some, 0);
+  EXPECT_GT(MotionData::GetMaxFrame(MotionData::ID::GET_MONEY, CitizenData::AGE::ADULT), 0);
+}
+
+TEST_F(GameAnswersTest, TheTableDrivenScreensWindowsAreTheFormEditorsAndTheLoadingSets) {
+  using F = CommonScreenServices::WINDOW_FRAME;
+  auto screens = CommonScreenServices::Get();
+  const auto form = screens->GetWindowFrame(F::FORM_EDITOR_WINDOW);
+  const auto loading = screens->GetWindowFrame(F::LOADING_WINDOW);
+  ASSERT_TRUE(form && loading);
+  EXPECT_EQ(form, AppRes::resFormEditor_->GetImage(7)) << "the form editor's window base";
+  EXPECT_EQ(loading, AppRes::resLoad_->GetImage(8)) << "the loading set's window";
+}
+
+TEST_F(GameAnswersTest, TheHelpersNumberImagesAreTheNumberPacksSheets) {
+  using L = RuDoviRediro::LibServices;
+  stage::ui::RecordingGraphics g;
+  const String text(u"1234");
+  struct Case {
+    int32_t font, img, sheet, picture;
+  };
+  const Case cases[] = {
+      {L::NUM_8X10, L::NUM_8X10_R, AppDraw::RESNUM_SEB::NUM_8X10, AppDraw::RESNUM_IMG::RED},
+      {L::NUM_8X10, L::NUM_8X10_Y, AppDraw::RESNUM_SEB::NUM_8X10, AppDraw::RESNUM_IMG::YELLOW},
+      {L::NUM13, -1, AppDraw::RESNUM_SEB::NUM13, AppDraw::RESNUM_IMG::MAX_ID},
+  };
+  for (const Case& c : cases) {
+    const float width = L::Get()->DrawNumImage(g, c.font, c.img, text, 10, 20, 0, 17);
+    EXPECT_GT(width, 0) << c.font;
+    EXPECT_EQ(width, AppDraw::DrawNumImage(g, c.sheet, c.picture, text, 10, 20, 0, 17)) << c.font;
+  }
+  EXPECT_NE(L::Get()->DrawNumImage(g, L::NUM_8X10, -1, text, 0, 0, 0, 17),
+            L::Get()->DrawNumImage(g, L::NUM13, -1, text, 0, 0, 0, 17))
+      << "the two fonts are different sheets";
+}
+
+TEST_F(GameAnswersTest, ThePlainDialogsBoxIsTheHelpersFramedBox) {
+  const int32_t colors[] = {static_cast<int32_t>(0xFF000000u), static_cast<int32_t>(0xFFFFFFFFu),
+                            static_cast<int32_t>(0xFF2040A0u)};
+  stage::ui::RecordingGraphics viaService, direct;
+  GameDataServices::Get()->FillBox(viaService, 7, 80, 225, 48, colors, 3);
+  RuDoviRediro::LibDraw::FillBox(direct, 7, 80, 225, 48, colors, 3);
+  ASSERT_FALSE(direct.Calls().empty());
+  EXPECT_EQ(viaService.Calls(), direct.Calls());
+  bool filled = false;
+  for (const auto& c : viaService.Calls()) filled |= c.find("FillRect") == 0 && c.find("ff2040a0") != std::string::npos;
+  EXPECT_TRUE(filled) << "the last colour fills the box";
+}
+
+}  // namespace
