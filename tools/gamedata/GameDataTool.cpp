@@ -276,7 +276,7 @@ std::string ConvertTable(int n, const std::string& tomlText, Problems& problems)
 }
 
 std::set<std::string> ScreenNames(const std::filesystem::path& dir) {
-  static const std::regex kClass(R"(\bclass\s+(\w+Sub)\s*(final\s*)?:)");
+  static const std::regex kClass(R"(\bclass\s+(SubForm\w*|\w+Sub)\s*(final\s*)?:)");
   std::set<std::string> names;
   if (!std::filesystem::is_directory(dir)) return names;
   for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {

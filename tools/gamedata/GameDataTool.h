@@ -45,8 +45,10 @@ std::string ConvertTable(int n, const std::string& tomlText, Problems& problems)
 Problems Build(const std::filesystem::path& sourceDir, const std::filesystem::path& outDir,
                const std::filesystem::path& mapDir = {}, const std::filesystem::path& screenDir = {});
 
-// The screen classes declared in the headers under `dir`: every class whose
-// name ends in "Sub" and that derives from another ("class SubFormTalkSub :").
+// The screen classes declared in the headers under `dir`: every class that
+// derives from another and whose name starts with "SubForm" (a generated
+// screen, which reports its own class name) or ends in "Sub" ("class
+// SubFormTalkSub :").
 std::set<std::string> ScreenNames(const std::filesystem::path& dir);
 
 // Loads the tab-separated tables of `tableDir` as the game does and

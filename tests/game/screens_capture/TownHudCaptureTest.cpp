@@ -54,6 +54,7 @@
 #include "game/screens/construction/SubFormUIBuildInfo.h"
 #include "game/screens/rewards/SubFormGet.h"
 #include "game/state/AppData.h"
+#include "game/state/Event.h"
 #include "game/state/Fever.h"
 #include "game/state/Medal.h"
 #include "game/state/Menu.h"
@@ -985,6 +986,41 @@ TEST_F(TownHudCaptureTest, ThePadsMenuKeyShowsNewWhileTheMenuHasNewEntries) {
   EXPECT_GT(newEntries, 0u) << "the unlocked entry is new";
   EXPECT_GT(withNew - before, 8) << "NEW: " << withNew << " red pixels, before: " << before;
   EXPECT_GT(withNew - without, 8) << "NEW: " << withNew << " red pixels, without: " << without;
+}
+
+// Opening the build menu over the town reports its start to the game's
+// events: the sample event that greets the build menu's first opening runs
+// once, with its talk over the menu.
+TEST_F(TownHudCaptureTest, TheBuildMenusFirstOpeningRunsTheEventThatWatchesIt) {
+  int32_t frames = 0, runsBefore = -1, runsAfter = -1;
+  bool opened = false;
+  std::string topAfter;
+  const bool reached = RunIntoTown(
+      [&](GameForm& town, const stage::ui::RgbaPixels&) {
+        ++frames;
+        if (frames > 3000) return true;
+        const Event* watched = AppData::GetInstance().FindEvent(29);
+        if (watched == nullptr) return true;
+        if (!opened) {
+          if (frames < 40 || !AppData::GetInstance().popUpList_.empty() || !town.isCurrentState(GameForm::STATE_MAIN) ||
+              FormManager::GetInstance()->GetTopForm() != AppSetup::frmGame_)
+            return false;
+          runsBefore = watched->execNum_;
+          ScreenRegistry::MakeAndPush(ScreenRequest{u"SubFormChipModelListSub", {}, String()});
+          opened = true;
+          frames = 3000 - 60;
+          return false;
+        }
+        runsAfter = watched->execNum_;
+        if (auto top = FormManager::GetInstance()->GetTopForm()) topAfter = top->GetTypeName().ToUtf8();
+        return runsAfter > runsBefore && topAfter == "SubFormTalkSub";
+      },
+      true);
+  ASSERT_TRUE(reached);
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(runsBefore, 0);
+  EXPECT_EQ(runsAfter, 1);
+  EXPECT_EQ(topAfter, "SubFormTalkSub");
 }
 
 }  // namespace town_hud_capture_test

@@ -190,17 +190,20 @@ TEST_F(BundledData, TheValidatorNamesWhatTheCodeRelieson) {
 }
 
 TEST_F(BundledData, EveryWatchedScreenMustBeAScreenOfTheGame) {
-  // The bundled tables watch the build menu, a screen of the game's sources.
+  // The bundled tables watch the build menu by the name it reports, its
+  // generated class's.
   const fs::path game = fs::path(ARDEL_GAME_SOURCES).parent_path().parent_path() / "game";
+  EXPECT_TRUE(ScreenNames(game).contains("SubFormChipModelList"));
   EXPECT_TRUE(ScreenNames(game).contains("SubFormChipModelListSub"));
+  EXPECT_FALSE(ScreenNames(game).contains("SubFormBuildMenuSub"));
   EXPECT_TRUE(Build(fs::path(ARDEL_GAME_SOURCES) / "tables", work_ / "xls2", {}, game).empty());
   // A sources folder without that screen refuses the name.
   fs::create_directories(work_ / "screens");
-  Write(work_ / "screens" / "Other.h", "class SubFormOtherSub : public SubFormOther {};\n");
-  EXPECT_EQ(ScreenNames(work_ / "screens"), std::set<std::string>{"SubFormOtherSub"});
+  Write(work_ / "screens" / "Other.h", "class SubFormOther : public SubFormEx {};\nclass SubFormOtherSub : public SubFormOther {};\nclass Helper : public Base {};\n");
+  EXPECT_EQ(ScreenNames(work_ / "screens"), (std::set<std::string>{"SubFormOther", "SubFormOtherSub"}));
   const Problems p = Build(fs::path(ARDEL_GAME_SOURCES) / "tables", work_ / "xls3", {}, work_ / "screens");
   ASSERT_EQ(p.size(), 1u) << All(p);
-  EXPECT_EQ(p[0].rfind("SubForm.toml record 0, field name_: no screen \"SubFormChipModelListSub\"", 0), 0u) << p[0];
+  EXPECT_EQ(p[0].rfind("SubForm.toml record 0, field name_: no screen \"SubFormChipModelList\"", 0), 0u) << p[0];
 }
 
 }  // namespace
