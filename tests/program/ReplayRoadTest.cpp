@@ -3,8 +3,9 @@
 // frame per frame and each frame waits for the loads it started), from the
 // title through a new game into the town, where the main menu saves the
 // game (both opened by clicks on their on-screen soft keys); after the
-// notices that follow, the main menu's "建築" opens the build menu and the
-// town places a road, its camera and zoom where the player left them, one
+// notices that follow, the main menu's "建築" opens the build menu (whose
+// first opening greets it with a talk, closed by a tap) and the town places
+// a road, its camera and zoom where the player left them, one
 // cursor at the view's centre and the ground's colours under the placing
 // grid. Three cells of road are laid from a main road, a cafe from the
 // build menu's shops is turned until its door faces that road and placed
@@ -81,40 +82,43 @@ const std::vector<Tap> kRoad = {
     // asks where the road starts.
     {1590, 605, 452},
     {1660, 60, 22},
-    {1730, 200, 105},
+    // The build menu's first opening greets it with a talk over it: a tap
+    // closes it.
+    {1730, 320, 300},
     {1790, 200, 105},
-    {1870, 255, 140},
+    {1850, 200, 105},
     {1930, 255, 140},
+    {1990, 255, 140},
     // The road: its start cell (13, 15) beside the cursor, "開始", its end
     // cell (13, 12) on the main road, "決定" (three new cells).
-    {2030, 250, 330},
-    {2110, 245, 340},
-    {2180, 464, 168},
-    {2250, 320, 340},
+    {2090, 250, 330},
+    {2170, 245, 340},
+    {2240, 464, 168},
+    {2310, 320, 340},
     // The cafe: "一覧" opens the build menu again, its "店舗" tab, "喫茶店";
     // cell (12, 14) beside the new road, where its door faces away from
     // it ("道がない"); "回転" three times turns the door to the road, and
     // "決定" places it.
-    {2320, 30, 452},
-    {2400, 255, 38},
-    {2460, 200, 105},
-    {2530, 176, 264},
-    {2560, 395, 340},
-    {2590, 395, 340},
+    {2380, 30, 452},
+    {2460, 255, 38},
+    {2520, 200, 105},
+    {2590, 176, 264},
     {2620, 395, 340},
-    {2660, 245, 340},
+    {2650, 395, 340},
+    {2680, 395, 340},
+    {2720, 245, 340},
     // "戻る": back in the town, where the cafe is built; a tap closes its
     // celebration.
-    {2710, 605, 452},
-    {2870, 320, 300},
+    {2770, 605, 452},
+    {2930, 320, 300},
     // "メニュー", "セーブ" and the finished save's "OK" again.
-    {2950, 605, 452},
-    {3020, 40, 452},
-    {3090, 320, 360},
+    {3010, 605, 452},
+    {3080, 40, 452},
+    {3150, 320, 360},
 };
 // The frame at which the town asks where the new road starts (its
 // placing state, whose soft keys are "一覧" and "戻る").
-constexpr int32_t kRoadAskedAt = 1980;
+constexpr int32_t kRoadAskedAt = 2040;
 const std::map<int32_t, std::u16string> kExpected = {
     {20, u"TitleForm"},
     {70, u"SubFormSaveSlotSelectSub"},
@@ -130,19 +134,20 @@ const std::map<int32_t, std::u16string> kExpected = {
     {1230, u"SubFormTalkSub"},
     {1530, u"GameForm"},
     {1590, u"MenuSub"},
-    {1680, u"SubFormChipModelListSub"},
-    {1830, u"SubFormBuildingRoadSub"},
+    {1680, u"SubFormTalkSub"},
+    {1760, u"SubFormChipModelListSub"},
+    {1890, u"SubFormBuildingRoadSub"},
     {kRoadAskedAt, u"GameForm"},
-    {2330, u"SubFormChipModelListSub"},
-    {2480, u"GameForm"},
-    {2780, u"SubFormNewBuildingSub"},
-    {2860, u"GameForm"},
-    {2930, u"MenuSub"},
-    {2990, u"SubFormDialogSaveSub"},
-    {3060, u"GameForm"},
+    {2390, u"SubFormChipModelListSub"},
+    {2540, u"GameForm"},
+    {2840, u"SubFormNewBuildingSub"},
+    {2920, u"GameForm"},
+    {2990, u"MenuSub"},
+    {3050, u"SubFormDialogSaveSub"},
+    {3120, u"GameForm"},
 };
 // The replay's length.
-constexpr int32_t kFrames = 3170;
+constexpr int32_t kFrames = 3230;
 // The frames between which each of the menu's saves runs (while the menu
 // is open and its notice shows), and the frame at which the record it
 // wrote to the slot is read back, back in the town; the last is the road's
@@ -150,7 +155,7 @@ constexpr int32_t kFrames = 3170;
 struct MenuSave {
   int32_t from, to, readAt;
 };
-constexpr MenuSave kMenuSaves[] = {{980, 1095, 1100}, {2910, 3035, 3045}};
+constexpr MenuSave kMenuSaves[] = {{980, 1095, 1100}, {2970, 3095, 3105}};
 
 // The frame at which the new game's second page (the town's name, the first
 // resident and the pickers) has been looked at, and the frame of the town
@@ -164,12 +169,12 @@ constexpr int32_t kTownAgainAt = 930;
 // The town just before the main menu opens, and with the menu open.
 constexpr int32_t kBeforeMenuAt = 1530, kMenuOpenAt = 1580;
 // The build menu's kinds of road, open over the town just before it places.
-constexpr int32_t kBeforePlacingAt = 1830;
+constexpr int32_t kBeforePlacingAt = 1890;
 // The town placing the cafe (the road laid), and once the cafe is placed.
-constexpr int32_t kCafeAskedAt = 2480, kCafePlacedAt = 2640;
+constexpr int32_t kCafeAskedAt = 2540, kCafePlacedAt = 2700;
 // The town back in its main state after the celebration, and after the last
 // save (the cafe built, nothing over it).
-constexpr int32_t kAfterCelebrationAt = 2860, kTownSavedAt = 3070;
+constexpr int32_t kAfterCelebrationAt = 2920, kTownSavedAt = 3130;
 
 // The town's camera as the drawn frame has it.
 struct TownView {

@@ -123,7 +123,7 @@ TEST_F(EventEngineTest, AScreenRowFiresOnTheFirstStartOnlyYetCountsEveryStart) {
   // Sub-form record 0 is the build menu.
   UseEvents(app(), {EventRecord(0, Rows({{T::SubFormStart, 0, 0, Script::COMPARA_EQUAL}}), Rows({{T::Money, 10}}))});
   app().SetMoney(0);
-  const String name(u"SubFormBuildMenuSub");
+  const String name(u"SubFormChipModelList");
   EXPECT_FALSE(app().OnSubFormEvent(name, nullptr, SubFormData::EVENT::OPENED));
   EXPECT_EQ(app().eventList_[0]->count_, 0);
   EXPECT_TRUE(app().OnSubFormEvent(name, nullptr, SubFormData::EVENT::START));
