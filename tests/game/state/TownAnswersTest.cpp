@@ -207,5 +207,27 @@ TEST_F(TownAnswersTest, TheRatesAndTheDividendReadTheCounts) {
   EXPECT_EQ(town->ChipModelMonthlySales(kCafe), 0);
 }
 
+// The land-price ranking's yearly notice, at hour 1 of a weekday of season
+// 2 once the ranking is unlocked: the announcement (event 1) while some
+// building enters the ranking, else the notice that there is none (event 4).
+TEST_F(TownAnswersTest, TheYearlyRankingNoticeFollowsTheRankingBuildings) {
+  app_->SetSaveI(AppData::SAVEI_UNLOCK_RANKING, 1);
+  app_->SetSaveI(AppData::SAVEI_MONTH, 2);
+  app_->SetSaveI(AppData::SAVEI_HOUR, 1);
+  app_->SetSaveI(AppData::SAVEI_HOLIDAY, 0);
+  struct Driver : TownDriver {
+    using TownDriver::ExecuteHourlyEvent;
+  } driver;
+  auto runs = [&](int32_t id) { return app_->FindEvent(id)->execNum_; };
+  ASSERT_TRUE(app_->FindEvent(1) && app_->FindEvent(4));
+  driver.ExecuteHourlyEvent();
+  EXPECT_EQ(runs(1), 1) << "the café enters the ranking";
+  EXPECT_EQ(runs(4), 0);
+  map_->Destroy(*cafe_->pos_, 0, true);
+  driver.ExecuteHourlyEvent();
+  EXPECT_EQ(runs(1), 1);
+  EXPECT_EQ(runs(4), 1) << "no building enters the ranking";
+}
+
 }  // namespace
 }  // namespace ardel::game::testing
