@@ -195,6 +195,10 @@ class GameLib : public RuDoviRediro::LibServices {
 
 }  // namespace
 
+void AppSetup::NotifyTownTopFormChangedToSubForm() {
+  if (frmGame_) frmGame_->OnTopFormChangedToSubForm();
+}
+
 ByteArray AppSetup::RecordKey() {
   ByteArray key(16);
   for (int32_t i = 0; i < 16; ++i) {
