@@ -84,7 +84,10 @@ TEST_F(CrashGuardTest, BeforeAnyGameSaveTheDialogAndTheSupportScreenShowAndNothi
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].type, stage::ui::Dialog::DIALOG_INFO);
   EXPECT_EQ(shown[0].title, String(u"ｴﾗｰ"));
-  EXPECT_EQ(shown[0].message, String(u"エラーが発生しました。")) << "no exception text without DEBUG";
+  // The program's configuration is a debug build: the exception's text follows.
+  ASSERT_TRUE(stage::Config::DEBUG);
+  EXPECT_TRUE(shown[0].message.view().starts_with(u"エラーが発生しました。")) << shown[0].message.ToUtf8();
+  EXPECT_NE(shown[0].message.view().find(u"boom"), std::u16string::npos);
   ASSERT_EQ(supportErrors.size(), 1u);
   auto top = FormManager::GetInstance()->GetTopForm();
   ASSERT_TRUE(top);
@@ -126,12 +129,12 @@ TEST_F(CrashGuardTest, TwoExceptionsAppendTwoEntriesWithTheOpenFormsInOrderAndWr
   EXPECT_EQ(stored.strs[AppData::SYSSAVES_ERROR], Log());
 }
 
-TEST_F(CrashGuardTest, WithDebugTheDialogAddsTheExceptionText) {
-  stage::Config::DEBUG = true;
+TEST_F(CrashGuardTest, WithoutDebugTheDialogShowsNoExceptionText) {
+  stage::Config::DEBUG = false;
   app->OnFrameException(std::runtime_error("boom"));
   const auto shown = dialogs->ShownDialogs();
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_NE(shown[0].message.view().find(u"boom"), std::u16string::npos);
+  EXPECT_EQ(shown[0].message, String(u"エラーが発生しました。"));
 }
 
 TEST_F(CrashGuardTest, ARefusedPermissionSaysTheGameCannotStartAndLogsNothing) {
