@@ -19,7 +19,10 @@
 #include "game/main/Main.h"
 #include "game/main/MyConfig.h"
 #include "framework/io/runtime/Config.h"
+#include "game/forms/SubForm.h"
+#include "game/main/AppIds.h"
 #include "game/state/AppData.h"
+#include "game/town/GameForm.h"
 #include "tests/framework/io/storage/StorageTestSupport.h"
 
 using namespace ardel;
@@ -32,6 +35,12 @@ class NamedForm : public stage::form::FormBase {
   explicit NamedForm(String name) : FormBase(9), name_(std::move(name)) {}
   String ToString() override { return name_; }
   String name_;
+};
+
+// A form of the given id.
+class IdForm : public stage::form::FormBase {
+ public:
+  explicit IdForm(int32_t id) : FormBase(id) {}
 };
 
 String Repeat(char16_t c, size_t n) { return String(std::u16string(n, c)); }
@@ -148,6 +157,25 @@ TEST_F(CrashGuardTest, ARefusedPermissionSaysTheGameCannotStartAndLogsNothing) {
   EXPECT_NE(shown[0].message.view().find(u"起動できません。"), std::u16string::npos);
   EXPECT_TRUE(Log().IsNullOrEmpty());
   EXPECT_TRUE(supportErrors.empty());
+}
+
+// A screen that comes on top of the town (a sub-form after the town form)
+// stops the town's flick; one that comes after another screen leaves it.
+TEST_F(CrashGuardTest, AScreenComingOverTheTownStopsTheTownsFlick) {
+  AppSetup::frmGame_ = std::make_shared<GameForm>();
+  auto manager = FormManager::GetInstance();
+  manager->Push(std::make_shared<IdForm>(FORMID_GAME));
+  manager->PreUpdate();
+  AppSetup::frmGame_->touchCameraSpeedX_ = 9, AppSetup::frmGame_->touchCameraSpeedZ_ = -4;
+  manager->Push(std::make_shared<SubForm>());
+  manager->PreUpdate();
+  EXPECT_EQ(AppSetup::frmGame_->touchCameraSpeedX_, 0.0f);
+  EXPECT_EQ(AppSetup::frmGame_->touchCameraSpeedZ_, 0.0f);
+  AppSetup::frmGame_->touchCameraSpeedX_ = 9;
+  manager->Push(std::make_shared<SubForm>());
+  manager->PreUpdate();
+  EXPECT_EQ(AppSetup::frmGame_->touchCameraSpeedX_, 9.0f) << "a screen over a screen";
+  AppSetup::frmGame_.reset();
 }
 
 }  // namespace
