@@ -43,7 +43,7 @@ void GameForm::UpdateFollowing() {
   const bool inTown = focusPsnger_ != nullptr && map_ != nullptr &&
                       std::find(map_->psnger_.begin(), map_->psnger_.end(), focusPsnger_) != map_->psnger_.end();
   if (!inTown) {
-    // The walker left the town (or went into a building for good).
+    // The walker is no longer among the town's walkers.
     FocusReset();
     return;
   }
