@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/app/IApplication.h"
+#include "framework/app/Joystick.h"
 #include "framework/base/Service.h"
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/seb/Seb.h"
@@ -242,6 +243,10 @@ bool PushSupportScreen() {
 
 }  // namespace
 
+void AppSetup::NotifyTownTopFormChangedToSubForm() {
+  if (frmGame_) frmGame_->OnTopFormChangedToSubForm();
+}
+
 ByteArray AppSetup::RecordKey() {
   ByteArray key(16);
   for (int32_t i = 0; i < 16; ++i) {
@@ -287,7 +292,7 @@ void AppSetup::RemoveServices() {
 }
 
 void AppSetup::Init(AppData& app) {
-  (void)app;
+  app.platform_ = stage::ui::IApplication::GetProperty(u"microedition.platform");
   stage::Config::Init(stage::ui::IApplication::GetProperty(u"MIDlet-Jar-URL"));
   try {
     if (!stage::io::RecordStore::Setup()) stage::io::RecordStore::CreateRecordStore();
@@ -309,6 +314,8 @@ void AppSetup::Init(AppData& app) {
   frmTitle_ = std::make_shared<TitleForm>();
   frmGame_ = std::make_shared<GameForm>();
   RegisterEntryScreens();
+  // The joystick layer assigns the displays by itself.
+  stage::ui::Joystick::AutoDisplayAssign = true;
 }
 
 void AppSetup::Reset() {

@@ -32,7 +32,7 @@ class AppSetup {
 
   // Tells the town screen that a sub-form came on top of it (nothing until
   // the town screen is built).
-  static void NotifyTownTopFormChangedToSubForm() {}
+  static void NotifyTownTopFormChangedToSubForm();
 
   static inline std::shared_ptr<BootForm> frmBoot_;
   static inline std::shared_ptr<TitleForm> frmTitle_;

@@ -6,9 +6,13 @@
 // - APPLI_TYPE stays the phone build's (2): every question the phone build
 //   asks its plugin gets the plugin's off-device answer.
 // - STAGE_EDITOR is off: the program never runs inside an editor.
-// - DEBUG is off in the program (the crash dialog shows no exception text,
-//   the title no version stamp); tests may switch it on.
-// - HTTPS is on: the service addresses are built with https.
+// - DEBUG is on, as in the phone build: the crash dialog adds the exception
+//   text, the title shows its debug lines while the pad shows, the archive
+//   reader has no check table, the support uses its debug address, and the
+//   digit key 4 speeds the town up (a replay switches it off, so replays
+//   play as the program does without it).
+// - HTTPS stays on, unlike the phone build's plain addresses: the service
+//   addresses are built with https.
 // - JOYSTICK_ENABLE is on: a game pad plays the desktop game beside the
 //   keyboard and the mouse (no button hints: those are a console's).
 #pragma once
@@ -29,7 +33,7 @@ namespace ardel::game {
 // X(access, type, name, value): the settings laid over Config.
 #define ARDEL_MYCONFIG_FIELDS(X)                                       \
   X(public, int32_t, APPLI_TYPE, 2)                                    \
-  X(public, bool, DEBUG, false)                                        \
+  X(public, bool, DEBUG, true)                                         \
   X(public, bool, PTW, false)                                          \
   X(public, bool, COUNT_ENABLE, false)                                 \
   X(public, bool, USE_UNUSE_CHECK, false)                              \

@@ -2,8 +2,10 @@
 #include "game/main/SettingSub.h"
 
 #include "framework/app/IApplication.h"
+#include "framework/form/surface/SurfaceManagerBase.h"
 #include "framework/io/runtime/Config.h"
 #include "game/forms/services/GameDataServices.h"
+#include "game/forms/services/ScreenHostServices.h"
 #include "game/main/AppRes.h"
 #include "game/state/AppData.h"
 
@@ -64,6 +66,8 @@ void SettingSub::ChangeRotate(int32_t value) {
   App().SetSysSaveI(AppData::SYSSAVEI_SCREEN_ORIENTATION, value);
   if (auto* app = stage::ui::IApplication::GetCurrentApp()) app->SetOrientation(value == -1 ? -1 : app->GetOrientation());
   TownScreenServices::Get()->ResetOffscreen();
+  surface::ScreenHostServices::Get()->DrawAllForms();
+  if (const auto surfaces = stage::surface::SurfaceManagerBase::GetInstance()) surfaces->CheckScreenRotation(true);
 }
 
 void SettingSub::SwitchSpeed(int32_t value) {
@@ -75,7 +79,10 @@ void SettingSub::SetAutoSave(int32_t value) { App().SetSysSaveI(AppData::SYSSAVE
 
 void SettingSub::SwitchQuality(bool speed) {
   App().SetSysSaveI(AppData::SYSSAVEI_QUALITY, speed ? 1 : 0);
+  // Speed first smooths the stretched pictures.
+  surface::ScreenHostServices::Get()->SetLinearFilterEnable(speed);
   TownScreenServices::Get()->ResetOffscreen();
+  surface::ScreenHostServices::Get()->DrawAllForms();
 }
 
 }  // namespace ardel::game

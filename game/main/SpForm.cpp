@@ -171,8 +171,8 @@ void SpForm::StartTransfer() {
   SupportTransfer& t = *transfer_;
   t.mode_ = state_ == STATE_RECV ? SupportTransfer::Mode::RECV : SupportTransfer::Mode::SEND;
   t.commandId_ = SelectedId();
-  t.device_ = java::lang::JSystem::GetProperty(u"microedition.platform").OrEmpty();
   const AppData& app = AppData::GetInstance();
+  t.device_ = app.platform_.OrEmpty();
   const String log = app.sysSave_.strs.IsNull() ? String::Empty() : app.sysSave_.strs[AppData::SYSSAVES_ERROR];
   t.errorLog_ = SupportPackage::CleanErrorLog(log, SupportPackage::UserNames());
   t.Start();

@@ -12,6 +12,7 @@
 
 #include "framework/base/Exceptions.h"
 #include "framework/base/JSystem.h"
+#include "game/state/AppData.h"
 
 namespace ardel::game {
 namespace {
@@ -74,6 +75,11 @@ String SupportPackage::PackageName(int32_t id) {
   if (id == KIND_SCRATCH) return u"all";
   const bool autoSave = id >= 10 && id <= 19;
   return String(autoSave ? u"auto" : u"save") + String::FromUtf8(std::to_string(SlotOf(id)));
+}
+
+int32_t SupportPackage::GameRecordOf(int32_t id) {
+  const int32_t slot = SlotOf(id);
+  return slot == 2 ? AppData::RSSYS_SAVE2 : AppData::RSSYS_SAVE1;
 }
 
 String SupportPackage::InfoText(const String& device, int32_t version, const String& errorLog, const String& name) {

@@ -42,6 +42,10 @@ class SupportPackage {
   static String PackageName(int32_t id);
   // The game slot (1 or 2) a single-game command names: id modulo 10, plus 1.
   static int32_t SlotOf(int32_t id) { return id % 10 + 1; }
+  // The record of store 0 that a single-game package carries and is
+  // written back to: the named slot's game for slots 1 and 2; a slot above
+  // them has no record of its own, and its package is the first slot's game.
+  static int32_t GameRecordOf(int32_t id);
   // "dev=", "ver=", "err=" and the package name, joined by line feeds, no
   // line feed at the end.
   static String InfoText(const String& device, int32_t version, const String& errorLog, const String& name);

@@ -179,8 +179,8 @@ std::vector<SupportItem> SupportTransfer::MakeSendDataTask() {
   int32_t kind = id;
   if (id >= 0) {
     try {
-      // The slot the command names (save2 and auto2 are slot 2).
-      blocks.push_back(RecordStore::ReadRecord(0, AppData::RSSYS_SAVE1 + SupportPackage::SlotOf(id) - 1));
+      // The game of the slot the command names (save2 and auto2 are slot 2).
+      blocks.push_back(RecordStore::ReadRecord(0, SupportPackage::GameRecordOf(id)));
     } catch (const Exception& e) {
       info = info + u"\nfailed-read[" + e.Message() + u"]";
       kind = SupportPackage::KIND_ALL;

@@ -62,7 +62,7 @@ SupportWriteBack::Plan SupportWriteBack::Check(const ByteArray& package, int32_t
   if (c.kind >= 0) {
     if (c.blocks.size() != 1) throw IOException("A game package holds one record.");
     CheckGame(c.blocks[0]);
-    plan.records.push_back({AppData::RSSYS_SAVE1 + SupportPackage::SlotOf(c.kind) - 1, c.blocks[0]});
+    plan.records.push_back({SupportPackage::GameRecordOf(c.kind), c.blocks[0]});
     return plan;
   }
   if (c.kind == SupportPackage::KIND_SCRATCH) {
@@ -86,7 +86,9 @@ SupportWriteBack::Plan SupportWriteBack::Check(const ByteArray& package, int32_t
     }
     return plan;
   }
-  return plan;  // a kind this program does not know writes nothing
+  // A kind this program does not know has nowhere to go: refused, so the
+  // player is told and the slots stay as they are.
+  throw IOException("The package's kind " + std::to_string(c.kind) + " is not one this program writes back.");
 }
 
 void SupportWriteBack::Apply(const Plan& plan) {

@@ -322,6 +322,9 @@ class AppData : public SaveRecorder {
   stage::util::Property sysSave_;
   int32_t timeFrame_;
   int32_t currentSaveSlot_ = 0;
+  // The device's platform name (the application's "microedition.platform"),
+  // set by the program's set-up; the support screen sends it.
+  String platform_;
 
   std::vector<std::shared_ptr<ChipModel>> chipModelList_;
   std::vector<std::shared_ptr<PopUp>> popUpList_;

@@ -40,7 +40,8 @@ void AppDraw::DrawGauge(Graphics& g, float x, float y, int32_t sebId, int32_t im
   if (fill == nullptr || fill[Seb::SP_TEX_ID] < 0) return;
   const int32_t d = static_cast<int32_t>(static_cast<float>(fill[Seb::SP_W]) * scale);
   int32_t fw = d * percent / 100;
-  if (fw == 0 && val >= 1) fw = 1;
+  // The least value shows a pixel; a gauge without a maximum shows none.
+  if (fw == 0 && v >= 1) fw = 1;
   if (fw <= 0) return;
   const int32_t shift = rightAlign ? d - fw : 0;
   g.DrawImage(img, sx + static_cast<float>(fill[Seb::SP_TRANS_X] + shift), y + static_cast<float>(fill[Seb::SP_TRANS_Y]),

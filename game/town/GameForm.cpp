@@ -9,6 +9,8 @@
 #include "framework/io/runtime/Config.h"
 #include "game/forms/SubFormEx.h"
 #include "game/forms/common/SubFormDialog.h"
+#include "game/forms/services/GameSoundServices.h"
+#include "game/forms/services/ScreenHostServices.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/forms/widgets/BlurControl.h"
 #include "game/map/Map.h"
@@ -20,6 +22,8 @@ namespace ardel::game {
 
 namespace {
 int32_t Wrap(int32_t n) { return n >= 2147483646 ? 0 : n + 1; }
+// The canvas's key bit of the digit 4.
+constexpr int32_t kKeyDigit4 = 16;
 }  // namespace
 
 GameForm::GameForm() : MyFormBase(FORMID_GAME) {
@@ -107,8 +111,10 @@ bool GameForm::ChangeState(int32_t state) {
   AppData& app = AppData::GetInstance();
   app.SetSaveI(AppData::SAVEI_GAME_STATE, state);
   frame_ = 0;
+  dialog_ = nullptr;
   select_ = selected_ = page_ = 0;
   state_ = state;
+  touchCameraSpeedX_ = touchCameraSpeedZ_ = 0;
   resetOffscreen_ = true;
   camX_ = app.SaveI(AppData::SAVEI_CAMERA_X);
   camY_ = app.SaveI(AppData::SAVEI_CAMERA_Y);
@@ -144,6 +150,10 @@ bool GameForm::ChangeState(int32_t state) {
   focusBuildingList_.clear();
   isFocusPsnger_ = false;
   focusPsnger_ = nullptr;
+  focusSpeed_ = FOCUS_SPEED_DEF;
+  viewConstructer_ = false;
+  constructerFrame_ = 0;
+  waitFrame_ = 0;
   changeLayerMode_ = CHANGE_LAYER_MODE::NONE;
   keepStateAfterFocus_ = false;
   if (state == STATE_ANALYTICS) app.SetSaveI(AppData::SAVEI_BUILD_ASSIST_BTN, BUILD_ASSIST_BTN::HIDE);
@@ -167,7 +177,9 @@ bool GameForm::Update() {
   AppData& app = AppData::GetInstance();
   app.SetSaveI(AppData::SAVEI_CAMERA_X, camX_);
   app.SetSaveI(AppData::SAVEI_CAMERA_Y, camY_);
-  const int32_t passes = PassesPerFrame(app.SysSaveI(AppData::SYSSAVEI_FAST_MODE) == 1, false);
+  // Debug builds run five times as fast while the digit key 4 is held.
+  const bool speedUp = stage::Config::DEBUG && surface::ScreenHostServices::Get()->IsKeyHeld(kKeyDigit4);
+  const int32_t passes = PassesPerFrame(app.SysSaveI(AppData::SYSSAVEI_FAST_MODE) == 1, speedUp);
   for (int32_t i = 0; i < passes; ++i) LogicPass();
   frame2_ = Wrap(frame2_);
   TownDriver::Frame();
@@ -185,10 +197,18 @@ bool GameForm::Update() {
 void GameForm::LogicPass() {
   MyFormBase::Update();
   frame_ = Wrap(frame_);
+  // The town's music keeps playing: the fever's during a fever, else the
+  // town rank's.
+  GameSoundServices::Get()->UpdateGameBgm();
   // A scripted event that opened a screen ends the pass.
   if (!Pass(IsProgressTime())) return;
   RefreshViewSize();
   UpdatePanels();
+}
+
+void GameForm::OnTopFormChangedToSubForm() {
+  // A screen covers the town: the camera stops drifting.
+  touchCameraSpeedX_ = touchCameraSpeedZ_ = 0;
 }
 
 void GameForm::UpdateTown() {

@@ -88,6 +88,8 @@ class GameForm : public MyFormBase, public TownDriver {
   bool isCurrentState(int32_t state) const { return state == state_; }
   void ResetOffscreen() { resetOffscreen_ = true; }
   bool IsProgressTime() const { return !isFocus_ && state_ == STATE_MAIN; }
+  // A screen came on top of the town: the flick's drift stops.
+  void OnTopFormChangedToSubForm();
   int32_t GetBuildAssistBtn() const;
   // Logic passes this frame: 2 in fast mode, else 1 (five times that with
   // the debug speed-up key held).
@@ -495,6 +497,14 @@ class GameForm : public MyFormBase, public TownDriver {
   void InviteByScript(int32_t citizenId);
   void CameraChip(int32_t chipModelId);
   bool CameraHumanEvent(int32_t kind);
+  // Follows the walker: the camera glides to its head point and then
+  // follows it every frame until it leaves the town's walkers, the back
+  // key or the release button stops it, or the state changes.
+  void InitFocusPsnger(const std::shared_ptr<Psnger>& psnger);
+  // One frame of following a walker (nothing when none is followed).
+  void UpdateFollowing();
+  // Stops following a walker once the camera is with it; false otherwise.
+  bool ProcessBackKey() override;
   // ---- Soft keys ----
   // The soft-key texts shown per state (left, right; empty for none).
   static std::array<std::array<const char16_t*, 2>, 10> SoftLabelsOf();

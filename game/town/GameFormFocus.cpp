@@ -1,6 +1,8 @@
 // The camera focus other screens start on the town: a building's focus
 // state, or following a walker from the main state with a resident's
 // destinations and reach highlighted.
+#include <algorithm>
+
 #include "game/forms/services/CommonScreenServices.h"
 #include "game/map/Map.h"
 #include "game/map/MapTownServices.h"
@@ -94,10 +96,45 @@ void GameForm::StartFocusPsnger(const std::shared_ptr<Psnger>& psnger) {
     hasFocusBuildingList_ = true;
     focusChipList_ = WalkerFocus::GetFocusChipList(*psnger);
   }
-  if (psnger->crntPos_ != nullptr) {
-    InitFocusChip(psnger->crntPos_->X, psnger->crntPos_->Y);
-    keepStateAfterFocus_ = true;
+  InitFocusPsnger(psnger);
+}
+
+void GameForm::InitFocusPsnger(const std::shared_ptr<Psnger>& psnger) {
+  isFocusPsnger_ = true;
+  focusPsnger_ = psnger;
+  isFocus_ = true;
+  focusWait_ = 0;
+  if (psnger != nullptr) InitFocusSpeed(psnger->crntX_, psnger->crntY_ - psnger->highY_);
+}
+
+void GameForm::UpdateFollowing() {
+  if (!isFocusPsnger_) return;
+  const bool inTown = focusPsnger_ != nullptr && map_ != nullptr &&
+                      std::find(map_->psnger_.begin(), map_->psnger_.end(), focusPsnger_) != map_->psnger_.end();
+  if (!inTown) {
+    // The walker is no longer among the town's walkers.
+    FocusReset();
+    return;
   }
+  // The camera follows the walker's head.
+  const int32_t x = focusPsnger_->crntX_, y = focusPsnger_->crntY_ - focusPsnger_->highY_;
+  if (focusWait_ > 0) {
+    --focusWait_;
+    if (focusWait_ == 0) InitFocusSpeed(x, y);
+  }
+  if (focusWait_ != 0) return;
+  if (!isFocus_) InitFocusSpeed(x, y);
+  if (Focus(x, y, focusSpeed_)) isFocus_ = false;
+}
+
+bool GameForm::ProcessBackKey() {
+  // The back key first stops following a walker; otherwise the framework
+  // handles it.
+  if (isFocusPsnger_ && !isFocus_) {
+    FocusReset();
+    return true;
+  }
+  return false;
 }
 
 }  // namespace ardel::game

@@ -67,6 +67,7 @@ void GameForm::UpdateCursorFrame() {
   const auto host = surface::ScreenHostServices::Get();
   InitCursorPos();
   if (host->IsKeyPulse(kKeySelect)) ExecuteClickEvent(curCelPos_);
+  UpdateFollowing();
   if (focusPos_ != nullptr) {
     if (Focus(focusPos_->X, focusPos_->Y, focusSpeed_)) {
       if (state_ == STATE_USE_AREA_DEED) {

@@ -30,46 +30,6 @@ const LeastPsnger* Least(const Psnger& walker) { return dynamic_cast<const Least
 
 }  // namespace
 
-// ---- Pets and ships: the marked form, or the early one ----
-
-void Pet::Serialize(java::io::OutputStream& os) const {
-  stage::util::StreamUtil::WriteInt(os, FORM_MARK);
-  OutputStream(os, *this);
-}
-
-void Pet::Deserialize(java::io::InputStream& stream) {
-  const int32_t first = stage::util::StreamUtil::ReadInt(stream);
-  if (first == FORM_MARK) {
-    InputStream(stream, *this);
-    return;
-  }
-  // The early form: the number of the pet's row; the pet stays at home, on
-  // view as that form always was.
-  readEarlyForm_ = true;
-  id_ = -1;
-  for (const auto& p : ProductData::GetTypeDataList(ProductData::TYPE::PET)) {
-    if (p && p->dataId_ == first) id_ = p->id_;
-  }
-  View(true);
-  AddScript(SCRIPT_ID::STAY_HOME, 0);
-}
-
-void Ship::Serialize(java::io::OutputStream& os) const {
-  stage::util::StreamUtil::WriteInt(os, FORM_MARK);
-  OutputStream(os, *this);
-}
-
-void Ship::Deserialize(java::io::InputStream& stream) {
-  const int32_t first = stage::util::StreamUtil::ReadInt(stream);
-  if (first == FORM_MARK) {
-    InputStream(stream, *this);
-    return;
-  }
-  // The early form kept only the facing: the harbour moors a new ship.
-  dir_ = first;
-  delete_ = true;
-}
-
 std::shared_ptr<Psnger> MapServices::NewPsnger(Map& map, int32_t type, int32_t category, int32_t citizenDataId,
                                                const String& citizenId, int32_t age, const POS& pos,
                                                std::shared_ptr<Citizen> citizen) {

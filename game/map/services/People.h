@@ -45,17 +45,13 @@ class PetScript : public BaseGame {
 // the one walking along with its owner's walker. The mover's id_ is the
 // pet's product id.
 //
-// Saved form: the int32 FORM_MARK, then the fields above, then the mover's.
-// A record without the mark is the early form, which kept only the pet
-// row's number; it reads as a pet at home of that pet.
+// Saved form: the fields above, then the mover's.
 class Pet : public Creature {
  public:
   ARDEL_DERIVED_FIELDS(Pet, Creature, ARDEL_PET_SAVED_FIELDS)
-  void Serialize(::ardel::java::io::OutputStream& os) const override;
-  void Deserialize(::ardel::java::io::InputStream& stream) override;
+  ARDEL_SAVED_GAME_OBJECT(Pet)
 
   using Script = PetScript;
-  static constexpr int32_t FORM_MARK = 0x50455431;  // "PET1"
   static constexpr int32_t WIDTH = 48, HEIGHT = 36, BACK_UP_MAX = 30;
   struct MOTION {
     enum : int32_t { WALK = 0, WAIT = 1, SLEEP = 2, MAX = 3 };
@@ -75,9 +71,6 @@ class Pet : public Creature {
   }
   // Not saved: the owner's walker while the pet walks along.
   Psnger* psnger_ = nullptr;
-  // Set when the record was read in the early form (the pet's steps and
-  // position are made anew by the people area).
-  bool readEarlyForm_ = false;
 
   // Queue a step at the tail with its ints.
   void AddScript(int32_t id, int32_t value) { NewScript(id).value_.assign(1, value); }
@@ -128,18 +121,13 @@ class ShipScript : public BaseGame {
 
 // A ship moored at a harbour, shown by day and hidden at night.
 //
-// Saved form: the int32 FORM_MARK, then the fields above, then the mover's.
-// A record without the mark is the early form, which kept only the facing;
-// it reads as a ship to be moored anew (delete_ set, so the harbour makes a
-// new one).
+// Saved form: the fields above, then the mover's.
 class Ship : public Creature {
  public:
   ARDEL_DERIVED_FIELDS(Ship, Creature, ARDEL_SHIP_SAVED_FIELDS)
-  void Serialize(::ardel::java::io::OutputStream& os) const override;
-  void Deserialize(::ardel::java::io::InputStream& stream) override;
+  ARDEL_SAVED_GAME_OBJECT(Ship)
 
   using Script = ShipScript;
-  static constexpr int32_t FORM_MARK = 0x53485031;  // "SHP1"
   static constexpr int32_t WIDTH = 60, HEIGHT = 50, BACK_UP_MAX = 30;
   struct SCRIPT_ID {
     enum : int32_t { WAIT = 0, WALK = 1, HIDE = 2, VIEW = 3, DISAPPEAR = 4, MOORING = 5 };

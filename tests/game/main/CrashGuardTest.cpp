@@ -19,7 +19,10 @@
 #include "game/main/Main.h"
 #include "game/main/MyConfig.h"
 #include "framework/io/runtime/Config.h"
+#include "game/forms/SubForm.h"
+#include "game/main/AppIds.h"
 #include "game/state/AppData.h"
+#include "game/town/GameForm.h"
 #include "tests/framework/io/storage/StorageTestSupport.h"
 
 using namespace ardel;
@@ -32,6 +35,12 @@ class NamedForm : public stage::form::FormBase {
   explicit NamedForm(String name) : FormBase(9), name_(std::move(name)) {}
   String ToString() override { return name_; }
   String name_;
+};
+
+// A form of the given id.
+class IdForm : public stage::form::FormBase {
+ public:
+  explicit IdForm(int32_t id) : FormBase(id) {}
 };
 
 String Repeat(char16_t c, size_t n) { return String(std::u16string(n, c)); }
@@ -84,7 +93,10 @@ TEST_F(CrashGuardTest, BeforeAnyGameSaveTheDialogAndTheSupportScreenShowAndNothi
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].type, stage::ui::Dialog::DIALOG_INFO);
   EXPECT_EQ(shown[0].title, String(u"ｴﾗｰ"));
-  EXPECT_EQ(shown[0].message, String(u"エラーが発生しました。")) << "no exception text without DEBUG";
+  // The program's configuration is a debug build: the exception's text follows.
+  ASSERT_TRUE(stage::Config::DEBUG);
+  EXPECT_TRUE(shown[0].message.view().starts_with(u"エラーが発生しました。")) << shown[0].message.ToUtf8();
+  EXPECT_NE(shown[0].message.view().find(u"boom"), std::u16string::npos);
   ASSERT_EQ(supportErrors.size(), 1u);
   auto top = FormManager::GetInstance()->GetTopForm();
   ASSERT_TRUE(top);
@@ -126,12 +138,12 @@ TEST_F(CrashGuardTest, TwoExceptionsAppendTwoEntriesWithTheOpenFormsInOrderAndWr
   EXPECT_EQ(stored.strs[AppData::SYSSAVES_ERROR], Log());
 }
 
-TEST_F(CrashGuardTest, WithDebugTheDialogAddsTheExceptionText) {
-  stage::Config::DEBUG = true;
+TEST_F(CrashGuardTest, WithoutDebugTheDialogShowsNoExceptionText) {
+  stage::Config::DEBUG = false;
   app->OnFrameException(std::runtime_error("boom"));
   const auto shown = dialogs->ShownDialogs();
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_NE(shown[0].message.view().find(u"boom"), std::u16string::npos);
+  EXPECT_EQ(shown[0].message, String(u"エラーが発生しました。"));
 }
 
 TEST_F(CrashGuardTest, ARefusedPermissionSaysTheGameCannotStartAndLogsNothing) {
@@ -145,6 +157,25 @@ TEST_F(CrashGuardTest, ARefusedPermissionSaysTheGameCannotStartAndLogsNothing) {
   EXPECT_NE(shown[0].message.view().find(u"起動できません。"), std::u16string::npos);
   EXPECT_TRUE(Log().IsNullOrEmpty());
   EXPECT_TRUE(supportErrors.empty());
+}
+
+// A screen that comes on top of the town (a sub-form after the town form)
+// stops the town's flick; one that comes after another screen leaves it.
+TEST_F(CrashGuardTest, AScreenComingOverTheTownStopsTheTownsFlick) {
+  AppSetup::frmGame_ = std::make_shared<GameForm>();
+  auto manager = FormManager::GetInstance();
+  manager->Push(std::make_shared<IdForm>(FORMID_GAME));
+  manager->PreUpdate();
+  AppSetup::frmGame_->touchCameraSpeedX_ = 9, AppSetup::frmGame_->touchCameraSpeedZ_ = -4;
+  manager->Push(std::make_shared<SubForm>());
+  manager->PreUpdate();
+  EXPECT_EQ(AppSetup::frmGame_->touchCameraSpeedX_, 0.0f);
+  EXPECT_EQ(AppSetup::frmGame_->touchCameraSpeedZ_, 0.0f);
+  AppSetup::frmGame_->touchCameraSpeedX_ = 9;
+  manager->Push(std::make_shared<SubForm>());
+  manager->PreUpdate();
+  EXPECT_EQ(AppSetup::frmGame_->touchCameraSpeedX_, 9.0f) << "a screen over a screen";
+  AppSetup::frmGame_.reset();
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 #include <thread>
 #include <vector>
 
+#include "framework/app/IApplication.h"
+#include "framework/app/Joystick.h"
 #include "framework/base/JThread.h"
 #include "framework/io/archive/PackagedAssetStore.h"
 #include "framework/io/runtime/Config.h"
@@ -57,6 +59,10 @@ struct ProgramRun {
   int32_t bootMaxSeen = 0, bootCntAtFinish = -1;
   double secondsToTitle = -1;
   int64_t loadMillis = -1;
+  // The program's settings as the title saw them, and the platform name the
+  // game state keeps beside the application's.
+  bool debug = false, https = false, autoDisplayAssign = false;
+  String platform, appPlatform;
 };
 
 class ProgramTest : public ::testing::Test {
@@ -115,6 +121,10 @@ class ProgramTest : public ::testing::Test {
       if (top && top == AppSetup::frmTitle_) {
         if (run.titleFrame < 0) {
           run.titleFrame = frame;
+          run.debug = stage::Config::DEBUG, run.https = stage::Config::HTTPS;
+          run.autoDisplayAssign = stage::ui::Joystick::AutoDisplayAssign;
+          run.platform = AppData::GetInstance().platform_;
+          run.appPlatform = stage::ui::IApplication::GetProperty(u"microedition.platform");
           run.secondsToTitle = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         }
         if (++titleFrames >= 40) host->Quit();
@@ -278,6 +288,13 @@ TEST_F(ProgramTest, FirstStartLoadsEverythingShowsTheNoticeThenTheTitle) {
   EXPECT_EQ(AppRes::GetSound(AppRes::BgmTitle)->GetLoop(), -1) << "music loops";
   // The title is what the last frame shows: many colours, not a plain screen.
   EXPECT_GT(Colours(run.capture).size(), 200u);
+  // The game's configuration: a debug build on https addresses, whose
+  // joystick layer assigns the displays; the game state keeps the platform.
+  EXPECT_TRUE(run.debug);
+  EXPECT_TRUE(run.https);
+  EXPECT_TRUE(run.autoDisplayAssign);
+  EXPECT_FALSE(run.appPlatform.IsNullOrEmpty());
+  EXPECT_EQ(run.platform, run.appPlatform);
 }
 
 TEST_F(ProgramTest, ALaterStartGoesFromTheLoadStraightToTheTitle) {

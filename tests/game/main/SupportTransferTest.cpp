@@ -138,7 +138,10 @@ TEST_F(SupportTransferTest, ASingleGamePackageCarriesTheSlotItNames) {
     int32_t id;
     const char* name;
     int32_t record;
-  } cases[] = {{0, "save1", 1}, {1, "save2", 2}, {11, "auto2", 2}};
+  } cases[] = {{0, "save1", 1}, {1, "save2", 2}, {11, "auto2", 2},
+               // A slot above 2 has no record of its own: the first slot's
+               // game, never the system backup or a slot's backup.
+               {2, "save3", 1}, {12, "auto3", 1}, {3, "save4", 1}, {19, "auto10", 1}};
   for (const Case& c : cases) {
     transport->requests.clear();
     transfer->Reset();
@@ -282,9 +285,19 @@ TEST_F(SupportTransferTest, WritingBackAGameRecordSetsTheSlotSummaryInTheStoredS
   } cases[] = {
       {GameRecord(u"はまべ", 3, 2, 5, 123456789012LL), 1},  // a bare record is slot 1
       {SupportPackage::Pack(2, 1, {GameRecord(u"はまべ", 3, 2, 5, 123456789012LL)}), 2},
+      // A slot above 2 writes back to the first slot, whose game it carries.
+      {SupportPackage::Pack(2, 12, {GameRecord(u"はまべ", 3, 2, 5, 123456789012LL)}), 1},
+      {SupportPackage::Pack(2, 3, {GameRecord(u"はまべ", 3, 2, 5, 123456789012LL)}), 1},
   };
   for (const Case& c : cases) {
+    const auto before = Records();
     SupportWriteBack::Run(c.package);
+    // Only the slot's game record is replaced (the system save and its
+    // backup take the summary).
+    const auto after = Records();
+    for (size_t r = 1; r < after.size(); ++r) {
+      if (static_cast<int32_t>(r) != c.slot && static_cast<int32_t>(r) != AppData::RSSYS_SYSSAVE_BACKUP) EXPECT_EQ(after[r], before[r]) << "record " << r << ", slot " << c.slot;
+    }
     const auto sys = AppData::LoadSystemSave(RecordStore::ReadRecord(0, 0));
     const int32_t s = c.slot - 1;
     EXPECT_EQ(sys.ints[AppData::SYSSAVEI_SAVE1_DATE + s], 3 * 10000 + 2 * 100 + 5);
@@ -334,6 +347,8 @@ TEST_F(SupportTransferTest, ADamagedPackageWritesNothing) {
       SupportPackage::Pack(2, -1, {sys, ByteArray(), game, sys, game, ByteArray(0)}),        // a missing block
       negative,
       SupportPackage::Pack(2, 0, {}),                                // a game package without its record
+      SupportPackage::Pack(2, -3, {game}),                           // a kind with nowhere to go
+      SupportPackage::Pack(2, -128, {sys, game}),
       Bytes("not a save"),                                           // a bare record that does not read
   };
   const auto before = Records();

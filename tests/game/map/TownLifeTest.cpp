@@ -941,17 +941,16 @@ TEST_F(TownLifeTest, AHarbourGetsItsShipBeforeArrivalsComeEverySixTicks) {
   EXPECT_EQ(port->touristList_.size(), 0u);
 }
 
-// A game saved before ships kept their steps holds only the facing: the
-// harbour reads it, lets that ship go and moors a new one.
-TEST_F(TownLifeTest, AHarbourShipFromAnEarlySaveIsLetGoAndMooredAnew) {
+// A ship that sailed off (its last step let it go) is dropped by the
+// harbour, which moors a new one.
+TEST_F(TownLifeTest, AHarbourShipThatSailedOffIsLetGoAndANewOneMoored) {
   auto port = At(5, 5, more::PORT, 1);
   ASSERT_TRUE(map_->IsOpen(*port));
   port->ship_ = std::make_shared<Ship>();
-  const std::vector<uint8_t> early{0, 0, 0, 1};
-  java::io::ByteArrayInputStream in(ByteArray::FromVector(early));
-  port->ship_->Deserialize(in);
-  ASSERT_TRUE(port->ship_->delete_);
+  port->ship_->delete_ = true;
+  const std::shared_ptr<Ship> gone = port->ship_;
   map_->Update();
+  EXPECT_NE(port->ship_, gone);
   ASSERT_NE(port->ship_, nullptr);
   EXPECT_FALSE(port->ship_->delete_);
 }

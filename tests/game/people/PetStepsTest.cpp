@@ -1,7 +1,7 @@
 // Pets and ships: the pet at home keeps its stay-at-home step through the
 // day and the night; a pet follows its resident out of the house and back
 // in; a ship moors, fades out at night and in again by day; pets and ships
-// come back from their saved bytes, the early one-number records included.
+// come back from their saved bytes.
 #include <gtest/gtest.h>
 
 #include "framework/io/stream/InputStream.h"
@@ -206,7 +206,11 @@ TEST_F(PetStepsTest, PetsAndShipsComeBackFromTheirSavedBytes) {
   pet->crntX_ = 17;
   const auto bytes = SavedBytes(*pet);
   ASSERT_GE(bytes.size(), 4u);
-  EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 4), (std::vector<uint8_t>{'P', 'E', 'T', '1'}));
+  // The pet's own fields come first, with no mark before them: its sheet,
+  // then its motion.
+  ASSERT_GE(bytes.size(), 8u);
+  const auto sheet = static_cast<uint8_t>(pet->sebId_), motion = static_cast<uint8_t>(pet->motion_);
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 8), (std::vector<uint8_t>{0, 0, 0, sheet, 0, 0, 0, motion}));
   Pet loaded;
   java::io::ByteArrayInputStream in(ByteArray::FromVector(bytes));
   loaded.Deserialize(in);
@@ -226,28 +230,6 @@ TEST_F(PetStepsTest, PetsAndShipsComeBackFromTheirSavedBytes) {
   EXPECT_EQ(SavedBytes(loadedShip), shipBytes);
   EXPECT_TRUE(loadedShip.crntPos_->Equals(6, 2));
   EXPECT_FALSE(loadedShip.delete_);
-
-  // The early records held one number (the pet's row, the ship's facing):
-  // they read those four bytes and no more.
-  const std::vector<uint8_t> early{0, 0, 0, 0, 0x7F};
-  {
-    Pet old;
-    java::io::ByteArrayInputStream oldIn(ByteArray::FromVector(early));
-    old.Deserialize(oldIn);
-    EXPECT_EQ(oldIn.Read(), 0x7F);
-    EXPECT_EQ(old.id_, pids::PET);
-    EXPECT_TRUE(old.isView());
-    EXPECT_EQ(StepIds(old.script_), (std::vector<int32_t>{PetID::STAY_HOME}));
-  }
-  {
-    Ship old;
-    const std::vector<uint8_t> facing{0, 0, 0, 2, 0x7F};
-    java::io::ByteArrayInputStream oldIn(ByteArray::FromVector(facing));
-    old.Deserialize(oldIn);
-    EXPECT_EQ(oldIn.Read(), 0x7F);
-    EXPECT_EQ(old.dir_, 2);
-    EXPECT_TRUE(old.delete_);
-  }
 }
 
 }  // namespace

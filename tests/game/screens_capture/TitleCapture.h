@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "framework/io/runtime/Config.h"
 #include "framework/io/archive/PackagedAssetStore.h"
 #include "framework/io/storage/DataFolder.h"
 #include "game/forms/common/SubFormDialog.h"
@@ -83,6 +84,9 @@ inline std::string CaptureOverTitle(const std::filesystem::path& folder,
   bool acknowledged = false;
   o.beforeFrame = [&](int32_t) {
     auto manager = game::FormManager::GetInstance();
+    // The screens are looked at without the debug build's column of buttons
+    // on the pad, which lies over parts of them.
+    stage::Config::DEBUG = false;
     auto top = manager->GetTopForm();
     // The first start's notice is acknowledged once it shows.
     if (auto boot = AppSetup::frmBoot_; boot && top == boot) {

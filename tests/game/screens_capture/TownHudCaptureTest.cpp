@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/io/runtime/Config.h"
 #include "framework/graphics/RecordingGraphics.h"
 #include "framework/io/archive/PackagedAssetStore.h"
 #include "framework/io/codec/Encrypter.h"
@@ -232,6 +233,9 @@ class TownHudCaptureTest : public ardel::testing::ProgramFolderTest {
     bool reached = false;
     o.beforeFrame = [&](int32_t frame) {
       (void)frame;
+      // The screens are looked at without the debug build's column of buttons
+      // on the pad, which lies over parts of them.
+      stage::Config::DEBUG = false;
       auto top = FormManager::GetInstance()->GetTopForm();
       if (stage == 0 && top && top == AppSetup::frmTitle_ && AppSetup::frmTitle_->TitleSub()) {
         AppSetup::frmTitle_->TitleSub()->OnTouch(SubFormEx::KeyID::_0);

@@ -104,7 +104,7 @@ TEST_F(AreaOpeningTest, TheBuilderOpensTheAreaOnceTheCameraHasArrivedAndTheScree
       builderFrames.push_back(form_.constructerFrame_);
     }
     if (opened < 0 && map_->GetChip(8, 8).location_ == -1) opened = frames;
-    lastFrame = form_.constructerFrame_;
+    if (form_.state_ == GameForm::STATE_USE_AREA_DEED) lastFrame = form_.constructerFrame_;
   }
   ASSERT_EQ(form_.state_, GameForm::STATE_MAIN);
   ASSERT_GT(firstShown, 1) << "the builder came before the glide";
@@ -117,6 +117,9 @@ TEST_F(AreaOpeningTest, TheBuilderOpensTheAreaOnceTheCameraHasArrivedAndTheScree
   // 20 frames later the screen is back in its main state.
   EXPECT_EQ(frames, opened + 20);
   EXPECT_FALSE(form_.viewConstructer_);
+  // The main state starts without the builder's count and wait.
+  EXPECT_EQ(form_.constructerFrame_, 0);
+  EXPECT_EQ(form_.waitFrame_, 0);
   EXPECT_EQ(form_.focusPos_, nullptr);
   EXPECT_FALSE(form_.isFocus_);
 

@@ -76,5 +76,61 @@ TEST_F(FollowWalkerTest, AFollowedResidentsDestinationsAndReachAreMarkedUntilThe
   EXPECT_EQ(form_.focusChipList_, nullptr);
 }
 
+// The camera glides to the followed walker's head, then keeps with it frame
+// by frame as it walks; a held key makes it wait, the back key stops it once
+// the camera is with the walker, and a walker that leaves the town ends it.
+TEST_F(FollowWalkerTest, TheCameraKeepsWithAFollowedWalkerUntilTheBackKeyOrItsLeaving) {
+  map_->viewX_ = -5000, map_->viewY_ = -5000, map_->viewW_ = 10000, map_->viewH_ = 10000;
+  form_.viewW_ = 400, form_.viewH_ = 300;
+  form_.scale_ = 100;
+  AppData& app = AppData::GetInstance();
+  const auto cursor = [&app] {
+    return std::array<int32_t, 2>{app.SaveI(AppData::SAVEI_CURSOR_X), app.SaveI(AppData::SAVEI_CURSOR_Y)};
+  };
+  map_->psnger_.push_back(walker_);
+  walker_->crntX_ = 900, walker_->crntY_ = 700, walker_->highY_ = 20;
+  form_.StartFocusPsnger(walker_);
+  form_.SetCursor(100, 100);
+  ASSERT_TRUE(form_.isFocus_);
+  // During the glide the back key is the framework's.
+  EXPECT_FALSE(form_.ProcessBackKey());
+  int32_t frames = 0;
+  for (; form_.isFocus_ && frames < 200; ++frames) form_.UpdateFollowing();
+  EXPECT_GT(frames, 5) << "a glide, not a jump";
+  EXPECT_LT(frames, 100);
+  EXPECT_EQ(cursor(), (std::array<int32_t, 2>{900, 680})) << "at the walker's head";
+  // The walker walks on; the camera keeps with it every frame.
+  for (int32_t i = 0; i < 10; ++i) {
+    walker_->crntX_ += 3, walker_->crntY_ += 1;
+    form_.UpdateFollowing();
+    EXPECT_EQ(cursor(), (std::array<int32_t, 2>{walker_->crntX_, walker_->crntY_ - 20})) << "frame " << i;
+    EXPECT_FALSE(form_.isFocus_) << "the clock runs while following";
+  }
+  // A held key made the walker wait: the camera stays until the wait is over.
+  form_.focusWait_ = 3;
+  const auto before = cursor();
+  walker_->crntX_ += 10;
+  form_.UpdateFollowing();
+  form_.UpdateFollowing();
+  EXPECT_EQ(cursor(), before);
+  form_.UpdateFollowing();
+  EXPECT_EQ(cursor()[0], walker_->crntX_);
+  // The back key stops the following, with its marks.
+  EXPECT_TRUE(form_.ProcessBackKey());
+  EXPECT_FALSE(form_.isFocusPsnger_);
+  EXPECT_EQ(form_.focusPsnger_, nullptr);
+  EXPECT_EQ(form_.focusChipList_, nullptr);
+  EXPECT_TRUE(form_.focusBuildingList_.empty());
+  EXPECT_FALSE(form_.ProcessBackKey()) << "nothing followed: the framework's";
+  // A walker that leaves the town's walkers ends the following.
+  form_.StartFocusPsnger(walker_);
+  form_.UpdateFollowing();
+  EXPECT_TRUE(form_.isFocusPsnger_);
+  map_->psnger_.clear();
+  form_.UpdateFollowing();
+  EXPECT_FALSE(form_.isFocusPsnger_);
+  EXPECT_FALSE(form_.isFocus_);
+}
+
 }  // namespace
 }  // namespace ardel::game::testing

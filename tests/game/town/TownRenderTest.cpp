@@ -6,8 +6,11 @@
 #include <algorithm>
 
 #include "framework/graphics/Graphics.h"
+#include "framework/io/runtime/Config.h"
+#include "game/forms/SubForm.h"
 #include "game/town/GameForm.h"
 #include "game/town/TownWalkers.h"
+#include "tests/game/forms/ScreenFixture.h"
 #include "tests/game/map/MapFixture.h"
 
 namespace ardel::game::testing {
@@ -220,6 +223,63 @@ TEST_F(TownRenderTest, TheTownTickThatFinishesABuildingHasTheStaticLayerDrawnAga
   ASSERT_EQ(finished.size(), 1u);
   EXPECT_EQ(finished[0][DrawList::GOBJP_RENDER], 0) << "drawn solid once built";
   GameForm::current_ = before;
+}
+
+// The digit key 4 held runs five times the passes in a debug build, and
+// nothing more in another.
+TEST_F(TownRenderTest, TheDigitKeyFourHeldRunsFiveTimesThePassesOnlyInADebugBuild) {
+  auto host = std::make_shared<FakeHost>();
+  ScopedService<surface::ScreenHostServices> hostScope{host};
+  AppData& app = AppData::GetInstance();
+  form_.ChangeState(GameForm::STATE_MAIN);
+  form_.map_ = map_;
+  app.SetSysSaveI(AppData::SYSSAVEI_FAST_MODE, 0);
+  const bool debug = stage::Config::DEBUG;
+  struct Case {
+    bool debug;
+    int32_t held, passes;
+  } cases[] = {{false, 16, 1}, {true, 0, 1}, {true, 16, 5}, {true, 8, 1}};
+  for (const Case& c : cases) {
+    stage::Config::DEBUG = c.debug;
+    host->heldKeys = c.held;
+    const int32_t before = form_.townPasses_;
+    form_.Update();
+    EXPECT_EQ(form_.townPasses_ - before, c.passes) << "debug " << c.debug << ", keys " << c.held;
+  }
+  stage::Config::DEBUG = debug;
+}
+
+// Entering a state leaves nothing of the last one moving: the flick, the
+// glide's speed, the area builder and its wait, the form's dialog; and a
+// screen that comes over the town stops the flick.
+TEST_F(TownRenderTest, EnteringAStateStopsTheFlickTheGlideAndTheBuilderAndACoveringScreenStopsTheFlick) {
+  struct Town : GameForm {
+    void SetDialog(std::shared_ptr<SubForm> d) { dialog_ = std::move(d); }
+  } town;
+  town.map_ = map_;
+  town.SetDialog(std::make_shared<SubForm>());
+  town.touchCameraSpeedX_ = 12, town.touchCameraSpeedZ_ = -7;
+  town.focusSpeed_ = 77;
+  town.viewConstructer_ = true, town.constructerFrame_ = 9, town.waitFrame_ = 5;
+  town.ChangeState(GameForm::STATE_BUILD);
+  EXPECT_EQ(town.Dialog(), nullptr);
+  EXPECT_EQ(town.touchCameraSpeedX_, 0.0f);
+  EXPECT_EQ(town.touchCameraSpeedZ_, 0.0f);
+  EXPECT_EQ(town.focusSpeed_, GameForm::FOCUS_SPEED_DEF);
+  EXPECT_FALSE(town.viewConstructer_);
+  EXPECT_EQ(town.constructerFrame_, 0);
+  EXPECT_EQ(town.waitFrame_, 0);
+
+  town.ChangeState(GameForm::STATE_MAIN);
+  town.map_ = map_;
+  town.touchCameraSpeedX_ = 12, town.touchCameraSpeedZ_ = -7;
+  town.OnTopFormChangedToSubForm();
+  const int32_t camX = town.camX_, camY = town.camY_;
+  town.CarryFlick();
+  EXPECT_EQ(town.touchCameraSpeedX_, 0.0f);
+  EXPECT_EQ(town.touchCameraSpeedZ_, 0.0f);
+  EXPECT_EQ(town.camX_, camX);
+  EXPECT_EQ(town.camY_, camY);
 }
 
 }  // namespace

@@ -2096,5 +2096,64 @@ TEST_F(TownPixelTest, TheDebugViewShowsAWalkersChainCountAtItsPoint) {
   }
 }
 
+// The building's gauge (the gauge pack's sheet 0: a 40 x 8 frame and a
+// 36 x 4 fill inset by 2) as drawn: the fill's green columns by the value's
+// share of the maximum, one column for the least value, none for nothing or
+// without a maximum, and the right-aligned fill at the gauge's right end;
+// the frame is always there.
+TEST_F(TownPixelTest, AGaugesFillIsItsShareOfTheMaximumAndEmptyWithoutOne) {
+  struct Case {
+    const char* name;
+    int32_t val, max;
+    bool rightAlign;
+    int32_t first, last;  // the fill's columns from the gauge's left, -1 for none
+  };
+  const Case cases[] = {
+      {"half", 50, 100, false, 2, 19},          {"the least value", 1, 1000, false, 2, 2},
+      {"nothing", 0, 1000, false, -1, -1},      {"no maximum", 5, 0, false, -1, -1},
+      {"no maximum, nothing", 0, 0, false, -1, -1}, {"over the maximum", 300, 100, false, 2, 37},
+      {"a quarter from the right", 25, 100, true, 29, 37},
+  };
+  constexpr int32_t gx = 100, gy = 60;
+  const Case* current = nullptr;
+  auto layer = Offscreen::CreateOffscreen(
+      [&current](Graphics& g, Offscreen& o) {
+        o.Clear(0, 0, 0, 0);
+        AppDraw::DrawGauge(g, gx, gy, 0, -1, current->val, current->max, 1.0f, AppDraw::ANCHOR_LEFT | AppDraw::ANCHOR_TOP,
+                           current->rightAlign);
+        return true;
+      },
+      [](Graphics&, Offscreen&) { return true; },
+      [](int32_t& w, int32_t& h, stage::ui::Image::Format& f, stage::ui::Image::Filter& m) {
+        w = kViewW, h = kViewH;
+        f = stage::ui::Image::Format::ARGB32;
+        m = stage::ui::Image::Filter::Point;
+      },
+      0, 1);
+  const auto near = [](const std::array<int32_t, 4>& a, const std::array<int32_t, 3>& b) {
+    return a[3] > 200 && std::abs(a[0] - b[0]) <= 24 && std::abs(a[1] - b[1]) <= 24 && std::abs(a[2] - b[2]) <= 24;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    current = &c;
+    layer->Render();
+    const stage::ui::RgbaPixels shown = ReadBack(*layer);
+    int32_t first = -1, last = -1, rim = 0;
+    for (int32_t x = gx - 4; x < gx + 44; ++x) {
+      for (int32_t y = gy; y < gy + 8; ++y) {
+        const auto a = At(shown, x, y);
+        if (near(a, {0x50, 0x5a, 0x64})) ++rim;
+        if (!near(a, {0x40, 0xb0, 0x60})) continue;
+        if (first < 0) first = x - gx;
+        last = x - gx;
+      }
+    }
+    EXPECT_GT(rim, 40) << "the frame is drawn";
+    EXPECT_EQ(first, c.first);
+    EXPECT_EQ(last, c.last);
+  }
+  layer->Dispose();
+}
+
 }  // namespace
 }  // namespace ardel::game
