@@ -99,6 +99,46 @@ TEST(VorbisClipDecoderTest, TheStatedLengthBoundsTheDecodedBytes) {
   }
 }
 
+// The stream with the granule position of its last page set to `granule`
+// (its check value made again): a stated length that costs nothing to
+// write (the reader takes it as stated when the stream has more than one
+// page of sound).
+std::vector<uint8_t> WithStatedLength(std::vector<uint8_t> ogg, int64_t granule) {
+  std::size_t last = 0;
+  for (std::size_t i = 0; i + 4 <= ogg.size(); ++i) {
+    if (ogg[i] == 'O' && ogg[i + 1] == 'g' && ogg[i + 2] == 'g' && ogg[i + 3] == 'S') last = i;
+  }
+  for (int b = 0; b < 8; ++b) ogg[last + 6 + b] = static_cast<uint8_t>(static_cast<uint64_t>(granule) >> (8 * b));
+  for (int b = 0; b < 4; ++b) ogg[last + 22 + b] = 0;
+  uint32_t crc = 0;
+  for (std::size_t i = last; i < ogg.size(); ++i) {
+    crc ^= static_cast<uint32_t>(ogg[i]) << 24;
+    for (int k = 0; k < 8; ++k) crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+  }
+  for (int b = 0; b < 4; ++b) ogg[last + 22 + b] = static_cast<uint8_t>(crc >> (8 * b));
+  return ogg;
+}
+
+TEST(VorbisClipDecoderTest, AStatedLengthBeyondTheBytesReservesOnlyWhatTheBytesCanHold) {
+  // Thirty seconds of 44.1 kHz tone in a few pages, stating 26,000,000
+  // frames (within ten minutes): they would take 104 MB.
+  const std::vector<uint8_t> tone = testing::EncodeTone(30.0, 44100, 1, 440.0, 0.5f);
+  const ByteArray ogg = ToBytes(WithStatedLength(tone, 26000000));
+  ASSERT_LT(ogg.Length(), 64 * 1024);
+  std::shared_ptr<AudioClip> clip = VorbisClipDecoder().Decode(ogg, u"x");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_NEAR(clip->Length(), 30.0, 0.05);
+  EXPECT_EQ(clip->samples.capacity(), clip->samples.size()) << "cut to what was decoded";
+  // A stream decoding to more than its bytes were reserved for grows.
+  const std::vector<uint8_t> quiet = testing::EncodeTone(20.0, 8000, 1, 440.0, 0.0f);
+  std::shared_ptr<AudioClip> silence = VorbisClipDecoder().Decode(ToBytes(quiet), u"x");
+  ASSERT_NE(silence, nullptr);
+  EXPECT_GT(static_cast<int64_t>(silence->samples.size()), static_cast<int64_t>(quiet.size()) *
+                                                               VorbisClipDecoder::FRAMES_PER_BYTE)
+      << "the silent stream holds more frames than its reservation";
+  EXPECT_NEAR(silence->Length(), 20.0, 0.001);
+}
+
 // SDL's audio driver comes from the environment; each case sets its own.
 class SdlAudioTest : public ::testing::Test {
  protected:
