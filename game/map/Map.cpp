@@ -287,9 +287,23 @@ void Map::FinalSerialize(java::io::OutputStream& os) const {
 }
 
 void Map::FinalDeserialize(java::io::InputStream& stream) {
-  for (const auto& p : psnger_) p->FinalDeserialize(stream);
-  // Every lookup below goes through an index by id, so the pass is linear
-  // in the residents, their friends and the workers.
+  // Every lookup of this pass goes through an index by id, so it is linear
+  // in the walkers, the residents, their friends and the workers.
+  // A walking resident's house: the first open-area house of the maps in
+  // list order that lists them, as GetHouse finds it.
+  std::unordered_map<String, std::shared_ptr<Building>> houses;
+  if (!psnger_.empty()) {
+    for (const auto& m : MapList()) {
+      if (!m) continue;
+      for (const auto& b : m->buildingList_) {
+        if (!b->IsHouse() || !m->IsInOpenArea(*b)) continue;
+        for (const auto& c : b->citizenList_) {
+          if (c) houses.try_emplace(c->id_, b);
+        }
+      }
+    }
+  }
+  for (const auto& p : psnger_) p->FinalDeserialize(stream, &houses);
   // A worker's building: the first in the list that names them.
   std::unordered_map<String, std::shared_ptr<Building>> workPlace;
   workPlace.reserve(buildingList_.size());

@@ -2,8 +2,8 @@
 // (a ratio of about 16 at 16x; the goal leaves room for the caches, which
 // the larger towns outgrow; a pass quadratic in its size gives 256): the
 // final pass of a loaded save over its residents (8,000 to 128,000, four
-// friends each, every fourth one working in a shop), and a layout file of
-// trees (24 x 24 with 231 trees to 96 x 96 with 3,686).
+// friends each, every fourth one working in a shop, each out walking), and
+// a layout file of trees (24 x 24 with 231 trees to 96 x 96 with 3,686).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -11,10 +11,13 @@
 
 #include "PeerRatio.h"
 #include "bench/game/map/BenchTown.h"
+#include "framework/io/serial/StreamUtil.h"
 #include "framework/io/stream/InputStream.h"
+#include "framework/io/stream/OutputStream.h"
 #include "game/data/Data.h"
 #include "game/map/Map.h"
 #include "game/map/services/Citizen.h"
+#include "game/map/services/Walker.h"
 #include "game/state/AppData.h"
 
 namespace {
@@ -27,14 +30,18 @@ constexpr int32_t kTree = 7000;
 String Id(int32_t i) { return String::FromUtf8("c" + std::to_string(i)); }
 
 // A map of `residents` residents, four to a house, each the friend of the
-// next four; a shop for every sixteen residents employs four of them.
+// next four and out walking toward a goal; a shop for every sixteen
+// residents employs four of them.
 std::shared_ptr<Map> ResidentTown(int32_t residents) {
-  ardel::bench::NewGameWithTypes();
+  AppData& app = ardel::bench::NewGameWithTypes();
   auto map = std::make_shared<Map>();
+  app.mapList_.push_back(map);
   map->Init(nullptr, ardel::bench::RoadNetwork(16));
   map->buildingList_.clear();
+  const auto houseType = Data::GetInstance().chipModelData().FindPtr(1001);
   for (int32_t h = 0; h < residents / 4; ++h) {
     auto house = std::make_shared<Map::Building>();
+    house->Init(std::make_shared<POS>(1 + h % 3, 1 + h / 3 % 3), houseType, map.get(), h + 1);
     for (int32_t k = 0; k < 4; ++k) {
       const int32_t i = h * 4 + k;
       auto c = std::make_shared<Citizen>();
@@ -45,6 +52,11 @@ std::shared_ptr<Map> ResidentTown(int32_t residents) {
         c->friendList_.push_back(std::move(link));
       }
       house->citizenList_.push_back(std::move(c));
+      auto walker = std::make_shared<Psnger>();
+      walker->type_ = CitizenData::TYPE::CITIZEN;
+      walker->citizenId_ = Id(i);
+      walker->map_ = map.get();
+      map->psnger_.push_back(std::move(walker));
     }
     map->buildingList_.push_back(std::move(house));
   }
@@ -59,9 +71,15 @@ std::shared_ptr<Map> ResidentTown(int32_t residents) {
 void BM_MapGrowth_ResidentsFinalPass(benchmark::State& state) {
   const int32_t residents = 8000 * static_cast<int32_t>(state.range(0));
   const std::shared_ptr<Map> map = ResidentTown(residents);
-  const ByteArray none(0);
+  // Every walker's second pass: a goal, not at a building.
+  java::io::ByteArrayOutputStream os;
+  for (int32_t i = 0; i < residents; ++i) {
+    stage::util::StreamUtil::WriteBoolean(os, true);
+    stage::util::StreamUtil::WriteBoolean(os, false);
+  }
+  const ByteArray walks = os.ToByteArray();
   for (auto _ : state) {
-    java::io::ByteArrayInputStream in(none);
+    java::io::ByteArrayInputStream in(walks);
     map->FinalDeserialize(in);
     benchmark::DoNotOptimize(map->dictionaryCitizenList_.data());
   }
