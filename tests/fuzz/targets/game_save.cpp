@@ -14,6 +14,7 @@
 #include "game/data/Data.h"
 #include "game/map/MapSavePasses.h"
 #include "game/state/AppData.h"
+#include "framework/io/runtime/Config.h"
 #include "tests/fuzz/support/FuzzTarget.h"
 
 namespace fuzz_game_save {
@@ -35,6 +36,8 @@ class FolderTables : public ardel::game::TableSource {
 // The game state the loads run on, made once: every input starts from it.
 AppData& Game() {
   static AppData* app = [] {
+    // The loads log what they merge and refuse: quiet, the inputs go faster.
+    ardel::stage::Config::PRINT = false;
     int32_t progress = 0;
     Data::GetInstance().Load(FolderTables(), progress);
     Data::GetInstance().InitAllData();

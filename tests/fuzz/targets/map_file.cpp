@@ -11,6 +11,7 @@
 #include "game/data/Data.h"
 #include "game/map/Map.h"
 #include "game/state/AppData.h"
+#include "framework/io/runtime/Config.h"
 #include "tests/fuzz/support/FuzzTarget.h"
 
 namespace fuzz_map_file {
@@ -31,6 +32,8 @@ class FolderTables : public ardel::game::TableSource {
 
 void Prepare() {
   static const bool ready = [] {
+    // The loads log what they merge and refuse: quiet, the inputs go faster.
+    ardel::stage::Config::PRINT = false;
     int32_t progress = 0;
     Data::GetInstance().Load(FolderTables(), progress);
     Data::GetInstance().InitAllData();

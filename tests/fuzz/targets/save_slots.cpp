@@ -22,6 +22,7 @@
 #include "game/main/AppSetup.h"
 #include "game/map/MapSavePasses.h"
 #include "game/state/AppData.h"
+#include "framework/io/runtime/Config.h"
 #include "tests/fuzz/support/FuzzTarget.h"
 
 namespace fuzz_save_slots {
@@ -45,6 +46,8 @@ class FolderTables : public ardel::game::TableSource {
 // records made; the tables loaded and the game state made once.
 const fs::path& Folder() {
   static const fs::path folder = [] {
+    // The loads log what they merge and refuse: quiet, the inputs go faster.
+    ardel::stage::Config::PRINT = false;
     const fs::path f = fs::temp_directory_path() / ("ardel-fuzz-slots-" + std::to_string(::getpid()));
     fs::remove_all(f);
     fs::create_directories(f);
