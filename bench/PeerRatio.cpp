@@ -47,6 +47,13 @@ struct Figures {
   std::map<std::string, double> counters;
 };
 
+// Per growth benchmark: its largest acceptable 16x/1x ratio and the counter
+// it is measured by (empty: its CPU time).
+std::multimap<std::string, std::pair<double, std::string>>& GrowthGoals() {
+  static std::multimap<std::string, std::pair<double, std::string>> goals;
+  return goals;
+}
+
 std::map<std::string, double>& SizeGoals() {
   static std::map<std::string, double> goals;
   return goals;
@@ -128,7 +135,46 @@ class PeerReporter : public benchmark::ConsoleReporter {
       std::printf("%-58s %14.1f %14.1f %8.2f %6.2f %s\n", name.c_str(), small->second, large->second, ratio, goal,
                   ratio <= goal ? "met" : "NOT MET");
     }
+    PrintGrowth();
     PrintGameGoals();
+  }
+
+  // The growth benchmarks at 1x, 4x and 16x their input: linear growth
+  // gives ratios of about 4 and 16.
+  void PrintGrowth() const {
+    bool header = false;
+    for (const auto& [name, goal] : GrowthGoals()) {
+      double at[3] = {0, 0, 0};
+      bool all = true;
+      const int32_t scales[3] = {GROWTH_SCALES[0], GROWTH_SCALES[1], GROWTH_SCALES[2]};
+      for (int k = 0; k < 3; ++k) {
+        const auto f = figures_.find(name + "/" + std::to_string(scales[k]));
+        if (f == figures_.end()) {
+          all = false;
+          break;
+        }
+        if (goal.second.empty()) {
+          at[k] = f->second.cpuMs;
+        } else {
+          const auto c = f->second.counters.find(goal.second);
+          if (c == f->second.counters.end()) {
+            all = false;
+            break;
+          }
+          at[k] = c->second;
+        }
+      }
+      if (!all || at[0] <= 0) continue;
+      if (!header) {
+        std::printf("\n%-46s %8s %12s %12s %12s %7s %7s %6s\n", "growth with the input (1x, 4x, 16x)", "measure", "1x",
+                    "4x", "16x", "4x/1x", "16x/1x", "goal");
+      }
+      header = true;
+      const double r4 = at[1] / at[0], r16 = at[2] / at[0];
+      std::printf("%-46s %8s %12.3f %12.3f %12.3f %7.2f %7.2f %6.2f %s\n", name.c_str(),
+                  goal.second.empty() ? "cpu ms" : goal.second.c_str(), at[0], at[1], at[2], r4, r16, goal.first,
+                  r16 <= goal.first ? "met" : "NOT MET");
+    }
   }
 
   void PrintGameGoals() const {
@@ -202,6 +248,11 @@ bool PeerGoal(const char* name, double maxRatio) {
 
 bool GameGoal(const char* name, const char* label, Goal kind, double value, const char* counter) {
   GameGoals().push_back(GameGoalEntry{name, label, counter ? counter : "", kind, value});
+  return true;
+}
+
+bool GrowthGoal(const char* name, double maxRatio, const char* counter) {
+  GrowthGoals().emplace(name, std::pair<double, std::string>{maxRatio, counter ? counter : ""});
   return true;
 }
 

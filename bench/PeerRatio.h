@@ -6,6 +6,10 @@
 // sizes of ARDEL_SIZE_STEPS (16 KiB to 4 MiB, its one argument) prints the
 // ratio of its time at 4 MiB to its time at 256 KiB beside the goal (a 16x
 // step: linear growth gives about 16).
+// A path's growth with its input: a benchmark BM_X registered with
+// ARDEL_GROWTH_GOAL runs at 1x, 4x and 16x a base size (its one argument)
+// and prints its CPU time, or a counter, at each beside the ratios to 1x
+// (linear growth gives about 4 and 16) and the goal for 16x.
 // The game's goals: a benchmark registered with ARDEL_GAME_GOAL prints, in
 // the game's table, its time per iteration (wall or CPU, in milliseconds)
 // or one of its counters beside the goal the game sets for it.
@@ -33,6 +37,13 @@ enum class Goal {
   CounterAtMost,   // the named counter
   CounterAtLeast,  // the named counter
 };
+
+// The scales of a growth benchmark.
+constexpr int32_t GROWTH_SCALES[3] = {1, 4, 16};
+
+// Registers the largest acceptable ratio of `name`'s CPU time (or its
+// counter `counter`) at 16x to that at 1x.
+bool GrowthGoal(const char* name, double maxRatio, const char* counter = nullptr);
 
 // Registers a game goal of the benchmark function `name` (every argument
 // of it gets a row), labelled `label` in the table.
@@ -96,6 +107,14 @@ constexpr int64_t SIZE_LARGE = 4 * 1024 * 1024;
 
 #define ARDEL_GAME_GOAL(name, ...) \
   [[maybe_unused]] static const bool name##_game_goal = ::ardel::bench::GameGoal(#name, __VA_ARGS__)
+
+#define ARDEL_GROWTH_GOAL(name, maxRatio, ...)                                              \
+  BENCHMARK(name)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);                  \
+  [[maybe_unused]] static const bool name##_growth_goal = ::ardel::bench::GrowthGoal(#name, maxRatio __VA_OPT__(, ) __VA_ARGS__)
+
+// Another measure of a growth benchmark: its counter `counter`.
+#define ARDEL_GROWTH_COUNTER_GOAL(name, maxRatio, counter) \
+  [[maybe_unused]] static const bool name##_##counter##_growth_goal = ::ardel::bench::GrowthGoal(#name, maxRatio, #counter)
 
 #define ARDEL_SIZE_STEPS RangeMultiplier(4)->Range(16 * 1024, ::ardel::bench::SIZE_LARGE)->Unit(benchmark::kMillisecond)
 #define ARDEL_SIZE_GOAL(name, maxRatio) \

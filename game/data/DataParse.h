@@ -21,6 +21,15 @@ namespace data_parse {
 // Ids above this have no slot: a table line with such an id is refused
 // rather than placed in a table of that many slots.
 constexpr int32_t MAX_RECORD_ID = 999999;
+// A table's slots are bounded by its own size: at most SLOTS_PER_RECORD
+// for each of its records, and never fewer than MIN_SLOTS (the bundled
+// tables' sparsest, the building types, has 19 records up to id 10000).
+// A table whose highest id would need more is refused instead of sized
+// after that id.
+constexpr int64_t MIN_SLOTS = 16384, SLOTS_PER_RECORD = 64;
+inline int64_t SlotBound(size_t records) {
+  return std::max<int64_t>(MIN_SLOTS, SLOTS_PER_RECORD * static_cast<int64_t>(records));
+}
 
 inline std::string LinePrefix(const char* file, int32_t line) {
   return std::string(file) + " line " + std::to_string(line) + ", ";
@@ -68,6 +77,12 @@ std::vector<std::shared_ptr<T>> Data::ParseTable(const char* file, std::string_v
     }
     maxId = std::max(maxId, record.id_);
     records.push_back(std::shared_ptr<T>(block, &record));
+  }
+  if (!records.empty() && int64_t{maxId} + 1 > data_parse::SlotBound(records.size())) {
+    throw DataLoadException(std::string(file) + ": the id " + std::to_string(maxId) + " needs " +
+                            std::to_string(int64_t{maxId} + 1) + " slots, more than a table of " +
+                            std::to_string(records.size()) + " records may have (" +
+                            std::to_string(data_parse::SlotBound(records.size())) + ")");
   }
   std::vector<std::shared_ptr<T>> slots(static_cast<size_t>(maxId) + 1);
   for (auto& r : records) slots[static_cast<size_t>(r->id_)] = std::move(r);

@@ -45,9 +45,17 @@ class MasterTable {
   }
   // The first record with that id, searched in table order (compacted
   // tables), or nullptr.
-  T* Find(int32_t id) const noexcept {
+  T* Find(int32_t id) const noexcept { return FindPtr(id).get(); }
+  // The same as the table's reference. An at-id table answers from the
+  // slot of the id at once (a table holds one record per id: the reader
+  // keeps an id's last line); others are searched.
+  Ptr FindPtr(int32_t id) const noexcept {
+    if (id >= 0 && id < Length()) {
+      const Ptr& at = slots_[static_cast<size_t>(id)];
+      if (at && at->id_ == id) return at;
+    }
     for (const Ptr& p : slots_) {
-      if (p && p->id_ == id) return p.get();
+      if (p && p->id_ == id) return p;
     }
     return nullptr;
   }

@@ -58,15 +58,6 @@ int64_t Now() { return java::lang::JSystem::CurrentTimeMillis(); }
 // Raised on the loader thread at its next step once the program quits.
 struct LoadCancelled {};
 
-// The system save from record 0 of store 0; false when the store has no
-// records. A damaged record throws.
-bool LoadSystem(AppData& app) {
-  auto store = RecordStore::OpenRecordStore(RS_SYSTEM);
-  if (store->GetNumRecords() <= 0) return false;
-  app.sysSave_ = AppData::LoadSystemSave(store->ReadRecord(AppData::RSSYS_SYSSAVE));
-  return true;
-}
-
 }  // namespace
 
 BootForm::BootForm() : MyFormBase(FORMID_BOOT) {}
@@ -145,7 +136,9 @@ bool BootForm::Init() {
   stage::ui::Image::DEFAULT_FORMAT = stage::ui::Image::Format::ARGB4444;
   AppData& app = AppData::GetInstance();
   try {
-    if (LoadSystem(app)) {
+    // The system save and its high scores from record 0 (false: the store
+    // has no records); a damaged record throws and changes nothing.
+    if (app.LoadSystem()) {
       UpdateRecordStore();
     } else {
       InitApp();
@@ -156,8 +149,8 @@ bool BootForm::Init() {
       UpdateRecordStore();
       const ByteArray backup = RecordStore::ReadRecord(RS_SYSTEM, AppData::RSSYS_SYSSAVE_BACKUP);
       if (backup.IsNull() || backup.Length() == 0) throw IOException("no system save backup");
-      stage::util::Property restored = AppData::LoadSystemSave(backup);
-      app.sysSave_ = std::move(restored);
+      (void)AppData::LoadSystemSave(backup);
+      app.LoadSystem(backup);
       RecordStore::WriteRecord(RS_SYSTEM, AppData::RSSYS_SYSSAVE, backup);
     } catch (const std::exception&) {
       app.InitSystemSaveData();

@@ -25,14 +25,16 @@ bool IsGameRecord(int32_t id) {
          id == AppData::RSSYS_SAVE2_BACKUP;
 }
 
-// A record must read as the save it replaces.
+// A record must load as the save it replaces: a game record through a
+// whole game load (every list and the map, into scratch state that is put
+// back), a system record with its high scores.
 void CheckRecord(int32_t id, const ByteArray& data) {
   if (data.IsNull()) throw IOException("Record " + std::to_string(id) + " is missing from the package.");
   if (id == AppData::RSSYS_SYSSAVE && data.Length() == 0) throw IOException("The package holds no system save.");
   if (data.Length() == 0) return;
   try {
-    if (IsSystemRecord(id)) (void)AppData::LoadSystemSave(data);
-    if (IsGameRecord(id)) (void)AppData::LoadGameSave(data);
+    if (IsSystemRecord(id)) AppData::CheckSystemRecord(data);
+    if (IsGameRecord(id)) AppData::GetInstance().CheckGameRecord(data);
   } catch (const Exception&) {
     throw IOException("Record " + std::to_string(id) + " of the package does not read as a save.");
   }
@@ -41,7 +43,7 @@ void CheckRecord(int32_t id, const ByteArray& data) {
 void CheckGame(const ByteArray& data) {
   if (data.IsNull() || data.Length() == 0) throw IOException("The package holds no game record.");
   try {
-    (void)AppData::LoadGameSave(data);
+    AppData::GetInstance().CheckGameRecord(data);
   } catch (const Exception&) {
     throw IOException("The game record of the package does not read as a save.");
   }

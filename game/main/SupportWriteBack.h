@@ -1,7 +1,8 @@
 // Writing a downloaded support package back into the save store. The
 // package comes from outside, so it is checked whole first (its blocks,
-// their count against the receiving store, and every save record parsed as
-// the save it replaces); only then is anything written, each replaced
+// their count against the receiving store, and every save record loaded as
+// the save it replaces: a game record through a whole game load into
+// scratch state, the system record with its high scores); only then is anything written, each replaced
 // record kept as the store's backup file beforehand, and a write that fails
 // part-way puts back the records already replaced. Nothing is written
 // unless the whole package passed.

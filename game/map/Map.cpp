@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <string>
+#include <unordered_map>
 
 #include "framework/io/runtime/Log.h"
 #include "framework/io/serial/StreamUtil.h"
@@ -164,9 +165,40 @@ void Map::LoadMapFile(std::string_view text) {
   }
   mapchips_ = std::move(grid);
   buildingList_.clear();
+  // Each stands as Build stands it with its final pass, in time linear in
+  // the buildings: the walkability grid, which no placement reads, is made
+  // once after the last. A building on free cells clears nothing, so its
+  // final pass has nothing to remove, its number comes from a running count
+  // of its model, and the build-count high-water marks, which only grow
+  // while nothing is removed, are taken before the next building that
+  // clears another and after the last. A building that clears another
+  // takes Build's own steps.
+  std::unordered_map<int32_t, int32_t> counts;
+  bool countsPending = false;
   for (const FileBuilding& b : buildings) {
-    Build(POS(b.x, b.y), ChipModelData::GetData(b.modelId).size_, b.modelId, false, b.flip, b.turn, false, true);
+    const POS pos(b.x, b.y);
+    const int32_t size = ChipModelData::GetData(b.modelId).size_;
+    bool free = size >= 0 && CheckLot(pos.X, pos.Y) && CheckLot(pos.X - size, pos.Y - size);
+    for (int32_t i = 0; free && i <= size; ++i) {
+      for (int32_t j = 0; free && j <= size; ++j) free = !GetChip(pos.X - j, pos.Y - i).basePos_;
+    }
+    if (!free) {
+      if (countsPending) UpdateBuildNum();
+      countsPending = false;
+      counts.clear();
+      Build(pos, size, b.modelId, false, b.flip, b.turn, false, true, false);
+      continue;
+    }
+    auto count = counts.find(b.modelId);
+    if (count == counts.end()) count = counts.emplace(b.modelId, CountModel(b.modelId)).first;
+    SetTopModelId(MODE::BUILD, pos, size, b.modelId, false, b.flip, b.turn, nullptr, count->second + 1);
+    if (IsListed(*buildingList_.back(), false)) ++count->second;
+    const ChipModelData* m = ChipModelData::FindData(b.modelId);
+    if (m && m->IsModelCategory(ChipModelData::CATEGORY::HARBOR)) BuildHarbor(pos, size, b.flip, b.turn);
+    countsPending = true;
   }
+  if (countsPending) UpdateBuildNum();
+  InitDirectWalkableMap();
 }
 
 void Map::InitViewRange() {
@@ -255,39 +287,55 @@ void Map::FinalSerialize(java::io::OutputStream& os) const {
 }
 
 void Map::FinalDeserialize(java::io::InputStream& stream) {
-  for (const auto& p : psnger_) p->FinalDeserialize(stream);
+  // Every lookup of this pass goes through an index by id, so it is linear
+  // in the walkers, the residents, their friends and the workers.
+  // A walking resident's house: the first open-area house of the maps in
+  // list order that lists them, as GetHouse finds it.
+  std::unordered_map<String, std::shared_ptr<Building>> houses;
+  if (!psnger_.empty()) {
+    for (const auto& m : MapList()) {
+      if (!m) continue;
+      for (const auto& b : m->buildingList_) {
+        if (!b->IsHouse() || !m->IsInOpenArea(*b)) continue;
+        for (const auto& c : b->citizenList_) {
+          if (c) houses.try_emplace(c->id_, b);
+        }
+      }
+    }
+  }
+  for (const auto& p : psnger_) p->FinalDeserialize(stream, &houses);
+  // A worker's building: the first in the list that names them.
+  std::unordered_map<String, std::shared_ptr<Building>> workPlace;
+  workPlace.reserve(buildingList_.size());
+  for (const auto& w : buildingList_) {
+    for (const String& id : w->workerList_) workPlace.try_emplace(id, w);
+  }
   dictionaryCitizenList_.clear();
+  // A resident by id: the first entry of the dictionary with that id.
+  std::unordered_map<String, std::shared_ptr<Citizen>> byId;
+  byId.reserve(4 * buildingList_.size());
   for (const auto& b : buildingList_) {
     b->FinalDeserialize();
     if (b->ship_) b->ship_->map_ = nullptr;
     for (const auto& c : b->citizenList_) {
       if (!c) continue;
       dictionaryCitizenList_.emplace_back(c->id_, c);
+      byId.try_emplace(c->id_, c);
       c->workBuilding_.reset();
-      for (const auto& w : buildingList_) {
-        if (w->IsWorker(c->id_)) {
-          c->workBuilding_ = w;
-          break;
-        }
-      }
+      if (const auto w = workPlace.find(c->id_); w != workPlace.end()) c->workBuilding_ = w->second;
     }
   }
-  auto exists = [&](const String& id) {
-    return std::any_of(dictionaryCitizenList_.begin(), dictionaryCitizenList_.end(),
-                       [&](const auto& e) { return e.first == id; });
-  };
   for (const auto& [id, c] : dictionaryCitizenList_) {
     const size_t before = c->friendList_.size();
-    std::erase_if(c->friendList_, [&](const std::shared_ptr<Citizen::Friend>& f) { return !f || !exists(f->citizenId_); });
+    std::erase_if(c->friendList_,
+                  [&](const std::shared_ptr<Citizen::Friend>& f) { return !f || !byId.contains(f->citizenId_); });
     if (c->friendList_.size() != before) stage::util::Log::Error(u"[ERR] the friend of the citizen was removed.");
   }
   for (const auto& b : buildingList_) {
     const size_t before = b->workerList_.size();
     std::erase_if(b->workerList_, [&](const String& id) {
-      for (const auto& [cid, c] : dictionaryCitizenList_) {
-        if (cid == id) return c->workBuilding_.lock() != b;
-      }
-      return true;
+      const auto c = byId.find(id);
+      return c == byId.end() || c->second->workBuilding_.lock() != b;
     });
     if (b->workerList_.size() != before) stage::util::Log::Error(u"[ERR] the worker of the building was removed.");
   }

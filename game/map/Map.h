@@ -242,7 +242,18 @@ class Map : public MapBase {
              bool addHaveNum, bool isFinalize);
   void SetTopModelId(int32_t mode, const POS& pos, int32_t size, int32_t modelId, bool isEffect, int32_t flip,
                      int32_t turn, const POS* oldPos);
+  // The same, a new building taking `number` (its model's count before it
+  // plus one) instead of counting; -1: counted.
+  void SetTopModelId(int32_t mode, const POS& pos, int32_t size, int32_t modelId, bool isEffect, int32_t flip,
+                     int32_t turn, const POS* oldPos, int32_t number);
   void FinalSetTopModelId(bool addHaveNum);
+  // FinalSetTopModelId's pass over the buildings a placement cleared (their
+  // residents leave, they go from the list), without the walkability grid.
+  void RemoveClearedBuildings(bool addHaveNum);
+  // Build, whose final pass leaves the walkability grid as it is unless
+  // `walkGrid` (a layout's buildings, whose grid is made after the last).
+  void Build(const POS& pos, int32_t size, int32_t modelId, bool isEffect, int32_t flip, int32_t turn,
+             bool addHaveNum, bool isFinalize, bool walkGrid);
   void Replace(const POS& newPos, int32_t newSize, int32_t newModelId, int32_t flip, int32_t turn, const POS& oldPos,
                int32_t oldSize, bool resetPeriod);
   void Destroy(const POS& pos, int32_t size, bool isFinalize);

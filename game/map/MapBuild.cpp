@@ -34,8 +34,14 @@ std::shared_ptr<ChipModelData> ModelRecord(int32_t id) {
 
 void Map::Build(const POS& pos, int32_t size, int32_t modelId, bool isEffect, int32_t flip, int32_t turn,
                 bool addHaveNum, bool isFinalize) {
+  Build(pos, size, modelId, isEffect, flip, turn, addHaveNum, isFinalize, true);
+}
+
+void Map::Build(const POS& pos, int32_t size, int32_t modelId, bool isEffect, int32_t flip, int32_t turn,
+                bool addHaveNum, bool isFinalize, bool walkGrid) {
   SetTopModelId(MODE::BUILD, pos, size, modelId, isEffect, flip, turn, nullptr);
-  if (isFinalize) FinalSetTopModelId(addHaveNum);
+  if (isFinalize && walkGrid) FinalSetTopModelId(addHaveNum);
+  if (isFinalize && !walkGrid) RemoveClearedBuildings(addHaveNum);
   const ChipModelData* m = modelId == -1 ? nullptr : ChipModelData::FindData(modelId);
   if (m && m->IsModelCategory(ChipModelData::CATEGORY::HARBOR)) BuildHarbor(pos, size, flip, turn);
   UpdateBuildNum();
@@ -43,6 +49,11 @@ void Map::Build(const POS& pos, int32_t size, int32_t modelId, bool isEffect, in
 
 void Map::SetTopModelId(int32_t mode, const POS& pos, int32_t size, int32_t modelId, bool isEffect, int32_t flip,
                         int32_t turn, const POS* oldPos) {
+  SetTopModelId(mode, pos, size, modelId, isEffect, flip, turn, oldPos, -1);
+}
+
+void Map::SetTopModelId(int32_t mode, const POS& pos, int32_t size, int32_t modelId, bool isEffect, int32_t flip,
+                        int32_t turn, const POS* oldPos, int32_t number) {
   (void)mode;
   std::shared_ptr<ChipModelData> model = ModelRecord(modelId);
   if (size < 0) return;
@@ -93,9 +104,8 @@ void Map::SetTopModelId(int32_t mode, const POS& pos, int32_t size, int32_t mode
       moved->Reset(std::make_shared<POS>(pos));
     }
   } else {
-    const int32_t n = CountModel(modelId);
     auto b = std::make_shared<Building>();
-    b->Init(std::make_shared<POS>(pos), model, this, n + 1);
+    b->Init(std::make_shared<POS>(pos), model, this, number >= 0 ? number : CountModel(modelId) + 1);
     buildingList_.push_back(std::move(b));
   }
   if (isEffect) {
@@ -137,6 +147,11 @@ void Map::CleanAroundChip(int32_t xi, int32_t yi, int32_t size, bool resetFloor)
 }
 
 void Map::FinalSetTopModelId(bool addHaveNum) {
+  RemoveClearedBuildings(addHaveNum);
+  InitDirectWalkableMap();
+}
+
+void Map::RemoveClearedBuildings(bool addHaveNum) {
   auto& services = *Service<MapServices>::Get();
   for (const auto& b : buildingList_) {
     if (!b->delete_) continue;
@@ -164,7 +179,6 @@ void Map::FinalSetTopModelId(bool addHaveNum) {
   }
   std::erase_if(buildingList_, [](const std::shared_ptr<Building>& b) { return b->delete_; });
   std::erase_if(psnger_, [](const std::shared_ptr<Psnger>& p) { return p->delete_; });
-  InitDirectWalkableMap();
 }
 
 void Map::Replace(const POS& newPos, int32_t newSize, int32_t newModelId, int32_t flip, int32_t turn,

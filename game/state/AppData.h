@@ -281,8 +281,17 @@ class AppData : public SaveRecorder {
   // which is then written back as the slot's record. False when both fail:
   // the failure text is logged and left in `failureText`, nothing changed.
   bool LoadGameOrBackup(int32_t slot, String* failureText = nullptr);
-  // False when no data is given and store 0 holds no records.
+  // False when no data is given and store 0 holds no records. A record
+  // that does not load (its high scores included) throws and changes
+  // nothing.
   bool LoadSystem(const ByteArray& data = ByteArray());
+  // Whether a record from outside loads, without keeping it: the game
+  // record goes through every step of LoadGame (every list, the map's final
+  // pass, the carry-over) and everything is put back afterwards; the system
+  // record through LoadSystem's reads. A record that does not load throws;
+  // neither writes the store.
+  void CheckGameRecord(const ByteArray& record);
+  static void CheckSystemRecord(const ByteArray& record);
   // Asks the recorder for an immediate manual save.
   void OnSaveGame() { SaveGame(false, true); }
   // The members, in the order every entry point calls them.
@@ -385,6 +394,8 @@ class AppData : public SaveRecorder {
  private:
   // Every member in order, in one mode.
   void RunSaveProcs(int32_t type);
+  // Every step of a game load from `record` into the fields.
+  void ReadGameRecord(const ByteArray& record);
 };
 
 }  // namespace ardel::game

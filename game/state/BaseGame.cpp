@@ -31,6 +31,16 @@ void CheckCount(java::io::InputStream& stream, int32_t n, int64_t minBytes) {
   stage::util::StreamUtil::CheckRemaining(stream, static_cast<int64_t>(n) * minBytes);
 }
 
+void CheckCount(java::io::InputStream& stream, int32_t n, int64_t minBytes, int64_t entryBytes) {
+  CheckCount(stream, n, minBytes);
+  const int64_t left = stream.KnownRemaining();
+  const int64_t memory = static_cast<int64_t>(n) * entryBytes;
+  if (left >= 0 && memory > MEMORY_PER_BYTE_LEFT * left + MEMORY_ALLOWANCE) {
+    throw EOFException("saved count " + std::to_string(n) + " would take " + std::to_string(memory) +
+                       " bytes for the " + std::to_string(left) + " bytes left");
+  }
+}
+
 }  // namespace save_detail
 
 std::shared_ptr<Date> Date::GetCurrentDate() {

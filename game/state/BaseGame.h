@@ -139,6 +139,14 @@ void LogFieldFailure(const char16_t* name, const std::exception& e);
 // Fails with EOFException for a negative count or one beyond the bytes left
 // (each counted entry takes at least `minBytes`).
 void CheckCount(java::io::InputStream& stream, int32_t n, int64_t minBytes);
+// The memory a read may take for each byte left in its stream, above a
+// fixed allowance: a count whose entries would take more once read (an
+// absent entry costs one byte and a whole entry in memory) is refused.
+inline constexpr int64_t MEMORY_PER_BYTE_LEFT = 16;
+inline constexpr int64_t MEMORY_ALLOWANCE = int64_t{1} << 20;
+// CheckCount, and the entries' memory (`entryBytes` each) charged against
+// the bytes left.
+void CheckCount(java::io::InputStream& stream, int32_t n, int64_t minBytes, int64_t entryBytes);
 
 }  // namespace save_detail
 
@@ -173,9 +181,11 @@ class BaseGame : public stage::util::ISerializable {
   static T ReadValue(java::io::InputStream& stream);
   template <class E, class L>
   static void WriteArrayForm(java::io::OutputStream& os, const L& list);
-  // Absent (byte 0): nullopt.
-  template <class E>
-  static std::optional<std::vector<E>> ReadArrayForm(java::io::InputStream& stream);
+  // Reads an array form straight into `out` (a std::vector<E>, appended
+  // to, or an Array<E>, replaced), reserved once; false (and `out` as it
+  // was) when the form holds no array (byte 0).
+  template <class E, class Out>
+  static bool ReadArrayForm(java::io::InputStream& stream, Out& out);
   // The array form of exactly N entries, read in place.
   template <class E, size_t N>
   static void ReadFixedArrayForm(java::io::InputStream& stream, std::array<E, N>& out);
@@ -285,10 +295,7 @@ T BaseGame::ReadValue(java::io::InputStream& stream) {
     if (id == -1) return nullptr;
     const MasterTable<R>* table = save_detail::TableOf<R>();
     if (!table) return nullptr;
-    for (const auto& p : table->Slots()) {
-      if (p && p->id_ == id) return p;
-    }
-    return nullptr;
+    return table->FindPtr(id);
   } else if constexpr (save_detail::ObjectRef<T>) {
     using G = typename save_detail::Pointee<T>::type;
     auto obj = std::make_shared<G>();
@@ -351,24 +358,26 @@ void BaseGame::WriteArrayForm(java::io::OutputStream& os, const L& list) {
   }
 }
 
-template <class E>
-std::optional<std::vector<E>> BaseGame::ReadArrayForm(java::io::InputStream& stream) {
+template <class E, class Out>
+bool BaseGame::ReadArrayForm(java::io::InputStream& stream, Out& out) {
   using stage::util::StreamUtil;
-  if (!StreamUtil::ReadBoolean(stream)) return std::nullopt;
+  if (!StreamUtil::ReadBoolean(stream)) return false;
   const int32_t n = StreamUtil::ReadInt(stream);
-  save_detail::CheckCount(stream, n, 1);
-  std::vector<uint8_t> present(static_cast<size_t>(n));
-  for (int32_t i = 0; i < n; ++i) present[static_cast<size_t>(i)] = StreamUtil::ReadBoolean(stream) ? 1 : 0;
-  std::vector<E> out;
-  out.reserve(static_cast<size_t>(n));
-  for (int32_t i = 0; i < n; ++i) {
-    if (present[static_cast<size_t>(i)]) {
-      out.push_back(ReadValue<E>(stream));
-    } else {
-      out.push_back(E{});
+  save_detail::CheckCount(stream, n, 1, static_cast<int64_t>(sizeof(E)));
+  // The presence flags come first, one bit each here.
+  std::vector<bool> present(static_cast<size_t>(n));
+  for (int32_t i = 0; i < n; ++i) present[static_cast<size_t>(i)] = StreamUtil::ReadBoolean(stream);
+  if constexpr (save_detail::kIsArray<Out>) {
+    Out read(n);
+    for (int32_t i = 0; i < n; ++i) {
+      if (present[static_cast<size_t>(i)]) read[i] = ReadValue<E>(stream);
     }
+    out = std::move(read);
+  } else {
+    out.reserve(out.size() + static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) out.push_back(present[static_cast<size_t>(i)] ? ReadValue<E>(stream) : E{});
   }
-  return out;
+  return true;
 }
 
 template <class E, size_t N>
@@ -427,19 +436,16 @@ void BaseGame::ReadField(java::io::InputStream& stream, T& value) {
     if constexpr (save_detail::kIsArray<E>) {
       using Inner = typename save_detail::ElementOf<E>::type;
       const int32_t n = StreamUtil::ReadInt(stream);
-      save_detail::CheckCount(stream, n, 1);
-      for (int32_t i = 0; i < n; ++i) {
-        auto entry = ReadArrayForm<Inner>(stream);
-        value.push_back(entry ? E::FromVector(*entry) : E());
-      }
+      save_detail::CheckCount(stream, n, 1, static_cast<int64_t>(sizeof(E)));
+      value.reserve(value.size() + static_cast<size_t>(n));
+      for (int32_t i = 0; i < n; ++i) ReadArrayForm<Inner>(stream, value.emplace_back());
     } else if constexpr (save_detail::kIsFixedArray<E>) {
       const int32_t n = StreamUtil::ReadInt(stream);
-      save_detail::CheckCount(stream, n, 1);
+      save_detail::CheckCount(stream, n, 1, static_cast<int64_t>(sizeof(E)));
+      value.reserve(value.size() + static_cast<size_t>(n));
       for (int32_t i = 0; i < n; ++i) ReadFixedArrayForm(stream, value.emplace_back());
     } else {
-      auto entries = ReadArrayForm<E>(stream);
-      if (!entries) return;
-      for (auto&& e : *entries) value.push_back(std::move(e));
+      ReadArrayForm<E>(stream, value);
     }
   } else if constexpr (save_detail::kIsArray<T>) {
     using E = typename save_detail::ElementOf<T>::type;
@@ -447,16 +453,12 @@ void BaseGame::ReadField(java::io::InputStream& stream, T& value) {
       using Inner = typename save_detail::ElementOf<E>::type;
       const int32_t n = StreamUtil::ReadInt(stream);
       if (n == 0) return;
-      save_detail::CheckCount(stream, n, 1);
+      save_detail::CheckCount(stream, n, 1, static_cast<int64_t>(sizeof(E)));
       T rows(n);
-      for (int32_t i = 0; i < n; ++i) {
-        auto row = ReadArrayForm<Inner>(stream);
-        rows[i] = row ? E::FromVector(*row) : E();
-      }
-      value = rows;
+      for (int32_t i = 0; i < n; ++i) ReadArrayForm<Inner>(stream, rows[i]);
+      value = std::move(rows);
     } else {
-      auto entries = ReadArrayForm<E>(stream);
-      if (entries) value = T::FromVector(*entries);
+      ReadArrayForm<E>(stream, value);
     }
   } else if constexpr (save_detail::kIsFixedArray<T>) {
     ReadFixedArrayForm(stream, value);

@@ -422,20 +422,30 @@ void AppData::SysSaveProc_Loop(int32_t type) {
   }
 }
 
+namespace {
+
+// The high scores a system save's blob holds (an int32 count, then each
+// score), read whole before any of them is handed out.
+std::vector<std::shared_ptr<HighScore>> ReadHighScores(const ByteArray& bytes) {
+  std::vector<std::shared_ptr<HighScore>> read;
+  if (bytes.IsNull() || bytes.Length() == 0) return read;
+  java::io::ByteArrayInputStream in(bytes);
+  const int32_t n = StreamUtil::ReadInt(in);
+  CheckListCount(in, n);
+  read.reserve(static_cast<size_t>(n));
+  for (int32_t i = 0; i < n; ++i) {
+    auto h = std::make_shared<HighScore>();
+    h->Deserialize(in);
+    read.push_back(std::move(h));
+  }
+  return read;
+}
+
+}  // namespace
+
 void AppData::SysSaveProc_HighScore(int32_t type) {
   if (type == LOAD) {
-    const ByteArray& bytes = sysSave_.bins[SYSSAVEB_HIGH_SCORE];
-    if (bytes.IsNull() || bytes.Length() == 0) return;
-    java::io::ByteArrayInputStream in(bytes);
-    const int32_t n = StreamUtil::ReadInt(in);
-    CheckListCount(in, n);
-    std::vector<std::shared_ptr<HighScore>> read;
-    for (int32_t i = 0; i < n; ++i) {
-      auto h = std::make_shared<HighScore>();
-      h->Deserialize(in);
-      read.push_back(std::move(h));
-    }
-    for (auto& h : read) highScoreList_.push_back(std::move(h));
+    for (auto& h : ReadHighScores(sysSave_.bins[SYSSAVEB_HIGH_SCORE])) highScoreList_.push_back(std::move(h));
   } else if (type == SAVE) {
     java::io::ByteArrayOutputStream os;
     StreamUtil::WriteInt(os, static_cast<int32_t>(highScoreList_.size()));
@@ -475,11 +485,7 @@ void AppData::LoadGame(int32_t slot, const ByteArray& data) {
   // Read into the fields, and every field put back when any step fails.
   Lists before = Take(*this);
   try {
-    save_ = LoadGameSave(record);
-    RunSaveProcs(LOAD);
-    SavePassServices::Get()->SaveProc_Map(FINAL_LOAD);
-    StreamUtil::ExecuteFinalDeserialize();
-    SysSaveProc_Loop(SaveI(SAVEI_GAME_LOOP_NUM) != 0 ? LOAD : NEW);
+    ReadGameRecord(record);
   } catch (...) {
     PutBack(*this, before);
     throw;
@@ -515,16 +521,40 @@ bool AppData::LoadSystem(const ByteArray& data) {
     if (store->GetNumRecords() == 0) return false;
     record = store->ReadRecord(RSSYS_SYSSAVE);
   }
+  // The record and its high scores are read into scratch state and taken
+  // together: a record refused at any step leaves both as they were. The
+  // scores are the record's own, so loading a system save a second time
+  // (the support restore's) does not list a map's score twice.
   Property loaded = LoadSystemSave(record);
-  std::vector<std::shared_ptr<HighScore>> scores = highScoreList_;
+  std::vector<std::shared_ptr<HighScore>> scores = ReadHighScores(loaded.bins[SYSSAVEB_HIGH_SCORE]);
   sysSave_ = std::move(loaded);
+  highScoreList_ = std::move(scores);
+  return true;
+}
+
+void AppData::ReadGameRecord(const ByteArray& record) {
+  save_ = LoadGameSave(record);
+  RunSaveProcs(LOAD);
+  SavePassServices::Get()->SaveProc_Map(FINAL_LOAD);
+  StreamUtil::ExecuteFinalDeserialize();
+  SysSaveProc_Loop(SaveI(SAVEI_GAME_LOOP_NUM) != 0 ? LOAD : NEW);
+}
+
+void AppData::CheckGameRecord(const ByteArray& record) {
+  if (record.IsNull() || record.Length() == 0) throw IOException(String(u"no game save in the record"));
+  Lists before = Take(*this);
   try {
-    SysSaveProc_HighScore(LOAD);
+    ReadGameRecord(record);
   } catch (...) {
-    highScoreList_ = std::move(scores);
+    PutBack(*this, before);
     throw;
   }
-  return true;
+  PutBack(*this, before);
+}
+
+void AppData::CheckSystemRecord(const ByteArray& record) {
+  const Property loaded = LoadSystemSave(record);
+  (void)ReadHighScores(loaded.bins[SYSSAVEB_HIGH_SCORE]);
 }
 
 String AppData::SaveSizeText(const char16_t* head, int32_t n) {

@@ -49,8 +49,10 @@ std::shared_ptr<stage::ui::AudioClip> VorbisClipDecoder::Decode(const ByteArray&
   std::shared_ptr<stage::ui::AudioClip> clip;
   const vorbis_info* info = ov_info(&file, -1);
   // The stated length (the last page's position) bounds the decoding: a
-  // clip longer than the limits is refused before any sample is decoded,
-  // and the samples are reserved once.
+  // clip longer than the limits is refused before any sample is decoded.
+  // The samples are reserved for the stated length only as far as the
+  // stream's bytes can plausibly hold it (a stated length costs nothing to
+  // write), grow as they decode, and are cut to what was decoded.
   const ogg_int64_t total = ov_pcm_total(&file, -1);
   if (info != nullptr && info->channels >= 1 && info->rate > 0 && info->rate <= 384000 && total > 0) {
     const int32_t channels = std::min(info->channels, 2);
@@ -61,7 +63,9 @@ std::shared_ptr<stage::ui::AudioClip> VorbisClipDecoder::Decode(const ByteArray&
       clip->name = name;
       clip->sampleRate = static_cast<int32_t>(info->rate);
       clip->channels = channels;
-      clip->samples.reserve(static_cast<std::size_t>(total) * static_cast<std::size_t>(channels));
+      const int64_t plausible = static_cast<int64_t>(bytes.Length()) * FRAMES_PER_BYTE;
+      clip->samples.reserve(static_cast<std::size_t>(std::min<int64_t>(total, plausible)) *
+                            static_cast<std::size_t>(channels));
     }
   }
   int64_t frames = 0;
@@ -88,6 +92,7 @@ std::shared_ptr<stage::ui::AudioClip> VorbisClipDecoder::Decode(const ByteArray&
     }
   }
   if (clip && clip->samples.empty()) clip.reset();
+  if (clip) clip->samples.shrink_to_fit();
   ov_clear(&file);
   return clip;
 }

@@ -15,6 +15,11 @@ class VorbisClipDecoder : public stage::ui::IClipDecoder {
   // minutes of 48 kHz stereo.
   static constexpr int64_t MAX_DECODED_BYTES = int64_t{MAX_SECONDS} * 48000 * 2 * sizeof(float);
 
+  // The sample frames reserved ahead per byte of the stream: Vorbis at
+  // 44.1 kHz takes about a byte for every three frames even at its lowest
+  // rates, so a stream that decodes to more grows its samples as it goes.
+  static constexpr int64_t FRAMES_PER_BYTE = 16;
+
   explicit VorbisClipDecoder(int64_t maxDecodedBytes = MAX_DECODED_BYTES) : maxDecodedBytes_(maxDecodedBytes) {}
 
   std::shared_ptr<stage::ui::AudioClip> Decode(const ByteArray& bytes, const String& name) override;

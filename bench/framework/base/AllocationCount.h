@@ -1,5 +1,6 @@
 // Counts the heap allocations of the benchmark program, so that a benchmark
-// can show that its measured path allocates nothing.
+// can show that its measured path allocates nothing, and the heap bytes in
+// use, so that one can show the most memory its path takes at once.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -10,6 +11,11 @@ namespace ardel::bench {
 
 // Allocations made through operator new since the program started.
 uint64_t AllocationCount();
+// The bytes of operator new's blocks in use now, and the most in use at
+// once since ResetPeakHeapBytes (which starts it from those in use).
+int64_t LiveHeapBytes();
+int64_t PeakHeapBytes();
+void ResetPeakHeapBytes();
 
 // Runs `step` once per benchmark iteration and reports the allocations it
 // made per iteration under `counter`.

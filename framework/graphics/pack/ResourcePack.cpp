@@ -18,6 +18,7 @@
 #include "framework/graphics/pack/PackText.h"
 #include "framework/graphics/pack/PictureEntry.h"
 #include "framework/graphics/sound/SoundOGG.h"
+#include "framework/graphics/sound/SoundPlayer.h"
 #include "framework/io/archive/JarInflater.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
@@ -57,6 +58,8 @@ void ResourcePack::Init(bool keepFileList) {
   }
   for (auto& n : numbers_) n.clear();
   firstSeb_.clear();
+  firstSound_.clear();
+  soundBytes_ = 0;
   loaded_ = false;
   loadNum_ = 0, loadCnt_ = 0;
   CustomImages.clear();
@@ -238,6 +241,8 @@ void ResourcePack::LoadStart(const util::JarInflater& jar) {
     sound.assign(list_[2].size(), nullptr);
   }
   firstSeb_.clear();
+  firstSound_.clear();
+  soundBytes_ = 0;
   std::array<Task, 3> tasks{Task{0}, Task{1}, Task{2}};
   bool more = true;
   while (more) more = UiThread::RunOnUiThread([&] { return RunSlice(jar, tasks); }, true);
@@ -376,7 +381,25 @@ bool ResourcePack::LoadSoundLine(std::size_t line) {
   if (format < 0) return false;
   try {
     if (!pack::StaysInsideRoot(name)) throw ArgumentException(String(u"entry leaves the asset root: ") + name);
-    std::shared_ptr<SoundBase> s = LoadSound(directory_.OrEmpty() + name, format);
+    const String file = directory_.OrEmpty() + name;
+    std::shared_ptr<SoundBase> s;
+    const auto first = firstSound_.find(file);
+    if (first != firstSound_.end() && std::dynamic_pointer_cast<SoundOGG>(first->second)) {
+      // The same file again: a sound of its own (its own loop, type and
+      // playing state) over the clip already decoded.
+      s = std::make_shared<SoundOGG>(first->second->GetData(), SoundPlayer::TYPE_SE, SoundPlayer::LOOP_NONE);
+    } else {
+      s = LoadSound(file, format);
+      if (s && s->GetData()) {
+        const int64_t bytes = static_cast<int64_t>(s->GetData()->samples.size() * sizeof(float));
+        if (soundBytes_ + bytes > maxSoundBytes_) {
+          throw IOException(String(u"the pack's sounds would take more than ") +
+                                     String::FromUtf8(std::to_string(maxSoundBytes_)) + String(u" bytes: ") + name);
+        }
+        soundBytes_ += bytes;
+      }
+      if (s) firstSound_.try_emplace(file, s);
+    }
     if (!s) {
       if (recordNameBits_ & 4) throw NotSupportedException(String(u"no player for the format: ") + name);
       return false;

@@ -111,6 +111,15 @@ class ResourcePack : public ResourceManager, public ISebImageTable {
   int32_t GetProgNow() const { return loadCnt_; }
   int32_t GetProgLevel() const { return loadNum_ == 0 ? 0 : static_cast<int32_t>(int64_t{loadCnt_} * 100 / loadNum_); }
 
+  // The most bytes of decoded sound one pack holds (its sounds together;
+  // a line naming a sound already loaded shares its clip and adds
+  // nothing). A sound beyond it is refused as a failing sound is.
+  static constexpr int64_t MAX_SOUND_BYTES = int64_t{256} << 20;
+  static int64_t MaxSoundBytes() { return maxSoundBytes_; }
+  static void SetMaxSoundBytes(int64_t bytes) { maxSoundBytes_ = bytes; }
+  // The decoded sound bytes the pack holds.
+  int64_t SoundBytes() const { return soundBytes_; }
+
   // Length of one loading slice in milliseconds (default 150).
   static int32_t YieldTime() { return yieldTime_; }
   static void SetYieldTime(int32_t ms) { yieldTime_ = ms; }
@@ -193,6 +202,11 @@ class ResourcePack : public ResourceManager, public ISebImageTable {
   // Per Seb file name, the first line of this load that read it: later lines
   // of the same file share its tables.
   std::unordered_map<String, std::size_t> firstSeb_;
+  // Per sound file, the sound this load made of it first: later lines of
+  // the same file share its clip.
+  std::unordered_map<String, std::shared_ptr<SoundBase>> firstSound_;
+  int64_t soundBytes_ = 0;
+  static inline int64_t maxSoundBytes_ = MAX_SOUND_BYTES;
   String directory_;
   String folderName_;
   int32_t rsId_ = -1, rcId_ = -1;

@@ -191,7 +191,8 @@ void Psnger::FinalSerialize(java::io::OutputStream& os) const {
   StreamUtil::WriteInt(os, index);
 }
 
-void Psnger::FinalDeserialize(java::io::InputStream& stream) {
+void Psnger::FinalDeserialize(java::io::InputStream& stream,
+                              const std::unordered_map<String, std::shared_ptr<MapBuilding>>* houses) {
   using stage::util::StreamUtil;
   const bool hasGoal = StreamUtil::ReadBoolean(stream);
   if (!hasGoal) return;
@@ -206,7 +207,14 @@ void Psnger::FinalDeserialize(java::io::InputStream& stream) {
       goal_->goalBuilding_ = map_->buildingList_[static_cast<size_t>(index)];
     }
   }
-  if (type_ == CitizenData::TYPE::CITIZEN && !citizenId_.IsNullOrEmpty()) myHouse_ = Map::GetHouse(citizenId_);
+  if (type_ == CitizenData::TYPE::CITIZEN && !citizenId_.IsNullOrEmpty()) {
+    if (houses) {
+      const auto house = houses->find(citizenId_);
+      myHouse_ = house == houses->end() ? nullptr : house->second;
+    } else {
+      myHouse_ = Map::GetHouse(citizenId_);
+    }
+  }
 }
 
 }  // namespace ardel::game

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/base/String.h"
@@ -266,8 +267,11 @@ class Psnger : public Human {
   }
 
   // The second save pass: the goal building as an index into the map's list.
+  // A resident's house is the one Map::GetHouse finds, or, when given, the
+  // one `houses` holds for the resident's id (the map's index of them).
   void FinalSerialize(java::io::OutputStream& os) const;
-  void FinalDeserialize(java::io::InputStream& stream);
+  void FinalDeserialize(java::io::InputStream& stream,
+                        const std::unordered_map<String, std::shared_ptr<MapBuilding>>* houses = nullptr);
 
  private:
   // The steps and goals are kept for the whole town (one walker's day

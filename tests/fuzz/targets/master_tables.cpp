@@ -1,31 +1,23 @@
-// The master-data table parser: one table's text read into the registry with
-// every other table present and empty, then the start-up pass. The first byte
-// picks the table (modulo 71); the rest is that table's text. Seeds are the
-// bundled tables the data tool builds.
+// The master-data table parser: one table's text read into its records
+// placed at their ids, as the loader reads each table. The first byte picks
+// the table (modulo 71); the rest is that table's text. Seeds are the bundled
+// tables the data tool builds. Only the one table is parsed per input (the
+// loader's start-up of all 71 and its pass over them would cost far more
+// than the table itself).
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "game/data/Data.h"
+#include "game/data/MasterTables.h"
 #include "tests/fuzz/support/FuzzTarget.h"
 
 namespace fuzz_master_tables {
 
 using ardel::ByteArray;
 using ardel::game::Data;
-
-// One table from the input, the others empty.
-class OneTable : public ardel::game::TableSource {
- public:
-  OneTable(const char* file, std::string text) : file_(file), text_(std::move(text)) {}
-  std::optional<std::string> Read(const char* name) const override {
-    return std::string(name) == file_ ? text_ : std::string();
-  }
-
- private:
-  std::string file_, text_;
-};
 
 ByteArray Input(int32_t table, const std::string& text) {
   ByteArray b(static_cast<int32_t>(text.size() + 1));
@@ -63,11 +55,23 @@ void One(const ByteArray& input) {
   const int32_t table = static_cast<uint8_t>(input[0]) % Data::num;
   std::string text(static_cast<std::size_t>(input.Length() - 1), '\0');
   for (int32_t i = 1; i < input.Length(); ++i) text[static_cast<std::size_t>(i - 1)] = static_cast<char>(input[i]);
-  int32_t progress = 0;
-  Data& data = Data::GetInstance();
-  data.Load(OneTable(Data::FileName(table), std::move(text)), progress);
-  ardel::fuzz::Check(progress == Data::num, "a load that returns read every table");
-  data.InitAllData();
+  const std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+  auto placed = [&](const auto& slots) {
+    ardel::fuzz::Check(slots.size() <= std::max<std::size_t>(16384, 64 * lines), "slots bounded by the table's size");
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+      ardel::fuzz::Check(!slots[i] || slots[i]->id_ == static_cast<int32_t>(i), "every record at its id");
+    }
+  };
+  switch (table) {
+#define ARDEL_FUZZ_PARSE(n, Class, accessor, file)                  \
+  case n:                                                           \
+    placed(Data::ParseTable<ardel::game::Class>(file, text)); \
+    break;
+    ARDEL_MASTER_TABLES(ARDEL_FUZZ_PARSE)
+#undef ARDEL_FUZZ_PARSE
+    default:
+      break;
+  }
 }
 
 }  // namespace fuzz_master_tables

@@ -146,6 +146,34 @@ TEST(DataLoad, AFailedLoadKeepsTheTablesTheRegistryHad) {
   EXPECT_EQ(Data::GetInstance().toastData().Length(), 38);
 }
 
+// A table's slots are bounded by its own size: one line at a far id is
+// refused with the table's name instead of making a table of that many
+// slots, while a sparse table within the bound (the bundled building types
+// reach id 10000 with 19 records) loads at its ids. A saved id is found at
+// its slot.
+TEST(DataLoad, ATableOfAFewLinesAtFarIdsIsRefusedInsteadOfSizedAfterThem) {
+  int32_t progress = -1;
+  const std::string far = LoadError(MemoryTables().Set("Toast.txt", "999999\tfar\n"), progress);
+  EXPECT_EQ(far.rfind("Toast.txt: the id 999999 needs 1000000 slots, more than a table of 1 records may have (16384)", 0),
+            0u)
+      << far;
+  EXPECT_EQ(progress, 3);
+  const std::string many = LoadError(MemoryTables().Set("Toast.txt", "0\ta\n1\tb\n400000\tc\n"), progress);
+  EXPECT_NE(many.find("Toast.txt: the id 400000"), std::string::npos) << many;
+  // Within the bound: placed at their ids.
+  testing::LoadAndInit(MemoryTables().Set("Toast.txt", "16383\tlast\n0\tfirst\n"));
+  const auto& toasts = Data::GetInstance().toastData();
+  ASSERT_EQ(toasts.Length(), 16384);
+  EXPECT_EQ(toasts[16383].text_, u"last");
+  EXPECT_EQ(toasts.FindPtr(16383).get(), toasts.TryAt(16383));
+  EXPECT_EQ(toasts.FindPtr(5), nullptr);
+  // A table of 300 records may reach 19,200 slots.
+  std::string lines;
+  for (int32_t i = 0; i < 300; ++i) lines += std::to_string(i * 60) + "\tt\n";
+  EXPECT_EQ(Data::ParseTable<ToastData>("Toast.txt", lines).size(), 299u * 60 + 1);
+  EXPECT_THROW(Data::ParseTable<ToastData>("Toast.txt", lines + "20000\tover\n"), DataLoadException);
+}
+
 TEST(DataLoad, TrailingTextsMayBeMissingButOtherFieldsMayNot) {
   testing::LoadAndInit(MemoryTables().Set("EventMsg.txt", "0\t3").Set("Character.txt", "0\tname\tres\t5\textra\t9"));
   EXPECT_EQ(EventMsgData::GetData(0).text_, u"");

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -40,6 +41,10 @@
 #include "game/main/SubFormBoot.h"
 #include "game/main/TitleForm.h"
 #include "game/state/AppData.h"
+#include "game/state/HighScore.h"
+#include "framework/io/serial/StreamUtil.h"
+#include "framework/io/stream/InputStream.h"
+#include "framework/io/stream/OutputStream.h"
 #include "platform/host/HostStartup.h"
 #include "platform/host/SdlHost.h"
 #include "platform/image/StbImageCodec.h"
@@ -164,7 +169,8 @@ class ProgramTest : public ::testing::Test {
 
   // A store whose system save has seen the notice, with the two completion
   // flags as given.
-  void PrepareSystemSave(bool living, bool happiness) {
+  void PrepareSystemSave(bool living, bool happiness,
+                         const std::function<void(stage::util::Property&)>& edit = nullptr) {
     stage::io::DataFolder::Set(folder_);
     stage::io::RecordStore::Setup();
     stage::util::Encrypter::SetEncryptionKey(AppSetup::RecordKey());
@@ -175,6 +181,7 @@ class ProgramTest : public ::testing::Test {
     save.ints[AppData::SYSSAVEI_VER] = 148;
     save.ints[AppData::SYSSAVEI_COMPLETE_ALL_CITIZEN_LIVING] = living ? 1 : 0;
     save.ints[AppData::SYSSAVEI_COMPLETE_ALL_CITIZEN_HAPPINESS_MAX] = happiness ? 1 : 0;
+    if (edit) edit(save);
     stage::io::RecordStore::WriteRecord(0, AppData::RSSYS_SYSSAVE, save.ToByteArray());
     stage::io::RecordStore::ResetToDefaults();
   }
@@ -401,6 +408,47 @@ TEST_F(ProgramTest, WithTheCopyDamagedTooTheDefaultsAreWritten) {
     EXPECT_EQ(record0.ints[c.index], c.value) << "integer " << c.index << " in record 0";
     EXPECT_EQ(running.ints[c.index], c.value) << "integer " << c.index << " running";
   }
+}
+
+// A store whose system save holds one high score: the boot loads it with the
+// system save, and the system save the boot writes on its way to the title
+// (and any later write) keeps it.
+TEST_F(ProgramTest, AHighScoreInTheStoreSurvivesTheBootToTheTitleAndASystemSaveWrite) {
+  PrepareSystemSave(false, false, [](stage::util::Property& save) {
+    java::io::ByteArrayOutputStream os;
+    stage::util::StreamUtil::WriteInt(os, 1);
+    HighScore score;
+    score.Init(4, 98765);
+    score.Serialize(os);
+    save.bins[AppData::SYSSAVEB_HIGH_SCORE] = os.ToByteArray();
+  });
+  // A process's first start: no scores yet in memory.
+  AppData::GetInstance().highScoreList_.clear();
+  const int32_t before = stage::io::RecordStore::OpenRecordStore(0)->GetNumRecords();
+  ASSERT_EQ(before, 6);
+  const ProgramRun run = RunProgram(false);
+  ASSERT_GE(run.titleFrame, 0);
+  auto scores = [](const ByteArray& record) {
+    const auto sys = AppData::LoadSystemSave(record);
+    java::io::ByteArrayInputStream in(sys.bins[AppData::SYSSAVEB_HIGH_SCORE]);
+    std::vector<std::pair<int32_t, int64_t>> out;
+    if (sys.bins[AppData::SYSSAVEB_HIGH_SCORE].Length() == 0) return out;
+    for (int32_t n = stage::util::StreamUtil::ReadInt(in); n > 0; --n) {
+      HighScore h;
+      h.Deserialize(in);
+      out.emplace_back(h.mapId_, h.value_);
+    }
+    return out;
+  };
+  const std::vector<std::pair<int32_t, int64_t>> one = {{4, 98765}};
+  AppData& app = AppData::GetInstance();
+  ASSERT_EQ(app.highScoreList_.size(), 1u);
+  EXPECT_EQ(app.highScoreList_[0]->mapId_, 4);
+  EXPECT_EQ(app.highScoreList_[0]->value_, 98765);
+  EXPECT_EQ(scores(stage::io::RecordStore::ReadRecord(0, AppData::RSSYS_SYSSAVE)), one) << "the boot's write";
+  app.SaveSystem();
+  EXPECT_EQ(scores(stage::io::RecordStore::ReadRecord(0, AppData::RSSYS_SYSSAVE)), one) << "a later write";
+  EXPECT_EQ(scores(stage::io::RecordStore::ReadRecord(0, AppData::RSSYS_SYSSAVE_BACKUP)), one) << "its copy";
 }
 
 TEST_F(ProgramTest, AMissingPictureAtlasEndsInTheErrorStateInsteadOfWaiting) {

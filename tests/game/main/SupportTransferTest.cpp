@@ -331,6 +331,20 @@ TEST_F(SupportTransferTest, AWholeStorePackageIsWrittenWholeWithTheOldRecordsKep
   EXPECT_EQ(stored.ints[AppData::SYSSAVEI_SAVE2_DATE], 20202);
 }
 
+// A game record whose frame reads while its event list does not load (a
+// count far beyond its bytes), and a system record whose high scores do
+// not.
+ByteArray UnloadableGame() {
+  stage::util::Property save = AppData::LoadGameSave(GameRecord(u"あさ", 1, 1, 1, 1));
+  save.bins[AppData::SAVEB_EVENT] = ByteArray::FromVector(std::vector<uint8_t>{0x7f, 0, 0, 0});
+  return save.ToByteArray();
+}
+ByteArray UnloadableSystem() {
+  stage::util::Property sys = AppData::NewSystemSave();
+  sys.bins[AppData::SYSSAVEB_HIGH_SCORE] = ByteArray::FromVector(std::vector<uint8_t>{0, 0, 0, 2, 0, 0, 0, 4});
+  return sys.ToByteArray();
+}
+
 TEST_F(SupportTransferTest, ADamagedPackageWritesNothing) {
   const ByteArray sys = AppData::NewSystemSave().ToByteArray();
   const ByteArray game = GameRecord(u"あさ", 1, 1, 1, 1);
@@ -350,6 +364,13 @@ TEST_F(SupportTransferTest, ADamagedPackageWritesNothing) {
       SupportPackage::Pack(2, -3, {game}),                           // a kind with nowhere to go
       SupportPackage::Pack(2, -128, {sys, game}),
       Bytes("not a save"),                                           // a bare record that does not read
+      // Records whose frame reads but whose contents do not load.
+      SupportPackage::Pack(2, -1, {sys, game, UnloadableGame(), sys, game, ByteArray(0)}),  // a slot's lists
+      SupportPackage::Pack(2, -1, {sys, game, game, sys, UnloadableGame(), ByteArray(0)}),  // a backup's lists
+      SupportPackage::Pack(2, -1, {UnloadableSystem(), game, game, sys, game, ByteArray(0)}),  // the high scores
+      SupportPackage::Pack(2, -1, {sys, game, game, UnloadableSystem(), game, ByteArray(0)}),  // the copy's
+      SupportPackage::Pack(2, 1, {UnloadableGame()}),                // a game package
+      UnloadableGame(),                                              // a bare record
   };
   const auto before = Records();
   const String logBefore = AppData::GetInstance().sysSave_.strs[AppData::SYSSAVES_ERROR];

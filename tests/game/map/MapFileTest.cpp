@@ -2,6 +2,7 @@
 // a damaged layout, and the bundled island.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <sstream>
 
@@ -72,6 +73,58 @@ TEST_F(MapFileTest, LaterOverlappingFootprintLeavesOnlyTheLaterBuilding) {
   EXPECT_EQ(map->GetChip(2, 2).basePos_->X, 3);
   EXPECT_FALSE(map->GetChip(0, 0).basePos_);
   EXPECT_EQ(map->GetChip(2, 2).topModelID_, -1);
+}
+
+// A layout's buildings stand as if each were built in turn with its final
+// pass (the numbers of a type, the build-count marks, the cleared ones
+// gone), whether they stand on free cells or clear earlier ones: the map
+// equals the one built so, building by building.
+TEST_F(MapFileTest, ALayoutStandsAsItsBuildingsBuiltOneByOneWithTheirFinalPass) {
+  Layout l(12, 12);
+  const std::vector<std::array<int32_t, 3>> tops = {
+      {1, 1, ids::SHOP}, {2, 1, ids::SHOP},  {4, 4, ids::BIG},      {6, 1, ids::PARK},  {7, 1, ids::PARK},
+      {9, 9, ids::HUGE}, {9, 8, ids::SHOP},  {10, 10, ids::BIG},    {3, 8, ids::HARBOR}, {1, 5, ids::SHOP},
+      {5, 4, ids::BIG},  {8, 1, ids::PARK},  {11, 11, ids::SHOP},   {1, 11, ids::PARK}};
+  for (const auto& t : tops) l.Cell(t[0], t[1], ids::GRASS, t[2]);
+  struct Built {
+    std::vector<uint8_t> bytes;
+    int32_t nature, decoration;
+    std::vector<String> numbers;
+  };
+  auto built = [&](bool oneByOne) {
+    AppData& app = AppData::GetInstance();
+    app.SetSaveI(AppData::SAVEI_NATURE_NUM, 0);
+    app.SetSaveI(AppData::SAVEI_DECOLATION_NUM, 0);
+    auto map = std::make_shared<Map>();
+    app.mapList_.assign(1, map);
+    LibRandom::SetRandSeed(9);
+    if (oneByOne) {
+      std::vector<Map::FileBuilding> buildings;
+      map->mapchips_ = Map::ParseMapFile(l.Text(), buildings);
+      map->ForEachChip([](MapChip& c, int32_t, int32_t) { c.topModelID_ = -1; });
+      for (const auto& b : buildings) {
+        map->Build(POS(b.x, b.y), ChipModelData::GetData(b.modelId).size_, b.modelId, false, b.flip, b.turn, false,
+                   true);
+      }
+    } else {
+      map->LoadMapFile(l.Text());
+    }
+    Built out;
+    java::io::ByteArrayOutputStream os;
+    map->Serialize(os);
+    out.bytes = Bytes(os.ToByteArray());
+    out.nature = app.SaveI(AppData::SAVEI_NATURE_NUM);
+    out.decoration = app.SaveI(AppData::SAVEI_DECOLATION_NUM);
+    for (const auto& b : map->buildingList_) out.numbers.push_back(b->name_);
+    app.mapList_.clear();
+    return out;
+  };
+  const Built expected = built(true), loaded = built(false);
+  ASSERT_LT(expected.numbers.size(), tops.size()) << "some buildings clear others";
+  EXPECT_EQ(loaded.numbers, expected.numbers);
+  EXPECT_EQ(loaded.nature, expected.nature);
+  EXPECT_EQ(loaded.decoration, expected.decoration);
+  EXPECT_EQ(loaded.bytes, expected.bytes);
 }
 
 TEST_F(MapFileTest, FileBuildingsRunNoConstructionSoundOrFirstOfTypeReward) {

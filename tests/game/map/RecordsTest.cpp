@@ -2,6 +2,8 @@
 // and the map's two save passes.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "tests/game/map/MapFixture.h"
 
 namespace ardel::game::testing {
@@ -123,6 +125,39 @@ TEST_F(RecordsTest, FinalLoadDropsWorkersAndFriendsWhoAreGone) {
   ASSERT_EQ(c->friendList_.size(), 1u);
   EXPECT_EQ(c->friendList_[0]->citizenId_, String(u"r1"));
   EXPECT_EQ(c->workBuilding_.lock(), shop);
+}
+
+// A worker whom two buildings name works at the first of them, which keeps
+// them; the other drops them. Friends that are residents of another house
+// stay.
+TEST_F(RecordsTest, FinalLoadKeepsAWorkerAtTheFirstBuildingThatNamesThem) {
+  auto map = StartMap(Layout(8, 8));
+  map->Build(POS(2, 2), 2, ids::HOUSE, false, 0, 0, false, true);
+  map->Build(POS(6, 2), 2, ids::HOUSE, false, 0, 0, false, true);
+  map->Build(POS(4, 4), 0, ids::SHOP, false, 0, 0, false, true);
+  map->Build(POS(6, 6), 0, ids::SHOP, false, 0, 0, false, true);
+  for (auto [x, id, other] : {std::tuple{2, u"a", u"b"}, std::tuple{6, u"b", u"a"}}) {
+    auto resident = std::make_shared<Citizen>();
+    resident->id_ = id;
+    resident->friendList_ = Friends({other, u"gone"});
+    map->FindBuilding(x, 2)->citizenList_.push_back(resident);
+  }
+  map->FindBuilding(4, 4)->workerList_ = {u"b", u"a"};
+  map->FindBuilding(6, 6)->workerList_ = {u"a", u"c"};
+  auto loaded = std::make_shared<Map>();
+  java::io::ByteArrayInputStream in(ByteArray::FromVector(Written([&](auto& os) { map->Serialize(os); })));
+  loaded->Deserialize(in);
+  java::io::ByteArrayInputStream inFinal(ByteArray::FromVector(Written([&](auto& os) { map->FinalSerialize(os); })));
+  loaded->FinalDeserialize(inFinal);
+  const auto first = loaded->FindBuilding(4, 4), second = loaded->FindBuilding(6, 6);
+  EXPECT_EQ(first->workerList_, (std::vector<String>{u"b", u"a"}));
+  EXPECT_TRUE(second->workerList_.empty());
+  ASSERT_EQ(loaded->dictionaryCitizenList_.size(), 2u);
+  for (const auto& [id, c] : loaded->dictionaryCitizenList_) {
+    EXPECT_EQ(c->workBuilding_.lock(), first) << id.ToUtf8();
+    ASSERT_EQ(c->friendList_.size(), 1u) << id.ToUtf8();
+    EXPECT_NE(c->friendList_[0]->citizenId_, id);
+  }
 }
 
 }  // namespace

@@ -193,6 +193,43 @@ TEST_F(WalkerTest, AWalkerSavesAndLoadsToTheSameBytes) {
   EXPECT_EQ(loaded->buddyPsnger_->basePsnger_, loaded.get());
 }
 
+// The map's second pass gives each walking resident the house that lists
+// them (the first such house of the open area, as GetHouse finds it), and
+// none to a walker whose resident lives nowhere.
+TEST_F(WalkerTest, TheMapsSecondPassGivesEachWalkingResidentTheHouseThatListsThem) {
+  PeopleLayout l(8, 8);
+  for (int32_t x = 1; x < 4; ++x) l.Cell(x, 1, pids::GRASS, pids::HOUSE);
+  auto map = StartMap(l);
+  ASSERT_EQ(map->buildingList_.size(), 3u);
+  struct Case {
+    const char16_t* id;
+    int32_t house;  // -1: none
+  } cases[] = {{u"r1", 2}, {u"r2", 0}, {u"gone", -1}};
+  std::vector<std::shared_ptr<Psnger>> walkers;
+  for (const Case& c : cases) {
+    if (c.house >= 0) {
+      auto resident = std::make_shared<Citizen>();
+      resident->id_ = c.id;
+      map->buildingList_[static_cast<size_t>(c.house)]->citizenList_.push_back(resident);
+    }
+    auto p = Place(*map, 4, 4, CitizenData::TYPE::CITIZEN);
+    p->citizenId_ = c.id;
+    p->goal_ = std::make_shared<Psnger::Goal>();
+    walkers.push_back(p);
+  }
+  java::io::ByteArrayOutputStream os;
+  map->FinalSerialize(os);
+  for (const auto& p : walkers) p->myHouse_.reset();
+  java::io::ByteArrayInputStream in(os.ToByteArray());
+  map->FinalDeserialize(in);
+  for (size_t i = 0; i < walkers.size(); ++i) {
+    const Case& c = cases[i];
+    const auto expected = c.house < 0 ? nullptr : map->buildingList_[static_cast<size_t>(c.house)];
+    EXPECT_EQ(walkers[i]->GetMyHouse(), expected) << String(c.id).ToUtf8();
+    EXPECT_EQ(Map::GetHouse(c.id), expected) << String(c.id).ToUtf8();
+  }
+}
+
 TEST_F(WalkerTest, TheGoalBuildingComesBackByIndexAndIsDroppedWhenGone) {
   PeopleLayout l(8, 8);
   for (int32_t x = 0; x < 5; ++x) l.Cell(x, 0, pids::GRASS, pids::SHOP);

@@ -3,6 +3,7 @@
 // derived entries in a base-class list, and damaged input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include "framework/base/Exceptions.h"
@@ -317,6 +318,66 @@ TEST(BaseGameTest, ACountBeyondTheBytesLeftIsRefusedAndTheFieldIsNamed) {
   EXPECT_TRUE(log.capture->Has("[ERR] list_"));
   const std::vector<uint8_t> negative{0, 0, 0, 0, 0, 1, 1, 0xFF, 0xFF, 0xFF, 0xFE};
   EXPECT_THROW(Read(s, negative), EOFException);
+}
+
+}  // namespace
+}  // namespace ardel::game::testing
+
+namespace ardel::game::testing {
+namespace {
+
+#define SPARSE_FIELDS(X)                                      \
+  X(public, Array<String>, texts_, {})                        \
+  X(public, std::vector<std::shared_ptr<ToastData>>, refs_, {})
+class Sparse : public BaseGame {
+  ARDEL_FIELDS(Sparse, SPARSE_FIELDS)
+  ARDEL_SAVED_GAME_OBJECT(Sparse)
+};
+
+// An absent entry of a saved array is one byte in the save and a whole
+// entry once read: a count whose entries would take more memory than the
+// bytes left allow (16 bytes a byte, above 1 MiB) is refused before
+// anything is made, whatever the field; one within it reads whole.
+TEST(BaseGameTest, AnArrayOfAbsentEntriesIsChargedItsMemoryBeforeItIsRead) {
+  constexpr int32_t n = 200000;
+  struct Case {
+    const char* what;
+    bool texts;
+    bool loads;
+  } cases[] = {
+      {"texts of 40 bytes each", true, false},
+      {"record references of 16 bytes each", false, true},
+  };
+  for (const Case& c : cases) {
+    Sparse s;
+    if (c.texts) {
+      s.texts_ = Array<String>(n);
+    } else {
+      s.refs_.assign(n, nullptr);
+    }
+    const std::vector<uint8_t> bytes = Write(s);
+    ASSERT_LT(bytes.size(), static_cast<size_t>(n) + 64) << c.what;
+    Sparse back;
+    if (!c.loads) {
+      EXPECT_THROW(Read(back, bytes), EOFException) << c.what;
+      continue;
+    }
+    Read(back, bytes);
+    ASSERT_EQ(back.refs_.size(), static_cast<size_t>(n)) << c.what;
+    EXPECT_EQ(back.refs_.capacity(), back.refs_.size()) << "reserved once";
+    EXPECT_TRUE(std::all_of(back.refs_.begin(), back.refs_.end(), [](const auto& r) { return r == nullptr; }));
+  }
+  // A few absent texts among present ones read back as they were.
+  Sparse few;
+  few.texts_ = Array<String>(5);
+  few.texts_[1] = String(u"あ");
+  few.texts_[4] = String(u"");
+  Sparse back;
+  Read(back, Write(few));
+  ASSERT_EQ(back.texts_.Length(), 5);
+  for (int32_t i = 0; i < 5; ++i) EXPECT_EQ(back.texts_[i], few.texts_[i]) << i;
+  EXPECT_TRUE(back.texts_[0].IsNull());
+  EXPECT_FALSE(back.texts_[4].IsNull());
 }
 
 }  // namespace

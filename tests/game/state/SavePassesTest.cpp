@@ -273,6 +273,45 @@ TEST_F(SavePassesTest, TheSystemSaveKeepsHighScoresAcrossALoad) {
   EXPECT_EQ(fresh.highScoreList_[0]->mapId_, 4);
 }
 
+// A system record whose high scores do not read is refused whole: neither
+// the running system save nor its high scores change, whether the record is
+// given or read from record 0. A record that loads replaces both, its own
+// scores and no others, however often it is loaded.
+TEST_F(SavePassesTest, ARefusedSystemSaveChangesNeitherTheSystemSaveNorTheHighScores) {
+  AppData& app = NewGameOnBundledMap();
+  app.StartEnding(4);
+  ASSERT_EQ(app.highScoreList_.size(), 1u);
+  const int32_t bgm = app.SysSaveI(AppData::SYSSAVEI_BGM_LEVEL);
+  const auto good = AppData::LoadSystemSave(RecordStore::ReadRecord(0, AppData::RSSYS_SYSSAVE));
+  ASSERT_EQ(good.bins[AppData::SYSSAVEB_HIGH_SCORE].Length(), 4 + 12);
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> blob;
+  } cases[] = {
+      {"a count beyond the bytes", {0x7f, 0, 0, 0}},
+      {"a score cut short", {0, 0, 0, 1, 0, 0, 0, 4, 0, 0}},
+      {"a negative count", {0xff, 0xff, 0xff, 0xff}},
+  };
+  for (const Case& c : cases) {
+    auto damaged = good;
+    damaged.ints[AppData::SYSSAVEI_BGM_LEVEL] = bgm + 1;
+    damaged.bins[AppData::SYSSAVEB_HIGH_SCORE] = ByteArray::FromVector(c.blob);
+    EXPECT_ANY_THROW(app.LoadSystem(damaged.ToByteArray())) << c.what;
+    RecordStore::WriteRecord(0, AppData::RSSYS_SYSSAVE, damaged.ToByteArray());
+    EXPECT_ANY_THROW(app.LoadSystem()) << c.what;
+    EXPECT_EQ(app.SysSaveI(AppData::SYSSAVEI_BGM_LEVEL), bgm) << c.what;
+    ASSERT_EQ(app.highScoreList_.size(), 1u) << c.what;
+    EXPECT_EQ(app.highScoreList_[0]->mapId_, 4) << c.what;
+  }
+  auto other = good;
+  other.ints[AppData::SYSSAVEI_BGM_LEVEL] = bgm + 1;
+  for (int k = 0; k < 2; ++k) {
+    ASSERT_TRUE(app.LoadSystem(other.ToByteArray()));
+    EXPECT_EQ(app.SysSaveI(AppData::SYSSAVEI_BGM_LEVEL), bgm + 1);
+    ASSERT_EQ(app.highScoreList_.size(), 1u) << "the record's one score, loaded " << k + 1 << " times";
+  }
+}
+
 }  // namespace
 }  // namespace ardel::game::testing
 

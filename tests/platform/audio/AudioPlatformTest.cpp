@@ -9,9 +9,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <string>
 #include <thread>
 #include <unistd.h>
 
+#include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/sound/AudioEngine.h"
 #include "framework/graphics/sound/NullAudioOutput.h"
 #include "framework/graphics/sound/SoundOGG.h"
@@ -22,6 +25,7 @@
 #include "platform/audio/SdlAudioOutput.h"
 #include "platform/audio/VorbisClipDecoder.h"
 #include "tests/platform/audio/VorbisTone.h"
+#include "tests/support/JarBytes.h"
 
 namespace ardel::platform::audio {
 namespace {
@@ -97,6 +101,98 @@ TEST(VorbisClipDecoderTest, TheStatedLengthBoundsTheDecodedBytes) {
     EXPECT_EQ(clip->samples.capacity(), clip->samples.size()) << "reserved once";
     EXPECT_EQ(VorbisClipDecoder(31999).Decode(ogg, u"x"), nullptr) << channels;
   }
+}
+
+// The stream with the granule position of its last page set to `granule`
+// (its check value made again): a stated length that costs nothing to
+// write (the reader takes it as stated when the stream has more than one
+// page of sound).
+std::vector<uint8_t> WithStatedLength(std::vector<uint8_t> ogg, int64_t granule) {
+  std::size_t last = 0;
+  for (std::size_t i = 0; i + 4 <= ogg.size(); ++i) {
+    if (ogg[i] == 'O' && ogg[i + 1] == 'g' && ogg[i + 2] == 'g' && ogg[i + 3] == 'S') last = i;
+  }
+  for (int b = 0; b < 8; ++b) ogg[last + 6 + b] = static_cast<uint8_t>(static_cast<uint64_t>(granule) >> (8 * b));
+  for (int b = 0; b < 4; ++b) ogg[last + 22 + b] = 0;
+  uint32_t crc = 0;
+  for (std::size_t i = last; i < ogg.size(); ++i) {
+    crc ^= static_cast<uint32_t>(ogg[i]) << 24;
+    for (int k = 0; k < 8; ++k) crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+  }
+  for (int b = 0; b < 4; ++b) ogg[last + 22 + b] = static_cast<uint8_t>(crc >> (8 * b));
+  return ogg;
+}
+
+TEST(VorbisClipDecoderTest, AStatedLengthBeyondTheBytesReservesOnlyWhatTheBytesCanHold) {
+  // Thirty seconds of 44.1 kHz tone in a few pages, stating 26,000,000
+  // frames (within ten minutes): they would take 104 MB.
+  const std::vector<uint8_t> tone = testing::EncodeTone(30.0, 44100, 1, 440.0, 0.5f);
+  const ByteArray ogg = ToBytes(WithStatedLength(tone, 26000000));
+  ASSERT_LT(ogg.Length(), 64 * 1024);
+  std::shared_ptr<AudioClip> clip = VorbisClipDecoder().Decode(ogg, u"x");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_NEAR(clip->Length(), 30.0, 0.05);
+  EXPECT_EQ(clip->samples.capacity(), clip->samples.size()) << "cut to what was decoded";
+  // A stream decoding to more than its bytes were reserved for grows.
+  const std::vector<uint8_t> quiet = testing::EncodeTone(20.0, 8000, 1, 440.0, 0.0f);
+  std::shared_ptr<AudioClip> silence = VorbisClipDecoder().Decode(ToBytes(quiet), u"x");
+  ASSERT_NE(silence, nullptr);
+  EXPECT_GT(static_cast<int64_t>(silence->samples.size()), static_cast<int64_t>(quiet.size()) *
+                                                               VorbisClipDecoder::FRAMES_PER_BYTE)
+      << "the silent stream holds more frames than its reservation";
+  EXPECT_NEAR(silence->Length(), 20.0, 0.001);
+}
+
+// A sound list that names one sound on every line decodes it once: each
+// line gets a sound of its own (its own loop and type) over the one clip,
+// and the pack holds that clip's bytes once. A pack's decoded bytes are
+// bounded: a sound beyond the bound is refused as a failing sound is.
+TEST(SoundPackTest, LinesNamingOneSoundShareItsClipAndAPacksSoundsAreBounded) {
+  const std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("ardel-soundpack-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root);
+  for (const char* name : {"one", "two"}) {
+    const std::vector<uint8_t> ogg = testing::EncodeTone(0.25, 22050, 1, 330.0, 0.5f);
+    std::ofstream(root / (std::string(name) + ".ogg"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(ogg.data()), static_cast<std::streamsize>(ogg.size()));
+  }
+  stage::io::PackagedAssetStore::SetRoot(root);
+  stage::Config::PRINT = false;
+  stage::ui::AudioEngine::InstallDecoder(std::make_shared<VorbisClipDecoder>());
+  auto packOf = [](const std::string& list) {
+    std::map<std::string, std::string> files{{"snd.inf", list}};
+    for (const char* l : {"img.inf", "seb.inf", "fig.inf", "act.inf", "tex.inf", "grp.inf"}) files.emplace(l, "");
+    auto pack = std::make_shared<stage::ui::ResourcePack>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    pack->LoadBytes(ardel::testing::JarOf(files));
+    return pack;
+  };
+  std::string lines;
+  for (int32_t i = 0; i < 256; ++i) lines += i == 0 ? "one.ogg" : "\none.ogg";
+  const auto pack = packOf(lines);
+  ASSERT_EQ(pack->sound.size(), 256u);
+  ASSERT_TRUE(pack->sound[0] && pack->sound[0]->GetData());
+  const auto clip = pack->sound[0]->GetData();
+  EXPECT_EQ(pack->SoundBytes(), static_cast<int64_t>(clip->samples.size() * sizeof(float)));
+  for (const auto& s : pack->sound) {
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->GetData(), clip) << "one clip for every line";
+  }
+  EXPECT_NE(pack->sound[0], pack->sound[1]);
+  pack->sound[0]->SetLoop(-1);
+  EXPECT_EQ(pack->sound[1]->GetLoop(), stage::ui::SoundPlayer::LOOP_NONE) << "each line's own loop";
+  // Room for one clip only: the second file is refused, the first and its
+  // repeats load.
+  stage::ui::ResourcePack::SetMaxSoundBytes(pack->SoundBytes() + 16);
+  const auto bounded = packOf("one.ogg\ntwo.ogg\none.ogg");
+  stage::ui::ResourcePack::SetMaxSoundBytes(stage::ui::ResourcePack::MAX_SOUND_BYTES);
+  ASSERT_EQ(bounded->sound.size(), 3u);
+  EXPECT_TRUE(bounded->sound[0] && bounded->sound[2]);
+  EXPECT_FALSE(bounded->sound[1]) << "beyond the pack's bound";
+  EXPECT_EQ(bounded->SoundBytes(), pack->SoundBytes());
+  stage::ui::AudioEngine::InstallDecoder(nullptr);
+  stage::io::PackagedAssetStore::SetRoot({});
+  std::filesystem::remove_all(root);
+  stage::Config::ResetToDefaults();
 }
 
 // SDL's audio driver comes from the environment; each case sets its own.
