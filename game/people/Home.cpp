@@ -25,6 +25,7 @@
 #include "game/people/Resident.h"
 #include "game/people/Visit.h"
 #include "game/people/Walker.h"
+#include "game/people/WalkerDraw.h"
 #include "game/people/services/PeopleScreenServices.h"
 #include "game/state/AppData.h"
 #include "game/state/Records.h"
@@ -104,13 +105,9 @@ int32_t Home_HomeRestFrame() {
                                                        : Define::CITIZEN_HOUSE_REST_FRAME;
 }
 
-void Home_AddPopUp(Psnger& p, int32_t type, int32_t frames, float v1, float v2, float v3 = 0.0f) {
-  Psnger::PopUp& pop = p.NewPopUp();
-  pop.type_ = type;
-  pop.frameMax_ = frames;
-  pop.value1_ = v1;
-  pop.value2_ = v2;
-  pop.value3_ = v3;
+// A pop-up over the walker, with its sound and its own set-up.
+void Home_AddPopUp(Psnger& p, int32_t type, int32_t frames, int32_t v1, int32_t v2, int32_t v3 = 0) {
+  WalkerPopUp::StartViewPopUp(p, type, 0, 0, frames, v1, v2, v3, 0);
 }
 
 // The house's first baby.
@@ -312,8 +309,7 @@ void Home::Script_ArriveHouse(Psnger& p) {
   }
   house->AddStaying(citizen->id_);
   if (p.map_ && !p.map_->IsConstructing(*house) && citizen->condition_) {
-    Home_AddPopUp(p, HOME_POP_CONDITION, kHomeConditionFrames, static_cast<float>(citizen->condition_->value_),
-             static_cast<float>(citizen->condition_->max_));
+    Home_AddPopUp(p, HOME_POP_CONDITION, kHomeConditionFrames, citizen->condition_->value_, citizen->condition_->max_);
   }
   Home_InitCitizenHousePos(p, *house);
   p.AddScript(HomeID::STAY_HOME, 0);
@@ -416,8 +412,7 @@ bool Home::Script_StayHome(Psnger& p) {
     if (product->type_ == ProductData::TYPE::FOOD) {
       if (const FoodData* food = Data::GetInstance().foodData().TryAt(product->dataId_)) {
         Resident::AddParamValue(*r, food->paramId_, food->paramValue_);
-        Home_AddPopUp(p, HOME_POP_ADD_PARAM, kHomeParamFrames, static_cast<float>(food->paramId_),
-                 static_cast<float>(food->paramValue_));
+        Home_AddPopUp(p, HOME_POP_ADD_PARAM, kHomeParamFrames, food->paramId_, food->paramValue_);
         if (r->condition_) Resident::ConditionAddValue(*r->condition_, -food->heavy_);
         Resident::AddEatingNum(*r);
         Resident::AddProduct(*r, product, -1);
@@ -429,8 +424,7 @@ bool Home::Script_StayHome(Psnger& p) {
       if (const GoodsData* goods = Data::GetInstance().goodsData().TryAt(product->dataId_)) {
         if (LibRandom::Random(100) < goods->rate_) {
           Resident::AddParamValue(*r, goods->paramId_, goods->paramValue_);
-          Home_AddPopUp(p, HOME_POP_ADD_PARAM, kHomeParamFrames, static_cast<float>(goods->paramId_),
-                   static_cast<float>(goods->paramValue_));
+          Home_AddPopUp(p, HOME_POP_ADD_PARAM, kHomeParamFrames, goods->paramId_, goods->paramValue_);
           Mover::StartMotionWait(p);
           p.restFrame_ = kHomeProductRest;
         }
@@ -532,8 +526,7 @@ bool Home::Script_StayHome(Psnger& p) {
                        std::min(app.SaveI(AppData::SAVEI_TMP_HAPPINESS) + h0, kHomeSaveCountMax));
         }
       }
-      Home_AddPopUp(p, HOME_POP_HAPPINESS, kHomeHappinessFrames, static_cast<float>(before),
-               static_cast<float>(Resident::GetHappinessMax(*r)), static_cast<float>(h0));
+      Home_AddPopUp(p, HOME_POP_HAPPINESS, kHomeHappinessFrames, before, Resident::GetHappinessMax(*r), h0);
       r->tmpHappiness_ = 0;
       r->isChargeHappiness_ = true;
     }

@@ -19,6 +19,7 @@
 #include "game/people/VisitArrival.h"
 #include "game/people/VisitOutcome.h"
 #include "game/people/Walker.h"
+#include "game/people/WalkerDraw.h"
 #include "game/people/services/PeopleServices.h"
 #include "game/state/AppData.h"
 #include "game/state/TownRevitalization.h"
@@ -507,7 +508,7 @@ void Visit::Script_Pay(Psnger& p, int32_t kind, int32_t price) {
                     std::min(ad.SaveI(AppData::SAVEI_BIG_PURCHASE_NUM) + 1, kSaveTotalMax));
       }
     }
-    Service<PeopleServices>::Get()->PlaySeInScreen(p.crntX_, p.crntY_, PAY_SE, 0);
+    Service<PeopleServices>::Get()->PlaySeInScreen(p.crntX_, p.crntY_, PAY_SE, PAY_SE_VOLUME, 0);
     if (b && b->pos_ && p.map_ && p.map_->CheckLot(b->pos_->X, b->pos_->Y)) {
       // The coins jump off the building's cell.
       MapChip& cell = p.map_->GetChip(*b->pos_);
@@ -519,11 +520,9 @@ void Visit::Script_Pay(Psnger& p, int32_t kind, int32_t price) {
       if (auto model = ChipModel::GetInstance(m->id_)) model->AddSales(paid);
     }
     const int32_t frames = big ? kBigPopUpFrames : kPopUpFrames;
-    Psnger::PopUp& pop = p.NewPopUp();
-    pop.type_ = 3;
-    pop.frameMax_ = frames;
-    pop.value1_ = static_cast<float>(price);
-    pop.value2_ = static_cast<float>(multiplier);
+    // The coins of the payment rise over the walker, one for each time the
+    // price was paid.
+    WalkerPopUp::StartViewPopUp(p, WalkerPopUp::TYPE::PAY, 0, 0, frames, price, multiplier, 0, 0);
     p.Wait(frames);
     if (citizen) Resident::AddMoney(*citizen, -paid);
   }

@@ -480,7 +480,7 @@ void VisitOutcome::Script_AddBuildingExp(Psnger& p) {
   if (level == before) return;
   if (b->pos_ && p.map_->CheckLot(b->pos_->X, b->pos_->Y)) {
     const MapChip& chip = p.map_->GetChip(*b->pos_);
-    Service<PeopleServices>::Get()->PlaySeInScreen(chip.GetCenterX(), chip.GetCenterY(), LEVEL_UP_SE, 0);
+    Service<PeopleServices>::Get()->PlaySeInScreen(chip.GetCenterX(), chip.GetCenterY(), LEVEL_UP_SE, -1, 0);
   }
   b->AddViewEffPopup(EffectPopUp::TYPE::LEVEL_UP, stage::util::Language::LT(String(u"Lv.<0>"), level), {},
                      LEVEL_UP_WAIT, type->IsLevelMax(), MapChip::EFFECT::A_04_LV_UP);

@@ -326,5 +326,95 @@ TEST_F(HomeTest, AResidentSetsOutWithTheAuraWhileItsRevitalizationWorks) {
   EXPECT_EQ(walker_->goal_->GetBuilding(), map_->FindBuilding(5, 3));
 }
 
+
+// A resident leaving the town from its house: a grown child (kind 1) and an
+// old resident (kind 2) at the end of their stage go quietly, the child
+// growing up and kept, as the newest of at most 300, for a later return; a
+// walker that leaves any other way (kind 0) is announced. Each is gone
+// from its house and from the town's residents once its step has run.
+TEST_F(HomeTest, AResidentLeavingIsGoneFromItsHouseAndTheTownAndAGrownChildIsKeptForLater) {
+  struct Case {
+    const char* name;
+    int32_t age;
+    bool viaHome;  // leaves at the end of its stage at home, else by a plain DISAPPEAR
+    bool notice, kept;
+  };
+  const Case cases[] = {
+      {"grown child", CitizenData::AGE::CHILD, true, false, true},
+      {"old resident", CitizenData::AGE::AGED, true, false, false},
+      {"any other departure", CitizenData::AGE::ADULT, false, true, false},
+  };
+  AppData& app = AppData::GetInstance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    map_->nextPreCitizenList_.clear();
+    for (int32_t i = 0; i < Map::NEXT_PRE_CITIZEN_MAX; ++i) {
+      map_->nextPreCitizenList_.push_back(
+          Service<MapServices>::Get()->NewCitizen(0, CitizenData::AGE::ADULT, String(u"old"), String()));
+    }
+    const auto oldest = map_->nextPreCitizenList_.front();
+    app.popUpList_.clear();
+    if (!house_->GetCitizen(u"r1")) {
+      citizen_ = Service<MapServices>::Get()->NewCitizen(0, c.age, String(u"r1"), String());
+      map_->AddNewCitizen(*house_, citizen_);
+    }
+    citizen_->age_ = c.age;
+    citizen_->isLeave_ = true;
+    citizen_->life_ = citizen_->data_->GetAgePeriod(c.age);
+    walker_->age_ = c.age;
+    walker_->delete_ = false;
+    walker_->myHouse_.reset();
+    walker_->script_.clear();
+    if (c.viaHome) {
+      walker_->AddScript(ID::STAY_HOME, 0);
+    } else {
+      walker_->AddScript(ID::DISAPPEAR, 0);
+    }
+    for (int32_t i = 0; i < 10 && !walker_->delete_; ++i) Step();
+    ASSERT_TRUE(walker_->delete_);
+    EXPECT_EQ(house_->GetCitizen(u"r1"), nullptr) << "still in its house";
+    EXPECT_EQ(Map::GetCitizen(u"r1"), nullptr) << "still among the town's residents";
+    const auto all = Map::GetAllCitizenList();
+    EXPECT_TRUE(std::none_of(all.begin(), all.end(), [](const auto& r) { return r->id_ == u"r1"; }));
+    EXPECT_EQ(app.popUpList_.size(), c.notice ? 1u : 0u) << "the leaving notice";
+    EXPECT_EQ(static_cast<int32_t>(map_->nextPreCitizenList_.size()), Map::NEXT_PRE_CITIZEN_MAX);
+    if (c.kept) {
+      EXPECT_EQ(map_->nextPreCitizenList_.back(), citizen_) << "kept for a later return";
+      EXPECT_NE(map_->nextPreCitizenList_.front(), oldest) << "the oldest made room";
+      EXPECT_EQ(citizen_->age_, CitizenData::AGE::ADULT) << "grown up";
+    } else {
+      EXPECT_EQ(map_->nextPreCitizenList_.front(), oldest);
+      EXPECT_NE(map_->nextPreCitizenList_.back(), citizen_);
+    }
+  }
+}
+
+// Removing an occupied house takes its resident out of the town's
+// registers: its call, its place among a shop's workers and its workplace,
+// its friend's list and the town's residents.
+TEST_F(HomeTest, RemovingAnOccupiedHouseTakesItsResidentOutOfTheTownsRegisters) {
+  map_->Build(POS(6, 3), 0, pids::HOUSE, false, 0, 0, false, true);
+  map_->Build(POS(1, 3), 0, pids::SHOP, false, 0, 0, false, true);
+  auto other = map_->FindBuilding(6, 3);
+  auto shop = map_->FindBuilding(1, 3);
+  ASSERT_TRUE(other && shop && shop->IsFacility());
+  auto friendOf = Service<MapServices>::Get()->NewCitizen(0, CitizenData::AGE::ADULT, String(u"f1"), String());
+  map_->AddNewCitizen(*other, friendOf);
+  Service<MapServices>::Get()->MakeFriends(*citizen_, *friendOf);
+  ASSERT_TRUE(Friendship::IsFriend(*friendOf, u"r1"));
+  shop->workerList_ = {String(u"r1")};
+  citizen_->workBuilding_ = shop;
+  map_->phoneList_.push_back(Service<MapServices>::Get()->NewPhone(*citizen_, *friendOf));
+  map_->Destroy(POS(3, 3), 0, true);
+  EXPECT_EQ(map_->FindBuilding(3, 3), nullptr);
+  EXPECT_EQ(Map::GetCitizen(u"r1"), nullptr) << "still among the town's residents";
+  EXPECT_NE(Map::GetCitizen(u"f1"), nullptr);
+  EXPECT_FALSE(Friendship::IsFriend(*friendOf, u"r1")) << "still in the friend's list";
+  EXPECT_TRUE(shop->workerList_.empty()) << "still among the shop's workers";
+  EXPECT_EQ(citizen_->workBuilding_.lock(), nullptr);
+  EXPECT_TRUE(map_->phoneList_.empty()) << "its call goes on";
+  EXPECT_TRUE(walker_->delete_);
+}
+
 }  // namespace
 }  // namespace ardel::game::testing
