@@ -11,6 +11,7 @@
 #include "game/people/Friendship.h"
 #include "game/people/Home.h"
 #include "game/people/Resident.h"
+#include "game/people/WalkerDraw.h"
 #include "game/people/services/PeopleScreenServices.h"
 #include "game/state/Records.h"
 #include "game/state/TownRevitalization.h"
@@ -93,6 +94,17 @@ TEST_F(HomeTest, TheDaysHappinessIsBookedOnceWhenTheResidentSleepsAtNight) {
   EXPECT_EQ(walker_->popUpList_[0]->type_, 7);
   EXPECT_EQ(walker_->popUpList_[0]->value1_, 10.0f);
   EXPECT_EQ(walker_->popUpList_[0]->value3_, 6.0f);
+  // The pop-up counts the shown happiness up from 10 to the new 16 as the
+  // walker's frames pass, and is gone after its 90 frames.
+  const std::shared_ptr<Psnger::PopUp> shown = walker_->popUpList_[0];
+  std::vector<float> counted;
+  for (int32_t f = 0; f < 91 && !walker_->popUpList_.empty(); ++f) {
+    WalkerPopUp::UpdateList(*walker_);
+    if (counted.empty() || counted.back() != shown->value1_) counted.push_back(shown->value1_);
+  }
+  EXPECT_EQ(counted.front(), 10.0f);
+  EXPECT_EQ(counted.back(), 16.0f) << "the shown happiness did not count up";
+  EXPECT_GE(counted.size(), 6u);
   // Later in the same night nothing more is booked.
   walker_->popUpList_.clear();
   citizen_->tmpHappiness_ = 4;
