@@ -8,6 +8,7 @@
 #include "game/data/LibRandom.h"
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
+#include "game/map/services/MapServices.h"
 #include "game/people/Action.h"
 #include "game/people/Behavior.h"
 #include "game/people/Friendship.h"
@@ -548,9 +549,19 @@ void Visit::Script_ExitBuilding(Psnger& p) {
     p.AddScript(ID::WAPP_TO_HOUSE, 0);
     return;
   }
-  if (p.goal_->buildingAction_ != A::HOTEL && b && b->modelData_) {
-    if (!b->modelData_->IsModelClassification(7)) p.chainNum_ = std::max(p.chainNum_ - 1, 0);
+  if (!b) return;
+  if (p.goal_->buildingAction_ != A::HOTEL) {
+    // A wedding over: its places are free again, and the hall is drawn
+    // without its couple.
+    if (p.goal_->buildingAction_ == A::WEDDING) {
+      b->LeaveQueue(b->reserveQueueList_, p.citizenId_);
+      Service<MapServices>::Get()->ResetOffscreen();
+    }
+    if (b->modelData_ && !b->modelData_->IsModelClassification(ChipModelData::CLASSIFICATION::REST)) {
+      p.chainNum_ = std::max(p.chainNum_ - 1, 0);
+    }
   }
+  b->InitWait();
 }
 
 void Visit::Script_GoOutBuilding(Psnger& p) {

@@ -194,5 +194,41 @@ TEST_F(VisitTest, AResidentVisitsAShopAndComesOutAgain) {
   EXPECT_TRUE(p->isCrntOn(front.X, front.Y));
 }
 
+// Leaving a building: its wait starts again every time; a wedding's couple
+// gives up its places in the hall (the partner's stays until it leaves
+// too); a visit counts off the outing's chain, a stay at a hotel does not.
+TEST_F(VisitTest, LeavingABuildingRestartsItsWaitAndAWeddingFreesTheLeaversPlaces) {
+  struct Case {
+    const char* name;
+    int32_t action;
+    size_t placesLeft;
+    int32_t chainLeft;
+  };
+  const Case cases[] = {
+      {"visit", A::VISIT, 2, 1},
+      {"wedding", A::WEDDING, 1, 1},
+      {"hotel", A::HOTEL, 2, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto map = StartMap(Street());
+    auto shop = map->FindBuilding(4, 0);
+    shop->wait_ = 0;
+    shop->reserveQueueList_ = {std::make_shared<MapQueue>(String(u"r1"), 0),
+                               std::make_shared<MapQueue>(String(u"r2"), 0)};
+    auto p = Place(*map, 4, 1, CitizenData::TYPE::CITIZEN);
+    p->chainNum_ = 2;
+    Action::InitGoal(*p, shop, 4, 0, c.action, 10);
+    p->isStayingBuilding_ = true;
+    p->AddScript(ID::EXIT_BUILDING, 0);
+    Walker::ExecuteScript(*p);
+    EXPECT_FALSE(p->isStayingBuilding_);
+    EXPECT_EQ(shop->wait_, 600);
+    ASSERT_EQ(shop->reserveQueueList_.size(), c.placesLeft);
+    EXPECT_EQ(shop->reserveQueueList_.back()->citizenId_, String(u"r2"));
+    EXPECT_EQ(p->chainNum_, c.chainLeft);
+  }
+}
+
 }  // namespace
 }  // namespace ardel::game::testing
