@@ -118,16 +118,22 @@ std::shared_ptr<Citizen> Home_FirstBaby(const MapBuilding& h) {
   return nullptr;
 }
 
-// The nearest open public transport of the map from the walker's cell.
+// The public transport of the map the fewest road steps away from the
+// walker's cell, among those with a front cell; none when none is reached.
 std::shared_ptr<MapBuilding> Home_GetPublicTransport(const Psnger& p) {
   if (!p.map_) return nullptr;
+  Map& map = *p.map_;
   const POS at = p.GetCrntPos();
   std::shared_ptr<MapBuilding> best;
-  int32_t bestDistance = 0;
-  for (const auto& b : p.map_->buildingList_) {
-    if (!b || !b->pos_ || !b->IsPTransport() || !p.map_->IsOpen(*b)) continue;
-    const int32_t d = MapBase::GetDistance(at.X, at.Y, b->pos_->X, b->pos_->Y);
-    if (!best || d < bestDistance) best = b, bestDistance = d;
+  int32_t bestSteps = 0;
+  for (const auto& b : map.buildingList_) {
+    if (!b || !b->pos_ || !b->IsPTransport()) continue;
+    const StructPos front = map.GetFrontPos(b->pos_->X, b->pos_->Y, false);
+    if (front.X < 0) continue;
+    const MapBase::ROUTE route =
+        Mover::GetMapRoute(MapBase::ROUTE_TYPE::ONLY_DISTANCE, map, at.X, at.Y, front.X, front.Y, true);
+    if (route.distance_ == 0 && !at.Equals(front.X, front.Y)) continue;
+    if (!best || route.distance_ < bestSteps) best = b, bestSteps = route.distance_;
   }
   return best;
 }

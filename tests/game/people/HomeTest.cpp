@@ -428,5 +428,41 @@ TEST_F(HomeTest, RemovingAnOccupiedHouseTakesItsResidentOutOfTheTownsRegisters) 
   EXPECT_TRUE(walker_->delete_);
 }
 
+// A visitor going home heads for the public transport the fewest road steps
+// away: of a station two cells off across a wall (six steps round it) and
+// one three cells off along the road, the second.
+TEST(HomeTransportTest, AVisitorGoesHomeToTheStationFewestRoadStepsAway) {
+  LoadPeopleTables();
+  ScopedService<MapServices> people(std::make_shared<PeopleMapServices>());
+  ChipModelData* station = ChipModelData::FindData(pids::PHARMACY);
+  ASSERT_TRUE(station);
+  station->type_ = ChipModelData::TYPE::PUBLIC_TRANSPORT;
+  PeopleLayout l(10, 5);
+  for (int32_t y = 1; y < 5; ++y) {
+    for (int32_t x = 0; x < 10; ++x) l.Cell(x, y, pids::WALL);
+  }
+  for (int32_t x : {0, 1, 2, 3, 5, 6, 7, 8, 9}) l.Cell(x, 1, pids::ROAD);
+  for (const auto& [x, y] : std::vector<std::pair<int32_t, int32_t>>{{3, 2}, {3, 3}, {4, 3}, {5, 3}, {5, 2}}) {
+    l.Cell(x, y, pids::ROAD);
+  }
+  l.Cell(0, 0, pids::GRASS, pids::PHARMACY).Cell(5, 0, pids::GRASS, pids::PHARMACY);
+  auto map = std::make_shared<Map>();
+  AppData::GetInstance().mapList_.push_back(map);
+  map->Init(nullptr, l.Text());
+  ASSERT_EQ(map->GetFrontPos(0, 0, false).X, 0);
+  ASSERT_EQ(map->GetFrontPos(5, 0, false).X, 5);
+  auto p = std::make_shared<Psnger>();
+  Walker::Init(*p, CitizenData::TYPE::TOURIST, CitizenData::CATEGORY::NONE, map.get(), 0, String(u"t1"),
+               CitizenData::AGE::ADULT, POS(3, 1));
+  map->psnger_.push_back(p);
+  p->AddScript(ID::GO_TO_HOME, 0);
+  Walker::ExecuteScript(*p);
+  ASSERT_FALSE(p->move_.empty()) << "no way to a station";
+  EXPECT_EQ(p->move_.back()[2], 0);
+  EXPECT_EQ(p->move_.back()[3], 1);
+  AppData::GetInstance().mapList_.clear();
+  station->type_ = ChipModelData::TYPE::BUILDING_1x1;
+}
+
 }  // namespace
 }  // namespace ardel::game::testing
