@@ -1,6 +1,8 @@
 // The rules of a resident's record.
 #include "game/people/Resident.h"
 
+#include "framework/text/Language.h"
+
 #include <algorithm>
 
 #include "game/data/Data.h"
@@ -136,6 +138,10 @@ String Resident::GetName(const Citizen& c, int32_t language) {
   const String& first = familyFirst ? c.familyName_ : c.lastName_;
   const String& second = familyFirst ? c.lastName_ : c.familyName_;
   return first + String(u" ") + second;
+}
+
+String Resident::GetName(const Citizen& c) {
+  return GetName(c, static_cast<int32_t>(stage::util::Language::GetLanguage()));
 }
 
 void Resident::Reset(Citizen& c) {

@@ -31,6 +31,8 @@ class Resident {
   // "<family> <given>" for Japanese, Chinese and Korean; the given name
   // first for every other language.
   static String GetName(const Citizen& c, int32_t language);
+  // The same in the current language.
+  static String GetName(const Citizen& c);
   // A resident who comes back: the friends go (but a spouse), fatigue and
   // sickness go, money starts again.
   static void Reset(Citizen& c);
