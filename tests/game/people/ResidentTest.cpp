@@ -121,6 +121,8 @@ TEST_F(ResidentTest, FullFatigueAtThreeDayStartsMakesSickForTwo) {
   EXPECT_EQ(Resident::GetConditionId(*c->condition_), CitizenCondition::ID::TIRED);
   c->condition_->sickPeriod_ = 1;
   EXPECT_EQ(Resident::GetConditionId(*c->condition_), CitizenCondition::ID::SICK);
+  EXPECT_TRUE(Resident::IsCondition(*c->condition_, CitizenCondition::ID::SICK));
+  EXPECT_FALSE(Resident::IsCondition(*c->condition_, CitizenCondition::ID::TIRED));
   // Rest at 50 or less clears the count of days at full fatigue.
   Resident::ResetBadCondition(*c->condition_);
   c->condition_->tiredPeriod_ = 2;
