@@ -69,52 +69,52 @@ const std::vector<Tap> kRoad = {
     {1110, 320, 360},
     // The notices that follow the save: the trophy's "受け取る", then the
     // secretary's talk, page by page, and the trophy it ends with.
-    {1200, 318, 313},
-    {1260, 320, 300},
-    {1320, 320, 300},
-    {1380, 320, 300},
-    {1440, 320, 300},
-    {1500, 320, 300},
+    {1300, 318, 313},
+    {1360, 320, 300},
+    {1420, 320, 300},
+    {1480, 320, 300},
+    {1540, 320, 300},
+    {1600, 320, 300},
     // The build menu as a player opens it: "メニュー", the main menu's
     // "建築" (its top-left button), the list's "道" chosen and confirmed,
     // then "道" among the kinds of road, chosen and confirmed: the town
     // asks where the road starts.
-    {1590, 605, 452},
-    {1660, 60, 22},
-    {1730, 200, 105},
-    {1790, 200, 105},
-    {1870, 255, 140},
-    {1930, 255, 140},
+    {1690, 605, 452},
+    {1760, 60, 22},
+    {1830, 200, 105},
+    {1890, 200, 105},
+    {1970, 255, 140},
+    {2030, 255, 140},
     // The road: its start cell (13, 15) beside the cursor, "開始", its end
     // cell (13, 12) on the main road, "決定" (three new cells).
-    {2030, 250, 330},
-    {2110, 245, 340},
-    {2180, 464, 168},
-    {2250, 320, 340},
+    {2130, 250, 330},
+    {2210, 245, 340},
+    {2280, 464, 168},
+    {2350, 320, 340},
     // The cafe: "一覧" opens the build menu again, its "店舗" tab, "喫茶店";
     // cell (12, 14) beside the new road, where its door faces away from
     // it ("道がない"); "回転" three times turns the door to the road, and
     // "決定" places it.
-    {2320, 30, 452},
-    {2400, 255, 38},
-    {2460, 200, 105},
-    {2530, 176, 264},
-    {2560, 395, 340},
-    {2590, 395, 340},
-    {2620, 395, 340},
-    {2660, 245, 340},
+    {2420, 30, 452},
+    {2500, 255, 38},
+    {2560, 200, 105},
+    {2630, 176, 264},
+    {2660, 395, 340},
+    {2690, 395, 340},
+    {2720, 395, 340},
+    {2760, 245, 340},
     // "戻る": back in the town, where the cafe is built; a tap closes its
     // celebration.
-    {2710, 605, 452},
-    {2870, 320, 300},
+    {2810, 605, 452},
+    {2970, 320, 300},
     // "メニュー", "セーブ" and the finished save's "OK" again.
-    {2950, 605, 452},
-    {3020, 40, 452},
-    {3090, 320, 360},
+    {3050, 605, 452},
+    {3120, 40, 452},
+    {3190, 320, 360},
 };
 // The frame at which the town asks where the new road starts (its
 // placing state, whose soft keys are "一覧" and "戻る").
-constexpr int32_t kRoadAskedAt = 1980;
+constexpr int32_t kRoadAskedAt = 2080;
 const std::map<int32_t, std::u16string> kExpected = {
     {20, u"TitleForm"},
     {70, u"SubFormSaveSlotSelectSub"},
@@ -126,23 +126,23 @@ const std::map<int32_t, std::u16string> kExpected = {
     {990, u"MenuSub"},
     {1050, u"SubFormDialogSaveSub"},
     {1105, u"GameForm"},
-    {1130, u"SubFormGetSub"},
-    {1230, u"SubFormTalkSub"},
-    {1530, u"GameForm"},
-    {1590, u"MenuSub"},
-    {1680, u"SubFormChipModelListSub"},
-    {1830, u"SubFormBuildingRoadSub"},
+    {1230, u"SubFormGetSub"},
+    {1330, u"SubFormTalkSub"},
+    {1630, u"GameForm"},
+    {1690, u"MenuSub"},
+    {1780, u"SubFormChipModelListSub"},
+    {1930, u"SubFormBuildingRoadSub"},
     {kRoadAskedAt, u"GameForm"},
-    {2330, u"SubFormChipModelListSub"},
-    {2480, u"GameForm"},
-    {2780, u"SubFormNewBuildingSub"},
-    {2860, u"GameForm"},
-    {2930, u"MenuSub"},
-    {2990, u"SubFormDialogSaveSub"},
-    {3060, u"GameForm"},
+    {2430, u"SubFormChipModelListSub"},
+    {2580, u"GameForm"},
+    {2880, u"SubFormNewBuildingSub"},
+    {2960, u"GameForm"},
+    {3030, u"MenuSub"},
+    {3090, u"SubFormDialogSaveSub"},
+    {3160, u"GameForm"},
 };
 // The replay's length.
-constexpr int32_t kFrames = 3170;
+constexpr int32_t kFrames = 3270;
 // The frames between which each of the menu's saves runs (while the menu
 // is open and its notice shows), and the frame at which the record it
 // wrote to the slot is read back, back in the town; the last is the road's
@@ -150,7 +150,7 @@ constexpr int32_t kFrames = 3170;
 struct MenuSave {
   int32_t from, to, readAt;
 };
-constexpr MenuSave kMenuSaves[] = {{980, 1095, 1100}, {2910, 3035, 3045}};
+constexpr MenuSave kMenuSaves[] = {{980, 1095, 1100}, {3010, 3135, 3145}};
 
 // The frame at which the new game's second page (the town's name, the first
 // resident and the pickers) has been looked at, and the frame of the town
@@ -162,14 +162,14 @@ constexpr int32_t kTownShotAt = 480;
 constexpr int32_t kBehindNoticeAt = 530;
 constexpr int32_t kTownAgainAt = 930;
 // The town just before the main menu opens, and with the menu open.
-constexpr int32_t kBeforeMenuAt = 1530, kMenuOpenAt = 1580;
+constexpr int32_t kBeforeMenuAt = 1630, kMenuOpenAt = 1680;
 // The build menu's kinds of road, open over the town just before it places.
-constexpr int32_t kBeforePlacingAt = 1830;
+constexpr int32_t kBeforePlacingAt = 1930;
 // The town placing the cafe (the road laid), and once the cafe is placed.
-constexpr int32_t kCafeAskedAt = 2480, kCafePlacedAt = 2640;
+constexpr int32_t kCafeAskedAt = 2580, kCafePlacedAt = 2740;
 // The town back in its main state after the celebration, and after the last
 // save (the cafe built, nothing over it).
-constexpr int32_t kAfterCelebrationAt = 2860, kTownSavedAt = 3070;
+constexpr int32_t kAfterCelebrationAt = 2960, kTownSavedAt = 3170;
 
 // The town's camera as the drawn frame has it.
 struct TownView {
