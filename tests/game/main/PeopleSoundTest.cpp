@@ -1,7 +1,8 @@
 // The town's people on the program's own services: the sounds their steps
 // ask for are heard (at their volumes and delays) while the walker is on
-// screen, and the animations they wait for last as long as the game pack's
-// and the human pack's sheets.
+// screen, the animations they wait for last as long as the game pack's
+// and the human pack's sheets, and a newborn stands where its house's
+// sprite puts it.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -74,7 +75,8 @@ class PeopleSoundTest : public ::testing::Test {
         std::make_shared<stage::util::StageEngine>(nullptr, std::make_shared<platform::StbImageCodec>()));
     AppRes::resGame_ = ardel::testing::LoadBuiltPack(assets + "/Data", "game");
     AppRes::resHuman_ = ardel::testing::LoadBuiltPack(assets + "/Data", "human");
-    ASSERT_TRUE(AppRes::resGame_ && AppRes::resHuman_);
+    AppRes::resChips_ = ardel::testing::LoadBuiltPack(assets + "/Data", "chips");
+    ASSERT_TRUE(AppRes::resGame_ && AppRes::resHuman_ && AppRes::resChips_);
     SoundPlayer::Init(true);
     auto pack = std::make_shared<stage::ui::ResourcePack>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     for (int32_t i = 0; i < AppRes::SOUND_MAX; ++i) {
@@ -99,6 +101,7 @@ class PeopleSoundTest : public ::testing::Test {
     AppRes::resSound_.reset();
     AppRes::resGame_.reset();
     AppRes::resHuman_.reset();
+    AppRes::resChips_.reset();
     AppRes::ClearRequests();
     SoundPlayer::Dispose();
     AppData::GetInstance().mapList_.clear();
@@ -305,6 +308,38 @@ TEST_F(PeopleSoundTest, AWalkersEffectsLastAsLongAsThePacksSheets) {
     ++updates;
   }
   EXPECT_EQ(updates, sparkle) << "the sparkle ran its sheet";
+}
+
+// A child born in a house appears at once at its own spot there (its place
+// in the household, as the house's sprite puts it), not on the house's cell.
+TEST_F(PeopleSoundTest, ANewbornAppearsAtItsSpotInTheHouse) {
+  std::shared_ptr<ChipModelData> type;
+  for (const auto& d : Data::GetInstance().chipModelData().Slots()) {
+    if (d && d->type_ == ChipModelData::TYPE::HOUSE) {
+      type = d;
+      break;
+    }
+  }
+  ASSERT_TRUE(type);
+  const POS at = FreeCell(type->size_);
+  ASSERT_GE(at.X, 0);
+  map_->Build(at, type->size_, type->id_, false, 0, 0, false, true);
+  auto house = map_->FindBuilding(at.X, at.Y);
+  ASSERT_TRUE(house);
+  map_->AddNewCitizen(*house,
+                      Service<MapServices>::Get()->NewCitizen(Kind(), CitizenData::AGE::ADULT, String(u"m1"), String()));
+  map_->AddNewCitizen(*house,
+                      Service<MapServices>::Get()->NewCitizen(Kind(), CitizenData::AGE::BABY, String(u"b1"), String()));
+  const auto spot = map_->GetPosition(at.X, at.Y, 1, type->visitTransPosLayer_);
+  ASSERT_TRUE(spot.has_value());
+  const MapChip& cell = map_->GetChip(at);
+  auto p = map_->AddPsnger(CitizenData::TYPE::CITIZEN, CitizenData::CATEGORY::NONE, Kind(), String(u"b1"),
+                           CitizenData::AGE::BABY, at, nullptr, nullptr, true);
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->render_, 0) << "shown at once";
+  EXPECT_EQ(p->crntX_, spot->X);
+  EXPECT_EQ(p->crntY_, spot->Y);
+  EXPECT_FALSE(p->crntX_ == cell.GetCenterX() && p->crntY_ == cell.GetCenterY()) << "on the house's cell";
 }
 
 }  // namespace
