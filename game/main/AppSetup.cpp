@@ -36,7 +36,9 @@
 #include "game/map/MapSavePasses.h"
 #include "game/map/MapTownServices.h"
 #include "game/people/PeopleMapServices.h"
+#include "game/people/HumanDraw.h"
 #include "game/people/PeopleSetup.h"
+#include "game/people/services/PeopleServices.h"
 #include "game/state/AppData.h"
 #include "game/state/services/StateServices.h"
 #include "game/town/TownWalkers.h"
@@ -99,6 +101,25 @@ class GameSounds : public GameSoundServices {
   }
   void UpdateGameBgm() override { AppRes::UpdateGameBgm(); }
   void StopJingle() override { AppRes::StopJingle(); }
+};
+
+// The people's animations and sounds: frame counts of the game and human
+// packs' sheets, sounds at a map point while it is on screen.
+class GamePeople : public PeopleServices {
+ public:
+  int32_t GetGameSebMaxFrame(int32_t sebId) override {
+    const auto seb = SebOf(AppRes::resGame_, sebId);
+    return seb ? seb->GetMaxFrame() : 0;
+  }
+  // The sparkle is the human pack's first effect sheet; a pack without it
+  // ends the sparkle at once, as a sheet of one frame would.
+  int32_t GetSparkleFrameCount() override {
+    const auto seb = SebOf(AppRes::resHuman_, HumanDraw::RESHUMAN_SEB::EFFECT_00);
+    return seb && seb->GetMaxFrame() > 0 ? seb->GetMaxFrame() : 1;
+  }
+  void PlaySeInScreen(int32_t x, int32_t y, int32_t se, int32_t volumeScale, int32_t delay) override {
+    AppRes::PlaySeInScreen(se, x, y, volumeScale, delay);
+  }
 };
 
 // The map layouts of the packaged map archive, as text.
@@ -267,6 +288,7 @@ void AppSetup::InstallServices() {
   InstallMapSavePasses();
   Service<MapServices>::Install(std::make_shared<PeopleMapServices>());
   InstallPeopleServices();
+  Service<PeopleServices>::Install(std::make_shared<GamePeople>());
   InstallTownServices();
   Service<TitleScreenServices>::Install(std::make_shared<TitleScreens>());
   stage::form::TrophyScreenOpener::pushSupportScreen_ = &PushSupportScreen;
@@ -285,6 +307,7 @@ void AppSetup::RemoveServices() {
   Service<SavePassServices>::Install(nullptr);
   Service<MapServices>::Install(nullptr);
   Service<TownPeopleServices>::Install(nullptr);
+  Service<PeopleServices>::Install(nullptr);
   Service<TownScreenServices>::Install(nullptr);
   Service<StateServices>::Install(nullptr);
   Service<TitleScreenServices>::Install(nullptr);

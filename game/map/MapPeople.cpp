@@ -232,7 +232,9 @@ std::shared_ptr<Psnger> Map::AddPsnger(int32_t type, int32_t category, int32_t c
   if (!w) return nullptr;
   if (type == CitizenData::TYPE::TOURIST) services.SetPsngerChain(*w, GetTouristValue(TouristData::ID::CHAIN_NUM));
   if (buddy) services.SetPsngerBuddy(*w, buddy);
-  services.InitPsngerScript(*w);
+  // A companion (made to walk with another, not in the list) runs no first
+  // steps of its own: its base walker leads it.
+  if (append) services.InitPsngerScript(*w);
   if (append) psnger_.push_back(w);
   return w;
 }

@@ -2,10 +2,14 @@
 #include "game/people/BirdFlight.h"
 
 #include "game/data/LibRandom.h"
+#include "framework/graphics/pack/ResourcePack.h"
+#include "framework/graphics/seb/Seb.h"
 #include "game/forms/services/GameSoundServices.h"
+#include "game/forms/services/LayoutResourceServices.h"
 #include "game/map/Map.h"
 #include "game/people/Mover.h"
 #include "game/people/Walker.h"
+#include "game/state/AppDraw.h"
 
 namespace ardel::game {
 
@@ -42,6 +46,16 @@ void BirdFlight::Update(Bird& bird) {
     bird.seCount_ = played ? -1 : 0;
   }
   if (bird.render_ >= 255) bird.delete_ = true;
+}
+
+void BirdFlight::Draw(stage::ui::Graphics& g, const Bird& bird, int32_t x, int32_t y) {
+  const auto pack = LayoutResourceServices::Get()->GetPack(LayoutResourceServices::PACK::GAME);
+  stage::ui::Seb* seb = AppDraw::SebOf(pack, RESGAME_SEB_BIRD_FRONT + bird.dir_);
+  if (seb == nullptr || !pack || bird.imgId_ < 0) return;
+  const int32_t count = seb->GetMaxFrame();
+  const int32_t frame = count == -1 ? 0 : (count == 0 ? bird.frame_ : bird.frame_ % count);
+  AppDraw::DrawSeb(g, static_cast<float>(bird.crntX_ + x), static_cast<float>(bird.crntY_ + y), seb,
+                   pack->GetImage(bird.imgId_), frame, 0);
 }
 
 }  // namespace ardel::game

@@ -5,6 +5,10 @@
 
 #include "game/map/services/People.h"
 
+namespace ardel::stage::ui {
+class Graphics;
+}
+
 namespace ardel::game {
 
 class BirdFlight {
@@ -12,12 +16,17 @@ class BirdFlight {
   BirdFlight() = delete;
 
   static constexpr int32_t SE_BIRD = 41, CALL_COUNT = 21;
+  // The game pack's bird animations, one for each direction from this one.
+  static constexpr int32_t RESGAME_SEB_BIRD_FRONT = 6;
 
   // A new bird on `map`: its picture, whether it calls, its direction and
   // its start and target cells.
   static void Init(Bird& bird, Map& map);
   // One logic frame: the fade, the flight, the call, the end.
   static void Update(Bird& bird);
+  // The bird's animation for its direction with its picture, at its point
+  // shifted by (x, y).
+  static void Draw(stage::ui::Graphics& g, const Bird& bird, int32_t x, int32_t y);
 };
 
 }  // namespace ardel::game

@@ -21,7 +21,7 @@ namespace {
 
 using GEN = CitizenGeneration::TYPE;
 
-String NameOf(const Citizen& c) { return Resident::GetName(c, 0); }
+String NameOf(const Citizen& c) { return Resident::GetName(c); }
 
 const String& ProposeTalk(const Citizen& c, int32_t i) {
   static const String none;

@@ -25,6 +25,7 @@
 #include "game/people/Resident.h"
 #include "game/people/Visit.h"
 #include "game/people/Walker.h"
+#include "game/people/WalkerDraw.h"
 #include "game/people/services/PeopleScreenServices.h"
 #include "game/state/AppData.h"
 #include "game/state/Records.h"
@@ -104,13 +105,9 @@ int32_t Home_HomeRestFrame() {
                                                        : Define::CITIZEN_HOUSE_REST_FRAME;
 }
 
-void Home_AddPopUp(Psnger& p, int32_t type, int32_t frames, float v1, float v2, float v3 = 0.0f) {
-  Psnger::PopUp& pop = p.NewPopUp();
-  pop.type_ = type;
-  pop.frameMax_ = frames;
-  pop.value1_ = v1;
-  pop.value2_ = v2;
-  pop.value3_ = v3;
+// A pop-up over the walker, with its sound and its own set-up.
+void Home_AddPopUp(Psnger& p, int32_t type, int32_t frames, int32_t v1, int32_t v2, int32_t v3 = 0) {
+  WalkerPopUp::StartViewPopUp(p, type, 0, 0, frames, v1, v2, v3, 0);
 }
 
 // The house's first baby.
@@ -121,16 +118,22 @@ std::shared_ptr<Citizen> Home_FirstBaby(const MapBuilding& h) {
   return nullptr;
 }
 
-// The nearest open public transport of the map from the walker's cell.
+// The public transport of the map the fewest road steps away from the
+// walker's cell, among those with a front cell; none when none is reached.
 std::shared_ptr<MapBuilding> Home_GetPublicTransport(const Psnger& p) {
   if (!p.map_) return nullptr;
+  Map& map = *p.map_;
   const POS at = p.GetCrntPos();
   std::shared_ptr<MapBuilding> best;
-  int32_t bestDistance = 0;
-  for (const auto& b : p.map_->buildingList_) {
-    if (!b || !b->pos_ || !b->IsPTransport() || !p.map_->IsOpen(*b)) continue;
-    const int32_t d = MapBase::GetDistance(at.X, at.Y, b->pos_->X, b->pos_->Y);
-    if (!best || d < bestDistance) best = b, bestDistance = d;
+  int32_t bestSteps = 0;
+  for (const auto& b : map.buildingList_) {
+    if (!b || !b->pos_ || !b->IsPTransport()) continue;
+    const StructPos front = map.GetFrontPos(b->pos_->X, b->pos_->Y, false);
+    if (front.X < 0) continue;
+    const MapBase::ROUTE route =
+        Mover::GetMapRoute(MapBase::ROUTE_TYPE::ONLY_DISTANCE, map, at.X, at.Y, front.X, front.Y, true);
+    if (route.distance_ == 0 && !at.Equals(front.X, front.Y)) continue;
+    if (!best || route.distance_ < bestSteps) best = b, bestSteps = route.distance_;
   }
   return best;
 }
@@ -312,8 +315,7 @@ void Home::Script_ArriveHouse(Psnger& p) {
   }
   house->AddStaying(citizen->id_);
   if (p.map_ && !p.map_->IsConstructing(*house) && citizen->condition_) {
-    Home_AddPopUp(p, HOME_POP_CONDITION, kHomeConditionFrames, static_cast<float>(citizen->condition_->value_),
-             static_cast<float>(citizen->condition_->max_));
+    Home_AddPopUp(p, HOME_POP_CONDITION, kHomeConditionFrames, citizen->condition_->value_, citizen->condition_->max_);
   }
   Home_InitCitizenHousePos(p, *house);
   p.AddScript(HomeID::STAY_HOME, 0);
@@ -416,8 +418,7 @@ bool Home::Script_StayHome(Psnger& p) {
     if (product->type_ == ProductData::TYPE::FOOD) {
       if (const FoodData* food = Data::GetInstance().foodData().TryAt(product->dataId_)) {
         Resident::AddParamValue(*r, food->paramId_, food->paramValue_);
-        Home_AddPopUp(p, HOME_POP_ADD_PARAM, kHomeParamFrames, static_cast<float>(food->paramId_),
-                 static_cast<float>(food->paramValue_));
+        Home_AddPopUp(p, HOME_POP_ADD_PARAM, kHomeParamFrames, food->paramId_, food->paramValue_);
         if (r->condition_) Resident::ConditionAddValue(*r->condition_, -food->heavy_);
         Resident::AddEatingNum(*r);
         Resident::AddProduct(*r, product, -1);
@@ -429,8 +430,7 @@ bool Home::Script_StayHome(Psnger& p) {
       if (const GoodsData* goods = Data::GetInstance().goodsData().TryAt(product->dataId_)) {
         if (LibRandom::Random(100) < goods->rate_) {
           Resident::AddParamValue(*r, goods->paramId_, goods->paramValue_);
-          Home_AddPopUp(p, HOME_POP_ADD_PARAM, kHomeParamFrames, static_cast<float>(goods->paramId_),
-                   static_cast<float>(goods->paramValue_));
+          Home_AddPopUp(p, HOME_POP_ADD_PARAM, kHomeParamFrames, goods->paramId_, goods->paramValue_);
           Mover::StartMotionWait(p);
           p.restFrame_ = kHomeProductRest;
         }
@@ -532,8 +532,7 @@ bool Home::Script_StayHome(Psnger& p) {
                        std::min(app.SaveI(AppData::SAVEI_TMP_HAPPINESS) + h0, kHomeSaveCountMax));
         }
       }
-      Home_AddPopUp(p, HOME_POP_HAPPINESS, kHomeHappinessFrames, static_cast<float>(before),
-               static_cast<float>(Resident::GetHappinessMax(*r)), static_cast<float>(h0));
+      Home_AddPopUp(p, HOME_POP_HAPPINESS, kHomeHappinessFrames, before, Resident::GetHappinessMax(*r), h0);
       r->tmpHappiness_ = 0;
       r->isChargeHappiness_ = true;
     }

@@ -63,7 +63,7 @@ bool Home::ReadLetter(Psnger& p, Citizen& r, MapBuilding& house) {
     const int32_t head = (sender->data_ ? sender->data_->id_ : 0) * 100 + sender->age_;
     AddPopUp(p, WalkerPopUp::TYPE::NAKAYOSHI, kLetterGainFrames, head, fr ? Friendship::GetHeartGaugeImgId(*fr, r) : -1,
              fr ? fr->friendship_ : 0, d);
-    Resident::AddDiary(r, CitizenDiaryData::ID::RCV_LETTER, Define::CITIZEN_HAPPINESS[0], sender->data_, sender->age_, Resident::GetName(*sender, 0));
+    Resident::AddDiary(r, CitizenDiaryData::ID::RCV_LETTER, Define::CITIZEN_HAPPINESS[0], sender->data_, sender->age_, Resident::GetName(*sender));
   }
   letters.erase(it);
   return true;

@@ -24,7 +24,7 @@ class MeetingCitizens::View final : public TownMeetingCitizen {
   bool HasAura() const override { return c_->HasAura(); }
   // Drawn with its own look and age, named with its name.
   void PushTalk(const String& text) override {
-    PeopleScreenServices::Get()->PushTalk(c_->data_, c_->age_, Resident::GetName(*c_, 0), text, false);
+    PeopleScreenServices::Get()->PushTalk(c_->data_, c_->age_, Resident::GetName(*c_), text, false);
   }
 
  private:

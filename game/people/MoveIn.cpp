@@ -49,7 +49,7 @@ void MoveInRaiseCount(int32_t index) {
 // The announcement of one newcomer has closed: its notice and first words,
 // and its walker becomes a resident walker going home.
 void MoveInArrived(Map& map, const std::shared_ptr<Citizen>& member, const std::shared_ptr<Psnger>& walker) {
-  const String name = Resident::GetName(*member, 0);
+  const String name = Resident::GetName(*member);
   PopUp::Add(PopUpData::ID::LIVING_CITIZEN, name, {PopUp::CitizenRef{member->data_, member->age_, nullptr}}, false,
              false);
   String text;
@@ -126,7 +126,7 @@ bool MoveIn::Accept(Map& map, MapBuilding& house, int32_t index) {
   house._initHouse();
   for (int32_t i = 0; i < group.Length(); ++i) {
     if (!group[i]) continue;
-    ScriptScreenServices::Get()->Push(ScreenRequest{String(u"SubFormNewCitizenSub"), {}, Resident::GetName(*group[i], 0)});
+    ScriptScreenServices::Get()->Push(ScreenRequest{String(u"SubFormNewCitizenSub"), {}, Resident::GetName(*group[i])});
     map.AddNewCitizen(house, group[i]);
   }
   if (group.Length() == 2 && group[0] && group[1]) {

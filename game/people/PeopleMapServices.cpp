@@ -32,6 +32,8 @@ void PeopleMapServices::HidePsnger(Psnger& walker) {
   walker.Hide(true);
 }
 
+void PeopleMapServices::LeaveCitizen(Map& map, Citizen& citizen) { map.LeaveCitizen(citizen); }
+
 void PeopleMapServices::AddCitizenParamValue(Citizen& citizen, int32_t paramId, int32_t value) {
   Resident::AddParamValue(citizen, paramId, value, false, 1);
 }

@@ -14,6 +14,9 @@ class PeopleMapServices : public MapServices {
   void ResetPsnger(Psnger& walker) override;
   void DeletePsnger(Psnger& walker) override;
   void HidePsnger(Psnger& walker) override;
+  // The resident leaves the map's phones, facilities, friends, workplace
+  // and dictionary (Map::LeaveCitizen).
+  void LeaveCitizen(Map& map, Citizen& citizen) override;
   void AddCitizenParamValue(Citizen& citizen, int32_t paramId, int32_t value) override;
 
   // ---- Friends, partners, families and requests (PeopleMapRules.cpp) ----

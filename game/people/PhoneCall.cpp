@@ -66,7 +66,7 @@ void PhoneHangUp(Psnger& p, Citizen& r, Phone& phone, bool caller) {
                 {WalkerPopUp::TYPE::NAKAYOSHI, 0, 0, kPhoneGainFrames, head,
                                      f ? Friendship::GetHeartGaugeImgId(*f, r) : -1, f ? f->friendship_ : 0, d});
     Resident::AddDiary(r, CitizenDiaryData::ID::PHONE, Define::CITIZEN_HAPPINESS[0], o->data_, o->age_,
-                       Resident::GetName(*o, 0));
+                       Resident::GetName(*o));
   }
   PhoneCall::HangUp(phone, r.id_);
 }

@@ -365,7 +365,7 @@ void Requests::SetAura(Citizen& c, int32_t aura) {
   app.SetSaveI(AppData::SAVEI_AURA_COUNT, std::min(app.SaveI(AppData::SAVEI_AURA_COUNT) + 1, kAuraCountMax));
   c.aura_ = aura;
   if (auto walker = Map::GetPsnger(c.id_)) {
-    Service<PeopleServices>::Get()->PlaySeInScreen(walker->crntX_, walker->crntY_, SE_DEATH, 0);
+    Service<PeopleServices>::Get()->PlaySeInScreen(walker->crntX_, walker->crntY_, SE_DEATH, SE_DEATH_VOLUME, 0);
   }
 }
 

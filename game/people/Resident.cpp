@@ -1,11 +1,15 @@
 // The rules of a resident's record.
 #include "game/people/Resident.h"
 
+#include "framework/text/Language.h"
+
 #include <algorithm>
 
 #include "game/data/Data.h"
+#include "game/forms/MyFormBase.h"
 #include "game/data/Define.h"
 #include "game/data/TownData.h"
+#include "game/map/ChipModel.h"
 #include "game/map/Map.h"
 #include "game/people/PeopleRecords.h"
 #include "game/state/AppData.h"
@@ -136,6 +140,10 @@ String Resident::GetName(const Citizen& c, int32_t language) {
   const String& first = familyFirst ? c.familyName_ : c.lastName_;
   const String& second = familyFirst ? c.lastName_ : c.familyName_;
   return first + String(u" ") + second;
+}
+
+String Resident::GetName(const Citizen& c) {
+  return GetName(c, static_cast<int32_t>(stage::util::Language::GetLanguage()));
 }
 
 void Resident::Reset(Citizen& c) {
@@ -299,6 +307,37 @@ void Resident::AddDiary(Citizen& c, int32_t diaryId, int32_t addHappiness, std::
   d->age_ = age;
   d->name_ = name;
   AddDiaryEntry(c, std::move(d), diaryId, addHappiness);
+}
+
+String Resident::GetDiaryText(const CitizenDiary& d) {
+  if (!d.data_) return String::Empty();
+  using ID = CitizenDiaryData::ID;
+  const int32_t id = d.data_->id_;
+  if (id > ID::GET_PET) return d.data_->text_;
+  String name;
+  if (id <= ID::RECRUIT || id == ID::FIRST_VISIT) {
+    const auto model = d.modelData_ ? ChipModel::GetInstance(d.modelData_->id_) : nullptr;
+    name = model ? model->GetName() : String::Empty();
+  } else {
+    name = d.name_;
+  }
+  return stage::util::Language::LT(d.data_->text_, String(u"<co=0,0,255>") + name + String(u"</co>"));
+}
+
+String Resident::GetDiaryEffectText(const CitizenDiary& d) {
+  using ID = CitizenDiaryData::ID;
+  using stage::util::Language;
+  switch (d.data_ ? d.data_->id_ : -1) {
+    case ID::WORK:
+    case ID::OUT:
+      return Language::LT(String(u"+<0>"), MyFormBase::YEN(d.value_));
+    case ID::VISIT:
+      return d.value_ != 0 ? Language::LT(String(u"-<0>"), MyFormBase::YEN(d.value_)) : String(u" ");
+    case ID::RECRUIT:
+      return Language::LT(String(d.value_ != 0 ? u"不採用" : u"採用"), String());
+    default:
+      return String(u" ");
+  }
 }
 
 void Resident::AddEatingNum(Citizen& c) {

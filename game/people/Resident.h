@@ -31,6 +31,8 @@ class Resident {
   // "<family> <given>" for Japanese, Chinese and Korean; the given name
   // first for every other language.
   static String GetName(const Citizen& c, int32_t language);
+  // The same in the current language.
+  static String GetName(const Citizen& c);
   // A resident who comes back: the friends go (but a spouse), fatigue and
   // sickness go, money starts again.
   static void Reset(Citizen& c);
@@ -45,6 +47,7 @@ class Resident {
   static bool IsTired(const CitizenCondition& k);
   static int32_t GetConditionId(const CitizenCondition& k);
   static bool IsConditionMax(const CitizenCondition& k) { return k.value_ >= k.max_; }
+  static bool IsCondition(const CitizenCondition& k, int32_t id) { return GetConditionId(k) == id; }
   static void SetBadCondition(CitizenCondition& k);
   static void ResetBadCondition(CitizenCondition& k);
 
@@ -64,6 +67,12 @@ class Resident {
   static void AddTmpHappiness(Citizen& c, int32_t value);
 
   // ---- Diary and counters ----
+  // An entry's line: its row's text with the person's name (in blue) or the
+  // building type's name; rows past the known kinds as they stand.
+  static String GetDiaryText(const CitizenDiary& d);
+  // What the entry brought: the pay earned, the price paid, the interview's
+  // verdict; one space for the other kinds.
+  static String GetDiaryEffectText(const CitizenDiary& d);
   static void AddDiary(Citizen& c, int32_t diaryId, int32_t addHappiness, std::shared_ptr<ChipModelData> model,
                        int32_t value);
   static void AddDiary(Citizen& c, int32_t diaryId, int32_t addHappiness, const String& name);

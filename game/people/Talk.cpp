@@ -117,7 +117,7 @@ bool Talk::Script_Talk(Psnger& p, int32_t role) {
         Friendship::AddFriendship(*r, otherId, d);
         Resident::AddTmpHappiness(*r, Define::CITIZEN_HAPPINESS[0]);
         Resident::AddDiary(*r, CitizenDiaryData::ID::COMMUNICATION, Define::CITIZEN_HAPPINESS[0], o->data_, o->age_,
-                           Resident::GetName(*o, 0));
+                           Resident::GetName(*o));
         const int32_t f2 = 2 * std::max(Service<PeopleServices>::Get()->GetGameSebMaxFrame(kTalkSebFriendship), 0);
         p.AddScript(TalkID::VIEW_POP_UP, {WalkerPopUp::TYPE::ADD_FRIENDSHIP, 0, 0, f2, -1, -1, -1, -1});
         p.AddScript(TalkID::WAIT, f2);

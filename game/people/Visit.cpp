@@ -8,6 +8,7 @@
 #include "game/data/LibRandom.h"
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
+#include "game/map/services/MapServices.h"
 #include "game/people/Action.h"
 #include "game/people/Behavior.h"
 #include "game/people/Friendship.h"
@@ -19,6 +20,7 @@
 #include "game/people/VisitArrival.h"
 #include "game/people/VisitOutcome.h"
 #include "game/people/Walker.h"
+#include "game/people/WalkerDraw.h"
 #include "game/people/services/PeopleServices.h"
 #include "game/state/AppData.h"
 #include "game/state/TownRevitalization.h"
@@ -507,7 +509,7 @@ void Visit::Script_Pay(Psnger& p, int32_t kind, int32_t price) {
                     std::min(ad.SaveI(AppData::SAVEI_BIG_PURCHASE_NUM) + 1, kSaveTotalMax));
       }
     }
-    Service<PeopleServices>::Get()->PlaySeInScreen(p.crntX_, p.crntY_, PAY_SE, 0);
+    Service<PeopleServices>::Get()->PlaySeInScreen(p.crntX_, p.crntY_, PAY_SE, PAY_SE_VOLUME, 0);
     if (b && b->pos_ && p.map_ && p.map_->CheckLot(b->pos_->X, b->pos_->Y)) {
       // The coins jump off the building's cell.
       MapChip& cell = p.map_->GetChip(*b->pos_);
@@ -519,11 +521,9 @@ void Visit::Script_Pay(Psnger& p, int32_t kind, int32_t price) {
       if (auto model = ChipModel::GetInstance(m->id_)) model->AddSales(paid);
     }
     const int32_t frames = big ? kBigPopUpFrames : kPopUpFrames;
-    Psnger::PopUp& pop = p.NewPopUp();
-    pop.type_ = 3;
-    pop.frameMax_ = frames;
-    pop.value1_ = static_cast<float>(price);
-    pop.value2_ = static_cast<float>(multiplier);
+    // The coins of the payment rise over the walker, one for each time the
+    // price was paid.
+    WalkerPopUp::StartViewPopUp(p, WalkerPopUp::TYPE::PAY, 0, 0, frames, price, multiplier, 0, 0);
     p.Wait(frames);
     if (citizen) Resident::AddMoney(*citizen, -paid);
   }
@@ -549,9 +549,19 @@ void Visit::Script_ExitBuilding(Psnger& p) {
     p.AddScript(ID::WAPP_TO_HOUSE, 0);
     return;
   }
-  if (p.goal_->buildingAction_ != A::HOTEL && b && b->modelData_) {
-    if (!b->modelData_->IsModelClassification(7)) p.chainNum_ = std::max(p.chainNum_ - 1, 0);
+  if (!b) return;
+  if (p.goal_->buildingAction_ != A::HOTEL) {
+    // A wedding over: its places are free again, and the hall is drawn
+    // without its couple.
+    if (p.goal_->buildingAction_ == A::WEDDING) {
+      b->LeaveQueue(b->reserveQueueList_, p.citizenId_);
+      Service<MapServices>::Get()->ResetOffscreen();
+    }
+    if (b->modelData_ && !b->modelData_->IsModelClassification(ChipModelData::CLASSIFICATION::REST)) {
+      p.chainNum_ = std::max(p.chainNum_ - 1, 0);
+    }
   }
+  b->InitWait();
 }
 
 void Visit::Script_GoOutBuilding(Psnger& p) {

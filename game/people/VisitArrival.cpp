@@ -142,7 +142,7 @@ bool VisitArrival::MeetDate(Psnger& p, MapBuilding& b, MapQueue& entry) {
     }
     Resident::AddTmpHappiness(*self, kNewFriendHappiness);
     Resident::AddDiary(*self, CitizenDiaryData::ID::NEW_FRIEND, kNewFriendHappiness, date->data_, date->age_,
-                       Resident::GetName(*date, 0));
+                       Resident::GetName(*date));
     Friendship::AddFriend(*self, date->data_, date->id_);
     p.AddScript(ID::START_MOTION, {MotionData::ID::NEW_FRIEND, 1});
     p.AddScript(ID::START_MOTION,

@@ -154,7 +154,7 @@ void GiveHobby(Citizen& r, const ChipModelData& m) {
   if (sum < hobby->data_->cond_) return;
   if (LibRandom::Random(100) >= hobby->GetFindRate()) return;
   if (Resident::AddHobby(r, hobby->data_)) {
-    PopUp::Add(PopUpData::ID::CITIZEN_GET_HOBBY, Resident::GetName(r, 0) + String(u"\t") + hobby->data_->name_,
+    PopUp::Add(PopUpData::ID::CITIZEN_GET_HOBBY, Resident::GetName(r) + String(u"\t") + hobby->data_->name_,
                {PopUp::CitizenRef{r.data_, r.age_, r.hobbyData_}}, false, false);
   } else {
     PeopleScreenServices::Get()->PushGetHobby(r, hobby->data_);
@@ -182,7 +182,7 @@ void Wedding(Psnger& p, Citizen& r, MapBuilding& b) {
   if (!partner) return;
   Resident::AddTmpHappiness(r, Define::CITIZEN_HAPPINESS[2]);
   Resident::AddDiary(r, CitizenDiaryData::ID::WEDDING, Define::CITIZEN_HAPPINESS[2], partner->data_, partner->age_,
-                     Resident::GetName(*partner, 0));
+                     Resident::GetName(*partner));
   Friendship::Married(r, *partner);
   auto mine = QueueEntryOf(b, r.id_);
   if (!mine || mine->index_ != 0) return;
@@ -205,7 +205,7 @@ void Date(Psnger& p, Citizen& r, MapBuilding& b) {
   r.communicationList_.push_back(date->id_);
   Resident::AddTmpHappiness(r, Define::CITIZEN_HAPPINESS[0]);
   Resident::AddDiary(r, CitizenDiaryData::ID::COMMUNICATION, Define::CITIZEN_HAPPINESS[0], date->data_, date->age_,
-                     Resident::GetName(*date, 0));
+                     Resident::GetName(*date));
   const int32_t d = Friendship::GetAddFriendship(*date);
   Friendship::AddFriendship(r, date->id_, d);
   const int32_t f2 = 2 * FriendshipFrames();
@@ -319,7 +319,7 @@ void PostLetter(Psnger& p, Citizen* r, MapBuilding& b) {
       f->letter_ = CitizenFriend::LETTER::POSTED;
       auto other = Map::GetCitizen(f->citizenId_);
       Resident::AddDiary(*r, CitizenDiaryData::ID::POST_LETTER, 0, other ? other->data_ : f->data_,
-                         other ? other->age_ : 0, other ? Resident::GetName(*other, 0) : String());
+                         other ? other->age_ : 0, other ? Resident::GetName(*other) : String());
       break;
     }
     for (const auto& d : Data::GetInstance().productData().Slots()) {
@@ -480,7 +480,7 @@ void VisitOutcome::Script_AddBuildingExp(Psnger& p) {
   if (level == before) return;
   if (b->pos_ && p.map_->CheckLot(b->pos_->X, b->pos_->Y)) {
     const MapChip& chip = p.map_->GetChip(*b->pos_);
-    Service<PeopleServices>::Get()->PlaySeInScreen(chip.GetCenterX(), chip.GetCenterY(), LEVEL_UP_SE, 0);
+    Service<PeopleServices>::Get()->PlaySeInScreen(chip.GetCenterX(), chip.GetCenterY(), LEVEL_UP_SE, -1, 0);
   }
   b->AddViewEffPopup(EffectPopUp::TYPE::LEVEL_UP, stage::util::Language::LT(String(u"Lv.<0>"), level), {},
                      LEVEL_UP_WAIT, type->IsLevelMax(), MapChip::EFFECT::A_04_LV_UP);

@@ -13,6 +13,7 @@
 #include "game/people/Action.h"
 #include "game/people/Friendship.h"
 #include "game/people/Home.h"
+#include "game/people/HomeMotion.h"
 #include "game/people/HousePreview.h"
 #include "game/people/Invite.h"
 #include "game/people/Mover.h"
@@ -114,17 +115,20 @@ void Walker::InitScript(Psnger& p) {
     const POS at = p.GetCrntPos();
     const bool inMap = p.map_ && p.map_->CheckLot(at.X, at.Y);
     const MapChip* chip = inMap ? &p.map_->GetChip(at) : nullptr;
-    const bool hasFront = chip && chip->basePos_ &&
-                          p.map_->GetFrontPos(chip->basePos_->X, chip->basePos_->Y, true).X >= 0;
-    if (!hasFront) {
+    const StructPos front = chip && chip->basePos_ ? p.map_->GetFrontPos(chip->basePos_->X, chip->basePos_->Y, true)
+                                                   : StructPos{};
+    // One with nowhere to go from there is gone before its first frame.
+    if (front.X < 0 || Action::InitAction(p, front.X, front.Y, nullptr) != Action::INIT_ACTION_RESULT::SUCCESS) {
       Delete(p);
       return;
     }
+    if (p.category_ != CitizenData::CATEGORY::PRE_CITIZEN) p.map_->AddTouristNum();
     PreCitizenSteps::OnAppear(p);
     p.AddScript(ID::GO_OUT_HOUSE, 0);
   } else if (p.type_ == TYPE::CITIZEN && p.age_ == CitizenData::AGE::BABY) {
     p.View(true);
     Mover::StartMotion(p, MotionData::ID::BORN, MotionData::GetMaxFrame(MotionData::ID::BORN, CitizenData::AGE::BABY));
+    if (auto house = Map::GetHouse(p.citizenId_)) HomeMotion::InitCitizenHousePos(p, *house);
     p.AddScript(ID::ARRIVE_HOUSE, 0);
     return;
   } else if (p.type_ == TYPE::CITIZEN) {
@@ -267,8 +271,8 @@ bool Walker::Run(Psnger& p, const Psnger::Script& s) {
     case ID::START_MOTION:
       return Script_StartMotion(p, s.Value(0), s.Value(1));
     case ID::VIEW_POP_UP: {
-      WalkerPopUp::Init(p.NewPopUp(), s.Value(0), s.Value(1), s.Value(2), s.Value(3), s.Value(4), s.Value(5),
-                        s.Value(6), s.Value(7));
+      WalkerPopUp::StartViewPopUp(p, s.Value(0), s.Value(1), s.Value(2), s.Value(3), s.Value(4), s.Value(5),
+                                  s.Value(6), s.Value(7));
       return false;
     }
     case ID::BRING_MONEY:
@@ -458,7 +462,23 @@ bool Walker::Script_Move(Psnger& p) {
 
 bool Walker::Script_Disappear(Psnger& p, int32_t kind) {
   p.delete_ = true;
-  (void)kind;
+  // A resident with a house leaves the town: its registers, its house and,
+  // unless it is a grown child or an old resident going, with the notice.
+  if (p.type_ == CitizenData::TYPE::CITIZEN && p.map_) {
+    std::shared_ptr<MapBuilding> house = p.GetMyHouse();
+    if (!house || !house->GetCitizen(p.citizenId_)) house = Map::GetHouse(p.citizenId_);
+    std::shared_ptr<Citizen> citizen = house ? house->GetCitizen(p.citizenId_) : nullptr;
+    if (house && citizen) {
+      p.map_->LeaveTown(*house, citizen, kind != 1 && kind != 2);
+      if (kind == 1) {
+        // A grown child may come back one day as a newcomer.
+        Resident::Grow(*citizen);
+        auto& next = p.map_->nextPreCitizenList_;
+        next.push_back(citizen);
+        while (static_cast<int32_t>(next.size()) > Map::NEXT_PRE_CITIZEN_MAX) next.erase(next.begin());
+      }
+    }
+  }
   ResetGoal(p);
   p.hasOffscreen_ = false;
   return false;
@@ -466,8 +486,8 @@ bool Walker::Script_Disappear(Psnger& p, int32_t kind) {
 
 bool Walker::Script_StartMotion(Psnger& p, int32_t id, int32_t flag) {
   const int32_t wait = flag == 1 ? MotionData::GetMaxFrame(id, p.age_) : 0;
-  if (id == MotionData::ID::FIRST_VISIT) Service<PeopleServices>::Get()->PlaySeInScreen(p.crntX_, p.crntY_, 62, 9);
-  if (id == MotionData::ID::HAPPY) Service<PeopleServices>::Get()->PlaySeInScreen(p.crntX_, p.crntY_, 53, 10);
+  if (id == MotionData::ID::FIRST_VISIT) Service<PeopleServices>::Get()->PlaySeInScreen(p.crntX_, p.crntY_, 62, -1, 9);
+  if (id == MotionData::ID::HAPPY) Service<PeopleServices>::Get()->PlaySeInScreen(p.crntX_, p.crntY_, 53, -1, 10);
   if (id == MotionData::ID::WAIT) {
     Mover::StartMotionWait(p);
     if (wait > 0) p.wait_ = wait;

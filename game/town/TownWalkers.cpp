@@ -11,6 +11,7 @@
 #include "game/forms/surfaces/GamePad.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/map/Map.h"
+#include "game/people/BirdFlight.h"
 #include "game/people/HumanDraw.h"
 #include "game/people/PeopleMapServices.h"
 #include "game/people/PetSteps.h"
@@ -185,13 +186,21 @@ void TownWalkers::DrawOverlays(stage::ui::Graphics& g, Map& map, int32_t offX, i
           ball->parabola_->crntPos.y + static_cast<float>(offY));
     }
   }
-  if (!top) return;
-  const bool showInside = AppData::GetInstance().SaveI(AppData::SAVEI_SHOW_INSIDE_BUILDING) == 1;
-  for (const auto& p : map.psnger_) {
-    if (p == nullptr || !IsOnScreen(*p, offX, offY, gameW, gameH)) continue;
-    WalkerDraw::DrawFukidashi(g, *p, offX, offY - p->highY_);
-    if (p->isView() && showInside) HumanDraw::DrawIcon(g, *p, offX, offY);
-    WalkerDraw::DrawPopUp(g, *p, offX, offY);
+  if (top) {
+    const bool showInside = AppData::GetInstance().SaveI(AppData::SAVEI_SHOW_INSIDE_BUILDING) == 1;
+    for (const auto& p : map.psnger_) {
+      if (p == nullptr || !IsOnScreen(*p, offX, offY, gameW, gameH)) continue;
+      WalkerDraw::DrawFukidashi(g, *p, offX, offY - p->highY_);
+      if (p->isView() && showInside) HumanDraw::DrawIcon(g, *p, offX, offY);
+      WalkerDraw::DrawPopUp(g, *p, offX, offY);
+    }
+  }
+  // The birds over the town, faded as they are.
+  for (const auto& bird : map.birdList_) {
+    if (bird == nullptr || !IsOnScreen(*bird, offX, offY, gameW, gameH)) continue;
+    g.PushRenderMode(1, 255 - bird->render_, bird->render_);
+    BirdFlight::Draw(g, *bird, offX, offY);
+    g.PopRenderMode();
   }
 }
 

@@ -1,5 +1,5 @@
 // The stepped replay run of the program from a store that already holds a
-// saved game: the golden save of the road in slot 1, written as the
+// saved game: a save of the road (ContinueSave) in slot 1, written as the
 // program's record store writes it (with its check value), beside a system
 // save whose slot summary the game's own save would have written.
 #pragma once
@@ -11,9 +11,10 @@
 
 namespace ardel::testing::replay {
 
-// The golden save's bytes (the slot record as the store reads it back).
+// The continued runs' save's bytes (the slot record as the store reads it
+// back).
 inline ByteArray GoldenRecord() {
-  return ByteArray::FromVector(ReadFile(GoldenSave()));
+  return ByteArray::FromVector(ReadFile(ContinueSave()));
 }
 
 // The record files of store 0 in `scratch` (made there and removed), with

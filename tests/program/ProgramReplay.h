@@ -202,6 +202,12 @@ inline int32_t SharpEdges(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0
 // on purpose, ARDEL_REGENERATE_GOLDEN=1 writes it again, and the commit says
 // why.
 inline fs::path GoldenSave() { return fs::path(ARDEL_GOLDEN_DIR) / "road-save.bin"; }
+// The saved town the continued runs start from: a result the road wrote,
+// kept as it was when those runs' taps and frames were chosen (a town the
+// road writes today may hold other notices and walkers at other places).
+// When the road's result is written again, this one stays until the
+// continued runs are chosen anew over the new one and it is copied here.
+inline fs::path ContinueSave() { return fs::path(ARDEL_GOLDEN_DIR) / "continue-save.bin"; }
 
 // The game's record in its slot as the store reads it back (checked against
 // its check value); empty while nothing has been saved.

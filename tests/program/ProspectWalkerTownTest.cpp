@@ -27,7 +27,7 @@ namespace prospect_walker_town {
 const std::vector<Tap> kTaps = {{30, 320, 340}, {100, 313, 198}, {180, 320, 172}, {420, 320, 300}, {480, 320, 300}};
 // The woman pleases her kind at the cafe (about frames 880, 1250 and
 // 1450), the last visit satisfying it.
-constexpr int32_t kFrames = 1560;
+constexpr int32_t kFrames = 1900;
 constexpr int32_t kWoman = 1;
 // The looks at her by her kind's satisfaction while she shows her gauge,
 // and once she no longer does.

@@ -70,55 +70,55 @@ const std::vector<Tap> kRoad = {
     {1110, 320, 360},
     // The notices that follow the save: the trophy's "受け取る", then the
     // secretary's talk, page by page, and the trophy it ends with.
-    {1200, 318, 313},
-    {1260, 320, 300},
-    {1320, 320, 300},
-    {1380, 320, 300},
-    {1440, 320, 300},
-    {1500, 320, 300},
+    {1300, 318, 313},
+    {1360, 320, 300},
+    {1420, 320, 300},
+    {1480, 320, 300},
+    {1540, 320, 300},
+    {1600, 320, 300},
     // The build menu as a player opens it: "メニュー", the main menu's
     // "建築" (its top-left button), the list's "道" chosen and confirmed,
     // then "道" among the kinds of road, chosen and confirmed: the town
     // asks where the road starts.
-    {1590, 605, 452},
-    {1660, 60, 22},
+    {1690, 605, 452},
+    {1760, 60, 22},
     // The build menu's first opening greets it with a talk over it: a tap
     // closes it.
-    {1730, 320, 300},
-    {1790, 200, 105},
-    {1850, 200, 105},
-    {1930, 255, 140},
-    {1990, 255, 140},
+    {1830, 320, 300},
+    {1890, 200, 105},
+    {1950, 200, 105},
+    {2030, 255, 140},
+    {2090, 255, 140},
     // The road: its start cell (13, 15) beside the cursor, "開始", its end
     // cell (13, 12) on the main road, "決定" (three new cells).
-    {2090, 250, 330},
-    {2170, 245, 340},
-    {2240, 464, 168},
-    {2310, 320, 340},
+    {2190, 250, 330},
+    {2270, 245, 340},
+    {2340, 464, 168},
+    {2410, 320, 340},
     // The cafe: "一覧" opens the build menu again, its "店舗" tab, "喫茶店";
     // cell (12, 14) beside the new road, where its door faces away from
     // it ("道がない"); "回転" three times turns the door to the road, and
     // "決定" places it.
-    {2380, 30, 452},
-    {2460, 255, 38},
-    {2520, 200, 105},
-    {2590, 176, 264},
-    {2620, 395, 340},
-    {2650, 395, 340},
-    {2680, 395, 340},
-    {2720, 245, 340},
+    {2480, 30, 452},
+    {2560, 255, 38},
+    {2620, 200, 105},
+    {2690, 176, 264},
+    {2720, 395, 340},
+    {2750, 395, 340},
+    {2780, 395, 340},
+    {2820, 245, 340},
     // "戻る": back in the town, where the cafe is built; a tap closes its
     // celebration.
-    {2770, 605, 452},
-    {2930, 320, 300},
+    {2870, 605, 452},
+    {3030, 320, 300},
     // "メニュー", "セーブ" and the finished save's "OK" again.
-    {3010, 605, 452},
-    {3080, 40, 452},
-    {3150, 320, 360},
+    {3110, 605, 452},
+    {3180, 40, 452},
+    {3250, 320, 360},
 };
 // The frame at which the town asks where the new road starts (its
 // placing state, whose soft keys are "一覧" and "戻る").
-constexpr int32_t kRoadAskedAt = 2040;
+constexpr int32_t kRoadAskedAt = 2140;
 const std::map<int32_t, std::u16string> kExpected = {
     {20, u"TitleForm"},
     {70, u"SubFormSaveSlotSelectSub"},
@@ -130,24 +130,24 @@ const std::map<int32_t, std::u16string> kExpected = {
     {990, u"MenuSub"},
     {1050, u"SubFormDialogSaveSub"},
     {1105, u"GameForm"},
-    {1130, u"SubFormGetSub"},
-    {1230, u"SubFormTalkSub"},
-    {1530, u"GameForm"},
-    {1590, u"MenuSub"},
-    {1680, u"SubFormTalkSub"},
-    {1760, u"SubFormChipModelListSub"},
-    {1890, u"SubFormBuildingRoadSub"},
+    {1230, u"SubFormGetSub"},
+    {1330, u"SubFormTalkSub"},
+    {1630, u"GameForm"},
+    {1690, u"MenuSub"},
+    {1780, u"SubFormTalkSub"},
+    {1860, u"SubFormChipModelListSub"},
+    {1990, u"SubFormBuildingRoadSub"},
     {kRoadAskedAt, u"GameForm"},
-    {2390, u"SubFormChipModelListSub"},
-    {2540, u"GameForm"},
-    {2840, u"SubFormNewBuildingSub"},
-    {2920, u"GameForm"},
-    {2990, u"MenuSub"},
-    {3050, u"SubFormDialogSaveSub"},
-    {3120, u"GameForm"},
+    {2490, u"SubFormChipModelListSub"},
+    {2640, u"GameForm"},
+    {2940, u"SubFormNewBuildingSub"},
+    {3020, u"GameForm"},
+    {3090, u"MenuSub"},
+    {3150, u"SubFormDialogSaveSub"},
+    {3220, u"GameForm"},
 };
 // The replay's length.
-constexpr int32_t kFrames = 3230;
+constexpr int32_t kFrames = 3330;
 // The frames between which each of the menu's saves runs (while the menu
 // is open and its notice shows), and the frame at which the record it
 // wrote to the slot is read back, back in the town; the last is the road's
@@ -155,7 +155,7 @@ constexpr int32_t kFrames = 3230;
 struct MenuSave {
   int32_t from, to, readAt;
 };
-constexpr MenuSave kMenuSaves[] = {{980, 1095, 1100}, {2970, 3095, 3105}};
+constexpr MenuSave kMenuSaves[] = {{980, 1095, 1100}, {3070, 3195, 3205}};
 
 // The frame at which the new game's second page (the town's name, the first
 // resident and the pickers) has been looked at, and the frame of the town
@@ -167,14 +167,14 @@ constexpr int32_t kTownShotAt = 480;
 constexpr int32_t kBehindNoticeAt = 530;
 constexpr int32_t kTownAgainAt = 930;
 // The town just before the main menu opens, and with the menu open.
-constexpr int32_t kBeforeMenuAt = 1530, kMenuOpenAt = 1580;
+constexpr int32_t kBeforeMenuAt = 1630, kMenuOpenAt = 1680;
 // The build menu's kinds of road, open over the town just before it places.
-constexpr int32_t kBeforePlacingAt = 1890;
+constexpr int32_t kBeforePlacingAt = 1990;
 // The town placing the cafe (the road laid), and once the cafe is placed.
-constexpr int32_t kCafeAskedAt = 2540, kCafePlacedAt = 2700;
+constexpr int32_t kCafeAskedAt = 2640, kCafePlacedAt = 2800;
 // The town back in its main state after the celebration, and after the last
 // save (the cafe built, nothing over it).
-constexpr int32_t kAfterCelebrationAt = 2920, kTownSavedAt = 3130;
+constexpr int32_t kAfterCelebrationAt = 3020, kTownSavedAt = 3230;
 
 // The town's camera as the drawn frame has it.
 struct TownView {

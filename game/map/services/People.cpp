@@ -201,8 +201,13 @@ void Psnger::FinalDeserialize(java::io::InputStream& stream,
     const int32_t index = StreamUtil::ReadInt(stream);
     const int32_t count = map_ ? static_cast<int32_t>(map_->buildingList_.size()) : 0;
     if (index < 0 || index >= count) {
-      // A building that is gone: the walker goes on with its queue, aimless.
-      Service<MapServices>::Get()->ResetPsnger(*this);
+      // A building that is gone: the goal is dropped (it has no building
+      // whose bookkeeping it could leave) and the walker goes on with its
+      // queue.
+      if (goal_) {
+        goalHistoryList_.push_back(std::move(goal_));
+        goal_ = nullptr;
+      }
     } else if (goal_) {
       goal_->goalBuilding_ = map_->buildingList_[static_cast<size_t>(index)];
     }

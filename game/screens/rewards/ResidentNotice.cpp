@@ -39,7 +39,7 @@ ResidentNotice::ResidentNotice(const layout::Layout& layout, int32_t backFrame, 
 }
 
 void ResidentNotice::SetCitizen(const Citizen& citizen) {
-  citizenName_ = Resident::GetName(citizen, 0);
+  citizenName_ = Resident::GetName(citizen);
   citizenSebId_ = MotionData::GetData(MotionData::ID::WAIT).GetSebId(citizen.age_);
   if (citizen.data_) {
     citizenHeadImgId_ = citizen.data_->GetImgId(P::HEAD, citizen.age_);

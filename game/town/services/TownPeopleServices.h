@@ -37,8 +37,8 @@ class TownPeopleServices {
     (void)g, (void)map, (void)record;
   }
   // What is drawn over the list: balloons, icons and pop-ups of the walkers
-  // on screen (only while `top`, the town screen on top), with the same
-  // offset and visible size as the insertion.
+  // on screen (only while `top`, the town screen on top), then the birds on
+  // screen, with the same offset and visible size as the insertion.
   virtual void DrawOverlays(stage::ui::Graphics& g, Map& map, int32_t offX, int32_t offY, int32_t gameW,
                             int32_t gameH, bool top) {
     (void)g, (void)map, (void)offX, (void)offY, (void)gameW, (void)gameH, (void)top;

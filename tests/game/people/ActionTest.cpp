@@ -361,6 +361,47 @@ TEST_F(ChoiceTest, ATouristWithNoVisitLeftOnlyGoesToTheHotel) {
   }
 }
 
+// A visitor made in a building (as the station makes them) sets out from
+// the building's front with its first goal chosen there; a tourist counts
+// for the town's tourists (the game's total and the year's), a prospective
+// resident does not; one with nowhere to go at that hour is gone at once,
+// uncounted.
+TEST_F(ChoiceTest, AVisitorStartsWithItsGoalAndOnlyATouristIsCounted) {
+  struct Case {
+    const char* name;
+    int32_t category, hour;
+    bool goes;
+  };
+  const Case cases[] = {
+      {"tourist", CitizenData::CATEGORY::NONE, 1, true},
+      {"prospective resident", CitizenData::CATEGORY::PRE_CITIZEN, 1, true},
+      {"tourist after the hours", CitizenData::CATEGORY::NONE, 11, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Street();
+    AppData& app = AppData::GetInstance();
+    app.SetSaveI(AppData::SAVEI_HOUR, c.hour);
+    app.SetSaveI(AppData::SAVEI_TOURIST_NUM, 4);
+    town_->yearlyTouristNum_ = 2;
+    auto t = std::make_shared<Psnger>();
+    Walker::Init(*t, CitizenData::TYPE::TOURIST, c.category, town_.get(), 0, String(u"t1"), CitizenData::AGE::ADULT,
+                 POS(2, 0));
+    t->chainNum_ = t->chainMax_ = 1;
+    t->startPos_ = nullptr;
+    Walker::InitScript(*t);
+    const bool counted = c.goes && c.category != CitizenData::CATEGORY::PRE_CITIZEN;
+    EXPECT_EQ(t->delete_, !c.goes);
+    EXPECT_EQ(app.SaveI(AppData::SAVEI_TOURIST_NUM), counted ? 5 : 4);
+    EXPECT_EQ(town_->yearlyTouristNum_, counted ? 3 : 2);
+    if (!c.goes) continue;
+    ASSERT_TRUE(t->goal_) << "no first goal";
+    EXPECT_NE(t->goal_->GetBuilding(), nullptr);
+    ASSERT_FALSE(t->bkScript_.empty());
+    EXPECT_EQ(t->bkScript_[0]->id_, Walker::ID::GO_OUT_HOUSE);
+  }
+}
+
 // A single man with a letter writes now and then to a single woman friend
 // in another house, never to a man or to a woman of his own house; the
 // friend's entry marks the letter on its way and the walker carries it.

@@ -11,6 +11,7 @@
 #include "game/people/Friendship.h"
 #include "game/people/Home.h"
 #include "game/people/Resident.h"
+#include "game/people/WalkerDraw.h"
 #include "game/people/services/PeopleScreenServices.h"
 #include "game/state/Records.h"
 #include "game/state/TownRevitalization.h"
@@ -93,6 +94,17 @@ TEST_F(HomeTest, TheDaysHappinessIsBookedOnceWhenTheResidentSleepsAtNight) {
   EXPECT_EQ(walker_->popUpList_[0]->type_, 7);
   EXPECT_EQ(walker_->popUpList_[0]->value1_, 10.0f);
   EXPECT_EQ(walker_->popUpList_[0]->value3_, 6.0f);
+  // The pop-up counts the shown happiness up from 10 to the new 16 as the
+  // walker's frames pass, and is gone after its 90 frames.
+  const std::shared_ptr<Psnger::PopUp> shown = walker_->popUpList_[0];
+  std::vector<float> counted;
+  for (int32_t f = 0; f < 91 && !walker_->popUpList_.empty(); ++f) {
+    WalkerPopUp::UpdateList(*walker_);
+    if (counted.empty() || counted.back() != shown->value1_) counted.push_back(shown->value1_);
+  }
+  EXPECT_EQ(counted.front(), 10.0f);
+  EXPECT_EQ(counted.back(), 16.0f) << "the shown happiness did not count up";
+  EXPECT_GE(counted.size(), 6u);
   // Later in the same night nothing more is booked.
   walker_->popUpList_.clear();
   citizen_->tmpHappiness_ = 4;
@@ -324,6 +336,132 @@ TEST_F(HomeTest, AResidentSetsOutWithTheAuraWhileItsRevitalizationWorks) {
   EXPECT_EQ(app.SaveI(AppData::SAVEI_AURA_COUNT), auras + 1);
   ASSERT_TRUE(walker_->goal_);
   EXPECT_EQ(walker_->goal_->GetBuilding(), map_->FindBuilding(5, 3));
+}
+
+
+// A resident leaving the town from its house: a grown child (kind 1) and an
+// old resident (kind 2) at the end of their stage go quietly, the child
+// growing up and kept, as the newest of at most 300, for a later return; a
+// walker that leaves any other way (kind 0) is announced. Each is gone
+// from its house and from the town's residents once its step has run.
+TEST_F(HomeTest, AResidentLeavingIsGoneFromItsHouseAndTheTownAndAGrownChildIsKeptForLater) {
+  struct Case {
+    const char* name;
+    int32_t age;
+    bool viaHome;  // leaves at the end of its stage at home, else by a plain DISAPPEAR
+    bool notice, kept;
+  };
+  const Case cases[] = {
+      {"grown child", CitizenData::AGE::CHILD, true, false, true},
+      {"old resident", CitizenData::AGE::AGED, true, false, false},
+      {"any other departure", CitizenData::AGE::ADULT, false, true, false},
+  };
+  AppData& app = AppData::GetInstance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    map_->nextPreCitizenList_.clear();
+    for (int32_t i = 0; i < Map::NEXT_PRE_CITIZEN_MAX; ++i) {
+      map_->nextPreCitizenList_.push_back(
+          Service<MapServices>::Get()->NewCitizen(0, CitizenData::AGE::ADULT, String(u"old"), String()));
+    }
+    const auto oldest = map_->nextPreCitizenList_.front();
+    app.popUpList_.clear();
+    if (!house_->GetCitizen(u"r1")) {
+      citizen_ = Service<MapServices>::Get()->NewCitizen(0, c.age, String(u"r1"), String());
+      map_->AddNewCitizen(*house_, citizen_);
+    }
+    citizen_->age_ = c.age;
+    citizen_->isLeave_ = true;
+    citizen_->life_ = citizen_->data_->GetAgePeriod(c.age);
+    walker_->age_ = c.age;
+    walker_->delete_ = false;
+    walker_->myHouse_.reset();
+    walker_->script_.clear();
+    if (c.viaHome) {
+      walker_->AddScript(ID::STAY_HOME, 0);
+    } else {
+      walker_->AddScript(ID::DISAPPEAR, 0);
+    }
+    for (int32_t i = 0; i < 10 && !walker_->delete_; ++i) Step();
+    ASSERT_TRUE(walker_->delete_);
+    EXPECT_EQ(house_->GetCitizen(u"r1"), nullptr) << "still in its house";
+    EXPECT_EQ(Map::GetCitizen(u"r1"), nullptr) << "still among the town's residents";
+    const auto all = Map::GetAllCitizenList();
+    EXPECT_TRUE(std::none_of(all.begin(), all.end(), [](const auto& r) { return r->id_ == u"r1"; }));
+    EXPECT_EQ(app.popUpList_.size(), c.notice ? 1u : 0u) << "the leaving notice";
+    EXPECT_EQ(static_cast<int32_t>(map_->nextPreCitizenList_.size()), Map::NEXT_PRE_CITIZEN_MAX);
+    if (c.kept) {
+      EXPECT_EQ(map_->nextPreCitizenList_.back(), citizen_) << "kept for a later return";
+      EXPECT_NE(map_->nextPreCitizenList_.front(), oldest) << "the oldest made room";
+      EXPECT_EQ(citizen_->age_, CitizenData::AGE::ADULT) << "grown up";
+    } else {
+      EXPECT_EQ(map_->nextPreCitizenList_.front(), oldest);
+      EXPECT_NE(map_->nextPreCitizenList_.back(), citizen_);
+    }
+  }
+}
+
+// Removing an occupied house takes its resident out of the town's
+// registers: its call, its place among a shop's workers and its workplace,
+// its friend's list and the town's residents.
+TEST_F(HomeTest, RemovingAnOccupiedHouseTakesItsResidentOutOfTheTownsRegisters) {
+  map_->Build(POS(6, 3), 0, pids::HOUSE, false, 0, 0, false, true);
+  map_->Build(POS(1, 3), 0, pids::SHOP, false, 0, 0, false, true);
+  auto other = map_->FindBuilding(6, 3);
+  auto shop = map_->FindBuilding(1, 3);
+  ASSERT_TRUE(other && shop && shop->IsFacility());
+  auto friendOf = Service<MapServices>::Get()->NewCitizen(0, CitizenData::AGE::ADULT, String(u"f1"), String());
+  map_->AddNewCitizen(*other, friendOf);
+  Service<MapServices>::Get()->MakeFriends(*citizen_, *friendOf);
+  ASSERT_TRUE(Friendship::IsFriend(*friendOf, u"r1"));
+  shop->workerList_ = {String(u"r1")};
+  citizen_->workBuilding_ = shop;
+  map_->phoneList_.push_back(Service<MapServices>::Get()->NewPhone(*citizen_, *friendOf));
+  map_->Destroy(POS(3, 3), 0, true);
+  EXPECT_EQ(map_->FindBuilding(3, 3), nullptr);
+  EXPECT_EQ(Map::GetCitizen(u"r1"), nullptr) << "still among the town's residents";
+  EXPECT_NE(Map::GetCitizen(u"f1"), nullptr);
+  EXPECT_FALSE(Friendship::IsFriend(*friendOf, u"r1")) << "still in the friend's list";
+  EXPECT_TRUE(shop->workerList_.empty()) << "still among the shop's workers";
+  EXPECT_EQ(citizen_->workBuilding_.lock(), nullptr);
+  EXPECT_TRUE(map_->phoneList_.empty()) << "its call goes on";
+  EXPECT_TRUE(walker_->delete_);
+}
+
+// A visitor going home heads for the public transport the fewest road steps
+// away: of a station two cells off across a wall (six steps round it) and
+// one three cells off along the road, the second.
+TEST(HomeTransportTest, AVisitorGoesHomeToTheStationFewestRoadStepsAway) {
+  LoadPeopleTables();
+  ScopedService<MapServices> people(std::make_shared<PeopleMapServices>());
+  ChipModelData* station = ChipModelData::FindData(pids::PHARMACY);
+  ASSERT_TRUE(station);
+  station->type_ = ChipModelData::TYPE::PUBLIC_TRANSPORT;
+  PeopleLayout l(10, 5);
+  for (int32_t y = 1; y < 5; ++y) {
+    for (int32_t x = 0; x < 10; ++x) l.Cell(x, y, pids::WALL);
+  }
+  for (int32_t x : {0, 1, 2, 3, 5, 6, 7, 8, 9}) l.Cell(x, 1, pids::ROAD);
+  for (const auto& [x, y] : std::vector<std::pair<int32_t, int32_t>>{{3, 2}, {3, 3}, {4, 3}, {5, 3}, {5, 2}}) {
+    l.Cell(x, y, pids::ROAD);
+  }
+  l.Cell(0, 0, pids::GRASS, pids::PHARMACY).Cell(5, 0, pids::GRASS, pids::PHARMACY);
+  auto map = std::make_shared<Map>();
+  AppData::GetInstance().mapList_.push_back(map);
+  map->Init(nullptr, l.Text());
+  ASSERT_EQ(map->GetFrontPos(0, 0, false).X, 0);
+  ASSERT_EQ(map->GetFrontPos(5, 0, false).X, 5);
+  auto p = std::make_shared<Psnger>();
+  Walker::Init(*p, CitizenData::TYPE::TOURIST, CitizenData::CATEGORY::NONE, map.get(), 0, String(u"t1"),
+               CitizenData::AGE::ADULT, POS(3, 1));
+  map->psnger_.push_back(p);
+  p->AddScript(ID::GO_TO_HOME, 0);
+  Walker::ExecuteScript(*p);
+  ASSERT_FALSE(p->move_.empty()) << "no way to a station";
+  EXPECT_EQ(p->move_.back()[2], 0);
+  EXPECT_EQ(p->move_.back()[3], 1);
+  AppData::GetInstance().mapList_.clear();
+  station->type_ = ChipModelData::TYPE::BUILDING_1x1;
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 // parameters, chains, products and reach, growing up and the save form.
 #include <gtest/gtest.h>
 
+#include "game/people/PeopleRecords.h"
+
+#include "framework/text/Language.h"
+#include "framework/text/services/LanguageHostServices.h"
+
 #include "framework/io/stream/InputStream.h"
 #include "framework/io/stream/OutputStream.h"
 #include "game/people/Resident.h"
@@ -33,6 +38,38 @@ TEST_F(ResidentTest, ANewResidentStartsWithTenPercentOfItsMoneyMaximum) {
   EXPECT_EQ(Resident::GetName(*c, 1).ToUtf8(), "花子 山田");
   EXPECT_EQ(Resident::GetName(*c, 6).ToUtf8(), "花子 山田");
   EXPECT_EQ(Resident::GetName(*c, 4).ToUtf8(), "山田 花子");
+}
+
+// An English device: the translator's pack "en-US".
+class EnglishDevice : public stage::util::LanguageHostServices {
+ public:
+  java::util::JLocale DefaultLocale() override { return java::util::JLocale(String(u"en")); }
+};
+
+// What the game writes of a resident by name follows the current language:
+// a recruit's notice on a Japanese device puts the family name first, on an
+// English one the given name.
+TEST_F(ResidentTest, AResidentsNameInTheGamesRecordsFollowsTheCurrentLanguage) {
+  auto c = NewResident(0);
+  Map::Building shop;
+  AppData& app = AppData::GetInstance();
+  app.recruitList_.clear();
+  PeopleRecords::AddRecruitNotice(*c, shop, true);
+  ASSERT_EQ(app.recruitList_.size(), 1u);
+  EXPECT_EQ(app.recruitList_[0]->citizenName_.ToUtf8(), "山田 花子");
+  const auto previous = stage::util::Language::Pack();
+  {
+    ScopedService<stage::util::LanguageHostServices> host(std::make_shared<EnglishDevice>());
+    stage::util::Language::ResetState();
+    auto pack = std::make_shared<stage::util::Language::PackState>();
+    pack->code = u"en-US";
+    stage::util::Language::SetPack(pack);
+    PeopleRecords::AddRecruitNotice(*c, shop, true);
+    stage::util::Language::ResetState();
+    stage::util::Language::SetPack(previous);
+  }
+  ASSERT_EQ(app.recruitList_.size(), 2u);
+  EXPECT_EQ(app.recruitList_[1]->citizenName_.ToUtf8(), "花子 山田");
 }
 
 TEST_F(ResidentTest, MoneyStaysWithinZeroAndTheMaximumAndOnlyGainsCountForTheYear) {
@@ -84,6 +121,8 @@ TEST_F(ResidentTest, FullFatigueAtThreeDayStartsMakesSickForTwo) {
   EXPECT_EQ(Resident::GetConditionId(*c->condition_), CitizenCondition::ID::TIRED);
   c->condition_->sickPeriod_ = 1;
   EXPECT_EQ(Resident::GetConditionId(*c->condition_), CitizenCondition::ID::SICK);
+  EXPECT_TRUE(Resident::IsCondition(*c->condition_, CitizenCondition::ID::SICK));
+  EXPECT_FALSE(Resident::IsCondition(*c->condition_, CitizenCondition::ID::TIRED));
   // Rest at 50 or less clears the count of days at full fatigue.
   Resident::ResetBadCondition(*c->condition_);
   c->condition_->tiredPeriod_ = 2;

@@ -167,8 +167,8 @@ TEST_F(VisitOutcomeTest, OnlyThePartnerWithPlaceZeroCountsTheWeddingAndPushesThe
 class HeardSounds : public PeopleServices {
  public:
   std::vector<int32_t> heard;
-  void PlaySeInScreen(int32_t x, int32_t y, int32_t se, int32_t delay) override {
-    (void)x, (void)y, (void)delay;
+  void PlaySeInScreen(int32_t x, int32_t y, int32_t se, int32_t volumeScale, int32_t delay) override {
+    (void)x, (void)y, (void)volumeScale, (void)delay;
     heard.push_back(se);
   }
 };

@@ -5,6 +5,7 @@
 #include "game/people/Action.h"
 #include "game/people/Resident.h"
 #include "game/people/Visit.h"
+#include "game/forms/MyFormBase.h"
 #include "tests/game/people/PeopleFixture.h"
 
 namespace ardel::game::testing {
@@ -192,6 +193,97 @@ TEST_F(VisitTest, AResidentVisitsAShopAndComesOutAgain) {
   EXPECT_TRUE(till.coinList_.empty());
   const StructPos front = map->GetFrontPos(4, 0, false);
   EXPECT_TRUE(p->isCrntOn(front.X, front.Y));
+}
+
+// Leaving a building: its wait starts again every time; a wedding's couple
+// gives up its places in the hall (the partner's stays until it leaves
+// too); a visit counts off the outing's chain, a stay at a hotel does not.
+TEST_F(VisitTest, LeavingABuildingRestartsItsWaitAndAWeddingFreesTheLeaversPlaces) {
+  struct Case {
+    const char* name;
+    int32_t action;
+    size_t placesLeft;
+    int32_t chainLeft;
+  };
+  const Case cases[] = {
+      {"visit", A::VISIT, 2, 1},
+      {"wedding", A::WEDDING, 1, 1},
+      {"hotel", A::HOTEL, 2, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto map = StartMap(Street());
+    auto shop = map->FindBuilding(4, 0);
+    shop->wait_ = 0;
+    shop->reserveQueueList_ = {std::make_shared<MapQueue>(String(u"r1"), 0),
+                               std::make_shared<MapQueue>(String(u"r2"), 0)};
+    auto p = Place(*map, 4, 1, CitizenData::TYPE::CITIZEN);
+    p->chainNum_ = 2;
+    Action::InitGoal(*p, shop, 4, 0, c.action, 10);
+    p->isStayingBuilding_ = true;
+    p->AddScript(ID::EXIT_BUILDING, 0);
+    Walker::ExecuteScript(*p);
+    EXPECT_FALSE(p->isStayingBuilding_);
+    EXPECT_EQ(shop->wait_, 600);
+    ASSERT_EQ(shop->reserveQueueList_.size(), c.placesLeft);
+    EXPECT_EQ(shop->reserveQueueList_.back()->citizenId_, String(u"r2"));
+    EXPECT_EQ(p->chainNum_, c.chainLeft);
+  }
+}
+
+// A resident's diary as its page shows it: a visit paid for names the
+// building's type in blue and the price taken, a friend's letter names the
+// friend, work shows the pay, an interview its verdict; a row past the
+// known kinds stands as written.
+TEST_F(VisitTest, TheDiaryShowsEachEntryWithItsNameAndWhatItBrought) {
+  LoadPeopleTables([](MemoryTables& t) {
+    std::string rows;
+    const char16_t* texts[] = {u"<0>で働いた", u"<0>で外で働いた", u"<0>に行った", u"<0>の面接", u"", u"", u"", u"",
+                               u"", u"", u"", u"<0>から手紙", u"", u"", u"", u"特別な日"};
+    for (int32_t id = 0; id < 16; ++id) {
+      CitizenDiaryData d;
+      d.id_ = id;
+      d.text_ = String(texts[id]);
+      rows += ToLine(d) + "\n";
+    }
+    t.Set("CitizenDiary.txt", rows);
+  });
+  ChipModelData::FindData(pids::SHOP)->name_ = String(u"カフェ");
+  auto map = StartMap(Street());
+  auto p = Place(*map, 4, 1, CitizenData::TYPE::CITIZEN);
+  auto c = Adult(50);
+  p->citizen_ = c;
+  Action::InitGoal(*p, map->FindBuilding(4, 0), 4, 0, A::VISIT, 10);
+  Visit::Script_Pay(*p, 1, 30);
+  Visit::Script_Pay(*p, 0, 0);
+  using D = CitizenDiaryData::ID;
+  Resident::AddDiary(*c, D::RCV_LETTER, 1, c->data_, CitizenData::AGE::ADULT, String(u"山田 太郎"));
+  Resident::AddDiary(*c, D::WORK, 0, map->FindBuilding(4, 0)->modelData_, 1200);
+  Resident::AddDiary(*c, D::RECRUIT, 0, map->FindBuilding(4, 0)->modelData_, 1);
+  Resident::AddDiary(*c, D::RECRUIT, 0, map->FindBuilding(4, 0)->modelData_, 0);
+  Resident::AddDiary(*c, 15, 0, String(u"x"));
+  struct Line {
+    std::string text, effect;
+  };
+  const std::vector<Line> expected = {
+      {"<co=0,0,255>カフェ</co>に行った", " "},
+      {"<co=0,0,255>山田 太郎</co>から手紙", " "},
+      {"<co=0,0,255>カフェ</co>で働いた", "+" + MyFormBase::YEN(1200).ToUtf8()},
+      {"<co=0,0,255>カフェ</co>の面接", "不採用"},
+      {"<co=0,0,255>カフェ</co>の面接", "採用"},
+      {"特別な日", " "},
+  };
+  ASSERT_EQ(c->diaryList_.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(Resident::GetDiaryText(*c->diaryList_[i]).ToUtf8(), expected[i].text) << i;
+    EXPECT_EQ(Resident::GetDiaryEffectText(*c->diaryList_[i]).ToUtf8(), expected[i].effect) << i;
+  }
+  // A visit with a price: the amount taken.
+  Visit::Script_Pay(*p, 0, 30);
+  ASSERT_EQ(c->diaryList_.back()->data_->id_, D::VISIT);
+  EXPECT_EQ(Resident::GetDiaryEffectText(*c->diaryList_.back()).ToUtf8(),
+            "-" + MyFormBase::YEN(c->diaryList_.back()->value_).ToUtf8());
+  EXPECT_NE(c->diaryList_.back()->value_, 0);
 }
 
 }  // namespace

@@ -252,9 +252,18 @@ TEST_F(WalkerTest, TheGoalBuildingComesBackByIndexAndIsDroppedWhenGone) {
     java::io::ByteArrayInputStream badIn(bad.ToByteArray());
     p->AddScript(ID::SET_DIR, 1);
     p->goal_ = std::make_shared<Psnger::Goal>();
+    // Only the goal goes: a walker loaded inside its building stays there,
+    // with its queue and its balloon.
+    p->isStayingBuilding_ = true;
+    p->isInside_ = true;
+    Mover::SetFukidashi(*p, 0, 100, 20, Creature::FUKI_BLUE);
+    ASSERT_TRUE(p->isSpeaking());
     p->FinalDeserialize(badIn);
     EXPECT_EQ(p->goal_, nullptr) << index;
-    EXPECT_EQ(p->script_.size(), 1u);
+    ASSERT_EQ(p->script_.size(), 1u);
+    EXPECT_EQ(p->script_[0]->id_, ID::SET_DIR);
+    EXPECT_TRUE(p->isStayingBuilding_ && p->isInside_) << index;
+    EXPECT_TRUE(p->isSpeaking()) << index;
     p->script_.clear();
   }
 }

@@ -41,6 +41,7 @@
 #include "framework/text/rich/Balloon.h"
 #include "framework/text/rich/TextLayout.h"
 #include "platform/fonts/FreeTypeFontEngine.h"
+#include "game/people/BirdFlight.h"
 #include "game/people/Friendship.h"
 #include "game/people/Mover.h"
 #include "game/people/PeopleRecords.h"
@@ -806,6 +807,90 @@ TEST_F(TownPixelTest, ThePaymentsCoinsFlyToTheirSidesAndAreGoneOnceLanded) {
   for (int32_t i = 0; i < 40 && !cell.coinList_.empty(); ++i) cell.Update2();
   EXPECT_TRUE(cell.coinList_.empty());
   EXPECT_LT(StrongDiffBox(empty, Render())[2], 0) << "a landed coin is still drawn";
+}
+
+// A visitor paying at a shop, by its own PAY step: a coin showing the price
+// rises over its head, where before the payment nothing was.
+TEST_F(TownPixelTest, AVisitorsPaymentShowsItsCoinRisingOverItsHead) {
+  int32_t kind = -1;
+  for (const auto& c : Data::GetInstance().citizenData().Slots()) {
+    if (c && c->type_ == CitizenData::TYPE::CITIZEN) kind = c->id_;
+  }
+  ASSERT_GE(kind, 0);
+  const auto at = FreeFootprint(*map_, 0);
+  ASSERT_TRUE(at.has_value());
+  LookAt(at->X, at->Y);
+  auto p = AddWalker(kind, CitizenData::AGE::ADULT, at->X, at->Y, Creature::DIR_FRONT_RIGHT);
+  p->type_ = CitizenData::TYPE::TOURIST;
+  p->goal_ = std::make_shared<Psnger::Goal>();
+  p->AddScript(Walker::ID::PAY, {1, 300});
+  Walker::ExecuteScript(*p);
+  ASSERT_EQ(p->popUpList_.size(), 1u);
+  // The coin's way up: it shows from the pop-up's first frame.
+  for (int32_t f = 0; f < 3; ++f) WalkerPopUp::UpdateList(*p);
+  Psnger::PopUp& pop = *p->popUpList_[0];
+  ASSERT_EQ(pop.optionList_.size(), 1u) << "the price paid once is one coin";
+  // The same frame without the coin, then with it.
+  const auto coins = pop.optionList_;
+  pop.optionList_.clear();
+  Render();
+  const stage::ui::RgbaPixels bare = Render();
+  pop.optionList_ = coins;
+  const stage::ui::RgbaPixels shown = Render();
+  platform::StbImageCodec().WritePng(shown, String::FromUtf8((kData / "town-payment.png").string()));
+  const auto box = StrongDiffBox(bare, shown);
+  ASSERT_GE(box[2], 0) << "no coin was drawn";
+  // Over the walker's head (the pop-up's point is 10 and the walker's
+  // height 45 over its own), the price 10 lower and risen with its coin:
+  // the digits' pixels fill that row, centred over the walker (only the
+  // walker's outline below may shift by a pixel between the frames).
+  const int32_t px = p->crntX_ - form_->camX_, py = p->crntY_ - 10 - 45 - form_->camY_;
+  EXPECT_LE(std::abs((box[0] + box[2]) / 2 - px), 6);
+  EXPECT_GE(box[1], py);
+  int32_t digits = 0;
+  for (int32_t y = py + 5; y < py + 10 + 14 + 2; ++y) {
+    for (int32_t x = px - 30; x <= px + 30; ++x) {
+      const auto a = At(bare, x, y), b = At(shown, x, y);
+      int32_t most = 0;
+      for (size_t i = 0; i < 4; ++i) most = std::max(most, std::abs(a[i] - b[i]));
+      if (most >= 48) ++digits;
+    }
+  }
+  EXPECT_GT(digits, 150) << "the price is not drawn over the head";
+}
+
+// A bird crossing the town is drawn at its point with the game pack's bird
+// in its direction, white against the ground; fully faded out it is gone.
+TEST_F(TownPixelTest, ABirdIsDrawnWhereItFliesUntilItHasFadedOut) {
+  const auto at = FreeFootprint(*map_, 0);
+  ASSERT_TRUE(at.has_value());
+  LookAt(at->X, at->Y);
+  Render();
+  const stage::ui::RgbaPixels bare = Render();
+  LibRandom::SetRandSeed(5);
+  auto bird = std::make_shared<Bird>();
+  BirdFlight::Init(*bird, *map_);
+  Mover::SetPos(*bird, *at);
+  map_->birdList_.push_back(bird);
+  const stage::ui::RgbaPixels shown = Render();
+  platform::StbImageCodec().WritePng(shown, String::FromUtf8((kData / "town-bird.png").string()));
+  const auto box = StrongDiffBox(bare, shown);
+  ASSERT_GE(box[2], 0) << "the bird was not drawn";
+  const int32_t bx = bird->crntX_ - form_->camX_, by = bird->crntY_ - form_->camY_;
+  EXPECT_LE(std::abs((box[0] + box[2]) / 2 - bx), 6);
+  EXPECT_LE(std::abs((box[1] + box[3]) / 2 - by), 6);
+  EXPECT_LE(box[2] - box[0], 32);
+  EXPECT_LE(box[3] - box[1], 24);
+  int32_t white = 0;
+  for (int32_t y = box[1]; y <= box[3]; ++y) {
+    for (int32_t x = box[0]; x <= box[2]; ++x) {
+      const auto c = At(shown, x, y);
+      if (c != At(bare, x, y) && std::min({c[0], c[1], c[2]}) > 200) ++white;
+    }
+  }
+  EXPECT_GT(white, 20) << "the bird is white";
+  bird->render_ = 255;
+  EXPECT_LT(StrongDiffBox(bare, Render())[2], 0) << "a faded bird is still drawn";
 }
 
 // A walker's gauge pop-ups over the walker: the happiness gauge is a small
