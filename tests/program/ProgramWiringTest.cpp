@@ -368,6 +368,8 @@ TEST_F(ProgramWiringTest, EveryDefaultServedAndEveryScreenMissingFromTheRealStar
   ASSERT_TRUE(r.titleShown) << "the notice leads to the title";
   ASSERT_TRUE(r.townShown) << "the new game opens the town";
   for (const std::string& n : r.notes) std::cout << "note: " << n << std::endl;
+  std::cout << "the first start's notice was taken by "
+            << (r.noticeByClick ? "the pushed click or Return" : "its button's handler") << std::endl;
   std::cout << "the run: " << r.frames << " frames, " << r.townFrames << " in the town" << std::endl;
   for (size_t i = 0; i < r.opened.size(); ++i) std::cout << "menu entry " << i << ": " << r.opened[i] << std::endl;
 
@@ -402,7 +404,9 @@ TEST_F(ProgramWiringTest, EverySeamTheSourcesDeclareIsInstalledInTheRunOrListed)
     if (r.run.installed.count(seam) != 0) continue;
     EXPECT_NE(list.Find(seam, false), nullptr) << seam << " is neither installed in the run nor on the list";
   }
-  std::cout << r.run.seams.size() << " seams, " << r.run.installed.size() << " installed in the run" << std::endl;
+  int32_t installed = 0;
+  for (const std::string& seam : r.run.seams) installed += r.run.installed.count(seam) != 0;
+  std::cout << r.run.seams.size() << " seams, " << installed << " of them installed in the run" << std::endl;
 }
 
 }  // namespace
