@@ -1,9 +1,13 @@
 // The program wired whole: from its real start (its own set-up in
 // program/main.cpp's order, the headless fixed-step host, an empty data
 // folder) through the boot and the first start's notice, the title, a new
-// game on the bundled map and the town, where every entry of the main menu
-// is opened and the town runs on. All input is SDL events pushed through the
-// host. Every built-in default the run served (a seam left on its default,
+// game on the bundled map and the town, where the build menu's vacant house
+// is bought and placed beside the main road, every entry of the main menu is
+// opened and the town runs on. All input is SDL events pushed through the
+// host, except the first start's notice: a pushed click and the Return key
+// are tried first, but the boot screen does not take input yet (issue 78),
+// so the notice is then taken by its button's handler as the boot tests
+// take it; the click's own road is theirs to prove. Every built-in default the run served (a seam left on its default,
 // or a default member body of an installed seam) and every screen asked for
 // by name with no maker must be on the list of intended defaults
 // (tests/program/intended-defaults.toml) with its reason; an entry waiting
@@ -135,6 +139,7 @@ struct RunResult {
   bool ran = false;
   bool noticeByClick = false, noticeShown = false, titleShown = false, townShown = false;
   int32_t frames = 0, townFrames = 0;
+  int64_t moneyBeforeHouse = -1, moneyAfterHouse = -1;
   std::vector<std::string> opened;  // per menu entry: the screen it opened
   std::vector<std::string> notes;
 };
@@ -173,10 +178,12 @@ class ProgramWiringTest : public ProgramReplayTest {
     // while, acts, and waits again.
     std::u16string lastTop;
     int32_t topSince = 0, nextAct = 0, noticeAt = -1, noticeEnded = -1, menuStep = -1, menuStage = 0, townIdle = 0;
-    int32_t waitingFor = 0, closeTries = 0, menuTop = 0;
+    int32_t waitingFor = 0, closeTries = 0, menuTop = 0, house = 0;
     const std::vector<MenuPath> paths = VisibleMenuPaths();
     std::map<std::u16string, int32_t> acts;
     constexpr int32_t kLimit = 3000, kTownRun = 100;
+    // A cell beside the main road, and the question's "はい".
+    constexpr int32_t kHouseTap[2] = {450, 235}, kYesTap[2] = {200, 360};
     bool done = false;
 
     auto step = [&](int32_t frame, const std::u16string& top, const char* what) {
@@ -268,6 +275,44 @@ class ProgramWiringTest : public ProgramReplayTest {
         nextAct = frame + 30;
         return;
       }
+      // A house: the build menu's "空き家", chosen and confirmed, placed on
+      // a cell and decided.
+      if (house == 1 && top == u"SubFormChipModelListSub" && on >= 20) {
+        step(frame, top, acts[u"house"] == 0 ? "空き家" : "空き家 confirmed");
+        input.Click(frame, 420, 105);
+        if (++acts[u"house"] == 2) house = 2;
+        nextAct = frame + 40;
+        return;
+      }
+      if (house == 2 && top == u"GameForm" && on < 40) return;
+      if (house == 2 && top == u"GameForm") {
+        step(frame, top, "the house's cell");
+        input.Click(frame, kHouseTap[0], kHouseTap[1]);
+        house = 3;
+        nextAct = frame + 40;
+        return;
+      }
+      if (house == 3 && top == u"GameForm") {
+        step(frame, top, "決定");
+        input.Click(frame, 245, 340);
+        house = 4;
+        menuStage = 0;
+        nextAct = frame + 60;
+        return;
+      }
+      if (house == 4 && top == u"SubFormDialogSub" && on >= 30) {
+        // The question before the house is bought: "はい".
+        step(frame, top, "はい");
+        input.Click(frame, kYesTap[0], kYesTap[1]);
+        r.moneyBeforeHouse = AppData::GetInstance().GetMoney();
+        house = 5;
+        nextAct = frame + 40;
+        return;
+      }
+      if (house == 5 && top == u"GameForm" && r.moneyAfterHouse < 0) {
+        // Back in the placing town ("戻る" is where "メニュー" is).
+        r.moneyAfterHouse = AppData::GetInstance().GetMoney();
+      }
       if (top == u"GameForm") {
         r.townShown = true;
         ++r.townFrames;
@@ -322,11 +367,16 @@ class ProgramWiringTest : public ProgramReplayTest {
         return;
       }
       if (menuStage == 2 && top != u"MenuSub") {
-        // The entry's screen: noted, then closed with the back key.
+        // The entry's screen: noted, then closed with the back key (the
+        // build menu builds a house first).
         r.opened.push_back(MenuEntryName(paths[static_cast<size_t>(menuStep)]) + ": " + String(top).ToUtf8());
         menuStage = 3;
         closeTries = 0;
         waitingFor = frame;
+        if (top == u"SubFormChipModelListSub" && house == 0) {
+          house = 1;
+          menuStage = 5;
+        }
         return;
       }
       if (menuStage == 2 && top == u"MenuSub" && frame - waitingFor > 40) {
@@ -367,6 +417,8 @@ TEST_F(ProgramWiringTest, EveryDefaultServedAndEveryScreenMissingFromTheRealStar
   EXPECT_TRUE(r.noticeShown) << "the first start shows its notice";
   ASSERT_TRUE(r.titleShown) << "the notice leads to the title";
   ASSERT_TRUE(r.townShown) << "the new game opens the town";
+  EXPECT_GT(r.moneyBeforeHouse, r.moneyAfterHouse) << "the house was bought and placed";
+  EXPECT_GE(r.moneyAfterHouse, 0);
   for (const std::string& n : r.notes) std::cout << "note: " << n << std::endl;
   std::cout << "the first start's notice was taken by "
             << (r.noticeByClick ? "the pushed click or Return" : "its button's handler") << std::endl;
