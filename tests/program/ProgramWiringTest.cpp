@@ -5,19 +5,22 @@
 // is bought and placed beside the main road, every entry of the main menu is
 // opened and the town runs on. All input is SDL events pushed through the
 // host, except the first start's notice: a pushed click and the Return key
-// are tried first, but the boot screen does not take input yet (issue 78),
-// so the notice is then taken by its button's handler as the boot tests
-// take it; the click's own road is theirs to prove. Every built-in default the run served (a seam left on its default,
-// or a default member body of an installed seam) and every screen asked for
-// by name with no maker must be on the list of intended defaults
+// are tried first, and while the boot screen does not take them the notice
+// is taken by its button's handler as the boot tests take it; the click's
+// own road is theirs to prove.
+//
+// Every built-in default the run served (a seam left on its default, or a
+// default member body of an installed seam) and every screen asked for by
+// name with no maker must be on the list of intended defaults
 // (tests/program/intended-defaults.toml) with its reason; an entry waiting
 // for a subsystem already built fails, and so does a stale entry (a listed
 // default of an installed seam that never served, a listed screen that is
 // registered). The companion case holds every seam the sources declare to
 // the same list: installed in the run or listed.
 //
-// ARDEL_WIRING_TRACE=1 prints the top form at each step of the run, and
-// ARDEL_WIRING_CAPTURE=<folder> writes a picture at each step.
+// ARDEL_WIRING_TRACE=1 prints the top form at each step of the run,
+// ARDEL_WIRING_CAPTURE=<folder> writes a picture at each step, and
+// ARDEL_WIRING_SERVED=1 prints everything served by default.
 #include <gtest/gtest.h>
 #include <SDL.h>
 
@@ -227,9 +230,8 @@ class ProgramWiringTest : public ProgramReplayTest {
           step(frame, top, "the notice: Return");
           input.Key(frame, SDLK_RETURN);
         } else if (frame == noticeAt + 30) {
-          // Neither reaches the boot screen today (issue 78 item 1): the
-          // notice is taken as the boot tests take it, and the click path
-          // is theirs to prove.
+          // While neither reaches the boot screen, the notice is taken as
+          // the boot tests take it; the click's road is theirs to prove.
           step(frame, top, "the notice: taken by its button's handler");
           boot->BootSub()->OnClick(SubFormBoot::KeyID::_0);
         }
