@@ -5,13 +5,18 @@
 // Get() answers a default-made T. ScopedService installs for one scope (a
 // test) and puts back what was there before. The framework's own seams for
 // the platform and for tests (the preference store, the file system, the
-// clock seam, the stage engine) are installed the same way.
+// clock seam, the stage engine) are installed the same way. Every answer of
+// the built-in default is counted under T's name (DefaultsServed), and an
+// installed T is known there by name, so a test of the whole program sees
+// which seams run their default.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <utility>
+
+#include "framework/base/DefaultsServed.h"
 
 namespace ardel {
 
@@ -32,12 +37,20 @@ class Service {
   static std::shared_ptr<T> Get() {
     std::shared_ptr<T> s = installed_.load();
     if (s) return s;
+    static DefaultsServed::Counter& served = DefaultsServed::CounterOf(DefaultsServed::TypeKey(__PRETTY_FUNCTION__));
+    served.fetch_add(1, std::memory_order_relaxed);
     return Default();
   }
   // The installed services only (absent while the default serves).
   static std::shared_ptr<T> Installed() { return installed_.load(); }
   // Installs `services` (absent: back to the built-in default).
   static void Install(std::shared_ptr<T> services) {
+    if (services) {
+      static const bool known = (DefaultsServed::AddSeam(DefaultsServed::TypeKey(__PRETTY_FUNCTION__),
+                                                         [] { return installed_.load() != nullptr; }),
+                                 true);
+      (void)known;
+    }
     installed_.store(std::move(services));
     installs_.fetch_add(1, std::memory_order_release);
   }

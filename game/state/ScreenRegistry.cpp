@@ -14,6 +14,7 @@ namespace {
 struct Table {
   std::mutex lock;
   std::map<std::u16string, ScreenRegistry::Maker> makers;
+  std::map<std::u16string, uint64_t> missing;
 };
 
 Table& TheTable() {
@@ -37,7 +38,11 @@ ScreenRegistry::Maker ScreenRegistry::Find(const String& name) {
   Table& t = TheTable();
   std::lock_guard<std::mutex> hold(t.lock);
   auto it = t.makers.find(name.OrEmpty());
-  return it == t.makers.end() ? Maker() : it->second;
+  if (it == t.makers.end()) {
+    ++t.missing[name.OrEmpty()];
+    return Maker();
+  }
+  return it->second;
 }
 
 ScreenRegistry::FormRef ScreenRegistry::MakeAndPush(const ScreenRequest& request) {
@@ -56,6 +61,26 @@ void ScreenRegistry::Clear() {
   Table& t = TheTable();
   std::lock_guard<std::mutex> hold(t.lock);
   t.makers.clear();
+}
+
+std::vector<String> ScreenRegistry::Names() {
+  Table& t = TheTable();
+  std::lock_guard<std::mutex> hold(t.lock);
+  std::vector<String> names;
+  for (const auto& entry : t.makers) names.emplace_back(entry.first);
+  return names;
+}
+
+std::map<std::u16string, uint64_t> ScreenRegistry::Missing() {
+  Table& t = TheTable();
+  std::lock_guard<std::mutex> hold(t.lock);
+  return t.missing;
+}
+
+void ScreenRegistry::ResetMissing() {
+  Table& t = TheTable();
+  std::lock_guard<std::mutex> hold(t.lock);
+  t.missing.clear();
 }
 
 }  // namespace ardel::game

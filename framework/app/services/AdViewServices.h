@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
 
@@ -25,12 +26,14 @@ class AdViewServices {
   virtual ~AdViewServices() = default;
   // A native parameter (empty: not set).
   virtual String GetParam(const String& name) {
+    ARDEL_DEFAULT_SERVED();
     (void)name;
     return String::Empty();
   }
   // The banner view of that size, unit and screen location; none when the
   // platform made none.
   virtual std::shared_ptr<AdView> CreateAdMobView(int32_t adSize, const String& adUnitId, int32_t location) {
+    ARDEL_DEFAULT_SERVED();
     (void)adSize, (void)adUnitId, (void)location;
     return nullptr;
   }

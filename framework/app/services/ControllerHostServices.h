@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
 
@@ -18,22 +19,24 @@ class ControllerHostServices {
   static constexpr int32_t JOYSTICK_BUTTON_0 = 330;
 
   virtual ~ControllerHostServices() = default;
-  virtual bool Connected() { return false; }
+  virtual bool Connected() { ARDEL_DEFAULT_SERVED(); return false; }
   // Whether the pad button with host key code `code` is held.
   virtual bool ButtonHeld(int32_t code) {
+    ARDEL_DEFAULT_SERVED();
     (void)code;
     return false;
   }
   // The named input axis (-1 .. 1; 0 for a name the host does not bind).
   virtual float Axis(const String& name) {
+    ARDEL_DEFAULT_SERVED();
     (void)name;
     return 0.0f;
   }
   // Whether any button is held or any axis is off its rest.
-  virtual bool AnyInput() { return false; }
+  virtual bool AnyInput() { ARDEL_DEFAULT_SERVED(); return false; }
   // Whether the host binds the device's axis names (phones and consoles)
   // rather than the editor's.
-  virtual bool DeviceAxisNames() { return false; }
+  virtual bool DeviceAxisNames() { ARDEL_DEFAULT_SERVED(); return false; }
 };
 
 }  // namespace ardel::stage::ui

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
 
@@ -46,11 +47,12 @@ class GuiOverlayServices {
  public:
   virtual ~GuiOverlayServices() = default;
   virtual GuiOverlayAction Draw(const GuiOverlayView& view) {
+    ARDEL_DEFAULT_SERVED();
     (void)view;
     return {};
   }
   // The system's text input (and its input method) while the input is open.
-  virtual void SetTextInput(bool on) { (void)on; }
+  virtual void SetTextInput(bool on) { ARDEL_DEFAULT_SERVED(); (void)on; }
 };
 
 }  // namespace ardel::stage::ui

@@ -5,6 +5,7 @@
 // openers, the game its support screen; the built-in services open nothing.
 #pragma once
 
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 
 namespace ardel::stage::ui {
@@ -13,11 +14,11 @@ class LibraryScreenServices {
  public:
   virtual ~LibraryScreenServices() = default;
   // Pushes the achievement management screen on the application's manager.
-  virtual void PushAchievementScreen() {}
+  virtual void PushAchievementScreen() { ARDEL_DEFAULT_SERVED(); }
   // Pushes the restart notice (the game-over screen); false when none was.
-  virtual bool PushGameoverScreen() { return false; }
+  virtual bool PushGameoverScreen() { ARDEL_DEFAULT_SERVED(); return false; }
   // Pushes the game's support screen; false when the game has none.
-  virtual bool PushSupportScreen() { return false; }
+  virtual bool PushSupportScreen() { ARDEL_DEFAULT_SERVED(); return false; }
 };
 
 }  // namespace ardel::stage::ui

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 
 namespace ardel::stage::system {
@@ -19,32 +20,32 @@ class OnlineShellServices {
   virtual ~OnlineShellServices() = default;
 
   // ---- the shell's life cycle ----
-  virtual void SetupAnalytics() {}
-  virtual void DispatchPageView() {}
+  virtual void SetupAnalytics() { ARDEL_DEFAULT_SERVED(); }
+  virtual void DispatchPageView() { ARDEL_DEFAULT_SERVED(); }
   // The notification manager, when one exists, schedules its notifications
   // (the application goes away) or cancels them (it is back).
-  virtual void ScheduleNotifications() {}
-  virtual void CancelNotifications() {}
+  virtual void ScheduleNotifications() { ARDEL_DEFAULT_SERVED(); }
+  virtual void CancelNotifications() { ARDEL_DEFAULT_SERVED(); }
   // The account's login page was opened; Resume picks its answer up.
-  virtual bool IsOpendLoginPage() { return false; }
-  virtual void ResumeAccount() {}
+  virtual bool IsOpendLoginPage() { ARDEL_DEFAULT_SERVED(); return false; }
+  virtual void ResumeAccount() { ARDEL_DEFAULT_SERVED(); }
   // Ends the online service when an instance exists.
-  virtual void Finish() {}
+  virtual void Finish() { ARDEL_DEFAULT_SERVED(); }
 
   // ---- the form pass ----
   // The service's update once per frame.
-  virtual void Update() {}
+  virtual void Update() { ARDEL_DEFAULT_SERVED(); }
   // The notification manager's values, refreshed every pass.
-  virtual void RefreshNotifyValues() {}
+  virtual void RefreshNotifyValues() { ARDEL_DEFAULT_SERVED(); }
   // A pass that failed lets a reserved save run.
-  virtual void SetReserveSaveEnable() {}
+  virtual void SetReserveSaveEnable() { ARDEL_DEFAULT_SERVED(); }
   // The reserved save's kind, taken (0 none, 1 save, 2 save all).
-  virtual int32_t TakeReservedSave() { return 0; }
-  virtual void Save() {}
-  virtual void SaveAll() {}
+  virtual int32_t TakeReservedSave() { ARDEL_DEFAULT_SERVED(); return 0; }
+  virtual void Save() { ARDEL_DEFAULT_SERVED(); }
+  virtual void SaveAll() { ARDEL_DEFAULT_SERVED(); }
   // The game-playing state kept per form.
-  virtual bool IsPlaying() { return false; }
-  virtual void SetGameState(bool playing) { (void)playing; }
+  virtual bool IsPlaying() { ARDEL_DEFAULT_SERVED(); return false; }
+  virtual void SetGameState(bool playing) { ARDEL_DEFAULT_SERVED(); (void)playing; }
 };
 
 }  // namespace ardel::stage::system

@@ -4,6 +4,7 @@
 // page. The built-in answers are the desktop's: everything is granted.
 #pragma once
 
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
 
@@ -13,17 +14,19 @@ class PermissionServices {
  public:
   virtual ~PermissionServices() = default;
   virtual bool HasPermission(const String& name) {
+    ARDEL_DEFAULT_SERVED();
     (void)name;
     return true;
   }
   virtual bool CheckPermissionConfirmAfter(const String& name) {
+    ARDEL_DEFAULT_SERVED();
     (void)name;
     return false;
   }
   // Asks the system; its answer comes back through IApplication::OnPermit
   // or OnNotPermit.
-  virtual void RequestPermission2(const String& name) { (void)name; }
-  virtual void ShowDetailsSettings() {}
+  virtual void RequestPermission2(const String& name) { ARDEL_DEFAULT_SERVED(); (void)name; }
+  virtual void ShowDetailsSettings() { ARDEL_DEFAULT_SERVED(); }
 };
 
 }  // namespace ardel::stage::ui

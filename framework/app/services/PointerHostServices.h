@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 
 namespace ardel::stage::ui {
@@ -33,9 +34,9 @@ class PointerHostServices {
  public:
   virtual ~PointerHostServices() = default;
   // The touches of the pointer event being handled, in host order.
-  virtual std::vector<HostTouch> Touches() { return {}; }
-  virtual int32_t TouchCount() { return 0; }
-  virtual HostMouse Mouse() { return {}; }
+  virtual std::vector<HostTouch> Touches() { ARDEL_DEFAULT_SERVED(); return {}; }
+  virtual int32_t TouchCount() { ARDEL_DEFAULT_SERVED(); return 0; }
+  virtual HostMouse Mouse() { ARDEL_DEFAULT_SERVED(); return {}; }
 };
 
 }  // namespace ardel::stage::ui

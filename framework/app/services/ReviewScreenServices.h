@@ -4,6 +4,7 @@
 // nothing.
 #pragma once
 
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 
 namespace ardel::stage::ui {
@@ -14,7 +15,7 @@ class ReviewScreenServices {
   // Builds the review screen at the first surface's game size and pushes it
   // on the form manager; `fadeIn` lets it start with its fade-in, else it
   // shows at full strength at once.
-  virtual void PushReviewScreen(bool fadeIn) { (void)fadeIn; }
+  virtual void PushReviewScreen(bool fadeIn) { ARDEL_DEFAULT_SERVED(); (void)fadeIn; }
 };
 
 }  // namespace ardel::stage::ui

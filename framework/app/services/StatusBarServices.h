@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "framework/app/services/HostServices.h"
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 
 namespace ardel::stage::native {
@@ -16,10 +17,10 @@ namespace ardel::stage::native {
 class StatusBarServices {
  public:
   virtual ~StatusBarServices() = default;
-  virtual int32_t GetStatusBarPosition() { return 0; }
-  virtual int32_t GetStatusBarHeight() { return 0; }
-  virtual bool IsFullscreen() { return Service<ui::HostServices>::Get()->IsFullscreen(); }
-  virtual void Fullscreen(bool on) { Service<ui::HostServices>::Get()->SetFullscreen(on); }
+  virtual int32_t GetStatusBarPosition() { ARDEL_DEFAULT_SERVED(); return 0; }
+  virtual int32_t GetStatusBarHeight() { ARDEL_DEFAULT_SERVED(); return 0; }
+  virtual bool IsFullscreen() { ARDEL_DEFAULT_SERVED(); return Service<ui::HostServices>::Get()->IsFullscreen(); }
+  virtual void Fullscreen(bool on) { ARDEL_DEFAULT_SERVED(); Service<ui::HostServices>::Get()->SetFullscreen(on); }
 };
 
 }  // namespace ardel::stage::native

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "framework/base/Array.h"
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Exceptions.h"
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
@@ -27,17 +28,21 @@ class JavaPluginServices {
   virtual ~JavaPluginServices() = default;
 
   // [language, country].
-  virtual Array<String> GetDefaultLocale() { return {u"ja", u"JP"}; }
-  virtual String GetDefaultTimeZone() { return u"Asia/Tokyo"; }
+  virtual Array<String> GetDefaultLocale() { ARDEL_DEFAULT_SERVED(); return {u"ja", u"JP"}; }
+  virtual String GetDefaultTimeZone() { ARDEL_DEFAULT_SERVED(); return u"Asia/Tokyo"; }
   // The raw offset of the zone in milliseconds, without daylight saving.
-  virtual int32_t GetUtcOffset(const String& timezone) { return UtcOffsetTable::Lookup(timezone); }
+  virtual int32_t GetUtcOffset(const String& timezone) {
+    ARDEL_DEFAULT_SERVED();
+    return UtcOffsetTable::Lookup(timezone);
+  }
   // Off the device: the heap (bytes the allocator holds from the system)
   // minus what is in use, and the heap itself.
   virtual int64_t FreeMemory() {
+    ARDEL_DEFAULT_SERVED();
     HeapFigures h = Heap();
     return h.size - h.used;
   }
-  virtual int64_t TotalMemory() { return Heap().size; }
+  virtual int64_t TotalMemory() { ARDEL_DEFAULT_SERVED(); return Heap().size; }
 
  protected:
   struct HeapFigures {

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "framework/base/Array.h"
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
 #include "framework/base/StringUtil.h"
@@ -28,11 +29,13 @@ class LanguageServices {
   // tab-separated, each translated, parts of `args`; placeholders stay as
   // they are when `args` is absent or empty.
   virtual String LT(const String& text, const String& args) {
+    ARDEL_DEFAULT_SERVED();
     return StringUtil::Replace(TranslateText(text, true), args);
   }
   // The text in the display language; absent, empty and untranslated texts
   // come back as they are.
   virtual String TranslateText(const String& text, bool tabCheck) {
+    ARDEL_DEFAULT_SERVED();
     (void)tabCheck;
     return text;
   }
@@ -40,38 +43,41 @@ class LanguageServices {
   // `text` itself when it stays as it is, else the translation written into
   // `store` (whose buffer is reused). Code that draws every frame uses it.
   virtual const String& TranslatedText(const String& text, bool tabCheck, String& store) {
+    ARDEL_DEFAULT_SERVED();
     store = TranslateText(text, tabCheck);
     return store;
   }
   // Whether the base language is Japanese.
-  virtual bool Japanese() { return true; }
+  virtual bool Japanese() { ARDEL_DEFAULT_SERVED(); return true; }
   // Whether the display language is English.
-  virtual bool English() { return false; }
+  virtual bool English() { ARDEL_DEFAULT_SERVED(); return false; }
   // Whether the display language writes short words (labels need no shrinking).
-  virtual bool IsShortWords() { return Japanese(); }
+  virtual bool IsShortWords() { ARDEL_DEFAULT_SERVED(); return Japanese(); }
   // Whether displayed texts are translated as they are drawn.
-  virtual bool InternalTranslateEnable() { return true; }
+  virtual bool InternalTranslateEnable() { ARDEL_DEFAULT_SERVED(); return true; }
   // The display language's code ("ja", "en-US", ...).
-  virtual String GetLanguageCode() { return u"ja"; }
+  virtual String GetLanguageCode() { ARDEL_DEFAULT_SERVED(); return u"ja"; }
   // Hindi text in the legacy glyph codes of the Hindi font; other text as it is.
-  virtual String UnicodeToChanakya(const String& text) { return text; }
+  virtual String UnicodeToChanakya(const String& text) { ARDEL_DEFAULT_SERVED(); return text; }
   // The same conversion answering `text` itself or the result in `store`.
   virtual const String& ChanakyaText(const String& text, String& store) {
+    ARDEL_DEFAULT_SERVED();
     store = UnicodeToChanakya(text);
     return store;
   }
   // The resource folder of the base language.
-  virtual String GetFolder() { return String(FolderOf(Japanese())); }
+  virtual String GetFolder() { ARDEL_DEFAULT_SERVED(); return String(FolderOf(Japanese())); }
   // Whether GetFolder() answers `folder`, without making the text (resource
   // lookups ask it on every call). A subclass that changes GetFolder gets it
   // through GetFolder.
-  virtual bool IsFolder(const String& folder) { return GetFolder() == folder; }
+  virtual bool IsFolder(const String& folder) { ARDEL_DEFAULT_SERVED(); return GetFolder() == folder; }
   // Whether the installed package is the Japanese edition; without a package
   // name, whether the base language is Japanese.
-  virtual bool JapanesePackage() { return Japanese(); }
+  virtual bool JapanesePackage() { ARDEL_DEFAULT_SERVED(); return Japanese(); }
   // A packaged file's bytes rewritten by the loaded language pack; unchanged
   // while no pack is loaded.
   virtual ByteArray ConvertLanguagePack(const String& file, const ByteArray& bytes) {
+    ARDEL_DEFAULT_SERVED();
     (void)file;
     return bytes;
   }

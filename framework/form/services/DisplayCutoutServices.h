@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 
 namespace ardel::stage::native {
@@ -16,11 +17,12 @@ namespace ardel::stage::native {
 class DisplayCutoutServices {
  public:
   virtual ~DisplayCutoutServices() = default;
-  virtual bool IsBezelless() { return false; }
-  virtual int32_t GetSensorHousing() { return 0; }
+  virtual bool IsBezelless() { ARDEL_DEFAULT_SERVED(); return false; }
+  virtual int32_t GetSensorHousing() { ARDEL_DEFAULT_SERVED(); return 0; }
   // The simulated housing's side (editor only; a real device ignores it).
-  virtual void SetSensorHousing(int32_t alignment) { (void)alignment; }
+  virtual void SetSensorHousing(int32_t alignment) { ARDEL_DEFAULT_SERVED(); (void)alignment; }
   virtual std::array<int32_t, 4> GetSafeArea(int32_t index) {
+    ARDEL_DEFAULT_SERVED();
     (void)index;
     return {0, 0, 0, 0};
   }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "framework/base/Array.h"
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Exceptions.h"
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
@@ -17,6 +18,7 @@ class LanguageSheetServices {
   // The reply of `url` as blocks (one for a whole reply). Failures of the
   // request are IOExceptions. Called on the screen's download thread.
   virtual Array<ByteArray> Connect(const String& url) {
+    ARDEL_DEFAULT_SERVED();
     (void)url;
     throw IOException("No online transport is installed.");
   }

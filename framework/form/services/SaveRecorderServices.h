@@ -5,6 +5,7 @@
 // installed there is no save recorder and the pass takes no lock.
 #pragma once
 
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 
 namespace ardel::stage::form {
@@ -13,9 +14,9 @@ class SaveRecorderServices {
  public:
   virtual ~SaveRecorderServices() = default;
   // Re-entrant per thread: waits while another thread holds it.
-  virtual void Lock() {}
+  virtual void Lock() { ARDEL_DEFAULT_SERVED(); }
   // One hold less; `forced` releases every hold and runs the reserved saves.
-  virtual void Unlock(bool forced) { (void)forced; }
+  virtual void Unlock(bool forced) { ARDEL_DEFAULT_SERVED(); (void)forced; }
 };
 
 }  // namespace ardel::stage::form

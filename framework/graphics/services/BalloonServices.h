@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "framework/base/DefaultsServed.h"
 #include "framework/graphics/backend/Matrix4.h"
 
 namespace ardel::stage::ui {
@@ -18,13 +19,15 @@ class BalloonServices {
  public:
   virtual ~BalloonServices() = default;
   // A rectangle (x, y, width, height) the balloon's box is trimmed away from.
-  virtual void AddMask(int32_t /*x*/, int32_t /*y*/, int32_t /*width*/, int32_t /*height*/) {}
+  virtual void AddMask(int32_t /*x*/, int32_t /*y*/, int32_t /*width*/, int32_t /*height*/) { ARDEL_DEFAULT_SERVED(); }
   // The balloon's second scale factor, multiplied for one replay.
-  virtual float Scale2() const { return 1; }
-  virtual void SetScale2(float /*scale*/) {}
+  virtual float Scale2() const { ARDEL_DEFAULT_SERVED(); return 1; }
+  virtual void SetScale2(float /*scale*/) { ARDEL_DEFAULT_SERVED(); }
   // Draws the balloon whose tail points at (x, y); `matrix` maps its clip,
   // masks and the screen borders.
-  virtual void Draw(Graphics& /*g*/, float /*x*/, float /*y*/, const backend::Matrix4& /*matrix*/) {}
+  virtual void Draw(Graphics& /*g*/, float /*x*/, float /*y*/, const backend::Matrix4& /*matrix*/) {
+    ARDEL_DEFAULT_SERVED();
+  }
 };
 
 }  // namespace ardel::stage::ui

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 
 namespace ardel::stage::ui {
@@ -18,7 +19,7 @@ class ComponentKeypad {
  public:
   virtual ~ComponentKeypad() = default;
   // Latches the key state collected since the last call.
-  virtual void DecideKeyState() {}
+  virtual void DecideKeyState() { ARDEL_DEFAULT_SERVED(); }
 };
 
 // The touch surface being drawn: while its switch is off, drawing registers
@@ -35,14 +36,15 @@ class ComponentHostServices {
   virtual ~ComponentHostServices() = default;
 
   virtual std::shared_ptr<ComponentKeypad> MakeKeypad(UIComponent& owner) {
+    ARDEL_DEFAULT_SERVED();
     (void)owner;
     return std::make_shared<ComponentKeypad>();
   }
   // The keypad that key queries read during an update.
-  virtual ComponentKeypad* CurrentKeypad() { return current_; }
-  virtual void SetCurrentKeypad(ComponentKeypad* keypad) { current_ = keypad; }
+  virtual ComponentKeypad* CurrentKeypad() { ARDEL_DEFAULT_SERVED(); return current_; }
+  virtual void SetCurrentKeypad(ComponentKeypad* keypad) { ARDEL_DEFAULT_SERVED(); current_ = keypad; }
   // The surface being drawn, none outside a surface's drawing.
-  virtual ComponentSurface* CurrentSurface() { return nullptr; }
+  virtual ComponentSurface* CurrentSurface() { ARDEL_DEFAULT_SERVED(); return nullptr; }
 
  private:
   ComponentKeypad* current_ = nullptr;

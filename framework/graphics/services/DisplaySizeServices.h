@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 #include "framework/graphics/backend/IRenderBackend.h"
 
@@ -17,10 +18,12 @@ class DisplaySizeServices {
  public:
   virtual ~DisplaySizeServices() = default;
   virtual int32_t WidthPixels() {
+    ARDEL_DEFAULT_SERVED();
     const auto* b = stage::ui::backend::RenderBackend::Current();
     return b ? b->ScreenWidth() : 0;
   }
   virtual int32_t HeightPixels() {
+    ARDEL_DEFAULT_SERVED();
     const auto* b = stage::ui::backend::RenderBackend::Current();
     return b ? b->ScreenHeight() : 0;
   }

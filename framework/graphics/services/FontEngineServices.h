@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
 
@@ -44,18 +45,24 @@ class FontEngineServices {
 
   virtual ~FontEngineServices() = default;
   // The font for `dataName`, or -1 when no font is known by that name.
-  virtual int32_t LoadFont(std::string_view /*dataName*/) { return -1; }
+  virtual int32_t LoadFont(std::string_view /*dataName*/) { ARDEL_DEFAULT_SERVED(); return -1; }
   // The name the font was loaded by (empty for an unknown id).
-  virtual std::string FontName(int32_t /*fontId*/) { return {}; }
+  virtual std::string FontName(int32_t /*fontId*/) { ARDEL_DEFAULT_SERVED(); return {}; }
   // The advance width of `text` shaped in the font at `size` logical pixels
   // and style (0 plain, 1 bold, 2 italic).
-  virtual float MeasureWidth(int32_t /*fontId*/, const String& /*text*/, float /*size*/, int32_t /*style*/) { return 0; }
-  virtual FontLineMetrics LineMetrics(int32_t /*fontId*/, float /*size*/) { return {}; }
+  virtual float MeasureWidth(int32_t /*fontId*/, const String& /*text*/, float /*size*/, int32_t /*style*/) {
+    ARDEL_DEFAULT_SERVED();
+    return 0;
+  }
+  virtual FontLineMetrics LineMetrics(int32_t /*fontId*/, float /*size*/) { ARDEL_DEFAULT_SERVED(); return {}; }
   // The text rendered at `size` logical pixels (an empty bitmap off device).
-  virtual FontBitmap Render(int32_t /*fontId*/, const String& /*text*/, float /*size*/, int32_t /*style*/) { return {}; }
+  virtual FontBitmap Render(int32_t /*fontId*/, const String& /*text*/, float /*size*/, int32_t /*style*/) {
+    ARDEL_DEFAULT_SERVED();
+    return {};
+  }
   // Display dots per inch the engine sizes with (default 96).
-  virtual float Dpi() { return 96; }
-  virtual void SetDpi(float /*dpi*/) {}
+  virtual float Dpi() { ARDEL_DEFAULT_SERVED(); return 96; }
+  virtual void SetDpi(float /*dpi*/) { ARDEL_DEFAULT_SERVED(); }
 };
 
 }  // namespace ardel::stage::ui

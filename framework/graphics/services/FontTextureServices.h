@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
 
@@ -18,10 +19,12 @@ class FontTextureServices {
  public:
   virtual ~FontTextureServices() = default;
   virtual std::shared_ptr<Image> MakeFontTexture(const String& /*text*/, int32_t /*argb*/, int32_t /*size*/) {
+    ARDEL_DEFAULT_SERVED();
     return nullptr;
   }
   virtual std::shared_ptr<Image> MakeFontTextureBold(const String& /*text*/, int32_t /*argb*/, int32_t /*size*/,
                                                      int32_t /*outlineWidth*/, int32_t /*quality*/) {
+                                                       ARDEL_DEFAULT_SERVED();
     return nullptr;
   }
 };

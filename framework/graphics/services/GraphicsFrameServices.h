@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 
 namespace ardel::stage::ui {
@@ -14,7 +15,7 @@ class GraphicsFrameServices {
  public:
   virtual ~GraphicsFrameServices() = default;
   // Adds `handler` to the work run after each frame update.
-  virtual void AddUpdatedEvent(std::function<void()> handler) { (void)handler; }
+  virtual void AddUpdatedEvent(std::function<void()> handler) { ARDEL_DEFAULT_SERVED(); (void)handler; }
 };
 
 }  // namespace ardel::stage::ui

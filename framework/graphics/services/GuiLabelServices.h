@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
 
@@ -25,16 +26,16 @@ struct GuiLabel {
 class GuiLabelServices {
  public:
   virtual ~GuiLabelServices() = default;
-  virtual void DrawLabel(const GuiLabel& /*label*/) {}
+  virtual void DrawLabel(const GuiLabel& /*label*/) { ARDEL_DEFAULT_SERVED(); }
   // A GUI group: labels drawn until its end are placed relative to the
   // group's corner (screen pixels, top-left origin) and clipped to it.
-  virtual void BeginGroup(float /*x*/, float /*y*/, float /*width*/, float /*height*/) {}
-  virtual void EndGroup() {}
+  virtual void BeginGroup(float /*x*/, float /*y*/, float /*width*/, float /*height*/) { ARDEL_DEFAULT_SERVED(); }
+  virtual void EndGroup() { ARDEL_DEFAULT_SERVED(); }
   // A batch: nothing else is drawn until its end, so the labels drawn in it
   // may reach the target together at the end, in their order, one draw per
   // texture they use.
-  virtual void BeginBatch() {}
-  virtual void EndBatch() {}
+  virtual void BeginBatch() { ARDEL_DEFAULT_SERVED(); }
+  virtual void EndBatch() { ARDEL_DEFAULT_SERVED(); }
 };
 
 }  // namespace ardel::stage::ui

@@ -4,6 +4,7 @@
 // target counts as the main window.
 #pragma once
 
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 
 namespace ardel::stage::ui {
@@ -13,7 +14,7 @@ class MainWindowServices {
   virtual ~MainWindowServices() = default;
 
   // True while the form manager has a top form whose CheckMainWindow() is true.
-  virtual bool IsMainWindowOnTop() { return true; }
+  virtual bool IsMainWindowOnTop() { ARDEL_DEFAULT_SERVED(); return true; }
 };
 
 }  // namespace ardel::stage::ui

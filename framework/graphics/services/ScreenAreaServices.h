@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 #include "framework/graphics/services/DisplaySizeServices.h"
 #include "framework/io/services/CanvasServices.h"
@@ -21,20 +22,28 @@ class ScreenAreaServices {
  public:
   virtual ~ScreenAreaServices() = default;
   // IApplication.screenLimit_.
-  virtual bool ScreenLimit() { return false; }
-  virtual int32_t ScreenWidth() { return Service<native::DisplaySizeServices>::Get()->WidthPixels(); }
-  virtual int32_t ScreenHeight() { return Service<native::DisplaySizeServices>::Get()->HeightPixels(); }
+  virtual bool ScreenLimit() { ARDEL_DEFAULT_SERVED(); return false; }
+  virtual int32_t ScreenWidth() {
+    ARDEL_DEFAULT_SERVED();
+    return Service<native::DisplaySizeServices>::Get()->WidthPixels();
+  }
+  virtual int32_t ScreenHeight() {
+    ARDEL_DEFAULT_SERVED();
+    return Service<native::DisplaySizeServices>::Get()->HeightPixels();
+  }
   // Canvas.GetWidth() and GetHeight().
   virtual int32_t CanvasWidth() {
+    ARDEL_DEFAULT_SERVED();
     const std::shared_ptr<CanvasServices> canvas = Service<CanvasServices>::Installed();
     return canvas ? canvas->GetWidth() : ScreenWidth();
   }
   virtual int32_t CanvasHeight() {
+    ARDEL_DEFAULT_SERVED();
     const std::shared_ptr<CanvasServices> canvas = Service<CanvasServices>::Installed();
     return canvas ? canvas->GetHeight() : ScreenHeight();
   }
   // The height of the desktop window (the bridge's desktop screen size).
-  virtual int32_t DesktopWindowHeight() { return ScreenHeight(); }
+  virtual int32_t DesktopWindowHeight() { ARDEL_DEFAULT_SERVED(); return ScreenHeight(); }
 };
 
 }  // namespace ardel::stage::ui

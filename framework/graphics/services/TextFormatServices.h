@@ -4,6 +4,8 @@
 // (framework/text) derives from it; the defaults change nothing.
 #pragma once
 
+#include "framework/base/DefaultsServed.h"
+
 #include <cstdint>
 
 namespace ardel::stage::ui {
@@ -12,11 +14,11 @@ class TextFormatServices {
  public:
   virtual ~TextFormatServices() = default;
   // The format's font size, a preset index or a pixel height (-1: none).
-  virtual int32_t FontSize() const { return -1; }
-  virtual float GetX(float x) const { return x; }
-  virtual float GetY(float y) const { return y; }
+  virtual int32_t FontSize() const { ARDEL_DEFAULT_SERVED(); return -1; }
+  virtual float GetX(float x) const { ARDEL_DEFAULT_SERVED(); return x; }
+  virtual float GetY(float y) const { ARDEL_DEFAULT_SERVED(); return y; }
   // The format's anchor bits in place of the given ones.
-  virtual int32_t GetAnchor(int32_t anchor) const { return anchor; }
+  virtual int32_t GetAnchor(int32_t anchor) const { ARDEL_DEFAULT_SERVED(); return anchor; }
 };
 
 }  // namespace ardel::stage::ui

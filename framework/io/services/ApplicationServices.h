@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
 #include "framework/io/reflect/Assembly.h"
@@ -22,17 +23,19 @@ class ApplicationServices {
   virtual ~ApplicationServices() = default;
 
   // The module the shell found at start.
-  virtual Assembly EntryAssembly() const { return Assembly{}; }
+  virtual Assembly EntryAssembly() const { ARDEL_DEFAULT_SERVED(); return Assembly{}; }
   // A system property: "microedition.platform" or "Platform" give the
   // device model; absent for what the shell does not know.
   virtual String Property(const String& key) const {
+    ARDEL_DEFAULT_SERVED();
     (void)key;
     return String();
   }
   // The application's data folder.
-  virtual String DataPath() const { return String(); }
+  virtual String DataPath() const { ARDEL_DEFAULT_SERVED(); return String(); }
   // The user-interface scale in percent.
   virtual float ScaleRatio(bool forceAuto) const {
+    ARDEL_DEFAULT_SERVED();
     (void)forceAuto;
     return 100.0f;
   }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Exceptions.h"
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
@@ -23,7 +24,7 @@ namespace ardel::stage::system {
 class ConnectionScope {
  public:
   virtual ~ConnectionScope() = default;
-  virtual void Dispose() {}
+  virtual void Dispose() { ARDEL_DEFAULT_SERVED(); }
 };
 
 // The service object's requests that the lower areas make.
@@ -32,27 +33,31 @@ class ArdelBaseServices {
   virtual ~ArdelBaseServices() = default;
 
   // Opens a connection scope for the calling thread.
-  virtual std::unique_ptr<ConnectionScope> ReadyConnection() { return std::make_unique<ConnectionScope>(); }
+  virtual std::unique_ptr<ConnectionScope> ReadyConnection() {
+    ARDEL_DEFAULT_SERVED();
+    return std::make_unique<ConnectionScope>();
+  }
   // Asks the service for its time and hands it to the trusted clock
   // (ClockTime::SetTime(time, 10)). Transport failures carry the HTTP error
   // text ("404" for a missing endpoint); a reply that is not a number is a
   // FormatException.
-  virtual void ConnectTime() { throw IOException("No online service client is installed."); }
+  virtual void ConnectTime() { ARDEL_DEFAULT_SERVED(); throw IOException("No online service client is installed."); }
 
   // Whether the client has logged in to the service (never without a client).
-  virtual bool IsLogin() { return false; }
+  virtual bool IsLogin() { ARDEL_DEFAULT_SERVED(); return false; }
   // The number of requests waiting in the outbox.
-  virtual int32_t GetAsyncConnectNum() { return 0; }
+  virtual int32_t GetAsyncConnectNum() { ARDEL_DEFAULT_SERVED(); return 0; }
   // Sends the outbox (on the calling thread).
-  virtual void ExecuteAsyncConnects() {}
+  virtual void ExecuteAsyncConnects() { ARDEL_DEFAULT_SERVED(); }
   // Writes the service record (UI thread).
-  virtual void Save() {}
+  virtual void Save() { ARDEL_DEFAULT_SERVED(); }
   // The current user's friend id and user id (empty without a user).
-  virtual String GetFriendId() { return String::Empty(); }
-  virtual String GetUserId() { return String::Empty(); }
+  virtual String GetFriendId() { ARDEL_DEFAULT_SERVED(); return String::Empty(); }
+  virtual String GetUserId() { ARDEL_DEFAULT_SERVED(); return String::Empty(); }
   // Asks the service to act on the current user's account (`operationMode`
   // names the action, `other` its extra data); a failure is an exception.
   virtual void ConnectUser(const String& operationMode, const String& other) {
+    ARDEL_DEFAULT_SERVED();
     (void)operationMode, (void)other;
     throw IOException("No online service client is installed.");
   }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "framework/base/Array.h"
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/JSystem.h"
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
@@ -30,30 +31,32 @@ class ArdelPluginServices {
   virtual ~ArdelPluginServices() = default;
 
   // The plugin's preference store, by full key.
-  virtual void PutPreference(const String& /*fullKey*/, const ByteArray& /*data*/) {}
+  virtual void PutPreference(const String& /*fullKey*/, const ByteArray& /*data*/) { ARDEL_DEFAULT_SERVED(); }
   // The stored bytes, absent when the key does not exist.
-  virtual ByteArray GetPreference(const String& /*fullKey*/) { return nullptr; }
-  virtual void RemovePreference(const String& /*fullKey*/) {}
+  virtual ByteArray GetPreference(const String& /*fullKey*/) { ARDEL_DEFAULT_SERVED(); return nullptr; }
+  virtual void RemovePreference(const String& /*fullKey*/) { ARDEL_DEFAULT_SERVED(); }
   // Every stored key, in the store's order.
-  virtual Array<String> GetPreferenceKeys() { return Array<String>(0); }
+  virtual Array<String> GetPreferenceKeys() { ARDEL_DEFAULT_SERVED(); return Array<String>(0); }
 
   // Whether the GL driver offers a 24-bit depth buffer (the desktop's does).
-  virtual bool SupportsDepth24() { return true; }
+  virtual bool SupportsDepth24() { ARDEL_DEFAULT_SERVED(); return true; }
 
   // True unless the app runs as a secondary user of an Android device.
-  virtual bool IsOwner() { return true; }
-  virtual int64_t GetSerialNumberForUser() { return 0; }
+  virtual bool IsOwner() { ARDEL_DEFAULT_SERVED(); return true; }
+  virtual int64_t GetSerialNumberForUser() { ARDEL_DEFAULT_SERVED(); return 0; }
 
   // Hands the trusted time and tick precision to the plugin's clock; true when
   // the plugin took it (never off the device).
-  virtual bool SetClockTime(int64_t /*time*/, int32_t /*precision*/) { return false; }
+  virtual bool SetClockTime(int64_t /*time*/, int32_t /*precision*/) { ARDEL_DEFAULT_SERVED(); return false; }
   // The plugin's clock; off the device the device time (ms since 1970 UTC).
-  virtual int64_t GetClockTime() { return java::lang::JSystem::CurrentTimeMillis(); }
+  virtual int64_t GetClockTime() { ARDEL_DEFAULT_SERVED(); return java::lang::JSystem::CurrentTimeMillis(); }
 
   // Deletes the temporary capture folder (only in the editor, never here).
-  virtual void DeleteTmpCaptureDirectory() {}
+  virtual void DeleteTmpCaptureDirectory() { ARDEL_DEFAULT_SERVED(); }
   // Shows the platform's share chooser and returns when it is done.
-  virtual void ShowShareChooser(const String& /*text*/, const String& /*url*/, const String& /*imagePath*/) {}
+  virtual void ShowShareChooser(const String& /*text*/, const String& /*url*/, const String& /*imagePath*/) {
+    ARDEL_DEFAULT_SERVED();
+  }
 
   // Saves a screenshot's PNG bytes as `fileName` (one plain name; a "{date}"
   // mark in it becomes the local time, "yyyyMMdd_HHmmss") in shared storage,

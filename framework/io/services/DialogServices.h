@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
 
@@ -27,7 +28,7 @@ class DialogServices {
   // ShowNative answers it and finished at once.
   virtual void StartForm(Dialog& dialog, const String& buttons);
   // The answer of the in-frame form that finished last.
-  virtual int32_t FormResult() const { return formResult_; }
+  virtual int32_t FormResult() const { ARDEL_DEFAULT_SERVED(); return formResult_; }
 
  protected:
   int32_t formResult_ = -1;

@@ -5,6 +5,7 @@
 // and on this desktop build, the fixed desktop value 1.6 serves.
 #pragma once
 
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 
 namespace ardel::stage::native {
@@ -12,7 +13,7 @@ namespace ardel::stage::native {
 class DisplayMetricsServices {
  public:
   virtual ~DisplayMetricsServices() = default;
-  virtual float Density() { return 1.6f; }
+  virtual float Density() { ARDEL_DEFAULT_SERVED(); return 1.6f; }
 };
 
 }  // namespace ardel::stage::native

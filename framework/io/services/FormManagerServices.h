@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "framework/base/Array.h"
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
 
@@ -23,6 +24,7 @@ class FormManagerServices {
   // Captures the surface shown now, as FormManagerBase::Capture describes.
   virtual void CaptureCurrentSurface(const Array<String>& captureTables, OnCaptureCompleted method,
                                      bool saveToTmpDirectory, bool fullscreen) {
+                                       ARDEL_DEFAULT_SERVED();
     (void)captureTables, (void)saveToTmpDirectory, (void)fullscreen;
     if (method) method(Array<String>(0));
   }

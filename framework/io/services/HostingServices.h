@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 #include "framework/io/reflect/Scene.h"
 
@@ -21,22 +22,24 @@ class HostingServices {
   virtual ~HostingServices() = default;
 
   // Disposes every offscreen object of the host.
-  virtual void DestroyOffscreens() {}
+  virtual void DestroyOffscreens() { ARDEL_DEFAULT_SERVED(); }
   // Removes the running application component from `host` (the object named
   // "main" or "Main"); nothing for a host without one.
-  virtual void DestroyApplication(const std::shared_ptr<util::GameObject>& host) { (void)host; }
+  virtual void DestroyApplication(const std::shared_ptr<util::GameObject>& host) { ARDEL_DEFAULT_SERVED(); (void)host; }
   // The factory of the running application component of `host`, remembered
   // when the root first hands over; none when it cannot be told.
   virtual MainFactory RunningApplication(const std::shared_ptr<util::GameObject>& host) {
+    ARDEL_DEFAULT_SERVED();
     (void)host;
     return {};
   }
   // Adds a new application component made by `create` to `host`.
   virtual void AttachApplication(const std::shared_ptr<util::GameObject>& host, const MainFactory& create) {
+    ARDEL_DEFAULT_SERVED();
     if (create) host->Attach(create());
   }
   // Stops every sound; disposes every live resource pack and picture, last first.
-  virtual void ReleaseAllResource() {}
+  virtual void ReleaseAllResource() { ARDEL_DEFAULT_SERVED(); }
 };
 
 }  // namespace ardel::stage::ui

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "framework/base/Array.h"
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Exceptions.h"
 #include "framework/base/String.h"
 
@@ -18,14 +19,16 @@ class ResourcePackServices {
  public:
   virtual ~ResourcePackServices() = default;
   virtual void Load(ResourceManager& pack, const String& directory, int32_t version) {
+    ARDEL_DEFAULT_SERVED();
     (void)pack, (void)directory, (void)version;
     throw NotSupportedException("resource packs cannot be loaded: no drawing layer is installed");
   }
   virtual void Load(ResourceManager& pack, const ByteArray& bytes, int32_t version) {
+    ARDEL_DEFAULT_SERVED();
     (void)pack, (void)bytes, (void)version;
     throw NotSupportedException("resource packs cannot be loaded: no drawing layer is installed");
   }
-  virtual void Dispose(ResourceManager& pack) { (void)pack; }
+  virtual void Dispose(ResourceManager& pack) { ARDEL_DEFAULT_SERVED(); (void)pack; }
 };
 
 }  // namespace ardel::stage::ui

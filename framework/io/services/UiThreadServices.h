@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 
 namespace ardel::stage::ui {
@@ -41,9 +42,10 @@ class UiThreadServices {
   virtual ~UiThreadServices() = default;
 
   // Whether the caller runs on the UI thread.
-  virtual bool OnUiThread() { return true; }
+  virtual bool OnUiThread() { ARDEL_DEFAULT_SERVED(); return true; }
   // Queues `task` for the UI thread (without a shell: runs it at once).
   virtual void Enqueue(std::shared_ptr<UiTask> task) {
+    ARDEL_DEFAULT_SERVED();
     task->Claim();
     task->run();
     task->finished.store(true);

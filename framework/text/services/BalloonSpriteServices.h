@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 
 namespace ardel::stage::ui {
@@ -16,7 +17,7 @@ class Seb;
 class BalloonSpriteServices {
  public:
   virtual ~BalloonSpriteServices() = default;
-  virtual std::shared_ptr<Seb> BalloonSeb() { return nullptr; }
+  virtual std::shared_ptr<Seb> BalloonSeb() { ARDEL_DEFAULT_SERVED(); return nullptr; }
 };
 
 }  // namespace ardel::stage::ui

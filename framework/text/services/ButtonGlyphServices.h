@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 
 namespace ardel::stage::ui {
@@ -18,7 +19,9 @@ class ButtonGlyphServices {
   // Draws the glyph of `frame` and `layer` at (x, y) in the context's
   // current matrix, forced and also without a pad attached, with the pad
   // buttons' automatic cancel off while it draws.
-  virtual void DrawButton(Graphics& /*g*/, int32_t /*frame*/, int32_t /*layer*/, float /*x*/, float /*y*/) {}
+  virtual void DrawButton(Graphics& /*g*/, int32_t /*frame*/, int32_t /*layer*/, float /*x*/, float /*y*/) {
+    ARDEL_DEFAULT_SERVED();
+  }
 };
 
 }  // namespace ardel::stage::ui

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/JLocale.h"
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
@@ -27,20 +28,20 @@ class LanguageHostServices {
   virtual ~LanguageHostServices() = default;
 
   // The application's frame counter.
-  virtual int32_t TotalFrames() { return 0; }
+  virtual int32_t TotalFrames() { ARDEL_DEFAULT_SERVED(); return 0; }
   // The input device last used.
-  virtual InputDevices LastInputDevice() { return InputDevices::Touch; }
+  virtual InputDevices LastInputDevice() { ARDEL_DEFAULT_SERVED(); return InputDevices::Touch; }
   // Whether game-pad glyphs are shown.
-  virtual bool JoystickShown() { return false; }
+  virtual bool JoystickShown() { ARDEL_DEFAULT_SERVED(); return false; }
   // Sets the work run once per frame after the frame's update (empty: none).
-  virtual void SetFrameHook(std::function<void()> hook) { (void)hook; }
+  virtual void SetFrameHook(std::function<void()> hook) { ARDEL_DEFAULT_SERVED(); (void)hook; }
   // Queues an analytics page view, and starts sending the queue.
   virtual void TrackPageView(int32_t kind, const String& property, const std::vector<String>& path);
-  virtual void DispatchPageView() {}
+  virtual void DispatchPageView() { ARDEL_DEFAULT_SERVED(); }
   // The application package name; absent off the device.
-  virtual String GetPackageName() { return String(); }
+  virtual String GetPackageName() { ARDEL_DEFAULT_SERVED(); return String(); }
   // The device's locale.
-  virtual java::util::JLocale DefaultLocale() { return java::util::JLocale::GetDefault(); }
+  virtual java::util::JLocale DefaultLocale() { ARDEL_DEFAULT_SERVED(); return java::util::JLocale::GetDefault(); }
 };
 
 }  // namespace ardel::stage::util

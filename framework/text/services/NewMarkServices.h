@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 
 namespace ardel::stage::ui {
@@ -17,7 +18,9 @@ namespace ardel::stage::util {
 class NewMarkServices {
  public:
   virtual ~NewMarkServices() = default;
-  virtual void DrawNewText(ui::Graphics& /*g*/, float /*x*/, float /*y*/, int32_t /*frame*/, float /*scale*/) {}
+  virtual void DrawNewText(ui::Graphics& /*g*/, float /*x*/, float /*y*/, int32_t /*frame*/, float /*scale*/) {
+    ARDEL_DEFAULT_SERVED();
+  }
 };
 
 }  // namespace ardel::stage::util

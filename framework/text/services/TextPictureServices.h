@@ -4,6 +4,7 @@
 // no generator is on top and none can be pushed.
 #pragma once
 
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 
 namespace ardel::stage::util {
@@ -11,8 +12,8 @@ namespace ardel::stage::util {
 class TextPictureServices {
  public:
   virtual ~TextPictureServices() = default;
-  virtual bool GeneratorOnTop() { return false; }
-  virtual void PushGenerator() {}
+  virtual bool GeneratorOnTop() { ARDEL_DEFAULT_SERVED(); return false; }
+  virtual void PushGenerator() { ARDEL_DEFAULT_SERVED(); }
 };
 
 }  // namespace ardel::stage::util

@@ -5,6 +5,8 @@
 // sprite has frames.
 #pragma once
 
+#include "framework/base/DefaultsServed.h"
+
 #include <cstdint>
 
 namespace ardel::game {
@@ -13,10 +15,10 @@ class MasterDataServices {
  public:
   virtual ~MasterDataServices() = default;
   // The game month, 0..3.
-  virtual int32_t GetSeason() { return 0; }
+  virtual int32_t GetSeason() { ARDEL_DEFAULT_SERVED(); return 0; }
   // The frame count of sprite `sebId` of the people's pack (-1 and 0 occur
   // in packs; without a pack 0).
-  virtual int32_t GetHumanSebMaxFrame(int32_t /*sebId*/) { return 0; }
+  virtual int32_t GetHumanSebMaxFrame(int32_t /*sebId*/) { ARDEL_DEFAULT_SERVED(); return 0; }
 };
 
 }  // namespace ardel::game

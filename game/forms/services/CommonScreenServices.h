@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "framework/base/Array.h"
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
 #include "framework/form/FormBase.h"
@@ -44,44 +45,58 @@ class CommonScreenServices {
   virtual ~CommonScreenServices() = default;
 
   // Picture `index` of the window picture set (none before it is loaded).
-  virtual ImageRef GetWindowImage(int32_t index) { return (void)index, nullptr; }
-  virtual ImageRef GetWindowFrame(WINDOW_FRAME frame) { return (void)frame, nullptr; }
-  virtual PackRef GetSpriteSet(SPRITE_SET set) { return (void)set, nullptr; }
+  virtual ImageRef GetWindowImage(int32_t index) { ARDEL_DEFAULT_SERVED(); return (void)index, nullptr; }
+  virtual ImageRef GetWindowFrame(WINDOW_FRAME frame) { ARDEL_DEFAULT_SERVED(); return (void)frame, nullptr; }
+  virtual PackRef GetSpriteSet(SPRITE_SET set) { ARDEL_DEFAULT_SERVED(); return (void)set, nullptr; }
   // Record `id` (0 to 10) of the dialog table.
-  virtual DialogRecord GetDialogRecord(int32_t id) { return (void)id, DialogRecord{String::Empty(), false}; }
+  virtual DialogRecord GetDialogRecord(int32_t id) {
+    ARDEL_DEFAULT_SERVED();
+    return (void)id, DialogRecord{String::Empty(), false};
+  }
 
   // ---- the running game (loads run on the loading screen's worker) ----
   // Loads slot `slot` (0-based) from its record, or from `data` when given;
   // throws when the record is missing or does not load.
   virtual void LoadGame(int32_t slot, const ByteArray& data) {
+    ARDEL_DEFAULT_SERVED();
     (void)slot, (void)data;
     throw std::runtime_error("no game data");
   }
-  virtual bool HasBackupSystem() { return true; }
+  virtual bool HasBackupSystem() { ARDEL_DEFAULT_SERVED(); return true; }
   // The slot of the running game (0-based).
-  virtual int32_t CurrentSaveSlot() { return 0; }
+  virtual int32_t CurrentSaveSlot() { ARDEL_DEFAULT_SERVED(); return 0; }
   // Frames of sprite `sebId` of the set (0 when the set is not loaded).
-  virtual int32_t SpriteFrameCount(SPRITE_SET set, int32_t sebId) { return (void)set, (void)sebId, 0; }
+  virtual int32_t SpriteFrameCount(SPRITE_SET set, int32_t sebId) {
+    ARDEL_DEFAULT_SERVED();
+    return (void)set, (void)sebId, 0;
+  }
   // Record `recordId` of the game's record store 0 (absent when missing).
-  virtual ByteArray ReadRecord(int32_t recordId) { return (void)recordId, ByteArray(); }
-  virtual void WriteRecord(int32_t recordId, const ByteArray& data) { (void)recordId, (void)data; }
+  virtual ByteArray ReadRecord(int32_t recordId) { ARDEL_DEFAULT_SERVED(); return (void)recordId, ByteArray(); }
+  virtual void WriteRecord(int32_t recordId, const ByteArray& data) {
+    ARDEL_DEFAULT_SERVED();
+    (void)recordId, (void)data;
+  }
   // Parses a save record into a save container; throws when it does not read.
   virtual void ParseSave(const ByteArray& data) {
+    ARDEL_DEFAULT_SERVED();
     (void)data;
     throw std::runtime_error("no save layout");
   }
   // Drops the running game's save (frame-loop thread only).
-  virtual void ClearSave() {}
+  virtual void ClearSave() { ARDEL_DEFAULT_SERVED(); }
   // Releases the off-screen renderers of every visitor on every map.
-  virtual void FinishVisitors() {}
+  virtual void FinishVisitors() { ARDEL_DEFAULT_SERVED(); }
   // The town form becomes the current top-level form.
-  virtual void ChangeToTownForm() {}
+  virtual void ChangeToTownForm() { ARDEL_DEFAULT_SERVED(); }
   // The town form's state from the loaded save.
-  virtual void ChangeTownStateFromSave() {}
+  virtual void ChangeTownStateFromSave() { ARDEL_DEFAULT_SERVED(); }
   // The form manager's target frame rate.
-  virtual void SetTargetFps(int32_t fps) { (void)fps; }
+  virtual void SetTargetFps(int32_t fps) { ARDEL_DEFAULT_SERVED(); (void)fps; }
   // Pushes `form` directly above `below`.
-  virtual void PushAbove(stage::form::FormBase& below, const FormRef& form) { below.Push(form); }
+  virtual void PushAbove(stage::form::FormBase& below, const FormRef& form) {
+    ARDEL_DEFAULT_SERVED();
+    below.Push(form);
+  }
 
   static std::shared_ptr<CommonScreenServices> Get() { return Service<CommonScreenServices>::Get(); }
 };

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 
 namespace ardel::game {
@@ -17,25 +18,30 @@ class GameSoundServices {
   virtual ~GameSoundServices() = default;
 
   // Sound effect `se` at `volumeScale` (-1: the effect's own), `delay` ms later.
-  virtual void PlaySe(int32_t se, int32_t volumeScale, int32_t delay) { (void)se, (void)volumeScale, (void)delay; }
+  virtual void PlaySe(int32_t se, int32_t volumeScale, int32_t delay) {
+    ARDEL_DEFAULT_SERVED();
+    (void)se, (void)volumeScale, (void)delay;
+  }
   // Music `bgm`, looping or played once.
-  virtual void PlayBgm(int32_t bgm, bool isLoop) { (void)bgm, (void)isLoop; }
+  virtual void PlayBgm(int32_t bgm, bool isLoop) { ARDEL_DEFAULT_SERVED(); (void)bgm, (void)isLoop; }
   // Jingle `jingle` at `volumeScale`, the music resuming `wait` frames after it.
   virtual void PlayJingle(int32_t jingle, int32_t volumeScale, int32_t wait) {
+    ARDEL_DEFAULT_SERVED();
     (void)jingle, (void)volumeScale, (void)wait;
   }
 
   // Effect `se` as PlaySe when the map point (x, y) is on screen at the
   // game's scale and camera; whether it was.
   virtual bool PlaySeInScreen(int32_t se, int32_t x, int32_t y, int32_t volumeScale, int32_t delay) {
+    ARDEL_DEFAULT_SERVED();
     (void)se, (void)x, (void)y, (void)volumeScale, (void)delay;
     return false;
   }
   // The town's theme (the fever's or the town rank's music) when it is not
   // already playing.
-  virtual void UpdateGameBgm() {}
+  virtual void UpdateGameBgm() { ARDEL_DEFAULT_SERVED(); }
   // Stops the jingle playing, if any.
-  virtual void StopJingle() {}
+  virtual void StopJingle() { ARDEL_DEFAULT_SERVED(); }
 
   static std::shared_ptr<GameSoundServices> Get() { return Service<GameSoundServices>::Get(); }
 };

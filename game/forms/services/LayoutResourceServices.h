@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 #include "game/forms/services/CommonScreenServices.h"
 #include "game/forms/services/GameDataServices.h"
@@ -40,14 +41,18 @@ class LayoutResourceServices {
   virtual ~LayoutResourceServices() = default;
   // Picture `id` of `pack` (none when the pack or the picture is missing).
   virtual ImageRef GetImage(PACK pack, int32_t id) {
+    ARDEL_DEFAULT_SERVED();
     if (pack == PACK::WINDOW) return CommonScreenServices::Get()->GetWindowImage(id);
     if (pack == PACK::FORM_EDITOR) return GameDataServices::Get()->GetFormEditorImage(id);
     return nullptr;
   }
   // The pack itself, for its sprite animations and number sprites.
-  virtual PackRef GetPack(PACK pack) { return (void)pack, nullptr; }
+  virtual PackRef GetPack(PACK pack) { ARDEL_DEFAULT_SERVED(); return (void)pack, nullptr; }
   // Frames of sprite animation `sebId` of `pack` (0 when not loaded).
-  virtual int32_t SpriteFrameCount(PACK pack, int32_t sebId) { return (void)pack, (void)sebId, 0; }
+  virtual int32_t SpriteFrameCount(PACK pack, int32_t sebId) {
+    ARDEL_DEFAULT_SERVED();
+    return (void)pack, (void)sebId, 0;
+  }
 
   static std::shared_ptr<LayoutResourceServices> Get() { return Service<LayoutResourceServices>::Get(); }
 };

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
 
@@ -18,16 +19,20 @@ class AppPluginServices {
   virtual ~AppPluginServices() = default;
 
   // plugin.Config.init(language, log).
-  virtual void Init(int32_t language, bool log) { (void)language, (void)log; }
+  virtual void Init(int32_t language, bool log) { ARDEL_DEFAULT_SERVED(); (void)language, (void)log; }
   // plugin.Config.finish().
-  virtual void Finish() {}
+  virtual void Finish() { ARDEL_DEFAULT_SERVED(); }
   // plugin.Utility.showPurchaseLog(title, num, text, log).
   virtual int32_t ShowPurchaseLog(const String& title, int32_t num, const String& text, bool log) {
+    ARDEL_DEFAULT_SERVED();
     (void)title, (void)num, (void)text, (void)log;
     return 0;
   }
   // plugin.Utility.launchMailer(subject, text).
-  virtual void LaunchMailer(const String& subject, const String& text) { (void)subject, (void)text; }
+  virtual void LaunchMailer(const String& subject, const String& text) {
+    ARDEL_DEFAULT_SERVED();
+    (void)subject, (void)text;
+  }
 
   static std::shared_ptr<AppPluginServices> Get() { return Service<AppPluginServices>::Get(); }
 };

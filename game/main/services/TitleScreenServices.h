@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 #include "framework/form/surface/TouchEvent.h"
 
@@ -26,12 +27,13 @@ class TitleScreenServices {
   // Draws the language button with touch id `id`; `onChanged` runs once the
   // player has switched the language there.
   virtual void DrawLanguageButton(stage::ui::Graphics& g, std::function<void()> onChanged, int32_t id) {
+    ARDEL_DEFAULT_SERVED();
     (void)g, (void)onChanged, (void)id;
   }
   // Gives the touch to the language button first; true when it took it.
-  virtual bool OnLanguageTouch(stage::surface::TouchEvent& e) { return (void)e, false; }
+  virtual bool OnLanguageTouch(stage::surface::TouchEvent& e) { ARDEL_DEFAULT_SERVED(); return (void)e, false; }
   // Opens the maker's portal site.
-  virtual void OpenPortalSite() {}
+  virtual void OpenPortalSite() { ARDEL_DEFAULT_SERVED(); }
 
   static std::shared_ptr<TitleScreenServices> Get() { return Service<TitleScreenServices>::Get(); }
 };

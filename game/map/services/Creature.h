@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/base/Array.h"
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/String.h"
 #include "game/data/MotionTables.h"
 #include "game/data/TownData.h"
@@ -131,7 +132,7 @@ class Human : public Creature {
     };
   };
 
-  virtual int32_t GetHeight() const { return HEIGHT; }
+  virtual int32_t GetHeight() const { ARDEL_DEFAULT_SERVED(); return HEIGHT; }
   bool IsMotion(int32_t motionId) const { return motionData_ && motionData_->id_ == motionId; }
   bool IsHouseMotion() const { return motionData_ && motionData_->isHouseMotion_; }
   static bool IsBringMotion(const MotionData* m) {

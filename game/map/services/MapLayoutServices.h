@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
 
@@ -18,6 +19,7 @@ class MapLayoutServices {
   // The text of layout `fileName`; none when the archive has no such entry.
   // A missing or damaged archive raises its error.
   virtual std::optional<std::string> GetSourceMap(const String& fileName) {
+    ARDEL_DEFAULT_SERVED();
     (void)fileName;
     return std::nullopt;
   }

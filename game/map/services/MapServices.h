@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "framework/base/Array.h"
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
 #include "game/map/Pos.h"
@@ -34,6 +35,7 @@ class MapServices {
   // ---- Application main ----
   // The text of a map layout of the map archive; none when it has none.
   virtual std::optional<std::string> GetSourceMap(const String& fileName) {
+    ARDEL_DEFAULT_SERVED();
     return Service<MapLayoutServices>::Get()->GetSourceMap(fileName);
   }
   // Frames of the builders' animation: the builders' sheet of the game
@@ -42,20 +44,20 @@ class MapServices {
 
   // ---- Screen runtime and town screen ----
   // The game pad's full-screen (landscape) layout.
-  virtual bool IsFullScreen() { return false; }
+  virtual bool IsFullScreen() { ARDEL_DEFAULT_SERVED(); return false; }
   // The town screen redraws its static layer (asked of the town screen's
   // own services, so a building finished by the town tick is drawn again
   // as it now stands).
   virtual void ResetOffscreen();
   // The pointer's cell position on the town screen in its main state as a
   // map pixel point; none otherwise.
-  virtual std::optional<std::array<int32_t, 2>> GetPointerMapPoint() { return std::nullopt; }
+  virtual std::optional<std::array<int32_t, 2>> GetPointerMapPoint() { ARDEL_DEFAULT_SERVED(); return std::nullopt; }
 
   // ---- Screens a finished building opens ----
   // The celebration ("SubFormNewBuildingSub", the type's id), pushed by
   // class name above the form being run.
   virtual void PushNewBuilding(const std::shared_ptr<ChipModel>& model);
-  virtual void PushTouristInfo(const std::shared_ptr<ChipModel>& model) { (void)model; }
+  virtual void PushTouristInfo(const std::shared_ptr<ChipModel>& model) { ARDEL_DEFAULT_SERVED(); (void)model; }
   // The target-complete screen (type, target record id, result record id),
   // "SubFormBuildingTargetCompleteSub" by class name.
   virtual void PushTargetComplete(const std::shared_ptr<ChipModel>& model, int32_t targetId, int32_t resultId);
@@ -66,20 +68,23 @@ class MapServices {
   virtual void PushMoneyReward(int32_t amount);
 
   // ---- Event engine ----
-  virtual void ExecuteScript(const Array<Array<int32_t>>& script) { (void)script; }
+  virtual void ExecuteScript(const Array<Array<int32_t>>& script) { ARDEL_DEFAULT_SERVED(); (void)script; }
 
   // ---- People ----
   // Tourist level i of the game.
   virtual int32_t GetTouristLevel(int32_t i) {
+    ARDEL_DEFAULT_SERVED();
     return i >= 0 && i < static_cast<int32_t>(touristLevels_.size()) ? touristLevels_[static_cast<size_t>(i)] : 0;
   }
   virtual void AddTouristLevel(int32_t i) {
+    ARDEL_DEFAULT_SERVED();
     if (i < 0) return;
     if (static_cast<int32_t>(touristLevels_.size()) <= i) touristLevels_.resize(static_cast<size_t>(i) + 1, 0);
     ++touristLevels_[static_cast<size_t>(i)];
   }
   // Adds to one parameter of a resident (no personality offset, one item).
   virtual void AddCitizenParamValue(Citizen& citizen, int32_t paramId, int32_t value) {
+    ARDEL_DEFAULT_SERVED();
     (void)citizen;
     (void)paramId;
     (void)value;
@@ -93,14 +98,15 @@ class MapServices {
   virtual void HidePsnger(Psnger& walker);
   // A resident leaves the town's registers.
   virtual void LeaveCitizen(Map& map, Citizen& citizen) {
+    ARDEL_DEFAULT_SERVED();
     (void)map;
     (void)citizen;
   }
   // One logic frame of a walker (its motion, balloon, fading and one step of
   // its queue); off the device nothing moves.
-  virtual void UpdatePsnger(Psnger& walker) { (void)walker; }
+  virtual void UpdatePsnger(Psnger& walker) { ARDEL_DEFAULT_SERVED(); (void)walker; }
   // A new walker's first steps by its kind, then one step.
-  virtual void InitPsngerScript(Psnger& walker) { (void)walker; }
+  virtual void InitPsngerScript(Psnger& walker) { ARDEL_DEFAULT_SERVED(); (void)walker; }
 
   // ---- Houses and population ----
   // A walker set up as (kind, category, type record, person id, age stage,
@@ -110,10 +116,16 @@ class MapServices {
                                             const String& citizenId, int32_t age, const POS& pos,
                                             std::shared_ptr<Citizen> citizen);
   // The walker's visit chain (visits left and at the start of the outing).
-  virtual void SetPsngerChain(Psnger& walker, int32_t chain) { (void)walker, (void)chain; }
+  virtual void SetPsngerChain(Psnger& walker, int32_t chain) { ARDEL_DEFAULT_SERVED(); (void)walker, (void)chain; }
   // `buddy` walks with `walker` (its base is `walker`).
-  virtual void SetPsngerBuddy(Psnger& walker, const std::shared_ptr<Psnger>& buddy) { walker.buddyPsnger_ = buddy; }
-  virtual void PsngerDailyEvent(Psnger& walker, bool isManyCitizens) { (void)walker, (void)isManyCitizens; }
+  virtual void SetPsngerBuddy(Psnger& walker, const std::shared_ptr<Psnger>& buddy) {
+    ARDEL_DEFAULT_SERVED();
+    walker.buddyPsnger_ = buddy;
+  }
+  virtual void PsngerDailyEvent(Psnger& walker, bool isManyCitizens) {
+    ARDEL_DEFAULT_SERVED();
+    (void)walker, (void)isManyCitizens;
+  }
   // The walker's kind, category, type record id, age stage and motion id
   // (-1 unknown).
   virtual int32_t PsngerType(const Psnger& walker);
@@ -122,68 +134,81 @@ class MapServices {
   virtual int32_t PsngerAge(const Psnger& walker);
   // The default walker stands in the sleep motion (4), so the night's wait
   // for residents still awake ends off the device.
-  virtual int32_t PsngerMotionId(const Psnger& walker) { return (void)walker, 4; }
+  virtual int32_t PsngerMotionId(const Psnger& walker) { ARDEL_DEFAULT_SERVED(); return (void)walker, 4; }
   // The resident record the walker carries, or none.
   virtual std::shared_ptr<Citizen> PsngerCitizen(const Psnger& walker);
 
   // A bird crossing the map, made in the record of `spare` (a gone bird no
   // one else holds) when one is given; its tick.
   virtual std::shared_ptr<Bird> NewBird(Map& map, std::shared_ptr<Bird> spare);
-  virtual void UpdateBird(Bird& bird) { (void)bird; }
+  virtual void UpdateBird(Bird& bird) { ARDEL_DEFAULT_SERVED(); (void)bird; }
   // A ship moored on the cell with the facing; its tick.
   virtual std::shared_ptr<Ship> NewShip(Map& map, const POS& pos, int32_t direct);
-  virtual void UpdateShip(Ship& ship) { (void)ship; }
+  virtual void UpdateShip(Ship& ship) { ARDEL_DEFAULT_SERVED(); (void)ship; }
   // A phone call between two residents (caller first); its tick; whether it
   // is over; whether a resident takes part.
   virtual std::shared_ptr<Phone> NewPhone(const Citizen& caller, const Citizen& callee);
-  virtual void UpdatePhone(Phone& phone) { (void)phone; }
-  virtual bool IsPhoneOver(const Phone& phone) { return (void)phone, true; }
-  virtual bool IsPhoneDeleted(const Phone& phone) { return (void)phone, false; }
-  virtual bool PhoneContains(const Phone& phone, const String& citizenId) { return phone.Contains(citizenId); }
-  virtual void PetUpdate(Pet& pet) { (void)pet; }
+  virtual void UpdatePhone(Phone& phone) { ARDEL_DEFAULT_SERVED(); (void)phone; }
+  virtual bool IsPhoneOver(const Phone& phone) { ARDEL_DEFAULT_SERVED(); return (void)phone, true; }
+  virtual bool IsPhoneDeleted(const Phone& phone) { ARDEL_DEFAULT_SERVED(); return (void)phone, false; }
+  virtual bool PhoneContains(const Phone& phone, const String& citizenId) {
+    ARDEL_DEFAULT_SERVED();
+    return phone.Contains(citizenId);
+  }
+  virtual void PetUpdate(Pet& pet) { ARDEL_DEFAULT_SERVED(); (void)pet; }
   // The pet is hidden (its render value is 255).
-  virtual bool IsPetHidden(const Pet& pet) { return (void)pet, true; }
+  virtual bool IsPetHidden(const Pet& pet) { ARDEL_DEFAULT_SERVED(); return (void)pet, true; }
 
   // A new resident of that type, age stage, id and family name (the default
   // fills only those).
   virtual std::shared_ptr<Citizen> NewCitizen(int32_t citizenDataId, int32_t age, const String& citizenId,
                                               const String& familyName);
   // A returning resident starts anew (friends, periods, money).
-  virtual void ResetCitizen(Citizen& citizen) { (void)citizen; }
-  virtual void CitizenTimeZoneEvent(Citizen& citizen) { (void)citizen; }
-  virtual void CitizenDailyEvent(Citizen& citizen) { (void)citizen; }
-  virtual void CitizenMonthlyEvent(Citizen& citizen) { (void)citizen; }
+  virtual void ResetCitizen(Citizen& citizen) { ARDEL_DEFAULT_SERVED(); (void)citizen; }
+  virtual void CitizenTimeZoneEvent(Citizen& citizen) { ARDEL_DEFAULT_SERVED(); (void)citizen; }
+  virtual void CitizenDailyEvent(Citizen& citizen) { ARDEL_DEFAULT_SERVED(); (void)citizen; }
+  virtual void CitizenMonthlyEvent(Citizen& citizen) { ARDEL_DEFAULT_SERVED(); (void)citizen; }
   // Sick period 1 or more.
-  virtual bool IsCitizenSick(const Citizen& citizen) { return (void)citizen, false; }
-  virtual bool HasCitizenRequest(const Citizen& citizen) { return (void)citizen, false; }
+  virtual bool IsCitizenSick(const Citizen& citizen) { ARDEL_DEFAULT_SERVED(); return (void)citizen, false; }
+  virtual bool HasCitizenRequest(const Citizen& citizen) { ARDEL_DEFAULT_SERVED(); return (void)citizen, false; }
   // Re-evaluates the resident's request (one without an open request).
-  virtual void UpdateCitizenRequest(Citizen& citizen) { (void)citizen; }
+  virtual void UpdateCitizenRequest(Citizen& citizen) { ARDEL_DEFAULT_SERVED(); (void)citizen; }
   // Single and older than a child.
-  virtual bool IsPossibleMakeFriend(const Citizen& citizen) { return citizen.age_ > CitizenData::AGE::CHILD; }
-  virtual bool IsFamily(const Citizen& a, const Citizen& b) { return (void)a, (void)b, false; }
+  virtual bool IsPossibleMakeFriend(const Citizen& citizen) {
+    ARDEL_DEFAULT_SERVED();
+    return citizen.age_ > CitizenData::AGE::CHILD;
+  }
+  virtual bool IsFamily(const Citizen& a, const Citizen& b) { ARDEL_DEFAULT_SERVED(); return (void)a, (void)b, false; }
   virtual bool IsFriend(const Citizen& a, const Citizen& b);
   // Each gets a friend entry for the other.
   virtual void MakeFriends(Citizen& a, Citizen& b);
   // Engaged long enough to a resident still in town and not yet married.
-  virtual bool IsPossibleMarried(const Citizen& citizen) { return (void)citizen, false; }
+  virtual bool IsPossibleMarried(const Citizen& citizen) { ARDEL_DEFAULT_SERVED(); return (void)citizen, false; }
   // The resident's partner (engaged) when its wedding is not under way, or
   // none.
-  virtual std::shared_ptr<Citizen> GetMarryPartner(const Citizen& citizen) { return (void)citizen, nullptr; }
+  virtual std::shared_ptr<Citizen> GetMarryPartner(const Citizen& citizen) {
+    ARDEL_DEFAULT_SERVED();
+    return (void)citizen, nullptr;
+  }
   // Both partner entries have the wedding under way.
-  virtual void StartMarryEvent(Citizen& a, Citizen& b) { (void)a, (void)b; }
-  virtual bool IsMarried(const Citizen& citizen) { return (void)citizen, false; }
+  virtual void StartMarryEvent(Citizen& a, Citizen& b) { ARDEL_DEFAULT_SERVED(); (void)a, (void)b; }
+  virtual bool IsMarried(const Citizen& citizen) { ARDEL_DEFAULT_SERVED(); return (void)citizen, false; }
   // Neither engaged nor married.
-  virtual bool IsSingle(const Citizen& citizen) { return !IsMarried(citizen); }
+  virtual bool IsSingle(const Citizen& citizen) { ARDEL_DEFAULT_SERVED(); return !IsMarried(citizen); }
   // The married partner's id ("" for none).
-  virtual String GetMarriedPartnerId(const Citizen& citizen) { return (void)citizen, String(); }
-  virtual bool HasProduct(const Citizen& citizen, int32_t productId) { return (void)citizen, (void)productId, false; }
+  virtual String GetMarriedPartnerId(const Citizen& citizen) { ARDEL_DEFAULT_SERVED(); return (void)citizen, String(); }
+  virtual bool HasProduct(const Citizen& citizen, int32_t productId) {
+    ARDEL_DEFAULT_SERVED();
+    return (void)citizen, (void)productId, false;
+  }
   // Friends who are in town; the partner's id when engaged ("" none).
   virtual std::vector<String> GetFriendIdsInTown(const Citizen& citizen);
-  virtual String GetPartnerId(const Citizen& citizen) { return (void)citizen, String(); }
+  virtual String GetPartnerId(const Citizen& citizen) { ARDEL_DEFAULT_SERVED(); return (void)citizen, String(); }
   // A single resident's proposal at hour 11 in its house (the residents in
   // `handled` are out of it); false ends the house's pass (no candidate, or
   // the candidate was handled or is no friend of the resident).
   virtual bool ProposeInHouse(MapBuilding& house, Citizen& citizen, std::vector<String>& handled) {
+    ARDEL_DEFAULT_SERVED();
     (void)house, (void)citizen, (void)handled;
     return false;
   }
@@ -192,9 +217,13 @@ class MapServices {
   // parents' child entry, joy and diary; none when it cannot be made.
   virtual std::shared_ptr<Citizen> NewBaby(Citizen& p0, Citizen& p1, const String& citizenId);
   // The new-baby screen with the house's residents.
-  virtual void PushNewBaby(const std::vector<std::shared_ptr<Citizen>>& citizens) { (void)citizens; }
+  virtual void PushNewBaby(const std::vector<std::shared_ptr<Citizen>>& citizens) {
+    ARDEL_DEFAULT_SERVED();
+    (void)citizens;
+  }
   // The new-friends screen with the pairs made.
   virtual void PushNewFriends(const std::vector<std::pair<std::shared_ptr<Citizen>, std::shared_ptr<Citizen>>>& pairs) {
+    ARDEL_DEFAULT_SERVED();
     (void)pairs;
   }
   // The player's record of each resident or tourist type, in list order.
@@ -207,15 +236,17 @@ class MapServices {
     bool isUnique = false;
     bool isSatisfactionMax = false;
   };
-  virtual std::vector<PreCitizenEntry> GetPreCitizens() { return {}; }
+  virtual std::vector<PreCitizenEntry> GetPreCitizens() { ARDEL_DEFAULT_SERVED(); return {}; }
   // The resident's life at its age stage is over (the default: its life
   // counter has reached the stage's length).
   virtual bool IsCitizenLifeMax(const Citizen& citizen) {
+    ARDEL_DEFAULT_SERVED();
     return citizen.data_ && citizen.life_ >= citizen.data_->GetAgePeriod(citizen.age_);
   }
   // A resident retired with that verdict (none when the table lacks it): its
   // kind's record keeps the happiness mark, the best trophy and level.
   virtual void CitizenRetired(const Citizen& citizen, const CitizenResultData* result) {
+    ARDEL_DEFAULT_SERVED();
     (void)citizen, (void)result;
   }
 

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 #include "game/people/MoveIn.h"
 #include "game/state/services/ScriptScreenServices.h"
@@ -24,6 +25,7 @@ class MoveInServices {
 
   // A group has just been entered in `house`'s applicant list.
   virtual void OnApplied(Map& map, MapBuilding& house) {
+    ARDEL_DEFAULT_SERVED();
     ScriptScreenServices::Get()->Push(ScreenRequest{String(u"SubFormPreCitizenListSub"), {}, String()});
     MoveIn::Accept(map, house, 0);
   }

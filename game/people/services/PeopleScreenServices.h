@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
 #include "game/data/LibRandom.h"
@@ -43,6 +44,7 @@ class PeopleScreenServices {
   // "SubFormProposeTopSub": reports -1 (backed out), 0 success, 1 failure.
   virtual void PushProposeTop(Form* form, Citizen& citizen, Citizen& partner, int32_t successRate,
                               std::function<void(int32_t)> callback) {
+                                ARDEL_DEFAULT_SERVED();
     (void)form;
     Record(u"SubFormProposeTopSub", {successRate}, citizen.lastName_ + String(u"\t") + partner.lastName_);
     if (callback) callback(LibRandom::Random(100) < successRate ? 0 : 1);
@@ -50,47 +52,56 @@ class PeopleScreenServices {
   // "SubFormTalkSub": one line of a resident.
   virtual void PushTalk(std::shared_ptr<CitizenData> data, int32_t age, const String& name, const String& text,
                         bool isNotFound) {
+                          ARDEL_DEFAULT_SERVED();
     Record(u"SubFormTalkSub", {data ? data->id_ : -1, age, isNotFound ? 1 : 0}, name + String(u"\t") + text);
   }
   // "SubFormMarryEventSub": the wedding scene; display only.
   virtual void PushMarryEvent(Citizen& citizen1, Citizen& citizen2) {
+    ARDEL_DEFAULT_SERVED();
     Record(u"SubFormMarryEventSub", {}, citizen1.lastName_ + String(u"\t") + citizen2.lastName_);
   }
   // "SubFormMarrySub": the couple's family name and the resident whose house
   // they keep, answered once as the player confirms.
   virtual void PushMarry(Citizen& citizen1, Citizen& citizen2,
                          std::function<void(const String&, Citizen&)> callback) {
+                           ARDEL_DEFAULT_SERVED();
     Record(u"SubFormMarrySub", {}, citizen1.lastName_ + String(u"\t") + citizen2.lastName_);
     if (callback) callback(citizen1.familyName_, citizen1);
   }
   // "SubFormGetHobbySub" and "SubFormGetVehicleSub": display only; the
   // request's text is the resident's id.
   virtual void PushGetHobby(Citizen& citizen, std::shared_ptr<HobbyData> hobby) {
+    ARDEL_DEFAULT_SERVED();
     Record(u"SubFormGetHobbySub", {hobby ? hobby->id_ : -1}, citizen.id_);
   }
   virtual void PushGetVehicle(Citizen& citizen, std::shared_ptr<ProductData> product) {
+    ARDEL_DEFAULT_SERVED();
     Record(u"SubFormGetVehicleSub", {product ? product->id_ : -1}, citizen.id_);
   }
   // "SubFormGetPetSub": a kind of pet new to the town, brought home by the
   // resident; the town's record of it is marked found first. Display only.
   virtual void PushGetPet(Citizen& citizen, std::shared_ptr<ProductData> product) {
+    ARDEL_DEFAULT_SERVED();
     Record(u"SubFormGetPetSub", {product ? product->id_ : -1}, citizen.id_);
   }
   // "SubFormCitizenRecruitSub": plays an interview (`ret` 1 a failure).
   virtual void PushCitizenRecruit(Form* form, int32_t ret, std::shared_ptr<ChipModel> chipModel, Citizen& citizen,
                                   int32_t successRate, std::function<void()> callback) {
+                                    ARDEL_DEFAULT_SERVED();
     (void)form, (void)chipModel;
     Record(u"SubFormCitizenRecruitSub", {ret, successRate}, citizen.lastName_);
     if (callback) callback();
   }
   // "SubFormFriendListSub" and "SubFormRecruitListSub": the request lists.
   virtual void PushFriendList(Form* form, Citizen& citizen, std::function<void()> callback) {
+    ARDEL_DEFAULT_SERVED();
     (void)form;
     Record(u"SubFormFriendListSub", {}, citizen.lastName_);
     if (callback) callback();
   }
   virtual void PushRecruitList(Form* form, Citizen& citizen, const std::vector<std::shared_ptr<MapBuilding>>& list,
                                std::function<void()> callback) {
+                                 ARDEL_DEFAULT_SERVED();
     (void)form;
     Record(u"SubFormRecruitListSub", {static_cast<int64_t>(list.size())}, citizen.lastName_);
     if (callback) callback();
@@ -101,18 +112,21 @@ class PeopleScreenServices {
                                    const std::vector<std::shared_ptr<TownMeeting>>& meetings,
                                    const std::vector<std::shared_ptr<Citizen>>& citizens,
                                    std::function<void(bool)> callback) {
+                                     ARDEL_DEFAULT_SERVED();
     (void)form, (void)meeting;
     Record(u"SubFormTownMeetingInfoSub",
            {static_cast<int64_t>(meetings.size()), static_cast<int64_t>(citizens.size())}, String());
     if (callback) callback(false);
   }
   virtual void PushContestTop(Form* form, Citizen& citizen, std::function<void(bool)> callback) {
+    ARDEL_DEFAULT_SERVED();
     (void)form;
     Record(u"SubFormContestTopSub", {}, citizen.lastName_);
     if (callback) callback(false);
   }
   // "SubFormCitizenRenameSub": whether the name changed.
   virtual void PushRename(Form* form, Citizen& citizen, std::function<void(bool)> callback) {
+    ARDEL_DEFAULT_SERVED();
     (void)form;
     Record(u"SubFormCitizenRenameSub", {}, citizen.lastName_);
     if (callback) callback(false);
@@ -121,6 +135,7 @@ class PeopleScreenServices {
   // when the player backs out, which the default does).
   virtual void PushItemCount(Form* form, std::shared_ptr<Item> item, int32_t selectNum, int32_t selectMax,
                              std::function<void(int32_t)> callback) {
+                               ARDEL_DEFAULT_SERVED();
     (void)form, (void)item, (void)callback;
     Record(u"SubFormPurchaseItemSelectSub", {selectNum, selectMax, 1}, String());
   }
@@ -128,6 +143,7 @@ class PeopleScreenServices {
   // of friendship may go to) or for every resident concerned.
   virtual void PushUseItem(Form* form, std::shared_ptr<Item> item, Citizen& citizen, int32_t itemNum,
                            const std::vector<CitizenFriend*>* friendList, std::function<void()> callback) {
+                             ARDEL_DEFAULT_SERVED();
     (void)form, (void)item;
     Record(u"SubFormUseItemCitizenSub", {itemNum, friendList ? static_cast<int64_t>(friendList->size()) : -1},
            citizen.lastName_);
@@ -136,6 +152,7 @@ class PeopleScreenServices {
   virtual void PushUseItemAll(Form* form, std::shared_ptr<Item> item,
                               const std::vector<std::shared_ptr<Citizen>>& citizens, int32_t itemNum,
                               std::function<void()> callback) {
+                                ARDEL_DEFAULT_SERVED();
     (void)form, (void)item;
     Record(u"SubFormUseItemCitizenSub", {itemNum, static_cast<int64_t>(citizens.size())}, String());
     if (callback) callback();
@@ -146,6 +163,7 @@ class PeopleScreenServices {
   // at once.
   virtual void PushInviteResult(bool failed, std::shared_ptr<CitizenData> data, int32_t satisfaction,
                                 std::function<void()> callback) {
+                                  ARDEL_DEFAULT_SERVED();
     Record(u"SubFormInviteResultSub", {failed ? 1 : 0, data ? data->id_ : -1, satisfaction}, String());
     if (callback) callback();
   }

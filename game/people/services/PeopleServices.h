@@ -4,6 +4,8 @@
 // of no frames, no sound, nothing drawn.
 #pragma once
 
+#include "framework/base/DefaultsServed.h"
+
 #include <cstdint>
 
 namespace ardel::game {
@@ -14,14 +16,16 @@ class PeopleServices {
 
   // Frames of animation `sebId` of the town's resource pack (0 for none).
   virtual int32_t GetGameSebMaxFrame(int32_t sebId) {
+    ARDEL_DEFAULT_SERVED();
     (void)sebId;
     return 0;
   }
   // Frames of the sparkle over a walker.
-  virtual int32_t GetSparkleFrameCount() { return 1; }
+  virtual int32_t GetSparkleFrameCount() { ARDEL_DEFAULT_SERVED(); return 1; }
   // Sound `se` at map point (x, y) when it is on screen, at `volumeScale`
   // (-1: the sound's own volume), after `delay` frames.
   virtual void PlaySeInScreen(int32_t x, int32_t y, int32_t se, int32_t volumeScale, int32_t delay) {
+    ARDEL_DEFAULT_SERVED();
     (void)x;
     (void)y;
     (void)se;

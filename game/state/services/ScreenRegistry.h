@@ -2,11 +2,17 @@
 // registers a maker under the name the event scripts and the menu use, and
 // ScriptScreenServices' default answers make the registered screen and push
 // it directly above the form being run. A name with no maker is recorded and
-// answers none, as before the screen existed.
+// answers none, as before the screen existed; the names asked for without a
+// maker are counted (Missing), so a whole-program test sees each screen the
+// program asked for and could not open.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "framework/base/String.h"
 #include "framework/form/FormBase.h"
@@ -30,6 +36,12 @@ class ScreenRegistry {
   static FormRef MakeAndPush(const ScreenRequest& request);
   // Removes every maker (tests).
   static void Clear();
+  // The names with a maker, in order.
+  static std::vector<String> Names();
+  // The names asked for (Find, MakeAndPush) while no maker was registered,
+  // with the number of requests, since the last ResetMissing.
+  static std::map<std::u16string, uint64_t> Missing();
+  static void ResetMissing();
 };
 
 }  // namespace ardel::game

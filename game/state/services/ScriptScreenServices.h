@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
 #include "framework/form/FormBase.h"
@@ -44,9 +45,9 @@ class ScriptScreenServices {
   virtual FormRef Push(const ScreenRequest& request);
   // The rent income screen's total (the rent of every house): what the
   // rent screen made last handed over (rentTotal_), taken once.
-  virtual int64_t GetRentTotal() { return std::exchange(rentTotal_, 0); }
+  virtual int64_t GetRentTotal() { ARDEL_DEFAULT_SERVED(); return std::exchange(rentTotal_, 0); }
   // The year's total as the yearly report computes it when it is made.
-  virtual int64_t GetYearlyTotal() { return 0; }
+  virtual int64_t GetYearlyTotal() { ARDEL_DEFAULT_SERVED(); return 0; }
 
   // The requests the default answers saw, in order (tests and the logs).
   std::vector<ScreenRequest> requested;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
 
@@ -63,22 +64,25 @@ class StateServices {
  public:
   virtual ~StateServices() = default;
   // The fever notice screen above the town screen, with its start text.
-  virtual void PushFeverNotice(const String& text) { (void)text; }
+  virtual void PushFeverNotice(const String& text) { ARDEL_DEFAULT_SERVED(); (void)text; }
   // The ending screen.
-  virtual void PushEnding() {}
+  virtual void PushEnding() { ARDEL_DEFAULT_SERVED(); }
   // Width and height of the pop-up notice frame.
-  virtual int32_t GetPopUpWidth() { return 0; }
-  virtual int32_t GetPopUpHeight() { return 0; }
+  virtual int32_t GetPopUpWidth() { ARDEL_DEFAULT_SERVED(); return 0; }
+  virtual int32_t GetPopUpHeight() { ARDEL_DEFAULT_SERVED(); return 0; }
   // A resident's head centred at (x, y), and a head picture by number (the
   // people draw them; off the town, nothing).
   virtual void DrawPopUpHead(stage::ui::Graphics& g, int32_t x, int32_t y, int32_t citizenDataId, int32_t age) {
+    ARDEL_DEFAULT_SERVED();
     (void)g, (void)x, (void)y, (void)citizenDataId, (void)age;
   }
   virtual void DrawPopUpHeadImage(stage::ui::Graphics& g, int32_t x, int32_t y, int32_t headImgId) {
+    ARDEL_DEFAULT_SERVED();
     (void)g, (void)x, (void)y, (void)headImgId;
   }
   // Every resident of the town; valid until the next call.
   virtual const std::vector<ItemCitizenTarget*>& GetAllCitizens() {
+    ARDEL_DEFAULT_SERVED();
     static const std::vector<ItemCitizenTarget*> none;
     return none;
   }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 #include "framework/form/surface/TouchEvent.h"
 
@@ -22,6 +23,7 @@ class TownAccountServices {
   // the account page, a hold of over 5 seconds resets the link), true for
   // every other touch.
   virtual bool OnTouchEvent(stage::surface::TouchEvent& e) {
+    ARDEL_DEFAULT_SERVED();
     return e.component == nullptr || e.component->id != BUTTON_ID || e.component->value != BUTTON_VALUE;
   }
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
 #include "game/map/Pos.h"
@@ -31,20 +32,20 @@ class TownHudPanel {
  public:
   virtual ~TownHudPanel() = default;
   // One logic pass of the panel.
-  virtual void Update() {}
+  virtual void Update() { ARDEL_DEFAULT_SERVED(); }
   // The panel's drawing (its buttons poll their touches here).
-  virtual void Draw(stage::ui::Graphics& g) { (void)g; }
+  virtual void Draw(stage::ui::Graphics& g) { ARDEL_DEFAULT_SERVED(); (void)g; }
   // The panel's timeline has played to its end (a banner is then dropped).
-  virtual bool IsEnd() const { return false; }
+  virtual bool IsEnd() const { ARDEL_DEFAULT_SERVED(); return false; }
 };
 
 // The top bar.
 class TownTopBar : public TownHudPanel {
  public:
   // The bar's layout height (`height3_`); pop-ups hang below it.
-  virtual int32_t GetHeight3() const { return 0; }
+  virtual int32_t GetHeight3() const { ARDEL_DEFAULT_SERVED(); return 0; }
   // The favourite-medal line is shown under the bar.
-  virtual bool IsFavoriteLineShown() const { return false; }
+  virtual bool IsFavoriteLineShown() const { ARDEL_DEFAULT_SERVED(); return false; }
 };
 
 // The sky and time-of-day background.
@@ -52,19 +53,25 @@ class TownSky : public TownHudPanel {
  public:
   // Sets the sky to the time zone (AppData::TIME_ZONE) and the weather
   // (none: fair).
-  virtual void InitTimeLine(int32_t timeZone, const WeatherData* weather) { (void)timeZone, (void)weather; }
+  virtual void InitTimeLine(int32_t timeZone, const WeatherData* weather) {
+    ARDEL_DEFAULT_SERVED();
+    (void)timeZone, (void)weather;
+  }
 };
 
 // The bottom bar of a building.
 class TownBottomBar : public TownHudPanel {
  public:
   // The base cell of the building it shows.
-  virtual POS GetPos() const { return POS{-1, -1}; }
+  virtual POS GetPos() const { ARDEL_DEFAULT_SERVED(); return POS{-1, -1}; }
   // The bar's height in screen pixels.
-  virtual int32_t GetBarHeight() const { return 0; }
+  virtual int32_t GetBarHeight() const { ARDEL_DEFAULT_SERVED(); return 0; }
   // The town screen's touch values go to the bar first.
-  virtual int32_t GetTouchValue(int32_t type, int32_t index) { return (void)type, (void)index, 0; }
-  virtual void SetTouchValue(int32_t type, int32_t value) { (void)type, (void)value; }
+  virtual int32_t GetTouchValue(int32_t type, int32_t index) {
+    ARDEL_DEFAULT_SERVED();
+    return (void)type, (void)index, 0;
+  }
+  virtual void SetTouchValue(int32_t type, int32_t value) { ARDEL_DEFAULT_SERVED(); (void)type, (void)value; }
 };
 
 // The placement and analytics information panel.
@@ -78,13 +85,13 @@ class TownBuildInfoPanel : public TownHudPanel {
     enum : int32_t { P1 = 0, P2 = 1, P3 = 2, P4 = 3, P5 = 4, P6 = 5, P7 = 6, P8 = 7 };
   };
   // The cell it shows (none for a page without a cell).
-  virtual std::optional<POS> GetPos() const { return std::nullopt; }
+  virtual std::optional<POS> GetPos() const { ARDEL_DEFAULT_SERVED(); return std::nullopt; }
   // Switches to the timeline event `id` unless it is already current.
-  virtual void ChangeTimeLine(int32_t id) { (void)id; }
+  virtual void ChangeTimeLine(int32_t id) { ARDEL_DEFAULT_SERVED(); (void)id; }
   // The timeline event current (-1 before any).
-  virtual int32_t GetTimeLine() const { return -1; }
+  virtual int32_t GetTimeLine() const { ARDEL_DEFAULT_SERVED(); return -1; }
   // The name of the value the distribution map shows (its page only).
-  virtual void SetAnalyticsName(const String& name) { (void)name; }
+  virtual void SetAnalyticsName(const String& name) { ARDEL_DEFAULT_SERVED(); (void)name; }
 };
 
 // What the information panel is made with.
@@ -112,23 +119,35 @@ class TownHudServices {
 
   // Each maker answers none when the panel cannot be made; `form` is the
   // town screen that holds the panel.
-  virtual std::shared_ptr<TownTopBar> MakeTopBar(GameForm& form) { return (void)form, nullptr; }
+  virtual std::shared_ptr<TownTopBar> MakeTopBar(GameForm& form) { ARDEL_DEFAULT_SERVED(); return (void)form, nullptr; }
   virtual std::shared_ptr<TownSky> MakeSky(GameForm& form, int32_t timeZone, const WeatherData* weather) {
+    ARDEL_DEFAULT_SERVED();
     return (void)form, (void)timeZone, (void)weather, nullptr;
   }
   // The bottom bar of the building based at `pos`.
   virtual std::shared_ptr<TownBottomBar> MakeBottomBar(GameForm& form, Map& map, const POS& pos) {
+    ARDEL_DEFAULT_SERVED();
     return (void)form, (void)map, (void)pos, nullptr;
   }
   virtual std::shared_ptr<TownBuildInfoPanel> MakeBuildInfo(GameForm& form, const TownBuildInfoArgs& args) {
+    ARDEL_DEFAULT_SERVED();
     return (void)form, (void)args, nullptr;
   }
   // The season report banner (of the newest report of AppData's list).
-  virtual std::shared_ptr<TownHudPanel> MakeReport(GameForm& form) { return (void)form, nullptr; }
+  virtual std::shared_ptr<TownHudPanel> MakeReport(GameForm& form) {
+    ARDEL_DEFAULT_SERVED();
+    return (void)form, nullptr;
+  }
   // The town-rank-up banner.
-  virtual std::shared_ptr<TownHudPanel> MakeRankUpReport(GameForm& form) { return (void)form, nullptr; }
+  virtual std::shared_ptr<TownHudPanel> MakeRankUpReport(GameForm& form) {
+    ARDEL_DEFAULT_SERVED();
+    return (void)form, nullptr;
+  }
   // The invitation banner of the invitation state.
-  virtual std::shared_ptr<TownHudPanel> MakeInvite(GameForm& form) { return (void)form, nullptr; }
+  virtual std::shared_ptr<TownHudPanel> MakeInvite(GameForm& form) {
+    ARDEL_DEFAULT_SERVED();
+    return (void)form, nullptr;
+  }
 
   static std::shared_ptr<TownHudServices> Get() { return Service<TownHudServices>::Get(); }
 };

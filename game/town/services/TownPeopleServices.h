@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 
 namespace ardel::stage::ui {
@@ -28,12 +29,14 @@ class TownPeopleServices {
   // gameH) shifted by (offX, offY); darkened outside the focus set.
   virtual void InsertWalkers(Map& map, DrawList& list, int32_t offX, int32_t offY, int32_t gameW, int32_t gameH,
                              const std::vector<bool>* focusChips) {
+                               ARDEL_DEFAULT_SERVED();
     (void)map, (void)list, (void)offX, (void)offY, (void)gameW, (void)gameH, (void)focusChips;
   }
 
   // Draws the walker of a walker record (its id the walker's index in the
   // map's list, its x and y the pass's offset).
   virtual void DrawWalker(stage::ui::Graphics& g, Map& map, const std::array<int32_t, 10>& record) {
+    ARDEL_DEFAULT_SERVED();
     (void)g, (void)map, (void)record;
   }
   // What is drawn over the list: balloons, icons and pop-ups of the walkers
@@ -41,6 +44,7 @@ class TownPeopleServices {
   // screen, with the same offset and visible size as the insertion.
   virtual void DrawOverlays(stage::ui::Graphics& g, Map& map, int32_t offX, int32_t offY, int32_t gameW,
                             int32_t gameH, bool top) {
+                              ARDEL_DEFAULT_SERVED();
     (void)g, (void)map, (void)offX, (void)offY, (void)gameW, (void)gameH, (void)top;
   }
 
@@ -48,15 +52,18 @@ class TownPeopleServices {
   // with) and the ship of a ship record (its id the harbour's index in the
   // map's building list), at the record's x and y.
   virtual void DrawPet(stage::ui::Graphics& g, Map& map, const std::array<int32_t, 10>& record) {
+    ARDEL_DEFAULT_SERVED();
     (void)g, (void)map, (void)record;
   }
   virtual void DrawShip(stage::ui::Graphics& g, Map& map, const std::array<int32_t, 10>& record) {
+    ARDEL_DEFAULT_SERVED();
     (void)g, (void)map, (void)record;
   }
   // Draws the pet kept in a house of a house-pet record (its id the house's
   // base cell, x + 100 y), at the record's x and y.
   virtual void DrawHousePet(stage::ui::Graphics &g, Map &map,
                             const std::array<int32_t, 10> &record) {
+                              ARDEL_DEFAULT_SERVED();
     (void)g, (void)map, (void)record;
   }
 
