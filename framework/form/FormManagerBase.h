@@ -162,6 +162,9 @@ class FormManagerBase : public FormManagerServices, public ui::FormStackServices
   virtual void Drawn() {}
   virtual void OnProcessEvent(const ui::AppEvent& evt) { (void)evt; }
   virtual bool DoTerminationDialog();
+  // The application's own question before the back key ends it: true when
+  // it showed one, false to ask with the framework's dialog.
+  virtual bool ShowOwnTerminationDialog() { return false; }
   virtual void Resume();
 
   // ---- drawing ----

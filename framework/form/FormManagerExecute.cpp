@@ -352,7 +352,9 @@ bool FormManagerBase::PassBody() {
   }
   if (showTerminationDialog_) {
     showTerminationDialog_ = false;
-    if (Config::GUI_DIALOG) {
+    if (ShowOwnTerminationDialog()) {
+      // Asked by a form of the application's own, which runs as any form.
+    } else if (Config::GUI_DIALOG) {
       ui::Dialog dialog(ui::Dialog::DIALOG_YESNO, u"確認");
       dialog.SetText(u"ゲームを終了します");
       dialog.Show([this](int32_t b) {

@@ -189,6 +189,11 @@ bool SubFormEx::StateStaySub() {
   }
   // Back: a soft key captioned "戻る", then the canvas back key.
   if (isSubForm_) {
+    // The window's cancel button inputs the back key: it closes the screen
+    // as the back soft key does (unless the screen's OnSelectBack refuses).
+    if (cancelButtonShown_ && !finalDone_ && host->IsKeyPulse(KEY_BACK_MASK) && SelectBack() && finalDone_) {
+      return true;
+    }
     const bool modoru = RuDoviRediro::SoftLabelControll::IsPushSoftLabel(RuDoviRediro::SoftLabel::SOFT::MODORU);
     if (modoru && IsCloseBySoftKeyModoru && SelectBack() && finalDone_) return true;
     const bool back = IsEnableBackKeyByAnySoftLabel ? host->IsKeyPulse(KEY_BACK_MASK) : modoru;

@@ -6,7 +6,10 @@
 #include <algorithm>
 
 #include "framework/graphics/Graphics.h"
+#include "game/data/ChipModelData.h"
+#include "game/data/CitizenTables.h"
 #include "game/data/EventTables.h"
+#include "game/data/MotionTables.h"
 #include "game/data/OwnerTables.h"
 #include "game/forms/services/GameDataServices.h"
 #include "game/forms/services/LayoutResourceServices.h"
@@ -14,6 +17,7 @@
 #include "game/forms/surfaces/GameView.h"
 #include "game/forms/widgets/Key.h"
 #include "game/forms/layout/Res.h"
+#include "game/people/PeopleRecords.h"
 #include "game/state/AppData.h"
 #include "game/state/Medal.h"
 #include "game/state/Mission.h"
@@ -58,6 +62,16 @@ SubFormMainTopBar::SubFormMainTopBar() : LayoutScreen(layout::kSubFormMainTopBar
   Bind(IS_JP, isJp_);
   Bind(IS_NOT_JP, isNotJp_);
   Bind(IS_WEEKDAY, isWeekday_);
+  Bind(VIEW_RECRUIT, viewRecruit_);
+  Bind(RECRUIT_CITIZEN_NAME, recruitCitizenName_);
+  Bind(RECRUIT_CITIZEN_SEB_ID, recruitCitizenSebId_);
+  Bind(RECRUIT_CITIZEN_HEAD_IMG_ID, recruitCitizenHeadImgId_);
+  Bind(RECRUIT_CITIZEN_ARM_IMG_ID, recruitCitizenArmImgId_);
+  Bind(RECRUIT_CITIZEN_BODY_IMG_ID, recruitCitizenBodyImgId_);
+  Bind(RECRUIT_BUILDING_NAME, recruitBuildingName_);
+  Bind(RECRUIT_BUILDING_SEB_ID, recruitBuildingSebId_);
+  Bind(RECRUIT_BUILDING_IMG_ID, recruitBuildingImgId_);
+  Bind(IS_RECRUIT_SUCCESS, isRecruitSuccess_);
 }
 
 bool SubFormMainTopBar::Init() {
@@ -92,6 +106,9 @@ void SubFormMainTopBar::OnDrawData(Graphics& g, ElementState& e) {
     case 92:
       e.y = root.y + medalNumPos_;
       break;
+    case 121:
+      e.y = root.y + (h - 50) / 2 + 44;
+      break;
     case 144:
       e.y = root.y + (h - 25) / 2 - 24;
       break;
@@ -119,6 +136,46 @@ void SubFormMainTopBar::OnDrawHook(Graphics& g, ElementState& e, int32_t hook) {
 SubFormMainTopBarSub::SubFormMainTopBarSub() {
   InitMainTopBar();
   fontSize_ = MyFormBase::Jp() ? 11 : 10;
+  viewRecruit_ = false;
+}
+
+void SubFormMainTopBarSub::UpdateRecruit() {
+  AppData& app = AppData::GetInstance();
+  const int32_t wait = app.SaveI(AppData::SAVEI_RECRUIT_UI_WAIT);
+  if (wait != 0) {
+    app.SetSaveI(AppData::SAVEI_RECRUIT_UI_WAIT, std::max(0, wait - 1));
+    return;
+  }
+  auto& list = app.recruitList_;
+  if (list.empty() || !list.front()) {
+    if (!list.empty()) list.erase(list.begin());
+    return;
+  }
+  Recruit& r = *list.front();
+  if (r.frame_ != 0) {
+    if (!viewRecruit_) {
+      viewRecruit_ = true;
+      recruitCitizenName_ = r.citizenName_;
+      recruitCitizenSebId_ = MotionData::GetData(MotionData::ID::WAIT).GetSebId(r.citizenAge_);
+      using P = CitizenData::IMG_ID_PARTS;
+      if (r.citizenData_) {
+        recruitCitizenHeadImgId_ = r.citizenData_->GetImgId(P::HEAD, CitizenData::AGE::ADULT);
+        recruitCitizenArmImgId_ = r.citizenData_->GetImgId(P::ARM, CitizenData::AGE::ADULT);
+        recruitCitizenBodyImgId_ = r.citizenData_->GetImgId(P::BODY, CitizenData::AGE::ADULT);
+      }
+      recruitBuildingName_ = r.buildingName_;
+      if (r.buildingModel_) {
+        recruitBuildingSebId_ = r.buildingModel_->GetPrevSebId();
+        recruitBuildingImgId_ = r.buildingModel_->GetImageId();
+      }
+      isRecruitSuccess_ = r.isSuccess_;
+    }
+    r.frame_ = std::max(0, r.frame_ - 1);
+  } else {
+    viewRecruit_ = false;
+    list.erase(list.begin());
+    app.SetSaveI(AppData::SAVEI_RECRUIT_UI_WAIT, 10);
+  }
 }
 
 void SubFormMainTopBarSub::InitMainTopBar() {
@@ -195,6 +252,7 @@ void SubFormMainTopBarSub::InitMainTopBar() {
 // The bar runs inside the town's update as a module, which reads no keys of
 // its own: the found-items button's tap arrives as its key's pulse.
 bool SubFormMainTopBarSub::Update() {
+  UpdateRecruit();
   const int32_t mask = RuDoviRediro::Key::CanvasKeyId(static_cast<KeyID>(KEY_RECEIVE));
   if (viewReceiveBtn_ && isTop_ && surface::ScreenHostServices::Get()->IsKeyPulse(mask)) {
     OnClick(static_cast<KeyID>(KEY_RECEIVE));

@@ -3,7 +3,7 @@
 // four points balances), the favourite title (a plate in landscape, the
 // bottom strip with the town's name in portrait), the notice column (the
 // running revitalization project, the claimable titles, the most advanced
-// running mission) and the found-items button. Owned by the town screen,
+// running mission), the interview result card and the found-items button. Owned by the town screen,
 // which rebuilds it at every state change; it never closes itself.
 #pragma once
 
@@ -27,6 +27,9 @@ class SubFormMainTopBar : public LayoutScreen {
     TOWN_REVITALIZATION_NAME, VIEW_MISSION, MISSION_NAME, WEATHER, VIEW_RECEIVE_BTN, RECEIVE_NUM, MISSION_NUM,
     VIEW_MEDAL_NUM, MEDAL_NUM, SEASON_FRAME, IS_MISSION_CLOSE, VIEW_FAVORITE_MEDAL, FAVORITE_MEDAL_FRAME,
     FAVORITE_MEDAL_NAME, TOWN_NAME, IS_TOP, IS_PORTRAIT, IS_LANDSCAPE, IS_JP, IS_NOT_JP, IS_WEEKDAY,
+    VIEW_RECRUIT, RECRUIT_CITIZEN_NAME, RECRUIT_CITIZEN_SEB_ID, RECRUIT_CITIZEN_HEAD_IMG_ID,
+    RECRUIT_CITIZEN_ARM_IMG_ID, RECRUIT_CITIZEN_BODY_IMG_ID, RECRUIT_BUILDING_NAME, RECRUIT_BUILDING_SEB_ID,
+    RECRUIT_BUILDING_IMG_ID, IS_RECRUIT_SUCCESS,
   };
   // The found-items button's key.
   static constexpr int32_t KEY_RECEIVE = 2;
@@ -66,6 +69,14 @@ class SubFormMainTopBar : public LayoutScreen {
   bool isTop_ = false, isPortrait_ = false, isLandscape_ = true;
   // The date texts' size by language (11 in Japanese, else 10), and the weekday.
   bool isJp_ = false, isNotJp_ = true, isWeekday_ = true;
+  // The interview result card: the front result of the game state's list.
+  bool viewRecruit_ = false;
+  String recruitCitizenName_ = MyFormBase::LT(u"0");
+  int32_t recruitCitizenSebId_ = 0, recruitCitizenHeadImgId_ = 0, recruitCitizenArmImgId_ = 0,
+          recruitCitizenBodyImgId_ = 0;
+  String recruitBuildingName_ = MyFormBase::LT(u"0");
+  int32_t recruitBuildingSebId_ = 0, recruitBuildingImgId_ = 0;
+  bool isRecruitSuccess_ = false;
 
  protected:
   void OnDrawData(Graphics& g, ElementState& e) override;
@@ -80,6 +91,9 @@ class SubFormMainTopBarSub : public SubFormMainTopBar {
   // The figures from the game state (at construction and every draw).
   void InitMainTopBar();
   bool Update() override;
+  // One step of the interview results: the front result shown for its
+  // frames, then removed, and the next after a pause of 10 steps.
+  void UpdateRecruit();
   void Draw(Graphics& g) override;
   bool OnClick(KeyID key) override;
   using SubFormEx::OnClick;

@@ -12,6 +12,7 @@
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/map/Map.h"
+#include "game/people/PeopleRecords.h"
 #include "game/state/AppData.h"
 #include "game/state/Fever.h"
 #include "game/state/TownRank.h"
@@ -71,8 +72,15 @@ SubFormMenuSub::SubFormMenuSub() {
   const int32_t feverMax = Fever::GetMax();
   const auto& fever = AppData::GetInstance().fever_;
   happinessGauge_ = feverMax != 0 && fever ? static_cast<float>(fever->value_) / static_cast<float>(feverMax) : 0.0f;
-  // The prospective residents are not kept by the game state yet: none wait.
+  // The prospective residents waiting: found residents-to-be (no tourists)
+  // not yet fully satisfied (one at full satisfaction is moving in).
   preCitizenNum_ = 0;
+  for (const auto& pre : AppData::GetInstance().preCitizenList_) {
+    if (pre && pre->data_ && pre->data_->IsType(CitizenData::TYPE::CITIZEN) && pre->isFind_ &&
+        !pre->IsSatisfactionMax()) {
+      ++preCitizenNum_;
+    }
+  }
   viewPreCitizenNum_ = preCitizenNum_ > 0;
   citizenNumText_ = MyFormBase::Comma(citizenNum_);
   landPriceText_ = MyFormBase::Comma(landPrice_);

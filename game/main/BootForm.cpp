@@ -390,10 +390,10 @@ bool BootForm::Update() {
     FormManager::GetInstance()->SetTargetFps(120);
     const int32_t runs = PacedSteps(oldUpdateTime_, Now());
     if (bootSub_) {
-      for (int32_t i = 0; i < runs; ++i) bootSub_->Update();
+      for (int32_t i = 0; i < runs; ++i) bootSub_->Step(i == 0);
     }
   } else if (bootSub_) {
-    bootSub_->Update();
+    bootSub_->Step(true);
   }
   auto canvas = Canvas::GetInstance();
   if (loading_.load() && canvas->CheckKeyPulse(Canvas::KEY_SELECT)) decided_.store(true);
@@ -449,6 +449,13 @@ void BootForm::Draw(Graphics& g) {
 bool BootForm::OnTouchEvent(stage::surface::TouchEvent& e) {
   if (bootSub_) bootSub_->OnTouchEvent(e);
   return true;
+}
+
+bool BootForm::ProcessBackKey() {
+  if (bootSub_ && state_.load() == STATE_FINISH && bootSub_->GetCurrentFrameEvent() == SubFormBoot::attention) {
+    return true;
+  }
+  return MyFormBase::ProcessBackKey();
 }
 
 bool BootForm::Finish() {

@@ -37,6 +37,9 @@ class BootForm : public MyFormBase {
   bool Resume() override { return true; }
   bool Finish() override;
   bool OnTouchEvent(stage::surface::TouchEvent& e) override;
+  // While the first start's notice shows, the back key is the notice's (it
+  // acknowledges it): no quit question.
+  bool ProcessBackKey() override;
   String ToString() override;
 
   // The loader thread's body.

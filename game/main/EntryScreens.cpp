@@ -1,6 +1,9 @@
 // The entry screens' entries in the screen factory and the screen registry.
 #include "game/main/EntryScreens.h"
 
+#include "game/forms/common/SubFormDialog.h"
+#include "game/main/FormManager.h"
+#include "game/main/SettingSub.h"
 #include "game/main/SubFormGameStart.h"
 #include "game/main/SubFormManual.h"
 #include "game/main/SubFormReview.h"
@@ -21,6 +24,13 @@ void RegisterEntryScreens() {
   });
   ScreenRegistry::Register(u"SubFormReviewSub", [](const ScreenRequest&) -> ScreenRegistry::FormRef {
     return SubForm::Create<SubFormReviewSub>();
+  });
+  // The main menu's settings and its quit question.
+  ScreenRegistry::Register(u"SettingSub", [](const ScreenRequest&) -> ScreenRegistry::FormRef {
+    return SubForm::Create<SettingSub>();
+  });
+  ScreenRegistry::Register(u"SubFormDialogSub", [](const ScreenRequest&) -> ScreenRegistry::FormRef {
+    return FormManager::MakeQuitDialog();
   });
 }
 

@@ -6,6 +6,7 @@
 #include "framework/io/runtime/Dialog.h"
 #include "framework/text/Language.h"
 #include "game/forms/SubForm.h"
+#include "game/forms/common/SubFormDialog.h"
 #include "game/forms/MyFormBase.h"
 #include "game/main/AppIds.h"
 #include "game/main/AppRes.h"
@@ -40,6 +41,25 @@ bool FormManager::DoTerminationDialog() {
   stage::ui::Dialog dialog(stage::ui::Dialog::DIALOG_YESNO, MyFormBase::LT(u"確認"));
   dialog.SetText(MyFormBase::LT(u"ゲームを終了します"));
   return dialog.Show() == stage::ui::Dialog::BUTTON_YES;
+}
+
+std::shared_ptr<SubFormDialogSub> FormManager::MakeQuitDialog() {
+  return SubForm::Create<SubFormDialogSub>(MyFormBase::LT(u"ゲームを終了します"), [](SubFormDialogSub::PUSH push) {
+    if (push == SubFormDialogSub::PUSH::YES) GetInstance()->RemoveAllForms();
+  });
+}
+
+bool FormManager::ShowOwnTerminationDialog() {
+  if (!AppRes::resCom_) return false;
+  const FormRef top = GetTopForm();
+  if (!top) return false;
+  if (const auto open = quitDialog_.lock(); open && open->GetProcessMode() != stage::form::FormModes::MODE_FINISH) {
+    return true;
+  }
+  auto dialog = MakeQuitDialog();
+  if (!top->Push(dialog)) return false;
+  quitDialog_ = dialog;
+  return true;
 }
 
 void FormManager::PreUpdate() {

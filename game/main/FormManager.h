@@ -12,6 +12,8 @@
 
 namespace ardel::game {
 
+class SubFormDialogSub;
+
 class FormManager : public stage::form::FormManagerBase {
  public:
   FormManager();
@@ -23,12 +25,23 @@ class FormManager : public stage::form::FormManagerBase {
   static void Reset();
 
   bool DoTerminationDialog() override;
+  // The back key's quit question once the game's pictures are loaded: the
+  // game's own yes/no dialog over the top form (the framework's dialog
+  // only before that), asked once while it is open.
+  bool ShowOwnTerminationDialog() override;
+  // The game's one quit question: "ゲームを終了します" (translated) in the
+  // game's yes/no dialog; YES removes every form, which ends the game, NO
+  // leaves everything as it was.
+  static std::shared_ptr<SubFormDialogSub> MakeQuitDialog();
   void PreUpdate() override;
   void Updated() override;
 
   int32_t lastTopFormId_ = -1;
   int32_t lastTopFormType_ = -1;
   int32_t loopCounter_ = 0;
+
+ private:
+  std::weak_ptr<SubFormDialogSub> quitDialog_;
 };
 
 }  // namespace ardel::game

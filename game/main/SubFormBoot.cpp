@@ -5,7 +5,9 @@
 #include <cmath>
 #include <string>
 
+#include "framework/app/Canvas.h"
 #include "game/forms/layout/Res.h"
+#include "game/forms/services/ScreenHostServices.h"
 #include "game/main/AppIds.h"
 #include "game/main/AppRes.h"
 #include "game/main/AppSetup.h"
@@ -94,6 +96,21 @@ SubFormBootSub::SubFormBootSub() {
   stat_ = u" ";
   rate_ = u"0/0";
   InitBoot();
+}
+
+bool SubFormBootSub::Step(bool readKeys) {
+  // The boot form keeps the screen rather than the stack, but the screen
+  // reads its own keys: the notice's button and the sound button come back
+  // as canvas key clicks, and Return and Escape as the select and back keys.
+  isModule_ = !readKeys;
+  // The back key (Escape) shows no soft key here: the notice takes it as
+  // its own.
+  if (readKeys && GetCurrentFrameEvent() == attention && LoopCounterEx() > 8 &&
+      surface::ScreenHostServices::Get()->IsKeyPulse(stage::ui::Canvas::KEY_BACK)) {
+    OnClick(KeyID::BACK);
+    return true;
+  }
+  return Update();
 }
 
 void SubFormBootSub::InitBoot() {

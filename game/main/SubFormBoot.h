@@ -52,6 +52,9 @@ class SubFormBootSub : public SubFormBoot {
   // The sound button's frame from the system save.
   void InitBoot();
   bool Update() override;
+  // One update of the boot form's frame: the first of a frame reads the
+  // keys, the paced extra updates of a loading frame only animate.
+  bool Step(bool readKeys);
   void Draw(Graphics& g) override;
   bool OnClick(KeyID keyId) override;
   using SubFormEx::OnClick;

@@ -48,10 +48,7 @@ bool TitleForm::Update() {
   if (AppUtil::IsTopForm(this) && titleSub_) titleSub_->Update();
   if (state_ == STATE_MENU && AppUtil::IsTopForm(this)) {
     if (AppUtil::IsPushSoftLabel(SOFT_SYURYOU)) {
-      auto dialog = std::make_shared<SubFormDialogSub>(LT(u"ゲームを終了します"), [](SubFormDialogSub::PUSH push) {
-        if (push == SubFormDialogSub::PUSH::YES) FormManager::GetInstance()->RemoveAllForms();
-      });
-      Push(dialog);
+      Push(FormManager::MakeQuitDialog());
     } else if (AppUtil::IsPushSoftLabel(SOFT_SITE)) {
       TitleScreenServices::Get()->OpenPortalSite();
     }

@@ -32,7 +32,9 @@ void SubFormBuildingRankUp::OnDrawHook(Graphics& g, ElementState& e, int32_t hoo
   constexpr double kPi = 3.14159265358979323846;
   auto res = LayoutResourceServices::Get();
   auto pack = res ? res->GetPack(layout::PACK::COM) : nullptr;
-  const double a = static_cast<double>(e.frameAmplitude) + 32;
+  // The element's frame counter starts at its height (32) and rises with
+  // every draw.
+  const double a = static_cast<double>(e.frameAmplitude);
   const float cx = static_cast<float>(e.x) + 16, cy = static_cast<float>(e.y) + 16;
   if (hook == OLD_BADGE) {
     lastBadgeWidth_ = static_cast<float>(std::sin(a * kPi / 7));

@@ -9,6 +9,7 @@
 #include "game/forms/templates/MenuEx.h"
 #include "game/hud/SubFormMainTopBar.h"
 #include "game/hud/SubFormMenu.h"
+#include "game/people/PeopleRecords.h"
 #include "game/state/AppData.h"
 #include "game/state/Fever.h"
 #include "game/town/services/TownHudServices.h"
@@ -64,6 +65,52 @@ TEST_F(StatusPanelTest, MaxAtTheCapAndTheGaugeFill) {
     EXPECT_EQ(Has(Shown(*p), 183), c.max);
     EXPECT_FLOAT_EQ(p->happinessGauge_, c.gauge);
   }
+}
+
+// The waiting person and its number count the found residents-to-be not
+// yet fully satisfied; tourists, the unfound and the fully satisfied (moving
+// in) are not counted, and with none counted neither shows.
+TEST_F(StatusPanelTest, TheWaitingProspectiveResidents) {
+  std::shared_ptr<CitizenData> resident, tourist;
+  for (const auto& d : Data::GetInstance().citizenData().Slots()) {
+    if (!d) continue;
+    if (!resident && d->IsType(CitizenData::TYPE::CITIZEN) && d->satisfactionMax_ > 1) resident = d;
+    if (!tourist && d->IsType(CitizenData::TYPE::TOURIST) && d->satisfactionMax_ > 1) tourist = d;
+  }
+  ASSERT_TRUE(resident);
+  struct One {
+    bool tourist, found, full;
+  };
+  struct Case {
+    std::vector<One> list;
+    int32_t waiting;
+  } cases[] = {
+      {{}, 0},
+      {{{false, true, false}}, 1},
+      {{{false, false, false}}, 0},
+      {{{false, true, true}}, 0},
+      {{{true, true, false}}, 0},
+      {{{false, true, false}, {false, true, false}, {false, true, true}, {true, true, false}}, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.waiting);
+    app->preCitizenList_.clear();
+    for (const One& o : c.list) {
+      if (o.tourist && !tourist) continue;
+      auto pre = std::make_shared<PreCitizen>();
+      pre->data_ = o.tourist ? tourist : resident;
+      pre->isFind_ = o.found;
+      pre->satisfaction_ = o.full ? pre->data_->satisfactionMax_ : 0;
+      app->preCitizenList_.push_back(pre);
+    }
+    auto p = Panel();
+    EXPECT_EQ(p->preCitizenNum_, c.waiting);
+    EXPECT_EQ(p->viewPreCitizenNum_, c.waiting > 0);
+    const auto shown = Shown(*p);
+    EXPECT_EQ(Has(shown, 181), c.waiting > 0);
+    EXPECT_EQ(Has(shown, 182), c.waiting > 0);
+  }
+  app->preCitizenList_.clear();
 }
 
 TEST_F(StatusPanelTest, TheLayoutInTheCorner) {

@@ -4,6 +4,8 @@
 // the jingle once and the rank-up sound once, and the building's scale.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <array>
 #include <vector>
 
@@ -70,6 +72,27 @@ TEST_F(RankUpTest, TheBadgesShowTheRankBeforeAndTheRankNow) {
   auto s = SubForm::Create<SubFormBuildingRankUpSub>(*cafe);
   EXPECT_EQ(s->buildingName_, cafe->data_->name_);
   EXPECT_EQ(s->buildingSebId_, cafe->data_->GetPrevSebId());
+}
+
+// The old badge's spin runs from the badge's own count, which starts at 32
+// (the element's height, before any drawing) and rises by one each time the
+// badge is drawn: its width is sin(count pi / 7), one turn in 14 drawings.
+TEST_F(RankUpTest, TheBadgeSpinsFromACountStartingAt32) {
+  constexpr double kPi = 3.14159265358979323846;
+  auto fresh = SubForm::Create<SubFormBuildingRankUpSub>(*cafe);
+  EXPECT_EQ(fresh->Elem(29).frameAmplitude, 32);
+  auto s = Open<SubFormBuildingRankUpSub>(*cafe);
+  int32_t draws = 0, last = -1;
+  for (int32_t i = 0; i < 40 && draws < 16; ++i) {
+    Frame(*s);
+    const auto& badge = s->Elem(29);
+    if (!badge.shownThisFrame || badge.frameAmplitude == last) continue;
+    if (last >= 0) EXPECT_EQ(badge.frameAmplitude, last + 1);
+    last = badge.frameAmplitude;
+    ++draws;
+    EXPECT_NEAR(s->lastBadgeWidth_, std::sin(badge.frameAmplitude * kPi / 7), 1e-4) << draws;
+  }
+  EXPECT_GE(draws, 14);
 }
 
 TEST_F(RankUpTest, TheTimelineSlidesTheWindowInAndSwapsTheBadgesOnFrame38) {

@@ -1,0 +1,88 @@
+// A player's input pushed into the host's SDL queue during a whole-program
+// run without a replay (the live mouse and keyboard), and the store the run
+// starts from laid in its data folder.
+#pragma once
+
+#include <SDL.h>
+
+#include <fstream>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "game/forms/surfaces/GameView.h"
+#include "tests/program/ContinueRun.h"
+
+namespace ardel::testing::pushed {
+
+using replay::RecordFile;
+
+inline void PushMouse(Uint32 type, int32_t x, int32_t y) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.which = 0;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  e.button.x = x;
+  e.button.y = y;
+  SDL_PushEvent(&e);
+}
+inline void PushKey(SDL_Keycode key, bool down) {
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.keysym.sym = key;
+  e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+  e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  SDL_PushEvent(&e);
+}
+
+// The centre of the touch area of `value` drawn this frame, in the window's
+// pixels (none: not drawn).
+inline std::optional<std::pair<int32_t, int32_t>> AreaCentre(int32_t value) {
+  auto view = surface::GameView::GetInstance();
+  const int32_t s = 640 / view->GetGameWidth();
+  for (const auto& c : view->Components()) {
+    if (c->value == value) return std::make_pair((c->x + c->width / 2) * s, (c->y + c->height / 2) * s);
+  }
+  return std::nullopt;
+}
+
+// A script of player inputs keyed by frames counted from a start.
+class Player {
+ public:
+  // A click held three frames at a point.
+  void Click(int32_t at, int32_t now, int32_t x, int32_t y) {
+    if (now == at) PushMouse(SDL_MOUSEBUTTONDOWN, x, y);
+    if (now == at + 3) PushMouse(SDL_MOUSEBUTTONUP, x, y);
+  }
+  // A click on the area of `value`, found when the click starts.
+  void ClickArea(int32_t at, int32_t now, int32_t value) {
+    if (now == at) {
+      found_ = AreaCentre(value);
+      if (found_) PushMouse(SDL_MOUSEBUTTONDOWN, found_->first, found_->second);
+    }
+    if (now == at + 3 && found_) PushMouse(SDL_MOUSEBUTTONUP, found_->first, found_->second);
+  }
+  void Key(int32_t at, int32_t now, SDL_Keycode key) {
+    if (now == at) PushKey(key, true);
+    if (now == at + 3) PushKey(key, false);
+  }
+
+ private:
+  std::optional<std::pair<int32_t, int32_t>> found_;
+};
+
+class PushedInputTest : public replay::ContinueRunTest {
+ protected:
+  // The record files of `files` laid in the data folder's store, as the
+  // program finds them at its start.
+  void LayStore(const std::vector<RecordFile>& files) {
+    fs::create_directories(folder_ / "rs");
+    for (const RecordFile& f : files) {
+      std::ofstream(folder_ / "rs" / f.name, std::ios::binary)
+          .write(reinterpret_cast<const char*>(f.bytes.data()), static_cast<std::streamsize>(f.bytes.size()));
+    }
+  }
+};
+
+}  // namespace ardel::testing::pushed
