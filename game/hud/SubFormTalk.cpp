@@ -239,11 +239,31 @@ void SubFormTalkSub::OnTimeLineEventId(int32_t eventId) {
 
 namespace {
 
-// {talk record id} with the event's argument text.
+// The three forms of a talk request (see RegisterHudScreens): no numbers,
+// the secretary's one text; one number, a talk record with the event's
+// argument text; three numbers, a resident by its data.
 ScreenRegistry::FormRef MakeTalk(const ScreenRequest& r) {
-  if (r.args.empty()) return nullptr;
-  return SubForm::Create<SubFormTalkSub>(static_cast<int32_t>(r.args[0]), r.text.IsNull() ? String(u"") : r.text,
-                                         SubFormTalkSub::callback());
+  const String text = r.text.IsNull() ? String(u"") : r.text;
+  switch (r.args.size()) {
+    case 0:
+      if (text.IsNullOrEmpty()) return nullptr;
+      return SubForm::Create<SubFormTalkSub>(text);
+    case 1:
+      return SubForm::Create<SubFormTalkSub>(static_cast<int32_t>(r.args[0]), text, SubFormTalkSub::callback());
+    case 3: {
+      const CitizenData* data = CitizenData::FindData(static_cast<int32_t>(r.args[0]));
+      if (data == nullptr) return nullptr;
+      // "name<TAB>line": the name ends at the first tab.
+      const std::u16string& all = text.OrEmpty();
+      const size_t tab = all.find(u'\t');
+      const String name = tab == std::u16string::npos ? String(u"") : String(all.substr(0, tab));
+      const String line = tab == std::u16string::npos ? text : String(all.substr(tab + 1));
+      if (line.IsNullOrEmpty()) return nullptr;
+      return SubForm::Create<SubFormTalkSub>(*data, static_cast<int32_t>(r.args[1]), name, line, r.args[2] != 0);
+    }
+    default:
+      return nullptr;
+  }
 }
 
 }  // namespace

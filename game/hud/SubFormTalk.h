@@ -96,9 +96,16 @@ class SubFormTalkSub : public SubFormTalk {
 };
 
 // Registers the HUD's screens by class name: the talk window
-// ("SubFormTalkSub", the event engine's talk rows: {talk record id} with the
-// event's argument text), the main menu ("MenuSub") and the save dialog the
-// menu table's save entry opens ("SubFormDialogSaveSub").
+// ("SubFormTalkSub"), the main menu ("MenuSub") and the save dialog the
+// menu table's save entry opens ("SubFormDialogSaveSub"). A talk request
+// says who speaks by its numbers:
+// - none: the secretary says the request's text as one page (the build
+//   menu's advice);
+// - {talk record id}: the record's conversation, the request's text the
+//   event's argument text (the event engine's talk rows);
+// - {resident data id, age, not found (0 or 1)}: the resident speaks, the
+//   text "name<TAB>line" (the people's talks: invitations, proposals, a
+//   meeting's lines).
 void RegisterHudScreens();
 
 }  // namespace ardel::game

@@ -1,0 +1,114 @@
+// Who speaks in a talk window the program opens, and what: in a continued
+// town whose cafe's advice was never given, the player opens the build menu
+// (メニュー, 建築), its 店舗 tab and chooses the cafe; the town goes to
+// placement and the secretary gives the cafe's advice over it, once (a
+// second choice of the cafe gives none). A resident's line asked for by
+// the people's rules shows that line spoken by the resident, also for the
+// resident data numbered 0, whose number is also the secretary's welcome
+// talk record's. Player input is SDL events pushed into the host's queue.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/data/CitizenTables.h"
+#include "game/hud/SubFormTalk.h"
+#include "game/map/ChipModel.h"
+#include "game/people/services/PeopleScreenServices.h"
+#include "tests/program/PushedInput.h"
+
+using namespace ardel::testing::replay;
+using namespace ardel::testing::pushed;
+
+namespace talk_road {
+
+using TalkRoadTest = PushedInputTest;
+
+struct TalkSeen {
+  std::u16string top;
+  std::string text, name;
+};
+TalkSeen TalkNow(const std::u16string& top) {
+  TalkSeen seen{top, {}, {}};
+  if (auto talk = std::dynamic_pointer_cast<SubFormTalkSub>(FormManager::GetInstance()->GetTopForm())) {
+    seen.text = talk->talkText_.ToUtf8();
+    seen.name = talk->talkName_.ToUtf8();
+  }
+  return seen;
+}
+
+TEST_F(TalkRoadTest, TheBuildMenusFirstChoiceOfATypeGivesItsAdviceOnce) {
+  LayStore(GoldenStore());
+  std::map<int32_t, TalkSeen> seen;
+  int32_t title = -1, town = -1;
+  Player player;
+  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+    if (title < 0 && top != u"TitleForm") return;
+    ++title;
+    player.Click(30, title, 320, 340);
+    player.Click(100, title, 313, 198);
+    player.Click(180, title, 320, 172);
+    if (town < 0 && top == u"GameForm") {
+      town = 0;
+      // The cafe's advice not given yet in this save.
+      if (auto cafe = ChipModel::GetInstance(kCafeModel)) cafe->isExecuteAdvice_ = false;
+    }
+    if (town < 0) {
+      if (title == 600) host.Quit();
+      return;
+    }
+    ++town;
+    seen[town] = TalkNow(top);
+    // メニュー, 建築, the 店舗 tab, the cafe (the focused row: one tap decides).
+    player.Click(40, town, 605, 452);
+    player.Click(90, town, 60, 22);
+    player.Click(140, town, 255, 38);
+    player.Click(180, town, 200, 105);
+    // The talk's pages, tapped through; "戻る" leaves the placement.
+    for (int32_t at = 260; at <= 380; at += 30) {
+      if (seen[at - 1].top == u"SubFormTalkSub") player.Click(at, town, 320, 300);
+    }
+    player.Click(420, town, 605, 452);
+    // The build menu again: the cafe once more gives no advice.
+    player.Click(470, town, 605, 452);
+    player.Click(520, town, 60, 22);
+    player.Click(570, town, 255, 38);
+    player.Click(610, town, 200, 105);
+    if (const char* keep = std::getenv("ARDEL_KEEP_CAPTURE"); keep && town % 50 == 0) {
+      platform::StbImageCodec().WritePng(host.Device()->ReadScreen(),
+                                         String::FromUtf8(std::string(keep) + "/talk-" + std::to_string(town) + ".png"));
+    }
+    if (town == 700) host.Quit();
+  });
+  ASSERT_GE(town, 0) << "the continued town opened";
+  EXPECT_EQ(String(seen[240].top).ToUtf8(), "SubFormTalkSub") << "the cafe's first choice gives its advice";
+  EXPECT_EQ(seen[240].text, "道に面して建てましょう");
+  EXPECT_EQ(seen[240].name, String(CharacterData::GetData(CharacterData::ID::HISYO).name_).ToUtf8());
+  for (int32_t at = 650; at <= 690; at += 10) {
+    EXPECT_NE(String(seen[at].top).ToUtf8(), "SubFormTalkSub") << "the advice shows once, at " << at;
+  }
+}
+
+// The people's talk requests reach the talk window through the program's
+// screen registry: a resident's line as that resident says it, never a
+// talk record's text (resident data 0 once showed the welcome talk).
+TEST_F(TalkRoadTest, AResidentsLineIsSpokenByTheResident) {
+  LayStore(StartingStore());
+  std::map<int32_t, TalkSeen> seen;
+  int32_t title = -1;
+  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+    if (title < 0 && top != u"TitleForm") return;
+    ++title;
+    seen[title] = TalkNow(top);
+    if (title == 20) {
+      auto data = std::make_shared<CitizenData>(CitizenData::GetData(0));
+      PeopleScreenServices::Get()->PushTalk(data, CitizenData::AGE::ADULT, String(u"山田"),
+                                            String(u"はじめまして。<np>よろしく。"), false);
+    }
+    if (title == 40) host.Quit();
+  });
+  ASSERT_EQ(String(seen[35].top).ToUtf8(), "SubFormTalkSub");
+  EXPECT_EQ(seen[35].text, "はじめまして。");
+  EXPECT_EQ(seen[35].name, "山田");
+}
+
+}  // namespace talk_road
