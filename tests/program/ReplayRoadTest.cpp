@@ -104,13 +104,16 @@ const std::vector<Tap> kRoad = {
     {2620, 395, 340},
     {2660, 245, 340},
     // "戻る": back in the town, where the cafe is built; a tap closes its
-    // celebration.
+    // celebration, and "受け取る" takes the first cafe's reward (100万), then
+    // that of the cafe beside a flower bed (50万).
     {2710, 605, 452},
     {2870, 320, 300},
+    {2940, 318, 313},
+    {3010, 318, 313},
     // "メニュー", "セーブ" and the finished save's "OK" again.
-    {2950, 605, 452},
-    {3020, 40, 452},
-    {3090, 320, 360},
+    {3120, 605, 452},
+    {3190, 40, 452},
+    {3260, 320, 360},
 };
 // The frame at which the town asks where the new road starts (its
 // placing state, whose soft keys are "一覧" and "戻る").
@@ -136,13 +139,15 @@ const std::map<int32_t, std::u16string> kExpected = {
     {2330, u"SubFormChipModelListSub"},
     {2480, u"GameForm"},
     {2780, u"SubFormNewBuildingSub"},
-    {2860, u"GameForm"},
-    {2930, u"MenuSub"},
-    {2990, u"SubFormDialogSaveSub"},
-    {3060, u"GameForm"},
+    {2860, u"SubFormGetSub"},
+    {2920, u"SubFormGetSub"},
+    {2990, u"GameForm"},
+    {3100, u"MenuSub"},
+    {3160, u"SubFormDialogSaveSub"},
+    {3230, u"GameForm"},
 };
 // The replay's length.
-constexpr int32_t kFrames = 3170;
+constexpr int32_t kFrames = 3340;
 // The frames between which each of the menu's saves runs (while the menu
 // is open and its notice shows), and the frame at which the record it
 // wrote to the slot is read back, back in the town; the last is the road's
@@ -150,7 +155,7 @@ constexpr int32_t kFrames = 3170;
 struct MenuSave {
   int32_t from, to, readAt;
 };
-constexpr MenuSave kMenuSaves[] = {{980, 1095, 1100}, {2910, 3035, 3045}};
+constexpr MenuSave kMenuSaves[] = {{980, 1095, 1100}, {3080, 3205, 3215}};
 
 // The frame at which the new game's second page (the town's name, the first
 // resident and the pickers) has been looked at, and the frame of the town
@@ -169,7 +174,10 @@ constexpr int32_t kBeforePlacingAt = 1830;
 constexpr int32_t kCafeAskedAt = 2480, kCafePlacedAt = 2640;
 // The town back in its main state after the celebration, and after the last
 // save (the cafe built, nothing over it).
-constexpr int32_t kAfterCelebrationAt = 2860, kTownSavedAt = 3070;
+constexpr int32_t kAfterCelebrationAt = 2990, kTownSavedAt = 3240;
+// The town just before the cafe's construction finishes, and the
+// celebration over it once it has (the clock stands still under it).
+constexpr int32_t kBeforeFinishAt = 2740, kCelebrationAt = 2780;
 
 // The town's camera as the drawn frame has it.
 struct TownView {
@@ -190,7 +198,7 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
   std::map<int32_t, std::u16string> seen;
   std::vector<ByteArray> saves;
   ByteArray savedBefore;
-  TownFrame roadAsked, roadLaid, cafePlaced, afterCelebration, townSaved;
+  TownFrame roadAsked, roadLaid, cafePlaced, afterCelebration, townSaved, beforeFinish, celebration;
   ActionReplay::Modes guard = ActionReplay::Modes::None;
   stage::ui::RgbaPixels setup;
   stage::ui::RgbaPixels townShot, behindNotice, townAgain, beforeMenu, menuOpen;
@@ -218,6 +226,8 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
     if (at == kCafeAskedAt) roadLaid = TownFrameNow(host);
     if (at == kCafePlacedAt) cafePlaced = TownFrameNow(host);
     if (at == kAfterCelebrationAt) afterCelebration = TownFrameNow(host);
+    if (at == kBeforeFinishAt) beforeFinish = TownFrameNow(host);
+    if (at == kCelebrationAt) celebration = TownFrameNow(host);
     if (at == kTownSavedAt) townSaved = TownFrameNow(host);
     if (at == kSetupLookAt) setup = host.Device()->ReadScreen();
     if (at == kTownShotAt) townShot = host.Device()->ReadScreen();
@@ -344,6 +354,10 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
   // still while the town places, so nothing else comes in or goes out).
   EXPECT_EQ(roadAsked.money - roadLaid.money, 15) << "the road's price";
   EXPECT_EQ(roadLaid.money - cafePlaced.money, 150) << "the cafe's price";
+  // The first cafe's completion script pays 100万 and the cafe's matching
+  // with the flower bed beside it 50万, both credited as their reward
+  // screens are made.
+  EXPECT_EQ(celebration.money - beforeFinish.money, 100 + 50) << "the cafe's completion and matching rewards";
   ASSERT_EQ(saves.size(), std::size(kMenuSaves));
   EXPECT_TRUE(savedBefore.IsNull() || savedBefore.Length() == 0) << "nothing saved the game before the menu";
   for (const ByteArray& saved : saves) {

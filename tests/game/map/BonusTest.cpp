@@ -74,16 +74,22 @@ TEST_F(BonusTest, MatchingCompletesOnceAndRaisesBothTypes) {
   m.range_ = 2;
   m.addLandPrice_ = 30;
   m.addPopular_ = 0;
+  // The matching's reward: 70 in money.
+  m.execScript_ = Array<Array<int32_t>>{Array<int32_t>{5, 70}};
   LoadTypes({}, ToLine(m) + "\n");
+  AppData& app = AppData::GetInstance();
+  app.SetMoney(500);
   auto map = StartMap(Layout(9, 9));
   map->Build(POS(4, 4), 2, ids::HOUSE, false, 0, 0, false, true);
   const int32_t houseBefore = TypeRecord(ids::HOUSE)->GetBonus(0);
   map->Build(POS(6, 4), 0, ids::SHOP, true, 0, 0, false, true);
-  EXPECT_TRUE(AppData::GetInstance().matchingList_[0]->isComplete_);
+  EXPECT_TRUE(app.matchingList_[0]->isComplete_);
+  EXPECT_EQ(app.GetMoney(), 570) << "the matching's script paid its reward";
   EXPECT_EQ(TypeRecord(ids::HOUSE)->GetBonus(0), houseBefore + 30);
   EXPECT_TRUE(map->FindBuilding(4, 4)->viewMatchingEffect_);
   map->Build(POS(7, 2), 0, ids::SHOP, true, 0, 0, false, true);
   EXPECT_EQ(TypeRecord(ids::HOUSE)->GetBonus(0), houseBefore + 30);
+  EXPECT_EQ(app.GetMoney(), 570) << "a complete matching pays once";
   EXPECT_EQ(Matching::GetMatchingNum(ChipModelData::GetData(ids::HOUSE)), 1);
 }
 
