@@ -37,6 +37,7 @@
 #include "game/people/PeopleMapServices.h"
 #include "game/people/PeopleSetup.h"
 #include "game/state/AppData.h"
+#include "game/state/Toast.h"
 #include "game/state/services/StateServices.h"
 #include "game/town/TownWalkers.h"
 #include "game/data/Data.h"
@@ -154,6 +155,8 @@ class GameData : public GameDataServices {
   void DrawBox(Graphics& g, int32_t x1, int32_t y1, int32_t x2, int32_t y2) override {
     AppUtil::DrawBox(g, x1, y1, x2, y2);
   }
+  // The live toasts over every form.
+  void DrawToasts(Graphics& g) override { Toast::Draw(g); }
 };
 
 class CommonScreens : public CommonScreenServices {
