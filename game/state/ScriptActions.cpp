@@ -59,6 +59,8 @@ ScriptScreenServices::FormRef ScriptScreenServices::PushChipModelReward(int32_t 
   return Record(std::move(request));
 }
 
+int64_t ScriptScreenServices::GetYearlyTotal() { return YearlyScore::GetTotalPts(); }
+
 ScriptScreenServices::FormRef ScriptScreenServices::Push(const ScreenRequest& request) {
   if (ScreenRegistry::Find(request.name)) return ScreenRegistry::MakeAndPush(request);
   return Record(request);
