@@ -36,8 +36,8 @@ std::vector<std::shared_ptr<Rebuilding>> Rebuilding::GetRebuildingList(const Chi
 void Rebuilding::InitList() {
   auto& list = AppData::GetInstance().rebuildingList_;
   list.clear();
+  // One per table position: an empty position gives one without a recipe.
   for (const auto& d : Data::GetInstance().rebuildingData().Slots()) {
-    if (!d) continue;
     auto r = std::make_shared<Rebuilding>();
     r->Init(d);
     list.push_back(std::move(r));
