@@ -122,8 +122,9 @@ int32_t ChipModelData::GetRecruitSuccessRate(const std::array<int32_t, 4>& param
 
 int32_t ChipModelData::GetLevelValue(int32_t low, int32_t high, int32_t level, int32_t levelMax) {
   if (low == 0) return 0;
-  // One level: nothing to interpolate between, every level is level 1.
-  if (levelMax <= 1) return low;
+  // One level: nothing to interpolate between; that level is the top one,
+  // whose value the pair's second entry is.
+  if (levelMax <= 1) return high;
   const float step = static_cast<float>(high - low) / static_cast<float>(levelMax - 1);
   const float down = step * static_cast<float>(levelMax - level);
   return high - FloatTo<int32_t>(std::floor(down));

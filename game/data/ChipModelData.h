@@ -171,7 +171,7 @@ class ChipModelData : public RecordOf<ChipModelData> {
   // A level-dependent pair (value at level 1, value at the highest level L)
   // at level n: high - floor((high - low) / (L - 1) x (L - n)) in single
   // precision; a pair whose first value is 0 gives 0. With one level (L 1)
-  // every level has the level-1 value.
+  // that level is the top one: it has the value of the highest level.
   static int32_t GetLevelValue(int32_t low, int32_t high, int32_t level, int32_t levelMax);
   // The same with L the highest building level of the level table.
   static int32_t GetLevelValue(const Array<int32_t>& pair, int32_t level);

@@ -40,6 +40,7 @@
 #include "game/people/PeopleSetup.h"
 #include "game/people/services/PeopleServices.h"
 #include "game/state/AppData.h"
+#include "game/state/Toast.h"
 #include "game/state/services/StateServices.h"
 #include "game/town/TownWalkers.h"
 #include "game/data/Data.h"
@@ -188,6 +189,8 @@ class GameData : public GameDataServices {
   }
   // The main menu's entries that are shown and marked new (the pad's NEW).
   int32_t NewMenuEntryCount() override { return static_cast<int32_t>(Menu::GetNewList().size()); }
+  // The live toasts over every form.
+  void DrawToasts(Graphics& g) override { Toast::Draw(g); }
 };
 
 class CommonScreens : public CommonScreenServices {

@@ -362,13 +362,10 @@ void MapBuilding::AddYearlyVisit(int32_t value) {
 }
 
 int32_t MapBuilding::GetLevelValue(int32_t min, int32_t max) {
-  const int32_t top = BuildingLevelData::GetLevelMax();
+  // The callers answer 0 for a pair whose first value is 0 themselves.
+  if (min == 0) return 0;
   auto m = GetChipModel();
-  const int32_t n = m ? m->GetLevel() : 1;
-  // A table of one level has no steps: its one level is the top.
-  if (top <= 1) return max;
-  const float step = static_cast<float>(max - min) / static_cast<float>(top - 1);
-  return max - static_cast<int32_t>(std::floor(step * static_cast<float>(top - n)));
+  return ChipModelData::GetLevelValue(min, max, m ? m->GetLevel() : 1, BuildingLevelData::GetLevelMax());
 }
 
 int32_t MapBuilding::GetSalary() {

@@ -158,15 +158,8 @@ ChipModel::VisitPriceDetail ChipModel::GetVisitPriceDetail() const {
   if (!data_ || At(data_->visitPrice_, 0) == 0) return d;
   const int32_t low = At(data_->visitPrice_, 0);
   const int32_t high = At(data_->visitPrice_, 1);
-  const int32_t levels = BuildingLevelData::GetLevelMax();
-  const int32_t n = GetLevel();
-  if (levels <= 1) {
-    // A single level has no steps: it answers its price.
-    d.BasePrice = high;
-  } else {
-    const float step = static_cast<float>(high - low) / static_cast<float>(levels - 1);
-    d.BasePrice = high - static_cast<int32_t>(std::floor(step * static_cast<float>(levels - n)));
-  }
+  // (A single level answers the highest level's price.)
+  d.BasePrice = ChipModelData::GetLevelValue(low, high, GetLevel(), BuildingLevelData::GetLevelMax());
   d.ItemBonus = visitPrice_;
   d.BuildingRankBonus = rankData_ ? rankData_->addVisitPrice_ : 0;
   d.ActualPrice = d.ItemBonus + d.BasePrice + d.BuildingRankBonus;

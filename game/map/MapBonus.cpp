@@ -209,6 +209,8 @@ void Map::UpdateBuildingBonus(Building& building, bool popUp) {
       building.bonusValue_[k] = now;
       if (popUp && now != old) building.AddQueueBonus(k, now - old, building.hasCombination_);
     }
+    // The new values may reach a growth target, or fall below one.
+    building.OnChangeReceiveTarget(*this);
   }
   building.isBonusUpdate_ = false;
   building.hasCombination_ = false;

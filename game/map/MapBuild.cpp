@@ -95,9 +95,13 @@ void Map::SetTopModelId(int32_t mode, const POS& pos, int32_t size, int32_t mode
       if (moved->IsHouse()) {
         for (const auto& p : psnger_) {
           if (p->GetMyHouse() != moved) continue;
-          Service<MapServices>::Get()->ResetPsnger(*p);
+          // Its balloon is cleared (its goal stays); it is hidden when it
+          // stands idle on the house's old base cell.
+          p->Human::Reset();
           p->myHouse_ = moved;
-          if (p->script_.empty()) Service<MapServices>::Get()->HidePsnger(*p);
+          if (p->crntPos_ && p->crntPos_->Equals(*oldPos) && p->script_.empty()) {
+            Service<MapServices>::Get()->HidePsnger(*p);
+          }
           break;
         }
       }

@@ -36,8 +36,8 @@ std::vector<std::shared_ptr<Rebuilding>> Rebuilding::GetRebuildingList(const Chi
 void Rebuilding::InitList() {
   auto& list = AppData::GetInstance().rebuildingList_;
   list.clear();
+  // One per table position: an empty position gives one without a recipe.
   for (const auto& d : Data::GetInstance().rebuildingData().Slots()) {
-    if (!d) continue;
     auto r = std::make_shared<Rebuilding>();
     r->Init(d);
     list.push_back(std::move(r));
@@ -109,7 +109,8 @@ Map::RebuildingCondResult Map::CheckRebuildingAround(const Building& building, c
   if (!data.condModelIdList_.IsNull() && data.condModelIdList_.Length() > 0) {
     for (int32_t id : data.condModelIdList_) {
       const bool found = std::any_of(cells.begin(), cells.end(), [&](const MapChip* c) {
-        const auto b = FindBuilding(c->xi_, c->yi_);
+        // The building standing on the cell, wherever its base is.
+        const auto b = GetBuildingAt(c->xi_, c->yi_);
         return b && b->modelData_ && b->modelData_->id_ == id;
       });
       out.list_[id] = found;

@@ -235,7 +235,7 @@ class MapSavePasses final : public SavePassServices {
     } else if (type == LOAD) {
       std::vector<std::shared_ptr<Rebuilding>> list;
       app.Deserialize(AppData::SAVEB_REBUILDING, list);
-      Merge(list, Data::GetInstance().rebuildingData(), u"[DBG] 改築増加分のマージ処理を実行",
+      Merge(list, Data::GetInstance().rebuildingData(), u"[DBG] 建て替え増加分のマージ処理を実行",
             [](const std::shared_ptr<RebuildingData>& rec) {
               auto r = std::make_shared<Rebuilding>();
               r->Init(rec);

@@ -40,7 +40,8 @@ class Rebuilding : public BaseGame {
   bool IsFrom(const ChipModelData& model) const { return data_ && data_->beforeModelId_ == model.id_; }
   // The game's records whose recipe starts from that type, in list order.
   static std::vector<std::shared_ptr<Rebuilding>> GetRebuildingList(const ChipModelData& model);
-  // One record per recipe of the master table (a new game).
+  // One record per position of the master table, without a recipe at an
+  // empty position (a new game).
   static void InitList();
 };
 

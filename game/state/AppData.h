@@ -419,8 +419,10 @@ void AppData::Serialize(int32_t saveId, const std::vector<std::shared_ptr<T>>& l
 
 template <class T>
 void AppData::Deserialize(int32_t saveId, std::vector<std::shared_ptr<T>>& list) {
-  if (save_.bins[saveId].IsNull() || save_.bins[saveId].Length() == 0) return;
-  java::io::ByteArrayInputStream stream(save_.bins[saveId]);
+  // A list blob holds at least its count: an empty one (a record written
+  // without it) fails with the end of the stream, and so does the load.
+  const ByteArray bytes = save_.bins[saveId].IsNull() ? ByteArray(0) : save_.bins[saveId];
+  java::io::ByteArrayInputStream stream(bytes);
   const int32_t n = stage::util::StreamUtil::ReadInt(stream);
   CheckListCount(stream, n);
   for (int32_t i = 0; i < n; ++i) {

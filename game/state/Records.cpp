@@ -30,10 +30,21 @@ int64_t YearlyScore::GetValue() const {
   }
 }
 
+int64_t YearlyScore::GetPts() const {
+  return data_ ? std::max<int64_t>(AppData::GetRateValue(data_->rate_, GetValue()), 0) : 0;
+}
+
 void YearlyScore::SetLastYearValue() {
   if (!data_) return;
-  const int64_t pts = std::max<int64_t>(AppData::GetRateValue(data_->rate_, GetValue()), 0);
-  lastYearPts_ = static_cast<int32_t>(std::min<int64_t>(pts, INT32_MAX));
+  lastYearPts_ = static_cast<int32_t>(std::min<int64_t>(GetPts(), INT32_MAX));
+}
+
+int64_t YearlyScore::GetTotalPts() {
+  int64_t total = 0;
+  for (const auto& y : apdat_().yearlyScoreList_) {
+    if (y) total += y->GetPts();
+  }
+  return total;
 }
 
 void YearlyScore::BackUpScore() {

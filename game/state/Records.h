@@ -40,6 +40,10 @@ class YearlyScore : public BaseGame {
   void SetLastYearValue();
   // This year's points become last year's, every category in order.
   static void BackUpScore();
+  // This year's points of the category: its rate of its value, never below 0.
+  int64_t GetPts() const;
+  // The year's total: the points of every category, in list order.
+  static int64_t GetTotalPts();
 };
 
 #define ARDEL_RANKING_SAVED_FIELDS(X)                     \

@@ -19,6 +19,7 @@
 #include "game/state/TownRevitalization.h"
 #include "game/state/services/ScreenRegistry.h"
 #include "game/state/services/ScriptScreenServices.h"
+#include "game/state/services/StateServices.h"
 #include "game/state/services/TownServices.h"
 
 namespace ardel::game {
@@ -58,6 +59,14 @@ ScriptScreenServices::FormRef ScriptScreenServices::PushChipModelReward(int32_t 
   TownServices::Get()->AddChipModelStock(chipModelId, count);
   return Record(std::move(request));
 }
+
+int64_t ScriptScreenServices::GetYearlyTotal() { return YearlyScore::GetTotalPts(); }
+
+void StateServices::PushFeverNotice(const String& text) {
+  ScriptScreenServices::Get()->Push(ScreenRequest{String(u"SubFormFeverSub"), {}, text});
+}
+
+void StateServices::PushEnding() { ScriptScreenServices::Get()->Push(ScreenRequest{String(u"SubFormEndingSub"), {}, String()}); }
 
 ScriptScreenServices::FormRef ScriptScreenServices::Push(const ScreenRequest& request) {
   if (ScreenRegistry::Find(request.name)) return ScreenRegistry::MakeAndPush(request);

@@ -12,12 +12,14 @@
 #include "framework/io/runtime/UiThread.h"
 #include "game/state/AppData.h"
 #include "game/state/Fever.h"
+#include "game/state/Menu.h"
 #include "game/state/Mission.h"
 #include "game/state/Owner.h"
 #include "game/state/Point.h"
 #include "game/state/Records.h"
 #include "game/state/Shop.h"
 #include "game/state/TownMeeting.h"
+#include "game/state/TownRank.h"
 #include "game/state/TownRevitalization.h"
 #include "game/state/services/ScriptScreenServices.h"
 #include "game/state/services/TownServices.h"
@@ -53,7 +55,16 @@ bool TownDriver::Pass(bool running) {
     AppData::GetInstance().UpdateDelayEvents();
     UpdateTown();
   }
+  UpdateTownRank();
   return true;
+}
+
+void TownDriver::UpdateTownRank() {
+  TownRank* rank = AppData::GetInstance().townRank_.get();
+  if (rank == nullptr || !Menu::IsUnlock(Menu::FLAG::TOWN_RANK)) return;
+  const int32_t before = rank->GetCondCompleteNum();
+  rank->Update();
+  if (rank->GetCondCompleteNum() > before) ShowRankUpReport();
 }
 
 void TownDriver::Frame() {

@@ -17,7 +17,9 @@ class TownDriver {
   // One logic pass. `running` is false during a camera glide or outside the
   // town's main state: the clock, the poll and the delay events then stand
   // still and the town does not advance. Answers false when a polled event
-  // opened a screen, which ends the pass.
+  // opened a screen, which ends the pass. Every pass that goes on, in any
+  // state, checks the town rank's conditions while its menu entry is
+  // unlocked.
   bool Pass(bool running);
   // The work of every drawn frame, in every state.
   void Frame();
@@ -44,6 +46,9 @@ class TownDriver {
   virtual void FinalExecuteDailyEvent();
   // The season report's banner (the town screen shows it while it runs).
   virtual void ShowReportBanner() {}
+  // The town rank's report banner, shown when a pass completed one of the
+  // rank's conditions or more.
+  virtual void ShowRankUpReport() {}
   // The town's advance of one logic frame (the map, missions, owners,
   // prospective residents).
   virtual void UpdateTown();
@@ -57,6 +62,9 @@ class TownDriver {
   // hour and season that win their chance, have not run when once-only,
   // and whose owner's shares the player holds enough of.
   void ExecuteOwnerEvents();
+  // The town rank's check (TownRank::Update) while the town-rank flag is
+  // unlocked, with the report when it completed a condition.
+  void UpdateTownRank();
 
   int32_t frame_ = 0;
   int32_t eventCheckFrame_ = 0;

@@ -531,6 +531,8 @@ class GameForm : public MyFormBase, public TownDriver {
   void FinalExecuteTimeZoneEvent() override;
   // The season report's banner, shown in the main state until it ends.
   void ShowReportBanner() override;
+  // A newly made rank-up banner replaces the one held.
+  void ShowRankUpReport() override;
 
  private:
   bool IsTop() const;

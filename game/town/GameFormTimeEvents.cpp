@@ -12,4 +12,6 @@ void GameForm::FinalExecuteTimeZoneEvent() {
 
 void GameForm::ShowReportBanner() { uiReportSub_ = TownHudServices::Get()->MakeReport(*this); }
 
+void GameForm::ShowRankUpReport() { uiTownRankUpReportSub_ = TownHudServices::Get()->MakeRankUpReport(*this); }
+
 }  // namespace ardel::game

@@ -108,13 +108,16 @@ const std::vector<Tap> kRoad = {
     {2780, 395, 340},
     {2820, 245, 340},
     // "戻る": back in the town, where the cafe is built; a tap closes its
-    // celebration.
+    // celebration, and "受け取る" takes the first cafe's reward (100万), then
+    // that of the cafe beside a flower bed (50万).
     {2870, 605, 452},
     {3030, 320, 300},
+    {3100, 318, 313},
+    {3170, 318, 313},
     // "メニュー", "セーブ" and the finished save's "OK" again.
-    {3110, 605, 452},
-    {3180, 40, 452},
-    {3250, 320, 360},
+    {3280, 605, 452},
+    {3350, 40, 452},
+    {3420, 320, 360},
 };
 // The frame at which the town asks where the new road starts (its
 // placing state, whose soft keys are "一覧" and "戻る").
@@ -141,13 +144,15 @@ const std::map<int32_t, std::u16string> kExpected = {
     {2490, u"SubFormChipModelListSub"},
     {2640, u"GameForm"},
     {2940, u"SubFormNewBuildingSub"},
-    {3020, u"GameForm"},
-    {3090, u"MenuSub"},
-    {3150, u"SubFormDialogSaveSub"},
-    {3220, u"GameForm"},
+    {3020, u"SubFormGetSub"},
+    {3080, u"SubFormGetSub"},
+    {3150, u"GameForm"},
+    {3260, u"MenuSub"},
+    {3320, u"SubFormDialogSaveSub"},
+    {3390, u"GameForm"},
 };
 // The replay's length.
-constexpr int32_t kFrames = 3330;
+constexpr int32_t kFrames = 3500;
 // The frames between which each of the menu's saves runs (while the menu
 // is open and its notice shows), and the frame at which the record it
 // wrote to the slot is read back, back in the town; the last is the road's
@@ -155,7 +160,7 @@ constexpr int32_t kFrames = 3330;
 struct MenuSave {
   int32_t from, to, readAt;
 };
-constexpr MenuSave kMenuSaves[] = {{980, 1095, 1100}, {3070, 3195, 3205}};
+constexpr MenuSave kMenuSaves[] = {{980, 1095, 1100}, {3240, 3365, 3375}};
 
 // The frame at which the new game's second page (the town's name, the first
 // resident and the pickers) has been looked at, and the frame of the town
@@ -174,7 +179,10 @@ constexpr int32_t kBeforePlacingAt = 1990;
 constexpr int32_t kCafeAskedAt = 2640, kCafePlacedAt = 2800;
 // The town back in its main state after the celebration, and after the last
 // save (the cafe built, nothing over it).
-constexpr int32_t kAfterCelebrationAt = 3020, kTownSavedAt = 3230;
+constexpr int32_t kAfterCelebrationAt = 3150, kTownSavedAt = 3400;
+// The town just before the cafe's construction finishes, and the
+// celebration over it once it has (the clock stands still under it).
+constexpr int32_t kBeforeFinishAt = 2900, kCelebrationAt = 2940;
 
 // The town's camera as the drawn frame has it.
 struct TownView {
@@ -195,7 +203,7 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
   std::map<int32_t, std::u16string> seen;
   std::vector<ByteArray> saves;
   ByteArray savedBefore;
-  TownFrame roadAsked, roadLaid, cafePlaced, afterCelebration, townSaved;
+  TownFrame roadAsked, roadLaid, cafePlaced, afterCelebration, townSaved, beforeFinish, celebration;
   ActionReplay::Modes guard = ActionReplay::Modes::None;
   stage::ui::RgbaPixels setup;
   stage::ui::RgbaPixels townShot, behindNotice, townAgain, beforeMenu, menuOpen;
@@ -223,6 +231,8 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
     if (at == kCafeAskedAt) roadLaid = TownFrameNow(host);
     if (at == kCafePlacedAt) cafePlaced = TownFrameNow(host);
     if (at == kAfterCelebrationAt) afterCelebration = TownFrameNow(host);
+    if (at == kBeforeFinishAt) beforeFinish = TownFrameNow(host);
+    if (at == kCelebrationAt) celebration = TownFrameNow(host);
     if (at == kTownSavedAt) townSaved = TownFrameNow(host);
     if (at == kSetupLookAt) setup = host.Device()->ReadScreen();
     if (at == kTownShotAt) townShot = host.Device()->ReadScreen();
@@ -348,6 +358,10 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
   // still while the town places, so nothing else comes in or goes out).
   EXPECT_EQ(roadAsked.money - roadLaid.money, 15) << "the road's price";
   EXPECT_EQ(roadLaid.money - cafePlaced.money, 150) << "the cafe's price";
+  // The first cafe's completion script pays 100万 and the cafe's matching
+  // with the flower bed beside it 50万, both credited as their reward
+  // screens are made.
+  EXPECT_EQ(celebration.money - beforeFinish.money, 100 + 50) << "the cafe's completion and matching rewards";
   ASSERT_EQ(saves.size(), std::size(kMenuSaves));
   EXPECT_TRUE(savedBefore.IsNull() || savedBefore.Length() == 0) << "nothing saved the game before the menu";
   for (const ByteArray& saved : saves) {

@@ -164,7 +164,7 @@ Array<int32_t> LibArrays::ReadIntArrayLength(InputStream& in, const Array<int32_
   int32_t stored = std::min(count, out.Length());
   Array<int32_t> head = ReadElements<int32_t>(in, stored);
   std::copy(head.begin(), head.end(), out.begin());
-  for (int32_t i = stored; i < count; ++i) StreamUtil::ReadInt(in);
+  // Stored values beyond the default's length stay in the stream.
   return out;
 }
 

@@ -2,8 +2,9 @@
 // packaged archive, the town screen's redraw and layout, the screens a
 // finished building opens, the event engine's action scripts, and the
 // people on the map (walkers, residents, the tourist levels). The defaults
-// answer off the device: no layout is found, nothing is drawn or opened, no
-// script runs, and the tourist levels are kept here.
+// answer off the device: no layout is found, nothing is drawn, the screens
+// are asked for by class name, the scripts run in the event engine, and the
+// tourist levels are kept here.
 #pragma once
 
 #include <array>
@@ -68,7 +69,9 @@ class MapServices {
   virtual void PushMoneyReward(int32_t amount);
 
   // ---- Event engine ----
-  virtual void ExecuteScript(const Array<Array<int32_t>>& script) { ARDEL_DEFAULT_SERVED(); (void)script; }
+  // An action script of a building type or a matching, run by the event
+  // engine's script runner.
+  virtual void ExecuteScript(const Array<Array<int32_t>>& script);
 
   // ---- People ----
   // Tourist level i of the game.

@@ -82,6 +82,10 @@ void MapServices::PushMoneyReward(int32_t amount) {
   ScriptScreenServices::Get()->PushPropertyReward(AppData::PROPERTY_TYPE::MONEY, amount);
 }
 
+// A completion or matching script runs in the event engine with no text
+// and no target.
+void MapServices::ExecuteScript(const Array<Array<int32_t>>& script) { AppData::GetInstance().ExecuteScript(script); }
+
 std::shared_ptr<Bird> MapServices::NewBird(Map& map, std::shared_ptr<Bird> spare) {
   std::shared_ptr<Bird> b = RenewedOrNew(std::move(spare));
   b->map_ = &map;

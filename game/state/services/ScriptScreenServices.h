@@ -46,8 +46,9 @@ class ScriptScreenServices {
   // The rent income screen's total (the rent of every house): what the
   // rent screen made last handed over (rentTotal_), taken once.
   virtual int64_t GetRentTotal() { ARDEL_DEFAULT_SERVED(); return std::exchange(rentTotal_, 0); }
-  // The year's total as the yearly report computes it when it is made.
-  virtual int64_t GetYearlyTotal() { ARDEL_DEFAULT_SERVED(); return 0; }
+  // The year's total as the yearly report computes it when it is made: the
+  // points of every yearly-score category.
+  virtual int64_t GetYearlyTotal();
 
   // The requests the default answers saw, in order (tests and the logs).
   std::vector<ScreenRequest> requested;

@@ -1,8 +1,9 @@
 // What the game state asks of the areas above it: the screens it opens (the
 // fever notice, the ending), the pop-up frame's size from the game's sprite
 // pack, and the residents an item can be used on. The town, the people and
-// the screens install their own answers; until then no screen opens, the
-// frame has no size and the town has no residents.
+// the screens install their own answers; until then the screens are asked
+// for by class name (and open once registered), the frame has no size and
+// the town has no residents.
 #pragma once
 
 #include <cstdint>
@@ -63,10 +64,11 @@ class ItemChipModelTarget {
 class StateServices {
  public:
   virtual ~StateServices() = default;
-  // The fever notice screen above the town screen, with its start text.
-  virtual void PushFeverNotice(const String& text) { ARDEL_DEFAULT_SERVED(); (void)text; }
-  // The ending screen.
-  virtual void PushEnding() { ARDEL_DEFAULT_SERVED(); }
+  // The fever notice screen above the town screen, with its start text
+  // ("SubFormFeverSub"), and the ending screen ("SubFormEndingSub"), asked
+  // for by class name above the form being run.
+  virtual void PushFeverNotice(const String& text);
+  virtual void PushEnding();
   // Width and height of the pop-up notice frame.
   virtual int32_t GetPopUpWidth() { ARDEL_DEFAULT_SERVED(); return 0; }
   virtual int32_t GetPopUpHeight() { ARDEL_DEFAULT_SERVED(); return 0; }

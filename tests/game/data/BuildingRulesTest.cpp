@@ -97,8 +97,10 @@ TEST_F(BuildingRules, LevelValuesAndTheOneLevelTable) {
   EXPECT_EQ(ChipModelData::GetLevelValue(Array<int32_t>{0, 50}, 5), 0);
   // (50 - 10) / 3 x 2 = 26.67 floored: 50 - 26 = 24.
   EXPECT_EQ(ChipModelData::GetLevelValue(10, 50, 2, 4), 24);
-  // One level: the level-1 value, never a division by zero.
-  EXPECT_EQ(ChipModelData::GetLevelValue(10, 50, 1, 1), 10);
+  // One level: that level is the top one, so the highest level's value,
+  // never a division by zero.
+  EXPECT_EQ(ChipModelData::GetLevelValue(10, 50, 1, 1), 50);
+  EXPECT_EQ(ChipModelData::GetLevelValue(10, 50, 1, 0), 50);
 }
 
 TEST_F(BuildingRules, TargetKindsAndTexts) {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <array>
 #include <numeric>
 
 #include "game/data/EnumData.h"
@@ -16,11 +16,9 @@ TEST(Define, ClockAndTables) {
   EXPECT_EQ(Define::TIME_HOUR_MAX - 1, 12);
   EXPECT_EQ(std::u16string(Define::CITIZEN_REQUEST_TEXT[2]), u"");
   EXPECT_EQ(std::u16string(Define::OWNER_DEAL_BALLOON_TEXT[1]), u"");
-  // The wedding cost rule: min(20 + 10 x weddings, 3000).
-  const auto& w = Define::CITIZEN_WEDDING_COST;
-  EXPECT_EQ(std::min(w[0] + w[1] * 0, w[2]), 20);
-  EXPECT_EQ(std::min(w[0] + w[1] * 1, w[2]), 30);
-  EXPECT_EQ(std::min(w[0] + w[1] * 1000, w[2]), 3000);
+  // The wedding cost's base, step per wedding and cap (the cost itself is
+  // tested where it is charged, with the residents' requests).
+  EXPECT_EQ(Define::CITIZEN_WEDDING_COST, (std::array<int32_t, 3>{20, 10, 3000}));
   EXPECT_EQ(Define::BUILDING_AROUND_SEA_UP_RATE.size(), 3u);
   EXPECT_EQ(Define::BUILDING_AROUND_SEA_UP_RATE[2], 0);
   EXPECT_EQ(Define::CONTEST_CONDITION_RATE.size(), 4u);

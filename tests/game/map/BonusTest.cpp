@@ -74,17 +74,75 @@ TEST_F(BonusTest, MatchingCompletesOnceAndRaisesBothTypes) {
   m.range_ = 2;
   m.addLandPrice_ = 30;
   m.addPopular_ = 0;
+  // The matching's reward: 70 in money.
+  m.execScript_ = Array<Array<int32_t>>{Array<int32_t>{5, 70}};
   LoadTypes({}, ToLine(m) + "\n");
+  AppData& app = AppData::GetInstance();
+  app.SetMoney(500);
   auto map = StartMap(Layout(9, 9));
   map->Build(POS(4, 4), 2, ids::HOUSE, false, 0, 0, false, true);
   const int32_t houseBefore = TypeRecord(ids::HOUSE)->GetBonus(0);
   map->Build(POS(6, 4), 0, ids::SHOP, true, 0, 0, false, true);
-  EXPECT_TRUE(AppData::GetInstance().matchingList_[0]->isComplete_);
+  EXPECT_TRUE(app.matchingList_[0]->isComplete_);
+  EXPECT_EQ(app.GetMoney(), 570) << "the matching's script paid its reward";
   EXPECT_EQ(TypeRecord(ids::HOUSE)->GetBonus(0), houseBefore + 30);
   EXPECT_TRUE(map->FindBuilding(4, 4)->viewMatchingEffect_);
   map->Build(POS(7, 2), 0, ids::SHOP, true, 0, 0, false, true);
   EXPECT_EQ(TypeRecord(ids::HOUSE)->GetBonus(0), houseBefore + 30);
+  EXPECT_EQ(app.GetMoney(), 570) << "a complete matching pays once";
   EXPECT_EQ(Matching::GetMatchingNum(ChipModelData::GetData(ids::HOUSE)), 1);
+}
+
+// A recompute re-checks the building's growth targets: a house whose land
+// price now reaches its target may receive it, and a shop whose land price
+// has fallen below its target no longer shows one receivable.
+TEST_F(BonusTest, ARecomputeRechecksTheBuildingsTargets) {
+  struct Case {
+    const char* what;
+    int32_t model, size;
+    bool parks;  // five overlapping parks around it (land price + 100)
+    int32_t landPrice;  // the target
+    bool before, after;
+  } cases[] = {
+      {"a house reaching its target", ids::HOUSE, 2, true, 120, false, true},
+      {"a house still short of it", ids::HOUSE, 2, true, 150, false, false},
+      {"a shop fallen below it", ids::SHOP, 0, false, 150, true, false},
+      {"a shop still above it", ids::SHOP, 0, false, 90, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto house = Type(ids::HOUSE, ChipModelData::TYPE::HOUSE, 2);
+    house->isAreaBonusReceive_ = true;
+    house->bootAreaBonus_ = Array<int32_t>{40, 10, -1};
+    house->buildingRankDataId_ = 0;
+    auto shop = Type(ids::SHOP, ChipModelData::TYPE::BUILDING_1x1, 0);
+    shop->isAreaBonusReceive_ = true;
+    shop->bootAreaBonus_ = Array<int32_t>{100, -1, -1};
+    shop->buildingRankDataId_ = 0;
+    for (auto& d : {house, shop}) {
+      d->buildingTargetList_ = Array<int32_t>{0};
+      d->buildingTargetResultList_ = Array<int32_t>{-1};
+    }
+    BuildingTargetData target;
+    target.id_ = 0;
+    target.landPrice_ = c.landPrice;
+    target.neighborModelId_ = -1;
+    target.floorModelId_ = -1;
+    LoadTypes({house, shop}, "", "", 500, 1, {{"BuildingTarget.txt", ToLine(target) + "\n"}});
+    auto map = StartMap(Layout(9, 9));
+    map->Build(POS(6, 6), c.size, c.model, false, 0, 0, false, true);
+    auto b = map->FindBuilding(6, 6);
+    ASSERT_TRUE(b);
+    b->isPossibleReceiveTargetReward_ = c.before;
+    if (c.parks) {
+      for (auto [x, y] : {std::pair{2, 5}, {8, 5}, {5, 2}, {5, 8}, {3, 3}}) {
+        map->Build(POS(x, y), 0, ids::PARK_OVERLAP, false, 0, 0, false, true);
+      }
+    }
+    b->isBonusUpdate_ = true;
+    map->UpdateBuildingBonus(*b, false);
+    EXPECT_EQ(b->isPossibleReceiveTargetReward_, c.after) << "land price " << b->GetBonus(0);
+  }
 }
 
 TEST_F(BonusTest, TownTotalIsCappedAndCachedOnlyInsideTheSection) {

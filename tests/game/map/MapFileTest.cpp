@@ -130,11 +130,15 @@ TEST_F(MapFileTest, ALayoutStandsAsItsBuildingsBuiltOneByOneWithTheirFinalPass) 
 TEST_F(MapFileTest, FileBuildingsRunNoConstructionSoundOrFirstOfTypeReward) {
   auto services = std::make_shared<RecordingMapServices>();
   ScopedService<MapServices> scope(services);
+  auto house = Type(ids::HOUSE, ChipModelData::TYPE::HOUSE, 2);
+  house->newBuildingExecScript_ = Array<Array<int32_t>>{Array<int32_t>{5, 250}};
+  LoadTypes({house});
+  AppData::GetInstance().SetMoney(1000);
   Layout l(6, 6);
   l.Cell(4, 4, ids::GRASS, ids::HOUSE);
   auto map = StartMap(l);
   EXPECT_FALSE(map->GetChip(4, 4).isConstructing());
-  EXPECT_EQ(services->scripts, 0);
+  EXPECT_EQ(AppData::GetInstance().GetMoney(), 1000) << "no first-of-type script ran";
   EXPECT_EQ(services->newBuildingScreens, 0);
   // The type standing in the open area is found without its rewards.
   EXPECT_TRUE(TypeRecord(ids::HOUSE)->isFind_);

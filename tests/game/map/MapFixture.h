@@ -187,14 +187,14 @@ inline std::shared_ptr<Map> StartMap(const Layout& layout) {
 
 inline std::shared_ptr<ChipModel> TypeRecord(int32_t id) { return ChipModel::GetInstance(id); }
 
-// Records what the map asks of the screens and the event engine.
+// Records which screens the map asks for (its scripts run in the event
+// engine, as in the program).
 class RecordingMapServices : public MapServices {
  public:
   void PushNewBuilding(const std::shared_ptr<ChipModel>&) override { ++newBuildingScreens; }
   void PushTouristInfo(const std::shared_ptr<ChipModel>&) override { ++touristScreens; }
-  void ExecuteScript(const Array<Array<int32_t>>&) override { ++scripts; }
   int32_t GetConstructCharaFrameCount() override { return frames; }
-  int32_t newBuildingScreens = 0, touristScreens = 0, scripts = 0, frames = 4;
+  int32_t newBuildingScreens = 0, touristScreens = 0, frames = 4;
 };
 
 }  // namespace ardel::game::testing

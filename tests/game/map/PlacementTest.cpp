@@ -91,20 +91,23 @@ TEST_F(PlacementTest, BuilderFramesOfZeroOrLessCountAsOne) {
 
 TEST_F(PlacementTest, FirstOfATypeWithoutParameterRunsScriptAndTouristLevelsOnly) {
   auto scripted = Type(ids::SHOP, ChipModelData::TYPE::BUILDING_1x1, 0);
-  scripted->newBuildingExecScript_ = Array<Array<int32_t>>{Array<int32_t>{1, 2, 3, 4}};
+  // The script's reward: 250 in money.
+  scripted->newBuildingExecScript_ = Array<Array<int32_t>>{Array<int32_t>{5, 250}};
   TouristData tourist;
   tourist.id_ = 0;
   tourist.modelIdList_ = Array<int32_t>{ids::SHOP};
   tourist.value_ = Array<Array<int32_t>>(0);
   LoadTypes({scripted}, "", ToLine(tourist) + "\n");
   auto map = StartMap(Layout(6, 6));
+  AppData& app = AppData::GetInstance();
+  app.SetMoney(1000);
   map->Build(POS(1, 1), 0, ids::SHOP, true, 0, 0, false, true);
-  EXPECT_EQ(services_->scripts, 1);
+  EXPECT_EQ(app.GetMoney(), 1250) << "the first of the type pays its script's reward";
   EXPECT_EQ(services_->GetTouristLevel(0), 1);
   EXPECT_EQ(services_->touristScreens, 1);
   EXPECT_EQ(services_->newBuildingScreens, 0);
   map->Build(POS(3, 3), 0, ids::SHOP, true, 0, 0, false, true);
-  EXPECT_EQ(services_->scripts, 1);
+  EXPECT_EQ(app.GetMoney(), 1250) << "the second pays nothing";
   EXPECT_EQ(services_->GetTouristLevel(0), 1);
 }
 

@@ -757,6 +757,36 @@ TEST_F(TownLifeTest, AGroundConditionLooksForThatGroundWithinTheRange) {
   EXPECT_TRUE(result.list_.at(ids::ROAD));
 }
 
+// A listed neighbour counts when it stands on a cell within the range,
+// wherever its base cell is: a 2x2 building covers the cells left of and
+// above its base.
+TEST_F(TownLifeTest, ANeighbourConditionSeesTheBuildingsStandingOnTheCellsInRange) {
+  struct Case {
+    const char* what;
+    int32_t baseX;
+    bool found;
+  } cases[] = {
+      {"base inside the range", 7, true},
+      {"base outside, two cells inside", 8, true},
+      {"wholly outside", 9, false},
+  };
+  RebuildingData r;
+  r.range_ = 2;
+  r.condModelId_ = -1;
+  r.condModelIdList_ = Array<int32_t>{ids::BIG};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto hotel = At(5, 5, ids::HOTEL);
+    auto big = At(c.baseX, 5, ids::BIG, 1);
+    ASSERT_TRUE(hotel && big);
+    const auto result = map_->CheckRebuildingAround(*hotel, r);
+    EXPECT_EQ(result.result_, c.found);
+    EXPECT_EQ(result.list_.at(ids::BIG), c.found);
+    map_->Destroy(POS(c.baseX, 5), 1, false);
+    map_->Destroy(POS(5, 5), 0, false);
+  }
+}
+
 TEST_F(TownLifeTest, TheThousandthRebuildLeavesTheCounterAt999) {
   auto shop = At(2, 2, ids::SHOP);
   const RebuildingData& r = *AppData::GetInstance().rebuildingList_[1]->data_;

@@ -150,11 +150,14 @@ TEST_F(RequestsTest, TheAuraChanceFollowsTheFourthParameterOrTheRevitalization) 
   EXPECT_EQ(AppData::GetInstance().SaveI(AppData::SAVEI_AURA_COUNT), 1);
 }
 
+// The cost a wedding is charged: 20 for the first, 30 for the second, ten
+// more for each wedding held, never more than 3000.
 TEST_F(RequestsTest, TheWeddingCostRisesByTenAWeddingUpToThreeThousand) {
   struct Case {
     int32_t weddings, cost;
   };
-  for (const Case& k : {Case{0, 20}, Case{5, 70}, Case{400, 3000}}) {
+  for (const Case& k : {Case{0, 20}, Case{1, 30}, Case{5, 70}, Case{297, 2990}, Case{298, 3000}, Case{400, 3000},
+                        Case{999, 3000}}) {
     AppData::GetInstance().SetSaveI(AppData::SAVEI_WEDDING_NUM, k.weddings);
     EXPECT_EQ(Requests::GetMarriedCost(), k.cost) << k.weddings;
   }

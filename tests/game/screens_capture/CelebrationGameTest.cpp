@@ -37,6 +37,7 @@
 #include "game/map/services/MapServices.h"
 #include "game/screens/ScreenSetup.h"
 #include "game/screens/construction/SubFormNewBuildingSub.h"
+#include "game/screens/rewards/SubFormGet.h"
 #include "game/state/AppData.h"
 #include "game/town/GameForm.h"
 #include "platform/host/HostStartup.h"
@@ -175,6 +176,14 @@ class CelebrationGameTest : public ::testing::Test {
       if (!shown && map.GetChip(site).isConstructing()) {
         for (int32_t i = 0; i < 50 && map.GetChip(site).isConstructing(); ++i) map.UpdateChips();
       }
+      // Those ticks run outside the town's own update, so the first cafe's
+      // reward notices (its completion script's and its matching's) stand
+      // over the celebration: each is taken as the player takes it.
+      if (auto reward = As<SubFormGetSub>(top)) {
+        reward->ClickEvent();
+        ++rewardFrames;
+        return;
+      }
       if (auto c = As<SubFormNewBuildingSub>(top)) {
         shown = c;
         ++celebrationFrames;
@@ -235,6 +244,8 @@ class CelebrationGameTest : public ::testing::Test {
   std::set<stage::form::FormBase*> celebrations;
   std::shared_ptr<SubFormNewBuildingSub> shown;
   int32_t celebrationFrames = 0, townFramesAfter = 0;
+  // Frames a reward notice stood over the celebration.
+  int32_t rewardFrames = 0;
 };
 
 TEST_F(CelebrationGameTest, TheFirstCafeIsCelebratedOnceAndEveryResidentGainsItsBonusOnce) {
@@ -266,6 +277,7 @@ TEST_F(CelebrationGameTest, TheCelebrationAsItShows) {
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(FormManager::GetInstance()->GetTopForm(), shown);
   EXPECT_EQ(celebrations.size(), 1u);
+  EXPECT_GT(rewardFrames, 0) << "the first cafe's reward notice showed";
 }
 
 // On the celebration's 28th frame (the balloon shows from timeline frame 19

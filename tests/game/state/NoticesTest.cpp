@@ -9,6 +9,7 @@
 #include "game/state/Fever.h"
 #include "game/state/PopUp.h"
 #include "game/state/Toast.h"
+#include "game/state/services/ScreenRegistry.h"
 #include "tests/game/state/StateFixture.h"
 
 namespace ardel::game::testing {
@@ -16,11 +17,30 @@ namespace {
 
 class NoticeScreens : public StateServices {
  public:
-  void PushFeverNotice(const String& text) override { fevers.push_back(text.ToUtf8()); }
   int32_t GetPopUpWidth() override { return 100; }
   int32_t GetPopUpHeight() override { return height; }
-  std::vector<std::string> fevers;
   int32_t height = 20;
+};
+
+// The screens made by the registered makers of these names, with the text
+// each was made with.
+class MadeScreens {
+ public:
+  explicit MadeScreens(std::vector<const char16_t*> names) : names_(std::move(names)) {
+    for (const char16_t* name : names_) {
+      ScreenRegistry::Register(name, [this](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+        made.push_back(r.name.ToUtf8() + ":" + r.text.ToUtf8());
+        return std::make_shared<stage::form::FormBase>(1);
+      });
+    }
+  }
+  ~MadeScreens() {
+    for (const char16_t* name : names_) ScreenRegistry::Register(name, {});
+  }
+  std::vector<std::string> made;
+
+ private:
+  std::vector<const char16_t*> names_;
 };
 
 // ---- Fever ----
@@ -41,9 +61,10 @@ TEST(FeverTest, AFullGaugeStartsAFeverAtFrameTwentyOfTheFirstHour) {
   EXPECT_TRUE(fever.IsFever());
   EXPECT_EQ(fever.value_, 0);
   EXPECT_EQ(fever.triggerType_, Fever::TriggerType::Happiness);
+  MadeScreens made({u"SubFormFeverSub"});
   fever._update();
   fever._update();
-  EXPECT_EQ(screens->fevers, std::vector<std::string>{"町の幸福度が高まり・・・"});
+  EXPECT_EQ(made.made, std::vector<std::string>{"SubFormFeverSub:町の幸福度が高まり・・・"}) << "the notice is made once";
 }
 
 TEST(FeverTest, AFeverStartedAtHourFiveEndsAtHourFiveOfTheNextDay) {

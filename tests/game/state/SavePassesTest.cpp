@@ -243,15 +243,25 @@ TEST_F(SavePassesTest, UntrustedSaveDataFailsWithoutHalfLoading) {
   EXPECT_EQ(app.mapList_, maps);
 }
 
-TEST_F(SavePassesTest, AListBlobOfNoBytesHoldsNoObjects) {
+// A list blob holds its count: a count of 0 loads as no objects, and a blob
+// of no bytes (a record written without it) fails the load with the end of
+// its stream.
+TEST_F(SavePassesTest, AListBlobOfCountZeroHoldsNoObjectsAndOneOfNoBytesFailsTheLoad) {
   AppData& app = NewGameOnBundledMap();
   app.SaveGame(false, true);
   auto save = AppData::LoadGameSave(RecordStore::OpenRecordStore(0)->ReadRecord(AppData::RSSYS_SAVE1));
-  save.bins[AppData::SAVEB_POPUP] = ByteArray(0);
-  save.bins[AppData::SAVEB_REPORT] = ByteArray(0);
+  save.bins[AppData::SAVEB_POPUP] = ByteArray(4);
+  save.bins[AppData::SAVEB_REPORT] = ByteArray(4);
   FreshState().LoadGame(0, save.ToByteArray());
   EXPECT_TRUE(AppData::GetInstance().popUpList_.empty());
+  EXPECT_TRUE(AppData::GetInstance().reportList_.empty());
   EXPECT_FALSE(AppData::GetInstance().eventList_.empty());
+  for (const int32_t blob : {AppData::SAVEB_POPUP, AppData::SAVEB_REPORT}) {
+    SCOPED_TRACE(blob);
+    auto broken = save;
+    broken.bins[blob] = ByteArray(0);
+    EXPECT_ANY_THROW(FreshState().LoadGame(0, broken.ToByteArray()));
+  }
 }
 
 TEST_F(SavePassesTest, ALoadWritesTheSystemSaveWithItsSlotBeforeReadingIt) {

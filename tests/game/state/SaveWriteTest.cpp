@@ -7,6 +7,7 @@
 #include "framework/io/storage/RecordStore.h"
 #include "game/state/AppData.h"
 #include "game/state/HighScore.h"
+#include "game/state/services/ScreenRegistry.h"
 #include "tests/framework/io/storage/StorageTestSupport.h"
 #include "tests/game/state/StateFixture.h"
 
@@ -54,6 +55,23 @@ TEST_F(SaveWriteTest, ARecordThatNoLongerLoadsIsNotCopiedOverTheBackup) {
   app.SaveGame(false, true);
   EXPECT_EQ(AppData::LoadGameSave(store->ReadRecord(AppData::RSSYS_SAVE1)).lngs[AppData::SAVEL_MONEY], 333);
   EXPECT_EQ(AppData::LoadGameSave(store->ReadRecord(AppData::RSSYS_SAVE1_BACKUP)).lngs[AppData::SAVEL_MONEY], 111);
+}
+
+// The ending asks for its screen by class name: the registered maker makes
+// it, and the game is saved with the ending marked.
+TEST_F(SaveWriteTest, TheEndingMakesItsRegisteredScreenAndSavesTheGame) {
+  AppData& app = FreshState();
+  app.currentSaveSlot_ = 0;
+  std::vector<std::string> made;
+  ScreenRegistry::Register(u"SubFormEndingSub", [&made](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    made.push_back(r.name.ToUtf8());
+    return std::make_shared<stage::form::FormBase>(1);
+  });
+  app.StartEnding(4);
+  ScreenRegistry::Register(u"SubFormEndingSub", {});
+  EXPECT_EQ(made, std::vector<std::string>{"SubFormEndingSub"});
+  const auto saved = AppData::LoadGameSave(RecordStore::OpenRecordStore(0)->ReadRecord(AppData::RSSYS_SAVE1));
+  EXPECT_EQ(saved.ints[AppData::SAVEI_ENDING], 1);
 }
 
 TEST_F(SaveWriteTest, EndingTwiceOnOneMapKeepsOneHighScoreWithTheLargerScore) {

@@ -6,6 +6,7 @@
 #include "game/data/Script.h"
 #include "game/state/Menu.h"
 #include "game/state/Mission.h"
+#include "game/state/Point.h"
 #include "game/state/TownRevitalization.h"
 #include "tests/game/state/EventFixture.h"
 
@@ -154,6 +155,36 @@ TEST_F(ScriptActionsTest, TheYearlyRowRaisesTheHighScoreAndUnlocksItsMenu) {
   EXPECT_TRUE(Menu::IsUnlock(Menu::FLAG::HIGH_SCORE));
   ASSERT_EQ(screens->Names(), (std::vector<std::string>{"SubFormYearlyEventSub", "SubFormHighScoreSub"}));
   EXPECT_EQ(screens->requested[1].args, (std::vector<int64_t>{0, 200, 500}));
+}
+
+// The year's total is the points of the yearly-score categories: with 1000
+// residents (rate 100 %: 1000 points) and town rank 1 (rate 1000 %: 10
+// points) it is 1010, the new high score, whose tier (from 1000) pays 10 of
+// the fourth points; the year's points are kept as last year's.
+TEST_F(ScriptActionsTest, TheYearlyRowTotalsTheCategoriesPointsIntoTheHighScoreAndItsReward) {
+  for (int32_t i = 0; i < 4; ++i) {
+    auto p = std::make_shared<Point>();
+    p->Init(Data::GetInstance().pointData().Slot(i));
+    app().pointList_.push_back(p);
+  }
+  services_.town->citizenMoney.assign(1000, 0);
+  app().SetSaveI(AppData::SAVEI_TOWN_RANK, 1);
+  app().save_.lngs[AppData::SAVEL_HIGH_SCORE] = 200;
+  const int64_t pts4 = app().GetProperty(AppData::PROPERTY_TYPE::PTS4);
+  Run(Rows({{T::OpenYearlyEventForm}}));
+  EXPECT_EQ(app().save_.lngs[AppData::SAVEL_HIGH_SCORE], 1010);
+  ASSERT_EQ(services_.screens->CountOf("SubFormHighScoreSub"), 1);
+  for (const auto& r : services_.screens->requested) {
+    if (r.name.ToUtf8() == "SubFormHighScoreSub") EXPECT_EQ(r.args, (std::vector<int64_t>{0, 200, 1010}));
+  }
+  EXPECT_EQ(app().GetProperty(AppData::PROPERTY_TYPE::PTS4), pts4 + 10) << "the tier's reward";
+  std::vector<int32_t> last;
+  for (const auto& y : app().yearlyScoreList_) last.push_back(y->lastYearPts_);
+  EXPECT_EQ(last, (std::vector<int32_t>{0, 0, 0, 0, 1000, 10}));
+  // A poorer year keeps the high score.
+  services_.town->citizenMoney.assign(10, 0);
+  Run(Rows({{T::OpenYearlyEventForm}}));
+  EXPECT_EQ(app().save_.lngs[AppData::SAVEL_HIGH_SCORE], 1010);
 }
 
 TEST_F(ScriptActionsTest, AnEventRowRaisesThatEventAndAnswersItsScreen) {

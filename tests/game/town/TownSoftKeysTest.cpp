@@ -14,6 +14,8 @@
 #include "game/forms/services/GameSoundServices.h"
 #include "game/map/ChipModel.h"
 #include "game/state/AppData.h"
+#include "game/state/Menu.h"
+#include "game/state/TownRank.h"
 #include "game/state/services/ScreenRegistry.h"
 #include "game/town/GameForm.h"
 #include "game/town/services/TownAccountServices.h"
@@ -36,6 +38,13 @@ class Bar : public TownBuildInfoPanel {
   std::vector<std::string> names_;
 };
 class Banner : public TownHudPanel {};
+// A rank-up banner whose timeline ends after three updates.
+class RankUpBanner : public TownHudPanel {
+ public:
+  void Update() override { ++updates; }
+  bool IsEnd() const override { return updates >= 3; }
+  int32_t updates = 0;
+};
 class Hud : public TownHudServices {
  public:
   std::shared_ptr<TownBuildInfoPanel> MakeBuildInfo(GameForm&, const TownBuildInfoArgs& args) override {
@@ -44,6 +53,7 @@ class Hud : public TownHudServices {
     return last;
   }
   std::shared_ptr<TownHudPanel> MakeReport(GameForm&) override { return std::make_shared<Banner>(); }
+  std::shared_ptr<TownHudPanel> MakeRankUpReport(GameForm&) override { return std::make_shared<RankUpBanner>(); }
   std::shared_ptr<Bar> last;
   int32_t barsMade = 0;
 };
@@ -237,6 +247,48 @@ TEST_F(TownSoftKeysTest, TheSeasonReportShowsItsBannerAndTheAccountButtonTakesIt
   // Another value of that id is not the account button.
   e.component->value = 20160614;
   EXPECT_TRUE(TownAccountServices::Get()->OnTouchEvent(e));
+}
+
+}  // namespace town_soft_keys_test
+}  // namespace ardel::game::testing
+
+namespace ardel::game::testing {
+namespace town_soft_keys_test {
+
+// The town rank's conditions are checked by the town's own passes while the
+// rank's menu entry is unlocked, in any state; a pass that completes one
+// shows the rank-up banner, which the town keeps until its timeline ends.
+TEST_F(TownSoftKeysTest, TheTownsPassesCompleteTheRanksConditionsAndShowTheBannerOnlyWhenUnlocked) {
+  AppData& app = AppData::GetInstance();
+  auto money = std::make_shared<TownRankCondData>();
+  money->type_ = TownRankCondData::TYPE::MONEY;
+  money->value_ = 100;
+  app.townRank_ = std::make_shared<TownRank>();
+  auto cond = std::make_shared<TownRankCond>();
+  cond->data_ = money;
+  app.townRank_->condList_ = {cond};
+  app.SetMoney(1000);
+  // Locked: however many passes, nothing is checked.
+  for (int32_t i = 0; i < 25; ++i) town_.Update();
+  EXPECT_FALSE(cond->isComplete_) << "the rank is not checked while its menu entry is locked";
+  EXPECT_EQ(town_.uiTownRankUpReportSub_, nullptr);
+  // Unlocked, outside the main state too: the next pass checks.
+  Menu::Unlock(Menu::FLAG::TOWN_RANK);
+  town_.ChangeState(GameForm::STATE_BUILD);
+  town_.map_ = map_;
+  town_.Update();
+  EXPECT_TRUE(cond->isComplete_) << "the condition met is complete";
+  auto banner = std::dynamic_pointer_cast<RankUpBanner>(town_.uiTownRankUpReportSub_);
+  ASSERT_NE(banner, nullptr) << "the rank-up banner is shown";
+  // Back in the main state the banner runs to the end of its timeline and
+  // goes; a pass that completes nothing more makes no other.
+  town_.ChangeState(GameForm::STATE_MAIN);
+  town_.map_ = map_;
+  for (int32_t i = 0; i < 30 && town_.uiTownRankUpReportSub_ != nullptr; ++i) town_.Update();
+  EXPECT_GE(banner->updates, 3);
+  EXPECT_EQ(town_.uiTownRankUpReportSub_, nullptr) << "the banner ends with its timeline";
+  for (int32_t i = 0; i < 25; ++i) town_.Update();
+  EXPECT_EQ(town_.uiTownRankUpReportSub_, nullptr) << "no condition completed again";
 }
 
 }  // namespace town_soft_keys_test

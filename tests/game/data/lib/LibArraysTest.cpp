@@ -8,6 +8,7 @@
 #include "framework/io/stream/DataOutputStream.h"
 #include "framework/io/stream/InputStream.h"
 #include "framework/io/stream/OutputStream.h"
+#include "framework/io/serial/StreamUtil.h"
 #include "game/data/lib/Lib.h"
 
 namespace ardel::RuDoviRediro {
@@ -79,15 +80,18 @@ TEST(LibArrayStreams, EveryFormReadsBackWhatWasWritten) {
   EXPECT_EQ(in.Read(), -1);
 }
 
-TEST(LibArrayStreams, ReadIntArrayLengthCompletesWithDefaultsAndStaysInStep) {
+TEST(LibArrayStreams, ReadIntArrayLengthCompletesWithDefaultsAndLeavesTheSurplus) {
   BytesOut out;
   Lib::WriteIntArray(out, Array<int32_t>{1, 2});
   Lib::WriteIntArray(out, Array<int32_t>{3, 4, 5, 6});
   Lib::WriteIntArray(out, Array<int32_t>{42});
   java::io::ByteArrayInputStream in(out.ToArray());
   EXPECT_EQ(Vec(Lib::ReadIntArrayLength(in, Array<int32_t>{7, 8, 9})), (std::vector<int32_t>{1, 2, 9}));
-  // Stored entries beyond the defaults are skipped, so the next field reads right.
+  // Stored entries beyond the defaults' length are not read: they stay in
+  // the stream for the next read.
   EXPECT_EQ(Vec(Lib::ReadIntArrayLength(in, Array<int32_t>{0, 0})), (std::vector<int32_t>{3, 4}));
+  EXPECT_EQ(stage::util::StreamUtil::ReadInt(in), 5);
+  EXPECT_EQ(stage::util::StreamUtil::ReadInt(in), 6);
   EXPECT_EQ(Vec(Lib::ReadIntArray(in)), (std::vector<int32_t>{42}));
 }
 
