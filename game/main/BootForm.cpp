@@ -9,6 +9,7 @@
 
 #include "framework/app/Canvas.h"
 #include "framework/app/IApplication.h"
+#include "framework/app/services/HostServices.h"
 #include "framework/base/BackgroundWork.h"
 #include "framework/base/JSystem.h"
 #include "framework/base/JThread.h"
@@ -420,6 +421,11 @@ bool BootForm::Update() {
     WaitLoader();
     AppRes::PublishLoaded();
     if (!dialog_ && !frameworkDialogShown_) {
+      String told = error_;
+      if (!exceptionText_.IsNullOrEmpty() && told.view().find(exceptionText_.view()) == std::u16string::npos) {
+        told = told + u"\n" + exceptionText_;
+      }
+      Service<stage::ui::HostServices>::Get()->Fail(told);
       if (AppRes::resCom_) {
         dialog_ = SubForm::MakeDialog(error_);
         Push(dialog_);
