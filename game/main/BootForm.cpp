@@ -9,6 +9,7 @@
 
 #include "framework/app/Canvas.h"
 #include "framework/app/IApplication.h"
+#include "framework/app/services/HostServices.h"
 #include "framework/base/BackgroundWork.h"
 #include "framework/base/JSystem.h"
 #include "framework/base/JThread.h"
@@ -193,15 +194,31 @@ void BootForm::Init2() {
   };
   bool rebuilt = false;
   for (const Slot& s : slots) {
-    if (app.SysSaveI(s.date) != -1) continue;
     try {
       const ByteArray data = RecordStore::ReadRecord(RS_SYSTEM, s.record);
       if (data.IsNull() || data.Length() == 0) continue;
       const stage::util::Property game = AppData::LoadGameSave(data);
-      app.SetSysSaveI(s.date, 1);
-      app.sysSave_.strs[s.money] = String::FromUtf8(std::to_string(game.lngs[AppData::SAVEL_MONEY]));
+      // A summary missing, or one that disagrees with its slot (a stop
+      // between the slot's write and the system save's), is made again from
+      // the slot, as the save writes it.
+      const int32_t slot = s.record - AppData::RSSYS_SAVE1;
+      const int32_t date = AppData::DateCode(game.ints[AppData::SAVEI_YEAR], game.ints[AppData::SAVEI_MONTH],
+                                             game.ints[AppData::SAVEI_HOLIDAY]);
+      const String money = String::FromUtf8(std::to_string(game.lngs[AppData::SAVEL_MONEY]));
+      const int32_t loops = game.ints[AppData::SAVEI_GAME_LOOP_NUM], ending = game.ints[AppData::SAVEI_ENDING];
+      if (app.SysSaveI(s.date) == date && app.sysSave_.strs[s.money] == money &&
+          app.sysSave_.strs[s.name] == game.strs[AppData::SAVES_NAME] &&
+          app.SysSaveI(s.rank) == game.ints[AppData::SAVEI_TOWN_RANK] &&
+          app.SysSaveI(AppData::SYSSAVEI_SAVE1_GAME_LOOP_NUM + slot) == loops &&
+          app.SysSaveI(AppData::SYSSAVEI_SAVE1_ENDING + slot) == ending) {
+        continue;
+      }
+      app.SetSysSaveI(s.date, date);
+      app.sysSave_.strs[s.money] = money;
       app.sysSave_.strs[s.name] = game.strs[AppData::SAVES_NAME];
       app.SetSysSaveI(s.rank, game.ints[AppData::SAVEI_TOWN_RANK]);
+      app.SetSysSaveI(AppData::SYSSAVEI_SAVE1_GAME_LOOP_NUM + slot, loops);
+      app.SetSysSaveI(AppData::SYSSAVEI_SAVE1_ENDING + slot, ending);
       rebuilt = true;
     } catch (const std::exception&) {
       // An empty or damaged slot keeps its summary.
@@ -413,6 +430,11 @@ bool BootForm::Update() {
     WaitLoader();
     AppRes::PublishLoaded();
     if (!dialog_ && !frameworkDialogShown_) {
+      String told = error_;
+      if (!exceptionText_.IsNullOrEmpty() && told.view().find(exceptionText_.view()) == std::u16string::npos) {
+        told = told + u"\n" + exceptionText_;
+      }
+      Service<stage::ui::HostServices>::Get()->Fail(told);
       if (AppRes::resCom_) {
         dialog_ = SubForm::MakeDialog(error_);
         Push(dialog_);

@@ -182,6 +182,7 @@ void Main::OnFrameException(const std::exception& e) {
   if (const auto* refused = dynamic_cast<const stage::util::NotPermitException*>(&e)) {
     Dialog dialog(Dialog::DIALOG_INFO, MyFormBase::LT(u"確認"));
     dialog.SetText(MyFormBase::LT(u"起動できません。") + u"<br>" + refused->DisplayMessage());
+    Service<stage::ui::HostServices>::Get()->Fail(Log::ExceptionText(e));
     dialog.Show();
     manager->RemoveAllForms();
   } else {
@@ -197,6 +198,7 @@ void Main::OnFrameException(const std::exception& e) {
         // The dialog and the support screen follow all the same.
       }
     }
+    Service<stage::ui::HostServices>::Get()->Fail(text);
     Dialog dialog(Dialog::DIALOG_INFO, MyFormBase::LT(u"ｴﾗｰ"));
     String message = MyFormBase::LT(u"エラーが発生しました。");
     if (Config::DEBUG) message = message + u"<br>" + text;

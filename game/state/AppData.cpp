@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "framework/base/JString.h"
+#include "framework/io/runtime/ArdelException.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/storage/RecordStore.h"
@@ -156,14 +157,33 @@ Property AppData::NewSystemSave() {
   return MakeRecord(0, DefaultSystemInts(), SYSSAVEL_END, SYSSAVES_END, SYSSAVEB_END);
 }
 
+namespace {
+// A stored record is of the kind whose container it is read into when each
+// of its nested, long, text and blob sections that it carries has that
+// kind's length (the ints may differ between versions, a section left out
+// keeps its defaults): a system record copied over a slot, or a slot over
+// the system record, is refused like a damaged one.
+void CheckRecordKind(const ByteArray& data, const Property& kind, const char16_t* name) {
+  Property stored;
+  stored.Load(data);
+  for (int32_t type : {Property::TYPE_PRO, Property::TYPE_LNG, Property::TYPE_STR, Property::TYPE_BIN}) {
+    if (stored.Size(type) != 0 && stored.Size(type) != kind.Size(type)) {
+      throw stage::util::IllegalFileException(String(u"not a ") + name + u" record");
+    }
+  }
+}
+}  // namespace
+
 Property AppData::LoadGameSave(const ByteArray& data) {
   Property p = NewGameSave();
+  CheckRecordKind(data, p, u"game save");
   p.Load(data);
   return p;
 }
 
 Property AppData::LoadSystemSave(const ByteArray& data) {
   Property p = NewSystemSave();
+  CheckRecordKind(data, p, u"system save");
   p.Load(data);
   return p;
 }

@@ -567,16 +567,18 @@ void AppData::OnSaveGame(bool autoSave) {
   (void)autoSave;
   const int32_t s = currentSaveSlot_;
   auto store = stage::io::RecordStore::OpenRecordStore(0);
-  // The record that stands there becomes the backup when it still loads.
+  // The record that stands there becomes the backup when it still loads. A
+  // record that does not load is skipped and the older backup stays; a backup
+  // that cannot be written ends the save before the slot is touched.
+  ByteArray old;
   try {
-    const ByteArray old = store->ReadRecord(RSSYS_SAVE1 + s);
-    if (!old.IsNull() && old.Length() > 0) {
-      LoadGameSave(old);
-      store->WriteRecord(RSSYS_SAVE1_BACKUP + s, old);
-    }
+    old = store->ReadRecord(RSSYS_SAVE1 + s);
+    if (!old.IsNull() && old.Length() > 0) LoadGameSave(old);
   } catch (const std::exception& e) {
     if (stage::Config::PRINT) stage::util::Log::Error(String(u"game save backup skipped"), &e);
+    old = ByteArray();
   }
+  if (!old.IsNull() && old.Length() > 0) store->WriteRecord(RSSYS_SAVE1_BACKUP + s, old);
   RunSaveProcs(SAVE);
   SavePassServices::Get()->SaveProc_Map(FINAL_SAVE);
   SysSaveProc_Loop(SAVE);
@@ -595,15 +597,15 @@ void AppData::OnSaveGame(bool autoSave) {
 
 void AppData::OnSaveSystem() {
   auto store = stage::io::RecordStore::OpenRecordStore(0);
+  ByteArray old;
   try {
-    const ByteArray old = store->ReadRecord(RSSYS_SYSSAVE);
-    if (!old.IsNull() && old.Length() > 0) {
-      LoadSystemSave(old);
-      store->WriteRecord(RSSYS_SYSSAVE_BACKUP, old);
-    }
+    old = store->ReadRecord(RSSYS_SYSSAVE);
+    if (!old.IsNull() && old.Length() > 0) LoadSystemSave(old);
   } catch (const std::exception& e) {
     if (stage::Config::PRINT) stage::util::Log::Error(String(u"system save backup skipped"), &e);
+    old = ByteArray();
   }
+  if (!old.IsNull() && old.Length() > 0) store->WriteRecord(RSSYS_SYSSAVE_BACKUP, old);
   SysSaveProc_HighScore(SAVE);
   const ByteArray bytes = sysSave_.ToByteArray();
   store->WriteRecord(RSSYS_SYSSAVE, bytes);

@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <exception>
 #include <vector>
 
 #include "game/data/Data.h"
 #include "game/data/LibRandom.h"
 #include "framework/app/services/HostServices.h"
 #include "framework/graphics/MaterialManager.h"
+#include "framework/io/runtime/Log.h"
 #include "framework/io/runtime/UiThread.h"
 #include "game/state/AppData.h"
 #include "game/state/Fever.h"
@@ -18,6 +20,7 @@
 #include "game/state/Point.h"
 #include "game/state/Records.h"
 #include "game/state/Shop.h"
+#include "game/state/Toast.h"
 #include "game/state/TownMeeting.h"
 #include "game/state/TownRank.h"
 #include "game/state/TownRevitalization.h"
@@ -87,7 +90,14 @@ void TownDriver::TimeEvent() {
   // Synchronous, in the pass that crossed into the last hour.
   if (app.SysSaveI(AppData::SYSSAVEI_AUTO_SAVE) == 1 && (flags & AppData::FLAG_CHG_HOUR) &&
       app.GetHour() == AppData::GetHourMax()) {
-    app.SaveGame(false, true);
+    // A failed save (a full disk) is told the way the save dialog tells it;
+    // the town goes on and the next day's save tries again.
+    try {
+      app.SaveGame(false, true);
+    } catch (const std::exception& e) {
+      stage::util::Log::Error(String(u"auto-save failed"), &e);
+      Toast::Add(BaseGame::LT(String(u"セーブに失敗しました"), String()), nullptr);
+    }
   }
 }
 

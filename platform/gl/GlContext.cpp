@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "framework/io/services/IGraphicsDevice.h"
@@ -32,6 +33,19 @@ GlContext::GlContext(const GlContextOptions& options) : headless_(options.headle
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) SdlFailed("no video driver");
   videoStarted_ = true;
+  // Without a display SDL falls back on a driver that shows nothing; a window
+  // there would run on unseen. Only a driver the environment names is taken.
+  if (!headless_) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const bool unseen = driver && (SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0);
+    if (unseen && !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+      Release();
+      throw GraphicsDeviceException(
+          "no display: the window cannot be shown (no X11 or Wayland display is reachable; set DISPLAY, "
+          "or run with --headless)");
+    }
+  }
 
   try {
     SDL_GL_ResetAttributes();

@@ -207,9 +207,12 @@ int RunDesktopHost(int argc, const char* const* argv, ui::IApplication& app) {
   std::string args;
   for (int i = 1; i < argc; ++i) args += std::string(i > 1 ? " " : "") + argv[i];
   host->SetLaunchArguments(String::FromUtf8(args));
+  // A headless run that fails ends there with status 1, so that a script
+  // tells a broken data set from a good run.
+  host->SetEndOnFailure(true);
   HostStartup startup(host, io::DataFolder::Path());
   host->Run(app);
-  return 0;
+  return host->Failed() ? 1 : 0;
 }
 
 }  // namespace ardel::platform

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -206,6 +207,14 @@ int32_t SdlHost::Run(stage::ui::IApplication& app) {
     app.HostQuit();
   }
   return frame;
+}
+
+void SdlHost::Fail(const String& text) {
+  if (!options_.headless) return;
+  std::fprintf(stderr, "error: %s\n", text.IsNull() ? "" : text.ToUtf8().c_str());
+  std::fflush(stderr);
+  failed_ = true;
+  if (endOnFailure_) quit_ = true;
 }
 
 // One SDL event. Each kind has its own branch (new input kinds add theirs).

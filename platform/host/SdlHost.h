@@ -100,6 +100,11 @@ class SdlHost : public stage::ui::HostServices {
   float Wheel() override { return frameWheel_; }
   String TypedText() override { return String::FromUtf8(frameTyped_); }
   void Quit() override { quit_ = true; }
+  // Headless: prints the failure on standard error, marks the run failed
+  // and, when SetEndOnFailure is on, ends it after the current frame.
+  void Fail(const String& text) override;
+  bool Failed() const { return failed_; }
+  void SetEndOnFailure(bool on) { endOnFailure_ = on; }
   bool OpenUrl(const String& url) override;
   bool OpenFolder(const String& path) override;
   void Vibrate(int64_t ms) override;
@@ -132,6 +137,8 @@ class SdlHost : public stage::ui::HostServices {
   int32_t width_;
   int32_t height_;
   bool quit_ = false;
+  bool failed_ = false;
+  bool endOnFailure_ = false;
   bool quitDelivered_ = false;
   int32_t targetFps_ = 60;
   float wheel_ = 0.0f;

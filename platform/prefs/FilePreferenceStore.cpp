@@ -258,18 +258,23 @@ void FilePreferenceStore::Load() {
     if (ec) throw IOException(ErrnoText("cannot look for", file_));
     return;
   }
+  // A folder or a file that cannot be read is as unusable as a damaged one.
   if (std::filesystem::is_directory(file_, ec)) {
-    throw IOException("cannot read the preference file " + file_.string() + ": it is a folder");
-  }
-  std::ifstream in(file_, std::ios::binary);
-  if (!in) throw IOException(ErrnoText("cannot open", file_));
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw IOException(ErrnoText("cannot read", file_));
-  try {
-    Replace(Parse(text));
-    return;
-  } catch (const FormatException& e) {
-    damageReason_ = e.Message().ToUtf8();
+    damageReason_ = "it is a folder";
+  } else {
+    std::ifstream in(file_, std::ios::binary);
+    std::string text;
+    if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in || in.bad()) {
+      damageReason_ = std::string("it cannot be read: ") + std::strerror(errno);
+    } else {
+      try {
+        Replace(Parse(text));
+        return;
+      } catch (const FormatException& e) {
+        damageReason_ = e.Message().ToUtf8();
+      }
+    }
   }
   // Keep the damaged file aside under a name that is not taken yet.
   std::filesystem::path aside = file_;

@@ -13,7 +13,8 @@
 // temporary files of saves whose process no longer runs, and nothing else.
 // A damaged file found when opening is moved aside (prefs.txt.damaged, or
 // .damaged.1, .2 ...), reported through the log and DamagedCopy(), and the
-// store starts empty; an unreadable file is an I/O error.
+// store starts empty; so is a file that cannot be read and a folder of that
+// name. One that cannot be moved aside is an I/O error.
 #pragma once
 
 #include <filesystem>

@@ -55,6 +55,11 @@ class HostServices {
 
   // Asks the host application to quit (after the current frame).
   virtual void Quit() { ARDEL_DEFAULT_SERVED(); }
+  // A failure the program cannot go on from (a boot that cannot load its
+  // data, an error the crash guard caught); `text` says what is wrong. A host
+  // without a screen tells it on standard error and ends its run with a
+  // failure status; a windowed host leaves it to the dialog that shows it.
+  virtual void Fail(const String& text) { ARDEL_DEFAULT_SERVED(); (void)text; }
   // Opens an https or http page in the system browser; false when it could not.
   virtual bool OpenUrl(const String& url) {
     ARDEL_DEFAULT_SERVED();

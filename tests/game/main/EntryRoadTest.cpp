@@ -261,6 +261,38 @@ TEST_F(EntryRoadTest, TheSlotListShowsTheSummariesTheSystemSaveHolds) {
   EXPECT_FALSE(list->viewLoopNumList_[1]);
 }
 
+// A stop between the slot's write and the system save's leaves the summary
+// of an older save: the next start makes it again from the slot.
+TEST_F(EntryRoadTest, ASummaryThatDisagreesWithItsSlotIsMadeAgainAtTheNextStart) {
+  const Town made = NewGameAndSave(0, u"新しい町", false);
+  auto sys = AppData::LoadSystemSave(stage::io::RecordStore::ReadRecord(0, 0));
+  const int32_t date = sys.ints[AppData::SYSSAVEI_SAVE1_DATE];
+  sys.ints[AppData::SYSSAVEI_SAVE1_DATE] = AppData::DateCode(9, 3, 0);
+  sys.strs[AppData::SYSSAVES_SAVE1_MONEY] = u"1";
+  sys.strs[AppData::SYSSAVES_SAVE1_NAME] = u"古い町";
+  stage::io::RecordStore::WriteRecord(0, AppData::RSSYS_SYSSAVE, sys.ToByteArray());
+  std::shared_ptr<SubFormSaveSlotSelectSub> list;
+  int32_t stage = 0;
+  Run([&](const Form& top) {
+    if (stage == 0 && top == AppSetup::frmTitle_) {
+      AppSetup::frmTitle_->TitleSub()->OnTouch(SubFormEx::KeyID::_0);
+      stage = 1;
+    } else if (stage == 1 && Ready(top) && (list = As<SubFormSaveSlotSelectSub>(top))) {
+      return true;
+    }
+    return false;
+  });
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->saveName_[0], made.name);
+  EXPECT_EQ(list->moneyText_[0], String(u"500"));
+  EXPECT_EQ(list->year_[0], made.year);
+  EXPECT_TRUE(list->isEmpty_[1]) << "an empty slot stays empty";
+  const auto stored = AppData::LoadSystemSave(stage::io::RecordStore::ReadRecord(0, 0));
+  EXPECT_EQ(stored.ints[AppData::SYSSAVEI_SAVE1_DATE], date);
+  EXPECT_EQ(stored.strs[AppData::SYSSAVES_SAVE1_MONEY], String(u"500"));
+  EXPECT_EQ(stored.strs[AppData::SYSSAVES_SAVE1_NAME], made.name);
+}
+
 TEST_F(EntryRoadTest, ContinuingASavedSlotReachesTheSameTown) {
   const Town made = NewGameAndSave(1, u"二番町", false);
   int32_t stage = 0;

@@ -190,19 +190,23 @@ class ProgramTest : public ::testing::Test {
   // what it printed; with `stopAtBootLine` the program is asked to end (as a
   // session's end asks it) a second after it printed its boot time. The
   // program must end cleanly.
-  std::string RunIsland(const std::vector<std::string>& args, bool stopAtBootLine) {
+  // `status` is the exit status the run must end with; `assetRoot` the data
+  // it reads; `withoutDisplay` takes away the display and SDL's driver choice.
+  std::string RunIsland(const std::vector<std::string>& args, bool stopAtBootLine, int status = 0,
+                        const std::string& assetRoot = ARDEL_BUILD_ASSET_DIR, bool withoutDisplay = false) {
     // The environment and arguments are made before the fork: the child only
     // execs.
-    const std::string data = "ARDEL_DATA_DIR=" + folder_.string(),
-                      assets = std::string("ARDEL_ASSET_DIR=") + ARDEL_BUILD_ASSET_DIR;
+    const std::string data = "ARDEL_DATA_DIR=" + folder_.string(), assets = "ARDEL_ASSET_DIR=" + assetRoot;
     // The program keeps the rest of the test's environment (the sanitizers'
     // options and suppressions, the GL driver's thread count).
     std::vector<char*> env = {const_cast<char*>(data.c_str()), const_cast<char*>(assets.c_str()),
                               const_cast<char*>("ASAN_OPTIONS=detect_leaks=0")};
     for (char** e = environ; *e != nullptr; ++e) {
       const std::string_view entry(*e);
+      const bool display = entry.starts_with("DISPLAY=") || entry.starts_with("WAYLAND_DISPLAY=") ||
+                           entry.starts_with("SDL_VIDEODRIVER=");
       if (!entry.starts_with("ARDEL_DATA_DIR=") && !entry.starts_with("ARDEL_ASSET_DIR=") &&
-          !entry.starts_with("ASAN_OPTIONS="))
+          !entry.starts_with("ASAN_OPTIONS=") && !(withoutDisplay && display))
         env.push_back(*e);
     }
     env.push_back(nullptr);
@@ -240,9 +244,9 @@ class ProgramTest : public ::testing::Test {
     }
     for (size_t n; (n = std::fread(line, 1, sizeof line, pipe)) > 0;) out.append(line, n);
     std::fclose(pipe);
-    int status = -1;
-    EXPECT_EQ(::waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+    int exit = -1;
+    EXPECT_EQ(::waitpid(pid, &exit, 0), pid);
+    EXPECT_TRUE(WIFEXITED(exit) && WEXITSTATUS(exit) == status) << "status " << exit << "\n" << out;
     return out;
   }
 
@@ -363,6 +367,43 @@ TEST_F(ProgramTest, TwoHundredHeadlessFramesEndOnTheTitle) {
                                                                              << out;
   ASSERT_TRUE(fs::exists(capture));
   EXPECT_GT(Colours(capture).size(), 200u) << "the title, not the boot screen";
+}
+
+TEST_F(ProgramTest, AFolderWhereThePreferenceFileBelongsIsKeptAsideAndTheGameStarts) {
+  PrepareSystemSave(false, false);
+  fs::create_directories(folder_ / "prefs.txt");
+  const std::string out = RunIsland({"--headless", "--frames", "200"}, false);
+  EXPECT_NE(out.find("boot to the first title frame: "), std::string::npos) << out;
+  EXPECT_TRUE(fs::is_directory(folder_ / "prefs.txt.damaged"));
+  EXPECT_TRUE(fs::is_regular_file(folder_ / "prefs.txt")) << "the preferences are written afresh";
+}
+
+TEST_F(ProgramTest, AHeadlessRunOnBrokenDataPrintsTheErrorAndEndsWithAFailure) {
+  PrepareSystemSave(false, false);
+  // A data file missing, then one cut short.
+  for (const char* how : {"missing", "cut"}) {
+    const fs::path assets = folder_ / (std::string("assets-") + how);
+    fs::create_directories(assets / "Data");
+    for (const auto& entry : fs::directory_iterator(fs::path(ARDEL_BUILD_ASSET_DIR) / "Data")) {
+      const fs::path to = assets / "Data" / entry.path().filename();
+      if (entry.path().filename() != "image_atlas.dat") {
+        fs::create_symlink(fs::canonical(entry.path()), to);
+      } else if (std::string(how) == "cut") {
+        fs::copy_file(fs::canonical(entry.path()), to);
+        fs::resize_file(to, fs::file_size(to) / 3);
+      }
+    }
+    // No frame limit: the run must end by itself.
+    const std::string out = RunIsland({"--headless", "--fixed-step"}, false, 1, assets.string());
+    EXPECT_NE(out.find("error: "), std::string::npos) << how << "\n" << out;
+    EXPECT_EQ(out.find("boot to the first title frame: "), std::string::npos) << how << "\n" << out;
+  }
+}
+
+TEST_F(ProgramTest, AWindowWithoutADisplayIsRefusedOnStandardErrorWithAFailure) {
+  PrepareSystemSave(false, false);
+  const std::string out = RunIsland({"--frames", "20"}, false, 2, ARDEL_BUILD_ASSET_DIR, true);
+  EXPECT_NE(out.find("no display"), std::string::npos) << out;
 }
 
 TEST_F(ProgramTest, ADamagedSystemSaveIsRestoredFromItsCopyAndTheBootReachesTheTitle) {

@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
+#include "framework/io/runtime/ArdelException.h"
 #include "framework/io/runtime/Config.h"
 #include "game/state/Event.h"
 #include "game/state/HighScore.h"
@@ -175,7 +178,14 @@ void Truncate(const std::filesystem::path& file) {
 }
 
 TEST_F(SavePassesTest, ADamagedSlotFailsAndItsBackupLoadsAndIsWrittenBack) {
-  for (auto damage : {&FlipByte, &Truncate}) {
+  // A whole, sound record of the other kind is as unusable as a damaged one.
+  auto systemRecordOver = [this](const std::filesystem::path& file) {
+    std::filesystem::copy_file(RecordFile(AppData::RSSYS_SYSSAVE), file,
+                               std::filesystem::copy_options::overwrite_existing);
+  };
+  const std::vector<std::function<void(const std::filesystem::path&)>> damages{&FlipByte, &Truncate,
+                                                                               systemRecordOver};
+  for (const auto& damage : damages) {
     AppData& app = NewGameOnBundledMap();
     app.SetMoney(111);
     app.SaveGame(false, true);
@@ -190,6 +200,18 @@ TEST_F(SavePassesTest, ADamagedSlotFailsAndItsBackupLoadsAndIsWrittenBack) {
     EXPECT_EQ(loading.GetMoney(), 111);
     EXPECT_EQ(StoredRecord(AppData::RSSYS_SAVE1), backup);
   }
+}
+
+TEST_F(SavePassesTest, ARecordOfTheOtherKindIsRefusedByEitherLoader) {
+  AppData& app = NewGameOnBundledMap();
+  app.SaveGame(false, true);
+  const ByteArray slot = stage::io::RecordStore::OpenRecordStore(0)->ReadRecord(AppData::RSSYS_SAVE1);
+  const ByteArray system = stage::io::RecordStore::OpenRecordStore(0)->ReadRecord(AppData::RSSYS_SYSSAVE);
+  EXPECT_NO_THROW(AppData::LoadGameSave(slot));
+  EXPECT_NO_THROW(AppData::LoadSystemSave(system));
+  EXPECT_THROW(AppData::LoadGameSave(system), stage::util::IllegalFileException);
+  EXPECT_THROW(AppData::LoadSystemSave(slot), stage::util::IllegalFileException);
+  EXPECT_ANY_THROW(FreshState().LoadSystem(slot));
 }
 
 TEST_F(SavePassesTest, BothRecordsDamagedReportTheFailureAndChangeNothing) {

@@ -74,6 +74,28 @@ TEST_F(SaveWriteTest, TheEndingMakesItsRegisteredScreenAndSavesTheGame) {
   EXPECT_EQ(saved.ints[AppData::SAVEI_ENDING], 1);
 }
 
+TEST_F(SaveWriteTest, ABackupThatCannotBeWrittenFailsTheSaveAndLeavesTheRecordsAsTheyWere) {
+  struct Case {
+    const char* backupFile;
+    int32_t record;
+  } cases[] = {{"0004", AppData::RSSYS_SAVE1}, {"0003", AppData::RSSYS_SYSSAVE}};
+  for (const Case& c : cases) {
+    AppData& app = FreshState();
+    app.SetMoney(111);
+    app.SaveGame(false, true);
+    app.SaveGame(false, true);
+    auto store = RecordStore::OpenRecordStore(0);
+    const std::vector<uint8_t> before = store->ReadRecord(c.record).ToVector();
+    auto faulty = InstallFaulty();
+    const std::string name = c.backupFile;
+    faulty->deny = [name](const auto& p) { return p.filename() == name; };
+    app.SetMoney(333);
+    EXPECT_ANY_THROW(app.SaveGame(false, true)) << c.backupFile;
+    faulty->deny = nullptr;
+    EXPECT_EQ(store->ReadRecord(c.record).ToVector(), before) << c.backupFile;
+  }
+}
+
 TEST_F(SaveWriteTest, EndingTwiceOnOneMapKeepsOneHighScoreWithTheLargerScore) {
   AppData& app = FreshState();
   app.save_.lngs[AppData::SAVEL_HIGH_SCORE] = 50;

@@ -7,6 +7,7 @@
 #include "framework/io/runtime/Config.h"
 #include "game/data/Script.h"
 #include "game/state/Event.h"
+#include "game/state/Toast.h"
 #include "game/state/TownDriver.h"
 #include "tests/game/state/EventFixture.h"
 #include "tests/game/state/GameRunFixture.h"
@@ -87,6 +88,32 @@ TEST_F(TownDriverTest, AutoSaveRunsOnceADayInThePassThatReachesTheLastHourAlsoIn
   CountingDriver driver;
   for (int32_t i = 0; i < 13 * 200; ++i) driver.Pass(true);
   EXPECT_EQ(Saves(*log.capture), 0);
+}
+
+TEST_F(TownDriverTest, AnAutoSaveOnAFullDiskIsToldByTheToastAndTheNextDaysSaveTriesAgain) {
+  app().SetMoney(111);
+  app().SaveGame(false, true);
+  auto store = stage::io::RecordStore::OpenRecordStore(0);
+  auto money = [&] {
+    return AppData::LoadGameSave(store->ReadRecord(AppData::RSSYS_SAVE1)).lngs[AppData::SAVEL_MONEY];
+  };
+  app().SetMoney(222);
+  auto faulty = InstallFaulty();
+  faulty->failWriteAfter = 0;  // nothing more fits on the disk
+  const String failed(u"セーブに失敗しました");
+  Toast::Clear();
+  CountingDriver driver;
+  while (!(app().GetHour() == 12 && app().GetTime() == 0)) ASSERT_NO_THROW(driver.Pass(true));
+  EXPECT_TRUE(Toast::isViewing(failed));
+  EXPECT_EQ(money(), 111);
+  // Play goes on, and the next day's save writes the town once there is room.
+  driver.Pass(true);
+  EXPECT_EQ(app().GetTime(), 1);
+  faulty->failWriteAfter = -1;
+  Toast::Clear();
+  while (!(app().GetHour() == 12 && app().GetTime() == 0)) driver.Pass(true);
+  EXPECT_FALSE(Toast::isViewing(failed));
+  EXPECT_EQ(money(), 222);
 }
 
 TEST_F(TownDriverTest, AResidentAwakeAtNightHoldsTheClockAndTheTownStillAdvances) {

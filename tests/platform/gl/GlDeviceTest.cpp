@@ -295,6 +295,20 @@ TEST(GlDeviceTest, NoContextIsAnErrorNotACrash) {
   } catch (const GraphicsDeviceException& e) {
     EXPECT_FALSE(e.Message().ToUtf8().empty());
   }
+  // With no display and no driver named, SDL's fallback shows nothing: that
+  // is no window either.
+  unsetenv("SDL_VIDEODRIVER");
+  const char* display = std::getenv("DISPLAY");
+  const std::string keptDisplay = display ? display : "";
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  try {
+    GlDevice device(windowed);
+    ADD_FAILURE() << "a window was made without a display";
+  } catch (const GraphicsDeviceException& e) {
+    EXPECT_NE(e.Message().ToUtf8().find("no display"), std::string::npos) << e.Message().ToUtf8();
+  }
+  if (display) setenv("DISPLAY", keptDisplay.c_str(), 1);
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
 
   // Nothing is left behind: the next device starts normally.

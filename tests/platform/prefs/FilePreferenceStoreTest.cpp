@@ -161,10 +161,19 @@ TEST_F(FilePreferenceStoreTest, EarlierDamagedCopiesAreNeverOverwritten) {
   EXPECT_EQ(ReadAll(dir / "prefs.txt.damaged"), "first damage");
 }
 
-TEST_F(FilePreferenceStoreTest, UnreadableFilesAndFoldersAreIOErrors) {
-  fs::create_directories(dir / "prefs.txt");  // a folder where the file belongs
-  EXPECT_THROW(FilePreferenceStore{dir}, IOException);
+TEST_F(FilePreferenceStoreTest, AFolderWhereTheFileBelongsIsKeptAsideAndTheStoreStartsEmpty) {
+  fs::create_directories(dir / "prefs.txt" / "inner");
+  FilePreferenceStore s(dir);
+  EXPECT_TRUE(s.Snapshot().empty());
+  EXPECT_FALSE(s.DamageReason().empty());
+  EXPECT_EQ(s.DamagedCopy(), dir / "prefs.txt.damaged");
+  EXPECT_TRUE(fs::is_directory(dir / "prefs.txt.damaged" / "inner"));
+  s.SetInt(u"a", 1);
+  s.Save();
+  EXPECT_EQ(FilePreferenceStore(dir).GetInt(u"a"), 1);
+}
 
+TEST_F(FilePreferenceStoreTest, AFolderThatCannotBeWrittenIsAnIOError) {
   fs::remove_all(dir);
   fs::create_directories(dir.parent_path());
   std::ofstream(dir) << "a file where the folder belongs";
