@@ -73,6 +73,26 @@ Plate PlateNow(const TownFrame& f) {
           PixelsWhere(f.pixels, x - 18 * s, y + 13 * s, x + 2 * s, y + 32 * s, Light)};
 }
 
+// The residents at home and shown (insides shown): how many stand on a
+// cell of their house behind its front row (on its floor, not at its door
+// or on a wall), and how many elsewhere.
+struct AtHome {
+  int32_t onFloor = 0, elsewhere = 0;
+};
+AtHome ResidentsAtHome(const GameForm& town) {
+  AtHome n;
+  if (town.map_ == nullptr) return n;
+  for (const auto& w : town.map_->psnger_) {
+    if (w == nullptr || !w->isInside_ || !w->isView()) continue;
+    const auto house = Map::GetHouse(w->citizenId_);
+    if (house == nullptr || !house->pos_) continue;
+    const POS cell = town.map_->GetCellLocation(w->crntX_, w->crntY_);
+    const bool floor = house->CheckLot(cell.X, cell.Y) && cell.X < house->pos_->X && cell.Y < house->pos_->Y;
+    (floor ? n.onFloor : n.elsewhere) += 1;
+  }
+  return n;
+}
+
 class ShopAllDayTest : public ContinueRunTest {};
 
 TEST_F(ShopAllDayTest, TheCafeIsDrawnAtEveryHourOfTwoDaysAndItsSalesPlateOnTheHolidaysNight) {
@@ -92,6 +112,7 @@ TEST_F(ShopAllDayTest, TheCafeIsDrawnAtEveryHourOfTwoDaysAndItsSalesPlateOnTheHo
   int32_t camX = 0, camY = 0;
   bool held = false, toggling = false;
   Plate plate;
+  AtHome atHome;
   const char* captures = std::getenv("ARDEL_REPLAY_CAPTURE");
   Play([&](int32_t at, const std::u16string& top, platform::SdlHost& host) {
     if (at < 0 || GameForm::current_ == nullptr) return;
@@ -119,6 +140,12 @@ TEST_F(ShopAllDayTest, TheCafeIsDrawnAtEveryHourOfTwoDaysAndItsSalesPlateOnTheHo
     lastHoliday = holiday;
     if (day > 1) return;
     const int32_t key = day * 100 + app.GetHour();
+    if (key == 100 + Define::TIME_HOUR_MAX - 1) {
+      // Through the holiday's night, as the residents come home to sleep.
+      const AtHome now = ResidentsAtHome(town);
+      atHome.onFloor = std::max(atHome.onFloor, now.onFloor);
+      atHome.elsewhere = std::max(atHome.elsewhere, now.elsewhere);
+    }
     if (key != hourKey) hourKey = key, hourFrom = at;
     if (at - hourFrom < kSettle || looks.count(key)) {
       return;
@@ -154,6 +181,10 @@ TEST_F(ShopAllDayTest, TheCafeIsDrawnAtEveryHourOfTwoDaysAndItsSalesPlateOnTheHo
   // amount on the plate, and nothing of it over the cafe's neighbours.
   EXPECT_GT(plate.inside, 400) << "the sales plate above the cafe";
   EXPECT_LT(plate.around, 40) << "nothing of the plate beyond its place";
+  // The holiday's night with insides shown: the residents asleep at home
+  // lie on their house's floor, inside it.
+  EXPECT_GT(atHome.onFloor, 0) << "residents at home are shown on their house's floor";
+  EXPECT_EQ(atHome.elsewhere, 0) << "no resident at home lies at its door or on a wall";
 }
 
 }  // namespace shop_all_day
