@@ -79,12 +79,13 @@ void IApplication::HostCreate() {
     RecordUiThread();
     // (The host engine's own module of the application class is the entry
     // module here: the game's build names it, nothing is loaded by name.)
-    // Multi-touch is always on for this host.
-    if (Config::PRINT) util::Log::Print(u"Input.multiTouchEnabled = True    [No Change]");
     XboxManager::Create();
     ActionReplay::Create();
     // The game's own settings over the framework's.
     Config::Create(ConfigType());
+    // Multi-touch is always on for this host (said once the game's own log
+    // setting holds).
+    if (Config::PRINT) util::Log::Print(u"Input.multiTouchEnabled = True    [No Change]");
     if (editorHost_) Config::STAGE_EDITOR = true;
     dataPath = ChooseDataPath();
     if (Config::PRINT) util::Log::Print(String(u"DataPath ") + dataPath);

@@ -81,6 +81,9 @@ bool GameForm::Init() {
           m = stage::ui::Image::Filter::Point;
         },
         0, 1);
+    // The picture's layout is the town's: over the town alone the shell's
+    // wheel and zoom keys pinch it.
+    offGameScreen_->LayoutOwner = this;
   }
   // The town picture is what blurs behind the screens opened over the town.
   RuDoviRediro::BlurControl::SetOffscreen(offGameScreen_);
@@ -122,9 +125,10 @@ bool GameForm::ChangeState(int32_t state) {
   mapIdx_ = app.SaveI(AppData::SAVEI_MAP_IDX);
   scale_ = app.SaveI(AppData::SAVEI_SCALE);
   if (scale_ <= 0) scale_ = 100;
-  // A saved pinch value of 0 means none was kept: start from the current zoom.
+  // A saved pinch value of 0 means none was kept: start from the value the
+  // pinch's own mapping gives the current zoom.
   pinchScaleValue_ = app.SaveI(AppData::SAVEI_PINCH_SCALE_VALUE);
-  if (pinchScaleValue_ == 0) pinchScaleValue_ = scale_;
+  if (pinchScaleValue_ == 0) pinchScaleValue_ = PinchValueOf(scale_);
   pinchScaleFrame_ = PINCH_SCALE_HIDE_FRAME;
   isPinch_ = false;
   scaleMin_ = SCALE_MIN;

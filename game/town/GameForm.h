@@ -152,6 +152,12 @@ class GameForm : public MyFormBase, public TownDriver {
   // Answers whether the finger's travel counted as a tap (it never does after a drag).
   bool TypeUp(int32_t dx, int32_t dy);
   void TypePinch(int32_t step, int64_t nowMs, bool wheel);
+  // The pinch's mapping from its value to the zoom: the value itself up to
+  // 100, the value less the dead zone above it (100 to 140 all mean 100 %).
+  static int32_t PinchZoom(int32_t value);
+  // The pinch value a zoom stands for when none was kept: the mapping's
+  // inverse (a zoom above 100 % lies the dead zone above it).
+  static int32_t PinchValueOf(int32_t zoom);
   float GetFocusDistance(int32_t x, int32_t y) const;
   void InitFocusSpeed(int32_t x, int32_t y);
   bool Focus(int32_t x, int32_t y, int32_t speed);

@@ -209,6 +209,12 @@ bool GameForm::TypeUp(int32_t dx, int32_t dy) {
   return !dragged;
 }
 
+int32_t GameForm::PinchZoom(int32_t value) {
+  return value <= 100 ? value : std::max(100, value - PINCH_SACLE_PADDING);
+}
+
+int32_t GameForm::PinchValueOf(int32_t zoom) { return zoom <= 100 ? zoom : zoom + PINCH_SACLE_PADDING; }
+
 void GameForm::TypePinch(int32_t step, int64_t nowMs, bool wheel) {
   const bool fresh = wheel || nowMs - lastPinchTime_ > 150;
   if (fresh && pinchScaleValue_ >= 100 && pinchScaleValue_ <= 100 + PINCH_SACLE_PADDING) {
@@ -217,8 +223,7 @@ void GameForm::TypePinch(int32_t step, int64_t nowMs, bool wheel) {
   }
   lastPinchTime_ = nowMs;
   pinchScaleValue_ = std::max(GetScaleMin(), std::min(pinchScaleValue_ + step, scaleMax_ + PINCH_SACLE_PADDING));
-  const int32_t zoom = pinchScaleValue_ <= 100 ? pinchScaleValue_ : std::max(100, pinchScaleValue_ - PINCH_SACLE_PADDING);
-  SetScale(zoom, true);
+  SetScale(PinchZoom(pinchScaleValue_), true);
   touchDragCamera_ = false;
   isPinch_ = true;
   pinchScaleFrame_ = 0;

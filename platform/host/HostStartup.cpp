@@ -21,6 +21,8 @@
 #include "framework/graphics/services/GuiLabelServices.h"
 #include "framework/graphics/services/LayerHostServices.h"
 #include "framework/graphics/services/ScreenAreaServices.h"
+#include "framework/io/reflect/FieldTable.h"
+#include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/runtime/StageEngine.h"
 #include "framework/io/storage/DataFolder.h"
@@ -197,6 +199,14 @@ int RunDesktopHost(int argc, const char* const* argv, ui::IApplication& app) {
   if (options.help) {
     std::fputs(HostOptions::Usage(), stdout);
     return 0;
+  }
+  // The game's log setting holds before the drawing layer starts (which
+  // logs the shaders it builds while PRINT is set); the rest of the game's
+  // settings come with the application's start.
+  if (const FieldTable* game = app.ConfigType()) {
+    const FieldEntry* print = game->Find(u"PRINT");
+    const FieldEntry* own = Config::Fields().Find(u"PRINT");
+    if (print != nullptr && own != nullptr && print->Type() == own->Type()) own->CopyFrom(*print);
   }
   try {
     host = std::make_shared<SdlHost>(options);

@@ -250,7 +250,9 @@ void SdlHost::HandleEvent(stage::ui::IApplication& app, const SDL_Event& e) {
       if (typed_.size() < 4096) typed_ += e.text.text;
       break;
     case SDL_MOUSEWHEEL:
-      wheel_ += static_cast<float>(e.wheel.y);
+      // The wheel axis moves a tenth a notch: a notch pinches the town by
+      // a tenth of its zoom, and a list scrolls a row.
+      wheel_ += kWheelAxisPerNotch * static_cast<float>(e.wheel.y);
       app.HostGuiEvent(false);
       break;
     case SDL_CONTROLLERDEVICEADDED:
@@ -301,6 +303,15 @@ void SdlHost::HandleKeyEvent(stage::ui::IApplication& app, const SDL_KeyboardEve
       held_.insert(code);
     } else {
       held_.erase(code);
+    }
+  }
+  // "+" typed as the shifted "=" (as on a US keyboard) holds the plus key.
+  if (e.keysym.sym == SDLK_EQUALS) {
+    const int32_t plus = HostKeyCode(SDLK_PLUS);
+    if (e.type == SDL_KEYDOWN && (e.keysym.mod & KMOD_SHIFT) != 0) {
+      held_.insert(plus);
+    } else if (e.type == SDL_KEYUP) {
+      held_.erase(plus);
     }
   }
   app.HostGuiEvent(false);

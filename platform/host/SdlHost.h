@@ -141,6 +141,8 @@ class SdlHost : public stage::ui::HostServices {
   bool endOnFailure_ = false;
   bool quitDelivered_ = false;
   int32_t targetFps_ = 60;
+  // The wheel axis one notch moves.
+  static constexpr float kWheelAxisPerNotch = 0.1f;
   float wheel_ = 0.0f;
   float frameWheel_ = 0.0f;
   // The text typed while this frame's events arrive (UTF-8), and the last frame's.

@@ -283,6 +283,12 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
   EXPECT_GT(SharpEdges(townShot, 0, 110, 85, 420), 100) << "the town on top is sharp";
   EXPECT_LT(SharpEdges(behindNotice, 0, 110, 85, 420), SharpEdges(townShot, 0, 110, 85, 420) / 4)
       << "the town behind the notice is blurred";
+  // The first town shows its hint at the lower left, in its frame (the
+  // blue border round the whole box, 2 pixels a unit) with the hint's text
+  // laid out on one line inside it, not in a column of tiny glyphs.
+  EXPECT_GT(PixelsWhere(townShot, 0, 355, 365, 425, NoticeBlue), 800) << "the hint's frame";
+  EXPECT_GT(PixelsWhere(townShot, 50, 380, 300, 412, Black), 150) << "the hint's text on its line";
+  EXPECT_EQ(PixelsWhere(townShot, 0, 330, 360, 358, Black), 0) << "nothing of the hint above its frame";
   // Back in the town after the notices and the talk: the ground keeps its
   // colours (grass and sand under the grid, not white), and the town is no
   // longer blurred.

@@ -325,10 +325,19 @@ ArtPack ReadArt(std::istream& in, const std::string& source, const std::filesyst
           }
         }
       } else if (op == "building") {
-        r.Need(8, 9);
+        r.Need(8, 10);
         if (!IsBuildingStyle(r.Word(7))) r.Fail("unknown building style: " + r.Word(7));
-        if (r.Count() == 9 && r.Word(8) != "night") r.Fail("the last value may only be night");
-        c.Building(r.Num(1), r.Num(2), r.Int(3), r.Num(4), r.Color(5), r.Color(6), r.Word(7), r.Count() == 9);
+        bool night = false, inside = false;
+        for (std::size_t i = 8; i < r.Count(); ++i) {
+          if (r.Word(i) == "night" && !night && !inside) {
+            night = true;
+          } else if (r.Word(i) == "inside" && !inside) {
+            inside = true;
+          } else {
+            r.Fail("after the style come only night, then inside");
+          }
+        }
+        c.Building(r.Num(1), r.Num(2), r.Int(3), r.Num(4), r.Color(5), r.Color(6), r.Word(7), night, inside);
       } else if (op == "scaffold") {
         r.Need(5, 5);
         c.Scaffold(r.Num(1), r.Num(2), r.Int(3), r.Int(4));

@@ -296,8 +296,76 @@ int32_t Canvas::BuildingHeight(int32_t size, double height) {
   return static_cast<int32_t>(kTileH * n + height + 14 * n + 8);
 }
 
+namespace {
+
+// The quad from (x0, y0) to (x1, y1) raised by `up`, filled.
+void WallQuad(cairo_t* cr, double x0, double y0, double x1, double y1, double up) {
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  cairo_line_to(cr, x1, y1 - up);
+  cairo_line_to(cr, x0, y0 - up);
+  cairo_close_path(cr);
+}
+
+}  // namespace
+
+void Canvas::BuildingInside(double x, double y, double n, double ph, double h, Argb wall, Argb roof, bool night,
+                            double inset) {
+  cairo_t* cr = impl_->cr;
+  const double W = kTileW * n, D = kTileH * n;
+  const double bx = x + W / 2, by = y + ph - inset / 2;
+  const double lx = x + inset, ly = by - D / 2 + inset / 4, rx = x + W - inset;
+  const double ty = by - D + inset;
+  const Argb glass = night ? 0xFFFFE27A : 0xFF9CCFEA;
+  // The back walls, seen from inside: the left-back one shaded, the
+  // right-back one lit, each with a window.
+  WallQuad(cr, lx, ly, bx, ty, h);
+  Set(cr, Shade(wall, -0.3));
+  cairo_fill(cr);
+  WallQuad(cr, bx, ty, rx, ly, h);
+  Set(cr, Shade(wall, -0.12));
+  cairo_fill(cr);
+  Line(bx, ty, bx, ty - h, 1, Shade(wall, -0.45));
+  for (int side = 0; side < 2; ++side) {
+    const double x0 = side == 0 ? lx : bx, y0 = side == 0 ? ly : ty;
+    const double x1 = side == 0 ? bx : rx, y1 = side == 0 ? ty : ly;
+    const double t0 = 0.3, t1 = 0.7, up0 = h * 0.35, up1 = h * 0.75;
+    const double ax = x0 + (x1 - x0) * t0, ay = y0 + (y1 - y0) * t0;
+    const double cx = x0 + (x1 - x0) * t1, cy = y0 + (y1 - y0) * t1;
+    WallQuad(cr, ax, ay - up0, cx, cy - up0, up1 - up0);
+    Set(cr, glass);
+    cairo_fill_preserve(cr);
+    Set(cr, Shade(wall, -0.5));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+  }
+  // The floor: boards in the roof's colour family, lighter.
+  cairo_move_to(cr, lx, ly);
+  cairo_line_to(cr, bx, ty);
+  cairo_line_to(cr, rx, ly);
+  cairo_line_to(cr, bx, by);
+  cairo_close_path(cr);
+  Set(cr, 0xFFC89A64);
+  cairo_fill(cr);
+  for (int i = 1; i < 4; ++i) {
+    const double t = i / 4.0;
+    Line(lx + (bx - lx) * t, ly + (by - ly) * t, bx + (rx - bx) * t, ty + (ly - ty) * t, 1, 0xFFA87A48);
+  }
+  // A low rim of the front walls, and the roof's colour along the back
+  // walls' tops, so the building still reads as the one it is.
+  const double rim = std::min(5.0, h / 4);
+  WallQuad(cr, lx, ly, bx, by, rim);
+  Set(cr, wall);
+  cairo_fill(cr);
+  WallQuad(cr, bx, by, rx, ly, rim);
+  Set(cr, Shade(wall, -0.22));
+  cairo_fill(cr);
+  Line(lx, ly - h, bx, ty - h, 2, roof);
+  Line(bx, ty - h, rx, ly - h, 2, Shade(roof, -0.2));
+}
+
 void Canvas::Building(double x, double y, int32_t size, double height, Argb wall, Argb roof,
-                      const std::string& style, bool night) {
+                      const std::string& style, bool night, bool inside) {
   cairo_t* cr = impl_->cr;
   const double n = size + 1;
   const double W = kTileW * n, D = kTileH * n;
@@ -312,6 +380,10 @@ void Canvas::Building(double x, double y, int32_t size, double height, Argb wall
   Diamond(cr, x + 2, y + ph - D + 2, n);
   Set(cr, 0x40000000);
   cairo_fill(cr);
+  if (inside) {
+    BuildingInside(x, y, n, ph, h, wall, roof, night, inset);
+    return;
+  }
   // Left wall (lit) and right wall (shaded).
   cairo_move_to(cr, lx, ly);
   cairo_line_to(cr, bx, by);

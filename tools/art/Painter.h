@@ -62,9 +62,12 @@ class Canvas {
   void Tile(double x, double y, int32_t layers, const std::string& kind, int32_t variant = 0, int32_t phase = 0);
   // An isometric building on a footprint of n x n cells (n = size + 1) whose
   // footprint's bottom vertex is at (x + 24n, y + pictureHeight): style house,
-  // cafe, hall, stop, vacant; night lights its windows.
+  // cafe, hall, stop, vacant; night lights its windows. Inside draws the
+  // building cut open, as the town shows it with its insides: the floor, the
+  // two back walls with their windows and a low rim of the front walls, no
+  // roof.
   void Building(double x, double y, int32_t size, double height, Argb wall, Argb roof, const std::string& style,
-                bool night);
+                bool night, bool inside = false);
   static int32_t BuildingHeight(int32_t size, double height);
   // The scaffold of a building under construction, stage 0..4.
   void Scaffold(double x, double y, int32_t size, int32_t stage);
@@ -114,6 +117,8 @@ class Canvas {
   void Save(const std::filesystem::path& file) const;
 
  private:
+  void BuildingInside(double x, double y, double n, double ph, double h, Argb wall, Argb roof, bool night,
+                      double inset);
   struct Impl;
   std::unique_ptr<Impl> impl_;
   int32_t width_ = 0, height_ = 0;

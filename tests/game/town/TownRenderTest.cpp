@@ -176,6 +176,31 @@ TEST_F(TownRenderTest, FastModeRunsTwoLogicPassesAFrameAndOtherStatesNone) {
   EXPECT_EQ(GameForm::PassesPerFrame(true, true), 10);
 }
 
+// A saved pinch value of 0 restores the value the pinch's mapping gives the
+// zoom: the next gesture goes on from the zoom in its direction, spreading
+// in and pinching out, at every zoom.
+TEST_F(TownRenderTest, ASavedPinchOfZeroGoesOnFromTheZoomInTheGesturesDirection) {
+  struct Case {
+    int32_t scale, spread, pinch;
+  };
+  // Steps of 5: spreading from 100 % leaves the dead zone at once (140 +
+  // 5), pinching in from it drops to its lower edge (100 - 5).
+  const Case cases[] = {{80, 85, 75}, {100, 105, 95}, {110, 115, 105}, {150, 155, 145}};
+  AppData& app = AppData::GetInstance();
+  int64_t now = 100000;
+  for (const Case& c : cases) {
+    EXPECT_EQ(GameForm::PinchZoom(GameForm::PinchValueOf(c.scale)), c.scale) << c.scale << " %";
+    for (const int32_t step : {5, -5}) {
+      app.SetSaveI(AppData::SAVEI_SCALE, c.scale);
+      app.SetSaveI(AppData::SAVEI_PINCH_SCALE_VALUE, 0);
+      form_.ChangeState(GameForm::STATE_MAIN);
+      ASSERT_EQ(form_.scale_, c.scale);
+      form_.TypePinch(step, now += 1000, false);  // a new gesture
+      EXPECT_EQ(form_.scale_, step > 0 ? c.spread : c.pinch) << "from " << c.scale << " % by " << step;
+    }
+  }
+}
+
 TEST_F(TownRenderTest, EnteringAStateRestoresTheViewAndASavedPinchOfZeroKeepsTheZoom) {
   AppData& app = AppData::GetInstance();
   app.SetSaveI(AppData::SAVEI_SCALE, 110);
@@ -183,7 +208,7 @@ TEST_F(TownRenderTest, EnteringAStateRestoresTheViewAndASavedPinchOfZeroKeepsThe
   app.SetSaveI(AppData::SAVEI_CAMERA_X, 33);
   form_.ChangeState(GameForm::STATE_ANALYTICS);
   EXPECT_EQ(form_.scale_, 110);
-  EXPECT_EQ(form_.pinchScaleValue_, 110);
+  EXPECT_EQ(form_.pinchScaleValue_, 150) << "the pinch value that means 110 %";
   EXPECT_EQ(form_.camX_, 33);
   EXPECT_TRUE(form_.resetOffscreen_);
   EXPECT_EQ(app.SaveI(AppData::SAVEI_GAME_STATE), GameForm::STATE_ANALYTICS);
