@@ -66,9 +66,25 @@ class FakeTransport : public ardel::stage::system::HttpTransport {
   }
 };
 
-// A game record as the game writes it, with its summary fields set.
+// A game record as the game writes it for a town with no objects, with its
+// summary fields set: every list blob holds its count (0), as the save
+// passes write an empty list, so the record goes through a whole game load;
+// the single objects' blobs (town rank, current ranking, fever), the map's
+// final pass and the menu stay empty, which loads them new.
 inline ByteArray GameRecord(const String& name, int32_t year, int32_t month, int32_t hour, int64_t money) {
   ardel::stage::util::Property save = AppData::NewGameSave();
+  for (int32_t blob = 0; blob < save.bins.Length(); ++blob) {
+    switch (blob) {
+      case AppData::SAVEB_MAP_FINAL:
+      case AppData::SAVEB_MENU:
+      case AppData::SAVEB_TOWN_RANK:
+      case AppData::SAVEB_CURRENT_RANKING:
+      case AppData::SAVEB_FEVER:
+        break;
+      default:
+        save.bins[blob] = ByteArray(4);  // a list's count of 0
+    }
+  }
   save.strs[AppData::SAVES_NAME] = name;
   save.ints[AppData::SAVEI_YEAR] = year;
   save.ints[AppData::SAVEI_MONTH] = month;
