@@ -2,8 +2,9 @@
 // program/main.cpp's order, the headless fixed-step host, an empty data
 // folder) through the boot and the first start's notice, the title, a new
 // game on the bundled map and the town, where the build menu's vacant house
-// is bought and placed beside the main road, every entry of the main menu is
-// opened and the town runs on. All input is SDL events pushed through the
+// is bought and placed beside the main road, the main menu's entries are
+// opened in turn and the town runs on (a screen that neither the back key
+// nor its "戻る" closes ends the tour and the run, with a note). All input is SDL events pushed through the
 // host, the first start's notice taken by a click on its button.
 //
 // Every built-in default the run served (a seam left on its default, or a
