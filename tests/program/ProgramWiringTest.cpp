@@ -2,12 +2,10 @@
 // program/main.cpp's order, the headless fixed-step host, an empty data
 // folder) through the boot and the first start's notice, the title, a new
 // game on the bundled map and the town, where the build menu's vacant house
-// is bought and placed beside the main road, every entry of the main menu is
-// opened and the town runs on. All input is SDL events pushed through the
-// host, except the first start's notice: a pushed click and the Return key
-// are tried first, and while the boot screen does not take them the notice
-// is taken by its button's handler as the boot tests take it; the click's
-// own road is theirs to prove.
+// is bought and placed beside the main road, the main menu's entries are
+// opened in turn and the town runs on (a screen that neither the back key
+// nor its "戻る" closes ends the tour and the run, with a note). All input is SDL events pushed through the
+// host, the first start's notice taken by a click on its button.
 //
 // Every built-in default the run served (a seam left on its default, or a
 // default member body of an installed seam) and every screen asked for by
@@ -222,24 +220,20 @@ class ProgramWiringTest : public ProgramReplayTest {
                                           boot->BootSub()->GetCurrentFrameEvent() == SubFormBoot::attention) {
         r.noticeShown = true;
         if (noticeAt < 0) noticeAt = frame;
-        if (frame == noticeAt + 10) {
-          // A click on "スタート画面へ", then the Return key.
-          step(frame, top, "the notice: a click on its button");
+        if (frame == noticeAt + 20) {
+          // Once its text has come in.
+          step(frame, top, "the notice: a click on スタート画面へ");
           input.Click(frame, 320, 425);
-        } else if (frame == noticeAt + 20) {
-          step(frame, top, "the notice: Return");
-          input.Key(frame, SDLK_RETURN);
-        } else if (frame == noticeAt + 30) {
-          // While neither reaches the boot screen, the notice is taken as
-          // the boot tests take it; the click's road is theirs to prove.
-          step(frame, top, "the notice: taken by its button's handler");
-          boot->BootSub()->OnClick(SubFormBoot::KeyID::_0);
+        } else if (frame == noticeAt + 60) {
+          r.notes.push_back("the notice's button does not take the pushed click");
+          done = true;
+          host->Quit();
         }
         return;
       }
       if (noticeAt >= 0 && noticeEnded < 0) {
         noticeEnded = frame;
-        r.noticeByClick = noticeEnded <= noticeAt + 30;
+        r.noticeByClick = noticeEnded < noticeAt + 60;
       }
       if (top == u"TitleForm") {
         r.titleShown = true;
@@ -368,6 +362,9 @@ class ProgramWiringTest : public ProgramReplayTest {
         }
         return;
       }
+      // A talk over the entry's screen (the build menu's first opening) is
+      // read to its end first.
+      if (menuStage == 2 && top == u"SubFormTalkSub") return;
       if (menuStage == 2 && top != u"MenuSub") {
         // The entry's screen: noted, then closed with the back key (the
         // build menu builds a house first).
@@ -390,13 +387,20 @@ class ProgramWiringTest : public ProgramReplayTest {
       }
       if (menuStage == 3 && frame - waitingFor >= 12) {
         if (closeTries++ < 3) {
-          step(frame, top, "back");
-          input.Key(frame, SDLK_ESCAPE);
+          // The back key, else the screen's "戻る" (where "メニュー" is).
+          step(frame, top, closeTries == 2 ? "戻る" : "back");
+          if (closeTries == 2)
+            input.Click(frame, 605, 452);
+          else
+            input.Key(frame, SDLK_ESCAPE);
           waitingFor = frame;
         } else {
-          r.notes.push_back("the back key does not close " + String(top).ToUtf8() + "; the menu tour ends there");
+          r.notes.push_back("neither the back key nor 戻る closes " + String(top).ToUtf8() + "; the menu tour ends there");
+          // The run ends there rather than wait on the screen.
           menuStep = static_cast<int32_t>(paths.size());
           menuStage = 4;
+          done = true;
+          host->Quit();
         }
         return;
       }
@@ -417,13 +421,12 @@ TEST_F(ProgramWiringTest, EveryDefaultServedAndEveryScreenMissingFromTheRealStar
   RunOnce();
   const RunResult& r = Result();
   EXPECT_TRUE(r.noticeShown) << "the first start shows its notice";
+  EXPECT_TRUE(r.noticeByClick) << "a pushed click on the notice's button takes it";
   ASSERT_TRUE(r.titleShown) << "the notice leads to the title";
   ASSERT_TRUE(r.townShown) << "the new game opens the town";
   EXPECT_GT(r.moneyBeforeHouse, r.moneyAfterHouse) << "the house was bought and placed";
   EXPECT_GE(r.moneyAfterHouse, 0);
   for (const std::string& n : r.notes) std::cout << "note: " << n << std::endl;
-  std::cout << "the first start's notice was taken by "
-            << (r.noticeByClick ? "the pushed click or Return" : "its button's handler") << std::endl;
   std::cout << "the run: " << r.frames << " frames, " << r.townFrames << " in the town" << std::endl;
   for (size_t i = 0; i < r.opened.size(); ++i) std::cout << "menu entry " << i << ": " << r.opened[i] << std::endl;
 
