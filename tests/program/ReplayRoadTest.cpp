@@ -118,6 +118,9 @@ const std::vector<Tap> kRoad = {
     {3090, 320, 300},
     {3160, 318, 313},
     {3230, 318, 313},
+    // The cursor, left on the cafe's cell since it was placed, moves to the
+    // grass beside it (a cell under the cursor is drawn lit).
+    {3290, 150, 190},
     // "メニュー", "セーブ" and the finished save's "OK" again.
     {3340, 605, 452},
     {3410, 40, 452},
