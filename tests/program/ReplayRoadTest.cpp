@@ -56,7 +56,8 @@ const std::vector<Tap> kRoad = {
     {150, 310, 150},  // the first map
     {310, 320, 432},  // "OK": the new game is built and the town opens
     {550, 318, 313},  // "受け取る": the first residents' moving-in bonus
-    // The newcomers' talk, page by page, then the notice that follows it.
+    // The newcomers' talk, page by page, then the notice that follows it
+    // (the last two taps fall on the town's open ground, after it).
     {610, 320, 300},
     {670, 320, 300},
     {730, 320, 300},
@@ -102,22 +103,28 @@ const std::vector<Tap> kRoad = {
     {2480, 30, 452},
     {2560, 255, 38},
     {2620, 200, 105},
-    {2690, 176, 264},
-    {2720, 395, 340},
-    {2750, 395, 340},
+    // Its first choice gives the secretary's advice over the town: a tap
+    // closes it.
+    {2690, 320, 300},
+    {2750, 176, 264},
     {2780, 395, 340},
-    {2820, 245, 340},
+    {2810, 395, 340},
+    {2840, 395, 340},
+    {2880, 245, 340},
     // "戻る": back in the town, where the cafe is built; a tap closes its
     // celebration, and "受け取る" takes the first cafe's reward (100万), then
     // that of the cafe beside a flower bed (50万).
-    {2870, 605, 452},
-    {3030, 320, 300},
-    {3100, 318, 313},
-    {3170, 318, 313},
+    {2930, 605, 452},
+    {3090, 320, 300},
+    {3160, 318, 313},
+    {3230, 318, 313},
+    // The cursor, left on the cafe's cell since it was placed, moves to the
+    // grass beside it (a cell under the cursor is drawn lit).
+    {3290, 150, 190},
     // "メニュー", "セーブ" and the finished save's "OK" again.
-    {3280, 605, 452},
-    {3350, 40, 452},
-    {3420, 320, 360},
+    {3340, 605, 452},
+    {3410, 40, 452},
+    {3480, 320, 360},
 };
 // The frame at which the town asks where the new road starts (its
 // placing state, whose soft keys are "一覧" and "戻る").
@@ -142,17 +149,17 @@ const std::map<int32_t, std::u16string> kExpected = {
     {1990, u"SubFormBuildingRoadSub"},
     {kRoadAskedAt, u"GameForm"},
     {2490, u"SubFormChipModelListSub"},
-    {2640, u"GameForm"},
-    {2940, u"SubFormNewBuildingSub"},
-    {3020, u"SubFormGetSub"},
+    {2700, u"GameForm"},
+    {3000, u"SubFormNewBuildingSub"},
     {3080, u"SubFormGetSub"},
-    {3150, u"GameForm"},
-    {3260, u"MenuSub"},
-    {3320, u"SubFormDialogSaveSub"},
-    {3390, u"GameForm"},
+    {3140, u"SubFormGetSub"},
+    {3210, u"GameForm"},
+    {3320, u"MenuSub"},
+    {3380, u"SubFormDialogSaveSub"},
+    {3450, u"GameForm"},
 };
 // The replay's length.
-constexpr int32_t kFrames = 3500;
+constexpr int32_t kFrames = 3560;
 // The frames between which each of the menu's saves runs (while the menu
 // is open and its notice shows), and the frame at which the record it
 // wrote to the slot is read back, back in the town; the last is the road's
@@ -160,7 +167,7 @@ constexpr int32_t kFrames = 3500;
 struct MenuSave {
   int32_t from, to, readAt;
 };
-constexpr MenuSave kMenuSaves[] = {{980, 1095, 1100}, {3240, 3365, 3375}};
+constexpr MenuSave kMenuSaves[] = {{980, 1095, 1100}, {3300, 3425, 3435}};
 
 // The frame at which the new game's second page (the town's name, the first
 // resident and the pickers) has been looked at, and the frame of the town
@@ -170,19 +177,19 @@ constexpr int32_t kTownShotAt = 480;
 // The town looked at under the moving-in notice (the first houses are being
 // built), and again once the notices and the talk are closed.
 constexpr int32_t kBehindNoticeAt = 530;
-constexpr int32_t kTownAgainAt = 930;
+constexpr int32_t kTownAgainAt = 850;
 // The town just before the main menu opens, and with the menu open.
 constexpr int32_t kBeforeMenuAt = 1630, kMenuOpenAt = 1680;
 // The build menu's kinds of road, open over the town just before it places.
 constexpr int32_t kBeforePlacingAt = 1990;
 // The town placing the cafe (the road laid), and once the cafe is placed.
-constexpr int32_t kCafeAskedAt = 2640, kCafePlacedAt = 2800;
+constexpr int32_t kCafeAskedAt = 2700, kCafePlacedAt = 2860;
 // The town back in its main state after the celebration, and after the last
 // save (the cafe built, nothing over it).
-constexpr int32_t kAfterCelebrationAt = 3150, kTownSavedAt = 3400;
+constexpr int32_t kAfterCelebrationAt = 3210, kTownSavedAt = 3460;
 // The town just before the cafe's construction finishes, and the
 // celebration over it once it has (the clock stands still under it).
-constexpr int32_t kBeforeFinishAt = 2900, kCelebrationAt = 2940;
+constexpr int32_t kBeforeFinishAt = 2960, kCelebrationAt = 3000;
 
 // The town's camera as the drawn frame has it.
 struct TownView {

@@ -58,32 +58,38 @@ TEST_F(TalkRoadTest, TheBuildMenusFirstChoiceOfATypeGivesItsAdviceOnce) {
     }
     ++town;
     seen[town] = TalkNow(top);
-    // メニュー, 建築, the 店舗 tab, the cafe (the focused row: one tap decides).
+    // メニュー, 建築; the build menu's first opening greets it with an event
+    // talk over it, tapped through page by page; then the 店舗 tab and the
+    // cafe (the focused row: one tap decides).
     player.Click(40, town, 605, 452);
     player.Click(90, town, 60, 22);
-    player.Click(140, town, 255, 38);
-    player.Click(180, town, 200, 105);
-    // The talk's pages, tapped through; "戻る" leaves the placement.
-    for (int32_t at = 260; at <= 380; at += 30) {
+    for (int32_t at = 130; at <= 190; at += 30) {
       if (seen[at - 1].top == u"SubFormTalkSub") player.Click(at, town, 320, 300);
     }
-    player.Click(420, town, 605, 452);
+    player.Click(220, town, 255, 38);
+    player.Click(260, town, 200, 105);
+    // The advice's pages, tapped through; "戻る" leaves the placement.
+    for (int32_t at = 340; at <= 460; at += 30) {
+      if (seen[at - 1].top == u"SubFormTalkSub") player.Click(at, town, 320, 300);
+    }
+    player.Click(500, town, 605, 452);
     // The build menu again: the cafe once more gives no advice.
-    player.Click(470, town, 605, 452);
-    player.Click(520, town, 60, 22);
-    player.Click(570, town, 255, 38);
-    player.Click(610, town, 200, 105);
+    player.Click(550, town, 605, 452);
+    player.Click(600, town, 60, 22);
+    player.Click(650, town, 255, 38);
+    player.Click(690, town, 200, 105);
     if (const char* keep = std::getenv("ARDEL_KEEP_CAPTURE"); keep && town % 50 == 0) {
       platform::StbImageCodec().WritePng(host.Device()->ReadScreen(),
                                          String::FromUtf8(std::string(keep) + "/talk-" + std::to_string(town) + ".png"));
     }
-    if (town == 700) host.Quit();
+    if (town == 780) host.Quit();
   });
   ASSERT_GE(town, 0) << "the continued town opened";
-  EXPECT_EQ(String(seen[240].top).ToUtf8(), "SubFormTalkSub") << "the cafe's first choice gives its advice";
-  EXPECT_EQ(seen[240].text, "道に面して建てましょう");
-  EXPECT_EQ(seen[240].name, String(CharacterData::GetData(CharacterData::ID::HISYO).name_).ToUtf8());
-  for (int32_t at = 650; at <= 690; at += 10) {
+  EXPECT_EQ(String(seen[100].top).ToUtf8(), "SubFormTalkSub") << "the build menu's first opening shows its event talk";
+  EXPECT_EQ(String(seen[320].top).ToUtf8(), "SubFormTalkSub") << "the cafe's first choice gives its advice";
+  EXPECT_EQ(seen[320].text, "道に面して建てましょう");
+  EXPECT_EQ(seen[320].name, String(CharacterData::GetData(CharacterData::ID::HISYO).name_).ToUtf8());
+  for (int32_t at = 730; at <= 770; at += 10) {
     EXPECT_NE(String(seen[at].top).ToUtf8(), "SubFormTalkSub") << "the advice shows once, at " << at;
   }
 }
