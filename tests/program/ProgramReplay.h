@@ -346,12 +346,13 @@ inline int32_t CellPixels(const TownFrame& f, const POS& p, Pred is) {
   const auto [x, y] = at->second;
   return PixelsWhere(f.pixels, x - 20, y - 6, x + 20, y + 6, is);
 }
-// The cafe's green roof (3A8A5A) in the box above its cell.
-inline int32_t CafeRoofPixels(const TownFrame& f) {
+// The cafe's green roof in the box above its cell: 3A8A5A in the morning's
+// light, or the colour given (the roof under another hour's light).
+inline int32_t CafeRoofPixels(const TownFrame& f, uint32_t roof = 0x3A8A5A) {
   const auto at = f.centres.find({kCafeCell.X, kCafeCell.Y});
   if (at == f.centres.end()) return -1;
   const auto [x, y] = at->second;
-  return PixelsNear(f.pixels, x - 50, y - 110, x + 50, y - 30, 0x3A8A5A, 24);
+  return PixelsNear(f.pixels, x - 50, y - 110, x + 50, y - 30, roof, 24);
 }
 
 }  // namespace ardel::testing::replay

@@ -366,7 +366,9 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
   EXPECT_EQ(afterCelebration.cafeTop, kCafeModel) << "the cafe stands on its cell";
   EXPECT_FALSE(afterCelebration.cafeBuilding) << "its construction finished";
   // (Right after the celebration the cafe's pop-ups cover it.)
-  EXPECT_GT(CafeRoofPixels(townSaved), 1500) << "the built cafe is drawn solid";
+  // The last save ends in the clock's fourth hour, whose daylight draws the
+  // roof lighter than the morning does.
+  EXPECT_GT(CafeRoofPixels(townSaved, 0x73B875), 1500) << "the built cafe is drawn solid";
   // The road's three cells cost 15万 and the cafe 150万 (the clock stands
   // still while the town places, so nothing else comes in or goes out).
   EXPECT_EQ(roadAsked.money - roadLaid.money, 15) << "the road's price";
