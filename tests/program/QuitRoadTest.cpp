@@ -2,7 +2,8 @@
 // game's yes/no dialog "ゲームを終了します" (no framework dialog opens), NO
 // goes back to the title and YES removes every form, which ends the run.
 // In a continued town the main menu's "設定" opens the settings and its
-// "ゲーム終了" the same question, whose NO returns to the town. Everything
+// "ゲーム終了" the same question, whose NO returns to the town; Escape and
+// the settings' "戻る" close the settings back to the town. Everything
 // is done by SDL events pushed into the host's queue.
 #include <gtest/gtest.h>
 
@@ -83,18 +84,27 @@ TEST_F(QuitRoadTest, TheMainMenusSettingsAndQuitOpenTheirScreens) {
     player.Click(220, town, 605, 452);
     player.ClickArea(270, town, group);
     player.ClickArea(300, town, settings);
+    // Escape closes the settings; opened again, "戻る" closes them.
+    player.Key(360, town, SDLK_ESCAPE);
+    player.Click(420, town, 605, 452);
+    player.ClickArea(470, town, group);
+    player.ClickArea(500, town, settings);
+    player.Click(560, town, 605, 452);
     // ARDEL_KEEP_CAPTURE=<folder> keeps the settings and the question.
-    if (const char* keep = std::getenv("ARDEL_KEEP_CAPTURE"); keep && (town == 160 || town == 340)) {
+    if (const char* keep = std::getenv("ARDEL_KEEP_CAPTURE"); keep && (town == 160 || town == 340 || town == 540)) {
       platform::StbImageCodec().WritePng(host.Device()->ReadScreen(),
                                          String::FromUtf8(std::string(keep) + "/quit-" + std::to_string(town) + ".png"));
     }
-    if (town == 350) host.Quit();
+    if (town == 600) host.Quit();
   });
   ASSERT_GE(town, 0) << "the continued town opened";
   EXPECT_EQ(String(tops[80]).ToUtf8(), "MenuSub");
   EXPECT_EQ(String(tops[160]).ToUtf8(), "SubFormDialogSub") << "ゲーム終了 asks";
   EXPECT_EQ(String(tops[210]).ToUtf8(), "GameForm") << "NO returns to the town";
   EXPECT_EQ(String(tops[340]).ToUtf8(), "SettingSub") << "設定 opens the settings";
+  EXPECT_EQ(String(tops[400]).ToUtf8(), "GameForm") << "Escape closes the settings";
+  EXPECT_EQ(String(tops[540]).ToUtf8(), "SettingSub");
+  EXPECT_EQ(String(tops[595]).ToUtf8(), "GameForm") << "戻る closes the settings";
   EXPECT_FALSE(frameworkDialog);
 }
 

@@ -118,9 +118,12 @@ bool SettingBase::OnTouchEvent(stage::surface::TouchEvent& e) {
 }
 
 bool SettingBase::Update() {
+  // The screen base's update takes the key buffer, so the back soft key
+  // ("戻る", also the back key) is read first.
+  const bool backPushed = SoftLabelControll::IsPushSoftLabel(SoftLabel::SOFT::MODORU);
   SubFormEx::Update();
   if (IsFinished()) return true;
-  if (UpdateTouch()) return true;
+  if (UpdateTouch(backPushed)) return true;
   if (subFormBg_) subFormBg_->Update();
   if (scrollBar_ && scrollBar_->Update()) startDispItemId_ = scrollBar_->SelectingNum();
   return true;
@@ -140,10 +143,10 @@ void SettingBase::ChangeBy(SettingItem& item, int32_t add) {
 }
 
 // Answers true when the screen closed.
-bool SettingBase::UpdateTouch() {
+bool SettingBase::UpdateTouch(bool backPushed) {
   auto host = surface::ScreenHostServices::Get();
   touchEffectManager_.Update();
-  if (SoftLabelControll::IsPushSoftLabel(SoftLabel::SOFT::MODORU)) {
+  if (backPushed) {
     Pop(false);
     return true;
   }

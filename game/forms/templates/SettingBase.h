@@ -122,7 +122,9 @@ class SettingBase : public game::SubFormEx {
 
  private:
   friend class SettingItem;
-  bool UpdateTouch();
+  // backPushed: the back soft key was pressed in this frame (read before the
+  // screen base's update, which takes the key).
+  bool UpdateTouch(bool backPushed);
   void ChangeBy(SettingItem& item, int32_t add);
 };
 
