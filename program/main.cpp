@@ -12,6 +12,7 @@
 #include <string>
 
 #include "framework/io/archive/PackagedAssetStore.h"
+#include "framework/io/storage/DataFolder.h"
 #include "game/forms/common/SubFormDialog.h"
 #include "game/main/Main.h"
 #include "game/screens/ScreenSetup.h"
@@ -68,6 +69,9 @@ std::chrono::steady_clock::duration ProcessAge() {
 int main(int argc, char** argv) {
   ardel::game::Main::SetProcessStart(std::chrono::steady_clock::now() - ProcessAge());
   ardel::stage::io::PackagedAssetStore::SetRoot(AssetRoot());
+  // The data folder is named after the program; earlier builds kept the
+  // preferences under the framework's name and the saves under the game's.
+  ardel::stage::io::DataFolder::SetProgram("island", {"ardelapp", "Brindle"});
   ardel::game::RegisterCommonScreens();
   ardel::game::SetUpGameScreens();
   ardel::game::Main app;

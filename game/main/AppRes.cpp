@@ -8,9 +8,11 @@
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/sound/SoundBase.h"
 #include "framework/graphics/sound/SoundPlayer.h"
+#include "framework/io/storage/RecordStore.h"
 #include "framework/io/storage/Storage.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/main/AppIds.h"
+#include "game/main/DataFileError.h"
 #include "game/main/Main.h"
 #include "game/map/Map.h"
 #include "game/map/Pos.h"
@@ -90,15 +92,17 @@ void AppRes::ClearRequests() { Requests().fill(SeRequest{}); }
 
 AppRes::Pack AppRes::LoadPack(int32_t rcId) {
   Pack pack = NewPack();
-  pack->LoadRecord(RS_RESOURCE, rcId);
+  ReadingDataFile(stage::io::RecordStore::GetFileName(RS_RESOURCE, rcId), [&] { pack->LoadRecord(RS_RESOURCE, rcId); });
   return pack;
 }
 
 AppRes::Pack AppRes::LoadPackFile(const String& name) {
-  const ByteArray data = stage::io::Storage::Read(stage::io::Storage::MEDIA_RESOURCE, false, name);
-  if (data.IsNull()) throw IOException(String(u"resource file not found: ") + name);
   Pack pack = NewPack();
-  pack->LoadBytes(data);
+  ReadingDataFile(name, [&] {
+    const ByteArray data = stage::io::Storage::Read(stage::io::Storage::MEDIA_RESOURCE, false, name);
+    if (data.IsNull()) throw DataFileError(name, nullptr);
+    pack->LoadBytes(data);
+  });
   return pack;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "framework/app/Canvas.h"
@@ -19,6 +20,7 @@
 #include "framework/graphics/Image.h"
 #include "framework/graphics/atlas/ImageAtlasManager.h"
 #include "framework/io/archive/JarInflater.h"
+#include "framework/io/archive/PackagedAssetStore.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Dialog.h"
 #include "framework/io/runtime/Log.h"
@@ -32,6 +34,7 @@
 #include "game/main/AppRes.h"
 #include "game/main/AppSetup.h"
 #include "game/main/AppUtil.h"
+#include "game/main/DataFileError.h"
 #include "game/main/FormManager.h"
 #include "game/main/LegacyUpload.h"
 #include "game/main/MyConfig.h"
@@ -228,9 +231,17 @@ void BootForm::Init2() {
   auto canvas = Canvas::GetInstance();
   canvas->SetKeyRepeatInterval(10);
   canvas->SetKeyDoubleInterval(4);
-  AppRes::resLoad_ = AppRes::LoadPackFile(u"load.dat");
-  AppRes::resFormEditor_ = AppRes::LoadPack(RSRES_FORMEDITOR);
-  AppRes::resGauge_ = AppRes::LoadPack(RSRES_GAUGE);
+  // A small pack that cannot be read ends the boot in the load's error, as
+  // a failure of the loader does (the loader does not start).
+  String packError;
+  try {
+    AppRes::resLoad_ = AppRes::LoadPackFile(u"load.dat");
+    AppRes::resFormEditor_ = AppRes::LoadPack(RSRES_FORMEDITOR);
+    AppRes::resGauge_ = AppRes::LoadPack(RSRES_GAUGE);
+  } catch (const Exception& e) {
+    Info(Log::ExceptionText(e));
+    packError = ErrorInformation(e);
+  }
   stage::ui::Image::SetSourceImageValidateFrames(10);
   stage::ui::Graphics::SetOutlineWidth(0.5f);
   stage::ui::Graphics::SetImageExpand(0);
@@ -238,6 +249,14 @@ void BootForm::Init2() {
   ChangeState(STATE_BOOT);
   error_ = nullptr;
   cancel_.store(false);
+  if (!packError.IsNull()) {
+    exceptionText_ = packError;
+    error_ = LT(u"読み込みに失敗しました。\nエラー情報:<0>", exceptionText_);
+    ChangeState(STATE_ERROR);
+    bootSub_ = std::make_shared<SubFormBootSub>();
+    bootSub_->Init();
+    return;
+  }
   loading_.store(true);
   java::lang::BackgroundWork::Begin();
   th_ = std::make_shared<java::lang::JThread>([this] {
@@ -287,7 +306,7 @@ void BootForm::Run() {
       return;
     } catch (const std::exception& e) {
       Info(Log::ExceptionText(e));
-      exceptionText_ = Log::ExceptionText(e);
+      exceptionText_ = ErrorInformation(e);
       error_ = LT(u"読み込みに失敗しました。\nエラー情報:<0>", exceptionText_);
       try {
         app.SetSysSaveI(AppData::SYSSAVEI_FLAG,
@@ -315,8 +334,10 @@ void BootForm::Run() {
 void BootForm::Load() {
   loadMax_ = LoadMax(MyConfig::LOAD_ATLAS);
   loadCnt_ = 0;
-  const ByteArray xls = RecordStore::ReadRecord(RS_RESOURCE, RSRES_XLS);
-  if (xls.IsNull() || xls.Length() == 0) throw IOException("the master archive is missing");
+  const String xlsFile = RecordStore::GetFileName(RS_RESOURCE, RSRES_XLS);
+  ByteArray xls;
+  ReadingDataFile(xlsFile, [&] { xls = RecordStore::ReadRecord(RS_RESOURCE, RSRES_XLS); });
+  if (xls.IsNull() || xls.Length() == 0) throw DataFileError(xlsFile, nullptr);
   loadCnt_ += 1;
   if (MyConfig::LOAD_ATLAS) {
     const auto atlasStart = std::chrono::steady_clock::now();
@@ -338,7 +359,9 @@ void BootForm::Load() {
       try {
         auto& atlases = stage::ui::ImageAtlasManager::GetInstance();
         atlases.SetEnable(true);
-        stage::util::JarInflater jar{String(RSFILENAMES_RESOURCE[RSRES_IMAGE_ATLAS])};
+        const String name(RSFILENAMES_RESOURCE[RSRES_IMAGE_ATLAS]);
+        if (!stage::io::PackagedAssetStore::Find(String(u"Data/") + name)) throw FileNotFoundException(name);
+        stage::util::JarInflater jar{name};
         try {
           for (const ImageAtlasSetting& s : IMAGE_ATLAS_SETTINGS) {
             if (cancel->load()) break;
@@ -360,7 +383,7 @@ void BootForm::Load() {
         }
         jar.Close();
       } catch (const std::exception& e) {
-        job->error = Log::ExceptionText(e);
+        job->error = ErrorInformation(DataFileError(RecordStore::GetFileName(RS_RESOURCE, RSRES_IMAGE_ATLAS), &e));
         job->failed.store(true);
       }
     });
@@ -369,7 +392,7 @@ void BootForm::Load() {
       while (!job->done.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     if (cancel_.load()) throw LoadCancelled{};
-    if (job->failed.load()) throw IOException(String(u"picture atlases: ") + job->error);
+    if (job->failed.load()) throw DataFileException(job->error);
     atlasMillis_ = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - atlasStart)
                        .count();
   }
@@ -383,19 +406,22 @@ void BootForm::Load() {
     Info(String(u"[ERR] 読み込み=") + String::FromUtf8(std::to_string(loadCnt_.load())));
     throw;
   }
-  stage::util::JarInflater archive(xls);
+  std::optional<stage::util::JarInflater> archive;
   try {
-    int32_t tables = 0;
-    Data::GetInstance().Load(archive, tables);
-    loadCnt_ += tables;
-    Data::GetInstance().InitAllData();
+    ReadingDataFile(xlsFile, [&] {
+      archive.emplace(xls);
+      int32_t tables = 0;
+      Data::GetInstance().Load(*archive, tables);
+      loadCnt_ += tables;
+      Data::GetInstance().InitAllData();
+    });
     loadCnt_ += 1;
   } catch (const Exception&) {
-    archive.Close();
+    if (archive) archive->Close();
     Info(String(u"[ERR] 読み込み=") + String::FromUtf8(std::to_string(loadCnt_.load())));
     throw;
   }
-  archive.Close();
+  archive->Close();
   if (cancel_.load()) throw LoadCancelled{};
   loadMillis_ = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - loadStart).count();
   Info(String(u"[DBG] 読み込み=") + String::FromUtf8(std::to_string(loadCnt_.load())));

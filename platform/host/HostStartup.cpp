@@ -220,6 +220,13 @@ int RunDesktopHost(int argc, const char* const* argv, ui::IApplication& app) {
   // A headless run that fails ends there with status 1, so that a script
   // tells a broken data set from a good run.
   host->SetEndOnFailure(true);
+  // The data of an earlier build, kept under other folder names, comes into
+  // the program's own folder once, before anything reads it.
+  const io::DataFolder::MoveReport moved = io::DataFolder::MoveEarlierFolders();
+  for (const std::filesystem::path& kept : moved.kept) {
+    std::fprintf(stderr, "data folder: %s was not moved (%s already holds one of that name)\n", kept.c_str(),
+                 io::DataFolder::Path().c_str());
+  }
   HostStartup startup(host, io::DataFolder::Path());
   host->Run(app);
   return host->Failed() ? 1 : 0;

@@ -111,7 +111,7 @@ void ResourcePack::LoadJar(util::JarInflater& jar) {
 
 void ResourcePack::LoadRecord(int32_t rsId, int32_t rcId) {
   ByteArray data = io::RecordStore::ReadRecord(rsId, rcId);
-  if (data.IsNull()) throw IOException("resource record not found");
+  if (data.IsNull()) throw FileNotFoundException(String(u"resource record not found: ") + io::RecordStore::GetFileName(rsId, rcId));
   rsId_ = rsId, rcId_ = rcId;
   LoadBytes(data);
 }
@@ -121,7 +121,7 @@ std::shared_ptr<util::JarInflater> ResourcePack::OpenJarCache(int32_t rsId, int3
     if (c.RsId == rsId && c.RcId == rcId) return c.Jar;
   }
   ByteArray data = io::RecordStore::ReadRecord(rsId, rcId);
-  if (data.IsNull()) throw IOException("resource record not found");
+  if (data.IsNull()) throw FileNotFoundException(String(u"resource record not found: ") + io::RecordStore::GetFileName(rsId, rcId));
   auto jar = std::make_shared<util::JarInflater>(data);
   jarCache_.push_back({rsId, rcId, jar});
   return jar;

@@ -191,22 +191,29 @@ class ProgramTest : public ::testing::Test {
   // session's end asks it) a second after it printed its boot time. The
   // program must end cleanly.
   // `status` is the exit status the run must end with; `assetRoot` the data
-  // it reads; `withoutDisplay` takes away the display and SDL's driver choice.
+  // it reads; `withoutDisplay` takes away the display and SDL's driver choice;
+  // `convention` leaves ARDEL_DATA_DIR unset and makes the test's folder the
+  // XDG data home (and the home folder), where the program finds its data
+  // folder by its name.
   std::string RunIsland(const std::vector<std::string>& args, bool stopAtBootLine, int status = 0,
-                        const std::string& assetRoot = ARDEL_BUILD_ASSET_DIR, bool withoutDisplay = false) {
+                        const std::string& assetRoot = ARDEL_BUILD_ASSET_DIR, bool withoutDisplay = false,
+                        bool convention = false) {
     // The environment and arguments are made before the fork: the child only
     // execs.
-    const std::string data = "ARDEL_DATA_DIR=" + folder_.string(), assets = "ARDEL_ASSET_DIR=" + assetRoot;
+    const std::string data = convention ? "XDG_DATA_HOME=" + folder_.string() : "ARDEL_DATA_DIR=" + folder_.string();
+    const std::string home = "HOME=" + folder_.string(), assets = "ARDEL_ASSET_DIR=" + assetRoot;
     // The program keeps the rest of the test's environment (the sanitizers'
     // options and suppressions, the GL driver's thread count).
     std::vector<char*> env = {const_cast<char*>(data.c_str()), const_cast<char*>(assets.c_str()),
                               const_cast<char*>("ASAN_OPTIONS=detect_leaks=0")};
+    if (convention) env.push_back(const_cast<char*>(home.c_str()));
     for (char** e = environ; *e != nullptr; ++e) {
       const std::string_view entry(*e);
       const bool display = entry.starts_with("DISPLAY=") || entry.starts_with("WAYLAND_DISPLAY=") ||
                            entry.starts_with("SDL_VIDEODRIVER=");
+      const bool place = entry.starts_with("XDG_DATA_HOME=") || entry.starts_with("HOME=");
       if (!entry.starts_with("ARDEL_DATA_DIR=") && !entry.starts_with("ARDEL_ASSET_DIR=") &&
-          !entry.starts_with("ASAN_OPTIONS=") && !(withoutDisplay && display))
+          !entry.starts_with("ASAN_OPTIONS=") && !(withoutDisplay && display) && !(convention && place))
         env.push_back(*e);
     }
     env.push_back(nullptr);
@@ -378,6 +385,44 @@ TEST_F(ProgramTest, AFolderWhereThePreferenceFileBelongsIsKeptAsideAndTheGameSta
   EXPECT_TRUE(fs::is_regular_file(folder_ / "prefs.txt")) << "the preferences are written afresh";
 }
 
+// An earlier build kept the preferences in <data home>/ardelapp and the saves
+// in <data home>/Brindle: the first start moves both into the program's own
+// folder <data home>/island and starts on them (the saved system record has
+// seen the notice, so the title comes; the preference the file held is
+// written back by the quit); a second start moves nothing, and a file the
+// folder already has is never replaced by an earlier build's.
+TEST_F(ProgramTest, AnEarlierBuildsTwoDataFoldersMoveOnceIntoTheProgramsFolder) {
+  PrepareSystemSave(false, false);
+  const fs::path older = folder_ / "ardelapp", saves = folder_ / "Brindle", own = folder_ / "island";
+  fs::create_directories(saves);
+  fs::rename(folder_ / "rs", saves / "rs");
+  fs::create_directories(older);
+  std::ofstream(older / "prefs.txt", std::ios::binary) << "ardel-prefs 1\ns\tcarried\tfrom the earlier build\nend 1\n";
+  auto read = [](const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  const std::string out = RunIsland({"--headless", "--frames", "200"}, false, 0, ARDEL_BUILD_ASSET_DIR, false, true);
+  EXPECT_NE(out.find("boot to the first title frame: "), std::string::npos) << "the moved saves were read\n" << out;
+  EXPECT_FALSE(fs::exists(older));
+  EXPECT_FALSE(fs::exists(saves));
+  EXPECT_NE(read(own / "prefs.txt").find("carried\tfrom the earlier build"), std::string::npos)
+      << "the moved preferences were loaded and written back";
+  ASSERT_TRUE(fs::exists(own / "rs" / "0005"));
+  // A second start, with an earlier build's preference file come back.
+  std::set<fs::path> before;
+  for (const auto& e : fs::recursive_directory_iterator(own)) before.insert(e.path());
+  fs::create_directories(older);
+  std::ofstream(older / "prefs.txt", std::ios::binary) << "ardel-prefs 1\ns\tcarried\tagain\nend 1\n";
+  const std::string again = RunIsland({"--headless", "--frames", "200"}, false, 0, ARDEL_BUILD_ASSET_DIR, false, true);
+  EXPECT_NE(again.find("was not moved"), std::string::npos) << again;
+  EXPECT_NE(read(own / "prefs.txt").find("carried\tfrom the earlier build"), std::string::npos) << "not replaced";
+  EXPECT_EQ(read(older / "prefs.txt"), "ardel-prefs 1\ns\tcarried\tagain\nend 1\n") << "kept whole where it was";
+  std::set<fs::path> after;
+  for (const auto& e : fs::recursive_directory_iterator(own)) after.insert(e.path());
+  EXPECT_EQ(after, before) << "nothing more moved";
+}
+
 TEST_F(ProgramTest, AHeadlessRunOnBrokenDataPrintsTheErrorAndEndsWithAFailure) {
   PrepareSystemSave(false, false);
   // A data file missing, then one cut short.
@@ -520,6 +565,69 @@ TEST_F(ProgramTest, AMissingPictureAtlasEndsInTheErrorStateInsteadOfWaiting) {
   ASSERT_FALSE(text.IsNull());
   EXPECT_NE(text.view().find(u"読み込みに失敗しました。"), std::u16string::npos) << text.ToUtf8();
   EXPECT_LT(frames, 3000) << "the program ends after the error";
+}
+
+// A damaged or missing copy of the game's data, from the program's real
+// start: the load's error names the file (or the data folder) and says what
+// is wrong with it, the error is the boot's own (not the crash guard's, which
+// would keep an error log to send with the saves), and the program ends
+// after it.
+TEST_F(ProgramTest, ABootOnDamagedDataNamesTheFileSaysWhatIsWrongAndEnds) {
+  struct Case {
+    const char* file;  // the file taken away or cut; "" for the whole data folder
+    bool cut;
+    const char16_t* named;  // the place the error names, under the asset root
+    const char16_t* wrong;
+  } cases[] = {{"load.dat", false, u"Data/load.dat", u"がありません"},
+               {"gauge.dat", false, u"Data/gauge.dat", u"がありません"},
+               {"formEditor.dat", false, u"Data/formEditor.dat", u"がありません"},
+               {"", false, u"Data", u"フォルダ"},
+               {"chips.dat", true, u"Data/chips.dat", u"が途中で切れています"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    fs::remove_all(folder_);
+    const fs::path assets = folder_ / "assets";
+    fs::create_directories(assets);
+    if (*c.file != 0) {
+      fs::create_directories(assets / "Data");
+      for (const auto& entry : fs::directory_iterator(fs::path(ARDEL_BUILD_ASSET_DIR) / "Data")) {
+        const fs::path to = assets / "Data" / entry.path().filename();
+        if (entry.path().filename() != c.file) {
+          fs::create_symlink(fs::canonical(entry.path()), to);
+        } else if (c.cut) {
+          fs::copy_file(fs::canonical(entry.path()), to);
+          fs::resize_file(to, fs::file_size(to) / 3);
+        }
+      }
+    }
+    PrepareSystemSave(false, false);
+    stage::io::PackagedAssetStore::SetRoot(assets);
+    RegisterCommonScreens();
+    Main app;
+    platform::HostOptions o;
+    o.headless = true;
+    o.frames = 3000;
+    auto host = std::make_shared<platform::SdlHost>(o);
+    int32_t frames = 0;
+    {
+      platform::HostStartup startup(host, folder_);
+      frames = host->Run(app);
+    }
+    ASSERT_TRUE(AppSetup::frmBoot_);
+    EXPECT_EQ(AppSetup::frmBoot_->State(), BootForm::STATE_ERROR);
+    const std::u16string text = AppSetup::frmBoot_->Error().OrEmpty();
+    const std::u16string where = String::FromUtf8(assets.string()).str() + u"/" + c.named;
+    EXPECT_NE(text.find(u"読み込みに失敗しました。"), std::u16string::npos) << String(text).ToUtf8();
+    EXPECT_NE(text.find(where + u" "), std::u16string::npos) << String(text).ToUtf8();
+    EXPECT_NE(text.find(c.wrong), std::u16string::npos) << String(text).ToUtf8();
+    EXPECT_TRUE(AppData::GetInstance().sysSave_.strs[AppData::SYSSAVES_ERROR].IsNullOrEmpty())
+        << "no crash log: " << AppData::GetInstance().sysSave_.strs[AppData::SYSSAVES_ERROR].ToUtf8();
+    EXPECT_EQ(FormManager::GetInstance()->GetTopForm(), nullptr) << "every form gone";
+    EXPECT_LT(frames, 3000) << "the program ends after the error";
+    AppRes::DisposeAll();
+    java::lang::JThread::abort_.store(false);
+    stage::io::PackagedAssetStore::SetRoot({});
+  }
 }
 
 // The trophies of the completion goals: the title with one flag set differs
