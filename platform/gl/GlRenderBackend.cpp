@@ -683,6 +683,18 @@ std::vector<uint8_t> GlRenderBackend::ReadScreen() {
   return out;
 }
 
+std::vector<uint8_t> GlRenderBackend::ReadWindow(int32_t& width, int32_t& height) {
+  context_->MakeCurrent();
+  context_->DrawableSize(width, height);
+  std::vector<uint8_t> out(static_cast<std::size_t>(std::max(width, 0)) * std::max(height, 0) * 4, 0);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glReadBuffer(GL_BACK);
+  if (!out.empty()) glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, impl_->CurrentFramebuffer());
+  CheckGl("reading the window");
+  return out;
+}
+
 void GlRenderBackend::ResizeScreen(int32_t width, int32_t height) {
   context_->MakeCurrent();
   CheckSize(*context_, width, height);
@@ -712,6 +724,19 @@ void GlRenderBackend::BindScreen() {
   glViewport(0, 0, width_, height_);
 }
 
+Letterbox Letterbox::Fit(int32_t pictureWidth, int32_t pictureHeight, int32_t windowWidth, int32_t windowHeight) {
+  Letterbox box;
+  if (pictureWidth <= 0 || pictureHeight <= 0 || windowWidth <= 0 || windowHeight <= 0) return box;
+  box.scale = std::min(static_cast<float>(windowWidth) / static_cast<float>(pictureWidth),
+                       static_cast<float>(windowHeight) / static_cast<float>(pictureHeight));
+  box.width = std::clamp(static_cast<int32_t>(std::lround(static_cast<float>(pictureWidth) * box.scale)), 1, windowWidth);
+  box.height =
+      std::clamp(static_cast<int32_t>(std::lround(static_cast<float>(pictureHeight) * box.scale)), 1, windowHeight);
+  box.x = (windowWidth - box.width) / 2;
+  box.y = (windowHeight - box.height) / 2;
+  return box;
+}
+
 void GlRenderBackend::Present() {
   context_->MakeCurrent();
   int32_t dw = 0, dh = 0;
@@ -720,8 +745,16 @@ void GlRenderBackend::Present() {
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glDisable(GL_SCISSOR_TEST);
   if (dw > 0 && dh > 0) {
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, dw, dh, GL_COLOR_BUFFER_BIT,
-                      dw == width_ && dh == height_ ? GL_NEAREST : GL_LINEAR);
+    // A window whose shape differs from the screen's (between a size change
+    // and its event, or a screen size the game chose) shows it whole and
+    // centred between black bands.
+    const Letterbox box = Letterbox::Fit(width_, height_, dw, dh);
+    if (box.width != dw || box.height != dh) {
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glBlitFramebuffer(0, 0, width_, height_, box.x, box.y, box.x + box.width, box.y + box.height, GL_COLOR_BUFFER_BIT,
+                      box.width == width_ && box.height == height_ ? GL_NEAREST : GL_LINEAR);
   }
   context_->SwapWindow();
   glBindFramebuffer(GL_FRAMEBUFFER, impl_->CurrentFramebuffer());

@@ -17,6 +17,18 @@
 
 namespace ardel::platform {
 
+// Where a picture of one size is shown whole in a window of another: scaled
+// by one factor to fit, centred, the rest of the window black (bands above
+// and below, or at the sides, where the two shapes differ).
+struct Letterbox {
+  float scale = 1;
+  int32_t x = 0, y = 0, width = 0, height = 0;  // the picture's place in the window
+  static Letterbox Fit(int32_t pictureWidth, int32_t pictureHeight, int32_t windowWidth, int32_t windowHeight);
+  // A window point in the picture's pixels.
+  float PictureX(float windowX) const { return (windowX - static_cast<float>(x)) / scale; }
+  float PictureY(float windowY) const { return (windowY - static_cast<float>(y)) / scale; }
+};
+
 class GlRenderBackend : public stage::ui::backend::IRenderBackend {
  public:
   // Fails with GraphicsDeviceException when no context can be had, with
@@ -53,6 +65,9 @@ class GlRenderBackend : public stage::ui::backend::IRenderBackend {
   void ClearScreen(const std::array<float, 4>& rgba, bool all);
   // The screen's pixels, bottom row first.
   std::vector<uint8_t> ReadScreen();
+  // What the window shows after the last Present, bottom row first, with
+  // its drawable size.
+  std::vector<uint8_t> ReadWindow(int32_t& width, int32_t& height);
   // Gives the screen a new size; its pixels start transparent black.
   // ArgumentOutOfRangeException outside 1 to the texture limit.
   void ResizeScreen(int32_t width, int32_t height);

@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 
+#include "framework/app/Canvas.h"
 #include "framework/base/Exceptions.h"
 #include "framework/base/JSystem.h"
 #include "framework/form/services/SaveRecorderServices.h"
@@ -112,7 +114,12 @@ const char* HostOptions::Usage() {
          "Environment: ARDEL_DATA_DIR (saves and preferences), ARDEL_ASSET_DIR (the game's data).\n";
 }
 
-SdlHost::SdlHost(const HostOptions& options) : options_(options), width_(options.width), height_(options.height) {
+SdlHost::SdlHost(const HostOptions& options)
+    : options_(options),
+      width_(options.width),
+      height_(options.height),
+      windowWidth_(options.width),
+      windowHeight_(options.height) {
   if (options.headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_EVENTS) != 0) throw stage::ui::GraphicsDeviceException(std::string("SDL: ") + SDL_GetError());
@@ -233,18 +240,34 @@ void SdlHost::HandleEvent(stage::ui::IApplication& app, const SDL_Event& e) {
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
-    case SDL_FINGERMOTION:
+    case SDL_FINGERMOTION: {
       if (pointer_->NeedsFlush(e.tfinger)) FlushTouches(app);
-      pointer_->Finger(e.type, e.tfinger, width_, height_);
+      // The window's point in the screen's pixels, through the letterbox.
+      const Letterbox box = Letterbox::Fit(width_, height_, windowWidth_, windowHeight_);
+      SDL_TouchFingerEvent finger = e.tfinger;
+      finger.x = box.PictureX(finger.x * static_cast<float>(windowWidth_)) / static_cast<float>(width_);
+      finger.y = box.PictureY(finger.y * static_cast<float>(windowHeight_)) / static_cast<float>(height_);
+      pointer_->Finger(e.type, finger, width_, height_);
       break;
+    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-    case SDL_MOUSEMOTION:
+    case SDL_MOUSEMOTION: {
       // SDL's mouse copies of touches: the finger events tell those.
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-      pointer_->MouseEvent(e, height_);
+      const Letterbox box = Letterbox::Fit(width_, height_, windowWidth_, windowHeight_);
+      SDL_Event mouse = e;
+      if (e.type == SDL_MOUSEMOTION) {
+        mouse.motion.x = static_cast<Sint32>(std::floor(box.PictureX(static_cast<float>(e.motion.x))));
+        mouse.motion.y = static_cast<Sint32>(std::floor(box.PictureY(static_cast<float>(e.motion.y))));
+      } else {
+        mouse.button.x = static_cast<Sint32>(std::floor(box.PictureX(static_cast<float>(e.button.x))));
+        mouse.button.y = static_cast<Sint32>(std::floor(box.PictureY(static_cast<float>(e.button.y))));
+      }
+      pointer_->MouseEvent(mouse, height_);
       app.HostGuiEvent(false, e.type != SDL_MOUSEMOTION || (e.motion.state & SDL_BUTTON_LMASK) != 0);
       break;
+    }
     case SDL_TEXTINPUT:
       // A frame keeps a bounded amount of typed text.
       if (typed_.size() < 4096) typed_ += e.text.text;
@@ -289,6 +312,9 @@ void SdlHost::HandleWindowEvent(stage::ui::IApplication& app, const SDL_WindowEv
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       // A minimised window may report 0 x 0: the last real size stays.
+      if (e.data1 <= 0 || e.data2 <= 0) break;
+      windowWidth_ = e.data1;
+      windowHeight_ = e.data2;
       Resize(e.data1, e.data2);
       break;
     default:
@@ -297,6 +323,15 @@ void SdlHost::HandleWindowEvent(stage::ui::IApplication& app, const SDL_WindowEv
 }
 
 void SdlHost::HandleKeyEvent(stage::ui::IApplication& app, const SDL_KeyboardEvent& e) {
+  // Alt+Return switches the window's full screen (the desktop's key for it;
+  // the game's keys do not use Alt), and is no Return for the game.
+  const bool enter = e.keysym.sym == SDLK_RETURN || e.keysym.sym == SDLK_KP_ENTER;
+  if (enter && (e.keysym.mod & KMOD_ALT) != 0) {
+    if (e.type == SDL_KEYDOWN && e.repeat == 0) {
+      if (auto canvas = stage::ui::Canvas::GetInstance()) canvas->Fullscreen(!IsFullscreen());
+    }
+    return;
+  }
   const int32_t code = HostKeyCode(e.keysym.sym);
   if (code != 0) {
     if (e.type == SDL_KEYDOWN) {
@@ -332,6 +367,22 @@ void SdlHost::Resize(int32_t width, int32_t height) {
 }
 
 void SdlHost::SetScreenSize(int32_t width, int32_t height) { Resize(width, height); }
+
+bool SdlHost::IsFullscreen() {
+  SDL_Window* window = device_ ? device_->Context()->Window() : nullptr;
+  if (!window) return fullscreen_;
+  return (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+}
+
+void SdlHost::SetFullscreen(bool on) {
+  SDL_Window* window = device_ ? device_->Context()->Window() : nullptr;
+  fullscreen_ = on;
+  if (!window) return;
+  // The window's new size comes as its size event, and the screen follows.
+  if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    stage::util::Log::Print(String(u"full screen not switched: ") + String::FromUtf8(SDL_GetError()));
+  }
+}
 
 float SdlHost::Dpi() {
   float ddpi = 0;

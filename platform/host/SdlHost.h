@@ -114,6 +114,14 @@ class SdlHost : public stage::ui::HostServices {
   int32_t VSyncCount() override;
   void SetVSyncCount(int32_t count) override;
   std::shared_ptr<stage::ui::Graphics> ScreenGraphics() override;
+  // The window's full screen (the desktop's, at the display's size): the
+  // shell's switch, and Alt+Return.
+  bool IsFullscreen() override;
+  void SetFullscreen(bool on) override;
+  // The window's size as its last size event gave it (the screen follows it
+  // unless the game chose another size; the picture is then letterboxed).
+  int32_t WindowWidth() const { return windowWidth_; }
+  int32_t WindowHeight() const { return windowHeight_; }
 
   void SetLaunchArguments(String text) { launchArguments_ = std::move(text); }
   // A GUI layer fed every window event and drawn over each repaint before
@@ -136,6 +144,9 @@ class SdlHost : public stage::ui::HostServices {
   std::shared_ptr<GlDevice> device_;
   int32_t width_;
   int32_t height_;
+  int32_t windowWidth_;
+  int32_t windowHeight_;
+  bool fullscreen_ = false;
   bool quit_ = false;
   bool failed_ = false;
   bool endOnFailure_ = false;

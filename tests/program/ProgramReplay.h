@@ -254,7 +254,9 @@ class ProgramReplayTest : public ::testing::Test {
   // plays the replay. `look` sees every frame before it runs, with the
   // frame counted from the replay's start (-1 before it) and the top form's
   // type; it answers the frames the replay played (-1: it never started).
-  int32_t Play(const std::function<void(int32_t at, const std::u16string& top, platform::SdlHost& host)>& look) {
+  // `options` may change the host's options (the window's size) first.
+  int32_t Play(const std::function<void(int32_t at, const std::u16string& top, platform::SdlHost& host)>& look,
+               const std::function<void(platform::HostOptions&)>& options = nullptr) {
     stage::io::DataFolder::Set(folder_);
     stage::io::PackagedAssetStore::SetRoot(ARDEL_BUILD_ASSET_DIR);
     RegisterCommonScreens();
@@ -264,6 +266,7 @@ class ProgramReplayTest : public ::testing::Test {
     o.headless = true;
     o.fixedStep = true;
     o.editor = true;
+    if (options) options(o);
     const char* trace = std::getenv("ARDEL_REPLAY_TRACE");
     const char* captures = std::getenv("ARDEL_REPLAY_CAPTURE");
     std::shared_ptr<platform::SdlHost> host;
