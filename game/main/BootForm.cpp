@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <optional>
 #include <thread>
 
@@ -25,6 +26,9 @@
 #include "framework/io/runtime/Dialog.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/serial/Property.h"
+#include "framework/io/runtime/ArdelException.h"
+#include "framework/io/storage/DataFolder.h"
+#include "framework/io/storage/FileSystem.h"
 #include "framework/io/storage/RecordStore.h"
 #include "game/data/Data.h"
 #include "game/data/lib/ThreadPool.h"
@@ -135,30 +139,86 @@ void BootForm::ChangeState(int32_t state) {
   frame_.store(0);
 }
 
+bool BootForm::BootWrite(const std::function<void()>& write) {
+  {
+    std::lock_guard<std::mutex> hold(folderLock_);
+    if (!folderProblem_.IsNull()) return false;
+  }
+  try {
+    write();
+    return true;
+  } catch (const java::lang::ThreadAbortSignal&) {
+    throw;
+  } catch (const std::exception& e) {
+    const String text = FolderProblemText(stage::io::DataFolder::Path().string(), e);
+    Info(Log::ExceptionText(e));
+    // Said at once on standard error as well (a script's run, a terminal).
+    std::fprintf(stderr, "warning: %s\n(%s)\n", text.ToUtf8().c_str(), Log::ExceptionText(e).ToUtf8().c_str());
+    // The session runs on without writing the system save.
+    AppData::GetInstance().SetReadOnlyStart(true);
+    std::lock_guard<std::mutex> hold(folderLock_);
+    folderProblem_ = text;
+    return false;
+  }
+}
+
+String BootForm::FolderProblem() const {
+  std::lock_guard<std::mutex> hold(folderLock_);
+  return folderProblem_;
+}
+
+String BootForm::FolderProblemText(const std::string& folder, const std::exception& e) {
+  using namespace stage::io;
+  String why;
+  bool nothingToRead = false;
+  if (dynamic_cast<const StorageFullException*>(&e)) {
+    why = LT(u"ディスクの空きが足りません。");
+  } else if (dynamic_cast<const ReadOnlyStorageException*>(&e) || dynamic_cast<const UnauthorizedAccessException*>(&e) ||
+             dynamic_cast<const stage::util::NotPermitException*>(&e)) {
+    why = LT(u"書き込みが許可されていません(読み取り専用です)。");
+  } else if (dynamic_cast<const NotAFolderException*>(&e)) {
+    why = LT(u"フォルダのあるべき所にファイルがあります。");
+    nothingToRead = true;
+  } else {
+    why = Log::ExceptionText(e);
+  }
+  const String text = nothingToRead ? LT(u"データフォルダ <0> に書き込めません。\n<1>\nセーブはできません。")
+                                    : LT(u"データフォルダ <0> に書き込めません。\n<1>\nセーブデータを見ることはできますが、セーブはできません。");
+  return Replace(Replace(text, u"<0>", String::FromUtf8(folder)), u"<1>", why);
+}
+
 bool BootForm::Init() {
   MyFormBase::Init();
   stage::ui::Image::DEFAULT_FORMAT = stage::ui::Image::Format::ARGB4444;
   AppData& app = AppData::GetInstance();
+  app.SetReadOnlyStart(false);
+  {
+    std::lock_guard<std::mutex> hold(folderLock_);
+    folderProblem_ = nullptr;
+    folderTold_ = false;
+  }
   try {
     // The system save and its high scores from record 0 (false: the store
     // has no records); a damaged record throws and changes nothing.
+    // A folder that cannot be written (BootWrite) leaves the store as it
+    // is: the saves are read, and the game starts without writing.
     if (app.LoadSystem()) {
-      UpdateRecordStore();
-    } else {
-      InitApp();
+      BootWrite([this] { UpdateRecordStore(); });
+    } else if (!BootWrite([this] { InitApp(); })) {
+      app.InitSystemSaveData();
     }
   } catch (const std::exception&) {
     Info(u"[DBG] システムセーブをバックアップから復元");
     try {
-      UpdateRecordStore();
+      BootWrite([this] { UpdateRecordStore(); });
       const ByteArray backup = RecordStore::ReadRecord(RS_SYSTEM, AppData::RSSYS_SYSSAVE_BACKUP);
       if (backup.IsNull() || backup.Length() == 0) throw IOException("no system save backup");
       (void)AppData::LoadSystemSave(backup);
       app.LoadSystem(backup);
-      RecordStore::WriteRecord(RS_SYSTEM, AppData::RSSYS_SYSSAVE, backup);
+      BootWrite([&backup] { RecordStore::WriteRecord(RS_SYSTEM, AppData::RSSYS_SYSSAVE, backup); });
     } catch (const std::exception&) {
       app.InitSystemSaveData();
-      app.SaveSystem();
+      BootWrite([&app] { app.SaveSystem(); });
     }
   }
   Init2();
@@ -227,7 +287,7 @@ void BootForm::Init2() {
       // An empty or damaged slot keeps its summary.
     }
   }
-  if (rebuilt) app.SaveSystem();
+  if (rebuilt) BootWrite([&app] { app.SaveSystem(); });
   auto canvas = Canvas::GetInstance();
   canvas->SetKeyRepeatInterval(10);
   canvas->SetKeyDoubleInterval(4);
@@ -287,7 +347,7 @@ void BootForm::Run() {
     try {
       if (app.SysSaveI(AppData::SYSSAVEI_VER) < APPLI_VERSION) {
         app.SetSysSaveI(AppData::SYSSAVEI_VER, APPLI_VERSION);
-        app.SaveSystem();
+        BootWrite([&app] { app.SaveSystem(); });
       }
       ChangeState(STATE_LOAD);
     } catch (const std::exception& e) {
@@ -298,7 +358,7 @@ void BootForm::Run() {
     }
     try {
       Load();
-      app.SaveSystem();
+      BootWrite([&app] { app.SaveSystem(); });
       // The screens' shared settings (the boot screen, the first screen
       // built, has normally set them up already; then this only checks).
       RuDoviRediro::FormEditorInitialize::Init();
@@ -446,6 +506,14 @@ bool BootForm::Update() {
   if (state == STATE_FINISH) {
     WaitLoader();
     AppRes::PublishLoaded();
+    // A data folder that cannot be written is told before the title, in the
+    // game's own dialog; the boot goes on once it is closed.
+    if (const String problem = FolderProblem(); !problem.IsNull() && !folderTold_) {
+      folderTold_ = true;
+      dialog_ = SubForm::MakeDialog(problem);
+      Push(dialog_);
+      return true;
+    }
     AppData& app = AppData::GetInstance();
     if (app.SysSaveI(AppData::SYSSAVEI_ATTENTION) != 0) {
       AppUtil::ChangeCurrentForm(AppSetup::frmTitle_);

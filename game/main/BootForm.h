@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <string>
 
 #include "framework/base/String.h"
 #include "game/forms/MyFormBase.h"
@@ -61,6 +63,12 @@ class BootForm : public MyFormBase {
   int32_t LoadMaxCount() const { return loadMax_.load(); }
   bool IsLoading() const { return loading_.load(); }
   const String& Error() const { return error_; }
+  // What keeps the boot from writing the data folder, in a player's words
+  // (the folder, what is wrong, what it means); empty when nothing. The
+  // boot goes on without writing: the saves can still be read.
+  String FolderProblem() const;
+  // The player's words for a write into `folder` that failed with `e`.
+  static String FolderProblemText(const std::string& folder, const std::exception& e);
   // How long the packs and the tables took to load, in milliseconds (a
   // measurement for the start-up's benchmarks and tests; -1 before).
   int64_t LoadMillis() const { return loadMillis_.load(); }
@@ -97,6 +105,11 @@ class BootForm : public MyFormBase {
   void WaitLoader();
   // A pause of the loader that a quit ends early; false when it did.
   bool Pause(int32_t ms);
+  // Runs one of the boot's writes of the store; a failure (a full disk, a
+  // read-only folder, a file where the folder belongs) is kept as the
+  // folder's problem and the boot goes on. Once there is one, later writes
+  // are skipped. False when the write did not happen.
+  bool BootWrite(const std::function<void()>& write);
 
   std::atomic<int32_t> state_{STATE_BOOT};
   // Reset by the loader thread when it changes the state, stepped by Update.
@@ -118,6 +131,10 @@ class BootForm : public MyFormBase {
   std::atomic<bool> decided_{false};
   int64_t oldUpdateTime_ = 0;
   bool frameworkDialogShown_ = false;
+  mutable std::mutex folderLock_;
+  String folderProblem_;
+  // Whether the folder's problem was told (the dialog before the title).
+  bool folderTold_ = false;
   std::shared_ptr<SubFormBootSub> bootSub_;
 };
 

@@ -168,7 +168,15 @@ void SaveRecorder::SaveSystem() {
   UiThread::RunOnUiThread(
       [this] {
         std::lock_guard<std::recursive_mutex> monitor(SaveGame_lock);
-        OnSaveSystem();
+        if (!readOnlyStart_.load()) {
+          OnSaveSystem();
+          return;
+        }
+        try {
+          OnSaveSystem();
+        } catch (const std::exception& e) {
+          stage::util::Log::Error(String(u"system save not written (the data folder cannot be written)"), &e);
+        }
       },
       true);
 }

@@ -78,6 +78,8 @@ class SaveRecorderBase : public stage::form::SaveRecorderServices {
 };
 
 class SaveRecorder : public SaveRecorderBase {
+  std::atomic<bool> readOnlyStart_{false};
+
  public:
   using PackMethod = std::function<ByteArray(int32_t id)>;
   using PreSaveMethod = std::function<void()>;
@@ -95,6 +97,12 @@ class SaveRecorder : public SaveRecorderBase {
   void SaveGame(bool autoSave, bool immediate);
   // Writes the system save (on the UI thread, under the monitor).
   void SaveSystem();
+  // A start on a data folder that cannot be written (the boot found it so):
+  // the system save's writes are still tried, and one that fails is logged
+  // instead of ending the session (the game saves nothing, but runs). The
+  // game saves' failures are reported by their callers as always.
+  void SetReadOnlyStart(bool on) { readOnlyStart_.store(on); }
+  bool ReadOnlyStart() const { return readOnlyStart_.load(); }
 
   void Lock() override;
   void Unlock(bool forced) override;

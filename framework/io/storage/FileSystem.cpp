@@ -31,6 +31,10 @@ bool IsMissing(const std::error_code& ec) {
 [[noreturn]] void Fail(const std::error_code& ec, const char* operation, const FileSystem::Path& path) {
   const std::string message = std::string(operation) + " " + path.string() + ": " + ec.message();
   if (IsDenied(ec)) throw UnauthorizedAccessException(message);
+  if (ec == std::errc::no_space_on_device || ec == std::errc::file_too_large || ec.value() == EDQUOT)
+    throw StorageFullException(message);
+  if (ec == std::errc::read_only_file_system) throw ReadOnlyStorageException(message);
+  if (ec == std::errc::not_a_directory) throw NotAFolderException(message);
   throw IOException(message);
 }
 
@@ -223,6 +227,8 @@ void LocalFileSystem::CreateFolders(const Path& path) {
   if (path.empty()) return;
   std::error_code ec;
   std::filesystem::create_directories(path, ec);
+  // A file where a folder of the path belongs.
+  if (ec == std::errc::file_exists) ec = std::make_error_code(std::errc::not_a_directory);
   if (ec) Fail(ec, "create folder", path);
 }
 

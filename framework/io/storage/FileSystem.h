@@ -15,9 +15,17 @@
 #include <vector>
 
 #include "framework/base/Array.h"
+#include "framework/base/Exceptions.h"
 #include "framework/base/Service.h"
 
 namespace ardel::stage::io {
+
+// The kinds of write failure a player can be told about in plain words: the
+// storage is full (no space left, or the size the process may write), the
+// file system is mounted read-only, or a folder on the path is a file.
+ARDEL_EXCEPTION_KIND(StorageFullException, IOException)
+ARDEL_EXCEPTION_KIND(ReadOnlyStorageException, IOException)
+ARDEL_EXCEPTION_KIND(NotAFolderException, IOException)
 
 class FileSystem {
  public:

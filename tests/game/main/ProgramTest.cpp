@@ -423,6 +423,22 @@ TEST_F(ProgramTest, AnEarlierBuildsTwoDataFoldersMoveOnceIntoTheProgramsFolder) 
   EXPECT_EQ(after, before) << "nothing more moved";
 }
 
+// A data folder whose path runs through a regular file: the player is told
+// which folder it is and what is wrong with it (not the crash guard's
+// "エラーが発生しました。"), and the game starts without saving.
+TEST_F(ProgramTest, ADataFolderPathThroughAFileIsToldInAPlayersWordsAndTheGameStarts) {
+  std::ofstream(folder_ / "file") << "not a folder";
+  const fs::path kept = folder_;
+  folder_ = kept / "file" / "data";
+  const std::string out = RunIsland({"--headless", "--frames", "200"}, false);
+  folder_ = kept;
+  EXPECT_NE(out.find("データフォルダ " + (kept / "file" / "data").string() + " に書き込めません。"), std::string::npos)
+      << out;
+  EXPECT_NE(out.find("フォルダのあるべき所にファイルがあります。"), std::string::npos) << out;
+  EXPECT_EQ(out.find("エラーが発生しました"), std::string::npos) << out;
+  EXPECT_EQ(out.find("error: "), std::string::npos) << "no failure: the game started\n" << out;
+}
+
 TEST_F(ProgramTest, AHeadlessRunOnBrokenDataPrintsTheErrorAndEndsWithAFailure) {
   PrepareSystemSave(false, false);
   // A data file missing, then one cut short.
