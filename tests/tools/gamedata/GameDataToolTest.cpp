@@ -224,7 +224,7 @@ TEST_F(BundledData, TheAmountsOfContentAreCheckedTableByTable) {
   text.erase(text.rfind("\n2\t") + 1);
   Write(hobbies, text);
   const Problems p = CheckCopy();
-  EXPECT_TRUE(Mentions(p, "Hobby.toml: 2 hobbies, at least 3 required (12 asked)")) << All(p);
+  EXPECT_TRUE(Mentions(p, "Hobby.toml: 2 hobbies, at least 12 required (12 asked)")) << All(p);
 }
 
 TEST_F(BundledData, EveryWatchedScreenMustBeAScreenOfTheGame) {
