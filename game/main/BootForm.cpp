@@ -31,6 +31,7 @@
 #include "framework/io/storage/FileSystem.h"
 #include "framework/io/storage/RecordStore.h"
 #include "game/data/Data.h"
+#include "game/data/DataCheck.h"
 #include "game/data/lib/ThreadPool.h"
 #include "game/forms/SubForm.h"
 #include "game/forms/widgets/FormEditorInitialize.h"
@@ -474,6 +475,8 @@ void BootForm::Load() {
       Data::GetInstance().Load(*archive, tables);
       loadCnt_ += tables;
       Data::GetInstance().InitAllData();
+      // Tables lacking records the code needs are refused here, by name.
+      RequireCompleteData();
     });
     loadCnt_ += 1;
   } catch (const Exception&) {

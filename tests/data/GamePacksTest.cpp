@@ -552,6 +552,88 @@ TEST_F(GamePacksTest, TheTablesPeoplePositionsHoldTheirOwnArtAndNoNamedPositionO
   }
 }
 
+// No two records of different things share one picture: neither the same
+// picture of a pack nor two pictures drawn alike. A record may use several
+// pictures (its seasons, its turned view, its night); the allowed exceptions
+// are the few records that are views of one thing.
+TEST_F(GamePacksTest, NoTwoRecordsOfDifferentThingsShareOnePicture) {
+  using namespace ardel::game;
+  std::vector<uint8_t> xls = ReadFile(ARDEL_GAME_XLS);
+  ASSERT_FALSE(xls.empty());
+  int32_t progress = 0;
+  Data::GetInstance().Load(Bytes(xls), progress);
+  Data::GetInstance().InitAllData();
+  struct Allowed {
+    const char* pack;
+    int32_t a, b;
+    const char* why;
+  };
+  // Pairs of records (by their ids) allowed to share: none in our data set
+  // today; a record that is another's view of one thing goes here.
+  const std::vector<Allowed> allowed = {};
+  auto isAllowed = [&](const std::string& pack, int32_t a, int32_t b) {
+    for (const Allowed& x : allowed) {
+      if (pack == x.pack && ((a == x.a && b == x.b) || (a == x.b && b == x.a))) return true;
+    }
+    return false;
+  };
+  // pack -> (picture -> the first record naming it), and the same by the
+  // picture's drawn bytes.
+  auto check = [&](const std::string& pack, const std::string& table,
+                   const std::vector<std::pair<int32_t, std::set<int32_t>>>& records) {
+    BytesPack& p = Pack(pack);
+    std::map<int32_t, int32_t> byPicture;
+    std::map<std::vector<uint8_t>, std::pair<int32_t, int32_t>> byLook;  // bytes -> (record, picture)
+    for (const auto& [record, pictures] : records) {
+      for (int32_t pic : pictures) {
+        if (pic < 0) continue;
+        ASSERT_LT(static_cast<std::size_t>(pic), p.img.size()) << table << " " << record;
+        auto [it, fresh] = byPicture.emplace(pic, record);
+        EXPECT_TRUE(fresh || it->second == record || isAllowed(pack, it->second, record))
+            << table << " records " << it->second << " and " << record << " share picture " << pic << " of the "
+            << pack << " pack";
+        const std::vector<uint8_t> bytes = Unbytes(p.PictureBytes(static_cast<std::size_t>(pic)));
+        auto [look, newLook] = byLook.emplace(bytes, std::make_pair(record, pic));
+        EXPECT_TRUE(newLook || look->second.first == record || isAllowed(pack, look->second.first, record))
+            << table << " records " << look->second.first << " and " << record << " show the same drawing (pictures "
+            << look->second.second << " and " << pic << " of the " << pack << " pack)";
+      }
+    }
+  };
+  std::vector<std::pair<int32_t, std::set<int32_t>>> chips;
+  for (const auto& c : Data::GetInstance().chipModelData()) {
+    if (!c) continue;
+    std::set<int32_t> pics;
+    for (const auto* list : {&c->img_, &c->rotateImg_}) {
+      if (*list != nullptr) pics.insert(list->begin(), list->end());
+    }
+    pics.insert(c->nightImg_);
+    pics.insert(c->nightRotateImg_);
+    pics.erase(-1);
+    chips.emplace_back(c->id_, pics);
+  }
+  check("chips", "ChipModel", chips);
+  // Residents and tourists: each kind's own parts at every age.
+  std::vector<std::pair<int32_t, std::set<int32_t>>> people;
+  for (const auto& c : Data::GetInstance().citizenData()) {
+    if (!c) continue;
+    std::set<int32_t> pics;
+    for (const auto* list : {&c->childImgId_, &c->adultImgId_, &c->agedImgId_}) {
+      if (*list != nullptr) pics.insert(list->begin(), list->end());
+    }
+    pics.erase(-1);
+    people.emplace_back(c->id_, pics);
+  }
+  check("human", "Citizen", people);
+  // Items: each its own icon frame.
+  std::map<int32_t, int32_t> icons;
+  for (const auto& item : Data::GetInstance().itemData()) {
+    if (!item) continue;
+    auto [it, fresh] = icons.emplace(item->icon_, item->id_);
+    EXPECT_TRUE(fresh) << "items " << it->second << " and " << item->id_ << " share icon " << item->icon_;
+  }
+}
+
 }  // namespace
 
 namespace {

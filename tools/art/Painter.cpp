@@ -92,7 +92,7 @@ const std::set<std::string> kIcons = {
     "shop",  "tree",  "flower", "mail",   "gift",    "crown",    "plus",       "minus",      "camera",
     "eye",   "book",  "phone",  "moon",   "people",  "trophy",   "zzz",        "exclaim",    "question",
     "smile"};
-const std::set<std::string> kStyles = {"house", "cafe", "hall", "stop", "vacant", "shop"};
+const std::set<std::string> kStyles = {"house", "cafe", "hall", "stop", "vacant", "shop", "chapel", "park"};
 
 }  // namespace
 
@@ -376,6 +376,10 @@ void Canvas::Building(double x, double y, int32_t size, double height, Argb wall
   const double lx = x + inset, ly = by - D / 2 + inset / 4, rx = x + W - inset;
   const double ty = by - D + inset;  // top vertex of the footprint
   const double h = height;
+  if (style == "park") {
+    Park(x, y + ph - D, n, night, wall, roof);
+    return;
+  }
   // Shadow on the ground.
   Diamond(cr, x + 2, y + ph - D + 2, n);
   Set(cr, 0x40000000);
@@ -448,7 +452,7 @@ void Canvas::Building(double x, double y, int32_t size, double height, Argb wall
   }
   // Roof.
   const double top = by - h;
-  if (style == "house" || style == "vacant" || style == "cafe") {
+  if (style == "house" || style == "vacant" || style == "cafe" || style == "chapel") {
     // A gable roof running from left to right, overhanging.
     const double o = 3, rh = 10 + 6 * n;
     const double ax = lx - o, ay = ly - h + 1, cx2 = bx, cy2 = by - h + o, dx = rx + o;
@@ -484,6 +488,25 @@ void Canvas::Building(double x, double y, int32_t size, double height, Argb wall
       // A chimney.
       const double chx = r0x + (r1x - r0x) * 0.3 + 4, chy = r0y + (r1y - r0y) * 0.3 + 2;
       Box(chx, chy - 8, 5, 10, Shade(wall, -0.35));
+    }
+    if (style == "chapel") {
+      // A white bell tower at the front corner with a spire, a bell and a
+      // cross, and a round rose window over the door.
+      const double tw = 10, tx = bx - tw / 2, tyy = by - h - 30;
+      Box(tx, tyy, tw, 30, Shade(wall, 0.05));
+      Box(tx + tw / 2, tyy, tw / 2, 30, Shade(wall, -0.2));
+      cairo_move_to(cr, tx - 1, tyy);
+      cairo_line_to(cr, tx + tw / 2, tyy - 14);
+      cairo_line_to(cr, tx + tw + 1, tyy);
+      cairo_close_path(cr);
+      Set(cr, roof);
+      cairo_fill(cr);
+      Disc(tx + tw / 2, tyy + 8, 2.6, 0xFFE8C040);
+      Line(tx + tw / 2, tyy - 14, tx + tw / 2, tyy - 22, 1.5, 0xFFE8C040);
+      Line(tx + tw / 2 - 3, tyy - 19, tx + tw / 2 + 3, tyy - 19, 1.5, 0xFFE8C040);
+      auto [rx0, ry0] = wallPoint(true, 0.78, h - 6);
+      Disc(rx0, ry0, 3.2, 0xFFF0A0C0);
+      Disc(rx0, ry0, 1.4, 0xFFFFFFFF);
     }
     if (style == "cafe") {
       // A striped awning over the door and a sign.
@@ -597,6 +620,49 @@ void Canvas::Scaffold(double x, double y, int32_t size, int32_t stage) {
     Diamond(cr, lx, ty - h, (rx - lx) / kTileW);
     Set(cr, 0xC04A80C0);
     cairo_fill(cr);
+  }
+}
+
+void Canvas::Park(double x, double top, double n, bool night, Argb lawn, Argb hedge) {
+  cairo_t* cr = impl_->cr;
+  const double W = kTileW * n, D = kTileH * n;
+  // A lawn edged by a low hedge, a cross of paths, a fountain in the middle,
+  // a bench and two trees at the back corners.
+  Diamond(cr, x + 1, top + 1, (W - 2) / kTileW);
+  Set(cr, night ? Shade(lawn, -0.4) : lawn);
+  cairo_fill(cr);
+  cairo_set_line_width(cr, 2);
+  Diamond(cr, x + 2, top + 2, (W - 4) / kTileW);
+  Set(cr, night ? Shade(hedge, -0.4) : hedge);
+  cairo_stroke(cr);
+  const double cx = x + W / 2, cy = top + D / 2;
+  const Argb path = night ? 0xFF9A8A70 : 0xFFE8D8B0;
+  Line(x + W / 4, cy - D / 4, x + 3 * W / 4, cy + D / 4, 4, path);
+  Line(x + W / 4, cy + D / 4, x + 3 * W / 4, cy - D / 4, 4, path);
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, 1, 0.5);
+  cairo_arc(cr, 0, 0, 9, 0, 2 * kPi);
+  cairo_restore(cr);
+  Set(cr, 0xFFB8B8C0);
+  cairo_fill(cr);
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, 1, 0.5);
+  cairo_arc(cr, 0, 0, 6.5, 0, 2 * kPi);
+  cairo_restore(cr);
+  Set(cr, 0xFF60B8F0);
+  cairo_fill(cr);
+  Line(cx, cy, cx, cy - 7, 1.5, 0xFFD0ECFF);
+  Disc(cx, cy - 8, 2, 0xFFE8F6FF);
+  // The bench on the left, facing the fountain.
+  Box(x + W * 0.22, cy + 2, 9, 2, 0xFF8A5A30);
+  Box(x + W * 0.22, cy - 1, 9, 2, 0xFFA87040);
+  // Trees at the left and right corners.
+  for (const double tx : {x + 6, x + W - 6}) {
+    Line(tx, cy, tx, cy - 10, 2, 0xFF7A5030);
+    Disc(tx, cy - 14, 6, night ? 0xFF2A5A28 : 0xFF3E9A3C);
+    Disc(tx - 2, cy - 16, 2.5, night ? 0xFF3A6A34 : 0xFF6ABA58);
   }
 }
 

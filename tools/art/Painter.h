@@ -74,6 +74,10 @@ class Canvas {
   // A tree (stage 0 sapling .. 4 full with fruit) and a flower bed, standing
   // on a one-cell footprint whose bottom vertex is at (x + 24, y + h).
   void Tree(double x, double y, double h, int32_t stage);
+  // A park on a footprint of n cells a side whose top corner row starts at
+  // `top`: lawn, hedge (in the given colours), paths, fountain, bench and
+  // trees.
+  void Park(double x, double top, double n, bool night, Argb lawn, Argb hedge);
   void Flowers(double x, double y, double h, Argb bloom);
 
   // A person's part sheet (kPoses x 4 cells from (x, y)): part is shadow,

@@ -246,7 +246,7 @@ class FolderSource : public game::TableSource {
   std::filesystem::path dir_;
 };
 
-Problems LoadAndValidate(const game::TableSource& source) {
+Problems LoadAndValidate(const game::TableSource& source, const std::filesystem::path& packDir = {}) {
   int32_t progress = 0;
   try {
     game::Data::GetInstance().Load(source, progress);
@@ -254,7 +254,12 @@ Problems LoadAndValidate(const game::TableSource& source) {
   } catch (const game::MasterDataException& e) {
     return {e.Message().ToUtf8()};
   }
-  return Validate();
+  Problems problems = Validate();
+  for (std::string& p : CheckAmounts()) problems.push_back(std::move(p));
+  if (!packDir.empty()) {
+    for (std::string& p : CheckPacks(packDir)) problems.push_back(std::move(p));
+  }
+  return problems;
 }
 
 }  // namespace
@@ -334,6 +339,8 @@ Problems Build(const std::filesystem::path& sourceDir, const std::filesystem::pa
   return found;
 }
 
-Problems Check(const std::filesystem::path& tableDir) { return LoadAndValidate(FolderSource(tableDir)); }
+Problems Check(const std::filesystem::path& tableDir, const std::filesystem::path& packDir) {
+  return LoadAndValidate(FolderSource(tableDir), packDir);
+}
 
 }  // namespace ardel::tools::gamedata

@@ -52,8 +52,31 @@ Problems Build(const std::filesystem::path& sourceDir, const std::filesystem::pa
 std::set<std::string> ScreenNames(const std::filesystem::path& dir);
 
 // Loads the tab-separated tables of `tableDir` as the game does and
-// validates them (a load failure is the one problem then).
-Problems Check(const std::filesystem::path& tableDir);
+// validates them (a load failure is the one problem then); with a `packDir`
+// (the built pack folders), every picture, sprite set and sound a record
+// names must be drawn or written there (CheckPacks).
+Problems Check(const std::filesystem::path& tableDir, const std::filesystem::path& packDir = {});
+
+// Checks the loaded registry against the built pack folders under `packDir`
+// ("<pack>/img.inf", "<pack>/seb.inf", "sound/sound_NN.ogg"): a picture or
+// sprite set a record names must be one the art tool drew (not the blank
+// that fills a pack up to its size), a sound one the sound tool wrote.
+Problems CheckPacks(const std::filesystem::path& packDir);
+
+// The amounts the data set is to reach: per table, what is counted, the
+// count asked for a whole game and the count the checks hold it to now.
+struct Amount {
+  const char* table;
+  const char* what;
+  int asked;
+  int required;
+  // How many the loaded registry holds.
+  int (*count)();
+};
+const std::vector<Amount>& Amounts();
+// The amounts below what the checks require ("ChipModel.toml: 19 building
+// types, 60 asked, at least 19 required").
+Problems CheckAmounts();
 
 // Validates the registry as loaded and prepared (Data::Load, InitAllData).
 Problems Validate();

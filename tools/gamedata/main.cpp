@@ -3,7 +3,10 @@
 //
 //   ardel-gamedata build <sources> <folder> [--maps <dir>] [--screens <dir>]
 //                                   write the 71 tables, then check them
-//   ardel-gamedata check <folder>             check tab-separated tables
+//   ardel-gamedata amounts <folder>           print the amounts of content
+//   ardel-gamedata check <folder> [--packs <dir>]
+//                                   check tab-separated tables (and the
+//                                   pictures and sounds they name)
 #include <CLI/CLI.hpp>
 
 #include <exception>
@@ -30,12 +33,25 @@ int main(int argc, char** argv) {
 
   CLI::App* check = app.add_subcommand("check", "Check a folder of tab-separated tables");
   check->add_option("folder", folder, "Folder of the tables")->required()->check(CLI::ExistingDirectory);
+  std::string packs;
+  check->add_option("--packs", packs, "Folder of the built packs, which must hold every picture and sound a record names")
+      ->check(CLI::ExistingDirectory);
+
+  CLI::App* amounts = app.add_subcommand("amounts", "Print each amount of content: count now / count asked");
+  amounts->add_option("folder", folder, "Folder of the tables")->required()->check(CLI::ExistingDirectory);
 
   CLI11_PARSE(app, argc, argv);
 
   using namespace ardel::tools::gamedata;
   try {
-    const Problems problems = build->parsed() ? Build(sources, folder, maps, screens) : Check(folder);
+    if (amounts->parsed()) {
+      const Problems problems = Check(folder);
+      for (const Amount& a : Amounts()) {
+        std::cout << a.table << "\t" << a.what << "\t" << a.count() << " / " << a.asked << " (required " << a.required << ")\n";
+      }
+      return problems.empty() ? 0 : 1;
+    }
+    const Problems problems = build->parsed() ? Build(sources, folder, maps, screens) : Check(folder, packs);
     for (const std::string& p : problems) std::cerr << p << "\n";
     if (!problems.empty()) {
       std::cerr << problems.size() << " problem(s) in the game data\n";

@@ -31,7 +31,7 @@ bool SubFormBuildingTargetAllCompleteSub::OnTouch(KeyID keyId) {
 // the building's point.
 void SubFormBuildingTargetAllCompleteSub::OnDrawBackGround(const ModelDrawData& d) {
   if (!d.g || !groundModel_) return;
-  const int32_t size = chipModel_->data_ ? std::clamp(chipModel_->data_->size_, 0, 3) : 0;
+  const int32_t size = chipModel_->data_ ? chipModel_->data_->size_ : 0;
   RuDoviRediro::LibPreview::DrawGroundUnder(*d.g, d.x, d.y, groundModel_, size + 1, buildingScale_);
 }
 

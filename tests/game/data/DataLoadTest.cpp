@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "framework/io/archive/JarInflater.h"
+#include "game/data/DataCheck.h"
 #include "tests/game/data/DataFixture.h"
 #include "tools/gamedata/GameDataTool.h"
 
@@ -225,6 +227,47 @@ TEST(DataLoad, TheBundledSetLoadsFromTheArchiveAndPassesTheValidator) {
   std::string after;
   for (const auto& p : Data::GetInstance().chipModelData()) after += testing::ToLine(*p) + "\n";
   EXPECT_EQ(before, after);
+}
+
+// The boot's check of the loaded tables: what the code needs is refused by
+// the table's name, at load as in the data tool.
+TEST(DataLoad, TablesLackingWhatTheCodeNeedsAreRefusedByName) {
+  const testing::FolderTables bundled(ARDEL_GAME_TABLES);
+  const std::string chips = *bundled.Read("ChipModel.txt");
+  struct Case {
+    const char* what;
+    std::function<void(testing::MemoryTables&)> damage;
+    std::function<void()> edit;
+    const char* starts;
+  };
+  const Case cases[] = {
+      // A building-type table of one record: the town would be bare grass.
+      {"one building type", [&](testing::MemoryTables& t) { t.Set("ChipModel.txt", chips.substr(0, chips.find('\n') + 1)); },
+       nullptr, "ChipModel.txt record 1: this fixed ground id is missing"},
+      {"no personality", [](testing::MemoryTables& t) { t.Set("CitizenPersonaliry.txt", ""); }, nullptr,
+       "CitizenPersonaliry.txt"},
+      // A size the building-site pictures and ground blocks do not have.
+      {"size 4", nullptr, [] { ChipModelData::FindData(3000)->size_ = 4; },
+       "ChipModel.txt record 3000, field size_: must be 0..3"},
+      {"size -1", nullptr, [] { ChipModelData::FindData(3000)->size_ = -1; },
+       "ChipModel.txt record 3000, field size_: must be 0..3"},
+  };
+  for (const Case& c : cases) {
+    testing::MemoryTables tables;
+    for (int32_t n = 0; n < Data::num; ++n) tables.Set(Data::FileName(n), *bundled.Read(Data::FileName(n)));
+    if (c.damage) c.damage(tables);
+    testing::LoadAndInit(tables);
+    if (c.edit) c.edit();
+    std::string message = "no error";
+    try {
+      RequireCompleteData();
+    } catch (const DataLoadException& e) {
+      message = e.Message().ToUtf8();
+    }
+    EXPECT_EQ(message.rfind(c.starts, 0), 0u) << c.what << ": " << message;
+  }
+  testing::LoadBundled();
+  EXPECT_NO_THROW(RequireCompleteData()) << "the bundled set has all it needs";
 }
 
 TEST(DataLoad, EveryBundledRecordWritesBackToTheLineItWasReadFrom) {

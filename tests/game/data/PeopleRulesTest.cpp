@@ -68,10 +68,25 @@ TEST_F(PeopleRules, VerdictsByHappinessTenth) {
 }
 
 TEST_F(PeopleRules, NamesSchoolsHobbiesAndBalloons) {
-  const std::set<std::u16string> women = {u"凪", u"汐里", u"美波"};
+  // The women's given names of the table; every draw is one of them, and
+  // the names excluded are never drawn.
+  std::set<std::u16string> women;
+  std::vector<String> all, allBut;
+  for (const auto& r : Data::GetInstance().lastNameData()) {
+    if (!r || (r->gender_ != 1 && r->gender_ != -1)) continue;
+    women.insert(r->name_.str());
+    all.push_back(r->name_);
+    if (r->name_ != u"美波") allBut.push_back(r->name_);
+  }
+  ASSERT_TRUE(women.count(u"美波") && women.count(u"凪") && !women.count(u"海斗"));
   for (int i = 0; i < 20; ++i) EXPECT_TRUE(women.count(LastNameData::GetRandomName(1).str())) << i;
-  EXPECT_EQ(LastNameData::GetRandomName(1, Array<String>{u"凪", u"汐里", u"美波"}), u"");
-  EXPECT_EQ(LastNameData::GetRandomName(1, Array<String>{u"凪", u"汐里"}), u"美波");
+  auto toArray = [](const std::vector<String>& v) {
+    Array<String> a(static_cast<int32_t>(v.size()));
+    for (size_t i = 0; i < v.size(); ++i) a[static_cast<int32_t>(i)] = v[i];
+    return a;
+  };
+  EXPECT_EQ(LastNameData::GetRandomName(1, toArray(all)), u"");
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(LastNameData::GetRandomName(1, toArray(allBut)), u"美波");
   EXPECT_FALSE(FamilyNameData::GetRandomName(0).IsNullOrEmpty());
   EXPECT_EQ(SchoolData::GetSchool(70)->id_, 1);
   EXPECT_EQ(SchoolData::GetSchool(10)->id_, 0);

@@ -48,6 +48,7 @@
 #include "platform/host/HostStartup.h"
 #include "platform/host/SdlHost.h"
 #include "platform/image/StbImageCodec.h"
+#include "tools/archive/ArchiveTool.h"
 
 using namespace ardel;
 using namespace ardel::game;
@@ -644,6 +645,53 @@ TEST_F(ProgramTest, ABootOnDamagedDataNamesTheFileSaysWhatIsWrongAndEnds) {
     java::lang::JThread::abort_.store(false);
     stage::io::PackagedAssetStore::SetRoot({});
   }
+}
+
+// A master table lacking the records the code needs (a building-type table
+// of one record, which would draw the town as bare grass) is refused at the
+// boot, and the error names the table.
+TEST_F(ProgramTest, ATableLackingTheRecordsTheCodeNeedsEndsTheBootNamingTheTable) {
+  const fs::path assets = folder_ / "assets-one-type";
+  fs::create_directories(assets / "Data");
+  for (const auto& entry : fs::directory_iterator(fs::path(ARDEL_BUILD_ASSET_DIR) / "Data")) {
+    if (entry.path().filename() != "xls.dat")
+      fs::create_symlink(fs::canonical(entry.path()), assets / "Data" / entry.path().filename());
+  }
+  const fs::path tables = folder_ / "xls";
+  tools::archive::Extract(fs::path(ARDEL_BUILD_ASSET_DIR) / "Data" / "xls.dat", tables);
+  std::string chips;
+  {
+    std::ifstream in(tables / "ChipModel.txt", std::ios::binary);
+    std::getline(in, chips);
+  }
+  std::ofstream(tables / "ChipModel.txt", std::ios::binary | std::ios::trunc) << chips << "\n";
+  tools::archive::Pack(tables, assets / "Data" / "xls.dat");
+  stage::io::DataFolder::Set(folder_);
+  stage::io::PackagedAssetStore::SetRoot(assets);
+  RegisterCommonScreens();
+  Main app;
+  platform::HostOptions o;
+  o.headless = true;
+  o.frames = 3000;
+  std::shared_ptr<platform::SdlHost> host;
+  bool titleSeen = false;
+  o.beforeFrame = [&](int32_t) {
+    const auto top = FormManager::GetInstance()->GetTopForm();
+    titleSeen = titleSeen || (top && top == AppSetup::frmTitle_);
+    if (AppSetup::frmBoot_ && AppSetup::frmBoot_->State() == BootForm::STATE_ERROR) host->Quit();
+  };
+  host = std::make_shared<platform::SdlHost>(o);
+  {
+    platform::HostStartup startup(host, folder_);
+    host->Run(app);
+  }
+  ASSERT_TRUE(AppSetup::frmBoot_);
+  EXPECT_EQ(AppSetup::frmBoot_->State(), BootForm::STATE_ERROR);
+  EXPECT_FALSE(titleSeen) << "no town of bare grass: the title never comes";
+  const String text = AppSetup::frmBoot_->Error();
+  ASSERT_FALSE(text.IsNull());
+  EXPECT_NE(text.ToUtf8().find("ChipModel.txt record 1: this fixed ground id is missing"), std::string::npos)
+      << text.ToUtf8();
 }
 
 // The trophies of the completion goals: the title with one flag set differs

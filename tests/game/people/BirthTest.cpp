@@ -147,7 +147,22 @@ TEST_F(BirthTest, KindWithItsLevelAndPersonalityComeFromParentsDrawnSeparately) 
 
 TEST_F(BirthTest, TheChildsGivenNameIsNeitherParents) {
   // With both parents holding two of a gender's three names, a child of that
-  // gender has the third.
+  // gender has the third: the pools are narrowed to the first three names of
+  // each gender (the others set to no gender) for the test.
+  // (The game's data is loaded by each new game, so the pools are narrowed
+  // as the parents are made ready, and set back at the end.)
+  std::vector<std::pair<std::shared_ptr<LastNameData>, int32_t>> narrowed;
+  const auto narrow = [&] {
+    for (const auto& r : Data::GetInstance().lastNameData().Slots()) {
+      if (r && r->id_ >= 6 && r->gender_ != 2) narrowed.emplace_back(r, std::exchange(r->gender_, 2));
+    }
+  };
+  struct Restore {
+    std::vector<std::pair<std::shared_ptr<LastNameData>, int32_t>>& list;
+    ~Restore() {
+      for (auto& [r, g] : list) r->gender_ = g;
+    }
+  } restore{narrowed};
   struct Case {
     const char* father;
     const char* mother;
@@ -158,6 +173,8 @@ TEST_F(BirthTest, TheChildsGivenNameIsNeitherParents) {
     bool born = false;
     for (int32_t seed = 1; seed <= 12 && !born; ++seed) {
       const Family f = BornAndLoaded(seed, [&](Citizen& father, Citizen& mother) {
+        narrow();
+        ASSERT_FALSE(narrowed.empty());
         father.lastName_ = String::FromUtf8(k.father);
         mother.lastName_ = String::FromUtf8(k.mother);
       });

@@ -733,4 +733,54 @@ TEST_F(ConstructionCaptureTest, TheCafesRankUp) {
   EXPECT_GT(ColoursIn(p, p.width / 4, p.height / 4, p.width * 3 / 4, p.height * 3 / 4), 10u);
 }
 
+// The facilities' tab: the town hall, the park and the wedding hall each
+// show a picture of their own (the park and the wedding hall once showed the
+// cafe's): the three cells' pictures are drawn and differ pixel by pixel.
+TEST_F(ConstructionCaptureTest, TheFacilitiesTabShowsEachTypeWithItsOwnPicture) {
+  static std::shared_ptr<SubFormChipModelListSub> menu;
+  Shoot(
+      [] {
+        FindSomeTypes();
+        for (const auto& m : AppData::GetInstance().chipModelList_) {
+          if (m->data_->isOnLineup_ && m->data_->tab_ == 2) m->isFind_ = true;
+        }
+        menu = SubForm::Create<SubFormChipModelListSub>();
+        menu->KeyFocus_().SetIsShowRect(false);
+        menu->SwitchTab(2);
+        return menu;
+      },
+      "construction-build-menu-facilities.png");
+  ASSERT_GE(k, 1) << "nothing was captured";
+  ASSERT_TRUE(menu);
+  const auto& names = menu->Elem(18).rows;
+  ASSERT_GE(names.size(), 3u);
+  EXPECT_EQ(names[0].old.ToUtf8(), "役場");
+  EXPECT_EQ(names[1].old.ToUtf8(), "公園");
+  EXPECT_EQ(names[2].old.ToUtf8(), "結婚式場");
+  // Each cell's picture area (below its 14-pixel name strip) in screen
+  // pixels; cells are 111 x 47 game pixels, two to a row.
+  const auto& list = menu->Elem(15);
+  auto area = [&](int32_t cell) {
+    const int32_t x0 = (list.x + 1 + 111 * (cell % 2)) * k, y0 = (list.y + 1 + 47 * (cell / 2) + 14) * k;
+    std::vector<uint8_t> px;
+    int32_t ink = 0;
+    for (int32_t y = y0; y < y0 + 30 * k; ++y) {
+      for (int32_t x = x0; x < x0 + 106 * k; ++x) {
+        const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(p.width) + static_cast<size_t>(x)) * 4;
+        const int32_t r = p.data[static_cast<int32_t>(at)], g = p.data[static_cast<int32_t>(at + 1)],
+                      b = p.data[static_cast<int32_t>(at + 2)];
+        ink += r + g + b < 3 * 200;
+        px.insert(px.end(), {static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b)});
+      }
+    }
+    return std::make_pair(px, ink);
+  };
+  const auto hall = area(0), park = area(1), wedding = area(2);
+  for (const auto* a : {&hall, &park, &wedding}) EXPECT_GT(a->second, 40 * k * k) << "a cell without its picture";
+  EXPECT_NE(hall.first, park.first);
+  EXPECT_NE(park.first, wedding.first);
+  EXPECT_NE(hall.first, wedding.first);
+  menu.reset();
+}
+
 }  // namespace construction_capture_test

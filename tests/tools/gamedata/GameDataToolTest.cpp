@@ -189,6 +189,44 @@ TEST_F(BundledData, TheValidatorNamesWhatTheCodeRelieson) {
   }
 }
 
+TEST_F(BundledData, EveryPictureAndSoundARecordNamesIsInThePacks) {
+  ASSERT_TRUE(CheckCopy().empty());
+  EXPECT_TRUE(CheckPacks(ARDEL_GAME_PACKS).empty()) << All(CheckPacks(ARDEL_GAME_PACKS));
+  EXPECT_TRUE(Check(work_ / "xls", ARDEL_GAME_PACKS).empty());
+  // Pictures and sprite sets the art tool did not draw (the blanks filling a
+  // pack), and a sound the sound tool did not write.
+  game::Data& d = game::Data::GetInstance();
+  game::ChipModelData& cafe = *game::ChipModelData::FindData(3000);
+  cafe.img_[1] = 13;
+  cafe.prevSeb_ = 300;
+  d.citizenData().Slots()[0]->adultImgId_[2] = 972;
+  for (const auto& t : d.talkData()) {
+    if (t) {
+      t->jingleId_ = 72;
+      break;
+    }
+  }
+  const Problems p = CheckPacks(ARDEL_GAME_PACKS);
+  EXPECT_TRUE(Mentions(p, "ChipModel.toml record 3000, field img_: names picture 13 of the chips pack, which is not drawn")) << All(p);
+  EXPECT_TRUE(Mentions(p, "ChipModel.toml record 3000, field prevSeb_: names sprite set 300 of the chips pack")) << All(p);
+  EXPECT_TRUE(Mentions(p, "field adultImgId_: names picture 972 of the human pack")) << All(p);
+  EXPECT_TRUE(Mentions(p, "field jingleId_: names sound 72, which the sound pack lacks")) << All(p);
+}
+
+TEST_F(BundledData, TheAmountsOfContentAreCheckedTableByTable) {
+  for (const Amount& a : Amounts()) {
+    EXPECT_LE(a.required, a.asked) << a.what;
+    EXPECT_GE(a.count(), a.required) << a.what;
+  }
+  // A hobby fewer than the data set has reached is refused by name.
+  const fs::path hobbies = work_ / "xls" / "Hobby.txt";
+  std::string text = Read(hobbies);
+  text.erase(text.rfind("\n2\t") + 1);
+  Write(hobbies, text);
+  const Problems p = CheckCopy();
+  EXPECT_TRUE(Mentions(p, "Hobby.toml: 2 hobbies, at least 12 required (12 asked)")) << All(p);
+}
+
 TEST_F(BundledData, EveryWatchedScreenMustBeAScreenOfTheGame) {
   // The bundled tables watch the build menu by the name it reports, its
   // generated class's.
