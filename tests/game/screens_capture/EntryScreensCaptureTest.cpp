@@ -13,7 +13,9 @@
 // and the set-up page's key focus, taken afresh from the map list by the
 // town name's field and ringing it as drawn (new-game-name-focus.png),
 // then on the first resident's picker, shown by its bar alone
-// (new-game-picker-focus.png).
+// (new-game-picker-focus.png); the boot's loading page, whose white status
+// "起動中" stands on the dark plate along its window's bottom
+// (boot-status.png).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,6 +28,7 @@
 #include "framework/graphics/Graphics.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/hud/SubFormTalk.h"
+#include "game/main/SubFormBoot.h"
 #include "game/main/SubFormGameStart.h"
 #include "game/main/SubFormSaveSlotSelect.h"
 #include "tests/game/screens_capture/TitleCapture.h"
@@ -376,6 +379,28 @@ TEST_F(EntryScreensCaptureTest, TheTitlesKeysShowTheirWholeFacesAtTheScreensEdge
   const int32_t k = k_;
   ASSERT_GE(k, 1);
   for (const bool left : {true, false}) ExpectKeyWithinTheEdge(p, k, left);
+}
+
+// The loading page with 12 of 40 steps done: the status's white letters
+// on a dark ground.
+TEST_F(EntryScreensCaptureTest, TheBootsStatusStandsInWhiteOnADarkPlate) {
+  const auto boot = ShotOf<SubFormBootSub>(
+      [] {
+        auto b = SubForm::Create<SubFormBootSub>();
+        b->bootStat_ = SubFormBootSub::BOOT_STAT_LOAD, b->bootCnt_ = 12, b->bootMax_ = 40;
+        return b;
+      },
+      "boot-status.png", 30);
+  ASSERT_TRUE(boot);
+  EXPECT_EQ(boot->stat_.ToUtf8(), "起動中");
+  const auto& window = boot->Elem(3);
+  ASSERT_GT(window.x, 0) << "the window was not drawn";
+  // The status is centred on (120, 166) in the window.
+  const int32_t cx = window.x + 120, cy = window.y + 166;
+  const Letters status = LettersIn(p_, k_, cx - 22, cy - 6, cx + 22, cy + 6, [](int32_t l) { return l > 230; });
+  EXPECT_GT(status.letters, 20 * k_ * k_) << "no white status";
+  ASSERT_GT(status.ground, 0);
+  EXPECT_LT(status.GroundLight(), 110) << "the white status stands on a light ground";
 }
 
 }  // namespace entry_screens_capture_test
