@@ -382,6 +382,7 @@ LayoutScreen::DRAWN LayoutScreen::DrawElement(Graphics& g, ElementState& e) {
 
 // The element's own drawing, by its kind.
 void LayoutScreen::DrawOwn(Graphics& g, ElementState& e, bool isButton) {
+  if (OnDrawOwn(g, e)) return;
   const auto kind = e.def->kind;
   switch (kind) {
     case KIND::NINE_SLICE:

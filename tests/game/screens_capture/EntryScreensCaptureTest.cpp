@@ -15,7 +15,9 @@
 // then on the first resident's picker, shown by its bar alone
 // (new-game-picker-focus.png); the boot's loading page, whose white status
 // "起動中" stands on the dark plate along its window's bottom
-// (boot-status.png).
+// (boot-status.png); and a resident's talk made from the resident itself,
+// drawn in the running revitalization project's outfit
+// (talk-resident-outfit.png) and without one (talk-resident.png).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,7 +30,11 @@
 #include "framework/graphics/Graphics.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/hud/SubFormTalk.h"
+#include "game/data/Data.h"
 #include "game/main/SubFormBoot.h"
+#include "game/map/services/Citizen.h"
+#include "game/state/AppData.h"
+#include "game/state/TownRevitalization.h"
 #include "game/main/SubFormGameStart.h"
 #include "game/main/SubFormSaveSlotSelect.h"
 #include "tests/game/screens_capture/TitleCapture.h"
@@ -401,6 +407,78 @@ TEST_F(EntryScreensCaptureTest, TheBootsStatusStandsInWhiteOnADarkPlate) {
   EXPECT_GT(status.letters, 20 * k_ * k_) << "no white status";
   ASSERT_GT(status.ground, 0);
   EXPECT_LT(status.GroundLight(), 110) << "the white status stands on a light ground";
+}
+
+// A resident's talk made from the resident: its name, and its figure in
+// the running project's outfit, not as it stands without one.
+TEST_F(EntryScreensCaptureTest, AResidentsTalkShowsItInTheRunningProjectsOutfit) {
+  struct Figure {
+    std::shared_ptr<SubFormTalkSub> talk;
+    stage::ui::RgbaPixels p;
+  };
+  auto shoot = [this](bool project, const char* name) {
+    static bool withProject;
+    withProject = project;
+    Figure f;
+    f.talk = ShotOf<SubFormTalkSub>(
+        [] {
+          auto& app = AppData::GetInstance();
+          app.townRevitalizationList_.clear();
+          const auto& projects = Data::GetInstance().townRevitalizationData();
+          for (const auto& rec : projects) {
+            if (!rec) continue;
+            // The bundled project dresses nobody: for this look it dresses
+            // a man as the unidentified figure (body, face and hands). The
+            // next start reads the table afresh.
+            const auto adult = CitizenData::AGE::ADULT;
+            rec->bodyImgIdList_ = rec->bodyImgIdList_.Clone(), rec->bodyImgIdList_[adult] = 12;
+            rec->headImgIdList_ = rec->headImgIdList_.Clone(), rec->headImgIdList_[adult] = 13;
+            rec->armImgIdList_ = rec->armImgIdList_.Clone(), rec->armImgIdList_[adult] = 14;
+            auto r = std::make_shared<TownRevitalization>();
+            r->Init(rec);
+            r->period_ = withProject ? 5 : 0;
+            app.townRevitalizationList_.push_back(r);
+            break;
+          }
+          auto c = std::make_shared<Citizen>();
+          for (const auto& d : Data::GetInstance().citizenData().Slots()) {
+            if (d && d->type_ == CitizenData::TYPE::CITIZEN && d->gender_ == 0) {
+              c->data_ = d;
+              break;
+            }
+          }
+          c->age_ = CitizenData::AGE::ADULT;
+          c->lastName_ = u"浜田";
+          return SubForm::Create<SubFormTalkSub>(c, String(u"こんにちは"), false);
+        },
+        name, 30);
+    f.p = p_;
+    return f;
+  };
+  const Figure dressed = shoot(true, "talk-resident-outfit.png");
+  const Figure plain = shoot(false, "talk-resident.png");
+  ASSERT_TRUE(dressed.talk && plain.talk);
+  ASSERT_TRUE(dressed.talk->townRevitalization_) << "the running project";
+  EXPECT_FALSE(plain.talk->townRevitalization_);
+  EXPECT_EQ(dressed.talk->talkText_.ToUtf8(), "こんにちは");
+  EXPECT_FALSE(dressed.talk->talkName_.IsNullOrEmpty()) << "the resident's name";
+  // The figure's box (36 x 36 about element 6's point): drawn in both, and
+  // not the same picture.
+  const auto& e = dressed.talk->Elem(6);
+  ASSERT_GT(e.x, 0) << "the figure was not drawn";
+  int32_t differ = 0, drawn = 0;
+  for (int32_t y = (e.y - 40) * k_; y < (e.y + 8) * k_; ++y)
+    for (int32_t x = (e.x - 20) * k_; x < (e.x + 20) * k_; ++x) {
+      const size_t i = dressed.p.Offset(x, y);
+      const int32_t d = std::abs(static_cast<uint8_t>(dressed.p.data[i]) - static_cast<uint8_t>(plain.p.data[i])) +
+                        std::abs(static_cast<uint8_t>(dressed.p.data[i + 1]) - static_cast<uint8_t>(plain.p.data[i + 1])) +
+                        std::abs(static_cast<uint8_t>(dressed.p.data[i + 2]) - static_cast<uint8_t>(plain.p.data[i + 2]));
+      differ += d > 60;
+      drawn += Light(dressed.p, x, y) < 200;
+    }
+  EXPECT_GT(drawn, 40 * k_ * k_) << "no figure";
+  EXPECT_GT(differ, 30 * k_ * k_) << "the outfit does not show";
+  AppData::GetInstance().townRevitalizationList_.clear();
 }
 
 }  // namespace entry_screens_capture_test
