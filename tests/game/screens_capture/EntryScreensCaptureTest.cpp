@@ -17,7 +17,9 @@
 // "起動中" stands on the dark plate along its window's bottom
 // (boot-status.png); and a resident's talk made from the resident itself,
 // drawn in the running revitalization project's outfit
-// (talk-resident-outfit.png) and without one (talk-resident.png).
+// (talk-resident-outfit.png) and without one (talk-resident.png); the
+// title's name under the logo in another language, on its dark band
+// (title-name-fr.png, title-name-th.png: 4 higher for Thai).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,7 +33,11 @@
 #include "game/forms/surfaces/GameView.h"
 #include "game/hud/SubFormTalk.h"
 #include "game/data/Data.h"
+#include "framework/text/Language.h"
+#include "game/main/AppSetup.h"
 #include "game/main/SubFormBoot.h"
+#include "game/main/SubFormTitle.h"
+#include "game/main/TitleForm.h"
 #include "game/map/services/Citizen.h"
 #include "game/state/AppData.h"
 #include "game/state/TownRevitalization.h"
@@ -479,6 +485,85 @@ TEST_F(EntryScreensCaptureTest, AResidentsTalkShowsItInTheRunningProjectsOutfit)
   EXPECT_GT(drawn, 40 * k_ * k_) << "no figure";
   EXPECT_GT(differ, 30 * k_ * k_) << "the outfit does not show";
   AppData::GetInstance().townRevitalizationList_.clear();
+}
+
+// A form that leaves at its first update, so the title is the top form
+// again; while the title shows, it notes where the logo was drawn.
+class LeavingForm : public stage::form::FormBase {
+ public:
+  LeavingForm() : FormBase(951) {}
+  bool Init() override { return true; }
+  bool Update() override {
+    Pop();
+    return true;
+  }
+};
+// The title in a language (a pack's code and English as the base; none:
+// Japanese), with the logo's top where it was drawn.
+struct TitleShot {
+  stage::ui::RgbaPixels p;
+  int32_t logoY = 0;
+};
+
+// Below the logo, in any language but Japanese and American English, the
+// game's name stands on a dark band 115 below the logo's top (the pad is
+// laid out over the full screen in the 640 x 480 window); the band is as
+// high as the font's size plus 1, 4 more for Thai.
+TEST_F(EntryScreensCaptureTest, TheTitlesNameInAnotherLanguageStandsUnderTheLogoOnItsBand) {
+  using stage::util::Language;
+  auto shoot = [this](const char16_t* code, const char* name) {
+    static const char16_t* language;
+    language = code;
+    TitleShot t;
+    t.p = Shot(
+        [] {
+          if (language) {
+            auto pack = std::make_shared<Language::PackState>();
+            pack->code = language;
+            Language::SetPack(pack);
+            Language::priorityLanguage_.store(1);
+          }
+          return std::make_shared<LeavingForm>();
+        },
+        name, 40);
+    t.logoY = AppSetup::frmTitle_ && AppSetup::frmTitle_->TitleSub() ? AppSetup::frmTitle_->TitleSub()->Elem(9).y : 0;
+    Language::priorityLanguage_.store(-1);
+    Language::SetPack(nullptr);
+    return t;
+  };
+  const TitleShot ja = shoot(nullptr, "title-name-ja.png");
+  const TitleShot fr = shoot(u"fr-FR", "title-name-fr.png");
+  const TitleShot th = shoot(u"th-TH", "title-name-th.png");
+  ASSERT_GE(k_, 1);
+  // The rows of the band: a column inside it (it is at least 82 wide) that
+  // the letters leave, darker than in Japanese.
+  auto band = [&](const TitleShot& t) {
+    const int32_t x = (surface::GameView::GetInstance()->GetGameWidth() / 2 - 39) * k_;
+    std::vector<int32_t> rows;
+    for (int32_t y = 0; y < t.p.height; ++y)
+      if (Light(t.p, x, y) + 8 < Light(ja.p, x, y)) rows.push_back(y);
+    return rows;
+  };
+  EXPECT_EQ(fr.logoY, ja.logoY);
+  EXPECT_EQ(th.logoY, ja.logoY);
+  const auto f = band(fr), t = band(th);
+  ASSERT_FALSE(f.empty()) << "no band in French";
+  ASSERT_FALSE(t.empty()) << "no band in Thai";
+  const int32_t fontHeight = 9;
+  EXPECT_NEAR(f.front(), (fr.logoY + 115) * k_, k_) << "the band's top";
+  EXPECT_NEAR(static_cast<int32_t>(f.size()), (fontHeight + 1) * k_, k_) << "the band's height";
+  EXPECT_NEAR(t.front(), f.front(), 1);
+  EXPECT_NEAR(static_cast<int32_t>(t.size() - f.size()), 4 * k_, 1) << "4 higher for Thai";
+  // The name's white letters centred on the band: as many left of the
+  // game area's middle as right of it.
+  const int32_t mid = fr.p.width / 2, y0 = f.front(), y1 = f.back() + 1;
+  auto letters = [&](int32_t x0, int32_t x1) {
+    return ardel::testing::PixelsWhere(fr.p, x0, y0, x1, y1,
+                                       [](int32_t r, int32_t g, int32_t b) { return r > 200 && g > 200 && b > 200; });
+  };
+  const int32_t left = letters(mid - 45 * k_, mid), right = letters(mid, mid + 45 * k_);
+  EXPECT_GT(left + right, 30 * k_ * k_) << "no name";
+  EXPECT_NEAR(left, right, (left + right) / 4) << "the name is not centred";
 }
 
 }  // namespace entry_screens_capture_test
