@@ -5,7 +5,7 @@
 // page (new-game-setup.png), whose pickers of the first resident and its
 // personality show an arrow at each end, pointing the way the half steps,
 // and a bar between them that stops where the arrows begin; the slot
-// list's back key, whose face hides the black edge behind it
+// list's back key over a dark screen, whose face hides the dark behind it
 // (save-slots-back-key.png); the title's two keys, whose faces show whole at
 // the screen's edges (title-keys-edges.png); and the intro of the town's
 // first talk, whose black caption stands on a light sky (talk-intro.png);
@@ -301,11 +301,26 @@ TEST_F(EntryScreensCaptureTest, TheSetUpPagesKeyFocusRingsTheTownNamesFieldAsDra
   }
 }
 
+// A dark screen with the slot list's back key "戻る" alone.
+class BackKeyForm : public stage::form::FormBase {
+ public:
+  BackKeyForm() : FormBase(952) {}
+  bool Init() override {
+    SetSoftLabel(String(), u"戻る", String(), String());
+    return true;
+  }
+  void Draw(stage::ui::Graphics& g) override {
+    g.FillRect(-2000, -2000, 8000, 8000, static_cast<int32_t>(0xFF102030u));
+  }
+  bool IsFilledScreen() override { return true; }
+};
+
 TEST_F(EntryScreensCaptureTest, TheBackKeyShowsItsWholeFaceOverTheDarkEdge) {
-  // The slot list leaves the view's right edge black; the "戻る" key at the
-  // bottom right is drawn over it. Its face is opaque from its top border
-  // down, so no row of the key above its caption lets the black through.
-  const auto p = Shot([] { return SubForm::Create<SubFormSaveSlotSelectSub>(); }, "save-slots-back-key.png");
+  // The "戻る" key at the bottom right, drawn over a dark screen (the slot
+  // list's tiles now cover its edges): its face is opaque from its top
+  // border down, so no row of the key above its caption lets the dark
+  // through, and it stays inside the screen's edge.
+  const auto p = Shot([] { return std::make_shared<BackKeyForm>(); }, "save-slots-back-key.png");
   const int32_t k = k_;
   ASSERT_GE(k, 1);
   // The key's face: the light pixels of the bottom right corner.
