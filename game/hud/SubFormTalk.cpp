@@ -19,7 +19,11 @@
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/forms/widgets/Sound.h"
+#include "game/map/services/Citizen.h"
+#include "game/people/HumanDraw.h"
+#include "game/people/Resident.h"
 #include "game/state/AppData.h"
+#include "game/state/TownRevitalization.h"
 #include "game/state/services/ScreenRegistry.h"
 
 namespace ardel::game {
@@ -61,6 +65,23 @@ SubFormTalkSub::SubFormTalkSub(const CitizenData& citizenData, int32_t age, cons
   talkTextList_ = GetTalkTextList(Array<String>{text});
   InitTalkText();
   InitTalkCitizen(citizenData, age, name, isNotFound);
+}
+
+SubFormTalkSub::SubFormTalkSub(std::shared_ptr<Citizen> citizen, const String& text, bool isNotFound)
+    : citizen_(std::move(citizen)) {
+  (void)isNotFound;  // a resident is always drawn as itself
+  talkTextList_ = GetTalkTextList(Array<String>{text});
+  const CitizenData& data = *citizen_->data_;
+  if (data.type_ == CitizenData::TYPE::CITIZEN) {
+    for (const auto& r : AppData::GetInstance().townRevitalizationList_) {
+      if (r != nullptr && r->IsWorking()) {
+        townRevitalization_ = r;
+        break;
+      }
+    }
+  }
+  InitTalkText();
+  InitTalkCitizen(data, citizen_->age_, Resident::GetName(*citizen_), false);
 }
 
 SubFormTalkSub::SubFormTalkSub(const String& text) {
@@ -235,6 +256,18 @@ bool SubFormTalkSub::OnTouch(KeyID keyId) {
 
 void SubFormTalkSub::OnTimeLineEventId(int32_t eventId) {
   if (eventId == pretalk_End) GotoTimeLineFrame(character, false);
+}
+
+bool SubFormTalkSub::OnDrawOwn(Graphics& g, ElementState& e) {
+  if (e.def->uid != 6 || !townRevitalization_ || !citizen_ || !citizen_->data_ || !townRevitalization_->data_)
+    return false;
+  const MotionData& walk = MotionData::GetData(MotionData::ID::WALK);
+  const int32_t age = citizen_->age_;
+  const int32_t frames = HumanDraw::SheetFrames(walk.GetSebId(age, 0));
+  const int32_t frame = frames > 0 ? LoopCounterEx() % frames : 0;
+  HumanDraw::Draw(g, citizen_->data_->id_, 0, walk, age, frame, nullptr, false, e.x, e.y,
+                  townRevitalization_->data_.get());
+  return true;
 }
 
 namespace {

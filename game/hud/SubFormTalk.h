@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "framework/base/Array.h"
 #include "framework/base/String.h"
@@ -16,6 +17,8 @@
 namespace ardel::game {
 
 class CitizenData;
+class Citizen;
+class TownRevitalization;
 
 namespace layout {
 extern const Layout kSubFormTalk;
@@ -54,6 +57,9 @@ class SubFormTalkSub : public SubFormTalk {
   // A resident by its data: the text's pages ("<np>" between them).
   SubFormTalkSub(const CitizenData& citizenData, int32_t age, const String& name, const String& text,
                  bool isNotFound);
+  // A resident: the text's pages, the resident's figure, name and age; a
+  // resident wears the outfit of the revitalization project that runs.
+  SubFormTalkSub(std::shared_ptr<Citizen> citizen, const String& text, bool isNotFound);
   // The secretary: the text is one page, never split.
   explicit SubFormTalkSub(const String& text);
   // The secretary: the given pages.
@@ -82,11 +88,15 @@ class SubFormTalkSub : public SubFormTalk {
   int32_t talkTextId_ = 0;
   Array<String> args_;
   int32_t jingleId_ = -1;
+  std::shared_ptr<Citizen> citizen_;
+  std::shared_ptr<TownRevitalization> townRevitalization_;
 
   static constexpr int32_t SE_CLICK_HIGH = 7, SE_ITO_SURUSURU_MF = 51;
 
  protected:
   void OnTimeLineEventId(int32_t eventId) override;
+  // A resident in a project's outfit is drawn walking in it.
+  bool OnDrawOwn(Graphics& g, ElementState& e) override;
 
  private:
   bool IsRevealing();

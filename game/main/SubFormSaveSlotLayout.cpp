@@ -8,13 +8,17 @@ namespace slot_menu {
 using F = SubFormSaveSlot::FIELD;
 namespace W = EntryRes::WINDOW_IMG;
 constexpr int16_t kRow = 1000;
+constexpr int32_t kWhite = static_cast<int32_t>(0xFFFFFFFFu);
 
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 190, .height = 164, .pack = PACK::WINDOW,
      .image = W::MAIL_WAINDOW_0, .text = u"スロット<0>", .args = {{F::SLOT_IDX_PLUS1}}},
-    // The list's box; unfilled, so that the window and its title stay seen.
-    {.uid = 6, .kind = KIND::BOX, .parent = 3, .place = PLACE::CENTRE, .width = 194, .height = 172},
+    // The list's white box. It is larger than its window; its fill stays
+    // in the window's body (inside the frame, under the title band), so the
+    // window's frame and title stay seen.
+    {.uid = 6, .kind = KIND::BOX, .parent = 3, .place = PLACE::CENTRE, .width = 194, .height = 172,
+     .boxFill = kWhite, .fillInWindowBody = true, .bodyLeft = 3, .bodyTop = 30, .bodyRight = 3, .bodyBottom = 3},
     {.uid = 7, .kind = KIND::SCROLL_LIST, .parent = 6, .place = PLACE::BOTTOM_CENTRE, .dy = -12, .width = 153,
      .height = 126, .list = 0},
     {.uid = kRow, .kind = KIND::ROW, .parent = 7},

@@ -11,6 +11,7 @@
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/text/Language.h"
 #include "game/forms/layout/Res.h"
+#include "game/forms/surfaces/GamePad.h"
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/forms/widgets/Random.h"
 #include "game/forms/widgets/SebImage.h"
@@ -283,11 +284,17 @@ void SubFormTitle::OnDrawFront9(Graphics& g, ElementState& logo) {
   g.PushFont(9);
   const int32_t textWidth = g.StringWidth(title);
   const int32_t boxWidth = (textWidth < 80 ? 80 : textWidth) + 2;
-  const int32_t top = logo.y + 140;
+  // Thai letters reach further below the line: their box is 4 higher.
+  const bool thai = Language::GetLanguage() == stage::util::Languages::Thai;
+  const int32_t boxHeight = g.GetFont().GetHeight() + 1 + (thai ? 4 : 0);
+  // With the pad laid out over the full screen the logo is smaller, and
+  // the title stands closer under it.
+  const auto pad = surface::GamePad::PeekInstance();
+  const int32_t top = logo.y + (pad && pad->IsFullScreen() ? 115 : 140);
   g.SetColor(0x60000000);
   g.FillRect(static_cast<float>((GetGameWidth() - boxWidth) / 2), static_cast<float>(top) - 0.5f,
-             static_cast<float>(boxWidth), 10.0f);
-  g.DrawString(title, static_cast<float>(GetGameWidth() / 2), static_cast<float>(top), 17,
+             static_cast<float>(boxWidth), static_cast<float>(boxHeight));
+  g.DrawString(title, static_cast<float>(GetGameWidth() / 2), static_cast<float>(top), 18,
                static_cast<int32_t>(0xFFFFFFFFu));
   g.PopFont();
 }

@@ -199,6 +199,9 @@ class LayoutScreen : public SubFormEx {
   virtual void OnDrawData(Graphics& g, ElementState& e) { (void)g, (void)e; }
   // Any element after its own drawing.
   virtual void OnDrawElement(Graphics& g, ElementState& e) { (void)g, (void)e; }
+  // Before an element's own drawing: true when the screen drew it itself
+  // (the layout's drawing of it is skipped).
+  virtual bool OnDrawOwn(Graphics& g, ElementState& e) { return (void)g, (void)e, false; }
   // A text element drawn at its place (a screen may draw one again).
   void DrawLabel(Graphics& g, ElementState& e);
   // This screen is the one on top (or is drawn by its owner).

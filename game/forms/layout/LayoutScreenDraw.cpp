@@ -382,6 +382,7 @@ LayoutScreen::DRAWN LayoutScreen::DrawElement(Graphics& g, ElementState& e) {
 
 // The element's own drawing, by its kind.
 void LayoutScreen::DrawOwn(Graphics& g, ElementState& e, bool isButton) {
+  if (OnDrawOwn(g, e)) return;
   const auto kind = e.def->kind;
   switch (kind) {
     case KIND::NINE_SLICE:
@@ -411,6 +412,16 @@ void LayoutScreen::DrawOwn(Graphics& g, ElementState& e, bool isButton) {
         g.SetColor(static_cast<int32_t>(colors[i]));
         g.DrawRect(x, y, w - 1, h - 1);
         x += 1, y += 1, w -= 2, h -= 2;
+      }
+      if (e.def->fillInWindowBody && e.parentIndex >= 0) {
+        const auto& window = elements_[static_cast<size_t>(e.parentIndex)];
+        const float left = static_cast<float>(window.x + e.def->bodyLeft);
+        const float top = static_cast<float>(window.y + e.def->bodyTop);
+        const float right = static_cast<float>(window.x + window.drawn.width - e.def->bodyRight);
+        const float bottom = static_cast<float>(window.y + window.drawn.height - e.def->bodyBottom);
+        const float x1 = std::min(x + w, right), y1 = std::min(y + h, bottom);
+        x = std::max(x, left), y = std::max(y, top);
+        w = x1 - x, h = y1 - y;
       }
       if ((colors[2] >> 24) > 2 && w > 0 && h > 0) {
         g.SetColor(static_cast<int32_t>(colors[2]));

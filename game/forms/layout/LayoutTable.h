@@ -155,6 +155,11 @@ struct Element {
   // ---- boxes ----
   int32_t boxOuter = 0, boxInner = 0, boxFill = 0;  // ARGB; alpha 0: no such frame
   bool clip = false;                                // a box that also clips its children
+  // A box whose fill stays inside its parent window's body: the window's
+  // box less these margins (the top one reaching below the title band), so
+  // a box as large as its window leaves the window's frame and title seen.
+  bool fillInWindowBody = false;
+  int8_t bodyLeft = 0, bodyTop = 0, bodyRight = 0, bodyBottom = 0;
   // ---- numbers, gauges ----
   Ref value{};                       // the number shown, or the gauge's value
   int16_t gaugeMax = 100;

@@ -142,12 +142,15 @@ void MenuBase::SaveOrLoad(SerialStream stream) {
 // ---- the frame ----
 
 bool MenuBase::Update() {
+  // The screen base's update takes the key buffer, so the back soft key
+  // ("戻る", also the back key) is read first.
+  const bool backPushed = SoftLabelControll::IsPushSoftLabel(SoftLabel::SOFT::MODORU);
   SubFormEx::Update();
   if (IsFinished()) return true;
   frameCounter_ = game::NextCount(frameCounter_);
   if (myState_.Get() == STATE_ID::BUTTON_IN && SlideIn()) myState_.Set(STATE_ID::STAY);
   bool closed = false;
-  TouchAndSoftKeys(closed);
+  TouchAndSoftKeys(backPushed, closed);
   if (closed) return true;
   TouchEffects().Update();
   finger_.Update();
@@ -170,9 +173,9 @@ bool MenuBase::SlideIn() {
   return myState_.Update();
 }
 
-void MenuBase::TouchAndSoftKeys(bool& closed) {
+void MenuBase::TouchAndSoftKeys(bool backPushed, bool& closed) {
   auto host = surface::ScreenHostServices::Get();
-  if (SoftLabelControll::IsPushSoftLabel(SoftLabel::SOFT::MODORU)) {
+  if (backPushed) {
     closed = true;
     EndMenu();
     return;

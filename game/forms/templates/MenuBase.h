@@ -198,7 +198,9 @@ class MenuBase : public game::SubFormEx {
  private:
   friend class MenuButton;
   bool SlideIn();
-  void TouchAndSoftKeys(bool& closed);
+  // backPushed: the back soft key was pressed in this frame (read before the
+  // screen base's update, which takes the key).
+  void TouchAndSoftKeys(bool backPushed, bool& closed);
   void Keys(bool& closed);
   bool Choose(BUTTON_ID id);
   void SetSelectPath(BUTTON_ID id);

@@ -5,7 +5,7 @@
 // page (new-game-setup.png), whose pickers of the first resident and its
 // personality show an arrow at each end, pointing the way the half steps,
 // and a bar between them that stops where the arrows begin; the slot
-// list's back key, whose face hides the black edge behind it
+// list's back key over a dark screen, whose face hides the dark behind it
 // (save-slots-back-key.png); the title's two keys, whose faces show whole at
 // the screen's edges (title-keys-edges.png); and the intro of the town's
 // first talk, whose black caption stands on a light sky (talk-intro.png);
@@ -13,7 +13,13 @@
 // and the set-up page's key focus, taken afresh from the map list by the
 // town name's field and ringing it as drawn (new-game-name-focus.png),
 // then on the first resident's picker, shown by its bar alone
-// (new-game-picker-focus.png).
+// (new-game-picker-focus.png); the boot's loading page, whose white status
+// "起動中" stands on the dark plate along its window's bottom
+// (boot-status.png); and a resident's talk made from the resident itself,
+// drawn in the running revitalization project's outfit
+// (talk-resident-outfit.png) and without one (talk-resident.png); the
+// title's name under the logo in another language, on its dark band
+// (title-name-fr.png, title-name-th.png: 4 higher for Thai).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,6 +32,15 @@
 #include "framework/graphics/Graphics.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/hud/SubFormTalk.h"
+#include "game/data/Data.h"
+#include "framework/text/Language.h"
+#include "game/main/AppSetup.h"
+#include "game/main/SubFormBoot.h"
+#include "game/main/SubFormTitle.h"
+#include "game/main/TitleForm.h"
+#include "game/map/services/Citizen.h"
+#include "game/state/AppData.h"
+#include "game/state/TownRevitalization.h"
 #include "game/main/SubFormGameStart.h"
 #include "game/main/SubFormSaveSlotSelect.h"
 #include "tests/game/screens_capture/TitleCapture.h"
@@ -286,11 +301,26 @@ TEST_F(EntryScreensCaptureTest, TheSetUpPagesKeyFocusRingsTheTownNamesFieldAsDra
   }
 }
 
+// A dark screen with the slot list's back key "戻る" alone.
+class BackKeyForm : public stage::form::FormBase {
+ public:
+  BackKeyForm() : FormBase(952) {}
+  bool Init() override {
+    SetSoftLabel(String(), u"戻る", String(), String());
+    return true;
+  }
+  void Draw(stage::ui::Graphics& g) override {
+    g.FillRect(-2000, -2000, 8000, 8000, static_cast<int32_t>(0xFF102030u));
+  }
+  bool IsFilledScreen() override { return true; }
+};
+
 TEST_F(EntryScreensCaptureTest, TheBackKeyShowsItsWholeFaceOverTheDarkEdge) {
-  // The slot list leaves the view's right edge black; the "戻る" key at the
-  // bottom right is drawn over it. Its face is opaque from its top border
-  // down, so no row of the key above its caption lets the black through.
-  const auto p = Shot([] { return SubForm::Create<SubFormSaveSlotSelectSub>(); }, "save-slots-back-key.png");
+  // The "戻る" key at the bottom right, drawn over a dark screen (the slot
+  // list's tiles now cover its edges): its face is opaque from its top
+  // border down, so no row of the key above its caption lets the dark
+  // through, and it stays inside the screen's edge.
+  const auto p = Shot([] { return std::make_shared<BackKeyForm>(); }, "save-slots-back-key.png");
   const int32_t k = k_;
   ASSERT_GE(k, 1);
   // The key's face: the light pixels of the bottom right corner.
@@ -376,6 +406,179 @@ TEST_F(EntryScreensCaptureTest, TheTitlesKeysShowTheirWholeFacesAtTheScreensEdge
   const int32_t k = k_;
   ASSERT_GE(k, 1);
   for (const bool left : {true, false}) ExpectKeyWithinTheEdge(p, k, left);
+}
+
+// The loading page with 12 of 40 steps done: the status's white letters
+// on a dark ground.
+TEST_F(EntryScreensCaptureTest, TheBootsStatusStandsInWhiteOnADarkPlate) {
+  const auto boot = ShotOf<SubFormBootSub>(
+      [] {
+        auto b = SubForm::Create<SubFormBootSub>();
+        b->bootStat_ = SubFormBootSub::BOOT_STAT_LOAD, b->bootCnt_ = 12, b->bootMax_ = 40;
+        return b;
+      },
+      "boot-status.png", 30);
+  ASSERT_TRUE(boot);
+  EXPECT_EQ(boot->stat_.ToUtf8(), "起動中");
+  const auto& window = boot->Elem(3);
+  ASSERT_GT(window.x, 0) << "the window was not drawn";
+  // The status is centred on (120, 166) in the window.
+  const int32_t cx = window.x + 120, cy = window.y + 166;
+  const Letters status = LettersIn(p_, k_, cx - 22, cy - 6, cx + 22, cy + 6, [](int32_t l) { return l > 230; });
+  EXPECT_GT(status.letters, 20 * k_ * k_) << "no white status";
+  ASSERT_GT(status.ground, 0);
+  EXPECT_LT(status.GroundLight(), 110) << "the white status stands on a light ground";
+}
+
+// A resident's talk made from the resident: its name, and its figure in
+// the running project's outfit, not as it stands without one.
+TEST_F(EntryScreensCaptureTest, AResidentsTalkShowsItInTheRunningProjectsOutfit) {
+  struct Figure {
+    std::shared_ptr<SubFormTalkSub> talk;
+    stage::ui::RgbaPixels p;
+  };
+  auto shoot = [this](bool project, const char* name) {
+    static bool withProject;
+    withProject = project;
+    Figure f;
+    f.talk = ShotOf<SubFormTalkSub>(
+        [] {
+          auto& app = AppData::GetInstance();
+          app.townRevitalizationList_.clear();
+          const auto& projects = Data::GetInstance().townRevitalizationData();
+          for (const auto& rec : projects) {
+            if (!rec) continue;
+            // The bundled project dresses nobody: for this look it dresses
+            // a man as the unidentified figure (body, face and hands). The
+            // next start reads the table afresh.
+            const auto adult = CitizenData::AGE::ADULT;
+            rec->bodyImgIdList_ = rec->bodyImgIdList_.Clone(), rec->bodyImgIdList_[adult] = 12;
+            rec->headImgIdList_ = rec->headImgIdList_.Clone(), rec->headImgIdList_[adult] = 13;
+            rec->armImgIdList_ = rec->armImgIdList_.Clone(), rec->armImgIdList_[adult] = 14;
+            auto r = std::make_shared<TownRevitalization>();
+            r->Init(rec);
+            r->period_ = withProject ? 5 : 0;
+            app.townRevitalizationList_.push_back(r);
+            break;
+          }
+          auto c = std::make_shared<Citizen>();
+          for (const auto& d : Data::GetInstance().citizenData().Slots()) {
+            if (d && d->type_ == CitizenData::TYPE::CITIZEN && d->gender_ == 0) {
+              c->data_ = d;
+              break;
+            }
+          }
+          c->age_ = CitizenData::AGE::ADULT;
+          c->lastName_ = u"浜田";
+          return SubForm::Create<SubFormTalkSub>(c, String(u"こんにちは"), false);
+        },
+        name, 30);
+    f.p = p_;
+    return f;
+  };
+  const Figure dressed = shoot(true, "talk-resident-outfit.png");
+  const Figure plain = shoot(false, "talk-resident.png");
+  ASSERT_TRUE(dressed.talk && plain.talk);
+  ASSERT_TRUE(dressed.talk->townRevitalization_) << "the running project";
+  EXPECT_FALSE(plain.talk->townRevitalization_);
+  EXPECT_EQ(dressed.talk->talkText_.ToUtf8(), "こんにちは");
+  EXPECT_FALSE(dressed.talk->talkName_.IsNullOrEmpty()) << "the resident's name";
+  // The figure's box (36 x 36 about element 6's point): drawn in both, and
+  // not the same picture.
+  const auto& e = dressed.talk->Elem(6);
+  ASSERT_GT(e.x, 0) << "the figure was not drawn";
+  int32_t differ = 0, drawn = 0;
+  for (int32_t y = (e.y - 40) * k_; y < (e.y + 8) * k_; ++y)
+    for (int32_t x = (e.x - 20) * k_; x < (e.x + 20) * k_; ++x) {
+      const size_t i = dressed.p.Offset(x, y);
+      const int32_t d = std::abs(static_cast<uint8_t>(dressed.p.data[i]) - static_cast<uint8_t>(plain.p.data[i])) +
+                        std::abs(static_cast<uint8_t>(dressed.p.data[i + 1]) - static_cast<uint8_t>(plain.p.data[i + 1])) +
+                        std::abs(static_cast<uint8_t>(dressed.p.data[i + 2]) - static_cast<uint8_t>(plain.p.data[i + 2]));
+      differ += d > 60;
+      drawn += Light(dressed.p, x, y) < 200;
+    }
+  EXPECT_GT(drawn, 40 * k_ * k_) << "no figure";
+  EXPECT_GT(differ, 30 * k_ * k_) << "the outfit does not show";
+  AppData::GetInstance().townRevitalizationList_.clear();
+}
+
+// A form that leaves at its first update, so the title is the top form
+// again; while the title shows, it notes where the logo was drawn.
+class LeavingForm : public stage::form::FormBase {
+ public:
+  LeavingForm() : FormBase(951) {}
+  bool Init() override { return true; }
+  bool Update() override {
+    Pop();
+    return true;
+  }
+};
+// The title in a language (a pack's code and English as the base; none:
+// Japanese), with the logo's top where it was drawn.
+struct TitleShot {
+  stage::ui::RgbaPixels p;
+  int32_t logoY = 0;
+};
+
+// Below the logo, in any language but Japanese and American English, the
+// game's name stands on a dark band 115 below the logo's top (the pad is
+// laid out over the full screen in the 640 x 480 window); the band is as
+// high as the font's size plus 1, 4 more for Thai.
+TEST_F(EntryScreensCaptureTest, TheTitlesNameInAnotherLanguageStandsUnderTheLogoOnItsBand) {
+  using stage::util::Language;
+  auto shoot = [this](const char16_t* code, const char* name) {
+    static const char16_t* language;
+    language = code;
+    TitleShot t;
+    t.p = Shot(
+        [] {
+          if (language) {
+            auto pack = std::make_shared<Language::PackState>();
+            pack->code = language;
+            Language::SetPack(pack);
+            Language::priorityLanguage_.store(1);
+          }
+          return std::make_shared<LeavingForm>();
+        },
+        name, 40);
+    t.logoY = AppSetup::frmTitle_ && AppSetup::frmTitle_->TitleSub() ? AppSetup::frmTitle_->TitleSub()->Elem(9).y : 0;
+    Language::priorityLanguage_.store(-1);
+    Language::SetPack(nullptr);
+    return t;
+  };
+  const TitleShot ja = shoot(nullptr, "title-name-ja.png");
+  const TitleShot fr = shoot(u"fr-FR", "title-name-fr.png");
+  const TitleShot th = shoot(u"th-TH", "title-name-th.png");
+  ASSERT_GE(k_, 1);
+  // The rows of the band: a column inside it (it is at least 82 wide) that
+  // the letters leave, darker than in Japanese.
+  auto band = [&](const TitleShot& t) {
+    const int32_t x = (surface::GameView::GetInstance()->GetGameWidth() / 2 - 39) * k_;
+    std::vector<int32_t> rows;
+    for (int32_t y = 0; y < t.p.height; ++y)
+      if (Light(t.p, x, y) + 8 < Light(ja.p, x, y)) rows.push_back(y);
+    return rows;
+  };
+  EXPECT_EQ(fr.logoY, ja.logoY);
+  EXPECT_EQ(th.logoY, ja.logoY);
+  const auto f = band(fr), t = band(th);
+  ASSERT_FALSE(f.empty()) << "no band in French";
+  ASSERT_FALSE(t.empty()) << "no band in Thai";
+  const int32_t fontHeight = 9;
+  EXPECT_NEAR(f.front(), (fr.logoY + 115) * k_, k_) << "the band's top";
+  EXPECT_NEAR(static_cast<int32_t>(f.size()), (fontHeight + 1) * k_, k_) << "the band's height";
+  EXPECT_NEAR(t.front(), f.front(), 1);
+  EXPECT_NEAR(static_cast<int32_t>(t.size() - f.size()), 4 * k_, 1) << "4 higher for Thai";
+  // The name's white letters centred on the band: as many left of the
+  // game area's middle as right of it.
+  const int32_t mid = fr.p.width / 2, y0 = f.front(), y1 = f.back() + 1;
+  auto letters = [&](int32_t x0, int32_t x1) {
+    return ardel::testing::PixelsWhere(fr.p, x0, y0, x1, y1,
+                                       [](int32_t r, int32_t g, int32_t b) { return r > 200 && g > 200 && b > 200; });
+  };
+  const int32_t left = letters(mid - 45 * k_, mid), right = letters(mid, mid + 45 * k_);
+  EXPECT_GT(left + right, 30 * k_ * k_) << "no name";
+  EXPECT_NEAR(left, right, (left + right) / 4) << "the name is not centred";
 }
 
 }  // namespace entry_screens_capture_test
