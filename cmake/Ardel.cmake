@@ -174,14 +174,18 @@ option(ARDEL_TESTS_BY_CASE "Run every test case in a process of its own instead 
 # each in a process of its own with ARDEL_TESTS_BY_CASE (which also gives
 # scripts/ctest_costs.py the durations of the cases).
 #
-#   ardel_tests(<target> [NO_LEAK_CHECK] [DRAW_THREADS] DIR <folder> DEPS <targets...>)
+#   ardel_tests(<target> [NO_LEAK_CHECK] [DRAW_THREADS] DIR <folder> DEPS <targets...>
+#               [TOGETHER <suites...>])
+#
+# TOGETHER names the suites whose cases check one run made once a process
+# (a whole-program run): they always run in one process.
 #
 # NO_LEAK_CHECK links tests/support/NoLeakCheck.cpp, for the programs that
 # open SDL video and the GL driver. DRAW_THREADS keeps the GL driver's own
 # drawing threads, for a program of the longest tests (the replayed road
 # takes about 2.5 times as long on one drawing thread and ends a run).
 function(ardel_tests target)
-  cmake_parse_arguments(ARG "NO_LEAK_CHECK;DRAW_THREADS" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_LEAK_CHECK;DRAW_THREADS" "DIR" "DEPS;TOGETHER" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        "${PROJECT_SOURCE_DIR}/tests/${ARG_DIR}/*.cpp")
   if(NOT sources)
@@ -206,6 +210,7 @@ function(ardel_tests target)
   endif()
   # One list item of PROPERTIES below, through the command line.
   string(REPLACE ";" "\\\\;" environment "${environment}")
+  string(REPLACE ";" "," together "${ARG_TOGETHER}")
   # The cases are registered once the program is linked
   # (cmake/DiscoverSuites.cmake): a suite a process, its long cases each
   # alone.
@@ -218,6 +223,7 @@ function(ardel_tests target)
       -D "PROPERTIES=ENVIRONMENT;ARDEL_SOURCE_DIR=${PROJECT_SOURCE_DIR};ENVIRONMENT_MODIFICATION;${environment}"
       -D "COSTS=${PROJECT_SOURCE_DIR}/tests/ctest-costs.txt"
       -D "BY_CASE=${ARDEL_TESTS_BY_CASE}"
+      -D "TOGETHER=${together}"
       -D "ALONE_SECONDS=5" -D "PART_SECONDS=10" -D "TIMEOUT=60"
       -D "CTEST_FILE=${ctest_base}_suites.cmake"
       -P "${PROJECT_SOURCE_DIR}/cmake/DiscoverSuites.cmake"

@@ -7,11 +7,14 @@
 # a long suite is cut into parts of about PART_SECONDS, so that a part does
 # not end a parallel run late. A failing part's output names its failed
 # cases. BY_CASE runs every case in a process of its own, as CTest's own
-# discovery does.
+# discovery does. The suites named in TOGETHER share one run of the program
+# a process among their cases (a whole-program run made once, whose result
+# each case checks): their cases always run in one process, long or not, so
+# that the run is made once (BY_CASE too).
 #
 #   -D PROGRAM=<file> -D WORKING_DIRECTORY=<dir> -D PROPERTIES=<list>
 #   -D COSTS=<file> -D BY_CASE=ON|OFF -D CTEST_FILE=<file> -D TIMEOUT=<s>
-#   -D ALONE_SECONDS=<s> -D PART_SECONDS=<s>
+#   -D ALONE_SECONDS=<s> -D PART_SECONDS=<s> [-D TOGETHER=<suite>,<suite>...]
 cmake_minimum_required(VERSION 3.25)
 
 # A group of cases is named after its program as well, since two programs
@@ -20,6 +23,7 @@ cmake_minimum_required(VERSION 3.25)
 get_filename_component(program_name "${PROGRAM}" NAME)
 # A case missing from the costs file is taken to be this long.
 set(short_case 0.2)
+string(REPLACE "," ";" together "${TOGETHER}")
 
 execute_process(
   COMMAND "${PROGRAM}" --gtest_list_tests
@@ -101,6 +105,22 @@ math(EXPR part_limit "${PART_SECONDS} * 10")
 foreach(suite IN LISTS suites)
   set(cases ${cases_${suite}})
   list(LENGTH cases case_count)
+  if(suite IN_LIST together AND case_count GREATER 1)
+    # One process, whose cost is the sum of its cases'.
+    set(together_tenths 0)
+    foreach(case IN LISTS cases)
+      set(seconds ${short_case})
+      if(DEFINED "cost_${suite}.${case}")
+        set(seconds ${cost_${suite}.${case}})
+      endif()
+      tenths_of(${seconds} tenths)
+      math(EXPR together_tenths "${together_tenths} + ${tenths}")
+    endforeach()
+    math(EXPR whole "${together_tenths} / 10")
+    math(EXPR tenth "${together_tenths} % 10")
+    register("${program_name}:${suite}.*" "${suite}.*" "${whole}.${tenth}" FALSE)
+    continue()
+  endif()
   # The cases that run alone, then the rest in parts of about PART_SECONDS,
   # in the cases' order.
   set(rest_count 0)

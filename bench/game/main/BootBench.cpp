@@ -6,13 +6,19 @@
 // and five steps of 50 ms) before the title, so the goal bounds the time
 // besides that pause; the counters split the rest: the host's start to the
 // first frame, the loader's work, and the load's end to the title.
+//
+// The GL driver (Mesa's llvmpipe) draws on one thread of its own during the
+// benchmark (LP_NUM_THREADS=1, as the test runs have it): the goal holds on
+// a machine whose other cores are busy, not only with a drawing thread a core.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "PeerRatio.h"
@@ -81,7 +87,26 @@ double BootToTitle(const fs::path& folder, BootSteps* steps = nullptr) {
   return seconds;
 }
 
+// Sets an environment variable for the benchmark's time and puts the
+// earlier value back after it.
+struct ScopedEnv {
+  std::string name;
+  std::optional<std::string> before;
+  ScopedEnv(const char* n, const char* value) : name(n) {
+    if (const char* v = std::getenv(n)) before = v;
+    ::setenv(n, value, 1);
+  }
+  ~ScopedEnv() {
+    if (before) {
+      ::setenv(name.c_str(), before->c_str(), 1);
+    } else {
+      ::unsetenv(name.c_str());
+    }
+  }
+};
+
 void BM_BootToTitle(benchmark::State& state) {
+  const ScopedEnv oneDrawingThread("LP_NUM_THREADS", "1");
   const fs::path folder = fs::temp_directory_path() / ("ardel-boot-bench-" + std::to_string(::getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder);
@@ -120,7 +145,7 @@ void BM_BootToTitle(benchmark::State& state) {
   fs::remove_all(folder);
 }
 BENCHMARK(BM_BootToTitle)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-ARDEL_GAME_GOAL(BM_BootToTitle, "boot to the title besides the closing pause (a later start)",
+ARDEL_GAME_GOAL(BM_BootToTitle, "boot to the title besides the closing pause (a later start, one drawing thread)",
                 ::ardel::bench::Goal::CounterAtMost, 1000, "besides pause ms");
 
 }  // namespace

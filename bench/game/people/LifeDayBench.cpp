@@ -1,6 +1,6 @@
-// A game day (13 h x 200 logic frames) of the bundled town grown to about
-// 150 residents (houses of four on every free grass and beach footprint:
-// 144), headless through the town driver with the people's walkers
+// A game day (13 h x 200 logic frames) of the bundled town grown to 128
+// residents (houses of four on every free grass and beach footprint, as the
+// town screen places them: 32 houses, none over another building), headless through the town driver with the people's walkers
 // living their day at home and out and the pop-up notices advancing as on
 // the town screen: logic frames per second on one core (goal: at least
 // 2,000) and heap allocations per logic frame once the town has settled
@@ -46,7 +46,8 @@ namespace {
 using namespace ardel;
 using namespace ardel::game;
 
-constexpr int32_t kResidents = 150;
+// At most; the island's free footprints hold 32 houses of four.
+constexpr int32_t kResidents = 150, kGrownResidents = 128;
 constexpr int32_t kHouseModel = 1001;
 constexpr int32_t kDay = 13 * 200;
 constexpr int32_t kSettleDays = 18;
@@ -60,12 +61,17 @@ struct KeptGuidSource {
   ~KeptGuidSource() { Map::GuidSource() = std::move(saved); }
 };
 
-// The footprint of a size-2 house on base (x, y) is free grass.
+// The footprint of a size-2 house on base (x, y) is free grass or beach:
+// no building stands on any of its cells (the town screen's own test before
+// it places a building: Map::GetBuildingList over the footprint), and each
+// cell is open grass or beach inside the map.
 bool FreeFootprint(Map& map, int32_t x, int32_t y) {
-  for (int32_t i = 0; i <= 2; ++i) {
-    for (int32_t j = 0; j <= 2; ++j) {
+  constexpr int32_t kSize = 2;
+  if (!map.GetBuildingList(POS(x, y), kSize).empty()) return false;
+  for (int32_t i = 0; i <= kSize; ++i) {
+    for (int32_t j = 0; j <= kSize; ++j) {
       const int32_t cx = x - j, cy = y - i;
-      if (!map.CheckLot(cx, cy) || map.FindBuilding(cx, cy)) return false;
+      if (!map.CheckLot(cx, cy)) return false;
       // The east hill stays locked.
       if (cx >= 21 && cx <= 24 && cy >= 3 && cy <= 9) return false;
       const MapChip& chip = map.GetChip(cx, cy);
@@ -76,7 +82,7 @@ bool FreeFootprint(Map& map, int32_t x, int32_t y) {
 }
 
 // The bundled town with houses on its free grass and beach and up to 150
-// residents moving in, four to a house, each walker starting at home.
+// residents moving in (128 fit), four to a house, each walker starting at home.
 Map& GrowTown() {
   LibRandom::SetRandSeed(kSeed);
   AppData& app = ardel::bench::NewGameOnBundledMap();
@@ -125,6 +131,17 @@ void BM_LifeDay_GrownTown(benchmark::State& state) {
   Service<MapServices>::Install(std::make_shared<PeopleMapServices>());
   KeptGuidSource guids;
   Map& map = GrowTown();
+  // The town holds what the benchmark's name says: its residents, and no
+  // two buildings on one cell.
+  if (const std::string fault = ardel::bench::OverlappingBuildings(map); !fault.empty()) {
+    state.SkipWithError(fault.c_str());
+    return;
+  }
+  if (static_cast<int32_t>(Map::GetAllCitizenList().size()) < kGrownResidents ||
+      static_cast<int32_t>(map.psnger_.size()) < kGrownResidents) {
+    state.SkipWithError("the grown town has fewer residents than it should");
+    return;
+  }
   TownDriver driver;
   for (int32_t i = 0; i < kSettleDays * kDay; ++i) LiveFrame(driver);
   uint64_t allocations = 0;

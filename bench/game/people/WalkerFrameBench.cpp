@@ -1,6 +1,7 @@
 // The walkers' share of a logic frame: the bundled island grown to about
-// 300 buildings (houses on the free grass and beach, cafes on the cells
-// left), with 200 and 800 resident walkers that have lived a day in it,
+// 300 buildings (16 houses on free grass and beach, cafes on the free cells
+// left, each placed where no building stands, as the town screen places
+// them), with 200 and 800 resident walkers that have lived a day in it,
 // each stepping once (routes planned as they go). Reports microseconds per
 // frame and per walker, and heap allocations per frame once settled.
 // Goals: under 1 ms a frame for 200 walkers, so at most 5 us a walker, and
@@ -31,15 +32,22 @@ namespace {
 using namespace ardel;
 using namespace ardel::game;
 
-constexpr int32_t kWalkerHouse = 1001, kWalkerCafe = 3000,
+// Sixteen houses leave the island room for cafes up to 300 buildings, none
+// over another.
+constexpr int32_t kWalkerHouse = 1001, kWalkerCafe = 3000, kWalkerHouses = 16,
                   kWalkerBuildings = 300;
 constexpr int32_t kWalkerDay = 13 * 200;
 
+// The footprint of a building of `size` on base (x, y) is free grass or
+// beach: no building stands on any of its cells (the town screen's own test
+// before it places a building), and each cell is open ground of the map.
 bool FreeCells(Map &map, int32_t x, int32_t y, int32_t size) {
+  if (!map.GetBuildingList(POS(x, y), size).empty())
+    return false;
   for (int32_t i = 0; i <= size; ++i) {
     for (int32_t j = 0; j <= size; ++j) {
       const int32_t cx = x - j, cy = y - i;
-      if (!map.CheckLot(cx, cy) || map.FindBuilding(cx, cy))
+      if (!map.CheckLot(cx, cy))
         return false;
       // The east hill stays locked.
       if (cx >= 21 && cx <= 24 && cy >= 3 && cy <= 9)
@@ -62,7 +70,8 @@ Map &GrowIsland(int32_t walkers) {
   std::vector<std::shared_ptr<MapBuilding>> houses;
   for (int32_t y = 2; y < map.GetHeightNum(); ++y) {
     for (int32_t x = 2; x < map.GetWidthNum(); ++x) {
-      if (!FreeCells(map, x, y, 2))
+      if (static_cast<int32_t>(houses.size()) >= kWalkerHouses ||
+          !FreeCells(map, x, y, 2))
         continue;
       map.Build(POS(x, y), 2, kWalkerHouse, false, 0, 0, false, true);
       if (auto h = map.FindBuilding(x, y))
@@ -102,6 +111,22 @@ void BM_WalkerFrame(benchmark::State &state) {
   MapTownServices::Install();
   Service<MapServices>::Install(std::make_shared<PeopleMapServices>());
   Map &map = GrowIsland(static_cast<int32_t>(state.range(0)));
+  // The island holds what the benchmark's name says: its residents (one
+  // walker each), its buildings, and no two buildings on one cell.
+  if (const std::string fault = ardel::bench::OverlappingBuildings(map);
+      !fault.empty()) {
+    state.SkipWithError(fault.c_str());
+    return;
+  }
+  if (static_cast<int64_t>(Map::GetAllCitizenList().size()) != state.range(0) ||
+      static_cast<int64_t>(map.psnger_.size()) != state.range(0)) {
+    state.SkipWithError("the island lacks its residents' walkers");
+    return;
+  }
+  if (static_cast<int32_t>(map.buildingList_.size()) != kWalkerBuildings) {
+    state.SkipWithError("the island lacks its buildings");
+    return;
+  }
   TownDriver driver;
   // A day to settle in: residents out on the roads and in buildings.
   for (int32_t i = 0; i < kWalkerDay; ++i)

@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "bench/game/data/BundledTables.h"
 #include "game/data/Data.h"
@@ -29,6 +30,22 @@ inline game::AppData& NewGameOnBundledMap() {
     break;
   }
   return app;
+}
+
+// Empty when no cell of the map is under two buildings' footprints, else
+// the first such cell: the benchmarks check the towns they build before they
+// time them.
+inline std::string OverlappingBuildings(const game::Map& map) {
+  const int32_t w = map.GetWidthNum(), h = map.GetHeightNum();
+  std::vector<int32_t> under(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+  for (const auto& b : map.buildingList_) {
+    for (const game::MapChip* c : map.GetChipList(*b)) {
+      if (++under[static_cast<size_t>(c->yi_ * w + c->xi_)] > 1) {
+        return "two buildings stand on cell " + std::to_string(c->xi_) + "," + std::to_string(c->yi_);
+      }
+    }
+  }
+  return {};
 }
 
 }  // namespace ardel::bench

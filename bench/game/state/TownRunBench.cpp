@@ -3,8 +3,9 @@
 // bundled map carrying the blobs of a synthetic town of 200 buildings, 150
 // residents and 300 walkers (goal: under 20 ms, one logic frame being
 // 50 ms), and a headless game day (13 h x 200 logic frames) of the bundled
-// town through the town driver, reported as logic frames per second on one
-// core (the day of a town grown to 150 residents is bench/game/people's;
+// town through the town driver on the program's own services (the map's
+// ticks, the people, the save passes: AppSetup::InstallServices), reported as logic frames per second on one
+// core (the day of a town grown to 128 residents is bench/game/people's;
 // its goals are in the game's table below).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -17,12 +18,18 @@
 #include "bench/game/state/BundledGame.h"
 #include "bench/game/state/ScratchStore.h"
 #include "framework/base/Service.h"
+#include "framework/io/archive/PackagedAssetStore.h"
 #include "game/data/Data.h"
+#include "game/main/AppSetup.h"
 #include "game/map/Map.h"
 #include "game/map/MapSavePasses.h"
 #include "game/state/AppData.h"
 #include "game/state/TownDriver.h"
+#include "game/map/services/MapServices.h"
+#include "game/people/services/PeopleServices.h"
 #include "game/state/services/SavePassServices.h"
+#include "game/state/services/StateServices.h"
+#include "game/state/services/TownServices.h"
 
 namespace {
 
@@ -71,12 +78,35 @@ ARDEL_GAME_GOAL(BM_TownRun_WholeLoad, "a whole load, within one logic frame", ::
 
 void BM_TownRun_GameDay(benchmark::State& state) {
   ardel::bench::ScratchStore store("townrun");
-  InstallMapSavePasses();
+  if (stage::io::PackagedAssetStore::Root().empty()) stage::io::PackagedAssetStore::SetRoot(ARDEL_BUILD_ASSET_DIR);
+  // The program's own services: the map's ticks and counts, the people's
+  // walkers and residents, the save passes (program/main.cpp's set-up).
+  AppSetup::InstallServices();
   AppData& app = ardel::bench::NewGameOnBundledMap();
   // The day's auto-save is a save, timed above.
   app.SetSysSaveI(AppData::SYSSAVEI_AUTO_SAVE, 0);
   TownDriver driver;
   constexpr int32_t kDay = 13 * 200;
+  // Before timing: the town's services are the map's and see its buildings,
+  // the people's are installed, and an hour of the driver moves the clock.
+  Map& map = *app.mapList_.front();
+  if (TownServices::Get()->BuildingCount() <= 0 ||
+      TownServices::Get()->BuildingCount() != static_cast<int32_t>(map.GetAllBuildingList(false).size()) ||
+      !Service<MapServices>::Get()) {
+    state.SkipWithError("the town's services do not see the town");
+    AppSetup::RemoveServices();
+    return;
+  }
+  const int32_t hour = app.GetHour();
+  for (int32_t i = 0; i < 200; ++i) {
+    driver.Pass(true);
+    driver.Frame();
+  }
+  if (app.GetHour() == hour) {
+    state.SkipWithError("the driver does not move the town's clock");
+    AppSetup::RemoveServices();
+    return;
+  }
   for (auto _ : state) {
     for (int32_t i = 0; i < kDay; ++i) {
       driver.Pass(true);
@@ -85,16 +115,20 @@ void BM_TownRun_GameDay(benchmark::State& state) {
   }
   state.counters["frames/s"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * kDay, benchmark::Counter::kIsRate);
-  Service<SavePassServices>::Install(nullptr);
+  state.counters["buildings"] = static_cast<double>(TownServices::Get()->BuildingCount());
+  AppSetup::RemoveServices();
+  Service<MapServices>::Install(nullptr);
+  Service<StateServices>::Install(nullptr);
+  Service<PeopleServices>::Install(nullptr);
 }
 BENCHMARK(BM_TownRun_GameDay)->Unit(benchmark::kMillisecond);
 ARDEL_GAME_GOAL(BM_TownRun_GameDay, "logic frames, the new game's town, one core",
                 ::ardel::bench::Goal::CounterAtLeast, 2000, "frames/s");
 // The game's table also shows the logic frame of the bundled town grown to
-// 150 residents (bench/game/people's day): at least 2,000 frames a second on
+// 128 residents on every free footprint (bench/game/people's day): at least 2,000 frames a second on
 // one core, and none of them allocating once the town has settled.
 [[maybe_unused]] const bool kGrownTownFrameGoal =
-    ::ardel::bench::GameGoal("BM_LifeDay_GrownTown", "logic frames, town grown to 150 residents",
+    ::ardel::bench::GameGoal("BM_LifeDay_GrownTown", "logic frames, town grown to 128 residents",
                              ::ardel::bench::Goal::CounterAtLeast, 2000, "frames/s");
 [[maybe_unused]] const bool kGrownTownAllocGoal =
     ::ardel::bench::GameGoal("BM_LifeDay_GrownTown", "a logic frame of the grown town, allocations",
