@@ -58,7 +58,8 @@ ByteArray StringEx::GetBytes(const String& str) {
   const std::u16string_view units = str.view();
   const std::size_t length = Utf8Length(units);
   if (length > static_cast<std::size_t>(INT32_MAX)) throw OverflowException("Arithmetic operation resulted in an overflow.");
-  ByteArray bytes(static_cast<int32_t>(length));
+  // Every byte is written by the encoder.
+  ByteArray bytes = ByteArray::ForOverwrite(static_cast<int32_t>(length));
   Utf16ToUtf8(units, reinterpret_cast<char*>(bytes.data()));
   return bytes;
 }

@@ -4,6 +4,7 @@
 // no record has raises MasterDataException naming the table.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,7 +20,8 @@ class MasterTable {
   using Ptr = std::shared_ptr<T>;
 
   MasterTable() = default;
-  MasterTable(const char* file, std::vector<Ptr> slots) : file_(file), slots_(std::move(slots)) {}
+  MasterTable(const char* file, std::vector<Ptr> slots)
+      : file_(file), slots_(std::move(slots)), sorted_(InIdOrder(slots_)) {}
 
   int32_t Length() const noexcept { return static_cast<int32_t>(slots_.size()); }
   bool Empty() const noexcept { return slots_.empty(); }
@@ -54,6 +56,13 @@ class MasterTable {
       const Ptr& at = slots_[static_cast<size_t>(id)];
       if (at && at->id_ == id) return at;
     }
+    if (sorted_) {
+      // Slots without a gap in id order: the first of the id's records by
+      // halving.
+      const auto it = std::lower_bound(slots_.begin(), slots_.end(), id,
+                                       [](const Ptr& p, int32_t v) { return p->id_ < v; });
+      return it != slots_.end() && (*it)->id_ == id ? *it : nullptr;
+    }
     for (const Ptr& p : slots_) {
       if (p && p->id_ == id) return p;
     }
@@ -82,8 +91,22 @@ class MasterTable {
   }
 
  private:
+  // Whether every slot holds a record and the ids never fall (a table that
+  // can be searched by halving).
+  static bool InIdOrder(const std::vector<Ptr>& slots) {
+    if constexpr (requires(const T& t) { t.id_ < t.id_; }) {
+      for (size_t i = 0; i < slots.size(); ++i) {
+        if (!slots[i] || (i > 0 && slots[i]->id_ < slots[i - 1]->id_)) return false;
+      }
+      return true;
+    } else {
+      return false;
+    }
+  }
+
   const char* file_ = "";
   std::vector<Ptr> slots_;
+  bool sorted_ = false;
 };
 
 }  // namespace ardel::game

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "framework/base/Exceptions.h"
+
 namespace ardel::game {
 
 std::array<int32_t, 2> MapBase::GetCellCenter(int32_t xi, int32_t yi, int32_t ofsx, int32_t ofsy) const {
@@ -18,57 +20,46 @@ POS MapBase::GetCellLocation(int32_t x, int32_t y) const {
   return POS((a / 24 - 100) / 2, (b / 12 - 100) / 2);
 }
 
-void MapBase::MinHeap::Push(int32_t node, int32_t cost) {
-  if (length_ >= Capacity()) buffer_.resize(std::max<size_t>(16, buffer_.size() * 2));
-  const uint64_t entry = (static_cast<uint64_t>(static_cast<uint32_t>(cost)) << 32) | static_cast<uint32_t>(node);
-  uint64_t* heap = buffer_.data();
-  // Sift up by moving parents into the hole: the same places as swapping.
-  int32_t i = length_++;
-  while (i > 0) {
-    const int32_t parent = (i - 1) / 2;
-    if (CostOf(entry) >= CostOf(heap[parent])) break;
-    heap[i] = heap[parent];
-    i = parent;
-  }
-  heap[i] = entry;
-}
-
 void MapBase::MinHeap::PushLargest(int32_t node, int32_t cost) {
   if (length_ >= Capacity()) buffer_.resize(std::max<size_t>(16, buffer_.size() * 2));
-  buffer_[static_cast<size_t>(length_++)] =
-      (static_cast<uint64_t>(static_cast<uint32_t>(cost)) << 32) | static_cast<uint32_t>(node);
+  buffer_[static_cast<size_t>(length_++)] = static_cast<uint32_t>(node) | (static_cast<uint32_t>(cost) << 31);
 }
 
 int32_t MapBase::MinHeap::Pop() {
-  uint64_t* heap = buffer_.data();
-  const auto root = static_cast<int32_t>(static_cast<uint32_t>(heap[0]));
+  uint32_t* heap = buffer_.data();
+  const uint32_t root = heap[0];
   const int32_t n = --length_;
-  if (n == 0) return root;
-  const uint64_t last = heap[n];
-  const uint32_t lastCost = CostOf(last);
+  if (n == 0) return static_cast<int32_t>(root & ~PARITY);
+  const uint32_t last = heap[n];
+  // The root has the least cost. The last entry moved to the root stays
+  // there when it has that cost too (no child is below it); one more, it
+  // sinks below the entries of the least cost on its way: the left child
+  // unless only the right one is of the least cost (the right child is taken
+  // only when strictly below the left), until neither is.
+  // The right child is read even when it is the last entry's old place
+  // (left + 1 == n): it then holds the last entry itself, not of the least
+  // cost, and stops the sift exactly where a missing right child would.
+  const uint32_t least = root & PARITY;
   int32_t i = 0;
-  for (;;) {
-    const int32_t left = 2 * i + 1;
-    if (left >= n) break;
-    // The right child is read even when it is the last entry's old place
-    // (left + 1 == n): it then holds the last entry itself, of its cost, and
-    // taking it stops the sift exactly where a missing right child would.
-    const uint32_t leftCost = CostOf(heap[left]);
-    const uint32_t rightCost = CostOf(heap[left + 1]);
-    const bool right = rightCost < leftCost;
-    const int32_t child = left + (right ? 1 : 0);
-    const uint32_t childCost = right ? rightCost : leftCost;
-    if (childCost >= lastCost) break;
-    heap[i] = heap[child];
-    i = child;
+  if ((last & PARITY) != least) {
+    for (;;) {
+      const int32_t left = 2 * i + 1;
+      if (left >= n) break;
+      const bool leftLeast = (heap[left] & PARITY) == least;
+      const bool rightLeast = (heap[left + 1] & PARITY) == least;
+      if (!(leftLeast | rightLeast)) break;
+      const int32_t child = left + (leftLeast ? 0 : 1);
+      heap[i] = heap[child];
+      i = child;
+    }
   }
   heap[i] = last;
-  return root;
+  return static_cast<int32_t>(root & ~PARITY);
 }
 
 bool MapBase::MinHeap::Contains(int32_t node) const {
   for (int32_t i = 0; i < length_; ++i) {
-    if (static_cast<int32_t>(static_cast<uint32_t>(buffer_[static_cast<size_t>(i)])) == node) return true;
+    if (static_cast<int32_t>(buffer_[static_cast<size_t>(i)] & ~PARITY) == node) return true;
   }
   return false;
 }
@@ -81,6 +72,8 @@ void MapBase::GetRouteMap(int32_t startX, int32_t startY, const POS* exclude, co
                           int32_t targetX, int32_t targetY) {
   const int32_t w = GetWidthNum();
   const int32_t h = GetHeightNum();
+  // The heap's entries carry a cell as (y << 16) | x below their top bit.
+  if (w > 0xFFFF || h > 0x7FFF) throw ArgumentOutOfRangeException("MapBase.GetRouteMap: the grid is too large to search");
   const size_t count = static_cast<size_t>(w) * static_cast<size_t>(h);
   if (w != nodeW_ || h != nodeH_ || nodes_.size() != count) {
     nodes_.assign(count, Node{});
@@ -157,7 +150,7 @@ void MapBase::GetRouteMap(int32_t startX, int32_t startY, const POS* exclude, co
   const int32_t start = startY * w + startX;
   nodes[start].NodeCost_ = 0;
   touched_.push_back(start);
-  priorityQueue_.Push(cell(startX, startY), 0);
+  priorityQueue_.PushLargest(cell(startX, startY), 0);
   while (priorityQueue_.Count() > 0) {
     const int32_t popped = priorityQueue_.Pop();
     const int32_t ux = popped & 0xFFFF, uy = popped >> 16;

@@ -73,17 +73,18 @@ class MapBase : public BaseGame {
     int32_t NodeCost_ = COST_NONE;
     int32_t NodeFrom_ = -1;  // the predecessor's index, -1 for none
   };
-  // Array-based binary min-heap of node indices by cost; an improved node is
-  // pushed again. Each entry packs its node's cost above its index, so
-  // sifting compares without visiting the nodes, and only the cost halves are
-  // compared: equal costs keep the places the swapping heap gives them. With
-  // steps of one a node's cost never falls after it is first pushed (nodes
-  // are settled in order of cost), so the kept cost is always the node's own.
+  // Array-based binary min-heap of the search's nodes by cost; an improved
+  // node is pushed again. With steps of one every cost in the heap is the
+  // least one or one more (nodes are settled in order of cost, and a node's
+  // cost never falls after it is first pushed), so an entry carries only its
+  // cost's parity, in its top bit, above its node: the parities tell the two
+  // costs apart, sifting compares them without visiting the nodes, and equal
+  // costs keep the places the swapping heap gives them.
   class MinHeap {
    public:
-    void Push(int32_t node, int32_t cost);
-    // Push of a cost no entry exceeds: the entry stays at the end, where
-    // Push would leave it (it is never below its parent).
+    // Push of a node (below 2^31) whose cost no entry exceeds: it stays at
+    // the end, where the sifting push would leave it (it is never below its
+    // parent).
     void PushLargest(int32_t node, int32_t cost);
     int32_t Pop();
     void Clear() { length_ = 0; }
@@ -95,8 +96,8 @@ class MapBase : public BaseGame {
     }
 
    private:
-    static uint32_t CostOf(uint64_t entry) { return static_cast<uint32_t>(entry >> 32); }
-    std::vector<uint64_t> buffer_;
+    static constexpr uint32_t PARITY = 0x80000000u;
+    std::vector<uint32_t> buffer_;
     int32_t length_ = 0;
   };
 

@@ -411,7 +411,10 @@ void CheckListCount(java::io::InputStream& stream, int32_t n);
 
 template <class T>
 void AppData::Serialize(int32_t saveId, const std::vector<std::shared_ptr<T>>& list) {
-  java::io::ByteArrayOutputStream os;
+  // Room for the blob this list wrote last, which the new one is about the
+  // size of (the buffer then seldom grows on the way).
+  const ByteArray& previous = save_.bins[saveId];
+  java::io::ByteArrayOutputStream os(previous.IsNull() ? 0 : previous.Length());
   stage::util::StreamUtil::WriteInt(os, static_cast<int32_t>(list.size()));
   for (const auto& obj : list) obj->T::Serialize(os);
   save_.bins[saveId] = os.ToByteArray();

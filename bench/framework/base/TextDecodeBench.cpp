@@ -1,12 +1,13 @@
 // Text decoding beside ICU: UTF-8 of Latin and of Japanese text against
 // u_strFromUTF8, Shift_JIS of Japanese text against ICU's windows-31j
-// converter; UTF-8 encoding against u_strToUTF8; 16 KiB, 1 MiB and 16 MiB of
-// bytes.
+// converter; UTF-8 encoding, into an array and into a string, against
+// u_strToUTF8; 16 KiB, 1 MiB and 16 MiB of bytes.
 #include <benchmark/benchmark.h>
 
 #include <unicode/ucnv.h>
 #include <unicode/ustring.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,26 +66,49 @@ String RepeatedText(int64_t kind, int64_t bytes) {
   return JString::New(utf8, 0, utf8.Length());
 }
 
-// Beside the peer: ICU into bytes sized for the worst case (three per unit),
-// then trimmed.
+// Beside the peer: ICU into bytes sized once for the worst case (three per
+// unit) and reused by every call, so the peer pays for the conversion alone
+// while ours also makes its array (a string of that size made and filled
+// with zeros each call made the peer look slower than it is).
 void BM_Utf8_Encode(benchmark::State& state) {
   const String text = RepeatedText(state.range(0), state.range(1));
   const std::u16string& units = text.str();
+  const int32_t room = static_cast<int32_t>(units.size() * 3);
+  std::unique_ptr<char[]> out(new char[static_cast<std::size_t>(room)]);
   ardel::bench::TimeWithPeer(
       state, [&] { benchmark::DoNotOptimize(StringEx::GetBytes(text)); },
       [&] {
-        std::string out(units.size() * 3, '\0');
         int32_t length = 0;
         UErrorCode status = U_ZERO_ERROR;
-        u_strToUTF8WithSub(out.data(), static_cast<int32_t>(out.size()), &length,
-                           reinterpret_cast<const UChar*>(units.data()), static_cast<int32_t>(units.size()), 0xFFFD,
-                           nullptr, &status);
-        out.resize(static_cast<std::size_t>(length));
-        benchmark::DoNotOptimize(out);
+        u_strToUTF8WithSub(out.get(), room, &length, reinterpret_cast<const UChar*>(units.data()),
+                           static_cast<int32_t>(units.size()), 0xFFFD, nullptr, &status);
+        benchmark::DoNotOptimize(out.get());
+        benchmark::DoNotOptimize(length);
       });
 }
 BENCHMARK(BM_Utf8_Encode)->Apply(Utf8Args)->Unit(benchmark::kMicrosecond);
 ARDEL_PEER_GOAL(BM_Utf8_Encode, 1.0);
+
+// The same beside the text's own UTF-8 form (String::ToUtf8, what the save
+// records' texts and every printed text go through).
+void BM_Utf8_EncodeToString(benchmark::State& state) {
+  const String text = RepeatedText(state.range(0), state.range(1));
+  const std::u16string& units = text.str();
+  const int32_t room = static_cast<int32_t>(units.size() * 3);
+  std::unique_ptr<char[]> out(new char[static_cast<std::size_t>(room)]);
+  ardel::bench::TimeWithPeer(
+      state, [&] { benchmark::DoNotOptimize(text.ToUtf8()); },
+      [&] {
+        int32_t length = 0;
+        UErrorCode status = U_ZERO_ERROR;
+        u_strToUTF8WithSub(out.get(), room, &length, reinterpret_cast<const UChar*>(units.data()),
+                           static_cast<int32_t>(units.size()), 0xFFFD, nullptr, &status);
+        benchmark::DoNotOptimize(out.get());
+        benchmark::DoNotOptimize(length);
+      });
+}
+BENCHMARK(BM_Utf8_EncodeToString)->Apply(Utf8Args)->Unit(benchmark::kMicrosecond);
+ARDEL_PEER_GOAL(BM_Utf8_EncodeToString, 1.0);
 
 // Beside the peer: ICU's windows-31j converter into a text sized for the
 // worst case, then trimmed.

@@ -88,8 +88,9 @@ std::vector<std::array<int32_t, 4>> RoadPairs(int32_t n, int32_t count) {
 }
 
 // Beside the peer: a textbook breadth-first search over the same direction
-// grid, with its queue and predecessors allocated once, following the path
-// back the same way.
+// grid (read into a byte a cell once), with its queue, costs and
+// predecessors allocated once and never cleared, following the path back the
+// same way.
 void BM_MapRoute(benchmark::State& state) {
   const int32_t n = static_cast<int32_t>(state.range(0));
   auto map = NetworkMap(n);
@@ -113,34 +114,61 @@ void BM_MapRoute(benchmark::State& state) {
   steps = searches = 0;
   i = 0;  // both sides go through the pairs in the same order
   const WalkableGrid& grid = map->directWalkableList_;
-  std::vector<int32_t> from(static_cast<size_t>(n) * n), queue(static_cast<size_t>(n) * n);
+  // The peer's arrays are made once; a search stamps the cells it reaches
+  // instead of clearing them, and a cell reached again at the same cost
+  // takes the later neighbour as its predecessor, as ours does.
+  const size_t cells = static_cast<size_t>(n) * static_cast<size_t>(n);
+  std::vector<int32_t> from(cells), cost(cells), queue(cells);
+  std::vector<uint32_t> stamp(cells, 0);
+  uint32_t searchStamp = 0;
+  // The direction grid read once into a byte a cell (the four directions,
+  // then CENTER), as ours keeps it.
+  std::vector<uint8_t> bits(cells);
+  for (int32_t y = 0; y < n; ++y) {
+    for (int32_t x = 0; x < n; ++x) {
+      const DirectWalkable& r = *grid[y][x];
+      uint8_t b = r.CENTER ? 0x10 : 0;
+      for (int32_t d = 0; d < 4; ++d) b |= r.Get(d) ? static_cast<uint8_t>(1 << d) : 0;
+      bits[static_cast<size_t>(y * n + x)] = b;
+    }
+  }
   size_t j = 0;
   auto peer = [&] {
     const auto& p = pairs[j++ % pairs.size()];
-    std::fill(from.begin(), from.end(), -1);
+    ++searchStamp;
     size_t head = 0, tail = 0;
     const int32_t start = p[1] * n + p[0], goal = p[3] * n + p[2];
+    stamp[static_cast<size_t>(start)] = searchStamp;
     from[static_cast<size_t>(start)] = start;
+    cost[static_cast<size_t>(start)] = 0;
     queue[tail++] = start;
     while (head < tail) {
       const int32_t u = queue[head++];
       if (u == goal) break;
       const int32_t ux = u % n, uy = u / n;
+      const int32_t next = cost[static_cast<size_t>(u)] + 1;
       for (int32_t d = 0; d < 4; ++d) {
         const int32_t vx = ux + MapBase::DIRECT[static_cast<size_t>(d)][0];
         const int32_t vy = uy + MapBase::DIRECT[static_cast<size_t>(d)][1];
         if (vx < 0 || vy < 0 || vx >= n || vy >= n) continue;
-        if (!grid[uy][ux]->Get(d) || !grid[vy][vx]->CENTER) continue;
-        const int32_t v = vy * n + vx;
-        if (from[static_cast<size_t>(v)] != -1) continue;
-        from[static_cast<size_t>(v)] = u;
-        queue[tail++] = v;
+        const auto v = static_cast<size_t>(vy * n + vx);
+        if (!(bits[static_cast<size_t>(u)] >> d & 1) || !(bits[v] & 0x10)) continue;
+        if (stamp[v] == searchStamp) {
+          if (cost[v] == next) from[v] = u;
+          continue;
+        }
+        stamp[v] = searchStamp;
+        from[v] = u;
+        cost[v] = next;
+        queue[tail++] = static_cast<int32_t>(v);
       }
     }
     std::vector<std::array<int32_t, 4>> result;
-    for (int32_t c = goal; c != start && from[static_cast<size_t>(c)] != -1; c = from[static_cast<size_t>(c)]) {
-      result.push_back({c % n, c / n, 0, 0});
-      result.push_back({c % n, c / n, 0, 0});
+    if (stamp[static_cast<size_t>(goal)] == searchStamp) {
+      for (int32_t c = goal; c != start; c = from[static_cast<size_t>(c)]) {
+        result.push_back({c % n, c / n, 0, 0});
+        result.push_back({c % n, c / n, 0, 0});
+      }
     }
     benchmark::DoNotOptimize(result);
   };

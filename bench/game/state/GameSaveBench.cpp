@@ -5,11 +5,14 @@
 // which allocates nothing.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
+#include <deque>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 
+#include "PeerRatio.h"
 #include "bench/framework/base/AllocationCount.h"
 #include "bench/game/data/BundledTables.h"
 #include "game/data/Data.h"
@@ -18,6 +21,8 @@
 #include "game/state/Item.h"
 #include "game/state/Point.h"
 #include "game/state/PopUp.h"
+#include "framework/io/serial/StreamUtil.h"
+#include "framework/io/stream/OutputStream.h"
 
 namespace {
 
@@ -175,6 +180,121 @@ void BM_GameSave_Pack(benchmark::State& state) {
   state.SetBytesProcessed(bytes);
 }
 BENCHMARK(BM_GameSave_Pack)->Unit(benchmark::kMillisecond);
+
+// `v` big-endian at `o`; answers the place after it.
+template <class U>
+uint8_t* PutBig(uint8_t* o, U v) {
+  for (int32_t i = static_cast<int32_t>(sizeof(U)) - 1; i >= 0; --i) *o++ = static_cast<uint8_t>(v >> (8 * i));
+  return o;
+}
+
+// The numbers and texts of the blobs as a save writes them, in order: each
+// block write (a number's bytes, or a text's UTF-8 bytes) and each single
+// byte (a flag), recorded once.
+class RecordingOut : public java::io::OutputStream {
+ public:
+  struct Piece {
+    uint64_t value = 0;   // a number of `width` bytes
+    int32_t width = 0;    // 0: the text at `text`
+    size_t text = 0;
+  };
+  void Write(int32_t b) override { pieces.push_back({static_cast<uint8_t>(b), 1, 0}); }
+  void WriteBlock(const uint8_t* b, int32_t len) override {
+    if (len == 4 || len == 8 || len == 2) {
+      uint64_t v = 0;
+      for (int32_t i = 0; i < len; ++i) v = v << 8 | b[i];
+      pieces.push_back({v, len, 0});
+    } else {
+      texts.emplace_back(reinterpret_cast<const char*>(b), static_cast<size_t>(len));
+      pieces.push_back({0, 0, texts.size() - 1});
+    }
+  }
+  std::vector<Piece> pieces;
+  std::vector<std::string> texts;
+};
+
+// The seven blobs of Pack, each list by its own writer.
+template <class T>
+void WriteList(java::io::OutputStream& os, const std::vector<std::shared_ptr<T>>& list) {
+  stage::util::StreamUtil::WriteInt(os, static_cast<int32_t>(list.size()));
+  for (const auto& obj : list) obj->T::Serialize(os);
+}
+template <class Out>
+void WriteBlobs(Out&& out, AppData& app, const Town& t) {
+  out(app.chipModelList_);
+  out(t.buildings);
+  out(t.residents);
+  out(t.walkers);
+  out(app.itemList_);
+  out(app.pointList_);
+  out(app.popUpList_);
+}
+
+// The blobs of the record (the record's own packing aside) beside a hand
+// writer of the same bytes: the same numbers and texts, recorded from a
+// save once, stored big-endian straight into a buffer of the blob's size
+// (it walks no objects, so it is the least any writer of these bytes
+// does). Both sides' bytes are compared first.
+void BM_GameSave_PackBlobs(benchmark::State& state) {
+  ardel::bench::LoadBundledTables();
+  AppData& app = AppData::Create();
+  const Town t = MakeTown(app);
+  std::deque<RecordingOut> recorded;
+  WriteBlobs([&](const auto& list) { WriteList(recorded.emplace_back(), list); }, app, t);
+  auto hand = [&](const RecordingOut& r, size_t size) {
+    ByteArray out = ByteArray::ForOverwrite(static_cast<int32_t>(size));
+    uint8_t* o = out.data();
+    for (const RecordingOut::Piece& p : r.pieces) {
+      switch (p.width) {
+        case 1: *o++ = static_cast<uint8_t>(p.value); break;
+        case 2: o = PutBig<uint16_t>(o, static_cast<uint16_t>(p.value)); break;
+        case 4: o = PutBig<uint32_t>(o, static_cast<uint32_t>(p.value)); break;
+        case 8: o = PutBig<uint64_t>(o, p.value); break;
+        default: {
+          const std::string& text = r.texts[p.text];
+          std::memcpy(o, text.data(), text.size());
+          o += text.size();
+        }
+      }
+    }
+    return out;
+  };
+  std::vector<size_t> sizes;
+  int32_t k = 0;
+  WriteBlobs(
+      [&](const auto& list) {
+        java::io::ByteArrayOutputStream os;
+        WriteList(os, list);
+        const ByteArray ours = os.ToByteArray();
+        sizes.push_back(static_cast<size_t>(ours.Length()));
+        const ByteArray theirs = hand(recorded[static_cast<size_t>(k++)], sizes.back());
+        if (ours.ToVector() != theirs.ToVector()) state.SkipWithError("the hand writer's bytes differ");
+      },
+      app, t);
+  const int32_t ids[] = {AppData::SAVEB_CHIP_MODEL,     AppData::SAVEB_MAP,  AppData::SAVEB_PRE_CITIZEN,
+                         AppData::SAVEB_RETIRE_CITIZEN, AppData::SAVEB_ITEM, AppData::SAVEB_POINT,
+                         AppData::SAVEB_POPUP};
+  ardel::bench::TimeWithPeer(
+      state,
+      [&] {
+        app.Serialize(ids[0], app.chipModelList_);
+        app.Serialize(ids[1], t.buildings);
+        app.Serialize(ids[2], t.residents);
+        app.Serialize(ids[3], t.walkers);
+        app.Serialize(ids[4], app.itemList_);
+        app.Serialize(ids[5], app.pointList_);
+        app.Serialize(ids[6], app.popUpList_);
+        benchmark::DoNotOptimize(app.save_.bins[ids[6]].data());
+      },
+      [&] {
+        for (size_t b = 0; b < recorded.size(); ++b) {
+          ByteArray out = hand(recorded[b], sizes[b]);
+          benchmark::DoNotOptimize(out.data());
+        }
+      });
+}
+BENCHMARK(BM_GameSave_PackBlobs)->Unit(benchmark::kMillisecond);
+ARDEL_PEER_GOAL(BM_GameSave_PackBlobs, 1.5);
 
 void BM_GameSave_Unpack(benchmark::State& state) {
   ardel::bench::LoadBundledTables();

@@ -1,7 +1,5 @@
 #include "framework/io/codec/Base64.h"
 
-#include <openssl/evp.h>
-
 #include <array>
 #include <bit>
 #include <climits>
@@ -9,7 +7,13 @@
 #include <cstring>
 #include <string>
 
+#include "framework/base/CpuFeatures.h"
 #include "framework/base/Exceptions.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <tmmintrin.h>
+#define ARDEL_BASE64_SSSE3 1
+#endif
 
 namespace ardel::stage::util {
 namespace {
@@ -55,18 +59,82 @@ inline uint32_t GroupOf(const char16_t* c) {
 
 inline int32_t SextetValue(char16_t c) { return c < 128 ? kSextets[c] : -1; }
 
+constexpr char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// The two characters of every twelve bits, the first in the low half (the
+// first in memory order on a little-endian machine, as the encoder stores
+// them one at a time anyway).
+constexpr std::array<uint32_t, 4096> MakeBase64Pairs() {
+  std::array<uint32_t, 4096> t{};
+  for (uint32_t v = 0; v < 4096; ++v) {
+    t[v] = static_cast<uint32_t>(static_cast<uint8_t>(kBase64Alphabet[v >> 6])) |
+           static_cast<uint32_t>(static_cast<uint8_t>(kBase64Alphabet[v & 0x3F])) << 16;
+  }
+  return t;
+}
+constexpr std::array<uint32_t, 4096> kBase64Pairs = MakeBase64Pairs();
+
+#if defined(ARDEL_BASE64_SSSE3)
+// Twelve bytes into sixteen characters at a time where the processor
+// shuffles bytes: the four sextets of each group of three spread into the
+// bytes of a 32-bit lane, then mapped to their characters by range (A-Z,
+// a-z, 0-9, + and /) with one shuffled table of offsets. Each step reads
+// sixteen bytes, so it stops while fewer remain; advances `i` and `o`.
+__attribute__((target("ssse3"))) void EncodeBase64Blocks(const uint8_t* b, std::size_t n, std::size_t& i, char16_t*& o) {
+  const __m128i spread = _mm_set_epi8(10, 11, 9, 10, 7, 8, 6, 7, 4, 5, 3, 4, 1, 2, 0, 1);
+  const __m128i highMask = _mm_set1_epi32(0x0FC0FC00), highMul = _mm_set1_epi32(0x04000040);
+  const __m128i lowMask = _mm_set1_epi32(0x003F03F0), lowMul = _mm_set1_epi32(0x01000010);
+  const __m128i offsets = _mm_setr_epi8('a' - 26, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52,
+                                        '0' - 52, '0' - 52, '0' - 52, '+' - 62, '/' - 63, 'A', 0, 0);
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 16 <= n; i += 12, o += 16) {
+    const __m128i in = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i)), spread);
+    const __m128i high = _mm_mulhi_epu16(_mm_and_si128(in, highMask), highMul);
+    const __m128i low = _mm_mullo_epi16(_mm_and_si128(in, lowMask), lowMul);
+    const __m128i sextets = _mm_or_si128(high, low);
+    // 0..51 -> 0, 52..61 -> 1..10, 62 -> 11, 63 -> 12; then 0..25 -> 13.
+    __m128i range = _mm_subs_epu8(sextets, _mm_set1_epi8(51));
+    range = _mm_or_si128(range, _mm_and_si128(_mm_cmpgt_epi8(_mm_set1_epi8(26), sextets), _mm_set1_epi8(13)));
+    const __m128i chars = _mm_add_epi8(_mm_shuffle_epi8(offsets, range), sextets);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_unpacklo_epi8(chars, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 8), _mm_unpackhi_epi8(chars, zero));
+  }
+}
+#endif
+
 }  // namespace
 
 String Base64::Encode(const ByteArray& bytes) {
   if (bytes.IsNull()) throw ArgumentNullException("Base64.Encode: the bytes are absent");
   const int32_t n = bytes.Length();
   if (n == 0) return String::Empty();
-  // Four characters per started group of three bytes, and a closing NUL.
-  std::string out(static_cast<std::size_t>((n + 2) / 3) * 4 + 1, '\0');
-  const int written =
-      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(), n);
-  out.resize(static_cast<std::size_t>(written));
-  return String(std::u16string(out.begin(), out.end()));
+  // Four characters per started group of three bytes, written in place.
+  std::u16string out(static_cast<std::size_t>((n + 2) / 3) * 4, u'\0');
+  const uint8_t* b = bytes.data();
+  char16_t* o = out.data();
+  std::size_t i = 0;
+  const std::size_t size = static_cast<std::size_t>(n);
+#if defined(ARDEL_BASE64_SSSE3)
+  if (size >= 16 && HasSsse3()) EncodeBase64Blocks(b, size, i, o);
+#endif
+  // The rest two characters at a time from the table of twelve bits.
+  for (; i + 3 <= size; i += 3, o += 4) {
+    const uint32_t v = static_cast<uint32_t>(b[i]) << 16 | static_cast<uint32_t>(b[i + 1]) << 8 | b[i + 2];
+    const uint32_t hi = kBase64Pairs[v >> 12], lo = kBase64Pairs[v & 0xFFF];
+    o[0] = static_cast<char16_t>(hi);
+    o[1] = static_cast<char16_t>(hi >> 16);
+    o[2] = static_cast<char16_t>(lo);
+    o[3] = static_cast<char16_t>(lo >> 16);
+  }
+  if (i < size) {
+    // The last group of one or two bytes, padded.
+    const uint32_t v = static_cast<uint32_t>(b[i]) << 16 | (i + 1 < size ? static_cast<uint32_t>(b[i + 1]) << 8 : 0u);
+    o[0] = static_cast<char16_t>(kBase64Alphabet[v >> 18]);
+    o[1] = static_cast<char16_t>(kBase64Alphabet[(v >> 12) & 0x3F]);
+    o[2] = i + 1 < size ? static_cast<char16_t>(kBase64Alphabet[(v >> 6) & 0x3F]) : u'=';
+    o[3] = u'=';
+  }
+  return String(std::move(out));
 }
 
 String Base64::Encode(const String& str) {

@@ -22,8 +22,17 @@ constexpr int32_t kReadStep = 1 << 16;
 
 String Decimal(int64_t v) { return String::FromUtf8(std::to_string(v)); }
 
+// The number's bytes appended to the stream's buffer, or in one block write
+// (a stream without a sink still takes them one at a time through
+// Write(int)).
 void PutBigEndian(OutputStream& os, uint64_t bits, int32_t width) {
-  for (int32_t i = width - 1; i >= 0; --i) os.Write(static_cast<int32_t>((bits >> (8 * i)) & 0xFF));
+  if (java::io::MemorySystemStream* direct = os.Direct()) {
+    direct->AppendBigEndian(bits, width);
+    return;
+  }
+  uint8_t buf[8];
+  for (int32_t i = 0; i < width; ++i) buf[i] = static_cast<uint8_t>(bits >> (8 * (width - 1 - i)));
+  os.WriteBlock(buf, width);
 }
 
 uint64_t GetBigEndian(InputStream& stream, int32_t width) {
@@ -154,11 +163,11 @@ void StreamUtil::Write(OutputStream& os, const ByteArray& data, bool size) {
 
 // ---- Numbers ----
 
-void StreamUtil::WriteByte(OutputStream& os, int8_t data) { os.Write(data); }
-void StreamUtil::WriteByte(OutputStream& os, uint8_t data) { os.Write(data); }
+void StreamUtil::WriteByte(OutputStream& os, int8_t data) { PutBigEndian(os, static_cast<uint8_t>(data), 1); }
+void StreamUtil::WriteByte(OutputStream& os, uint8_t data) { PutBigEndian(os, data, 1); }
 int8_t StreamUtil::ReadByte(InputStream& stream) { return static_cast<int8_t>(GetBigEndian(stream, 1)); }
 uint8_t StreamUtil::ReadUnsignedByte(InputStream& stream) { return static_cast<uint8_t>(GetBigEndian(stream, 1)); }
-void StreamUtil::WriteBoolean(OutputStream& os, bool data) { os.Write(data ? 1 : 0); }
+void StreamUtil::WriteBoolean(OutputStream& os, bool data) { PutBigEndian(os, data ? 1 : 0, 1); }
 bool StreamUtil::ReadBoolean(InputStream& stream) { return GetBigEndian(stream, 1) == 1; }
 
 void StreamUtil::WriteShort(OutputStream& os, int16_t data) { PutBigEndian(os, static_cast<uint16_t>(data), 2); }

@@ -60,6 +60,7 @@ ByteArrayOutputStream::ByteArrayOutputStream() : ByteArrayOutputStream(0) {}
 ByteArrayOutputStream::ByteArrayOutputStream(int32_t bufferSize)
     : OutputStream(std::make_unique<MemorySystemStream>(bufferSize)) {
   memory_ = static_cast<MemorySystemStream*>(Wrapped());
+  direct_ = memory_;
 }
 
 int64_t ByteArrayOutputStream::Size() const { return memory_->Length(); }
@@ -77,8 +78,8 @@ void ByteArrayOutputStream::Reset() {
 }
 
 // The buffer directly, without the sink's indirection: the same bytes.
-void ByteArrayOutputStream::Write(int32_t b) { memory_->WriteByte(static_cast<uint8_t>(b)); }
+void ByteArrayOutputStream::Write(int32_t b) { memory_->AppendByte(static_cast<uint8_t>(b)); }
 
-void ByteArrayOutputStream::WriteBlock(const uint8_t* b, int32_t len) { memory_->Write(b, len); }
+void ByteArrayOutputStream::WriteBlock(const uint8_t* b, int32_t len) { memory_->Append(b, len); }
 
 }  // namespace ardel::java::io

@@ -45,8 +45,14 @@ class OutputStream {
   // The block write behind Write(b, offset, len), over raw memory.
   virtual void WriteBlock(const uint8_t* b, int32_t len);
 
+  // The in-memory stream every write of this stream goes to unchanged, when
+  // there is one (a ByteArrayOutputStream's buffer): a writer of many small
+  // numbers may append to it directly, with the same effect as writing them.
+  MemorySystemStream* Direct() const { return direct_; }
+
  protected:
   SystemStream* Wrapped() const { return wrapped_.get(); }
+  MemorySystemStream* direct_ = nullptr;
 
  private:
   std::unique_ptr<SystemStream> wrapped_;

@@ -139,7 +139,7 @@ void MemorySystemStream::WriteByte(uint8_t value) {
 }
 
 ByteArray MemorySystemStream::ToArray() const {
-  ByteArray out(static_cast<int32_t>(length_));
+  ByteArray out = ByteArray::ForOverwrite(static_cast<int32_t>(length_));  // every byte copied below
   if (length_ > 0) std::memcpy(out.data(), Base(), static_cast<std::size_t>(length_));
   return out;
 }

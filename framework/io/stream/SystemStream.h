@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "framework/base/Array.h"
@@ -87,12 +88,55 @@ class MemorySystemStream final : public SystemStream {
   using SystemStream::Read;
   using SystemStream::Write;
 
+  // Write of `count` bytes, inline where a growable stream is written at its
+  // end and has the room (every number of a save record goes this way); any
+  // other case is Write's.
+  void Append(const uint8_t* buffer, int32_t count) {
+    if (open_ && growable_ && position_ == length_ && count > 0 && capacity_ - position_ >= count) {
+      std::memcpy(own_.get() + position_, buffer, static_cast<std::size_t>(count));
+      position_ += count;
+      length_ = position_;
+      return;
+    }
+    Write(buffer, count);
+  }
+  // A number of `width` bytes (1, 2, 4 or 8), most significant first.
+  void AppendBigEndian(uint64_t bits, int32_t width) {
+    if (open_ && growable_ && position_ == length_ && capacity_ - position_ >= width) {
+      uint8_t* o = own_.get() + position_;
+      switch (width) {
+        case 1: *o = static_cast<uint8_t>(bits); break;
+        case 2: StoreBig(o, static_cast<uint16_t>(bits)); break;
+        case 4: StoreBig(o, static_cast<uint32_t>(bits)); break;
+        default: StoreBig(o, bits); break;
+      }
+      position_ += width;
+      length_ = position_;
+      return;
+    }
+    uint8_t buf[8];
+    for (int32_t i = 0; i < width; ++i) buf[i] = static_cast<uint8_t>(bits >> (8 * (width - 1 - i)));
+    Write(buf, width);
+  }
+  void AppendByte(uint8_t value) {
+    if (open_ && growable_ && position_ == length_ && position_ < capacity_) {
+      own_[static_cast<std::size_t>(position_++)] = value;
+      length_ = position_;
+      return;
+    }
+    WriteByte(value);
+  }
+
   // Bytes left after the position (0 when the position is past the end).
   int64_t Remaining() const;
   // A copy of every byte of the stream (not only those after the position).
   ByteArray ToArray() const;
 
  private:
+  template <class U>
+  static void StoreBig(uint8_t* o, U v) {
+    for (size_t i = 0; i < sizeof(U); ++i) o[i] = static_cast<uint8_t>(v >> (8 * (sizeof(U) - 1 - i)));
+  }
   void CheckOpen() const;
   uint8_t* Base();
   const uint8_t* Base() const;

@@ -1,5 +1,6 @@
-// Base64 decoding of payload texts beside OpenSSL's block decoder, at 16 KiB,
-// 1 MiB and 16 MiB of decoded bytes.
+// Base64 decoding of payload texts beside OpenSSL's block decoder, and
+// encoding beside its block encoder, at 16 KiB, 1 MiB and 16 MiB of decoded
+// bytes.
 #include <benchmark/benchmark.h>
 
 #include <openssl/evp.h>
@@ -18,12 +19,14 @@ using ardel::stage::util::Base64;
 
 namespace {
 
-String EncodedRandom(int64_t n) {
+ByteArray RandomPayload(int64_t n) {
   ByteArray data(static_cast<int32_t>(n) + 1);  // one more: a padded last group
   std::mt19937 random(13);
   for (uint8_t& b : data) b = static_cast<uint8_t>(random());
-  return Base64::Encode(data);
+  return data;
 }
+
+String EncodedRandom(int64_t n) { return Base64::Encode(RandomPayload(n)); }
 
 // Beside the peer: EVP_DecodeBlock over the same text as bytes, into a new
 // buffer.
@@ -41,5 +44,20 @@ void BM_Base64_Decode(benchmark::State& state) {
 }
 BENCHMARK(BM_Base64_Decode)->Arg(16 << 10)->Arg(1 << 20)->Arg(16 << 20)->Unit(benchmark::kMicrosecond);
 ARDEL_PEER_GOAL(BM_Base64_Decode, 1.0);
+
+// Beside the peer: EVP_EncodeBlock over the same bytes into a new buffer (one
+// byte a character where the text has two).
+void BM_Base64_Encode(benchmark::State& state) {
+  const ByteArray data = RandomPayload(state.range(0));
+  ardel::bench::TimeWithPeer(
+      state, [&] { benchmark::DoNotOptimize(Base64::Encode(data)); },
+      [&] {
+        std::vector<unsigned char> out(static_cast<std::size_t>((data.Length() + 2) / 3) * 4 + 1);
+        benchmark::DoNotOptimize(EVP_EncodeBlock(out.data(), data.data(), data.Length()));
+        benchmark::DoNotOptimize(out.data());
+      });
+}
+BENCHMARK(BM_Base64_Encode)->Arg(16 << 10)->Arg(1 << 20)->Arg(16 << 20)->Unit(benchmark::kMicrosecond);
+ARDEL_PEER_GOAL(BM_Base64_Encode, 1.0);
 
 }  // namespace

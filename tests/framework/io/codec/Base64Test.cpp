@@ -55,6 +55,22 @@ TEST(Base64Test, EncodeAndDecodeAgreeWithTheReferenceForEveryLength) {
   }
 }
 
+// Long inputs go sixteen characters at a time: every byte value in each of
+// the three places of a group, and lengths around the block steps.
+TEST(Base64Test, LongInputsAgreeWithTheReference) {
+  for (std::size_t shift = 0; shift < 3; ++shift) {
+    std::vector<uint8_t> data(shift);
+    for (int round = 0; round < 3; ++round) {
+      for (int v = 0; v < 256; ++v) data.push_back(static_cast<uint8_t>(v * 7 + round));
+    }
+    for (const std::size_t n : {data.size(), data.size() - 1, data.size() - 2, std::size_t{16}, std::size_t{27},
+                                std::size_t{28}, std::size_t{29}, std::size_t{40}}) {
+      const std::vector<uint8_t> part(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(n));
+      EXPECT_EQ(Base64::Encode(ByteArray::FromVector(part)), Text(ReferenceEncode(part))) << shift << ":" << n;
+    }
+  }
+}
+
 TEST(Base64Test, KnownTexts) {
   EXPECT_EQ(Base64::Encode(u"foobar"), u"Zm9vYmFy");
   EXPECT_EQ(Base64::Encode(u"fooba"), u"Zm9vYmE=");
