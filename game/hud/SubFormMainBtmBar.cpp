@@ -182,7 +182,6 @@ void SubFormMainBtmBarSub::FillResidents(MapBuilding& house) {
 // entry of the building carries their id.
 void SubFormMainBtmBarSub::FillStaff(MapBuilding& facility) {
   const int32_t posts = facility.modelData_ ? facility.modelData_->workerMax_ : 0;
-  const auto everyone = Map::GetAllCitizenList();
   for (int32_t i = 0; i < SLOT_NUM && i < posts; ++i) {
     viewCitizenList_[i] = true;
     if (i >= static_cast<int32_t>(facility.workerList_.size())) {
@@ -194,14 +193,16 @@ void SubFormMainBtmBarSub::FillStaff(MapBuilding& facility) {
     // without a word.
     const String& id = facility.workerList_[static_cast<size_t>(i)];
     citizenHeadImgIdList_[i] = EMPTY_FACE;
-    for (const auto& c : everyone) {
-      if (!c || c->id_ != id) continue;
+    // The first resident of that id, in GetAllCitizenList's order.
+    bool found = false;
+    Map::ForEachCitizen([&](const std::shared_ptr<Citizen>& c) {
+      if (found || !c || c->id_ != id) return;
+      found = true;
       citizenHeadImgIdList_[i] = HeadOf(*c);
       bool working = false;
       for (const auto& q : facility.workQueueList_) working = working || (q && q->citizenId_ == id);
       citizenTextList_[i] = MyFormBase::LT(working ? u"仕事中" : u"不在");
-      break;
-    }
+    });
   }
 }
 

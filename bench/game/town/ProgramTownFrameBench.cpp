@@ -180,13 +180,8 @@ TownRun RunTown(const fs::path& folder, bool grow) {
   int32_t onTop = 0, townFrames = -1;
   int64_t cpuAt = 0, drawsAt = 0;
   uint64_t allocsAt = 0;
-  o.beforeFrame = [&](int32_t) {
-    // The previous frame's figures.
-    if (townFrames > kTownSettle && townFrames <= kTownSettle + kTownMeasured) {
-      run.cpuNs.push_back(MainThreadCpuNs() - cpuAt);
-      run.draws.push_back(host->Backend()->DrawCalls() - drawsAt);
-      run.allocs.push_back(static_cast<int64_t>(ardel::bench::AllocationCount() - allocsAt));
-    }
+  // Before the town: the clicks that continue the save, and the town's start.
+  const auto Approach = [&](GameForm* town) {
     auto top = FormManager::GetInstance()->GetTopForm();
     const std::u16string name = top ? top->GetTypeName().OrEmpty() : u"-";
     onTop = name == last ? onTop + 1 : 0;
@@ -198,7 +193,6 @@ TownRun RunTown(const fs::path& folder, bool grow) {
     if (name == u"SubFormSaveSlotSelectSub" && onTop == 33) PushMouse(SDL_MOUSEBUTTONUP, 313, 198);
     if (name == u"SubFormSaveSlotSub" && onTop == 30) PushMouse(SDL_MOUSEBUTTONDOWN, 320, 172);
     if (name == u"SubFormSaveSlotSub" && onTop == 33) PushMouse(SDL_MOUSEBUTTONUP, 320, 172);
-    GameForm* town = GameForm::current_;
     if (townFrames < 0 && name == u"GameForm" && town != nullptr && town->map_ != nullptr) {
       townFrames = 0;
       run.reached = true;
@@ -207,6 +201,19 @@ TownRun RunTown(const fs::path& folder, bool grow) {
         town->ResetOffscreen();
       }
     }
+  };
+  run.cpuNs.reserve(kTownMeasured + 1);
+  run.draws.reserve(kTownMeasured + 1);
+  run.allocs.reserve(kTownMeasured + 1);
+  o.beforeFrame = [&](int32_t) {
+    // The previous frame's figures.
+    if (townFrames > kTownSettle && townFrames <= kTownSettle + kTownMeasured) {
+      run.cpuNs.push_back(MainThreadCpuNs() - cpuAt);
+      run.draws.push_back(host->Backend()->DrawCalls() - drawsAt);
+      run.allocs.push_back(static_cast<int64_t>(ardel::bench::AllocationCount() - allocsAt));
+    }
+    GameForm* town = GameForm::current_;
+    if (townFrames < 0) Approach(town);
     if (townFrames < 0) return;
     if (townFrames == kTownSettle + kTownMeasured) {
       run.residents = Map::GetAllCitizenCount();
