@@ -112,10 +112,17 @@ void SubFormMainBtmBarSub::InitMainBtmBar() {
   if (building_ != nullptr) modelName_ = building_->GetBaseName();
   modelSebId_ = model->GetPrevSebId();
   modelImgId_ = model->GetImageId();
-  viewCitizenList_ = Array<bool>(SLOT_NUM);
-  citizenHeadImgIdList_ = Array<int32_t>(SLOT_NUM);
-  citizenTextList_ = Array<String>(SLOT_NUM);
-  for (int32_t i = 0; i < SLOT_NUM; ++i) citizenTextList_[i] = String(u"");
+  // The slots start empty every update; their arrays are made once.
+  if (viewCitizenList_.IsNull() || viewCitizenList_.Length() != SLOT_NUM) viewCitizenList_ = Array<bool>(SLOT_NUM);
+  if (citizenHeadImgIdList_.IsNull() || citizenHeadImgIdList_.Length() != SLOT_NUM) {
+    citizenHeadImgIdList_ = Array<int32_t>(SLOT_NUM);
+  }
+  if (citizenTextList_.IsNull() || citizenTextList_.Length() != SLOT_NUM) citizenTextList_ = Array<String>(SLOT_NUM);
+  for (int32_t i = 0; i < SLOT_NUM; ++i) {
+    viewCitizenList_[i] = false;
+    citizenHeadImgIdList_[i] = 0;
+    citizenTextList_[i] = String(u"");
+  }
   viewTartgetRemainNum_ = false;
   if (building_ == nullptr) return;
 
