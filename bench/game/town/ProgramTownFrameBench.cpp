@@ -10,9 +10,10 @@
 //
 // Two towns: the saved one as it is, and the same town grown through the
 // map's own placement (houses of four on free grass, each resident with its
-// walker, then cafes and flower beds) to 130 residents and 184
-// buildings. Goals for the grown town: at most 2 ms of CPU and 36 draw
-// calls a frame; for both, no allocation in a steady frame.
+// walker, then cafes and flower beds) to 130 residents and up to 184
+// buildings, as many as the open land of the kept save holds (the counters
+// say how many it came to). Goals for the grown town: at most 2 ms of CPU
+// and 36 draw calls a frame; for both, no allocation in a steady frame.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <time.h>
