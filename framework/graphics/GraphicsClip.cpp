@@ -14,6 +14,7 @@
 #include "framework/graphics/Image.h"
 #include "framework/graphics/Material.h"
 #include "framework/graphics/MaterialManager.h"
+#include "framework/graphics/Shader.h"
 #include "framework/graphics/Texture.h"
 #include "framework/graphics/backend/ImmediateMode.h"
 #include "framework/graphics/backend/PixelMatrix.h"
@@ -219,7 +220,8 @@ bool Graphics::ClearStencilToMark(const graphics::Rectangle& region) {
   const std::shared_ptr<Material> clear = materials.GetMaterial(*this, true, false, true);
   const std::shared_ptr<Material> mark = materials.GetMaterial(*this, nullptr, white, true);
   if (!clear || !mark || !clear->SetPass(0) || !mark->SetPass(0)) return false;
-  const backend::StencilState& stencil = mark->Binding().state.stencil;
+  // The mark's shader's stencil (read in place: a binding copies the pass).
+  const backend::StencilState& stencil = mark->GetShader()->State().stencil;
   if (!stencil.enabled || stencil.function != backend::CompareFunction::Always ||
       stencil.pass != backend::StencilOperation::Replace || stencil.writeMask != 0xFF) {
     return false;

@@ -112,10 +112,17 @@ void SubFormMainBtmBarSub::InitMainBtmBar() {
   if (building_ != nullptr) modelName_ = building_->GetBaseName();
   modelSebId_ = model->GetPrevSebId();
   modelImgId_ = model->GetImageId();
-  viewCitizenList_ = Array<bool>(SLOT_NUM);
-  citizenHeadImgIdList_ = Array<int32_t>(SLOT_NUM);
-  citizenTextList_ = Array<String>(SLOT_NUM);
-  for (int32_t i = 0; i < SLOT_NUM; ++i) citizenTextList_[i] = String(u"");
+  // The slots start empty every update; their arrays are made once.
+  if (viewCitizenList_.IsNull() || viewCitizenList_.Length() != SLOT_NUM) viewCitizenList_ = Array<bool>(SLOT_NUM);
+  if (citizenHeadImgIdList_.IsNull() || citizenHeadImgIdList_.Length() != SLOT_NUM) {
+    citizenHeadImgIdList_ = Array<int32_t>(SLOT_NUM);
+  }
+  if (citizenTextList_.IsNull() || citizenTextList_.Length() != SLOT_NUM) citizenTextList_ = Array<String>(SLOT_NUM);
+  for (int32_t i = 0; i < SLOT_NUM; ++i) {
+    viewCitizenList_[i] = false;
+    citizenHeadImgIdList_[i] = 0;
+    citizenTextList_[i] = String(u"");
+  }
   viewTartgetRemainNum_ = false;
   if (building_ == nullptr) return;
 
@@ -182,7 +189,6 @@ void SubFormMainBtmBarSub::FillResidents(MapBuilding& house) {
 // entry of the building carries their id.
 void SubFormMainBtmBarSub::FillStaff(MapBuilding& facility) {
   const int32_t posts = facility.modelData_ ? facility.modelData_->workerMax_ : 0;
-  const auto everyone = Map::GetAllCitizenList();
   for (int32_t i = 0; i < SLOT_NUM && i < posts; ++i) {
     viewCitizenList_[i] = true;
     if (i >= static_cast<int32_t>(facility.workerList_.size())) {
@@ -194,14 +200,16 @@ void SubFormMainBtmBarSub::FillStaff(MapBuilding& facility) {
     // without a word.
     const String& id = facility.workerList_[static_cast<size_t>(i)];
     citizenHeadImgIdList_[i] = EMPTY_FACE;
-    for (const auto& c : everyone) {
-      if (!c || c->id_ != id) continue;
+    // The first resident of that id, in GetAllCitizenList's order.
+    bool found = false;
+    Map::ForEachCitizen([&](const std::shared_ptr<Citizen>& c) {
+      if (found || !c || c->id_ != id) return;
+      found = true;
       citizenHeadImgIdList_[i] = HeadOf(*c);
       bool working = false;
       for (const auto& q : facility.workQueueList_) working = working || (q && q->citizenId_ == id);
       citizenTextList_[i] = MyFormBase::LT(working ? u"仕事中" : u"不在");
-      break;
-    }
+    });
   }
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "framework/graphics/Graphics.h"
+#include "framework/text/Language.h"
 #include "game/data/ChipModelData.h"
 #include "game/data/CitizenTables.h"
 #include "game/data/EventTables.h"
@@ -195,8 +196,16 @@ void SubFormMainTopBarSub::InitMainTopBar() {
   isJp_ = MyFormBase::Jp();
   isNotJp_ = !isJp_;
   weather_ = TownServices::Get()->CurrentWeatherId();
-  money_ = MyFormBase::YEN(app.GetMoney());
-  ptsList_ = Array<int32_t>(static_cast<int32_t>(app.pointList_.size()));
+  // The money's text is made again only when the money or the language changed.
+  const int64_t money = app.GetMoney();
+  const auto language = stage::util::Language::GetLanguage();
+  if (!moneyMade_ || money != moneyShown_ || language != moneyLanguage_) {
+    money_ = MyFormBase::YEN(money);
+    moneyShown_ = money, moneyLanguage_ = language, moneyMade_ = true;
+  }
+  if (ptsList_.IsNull() || ptsList_.Length() != static_cast<int32_t>(app.pointList_.size())) {
+    ptsList_ = Array<int32_t>(static_cast<int32_t>(app.pointList_.size()));
+  }
   for (size_t i = 0; i < app.pointList_.size(); ++i)
     ptsList_[static_cast<int32_t>(i)] = app.pointList_[i] ? app.pointList_[i]->value_ : 0;
 
@@ -219,30 +228,37 @@ void SubFormMainTopBarSub::InitMainTopBar() {
     p = HEIGHT_TOWN_REVITALIZATION;
     break;
   }
-  const auto medals = Medal::GetMedalList();
+  // The medals of Medal::GetMedalList, read in place.
+  const auto listed = [](const std::shared_ptr<Medal>& m) { return m && m->data_ && !m->data_->isDummy_; };
   medalNum_ = 0;
-  for (const Medal* m : medals) medalNum_ += m->IsPossibleReceiveReward() && m->CheckTerm();
+  for (const auto& m : app.medalList_) medalNum_ += listed(m) && m->IsPossibleReceiveReward() && m->CheckTerm();
   if (medalNum_ >= 1) {
     viewMedalNum_ = true;
     medalNumPos_ = p;
     p += HEIGHT_MEDAL_NUM;
   }
-  for (const Medal* m : medals) {
-    if (!m->isFavorite_) continue;
+  for (const auto& m : app.medalList_) {
+    if (!listed(m) || !m->isFavorite_) continue;
     viewFavoriteMedal_ = true;
     favoriteMedalFrame_ = m->data_ ? m->data_->rank_ + 5 : 5;
     favoriteMedalName_ = m->data_ ? m->data_->name_ : String(u"");
     break;
   }
-  auto missions = Mission::GetRunningList();
-  std::stable_sort(missions.begin(), missions.end(),
-                   [](const Mission* a, const Mission* b) { return a->GetTimeProgress() > b->GetTimeProgress(); });
-  if (!missions.empty()) {
+  // The running mission furthest on (the first of those equally far), and
+  // how many others run.
+  const Mission* lead = nullptr;
+  int32_t running = 0;
+  for (const auto& m : app.missionList_) {
+    if (!m || m->state_ != Mission::STAT::RUNNING) continue;
+    ++running;
+    if (lead == nullptr || m->GetTimeProgress() > lead->GetTimeProgress()) lead = m.get();
+  }
+  if (lead != nullptr) {
     viewMission_ = true;
     missionPos_ = p;
-    missionName_ = missions[0]->GetName();
-    missionGauge_ = missions[0]->GetTimeProgress();
-    missionNum_ = std::max(0, static_cast<int32_t>(missions.size()) - 1);
+    missionName_ = lead->GetName();
+    missionGauge_ = lead->GetTimeProgress();
+    missionNum_ = std::max(0, running - 1);
     isMissionClose_ = !app.IsActivityTime();
   }
   receiveNum_ = static_cast<int32_t>(app.treasureList_.size());

@@ -11,6 +11,7 @@
 
 #include "framework/base/Array.h"
 #include "framework/base/String.h"
+#include "framework/text/LanguageIds.h"
 #include "game/forms/layout/LayoutScreen.h"
 
 namespace ardel::game {
@@ -44,6 +45,10 @@ class SubFormMainTopBar : public LayoutScreen {
   int32_t hour_ = 0;
   String money_ = MyFormBase::LT(u"0");
   Array<int32_t> ptsList_;
+  // What money_ was made from.
+  int64_t moneyShown_ = 0;
+  stage::util::Languages moneyLanguage_{};
+  bool moneyMade_ = false;
   int32_t townRank_ = 0;
   bool viewTownRevitalization_ = false;
   String townRevitalizationName_ = MyFormBase::LT(u"0");

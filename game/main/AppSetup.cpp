@@ -188,7 +188,7 @@ class GameData : public GameDataServices {
     RuDoviRediro::LibDraw::FillBox(g, x, y, w, h, colors, count);
   }
   // The main menu's entries that are shown and marked new (the pad's NEW).
-  int32_t NewMenuEntryCount() override { return static_cast<int32_t>(Menu::GetNewList().size()); }
+  int32_t NewMenuEntryCount() override { return Menu::GetNewCount(); }
   // The live toasts over every form.
   void DrawToasts(Graphics& g) override { Toast::Draw(g); }
 };

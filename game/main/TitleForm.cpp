@@ -68,7 +68,7 @@ void TitleForm::Draw(Graphics& g) {
   if (stage::Config::DEBUG && !stage::Config::PTW && pad && !pad->IsHide()) {
     g.PushFont(10);
     const float x = static_cast<float>(surface::GameView::GetInstance()->GetGameWidth() - 2);
-    const String lines[] = {u"DEBUG MODE", u"ver [1.48]", u"2025/10/22 15:22:44"};
+    static const String lines[] = {u"DEBUG MODE", u"ver [1.48]", u"2025/10/22 15:22:44"};
     for (int32_t i = 0; i < 3; ++i) {
       g.SetColor(static_cast<int32_t>(0xFFFFFFFFu));
       g.DrawStringBold(lines[i], x, static_cast<float>(25 + 12 * i), static_cast<int32_t>(0xFFFF0000u), 24);

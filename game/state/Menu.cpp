@@ -94,23 +94,30 @@ bool Menu::IsNew(int32_t type) {
   switch (type) {
     case TYPE::BUILD: return TownServices::Get()->HasNewChipModel();
     case TYPE::SHOP:
-      for (const auto& s : Shop::GetShopList()) {
-        if (s && s->isNew_) return true;
+      // The shops of Shop::GetShopList, read in place.
+      for (const auto& s : apdat_().shopList_) {
+        if (s && !s->IsSoldOut() && s->isNew_) return true;
       }
       return false;
     case TYPE::MISSION:
       if (Mission::IsMissionMax()) return false;
-      for (const Mission* m : Mission::GetMissionList()) {
-        if (m->isNew_) return true;
+      for (const auto& m : apdat_().missionList_) {
+        if (m && m->IsOffered() && m->isNew_) return true;
       }
       return false;
     case TYPE::MEDAL:
-      for (const Medal* m : Medal::GetMedalList()) {
-        if (m->isNew_ && m->IsPossibleReceiveReward() && m->CheckTerm()) return true;
+      for (const auto& m : apdat_().medalList_) {
+        if (m && m->data_ && !m->data_->isDummy_ && m->isNew_ && m->IsPossibleReceiveReward() && m->CheckTerm()) return true;
       }
       return false;
     default: return false;
   }
+}
+
+int32_t Menu::GetNewCount() {
+  int32_t n = 0;
+  for (const Item& item : LIST()) n += IsView(item) && IsNew(item.type_) ? 1 : 0;
+  return n;
 }
 
 std::vector<const Menu::Item*> Menu::GetNewList() {

@@ -57,6 +57,8 @@ class Menu : public BaseGame {
   static bool IsNew(int32_t type);
   // The visible entries that are new, in table order.
   static std::vector<const Item*> GetNewList();
+  // The size of GetNewList, counted without making the list.
+  static int32_t GetNewCount();
   // The entry's action: the screen to push, or none. `type` must be one of
   // the table's (any other answers none).
   static FormRef Execute(int32_t type);

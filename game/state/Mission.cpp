@@ -137,7 +137,11 @@ std::vector<Mission*> Mission::GetRunningList() {
 
 int32_t Mission::GetMissionMax() { return TownServices::Get()->TownHallCount(); }
 
-bool Mission::IsMissionMax() { return static_cast<int32_t>(GetRunningList().size()) >= GetMissionMax(); }
+bool Mission::IsMissionMax() {
+  int32_t running = 0;
+  for (const auto& m : apdat_().missionList_) running += m && m->state_ == STAT::RUNNING ? 1 : 0;
+  return running >= GetMissionMax();
+}
 
 int32_t Mission::GetMissionRemine() { return GetMissionMax() - static_cast<int32_t>(GetRunningList().size()); }
 

@@ -59,10 +59,11 @@ class Mission : public BaseGame {
   static void ExecuteDailyEvent() {}
   // The mission of that record id, or nullptr.
   static Mission* Get(int32_t missionId);
+  // Whether it is offered now (one of GetMissionList's).
+  bool IsOffered() const;
 
  private:
   void _update();
-  bool IsOffered() const;
   // The missions offered now, counted in place (the update runs every logic frame).
   static size_t OfferedCount();
 };

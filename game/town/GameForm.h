@@ -139,7 +139,9 @@ class GameForm : public MyFormBase, public TownDriver {
   // Selects the cell under the cursor point (cells behind raised land and
   // tall buildings included).
   void InitCursorPos();
-  std::vector<POS> GetCurCel(const POS& pos, int32_t px, int32_t py) const;
+  // The cells under the cursor point (px, py) near `pos`, into `out` (its
+  // room kept between frames).
+  void GetCurCel(const POS& pos, int32_t px, int32_t py, std::vector<POS>& out) const;
   // The flick's carry of one frame in the main state without keys; true
   // when the camera moved.
   bool CarryFlick();
@@ -427,6 +429,17 @@ class GameForm : public MyFormBase, public TownDriver {
   std::vector<int32_t> HeadListX(int32_t count, int32_t x) const;
   void _drawHeadList(Graphics& g, const MapBuilding& building, const std::vector<String>& citizenIdList, int32_t x,
                      int32_t y);
+  // A head of a head list: the resident's, or the walker's of that id (none
+  // when neither is found), put in headMarks_; DrawHeadMarks draws those.
+  struct HeadMark {
+    int32_t dataId, age, frame;
+    bool resident, sleeping;
+    int32_t condition = 0, conditionMax = 0;
+  };
+  void AddHeadMark(const String& id);
+  void DrawHeadMarks(Graphics& g, const MapBuilding& building, int32_t x, int32_t y);
+  // The heads of the list being drawn (kept between frames: no allocation).
+  std::vector<HeadMark> headMarks_;
   // Opens the tapped building's screen by class name; the hooks' default.
   bool OpenBuildingScreen(MapBuilding& building);
   // Whether a building shows the no-road balloon: it has no road, or the

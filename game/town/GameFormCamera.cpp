@@ -91,10 +91,13 @@ void GameForm::InitCameraPosition_Main(int32_t xi, int32_t yi) {
   app.SetSaveI(AppData::SAVEI_INIT, 1);
 }
 
-std::vector<POS> GameForm::GetCurCel(const POS& pos, int32_t px, int32_t py) const {
+void GameForm::GetCurCel(const POS& pos, int32_t px, int32_t py, std::vector<POS>& out) const {
   using stage::type::PointF;
-  std::vector<POS> out;
-  if (map_ == nullptr) return {pos};
+  out.clear();
+  if (map_ == nullptr) {
+    out.push_back(pos);
+    return;
+  }
   const Map& m = *map_;
   const float w = 24 - 0.5f, h = 12 - 0.5f;
   for (int32_t j = 2; j >= 0; --j) {
@@ -104,19 +107,18 @@ std::vector<POS> GameForm::GetCurCel(const POS& pos, int32_t px, int32_t py) con
       const MapChip& c = m.GetChip(x, y);
       const float cx = static_cast<float>(c.GetCenterX()), cy = static_cast<float>(c.GetCenterY());
       const float lift = static_cast<float>(12 * c.layer_);
-      Array<PointF> poly;
-      if (out.empty()) {
-        poly = Array<PointF>{PointF(cx, cy - h, 0), PointF(cx + w, cy, 0), PointF(cx + w, cy + lift, 0),
-                             PointF(cx, cy + lift + h, 0), PointF(cx - w, cy + lift, 0), PointF(cx - w, cy, 0)};
-      } else {
-        poly = Array<PointF>{PointF(cx, cy - h, 0), PointF(cx + w, cy, 0), PointF(cx, cy + h, 0), PointF(cx - w, cy, 0)};
-      }
-      if (!stage::math::ArdelMath::IsContainPoint(poly, static_cast<float>(px), static_cast<float>(py))) continue;
+      // The first cell found is hit with its raised sides, the others by their top.
+      const bool first = out.empty();
+      const PointF raised[6] = {PointF(cx, cy - h, 0),        PointF(cx + w, cy, 0), PointF(cx + w, cy + lift, 0),
+                                PointF(cx, cy + lift + h, 0), PointF(cx - w, cy + lift, 0), PointF(cx - w, cy, 0)};
+      const PointF flat[4] = {PointF(cx, cy - h, 0), PointF(cx + w, cy, 0), PointF(cx, cy + h, 0), PointF(cx - w, cy, 0)};
+      const bool hit = first ? stage::math::ArdelMath::IsContainPoint(raised, 6, static_cast<float>(px), static_cast<float>(py))
+                             : stage::math::ArdelMath::IsContainPoint(flat, 4, static_cast<float>(px), static_cast<float>(py));
+      if (!hit) continue;
       if (std::none_of(out.begin(), out.end(), [&](const POS& p) { return p.X == x && p.Y == y; })) out.push_back(POS{x, y});
     }
   }
   if (out.empty()) out.push_back(pos);
-  return out;
 }
 
 void GameForm::InitCursorPos() {
@@ -124,7 +126,7 @@ void GameForm::InitCursorPos() {
   curCelPos_ = map_->GetCurCellLocation();
   if (state_ == STATE_MAIN) {
     const AppData& app = AppData::GetInstance();
-    curCelPosList_ = GetCurCel(curCelPos_, app.SaveI(AppData::SAVEI_CURSOR_X), app.SaveI(AppData::SAVEI_CURSOR_Y));
+    GetCurCel(curCelPos_, app.SaveI(AppData::SAVEI_CURSOR_X), app.SaveI(AppData::SAVEI_CURSOR_Y), curCelPosList_);
     curCelPos_ = curCelPosList_.front();
     for (const POS& p : curCelPosList_) {
       if (map_->CheckLot(p.X, p.Y) && map_->GetChip(p.X, p.Y).basePos_ != nullptr) {

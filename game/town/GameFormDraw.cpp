@@ -131,8 +131,15 @@ std::vector<String> GameForm::DebugLines() const {
 std::vector<String> GameForm::NoticeTexts() const {
   std::vector<String> out;
   if (map_ == nullptr) return out;
-  const auto empty = map_->GetAllEmptyHouse();
-  if (empty.empty()) {
+  // The houses of GetAllEmptyHouse, read in place: how many there are, and
+  // how many have applicants.
+  int32_t emptyHouses = 0, applied = 0;
+  for (const auto& h : map_->buildingList_) {
+    if (!h->IsHouse() || !h->IsEmpty() || map_->IsConstructing(*h)) continue;
+    ++emptyHouses;
+    applied += h->preCitizenList_.empty() ? 0 : 1;
+  }
+  if (emptyHouses == 0) {
     int32_t waiting = 0;
     for (const auto& c : map_->nextPreCitizenList_) waiting += c != nullptr && c->isPossibleReturn_ ? 1 : 0;
     for (const auto& e : Service<MapServices>::Get()->GetPreCitizens()) {
@@ -140,8 +147,6 @@ std::vector<String> GameForm::NoticeTexts() const {
     }
     if (waiting > 0) out.push_back(MyFormBase::LT(u"空き地が<0>軒足りません", int64_t{waiting}));
   }
-  int32_t applied = 0;
-  for (const auto& h : empty) applied += h != nullptr && !h->preCitizenList_.empty() ? 1 : 0;
   if (applied > 0) out.push_back(MyFormBase::LT(u"入居希望がある家が<0>軒あります", int64_t{applied}));
   return out;
 }

@@ -64,32 +64,35 @@ std::vector<int32_t> GameForm::HeadListX(int32_t count, int32_t x) const {
 void GameForm::_drawHeadList(Graphics& g, const MapBuilding& building, const std::vector<String>& citizenIdList,
                              int32_t x, int32_t y) {
   if (map_ == nullptr) return;
-  struct Head {
-    int32_t dataId, age, frame;
-    bool resident, sleeping;
-    int32_t condition = 0, conditionMax = 0;
-  };
-  std::vector<Head> heads;
-  for (const String& id : citizenIdList) {
-    if (const auto c = Map::GetCitizen(id); c != nullptr && c->data_ != nullptr) {
-      const int32_t condition = c->condition_ ? c->condition_->value_ : 0;
-      const int32_t conditionMax = c->condition_ ? c->condition_->max_ : 0;
-      heads.push_back(
-          {c->data_->id_, c->age_, Friendship::IsSingle(*c) ? 0 : 1, true, false, condition, conditionMax});
-      continue;
-    }
-    const auto w = std::find_if(map_->psnger_.begin(), map_->psnger_.end(),
-                                [&](const auto& p) { return p != nullptr && p->citizenId_ == id; });
-    if (w == map_->psnger_.end()) continue;
-    const Psnger& p = **w;
-    heads.push_back({p.id_, p.age_, 0, false, p.motionData_ != nullptr && p.motionData_->id_ == 4});
+  headMarks_.clear();
+  for (const String& id : citizenIdList) AddHeadMark(id);
+  DrawHeadMarks(g, building, x, y);
+}
+
+void GameForm::AddHeadMark(const String& id) {
+  if (const auto c = Map::GetCitizen(id); c != nullptr && c->data_ != nullptr) {
+    const int32_t condition = c->condition_ ? c->condition_->value_ : 0;
+    const int32_t conditionMax = c->condition_ ? c->condition_->max_ : 0;
+    headMarks_.push_back({c->data_->id_, c->age_, Friendship::IsSingle(*c) ? 0 : 1, true, false, condition, conditionMax});
+    return;
   }
-  const std::vector<int32_t> xs = HeadListX(static_cast<int32_t>(heads.size()), x);
-  for (size_t i = 0; i < heads.size(); ++i) {
-    const Head& h = heads[i];
-    const float hx = static_cast<float>(xs[i]);
+  const auto w = std::find_if(map_->psnger_.begin(), map_->psnger_.end(),
+                              [&](const auto& p) { return p != nullptr && p->citizenId_ == id; });
+  if (w == map_->psnger_.end()) return;
+  const Psnger& p = **w;
+  headMarks_.push_back({p.id_, p.age_, 0, false, p.motionData_ != nullptr && p.motionData_->id_ == 4});
+}
+
+void GameForm::DrawHeadMarks(Graphics& g, const MapBuilding& building, int32_t x, int32_t y) {
+  const int32_t count = static_cast<int32_t>(headMarks_.size());
+  // Where HeadListX puts each head's frame.
+  const int32_t first = x - (24 * count + 3 * (count - 1)) / 2;
+  for (int32_t i = 0; i < count; ++i) {
+    const HeadMark& h = headMarks_[static_cast<size_t>(i)];
+    const int32_t px = first + 27 * i;
+    const float hx = static_cast<float>(px);
     DrawPackPart(g, false, RESGAME_SEB_FRAME, -1, h.frame, 0, hx, static_cast<float>(y - 40));
-    HumanDraw::DrawHead(g, xs[i] + 12, y - 30, h.dataId, h.age);
+    HumanDraw::DrawHead(g, px + 12, y - 30, h.dataId, h.age);
     if (h.resident && building.IsHouse()) {
       // How rested the resident is: the battery empties as it tires.
       AppDraw::DrawGauge(g, hx + 11, static_cast<float>(y - 19), kHeadGauge, -1, h.conditionMax - h.condition,
@@ -224,16 +227,17 @@ void GameForm::RenderDrawMapChip(Graphics& g, int32_t offX, int32_t offY) {
             HarvestMark(g, *b, v, w);
           }
           if (!b->IsHouse() && b->IsBuilding() && heads) {
-            std::vector<String> ids;
+            // The workers' heads, then the visitors'.
+            headMarks_.clear();
             for (const auto& q : b->workQueueList_) {
-              if (q != nullptr && q->citizenType_ == 0) ids.push_back(q->citizenId_);
+              if (q != nullptr && q->citizenType_ == 0) AddHeadMark(q->citizenId_);
             }
             if (!b->IsWeddingHall()) {
               for (const auto& q : b->visitQueueList_) {
-                if (q != nullptr && q->citizenType_ == 0) ids.push_back(q->citizenId_);
+                if (q != nullptr && q->citizenType_ == 0) AddHeadMark(q->citizenId_);
               }
             }
-            _drawHeadList(g, *b, ids, v, w);
+            DrawHeadMarks(g, *b, v, w);
           }
         }
         if (state_ == STATE_MAIN) {

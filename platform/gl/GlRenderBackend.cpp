@@ -621,6 +621,7 @@ void GlRenderBackend::Clear(bool color, bool depth, bool stencil, const std::arr
 
 void GlRenderBackend::Draw(PrimitiveType type, std::span<const Vertex> vertices, const DrawCall& call) {
   if (vertices.empty()) return;
+  ++drawCalls_;
   context_->MakeCurrent();
   impl_->Bind(call);
   glBindVertexArray(impl_->streamArray);
@@ -640,6 +641,7 @@ void GlRenderBackend::DrawMesh(const IBackendMesh& mesh, const DrawCall& call) {
   const auto* glMesh = dynamic_cast<const GlMesh*>(&mesh);
   if (!glMesh) throw InvalidOperationException("a mesh of another back end");
   if (glMesh->IndexCount() == 0) return;
+  ++drawCalls_;
   context_->MakeCurrent();
   impl_->Bind(call);
   glBindVertexArray(glMesh->VertexArray());

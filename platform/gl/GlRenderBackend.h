@@ -76,6 +76,9 @@ class GlRenderBackend : public stage::ui::backend::IRenderBackend {
   void BindScreen();
 
   const std::shared_ptr<GlContext>& Context() const { return context_; }
+  // The draw calls issued (Draw and DrawMesh with something to draw) since
+  // the back end was made.
+  int64_t DrawCalls() const { return drawCalls_; }
 
  private:
   struct Impl;
@@ -83,6 +86,7 @@ class GlRenderBackend : public stage::ui::backend::IRenderBackend {
   std::unique_ptr<Impl> impl_;
   int32_t width_ = 0;
   int32_t height_ = 0;
+  int64_t drawCalls_ = 0;
 };
 
 }  // namespace ardel::platform

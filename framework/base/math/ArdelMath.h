@@ -153,6 +153,8 @@ class ArdelMath {
   // it lies on every edge's line. An empty polygon contains every point.
   static bool IsContainPoint(const Array<Vector3D>& v, float x, float z);
   static bool IsContainPoint(const Array<PointF>& v, float x, float z);
+  // The same over `count` points at `v` (a polygon kept on the stack).
+  static bool IsContainPoint(const PointF* v, int32_t count, float x, float z);
 
   // The direction of (x, z) from the +z axis turning toward +x, 0 to 360.
   static float VecToAngle(float x, float z);

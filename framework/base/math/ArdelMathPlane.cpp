@@ -91,6 +91,13 @@ bool ArdelMath::IsContainPoint(const Array<PointF>& v, float x, float z) {
   });
 }
 
+bool ArdelMath::IsContainPoint(const PointF* v, int32_t count, float x, float z) {
+  return InConvexPolygon(count, x, z, [&](int32_t i, float& px, float& pz) {
+    px = v[i].X;
+    pz = v[i].Y;
+  });
+}
+
 float ArdelMath::VecToAngle(float x, float z) {
   if (x == 0 && z == 0) return 0.0f;
   if (x == 0 && z < 0) return 180.0f;

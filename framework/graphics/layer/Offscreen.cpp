@@ -112,13 +112,22 @@ void Offscreen::LayoutAll() {
 }
 
 void Offscreen::RenderCameras() {
+  // The list's room is kept from frame to frame (a camera that renders the
+  // cameras again meets an empty one and makes its own).
+  static std::vector<std::shared_ptr<Offscreen>> kept;
   std::vector<std::shared_ptr<Offscreen>> layers;
+  layers.swap(kept);
   for (const std::shared_ptr<Offscreen>& o : offscreenList_)
     if (!o->dispose_ && o->camera_.active) layers.push_back(o);
-  std::stable_sort(layers.begin(), layers.end(),
-                   [](const auto& a, const auto& b) { return a->camera_.depth < b->camera_.depth; });
+  // By depth, those of one depth in the list's order (an insertion sort: a
+  // stable sort takes a buffer from the heap).
+  for (size_t i = 1; i < layers.size(); ++i) {
+    for (size_t j = i; j > 0 && layers[j]->camera_.depth < layers[j - 1]->camera_.depth; --j) std::swap(layers[j], layers[j - 1]);
+  }
   for (const std::shared_ptr<Offscreen>& o : layers)
     if (!o->dispose_) o->camera_.Render();
+  layers.clear();
+  if (kept.capacity() < layers.capacity()) kept.swap(layers);
 }
 
 int32_t Offscreen::AdjustDensity(int32_t width, int32_t height, int32_t density) {

@@ -131,7 +131,8 @@ void GamePad::DrawSoftLabelImage(Graphics& g, float x, float y, int32_t imgId) {
 }
 
 const GamePad::Label& GamePad::ParseLabel(const String& raw) {
-  const std::u16string key = raw.IsNull() ? std::u16string() : raw.str();
+  static const std::u16string kNoLabel;
+  const std::u16string& key = raw.IsNull() ? kNoLabel : raw.str();
   auto it = dicLabels_.find(key);
   if (it != dicLabels_.end()) return it->second;
   Label label;
@@ -164,7 +165,11 @@ const GamePad::Label& GamePad::ParseLabel(const String& raw) {
   return dicLabels_.emplace(key, std::move(label)).first->second;
 }
 
-String GamePad::LabelOf(int32_t id) {
+const String& GamePad::LabelOf(int32_t id) {
+  // The fixed labels are made once (a label is read every frame).
+  static const String kDebug(u"debug|200,0,0"), kSkip(u"skip|255,255,255"), kDialog(u"dialog|0,255,0,64"),
+      kHitTest(u"hittest"), kSlow(u"slow|255,255,255"), kLayout(u"layout"), kPlay(u"play"), kPause(u"pause"),
+      kCaptcha(u"captcha"), kHide(u"hide"), kText(u"text"), kHighSkip(u"high skip|255,255,255"), kNone;
   auto canvas = stage::ui::Canvas::GetInstance();
   switch (id) {
     case ID_SOFT1:
@@ -178,17 +183,17 @@ String GamePad::LabelOf(int32_t id) {
       return canvas->GetSoftLabel(3);
     case ID_SOFTM:
       return IsSet(canvas->GetSoftLabel(2)) ? canvas->GetSoftLabel(2) : canvas->GetSoftLabel(3);
-    case ID_DEBUG: return u"debug|200,0,0";
-    case ID_SKIP: return u"skip|255,255,255";
-    case ID_DIALOG: return u"dialog|0,255,0,64";
-    case ID_HITTEST: return u"hittest";
-    case ID_SLOW: return u"slow|255,255,255";
-    case ID_LAYOUT: return u"layout";
-    case ID_PAUSE: return Host()->IsFormManagerPaused() ? u"play" : u"pause";
-    case ID_CAPTCHA: return u"captcha";
-    case ID_HIDE: return u"hide";
-    case ID_TEXTRECT: return u"text";
-    case ID_HIGH_SKIP: return u"high skip|255,255,255";
+    case ID_DEBUG: return kDebug;
+    case ID_SKIP: return kSkip;
+    case ID_DIALOG: return kDialog;
+    case ID_HITTEST: return kHitTest;
+    case ID_SLOW: return kSlow;
+    case ID_LAYOUT: return kLayout;
+    case ID_PAUSE: return Host()->IsFormManagerPaused() ? kPlay : kPause;
+    case ID_CAPTCHA: return kCaptcha;
+    case ID_HIDE: return kHide;
+    case ID_TEXTRECT: return kText;
+    case ID_HIGH_SKIP: return kHighSkip;
     case ID_OPTION:
       if (optionCachePage_ != optionPage_) {
         optionCachePage_ = optionPage_;
@@ -197,7 +202,7 @@ String GamePad::LabelOf(int32_t id) {
       }
       return optionCacheLabel_;
     default:
-      return String();
+      return kNone;
   }
 }
 
@@ -214,7 +219,7 @@ void GamePad::AddTouch(Graphics* g, int32_t x, int32_t y, int32_t id, int32_t va
   ScopeExit restore([&] {
     if (g) g->SetOrigin(static_cast<float>(ox), static_cast<float>(oy));
   });
-  const String label = LabelOf(id);
+  const String& label = LabelOf(id);
   if (g && IsSmallSideView() && (id <= ID_SOFT4 || id == ID_WEB) && id != ID_SOFTM && IsSet(label)) {
     DrawSoftLabel(*g, x, y, id, value, enable);
     return;

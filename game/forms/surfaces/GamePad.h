@@ -118,7 +118,7 @@ class GamePad : public stage::surface::SurfaceBase {
   const Label& ParseLabel(const String& raw);
 
  private:
-  String LabelOf(int32_t id);
+  const String& LabelOf(int32_t id);
   void DrawSoftLabel(Graphics& g, int32_t x, int32_t y, int32_t id, int32_t value, bool enable);
   bool HeldLong(int64_t& begin, int64_t limit, int32_t id);
   // Mode 1: the soft keys on the bar under the game view and, with the
