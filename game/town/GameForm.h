@@ -446,7 +446,7 @@ class GameForm : public MyFormBase, public TownDriver {
   void DrawRecruiting(Graphics& g, int32_t x, int32_t y);
   void DrawPTransport(Graphics& g, int32_t x, int32_t y, int32_t num);
   // The couples whose wedding is under way and who may marry now.
-  static int32_t GetPossibleMarryCoupleNum();
+  static int32_t GetPossibleMarryCoupleNum(const Map& map);
   // The marks of a finished facility that come before the closed sign: the
   // wedding hall's, the park's, the gauges and signs of farm plots and
   // schools, the town hall's balloon and the mail box.
