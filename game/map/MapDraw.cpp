@@ -11,6 +11,7 @@
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/seb/Seb.h"
 #include "framework/io/runtime/Log.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/state/AppDraw.h"
 #include "game/data/Data.h"
@@ -27,8 +28,6 @@ using stage::ui::Seb;
 using PackRef = LayoutResourceServices::PackRef;
 
 constexpr int32_t IMG_RIVER_NIGHT = 600, IMG_RIVER_RAIN = 599;
-constexpr int32_t SEB_ROAD = 0, IMG_ROAD_HIGHT = 374;
-constexpr int32_t SEB_CLOUD = 54, IMG_CLOUD = 395;
 constexpr int32_t PART_WINDOWS = 28;
 
 LayoutResourceServices::ImageRef ImageOf(const PackRef& pack, int32_t id) {
@@ -67,9 +66,10 @@ void Map::Draw(Graphics& g, int32_t modelType, int32_t modelId, int32_t xi, int3
 
     if (!isTop) {
       if (chip.location_ != -1) {
-        AppDraw::DrawSeb(g, x, y, AppDraw::SebOf(pack, SEB_CLOUD), ImageOf(pack, IMG_CLOUD), 0, 0);
+        AppDraw::DrawSeb(g, x, y, Res::GetSeb(Res::RESCHIPS_SEB::CLOUD), Res::GetImage(Res::RESCHIPS_IMG::CLOUD), 0, 0);
       } else if (drawTownState_ == DRAW_STATE_CHANGE_LAYER && chip.layer_ >= 1) {
-        AppDraw::DrawSeb(g, x, y, AppDraw::SebOf(pack, SEB_ROAD), ImageOf(pack, IMG_ROAD_HIGHT), 0, chip.layer_);
+        AppDraw::DrawSeb(g, x, y, Res::GetSeb(Res::RESCHIPS_SEB::ROAD), Res::GetImage(Res::RESCHIPS_IMG::ROAD_HIGHT), 0,
+                         chip.layer_);
       } else {
         AppDraw::DrawSeb(g, x, y, seb, img, frame, layer);
         if (model->IsModelCategory(ChipModelData::CATEGORY::SEA)) AppDraw::DrawSeb(g, x, y, seb, img, frame, layer + 1);
