@@ -142,7 +142,7 @@ bool MenuSub::OnSelected(BUTTON_ID buttonId) {
   const int32_t type = GetMenuType(buttonId);
   if (type == T::NONE) return false;
   if (auto screen = Menu::Execute(type)) {
-    RuDoviRediro::Sound::PlaySe(SE_CLICK_LOW);
+    RuDoviRediro::Sound::PlaySe(AppData::SeOpenMenu);
     CommonScreenServices::Get()->PushAbove(*this, screen);
   }
   Menu::DeleteNew(type);
@@ -154,7 +154,7 @@ bool MenuSub::OnTouch(KeyID keyId) {
   if (keyId == KeyID::SOFT3) {
     Menu::OpenArdelPlaza();
   } else if (keyId == KeyID::SOFT1) {
-    RuDoviRediro::Sound::PlaySe(SE_CLICK_LOW);
+    RuDoviRediro::Sound::PlaySe(AppData::SeOpenMenu);
     CommonScreenServices::Get()->PushAbove(*this, SubForm::Create<SubFormDialogSaveSub>());
     Pop(false);
   }

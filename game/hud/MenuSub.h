@@ -29,7 +29,6 @@ class MenuSub : public RuDoviRediro::MenuEx {
   // The count badge of a type's button (0: none).
   static int32_t CountOf(int32_t menuType);
 
-  static constexpr int32_t SE_CLICK_LOW = 8;
 };
 
 }  // namespace ardel::game

@@ -92,7 +92,7 @@ SubFormCommandSub::SubFormCommandSub(std::vector<std::shared_ptr<Citizen>> citiz
 std::shared_ptr<SubFormCommandSub> SubFormCommandSub::Open(stage::form::FormBase& opener,
                                                            std::shared_ptr<SubFormCommandSub> popUp) {
   if (popUp == nullptr) return nullptr;
-  Se(SE_CLICK_LOW);
+  Se(AppData::SeClickAndOpen);
   CommonScreenServices::Get()->PushAbove(opener, popUp);
   return popUp;
 }
@@ -124,17 +124,17 @@ bool SubFormCommandSub::OnClick(KeyID keyId) {
   const callback notify = callback_;
   switch (keyId) {
     case KEY_INFLUENCE:
-      Se(SE_CLICK_LOW);
+      Se(AppData::SeClickAndOpen);
       PushAboveSelf(u"SubFormAreaBonusSub", BuildingArgs(), String(), nullptr);
       Pop(false);
       break;
     case KEY_REBUILD:
       if (rebuildingList_.empty()) {
-        Se(SE_PURIN_B_SY);
+        Se(AppData::SeWarn);
         Toast::Add(TOAST_NO_REBUILD, this);
         break;
       }
-      Se(SE_CLICK_LOW);
+      Se(AppData::SeClickAndOpen);
       {
         std::vector<int64_t> args = BuildingArgs();
         if (!args.empty()) args.push_back(1);  // with the hints for sale
@@ -168,7 +168,7 @@ bool SubFormCommandSub::OnClick(KeyID keyId) {
       break;
     }
     case KEY_CONSULT: {
-      Se(SE_CLICK_LOW);
+      Se(AppData::SeClickAndOpen);
       // The resident first, then the opener's list, by id.
       String ids = citizen_ != nullptr ? citizen_->id_ : String();
       for (const auto& c : citizenList_)

@@ -75,8 +75,8 @@ class SubFormCommandSub : public SubFormCommand {
   // The building's recipes, each with whether it is possible now (page p1).
   std::vector<std::pair<std::shared_ptr<Rebuilding>, bool>> rebuildingList_;
 
-  // Sounds and the refusal's toast.
-  static constexpr int32_t SE_CLICK_LOW = 8, SE_PURIN_B_SY = 64, TOAST_NO_REBUILD = 11;
+  // The refusal's toast.
+  static constexpr int32_t TOAST_NO_REBUILD = 11;
 
  private:
   // Makes the screen registered under `name` and pushes it just above the

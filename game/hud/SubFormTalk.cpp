@@ -174,7 +174,7 @@ void SubFormTalkSub::InitTalkCitizen(const CitizenData& citizenData, int32_t age
   humanHeadImgId_ = citizenData.GetImgId(P::HEAD, age);
   humanArmImgId_ = citizenData.GetImgId(P::ARM, age);
   if (isNotFound) {
-    namespace H = Res::RESHUMAN_IMG;
+    using H = Res::RESHUMAN_IMG;
     const bool special = citizenData.isSpecial_;
     humanHeadImgId_ = special ? H::NOTFOUND_FACE_01 : H::NOTFOUND_FACE_00;
     humanBodyImgId_ = special ? H::NOTFOUND_BODY_01 : H::NOTFOUND_BODY_00;

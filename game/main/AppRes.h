@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "framework/base/String.h"
+#include "game/state/AppSounds.h"
 
 namespace ardel::stage::ui {
 class ResourcePack;
@@ -23,7 +24,8 @@ namespace ardel::game {
 
 class POS;
 
-class AppRes {
+// Its sounds are the game's named sounds (AppSoundIds).
+class AppRes : public AppSoundIds {
  public:
   using Pack = std::shared_ptr<stage::ui::ResourcePack>;
   using Sound = std::shared_ptr<stage::ui::SoundBase>;
@@ -33,10 +35,6 @@ class AppRes {
   static constexpr std::array<int32_t, 14> BGM = {0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14, 15};
   static const std::array<int32_t, 19>& JINGLE();
   static const std::array<int32_t, 39>& SE();
-  // Music by town rank 0 to 9.
-  static constexpr std::array<int32_t, 10> BgmTownRank = {2, 2, 4, 4, 4, 9, 9, 11, 11, 11};
-  static constexpr int32_t BgmTitle = 10, BgmTownFever = 12;
-  static constexpr int32_t SeKiran = 53, SeStart = 54, SeCloseSubForm = 7, SeWarn = 64, SeClickButton = -1;
   // The low-volume scale of the short forms.
   static constexpr int32_t LOW_VOLUME = 40;
 

@@ -12,8 +12,8 @@ constexpr int32_t kBlack = static_cast<int32_t>(0xFF000000u);
 constexpr int32_t kBalloonText = static_cast<int32_t>(0xFF0C45FBu);
 constexpr int32_t kNoticeText = static_cast<int32_t>(0xFF00B1EFu);
 constexpr auto kNone = static_cast<int8_t>(RuDoviRediro::SoftLabel::SOFT::NONE);
-namespace L = Res::RESLOAD_IMG;
-namespace LS = Res::RESLOAD_SEB;
+using L = Res::RESLOAD_IMG;
+using LS = Res::RESLOAD_SEB;
 
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},

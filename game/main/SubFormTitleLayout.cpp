@@ -9,8 +9,8 @@ namespace {
 using TitleField = SubFormTitle::FIELD;
 constexpr int32_t kTitleWhite = static_cast<int32_t>(0xFFFFFFFFu);
 constexpr int32_t kTitleBlack = static_cast<int32_t>(0xFF000000u);
-namespace T = Res::RESTITLE_IMG;
-namespace S = Res::RESTITLE_SEB;
+using T = Res::RESTITLE_IMG;
+using S = Res::RESTITLE_SEB;
 
 constexpr Element kTitleRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 420, .height = 240},

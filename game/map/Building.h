@@ -325,6 +325,7 @@ class MapBuilding : public MapBuildingBase {
     return modelData_ && static_cast<int32_t>(workQueueList_.size()) == modelData_->workerMax_;
   }
   bool AddWorkQueue(const String& citizenId);
+  bool IsNobodyWorking() const { return workQueueList_.empty(); }
   void RemoveCitizen(const String& citizenId);
   void InitWait() { wait_ = 600; }
   void AddSales(int32_t value);

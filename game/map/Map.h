@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/base/Exceptions.h"
@@ -221,6 +222,17 @@ class Map : public MapBase {
   static std::shared_ptr<Psnger> GetPsnger(const String& citizenId);
   // Pairs who are each other's friends, each pair once.
   static int32_t GetFriendNum();
+  // ---- Couples (MapCouples.cpp) ----
+  using Couple = std::pair<std::shared_ptr<Citizen>, std::shared_ptr<Citizen>>;
+  // Among all residents, whatever map is asked: each man engaged to a
+  // partner who is in town, as (man, partner), in resident order.
+  std::vector<Couple> GetCoupleList() const;
+  // The couple lists of every map, joined.
+  static std::vector<Couple> GetAllCoupleList();
+  // The couples whose wedding is under way: both partner entries have it,
+  // both may marry now, not both houses are full, and neither holds a place
+  // in the reserve queue of a wedding hall of this map.
+  std::vector<Couple> GetPossibleMarryCoupleList() const;
   int32_t GetBuildingNum() const;
   static std::vector<std::shared_ptr<Building>> GetRankingBuildingList();
   static int64_t GetTotalYearlyTouristNum();
@@ -413,6 +425,18 @@ class Map : public MapBase {
   // A failure is logged and the frame goes on.
   void Draw(stage::ui::Graphics& g, int32_t modelType, int32_t modelId, int32_t xi, int32_t yi, int32_t offX,
             int32_t offY, int32_t frame, int32_t layer, bool render, bool isDark, int32_t timeZone);
+  // The figures at a building's tables, shifted by (offX, offY): the
+  // furniture at each visitor place of a type with tables, and at each
+  // worker place the default worker (with the staff's bow balloon while
+  // `isTopForm`, bobbing with `balloonFrame`) when `viewDefWorker`, else
+  // the work table's furniture; darkened for `timeZone` when `isDark`.
+  void DrawBuildingTable(stage::ui::Graphics& g, bool isTopForm, int32_t balloonFrame, const Building& building,
+                         int32_t offX, int32_t offY, bool viewDefWorker, bool isDark, int32_t timeZone);
+  // Whether the building's default worker is shown: a type with one, and,
+  // where residents can work, nobody at work and the building open or a
+  // visitor queued; elsewhere open and the town hall or a visitor queued.
+  bool ShowsDefaultWorker(const Building& building) const;
+  static constexpr int32_t BALLOON_BLUE = static_cast<int32_t>(0xff0c45fbu);
   // The pixel of anchor point index + layer on the building sprite of the
   // base cell (posX, posY), or none.
   std::optional<POS> GetPosition(int32_t posX, int32_t posY, int32_t index, int32_t layer) const;

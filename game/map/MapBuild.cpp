@@ -266,7 +266,7 @@ void Map::FinishConstruct(int32_t xi, int32_t yi) {
   for (MapChip* c : GetChipList(*b)) c->StartEffect(MapChip::EFFECT::A_00_KANSEI);
   std::shared_ptr<ChipModel> m = b->GetChipModel();
   if (!m) return;
-  AppData::PlaySe(44);
+  AppData::PlaySe(AppData::SeFinishConstruct);
   auto& services = *Service<MapServices>::Get();
   if (m->isNewBuilding_) {
     m->isNewBuilding_ = false;

@@ -130,7 +130,12 @@ void Map::ArrangeParkDates(const std::vector<std::shared_ptr<Building>>& buildin
       const bool near = std::any_of(around.begin(), around.end(), [&](const MapChip* chip) {
         return house->CheckLot(chip->xi_, chip->yi_);
       });
-      if (near) candidates.push_back(c);
+      if (!near || !house->pos_) continue;
+      // The way from the house's door to the park.
+      const StructPos door = GetFrontPos(house->pos_->X, house->pos_->Y, true);
+      if (door.X < 0 || door.Y < 0) continue;
+      if (!services.HasCitizenRoute(*this, *c, door.X, door.Y, park->pos_->X, park->pos_->Y)) continue;
+      candidates.push_back(c);
     }
     if (candidates.size() < 2) continue;
     std::shared_ptr<Citizen> a = LibRandom::RandomOf(candidates);

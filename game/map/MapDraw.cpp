@@ -11,9 +11,12 @@
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/seb/Seb.h"
 #include "framework/io/runtime/Log.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/state/AppDraw.h"
+#include "game/data/Data.h"
 #include "game/map/Map.h"
+#include "game/map/services/MapServices.h"
 #include "game/state/AppData.h"
 
 namespace ardel::game {
@@ -25,8 +28,6 @@ using stage::ui::Seb;
 using PackRef = LayoutResourceServices::PackRef;
 
 constexpr int32_t IMG_RIVER_NIGHT = 600, IMG_RIVER_RAIN = 599;
-constexpr int32_t SEB_ROAD = 0, IMG_ROAD_HIGHT = 374;
-constexpr int32_t SEB_CLOUD = 54, IMG_CLOUD = 395;
 constexpr int32_t PART_WINDOWS = 28;
 
 LayoutResourceServices::ImageRef ImageOf(const PackRef& pack, int32_t id) {
@@ -65,9 +66,10 @@ void Map::Draw(Graphics& g, int32_t modelType, int32_t modelId, int32_t xi, int3
 
     if (!isTop) {
       if (chip.location_ != -1) {
-        AppDraw::DrawSeb(g, x, y, AppDraw::SebOf(pack, SEB_CLOUD), ImageOf(pack, IMG_CLOUD), 0, 0);
+        AppDraw::DrawSeb(g, x, y, Res::GetSeb(Res::RESCHIPS_SEB::CLOUD), Res::GetImage(Res::RESCHIPS_IMG::CLOUD), 0, 0);
       } else if (drawTownState_ == DRAW_STATE_CHANGE_LAYER && chip.layer_ >= 1) {
-        AppDraw::DrawSeb(g, x, y, AppDraw::SebOf(pack, SEB_ROAD), ImageOf(pack, IMG_ROAD_HIGHT), 0, chip.layer_);
+        AppDraw::DrawSeb(g, x, y, Res::GetSeb(Res::RESCHIPS_SEB::ROAD), Res::GetImage(Res::RESCHIPS_IMG::ROAD_HIGHT), 0,
+                         chip.layer_);
       } else {
         AppDraw::DrawSeb(g, x, y, seb, img, frame, layer);
         if (model->IsModelCategory(ChipModelData::CATEGORY::SEA)) AppDraw::DrawSeb(g, x, y, seb, img, frame, layer + 1);
@@ -105,6 +107,59 @@ void Map::Draw(Graphics& g, int32_t modelType, int32_t modelId, int32_t xi, int3
   } catch (const std::exception&) {
     stage::util::Log::Info(u"[ERR]MapChip:" + FormatInt(xi) + u"/" + FormatInt(yi));
   }
+}
+
+void Map::DrawBuildingTable(Graphics& g, bool isTopForm, int32_t balloonFrame, const Building& building, int32_t offX,
+                            int32_t offY, bool viewDefWorker, bool isDark, int32_t timeZone) {
+  if (building.pos_ == nullptr || building.modelData_ == nullptr || !CheckLot(building.pos_->X, building.pos_->Y)) {
+    return;
+  }
+  const ChipModelData& m = *building.modelData_;
+  const POS& pos = *building.pos_;
+  MapServices& people = *Service<MapServices>::Get();
+  const int32_t direct = GetChip(pos).GetDirect();
+  const auto facing = [](int32_t dir) { return dir < 0 ? 0 : dir; };
+  const auto& motions = Data::GetInstance().motionData();
+  const auto& tint = AppDraw::GetBrightness(timeZone);
+  if (isDark) g.PushBlendMode(Graphics::BLEND_LIGHT, tint[0], tint[1], tint[2], tint[3]);
+  // The furniture at the visitor places: the first part of the visit motion.
+  const MotionData* visit = motions.Find(m.GetVisitMotionId());
+  if (m.hasTable_ && visit != nullptr) {
+    for (int32_t slot = 0; slot < m.visitMax_; ++slot) {
+      const auto at = GetPosition(pos.X, pos.Y, slot, m.visitTransPosLayer_);
+      if (!at) continue;
+      people.DrawMotion(g, *visit, CitizenData::GENDER::MAN, facing(m.GetVisitHumanDir(direct)), at->X + offX,
+                        at->Y + offY, 0, 0, CitizenData::AGE::ADULT);
+    }
+  }
+  // The staff: the default worker's whole motion with the bow balloon, or
+  // only the furniture of the work places.
+  const MotionData* work = motions.Find(m.GetWorkMotionId());
+  if (work != nullptr && (viewDefWorker || m.hasWorkTable_)) {
+    for (int32_t slot = 0; slot < m.workerMax_; ++slot) {
+      const auto at = GetPosition(pos.X, pos.Y, slot, m.workTransPosLayer_);
+      if (!at) continue;
+      const int32_t x = at->X + offX, y = at->Y + offY;
+      const int32_t dir = facing(m.GetWorkHumanDir(direct));
+      if (viewDefWorker) {
+        people.DrawMotion(g, *work, CitizenData::GENDER::MAN, dir, x, y, building.frame_, -1, CitizenData::AGE::ADULT);
+        if (isTopForm && building.bowTime_ > 0) {
+          people.DrawFukidashi(g, building.bowFukidashi_, x, y, balloonFrame, BALLOON_BLUE);
+        }
+      } else {
+        people.DrawMotion(g, *work, CitizenData::GENDER::MAN, dir, x, y, building.frame_, 0, CitizenData::AGE::ADULT);
+      }
+    }
+  }
+  if (isDark) g.PopBlendMode();
+}
+
+bool Map::ShowsDefaultWorker(const Building& building) const {
+  if (building.modelData_ == nullptr || !building.modelData_->hasDefWorker_) return false;
+  const ChipModelData& m = *building.modelData_;
+  const bool queued = !building.visitQueueList_.empty();
+  if (m.IsPossibleWork()) return building.IsNobodyWorking() && (IsOpen(building) || queued);
+  return IsOpen(building) && (m.IsModelCategory(ChipModelData::CATEGORY::YAKUBA) || queued);
 }
 
 std::optional<POS> Map::GetPosition(int32_t posX, int32_t posY, int32_t index, int32_t layer) const {

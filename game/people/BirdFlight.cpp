@@ -9,6 +9,7 @@
 #include "game/map/Map.h"
 #include "game/people/Mover.h"
 #include "game/people/Walker.h"
+#include "game/state/AppData.h"
 #include "game/state/AppDraw.h"
 
 namespace ardel::game {
@@ -42,7 +43,7 @@ void BirdFlight::Update(Bird& bird) {
     if (bird.move_.empty()) bird.view_ = false;
   }
   if (bird.seCount_ >= 0 && ++bird.seCount_ >= CALL_COUNT) {
-    const bool played = GameSoundServices::Get()->PlaySeInScreen(SE_BIRD, bird.crntX_, bird.crntY_, -1, 0);
+    const bool played = GameSoundServices::Get()->PlaySeInScreen(AppData::SeBird, bird.crntX_, bird.crntY_, -1, 0);
     bird.seCount_ = played ? -1 : 0;
   }
   if (bird.render_ >= 255) bird.delete_ = true;

@@ -15,7 +15,7 @@ class BirdFlight {
  public:
   BirdFlight() = delete;
 
-  static constexpr int32_t SE_BIRD = 41, CALL_COUNT = 21;
+  static constexpr int32_t CALL_COUNT = 21;
   // The game pack's bird animations, one for each direction from this one.
   static constexpr int32_t RESGAME_SEB_BIRD_FRONT = 6;
 

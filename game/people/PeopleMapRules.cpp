@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "game/map/Map.h"
+#include "game/people/Action.h"
 #include "game/people/Friendship.h"
 #include "game/people/PeopleMapServices.h"
 #include "game/people/PeopleRecords.h"
 #include "game/people/Requests.h"
+#include "game/people/Resident.h"
 #include "game/state/AppData.h"
 
 namespace ardel::game {
@@ -25,6 +27,11 @@ bool PeopleMapServices::IsPossibleMakeFriend(const Citizen& citizen) {
 }
 
 bool PeopleMapServices::IsFamily(const Citizen& a, const Citizen& b) { return Friendship::IsFamily(a, b); }
+
+bool PeopleMapServices::HasCitizenRoute(Map& map, const Citizen& citizen, int32_t fromX, int32_t fromY,
+                                        int32_t goalX, int32_t goalY) {
+  return Action::GetRoute(map, fromX, fromY, goalX, goalY, Resident::IsPossibleSky(citizen), true).has_value();
+}
 
 void PeopleMapServices::MakeFriends(Citizen& a, Citizen& b) {
   Friendship::AddFriend(a, b.data_, b.id_);

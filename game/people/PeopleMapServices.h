@@ -22,6 +22,9 @@ class PeopleMapServices : public MapServices {
   // ---- Friends, partners, families and requests (PeopleMapRules.cpp) ----
   bool IsPossibleMakeFriend(const Citizen& citizen) override;
   bool IsFamily(const Citizen& a, const Citizen& b) override;
+  // By road, else through the sky for a resident owning a flying vehicle.
+  bool HasCitizenRoute(Map& map, const Citizen& citizen, int32_t fromX, int32_t fromY, int32_t goalX,
+                       int32_t goalY) override;
   void MakeFriends(Citizen& a, Citizen& b) override;
   bool IsPossibleMarried(const Citizen& citizen) override;
   std::shared_ptr<Citizen> GetMarryPartner(const Citizen& citizen) override;
@@ -58,6 +61,11 @@ class PeopleMapServices : public MapServices {
   void CitizenDailyEvent(Citizen& citizen) override;
   void CitizenMonthlyEvent(Citizen& citizen) override;
   bool IsCitizenSick(const Citizen& citizen) override;
+  // The figures at building tables, drawn as people are.
+  void DrawMotion(stage::ui::Graphics& g, const MotionData& motion, int32_t gender, int32_t dir, int32_t x, int32_t y,
+                  int32_t frame, int32_t layer, int32_t age) override;
+  void DrawFukidashi(stage::ui::Graphics& g, const String& text, int32_t x, int32_t y, int32_t frame,
+                     int32_t color) override;
   bool HasProduct(const Citizen& citizen, int32_t productId) override;
   // A house's pet is hidden once fully faded out (while it walks with its
   // owner, or before anyone brought it home).

@@ -311,7 +311,7 @@ void Requests::ExecuteRequest(Citizen& c, const CitizenRequest& request, Form* f
     }
     case RT::CONTEST:
       if (IsSickNow(c)) {
-        AppData::PlaySe(SE_WARN);
+        AppData::PlaySe(AppData::SeWarn);
         AppData::GetInstance().ExecEvent(EventData::ID::CONTEST_SICK, String());
         return;
       }
@@ -365,7 +365,7 @@ void Requests::SetAura(Citizen& c, int32_t aura) {
   app.SetSaveI(AppData::SAVEI_AURA_COUNT, std::min(app.SaveI(AppData::SAVEI_AURA_COUNT) + 1, kAuraCountMax));
   c.aura_ = aura;
   if (auto walker = Map::GetPsnger(c.id_)) {
-    Service<PeopleServices>::Get()->PlaySeInScreen(walker->crntX_, walker->crntY_, SE_DEATH, SE_DEATH_VOLUME, 0);
+    Service<PeopleServices>::Get()->PlaySeInScreen(walker->crntX_, walker->crntY_, AppData::SeEffectAura, SE_DEATH_VOLUME, 0);
   }
 }
 
@@ -399,7 +399,7 @@ void Requests::UseItem(Form* form, Citizen& c, const std::shared_ptr<Item>& item
     });
     return;
   }
-  AppData::PlaySe(SE_CLICK_LOW);
+  AppData::PlaySe(AppData::SeClickAndOpen);
   const int32_t n = GetPossibleUseItemNum(*item, c);
   if (n < 1) return;
   const bool friendship = category == CAT::CITIZEN_FRIENDSHIP;
@@ -438,7 +438,7 @@ void Requests::UsePublicItem(Form* form, const std::shared_ptr<Item>& item, int3
     if (c && CitizenData::IsPossibleUseItem(c->age_)) citizens.push_back(c);
   }
   if (citizens.empty()) {
-    AppData::PlaySe(SE_WARN);
+    AppData::PlaySe(AppData::SeWarn);
     Toast::Add(TOAST_NO_ITEM_TARGET, nullptr);
     return;
   }

@@ -45,7 +45,6 @@ class Requests {
   Requests() = delete;
   using Form = stage::form::FormBase;
 
-  static constexpr int32_t SE_CLICK_LOW = 8, SE_DEATH = 45, SE_WARN = 64;
   // The aura's sound plays at this volume scale.
   static constexpr int32_t SE_DEATH_VOLUME = 70;
   static constexpr int32_t TOAST_RENAMED = 5, TOAST_NO_ITEM_TARGET = 34;

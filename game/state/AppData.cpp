@@ -254,7 +254,7 @@ void AppData::AddMoney(int64_t money, bool isPlaySE) {
   // the sum cannot overflow.
   const int64_t add = std::clamp(money, -2 * MONEY_MAX, 2 * MONEY_MAX);
   SetMoney(GetMoney() + add);
-  if (isPlaySE) PlaySe(SE_PAY_MONEY);
+  if (isPlaySE) PlaySe(SePayMoney);
 }
 
 void AppData::PlaySe(int32_t se) { GameSoundServices::Get()->PlaySe(se, -1, 0); }

@@ -12,6 +12,7 @@
 #include "framework/base/Array.h"
 #include "framework/base/String.h"
 #include "framework/io/serial/Property.h"
+#include "game/state/AppSounds.h"
 #include "game/state/Event.h"
 #include "game/state/SaveRecorder.h"
 
@@ -53,7 +54,7 @@ class Hobby;
 class Tourist;
 class Recruit;
 
-class AppData : public SaveRecorder {
+class AppData : public SaveRecorder, public AppSoundIds {
  public:
   // ---- Record store 0 ----
   static constexpr int32_t RSSYS_SYSSAVE = 0;
@@ -142,7 +143,6 @@ class AppData : public SaveRecorder {
     enum : int32_t { MONEY = 0, PTS1 = 1, PTS2 = 2, PTS3 = 3, PTS4 = 4 };
   };
   // The sound of a payment.
-  static constexpr int32_t SE_PAY_MONEY = 49;
 
   AppData();
   ~AppData() override;

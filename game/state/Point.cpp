@@ -29,7 +29,7 @@ void Point::ExecuteMonthlyEvent() {
 }
 
 void Point::ExecuteUsePointError(const stage::form::FormBase* form) {
-  AppData::PlaySe(SE_WARN);
+  AppData::PlaySe(AppData::SeWarn);
   Toast::Add(TOAST_POINT_SHORT, form);
   apdat_().ExecEvent(EVENT_POINT_SHORT, String());
 }

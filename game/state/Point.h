@@ -27,7 +27,6 @@ class Point : public BaseGame {
   // The toast and the event of the refusal.
   static constexpr int32_t TOAST_POINT_SHORT = 3;
   static constexpr int32_t EVENT_POINT_SHORT = 7;
-  static constexpr int32_t SE_WARN = 64;
 
   void Init(std::shared_ptr<PointData> data);
   void AddValue(int32_t value);

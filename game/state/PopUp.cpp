@@ -180,7 +180,7 @@ void PopUp::UpdatePopUp() {
     if (p.wait_ != 0) {
       if (p.y_ == h) --p.wait_;
       p.y_ = std::min(p.y_ + ADD_Y_SPEED, h);
-      if (p.y_ == SE_Y) AppData::PlaySe(SE_POPUP);
+      if (p.y_ == SE_Y) AppData::PlaySe(AppData::SePopUp);
     } else {
       if (p.y_ == 0) p.delete_ = true;
       p.y_ = std::max(p.y_ - ADD_Y_SPEED, 0);

@@ -41,7 +41,6 @@ class PopUp : public BaseGame {
   static constexpr int32_t WAIT = 90;
   // The sound as a notice has slid 12 pixels out.
   static constexpr int32_t SE_Y = 12;
-  static constexpr int32_t SE_POPUP = 42;
 
   // A resident a notice shows: its record, age stage and hobby.
   struct CitizenRef {

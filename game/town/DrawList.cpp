@@ -114,12 +114,26 @@ void DrawList::DrawRecord(Graphics& g, const Record& r) {
       if (render) g.PopRenderMode();
       return;
     }
+    case GOBJTYPE_BUILDING_TABLE: {
+      // The first listed building whose base cell is (ID % 100, ID / 100).
+      if (map_ == nullptr) return;
+      const int32_t xi = r[GOBJP_ID] % 100, yi = r[GOBJP_ID] / 100;
+      for (const auto& b : map_->buildingList_) {
+        if (b == nullptr || b->pos_ == nullptr || b->pos_->X != xi || b->pos_->Y != yi || !map_->IsListed(*b, false)) {
+          continue;
+        }
+        map_->DrawBuildingTable(g, townOnTop_, balloonFrame_, *b, r[GOBJP_X], r[GOBJP_Y], map_->ShowsDefaultWorker(*b),
+                                dark, timeZone_);
+        return;
+      }
+      return;
+    }
     case GOBJTYPE_NUM_IMAGE:
       AppDraw::DrawNumImage(g, NUM_SEB_5X7_O, FormatInt(r[GOBJP_ID]), x, y, 0,
                             AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_MIDDLE);
       return;
     default: {
-      // Walkers, pets, ships, house pets and building tables draw themselves.
+      // Walkers, pets, ships and house pets draw themselves.
       const KindDrawer& drawer = drawers_[static_cast<size_t>(r[GOBJP_TYPE])];
       if (!drawer) return;
       if (dark) g.PushBlendMode(Graphics::BLEND_LIGHT, tint[0], tint[1], tint[2], tint[3]);

@@ -65,6 +65,10 @@ class DrawList {
   Map* map_ = nullptr;
   // The clock's time zone used for the tint and the map's pictures.
   int32_t timeZone_ = 0;
+  // Whether the town screen is the top form, and its balloon frame (the
+  // staff's bow balloon at building tables shows only on top).
+  bool townOnTop_ = false;
+  int32_t balloonFrame_ = 0;
   std::array<KindDrawer, GOBJTYPE_NUM_IMAGE + 1> drawers_{};
 
  private:

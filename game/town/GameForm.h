@@ -17,6 +17,7 @@
 #include "game/forms/MyFormBase.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/map/Pos.h"
+#include "game/state/AppSounds.h"
 #include "game/state/TownDriver.h"
 #include "game/town/DrawList.h"
 #include "game/town/services/TownHudServices.h"
@@ -38,7 +39,8 @@ class RebuildingData;
 class PreCitizen;
 class Citizen;
 
-class GameForm : public MyFormBase, public TownDriver {
+// The sounds it plays are the game's named sounds (AppSoundIds).
+class GameForm : public MyFormBase, public TownDriver, public AppSoundIds {
  public:
   static constexpr int32_t FORMID_GAME = 2;
 
@@ -170,7 +172,6 @@ class GameForm : public MyFormBase, public TownDriver {
   }
 
   // ---- Placement ----
-  static constexpr int32_t SeWarn = 64, SeBuild = 67, SeBuildPlane = 68, SeBuildStart = 69;
   static constexpr int32_t TOAST_BUILDING_MAX = 0, TOAST_CANNOT_BUILD = 1, TOAST_NO_MONEY = 2;
   void InitBuild();
   void StartBuild(std::shared_ptr<ChipModel> chipModel);
@@ -260,7 +261,6 @@ class GameForm : public MyFormBase, public TownDriver {
   };
   static const std::array<const char16_t*, 7> BTN_TEXT;
   static constexpr std::array<int32_t, 7> BTN_TOUCH_ID = {36, 35, 37, 39, 40, 41, 42};
-  static constexpr int32_t SeClickAndOpen = 8, SeRotate = 40, SeBuildAssistMode = 47, SeBuildAssistRotate = 66;
   // RESGAME sheets of the controls.
   static constexpr int32_t RESGAME_SEB_BUILD_ASSIST_BUTTON = 10, RESGAME_SEB_BUILD_FRAME = 23,
                            RESGAME_SEB_ARW_GUIDE = 68, RESCOM_SEB_CURSOR_NO = 0, RESCOM_SEB_CURSOR = 1;
@@ -332,8 +332,6 @@ class GameForm : public MyFormBase, public TownDriver {
   // ---- Removal, moving, land height, invitations, remembered houses ----
   // How the move state was entered.
   enum class REPLACE_TYPE : int32_t { NORMAL = 0, DIRECT = 1, REBUILD = 2 };
-  static constexpr int32_t SeReplaceTarget = 39, SeRebuild = 44, SeReplace = 67, SeDestroy = 70,
-                           SeBuildLayerUp = 68, SeBuildLayerDown = 68, SeBuildLandAdd = 68, SeBuildLandRemove = 70;
   static constexpr int32_t DIALOG_BUILD_OVER = 0, DIALOG_PICK_UP_APPLICANTS = 7;
   // Money per cell of a land change: raising from layer i (sea at i, land at
   // i + 1), lowering from layer i, and levelling.
@@ -459,7 +457,7 @@ class GameForm : public MyFormBase, public TownDriver {
   void DrawRecruiting(Graphics& g, int32_t x, int32_t y);
   void DrawPTransport(Graphics& g, int32_t x, int32_t y, int32_t num);
   // The couples whose wedding is under way and who may marry now.
-  static int32_t GetPossibleMarryCoupleNum();
+  static int32_t GetPossibleMarryCoupleNum(const Map& map);
   // The marks of a finished facility that come before the closed sign: the
   // wedding hall's, the park's, the gauges and signs of farm plots and
   // schools, the town hall's balloon and the mail box.
@@ -490,7 +488,7 @@ class GameForm : public MyFormBase, public TownDriver {
   int32_t destroyAreaId_ = -1;
   // Frames left after the area opened until the screen returns to its main state.
   int32_t waitFrame_ = 0;
-  static constexpr int32_t SePreOpenNewArea = 35, SeOpenNewArea = 70, AREA_OPEN_WAIT = 20;
+  static constexpr int32_t AREA_OPEN_WAIT = 20;
   // The area-deed mode on area `areaIndex` of the town map: the camera
   // glides to the area's position, where the builder opens it.
   void WidenArea(int32_t areaIndex);
@@ -541,7 +539,6 @@ class GameForm : public MyFormBase, public TownDriver {
   int32_t analyticsType_ = ANALYTICS_TYPE::LAND_PRICE;
   // The land-height bar's text: the cost of the change of the current mode.
   String ChangeLayerCostText() const;
-  static constexpr int32_t SeCloseSubForm = 7;
 
  protected:
   void UpdateTown() override;

@@ -145,33 +145,8 @@ int32_t GameForm::GetPreviewRebuildNum(const ChipModelData& model) const {
   return static_cast<int32_t>(map_->GetRebuildingList(&lot, model, false).size());
 }
 
-int32_t GameForm::GetPossibleMarryCoupleNum() {
-  const auto citizens = Map::GetAllCitizenList();
-  // Whoever holds a wedding reservation already.
-  std::vector<String> reserved;
-  for (const auto& b : Map::GetAllBuildingList(false)) {
-    if (b == nullptr || !b->IsWeddingHall()) continue;
-    for (const auto& q : b->reserveQueueList_) {
-      if (q != nullptr) reserved.push_back(q->citizenId_);
-    }
-  }
-  const auto isReserved = [&](const String& id) { return std::find(reserved.begin(), reserved.end(), id) != reserved.end(); };
-  int32_t count = 0;
-  for (const auto& c : citizens) {
-    if (c == nullptr) continue;
-    const CitizenFriend* mine = Friendship::GetPartner(*c);
-    if (mine == nullptr || !mine->isExecuteMarryEvent_ || !(c->id_ < mine->citizenId_)) continue;
-    const auto other = Map::GetCitizen(mine->citizenId_);
-    if (other == nullptr) continue;
-    const CitizenFriend* theirs = Friendship::GetPartner(*other);
-    if (theirs == nullptr || !theirs->isExecuteMarryEvent_ || theirs->citizenId_ != c->id_) continue;
-    if (Friendship::IsMarried(*c) || Friendship::IsMarried(*other)) continue;
-    const auto a = Map::GetHouse(c->id_), b = Map::GetHouse(other->id_);
-    if (a != nullptr && b != nullptr && a->IsCitizenFull() && b->IsCitizenFull()) continue;
-    if (isReserved(c->id_) || isReserved(other->id_)) continue;
-    ++count;
-  }
-  return count;
+int32_t GameForm::GetPossibleMarryCoupleNum(const Map& map) {
+  return static_cast<int32_t>(map.GetPossibleMarryCoupleList().size());
 }
 
 void GameForm::FacilityStatus(Graphics& g, const MapBuilding& b, int32_t v, int32_t w) {
@@ -182,7 +157,7 @@ void GameForm::FacilityStatus(Graphics& g, const MapBuilding& b, int32_t v, int3
     if (b.reserveQueueList_.size() >= 2 && b.visitQueueList_.size() <= 1) {
       DrawReservationWedding(g, v, w, QueueCitizens(b.reserveQueueList_));
     } else if (b.reserveQueueList_.empty()) {
-      if (const int32_t couples = GetPossibleMarryCoupleNum(); couples > 0) DrawCoupleList(g, v, w, couples);
+      if (const int32_t couples = GetPossibleMarryCoupleNum(*map_); couples > 0) DrawCoupleList(g, v, w, couples);
     }
   } else if (b.IsPark()) {
     if (b.reserveQueueList_.size() >= 2 && b.visitQueueList_.size() <= 1) {

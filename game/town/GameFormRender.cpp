@@ -69,6 +69,8 @@ void GameForm::PrepareDrawList() {
   DrawList& list = GameObjects();
   list.map_ = map_.get();
   list.timeZone_ = AppData::GetInstance().GetTimeZone();
+  list.townOnTop_ = IsTop();
+  list.balloonFrame_ = frame2_;
   if (!list.drawers_[DrawList::GOBJTYPE_PSNGER]) {
     list.drawers_[DrawList::GOBJTYPE_PSNGER] = [](Graphics& g, const DrawList::Record& r) {
       if (Map* map = GameObjects().map_) TownPeopleServices::Get()->DrawWalker(g, *map, r);

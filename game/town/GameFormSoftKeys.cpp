@@ -19,7 +19,6 @@ namespace ardel::game {
 namespace {
 
 constexpr const char16_t *kNone = u"", *kBack = u"戻る", *kMenu = u"メニュー", *kList = u"一覧", *kSwitch = u"切替";
-constexpr int32_t kSeOpen = 8;
 
 void Se(int32_t se) { GameSoundServices::Get()->PlaySe(se, -1, 0); }
 
@@ -78,7 +77,7 @@ bool GameForm::UpdateSoftKeys() {
         return true;
       }
       if (pressed(kMenu)) {
-        Se(kSeOpen);
+        Se(AppData::SeOpenMenu);
         ScreenRegistry::MakeAndPush(ScreenRequest{u"MenuSub", {}, String()});
         return true;
       }
@@ -88,7 +87,7 @@ bool GameForm::UpdateSoftKeys() {
     case STATE_REPLACE:
     case STATE_CHANGE_LAYER:
       if (pressed(kList)) {
-        Se(kSeOpen);
+        Se(AppData::SeOpenMenu);
         ScreenRegistry::MakeAndPush(ScreenRequest{u"SubFormChipModelListSub", {}, String()});
         return true;
       }

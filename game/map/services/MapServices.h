@@ -22,10 +22,15 @@
 #include "game/map/services/MapLayoutServices.h"
 #include "game/map/services/People.h"
 
+namespace ardel::stage::ui {
+class Graphics;
+}  // namespace ardel::stage::ui
+
 namespace ardel::game {
 
 class ChipModel;
 class CitizenResultData;
+class MotionData;
 class Map;
 class MapBuilding;
 
@@ -143,6 +148,19 @@ class MapServices {
 
   // A bird crossing the map, made in the record of `spare` (a gone bird no
   // one else holds) when one is given; its tick.
+  // The figures the map draws at building tables: one part of a motion's
+  // frame (every part for layer -1) for that gender, facing and age, and a
+  // speech balloon over a point. Without the people nothing is drawn.
+  virtual void DrawMotion(stage::ui::Graphics& g, const MotionData& motion, int32_t gender, int32_t dir, int32_t x,
+                          int32_t y, int32_t frame, int32_t layer, int32_t age) {
+    ARDEL_DEFAULT_SERVED();
+    (void)g, (void)motion, (void)gender, (void)dir, (void)x, (void)y, (void)frame, (void)layer, (void)age;
+  }
+  virtual void DrawFukidashi(stage::ui::Graphics& g, const String& text, int32_t x, int32_t y, int32_t frame,
+                             int32_t color) {
+    ARDEL_DEFAULT_SERVED();
+    (void)g, (void)text, (void)x, (void)y, (void)frame, (void)color;
+  }
   virtual std::shared_ptr<Bird> NewBird(Map& map, std::shared_ptr<Bird> spare);
   virtual void UpdateBird(Bird& bird) { ARDEL_DEFAULT_SERVED(); (void)bird; }
   // A ship moored on the cell with the facing; its tick.
@@ -182,6 +200,11 @@ class MapServices {
     return citizen.age_ > CitizenData::AGE::CHILD;
   }
   virtual bool IsFamily(const Citizen& a, const Citizen& b) { ARDEL_DEFAULT_SERVED(); return (void)a, (void)b, false; }
+  // Whether the resident can get from cell (fromX, fromY) to the entrance of
+  // the building on (goalX, goalY): by road, else through the sky when it
+  // may fly. Without the people, only the road counts.
+  virtual bool HasCitizenRoute(Map& map, const Citizen& citizen, int32_t fromX, int32_t fromY, int32_t goalX,
+                               int32_t goalY);
   virtual bool IsFriend(const Citizen& a, const Citizen& b);
   // Each gets a friend entry for the other.
   virtual void MakeFriends(Citizen& a, Citizen& b);

@@ -129,6 +129,20 @@ bool MapServices::IsFriend(const Citizen& a, const Citizen& b) {
                      [&](const auto& f) { return f && f->citizenId_ == b.id_; });
 }
 
+bool MapServices::HasCitizenRoute(Map& map, const Citizen& citizen, int32_t fromX, int32_t fromY, int32_t goalX,
+                                  int32_t goalY) {
+  (void)citizen;
+  if (!map.CheckLot(fromX, fromY)) return false;
+  const StructPos front = map.GetFrontPos(goalX, goalY, true);
+  if (!map.CheckLot(front.X, front.Y)) return false;
+  if (front.X == fromX && front.Y == fromY) return true;
+  const MapChip& start = map.GetChip(fromX, fromY);
+  const MapBase::ROUTE route = map.GetRoute(MapBase::ROUTE_TYPE::ONLY_DISTANCE, map.GetChip(front.X, front.Y),
+                                            start.GetCenterX(), start.GetCenterY() + start.GetDrawZ(), nullptr,
+                                            &map.directWalkableList_);
+  return route.distance_ > 0;
+}
+
 void MapServices::MakeFriends(Citizen& a, Citizen& b) {
   auto befriend = [](Citizen& self, const Citizen& other) {
     auto f = std::make_shared<CitizenFriend>();

@@ -9,12 +9,12 @@
 #include "game/data/lib/LibPreview.h"
 #include "game/forms/services/GameSoundServices.h"
 #include "game/map/ChipModel.h"
+#include "game/state/AppData.h"
 
 namespace ardel::game {
 
 namespace {
 constexpr int32_t kJingleBuildingRankUp = 20;
-constexpr int32_t kSeRankUp = 56;
 constexpr int32_t kSparkle = 37;
 }  // namespace
 
@@ -43,7 +43,7 @@ bool SubFormBuildingRankUpSub::Update() {
 // Frame 38: the rank-up sound, and the sparkle plays once from its start.
 void SubFormBuildingRankUpSub::OnTimeLineEventId(int32_t eventId) {
   if (eventId == p1) {
-    if (auto sound = GameSoundServices::Get()) sound->PlaySe(kSeRankUp, -1, 0);
+    if (auto sound = GameSoundServices::Get()) sound->PlaySe(AppData::SeRankUp, -1, 0);
     Elem(kSparkle).frame = 0;
     Elem(kSparkle).loopNum = 0;
   }

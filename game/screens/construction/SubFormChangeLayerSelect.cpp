@@ -13,7 +13,7 @@ SubFormChangeLayerSelect::SubFormChangeLayerSelect() : LayoutScreen(layout::kSub
 bool SubFormChangeLayerSelect::Init() {
   const bool result = LayoutScreen::Init();
   using W = layout::PACK;
-  namespace R = Res::RESWINDOW_IMG;
+  using R = Res::RESWINDOW_IMG;
   RegisterKeyImage(KeyID::_1, W::WINDOW, R::NINE_SLICE_07_A, 125, 32, 5, 5, true, 93, 24, true);
   RegisterKeyImage(KeyID::_2, W::WINDOW, R::NINE_SLICE_07_A, 125, 32, 5, 0, true, 93, 24, true);
   RegisterKeyImage(KeyID::_3, W::WINDOW, R::NINE_SLICE_07, 125, 32, 5, 0, true, 93, 24, true);

@@ -10,7 +10,7 @@ namespace ardel::game::layout {
 namespace chip_model_list {
 using F = SubFormChipModelList::FIELD;
 using ID = RuDoviRediro::Key::ID;
-namespace W = Res::RESWINDOW_IMG;
+using W = Res::RESWINDOW_IMG;
 constexpr int16_t kRow = 1000, kTab = 1001;  // the list's templates (no editor objects)
 constexpr int16_t kCancel = 1002;            // the cancel button drawn over the tabs (no editor object)
 constexpr int32_t Rgb(uint32_t rgb) { return static_cast<int32_t>(0xFF000000u | rgb); }

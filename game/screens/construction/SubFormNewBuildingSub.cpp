@@ -19,12 +19,12 @@
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
+#include "game/state/AppData.h"
 
 namespace ardel::game {
 
 namespace {
 
-constexpr int32_t kSeCloseSubForm = 7;
 constexpr int32_t kJingleNewBuilding = 32;
 // The message object, whose typing gates closing.
 constexpr int32_t kMessage = 7;
@@ -121,7 +121,7 @@ void SubFormNewBuildingSub::OnDrawBackGround(const ModelDrawData& d) {
 bool SubFormNewBuildingSub::OnClick(KeyID keyId) {
   if (keyId == KeyID::SELECT || keyId == KeyID::_0) {
     if (MessageDone()) {
-      if (auto sound = GameSoundServices::Get()) sound->PlaySe(kSeCloseSubForm, -1, 0);
+      if (auto sound = GameSoundServices::Get()) sound->PlaySe(AppData::SeCloseSubForm, -1, 0);
       Pop(false);
     } else {
       Elem(kMessage).textLayout->Flush();

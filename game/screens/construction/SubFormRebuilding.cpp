@@ -28,7 +28,6 @@ namespace ardel::game {
 
 namespace {
 
-constexpr int32_t kSeClickAndOpen = 8, kSePayMoney = 49;
 // The cost digits: yellow, or red when the points held are short.
 constexpr int32_t kNumYellow = 14, kNumRed = 12;
 constexpr int32_t kPointTypes = 4;
@@ -326,7 +325,7 @@ void SubFormRebuildingSub::Pay() {
 bool SubFormRebuildingSub::OnTouch(KeyID keyId) {
   const SOFT left = softId1_ == SOFT::MAX ? defaultSoftId1_ : softId1_;
   if (keyId == KeyID::SOFT1 && left == SOFT::DETAILS && building_ != nullptr && map_ != nullptr) {
-    AppData::PlaySe(kSeClickAndOpen);
+    AppData::PlaySe(AppData::SeClickAndOpen);
     Map::ExecuteTouchEvent(*this, *map_, *building_);
     if (callback_) callback_(true);
     Pop(false);
@@ -352,7 +351,7 @@ bool SubFormRebuildingSub::OnClick(KeyID keyId) {
     r->isPossibleViewCond_ = true;
     Pay();
     if (callback_) callback_(false);
-    AppData::PlaySe(kSePayMoney);
+    AppData::PlaySe(AppData::SePayMoney);
     if (building_ && building_->modelData_) {
       for (const auto& e : map_->GetRebuildingList(building_.get(), *building_->modelData_, true)) {
         if (e.first != r || !e.second || !dictionary_) continue;
@@ -375,7 +374,7 @@ bool SubFormRebuildingSub::OnClick(KeyID keyId) {
   if (!after || !after->data_) return SubFormRebuilding::OnClick(keyId);
   const ChipModelData& newModel = *after->data_;
   if (oldModel.size_ == newModel.size_) {
-    AppData::PlaySe(kSePayMoney);
+    AppData::PlaySe(AppData::SePayMoney);
     Pay();
     map_->Rebuilding(d, base, newModel.size_, newModel.id_, chip.flip_, chip.turn_, base, oldModel.size_);
     if (callback_) callback_(true);

@@ -19,6 +19,7 @@
 #include "game/map/services/Citizen.h"
 #include "game/people/HumanDraw.h"
 #include "game/people/Resident.h"
+#include "game/state/AppData.h"
 #include "game/state/services/ScreenRegistry.h"
 
 namespace ardel::game {
@@ -55,7 +56,7 @@ bool ResidentNotice::Update() {
 }
 
 bool ResidentNotice::Touch() {
-  GameSoundServices::Get()->PlaySe(SE_CLICK_HIGH, -1, 0);
+  GameSoundServices::Get()->PlaySe(AppData::SeCloseSubForm, -1, 0);
   return true;
 }
 
@@ -95,7 +96,7 @@ void SubFormGetHobbySub::OnTimeLineEventId(int32_t eventId) {
   isPerforming_ = true;
   auto& sparkle = Elem(13);
   sparkle.loopNum = 0, sparkle.frame = 0;
-  GameSoundServices::Get()->PlaySe(SE_KIRAN1, -1, 0);
+  GameSoundServices::Get()->PlaySe(AppData::SeKiran, -1, 0);
 }
 
 void SubFormGetHobbySub::OnDrawHook(Graphics& g, ElementState& e, int32_t hook) {

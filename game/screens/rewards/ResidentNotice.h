@@ -27,7 +27,7 @@ extern const Layout kSubFormGetVehicle;
 
 class ResidentNotice : public LayoutScreen {
  public:
-  static constexpr int32_t SE_CLICK_HIGH = 7, SE_KIRAN1 = 53, SE_MEDALGAME_GK = 60;
+  static constexpr int32_t SE_MEDALGAME_GK = 60;
 
   // `backFrame` is the first timeline frame whose right label is the back
   // label; `stopsJingle` whether closing stops the jingle.

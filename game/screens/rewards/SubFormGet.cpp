@@ -61,7 +61,7 @@ void SubFormGetSub::ClickEvent() {
 }
 
 bool SubFormGetSub::Update() {
-  if (UpdateCount() == 1) GameSoundServices::Get()->PlayJingle(SE_LVUP_SY, 0, 20);
+  if (UpdateCount() == 1) GameSoundServices::Get()->PlayJingle(AppData::JingleGet, 0, 20);
   auto host = surface::ScreenHostServices::Get();
   const bool close = host->IsKeyPulse(stage::ui::Canvas::KEY_BACK) || IsPushSoftLabel(SOFT::MODORU) ||
                      host->IsKeyPulse(stage::ui::Canvas::KEY_SELECT);

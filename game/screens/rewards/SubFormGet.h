@@ -57,8 +57,6 @@ class SubFormGetSub : public SubFormGet {
   int32_t propertyType_ = -1;
   std::shared_ptr<Item> item_;
 
-  // The jingle of a notice, once after its first update.
-  static constexpr int32_t SE_LVUP_SY = 58;
 };
 
 // Registers the reward notice's maker under "SubFormGetSub" (the game

@@ -83,7 +83,7 @@ void SubFormGetChipModelSub::UpdatePosition() {
 }
 
 bool SubFormGetChipModelSub::Update() {
-  if (UpdateCount() == 1) GameSoundServices::Get()->PlaySe(SE_PURIN_A_SY, -1, 0);
+  if (UpdateCount() == 1) GameSoundServices::Get()->PlaySe(AppData::SeGetChip, -1, 0);
   auto host = surface::ScreenHostServices::Get();
   const bool close = host->IsKeyPulse(stage::ui::Canvas::KEY_BACK) || IsPushSoftLabel(SOFT::MODORU) ||
                      host->IsKeyPulse(stage::ui::Canvas::KEY_SELECT);

@@ -65,7 +65,6 @@ class SubFormGetChipModelSub : public SubFormGetChipModel {
   bool OnSelectedScrollList(int32_t id) override { return SubFormEx::OnSelectedScrollList(id), false; }
 
   static constexpr std::array<int32_t, 4> SizePositions = {64, 80, 80, 80};
-  static constexpr int32_t SE_PURIN_A_SY = 63;
 
   std::shared_ptr<ChipModel> chipModel_;
   const ChipModelData* groundModel_ = nullptr;

@@ -52,7 +52,7 @@ void SubFormGetDividendSub::Fill() {
 }
 
 bool SubFormGetDividendSub::Update() {
-  if (UpdateCount() == 1) GameSoundServices::Get()->PlayJingle(JINGLE, 0, 20);
+  if (UpdateCount() == 1) GameSoundServices::Get()->PlayJingle(AppData::JingleGetDividend, 0, 20);
   if (GetTimeLineEventId() == P2) {
     ++barGraphFrame_;
     for (int32_t r = 0; r < dividendList_.Length(); ++r) {
@@ -68,7 +68,7 @@ bool SubFormGetDividendSub::Update() {
 }
 
 void SubFormGetDividendSub::OnTimeLineEventId(int32_t eventId) {
-  if (eventId == P2) GameSoundServices::Get()->PlaySe(SE_DIVIDEND, -1, 0);
+  if (eventId == P2) GameSoundServices::Get()->PlaySe(AppData::SeGetDividend, -1, 0);
 }
 
 bool SubFormGetDividendSub::OnTouch(KeyID keyId) {

@@ -57,7 +57,6 @@ class SubFormGetDividendSub : public SubFormGetDividend {
   bool OnTouch(CUSTOM_KEY_ID keyId) override { return SubFormGetDividend::OnTouch(keyId), false; }
   bool OnSelectedScrollList(int32_t id) override { return SubFormEx::OnSelectedScrollList(id), false; }
 
-  static constexpr int32_t SE_DIVIDEND = 56, JINGLE = 20;
 
   DividendFigures figures_;
   int32_t barGraphFrame_ = 0;

@@ -131,7 +131,7 @@ TEST_F(MenuTest, ChoosingOpensAboveTheMenuAndTheSiteKeepsItOpen) {
   sound->se.clear();
   menu->OnSelected(B::ARDELPLAZA);
   EXPECT_EQ(host->opened.size(), 1u);
-  EXPECT_EQ(sound->Count(MenuSub::SE_CLICK_LOW), 0);
+  EXPECT_EQ(sound->Count(AppData::SeOpenMenu), 0);
   EXPECT_TRUE(Closing(*menu));
 
   auto site = Make();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <type_traits>
 
 #include "framework/graphics/RecordingGraphics.h"
 #include "framework/graphics/pack/ResourcePack.h"
@@ -18,6 +19,7 @@
 #include "game/data/MotionTables.h"
 #include "game/data/lib/LibDraw.h"
 #include "game/data/services/LibServices.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/services/CommonScreenServices.h"
 #include "game/forms/services/GameDataServices.h"
 #include "game/main/AppRes.h"
@@ -129,6 +131,43 @@ TEST_F(GameAnswersTest, ThePlainDialogsBoxIsTheHelpersFramedBox) {
   bool filled = false;
   for (const auto& c : viaService.Calls()) filled |= c.find("FillRect") == 0 && c.find("ff2040a0") != std::string::npos;
   EXPECT_TRUE(filled) << "the last colour fills the box";
+}
+
+
+// An id of one pack is not an id of another, nor of the other kind of the
+// same pack, and no plain number is an id: the typed look-ups take only
+// their own pack's ids.
+static_assert(!std::is_convertible_v<Res::RESCHIPS_SEB::Id, Res::RESGAME_SEB::Id>);
+static_assert(!std::is_convertible_v<Res::RESGAME_SEB::Id, Res::RESCHIPS_SEB::Id>);
+static_assert(!std::is_convertible_v<Res::RESHUMAN_IMG::Id, Res::RESGAME_IMG::Id>);
+static_assert(!std::is_convertible_v<Res::RESGAME_IMG::Id, Res::RESGAME_SEB::Id>);
+static_assert(!std::is_convertible_v<Res::RESLOAD_IMG::Id, Res::RESWINDOW_IMG::Id>);
+static_assert(!std::is_convertible_v<Res::RES_SND::Id, Res::RESGAME_SEB::Id>);
+static_assert(!std::is_convertible_v<int32_t, Res::RESNUM_SEB::Id>);
+static_assert(!std::is_invocable_v<decltype([](auto id) -> decltype(Res::GetSeb(id)) { return Res::GetSeb(id); }),
+                                   Res::RESGAME_IMG::Id>,
+              "a picture id is no sprite-set id");
+static_assert(Res::Id(Res::RESCHIPS_SEB::MAX_ID) == 321 && Res::Id(Res::RESHUMAN_IMG::MAX_ID) == 1050 &&
+              Res::Id(Res::RES_SND::MAX_ID) == 72);
+// The named sounds are positions of the sound pack.
+static_assert(AppData::SeWarn == Res::RES_SND::SE_WARN && AppData::SeKiran == Res::RES_SND::SE_KIRAN &&
+              AppData::BgmTitle == Res::RES_SND::BGM_TITLE && AppData::BgmTownRank[0] == AppData::BgmTownRank0);
+
+// The typed look-ups find the pictures, sprite sets and packs of the packs
+// the application loaded, through the pictures service it installs; a pack
+// not loaded gives none.
+TEST_F(GameAnswersTest, TypedIdsFindTheirOwnPacksPicturesAndSpriteSets) {
+  const auto chips = AppRes::resChips_;
+  AppRes::resChips_ = nullptr;
+  EXPECT_EQ(Res::GetImage(Res::RESLOAD_IMG::WINDOW_LOAD), AppRes::resLoad_->GetImage(8));
+  EXPECT_EQ(Res::GetSeb(Res::RESHUMAN_SEB::MT_WAIT_FRONT), AppRes::resHuman_->seb.at(0).get());
+  ASSERT_NE(Res::GetSeb(Res::RESNUM_SEB::NUM_10X10), nullptr);
+  EXPECT_EQ(Res::GetResManager<Res::RESNUM_SEB::Id>(), AppRes::resNum_);
+  EXPECT_EQ(Res::GetResManager<Res::RESFORMEDITOR_IMG::Id>(), AppRes::resFormEditor_);
+  EXPECT_EQ(Res::GetResManager<Res::RESCHIPS_SEB::Id>(), nullptr) << "the chips pack is not loaded here";
+  EXPECT_EQ(Res::GetSeb(Res::RESCHIPS_SEB::CAFE), nullptr);
+  EXPECT_EQ(Res::GetImage(Res::RESGAME_IMG::MAX_ID), nullptr);
+  AppRes::resChips_ = chips;
 }
 
 }  // namespace

@@ -226,10 +226,10 @@ TEST_F(PeopleSoundTest, AWalkersStepsAreHeardAtTheirVolumesWhileTheWalkerIsOnScr
   EXPECT_EQ(visitor->popUpList_[0]->optionList_.size(), 1u) << "the payment's coin";
 
   // The aura a resident with a walker gets: its sound at 70 %.
-  const int32_t auraVolume = Volume(Requests::SE_DEATH, 70);
+  const int32_t auraVolume = Volume(AppData::SeEffectAura, 70);
   auto resident = Service<MapServices>::Get()->NewCitizen(Kind(), CitizenData::AGE::ADULT, String(u"w1"), String());
   Requests::SetAura(*resident, Citizen::AURA::_1);
-  EXPECT_EQ(Heard()[Requests::SE_DEATH], std::vector<int32_t>{auraVolume});
+  EXPECT_EQ(Heard()[AppData::SeEffectAura], std::vector<int32_t>{auraVolume});
 }
 
 // A resident's evening at home with a meal brought home: the meal's

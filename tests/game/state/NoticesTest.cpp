@@ -216,7 +216,7 @@ TEST_F(PopUpTest, TenNoticesComeOutThreeAtATime) {
   EXPECT_EQ(list[1]->startY_, 4);
   EXPECT_EQ(list[2]->startY_, 8);
   EXPECT_EQ(list[3]->y_, 0);
-  EXPECT_EQ(sound->effects.front(), PopUp::SE_POPUP);
+  EXPECT_EQ(sound->effects.front(), AppData::SePopUp);
 }
 
 TEST_F(PopUpTest, NoticesAreSavedAndALowFrameNeverSounds) {

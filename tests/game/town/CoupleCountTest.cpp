@@ -1,10 +1,13 @@
-// Who the wedding hall's couple count counts: partners whose wedding is
-// under way, neither married, with room in one of their houses, and not
-// already holding a reservation at a wedding hall.
+// Who the wedding hall's couple count counts (the map's couples who may
+// marry now, on the people's rules): partners whose wedding is under way,
+// engaged long enough, neither married, with room in one of their houses,
+// and not already holding a reservation at a wedding hall.
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "game/data/Define.h"
+#include "game/people/PeopleMapServices.h"
 #include "game/town/GameForm.h"
 #include "tests/game/map/MapFixture.h"
 
@@ -24,9 +27,13 @@ class CoupleCountTest : public ::testing::Test {
     map_->GetChip(x, y).StopConstruct();
     return map_->FindBuilding(x, y);
   }
-  std::shared_ptr<Citizen> Resident(MapBuilding& house, const char16_t* id) {
+  // A man, or a woman when `woman`.
+  std::shared_ptr<Citizen> Resident(MapBuilding& house, const char16_t* id, bool woman = false) {
     auto c = std::make_shared<Citizen>();
     c->id_ = id;
+    auto kind = std::make_shared<CitizenData>();
+    kind->gender_ = woman ? CitizenData::GENDER::WOMAN : CitizenData::GENDER::MAN;
+    c->data_ = kind;
     house.citizenList_.push_back(c);
     map_->dictionaryCitizenList_.emplace_back(c->id_, c);
     return c;
@@ -36,12 +43,12 @@ class CoupleCountTest : public ::testing::Test {
       auto f = std::make_shared<CitizenFriend>();
       f->citizenId_ = them->id_;
       f->isPartner_ = true;
+      f->partnerPeriod_ = Define::CITIZEN_PARTNER_PERIOD_MARRIED;
       f->isExecuteMarryEvent_ = wedding;
       me->friendList_.push_back(f);
     }
   }
-  std::shared_ptr<RecordingMapServices> services_ = std::make_shared<RecordingMapServices>();
-  ScopedService<MapServices> scope_{services_};
+  ScopedService<MapServices> scope_{std::make_shared<PeopleMapServices>()};
   std::shared_ptr<Map> map_;
 };
 
@@ -81,6 +88,18 @@ TEST_F(CoupleCountTest, OnlyCouplesWhoseWeddingIsUnderWayAndNotYetReservedCount)
          }
        },
        0},
+      {"engaged a period too short",
+       [](Citizen& a, Citizen& b, MapBuilding&, MapBuilding&) {
+         Partners(a, b, true);
+         a.friendList_.front()->partnerPeriod_ = Define::CITIZEN_PARTNER_PERIOD_MARRIED - 1;
+       },
+       0},
+      {"her house full, his with room",
+       [this](Citizen& a, Citizen& b, MapBuilding&, MapBuilding& other) {
+         Partners(a, b, true);
+         while (!other.IsCitizenFull()) Resident(other, u"fill-2");
+       },
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -89,9 +108,9 @@ TEST_F(CoupleCountTest, OnlyCouplesWhoseWeddingIsUnderWayAndNotYetReservedCount)
     auto home = At(4, 4, ids::HOUSE);
     auto other = At(8, 8, ids::HOUSE);
     auto a = Resident(*home, u"a");
-    auto b = Resident(*other, u"b");
+    auto b = Resident(*other, u"b", true);
     c.setUp(*a, *b, *home, *other);
-    EXPECT_EQ(GameForm::GetPossibleMarryCoupleNum(), c.couples);
+    EXPECT_EQ(GameForm::GetPossibleMarryCoupleNum(*map_), c.couples);
   }
 }
 

@@ -27,6 +27,7 @@
 #include "framework/io/runtime/StageEngine.h"
 #include "framework/io/services/RgbaPixels.h"
 #include "framework/form/surface/TouchEvent.h"
+#include "game/data/Define.h"
 #include "game/data/LibRandom.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/map/ChipModel.h"
@@ -51,6 +52,7 @@
 #include "game/town/GameForm.h"
 #include "game/town/TownWalkers.h"
 #include "game/people/PetSteps.h"
+#include "game/people/PeopleMapServices.h"
 #include "platform/image/StbImageCodec.h"
 #include "tests/game/data/DataFixture.h"
 #include "tests/game/town_pixels/BuiltPacks.h"
@@ -1463,6 +1465,8 @@ std::optional<MarkSite> TownPixelTest::PlaceMarkSite(int32_t modelId, int32_t st
 }
 
 TEST_F(TownPixelTest, EachStatusMarkShowsOverItsBuildingOnlyWhenItsStateHolds) {
+  // The couples who may marry are counted on the people's rules.
+  ScopedService<MapServices> people{std::make_shared<PeopleMapServices>()};
   constexpr int32_t kTree = 7000, kBusStop = 10000, kFlowerBed = 8000;
   AppData& app = AppData::GetInstance();
   for (const auto& d : Data::GetInstance().matchingData().Slots()) {
@@ -1502,6 +1506,7 @@ TEST_F(TownPixelTest, EachStatusMarkShowsOverItsBuildingOnlyWhenItsStateHolds) {
            auto f = std::make_shared<CitizenFriend>();
            f->citizenId_ = them->id_;
            f->isPartner_ = true;
+           f->partnerPeriod_ = Define::CITIZEN_PARTNER_PERIOD_MARRIED;
            f->isExecuteMarryEvent_ = true;
            me->friendList_.push_back(f);
          }
@@ -1689,6 +1694,8 @@ struct MarkText {
 };
 
 TEST_F(TownPixelTest, TheMarksTextsAreDrawnWhereTheirMarksPutThem) {
+  // The couples who may marry are counted on the people's rules.
+  ScopedService<MapServices> people{std::make_shared<PeopleMapServices>()};
   constexpr int32_t kTree = 7000, kBusStop = 10000;
   AppData& app = AppData::GetInstance();
   LoadItems(app);
@@ -1716,6 +1723,7 @@ TEST_F(TownPixelTest, TheMarksTextsAreDrawnWhereTheirMarksPutThem) {
            auto f = std::make_shared<CitizenFriend>();
            f->citizenId_ = them->id_;
            f->isPartner_ = true;
+           f->partnerPeriod_ = Define::CITIZEN_PARTNER_PERIOD_MARRIED;
            f->isExecuteMarryEvent_ = true;
            me->friendList_.push_back(f);
          }
@@ -2238,6 +2246,119 @@ TEST_F(TownPixelTest, AGaugesFillIsItsShareOfTheMaximumAndEmptyWithoutOne) {
     EXPECT_EQ(last, c.last);
   }
   layer->Dispose();
+}
+
+
+// The cafe's staff at its counter, insides shown: with nobody at work and
+// the cafe open (or a visitor waiting), its default worker stands at its
+// work place, and bows with its balloon; with a resident at work, or shut
+// with nobody waiting, no worker is drawn there. A type with tables shows
+// its visitor places' furniture there too.
+TEST_F(TownPixelTest, TheCafesDefaultWorkerStandsAtItsWorkPlaceWhileNobodyWorksThere) {
+  ScopedService<MapServices> people{std::make_shared<PeopleMapServices>()};
+  AppData& app = AppData::GetInstance();
+  app.SetSaveI(AppData::SAVEI_SHOW_INSIDE_BUILDING, 1);
+  std::shared_ptr<MapBuilding> cafe;
+  for (const auto& b : map_->buildingList_) {
+    if (b->modelData_ && b->modelData_->id_ == kCafe && map_->HasWay(*b)) cafe = b;
+  }
+  ASSERT_TRUE(cafe) << "the island has no cafe on a road";
+  ChipModelData& record = *ChipModelData::FindData(kCafe);
+  ASSERT_TRUE(record.hasDefWorker_);
+  LookAt(cafe->pos_->X, cafe->pos_->Y);
+  const int32_t camX = form_->camX_, camY = form_->camY_;
+  const auto place = map_->GetPosition(cafe->pos_->X, cafe->pos_->Y, 0, record.workTransPosLayer_);
+  ASSERT_TRUE(place) << "the cafe's sprite has no work place";
+  const int32_t px = place->X - camX, py = place->Y - camY;
+  const auto frame = [&] {
+    form_->camX_ = camX, form_->camY_ = camY;
+    return Render();
+  };
+  // The same cafe without a default worker.
+  record.hasDefWorker_ = false;
+  frame();
+  const stage::ui::RgbaPixels bare = frame();
+  record.hasDefWorker_ = true;
+
+  struct Case {
+    const char* name;
+    int32_t hour;
+    bool atWork, waiting;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"open, nobody at work", 2, false, false, true},
+      {"open, a resident at work", 2, true, false, false},
+      {"shut at night, nobody waiting", 12, false, false, false},
+      {"shut at night, a visitor waiting", 12, false, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    app.SetSaveI(AppData::SAVEI_HOUR, c.hour);
+    cafe->workQueueList_.clear();
+    cafe->visitQueueList_.clear();
+    if (c.atWork) cafe->workQueueList_.push_back(std::make_shared<MapQueue>(String(u"w"), 0, 0));
+    if (c.waiting) cafe->visitQueueList_.push_back(std::make_shared<MapQueue>(String(u"v"), 0, 0));
+    ASSERT_EQ(map_->IsOpen(*cafe), c.hour == 2);
+    record.hasDefWorker_ = false;
+    const stage::ui::RgbaPixels without = frame();
+    record.hasDefWorker_ = true;
+    const stage::ui::RgbaPixels with = frame();
+    const auto box = StrongDiffBox(without, with);
+    if (!c.shown) {
+      EXPECT_LT(box[2], 0) << "a worker drawn at " << box[0] << "," << box[1];
+      continue;
+    }
+    if (c.hour == 2) platform::StbImageCodec().WritePng(with, String::FromUtf8((kData / "town-cafe-worker.png").string()));
+    ASSERT_GE(box[2], 0) << "no worker at the counter";
+    // A person's figure stands on the place: 18 either side of it, its
+    // head 42 above it.
+    EXPECT_GE(box[0], px - 18);
+    EXPECT_LE(box[2], px + 18);
+    EXPECT_GE(box[1], py - 42);
+    EXPECT_LE(box[3], py + 3);
+    EXPECT_LE(box[1], py - 20) << "no head over the place";
+  }
+  cafe->workQueueList_.clear();
+  cafe->visitQueueList_.clear();
+  app.SetSaveI(AppData::SAVEI_HOUR, 2);
+
+  // The staff bows: its balloon over the worker while the town is on top.
+  cafe->bowTime_ = 30;
+  cafe->bowFukidashi_ = String(u"いらっしゃいませ");
+  frame();
+  std::vector<DrawnText> texts = Texts();
+  const auto bow = std::find_if(texts.begin(), texts.end(), [](const DrawnText& t) { return t.text == "いらっしゃいませ"; });
+  ASSERT_NE(bow, texts.end()) << "no bow balloon; the frame's texts:" << Listed(texts, px, py);
+  EXPECT_NEAR(bow->x, static_cast<float>(px), 40.0f);
+  EXPECT_LT(bow->y, static_cast<float>(py));
+  EXPECT_EQ(bow->color, Map::BALLOON_BLUE);
+  form_->isTopForm_ = [] { return false; };
+  frame();
+  texts = Texts();
+  EXPECT_TRUE(std::none_of(texts.begin(), texts.end(), [](const DrawnText& t) { return t.text == "いらっしゃいませ"; }))
+      << "a bow balloon under another screen";
+  form_->isTopForm_ = [] { return true; };
+  cafe->bowTime_ = 0;
+
+  // A type with tables: the furniture of its visitor places (the first
+  // part of the visit motion), here at the work place's point.
+  record.hasDefWorker_ = false;
+  record.hasTable_ = true;
+  const int32_t visitLayer = record.visitTransPosLayer_, visitMax = record.visitMax_;
+  record.visitTransPosLayer_ = record.workTransPosLayer_;
+  record.visitMax_ = 1;
+  const stage::ui::RgbaPixels tables = frame();
+  record.hasTable_ = false;
+  record.visitTransPosLayer_ = visitLayer;
+  record.visitMax_ = visitMax;
+  record.hasDefWorker_ = true;
+  const auto box = StrongDiffBox(bare, tables);
+  ASSERT_GE(box[2], 0) << "no table figure";
+  EXPECT_GE(box[0], px - 18);
+  EXPECT_LE(box[2], px + 18);
+  EXPECT_GE(box[1], py - 42);
+  EXPECT_LE(box[3], py + 3);
 }
 
 }  // namespace

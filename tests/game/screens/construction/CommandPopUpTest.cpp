@@ -156,7 +156,7 @@ TEST_F(CommandPopUpTest, ARebuildWithNothingOnOfferIsRefusedAndThePopUpStays) {
   Recipe(1, false);
   auto s = ForHouse();
   Click(*s, SubFormCommand::KEY_REBUILD);
-  EXPECT_EQ(sound->Count(SubFormCommandSub::SE_PURIN_B_SY), 1);
+  EXPECT_EQ(sound->Count(AppData::SeWarn), 1);
   EXPECT_EQ(Toast::Messages().size(), 1u);
   EXPECT_FALSE(Closing(*s));
   EXPECT_TRUE(Pushed().empty());
@@ -185,7 +185,7 @@ TEST_F(CommandPopUpTest, EachCommandOpensItsScreenAboveAndCloses) {
     EXPECT_EQ(requests[0].name, String(c.screen));
     ASSERT_EQ(Pushed().size(), 1u);
     EXPECT_TRUE(Closing(*s));
-    EXPECT_EQ(sound->Count(SubFormCommandSub::SE_CLICK_LOW), 1);
+    EXPECT_EQ(sound->Count(AppData::SeClickAndOpen), 1);
   }
   // The influence screen gets the building's cell; the request list the resident.
   EXPECT_EQ(requests[0].text, String(u"a,a"));

@@ -10,6 +10,7 @@
 #include "game/map/Building.h"
 #include "game/map/Rebuilding.h"
 #include "game/screens/construction/SubFormRebuilding.h"
+#include "game/state/AppData.h"
 #include "game/state/Point.h"
 #include "game/state/Toast.h"
 #include "game/data/EventTables.h"
@@ -160,7 +161,7 @@ TEST_F(RebuildingSubTest, EveryCurrencyShortOnlyWarnsWithThePointsShortToast) {
   EXPECT_EQ(AppData::GetInstance().GetMoney(), 100);
   EXPECT_EQ(AppData::GetInstance().eventList_[0]->execNum_, 1);
   EXPECT_EQ(PointsNow(), before);
-  EXPECT_EQ(sound->se, std::vector<int32_t>{Point::SE_WARN});
+  EXPECT_EQ(sound->se, std::vector<int32_t>{AppData::SeWarn});
   EXPECT_EQ(Toast::Messages().size(), 1u);
   EXPECT_EQ(house->modelData_->id_, ids::HOUSE);
   EXPECT_TRUE(reports.empty());

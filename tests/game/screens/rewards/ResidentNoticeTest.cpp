@@ -249,7 +249,7 @@ TEST_F(ResidentNoticeTest, CloseKeysAndTheJingle) {
     EXPECT_TRUE(s->OnTouch(KeyID::_0));
     s->SetCurrentTimeLineFrameId(c.backFrame);
     EXPECT_TRUE(s->OnTouch(KeyID::SELECT));
-    EXPECT_EQ(notes->se, (std::vector<int32_t>{ResidentNotice::SE_CLICK_HIGH, ResidentNotice::SE_CLICK_HIGH}));
+    EXPECT_EQ(notes->se, (std::vector<int32_t>{AppData::SeCloseSubForm, AppData::SeCloseSubForm}));
     s->OnFinish();
     EXPECT_EQ(notes->stops, c.stops);
   }
@@ -265,11 +265,11 @@ TEST_F(ResidentNoticeTest, TheHobbyPerformsFromItsStartEvent) {
   EXPECT_TRUE(Has(Shown(*s), 4));
   EXPECT_FALSE(Has(Shown(*s), 40));
   EXPECT_FALSE(Has(Shown(*s), 13));
-  EXPECT_EQ(notes->Count(ResidentNotice::SE_KIRAN1), 0);
+  EXPECT_EQ(notes->Count(AppData::SeKiran), 0);
   for (int i = 0; i < 60 && s->CurrentTimeLineFrame() < 19; ++i) Frame(*s);
   EXPECT_TRUE(s->isPerforming_);
   EXPECT_TRUE(s->viewKirarin_);
-  EXPECT_EQ(notes->Count(ResidentNotice::SE_KIRAN1), 1);
+  EXPECT_EQ(notes->Count(AppData::SeKiran), 1);
   const int32_t drawn = s->humanFrame_;
   DrawList(*s);
   EXPECT_FALSE(Has(Shown(*s), 4));
@@ -280,7 +280,7 @@ TEST_F(ResidentNoticeTest, TheHobbyPerformsFromItsStartEvent) {
   // It stops on frame 26 and stays there.
   for (int i = 0; i < 30; ++i) Frame(*s);
   EXPECT_EQ(s->CurrentTimeLineFrame(), 26);
-  EXPECT_EQ(notes->Count(ResidentNotice::SE_KIRAN1), 1);
+  EXPECT_EQ(notes->Count(AppData::SeKiran), 1);
 }
 
 // The makers by class name: the request's first number is the record, its

@@ -190,7 +190,7 @@ TEST_F(ChipModelNoticeTest, ItsSoundPlaysOnceAfterTheFirstUpdate) {
   host->top = s;
   sound->se.clear();
   for (int i = 0; i < 30; ++i) Frame(*s);
-  EXPECT_EQ(sound->Count(SubFormGetChipModelSub::SE_PURIN_A_SY), 1);
+  EXPECT_EQ(sound->Count(AppData::SeGetChip), 1);
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ TEST_F(DividendScreenTest, TheNoticeThenTheReportThenClose) {
   Frame(*s, Mask(KeyID::_0));
   for (int i = 0; i < 20; ++i) Frame(*s);
   EXPECT_EQ(s->GetTimeLineEventId(), SubFormGetDividend::P2);
-  EXPECT_EQ(sound->Count(SubFormGetDividendSub::SE_DIVIDEND), 1);
+  EXPECT_EQ(sound->Count(AppData::SeGetDividend), 1);
   EXPECT_EQ(s->dividendList_[0], 1500);
   EXPECT_EQ(s->dividendTextList_[0], String(u"1,500"));
   EXPECT_FALSE(Closing(*s));
