@@ -78,16 +78,15 @@ const std::vector<Tap> kRoad = {
     {1540, 320, 300},
     {1600, 320, 300},
     // The build menu as a player opens it: "メニュー", the main menu's
-    // "建築" (its top-left button), the list's "道" chosen and confirmed,
-    // then "道" among the kinds of road, chosen and confirmed: the town
-    // asks where the road starts.
+    // "建築" (its top-left button); the talk that greets its first opening
+    // has closed before the next tap, which confirms the list's "道",
+    // chosen already where the menu's focus starts (the tap after it falls
+    // in the kinds of road); then "道" among the kinds of road, chosen and
+    // confirmed: the town asks where the road starts.
     {1690, 605, 452},
     {1760, 60, 22},
-    // The build menu's first opening greets it with a talk over it: a tap
-    // closes it.
     {1830, 320, 300},
     {1890, 200, 105},
-    {1950, 200, 105},
     {2030, 255, 140},
     {2090, 255, 140},
     // The road: its start cell (13, 15) beside the cursor, "開始", its end
@@ -145,7 +144,8 @@ const std::map<int32_t, std::u16string> kExpected = {
     {1630, u"GameForm"},
     {1690, u"MenuSub"},
     {1780, u"SubFormTalkSub"},
-    {1860, u"SubFormChipModelListSub"},
+    {1810, u"SubFormChipModelListSub"},
+    {1900, u"SubFormBuildingRoadSub"},
     {1990, u"SubFormBuildingRoadSub"},
     {kRoadAskedAt, u"GameForm"},
     {2490, u"SubFormChipModelListSub"},

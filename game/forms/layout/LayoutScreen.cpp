@@ -417,6 +417,8 @@ void LayoutScreen::BuildList(ListState& s, int32_t dispXNum, int32_t dispYNum) {
   a.isAutoSelectKeyFocus = true;
   a.maxSizeEffectSelect = 6;
   a.loopKindByButtonId = ScrollList::LoopKindByButtonId::SCROLL_ALL_NUM;
+  a.isEnableMoveToOtherFocusRight = a.isEnableMoveToOtherFocusLeft = a.isEnableMoveToOtherFocusUp =
+      a.isEnableMoveToOtherFocusDown = d.focusLeaves;
   a.tabType = d.tabNum > 0 ? ScrollList::TAB_TYPE::TOP : ScrollList::TAB_TYPE::NONE;
   a.tabSize = d.tabSize;
   a.tabNum = std::max<int32_t>(1, d.tabNum);

@@ -251,6 +251,9 @@ struct List {
   int16_t tabNum = 0, tabHeight = 22, tabTouchAbove = 30;
   bool twoStep = true;      // a first touch selects, a second decides (else one touch decides)
   bool mouseOver = true;    // the pointer moves the focus onto rows; tabs are chosen by hovering
+  // A key that runs off the list's edge moves the screen's focus out of the
+  // list, to its neighbouring element (else the list's focus wraps).
+  bool focusLeaves = false;
   // Scroll bar colours (RGB) and its offset right of the list; the bar shows
   // and scrolls only while the rows exceed the visible lines, unless
   // `barAlways` (then only scrolling follows the rows).

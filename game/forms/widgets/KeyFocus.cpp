@@ -185,6 +185,10 @@ std::optional<KeyFocusRect> KeyFocus::OnTouch(Key::ID keyId, bool isFirst) {
   if (Key::IsDirection(keyId)) {
     keyId_ = keyId;
     isAutoScroll_ = false;
+    // A player's key that starts a request waits for the next drawing to
+    // gather the rectangles: the frame's step runs after the keys, and the
+    // emptied list of an earlier drawing would drop the key unheard.
+    if (!isFirst && !requested_) geted_ = false;
     Request();
     return std::nullopt;
   }

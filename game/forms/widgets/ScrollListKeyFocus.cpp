@@ -81,6 +81,15 @@ ScrollList::RESULT_ONCLICK ScrollList::OnClickNew(Key::ID keyId) {
 }
 
 ScrollList::RESULT_ONCLICK ScrollList::OnClickNewTab(Key::ID keyId) {
+  // The key away from the list, on a list whose focus may leave it that
+  // way, leaves the tabs to the screen's focus (else it enters the list at
+  // its far end), so that the elements beyond the tabs are reached too.
+  const K away = TabType == TAB_TYPE::TOP ? K::UP : TabType == TAB_TYPE::BOTTOM ? K::DOWN : K::MAX;
+  if (keyId == away && isEnableMoveToOtherFocus_[static_cast<size_t>(KeyDirIndex(keyId))]) {
+    isKeyFocus_ = false;
+    effectSelect_.SetVisible(false);
+    return RESULT_ONCLICK::NONE;
+  }
   RESULT_ONCLICK r = RESULT_ONCLICK::NONE;
   UpdateFocusId(keyId, r);
   return r;

@@ -12,7 +12,6 @@
 namespace ardel::game {
 
 namespace {
-constexpr int32_t kToggle = 195;     // the toggle button
 constexpr int32_t kNameStrip = 72;  // the white strip behind a row's name
 }  // namespace
 
@@ -57,12 +56,11 @@ SubFormChipModelList::SubFormChipModelList() : LayoutScreen(layout::kSubFormChip
 
 // After the shared set-up: the toggle (key 6, NINE_SLICE_11 as nine slices
 // of 74 x 29 from a 30 x 30 source) and search (key 5, RESEARCH 40 x 30)
-// press pictures. The pad's focus starts on the toggle, which the layout
-// draws after the window (it used to come first in the drawing and so in
-// the focus order); the list keeps no row chosen until the player moves.
+// press pictures. No element has the first focus: the pad's first key
+// finds its element by direction (down: the topmost, the list), and the
+// list keeps no row chosen until the player moves.
 bool SubFormChipModelList::Init() {
   const bool result = LayoutScreen::Init();
-  KeyFocus_().firstFocusUid_ = kToggle;
   RegisterKeyImage(KeyID::_6, layout::PACK::WINDOW, Res::RESWINDOW_IMG::NINE_SLICE_11, 74, 29, 0, 0, true, 30, 30,
                    true);
   RegisterKeyImage(KeyID::_5, layout::PACK::GAME, Res::RESGAME_IMG::RESEARCH, 40, 30, 0, 0, false, -1, -1, false);

@@ -157,17 +157,41 @@ TEST_F(MenuTest, TheSaveKeyPushesTheSaveDialogWhichSaves) {
   EXPECT_EQ(saveData->saves, 1);
 }
 
+// The menu's button table: each button's number, its menu type's number
+// (-1 for the four groups), as the table of buttons gives them; the lookup
+// the other way answers each type's button, and none for the types without
+// a button and for numbers outside the types.
 TEST_F(MenuTest, MenuTypesAndButtonsMapBothWays) {
-  for (int32_t id = 0; id <= 26; ++id) {
-    const auto b = static_cast<B>(id);
-    const int32_t type = MenuSub::GetMenuType(b);
-    const bool group = b == B::NONE || b == B::MAIN_1 || b == B::MAIN_4 || b == B::MAIN_2 || b == B::MAIN_3 ||
-                       b == B::MAX;
-    EXPECT_EQ(type == Menu::TYPE::NONE, group) << id;
-    if (!group) EXPECT_EQ(MenuSub::GetButtonId(type), b) << id;
+  struct Row {
+    B button;
+    int32_t id, type;
+  };
+  const Row table[] = {
+      {B::BUILD, 1, 6},          {B::MAIN_1, 2, -1},         {B::TOWN_RANK, 3, 14},      {B::MISSION, 4, 16},
+      {B::REQUEST, 5, 24},       {B::ITEM_LIST, 6, 15},      {B::MAIN_4, 7, -1},         {B::SHOP, 8, 12},
+      {B::STOCK_PRICE, 9, 13},   {B::MEDAL, 10, 19},         {B::TOURIST_INFO, 11, 20},  {B::MAIN_2, 12, -1},
+      {B::TOWN_INFO, 13, 9},     {B::PRECITIZEN_BOOK, 14, 21}, {B::CITIZEN_LIST, 15, 7}, {B::RETIRE_LIST, 16, 18},
+      {B::BUILDING_LIST, 17, 8}, {B::REBUILDING_LIST, 18, 22}, {B::MATCHING_LIST, 19, 23}, {B::MAIN_3, 20, -1},
+      {B::ARDELPLAZA, 21, 1},    {B::SETTINGS, 22, 2},       {B::MANUAL, 23, 3},         {B::HIGH_SCORE, 24, 4},
+      {B::TERMINATE_GAME, 25, 5},
+  };
+  for (const Row& r : table) {
+    EXPECT_EQ(static_cast<int32_t>(r.button), r.id);
+    EXPECT_EQ(MenuSub::GetMenuType(r.button), r.type) << r.id;
+    if (r.type != -1) EXPECT_EQ(MenuSub::GetButtonId(r.type), r.button) << r.type;
   }
-  for (int32_t t : {Menu::TYPE::SAVE, Menu::TYPE::DUMMY, Menu::TYPE::TOWN_REVITALIZATION, Menu::TYPE::OWNER_LIST})
-    EXPECT_EQ(MenuSub::GetButtonId(t), B::NONE) << t;
+  // No button and the end mark have no type.
+  EXPECT_EQ(static_cast<int32_t>(B::NONE), 0);
+  EXPECT_EQ(static_cast<int32_t>(B::MAX), 26);
+  EXPECT_EQ(MenuSub::GetMenuType(B::NONE), -1);
+  EXPECT_EQ(MenuSub::GetMenuType(B::MAX), -1);
+  // SAVE 0, DUMMY 10, TOWN_REVITALIZATION 11, OWNER_LIST 17 and numbers
+  // outside the types have no button.
+  for (int32_t t : {0, 10, 11, 17, -1, 25, 99}) EXPECT_EQ(MenuSub::GetButtonId(t), B::NONE) << t;
+  EXPECT_EQ(Menu::TYPE::SAVE, 0);
+  EXPECT_EQ(Menu::TYPE::DUMMY, 10);
+  EXPECT_EQ(Menu::TYPE::TOWN_REVITALIZATION, 11);
+  EXPECT_EQ(Menu::TYPE::OWNER_LIST, 17);
 }
 
 }  // namespace

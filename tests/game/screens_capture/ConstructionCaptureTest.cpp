@@ -162,10 +162,12 @@ TEST_F(ConstructionCaptureTest, TheBuildMenuOverTheTitle) {
   // The clip areas (108 x 44 at 1, 1 of the 111 x 47 cells), the name strip
   // their top 14 pixels.
   const int32_t roadX = list.x + 1, houseX = list.x + 112, top = list.y + 1, bottom = top + 44;
-  // The road's icon: below the name strip, centred across its cell.
+  // The road's icon: below the name strip, centred across its cell (the
+  // first row, where the focus starts, is chosen: its frame's orange
+  // border runs 3 pixels inside the cell's edges).
   EXPECT_GT(Dark(roadX + 36, top + 14, roadX + 72, bottom), 20);
-  EXPECT_EQ(Dark(roadX + 1, top + 14, roadX + 30, bottom - 1), 0);
-  EXPECT_EQ(Dark(roadX + 78, top + 14, roadX + 107, bottom - 1), 0);
+  EXPECT_EQ(Dark(roadX + 4, top + 14, roadX + 30, bottom - 4), 0);
+  EXPECT_EQ(Dark(roadX + 78, top + 14, roadX + 104, bottom - 4), 0);
   EXPECT_EQ(Dark(roadX + 36, top + 1, roadX + 72, top + 12), 0) << "the icon reaches into the name strip";
   // The house stands on the cell's bottom: its walls and door fill the
   // lowest pixels across the cell's middle.
@@ -218,11 +220,12 @@ TEST_F(ConstructionCaptureTest, TheBuildMenuOverTheTitle) {
   menu.reset();
 }
 
-// As the menu opens, the pad's focus is on the "切替" toggle, which shows
-// whole, beside the search button and clear of the window's list and tabs:
-// its border and caption are drawn, the finger points at it from its left,
-// and no finger is drawn over the tabs; no row is chosen yet.
-TEST_F(ConstructionCaptureTest, TheBuildMenusToggleShowsWithThePadsFingerOnIt) {
+// As the menu opens, the pad's focus is put down from the top, on the
+// list's first row, not on the "切替" toggle: the finger points at the row
+// from its left, and none is drawn beside the toggle or over the tabs. The
+// toggle shows whole beside the search button, below the strip: its border
+// and caption are drawn.
+TEST_F(ConstructionCaptureTest, TheBuildMenusFocusStartsOnTheFirstRowAndTheToggleShowsWhole) {
   static std::shared_ptr<SubFormChipModelListSub> menu;
   Shoot(
       [] {
@@ -237,7 +240,7 @@ TEST_F(ConstructionCaptureTest, TheBuildMenusToggleShowsWithThePadsFingerOnIt) {
   const auto& list = menu->Elem(15);
   const int32_t tx = toggle.x, ty = toggle.y, tw = toggle.drawn.width, th = toggle.drawn.height;
   // Whole on the screen, below the list's strip (17 high at the window's
-  // 190) and not over the list's cells or tabs.
+  // 190) and the list's first three lines.
   EXPECT_GE(tx, 0);
   EXPECT_LE(ty + th, surface::GameView::GetInstance()->GetGameHeight());
   EXPECT_GE(ty, menu->Elem(3).y + 190 + 17);
@@ -265,14 +268,17 @@ TEST_F(ConstructionCaptureTest, TheBuildMenusToggleShowsWithThePadsFingerOnIt) {
   EXPECT_GT(ardel::testing::PixelsIn(p, k, bx + 1, by + 1, bx + 24, by + bh - 1, Hair), 20 * k * k) << "no hair";
   EXPECT_EQ(ardel::testing::PixelsIn(p, k, bx + 24, by, bx + bw, by + bh, Her), 0) << "the secretary under the caption";
   EXPECT_EQ(ardel::testing::PixelsIn(p, k, bx, by + bh, bx + bw, ty + th, Her), 0) << "the secretary below her box";
-  // The finger: its skin left of the toggle, in its height; none over the tabs.
+  // The finger: its skin left of the first row, in its height; none beside
+  // the toggle, none over the tabs.
   const auto Skin = [](int32_t r, int32_t g, int32_t b) { return r > 220 && g > 180 && g < 215 && b > 140 && r - b > 75; };
-  EXPECT_GT(ardel::testing::PixelsIn(p, k, std::max(0, tx - 30), ty, tx, ty + th, Skin), 20) << "no finger";
+  EXPECT_GT(ardel::testing::PixelsIn(p, k, std::max(0, list.x - 30), list.y, list.x, list.y + 47, Skin), 20)
+      << "no finger at the first row";
+  EXPECT_EQ(ardel::testing::PixelsIn(p, k, std::max(0, tx - 30), ty, tx, ty + th, Skin), 0) << "a finger at the toggle";
   EXPECT_EQ(ardel::testing::PixelsIn(p, k, list.x, list.y - 22, list.x + list.drawn.width, list.y, Skin), 0)
       << "a finger over the tabs";
   ASSERT_TRUE(menu->KeyFocus_().RectFocus());
-  EXPECT_EQ(menu->KeyFocus_().RectFocus()->uId_, 195);
-  EXPECT_EQ(menu->List()->SelectedId(), -1) << "a row is chosen at opening";
+  EXPECT_EQ(menu->KeyFocus_().RectFocus()->uId_, SubFormChipModelList::LIST_UID);
+  EXPECT_EQ(menu->List()->KeyFocusId(), 0);
   menu.reset();
 }
 
@@ -319,12 +325,12 @@ TEST_F(ConstructionCaptureTest, TheBuildMenusStripDescribesTheChosenRow) {
   menu.reset();
 }
 
-// Six rows (the road, then the empty house five times) with the second
-// chosen: three full lines of cells and the strip describing the house.
-// The strip stands clear of the cells: no line of them runs on under it or
-// shows between the list and the strip or below the strip, and the third
-// line's prices are drawn whole, as the first line's.
-TEST_F(ConstructionCaptureTest, TheBuildMenusCellsStayClearOfTheStrip) {
+// Eight rows (the road, then the empty house seven times) with the second
+// chosen: four full lines of cells, 188 high, and the strip describing the
+// house where the layout places it, at the window's 190, over the fourth
+// line's lower part (the layout's own overlap); the fourth line's names
+// show above the strip, and no cell shows below the list.
+TEST_F(ConstructionCaptureTest, TheBuildMenuShowsFourLinesUnderItsStrip) {
   static std::shared_ptr<ChoosingMenu> menu;
   Shoot(
       [] {
@@ -333,43 +339,38 @@ TEST_F(ConstructionCaptureTest, TheBuildMenusCellsStayClearOfTheStrip) {
         auto& entries = menu->structChipModelList_[0];
         const auto house = entries.back();
         entries.resize(1);
-        while (entries.size() < 6) entries.push_back(house);
+        while (entries.size() < 8) entries.push_back(house);
         menu->SwitchTab(0);
         menu->KeyFocus_().SetIsShowRect(false);
         return menu;
       },
-      "construction-build-menu-three-lines.png");
+      "construction-build-menu-four-lines.png");
   ASSERT_GE(k, 1) << "nothing was captured";
   ASSERT_TRUE(menu);
   ASSERT_TRUE(menu->viewBottom1_) << "the strip is not shown";
   const auto& list = menu->Elem(SubFormChipModelList::LIST_UID);
   const auto& strip = menu->Elem(100);
-  const auto& toggle = menu->Elem(195);
-  const int32_t sx = strip.x, sy = strip.y, sw = strip.drawn.width, sh = strip.drawn.height;
-  // Anything but the white behind the list: the cells' frames and fills,
-  // their pictures and texts.
-  const auto NotWhite = [](int32_t r, int32_t g, int32_t b) { return r + g + b < 3 * 250; };
-  // Inside the white box behind the list: between the list's last line and
-  // the strip (whose secretary looks a pixel out of its top), and below the
-  // strip (below the secretary's feet) right of the toggle, down to the
-  // box's bottom.
-  const auto& box = menu->Elem(13);
-  const int32_t x0 = std::max(sx, box.x) + 1, x1 = std::min(sx + sw, box.x + box.drawn.width) - 1;
-  EXPECT_GE(sy, list.y + list.drawn.height) << "the list reaches under the strip";
-  EXPECT_EQ(ardel::testing::PixelsIn(p, k, x0, list.y + list.drawn.height + 1, x1, sy - 2, NotWhite), 0)
-      << "a cell between the list and the strip";
-  const int32_t below = std::min(box.y + box.drawn.height, surface::GameView::GetInstance()->GetGameHeight());
-  EXPECT_EQ(ardel::testing::PixelsIn(p, k, toggle.x + toggle.drawn.width + 2, sy + sh + 2, x1, below - 3, NotWhite), 0)
-      << "a cell below the strip";
-  // The prices "100万" of rows 3 and 5 (the right column's second and third
-  // lines) are drawn alike.
-  const auto Price = [&](int32_t row) {
+  EXPECT_EQ(list.drawn.height, 4 * 47);
+  EXPECT_EQ(strip.y, menu->Elem(3).y + 190);
+  EXPECT_FALSE(menu->List()->IsDrawScrollBar()) << "eight rows fit the four lines";
+  // The names "空き家" of rows 6 and 7, the fourth line, inked above the strip.
+  const auto Name = [&](int32_t row) {
     const int32_t x = list.x + 111 * (row % 2) + 1, top = list.y + 47 * (row / 2) + 1;
-    return ardel::testing::PixelsIn(p, k, x + 60, top + 28, x + 107, top + 44,
-                                    [](int32_t r, int32_t g, int32_t b) { return r + g + b < 3 * 170; });
+    return ardel::testing::PixelsIn(p, k, x + 2, top + 1, x + 60, top + 13,
+                                    [](int32_t r, int32_t g, int32_t b) { return r + g + b < 3 * 120; });
   };
-  EXPECT_GT(Price(3), 10 * k * k) << "no price on the second line";
-  EXPECT_EQ(Price(5), Price(3)) << "the third line's price is cut";
+  EXPECT_GT(Name(7), 10 * k) << "no name on the fourth line";
+  EXPECT_EQ(Name(7), Name(3)) << "the fourth line's name is cut";
+  // Below the list, inside the white box behind it, right of the toggle:
+  // nothing but white.
+  const auto& box = menu->Elem(13);
+  const auto& toggle = menu->Elem(195);
+  const auto NotWhite = [](int32_t r, int32_t g, int32_t b) { return r + g + b < 3 * 250; };
+  const int32_t below = std::min(box.y + box.drawn.height, surface::GameView::GetInstance()->GetGameHeight());
+  EXPECT_EQ(ardel::testing::PixelsIn(p, k, toggle.x + toggle.drawn.width + 2, list.y + list.drawn.height + 1,
+                                     list.x + list.drawn.width - 1, below - 3, NotWhite),
+            0)
+      << "a cell below the list";
   menu.reset();
 }
 
