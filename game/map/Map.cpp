@@ -538,9 +538,7 @@ std::vector<std::shared_ptr<Map::Building>> Map::GetYakubaList() {
 std::shared_ptr<Citizen> Map::GetCitizen(const String& citizenId) {
   for (const auto& m : MapList()) {
     if (!m) continue;
-    for (const auto& [id, c] : m->dictionaryCitizenList_) {
-      if (id == citizenId) return c;
-    }
+    if (const auto* c = m->dictionaryCitizenList_.Find(citizenId)) return *c;
   }
   return nullptr;
 }

@@ -19,6 +19,7 @@
 #include "framework/base/Exceptions.h"
 #include "game/data/TownData.h"
 #include "game/map/Building.h"
+#include "game/map/CitizenDictionary.h"
 #include "game/map/MapBase.h"
 #include "game/map/MapChip.h"
 #include "game/map/Rebuilding.h"
@@ -198,7 +199,7 @@ class Map : public MapBase {
   static void ForEachCitizen(Each&& each) {
     for (const auto& m : MapList()) {
       if (!m) continue;
-      for (const auto& e : m->dictionaryCitizenList_) each(e.second);
+      for (const auto& e : std::as_const(m->dictionaryCitizenList_)) each(e.second);
     }
   }
   // The size of GetAllCitizenList, counted without making the list.
@@ -448,7 +449,7 @@ class Map : public MapBase {
 
   // ---- Not saved ----
   std::vector<std::shared_ptr<Building>> cellToBuildings_;
-  std::vector<std::pair<String, std::shared_ptr<Citizen>>> dictionaryCitizenList_;
+  CitizenDictionary dictionaryCitizenList_;
   // Scratch of ForEachAroundBuilding (kept to spare an allocation).
   mutable std::vector<const Building*> aroundScratch_;
   // The residents at home in this town tick (kept to spare an allocation).

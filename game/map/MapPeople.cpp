@@ -246,8 +246,8 @@ void Map::AddTouristNum() {
 }
 
 void Map::AddNewCitizen(Building& house, std::shared_ptr<Citizen> citizen) {
-  for (const auto& [id, c] : dictionaryCitizenList_) {
-    if (id == citizen->id_) throw InvalidOperationException(u"resident " + citizen->id_ + u" is registered already");
+  if (dictionaryCitizenList_.Find(citizen->id_)) {
+    throw InvalidOperationException(u"resident " + citizen->id_ + u" is registered already");
   }
   dictionaryCitizenList_.emplace_back(citizen->id_, citizen);
   house.AddCitizen(std::move(citizen));
@@ -280,7 +280,7 @@ void Map::LeaveCitizen(Citizen& citizen) {
     citizen.friendList_.clear();
   }
   citizen.workBuilding_.reset();
-  std::erase_if(dictionaryCitizenList_, [&](const auto& e) { return e.first == id; });
+  dictionaryCitizenList_.EraseIf([&](const auto& e) { return e.first == id; });
 }
 
 void Map::LeaveHouse(Building& house, const String& citizenId) {

@@ -368,10 +368,32 @@ void Action::GetBuildingList(Psnger& p, int32_t action, int32_t distance, const 
       margin = house->modelData_ ? house->modelData_->size_ : 0;
     }
   }
+  // Whether the reach bounds the choice depends on the walker and the action
+  // alone (work, a sick resident's visit and those neither resident nor
+  // visitor go anywhere), so it is tested first: most buildings of a large
+  // town are out of reach, and every test here only filters.
+  bool limited = distance != -1 && centre.has_value();
+  if (p.type_ == CitizenData::TYPE::CITIZEN) {
+    if (action == A::WORK || (action == A::VISIT && sick)) limited = false;
+  } else if (p.type_ != CitizenData::TYPE::TOURIST) {
+    limited = false;
+  }
+  const int32_t w = map->GetWidthNum(), h = map->GetHeightNum();
+  if (limited && (w <= 0 || h <= 0)) return;  // no cell is in reach
+  const int32_t left = limited ? std::clamp(centre->X - distance - margin, 0, w - 1) : 0;
+  const int32_t top = limited ? std::clamp(centre->Y - distance - margin, 0, h - 1) : 0;
+  const int32_t right = limited ? std::clamp(centre->X + distance, 0, w - 1) : 0;
+  const int32_t bottom = limited ? std::clamp(centre->Y + distance, 0, h - 1) : 0;
   for (const auto& b : map->buildingList_) {
     if (!b || b.get() == exclude || !b->modelData_ || !b->pos_) continue;
     const ChipModelData& t = *b->modelData_;
-    bool limited = distance != -1;
+    if (limited) {
+      const int32_t bx = b->pos_->X, by = b->pos_->Y, size = t.size_;
+      const bool covers = centre->X <= bx && centre->X >= bx - size && centre->Y <= by && centre->Y >= by - size;
+      if (covers) continue;
+      if (bx < left || by < top || bx - size > right || by - size > bottom) continue;
+      if (map->GetChip(bx, by).location_ != -1) continue;
+    }
     if (p.type_ == CitizenData::TYPE::TOURIST) {
       if (action == A::PREVIEW) {
         if (!t.IsModelCategory(ChipModelData::CATEGORY::EMPTY_HOUSE) || !b->IsEmpty() || b->IsPreCitizenOver()) {
@@ -393,7 +415,6 @@ void Action::GetBuildingList(Psnger& p, int32_t action, int32_t distance, const 
     } else if (p.type_ == CitizenData::TYPE::CITIZEN) {
       if (action == A::WORK) {
         if (!b->IsWorker(p.citizenId_) || Contains(b->workHistory_, p.citizenId_)) continue;
-        limited = false;
       } else if (action == A::VISIT) {
         if (!b->IsBuilding() || !t.IsPossibleVisit() || !citizen || Chemistry(t, p, *citizen) == 0 ||
             b->IsWeddingHall()) {
@@ -408,7 +429,6 @@ void Action::GetBuildingList(Psnger& p, int32_t action, int32_t distance, const 
         if (p.chainNum_ == 0 && !t.IsModelClassification(ChipModelData::CLASSIFICATION::REST)) continue;
         const bool pharmacy = t.IsModelCategory(ChipModelData::CATEGORY::PHARMACY);
         if (sick != pharmacy) continue;
-        if (sick) limited = false;
       } else if (action == A::OUT) {
         if (!b->IsPTransport()) continue;
       } else if (action == A::RECRUIT) {
@@ -418,22 +438,8 @@ void Action::GetBuildingList(Psnger& p, int32_t action, int32_t distance, const 
         }
         if (check && Requests::GetRecruitSuccessRate(*citizen, Citizen::RECRUIT_TYPE::AUTO, *b) == 0) continue;
       }
-    } else {
-      limited = false;
     }
     if (check && map->IsClose(*b)) continue;
-    if (limited && centre) {
-      const int32_t bx = b->pos_->X, by = b->pos_->Y, size = t.size_;
-      const bool covers = centre->X <= bx && centre->X >= bx - size && centre->Y <= by && centre->Y >= by - size;
-      if (covers) continue;
-      const int32_t w = map->GetWidthNum(), h = map->GetHeightNum();
-      const int32_t left = std::clamp(centre->X - distance - margin, 0, w - 1);
-      const int32_t top = std::clamp(centre->Y - distance - margin, 0, h - 1);
-      const int32_t right = std::clamp(centre->X + distance, 0, w - 1);
-      const int32_t bottom = std::clamp(centre->Y + distance, 0, h - 1);
-      if (bx < left || by < top || bx - size > right || by - size > bottom) continue;
-      if (map->GetChip(bx, by).location_ != -1) continue;
-    }
     list.push_back(b);
   }
 }

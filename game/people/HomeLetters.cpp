@@ -71,11 +71,13 @@ bool Home::ReadLetter(Psnger& p, Citizen& r, MapBuilding& house) {
 
 std::shared_ptr<MapBuilding> Home::GetReserveBuilding(const Psnger& p) {
   if (!p.map_) return nullptr;
+  // The first open building holding a place for them (whether it is open
+  // is asked only of those that hold one).
   for (const auto& b : p.map_->buildingList_) {
-    if (!b || p.map_->IsClose(*b)) continue;
-    for (const auto& q : b->reserveQueueList_) {
-      if (q && q->citizenId_ == p.citizenId_) return b;
-    }
+    if (!b) continue;
+    const bool holds = std::any_of(b->reserveQueueList_.begin(), b->reserveQueueList_.end(),
+                                   [&](const std::shared_ptr<MapQueue>& q) { return q && q->citizenId_ == p.citizenId_; });
+    if (holds && !p.map_->IsClose(*b)) return b;
   }
   return nullptr;
 }

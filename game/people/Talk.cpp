@@ -57,12 +57,13 @@ bool Talk::IsPossibleTalk(const Psnger& p, const Psnger& other) {
   // someone who holds a place there too.
   if (p.map_) {
     for (const auto& b : p.map_->buildingList_) {
-      if (!b || p.map_->IsClose(*b)) continue;
+      if (!b) continue;
       const auto holds = [&](const String& who) {
         return std::any_of(b->reserveQueueList_.begin(), b->reserveQueueList_.end(),
                            [&](const std::shared_ptr<MapQueue>& q) { return q && q->citizenId_ == who; });
       };
-      if (holds(r->id_)) return !holds(id);
+      // Whether it is open is asked only of those holding their place.
+      if (holds(r->id_) && !p.map_->IsClose(*b)) return !holds(id);
     }
   }
   return true;

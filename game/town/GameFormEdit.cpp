@@ -356,7 +356,7 @@ void GameForm::_restoreBkHouse(std::shared_ptr<BackupHouse> bkHouse, const POS& 
     for (const auto& c : house->citizenList_) {
       if (c == nullptr) continue;
       Resident::Reset(*c);
-      std::erase_if(map.dictionaryCitizenList_, [&](const auto& e) { return e.first == c->id_; });
+      map.dictionaryCitizenList_.EraseIf([&](const auto& e) { return e.first == c->id_; });
       map.dictionaryCitizenList_.emplace_back(c->id_, c);
       map.AddPsnger(CitizenData::TYPE::CITIZEN, CitizenData::CATEGORY::NONE, c->data_ ? c->data_->id_ : -1, c->id_,
                     c->age_, pos, c, nullptr);

@@ -2,7 +2,9 @@
 // and the map's two save passes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <tuple>
+#include <utility>
 
 #include "tests/game/map/MapFixture.h"
 
@@ -237,6 +239,81 @@ TEST(TownQueriesTest, EachResidentOfEveryMapIsSeenOnceAndNoneWhoLeft) {
   EXPECT_EQ(seen, (std::vector<std::shared_ptr<Citizen>>{people[1], people[2]}));
   EXPECT_EQ(Map::GetAllCitizenList(), seen);
   EXPECT_EQ(Map::GetAllCitizenCount(), 2);
+}
+
+}  // namespace
+}  // namespace ardel::game::testing
+
+namespace ardel::game::testing {
+namespace {
+
+// Map::GetCitizen answers what a walk of the maps' resident lists from their
+// start answers (the first entry of the id in the first map holding it),
+// after every kind of change of a list, made through the map or on the list
+// itself, each change following look-ups that built the index.
+TEST(CitizenLookupTest, AnswersTheFirstEntryOfTheIdAfterEveryChangeOfTheLists) {
+  LoadTypes();
+  ScopedService<MapServices> services;
+  auto map = StartMap(Layout(6, 6));
+  auto second = std::make_shared<Map>();
+  AppData::GetInstance().mapList_.push_back(second);
+  std::vector<std::shared_ptr<Citizen>> people;
+  for (const char16_t* id : {u"a", u"b", u"c", u"a", u"e", u"f"}) {
+    auto c = std::make_shared<Citizen>();
+    c->id_ = id;
+    people.push_back(c);
+  }
+  // The answer of a walk from the start.
+  const auto walk = [&](const String& id) -> std::shared_ptr<Citizen> {
+    for (const auto& m : AppData::GetInstance().mapList_) {
+      for (const auto& [key, c] : std::as_const(m->dictionaryCitizenList_)) {
+        if (key == id) return c;
+      }
+    }
+    return nullptr;
+  };
+  const std::vector<String> ids = {u"a", u"b", u"c", u"e", u"f", u"x"};
+  using Change = std::function<void(CitizenDictionary&, CitizenDictionary&)>;
+  const std::vector<std::pair<const char*, Change>> changes = {
+      {"appended", [&](CitizenDictionary& l, CitizenDictionary&) { l.emplace_back(u"a", people[0]); }},
+      {"appended, same id", [&](CitizenDictionary& l, CitizenDictionary&) { l.emplace_back(u"a", people[3]); }},
+      {"pushed", [&](CitizenDictionary& l, CitizenDictionary&) { l.push_back({u"b", people[1]}); }},
+      {"on the second map", [&](CitizenDictionary&, CitizenDictionary& o) { o.emplace_back(u"c", people[2]); }},
+      {"first erased", [&](CitizenDictionary& l, CitizenDictionary&) { l.erase(l.begin()); }},
+      {"erased by id", [&](CitizenDictionary& l, CitizenDictionary&) {
+         l.EraseIf([](const auto& e) { return e.first == u"b"; });
+       }},
+      {"assigned", [&](CitizenDictionary& l, CitizenDictionary&) { l = {{u"e", people[4]}, {u"f", people[5]}}; }},
+      {"an entry replaced in place, same length",
+       [&](CitizenDictionary& l, CitizenDictionary&) { l.begin()->second = people[1]; }},
+      {"an id changed in place", [&](CitizenDictionary& l, CitizenDictionary&) { l[1].first = u"b"; }},
+      {"erased and appended, same length", [&](CitizenDictionary& l, CitizenDictionary&) {
+         l.erase(l.begin());
+         l.emplace_back(u"a", people[0]);
+       }},
+      {"cleared", [&](CitizenDictionary& l, CitizenDictionary&) { l.clear(); }},
+      {"the second map's moved to the first", [&](CitizenDictionary& l, CitizenDictionary& o) {
+         l = o;
+         o.clear();
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    for (const String& id : ids) (void)Map::GetCitizen(id);  // the index built
+    change(map->dictionaryCitizenList_, second->dictionaryCitizenList_);
+    for (const String& id : ids) {
+      EXPECT_EQ(Map::GetCitizen(id), walk(id)) << what << ": " << id.ToUtf8();
+    }
+  }
+  // A resident who came through the map is found; one who left is not.
+  map->dictionaryCitizenList_.clear();
+  map->Build(POS(2, 2), 2, ids::HOUSE, false, 0, 0, false, true);
+  auto house = map->FindBuilding(2, 2);
+  ASSERT_TRUE(house);
+  map->AddNewCitizen(*house, people[4]);
+  EXPECT_EQ(Map::GetCitizen(u"e"), people[4]);
+  EXPECT_THROW(map->AddNewCitizen(*house, people[4]), InvalidOperationException);
+  map->LeaveCitizen(*people[4]);
+  EXPECT_EQ(Map::GetCitizen(u"e"), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,209 @@
+// How the town's logic frame grows with the town: a road grid (a road on
+// every fourth row and column) of 96 x 96 cells, the largest a map layout
+// holds, with 150 residents in houses of four and 300 buildings (the houses
+// and cafes), then twice and four times the town on the same grid (300 and
+// 600 residents, 600 and 1,200 buildings). The houses stand on whole blocks
+// and the cafes on the blocks' edge cells, spread evenly over the grid, each
+// placed only where no building stands (the town screen's test over the
+// footprint). Each town is checked before it is timed: its residents with a
+// walker each, its buildings, no cell under two buildings. It lives a game
+// day to settle, then a measured day of logic frames (one logic pass, the
+// frame's updates and the pop-up notices, as LifeDayBench's frame) on one
+// core. Reports frames a second at each size and the growth exponent from 1x
+// to 4x (log of the time ratio over log 4; 1 is linear). Goals: at least
+// 4,000 frames a second at 1x, an exponent of at most 1.05. The game's
+// generator starts from one seed, so each run lives the same days.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "bench/PeerRatio.h"
+#include "bench/game/data/BundledTables.h"
+#include "bench/game/map/BenchTown.h"
+#include "bench/game/state/BundledGame.h"
+#include "bench/game/state/ScratchStore.h"
+#include "tests/game/town_pixels/BuiltPacks.h"
+#include "framework/base/Service.h"
+#include "game/data/LibRandom.h"
+#include "game/map/Map.h"
+#include "game/map/MapSavePasses.h"
+#include "game/map/MapTownServices.h"
+#include "game/people/PeopleMapServices.h"
+#include "game/state/AppData.h"
+#include "game/state/PopUp.h"
+#include "game/state/TownDriver.h"
+#include "game/state/services/SavePassServices.h"
+#include "game/state/services/TownServices.h"
+
+namespace town_logic_growth_bench {
+
+namespace {
+
+using namespace ardel;
+using namespace ardel::game;
+
+constexpr int32_t kHouseModel = 1001, kCafeModel = 3000;
+constexpr int32_t kBaseResidents = 150, kBaseBuildings = 300;
+constexpr int32_t kDay = 13 * 200;
+constexpr int64_t kSeed = 49;
+
+// The grid's side: a multiple of 4, so that it ends on a road.
+constexpr int32_t kGridSide = 96;
+
+struct KeptGuidSource {
+  std::function<void(String&)> saved = Map::GuidSource();
+  ~KeptGuidSource() { Map::GuidSource() = std::move(saved); }
+};
+
+// No building stands on the footprint of a building of `size` on base
+// (x, y), and each of its cells is grass inside the map.
+bool FreeFootprint(Map& map, int32_t x, int32_t y, int32_t size) {
+  if (!map.GetBuildingList(POS(x, y), size).empty()) return false;
+  for (int32_t i = 0; i <= size; ++i) {
+    for (int32_t j = 0; j <= size; ++j) {
+      const int32_t cx = x - j, cy = y - i;
+      if (!map.CheckLot(cx, cy)) return false;
+      const MapChip& chip = map.GetChip(cx, cy);
+      if (chip.modelID_ != ardel::bench::GRASS || chip.topModelID_ != -1) return false;
+    }
+  }
+  return true;
+}
+
+// The town of `scale`: a new game whose map is the road grid, its houses and
+// cafes spread evenly over the grid's blocks, four residents moving into each
+// house with a walker each, starting at home.
+Map& BuildTown(int32_t scale) {
+  LibRandom::SetRandSeed(kSeed);
+  ardel::bench::LoadBundledTables();
+  AppData& app = AppData::Create();
+  app.NewGame(0, false);
+  const int32_t n = kGridSide;
+  auto shared = std::make_shared<Map>();
+  app.mapList_.push_back(shared);
+  shared->Init(nullptr, ardel::bench::RoadNetwork(n));
+  Map& map = *shared;
+  const int32_t residents = kBaseResidents * scale, buildings = kBaseBuildings * scale;
+  const int32_t houses = (residents + 3) / 4, cafes = buildings - houses;
+  const int32_t blocksSide = n / 4, blocks = blocksSide * blocksSide;
+  auto& people = *Service<MapServices>::Get();
+  int32_t housesPlaced = 0, cafesPlaced = 0, moved = 0;
+  // Cafes up to `want` on the edge cells of the block ending at (bx, by)
+  // (every cell but the middle one touches a road).
+  const auto placeCafes = [&](int32_t bx, int32_t by, int64_t want) {
+    for (int32_t cell = 0; cell < 9 && cafesPlaced < want; ++cell) {
+      if (cell == 4) continue;
+      const int32_t x = bx - 2 + cell % 3, y = by - 2 + cell / 3;
+      if (!FreeFootprint(map, x, y, 0)) continue;
+      map.Build(POS(x, y), 0, kCafeModel, false, 0, 0, false, true);
+      ++cafesPlaced;
+    }
+  };
+  for (int32_t k = 0; k < blocks; ++k) {
+    // The block's cells are (bx - 2 .. bx, by - 2 .. by).
+    const int32_t bx = 4 * (k % blocksSide) + 3, by = 4 * (k / blocksSide) + 3;
+    const int64_t wantHouses = static_cast<int64_t>(k + 1) * houses / blocks;
+    if (housesPlaced < wantHouses) {
+      if (!FreeFootprint(map, bx, by, 2)) continue;
+      map.Build(POS(bx, by), 2, kHouseModel, false, 0, 0, false, true);
+      auto house = map.FindBuilding(bx, by);
+      if (!house) continue;
+      ++housesPlaced;
+      for (int32_t r = 0; r < 4 && moved < residents; ++r, ++moved) {
+        const String id = Map::GetNewCitizenId();
+        auto c = people.NewCitizen(r % 2, CitizenData::AGE::ADULT, id, String());
+        map.AddNewCitizen(*house, c);
+        map.AddPsnger(CitizenData::TYPE::CITIZEN, CitizenData::CATEGORY::NONE, r % 2, id, CitizenData::AGE::ADULT,
+                      POS(bx, by), c, nullptr);
+      }
+      continue;
+    }
+    placeCafes(bx, by, static_cast<int64_t>(k + 1) * cafes / blocks);
+  }
+  // Those a house block kept from the last blocks.
+  for (int32_t k = blocks - 1; k >= 0 && cafesPlaced < cafes; --k) {
+    placeCafes(4 * (k % blocksSide) + 3, 4 * (k / blocksSide) + 3, cafes);
+  }
+  app.SetSysSaveI(AppData::SYSSAVEI_AUTO_SAVE, 0);
+  return map;
+}
+
+void LiveFrame(TownDriver& driver) {
+  driver.Pass(true);
+  driver.Frame();
+  PopUp::UpdatePopUp();
+}
+
+// The CPU nanoseconds of a measured day of the town of `scale`, or an empty
+// text's opposite: the fault that kept it from being timed.
+std::string TimeTown(int32_t scale, int64_t& dayNs) {
+  Map& map = BuildTown(scale);
+  if (const std::string fault = ardel::bench::OverlappingBuildings(map); !fault.empty()) return fault;
+  const int32_t residents = kBaseResidents * scale, buildings = kBaseBuildings * scale;
+  if (static_cast<int32_t>(Map::GetAllCitizenList().size()) != residents ||
+      static_cast<int32_t>(map.psnger_.size()) != residents) {
+    return "the " + std::to_string(scale) + "x town lacks its residents' walkers";
+  }
+  if (static_cast<int32_t>(map.buildingList_.size()) != buildings) {
+    return "the " + std::to_string(scale) + "x town has " + std::to_string(map.buildingList_.size()) +
+           " buildings, not " + std::to_string(buildings);
+  }
+  TownDriver driver;
+  for (int32_t i = 0; i < kDay; ++i) LiveFrame(driver);
+  const int64_t from = ardel::bench::ThreadCpuNs();
+  for (int32_t i = 0; i < kDay; ++i) LiveFrame(driver);
+  dayNs = ardel::bench::ThreadCpuNs() - from;
+  if (static_cast<int32_t>(Map::GetAllCitizenList().size()) < residents / 2) {
+    return "the " + std::to_string(scale) + "x town lost most of its residents while timed";
+  }
+  return {};
+}
+
+void BM_TownLogicGrowth(benchmark::State& state) {
+  ardel::bench::ScratchStore store("townlogicgrowth");
+  auto packs = ardel::testing::LoadWalkerPacks(ARDEL_GAME_DATA_DIR);
+  if (!packs) {
+    state.SkipWithError("the built packs are missing");
+    return;
+  }
+  ScopedService<LayoutResourceServices> packScope(packs);
+  InstallMapSavePasses();
+  MapTownServices::Install();
+  Service<MapServices>::Install(std::make_shared<PeopleMapServices>());
+  KeptGuidSource guids;
+  Map::GuidSource() = [guid = 0](String& id) mutable { Map::WriteAsciiId(id, "life-" + std::to_string(++guid)); };
+  int64_t ns[3] = {0, 0, 0};
+  for (auto _ : state) {
+    for (int32_t i = 0; i < 3; ++i) {
+      if (const std::string fault = TimeTown(1 << i, ns[i]); !fault.empty()) {
+        state.SkipWithError(fault.c_str());
+        break;
+      }
+    }
+  }
+  if (ns[0] > 0 && ns[2] > 0) {
+    const auto fps = [](int64_t dayNs) { return kDay * 1e9 / static_cast<double>(dayNs); };
+    state.counters["frames/s_1x"] = fps(ns[0]);
+    state.counters["frames/s_2x"] = fps(ns[1]);
+    state.counters["frames/s_4x"] = fps(ns[2]);
+    state.counters["ratio_2x"] = static_cast<double>(ns[1]) / static_cast<double>(ns[0]);
+    state.counters["ratio_4x"] = static_cast<double>(ns[2]) / static_cast<double>(ns[0]);
+    state.counters["exponent"] = std::log(static_cast<double>(ns[2]) / static_cast<double>(ns[0])) / std::log(4.0);
+  }
+  Service<MapServices>::Install(nullptr);
+  Service<TownServices>::Install(nullptr);
+  Service<SavePassServices>::Install(nullptr);
+}
+BENCHMARK(BM_TownLogicGrowth)->Unit(benchmark::kMillisecond)->Iterations(1);
+ARDEL_GAME_GOAL(BM_TownLogicGrowth, "town logic, 150 residents, 300 buildings, frames a second, one core",
+                ::ardel::bench::Goal::CounterAtLeast, 4000, "frames/s_1x");
+[[maybe_unused]] const bool kTownLogicExponentGoal =
+    ::ardel::bench::GameGoal("BM_TownLogicGrowth", "town logic, growth exponent 1x to 4x",
+                             ::ardel::bench::Goal::CounterAtMost, 1.05, "exponent");
+
+}  // namespace
+
+}  // namespace town_logic_growth_bench
