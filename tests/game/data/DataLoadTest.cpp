@@ -67,14 +67,17 @@ TEST(DataLoad, RecordsSitAtTheirIdsAndCompactedTablesLoseTheGaps) {
 
 TEST(DataLoad, PerTypeIndexesOfBuildingTypes) {
   testing::LoadBundled();
-  // The bundled set's lists hold 10 grounds, 2 houses, 2 buildings of 1x1.
+  // The bundled set's lists hold 10 grounds, 8 houses (an empty and a lived-in
+  // one of each size), buildings of every size.
   const auto& lists = ChipModelData::typeDataList_();
   ASSERT_EQ(lists.size(), 21u);
-  EXPECT_EQ(lists[ChipModelData::TYPE::HOUSE].size(), 2u);
+  EXPECT_EQ(lists[ChipModelData::TYPE::HOUSE].size(), 8u);
+  EXPECT_EQ(lists[ChipModelData::TYPE::BUILDING_4x4].size(), 4u);
+  EXPECT_EQ(&ChipModelData::GetData(6003), lists[ChipModelData::TYPE::BUILDING_4x4][3].get());
   EXPECT_EQ(ChipModelData::GetData(1001).name_, u"住宅");
   EXPECT_EQ(&ChipModelData::GetData(1001), lists[1][1].get());
   EXPECT_EQ(lists[13].size(), 0u);
-  EXPECT_THROW(ChipModelData::GetData(1002), MasterDataException);
+  EXPECT_THROW(ChipModelData::GetData(1008), MasterDataException);
   EXPECT_THROW(ChipModelData::GetData(-1), MasterDataException);
   EXPECT_THROW(ChipModelData::GetData(21000), MasterDataException);
 }

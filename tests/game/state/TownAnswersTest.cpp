@@ -119,6 +119,13 @@ TEST_F(TownAnswersTest, ConditionRowsReadTheTownAndTheBuildingTypeRecords) {
   // Every type with levels at its top: the house too.
   EXPECT_FALSE(Term({T::AllBuildingLvMax}));
   Model(kHouse)->SetLevel(Data::GetInstance().buildingLevelData().Slots().back());
+  // The other types with levels, one at a time: each held below its top
+  // keeps the row from passing.
+  for (const auto& m : AppData::GetInstance().chipModelList_) {
+    if (!m || !m->data_ || !m->data_->hasLevel_ || m->IsLevelMax()) continue;
+    EXPECT_FALSE(Term({T::AllBuildingLvMax})) << "type " << m->data_->id_ << " is below its top";
+    m->SetLevel(Data::GetInstance().buildingLevelData().Slots().back());
+  }
   EXPECT_TRUE(Term({T::AllBuildingLvMax}));
 }
 
