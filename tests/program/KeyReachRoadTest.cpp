@@ -71,7 +71,11 @@ TEST_F(KeyReachRoadTest, EveryElementOfTheLandedScreensIsReachedByTheKeysFromThe
          all.insert("148");  // the search button
          return all;
        },
-       {R, D, R, L, U, L, R, U, L, L, R, R, R, R, D, D}},
+       // Through the first tab's five rows (two lines of two, one of one) as
+       // a snake, down off the last line to the tabs, up to the toggle and
+       // the search button, through the tabs, and into the last tab's list
+       // and back up onto its tab.
+       {R, D, L, D, D, R, L, U, L, R, U, L, L, R, R, R, R, D, U}},
       {u"SubFormBuildingRoadSub",
        [](SubFormEx& s) {
          auto& road = dynamic_cast<SubFormBuildingRoad&>(s);
