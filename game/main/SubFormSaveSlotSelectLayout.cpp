@@ -52,7 +52,9 @@ constexpr Element kRows[] = {
      .anchor = 33, .color = kGrey, .inBox = true},
     {.uid = 9, .kind = KIND::TEXT, .parent = 13, .place = PLACE::TOP_CENTRE, .dx = 56, .dy = 37, .width = 96,
      .height = 18, .text = u"<0>万", .args = {{F::MONEY_TEXT}}, .fontSize = 12, .anchor = 36, .inBox = true},
-    {.uid = 52, .kind = KIND::SPRITE, .parent = 13, .dx = 125, .dy = 4, .width = 20, .height = 20, .pack = PACK::GAME,
+    // The rank icon's 20 x 20 box has its corner at (125, 4); its frames
+    // stand centred on the sprite's point, so the point is the box's middle.
+    {.uid = 52, .kind = KIND::SPRITE, .parent = 13, .dx = 125 + 10, .dy = 4 + 10, .width = 20, .height = 20, .pack = PACK::GAME,
      .sebId = EntryRes::GAME_SEB::ICON_TOWN_RANK, .frameRef = {F::TOWN_RANK}},
     {.uid = 54, .kind = KIND::TEXT, .parent = 13, .dx = 125 + 19, .dy = 4, .width = 71, .height = 18,
      .text = u"<0>", .args = {{F::TOWN_RANK_NAME}}, .fontSize = 10, .anchor = 36, .inBox = true},

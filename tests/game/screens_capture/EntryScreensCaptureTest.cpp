@@ -1,6 +1,7 @@
 // The screens between the title and the town in the running program
 // (headless host, real packs and fonts), kept beside the build's data to be
-// looked at: the slot list (save-slots.png), whose empty slots' "はじめから"
+// looked at: the slot list (save-slots.png; with a used slot, whose rank icon
+// stands whole in its box, save-slots-used.png), whose empty slots' "はじめから"
 // buttons carry a white caption on a dark fill, and the new game's set-up
 // page (new-game-setup.png), whose pickers of the first resident and its
 // personality show an arrow at each end, pointing the way the half steps,
@@ -152,6 +153,43 @@ TEST_F(EntryScreensCaptureTest, AnEmptySlotsStartButtonShowsItsWhiteCaptionOnADa
   EXPECT_GT(caption.letters, 20 * k * k) << "no caption";
   ASSERT_GT(caption.ground, 0);
   EXPECT_LT(caption.GroundLight(), 170) << "the white caption stands on a pale fill";
+}
+
+// The slot list with its first slot in use (the second empty).
+class UsedSlotList : public SubFormSaveSlotSelectSub {
+ public:
+  UsedSlotList() {
+    isEmpty_[0] = false;
+    saveName_[0] = u"かもめ島";
+    moneyText_[0] = u"735";
+    townRank_[0] = 0;
+    townRankName_[0] = u"村";
+  }
+};
+
+// A used slot's town-rank icon stands whole in its 20 x 20 box at (125, 4)
+// of the slot: both halves of the box hold the icon (its top half was cut
+// off by the row's top edge, the icon centred on the box's corner).
+TEST_F(EntryScreensCaptureTest, AUsedSlotsRankIconStandsWholeInItsBox) {
+  const auto slots = ShotOf<UsedSlotList>([] { return SubForm::Create<UsedSlotList>(); }, "save-slots-used.png");
+  ASSERT_TRUE(slots);
+  const auto& p = p_;
+  const int32_t k = k_;
+  const auto& slot = slots->Elem(13);
+  ASSERT_GT(slot.y, 0) << "no used slot was drawn";
+  // The slot's fill beside the box, and the pixels of each half of the box
+  // that differ from it.
+  const int32_t i = static_cast<int32_t>(p.Offset((slot.x + 112) * k, (slot.y + 14) * k));
+  const int32_t fr = static_cast<uint8_t>(p.data[i]), fg = static_cast<uint8_t>(p.data[i + 1]),
+                fb = static_cast<uint8_t>(p.data[i + 2]);
+  const auto Icon = [&](int32_t r, int32_t g, int32_t b) {
+    return std::abs(r - fr) > 40 || std::abs(g - fg) > 40 || std::abs(b - fb) > 40;
+  };
+  const int32_t x0 = slot.x + 125, y0 = slot.y + 4;
+  const int32_t top = ardel::testing::PixelsIn(p, k, x0, y0, x0 + 20, y0 + 10, Icon);
+  const int32_t bottom = ardel::testing::PixelsIn(p, k, x0, y0 + 10, x0 + 20, y0 + 20, Icon);
+  EXPECT_GT(top, 40 * k * k) << "the icon's top is cut off";
+  EXPECT_GT(bottom, 40 * k * k) << "no icon in the box's lower half";
 }
 
 TEST_F(EntryScreensCaptureTest, EachPickerShowsItsTwoArrowsPointingOutwardsBesideTheBar) {
