@@ -191,7 +191,11 @@ int32_t SdlHost::Run(stage::ui::IApplication& app) {
     frameTyped_.swap(typed_);
     typed_.clear();
     order.RunFrame();
-    if (!options_.headless) backend_->Present();
+    if (!options_.headless) {
+      backend_->Present();
+    } else if (options_.pacedHeadless && !options_.fixedStep) {
+      backend_->EndUnpresentedFrame();
+    }
     if (options_.fixedStep) {
       app.HostSettle();
       java::lang::JSystem::AdvanceSteppedClock(1000 / std::max(1, targetFps_));
