@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -742,14 +743,22 @@ Letterbox Letterbox::Fit(int32_t pictureWidth, int32_t pictureHeight, int32_t wi
   return box;
 }
 
-void GlRenderBackend::EndUnpresentedFrame() {
+void GlRenderBackend::EndUnpresentedFrame(const std::function<void()>& whileWaiting) {
   context_->MakeCurrent();
   // A driver that draws on threads of its own queues every frame it is
   // given; without a presentation to wait on, the queue would grow by each
   // frame drawn faster than the driver draws, and the next read of a
   // picture in use would wait for all of it.
   if (impl_->frameFence) {
-    glClientWaitSync(impl_->frameFence, GL_SYNC_FLUSH_COMMANDS_BIT, 1'000'000'000);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    GLenum state = glClientWaitSync(impl_->frameFence, GL_SYNC_FLUSH_COMMANDS_BIT, 0);
+    while (state == GL_TIMEOUT_EXPIRED && std::chrono::steady_clock::now() < until) {
+      if (whileWaiting) {
+        whileWaiting();
+        context_->MakeCurrent();
+      }
+      state = glClientWaitSync(impl_->frameFence, 0, whileWaiting ? 0 : 1'000'000);
+    }
     glDeleteSync(impl_->frameFence);
     impl_->frameFence = nullptr;
   }

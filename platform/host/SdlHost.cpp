@@ -194,7 +194,9 @@ int32_t SdlHost::Run(stage::ui::IApplication& app) {
     if (!options_.headless) {
       backend_->Present();
     } else if (options_.pacedHeadless && !options_.fixedStep) {
-      backend_->EndUnpresentedFrame();
+      // While the driver draws, the UI thread's queue is served (a loader
+      // waiting on it goes on), as in the frame's spare time.
+      backend_->EndUnpresentedFrame([&app] { app.HostIdle(1); });
     }
     if (options_.fixedStep) {
       app.HostSettle();
