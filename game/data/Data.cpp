@@ -18,9 +18,8 @@ class ArchiveSource : public TableSource {
  public:
   explicit ArchiveSource(const stage::util::JarInflater& archive) : archive_(archive) {}
   std::optional<std::string> Read(const char* name) const override {
-    const String n = String::FromUtf8(name);
-    if (!archive_.Exist(n)) return std::nullopt;
-    const ByteArray bytes = archive_.GetData(n);
+    // One lookup: a name the archive lacks reads as absent.
+    const ByteArray bytes = archive_.GetData(String::FromUtf8(name));
     if (bytes == nullptr) return std::nullopt;
     return std::string(reinterpret_cast<const char*>(bytes.data()), static_cast<size_t>(bytes.Length()));
   }

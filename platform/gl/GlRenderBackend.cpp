@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -423,6 +424,8 @@ struct GlRenderBackend::Impl {
   GLuint streamBuffer = 0;
   std::size_t streamCapacity = 0;
   std::shared_ptr<GlBackendTexture> white;
+  // The fence after the last unpresented frame's drawing.
+  GLsync frameFence = nullptr;
 
   GLuint CurrentFramebuffer() const { return CurrentTarget().Framebuffer(); }
   GlTarget& CurrentTarget() const { return target ? static_cast<GlTarget&>(*target) : *screen; }
@@ -550,6 +553,7 @@ GlRenderBackend::GlRenderBackend(const GlContextOptions& options) : impl_(std::m
 
 GlRenderBackend::~GlRenderBackend() {
   context_->MakeCurrent();
+  if (impl_->frameFence) glDeleteSync(impl_->frameFence);
   glDeleteVertexArrays(1, &impl_->streamArray);
   glDeleteBuffers(1, &impl_->streamBuffer);
   impl_.reset();
@@ -737,6 +741,29 @@ Letterbox Letterbox::Fit(int32_t pictureWidth, int32_t pictureHeight, int32_t wi
   box.x = (windowWidth - box.width) / 2;
   box.y = (windowHeight - box.height) / 2;
   return box;
+}
+
+void GlRenderBackend::EndUnpresentedFrame(const std::function<void()>& whileWaiting) {
+  context_->MakeCurrent();
+  // A driver that draws on threads of its own queues every frame it is
+  // given; without a presentation to wait on, the queue would grow by each
+  // frame drawn faster than the driver draws, and the next read of a
+  // picture in use would wait for all of it.
+  if (impl_->frameFence) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    GLenum state = glClientWaitSync(impl_->frameFence, GL_SYNC_FLUSH_COMMANDS_BIT, 0);
+    while (state == GL_TIMEOUT_EXPIRED && std::chrono::steady_clock::now() < until) {
+      if (whileWaiting) {
+        whileWaiting();
+        context_->MakeCurrent();
+      }
+      state = glClientWaitSync(impl_->frameFence, 0, whileWaiting ? 0 : 1'000'000);
+    }
+    glDeleteSync(impl_->frameFence);
+    impl_->frameFence = nullptr;
+  }
+  impl_->frameFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();
 }
 
 void GlRenderBackend::Present() {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "framework/graphics/backend/IRenderBackend.h"
@@ -58,6 +59,11 @@ class GlRenderBackend : public stage::ui::backend::IRenderBackend {
   std::vector<uint8_t> ReadPixels(int32_t x, int32_t y, int32_t width, int32_t height) override;
   std::array<int32_t, 4> ChangedColour(const std::shared_ptr<stage::ui::backend::IRenderTarget>& target) const override;
   void Present() override;
+  // The end of a frame that is not presented (a headless run): at most one
+  // frame's drawing stays queued in the driver, as a window's presentation
+  // keeps it. Waits for the frame before this one to be drawn (at most a
+  // second), running `whileWaiting` between its looks.
+  void EndUnpresentedFrame(const std::function<void()>& whileWaiting = {});
 
   // The screen itself, whatever target draws are going to.
   // Clears the screen's colour (components clamped to 0..1, NaN as 0) and,

@@ -191,7 +191,13 @@ int32_t SdlHost::Run(stage::ui::IApplication& app) {
     frameTyped_.swap(typed_);
     typed_.clear();
     order.RunFrame();
-    if (!options_.headless) backend_->Present();
+    if (!options_.headless) {
+      backend_->Present();
+    } else if (options_.pacedHeadless && !options_.fixedStep) {
+      // While the driver draws, the UI thread's queue is served (a loader
+      // waiting on it goes on), as in the frame's spare time.
+      backend_->EndUnpresentedFrame([&app] { app.HostIdle(1); });
+    }
     if (options_.fixedStep) {
       app.HostSettle();
       java::lang::JSystem::AdvanceSteppedClock(1000 / std::max(1, targetFps_));

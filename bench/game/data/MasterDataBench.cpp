@@ -1,16 +1,23 @@
 // The master tables' loading speed: the whole bundled set as the boot step
-// loads it (goal: under 50 ms), and a synthetic building-type table of 10,000
-// lines parsed on its own (goal: at least 100 MB/s), each with its
-// allocations per line (numbers are parsed from views: only records, arrays
-// and texts allocate).
+// loads it (goal: under 50 ms, and at most 1.5 times a plain one-pass split
+// and convert of the same table bytes, timed beside it), and a synthetic
+// building-type table of 10,000 lines parsed on its own (goal: at least
+// 100 MB/s, beside the same peer), each with its allocations per line
+// (numbers are parsed from views: only records, arrays and texts allocate).
 #include <benchmark/benchmark.h>
 
+#include <charconv>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "bench/framework/base/AllocationCount.h"
 #include "bench/game/data/BundledTables.h"
+#include "PeerRatio.h"
+#include "framework/io/archive/JarInflater.h"
 #include "game/data/Data.h"
 
 namespace {
@@ -24,6 +31,79 @@ int64_t Lines(const std::string& text) {
   for (char c : text) n += c == '\n';
   return n;
 }
+
+// The peer: one pass over a table's bytes that splits the lines at LF and
+// the fields at TAB and converts each field, a decimal number to an int and
+// anything else to a text of its own, into fresh output. The table's end is
+// the end of its text.
+struct PeerTable {
+  std::vector<int64_t> numbers;
+  std::vector<std::string> texts;
+  int64_t lines = 0;
+};
+
+PeerTable SplitAndConvert(std::string_view text) {
+  PeerTable out;
+  out.numbers.reserve(text.size() / 2);
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (p < end) {
+    const char* lineEnd = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+    if (!lineEnd) lineEnd = end;
+    if (lineEnd > p) ++out.lines;
+    while (p < lineEnd) {
+      const char* f = static_cast<const char*>(std::memchr(p, '\t', static_cast<size_t>(lineEnd - p)));
+      if (!f) f = lineEnd;
+      int64_t v = 0;
+      const auto r = std::from_chars(p, f, v);
+      if (r.ec == std::errc() && r.ptr == f) {
+        out.numbers.push_back(v);
+      } else {
+        out.texts.emplace_back(p, f);
+      }
+      p = f + (f < lineEnd ? 1 : 0);
+    }
+    p = lineEnd + 1;
+  }
+  return out;
+}
+
+// The bundled tables' bytes as the archive stores them, one text each.
+std::vector<std::string> BundledTableTexts(const ByteArray& archive) {
+  ardel::stage::util::JarInflater jar(archive);
+  std::vector<std::string> texts;
+  for (int32_t n = 0; n < Data::num; ++n) {
+    const ByteArray b = jar.GetData(ardel::String::FromUtf8(Data::FileName(n)));
+    texts.emplace_back(reinterpret_cast<const char*>(b.data()), static_cast<size_t>(b.Length()));
+  }
+  return texts;
+}
+
+// The boot step's load (the tables from the archive's bytes and the
+// start-up pass) beside the peer over the same 71 tables' bytes.
+void BM_MasterData_LoadBundledSetVsPeer(benchmark::State& state) {
+  const ByteArray archive = ardel::bench::BundledArchive();
+  const std::vector<std::string> texts = BundledTableTexts(archive);
+  int64_t bytes = 0;
+  for (const auto& t : texts) bytes += static_cast<int64_t>(t.size());
+  ardel::bench::TimeWithPeer(
+      state,
+      [&] {
+        int32_t progress = 0;
+        Data::GetInstance().Load(archive, progress);
+        Data::GetInstance().InitAllData();
+        benchmark::DoNotOptimize(progress);
+      },
+      [&] {
+        for (const auto& t : texts) {
+          PeerTable table = SplitAndConvert(t);
+          benchmark::DoNotOptimize(table.numbers.data());
+        }
+      });
+  state.counters["table bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_MasterData_LoadBundledSetVsPeer)->Unit(benchmark::kMillisecond);
+ARDEL_PEER_GOAL(BM_MasterData_LoadBundledSetVsPeer, 1.5);
 
 void BM_MasterData_LoadBundledSet(benchmark::State& state) {
   const ByteArray archive = ardel::bench::BundledArchive();
@@ -80,5 +160,21 @@ void BM_MasterData_ParseBuildingTypes(benchmark::State& state) {
   state.counters["allocs/line"] = allocations / static_cast<double>(Lines(text));
 }
 BENCHMARK(BM_MasterData_ParseBuildingTypes)->Unit(benchmark::kMillisecond);
+
+// The same large table beside the peer.
+void BM_MasterData_ParseBuildingTypesVsPeer(benchmark::State& state) {
+  const std::string text = SyntheticBuildingTable();
+  ardel::bench::TimeWithPeer(
+      state,
+      [&] {
+        auto slots = Data::ParseTable<ChipModelData>("ChipModel.txt", text);
+        benchmark::DoNotOptimize(slots.data());
+      },
+      [&] {
+        PeerTable table = SplitAndConvert(text);
+        benchmark::DoNotOptimize(table.numbers.data());
+      });
+}
+BENCHMARK(BM_MasterData_ParseBuildingTypesVsPeer)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -110,7 +110,14 @@ void BM_BootToTitle(benchmark::State& state) {
   const fs::path folder = fs::temp_directory_path() / ("ardel-boot-bench-" + std::to_string(::getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder);
-  if (stage::io::PackagedAssetStore::Root().empty()) stage::io::PackagedAssetStore::SetRoot(ARDEL_BUILD_ASSET_DIR);
+  // The program's own asset root for the benchmark's time, whatever an
+  // earlier benchmark of the run left there (a scratch root of its own).
+  const fs::path rootBefore = stage::io::PackagedAssetStore::Root();
+  stage::io::PackagedAssetStore::SetRoot(ARDEL_BUILD_ASSET_DIR);
+  struct RestoreRoot {
+    fs::path root;
+    ~RestoreRoot() { stage::io::PackagedAssetStore::SetRoot(root); }
+  } restoreRoot{rootBefore};
   // The first start shows the notice; the timed starts are the later ones.
   if (BootToTitle(folder) < 0) state.SkipWithError("the first start never reached the title");
   const double pauseMs = BootForm::loadPauseMs_.load() + 5.0 * BootForm::bowStepMs_.load();

@@ -1,5 +1,6 @@
 #include "framework/io/archive/JarInflater.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -211,6 +212,7 @@ void JarInflater::_load(const ByteArray& bytes) {
   keys_ = std::move(keys);
   names_ = std::move(names);
   index_ = std::move(index);
+  flatKeys_ = std::find(keys_.begin(), keys_.end(), u'/') == keys_.end();
   lookups_.Clear();
   hasTable_ = true;
   data_ = std::move(data);
@@ -316,10 +318,18 @@ const JarInflater::Entry* JarInflater::_search(const String& name) const {
   if (lookups_.Find(name, StillHolds, found)) return found;
   const JarLookupContext before = LookupContext();
   const String file = LowerName(ConvertExtension(Trim(name)));
-  for (const String& candidate : CandidatePaths(file)) {
+  if (flatKeys_ && !file.IsNullOrEmpty() && file.view().find(u'/') == std::u16string_view::npos) {
+    // Every candidate but the last lies in a density or language folder,
+    // and an archive without folders holds none of them: only the name
+    // itself can be found.
     String lowered;
-    found = Find(LowerName(candidate, lowered).str());
-    if (found != nullptr) break;
+    found = Find(LowerName(io::AssetNames::ConvertExtension(file), lowered).str());
+  } else {
+    for (const String& candidate : CandidatePaths(file)) {
+      String lowered;
+      found = Find(LowerName(candidate, lowered).str());
+      if (found != nullptr) break;
+    }
   }
   const JarLookupContext after = LookupContext();
   if (after.setup != 0 && after == before) lookups_.Put(name, after, found);
@@ -397,6 +407,7 @@ void JarInflater::Close() {
   names_.clear();
   index_.Clear();
   lookups_.Clear();
+  flatKeys_ = false;
   hasTable_ = false;
 }
 

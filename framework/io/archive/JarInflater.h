@@ -151,6 +151,9 @@ class JarInflater {
   std::vector<char16_t> names_;
   JarNameIndex index_;
   bool hasTable_ = false;
+  // Whether no entry's name holds a folder ('/'): then a name without one
+  // is found only under itself.
+  bool flatKeys_ = false;
   ByteArray data_;
   String directory_;
   String customFolder_;
