@@ -26,6 +26,7 @@
 #include "bench/framework/base/AllocationCount.h"
 #include "bench/game/data/BundledTables.h"
 #include "bench/game/state/BundledGame.h"
+#include "bench/game/people/LivingTown.h"
 #include "bench/game/state/ScratchStore.h"
 #include "tests/game/town_pixels/BuiltPacks.h"
 #include "framework/base/Service.h"
@@ -109,26 +110,13 @@ Map& GrowTown() {
   return map;
 }
 
-// A shown frame of the town screen at normal speed: one logic pass, the
-// frame's updates and the pop-up notices advancing (so that those gone make
-// room for the next ones, as on the screen).
-void LiveFrame(TownDriver& driver) {
-  driver.Pass(true);
-  driver.Frame();
-  PopUp::UpdatePopUp();
-}
-
 void BM_LifeDay_GrownTown(benchmark::State& state) {
   ardel::bench::ScratchStore store("lifeday");
-  auto packs = ardel::testing::LoadWalkerPacks(ARDEL_GAME_DATA_DIR);
-  if (!packs) {
+  ardel::bench::LivingTown town;
+  if (!town.Ready()) {
     state.SkipWithError("the built packs are missing");
     return;
   }
-  ScopedService<LayoutResourceServices> packScope(packs);
-  InstallMapSavePasses();
-  MapTownServices::Install();
-  Service<MapServices>::Install(std::make_shared<PeopleMapServices>());
   KeptGuidSource guids;
   Map& map = GrowTown();
   // The town holds what the benchmark's name says: its residents, and no
@@ -143,11 +131,11 @@ void BM_LifeDay_GrownTown(benchmark::State& state) {
     return;
   }
   TownDriver driver;
-  for (int32_t i = 0; i < kSettleDays * kDay; ++i) LiveFrame(driver);
+  for (int32_t i = 0; i < kSettleDays * kDay; ++i) ardel::bench::LiveFrame(driver);
   uint64_t allocations = 0;
   for (auto _ : state) {
     const uint64_t before = ardel::bench::AllocationCount();
-    for (int32_t i = 0; i < kDay; ++i) LiveFrame(driver);
+    for (int32_t i = 0; i < kDay; ++i) ardel::bench::LiveFrame(driver);
     allocations += ardel::bench::AllocationCount() - before;
   }
   const double frames = static_cast<double>(state.iterations()) * kDay;

@@ -24,6 +24,7 @@
 #include "bench/game/data/BundledTables.h"
 #include "bench/game/map/BenchTown.h"
 #include "bench/game/state/BundledGame.h"
+#include "bench/game/people/LivingTown.h"
 #include "bench/game/state/ScratchStore.h"
 #include "tests/game/town_pixels/BuiltPacks.h"
 #include "framework/base/Service.h"
@@ -131,12 +132,6 @@ Map& BuildTown(int32_t scale) {
   return map;
 }
 
-void LiveFrame(TownDriver& driver) {
-  driver.Pass(true);
-  driver.Frame();
-  PopUp::UpdatePopUp();
-}
-
 // The CPU nanoseconds of a measured day of the town of `scale`, or an empty
 // text's opposite: the fault that kept it from being timed.
 std::string TimeTown(int32_t scale, int64_t& dayNs) {
@@ -152,9 +147,9 @@ std::string TimeTown(int32_t scale, int64_t& dayNs) {
            " buildings, not " + std::to_string(buildings);
   }
   TownDriver driver;
-  for (int32_t i = 0; i < kDay; ++i) LiveFrame(driver);
+  for (int32_t i = 0; i < kDay; ++i) ardel::bench::LiveFrame(driver);
   const int64_t from = ardel::bench::ThreadCpuNs();
-  for (int32_t i = 0; i < kDay; ++i) LiveFrame(driver);
+  for (int32_t i = 0; i < kDay; ++i) ardel::bench::LiveFrame(driver);
   dayNs = ardel::bench::ThreadCpuNs() - from;
   if (static_cast<int32_t>(Map::GetAllCitizenList().size()) < residents / 2) {
     return "the " + std::to_string(scale) + "x town lost most of its residents while timed";
@@ -164,15 +159,11 @@ std::string TimeTown(int32_t scale, int64_t& dayNs) {
 
 void BM_TownLogicGrowth(benchmark::State& state) {
   ardel::bench::ScratchStore store("townlogicgrowth");
-  auto packs = ardel::testing::LoadWalkerPacks(ARDEL_GAME_DATA_DIR);
-  if (!packs) {
+  ardel::bench::LivingTown town;
+  if (!town.Ready()) {
     state.SkipWithError("the built packs are missing");
     return;
   }
-  ScopedService<LayoutResourceServices> packScope(packs);
-  InstallMapSavePasses();
-  MapTownServices::Install();
-  Service<MapServices>::Install(std::make_shared<PeopleMapServices>());
   KeptGuidSource guids;
   Map::GuidSource() = [guid = 0](String& id) mutable { Map::WriteAsciiId(id, "life-" + std::to_string(++guid)); };
   int64_t ns[3] = {0, 0, 0};

@@ -15,6 +15,7 @@
 #include "bench/PeerRatio.h"
 #include "bench/framework/base/AllocationCount.h"
 #include "bench/game/state/BundledGame.h"
+#include "bench/game/people/LivingTown.h"
 #include "bench/game/state/ScratchStore.h"
 #include "tests/game/town_pixels/BuiltPacks.h"
 #include "framework/base/Service.h"
@@ -101,15 +102,11 @@ Map &GrowIsland(int32_t walkers) {
 
 void BM_WalkerFrame(benchmark::State &state) {
   ardel::bench::ScratchStore store("walkerframe");
-  auto packs = ardel::testing::LoadWalkerPacks(ARDEL_GAME_DATA_DIR);
-  if (!packs) {
+  ardel::bench::LivingTown town;
+  if (!town.Ready()) {
     state.SkipWithError("the built packs are missing");
     return;
   }
-  ScopedService<LayoutResourceServices> packScope(packs);
-  InstallMapSavePasses();
-  MapTownServices::Install();
-  Service<MapServices>::Install(std::make_shared<PeopleMapServices>());
   Map &map = GrowIsland(static_cast<int32_t>(state.range(0)));
   // The island holds what the benchmark's name says: its residents (one
   // walker each), its buildings, and no two buildings on one cell.
