@@ -18,10 +18,8 @@ namespace ardel::stage::ui {
 
 float IApplication::ScaleRatio(bool forceAuto) const {
   if (!forceAuto && !std::isnan(fixedScaleRatio_)) return fixedScaleRatio_ * resolutionScaleRatio_ / 100.0f;
-  // The automatic ratio for a 240 x 240 logical screen: the shorter side's share.
-  const int32_t w = std::max(1, Host()->ScreenWidth());
-  const int32_t h = std::max(1, Host()->ScreenHeight());
-  return static_cast<float>(std::min(w, h)) * 100.0f / 240.0f;
+  // The plugin's automatic ratio for a 240 x 240 logical screen.
+  return Service<native::PluginShellServices>::Get()->GetScaleRatio(240, 240);
 }
 
 String IApplication::Property(const String& key) const {

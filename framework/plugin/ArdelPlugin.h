@@ -1,20 +1,173 @@
-// The companion Android plugin's facade. What the lower areas ask of it
-// (preference store, device user, trusted clock, capture folder, share
-// chooser) is declared where io needs it:
-// framework/io/services/ArdelPluginServices.h, with the off-device answers and
-// the root-folder rule of the preference keys. The bridge installs its
-// implementation with Service<ArdelPluginServices>::Install.
+// The companion Android plugin's facade: its start and end and named
+// parameters (ArdelPluginStartup.cpp), the screen and application sizes,
+// system bars, full screen, scale ratio and safe area (ArdelPluginScreen.cpp)
+// and the device facts (ArdelPluginDevice.cpp). Every operation follows the
+// bridge's calling pattern (PluginBase.h): its Java call runs on the UI
+// thread, the caller waits, and off the device it answers its default.
+// Values asked often are kept in caches that start at a sentinel meaning
+// "not read yet"; the screen caches are forgotten when the resolution
+// changes.
+//
+// What the lower areas ask of the plugin's preference store, clock, capture
+// folder and share chooser is declared where io needs it
+// (framework/io/services/ArdelPluginServices.h, with the root-folder rule of
+// the preference keys); the facade offers those calls too.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
+
+#include "framework/base/Array.h"
+#include "framework/base/String.h"
+#include "framework/base/type/Size.h"
 #include "framework/io/services/ArdelPluginServices.h"
+#include "framework/plugin/PluginBase.h"
+
+namespace ardel::stage::ui {
+class IApplication;
+}
 
 namespace ardel::stage::native {
 
-// The preference calls under the root folder, the user, clock, capture and
-// share calls, RootFolder / SetRootFolder and Services().
+// A side of the screen.
+enum class Alignment : int32_t { None = 0, Left = 1, Top = 2, Right = 3, Bottom = 4 };
+
 class ArdelPlugin : public ArdelPluginCalls {
  public:
   ArdelPlugin() = delete;
+
+  static constexpr const char16_t* CONFIG_CLASS = u"ardel.android.plugin.Config";
+  static constexpr const char16_t* UTILITY_CLASS = u"ardel.android.plugin.Utility";
+  static constexpr const char16_t* VERSION_CLASS = u"android.os.Build$VERSION";
+  static constexpr const char16_t* BUILD_CLASS = u"android.os.Build";
+  static constexpr int32_t NOT_READ = 2147483647;
+  static constexpr int32_t SAFEAREA_LEFT = 0, SAFEAREA_TOP = 1, SAFEAREA_RIGHT = 2, SAFEAREA_BOTTOM = 3,
+                           SAFEAREA_MAX = 4;
+  static inline const Array<String> REGION_NAMES{u"jp", u"us", u"eu", u"asia", u"hk", u"ko", u"tw"};
+
+  // ---- start, end and parameters ----
+  // Starts the plugin with the translator's language and the log switch:
+  // binds the plugin's classes (device builds), starts the Java runtime
+  // services, then on the UI thread the plugin's init, its clock receiver
+  // switch (a failure there is only logged) and the "STAGE_VERSION"
+  // parameter. A failure of the plugin's init reaches the caller.
+  static void Init(int32_t language, bool log);
+  // Tells the plugin the application ends (the handles and caches stay).
+  static void Finish();
+  // The plugin's named parameters; in the editor, and without a plugin,
+  // nothing is kept and every parameter reads as the empty text.
+  static void SetParam(const String& key, const String& value);
+  static String GetParam(const String& key);
+  // Whether Init has run.
+  static bool IsStarted() { return started_.load(); }
+
+  // ---- screen size, system bars and scale ratio ----
+  static int32_t GetSystemBarHeight();
+  static int32_t GetStatusBarHeight();
+  static int32_t GetStatusBarPosition();
+  static void Fullscreen(bool enable);
+  static bool IsFullscreen();
+  // The host screen's size; while a text-input panel is open, the size from
+  // before it opened.
+  static int32_t GetWidth();
+  static int32_t GetHeight();
+  // The usable application area, kept until a reset.
+  static int32_t GetAppWidth();
+  static int32_t GetAppHeight();
+  // Each frame: the kept application size follows a turn of the screen.
+  static void UpdateAppSize();
+  static void ResetAppSize();
+  // After a change of the resolution: the application size and the status
+  // bar are read again.
+  static void ResetResolution();
+  // The percentage that scales a logical size of `width` x `height` to the
+  // application area (100: one logical pixel per screen pixel), at most
+  // once per frame and size.
+  static float GetScaleRatio(int32_t width, int32_t height);
+  static type::Size GetSteamScreenSize();
+  // [left, top, right, bottom] of a bezel-less screen; none on any other.
+  static Array<int32_t> GetSafeArea(bool asymmetrical);
+  static bool IsBezelless();
+  static Alignment GetSensorHousing();
+  // The side the editor simulates the housing on, in landscape.
+  static void SetSensorHousingAlignment(Alignment a) { sensorHousingAlignment_.store(a); }
+
+  // ---- device facts ----
+  static int32_t GetSDK();
+  static String GetRelease();
+  // The release with everything but digits and dots removed ("7.0" when
+  // nothing is left).
+  static String GetReleaseNumber();
+  static bool IsTablet();
+  // The host engine's version as one number (5.2.9 gives 529).
+  static int32_t GetStageVarsion();
+  static String GetPackageName();
+  static String GetModel();
+  static int64_t GetSerialNumberForUser();
+  static bool IsOwner() { return GetSerialNumberForUser() == 0; }
+  static bool SupportsDepth24();
+  static bool IsWeakDrawDevice() { return false; }
+  static bool IsWeakDrawDevice(const Array<String>& devNG) {
+    (void)devNG;
+    return false;
+  }
+  static bool IsDeviceSoundStopOnResume();
+  static Array<String> GetLanguageCode(bool reCheck) {
+    (void)reCheck;
+    return Array<String>{u"ja", u"JP"};
+  }
+  static int32_t GetRegionIndex() { return 0; }
+  static String GetRegionName() { return REGION_NAMES[0]; }
+  static float Get_iOSVersionF() { return 0.0f; }
+  static String Get_iOSVersionS() { return u"Unknown"; }
+
+  // The "scaled" rule: a device pixel length shrunk by the application's
+  // resolution scale ratio (percent), truncated after adding 0.01.
+  static int32_t Scaled(int32_t value);
+  // The application's resolution scale ratio (100 without an application).
+  static float ResolutionScaleRatio();
+
+  // The bound class handles (none off the device, or before Init).
+  static JavaRef ConfigClass() { return config_; }
+  static JavaRef UtilityClass() { return utility_; }
+  static JavaRef VersionClass() { return version_; }
+
+  // Forgets every cache and handle, back to the state before Init (tests,
+  // and a new start of the program in the same process).
+  static void Reset();
+
+ private:
+  // The cached values (plain fields as the bridge's rule says: written on
+  // the UI thread or right after the caller's task returned; atomics keep
+  // racing readers well-defined).
+  static inline std::atomic<bool> started_{false};
+  static inline ui::IApplication* app_ = nullptr;
+  static inline JavaRef config_, utility_, version_;
+  static inline std::atomic<int32_t> sdk_{-1};
+  static inline std::atomic<int32_t> isTablet_{-1};
+  static inline std::atomic<int32_t> systemBarHeight_{NOT_READ};
+  static inline std::atomic<int32_t> statusBarHeight_{NOT_READ};
+  static inline std::atomic<int32_t> stageVarsion_{NOT_READ};
+  static inline std::atomic<int32_t> statusBarPosition_{NOT_READ};
+  static inline std::atomic<int32_t> appWidth_{-1};
+  static inline std::atomic<int32_t> appHeight_{-1};
+  static inline std::atomic<int32_t> lastCanvasWidth_{0};
+  static inline std::atomic<int32_t> lastCanvasHeight_{0};
+  static inline std::atomic<bool> fullscreenParam1_{false};
+  static inline std::atomic<Alignment> sensorHousingAlignment_{Alignment::Left};
+  static inline std::mutex stringLock_;
+  static inline String release_;
+  static inline String packageName_;
+  // The scale ratio's cache.
+  static inline std::mutex ratioLock_;
+  static inline float scaleRatio_ = 0.0f;
+  static inline int32_t scaleRatioReqWidth_ = 0, scaleRatioReqHeight_ = 0;
+  static inline int32_t scaleRatioAppWidth_ = 0, scaleRatioAppHeight_ = 0;
+  static inline int32_t scaleRatioFrame_ = -1;
+  static inline float scaleRatioBase_ = 0.0f;
+
+  static int32_t ReadAppWidth();
+  static int32_t ReadAppHeight();
 };
 
 }  // namespace ardel::stage::native

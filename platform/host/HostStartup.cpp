@@ -36,6 +36,7 @@
 #include "framework/online/CurlTransport.h"
 #include "framework/online/CurlFormPoster.h"
 #include "framework/online/ServiceClient.h"
+#include "framework/plugin/PluginServices.h"
 #include "framework/text/LangPack.h"
 #include "framework/text/LanguageStartup.h"
 #include "platform/audio/DesktopAudio.h"
@@ -44,6 +45,7 @@
 #include "platform/host/SdlDialogServices.h"
 #include "platform/imgui/DesktopOverlays.h"
 #include "platform/image/StbImageCodec.h"
+#include "platform/plugin/DesktopJavaBridge.h"
 #include "platform/prefs/FilePreferenceStore.h"
 
 namespace ardel::platform {
@@ -98,6 +100,9 @@ class SheetDownloads : public form::LanguageSheetServices {
 HostStartup::HostStartup(const std::shared_ptr<SdlHost>& host, const std::filesystem::path& dataFolder)
     : host_(host) {
   Service<ui::HostServices>::Install(host);
+  // The plugin bridge over the desktop layer's Java bridge.
+  InstallDesktopPlugin();
+  stage::native::PluginServices::Install();
   // Text first, before anything makes a font: the font engine, and labels
   // drawn from its glyph atlas through the installed back end.
   const std::shared_ptr<fonts::FreeTypeFontEngine> fontEngine = fonts::InstallFontEngine();
@@ -184,6 +189,8 @@ HostStartup::~HostStartup() {
   ui::Canvas::Install(nullptr);
   Service<ui::ControllerHostServices>::Install(nullptr);
   ui::backend::RenderBackend::Install(nullptr);
+  stage::native::PluginServices::Remove();
+  RemoveDesktopPlugin();
   Service<ui::HostServices>::Install(nullptr);
 }
 

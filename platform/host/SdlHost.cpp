@@ -1,6 +1,8 @@
 // The SDL2 main loop and the host's device answers.
 #include "platform/host/SdlHost.h"
 
+#include "framework/app/services/PluginShellServices.h"
+
 #include <signal.h>
 #include <sys/utsname.h>
 
@@ -370,6 +372,12 @@ void SdlHost::Resize(int32_t width, int32_t height) {
   }
   width_ = width;
   height_ = height;
+  // A new screen size is a change of resolution: the plugin reads the
+  // display metrics again and forgets the sizes it keeps, so the next frame
+  // sees the new application size.
+  auto plugin = Service<stage::native::PluginShellServices>::Get();
+  plugin->UpdateDisplayMetrics();
+  plugin->ResetResolution();
 }
 
 void SdlHost::SetScreenSize(int32_t width, int32_t height) { Resize(width, height); }

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+#include "framework/app/services/HostServices.h"
 #include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
@@ -63,6 +64,17 @@ class PluginShellServices {
   // version number; off the device both are 0.
   virtual int32_t GetSystemVersion() { ARDEL_DEFAULT_SERVED(); return 0; }
   virtual int32_t GetStageVarsion() { ARDEL_DEFAULT_SERVED(); return 0; }
+  // The percentage that scales a logical `width` x `height` to the
+  // application area; off the device the area is the host screen, and the
+  // ratio the smaller of its two sides' shares.
+  virtual float GetScaleRatio(int32_t width, int32_t height) {
+    ARDEL_DEFAULT_SERVED();
+    auto host = Service<stage::ui::HostServices>::Get();
+    const float w = static_cast<float>(host->ScreenWidth() > 1 ? host->ScreenWidth() : 1);
+    const float h = static_cast<float>(host->ScreenHeight() > 1 ? host->ScreenHeight() : 1);
+    const float a = w * 100.0f / static_cast<float>(width), b = h * 100.0f / static_cast<float>(height);
+    return a < b ? a : b;
+  }
 };
 
 }  // namespace ardel::stage::native

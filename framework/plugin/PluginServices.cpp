@@ -1,0 +1,100 @@
+// The bridge's answers to the lower areas' seams.
+#include "framework/plugin/PluginServices.h"
+
+#include "framework/app/services/PluginShellServices.h"
+#include "framework/app/services/StatusBarServices.h"
+#include "framework/base/services/JavaPluginServices.h"
+#include "framework/form/services/DisplayCutoutServices.h"
+#include "framework/io/services/ArdelPluginServices.h"
+#include "framework/io/services/DisplayMetricsServices.h"
+#include "framework/plugin/ArdelPlugin.h"
+#include "framework/plugin/DisplayMetrics.h"
+#include "framework/plugin/JavaPlugin.h"
+
+namespace ardel::stage::native {
+
+namespace {
+
+class JavaRuntimeServices : public JavaPluginServices {
+ public:
+  Array<String> GetDefaultLocale() override { return JavaPlugin::GetDefaultLocale(); }
+  String GetDefaultTimeZone() override { return JavaPlugin::GetDefaultTimeZone(); }
+  int32_t GetUtcOffset(const String& timezone) override { return JavaPlugin::GetUtcOffset(timezone); }
+  int64_t FreeMemory() override { return JavaPlugin::FreeMemory(); }
+  int64_t TotalMemory() override { return JavaPlugin::TotalMemory(); }
+};
+
+class DeviceFactServices : public ArdelPluginServices {
+ public:
+  bool SupportsDepth24() override { return ArdelPlugin::SupportsDepth24(); }
+  bool IsOwner() override { return ArdelPlugin::IsOwner(); }
+  int64_t GetSerialNumberForUser() override { return ArdelPlugin::GetSerialNumberForUser(); }
+};
+
+class MetricsDensity : public DisplayMetricsServices {
+ public:
+  float Density() override { return DisplayMetrics::Density(); }
+};
+
+class StatusBar : public StatusBarServices {
+ public:
+  int32_t GetStatusBarPosition() override { return ArdelPlugin::GetStatusBarPosition(); }
+  int32_t GetStatusBarHeight() override { return ArdelPlugin::GetStatusBarHeight(); }
+  bool IsFullscreen() override { return ArdelPlugin::IsFullscreen(); }
+  void Fullscreen(bool on) override { ArdelPlugin::Fullscreen(on); }
+};
+
+class ShellAnswers : public PluginShellServices {
+ public:
+  void Init(int32_t baseLanguage, bool print) override { ArdelPlugin::Init(baseLanguage, print); }
+  void Finish() override { ArdelPlugin::Finish(); }
+  int32_t IsTablet() override { return ArdelPlugin::IsTablet() ? 1 : 0; }
+  int32_t GetSystemBarHeight() override { return ArdelPlugin::GetSystemBarHeight(); }
+  String GetPackageName() override { return ArdelPlugin::GetPackageName(); }
+  void UpdateAppSize() override { ArdelPlugin::UpdateAppSize(); }
+  void ResetResolution() override { ArdelPlugin::ResetResolution(); }
+  void UpdateDisplayMetrics() override { DisplayMetrics::Update(); }
+  bool IsDeviceSoundStopOnResume() override { return ArdelPlugin::IsDeviceSoundStopOnResume(); }
+  int32_t GetSystemVersion() override { return ArdelPlugin::GetSDK(); }
+  int32_t GetStageVarsion() override { return ArdelPlugin::GetStageVarsion(); }
+  float GetScaleRatio(int32_t width, int32_t height) override { return ArdelPlugin::GetScaleRatio(width, height); }
+};
+
+class Cutout : public DisplayCutoutServices {
+ public:
+  bool IsBezelless() override { return ArdelPlugin::IsBezelless(); }
+  int32_t GetSensorHousing() override { return static_cast<int32_t>(ArdelPlugin::GetSensorHousing()); }
+  void SetSensorHousing(int32_t alignment) override {
+    ArdelPlugin::SetSensorHousingAlignment(static_cast<Alignment>(alignment));
+  }
+  std::array<int32_t, 4> GetSafeArea(int32_t index) override {
+    (void)index;
+    const Array<int32_t> a = ArdelPlugin::GetSafeArea(false);
+    if (a.IsNull()) return {0, 0, 0, 0};
+    return {a[0], a[1], a[2], a[3]};
+  }
+};
+
+}  // namespace
+
+void PluginServices::Install() {
+  Service<JavaPluginServices>::Install(std::make_shared<JavaRuntimeServices>());
+  Service<ArdelPluginServices>::Install(std::make_shared<DeviceFactServices>());
+  Service<DisplayMetricsServices>::Install(std::make_shared<MetricsDensity>());
+  Service<StatusBarServices>::Install(std::make_shared<StatusBar>());
+  Service<PluginShellServices>::Install(std::make_shared<ShellAnswers>());
+  Service<DisplayCutoutServices>::Install(std::make_shared<Cutout>());
+}
+
+void PluginServices::Remove() {
+  Service<DisplayCutoutServices>::Install(nullptr);
+  Service<PluginShellServices>::Install(nullptr);
+  Service<StatusBarServices>::Install(nullptr);
+  Service<DisplayMetricsServices>::Install(nullptr);
+  Service<ArdelPluginServices>::Install(nullptr);
+  Service<JavaPluginServices>::Install(nullptr);
+  ArdelPlugin::Reset();
+  JavaPlugin::Reset();
+}
+
+}  // namespace ardel::stage::native

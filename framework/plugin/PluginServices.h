@@ -1,0 +1,32 @@
+// The bridge's answers to what the lower areas ask of the plugin: the Java
+// runtime's locale, zone and memory (JavaPluginServices), the device user
+// and the depth buffer (ArdelPluginServices), the density
+// (DisplayMetricsServices), the status bar
+// and full screen (StatusBarServices), the shell's start, sizes and device
+// facts (PluginShellServices) and the screen's cut-out
+// (DisplayCutoutServices). Each answers through the bridge's operations, so
+// a build with a Java bridge gets the plugin's answers and one without gets
+// the off-device defaults.
+//
+// The drawing layer's camera keeps following the back end's screen
+// (DisplaySizeServices' own answer): on the desktop the display is that
+// screen, and it changes with every window size, while the metrics' pixel
+// size is read again only once a second.
+//
+// The plugin's preferences, clock, capture and sharing, notifications,
+// advertising id and text entry are not answered here yet: those members
+// keep their built-in answers.
+#pragma once
+
+namespace ardel::stage::native {
+
+class PluginServices {
+ public:
+  PluginServices() = delete;
+  // Installs the bridge's answers into every seam above.
+  static void Install();
+  // Puts the built-in answers back and forgets the bridge's caches.
+  static void Remove();
+};
+
+}  // namespace ardel::stage::native

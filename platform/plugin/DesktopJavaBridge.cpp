@@ -1,0 +1,355 @@
+// The desktop's answers to the plugin bridge's Java calls.
+#include "platform/plugin/DesktopJavaBridge.h"
+
+#include <SDL.h>
+#include <malloc.h>
+#include <unicode/locid.h>
+#include <unicode/timezone.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+
+#include "framework/app/services/HostServices.h"
+#include "framework/plugin/services/EditorWindowServices.h"
+
+namespace ardel::platform {
+
+using stage::native::JavaException;
+
+struct DesktopJavaBridge::Object : stage::native::JavaObject {
+  std::string kind;
+  std::map<std::string, JavaValue> fields;
+};
+
+namespace {
+
+std::shared_ptr<stage::ui::HostServices> Host() { return Service<stage::ui::HostServices>::Get(); }
+
+// The display's dots per inch; 240 where SDL knows none.
+float DisplayDpi(float* h, float* v) {
+  float d = 0, hd = 0, vd = 0;
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || SDL_GetDisplayDPI(0, &d, &hd, &vd) != 0 || !(d > 0)) {
+    *h = *v = 240.0f;
+    return 240.0f;
+  }
+  *h = hd > 0 ? hd : d;
+  *v = vd > 0 ? vd : d;
+  return d;
+}
+
+class EditorWindow : public stage::native::EditorWindowServices {
+ public:
+  std::optional<std::array<float, 4>> GameViewRect() override {
+    SDL_Window* w = SDL_GL_GetCurrentWindow();
+    if (!w) return std::nullopt;
+    int x = 0, y = 0, width = 0, height = 0;
+    SDL_GetWindowPosition(w, &x, &y);
+    SDL_GetWindowSize(w, &width, &height);
+    return std::array<float, 4>{static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
+                                static_cast<float>(height)};
+  }
+};
+
+std::string Utf8(const String& s) { return s.OrEmpty().empty() ? std::string() : s.ToUtf8(); }
+
+}  // namespace
+
+void DesktopJavaBridge::Missing(const std::string& what) { throw JavaException("java.lang.NoSuchMethodError: " + what); }
+
+DesktopJavaBridge::Object& DesktopJavaBridge::Of(const JavaRef& ref) {
+  auto* o = dynamic_cast<Object*>(ref.get());
+  if (!o) throw JavaException("java.lang.NullPointerException");
+  return *o;
+}
+
+std::shared_ptr<DesktopJavaBridge::Object> DesktopJavaBridge::Make(const std::string& kind) {
+  auto o = std::make_shared<Object>();
+  o->kind = kind;
+  std::lock_guard<std::mutex> g(lock_);
+  ++live_;
+  return o;
+}
+
+void DesktopJavaBridge::Count(const std::string& member) {
+  std::lock_guard<std::mutex> g(lock_);
+  ++calls_[member];
+}
+
+int32_t DesktopJavaBridge::Calls(const std::string& member) const {
+  std::lock_guard<std::mutex> g(lock_);
+  auto it = calls_.find(member);
+  return it == calls_.end() ? 0 : it->second;
+}
+
+int32_t DesktopJavaBridge::Live() const {
+  std::lock_guard<std::mutex> g(lock_);
+  return live_;
+}
+
+void DesktopJavaBridge::Release(const JavaRef& object) {
+  if (!dynamic_cast<Object*>(object.get())) return;
+  std::lock_guard<std::mutex> g(lock_);
+  --live_;
+}
+
+String DesktopJavaBridge::PackageName() {
+  return u"ardel.island";
+}
+
+std::pair<String, String> DesktopJavaBridge::SystemLocale() {
+  // The messages' locale as the C runtime chooses it: LC_ALL, LC_MESSAGES,
+  // then LANG.
+  std::string name;
+  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* v = std::getenv(var);
+    if (v && *v) {
+      name = v;
+      break;
+    }
+  }
+  const std::string base = name.substr(0, name.find_first_of(".@"));
+  if (base.empty() || base == "C" || base == "POSIX") return {u"ja", u"JP"};
+  const icu::Locale locale = icu::Locale::createCanonical(base.c_str());
+  if (locale.isBogus() || std::string(locale.getLanguage()).empty()) return {u"ja", u"JP"};
+  return {String::FromUtf8(locale.getLanguage()), String::FromUtf8(locale.getCountry())};
+}
+
+String DesktopJavaBridge::SystemTimeZone() {
+  if (const char* tz = std::getenv("TZ"); tz && *tz) {
+    std::string id = tz[0] == ':' ? tz + 1 : tz;
+    const size_t at = id.find("zoneinfo/");
+    if (at != std::string::npos) id = id.substr(at + 9);
+    return String::FromUtf8(id);
+  }
+  std::error_code error;
+  const std::filesystem::path target = std::filesystem::read_symlink("/etc/localtime", error);
+  if (!error) {
+    const std::string t = target.string();
+    const size_t at = t.find("zoneinfo/");
+    if (at != std::string::npos) return String::FromUtf8(t.substr(at + 9));
+  }
+  std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::detectHostTimeZone());
+  icu::UnicodeString id;
+  if (zone) zone->getID(id);
+  std::string utf8;
+  id.toUTF8String(utf8);
+  return utf8.empty() ? String(u"GMT") : String::FromUtf8(utf8);
+}
+
+int32_t DesktopJavaBridge::RawOffset(const String& id) {
+  const std::string utf8 = Utf8(id);
+  std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(utf8)));
+  return zone ? zone->getRawOffset() : 0;
+}
+
+DesktopJavaBridge::JavaRef DesktopJavaBridge::FindClass(const String& name) {
+  static const char* const known[] = {"ardel.android.plugin.Config", "ardel.android.plugin.Utility",
+                                      "android.os.Build$VERSION",    "android.os.Build",
+                                      "android.os.Process",          "android.opengl.GLES20",
+                                      "android.util.DisplayMetrics", "java.util.Locale",
+                                      "java.util.TimeZone",          "java.lang.Runtime",
+                                      "ardel.stage.player.StagePlayer"};
+  const std::string n = Utf8(name);
+  if (std::find(std::begin(known), std::end(known), n) == std::end(known)) {
+    throw JavaException("java.lang.ClassNotFoundException: " + n);
+  }
+  Count(n);
+  return Make("class:" + n);
+}
+
+DesktopJavaBridge::JavaRef DesktopJavaBridge::New(const String& name, const JavaArgs& args) {
+  (void)args;
+  const std::string n = Utf8(name);
+  if (n != "android.util.DisplayMetrics" && n != "android.graphics.Point") {
+    throw JavaException("java.lang.ClassNotFoundException: " + n);
+  }
+  Count(n + ".<init>");
+  return Make(n);
+}
+
+DesktopJavaBridge::JavaValue DesktopJavaBridge::CallStatic(const JavaRef& cls, const String& method, const JavaArgs& args) {
+  const std::string kind = Of(cls).kind;
+  const std::string m = Utf8(method);
+  const std::string member = kind.substr(6) + "." + m;
+  auto arg = [&args, &member](size_t i) -> const JavaValue& {
+    if (i >= args.size()) Missing(member + " (arguments)");
+    return args[i];
+  };
+  if (kind == "class:ardel.android.plugin.Config") {
+    if (m == "init") {
+      arg(0).As<int32_t>(), arg(1).As<bool>();
+      Count(member);
+      return {};
+    }
+    if (m == "finish") {
+      Count(member);
+      return {};
+    }
+  }
+  if (kind == "class:ardel.android.plugin.Utility") {
+    Count(member);
+    if (m == "setParam") {
+      std::lock_guard<std::mutex> g(lock_);
+      params_[arg(0).As<String>()] = arg(1).As<String>();
+      return {};
+    }
+    if (m == "getParam") {
+      std::lock_guard<std::mutex> g(lock_);
+      auto it = params_.find(arg(0).As<String>());
+      return it == params_.end() ? String::Empty() : it->second;
+    }
+    // A desktop window has no system bars.
+    if (m == "getSystemBarHeight" || m == "getStatusBarHeight" || m == "getStatusBarPosition") return int32_t{0};
+    if (m == "fullscreen") {
+      arg(0).As<bool>();  // the host window's flag is set by the caller
+      return {};
+    }
+    if (m == "getAppWidth") return Host()->ScreenWidth();
+    if (m == "getAppHeight") return Host()->ScreenHeight();
+    if (m == "getScaleRatio") {
+      const int32_t w = std::max(1, arg(0).As<int32_t>()), h = std::max(1, arg(1).As<int32_t>());
+      const int32_t extra = arg(2).As<int32_t>(), ad = arg(3).As<int32_t>();
+      const float aw = static_cast<float>(std::max(1, Host()->ScreenWidth() + extra));
+      const float ah = static_cast<float>(std::max(1, Host()->ScreenHeight() + ad));
+      return std::min(aw * 100.0f / static_cast<float>(w), ah * 100.0f / static_cast<float>(h));
+    }
+    if (m == "isTablet") return false;
+    if (m == "getPackageName") return PackageName();
+  }
+  if (kind == "class:java.util.Locale" && m == "getDefault") {
+    Count(member);
+    auto o = Make("java.util.Locale");
+    const auto [language, country] = SystemLocale();
+    o->fields["language"] = language;
+    o->fields["country"] = country;
+    return JavaRef(o);
+  }
+  if (kind == "class:java.util.TimeZone" && (m == "getDefault" || m == "getTimeZone")) {
+    Count(member);
+    auto o = Make("java.util.TimeZone");
+    const String id = m == "getDefault" ? SystemTimeZone() : arg(0).As<String>();
+    o->fields["id"] = id;
+    o->fields["rawOffset"] = RawOffset(id);
+    return JavaRef(o);
+  }
+  if (kind == "class:java.lang.Runtime" && m == "getRuntime") {
+    Count(member);
+    return JavaRef(Make("java.lang.Runtime"));
+  }
+  if (kind == "class:android.os.Process" && m == "myUserHandle") {
+    Count(member);
+    return JavaRef(Make("android.os.UserHandle"));
+  }
+  if (kind == "class:android.opengl.GLES20" && m == "glGetString") {
+    Count(member);
+    return String(u"GL_OES_depth24 GL_OES_packed_depth_stencil");
+  }
+  Missing(member);
+}
+
+DesktopJavaBridge::JavaValue DesktopJavaBridge::Call(const JavaRef& object, const String& method, const JavaArgs& args) {
+  Object& o = Of(object);
+  const std::string m = Utf8(method);
+  const std::string member = o.kind + "." + m;
+  Count(member);
+  if (o.kind == "java.util.Locale") {
+    if (m == "getLanguage") return o.fields["language"];
+    if (m == "getCountry") return o.fields["country"];
+  }
+  if (o.kind == "java.util.TimeZone") {
+    if (m == "getID") return o.fields["id"];
+    if (m == "getRawOffset") return o.fields["rawOffset"];
+  }
+  if (o.kind == "java.lang.Runtime" && (m == "freeMemory" || m == "totalMemory")) {
+    struct mallinfo2 mi = mallinfo2();
+    const auto size = static_cast<int64_t>(mi.arena + mi.hblkhd);
+    const auto used = std::min(size, static_cast<int64_t>(mi.uordblks + mi.hblkhd));
+    return m == "freeMemory" ? size - used : size;
+  }
+  if (o.kind == "android.app.Activity") {
+    if (m == "getApplicationContext") return JavaRef(Make("android.content.Context"));
+    if (m == "getWindowManager") return JavaRef(Make("android.view.WindowManager"));
+  }
+  if (o.kind == "android.content.Context" && m == "getSystemService") return JavaRef(Make("android.os.UserManager"));
+  if (o.kind == "android.os.UserManager" && m == "getSerialNumberForUser") {
+    Of(args.empty() ? JavaRef() : args[0].As<JavaRef>());
+    return int64_t{0};  // the desktop user is the owner
+  }
+  if (o.kind == "android.view.WindowManager" && m == "getDefaultDisplay") return JavaRef(Make("android.view.Display"));
+  if (o.kind == "android.view.Display" && (m == "getMetrics" || m == "getRealSize")) {
+    Object& target = Of(args.empty() ? JavaRef() : args[0].As<JavaRef>());
+    const int32_t w = Host()->ScreenWidth(), h = Host()->ScreenHeight();
+    if (m == "getRealSize") {
+      target.fields["x"] = w;
+      target.fields["y"] = h;
+      return {};
+    }
+    float hd = 0, vd = 0;
+    const float dpi = DisplayDpi(&hd, &vd);
+    target.fields["density"] = dpi / 160.0f;
+    target.fields["densityDpi"] = static_cast<int32_t>(dpi + 0.5f);
+    target.fields["widthPixels"] = w;
+    target.fields["heightPixels"] = h;
+    target.fields["scaledDensity"] = dpi / 160.0f;
+    target.fields["xdpi"] = hd;
+    target.fields["ydpi"] = vd;
+    return {};
+  }
+  Missing(member);
+}
+
+DesktopJavaBridge::JavaValue DesktopJavaBridge::GetStatic(const JavaRef& cls, const String& field) {
+  const std::string kind = Of(cls).kind;
+  const std::string f = Utf8(field);
+  const std::string member = kind.substr(6) + "." + f;
+  Count(member);
+  if (kind == "class:android.os.Build$VERSION") {
+    if (f == "SDK_INT") return int32_t{21};
+    if (f == "RELEASE") return String(u"5.0");
+  }
+  if (kind == "class:android.os.Build" && f == "MODEL") return Host()->DeviceModel();
+  if (kind == "class:ardel.android.plugin.Config" && f == "CLOCK_RECEIVER_ENABLE") {
+    std::lock_guard<std::mutex> g(lock_);
+    return clockReceiver_;
+  }
+  if (kind == "class:ardel.stage.player.StagePlayer" && f == "currentActivity") return JavaRef(Make("android.app.Activity"));
+  if (kind == "class:android.opengl.GLES20" && f == "GL_EXTENSIONS") return int32_t{0x1F03};
+  Missing(member);
+}
+
+void DesktopJavaBridge::SetStatic(const JavaRef& cls, const String& field, const JavaValue& value) {
+  const std::string kind = Of(cls).kind;
+  const std::string f = Utf8(field);
+  if (kind == "class:ardel.android.plugin.Config" && f == "CLOCK_RECEIVER_ENABLE") {
+    Count(kind.substr(6) + "." + f);
+    std::lock_guard<std::mutex> g(lock_);
+    clockReceiver_ = value.As<bool>();
+    return;
+  }
+  Missing(kind.substr(6) + "." + f);
+}
+
+DesktopJavaBridge::JavaValue DesktopJavaBridge::Get(const JavaRef& object, const String& field) {
+  Object& o = Of(object);
+  const std::string f = Utf8(field);
+  Count(o.kind + "." + f);
+  if (o.kind == "android.content.Context" && f == "USER_SERVICE") return String(u"user");
+  auto it = o.fields.find(f);
+  if (it == o.fields.end()) throw JavaException("java.lang.NoSuchFieldError: " + o.kind + "." + f);
+  return it->second;
+}
+
+void InstallDesktopPlugin() {
+  Service<stage::native::JavaBridgeServices>::Install(std::make_shared<DesktopJavaBridge>());
+  Service<stage::native::EditorWindowServices>::Install(std::make_shared<EditorWindow>());
+}
+
+void RemoveDesktopPlugin() {
+  Service<stage::native::EditorWindowServices>::Install(nullptr);
+  Service<stage::native::JavaBridgeServices>::Install(nullptr);
+}
+
+}  // namespace ardel::platform

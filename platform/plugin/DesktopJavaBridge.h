@@ -1,0 +1,84 @@
+// The desktop's stand-in for the host's Java bridge: it takes the class,
+// method and field names and argument types the plugin bridge uses and
+// answers each from a desktop implementation of the companion plugin's
+// contract and of the runtime classes it reaches:
+//
+// - ardel.android.plugin.Config: init, finish, CLOCK_RECEIVER_ENABLE;
+// - ardel.android.plugin.Utility: the named parameters, the bars (none on a
+//   desktop: 0), full screen (the host window's), the application size (the
+//   host screen), its scale ratio, the tablet flag (false) and the package
+//   name (the program's);
+// - android.os.Build and android.os.Build$VERSION: the model as SDL and the
+//   system name it (the system's name and machine), SDK level 21 and
+//   release "5.0", the platform level without any of the newer platforms'
+//   features (status bar and cut-out rules);
+// - the activity's display metrics: the display's dots per inch from SDL
+//   (240 where SDL knows none, as on a headless run), the host screen's size;
+// - android.os.Process and the user manager: the desktop user is the owner;
+// - android.opengl.GLES20: the desktop GL has 24-bit depth buffers;
+// - java.util.Locale: the C++ runtime's message locale, read by ICU (no
+//   locale chosen, "C" or "POSIX", answers ja/JP as the plugin does without
+//   a locale); java.util.TimeZone: the system's zone and ICU's raw offsets
+//   (an unknown id is GMT, offset 0); java.lang.Runtime: the C allocator's
+//   heap.
+//
+// A class, method or field it does not know is a JavaException, as on the
+// device. Every call counts under "Class.member" (Calls), so that a test
+// sees the program answered from here.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "framework/plugin/services/JavaBridgeServices.h"
+
+namespace ardel::platform {
+
+class DesktopJavaBridge : public stage::native::JavaBridgeServices {
+ public:
+  using JavaRef = stage::native::JavaRef;
+  using JavaValue = stage::native::JavaValue;
+  using JavaArgs = stage::native::JavaArgs;
+
+  JavaRef FindClass(const String& name) override;
+  JavaRef New(const String& name, const JavaArgs& args) override;
+  JavaValue CallStatic(const JavaRef& cls, const String& method, const JavaArgs& args) override;
+  JavaValue Call(const JavaRef& object, const String& method, const JavaArgs& args) override;
+  JavaValue GetStatic(const JavaRef& cls, const String& field) override;
+  void SetStatic(const JavaRef& cls, const String& field, const JavaValue& value) override;
+  JavaValue Get(const JavaRef& object, const String& field) override;
+  void Release(const JavaRef& object) override;
+
+  // How often "Class.member" was answered.
+  int32_t Calls(const std::string& member) const;
+  // The objects made and not yet released.
+  int32_t Live() const;
+
+  // The desktop's answers, public for tests.
+  static String PackageName();
+  static std::pair<String, String> SystemLocale();
+  static String SystemTimeZone();
+  static int32_t RawOffset(const String& id);
+
+ private:
+  struct Object;
+  std::shared_ptr<Object> Make(const std::string& kind);
+  static Object& Of(const JavaRef& ref);
+  void Count(const std::string& member);
+  [[noreturn]] static void Missing(const std::string& what);
+
+  mutable std::mutex lock_;
+  std::map<std::string, int32_t> calls_;
+  std::map<String, String> params_;
+  bool clockReceiver_ = false;
+  int32_t live_ = 0;
+};
+
+// Installs the desktop layer's bridge (and the editor window's place) and
+// removes it again.
+void InstallDesktopPlugin();
+void RemoveDesktopPlugin();
+
+}  // namespace ardel::platform
