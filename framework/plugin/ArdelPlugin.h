@@ -112,6 +112,9 @@ class ArdelPlugin : public ArdelPluginCalls {
     return false;
   }
   static bool IsDeviceSoundStopOnResume();
+  // Whether the platform text names a device that stops its sound on
+  // resume (an exact, case-sensitive part of it).
+  static bool IsSoundStopModel(const String& platform);
   static Array<String> GetLanguageCode(bool reCheck) {
     (void)reCheck;
     return Array<String>{u"ja", u"JP"};

@@ -157,8 +157,9 @@ bool ArdelPlugin::SupportsDepth24() {
   });
 }
 
-bool ArdelPlugin::IsDeviceSoundStopOnResume() {
-  const String platform = Config::GetPlatform();
+bool ArdelPlugin::IsDeviceSoundStopOnResume() { return IsSoundStopModel(Config::GetPlatform()); }
+
+bool ArdelPlugin::IsSoundStopModel(const String& platform) {
   if (platform.IsNull()) return false;
   static const char16_t* const models[] = {u"SC-56B", u"SM-A226B", u"SM-A225F", u"SM-A225M",
                                            u"SCV48",  u"SC-41A",   u"SM-A415x"};

@@ -102,7 +102,7 @@ int32_t ArdelPlugin::ReadAppWidth() {
 
 int32_t ArdelPlugin::ReadAppHeight() {
   if (!PluginBase::IsAndroidDevice()) return Host()->ScreenHeight();
-  if (GetSDK() >= 26 && Config::BUILD_TYPE == Config::BUILDTYPE_SUGO) return Host()->ScreenHeight();
+  if (Config::BUILD_TYPE == Config::BUILDTYPE_SUGO && GetSDK() >= 26) return Host()->ScreenHeight();
   return Scaled(UtilityInt(u"getAppHeight"));
 }
 

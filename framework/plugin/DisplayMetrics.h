@@ -15,6 +15,8 @@
 #include <atomic>
 #include <cstdint>
 
+#include "framework/io/services/DisplayMetricsServices.h"
+
 namespace ardel::stage::native {
 
 class DisplayMetrics {

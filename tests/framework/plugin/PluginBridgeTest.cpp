@@ -1,6 +1,6 @@
 // The plugin bridge's interfaces: the off-device answers of this build, the
-// fallbacks when a plugin call fails, and the root-folder rule of the
-// preference keys.
+// base runtime's fallbacks when a plugin call fails (JavaPluginCalls), and
+// the root-folder rule of the preference keys.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -100,12 +100,12 @@ TEST_F(PluginBridgeTest, UtcOffsetsComeFromTheBuiltInTable) {
 
 TEST_F(PluginBridgeTest, FailingCallsFallBackToTheOffDeviceAnswers) {
   Service<JavaPluginServices>::Install(std::make_shared<FailingJava>());
-  Array<String> locale = JavaPlugin::GetDefaultLocale();
+  Array<String> locale = JavaPluginCalls::GetDefaultLocale();
   ASSERT_EQ(locale.Length(), 2);
   EXPECT_EQ(locale[0], u"ja");
-  EXPECT_EQ(JavaPlugin::GetDefaultTimeZone(), u"Asia/Tokyo");
-  EXPECT_EQ(JavaPlugin::GetUtcOffset(u"Asia/Kathmandu"), 20700000);
-  EXPECT_LE(JavaPlugin::FreeMemory(), JavaPlugin::TotalMemory());
+  EXPECT_EQ(JavaPluginCalls::GetDefaultTimeZone(), u"Asia/Tokyo");
+  EXPECT_EQ(JavaPluginCalls::GetUtcOffset(u"Asia/Kathmandu"), 20700000);
+  EXPECT_LE(JavaPluginCalls::FreeMemory(), JavaPluginCalls::TotalMemory());
 
   // A partial answer keeps what was read and fills the rest.
   struct Partial : JavaPluginServices {
@@ -113,11 +113,11 @@ TEST_F(PluginBridgeTest, FailingCallsFallBackToTheOffDeviceAnswers) {
     String GetDefaultTimeZone() override { return u"Europe/Paris"; }
   };
   Service<JavaPluginServices>::Install(std::make_shared<Partial>());
-  locale = JavaPlugin::GetDefaultLocale();
+  locale = JavaPluginCalls::GetDefaultLocale();
   ASSERT_EQ(locale.Length(), 2);
   EXPECT_EQ(locale[0], u"en");
   EXPECT_EQ(locale[1], u"JP");
-  EXPECT_EQ(JavaPlugin::GetDefaultTimeZone(), u"Europe/Paris");
+  EXPECT_EQ(JavaPluginCalls::GetDefaultTimeZone(), u"Europe/Paris");
 }
 
 TEST_F(PluginBridgeTest, CompanionPluginAnswersOffTheDevice) {
@@ -169,7 +169,7 @@ TEST_F(PluginBridgeTest, InstalledDisplayMetrics) {
     float Density() override { return 3.0f; }
   };
   Service<DisplayMetricsServices>::Install(std::make_shared<Dense>());
-  EXPECT_EQ(DisplayMetrics::Density(), 3.0f);
+  EXPECT_EQ(Service<DisplayMetricsServices>::Get()->Density(), 3.0f);
   Service<DisplayMetricsServices>::Install(nullptr);
-  EXPECT_EQ(DisplayMetrics::Density(), 1.6f);
+  EXPECT_EQ(Service<DisplayMetricsServices>::Get()->Density(), 1.6f);
 }
