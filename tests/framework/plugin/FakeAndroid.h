@@ -134,6 +134,7 @@ class DeviceTest : public ::testing::Test {
   void TearDown() override {
     Service<JavaBridgeServices>::Install(nullptr);
     Service<stage::ui::HostServices>::Install(nullptr);
+    DisplayMetrics::Update();  // the desktop values again
     host_.reset();
     ArdelPlugin::Reset();
     JavaPlugin::Reset();
