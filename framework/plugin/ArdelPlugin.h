@@ -169,6 +169,11 @@ class ArdelPlugin : public ArdelPluginCalls {
   static inline int32_t scaleRatioFrame_ = -1;
   static inline float scaleRatioBase_ = 0.0f;
 
+  // An Android device build (PluginBase::IsAndroidDevice) with the
+  // plugin's classes bound; a device build reached before the start (the
+  // editor switched off after it) binds them first.
+  static bool Device();
+  static void Bind();
   static int32_t ReadAppWidth();
   static int32_t ReadAppHeight();
 };

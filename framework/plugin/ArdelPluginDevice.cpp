@@ -32,7 +32,7 @@ int32_t ArdelPlugin::GetSDK() {
   const int32_t known = sdk_.load();
   if (known != -1) return known;
   auto worker = []() -> int32_t {
-    if (!PluginBase::IsAndroidDevice()) return 21;
+    if (!Device()) return 21;
     return PluginBase::Bridge()->GetStatic(version_, u"SDK_INT").As<int32_t>();
   };
   const int32_t sdk = ui::UiThread::CheckUiThread() ? worker() : PluginBase::OnUi(worker);
@@ -46,7 +46,7 @@ String ArdelPlugin::GetRelease() {
     if (!release_.IsNull()) return release_;
   }
   auto worker = []() -> String {
-    if (!PluginBase::IsAndroidDevice()) return u"5.0";
+    if (!Device()) return u"5.0";
     return PluginBase::Bridge()->GetStatic(version_, u"RELEASE").As<String>();
   };
   const String release = ui::UiThread::CheckUiThread() ? worker() : PluginBase::OnUi(worker);
@@ -69,7 +69,7 @@ bool ArdelPlugin::IsTablet() {
   const int32_t known = isTablet_.load();
   if (known != -1) return known == 1;
   auto worker = []() -> bool {
-    if (!PluginBase::IsAndroidDevice()) return false;
+    if (!Device()) return false;
     return PluginBase::Bridge()->CallStatic(utility_, u"isTablet", {}).As<bool>();
   };
   const bool tablet = ui::UiThread::CheckUiThread() ? worker() : PluginBase::OnUi(worker);
@@ -99,7 +99,7 @@ String ArdelPlugin::GetPackageName() {
     if (!packageName_.IsNull()) return packageName_;
   }
   auto worker = []() -> String {
-    if (PluginBase::IsAndroidDevice()) {
+    if (Device()) {
       return PluginBase::Bridge()->CallStatic(utility_, u"getPackageName", {}).As<String>();
     }
     // Outside the device the identifier lives in the editor's build
@@ -116,7 +116,7 @@ String ArdelPlugin::GetPackageName() {
 String ArdelPlugin::GetModel() {
   return PluginBase::OnUi([]() -> String {
     if (Editor()) return u"Editor";
-    if (!PluginBase::IsAndroidDevice()) return u"Android";
+    if (!Device()) return u"Android";
     Releases r;
     const JavaRef build = r.Keep(PluginBase::Bridge()->FindClass(BUILD_CLASS));
     return PluginBase::Bridge()->GetStatic(build, u"MODEL").As<String>();
@@ -125,7 +125,7 @@ String ArdelPlugin::GetModel() {
 
 int64_t ArdelPlugin::GetSerialNumberForUser() {
   return PluginBase::OnUi([]() -> int64_t {
-    if (!PluginBase::IsAndroidDevice() || GetSDK() < 17) return 0;
+    if (!Device() || GetSDK() < 17) return 0;
     std::shared_ptr<JavaBridgeServices> bridge = PluginBase::Bridge();
     Releases r;
     const JavaRef player = r.Keep(bridge->FindClass(PluginBase::ACTIVITY_CLASS));
@@ -142,7 +142,7 @@ int64_t ArdelPlugin::GetSerialNumberForUser() {
 bool ArdelPlugin::SupportsDepth24() {
   return PluginBase::OnUi([]() -> bool {
     if (Editor()) return true;
-    if (!PluginBase::IsAndroidDevice()) return true;
+    if (!Device()) return true;
     std::shared_ptr<JavaBridgeServices> bridge = PluginBase::Bridge();
     Releases r;
     const JavaRef gles = r.Keep(bridge->FindClass(u"android.opengl.GLES20"));

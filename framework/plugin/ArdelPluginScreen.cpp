@@ -31,7 +31,7 @@ bool NoStatusBar() {
 int32_t ArdelPlugin::GetSystemBarHeight() {
   const int32_t known = systemBarHeight_.load();
   if (known != NOT_READ) return known;
-  auto worker = []() -> int32_t { return PluginBase::IsAndroidDevice() ? Scaled(UtilityInt(u"getSystemBarHeight")) : 0; };
+  auto worker = []() -> int32_t { return Device() ? Scaled(UtilityInt(u"getSystemBarHeight")) : 0; };
   const int32_t h = ui::UiThread::CheckUiThread() ? worker() : PluginBase::OnUi(worker);
   systemBarHeight_.store(h);
   return h;
@@ -40,7 +40,7 @@ int32_t ArdelPlugin::GetSystemBarHeight() {
 int32_t ArdelPlugin::GetStatusBarHeight() {
   if (NoStatusBar()) return 0;
   const int32_t h = PluginBase::OnUi([]() -> int32_t {
-    if (!PluginBase::IsAndroidDevice()) return 0;
+    if (!Device()) return 0;
     if (GetStageVarsion() <= 529) return 0;
     return std::max(0, Scaled(UtilityInt(u"getStatusBarHeight")));
   });
@@ -52,14 +52,14 @@ int32_t ArdelPlugin::GetStatusBarPosition() {
   if (NoStatusBar()) return 0;
   const int32_t known = statusBarPosition_.load();
   if (known != NOT_READ) return known;
-  auto worker = []() -> int32_t { return PluginBase::IsAndroidDevice() ? UtilityInt(u"getStatusBarPosition") : 0; };
+  auto worker = []() -> int32_t { return Device() ? UtilityInt(u"getStatusBarPosition") : 0; };
   const int32_t p = ui::UiThread::CheckUiThread() ? worker() : PluginBase::OnUi(worker);
   statusBarPosition_.store(p);
   return p;
 }
 
 void ArdelPlugin::Fullscreen(bool enable) {
-  const bool device = PluginBase::IsAndroidDevice();
+  const bool device = Device();
   if (device && Config::FULLSCREEN) return;
   auto apply = [device](bool on) {
     Host()->SetFullscreen(on);
@@ -96,12 +96,12 @@ int32_t ArdelPlugin::GetHeight() {
 }
 
 int32_t ArdelPlugin::ReadAppWidth() {
-  if (!PluginBase::IsAndroidDevice()) return Host()->ScreenWidth();
+  if (!Device()) return Host()->ScreenWidth();
   return Scaled(UtilityInt(u"getAppWidth"));
 }
 
 int32_t ArdelPlugin::ReadAppHeight() {
-  if (!PluginBase::IsAndroidDevice()) return Host()->ScreenHeight();
+  if (!Device()) return Host()->ScreenHeight();
   if (Config::BUILD_TYPE == Config::BUILDTYPE_SUGO && GetSDK() >= 26) return Host()->ScreenHeight();
   return Scaled(UtilityInt(u"getAppHeight"));
 }
@@ -166,7 +166,7 @@ float ArdelPlugin::GetScaleRatio(int32_t width, int32_t height) {
     scaleRatioAppHeight_ = appH;
   }
   auto worker = [width, height, appW, appH]() -> float {
-    if (PluginBase::IsAndroidDevice()) {
+    if (Device()) {
       // (The advert's height counts only with adverts on; they are off here.)
       const int32_t adHeight = 0;
       const float r = PluginBase::Bridge()

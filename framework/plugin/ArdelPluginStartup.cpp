@@ -8,19 +8,28 @@
 
 namespace ardel::stage::native {
 
+void ArdelPlugin::Bind() {
+  std::shared_ptr<JavaBridgeServices> bridge = PluginBase::Bridge();
+  JavaRef config = bridge->FindClass(CONFIG_CLASS);
+  JavaRef utility = bridge->FindClass(UTILITY_CLASS);
+  JavaRef version = bridge->FindClass(VERSION_CLASS);
+  config_ = config, version_ = version, utility_ = utility;
+}
+
+bool ArdelPlugin::Device() {
+  if (!PluginBase::IsAndroidDevice()) return false;
+  if (!utility_) Bind();
+  return true;
+}
+
 void ArdelPlugin::Init(int32_t language, bool log) {
   app_ = ui::IApplication::GetCurrentApp();
-  if (PluginBase::IsAndroidDevice()) {
-    std::shared_ptr<JavaBridgeServices> bridge = PluginBase::Bridge();
-    config_ = bridge->FindClass(CONFIG_CLASS);
-    utility_ = bridge->FindClass(UTILITY_CLASS);
-    version_ = bridge->FindClass(VERSION_CLASS);
-  }
+  if (PluginBase::IsAndroidDevice()) Bind();
   JavaPlugin::Init();
   // (The advertising views start with the ad bridge; adverts stay off here.)
   started_.store(true);
   PluginBase::OnUi([language, log] {
-    if (PluginBase::IsAndroidDevice() && config_) {
+    if (Device() && config_) {
       std::shared_ptr<JavaBridgeServices> bridge = PluginBase::Bridge();
       bridge->CallStatic(config_, u"init", {JavaValue(language), JavaValue(log)});
       try {
@@ -37,7 +46,7 @@ void ArdelPlugin::Init(int32_t language, bool log) {
 
 void ArdelPlugin::Finish() {
   PluginBase::OnUi([] {
-    if (PluginBase::IsAndroidDevice() && config_) PluginBase::Bridge()->CallStatic(config_, u"finish", {});
+    if (Device() && config_) PluginBase::Bridge()->CallStatic(config_, u"finish", {});
   });
 }
 

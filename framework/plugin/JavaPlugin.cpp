@@ -39,7 +39,14 @@ void JavaPlugin::Init() {
 }
 
 void JavaPlugin::EnsureInit() {
-  if (!init_.load()) Init();
+  // A device build reached after a start off the device binds its classes
+  // then.
+  bool unbound = false;
+  if (init_.load() && PluginBase::IsAndroidDevice()) {
+    std::lock_guard<std::mutex> g(lock_);
+    unbound = !locale_;
+  }
+  if (!init_.load() || unbound) Init();
 }
 
 void JavaPlugin::Reset() {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <thread>
 
 #include "framework/app/TestHost.h"
 #include "framework/app/services/HostServices.h"
@@ -197,7 +198,9 @@ TEST(DesktopDialogTest, TheEditorsToolGetsEachEntryAsItsOwnArgument) {
   EXPECT_EQ(args, want) << "the null entry skipped, the player's text unchanged in one argument";
   // A "web" call answers none at once and leaves the tool running.
   EXPECT_TRUE(util::Dialog::ShowStageDialog({java::util::Object(u"web"), java::util::Object(u"https://example.invalid/")}).IsNull());
-  EXPECT_NE(util::Dialog::LastProcess(), nullptr);
+  const auto web = util::Dialog::LastProcess();
+  ASSERT_NE(web, nullptr);
+  while (!web->HasExited()) std::this_thread::sleep_for(std::chrono::milliseconds(1));  // its exit is seen
   util::Dialog::SetLastProcess(nullptr);
   // A tool that is not there fails the call.
   std::filesystem::remove(dir / util::Dialog::TOOL_NAME);
