@@ -574,7 +574,7 @@ void IApplication::HostQuit() {
     XboxManager::Finish();
     OnDestroy();
     Plugin()->Finish();
-    // (The editor's external dialog tool is the engine host's; none runs here.)
+    // (The plugin's finish also ends the editor's dialog tool still running.)
     if (ActionReplay::ActiveMode() == ActionReplay::Modes::Record) {
       ActionReplay::WriteRecording();
       Dialog dialog(Dialog::DIALOG_YESNO, u"ﾒｯｾｰｼﾞ");

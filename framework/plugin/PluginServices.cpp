@@ -10,6 +10,7 @@
 #include "framework/plugin/ArdelPlugin.h"
 #include "framework/plugin/DisplayMetrics.h"
 #include "framework/plugin/JavaPlugin.h"
+#include "framework/plugin/util/Dialog.h"
 
 namespace ardel::stage::native {
 
@@ -47,7 +48,14 @@ class StatusBar : public StatusBarServices {
 class ShellAnswers : public PluginShellServices {
  public:
   void Init(int32_t baseLanguage, bool print) override { ArdelPlugin::Init(baseLanguage, print); }
-  void Finish() override { ArdelPlugin::Finish(); }
+  // The plugin's end; in the editor a dialog tool still running (a web
+  // page's) ends with the application.
+  void Finish() override {
+    ArdelPlugin::Finish();
+    if (!Config::STAGE_EDITOR) return;
+    if (auto tool = util::Dialog::LastProcess()) tool->Kill();
+    util::Dialog::SetLastProcess(nullptr);
+  }
   int32_t IsTablet() override { return ArdelPlugin::IsTablet() ? 1 : 0; }
   int32_t GetSystemBarHeight() override { return ArdelPlugin::GetSystemBarHeight(); }
   String GetPackageName() override { return ArdelPlugin::GetPackageName(); }
