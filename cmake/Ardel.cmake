@@ -151,7 +151,11 @@ endfunction()
 # drawing tests took nearly twice as long as when each draws on its own thread,
 # as it does here (the same pixels: the driver's tiles do not depend on its
 # threads). The replayed road is the exception (DRAW_THREADS below).
-set(ARDEL_TEST_ENVIRONMENT "LP_NUM_THREADS=set:0")
+# The program's language follows the system's locale (the plugin bridge's
+# device locale, from the desktop layer): tests run in the C locale, which
+# names no language, so every run starts in Japanese whatever the machine's.
+set(ARDEL_TEST_LOCALE "LC_ALL=set:C.UTF-8")
+set(ARDEL_TEST_ENVIRONMENT "LP_NUM_THREADS=set:0;${ARDEL_TEST_LOCALE}")
 
 # The environment of the programs that draw (NO_LEAK_CHECK below) in a
 # ThreadSanitizer build. Mesa's software driver copies every texture, vertex
@@ -203,7 +207,7 @@ function(ardel_tests target)
   ardel_unity(${target})
   set(environment "${ARDEL_TEST_ENVIRONMENT}")
   if(ARG_DRAW_THREADS)
-    set(environment "LP_NUM_THREADS=unset:")
+    set(environment "LP_NUM_THREADS=unset:;${ARDEL_TEST_LOCALE}")
   endif()
   if(ARG_NO_LEAK_CHECK)
     list(APPEND environment ${ARDEL_DRAW_ENVIRONMENT})
