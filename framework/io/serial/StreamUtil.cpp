@@ -150,6 +150,9 @@ void StreamUtil::Write(OutputStream& os, const ByteArray& data, bool size) {
 
 // ---- Numbers ----
 
+// A number the in-place read could not take.
+uint64_t StreamUtil::GetNumberSlow(InputStream& stream, int32_t width) { return GetBigEndian(stream, width); }
+
 // A number the in-place store could not take: appended to the stream's
 // buffer (which grows), or in one block write (a stream without a sink
 // still takes them one at a time through Write(int)).
@@ -163,26 +166,9 @@ void StreamUtil::PutNumberSlow(OutputStream& os, uint64_t bits, int32_t width) {
   os.WriteBlock(buf, width);
 }
 
-int8_t StreamUtil::ReadByte(InputStream& stream) { return static_cast<int8_t>(GetBigEndian(stream, 1)); }
-uint8_t StreamUtil::ReadUnsignedByte(InputStream& stream) { return static_cast<uint8_t>(GetBigEndian(stream, 1)); }
-bool StreamUtil::ReadBoolean(InputStream& stream) { return GetBigEndian(stream, 1) == 1; }
-
-int16_t StreamUtil::ReadShort(InputStream& stream) { return static_cast<int16_t>(GetBigEndian(stream, 2)); }
-uint16_t StreamUtil::ReadUnsignedShort(InputStream& stream) { return static_cast<uint16_t>(GetBigEndian(stream, 2)); }
 int16_t StreamUtil::ReadShortLE(InputStream& stream) { return static_cast<int16_t>(GetLittleEndian(stream, 2)); }
-
-int32_t StreamUtil::ReadInt(InputStream& stream) { return static_cast<int32_t>(GetBigEndian(stream, 4)); }
-uint32_t StreamUtil::ReadUnsignedInt(InputStream& stream) { return static_cast<uint32_t>(GetBigEndian(stream, 4)); }
 int32_t StreamUtil::ReadIntLE(InputStream& stream) { return static_cast<int32_t>(GetLittleEndian(stream, 4)); }
-
-int64_t StreamUtil::ReadLong(InputStream& stream) { return static_cast<int64_t>(GetBigEndian(stream, 8)); }
-uint64_t StreamUtil::ReadUnsignedLong(InputStream& stream) { return GetBigEndian(stream, 8); }
 int64_t StreamUtil::ReadLongLE(InputStream& stream) { return static_cast<int64_t>(GetLittleEndian(stream, 8)); }
-
-float StreamUtil::ReadFloat(InputStream& stream) {
-  return std::bit_cast<float>(static_cast<uint32_t>(GetBigEndian(stream, 4)));
-}
-double StreamUtil::ReadDouble(InputStream& stream) { return std::bit_cast<double>(GetBigEndian(stream, 8)); }
 
 void StreamUtil::WriteFixedFloat(OutputStream& os, const type::FixedFloat& data) { data.Serialize(os); }
 
