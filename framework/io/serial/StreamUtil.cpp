@@ -22,19 +22,6 @@ constexpr int32_t kReadStep = 1 << 16;
 
 String Decimal(int64_t v) { return String::FromUtf8(std::to_string(v)); }
 
-// The number's bytes appended to the stream's buffer, or in one block write
-// (a stream without a sink still takes them one at a time through
-// Write(int)).
-void PutBigEndian(OutputStream& os, uint64_t bits, int32_t width) {
-  if (java::io::MemorySystemStream* direct = os.Direct()) {
-    direct->AppendBigEndian(bits, width);
-    return;
-  }
-  uint8_t buf[8];
-  for (int32_t i = 0; i < width; ++i) buf[i] = static_cast<uint8_t>(bits >> (8 * (width - 1 - i)));
-  os.WriteBlock(buf, width);
-}
-
 uint64_t GetBigEndian(InputStream& stream, int32_t width) {
   uint8_t buf[8];
   StreamUtil::ReadExact(stream, buf, width);
@@ -163,37 +150,25 @@ void StreamUtil::Write(OutputStream& os, const ByteArray& data, bool size) {
 
 // ---- Numbers ----
 
-void StreamUtil::WriteByte(OutputStream& os, int8_t data) { PutBigEndian(os, static_cast<uint8_t>(data), 1); }
-void StreamUtil::WriteByte(OutputStream& os, uint8_t data) { PutBigEndian(os, data, 1); }
-int8_t StreamUtil::ReadByte(InputStream& stream) { return static_cast<int8_t>(GetBigEndian(stream, 1)); }
-uint8_t StreamUtil::ReadUnsignedByte(InputStream& stream) { return static_cast<uint8_t>(GetBigEndian(stream, 1)); }
-void StreamUtil::WriteBoolean(OutputStream& os, bool data) { PutBigEndian(os, data ? 1 : 0, 1); }
-bool StreamUtil::ReadBoolean(InputStream& stream) { return GetBigEndian(stream, 1) == 1; }
+// A number the in-place read could not take.
+uint64_t StreamUtil::GetNumberSlow(InputStream& stream, int32_t width) { return GetBigEndian(stream, width); }
 
-void StreamUtil::WriteShort(OutputStream& os, int16_t data) { PutBigEndian(os, static_cast<uint16_t>(data), 2); }
-void StreamUtil::WriteShort(OutputStream& os, uint16_t data) { PutBigEndian(os, data, 2); }
-int16_t StreamUtil::ReadShort(InputStream& stream) { return static_cast<int16_t>(GetBigEndian(stream, 2)); }
-uint16_t StreamUtil::ReadUnsignedShort(InputStream& stream) { return static_cast<uint16_t>(GetBigEndian(stream, 2)); }
-int16_t StreamUtil::ReadShortLE(InputStream& stream) { return static_cast<int16_t>(GetLittleEndian(stream, 2)); }
-
-void StreamUtil::WriteInt(OutputStream& os, int32_t data) { PutBigEndian(os, static_cast<uint32_t>(data), 4); }
-void StreamUtil::WriteInt(OutputStream& os, uint32_t data) { PutBigEndian(os, data, 4); }
-int32_t StreamUtil::ReadInt(InputStream& stream) { return static_cast<int32_t>(GetBigEndian(stream, 4)); }
-uint32_t StreamUtil::ReadUnsignedInt(InputStream& stream) { return static_cast<uint32_t>(GetBigEndian(stream, 4)); }
-int32_t StreamUtil::ReadIntLE(InputStream& stream) { return static_cast<int32_t>(GetLittleEndian(stream, 4)); }
-
-void StreamUtil::WriteLong(OutputStream& os, int64_t data) { PutBigEndian(os, static_cast<uint64_t>(data), 8); }
-void StreamUtil::WriteLong(OutputStream& os, uint64_t data) { PutBigEndian(os, data, 8); }
-int64_t StreamUtil::ReadLong(InputStream& stream) { return static_cast<int64_t>(GetBigEndian(stream, 8)); }
-uint64_t StreamUtil::ReadUnsignedLong(InputStream& stream) { return GetBigEndian(stream, 8); }
-int64_t StreamUtil::ReadLongLE(InputStream& stream) { return static_cast<int64_t>(GetLittleEndian(stream, 8)); }
-
-void StreamUtil::WriteFloat(OutputStream& os, float data) { PutBigEndian(os, std::bit_cast<uint32_t>(data), 4); }
-float StreamUtil::ReadFloat(InputStream& stream) {
-  return std::bit_cast<float>(static_cast<uint32_t>(GetBigEndian(stream, 4)));
+// A number the in-place store could not take: appended to the stream's
+// buffer (which grows), or in one block write (a stream without a sink
+// still takes them one at a time through Write(int)).
+void StreamUtil::PutNumberSlow(OutputStream& os, uint64_t bits, int32_t width) {
+  if (java::io::MemorySystemStream* direct = os.Direct()) {
+    direct->AppendBigEndian(bits, width);
+    return;
+  }
+  uint8_t buf[8];
+  for (int32_t i = 0; i < width; ++i) buf[i] = static_cast<uint8_t>(bits >> (8 * (width - 1 - i)));
+  os.WriteBlock(buf, width);
 }
-void StreamUtil::WriteDouble(OutputStream& os, double data) { PutBigEndian(os, std::bit_cast<uint64_t>(data), 8); }
-double StreamUtil::ReadDouble(InputStream& stream) { return std::bit_cast<double>(GetBigEndian(stream, 8)); }
+
+int16_t StreamUtil::ReadShortLE(InputStream& stream) { return static_cast<int16_t>(GetLittleEndian(stream, 2)); }
+int32_t StreamUtil::ReadIntLE(InputStream& stream) { return static_cast<int32_t>(GetLittleEndian(stream, 4)); }
+int64_t StreamUtil::ReadLongLE(InputStream& stream) { return static_cast<int64_t>(GetLittleEndian(stream, 8)); }
 
 void StreamUtil::WriteFixedFloat(OutputStream& os, const type::FixedFloat& data) { data.Serialize(os); }
 

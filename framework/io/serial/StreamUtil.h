@@ -28,6 +28,7 @@
 
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -97,32 +98,34 @@ class StreamUtil {
   static void Write(java::io::OutputStream& os, const ByteArray& data, bool size);
 
   // ---- Numbers ----
-  static void WriteByte(java::io::OutputStream& os, int8_t data);
-  static void WriteByte(java::io::OutputStream& os, uint8_t data);
-  static int8_t ReadByte(java::io::InputStream& stream);
-  static uint8_t ReadUnsignedByte(java::io::InputStream& stream);
-  static void WriteBoolean(java::io::OutputStream& os, bool data);
+  static void WriteByte(java::io::OutputStream& os, int8_t data) { PutNumber(os, static_cast<uint8_t>(data), 1); }
+  static void WriteByte(java::io::OutputStream& os, uint8_t data) { PutNumber(os, data, 1); }
+  static int8_t ReadByte(java::io::InputStream& stream) { return static_cast<int8_t>(GetNumber(stream, 1)); }
+  static uint8_t ReadUnsignedByte(java::io::InputStream& stream) { return static_cast<uint8_t>(GetNumber(stream, 1)); }
+  static void WriteBoolean(java::io::OutputStream& os, bool data) { PutNumber(os, data ? 1 : 0, 1); }
   // True only for the byte 1.
-  static bool ReadBoolean(java::io::InputStream& stream);
-  static void WriteShort(java::io::OutputStream& os, int16_t data);
-  static void WriteShort(java::io::OutputStream& os, uint16_t data);
-  static int16_t ReadShort(java::io::InputStream& stream);
-  static uint16_t ReadUnsignedShort(java::io::InputStream& stream);
+  static bool ReadBoolean(java::io::InputStream& stream) { return GetNumber(stream, 1) == 1; }
+  static void WriteShort(java::io::OutputStream& os, int16_t data) { PutNumber(os, static_cast<uint16_t>(data), 2); }
+  static void WriteShort(java::io::OutputStream& os, uint16_t data) { PutNumber(os, data, 2); }
+  static int16_t ReadShort(java::io::InputStream& stream) { return static_cast<int16_t>(GetNumber(stream, 2)); }
+  static uint16_t ReadUnsignedShort(java::io::InputStream& stream) { return static_cast<uint16_t>(GetNumber(stream, 2)); }
   static int16_t ReadShortLE(java::io::InputStream& stream);
-  static void WriteInt(java::io::OutputStream& os, int32_t data);
-  static void WriteInt(java::io::OutputStream& os, uint32_t data);
-  static int32_t ReadInt(java::io::InputStream& stream);
-  static uint32_t ReadUnsignedInt(java::io::InputStream& stream);
+  static void WriteInt(java::io::OutputStream& os, int32_t data) { PutNumber(os, static_cast<uint32_t>(data), 4); }
+  static void WriteInt(java::io::OutputStream& os, uint32_t data) { PutNumber(os, data, 4); }
+  static int32_t ReadInt(java::io::InputStream& stream) { return static_cast<int32_t>(GetNumber(stream, 4)); }
+  static uint32_t ReadUnsignedInt(java::io::InputStream& stream) { return static_cast<uint32_t>(GetNumber(stream, 4)); }
   static int32_t ReadIntLE(java::io::InputStream& stream);
-  static void WriteLong(java::io::OutputStream& os, int64_t data);
-  static void WriteLong(java::io::OutputStream& os, uint64_t data);
-  static int64_t ReadLong(java::io::InputStream& stream);
-  static uint64_t ReadUnsignedLong(java::io::InputStream& stream);
+  static void WriteLong(java::io::OutputStream& os, int64_t data) { PutNumber(os, static_cast<uint64_t>(data), 8); }
+  static void WriteLong(java::io::OutputStream& os, uint64_t data) { PutNumber(os, data, 8); }
+  static int64_t ReadLong(java::io::InputStream& stream) { return static_cast<int64_t>(GetNumber(stream, 8)); }
+  static uint64_t ReadUnsignedLong(java::io::InputStream& stream) { return GetNumber(stream, 8); }
   static int64_t ReadLongLE(java::io::InputStream& stream);
-  static void WriteFloat(java::io::OutputStream& os, float data);
-  static float ReadFloat(java::io::InputStream& stream);
-  static void WriteDouble(java::io::OutputStream& os, double data);
-  static double ReadDouble(java::io::InputStream& stream);
+  static void WriteFloat(java::io::OutputStream& os, float data) { PutNumber(os, std::bit_cast<uint32_t>(data), 4); }
+  static float ReadFloat(java::io::InputStream& stream) {
+    return std::bit_cast<float>(static_cast<uint32_t>(GetNumber(stream, 4)));
+  }
+  static void WriteDouble(java::io::OutputStream& os, double data) { PutNumber(os, std::bit_cast<uint64_t>(data), 8); }
+  static double ReadDouble(java::io::InputStream& stream) { return std::bit_cast<double>(GetNumber(stream, 8)); }
   static void WriteFixedFloat(java::io::OutputStream& os, const type::FixedFloat& data);
   static type::FixedFloat ReadFixedFloat(java::io::InputStream& stream);
   // The older stored float: an int32 divided by 10000 in single precision.
@@ -316,6 +319,23 @@ class StreamUtil {
   [[noreturn]] static void Unsupported(const char* op, const String& typeName);
 
  private:
+  // A number of `width` bytes, most significant first: stored in place when
+  // the stream writes straight into memory with the room (every number of a
+  // save goes this way), else through the stream's block write.
+  [[gnu::always_inline]] static void PutNumber(java::io::OutputStream& os, uint64_t bits, int32_t width) {
+    if (java::io::MemorySystemStream* direct = os.Direct(); direct && direct->TryAppendBigEndian(bits, width)) return;
+    PutNumberSlow(os, bits, width);
+  }
+  static void PutNumberSlow(java::io::OutputStream& os, uint64_t bits, int32_t width);
+  // A number of `width` bytes, most significant first: taken in place from
+  // a stream reading straight from memory that holds it, else through the
+  // stream's block read (which fails at the end as every read does).
+  [[gnu::always_inline]] static uint64_t GetNumber(java::io::InputStream& stream, int32_t width) {
+    uint64_t v = 0;
+    if (java::io::MemorySystemStream* direct = stream.Direct(); direct && direct->TryReadBigEndian(width, v)) return v;
+    return GetNumberSlow(stream, width);
+  }
+  static uint64_t GetNumberSlow(java::io::InputStream& stream, int32_t width);
   template <class Io, class V>
   static void TransferElement(Io& io, V& e, int32_t width);
   template <class E>

@@ -120,6 +120,7 @@ ByteArrayInputStream::ByteArrayInputStream(const ByteArray& data)
 ByteArrayInputStream::ByteArrayInputStream(const ByteArray& data, int32_t off, int32_t len)
     : InputStream(std::make_unique<MemorySystemStream>(data, off, len)) {
   memory_ = static_cast<MemorySystemStream*>(Wrapped());
+  direct_ = memory_;
 }
 
 int32_t ByteArrayInputStream::Available() {

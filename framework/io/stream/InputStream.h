@@ -75,6 +75,12 @@ class InputStream {
   int64_t Position();
   void SetPosition(int64_t value);
 
+  // The in-memory stream every read of this stream comes from unchanged,
+  // when there is one (a ByteArrayInputStream's): a reader of many small
+  // numbers may take them from it directly, with the same effect as reading
+  // them.
+  MemorySystemStream* Direct() const { return direct_; }
+
   // The data version of the record being read (0 at construction).
   int32_t Version() const { return version_; }
   void SetVersion(int32_t value) { version_ = value; }
@@ -88,6 +94,7 @@ class InputStream {
   InputStream* Inner() const { return inner_; }
 
   int64_t mark = 0;
+  MemorySystemStream* direct_ = nullptr;
 
  private:
   std::unique_ptr<SystemStream> wrapped_;

@@ -100,20 +100,36 @@ class MemorySystemStream final : public SystemStream {
     }
     Write(buffer, count);
   }
+  // A number of `width` bytes (1, 2, 4 or 8), most significant first,
+  // stored at once when the stream is a growable one written at its end
+  // with the room for it; false (nothing written) otherwise.
+  [[gnu::always_inline]] bool TryAppendBigEndian(uint64_t bits, int32_t width) {
+    if (!(open_ && growable_ && position_ == length_ && capacity_ - position_ >= width)) return false;
+    uint8_t* o = own_.get() + position_;
+    switch (width) {
+      case 1: *o = static_cast<uint8_t>(bits); break;
+      case 2: StoreBig(o, static_cast<uint16_t>(bits)); break;
+      case 4: StoreBig(o, static_cast<uint32_t>(bits)); break;
+      default: StoreBig(o, bits); break;
+    }
+    position_ += width;
+    length_ = position_;
+    return true;
+  }
+  // The next `width` bytes (1 to 8) as a number, most significant first,
+  // when the stream is open and holds them; false (nothing read) otherwise.
+  [[gnu::always_inline]] bool TryReadBigEndian(int32_t width, uint64_t& value) {
+    if (!open_ || length_ - position_ < width) return false;
+    const uint8_t* p = (growable_ ? own_.get() : view_.data() + origin_) + position_;
+    uint64_t v = 0;
+    for (int32_t i = 0; i < width; ++i) v = (v << 8) | p[i];
+    position_ += width;
+    value = v;
+    return true;
+  }
   // A number of `width` bytes (1, 2, 4 or 8), most significant first.
   void AppendBigEndian(uint64_t bits, int32_t width) {
-    if (open_ && growable_ && position_ == length_ && capacity_ - position_ >= width) {
-      uint8_t* o = own_.get() + position_;
-      switch (width) {
-        case 1: *o = static_cast<uint8_t>(bits); break;
-        case 2: StoreBig(o, static_cast<uint16_t>(bits)); break;
-        case 4: StoreBig(o, static_cast<uint32_t>(bits)); break;
-        default: StoreBig(o, bits); break;
-      }
-      position_ += width;
-      length_ = position_;
-      return;
-    }
+    if (TryAppendBigEndian(bits, width)) return;
     uint8_t buf[8];
     for (int32_t i = 0; i < width; ++i) buf[i] = static_cast<uint8_t>(bits >> (8 * (width - 1 - i)));
     Write(buf, width);

@@ -1,0 +1,192 @@
+// The main menu and the new game as a keyboard player drives them, by the
+// arrow keys and Return pushed into the host's SDL queue. In the continued
+// town the main menu opens with a click on "メニュー"; from then on the
+// arrows walk down its first column and into every column a button opens,
+// and every button shown there is reached (a button is reached when the
+// menu's selection stands on it: the button the menu draws selected and
+// Return would choose). Right is pressed only on a button that opens a
+// column (on the others it would choose). In the new game the arrows reach
+// every row of the map list, Return decides the map, and on the second page
+// the arrows reach the town's name, the two pickers and "決定", whose
+// Return starts the town.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/forms/widgets/KeyFocus.h"
+#include "game/forms/widgets/ScrollList.h"
+#include "game/hud/MenuSub.h"
+#include "game/main/SubFormGameStart.h"
+#include "tests/program/PushedInput.h"
+
+using namespace ardel::testing::replay;
+using namespace ardel::testing::pushed;
+
+namespace menu_key_reach_road {
+
+using MenuKeyReachRoadTest = PushedInputTest;
+using RuDoviRediro::MenuBase;
+using RuDoviRediro::MenuButton;
+using RuDoviRediro::ScrollList;
+constexpr SDL_Keycode D = SDLK_DOWN, U = SDLK_UP, L = SDLK_LEFT, R = SDLK_RIGHT;
+
+using Column = std::vector<std::shared_ptr<MenuButton>>;
+int32_t VisibleCount(const Column& c) {
+  int32_t n = 0;
+  for (const auto& b : c) n += b->IsVisible ? 1 : 0;
+  return n;
+}
+
+// Every button shown in a column and below it, and the arrows that walk a
+// column from its first shown button: down through it, into the column of
+// each button that opens one and back out.
+void Walk(const Column& column, std::set<int32_t>& shown, std::vector<SDL_Keycode>& keys) {
+  int32_t left = VisibleCount(column);
+  for (const auto& b : column) {
+    if (!b->IsVisible) continue;
+    shown.insert(static_cast<int32_t>(b->ButtonId()));
+    if (VisibleCount(b->ListChildren) > 0) {
+      keys.push_back(R);
+      Walk(b->ListChildren, shown, keys);
+      keys.push_back(L);
+    }
+    if (--left > 0) keys.push_back(D);
+  }
+}
+
+// The button the menu's selection stands on, in the deepest column open.
+int32_t Selected(MenuBase& menu) {
+  const auto& sel = MenuBase::selectingMenuButtonId_;
+  const Column* column = &menu.listMenuButtons_;
+  const MenuButton* at = nullptr;
+  for (size_t level = 0; level < 3 && sel[level] >= 0 && sel[level] < static_cast<int32_t>(column->size()); ++level) {
+    at = (*column)[static_cast<size_t>(sel[level])].get();
+    column = &at->ListChildren;
+  }
+  return at ? static_cast<int32_t>(at->ButtonId()) : -1;
+}
+
+TEST_F(MenuKeyReachRoadTest, EveryButtonOfTheMainMenuIsReachedByTheArrows) {
+  LayStore(GoldenStore());
+  std::set<int32_t> shown, reached;
+  std::vector<SDL_Keycode> keys;
+  int32_t title = -1, town = -1, on = 0, firstSelected = -2;
+  std::u16string last;
+  Player player;
+  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+    if (title < 0 && top != u"TitleForm") return;
+    ++title;
+    player.Click(30, title, 320, 340);
+    player.Click(100, title, 313, 198);
+    player.Click(180, title, 320, 172);
+    if (town < 0 && top == u"GameForm") town = 0;
+    if (town < 0) {
+      if (title == 600) host.Quit();
+      return;
+    }
+    ++town;
+    player.Click(40, town, 605, 452);  // メニュー
+    on = top == last ? on + 1 : 0;
+    last = top;
+    if (town > 1500) return host.Quit();
+    if (top != u"MenuSub") return;
+    auto* menu = dynamic_cast<MenuSub*>(FormManager::GetInstance()->GetTopForm().get());
+    if (!menu) return;
+    // The menu has slid in; the walk starts from its first column's first
+    // shown button, where the run's first menu puts the selection.
+    if (on == 30) {
+      Walk(menu->listMenuButtons_, shown, keys);
+      firstSelected = Selected(*menu);
+    }
+    if (on < 30) return;
+    const int32_t step = (on - 30) / 8, inStep = (on - 30) % 8;
+    if (inStep == 0) {
+      reached.insert(Selected(*menu));
+      if (std::getenv("ARDEL_REPLAY_TRACE")) std::cout << "selected " << step << " [" << Selected(*menu) << "]\n";
+    }
+    if (step < static_cast<int32_t>(keys.size())) return player.Key(30 + step * 8, on, keys[static_cast<size_t>(step)]);
+    if (step > static_cast<int32_t>(keys.size()) + 2) host.Quit();
+  });
+  ASSERT_GE(town, 0) << "the continued town opened";
+  ASSERT_FALSE(shown.empty()) << "the main menu opened";
+  EXPECT_EQ(firstSelected, static_cast<int32_t>(MenuBase::BUTTON_ID::BUILD)) << "the selection starts on 建築";
+  for (const int32_t b : shown) EXPECT_TRUE(reached.count(b)) << "menu button " << b << " not reached by the arrows";
+  EXPECT_GT(shown.size(), 5u) << "the first column's buttons and their columns";
+}
+
+// What the top screen's key focus stands on: a button by its uid or a row
+// of a list ("row N"); empty while no focus shows.
+std::string FocusedOn(SubFormEx& screen) {
+  const auto& focus = screen.KeyFocus_();
+  if (!focus.isVisible_ || !focus.RectFocus()) return {};
+  const RuDoviRediro::KeyFocusRect& r = *focus.RectFocus();
+  if (!r.scrollList_) return std::to_string(r.uId_);
+  if (r.scrollListElementId_ >= 0) return "row " + std::to_string(r.scrollListElementId_);
+  return "row " + std::to_string(r.scrollList_->KeyFocusId());
+}
+
+TEST_F(MenuKeyReachRoadTest, TheNewGameIsPlayedThroughByTheKeys) {
+  LayStore(GoldenStore());
+  std::set<std::string> reached1, reached2;
+  std::u16string afterDecide;
+  int32_t maps = -1, title = -1, on = 0, page = 0, since = 0;
+  std::u16string last;
+  std::vector<SDL_Keycode> keys;
+  size_t next = 0;
+  SDL_Keycode held = SDLK_UNKNOWN;
+  int32_t heldAt = 0;
+  Player player;
+  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+    if (title < 0 && top != u"TitleForm") return;
+    ++title;
+    // The title's start: the slot list; the empty slot 2: the new game.
+    player.Click(30, title, 320, 340);
+    player.ClickArea(100, title, 0x20000 | 1);
+    if (title > 1500) return host.Quit();
+    on = top == last ? on + 1 : 0;
+    last = top;
+    // A key pushed is let go three frames later, whatever it did.
+    if (held != SDLK_UNKNOWN && title == heldAt + 3) PushKey(held, false), held = SDLK_UNKNOWN;
+    auto* start = dynamic_cast<SubFormGameStart*>(FormManager::GetInstance()->GetTopForm().get());
+    if (!start) {
+      if (page == 2 && afterDecide.empty() && on > 10) afterDecide = top;
+      if (!afterDecide.empty()) host.Quit();
+      return;
+    }
+    if (maps < 0) maps = start->mapNameList_.Length();
+    // The page shown: the second once the map is decided.
+    const int32_t shownPage = start->GetTimeLineEventId() == SubFormGameStart::p2 ? 2 : 1;
+    if (shownPage != page) {
+      page = shownPage, since = 0, next = 0, keys.clear();
+      if (page == 1) {
+        // Down through the maps, back up to the first, and Return on it.
+        for (int32_t i = 0; i < maps; ++i) keys.push_back(D);
+        for (int32_t i = 1; i < maps; ++i) keys.push_back(U);
+        keys.push_back(SDLK_RETURN);
+      } else {
+        // Down from the town's name over the two pickers to "決定", up
+        // again to the name, down to "決定" and Return.
+        keys = {D, D, D, D, U, U, U, D, D, D, SDLK_RETURN};
+      }
+    }
+    ++since;
+    // A key every 8 frames, held 3; the focus is read before each.
+    if (since < 30 || (since - 30) % 8 != 0) return;
+    const std::string f = FocusedOn(*start);
+    if (std::getenv("ARDEL_REPLAY_TRACE")) std::cout << "page " << page << " focus [" << f << "]\n";
+    if (next > 0 && !f.empty()) (page == 1 ? reached1 : reached2).insert(f);
+    if (next < keys.size()) held = keys[next++], heldAt = title, PushKey(held, true);
+  });
+  ASSERT_GT(maps, 0) << "the new game opened with its maps";
+  for (int32_t i = 0; i < maps; ++i)
+    EXPECT_TRUE(reached1.count("row " + std::to_string(i))) << "map row " << i << " not reached";
+  EXPECT_EQ(page, 2) << "Return on the chosen map turns to the second page";
+  for (const char* uid : {"32", "44", "59", "15"}) EXPECT_TRUE(reached2.count(uid)) << "page 2's " << uid << " not reached";
+  EXPECT_EQ(String(afterDecide).ToUtf8(), "GameForm") << "Return on page 2's 決定 starts the new town";
+}
+
+}  // namespace menu_key_reach_road
