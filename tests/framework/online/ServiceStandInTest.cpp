@@ -57,9 +57,15 @@ class StandInDb {
       ADD_FAILURE() << sqlite3_errmsg(db_);
       return out;
     }
+    // Texts bind as text; bytes with a zero in them as a blob.
     for (size_t i = 0; i < params.size(); ++i) {
-      sqlite3_bind_blob(st, static_cast<int>(i + 1), params[i].data(), static_cast<int>(params[i].size()),
-                        SQLITE_TRANSIENT);
+      const int at = static_cast<int>(i + 1);
+      const int n = static_cast<int>(params[i].size());
+      if (params[i].find('\0') == std::string::npos) {
+        sqlite3_bind_text(st, at, params[i].data(), n, SQLITE_TRANSIENT);
+      } else {
+        sqlite3_bind_blob(st, at, params[i].data(), n, SQLITE_TRANSIENT);
+      }
     }
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
@@ -175,6 +181,7 @@ TEST_F(ServiceStandInTest, TheStartUpSequenceLogsInCountsAndFetchesTheAppList) {
   c->AccessCounter(ServiceClient::ACCESSCOUNT_USER, u"played", 3);
   const ByteArray record = saved;
   auto copy = NewClient();
+  copy->Init(148, String::FromUtf8(host), String::FromUtf8(host), ByteArray(), ServiceClient::NETLEVEL_HIGH);
   copy->Load(record);
   EXPECT_EQ(Str(copy->Write()), Str(record)) << "written, read back, written again";
   auto next = NewClient();

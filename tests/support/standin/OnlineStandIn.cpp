@@ -100,8 +100,15 @@ class Store {
     std::lock_guard<std::mutex> hold(lock_);
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db_));
+    // Texts bind as text; bytes with a zero in them as a blob.
     for (size_t i = 0; i < params.size(); ++i) {
-      sqlite3_bind_blob(st, static_cast<int>(i + 1), params[i].data(), static_cast<int>(params[i].size()), SQLITE_TRANSIENT);
+      const int at = static_cast<int>(i + 1);
+      const int n = static_cast<int>(params[i].size());
+      if (params[i].find('\0') == std::string::npos) {
+        sqlite3_bind_text(st, at, params[i].data(), n, SQLITE_TRANSIENT);
+      } else {
+        sqlite3_bind_blob(st, at, params[i].data(), n, SQLITE_TRANSIENT);
+      }
     }
     std::vector<std::vector<std::string>> rows;
     int rc;
