@@ -2,6 +2,7 @@
 #include "framework/online/HttpObject.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -62,6 +63,7 @@ int32_t ReadInt32(const uint8_t* p) {
 
 struct WebRequest::State {
   std::mutex lock;
+  std::condition_variable ended;
   bool done = false;
   String error;
   ByteArray bytes;
@@ -87,8 +89,9 @@ std::shared_ptr<WebRequest> WebRequest::Start(std::shared_ptr<system::HttpTransp
         state->done = true;
         state->error = error;
         if (!state->cancel.load()) state->bytes = bytes;
+        liveThreads.fetch_sub(1);
       }
-      liveThreads.fetch_sub(1);
+      state->ended.notify_all();
     }).detach();
   } catch (...) {
     liveThreads.fetch_sub(1);
@@ -118,6 +121,11 @@ void WebRequest::Dispose() {
   state_->cancel.store(true);
   std::lock_guard<std::mutex> hold(state_->lock);
   state_->bytes = ByteArray();
+}
+
+bool WebRequest::WaitEnded(int64_t millis) const {
+  std::unique_lock<std::mutex> hold(state_->lock);
+  return state_->ended.wait_for(hold, std::chrono::milliseconds(millis), [this] { return state_->done; });
 }
 
 int32_t WebRequest::LiveThreads() { return liveThreads.load(); }
@@ -250,13 +258,21 @@ std::vector<ByteArray> HttpObject::Attempt(const String& url, const ByteArray& s
   const int64_t begin = SteadyMillis();
   const int64_t timeout = timeout_;
 
+  // The attempt's request, waited for at the end: a cancelled transfer stops
+  // at libcurl's next progress call (about once a second while the line is
+  // idle), and no transfer outlives its attempt.
+  std::shared_ptr<WebRequest> made;
+  auto finish = [&] {
+    DisposeRequest();
+    if (made) made->WaitEnded(WAIT_ENDED_MILLIS);
+  };
   auto fail = [&](const std::exception_ptr& error) {
     {
       std::lock_guard<std::mutex> hold(lock_);
       errorUrl_ = address;
       if (errorCode_ == 0) errorCode_ = HTTP_NG;
     }
-    DisposeRequest();
+    finish();
     std::rethrow_exception(error);
   };
 
@@ -272,6 +288,7 @@ std::vector<ByteArray> HttpObject::Attempt(const String& url, const ByteArray& s
     ui::UiThread::RunOnUiThread(
         [&] {
           auto request = WebRequest::Start(transport, address, body, maxBytes);
+          made = request;
           std::lock_guard<std::mutex> hold(lock_);
           http_ = std::move(request);
         },
@@ -349,7 +366,7 @@ std::vector<ByteArray> HttpObject::Attempt(const String& url, const ByteArray& s
         },
         true);
     if (error) std::rethrow_exception(error);
-    DisposeRequest();
+    finish();
     return parts;
   } catch (...) {
     fail(std::current_exception());

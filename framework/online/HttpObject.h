@@ -51,6 +51,9 @@ class WebRequest {
   ByteArray Bytes() const;
   // Stops the transfer (its thread ends soon after) and forgets the reply.
   void Dispose();
+  // Waits until the transfer's thread has finished
+  // with the request, at most `millis` milliseconds; true when it has.
+  bool WaitEnded(int64_t millis) const;
 
   // The number of request threads still running, over all requests.
   static int32_t LiveThreads();
@@ -69,6 +72,9 @@ class HttpObject {
   static constexpr int32_t MAX_REPLY_BYTES = 1024 * 1024;
   // Appended big-endian to a posted body while Config::POST_MARK is on.
   static constexpr uint32_t POST_MARK = 1234567890u;
+  // The longest a worker waits for a disposed transfer to stop (beyond the
+  // transport's own 60-second limit).
+  static constexpr int64_t WAIT_ENDED_MILLIS = 65000;
 
   // `transport` absent: the facade's (io::Http::Transport()).
   explicit HttpObject(bool retryEnable, std::shared_ptr<system::HttpTransport> transport = nullptr);
@@ -129,6 +135,7 @@ class HttpObject {
  private:
   // Whether the player asks for another attempt after `failures` failures.
   bool AskRetry(int32_t failures);
+  // Disposes the host's request on the UI thread.
   void DisposeRequest();
 
   std::shared_ptr<system::HttpTransport> transport_;

@@ -10,7 +10,9 @@
 #include <thread>
 #include <vector>
 
+#include "framework/app/TestHost.h"
 #include "framework/io/runtime/ArdelException.h"
+#include "framework/io/runtime/UiThread.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/online/HttpObject.h"
 #include "framework/online/HttpThreads.h"
@@ -199,6 +201,45 @@ TEST(HttpFacadeTest, SecureTransportRewritesPlainAddresses) {
   Config::HTTPS = false;
   EXPECT_EQ(sio::Http::GetHttpsUrl(u"http://a.example.invalid/").ToUtf8(), "http://a.example.invalid/");
   Config::ResetToDefaults();
+}
+
+}  // namespace
+
+namespace {
+
+// Notes the thread each request runs on.
+class ThreadNotingTransport : public ListTransport {
+ public:
+  std::atomic<bool> onUi{true};
+  std::thread::id thread;
+  ByteArray Get(const String& url, int32_t maxBytes) override {
+    onUi.store(stage::ui::UiThread::CheckUiThread());
+    thread = std::this_thread::get_id();
+    return ListTransport::Get(url, maxBytes);
+  }
+};
+
+TEST(HttpObjectShellTest, AWorkersRequestIsMadePolledAndReadOnTheUiThread) {
+  stage::ui::TestHost host;
+  auto t = std::make_shared<ThreadNotingTransport>();
+  t->Push("OK\nfrom afar");
+  std::atomic<bool> done{false};
+  std::string reply;
+  std::thread::id worker;
+  std::thread w([&] {
+    worker = std::this_thread::get_id();
+    HttpObject http(false, t);
+    reply = Str(http.Connect(u"https://h.example.invalid/a.php", ByteArray(), true));
+    done.store(true);
+  });
+  // The UI thread runs the request's steps as the frame loop drains them.
+  int32_t uiTasks = 0;
+  while (!done.load()) uiTasks += host.DrainUiTasks();
+  w.join();
+  EXPECT_EQ(reply, "from afar");
+  EXPECT_GE(uiTasks, 4) << "made, polled at least once, read and disposed through the UI queue";
+  EXPECT_FALSE(t->onUi.load()) << "the transfer itself runs on a thread of its own";
+  EXPECT_NE(t->thread, worker);
 }
 
 }  // namespace

@@ -359,6 +359,13 @@ TEST_F(ServiceCoreTest, StartUpProgressFollowsTheProcesses) {
   EXPECT_THROW(std::make_shared<ServiceClient>(transport, HOST)->Start(), InvalidOperationException);
 }
 
+TEST_F(ServiceCoreTest, AHostWithoutASchemeIsAskedOverHttps) {
+  Config::HTTPS = false;
+  client->Init(148, u"dev.example.invalid", u"pub.example.invalid", ByteArray(), ServiceClient::NETLEVEL_LOW);
+  EXPECT_EQ(client->Host().ToUtf8(), Config::DEBUG ? "https://dev.example.invalid/" : "https://pub.example.invalid/");
+  EXPECT_EQ(ServiceClient(transport, u"plain.example.invalid").Host().ToUtf8(), "https://plain.example.invalid/");
+}
+
 TEST_F(ServiceCoreTest, OfflineTheSequenceRunsWithoutSending) {
   ServiceClient::SetOfflineMode(true);
   client->Init(148, HOST, HOST, ByteArray(), ServiceClient::NETLEVEL_HIGH);

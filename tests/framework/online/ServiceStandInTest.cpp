@@ -194,6 +194,15 @@ TEST_F(ServiceStandInTest, TheStartUpSequenceLogsInCountsAndFetchesTheAppList) {
   EXPECT_EQ(state.One("SELECT CAST(value AS TEXT) FROM counters WHERE tag = ?1 AND kind = 1 AND name = 'played'", {tag}),
             "3");
   EXPECT_EQ(next->AppListDate(), 30) << "from the cache; the service had nothing newer";
+
+  // The game block of the logged-in service reads back as the same bytes.
+  next->NewGame(false);
+  next->On(1 << 17);
+  const ByteArray game = next->WriteGame();
+  auto reader = NewClient();
+  reader->LoadGame(game);
+  EXPECT_TRUE(reader->Check(1 << 17));
+  EXPECT_EQ(Str(reader->WriteGame()), Str(game));
 }
 
 TEST_F(ServiceStandInTest, ASplitReplyComesInItsParts) {
