@@ -126,9 +126,22 @@ class Store {
     return rows;
   }
 
-  int64_t LastId() {
+  // A new user of the tag with its friend id; its user id.
+  int64_t NewUser(const std::string& tag) {
     std::lock_guard<std::mutex> hold(lock_);
-    return sqlite3_last_insert_rowid(db_);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db_, "INSERT INTO users(tag, friendid) VALUES(?1, '')", -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, tag.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_step(st);
+    sqlite3_finalize(st);
+    const int64_t id = sqlite3_last_insert_rowid(db_);
+    const std::string friendId = std::to_string(700000 + id);
+    sqlite3_prepare_v2(db_, "UPDATE users SET friendid = ?1 WHERE userid = ?2", -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, friendId.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int64(st, 2, id);
+    sqlite3_step(st);
+    sqlite3_finalize(st);
+    return id;
   }
 
   // The fault to apply to the tag's next request, taken (empty: none).
@@ -296,10 +309,9 @@ class Service {
                                : store_.Query("SELECT friendid FROM users WHERE tag = ?1 AND userid = CAST(?2 AS INTEGER)",
                                               {tag, user});
       if (rows.empty()) {
-        store_.Query("INSERT INTO users(tag, friendid) VALUES(?1, '')", {tag});
-        user = std::to_string(store_.LastId());
-        friendId = std::to_string(700000 + store_.LastId());
-        store_.Query("UPDATE users SET friendid = ?1 WHERE userid = CAST(?2 AS INTEGER)", {friendId, user});
+        const int64_t id = store_.NewUser(tag);
+        user = std::to_string(id);
+        friendId = std::to_string(700000 + id);
       } else {
         friendId = rows[0][0];
       }
