@@ -12,7 +12,9 @@
 
 #include "framework/app/TestHost.h"
 #include "framework/io/runtime/ArdelException.h"
+#include "framework/io/runtime/Dialog.h"
 #include "framework/io/runtime/UiThread.h"
+#include "framework/io/services/DialogServices.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/online/HttpObject.h"
 #include "framework/online/HttpThreads.h"
@@ -240,6 +242,86 @@ TEST(HttpObjectShellTest, AWorkersRequestIsMadePolledAndReadOnTheUiThread) {
   EXPECT_GE(uiTasks, 4) << "made, polled at least once, read and disposed through the UI queue";
   EXPECT_FALSE(t->onUi.load()) << "the transfer itself runs on a thread of its own";
   EXPECT_NE(t->thread, worker);
+}
+
+}  // namespace
+
+namespace {
+
+// Answers the retry dialog from a list and counts the dialogs shown.
+class AnsweringDialogs : public stage::ui::DialogServices {
+ public:
+  std::vector<int32_t> answers;
+  int32_t shown = 0;
+  int32_t ShowNative(const stage::ui::Dialog&, const String&) override {
+    const int32_t answer = shown < static_cast<int32_t>(answers.size()) ? answers[static_cast<size_t>(shown)] : -1;
+    ++shown;
+    return answer;
+  }
+};
+
+TEST(HttpObjectRetryTest, AHostFailureAsksThePlayerAndAServiceErrorNever) {
+  auto dialogs = std::make_shared<AnsweringDialogs>();
+  dialogs->answers = {stage::ui::Dialog::BUTTON_YES, stage::ui::Dialog::BUTTON_NO};
+  ScopedService<stage::ui::DialogServices> scope(dialogs);
+  auto t = std::make_shared<ListTransport>();
+  t->Fail("HTTP error 503");
+  t->Fail("HTTP error 503");
+  HttpObject http(true, t);
+  EXPECT_THROW(http.Connect(u"https://h.example.invalid/a.php", ByteArray(), true), IOException);
+  EXPECT_EQ(dialogs->shown, 2) << "retry, then cancel";
+  EXPECT_EQ(t->Urls().size(), 2u);
+
+  // A service's error reply and a malformed reply are never retried.
+  t->Push("NG\n3\nno");
+  t->Push("OK\n" + Int32(99));
+  EXPECT_THROW(http.Connect(u"https://h.example.invalid/a.php", ByteArray(), true), Exception);
+  EXPECT_THROW(http.Connect(u"https://h.example.invalid/a.php", ByteArray(), true, true), Exception);
+  EXPECT_EQ(dialogs->shown, 2);
+  // Without retry the failure passes on at once.
+  t->Fail("HTTP error 503");
+  http.SetIsRetryEnable(false);
+  EXPECT_THROW(http.Connect(u"https://h.example.invalid/a.php", ByteArray(), true), IOException);
+  EXPECT_EQ(dialogs->shown, 2);
+}
+
+// Holds each request until it is cancelled.
+class HoldingTransport : public stage::system::HttpTransport {
+ public:
+  std::atomic<int> started{0};
+  ByteArray Get(const String&, int32_t) override { throw IOException("unused"); }
+  ByteArray Send(const String&, const ByteArray*, int32_t, const std::atomic<bool>* cancel) override {
+    ++started;
+    WaitFor([cancel] { return cancel->load(); });
+    throw IOException(CANCELLED);
+  }
+};
+
+TEST(HttpObjectRetryTest, AnInterruptEndsTheRequestsInProgressWithoutAsking) {
+  auto dialogs = std::make_shared<AnsweringDialogs>();
+  ScopedService<stage::ui::DialogServices> scope(dialogs);
+  sio::Http::ResetForTesting();
+  sio::Http::SetIsRetryEnable(true);
+  auto t = std::make_shared<HoldingTransport>();
+  std::vector<std::thread> workers;
+  std::atomic<int> interrupted{0};
+  for (int i = 0; i < 3; ++i) {
+    workers.emplace_back([&] {
+      try {
+        sio::Http::Connect(u"https://h.example.invalid/a.php", ByteArray(), true, false, t);
+      } catch (const ThreadInterruptedException& e) {
+        if (e.Message() == u"interrupted" && sio::Http::GetErrorCode() == -98) ++interrupted;
+      }
+    });
+  }
+  ASSERT_TRUE(WaitFor([&] { return t->started.load() == 3; }));
+  sio::Http::Interrupt();
+  for (auto& w : workers) w.join();
+  EXPECT_EQ(interrupted.load(), 3);
+  EXPECT_EQ(dialogs->shown, 0);
+  EXPECT_TRUE(WaitFor([] { return stage::io::WebRequest::LiveThreads() == 0; }));
+  sio::Http::SetIsRetryEnable(false);
+  sio::Http::ResetForTesting();
 }
 
 }  // namespace

@@ -354,6 +354,13 @@ TEST_F(ServiceCoreTest, StartUpProgressFollowsTheProcesses) {
   transport->Push("OK\n");  // the app list: nothing newer
   p->Start();
   EXPECT_TRUE(p->IsStart());
+  // A second start, and a second set-up, do nothing.
+  const size_t asked = transport->Urls().size();
+  p->Start();
+  p->Init(150, u"other.example.invalid", u"other.example.invalid", ByteArray(), ServiceClient::NETLEVEL_LOW);
+  EXPECT_EQ(transport->Urls().size(), asked);
+  EXPECT_EQ(p->GetAppliVersion(), 148);
+  EXPECT_EQ(p->Host().ToUtf8(), "https://h.example.invalid/");
   EXPECT_EQ(p->ran, (std::vector<std::string>{"start", "game"}));
   EXPECT_EQ(p->GetStartProgress(), 100);
   EXPECT_THROW(std::make_shared<ServiceClient>(transport, HOST)->Start(), InvalidOperationException);
