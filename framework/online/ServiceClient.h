@@ -264,7 +264,33 @@ class ServiceClient : public ArdelBaseServices {
   // The package name the requests carry (the plugin's answer).
   virtual String PackageName();
 
+  // The gift code's reply lines (offline: none).
+  Array<String> ConnectGift(const String& code);
+
+  // The host preference "BACKUP_AUTO" (default 1) is 1; read and written on
+  // the UI thread.
+  bool IsAutoBackup();
+  void SetIsAutoBackup(bool on);
+  // A deferred save of the record (1) or of everything (2), never lowered;
+  // nothing acts on it yet.
+  void SetReserveSave(bool all) {
+    const int32_t want = all ? 2 : 1;
+    int32_t now = reserveSave_.load();
+    while (want > now && !reserveSave_.compare_exchange_weak(now, want)) {
+    }
+  }
+  int32_t ReserveSave() const { return reserveSave_.load(); }
+  void SetReserveSaveEnable(bool enable) { reserveSaveEnable_.store(enable); }
+  virtual bool HandleActivityResult(int32_t requestCode, int32_t resultCode, const String& data) {
+    (void)requestCode, (void)resultCode, (void)data;
+    return false;
+  }
+
   String GetUserId() override;
+  String GetNetUserId();
+  void SetNetUserId(const String& id);
+  bool CheckNetUserId() { return !GetNetUserId().IsNullOrEmpty(); }
+  int32_t GetNetUserIdInt();
   String GetFriendId() override;
   int32_t GetUserIdInt();
   int32_t GetFriendIdInt();
@@ -361,6 +387,8 @@ class ServiceClient : public ArdelBaseServices {
   std::function<void(const ByteArray&)> saveHook_;
 
   std::shared_ptr<Connections> connections_;
+  std::atomic<int32_t> reserveSave_{0};
+  std::atomic<bool> reserveSaveEnable_{true};
 };
 
 }  // namespace ardel::stage::system

@@ -17,6 +17,8 @@
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/serial/StreamUtil.h"
+#include "framework/io/runtime/UiThread.h"
+#include "framework/io/storage/PlayerPrefs.h"
 #include "framework/io/storage/Storage.h"
 #include "framework/io/stream/InputStream.h"
 #include "framework/io/time/ClockTime.h"
@@ -190,6 +192,43 @@ String ServiceClient::GetUserId() {
 String ServiceClient::GetFriendId() {
   std::lock_guard<std::mutex> hold(stateLock_);
   return friendId_;
+}
+
+String ServiceClient::GetNetUserId() {
+  std::lock_guard<std::mutex> hold(stateLock_);
+  return netUserId_;
+}
+
+void ServiceClient::SetNetUserId(const String& id) {
+  std::lock_guard<std::mutex> hold(stateLock_);
+  netUserId_ = id.IsNull() ? String::Empty() : id;
+}
+
+int32_t ServiceClient::GetNetUserIdInt() {
+  const String id = GetNetUserId();
+  if (id.IsNullOrEmpty()) return -1;
+  return java::lang::JInteger::ParseInt(id);
+}
+
+Array<String> ServiceClient::ConnectGift(const String& code) {
+  if (OfflineMode()) return Array<String>(0);
+  const std::vector<ByteArray> parts = Request(String(u"gift.php") + MakeQuery(u"pw", code), ByteArray(), false, true);
+  const String text = parts.empty() ? String::Empty() : Utf8(parts.front());
+  if (text.IsNullOrEmpty()) return Array<String>(0);
+  return util::StringUtil::Split(text, u"\n", true);
+}
+
+bool ServiceClient::IsAutoBackup() {
+  return ui::UiThread::RunOnUiThread([] { return io::PlayerPrefs::GetInt(u"BACKUP_AUTO", 1) == 1; }, true);
+}
+
+void ServiceClient::SetIsAutoBackup(bool on) {
+  ui::UiThread::RunOnUiThread(
+      [on] {
+        io::PlayerPrefs::SetInt(u"BACKUP_AUTO", on ? 1 : 0);
+        io::PlayerPrefs::Save();
+      },
+      true);
 }
 
 int32_t ServiceClient::GetUserIdInt() {

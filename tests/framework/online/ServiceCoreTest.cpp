@@ -12,6 +12,7 @@
 #include "framework/io/codec/Encrypter.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/serial/StreamUtil.h"
+#include "framework/io/storage/PlayerPrefs.h"
 #include "framework/io/storage/Storage.h"
 #include "framework/io/stream/OutputStream.h"
 #include "framework/io/time/ClockTime.h"
@@ -39,6 +40,7 @@ class ServiceCoreTest : public ::testing::Test {
     Config::ResetToDefaults();
     ServiceClient::SetOfflineMode(false);
     ClockTime::ResetForTesting();
+    Config::PRINT = false;  // quiet: the log's own test turns it on
     transport = std::make_shared<ListTransport>();
     client = std::make_shared<ServiceClient>(transport, HOST);
   }
@@ -445,6 +447,55 @@ TEST_F(ServiceCoreTest, TheAppListCacheOnDiskIsTheNewestList) {
   later->UpdateAppList();
   EXPECT_EQ(QueryValue(PlainQuery(transport->Urls().back()), "date"), "20");
   EXPECT_EQ(later->GetAppList(false, false).size(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ServiceCoreTest, ARestartStartsAgainUnderTheNewUserWithoutTheStoredRecord) {
+  ServiceClient::SetOfflineMode(true);
+  client->Restart(u"77");
+  EXPECT_FALSE(client->IsInit()) << "a service never set up is not started by a restart";
+  client->Init(148, HOST, HOST, ByteArray(), ServiceClient::NETLEVEL_LOW);
+  client->Start();
+  client->AddConnectTask(u"log.php?n=1", ByteArray(), 2, 1);
+  ByteArray saved;
+  client->SetSaveHook([&saved](const ByteArray& record) { saved = record; });
+  client->Restart(u"77");
+  EXPECT_TRUE(client->IsInit());
+  EXPECT_TRUE(client->IsStart());
+  EXPECT_TRUE(client->IsLogin());
+  EXPECT_EQ(client->GetUserId().ToUtf8(), "77");
+  EXPECT_GT(saved.Length(), 0);
+  EXPECT_EQ(stage::io::PlayerPrefs::GetInt(ServiceClient::PREF_RESET, 0), 0) << "the reset mark is used up";
+}
+
+TEST_F(ServiceCoreTest, GiftLinesNetIdsAndTheBackupPreference) {
+  LogIn();
+  transport->Push("OK\nfirst\n\n second \n");
+  const Array<String> lines = client->ConnectGift(u"code");
+  ASSERT_EQ(lines.Length(), 2);
+  EXPECT_EQ(lines[0].ToUtf8(), "first");
+  EXPECT_EQ(lines[1].ToUtf8(), "second");
+  EXPECT_EQ(QueryValue(PlainQuery(transport->Urls().back()), "pw"), "code");
+  ServiceClient::SetOfflineMode(true);
+  EXPECT_EQ(client->ConnectGift(u"code").Length(), 0);
+
+  EXPECT_EQ(client->GetNetUserIdInt(), -1);
+  client->SetNetUserId(u"31");
+  EXPECT_TRUE(client->CheckNetUserId());
+  EXPECT_EQ(client->GetNetUserIdInt(), 31);
+
+  EXPECT_TRUE(client->IsAutoBackup());
+  client->SetIsAutoBackup(false);
+  EXPECT_FALSE(client->IsAutoBackup());
+  EXPECT_EQ(stage::io::PlayerPrefs::GetInt(u"BACKUP_AUTO", 1), 0);
+  client->SetIsAutoBackup(true);
+
+  client->SetReserveSave(true);
+  client->SetReserveSave(false);
+  EXPECT_EQ(client->ReserveSave(), 2) << "never lowered";
 }
 
 }  // namespace

@@ -94,6 +94,7 @@ class StandInFixture : public ::testing::Test {
     Config::ResetToDefaults();
     ServiceClient::SetOfflineMode(false);
     stage::util::ClockTime::ResetForTesting();
+    Config::PRINT = false;  // quiet: the log's own test turns it on
     base = StandInBase();
     ASSERT_FALSE(base.empty()) << "the stand-in is not running: run these tests through ctest (fixture online_standin)";
     ASSERT_TRUE(state.Ok());
