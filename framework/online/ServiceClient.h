@@ -17,8 +17,9 @@
 //   Config::SERVICE_QUERY_KEY and SERVICE_ENCODE_KEY.
 // - Request addresses are logged without their query (Log::RedactUrl), so
 //   the user id and the protected query never reach the log.
-// - The outbox is appended to, drained and copied for the record under one
-//   lock; a failed counter report adds its sent counts back by name.
+// - The outbox is appended to, drained and copied for the record under its
+//   list's lock; one run sends at a time, and counting the outbox never waits
+//   for a run. A failed counter report adds its sent counts back by name.
 // - Each counter list holds at most MAX_COUNTERS names and an attempt count
 //   stops at MAX_ATTEMPTS, so that both fit their one-byte counts.
 // - Inside a connection scope a failure's code is read from the scope's own
@@ -370,7 +371,11 @@ class ServiceClient : public ArdelBaseServices {
   std::vector<AccessCount> accessCounter_;
   std::vector<AccessCount> userCounter_;
 
+  // One run of the outbox at a time (held across its requests), and the
+  // list itself (held only to add, take, count or copy, so that a count or a
+  // save on the UI thread never waits for a run whose requests need it).
   std::recursive_mutex ExecuteConnectTask_Lock;
+  std::mutex connectTaskListLock_;
   std::vector<ConnectTask> connectTaskList_;
 
   mutable std::mutex appListLock_;

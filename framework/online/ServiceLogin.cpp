@@ -98,26 +98,31 @@ void ServiceClient::AddConnectTask(const String& cgi, const ByteArray& send, int
   task.count_ = 0;
   task.time_ = util::ClockTime::GetTime();
   // Appended under the outbox's lock: a sender drains it meanwhile.
-  std::lock_guard<std::recursive_mutex> hold(ExecuteConnectTask_Lock);
+  std::lock_guard<std::mutex> hold(connectTaskListLock_);
   connectTaskList_.push_back(std::move(task));
 }
 
 int32_t ServiceClient::GetAsyncConnectNum() {
-  std::lock_guard<std::recursive_mutex> hold(ExecuteConnectTask_Lock);
+  std::lock_guard<std::mutex> hold(connectTaskListLock_);
   return static_cast<int32_t>(connectTaskList_.size());
 }
 
 std::vector<ConnectTask> ServiceClient::ConnectTasks() {
-  std::lock_guard<std::recursive_mutex> hold(ExecuteConnectTask_Lock);
+  std::lock_guard<std::mutex> hold(connectTaskListLock_);
   return connectTaskList_;
 }
 
 void ServiceClient::ExecuteConnectTask() {
   if (!login_.load()) return;
-  std::lock_guard<std::recursive_mutex> hold(ExecuteConnectTask_Lock);
-  while (!connectTaskList_.empty()) {
-    ConnectTask task = std::move(connectTaskList_.front());
-    connectTaskList_.erase(connectTaskList_.begin());
+  std::lock_guard<std::recursive_mutex> run(ExecuteConnectTask_Lock);
+  for (;;) {
+    ConnectTask task;
+    {
+      std::lock_guard<std::mutex> hold(connectTaskListLock_);
+      if (connectTaskList_.empty()) break;
+      task = std::move(connectTaskList_.front());
+      connectTaskList_.erase(connectTaskList_.begin());
+    }
     task.count_ = std::min(task.count_ + 1, MAX_ATTEMPTS);
     String url = task.url_;
     if (url.OrEmpty().find(u"&userid=") == u16string::npos) url = url + u"&userid=" + GetUserId();
@@ -129,7 +134,10 @@ void ServiceClient::ExecuteConnectTask() {
         const int64_t days = (util::ClockTime::GetTime() - task.time_) / DAY_MILLIS;
         const bool inDays = task.dayMax_ == -1 || days < task.dayMax_;
         const bool inCount = task.countMax_ == -1 || task.count_ < task.countMax_;
-        if (inDays && inCount) connectTaskList_.push_back(std::move(task));
+        if (inDays && inCount) {
+          std::lock_guard<std::mutex> hold(connectTaskListLock_);
+          connectTaskList_.push_back(std::move(task));
+        }
       }
       util::Log::Info(u"outbox", &e);
       break;

@@ -67,7 +67,7 @@ ByteArray ServiceClient::Write() {
   {
     // The copy is taken under the outbox's lock, so a task queued meanwhile
     // is either wholly in it or not at all.
-    std::lock_guard<std::recursive_mutex> hold(ExecuteConnectTask_Lock);
+    std::lock_guard<std::mutex> hold(connectTaskListLock_);
     StreamUtil::WriteInt(out, static_cast<int32_t>(connectTaskList_.size()));
     for (const ConnectTask& t : connectTaskList_) {
       StreamUtil::WriteString(out, t.url_);
@@ -120,7 +120,7 @@ void ServiceClient::Load(const ByteArray& data) {
     tasks.push_back(std::move(t));
   }
   {
-    std::lock_guard<std::recursive_mutex> hold(ExecuteConnectTask_Lock);
+    std::lock_guard<std::mutex> hold(connectTaskListLock_);
     connectTaskList_ = std::move(tasks);
   }
   OnLoad(in);

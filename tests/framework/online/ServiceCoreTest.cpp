@@ -4,11 +4,15 @@
 // the start-up progress and the app list with its cache on disk.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
+#include "framework/app/TestHost.h"
 #include "framework/base/Exceptions.h"
+#include "framework/base/Service.h"
 #include "framework/io/codec/Encrypter.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/serial/StreamUtil.h"
@@ -496,6 +500,64 @@ TEST_F(ServiceCoreTest, GiftLinesNetIdsAndTheBackupPreference) {
   client->SetReserveSave(true);
   client->SetReserveSave(false);
   EXPECT_EQ(client->ReserveSave(), 2) << "never lowered";
+}
+
+}  // namespace
+
+namespace {
+
+// Holds each outbox request until released.
+class GatedTransport : public ListTransport {
+ public:
+  std::atomic<int> started{0};
+  std::atomic<bool> release{false};
+  ByteArray Get(const String& url, int32_t maxBytes) override {
+    if (url.ToUtf8().find("/log.php") != std::string::npos) {
+      ++started;
+      WaitFor([this] { return release.load(); });
+    }
+    return ListTransport::Get(url, maxBytes);
+  }
+};
+
+TEST_F(ServiceCoreTest, TheUiThreadCountsTheOutboxWhileARunWaitsForIt) {
+  stage::ui::TestHost host;
+  auto gated = std::make_shared<GatedTransport>();
+  auto c = std::make_shared<ServiceClient>(gated, HOST);
+  gated->Push(LoginReply());
+  ASSERT_TRUE(c->ConnectLogin(false, false));
+  c->AddConnectTask(u"log.php?n=1", ByteArray(), 2, 1);
+  c->AddConnectTask(u"log.php?n=2", ByteArray(), 2, 1);
+  gated->Push("OK\n");
+  gated->Push("OK\n");
+  std::atomic<bool> done{false};
+  std::thread sender([&] {
+    c->ExecuteConnectTask();
+    done.store(true);
+  });
+  // The run's first request is in flight; its steps need this thread.
+  while (gated->started.load() == 0) host.DrainUiTasks();
+  EXPECT_EQ(c->GetAsyncConnectNum(), 1) << "counted at once, the first request being on its way";
+  EXPECT_EQ(c->ConnectTasks().size(), 1u);
+  gated->release.store(true);
+  while (!done.load()) host.DrainUiTasks();
+  sender.join();
+  EXPECT_EQ(c->GetAsyncConnectNum(), 0);
+}
+
+TEST_F(ServiceCoreTest, TheStaticEntryPointsWorkOnTheInstalledClient) {
+  ScopedService<stage::system::ArdelBaseServices> installed(client);
+  ServiceClient::ConnectAsync(u"log.php?n=9", Bytes("b"));
+  ASSERT_EQ(client->GetAsyncConnectNum(), 1);
+  EXPECT_EQ(client->ConnectTasks()[0].countMax_, 2);
+  EXPECT_EQ(client->ConnectTasks()[0].dayMax_, 1);
+  transport->Push(LoginReply());
+  transport->Push("OK\n");  // the outbox after the login
+  transport->Push("OK\nanswer");
+  EXPECT_EQ(Str(ServiceClient::Connect(u"x.php")), "answer") << "logs in first, then asks";
+  EXPECT_TRUE(client->IsLogin());
+  EXPECT_EQ(client->GetAsyncConnectNum(), 0);
+  EXPECT_TRUE(ServiceClient::Connect(String()).IsNull()) << "no endpoint: nothing asked";
 }
 
 }  // namespace
