@@ -372,9 +372,12 @@ std::string ReadFile(const std::string& file) {
   return s.str();
 }
 
+int Stop(const std::string& dir);
+
 int Start(const std::string& dir) {
   mkdir(dir.c_str(), 0755);
-  std::remove((dir + "/port").c_str());
+  // A service left over from a run that never stopped it goes first.
+  Stop(dir);
   int ready[2];
   if (pipe(ready) != 0) return 2;
   const pid_t child = fork();
@@ -388,6 +391,10 @@ int Start(const std::string& dir) {
     dup2(null, 0);
     dup2(log >= 0 ? log : null, 1);
     dup2(log >= 0 ? log : null, 2);
+    // Nor any other file of the runner's (its log, its job pipes).
+    for (int fd = 3; fd < 1024; ++fd) {
+      if (fd != ready[1]) close(fd);
+    }
     signal(SIGPIPE, SIG_IGN);
     try {
       Service service(dir);
