@@ -90,9 +90,7 @@ TEST(HttpObjectTest, FailedRequestsCarryTheirCodeTextAndAddress) {
     } else {
       t->Fail(c.transportFailure);
     }
-    // Retry is on: a failure that may be retried would ask the player, and
-    // none of these may (a host error asks only when a dialog answers yes,
-    // and the test host's dialog answers no).
+    // Retry off: each failure passes on at once (the dialog has its own test).
     HttpObject http(false, t);
     std::string message;
     try {
