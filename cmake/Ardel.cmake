@@ -181,6 +181,10 @@ option(ARDEL_TESTS_BY_CASE "Run every test case in a process of its own instead 
 #   ardel_tests(<target> [NO_LEAK_CHECK] [DRAW_THREADS] DIR <folder> DEPS <targets...>
 #               [TOGETHER <suites...>])
 #
+# FIXTURE <word> <fixture> makes every suite whose name holds the word
+# require the CTest fixture (a test that starts a service, and one that
+# stops it).
+#
 # TOGETHER names the suites whose cases check one run made once a process
 # (a whole-program run): they always run in one process.
 #
@@ -189,7 +193,7 @@ option(ARDEL_TESTS_BY_CASE "Run every test case in a process of its own instead 
 # drawing threads, for a program of the longest tests (the replayed road
 # takes about 2.5 times as long on one drawing thread and ends a run).
 function(ardel_tests target)
-  cmake_parse_arguments(ARG "NO_LEAK_CHECK;DRAW_THREADS" "DIR" "DEPS;TOGETHER" ${ARGN})
+  cmake_parse_arguments(ARG "NO_LEAK_CHECK;DRAW_THREADS" "DIR" "DEPS;TOGETHER;FIXTURE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        "${PROJECT_SOURCE_DIR}/tests/${ARG_DIR}/*.cpp")
   if(NOT sources)
@@ -215,6 +219,7 @@ function(ardel_tests target)
   # One list item of PROPERTIES below, through the command line.
   string(REPLACE ";" "\\\\;" environment "${environment}")
   string(REPLACE ";" "," together "${ARG_TOGETHER}")
+  string(REPLACE ";" "," fixture "${ARG_FIXTURE}")
   # The cases are registered once the program is linked
   # (cmake/DiscoverSuites.cmake): a suite a process, its long cases each
   # alone.
@@ -228,6 +233,7 @@ function(ardel_tests target)
       -D "COSTS=${PROJECT_SOURCE_DIR}/tests/ctest-costs.txt"
       -D "BY_CASE=${ARDEL_TESTS_BY_CASE}"
       -D "TOGETHER=${together}"
+      -D "FIXTURE=${fixture}"
       -D "ALONE_SECONDS=5" -D "PART_SECONDS=10" -D "TIMEOUT=60"
       -D "CTEST_FILE=${ctest_base}_suites.cmake"
       -P "${PROJECT_SOURCE_DIR}/cmake/DiscoverSuites.cmake"

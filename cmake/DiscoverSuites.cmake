@@ -24,6 +24,14 @@ get_filename_component(program_name "${PROGRAM}" NAME)
 # A case missing from the costs file is taken to be this long.
 set(short_case 0.2)
 string(REPLACE "," ";" together "${TOGETHER}")
+# FIXTURE=<word>,<fixture>: the suites whose names hold the word require it.
+set(fixture_word "")
+set(fixture_name "")
+if(NOT "${FIXTURE}" STREQUAL "")
+  string(REPLACE "," ";" fixture_pair "${FIXTURE}")
+  list(GET fixture_pair 0 fixture_word)
+  list(GET fixture_pair 1 fixture_name)
+endif()
 
 execute_process(
   COMMAND "${PROGRAM}" --gtest_list_tests
@@ -75,6 +83,9 @@ macro(register name filter seconds single)
   endif()
   if(${seconds} GREATER 0)
     list(APPEND props COST ${seconds})
+  endif()
+  if(NOT fixture_word STREQUAL "" AND "${name}" MATCHES "${fixture_word}")
+    list(APPEND props FIXTURES_REQUIRED "${fixture_name}")
   endif()
   set(quoted "")
   foreach(p IN LISTS props)

@@ -13,6 +13,9 @@ packages=(
   libhowardhinnant-date-dev tzdata
   # online service client: HTTPS requests
   libcurl4-openssl-dev
+  # the tests' stand-in of the online service: an HTTP server on loopback
+  # keeping its state in SQLite
+  libcpp-httplib-dev libsqlite3-dev
   # platform: window and GL context, GL entry points, picture codecs (headers)
   libsdl2-dev libepoxy-dev libstb-dev
   # platform: OGG Vorbis decoding of sounds (the tests encode their clips with libvorbisenc)

@@ -18,6 +18,11 @@ namespace {
   throw IOException(std::string("HTTP request failed: ") + curl_easy_strerror(code));
 }
 
+// Progress callback: a non-zero answer ends the transfer.
+int AbortWhenCancelled(void* cancel, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return static_cast<std::atomic<bool>*>(cancel)->load() ? 1 : 0;
+}
+
 }  // namespace
 
 std::shared_ptr<CurlTransport> CurlTransport::ForLoopbackTests() {
@@ -26,13 +31,14 @@ std::shared_ptr<CurlTransport> CurlTransport::ForLoopbackTests() {
   return transport;
 }
 
-ByteArray CurlTransport::Get(const String& url, int32_t maxBytes) { return Send(url, nullptr, maxBytes); }
+ByteArray CurlTransport::Get(const String& url, int32_t maxBytes) { return Send(url, nullptr, maxBytes, nullptr); }
 
 ByteArray CurlTransport::Post(const String& url, const ByteArray& body, int32_t maxBytes) {
-  return Send(url, &body, maxBytes);
+  return Send(url, &body, maxBytes, nullptr);
 }
 
-ByteArray CurlTransport::Send(const String& url, const ByteArray* postBody, int32_t maxBytes) {
+ByteArray CurlTransport::Send(const String& url, const ByteArray* postBody, int32_t maxBytes,
+                              const std::atomic<bool>* cancel) {
   if (url.IsNullOrEmpty()) throw ArgumentException("The request address is empty.");
   if (!curl::GlobalInit()) throw IOException("libcurl could not be initialised.");
 
@@ -59,9 +65,15 @@ ByteArray CurlTransport::Send(const String& url, const ByteArray* postBody, int3
     holdHeaders.reset(curl_slist_append(nullptr, "Content-Type: application/octet-stream"));
     if (rc == CURLE_OK && holdHeaders) rc = curl_easy_setopt(c, CURLOPT_HTTPHEADER, holdHeaders.get());
   }
+  if (cancel != nullptr) {
+    if (rc == CURLE_OK) rc = curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &AbortWhenCancelled);
+    if (rc == CURLE_OK) rc = curl_easy_setopt(c, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(cancel));
+    if (rc == CURLE_OK) rc = curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+  }
   if (rc != CURLE_OK) Fail(rc);
 
   rc = curl_easy_perform(c);
+  if (cancel != nullptr && cancel->load()) throw IOException(CANCELLED);
   if (reply.overLimit || rc == CURLE_FILESIZE_EXCEEDED) throw IOException(REPLY_TOO_LONG);
   if (rc != CURLE_OK) Fail(rc);
   long status = 0;

@@ -30,10 +30,12 @@ class CurlTransport : public HttpTransport {
   ByteArray Get(const String& url, int32_t maxBytes) override;
   // The same checks and limits, with `body` posted.
   ByteArray Post(const String& url, const ByteArray& body, int32_t maxBytes) override;
+  // Get, or a post of `*postBody` when it is given; stops within a few
+  // milliseconds of `*cancel` turning true.
+  ByteArray Send(const String& url, const ByteArray* postBody, int32_t maxBytes,
+                 const std::atomic<bool>* cancel) override;
 
  private:
-  // Get, or a post of `*postBody` when it is given.
-  ByteArray Send(const String& url, const ByteArray* postBody, int32_t maxBytes);
 
   bool allowLoopbackHttp_ = false;
 };

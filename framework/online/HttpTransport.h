@@ -2,6 +2,7 @@
 // POST) of an address, answering the reply body.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "framework/base/Array.h"
@@ -28,7 +29,16 @@ class HttpTransport {
     throw IOException("This transport cannot post.");
   }
 
+  // A GET (no `body`) or a POST of `*body` that gives up, failing with an
+  // IOException (CANCELLED), soon after `*cancel` turns true. A transport
+  // that cannot stop a request early runs it to its end.
+  virtual ByteArray Send(const String& url, const ByteArray* body, int32_t maxBytes, const std::atomic<bool>* cancel) {
+    (void)cancel;
+    return body == nullptr ? Get(url, maxBytes) : Post(url, *body, maxBytes);
+  }
+
   static constexpr const char* REPLY_TOO_LONG = "The reply is longer than the request allows.";
+  static constexpr const char* CANCELLED = "The request was cancelled.";
 };
 
 }  // namespace ardel::stage::system

@@ -1,83 +1,399 @@
-// The online service client's service object as far as it exists yet: the
-// connection scopes and the time request that refreshes the trusted clock.
-// The start-up installs it with Service<ArdelBaseServices>::Install.
+// The online service client's service object (the core the game's service
+// layer derives from): the service host and the user's ids at the service,
+// the start-up sequence (login, the maker's app list, the game's own steps)
+// with its progress, the service record and game block, the protected
+// request addresses, the outbox of requests that must reach the service
+// later, the per-thread connection scopes, the login with its after-login
+// step, the app list and the access counters, and the time request that
+// refreshes the trusted clock. The start-up installs it with
+// Service<ArdelBaseServices>::Install; nothing starts its start-up sequence
+// in this program, so it stays offline and the tests drive it.
 //
-// The service host comes from the build configuration (a placeholder host
-// that never resolves until a build sets its own). The server's time is only
-// taken when it lies in [EARLIEST_SERVER_TIME, LATEST_SERVER_TIME); another
-// answer is a failure, which the clock's refresh retries.
+// Decisions of this implementation:
+// - The service host is the setting Config::SERVICE_HOST (the game's
+//   MyConfig gives it); a host without a scheme gets "https://", and the
+//   transport sends nothing but HTTPS (plain HTTP only to loopback in tests).
+// - The query scrambler key and the developer encoding key are the settings
+//   Config::SERVICE_QUERY_KEY and SERVICE_ENCODE_KEY.
+// - Request addresses are logged without their query (Log::RedactUrl), so
+//   the user id and the protected query never reach the log.
+// - The outbox is appended to, drained and copied for the record under its
+//   list's lock; one run sends at a time, and counting the outbox never waits
+//   for a run. A failed counter report adds its sent counts back by name.
+// - Each counter list holds at most MAX_COUNTERS names and an attempt count
+//   stops at MAX_ATTEMPTS, so that both fit their one-byte counts.
+// - Inside a connection scope a failure's code is read from the scope's own
+//   request object.
+// - The server's time (ConnectTime) is only taken when it lies in
+//   [EARLIEST_SERVER_TIME, LATEST_SERVER_TIME).
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
 
+#include "framework/base/Array.h"
 #include "framework/base/String.h"
 #include "framework/online/ArdelBase.h"
+#include "framework/online/HttpObject.h"
 #include "framework/online/HttpTransport.h"
 
+namespace ardel::java::io {
+class InputStream;
+class OutputStream;
+}  // namespace ardel::java::io
+
 namespace ardel::stage::system {
+
+// One named access count; its wire form is the name, "+" for a value of 0 or
+// more, and the value ("boot+3", "x-2").
+struct AccessCount {
+  String name_;
+  int64_t value_ = 0;
+  String ToString() const;
+};
+
+// One request of the outbox, saved with the service record.
+struct ConnectTask {
+  String url_;
+  ByteArray send_;
+  int64_t time_ = 0;
+  int32_t count_ = 0;
+  int32_t dayMax_ = -1;
+  int32_t countMax_ = -1;
+};
+
+// One record of the maker's app list.
+struct GameAppli {
+  int32_t Pid = 0;
+  String Language;
+  String Name;
+  String AndPkg;
+  int32_t AndPrice = 0;
+  int32_t AndDate = -1;
+  String IOSId;
+  int32_t IOSPrice = 0;
+  int32_t IOSDate = -1;
+  String IOSPkg;
+  bool IsReleaseAndroid() const { return AndDate != -1; }
+  bool IsReleaseIOS() const { return IOSDate != -1; }
+};
+
+// One start-up step and its share of the progress.
+struct StartProcess {
+  String Name;
+  int32_t Weight = 1;
+  int32_t TaskIndex = 0;
+  int32_t TaskCount = 1;
+};
 
 class ServiceClient : public ArdelBaseServices {
  public:
   // 2020-01-01 00:00 UTC and 2100-01-01 00:00 UTC.
   static constexpr int64_t EARLIEST_SERVER_TIME = 1577836800000;
   static constexpr int64_t LATEST_SERVER_TIME = 4102444800000;
-  // The longest reply the time request takes (a decimal number of
-  // milliseconds and some white space).
+  // The longest reply the time request takes.
   static constexpr int32_t MAX_TIME_REPLY_BYTES = 4096;
   // The tick precision handed to the clock with the server's time.
   static constexpr int32_t CLOCK_PRECISION = 10;
 
-  // Over libcurl, to DefaultHost().
+  static constexpr int32_t NETLEVEL_LOW = 0;
+  static constexpr int32_t NETLEVEL_MIDDLE = 1;
+  static constexpr int32_t NETLEVEL_HIGH = 2;
+  static constexpr int32_t ACCESSCOUNT_COMMON = 0;
+  static constexpr int32_t ACCESSCOUNT_USER = 1;
+  static constexpr const char16_t* APPLIST_FILE = u"app/list.bin";
+  static constexpr const char16_t* APPLIST_RESOURCE = u"applist.txt";
+  static constexpr const char16_t* PREF_RESET = u"_aw_reset";
+  static constexpr const char16_t* PAY_ASYNC_TAG = u"startUpSync";
+  static constexpr const char16_t* PAY_ASYNC_TAG_S = u"sus";
+  static constexpr const char16_t* PAYMENT_CGI = u"virtual_currency.php";
+  // The migration bit of the service layer, set whenever the record is
+  // written.
+  static constexpr int32_t FLAG_MIGRATION_SYSTEM_SAVE_DATA = 1 << 2;
+  // The one-byte counts of the record.
+  static constexpr int32_t MAX_COUNTERS = 127;
+  static constexpr int32_t MAX_ATTEMPTS = 127;
+  // The log level of an endpoint without its own.
+  static constexpr int32_t DEFAULT_LOG_LEVEL = 222;
+
+  // Over libcurl, to Config::SERVICE_HOST.
   ServiceClient();
   // `host`: the service host; without a scheme "https://" is put in front,
   // and a trailing "/" is added when missing.
   ServiceClient(std::shared_ptr<HttpTransport> transport, const String& host);
+  ~ServiceClient() override;
 
-  // "https://" + Config::SERVICE_HOST_DEVELOPMENT + "/".
+  // Config::SERVICE_HOST with a scheme and a trailing "/".
   static String DefaultHost();
-  const String& Host() const { return host_; }
+  // A host with "https://" in front unless it names a scheme, and "/" after.
+  static String NormalizeHost(const String& host);
+  String Host() const;
 
-  // In offline mode the service is never asked: the time request takes the
-  // device time.
+  // ---- Offline mode ----
   static bool OfflineMode() { return offlineMode_.load(); }
-  static void SetOfflineMode(bool offline) { offlineMode_.store(offline); }
+  static void SetOfflineModeOnly(bool offline) { offlineMode_.store(offline); }
+  // Sets the mode and the app-list and lineup fetches to its opposite.
+  static void SetOfflineMode(bool offline);
+  static inline std::atomic<bool> IsUpdateAppList{true};
+  static inline std::atomic<bool> IsUpdateLineup{true};
 
-  // The address of the service script `cgi`: the host, "android" for the
-  // Android and iPhone application types, "/gm", the PID, "/cgi/", `cgi`.
+  // ---- Start-up ----
+  // `data`: the stored service record, or absent.
+  void Init(int32_t appliVersion, const String& developHost, const String& publicHost, const ByteArray& data,
+            int32_t networkLevel);
+  void Start();
+  void Restart(const String& userId = String::Empty());
+  void Reset();
+  void Reboot() { init_ = false; }
+  virtual void Finish() { start_ = false; }
+  bool IsInit() const { return init_; }
+  bool IsStart() const { return start_; }
+  bool IsLogin() override { return login_.load(); }
+  bool IsGamePlaying() const { return isPlaying_; }
+  int32_t GetAppliVersion() const { return appliVersion_; }
+  int32_t GetStartCount() const { return startCount_; }
+  void SetGameState(bool playing) { isPlaying_ = playing; }
+  // Whether the device reaches the internet (desktop: always).
+  virtual bool CheckNetwork() { return true; }
+
+  void AddStartProcess(const String& name, int32_t taskCount = 1);
+  void AddStartProcess(const String& name, int32_t taskCount, int32_t weight);
+  void SetSystemStartProgress(int32_t p);
+  void SetOnStartProgress(int32_t p);
+  int32_t GetStartProgress() const;
+  // The processes as they stand (a copy) and the one being run.
+  std::vector<StartProcess> StartProcesses() const;
+  int32_t ProcessNow() const { return processNow_.load(); }
+  int32_t SystemProgress() const { return prgStart_[0].load(); }
+  int32_t GameProgress() const { return prgStart_[1].load(); }
+
+  // ---- Service record and game block ----
+  ByteArray Write();
+  void Load(const ByteArray& data);
+  void NewGame(bool take);
+  void LoadGame(const ByteArray& data);
+  ByteArray WriteGame();
+  bool Check(int32_t bit) const { return (flag_.load() & bit) != 0; }
+  void On(int32_t bit) { flag_.fetch_or(bit); }
+  void Off(int32_t bit) { flag_.fetch_and(~bit); }
+  int32_t Flags() const { return flag_.load(); }
+  // The last coin time the record carries.
+  static inline std::atomic<int64_t> lastCoinTime_{0};
+  // Writes the service record: the hook given with SetSaveHook, if any.
+  void Save() override;
+  void SaveAll() { Save(); }
+  void SetSaveHook(std::function<void(const ByteArray&)> hook);
+
+  // ---- Request addresses ----
+  // "&" + key + "=" + the encoded value; empty for an absent or empty value.
+  static String MakeQuery(const String& key, const String& value);
+  static String MakeQuery(const String& key, int32_t value);
+  // The full protected address. `owner` may be none.
+  static String MakeUrl(ServiceClient* owner, int32_t appliVersion, const String& userId, const String& host,
+                        const String& cgi, const ByteArray& send);
+  String MakeUrl(const String& cgi, const ByteArray& send);
+  // The plain script address of the time request (no protected query): the
+  // host, "android" for the phone types, "/gm", the PID, "/cgi/", `cgi`.
   String MakeUrl(const String& cgi) const;
+  String GetPaymentHost() const;
+  virtual String Proc_changeUrl(const String& url, const String& cgi) {
+    (void)cgi;
+    return url;
+  }
+  // The first part of a checked request to `host` (absent for absent cgi).
+  static ByteArray SConnect(const String& host, const String& cgi, const ByteArray& send,
+                            std::shared_ptr<HttpTransport> transport = nullptr);
+  void SetLogLevel(const String& cgi, int32_t send, int32_t recv, int32_t query);
+  // The developer's number encoding of a text (DEBUG builds) and its inverse.
+  static String Encode(const String& src);
+  static String Decode(const Array<int32_t>& values);
+  // The endpoint name of an endpoint text (the log level's key).
+  static String EndpointName(const String& cgi);
 
-  // Registers the calling thread among the live connections until the scope
-  // is closed.
+  // ---- Outbox and connection scopes ----
+  static void ConnectAsync(const String& cgi, const ByteArray& send) { ConnectAsync(cgi, send, 2, 1); }
+  static void ConnectAsync(const String& cgi, const ByteArray& send, int32_t countMax, int32_t dayMax);
+  void AddConnectTask(const String& cgi, const ByteArray& send, int32_t countMax, int32_t dayMax);
+  void ExecuteConnectTask();
+  void ExecuteAsyncConnects() override;
+  int32_t GetAsyncConnectNum() override;
+  // A copy of the outbox.
+  std::vector<ConnectTask> ConnectTasks();
   std::unique_ptr<ConnectionScope> ReadyConnection() override;
-  // The number of open scopes.
   int32_t ConnectionCount() const;
+  std::vector<ByteArray> HttpConnect(const String& url, const ByteArray& send, bool check, bool split);
+  ByteArray HttpConnect(const String& url, const ByteArray& send, bool check);
+  // The request entry points: log in first when needed, send, then run the
+  // after-login step.
+  static std::vector<ByteArray> Connect(const String& cgi, const ByteArray& send, bool split, bool autoLogin);
+  static ByteArray Connect(const String& cgi, const ByteArray& send = ByteArray());
+  // The same entry point on this object.
+  std::vector<ByteArray> Request(const String& cgi, const ByteArray& send, bool split, bool autoLogin);
+  // The code of the calling thread's last failure: its open scope's, else
+  // the facade's.
+  int32_t LastErrorCode();
 
-  // Requests "time.php" and sets the clock to the answer (offline: the device
-  // time).
+  // ---- Login, after-login step, counters, app list ----
+  virtual bool ConnectLogin(bool enforce, bool retry);
+  Array<String> CgiLogin(const String& userid, const String& c, const String& pkg, const String& r);
+  virtual void Connected(const String& cgi, const ByteArray& send, bool split);
+  virtual void ConnectAccessCounter();
+  void AccessCounter(int32_t kind, const String& name, int64_t up = 1, bool save = true);
+  std::vector<AccessCount> AccessCounts(int32_t kind);
+  void LoadAppList();
+  static std::vector<GameAppli> LoadAppList(const ByteArray& data, int32_t& date);
+  ByteArray ConnectAppList(int32_t date);
+  // The start process "applist": a newer list fetched, kept and cached.
+  void UpdateAppList();
+  std::vector<GameAppli> GetAppList(bool languageOnly, bool releaseOnly);
+  int32_t AppListDate() const;
+  virtual void OnPreConnection(String& cgi, ByteArray& send) { (void)cgi, (void)send; }
+  virtual void OnPostConnection(const String& cgi, const ByteArray& send, const ByteArray& recv) {
+    (void)cgi, (void)send, (void)recv;
+  }
+  // Whether push notifications are on (no notification manager: never).
+  virtual bool PushEnabled() { return false; }
+  virtual String PushToken() { return String::Empty(); }
+  void ConnectNotificationRegist(const String& token);
+  // The package name the requests carry (the plugin's answer).
+  virtual String PackageName();
+
+  // The gift code's reply lines (offline: none).
+  Array<String> ConnectGift(const String& code);
+
+  // The host preference "BACKUP_AUTO" (default 1) is 1; read and written on
+  // the UI thread.
+  bool IsAutoBackup();
+  void SetIsAutoBackup(bool on);
+  // A deferred save of the record (1) or of everything (2), never lowered;
+  // nothing acts on it yet.
+  void SetReserveSave(bool all) {
+    const int32_t want = all ? 2 : 1;
+    int32_t now = reserveSave_.load();
+    while (want > now && !reserveSave_.compare_exchange_weak(now, want)) {
+    }
+  }
+  int32_t ReserveSave() const { return reserveSave_.load(); }
+  void SetReserveSaveEnable(bool enable) { reserveSaveEnable_.store(enable); }
+  virtual bool HandleActivityResult(int32_t requestCode, int32_t resultCode, const String& data) {
+    (void)requestCode, (void)resultCode, (void)data;
+    return false;
+  }
+
+  String GetUserId() override;
+  String GetNetUserId();
+  void SetNetUserId(const String& id);
+  bool CheckNetUserId() { return !GetNetUserId().IsNullOrEmpty(); }
+  int32_t GetNetUserIdInt();
+  String GetFriendId() override;
+  int32_t GetUserIdInt();
+  int32_t GetFriendIdInt();
+  bool CheckUserId() { return !GetUserId().IsNullOrEmpty(); }
+  bool CheckFriendId() { return !GetFriendId().IsNullOrEmpty(); }
+  int32_t GetPackageId() const { return pkgId_; }
+  int32_t GetLatestVersion() const { return latestVersion_ != 0 ? latestVersion_ : appliVersion_; }
+  int32_t GetArgumentsNum() const { return arguments_.Length(); }
+  String GetArgument(int32_t i) const;
+  int32_t GetArgumentInt(int32_t i) const;
+  int32_t GetAccountType() const { return accountType_; }
+  String CommonServer() const;
+  // Sets the common host (tests point it at their own service).
+  void SetCommonServer(const String& host);
+
+  // ---- Time ----
   void ConnectTime() override;
-
-  // The reply of "time.php" as milliseconds since 1970 UTC: decimal text
-  // (FormatException when it is not a number) inside the accepted range
-  // (IOException when it is not).
   static int64_t ParseServerTime(const String& reply);
 
+  // The transport of every request of this object.
+  std::shared_ptr<HttpTransport> Transport() const { return transport_; }
+  // Limits given to every request object (tests shorten them).
+  int64_t requestTimeout_ = io::HttpObject::TIMEOUT_MILLIS;
+  int32_t maxReplyBytes_ = io::HttpObject::MAX_REPLY_BYTES;
+
+ protected:
+  // Hooks of the service layer.
+  virtual void OnInit() {}
+  virtual void OnStart() {}
+  virtual void OnStart(const String& processName) { (void)processName; }
+  virtual void OnLoad(java::io::InputStream& stream) { (void)stream; }
+  virtual void OnWrite(java::io::OutputStream& stream) { (void)stream; }
+  virtual void OnNewGame(bool take) { (void)take; }
+  virtual void OnLoadGame(java::io::InputStream& stream) { (void)stream; }
+  virtual void OnWriteGame(java::io::OutputStream& stream) { (void)stream; }
+
  private:
-  struct Connections {
-    mutable std::mutex connectsLock_;
-    std::vector<std::pair<const void*, std::thread::id>> connects_;
-  };
+  struct Connections;
   class Scope;
+  // A request object for the calling thread's scope, or none.
+  std::shared_ptr<io::HttpObject> ScopeObject();
+  // A new request object with this object's transport and limits.
+  std::shared_ptr<io::HttpObject> NewRequest(bool retry);
+  static std::shared_ptr<ServiceClient> Current();
+  void SendCounters(int32_t kind, const String& cgi, bool withPackage);
 
   static inline std::atomic<bool> offlineMode_{false};
 
   std::shared_ptr<HttpTransport> transport_;
+  mutable std::mutex stateLock_;  // guards the texts below
   String host_;
-  std::shared_ptr<Connections> connections_ = std::make_shared<Connections>();
+  String pubHost_;
+  String publicHost_;
+  String developHost_;
+  String commonServer_;
+  String userId_ = String::Empty();
+  String friendId_ = String::Empty();
+  String netUserId_ = String::Empty();
+  String gcmId_ = String::Empty();
+  int32_t appliVersion_ = 0;
+  int32_t latestVersion_ = 0;
+  int32_t pkgId_ = -1;
+  int32_t networkLevel_ = NETLEVEL_LOW;
+  std::atomic<bool> login_{false};
+  int32_t startCount_ = 0;
+  std::atomic<int32_t> flag_{0};
+  bool init_ = false;
+  bool start_ = false;
+  int64_t opaque_ = 0;
+  int32_t accountType_ = -1;
+  bool isPlaying_ = false;
+  Array<String> arguments_ = Array<String>(0);
+  Array<int32_t> argumentsInt_ = Array<int32_t>(0);
+  std::map<std::u16string, int32_t> cgiLogLevel_;
+
+  std::mutex countersLock_;
+  std::vector<AccessCount> accessCounter_;
+  std::vector<AccessCount> userCounter_;
+
+  // One run of the outbox at a time (held across its requests), and the
+  // list itself (held only to add, take, count or copy, so that a count or a
+  // save on the UI thread never waits for a run whose requests need it).
+  std::recursive_mutex ExecuteConnectTask_Lock;
+  std::mutex connectTaskListLock_;
+  std::vector<ConnectTask> connectTaskList_;
+
+  mutable std::mutex appListLock_;
+  std::vector<GameAppli> appList_;
+  int32_t appListDate_ = -1;
+
+  std::array<std::atomic<int32_t>, 2> prgStart_{};
+  std::atomic<int32_t> processNow_{0};
+  mutable std::mutex processLock_;
+  std::vector<StartProcess> processList_;
+  bool processProgressOn_ = false;
+
+  std::mutex saveHookLock_;
+  std::function<void(const ByteArray&)> saveHook_;
+
+  std::shared_ptr<Connections> connections_;
+  std::atomic<int32_t> reserveSave_{0};
+  std::atomic<bool> reserveSaveEnable_{true};
 };
 
 }  // namespace ardel::stage::system

@@ -13,6 +13,8 @@
 //   play as the program does without it).
 // - HTTPS stays on, unlike the phone build's plain addresses: the service
 //   addresses are built with https.
+// - SERVICE_HOST is the online service's placeholder host; nothing starts
+//   the service in this program, so it is never asked.
 // - JOYSTICK_ENABLE is on: a game pad plays the desktop game beside the
 //   keyboard and the mouse (no button hints: those are a console's).
 #pragma once
@@ -77,7 +79,8 @@ namespace ardel::game {
   X(public, bool, FORM_LANGUAGESELECT, true)                           \
   X(public, int32_t, PID, 169)                                         \
   X(public, String, APPLI_NAME, u"Brindle")                            \
-  X(public, String, OUTPUT_CSV_NAME, u"Seagull Cove")
+  X(public, String, OUTPUT_CSV_NAME, u"Seagull Cove")                   \
+  X(public, String, SERVICE_HOST, u"https://service-dev.example.invalid/")
 
 class MyConfig : public stage::Config {
   ARDEL_STATIC_FIELDS(ARDEL_MYCONFIG_FIELDS)

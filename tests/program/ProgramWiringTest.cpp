@@ -32,6 +32,8 @@
 #include <vector>
 
 #include "framework/base/DefaultsServed.h"
+#include "framework/online/HttpThreads.h"
+#include "framework/online/ServiceClient.h"
 #include "game/main/BootForm.h"
 #include "game/main/SubFormBoot.h"
 #include "game/hud/MenuSub.h"
@@ -143,6 +145,10 @@ struct RunResult {
   int64_t moneyBeforeHouse = -1, moneyAfterHouse = -1;
   std::vector<std::string> opened;  // per menu entry: the screen it opened
   std::vector<std::string> notes;
+  // The online client as the run left it: whether its start-up sequence ran
+  // or it logged in, and the worker threads that made a service request.
+  bool serviceInit = false, serviceLogin = false, serviceClientInstalled = false;
+  int32_t requestThreads = -1;
 };
 
 class ProgramWiringTest : public ProgramReplayTest {
@@ -409,6 +415,11 @@ class ProgramWiringTest : public ProgramReplayTest {
     {
       platform::HostStartup startup(host, folder_);
       host->Run(app);
+      auto client = std::dynamic_pointer_cast<stage::system::ServiceClient>(stage::system::ArdelBase::GetInstance());
+      r.serviceClientInstalled = client != nullptr;
+      r.serviceInit = client && client->IsInit();
+      r.serviceLogin = client && client->IsLogin();
+      r.requestThreads = stage::io::Http::ThreadCount();
     }
     r.run.served = DefaultsServed::Served();
     for (const auto& [name, n] : ScreenRegistry::Missing()) r.run.missing[String(name).ToUtf8()] = n;
@@ -449,6 +460,16 @@ TEST_F(ProgramWiringTest, EveryDefaultServedAndEveryScreenMissingFromTheRealStar
   std::cout << members << " members listed at default; " << r.run.registered.size() << " screens registered, "
             << laterScreens << " listed as later" << std::endl;
   for (const std::string& f : v.faults) ADD_FAILURE() << f;
+}
+
+TEST_F(ProgramWiringTest, TheProgramStaysOfflineWithItsServiceClientIdle) {
+  RunOnce();
+  const RunResult& r = Result();
+  ASSERT_TRUE(r.townShown);
+  EXPECT_TRUE(r.serviceClientInstalled) << "the start-up installs the service client";
+  EXPECT_FALSE(r.serviceInit) << "nothing runs the service's start-up sequence";
+  EXPECT_FALSE(r.serviceLogin);
+  EXPECT_EQ(r.requestThreads, 0) << "no service request was made";
 }
 
 TEST_F(ProgramWiringTest, EverySeamTheSourcesDeclareIsInstalledInTheRunOrListed) {

@@ -177,6 +177,15 @@ class FieldTable;
   /* The key that scrambles app-to-app payloads (IntentUtil); every app of an */ \
   /* exchange must use the same one. */ \
   X(public, ByteArray, INTENT_KEY, DefaultIntentKey()) \
+  /* The online service's host and its common host (scheme, name, "/"); */ \
+  /* placeholders that never resolve until a build sets its own. */ \
+  X(public, String, SERVICE_HOST, String(u"https://") + SERVICE_HOST_DEVELOPMENT + u"/") \
+  X(public, String, SERVICE_COMMON_HOST, String(u"https://") + SERVICE_COMMON_HOST_DEVELOPMENT + u"/") \
+  /* The 3-byte key that scrambles a service request's query, and the */ \
+  /* 4-byte key of the developer's number encoding; both are shared with */ \
+  /* the service. */ \
+  X(public, ByteArray, SERVICE_QUERY_KEY, (ByteArray{0x4b, 0x1e, 0x73})) \
+  X(public, ByteArray, SERVICE_ENCODE_KEY, (ByteArray{0x2d, 0x91, 0x6c, 0x38})) \
 
 namespace ardel::stage {
 
@@ -219,6 +228,7 @@ class Config {
   static constexpr const char16_t* CLOUD_HOST_DEVELOPMENT = u"cloud-dev.example.invalid";
   static constexpr const char16_t* CLOUD_HOST = u"cloud.example.invalid";
   static constexpr const char16_t* SERVICE_HOST_DEVELOPMENT = u"service-dev.example.invalid";
+  static constexpr const char16_t* SERVICE_COMMON_HOST_DEVELOPMENT = u"common-dev.example.invalid";
   static constexpr const char16_t* NOTIFICATION_HOST = u"notification.example.invalid";
   // The carrier portal: "stg" or "www" followed by this domain.
   static constexpr const char16_t* CARRIER_SITE_DOMAIN = u".carrier.example.invalid";

@@ -1,0 +1,359 @@
+// The service object over libcurl against the stand-in of the maker's online
+// service on loopback (the CTest fixture online_standin starts and stops it;
+// its state is in SQLite, which these tests read and set up directly): the
+// start-up sequence with its progress, the login and the after-login step,
+// the app list and the access counts; the record written and read back;
+// each fault of the service ending its request with its code while the
+// outbox keeps the request; no secret in the log; and 200 requests queued
+// and sent from eight threads arriving once each.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "framework/io/runtime/ArdelException.h"
+#include "framework/io/runtime/Config.h"
+#include "framework/io/runtime/Log.h"
+#include "framework/io/storage/Storage.h"
+#include "framework/io/time/ClockTime.h"
+#include "framework/online/CurlTransport.h"
+#include "framework/online/HttpObject.h"
+#include "framework/online/HttpThreads.h"
+#include "framework/online/ServiceClient.h"
+#include "tests/framework/online/OnlineTestSupport.h"
+
+using namespace ardel;
+using namespace online_test;
+using ardel::stage::Config;
+namespace sio = ardel::stage::io;
+using ardel::stage::io::WebRequest;
+using ardel::stage::system::CurlTransport;
+using ardel::stage::system::ServiceClient;
+
+namespace {
+
+// The stand-in's state, read and set up by the test.
+class StandInDb {
+ public:
+  StandInDb() {
+    if (sqlite3_open_v2(StandInState().c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) db_ = nullptr;
+    if (db_) sqlite3_busy_timeout(db_, 10000);
+  }
+  ~StandInDb() {
+    if (db_) sqlite3_close(db_);
+  }
+  bool Ok() const { return db_ != nullptr; }
+  // The first column of every row of `sql` with its text parameters.
+  std::vector<std::string> Column(const std::string& sql, const std::vector<std::string>& params) {
+    std::vector<std::string> out;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+      ADD_FAILURE() << sqlite3_errmsg(db_);
+      return out;
+    }
+    // Texts bind as text; bytes with a zero in them as a blob.
+    for (size_t i = 0; i < params.size(); ++i) {
+      const int at = static_cast<int>(i + 1);
+      const int n = static_cast<int>(params[i].size());
+      if (params[i].find('\0') == std::string::npos) {
+        sqlite3_bind_text(st, at, params[i].data(), n, SQLITE_TRANSIENT);
+      } else {
+        sqlite3_bind_blob(st, at, params[i].data(), n, SQLITE_TRANSIENT);
+      }
+    }
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+      const void* p = sqlite3_column_blob(st, 0);
+      out.emplace_back(p ? static_cast<const char*>(p) : "", p ? static_cast<size_t>(sqlite3_column_bytes(st, 0)) : 0);
+    }
+    EXPECT_EQ(rc, SQLITE_DONE) << sqlite3_errmsg(db_);
+    sqlite3_finalize(st);
+    return out;
+  }
+  std::string One(const std::string& sql, const std::vector<std::string>& params) {
+    auto c = Column(sql, params);
+    return c.empty() ? std::string() : c[0];
+  }
+  void SetFault(const std::string& tag, const std::string& mode, int count) {
+    Column("INSERT OR REPLACE INTO faults VALUES(?1, ?2, CAST(?3 AS INTEGER))", {tag, mode, std::to_string(count)});
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+class StandInFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Config::ResetToDefaults();
+    ServiceClient::SetOfflineMode(false);
+    stage::util::ClockTime::ResetForTesting();
+    Config::PRINT = false;  // quiet: the log's own test turns it on
+    base = StandInBase();
+    ASSERT_FALSE(base.empty()) << "the stand-in is not running: run these tests through ctest (fixture online_standin)";
+    ASSERT_TRUE(state.Ok());
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    tag = std::string(info->name()).substr(0, 40) + "-" + std::to_string(getpid()) + "-" +
+          std::to_string(++serial);
+    host = base + tag + "/";
+  }
+  void TearDown() override {
+    EXPECT_TRUE(WaitFor([] { return WebRequest::LiveThreads() == 0; })) << "a request thread did not end";
+    sio::Http::ResetForTesting();
+    stage::util::ClockTime::ResetForTesting();
+    Config::ResetToDefaults();
+  }
+  std::shared_ptr<ServiceClient> NewClient() {
+    auto c = std::make_shared<ServiceClient>(CurlTransport::ForLoopbackTests(), String::FromUtf8(host));
+    c->SetCommonServer(String::FromUtf8(host));
+    return c;
+  }
+  int Received(const std::string& n) {
+    return std::stoi(state.One("SELECT COUNT(*) FROM received WHERE tag = ?1 AND n = ?2", {tag, n}));
+  }
+  static inline int serial = 0;
+  std::string base, tag, host;
+  StandInDb state;
+  TempFolders folders;
+};
+
+std::string StandInAppList(int32_t date, const std::string& text) {
+  return Int32(static_cast<uint32_t>(date)) + Int32(static_cast<uint32_t>(text.size())) + text;
+}
+
+// A service layer with one step of its own that notes the progress it sees.
+class SteppedClient : public ServiceClient {
+ public:
+  using ServiceClient::ServiceClient;
+  std::vector<int32_t> seen;
+
+ protected:
+  void OnInit() override { AddStartProcess(u"town", 2, 2); }
+  void OnStart() override { seen.push_back(GetStartProgress()); }
+  void OnStart(const String& name) override {
+    if (name == u"town") seen.push_back(GetStartProgress());
+  }
+};
+
+class ServiceStandInTest : public StandInFixture {};
+
+TEST_F(ServiceStandInTest, TheStartUpSequenceLogsInCountsAndFetchesTheAppList) {
+  const std::string list = StandInAppList(30, "0,2,1,12\n5,Cove,ja,3\n6,Bay,en,-1");
+  state.Column("INSERT INTO applist VALUES(?1, 30, ?2)", {tag, list});
+
+  auto c = std::make_shared<SteppedClient>(CurlTransport::ForLoopbackTests(), String::FromUtf8(host));
+  c->SetCommonServer(String::FromUtf8(host));
+  ByteArray saved;
+  c->SetSaveHook([&saved](const ByteArray& record) { saved = record; });
+  c->Init(148, String::FromUtf8(host), String::FromUtf8(host), ByteArray(), ServiceClient::NETLEVEL_HIGH);
+  c->Start();
+  ASSERT_TRUE(c->IsStart());
+  ASSERT_TRUE(c->IsLogin());
+  // Weights: login 2, applist 1, start 1, town 2, end 1.
+  EXPECT_EQ(c->seen, (std::vector<int32_t>{3 * 100 / 7, 4 * 100 / 7}));
+  EXPECT_EQ(c->GetStartProgress(), 100);
+
+  const std::string user = c->GetUserId().ToUtf8();
+  EXPECT_EQ(state.One("SELECT CAST(userid AS TEXT) FROM users WHERE tag = ?1", {tag}), user);
+  EXPECT_EQ(state.One("SELECT friendid FROM users WHERE tag = ?1", {tag}), c->GetFriendId().ToUtf8());
+  EXPECT_EQ(c->GetLatestVersion(), 149);
+  EXPECT_EQ(c->GetArgumentInt(0), 31);
+  // The boot counts were reported after the login and left the list.
+  EXPECT_EQ(state.One("SELECT CAST(value AS TEXT) FROM counters WHERE tag = ?1 AND name = 'boot'", {tag}), "1");
+  EXPECT_EQ(state.One("SELECT CAST(value AS TEXT) FROM counters WHERE tag = ?1 AND name = 'first_boot'", {tag}), "1");
+  EXPECT_TRUE(c->AccessCounts(ServiceClient::ACCESSCOUNT_COMMON).empty());
+  // The app list came and was cached.
+  EXPECT_EQ(c->AppListDate(), 30);
+  ASSERT_EQ(c->GetAppList(false, false).size(), 2u);
+  EXPECT_FALSE(stage::io::Storage::Read(stage::io::Storage::MEDIA_DATAFOLDER, true, ServiceClient::APPLIST_FILE).IsNull());
+  // Every request's protected query checked out at the service.
+  EXPECT_EQ(state.One("SELECT COUNT(*) FROM requests WHERE tag = ?1 AND body_digest_ok = 0", {tag}), "0");
+  EXPECT_EQ(state.One("SELECT COUNT(*) FROM requests WHERE tag = ?1", {tag}), "3") << "login, counter, appli";
+
+  // The record saved then is read by the next start: the same user, one more
+  // boot, no second first boot, and the app list is not fetched again.
+  ASSERT_GT(saved.Length(), 0);
+  c->AccessCounter(ServiceClient::ACCESSCOUNT_USER, u"played", 3);
+  const ByteArray record = saved;
+  auto copy = NewClient();
+  copy->Init(148, String::FromUtf8(host), String::FromUtf8(host), ByteArray(), ServiceClient::NETLEVEL_HIGH);
+  copy->Load(record);
+  EXPECT_EQ(Str(copy->Write()), Str(record)) << "written, read back, written again";
+  auto next = NewClient();
+  next->Init(148, String::FromUtf8(host), String::FromUtf8(host), record, ServiceClient::NETLEVEL_HIGH);
+  next->Start();
+  EXPECT_EQ(next->GetUserId().ToUtf8(), user);
+  EXPECT_EQ(state.One("SELECT COUNT(*) FROM users WHERE tag = ?1", {tag}), "1");
+  EXPECT_EQ(state.One("SELECT CAST(value AS TEXT) FROM counters WHERE tag = ?1 AND name = 'boot'", {tag}), "2");
+  EXPECT_EQ(state.One("SELECT CAST(value AS TEXT) FROM counters WHERE tag = ?1 AND name = 'first_boot'", {tag}), "1");
+  EXPECT_EQ(state.One("SELECT CAST(value AS TEXT) FROM counters WHERE tag = ?1 AND kind = 1 AND name = 'played'", {tag}),
+            "3");
+  EXPECT_EQ(next->AppListDate(), 30) << "from the cache; the service had nothing newer";
+
+  // The game block of the logged-in service reads back as the same bytes.
+  next->NewGame(false);
+  next->On(1 << 17);
+  const ByteArray game = next->WriteGame();
+  auto reader = NewClient();
+  reader->LoadGame(game);
+  EXPECT_TRUE(reader->Check(1 << 17));
+  EXPECT_EQ(Str(reader->WriteGame()), Str(game));
+}
+
+TEST_F(ServiceStandInTest, ASplitReplyComesInItsParts) {
+  auto c = NewClient();
+  const auto parts = c->HttpConnect(c->MakeUrl(u"parts.php", Bytes("abcdefg")), Bytes("abcdefg"), true, true);
+  ASSERT_EQ(parts.size(), 3u);
+  EXPECT_EQ(Str(parts[0]), "abc");
+  EXPECT_EQ(Str(parts[2]), "g");
+}
+
+class FaultStandInTest : public StandInFixture {};
+
+TEST_F(FaultStandInTest, EachFaultEndsItsRequestWithItsCodeAndTheOutboxKeepsIt) {
+  struct Case {
+    const char* mode;
+    int32_t code;
+    const char* message;  // the start of the failure's message
+    const char* text;     // the display text; nullptr: the default text
+    bool split;           // the fault concerns split replies only
+  } cases[] = {
+      {"close", -98, "HTTP request failed: ", nullptr, false},
+      {"slow", -98, "timeout", nullptr, false},
+      {"500", -98, "500 Internal Server Error", nullptr, false},
+      {"garbage", -98, stage::system::HttpTransport::REPLY_TOO_LONG, nullptr, false},
+      {"cut", -98, "malformed reply", nullptr, true},
+      {"ng", -5, "http error", "service\ndown", false},
+  };
+  auto c = NewClient();
+  c->requestTimeout_ = 1500;
+  ASSERT_TRUE(c->ConnectLogin(true, false));
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.mode);
+    state.SetFault(tag, k.mode, k.split ? 1 : 2);
+    // A request of its own: its failure as the caller reads it.
+    std::string message;
+    try {
+      c->HttpConnect(c->MakeUrl(u"parts.php", Bytes("xyz")), Bytes("xyz"), true, true);
+      ADD_FAILURE() << "no failure";
+    } catch (const Exception& e) {
+      message = e.Message().ToUtf8();
+    }
+    EXPECT_EQ(message.rfind(k.message, 0), 0u) << message;
+    EXPECT_EQ(sio::Http::GetErrorCode(), k.code);
+    EXPECT_EQ(sio::Http::GetErrorText().ToUtf8(), k.text ? std::string(k.text) : stage::io::HttpObject::DefaultErrorText().ToUtf8());
+    EXPECT_EQ(sio::Http::GetErrorUrl().ToUtf8().rfind(host, 0), 0u);
+    // The request's thread has ended.
+    EXPECT_TRUE(WaitFor([] { return WebRequest::LiveThreads() == 0; }));
+
+    // The outbox keeps its request for the next attempt.
+    if (k.split) continue;
+    const std::string n = std::string("n-") + k.mode;
+    c->AddConnectTask(String::FromUtf8("log.php?n=" + n), ByteArray(), 2, 1);
+    c->ExecuteConnectTask();
+    ASSERT_EQ(c->GetAsyncConnectNum(), 1);
+    EXPECT_EQ(c->ConnectTasks()[0].count_, 1);
+    EXPECT_EQ(Received(n), 0);
+    c->ExecuteConnectTask();
+    EXPECT_EQ(c->GetAsyncConnectNum(), 0);
+    EXPECT_EQ(Received(n), 1);
+  }
+  // Code 2 drops the request.
+  state.SetFault(tag, "code2", 1);
+  c->AddConnectTask(u"log.php?n=two", ByteArray(), 2, 1);
+  c->ExecuteConnectTask();
+  EXPECT_EQ(c->GetAsyncConnectNum(), 0);
+  EXPECT_EQ(Received("two"), 0);
+}
+
+TEST_F(FaultStandInTest, InsideAScopeTheScopesOwnCodeDecides) {
+  auto c = NewClient();
+  ASSERT_TRUE(c->ConnectLogin(true, false));
+  auto scope = c->ReadyConnection();
+  EXPECT_EQ(c->ConnectionCount(), 1);
+  state.SetFault(tag, "code2", 1);
+  c->AddConnectTask(u"log.php?n=scoped", ByteArray(), 2, 1);
+  c->ExecuteConnectTask();
+  EXPECT_EQ(c->GetAsyncConnectNum(), 0) << "code 2 read from the scope's request";
+  scope->Dispose();
+  EXPECT_EQ(c->ConnectionCount(), 0);
+}
+
+class SecretsStandInTest : public StandInFixture {};
+
+class Capture : public stage::util::DebugLogSink {
+ public:
+  void Write(const String& entry) override {
+    std::lock_guard<std::mutex> hold(lock);
+    entries.push_back(entry.ToUtf8());
+  }
+  std::mutex lock;
+  std::vector<std::string> entries;
+};
+
+TEST_F(SecretsStandInTest, TheLogNeverShowsTheUserIdOrTheQuery) {
+  auto capture = std::make_shared<Capture>();
+  stage::util::Log::SetDebugLogSink(capture);
+  Config::PRINT = true;
+  Config::TRACE_URL = true;
+  auto c = NewClient();
+  ASSERT_TRUE(c->ConnectLogin(true, false));
+  c->AccessCounter(ServiceClient::ACCESSCOUNT_COMMON, u"boot");
+  c->ConnectAccessCounter();
+  state.SetFault(tag, "ng", 1);
+  c->AddConnectTask(u"log.php?n=secret", ByteArray(), 2, 1);
+  c->ExecuteConnectTask();
+  stage::util::Log::SetDebugLogSink(nullptr);
+  Config::PRINT = false;
+
+  const std::string user = "userid=" + c->GetUserId().ToUtf8();
+  int urls = 0;
+  for (const std::string& e : capture->entries) {
+    if (e.find("[URL] ") != std::string::npos) {
+      ++urls;
+      EXPECT_EQ(e.find('?'), std::string::npos) << e;
+    }
+    EXPECT_EQ(e.find("_1="), std::string::npos) << e;
+    EXPECT_EQ(e.find(user), std::string::npos) << e;
+    EXPECT_EQ(e.find("&userid="), std::string::npos) << e;
+  }
+  EXPECT_GE(urls, 3) << "the addresses were logged, without their query";
+}
+
+class LoadStandInTest : public StandInFixture {};
+
+TEST_F(LoadStandInTest, TwoHundredRequestsFromEightThreadsArriveOnceEach) {
+  auto c = NewClient();
+  ASSERT_TRUE(c->ConnectLogin(true, false));
+  constexpr int threads = 8;
+  constexpr int each = 25;
+  std::vector<std::thread> workers;
+  std::atomic<int> failures{0};
+  for (int t = 0; t < threads; ++t) {
+    workers.emplace_back([&, t] {
+      for (int i = 0; i < each; ++i) {
+        try {
+          c->AddConnectTask(String::FromUtf8("log.php?n=" + std::to_string(t) + "_" + std::to_string(i)), ByteArray(), 2, 1);
+          if (i % 5 == 4) c->ExecuteAsyncConnects();
+        } catch (...) {
+          ++failures;
+        }
+      }
+      c->ExecuteAsyncConnects();
+    });
+  }
+  for (auto& w : workers) w.join();
+  EXPECT_EQ(failures.load(), 0);
+  for (int round = 0; round < 10 && c->GetAsyncConnectNum() > 0; ++round) c->ExecuteAsyncConnects();
+  EXPECT_EQ(c->GetAsyncConnectNum(), 0);
+  EXPECT_EQ(state.One("SELECT COUNT(*) FROM received WHERE tag = ?1", {tag}), "200");
+  EXPECT_EQ(state.One("SELECT COUNT(DISTINCT n) FROM received WHERE tag = ?1", {tag}), "200");
+}
+
+}  // namespace

@@ -1,0 +1,478 @@
+// A stand-in of the maker's online service for the tests of the online client:
+// an HTTP server on 127.0.0.1 (a free port the system picks) that keeps its
+// state in SQLite. The tests start it and stop it as a CTest fixture:
+//
+//   ardel-online-standin start DIR   starts the service in the background and
+//                                    returns once it listens; DIR/port holds
+//                                    its port, DIR/state.sqlite its state.
+//   ardel-online-standin stop DIR    asks it to stop and waits until it ended.
+//
+// Every request names a client tag as the first path segment
+// ("/<tag>/android/gm169/cgi/login.php?..."), so that test processes running
+// side by side keep apart. The service reads the protected query as the
+// client builds it (the scrambled "_1" with its digest "_2", the body digest
+// "_3", the posted body's end mark) and answers "OK" and a line feed with the
+// script's payload, or "NG", a line feed, an error code and a text.
+//
+// Scripts: login.php (a new user for an empty user id), counter.php and
+// user_counter.php (the "values" counts added to its counters), notification.php,
+// log.php (each "n" received is recorded), parts.php (its body echoed as
+// length-prefixed parts), com/cgi/appli.php (the stored app list when newer
+// than "date"). A row of the table "faults" for a tag makes that tag's next
+// script requests fail in the named way:
+//   close    the connection closes in the middle of the reply
+//   slow     the reply comes after 3 s (the tests' time-out is shorter)
+//   500      HTTP status 500
+//   garbage  10 MB of bytes that are no reply
+//   cut      a split reply whose part is longer than the reply
+//   code2    the error reply with code 2
+//   ng       the error reply -5 "service|down"
+//
+// Tables: users(tag, userid, friendid), counters(tag, kind, name, value),
+// received(tag, script, n), applist(tag, date, data), faults(tag, mode,
+// remaining), requests(tag, script, query, body_digest_ok).
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <httplib.h>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "framework/base/String.h"
+#include "framework/base/URLDecoder.h"
+#include "framework/io/codec/Base64.h"
+#include "framework/io/codec/MD5.h"
+
+namespace {
+
+// The query key the client's setting has by default.
+constexpr unsigned char QUERY_KEY[3] = {0x4b, 0x1e, 0x73};
+constexpr unsigned char POST_MARK[4] = {0x49, 0x96, 0x02, 0xD2};
+
+std::atomic<bool> stopping{false};
+
+class Store {
+ public:
+  explicit Store(const std::string& file) {
+    std::remove(file.c_str());
+    std::remove((file + "-wal").c_str());
+    std::remove((file + "-shm").c_str());
+    if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK) throw std::runtime_error("cannot open the state");
+    sqlite3_busy_timeout(db_, 5000);
+    Exec("PRAGMA journal_mode=WAL;"
+         "CREATE TABLE users(tag TEXT, userid INTEGER PRIMARY KEY AUTOINCREMENT, friendid TEXT);"
+         "CREATE TABLE counters(tag TEXT, kind INTEGER, name TEXT, value INTEGER, PRIMARY KEY(tag, kind, name));"
+         "CREATE TABLE received(tag TEXT, script TEXT, n TEXT);"
+         "CREATE TABLE applist(tag TEXT PRIMARY KEY, date INTEGER, data BLOB);"
+         "CREATE TABLE faults(tag TEXT PRIMARY KEY, mode TEXT, remaining INTEGER);"
+         "CREATE TABLE requests(tag TEXT, script TEXT, query TEXT, body_digest_ok INTEGER);");
+  }
+  ~Store() { sqlite3_close(db_); }
+
+  void Exec(const std::string& sql) {
+    std::lock_guard<std::mutex> hold(lock_);
+    char* error = nullptr;
+    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+      std::string message = error ? error : "sqlite";
+      sqlite3_free(error);
+      throw std::runtime_error(message);
+    }
+  }
+
+  // Runs `sql` with text parameters; the rows' columns as texts (blobs as bytes).
+  std::vector<std::vector<std::string>> Query(const std::string& sql, const std::vector<std::string>& params) {
+    std::lock_guard<std::mutex> hold(lock_);
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db_));
+    // Texts bind as text; bytes with a zero in them as a blob.
+    for (size_t i = 0; i < params.size(); ++i) {
+      const int at = static_cast<int>(i + 1);
+      const int n = static_cast<int>(params[i].size());
+      if (params[i].find('\0') == std::string::npos) {
+        sqlite3_bind_text(st, at, params[i].data(), n, SQLITE_TRANSIENT);
+      } else {
+        sqlite3_bind_blob(st, at, params[i].data(), n, SQLITE_TRANSIENT);
+      }
+    }
+    std::vector<std::vector<std::string>> rows;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+      std::vector<std::string> row;
+      for (int c = 0; c < sqlite3_column_count(st); ++c) {
+        const void* p = sqlite3_column_blob(st, c);
+        const int n = sqlite3_column_bytes(st, c);
+        row.emplace_back(p ? static_cast<const char*>(p) : "", p ? static_cast<size_t>(n) : 0);
+      }
+      rows.push_back(std::move(row));
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) throw std::runtime_error("query failed");
+    return rows;
+  }
+
+  // A new user of the tag with its friend id; its user id.
+  int64_t NewUser(const std::string& tag) {
+    std::lock_guard<std::mutex> hold(lock_);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db_, "INSERT INTO users(tag, friendid) VALUES(?1, '')", -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, tag.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_step(st);
+    sqlite3_finalize(st);
+    const int64_t id = sqlite3_last_insert_rowid(db_);
+    const std::string friendId = std::to_string(700000 + id);
+    sqlite3_prepare_v2(db_, "UPDATE users SET friendid = ?1 WHERE userid = ?2", -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, friendId.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int64(st, 2, id);
+    sqlite3_step(st);
+    sqlite3_finalize(st);
+    return id;
+  }
+
+  // The fault to apply to the tag's next request, taken (empty: none).
+  std::string TakeFault(const std::string& tag) {
+    std::lock_guard<std::mutex> hold(lock_);
+    std::string mode;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db_, "SELECT mode, remaining FROM faults WHERE tag = ?1", -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, tag.c_str(), -1, SQLITE_TRANSIENT);
+    int remaining = 0;
+    if (sqlite3_step(st) == SQLITE_ROW) {
+      mode = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+      remaining = sqlite3_column_int(st, 1);
+    }
+    sqlite3_finalize(st);
+    if (mode.empty() || remaining == 0) return {};
+    sqlite3_prepare_v2(db_, "UPDATE faults SET remaining = remaining - 1 WHERE tag = ?1", -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, tag.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_step(st);
+    sqlite3_finalize(st);
+    return mode;
+  }
+
+ private:
+  std::mutex lock_;
+  sqlite3* db_ = nullptr;
+};
+
+std::string Md5(const std::string& bytes) {
+  return ardel::stage::util::MD5::GetValue(ardel::ByteArray::FromRange(bytes.begin(), bytes.end())).ToUtf8();
+}
+
+std::map<std::string, std::string> Pairs(const std::string& query) {
+  std::map<std::string, std::string> out;
+  std::stringstream in(query);
+  std::string pair;
+  while (std::getline(in, pair, '&')) {
+    const size_t eq = pair.find('=');
+    if (eq == std::string::npos) continue;
+    out[pair.substr(0, eq)] =
+        ardel::java::net::URLDecoder::Decode(ardel::String::FromUtf8(pair.substr(eq + 1))).ToUtf8();
+  }
+  return out;
+}
+
+// The raw query text of a target ("" without one).
+std::string RawQuery(const std::string& target) {
+  const size_t q = target.find('?');
+  return q == std::string::npos ? std::string() : target.substr(q + 1);
+}
+
+// The pairs of the protected query, or none when it does not check out.
+std::optional<std::map<std::string, std::string>> Unprotect(const std::string& rawQuery, const std::string& body,
+                                                             bool& bodyOk) {
+  std::map<std::string, std::string> outer;
+  std::stringstream in(rawQuery);
+  std::string pair;
+  while (std::getline(in, pair, '&')) {
+    const size_t eq = pair.find('=');
+    if (eq != std::string::npos) outer[pair.substr(0, eq)] = pair.substr(eq + 1);
+  }
+  if (!outer.count("_1") || !outer.count("_2")) return std::nullopt;
+  const std::string b64 = ardel::java::net::URLDecoder::Decode(ardel::String::FromUtf8(outer["_1"])).ToUtf8();
+  if (Md5(b64) != outer["_2"]) return std::nullopt;
+  ardel::ByteArray scrambled = ardel::stage::util::Base64::Decode(ardel::String::FromUtf8(b64));
+  if (scrambled.IsNull()) return std::nullopt;
+  std::string plain;
+  for (int32_t i = 0; i < scrambled.Length(); ++i) plain += static_cast<char>(scrambled[i] ^ QUERY_KEY[i % 3]);
+  bodyOk = body.empty() ? !outer.count("_3") : outer.count("_3") && Md5(body) == outer["_3"];
+  auto pairs = Pairs(plain);
+  for (const char* key : {"hl", "log", "pkg", "_ts", "userid"}) {
+    if (outer.count(key) && !pairs.count(key)) {
+      pairs[key] = ardel::java::net::URLDecoder::Decode(ardel::String::FromUtf8(outer[key])).ToUtf8();
+    }
+  }
+  return pairs;
+}
+
+std::string Int32(uint32_t v) {
+  std::string s(4, '\0');
+  for (int i = 0; i < 4; ++i) s[static_cast<size_t>(i)] = static_cast<char>(v >> (24 - 8 * i));
+  return s;
+}
+
+void Ok(httplib::Response& res, const std::string& payload) { res.set_content("OK\n" + payload, "application/octet-stream"); }
+void Ng(httplib::Response& res, int code, const std::string& text) {
+  res.set_content("NG\n" + std::to_string(code) + "\n" + text, "text/plain");
+}
+
+// Applies a fault; false when there is none.
+bool Fault(const std::string& mode, httplib::Response& res) {
+  if (mode.empty()) return false;
+  if (mode == "close") {
+    res.set_content_provider(1000, "application/octet-stream", [](size_t, size_t, httplib::DataSink& sink) {
+      sink.write("OK\nabcdefg", 10);
+      return false;  // the connection closes with 990 bytes missing
+    });
+  } else if (mode == "slow") {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (!stopping.load() && std::chrono::steady_clock::now() < until) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    Ok(res, "late");
+  } else if (mode == "500") {
+    res.status = 500;
+    res.set_content("server error", "text/plain");
+  } else if (mode == "garbage") {
+    constexpr size_t total = 10 * 1024 * 1024;
+    res.set_content_provider(total, "application/octet-stream", [](size_t offset, size_t length, httplib::DataSink& sink) {
+      static const std::string chunk(64 * 1024, '\x7f');
+      (void)offset;
+      return sink.write(chunk.data(), std::min(length, chunk.size()));
+    });
+  } else if (mode == "cut") {
+    Ok(res, Int32(4096) + "ab");
+  } else if (mode == "code2") {
+    Ng(res, 2, "dropped");
+  } else {
+    Ng(res, -5, "service|down");
+  }
+  return true;
+}
+
+class Service {
+ public:
+  explicit Service(const std::string& dir) : store_(dir + "/state.sqlite") {
+    server_.Get("/_standin/quit", [this](const httplib::Request&, httplib::Response& res) {
+      res.set_content("bye", "text/plain");
+      stopping.store(true);
+      std::thread([this] { server_.stop(); }).detach();
+    });
+    auto handler = [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res); };
+    server_.Get(R"(/([A-Za-z0-9_-]+)/.*)", handler);
+    server_.Post(R"(/([A-Za-z0-9_-]+)/.*)", handler);
+    server_.set_read_timeout(10, 0);
+    server_.set_write_timeout(10, 0);
+  }
+
+  int Bind() { return server_.bind_to_any_port("127.0.0.1"); }
+  void Listen() { server_.listen_after_bind(); }
+
+ private:
+  void Handle(const httplib::Request& req, httplib::Response& res) {
+    const std::string tag = req.matches[1];
+    std::string path = req.path.substr(tag.size() + 2);
+    std::string body = req.body;
+    if (body.size() >= 4 && std::memcmp(body.data() + body.size() - 4, POST_MARK, 4) == 0) body.resize(body.size() - 4);
+    bool bodyOk = true;
+    auto pairs = Unprotect(RawQuery(req.target), body, bodyOk);
+    static const std::regex script(R"((?:android/gm[0-9]+/cgi/|com/cgi/)([a-z_]+)\.php)");
+    std::smatch m;
+    if (!std::regex_match(path, m, script)) return Ng(res, -1, "unknown address");
+    const std::string name = m[1];
+    if (!pairs) return Ng(res, -3, "the query does not check out");
+    std::string plain;
+    for (const auto& [k, v] : *pairs) plain += k + "=" + v + "&";
+    store_.Query("INSERT INTO requests VALUES(?1, ?2, ?3, ?4)", {tag, name, plain, bodyOk ? "1" : "0"});
+    if (!bodyOk) return Ng(res, -4, "the body does not check out");
+    if (Fault(store_.TakeFault(tag), res)) return;
+    auto& p = *pairs;
+    if (name == "login") {
+      std::string user = p["userid"];
+      std::string friendId;
+      auto rows = user.empty() ? decltype(store_.Query("", {})){}
+                               : store_.Query("SELECT friendid FROM users WHERE tag = ?1 AND userid = CAST(?2 AS INTEGER)",
+                                              {tag, user});
+      if (rows.empty()) {
+        const int64_t id = store_.NewUser(tag);
+        user = std::to_string(id);
+        friendId = std::to_string(700000 + id);
+      } else {
+        friendId = rows[0][0];
+      }
+      const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                           std::chrono::system_clock::now().time_since_epoch()).count();
+      return Ok(res, "149\n" + std::to_string(now) + "\n" + user + "\n" + friendId + "\n7\nunused\n0x1F,12,word");
+    }
+    if (name == "counter" || name == "user_counter") {
+      const std::string kind = name == "counter" ? "0" : "1";
+      std::stringstream in(p["values"]);
+      std::string item;
+      while (std::getline(in, item, ',')) {
+        size_t at = item.find_last_of("+-");
+        if (at == std::string::npos || at == 0) return Ng(res, -6, "a count is malformed");
+        const std::string counter = item.substr(0, at);
+        const std::string value = item.substr(item[at] == '+' ? at + 1 : at);
+        store_.Query("INSERT INTO counters VALUES(?1, CAST(?2 AS INTEGER), ?3, CAST(?4 AS INTEGER)) "
+                     "ON CONFLICT(tag, kind, name) DO UPDATE SET value = value + excluded.value",
+                     {tag, kind, counter, value});
+      }
+      return Ok(res, "");
+    }
+    if (name == "log") {
+      store_.Query("INSERT INTO received VALUES(?1, ?2, ?3)", {tag, name, p["n"]});
+      return Ok(res, "");
+    }
+    if (name == "notification") return Ok(res, "");
+    if (name == "parts") {
+      std::string out;
+      for (size_t at = 0; at < body.size(); at += 3) {
+        const std::string part = body.substr(at, 3);
+        out += Int32(static_cast<uint32_t>(part.size())) + part;
+      }
+      return Ok(res, out);
+    }
+    if (name == "appli") {
+      auto rows = store_.Query("SELECT date, data FROM applist WHERE tag = ?1 AND date > CAST(?2 AS INTEGER)",
+                               {tag, p["date"]});
+      return Ok(res, rows.empty() ? std::string() : rows[0][1]);
+    }
+    Ng(res, -1, "unknown script");
+  }
+
+  Store store_;
+  httplib::Server server_;
+};
+
+bool WriteFile(const std::string& file, const std::string& text) {
+  std::ofstream out(file, std::ios::trunc);
+  out << text;
+  return static_cast<bool>(out);
+}
+
+std::string ReadFile(const std::string& file) {
+  std::ifstream in(file);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+int Stop(const std::string& dir);
+
+int Start(const std::string& dir) {
+  mkdir(dir.c_str(), 0755);
+  // A service left over from a run that never stopped it goes first.
+  Stop(dir);
+  int ready[2];
+  if (pipe(ready) != 0) return 2;
+  const pid_t child = fork();
+  if (child < 0) return 2;
+  if (child == 0) {
+    close(ready[0]);
+    setsid();
+    // The test runner waits for its output pipes: the service keeps none.
+    const int null = open("/dev/null", O_RDWR);
+    const int log = open((dir + "/service.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(null, 0);
+    dup2(log >= 0 ? log : null, 1);
+    dup2(log >= 0 ? log : null, 2);
+    // Nor any other file of the runner's (its log, its job pipes).
+    for (int fd = 3; fd < 1024; ++fd) {
+      if (fd != ready[1]) close(fd);
+    }
+    signal(SIGPIPE, SIG_IGN);
+    try {
+      Service service(dir);
+      const int port = service.Bind();
+      const std::string text = std::to_string(port) + "\n";
+      if (port <= 0 || write(ready[1], text.data(), text.size()) != static_cast<ssize_t>(text.size())) _exit(3);
+      close(ready[1]);
+      service.Listen();
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "stand-in: %s\n", e.what());
+      _exit(4);
+    }
+    _exit(0);
+  }
+  close(ready[1]);
+  std::string port;
+  pollfd wait{ready[0], POLLIN, 0};
+  char buffer[32];
+  while (port.find('\n') == std::string::npos && poll(&wait, 1, 20000) > 0) {
+    const ssize_t n = read(ready[0], buffer, sizeof buffer);
+    if (n <= 0) break;
+    port.append(buffer, static_cast<size_t>(n));
+  }
+  close(ready[0]);
+  if (port.find('\n') == std::string::npos) {
+    std::fprintf(stderr, "the stand-in did not start (see %s/service.log)\n", dir.c_str());
+    kill(child, SIGKILL);
+    return 1;
+  }
+  port.pop_back();
+  WriteFile(dir + "/pid", std::to_string(child) + "\n");
+  WriteFile(dir + "/port", port + "\n");
+  std::printf("stand-in listening on 127.0.0.1:%s\n", port.c_str());
+  return 0;
+}
+
+// Whether the process runs (an ended one that nobody reaped yet does not).
+bool Running(pid_t pid) {
+  if (kill(pid, 0) != 0) return false;
+  const std::string stat = ReadFile("/proc/" + std::to_string(pid) + "/stat");
+  const size_t close = stat.rfind(')');
+  return close == std::string::npos || close + 2 >= stat.size() || stat[close + 2] != 'Z';
+}
+
+int Stop(const std::string& dir) {
+  const std::string port = ReadFile(dir + "/port");
+  const std::string pidText = ReadFile(dir + "/pid");
+  std::remove((dir + "/port").c_str());
+  if (port.empty() || pidText.empty()) return 0;
+  const pid_t pid = static_cast<pid_t>(std::stol(pidText));
+  httplib::Client client("127.0.0.1", std::stoi(port));
+  client.set_connection_timeout(5, 0);
+  client.Get("/_standin/quit");
+  // Waits (at most 20 s) until the service's process has ended.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (Running(pid) && std::chrono::steady_clock::now() < deadline) {
+    pollfd none{};
+    poll(&none, 0, 10);
+  }
+  if (Running(pid)) {
+    kill(pid, SIGKILL);
+    std::fprintf(stderr, "the stand-in did not stop by itself\n");
+    return 1;
+  }
+  std::remove((dir + "/pid").c_str());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s start|stop DIR\n", argv[0]);
+    return 2;
+  }
+  const std::string command = argv[1];
+  if (command == "start") return Start(argv[2]);
+  if (command == "stop") return Stop(argv[2]);
+  std::fprintf(stderr, "unknown command %s\n", argv[1]);
+  return 2;
+}
