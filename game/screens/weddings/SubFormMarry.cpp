@@ -5,6 +5,7 @@
 #include "game/data/ChipModelData.h"
 #include "game/data/TownData.h"
 #include "game/forms/SubForm.h"
+#include "game/forms/services/CommonScreenServices.h"
 #include "game/forms/common/SubFormDialog.h"
 #include "game/forms/services/GameSoundServices.h"
 #include "game/forms/widgets/Key.h"
@@ -130,7 +131,7 @@ void SubFormMarrySub::Decide() {
 bool SubFormMarrySub::OnTouch(KeyID keyId) {
   if (keyId == KeyID::SOFT2 && softId2_ == SOFT::MODORU) {
     std::weak_ptr<SubFormMarrySub> self = std::static_pointer_cast<SubFormMarrySub>(shared_from_this());
-    Push(SubForm::Create<SubFormDialogSub>(DIALOG_CONFIRM, String::Empty(), [self](SubFormDialogSub::PUSH answer) {
+    CommonScreenServices::Get()->PushAbove(*this, SubForm::Create<SubFormDialogSub>(DIALOG_CONFIRM, String::Empty(), [self](SubFormDialogSub::PUSH answer) {
       auto screen = self.lock();
       if (!screen || answer != SubFormDialogSub::PUSH::YES) return;
       screen->Decide();

@@ -8,6 +8,7 @@
 #include "framework/base/NumberText.h"
 #include "game/data/CitizenTables.h"
 #include "game/forms/SubForm.h"
+#include "game/forms/services/CommonScreenServices.h"
 #include "game/forms/layout/Res.h"
 #include "game/forms/services/GameSoundServices.h"
 #include "game/forms/widgets/Key.h"
@@ -143,7 +144,7 @@ bool SubFormWeddingInfoSub::OnClick(KeyID keyId) {
       choosing_ = hall;
       std::weak_ptr<SubFormWeddingInfoSub> self =
           std::static_pointer_cast<SubFormWeddingInfoSub>(shared_from_this());
-      Push(SubForm::Create<SubFormCoupleListSub>(coupleList_, [self](const Couple& couple) {
+      CommonScreenServices::Get()->PushAbove(*this, SubForm::Create<SubFormCoupleListSub>(coupleList_, [self](const Couple& couple) {
         if (auto screen = self.lock()) screen->Book(screen->choosing_, couple);
       }));
     }
@@ -158,7 +159,7 @@ bool SubFormWeddingInfoSub::Book(const std::shared_ptr<MapBuilding>& hall, const
     Refuse();
     return false;
   }
-  Push(SubForm::Create<SubFormWeddingSub>(*couple.first, *couple.second));
+  CommonScreenServices::Get()->PushAbove(*this, SubForm::Create<SubFormWeddingSub>(*couple.first, *couple.second));
   AppData::GetInstance().AddMoney(-static_cast<int64_t>(cost_), true);
   hall->AddReserveQueue(couple.first->id_, CitizenData::TYPE::CITIZEN);
   hall->AddReserveQueue(couple.second->id_, CitizenData::TYPE::CITIZEN);
@@ -177,7 +178,7 @@ bool SubFormWeddingInfoSub::OnTouch(KeyID keyId) {
       for (size_t i = 0; i < maps.size(); ++i)
         if (maps[i] == map_) index = static_cast<int64_t>(i);
       if (auto info = maker(ScreenRequest{name, {hall->pos_->X, hall->pos_->Y, index}, String()})) {
-        Push(info);
+        CommonScreenServices::Get()->PushAbove(*this, info);
         Pop(false);
         return false;
       }
