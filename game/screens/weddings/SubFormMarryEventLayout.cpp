@@ -44,10 +44,10 @@ constexpr Element kRows[] = {
     Confetti(15, 4),
     {.uid = 5, .kind = KIND::SPRITE, .parent = 7, .dx = 140, .dy = 98, .width = 16, .height = 6,
      .pack = PACK::HUMAN, .flipMode = 1, .sebRef = {F::SEBS, 1},
-     .layers = {{}, {F::BODIES, 1}, {}, {F::ARMS, 1}, {}, {F::HEADS, 1}}},
+     .layers = {{}, {F::BODIES, 1}, {F::ARMS, 1}, {F::HEADS, 1}}},
     {.uid = 4, .kind = KIND::SPRITE, .parent = 7, .dx = 85, .dy = 98, .width = 16, .height = 6,
      .pack = PACK::HUMAN, .sebRef = {F::SEBS, 0},
-     .layers = {{}, {F::BODIES, 0}, {}, {F::ARMS, 0}, {}, {F::HEADS, 0}}},
+     .layers = {{}, {F::BODIES, 0}, {F::ARMS, 0}, {F::HEADS, 0}}},
 };
 
 constexpr const char16_t* kOpening = u"<0>と<1>が<br>結婚しました";

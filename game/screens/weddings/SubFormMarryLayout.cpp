@@ -94,7 +94,7 @@ constexpr Element kRows[] = {
     // ---- the spouses, their pets and names ----
     {.uid = 46, .kind = KIND::SPRITE, .parent = 32, .dx = 83, .dy = 148, .width = 16, .height = 6,
      .pack = PACK::HUMAN, .anim = ANIM::LOOP, .sebRef = {F::SEBS, 0},
-     .layers = {{}, {F::BODIES, 0}, {}, {F::ARMS, 0}, {}, {F::HEADS, 0}}},
+     .layers = {{}, {F::BODIES, 0}, {F::ARMS, 0}, {F::HEADS, 0}}},
     {.uid = 81, .kind = KIND::SPRITE, .parent = 46, .dx = -23, .dy = 1, .width = 48, .height = 36,
      .show = {F::VIEW_PETS, 0}, .pack = PACK::HUMAN, .sebId = Res::RESHUMAN_SEB::MT_PET_WAIT_FRONT,
      .anim = ANIM::LOOP, .layers = {kPet0, kPet0, kPet0, kPet0, kPet0, kPet0}},
@@ -103,7 +103,7 @@ constexpr Element kRows[] = {
      .color = kWhite, .bold = true, .outline = kOutline},
     {.uid = 47, .kind = KIND::SPRITE, .parent = 32, .dx = 147, .dy = 148, .width = 16, .height = 6,
      .pack = PACK::HUMAN, .flipMode = 1, .anim = ANIM::LOOP, .sebRef = {F::SEBS, 1},
-     .layers = {{}, {F::BODIES, 1}, {}, {F::ARMS, 1}, {}, {F::HEADS, 1}}},
+     .layers = {{}, {F::BODIES, 1}, {F::ARMS, 1}, {F::HEADS, 1}}},
     {.uid = 82, .kind = KIND::SPRITE, .parent = 47, .dx = 23, .dy = 1, .width = 48, .height = 36,
      .show = {F::VIEW_PETS, 1}, .pack = PACK::HUMAN, .sebId = Res::RESHUMAN_SEB::MT_PET_WAIT_FRONT, .flipMode = 1,
      .anim = ANIM::LOOP, .layers = {kPet1, kPet1, kPet1, kPet1, kPet1, kPet1}},

@@ -21,19 +21,21 @@ constexpr Element kRows[] = {
      .alpha = 190, .pack = PACK::EVENT, .image = Res::RESEVENT_IMG::BG_MARRIAGE},
     // The picture clips the hall standing in it.
     {.uid = 41, .kind = KIND::CLIP, .parent = 4, .dx = -1, .dy = -1, .width = 228, .height = 122},
+    // The hall as the preparation notice shows it: our chips pack stands
+    // the hall's own set on its base.
     {.uid = 8, .kind = KIND::SPRITE, .parent = 41, .dx = 1 + 111, .dy = 1 + 120, .width = 144, .height = 200,
-     .pack = PACK::CHIPS, .image = Res::RESCHIPS_IMG::SHOP_3X3_06, .sebId = Res::RESCHIPS_SEB::SIZE_3X3},
+     .pack = PACK::CHIPS, .sebId = Res::RESCHIPS_SEB::SHOP_3X3_06, .firstLayerOnly = true},
     // ---- the couple in preparation ----
     {.uid = 14, .kind = KIND::GROUP, .parent = 3, .dx = 15, .dy = 154, .width = 205, .height = 59,
      .show = {F::IS_WEDDING, 0}},
     {.uid = 15, .kind = KIND::SPRITE, .parent = 14, .dx = 58, .dy = 45, .width = 16, .height = 6,
      .pack = PACK::HUMAN, .anim = ANIM::LOOP, .sebRef = {F::CITIZEN_SEB, 0},
-     .layers = {{}, {F::CITIZEN_BODY, 0}, {}, {F::CITIZEN_ARM, 0}, {}, {F::CITIZEN_HEAD, 0}}},
+     .layers = {{}, {F::CITIZEN_BODY, 0}, {F::CITIZEN_ARM, 0}, {F::CITIZEN_HEAD, 0}}},
     {.uid = 18, .kind = KIND::TEXT_LAYOUT, .parent = 15, .dx = -36, .width = 73, .height = 14, .text = u"<0>",
      .args = {{F::CITIZEN_NAME, 0}}, .fontSize = 8, .anchor = 34},
     {.uid = 16, .kind = KIND::SPRITE, .parent = 14, .dx = 149, .dy = 45, .width = 16, .height = 6,
      .pack = PACK::HUMAN, .flipMode = 1, .anim = ANIM::LOOP, .sebRef = {F::PARTNER_SEB, 0},
-     .layers = {{}, {F::PARTNER_BODY, 0}, {}, {F::PARTNER_ARM, 0}, {}, {F::PARTNER_HEAD, 0}}},
+     .layers = {{}, {F::PARTNER_BODY, 0}, {F::PARTNER_ARM, 0}, {F::PARTNER_HEAD, 0}}},
     {.uid = 19, .kind = KIND::TEXT_LAYOUT, .parent = 16, .place = PLACE::TOP_CENTRE, .dx = -10, .width = 73,
      .height = 14, .text = u"<0>", .args = {{F::PARTNER_NAME, 0}}, .fontSize = 8, .anchor = 34},
     {.uid = 17, .kind = KIND::TEXT_LAYOUT, .parent = 14, .place = PLACE::TOP_CENTRE, .dy = 2, .width = 195,
