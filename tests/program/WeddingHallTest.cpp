@@ -18,11 +18,18 @@
 #include "game/map/Building.h"
 #include "game/map/ChipModel.h"
 #include "game/map/Map.h"
+#include "game/map/services/MapServices.h"
 #include "game/people/Friendship.h"
 #include "game/people/Requests.h"
+#include "game/people/VisitOutcome.h"
+#include "game/people/services/PeopleScreenServices.h"
+#include "game/screens/weddings/SubFormMarry.h"
+#include "game/screens/weddings/SubFormMarryEvent.h"
+#include "game/screens/weddings/SubFormNewBaby.h"
 #include "game/screens/weddings/SubFormCoupleList.h"
 #include "game/screens/weddings/SubFormWedding.h"
 #include "game/screens/weddings/SubFormWeddingInfo.h"
+#include "game/forms/common/SubFormDialog.h"
 #include "game/town/GameForm.h"
 #include "tests/program/PushedInput.h"
 
@@ -136,6 +143,106 @@ TEST_F(WeddingHallTest, ATapOnTheHallBooksTheCoupleAndShowsTheNotice) {
   EXPECT_EQ(hall->reserveQueueList_[1]->citizenId_, couple.second->id_);
   EXPECT_GT(backAt, noticeAt) << "a tap on the notice goes back to the town";
   EXPECT_GT(prepAt, backAt) << "the hall opened again shows the couple in preparation";
+}
+
+// The wedding step's screens and a birth, as the people's rules open them in
+// the continued town: the celebration is closed by a tap from its frame 24,
+// the registration takes the bride's family name and the groom's house and
+// "決定" with the dialog's yes, and both spouses then bear that name and
+// live in that house, married. A baby born in that house is announced with
+// the house's family name and the announcement closes on a tap once its
+// back label shows.
+TEST_F(WeddingHallTest, TheMarriageTakesTheChosenNameAndHouseAndABirthIsAnnounced) {
+  LayStore(GoldenStore());
+  int32_t title = -1, town = -1, celebrationAt = -1, registrationAt = -1, dialogAt = -1, doneAt = -1;
+  int32_t babyAt = -1, babyGoneAt = -1;
+  std::pair<std::shared_ptr<Citizen>, std::shared_ptr<Citizen>> couple;
+  String brideFamily;
+  std::shared_ptr<MapBuilding> groomHouse;
+  std::shared_ptr<Citizen> baby;
+  std::map<std::string, stage::ui::RgbaPixels> shots;
+  Player player;
+  const char* keep = std::getenv("ARDEL_KEEP_CAPTURE");
+  using surface::GameView;
+  const int32_t soft2 = GameView::VALUE_KEY | static_cast<int32_t>(SubFormEx::KeyID::SOFT2);
+  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+    if (title < 0 && top != u"TitleForm") return;
+    ++title;
+    player.Click(30, title, 320, 340);
+    player.Click(100, title, 313, 198);
+    player.Click(180, title, 320, 172);
+    if (town < 0 && top == u"GameForm") town = 0;
+    if (town < 0) {
+      if (title == 600) host.Quit();
+      return;
+    }
+    ++town;
+    if (town == 20) {
+      couple = Engage();
+      if (!couple.first) return;
+      brideFamily = couple.second->familyName_;
+      groomHouse = Map::GetHouse(couple.first->id_);
+      // What the wedding step does once the couple has reached the hall.
+      // The step runs inside the town's update, where both screens go
+      // directly above the town, the registration under the celebration;
+      // asked from outside any form's update, each goes on top, so the
+      // registration is asked first here.
+      Friendship::Married(*couple.first, *couple.second);
+      Friendship::Married(*couple.second, *couple.first);
+      auto screens = PeopleScreenServices::Get();
+      const String a = couple.first->id_, b = couple.second->id_;
+      screens->PushMarry(*couple.first, *couple.second, [a, b](const String& familyName, Citizen& keeper) {
+        auto self = Map::GetCitizen(a), spouse = Map::GetCitizen(b);
+        if (self && spouse) VisitOutcome::ApplyWedding(*self, *spouse, familyName, keeper);
+      });
+      screens->PushMarryEvent(*couple.first, *couple.second);
+    }
+    if (celebrationAt < 0 && TopAs<SubFormMarryEventSub>()) celebrationAt = town;
+    if (celebrationAt > 0 && town == celebrationAt + 50) shots["celebration"] = host.Device()->ReadScreen();
+    if (celebrationAt > 0) player.Click(celebrationAt + 55, town, 320, 100);
+    if (registrationAt < 0 && celebrationAt > 0 && town > celebrationAt + 55 && TopAs<SubFormMarrySub>()) registrationAt = town;
+    if (registrationAt > 0) {
+      player.ClickArea(registrationAt + 20, town, GameView::VALUE_KEY | 2);
+      player.ClickArea(registrationAt + 30, town, GameView::VALUE_KEY | 3);
+      if (town == registrationAt + 38) shots["registration"] = host.Device()->ReadScreen();
+      player.ClickArea(registrationAt + 40, town, soft2);
+    }
+    if (registrationAt > 0 && dialogAt < 0 && TopAs<SubFormDialogSub>()) dialogAt = town;
+    if (dialogAt > 0) player.ClickArea(dialogAt + 20, town, GameView::VALUE_KEY | 0);
+    if (dialogAt > 0 && doneAt < 0 && town > dialogAt + 20 && !TopAs<SubFormEx>()) doneAt = town;
+    // A birth in the groom's house.
+    if (doneAt > 0 && town == doneAt + 5 && groomHouse && GameForm::current_ && GameForm::current_->map_) {
+      auto& services = *Service<MapServices>::Get();
+      baby = services.NewBaby(*couple.first, *couple.second, Map::GetNewCitizenId());
+      if (baby) {
+        GameForm::current_->map_->AddNewCitizen(*groomHouse, baby);
+        services.PushNewBaby(groomHouse->citizenList_);
+      }
+    }
+    if (babyAt < 0 && TopAs<SubFormNewBabySub>()) babyAt = town;
+    if (babyAt > 0 && town == babyAt + 60) shots["birth"] = host.Device()->ReadScreen();
+    if (babyAt > 0) player.Click(babyAt + 65, town, 320, 60);
+    if (babyAt > 0 && babyGoneAt < 0 && town > babyAt + 65 && !TopAs<SubFormEx>()) babyGoneAt = town;
+    if (town == 700 || (babyGoneAt > 0 && town == babyGoneAt + 2)) host.Quit();
+  });
+  if (keep) {
+    for (const auto& [name, pixels] : shots)
+      platform::StbImageCodec().WritePng(pixels, String::FromUtf8(std::string(keep) + "/wedding-" + name + ".png"));
+  }
+  ASSERT_TRUE(couple.first && couple.second && groomHouse);
+  ASSERT_GT(celebrationAt, 0) << "the celebration opens first";
+  ASSERT_GT(registrationAt, celebrationAt) << "the registration lies under it";
+  ASSERT_GT(dialogAt, registrationAt) << "決定 asks first";
+  ASSERT_GT(doneAt, dialogAt) << "yes closes the registration";
+  for (const auto& c : {couple.first, couple.second}) {
+    EXPECT_EQ(c->familyName_, brideFamily) << "the bride's family name";
+    EXPECT_EQ(Map::GetHouse(c->id_), groomHouse) << "in the groom's house";
+    EXPECT_TRUE(Friendship::IsMarried(*c));
+  }
+  ASSERT_NE(baby, nullptr);
+  ASSERT_GT(babyAt, doneAt) << "the birth is announced";
+  EXPECT_GT(babyGoneAt, babyAt) << "a tap closes the announcement";
+  EXPECT_EQ(baby->familyName_, brideFamily);
 }
 
 }  // namespace wedding_hall

@@ -746,10 +746,10 @@ void LayoutScreen::DrawSprite(Graphics& g, ElementState& e) {
   }
   if (d.firstLayerOnly) {
     // One picture id: the sprite's first layer alone, with the picture.
-    Array<int32_t> first(1);
-    first[0] = image;
-    RuDoviRediro::SebImage::Draw(*pack, g, static_cast<float>(x), static_cast<float>(y), seb, frame, first, scale, 17,
-                                 e.drawn.flipMode);
+    if (e.firstLayer.IsNull()) e.firstLayer = Array<int32_t>(1);
+    e.firstLayer[0] = image;
+    RuDoviRediro::SebImage::Draw(*pack, g, static_cast<float>(x), static_cast<float>(y), seb, frame, e.firstLayer,
+                                 scale, 17, e.drawn.flipMode);
     return;
   }
   if (!e.layerImages.IsNull()) {

@@ -130,7 +130,7 @@ constexpr Element kRows[] = {
      .height = 16, .text = u"苗字", .fontSize = 10, .anchor = 34},
     {.uid = 50, .kind = KIND::IMAGE, .parent = 3, .place = PLACE::BOTTOM_CENTRE, .dy = 2, .width = 100,
      .height = 32, .key = kSoft2, .touchLeft = 40, .touchTop = 3, .touchGrowW = 80, .touchGrowH = 63, .focusUid = 50,
-     .pack = PACK::WINDOW, .image = Res::RESWINDOW_IMG::BUTTON_01, .swidth = 100, .sheight = 32},
+     .pack = PACK::WINDOW, .image = Res::RESWINDOW_IMG::BUTTON_01},
     {.uid = 51, .kind = KIND::TEXT, .parent = 50, .dx = 50, .dy = 16, .text = u"決定", .fontSize = 12,
      .anchor = 34},
 };

@@ -55,7 +55,7 @@ constexpr Element kRows[] = {
      .height = 10, .text = u"<0>", .args = {{F::NAMES, 0}}, .fontSize = 8, .anchor = 34},
     {.uid = 16, .kind = KIND::IMAGE, .parent = 3, .dx = 76, .dy = 190, .width = 94, .height = 24, .key = 1,
      .touchLeft = 20, .touchTop = 10, .touchGrowW = 40, .touchGrowH = 20, .focusUid = 16, .keyByKeyFrame = true,
-     .pack = PACK::WINDOW, .image = Res::RESWINDOW_IMG::BUTTON_00, .swidth = 94},
+     .pack = PACK::WINDOW, .image = Res::RESWINDOW_IMG::BUTTON_00},
     {.uid = 17, .kind = KIND::TEXT, .parent = 16, .dx = 47, .dy = 12, .text = u"改名", .fontSize = 12,
      .anchor = 34},
 };

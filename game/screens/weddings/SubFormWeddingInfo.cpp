@@ -65,10 +65,13 @@ bool SubFormWeddingInfo::Init() {
 }
 
 bool SubFormWeddingInfo::Update() {
-  String title = LT(u"結婚式場");
-  if (isDispPageNumber_ && maxPage_ > 0)
-    title = title + u" " + FormatInt(pageNum_ + 1) + u" / " + FormatInt(maxPage_);
-  if (title != windowTitle_) windowTitle_ = title;
+  // The title again only when the page, the page count or the flag changed.
+  const int32_t key = isDispPageNumber_ && maxPage_ > 0 ? (pageNum_ + 1) * 10000 + maxPage_ : 0;
+  if (key != titleKey_ || windowTitle_.IsNull()) {
+    titleKey_ = key;
+    windowTitle_ = LT(u"結婚式場");
+    if (key != 0) windowTitle_ = windowTitle_ + u" " + FormatInt(pageNum_ + 1) + u" / " + FormatInt(maxPage_);
+  }
   return LayoutScreen::Update();
 }
 

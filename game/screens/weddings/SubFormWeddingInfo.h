@@ -43,6 +43,9 @@ class SubFormWeddingInfo : public LayoutScreen {
   int32_t citizenHeadImgId_ = -1, citizenArmImgId_ = -1, citizenBodyImgId_ = -1;
   int32_t partnerHeadImgId_ = -1, partnerArmImgId_ = -1, partnerBodyImgId_ = -1;
   String windowTitle_;
+
+ private:
+  int32_t titleKey_ = -1;
 };
 
 class SubFormWeddingInfoSub : public SubFormWeddingInfo {
