@@ -1,7 +1,8 @@
 // Steady frames of the wedding screens written as tables: the wedding
 // hall's booking view, the couple list with six couples, the preparation
-// notice with its hearts, the celebration in its loop with its confetti,
-// the registration and the birth announcement resting on its last frame,
+// notice with its hearts, the consultation, the celebration in its loop
+// with its confetti, the registration and the birth announcement resting
+// on its last frame,
 // each with blank pictures and a six-layer animation for every id of every
 // pack. Allocations per frame are counted (the goal is none).
 #include <benchmark/benchmark.h>
@@ -22,6 +23,7 @@
 #include "game/screens/weddings/SubFormNewBaby.h"
 #include "game/screens/weddings/SubFormWedding.h"
 #include "game/screens/weddings/SubFormWeddingInfo.h"
+#include "game/screens/weddings/SubFormWeddingTop.h"
 #include "tests/framework/graphics/seb/SebBytes.h"
 
 namespace wedding_bench {
@@ -155,6 +157,18 @@ void BM_NewBabyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_NewBabyFrame);
 
+void BM_WeddingConsultationFrame(benchmark::State& state) {
+  Measure(state, [] {
+    auto s = SubForm::Create<SubFormWeddingTop>();
+    s->citizenName_ = u"潮見 海斗";
+    s->partnerName_ = u"浜田 花子";
+    s->citizenSebId_ = s->partnerSebId_ = 7;
+    s->costText_ = u"3,000";
+    return s;
+  });
+}
+BENCHMARK(BM_WeddingConsultationFrame);
+
 #define WEDDING_ALLOC_GOAL(bm, label)                                                                      \
   [[maybe_unused]] const bool bm##_alloc_goal =                                                            \
       ::ardel::bench::GameGoal(#bm, label, ::ardel::bench::Goal::CounterAtMost, 0, "allocs/frame")
@@ -164,5 +178,6 @@ WEDDING_ALLOC_GOAL(BM_WeddingNoticeFrame, "a steady frame of the wedding notice,
 WEDDING_ALLOC_GOAL(BM_MarryEventFrame, "a steady frame of the marriage celebration, allocations");
 WEDDING_ALLOC_GOAL(BM_MarryFrame, "a steady frame of the marriage registration, allocations");
 WEDDING_ALLOC_GOAL(BM_NewBabyFrame, "a steady frame of the birth announcement, allocations");
+WEDDING_ALLOC_GOAL(BM_WeddingConsultationFrame, "a steady frame of the wedding consultation, allocations");
 
 }  // namespace wedding_bench

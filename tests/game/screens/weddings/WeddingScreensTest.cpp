@@ -27,6 +27,7 @@
 #include "game/screens/weddings/SubFormNewBaby.h"
 #include "game/screens/weddings/SubFormWedding.h"
 #include "game/screens/weddings/SubFormWeddingInfo.h"
+#include "game/screens/weddings/SubFormWeddingTop.h"
 #include "game/screens/weddings/WeddingScreens.h"
 #include "game/state/AppData.h"
 #include "game/state/Toast.h"
@@ -542,6 +543,54 @@ TEST_F(WeddingScreenTest, ThePeoplesMarriageRequestIsAnsweredByTheRegistration) 
     EXPECT_EQ(keeper, c.keeper);
   }
   ScreenRegistry::Clear();
+}
+
+// ---- the consultation ----
+
+TEST_F(WeddingScreenTest, TheConsultationHoldsTheWeddingForTheCostOrRunsTheEventOfNoMoney) {
+  AppData& app = AppData::GetInstance();
+  const int64_t cost = Requests::GetMarriedCost();
+  struct Case {
+    const char* name;
+    int64_t money;
+    bool withCallback, holds;
+  } cases[] = {
+      {"money equal to the cost", cost, true, true},
+      {"one unit short", cost - 1, true, false},
+      {"no callback", cost * 2, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    app.AddMoney(c.money - app.GetMoney(), false);
+    std::vector<int32_t> results;
+    SubFormWeddingTopSub::callback report;
+    if (c.withCallback) report = [&](int32_t r) { results.push_back(r); };
+    auto s = Open<SubFormWeddingTopSub>(man, woman, report);
+    common->pushed.clear();
+    sounds->se.clear();
+    EXPECT_EQ(s->citizenBodyImgId_, man->data_->GetImgId(CitizenData::IMG_ID_PARTS::BODY, man->age_));
+    EXPECT_EQ(s->costText_, MyFormBase::Comma(cost));
+    s->OnClick(KeyID::_2);
+    if (c.holds) {
+      EXPECT_EQ(app.GetMoney(), c.money - cost);
+      EXPECT_NE(Pushed<SubFormWeddingSub>(0), nullptr);
+      EXPECT_TRUE(Closing(*s));
+      if (c.withCallback) EXPECT_EQ(results, std::vector<int32_t>{SubFormWeddingTopSub::RESULT::OK});
+    } else {
+      EXPECT_EQ(app.GetMoney(), c.money);
+      EXPECT_EQ(sounds->Count(AppData::SeWarn), 1);
+      EXPECT_EQ(Pushed<SubFormWeddingSub>(0), nullptr);
+      EXPECT_FALSE(Closing(*s));
+      EXPECT_TRUE(results.empty());
+    }
+    EXPECT_TRUE(hall->reserveQueueList_.empty()) << "it reserves no hall";
+  }
+  // Back reports NONE and closes.
+  std::vector<int32_t> results;
+  auto s = Open<SubFormWeddingTopSub>(man, woman, [&](int32_t r) { results.push_back(r); });
+  s->OnTouch(KeyID::SOFT2);
+  EXPECT_EQ(results, std::vector<int32_t>{SubFormWeddingTopSub::RESULT::NONE});
+  EXPECT_TRUE(Closing(*s));
 }
 
 }  // namespace wedding_screens_test
