@@ -22,6 +22,8 @@ SubFormWedding::SubFormWedding() : LayoutScreen(layout::kSubFormWedding, SOFT::N
   Bind(PARTNER_HEAD, partnerHeadImgId_);
   Bind(PARTNER_ARM, partnerArmImgId_);
   Bind(PARTNER_BODY, partnerBodyImgId_);
+  Bind(HALL_SEB, hallSebId_);
+  Bind(HALL_IMG, hallImgId_);
 }
 
 SubFormWeddingSub::SubFormWeddingSub(const Citizen& citizen, const Citizen& partner) {
@@ -30,6 +32,8 @@ SubFormWeddingSub::SubFormWeddingSub(const Citizen& citizen, const Citizen& part
   citizenSebId_ = a.sebId, partnerSebId_ = b.sebId;
   citizenHeadImgId_ = a.headImgId, citizenArmImgId_ = a.armImgId, citizenBodyImgId_ = a.bodyImgId;
   partnerHeadImgId_ = b.headImgId, partnerArmImgId_ = b.armImgId, partnerBodyImgId_ = b.bodyImgId;
+  const WeddingHallPicture hall = WeddingHallPicture::AnyHall();
+  hallSebId_ = hall.sebId, hallImgId_ = hall.imgId;
 }
 
 bool SubFormWeddingSub::Update() {

@@ -22,7 +22,7 @@ class SubFormWedding : public LayoutScreen {
   enum TimeLineEventId : int32_t { NONE_ID = -1, MAX_ID = 0 };
   enum FIELD : int16_t {
     CITIZEN_NAME, PARTNER_NAME, CITIZEN_SEB, PARTNER_SEB, CITIZEN_HEAD, CITIZEN_ARM, CITIZEN_BODY, PARTNER_HEAD,
-    PARTNER_ARM, PARTNER_BODY,
+    PARTNER_ARM, PARTNER_BODY, HALL_SEB, HALL_IMG,
   };
   SubFormWedding();
 
@@ -30,6 +30,8 @@ class SubFormWedding : public LayoutScreen {
   int32_t citizenSebId_ = -1, partnerSebId_ = -1;
   int32_t citizenHeadImgId_ = -1, citizenArmImgId_ = -1, citizenBodyImgId_ = -1;
   int32_t partnerHeadImgId_ = -1, partnerArmImgId_ = -1, partnerBodyImgId_ = -1;
+  // The wedding hall's picture.
+  int32_t hallSebId_ = -1, hallImgId_ = -1;
 };
 
 class SubFormWeddingSub : public SubFormWedding {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "framework/base/NumberText.h"
+#include "game/data/ChipModelData.h"
 #include "game/data/CitizenTables.h"
 #include "game/forms/SubForm.h"
 #include "game/forms/services/CommonScreenServices.h"
@@ -55,6 +56,8 @@ SubFormWeddingInfo::SubFormWeddingInfo() : LayoutScreen(layout::kSubFormWeddingI
   Bind(PARTNER_ARM, partnerArmImgId_);
   Bind(PARTNER_BODY, partnerBodyImgId_);
   Bind(WINDOW_TITLE, windowTitle_);
+  Bind(HALL_SEB, hallSebId_);
+  Bind(HALL_IMG, hallImgId_);
 }
 
 bool SubFormWeddingInfo::Init() {
@@ -100,6 +103,8 @@ void SubFormWeddingInfoSub::LoadPage() {
   costText_ = Comma(cost_);
   isWedding_ = false;
   auto hall = Hall();
+  const WeddingHallPicture picture = WeddingHallPicture::Of(hall ? hall->modelData_.get() : nullptr);
+  hallSebId_ = picture.sebId, hallImgId_ = picture.imgId;
   if (hall && hall->reserveQueueList_.size() == 2) {
     auto& q = hall->reserveQueueList_;
     auto a = q[0] ? Map::GetCitizen(q[0]->citizenId_) : nullptr;

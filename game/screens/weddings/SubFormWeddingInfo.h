@@ -29,7 +29,7 @@ class SubFormWeddingInfo : public LayoutScreen {
   enum TimeLineEventId : int32_t { NONE_ID = -1, MAX_ID = 0 };
   enum FIELD : int16_t {
     IS_WEDDING, IS_NONE_COUPLE, COST, CITIZEN_NAME, PARTNER_NAME, CITIZEN_SEB, PARTNER_SEB, CITIZEN_HEAD,
-    CITIZEN_ARM, CITIZEN_BODY, PARTNER_HEAD, PARTNER_ARM, PARTNER_BODY, WINDOW_TITLE,
+    CITIZEN_ARM, CITIZEN_BODY, PARTNER_HEAD, PARTNER_ARM, PARTNER_BODY, WINDOW_TITLE, HALL_SEB, HALL_IMG,
   };
   SubFormWeddingInfo();
   bool Init() override;
@@ -43,6 +43,8 @@ class SubFormWeddingInfo : public LayoutScreen {
   int32_t citizenHeadImgId_ = -1, citizenArmImgId_ = -1, citizenBodyImgId_ = -1;
   int32_t partnerHeadImgId_ = -1, partnerArmImgId_ = -1, partnerBodyImgId_ = -1;
   String windowTitle_;
+  // The page's hall: its type's picture.
+  int32_t hallSebId_ = -1, hallImgId_ = -1;
 
  private:
   int32_t titleKey_ = -1;

@@ -21,10 +21,11 @@ constexpr Element kRows[] = {
      .alpha = 190, .pack = PACK::EVENT, .image = Res::RESEVENT_IMG::BG_MARRIAGE},
     // The picture clips the hall standing in it.
     {.uid = 41, .kind = KIND::CLIP, .parent = 4, .dx = -1, .dy = -1, .width = 228, .height = 122},
-    // The hall as the preparation notice shows it: our chips pack stands
-    // the hall's own set on its base.
+    // The page's hall: its type's own one-cell picture, half again as large
+    // so that it stands as tall as the scene.
     {.uid = 8, .kind = KIND::SPRITE, .parent = 41, .dx = 1 + 111, .dy = 1 + 120, .width = 144, .height = 200,
-     .pack = PACK::CHIPS, .sebId = Res::RESCHIPS_SEB::SHOP_3X3_06, .firstLayerOnly = true},
+     .pack = PACK::CHIPS, .scale = 150, .sebRef = {F::HALL_SEB, 0}, .imageRef = {F::HALL_IMG, 0},
+     .firstLayerOnly = true},
     // ---- the couple in preparation ----
     {.uid = 14, .kind = KIND::GROUP, .parent = 3, .dx = 15, .dy = 154, .width = 205, .height = 59,
      .show = {F::IS_WEDDING, 0}},

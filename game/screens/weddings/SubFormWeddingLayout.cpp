@@ -32,8 +32,11 @@ constexpr Element kRows[] = {
      .pack = PACK::EFFECT, .sebId = Res::RESEFFECT_SEB::EFFECT_HEART_00},
     {.uid = 13, .kind = KIND::BOX, .parent = 41, .place = PLACE::CENTRE, .width = 226, .height = 120, .alpha = 197,
      .boxFill = kWhite},
+    // The wedding hall: its type's own one-cell picture, half again as
+    // large so that it stands as tall as the scene.
     {.uid = 12, .kind = KIND::SPRITE, .parent = 41, .dx = 113, .dy = 111, .width = 144, .height = 200,
-     .pack = PACK::CHIPS, .sebId = Res::RESCHIPS_SEB::SHOP_3X3_06, .firstLayerOnly = true},
+     .pack = PACK::CHIPS, .scale = 150, .sebRef = {F::HALL_SEB, 0}, .imageRef = {F::HALL_IMG, 0},
+     .firstLayerOnly = true},
     {.uid = 6, .kind = KIND::SPRITE, .parent = 41, .dx = 54, .dy = 112, .width = 16, .height = 6,
      .pack = PACK::HUMAN, .anim = ANIM::LOOP, .sebRef = {F::CITIZEN_SEB, 0},
      .layers = {{}, {F::CITIZEN_BODY, 0}, {F::CITIZEN_ARM, 0}, {F::CITIZEN_HEAD, 0}}},

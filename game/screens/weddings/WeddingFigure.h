@@ -10,6 +10,7 @@
 namespace ardel::game {
 
 class Citizen;
+class ChipModelData;
 
 struct WeddingFigure {
   String name;
@@ -19,6 +20,16 @@ struct WeddingFigure {
   static WeddingFigure Everyday(const Citizen& c);
   // The resident's own head over the wedding clothes of its gender.
   static WeddingFigure Dressed(const Citizen& c);
+};
+
+// The wedding hall's own picture as the wedding screens draw it: the
+// first layer of its type's sprite with its picture of the season.
+struct WeddingHallPicture {
+  int32_t sebId = -1, imgId = -1;
+
+  static WeddingHallPicture Of(const ChipModelData* model);
+  // The first wedding-hall type of the town's building types.
+  static WeddingHallPicture AnyHall();
 };
 
 }  // namespace ardel::game
