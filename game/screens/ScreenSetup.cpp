@@ -7,6 +7,7 @@
 #include "game/hud/SubFormTalk.h"
 #include "game/screens/construction/ConstructionScreens.h"
 #include "game/screens/rewards/SubFormGet.h"
+#include "game/screens/weddings/WeddingScreens.h"
 
 namespace ardel::game {
 
@@ -15,6 +16,7 @@ void SetUpGameScreens() {
   InstallTownHud();
   RegisterHudScreens();
   RegisterConstructionScreens();
+  RegisterWeddingScreens();
 }
 
 }  // namespace ardel::game

@@ -103,6 +103,8 @@ class LayoutScreen : public SubFormEx {
     // Where it was drawn this frame (absolute), and whether it was.
     int32_t x = 0, y = 0;
     bool shownThisFrame = false;
+    // A first-layer-only sprite's one picture id (made once).
+    Array<int32_t> firstLayer;
   };
 
   // A scroll list of the table and its live state.

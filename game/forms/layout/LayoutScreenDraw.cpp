@@ -309,6 +309,10 @@ LayoutScreen::DRAWN LayoutScreen::DrawElements(Graphics& g, int32_t from, int32_
 LayoutScreen::DRAWN LayoutScreen::DrawWindowElement(Graphics& g, ElementState& e) {
   if (loopCounterEx_ < 0) return DRAWN::WINDOW_CLOSED;
   if (IsHiddenUnderTopForm()) return DRAWN::HIDDEN;
+  if (layout_.hideOnceCovered && isHideWhenNotTopForm_ && !IsTopForm()) {
+    keyFocus_->SetGetedKeyFocusRects(false);
+    return DRAWN::HIDDEN;
+  }
   auto view = GameView::GetInstance();
   const auto& d = *e.def;
   const int32_t w = e.drawn.width, h = e.drawn.height;
@@ -742,10 +746,10 @@ void LayoutScreen::DrawSprite(Graphics& g, ElementState& e) {
   }
   if (d.firstLayerOnly) {
     // One picture id: the sprite's first layer alone, with the picture.
-    Array<int32_t> first(1);
-    first[0] = image;
-    RuDoviRediro::SebImage::Draw(*pack, g, static_cast<float>(x), static_cast<float>(y), seb, frame, first, scale, 17,
-                                 e.drawn.flipMode);
+    if (e.firstLayer.IsNull()) e.firstLayer = Array<int32_t>(1);
+    e.firstLayer[0] = image;
+    RuDoviRediro::SebImage::Draw(*pack, g, static_cast<float>(x), static_cast<float>(y), seb, frame, e.firstLayer,
+                                 scale, 17, e.drawn.flipMode);
     return;
   }
   if (!e.layerImages.IsNull()) {
@@ -914,11 +918,16 @@ void LayoutScreen::DrawEmitter(Graphics& g, ElementState& e) {
                                                                         static_cast<float>(e.drawn.height))
                                : 0.0f);
     const int32_t frames = cd.pack == PACK::DEFAULT ? 0 : LayoutResourceServices::Get()->SpriteFrameCount(cd.pack, child->sebId);
-    const int32_t frame = frames > 0 ? p.PassageFrame() % frames : p.PassageFrame();
+    const int32_t age = p.PassageFrame() / std::max<int8_t>(cd.frameStep, 1);
+    const int32_t frame = frames > 0 ? age % frames : age;
     const int32_t flip = p.IsMoveReverse ? (child->flipMode ^ 1) : child->flipMode;
     const float scale = static_cast<float>(child->scale) / 100.0f * static_cast<float>(p.Scale()) / 100.0f;
     AlphaScope scope(g, ScreenInt(p.GetAlpha(static_cast<float>(child->alpha) / 255.0f) * 255.0f));
-    const float px = static_cast<float>(p.StartX() + child->dx), py = y + static_cast<float>(child->dy);
+    const float sway =
+        d.swingX == 0 ? 0.0f
+                      : std::trunc(static_cast<float>(d.swingX) *
+                                   std::sin(static_cast<float>(p.PassageFrame()) * 0.1f * 3.14159265f));
+    const float px = static_cast<float>(p.StartX() + child->dx) + sway, py = y + static_cast<float>(child->dy);
     // The particle turns about its point as it ages.
     const int32_t angle = p.Rotate();
     std::optional<TurnScope> turn;

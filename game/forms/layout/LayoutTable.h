@@ -181,6 +181,12 @@ struct Element {
   // ---- hooks and lists ----
   int16_t hook = NONE;  // the id passed to OnDrawHook
   int16_t list = NONE;  // SCROLL_LIST: its index in the table's lists
+  // ---- more of the emitters ----
+  // Particles sway across by trunc(swingX x sin(age x 0.1 pi)) pixels.
+  int8_t swingX = 0;
+  // A particle's picture (a child of an emitter) shows sprite frame
+  // age / frameStep.
+  int8_t frameStep = 1;
 };
 
 // The element's values at a timeline frame; frames between two key frames
@@ -298,6 +304,9 @@ struct Layout {
   // Pages: their count and the keys that turn them (left and right turn
   // pages on the key focus too).
   int16_t pageCount = 0, pageKeyLeft = NONE, pageKeyRight = NONE;
+  // Hidden as soon as any other form is on top, without waiting for that
+  // form's opening effect (with hideWhenCovered).
+  bool hideOnceCovered = false;
 };
 
 template <size_t N>

@@ -242,11 +242,9 @@ class MapServices {
   // level, personality, names, parameters, vehicles, family), and the
   // parents' child entry, joy and diary; none when it cannot be made.
   virtual std::shared_ptr<Citizen> NewBaby(Citizen& p0, Citizen& p1, const String& citizenId);
-  // The new-baby screen with the house's residents.
-  virtual void PushNewBaby(const std::vector<std::shared_ptr<Citizen>>& citizens) {
-    ARDEL_DEFAULT_SERVED();
-    (void)citizens;
-  }
+  // The new-baby screen with the house's residents ("SubFormNewBabySub",
+  // their ids tab-separated).
+  virtual void PushNewBaby(const std::vector<std::shared_ptr<Citizen>>& citizens);
   // The new-friends screen with the pairs made.
   virtual void PushNewFriends(const std::vector<std::pair<std::shared_ptr<Citizen>, std::shared_ptr<Citizen>>>& pairs) {
     ARDEL_DEFAULT_SERVED();

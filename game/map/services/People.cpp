@@ -66,6 +66,16 @@ void MapServices::PushNewBuilding(const std::shared_ptr<ChipModel>& model) {
   ScriptScreenServices::Get()->Push(ScreenRequest{String(u"SubFormNewBuildingSub"), {model->data_->id_}, String()});
 }
 
+void MapServices::PushNewBaby(const std::vector<std::shared_ptr<Citizen>>& citizens) {
+  String ids;
+  for (const auto& c : citizens) {
+    if (!c) continue;
+    if (!ids.IsNullOrEmpty()) ids = ids + String(u"\t");
+    ids = ids + c->id_;
+  }
+  ScriptScreenServices::Get()->Push(ScreenRequest{String(u"SubFormNewBabySub"), {}, ids});
+}
+
 void MapServices::PushTargetComplete(const std::shared_ptr<ChipModel>& model, int32_t targetId, int32_t resultId) {
   if (!model || !model->data_) return;
   ScriptScreenServices::Get()->Push(

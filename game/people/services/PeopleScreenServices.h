@@ -21,6 +21,7 @@
 #include "framework/base/Service.h"
 #include "framework/base/String.h"
 #include "game/data/LibRandom.h"
+#include "game/map/Map.h"
 #include "game/map/services/Citizen.h"
 #include "game/state/services/ScriptScreenServices.h"
 
@@ -55,18 +56,27 @@ class PeopleScreenServices {
                           ARDEL_DEFAULT_SERVED();
     Record(u"SubFormTalkSub", {data ? data->id_ : -1, age, isNotFound ? 1 : 0}, name + String(u"\t") + text);
   }
-  // "SubFormMarryEventSub": the wedding scene; display only.
+  // "SubFormMarryEventSub": the wedding scene; display only. The request's
+  // text is the two residents' ids, tab-separated.
   virtual void PushMarryEvent(Citizen& citizen1, Citizen& citizen2) {
     ARDEL_DEFAULT_SERVED();
-    Record(u"SubFormMarryEventSub", {}, citizen1.lastName_ + String(u"\t") + citizen2.lastName_);
+    Record(u"SubFormMarryEventSub", {}, citizen1.id_ + String(u"\t") + citizen2.id_);
   }
   // "SubFormMarrySub": the couple's family name and the resident whose house
-  // they keep, answered once as the player confirms.
+  // they keep, answered once as the player confirms (the request's text is
+  // the two ids; its answer the family name and 0 or 1 for whose house).
+  // Without the screen the proposer's family name and house are kept at once.
   virtual void PushMarry(Citizen& citizen1, Citizen& citizen2,
                          std::function<void(const String&, Citizen&)> callback) {
                            ARDEL_DEFAULT_SERVED();
-    Record(u"SubFormMarrySub", {}, citizen1.lastName_ + String(u"\t") + citizen2.lastName_);
-    if (callback) callback(citizen1.familyName_, citizen1);
+    const String id1 = citizen1.id_, id2 = citizen2.id_;
+    ScreenRequest request{String(u"SubFormMarrySub"), {}, id1 + String(u"\t") + id2};
+    request.answer = [callback, id1, id2](const std::vector<int64_t>& numbers, const String& familyName) {
+      const bool second = !numbers.empty() && numbers[0] == 1;
+      auto keeper = Map::GetCitizen(second ? id2 : id1);
+      if (callback && keeper) callback(familyName, *keeper);
+    };
+    if (ScriptScreenServices::Get()->Push(request) == nullptr && callback) callback(citizen1.familyName_, citizen1);
   }
   // "SubFormGetHobbySub" and "SubFormGetVehicleSub": display only; the
   // request's text is the resident's id.

@@ -28,6 +28,10 @@ struct ScreenRequest {
   // The opener's notice, for screens that report back (a rebuild screen:
   // whether the town changed); may be empty.
   std::function<void(bool changed)> notice{};
+  // The opener's answer, for screens that report a choice in numbers and
+  // a text (the marriage registration: the family name chosen and whose
+  // house); may be empty.
+  std::function<void(const std::vector<int64_t>& numbers, const String& text)> answer{};
 };
 
 class ScriptScreenServices {

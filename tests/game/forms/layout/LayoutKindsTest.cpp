@@ -50,6 +50,15 @@ constexpr Element kRows[] = {
 };
 constexpr Layout kKinds{.name = u"Kinds", .elements = kRows, .elementCount = CountOf(kRows)};
 constexpr Layout kOwned{.name = u"Owned", .elements = kRows, .elementCount = CountOf(kRows), .owned = true};
+// A window holding a hook, hidden as soon as it is covered.
+constexpr Element kWindowRows[] = {
+    {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 240},
+    {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 200, .height = 150, .pack = PACK::FORM_EDITOR,
+     .image = 7, .text = u""},
+    {.uid = 4, .kind = KIND::HOOK, .parent = 3, .dx = 3, .dy = 4, .hook = 7},
+};
+constexpr Layout kHidesAtOnce{.name = u"HidesAtOnce", .elements = kWindowRows,
+                              .elementCount = CountOf(kWindowRows), .hideOnceCovered = true};
 constexpr Layout kPaged{.name = u"Paged", .elements = kRows, .elementCount = CountOf(kRows), .pageCount = 2,
                         .pageKeyLeft = 8, .pageKeyRight = 9};
 
@@ -157,6 +166,27 @@ TEST_F(LayoutKindsTest, AnOwnedScreenIsDrawnWhateverLiesAboveIt) {
   owned->Draw(g);
   EXPECT_EQ(owned->hooks.size(), 1u);
   EXPECT_FALSE(owned->isHideWhenNotTopForm_);
+}
+
+// A screen that hides at once draws nothing as soon as another form is on
+// top, whether or not that form has finished opening, and draws again once
+// it is the top form.
+TEST_F(LayoutKindsTest, AScreenThatHidesAtOnceDrawsNothingUnderAnotherForm) {
+  auto s = Open<KindsScreen>(kHidesAtOnce);
+  for (int32_t above : {1, 2}) {
+    host->top = form;
+    host->formsAbove = above;
+    s->hooks.clear();
+    BeginFrame();
+    s->Draw(g);
+    EXPECT_TRUE(s->hooks.empty()) << above;
+  }
+  host->top = s;
+  host->formsAbove = 0;
+  s->hooks.clear();
+  BeginFrame();
+  s->Draw(g);
+  EXPECT_EQ(s->hooks.size(), 1u);
 }
 
 // A custom key registers 0x30000 + its id and its focus rectangle; with two

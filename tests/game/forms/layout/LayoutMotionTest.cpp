@@ -38,7 +38,7 @@ class PackResources : public LayoutResourceServices {
                                                                                      : nullptr;
   }
   PackRef GetPack(PACK p) override { return p == PACK::GAME ? pack : nullptr; }
-  int32_t SpriteFrameCount(PACK p, int32_t sebId) override { return (void)p, (void)sebId, 1; }
+  int32_t SpriteFrameCount(PACK p, int32_t sebId) override { return (void)p, sebId == 2 ? 4 : 1; }
 };
 
 // Sprite 0: one 8x6 piece; sprite 1: two layers, 4x4 pieces at (0, 0).
@@ -109,6 +109,16 @@ constexpr Element kDriftingPatternRows[] = {
 constexpr Layout kDriftingPattern{
     .name = u"DriftingPattern", .elements = kDriftingPatternRows, .elementCount = CountOf(kDriftingPatternRows)};
 
+// One particle that sways as it ages, its picture stepping a frame every
+// third update.
+constexpr Element kSwayRows[] = {
+    {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 240},
+    {.uid = 7, .kind = KIND::PARTICLE, .parent = 2, .dx = 100, .dy = 60, .width = 0, .height = 0, .period = 1000,
+     .life = 40, .children = 1, .swingX = 9},
+    {.uid = 8, .kind = KIND::SPRITE, .parent = 7, .pack = PACK::GAME, .sebId = 2, .frameStep = 3},
+};
+constexpr Layout kSway{.name = u"Sway", .elements = kSwayRows, .elementCount = CountOf(kSwayRows)};
+
 class PatternScreen : public MotionScreen {
  public:
   PatternScreen() : MotionScreen(kPattern) {}
@@ -116,6 +126,10 @@ class PatternScreen : public MotionScreen {
 class DriftingPatternScreen : public MotionScreen {
  public:
   DriftingPatternScreen() : MotionScreen(kDriftingPattern) {}
+};
+class SwayScreen : public MotionScreen {
+ public:
+  SwayScreen() : MotionScreen(kSway) {}
 };
 class ThinPatternScreen : public MotionScreen {
  public:
@@ -142,6 +156,12 @@ class LayoutMotionTest : public CommonScreenTest {
     AddSeb({{Piece{.frame = 0, .tex = 0, .x = 0, .y = 0, .w = 8, .h = 6}}});
     AddSeb({{Piece{.frame = 0, .tex = 0, .x = 0, .y = 0, .w = 4, .h = 4}},
             {Piece{.frame = 0, .tex = 0, .x = 0, .y = 0, .w = 4, .h = 4}}});
+    // Sprite 2: four frames, frame f a piece 2 (f + 1) wide.
+    AddSeb({{Piece{.frame = 0, .tex = 0, .x = 0, .y = 0, .w = 2, .h = 6},
+             Piece{.frame = 1, .tex = 0, .x = 0, .y = 0, .w = 4, .h = 6},
+             Piece{.frame = 2, .tex = 0, .x = 0, .y = 0, .w = 6, .h = 6},
+             Piece{.frame = 3, .tex = 0, .x = 0, .y = 0, .w = 8, .h = 6}}},
+           4);
   }
   void TearDown() override {
     stage::ui::Graphics::SetImageExpand(stage::ui::Graphics::DefaultImageExpand);
@@ -149,8 +169,8 @@ class LayoutMotionTest : public CommonScreenTest {
     stage::ui::backend::RenderBackend::Install(nullptr);
     CommonScreenTest::TearDown();
   }
-  void AddSeb(std::initializer_list<std::vector<Piece>> layers) {
-    auto seb = std::make_shared<stage::ui::Seb>(stage::ui::testing::SebOf(1, layers));
+  void AddSeb(std::initializer_list<std::vector<Piece>> layers, int32_t frames = 1) {
+    auto seb = std::make_shared<stage::ui::Seb>(stage::ui::testing::SebOf(frames, layers));
     seb->Images = resources_->pack.get();
     resources_->pack->seb.push_back(seb);
   }
@@ -240,6 +260,26 @@ TEST_F(LayoutMotionTest, ParticlesTurnAsTheyAge) {
     const double a = RuDoviRediro::MyMath::GetPosByCos(10, age, 0, 90) * M_PI / 180;
     EXPECT_NEAR(boxes[0].w, 8 * std::abs(std::cos(a)) + 6 * std::abs(std::sin(a)), 0.05) << age;
     EXPECT_NEAR(boxes[0].h, 8 * std::abs(std::sin(a)) + 6 * std::abs(std::cos(a)), 0.05) << age;
+    Step(*s);
+  }
+}
+
+// A swaying particle is drawn trunc(9 sin(age x 0.1 pi)) across from its
+// start, and its picture shows sprite frame age / 3 (wrapping at four).
+TEST_F(LayoutMotionTest, ParticlesSwayAndStepTheirPictureAsTheyAge) {
+  auto s = Open<SwayScreen>();
+  auto& emitter = s->Elem(7);
+  emitter.particles.clear();
+  emitter.counter = 0;
+  DrawAt(*s, 0);
+  Step(*s);
+  for (int32_t age = 1; age < 30; ++age) {
+    const auto boxes = Near(DrawAt(*s, 0), 100, 60, 20);
+    ASSERT_EQ(emitter.particles.size(), 1u);
+    ASSERT_EQ(boxes.size(), 1u) << age;
+    const float sway = std::trunc(9.0f * std::sin(static_cast<float>(age) * 0.1f * 3.14159265f));
+    EXPECT_NEAR(boxes[0].x, 100 + sway, 0.05) << age;
+    EXPECT_NEAR(boxes[0].w, 2 * ((age / 3) % 4 + 1), 0.05) << age;
     Step(*s);
   }
 }

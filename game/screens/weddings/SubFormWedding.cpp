@@ -1,0 +1,61 @@
+// The wedding preparation notice: the couple taken once when made, the
+// jingle on the second update, and the close keys once it may close.
+#include "game/screens/weddings/SubFormWedding.h"
+
+#include "game/forms/services/GameSoundServices.h"
+#include "game/forms/widgets/Key.h"
+#include "game/screens/weddings/WeddingFigure.h"
+#include "game/state/AppData.h"
+#include "game/state/AppSounds.h"
+
+namespace ardel::game {
+
+SubFormWedding::SubFormWedding() : LayoutScreen(layout::kSubFormWedding, SOFT::NONE, SOFT::NONE) {
+  isIncludeKeyInputOnTouch_ = true;
+  Bind(CITIZEN_NAME, citizenName_);
+  Bind(PARTNER_NAME, partnerName_);
+  Bind(CITIZEN_SEB, citizenSebId_);
+  Bind(PARTNER_SEB, partnerSebId_);
+  Bind(CITIZEN_HEAD, citizenHeadImgId_);
+  Bind(CITIZEN_ARM, citizenArmImgId_);
+  Bind(CITIZEN_BODY, citizenBodyImgId_);
+  Bind(PARTNER_HEAD, partnerHeadImgId_);
+  Bind(PARTNER_ARM, partnerArmImgId_);
+  Bind(PARTNER_BODY, partnerBodyImgId_);
+  Bind(HALL_SEB, hallSebId_);
+  Bind(HALL_IMG, hallImgId_);
+}
+
+SubFormWeddingSub::SubFormWeddingSub(const Citizen& citizen, const Citizen& partner) {
+  const WeddingFigure a = WeddingFigure::Everyday(citizen), b = WeddingFigure::Everyday(partner);
+  citizenName_ = a.name, partnerName_ = b.name;
+  citizenSebId_ = a.sebId, partnerSebId_ = b.sebId;
+  citizenHeadImgId_ = a.headImgId, citizenArmImgId_ = a.armImgId, citizenBodyImgId_ = a.bodyImgId;
+  partnerHeadImgId_ = b.headImgId, partnerArmImgId_ = b.armImgId, partnerBodyImgId_ = b.bodyImgId;
+  const WeddingHallPicture hall = WeddingHallPicture::AnyHall();
+  hallSebId_ = hall.sebId, hallImgId_ = hall.imgId;
+}
+
+bool SubFormWeddingSub::Update() {
+  if (UpdateCount() == 1) GameSoundServices::Get()->PlayJingle(AppSoundIds::JingleWeddingStart, 0, 20);
+  if (UpdateCount() > EXIT_UPDATES - 1) canExit_ = true;
+  defaultSoftId2_ = canExit_ ? SOFT::MODORU : SOFT::NONE;
+  SubFormWedding::Update();
+  return true;
+}
+
+bool SubFormWeddingSub::OnTouch(KeyID keyId) {
+  if (canExit_ && (keyId == KeyID::SELECT || keyId == KeyID::_0)) {
+    GameSoundServices::Get()->PlaySe(AppSoundIds::SeCloseSubForm, -1, 0);
+    return true;
+  }
+  SubFormWedding::OnTouch(keyId);
+  return false;
+}
+
+void SubFormWeddingSub::OnFinish() {
+  GameSoundServices::Get()->StopJingle();
+  SubFormWedding::OnFinish();
+}
+
+}  // namespace ardel::game

@@ -1,0 +1,248 @@
+// The wedding road in a continued town, by the player's own inputs pushed
+// into the host: the golden town's cafe cell is taken over by a wedding
+// hall and two of its residents are engaged with their wedding due; a tap
+// on the hall opens its page (the couple button with the cost), the button
+// opens the couple list, choosing the couple pays the cost, reserves the
+// hall for both and shows the preparation notice, and a tap on the notice
+// once it may close takes the player back to the town, where the hall
+// opened again shows the couple in preparation.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "framework/form/FormManagerBase.h"
+#include "game/data/Define.h"
+#include "game/forms/surfaces/GameView.h"
+#include "game/map/Building.h"
+#include "game/map/ChipModel.h"
+#include "game/map/Map.h"
+#include "game/map/services/MapServices.h"
+#include "game/people/Friendship.h"
+#include "game/people/Requests.h"
+#include "game/people/VisitOutcome.h"
+#include "game/people/services/PeopleScreenServices.h"
+#include "game/screens/weddings/SubFormMarry.h"
+#include "game/screens/weddings/SubFormMarryEvent.h"
+#include "game/screens/weddings/SubFormNewBaby.h"
+#include "game/screens/weddings/SubFormCoupleList.h"
+#include "game/screens/weddings/SubFormWedding.h"
+#include "game/screens/weddings/SubFormWeddingInfo.h"
+#include "game/forms/common/SubFormDialog.h"
+#include "game/town/GameForm.h"
+#include "tests/program/PushedInput.h"
+
+using namespace ardel::testing::replay;
+using namespace ardel::testing::pushed;
+
+namespace wedding_hall {
+
+using WeddingHallTest = PushedInputTest;
+constexpr int32_t kHallModel = 3003;
+
+// The top form as the screens know it.
+template <class T>
+T* TopAs() {
+  auto manager = stage::form::FormManagerBase::GetInstance();
+  return manager ? dynamic_cast<T*>(manager->GetTopForm().get()) : nullptr;
+}
+
+// The town's first man and the next grown-up (the golden town's two
+// residents are both men), engaged and due to marry.
+std::pair<std::shared_ptr<Citizen>, std::shared_ptr<Citizen>> Engage() {
+  std::shared_ptr<Citizen> man, woman;
+  for (const auto& c : Map::GetAllCitizenList()) {
+    if (!c || !c->IsAge(CitizenData::AGE::ADULT)) continue;
+    if (!man && c->GetGender() == CitizenData::GENDER::MAN) {
+      man = c;
+    } else if (!woman) {
+      woman = c;
+    }
+  }
+  if (!man || !woman) return {};
+  Friendship::AddFriend(*man, woman->data_, woman->id_);
+  Friendship::AddFriend(*woman, man->data_, man->id_);
+  Friendship::SetPartner(*man, woman->id_);
+  Friendship::SetPartner(*woman, man->id_);
+  for (Citizen* c : {man.get(), woman.get()}) {
+    for (const auto& f : c->friendList_) {
+      if (!f || !f->isPartner_) continue;
+      f->isExecuteMarryEvent_ = true;
+      f->partnerPeriod_ = Define::CITIZEN_PARTNER_PERIOD_MARRIED;
+    }
+  }
+  return {man, woman};
+}
+
+TEST_F(WeddingHallTest, ATapOnTheHallBooksTheCoupleAndShowsTheNotice) {
+  LayStore(GoldenStore());
+  int32_t title = -1, town = -1, hallAt = -1, listAt = -1, noticeAt = -1, backAt = -1, prepAt = -1;
+  int64_t moneyBefore = -1, moneyAfter = -1, cost = -1;
+  std::shared_ptr<MapBuilding> hall;
+  std::pair<std::shared_ptr<Citizen>, std::shared_ptr<Citizen>> couple;
+  std::map<std::string, stage::ui::RgbaPixels> shots;
+  std::pair<int32_t, int32_t> hallPoint{-1, -1};
+  Player player;
+  const char* keep = std::getenv("ARDEL_KEEP_CAPTURE");
+  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+    if (title < 0 && top != u"TitleForm") return;
+    ++title;
+    player.Click(30, title, 320, 340);
+    player.Click(100, title, 313, 198);
+    player.Click(180, title, 320, 172);
+    if (town < 0 && top == u"GameForm") town = 0;
+    if (town < 0) {
+      if (title == 600) host.Quit();
+      return;
+    }
+    ++town;
+    GameForm* form = GameForm::current_;
+    if (town == 20 && form && form->map_) {
+      hall = form->map_->FindBuilding(kCafeCell.X, kCafeCell.Y);
+      auto model = ChipModel::GetInstance(kHallModel);
+      if (hall && model && model->data_) hall->modelData_ = model->data_;
+      couple = Engage();
+      AppData& app = AppData::GetInstance();
+      cost = Requests::GetMarriedCost();
+      if (app.GetMoney() < cost * 2) app.AddMoney(cost * 2, false);
+      moneyBefore = app.GetMoney();
+      const TownFrame f = TownFrameNow(host);
+      if (const auto at = f.centres.find({kCafeCell.X, kCafeCell.Y}); at != f.centres.end()) hallPoint = at->second;
+    }
+    if (town >= 30 && hallPoint.first >= 0) player.Click(30, town, hallPoint.first, hallPoint.second);
+    if (hallAt < 0 && TopAs<SubFormWeddingInfoSub>()) hallAt = town;
+    if (hallAt > 0) player.ClickArea(hallAt + 20, town, surface::GameView::VALUE_KEY | 1);
+    if (hallAt > 0 && town == hallAt + 19) shots["hall"] = host.Device()->ReadScreen();
+    if (listAt < 0 && TopAs<SubFormCoupleListSub>()) listAt = town;
+    if (listAt > 0) player.ClickArea(listAt + 20, town, 0x20000);
+    if (listAt > 0 && town == listAt + 19) shots["list"] = host.Device()->ReadScreen();
+    if (noticeAt < 0 && TopAs<SubFormWeddingSub>()) noticeAt = town, moneyAfter = AppData::GetInstance().GetMoney();
+    if (noticeAt > 0 && town == noticeAt + 40) shots["notice"] = host.Device()->ReadScreen();
+    if (noticeAt > 0) player.Click(noticeAt + 45, town, 320, 240);
+    if (noticeAt > 0 && backAt < 0 && town > noticeAt + 45 && top == u"GameForm" && !TopAs<SubFormEx>()) backAt = town;
+    // Opened again, the hall shows the couple in preparation.
+    if (backAt > 0) player.Click(backAt + 10, town, hallPoint.first, hallPoint.second);
+    if (backAt > 0 && prepAt < 0)
+      if (auto* page = TopAs<SubFormWeddingInfoSub>(); page && page->isWedding_) prepAt = town;
+    if (prepAt > 0 && town == prepAt + 19) shots["preparation"] = host.Device()->ReadScreen();
+    if (town == 500 || (prepAt > 0 && town == prepAt + 20)) host.Quit();
+  });
+  if (keep) {
+    for (const auto& [name, pixels] : shots)
+      platform::StbImageCodec().WritePng(pixels, String::FromUtf8(std::string(keep) + "/wedding-" + name + ".png"));
+  }
+  ASSERT_TRUE(hall && hall->IsWeddingHall()) << "the cafe's cell holds a wedding hall";
+  ASSERT_TRUE(couple.first && couple.second) << "the golden town has two grown-ups";
+  ASSERT_GT(hallAt, 0) << "a tap on the hall opens its page";
+  ASSERT_GT(listAt, hallAt) << "its button opens the couple list";
+  ASSERT_GT(noticeAt, listAt) << "choosing the couple shows the notice";
+  EXPECT_EQ(moneyAfter, moneyBefore - cost) << "the wedding cost is paid";
+  ASSERT_EQ(hall->reserveQueueList_.size(), 2u);
+  EXPECT_EQ(hall->reserveQueueList_[0]->citizenId_, couple.first->id_);
+  EXPECT_EQ(hall->reserveQueueList_[1]->citizenId_, couple.second->id_);
+  EXPECT_GT(backAt, noticeAt) << "a tap on the notice goes back to the town";
+  EXPECT_GT(prepAt, backAt) << "the hall opened again shows the couple in preparation";
+}
+
+// The wedding step's screens and a birth, as the people's rules open them in
+// the continued town: the celebration is closed by a tap from its frame 24,
+// the registration takes the bride's family name and the groom's house and
+// "決定" with the dialog's yes, and both spouses then bear that name and
+// live in that house, married. A baby born in that house is announced with
+// the house's family name and the announcement closes on a tap once its
+// back label shows.
+TEST_F(WeddingHallTest, TheMarriageTakesTheChosenNameAndHouseAndABirthIsAnnounced) {
+  LayStore(GoldenStore());
+  int32_t title = -1, town = -1, celebrationAt = -1, registrationAt = -1, dialogAt = -1, doneAt = -1;
+  int32_t babyAt = -1, babyGoneAt = -1;
+  std::pair<std::shared_ptr<Citizen>, std::shared_ptr<Citizen>> couple;
+  String brideFamily;
+  std::shared_ptr<MapBuilding> groomHouse;
+  std::shared_ptr<Citizen> baby;
+  std::map<std::string, stage::ui::RgbaPixels> shots;
+  Player player;
+  const char* keep = std::getenv("ARDEL_KEEP_CAPTURE");
+  using surface::GameView;
+  const int32_t soft2 = GameView::VALUE_KEY | static_cast<int32_t>(SubFormEx::KeyID::SOFT2);
+  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+    if (title < 0 && top != u"TitleForm") return;
+    ++title;
+    player.Click(30, title, 320, 340);
+    player.Click(100, title, 313, 198);
+    player.Click(180, title, 320, 172);
+    if (town < 0 && top == u"GameForm") town = 0;
+    if (town < 0) {
+      if (title == 600) host.Quit();
+      return;
+    }
+    ++town;
+    if (town == 20) {
+      couple = Engage();
+      if (!couple.first) return;
+      brideFamily = couple.second->familyName_;
+      groomHouse = Map::GetHouse(couple.first->id_);
+      // What the wedding step does once the couple has reached the hall.
+      // The step runs inside the town's update, where both screens go
+      // directly above the town, the registration under the celebration;
+      // asked from outside any form's update, each goes on top, so the
+      // registration is asked first here.
+      Friendship::Married(*couple.first, *couple.second);
+      Friendship::Married(*couple.second, *couple.first);
+      auto screens = PeopleScreenServices::Get();
+      const String a = couple.first->id_, b = couple.second->id_;
+      screens->PushMarry(*couple.first, *couple.second, [a, b](const String& familyName, Citizen& keeper) {
+        auto self = Map::GetCitizen(a), spouse = Map::GetCitizen(b);
+        if (self && spouse) VisitOutcome::ApplyWedding(*self, *spouse, familyName, keeper);
+      });
+      screens->PushMarryEvent(*couple.first, *couple.second);
+    }
+    if (celebrationAt < 0 && TopAs<SubFormMarryEventSub>()) celebrationAt = town;
+    if (celebrationAt > 0 && town == celebrationAt + 50) shots["celebration"] = host.Device()->ReadScreen();
+    if (celebrationAt > 0) player.Click(celebrationAt + 55, town, 320, 100);
+    if (registrationAt < 0 && celebrationAt > 0 && town > celebrationAt + 55 && TopAs<SubFormMarrySub>()) registrationAt = town;
+    if (registrationAt > 0) {
+      player.ClickArea(registrationAt + 20, town, GameView::VALUE_KEY | 2);
+      player.ClickArea(registrationAt + 30, town, GameView::VALUE_KEY | 3);
+      if (town == registrationAt + 38) shots["registration"] = host.Device()->ReadScreen();
+      player.ClickArea(registrationAt + 40, town, soft2);
+    }
+    if (registrationAt > 0 && dialogAt < 0 && TopAs<SubFormDialogSub>()) dialogAt = town;
+    if (dialogAt > 0) player.ClickArea(dialogAt + 20, town, GameView::VALUE_KEY | 0);
+    if (dialogAt > 0 && doneAt < 0 && town > dialogAt + 20 && !TopAs<SubFormEx>()) doneAt = town;
+    // A birth in the groom's house.
+    if (doneAt > 0 && town == doneAt + 5 && groomHouse && GameForm::current_ && GameForm::current_->map_) {
+      auto& services = *Service<MapServices>::Get();
+      baby = services.NewBaby(*couple.first, *couple.second, Map::GetNewCitizenId());
+      if (baby) {
+        GameForm::current_->map_->AddNewCitizen(*groomHouse, baby);
+        services.PushNewBaby(groomHouse->citizenList_);
+      }
+    }
+    if (babyAt < 0 && TopAs<SubFormNewBabySub>()) babyAt = town;
+    if (babyAt > 0 && town == babyAt + 60) shots["birth"] = host.Device()->ReadScreen();
+    if (babyAt > 0) player.Click(babyAt + 65, town, 320, 60);
+    if (babyAt > 0 && babyGoneAt < 0 && town > babyAt + 65 && !TopAs<SubFormEx>()) babyGoneAt = town;
+    if (town == 700 || (babyGoneAt > 0 && town == babyGoneAt + 2)) host.Quit();
+  });
+  if (keep) {
+    for (const auto& [name, pixels] : shots)
+      platform::StbImageCodec().WritePng(pixels, String::FromUtf8(std::string(keep) + "/wedding-" + name + ".png"));
+  }
+  ASSERT_TRUE(couple.first && couple.second && groomHouse);
+  ASSERT_GT(celebrationAt, 0) << "the celebration opens first";
+  ASSERT_GT(registrationAt, celebrationAt) << "the registration lies under it";
+  ASSERT_GT(dialogAt, registrationAt) << "決定 asks first";
+  ASSERT_GT(doneAt, dialogAt) << "yes closes the registration";
+  for (const auto& c : {couple.first, couple.second}) {
+    EXPECT_EQ(c->familyName_, brideFamily) << "the bride's family name";
+    EXPECT_EQ(Map::GetHouse(c->id_), groomHouse) << "in the groom's house";
+    EXPECT_TRUE(Friendship::IsMarried(*c));
+  }
+  ASSERT_NE(baby, nullptr);
+  ASSERT_GT(babyAt, doneAt) << "the birth is announced";
+  EXPECT_GT(babyGoneAt, babyAt) << "a tap closes the announcement";
+  EXPECT_EQ(baby->familyName_, brideFamily);
+}
+
+}  // namespace wedding_hall
