@@ -463,6 +463,11 @@ void LayoutScreen::DrawOwn(Graphics& g, ElementState& e, bool isButton) {
     case KIND::SCROLL_LIST:
       DrawList(g, e);
       break;
+    case KIND::TAB_BAR:
+      if (e.tabBar)
+        e.tabBar->Draw(g, static_cast<float>(e.x), static_cast<float>(e.y), e.def->touchLeft, e.def->touchTop,
+                       e.def->touchGrowW, e.def->touchGrowH);
+      break;
     default:
       break;
   }
