@@ -8,6 +8,7 @@
 #include "game/screens/construction/ConstructionScreens.h"
 #include "game/screens/facilities/FacilityScreens.h"
 #include "game/screens/rewards/SubFormGet.h"
+#include "game/screens/visitors/SubFormUIInvite.h"
 
 namespace ardel::game {
 
@@ -17,6 +18,7 @@ void SetUpGameScreens() {
   RegisterHudScreens();
   RegisterConstructionScreens();
   RegisterFacilityScreens();
+  RegisterVisitorScreens();
 }
 
 }  // namespace ardel::game

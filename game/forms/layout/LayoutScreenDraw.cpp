@@ -220,6 +220,9 @@ void LayoutScreen::Place(ElementState& e) {
     case PLACE::SCREEN_BOTTOM_LEFT:
       px = 0, py = view->GetGameHeight() - h;
       break;
+    case PLACE::SCREEN_BOTTOM_CENTRE:
+      px = (view->GetGameWidth() - w) / 2, py = view->GetGameHeight() - h;
+      break;
   }
   e.x = px + d.dx, e.y = py + d.dy;
 }

@@ -54,6 +54,7 @@ enum class PLACE : uint8_t {
   BOTTOM_LEFT,
   BOTTOM_RIGHT,
   SCREEN_BOTTOM_LEFT,  // the game view's bottom-left corner
+  SCREEN_BOTTOM_CENTRE,  // centred across the game view, on its bottom
 };
 
 // How a text layout shows its text.

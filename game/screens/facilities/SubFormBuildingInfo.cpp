@@ -23,6 +23,7 @@
 #include "game/forms/layout/Res.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/forms/services/ScreenHostServices.h"
+#include "game/forms/widgets/Key.h"
 #include "game/hud/SubFormCommand.h"
 #include "game/main/AppUtil.h"
 #include "game/map/Building.h"
@@ -139,8 +140,19 @@ bool SubFormBuildingInfo::Init() {
   return result;
 }
 
+// Left and right (with repeat) turn to the previous and the next facility.
 bool SubFormBuildingInfo::Update() {
   Derive();
+  const auto state = GetState();
+  if (state != STATE::FADE_IN && state != STATE::FADE_OUT && state != STATE::HIDE && isTouchEnableEx_ &&
+      IsTopForm() && maxPage_ > 1) {
+    auto host = surface::ScreenHostServices::Get();
+    if (host->IsKeyRepeat(RuDoviRediro::Key::CanvasKeyId(KeyID::LEFT))) {
+      MinusPage();
+    } else if (host->IsKeyRepeat(RuDoviRediro::Key::CanvasKeyId(KeyID::RIGHT))) {
+      PlusPage();
+    }
+  }
   return LayoutScreen::Update();
 }
 
@@ -238,7 +250,7 @@ SubFormBuildingInfoSub::SubFormBuildingInfoSub(std::shared_ptr<MapBuilding> buil
       itemList_.push_back(item);
   timeLineList_ = {p1, p2, p3, p4};
   scrollMax_ = static_cast<int32_t>(timeLineList_.size());
-  GotoTimeLineFrame(p1, true);
+  GotoTimeLineFrame(p1, false);
   InitBuildingInfo();
 }
 
@@ -251,7 +263,7 @@ void SubFormBuildingInfoSub::CloseBroken(const char* why) {
   stage::util::Log::HostLog(String::FromUtf8(std::string("BuildingInfo: ") + why));
   if (closing_) return;
   closing_ = true;
-  if (GetFormManager() != nullptr) Pop(false);
+  Final(false);
 }
 
 // The shown facility's figures into the fields, step by step; a step that
@@ -463,7 +475,7 @@ bool SubFormBuildingInfoSub::Update() {
   }
   if (chosenTab_ >= 0 && chosenTab_ < static_cast<int32_t>(timeLineList_.size()) &&
       timeLineList_[static_cast<size_t>(chosenTab_)] != GetTimeLineEventId()) {
-    GotoTimeLineFrame(timeLineList_[static_cast<size_t>(chosenTab_)], true);
+    GotoTimeLineFrame(timeLineList_[static_cast<size_t>(chosenTab_)], false);
     InitBuildingInfo();
   }
   SubFormBuildingInfo::Update();

@@ -93,7 +93,6 @@ class SubFormBuildingInfo : public LayoutScreen {
  protected:
   void OnDrawData(Graphics& g, ElementState& e) override;
   void OnDrawHook(Graphics& g, ElementState& e, int32_t hook) override;
-  void OnDrawElement(Graphics& g, ElementState& e) override;
 
  private:
   // Worked out from the fields each update: the title with its page, the
