@@ -111,7 +111,7 @@ constexpr Element Chemistry(int16_t uid, int16_t parent, int16_t x, int8_t entry
   return e;
 }
 constexpr Element Head(int16_t uid, int16_t parent, int16_t x, int16_t y) {
-  return Icon(uid, parent, x, y, PACK::HUMAN, Res::RESHUMAN_SEB::ICON_HEAD, 0, 40);
+  return Icon(uid, parent, x, y, PACK::HUMAN, Res::RESHUMAN_SEB::ICON_HEAD, 0, 55);
 }
 constexpr int32_t kMen = Rgb(0x4A8AE0), kWomen = Rgb(0xF07AA0);
 
