@@ -170,8 +170,9 @@ void SubFormBuildingInfo::UpdatePage() {
 // What the table reads worked out from the fields; each text is made again
 // only when what it shows has changed, so a steady frame makes none.
 void SubFormBuildingInfo::Derive() {
+  static const String kEnglish(u"en-US");
   const String code = stage::util::Language::GetLanguageCode();
-  const bool en = code == String(u"en-US");
+  const bool en = code == kEnglish;
   isEn_ = en, isNotEn_ = !en;
   noLevel_ = !hasBuildingLevel_;
   notLevelLock_ = !isBuildingLevelLock_;
