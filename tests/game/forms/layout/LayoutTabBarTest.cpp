@@ -20,7 +20,7 @@ using namespace ardel::game;
 using namespace ardel::game::testing;
 using namespace ardel::game::layout;
 
-namespace {
+namespace layout_tab_bar_test {
 
 enum : int16_t { F_TABS = 0, F_CELLS = 1 };
 
@@ -55,8 +55,6 @@ class TabsScreen : public LayoutScreen {
 };
 
 using LayoutTabBarTest = CommonScreenTest;
-
-}  // namespace
 
 TEST_F(LayoutTabBarTest, TheTabBarFollowsItsFieldAndMovesOneTabWithEachDownOrUp) {
   auto s = Open<TabsScreen>();
@@ -105,9 +103,10 @@ TEST_F(LayoutTabBarTest, AListAcrossDrawsItsCellsSideBySideAndScrollsOnlyPastIts
   EXPECT_EQ(s->Elem(6).x, s->Elem(4).x + 50);
   EXPECT_EQ(s->Elem(6).y, s->Elem(4).y);
   s->cells = Array<String>{u"a", u"b", u"c", u"d", u"e"};
-  s->UpdatePage();
+  s->UpdatePage();  // a new list for the new cells
   Frame(*s);
-  EXPECT_TRUE(list->IsDrawScrollBar()) << "five cells of three seen";
+  ASSERT_NE(s->List(0), nullptr);
+  EXPECT_TRUE(s->List(0)->IsDrawScrollBar()) << "five cells of three seen";
 }
 
 TEST_F(LayoutTabBarTest, AnElementAtTheBottomMiddleStandsCentredOnTheViewsBottomEdge) {
@@ -119,3 +118,5 @@ TEST_F(LayoutTabBarTest, AnElementAtTheBottomMiddleStandsCentredOnTheViewsBottom
     EXPECT_EQ(s->Elem(7).y, h - 20 - 5);
   }
 }
+
+}  // namespace layout_tab_bar_test
