@@ -127,6 +127,7 @@ SubFormBuildingInfo::SubFormBuildingInfo() : LayoutScreen(layout::kSubFormBuildi
   Bind(NO_LEVEL, noLevel_);
   Bind(NOT_LEVEL_LOCK, notLevelLock_);
   Bind(NO_PRODUCT, noProduct_);
+  Bind(CHEMISTRY_HEADS, chemistryHeadImgList_);
   chemistryGauges_ = Array<int32_t>(2 * kChemistryRows);
   Derive();
 }
@@ -249,6 +250,17 @@ SubFormBuildingInfoSub::SubFormBuildingInfoSub(std::shared_ptr<MapBuilding> buil
   for (const auto& item : AppData::GetInstance().itemList_)
     if (item != nullptr && item->isFind_ && item->data_ != nullptr && item->data_->IsBuildingItem())
       itemList_.push_back(item);
+  // The chemistry rows' heads: the first resident kind of each sex, as a
+  // child, an adult and in old age.
+  const int32_t ages[kChemistryRows] = {CitizenData::AGE::CHILD, CitizenData::AGE::ADULT, CitizenData::AGE::AGED};
+  for (int32_t sex = 0; sex < 2; ++sex) {
+    for (const auto& c : Data::GetInstance().citizenData().Slots()) {
+      if (c == nullptr || c->type_ != CitizenData::TYPE::CITIZEN || !c->IsGender(sex)) continue;
+      for (int32_t i = 0; i < kChemistryRows; ++i)
+        chemistryHeadImgList_[sex * kChemistryRows + i] = c->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, ages[i]);
+      break;
+    }
+  }
   timeLineList_ = {p1, p2, p3, p4};
   scrollMax_ = static_cast<int32_t>(timeLineList_.size());
   GotoTimeLineFrame(p1, false);

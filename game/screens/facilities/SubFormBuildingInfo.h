@@ -44,7 +44,7 @@ class SubFormBuildingInfo : public LayoutScreen {
     SALARY, ITEM_NUM, PARAM_NAME_LIST, ADD_PARAM_VALUE_LIST, VIEW_PARAM_LIST, POINT_NAME_LIST, ADD_POINT_VALUE_LIST,
     VIEW_POINT_LIST, HAS_PRODUCT, PRODUCT_NAME_LIST, IS_PRODUCT_LOCK_LIST, IS_TARGET_LIST_ZERO, TARGET_NAME_LIST,
     TARGET_RESULT_LIST, TARGET_COND_VALUE_LIST, IS_TARGET_COMPLETE_LIST, TARGET_ICON_FRAME_LIST, CHEMISTRY_GAUGES,
-    SCROLL_MAX, IS_EN, IS_NOT_EN, NO_LEVEL, NOT_LEVEL_LOCK, NO_PRODUCT, HAS_RANK,
+    SCROLL_MAX, IS_EN, IS_NOT_EN, NO_LEVEL, NOT_LEVEL_LOCK, NO_PRODUCT, HAS_RANK, CHEMISTRY_HEADS,
   };
   // The item button, the employee's area and the page keys.
   static constexpr KeyID KEY_ITEM = KeyID::_1, KEY_WORKER = KeyID::_2;
@@ -85,6 +85,9 @@ class SubFormBuildingInfo : public LayoutScreen {
   Array<float> chemistryManGaugeList_, chemistryWomanGaugeList_;
   // The souvenirs' pictures (of the people's pack), drawn in their cells.
   Array<int32_t> productImgIdList_;
+  // The heads before the chemistry gauges: the men's of children, adults
+  // and the elderly, then the women's (-1: the head sprite's own picture).
+  Array<int32_t> chemistryHeadImgList_ = Array<int32_t>{-1, -1, -1, -1, -1, -1};
   // The ground drawn under the picture (none for roads and slopes), the
   // size of the shown type.
   const ChipModelData* groundModel_ = nullptr;

@@ -110,8 +110,10 @@ constexpr Element Chemistry(int16_t uid, int16_t parent, int16_t x, int8_t entry
   e.boxOuter = Rgb(0xD8D0C0), e.boxFill = fill, e.value = {F::CHEMISTRY_GAUGES, entry}, e.gaugeMax = 100;
   return e;
 }
-constexpr Element Head(int16_t uid, int16_t parent, int16_t x, int16_t y) {
-  return Icon(uid, parent, x, y, PACK::HUMAN, Res::RESHUMAN_SEB::ICON_HEAD, 0, 55);
+constexpr Element Head(int16_t uid, int16_t parent, int16_t x, int16_t y, int8_t entry) {
+  Element e = Icon(uid, parent, x, y, PACK::HUMAN, Res::RESHUMAN_SEB::ICON_HEAD, 0, 55);
+  e.imageRef = {F::CHEMISTRY_HEADS, entry};
+  return e;
 }
 constexpr int32_t kMen = Rgb(0x4A8AE0), kWomen = Rgb(0xF07AA0);
 
@@ -284,11 +286,11 @@ constexpr Element kRows[] = {
     {.uid = 184, .kind = KIND::GROUP, .parent = kTab4, .dy = -2, .width = 215, .height = 144,
      .show = {F::HAS_BUILDING_LEVEL}},
     Label(185, 184, 18, 13, 181, 10, u"相性", 10, 34),
-    Band(0), Head(350, 186, 14, 12), Chemistry(209, 186, 25, 0, kMen), Head(351, 186, 118, 13),
+    Band(0), Head(350, 186, 14, 12, 0), Chemistry(209, 186, 25, 0, kMen), Head(351, 186, 118, 13, 3),
     Chemistry(210, 186, 128, 3, kWomen),
-    Band(1), Head(352, 187, 14, 12), Chemistry(211, 187, 25, 1, kMen), Head(353, 187, 118, 12),
+    Band(1), Head(352, 187, 14, 12, 1), Chemistry(211, 187, 25, 1, kMen), Head(353, 187, 118, 12, 4),
     Chemistry(212, 187, 128, 4, kWomen),
-    Band(2), Head(354, 188, 14, 13), Chemistry(213, 188, 25, 2, kMen), Head(355, 188, 118, 13),
+    Band(2), Head(354, 188, 14, 13, 2), Chemistry(213, 188, 25, 2, kMen), Head(355, 188, 118, 13, 5),
     Chemistry(214, 188, 129, 5, kWomen),
     Label(256, kTab4, -6, 147, 229, 18, u"相性が高いほど利用単価が高まります", 10, 34),
     {.uid = 225, .kind = KIND::TEXT, .parent = kTab4, .place = PLACE::CENTRE, .width = 197, .height = 18,
