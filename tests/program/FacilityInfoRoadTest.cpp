@@ -3,7 +3,8 @@
 // events pushed into the host's queue. In the continued town a click on
 // the cafe opens its information screen above the town: the cafe's name
 // and its visit price are drawn where the layout puts them; down pages to
-// each of the four tabs; right steps to the town's next facility and left
+// each of the four tabs (the targets' list draws its empty rows below the
+// cafe's two targets); right steps to the town's next facility and left
 // back; the left soft key opens the cafe's command pop-up, which Escape
 // closes; the right soft key "戻る" closes the screen, and the town is on
 // top again with its cursor and its soft keys. Then the town enters its
@@ -47,6 +48,7 @@ int32_t Count(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1
 }
 bool Dark(int32_t r, int32_t g, int32_t b) { return r < 90 && g < 90 && b < 90; }
 bool LabelBlue(int32_t r, int32_t g, int32_t b) { return r < 80 && g > 70 && g < 150 && b > 150; }
+bool White(int32_t r, int32_t g, int32_t b) { return r > 240 && g > 240 && b > 240; }
 bool BannerFill(int32_t r, int32_t g, int32_t b) { return r > 245 && g > 245 && b > 220 && b < 245; }
 
 // Where an element of the screen was drawn, in the frame's pixels.
@@ -76,7 +78,10 @@ struct Seen {
 TEST_F(FacilityInfoRoadTest, ACafeTapOpensItsInformationAndTheInvitationBannerComesAndGoesWithItsMode) {
   LayStore(GoldenStore());
   std::map<int32_t, Seen> seen;
-  stage::ui::RgbaPixels info, banner, afterBanner;
+  stage::ui::RgbaPixels info, banner, afterBanner, targets;
+  int32_t targetRows = -1;
+  bool targetBar = true;
+  Box list;
   Box name, price, bannerBox;
   bool nameShown = false, priceShown = false;
   String leftBefore, rightBefore, leftAfter, rightAfter;
@@ -130,7 +135,13 @@ TEST_F(FacilityInfoRoadTest, ACafeTapOpensItsInformationAndTheInvitationBannerCo
     }
     // The tabs, one down each; the facilities, right and left.
     player.Key(80, town, SDLK_DOWN);
-    if (town == 110) Keep(host.Device()->ReadScreen(), "facility-info-tab2.png");
+    if (town == 110 && screen != nullptr) {
+      targets = host.Device()->ReadScreen();
+      Keep(targets, "facility-info-tab2.png");
+      targetRows = screen->ListOf(0) != nullptr ? screen->ListOf(0)->rows : -1;
+      targetBar = screen->List(0) != nullptr && screen->List(0)->IsDrawScrollBar();
+      list = Where(*screen, 237, k);
+    }
     player.Key(120, town, SDLK_DOWN);
     if (town == 150) Keep(host.Device()->ReadScreen(), "facility-info-tab3.png");
     player.Key(160, town, SDLK_DOWN);
@@ -201,6 +212,18 @@ TEST_F(FacilityInfoRoadTest, ACafeTapOpensItsInformationAndTheInvitationBannerCo
         << "the visit price's amount";
   }
   EXPECT_EQ(seen[110].tab, 1);
+  {
+    SCOPED_TRACE("the cafe's two targets, and the list's empty rows drawn below them");
+    EXPECT_EQ(targetRows, 2);
+    EXPECT_FALSE(targetBar) << "no scroll bar for five targets or fewer";
+    ASSERT_GT(targets.width, 0);
+    ASSERT_EQ(list.h, 135 * k);
+    // The fourth row, empty and white (the fifth carries the editor's
+    // name of the screen).
+    const int32_t y0 = list.y + 3 * 27 * k + 2 * k, y1 = list.y + 4 * 27 * k - 2 * k;
+    EXPECT_GT(Count(targets, list.x + 4 * k, y0, list.x + list.w - 4 * k, y1, White),
+              (list.w - 8 * k) * (y1 - y0) * 9 / 10);
+  }
   EXPECT_EQ(seen[150].tab, 2);
   EXPECT_EQ(seen[190].tab, 3);
   const int32_t pages = seen[190].pages;
