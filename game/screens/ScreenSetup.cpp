@@ -6,8 +6,10 @@
 #include "game/hud/SubFormMainTopBar.h"
 #include "game/hud/SubFormTalk.h"
 #include "game/screens/construction/ConstructionScreens.h"
+#include "game/screens/facilities/FacilityScreens.h"
 #include "game/screens/rewards/SubFormGet.h"
 #include "game/screens/weddings/WeddingScreens.h"
+#include "game/screens/visitors/SubFormUIInvite.h"
 
 namespace ardel::game {
 
@@ -17,6 +19,8 @@ void SetUpGameScreens() {
   RegisterHudScreens();
   RegisterConstructionScreens();
   RegisterWeddingScreens();
+  RegisterFacilityScreens();
+  RegisterVisitorScreens();
 }
 
 }  // namespace ardel::game

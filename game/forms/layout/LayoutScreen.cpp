@@ -14,6 +14,7 @@
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/forms/services/ScreenHostServices.h"
 #include "game/forms/surfaces/GameView.h"
+#include "game/forms/widgets/Key.h"
 #include "game/forms/widgets/Random.h"
 #include "game/forms/widgets/Sound.h"
 
@@ -89,6 +90,13 @@ LayoutScreen::LayoutScreen(const layout::Layout& layout, SOFT rightSoftDefault, 
       bool layered = false;
       for (const auto& l : d.layers) layered |= l.IsSet();
       if (layered) e.layerImages = Array<int32_t>(6);
+    }
+    if (d.kind == KIND::TAB_BAR) {
+      const auto rgb = [](int32_t c) { return static_cast<int32_t>(0xFF000000u | (static_cast<uint32_t>(c) & 0xFFFFFFu)); };
+      e.tabBar = std::make_unique<RuDoviRediro::TabScrollBar>(
+          std::max<int16_t>(d.width, 1), std::max<int16_t>(d.height, 1),
+          std::clamp<int32_t>(d.gaugeMax, 1, std::max<int16_t>(d.height, 1)), rgb(d.tabBg), rgb(d.tabBgSelected),
+          rgb(d.tabFrame), rgb(d.tabFrameSelected));
     }
     if (d.kind == KIND::BALLOON) e.balloon = std::make_unique<RuDoviRediro::MyBalloon>(String(u""), d.color);
     if (d.kind == KIND::PARTICLE)
@@ -405,10 +413,10 @@ void LayoutScreen::BuildList(ListState& s, int32_t dispXNum, int32_t dispYNum) {
   const auto mode = old && old->GetMaxContentsNum() > 0 ? old->KeyFocusMode() : ScrollList::KEY_FOCUS_MODE::LIST;
   const int32_t select = old && old->GetMaxContentsNum() > 0 && old->SelectedId() < 2 ? 0 : -1;
   ScrollList::Args a;
-  a.XNum = columns;
-  a.YNum = std::max(1, (s.rows + columns - 1) / columns);
+  a.XNum = d.horizontal ? std::max(1, s.rows) : columns;
+  a.YNum = d.horizontal ? 1 : std::max(1, (s.rows + columns - 1) / columns);
   a.dispXNum = std::max(1, visX), a.dispYNum = std::max(1, visY);
-  a.lineHeight = std::max<int32_t>(1, d.cellHeight);
+  a.lineHeight = std::max<int32_t>(1, d.horizontal ? d.cellWidth : d.cellHeight);
   a.valueType = RuDoviRediro::Key::VALUE_KEY_SCROLL_LIST;
   a.drawsScrollBar = true;
   a.allNum = s.rows;
@@ -427,7 +435,7 @@ void LayoutScreen::BuildList(ListState& s, int32_t dispXNum, int32_t dispYNum) {
   list->SetElementSize(d.cellWidth, d.cellHeight);
   list->SetListAreaWidthMax(a.dispXNum * d.cellWidth);
   list->SetListAreaHeightMax(a.dispYNum * d.cellHeight);
-  list->SetOrientation(ScrollList::OrientationId::Vertical);
+  list->SetOrientation(d.horizontal ? ScrollList::OrientationId::Horizontal : ScrollList::OrientationId::Vertical);
   list->SetMaxPageNum(maxPage_);
   list->IsGotoOutFocusWhenLoop = false;
   list->IsDesselectWhenOutForcus = false;
@@ -592,6 +600,7 @@ bool LayoutScreen::Update() {
     for (auto& s : lists_)
       if (s.list) s.list->Update(s.isEnableScrollListKeyInput, IsTopForm());
     UpdateEmitters();
+    UpdateTabBars();
     UpdateAnimation();
   }
   SubFormEx::Update();
@@ -655,11 +664,47 @@ void LayoutScreen::UpdateEmitters() {
   }
 }
 
+RuDoviRediro::TabScrollBar* LayoutScreen::TabBar(int32_t uid) {
+  return HasElem(uid) ? Elem(uid).tabBar.get() : nullptr;
+}
+
+// Each tab bar takes its tab count from its field (a count the bar cannot
+// show is left alone), chooses its first tab when none is chosen, follows
+// its knob, and on the top screen moves by one tab with each repeat of up
+// or down (down winning when both are held); every change is reported.
+void LayoutScreen::UpdateTabBars() {
+  auto host = surface::ScreenHostServices::Get();
+  int32_t id = 0;
+  for (auto& e : elements_) {
+    if (!e.tabBar) continue;
+    const int32_t bar = id++;
+    auto& tabs = *e.tabBar;
+    const int64_t n = e.def->value.IsSet() ? ReadInt(e.def->value) : e.def->gaugeMax;
+    if (n >= 1 && n <= tabs.Height() && n != tabs.MaxNum()) {
+      tabs.SetMaxNum(static_cast<int32_t>(n));
+      if (tabs.SelectingNum() >= n) tabs.SetSelectingNum(static_cast<int32_t>(n) - 1);
+    }
+    if (tabs.Update()) OnChangedNumByScrollBar(tabs.SelectingNum(), bar);
+    if (!isTouchEnableEx_ || !IsTopForm()) continue;
+    int32_t step = 0;
+    if (host->IsKeyRepeat(RuDoviRediro::Key::CanvasKeyId(KeyID::UP))) step = -1;
+    if (host->IsKeyRepeat(RuDoviRediro::Key::CanvasKeyId(KeyID::DOWN))) step = 1;
+    if (step != 0 && tabs.AddScroll(step)) OnChangedNumByScrollBar(tabs.SelectingNum(), bar);
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Input
 
 bool LayoutScreen::OnTouchEvent(stage::surface::TouchEvent& e) {
   SubFormEx::OnTouchEvent(e);
+  int32_t bar = 0;
+  for (auto& el : elements_) {
+    if (!el.tabBar) continue;
+    const int32_t id = bar++;
+    if (el.shownThisFrame && el.tabBar->OnTouchEvent(e) && el.tabBar->Update())
+      OnChangedNumByScrollBar(el.tabBar->SelectingNum(), id);
+  }
   for (auto& s : lists_) {
     if (!s.list || !s.list->IsDrawedThisFrame) continue;
     if (s.list->OnTouchEvent(e, isExistWindow_) == ScrollList::RESULT_ONCLICK::CHANGE_SELECT) {

@@ -26,6 +26,7 @@
 #include "game/forms/widgets/MyBalloon.h"
 #include "game/forms/widgets/MyTextLayout.h"
 #include "game/forms/widgets/Particle.h"
+#include "game/forms/widgets/ScrollBar.h"
 #include "game/forms/widgets/ScrollList.h"
 #include "game/forms/widgets/SoftLabel.h"
 
@@ -105,6 +106,8 @@ class LayoutScreen : public SubFormEx {
     bool shownThisFrame = false;
     // A first-layer-only sprite's one picture id (made once).
     Array<int32_t> firstLayer;
+    // A tab bar's tabs (TAB_BAR).
+    std::unique_ptr<RuDoviRediro::TabScrollBar> tabBar;
   };
 
   // A scroll list of the table and its live state.
@@ -143,6 +146,10 @@ class LayoutScreen : public SubFormEx {
   // List `index` of the table (0 for the first), none without one.
   ScrollList* List(size_t index = 0) { return index < lists_.size() ? lists_[index].list.get() : nullptr; }
   ListState* ListOf(size_t index = 0) { return index < lists_.size() ? &lists_[index] : nullptr; }
+  // The tabs of tab bar `uid` (none for another kind). A change of the
+  // chosen tab, by touch or by up and down, reaches OnChangedNumByScrollBar
+  // with the tab and the bar's place among the table's tab bars.
+  RuDoviRediro::TabScrollBar* TabBar(int32_t uid);
 
   void SetFormAlpha(int32_t alpha);
   int32_t FormAlpha() const;
@@ -272,6 +279,7 @@ class LayoutScreen : public SubFormEx {
   void DrawOwn(Graphics& g, ElementState& e, bool isButton);
   void UpdateEmitters();
   void UpdateSprites();
+  void UpdateTabBars();
   void SkipTexts();
   void Place(ElementState& e);
   const String& ShownText(ElementState& e);

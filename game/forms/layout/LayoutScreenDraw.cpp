@@ -220,6 +220,9 @@ void LayoutScreen::Place(ElementState& e) {
     case PLACE::SCREEN_BOTTOM_LEFT:
       px = 0, py = view->GetGameHeight() - h;
       break;
+    case PLACE::SCREEN_BOTTOM_CENTRE:
+      px = (view->GetGameWidth() - w) / 2, py = view->GetGameHeight() - h;
+      break;
   }
   e.x = px + d.dx, e.y = py + d.dy;
 }
@@ -466,6 +469,11 @@ void LayoutScreen::DrawOwn(Graphics& g, ElementState& e, bool isButton) {
       break;
     case KIND::SCROLL_LIST:
       DrawList(g, e);
+      break;
+    case KIND::TAB_BAR:
+      if (e.tabBar)
+        e.tabBar->Draw(g, static_cast<float>(e.x), static_cast<float>(e.y), e.def->touchLeft, e.def->touchTop,
+                       e.def->touchGrowW, e.def->touchGrowH);
       break;
     default:
       break;

@@ -35,15 +35,17 @@ void LayoutScreen::DrawList(Graphics& g, ElementState& e) {
   list.SetTouchRect(RuDoviRediro::Rect(e.x + ox, e.y + oy, w, h), keyFocus_->isVisible_);
   // Scrolling (and, unless the bar always shows, the bar) only while the
   // rows exceed the visible lines.
-  const bool scrolls = (s->rows + columns - 1) / columns > list.dispYNum();
+  const bool scrolls = d.horizontal ? s->rows > list.dispXNum() : (s->rows + columns - 1) / columns > list.dispYNum();
   if (d.barAlways) {
     list.SetEnableScrollBar(scrolls);
   } else if (list.IsDrawScrollBar() != scrolls) {
     list.SetDrawsScrollBar(scrolls);
   }
-  if (list.IsDrawScrollBar() && (scrolls || d.barAlways))
-    list.DrawScrollBar(g, static_cast<float>(e.x + w + d.barOffset), static_cast<float>(e.y), Opaque(d.barColor),
-                       Opaque(d.barBorder), Opaque(d.barBackground), 4, 4, 4, 4);
+  if (list.IsDrawScrollBar() && (scrolls || d.barAlways)) {
+    const float bx = static_cast<float>(d.horizontal ? e.x : e.x + w + d.barOffset);
+    const float by = static_cast<float>(d.horizontal ? e.y + h + d.barOffset : e.y);
+    list.DrawScrollBar(g, bx, by, Opaque(d.barColor), Opaque(d.barBorder), Opaque(d.barBackground), 4, 4, 4, 4);
+  }
   const bool top = IsTopForm();
   if (top) list.AddTouch(g, isExistWindow_);
   if (d.tabTemplate != layout::NONE && d.tabNum > 0) DrawTabs(g, *s, e);
@@ -68,9 +70,9 @@ void LayoutScreen::DrawList(Graphics& g, ElementState& e) {
   const int32_t mx = mouseX_ - ox, my = mouseY_ - oy;
   const bool inList = mx >= e.x && mx < e.x + w && my >= e.y && my < e.y + h;
   if (inList && !list.IsScrolling() && !IsOnScrollDraging) {
-    const int32_t col = (mx - e.x) / std::max<int16_t>(d.cellWidth, 1);
-    const int32_t line = (my - e.y - list.GetScroll()) / std::max<int16_t>(d.cellHeight, 1);
-    const int32_t id = line * columns + col;
+    const int32_t col = (mx - e.x - (d.horizontal ? list.GetScroll() : 0)) / std::max<int16_t>(d.cellWidth, 1);
+    const int32_t line = d.horizontal ? 0 : (my - e.y - list.GetScroll()) / std::max<int16_t>(d.cellHeight, 1);
+    const int32_t id = d.horizontal ? col : line * columns + col;
     if (id >= 0 && id < s->rows && id != s->mouseOverId) {
       s->mouseOverId = id;
       MouseOverUid = d.uid;
@@ -96,7 +98,7 @@ void LayoutScreen::DrawList(Graphics& g, ElementState& e) {
 void LayoutScreen::DrawCells(Graphics& g, ListState& s, ElementState& e) {
   auto& list = *s.list;
   const auto& d = *s.def;
-  const int32_t columns = std::max<int32_t>(1, d.columns);
+  const int32_t columns = d.horizontal ? std::max(1, std::max<int32_t>(s.rows, d.minCells)) : std::max<int32_t>(1, d.columns);
   const int32_t w = d.cellWidth * list.dispXNum(), h = d.cellHeight * list.dispYNum();
   int32_t cells = std::max<int32_t>(s.rows, d.minCells);
   cells = (cells + columns - 1) / columns * columns;
@@ -106,8 +108,10 @@ void LayoutScreen::DrawCells(Graphics& g, ListState& s, ElementState& e) {
              static_cast<float>(h - 1));
   const int32_t rowIndex = d.rowTemplate == layout::NONE ? -1 : indexByUid_[static_cast<size_t>(d.rowTemplate)];
   for (int32_t id = 0; id < cells; ++id) {
-    const int32_t cx = e.x + d.cellWidth * (id % columns);
-    const int32_t cy = e.y + list.GetScroll() + d.cellHeight * (id / columns);
+    const int32_t along = d.horizontal ? list.GetScroll() : 0;
+    const int32_t cx = e.x + along + d.cellWidth * (id % columns);
+    const int32_t cy = e.y + (d.horizontal ? 0 : list.GetScroll()) + d.cellHeight * (id / columns);
+    if (cx + d.cellWidth <= e.x) continue;
     if (cy + d.cellHeight <= e.y || cy >= e.y + h || cx >= e.x + w) continue;
     row_ = id;
     rowSelected_ = id == selected;

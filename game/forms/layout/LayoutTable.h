@@ -37,6 +37,7 @@ enum class KIND : uint8_t {
   PAGE_ARROWS,  // the page arrows either side of the view's centre, width / 2 apart from it
   ROW,          // a list's row template: drawn once per cell, never in the walk
   TAB,          // a list's tab template: drawn once per tab, never in the walk
+  TAB_BAR,      // a column of numbered tabs (TabScrollBar): `value` tabs, chosen by touch and up / down
 };
 
 // Where an element's corner lies, before its dx / dy: the editor's
@@ -53,6 +54,7 @@ enum class PLACE : uint8_t {
   BOTTOM_LEFT,
   BOTTOM_RIGHT,
   SCREEN_BOTTOM_LEFT,  // the game view's bottom-left corner
+  SCREEN_BOTTOM_CENTRE,  // centred across the game view, on its bottom
 };
 
 // How a text layout shows its text.
@@ -187,6 +189,10 @@ struct Element {
   // A particle's picture (a child of an emitter) shows sprite frame
   // age / frameStep.
   int8_t frameStep = 1;
+  // ---- tab bars (TAB_BAR): the tab count is the `value` field (gaugeMax
+  // while unset); the touch fields are the bar's paddings left, top, right
+  // and bottom; colours (RGB) of a tab, of the chosen tab, and their frames ----
+  int32_t tabBg = 0xC9B591, tabBgSelected = 0xEA7A00, tabFrame = 0xE2E2E2, tabFrameSelected = 0xEA7A00;
 };
 
 // The element's values at a timeline frame; frames between two key frames
@@ -273,6 +279,9 @@ struct List {
   int32_t frameColor = static_cast<int32_t>(0xFF7F7F7Fu);
   int16_t minCells = 0;  // cells walked at least (rounded up to whole lines)
   int16_t tabSize = 32;  // the list widget's tab size
+  // The rows run across in one line (`visibleColumns` of them seen), and
+  // the scroll bar lies below the list instead of beside it.
+  bool horizontal = false;
 };
 
 struct Layout {

@@ -211,16 +211,24 @@ void TabScrollBar::Draw(Graphics& g, float x, float y, int32_t touchPaddingLeft,
                         int32_t touchPaddingRight, int32_t touchPaddingBottom) {
   BaseScrollBar::Draw(g, x, y, touchPaddingLeft, touchPaddingTop, touchPaddingRight, touchPaddingBottom);
   const int32_t cell = Cell(), half = cell / 2, n = MaxNum();
+  // The numbers and the box colours are made once and kept, so a steady
+  // frame of the bar makes nothing.
+  if (numbers_.size() < static_cast<size_t>(n)) {
+    for (int32_t i = static_cast<int32_t>(numbers_.size()); i < n; ++i)
+      numbers_.push_back(String::FromUtf8(std::to_string(i + 1)));
+  }
+  if (colors_.IsNull()) colors_ = Array<int32_t>(2);
   for (int32_t i = 0; i < n; ++i) {
     const bool selected = i == SelectingNum();
     const int32_t w = selected ? width_ + 2 : width_;
     const float yi = y + static_cast<float>(i) * static_cast<float>(cell);
-    Array<int32_t> colors = {selected ? ColorFrameSelect : ColorFrame, selected ? ColorBgSelect : ColorBg};
-    Shape::DrawBox(g, x, yi, static_cast<float>(w), static_cast<float>(cell), true, colors);
+    colors_[0] = selected ? ColorFrameSelect : ColorFrame;
+    colors_[1] = selected ? ColorBgSelect : ColorBg;
+    Shape::DrawBox(g, x, yi, static_cast<float>(w), static_cast<float>(cell), true, colors_);
     g.PushFont(8);
     g.SetColor(-1);
-    g.DrawStringBold(String::FromUtf8(std::to_string(i + 1)), x + static_cast<float>(w / 2),
-                     yi + static_cast<float>(half), Graphics::GetColorOfRGB(128, 128, 128), 34);
+    g.DrawStringBold(numbers_[static_cast<size_t>(i)], x + static_cast<float>(w / 2), yi + static_cast<float>(half),
+                     Graphics::GetColorOfRGB(128, 128, 128), 34);
     g.PopFont();
   }
 }

@@ -10,6 +10,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "framework/base/Array.h"
+#include "framework/base/String.h"
 
 #include "framework/form/surface/TouchEvent.h"
 #include "game/forms/widgets/Rect.h"
@@ -106,6 +110,10 @@ class TabScrollBar : public BaseScrollBar {
   bool AddScroll(int32_t addNum) { return StepsChange(addNum); }
 
   int32_t ColorBg, ColorBgSelect, ColorFrame, ColorFrameSelect;
+
+ private:
+  std::vector<String> numbers_;
+  Array<int32_t> colors_;
 };
 
 }  // namespace ardel::RuDoviRediro

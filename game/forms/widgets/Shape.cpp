@@ -103,13 +103,21 @@ std::vector<Shape::BoxPart> Shape::BoxParts(float x, float y, float w, float h, 
   return parts;
 }
 
+// The parts of BoxParts drawn as they are worked out (no list is made, so a
+// box drawn every frame makes nothing).
 void Shape::DrawBox(Graphics& g, float x, float y, float w, float h, bool isFillRect, const Array<int32_t>& colors) {
-  for (const BoxPart& p : BoxParts(x, y, w, h, isFillRect, colors)) {
-    g.SetColor(p.color);
-    if (p.fill)
-      g.FillRect(p.x, p.y, p.w, p.h);
-    else
-      g.DrawRect2(p.x, p.y, p.w, p.h);
+  const int32_t n = colors == nullptr ? 0 : colors.Length();
+  if (n == 0) return;
+  for (int32_t i = 0; i < n - 1; ++i) {
+    const float fi = static_cast<float>(i);
+    g.SetColor(colors[i]);
+    g.DrawRect2(x + fi, y + fi, w - 2 * fi, h - 2 * fi);
+  }
+  const int32_t last = colors[n - 1];
+  if (isFillRect && (static_cast<uint32_t>(last) >> 24) >= 3) {
+    const float k = static_cast<float>(n - 1);
+    g.SetColor(last);
+    g.FillRect(x + k, y + k, w - 2 * k, h - 2 * k);
   }
 }
 

@@ -1,0 +1,122 @@
+// Steady frames of the facility screens written as tables: the building
+// information screen of a levelled facility on its overview and on its
+// souvenirs' tab (two targets, three souvenirs, its gauges and value boxes)
+// and the invitation banner as the town draws it, each with blank pictures
+// and a six-layer animation for every id of every pack, so that every
+// picture, sprite and number element draws. Allocations per frame are
+// counted (the goal is none).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "bench/game/forms/SteadyFrame.h"
+#include "framework/base/Service.h"
+#include "framework/graphics/Image.h"
+#include "framework/graphics/Texture.h"
+#include "framework/graphics/pack/ResourcePack.h"
+#include "framework/graphics/seb/Seb.h"
+#include "tests/framework/graphics/seb/SebBytes.h"
+#include "game/forms/services/LayoutResourceServices.h"
+#include "game/screens/facilities/SubFormBuildingInfo.h"
+#include "game/screens/visitors/SubFormUIInvite.h"
+
+namespace facility_screens_bench {
+
+using namespace ardel;
+using namespace ardel::game;
+
+class BlankPack : public stage::ui::ResourcePack {
+ public:
+  BlankPack() : ResourcePack(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr) {}
+};
+
+// Every pack answers one blank picture for any id, and one pack whose every
+// sprite id is a six-layer, six-frame animation over blank pictures.
+class BlankPictures : public LayoutResourceServices {
+ public:
+  static constexpr int32_t kIds = 256, kFrames = 6;
+  ImageRef blank = std::make_shared<stage::ui::Image>(
+      std::make_shared<stage::ui::Texture2D>(32, 32, stage::ui::TextureFormat::ARGB32));
+  std::shared_ptr<BlankPack> pack = std::make_shared<BlankPack>();
+  BlankPictures() {
+    using stage::ui::testing::Key;
+    std::vector<Key> layer;
+    for (int32_t f = 0; f < kFrames; ++f) layer.push_back(Key{.frame = f, .tex = 0, .w = 8, .h = 8});
+    auto seb = std::make_shared<stage::ui::Seb>(
+        stage::ui::testing::SebOf(kFrames, {layer, layer, layer, layer, layer, layer}));
+    seb->Images = pack.get();
+    pack->img.assign(kIds, blank);
+    pack->seb.assign(kIds, seb);
+  }
+  ImageRef GetImage(PACK p, int32_t id) override { return (void)p, (void)id, blank; }
+  PackRef GetPack(PACK p) override { return (void)p, pack; }
+  int32_t SpriteFrameCount(PACK p, int32_t sebId) override { return (void)p, (void)sebId, kFrames; }
+};
+
+template <class Make>
+void Measure(benchmark::State& state, Make make) {
+  ScopedService<LayoutResourceServices> pictures{std::make_shared<BlankPictures>()};
+  bench::SteadyFrames(state, make);
+}
+
+// A levelled cafe with two targets (one reached) and three souvenirs (one locked).
+std::shared_ptr<SubFormBuildingInfo> Cafe(int32_t tab) {
+  auto s = SubForm::Create<SubFormBuildingInfo>();
+  s->maxPage_ = 3;
+  s->pageNum_ = 1;
+  s->buildingBaseName_ = u"喫茶店";
+  s->buildingName_ = u"喫茶店#2";
+  s->buildingIntro_ = u"ひと息つける小さな喫茶店。";
+  s->hasBuildingLevel_ = true;
+  s->buildingLevel_ = u"3";
+  s->buildingExpGauge_ = 0.4f;
+  s->buildingRemainExp_ = 12;
+  s->landPriceText_ = u"<co=006FC4>地価</co> <co=000000>16万</co>";
+  s->popularText_ = u"<co=006FC4>人気</co> <co=000000>16</co>";
+  s->bigPurchaseText_ = u"<co=006FC4>大量購入率</co> <co=000000>2%</co>";
+  s->buildingVisitPriceText_ = u"<co=006FC4>利用料金</co> <co=000000>10万</co>";
+  s->isBuildingLandPriceMax_ = true;
+  s->viewHobbyIcon_ = true;
+  s->hobbyName_ = u"読書";
+  s->isPossibleRecruit_ = true;
+  s->workerName_ = u"募集中";
+  s->targetNameList_ = Array<String>{u"施設のレベルを3以上にしよう", u"飾りを2個設置しよう"};
+  s->targetResultList_ = Array<String>{u"新商品", u"新商品"};
+  s->targetCondValueList_ = Array<int32_t>{1, 2};
+  s->isTargetCompleteList_ = Array<bool>{false, true};
+  s->targetIconFrameList_ = Array<int32_t>{0, 1};
+  s->hasProduct_ = true;
+  s->productNameList_ = Array<String>{u"コーヒー", u"ケーキ", u""};
+  s->isProductLockList_ = Array<bool>{false, false, true};
+  s->productImgIdList_ = Array<int32_t>{3, 4, -1};
+  s->buildingParamNameList_ = Array<String>{u"体力", u"知力", u"魅力", u"器用さ"};
+  s->buildingAddParamValueList_ = Array<int32_t>{1, 2, 0, 3};
+  s->viewBuildingParamList_ = Array<bool>{true, true, false, true};
+  s->chemistryManGaugeList_ = Array<float>{1.0f, 0.5f, 0.2f};
+  s->chemistryWomanGaugeList_ = Array<float>{0.3f, 1.0f, 0.7f};
+  s->UpdatePage();
+  s->GotoTimeLineFrame(tab, false);
+  return s;
+}
+
+void BM_BuildingInfoOverviewFrame(benchmark::State& state) {
+  Measure(state, [] { return Cafe(SubFormBuildingInfo::p1); });
+}
+BENCHMARK(BM_BuildingInfoOverviewFrame);
+
+void BM_BuildingInfoSouvenirsFrame(benchmark::State& state) {
+  Measure(state, [] { return Cafe(SubFormBuildingInfo::p3); });
+}
+BENCHMARK(BM_BuildingInfoSouvenirsFrame);
+
+void BM_BuildingInfoTargetsFrame(benchmark::State& state) {
+  Measure(state, [] { return Cafe(SubFormBuildingInfo::p2); });
+}
+BENCHMARK(BM_BuildingInfoTargetsFrame);
+
+void BM_InviteBannerFrame(benchmark::State& state) {
+  Measure(state, [] { return SubForm::Create<SubFormUIInviteSub>(); });
+}
+BENCHMARK(BM_InviteBannerFrame);
+
+}  // namespace facility_screens_bench

@@ -1,0 +1,257 @@
+// The facility information screen and the invitation banner as a player
+// meets them, from a store with the road's saved town in slot 1, by SDL
+// events pushed into the host's queue. In the continued town a click on
+// the cafe opens its information screen above the town: the cafe's name
+// and its visit price are drawn where the layout puts them; down pages to
+// each of the four tabs (the targets' list draws its empty rows below the
+// cafe's two targets); right steps to the town's next facility and left
+// back; the left soft key opens the cafe's command pop-up, which Escape
+// closes; the right soft key "戻る" closes the screen, and the town is on
+// top again with its cursor and its soft keys. Then the town enters its
+// invitation mode as the event script's invitation does: the banner lies
+// along the bottom of the view, and a tap on a cell (which the camera then
+// brings to the middle) and a second one that decides it end the mode, and
+// the banner goes with it.
+// ARDEL_KEEP_CAPTURE=<folder> keeps the frames looked at.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "game/forms/services/ScreenHostServices.h"
+#include "game/screens/facilities/SubFormBuildingInfo.h"
+#include "tests/program/PushedInput.h"
+
+using namespace ardel::testing::replay;
+using namespace ardel::testing::pushed;
+
+namespace facility_info_road {
+
+using FacilityInfoRoadTest = PushedInputTest;
+
+void Keep(const stage::ui::RgbaPixels& p, const std::string& name) {
+  if (const char* keep = std::getenv("ARDEL_KEEP_CAPTURE"))
+    platform::StbImageCodec().WritePng(p, String::FromUtf8(std::string(keep) + "/" + name));
+}
+
+// The pixels of [x0, x1) x [y0, y1) that `is` picks.
+template <class Is>
+int32_t Count(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1, Is is) {
+  int32_t n = 0;
+  for (int32_t y = std::max(y0, 0); y < std::min(y1, p.height); ++y)
+    for (int32_t x = std::max(x0, 0); x < std::min(x1, p.width); ++x) {
+      const size_t i = p.Offset(x, y);
+      n += is(static_cast<uint8_t>(p.data[i]), static_cast<uint8_t>(p.data[i + 1]), static_cast<uint8_t>(p.data[i + 2]));
+    }
+  return n;
+}
+bool Dark(int32_t r, int32_t g, int32_t b) { return r < 90 && g < 90 && b < 90; }
+bool LabelBlue(int32_t r, int32_t g, int32_t b) { return r < 80 && g > 70 && g < 150 && b > 150; }
+bool White(int32_t r, int32_t g, int32_t b) { return r > 240 && g > 240 && b > 240; }
+bool BannerFill(int32_t r, int32_t g, int32_t b) { return r > 245 && g > 245 && b > 220 && b < 245; }
+
+// Where an element of the screen was drawn, in the frame's pixels.
+struct Box {
+  int32_t x = 0, y = 0, w = 0, h = 0;
+};
+Box Where(const LayoutScreen& s, int32_t uid, int32_t k) {
+  const auto& e = s.Elem(uid);
+  return {e.x * k, e.y * k, e.drawn.width * k, e.drawn.height * k};
+}
+
+// A cell's centre in the frame's pixels.
+std::pair<int32_t, int32_t> CellCentre(platform::SdlHost& host, const POS& p) {
+  const GameForm* town = GameForm::current_;
+  const auto pixels = host.Device()->ReadScreen();
+  const MapChip& c = town->map_->GetChip(p.X, p.Y);
+  return {(c.GetCenterX() - town->camX_) * pixels.width / town->GetGameWidth(),
+          (c.GetCenterY() - town->camY_) * pixels.height / town->GetGameHeight()};
+}
+
+struct Seen {
+  std::u16string top;
+  int32_t tab = -1, page = -1, pages = -1;
+  std::string base;
+};
+
+TEST_F(FacilityInfoRoadTest, ACafeTapOpensItsInformationAndTheInvitationBannerComesAndGoesWithItsMode) {
+  LayStore(GoldenStore());
+  std::map<int32_t, Seen> seen;
+  stage::ui::RgbaPixels info, banner, afterBanner, targets;
+  int32_t targetRows = -1;
+  bool targetBar = true;
+  Box list;
+  Box name, price, bannerBox;
+  bool nameShown = false, priceShown = false;
+  String leftBefore, rightBefore, leftAfter, rightAfter;
+  bool cursorBack = false, inviteOn = false, inviteOff = false;
+  int32_t title = -1, town = -1, k = 1;
+  std::pair<int32_t, int32_t> cafe{-1, -1}, cell{-1, -1};
+  POS target{-1, -1};
+  Player player;
+  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+    if (title < 0 && top != u"TitleForm") return;
+    ++title;
+    // The title's start, slot 1, "つづきから".
+    player.Click(ContinueTaps::kTitleStart, title, 320, 340);
+    player.Click(ContinueTaps::kSlot, title, 313, 198);
+    player.Click(ContinueTaps::kContinue, title, 320, 172);
+    if (town < 0 && top == u"GameForm") town = 0;
+    if (town < 0) {
+      if (title == 500) host.Quit();
+      return;
+    }
+    ++town;
+    Seen now;
+    now.top = top;
+    auto form = FormManager::GetInstance()->GetTopForm();
+    auto* screen = dynamic_cast<SubFormBuildingInfoSub*>(form.get());
+    if (screen != nullptr) {
+      now.tab = screen->GetTimeLineEventId();
+      now.page = screen->pageNum_;
+      now.pages = screen->maxPage_;
+      now.base = screen->buildingBaseName_.ToUtf8();
+    }
+    seen[town] = now;
+    auto hostServices = surface::ScreenHostServices::Get();
+    if (town == 15) {
+      const TownFrame f = TownFrameNow(host);
+      k = f.pixels.width / surface::GameView::GetInstance()->GetGameWidth();
+      cafe = f.centres.at({kCafeCell.X, kCafeCell.Y});
+      leftBefore = hostServices->ShownSoftLabel(0);
+      rightBefore = hostServices->ShownSoftLabel(1);
+    }
+    // The cafe.
+    if (town == 20) PushMouse(SDL_MOUSEBUTTONDOWN, cafe.first, cafe.second);
+    if (town == 23) PushMouse(SDL_MOUSEBUTTONUP, cafe.first, cafe.second);
+    if (town == 70 && screen != nullptr) {
+      info = host.Device()->ReadScreen();
+      Keep(info, "facility-info.png");
+      name = Where(*screen, 7, k);
+      price = Where(*screen, 265, k);
+      nameShown = screen->Elem(7).shownThisFrame;
+      priceShown = screen->Elem(265).shownThisFrame;
+    }
+    // The tabs, one down each; the facilities, right and left.
+    player.Key(80, town, SDLK_DOWN);
+    if (town == 110 && screen != nullptr) {
+      targets = host.Device()->ReadScreen();
+      Keep(targets, "facility-info-tab2.png");
+      targetRows = screen->ListOf(0) != nullptr ? screen->ListOf(0)->rows : -1;
+      targetBar = screen->List(0) != nullptr && screen->List(0)->IsDrawScrollBar();
+      list = Where(*screen, 237, k);
+    }
+    player.Key(120, town, SDLK_DOWN);
+    if (town == 150) Keep(host.Device()->ReadScreen(), "facility-info-tab3.png");
+    player.Key(160, town, SDLK_DOWN);
+    if (town == 190) Keep(host.Device()->ReadScreen(), "facility-info-tab4.png");
+    player.Key(200, town, SDLK_RIGHT);
+    player.Key(240, town, SDLK_LEFT);
+    // The command pop-up on the left soft key, closed by Escape.
+    player.Click(280, town, 40, 452);
+    if (town == 320) Keep(host.Device()->ReadScreen(), "facility-info-command.png");
+    player.Key(330, town, SDLK_ESCAPE);
+    // "戻る".
+    player.Click(380, town, 605, 452);
+    if (town == 440) {
+      leftAfter = hostServices->ShownSoftLabel(0);
+      rightAfter = hostServices->ShownSoftLabel(1);
+      cursorBack = GameForm::current_ != nullptr && GameForm::current_->state_ == GameForm::STATE_MAIN;
+      // The invitation mode, entered as the event script's invitation does.
+      GameForm::current_->InviteByScript(-1);
+    }
+    if (town == 470) {
+      banner = host.Device()->ReadScreen();
+      Keep(banner, "invite-banner.png");
+      inviteOn = GameForm::current_->state_ == GameForm::STATE_INVITE;
+      const auto view = surface::GameView::GetInstance();
+      const bool tate = view->GetGameHeight() >= view->GetGameWidth();
+      const int32_t h = tate ? 40 : 26, above = tate ? 37 : 20;
+      bannerBox = {(view->GetGameWidth() - 240) / 2 * k, (view->GetGameHeight() - above - h) * k, 240 * k, h * k};
+      // A cell the visitor may be invited to, well inside the view.
+      const GameForm& t = *GameForm::current_;
+      for (int32_t y = 0; y < t.map_->GetHeightNum() && target.X < 0; ++y) {
+        for (int32_t x = 0; x < t.map_->GetWidthNum() && target.X < 0; ++x) {
+          const MapChip& c = t.map_->GetChip(x, y);
+          if (!t.map_->CheckLot(x, y) || t.IsOut(c)) continue;
+          const auto at = CellCentre(host, POS{x, y});
+          if (at.first > 160 && at.first < 480 && at.second > 140 && at.second < 300) target = POS{x, y}, cell = at;
+        }
+      }
+    }
+    // A cell, and a second tap on it that decides.
+    if (town == 480) PushMouse(SDL_MOUSEBUTTONDOWN, cell.first, cell.second);
+    if (town == 483) PushMouse(SDL_MOUSEBUTTONUP, cell.first, cell.second);
+    if (town == 505) {
+      // The camera has brought the chosen cell to the middle: where it stands now.
+      if (target.X >= 0) cell = CellCentre(host, target);
+    }
+    if (town == 510) PushMouse(SDL_MOUSEBUTTONDOWN, cell.first, cell.second);
+    if (town == 513) PushMouse(SDL_MOUSEBUTTONUP, cell.first, cell.second);
+    if (town == 550) {
+      afterBanner = host.Device()->ReadScreen();
+      Keep(afterBanner, "invite-banner-gone.png");
+      inviteOff = GameForm::current_->state_ == GameForm::STATE_MAIN;
+      host.Quit();
+    }
+  });
+  ASSERT_GE(town, 550) << "the continued town ran";
+  {
+    SCOPED_TRACE("the cafe's tap opens its information above the town");
+    EXPECT_EQ(String(seen[60].top).ToUtf8(), "SubFormBuildingInfoSub");
+    EXPECT_EQ(seen[60].base, "喫茶店");
+    EXPECT_EQ(seen[60].tab, 0);
+    ASSERT_GT(info.width, 0);
+    ASSERT_TRUE(nameShown);
+    ASSERT_TRUE(priceShown) << "the cafe has levels: its visit price shows";
+    EXPECT_GT(Count(info, name.x, name.y, name.x + name.w, name.y + name.h, Dark), 10 * k * k) << "the name";
+    EXPECT_GT(Count(info, price.x, price.y, price.x + price.w, price.y + price.h, LabelBlue), 6 * k * k)
+        << "the visit price's blue label";
+    EXPECT_GT(Count(info, price.x, price.y, price.x + price.w, price.y + price.h, Dark), 6 * k * k)
+        << "the visit price's amount";
+  }
+  EXPECT_EQ(seen[110].tab, 1);
+  {
+    SCOPED_TRACE("the cafe's two targets, and the list's empty rows drawn below them");
+    EXPECT_EQ(targetRows, 2);
+    EXPECT_FALSE(targetBar) << "no scroll bar for five targets or fewer";
+    ASSERT_GT(targets.width, 0);
+    ASSERT_EQ(list.h, 135 * k);
+    // The fourth row, empty and white (the fifth carries the editor's
+    // name of the screen).
+    const int32_t y0 = list.y + 3 * 27 * k + 2 * k, y1 = list.y + 4 * 27 * k - 2 * k;
+    EXPECT_GT(Count(targets, list.x + 4 * k, y0, list.x + list.w - 4 * k, y1, White),
+              (list.w - 8 * k) * (y1 - y0) * 9 / 10);
+  }
+  EXPECT_EQ(seen[150].tab, 2);
+  EXPECT_EQ(seen[190].tab, 3);
+  const int32_t pages = seen[190].pages;
+  ASSERT_GE(pages, 1);
+  EXPECT_EQ(seen[230].page, (seen[190].page + 1) % pages) << "right: the next facility";
+  EXPECT_EQ(seen[270].page, seen[190].page) << "left: back";
+  EXPECT_EQ(String(seen[320].top).ToUtf8(), "SubFormCommandSub");
+  EXPECT_EQ(String(seen[370].top).ToUtf8(), "SubFormBuildingInfoSub") << "Escape closes the pop-up";
+  EXPECT_EQ(String(seen[430].top).ToUtf8(), "GameForm") << "戻る closes the screen";
+  EXPECT_TRUE(cursorBack);
+  EXPECT_EQ(leftAfter.ToUtf8(), leftBefore.ToUtf8());
+  EXPECT_EQ(rightAfter.ToUtf8(), rightBefore.ToUtf8());
+  {
+    SCOPED_TRACE("the invitation banner shows with the mode and goes with it");
+    EXPECT_TRUE(inviteOn);
+    ASSERT_GE(target.X, 0) << "a cell to invite to";
+    ASSERT_GT(banner.width, 0);
+    const int32_t area = bannerBox.w * bannerBox.h;
+    EXPECT_GT(Count(banner, bannerBox.x, bannerBox.y, bannerBox.x + bannerBox.w, bannerBox.y + bannerBox.h, BannerFill),
+              area / 2);
+    EXPECT_GT(Count(banner, bannerBox.x, bannerBox.y, bannerBox.x + bannerBox.w, bannerBox.y + bannerBox.h, Dark),
+              40 * k * k)
+        << "its sentence";
+    EXPECT_TRUE(inviteOff);
+    EXPECT_LT(Count(afterBanner, bannerBox.x, bannerBox.y, bannerBox.x + bannerBox.w, bannerBox.y + bannerBox.h,
+                    BannerFill),
+              area / 10);
+  }
+}
+
+}  // namespace facility_info_road
