@@ -8,8 +8,8 @@
 #include "game/screens/construction/ConstructionScreens.h"
 #include "game/screens/facilities/FacilityScreens.h"
 #include "game/screens/rewards/SubFormGet.h"
-#include "game/screens/weddings/WeddingScreens.h"
 #include "game/screens/visitors/SubFormUIInvite.h"
+#include "game/screens/weddings/WeddingScreens.h"
 
 namespace ardel::game {
 
