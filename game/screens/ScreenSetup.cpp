@@ -5,6 +5,7 @@
 
 #include "game/hud/SubFormMainTopBar.h"
 #include "game/hud/SubFormTalk.h"
+#include "game/screens/buildings/BuildingScreens.h"
 #include "game/screens/construction/ConstructionScreens.h"
 #include "game/screens/rewards/SubFormGet.h"
 
@@ -15,6 +16,7 @@ void SetUpGameScreens() {
   InstallTownHud();
   RegisterHudScreens();
   RegisterConstructionScreens();
+  RegisterBuildingScreens();
 }
 
 }  // namespace ardel::game
