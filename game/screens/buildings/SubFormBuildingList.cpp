@@ -4,6 +4,7 @@
 #include "game/screens/buildings/SubFormBuildingList.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "framework/base/ArrayUtil.h"
 #include "framework/base/NumberText.h"
@@ -130,14 +131,14 @@ void SubFormBuildingListSub::InitBuildingList(const Buildings& buildings) {
   if (&buildings != &buildings_) buildings_ = buildings;
   // Groups by type, in order of first appearance.
   buildingList_.clear();
+  std::unordered_map<int32_t, size_t> groupOf;  // type id -> its group
   for (const auto& b : buildings_) {
     if (!b || !b->modelData_) continue;
-    auto group = std::find_if(buildingList_.begin(), buildingList_.end(),
-                              [&](const Buildings& g) { return ModelId(*g.front()) == ModelId(*b); });
-    if (group == buildingList_.end()) {
+    const auto [at, added] = groupOf.try_emplace(ModelId(*b), buildingList_.size());
+    if (added) {
       buildingList_.push_back({b});
     } else {
-      group->push_back(b);
+      buildingList_[at->second].push_back(b);
     }
   }
   // Empty houses first, then types whose first building can be rebuilt,

@@ -353,3 +353,22 @@ TEST_F(BuildingListsTest, TheChoiceReportsTheChosenBuildingBeforeClosing) {
 }
 
 }  // namespace building_lists_test
+
+namespace building_lists_test {
+
+TEST_F(BuildingListsTest, KeysChooseARowOfTheBuildingList) {
+  Put(0, 0, kCafe);
+  auto c = Open<SubFormBuildingTypeListSub>();
+  for (auto k : {KeyID::DOWN, KeyID::UP, KeyID::SELECT}) {
+    for (int i = 0; i < 10; ++i) Frame(*c, i == 0 ? Mask(k) : 0);
+  }
+  auto s = Pushed<SubFormBuildingListSub>(*town);
+  ASSERT_NE(s, nullptr);
+  s = Open<SubFormBuildingListSub>(s->allBuildingList_);
+  for (auto k : {KeyID::SELECT}) {
+    for (int i = 0; i < 10; ++i) Frame(*s, i == 0 ? Mask(k) : 0);
+  }
+  EXPECT_NE(Pushed<SubFormBuildingDetailListSub>(*town, 1), nullptr);
+}
+
+}  // namespace building_lists_test
