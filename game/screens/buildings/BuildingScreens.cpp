@@ -4,6 +4,7 @@
 #include "game/forms/SubForm.h"
 #include "game/map/Building.h"
 #include "game/map/Map.h"
+#include "game/screens/buildings/SubFormBuildingList.h"
 #include "game/screens/buildings/SubFormBuildingTypeList.h"
 #include "game/screens/buildings/SubFormSelectBuildingList.h"
 #include "game/screens/construction/ConstructionHost.h"
@@ -13,6 +14,9 @@
 namespace ardel::game {
 
 void RegisterBuildingScreens() {
+  // The bare building list layout of the form editor's id.
+  SubFormEx::RegisterFormEditor(static_cast<int32_t>(SubFormEx::FORM_EDITOR::BuildingList),
+                                [] { return SubForm::Create<SubFormBuildingList>(); });
   // The categories of the main menu's "建物一覧".
   ScreenRegistry::Register(u"SubFormBuildingTypeListSub", [](const ScreenRequest&) -> ScreenRegistry::FormRef {
     return SubForm::Create<SubFormBuildingTypeListSub>();

@@ -372,3 +372,32 @@ TEST_F(BuildingListsTest, KeysChooseARowOfTheBuildingList) {
 }
 
 }  // namespace building_lists_test
+
+#include "game/screens/buildings/BuildingScreens.h"
+#include "game/state/services/ScreenRegistry.h"
+
+namespace building_lists_test {
+
+// The registrations the program makes: the menu's categories by name, the
+// choice from the town's base cells (none for fewer than two buildings),
+// and the bare list layout by its form-editor id.
+TEST_F(BuildingListsTest, TheScreensAreRegisteredByNameAndByFormEditorId) {
+  auto cafe = Put(0, 0, kCafe);
+  auto house = Put(4, 4, ids::HOUSE);
+  RegisterBuildingScreens();
+  auto categories = ScreenRegistry::Find(String(u"SubFormBuildingTypeListSub"));
+  auto choice = ScreenRegistry::Find(String(u"SubFormSelectBuildingListSub"));
+  ASSERT_TRUE(categories && choice);
+  EXPECT_NE(std::dynamic_pointer_cast<SubFormBuildingTypeListSub>(categories(ScreenRequest{})), nullptr);
+  auto two = std::dynamic_pointer_cast<SubFormSelectBuildingListSub>(choice(ScreenRequest{u"", {0, 0, 4, 4}, String()}));
+  ASSERT_NE(two, nullptr);
+  EXPECT_EQ(two->buildingList_, (std::vector<std::shared_ptr<MapBuilding>>{cafe, house}));
+  EXPECT_EQ(choice(ScreenRequest{u"", {0, 0}, String()}), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<SubFormBuildingList>(
+                SubFormEx::MakeFormEditor(SubFormEx::FORM_EDITOR::BuildingList)),
+            nullptr);
+  SubFormEx::UnregisterFormEditor(static_cast<int32_t>(SubFormEx::FORM_EDITOR::BuildingList));
+  ScreenRegistry::Clear();
+}
+
+}  // namespace building_lists_test
