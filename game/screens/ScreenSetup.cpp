@@ -5,6 +5,7 @@
 
 #include "game/hud/SubFormMainTopBar.h"
 #include "game/hud/SubFormTalk.h"
+#include "game/screens/buildings/BuildingScreens.h"
 #include "game/screens/construction/ConstructionScreens.h"
 #include "game/screens/facilities/FacilityScreens.h"
 #include "game/screens/rewards/SubFormGet.h"
@@ -21,6 +22,7 @@ void SetUpGameScreens() {
   RegisterWeddingScreens();
   RegisterFacilityScreens();
   RegisterVisitorScreens();
+  RegisterBuildingScreens();
 }
 
 }  // namespace ardel::game
