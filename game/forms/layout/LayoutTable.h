@@ -181,6 +181,14 @@ struct Element {
   // ---- hooks and lists ----
   int16_t hook = NONE;  // the id passed to OnDrawHook
   int16_t list = NONE;  // SCROLL_LIST: its index in the table's lists
+  // ---- later flags ----
+  float patternDrawSpeedY = 0;  // pattern scroll downwards, pixels per draw
+  bool noEndArrow = false;      // a timed text without the blinking arrow once uncovered
+  // A label drawn in its key frame's red, green and blue (the element's own
+  // colour, `boxFill`, on frames no key frame covers) instead of `color`.
+  bool keyTextColor = false;
+  // A label drawn in the RGB of an int field (0xRRGGBB) instead of `color`.
+  Ref colorRef{};
 };
 
 // The element's values at a timeline frame; frames between two key frames
