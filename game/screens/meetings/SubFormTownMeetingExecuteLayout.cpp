@@ -76,7 +76,7 @@ constexpr Element kRows[] = {
      .sebId = Res::RESGAME_SEB::CHARA_WAIT, .flipMode = 1, .anim = ANIM::LOOP},
     {.uid = 73, .kind = KIND::BOX, .parent = 5, .dx = 127, .dy = 12, .width = 123, .height = 62, .alpha = 130,
      .visible = false, .boxFill = kPanelColor},
-    {.uid = 75, .kind = KIND::TEXT, .parent = 73, .place = PLACE::TOP_CENTRE, .dy = 18, .width = 102, .height = 18,
+    {.uid = 75, .kind = KIND::TEXT, .parent = 73, .place = PLACE::CENTRE, .dy = 18, .width = 102, .height = 18,
      .text = u"集計中・・・", .fontSize = 10, .anchor = 34, .inBox = true},
     {.uid = 71, .kind = KIND::TEXT_LAYOUT, .parent = 5, .dx = 131, .dy = 16, .width = 117, .height = 53,
      .visible = false, .text = u"", .args = {kSpeechArgs[0], kSpeechArgs[1], kSpeechArgs[2]}, .fontSize = 10,

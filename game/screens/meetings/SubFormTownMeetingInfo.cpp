@@ -33,6 +33,8 @@ SubFormTownMeetingInfo::SubFormTownMeetingInfo() : LayoutScreen(layout::kSubForm
 
 bool SubFormTownMeetingInfo::Init() {
   const bool ready = LayoutScreen::Init();
+  // The focus starts on the hold button.
+  keyFocus_->firstFocusUid_ = HOLD;
   using K = KeyID;
   RegisterKeyImage(K::_1, layout::PACK::WINDOW, Res::RESWINDOW_IMG::BUTTON_01_A, 154, 46, 30, 10, true, 100, 32, true);
   RegisterKeyImage(K::_2, layout::PACK::WINDOW, Res::RESWINDOW_IMG::BUTTON_01_A, 104, 28, 10, 0, true, 100, 32, true);
