@@ -120,7 +120,7 @@ constexpr Element kRows[] = {
     {.uid = 8, .kind = KIND::TEXT, .parent = 18, .place = PLACE::TOP_CENTRE, .dy = 6, .width = 154, .height = 14,
      .text = u"費用 <0>万", .args = {{F::TOWN_MEETING_COST_TEXT}}, .fontSize = 12, .anchor = 34, .inBox = true,
      .colorRef = {F::TOWN_MEETING_COST_RGB}},
-    {.uid = 92, .kind = KIND::BALLOON, .parent = 18, .dx = 78, .dy = 9, .width = 60, .height = 9,
+    {.uid = 92, .kind = KIND::BALLOON, .parent = 18, .dx = 78, .dy = 9, .width = 90, .height = 9,
      .show = {F::IS_TOWN_MEETING_COST_NG}, .text = u"費用が足りません", .fontSize = 9, .anchor = 66,
      .color = kBalloonColor},
     {.uid = 33, .kind = KIND::TEXT, .parent = 41, .place = PLACE::TOP_CENTRE, .dy = 34, .width = 219, .height = 20,
