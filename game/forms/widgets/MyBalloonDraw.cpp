@@ -29,7 +29,11 @@ constexpr int32_t kLayoutBold = static_cast<int32_t>(0x80000000u);
 
 // The widest line, "<br>" read as a line break.
 int32_t TextWidth(stage::ui::Graphics& g, const String& text) {
-  std::u16string s(text.OrEmpty());
+  // One line without breaks is measured as it stands (no copy of it).
+  const std::u16string& whole = text.OrEmpty();
+  if (whole.find(u'\n') == std::u16string::npos && whole.find(u"<br>") == std::u16string::npos)
+    return g.StringWidth(text);
+  std::u16string s(whole);
   for (size_t at = s.find(u"<br>"); at != std::u16string::npos; at = s.find(u"<br>", at)) s.replace(at, 4, u"\n");
   int32_t widest = 0;
   size_t start = 0;
