@@ -31,6 +31,10 @@ constexpr Element kRows[] = {
      .imageRef = {F::BUILDING_IMG_ID}, .modelHooks = true},
     {.uid = 13, .kind = KIND::SPRITE, .parent = 4, .dx = 71, .dy = 70, .width = 96, .height = 200,
      .show = {F::VIEW_BUILDING}, .showNot = true, .pack = PACK::CHIPS, .image = 50, .sebId = 25},
+    // The gauge under the meter icon and the count, which stand on it (drawn
+    // after them, the bar would hide both).
+    {.uid = 17, .kind = KIND::HOOK, .parent = 4, .place = PLACE::TOP_CENTRE, .dy = 12, .width = 97, .height = 13,
+     .hook = 0},
     {.uid = 19, .kind = KIND::IMAGE, .parent = 4, .place = PLACE::TOP_CENTRE, .dx = 1, .dy = 6, .width = 24,
      .height = 32, .pack = PACK::GAME, .image = Res::RESGAME_IMG::AGREE_ICON, .u = 0, .swidth = 24},
     {.uid = 22, .kind = KIND::BOX, .parent = 19, .place = PLACE::BOTTOM_CENTRE, .width = 24, .height = 1,
@@ -40,8 +44,6 @@ constexpr Element kRows[] = {
     {.uid = 14, .kind = KIND::TEXT, .parent = 4, .dx = 73 - 12, .dy = 21 - 5, .width = 25, .height = 10,
      .text = u"<0> / <1>", .args = {{F::AGREE_NUM}, {F::NEED_AGREE_NUM}}, .fontSize = 10, .anchor = 34,
      .inBox = true},
-    {.uid = 17, .kind = KIND::HOOK, .parent = 4, .place = PLACE::TOP_CENTRE, .dy = 12, .width = 97, .height = 13,
-     .hook = 0},
     {.uid = 6, .kind = KIND::TEXT, .parent = 3, .place = PLACE::BOTTOM_CENTRE, .dy = -14, .width = 45, .height = 10,
      .text = u"集計中...", .fontSize = 10, .anchor = 34, .inBox = true, .keyTextColor = true},
 };

@@ -28,7 +28,7 @@ SubFormTownMeetingResultSub::SubFormTownMeetingResultSub(std::shared_ptr<ChipMod
   if (chipModel_ && chipModel_->data_) {
     const ChipModelData& d = *chipModel_->data_;
     viewBuilding_ = true;
-    buildingScale_ = RuDoviRediro::LibPreview::GetBuildingScale(d.size_, width4_ - 40, 100) / 100.0f;
+    buildingScale_ = RuDoviRediro::LibPreview::GetBuildingScale(d.size_, width4_ - 40, 100);
     buildingSebId_ = d.GetPrevSebId();
     buildingImgId_ = d.GetImageId();
     groundModel_ = d.GetGroundInPreview();

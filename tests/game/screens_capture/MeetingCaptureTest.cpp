@@ -17,6 +17,8 @@
 #include "game/screens/meetings/MeetingScreens.h"
 #include "game/screens/meetings/SubFormTownMeetingExecuteSub.h"
 #include "game/screens/meetings/SubFormTownMeetingInfoSub.h"
+#include "game/screens/meetings/SubFormTownMeetingResultSub.h"
+#include "game/map/ChipModel.h"
 #include "game/state/AppData.h"
 #include "game/state/TownMeeting.h"
 #include "tests/game/screens_capture/TitleCapture.h"
@@ -110,6 +112,35 @@ TEST_F(MeetingCaptureTest, TheProposalShowsItsTopic) {
   EXPECT_EQ(info->citizenNum_, 16);
   const auto& panel = info->Elem(57);
   EXPECT_GT(ardel::testing::ColoursIn(p, panel.x * k, panel.y * k, (panel.x + 226) * k, (panel.y + 120) * k), 40u);
+}
+
+// The tally's success ending with the topic's reward building fading in.
+TEST_F(MeetingCaptureTest, TheResultShowsTheRewardBuilding) {
+  static std::shared_ptr<SubFormTownMeetingResultSub> result;
+  Shoot(
+      [] {
+        AppData& app = AppData::GetInstance();
+        if (app.chipModelList_.empty()) {
+          for (const auto& d : Data::GetInstance().chipModelData().Slots()) {
+            if (!d) continue;
+            auto m = std::make_shared<ChipModel>();
+            m->Init(d);
+            app.chipModelList_.push_back(m);
+          }
+        }
+        const int32_t model = Data::GetInstance().townMeetingData().Slots()[0]->modelId_;
+        result = SubForm::Create<SubFormTownMeetingResultSub>(ChipModel::GetInstance(model),
+                                                              SubFormTownMeetingResultSub::RESULT::SUCCESS, 3, 2,
+                                                              nullptr);
+        return result;
+      },
+      "meeting-result.png", 80);
+  ASSERT_GE(k, 1) << "nothing was captured";
+  ASSERT_TRUE(result);
+  EXPECT_TRUE(result->viewBuilding_);
+  EXPECT_GT(result->groundFadeFrame_, 1);
+  const auto& b = result->Elem(SubFormTownMeetingResult::BUILDING);
+  EXPECT_TRUE(b.shownThisFrame) << b.x << "," << b.y << " a" << b.drawn.alpha << " s" << b.drawn.scale << " seb" << result->buildingSebId_ << " img" << result->buildingImgId_ << " frame " << result->currentTimeLineFrameId_;
 }
 
 }  // namespace meeting_capture_test

@@ -256,6 +256,8 @@ TEST_F(TownMeetingScreensTest, TheResultTalliesReportsAndEnds) {
                                                [&] { ++reports, jinglesAtReport = jingle->jingles.size(); });
     for (int i = 0; i < 30; ++i) Frame(*s);
     EXPECT_NEAR(s->gaugeValue_, c.gauge, 1e-4);
+    // The bundled reward (a flower bed of size 0) at full size.
+    EXPECT_FLOAT_EQ(s->buildingScale_, 1.0f);
     int frames = 0;
     while (!Closing(*s) && frames < 300) Frame(*s), ++frames;
     EXPECT_TRUE(Closing(*s));
