@@ -12,6 +12,7 @@
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/people/Requests.h"
 #include "game/people/MeetingCitizens.h"
+#include "game/screens/meetings/SubFormTownMeetingCitizenListSub.h"
 #include "game/screens/meetings/SubFormTownMeetingExecuteSub.h"
 #include "game/state/AppData.h"
 #include "game/state/Toast.h"
@@ -133,12 +134,7 @@ void SubFormTownMeetingInfoSub::OnDrawMomentum(const ModelDrawData& arg) {
 bool SubFormTownMeetingInfoSub::OnClick(KeyID keyId) {
   if (keyId == KeyID::_2) {
     InfoSe(SE_OPEN);
-    // The participant list is not built yet: it is asked for by name (and
-    // recorded) with the shown topic's record id.
-    if (auto topic = Shown(); topic && topic->data_) {
-      ScriptScreenServices::Get()->Push(
-          ScreenRequest{String(u"SubFormTownMeetingCitizenListSub"), {topic->data_->id_}, String()});
-    }
+    if (auto topic = Shown()) Push(SubForm::Create<SubFormTownMeetingCitizenListSub>(topic, citizenList_));
     return false;
   }
   if (keyId == KeyID::_1) {

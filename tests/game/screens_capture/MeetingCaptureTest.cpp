@@ -15,6 +15,7 @@
 #include "game/forms/SubForm.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/screens/meetings/MeetingScreens.h"
+#include "game/screens/meetings/SubFormTownMeetingCitizenListSub.h"
 #include "game/screens/meetings/SubFormTownMeetingExecuteSub.h"
 #include "game/screens/meetings/SubFormTownMeetingInfoSub.h"
 #include "game/screens/meetings/SubFormTownMeetingResultSub.h"
@@ -48,6 +49,9 @@ class MeetingCaptureTest : public ardel::testing::ProgramFolderTest {
       auto c = std::make_shared<Citizen>();
       c->id_ = String(String::FromUtf8("m" + std::to_string(i)).OrEmpty());
       c->data_ = kinds[static_cast<size_t>(i) % kinds.size()];
+      const char* names[] = {"さくら", "はると", "ゆい", "そうた", "ひな", "れん"};
+      c->familyName_ = u"山田";
+      c->lastName_ = String(String::FromUtf8(names[i % 6]).OrEmpty());
       c->age_ = i % 7 == 3 ? CitizenData::AGE::CHILD : i % 5 == 4 ? CitizenData::AGE::AGED : CitizenData::AGE::ADULT;
       for (int32_t k = 0; k < 4; ++k) {
         c->param_[k] = std::make_shared<CitizenParam>();
@@ -141,6 +145,26 @@ TEST_F(MeetingCaptureTest, TheResultShowsTheRewardBuilding) {
   EXPECT_GT(result->groundFadeFrame_, 1);
   const auto& b = result->Elem(SubFormTownMeetingResult::BUILDING);
   EXPECT_TRUE(b.shownThisFrame) << b.x << "," << b.y << " a" << b.drawn.alpha << " s" << b.drawn.scale << " seb" << result->buildingSebId_ << " img" << result->buildingImgId_ << " frame " << result->currentTimeLineFrameId_;
+}
+
+// The participant list of the bundled topic: five residents of three
+// needed, the proposer's tag, marks and short values.
+TEST_F(MeetingCaptureTest, TheParticipantsListTheirAbilities) {
+  static std::shared_ptr<SubFormTownMeetingCitizenListSub> list;
+  Shoot(
+      [] {
+        auto topic = Topic();
+        auto residents = Residents(5);
+        residents[0]->townMeetingData_ = topic->data_;
+        list = SubForm::Create<SubFormTownMeetingCitizenListSub>(topic, residents);
+        return list;
+      },
+      "meeting-participants.png", 30);
+  ASSERT_GE(k, 1) << "nothing was captured";
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->isExistList_.Length(), 5);
+  const auto& area = list->Elem(SubFormTownMeetingCitizenList::LIST);
+  EXPECT_GT(ardel::testing::ColoursIn(p, area.x * k, area.y * k, (area.x + 208) * k, (area.y + 95) * k), 30u);
 }
 
 }  // namespace meeting_capture_test

@@ -14,6 +14,7 @@
 #include "game/data/LibRandom.h"
 #include "game/data/OwnerTables.h"
 #include "game/map/ChipModel.h"
+#include "game/screens/meetings/SubFormTownMeetingCitizenListSub.h"
 #include "game/screens/meetings/SubFormTownMeetingExecuteSub.h"
 #include "game/screens/meetings/SubFormTownMeetingInfoSub.h"
 #include "game/screens/meetings/SubFormTownMeetingResultSub.h"
@@ -311,6 +312,56 @@ TEST_F(TownMeetingScreensTest, TheProposalRefusesOrHolds) {
     }
     EXPECT_EQ(Closing(*s), c.held);
   }
+}
+
+// The participant list: one row per participant, placeholder rows up to the
+// needed count with the line on the last, each needed ability met (a mark)
+// or short (its value), the proposer's tag instead of the columns, and an
+// absent resident (a baby) with face and name only, not counted.
+TEST_F(TownMeetingScreensTest, TheParticipantsShowTheirAbilitiesAgainstTheNeeds) {
+  data->needCitizenNum_ = 5;
+  data->paramList_ = Array<int32_t>{0, 50, 30, 0};
+  auto proposer = Resident(0, true);
+  auto shortOne = Resident(30);  // ability 2 at 30 of 50, ability 3 exactly met
+  auto baby = Resident(99);
+  baby->age_ = CitizenData::AGE::BABY;
+  auto s = Open<SubFormTownMeetingCitizenListSub>(topic, std::vector<std::shared_ptr<Citizen>>{proposer, shortOne, baby});
+  ASSERT_EQ(s->isExistList_.Length(), 5);
+  const bool exist[] = {true, true, true, false, false};
+  const bool border[] = {false, false, false, false, true};
+  for (int32_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(s->isExistList_[i], exist[i]) << i;
+    EXPECT_EQ(s->isBorderLineList_[i], border[i]) << i;
+  }
+  EXPECT_TRUE(s->isCitizenLeaderList_[0]);
+  EXPECT_TRUE(s->isCitizenAgreeList_[0]);
+  for (int32_t k = 0; k < 4; ++k) EXPECT_FALSE(s->citizenParamAgreeList_[k][0] || s->viewParamValueList_[k][0]);
+  EXPECT_FALSE(s->isCitizenAgreeList_[1]);
+  EXPECT_TRUE(s->viewParamValueList_[1][1]);
+  EXPECT_EQ(s->paramValueList_[1][1], 30);
+  EXPECT_TRUE(s->citizenParamAgreeList_[2][1]) << "exactly at the requirement";
+  EXPECT_FALSE(s->citizenParamAgreeList_[0][1] || s->viewParamValueList_[0][1]) << "not needed";
+  EXPECT_TRUE(s->isCitizenAbsenceList_[2]);
+  EXPECT_FALSE(s->isCitizenAgreeList_[2]);
+  EXPECT_EQ(s->agreeNum_, 1);
+  EXPECT_EQ(s->isParamActiveList_[1], true);
+  EXPECT_EQ(s->isParamActiveList_[0], false);
+  // The rows draw: the placeholder text on the empty rows, the blinking tag
+  // on the last.
+  const auto shown = DrawList(*s);
+  EXPECT_EQ(s->Elem(89).rows.size() >= 2, true);
+  // Enough participants: no line.
+  map->dictionaryCitizenList_.clear();
+  std::vector<std::shared_ptr<Citizen>> five;
+  for (int i = 0; i < 5; ++i) five.push_back(Resident(60));
+  auto full = Open<SubFormTownMeetingCitizenListSub>(topic, five);
+  for (int32_t i = 0; i < full->isBorderLineList_.Length(); ++i) EXPECT_FALSE(full->isBorderLineList_[i]);
+  EXPECT_EQ(full->agreeNum_, 5);
+  // Nobody and nothing needed: no rows.
+  data->needCitizenNum_ = 0;
+  auto none = Open<SubFormTownMeetingCitizenListSub>(topic, std::vector<std::shared_ptr<Citizen>>{});
+  EXPECT_EQ(none->isExistList_.Length(), 0);
+  DrawList(*none);
 }
 
 }  // namespace town_meeting_screens_test
