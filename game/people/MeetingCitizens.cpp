@@ -34,20 +34,34 @@ class MeetingCitizens::View final : public TownMeetingCitizen {
 MeetingCitizens::MeetingCitizens() = default;
 MeetingCitizens::~MeetingCitizens() = default;
 
+void MeetingCitizens::Add(const std::shared_ptr<Citizen>& c, size_t& n) {
+  if (!c) return;
+  if (n < views_.size()) {
+    views_[n]->SetCitizen(c);
+  } else {
+    views_.push_back(std::make_unique<View>(c));
+  }
+  list_.push_back(views_[n++].get());
+}
+
+// The views past the residents listed let go of theirs.
+void MeetingCitizens::Release(size_t n) {
+  for (size_t i = n; i < views_.size(); ++i) views_[i]->SetCitizen(nullptr);
+}
+
 const std::vector<TownMeetingCitizen*>& MeetingCitizens::Refresh() {
   list_.clear();
   size_t n = 0;
-  Map::ForEachCitizen([&](const std::shared_ptr<Citizen>& c) {
-    if (!c) return;
-    if (n < views_.size()) {
-      views_[n]->SetCitizen(c);
-    } else {
-      views_.push_back(std::make_unique<View>(c));
-    }
-    list_.push_back(views_[n++].get());
-  });
-  // The views past the town's residents let go of theirs.
-  for (size_t i = n; i < views_.size(); ++i) views_[i]->SetCitizen(nullptr);
+  Map::ForEachCitizen([&](const std::shared_ptr<Citizen>& c) { Add(c, n); });
+  Release(n);
+  return list_;
+}
+
+const std::vector<TownMeetingCitizen*>& MeetingCitizens::Of(const std::vector<std::shared_ptr<Citizen>>& citizens) {
+  list_.clear();
+  size_t n = 0;
+  for (const auto& c : citizens) Add(c, n);
+  Release(n);
   return list_;
 }
 

@@ -18,9 +18,14 @@ class MeetingCitizens {
   // The town's residents now; the list and its pointers stay valid until
   // the next call.
   const std::vector<TownMeetingCitizen*>& Refresh();
+  // The given residents, in that order (none skipped but null ones); valid
+  // likewise until the next call.
+  const std::vector<TownMeetingCitizen*>& Of(const std::vector<std::shared_ptr<Citizen>>& citizens);
 
  private:
   class View;
+  void Add(const std::shared_ptr<Citizen>& c, size_t& n);
+  void Release(size_t n);
   // One view a resident, each made over for the next call's resident in the
   // same place, and the list of them handed out.
   std::vector<std::unique_ptr<View>> views_;

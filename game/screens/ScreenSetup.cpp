@@ -8,6 +8,7 @@
 #include "game/screens/buildings/BuildingScreens.h"
 #include "game/screens/construction/ConstructionScreens.h"
 #include "game/screens/facilities/FacilityScreens.h"
+#include "game/screens/meetings/MeetingScreens.h"
 #include "game/screens/rewards/SubFormGet.h"
 #include "game/screens/visitors/SubFormUIInvite.h"
 #include "game/screens/weddings/WeddingScreens.h"
@@ -23,6 +24,7 @@ void SetUpGameScreens() {
   RegisterFacilityScreens();
   RegisterVisitorScreens();
   RegisterBuildingScreens();
+  RegisterMeetingScreens();
 }
 
 }  // namespace ardel::game

@@ -554,7 +554,7 @@ void LayoutScreen::ApplyKeyFrame(ElementState& e) {
   if (k->imageV_ != -1) d.v = k->imageV_;
   if (e.def->keyByKeyFrame) d.touch = k->isTouchEnable_;
   d.amplitude = k->isEnableAmplitude_;
-  if (e.def->kind == KIND::BOX)
+  if (e.def->kind == KIND::BOX || e.def->keyTextColor)
     d.fill = static_cast<int32_t>(0xFF000000u | (static_cast<uint32_t>(k->red_ & 0xFF) << 16) |
                                   (static_cast<uint32_t>(k->green_ & 0xFF) << 8) | static_cast<uint32_t>(k->blue_ & 0xFF));
   if (!k->text_.IsNull()) d.text = &k->text_;

@@ -75,6 +75,7 @@ class LayoutScreen : public SubFormEx {
     String balloonText;
     bool isDrawed = false;
     float patternShiftX = 0;  // a pattern's per-draw scroll so far, within one tile
+  float patternShiftY = 0;
     // The timeline's key frames of this element (UpdateKeyFrame).
     std::vector<KeyFrame> listKeyFrames;
     // This frame's values, after its key frame.

@@ -625,7 +625,10 @@ void LayoutScreen::DrawLabel(Graphics& g, ElementState& e) {
   }
   const String& text = ShownText(e);
   g.PushFont(d.fontSize);
-  g.SetColor(WithAlpha(d.color, e.drawn.alpha));
+  const int32_t color = d.colorRef.IsSet()
+                            ? static_cast<int32_t>(0xFF000000u | (static_cast<uint32_t>(ReadInt(d.colorRef)) & 0xFFFFFFu))
+                            : d.keyTextColor ? e.drawn.fill : d.color;
+  g.SetColor(WithAlpha(color, e.drawn.alpha));
   // In its box, the anchor places the text: centred, right or bottom
   // anchors measure from the box's middle, right or bottom edge.
   float x = static_cast<float>(e.x), y = static_cast<float>(e.y);
@@ -709,7 +712,7 @@ void LayoutScreen::DrawTextLayout(Graphics& g, ElementState& e) {
   g.PopFont();
   g.SetLineSpace(0);
   if (clipped) g.PopClip();
-  if ((d.reveal == layout::REVEAL::TIMED || d.endArrow) && shown && (loopCounterEx_ / 10) % 2 == 0) {
+  if ((d.reveal == layout::REVEAL::TIMED || d.endArrow) && !d.noEndArrow && shown && (loopCounterEx_ / 10) % 2 == 0) {
     if (auto arrow = GameDataServices::Get()->GetFormEditorImage(Res::RESFORMEDITOR_IMG::LABEL_ARROW))
       g.DrawImage(arrow, static_cast<float>(e.x + e.drawn.width - 12), static_cast<float>(e.y + e.drawn.height));
   }
@@ -858,16 +861,24 @@ void LayoutScreen::DrawPattern(Graphics& g, ElementState& e) {
     fox = std::fmod(fox + e.patternShiftX, tile);
     if (fox < 0) fox += tile;
   }
+  float foy = static_cast<float>(oy);
+  if (e.def->patternDrawSpeedY != 0 && !stretchY) {
+    const float tile = static_cast<float>(ih);
+    e.patternShiftY = std::fmod(e.patternShiftY + e.def->patternDrawSpeedY, tile);
+    foy = std::fmod(foy + e.patternShiftY, tile);
+    if (foy < 0) foy += tile;
+  }
   AlphaScope alpha(g, e.drawn.alpha);
   g.PushClip(static_cast<float>(e.x), static_cast<float>(e.y), static_cast<float>(e.drawn.width),
              static_cast<float>(e.drawn.height));
   const float firstX = static_cast<float>(e.x) - (fox > 0 ? static_cast<float>(iw) - fox : 0.0f);
-  for (int32_t y = e.y - (oy ? ih - oy : 0); y < e.y + e.drawn.height; y += ih)
+  const float firstY = static_cast<float>(e.y) - (foy > 0 ? static_cast<float>(ih) - foy : 0.0f);
+  for (float y = firstY; y < static_cast<float>(e.y + e.drawn.height); y += static_cast<float>(ih))
     for (float x = firstX; x < static_cast<float>(e.x + e.drawn.width); x += static_cast<float>(iw)) {
       if (scale == 100 && !stretchX && !stretchY)
-        g.DrawImage(image, x, static_cast<float>(y));
+        g.DrawImage(image, x, y);
       else
-        g.DrawScaledImage(image, x, static_cast<float>(y), static_cast<float>(iw),
+        g.DrawScaledImage(image, x, y, static_cast<float>(iw),
                           static_cast<float>(ih), 0, 0, static_cast<float>(pw), static_cast<float>(ph));
     }
   g.PopClip();

@@ -193,6 +193,14 @@ struct Element {
   // while unset); the touch fields are the bar's paddings left, top, right
   // and bottom; colours (RGB) of a tab, of the chosen tab, and their frames ----
   int32_t tabBg = 0xC9B591, tabBgSelected = 0xEA7A00, tabFrame = 0xE2E2E2, tabFrameSelected = 0xEA7A00;
+  // ---- later flags ----
+  float patternDrawSpeedY = 0;  // pattern scroll downwards, pixels per draw
+  bool noEndArrow = false;      // a timed text without the blinking arrow once uncovered
+  // A label drawn in its key frame's red, green and blue (the element's own
+  // colour, `boxFill`, on frames no key frame covers) instead of `color`.
+  bool keyTextColor = false;
+  // A label drawn in the RGB of an int field (0xRRGGBB) instead of `color`.
+  Ref colorRef{};
 };
 
 // The element's values at a timeline frame; frames between two key frames

@@ -23,6 +23,7 @@
 #include "game/data/LibRandom.h"
 #include "game/map/Map.h"
 #include "game/map/services/Citizen.h"
+#include "game/state/TownMeeting.h"
 #include "game/state/services/ScriptScreenServices.h"
 
 namespace ardel::stage::form {
@@ -123,10 +124,14 @@ class PeopleScreenServices {
                                    const std::vector<std::shared_ptr<Citizen>>& citizens,
                                    std::function<void(bool)> callback) {
                                      ARDEL_DEFAULT_SERVED();
-    (void)form, (void)meeting;
-    Record(u"SubFormTownMeetingInfoSub",
-           {static_cast<int64_t>(meetings.size()), static_cast<int64_t>(citizens.size())}, String());
-    if (callback) callback(false);
+    (void)form;
+    // The made screen reports through the request's notice; a screen not
+    // made reports at once that nothing was held.
+    ScreenRequest request{String(u"SubFormTownMeetingInfoSub"),
+                          {static_cast<int64_t>(meetings.size()), static_cast<int64_t>(citizens.size()),
+                           MeetingId(meeting)},
+                          String(), callback};
+    if (!ScriptScreenServices::Get()->Push(request) && callback) callback(false);
   }
   virtual void PushContestTop(Form* form, Citizen& citizen, std::function<void(bool)> callback) {
     ARDEL_DEFAULT_SERVED();
@@ -181,6 +186,10 @@ class PeopleScreenServices {
   static std::shared_ptr<PeopleScreenServices> Get() { return Service<PeopleScreenServices>::Get(); }
 
  protected:
+  // The record id of a topic's master record, -1 for none.
+  static int64_t MeetingId(const std::shared_ptr<TownMeeting>& meeting) {
+    return meeting && meeting->data_ ? meeting->data_->id_ : -1;
+  }
   static void Record(const char16_t* name, std::vector<int64_t> args, const String& text) {
     ScriptScreenServices::Get()->Push(ScreenRequest{String(name), std::move(args), text});
   }

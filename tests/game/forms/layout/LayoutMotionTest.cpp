@@ -118,6 +118,14 @@ constexpr Element kSwayRows[] = {
     {.uid = 8, .kind = KIND::SPRITE, .parent = 7, .pack = PACK::GAME, .sebId = 2, .frameStep = 3},
 };
 constexpr Layout kSway{.name = u"Sway", .elements = kSwayRows, .elementCount = CountOf(kSwayRows)};
+// A pattern drifting up a fifth of a pixel and left at every draw.
+constexpr Element kRisingPatternRows[] = {
+    {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 240},
+    {.uid = 9, .kind = KIND::PATTERN, .parent = 2, .dx = 0, .dy = 100, .width = 80, .height = 64, .pack = PACK::GAME,
+     .image = 0, .patternDrawSpeedX = -0.37f, .scale = 50, .patternDrawSpeedY = -0.2f},
+};
+constexpr Layout kRisingPattern{
+    .name = u"RisingPattern", .elements = kRisingPatternRows, .elementCount = CountOf(kRisingPatternRows)};
 
 class PatternScreen : public MotionScreen {
  public:
@@ -130,6 +138,10 @@ class DriftingPatternScreen : public MotionScreen {
 class SwayScreen : public MotionScreen {
  public:
   SwayScreen() : MotionScreen(kSway) {}
+};
+class RisingPatternScreen : public MotionScreen {
+ public:
+  RisingPatternScreen() : MotionScreen(kRisingPattern) {}
 };
 class ThinPatternScreen : public MotionScreen {
  public:
@@ -425,6 +437,25 @@ TEST_F(LayoutMotionTest, AOnePixelPatternIsStretchedOverItsBox) {
     EXPECT_TRUE(SameBox(row[0], 100, y, 40, 8)) << y;
   }
   EXPECT_EQ(boxes.size(), 3u);
+}
+
+TEST_F(LayoutMotionTest, ARisingPatternMovesUpAndLeftAtEveryDraw) {
+  auto s = Open<RisingPatternScreen>();
+  // The corner of the tile that covers the box's top-left corner.
+  auto corner = [](const std::vector<DrawnBox>& boxes) {
+    std::pair<float, float> c{1e9f, 1e9f};
+    for (const auto& b : boxes)
+      if (b.x <= 0.001f && b.y <= 100.001f && b.x > -32 && b.y > 100 - 32) c = {b.x, b.y};
+    return c;
+  };
+  const auto start = corner(DrawAt(*s, 0));
+  ASSERT_LT(start.first, 1e8f);
+  std::vector<DrawnBox> boxes;
+  for (int i = 0; i < 10; ++i) s->Update(), boxes = DrawAt(*s, 0);
+  const auto now = corner(boxes);
+  auto moved = [](float from, float to) { return std::fmod(from - to + 64.0f, 32.0f); };
+  EXPECT_NEAR(moved(start.first, now.first), 3.7f, 0.01f);
+  EXPECT_NEAR(moved(start.second, now.second), 2.0f, 0.01f);
 }
 
 }  // namespace layout_motion_test

@@ -1,0 +1,48 @@
+// The town meeting participants' layout: a window titled "参加者一覧" with
+// the four ability icons over their columns (a green box behind each the
+// topic needs), a list of one row per participant (face, aura, agree mark,
+// name, then the proposer's tag or per needed ability a mark or the value
+// that falls short), placeholder rows up to the needed count with the red
+// line and the blinking "開催" tag, and the hint balloon at the bottom.
+#pragma once
+
+#include "framework/base/Array.h"
+#include "framework/base/String.h"
+#include "game/forms/layout/LayoutScreen.h"
+
+namespace ardel::game {
+
+namespace layout {
+extern const Layout kSubFormTownMeetingCitizenList;
+}
+
+class SubFormTownMeetingCitizenList : public LayoutScreen {
+ public:
+  enum FIELD : int16_t {
+    CITIZEN_NAME_LIST, CITIZEN_HEAD_IMG_ID_LIST, IS_EXIST_LIST, IS_CITIZEN_ABSENCE_LIST, IS_CITIZEN_AGREE_LIST,
+    IS_CITIZEN_LEADER_LIST, VIEW_AURA_LIST, PARAM1_AGREE, PARAM2_AGREE, PARAM3_AGREE, PARAM4_AGREE, VIEW_PARAM1,
+    VIEW_PARAM2, VIEW_PARAM3, VIEW_PARAM4, PARAM1_VALUE, PARAM2_VALUE, PARAM3_VALUE, PARAM4_VALUE,
+    IS_BORDER_LINE_LIST, DEBUG_TEXT_LIST, IS_PARAM_ACTIVE_LIST, VIEW_DEBUG_TEXT, AGREE_NUM,
+  };
+  static constexpr int32_t LIST = 13;
+
+  SubFormTownMeetingCitizenList();
+
+  // By row.
+  Array<String> citizenNameList_;
+  Array<int32_t> citizenHeadImgIdList_;
+  Array<bool> isExistList_, isCitizenAbsenceList_, isCitizenAgreeList_, isCitizenLeaderList_, viewAuraList_;
+  Array<bool> citizenParamAgreeList_[4];
+  Array<bool> viewParamValueList_[4];
+  Array<int32_t> paramValueList_[4];
+  Array<int32_t> paramNumImgIdList_[4];
+  Array<bool> isBorderLineList_;
+  Array<String> debugTextList_;
+  // By ability.
+  Array<bool> isParamActiveList_;
+  int32_t needCitizenNum_ = 0;
+  int32_t agreeNum_ = 0;
+  bool viewDebugText_ = false;
+};
+
+}  // namespace ardel::game
