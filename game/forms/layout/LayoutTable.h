@@ -181,6 +181,9 @@ struct Element {
   // ---- hooks and lists ----
   int16_t hook = NONE;  // the id passed to OnDrawHook
   int16_t list = NONE;  // SCROLL_LIST: its index in the table's lists
+  // ---- texts, continued ----
+  bool comma = false;          // number fields of `args` with thousands separators ("1,234")
+  int16_t revealMillis = 1000;  // a timed text's uncovering time
 };
 
 // The element's values at a timeline frame; frames between two key frames

@@ -1,0 +1,27 @@
+// The report screens' makers by class name.
+#include "game/screens/reports/ReportScreens.h"
+
+#include "game/forms/SubForm.h"
+#include "game/data/Data.h"
+#include "game/screens/reports/SubFormHighScoreSub.h"
+#include "game/screens/reports/SubFormYearlyEventSub.h"
+#include "game/state/services/ScreenRegistry.h"
+
+namespace ardel::game {
+
+void RegisterReportScreens() {
+  // The year's evaluation (no arguments); the opener reads its total.
+  ScreenRegistry::Register(u"SubFormYearlyEventSub", [](const ScreenRequest&) -> ScreenRegistry::FormRef {
+    return SubForm::Create<SubFormYearlyEventSub>();
+  });
+  // The high score (mode, the earlier best, the total; the menu's -1s show
+  // the game's best); none without a tier table.
+  ScreenRegistry::Register(u"SubFormHighScoreSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    if (Data::GetInstance().yearlyScoreRankData().Empty()) return nullptr;
+    const auto arg = [&r](size_t i) { return i < r.args.size() ? r.args[i] : int64_t{-1}; };
+    const auto mode = arg(0) == 0 ? SubFormHighScoreSub::Mode::Event : SubFormHighScoreSub::Mode::Menu;
+    return SubForm::Create<SubFormHighScoreSub>(mode, arg(1), arg(2));
+  });
+}
+
+}  // namespace ardel::game
