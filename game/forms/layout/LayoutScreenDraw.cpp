@@ -690,7 +690,10 @@ void LayoutScreen::DrawTextLayout(Graphics& g, ElementState& e) {
     }
   }
   if (d.reveal != layout::REVEAL::IMMEDIATE) {
-    if (!layout->IsEnd()) isTouchEnableEx_ = false, shown = false;
+    if (!layout->IsEnd()) {
+      shown = false;
+      if (!d.inputWhileTyping || d.reveal != layout::REVEAL::TYPING) isTouchEnableEx_ = false;
+    }
     layout->Frame();
   }
   g.PushFont(d.fontSize);

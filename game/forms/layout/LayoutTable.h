@@ -184,6 +184,7 @@ struct Element {
   // ---- texts, continued ----
   bool comma = false;          // number fields of `args` with thousands separators ("1,234")
   int16_t revealMillis = 1000;  // a timed text's uncovering time
+  bool inputWhileTyping = false;  // a typing text leaves keys and taps on (the screen completes it)
 };
 
 // The element's values at a timeline frame; frames between two key frames

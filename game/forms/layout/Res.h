@@ -127,6 +127,8 @@ struct RESGAME_SEB {
     SATISFY_FRAME = 95, PRESENTBOX_CURSOR = 96, JOB_FRAME_0 = 110, SELECT_FRAME_2 = 113, MAX_ID = 201,
     // A character hopping (the high score's one dropping in from above).
     CHARA_HOP = 34,
+    // A character sitting downcast (the event message's sad mood).
+    CHARA_SAD = 59,
   };
 };
 

@@ -1,8 +1,11 @@
 // The report screens' makers by class name.
 #include "game/screens/reports/ReportScreens.h"
 
+#include <cstdint>
+
 #include "game/forms/SubForm.h"
 #include "game/data/Data.h"
+#include "game/screens/reports/SubFormEventMsgSub.h"
 #include "game/screens/reports/SubFormHighScoreSub.h"
 #include "game/screens/reports/SubFormYearlyEventSub.h"
 #include "game/state/services/ScreenRegistry.h"
@@ -21,6 +24,14 @@ void RegisterReportScreens() {
     const auto arg = [&r](size_t i) { return i < r.args.size() ? r.args[i] : int64_t{-1}; };
     const auto mode = arg(0) == 0 ? SubFormHighScoreSub::Mode::Event : SubFormHighScoreSub::Mode::Menu;
     return SubForm::Create<SubFormHighScoreSub>(mode, arg(1), arg(2));
+  });
+  // An event message (its record's id; the text holds the caller's
+  // arguments); none for an id outside the table.
+  ScreenRegistry::Register(u"SubFormEventMsgSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    if (r.args.empty() || r.args[0] < INT32_MIN || r.args[0] > INT32_MAX) return nullptr;
+    const auto id = static_cast<int32_t>(r.args[0]);
+    if (!Data::GetInstance().eventMsgData().Find(id)) return nullptr;
+    return SubForm::Create<SubFormEventMsgSub>(id, r.text);
   });
 }
 
