@@ -17,6 +17,7 @@
 #include "game/state/AppData.h"
 #include "game/state/Menu.h"
 #include "game/state/Records.h"
+#include "game/screens/reports/SubFormEventMsgSub.h"
 #include "game/screens/reports/SubFormHighScoreSub.h"
 #include "game/screens/reports/SubFormYearlyEventSub.h"
 #include "tests/program/PushedInput.h"
@@ -171,6 +172,43 @@ TEST_F(YearEndRoadTest, TheMenusHighScoreShowsTheLoadedBest) {
   EXPECT_EQ(menu.pts, kBest);
   EXPECT_EQ(menu.rankFrame, tier.sebFrame_);
   EXPECT_EQ(menu.charas, tier.charaNum_);
+}
+
+// An event script's message over the town: it shows in its mood, typed
+// out, and the player's tap closes it once it is whole.
+TEST_F(YearEndRoadTest, AnEventScriptsMessageShowsInItsMoodAndClosesOnATap) {
+  LayStore(GoldenStore());
+  int32_t title = -1, town = -1, closedAt = -1;
+  bool opened = false, whole = false;
+  int32_t figures = 0;
+  Player player;
+  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+    if (title < 0 && top != u"TitleForm") return;
+    ++title;
+    if (town < 0 && top == u"GameForm") town = 0;
+    ContinueAndOpenHighScore(player, title, town, 100000);
+    if (town < 0) {
+      if (title == 600) host.Quit();
+      return;
+    }
+    ++town;
+    if (town == 20) AppData::GetInstance().ExecuteScript(Array<int32_t>{13, 1}, 13, String(), false);
+    if (auto msg = Top<SubFormEventMsgSub>()) {
+      opened = true;
+      whole = msg->Elem(SubFormEventMsgSub::kMessage).textLayout->IsEnd();
+      figures = (msg->Elem(6).shownThisFrame ? 1 : 0) + (msg->Elem(7).shownThisFrame ? 1 : 0);
+    } else if (opened && closedAt < 0) {
+      closedAt = town;
+    }
+    player.Click(70, town, 320, 240);
+    if (town == 65) Keep(host, "event-msg.png");
+    if (town == 90) host.Quit();
+  });
+  ASSERT_TRUE(opened) << "the event script's message opened";
+  EXPECT_TRUE(whole);
+  EXPECT_EQ(figures, 2) << "the happy mood's two figures";
+  EXPECT_GT(closedAt, 70) << "the tap closed it";
+  EXPECT_LT(closedAt, 80);
 }
 
 }  // namespace year_end_road
