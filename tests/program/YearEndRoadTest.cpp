@@ -19,6 +19,7 @@
 #include "game/state/Records.h"
 #include "game/screens/reports/SubFormEventMsgSub.h"
 #include "game/screens/reports/SubFormHighScoreSub.h"
+#include "game/screens/reports/SubFormTownRevitalizationExecuteSub.h"
 #include "game/screens/reports/SubFormYearlyEventSub.h"
 #include "tests/program/PushedInput.h"
 
@@ -207,6 +208,38 @@ TEST_F(YearEndRoadTest, AnEventScriptsMessageShowsInItsMoodAndClosesOnATap) {
   ASSERT_TRUE(opened) << "the event script's message opened";
   EXPECT_TRUE(whole);
   EXPECT_EQ(figures, 2) << "the happy mood's two figures";
+  EXPECT_GT(closedAt, 70) << "the tap closed it";
+  EXPECT_LT(closedAt, 80);
+}
+
+// The event engine starts a revitalization project: its notice shows the
+// project and its start text; the player's tap closes it.
+TEST_F(YearEndRoadTest, AStartedProjectsNoticeClosesOnATap) {
+  LayStore(GoldenStore());
+  int32_t title = -1, town = -1, closedAt = -1;
+  bool opened = false;
+  Player player;
+  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+    if (title < 0 && top != u"TitleForm") return;
+    ++title;
+    if (town < 0 && top == u"GameForm") town = 0;
+    ContinueAndOpenHighScore(player, title, town, 100000);
+    if (town < 0) {
+      if (title == 600) host.Quit();
+      return;
+    }
+    ++town;
+    if (town == 20) AppData::GetInstance().ExecuteScript(Array<int32_t>{119, 0}, 119, String(), false);
+    if (Top<SubFormTownRevitalizationExecuteSub>()) {
+      opened = true;
+    } else if (opened && closedAt < 0) {
+      closedAt = town;
+    }
+    player.Click(70, town, 320, 240);
+    if (town == 60) Keep(host, "revitalization.png");
+    if (town == 90) host.Quit();
+  });
+  ASSERT_TRUE(opened) << "the started project's notice opened";
   EXPECT_GT(closedAt, 70) << "the tap closed it";
   EXPECT_LT(closedAt, 80);
 }

@@ -77,6 +77,8 @@ struct RESEVENT_IMG {
 struct RESEVENT_SEB {
   enum Id : int16_t {
     BG_RANKUP = 1, CONTEST_JUDGES_00 = 5, MAX_ID = 110,
+    // The flower campaign's picture on its start notice.
+    REVITAL_FLOWERS = 60,
   };
 };
 

@@ -7,7 +7,10 @@
 #include "game/data/Data.h"
 #include "game/screens/reports/SubFormEventMsgSub.h"
 #include "game/screens/reports/SubFormHighScoreSub.h"
+#include "game/screens/reports/SubFormTownRevitalizationExecuteSub.h"
 #include "game/screens/reports/SubFormYearlyEventSub.h"
+#include "game/state/AppData.h"
+#include "game/state/TownRevitalization.h"
 #include "game/state/services/ScreenRegistry.h"
 
 namespace ardel::game {
@@ -32,6 +35,15 @@ void RegisterReportScreens() {
     const auto id = static_cast<int32_t>(r.args[0]);
     if (!Data::GetInstance().eventMsgData().Find(id)) return nullptr;
     return SubForm::Create<SubFormEventMsgSub>(id, r.text);
+  });
+  // The start notice of the project with that record id; none without it.
+  ScreenRegistry::Register(u"SubFormTownRevitalizationExecuteSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    if (r.args.empty()) return nullptr;
+    for (const auto& t : AppData::GetInstance().townRevitalizationList_) {
+      if (t && t->data_ && t->data_->id_ == r.args[0])
+        return SubForm::Create<SubFormTownRevitalizationExecuteSub>(*t, nullptr);
+    }
+    return nullptr;
   });
 }
 
