@@ -18,6 +18,7 @@
 #include "game/state/Menu.h"
 #include "game/state/Records.h"
 #include "game/screens/reports/SubFormEventMsgSub.h"
+#include "game/screens/reports/SubFormFeverSub.h"
 #include "game/screens/reports/SubFormHighScoreSub.h"
 #include "game/screens/reports/SubFormTownRevitalizationExecuteSub.h"
 #include "game/screens/reports/SubFormYearlyEventSub.h"
@@ -242,6 +243,41 @@ TEST_F(YearEndRoadTest, AStartedProjectsNoticeClosesOnATap) {
   ASSERT_TRUE(opened) << "the started project's notice opened";
   EXPECT_GT(closedAt, 70) << "the tap closed it";
   EXPECT_LT(closedAt, 80);
+}
+
+// An event script starts a fever: the town announces it with the script's
+// start line, then the banner; the player's tap on the banner closes it.
+TEST_F(YearEndRoadTest, AStartedFeverIsAnnouncedAndClosesOnATap) {
+  LayStore(GoldenStore());
+  int32_t title = -1, town = -1, closedAt = -1;
+  bool opened = false;
+  std::string line;
+  Player player;
+  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+    if (title < 0 && top != u"TitleForm") return;
+    ++title;
+    if (town < 0 && top == u"GameForm") town = 0;
+    ContinueAndOpenHighScore(player, title, town, 100000);
+    if (town < 0) {
+      if (title == 600) host.Quit();
+      return;
+    }
+    ++town;
+    if (town == 20) AppData::GetInstance().ExecuteScript(Array<int32_t>{125}, 125, String(), false);
+    if (auto fever = Top<SubFormFeverSub>()) {
+      opened = true;
+      line = fever->startText_.ToUtf8();
+    } else if (opened && closedAt < 0) {
+      closedAt = town;
+    }
+    player.Click(140, town, 320, 240);
+    if (town == 40 || town == 120) Keep(host, "fever-" + std::to_string(town) + ".png");
+    if (town == 170) host.Quit();
+  });
+  ASSERT_TRUE(opened) << "the fever's notice opened";
+  EXPECT_EQ(line, "町の熱気が高まり・・・");
+  EXPECT_GT(closedAt, 140) << "the tap on the banner closed it";
+  EXPECT_LT(closedAt, 150);
 }
 
 }  // namespace year_end_road

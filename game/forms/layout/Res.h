@@ -221,6 +221,8 @@ struct RESWINDOW_IMG {
     NINE_SLICE_RIB00 = 72, NINE_SLICE_RIB01 = 73, NINE_SLICE_RIB02 = 74, MAX_ID = 94,
     // The high score's score panel.
     NINE_SLICE_13 = 24,
+    // The fever notice's plate.
+    NINE_SLICE_FEVER = 86,
   };
 };
 

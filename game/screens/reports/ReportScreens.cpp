@@ -6,6 +6,7 @@
 #include "game/forms/SubForm.h"
 #include "game/data/Data.h"
 #include "game/screens/reports/SubFormEventMsgSub.h"
+#include "game/screens/reports/SubFormFeverSub.h"
 #include "game/screens/reports/SubFormHighScoreSub.h"
 #include "game/screens/reports/SubFormTownRevitalizationExecuteSub.h"
 #include "game/screens/reports/SubFormYearlyEventSub.h"
@@ -35,6 +36,10 @@ void RegisterReportScreens() {
     const auto id = static_cast<int32_t>(r.args[0]);
     if (!Data::GetInstance().eventMsgData().Find(id)) return nullptr;
     return SubForm::Create<SubFormEventMsgSub>(id, r.text);
+  });
+  // The notice of a fever that has just started (the text: its start line).
+  ScreenRegistry::Register(u"SubFormFeverSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    return SubForm::Create<SubFormFeverSub>(r.text);
   });
   // The start notice of the project with that record id; none without it.
   ScreenRegistry::Register(u"SubFormTownRevitalizationExecuteSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
