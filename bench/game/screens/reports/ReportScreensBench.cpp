@@ -1,4 +1,6 @@
-// Steady frames of the report screens written as tables: the yearly report
+// Steady frames of the report screens written as tables (and of the event
+// message, the fever notice on its banner and the revitalization notice):
+// the yearly report
 // resting on its fix (six counted rows, the total bar, the best panel, the
 // balloon) and the high score resting on its last frame (the emblem, ten
 // characters, the balloon, the panel of both scores and the two emitters),
@@ -17,7 +19,10 @@
 #include "framework/graphics/pack/ResourcePack.h"
 #include "framework/graphics/seb/Seb.h"
 #include "game/forms/services/LayoutResourceServices.h"
+#include "game/screens/reports/SubFormEventMsg.h"
+#include "game/screens/reports/SubFormFever.h"
 #include "game/screens/reports/SubFormHighScore.h"
+#include "game/screens/reports/SubFormTownRevitalizationExecute.h"
 #include "game/screens/reports/SubFormYearlyEvent.h"
 #include "tests/framework/graphics/seb/SebBytes.h"
 
@@ -108,5 +113,36 @@ void BM_HighScoreFrame(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_HighScoreFrame);
+
+void BM_EventMessageFrame(benchmark::State& state) {
+  MeasureReport(state, [] {
+    auto s = SubForm::Create<SubFormEventMsg>();
+    s->msg_ = u"町が少し大きくなりました";
+    return s;
+  });
+}
+BENCHMARK(BM_EventMessageFrame);
+
+void BM_FeverNoticeFrame(benchmark::State& state) {
+  MeasureReport(state, [] {
+    auto s = SubForm::Create<SubFormFever>();
+    s->startText_ = u"町の熱気が高まり・・・";
+    // At rest on the stop of frame 2, the banner with its sparkles.
+    s->SetCurrentTimeLineFrame(2, false);
+    return s;
+  });
+}
+BENCHMARK(BM_FeverNoticeFrame);
+
+void BM_RevitalizationNoticeFrame(benchmark::State& state) {
+  MeasureReport(state, [] {
+    auto s = SubForm::Create<SubFormTownRevitalizationExecute>();
+    s->townRevitalizationName_ = u"花いっぱい運動";
+    s->townRevitalizationText_ = u"町を花でいっぱいにしよう";
+    s->townRevitalizationSebId_ = 60;
+    return s;
+  });
+}
+BENCHMARK(BM_RevitalizationNoticeFrame);
 
 }  // namespace
