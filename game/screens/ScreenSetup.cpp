@@ -9,6 +9,7 @@
 #include "game/screens/construction/ConstructionScreens.h"
 #include "game/screens/facilities/FacilityScreens.h"
 #include "game/screens/meetings/MeetingScreens.h"
+#include "game/screens/reports/ReportScreens.h"
 #include "game/screens/rewards/SubFormGet.h"
 #include "game/screens/visitors/SubFormUIInvite.h"
 #include "game/screens/weddings/WeddingScreens.h"
@@ -25,6 +26,7 @@ void SetUpGameScreens() {
   RegisterVisitorScreens();
   RegisterBuildingScreens();
   RegisterMeetingScreens();
+  RegisterReportScreens();
 }
 
 }  // namespace ardel::game

@@ -222,6 +222,7 @@ void LayoutScreen::BindAny(int16_t id, FIELD type, void* p) {
 }
 void LayoutScreen::Bind(int16_t id, String& field) { BindAny(id, FIELD::STRING, &field); }
 void LayoutScreen::Bind(int16_t id, int32_t& field) { BindAny(id, FIELD::INT, &field); }
+void LayoutScreen::Bind(int16_t id, int64_t& field) { BindAny(id, FIELD::LONG, &field); }
 void LayoutScreen::Bind(int16_t id, bool& field) { BindAny(id, FIELD::BOOL, &field); }
 void LayoutScreen::Bind(int16_t id, Array<String>& field) { BindAny(id, FIELD::STRINGS, &field); }
 void LayoutScreen::Bind(int16_t id, Array<int32_t>& field) { BindAny(id, FIELD::INTS, &field); }
@@ -266,6 +267,8 @@ int64_t LayoutScreen::ReadInt(const layout::Ref& r) const {
   switch (f->type) {
     case FIELD::INT:
       return *static_cast<const int32_t*>(f->p);
+    case FIELD::LONG:
+      return *static_cast<const int64_t*>(f->p);
     case FIELD::BOOL:
       return *static_cast<const bool*>(f->p) ? 1 : 0;
     case FIELD::INTS: {

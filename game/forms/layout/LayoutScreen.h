@@ -187,6 +187,7 @@ class LayoutScreen : public SubFormEx {
   // through Refs of that id.
   void Bind(int16_t id, String& field);
   void Bind(int16_t id, int32_t& field);
+  void Bind(int16_t id, int64_t& field);
   void Bind(int16_t id, bool& field);
   void Bind(int16_t id, Array<String>& field);
   void Bind(int16_t id, Array<int32_t>& field);
@@ -240,7 +241,7 @@ class LayoutScreen : public SubFormEx {
   virtual void InputJoystickForValueSet(int32_t uid) { (void)uid; }
 
  private:
-  enum class FIELD : uint8_t { NONE, STRING, INT, BOOL, STRINGS, INTS, BOOLS };
+  enum class FIELD : uint8_t { NONE, STRING, INT, BOOL, STRINGS, INTS, BOOLS, LONG };
   struct Field {
     FIELD type = FIELD::NONE;
     void* p = nullptr;

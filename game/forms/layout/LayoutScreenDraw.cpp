@@ -602,7 +602,8 @@ const String& LayoutScreen::ShownText(ElementState& e, TextCache& c) {
         joined += c.args[i].OrEmpty();
       } else {
         c.numbers[i] = ReadInt(d.args[i]);
-        joined += String::FromUtf8(std::to_string(c.numbers[i])).OrEmpty();
+        joined += d.comma ? MyFormBase::Comma(c.numbers[i]).OrEmpty()
+                          : String::FromUtf8(std::to_string(c.numbers[i])).OrEmpty();
       }
     }
     text = MyFormBase::LT(source, String(std::move(joined)));
@@ -693,7 +694,7 @@ void LayoutScreen::DrawTextLayout(Graphics& g, ElementState& e) {
     const int64_t now = surface::ScreenHostServices::Get()->NowMillis();
     if (e.labelStartTime == -1) e.labelStartTime = now;
     if (e.labelStartTime != -2) {
-      const double progress = static_cast<double>(now - e.labelStartTime) / 1000.0;
+      const double progress = static_cast<double>(now - e.labelStartTime) / std::max<double>(d.revealMillis, 1);
       if (progress < 1) {
         shown = false;
         isTouchEnableEx_ = false;
@@ -704,7 +705,10 @@ void LayoutScreen::DrawTextLayout(Graphics& g, ElementState& e) {
     }
   }
   if (d.reveal != layout::REVEAL::IMMEDIATE) {
-    if (!layout->IsEnd()) isTouchEnableEx_ = false, shown = false;
+    if (!layout->IsEnd()) {
+      shown = false;
+      if (!d.inputWhileTyping || d.reveal != layout::REVEAL::TYPING) isTouchEnableEx_ = false;
+    }
     layout->Frame();
   }
   g.PushFont(d.fontSize);

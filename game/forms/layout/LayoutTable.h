@@ -201,6 +201,10 @@ struct Element {
   bool keyTextColor = false;
   // A label drawn in the RGB of an int field (0xRRGGBB) instead of `color`.
   Ref colorRef{};
+  // ---- texts, continued ----
+  bool comma = false;          // number fields of `args` with thousands separators ("1,234")
+  int16_t revealMillis = 1000;  // a timed text's uncovering time
+  bool inputWhileTyping = false;  // a typing text leaves keys and taps on (the screen completes it)
 };
 
 // The element's values at a timeline frame; frames between two key frames

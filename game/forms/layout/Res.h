@@ -40,12 +40,15 @@ struct RESCHIPS_SEB {
 struct RESCOM_IMG {
   enum Id : int16_t {
     HEART_00 = 2, FES_FRAME = 9, NEWGAME_BG = 14, YAZIRUSI2 = 16, MAX_ID = 18,
+    YEARLY_ARROWS = 17,
   };
 };
 
 struct RESCOM_SEB {
   enum Id : int16_t {
     CURSOR_NO = 0, CURSOR = 1, HEART = 2, RANK = 4, YAZIRUSI = 5, MAP_ICON = 6, LEARNING3 = 8, MAX_ID = 9,
+    // The yearly report's comparison arrows and the yearly tiers' emblems.
+    YAZIRUSI_YEARLY = 3, YEARLY_RANK = 7,
   };
 };
 
@@ -75,6 +78,8 @@ struct RESEVENT_IMG {
 struct RESEVENT_SEB {
   enum Id : int16_t {
     BG_RANKUP = 1, CONTEST_JUDGES_00 = 5, KAIGI_WAKU = 6, MAX_ID = 110,
+    // The flower campaign's picture on its start notice.
+    REVITAL_FLOWERS = 60,
   };
 };
 
@@ -105,6 +110,8 @@ struct RESGAME_IMG {
     SYOUGOU_BAR0 = 158, PRESENTBOX_TAB = 159, ICON_WALKABLE_0 = 162, ICON_TOWN_HALF = 167, RESEARCH = 168,
     FINDING3 = 173, FINDING4 = 174, ICON_WORKER = 35, LV_LOCK = 38, RESEARCH_ON = 172, REBUILDING = 176,
     MAX_ID = 177,
+    // The high score's townsfolk.
+    CHARA_04 = 55, CHARA_05 = 56, CHARA_06 = 57, CHARA_07 = 58,
   };
 };
 
@@ -122,6 +129,10 @@ struct RESGAME_SEB {
     ARW_GUIDE = 68, ICON_TOWN = 70, MONEY_ANIME_2 = 72, ICON_CONTEST_MARK = 73, CONDITION_ANIME = 74,
     YAKUBA_FUKIDASHI00 = 75, CHARA_HISYO_AUSPICIOUS = 83, CHARA_HISYO_DATA2 = 87, KIRAKIRA = 88, LOCK = 94,
     SATISFY_FRAME = 95, PRESENTBOX_CURSOR = 96, CHARA_HISYO_PROCEED = 84, JOB_FRAME_0 = 110, SELECT_FRAME_2 = 113, MAX_ID = 201,
+    // A character hopping (the high score's one dropping in from above).
+    CHARA_HOP = 34,
+    // A character sitting downcast (the event message's sad mood).
+    CHARA_SAD = 59,
   };
 };
 
@@ -210,6 +221,10 @@ struct RESWINDOW_IMG {
     NINE_SLICE_10_A = 52, NINE_SLICE_14_A = 56, NINE_SLICE_17_A = 59, NINE_SLICE_18_A = 60, NINE_SLICE_20_A = 62,
     WINDOW_TV = 64, BUILDING_NUM_FRAME = 65, MAIL_WAINDOW_0 = 66, CURTAIN00 = 68, MISSION_FRAME_0 = 69, MISSION_FRAME_1 = 71,
     NINE_SLICE_RIB00 = 72, NINE_SLICE_RIB01 = 73, NINE_SLICE_RIB02 = 74, MAX_ID = 94,
+    // The high score's score panel.
+    NINE_SLICE_13 = 24,
+    // The fever notice's plate.
+    NINE_SLICE_FEVER = 86,
   };
 };
 

@@ -1,0 +1,148 @@
+// Steady frames of the report screens written as tables (and of the event
+// message, the fever notice on its banner and the revitalization notice):
+// the yearly report
+// resting on its fix (six counted rows, the total bar, the best panel, the
+// balloon) and the high score resting on its last frame (the emblem, ten
+// characters, the balloon, the panel of both scores and the two emitters),
+// each with blank pictures and a six-layer animation for every id of every
+// pack. Allocations per frame are counted (the goal is none; the speech
+// balloons of both screens, whose texts are longer than a short string,
+// still copy them while they measure and reveal them).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "bench/game/forms/SteadyFrame.h"
+#include "framework/base/Service.h"
+#include "framework/graphics/Image.h"
+#include "framework/graphics/Texture.h"
+#include "framework/graphics/pack/ResourcePack.h"
+#include "framework/graphics/seb/Seb.h"
+#include "game/forms/services/LayoutResourceServices.h"
+#include "game/screens/reports/SubFormEventMsg.h"
+#include "game/screens/reports/SubFormFever.h"
+#include "game/screens/reports/SubFormHighScore.h"
+#include "game/screens/reports/SubFormTownRevitalizationExecute.h"
+#include "game/screens/reports/SubFormYearlyEvent.h"
+#include "tests/framework/graphics/seb/SebBytes.h"
+
+namespace {
+
+using namespace ardel;
+using namespace ardel::game;
+
+class ReportBlankPack : public stage::ui::ResourcePack {
+ public:
+  ReportBlankPack() : ResourcePack(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr) {}
+};
+
+class ReportBlankPictures : public LayoutResourceServices {
+ public:
+  static constexpr int32_t kIds = 256, kFrames = 6;
+  ImageRef blank = std::make_shared<stage::ui::Image>(
+      std::make_shared<stage::ui::Texture2D>(32, 32, stage::ui::TextureFormat::ARGB32));
+  std::shared_ptr<ReportBlankPack> pack = std::make_shared<ReportBlankPack>();
+  ReportBlankPictures() {
+    using stage::ui::testing::Key;
+    std::vector<Key> layer;
+    for (int32_t f = 0; f < kFrames; ++f) layer.push_back(Key{.frame = f, .tex = 0, .w = 8, .h = 8});
+    auto seb = std::make_shared<stage::ui::Seb>(
+        stage::ui::testing::SebOf(kFrames, {layer, layer, layer, layer, layer, layer}));
+    seb->Images = pack.get();
+    pack->img.assign(kIds, blank);
+    pack->seb.assign(kIds, seb);
+  }
+  ImageRef GetImage(PACK p, int32_t id) override { return (void)p, (void)id, blank; }
+  PackRef GetPack(PACK p) override { return (void)p, pack; }
+  int32_t SpriteFrameCount(PACK p, int32_t sebId) override { return (void)p, (void)sebId, kFrames; }
+};
+
+template <class Make>
+void MeasureReport(benchmark::State& state, Make make) {
+  ScopedService<LayoutResourceServices> pictures{std::make_shared<ReportBlankPictures>()};
+  bench::SteadyFrames(state, make);
+}
+
+void BM_YearlyReportFrame(benchmark::State& state) {
+  MeasureReport(state, [] {
+    auto s = SubForm::Create<SubFormYearlyEvent>();
+    constexpr int32_t rows = 6;
+    s->year_ = 3;
+    s->nameList_ = Array<String>(rows);
+    s->resultList_ = Array<String>(rows);
+    s->ptsList_ = Array<int32_t>(rows);
+    s->arwFrame_ = Array<int32_t>(rows);
+    s->viewItemList_ = Array<bool>(rows);
+    s->viewArrowList_ = Array<bool>(rows);
+    s->positionList_ = Array<int32_t>(rows);
+    for (int32_t i = 0; i < rows; ++i) {
+      s->nameList_[i] = u"住民の収入";
+      s->resultList_[i] = u"12,345万";
+      s->ptsList_[i] = 1000 + i;
+      s->arwFrame_[i] = i % 3;
+      s->viewItemList_[i] = true;
+      s->viewArrowList_[i] = true;
+    }
+    s->currentTotal_ = 6015;
+    s->viewPrevBest_ = true;
+    s->prevBest_ = 9000;
+    s->prevBestWidth_ = 60;
+    s->isBestPts_ = true;
+    // At rest on the fix of frame 33.
+    s->SetCurrentTimeLineFrame(33, false);
+    return s;
+  });
+}
+BENCHMARK(BM_YearlyReportFrame);
+
+void BM_HighScoreFrame(benchmark::State& state) {
+  MeasureReport(state, [] {
+    auto s = SubForm::Create<SubFormHighScore>();
+    s->pts_ = 12345;
+    s->viewChara_ = Array<bool>(10);
+    for (int32_t i = 0; i < 10; ++i) s->viewChara_[i] = true;
+    s->rankFrame_ = 2;
+    s->viewBest_ = true;
+    s->viewHighestRank_ = true;
+    s->viewBothScore_ = true;
+    s->systemScore_ = 20000;
+    s->prevScore_ = 9000;
+    // At rest on the end of frame 48.
+    s->SetCurrentTimeLineFrame(48, false);
+    return s;
+  });
+}
+BENCHMARK(BM_HighScoreFrame);
+
+void BM_EventMessageFrame(benchmark::State& state) {
+  MeasureReport(state, [] {
+    auto s = SubForm::Create<SubFormEventMsg>();
+    s->msg_ = u"町が少し大きくなりました";
+    return s;
+  });
+}
+BENCHMARK(BM_EventMessageFrame);
+
+void BM_FeverNoticeFrame(benchmark::State& state) {
+  MeasureReport(state, [] {
+    auto s = SubForm::Create<SubFormFever>();
+    s->startText_ = u"町の熱気が高まり・・・";
+    // At rest on the stop of frame 2, the banner with its sparkles.
+    s->SetCurrentTimeLineFrame(2, false);
+    return s;
+  });
+}
+BENCHMARK(BM_FeverNoticeFrame);
+
+void BM_RevitalizationNoticeFrame(benchmark::State& state) {
+  MeasureReport(state, [] {
+    auto s = SubForm::Create<SubFormTownRevitalizationExecute>();
+    s->townRevitalizationName_ = u"花いっぱい運動";
+    s->townRevitalizationText_ = u"町を花でいっぱいにしよう";
+    s->townRevitalizationSebId_ = 60;
+    return s;
+  });
+}
+BENCHMARK(BM_RevitalizationNoticeFrame);
+
+}  // namespace

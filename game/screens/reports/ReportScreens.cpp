@@ -1,0 +1,55 @@
+// The report screens' makers by class name.
+#include "game/screens/reports/ReportScreens.h"
+
+#include <cstdint>
+
+#include "game/forms/SubForm.h"
+#include "game/data/Data.h"
+#include "game/screens/reports/SubFormEventMsgSub.h"
+#include "game/screens/reports/SubFormFeverSub.h"
+#include "game/screens/reports/SubFormHighScoreSub.h"
+#include "game/screens/reports/SubFormTownRevitalizationExecuteSub.h"
+#include "game/screens/reports/SubFormYearlyEventSub.h"
+#include "game/state/AppData.h"
+#include "game/state/TownRevitalization.h"
+#include "game/state/services/ScreenRegistry.h"
+
+namespace ardel::game {
+
+void RegisterReportScreens() {
+  // The year's evaluation (no arguments); the opener reads its total.
+  ScreenRegistry::Register(u"SubFormYearlyEventSub", [](const ScreenRequest&) -> ScreenRegistry::FormRef {
+    return SubForm::Create<SubFormYearlyEventSub>();
+  });
+  // The high score (mode, the earlier best, the total; the menu's -1s show
+  // the game's best); none without a tier table.
+  ScreenRegistry::Register(u"SubFormHighScoreSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    if (Data::GetInstance().yearlyScoreRankData().Empty()) return nullptr;
+    const auto arg = [&r](size_t i) { return i < r.args.size() ? r.args[i] : int64_t{-1}; };
+    const auto mode = arg(0) == 0 ? SubFormHighScoreSub::Mode::Event : SubFormHighScoreSub::Mode::Menu;
+    return SubForm::Create<SubFormHighScoreSub>(mode, arg(1), arg(2));
+  });
+  // An event message (its record's id; the text holds the caller's
+  // arguments); none for an id outside the table.
+  ScreenRegistry::Register(u"SubFormEventMsgSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    if (r.args.empty() || r.args[0] < INT32_MIN || r.args[0] > INT32_MAX) return nullptr;
+    const auto id = static_cast<int32_t>(r.args[0]);
+    if (!Data::GetInstance().eventMsgData().Find(id)) return nullptr;
+    return SubForm::Create<SubFormEventMsgSub>(id, r.text);
+  });
+  // The notice of a fever that has just started (the text: its start line).
+  ScreenRegistry::Register(u"SubFormFeverSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    return SubForm::Create<SubFormFeverSub>(r.text);
+  });
+  // The start notice of the project with that record id; none without it.
+  ScreenRegistry::Register(u"SubFormTownRevitalizationExecuteSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    if (r.args.empty()) return nullptr;
+    for (const auto& t : AppData::GetInstance().townRevitalizationList_) {
+      if (t && t->data_ && t->data_->id_ == r.args[0])
+        return SubForm::Create<SubFormTownRevitalizationExecuteSub>(*t, nullptr);
+    }
+    return nullptr;
+  });
+}
+
+}  // namespace ardel::game

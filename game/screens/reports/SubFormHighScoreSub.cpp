@@ -1,0 +1,141 @@
+// The high score's rules: the tier, the panels, the roll, the characters,
+// the end's sounds and the closing.
+#include "game/screens/reports/SubFormHighScoreSub.h"
+
+#include <algorithm>
+
+#include "framework/app/Canvas.h"
+#include "game/data/Data.h"
+#include "game/data/LibRandom.h"
+#include "game/data/OwnerTables.h"
+#include "game/forms/services/GameSoundServices.h"
+#include "game/forms/services/ScreenHostServices.h"
+#include "game/main/AppRes.h"
+#include "game/state/AppData.h"
+#include "game/state/HighScore.h"
+#include "game/state/services/TownServices.h"
+
+namespace ardel::game {
+
+namespace {
+
+void HighScoreSe(int32_t se) {
+  if (auto sound = GameSoundServices::Get()) sound->PlaySe(se, -1, 0);
+}
+
+const YearlyScoreRankData* HighScoreTier(int64_t score) {
+  if (Data::GetInstance().yearlyScoreRankData().Empty()) return nullptr;
+  return &YearlyScoreRankData::GetRankData(score);
+}
+
+}  // namespace
+
+SubFormHighScoreSub::SubFormHighScoreSub(Mode mode, int64_t prevScore, int64_t nextScore) : mode_(mode) {
+  AppData& app = AppData::GetInstance();
+  const auto& table = Data::GetInstance().yearlyScoreRankData();
+  if (!table.Empty()) highestRankData_ = table.TryAt(table.Length() - 1);
+  if (nextScore < 0) nextScore = app.save_.lngs[AppData::SAVEL_HIGH_SCORE];
+  score_ = nextScore;
+  rankData_ = HighScoreTier(score_);
+  if (rankData_) {
+    rankFrame_ = rankData_->sebFrame_;
+    charaNum_ = std::clamp(rankData_->charaNum_, 0, CHARA_MAX);
+  }
+  viewChara_ = Array<bool>(CHARA_MAX);
+  if (mode_ == Mode::Menu) GotoTimeLineFrame(end, false);
+  isBest_ = false;
+  if (prevScore > 0) {
+    prevScore_ = prevScore;
+    if (const YearlyScoreRankData* t = HighScoreTier(prevScore)) prevRankFrame_ = t->sebFrame_;
+  }
+  const int32_t mapId = TownServices::Get()->CurrentMapId();
+  const HighScore* record = nullptr;
+  for (const auto& h : app.highScoreList_) {
+    if (h && h->mapId_ == mapId) {
+      record = h.get();
+      break;
+    }
+  }
+  if (record) {
+    systemScore_ = record->value_;
+    if (const YearlyScoreRankData* t = HighScoreTier(systemScore_)) systemRankFrame_ = t->sebFrame_;
+  }
+  if (mode_ == Mode::Event && !app.isFinishEnding()) {
+    isBest_ = prevScore < score_;
+    if (prevScore > 0 && record) {
+      viewBothScore_ = true;
+    } else {
+      viewPrevScore_ = prevScore > 0;
+      viewSystemScore_ = record != nullptr;
+    }
+  } else {
+    viewSystemScore_ = record != nullptr;
+  }
+}
+
+bool SubFormHighScoreSub::Update() {
+  if (mode_ == Mode::Event) {
+    if (UpdateCount() == 1) {
+      AppRes::StopBgm();
+      HighScoreSe(SE_START);
+    }
+    if (GetCurrentFrameEvent() == count) {
+      const int64_t highest = highestRankData_ ? highestRankData_->pts_ : 0;
+      const int64_t range = std::min<int64_t>(std::max<int64_t>(score_ * 110 / 100, highest), INT32_MAX);
+      pts_ = range > 0 ? LibRandom::Random(static_cast<int32_t>(range)) : 0;
+    }
+  }
+  for (int32_t i = 0; i < charaNum_; ++i) viewChara_[i] = viewCharas_;
+  // The select key closes once the back label shows.
+  if (softId2_ == SOFT::MODORU && surface::ScreenHostServices::Get()->IsKeyPulse(stage::ui::Canvas::KEY_SELECT)) {
+    HighScoreSe(SE_CLOSE);
+    Pop(false);
+    return true;
+  }
+  SubFormHighScore::Update();
+  return true;
+}
+
+void SubFormHighScoreSub::OnTimeLineEventId(int32_t eventId) {
+  switch (eventId) {
+    case count_end:
+      pts_ = score_;
+      if (isBest_) viewBest_ = true;
+      break;
+    case rank_end:
+      HighScoreSe(SE_RANK);
+      break;
+    case chara:
+      viewCharas_ = true;
+      break;
+    case end: {
+      viewCharas_ = true;
+      pts_ = score_;
+      const bool highest = rankData_ && highestRankData_ && rankData_->id_ >= highestRankData_->id_;
+      viewNotHighestRank_ = !highest;
+      viewHighestRank_ = highest;
+      if (mode_ == Mode::Event) {
+        HighScoreSe(SE_END);
+        if (auto sound = GameSoundServices::Get()) {
+          sound->PlayJingle(JINGLE_END, 0, 20);
+          sound->UpdateGameBgm();
+        }
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  SubFormHighScore::OnTimeLineEventId(eventId);
+}
+
+// A tap anywhere presses soft key 2 once the back label shows: it closes.
+bool SubFormHighScoreSub::OnTouch(KeyID keyId) {
+  if (keyId == KeyID::SOFT2 && softId2_ == SOFT::MODORU) {
+    HighScoreSe(SE_CLOSE);
+    return true;
+  }
+  return SubFormHighScore::OnTouch(keyId);
+}
+
+}  // namespace ardel::game

@@ -1,0 +1,57 @@
+// The revitalization start notice's rules.
+#include "game/screens/reports/SubFormTownRevitalizationExecuteSub.h"
+
+#include <utility>
+
+#include "game/data/OwnerTables.h"
+#include "game/forms/services/GameSoundServices.h"
+#include "game/state/TownRevitalization.h"
+
+namespace ardel::game {
+
+SubFormTownRevitalizationExecuteSub::SubFormTownRevitalizationExecuteSub(const TownRevitalization& townRevitalization,
+                                                                         callback cb)
+    : callback_(std::move(cb)) {
+  if (const auto& d = townRevitalization.data_) {
+    townRevitalizationName_ = d->name_;
+    townRevitalizationText_ = d->startText_;
+    townRevitalizationSebId_ = d->sebId_;
+  }
+}
+
+bool SubFormTownRevitalizationExecuteSub::Init() {
+  const bool result = SubFormTownRevitalizationExecute::Init();
+  IsCloseBySoftKeyModoru = false;
+  return result;
+}
+
+bool SubFormTownRevitalizationExecuteSub::Update() {
+  if (UpdateCount() == 1) {
+    if (auto sound = GameSoundServices::Get()) sound->PlayJingle(JINGLE_REVITAL_START, 0, 20);
+  }
+  SubFormTownRevitalizationExecute::Update();
+  return true;
+}
+
+bool SubFormTownRevitalizationExecuteSub::OnTouch(KeyID keyId) {
+  if (keyId == KeyID::SOFT2 && softId2_ == SOFT::MODORU && !closing_) {
+    auto& layout = Elem(kStartText).textLayout;
+    if (!layout || layout->IsEnd()) {
+      closing_ = true;
+      if (callback_) callback_();
+      if (auto sound = GameSoundServices::Get()) sound->PlaySe(SE_CLOSE, -1, 0);
+      Pop(false);
+    } else {
+      layout->Flush();
+    }
+  }
+  SubFormTownRevitalizationExecute::OnTouch(keyId);
+  return false;
+}
+
+void SubFormTownRevitalizationExecuteSub::OnFinish() {
+  if (auto sound = GameSoundServices::Get()) sound->StopJingle();
+  SubFormTownRevitalizationExecute::OnFinish();
+}
+
+}  // namespace ardel::game

@@ -1,0 +1,283 @@
+// The end of a year as a player meets it: a continued town kept in the last
+// hour of its last season plays on into the new year; the yearly report
+// plays, counts the year's figures up and closes on a fresh tap; the high
+// score places the total in its tier; and the main menu's high score
+// (システム, ハイスコア) shows the same total and tier afterwards. A second run
+// continues a saved game holding a best and finds it on the menu's high
+// score after the load. Player input is SDL events pushed into the host's
+// queue.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "game/data/Data.h"
+#include "game/data/Define.h"
+#include "game/state/AppData.h"
+#include "game/state/Menu.h"
+#include "game/state/Records.h"
+#include "game/screens/reports/SubFormEventMsgSub.h"
+#include "game/screens/reports/SubFormFeverSub.h"
+#include "game/screens/reports/SubFormHighScoreSub.h"
+#include "game/screens/reports/SubFormTownRevitalizationExecuteSub.h"
+#include "game/screens/reports/SubFormYearlyEventSub.h"
+#include "tests/program/PushedInput.h"
+
+using namespace ardel::testing::replay;
+using namespace ardel::testing::pushed;
+
+namespace year_end_road {
+
+using YearEndRoadTest = PushedInputTest;
+
+void Keep(platform::SdlHost& host, const std::string& name) {
+  if (const char* keep = std::getenv("ARDEL_KEEP_CAPTURE")) {
+    platform::StbImageCodec().WritePng(host.Device()->ReadScreen(), String::FromUtf8(std::string(keep) + "/" + name));
+  }
+}
+
+template <class T>
+std::shared_ptr<T> Top() {
+  return std::dynamic_pointer_cast<T>(FormManager::GetInstance()->GetTopForm());
+}
+
+// What the high score showed on its last frame.
+struct Shown {
+  bool seen = false;
+  int64_t pts = -1;
+  int32_t rankFrame = -1, charas = 0;
+  bool best = false;
+};
+Shown ShownBy(const SubFormHighScoreSub& s) {
+  Shown out{true, s.pts_, s.rankFrame_, 0, s.viewBest_};
+  for (int32_t i = 0; i < SubFormHighScoreSub::CHARA_MAX; ++i) out.charas += s.viewChara_[i] ? 1 : 0;
+  return out;
+}
+
+// The continue taps from the title, then the main menu's high score from
+// frame `menuAt` of the town: メニュー, システム, ハイスコア.
+void ContinueAndOpenHighScore(Player& player, int32_t title, int32_t town, int32_t menuAt) {
+  player.Click(30, title, 320, 340);
+  player.Click(100, title, 313, 198);
+  player.Click(180, title, 320, 172);
+  if (town < 0) return;
+  player.Click(menuAt, town, 605, 452);
+  player.Click(menuAt + 40, town, 70, 205);
+  player.Click(menuAt + 80, town, 250, 310);
+}
+
+TEST_F(YearEndRoadTest, TheYearsReportAndHighScorePlayAtItsEndAndTheMenuShowsTheBest) {
+  stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
+  save.ints[AppData::SAVEI_MONTH] = Define::TIME_MONTH_MAX - 1;
+  save.ints[AppData::SAVEI_HOLIDAY] = AppData::HOLIDAY::WEEKEND;
+  save.ints[AppData::SAVEI_HOUR] = AppData::GetHourMax();
+  save.ints[AppData::SAVEI_TIME] = Define::TIME_FRAME - 10;
+  const int32_t year = save.ints[AppData::SAVEI_YEAR];
+  LayStore(GoldenStore(save.ToByteArray()));
+  int32_t title = -1, town = -1, reportAt = -1, reportClosed = -1, highScoreAt = -1;
+  int64_t total = -1, shownTotal = -1, savedBest = -1;
+  int32_t reportYear = -1, barFill = 0;
+  Shown event, menu;
+  bool menuMode = false;
+  Player player;
+  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+    if (title < 0 && top != u"TitleForm") return;
+    ++title;
+    if (town < 0 && top == u"GameForm") town = 0;
+    ContinueAndOpenHighScore(player, title, town, 760);
+    if (town < 0) {
+      if (title == 600) host.Quit();
+      return;
+    }
+    ++town;
+    if (auto report = Top<SubFormYearlyEventSub>()) {
+      if (reportAt < 0) reportAt = town, total = report->totalPts_, reportYear = report->year_;
+      if (report->isFixed_) {
+        shownTotal = report->currentTotal_;
+        // The total bar's light body, right of "合計", where the layout puts it.
+        const auto& bar = report->Elem(18);
+        const auto shot = host.Device()->ReadScreen();
+        const int64_t i = shot.Offset((bar.x + 60) * 2, (bar.y + 13) * 2);
+        const auto c = [&](int k) { return static_cast<int32_t>(static_cast<uint8_t>(shot.data[i + k])); };
+        barFill = c(0) > 230 && c(1) > 230 && c(2) > 200 ? 1 : 0;
+      }
+    } else if (reportAt >= 0 && reportClosed < 0) {
+      reportClosed = town;
+    }
+    if (auto high = Top<SubFormHighScoreSub>()) {
+      if (high->mode_ == SubFormHighScoreSub::Mode::Event) {
+        if (highScoreAt < 0) highScoreAt = town;
+        event = ShownBy(*high);
+        savedBest = AppData::GetInstance().save_.lngs[AppData::SAVEL_HIGH_SCORE];
+      } else {
+        menuMode = true;
+        menu = ShownBy(*high);
+      }
+    }
+    // Taps beside the report's list: held, they speed the count up; after
+    // the fix a fresh one closes the report; then the high score's end.
+    for (int32_t at = 480; at <= 720; at += 40) player.Click(at, town, 40, 240);
+    if (town % 40 == 0) Keep(host, "year-" + std::to_string(town) + ".png");
+    if (town == 900) host.Quit();
+  });
+  ASSERT_GE(town, 0) << "the continued town opened";
+  ASSERT_GE(reportAt, 0) << "the yearly report opened at the year's end";
+  EXPECT_EQ(reportYear, year) << "the title names the year that ended";
+  EXPECT_GT(total, 0);
+  EXPECT_EQ(total, YearlyScore::GetTotalPts()) << "the report counts the year's own figures";
+  EXPECT_EQ(shownTotal, total) << "the count-up ends on the year's total";
+  EXPECT_EQ(barFill, 1) << "the total bar is drawn at its place";
+  ASSERT_GT(reportClosed, reportAt) << "a fresh tap after the fix closed the report";
+  ASSERT_TRUE(event.seen) << "the high score followed the report";
+  EXPECT_EQ(event.pts, total);
+  EXPECT_EQ(savedBest, total) << "the year's total became the game's best";
+  const auto& tier = YearlyScoreRankData::GetRankData(total);
+  EXPECT_EQ(event.rankFrame, tier.sebFrame_);
+  EXPECT_EQ(event.charas, tier.charaNum_);
+  EXPECT_TRUE(event.best) << "a first year's positive total is a new best";
+  EXPECT_TRUE(Menu::IsUnlock(Menu::FLAG::HIGH_SCORE));
+  ASSERT_TRUE(menuMode) << "the main menu opened the high score";
+  EXPECT_EQ(menu.pts, total) << "the menu shows the game's best";
+  EXPECT_EQ(menu.rankFrame, tier.sebFrame_);
+  EXPECT_EQ(menu.charas, tier.charaNum_);
+  EXPECT_FALSE(menu.best);
+}
+
+// A saved best survives the save and the load: the continued game's menu
+// shows it in its tier.
+TEST_F(YearEndRoadTest, TheMenusHighScoreShowsTheLoadedBest) {
+  stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
+  constexpr int64_t kBest = 1234;
+  save.lngs[AppData::SAVEL_HIGH_SCORE] = kBest;
+  save.ints[AppData::SAVEI_MENU_UNLOCK_FLAG] |= 1 << Menu::FLAG::HIGH_SCORE;
+  LayStore(GoldenStore(save.ToByteArray()));
+  int32_t title = -1, town = -1;
+  Shown menu;
+  Player player;
+  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+    if (title < 0 && top != u"TitleForm") return;
+    ++title;
+    if (town < 0 && top == u"GameForm") town = 0;
+    ContinueAndOpenHighScore(player, title, town, 40);
+    if (town < 0) {
+      if (title == 600) host.Quit();
+      return;
+    }
+    ++town;
+    if (auto high = Top<SubFormHighScoreSub>()) menu = ShownBy(*high);
+    if (town == 170) Keep(host, "menu-high-score.png");
+    if (town == 180) host.Quit();
+  });
+  ASSERT_TRUE(menu.seen) << "the main menu opened the high score";
+  const auto& tier = YearlyScoreRankData::GetRankData(kBest);
+  EXPECT_EQ(menu.pts, kBest);
+  EXPECT_EQ(menu.rankFrame, tier.sebFrame_);
+  EXPECT_EQ(menu.charas, tier.charaNum_);
+}
+
+// An event script's message over the town: it shows in its mood, typed
+// out, and the player's tap closes it once it is whole.
+TEST_F(YearEndRoadTest, AnEventScriptsMessageShowsInItsMoodAndClosesOnATap) {
+  LayStore(GoldenStore());
+  int32_t title = -1, town = -1, closedAt = -1;
+  bool opened = false, whole = false;
+  int32_t figures = 0;
+  Player player;
+  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+    if (title < 0 && top != u"TitleForm") return;
+    ++title;
+    if (town < 0 && top == u"GameForm") town = 0;
+    ContinueAndOpenHighScore(player, title, town, 100000);
+    if (town < 0) {
+      if (title == 600) host.Quit();
+      return;
+    }
+    ++town;
+    if (town == 20) AppData::GetInstance().ExecuteScript(Array<int32_t>{13, 1}, 13, String(), false);
+    if (auto msg = Top<SubFormEventMsgSub>()) {
+      opened = true;
+      whole = msg->Elem(SubFormEventMsgSub::kMessage).textLayout->IsEnd();
+      figures = (msg->Elem(6).shownThisFrame ? 1 : 0) + (msg->Elem(7).shownThisFrame ? 1 : 0);
+    } else if (opened && closedAt < 0) {
+      closedAt = town;
+    }
+    player.Click(70, town, 320, 240);
+    if (town == 65) Keep(host, "event-msg.png");
+    if (town == 90) host.Quit();
+  });
+  ASSERT_TRUE(opened) << "the event script's message opened";
+  EXPECT_TRUE(whole);
+  EXPECT_EQ(figures, 2) << "the happy mood's two figures";
+  EXPECT_GT(closedAt, 70) << "the tap closed it";
+  EXPECT_LT(closedAt, 80);
+}
+
+// The event engine starts a revitalization project: its notice shows the
+// project and its start text; the player's tap closes it.
+TEST_F(YearEndRoadTest, AStartedProjectsNoticeClosesOnATap) {
+  LayStore(GoldenStore());
+  int32_t title = -1, town = -1, closedAt = -1;
+  bool opened = false;
+  Player player;
+  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+    if (title < 0 && top != u"TitleForm") return;
+    ++title;
+    if (town < 0 && top == u"GameForm") town = 0;
+    ContinueAndOpenHighScore(player, title, town, 100000);
+    if (town < 0) {
+      if (title == 600) host.Quit();
+      return;
+    }
+    ++town;
+    if (town == 20) AppData::GetInstance().ExecuteScript(Array<int32_t>{119, 0}, 119, String(), false);
+    if (Top<SubFormTownRevitalizationExecuteSub>()) {
+      opened = true;
+    } else if (opened && closedAt < 0) {
+      closedAt = town;
+    }
+    player.Click(70, town, 320, 240);
+    if (town == 60) Keep(host, "revitalization.png");
+    if (town == 90) host.Quit();
+  });
+  ASSERT_TRUE(opened) << "the started project's notice opened";
+  EXPECT_GT(closedAt, 70) << "the tap closed it";
+  EXPECT_LT(closedAt, 80);
+}
+
+// An event script starts a fever: the town announces it with the script's
+// start line, then the banner; the player's tap on the banner closes it.
+TEST_F(YearEndRoadTest, AStartedFeverIsAnnouncedAndClosesOnATap) {
+  LayStore(GoldenStore());
+  int32_t title = -1, town = -1, closedAt = -1;
+  bool opened = false;
+  std::string line;
+  Player player;
+  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+    if (title < 0 && top != u"TitleForm") return;
+    ++title;
+    if (town < 0 && top == u"GameForm") town = 0;
+    ContinueAndOpenHighScore(player, title, town, 100000);
+    if (town < 0) {
+      if (title == 600) host.Quit();
+      return;
+    }
+    ++town;
+    if (town == 20) AppData::GetInstance().ExecuteScript(Array<int32_t>{125}, 125, String(), false);
+    if (auto fever = Top<SubFormFeverSub>()) {
+      opened = true;
+      line = fever->startText_.ToUtf8();
+    } else if (opened && closedAt < 0) {
+      closedAt = town;
+    }
+    player.Click(140, town, 320, 240);
+    if (town == 40 || town == 120) Keep(host, "fever-" + std::to_string(town) + ".png");
+    if (town == 170) host.Quit();
+  });
+  ASSERT_TRUE(opened) << "the fever's notice opened";
+  EXPECT_EQ(line, "町の熱気が高まり・・・");
+  EXPECT_GT(closedAt, 140) << "the tap on the banner closed it";
+  EXPECT_LT(closedAt, 150);
+}
+
+}  // namespace year_end_road
