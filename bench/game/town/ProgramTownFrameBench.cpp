@@ -38,6 +38,7 @@
 #include "framework/io/serial/Property.h"
 #include "framework/io/storage/DataFolder.h"
 #include "framework/io/storage/RecordStore.h"
+#include "game/forms/common/SubFormDialog.h"
 #include "game/main/AppSetup.h"
 #include "game/main/FormManager.h"
 #include "game/main/Main.h"
