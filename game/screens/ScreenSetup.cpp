@@ -7,6 +7,7 @@
 #include "game/hud/SubFormTalk.h"
 #include "game/screens/construction/ConstructionScreens.h"
 #include "game/screens/rewards/SubFormGet.h"
+#include "game/screens/standing/StandingScreens.h"
 
 namespace ardel::game {
 
@@ -15,6 +16,7 @@ void SetUpGameScreens() {
   InstallTownHud();
   RegisterHudScreens();
   RegisterConstructionScreens();
+  RegisterStandingScreens();
 }
 
 }  // namespace ardel::game

@@ -1,0 +1,17 @@
+// The town standing screens' makers by class name.
+#include "game/screens/standing/StandingScreens.h"
+
+#include "game/forms/SubForm.h"
+#include "game/screens/standing/SubFormTownInfo.h"
+#include "game/state/services/ScreenRegistry.h"
+
+namespace ardel::game {
+
+void RegisterStandingScreens() {
+  // The town information of the main menu.
+  ScreenRegistry::Register(u"SubFormTownInfoSub", [](const ScreenRequest&) -> ScreenRegistry::FormRef {
+    return SubForm::Create<SubFormTownInfoSub>();
+  });
+}
+
+}  // namespace ardel::game

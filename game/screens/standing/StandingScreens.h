@@ -1,0 +1,11 @@
+// The town standing screens that the game opens by class name.
+#pragma once
+
+namespace ardel::game {
+
+// Registers with the screens opened by name the town information
+// ("SubFormTownInfoSub") and installs the town-rank-up banner's maker over
+// the town HUD services in force; the game calls it once at start-up.
+void RegisterStandingScreens();
+
+}  // namespace ardel::game
