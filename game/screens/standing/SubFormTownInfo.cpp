@@ -30,7 +30,7 @@ namespace ardel::game {
 namespace {
 
 constexpr int32_t kListMaxNum = 10;
-constexpr int32_t kPriceVisibleRows = 3, kInfoVisibleRows = 6;
+constexpr int32_t kPriceVisibleRows = 3;
 constexpr int32_t kBgmTownInfo = 13, kSeOpen = 8;
 constexpr float kBarFull = 80.0f;
 constexpr int32_t kLandPrice = 0;
@@ -83,6 +83,19 @@ bool SubFormTownInfo::Init() {
   return result;
 }
 
+// Left and right turn the pages round (the lists have one column).
+bool SubFormTownInfo::OnClick(KeyID keyId) {
+  if (keyId == KeyID::LEFT) {
+    MinusPage();
+    return false;
+  }
+  if (keyId == KeyID::RIGHT) {
+    PlusPage();
+    return false;
+  }
+  return LayoutScreen::OnClick(keyId);
+}
+
 // The title carries the page, counted from 1, and the page count.
 void SubFormTownInfo::UpdatePage() {
   String title = LT(u"タウン情報");
@@ -92,9 +105,8 @@ void SubFormTownInfo::UpdatePage() {
 }
 
 void SubFormTownInfo::OnCreateScrollList(ScrollList& list, int32_t index) {
-  const Array<String>& rows = index == 0 ? rankingBaseNameList_ : infoNameList_;
-  const int32_t visible = index == 0 ? kPriceVisibleRows : kInfoVisibleRows;
-  list.SetEnableScrollBar(!rows.IsNull() && rows.Length() > visible);
+  (void)index;
+  list.SetEnableScrollBar(!rankingBaseNameList_.IsNull() && rankingBaseNameList_.Length() > kPriceVisibleRows);
 }
 
 void SubFormTownInfo::OnDrawData(Graphics& g, ElementState& e) {

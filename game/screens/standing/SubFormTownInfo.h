@@ -36,6 +36,8 @@ class SubFormTownInfo : public LayoutScreen {
   SubFormTownInfo();
   bool Init() override;
   void UpdatePage() override;
+  bool OnClick(KeyID keyId) override;
+  using LayoutScreen::OnClick;
 
   String title_;
   String townName_ = MyFormBase::LT(u"0");

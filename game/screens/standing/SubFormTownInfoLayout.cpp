@@ -11,12 +11,15 @@ namespace ardel::game::layout {
 namespace town_info {
 using F = SubFormTownInfo::FIELD;
 constexpr int32_t Rgb(uint32_t rgb, uint32_t alpha = 0xFF) { return static_cast<int32_t>((alpha << 24) | rgb); }
-constexpr int16_t kInfoRow = 1000, kPriceRow = 1001;
+constexpr int16_t kPriceRow = 1001;
 // Window pictures: the page panel, the row plate, the button and its pressed look, the chart's panel.
 constexpr int16_t kPanel = 30, kPlate = 63, kButton = 16, kButtonPressed = 49, kChartPanel = 56;
 // Game sprites: the standing figure, the town-rank icon, the trophies, the guide.
 constexpr int16_t kFigure = 45, kRankIcon = 28, kTrophy = 36, kGuide = 76;
+// Human sprites: a head (its own picture the adult man's) and the baby;
+// the heads of the other rows by their pictures.
 constexpr int16_t kHead = 39, kBaby = 42;
+constexpr int16_t kManAged = 26, kManChild = 20, kWomanAged = 46, kWomanAdult = 43, kWomanChild = 40;
 constexpr int32_t kBlack = Rgb(0x000000), kBlueName = Rgb(0x0970BE), kRankBlue = Rgb(0x0070BE);
 constexpr int32_t kMen = Rgb(0x00B0F0), kWomen = Rgb(0xEF929A);
 
@@ -42,11 +45,13 @@ constexpr Element WomenNum(int16_t uid, int16_t bar, int8_t slot) {
   return Num(uid, bar, 4, 4, 17, 4, F::GENERATION_NUMS, slot);
 }
 constexpr Element TrophyNum(int16_t uid, int16_t trophy, int8_t t) {
-  return Num(uid, trophy, 11, 3, 17, 5, F::TROPHY_NUMS, t);
+  return Num(uid, trophy, 11, 2, 17, 5, F::TROPHY_NUMS, t);
 }
 constexpr Element Trophy(int16_t uid, int16_t x) {
   Element e{};
-  e.uid = uid, e.kind = KIND::SPRITE, e.parent = 174, e.dx = x, e.dy = 139, e.width = 25, e.height = 25;
+  // A 25 x 25 box from (x, 139): the sprite stands on its centre.
+  e.uid = uid, e.kind = KIND::SPRITE, e.parent = 174, e.dx = static_cast<int16_t>(x + 12), e.dy = 151;
+  e.width = 25, e.height = 25;
   e.pack = PACK::GAME, e.sebId = kTrophy;
   return e;
 }
@@ -54,6 +59,36 @@ constexpr Element Figure(int16_t uid, int16_t parent, int16_t x, int16_t y, int1
   Element e{};
   e.uid = uid, e.kind = KIND::SPRITE, e.parent = parent, e.dx = x, e.dy = y, e.width = 36, e.height = 36;
   e.pack = PACK::HUMAN, e.image = image, e.sebId = seb, e.flipMode = static_cast<int8_t>(mirror ? 1 : 0);
+  return e;
+}
+
+// Information row r: its plate (uid 600 + 10 r) and, on it, its name, its
+// value and its "MAX" badge.
+constexpr int16_t Plate(int8_t r) { return static_cast<int16_t>(600 + 10 * r); }
+constexpr Element InfoRow(int8_t r, int) {
+  Element e{};
+  e.uid = Plate(r), e.kind = KIND::NINE_SLICE, e.parent = 93, e.dx = 7, e.dy = static_cast<int16_t>(55 + 22 * r);
+  e.width = 212, e.height = 20, e.pack = PACK::WINDOW, e.image = kPlate, e.chips = 6;
+  return e;
+}
+constexpr Element InfoName(int8_t r) {
+  Element e{};
+  e.uid = static_cast<int16_t>(Plate(r) + 1), e.kind = KIND::TEXT, e.parent = Plate(r), e.dx = 5, e.width = 200;
+  e.height = 20, e.text = u"<0>", e.args[0] = {F::INFO_NAMES, r}, e.fontSize = 10, e.anchor = 33;
+  e.color = kBlueName, e.inBox = true;
+  return e;
+}
+constexpr Element InfoValue(int8_t r) {
+  Element e{};
+  e.uid = static_cast<int16_t>(Plate(r) + 2), e.kind = KIND::TEXT, e.parent = Plate(r), e.dx = -4, e.width = 212;
+  e.height = 20, e.text = u"<0>", e.args[0] = {F::INFO_VALUES, r}, e.fontSize = 10, e.anchor = 36, e.inBox = true;
+  return e;
+}
+constexpr Element InfoMax(int8_t r) {
+  Element e{};
+  e.uid = static_cast<int16_t>(Plate(r) + 4), e.kind = KIND::TEXT, e.parent = Plate(r), e.dx = 4, e.dy = 4;
+  e.width = 11, e.height = 8, e.show = {F::IS_MAX_LIST, r}, e.text = u"MAX", e.fontSize = 8, e.anchor = 34;
+  e.color = Rgb(0xFFFF00), e.bold = true, e.outline = Rgb(0xFF0000);
   return e;
 }
 
@@ -79,17 +114,13 @@ constexpr Element kRows[] = {
      .height = 16, .text = u"<0>", .args = {{F::TOWN_RANK_NAME}}, .fontSize = 10, .anchor = 36},
     {.uid = 16, .kind = KIND::SPRITE, .parent = 74, .dx = 204, .dy = 11, .width = 20, .height = 20,
      .pack = PACK::GAME, .sebId = kRankIcon, .frameRef = {F::TOWN_RANK}},
-    {.uid = 168, .kind = KIND::SCROLL_LIST, .parent = 93, .dx = 2, .dy = 53, .width = 221, .height = 132, .list = 1},
-    {.uid = kInfoRow, .kind = KIND::ROW, .parent = 168},
-    {.uid = 169, .kind = KIND::NINE_SLICE, .parent = kInfoRow, .dx = 5, .dy = 2, .width = 212, .height = 20,
-     .rows = ROWS::DATA, .pack = PACK::WINDOW, .image = kPlate, .chips = 6},
-    {.uid = 170, .kind = KIND::TEXT, .parent = 169, .dx = 5, .width = 200, .height = 20, .text = u"<0>",
-     .args = {{F::INFO_NAMES}}, .fontSize = 10, .anchor = 33, .color = kBlueName, .inBox = true},
-    {.uid = 171, .kind = KIND::TEXT, .parent = 169, .dx = -4, .width = 212, .height = 20, .text = u"<0>",
-     .args = {{F::INFO_VALUES}}, .fontSize = 10, .anchor = 36, .inBox = true},
-    {.uid = 173, .kind = KIND::TEXT, .parent = 169, .dx = 4, .dy = 4, .width = 11, .height = 8,
-     .show = {F::IS_MAX_LIST}, .text = u"MAX", .fontSize = 8, .anchor = 34, .color = Rgb(0xFFFF00), .bold = true,
-     .outline = Rgb(0xFF0000)},
+    // The six information rows, 22 apart from 53 down (none takes the focus).
+    InfoRow(0, 0), InfoName(0), InfoValue(0), InfoMax(0),
+    InfoRow(1, 0), InfoName(1), InfoValue(1), InfoMax(1),
+    InfoRow(2, 0), InfoName(2), InfoValue(2), InfoMax(2),
+    InfoRow(3, 0), InfoName(3), InfoValue(3), InfoMax(3),
+    InfoRow(4, 0), InfoName(4), InfoValue(4), InfoMax(4),
+    InfoRow(5, 0), InfoName(5), InfoValue(5), InfoMax(5),
     // ---- page landPrice ----
     {.uid = 95, .kind = KIND::GROUP, .parent = 73, .width = 227, .height = 191, .visible = false},
     {.uid = 97, .kind = KIND::TEXT_LAYOUT, .parent = 95, .place = PLACE::TOP_CENTRE, .dy = 7, .width = 153,
@@ -136,13 +167,13 @@ constexpr Element kRows[] = {
     {.uid = 178, .kind = KIND::BOX, .parent = 174, .dx = 108, .dy = 24, .width = 1, .height = 115, .boxFill = kBlack},
     {.uid = 183, .kind = KIND::TEXT, .parent = 174, .dx = 65, .dy = 11, .text = u"男性", .fontSize = 10, .anchor = 34},
     {.uid = 184, .kind = KIND::TEXT, .parent = 174, .dx = 149, .dy = 11, .text = u"女性", .fontSize = 10, .anchor = 34},
-    Figure(179, 174, 13, 35, kHead, 16, false),
+    Figure(179, 174, 13, 35, kHead, kManAged, false),
     Figure(180, 179, 0, 30, kHead, -1, false),
-    Figure(181, 180, 0, 31, kHead, 19, false),
+    Figure(181, 180, 0, 31, kHead, kManChild, false),
     Figure(189, 179, -4, 101, kBaby, -1, false),
-    Figure(185, 174, 203, 35, kHead, 51, true),
-    Figure(186, 185, 0, 30, kHead, 5, true),
-    Figure(187, 186, 0, 31, kHead, 54, true),
+    Figure(185, 174, 203, 35, kHead, kWomanAged, true),
+    Figure(186, 185, 0, 30, kHead, kWomanAdult, true),
+    Figure(187, 186, 0, 31, kHead, kWomanChild, true),
     Figure(190, 185, 5, 101, kBaby, -1, true),
     Bar(191, 29, true, 0),
     Bar(196, 58, true, 1),
@@ -172,7 +203,7 @@ constexpr Element kRows[] = {
      .text = u"幸福度", .fontSize = 8, .anchor = 34},
     {.uid = 232, .kind = KIND::CLIP, .parent = 174, .dx = 7, .dy = 164, .width = 199, .height = 28},
     {.uid = 212, .kind = KIND::SPRITE, .parent = 232, .dx = 15, .dy = 35, .pack = PACK::GAME, .sebId = kGuide, .anim = ANIM::LOOP},
-    {.uid = 213, .kind = KIND::BALLOON, .parent = 212, .dx = 13, .dy = -20, .width = 156, .height = 16,
+    {.uid = 213, .kind = KIND::BALLOON, .parent = 212, .dx = 13, .dy = -24, .width = 156, .height = 16,
      .text = u"たくさんの住民を招いていきましょう", .fontSize = 9, .anchor = 17, .color = Rgb(0x0C45FB)},
     // The page arrows either side of the window.
     {.uid = 5, .kind = KIND::PAGE_ARROWS, .parent = 3, .dy = 112, .width = 252, .touchLeft = 20, .touchTop = 20,
@@ -193,15 +224,11 @@ constexpr FrameEvent kEvents[] = {
     {.frame = 2, .eventId = 2, .gotoEventId = NONE, .isStop = true},
 };
 
-// The land-price list (3 of 40-high rows, at least three framed) and the
-// information rows (all six seen, not chosen).
+// The land-price list: 3 of 40-high rows seen, at least three framed.
 constexpr List kLists[] = {
     {.uid = 154, .count = {F::RANKING_BASE_NAMES}, .visibleRows = 3, .cellWidth = 200, .cellHeight = 40,
      .rowTemplate = kPriceRow, .barOffset = 4, .selectedColor = Rgb(0xFFDD8D), .otherColor = Rgb(0xFFFFFF),
      .frameColor = Rgb(0x8D8D8D), .minCells = 3},
-    {.uid = 168, .count = {F::INFO_NAMES}, .visibleRows = 6, .cellWidth = 221, .cellHeight = 22,
-     .rowTemplate = kInfoRow, .mouseOver = false, .barOffset = 4, .cellBackground = false, .cellFrame = false,
-     .listFrame = false},
 };
 }  // namespace town_info
 

@@ -1,0 +1,113 @@
+// The town information as a player meets it: from a store with a saved
+// game the player continues, opens the main menu, its second group and
+// "タウン情報"; the window shows its title band and the totals' plates, the
+// right arrow key turns to the land-price page and to the residents' page,
+// and Escape closes it back to the town. Everything is done by SDL events
+// pushed into the host's queue; ARDEL_KEEP_CAPTURE=<folder> keeps the
+// frames looked at.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "tests/program/PushedInput.h"
+
+using namespace ardel::testing::replay;
+using namespace ardel::testing::pushed;
+
+namespace town_info_road {
+
+using TownInfoRoadTest = PushedInputTest;
+
+constexpr int32_t kRow0 = 0x20000 | 0;
+// The main menu's buttons: its second group and the town information.
+constexpr int32_t kGroup2 = 0x30000 | 12, kTownInfo = 0x30000 | 13;
+
+void Keep(const stage::ui::RgbaPixels& p, const std::string& name) {
+  if (const char* keep = std::getenv("ARDEL_KEEP_CAPTURE"))
+    platform::StbImageCodec().WritePng(p, String::FromUtf8(std::string(keep) + "/" + name));
+}
+
+template <class Is>
+int32_t Count(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1, Is is) {
+  int32_t n = 0;
+  for (int32_t y = y0; y < y1; ++y)
+    for (int32_t x = x0; x < x1; ++x) {
+      const size_t i = p.Offset(x, y);
+      n += is(static_cast<uint8_t>(p.data[i]), static_cast<uint8_t>(p.data[i + 1]), static_cast<uint8_t>(p.data[i + 2]));
+    }
+  return n;
+}
+bool Dark(int32_t r, int32_t g, int32_t b) { return r < 80 && g < 80 && b < 80; }
+bool MenBlue(int32_t r, int32_t g, int32_t b) { return r < 30 && g > 150 && g < 200 && b > 220; }
+bool WomenPink(int32_t r, int32_t g, int32_t b) { return r > 220 && g > 130 && g < 165 && b > 140 && b < 170; }
+
+TEST_F(TownInfoRoadTest, TheMainMenuOpensTheTownInformationWhosePagesTurnAndEscapeCloses) {
+  LayStore(GoldenStore());
+  std::map<int32_t, std::u16string> tops;
+  stage::ui::RgbaPixels top, landPrice, citizen;
+  int32_t title = -1, town = -1;
+  Player player;
+  Play([&](int32_t, const std::u16string& name, platform::SdlHost& host) {
+    if (title < 0 && name != u"TitleForm") return;
+    ++title;
+    // The title's start, slot 1 and "つづきから".
+    player.Click(30, title, 320, 340);
+    player.ClickArea(100, title, kRow0);
+    player.ClickArea(170, title, kRow0);
+    if (town < 0 && name == u"GameForm") town = 0;
+    if (town < 0) {
+      if (title == 600) host.Quit();
+      return;
+    }
+    ++town;
+    tops[town] = name;
+    // "メニュー", its second group, "タウン情報".
+    player.Click(40, town, 605, 452);
+    player.ClickArea(80, town, kGroup2);
+    player.ClickArea(110, town, kTownInfo);
+    if (town == 160) top = host.Device()->ReadScreen();
+    player.Key(170, town, SDLK_RIGHT);
+    if (town == 200) landPrice = host.Device()->ReadScreen();
+    player.Key(210, town, SDLK_RIGHT);
+    if (town == 240) citizen = host.Device()->ReadScreen();
+    player.Key(250, town, SDLK_ESCAPE);
+    if (town == 290) host.Quit();
+  });
+  Keep(top, "town-info-top.png");
+  Keep(landPrice, "town-info-land-price.png");
+  Keep(citizen, "town-info-citizen.png");
+  ASSERT_GE(town, 0) << "the continued town opened";
+  EXPECT_EQ(String(tops[150]).ToUtf8(), "SubFormTownInfoSub") << "the menu's entry opened the town information";
+  EXPECT_EQ(String(tops[280]).ToUtf8(), "GameForm") << "Escape closed it back to the town";
+  ASSERT_GT(top.width, 0);
+  const int32_t k = top.width / surface::GameView::GetInstance()->GetGameWidth();
+  // The window, 240 x 224, centred in the game area; its panel 30 below the top.
+  const int32_t x0 = (top.width - 240 * k) / 2, y0 = (top.height - 224 * k) / 2;
+  {
+    SCOPED_TRACE("the totals: the white title letters on the band, dark texts on the plates");
+    EXPECT_GT(Count(top, x0 + 50 * k, y0 + 6 * k, x0 + 190 * k, y0 + 24 * k, White), 20 * k * k) << "the title";
+    // The six rows' names and values, 53 below the panel's top.
+    EXPECT_GT(Count(top, x0 + 15 * k, y0 + 90 * k, x0 + 225 * k, y0 + 215 * k, Dark), 300 * k * k);
+  }
+  {
+    SCOPED_TRACE("the pages differ where their contents lie");
+    int32_t differ = 0;
+    for (int32_t y = y0 + 90 * k; y < y0 + 200 * k; ++y)
+      for (int32_t x = x0 + 10 * k; x < x0 + 230 * k; ++x) {
+        const size_t i = top.Offset(x, y);
+        differ += top.data[i] != landPrice.data[i] || top.data[i + 1] != landPrice.data[i + 1];
+      }
+    EXPECT_GT(differ, 2000 * k * k);
+  }
+  {
+    SCOPED_TRACE("the residents: the chart's bars either side of the middle line");
+    const int32_t mid = x0 + 120 * k;
+    const int32_t men = Count(citizen, x0 + 20 * k, y0 + 60 * k, mid, y0 + 185 * k, MenBlue);
+    const int32_t women = Count(citizen, mid, y0 + 60 * k, x0 + 230 * k, y0 + 185 * k, WomenPink);
+    EXPECT_GT(men + women, 16 * k * k) << "at least one bar is drawn for the town's residents";
+  }
+}
+
+}  // namespace town_info_road
