@@ -2,6 +2,7 @@
 #include "game/screens/standing/StandingScreens.h"
 
 #include "game/forms/SubForm.h"
+#include "game/screens/standing/StandingTownHud.h"
 #include "game/screens/standing/SubFormTownInfo.h"
 #include "game/state/services/ScreenRegistry.h"
 
@@ -12,6 +13,10 @@ void RegisterStandingScreens() {
   ScreenRegistry::Register(u"SubFormTownInfoSub", [](const ScreenRequest&) -> ScreenRegistry::FormRef {
     return SubForm::Create<SubFormTownInfoSub>();
   });
+  // The town-rank-up report, over whatever town HUD services are installed.
+  if (!std::dynamic_pointer_cast<StandingTownHud>(Service<TownHudServices>::Installed())) {
+    Service<TownHudServices>::Install(std::make_shared<StandingTownHud>(Service<TownHudServices>::Installed()));
+  }
 }
 
 }  // namespace ardel::game
