@@ -11,6 +11,8 @@
 #include <map>
 #include <string>
 
+#include "game/state/AppData.h"
+#include "game/state/Menu.h"
 #include "tests/program/PushedInput.h"
 
 using namespace ardel::testing::replay;
@@ -108,6 +110,65 @@ TEST_F(TownInfoRoadTest, TheMainMenuOpensTheTownInformationWhosePagesTurnAndEsca
     const int32_t women = Count(citizen, mid, y0 + 60 * k, x0 + 230 * k, y0 + 185 * k, WomenPink);
     EXPECT_GT(men + women, 16 * k * k) << "at least one bar is drawn for the town's residents";
   }
+}
+
+// The main menu's first group and its town-rank entry open the town rank
+// screen with its conditions and the apply button; applying before every
+// condition is met is refused with the toast, and the screen stays.
+TEST_F(TownInfoRoadTest, TheMainMenuOpensTheTownRankWhoseApplyIsRefusedBeforeTheConditionsAreMet) {
+  constexpr int32_t kGroup1 = 0x30000 | 2, kTownRank = 0x30000 | 3, kApply = 0x10000 | 1;
+  // The kept game with the town-rank entry unlocked.
+  stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
+  save.ints[AppData::SAVEI_MENU_UNLOCK_FLAG] |= 1 << Menu::FLAG::TOWN_RANK;
+  LayStore(GoldenStore(save.ToByteArray()));
+  std::map<int32_t, std::u16string> tops;
+  stage::ui::RgbaPixels rank, refused;
+  int32_t title = -1, town = -1;
+  bool applyDrawn = false;
+  Player player;
+  Play([&](int32_t, const std::u16string& name, platform::SdlHost& host) {
+    if (title < 0 && name != u"TitleForm") return;
+    ++title;
+    player.Click(30, title, 320, 340);
+    player.ClickArea(100, title, kRow0);
+    player.ClickArea(170, title, kRow0);
+    if (town < 0 && name == u"GameForm") town = 0;
+    if (town < 0) {
+      if (title == 600) host.Quit();
+      return;
+    }
+    ++town;
+    tops[town] = name;
+    player.Click(40, town, 605, 452);
+    player.ClickArea(80, town, kGroup1);
+    player.ClickArea(110, town, kTownRank);
+    if (town == 160) {
+      rank = host.Device()->ReadScreen();
+      applyDrawn = AreaCentre(kApply).has_value();
+    }
+    player.ClickArea(170, town, kApply);
+    if (town == 190) refused = host.Device()->ReadScreen();
+    player.Key(220, town, SDLK_ESCAPE);
+    if (town == 260) host.Quit();
+  });
+  Keep(rank, "town-rank.png");
+  Keep(refused, "town-rank-refused.png");
+  ASSERT_GE(town, 0) << "the continued town opened";
+  EXPECT_EQ(String(tops[150]).ToUtf8(), "SubFormTownRankSub") << "the menu's entry opened the town rank";
+  EXPECT_TRUE(applyDrawn) << "the menu's town rank carries the apply button";
+  EXPECT_EQ(String(tops[200]).ToUtf8(), "SubFormTownRankSub") << "a refused apply leaves it open";
+  EXPECT_EQ(String(tops[250]).ToUtf8(), "GameForm") << "Escape closed it";
+  ASSERT_GT(refused.width, 0);
+  ASSERT_EQ(refused.width, rank.width);
+  // The refusal's toast "まだランクアップできません" across the middle of the view.
+  const int32_t w = refused.width, h = refused.height;
+  int32_t differ = 0;
+  for (int32_t y = h * 2 / 5; y < h * 3 / 5; ++y)
+    for (int32_t x = w / 4; x < w * 3 / 4; ++x) {
+      const size_t i = refused.Offset(x, y);
+      differ += refused.data[i] != rank.data[i];
+    }
+  EXPECT_GT(differ, 300) << "the toast is drawn over the screen";
 }
 
 }  // namespace town_info_road
