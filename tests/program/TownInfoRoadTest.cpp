@@ -11,8 +11,10 @@
 #include <map>
 #include <string>
 
+#include "game/data/OwnerTables.h"
 #include "game/state/AppData.h"
 #include "game/state/Menu.h"
+#include "game/state/TownRank.h"
 #include "tests/program/PushedInput.h"
 
 using namespace ardel::testing::replay;
@@ -169,6 +171,70 @@ TEST_F(TownInfoRoadTest, TheMainMenuOpensTheTownRankWhoseApplyIsRefusedBeforeThe
       differ += refused.data[i] != rank.data[i];
     }
   EXPECT_GT(differ, 300) << "the toast is drawn over the screen";
+}
+
+// The kept game's town meets its rank-up condition (its target lowered to
+// the town's two residents as the town starts): the town's check latches it
+// and the banner "ランクアップできます" shows at the top; the main menu's
+// town rank then applies, the rank rises in the saved state and the
+// celebration plays until a tap closes it.
+TEST_F(TownInfoRoadTest, AMetConditionShowsTheBannerAndApplyingCelebratesTheNewRank) {
+  constexpr int32_t kGroup1 = 0x30000 | 2, kTownRank = 0x30000 | 3, kApply = 0x10000 | 1;
+  stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
+  save.ints[AppData::SAVEI_MENU_UNLOCK_FLAG] |= 1 << Menu::FLAG::TOWN_RANK;
+  LayStore(GoldenStore(save.ToByteArray()));
+  std::map<int32_t, std::u16string> tops;
+  stage::ui::RgbaPixels banner, celebration, town0;
+  int32_t title = -1, town = -1, rankAfter = -1;
+  Player player;
+  Play([&](int32_t, const std::u16string& name, platform::SdlHost& host) {
+    if (title < 0 && name != u"TitleForm") return;
+    ++title;
+    player.Click(30, title, 320, 340);
+    player.ClickArea(100, title, kRow0);
+    player.ClickArea(170, title, kRow0);
+    if (town < 0 && name == u"GameForm") town = 0;
+    if (town < 0) {
+      if (title == 600) host.Quit();
+      return;
+    }
+    ++town;
+    tops[town] = name;
+    if (town == 1) {
+      // The condition's target becomes the town's two residents.
+      for (auto& c : AppData::GetInstance().townRank_->condList_) {
+        auto d = std::make_shared<TownRankCondData>(*c->data_);
+        d->value_ = 2;
+        c->data_ = d;
+      }
+      town0 = host.Device()->ReadScreen();
+    }
+    if (town == 30) banner = host.Device()->ReadScreen();
+    player.Click(100, town, 605, 452);
+    player.ClickArea(140, town, kGroup1);
+    player.ClickArea(170, town, kTownRank);
+    player.ClickArea(220, town, kApply);
+    if (town == 300) celebration = host.Device()->ReadScreen();
+    if (town == 320) rankAfter = AppData::GetInstance().SaveI(AppData::SAVEI_TOWN_RANK);
+    player.Click(340, town, 320, 240);
+    if (town == 380) host.Quit();
+  });
+  Keep(banner, "rank-up-banner.png");
+  Keep(celebration, "town-rank-up.png");
+  ASSERT_GE(town, 0) << "the continued town opened";
+  ASSERT_GT(banner.width, 0);
+  {
+    SCOPED_TRACE("the banner: orange across the top middle of the view");
+    const int32_t k = banner.width / surface::GameView::GetInstance()->GetGameWidth();
+    auto orange = [](int32_t r, int32_t g, int32_t b) { return r > 200 && g > 120 && g < 200 && b < 140; };
+    const int32_t x0 = banner.width / 2 - 80 * k, x1 = banner.width / 2 + 80 * k;
+    EXPECT_GT(Count(banner, x0, 49 * k, x1, 76 * k, orange) - Count(town0, x0, 49 * k, x1, 76 * k, orange),
+              100 * 20 * k * k / 2);
+  }
+  EXPECT_EQ(String(tops[210]).ToUtf8(), "SubFormTownRankSub");
+  EXPECT_EQ(String(tops[300]).ToUtf8(), "SubFormTownRankUpSub") << "applying opened the celebration";
+  EXPECT_EQ(rankAfter, 1) << "the rank rose";
+  EXPECT_NE(String(tops[370]).ToUtf8(), "SubFormTownRankUpSub") << "a tap after the animation closed it";
 }
 
 }  // namespace town_info_road

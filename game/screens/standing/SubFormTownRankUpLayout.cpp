@@ -66,7 +66,9 @@ constexpr Element kRows[] = {
     {.uid = 29, .kind = KIND::IMAGE, .parent = 2, .place = PLACE::SCREEN_CENTRE, .dy = -19, .width = 90, .height = 90,
      .alpha = 151, .pack = PACK::EVENT, .image = Res::RESEVENT_IMG::LIGHT_EFF_0, .additive = true, .pulseMove = 20,
      .pulseMin = 108},
-    {.uid = 28, .kind = KIND::SPRITE, .parent = 2, .place = PLACE::SCREEN_CENTRE, .dy = -15, .width = 20,
+    // The icon's box is centred on the view; the sprite stands on its centre,
+    // 30 below and 10 right of the box's corner.
+    {.uid = 28, .kind = KIND::SPRITE, .parent = 2, .place = PLACE::SCREEN_CENTRE, .dx = 10, .dy = 15, .width = 20,
      .height = 20, .pack = PACK::GAME, .sebId = Res::RESGAME_SEB::ICON_TOWN_RANK, .scale = 300,
      .frameRef = {F::TOWN_RANK_FRAME}},
 };
@@ -84,9 +86,9 @@ constexpr Key kKeys[] = {
     {.uid = 26, .start = 0, .length = 52, .visible = false},
     {.uid = 26, .start = 52, .length = 1, .x = 0, .y = -1, .alpha = 0},
     {.uid = 26, .start = 53, .length = 18, .tween = true, .x = 0, .y = -1, .alpha = 255},
-    {.uid = 28, .start = 0, .length = 1, .x = 0, .y = 7, .alpha = 0, .scale = 300},
-    {.uid = 28, .start = 1, .length = 12, .tween = true, .x = 0, .y = -20, .alpha = 255, .scale = 300},
-    {.uid = 28, .start = 13, .length = 15, .tween = true, .x = 0, .y = -15, .alpha = 255, .scale = 300},
+    {.uid = 28, .start = 0, .length = 1, .x = 10, .y = 37, .alpha = 0, .scale = 300},
+    {.uid = 28, .start = 1, .length = 12, .tween = true, .x = 10, .y = 10, .alpha = 255, .scale = 300},
+    {.uid = 28, .start = 13, .length = 15, .tween = true, .x = 10, .y = 15, .alpha = 255, .scale = 300},
 };
 
 constexpr FrameEvent kEvents[] = {
