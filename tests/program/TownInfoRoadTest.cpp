@@ -1,8 +1,9 @@
 // The town information as a player meets it: from a store with a saved
 // game the player continues, opens the main menu, its second group and
 // "タウン情報"; the window shows its title band and the totals' plates, the
-// right arrow key turns to the land-price page and to the residents' page,
-// and Escape closes it back to the town. Everything is done by SDL events
+// right arrow key turns to the land-price page, whose "大会情報" opens the
+// tier list above it until Escape, and to the residents' page, and Escape
+// closes it back to the town. Everything is done by SDL events
 // pushed into the host's queue; ARDEL_KEEP_CAPTURE=<folder> keeps the
 // frames looked at.
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ bool WomenPink(int32_t r, int32_t g, int32_t b) { return r > 220 && g > 130 && g
 TEST_F(TownInfoRoadTest, TheMainMenuOpensTheTownInformationWhosePagesTurnAndEscapeCloses) {
   LayStore(GoldenStore());
   std::map<int32_t, std::u16string> tops;
-  stage::ui::RgbaPixels top, landPrice, citizen;
+  stage::ui::RgbaPixels top, landPrice, citizen, tiers;
   int32_t title = -1, town = -1;
   Player player;
   Play([&](int32_t, const std::u16string& name, platform::SdlHost& host) {
@@ -74,17 +75,24 @@ TEST_F(TownInfoRoadTest, TheMainMenuOpensTheTownInformationWhosePagesTurnAndEsca
     if (town == 160) top = host.Device()->ReadScreen();
     player.Key(170, town, SDLK_RIGHT);
     if (town == 200) landPrice = host.Device()->ReadScreen();
-    player.Key(210, town, SDLK_RIGHT);
-    if (town == 240) citizen = host.Device()->ReadScreen();
-    player.Key(250, town, SDLK_ESCAPE);
-    if (town == 290) host.Quit();
+    // "大会情報": the tier list above, closed again by Escape.
+    player.ClickArea(205, town, 0x10000 | 1);
+    if (town == 235) tiers = host.Device()->ReadScreen();
+    player.Key(240, town, SDLK_ESCAPE);
+    player.Key(270, town, SDLK_RIGHT);
+    if (town == 300) citizen = host.Device()->ReadScreen();
+    player.Key(310, town, SDLK_ESCAPE);
+    if (town == 350) host.Quit();
   });
+  Keep(tiers, "town-info-tiers.png");
   Keep(top, "town-info-top.png");
   Keep(landPrice, "town-info-land-price.png");
   Keep(citizen, "town-info-citizen.png");
   ASSERT_GE(town, 0) << "the continued town opened";
   EXPECT_EQ(String(tops[150]).ToUtf8(), "SubFormTownInfoSub") << "the menu's entry opened the town information";
-  EXPECT_EQ(String(tops[280]).ToUtf8(), "GameForm") << "Escape closed it back to the town";
+  EXPECT_EQ(String(tops[230]).ToUtf8(), "SubFormRankingListSub") << "大会情報 opened the tier list";
+  EXPECT_EQ(String(tops[260]).ToUtf8(), "SubFormTownInfoSub") << "Escape closed the tier list back to it";
+  EXPECT_EQ(String(tops[340]).ToUtf8(), "GameForm") << "Escape closed it back to the town";
   ASSERT_GT(top.width, 0);
   const int32_t k = top.width / surface::GameView::GetInstance()->GetGameWidth();
   // The window, 240 x 224, centred in the game area; its panel 30 below the top.

@@ -6,6 +6,7 @@
 #include "game/map/Map.h"
 #include "game/screens/construction/ConstructionHost.h"
 #include "game/screens/standing/SubFormAreaBonus.h"
+#include "game/screens/standing/SubFormRankingList.h"
 #include "game/state/AppData.h"
 #include "game/town/GameForm.h"
 #include "game/screens/standing/StandingTownHud.h"
@@ -19,6 +20,11 @@ void RegisterStandingScreens() {
   // The town information of the main menu.
   ScreenRegistry::Register(u"SubFormTownInfoSub", [](const ScreenRequest&) -> ScreenRegistry::FormRef {
     return SubForm::Create<SubFormTownInfoSub>();
+  });
+  // The ranking tier list: browsed (a negative id, or none) or played after
+  // the tier of that id was won.
+  ScreenRegistry::Register(u"SubFormRankingListSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    return SubForm::Create<SubFormRankingListSub>(r.args.empty() ? -1 : static_cast<int32_t>(r.args[0]));
   });
   // The town rank screen: with the apply button from the main menu (1),
   // without it from the event scripts (0).

@@ -39,7 +39,7 @@ class TownInfoTest : public ConstructionRulesTest {
     app.preCitizenList_.clear();
   }
   void TearDown() override {
-    ScreenRegistry::Clear();
+    ScreenRegistry::Register(u"SubFormRankingListSub", {});
     ConstructionRulesTest::TearDown();
   }
   // Finished shops along row 1 with these land prices (the type gives 100).
