@@ -6,6 +6,7 @@
 #include "game/map/Map.h"
 #include "game/screens/construction/ConstructionHost.h"
 #include "game/screens/standing/SubFormAreaBonus.h"
+#include "game/screens/standing/SubFormRanking.h"
 #include "game/screens/standing/SubFormRankingList.h"
 #include "game/state/AppData.h"
 #include "game/town/GameForm.h"
@@ -20,6 +21,10 @@ void RegisterStandingScreens() {
   // The town information of the main menu.
   ScreenRegistry::Register(u"SubFormTownInfoSub", [](const ScreenRequest&) -> ScreenRegistry::FormRef {
     return SubForm::Create<SubFormTownInfoSub>();
+  });
+  // The land-price ranking of the event scripts.
+  ScreenRegistry::Register(u"SubFormRankingSub", [](const ScreenRequest&) -> ScreenRegistry::FormRef {
+    return SubForm::Create<SubFormRankingSub>();
   });
   // The ranking tier list: browsed (a negative id, or none) or played after
   // the tier of that id was won.

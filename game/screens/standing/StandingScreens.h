@@ -4,7 +4,8 @@
 namespace ardel::game {
 
 // Registers with the screens opened by name the town information
-// ("SubFormTownInfoSub"), the ranking tier list ("SubFormRankingListSub", -1
+// ("SubFormTownInfoSub"), the land-price ranking ("SubFormRankingSub"), the
+// ranking tier list ("SubFormRankingListSub", -1
 // to browse or the id of the tier just won), the town rank screen
 // ("SubFormTownRankSub", 1 with the apply button) and the area bonus
 // breakdown ("SubFormAreaBonusSub", a building's x, y and map index), and
