@@ -245,4 +245,64 @@ TEST_F(TownInfoRoadTest, AMetConditionShowsTheBannerAndApplyingCelebratesTheNewR
   EXPECT_NE(String(tops[370]).ToUtf8(), "SubFormTownRankUpSub") << "a tap after the animation closed it";
 }
 
+// The kept game just before the first hour of an autumn weekday, rankings
+// unlocked: the event engine opens the land-price ranking, which the
+// player taps through (its talk, the drum, the pop-up of the café, the
+// results) to its reward, credited to the game's money; the ranking closes
+// back to the town.
+TEST_F(TownInfoRoadTest, TheEventEngineOpensTheRankingWhoseRewardIsPaidIntoTheMoney) {
+  stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
+  save.ints[AppData::SAVEI_UNLOCK_RANKING] = 1;
+  save.ints[AppData::SAVEI_MONTH] = 2;
+  save.ints[AppData::SAVEI_HOLIDAY] = AppData::HOLIDAY::WEEKDAY;
+  save.ints[AppData::SAVEI_HOUR] = 0;
+  save.ints[AppData::SAVEI_TIME] = 180;
+  const int64_t savedMoney = save.lngs[AppData::SAVEL_MONEY];
+  LayStore(GoldenStore(save.ToByteArray()));
+  std::map<int32_t, std::u16string> tops;
+  std::map<std::string, stage::ui::RgbaPixels> shots;
+  int32_t title = -1, town = -1, opened = -1, closed = -1;
+  int64_t moneyAtOpen = -1, moneyAfter = -1;
+  Player player;
+  Play([&](int32_t, const std::u16string& name, platform::SdlHost& host) {
+    if (title < 0 && name != u"TitleForm") return;
+    ++title;
+    player.Click(30, title, 320, 340);
+    player.ClickArea(100, title, kRow0);
+    player.ClickArea(170, title, kRow0);
+    if (town < 0 && name == u"GameForm") town = 0;
+    if (town < 0) {
+      if (title == 600) host.Quit();
+      return;
+    }
+    ++town;
+    tops[town] = name;
+    if (opened < 0 && name == u"SubFormRankingSub") {
+      opened = town;
+      moneyAtOpen = AppData::GetInstance().GetMoney();
+    }
+    if (opened >= 0) {
+      const int32_t t = town - opened;
+      if (t == 30) shots["intro"] = host.Device()->ReadScreen();
+      // A tap every 12 frames moves the broadcast on.
+      if (t > 20 && closed < 0) player.Click(20 + 12 * ((t - 20) / 12), t, 320, 300);
+      if (name == u"SubFormRankingSub" && t % 10 == 0) shots[std::to_string(t)] = host.Device()->ReadScreen();
+      if (closed < 0 && t > 20 && name == u"GameForm") {
+        closed = town;
+        moneyAfter = AppData::GetInstance().GetMoney();
+      }
+    }
+    if (town == 1500 || (closed >= 0 && town == closed + 20)) host.Quit();
+  });
+  for (const auto& [k, p] : shots) Keep(p, "ranking-" + k + ".png");
+  ASSERT_GE(town, 0) << "the continued town opened";
+  ASSERT_GE(opened, 0) << "the event engine opened the ranking";
+  ASSERT_GE(closed, 0) << "the ranking closed back to the town";
+  EXPECT_EQ(moneyAtOpen, savedMoney);
+  // The café alone against the first tier's three rivals: its rank's reward.
+  EXPECT_GT(moneyAfter, moneyAtOpen) << "the reward was credited";
+  EXPECT_LE(moneyAfter - moneyAtOpen, 1000);
+  EXPECT_GE(moneyAfter - moneyAtOpen, 100);
+}
+
 }  // namespace town_info_road

@@ -58,6 +58,7 @@ SubFormRanking::SubFormRanking() : LayoutScreen(layout::kSubFormRanking, SOFT::N
   Bind(KIRAN_FRAMES, kiranFrameList_);
   Bind(VIEW_ANNOUNCER, viewAnnouncer_);
   Bind(VIEW_BEST, viewBest_);
+  Bind(CELL_NAMES, cellNameList_);
   subFormName_ = subFormNameFull_ = u"SubFormRanking";
 }
 
@@ -176,6 +177,8 @@ SubFormRankingSub::SubFormRankingSub() {
     buildingPlainPriceList_[k] = FormatInt(price);
     buildingRankList_[k] = LT(u"<0>位", rankList_[k]);
   }
+  cellNameList_ = Array<String>(entryNum_);
+  for (int32_t k = 0; k < entryNum_; ++k) cellNameList_[k] = buildingNameList_[k];
   if (entryNum_ > 0 && chipModels_[0])
     buildingScale_ = RuDoviRediro::LibPreview::GetBuildingScale(chipModels_[0]->size_, kRankingPopupHeight, 100);
   if (rankingData_) rankingName_ = rankingData_->name_;

@@ -28,7 +28,7 @@ class SubFormRanking : public LayoutScreen {
   enum FIELD : int16_t {
     ENTRY_NUM, VIEW_BUILDINGS, SEB_IDS, IMG_IDS, NAMES, FULL_NAMES, PRICE_TEXTS, PLAIN_PRICES, RANKS, RANKING_NAME,
     TOWN_NAME, YEAR, SEASON_NAME, POPUP_RANK, POPUP_SEB, POPUP_IMG, VIEW_SHORTS, KIRAN_FRAMES, VIEW_ANNOUNCER,
-    VIEW_BEST,
+    VIEW_BEST, CELL_NAMES,
   };
   enum TimeLineEventId : int32_t {
     NONE_ID = -1, p1 = 0, p2 = 1, p3 = 2, end = 3, countdown = 4, popup = 5, result = 6, result_fixed = 7, branch = 8,
@@ -43,6 +43,8 @@ class SubFormRanking : public LayoutScreen {
   Array<bool> viewBuildingList_;
   Array<int32_t> buildingSebIdList_, buildingImgIdList_, buildingLandPriceList_;
   Array<String> buildingNameList_, buildingFullNameList_, buildingRankList_;
+  // The entries' names, one per entry: the list's cells.
+  Array<String> cellNameList_;
   // The land prices as drawn: comma-grouped in the list cells, plain digits on the cards.
   Array<String> buildingPriceTextList_, buildingPlainPriceList_;
   String rankingName_ = MyFormBase::LT(u"0");

@@ -117,7 +117,7 @@ constexpr Element kRows[] = {
     {.uid = 216, .kind = KIND::BOX, .parent = 215, .place = PLACE::TOP_CENTRE, .width = 60, .height = 12, .alpha = 200,
      .rows = ROWS::DATA, .boxFill = Rgb(0x5D68FA)},
     {.uid = 217, .kind = KIND::TEXT, .parent = 216, .place = PLACE::CENTRE, .width = 58, .height = 10,
-     .rows = ROWS::DATA, .text = u"<0>", .args = {{F::NAMES}}, .fontSize = 8, .anchor = 34, .color = kWhite,
+     .rows = ROWS::DATA, .text = u"<0>", .args = {{F::CELL_NAMES}}, .fontSize = 8, .anchor = 34, .color = kWhite,
      .inBox = true},
     {.uid = 222, .kind = KIND::TEXT, .parent = kCell, .place = PLACE::BOTTOM_RIGHT, .dx = -3, .width = 40,
      .height = 10, .rows = ROWS::DATA, .text = u"<0>", .args = {{F::PRICE_TEXTS}}, .fontSize = 7, .anchor = 36,
@@ -303,7 +303,7 @@ constexpr FrameEvent kEvents[] = {
 };
 
 // The entries' cells: three 60 x 40 columns, one row seen, three cells at least.
-constexpr List kLists[] = {{.uid = 214, .count = {F::NAMES}, .columns = 3, .visibleColumns = 3, .visibleRows = 1,
+constexpr List kLists[] = {{.uid = 214, .count = {F::CELL_NAMES}, .columns = 3, .visibleColumns = 3, .visibleRows = 1,
                             .cellWidth = 60, .cellHeight = 40, .rowTemplate = kCell, .mouseOver = false,
                             .selectedColor = Rgb(0xE4E4E4, 159), .otherColor = Rgb(0xE4E4E4, 159),
                             .frameColor = Rgb(0x716761), .minCells = 3}};
