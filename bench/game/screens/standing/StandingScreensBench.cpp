@@ -19,6 +19,8 @@
 #include "game/forms/SubForm.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/screens/standing/SubFormAreaBonus.h"
+#include "game/screens/standing/SubFormRanking.h"
+#include "game/screens/standing/SubFormRankingList.h"
 #include "game/screens/standing/SubFormRankUpReport.h"
 #include "game/screens/standing/SubFormTownInfo.h"
 #include "game/screens/standing/SubFormTownRank.h"
@@ -175,5 +177,55 @@ void BM_AreaBonusFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_AreaBonusFrame);
 ARDEL_GAME_GOAL(BM_AreaBonusFrame, "a steady area bonus breakdown frame, allocations", ::ardel::bench::Goal::CounterAtMost, 0, "allocs/frame");
+
+void BM_RankingResultFrame(benchmark::State& state) {
+  Measure(state, [] {
+    auto s = SubForm::Create<SubFormRanking>();
+    s->entryNum_ = 3;
+    s->viewBuildingList_ = Array<bool>{true, true, true};
+    s->buildingSebIdList_ = Array<int32_t>{20, 20, 20};
+    s->buildingImgIdList_ = Array<int32_t>{20, 20, 20};
+    s->buildingNameList_ = s->cellNameList_ = Array<String>{u"喫茶店", u"喫茶店", u"喫茶店"};
+    s->buildingFullNameList_ = Array<String>{u"喫茶店 #1", u"喫茶店 #2", u"喫茶店 #3"};
+    s->buildingRankList_ = Array<String>{u"1位", u"2位", u"3位"};
+    s->buildingPriceTextList_ = Array<String>{u"16万", u"15万", u"14万"};
+    s->buildingPlainPriceList_ = Array<String>{u"16", u"15", u"14"};
+    s->rankingName_ = u"入江リーグ";
+    s->UpdatePage();
+    // At rest on the results' stop.
+    s->SetCurrentTimeLineFrame(58, false);
+    return s;
+  });
+}
+BENCHMARK(BM_RankingResultFrame);
+ARDEL_GAME_GOAL(BM_RankingResultFrame, "a steady land-price ranking frame (results), allocations",
+                ::ardel::bench::Goal::CounterAtMost, 0, "allocs/frame");
+
+void BM_RankingListFrame(benchmark::State& state) {
+  Measure(state, [] {
+    auto s = SubForm::Create<SubFormRankingList>();
+    constexpr int32_t n = 6;
+    s->rankingNameList_ = Array<String>(n);
+    s->isFoundList_ = Array<bool>{false, false, false, true, true, true};
+    s->viewActiveList_ = Array<bool>{false, false, false, true, false, false};
+    s->viewNormalList_ = Array<bool>{true, true, true, true, true, true};
+    s->viewWinList_ = Array<bool>{false, false, false, false, false, true};
+    s->viewBestRankList_ = Array<bool>{false, false, false, false, true, false};
+    s->bestRankList_ = Array<int32_t>{0, 0, 0, -1, 3, 4};
+    s->brightList_ = Array<int32_t>{128, 128, 128, 255, 255, 255};
+    s->viewModelList_ = Array<bool>(n);
+    s->modelSebIdList_ = Array<int32_t>(n);
+    s->modelImgIdList_ = Array<int32_t>(n);
+    s->viewPrevList_ = Array<bool>(n);
+    s->viewNextList_ = Array<bool>(n);
+    for (int32_t i = 0; i < n; ++i) s->rankingNameList_[i] = u"入江リーグ";
+    s->UpdatePage();
+    s->SetCurrentTimeLineFrame(60, false);
+    return s;
+  });
+}
+BENCHMARK(BM_RankingListFrame);
+ARDEL_GAME_GOAL(BM_RankingListFrame, "a steady ranking tier list frame, allocations",
+                ::ardel::bench::Goal::CounterAtMost, 0, "allocs/frame");
 
 }  // namespace standing_bench
