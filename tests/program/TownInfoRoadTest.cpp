@@ -16,6 +16,9 @@
 #include "game/state/AppData.h"
 #include "game/state/Menu.h"
 #include "game/state/TownRank.h"
+#include "game/state/Records.h"
+#include "game/main/FormManager.h"
+#include "game/town/GameForm.h"
 #include "tests/program/PushedInput.h"
 
 using namespace ardel::testing::replay;
@@ -303,6 +306,70 @@ TEST_F(TownInfoRoadTest, TheEventEngineOpensTheRankingWhoseRewardIsPaidIntoTheMo
   EXPECT_GT(moneyAfter, moneyAtOpen) << "the reward was credited";
   EXPECT_LE(moneyAfter - moneyAtOpen, 1000);
   EXPECT_GE(moneyAfter - moneyAtOpen, 100);
+}
+
+// The kept game at the end of its season's holiday evening: the night comes
+// in, the town keeps the season's figure in its reports and plays the
+// season report over the town, its balance, land-price and happiness pages
+// one after another, and drops it after about 200 updates.
+TEST_F(TownInfoRoadTest, TheHolidayNightPlaysTheSeasonReportWithTheSeasonsFigures) {
+  stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
+  save.ints[AppData::SAVEI_HOLIDAY] = AppData::HOLIDAY::WEEKEND;
+  save.ints[AppData::SAVEI_HOUR] = 11;
+  save.ints[AppData::SAVEI_TIME] = 190;
+  LayStore(GoldenStore(save.ToByteArray()));
+  std::map<std::string, stage::ui::RgbaPixels> shots;
+  int32_t title = -1, town = -1, shown = -1, gone = -1;
+  size_t reportsAtStart = 0, reportsAfter = 0;
+  int32_t seasonFigure = INT32_MIN;
+  Player player;
+  Play([&](int32_t, const std::u16string& name, platform::SdlHost& host) {
+    if (title < 0 && name != u"TitleForm") return;
+    ++title;
+    player.Click(30, title, 320, 340);
+    player.ClickArea(100, title, kRow0);
+    player.ClickArea(170, title, kRow0);
+    if (town < 0 && name == u"GameForm") {
+      town = 0;
+      reportsAtStart = AppData::GetInstance().reportList_.size();
+    }
+    if (town < 0) {
+      if (title == 600) host.Quit();
+      return;
+    }
+    ++town;
+    auto game = std::dynamic_pointer_cast<GameForm>(FormManager::GetInstance()->GetTopForm());
+    const bool showing = game && game->uiReportSub_ != nullptr;
+    if (shown < 0 && showing) {
+      shown = town;
+      const auto& reports = AppData::GetInstance().reportList_;
+      reportsAfter = reports.size();
+      if (!reports.empty()) seasonFigure = reports.back()->value_;
+    }
+    if (shown >= 0 && gone < 0 && !showing) gone = town;
+    if (shown >= 0) {
+      const int32_t t = town - shown;
+      if (t == 40) shots["balance"] = host.Device()->ReadScreen();
+      if (t == 140) shots["land-price"] = host.Device()->ReadScreen();
+    }
+    if (town == 900 || (gone >= 0 && town == gone + 5)) host.Quit();
+  });
+  for (const auto& [k, p] : shots) Keep(p, "season-report-" + k + ".png");
+  ASSERT_GE(town, 0) << "the continued town opened";
+  ASSERT_GE(shown, 0) << "the night brought the season report";
+  EXPECT_EQ(reportsAfter, std::min<size_t>(reportsAtStart + 1, 8)) << "the season's figure kept";
+  EXPECT_NE(seasonFigure, INT32_MIN);
+  ASSERT_GE(gone, 0) << "the report ended";
+  EXPECT_GE(gone - shown, 190);
+  EXPECT_LE(gone - shown, 215);
+  ASSERT_EQ(shots.size(), 2u);
+  // The two pages differ where their plates stand.
+  const auto& a = shots["balance"];
+  const auto& b = shots["land-price"];
+  int32_t differ = 0;
+  for (int32_t y = a.height / 4; y < a.height * 3 / 4; ++y)
+    for (int32_t x = a.width / 4; x < a.width * 3 / 4; ++x) differ += a.data[a.Offset(x, y)] != b.data[b.Offset(x, y)];
+  EXPECT_GT(differ, 1000);
 }
 
 }  // namespace town_info_road

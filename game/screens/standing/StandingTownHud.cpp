@@ -3,6 +3,7 @@
 
 #include "game/forms/SubForm.h"
 #include "game/screens/standing/SubFormRankUpReport.h"
+#include "game/screens/standing/SubFormUIReport.h"
 
 namespace ardel::game {
 
@@ -18,8 +19,10 @@ std::shared_ptr<TownBottomBar> StandingTownHud::MakeBottomBar(GameForm& form, Ma
 std::shared_ptr<TownBuildInfoPanel> StandingTownHud::MakeBuildInfo(GameForm& form, const TownBuildInfoArgs& args) {
   return next_ ? next_->MakeBuildInfo(form, args) : nullptr;
 }
+// The season report of the reports kept so far.
 std::shared_ptr<TownHudPanel> StandingTownHud::MakeReport(GameForm& form) {
-  return next_ ? next_->MakeReport(form) : nullptr;
+  (void)form;
+  return std::make_shared<ReportPanel>(SubForm::Create<SubFormUIReportSub>());
 }
 // A new report each time: one still showing is replaced, its count and
 // timeline started afresh.

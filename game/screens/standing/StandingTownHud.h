@@ -1,5 +1,6 @@
 // The town HUD maker of the standing screens: it makes the town-rank-up
-// report and passes every other panel to the services it was installed over.
+// report and the season report and passes every other panel to the
+// services it was installed over.
 #pragma once
 
 #include <memory>

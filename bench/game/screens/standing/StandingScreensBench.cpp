@@ -25,6 +25,7 @@
 #include "game/screens/standing/SubFormTownInfo.h"
 #include "game/screens/standing/SubFormTownRank.h"
 #include "game/screens/standing/SubFormTownRankUp.h"
+#include "game/screens/standing/SubFormUIReport.h"
 #include "tests/framework/graphics/seb/SebBytes.h"
 
 namespace standing_bench {
@@ -226,6 +227,24 @@ void BM_RankingListFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RankingListFrame);
 ARDEL_GAME_GOAL(BM_RankingListFrame, "a steady ranking tier list frame, allocations",
+                ::ardel::bench::Goal::CounterAtMost, 0, "allocs/frame");
+
+void BM_SeasonReportFrame(benchmark::State& state) {
+  Measure(state, [] {
+    auto s = SubForm::Create<SubFormUIReport>();
+    for (int32_t k = 0; k < SubFormUIReport::COLUMNS; ++k) {
+      s->viewPlusGaugeList_[k] = s->viewWeatherList_[k] = true;
+      s->plusGaugeList_[static_cast<size_t>(k)] = 0.5f;
+      s->brightList_[k] = k == 7 ? 255 : 160;
+      s->seasonNameList_[k] = u"春";
+    }
+    s->viewProfitList_[7] = true;
+    s->profit_ = u"+10";
+    return s;
+  });
+}
+BENCHMARK(BM_SeasonReportFrame);
+ARDEL_GAME_GOAL(BM_SeasonReportFrame, "a steady season report frame (balance), allocations",
                 ::ardel::bench::Goal::CounterAtMost, 0, "allocs/frame");
 
 }  // namespace standing_bench
