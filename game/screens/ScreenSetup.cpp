@@ -11,6 +11,7 @@
 #include "game/screens/meetings/MeetingScreens.h"
 #include "game/screens/reports/ReportScreens.h"
 #include "game/screens/rewards/SubFormGet.h"
+#include "game/screens/standing/StandingScreens.h"
 #include "game/screens/visitors/SubFormUIInvite.h"
 #include "game/screens/weddings/WeddingScreens.h"
 
@@ -27,6 +28,7 @@ void SetUpGameScreens() {
   RegisterBuildingScreens();
   RegisterMeetingScreens();
   RegisterReportScreens();
+  RegisterStandingScreens();
 }
 
 }  // namespace ardel::game

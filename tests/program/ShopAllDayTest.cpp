@@ -7,7 +7,8 @@
 // keeps it in view). At every hour the cafe stands drawn on its cell: its
 // walls (or, insides shown, its floor and back walls) in the box over its
 // cell, by day, in the evening and at night; and on the holiday's night
-// its sales stand on a small plate above it, not on a card over the town.
+// (once the season report that opens it has played) its sales stand on a
+// small plate above it, not on a card over the town.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -147,6 +148,13 @@ TEST_F(ShopAllDayTest, TheCafeIsDrawnAtEveryHourOfTwoDaysAndItsSalesPlateOnTheHo
       atHome.elsewhere = std::max(atHome.elsewhere, now.elsewhere);
     }
     if (key != hourKey) hourKey = key, hourFrom = at;
+    if (town.uiReportSub_ != nullptr && !looks.count(key)) {
+      // The season report plays over the town on the holiday's night: the
+      // hour is held until it has ended, and the cafe looked at after it.
+      app.SetSaveI(AppData::SAVEI_TIME, std::min(app.SaveI(AppData::SAVEI_TIME), 10));
+      hourFrom = at;
+      return;
+    }
     if (at - hourFrom < kSettle || looks.count(key)) {
       return;
     }

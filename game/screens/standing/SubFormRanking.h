@@ -1,0 +1,115 @@
+// The land-price ranking: a small television broadcast. A presenter
+// introduces the tier and the town's entries, the drum of rank numbers
+// counts down to each entry (a bar for the lower ones, a pop-up for the
+// best), the results are shown, the reward is paid and a win moves the town
+// on to the next tier.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "framework/base/Array.h"
+#include "framework/base/String.h"
+#include "game/forms/layout/LayoutScreen.h"
+
+namespace ardel::game {
+
+class ChipModelData;
+class MapBuilding;
+class RankingData;
+
+namespace layout {
+extern const Layout kSubFormRanking;
+}
+
+class SubFormRanking : public LayoutScreen {
+ public:
+  static constexpr int32_t ENTRY_MAX = 3;
+  enum FIELD : int16_t {
+    ENTRY_NUM, VIEW_BUILDINGS, SEB_IDS, IMG_IDS, NAMES, FULL_NAMES, PRICE_TEXTS, PLAIN_PRICES, RANKS, RANKING_NAME,
+    TOWN_NAME, YEAR, SEASON_NAME, POPUP_RANK, POPUP_SEB, POPUP_IMG, VIEW_SHORTS, KIRAN_FRAMES, VIEW_ANNOUNCER,
+    VIEW_BEST, CELL_NAMES,
+  };
+  enum TimeLineEventId : int32_t {
+    NONE_ID = -1, p1 = 0, p2 = 1, p3 = 2, end = 3, countdown = 4, popup = 5, result = 6, result_fixed = 7, branch = 8,
+    popup_end = 9, popup_short = 10, popup_short_end = 11, reward = 12, popup_fixed = 13, MAX_ID = 14,
+  };
+  enum HOOK : int16_t { HOOK_COUNTDOWN, HOOK_WALLPAPER };
+
+  SubFormRanking();
+  bool Update() override;
+
+  int32_t entryNum_ = 0;
+  Array<bool> viewBuildingList_;
+  Array<int32_t> buildingSebIdList_, buildingImgIdList_, buildingLandPriceList_;
+  Array<String> buildingNameList_, buildingFullNameList_, buildingRankList_;
+  // The entries' names, one per entry: the list's cells.
+  Array<String> cellNameList_;
+  // The land prices as drawn: comma-grouped in the list cells, plain digits on the cards.
+  Array<String> buildingPriceTextList_, buildingPlainPriceList_;
+  String rankingName_ = MyFormBase::LT(u"0");
+  String townName_ = MyFormBase::LT(u"0");
+  int32_t year_ = 0;
+  String seasonName_ = MyFormBase::LT(u"0");
+  int32_t popupRank_ = 0, popupSebId_ = -1, popupImgId_ = -1;
+  float buildingScale_ = 1.0f;
+  int32_t wallPaperY_ = 0;
+  Array<int32_t> popupShortPosList_ = Array<int32_t>(ENTRY_MAX);
+  Array<bool> viewPopupShortList_ = Array<bool>(ENTRY_MAX);
+  Array<int32_t> kiranFrameList_ = Array<int32_t>(ENTRY_MAX);
+  bool viewAnnouncer_ = false;
+  int32_t announcerY_ = 0;
+  bool viewBest_ = false;
+  // The light's angle, turning 2 degrees an update.
+  int32_t rotRate89_ = 70;
+
+ protected:
+  void OnDrawData(Graphics& g, ElementState& e) override;
+  void OnDrawHook(Graphics& g, ElementState& e, int32_t hook) override;
+  // The drum (the rules draw it).
+  virtual void OnDrawCountDown(Graphics& g, int32_t x, int32_t y) { (void)g, (void)x, (void)y; }
+};
+
+class SubFormRankingSub : public SubFormRanking {
+ public:
+  enum class RESULT { WIN = 0, LOSE = 1 };
+  // One entrant: a town building, or a rival (none).
+  struct Ranking {
+    std::shared_ptr<MapBuilding> building_;
+    int32_t landPrice_ = 0;
+  };
+  static constexpr int32_t BgmRanking = 15, SeRankingEntry = 54, SeRankingCount = 7, SeRanking2nd = 53,
+                           SeRanking1st = 24, SeNewRecord = 61, EVENT_LOSE = 3, EVENT_MSG_NEXT_TIER = 5;
+
+  SubFormRankingSub();
+  bool Update() override;
+  bool OnTouch(KeyID keyId) override;
+  bool OnTouch(CUSTOM_KEY_ID keyId) override { return SubFormEx::OnTouch(keyId), false; }
+  void OnFinish() override;
+  // Moves to the next entry's countdown; false when none is left.
+  bool StartCountDown();
+  // The reward for the rank reached.
+  int32_t RewardMoney() const;
+
+  std::shared_ptr<RankingData> rankingData_;
+  std::vector<Ranking> rankingList_;
+  RESULT result_ = RESULT::LOSE;
+  int32_t rankList_[ENTRY_MAX] = {0, 0, 0};
+  int32_t COUNTDOWN_HEIGHT = 31, COUNTDOWN_UNIT = 100, COUNTDOWN_STANDARD_FRAMES = 100, COUNTDOWN_SPAN = 60,
+          COUNTDOWN_SLOW = 16;
+  int32_t countDownSpeed_ = 0, countDownPosition_ = 0, countDownLeft_ = 0, myBuildingIndex_ = 0, nextPosition_ = 0,
+          countDownCount_ = 0, countDownWait_ = 0;
+  int32_t kiranCountList_[ENTRY_MAX] = {0, 0, 0};
+  int32_t announcerCount_ = 0;
+  bool isBestRank_ = false;
+  std::shared_ptr<ChipModelData> chipModels_[ENTRY_MAX];
+
+ protected:
+  void OnTimeLineEventId(int32_t eventId) override;
+  void OnDrawCountDown(Graphics& g, int32_t x, int32_t y) override;
+
+ private:
+  void End();
+};
+
+}  // namespace ardel::game

@@ -1,0 +1,158 @@
+// The land-price ranking's rules: the rivals of the tier around the town's
+// three best buildings, ranked with the town first on equal land prices;
+// the result, the best rank kept; the rivals drawn from the seeded
+// generator only; the drum counted down to each entry; the reward by rank,
+// paid into the money; and a win's move to the next tier.
+#include <gtest/gtest.h>
+
+#include "game/data/LibRandom.h"
+#include "game/data/OwnerTables.h"
+#include "game/map/Building.h"
+#include "game/screens/rewards/SubFormGet.h"
+#include "game/screens/standing/SubFormRanking.h"
+#include "game/state/Records.h"
+#include "game/state/services/ScreenRegistry.h"
+#include "tests/game/data/DataFixture.h"
+#include "tests/game/screens/construction/ConstructionFixture.h"
+
+using namespace ardel;
+using namespace ardel::game;
+using namespace ardel::game::testing;
+
+namespace ranking_test {
+
+class RankingTest : public ConstructionRulesTest {
+ protected:
+  // Tiers of `rivals` entrants from 500 down to 100, rewards 1000 .. 100.
+  void Start(int32_t tiers, int32_t rivals) {
+    std::string table;
+    for (int32_t i = 0; i < tiers; ++i) {
+      RankingData d;
+      d.id_ = i;
+      d.name_ = u"リーグ";
+      d.landPrice_ = Array<int32_t>{500, 100};
+      d.rewardValue_ = Array<int32_t>{1000, 100};
+      d.num_ = rivals;
+      table += ToLine(d) + "\n";
+    }
+    LoadTypes({}, "", "", 5000, 1, {{"Ranking.txt", table}});
+    for (const auto& m : AppData::GetInstance().chipModelList_)
+      if (m->data_->img_.IsNull()) m->data_->img_ = Array<int32_t>{10, -1, -1, -1};
+    const_cast<ChipModelData&>(ChipModelData::GetData(ids::SHOP)).isEntryRanking_ = true;
+    map = StartMap(Layout(12, 12));
+    town->town = std::make_shared<GameForm>();
+    town->town->map_ = map;
+    AppData& app = AppData::GetInstance();
+    app.rankingList_.clear();
+    for (int32_t i = 0; i < tiers; ++i) {
+      auto r = std::make_shared<Ranking>();
+      r->Init(Data::GetInstance().rankingData().FindPtr(i));
+      app.rankingList_.push_back(r);
+    }
+    app.ranking_ = std::make_shared<Ranking>();
+    app.ranking_->Init(Data::GetInstance().rankingData().FindPtr(0));
+  }
+  void Shops(std::initializer_list<int32_t> prices) {
+    int32_t x = 0;
+    for (int32_t price : prices) {
+      map->Build(POS(x, 1), 0, ids::SHOP, false, 0, 0, false, true);
+      map->FindBuilding(x, 1)->addBonusValue_ = Array<int32_t>{price - 100, 0, 0};
+      x += 1;
+    }
+  }
+};
+
+TEST_F(RankingTest, TheTownsEntriesRankAmongTheRivalsAndDecideTheResult) {
+  struct Case {
+    const char* what;
+    int32_t rivals;
+    std::initializer_list<int32_t> prices;
+    std::vector<int32_t> ranks;
+    bool win;
+    int32_t money;
+  } cases[] = {
+      {"a tie with the top rival ranks the town first", 3, {500, 50}, {1, 5}, true, 1000},
+      {"equal town entries keep their order above a rival of that price", 3, {100, 100}, {3, 4}, false, 550},
+      {"fewer than three buildings: one entry", 2, {300}, {2}, false, 550},
+      {"three entries of four, the best first", 1, {900, 700, 600, 20}, {1, 2, 3}, true, 1000},
+      {"no rivals: a win", 0, {10}, {1}, true, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Start(1, c.rivals);
+    Shops(c.prices);
+    auto s = Open<SubFormRankingSub>();
+    ASSERT_EQ(s->entryNum_, static_cast<int32_t>(c.ranks.size()));
+    for (size_t k = 0; k < c.ranks.size(); ++k) {
+      EXPECT_EQ(s->rankList_[k], c.ranks[k]) << k;
+      EXPECT_EQ(s->buildingRankList_[static_cast<int32_t>(k)], MyFormBase::LT(u"<0>位", c.ranks[k]));
+    }
+    EXPECT_EQ(s->result_ == SubFormRankingSub::RESULT::WIN, c.win);
+    EXPECT_EQ(s->RewardMoney(), c.money);
+    EXPECT_EQ(AppData::GetInstance().ranking_->bestRank_, c.ranks[0]) << "a first best rank is kept";
+    EXPECT_EQ(AppData::GetInstance().rankingList_[0]->bestRank_, c.ranks[0]);
+    EXPECT_TRUE(s->isBestRank_);
+  }
+}
+
+TEST_F(RankingTest, TheRivalsComeFromTheSeededGeneratorAndTheDrumStartsBelowTheLastEntry) {
+  auto run = [&] {
+    Start(1, 150);
+    Shops({120});
+    LibRandom::SetRandSeed(1234);
+    auto s = Open<SubFormRankingSub>();
+    std::vector<int32_t> prices;
+    for (const auto& r : s->rankingList_) prices.push_back(r.landPrice_);
+    prices.push_back(s->countDownPosition_);
+    return prices;
+  };
+  const auto first = run(), second = run();
+  EXPECT_EQ(first, second) << "two runs from one seed, the same field";
+  Start(1, 150);
+  Shops({120});
+  auto s = Open<SubFormRankingSub>();
+  const int32_t last = s->rankList_[0];
+  EXPECT_GE(s->countDownPosition_, 100 * std::min(151, last + 70));
+  EXPECT_LE(s->countDownPosition_, 100 * std::min(151, last + 100));
+  // With few entrants the drum starts one place below the last.
+  Start(1, 49);
+  Shops({120});
+  s = Open<SubFormRankingSub>();
+  EXPECT_EQ(s->countDownPosition_, 100 * 50);
+}
+
+TEST_F(RankingTest, AWinPaysTheRewardAndMovesTheTownToTheNextTier) {
+  Start(2, 3);
+  Shops({800});
+  std::vector<String> opened;
+  for (const char16_t* name : {u"SubFormRankingListSub", u"SubFormEventMsgSub"})
+    ScreenRegistry::Register(name, [&opened](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+      opened.push_back(r.name);
+      return nullptr;
+    });
+  // The reward notice as the program makes it (it credits the money).
+  RegisterRewardScreens();
+  AppData& app = AppData::GetInstance();
+  app.SetMoney(0);
+  auto s = Open<SubFormRankingSub>();
+  ASSERT_EQ(s->result_, SubFormRankingSub::RESULT::WIN);
+  // Played by taps through to the end; the drum runs by itself.
+  int32_t frames = 0;
+  while (!Closing(*s) && frames < 2000) {
+    Frame(*s, frames % 4 == 0 ? RuDoviRediro::Key::CanvasKeyId(RuDoviRediro::Key::ID::_0) : 0);
+    ++frames;
+  }
+  EXPECT_TRUE(Closing(*s)) << "the ranking ends";
+  EXPECT_EQ(app.GetMoney(), 1000) << "first place's reward";
+  EXPECT_EQ(app.rankingList_[0]->winYear_, app.GetYear());
+  ASSERT_NE(app.ranking_->data_, nullptr);
+  EXPECT_EQ(app.ranking_->data_->id_, 1) << "the next tier";
+  EXPECT_EQ(app.ranking_->bestRank_, -1);
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[0], String(u"SubFormRankingListSub"));
+  EXPECT_EQ(opened[1], String(u"SubFormEventMsgSub"));
+  for (const char16_t* name : {u"SubFormRankingListSub", u"SubFormEventMsgSub"}) ScreenRegistry::Register(name, {});
+  ScreenRegistry::Clear();
+}
+
+}  // namespace ranking_test

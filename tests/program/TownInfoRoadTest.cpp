@@ -1,0 +1,375 @@
+// The town information as a player meets it: from a store with a saved
+// game the player continues, opens the main menu, its second group and
+// "タウン情報"; the window shows its title band and the totals' plates, the
+// right arrow key turns to the land-price page, whose "大会情報" opens the
+// tier list above it until Escape, and to the residents' page, and Escape
+// closes it back to the town. Everything is done by SDL events
+// pushed into the host's queue; ARDEL_KEEP_CAPTURE=<folder> keeps the
+// frames looked at.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "game/data/OwnerTables.h"
+#include "game/state/AppData.h"
+#include "game/state/Menu.h"
+#include "game/state/TownRank.h"
+#include "game/state/Records.h"
+#include "game/main/FormManager.h"
+#include "game/town/GameForm.h"
+#include "tests/program/PushedInput.h"
+
+using namespace ardel::testing::replay;
+using namespace ardel::testing::pushed;
+
+namespace town_info_road {
+
+using TownInfoRoadTest = PushedInputTest;
+
+constexpr int32_t kRow0 = 0x20000 | 0;
+// The main menu's buttons: its second group and the town information.
+constexpr int32_t kGroup2 = 0x30000 | 12, kTownInfo = 0x30000 | 13;
+
+void Keep(const stage::ui::RgbaPixels& p, const std::string& name) {
+  if (const char* keep = std::getenv("ARDEL_KEEP_CAPTURE"))
+    platform::StbImageCodec().WritePng(p, String::FromUtf8(std::string(keep) + "/" + name));
+}
+
+template <class Is>
+int32_t Count(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1, Is is) {
+  int32_t n = 0;
+  for (int32_t y = y0; y < y1; ++y)
+    for (int32_t x = x0; x < x1; ++x) {
+      const size_t i = p.Offset(x, y);
+      n += is(static_cast<uint8_t>(p.data[i]), static_cast<uint8_t>(p.data[i + 1]), static_cast<uint8_t>(p.data[i + 2]));
+    }
+  return n;
+}
+bool Dark(int32_t r, int32_t g, int32_t b) { return r < 80 && g < 80 && b < 80; }
+bool MenBlue(int32_t r, int32_t g, int32_t b) { return r < 30 && g > 150 && g < 200 && b > 220; }
+bool WomenPink(int32_t r, int32_t g, int32_t b) { return r > 220 && g > 130 && g < 165 && b > 140 && b < 170; }
+
+TEST_F(TownInfoRoadTest, TheMainMenuOpensTheTownInformationWhosePagesTurnAndEscapeCloses) {
+  LayStore(GoldenStore());
+  std::map<int32_t, std::u16string> tops;
+  stage::ui::RgbaPixels top, landPrice, citizen, tiers;
+  int32_t title = -1, town = -1;
+  Player player;
+  Play([&](int32_t, const std::u16string& name, platform::SdlHost& host) {
+    if (title < 0 && name != u"TitleForm") return;
+    ++title;
+    // The title's start, slot 1 and "つづきから".
+    player.Click(30, title, 320, 340);
+    player.ClickArea(100, title, kRow0);
+    player.ClickArea(170, title, kRow0);
+    if (town < 0 && name == u"GameForm") town = 0;
+    if (town < 0) {
+      if (title == 600) host.Quit();
+      return;
+    }
+    ++town;
+    tops[town] = name;
+    // "メニュー", its second group, "タウン情報".
+    player.Click(40, town, 605, 452);
+    player.ClickArea(80, town, kGroup2);
+    player.ClickArea(110, town, kTownInfo);
+    if (town == 160) top = host.Device()->ReadScreen();
+    player.Key(170, town, SDLK_RIGHT);
+    if (town == 200) landPrice = host.Device()->ReadScreen();
+    // "大会情報": the tier list above, closed again by Escape.
+    player.ClickArea(205, town, 0x10000 | 1);
+    if (town == 235) tiers = host.Device()->ReadScreen();
+    player.Key(240, town, SDLK_ESCAPE);
+    player.Key(270, town, SDLK_RIGHT);
+    if (town == 300) citizen = host.Device()->ReadScreen();
+    player.Key(310, town, SDLK_ESCAPE);
+    if (town == 350) host.Quit();
+  });
+  Keep(tiers, "town-info-tiers.png");
+  Keep(top, "town-info-top.png");
+  Keep(landPrice, "town-info-land-price.png");
+  Keep(citizen, "town-info-citizen.png");
+  ASSERT_GE(town, 0) << "the continued town opened";
+  EXPECT_EQ(String(tops[150]).ToUtf8(), "SubFormTownInfoSub") << "the menu's entry opened the town information";
+  EXPECT_EQ(String(tops[230]).ToUtf8(), "SubFormRankingListSub") << "大会情報 opened the tier list";
+  EXPECT_EQ(String(tops[260]).ToUtf8(), "SubFormTownInfoSub") << "Escape closed the tier list back to it";
+  EXPECT_EQ(String(tops[340]).ToUtf8(), "GameForm") << "Escape closed it back to the town";
+  ASSERT_GT(top.width, 0);
+  const int32_t k = top.width / surface::GameView::GetInstance()->GetGameWidth();
+  // The window, 240 x 224, centred in the game area; its panel 30 below the top.
+  const int32_t x0 = (top.width - 240 * k) / 2, y0 = (top.height - 224 * k) / 2;
+  {
+    SCOPED_TRACE("the totals: the white title letters on the band, dark texts on the plates");
+    EXPECT_GT(Count(top, x0 + 50 * k, y0 + 6 * k, x0 + 190 * k, y0 + 24 * k, White), 20 * k * k) << "the title";
+    // The six rows' names and values, 53 below the panel's top.
+    EXPECT_GT(Count(top, x0 + 15 * k, y0 + 90 * k, x0 + 225 * k, y0 + 215 * k, Dark), 300 * k * k);
+  }
+  {
+    SCOPED_TRACE("the pages differ where their contents lie");
+    int32_t differ = 0;
+    for (int32_t y = y0 + 90 * k; y < y0 + 200 * k; ++y)
+      for (int32_t x = x0 + 10 * k; x < x0 + 230 * k; ++x) {
+        const size_t i = top.Offset(x, y);
+        differ += top.data[i] != landPrice.data[i] || top.data[i + 1] != landPrice.data[i + 1];
+      }
+    EXPECT_GT(differ, 2000 * k * k);
+  }
+  {
+    SCOPED_TRACE("the residents: the chart's bars either side of the middle line");
+    const int32_t mid = x0 + 120 * k;
+    const int32_t men = Count(citizen, x0 + 20 * k, y0 + 60 * k, mid, y0 + 185 * k, MenBlue);
+    const int32_t women = Count(citizen, mid, y0 + 60 * k, x0 + 230 * k, y0 + 185 * k, WomenPink);
+    EXPECT_GT(men + women, 16 * k * k) << "at least one bar is drawn for the town's residents";
+  }
+}
+
+// The main menu's first group and its town-rank entry open the town rank
+// screen with its conditions and the apply button; applying before every
+// condition is met is refused with the toast, and the screen stays.
+TEST_F(TownInfoRoadTest, TheMainMenuOpensTheTownRankWhoseApplyIsRefusedBeforeTheConditionsAreMet) {
+  constexpr int32_t kGroup1 = 0x30000 | 2, kTownRank = 0x30000 | 3, kApply = 0x10000 | 1;
+  // The kept game with the town-rank entry unlocked.
+  stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
+  save.ints[AppData::SAVEI_MENU_UNLOCK_FLAG] |= 1 << Menu::FLAG::TOWN_RANK;
+  LayStore(GoldenStore(save.ToByteArray()));
+  std::map<int32_t, std::u16string> tops;
+  stage::ui::RgbaPixels rank, refused;
+  int32_t title = -1, town = -1;
+  bool applyDrawn = false;
+  Player player;
+  Play([&](int32_t, const std::u16string& name, platform::SdlHost& host) {
+    if (title < 0 && name != u"TitleForm") return;
+    ++title;
+    player.Click(30, title, 320, 340);
+    player.ClickArea(100, title, kRow0);
+    player.ClickArea(170, title, kRow0);
+    if (town < 0 && name == u"GameForm") town = 0;
+    if (town < 0) {
+      if (title == 600) host.Quit();
+      return;
+    }
+    ++town;
+    tops[town] = name;
+    player.Click(40, town, 605, 452);
+    player.ClickArea(80, town, kGroup1);
+    player.ClickArea(110, town, kTownRank);
+    if (town == 160) {
+      rank = host.Device()->ReadScreen();
+      applyDrawn = AreaCentre(kApply).has_value();
+    }
+    player.ClickArea(170, town, kApply);
+    if (town == 190) refused = host.Device()->ReadScreen();
+    player.Key(220, town, SDLK_ESCAPE);
+    if (town == 260) host.Quit();
+  });
+  Keep(rank, "town-rank.png");
+  Keep(refused, "town-rank-refused.png");
+  ASSERT_GE(town, 0) << "the continued town opened";
+  EXPECT_EQ(String(tops[150]).ToUtf8(), "SubFormTownRankSub") << "the menu's entry opened the town rank";
+  EXPECT_TRUE(applyDrawn) << "the menu's town rank carries the apply button";
+  EXPECT_EQ(String(tops[200]).ToUtf8(), "SubFormTownRankSub") << "a refused apply leaves it open";
+  EXPECT_EQ(String(tops[250]).ToUtf8(), "GameForm") << "Escape closed it";
+  ASSERT_GT(refused.width, 0);
+  ASSERT_EQ(refused.width, rank.width);
+  // The refusal's toast "まだランクアップできません" across the middle of the view.
+  const int32_t w = refused.width, h = refused.height;
+  int32_t differ = 0;
+  for (int32_t y = h * 2 / 5; y < h * 3 / 5; ++y)
+    for (int32_t x = w / 4; x < w * 3 / 4; ++x) {
+      const size_t i = refused.Offset(x, y);
+      differ += refused.data[i] != rank.data[i];
+    }
+  EXPECT_GT(differ, 300) << "the toast is drawn over the screen";
+}
+
+// The kept game's town meets its rank-up condition (its target lowered to
+// the town's two residents as the town starts): the town's check latches it
+// and the banner "ランクアップできます" shows at the top; the main menu's
+// town rank then applies, the rank rises in the saved state and the
+// celebration plays until a tap closes it.
+TEST_F(TownInfoRoadTest, AMetConditionShowsTheBannerAndApplyingCelebratesTheNewRank) {
+  constexpr int32_t kGroup1 = 0x30000 | 2, kTownRank = 0x30000 | 3, kApply = 0x10000 | 1;
+  stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
+  save.ints[AppData::SAVEI_MENU_UNLOCK_FLAG] |= 1 << Menu::FLAG::TOWN_RANK;
+  LayStore(GoldenStore(save.ToByteArray()));
+  std::map<int32_t, std::u16string> tops;
+  stage::ui::RgbaPixels banner, celebration, town0;
+  int32_t title = -1, town = -1, rankAfter = -1;
+  Player player;
+  Play([&](int32_t, const std::u16string& name, platform::SdlHost& host) {
+    if (title < 0 && name != u"TitleForm") return;
+    ++title;
+    player.Click(30, title, 320, 340);
+    player.ClickArea(100, title, kRow0);
+    player.ClickArea(170, title, kRow0);
+    if (town < 0 && name == u"GameForm") town = 0;
+    if (town < 0) {
+      if (title == 600) host.Quit();
+      return;
+    }
+    ++town;
+    tops[town] = name;
+    if (town == 1) {
+      // The condition's target becomes the town's two residents.
+      for (auto& c : AppData::GetInstance().townRank_->condList_) {
+        auto d = std::make_shared<TownRankCondData>(*c->data_);
+        d->value_ = 2;
+        c->data_ = d;
+      }
+      town0 = host.Device()->ReadScreen();
+    }
+    if (town == 30) banner = host.Device()->ReadScreen();
+    player.Click(100, town, 605, 452);
+    player.ClickArea(140, town, kGroup1);
+    player.ClickArea(170, town, kTownRank);
+    player.ClickArea(220, town, kApply);
+    if (town == 300) celebration = host.Device()->ReadScreen();
+    if (town == 320) rankAfter = AppData::GetInstance().SaveI(AppData::SAVEI_TOWN_RANK);
+    player.Click(340, town, 320, 240);
+    if (town == 380) host.Quit();
+  });
+  Keep(banner, "rank-up-banner.png");
+  Keep(celebration, "town-rank-up.png");
+  ASSERT_GE(town, 0) << "the continued town opened";
+  ASSERT_GT(banner.width, 0);
+  {
+    SCOPED_TRACE("the banner: orange across the top middle of the view");
+    const int32_t k = banner.width / surface::GameView::GetInstance()->GetGameWidth();
+    auto orange = [](int32_t r, int32_t g, int32_t b) { return r > 200 && g > 120 && g < 200 && b < 140; };
+    const int32_t x0 = banner.width / 2 - 80 * k, x1 = banner.width / 2 + 80 * k;
+    EXPECT_GT(Count(banner, x0, 49 * k, x1, 76 * k, orange) - Count(town0, x0, 49 * k, x1, 76 * k, orange),
+              100 * 20 * k * k / 2);
+  }
+  EXPECT_EQ(String(tops[210]).ToUtf8(), "SubFormTownRankSub");
+  EXPECT_EQ(String(tops[300]).ToUtf8(), "SubFormTownRankUpSub") << "applying opened the celebration";
+  EXPECT_EQ(rankAfter, 1) << "the rank rose";
+  EXPECT_NE(String(tops[370]).ToUtf8(), "SubFormTownRankUpSub") << "a tap after the animation closed it";
+}
+
+// The kept game just before the first hour of an autumn weekday, rankings
+// unlocked: the event engine opens the land-price ranking, which the
+// player taps through (its talk, the drum, the pop-up of the café, the
+// results) to its reward, credited to the game's money; the ranking closes
+// back to the town.
+TEST_F(TownInfoRoadTest, TheEventEngineOpensTheRankingWhoseRewardIsPaidIntoTheMoney) {
+  stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
+  save.ints[AppData::SAVEI_UNLOCK_RANKING] = 1;
+  save.ints[AppData::SAVEI_MONTH] = 2;
+  save.ints[AppData::SAVEI_HOLIDAY] = AppData::HOLIDAY::WEEKDAY;
+  save.ints[AppData::SAVEI_HOUR] = 0;
+  save.ints[AppData::SAVEI_TIME] = 180;
+  const int64_t savedMoney = save.lngs[AppData::SAVEL_MONEY];
+  LayStore(GoldenStore(save.ToByteArray()));
+  std::map<int32_t, std::u16string> tops;
+  std::map<std::string, stage::ui::RgbaPixels> shots;
+  int32_t title = -1, town = -1, opened = -1, closed = -1;
+  int64_t moneyAtOpen = -1, moneyAfter = -1;
+  Player player;
+  Play([&](int32_t, const std::u16string& name, platform::SdlHost& host) {
+    if (title < 0 && name != u"TitleForm") return;
+    ++title;
+    player.Click(30, title, 320, 340);
+    player.ClickArea(100, title, kRow0);
+    player.ClickArea(170, title, kRow0);
+    if (town < 0 && name == u"GameForm") town = 0;
+    if (town < 0) {
+      if (title == 600) host.Quit();
+      return;
+    }
+    ++town;
+    tops[town] = name;
+    if (opened < 0 && name == u"SubFormRankingSub") {
+      opened = town;
+      moneyAtOpen = AppData::GetInstance().GetMoney();
+    }
+    if (opened >= 0) {
+      const int32_t t = town - opened;
+      if (t == 30) shots["intro"] = host.Device()->ReadScreen();
+      // A tap every 12 frames moves the broadcast on.
+      if (t > 20 && closed < 0) player.Click(20 + 12 * ((t - 20) / 12), t, 320, 300);
+      if (name == u"SubFormRankingSub" && t % 10 == 0) shots[std::to_string(t)] = host.Device()->ReadScreen();
+      if (closed < 0 && t > 20 && name == u"GameForm") {
+        closed = town;
+        moneyAfter = AppData::GetInstance().GetMoney();
+      }
+    }
+    if (town == 1500 || (closed >= 0 && town == closed + 20)) host.Quit();
+  });
+  for (const auto& [k, p] : shots) Keep(p, "ranking-" + k + ".png");
+  ASSERT_GE(town, 0) << "the continued town opened";
+  ASSERT_GE(opened, 0) << "the event engine opened the ranking";
+  ASSERT_GE(closed, 0) << "the ranking closed back to the town";
+  EXPECT_EQ(moneyAtOpen, savedMoney);
+  // The café alone against the first tier's three rivals: its rank's reward.
+  EXPECT_GT(moneyAfter, moneyAtOpen) << "the reward was credited";
+  EXPECT_LE(moneyAfter - moneyAtOpen, 1000);
+  EXPECT_GE(moneyAfter - moneyAtOpen, 100);
+}
+
+// The kept game at the end of its season's holiday evening: the night comes
+// in, the town keeps the season's figure in its reports and plays the
+// season report over the town, its balance, land-price and happiness pages
+// one after another, and drops it after about 200 updates.
+TEST_F(TownInfoRoadTest, TheHolidayNightPlaysTheSeasonReportWithTheSeasonsFigures) {
+  stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
+  save.ints[AppData::SAVEI_HOLIDAY] = AppData::HOLIDAY::WEEKEND;
+  save.ints[AppData::SAVEI_HOUR] = 11;
+  save.ints[AppData::SAVEI_TIME] = 190;
+  LayStore(GoldenStore(save.ToByteArray()));
+  std::map<std::string, stage::ui::RgbaPixels> shots;
+  int32_t title = -1, town = -1, shown = -1, gone = -1;
+  size_t reportsAtStart = 0, reportsAfter = 0;
+  int32_t seasonFigure = INT32_MIN;
+  Player player;
+  Play([&](int32_t, const std::u16string& name, platform::SdlHost& host) {
+    if (title < 0 && name != u"TitleForm") return;
+    ++title;
+    player.Click(30, title, 320, 340);
+    player.ClickArea(100, title, kRow0);
+    player.ClickArea(170, title, kRow0);
+    if (town < 0 && name == u"GameForm") {
+      town = 0;
+      reportsAtStart = AppData::GetInstance().reportList_.size();
+    }
+    if (town < 0) {
+      if (title == 600) host.Quit();
+      return;
+    }
+    ++town;
+    auto game = std::dynamic_pointer_cast<GameForm>(FormManager::GetInstance()->GetTopForm());
+    const bool showing = game && game->uiReportSub_ != nullptr;
+    if (shown < 0 && showing) {
+      shown = town;
+      const auto& reports = AppData::GetInstance().reportList_;
+      reportsAfter = reports.size();
+      if (!reports.empty()) seasonFigure = reports.back()->value_;
+    }
+    if (shown >= 0 && gone < 0 && !showing) gone = town;
+    if (shown >= 0) {
+      const int32_t t = town - shown;
+      if (t == 40) shots["balance"] = host.Device()->ReadScreen();
+      if (t == 140) shots["land-price"] = host.Device()->ReadScreen();
+    }
+    if (town == 900 || (gone >= 0 && town == gone + 5)) host.Quit();
+  });
+  for (const auto& [k, p] : shots) Keep(p, "season-report-" + k + ".png");
+  ASSERT_GE(town, 0) << "the continued town opened";
+  ASSERT_GE(shown, 0) << "the night brought the season report";
+  EXPECT_EQ(reportsAfter, std::min<size_t>(reportsAtStart + 1, 8)) << "the season's figure kept";
+  EXPECT_NE(seasonFigure, INT32_MIN);
+  ASSERT_GE(gone, 0) << "the report ended";
+  EXPECT_GE(gone - shown, 190);
+  EXPECT_LE(gone - shown, 215);
+  ASSERT_EQ(shots.size(), 2u);
+  // The two pages differ where their plates stand.
+  const auto& a = shots["balance"];
+  const auto& b = shots["land-price"];
+  int32_t differ = 0;
+  for (int32_t y = a.height / 4; y < a.height * 3 / 4; ++y)
+    for (int32_t x = a.width / 4; x < a.width * 3 / 4; ++x) differ += a.data[a.Offset(x, y)] != b.data[b.Offset(x, y)];
+  EXPECT_GT(differ, 1000);
+}
+
+}  // namespace town_info_road
