@@ -12,6 +12,7 @@
 
 #include "game/data/CitizenTables.h"
 #include "game/data/Data.h"
+#include "game/data/Define.h"
 #include "game/forms/common/SubFormDialog.h"
 #include "game/forms/layout/Res.h"
 #include "game/map/Building.h"
