@@ -9,10 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "game/data/Data.h"
 #include "game/data/LibRandom.h"
 #include "game/data/OwnerTables.h"
+#include "game/forms/layout/Res.h"
 #include "game/map/ChipModel.h"
 #include "game/screens/meetings/SubFormTownMeetingCitizenListSub.h"
 #include "game/screens/meetings/SubFormTownMeetingExecuteSub.h"
@@ -168,7 +170,7 @@ TEST_F(TownMeetingScreensTest, ThirtySeatsWithFewerOrMoreResidents) {
                             [&](const auto& v) { return Requests::IsTownMeetingAgree(*v.citizen_, *topic); }),
               c.sure);
     DrawList(*s);
-    EXPECT_EQ(resources->Count("EVENT 23"), 30 - c.seated + c.seated);  // empty chairs plus chair fronts
+    EXPECT_EQ(resources->Count("EVENT " + std::to_string(Res::RESEVENT_IMG::CHAIR)), 30 - c.seated + c.seated);  // empty chairs plus chair fronts
   }
 }
 
