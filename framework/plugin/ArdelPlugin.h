@@ -16,12 +16,15 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "framework/base/Array.h"
 #include "framework/base/String.h"
 #include "framework/base/type/Size.h"
 #include "framework/io/services/ArdelPluginServices.h"
 #include "framework/plugin/PluginBase.h"
+#include "framework/plugin/SqlRecords.h"
 
 namespace ardel::stage::ui {
 class IApplication;
@@ -123,6 +126,23 @@ class ArdelPlugin : public ArdelPluginCalls {
   static String GetRegionName() { return REGION_NAMES[0]; }
   static float Get_iOSVersionF() { return 0.0f; }
   static String Get_iOSVersionS() { return u"Unknown"; }
+
+  // ---- local SQL store (the plugin's database) ----
+  // The rows' format is SqlRecords'. The Java calls are made on every build
+  // with a Java bridge outside the editor; in the editor, and without a
+  // bridge, the writes do nothing and the reads answer none. A row is packed
+  // on the calling thread before anything is sent: a value of another kind
+  // (InvalidCastException) sends nothing.
+  static ByteArray PackRecords(const SqlRow& records) { return SqlRecords::Pack(records); }
+  static void InsertSQL(const String& table, const SqlRow& records);
+  static void UpdateSQL(const String& table, const SqlRow& records, const String& where, const Array<String>& whereArgs);
+  static void DeleteSQL(const String& table, const String& where, const Array<String>& whereArgs);
+  // Whether the select of the column `where` tests (its text before the
+  // first "=", none for a null `where`) answers anything; a `where` without
+  // "=" is an ArgumentException before anything is sent.
+  static bool ExistsSQL(const String& table, const String& where);
+  // The selected rows in reply order; none (std::nullopt) for no reply.
+  static std::optional<std::vector<SqlRow>> SelectSQL(const String& table, const String& get, const String& where);
 
   // The "scaled" rule: a device pixel length shrunk by the application's
   // resolution scale ratio (percent), truncated after adding 0.01.

@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "framework/app/services/HostServices.h"
+#include "framework/io/storage/DataFolder.h"
 #include "framework/plugin/services/EditorWindowServices.h"
 
 namespace ardel::platform {
@@ -145,6 +146,12 @@ int32_t DesktopJavaBridge::RawOffset(const String& id) {
   return zone ? zone->getRawOffset() : 0;
 }
 
+DesktopSqlStore& DesktopJavaBridge::Sql() {
+  std::lock_guard<std::mutex> g(lock_);
+  if (!sql_) sql_ = std::make_unique<DesktopSqlStore>(stage::io::DataFolder::Path() / "plugin" / "local.db");
+  return *sql_;
+}
+
 DesktopJavaBridge::JavaRef DesktopJavaBridge::FindClass(const String& name) {
   static const char* const known[] = {"ardel.android.plugin.Config", "ardel.android.plugin.Utility",
                                       "android.os.Build$VERSION",    "android.os.Build",
@@ -196,6 +203,19 @@ DesktopJavaBridge::JavaValue DesktopJavaBridge::CallStatic(const JavaRef& cls, c
       params_[arg(0).As<String>()] = arg(1).As<String>();
       return {};
     }
+    if (m == "InsertSQL") {
+      Sql().Insert(arg(0).As<String>(), arg(1).As<ByteArray>());
+      return {};
+    }
+    if (m == "UpdateSQL") {
+      Sql().Update(arg(0).As<String>(), arg(1).As<ByteArray>(), arg(2).As<String>(), arg(3).As<Array<String>>());
+      return {};
+    }
+    if (m == "DeleteSQL") {
+      Sql().Delete(arg(0).As<String>(), arg(1).As<String>(), arg(2).As<Array<String>>());
+      return {};
+    }
+    if (m == "SelectSQL") return Sql().Select(arg(0).As<String>(), arg(1).As<String>(), arg(2).As<String>());
     if (m == "getParam") {
       std::lock_guard<std::mutex> g(lock_);
       auto it = params_.find(arg(0).As<String>());

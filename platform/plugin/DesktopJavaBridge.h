@@ -4,7 +4,9 @@
 // contract and of the runtime classes it reaches:
 //
 // - ardel.android.plugin.Config: init, finish, CLOCK_RECEIVER_ENABLE;
-// - ardel.android.plugin.Utility: the named parameters, the bars (none on a
+// - ardel.android.plugin.Utility: the local SQL store (DesktopSqlStore, the
+//   file "plugin/local.db" in the data folder, opened when first used), the
+//   named parameters, the bars (none on a
 //   desktop: 0), full screen (the host window's), the application size (the
 //   host screen), its scale ratio, the tablet flag (false) and the package
 //   name (the program's);
@@ -33,6 +35,7 @@
 #include <string>
 
 #include "framework/plugin/services/JavaBridgeServices.h"
+#include "platform/plugin/DesktopSqlStore.h"
 
 namespace ardel::platform {
 
@@ -69,7 +72,10 @@ class DesktopJavaBridge : public stage::native::JavaBridgeServices {
   void Count(const std::string& member);
   [[noreturn]] static void Missing(const std::string& what);
 
+  DesktopSqlStore& Sql();
+
   mutable std::mutex lock_;
+  std::unique_ptr<DesktopSqlStore> sql_;
   std::map<std::string, int32_t> calls_;
   std::map<String, String> params_;
   bool clockReceiver_ = false;
