@@ -127,6 +127,41 @@ class ArdelPlugin : public ArdelPluginCalls {
   static float Get_iOSVersionF() { return 0.0f; }
   static String Get_iOSVersionS() { return u"Unknown"; }
 
+  // ---- preferences and files ----
+  // The plugin's preference store by full key (the root folder already in
+  // front): on an Android device build the plugin's, elsewhere nothing is
+  // kept, every key is absent and the key list is empty. The key list is
+  // the plugin's list text decoded, without null items (an empty store
+  // gives an empty array).
+  static void PluginPutPreference(const String& fullKey, const ByteArray& data);
+  static ByteArray PluginGetPreference(const String& fullKey);
+  static void PluginRemovePreference(const String& fullKey);
+  static Array<String> PluginPreferenceKeys();
+  // A file by path: the plugin's on the device, the host file system's
+  // elsewhere. ReadFile answers none for a missing file, without reading.
+  static bool FileExists(const String& path);
+  static ByteArray ReadFile(const String& path);
+  static bool CopySaveDirectory(const String& src, const String& dst) {
+    (void)src, (void)dst;
+    return false;
+  }
+
+  // ---- clock, battery, toast, vibration and log ----
+  // The plugin's clock: true when it took the time (only on the device).
+  static bool PluginSetClockTime(int64_t time, int32_t precision);
+  // The plugin's clock on the device; the device time elsewhere.
+  static int64_t PluginGetClockTime();
+  // [charging state (2: charging), level]; [0, 0] off the device.
+  static Array<int32_t> GetBatteryInfo();
+  // The platform's message strip on the device; elsewhere the text goes to
+  // the host's debug log.
+  using ArdelPluginCalls::ShowToast;
+  static void ShowToast(const String& text, int32_t duration);
+  // Wait and vibrate durations (ms), starting with a wait; the device only.
+  static void Vibrator(const Array<int64_t>& pattern);
+  // A log line, only on the device with the log switch on.
+  static void LogAndroidOnly(const String& text);
+
   // ---- local SQL store (the plugin's database) ----
   // The rows' format is SqlRecords'. The Java calls are made on every build
   // with a Java bridge outside the editor; in the editor, and without a

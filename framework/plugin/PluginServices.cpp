@@ -30,6 +30,15 @@ class DeviceFactServices : public ArdelPluginServices {
   bool SupportsDepth24() override { return ArdelPlugin::SupportsDepth24(); }
   bool IsOwner() override { return ArdelPlugin::IsOwner(); }
   int64_t GetSerialNumberForUser() override { return ArdelPlugin::GetSerialNumberForUser(); }
+  void PutPreference(const String& fullKey, const ByteArray& data) override {
+    ArdelPlugin::PluginPutPreference(fullKey, data);
+  }
+  ByteArray GetPreference(const String& fullKey) override { return ArdelPlugin::PluginGetPreference(fullKey); }
+  void RemovePreference(const String& fullKey) override { ArdelPlugin::PluginRemovePreference(fullKey); }
+  Array<String> GetPreferenceKeys() override { return ArdelPlugin::PluginPreferenceKeys(); }
+  bool SetClockTime(int64_t time, int32_t precision) override { return ArdelPlugin::PluginSetClockTime(time, precision); }
+  int64_t GetClockTime() override { return ArdelPlugin::PluginGetClockTime(); }
+  void ShowToast(const String& text) override { ArdelPlugin::ShowToast(text, 0); }
 };
 
 class MetricsDensity : public DisplayMetricsServices {

@@ -12,7 +12,9 @@
 #include "framework/app/TestHost.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/storage/DataFolder.h"
+#include "framework/app/services/HostServices.h"
 #include "framework/plugin/ArdelPlugin.h"
+#include "framework/plugin/PluginServices.h"
 #include "platform/plugin/DesktopJavaBridge.h"
 
 using namespace ardel;
@@ -156,4 +158,59 @@ TEST_F(DesktopSqlStoreTest, NamesAndConditionsOutsideTheLanguageAreRefused) {
   EXPECT_EQ(FileRows(), 1) << "nothing was deleted on the way";
   // What the language allows.
   EXPECT_EQ(All(u"NOT (id <> 1) AND account IS NOT NULL OR account LIKE 'z%'").size(), 1u);
+}
+
+// The same scratch data folder serves the layer's preference store, clock,
+// battery and vibration.
+namespace {
+
+struct Rumble : stage::ui::HostServices {
+  std::vector<int64_t> vibrated;
+  void Vibrate(int64_t ms) override { vibrated.push_back(ms); }
+};
+
+}  // namespace
+
+TEST_F(DesktopSqlStoreTest, PreferencesClockBatteryAndVibrationFromTheDesktop) {
+  const int32_t appliType = stage::Config::APPLI_TYPE;
+  stage::Config::APPLI_TYPE = stage::Config::APPLITYPE_ANDROID;
+  PluginServices::Install();
+  ArdelPluginCalls::PutPreference(u"0000", ByteArray{1, 2, 3});
+  ArdelPluginCalls::PutPreference(u"ADMOB_POSITION", ByteArray{'2'});
+  ArdelPluginCalls::PutPreference(u"sub/0000", ByteArray{9});
+  EXPECT_EQ(ArdelPluginCalls::GetPreference(u"0000").ToVector(), (std::vector<uint8_t>{1, 2, 3}));
+  EXPECT_TRUE(ArdelPluginCalls::GetPreference(u"0001").IsNull());
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_ / "plugin" / "preferences"),
+                          std::filesystem::directory_iterator()),
+            3)
+      << "one file each in the data folder";
+  Array<String> keys = ArdelPluginCalls::GetPreferenceKeys();
+  ASSERT_EQ(keys.Length(), 2);
+  EXPECT_EQ(keys[0], u"0000");
+  EXPECT_EQ(keys[1], u"ADMOB_POSITION");
+  ArdelPluginCalls::SetRootFolder(u"sub/");
+  keys = ArdelPluginCalls::GetPreferenceKeys();
+  ASSERT_EQ(keys.Length(), 1);
+  EXPECT_EQ(keys[0], u"sub/0000");
+  ArdelPluginCalls::SetRootFolder(u"");
+  ArdelPluginCalls::RemovePreference(u"0000");
+  ArdelPluginCalls::RemovePreference(u"ADMOB_POSITION");
+  EXPECT_EQ(ArdelPluginCalls::GetPreferenceKeys().Length(), 0) << "an empty store: an empty array";
+  // The clock runs on from the time set.
+  EXPECT_TRUE(ArdelPluginCalls::SetClockTime(5000, 100));
+  const int64_t now = ArdelPluginCalls::GetClockTime();
+  EXPECT_GE(now, 5000);
+  EXPECT_LT(now, 5000 + 60000);
+  // No battery; the pattern's vibrating time reaches the host's rumble.
+  const Array<int32_t> battery = ArdelPlugin::GetBatteryInfo();
+  EXPECT_EQ(battery.ToVector(), (std::vector<int32_t>{0, 0}));
+  auto rumble = std::make_shared<Rumble>();
+  Service<stage::ui::HostServices>::Install(rumble);
+  ArdelPlugin::Vibrator(Array<int64_t>{0, 300});
+  ArdelPlugin::Vibrator(Array<int64_t>{100, 50, 20, 70});
+  Service<stage::ui::HostServices>::Install(nullptr);
+  EXPECT_EQ(rumble->vibrated, (std::vector<int64_t>{300, 120}));
+  PluginServices::Remove();
+  platform::InstallDesktopPlugin();
+  stage::Config::APPLI_TYPE = appliType;
 }
