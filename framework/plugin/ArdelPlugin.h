@@ -162,6 +162,50 @@ class ArdelPlugin : public ArdelPluginCalls {
   // A log line, only on the device with the log switch on.
   static void LogAndroidOnly(const String& text);
 
+  // ---- intents, launching and permissions ----
+  // The intent the application was started with and the result it hands
+  // back: asked of Java on every build with a bridge outside the editor;
+  // elsewhere there is no intent (false, none).
+  static bool HasIntent();
+  static String GetIntentAction();
+  static String GetIntentPackage();
+  static String GetIntentScheme();
+  static void setEmptyIntent();
+  // Sends the result code with the pairs (key, value) as the text
+  // SetResultText builds.
+  static void SetResult(int32_t resultCode, const Array<Array<String>>& extras);
+  // ` , `-separated `key = "value" ` pairs, a double quote in a value
+  // escaped with a backslash; the empty text for no pairs.
+  static String SetResultText(const Array<Array<String>>& extras);
+  // The rest ask Java on the Android device build only. A launch that fails
+  // with `notInstalledMarket` opens the package's store page in the browser
+  // and still answers false.
+  static bool LaunchApplication(const String& pkg, const String& args, bool notInstalledMarket);
+  static String GetLaunchArguments();
+  static void ShowDetailsSettings();
+  static bool IsInstalledApplication(const String& packageName);
+  static String InstalledApplicationList();
+  // The install referrer's value for `key` (its whole text for a null key);
+  // none when there is no referrer or no such name.
+  static String GetInstallReferrer(const String& key);
+  // The value of `key` in a referrer text "name=value&name=value" (names
+  // trimmed, values as they stand).
+  static String ParseInstallReferrer(const String& referrer, const String& key);
+  static void StartAdvertisingId();
+  static int32_t CheckAdvertisingId();
+  static String GetAdvertisingId();
+  // Asks for a permission; nothing for a null or empty name.
+  static void RequestPermission2(const String& permissionName);
+  // True at once for a null or empty name; true off the device.
+  static bool HasPermission(const String& permissionName);
+  // False at once for a null or empty name; false off the device.
+  static bool CheckPermissionConfirmAfter(const String& permissionName);
+  static void LaunchSetting();
+  static bool IsTapjoyRestriction() { return false; }
+  static void jumpStore(const String& id) { (void)id; }
+  static void JumpStore(int64_t appId) { (void)appId; }
+  static void jumpStoreArdelworks() {}
+
   // ---- local SQL store (the plugin's database) ----
   // The rows' format is SqlRecords'. The Java calls are made on every build
   // with a Java bridge outside the editor; in the editor, and without a

@@ -313,6 +313,42 @@ DesktopJavaBridge::JavaValue DesktopJavaBridge::CallStatic(const JavaRef& cls, c
       if (on > 0) Host()->Vibrate(on);
       return {};
     }
+    // The desktop program starts with no intent and hands no result back;
+    // no other application is installed beside it, it has no referrer nor
+    // advertising id, and every permission is granted.
+    if (m == "hasIntent") return false;
+    if (m == "setEmptyIntent" || m == "showDetailsSettings" || m == "launchSetting" || m == "startAdvertisingId") {
+      return {};
+    }
+    if (m == "setResult") {
+      arg(0).As<int32_t>(), arg(1).As<String>();
+      return {};
+    }
+    if (m == "launchApplication") {
+      arg(0).As<String>(), arg(1).As<String>();
+      return false;
+    }
+    if (m == "getLaunchArguments") return String::Empty();
+    if (m == "isInstalledApplication") {
+      arg(0).As<String>();
+      return false;
+    }
+    if (m == "installedApplicationList") return String::Empty();
+    if (m == "getInstallReferrer") return String();
+    if (m == "checkAdvertisingId") return int32_t{1};  // the fetch has ended, without an id
+    if (m == "getAdvertisingId") return String::Empty();
+    if (m == "requestPermission") {
+      arg(0).As<String>();
+      return {};
+    }
+    if (m == "hasPermission") {
+      arg(0).As<String>();
+      return true;
+    }
+    if (m == "checkPermissionConfirmAfter") {
+      arg(0).As<String>();
+      return false;
+    }
     if (m == "InsertSQL") {
       Sql().Insert(arg(0).As<String>(), arg(1).As<ByteArray>());
       return {};
