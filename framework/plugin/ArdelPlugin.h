@@ -206,6 +206,27 @@ class ArdelPlugin : public ArdelPluginCalls {
   static void JumpStore(int64_t appId) { (void)appId; }
   static void jumpStoreArdelworks() {}
 
+  // ---- the companion app ----
+  static constexpr const char16_t* ZARIRORIV_PACKAGE = u"net.ardelworks.android.zariroriv";
+  // The companion service's data host (https) and the product's folder.
+  static constexpr const char16_t* ZARIRORIV_DATA_HOST = u"https://zariroriv.ardelworks.net/";
+  static constexpr const char16_t* ZARIRORIV_PRODUCT = u"island";
+  static bool IsInstalledZarirOriv() { return IsInstalledApplication(ZARIRORIV_PACKAGE); }
+  // The account in the companion app's "club_user" table (its first row's
+  // "account"), none without the app or the table.
+  static String GetAccount();
+  // The address of the companion service's user script for `mode`
+  // ("get_data", "set_data") and an account, always over https, the account
+  // percent-encoded as one query value (never pasted in as it stands).
+  static String CloudDataAddress(const String& mode, const String& account);
+  // The data kept for the account on the companion service (none without an
+  // account, or for an empty reply), and its store.
+  static ByteArray GetCloudData();
+  static void SetCloudData(const ByteArray& data);
+  // Asks the companion app to finish: true in the editor, the plugin's
+  // answer on the device, false elsewhere.
+  static bool CloseZarirOriv();
+
   // ---- local SQL store (the plugin's database) ----
   // The rows' format is SqlRecords'. The Java calls are made on every build
   // with a Java bridge outside the editor; in the editor, and without a

@@ -329,6 +329,7 @@ DesktopJavaBridge::JavaValue DesktopJavaBridge::CallStatic(const JavaRef& cls, c
       return false;
     }
     if (m == "getLaunchArguments") return String::Empty();
+    if (m == "closeZarirOriv") return false;  // no companion app to close
     if (m == "isInstalledApplication") {
       arg(0).As<String>();
       return false;

@@ -98,3 +98,33 @@ TEST_F(PluginIntentTest, OffTheDeviceEachAnswersItsDefault) {
   EXPECT_FALSE(ArdelPlugin::CheckPermissionConfirmAfter(u"android.permission.CAMERA"));
   EXPECT_FALSE(ArdelPlugin::IsTapjoyRestriction());
 }
+
+// The companion app: its account from its local store, the address of its
+// data script (https, the account encoded), and nothing sent without it.
+TEST_F(PluginIntentTest, TheCompanionAppsAccountAndItsDataAddress) {
+  Start();
+  auto& a = fake_->answers;
+  a["ardel.android.plugin.Utility.isInstalledApplication"] = JavaValue(false);
+  EXPECT_TRUE(ArdelPlugin::GetAccount().IsNull());
+  EXPECT_TRUE(ArdelPlugin::GetCloudData().IsNull());
+  ArdelPlugin::SetCloudData(ByteArray{1});
+  EXPECT_EQ(fake_->Count("ardel.android.plugin.Utility.SelectSQL"), 0) << "without the app nothing is read or sent";
+  a["ardel.android.plugin.Utility.isInstalledApplication"] = JavaValue(true);
+  a["ardel.android.plugin.Utility.SelectSQL"] =
+      JavaValue(SqlRecords::PackReply({SqlRow{{u"id", int32_t{1}}, {u"account", String(u"a b&c=d/ü")}}}));
+  EXPECT_EQ(ArdelPlugin::GetAccount(), u"a b&c=d/ü");
+  EXPECT_EQ(fake_->Calls().front().args[0].As<String>(), ArdelPlugin::ZARIRORIV_PACKAGE);
+  const String address = ArdelPlugin::CloudDataAddress(u"get_data", u"a b&c=d/ü");
+  EXPECT_EQ(address, String(ArdelPlugin::ZARIRORIV_DATA_HOST) + ArdelPlugin::ZARIRORIV_PRODUCT +
+                         u"/cgi/user.php?mode=get_data&userid=a%20b%26c%3Dd%2F%C3%BC");
+  EXPECT_TRUE(address.OrEmpty().starts_with(u"https://"));
+  // No table: no account.
+  a["ardel.android.plugin.Utility.SelectSQL"] = JavaValue();
+  EXPECT_TRUE(ArdelPlugin::GetAccount().IsNull());
+  a["ardel.android.plugin.Utility.closeZarirOriv"] = JavaValue(true);
+  EXPECT_TRUE(ArdelPlugin::CloseZarirOriv());
+  stage::Config::STAGE_EDITOR = true;
+  fake_->Forget();
+  EXPECT_TRUE(ArdelPlugin::CloseZarirOriv()) << "the editor: true without Java";
+  EXPECT_TRUE(fake_->Calls().empty());
+}
