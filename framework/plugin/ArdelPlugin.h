@@ -227,6 +227,30 @@ class ArdelPlugin : public ArdelPluginCalls {
   // answer on the device, false elsewhere.
   static bool CloseZarirOriv();
 
+  // ---- native dialogs and text entry ----
+  static constexpr int32_t INPUT_IDOK = 1, INPUT_IDCANCEL = 2;
+  // A message dialog's result code (Dialog's types and codes): -1 with the
+  // program's own dialogs; the plugin's answer on the device; else the
+  // editor's dialog tool, and where none answers, the cancel or no code
+  // (8 for the yes/no kinds, else 1).
+  static int32_t ShowDialog(int32_t type, const String& title, const String& msg, const String& buttons);
+  // A one-line text entry preset with `text`: the entered text, or `text`
+  // where nothing answers.
+  static String ImeOnBlock(const String& text, int32_t displayMode, int32_t inputMode);
+  // The text-input panel's result [positive or none, text]; where nothing
+  // answers, [none, text] (closed by the second button, the text kept).
+  static Array<String> ShowFepPanel(const String& title, const String& text, int32_t mode, const String& positive,
+                                    const String& negative, int32_t maxLength);
+  static void StartFepPanel(const String& title, const String& text, int32_t mode, const String& positive,
+                            const String& negative, int32_t maxLength);
+  static bool IsFepPanelFinish();
+  static Array<String> GetFepPanelResult();
+  static void startInputPanel(const String& title, const String& text, int32_t maxLength) {
+    (void)title, (void)text, (void)maxLength;
+  }
+  static bool isEndInputPanel() { return true; }
+  static String getResultInputPanel() { return String(); }
+
   // ---- local SQL store (the plugin's database) ----
   // The rows' format is SqlRecords'. The Java calls are made on every build
   // with a Java bridge outside the editor; in the editor, and without a
@@ -281,6 +305,9 @@ class ArdelPlugin : public ArdelPluginCalls {
   static inline std::mutex stringLock_;
   static inline String release_;
   static inline String packageName_;
+  // The last polled panel's arguments.
+  static inline String fepTitle_, fepText_, fepPositive_, fepNegative_;
+  static inline int32_t fepMode_ = 0, fepMaxLength_ = 0;
   // The scale ratio's cache.
   static inline std::mutex ratioLock_;
   static inline float scaleRatio_ = 0.0f;

@@ -20,6 +20,8 @@
 #include "framework/io/storage/DataFolder.h"
 #include "framework/io/storage/FileSystem.h"
 #include "framework/plugin/util/StringUtil.h"
+#include "framework/app/GuiOverlay.h"
+#include "platform/plugin/DesktopDialogs.h"
 #include "framework/plugin/services/EditorWindowServices.h"
 
 namespace ardel::platform {
@@ -327,6 +329,26 @@ DesktopJavaBridge::JavaValue DesktopJavaBridge::CallStatic(const JavaRef& cls, c
     if (m == "launchApplication") {
       arg(0).As<String>(), arg(1).As<String>();
       return false;
+    }
+    if (m == "showDialog") {
+      return DesktopDialogs::ShowDialog(arg(0).As<int32_t>(), arg(1).As<String>(), arg(2).As<String>(),
+                                        arg(3).As<String>());
+    }
+    if (m == "imeOnBlock") return arg(0).As<String>();  // nothing typed: the preset text
+    if (m == "showInputPanel") {
+      // Closed by its second button with the preset text.
+      return stage::native::util::StringUtil::GetString(Array<String>{String(), arg(1).As<String>()});
+    }
+    if (m == "startInputPanel") {
+      stage::ui::GuiOverlay::Instance().StartGUI_Input(arg(0).As<String>(), arg(1).As<String>(), arg(2).As<int32_t>(),
+                                                       arg(3).As<String>(), arg(4).As<String>());
+      return {};
+    }
+    if (m == "isInputPanelFinish") return stage::ui::GuiOverlay::Instance().IsEndGUI();
+    if (m == "getInputPanelResult") {
+      stage::ui::GuiOverlay& gui = stage::ui::GuiOverlay::Instance();
+      const String text = gui.GetGUI_InputText();
+      return stage::native::util::StringUtil::GetString(Array<String>{gui.GetGUI_Result() == 1 ? text : String(), text});
     }
     if (m == "getLaunchArguments") return String::Empty();
     if (m == "closeZarirOriv") return false;  // no companion app to close

@@ -137,3 +137,52 @@ TEST(DesktopIntentTest, TheDesktopAnswersTheIntentFamily) {
   ArdelPlugin::Reset();
   stage::Config::APPLI_TYPE = appliType, stage::Config::STAGE_EDITOR = editor;
 }
+
+// The dialog family on the desktop layer.
+#include "framework/app/GuiOverlay.h"
+#include "platform/plugin/DesktopDialogs.h"
+
+TEST(DesktopDialogTest2, TheDialogsButtonsAndTheLayersAnswers) {
+  using platform::DesktopDialogs;
+  struct Case {
+    int32_t type;
+    const char16_t* buttons;
+    std::vector<int32_t> codes;
+  } cases[] = {
+      {0, nullptr, {1}},       {2, nullptr, {1}},       {3, nullptr, {4, 8}}, {4, nullptr, {4, 8, 2}},
+      {3, u"する,しない", {4, 8}}, {7, u"a,b,c", {0, 1, 2}}, {1, u"了解", {1}},
+  };
+  for (const Case& c : cases) {
+    std::vector<int32_t> got;
+    for (const auto& b : DesktopDialogs::Buttons(c.type, c.buttons ? String(c.buttons) : String())) got.push_back(b.code);
+    EXPECT_EQ(got, c.codes) << c.type;
+  }
+  using namespace ardel::stage::native;
+  stage::ui::TestHost host;
+  const int32_t appliType = stage::Config::APPLI_TYPE;
+  const bool editor = stage::Config::STAGE_EDITOR;
+  stage::Config::APPLI_TYPE = stage::Config::APPLITYPE_ANDROID;
+  stage::Config::STAGE_EDITOR = false;
+  ArdelPlugin::Reset();
+  platform::InstallDesktopPlugin();
+  // No window: nobody to ask.
+  EXPECT_EQ(ArdelPlugin::ShowDialog(4, u"t", u"m", String()), 8);
+  EXPECT_EQ(ArdelPlugin::ShowDialog(0, u"t", u"m", String()), 1);
+  EXPECT_EQ(ArdelPlugin::ImeOnBlock(u"preset", 0, 1), u"preset");
+  Array<String> panel = ArdelPlugin::ShowFepPanel(u"t", u"preset", 1, u"OK", u"NG", 8);
+  ASSERT_EQ(panel.Length(), 2);
+  EXPECT_TRUE(panel[0].IsNull());
+  EXPECT_EQ(panel[1], u"preset");
+  // The polled panel is the program's text entry overlay.
+  ArdelPlugin::StartFepPanel(u"名前", u"はなこ", 1, u"OK", u"やめる", 8);
+  EXPECT_FALSE(ArdelPlugin::IsFepPanelFinish());
+  stage::ui::GuiOverlay::Instance().EndGUI_InputOK();
+  EXPECT_TRUE(ArdelPlugin::IsFepPanelFinish());
+  panel = ArdelPlugin::GetFepPanelResult();
+  ASSERT_EQ(panel.Length(), 2);
+  EXPECT_EQ(panel[0], u"はなこ");
+  EXPECT_EQ(panel[1], u"はなこ");
+  platform::RemoveDesktopPlugin();
+  ArdelPlugin::Reset();
+  stage::Config::APPLI_TYPE = appliType, stage::Config::STAGE_EDITOR = editor;
+}
