@@ -28,6 +28,7 @@
 
 namespace ardel::stage::ui {
 class IApplication;
+class Image;
 }
 
 namespace ardel::stage::native {
@@ -227,6 +228,21 @@ class ArdelPlugin : public ArdelPluginCalls {
   // answer on the device, false elsewhere.
   static bool CloseZarirOriv();
 
+  // ---- font textures ----
+  // A text rendered by the plugin into a picture (ARGB `color`, `size`
+  // pixels), plain or with an outline whose margin is part of the picture;
+  // none off the device (this desktop has no editor-side renderer either).
+  static std::shared_ptr<ui::Image> MakeFontTexture(const String& text, int32_t color, int32_t size);
+  static std::shared_ptr<ui::Image> MakeFontTextureBold(const String& text, int32_t color, int32_t size,
+                                                        int32_t outlineWidth, int32_t outlineQuality);
+  // A font-texture reply ([width, height, ARGB pixels row by row from the
+  // top], big-endian) as a picture whose texture rows run bottom-up; none
+  // for no bytes. A reply shorter than its size says is an EOFException.
+  static std::shared_ptr<ui::Image> MakeFontTexture(const ByteArray& data);
+  // The rendered text's size; (0, 0) when the plugin gives no bytes and off
+  // the device.
+  static type::SizeF GetFontTextureSize(const String& text, int32_t size);
+
   // ---- native dialogs and text entry ----
   static constexpr int32_t INPUT_IDOK = 1, INPUT_IDCANCEL = 2;
   // A message dialog's result code (Dialog's types and codes): -1 with the
@@ -250,6 +266,65 @@ class ArdelPlugin : public ArdelPluginCalls {
   }
   static bool isEndInputPanel() { return true; }
   static String getResultInputPanel() { return String(); }
+
+  // ---- notifications ----
+  // Each asks the plugin on the Android device build; elsewhere nothing is
+  // shown or kept (no id, no data, filter 0).
+  // Schedules `text` `delay` ms after the task runs.
+  static void SendNotification(int64_t delay, const String& text, const String& option);
+  // `notify`: the shown ones; `alarm`: the scheduled ones. Nothing is queued
+  // when both are false.
+  static void CancelNotifications(bool notify, bool alarm);
+  static void ClearNotifications(bool notify, bool alarm) { CancelNotifications(notify, alarm); }
+  static String GetGCMRegistrationId();
+  static void SetGCMRegistrationId(const String& regId);
+  static bool CheckPlayServices();
+  // Received data: none off the device; the direct form an empty array.
+  static Array<String> GetNotificationData();
+  static Array<String> GetNotificationDataDirect();
+  static void RemoveNotificationData();
+  static void SetNotificationFilter(int32_t filterLevel);
+  static int32_t GetNotificationFilter();
+  static void SetNotificationBackground(bool enable);
+  static void StartNotificationEnableDialog() {}
+  static bool CheckNotification() { return true; }
+  static void jumpNotificationSettings() {}
+  static void QuestionDialog_PushNotify() {}
+
+  // ---- platform game services and cloud stubs ----
+  // Services of other platforms' editions: none exists here; each answers
+  // its fixed value.
+  static void TrophyInitialise() {}
+  static void TrophyTerminate() {}
+  static void TrophyUnlock(int32_t trophyId) { (void)trophyId; }
+  static bool TrophyIsUnlock(int32_t trophyId) {
+    (void)trophyId;
+    return false;
+  }
+  static void BackupCreate() {}
+  static bool BackupExists() { return false; }
+  static bool BackupRestore() { return false; }
+  static void iCloudLoadStart(const String& key) { (void)key; }
+  static int32_t iCloudLoadingCount() { return 0; }
+  static void iCloudLoadEnded() {}
+  static void iCloudSave(const String& key, const ByteArray& dat) { (void)key, (void)dat; }
+  static bool iCloudCheckUpdateSync() { return false; }
+  static void StartArcadeSplash(int32_t type, uint32_t color1, uint32_t color2) { (void)type, (void)color1, (void)color2; }
+  static bool IsEndArcadeSplash() { return true; }
+  static void AuthenticateNativeUser() {}
+  static bool IsAuthenticateNativeUser() { return false; }
+  static String GetAuthenticateNativeUserName() { return String(); }
+  static std::shared_ptr<ui::Image> GetAuthenticateNativeUserImage() { return nullptr; }
+  static void ShowScores() {}
+  static void SendScore(const String& scoreId, int64_t score) { (void)scoreId, (void)score; }
+  static void StartRankingLoad(const String& scoreIds) { (void)scoreIds; }
+  static int32_t IsEndRankingLoad() { return -1; }
+  static String GetResultRankingLoad() { return String::Empty(); }
+  static void AchievementShow() {}
+  static void AchievementSend(const String& achievementId, int32_t progress) { (void)achievementId, (void)progress; }
+  static void AchievementLoad() {}
+  static int64_t GetServerResponseTime() { return 0; }
+  static bool IsPB() { return false; }
 
   // ---- local SQL store (the plugin's database) ----
   // The rows' format is SqlRecords'. The Java calls are made on every build

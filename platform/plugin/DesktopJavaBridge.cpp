@@ -22,6 +22,7 @@
 #include "framework/plugin/util/StringUtil.h"
 #include "framework/app/GuiOverlay.h"
 #include "platform/plugin/DesktopDialogs.h"
+#include "platform/plugin/DesktopFontTexture.h"
 #include "framework/plugin/services/EditorWindowServices.h"
 
 namespace ardel::platform {
@@ -330,6 +331,15 @@ DesktopJavaBridge::JavaValue DesktopJavaBridge::CallStatic(const JavaRef& cls, c
       arg(0).As<String>(), arg(1).As<String>();
       return false;
     }
+    if (m == "makeFontTexture") {
+      return DesktopFontTexture::Make(arg(0).As<String>(), arg(1).As<int32_t>(), arg(2).As<int32_t>(), 0);
+    }
+    if (m == "makeFontTextureBold") {
+      arg(4).As<int32_t>();  // the outline is always round here
+      return DesktopFontTexture::Make(arg(0).As<String>(), arg(1).As<int32_t>(), arg(2).As<int32_t>(),
+                                      arg(3).As<int32_t>());
+    }
+    if (m == "getFontTextureSize") return DesktopFontTexture::Size(arg(0).As<String>(), arg(1).As<int32_t>());
     if (m == "showDialog") {
       return DesktopDialogs::ShowDialog(arg(0).As<int32_t>(), arg(1).As<String>(), arg(2).As<String>(),
                                         arg(3).As<String>());
@@ -350,6 +360,15 @@ DesktopJavaBridge::JavaValue DesktopJavaBridge::CallStatic(const JavaRef& cls, c
       const String text = gui.GetGUI_InputText();
       return stage::native::util::StringUtil::GetString(Array<String>{gui.GetGUI_Result() == 1 ? text : String(), text});
     }
+    // No notifications on this desktop: the plugin's answers without them.
+    if (m == "sendNotification" || m == "cancelNotifications" || m == "setGCMRegistrationId" ||
+        m == "removeNotificationData" || m == "setNotificationFilter" || m == "setNotificationBackground") {
+      return {};
+    }
+    if (m == "getGCMRegistrationId") return String();
+    if (m == "checkPlayServices") return false;
+    if (m == "getNotificationData") return Array<String>(0);
+    if (m == "getNotificationFilter") return int32_t{0};
     if (m == "getLaunchArguments") return String::Empty();
     if (m == "closeZarirOriv") return false;  // no companion app to close
     if (m == "isInstalledApplication") {

@@ -12,7 +12,9 @@
 //   running with the system's steady clock; before one is set, the system
 //   time), the battery (none: not charging, level 0), toasts (the program's
 //   log, "[Toast] " and the text), vibration (the host's rumble for the
-//   pattern's vibrating time), the bars (none on a
+//   pattern's vibrating time), font textures (DesktopFontTexture), the
+//   message dialog and text entry (DesktopDialogs), the start intent (none),
+//   other applications (none beside the program) and permissions (granted), the bars (none on a
 //   desktop: 0), full screen (the host window's), the application size (the
 //   host screen), its scale ratio, the tablet flag (false) and the package
 //   name (the program's);

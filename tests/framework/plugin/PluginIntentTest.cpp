@@ -3,6 +3,7 @@
 // advertising id and the permissions' shortcuts for an empty name.
 #include <gtest/gtest.h>
 
+#include "framework/base/JSystem.h"
 #include "framework/plugin/ArdelPlugin.h"
 #include "tests/framework/plugin/FakeAndroid.h"
 
@@ -127,4 +128,58 @@ TEST_F(PluginIntentTest, TheCompanionAppsAccountAndItsDataAddress) {
   fake_->Forget();
   EXPECT_TRUE(ArdelPlugin::CloseZarirOriv()) << "the editor: true without Java";
   EXPECT_TRUE(fake_->Calls().empty());
+}
+
+// Notifications: the calls a device gets; off it nothing is kept.
+TEST_F(PluginIntentTest, NotificationsReachTheDeviceAndAnswerNothingElsewhere) {
+  Start();
+  auto& a = fake_->answers;
+  for (const char* m : {"sendNotification", "cancelNotifications", "setNotificationBackground", "removeNotificationData"}) {
+    a[std::string("ardel.android.plugin.Utility.") + m] = JavaValue();
+  }
+  a["ardel.android.plugin.Utility.getNotificationData"] = JavaValue(Array<String>{u"d1"});
+  a["ardel.android.plugin.Utility.getNotificationFilter"] = JavaValue(int32_t{3});
+  const int64_t before = java::lang::JSystem::CurrentTimeMillis();
+  ArdelPlugin::SendNotification(60000, u"またね", u"@id 1 ");
+  const int64_t after = java::lang::JSystem::CurrentTimeMillis();
+  const int64_t at = fake_->Calls().back().args[0].As<int64_t>();
+  EXPECT_GE(at, before + 60000);
+  EXPECT_LE(at, after + 60000);
+  fake_->Forget();
+  ArdelPlugin::CancelNotifications(false, false);
+  EXPECT_TRUE(fake_->Calls().empty()) << "nothing to cancel: nothing queued";
+  ArdelPlugin::CancelNotifications(true, false);
+  EXPECT_TRUE(fake_->Calls().back().args[0].As<bool>());
+  EXPECT_FALSE(fake_->Calls().back().args[1].As<bool>());
+  EXPECT_EQ(ArdelPlugin::GetNotificationData()[0], u"d1");
+  EXPECT_EQ(ArdelPlugin::GetNotificationFilter(), 3);
+  EXPECT_TRUE(fake_->Calls().back().args[0].IsNull()) << "asked with one null argument";
+  stage::Config::APPLI_TYPE = stage::Config::APPLITYPE_STEAM;
+  fake_->Forget();
+  EXPECT_TRUE(ArdelPlugin::GetNotificationData().IsNull());
+  EXPECT_EQ(ArdelPlugin::GetNotificationDataDirect().Length(), 0);
+  EXPECT_TRUE(ArdelPlugin::GetGCMRegistrationId().IsNull());
+  EXPECT_FALSE(ArdelPlugin::CheckPlayServices());
+  EXPECT_EQ(ArdelPlugin::GetNotificationFilter(), 0);
+  ArdelPlugin::SendNotification(1, u"x", u"");
+  EXPECT_TRUE(fake_->Calls().empty());
+  EXPECT_TRUE(ArdelPlugin::CheckNotification());
+}
+
+// The other platforms' services answer their fixed values.
+TEST(PluginStubTest, OtherPlatformsServicesAnswerTheirFixedValues) {
+  EXPECT_FALSE(ArdelPlugin::TrophyIsUnlock(1));
+  EXPECT_FALSE(ArdelPlugin::BackupExists());
+  EXPECT_FALSE(ArdelPlugin::BackupRestore());
+  EXPECT_EQ(ArdelPlugin::iCloudLoadingCount(), 0);
+  EXPECT_FALSE(ArdelPlugin::iCloudCheckUpdateSync());
+  ArdelPlugin::StartArcadeSplash(0, 0xff293139u, 0xff293139u);
+  EXPECT_TRUE(ArdelPlugin::IsEndArcadeSplash()) << "the splash ends on the first poll";
+  EXPECT_FALSE(ArdelPlugin::IsAuthenticateNativeUser());
+  EXPECT_TRUE(ArdelPlugin::GetAuthenticateNativeUserName().IsNull());
+  EXPECT_EQ(ArdelPlugin::GetAuthenticateNativeUserImage(), nullptr);
+  EXPECT_EQ(ArdelPlugin::IsEndRankingLoad(), -1);
+  EXPECT_EQ(ArdelPlugin::GetResultRankingLoad(), u"");
+  EXPECT_EQ(ArdelPlugin::GetServerResponseTime(), 0);
+  EXPECT_FALSE(ArdelPlugin::IsPB());
 }
