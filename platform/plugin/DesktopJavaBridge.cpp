@@ -199,7 +199,8 @@ DesktopJavaBridge::JavaRef DesktopJavaBridge::FindClass(const String& name) {
                                       "android.os.Process",          "android.opengl.GLES20",
                                       "android.util.DisplayMetrics", "java.util.Locale",
                                       "java.util.TimeZone",          "java.lang.Runtime",
-                                      "ardel.stage.player.StagePlayer"};
+                                      "ardel.stage.player.StagePlayer", "ardel.android.plugin.ad.AdMobView",
+                                      "ardel.android.plugin.ad.Interstitial"};
   const std::string n = Utf8(name);
   if (std::find(std::begin(known), std::end(known), n) == std::end(known)) {
     throw JavaException("java.lang.ClassNotFoundException: " + n);
@@ -426,6 +427,21 @@ DesktopJavaBridge::JavaValue DesktopJavaBridge::CallStatic(const JavaRef& cls, c
     }
     if (m == "isTablet") return false;
     if (m == "getPackageName") return PackageName();
+  }
+  // Ads are off on this desktop: no banner (its height is 0) and no
+  // interstitial.
+  if (kind == "class:ardel.android.plugin.ad.AdMobView") {
+    Count(member);
+    if (m == "createAdMobView") {
+      arg(0).As<int32_t>(), arg(1).As<String>(), arg(2).As<bool>(), arg(3).As<int32_t>();
+      return JavaRef();
+    }
+    if (m == "removeAdMobView") return {};
+  }
+  if (kind == "class:ardel.android.plugin.ad.Interstitial" && m == "startInterstitialAd") {
+    Count(member);
+    arg(0).As<String>();
+    return JavaRef();
   }
   if (kind == "class:java.util.Locale" && m == "getDefault") {
     Count(member);

@@ -18,6 +18,8 @@
 //   desktop: 0), full screen (the host window's), the application size (the
 //   host screen), its scale ratio, the tablet flag (false) and the package
 //   name (the program's);
+// - ardel.android.plugin.ad.AdMobView and .Interstitial: ads are off, no
+//   banner and no interstitial is made;
 // - android.os.Build and android.os.Build$VERSION: the model as SDL and the
 //   system name it (the system's name and machine), SDK level 21 and
 //   release "5.0", the platform level without any of the newer platforms'

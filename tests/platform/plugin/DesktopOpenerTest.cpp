@@ -186,3 +186,27 @@ TEST(DesktopDialogTest2, TheDialogsButtonsAndTheLayersAnswers) {
   ArdelPlugin::Reset();
   stage::Config::APPLI_TYPE = appliType, stage::Config::STAGE_EDITOR = editor;
 }
+
+// Ads on the desktop layer: off, as the plugin is without them.
+#include "framework/plugin/AdMobPlugin.h"
+
+TEST(DesktopAdTest, NoBannerAndNoInterstitial) {
+  using namespace ardel::stage::native;
+  stage::ui::TestHost host;
+  const int32_t appliType = stage::Config::APPLI_TYPE;
+  const bool editor = stage::Config::STAGE_EDITOR;
+  stage::Config::APPLI_TYPE = stage::Config::APPLITYPE_ANDROID;
+  stage::Config::STAGE_EDITOR = false;
+  ArdelPlugin::Reset();
+  AdMobPlugin::Reset();
+  platform::InstallDesktopPlugin();
+  auto layer = std::dynamic_pointer_cast<platform::DesktopJavaBridge>(Service<JavaBridgeServices>::Installed());
+  EXPECT_FALSE(AdMobPlugin::CreateAdMobView(0, u"unit", 0));
+  EXPECT_EQ(layer->Calls("ardel.android.plugin.ad.AdMobView.createAdMobView"), 1) << "answered by the layer";
+  EXPECT_FALSE(AdMobPlugin::LoadInterstitialAd(u"unit"));
+  AdMobPlugin::RemoveAdMobView(nullptr);
+  platform::RemoveDesktopPlugin();
+  AdMobPlugin::Reset();
+  ArdelPlugin::Reset();
+  stage::Config::APPLI_TYPE = appliType, stage::Config::STAGE_EDITOR = editor;
+}
