@@ -31,6 +31,10 @@ class IApplication;
 class Image;
 }
 
+namespace ardel::stage::form {
+class LanguageSelectForm;
+}
+
 namespace ardel::stage::native {
 
 // A side of the screen.
@@ -128,6 +132,18 @@ class ArdelPlugin : public ArdelPluginCalls {
   static float Get_iOSVersionF() { return 0.0f; }
   static String Get_iOSVersionS() { return u"Unknown"; }
 
+  // ---- language chooser ----
+  // Opens the chooser over the language titles (the current one at
+  // `index`): the program's own chooser form with FORM_LANGUAGESELECT, the
+  // plugin's on the device, else the editor's dialog tool; then marks the
+  // built-in packs as seen.
+  static void StartLanguagePanel(const Array<String>& languages, int32_t index, const String& customPackLocation,
+                                 int32_t mode);
+  static bool IsLanguagePanelFinish();
+  // [index as text, or -1 to -3 with a value; none for cancelled, detail].
+  // The own form's result is taken once: a second call answers two nulls.
+  static Array<String> GetLanguagePanelResult();
+
   // ---- preferences and files ----
   // The plugin's preference store by full key (the root folder already in
   // front): on an Android device build the plugin's, elsewhere nothing is
@@ -192,6 +208,10 @@ class ArdelPlugin : public ArdelPluginCalls {
   // The value of `key` in a referrer text "name=value&name=value" (names
   // trimmed, values as they stand).
   static String ParseInstallReferrer(const String& referrer, const String& key);
+  // The install-bonus flow through the companion app: [response code, message,
+  // bonus data or none]; ["-2", "", none] off the device. A reply of fewer
+  // than three items is a FormatException.
+  static Array<String> LaunchBonusFlow(const String& data, int32_t requestCode);
   static void StartAdvertisingId();
   static int32_t CheckAdvertisingId();
   static String GetAdvertisingId();
@@ -380,6 +400,9 @@ class ArdelPlugin : public ArdelPluginCalls {
   static inline std::mutex stringLock_;
   static inline String release_;
   static inline String packageName_;
+  // The language chooser's open form, its last result and the tool's answer.
+  static inline std::shared_ptr<form::LanguageSelectForm> languageDialog_;
+  static inline Array<String> languageResults_, langPanelResult_;
   // The last polled panel's arguments.
   static inline String fepTitle_, fepText_, fepPositive_, fepNegative_;
   static inline int32_t fepMode_ = 0, fepMaxLength_ = 0;

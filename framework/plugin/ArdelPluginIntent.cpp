@@ -5,6 +5,7 @@
 
 #include "framework/app/Canvas.h"
 #include "framework/plugin/ArdelPlugin.h"
+#include "framework/plugin/util/StringUtil.h"
 
 namespace ardel::stage::native {
 
@@ -143,6 +144,16 @@ String ArdelPlugin::GetInstallReferrer(const String& key) {
     return IntentJava()->CallStatic(utility_, u"getInstallReferrer", {}).As<String>();
   });
   return ParseInstallReferrer(referrer, key);
+}
+
+Array<String> ArdelPlugin::LaunchBonusFlow(const String& data, int32_t requestCode) {
+  if (!PluginBase::IsAndroidDevice()) return Array<String>{u"-2", u"", String()};
+  if (!Device()) return Array<String>{u"-2", u"", String()};
+  const String reply = AsyncThread::CallStatic(utility_, u"launchBonusFlowAsync", {JavaValue(data), JavaValue(requestCode)});
+  Array<String> items = util::StringUtil::GetStrArray(reply);
+  if (items.IsNull() || items.Length() < 3) throw FormatException(u"the bonus flow answered fewer than three items");
+  if (!items[2].IsNull() && items[2].OrEmpty().empty()) items[2] = String();
+  return items;
 }
 
 void ArdelPlugin::StartAdvertisingId() {

@@ -5,6 +5,7 @@
 
 #include "framework/base/JSystem.h"
 #include "framework/plugin/ArdelPlugin.h"
+#include "framework/plugin/util/StringUtil.h"
 #include "tests/framework/plugin/FakeAndroid.h"
 
 using namespace ardel;
@@ -182,4 +183,25 @@ TEST(PluginStubTest, OtherPlatformsServicesAnswerTheirFixedValues) {
   EXPECT_EQ(ArdelPlugin::GetResultRankingLoad(), u"");
   EXPECT_EQ(ArdelPlugin::GetServerResponseTime(), 0);
   EXPECT_FALSE(ArdelPlugin::IsPB());
+}
+
+// The install-bonus flow: the job's list decoded, an empty bonus item none;
+// off the device the response -2.
+TEST_F(PluginIntentTest, TheBonusFlowsResult) {
+  Start();
+  fake_->answers["ardel.android.plugin.Utility.launchBonusFlowAsync"] = JavaValue(String(u"object:job"));
+  fake_->answers["job.isRunning"] = JavaValue(false);
+  fake_->answers["job.getResult"] = JavaValue(util::StringUtil::GetString(Array<String>{u"0", u"ok", u""}));
+  const Array<String> got = ArdelPlugin::LaunchBonusFlow(u"data", 7);
+  ASSERT_EQ(got.Length(), 3);
+  EXPECT_EQ(got[0], u"0");
+  EXPECT_TRUE(got[2].IsNull()) << "an empty bonus item is none";
+  fake_->answers["job.getResult"] = JavaValue(util::StringUtil::GetString(Array<String>{u"0", u"ok"}));
+  EXPECT_THROW(ArdelPlugin::LaunchBonusFlow(u"data", 7), FormatException);
+  stage::Config::APPLI_TYPE = stage::Config::APPLITYPE_STEAM;
+  const Array<String> off = ArdelPlugin::LaunchBonusFlow(u"data", 7);
+  ASSERT_EQ(off.Length(), 3);
+  EXPECT_EQ(off[0], u"-2");
+  EXPECT_EQ(off[1], u"");
+  EXPECT_TRUE(off[2].IsNull());
 }
