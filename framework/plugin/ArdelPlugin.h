@@ -16,15 +16,23 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "framework/base/Array.h"
 #include "framework/base/String.h"
 #include "framework/base/type/Size.h"
 #include "framework/io/services/ArdelPluginServices.h"
 #include "framework/plugin/PluginBase.h"
+#include "framework/plugin/SqlRecords.h"
 
 namespace ardel::stage::ui {
 class IApplication;
+class Image;
+}
+
+namespace ardel::stage::form {
+class LanguageSelectForm;
 }
 
 namespace ardel::stage::native {
@@ -124,6 +132,237 @@ class ArdelPlugin : public ArdelPluginCalls {
   static float Get_iOSVersionF() { return 0.0f; }
   static String Get_iOSVersionS() { return u"Unknown"; }
 
+  // ---- language chooser ----
+  // Opens the chooser over the language titles (the current one at
+  // `index`): the program's own chooser form with FORM_LANGUAGESELECT, the
+  // plugin's on the device, else the editor's dialog tool; then marks the
+  // built-in packs as seen.
+  static void StartLanguagePanel(const Array<String>& languages, int32_t index, const String& customPackLocation,
+                                 int32_t mode);
+  static bool IsLanguagePanelFinish();
+  // [index as text, or -1 to -3 with a value; none for cancelled, detail].
+  // The own form's result is taken once: a second call answers two nulls.
+  static Array<String> GetLanguagePanelResult();
+
+  // ---- preferences and files ----
+  // The plugin's preference store by full key (the root folder already in
+  // front): on an Android device build the plugin's, elsewhere nothing is
+  // kept, every key is absent and the key list is empty. The key list is
+  // the plugin's list text decoded, without null items (an empty store
+  // gives an empty array).
+  static void PluginPutPreference(const String& fullKey, const ByteArray& data);
+  static ByteArray PluginGetPreference(const String& fullKey);
+  static void PluginRemovePreference(const String& fullKey);
+  static Array<String> PluginPreferenceKeys();
+  // A file by path: the plugin's on the device, the host file system's
+  // elsewhere. ReadFile answers none for a missing file, without reading.
+  static bool FileExists(const String& path);
+  static ByteArray ReadFile(const String& path);
+  static bool CopySaveDirectory(const String& src, const String& dst) {
+    (void)src, (void)dst;
+    return false;
+  }
+
+  // ---- clock, battery, toast, vibration and log ----
+  // The plugin's clock: true when it took the time (only on the device).
+  static bool PluginSetClockTime(int64_t time, int32_t precision);
+  // The plugin's clock on the device; the device time elsewhere.
+  static int64_t PluginGetClockTime();
+  // [charging state (2: charging), level]; [0, 0] off the device.
+  static Array<int32_t> GetBatteryInfo();
+  // The platform's message strip on the device; elsewhere the text goes to
+  // the host's debug log.
+  using ArdelPluginCalls::ShowToast;
+  static void ShowToast(const String& text, int32_t duration);
+  // Wait and vibrate durations (ms), starting with a wait; the device only.
+  static void Vibrator(const Array<int64_t>& pattern);
+  // A log line, only on the device with the log switch on.
+  static void LogAndroidOnly(const String& text);
+
+  // ---- intents, launching and permissions ----
+  // The intent the application was started with and the result it hands
+  // back: asked of Java on every build with a bridge outside the editor;
+  // elsewhere there is no intent (false, none).
+  static bool HasIntent();
+  static String GetIntentAction();
+  static String GetIntentPackage();
+  static String GetIntentScheme();
+  static void setEmptyIntent();
+  // Sends the result code with the pairs (key, value) as the text
+  // SetResultText builds.
+  static void SetResult(int32_t resultCode, const Array<Array<String>>& extras);
+  // ` , `-separated `key = "value" ` pairs, a double quote in a value
+  // escaped with a backslash; the empty text for no pairs.
+  static String SetResultText(const Array<Array<String>>& extras);
+  // The rest ask Java on the Android device build only. A launch that fails
+  // with `notInstalledMarket` opens the package's store page in the browser
+  // and still answers false.
+  static bool LaunchApplication(const String& pkg, const String& args, bool notInstalledMarket);
+  static String GetLaunchArguments();
+  static void ShowDetailsSettings();
+  static bool IsInstalledApplication(const String& packageName);
+  static String InstalledApplicationList();
+  // The install referrer's value for `key` (its whole text for a null key);
+  // none when there is no referrer or no such name.
+  static String GetInstallReferrer(const String& key);
+  // The value of `key` in a referrer text "name=value&name=value" (names
+  // trimmed, values as they stand).
+  static String ParseInstallReferrer(const String& referrer, const String& key);
+  // The install-bonus flow through the companion app: [response code, message,
+  // bonus data or none]; ["-2", "", none] off the device. A reply of fewer
+  // than three items is a FormatException.
+  static Array<String> LaunchBonusFlow(const String& data, int32_t requestCode);
+  static void StartAdvertisingId();
+  static int32_t CheckAdvertisingId();
+  static String GetAdvertisingId();
+  // Asks for a permission; nothing for a null or empty name.
+  static void RequestPermission2(const String& permissionName);
+  // True at once for a null or empty name; true off the device.
+  static bool HasPermission(const String& permissionName);
+  // False at once for a null or empty name; false off the device.
+  static bool CheckPermissionConfirmAfter(const String& permissionName);
+  static void LaunchSetting();
+  static bool IsTapjoyRestriction() { return false; }
+  static void jumpStore(const String& id) { (void)id; }
+  static void JumpStore(int64_t appId) { (void)appId; }
+  static void jumpStoreArdelworks() {}
+
+  // ---- the companion app ----
+  static constexpr const char16_t* ZARIRORIV_PACKAGE = u"net.ardelworks.android.zariroriv";
+  // The companion service's data host (https) and the product's folder.
+  static constexpr const char16_t* ZARIRORIV_DATA_HOST = u"https://zariroriv.ardelworks.net/";
+  static constexpr const char16_t* ZARIRORIV_PRODUCT = u"island";
+  static bool IsInstalledZarirOriv() { return IsInstalledApplication(ZARIRORIV_PACKAGE); }
+  // The account in the companion app's "club_user" table (its first row's
+  // "account"), none without the app or the table.
+  static String GetAccount();
+  // The address of the companion service's user script for `mode`
+  // ("get_data", "set_data") and an account, always over https, the account
+  // percent-encoded as one query value (never pasted in as it stands).
+  static String CloudDataAddress(const String& mode, const String& account);
+  // The data kept for the account on the companion service (none without an
+  // account, or for an empty reply), and its store.
+  static ByteArray GetCloudData();
+  static void SetCloudData(const ByteArray& data);
+  // Asks the companion app to finish: true in the editor, the plugin's
+  // answer on the device, false elsewhere.
+  static bool CloseZarirOriv();
+
+  // ---- font textures ----
+  // A text rendered by the plugin into a picture (ARGB `color`, `size`
+  // pixels), plain or with an outline whose margin is part of the picture;
+  // none off the device (this desktop has no editor-side renderer either).
+  static std::shared_ptr<ui::Image> MakeFontTexture(const String& text, int32_t color, int32_t size);
+  static std::shared_ptr<ui::Image> MakeFontTextureBold(const String& text, int32_t color, int32_t size,
+                                                        int32_t outlineWidth, int32_t outlineQuality);
+  // A font-texture reply ([width, height, ARGB pixels row by row from the
+  // top], big-endian) as a picture whose texture rows run bottom-up; none
+  // for no bytes. A reply shorter than its size says is an EOFException.
+  static std::shared_ptr<ui::Image> MakeFontTexture(const ByteArray& data);
+  // The rendered text's size; (0, 0) when the plugin gives no bytes and off
+  // the device.
+  static type::SizeF GetFontTextureSize(const String& text, int32_t size);
+
+  // ---- native dialogs and text entry ----
+  static constexpr int32_t INPUT_IDOK = 1, INPUT_IDCANCEL = 2;
+  // A message dialog's result code (Dialog's types and codes): -1 with the
+  // program's own dialogs; the plugin's answer on the device; else the
+  // editor's dialog tool, and where none answers, the cancel or no code
+  // (8 for the yes/no kinds, else 1).
+  static int32_t ShowDialog(int32_t type, const String& title, const String& msg, const String& buttons);
+  // A one-line text entry preset with `text`: the entered text, or `text`
+  // where nothing answers.
+  static String ImeOnBlock(const String& text, int32_t displayMode, int32_t inputMode);
+  // The text-input panel's result [positive or none, text]; where nothing
+  // answers, [none, text] (closed by the second button, the text kept).
+  static Array<String> ShowFepPanel(const String& title, const String& text, int32_t mode, const String& positive,
+                                    const String& negative, int32_t maxLength);
+  static void StartFepPanel(const String& title, const String& text, int32_t mode, const String& positive,
+                            const String& negative, int32_t maxLength);
+  static bool IsFepPanelFinish();
+  static Array<String> GetFepPanelResult();
+  static void startInputPanel(const String& title, const String& text, int32_t maxLength) {
+    (void)title, (void)text, (void)maxLength;
+  }
+  static bool isEndInputPanel() { return true; }
+  static String getResultInputPanel() { return String(); }
+
+  // ---- notifications ----
+  // Each asks the plugin on the Android device build; elsewhere nothing is
+  // shown or kept (no id, no data, filter 0).
+  // Schedules `text` `delay` ms after the task runs.
+  static void SendNotification(int64_t delay, const String& text, const String& option);
+  // `notify`: the shown ones; `alarm`: the scheduled ones. Nothing is queued
+  // when both are false.
+  static void CancelNotifications(bool notify, bool alarm);
+  static void ClearNotifications(bool notify, bool alarm) { CancelNotifications(notify, alarm); }
+  static String GetGCMRegistrationId();
+  static void SetGCMRegistrationId(const String& regId);
+  static bool CheckPlayServices();
+  // Received data: none off the device; the direct form an empty array.
+  static Array<String> GetNotificationData();
+  static Array<String> GetNotificationDataDirect();
+  static void RemoveNotificationData();
+  static void SetNotificationFilter(int32_t filterLevel);
+  static int32_t GetNotificationFilter();
+  static void SetNotificationBackground(bool enable);
+  static void StartNotificationEnableDialog() {}
+  static bool CheckNotification() { return true; }
+  static void jumpNotificationSettings() {}
+  static void QuestionDialog_PushNotify() {}
+
+  // ---- platform game services and cloud stubs ----
+  // Services of other platforms' editions: none exists here; each answers
+  // its fixed value.
+  static void TrophyInitialise() {}
+  static void TrophyTerminate() {}
+  static void TrophyUnlock(int32_t trophyId) { (void)trophyId; }
+  static bool TrophyIsUnlock(int32_t trophyId) {
+    (void)trophyId;
+    return false;
+  }
+  static void BackupCreate() {}
+  static bool BackupExists() { return false; }
+  static bool BackupRestore() { return false; }
+  static void iCloudLoadStart(const String& key) { (void)key; }
+  static int32_t iCloudLoadingCount() { return 0; }
+  static void iCloudLoadEnded() {}
+  static void iCloudSave(const String& key, const ByteArray& dat) { (void)key, (void)dat; }
+  static bool iCloudCheckUpdateSync() { return false; }
+  static void StartArcadeSplash(int32_t type, uint32_t color1, uint32_t color2) { (void)type, (void)color1, (void)color2; }
+  static bool IsEndArcadeSplash() { return true; }
+  static void AuthenticateNativeUser() {}
+  static bool IsAuthenticateNativeUser() { return false; }
+  static String GetAuthenticateNativeUserName() { return String(); }
+  static std::shared_ptr<ui::Image> GetAuthenticateNativeUserImage() { return nullptr; }
+  static void ShowScores() {}
+  static void SendScore(const String& scoreId, int64_t score) { (void)scoreId, (void)score; }
+  static void StartRankingLoad(const String& scoreIds) { (void)scoreIds; }
+  static int32_t IsEndRankingLoad() { return -1; }
+  static String GetResultRankingLoad() { return String::Empty(); }
+  static void AchievementShow() {}
+  static void AchievementSend(const String& achievementId, int32_t progress) { (void)achievementId, (void)progress; }
+  static void AchievementLoad() {}
+  static int64_t GetServerResponseTime() { return 0; }
+  static bool IsPB() { return false; }
+
+  // ---- local SQL store (the plugin's database) ----
+  // The rows' format is SqlRecords'. The Java calls are made on every build
+  // with a Java bridge outside the editor; in the editor, and without a
+  // bridge, the writes do nothing and the reads answer none. A row is packed
+  // on the calling thread before anything is sent: a value of another kind
+  // (InvalidCastException) sends nothing.
+  static ByteArray PackRecords(const SqlRow& records) { return SqlRecords::Pack(records); }
+  static void InsertSQL(const String& table, const SqlRow& records);
+  static void UpdateSQL(const String& table, const SqlRow& records, const String& where, const Array<String>& whereArgs);
+  static void DeleteSQL(const String& table, const String& where, const Array<String>& whereArgs);
+  // Whether the select of the column `where` tests (its text before the
+  // first "=", none for a null `where`) answers anything; a `where` without
+  // "=" is an ArgumentException before anything is sent.
+  static bool ExistsSQL(const String& table, const String& where);
+  // The selected rows in reply order; none (std::nullopt) for no reply.
+  static std::optional<std::vector<SqlRow>> SelectSQL(const String& table, const String& get, const String& where);
+
   // The "scaled" rule: a device pixel length shrunk by the application's
   // resolution scale ratio (percent), truncated after adding 0.01.
   static int32_t Scaled(int32_t value);
@@ -161,6 +400,12 @@ class ArdelPlugin : public ArdelPluginCalls {
   static inline std::mutex stringLock_;
   static inline String release_;
   static inline String packageName_;
+  // The language chooser's open form, its last result and the tool's answer.
+  static inline std::shared_ptr<form::LanguageSelectForm> languageDialog_;
+  static inline Array<String> languageResults_, langPanelResult_;
+  // The last polled panel's arguments.
+  static inline String fepTitle_, fepText_, fepPositive_, fepNegative_;
+  static inline int32_t fepMode_ = 0, fepMaxLength_ = 0;
   // The scale ratio's cache.
   static inline std::mutex ratioLock_;
   static inline float scaleRatio_ = 0.0f;

@@ -5,6 +5,7 @@
 #include "framework/app/services/StatusBarServices.h"
 #include "framework/base/services/JavaPluginServices.h"
 #include "framework/form/services/DisplayCutoutServices.h"
+#include "framework/graphics/services/FontTextureServices.h"
 #include "framework/io/services/ArdelPluginServices.h"
 #include "framework/io/services/DisplayMetricsServices.h"
 #include "framework/plugin/ArdelPlugin.h"
@@ -30,6 +31,15 @@ class DeviceFactServices : public ArdelPluginServices {
   bool SupportsDepth24() override { return ArdelPlugin::SupportsDepth24(); }
   bool IsOwner() override { return ArdelPlugin::IsOwner(); }
   int64_t GetSerialNumberForUser() override { return ArdelPlugin::GetSerialNumberForUser(); }
+  void PutPreference(const String& fullKey, const ByteArray& data) override {
+    ArdelPlugin::PluginPutPreference(fullKey, data);
+  }
+  ByteArray GetPreference(const String& fullKey) override { return ArdelPlugin::PluginGetPreference(fullKey); }
+  void RemovePreference(const String& fullKey) override { ArdelPlugin::PluginRemovePreference(fullKey); }
+  Array<String> GetPreferenceKeys() override { return ArdelPlugin::PluginPreferenceKeys(); }
+  bool SetClockTime(int64_t time, int32_t precision) override { return ArdelPlugin::PluginSetClockTime(time, precision); }
+  int64_t GetClockTime() override { return ArdelPlugin::PluginGetClockTime(); }
+  void ShowToast(const String& text) override { ArdelPlugin::ShowToast(text, 0); }
 };
 
 class MetricsDensity : public DisplayMetricsServices {
@@ -56,6 +66,10 @@ class ShellAnswers : public PluginShellServices {
     if (auto tool = util::Dialog::LastProcess()) tool->Kill();
     util::Dialog::SetLastProcess(nullptr);
   }
+  // The shell's (kind, id): a kind cancels the shown notifications, an id
+  // the scheduled ones.
+  void CancelNotifications(int32_t kind, int32_t id) override { ArdelPlugin::CancelNotifications(kind != 0, id != 0); }
+  void SetNotificationBackground(bool background) override { ArdelPlugin::SetNotificationBackground(background); }
   int32_t IsTablet() override { return ArdelPlugin::IsTablet() ? 1 : 0; }
   int32_t GetSystemBarHeight() override { return ArdelPlugin::GetSystemBarHeight(); }
   String GetPackageName() override { return ArdelPlugin::GetPackageName(); }
@@ -83,6 +97,17 @@ class Cutout : public DisplayCutoutServices {
   }
 };
 
+class FontTextures : public ui::FontTextureServices {
+ public:
+  std::shared_ptr<ui::Image> MakeFontTexture(const String& text, int32_t argb, int32_t size) override {
+    return ArdelPlugin::MakeFontTexture(text, argb, size);
+  }
+  std::shared_ptr<ui::Image> MakeFontTextureBold(const String& text, int32_t argb, int32_t size, int32_t outlineWidth,
+                                                 int32_t quality) override {
+    return ArdelPlugin::MakeFontTextureBold(text, argb, size, outlineWidth, quality);
+  }
+};
+
 }  // namespace
 
 void PluginServices::Install() {
@@ -92,9 +117,11 @@ void PluginServices::Install() {
   Service<StatusBarServices>::Install(std::make_shared<StatusBar>());
   Service<PluginShellServices>::Install(std::make_shared<ShellAnswers>());
   Service<DisplayCutoutServices>::Install(std::make_shared<Cutout>());
+  Service<ui::FontTextureServices>::Install(std::make_shared<FontTextures>());
 }
 
 void PluginServices::Remove() {
+  Service<ui::FontTextureServices>::Install(nullptr);
   Service<DisplayCutoutServices>::Install(nullptr);
   Service<PluginShellServices>::Install(nullptr);
   Service<StatusBarServices>::Install(nullptr);

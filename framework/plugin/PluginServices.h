@@ -1,6 +1,7 @@
 // The bridge's answers to what the lower areas ask of the plugin: the Java
 // runtime's locale, zone and memory (JavaPluginServices), the device user
-// and the depth buffer (ArdelPluginServices), the density
+// and the depth buffer, the preference store, the clock and the toast
+// (ArdelPluginServices), the density
 // (DisplayMetricsServices), the status bar
 // and full screen (StatusBarServices), the shell's start, sizes and device
 // facts (PluginShellServices) and the screen's cut-out
@@ -13,9 +14,9 @@
 // screen, and it changes with every window size, while the metrics' pixel
 // size is read again only once a second.
 //
-// The plugin's preferences, clock, capture and sharing, notifications,
-// advertising id and text entry are not answered here yet: those members
-// keep their built-in answers.
+// The plugin's capture and sharing, notifications, advertising id and text
+// entry are not answered here yet: those members keep their built-in
+// answers.
 #pragma once
 
 namespace ardel::stage::native {

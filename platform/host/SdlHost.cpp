@@ -23,6 +23,7 @@
 #include "framework/graphics/layer/FrameOrder.h"
 #include "platform/host/SdlKeys.h"
 #include "platform/image/StbImageCodec.h"
+#include "platform/plugin/DesktopOpener.h"
 
 namespace ardel::platform {
 
@@ -429,16 +430,14 @@ void SdlHost::SetVSyncCount(int32_t count) {
 }
 
 bool SdlHost::OpenUrl(const String& url) {
-  if (url.IsNullOrEmpty()) return false;
-  const std::string u = url.ToUtf8();
-  // Only web pages, handed to the system as they are (no shell in between).
-  if (u.rfind("https://", 0) != 0 && u.rfind("http://", 0) != 0) return false;
-  if (u.find_first_of("\r\n\t ") != std::string::npos) return false;
+  // Only web pages, handed to the system's opener as its one argument (no
+  // shell in between); anything else is refused and logged.
+  if (!platform::DesktopOpener::Acceptable(url)) return platform::DesktopOpener::Open(url);
   if (options_.headless) {
     stage::util::Log::Print(String(u"[OpenURL headless] ") + stage::util::Log::RedactUrl(url));
     return true;
   }
-  return SDL_OpenURL(u.c_str()) == 0;
+  return platform::DesktopOpener::Open(url);
 }
 
 bool SdlHost::OpenFolder(const String& path) {

@@ -8,11 +8,21 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <cctype>
+#include <optional>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
 
 #include "framework/app/services/HostServices.h"
+#include "framework/base/JSystem.h"
+#include "framework/io/runtime/Log.h"
+#include "framework/io/storage/DataFolder.h"
+#include "framework/io/storage/FileSystem.h"
+#include "framework/plugin/util/StringUtil.h"
+#include "framework/app/GuiOverlay.h"
+#include "platform/plugin/DesktopDialogs.h"
+#include "platform/plugin/DesktopFontTexture.h"
 #include "framework/plugin/services/EditorWindowServices.h"
 
 namespace ardel::platform {
@@ -145,13 +155,52 @@ int32_t DesktopJavaBridge::RawOffset(const String& id) {
   return zone ? zone->getRawOffset() : 0;
 }
 
+DesktopSqlStore& DesktopJavaBridge::Sql() {
+  std::lock_guard<std::mutex> g(lock_);
+  if (!sql_) sql_ = std::make_unique<DesktopSqlStore>(stage::io::DataFolder::Path() / "plugin" / "local.db");
+  return *sql_;
+}
+
+std::filesystem::path DesktopJavaBridge::PreferenceFolder() {
+  return stage::io::DataFolder::Path() / "plugin" / "preferences";
+}
+
+namespace {
+
+// A key's file name: its UTF-8 bytes in hexadecimal, so that any key is one
+// plain name.
+std::string KeyFile(const String& key) {
+  static const char digits[] = "0123456789abcdef";
+  std::string name;
+  for (unsigned char c : key.ToUtf8()) name += {digits[c >> 4], digits[c & 15]};
+  return name.empty() ? std::string("_") : name;
+}
+
+// The key back from its file name; none for a name that is not one.
+std::optional<String> FileKey(const std::string& name) {
+  if (name == "_") return String::Empty();
+  if (name.empty() || name.size() % 2) return std::nullopt;
+  std::string bytes;
+  for (size_t i = 0; i < name.size(); i += 2) {
+    const int hi = std::isxdigit(static_cast<unsigned char>(name[i])) ? std::stoi(name.substr(i, 1), nullptr, 16) : -1;
+    const int lo =
+        std::isxdigit(static_cast<unsigned char>(name[i + 1])) ? std::stoi(name.substr(i + 1, 1), nullptr, 16) : -1;
+    if (hi < 0 || lo < 0) return std::nullopt;
+    bytes += static_cast<char>(hi * 16 + lo);
+  }
+  return String::FromUtf8(bytes);
+}
+
+}  // namespace
+
 DesktopJavaBridge::JavaRef DesktopJavaBridge::FindClass(const String& name) {
   static const char* const known[] = {"ardel.android.plugin.Config", "ardel.android.plugin.Utility",
                                       "android.os.Build$VERSION",    "android.os.Build",
                                       "android.os.Process",          "android.opengl.GLES20",
                                       "android.util.DisplayMetrics", "java.util.Locale",
                                       "java.util.TimeZone",          "java.lang.Runtime",
-                                      "ardel.stage.player.StagePlayer"};
+                                      "ardel.stage.player.StagePlayer", "ardel.android.plugin.ad.AdMobView",
+                                      "ardel.android.plugin.ad.Interstitial"};
   const std::string n = Utf8(name);
   if (std::find(std::begin(known), std::end(known), n) == std::end(known)) {
     throw JavaException("java.lang.ClassNotFoundException: " + n);
@@ -196,6 +245,166 @@ DesktopJavaBridge::JavaValue DesktopJavaBridge::CallStatic(const JavaRef& cls, c
       params_[arg(0).As<String>()] = arg(1).As<String>();
       return {};
     }
+    if (m == "putPreference") {
+      const ByteArray data = arg(1).As<ByteArray>();
+      auto fs = stage::io::FileSystem::Instance();
+      fs->CreateFolders(PreferenceFolder());
+      fs->ReplaceFile(PreferenceFolder() / KeyFile(arg(0).As<String>()), data.IsNull() ? ByteArray(0) : data);
+      return {};
+    }
+    if (m == "existPreference") {
+      std::error_code error;
+      return std::filesystem::is_regular_file(PreferenceFolder() / KeyFile(arg(0).As<String>()), error);
+    }
+    if (m == "getPreference") {
+      const std::filesystem::path file = PreferenceFolder() / KeyFile(arg(0).As<String>());
+      std::error_code error;
+      if (!std::filesystem::is_regular_file(file, error)) return ByteArray();
+      return stage::io::FileSystem::Instance()->ReadFile(file);
+    }
+    if (m == "removePreference") {
+      std::error_code error;
+      std::filesystem::remove(PreferenceFolder() / KeyFile(arg(0).As<String>()), error);
+      return {};
+    }
+    if (m == "getPreferenceKeys") {
+      std::vector<String> keys;
+      std::error_code error;
+      for (const auto& e : std::filesystem::directory_iterator(PreferenceFolder(), error)) {
+        if (!e.is_regular_file()) continue;
+        if (auto key = FileKey(e.path().filename().string())) keys.push_back(*key);
+      }
+      std::sort(keys.begin(), keys.end(), [](const String& a, const String& b) { return a.OrEmpty() < b.OrEmpty(); });
+      return stage::native::util::StringUtil::GetString(Array<String>::FromVector(keys));
+    }
+    if (m == "fileExists") {
+      std::error_code error;
+      const String path = arg(0).As<String>();
+      return !path.IsNullOrEmpty() && std::filesystem::is_regular_file(std::filesystem::path(path.ToUtf8()), error);
+    }
+    if (m == "readFile") {
+      const String path = arg(0).As<String>();
+      std::error_code error;
+      if (path.IsNullOrEmpty() || !std::filesystem::is_regular_file(std::filesystem::path(path.ToUtf8()), error)) {
+        throw JavaException("java.io.FileNotFoundException: " + Utf8(path));
+      }
+      return stage::io::FileSystem::Instance()->ReadFile(std::filesystem::path(path.ToUtf8()));
+    }
+    if (m == "setClockTime") {
+      const int64_t time = arg(0).As<int64_t>();
+      arg(1).As<int32_t>();
+      std::lock_guard<std::mutex> g(lock_);
+      clockSet_ = true, clockTime_ = time, clockSetAt_ = std::chrono::steady_clock::now();
+      return {};
+    }
+    if (m == "getClockTime") {
+      std::lock_guard<std::mutex> g(lock_);
+      if (!clockSet_) return java::lang::JSystem::CurrentTimeMillis();
+      const auto run = std::chrono::steady_clock::now() - clockSetAt_;
+      return clockTime_ + std::chrono::duration_cast<std::chrono::milliseconds>(run).count();
+    }
+    if (m == "getBatteryInfo") return Array<int32_t>(2);  // no battery: not charging, level 0
+    if (m == "showToast") {
+      const String text = arg(0).As<String>();
+      arg(1).As<int32_t>();
+      stage::util::Log::HostLog(u"[Toast] " + text.OrEmpty());
+      return {};
+    }
+    if (m == "vibrator") {
+      const Array<int64_t> pattern = arg(0).As<Array<int64_t>>();
+      int64_t on = 0;
+      for (int32_t i = 1; !pattern.IsNull() && i < pattern.Length(); i += 2) on += std::max<int64_t>(pattern[i], 0);
+      if (on > 0) Host()->Vibrate(on);
+      return {};
+    }
+    // The desktop program starts with no intent and hands no result back;
+    // no other application is installed beside it, it has no referrer nor
+    // advertising id, and every permission is granted.
+    if (m == "hasIntent") return false;
+    if (m == "setEmptyIntent" || m == "showDetailsSettings" || m == "launchSetting" || m == "startAdvertisingId") {
+      return {};
+    }
+    if (m == "setResult") {
+      arg(0).As<int32_t>(), arg(1).As<String>();
+      return {};
+    }
+    if (m == "launchApplication") {
+      arg(0).As<String>(), arg(1).As<String>();
+      return false;
+    }
+    if (m == "makeFontTexture") {
+      return DesktopFontTexture::Make(arg(0).As<String>(), arg(1).As<int32_t>(), arg(2).As<int32_t>(), 0);
+    }
+    if (m == "makeFontTextureBold") {
+      arg(4).As<int32_t>();  // the outline is always round here
+      return DesktopFontTexture::Make(arg(0).As<String>(), arg(1).As<int32_t>(), arg(2).As<int32_t>(),
+                                      arg(3).As<int32_t>());
+    }
+    if (m == "getFontTextureSize") return DesktopFontTexture::Size(arg(0).As<String>(), arg(1).As<int32_t>());
+    if (m == "showDialog") {
+      return DesktopDialogs::ShowDialog(arg(0).As<int32_t>(), arg(1).As<String>(), arg(2).As<String>(),
+                                        arg(3).As<String>());
+    }
+    if (m == "imeOnBlock") return arg(0).As<String>();  // nothing typed: the preset text
+    if (m == "showInputPanel") {
+      // Closed by its second button with the preset text.
+      return stage::native::util::StringUtil::GetString(Array<String>{String(), arg(1).As<String>()});
+    }
+    if (m == "startInputPanel") {
+      stage::ui::GuiOverlay::Instance().StartGUI_Input(arg(0).As<String>(), arg(1).As<String>(), arg(2).As<int32_t>(),
+                                                       arg(3).As<String>(), arg(4).As<String>());
+      return {};
+    }
+    if (m == "isInputPanelFinish") return stage::ui::GuiOverlay::Instance().IsEndGUI();
+    if (m == "getInputPanelResult") {
+      stage::ui::GuiOverlay& gui = stage::ui::GuiOverlay::Instance();
+      const String text = gui.GetGUI_InputText();
+      return stage::native::util::StringUtil::GetString(Array<String>{gui.GetGUI_Result() == 1 ? text : String(), text});
+    }
+    // No notifications on this desktop: the plugin's answers without them.
+    if (m == "sendNotification" || m == "cancelNotifications" || m == "setGCMRegistrationId" ||
+        m == "removeNotificationData" || m == "setNotificationFilter" || m == "setNotificationBackground") {
+      return {};
+    }
+    if (m == "getGCMRegistrationId") return String();
+    if (m == "checkPlayServices") return false;
+    if (m == "getNotificationData") return Array<String>(0);
+    if (m == "getNotificationFilter") return int32_t{0};
+    if (m == "getLaunchArguments") return String::Empty();
+    if (m == "closeZarirOriv") return false;  // no companion app to close
+    if (m == "isInstalledApplication") {
+      arg(0).As<String>();
+      return false;
+    }
+    if (m == "installedApplicationList") return String::Empty();
+    if (m == "getInstallReferrer") return String();
+    if (m == "checkAdvertisingId") return int32_t{1};  // the fetch has ended, without an id
+    if (m == "getAdvertisingId") return String::Empty();
+    if (m == "requestPermission") {
+      arg(0).As<String>();
+      return {};
+    }
+    if (m == "hasPermission") {
+      arg(0).As<String>();
+      return true;
+    }
+    if (m == "checkPermissionConfirmAfter") {
+      arg(0).As<String>();
+      return false;
+    }
+    if (m == "InsertSQL") {
+      Sql().Insert(arg(0).As<String>(), arg(1).As<ByteArray>());
+      return {};
+    }
+    if (m == "UpdateSQL") {
+      Sql().Update(arg(0).As<String>(), arg(1).As<ByteArray>(), arg(2).As<String>(), arg(3).As<Array<String>>());
+      return {};
+    }
+    if (m == "DeleteSQL") {
+      Sql().Delete(arg(0).As<String>(), arg(1).As<String>(), arg(2).As<Array<String>>());
+      return {};
+    }
+    if (m == "SelectSQL") return Sql().Select(arg(0).As<String>(), arg(1).As<String>(), arg(2).As<String>());
     if (m == "getParam") {
       std::lock_guard<std::mutex> g(lock_);
       auto it = params_.find(arg(0).As<String>());
@@ -218,6 +427,21 @@ DesktopJavaBridge::JavaValue DesktopJavaBridge::CallStatic(const JavaRef& cls, c
     }
     if (m == "isTablet") return false;
     if (m == "getPackageName") return PackageName();
+  }
+  // Ads are off on this desktop: no banner (its height is 0) and no
+  // interstitial.
+  if (kind == "class:ardel.android.plugin.ad.AdMobView") {
+    Count(member);
+    if (m == "createAdMobView") {
+      arg(0).As<int32_t>(), arg(1).As<String>(), arg(2).As<bool>(), arg(3).As<int32_t>();
+      return JavaRef();
+    }
+    if (m == "removeAdMobView") return {};
+  }
+  if (kind == "class:ardel.android.plugin.ad.Interstitial" && m == "startInterstitialAd") {
+    Count(member);
+    arg(0).As<String>();
+    return JavaRef();
   }
   if (kind == "class:java.util.Locale" && m == "getDefault") {
     Count(member);

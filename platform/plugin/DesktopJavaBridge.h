@@ -4,10 +4,22 @@
 // contract and of the runtime classes it reaches:
 //
 // - ardel.android.plugin.Config: init, finish, CLOCK_RECEIVER_ENABLE;
-// - ardel.android.plugin.Utility: the named parameters, the bars (none on a
+// - ardel.android.plugin.Utility: the local SQL store (DesktopSqlStore, the
+//   file "plugin/local.db" in the data folder, opened when first used), the
+//   named parameters, the preference store (one file per key, its name the
+//   key's UTF-8 bytes in hexadecimal, in "plugin/preferences" of the data
+//   folder), files (the host's file system), the clock (from the time set,
+//   running with the system's steady clock; before one is set, the system
+//   time), the battery (none: not charging, level 0), toasts (the program's
+//   log, "[Toast] " and the text), vibration (the host's rumble for the
+//   pattern's vibrating time), font textures (DesktopFontTexture), the
+//   message dialog and text entry (DesktopDialogs), the start intent (none),
+//   other applications (none beside the program) and permissions (granted), the bars (none on a
 //   desktop: 0), full screen (the host window's), the application size (the
 //   host screen), its scale ratio, the tablet flag (false) and the package
 //   name (the program's);
+// - ardel.android.plugin.ad.AdMobView and .Interstitial: ads are off, no
+//   banner and no interstitial is made;
 // - android.os.Build and android.os.Build$VERSION: the model as SDL and the
 //   system name it (the system's name and machine), SDK level 21 and
 //   release "5.0", the platform level without any of the newer platforms'
@@ -27,12 +39,15 @@
 // sees the program answered from here.
 #pragma once
 
+#include <chrono>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 
 #include "framework/plugin/services/JavaBridgeServices.h"
+#include "platform/plugin/DesktopSqlStore.h"
 
 namespace ardel::platform {
 
@@ -69,7 +84,14 @@ class DesktopJavaBridge : public stage::native::JavaBridgeServices {
   void Count(const std::string& member);
   [[noreturn]] static void Missing(const std::string& what);
 
+  DesktopSqlStore& Sql();
+  static std::filesystem::path PreferenceFolder();
+
   mutable std::mutex lock_;
+  std::unique_ptr<DesktopSqlStore> sql_;
+  bool clockSet_ = false;
+  int64_t clockTime_ = 0;
+  std::chrono::steady_clock::time_point clockSetAt_;
   std::map<std::string, int32_t> calls_;
   std::map<String, String> params_;
   bool clockReceiver_ = false;

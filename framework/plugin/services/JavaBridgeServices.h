@@ -2,7 +2,7 @@
 // class name, new objects, static and instance method calls, static and
 // instance field reads, a static field write, and the release of an object.
 // Values cross it as JavaValue (a Java int, long, boolean, float, string,
-// string array, byte array, an object, or nothing). A failure on the Java
+// string array, byte array, int array, long array, an object, or nothing). A failure on the Java
 // side (a class, method or field that does not exist, or an exception the
 // Java code raised) is a JavaException that the bridge hands back unchanged.
 //
@@ -39,7 +39,8 @@ using JavaRef = std::shared_ptr<JavaObject>;
 // One value crossing the bridge.
 class JavaValue {
  public:
-  using Holder = std::variant<std::monostate, bool, int32_t, int64_t, float, String, Array<String>, ByteArray, JavaRef>;
+  using Holder = std::variant<std::monostate, bool, int32_t, int64_t, float, String, Array<String>, ByteArray, JavaRef,
+                              Array<int32_t>, Array<int64_t>>;
   JavaValue() = default;
   JavaValue(bool v) : v_(v) {}
   JavaValue(int32_t v) : v_(v) {}
@@ -50,6 +51,8 @@ class JavaValue {
   JavaValue(Array<String> v) : v_(std::move(v)) {}
   JavaValue(ByteArray v) : v_(std::move(v)) {}
   JavaValue(JavaRef v) : v_(std::move(v)) {}
+  JavaValue(Array<int32_t> v) : v_(std::move(v)) {}
+  JavaValue(Array<int64_t> v) : v_(std::move(v)) {}
 
   bool IsNull() const {
     if (std::holds_alternative<std::monostate>(v_)) return true;
@@ -65,7 +68,7 @@ class JavaValue {
   template <class T>
   T As() const {
     if constexpr (std::is_same_v<T, String> || std::is_same_v<T, JavaRef> || std::is_same_v<T, Array<String>> ||
-                  std::is_same_v<T, ByteArray>) {
+                  std::is_same_v<T, ByteArray> || std::is_same_v<T, Array<int32_t>> || std::is_same_v<T, Array<int64_t>>) {
       if (std::holds_alternative<std::monostate>(v_)) return T();
     }
     if (const T* t = std::get_if<T>(&v_)) return *t;

@@ -35,6 +35,7 @@ class FakeAndroid : public JavaBridgeServices {
   struct CallRecord {
     std::string member;
     std::thread::id thread;
+    JavaArgs args;
   };
 
   // Answers by "Class.member" (class names as given, objects by their kind).
@@ -63,8 +64,8 @@ class FakeAndroid : public JavaBridgeServices {
 
   JavaRef FindClass(const String& name) override { return Make(name.ToUtf8()); }
   JavaRef New(const String& name, const JavaArgs&) override { return Make(name.ToUtf8()); }
-  JavaValue CallStatic(const JavaRef& c, const String& m, const JavaArgs&) override { return Answer(c, m); }
-  JavaValue Call(const JavaRef& o, const String& m, const JavaArgs&) override { return Answer(o, m); }
+  JavaValue CallStatic(const JavaRef& c, const String& m, const JavaArgs& a) override { return Answer(c, m, a); }
+  JavaValue Call(const JavaRef& o, const String& m, const JavaArgs& a) override { return Answer(o, m, a); }
   JavaValue GetStatic(const JavaRef& c, const String& f) override { return Answer(c, f); }
   void SetStatic(const JavaRef& c, const String& f, const JavaValue&) override { Answer(c, f); }
   JavaValue Get(const JavaRef& o, const String& f) override { return Answer(o, f); }
@@ -79,13 +80,13 @@ class FakeAndroid : public JavaBridgeServices {
     ++made_;
     return std::make_shared<Obj>(kind);
   }
-  JavaValue Answer(const JavaRef& on, const String& name) {
+  JavaValue Answer(const JavaRef& on, const String& name, const JavaArgs& args = {}) {
     auto* o = dynamic_cast<Obj*>(on.get());
     if (!o) throw JavaException("java.lang.NullPointerException");
     const std::string member = o->kind + "." + name.ToUtf8();
     {
       std::lock_guard<std::mutex> g(lock_);
-      calls_.push_back({member, std::this_thread::get_id()});
+      calls_.push_back({member, std::this_thread::get_id(), args});
     }
     if (auto f = failures.find(member); f != failures.end()) throw JavaException(f->second);
     auto it = answers.find(member);

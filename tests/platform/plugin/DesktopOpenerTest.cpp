@@ -1,0 +1,212 @@
+// The desktop's opener of web addresses, with a stand-in "xdg-open" first on
+// the search path that writes the argument it got into a file: an http or
+// https address reaches it as one argument, anything else (another scheme,
+// a shell's special character, white space) is refused and logged and
+// starts nothing.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "framework/io/runtime/Log.h"
+#include "platform/plugin/DesktopOpener.h"
+
+using namespace ardel;
+using ardel::platform::DesktopOpener;
+
+namespace {
+
+struct Lines : stage::util::DebugLogSink {
+  std::vector<std::string> lines;
+  void Write(const String& entry) override { lines.push_back(entry.ToUtf8()); }
+};
+
+class DesktopOpenerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() / ("ardel-opener-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder_);
+    const auto script = folder_ / "xdg-open";
+    std::ofstream(script) << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" >> \"" << (folder_ / "opened").string() << "\"\n";
+    ::chmod(script.c_str(), 0755);
+    if (const char* p = std::getenv("PATH")) path_ = p;
+    ::setenv("PATH", (folder_.string() + ":" + path_).c_str(), 1);
+    stage::util::Log::SetDebugLogSink(sink_);
+  }
+  void TearDown() override {
+    stage::util::Log::SetDebugLogSink(nullptr);
+    ::setenv("PATH", path_.c_str(), 1);
+    std::filesystem::remove_all(folder_);
+  }
+  // What the stand-in was given so far.
+  std::string Opened() {
+    std::ifstream in(folder_ / "opened");
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  std::filesystem::path folder_;
+  std::string path_;
+  std::shared_ptr<Lines> sink_ = std::make_shared<Lines>();
+};
+
+}  // namespace
+
+TEST_F(DesktopOpenerTest, OnlyPlainWebAddressesReachTheOpener) {
+  struct Case {
+    const char16_t* url;
+    bool opens;
+  } cases[] = {
+      {u"https://example.com/", true},
+      {u"http://example.com/page?a=1&b=%E3%81%82#top", true},
+      {u"file:///etc/passwd", false},
+      {u"FILE:///etc/passwd", false},
+      {u"market://details?id=ardel.island", false},
+      {u"javascript:alert(1)", false},
+      {u"https://example.com/;rm -rf ~", false},
+      {u"https://example.com/$(id)", false},
+      {u"https://example.com/`id`", false},
+      {u"https://example.com/a|b", false},
+      {u"https://example.com/a>b", false},
+      {u"https://example.com/'quoted'", false},
+      {u"https://example.com/a\nb", false},
+      {u"https://example.com/a b", false},
+      {u"https://example.com/あ", false},
+      {u"https:///no-host", false},
+      {u"--help https://example.com/", false},
+      {u"", false},
+  };
+  std::string expected;
+  size_t refusals = 0;
+  for (const Case& c : cases) {
+    EXPECT_EQ(DesktopOpener::Open(String(c.url), true), c.opens) << String(c.url).ToUtf8();
+    if (c.opens) {
+      expected += "1|" + String(c.url).ToUtf8();
+    } else {
+      ++refusals;
+    }
+    EXPECT_EQ(Opened(), expected) << "after " << String(c.url).ToUtf8();
+  }
+  size_t logged = 0;
+  for (const std::string& line : sink_->lines) logged += line.rfind("[OpenURL] refused", 0) == 0;
+  EXPECT_EQ(logged, refusals) << "every refusal is logged";
+}
+
+TEST_F(DesktopOpenerTest, AMissingOpenerIsAFailureNotACrash) {
+  ::setenv("PATH", folder_.string().c_str(), 1);
+  std::filesystem::remove(folder_ / "xdg-open");
+  EXPECT_FALSE(DesktopOpener::Open(u"https://example.com/", true));
+}
+
+// The intent family on the desktop layer: no start intent, no other
+// application beside the program, every permission granted.
+#include "framework/app/TestHost.h"
+#include "framework/io/runtime/Config.h"
+#include "framework/plugin/ArdelPlugin.h"
+#include "platform/plugin/DesktopJavaBridge.h"
+
+TEST(DesktopIntentTest, TheDesktopAnswersTheIntentFamily) {
+  using namespace ardel::stage::native;
+  stage::ui::TestHost host;
+  const int32_t appliType = stage::Config::APPLI_TYPE;
+  const bool editor = stage::Config::STAGE_EDITOR;
+  stage::Config::APPLI_TYPE = stage::Config::APPLITYPE_ANDROID;
+  stage::Config::STAGE_EDITOR = false;
+  ArdelPlugin::Reset();
+  platform::InstallDesktopPlugin();
+  auto layer = std::dynamic_pointer_cast<platform::DesktopJavaBridge>(Service<JavaBridgeServices>::Installed());
+  EXPECT_FALSE(ArdelPlugin::HasIntent());
+  EXPECT_TRUE(ArdelPlugin::GetIntentAction().IsNull());
+  ArdelPlugin::SetResult(0, Array<Array<String>>{Array<String>{u"k", u"v"}});
+  EXPECT_FALSE(ArdelPlugin::LaunchApplication(u"net.ardelworks.android.zariroriv", u"", false));
+  EXPECT_FALSE(ArdelPlugin::IsInstalledApplication(u"net.ardelworks.android.zariroriv"));
+  EXPECT_EQ(ArdelPlugin::GetLaunchArguments(), u"");
+  EXPECT_TRUE(ArdelPlugin::GetInstallReferrer(String()).IsNull());
+  ArdelPlugin::StartAdvertisingId();
+  EXPECT_EQ(ArdelPlugin::CheckAdvertisingId(), 1) << "the wait ends";
+  EXPECT_EQ(ArdelPlugin::GetAdvertisingId(), u"");
+  EXPECT_TRUE(ArdelPlugin::HasPermission(u"android.permission.CAMERA"));
+  EXPECT_FALSE(ArdelPlugin::CheckPermissionConfirmAfter(u"android.permission.CAMERA"));
+  EXPECT_EQ(layer->Calls("ardel.android.plugin.Utility.hasPermission"), 1) << "answered by the layer";
+  EXPECT_EQ(layer->Calls("ardel.android.plugin.Utility.launchApplication"), 1);
+  platform::RemoveDesktopPlugin();
+  ArdelPlugin::Reset();
+  stage::Config::APPLI_TYPE = appliType, stage::Config::STAGE_EDITOR = editor;
+}
+
+// The dialog family on the desktop layer.
+#include "framework/app/GuiOverlay.h"
+#include "platform/plugin/DesktopDialogs.h"
+
+TEST(DesktopDialogTest2, TheDialogsButtonsAndTheLayersAnswers) {
+  using platform::DesktopDialogs;
+  struct Case {
+    int32_t type;
+    const char16_t* buttons;
+    std::vector<int32_t> codes;
+  } cases[] = {
+      {0, nullptr, {1}},       {2, nullptr, {1}},       {3, nullptr, {4, 8}}, {4, nullptr, {4, 8, 2}},
+      {3, u"する,しない", {4, 8}}, {7, u"a,b,c", {0, 1, 2}}, {1, u"了解", {1}},
+  };
+  for (const Case& c : cases) {
+    std::vector<int32_t> got;
+    for (const auto& b : DesktopDialogs::Buttons(c.type, c.buttons ? String(c.buttons) : String())) got.push_back(b.code);
+    EXPECT_EQ(got, c.codes) << c.type;
+  }
+  using namespace ardel::stage::native;
+  stage::ui::TestHost host;
+  const int32_t appliType = stage::Config::APPLI_TYPE;
+  const bool editor = stage::Config::STAGE_EDITOR;
+  stage::Config::APPLI_TYPE = stage::Config::APPLITYPE_ANDROID;
+  stage::Config::STAGE_EDITOR = false;
+  ArdelPlugin::Reset();
+  platform::InstallDesktopPlugin();
+  // No window: nobody to ask.
+  EXPECT_EQ(ArdelPlugin::ShowDialog(4, u"t", u"m", String()), 8);
+  EXPECT_EQ(ArdelPlugin::ShowDialog(0, u"t", u"m", String()), 1);
+  EXPECT_EQ(ArdelPlugin::ImeOnBlock(u"preset", 0, 1), u"preset");
+  Array<String> panel = ArdelPlugin::ShowFepPanel(u"t", u"preset", 1, u"OK", u"NG", 8);
+  ASSERT_EQ(panel.Length(), 2);
+  EXPECT_TRUE(panel[0].IsNull());
+  EXPECT_EQ(panel[1], u"preset");
+  // The polled panel is the program's text entry overlay.
+  ArdelPlugin::StartFepPanel(u"名前", u"はなこ", 1, u"OK", u"やめる", 8);
+  EXPECT_FALSE(ArdelPlugin::IsFepPanelFinish());
+  stage::ui::GuiOverlay::Instance().EndGUI_InputOK();
+  EXPECT_TRUE(ArdelPlugin::IsFepPanelFinish());
+  panel = ArdelPlugin::GetFepPanelResult();
+  ASSERT_EQ(panel.Length(), 2);
+  EXPECT_EQ(panel[0], u"はなこ");
+  EXPECT_EQ(panel[1], u"はなこ");
+  platform::RemoveDesktopPlugin();
+  ArdelPlugin::Reset();
+  stage::Config::APPLI_TYPE = appliType, stage::Config::STAGE_EDITOR = editor;
+}
+
+// Ads on the desktop layer: off, as the plugin is without them.
+#include "framework/plugin/AdMobPlugin.h"
+
+TEST(DesktopAdTest, NoBannerAndNoInterstitial) {
+  using namespace ardel::stage::native;
+  stage::ui::TestHost host;
+  const int32_t appliType = stage::Config::APPLI_TYPE;
+  const bool editor = stage::Config::STAGE_EDITOR;
+  stage::Config::APPLI_TYPE = stage::Config::APPLITYPE_ANDROID;
+  stage::Config::STAGE_EDITOR = false;
+  ArdelPlugin::Reset();
+  AdMobPlugin::Reset();
+  platform::InstallDesktopPlugin();
+  auto layer = std::dynamic_pointer_cast<platform::DesktopJavaBridge>(Service<JavaBridgeServices>::Installed());
+  EXPECT_FALSE(AdMobPlugin::CreateAdMobView(0, u"unit", 0));
+  EXPECT_EQ(layer->Calls("ardel.android.plugin.ad.AdMobView.createAdMobView"), 1) << "answered by the layer";
+  EXPECT_FALSE(AdMobPlugin::LoadInterstitialAd(u"unit"));
+  AdMobPlugin::RemoveAdMobView(nullptr);
+  platform::RemoveDesktopPlugin();
+  AdMobPlugin::Reset();
+  ArdelPlugin::Reset();
+  stage::Config::APPLI_TYPE = appliType, stage::Config::STAGE_EDITOR = editor;
+}
