@@ -19,6 +19,7 @@
 
 #include "framework/io/runtime/ArdelException.h"
 #include "framework/io/runtime/Config.h"
+#include "framework/io/runtime/Extensions.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/storage/Storage.h"
 #include "framework/io/time/ClockTime.h"
@@ -354,6 +355,62 @@ TEST_F(LoadStandInTest, TwoHundredRequestsFromEightThreadsArriveOnceEach) {
   EXPECT_EQ(c->GetAsyncConnectNum(), 0);
   EXPECT_EQ(state.One("SELECT COUNT(*) FROM received WHERE tag = ?1", {tag}), "200");
   EXPECT_EQ(state.One("SELECT COUNT(DISTINCT n) FROM received WHERE tag = ?1", {tag}), "200");
+}
+
+}  // namespace
+
+namespace {
+
+// The support channel against the stand-in's support server.
+class SupportStandInTest : public StandInFixture {
+ protected:
+  void SetUp() override {
+    StandInFixture::SetUp();
+    Config::SUPPORT_HOST = String::FromUtf8(host);
+    Config::DEBUG = false;
+    sio::Http::SetTransport(CurlTransport::ForLoopbackTests());
+    sio::Http::SetIsRetryEnable(false);
+  }
+  void TearDown() override {
+    sio::Http::SetTransport(nullptr);
+    sio::Http::SetIsRetryEnable(true);
+    StandInFixture::TearDown();
+  }
+};
+
+TEST_F(SupportStandInTest, TheSavesSentInPiecesComeBackByTheirInquiryCodeByteForByte) {
+  // Two and a half pieces, with every byte value in them.
+  ByteArray save(2 * ServiceClient::SP_PIECE_BYTES + ServiceClient::SP_PIECE_BYTES / 2);
+  for (int32_t i = 0; i < save.Length(); ++i) save[i] = static_cast<uint8_t>((i * 131) ^ (i >> 9));
+  const IOException failure("the save did not load");
+  ServiceClient::SpOut(save, u" harbour ", u"slot=2", &failure);
+  const std::string code = state.One("SELECT code FROM inquiries WHERE tag = ?1", {tag});
+  ASSERT_FALSE(code.empty());
+  EXPECT_EQ(state.One("SELECT CAST(pieces AS TEXT) FROM inquiries WHERE tag = ?1", {tag}), "3");
+  const std::string info = state.One("SELECT info FROM inquiries WHERE tag = ?1", {tag});
+  EXPECT_NE(info.find("\nslot=2\nerror=IOException: the save did not load"), std::string::npos) << info;
+  EXPECT_NE(state.One("SELECT name FROM inquiries WHERE tag = ?1", {tag}).find(") harbour"), std::string::npos);
+
+  stage::util::Progress progress;
+  const ByteArray back = ServiceClient::SpIn(&progress, String::FromUtf8(code));
+  EXPECT_EQ(Str(back), Str(save));
+  EXPECT_EQ(progress.Value(), 100);
+  // Fetched once: the server deleted it, and a second fetch finds nothing.
+  EXPECT_EQ(state.One("SELECT COUNT(*) FROM inquiries WHERE code = ?1", {code}), "0");
+  EXPECT_EQ(ServiceClient::SpIn(String::FromUtf8(code)).Length(), 0);
+}
+
+TEST_F(SupportStandInTest, BadSizesAndRangesFailTheDownloadAndKeepTheSave) {
+  const ByteArray save = Bytes("a small save");
+  ServiceClient::SpOut(save, u"", u"", nullptr);
+  const std::string code = state.One("SELECT code FROM inquiries WHERE tag = ?1", {tag});
+  ASSERT_FALSE(code.empty());
+  for (const char* fault : {"negsize", "short", "long", "refuse"}) {
+    state.SetFault(std::string(fault) == "negsize" ? tag : tag + ":range", fault, 1);
+    EXPECT_THROW(ServiceClient::SpIn(String::FromUtf8(code)), Exception) << fault;
+    EXPECT_EQ(state.One("SELECT COUNT(*) FROM inquiries WHERE code = ?1", {code}), "1") << fault << ": kept";
+  }
+  EXPECT_EQ(Str(ServiceClient::SpIn(String::FromUtf8(code))), Str(save));
 }
 
 }  // namespace

@@ -30,7 +30,11 @@
 //
 // Tables: users(tag, userid, friendid), counters(tag, kind, name, value),
 // received(tag, script, n), applist(tag, date, data), faults(tag, mode,
-// remaining), requests(tag, script, query, body_digest_ok).
+// remaining), requests(tag, script, query, body_digest_ok), inquiries(tag,
+// code, info, data, pieces, name) and support_log(tag, query) of the support
+// channel under "Rz5kQe2N/save.php" (see Support), backups(tag, userid, pkg,
+// data) of cgi/savedata.php (cgi/server.php names no host of its own) and
+// migrations(tag, code, data, state) of migration.php.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -81,7 +85,11 @@ class Store {
          "CREATE TABLE received(tag TEXT, script TEXT, n TEXT);"
          "CREATE TABLE applist(tag TEXT PRIMARY KEY, date INTEGER, data BLOB);"
          "CREATE TABLE faults(tag TEXT PRIMARY KEY, mode TEXT, remaining INTEGER);"
-         "CREATE TABLE requests(tag TEXT, script TEXT, query TEXT, body_digest_ok INTEGER);");
+         "CREATE TABLE requests(tag TEXT, script TEXT, query TEXT, body_digest_ok INTEGER);"
+         "CREATE TABLE inquiries(tag TEXT, code TEXT, info BLOB, data BLOB, pieces INTEGER, name TEXT);"
+         "CREATE TABLE support_log(tag TEXT, query TEXT);"
+         "CREATE TABLE backups(tag TEXT, userid TEXT, pkg TEXT, data BLOB);"
+         "CREATE TABLE migrations(tag TEXT, code TEXT, data BLOB, state INTEGER);");
   }
   ~Store() { sqlite3_close(db_); }
 
@@ -289,9 +297,10 @@ class Service {
     std::string path = req.path.substr(tag.size() + 2);
     std::string body = req.body;
     if (body.size() >= 4 && std::memcmp(body.data() + body.size() - 4, POST_MARK, 4) == 0) body.resize(body.size() - 4);
+    if (path == "Rz5kQe2N/save.php" || path == "Rz5kQe2N/save_debug.php") return Support(tag, req, body, res);
     bool bodyOk = true;
     auto pairs = Unprotect(RawQuery(req.target), body, bodyOk);
-    static const std::regex script(R"((?:android/gm[0-9]+/cgi/|com/cgi/)([a-z_]+)\.php)");
+    static const std::regex script(R"((?:android/gm[0-9]+/cgi/|/?gm[0-9]+/cgi/|com/cgi/|cgi/)([a-z_]+)\.php)");
     std::smatch m;
     if (!std::regex_match(path, m, script)) return Ng(res, -1, "unknown address");
     const std::string name = m[1];
@@ -339,6 +348,12 @@ class Service {
       return Ok(res, "");
     }
     if (name == "notification") return Ok(res, "");
+    if (name == "server") return Ok(res, "");
+    if (name == "savedata") {
+      if (p["mode"] != "set") return Ng(res, -6, "unknown mode");
+      store_.Query("INSERT INTO backups VALUES(?1, ?2, ?3, ?4)", {tag, p["userid"], p["pkg"], body});
+      return Ok(res, "");
+    }
     if (name == "parts") {
       std::string out;
       for (size_t at = 0; at < body.size(); at += 3) {
@@ -355,8 +370,50 @@ class Service {
     Ng(res, -1, "unknown script");
   }
 
+  // The support channel: uploads ("file" info opens a new inquiry, coded
+  // "Q" and its number; "save" pieces add to the tag's latest one, in index
+  // order) and downloads by "load" (the code and ".bin"): "size=1", then
+  // ranges "pos"/"len", then "delete". Faults: negsize (a size of -5) under
+  // the tag; under the tag and ":range", short and long (a range one byte
+  // short or long) and refuse (a range "NG").
+  void Support(const std::string& tag, const httplib::Request& req, const std::string& body, httplib::Response& res) {
+    auto p = Pairs(RawQuery(req.target));
+    store_.Query("INSERT INTO support_log VALUES(?1, ?2)", {tag, RawQuery(req.target)});
+    const auto text = [&res](const std::string& t) { res.set_content(t, "application/octet-stream"); };
+    if (p.count("file")) {
+      if (p["file"] == "info") {
+        const std::string code = "Q" + std::to_string(100 + nextInquiry_.fetch_add(1));
+        store_.Query("INSERT INTO inquiries VALUES(?1, ?2, ?3, '', 0, ?4)", {tag, code, body, p["name"]});
+        return Ok(res, "");
+      }
+      auto last =
+          store_.Query("SELECT rowid, pieces, data FROM inquiries WHERE tag = ?1 ORDER BY rowid DESC LIMIT 1", {tag});
+      if (last.empty() || last[0][1] != p["index"]) return Ng(res, -7, "a piece out of order");
+      store_.Query("UPDATE inquiries SET data = ?1, pieces = pieces + 1 WHERE rowid = ?2", {last[0][2] + body, last[0][0]});
+      return Ok(res, "");
+    }
+    const std::string file = p.count("delete") ? p["delete"] : p["load"];
+    const std::string code = file.size() > 4 ? file.substr(0, file.size() - 4) : std::string();
+    auto rows = store_.Query("SELECT data FROM inquiries WHERE code = ?1", {code});
+    if (p.count("delete")) {
+      store_.Query("DELETE FROM inquiries WHERE code = ?1", {code});
+      return Ok(res, "");
+    }
+    if (rows.empty()) return text("NG\n-200\nnothing under the code");
+    const std::string& data = rows[0][0];
+    if (p.count("size")) return text(store_.TakeFault(tag) == "negsize" ? "-5" : std::to_string(data.size()));
+    const std::string fault = store_.TakeFault(tag + ":range");
+    const size_t pos = std::stoul(p["pos"]), len = std::stoul(p["len"]);
+    if (fault == "refuse") return text("NG\n-1\nno range");
+    std::string range = pos < data.size() ? data.substr(pos, len) : std::string();
+    if (fault == "short" && !range.empty()) range.pop_back();
+    if (fault == "long") range += "x";
+    return text(range);
+  }
+
   Store store_;
   httplib::Server server_;
+  std::atomic<int> nextInquiry_{0};
 };
 
 bool WriteFile(const std::string& file, const std::string& text) {
