@@ -21,6 +21,7 @@
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Extensions.h"
 #include "framework/io/runtime/Log.h"
+#include "framework/io/storage/PlayerPrefs.h"
 #include "framework/io/storage/Storage.h"
 #include "framework/io/time/ClockTime.h"
 #include "framework/online/CurlTransport.h"
@@ -411,6 +412,45 @@ TEST_F(SupportStandInTest, BadSizesAndRangesFailTheDownloadAndKeepTheSave) {
     EXPECT_EQ(state.One("SELECT COUNT(*) FROM inquiries WHERE code = ?1", {code}), "1") << fault << ": kept";
   }
   EXPECT_EQ(Str(ServiceClient::SpIn(String::FromUtf8(code))), Str(save));
+}
+
+}  // namespace
+
+namespace {
+
+class BackupStandInTest : public StandInFixture {};
+
+TEST_F(BackupStandInTest, ADueBackupIsCompressedAndUploadedAndItsBytesRestoreTheSave) {
+  auto c = NewClient();
+  c->Init(148, String::FromUtf8(host), String::FromUtf8(host), ByteArray(), ServiceClient::NETLEVEL_LOW);
+  c->Start();
+  ASSERT_TRUE(c->IsStart());
+  std::vector<int64_t> pauses;
+  c->backupPause_ = [&pauses](int64_t ms) { pauses.push_back(ms); };
+  std::string save;
+  for (int i = 0; i < 20000; ++i) save += static_cast<char>("town\0hall"[i % 9]);
+  c->SetBackupMethod([&save] { return Bytes(save); }, 259200000);
+  // The last interval began more than three days ago by the trusted clock.
+  const int64_t now = stage::util::ClockTime::GetTime() / 1000;
+  ServiceClient::SetBackupTime(ServiceClient::BACKUP_LASTTIME_PREF, now - 259200 - 60);
+  c->UpdateBackupReserve();
+  c->JoinBackup();
+  EXPECT_EQ(pauses, (std::vector<int64_t>{180000})) << "uploaded";
+  const std::string stored = state.One("SELECT data FROM backups WHERE tag = ?1", {tag});
+  EXPECT_EQ(stored.substr(0, 3), "ZIP");
+  EXPECT_LT(stored.size(), save.size());
+  EXPECT_EQ(Str(ServiceClient::Expand(Bytes(stored))), save) << "the backup restores the same bytes";
+  EXPECT_EQ(state.One("SELECT userid FROM backups WHERE tag = ?1", {tag}), c->GetUserId().ToUtf8());
+  EXPECT_GE(c->GetLastBackupTime() / 1000, now);
+  // Not due again right after.
+  c->UpdateBackupReserve();
+  c->JoinBackup();
+  EXPECT_EQ(pauses.size(), 1u);
+  EXPECT_EQ(state.One("SELECT COUNT(*) FROM backups WHERE tag = ?1", {tag}), "1");
+  for (const char16_t* key : {ServiceClient::BACKUP_INTERVAL_PREF, ServiceClient::BACKUP_LASTTIME_PREF,
+                              ServiceClient::BACKUP_RESERVE_PREF, ServiceClient::BACKUP_LASTDATE_PREF}) {
+    stage::io::PlayerPrefs::DeleteKey(key);
+  }
 }
 
 }  // namespace
