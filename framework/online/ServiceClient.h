@@ -44,6 +44,7 @@
 #include "framework/online/ArdelBase.h"
 #include "framework/online/HttpObject.h"
 #include "framework/online/HttpTransport.h"
+#include "framework/online/PaymentDataRecord.h"
 
 namespace ardel::java::io {
 class InputStream;
@@ -353,6 +354,32 @@ class ServiceClient : public ArdelBaseServices {
   // The account screens' seam: the report, failing when it could not be made.
   void ConnectUser(const String& operationMode, const String& other) override;
 
+  // ---- Paid-currency ledger ----
+  static constexpr int32_t PAY_MODE_GET = 1;
+  static constexpr int32_t PAY_MODE_ADD = 2;
+  static constexpr int32_t PAY_MODE_USE = 3;
+  // Tries per mode (a balance query twice, a purchase three times, a use once).
+  static constexpr std::array<int32_t, 4> CONNECT_TRY{1, 2, 3, 1};
+  static constexpr int32_t CONNECT_TRY_SLEEP = 100;
+  // 1: the ledger answered a text; its code for a number; 0: queued; -1:
+  // failed or nothing to send.
+  int32_t ConnectPaymemtMoney(int32_t mode, const std::vector<payment::PaymentDataRecord>& paymemtListData, bool async);
+  bool AddPaymentMoney(const String& product_id, const String& order_code, const String& purchaseToken, int32_t amount,
+                       int32_t action, bool async);
+  bool UsePaymentMoney(int32_t use_amount, int32_t action, const std::vector<payment::PaymentDataRecord>* payList,
+                       bool async);
+  bool UsePaymentMoney(const std::vector<payment::PaymentDataRecord>& payList, bool async) {
+    return UsePaymentMoney(0, 0, &payList, async);
+  }
+  bool UsePaymentMoney(int32_t use_amount, int32_t action) { return UsePaymentMoney(use_amount, action, nullptr, false); }
+  int32_t GetPaymentMoney();
+  // The report text of `list` for `mode` (the records to send, tab-joined).
+  String PaymentReport(int32_t mode, const std::vector<payment::PaymentDataRecord>& list);
+  // The ledger's text replies in arrival order (a copy).
+  std::vector<String> PaymentResponses();
+  // The pause between tries (tests put their own in place).
+  std::function<void(int64_t)> paymentPause_;
+
   // ---- Coin log ----
   // Reports the changes of `log` ({time in ms, signed amount} each) newer
   // than the last report as daily totals of Tokyo days.
@@ -508,6 +535,9 @@ class ServiceClient : public ArdelBaseServices {
   std::function<void(const ByteArray&)> saveHook_;
 
   void BackupPause(int64_t millis);
+  std::mutex paymentLock_;  // guards the two lists below
+  std::vector<payment::PaymentDataRecord> paymemtList_;
+  std::vector<String> connectPaymemtMoneyResponse_;
   std::atomic<int64_t> autoBackupInterval_{0};
   std::mutex backupLock_;  // guards the method, the thread and the server
   BackupDelegate backupMethod_;
