@@ -36,12 +36,14 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include "framework/base/Array.h"
 #include "framework/base/String.h"
 #include "framework/online/ArdelBase.h"
+#include "framework/online/GameDataRecord.h"
 #include "framework/online/HttpObject.h"
 #include "framework/online/HttpTransport.h"
 #include "framework/online/PaymentDataRecord.h"
@@ -353,6 +355,33 @@ class ServiceClient : public ArdelBaseServices {
   bool ConnectUserReport(const String& operation_mode, const String& other);
   // The account screens' seam: the report, failing when it could not be made.
   void ConnectUser(const String& operationMode, const String& other) override;
+
+  // ---- Game-data records and requests ----
+  // -1 none, 0 number, 1 text, 2 binary (the column's stored form).
+  static int32_t GetColumnType(const String& table, const String& column);
+  static ByteArray ToDBValue(const String& table, const String& name, const ByteArray& value);
+  static ByteArray FromDBValue(const String& table, const String& name, const ByteArray& value);
+  GameDataRecord ConnectGameData(const GameDataRecord& gameData) { return ConnectGameData(String(), gameData); }
+  GameDataRecord ConnectGameData(const String& tbname, const GameDataRecord& gameData);
+  std::vector<GameDataRecord> ConnectGameData(const std::vector<GameDataRecord>& dataList) {
+    return ConnectGameData(String(), dataList);
+  }
+  std::vector<GameDataRecord> ConnectGameData(const String& tbname, const std::vector<GameDataRecord>& dataList);
+  std::vector<int32_t> ConnectGameDataNumbers(const String& tbname);
+  // No value: the smallest long.
+  std::vector<GameDataRecord> ConnectGameDataSearch(const String& tbname, const String& get, const String& where,
+                                                    const String& order, const String& column, int64_t value,
+                                                    int64_t low, int64_t high, const String& count, int32_t logic);
+  std::vector<GameDataRecord> ConnectGameDataSearch(const String& get, const String& where, const String& order,
+                                                    const String& count, int32_t logic) {
+    return ConnectGameDataSearch(String(), get, where, order, String(), INT64_MIN, 0, 0, count, logic);
+  }
+  // Two lists; a list whose reply item is missing stays absent.
+  std::array<std::optional<std::vector<GameDataRecord>>, 2> ConnectGameDataRanking(
+      const String& tbname, const String& friendId, const String& get, const String& where, const String& column,
+      const String& top, bool self, const String& order);
+  static String CorrectGetGameData(const String& get);
+  static String CorrectWhereGameData(const String& where);
 
   // ---- Paid-currency ledger ----
   static constexpr int32_t PAY_MODE_GET = 1;
