@@ -454,3 +454,55 @@ TEST_F(BackupStandInTest, ADueBackupIsCompressedAndUploadedAndItsBytesRestoreThe
 }
 
 }  // namespace
+
+namespace {
+
+class GameDataStandInTest : public StandInFixture {};
+
+TEST_F(GameDataStandInTest, RowsAreSetFetchedCountedSearchedAndRanked) {
+  using ardel::stage::system::GameDataRecord;
+  auto a = NewClient();
+  auto b = NewClient();
+  ASSERT_TRUE(a->ConnectLogin(false, false));
+  ASSERT_TRUE(b->ConnectLogin(false, false));
+  const int32_t fa = a->GetFriendIdInt(), fb = b->GetFriendIdInt();
+  std::string map;
+  for (int i = 0; i < 3000; ++i) map += static_cast<char>(i % 7 == 0 ? 0 : 'm');
+  GameDataRecord a0(fa, 0, u"v0=30,s_name=Cove's", true);
+  a0.Add(u"d_map", Bytes(map));
+  a->ConnectGameData(std::vector<GameDataRecord>{a0, GameDataRecord(fa, 1, u"v0=10", true)});
+  b->ConnectGameData(GameDataRecord(fb, 0, u"v0=20,s_name=Bay", true));
+
+  // Fetched back: the values as they were set, binary and quoted text included.
+  auto got = a->ConnectGameData(std::vector<GameDataRecord>{GameDataRecord(fa, 0, u"v0,s_name,d_map", true),
+                                                            GameDataRecord(fa, 7, u"v0", true)});
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_TRUE(got[0].Exist());
+  EXPECT_EQ(got[0].GetInteger(u"v0"), 30);
+  EXPECT_EQ(got[0].GetString(u"s_name"), u"Cove's");
+  EXPECT_EQ(Str(got[0].GetData(u"d_map")), map);
+  EXPECT_FALSE(got[1].Exist()) << "no such row";
+  // An update replaces a value.
+  a->ConnectGameData(GameDataRecord(fa, 1, u"v0=15", false));
+  EXPECT_EQ(a->ConnectGameData(GameDataRecord(fa, 1, u"v0", true)).GetInteger(u"v0"), 15);
+
+  EXPECT_EQ(a->ConnectGameDataNumbers(String()), (std::vector<int32_t>{0, 1}));
+  EXPECT_EQ(b->ConnectGameDataNumbers(String()), (std::vector<int32_t>{0}));
+
+  auto found = b->ConnectGameDataSearch(u"friendid,number,v0", u"s_name=Cove's", String(), String(), 0);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].GetFriendId(), fa);
+  EXPECT_EQ(found[0].GetInteger(u"v0"), 30);
+
+  auto ranking = a->ConnectGameDataRanking(String(), a->GetFriendId(), String(), String(), u"v0", u"2", true, String());
+  ASSERT_TRUE(ranking[0] && ranking[1]);
+  ASSERT_EQ(ranking[0]->size(), 2u);
+  EXPECT_EQ((*ranking[0])[0].GetFriendId(), fa);
+  EXPECT_EQ((*ranking[0])[0].GetInteger(u"_rank"), 1);
+  EXPECT_EQ((*ranking[0])[1].GetFriendId(), fb);
+  EXPECT_EQ((*ranking[0])[1].GetInteger(u"v0"), 20);
+  ASSERT_EQ(ranking[1]->size(), 2u) << "both of the player's rows";
+  EXPECT_EQ((*ranking[1])[1].GetInteger(u"_rank"), 3);
+}
+
+}  // namespace

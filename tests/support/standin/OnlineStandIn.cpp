@@ -43,6 +43,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -89,7 +90,9 @@ class Store {
          "CREATE TABLE inquiries(tag TEXT, code TEXT, info BLOB, data BLOB, pieces INTEGER, name TEXT);"
          "CREATE TABLE support_log(tag TEXT, query TEXT);"
          "CREATE TABLE backups(tag TEXT, userid TEXT, pkg TEXT, data BLOB);"
-         "CREATE TABLE migrations(tag TEXT, code TEXT, data BLOB, state INTEGER);");
+         "CREATE TABLE migrations(tag TEXT, code TEXT, data BLOB, state INTEGER);"
+         "CREATE TABLE gamedata(tag TEXT, tbname TEXT, friendid INTEGER, number INTEGER, name TEXT, value BLOB,"
+         " PRIMARY KEY(tag, tbname, friendid, number, name));");
   }
   ~Store() { sqlite3_close(db_); }
 
@@ -349,6 +352,7 @@ class Service {
     }
     if (name == "notification") return Ok(res, "");
     if (name == "server") return Ok(res, "");
+    if (name == "gamedata") return GameData(tag, p, body, res);
     if (name == "savedata") {
       if (p["mode"] != "set") return Ng(res, -6, "unknown mode");
       store_.Query("INSERT INTO backups VALUES(?1, ?2, ?3, ?4)", {tag, p["userid"], p["pkg"], body});
@@ -409,6 +413,192 @@ class Service {
     if (fault == "short" && !range.empty()) range.pop_back();
     if (fault == "long") range += "x";
     return text(range);
+  }
+
+  // Reads big-endian values of a body; a short body throws.
+  struct BodyReader {
+    const std::string& b;
+    size_t at = 0;
+    int32_t Int() {
+      if (at + 4 > b.size()) throw std::runtime_error("short body");
+      uint32_t v = 0;
+      for (int i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(b[at++]);
+      return static_cast<int32_t>(v);
+    }
+    std::optional<std::string> Bytes() {
+      const int32_t n = Int();
+      if (n < 0) return std::nullopt;
+      if (at + static_cast<size_t>(n) > b.size()) throw std::runtime_error("short body");
+      std::string out = b.substr(at, static_cast<size_t>(n));
+      at += static_cast<size_t>(n);
+      return out;
+    }
+  };
+  static std::string Field(const std::optional<std::string>& v) {
+    return v ? Int32(static_cast<uint32_t>(v->size())) + *v : Int32(0xFFFFFFFFu);
+  }
+  // A text value arrives as its SQL literal ('...' with doubled
+  // apostrophes): the service keeps the text itself.
+  static std::string Unquote(const std::string& v) {
+    if (v.size() < 2 || v.front() != '\'' || v.back() != '\'') return v;
+    std::string out;
+    for (size_t i = 1; i + 1 < v.size(); ++i) {
+      out += v[i];
+      if (v[i] == '\'' && v[i + 1] == '\'') ++i;
+    }
+    return out;
+  }
+  static std::vector<std::string> Split(const std::string& text) {
+    std::vector<std::string> out;
+    std::stringstream in(text);
+    std::string item;
+    while (std::getline(in, item, ',')) out.push_back(item);
+    return out;
+  }
+
+  // gamedata.php: rows of (friend id, number) with named columns, kept in
+  // their stored form. Modes: set/upd/get groups of packed rows in the body
+  // (a get answers one item per row found: user, friend, number and the
+  // asked columns it holds), num (the player's row numbers), search (the
+  // rows matching the "where" equalities other than the player-state
+  // defaults, with the "get" columns), rank (rows by the number "column",
+  // "order", the "top" first in list 0 and, with "self", the player's rows
+  // in list 1).
+  void GameData(const std::string& tag, std::map<std::string, std::string>& p, const std::string& body,
+                httplib::Response& res) {
+    const std::string table = p["tbname"].empty() ? "t_gamedata" : p["tbname"];
+    auto user = store_.Query("SELECT friendid FROM users WHERE tag = ?1 AND userid = CAST(?2 AS INTEGER)",
+                             {tag, p["userid"]});
+    if (user.empty()) return Ng(res, -8, "not logged in");
+    const std::string self = user[0][0];
+    const std::string mode = p["mode"];
+    auto value = [&](const std::string& f, const std::string& n, const std::string& column) -> std::optional<std::string> {
+      if (column == "friendid") return f;
+      if (column == "number") return n;
+      auto rows = store_.Query("SELECT value FROM gamedata WHERE tag = ?1 AND tbname = ?2 AND friendid = CAST(?3 AS "
+                               "INTEGER) AND number = CAST(?4 AS INTEGER) AND name = ?5",
+                               {tag, table, f, n, column});
+      if (rows.empty()) return std::nullopt;
+      return rows[0][0];
+    };
+    auto rowsOf = [&]() {
+      return store_.Query("SELECT DISTINCT CAST(friendid AS TEXT), CAST(number AS TEXT) FROM gamedata WHERE tag = ?1 "
+                          "AND tbname = ?2 ORDER BY friendid, number",
+                          {tag, table});
+    };
+    try {
+      if (mode == "num") {
+        auto rows = store_.Query("SELECT DISTINCT CAST(number AS TEXT) FROM gamedata WHERE tag = ?1 AND tbname = ?2 AND "
+                                 "friendid = CAST(?3 AS INTEGER) ORDER BY number",
+                                 {tag, table, self});
+        std::string out;
+        for (auto& r : rows) out += (out.empty() ? "" : ",") + r[0];
+        return Ok(res, out);
+      }
+      if (mode == "search" || mode == "rank") {
+        const std::vector<std::string> columns = Split(p["get"]);
+        std::vector<std::pair<std::string, std::string>> conditions;
+        for (const std::string& c : Split(p["where"])) {
+          const size_t eq = c.find('=');
+          if (eq == std::string::npos) continue;
+          const std::string key = c.substr(0, eq);
+          if (key == "pid" || key == "ban" || key == "is_alive" || key == "reg_friend") continue;
+          conditions.emplace_back(key, Unquote(c.substr(eq + 1)));
+        }
+        std::vector<std::vector<std::string>> found;
+        for (auto& r : rowsOf()) {
+          bool match = true;
+          for (auto& [k, v] : conditions) match = match && value(r[0], r[1], k) == v;
+          if (match) found.push_back(r);
+        }
+        auto columnsOf = [&](const std::vector<std::string>& r) {
+          std::string out;
+          for (const std::string& c : columns) out += Field(value(r[0], r[1], c));
+          return out;
+        };
+        if (mode == "search") {
+          const size_t limit = p["count"].empty() ? found.size() : std::stoul(p["count"]);
+          std::string out;
+          for (size_t i = 0; i < found.size() && i < limit; ++i) {
+            const std::string item = Int32(static_cast<uint32_t>(std::stoi(found[i][0]))) +
+                                     Int32(static_cast<uint32_t>(std::stoi(found[i][1]))) + columnsOf(found[i]);
+            out += Int32(static_cast<uint32_t>(item.size())) + item;
+          }
+          return Ok(res, out);
+        }
+        const std::string column = p["column"];
+        auto score = [&](const std::vector<std::string>& r) {
+          auto v = value(r[0], r[1], column);
+          return v ? std::stoll(*v) : 0LL;
+        };
+        const bool desc = p["order"] != "ASC";
+        std::stable_sort(found.begin(), found.end(), [&](const auto& a, const auto& b) {
+          return desc ? score(a) > score(b) : score(a) < score(b);
+        });
+        const size_t top = p["top"] == "0" || p["top"].empty() ? found.size() : std::stoul(p["top"]);
+        std::string first, mine;
+        int firstCount = 0, mineCount = 0;
+        for (size_t i = 0; i < found.size(); ++i) {
+          const std::string row = Int32(static_cast<uint32_t>(std::stoi(found[i][0]))) +
+                                  Int32(static_cast<uint32_t>(std::stoi(found[i][1]))) +
+                                  Int32(static_cast<uint32_t>(i + 1)) + columnsOf(found[i]);
+          if (i < top) first += row, ++firstCount;
+          if (found[i][0] == p["friendid"]) mine += row, ++mineCount;
+        }
+        std::string out;
+        const std::string list0 = Int32(static_cast<uint32_t>(firstCount)) + first;
+        out += Int32(static_cast<uint32_t>(list0.size())) + list0;
+        if (p["self"] == "1") {
+          const std::string list1 = Int32(static_cast<uint32_t>(mineCount)) + mine;
+          out += Int32(static_cast<uint32_t>(list1.size())) + list1;
+        }
+        return Ok(res, out);
+      }
+      BodyReader in{body};
+      std::string out;
+      for (const std::string& group : Split(mode)) {
+        const int32_t count = in.Int();
+        for (int32_t r = 0; r < count; ++r) {
+          in.Int();  // the user id
+          const std::string f = std::to_string(in.Int());
+          const std::string n = std::to_string(in.Int());
+          const int32_t entries = in.Int();
+          std::vector<std::pair<std::string, std::optional<std::string>>> named;
+          for (int32_t e = 0; e < entries; ++e) {
+            const std::string key = in.Bytes().value_or("");
+            named.emplace_back(key, in.Bytes());
+          }
+          if (group == "set" || group == "upd") {
+            for (auto& [k, v] : named) {
+              store_.Query("INSERT OR REPLACE INTO gamedata VALUES(?1, ?2, CAST(?3 AS INTEGER), CAST(?4 AS INTEGER), ?5, ?6)",
+                           {tag, table, f, n, k, Unquote(v.value_or(""))});
+            }
+          } else if (group == "get") {
+            std::string fields;
+            int32_t held = 0;
+            for (auto& [k, v] : named) {
+              auto stored = value(f, n, k);
+              if (!stored) continue;
+              fields += Field(std::optional<std::string>(k)) + Field(stored);
+              ++held;
+            }
+            if (held == 0 && store_.Query("SELECT 1 FROM gamedata WHERE tag = ?1 AND tbname = ?2 AND friendid = "
+                                          "CAST(?3 AS INTEGER) AND number = CAST(?4 AS INTEGER)",
+                                          {tag, table, f, n})
+                                 .empty()) {
+              continue;
+            }
+            const std::string item = Int32(static_cast<uint32_t>(std::stoi(p["userid"]))) +
+                                     Int32(static_cast<uint32_t>(std::stoi(f))) + Int32(static_cast<uint32_t>(std::stoi(n))) +
+                                     Int32(static_cast<uint32_t>(held)) + fields;
+            out += Int32(static_cast<uint32_t>(item.size())) + item;
+          }
+        }
+      }
+      return Ok(res, out);
+    } catch (const std::exception& e) {
+      return Ng(res, -9, e.what());
+    }
   }
 
   Store store_;
