@@ -356,6 +356,32 @@ class ServiceClient : public ArdelBaseServices {
   // The account screens' seam: the report, failing when it could not be made.
   void ConnectUser(const String& operationMode, const String& other) override;
 
+  // ---- Request batching ----
+  struct ConnectCommand {
+    String url_;
+    String decodeUrl_;
+    ByteArray send_;
+    std::optional<ByteArray> result_;
+    bool Equals(const String& url, const ByteArray& send) const;
+  };
+  static constexpr const char16_t* BATCH_CONNECTION_PREF = u"BATCH_CONNECTION";
+  // Entries: an optional decimal key and a tab, then a regular expression.
+  void StartConnectBatching(const std::vector<String>& extCgiList);
+  // The reply items from the batch, or none when the request must be sent.
+  std::optional<std::vector<ByteArray>> RegistConnectBatching(const String& url, const ByteArray& send, bool check,
+                                                              bool split);
+  void EndConnectBatching();
+  // The batch request (none while offline).
+  std::optional<std::vector<ByteArray>> CgiBatch(const ByteArray& post);
+  // The readable form of a request address: the protected query opened, the
+  // whole decoded, repeats and the digest, language and log parameters left out.
+  static String DecodeUrl(const String& url);
+  static bool IsStartConnectBatching() { return isStartConnectBatching_.load(); }
+  // Copies of the loaded and the newly recorded commands, and the log.
+  static std::vector<ConnectCommand> LoadedBatchCommands();
+  static std::vector<ConnectCommand> NewBatchCommands();
+  static std::vector<String> BatchLog();
+
   // ---- Game-data records and requests ----
   // -1 none, 0 number, 1 text, 2 binary (the column's stored form).
   static int32_t GetColumnType(const String& table, const String& column);
@@ -511,6 +537,7 @@ class ServiceClient : public ArdelBaseServices {
   void SendCounters(int32_t kind, const String& cgi, bool withPackage);
 
   static inline std::atomic<bool> offlineMode_{false};
+  static inline std::atomic<bool> isStartConnectBatching_{false};
 
   std::shared_ptr<HttpTransport> transport_;
   mutable std::mutex stateLock_;  // guards the texts below

@@ -506,3 +506,40 @@ TEST_F(GameDataStandInTest, RowsAreSetFetchedCountedSearchedAndRanked) {
 }
 
 }  // namespace
+
+namespace {
+
+class BatchStandInTest : public StandInFixture {
+ protected:
+  void TearDown() override {
+    stage::io::PlayerPrefs::DeleteKey(ServiceClient::BATCH_CONNECTION_PREF);
+    StandInFixture::TearDown();
+  }
+};
+
+TEST_F(BatchStandInTest, ARecordedReadIsAnsweredFromTheNextRunsBatchRequest) {
+  using ardel::stage::system::GameDataRecord;
+  auto c = NewClient();
+  ASSERT_TRUE(c->ConnectLogin(false, false));
+  const int32_t f = c->GetFriendIdInt();
+  c->ConnectGameData(GameDataRecord(f, 0, u"v0=41", true));
+  stage::io::PlayerPrefs::DeleteKey(ServiceClient::BATCH_CONNECTION_PREF);
+  const GameDataRecord read(f, 0, u"v0", true);
+  c->StartConnectBatching({});
+  EXPECT_EQ(c->ConnectGameData(read).GetInteger(u"v0"), 41);
+  c->EndConnectBatching();
+  auto count = [this](const char* script) {
+    return std::stoi(state.One("SELECT COUNT(*) FROM requests WHERE tag = ?1 AND script = ?2", {tag, script}));
+  };
+  const int reads = count("gamedata");
+  c->StartConnectBatching({});
+  EXPECT_EQ(count("batch"), 1);
+  EXPECT_EQ(count("gamedata"), reads + 1) << "asked once, inside the batch";
+  const GameDataRecord answered = c->ConnectGameData(read);
+  EXPECT_EQ(answered.GetInteger(u"v0"), 41);
+  EXPECT_TRUE(answered.Exist());
+  EXPECT_EQ(count("gamedata"), reads + 1) << "answered from the batch";
+  c->EndConnectBatching();
+}
+
+}  // namespace

@@ -291,7 +291,7 @@ class Service {
     server_.set_write_timeout(10, 0);
   }
 
-  int Bind() { return server_.bind_to_any_port("127.0.0.1"); }
+  int Bind() { return port_ = server_.bind_to_any_port("127.0.0.1"); }
   void Listen() { server_.listen_after_bind(); }
 
  private:
@@ -353,6 +353,7 @@ class Service {
     if (name == "notification") return Ok(res, "");
     if (name == "server") return Ok(res, "");
     if (name == "gamedata") return GameData(tag, p, body, res);
+    if (name == "batch") return Batch(body, res);
     if (name == "savedata") {
       if (p["mode"] != "set") return Ng(res, -6, "unknown mode");
       store_.Query("INSERT INTO backups VALUES(?1, ?2, ?3, ?4)", {tag, p["userid"], p["pkg"], body});
@@ -601,8 +602,32 @@ class Service {
     }
   }
 
+  // batch.php: each command (its address and body) is asked of the service
+  // itself in order; the reply holds each raw reply as one part.
+  void Batch(const std::string& body, httplib::Response& res) {
+    try {
+      BodyReader in{body};
+      const int32_t n = in.Int();
+      std::string out;
+      httplib::Client self("127.0.0.1", port_);
+      for (int32_t i = 0; i < n; ++i) {
+        const std::string url = in.Bytes().value_or("");
+        const std::optional<std::string> send = in.Bytes();
+        const size_t hostEnd = url.find('/', url.find("//") + 2);
+        const std::string target = hostEnd == std::string::npos ? "/" : url.substr(hostEnd);
+        auto reply = send ? self.Post(target, *send, "application/octet-stream") : self.Get(target);
+        const std::string raw = reply ? reply->body : std::string("NG\n-10\nbatch");
+        out += Int32(static_cast<uint32_t>(raw.size())) + raw;
+      }
+      Ok(res, out);
+    } catch (const std::exception& e) {
+      Ng(res, -9, e.what());
+    }
+  }
+
   Store store_;
   httplib::Server server_;
+  int port_ = 0;
   std::atomic<int> nextInquiry_{0};
 };
 
