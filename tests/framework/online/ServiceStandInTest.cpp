@@ -543,3 +543,25 @@ TEST_F(BatchStandInTest, ARecordedReadIsAnsweredFromTheNextRunsBatchRequest) {
 }
 
 }  // namespace
+
+namespace {
+
+class TransferStandInTest : public StandInFixture {};
+
+TEST_F(TransferStandInTest, DataSentForACodeIsReadBackByItAndTheCodeCompletes) {
+  auto sender = NewClient();
+  auto receiver = NewClient();
+  std::string save;
+  for (int i = 0; i < 5000; ++i) save += static_cast<char>("isle\0"[i % 5]);
+  const String code = sender->ConnectMigrationStart(ServiceClient::Compress(Bytes(save), true));
+  ASSERT_FALSE(code.IsNullOrEmpty());
+  EXPECT_EQ(receiver->ConnectMigrationState(code), ServiceClient::MIGRATION_START);
+  EXPECT_EQ(Str(receiver->ConnectMigrationRead(code)), save) << "expanded from the compressed form";
+  EXPECT_EQ(receiver->ConnectMigrationComplete(code), ServiceClient::MIGRATION_COMPLETE);
+  EXPECT_EQ(receiver->ConnectMigrationState(code), ServiceClient::MIGRATION_COMPLETE);
+  EXPECT_THROW(receiver->ConnectMigrationRead(u"nothing"), Exception);
+  receiver->ConnectVersion();
+  EXPECT_EQ(receiver->GetLatestVersion(), 152);
+}
+
+}  // namespace

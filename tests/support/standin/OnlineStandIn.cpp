@@ -18,7 +18,9 @@
 // user_counter.php (the "values" counts added to its counters), notification.php,
 // log.php (each "n" received is recorded), parts.php (its body echoed as
 // length-prefixed parts), com/cgi/appli.php (the stored app list when newer
-// than "date"). A row of the table "faults" for a tag makes that tag's next
+// than "date"), version.php (152), migration.php (a code per upload, read,
+// state, complete and cancel), gamedata.php (see GameData), batch.php (see
+// Batch), cgi/server.php and cgi/savedata.php (backups). A row of the table "faults" for a tag makes that tag's next
 // script requests fail in the named way:
 //   close    the connection closes in the middle of the reply
 //   slow     the reply comes after 3 s (the tests' time-out is shorter)
@@ -354,6 +356,25 @@ class Service {
     if (name == "server") return Ok(res, "");
     if (name == "gamedata") return GameData(tag, p, body, res);
     if (name == "batch") return Batch(body, res);
+    if (name == "version") return Ok(res, "152");
+    if (name == "migration") {
+      // A code per upload; state 0 until completed (1) or cancelled (-1).
+      const std::string mode = p["mode"];
+      if (mode == "start") {
+        const std::string code = "M" + std::to_string(100 + nextInquiry_.fetch_add(1));
+        store_.Query("INSERT INTO migrations VALUES(?1, ?2, ?3, 0)", {tag, code, body});
+        return Ok(res, code);
+      }
+      auto rows = store_.Query("SELECT data, CAST(state AS TEXT) FROM migrations WHERE code = ?1", {p["pw"]});
+      if (rows.empty()) return Ng(res, -11, "no such code");
+      if (mode == "read") return Ok(res, rows[0][0]);
+      if (mode == "state") return Ok(res, rows[0][1]);
+      if (mode == "complete" || mode == "cancel") {
+        store_.Query("UPDATE migrations SET state = ?1 WHERE code = ?2", {mode == "complete" ? "1" : "-1", p["pw"]});
+        return Ok(res, mode == "complete" ? "1" : "-1");
+      }
+      return Ng(res, -6, "unknown mode");
+    }
     if (name == "savedata") {
       if (p["mode"] != "set") return Ng(res, -6, "unknown mode");
       store_.Query("INSERT INTO backups VALUES(?1, ?2, ?3, ?4)", {tag, p["userid"], p["pkg"], body});
