@@ -8,6 +8,7 @@
 // - The batching state is shared by every service object as the service
 //   expects, and guarded by one lock (requests may come from several
 //   threads).
+// - The record's log lines are printed without their queries.
 #include <mutex>
 #include <regex>
 #include <string>
@@ -290,7 +291,8 @@ void ServiceClient::EndConnectBatching() {
       true);
   if (Config::PRINT && !log.empty()) {
     std::u16string out = u"バッチ記録\t接続先";
-    for (const String& l : log) out += u"\n" + std::u16string(l.OrEmpty());
+    // The entries without their queries: the user id never reaches the log.
+    for (const String& l : log) out += u"\n" + std::u16string(util::Log::RedactUrl(l).OrEmpty());
     util::Log::Println(String(out));
   }
 }
