@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/io/runtime/Config.h"
+#include "framework/io/runtime/Log.h"
 #include "framework/io/storage/PlayerPrefs.h"
 #include "framework/online/ServiceClient.h"
 #include "tests/framework/online/OnlineTestSupport.h"
@@ -101,6 +102,29 @@ TEST_F(ServiceBatchTest, AKeyOnePatternKeepsItsLoadedCommandAndABadRecordLoadsNo
   client->StartConnectBatching({});
   EXPECT_FALSE(ServiceClient::IsStartConnectBatching());
   ServiceClient::SetOfflineMode(false);
+}
+
+class CapturedLog : public ardel::stage::util::DebugLogSink {
+ public:
+  void Write(const String& text) override { all += text.ToUtf8() + "\n"; }
+  std::string all;
+};
+
+TEST_F(ServiceBatchTest, TheRecordsLogNeverShowsTheUserIdOrTheQuery) {
+  transport->Push("OK\n148\n1700000000000\n9876543\n9\n7");
+  ASSERT_TRUE(client->ConnectLogin(false, false));
+  auto log = std::make_shared<CapturedLog>();
+  ardel::stage::util::Log::SetDebugLogSink(log);
+  Config::PRINT = true;
+  client->StartConnectBatching({});
+  transport->Push("OK\n");
+  client->HttpConnect(client->MakeUrl(u"gamedata.php?mode=get", ByteArray()), ByteArray(), true, false);
+  client->EndConnectBatching();
+  Config::PRINT = false;
+  ardel::stage::util::Log::SetDebugLogSink(nullptr);
+  EXPECT_NE(log->all.find("gamedata.php"), std::string::npos) << log->all;
+  EXPECT_EQ(log->all.find("9876543"), std::string::npos) << log->all;
+  EXPECT_EQ(log->all.find("mode=get"), std::string::npos) << log->all;
 }
 
 }  // namespace
