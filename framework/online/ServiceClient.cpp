@@ -63,7 +63,14 @@ ServiceClient::ServiceClient(std::shared_ptr<HttpTransport> transport, const Str
   commonServer_ = NormalizeHost(Config::SERVICE_COMMON_HOST.IsNullOrEmpty() ? host_ : Config::SERVICE_COMMON_HOST);
 }
 
-ServiceClient::~ServiceClient() = default;
+ServiceClient::~ServiceClient() {
+  {
+    std::lock_guard<std::mutex> hold(backupPauseLock_);
+    backupStopping_ = true;
+  }
+  backupWake_.notify_all();
+  JoinBackup();
+}
 
 String ServiceClient::NormalizeHost(const String& host) {
   String h = host.OrEmpty().starts_with(u"http") ? host : u"https://" + host;

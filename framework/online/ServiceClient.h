@@ -30,24 +30,32 @@
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include "framework/base/Array.h"
 #include "framework/base/String.h"
 #include "framework/online/ArdelBase.h"
+#include "framework/online/GameDataRecord.h"
 #include "framework/online/HttpObject.h"
 #include "framework/online/HttpTransport.h"
+#include "framework/online/PaymentDataRecord.h"
 
 namespace ardel::java::io {
 class InputStream;
 class OutputStream;
 }  // namespace ardel::java::io
+
+namespace ardel::stage::util {
+class Progress;
+}  // namespace ardel::stage::util
 
 namespace ardel::stage::system {
 
@@ -83,6 +91,16 @@ struct GameAppli {
   String IOSPkg;
   bool IsReleaseAndroid() const { return AndDate != -1; }
   bool IsReleaseIOS() const { return IOSDate != -1; }
+};
+
+// One request of the support upload: the header ("info", position 0) or a
+// piece of the data ("save", its piece number).
+struct SpTask {
+  SpTask(ByteArray data, String file, int32_t position)
+      : File(std::move(file)), Data(std::move(data)), Position(position) {}
+  String File;
+  ByteArray Data;
+  int32_t Position = 0;
 };
 
 // One start-up step and its share of the progress.
@@ -234,6 +252,7 @@ class ServiceClient : public ArdelBaseServices {
   // after-login step.
   static std::vector<ByteArray> Connect(const String& cgi, const ByteArray& send, bool split, bool autoLogin);
   static ByteArray Connect(const String& cgi, const ByteArray& send = ByteArray());
+  static std::vector<ByteArray> Connect(const String& cgi, bool split) { return Connect(cgi, ByteArray(), split, true); }
   // The same entry point on this object.
   std::vector<ByteArray> Request(const String& cgi, const ByteArray& send, bool split, bool autoLogin);
   // The code of the calling thread's last failure: its open scope's, else
@@ -307,6 +326,185 @@ class ServiceClient : public ArdelBaseServices {
   // Sets the common host (tests point it at their own service).
   void SetCommonServer(const String& host);
 
+  // ---- Time, version, transfer, push, language-pack and user requests ----
+  static constexpr int32_t MIGRATION_NONE = -1;
+  static constexpr int32_t MIGRATION_START = 0;
+  static constexpr int32_t MIGRATION_COMPLETE = 1;
+  // The longest reply the version request takes.
+  static constexpr int32_t MAX_VERSION_REPLY_BYTES = 4096;
+  String CgiTime();
+  String CgiVersion();
+  void ConnectVersion();
+  String ConnectMigrationStart(const ByteArray& data);
+  ByteArray ConnectMigrationRead(const String& pw);
+  int32_t ConnectMigrationComplete(const String& pw);
+  int32_t ConnectMigrationCancel(const String& pw);
+  int32_t ConnectMigrationState(const String& pw);
+  int64_t ConnectMigrationCheck(const String& pw, int32_t backUserid);
+  void ConnectNotificationSend(const String& friendId, const String& text, const String& key);
+  bool ConnectLangPackCheck(const String& file, int32_t ver, int32_t hash);
+  void ConnectLangPackSet(const String& file, int32_t ver, int32_t hash, const String& data);
+  // Opens the pack's page in the browser; no request of its own.
+  void ConnectLangPackWeb(const String& file, const String& copyFile);
+  // The page ConnectLangPackWeb opens.
+  String LangPackWebUrl(const String& file, const String& copyFile) const;
+  std::vector<ByteArray> ConnectLangPackLib();
+  std::vector<ByteArray> ConnectLangPackLib(const String& fromLang, const String& toLang);
+  // The user-operation report: true once it came back; false without a user
+  // id (nothing sent); offline true without a request.
+  bool ConnectUserReport(const String& operation_mode, const String& other);
+  // The account screens' seam: the report, failing when it could not be made.
+  void ConnectUser(const String& operationMode, const String& other) override;
+
+  // ---- Request batching ----
+  struct ConnectCommand {
+    String url_;
+    String decodeUrl_;
+    ByteArray send_;
+    std::optional<ByteArray> result_;
+    bool Equals(const String& url, const ByteArray& send) const;
+  };
+  static constexpr const char16_t* BATCH_CONNECTION_PREF = u"BATCH_CONNECTION";
+  // Entries: an optional decimal key and a tab, then a regular expression.
+  void StartConnectBatching(const std::vector<String>& extCgiList);
+  // The reply items from the batch, or none when the request must be sent.
+  std::optional<std::vector<ByteArray>> RegistConnectBatching(const String& url, const ByteArray& send, bool check,
+                                                              bool split);
+  void EndConnectBatching();
+  // The batch request (none while offline).
+  std::optional<std::vector<ByteArray>> CgiBatch(const ByteArray& post);
+  // The readable form of a request address: the protected query opened, the
+  // whole decoded, repeats and the digest, language and log parameters left out.
+  static String DecodeUrl(const String& url);
+  static bool IsStartConnectBatching() { return isStartConnectBatching_.load(); }
+  // Copies of the loaded and the newly recorded commands, and the log.
+  static std::vector<ConnectCommand> LoadedBatchCommands();
+  static std::vector<ConnectCommand> NewBatchCommands();
+  static std::vector<String> BatchLog();
+
+  // ---- Game-data records and requests ----
+  // -1 none, 0 number, 1 text, 2 binary (the column's stored form).
+  static int32_t GetColumnType(const String& table, const String& column);
+  static ByteArray ToDBValue(const String& table, const String& name, const ByteArray& value);
+  static ByteArray FromDBValue(const String& table, const String& name, const ByteArray& value);
+  GameDataRecord ConnectGameData(const GameDataRecord& gameData) { return ConnectGameData(String(), gameData); }
+  GameDataRecord ConnectGameData(const String& tbname, const GameDataRecord& gameData);
+  std::vector<GameDataRecord> ConnectGameData(const std::vector<GameDataRecord>& dataList) {
+    return ConnectGameData(String(), dataList);
+  }
+  std::vector<GameDataRecord> ConnectGameData(const String& tbname, const std::vector<GameDataRecord>& dataList);
+  std::vector<int32_t> ConnectGameDataNumbers(const String& tbname);
+  // No value: the smallest long.
+  std::vector<GameDataRecord> ConnectGameDataSearch(const String& tbname, const String& get, const String& where,
+                                                    const String& order, const String& column, int64_t value,
+                                                    int64_t low, int64_t high, const String& count, int32_t logic);
+  std::vector<GameDataRecord> ConnectGameDataSearch(const String& get, const String& where, const String& order,
+                                                    const String& count, int32_t logic) {
+    return ConnectGameDataSearch(String(), get, where, order, String(), INT64_MIN, 0, 0, count, logic);
+  }
+  // Two lists; a list whose reply item is missing stays absent.
+  std::array<std::optional<std::vector<GameDataRecord>>, 2> ConnectGameDataRanking(
+      const String& tbname, const String& friendId, const String& get, const String& where, const String& column,
+      const String& top, bool self, const String& order);
+  static String CorrectGetGameData(const String& get);
+  static String CorrectWhereGameData(const String& where);
+
+  // ---- Paid-currency ledger ----
+  static constexpr int32_t PAY_MODE_GET = 1;
+  static constexpr int32_t PAY_MODE_ADD = 2;
+  static constexpr int32_t PAY_MODE_USE = 3;
+  // Tries per mode (a balance query twice, a purchase three times, a use once).
+  static constexpr std::array<int32_t, 4> CONNECT_TRY{1, 2, 3, 1};
+  static constexpr int32_t CONNECT_TRY_SLEEP = 100;
+  // 1: the ledger answered a text; its code for a number; 0: queued; -1:
+  // failed or nothing to send.
+  int32_t ConnectPaymemtMoney(int32_t mode, const std::vector<payment::PaymentDataRecord>& paymemtListData, bool async);
+  bool AddPaymentMoney(const String& product_id, const String& order_code, const String& purchaseToken, int32_t amount,
+                       int32_t action, bool async);
+  bool UsePaymentMoney(int32_t use_amount, int32_t action, const std::vector<payment::PaymentDataRecord>* payList,
+                       bool async);
+  bool UsePaymentMoney(const std::vector<payment::PaymentDataRecord>& payList, bool async) {
+    return UsePaymentMoney(0, 0, &payList, async);
+  }
+  bool UsePaymentMoney(int32_t use_amount, int32_t action) { return UsePaymentMoney(use_amount, action, nullptr, false); }
+  int32_t GetPaymentMoney();
+  // The report text of `list` for `mode` (the records to send, tab-joined).
+  String PaymentReport(int32_t mode, const std::vector<payment::PaymentDataRecord>& list);
+  // The ledger's text replies in arrival order (a copy).
+  std::vector<String> PaymentResponses();
+  // The pause between tries (tests put their own in place).
+  std::function<void(int64_t)> paymentPause_;
+
+  // ---- Coin log ----
+  // Reports the changes of `log` ({time in ms, signed amount} each) newer
+  // than the last report as daily totals of Tokyo days.
+  void SendCoinLog(const std::vector<std::array<int64_t, 2>>& log, bool async);
+  bool ConnectCoinLog(const ByteArray& send, bool async);
+
+  // ---- Save server and backups ----
+  using BackupDelegate = std::function<ByteArray()>;
+  static constexpr const char16_t* BACKUP_AUTO_PREF = u"BACKUP_AUTO";
+  static constexpr const char16_t* BACKUP_INTERVAL_PREF = u"BACKUP_INTERVAL";
+  static constexpr const char16_t* BACKUP_LASTTIME_PREF = u"BACKUP_LASTTIME";
+  static constexpr const char16_t* BACKUP_RESERVE_PREF = u"BACKUP_RESERVE";
+  static constexpr const char16_t* BACKUP_LASTDATE_PREF = u"BACKUP_LASTDATE";
+  // "ZIP" and the compressor's output when that is shorter (with `verify`,
+  // only when it expands to the same bytes); else the data unchanged.
+  static ByteArray Compress(const ByteArray& data, bool verify);
+  static ByteArray Expand(const ByteArray& data);
+  String ConnectSaveServer();
+  void ConnectSaveSet(const ByteArray& data);
+  void SetBackupMethod(BackupDelegate method);
+  void SetBackupMethod(BackupDelegate method, int64_t autoBackupInterval);
+  int64_t AutoBackupInterval() const { return autoBackupInterval_.load(); }
+  bool BackupUpload();
+  void BackupUploadReserve();
+  // The per-frame due check: starts the backup thread when a backup is due.
+  void UpdateBackupReserve();
+  int64_t GetLastBackupTime();
+  bool IsBackupRunning() const { return backupRunning_.load(); }
+  int32_t FailedBackupCount() const { return failedBackupCount_.load(); }
+  // Waits for a running backup thread.
+  void JoinBackup();
+  // The backup thread's body, also callable on the calling thread.
+  void RunBackup();
+  virtual void OnSaveGameBegin() {}
+  virtual void OnSaveGameEnd() {}
+  // The base address of the backup directory and storage (the service host
+  // unless set).
+  String BackupServer() const;
+  void SetBackupServer(const String& host);
+  // The backup thread's pauses (milliseconds); tests put their own in place.
+  std::function<void(int64_t)> backupPause_;
+  // The backup times kept in the preferences, in seconds (64-bit texts; an
+  // int written before reads as itself).
+  static int64_t BackupTime(const String& key, int64_t def);
+  static void SetBackupTime(const String& key, int64_t seconds);
+
+  // ---- Support upload and inquiry download ----
+  // The size of an upload piece and of a download range.
+  static constexpr int32_t SP_PIECE_BYTES = 1024 * 1024;
+  // The largest download the inquiry takes (a larger size is refused).
+  static constexpr int32_t SP_MAX_DOWNLOAD_BYTES = 256 * 1024 * 1024;
+  // The support server's script address: Config::SUPPORT_HOST (with
+  // "https://" unless it names a scheme), Config::SUPPORT_PATH_TOKEN, the
+  // script ("save_debug.php" in debug builds and replays), "?pid=" and the PID.
+  static String URL_SP();
+  // Uploads `data` in pieces after a header about the device; `error` is
+  // the failure that led to the upload, or none. Throws the first request's
+  // failure.
+  static void SpOut(const ByteArray& data, const String& name, const String& infomation, const std::exception* error);
+  static void SpOut(util::Progress* progress, const ByteArray& data, const String& name, const String& infomation,
+                    const std::exception* error);
+  static std::vector<SpTask> MakeSendDataTask(const ByteArray& data, const String& infomation,
+                                              const std::exception* error);
+  // The data kept under the inquiry `code` (empty: the default file); an
+  // empty array when the server keeps nothing under it.
+  static ByteArray SpIn(const String& code);
+  static ByteArray SpIn(util::Progress* progress, const String& code);
+  // The name parameter of an upload: "(" + stamp + ")" and the encoded label.
+  static String SpName(int64_t millis, const String& name);
+
   // ---- Time ----
   void ConnectTime() override;
   static int64_t ParseServerTime(const String& reply);
@@ -339,6 +537,7 @@ class ServiceClient : public ArdelBaseServices {
   void SendCounters(int32_t kind, const String& cgi, bool withPackage);
 
   static inline std::atomic<bool> offlineMode_{false};
+  static inline std::atomic<bool> isStartConnectBatching_{false};
 
   std::shared_ptr<HttpTransport> transport_;
   mutable std::mutex stateLock_;  // guards the texts below
@@ -390,6 +589,21 @@ class ServiceClient : public ArdelBaseServices {
 
   std::mutex saveHookLock_;
   std::function<void(const ByteArray&)> saveHook_;
+
+  void BackupPause(int64_t millis);
+  std::mutex paymentLock_;  // guards the two lists below
+  std::vector<payment::PaymentDataRecord> paymemtList_;
+  std::vector<String> connectPaymemtMoneyResponse_;
+  std::atomic<int64_t> autoBackupInterval_{0};
+  std::mutex backupLock_;  // guards the method, the thread and the server
+  BackupDelegate backupMethod_;
+  std::thread thBackupThread_;
+  String backupServer_;
+  std::atomic<bool> backupRunning_{false};
+  std::atomic<int32_t> failedBackupCount_{0};
+  std::mutex backupPauseLock_;
+  std::condition_variable backupWake_;
+  bool backupStopping_ = false;
 
   std::shared_ptr<Connections> connections_;
   std::atomic<int32_t> reserveSave_{0};

@@ -160,6 +160,9 @@ int32_t ServiceClient::LastErrorCode() {
 }
 
 std::vector<ByteArray> ServiceClient::HttpConnect(const String& url, const ByteArray& send, bool check, bool split) {
+  if (isStartConnectBatching_.load()) {
+    if (auto items = RegistConnectBatching(url, send, check, split)) return *items;
+  }
   if (auto scope = ScopeObject()) return scope->Connect(url, send, check, split);
   return io::Http::Connect(url, send, check, split, transport_, requestTimeout_, maxReplyBytes_);
 }

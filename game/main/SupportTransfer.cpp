@@ -12,6 +12,7 @@
 #include "framework/io/runtime/Log.h"
 #include "framework/io/storage/RecordStore.h"
 #include "framework/io/storage/ScratchPad.h"
+#include "framework/online/ServiceClient.h"
 #include "game/state/AppData.h"
 
 namespace ardel::game {
@@ -31,10 +32,7 @@ constexpr int32_t kReplySlack = 4096;
 
 }  // namespace
 
-String SupportTransfer::SupportUrl() {
-  return String(u"https://") + supportHost_ + u"/" + supportToken_ + u"/" +
-         (stage::Config::DEBUG ? u"save_debug.php" : u"save.php") + u"?pid=" + DecimalText(stage::Config::PID);
-}
+String SupportTransfer::SupportUrl() { return stage::system::ServiceClient::URL_SP(); }
 
 SupportTransfer::SupportTransfer(std::shared_ptr<stage::system::HttpTransport> transport)
     : baseUrl_(SupportUrl()), http_(std::move(transport)) {}

@@ -35,12 +35,10 @@ class SupportTransfer {
   // The application version sent with every request.
   static constexpr int32_t APPLI_VERSION = 148;
 
-  // The support server's host and access token (settings; the defaults are
-  // placeholders of this build).
-  static inline String supportHost_ = u"support.example.invalid";
-  static inline String supportToken_ = u"00000000";
-  // "https://", host, "/", token, "/", "save_debug.php" with DEBUG on (else
-  // "save.php"), "?pid=" and the product id.
+  // The support address of the online client (ServiceClient::URL_SP): the
+  // settings Config::SUPPORT_HOST and Config::SUPPORT_PATH_TOKEN,
+  // "save_debug.php" in debug builds and replays (else "save.php"), "?pid="
+  // and the product id.
   static String SupportUrl();
 
   explicit SupportTransfer(std::shared_ptr<stage::system::HttpTransport> transport);

@@ -186,6 +186,10 @@ class FieldTable;
   /* the service. */ \
   X(public, ByteArray, SERVICE_QUERY_KEY, (ByteArray{0x4b, 0x1e, 0x73})) \
   X(public, ByteArray, SERVICE_ENCODE_KEY, (ByteArray{0x2d, 0x91, 0x6c, 0x38})) \
+  /* The support server's host (a placeholder that never resolves until a */ \
+  /* build sets its own) and the path segment its scripts lie under. */ \
+  X(public, String, SUPPORT_HOST, u"support.example.invalid") \
+  X(public, String, SUPPORT_PATH_TOKEN, u"Rz5kQe2N") \
 
 namespace ardel::stage {
 

@@ -19,7 +19,9 @@
 
 #include "framework/io/runtime/ArdelException.h"
 #include "framework/io/runtime/Config.h"
+#include "framework/io/runtime/Extensions.h"
 #include "framework/io/runtime/Log.h"
+#include "framework/io/storage/PlayerPrefs.h"
 #include "framework/io/storage/Storage.h"
 #include "framework/io/time/ClockTime.h"
 #include "framework/online/CurlTransport.h"
@@ -354,6 +356,212 @@ TEST_F(LoadStandInTest, TwoHundredRequestsFromEightThreadsArriveOnceEach) {
   EXPECT_EQ(c->GetAsyncConnectNum(), 0);
   EXPECT_EQ(state.One("SELECT COUNT(*) FROM received WHERE tag = ?1", {tag}), "200");
   EXPECT_EQ(state.One("SELECT COUNT(DISTINCT n) FROM received WHERE tag = ?1", {tag}), "200");
+}
+
+}  // namespace
+
+namespace {
+
+// The support channel against the stand-in's support server.
+class SupportStandInTest : public StandInFixture {
+ protected:
+  void SetUp() override {
+    StandInFixture::SetUp();
+    Config::SUPPORT_HOST = String::FromUtf8(host);
+    Config::DEBUG = false;
+    sio::Http::SetTransport(CurlTransport::ForLoopbackTests());
+    sio::Http::SetIsRetryEnable(false);
+  }
+  void TearDown() override {
+    sio::Http::SetTransport(nullptr);
+    sio::Http::SetIsRetryEnable(true);
+    StandInFixture::TearDown();
+  }
+};
+
+TEST_F(SupportStandInTest, TheSavesSentInPiecesComeBackByTheirInquiryCodeByteForByte) {
+  // Two and a half pieces, with every byte value in them.
+  ByteArray save(2 * ServiceClient::SP_PIECE_BYTES + ServiceClient::SP_PIECE_BYTES / 2);
+  for (int32_t i = 0; i < save.Length(); ++i) save[i] = static_cast<uint8_t>((i * 131) ^ (i >> 9));
+  const IOException failure("the save did not load");
+  ServiceClient::SpOut(save, u" harbour ", u"slot=2", &failure);
+  const std::string code = state.One("SELECT code FROM inquiries WHERE tag = ?1", {tag});
+  ASSERT_FALSE(code.empty());
+  EXPECT_EQ(state.One("SELECT CAST(pieces AS TEXT) FROM inquiries WHERE tag = ?1", {tag}), "3");
+  const std::string info = state.One("SELECT info FROM inquiries WHERE tag = ?1", {tag});
+  EXPECT_NE(info.find("\nslot=2\nerror=IOException: the save did not load"), std::string::npos) << info;
+  EXPECT_NE(state.One("SELECT name FROM inquiries WHERE tag = ?1", {tag}).find(") harbour"), std::string::npos);
+
+  stage::util::Progress progress;
+  const ByteArray back = ServiceClient::SpIn(&progress, String::FromUtf8(code));
+  EXPECT_EQ(Str(back), Str(save));
+  EXPECT_EQ(progress.Value(), 100);
+  // Fetched once: the server deleted it, and a second fetch finds nothing.
+  EXPECT_EQ(state.One("SELECT COUNT(*) FROM inquiries WHERE code = ?1", {code}), "0");
+  EXPECT_EQ(ServiceClient::SpIn(String::FromUtf8(code)).Length(), 0);
+}
+
+TEST_F(SupportStandInTest, BadSizesAndRangesFailTheDownloadAndKeepTheSave) {
+  const ByteArray save = Bytes("a small save");
+  ServiceClient::SpOut(save, u"", u"", nullptr);
+  const std::string code = state.One("SELECT code FROM inquiries WHERE tag = ?1", {tag});
+  ASSERT_FALSE(code.empty());
+  for (const char* fault : {"negsize", "short", "long", "refuse"}) {
+    state.SetFault(std::string(fault) == "negsize" ? tag : tag + ":range", fault, 1);
+    EXPECT_THROW(ServiceClient::SpIn(String::FromUtf8(code)), Exception) << fault;
+    EXPECT_EQ(state.One("SELECT COUNT(*) FROM inquiries WHERE code = ?1", {code}), "1") << fault << ": kept";
+  }
+  EXPECT_EQ(Str(ServiceClient::SpIn(String::FromUtf8(code))), Str(save));
+}
+
+}  // namespace
+
+namespace {
+
+class BackupStandInTest : public StandInFixture {};
+
+TEST_F(BackupStandInTest, ADueBackupIsCompressedAndUploadedAndItsBytesRestoreTheSave) {
+  auto c = NewClient();
+  c->Init(148, String::FromUtf8(host), String::FromUtf8(host), ByteArray(), ServiceClient::NETLEVEL_LOW);
+  c->Start();
+  ASSERT_TRUE(c->IsStart());
+  std::vector<int64_t> pauses;
+  c->backupPause_ = [&pauses](int64_t ms) { pauses.push_back(ms); };
+  std::string save;
+  for (int i = 0; i < 20000; ++i) save += static_cast<char>("town\0hall"[i % 9]);
+  c->SetBackupMethod([&save] { return Bytes(save); }, 259200000);
+  // The last interval began more than three days ago by the trusted clock.
+  const int64_t now = stage::util::ClockTime::GetTime() / 1000;
+  ServiceClient::SetBackupTime(ServiceClient::BACKUP_LASTTIME_PREF, now - 259200 - 60);
+  c->UpdateBackupReserve();
+  c->JoinBackup();
+  EXPECT_EQ(pauses, (std::vector<int64_t>{180000})) << "uploaded";
+  const std::string stored = state.One("SELECT data FROM backups WHERE tag = ?1", {tag});
+  EXPECT_EQ(stored.substr(0, 3), "ZIP");
+  EXPECT_LT(stored.size(), save.size());
+  EXPECT_EQ(Str(ServiceClient::Expand(Bytes(stored))), save) << "the backup restores the same bytes";
+  EXPECT_EQ(state.One("SELECT userid FROM backups WHERE tag = ?1", {tag}), c->GetUserId().ToUtf8());
+  EXPECT_GE(c->GetLastBackupTime() / 1000, now);
+  // Not due again right after.
+  c->UpdateBackupReserve();
+  c->JoinBackup();
+  EXPECT_EQ(pauses.size(), 1u);
+  EXPECT_EQ(state.One("SELECT COUNT(*) FROM backups WHERE tag = ?1", {tag}), "1");
+  for (const char16_t* key : {ServiceClient::BACKUP_INTERVAL_PREF, ServiceClient::BACKUP_LASTTIME_PREF,
+                              ServiceClient::BACKUP_RESERVE_PREF, ServiceClient::BACKUP_LASTDATE_PREF}) {
+    stage::io::PlayerPrefs::DeleteKey(key);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+class GameDataStandInTest : public StandInFixture {};
+
+TEST_F(GameDataStandInTest, RowsAreSetFetchedCountedSearchedAndRanked) {
+  using ardel::stage::system::GameDataRecord;
+  auto a = NewClient();
+  auto b = NewClient();
+  ASSERT_TRUE(a->ConnectLogin(false, false));
+  ASSERT_TRUE(b->ConnectLogin(false, false));
+  const int32_t fa = a->GetFriendIdInt(), fb = b->GetFriendIdInt();
+  std::string map;
+  for (int i = 0; i < 3000; ++i) map += static_cast<char>(i % 7 == 0 ? 0 : 'm');
+  GameDataRecord a0(fa, 0, u"v0=30,s_name=Cove's", true);
+  a0.Add(u"d_map", Bytes(map));
+  a->ConnectGameData(std::vector<GameDataRecord>{a0, GameDataRecord(fa, 1, u"v0=10", true)});
+  b->ConnectGameData(GameDataRecord(fb, 0, u"v0=20,s_name=Bay", true));
+
+  // Fetched back: the values as they were set, binary and quoted text included.
+  auto got = a->ConnectGameData(std::vector<GameDataRecord>{GameDataRecord(fa, 0, u"v0,s_name,d_map", true),
+                                                            GameDataRecord(fa, 7, u"v0", true)});
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_TRUE(got[0].Exist());
+  EXPECT_EQ(got[0].GetInteger(u"v0"), 30);
+  EXPECT_EQ(got[0].GetString(u"s_name"), u"Cove's");
+  EXPECT_EQ(Str(got[0].GetData(u"d_map")), map);
+  EXPECT_FALSE(got[1].Exist()) << "no such row";
+  // An update replaces a value.
+  a->ConnectGameData(GameDataRecord(fa, 1, u"v0=15", false));
+  EXPECT_EQ(a->ConnectGameData(GameDataRecord(fa, 1, u"v0", true)).GetInteger(u"v0"), 15);
+
+  EXPECT_EQ(a->ConnectGameDataNumbers(String()), (std::vector<int32_t>{0, 1}));
+  EXPECT_EQ(b->ConnectGameDataNumbers(String()), (std::vector<int32_t>{0}));
+
+  auto found = b->ConnectGameDataSearch(u"friendid,number,v0", u"s_name=Cove's", String(), String(), 0);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].GetFriendId(), fa);
+  EXPECT_EQ(found[0].GetInteger(u"v0"), 30);
+
+  auto ranking = a->ConnectGameDataRanking(String(), a->GetFriendId(), String(), String(), u"v0", u"2", true, String());
+  ASSERT_TRUE(ranking[0] && ranking[1]);
+  ASSERT_EQ(ranking[0]->size(), 2u);
+  EXPECT_EQ((*ranking[0])[0].GetFriendId(), fa);
+  EXPECT_EQ((*ranking[0])[0].GetInteger(u"_rank"), 1);
+  EXPECT_EQ((*ranking[0])[1].GetFriendId(), fb);
+  EXPECT_EQ((*ranking[0])[1].GetInteger(u"v0"), 20);
+  ASSERT_EQ(ranking[1]->size(), 2u) << "both of the player's rows";
+  EXPECT_EQ((*ranking[1])[1].GetInteger(u"_rank"), 3);
+}
+
+}  // namespace
+
+namespace {
+
+class BatchStandInTest : public StandInFixture {
+ protected:
+  void TearDown() override {
+    stage::io::PlayerPrefs::DeleteKey(ServiceClient::BATCH_CONNECTION_PREF);
+    StandInFixture::TearDown();
+  }
+};
+
+TEST_F(BatchStandInTest, ARecordedReadIsAnsweredFromTheNextRunsBatchRequest) {
+  using ardel::stage::system::GameDataRecord;
+  auto c = NewClient();
+  ASSERT_TRUE(c->ConnectLogin(false, false));
+  const int32_t f = c->GetFriendIdInt();
+  c->ConnectGameData(GameDataRecord(f, 0, u"v0=41", true));
+  stage::io::PlayerPrefs::DeleteKey(ServiceClient::BATCH_CONNECTION_PREF);
+  const GameDataRecord read(f, 0, u"v0", true);
+  c->StartConnectBatching({});
+  EXPECT_EQ(c->ConnectGameData(read).GetInteger(u"v0"), 41);
+  c->EndConnectBatching();
+  auto count = [this](const char* script) {
+    return std::stoi(state.One("SELECT COUNT(*) FROM requests WHERE tag = ?1 AND script = ?2", {tag, script}));
+  };
+  const int reads = count("gamedata");
+  c->StartConnectBatching({});
+  EXPECT_EQ(count("batch"), 1);
+  EXPECT_EQ(count("gamedata"), reads + 1) << "asked once, inside the batch";
+  const GameDataRecord answered = c->ConnectGameData(read);
+  EXPECT_EQ(answered.GetInteger(u"v0"), 41);
+  EXPECT_TRUE(answered.Exist());
+  EXPECT_EQ(count("gamedata"), reads + 1) << "answered from the batch";
+  c->EndConnectBatching();
+}
+
+}  // namespace
+
+namespace {
+
+class TransferStandInTest : public StandInFixture {};
+
+TEST_F(TransferStandInTest, DataSentForACodeIsReadBackByItAndTheCodeCompletes) {
+  auto sender = NewClient();
+  auto receiver = NewClient();
+  std::string save;
+  for (int i = 0; i < 5000; ++i) save += static_cast<char>("isle\0"[i % 5]);
+  const String code = sender->ConnectMigrationStart(ServiceClient::Compress(Bytes(save), true));
+  ASSERT_FALSE(code.IsNullOrEmpty());
+  EXPECT_EQ(receiver->ConnectMigrationState(code), ServiceClient::MIGRATION_START);
+  EXPECT_EQ(Str(receiver->ConnectMigrationRead(code)), save) << "expanded from the compressed form";
+  EXPECT_EQ(receiver->ConnectMigrationComplete(code), ServiceClient::MIGRATION_COMPLETE);
+  EXPECT_EQ(receiver->ConnectMigrationState(code), ServiceClient::MIGRATION_COMPLETE);
+  EXPECT_THROW(receiver->ConnectMigrationRead(u"nothing"), Exception);
+  receiver->ConnectVersion();
+  EXPECT_EQ(receiver->GetLatestVersion(), 152);
 }
 
 }  // namespace

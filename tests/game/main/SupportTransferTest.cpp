@@ -14,6 +14,7 @@
 #include "framework/app/Canvas.h"
 #include "framework/base/JSystem.h"
 #include "framework/base/Service.h"
+#include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Dialog.h"
 #include "framework/io/runtime/ScriptedDialogs.h"
 #include "framework/io/storage/RecordStore.h"
@@ -451,3 +452,13 @@ TEST_F(LegacyUploadLoopTest, ARefusedRetryEndsTheUploadWithTheLogKept) {
 }  // namespace
 
 }  // namespace support_transfer_test
+
+TEST(SupportAddressTest, TheScreensAddressIsTheOnlineClientsSupportAddress) {
+  stage::Config::ResetToDefaults();
+  stage::Config::DEBUG = false;
+  stage::Config::SUPPORT_HOST = u"sp.example.invalid";
+  EXPECT_EQ(SupportTransfer::SupportUrl().ToUtf8(), "https://sp.example.invalid/Rz5kQe2N/save.php?pid=25");
+  stage::Config::DEBUG = true;
+  EXPECT_EQ(SupportTransfer::SupportUrl().ToUtf8(), "https://sp.example.invalid/Rz5kQe2N/save_debug.php?pid=25");
+  stage::Config::ResetToDefaults();
+}

@@ -18,7 +18,9 @@
 // user_counter.php (the "values" counts added to its counters), notification.php,
 // log.php (each "n" received is recorded), parts.php (its body echoed as
 // length-prefixed parts), com/cgi/appli.php (the stored app list when newer
-// than "date"). A row of the table "faults" for a tag makes that tag's next
+// than "date"), version.php (152), migration.php (a code per upload, read,
+// state, complete and cancel), gamedata.php (see GameData), batch.php (see
+// Batch), cgi/server.php and cgi/savedata.php (backups). A row of the table "faults" for a tag makes that tag's next
 // script requests fail in the named way:
 //   close    the connection closes in the middle of the reply
 //   slow     the reply comes after 3 s (the tests' time-out is shorter)
@@ -30,7 +32,11 @@
 //
 // Tables: users(tag, userid, friendid), counters(tag, kind, name, value),
 // received(tag, script, n), applist(tag, date, data), faults(tag, mode,
-// remaining), requests(tag, script, query, body_digest_ok).
+// remaining), requests(tag, script, query, body_digest_ok), inquiries(tag,
+// code, info, data, pieces, name) and support_log(tag, query) of the support
+// channel under "Rz5kQe2N/save.php" (see Support), backups(tag, userid, pkg,
+// data) of cgi/savedata.php (cgi/server.php names no host of its own) and
+// migrations(tag, code, data, state) of migration.php.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -39,6 +45,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -81,7 +88,13 @@ class Store {
          "CREATE TABLE received(tag TEXT, script TEXT, n TEXT);"
          "CREATE TABLE applist(tag TEXT PRIMARY KEY, date INTEGER, data BLOB);"
          "CREATE TABLE faults(tag TEXT PRIMARY KEY, mode TEXT, remaining INTEGER);"
-         "CREATE TABLE requests(tag TEXT, script TEXT, query TEXT, body_digest_ok INTEGER);");
+         "CREATE TABLE requests(tag TEXT, script TEXT, query TEXT, body_digest_ok INTEGER);"
+         "CREATE TABLE inquiries(tag TEXT, code TEXT, info BLOB, data BLOB, pieces INTEGER, name TEXT);"
+         "CREATE TABLE support_log(tag TEXT, query TEXT);"
+         "CREATE TABLE backups(tag TEXT, userid TEXT, pkg TEXT, data BLOB);"
+         "CREATE TABLE migrations(tag TEXT, code TEXT, data BLOB, state INTEGER);"
+         "CREATE TABLE gamedata(tag TEXT, tbname TEXT, friendid INTEGER, number INTEGER, name TEXT, value BLOB,"
+         " PRIMARY KEY(tag, tbname, friendid, number, name));");
   }
   ~Store() { sqlite3_close(db_); }
 
@@ -280,7 +293,7 @@ class Service {
     server_.set_write_timeout(10, 0);
   }
 
-  int Bind() { return server_.bind_to_any_port("127.0.0.1"); }
+  int Bind() { return port_ = server_.bind_to_any_port("127.0.0.1"); }
   void Listen() { server_.listen_after_bind(); }
 
  private:
@@ -289,9 +302,10 @@ class Service {
     std::string path = req.path.substr(tag.size() + 2);
     std::string body = req.body;
     if (body.size() >= 4 && std::memcmp(body.data() + body.size() - 4, POST_MARK, 4) == 0) body.resize(body.size() - 4);
+    if (path == "Rz5kQe2N/save.php" || path == "Rz5kQe2N/save_debug.php") return Support(tag, req, body, res);
     bool bodyOk = true;
     auto pairs = Unprotect(RawQuery(req.target), body, bodyOk);
-    static const std::regex script(R"((?:android/gm[0-9]+/cgi/|com/cgi/)([a-z_]+)\.php)");
+    static const std::regex script(R"((?:android/gm[0-9]+/cgi/|/?gm[0-9]+/cgi/|com/cgi/|cgi/)([a-z_]+)\.php)");
     std::smatch m;
     if (!std::regex_match(path, m, script)) return Ng(res, -1, "unknown address");
     const std::string name = m[1];
@@ -339,6 +353,33 @@ class Service {
       return Ok(res, "");
     }
     if (name == "notification") return Ok(res, "");
+    if (name == "server") return Ok(res, "");
+    if (name == "gamedata") return GameData(tag, p, body, res);
+    if (name == "batch") return Batch(body, res);
+    if (name == "version") return Ok(res, "152");
+    if (name == "migration") {
+      // A code per upload; state 0 until completed (1) or cancelled (-1).
+      const std::string mode = p["mode"];
+      if (mode == "start") {
+        const std::string code = "M" + std::to_string(100 + nextInquiry_.fetch_add(1));
+        store_.Query("INSERT INTO migrations VALUES(?1, ?2, ?3, 0)", {tag, code, body});
+        return Ok(res, code);
+      }
+      auto rows = store_.Query("SELECT data, CAST(state AS TEXT) FROM migrations WHERE code = ?1", {p["pw"]});
+      if (rows.empty()) return Ng(res, -11, "no such code");
+      if (mode == "read") return Ok(res, rows[0][0]);
+      if (mode == "state") return Ok(res, rows[0][1]);
+      if (mode == "complete" || mode == "cancel") {
+        store_.Query("UPDATE migrations SET state = ?1 WHERE code = ?2", {mode == "complete" ? "1" : "-1", p["pw"]});
+        return Ok(res, mode == "complete" ? "1" : "-1");
+      }
+      return Ng(res, -6, "unknown mode");
+    }
+    if (name == "savedata") {
+      if (p["mode"] != "set") return Ng(res, -6, "unknown mode");
+      store_.Query("INSERT INTO backups VALUES(?1, ?2, ?3, ?4)", {tag, p["userid"], p["pkg"], body});
+      return Ok(res, "");
+    }
     if (name == "parts") {
       std::string out;
       for (size_t at = 0; at < body.size(); at += 3) {
@@ -355,8 +396,260 @@ class Service {
     Ng(res, -1, "unknown script");
   }
 
+  // The support channel: uploads ("file" info opens a new inquiry, coded
+  // "Q" and its number; "save" pieces add to the tag's latest one, in index
+  // order) and downloads by "load" (the code and ".bin"): "size=1", then
+  // ranges "pos"/"len", then "delete". Faults: negsize (a size of -5) under
+  // the tag; under the tag and ":range", short and long (a range one byte
+  // short or long) and refuse (a range "NG").
+  void Support(const std::string& tag, const httplib::Request& req, const std::string& body, httplib::Response& res) {
+    auto p = Pairs(RawQuery(req.target));
+    store_.Query("INSERT INTO support_log VALUES(?1, ?2)", {tag, RawQuery(req.target)});
+    const auto text = [&res](const std::string& t) { res.set_content(t, "application/octet-stream"); };
+    if (p.count("file")) {
+      if (p["file"] == "info") {
+        const std::string code = "Q" + std::to_string(100 + nextInquiry_.fetch_add(1));
+        store_.Query("INSERT INTO inquiries VALUES(?1, ?2, ?3, '', 0, ?4)", {tag, code, body, p["name"]});
+        return Ok(res, "");
+      }
+      auto last =
+          store_.Query("SELECT rowid, pieces, data FROM inquiries WHERE tag = ?1 ORDER BY rowid DESC LIMIT 1", {tag});
+      if (last.empty() || last[0][1] != p["index"]) return Ng(res, -7, "a piece out of order");
+      store_.Query("UPDATE inquiries SET data = ?1, pieces = pieces + 1 WHERE rowid = ?2", {last[0][2] + body, last[0][0]});
+      return Ok(res, "");
+    }
+    const std::string file = p.count("delete") ? p["delete"] : p["load"];
+    const std::string code = file.size() > 4 ? file.substr(0, file.size() - 4) : std::string();
+    auto rows = store_.Query("SELECT data FROM inquiries WHERE code = ?1", {code});
+    if (p.count("delete")) {
+      store_.Query("DELETE FROM inquiries WHERE code = ?1", {code});
+      return Ok(res, "");
+    }
+    if (rows.empty()) return text("NG\n-200\nnothing under the code");
+    const std::string& data = rows[0][0];
+    if (p.count("size")) return text(store_.TakeFault(tag) == "negsize" ? "-5" : std::to_string(data.size()));
+    const std::string fault = store_.TakeFault(tag + ":range");
+    const size_t pos = std::stoul(p["pos"]), len = std::stoul(p["len"]);
+    if (fault == "refuse") return text("NG\n-1\nno range");
+    std::string range = pos < data.size() ? data.substr(pos, len) : std::string();
+    if (fault == "short" && !range.empty()) range.pop_back();
+    if (fault == "long") range += "x";
+    return text(range);
+  }
+
+  // Reads big-endian values of a body; a short body throws.
+  struct BodyReader {
+    const std::string& b;
+    size_t at = 0;
+    int32_t Int() {
+      if (at + 4 > b.size()) throw std::runtime_error("short body");
+      uint32_t v = 0;
+      for (int i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(b[at++]);
+      return static_cast<int32_t>(v);
+    }
+    std::optional<std::string> Bytes() {
+      const int32_t n = Int();
+      if (n < 0) return std::nullopt;
+      if (at + static_cast<size_t>(n) > b.size()) throw std::runtime_error("short body");
+      std::string out = b.substr(at, static_cast<size_t>(n));
+      at += static_cast<size_t>(n);
+      return out;
+    }
+  };
+  static std::string Field(const std::optional<std::string>& v) {
+    return v ? Int32(static_cast<uint32_t>(v->size())) + *v : Int32(0xFFFFFFFFu);
+  }
+  // A text value arrives as its SQL literal ('...' with doubled
+  // apostrophes): the service keeps the text itself.
+  static std::string Unquote(const std::string& v) {
+    if (v.size() < 2 || v.front() != '\'' || v.back() != '\'') return v;
+    std::string out;
+    for (size_t i = 1; i + 1 < v.size(); ++i) {
+      out += v[i];
+      if (v[i] == '\'' && v[i + 1] == '\'') ++i;
+    }
+    return out;
+  }
+  static std::vector<std::string> Split(const std::string& text) {
+    std::vector<std::string> out;
+    std::stringstream in(text);
+    std::string item;
+    while (std::getline(in, item, ',')) out.push_back(item);
+    return out;
+  }
+
+  // gamedata.php: rows of (friend id, number) with named columns, kept in
+  // their stored form. Modes: set/upd/get groups of packed rows in the body
+  // (a get answers one item per row found: user, friend, number and the
+  // asked columns it holds), num (the player's row numbers), search (the
+  // rows matching the "where" equalities other than the player-state
+  // defaults, with the "get" columns), rank (rows by the number "column",
+  // "order", the "top" first in list 0 and, with "self", the player's rows
+  // in list 1).
+  void GameData(const std::string& tag, std::map<std::string, std::string>& p, const std::string& body,
+                httplib::Response& res) {
+    const std::string table = p["tbname"].empty() ? "t_gamedata" : p["tbname"];
+    auto user = store_.Query("SELECT friendid FROM users WHERE tag = ?1 AND userid = CAST(?2 AS INTEGER)",
+                             {tag, p["userid"]});
+    if (user.empty()) return Ng(res, -8, "not logged in");
+    const std::string self = user[0][0];
+    const std::string mode = p["mode"];
+    auto value = [&](const std::string& f, const std::string& n, const std::string& column) -> std::optional<std::string> {
+      if (column == "friendid") return f;
+      if (column == "number") return n;
+      auto rows = store_.Query("SELECT value FROM gamedata WHERE tag = ?1 AND tbname = ?2 AND friendid = CAST(?3 AS "
+                               "INTEGER) AND number = CAST(?4 AS INTEGER) AND name = ?5",
+                               {tag, table, f, n, column});
+      if (rows.empty()) return std::nullopt;
+      return rows[0][0];
+    };
+    auto rowsOf = [&]() {
+      return store_.Query("SELECT DISTINCT CAST(friendid AS TEXT), CAST(number AS TEXT) FROM gamedata WHERE tag = ?1 "
+                          "AND tbname = ?2 ORDER BY friendid, number",
+                          {tag, table});
+    };
+    try {
+      if (mode == "num") {
+        auto rows = store_.Query("SELECT DISTINCT CAST(number AS TEXT) FROM gamedata WHERE tag = ?1 AND tbname = ?2 AND "
+                                 "friendid = CAST(?3 AS INTEGER) ORDER BY number",
+                                 {tag, table, self});
+        std::string out;
+        for (auto& r : rows) out += (out.empty() ? "" : ",") + r[0];
+        return Ok(res, out);
+      }
+      if (mode == "search" || mode == "rank") {
+        const std::vector<std::string> columns = Split(p["get"]);
+        std::vector<std::pair<std::string, std::string>> conditions;
+        for (const std::string& c : Split(p["where"])) {
+          const size_t eq = c.find('=');
+          if (eq == std::string::npos) continue;
+          const std::string key = c.substr(0, eq);
+          if (key == "pid" || key == "ban" || key == "is_alive" || key == "reg_friend") continue;
+          conditions.emplace_back(key, Unquote(c.substr(eq + 1)));
+        }
+        std::vector<std::vector<std::string>> found;
+        for (auto& r : rowsOf()) {
+          bool match = true;
+          for (auto& [k, v] : conditions) match = match && value(r[0], r[1], k) == v;
+          if (match) found.push_back(r);
+        }
+        auto columnsOf = [&](const std::vector<std::string>& r) {
+          std::string out;
+          for (const std::string& c : columns) out += Field(value(r[0], r[1], c));
+          return out;
+        };
+        if (mode == "search") {
+          const size_t limit = p["count"].empty() ? found.size() : std::stoul(p["count"]);
+          std::string out;
+          for (size_t i = 0; i < found.size() && i < limit; ++i) {
+            const std::string item = Int32(static_cast<uint32_t>(std::stoi(found[i][0]))) +
+                                     Int32(static_cast<uint32_t>(std::stoi(found[i][1]))) + columnsOf(found[i]);
+            out += Int32(static_cast<uint32_t>(item.size())) + item;
+          }
+          return Ok(res, out);
+        }
+        const std::string column = p["column"];
+        auto score = [&](const std::vector<std::string>& r) {
+          auto v = value(r[0], r[1], column);
+          return v ? std::stoll(*v) : 0LL;
+        };
+        const bool desc = p["order"] != "ASC";
+        std::stable_sort(found.begin(), found.end(), [&](const auto& a, const auto& b) {
+          return desc ? score(a) > score(b) : score(a) < score(b);
+        });
+        const size_t top = p["top"] == "0" || p["top"].empty() ? found.size() : std::stoul(p["top"]);
+        std::string first, mine;
+        int firstCount = 0, mineCount = 0;
+        for (size_t i = 0; i < found.size(); ++i) {
+          const std::string row = Int32(static_cast<uint32_t>(std::stoi(found[i][0]))) +
+                                  Int32(static_cast<uint32_t>(std::stoi(found[i][1]))) +
+                                  Int32(static_cast<uint32_t>(i + 1)) + columnsOf(found[i]);
+          if (i < top) first += row, ++firstCount;
+          if (found[i][0] == p["friendid"]) mine += row, ++mineCount;
+        }
+        std::string out;
+        const std::string list0 = Int32(static_cast<uint32_t>(firstCount)) + first;
+        out += Int32(static_cast<uint32_t>(list0.size())) + list0;
+        if (p["self"] == "1") {
+          const std::string list1 = Int32(static_cast<uint32_t>(mineCount)) + mine;
+          out += Int32(static_cast<uint32_t>(list1.size())) + list1;
+        }
+        return Ok(res, out);
+      }
+      BodyReader in{body};
+      std::string out;
+      for (const std::string& group : Split(mode)) {
+        const int32_t count = in.Int();
+        for (int32_t r = 0; r < count; ++r) {
+          in.Int();  // the user id
+          const std::string f = std::to_string(in.Int());
+          const std::string n = std::to_string(in.Int());
+          const int32_t entries = in.Int();
+          std::vector<std::pair<std::string, std::optional<std::string>>> named;
+          for (int32_t e = 0; e < entries; ++e) {
+            const std::string key = in.Bytes().value_or("");
+            named.emplace_back(key, in.Bytes());
+          }
+          if (group == "set" || group == "upd") {
+            for (auto& [k, v] : named) {
+              store_.Query("INSERT OR REPLACE INTO gamedata VALUES(?1, ?2, CAST(?3 AS INTEGER), CAST(?4 AS INTEGER), ?5, ?6)",
+                           {tag, table, f, n, k, Unquote(v.value_or(""))});
+            }
+          } else if (group == "get") {
+            std::string fields;
+            int32_t held = 0;
+            for (auto& [k, v] : named) {
+              auto stored = value(f, n, k);
+              if (!stored) continue;
+              fields += Field(std::optional<std::string>(k)) + Field(stored);
+              ++held;
+            }
+            if (held == 0 && store_.Query("SELECT 1 FROM gamedata WHERE tag = ?1 AND tbname = ?2 AND friendid = "
+                                          "CAST(?3 AS INTEGER) AND number = CAST(?4 AS INTEGER)",
+                                          {tag, table, f, n})
+                                 .empty()) {
+              continue;
+            }
+            const std::string item = Int32(static_cast<uint32_t>(std::stoi(p["userid"]))) +
+                                     Int32(static_cast<uint32_t>(std::stoi(f))) + Int32(static_cast<uint32_t>(std::stoi(n))) +
+                                     Int32(static_cast<uint32_t>(held)) + fields;
+            out += Int32(static_cast<uint32_t>(item.size())) + item;
+          }
+        }
+      }
+      return Ok(res, out);
+    } catch (const std::exception& e) {
+      return Ng(res, -9, e.what());
+    }
+  }
+
+  // batch.php: each command (its address and body) is asked of the service
+  // itself in order; the reply holds each raw reply as one part.
+  void Batch(const std::string& body, httplib::Response& res) {
+    try {
+      BodyReader in{body};
+      const int32_t n = in.Int();
+      std::string out;
+      httplib::Client self("127.0.0.1", port_);
+      for (int32_t i = 0; i < n; ++i) {
+        const std::string url = in.Bytes().value_or("");
+        const std::optional<std::string> send = in.Bytes();
+        const size_t hostEnd = url.find('/', url.find("//") + 2);
+        const std::string target = hostEnd == std::string::npos ? "/" : url.substr(hostEnd);
+        auto reply = send ? self.Post(target, *send, "application/octet-stream") : self.Get(target);
+        const std::string raw = reply ? reply->body : std::string("NG\n-10\nbatch");
+        out += Int32(static_cast<uint32_t>(raw.size())) + raw;
+      }
+      Ok(res, out);
+    } catch (const std::exception& e) {
+      Ng(res, -9, e.what());
+    }
+  }
+
   Store store_;
   httplib::Server server_;
+  int port_ = 0;
+  std::atomic<int> nextInquiry_{0};
 };
 
 bool WriteFile(const std::string& file, const std::string& text) {

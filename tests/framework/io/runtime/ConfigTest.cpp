@@ -59,7 +59,7 @@ TEST_F(ConfigTest, TheTableListsEveryFieldOnceWithItsDefault) {
   const auto& entries = Config::Fields().Entries();
   // 123 fields of the framework plus the portal token, the record and
   // intent keys, and the online service's two hosts and two keys.
-  EXPECT_EQ(entries.size(), 130u);
+  EXPECT_EQ(entries.size(), 132u);
   std::set<String> names;
   for (const auto& e : entries) EXPECT_TRUE(names.insert(e.Name()).second) << e.Name();
   EXPECT_EQ(entries.front().Name(), u"APPLI_TYPE");
