@@ -3,12 +3,15 @@
 
 #include <SDL.h>
 #include <malloc.h>
+#include <unistd.h>
 #include <unicode/locid.h>
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cinttypes>
+#include <cstdio>
 #include <optional>
 #include <clocale>
 #include <cstdlib>
@@ -489,8 +492,18 @@ DesktopJavaBridge::JavaValue DesktopJavaBridge::Call(const JavaRef& object, cons
   }
   if (o.kind == "java.lang.Runtime" && (m == "freeMemory" || m == "totalMemory")) {
     struct mallinfo2 mi = mallinfo2();
-    const auto size = static_cast<int64_t>(mi.arena + mi.hblkhd);
-    const auto used = std::min(size, static_cast<int64_t>(mi.uordblks + mi.hblkhd));
+    auto size = static_cast<int64_t>(mi.arena + mi.hblkhd);
+    auto used = std::min(size, static_cast<int64_t>(mi.uordblks + mi.hblkhd));
+    if (size == 0) {
+      // An allocator that keeps no such count (a sanitizer's): the
+      // process's resident pages stand for the heap, none of it free.
+      int64_t pages = 0, resident = 0;
+      if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%" SCNd64 " %" SCNd64, &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+      }
+      size = used = resident * static_cast<int64_t>(sysconf(_SC_PAGESIZE));
+    }
     return m == "freeMemory" ? size - used : size;
   }
   if (o.kind == "android.app.Activity") {
