@@ -6,6 +6,7 @@
 #include "game/hud/SubFormMainTopBar.h"
 #include "game/hud/SubFormTalk.h"
 #include "game/screens/construction/ConstructionScreens.h"
+#include "game/screens/items/ItemScreens.h"
 #include "game/screens/rewards/SubFormGet.h"
 #include "game/screens/weddings/WeddingScreens.h"
 
@@ -17,6 +18,7 @@ void SetUpGameScreens() {
   RegisterHudScreens();
   RegisterConstructionScreens();
   RegisterWeddingScreens();
+  RegisterItemScreens();
 }
 
 }  // namespace ardel::game
