@@ -165,6 +165,7 @@ bool SubFormItemListSub::IsGrayOut(const Item& item) const {
 }
 
 void SubFormItemListSub::InitItemList() {
+  introFor_ = INTRO_UNSET;
   std::vector<ItemRef> tabs[MAX];
   for (int32_t t = 0; t < MAX; ++t) {
     for (const auto& item : allItemList_)
@@ -202,6 +203,9 @@ void SubFormItemListSub::InitItemList() {
 void SubFormItemListSub::InitIntro() {
   const ScrollList* list = List();
   const int32_t selected = list ? list->GetSelectId(true) : -1;
+  // Made again only when the selection or the rows changed.
+  if (selected == introFor_) return;
+  introFor_ = selected;
   if (selected < 0) {
     if (type_ == TYPE::CITIZEN && citizen_) {
       intro_ = Resident::GetName(*citizen_) + u"にアイテムを使用する";

@@ -95,6 +95,9 @@ class SubFormItemListSub : public SubFormItemList {
   int32_t tab_ = BUILDING;
 
  private:
+  static constexpr int32_t INTRO_UNSET = -2;
+  // The selection the bottom line was made for.
+  int32_t introFor_ = INTRO_UNSET;
   bool BelongsTo(const Item& item, int32_t tab) const;
   // Usable on this screen's resident or building type (in menu mode: usable
   // from the inventory at all).

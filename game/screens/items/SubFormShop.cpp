@@ -83,8 +83,15 @@ bool SubFormShop::OnDrawOwn(Graphics& g, ElementState& e) {
   auto pack = LayoutResourceServices::Get()->GetPack(layout::PACK::NUM);
   if (!pack) return true;
   const int32_t image = !costImgIdList_.IsNull() && row < costImgIdList_.Length() ? costImgIdList_[row] : -1;
-  RuDoviRediro::NumImage::Draw(g, e.sebId, costList_[row], static_cast<float>(e.x), static_cast<float>(e.y), 0,
-                               e.def->anchor, *pack, 1.0f, -1, -1, -1, image);
+  // The price's text, made again only when the row's price changes.
+  const auto r = static_cast<size_t>(row);
+  if (r >= priceText_.size()) priceText_.resize(r + 1), priceFor_.resize(r + 1, INT32_MIN);
+  if (priceFor_[r] != costList_[row] || priceText_[r].IsNull()) {
+    priceFor_[r] = costList_[row];
+    priceText_[r] = String::FromUtf8(std::to_string(costList_[row]));
+  }
+  RuDoviRediro::NumImage::Draw(g, e.sebId, priceText_[r], static_cast<float>(e.x), static_cast<float>(e.y), 0,
+                               e.def->anchor, *pack, 100, -1, -1, -1, image);
   return true;
 }
 

@@ -48,6 +48,10 @@ class SubFormShop : public LayoutScreen {
   void OnCreateScrollList(ScrollList& list, int32_t index) override;
   // The price in its row's number picture.
   bool OnDrawOwn(Graphics& g, ElementState& e) override;
+
+ private:
+  std::vector<String> priceText_;
+  std::vector<int32_t> priceFor_;
 };
 
 class SubFormShopSub : public SubFormShop {
