@@ -3,6 +3,7 @@
 #include "game/screens/items/SubFormShop.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "game/data/ChipModelData.h"
@@ -93,6 +94,13 @@ bool SubFormShop::OnDrawOwn(Graphics& g, ElementState& e) {
   RuDoviRediro::NumImage::Draw(g, e.sebId, priceText_[r], static_cast<float>(e.x), static_cast<float>(e.y), 0,
                                e.def->anchor, *pack, 100, -1, -1, -1, image);
   return true;
+}
+
+void SubFormShop::OnDrawData(Graphics& g, ElementState& e) {
+  (void)g;
+  if (e.def->uid != SALE_TEXT_UID) return;
+  constexpr double kPi = 3.14159265358979323846;
+  e.y += static_cast<int32_t>(2.0 * std::sin(static_cast<double>(e.frameAmplitude) * kPi / 20.0));
 }
 
 SubFormShopSub::SubFormShopSub() : shopList_(Shop::GetShopList()) {

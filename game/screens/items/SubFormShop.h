@@ -32,7 +32,7 @@ class SubFormShop : public LayoutScreen {
   static constexpr int32_t SHOWN = 5;
   // The price's number pictures: covered by the points, or not.
   static constexpr int32_t COST_IMG_OK = 14, COST_IMG_SHORT = 12;
-  static constexpr int32_t PRICE_UID = 12;
+  static constexpr int32_t PRICE_UID = 12, SALE_TEXT_UID = 27;
   SubFormShop();
 
   Array<String> nameList_;
@@ -48,6 +48,8 @@ class SubFormShop : public LayoutScreen {
   void OnCreateScrollList(ScrollList& list, int32_t index) override;
   // The price in its row's number picture.
   bool OnDrawOwn(Graphics& g, ElementState& e) override;
+  // "SALE" bobs 2 pixels up and down over 40 frames.
+  void OnDrawData(Graphics& g, ElementState& e) override;
 
  private:
   std::vector<String> priceText_;

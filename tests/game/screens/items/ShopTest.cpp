@@ -4,6 +4,8 @@
 // new marks cleared by opening and the line-up capped at 250 rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <string>
 
 #include "game/data/Data.h"
@@ -165,6 +167,20 @@ TEST_F(ShopTest, TheWeathersSaleLowersThePricesNeverBelowOne) {
     Frame(*s);
     EXPECT_EQ(Has(Shown(*s), 27), c.sale) << "SALE";
   }
+}
+
+TEST_F(ShopTest, TheSaleBadgesTextBobsTwoPixelsUpAndDown) {
+  Offer(1, kDrink, 0, 10, 3);
+  Weather(20);
+  auto s = Open<SubFormShopSub>();
+  int32_t low = INT32_MAX, high = INT32_MIN;
+  for (int32_t f = 0; f < 40; ++f) {
+    Frame(*s);
+    const int32_t off = s->Elem(27).y - s->Elem(26).y;
+    low = std::min(low, off), high = std::max(high, off);
+  }
+  EXPECT_GE(high - low, 3);
+  EXPECT_LE(high - low, 4);
 }
 
 TEST_F(ShopTest, AnEmptyLineUpSaysSoAndTheShopkeeperWelcomes) {
