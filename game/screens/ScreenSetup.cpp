@@ -8,6 +8,7 @@
 #include "game/screens/buildings/BuildingScreens.h"
 #include "game/screens/construction/ConstructionScreens.h"
 #include "game/screens/facilities/FacilityScreens.h"
+#include "game/screens/items/ItemScreens.h"
 #include "game/screens/meetings/MeetingScreens.h"
 #include "game/screens/reports/ReportScreens.h"
 #include "game/screens/rewards/SubFormGet.h"
@@ -29,6 +30,7 @@ void SetUpGameScreens() {
   RegisterMeetingScreens();
   RegisterReportScreens();
   RegisterStandingScreens();
+  RegisterItemScreens();
 }
 
 }  // namespace ardel::game

@@ -1,0 +1,152 @@
+// The inventory as a player reaches it: a continued town (the golden store),
+// "メニュー" clicked, then the pad's keys down to the item group's column,
+// into it and down to "アイテム一覧", which opens on the building tab with
+// nothing in it; a click on the resident tab shows the drink held from
+// the start, and the back key closes the inventory, back to the town. The window, the
+// chosen tab's fill and the row are looked for in the frames where the
+// layout puts them. ARDEL_KEEP_CAPTURE=<folder> keeps the frames looked at.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "framework/form/FormManagerBase.h"
+#include "game/forms/surfaces/GameView.h"
+#include "game/hud/MenuSub.h"
+#include "game/screens/items/SubFormItemList.h"
+#include "game/state/Menu.h"
+#include "tests/program/PushedInput.h"
+
+using namespace ardel::testing::replay;
+using namespace ardel::testing::pushed;
+
+namespace item_list_road {
+
+using ItemListRoadTest = PushedInputTest;
+using B = MenuSub::BUTTON_ID;
+
+void Keep(const stage::ui::RgbaPixels& p, const std::string& name) {
+  if (const char* keep = std::getenv("ARDEL_KEEP_CAPTURE"))
+    platform::StbImageCodec().WritePng(p, String::FromUtf8(std::string(keep) + "/" + name));
+}
+
+template <class Is>
+int32_t Count(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1, Is is) {
+  int32_t n = 0;
+  for (int32_t y = y0; y < y1; ++y)
+    for (int32_t x = x0; x < x1; ++x) {
+      const size_t i = p.Offset(x, y);
+      n += is(static_cast<uint8_t>(p.data[i]), static_cast<uint8_t>(p.data[i + 1]), static_cast<uint8_t>(p.data[i + 2]));
+    }
+  return n;
+}
+// The chosen tab's fill (255, 221, 141).
+bool TabFill(int32_t r, int32_t g, int32_t b) { return r > 245 && g > 210 && g < 232 && b > 128 && b < 155; }
+bool Dark(int32_t r, int32_t g, int32_t b) { return r < 90 && g < 90 && b < 90; }
+
+// The item group's visible children before "アイテム一覧".
+int32_t ItemListChild() {
+  int32_t visible = 0;
+  for (B child : {B::TOWN_RANK, B::MISSION, B::REQUEST}) {
+    const int32_t type = MenuSub::GetMenuType(child);
+    for (const Menu::Item& item : Menu::LIST())
+      if (item.type_ == type && Menu::IsView(item)) ++visible;
+  }
+  return visible;
+}
+
+SubFormItemListSub* Inventory() {
+  auto manager = stage::form::FormManagerBase::GetInstance();
+  return manager ? dynamic_cast<SubFormItemListSub*>(manager->GetTopForm().get()) : nullptr;
+}
+
+TEST_F(ItemListRoadTest, TheMainMenuOpensTheInventoryWhoseTabsShowTheItemsHeld) {
+  LayStore(GoldenStore());
+  std::map<int32_t, std::u16string> tops;
+  stage::ui::RgbaPixels building, resident;
+  int32_t title = -1, town = -1, child = -1;
+  int32_t tabOf0 = -1, tabOf1 = -1;
+  std::vector<int32_t> residentRows;
+  Player player;
+  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+    if (title < 0 && top != u"TitleForm") return;
+    ++title;
+    // The title's start, slot 1's menu, "つづきから".
+    player.Click(30, title, 320, 340);
+    player.ClickArea(100, title, 0x20000 | 0);
+    player.ClickArea(170, title, 0x20000 | 0);
+    if (town < 0 && top == u"GameForm") town = 0;
+    if (town < 0) {
+      if (title == 600) host.Quit();
+      return;
+    }
+    ++town;
+    tops[town] = top;
+    if (child < 0) child = ItemListChild();
+    // "メニュー"; down to the second column, into it, down to the entry
+    // and into it.
+    player.Click(40, town, 605, 452);
+    int32_t at = 70;
+    player.Key(at, town, SDLK_DOWN);
+    player.Key(at += 8, town, SDLK_RIGHT);
+    for (int32_t i = 0; i < child; ++i) player.Key(at += 8, town, SDLK_DOWN);
+    player.Key(at += 8, town, SDLK_RIGHT);
+    const int32_t opened = at + 40;
+    if (town == opened) {
+      building = host.Device()->ReadScreen();
+      if (auto* s = Inventory()) tabOf0 = s->tab_;
+    }
+    // The resident tab, by its touch area.
+    player.ClickArea(opened + 5, town, 0x20000 | (0 + SubFormItemListSub::CITIZEN));
+    if (town == opened + 30) {
+      resident = host.Device()->ReadScreen();
+      if (auto* s = Inventory()) {
+        tabOf1 = s->tab_;
+        for (const auto& i : s->itemList_) residentRows.push_back(i->data_->id_);
+      }
+    }
+    player.Key(opened + 35, town, SDLK_ESCAPE);
+    if (town == opened + 80) host.Quit();
+  });
+  Keep(building, "items-building-tab.png");
+  Keep(resident, "items-resident-tab.png");
+  ASSERT_GE(town, 0) << "the continued town opened";
+  const int32_t opened = 70 + 8 * (child + 2) + 40;
+  EXPECT_EQ(String(tops[opened]).ToUtf8(), "SubFormItemListSub");
+  EXPECT_EQ(tabOf0, SubFormItemListSub::BUILDING);
+  EXPECT_EQ(tabOf1, SubFormItemListSub::CITIZEN);
+  EXPECT_EQ(residentRows, std::vector<int32_t>{1}) << "the drink held from the start";
+  EXPECT_EQ(String(tops[opened + 80]).ToUtf8(), "GameForm") << "the back key closes the inventory";
+  ASSERT_GT(building.width, 0);
+  ASSERT_EQ(resident.width, building.width);
+  // The window, 240 x 217, centred in the game area; the chosen tab's
+  // 45 x 15 fill at (13 + 54 t, 30) of it, the first row's name from
+  // (29, 51), the empty line at the list frame's centre (117, 123).
+  const int32_t k = building.width / surface::GameView::GetInstance()->GetGameWidth();
+  const int32_t x0 = (building.width - 240 * k) / 2, y0 = (building.height - 217 * k) / 2;
+  auto tab = [&](const stage::ui::RgbaPixels& p, int32_t t) {
+    return Count(p, x0 + (13 + 54 * t) * k, y0 + 31 * k, x0 + (57 + 54 * t) * k, y0 + 44 * k, TabFill);
+  };
+  const int32_t fill = 44 * 13 * k * k;
+  {
+    SCOPED_TRACE("the building tab first, with nothing in it");
+    EXPECT_GT(tab(building, 0), fill / 2);
+    EXPECT_LT(tab(building, 1), fill / 10);
+    EXPECT_GT(Count(building, x0 + 70 * k, y0 + 117 * k, x0 + 165 * k, y0 + 130 * k, Dark), 30 * k * k)
+        << "アイテムがありません";
+    EXPECT_LT(Count(building, x0 + 29 * k, y0 + 53 * k, x0 + 140 * k, y0 + 73 * k, Dark), 5 * k * k)
+        << "no first row";
+  }
+  {
+    SCOPED_TRACE("the resident tab with the drink");
+    EXPECT_LT(tab(resident, 0), fill / 10);
+    EXPECT_GT(tab(resident, 1), fill / 2);
+    EXPECT_GT(Count(resident, x0 + 29 * k, y0 + 53 * k, x0 + 140 * k, y0 + 73 * k, Dark), 30 * k * k)
+        << "元気ドリンク";
+    EXPECT_LT(Count(resident, x0 + 70 * k, y0 + 117 * k, x0 + 165 * k, y0 + 130 * k, Dark), 5 * k * k)
+        << "no empty line";
+  }
+}
+
+}  // namespace item_list_road
