@@ -6,6 +6,7 @@
 #include "game/hud/SubFormMainTopBar.h"
 #include "game/hud/SubFormTalk.h"
 #include "game/screens/construction/ConstructionScreens.h"
+#include "game/screens/owners/OwnerScreens.h"
 #include "game/screens/rewards/SubFormGet.h"
 
 namespace ardel::game {
@@ -15,6 +16,7 @@ void SetUpGameScreens() {
   InstallTownHud();
   RegisterHudScreens();
   RegisterConstructionScreens();
+  RegisterOwnerScreens();
 }
 
 }  // namespace ardel::game
