@@ -3,9 +3,11 @@
 
 #include "game/forms/SubForm.h"
 #include "game/forms/services/CommonScreenServices.h"
+#include "game/map/Map.h"
 #include "game/map/services/Citizen.h"
 #include "game/screens/owners/SubFormOwnerDealCitizenListSub.h"
 #include "game/screens/owners/SubFormOwnerDealReadySub.h"
+#include "game/screens/owners/SubFormOwnerDealStartSub.h"
 #include "game/state/Owner.h"
 #include "game/state/services/ScreenRegistry.h"
 
@@ -54,6 +56,13 @@ void RegisterOwnerScreens() {
       owner->AddDealCount();
     };
     return screen;
+  });
+  // The chosen resident's walk to the venue (the resident's id as the
+  // text); none for an unknown resident.
+  ScreenRegistry::Register(u"SubFormOwnerDealStartSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    auto citizen = r.text.IsNullOrEmpty() ? nullptr : Map::GetCitizen(r.text);
+    if (!citizen) return nullptr;
+    return SubForm::Create<SubFormOwnerDealStartSub>(citizen);
   });
 }
 

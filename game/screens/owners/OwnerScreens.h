@@ -7,7 +7,8 @@ namespace ardel::game {
 // Registers the owner's waiting notice ("SubFormOwnerDealReadySub", the
 // owner's record id) and the negotiator choice
 // ("SubFormOwnerDealCitizenListSub", the owner's and the mission's record
-// ids); the game calls it once at start-up.
+// ids) and the walk to the deal ("SubFormOwnerDealStartSub", the resident's
+// id as the text); the game calls it once at start-up.
 void RegisterOwnerScreens();
 
 }  // namespace ardel::game
