@@ -5,7 +5,8 @@
 
 namespace ardel::game {
 
-SubFormOwnerDealCitizenList::SubFormOwnerDealCitizenList() : LayoutScreen(layout::kSubFormOwnerDealCitizenList) {
+SubFormOwnerDealCitizenList::SubFormOwnerDealCitizenList()
+    : LayoutScreen(layout::kSubFormOwnerDealCitizenList, SOFT::NONE, SOFT::NONE) {
   Bind(CITIZEN_HEAD_IMG_IDS, citizenHeadImgIdList_);
   Bind(CITIZEN_NAMES, citizenNameList_);
   Bind(VIEW_HOBBY_ICONS, viewHobbyIconList_);
