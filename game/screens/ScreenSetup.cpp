@@ -10,6 +10,7 @@
 #include "game/screens/facilities/FacilityScreens.h"
 #include "game/screens/items/ItemScreens.h"
 #include "game/screens/meetings/MeetingScreens.h"
+#include "game/screens/owners/OwnerScreens.h"
 #include "game/screens/reports/ReportScreens.h"
 #include "game/screens/rewards/SubFormGet.h"
 #include "game/screens/standing/StandingScreens.h"
@@ -31,6 +32,7 @@ void SetUpGameScreens() {
   RegisterReportScreens();
   RegisterStandingScreens();
   RegisterItemScreens();
+  RegisterOwnerScreens();
 }
 
 }  // namespace ardel::game

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "framework/graphics/Graphics.h"
+#include "game/data/CitizenTables.h"
 #include "game/data/Data.h"
 #include "game/data/LibRandom.h"
 #include "game/state/AppData.h"
@@ -213,6 +214,12 @@ void Owner::_executeMonthlyEvent() {
   s.UpdateMonthlyStockPriceList();
   if (apdat_().GetMonth() == DIVIDEND_MONTH) s.dividendList_.clear();
   s.haveStockBest_ = std::max(s.haveStockBest_, s.haveStockNum_);
+}
+
+int32_t Owner::GetImgId() const {
+  if (!data_) return -1;
+  const CharacterData* c = Data::GetInstance().characterData().Find(data_->characterDataId_);
+  return c ? c->imgId_ : -1;
 }
 
 Owner* Owner::Get(int32_t ownerId) {

@@ -138,6 +138,9 @@ class Owner : public BaseGame {
   static void ExecuteYearlyEvent() {}
   // The owner of that record id, or nullptr.
   static Owner* Get(int32_t ownerId);
+  // The picture of the owner's character record (-1 without one): the deal
+  // and share screens draw the owner's sprites with it.
+  int32_t GetImgId() const;
 
   // The share price chart's plotted points (one per price, x then y) in the
   // box x, y, w, h for the band min..max widened by the average (when 1 or

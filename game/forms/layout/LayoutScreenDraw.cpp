@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "framework/base/ScopeExit.h"
+#include "framework/base/StringUtil.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Matrix.h"
 #include "framework/text/Language.h"
@@ -606,7 +607,10 @@ const String& LayoutScreen::ShownText(ElementState& e, TextCache& c) {
                           : String::FromUtf8(std::to_string(c.numbers[i])).OrEmpty();
       }
     }
-    text = MyFormBase::LT(source, String(std::move(joined)));
+    // One empty text fills nothing in (the translation leaves the
+    // placeholder of an empty argument list): its placeholder goes.
+    text = joined.empty() ? StringUtil::Replace(MyFormBase::LT(source), String(u"<0>"), String::Empty())
+                          : MyFormBase::LT(source, String(std::move(joined)));
   } else {
     text = d.binding >= 0 ? MyFormBase::LT(source, bound) : MyFormBase::LT(source);
   }

@@ -1,0 +1,52 @@
+// The negotiator choice: the instruction strip with the guide and its
+// balloon, the owner panel (the owner waiting under its balloon, the
+// satisfaction gauge and number, the name, the hobby and the personality),
+// the list of candidate residents (head, match mark, name, hobby icon and
+// name, personality) and the hint line at the bottom.
+#pragma once
+
+#include "framework/base/Array.h"
+#include "framework/base/String.h"
+#include "game/forms/layout/LayoutScreen.h"
+
+namespace ardel::game {
+
+namespace layout {
+extern const Layout kSubFormOwnerDealCitizenList;
+}
+
+class SubFormOwnerDealCitizenList : public LayoutScreen {
+ public:
+  enum FIELD : int16_t {
+    CITIZEN_HEAD_IMG_IDS, CITIZEN_NAMES, VIEW_HOBBY_ICONS, HOBBY_ICONS, HOBBY_NAMES, PERSONALITY_NAMES, VIEW_HINTS,
+    HINT_TEXT, OWNER_NAME, OWNER_IMG_ID, OWNER_SATISFACTION, OWNER_HOBBY_ICON, OWNER_HOBBY_NAME,
+    OWNER_PERSONALITY_NAME, VIEW_OWNER_HOBBY_ICON,
+  };
+  enum TimeLineEventId : int32_t { NONE_ID = -1, normal = 0, team = 1, MAX_ID = 2 };
+  static constexpr int32_t VISIBLE_ROWS = 6;
+
+  SubFormOwnerDealCitizenList();
+
+  Array<int32_t> citizenHeadImgIdList_;
+  Array<String> citizenNameList_;
+  Array<bool> viewHobbyIconList_;
+  Array<int32_t> hobbyIconList_;
+  Array<String> hobbyNameList_;
+  Array<String> personalityNameList_;
+  Array<bool> viewHintList_;
+  String hintText_ = MyFormBase::LT(u"0");
+  String ownerName_ = MyFormBase::LT(u"0");
+  int32_t ownerImgId_ = -1;
+  float ownerGaugeValue_ = 0;
+  int32_t ownerSatisfaction_ = 0;
+  int32_t ownerHobbyIcon_ = 0;
+  String ownerHobbyName_ = MyFormBase::LT(u"0");
+  String ownerPersonalityName_ = MyFormBase::LT(u"0");
+  bool viewOwnerHobbyIcon_ = false;
+
+ protected:
+  // Scrolling only with more than six rows.
+  void OnCreateScrollList(ScrollList& list, int32_t index) override;
+};
+
+}  // namespace ardel::game

@@ -1,0 +1,89 @@
+// Captures of the owner deal screens in the running program (headless host,
+// real packs and fonts): the owner's waiting notice during its hold and the
+// negotiator choice with three residents. The pictures are written beside
+// the build's data (owner-deal-ready.png, owner-deal-citizen-list.png) to
+// be looked at; the tests check that something was drawn where they stand.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "game/data/CitizenTables.h"
+#include "game/data/Data.h"
+#include "game/data/OwnerTables.h"
+#include "game/forms/SubForm.h"
+#include "game/forms/surfaces/GameView.h"
+#include "game/map/services/Citizen.h"
+#include "game/screens/owners/OwnerScreens.h"
+#include "game/screens/owners/SubFormOwnerDealCitizenListSub.h"
+#include "game/screens/owners/SubFormOwnerDealReadySub.h"
+#include "game/state/AppData.h"
+#include "game/state/Owner.h"
+#include "tests/game/screens_capture/TitleCapture.h"
+
+using namespace ardel;
+using namespace ardel::game;
+
+namespace owner_capture_test {
+
+class OwnerCaptureTest : public ardel::testing::ProgramFolderTest {
+ protected:
+  OwnerCaptureTest() : ProgramFolderTest("owner-capture") {}
+  // The first owner of the tables, kept for the capture.
+  static Owner& FirstOwner() {
+    static std::shared_ptr<Owner> owner;
+    if (owner) return *owner;
+    for (const auto& d : Data::GetInstance().ownerData().Slots()) {
+      if (!d) continue;
+      owner = std::make_shared<Owner>();
+      owner->Init(d);
+      break;
+    }
+    return *owner;
+  }
+  void Shoot(const std::function<std::shared_ptr<stage::form::FormBase>()>& open, const char* name,
+             int32_t showFrames) {
+    p = ardel::testing::CapturePixels(
+        ardel::testing::CaptureOverTitle(folder_, open, name, showFrames, [] { RegisterOwnerScreens(); }));
+    const int32_t across = surface::GameView::GetInstance()->GetGameWidth();
+    k = p.width > 0 && across > 0 ? p.width / across : 0;
+  }
+  stage::ui::RgbaPixels p;
+  int32_t k = 0;
+};
+
+TEST_F(OwnerCaptureTest, TheOwnersWaitingNoticeDuringItsHold) {
+  Shoot([] { return SubForm::Create<SubFormOwnerDealReadySub>(FirstOwner()); }, "owner-deal-ready.png", 45);
+  ASSERT_GE(k, 1) << "nothing was captured";
+  EXPECT_GT(ardel::testing::ColoursIn(p, p.width / 4, p.height / 3, p.width * 3 / 4, p.height * 2 / 3), 10u);
+}
+
+TEST_F(OwnerCaptureTest, TheNegotiatorChoiceWithThreeResidents) {
+  Shoot(
+      [] {
+        std::vector<std::shared_ptr<Citizen>> list;
+        const auto& hobbies = Data::GetInstance().hobbyData().Slots();
+        const auto& kinds = Data::GetInstance().citizenPersonaliryData().Slots();
+        int i = 0;
+        for (const auto& d : Data::GetInstance().citizenData().Slots()) {
+          if (!d || i >= 3) continue;
+          auto c = std::make_shared<Citizen>();
+          c->data_ = d;
+          c->age_ = CitizenData::AGE::ADULT;
+          c->familyName_ = String(u"山田");
+          c->lastName_ = String(i == 0 ? u"太郎" : i == 1 ? u"花子" : u"次郎");
+          if (i < 2 && static_cast<size_t>(i + 1) < hobbies.size()) c->hobbyData_ = hobbies[static_cast<size_t>(i + 1)];
+          if (static_cast<size_t>(i + 1) < kinds.size()) c->citizenPersonalityData_ = kinds[static_cast<size_t>(i + 1)];
+          list.push_back(c);
+          ++i;
+        }
+        FirstOwner().dealCount_ = 1;
+        FirstOwner().dealSatisfaction_ = 40;
+        return SubForm::Create<SubFormOwnerDealCitizenListSub>(FirstOwner(), list, nullptr);
+      },
+      "owner-deal-citizen-list.png", 30);
+  ASSERT_GE(k, 1) << "nothing was captured";
+  EXPECT_GT(ardel::testing::ColoursIn(p, p.width / 4, p.height / 4, p.width * 3 / 4, p.height * 3 / 4), 10u);
+}
+
+}  // namespace owner_capture_test
