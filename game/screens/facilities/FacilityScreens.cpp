@@ -1,7 +1,8 @@
 // The facility information screens' makers by class name: the building
 // information of the facility at (x, y) of map `mapIdx` (the town's map
-// when absent), made as a tap on the facility asks for it, and the house
-// screen of the occupied house there.
+// when absent), made as a tap on the facility asks for it, the house
+// screen of the occupied house there, and the information of a vacant lot,
+// a nature object or a decoration.
 #include "game/screens/facilities/FacilityScreens.h"
 
 #include "framework/io/runtime/Log.h"
@@ -9,6 +10,7 @@
 #include "game/map/Building.h"
 #include "game/map/Map.h"
 #include "game/screens/facilities/SubFormBuildingInfo.h"
+#include "game/screens/facilities/SubFormChipModelInfo.h"
 #include "game/screens/facilities/SubFormHouse.h"
 #include "game/state/AppData.h"
 #include "game/state/services/ScreenRegistry.h"
@@ -51,6 +53,22 @@ void RegisterFacilityScreens() {
     auto building = map->FindBuilding(static_cast<int32_t>(r.args[0]), static_cast<int32_t>(r.args[1]));
     if (!building || !building->IsHouse() || building->IsEmpty()) return nullptr;
     return SubForm::Create<SubFormHouseSub>(map, SubFormHouseSub::OccupiedHouses(*map), building);
+  });
+  // The vacant lot, nature object, decoration or other object at (x, y),
+  // paging through the town's objects of its kind.
+  ScreenRegistry::Register(u"SubFormChipModelInfoSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    if (r.args.size() < 2) return nullptr;
+    std::shared_ptr<Map> map;
+    const auto& maps = AppData::GetInstance().mapList_;
+    if (r.args.size() > 2 && r.args[2] >= 0 && r.args[2] < static_cast<int64_t>(maps.size())) {
+      map = maps[static_cast<size_t>(r.args[2])];
+    } else if (GameForm::current_ != nullptr) {
+      map = GameForm::current_->map_;
+    }
+    if (!map) return nullptr;
+    auto building = map->FindBuilding(static_cast<int32_t>(r.args[0]), static_cast<int32_t>(r.args[1]));
+    if (!building || !building->modelData_) return nullptr;
+    return SubForm::Create<SubFormChipModelInfoSub>(SubFormChipModelInfoSub::ListFor(building), building);
   });
 }
 
