@@ -1,6 +1,8 @@
 // The facility information screens' makers by class name: the building
 // information of the facility at (x, y) of map `mapIdx` (the town's map
-// when absent), made as a tap on the facility asks for it.
+// when absent), made as a tap on the facility asks for it, the house
+// screen of the occupied house there, and the information of a vacant lot,
+// a nature object or a decoration.
 #include "game/screens/facilities/FacilityScreens.h"
 
 #include "framework/io/runtime/Log.h"
@@ -8,6 +10,8 @@
 #include "game/map/Building.h"
 #include "game/map/Map.h"
 #include "game/screens/facilities/SubFormBuildingInfo.h"
+#include "game/screens/facilities/SubFormChipModelInfo.h"
+#include "game/screens/facilities/SubFormHouse.h"
 #include "game/state/AppData.h"
 #include "game/state/services/ScreenRegistry.h"
 #include "game/town/GameForm.h"
@@ -34,6 +38,37 @@ void RegisterFacilityScreens() {
     auto screen = SubForm::Create<SubFormBuildingInfoSub>(building, nullptr);
     if (!screen->HasFacility()) return nullptr;
     return screen;
+  });
+  // The occupied house at (x, y), paging through the map's occupied houses.
+  ScreenRegistry::Register(u"SubFormHouseSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    if (r.args.size() < 2) return nullptr;
+    std::shared_ptr<Map> map;
+    const auto& maps = AppData::GetInstance().mapList_;
+    if (r.args.size() > 2 && r.args[2] >= 0 && r.args[2] < static_cast<int64_t>(maps.size())) {
+      map = maps[static_cast<size_t>(r.args[2])];
+    } else if (GameForm::current_ != nullptr) {
+      map = GameForm::current_->map_;
+    }
+    if (!map) return nullptr;
+    auto building = map->FindBuilding(static_cast<int32_t>(r.args[0]), static_cast<int32_t>(r.args[1]));
+    if (!building || !building->IsHouse() || building->IsEmpty()) return nullptr;
+    return SubForm::Create<SubFormHouseSub>(map, SubFormHouseSub::OccupiedHouses(*map), building);
+  });
+  // The vacant lot, nature object, decoration or other object at (x, y),
+  // paging through the town's objects of its kind.
+  ScreenRegistry::Register(u"SubFormChipModelInfoSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    if (r.args.size() < 2) return nullptr;
+    std::shared_ptr<Map> map;
+    const auto& maps = AppData::GetInstance().mapList_;
+    if (r.args.size() > 2 && r.args[2] >= 0 && r.args[2] < static_cast<int64_t>(maps.size())) {
+      map = maps[static_cast<size_t>(r.args[2])];
+    } else if (GameForm::current_ != nullptr) {
+      map = GameForm::current_->map_;
+    }
+    if (!map) return nullptr;
+    auto building = map->FindBuilding(static_cast<int32_t>(r.args[0]), static_cast<int32_t>(r.args[1]));
+    if (!building || !building->modelData_) return nullptr;
+    return SubForm::Create<SubFormChipModelInfoSub>(SubFormChipModelInfoSub::ListFor(building), building);
   });
 }
 

@@ -1,0 +1,336 @@
+// The house screen's generated class (its fields, the title with its page,
+// the gauges in hundredths, the arrangement's flags) and its rules: the
+// town's occupied houses a page, the gathering of a house's figures and
+// residents, the resident's profile or request list, and the house's
+// command pop-up.
+#include "game/screens/facilities/SubFormHouse.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "framework/base/NumberText.h"
+#include "game/data/ChipModelData.h"
+#include "game/data/CitizenTables.h"
+#include "game/data/Data.h"
+#include "game/data/MotionTables.h"
+#include "game/data/TownData.h"
+#include "game/forms/services/ScreenHostServices.h"
+#include "game/forms/widgets/Key.h"
+#include "game/hud/SubFormCommand.h"
+#include "game/map/Building.h"
+#include "game/map/Map.h"
+#include "game/map/services/Citizen.h"
+#include "game/people/Friendship.h"
+#include "game/people/PetSteps.h"
+#include "game/people/Requests.h"
+#include "game/people/Resident.h"
+#include "game/state/AppData.h"
+#include "game/state/services/ScreenRegistry.h"
+
+namespace ardel::game {
+
+namespace {
+
+constexpr int32_t kParams = 4;
+
+// A figure cell's text: the blue label and the black value.
+String Caption(const char16_t *label, const String &value) {
+  return String(u"<co=0070BE>") + MyFormBase::LT(label) + u"</co> <co=000000>" + value + u"</co>";
+}
+
+template <class T>
+T At(const Array<T> &a, int32_t i) {
+  return !a.IsNull() && i >= 0 && i < a.Length() ? a[i] : T{};
+}
+
+}  // namespace
+
+// ---- The generated class ----
+
+SubFormHouse::SubFormHouse() : LayoutScreen(layout::kSubFormHouse, SOFT::MODORU, SOFT::COMMAND) {
+  Bind(TITLE, title_);
+  Bind(BUILDING_SEB_ID, buildingSebId_);
+  Bind(BUILDING_IMG_ID, buildingImgId_);
+  Bind(IS_ABSENCE, isAbsence_);
+  Bind(LAND_PRICE_TEXT, landPriceText_);
+  Bind(COMFORT_TEXT, comfortableLivingText_);
+  Bind(MONEY_TEXT, moneyText_);
+  Bind(IS_LAND_PRICE_MAX, isLandPriceMax_);
+  Bind(IS_COMFORT_MAX, isComfortableLivingMax_);
+  Bind(LIVING_MAX, livingMax_);
+  Bind(IS_LIVING_ALONE, isLivingAlone_);
+  Bind(NOT_LIVING_ALONE, notLivingAlone_);
+  Bind(LETTER_NUM, letterNum_);
+  Bind(VIEW_PET, viewPet_);
+  Bind(PET_IMG_ID, petImgId_);
+  Bind(PET_FRAME, petFrame_);
+  Bind(HAS_PARTNER, hasPartner_);
+  Bind(PARTNER_HEAD_IMG_ID, partnerHeadImgId_);
+  Bind(TOP_SLOT, topSlot_);
+  Bind(IS_BABY, isBabyList_);
+  Bind(NAME_LIST, citizenNameList_);
+  Bind(SEB_LIST, citizenSebIdList_);
+  Bind(HEAD_LIST, citizenHeadImgIdList_);
+  Bind(ARM_LIST, citizenArmImgIdList_);
+  Bind(BODY_LIST, citizenBodyImgIdList_);
+  Bind(PARAM1_LIST, citizenParam1List_);
+  Bind(PARAM2_LIST, citizenParam2List_);
+  Bind(PARAM3_LIST, citizenParam3List_);
+  Bind(PARAM4_LIST, citizenParam4List_);
+  Bind(HAPPINESS_GAUGE, happiness_);
+  Bind(IS_HAPPINESS_MAX, isCitizenHappinessMaxList_);
+  Bind(LEVEL_LIST, citizenLevelList_);
+  Bind(HAS_REQUEST, hasRequestList_);
+  Bind(VIEW_HOBBY, viewHobbyIconList_);
+  Bind(HOBBY_FRAME, hobbyIconFrameList_);
+  Bind(VIEW_ICON1, viewIconList1_);
+  Bind(VIEW_ICON2, viewIconList2_);
+  Bind(VIEW_ICON3, viewIconList3_);
+  Bind(VIEW_ICON4, viewIconList4_);
+  Bind(VIEW_ICON5, viewIconList5_);
+  Bind(ICON_FRAME1, iconFrameList1_);
+  Bind(ICON_FRAME2, iconFrameList2_);
+  Bind(ICON_FRAME3, iconFrameList3_);
+  Bind(ICON_FRAME4, iconFrameList4_);
+  Bind(ICON_FRAME5, iconFrameList5_);
+  Bind(BALLOON, balloon_);
+  Bind(IS_PARAM1_MAX, isCitizenParam1MaxList_);
+  Bind(IS_PARAM2_MAX, isCitizenParam2MaxList_);
+  Bind(IS_PARAM3_MAX, isCitizenParam3MaxList_);
+  Bind(IS_PARAM4_MAX, isCitizenParam4MaxList_);
+  Bind(SHOW_REBUILD, showRebuild_);
+  Bind(ALONE_FIGURE, aloneFigure_);
+  Bind(ALONE_BABY, aloneBaby_);
+  viewCitizenList_ = Array<bool>(kTopSlots);
+  isBabyList_ = Array<bool>(kTopSlots);
+  Derive();
+}
+
+// Left and right (with repeat) turn to the previous and the next house;
+// the pet's wait runs on.
+bool SubFormHouse::Update() {
+  const auto state = GetState();
+  if (state != STATE::FADE_IN && state != STATE::FADE_OUT && state != STATE::HIDE) {
+    if (isTouchEnableEx_ && IsTopForm() && maxPage_ > 1) {
+      auto host = surface::ScreenHostServices::Get();
+      if (host->IsKeyRepeat(RuDoviRediro::Key::CanvasKeyId(KeyID::LEFT))) {
+        MinusPage();
+      } else if (host->IsKeyRepeat(RuDoviRediro::Key::CanvasKeyId(KeyID::RIGHT))) {
+        PlusPage();
+      }
+    }
+    if (viewPet_) ++petFrame_;
+  }
+  Derive();
+  return LayoutScreen::Update();
+}
+
+void SubFormHouse::UpdatePage() {
+  ResetKeyFocus(true);
+  LayoutScreen::UpdatePage();
+  Derive();
+}
+
+// What the table reads worked out from the fields; the title is made again
+// only when the page or the number of houses changed.
+void SubFormHouse::Derive() {
+  notLivingAlone_ = !isLivingAlone_;
+  for (int32_t i = 0; i < kTopSlots; ++i) topSlot_[i] = !isLivingAlone_ && At(viewCitizenList_, i);
+  aloneFigure_ = isLivingAlone_ && At(viewCitizenList_, 0) && !At(isBabyList_, 0);
+  aloneBaby_ = isLivingAlone_ && At(viewCitizenList_, 0) && At(isBabyList_, 0);
+  const int32_t n = citizenHappinessGaugeList_.IsNull() ? 0 : citizenHappinessGaugeList_.Length();
+  if (happiness_.IsNull() || happiness_.Length() != n) happiness_ = Array<int32_t>(n);
+  for (int32_t i = 0; i < n; ++i) {
+    const float f = citizenHappinessGaugeList_[i];
+    happiness_[i] = std::isfinite(f) ? static_cast<int32_t>(std::lround(std::clamp(f, 0.0f, 1.0f) * 100)) : 0;
+  }
+  const String shown = At(fukidashiList_, 0);
+  if (!(balloon_ == shown)) balloon_ = shown;
+  showRebuild_ = isPossibleRebuilding_ && IsTopForm();
+  if (derivedPage_ != pageNum_ || derivedMaxPage_ != maxPage_ || title_.IsNull()) {
+    derivedPage_ = pageNum_, derivedMaxPage_ = maxPage_;
+    String title = LT(u"住宅");
+    if (maxPage_ > 0) title = title + u" " + FormatInt(pageNum_ + 1) + u" / " + FormatInt(maxPage_);
+    title_ = title;
+  }
+}
+
+// ---- The rules ----
+
+std::vector<std::shared_ptr<MapBuilding>> SubFormHouseSub::OccupiedHouses(const Map &map) {
+  std::vector<std::shared_ptr<MapBuilding>> out;
+  for (const auto &b : map.GetBuildingList(false))
+    if (b != nullptr && b->IsHouse() && !b->IsEmpty()) out.push_back(b);
+  return out;
+}
+
+SubFormHouseSub::SubFormHouseSub(std::shared_ptr<Map> map, std::vector<std::shared_ptr<MapBuilding>> buildingList,
+                                 std::shared_ptr<MapBuilding> building)
+    : map_(std::move(map)), buildingList_(std::move(buildingList)) {
+  const auto at = std::find(buildingList_.begin(), buildingList_.end(), building);
+  pageNum_ = at == buildingList_.end() ? 0 : static_cast<int32_t>(at - buildingList_.begin());
+  maxPage_ = static_cast<int32_t>(buildingList_.size());
+  InitHouse();
+}
+
+std::shared_ptr<MapBuilding> SubFormHouseSub::Shown() const {
+  if (pageNum_ < 0 || pageNum_ >= static_cast<int32_t>(buildingList_.size())) return nullptr;
+  return buildingList_[static_cast<size_t>(pageNum_)];
+}
+
+void SubFormHouseSub::InitHouse() {
+  const auto h = Shown();
+  if (h == nullptr || h->modelData_ == nullptr) return;
+  const ChipModelData &m = *h->modelData_;
+  buildingSebId_ = m.GetPrevSebId();
+  buildingImgId_ = m.GetImageId();
+  isAbsence_ = h->IsAbsence();
+  landPrice_ = h->GetBonus(AreaBonusData::TYPE::LAND_PRICE);
+  landPriceMax_ = h->GetBonusMax(AreaBonusData::TYPE::LAND_PRICE);
+  isLandPriceMax_ = landPrice_ >= landPriceMax_;
+  landPriceText_ = Caption(u"地価", YEN(landPrice_));
+  comfortableLiving_ = h->GetBonus(AreaBonusData::TYPE::COMFORTABLE_LIVING);
+  comfortableLivingMax_ = h->GetBonusMax(AreaBonusData::TYPE::COMFORTABLE_LIVING);
+  isComfortableLivingMax_ = comfortableLiving_ >= comfortableLivingMax_;
+  comfortableLivingText_ = Caption(u"住み心地", FormatInt(comfortableLiving_));
+  citizenList_ = h->citizenList_;
+  citizenList_.erase(std::remove(citizenList_.begin(), citizenList_.end(), nullptr), citizenList_.end());
+  livingNum_ = static_cast<int32_t>(citizenList_.size());
+  livingMax_ = h->GetCitizenMax();
+  isLivingAlone_ = livingNum_ == 1;
+  citizenMoney_ = h->GetAllCitizenMoney();
+  moneyText_ = Caption(u"貯金", YEN(citizenMoney_));
+  letterNum_ = static_cast<int32_t>(h->letterList_.size());
+  viewPet_ = h->pet_ != nullptr;
+  if (viewPet_) {
+    const ProductData *pet = PetSteps::GetData(*h->pet_);
+    petImgId_ = pet != nullptr ? pet->imgId_ : -1;
+  }
+  hasPartner_ = false;
+  if (isLivingAlone_) {
+    const Citizen &c = *citizenList_.front();
+    hasPartner_ = Friendship::HasPartner(c);
+    if (hasPartner_) {
+      const auto partner = Friendship::FriendCitizen(*Friendship::GetPartner(c));
+      partnerHeadImgId_ = partner != nullptr && partner->data_ != nullptr
+                              ? partner->data_->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, partner->age_)
+                              : -1;
+    }
+  }
+  viewCitizenList_ = Array<bool>(kTopSlots);
+  isBabyList_ = Array<bool>(kTopSlots);
+  for (int32_t i = 0; i < livingNum_ && i < kTopSlots; ++i) {
+    viewCitizenList_[i] = true;
+    isBabyList_[i] = citizenList_[static_cast<size_t>(i)]->IsAge(CitizenData::AGE::BABY);
+  }
+  const int32_t n = livingNum_;
+  citizenNameList_ = Array<String>(n), fukidashiList_ = Array<String>(n);
+  citizenSebIdList_ = Array<int32_t>(n), citizenHeadImgIdList_ = Array<int32_t>(n);
+  citizenArmImgIdList_ = Array<int32_t>(n), citizenBodyImgIdList_ = Array<int32_t>(n);
+  Array<int32_t> *params[kParams] = {&citizenParam1List_, &citizenParam2List_, &citizenParam3List_,
+                                     &citizenParam4List_};
+  Array<bool> *paramMax[kParams] = {&isCitizenParam1MaxList_, &isCitizenParam2MaxList_, &isCitizenParam3MaxList_,
+                                    &isCitizenParam4MaxList_};
+  for (int32_t k = 0; k < kParams; ++k) *params[k] = Array<int32_t>(n), *paramMax[k] = Array<bool>(n);
+  citizenHappinessGaugeList_ = Array<float>(n), isCitizenHappinessMaxList_ = Array<bool>(n);
+  citizenLevelList_ = Array<int32_t>(n);
+  Array<bool> *views[5] = {&viewIconList1_, &viewIconList2_, &viewIconList3_, &viewIconList4_, &viewIconList5_};
+  Array<int32_t> *frames[5] = {&iconFrameList1_, &iconFrameList2_, &iconFrameList3_, &iconFrameList4_,
+                               &iconFrameList5_};
+  for (int32_t k = 0; k < 5; ++k) *views[k] = Array<bool>(n), *frames[k] = Array<int32_t>(n);
+  hasRequestList_ = Array<bool>(n), viewHobbyIconList_ = Array<bool>(n), hobbyIconFrameList_ = Array<int32_t>(n);
+  // The wait motion's figure (none when the motion table lacks it).
+  const MotionData *wait = Data::GetInstance().motionData().TryAt(MotionData::ID::WAIT);
+  for (int32_t i = 0; i < n; ++i) {
+    const Citizen &c = *citizenList_[static_cast<size_t>(i)];
+    citizenNameList_[i] = Resident::GetName(c);
+    citizenSebIdList_[i] = wait != nullptr ? wait->GetSebId(c.age_) : -1;
+    if (c.data_ != nullptr) {
+      citizenHeadImgIdList_[i] = c.data_->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, c.age_);
+      citizenArmImgIdList_[i] = c.data_->GetImgId(CitizenData::IMG_ID_PARTS::ARM, c.age_);
+      citizenBodyImgIdList_[i] = c.data_->GetImgId(CitizenData::IMG_ID_PARTS::BODY, c.age_);
+    }
+    for (int32_t k = 0; k < kParams; ++k) {
+      const CitizenParam *p = c.GetParam(k);
+      (*params[k])[i] = p != nullptr ? p->GetValue() : 0;
+      // The mark of a parameter at its level's maximum (none without one).
+      (*paramMax[k])[i] = p != nullptr && Resident::GetParamValueMax(c, k) > 0 && Resident::IsParamValueMax(c, k);
+    }
+    const int32_t happinessMax = Resident::GetHappinessMax(c);
+    citizenHappinessGaugeList_[i] = happinessMax > 0 ? static_cast<float>(c.happiness_) / happinessMax : 0.0f;
+    isCitizenHappinessMaxList_[i] = Resident::IsHappinessMax(c);
+    citizenLevelList_[i] = c.GetLevel();
+    fukidashiList_[i] =
+        c.citizenPersonalityData_ != nullptr ? c.citizenPersonalityData_->GetHouseFukidashi() : String::Empty();
+    std::array<int32_t, Requests::ICON_KINDS> icons{};
+    const int32_t count = Requests::GetIconList(c, icons);
+    for (int32_t k = 0; k < 5 && k < count; ++k) (*views[k])[i] = true, (*frames[k])[i] = icons[static_cast<size_t>(k)];
+    hasRequestList_[i] = Requests::HasAnyRequest(c);
+    viewHobbyIconList_[i] = c.HasHobby();
+    hobbyIconFrameList_[i] = c.HasHobby() ? c.hobbyData_->id_ : 0;
+  }
+  isPossibleRebuilding_ = h->isPossibleRebuilding_;
+}
+
+// Drawn only while it or its own command pop-up is on top; the first draw
+// on top again gathers afresh (a screen above may have changed requests,
+// money or happiness).
+void SubFormHouseSub::Draw(Graphics &g) {
+  if (!IsTopForm()) {
+    isUpdate_ = true;
+    if (commandSub_ != nullptr && surface::ScreenHostServices::Get()->TopForm() == commandSub_) SubFormHouse::Draw(g);
+    return;
+  }
+  if (isUpdate_) {
+    isUpdate_ = false;
+    InitHouse();
+    SubFormHouse::UpdatePage();
+  }
+  SubFormHouse::Draw(g);
+}
+
+void SubFormHouseSub::UpdatePage() {
+  InitHouse();
+  SubFormHouse::UpdatePage();
+}
+
+// A resident with requests opens the request list of every resident with
+// requests, this one first; any other the profile over all residents.
+// The house screen stays open beneath.
+bool SubFormHouseSub::OnSelectedScrollList(int32_t id) {
+  SubFormHouse::OnSelectedScrollList(id);
+  if (id < 0 || id >= static_cast<int32_t>(citizenList_.size())) return false;
+  const auto &c = citizenList_[static_cast<size_t>(id)];
+  AppData::PlaySe(AppData::SeClickAndOpen);
+  String ids = c->id_;
+  if (At(hasRequestList_, id)) {
+    for (const auto &r : Map::GetAllCitizenList())
+      if (r != nullptr && Requests::HasAnyRequest(*r)) ids = ids + u"," + r->id_;
+    ScreenRegistry::MakeAndPush(ScreenRequest{u"SubFormCitizenRequestListSub", {}, ids});
+  } else {
+    for (const auto &r : Map::GetAllCitizenList())
+      if (r != nullptr) ids = ids + u"," + r->id_;
+    ScreenRegistry::MakeAndPush(ScreenRequest{u"SubFormCitizenInfoSub", {}, ids});
+  }
+  return false;
+}
+
+// The left soft key while it offers the commands: the house's command
+// pop-up, which closes this screen once a rebuild made through it changed
+// the house.
+bool SubFormHouseSub::OnTouch(KeyID keyId) {
+  const SOFT left = softId1_ == SOFT::MAX ? defaultSoftId1_ : softId1_;
+  if (keyId == KeyID::SOFT1 && left == SOFT::COMMAND) {
+    if (const auto h = Shown()) {
+      std::weak_ptr<SubFormHouseSub> weak = std::static_pointer_cast<SubFormHouseSub>(shared_from_this());
+      commandSub_ = SubFormCommandSub::Open(*this, SubForm::Create<SubFormCommandSub>(h, [weak] {
+        if (auto screen = weak.lock()) screen->Pop(false);
+      }));
+    }
+  }
+  SubFormHouse::OnTouch(keyId);
+  return false;
+}
+
+}  // namespace ardel::game

@@ -1,0 +1,132 @@
+// The house screen as a player meets it, from a store with the road's saved
+// town in slot 1 (whose residents moved in during the road's run), by SDL
+// events pushed into the host's queue. In the continued town a click on an
+// occupied house opens its screen above the town: the first resident's name
+// is drawn in its list row; a click on the row asks for the resident's
+// profile (or request list) by name, which is recorded while that screen is
+// not built yet, and the house screen stays; the right soft key "戻る"
+// closes it and the town is on top again.
+// ARDEL_KEEP_CAPTURE=<folder> keeps the frame looked at.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "game/map/Building.h"
+#include "game/people/Resident.h"
+#include "game/screens/facilities/SubFormHouse.h"
+#include "game/state/services/ScreenRegistry.h"
+#include "tests/program/PushedInput.h"
+
+using namespace ardel::testing::replay;
+using namespace ardel::testing::pushed;
+
+namespace house_road {
+
+using HouseRoadTest = PushedInputTest;
+
+bool Dark(int32_t r, int32_t g, int32_t b) { return r < 90 && g < 90 && b < 90; }
+
+TEST_F(HouseRoadTest, AHouseTapShowsItsResidentsAndARowAsksForTheResidentsScreen) {
+  LayStore(GoldenStore());
+  std::map<int32_t, std::u16string> tops;
+  stage::ui::RgbaPixels frame;
+  std::string expectedName, shownName;
+  int32_t nameDark = -1, pages = -1;
+  bool nameShown = false, asked = false, stayed = false;
+  std::pair<int32_t, int32_t> house{-1, -1}, row{-1, -1};
+  int32_t title = -1, town = -1, k = 1;
+  Player player;
+  Play([&](int32_t, const std::u16string &top, platform::SdlHost &host) {
+    if (title < 0 && top != u"TitleForm") return;
+    ++title;
+    player.Click(ContinueTaps::kTitleStart, title, 320, 340);
+    player.Click(ContinueTaps::kSlot, title, 313, 198);
+    player.Click(ContinueTaps::kContinue, title, 320, 172);
+    if (town < 0 && top == u"GameForm") town = 0;
+    if (town < 0) {
+      if (title == 500) host.Quit();
+      return;
+    }
+    ++town;
+    tops[town] = top;
+    auto form = FormManager::GetInstance()->GetTopForm();
+    auto *screen = dynamic_cast<SubFormHouseSub *>(form.get());
+    if (town == 5) {
+      // The camera brought over the first occupied house (as the player's
+      // scrolling would), so that its cell lies in the middle of the view.
+      GameForm &t = *GameForm::current_;
+      const auto occupied = SubFormHouseSub::OccupiedHouses(*t.map_);
+      if (!occupied.empty() && occupied.front()->pos_ != nullptr) {
+        const MapChip &c = t.map_->GetChip(occupied.front()->pos_->X, occupied.front()->pos_->Y);
+        t.SetCameraPosition(c.GetCenterX() - t.GetGameWidth() / 2, c.GetCenterY() - t.GetGameHeight() / 2);
+      }
+    }
+    if (town == 15) {
+      // An occupied house whose base cell lies well inside the view.
+      const GameForm &t = *GameForm::current_;
+      const auto pixels = host.Device()->ReadScreen();
+      k = pixels.width / surface::GameView::GetInstance()->GetGameWidth();
+      for (const auto &b : SubFormHouseSub::OccupiedHouses(*t.map_)) {
+        if (b->pos_ == nullptr || b->citizenList_.empty() || b->citizenList_.front() == nullptr) continue;
+        const MapChip &c = t.map_->GetChip(b->pos_->X, b->pos_->Y);
+        const int32_t x = (c.GetCenterX() - t.camX_) * pixels.width / t.GetGameWidth();
+        const int32_t y = (c.GetCenterY() - t.camY_) * pixels.height / t.GetGameHeight();
+        if (x > 60 && x < 580 && y > 80 && y < 380) {
+          house = {x, y};
+          expectedName = Resident::GetName(*b->citizenList_.front()).ToUtf8();
+          break;
+        }
+      }
+      ScreenRegistry::ResetMissing();
+    }
+    if (town == 20) PushMouse(SDL_MOUSEBUTTONDOWN, house.first, house.second);
+    if (town == 23) PushMouse(SDL_MOUSEBUTTONUP, house.first, house.second);
+    if (town == 70 && screen != nullptr) {
+      frame = host.Device()->ReadScreen();
+      if (const char *keep = std::getenv("ARDEL_KEEP_CAPTURE"))
+        platform::StbImageCodec().WritePng(frame, String::FromUtf8(std::string(keep) + "/house.png"));
+      pages = screen->maxPage_;
+      shownName = screen->citizenNameList_.Length() > 0 ? screen->citizenNameList_[0].ToUtf8() : "";
+      const auto &list =
+          screen->Elem(screen->isLivingAlone_ ? SubFormHouseSub::UID_ALONE_LIST : SubFormHouseSub::UID_LIST);
+      nameShown = list.shownThisFrame;
+      // The first row's name box.
+      const int32_t nx = list.x + (screen->isLivingAlone_ ? 24 : 25), ny = list.y + (screen->isLivingAlone_ ? 8 : 0);
+      const int32_t nw = screen->isLivingAlone_ ? 80 : 78, nh = screen->isLivingAlone_ ? 14 : 26;
+      nameDark = 0;
+      for (int32_t y = ny * k; y < (ny + nh) * k && y < frame.height; ++y)
+        for (int32_t x = nx * k; x < (nx + nw) * k && x < frame.width; ++x) {
+          const size_t i = frame.Offset(x, y);
+          nameDark += Dark(static_cast<uint8_t>(frame.data[i]), static_cast<uint8_t>(frame.data[i + 1]),
+                           static_cast<uint8_t>(frame.data[i + 2]));
+        }
+      row = {(list.x + 60) * k, (list.y + 12) * k};
+    }
+    // The first row: one click chooses in the list of several, the second
+    // one in the one-resident list.
+    player.Click(80, town, row.first, row.second);
+    player.Click(95, town, row.first, row.second);
+    if (town == 130) {
+      const auto missing = ScreenRegistry::Missing();
+      asked = missing.count(u"SubFormCitizenInfoSub") > 0 || missing.count(u"SubFormCitizenRequestListSub") > 0;
+      stayed = screen != nullptr;
+    }
+    // "戻る".
+    player.Click(140, town, 605, 452);
+    if (town == 200) host.Quit();
+  });
+  ASSERT_GE(town, 200) << "the continued town ran";
+  ASSERT_GE(house.first, 0) << "an occupied house in view";
+  EXPECT_EQ(String(tops[60]).ToUtf8(), "SubFormHouseSub") << "the tap opens the house screen";
+  EXPECT_GE(pages, 1);
+  EXPECT_EQ(shownName, expectedName);
+  EXPECT_TRUE(nameShown) << "the residents' list";
+  EXPECT_GT(nameDark, 8 * k * k) << "the name's letters in its row";
+  EXPECT_TRUE(asked) << "the resident's screen asked for by name";
+  EXPECT_TRUE(stayed) << "the house screen stays below it";
+  EXPECT_EQ(String(tops[190]).ToUtf8(), "GameForm") << "戻る closes the screen";
+}
+
+}  // namespace house_road
