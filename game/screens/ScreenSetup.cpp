@@ -8,6 +8,7 @@
 #include "game/screens/construction/ConstructionScreens.h"
 #include "game/screens/facilities/FacilityScreens.h"
 #include "game/screens/rewards/SubFormGet.h"
+#include "game/screens/visitors/SubFormPreCitizenList.h"
 #include "game/screens/visitors/SubFormUIInvite.h"
 
 namespace ardel::game {
@@ -19,6 +20,7 @@ void SetUpGameScreens() {
   RegisterConstructionScreens();
   RegisterFacilityScreens();
   RegisterVisitorScreens();
+  RegisterMoveInScreens();
 }
 
 }  // namespace ardel::game
