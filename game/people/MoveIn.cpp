@@ -98,14 +98,23 @@ MoveIn::LivingBonus MoveIn::GetLivingBonus(MapBuilding& house, int32_t index) {
   return bonus;
 }
 
-bool MoveIn::Accept(Map& map, MapBuilding& house, int32_t index) {
+bool MoveIn::Accept(Map& map, MapBuilding& house, int32_t index) { return AcceptWith(map, nullptr, house, index, nullptr); }
+
+bool MoveIn::Accept(const std::shared_ptr<Map>& map, MapBuilding& house, int32_t index, const Screens& screens) {
+  return map && AcceptWith(*map, map, house, index, &screens);
+}
+
+bool MoveIn::AcceptWith(Map& map, const std::shared_ptr<Map>& held, MapBuilding& house, int32_t index,
+                        const Screens* screens) {
   const auto* found = MoveInGroup(house, index);
   if (!found || !house.pos_ || !house.modelData_ || !map.CheckLot(house.pos_->X, house.pos_->Y)) return false;
   const Array<std::shared_ptr<Citizen>> group = *found;
   const LivingBonus bonus = GetLivingBonus(house, index);
-  // The members' walkers: the lead walker and the companion it carries.
+  // The members' walkers: the lead walker and the companion it carries. A
+  // group the player chose whose lead has left the map is refused.
   std::vector<std::shared_ptr<Psnger>> walkers;
   auto lead = MoveInLeadWalker(map, group[0]->id_);
+  if (screens && !lead) return false;
   walkers.push_back(lead);
   if (group.Length() > 1) walkers.push_back(lead ? lead->buddyPsnger_ : nullptr);
   // The house takes the model the lead lived in before, else the lived-in
@@ -126,7 +135,13 @@ bool MoveIn::Accept(Map& map, MapBuilding& house, int32_t index) {
   house._initHouse();
   for (int32_t i = 0; i < group.Length(); ++i) {
     if (!group[i]) continue;
-    ScriptScreenServices::Get()->Push(ScreenRequest{String(u"SubFormNewCitizenSub"), {}, Resident::GetName(*group[i])});
+    if (screens && screens->announce) {
+      const std::shared_ptr<Citizen> member = group[i];
+      const std::shared_ptr<Psnger> walker = i < static_cast<int32_t>(walkers.size()) ? walkers[static_cast<size_t>(i)] : nullptr;
+      screens->announce(member, [held, member, walker] { MoveInArrived(*held, member, walker); });
+    } else {
+      ScriptScreenServices::Get()->Push(ScreenRequest{String(u"SubFormNewCitizenSub"), {}, Resident::GetName(*group[i])});
+    }
     map.AddNewCitizen(house, group[i]);
   }
   if (group.Length() == 2 && group[0] && group[1]) {
@@ -136,8 +151,13 @@ bool MoveIn::Accept(Map& map, MapBuilding& house, int32_t index) {
     Friendship::Married(a, b);
     Friendship::Married(b, a);
   }
-  ScriptScreenServices::Get()->PushPropertyReward(
-      bonus.type_ == LIVING_BONUS_TYPE::PTS ? AppData::PROPERTY_TYPE::PTS4 : AppData::PROPERTY_TYPE::MONEY, bonus.value_);
+  const int32_t rewardType =
+      bonus.type_ == LIVING_BONUS_TYPE::PTS ? AppData::PROPERTY_TYPE::PTS4 : AppData::PROPERTY_TYPE::MONEY;
+  if (screens && screens->reward) {
+    screens->reward(rewardType, bonus.value_);
+  } else {
+    ScriptScreenServices::Get()->PushPropertyReward(rewardType, bonus.value_);
+  }
   MoveInRaiseCount(AppData::SAVEI_LIVING_COUNT);
   // The other groups are sent away; their walkers go with their companions.
   for (int32_t j = 0; j < static_cast<int32_t>(house.preCitizenList_.size()); ++j) {
@@ -148,6 +168,7 @@ bool MoveIn::Accept(Map& map, MapBuilding& house, int32_t index) {
   }
   house.preCitizenList_.clear();
   // Off the device each announcement closes as soon as it is shown.
+  if (screens && screens->announce) return true;
   for (int32_t i = 0; i < group.Length(); ++i) {
     if (group[i]) MoveInArrived(map, group[i], i < static_cast<int32_t>(walkers.size()) ? walkers[static_cast<size_t>(i)] : nullptr);
   }

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 namespace ardel::game {
 
@@ -31,6 +33,23 @@ class MoveIn {
   // Moves group `index` of `house` in; false (nothing changed) when the
   // house has no such group.
   static bool Accept(Map& map, MapBuilding& house, int32_t index);
+
+  // The screens of a move-in the player chose: `announce` shows a
+  // newcomer's announcement and runs `arrived` when the player closes it
+  // (the newcomer's notice, first words and walk home); `reward` pays the
+  // living bonus through its notice.
+  struct Screens {
+    std::function<void(const std::shared_ptr<Citizen>& member, std::function<void()> arrived)> announce;
+    std::function<void(int32_t propertyType, int64_t amount)> reward;
+  };
+  // Moves group `index` of `house` in with those screens; false (nothing
+  // changed) when the house has no such group or the group's lead walker is
+  // not on the map. The map is held until the last newcomer has arrived.
+  static bool Accept(const std::shared_ptr<Map>& map, MapBuilding& house, int32_t index, const Screens& screens);
+
+ private:
+  static bool AcceptWith(Map& map, const std::shared_ptr<Map>& held, MapBuilding& house, int32_t index,
+                         const Screens* screens);
 };
 
 }  // namespace ardel::game

@@ -14,6 +14,7 @@
 #include "game/screens/reports/ReportScreens.h"
 #include "game/screens/rewards/SubFormGet.h"
 #include "game/screens/standing/StandingScreens.h"
+#include "game/screens/visitors/SubFormPreCitizenList.h"
 #include "game/screens/visitors/SubFormUIInvite.h"
 #include "game/screens/weddings/WeddingScreens.h"
 
@@ -33,6 +34,7 @@ void SetUpGameScreens() {
   RegisterStandingScreens();
   RegisterItemScreens();
   RegisterOwnerScreens();
+  RegisterMoveInScreens();
 }
 
 }  // namespace ardel::game

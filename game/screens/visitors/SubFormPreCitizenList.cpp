@@ -1,0 +1,211 @@
+// The applicants screen's generated class (the title with its page, the
+// state chosen by whether the house has applicants) and its rules: the rows
+// of the shown house, the move-in of the chosen group with one announcement
+// a newcomer and the living bonus's notice, and declining every group.
+#include "game/screens/visitors/SubFormPreCitizenList.h"
+
+#include <algorithm>
+
+#include "framework/io/runtime/Log.h"
+#include "game/data/ChipModelData.h"
+#include "game/data/CitizenTables.h"
+#include "game/forms/SubForm.h"
+#include "game/map/Building.h"
+#include "game/map/Map.h"
+#include "game/people/PeopleRecords.h"
+#include "game/people/Resident.h"
+#include "game/screens/visitors/SubFormNewCitizen.h"
+#include "game/state/AppData.h"
+#include "game/state/services/ScreenRegistry.h"
+#include "game/state/services/ScriptScreenServices.h"
+#include "game/town/GameForm.h"
+
+namespace ardel::game {
+
+SubFormPreCitizenList::SubFormPreCitizenList() : LayoutScreen(layout::kSubFormPreCitizenList, SOFT::MODORU, SOFT::NONE) {
+  Bind(CITIZEN1_HEAD_IMG_ID_LIST, citizen1HeadImgIdList_);
+  Bind(CITIZEN1_LEVEL_LIST, citizen1LevelList_);
+  Bind(LIVING_BONUS_TEXT_LIST, livingBonusTextList_);
+  Bind(LAND_PRICE, landPrice_);
+  Bind(COMFORTABLE_LIVING, comfortableLiving_);
+  Bind(CITIZEN1_FUKIDASHI_LIST, citizen1FukidashiList_);
+  Bind(VIEW_GENELATION_COUNT_LIST, viewGenelationCountList_);
+  Bind(GENELATION_COUNT_LIST, genelationCountList_);
+  Bind(VIEW_CITIZEN2_LIST, viewCitizen2List_);
+  Bind(CITIZEN2_HEAD_IMG_ID_LIST, citizen2HeadImgIdList_);
+  Bind(HOUSE_IMG_ID_LIST, houseImgIdList_);
+  Bind(IS_LIST_ZERO, isListZero_);
+  Bind(HAS_LIST, hasList_);
+  Bind(TITLE, title_);
+  maxPage_ = 2;
+}
+
+bool SubFormPreCitizenList::Update() {
+  hasList_ = !isListZero_;
+  String title = MyFormBase::LT(u"入居希望者");
+  if (isDispPageNumber_ && maxPage_ > 0) {
+    title = title + String(u" ") + String::FromUtf8(std::to_string(pageNum_ + 1)) + String(u" / ") +
+            String::FromUtf8(std::to_string(maxPage_));
+  }
+  if (title != title_) title_ = title;
+  return LayoutScreen::Update();
+}
+
+SubFormPreCitizenListSub::SubFormPreCitizenListSub(std::shared_ptr<Map> map,
+                                                   std::vector<std::shared_ptr<MapBuilding>> buildingList,
+                                                   const std::shared_ptr<MapBuilding>& building)
+    : map_(std::move(map)), buildingList_(std::move(buildingList)) {
+  const auto at = std::find(buildingList_.begin(), buildingList_.end(), building);
+  pageNum_ = at == buildingList_.end() ? 0 : static_cast<int32_t>(at - buildingList_.begin());
+  maxPage_ = static_cast<int32_t>(buildingList_.size());
+  InitPreCitizenList();
+  SubFormPreCitizenList::Update();
+}
+
+std::shared_ptr<MapBuilding> SubFormPreCitizenListSub::Shown() const {
+  if (pageNum_ < 0 || pageNum_ >= static_cast<int32_t>(buildingList_.size())) return nullptr;
+  return buildingList_[static_cast<size_t>(pageNum_)];
+}
+
+void SubFormPreCitizenListSub::InitPreCitizenList() {
+  const auto house = Shown();
+  const int32_t n = house ? static_cast<int32_t>(house->preCitizenList_.size()) : 0;
+  citizen1HeadImgIdList_ = Array<int32_t>(n);
+  citizen1NameList_ = Array<String>(n);
+  citizen1LevelList_ = Array<int32_t>(n);
+  citizen1FukidashiList_ = Array<String>(n);
+  livingBonusTextList_ = Array<String>(n);
+  viewGenelationCountList_ = Array<bool>(n);
+  genelationCountList_ = Array<int32_t>(n);
+  viewCitizen2List_ = Array<bool>(n);
+  citizen2HeadImgIdList_ = Array<int32_t>(n);
+  citizen2NameList_ = Array<String>(n);
+  citizen2LevelList_ = Array<int32_t>(n);
+  citizen2FukidashiList_ = Array<String>(n);
+  houseImgIdList_ = Array<int32_t>(n);
+  livingBonusList_.assign(static_cast<size_t>(n), MoveIn::LivingBonus{});
+  isListZero_ = n == 0;
+  if (!house) return;
+  for (int32_t i = 0; i < n; ++i) {
+    const auto& group = house->preCitizenList_[static_cast<size_t>(i)];
+    for (int32_t m = 0; !group.IsNull() && m < group.Length(); ++m) {
+      if (!group[m]) continue;
+      const Citizen& c = *group[m];
+      const int32_t head = c.data_ ? c.data_->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, c.age_) : 0;
+      const String balloon = c.citizenPersonalityData_ ? c.citizenPersonalityData_->movingFukidashi_ : String();
+      if (m == 0) {
+        citizen1HeadImgIdList_[i] = head;
+        citizen1NameList_[i] = Resident::GetName(c);
+        citizen1LevelList_[i] = c.GetLevel();
+        citizen1FukidashiList_[i] = balloon;
+        genelationCountList_[i] = c.generationCount_;
+        viewGenelationCountList_[i] = c.generationCount_ >= 2;
+      } else {
+        viewCitizen2List_[i] = true;
+        citizen2HeadImgIdList_[i] = head;
+        citizen2NameList_[i] = Resident::GetName(c);
+        citizen2LevelList_[i] = c.GetLevel();
+        citizen2FukidashiList_[i] = balloon;
+      }
+    }
+    const MoveIn::LivingBonus bonus = MoveIn::GetLivingBonus(*house, i);
+    livingBonusList_[static_cast<size_t>(i)] = bonus;
+    livingBonusTextList_[i] = AppData::GetPropertyString(
+        bonus.type_ == MoveIn::LIVING_BONUS_TYPE::PTS ? AppData::PROPERTY_TYPE::PTS4 : AppData::PROPERTY_TYPE::MONEY,
+        bonus.value_);
+    // The house the group would live in: the lead's old one, else the
+    // empty house's lived-in model.
+    int32_t modelId = !group.IsNull() && group.Length() > 0 && group[0] ? group[0]->houseModelDataIdWhenLeft_ : -1;
+    if (modelId == -1 && map_ && house->pos_) {
+      const ChipModelData* top = map_->GetChip(house->pos_->X, house->pos_->Y).GetTopModel();
+      modelId = top ? top->rebuildingModelId_ : -1;
+    }
+    const ChipModelData* model = modelId == -1 ? nullptr : ChipModelData::FindData(modelId);
+    houseImgIdList_[i] = model ? model->GetImageId() : 0;
+  }
+  landPrice_ = house->GetBonus(ChipModel::BONUS::LAND_PRICE);
+  comfortableLiving_ = house->GetBonus(ChipModel::BONUS::COMFORTABLE_LIVING);
+}
+
+void SubFormPreCitizenListSub::Draw(Graphics& g) {
+  if (IsTopForm()) SubFormPreCitizenList::Draw(g);
+}
+
+void SubFormPreCitizenListSub::UpdatePage() {
+  InitPreCitizenList();
+  SubFormPreCitizenList::UpdatePage();
+  InitScrollList(-1, -1, -1);
+}
+
+bool SubFormPreCitizenListSub::MoveInGroup(int32_t id) {
+  const auto house = Shown();
+  if (closing_ || !house || !map_) return false;
+  std::weak_ptr<FormBase> self = shared_from_this();
+  MoveIn::Screens screens;
+  // Each announcement goes directly above this screen, so a pair's first
+  // newcomer is announced first.
+  screens.announce = [self](const std::shared_ptr<Citizen>& member, std::function<void()> arrived) {
+    auto screen = SubForm::Create<SubFormNewCitizenSub>(member, std::move(arrived));
+    if (auto opener = self.lock()) opener->Push(screen);
+  };
+  // The living bonus's notice lies on the town, below every screen opened here.
+  screens.reward = [](int32_t type, int64_t amount) {
+    const ScreenRegistry::Maker maker = ScreenRegistry::Find(String(u"SubFormGetSub"));
+    if (maker && GameForm::current_ != nullptr) {
+      if (auto notice = maker(ScreenRequest{String(u"SubFormGetSub"), {type, amount}, String()})) {
+        GameForm::current_->Push(notice);
+        return;
+      }
+    }
+    ScriptScreenServices::Get()->PushPropertyReward(type, amount);
+  };
+  if (!MoveIn::Accept(map_, *house, id, screens)) return false;
+  closing_ = true;
+  Pop(false);
+  return true;
+}
+
+bool SubFormPreCitizenListSub::OnSelectedScrollList(int32_t id) {
+  MoveInGroup(id);
+  SubFormPreCitizenList::OnSelectedScrollList(id);
+  return false;
+}
+
+bool SubFormPreCitizenListSub::OnClick(KeyID keyId) {
+  const auto house = Shown();
+  if (keyId == KEY_DECLINE && house && map_ && !closing_ && !house->preCitizenList_.empty()) {
+    house->RemoveAllPreCitizens(*map_);
+    closing_ = true;
+    Pop(false);
+  }
+  return SubFormPreCitizenList::OnClick(keyId);
+}
+
+void RegisterMoveInScreens() {
+  ScreenRegistry::Register(u"SubFormPreCitizenListSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    if (r.args.size() < 2) return nullptr;
+    std::shared_ptr<Map> map;
+    const auto& maps = AppData::GetInstance().mapList_;
+    if (r.args.size() > 2 && r.args[2] >= 0 && r.args[2] < static_cast<int64_t>(maps.size())) {
+      map = maps[static_cast<size_t>(r.args[2])];
+    } else if (GameForm::current_ != nullptr) {
+      map = GameForm::current_->map_;
+    }
+    if (!map) return nullptr;
+    auto building = map->FindBuilding(static_cast<int32_t>(r.args[0]), static_cast<int32_t>(r.args[1]));
+    if (!building || !building->modelData_) return nullptr;
+    // The pages: every empty house of the map, in the map's order.
+    std::vector<std::shared_ptr<MapBuilding>> houses;
+    for (const auto& b : map->GetBuildingList(false)) {
+      if (b && b->modelData_ && b->modelData_->IsModelCategory(ChipModelData::CATEGORY::EMPTY_HOUSE))
+        houses.push_back(b);
+    }
+    if (std::find(houses.begin(), houses.end(), building) == houses.end()) {
+      stage::util::Log::HostLog(u"PreCitizenList: the tapped house is no empty house");
+      return nullptr;
+    }
+    return SubForm::Create<SubFormPreCitizenListSub>(map, std::move(houses), building);
+  });
+}
+
+}  // namespace ardel::game

@@ -1,0 +1,185 @@
+// The move-in as a player meets it, from a store with the road's saved town
+// in slot 1, by SDL events pushed into the host's queue. In the continued
+// town an empty house stands beside the road's new cells with three
+// applicant groups waiting at it (the second a pair), as visitors who
+// previewed it leave them; a click on the house opens the applicants screen
+// above the town, a click on the second row moves that pair in: the house
+// takes its lived-in model with the two as its residents, the living bonus
+// is paid, the other groups' walkers are gone, and the first newcomer's
+// announcement is drawn. A tap anywhere closes it and its newcomer walks
+// home as a resident.
+// ARDEL_KEEP_CAPTURE=<folder> keeps the frames looked at.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "game/data/CitizenTables.h"
+#include "game/people/Action.h"
+#include "game/people/MoveIn.h"
+#include "game/people/Resident.h"
+#include "game/people/Walker.h"
+#include "game/screens/visitors/SubFormNewCitizen.h"
+#include "game/screens/visitors/SubFormPreCitizenList.h"
+#include "tests/program/PushedInput.h"
+
+using namespace ardel::testing::replay;
+using namespace ardel::testing::pushed;
+
+namespace move_in_road {
+
+using MoveInRoadTest = PushedInputTest;
+
+void Keep(const stage::ui::RgbaPixels& p, const std::string& name) {
+  if (const char* keep = std::getenv("ARDEL_KEEP_CAPTURE"))
+    platform::StbImageCodec().WritePng(p, String::FromUtf8(std::string(keep) + "/" + name));
+}
+
+std::pair<int32_t, int32_t> CellCentre(platform::SdlHost& host, const POS& p) {
+  const GameForm* town = GameForm::current_;
+  const auto pixels = host.Device()->ReadScreen();
+  const MapChip& c = town->map_->GetChip(p.X, p.Y);
+  return {(c.GetCenterX() - town->camX_) * pixels.width / town->GetGameWidth(),
+          (c.GetCenterY() - town->camY_) * pixels.height / town->GetGameHeight()};
+}
+
+// A prospective resident of the first resident kind waiting at `house`
+// (with a companion when `pair`), as a visitor whose preview was accepted
+// leaves it: the group in the house's list, the walker waiting for the
+// player's choice.
+void Applicant(Map& map, const std::shared_ptr<MapBuilding>& house, const char16_t* id, bool pair) {
+  std::shared_ptr<CitizenData> kind;
+  for (const auto& d : Data::GetInstance().citizenData().Slots())
+    if (d && d->type_ == CitizenData::TYPE::CITIZEN && !kind) kind = d;
+  ASSERT_TRUE(kind);
+  auto person = [&](const String& who) {
+    auto c = std::make_shared<Citizen>();
+    Resident::Init(*c, kind, CitizenData::AGE::ADULT, who, String(), nullptr, Array<String>(0));
+    auto w = std::make_shared<Psnger>();
+    Walker::Init(*w, CitizenData::TYPE::TOURIST, CitizenData::CATEGORY::PRE_CITIZEN, &map, kind->id_, who,
+                 CitizenData::AGE::ADULT, *house->pos_);
+    w->tmpCitizen_ = c;
+    return w;
+  };
+  auto lead = person(String(id));
+  Array<std::shared_ptr<Citizen>> group(pair ? 2 : 1);
+  group[0] = lead->tmpCitizen_;
+  if (pair) {
+    lead->buddyPsnger_ = person(String(id) + String(u"-b"));
+    group[1] = lead->buddyPsnger_->tmpCitizen_;
+  }
+  Action::InitGoal(*lead, house, house->pos_->X, house->pos_->Y, ChipModelData::ACTION::PREVIEW, 10);
+  lead->script_.clear();
+  lead->isHide_ = true;
+  lead->AddScript(Walker::ID::WAIT_PREVIEW, 0);
+  map.psnger_.push_back(lead);
+  house->preCitizenList_.push_back(group);
+}
+
+TEST_F(MoveInRoadTest, ThePlayerChoosesTheSecondGroupWhichMovesInIsPaidAndIsAnnounced) {
+  LayStore(GoldenStore());
+  std::map<int32_t, std::u16string> tops;
+  stage::ui::RgbaPixels list, announced;
+  int32_t title = -1, town = -1, k = 1, rows = -1;
+  std::pair<int32_t, int32_t> door{-1, -1}, row{-1, -1};
+  std::shared_ptr<MapBuilding> house;
+  POS at{-1, -1};
+  int64_t moneyBefore = -1, moneyAfter = -1, ptsBefore = -1, ptsAfter = -1;
+  MoveIn::LivingBonus bonus;
+  bool othersGone = false, pairStays = false, walksHome = false, emptyModel = false, livedInModel = false;
+  std::vector<std::string> residents;
+  Player player;
+  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+    if (title < 0 && top != u"TitleForm") return;
+    ++title;
+    player.Click(ContinueTaps::kTitleStart, title, 320, 340);
+    player.Click(ContinueTaps::kSlot, title, 313, 198);
+    player.Click(ContinueTaps::kContinue, title, 320, 172);
+    if (town < 0 && top == u"GameForm") town = 0;
+    if (town < 0) {
+      if (title == 500) host.Quit();
+      return;
+    }
+    ++town;
+    tops[town] = top;
+    auto form = FormManager::GetInstance()->GetTopForm();
+    if (town == 15) {
+      k = host.Device()->ReadScreen().width / surface::GameView::GetInstance()->GetGameWidth();
+      Map& map = *GameForm::current_->map_;
+      const ChipModelData* empty = ChipModelData::GetEmptyHouseModel();
+      ASSERT_NE(empty, nullptr);
+      for (const POS p : {POS{12, 15}, POS{12, 13}, POS{14, 14}, POS{14, 13}, POS{14, 15}}) {
+        if (at.X >= 0 || !map.CheckLot(p.X, p.Y) || map.FindBuilding(p.X, p.Y)) continue;
+        map.Build(p, empty->size_, empty->id_, false, 0, 0, false, true);
+        house = map.FindBuilding(p.X, p.Y);
+        if (house) at = p;
+      }
+      ASSERT_TRUE(house) << "an empty house beside the road";
+      emptyModel = house->modelData_->IsModelCategory(ChipModelData::CATEGORY::EMPTY_HOUSE);
+      Applicant(map, house, u"app-one", false);
+      Applicant(map, house, u"app-pair", true);
+      Applicant(map, house, u"app-three", false);
+      bonus = MoveIn::GetLivingBonus(*house, 1);
+      door = CellCentre(host, at);
+    }
+    // The house.
+    if (town == 20) PushMouse(SDL_MOUSEBUTTONDOWN, door.first, door.second);
+    if (town == 23) PushMouse(SDL_MOUSEBUTTONUP, door.first, door.second);
+    auto* screen = dynamic_cast<SubFormPreCitizenListSub*>(form.get());
+    if (town == 70 && screen != nullptr) {
+      list = host.Device()->ReadScreen();
+      Keep(list, "applicants.png");
+      rows = screen->citizen1HeadImgIdList_.Length();
+      const auto& e = screen->Elem(SubFormPreCitizenList::UID_LIST);
+      row = {(e.x + 213 / 2) * k, (e.y + 42 + 21) * k};
+      moneyBefore = AppData::GetInstance().GetMoney();
+      ptsBefore = AppData::GetInstance().GetProperty(AppData::PROPERTY_TYPE::PTS4);
+    }
+    // The second row.
+    if (town == 80) PushMouse(SDL_MOUSEBUTTONDOWN, row.first, row.second);
+    if (town == 83) PushMouse(SDL_MOUSEBUTTONUP, row.first, row.second);
+    if (town == 130) {
+      announced = host.Device()->ReadScreen();
+      Keep(announced, "new-resident.png");
+      moneyAfter = AppData::GetInstance().GetMoney();
+      ptsAfter = AppData::GetInstance().GetProperty(AppData::PROPERTY_TYPE::PTS4);
+      for (const auto& c : house->citizenList_)
+        if (c) residents.push_back(c->id_.ToUtf8());
+      livedInModel = !house->modelData_->IsModelCategory(ChipModelData::CATEGORY::EMPTY_HOUSE);
+      auto gone = [](const char16_t* id) {
+        auto w = Map::GetPsnger(String(id));
+        return w == nullptr || w->delete_;
+      };
+      othersGone = gone(u"app-one") && gone(u"app-three");
+      pairStays = Map::GetPsnger(String(u"app-pair")) != nullptr;
+    }
+    // A tap anywhere closes the announcement.
+    if (town == 140) PushMouse(SDL_MOUSEBUTTONDOWN, 320, 240);
+    if (town == 143) PushMouse(SDL_MOUSEBUTTONUP, 320, 240);
+    if (town == 190) {
+      auto w = Map::GetPsnger(String(u"app-pair"));
+      walksHome = w && w->type_ == CitizenData::TYPE::CITIZEN;
+      host.Quit();
+    }
+  });
+  ASSERT_GE(town, 190) << "the continued town ran";
+  EXPECT_TRUE(emptyModel);
+  EXPECT_EQ(String(tops[60]).ToUtf8(), "SubFormPreCitizenListSub") << "the house's tap opens the applicants";
+  EXPECT_EQ(rows, 3);
+  ASSERT_GT(list.width, 0);
+  EXPECT_EQ(String(tops[120]).ToUtf8(), "SubFormNewCitizenSub") << "the first newcomer is announced";
+  EXPECT_EQ(residents, (std::vector<std::string>{"app-pair", "app-pair-b"}));
+  EXPECT_TRUE(livedInModel) << "the house took its lived-in model";
+  EXPECT_EQ(house->preCitizenList_.size(), 0u);
+  EXPECT_TRUE(othersGone) << "the other groups' walkers left";
+  EXPECT_TRUE(pairStays);
+  // The kind has lived in the town before: the bonus is in points.
+  EXPECT_EQ(bonus.type_, MoveIn::LIVING_BONUS_TYPE::PTS);
+  EXPECT_GT(bonus.value_, 0);
+  EXPECT_EQ(ptsAfter, ptsBefore + bonus.value_) << "the living bonus was paid";
+  EXPECT_EQ(moneyAfter, moneyBefore);
+  EXPECT_TRUE(walksHome) << "closing the announcement sends the newcomer home";
+}
+
+}  // namespace move_in_road
