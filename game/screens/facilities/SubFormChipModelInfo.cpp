@@ -30,7 +30,7 @@ namespace {
 constexpr int32_t kRates = 3;
 constexpr int32_t kWhite = static_cast<int32_t>(0xFFFFFFFFu), kGrey = static_cast<int32_t>(0xFF828282u);
 // The preview box is 206 wide; the object fits 60 less, at most at full size.
-constexpr int32_t kPreviewWidth = 206 - 60, kPreviewScaleCap = 100;
+constexpr int32_t kObjectPreviewWidth = 206 - 60, kObjectPreviewScaleCap = 100;
 }  // namespace
 
 // ---- The generated class ----

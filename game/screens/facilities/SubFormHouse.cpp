@@ -32,15 +32,15 @@ namespace ardel::game {
 
 namespace {
 
-constexpr int32_t kParams = 4;
+constexpr int32_t kHouseParams = 4;
 
 // A figure cell's text: the blue label and the black value.
-String Caption(const char16_t *label, const String &value) {
+String CellCaption(const char16_t *label, const String &value) {
   return String(u"<co=0070BE>") + MyFormBase::LT(label) + u"</co> <co=000000>" + value + u"</co>";
 }
 
 template <class T>
-T At(const Array<T> &a, int32_t i) {
+T RowAt(const Array<T> &a, int32_t i) {
   return !a.IsNull() && i >= 0 && i < a.Length() ? a[i] : T{};
 }
 
@@ -136,16 +136,16 @@ void SubFormHouse::UpdatePage() {
 // only when the page or the number of houses changed.
 void SubFormHouse::Derive() {
   notLivingAlone_ = !isLivingAlone_;
-  for (int32_t i = 0; i < kTopSlots; ++i) topSlot_[i] = !isLivingAlone_ && At(viewCitizenList_, i);
-  aloneFigure_ = isLivingAlone_ && At(viewCitizenList_, 0) && !At(isBabyList_, 0);
-  aloneBaby_ = isLivingAlone_ && At(viewCitizenList_, 0) && At(isBabyList_, 0);
+  for (int32_t i = 0; i < kTopSlots; ++i) topSlot_[i] = !isLivingAlone_ && RowAt(viewCitizenList_, i);
+  aloneFigure_ = isLivingAlone_ && RowAt(viewCitizenList_, 0) && !RowAt(isBabyList_, 0);
+  aloneBaby_ = isLivingAlone_ && RowAt(viewCitizenList_, 0) && RowAt(isBabyList_, 0);
   const int32_t n = citizenHappinessGaugeList_.IsNull() ? 0 : citizenHappinessGaugeList_.Length();
   if (happiness_.IsNull() || happiness_.Length() != n) happiness_ = Array<int32_t>(n);
   for (int32_t i = 0; i < n; ++i) {
     const float f = citizenHappinessGaugeList_[i];
     happiness_[i] = std::isfinite(f) ? static_cast<int32_t>(std::lround(std::clamp(f, 0.0f, 1.0f) * 100)) : 0;
   }
-  const String shown = At(fukidashiList_, 0);
+  const String shown = RowAt(fukidashiList_, 0);
   if (!(balloon_ == shown)) balloon_ = shown;
   showRebuild_ = isPossibleRebuilding_ && IsTopForm();
   if (derivedPage_ != pageNum_ || derivedMaxPage_ != maxPage_ || title_.IsNull()) {
@@ -189,18 +189,18 @@ void SubFormHouseSub::InitHouse() {
   landPrice_ = h->GetBonus(AreaBonusData::TYPE::LAND_PRICE);
   landPriceMax_ = h->GetBonusMax(AreaBonusData::TYPE::LAND_PRICE);
   isLandPriceMax_ = landPrice_ >= landPriceMax_;
-  landPriceText_ = Caption(u"地価", YEN(landPrice_));
+  landPriceText_ = CellCaption(u"地価", YEN(landPrice_));
   comfortableLiving_ = h->GetBonus(AreaBonusData::TYPE::COMFORTABLE_LIVING);
   comfortableLivingMax_ = h->GetBonusMax(AreaBonusData::TYPE::COMFORTABLE_LIVING);
   isComfortableLivingMax_ = comfortableLiving_ >= comfortableLivingMax_;
-  comfortableLivingText_ = Caption(u"住み心地", FormatInt(comfortableLiving_));
+  comfortableLivingText_ = CellCaption(u"住み心地", FormatInt(comfortableLiving_));
   citizenList_ = h->citizenList_;
   citizenList_.erase(std::remove(citizenList_.begin(), citizenList_.end(), nullptr), citizenList_.end());
   livingNum_ = static_cast<int32_t>(citizenList_.size());
   livingMax_ = h->GetCitizenMax();
   isLivingAlone_ = livingNum_ == 1;
   citizenMoney_ = h->GetAllCitizenMoney();
-  moneyText_ = Caption(u"貯金", YEN(citizenMoney_));
+  moneyText_ = CellCaption(u"貯金", YEN(citizenMoney_));
   letterNum_ = static_cast<int32_t>(h->letterList_.size());
   viewPet_ = h->pet_ != nullptr;
   if (viewPet_) {
@@ -228,11 +228,11 @@ void SubFormHouseSub::InitHouse() {
   citizenNameList_ = Array<String>(n), fukidashiList_ = Array<String>(n);
   citizenSebIdList_ = Array<int32_t>(n), citizenHeadImgIdList_ = Array<int32_t>(n);
   citizenArmImgIdList_ = Array<int32_t>(n), citizenBodyImgIdList_ = Array<int32_t>(n);
-  Array<int32_t> *params[kParams] = {&citizenParam1List_, &citizenParam2List_, &citizenParam3List_,
+  Array<int32_t> *params[kHouseParams] = {&citizenParam1List_, &citizenParam2List_, &citizenParam3List_,
                                      &citizenParam4List_};
-  Array<bool> *paramMax[kParams] = {&isCitizenParam1MaxList_, &isCitizenParam2MaxList_, &isCitizenParam3MaxList_,
+  Array<bool> *paramMax[kHouseParams] = {&isCitizenParam1MaxList_, &isCitizenParam2MaxList_, &isCitizenParam3MaxList_,
                                     &isCitizenParam4MaxList_};
-  for (int32_t k = 0; k < kParams; ++k) *params[k] = Array<int32_t>(n), *paramMax[k] = Array<bool>(n);
+  for (int32_t k = 0; k < kHouseParams; ++k) *params[k] = Array<int32_t>(n), *paramMax[k] = Array<bool>(n);
   citizenHappinessGaugeList_ = Array<float>(n), isCitizenHappinessMaxList_ = Array<bool>(n);
   citizenLevelList_ = Array<int32_t>(n);
   Array<bool> *views[5] = {&viewIconList1_, &viewIconList2_, &viewIconList3_, &viewIconList4_, &viewIconList5_};
@@ -251,7 +251,7 @@ void SubFormHouseSub::InitHouse() {
       citizenArmImgIdList_[i] = c.data_->GetImgId(CitizenData::IMG_ID_PARTS::ARM, c.age_);
       citizenBodyImgIdList_[i] = c.data_->GetImgId(CitizenData::IMG_ID_PARTS::BODY, c.age_);
     }
-    for (int32_t k = 0; k < kParams; ++k) {
+    for (int32_t k = 0; k < kHouseParams; ++k) {
       const CitizenParam *p = c.GetParam(k);
       (*params[k])[i] = p != nullptr ? p->GetValue() : 0;
       // The mark of a parameter at its level's maximum (none without one).
@@ -304,7 +304,7 @@ bool SubFormHouseSub::OnSelectedScrollList(int32_t id) {
   const auto &c = citizenList_[static_cast<size_t>(id)];
   AppData::PlaySe(AppData::SeClickAndOpen);
   String ids = c->id_;
-  if (At(hasRequestList_, id)) {
+  if (RowAt(hasRequestList_, id)) {
     for (const auto &r : Map::GetAllCitizenList())
       if (r != nullptr && Requests::HasAnyRequest(*r)) ids = ids + u"," + r->id_;
     ScreenRegistry::MakeAndPush(ScreenRequest{u"SubFormCitizenRequestListSub", {}, ids});
