@@ -9,13 +9,9 @@
 
 #include <memory>
 
+#include "bench/game/forms/BlankPictures.h"
 #include "bench/game/forms/SteadyFrame.h"
 #include "framework/base/Service.h"
-#include "framework/graphics/Image.h"
-#include "framework/graphics/Texture.h"
-#include "framework/graphics/pack/ResourcePack.h"
-#include "framework/graphics/seb/Seb.h"
-#include "tests/framework/graphics/seb/SebBytes.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/screens/facilities/SubFormBuildingInfo.h"
 #include "game/screens/visitors/SubFormUIInvite.h"
@@ -25,33 +21,7 @@ namespace facility_screens_bench {
 using namespace ardel;
 using namespace ardel::game;
 
-class BlankPack : public stage::ui::ResourcePack {
- public:
-  BlankPack() : ResourcePack(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr) {}
-};
-
-// Every pack answers one blank picture for any id, and one pack whose every
-// sprite id is a six-layer, six-frame animation over blank pictures.
-class BlankPictures : public LayoutResourceServices {
- public:
-  static constexpr int32_t kIds = 256, kFrames = 6;
-  ImageRef blank = std::make_shared<stage::ui::Image>(
-      std::make_shared<stage::ui::Texture2D>(32, 32, stage::ui::TextureFormat::ARGB32));
-  std::shared_ptr<BlankPack> pack = std::make_shared<BlankPack>();
-  BlankPictures() {
-    using stage::ui::testing::Key;
-    std::vector<Key> layer;
-    for (int32_t f = 0; f < kFrames; ++f) layer.push_back(Key{.frame = f, .tex = 0, .w = 8, .h = 8});
-    auto seb = std::make_shared<stage::ui::Seb>(
-        stage::ui::testing::SebOf(kFrames, {layer, layer, layer, layer, layer, layer}));
-    seb->Images = pack.get();
-    pack->img.assign(kIds, blank);
-    pack->seb.assign(kIds, seb);
-  }
-  ImageRef GetImage(PACK p, int32_t id) override { return (void)p, (void)id, blank; }
-  PackRef GetPack(PACK p) override { return (void)p, pack; }
-  int32_t SpriteFrameCount(PACK p, int32_t sebId) override { return (void)p, (void)sebId, kFrames; }
-};
+using BlankPictures = bench::BlankPictures<6>;
 
 template <class Make>
 void Measure(benchmark::State& state, Make make) {

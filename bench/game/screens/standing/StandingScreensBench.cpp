@@ -10,12 +10,9 @@
 #include <memory>
 
 #include "PeerRatio.h"
+#include "bench/game/forms/BlankPictures.h"
 #include "bench/game/forms/SteadyFrame.h"
 #include "framework/base/Service.h"
-#include "framework/graphics/Image.h"
-#include "framework/graphics/Texture.h"
-#include "framework/graphics/pack/ResourcePack.h"
-#include "framework/graphics/seb/Seb.h"
 #include "game/forms/SubForm.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/screens/standing/SubFormAreaBonus.h"
@@ -26,38 +23,13 @@
 #include "game/screens/standing/SubFormTownRank.h"
 #include "game/screens/standing/SubFormTownRankUp.h"
 #include "game/screens/standing/SubFormUIReport.h"
-#include "tests/framework/graphics/seb/SebBytes.h"
 
 namespace standing_bench {
 
 using namespace ardel;
 using namespace ardel::game;
 
-class StandingBlankPack : public stage::ui::ResourcePack {
- public:
-  StandingBlankPack() : ResourcePack(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr) {}
-};
-
-class StandingBlankPictures : public LayoutResourceServices {
- public:
-  static constexpr int32_t kIds = 256, kFrames = 8;
-  ImageRef blank = std::make_shared<stage::ui::Image>(
-      std::make_shared<stage::ui::Texture2D>(32, 32, stage::ui::TextureFormat::ARGB32));
-  std::shared_ptr<StandingBlankPack> pack = std::make_shared<StandingBlankPack>();
-  StandingBlankPictures() {
-    using stage::ui::testing::Key;
-    std::vector<Key> layer;
-    for (int32_t f = 0; f < kFrames; ++f) layer.push_back(Key{.frame = f, .tex = 0, .w = 8, .h = 8});
-    auto seb = std::make_shared<stage::ui::Seb>(
-        stage::ui::testing::SebOf(kFrames, {layer, layer, layer, layer, layer, layer}));
-    seb->Images = pack.get();
-    pack->img.assign(kIds, blank);
-    pack->seb.assign(kIds, seb);
-  }
-  ImageRef GetImage(PACK p, int32_t id) override { return (void)p, (void)id, blank; }
-  PackRef GetPack(PACK p) override { return (void)p, pack; }
-  int32_t SpriteFrameCount(PACK p, int32_t sebId) override { return (void)p, (void)sebId, kFrames; }
-};
+using StandingBlankPictures = bench::BlankPictures<8>;
 
 template <class Make>
 void Measure(benchmark::State& state, Make make) {
