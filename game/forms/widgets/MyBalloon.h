@@ -166,11 +166,6 @@ class MyBalloon {
   RectF clip_, leftSpaceRect_, rightSpaceRect_;
   bool isDispOneByOne_ = false;
   int32_t textWidth_ = -1;
-  // The part shown while revealing, and the shadow's untagged text of the
-  // text last drawn.
-  String revealed_, shadowSource_, shadowPlain_;
-  // The text as last translated, and in which language.
-  String translatedText_, translatedLanguage_;
 };
 
 }  // namespace ardel::RuDoviRediro

@@ -29,10 +29,6 @@ constexpr int32_t kLayoutBold = static_cast<int32_t>(0x80000000u);
 
 // The widest line, "<br>" read as a line break.
 int32_t TextWidth(stage::ui::Graphics& g, const String& text) {
-  // One line as it stands (a steady balloon copies nothing).
-  const std::u16string_view whole(text.OrEmpty());
-  if (whole.find(u"<br>") == std::u16string_view::npos && whole.find(u'\n') == std::u16string_view::npos)
-    return g.StringWidth(text);
   std::u16string s(text.OrEmpty());
   for (size_t at = s.find(u"<br>"); at != std::u16string::npos; at = s.find(u"<br>", at)) s.replace(at, 4, u"\n");
   int32_t widest = 0;
@@ -126,12 +122,7 @@ void MyBalloon::Draw(Graphics& g, float x, float y, int32_t anchor, int32_t marg
 void MyBalloon::Draw(Graphics& g, float x, float y, const Matrix& matrix, int32_t anchor, int32_t marginLeft,
                      int32_t marginRight, int32_t marginTop, int32_t marginBottom) {
   ScopeExit countDraw{[this] { Frame = game::NextCount(Frame); }};
-  // Translated again only when the text or the language changed.
-  const String language = stage::util::Language::GetLanguageCode();
-  if (text_ != translatedText_ || language != translatedLanguage_) {
-    SetText(stage::util::Language::LT(text_, String()));
-    translatedText_ = text_, translatedLanguage_ = language;
-  }
+  SetText(stage::util::Language::LT(text_, String()));
 
   Metrics m = MeasureFrame();
   int32_t size = FontSize;
@@ -172,10 +163,7 @@ void MyBalloon::Draw(Graphics& g, float x, float y, const Matrix& matrix, int32_
              true);
   ScopeExit popClip{[&g] { g.PopClip(); }};
 
-  // The whole text is drawn as it stands (a steady balloon copies nothing).
-  const bool whole = !isDispOneByOne_ || frameCounter_ / WAIT_FRAME >= text_.Length();
-  if (!whole) revealed_ = RevealedText();
-  const String& shown = whole ? text_ : revealed_;
+  const String shown = RevealedText();
   if (Seb) {
     auto data = game::GameDataServices::Get();
     Shape::DrawNineSlice(g, data->GetFormEditorImage(IMG_NINE_SLICE_00), p.frameX - static_cast<float>(marginLeft),
@@ -201,12 +189,7 @@ void MyBalloon::DrawText(Graphics& g, const Placement& p, const String& text) {
       stage::ui::TextLayout::SetPictographVisible(pictographs);
       Graphics::SetLineSpace(0);
     }};
-    // The text without its colour tags, worked out again only when it changes.
-    if (text != shadowSource_ || shadowPlain_.IsNull()) {
-      shadowSource_ = text;
-      shadowPlain_ = stage::ui::TextLayout::RemoveColorTag(text);
-    }
-    const String& plain = shadowPlain_;
+    const String plain = stage::ui::TextLayout::RemoveColorTag(text);
     g.SetColor(shadowColor_);
     DrawLine(g, plain, p.textX, p.textY + 0.5f);
     DrawLine(g, plain, p.textX, p.textY + 0.25f);  // a second pass (no device here is too weak for it)
