@@ -283,7 +283,10 @@ void SubFormItemListSub::AskCount(const ItemRef& item, int32_t n, std::function<
   const int64_t id = item->data_ ? item->data_->id_ : -1;
   PushNamed(u"SubFormPurchaseItemSelectSub", {id, 1, n, 1}, String(),
             [use, n](const std::vector<int64_t>& numbers, const String&) {
-              if (!numbers.empty() && numbers[0] >= 1 && numbers[0] <= n) use(static_cast<int32_t>(numbers[0]));
+              // A copy runs: the answer may drop this callback, and the use
+              // with it, while the use runs.
+              const std::function<void(int32_t)> run = use;
+              if (!numbers.empty() && numbers[0] >= 1 && numbers[0] <= n) run(static_cast<int32_t>(numbers[0]));
             });
 }
 
