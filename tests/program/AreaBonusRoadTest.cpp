@@ -30,10 +30,7 @@ TEST_F(AreaBonusRoadTest, TheCafesCommandPopUpOpensItsAreaBonusBreakdown) {
   std::pair<int32_t, int32_t> cafe{-1, -1};
   int32_t town = -1;
   Player player;
-  ContinuedTown opener;
-  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
-    town = opener.Frame(top, host, player);
-    if (town < 1) return;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     tops[town] = top;
     if (town == 15) cafe = TownFrameNow(host).centres.at({kCafeCell.X, kCafeCell.Y});
     if (town == 20) PushMouse(SDL_MOUSEBUTTONDOWN, cafe.first, cafe.second);

@@ -84,11 +84,8 @@ TEST_F(WeddingHallTest, ATapOnTheHallBooksTheCoupleAndShowsTheNotice) {
   std::map<std::string, stage::ui::RgbaPixels> shots;
   std::pair<int32_t, int32_t> hallPoint{-1, -1};
   Player player;
-  ContinuedTown opener;
   const char* keep = std::getenv("ARDEL_KEEP_CAPTURE");
-  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
-    town = opener.Frame(top, host, player);
-    if (town < 1) return;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     GameForm* form = GameForm::current_;
     if (town == 20 && form && form->map_) {
       hall = form->map_->FindBuilding(kCafeCell.X, kCafeCell.Y);
@@ -154,13 +151,10 @@ TEST_F(WeddingHallTest, TheMarriageTakesTheChosenNameAndHouseAndABirthIsAnnounce
   std::shared_ptr<Citizen> baby;
   std::map<std::string, stage::ui::RgbaPixels> shots;
   Player player;
-  ContinuedTown opener;
   const char* keep = std::getenv("ARDEL_KEEP_CAPTURE");
   using surface::GameView;
   const int32_t soft2 = GameView::VALUE_KEY | static_cast<int32_t>(SubFormEx::KeyID::SOFT2);
-  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
-    town = opener.Frame(top, host, player);
-    if (town < 1) return;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     if (town == 20) {
       couple = Engage();
       if (!couple.first) return;
