@@ -171,6 +171,9 @@ class ServiceClient : public ArdelBaseServices {
   void Reset();
   void Reboot() { init_ = false; }
   virtual void Finish() { start_ = false; }
+  // The service's work once a frame (the form pass calls it): the automatic
+  // backup's due check.
+  virtual void Update() { UpdateBackupReserve(); }
   bool IsInit() const { return init_; }
   bool IsStart() const { return start_; }
   bool IsLogin() override { return login_.load(); }
@@ -300,6 +303,8 @@ class ServiceClient : public ArdelBaseServices {
     }
   }
   int32_t ReserveSave() const { return reserveSave_.load(); }
+  // The reserved save's kind, taken, while reserved saves may run (0: none).
+  int32_t TakeReserveSave() { return reserveSaveEnable_.load() ? reserveSave_.exchange(0) : 0; }
   void SetReserveSaveEnable(bool enable) { reserveSaveEnable_.store(enable); }
   virtual bool HandleActivityResult(int32_t requestCode, int32_t resultCode, const String& data) {
     (void)requestCode, (void)resultCode, (void)data;
@@ -402,10 +407,24 @@ class ServiceClient : public ArdelBaseServices {
                                                     const String& count, int32_t logic) {
     return ConnectGameDataSearch(String(), get, where, order, String(), INT64_MIN, 0, 0, count, logic);
   }
+  std::vector<GameDataRecord> ConnectGameDataSearch(const String& tbname, const String& get, const String& where,
+                                                    const String& order, const String& count, int32_t logic) {
+    return ConnectGameDataSearch(tbname, get, where, order, String(), INT64_MIN, 0, 0, count, logic);
+  }
+  std::vector<GameDataRecord> ConnectGameDataSearch(const String& get, const String& where, const String& order,
+                                                    const String& column, int64_t value, int64_t low, int64_t high,
+                                                    const String& count, int32_t logic) {
+    return ConnectGameDataSearch(String(), get, where, order, column, value, low, high, count, logic);
+  }
   // Two lists; a list whose reply item is missing stays absent.
   std::array<std::optional<std::vector<GameDataRecord>>, 2> ConnectGameDataRanking(
       const String& tbname, const String& friendId, const String& get, const String& where, const String& column,
       const String& top, bool self, const String& order);
+  std::array<std::optional<std::vector<GameDataRecord>>, 2> ConnectGameDataRanking(
+      const String& friendId, const String& get, const String& where, const String& column, const String& top,
+      bool self, const String& order) {
+    return ConnectGameDataRanking(String(), friendId, get, where, column, top, self, order);
+  }
   static String CorrectGetGameData(const String& get);
   static String CorrectWhereGameData(const String& where);
 

@@ -4,8 +4,10 @@
 // start-up sequence with its progress, the login and the after-login step,
 // the app list and the access counts; the record written and read back;
 // each fault of the service ending its request with its code while the
-// outbox keeps the request; no secret in the log; and 200 requests queued
-// and sent from eight threads arriving once each.
+// outbox keeps the request; no secret in the log; 200 requests queued and
+// sent from eight threads arriving once each; and the later request families
+// (support, backups, game data, batching, transfer, the paid-currency ledger,
+// the coin log, language packs).
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -17,18 +19,34 @@
 #include <thread>
 #include <vector>
 
+#include "framework/app/Canvas.h"
+#include "framework/app/ShellClock.h"
+#include "framework/app/TestHost.h"
+#include "framework/app/services/OnlineShellServices.h"
+#include "framework/base/JLocale.h"
+#include "framework/base/Service.h"
+#include "framework/io/archive/AssetReader.h"
+#include "framework/io/archive/PackagedAssetStore.h"
 #include "framework/io/runtime/ArdelException.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Extensions.h"
 #include "framework/io/runtime/Log.h"
+#include "framework/io/services/PreferenceStore.h"
+#include "framework/io/services/UiThreadServices.h"
 #include "framework/io/storage/PlayerPrefs.h"
 #include "framework/io/storage/Storage.h"
 #include "framework/io/time/ClockTime.h"
+#include "framework/io/time/TickStopwatch.h"
+#include "framework/form/FormManagerBase.h"
 #include "framework/online/CurlTransport.h"
 #include "framework/online/HttpObject.h"
 #include "framework/online/HttpThreads.h"
 #include "framework/online/ServiceClient.h"
+#include "framework/online/ServiceShell.h"
+#include "framework/text/LanguageStartup.h"
+#include "tests/framework/app/FakeHost.h"
 #include "tests/framework/online/OnlineTestSupport.h"
+#include "tests/framework/text/TranslatorFixture.h"
 
 using namespace ardel;
 using namespace online_test;
@@ -562,6 +580,293 @@ TEST_F(TransferStandInTest, DataSentForACodeIsReadBackByItAndTheCodeCompletes) {
   EXPECT_THROW(receiver->ConnectMigrationRead(u"nothing"), Exception);
   receiver->ConnectVersion();
   EXPECT_EQ(receiver->GetLatestVersion(), 152);
+}
+
+}  // namespace
+
+namespace {
+
+// Purchases and uses of paid currency against the stand-in's ledger, which
+// keeps the balance: each order counts once, a use above the balance is
+// refused with its code and changes nothing, and a report queued for later
+// reaches the ledger once the outbox runs.
+class LedgerStandInTest : public StandInFixture {
+ protected:
+  // A worker thread's view: not the UI thread, and UI work runs at once.
+  class WorkerThread : public stage::ui::UiThreadServices {
+   public:
+    bool OnUiThread() override { return false; }
+    void Enqueue(std::shared_ptr<stage::ui::UiTask> task) override {
+      task->Claim();
+      task->run();
+      task->finished.store(true);
+    }
+  };
+  void TearDown() override {
+    stage::io::PlayerPrefs::DeleteKey(ServiceClient::BACKUP_RESERVE_PREF);
+    StandInFixture::TearDown();
+  }
+};
+
+TEST_F(LedgerStandInTest, PurchasesAndUsesMoveTheBalanceTheLedgerKeeps) {
+  auto c = NewClient();
+  ASSERT_TRUE(c->ConnectLogin(false, false));
+  c->paymentPause_ = [](int64_t) {};
+  const std::string user = c->GetUserId().ToUtf8();
+  auto balance = [this, &user] {
+    return state.One("SELECT CAST(COALESCE(SUM(CASE mode WHEN 2 THEN amount ELSE -amount END), 0) AS TEXT) "
+                     "FROM ledger WHERE tag = ?1 AND userid = ?2",
+                     {tag, user});
+  };
+  {
+    ScopedService<stage::ui::UiThreadServices> worker(std::make_shared<WorkerThread>());
+    EXPECT_TRUE(c->AddPaymentMoney(u"gems100", u"order-1", u"token", 100, 1, false));
+    EXPECT_EQ(balance(), "100");
+    EXPECT_TRUE(c->AddPaymentMoney(u"gems100", u"order-1", u"token", 100, 1, false)) << "answered";
+    EXPECT_EQ(balance(), "100") << "the same order counts once";
+    EXPECT_TRUE(c->UsePaymentMoney(30, 2));
+    EXPECT_EQ(balance(), "70");
+    EXPECT_FALSE(c->UsePaymentMoney(500, 2)) << "more than the balance";
+    EXPECT_EQ(balance(), "70");
+    EXPECT_EQ(c->GetPaymentMoney(), 1) << "a text answer";
+    EXPECT_EQ(c->PaymentResponses().back(), u"balance=70");
+  }
+  // From the UI thread a purchase is queued, and the outbox delivers it.
+  EXPECT_FALSE(c->AddPaymentMoney(u"gems100", u"order-2", u"token", 100, 1, false));
+  EXPECT_EQ(balance(), "70") << "not sent yet";
+  c->ExecuteConnectTask();
+  EXPECT_EQ(balance(), "170");
+  EXPECT_EQ(state.One("SELECT CAST(sync AS TEXT) FROM ledger WHERE tag = ?1 AND orderid = 'order-2'", {tag}), "1");
+  EXPECT_EQ(c->GetAsyncConnectNum(), 0);
+}
+
+// The coin log's daily totals against the stand-in: sent once, with the
+// player's id, and not again.
+class CoinStandInTest : public StandInFixture {
+ protected:
+  void SetUp() override {
+    StandInFixture::SetUp();
+    ServiceClient::lastCoinTime_.store(0);
+  }
+  void TearDown() override {
+    ServiceClient::lastCoinTime_.store(0);
+    StandInFixture::TearDown();
+  }
+};
+
+TEST_F(CoinStandInTest, DailyTotalsReachTheCoinLogOnceEach) {
+  auto c = NewClient();
+  ASSERT_TRUE(c->ConnectLogin(false, false));
+  // 2024-03-05 10:00 and 20:00 Tokyo time, then 01:00 the next Tokyo day.
+  const int64_t day = 1709600400000;
+  c->SendCoinLog({{day, 5}, {day + 10 * 3600000LL, -3}, {day + 15 * 3600000LL, 12}}, false);
+  auto rows = [this] {
+    return state.Column("SELECT CAST(time AS TEXT) || ':' || gained || ':' || spent FROM coins WHERE tag = ?1 "
+                        "ORDER BY rowid",
+                        {tag});
+  };
+  const std::string first = std::to_string(day / 1000);
+  const std::string second = std::to_string((day + 15 * 3600000LL) / 1000);
+  EXPECT_EQ(rows(), (std::vector<std::string>{first + ":5:3", second + ":12:0"}));
+  EXPECT_EQ(state.One("SELECT userid FROM coins WHERE tag = ?1", {tag}), c->GetUserId().ToUtf8());
+  EXPECT_EQ(ServiceClient::lastCoinTime_.load(), day + 15 * 3600000LL);
+  // The same changes again send nothing; a newer one is sent alone.
+  c->SendCoinLog({{day, 5}, {day + 15 * 3600000LL, 12}}, false);
+  EXPECT_EQ(rows().size(), 2u);
+  c->SendCoinLog({{day, 5}, {day + 16 * 3600000LL, -4}}, false);
+  EXPECT_EQ(rows().back(), std::to_string((day + 16 * 3600000LL) / 1000) + ":0:4");
+}
+
+}  // namespace
+
+#ifdef ARDEL_LANGUAGE_ASSETS
+namespace {
+
+// Language packs against the stand-in's common server: a pack sent for
+// translation is checked and kept, listed in the library, downloaded by its
+// address and installed through the translator's pack reader; a download
+// that fails or a pack that fails its check leaves the installed pack and
+// its stored copy as they were.
+class LangPackStandInTest : public StandInFixture {
+ protected:
+  void SetUp() override {
+    StandInFixture::SetUp();
+    Config::DEBUG = false;
+    stage::util::Language::ResetState();
+    translatorHost = std::make_shared<stage::util::FakeTranslatorHost>();
+    Service<stage::util::LanguageHostServices>::Install(translatorHost);
+    stage::util::TranslatorServices::Install();
+    dialogs = std::make_shared<stage::util::RecordingDialogs>();
+    Service<stage::ui::DialogServices>::Install(dialogs);
+    stage::io::PreferenceStore::Install(std::make_shared<stage::io::MemoryPreferenceStore>());
+    stage::io::AssetReader::ResetToDefaults();
+    stage::io::PackagedAssetStore::SetRoot(ARDEL_LANGUAGE_ASSETS);
+    stage::util::LanguageStartup::InitStaticFields();
+    translatorHost->locale = java::util::JLocale(u"fr", u"FR");
+    stage::util::LanguageStartup::Init();
+    sio::Http::SetTransport(CurlTransport::ForLoopbackTests());
+    sio::Http::SetIsRetryEnable(false);
+  }
+  void TearDown() override {
+    sio::Http::SetTransport(nullptr);
+    sio::Http::SetIsRetryEnable(true);
+    stage::util::LanguageStartup::InitStaticFields();
+    stage::io::PackagedAssetStore::SetRoot({});
+    stage::io::AssetReader::ResetToDefaults();
+    stage::io::PreferenceStore::Install(nullptr);
+    stage::util::Language::ResetState();
+    Service<stage::util::LanguageServices>::Install(nullptr);
+    Service<stage::util::LanguageHostServices>::Install(nullptr);
+    Service<stage::ui::DialogServices>::Install(nullptr);
+    StandInFixture::TearDown();
+  }
+  // The stored copy of the installed custom pack ("" for none).
+  static std::string StoredPack() {
+    if (!stage::io::Storage::Exists(stage::io::Storage::MEDIA_DATAFOLDER, stage::util::LanguageStartup::CUSTOM_LANG_FILE))
+      return {};
+    return Str(stage::io::Storage::Read(stage::io::Storage::MEDIA_DATAFOLDER, false,
+                                        stage::util::LanguageStartup::CUSTOM_LANG_FILE));
+  }
+  // What the language screen does with an address the player typed: the
+  // plain download, then the pack installed and kept.
+  static bool DownloadAndInstall(const std::string& url) {
+    const ByteArray data = sio::Http::Connect(String::FromUtf8(url), ByteArray(), false);
+    return stage::util::LanguageStartup::SetLanguagePack(String::FromUtf8(url), data, true);
+  }
+  std::shared_ptr<stage::util::FakeTranslatorHost> translatorHost;
+  std::shared_ptr<stage::util::RecordingDialogs> dialogs;
+};
+
+TEST_F(LangPackStandInTest, APackIsSentCheckedListedDownloadedByItsAddressAndInstalled) {
+  auto c = NewClient();
+  const std::string good = "\"@language\",\"it-IT\"\n\"@author\",\"Porto\"\n\"#1\",\"Negozio\"";
+  EXPECT_TRUE(c->ConnectLangPackCheck(u"it.csv", 148, -7)) << "the service wants a pack it has not got";
+  c->ConnectLangPackSet(u"it.csv", 148, -7, String::FromUtf8(good));
+  EXPECT_FALSE(c->ConnectLangPackCheck(u"it.csv", 148, -7)) << "kept";
+  EXPECT_TRUE(c->ConnectLangPackCheck(u"it.csv", 148, 12)) << "another text of the same name";
+  const auto lib = c->ConnectLangPackLib(u"ja", u"it-IT");
+  ASSERT_EQ(lib.size(), 1u);
+  EXPECT_EQ(Str(lib[0]), "it.csv\tpacks/it.csv");
+  EXPECT_TRUE(c->ConnectLangPackLib(u"ja", u"de-DE").empty());
+
+  ASSERT_TRUE(DownloadAndInstall(host + "packs/it.csv"));
+  EXPECT_EQ(stage::util::Language::GetLanguageCode(), u"it-IT");
+  EXPECT_EQ(stage::util::Language::TranslateText(u"店", true), u"Negozio");
+  EXPECT_EQ(StoredPack(), good);
+  EXPECT_EQ(stage::util::LanguageStartup::GetCustomLanguagePackLocation(), String::FromUtf8(host + "packs/it.csv"));
+}
+
+TEST_F(LangPackStandInTest, AFailedDownloadOrABadPackLeavesTheInstalledPackAsItWas) {
+  auto c = NewClient();
+  const std::string good = "\"@language\",\"it-IT\"\n\"#1\",\"Negozio\"";
+  c->ConnectLangPackSet(u"it.csv", 148, 1, String::FromUtf8(good));
+  c->ConnectLangPackSet(u"beyond.csv", 148, 2, u"\"@language\",\"de-DE\"\n\"#9999\",\"Laden\"");
+  c->ConnectLangPackSet(u"formula.csv", 148, 3, u"\"@language\",\"de-DE\"\n\"#1\",\"a\"\n\"#2\",\"=MID(#1,20)\"");
+  ASSERT_TRUE(DownloadAndInstall(host + "packs/it.csv"));
+  struct Case {
+    const char* name;
+    const char* fault;  // the stand-in's fault for the download, or none
+    const char* file;
+  } cases[] = {
+      {"a record beyond the table", nullptr, "beyond.csv"},
+      {"a formula out of range", nullptr, "formula.csv"},
+      {"no such pack", nullptr, "none.csv"},
+      {"the connection closes", "close", "it.csv"},
+      {"10 MB that are no pack", "garbage", "it.csv"},
+      {"a server failure", "500", "it.csv"},
+  };
+  for (const Case& k : cases) {
+    if (k.fault) state.SetFault(tag, k.fault, 1);
+    try {
+      EXPECT_FALSE(DownloadAndInstall(host + "packs/" + k.file)) << k.name;
+    } catch (const Exception&) {
+      // The download itself failed: nothing reached the pack reader.
+    }
+    EXPECT_EQ(stage::util::Language::GetLanguageCode(), u"it-IT") << k.name;
+    EXPECT_EQ(stage::util::Language::TranslateText(u"店", true), u"Negozio") << k.name;
+    EXPECT_EQ(StoredPack(), good) << k.name;
+    EXPECT_EQ(stage::util::LanguageStartup::GetCustomLanguagePackLocation(), String::FromUtf8(host + "packs/it.csv"))
+        << k.name;
+  }
+}
+
+}  // namespace
+#endif
+
+namespace {
+
+// The form pass's once-a-frame service update, through the shell answers the
+// host installs, runs the automatic backup's due check of the installed
+// client: a due backup reaches the stand-in without anyone calling the check.
+class ShellStandInTest : public StandInFixture {
+ protected:
+  class PlainForm : public stage::form::FormBase {
+   public:
+    PlainForm() : FormBase(1) {}
+    bool Update() override { return true; }
+  };
+  void SetUp() override {
+    StandInFixture::SetUp();
+    clock->Advance(int64_t{1000} * 1000);
+    stage::ui::ShellClock::Use(clock);
+    stage::ui::Canvas::Install(std::make_shared<stage::ui::Canvas>());
+    stage::form::FormManagerBase::Install(manager);
+    manager->SetTargetFps(20);
+    app.HostStart();
+  }
+  void TearDown() override {
+    stage::form::FormManagerBase::Install(nullptr);
+    stage::ui::Canvas::Install(nullptr);
+    stage::ui::ShellClock::Use(nullptr);
+    for (const char16_t* key : {ServiceClient::BACKUP_INTERVAL_PREF, ServiceClient::BACKUP_LASTTIME_PREF,
+                                ServiceClient::BACKUP_RESERVE_PREF, ServiceClient::BACKUP_LASTDATE_PREF}) {
+      stage::io::PlayerPrefs::DeleteKey(key);
+    }
+    StandInFixture::TearDown();
+  }
+  void Frame() {
+    manager->Execute();
+    manager->OnDraw();
+    app.DrainUiTasks();
+  }
+  std::shared_ptr<stage::util::ManualTickSource> clock = std::make_shared<stage::util::ManualTickSource>();
+  ScopedService<stage::ui::HostServices> hostScope{std::make_shared<ardel::testing::FakeHost>()};
+  stage::ui::TestHost app;
+  std::shared_ptr<stage::form::FormManagerBase> manager = std::make_shared<stage::form::FormManagerBase>();
+};
+
+TEST_F(ShellStandInTest, TheFormPassRunsTheDueCheckAndADueBackupIsUploaded) {
+  auto c = NewClient();
+  c->Init(148, String::FromUtf8(host), String::FromUtf8(host), ByteArray(), ServiceClient::NETLEVEL_LOW);
+  c->Start();
+  ASSERT_TRUE(c->IsStart());
+  std::vector<int64_t> pauses;
+  std::mutex pausesLock;
+  c->backupPause_ = [&](int64_t ms) {
+    std::lock_guard<std::mutex> hold(pausesLock);
+    pauses.push_back(ms);
+  };
+  c->SetBackupMethod([] { return Bytes(std::string(4000, 'h')); }, 259200000);
+  ScopedService<stage::system::ArdelBaseServices> installed{c};
+  ScopedService<stage::system::OnlineShellServices> shell{std::make_shared<stage::system::ServiceShell>(c)};
+  manager->Push(std::make_shared<PlainForm>());
+  Frame();
+  EXPECT_FALSE(c->IsBackupRunning()) << "not due: the interval starts now";
+  EXPECT_EQ(state.One("SELECT COUNT(*) FROM backups WHERE tag = ?1", {tag}), "0");
+  // The interval began more than three days ago: the next frame uploads.
+  ServiceClient::SetBackupTime(ServiceClient::BACKUP_LASTTIME_PREF,
+                               stage::util::ClockTime::GetTime() / 1000 - 259200 - 1);
+  Frame();
+  EXPECT_TRUE(WaitFor([&] {
+    app.DrainUiTasks();
+    return !c->IsBackupRunning();
+  }));
+  c->JoinBackup();
+  EXPECT_EQ(state.One("SELECT COUNT(*) FROM backups WHERE tag = ?1", {tag}), "1");
+  EXPECT_EQ(Str(ServiceClient::Expand(Bytes(state.One("SELECT data FROM backups WHERE tag = ?1", {tag})))),
+            std::string(4000, 'h'));
+  std::lock_guard<std::mutex> hold(pausesLock);
+  EXPECT_EQ(pauses, (std::vector<int64_t>{180000}));
 }
 
 }  // namespace
