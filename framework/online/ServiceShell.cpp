@@ -2,11 +2,23 @@
 
 #include <utility>
 
+#include "framework/io/runtime/Config.h"
+#include "framework/online/AnalyticsTracker.h"
 #include "framework/online/ServiceClient.h"
 
 namespace ardel::stage::system {
 
 ServiceShell::ServiceShell(std::shared_ptr<ServiceClient> service) : service_(std::move(service)) {}
+
+void ServiceShell::SetupAnalytics() {
+  if (!Config::ANALYTICS_COLLECTOR.IsNullOrEmpty()) analytics::AnalyticsTracker::Setup();
+}
+
+void ServiceShell::DispatchPageView() { analytics::AnalyticsTracker::DispatchPageView(); }
+
+void ServiceShell::TrackPageView(bool packageName, const String& property, const std::vector<String>& path) {
+  analytics::AnalyticsTracker::TrackPageView(packageName, property, path);
+}
 
 void ServiceShell::Finish() {
   if (service_) service_->Finish();

@@ -2,9 +2,11 @@
 // (OnlineShellServices): the form pass's once-a-frame update runs the service
 // object's Update, whose base work is the automatic backup's due check; the
 // reserved save, the saves and the game-playing state are the service
-// object's own. There is no notification manager, no account login page and
-// no analytics set-up in this build, so those answers do nothing. The host's
-// start-up installs it beside the service object.
+// object's own; analytics is set up, and dispatched on each return to the
+// foreground, once a collector is set (Config::ANALYTICS_COLLECTOR, none in
+// this build). There is no notification manager and no account login page,
+// so those answers do nothing. The host's start-up installs it beside the
+// service object.
 #pragma once
 
 #include <cstdint>
@@ -20,8 +22,8 @@ class ServiceShell : public OnlineShellServices {
  public:
   explicit ServiceShell(std::shared_ptr<ServiceClient> service);
 
-  void SetupAnalytics() override {}
-  void DispatchPageView() override {}
+  void SetupAnalytics() override;
+  void DispatchPageView() override;
   void ScheduleNotifications() override {}
   void CancelNotifications() override {}
   bool IsOpendLoginPage() override { return false; }
@@ -36,6 +38,7 @@ class ServiceShell : public OnlineShellServices {
   void SaveAll() override;
   bool IsPlaying() override;
   void SetGameState(bool playing) override;
+  void TrackPageView(bool packageName, const String& property, const std::vector<String>& path) override;
 
   const std::shared_ptr<ServiceClient>& Client() const { return service_; }
 

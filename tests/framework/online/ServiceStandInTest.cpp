@@ -21,6 +21,7 @@
 
 #include "framework/app/Canvas.h"
 #include "framework/app/ShellClock.h"
+#include "framework/app/ShellLanguageHost.h"
 #include "framework/app/TestHost.h"
 #include "framework/app/services/OnlineShellServices.h"
 #include "framework/base/JLocale.h"
@@ -38,6 +39,7 @@
 #include "framework/io/time/ClockTime.h"
 #include "framework/io/time/TickStopwatch.h"
 #include "framework/form/FormManagerBase.h"
+#include "framework/online/AnalyticsTracker.h"
 #include "framework/online/CurlTransport.h"
 #include "framework/online/HttpObject.h"
 #include "framework/online/HttpThreads.h"
@@ -790,6 +792,36 @@ TEST_F(LangPackStandInTest, AFailedDownloadOrABadPackLeavesTheInstalledPackAsItW
   }
 }
 
+// A pack chosen (downloaded and installed with the choice kept) sends the
+// translator's page view of its language through the shell's analytics.
+TEST_F(LangPackStandInTest, ChoosingAPackSendsItsPageViewToTheCollector) {
+  using stage::analytics::AnalyticsTracker;
+  Config::STAGE_EDITOR = false;
+  Config::ANALYTICS_COLLECTOR = String::FromUtf8(host);
+  AnalyticsTracker::ResetForTesting();
+  AnalyticsTracker::SetTransport(CurlTransport::ForLoopbackTests());
+  auto shell = std::make_shared<stage::system::ServiceShell>(nullptr);
+  ScopedService<stage::system::OnlineShellServices> shellScope{shell};
+  ScopedService<stage::util::LanguageHostServices> languageHost{std::make_shared<stage::ui::ShellLanguageHost>()};
+  shell->SetupAnalytics();
+  ASSERT_TRUE(AnalyticsTracker::IsSetup());
+  auto c = NewClient();
+  c->ConnectLangPackSet(u"it.csv", 148, 1, u"\"@language\",\"it-IT\"\n\"#1\",\"Negozio\"");
+  ASSERT_TRUE(DownloadAndInstall(host + "packs/it.csv"));
+  AnalyticsTracker::WaitForSender();
+  const auto hits = state.Column("SELECT query FROM hits WHERE tag = ?1", {tag});
+  // The first start's install hit (a released build without a referrer),
+  // then the choice.
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_NE(hits[0].find("&tid=UA-61094352-1&"), std::string::npos) << hits[0];
+  EXPECT_NE(hits[0].find("%2Fnoreferrer%2F"), std::string::npos) << hits[0];
+  EXPECT_NE(hits[1].find("&tid=" + stage::util::LanguageStartup::ANALYTICS_PROPERTY.ToUtf8() + "&"), std::string::npos)
+      << hits[1];
+  EXPECT_NE(hits[1].find("&dp=%2Fit-IT&"), std::string::npos) << hits[1];
+  AnalyticsTracker::ResetForTesting();
+  AnalyticsTracker::SetTransport(nullptr);
+}
+
 }  // namespace
 #endif
 
@@ -867,6 +899,69 @@ TEST_F(ShellStandInTest, TheFormPassRunsTheDueCheckAndADueBackupIsUploaded) {
             std::string(4000, 'h'));
   std::lock_guard<std::mutex> hold(pausesLock);
   EXPECT_EQ(pauses, (std::vector<int64_t>{180000}));
+}
+
+}  // namespace
+
+namespace {
+
+// Page views against the stand-in's collector on loopback: the hits arrive
+// with the protocol's fields, percent-encoded; while the collector is down
+// the queue stays on disk and the next start sends it.
+class AnalyticsStandInTest : public StandInFixture {
+ protected:
+  void SetUp() override {
+    StandInFixture::SetUp();
+    Config::STAGE_EDITOR = false;
+    Config::DEBUG = true;
+    Config::ANALYTICS_COLLECTOR = String::FromUtf8(host);
+    stage::io::PreferenceStore::Install(std::make_shared<stage::io::MemoryPreferenceStore>());
+    stage::analytics::AnalyticsTracker::ResetForTesting();
+    stage::analytics::AnalyticsTracker::SetTransport(CurlTransport::ForLoopbackTests());
+  }
+  void TearDown() override {
+    stage::analytics::AnalyticsTracker::ResetForTesting();
+    stage::analytics::AnalyticsTracker::SetTransport(nullptr);
+    stage::io::PreferenceStore::Install(nullptr);
+    StandInFixture::TearDown();
+  }
+  std::vector<std::string> Hits() { return state.Column("SELECT query FROM hits WHERE tag = ?1 ORDER BY rowid", {tag}); }
+};
+
+TEST_F(AnalyticsStandInTest, HitsReachTheCollectorAndADownCollectorLeavesTheQueueForTheNextStart) {
+  using stage::analytics::AnalyticsTracker;
+  AnalyticsTracker::Setup();
+  AnalyticsTracker::TrackPageView(false, AnalyticsTracker::PROPERTY_GAME, {u"town", u"café 2"});
+  AnalyticsTracker::DispatchPageView();
+  AnalyticsTracker::WaitForSender();
+  auto hits = Hits();
+  ASSERT_EQ(hits.size(), 1u);
+  const std::string& q = hits[0];
+  EXPECT_EQ(q.rfind("&v=1&tid=QT-85532917-0&cid=", 0), 0u) << q;
+  EXPECT_NE(q.find("&t=pageview&dl=https%3A%2F%2Fwww.example.invalid&an="), std::string::npos) << q;
+  EXPECT_NE(q.find("&dp=%2Ftown%2Fcaf%C3%A9%202&z="), std::string::npos) << q;
+  EXPECT_TRUE(AnalyticsTracker::Queue().empty());
+
+  // The collector is down: both hits stay queued and stored.
+  state.SetFault(tag, "500", 1);
+  AnalyticsTracker::TrackPageView(false, AnalyticsTracker::PROPERTY_GAME, {u"menu"});
+  AnalyticsTracker::TrackPageView(false, AnalyticsTracker::PROPERTY_GAME, {u"shop"});
+  AnalyticsTracker::DispatchPageView();
+  AnalyticsTracker::WaitForSender();
+  EXPECT_EQ(Hits().size(), 1u);
+  ASSERT_EQ(AnalyticsTracker::Queue().size(), 2u);
+  const String stored = stage::io::PlayerPrefs::GetString(AnalyticsTracker::ANALYTICS_KEY, u"");
+  EXPECT_NE(stored.ToUtf8().find("%2Fmenu"), std::string::npos);
+  // The next start sends them, oldest first.
+  AnalyticsTracker::ResetForTesting();
+  AnalyticsTracker::Setup();
+  AnalyticsTracker::WaitForSender();
+  hits = Hits();
+  ASSERT_EQ(hits.size(), 3u);
+  EXPECT_NE(hits[1].find("&dp=%2Fmenu&"), std::string::npos);
+  EXPECT_NE(hits[2].find("&dp=%2Fshop&"), std::string::npos);
+  EXPECT_TRUE(AnalyticsTracker::Queue().empty());
+  EXPECT_EQ(stage::io::PlayerPrefs::GetString(AnalyticsTracker::ANALYTICS_KEY, u""), u"1");
 }
 
 }  // namespace

@@ -23,7 +23,8 @@
 // Batch), cgi/server.php and cgi/savedata.php (backups),
 // vc/cgi/virtual_currency.php (see Ledger), com/cgi/coin.php (each daily
 // total received is kept), com/cgi/langpack.php (see LangPack) and the plain
-// download packs/NAME of a kept pack. A row of the table "faults" for a tag makes that tag's next
+// download packs/NAME of a kept pack; collect is the page-view collector (each
+// hit's query kept in hits(tag, query)). A row of the table "faults" for a tag makes that tag's next
 // script requests fail in the named way:
 //   close    the connection closes in the middle of the reply
 //   slow     the reply comes after 3 s (the tests' time-out is shorter)
@@ -98,6 +99,7 @@ class Store {
          "CREATE TABLE support_log(tag TEXT, query TEXT);"
          "CREATE TABLE backups(tag TEXT, userid TEXT, pkg TEXT, data BLOB);"
          "CREATE TABLE migrations(tag TEXT, code TEXT, data BLOB, state INTEGER);"
+         "CREATE TABLE hits(tag TEXT, query TEXT);"
          "CREATE TABLE ledger(tag TEXT, userid TEXT, orderid TEXT, mode INTEGER, amount INTEGER, sync INTEGER);"
          "CREATE TABLE coins(tag TEXT, userid TEXT, pkg TEXT, country TEXT, time INTEGER, gained INTEGER,"
          " spent INTEGER);"
@@ -314,6 +316,12 @@ class Service {
     if (body.size() >= 4 && std::memcmp(body.data() + body.size() - 4, POST_MARK, 4) == 0) body.resize(body.size() - 4);
     if (path == "Rz5kQe2N/save.php" || path == "Rz5kQe2N/save_debug.php") return Support(tag, req, body, res);
     if (path.rfind("packs/", 0) == 0) return Pack(tag, path.substr(6), res);
+    if (path == "collect") {
+      // The page-view collector: each hit's query as it came.
+      if (Fault(store_.TakeFault(tag), res)) return;
+      store_.Query("INSERT INTO hits VALUES(?1, ?2)", {tag, RawQuery(req.target)});
+      return res.set_content("GIF89a", "image/gif");
+    }
     bool bodyOk = true;
     auto pairs = Unprotect(RawQuery(req.target), body, bodyOk);
     static const std::regex script(R"((?:android/gm[0-9]+/cgi/|/?gm[0-9]+/cgi/|com/cgi/|vc/cgi/|cgi/)([a-z_]+)\.php)");
