@@ -355,6 +355,10 @@ class ServiceClient : public ArdelBaseServices {
   String LangPackWebUrl(const String& file, const String& copyFile) const;
   std::vector<ByteArray> ConnectLangPackLib();
   std::vector<ByteArray> ConnectLangPackLib(const String& fromLang, const String& toLang);
+  // The lineup's list (part 0) and its time stamp (part 1), none while the
+  // lineup is not fetched or for a reply without parts; and a picture.
+  std::optional<std::vector<ByteArray>> ConnectLineupList(const String& time);
+  std::vector<ByteArray> ConnectLineupImage(const String& files);
   // The user-operation report: true once it came back; false without a user
   // id (nothing sent); offline true without a request.
   bool ConnectUserReport(const String& operation_mode, const String& other);

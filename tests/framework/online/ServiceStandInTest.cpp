@@ -13,6 +13,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -26,12 +28,16 @@
 #include "framework/app/services/OnlineShellServices.h"
 #include "framework/base/JLocale.h"
 #include "framework/base/Service.h"
+#include "framework/graphics/Image.h"
+#include "framework/graphics/backend/RecordingBackend.h"
 #include "framework/io/archive/AssetReader.h"
 #include "framework/io/archive/PackagedAssetStore.h"
 #include "framework/io/runtime/ArdelException.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Extensions.h"
+#include "framework/io/codec/Compressor.h"
 #include "framework/io/runtime/Log.h"
+#include "framework/io/runtime/StageEngine.h"
 #include "framework/io/services/PreferenceStore.h"
 #include "framework/io/services/UiThreadServices.h"
 #include "framework/io/storage/PlayerPrefs.h"
@@ -43,12 +49,15 @@
 #include "framework/online/CurlTransport.h"
 #include "framework/online/HttpObject.h"
 #include "framework/online/HttpThreads.h"
+#include "framework/online/Lineup.h"
 #include "framework/online/ServiceClient.h"
 #include "framework/online/ServiceShell.h"
 #include "framework/text/LanguageStartup.h"
+#include "platform/image/StbImageCodec.h"
 #include "tests/framework/app/FakeHost.h"
 #include "tests/framework/online/OnlineTestSupport.h"
 #include "tests/framework/text/TranslatorFixture.h"
+#include "tests/support/JarBytes.h"
 
 using namespace ardel;
 using namespace online_test;
@@ -962,6 +971,117 @@ TEST_F(AnalyticsStandInTest, HitsReachTheCollectorAndADownCollectorLeavesTheQueu
   EXPECT_NE(hits[2].find("&dp=%2Fshop&"), std::string::npos);
   EXPECT_TRUE(AnalyticsTracker::Queue().empty());
   EXPECT_EQ(stage::io::PlayerPrefs::GetString(AnalyticsTracker::ANALYTICS_KEY, u""), u"1");
+}
+
+}  // namespace
+
+namespace {
+
+// The cross-promotion lineup against the stand-in's common server: the list
+// and the drawn entries' pictures come from it and are cached under
+// "lineup/"; a damaged cached picture is fetched again instead of drawn; a
+// picture name that would leave the folder is refused.
+class LineupStandInTest : public StandInFixture {
+ protected:
+  void SetUp() override {
+    StandInFixture::SetUp();
+    Config::PID = 40;
+    stage::ui::backend::RenderBackend::Install(std::make_shared<stage::ui::backend::RecordingBackend>());
+    stage::util::StageEngine::Install(std::make_shared<stage::util::StageEngine>(nullptr, codec));
+    // The packaged archive, without list or pictures of its own.
+    std::ofstream(folders.Root() / "assets" / "Data" / "lineup.dat", std::ios::binary) << Str(ardel::testing::JarOf({}));
+    stage::io::AssetReader::ResetToDefaults();
+    // Apps 41, 42 and 43 released; 44 not.
+    state.Column("INSERT INTO applist VALUES(?1, 30, ?2)",
+                 {tag, StandInAppList(30, "0,2,1,12\n41,Cove,,3\n42,Bay,,3\n43,Reef,,3\n44,Gone,,-1")});
+  }
+  void TearDown() override {
+    stage::util::StageEngine::Install(nullptr);
+    stage::ui::backend::RenderBackend::Install(nullptr);
+    stage::io::AssetReader::ResetToDefaults();
+    StandInFixture::TearDown();
+  }
+  std::string Png(int32_t w) {
+    stage::ui::RgbaPixels p;
+    p.width = w;
+    p.height = 2;
+    p.data = ByteArray(w * 2 * 4);
+    for (int32_t i = 0; i < p.data.Length(); ++i) p.data[i] = static_cast<uint8_t>(i * 7);
+    return Str(codec->EncodePng(p));
+  }
+  void ServeList(const std::string& stamp, const std::string& text) {
+    state.Column("INSERT OR REPLACE INTO lineup VALUES(?1, ?2, ?3)",
+                 {tag, stamp, Str(stage::util::Compressor::Compress(Bytes(text)))});
+  }
+  void ServePicture(const std::string& file, const std::string& data) {
+    state.Column("INSERT INTO lineup_images VALUES(?1, ?2, ?3)", {tag, file, data});
+  }
+  int Fetches(const std::string& file) {
+    return std::stoi(state.One("SELECT COUNT(*) FROM lineup_fetches WHERE tag = ?1 AND file = ?2", {tag, file}));
+  }
+  static std::string Cached(const char16_t* name) {
+    using stage::system::lineup::ui::LineupManager;
+    return LineupManager::ExistPreferences(name) ? Str(LineupManager::GetPreferences(name)) : std::string("(none)");
+  }
+  std::shared_ptr<platform::StbImageCodec> codec = std::make_shared<platform::StbImageCodec>();
+};
+
+TEST_F(LineupStandInTest, TheListAndPicturesComeFromTheServiceAreCachedAndADamagedPictureIsFetchedAgain) {
+  using stage::system::lineup::ui::LineupManager;
+  auto c = NewClient();
+  c->UpdateAppList();
+  ASSERT_EQ(c->GetAppList(true, true).size(), 3u);
+  // Cove and Bay draw; Reef's picture name would leave the folder; Gone is
+  // not released; this app's own entry never draws.
+  ServeList("s1",
+            "41\tCove isle@http://cove.example.invalid/@a@1@0,5\n"
+            "42\tBay isle@jp.example.bay@@0@0,5&40,-1&40,20\n"
+            "43\tReef@http://reef.example.invalid/@/../../x@1@0,5\n"
+            "44\tGone@http://gone.example.invalid/@@1@0,5\n"
+            "40\tSelf@http://self.example.invalid/@@1@0,5");
+  const std::string cove = Png(3), bay = Png(4);
+  ServePicture("gm41a.png", cove);
+  ServePicture("gm42.png", bay);
+  LineupManager manager(c);
+  manager.Start(2, 7);
+  ASSERT_TRUE(manager.CheckShowableLineup());
+  const auto shown = manager.GetShowableLineups();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0]->GetGameId(), 41) << "the never-shown app with priority draws first";
+  EXPECT_EQ(shown[1]->GetGameId(), 42);
+  EXPECT_EQ(shown[1]->GetURL().ToUtf8().rfind("market://details?id=jp.example.bay&referrer=", 0), 0u);
+  EXPECT_EQ(shown[0]->GetURL(), u"http://cove.example.invalid/");
+  EXPECT_EQ(shown[0]->GetImage()->GetWidth(), 3);
+  EXPECT_EQ(shown[1]->GetImage()->GetWidth(), 4);
+  const auto usable = manager.GetLineups();
+  ASSERT_EQ(usable.size(), 2u) << "the refused, unreleased and own entries are left out";
+  // Cached under "lineup/": the list, its stamp and both pictures.
+  EXPECT_EQ(Cached(u"update.txt"), "s1");
+  EXPECT_EQ(Cached(u"gm41a.png"), cove);
+  EXPECT_EQ(Cached(u"gm42.png"), bay);
+  EXPECT_NE(Cached(u"list.bin"), "(none)");
+  EXPECT_FALSE(std::filesystem::exists(folders.Root() / "x.png"));
+  EXPECT_EQ(Fetches("gm41a.png"), 1);
+  EXPECT_EQ(manager.ShowCounts()[41], 1);
+
+  // The next start finds both cached; Cove's cached copy is damaged and is
+  // fetched again, Bay's is drawn from the cache.
+  LineupManager::PutPreferences(u"gm41a.png", Bytes(cove.substr(0, cove.size() / 2)));
+  LineupManager next(c);
+  next.Start(2, 7);
+  ASSERT_EQ(next.GetShowableLineups().size(), 2u);
+  EXPECT_EQ(Fetches("gm41a.png"), 2) << "fetched again";
+  EXPECT_EQ(Fetches("gm42.png"), 1) << "drawn from the cache";
+  EXPECT_EQ(Cached(u"gm41a.png"), cove) << "cached anew";
+  EXPECT_EQ(state.One("SELECT COUNT(*) FROM requests WHERE tag = ?1 AND script = 'lineup' AND query LIKE '%time=s1%'",
+                      {tag}),
+            "1")
+      << "asked with the cached stamp";
+
+  // Three wanted, two pictures to be had: nothing is shown.
+  LineupManager three(c);
+  three.Start(3, 7);
+  EXPECT_FALSE(three.CheckShowableLineup());
 }
 
 }  // namespace

@@ -24,7 +24,9 @@
 // vc/cgi/virtual_currency.php (see Ledger), com/cgi/coin.php (each daily
 // total received is kept), com/cgi/langpack.php (see LangPack) and the plain
 // download packs/NAME of a kept pack; collect is the page-view collector (each
-// hit's query kept in hits(tag, query)). A row of the table "faults" for a tag makes that tag's next
+// hit's query kept in hits(tag, query)), com/cgi/lineup.php (the list of
+// lineup(tag, stamp, list) and the pictures of lineup_images(tag, file,
+// data), each picture asked noted in lineup_fetches(tag, file)). A row of the table "faults" for a tag makes that tag's next
 // script requests fail in the named way:
 //   close    the connection closes in the middle of the reply
 //   slow     the reply comes after 3 s (the tests' time-out is shorter)
@@ -100,6 +102,9 @@ class Store {
          "CREATE TABLE backups(tag TEXT, userid TEXT, pkg TEXT, data BLOB);"
          "CREATE TABLE migrations(tag TEXT, code TEXT, data BLOB, state INTEGER);"
          "CREATE TABLE hits(tag TEXT, query TEXT);"
+         "CREATE TABLE lineup(tag TEXT PRIMARY KEY, stamp TEXT, list BLOB);"
+         "CREATE TABLE lineup_images(tag TEXT, file TEXT, data BLOB);"
+         "CREATE TABLE lineup_fetches(tag TEXT, file TEXT);"
          "CREATE TABLE ledger(tag TEXT, userid TEXT, orderid TEXT, mode INTEGER, amount INTEGER, sync INTEGER);"
          "CREATE TABLE coins(tag TEXT, userid TEXT, pkg TEXT, country TEXT, time INTEGER, gained INTEGER,"
          " spent INTEGER);"
@@ -421,6 +426,24 @@ class Service {
       return Ok(res, "");
     }
     if (name == "langpack") return LangPack(tag, p, body, res);
+    if (name == "lineup") {
+      // The list (two parts: the list file and its time stamp) when the
+      // client's "time" is not the kept one; a picture by "files" (no part
+      // for none).
+      if (p["mode"] == "list") {
+        auto rows = store_.Query("SELECT stamp, list FROM lineup WHERE tag = ?1", {tag});
+        if (rows.empty() || rows[0][0] == p["time"]) return Ok(res, "");
+        return Ok(res, Int32(static_cast<uint32_t>(rows[0][1].size())) + rows[0][1] +
+                           Int32(static_cast<uint32_t>(rows[0][0].size())) + rows[0][0]);
+      }
+      if (p["mode"] == "img") {
+        store_.Query("INSERT INTO lineup_fetches VALUES(?1, ?2)", {tag, p["files"]});
+        auto rows = store_.Query("SELECT data FROM lineup_images WHERE tag = ?1 AND file = ?2", {tag, p["files"]});
+        if (rows.empty()) return Ok(res, "");
+        return Ok(res, Int32(static_cast<uint32_t>(rows[0][0].size())) + rows[0][0]);
+      }
+      return Ng(res, -6, "unknown mode");
+    }
     if (name == "appli") {
       auto rows = store_.Query("SELECT date, data FROM applist WHERE tag = ?1 AND date > CAST(?2 AS INTEGER)",
                                {tag, p["date"]});
