@@ -180,7 +180,10 @@ class ServiceClient : public ArdelBaseServices {
   bool IsGamePlaying() const { return isPlaying_; }
   int32_t GetAppliVersion() const { return appliVersion_; }
   int32_t GetStartCount() const { return startCount_; }
-  void SetGameState(bool playing) { isPlaying_ = playing; }
+  // A change of play cancels the notifications on entering play and lets
+  // the notification manager schedule on leaving it (nothing, since play
+  // has already stopped by then).
+  void SetGameState(bool playing);
   // Whether the device reaches the internet (desktop: always).
   virtual bool CheckNetwork() { return true; }
 
@@ -280,8 +283,9 @@ class ServiceClient : public ArdelBaseServices {
   virtual void OnPostConnection(const String& cgi, const ByteArray& send, const ByteArray& recv) {
     (void)cgi, (void)send, (void)recv;
   }
-  // Whether push notifications are on (no notification manager: never).
-  virtual bool PushEnabled() { return false; }
+  // Whether push notifications are on: the notification manager's push
+  // flag (no notification manager: never).
+  virtual bool PushEnabled();
   virtual String PushToken() { return String::Empty(); }
   void ConnectNotificationRegist(const String& token);
   // The package name the requests carry (the plugin's answer).

@@ -4,6 +4,7 @@
 
 #include "framework/io/runtime/Config.h"
 #include "framework/online/AnalyticsTracker.h"
+#include "framework/online/NotifyManager.h"
 #include "framework/online/ServiceClient.h"
 
 namespace ardel::stage::system {
@@ -18,6 +19,18 @@ void ServiceShell::DispatchPageView() { analytics::AnalyticsTracker::DispatchPag
 
 void ServiceShell::TrackPageView(bool packageName, const String& property, const std::vector<String>& path) {
   analytics::AnalyticsTracker::TrackPageView(packageName, property, path);
+}
+
+void ServiceShell::ScheduleNotifications() {
+  if (auto m = notification::ui::NotifyManager::GetInstance()) m->DoNotify();
+}
+
+void ServiceShell::CancelNotifications() {
+  if (auto m = notification::ui::NotifyManager::GetInstance()) m->DoCancel();
+}
+
+void ServiceShell::RefreshNotifyValues() {
+  if (auto m = notification::ui::NotifyManager::GetInstance()) m->UpdateValues();
 }
 
 void ServiceShell::Finish() {

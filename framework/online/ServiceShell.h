@@ -4,8 +4,8 @@
 // reserved save, the saves and the game-playing state are the service
 // object's own; analytics is set up, and dispatched on each return to the
 // foreground, once a collector is set (Config::ANALYTICS_COLLECTOR, none in
-// this build). There is no notification manager and no account login page,
-// so those answers do nothing. The host's start-up installs it beside the
+// this build); the notification manager, once the game made one, schedules,
+// cancels and takes its values. There is no account login page. The host's start-up installs it beside the
 // service object.
 #pragma once
 
@@ -24,14 +24,14 @@ class ServiceShell : public OnlineShellServices {
 
   void SetupAnalytics() override;
   void DispatchPageView() override;
-  void ScheduleNotifications() override {}
-  void CancelNotifications() override {}
+  void ScheduleNotifications() override;
+  void CancelNotifications() override;
   bool IsOpendLoginPage() override { return false; }
   void ResumeAccount() override {}
   void Finish() override;
 
   void Update() override;
-  void RefreshNotifyValues() override {}
+  void RefreshNotifyValues() override;
   void SetReserveSaveEnable() override;
   int32_t TakeReservedSave() override;
   void Save() override;
