@@ -146,7 +146,7 @@ struct Element {
   int16_t scale = 100;  // percent (also the tile of a pattern)
   int8_t flipMode = 0;
   ANIM anim = ANIM::FIXED;
-  Ref sebRef{}, imageRef{}, frameRef{};  // fields giving the sprite id, picture and frame
+  Ref sebRef{}, imageRef{}, frameRef{};  // fields giving the sprite id, picture and frame (a number: its digits' picture)
   Ref layers[6]{};                   // per-layer pictures (unset: the layer's own)
   bool modelHooks = false;         // OnDrawBackGround runs just before it draws
   bool firstLayerOnly = false;     // only the sprite's first layer, with the element's picture
