@@ -294,6 +294,8 @@ struct List {
   // The rows run across in one line (`visibleColumns` of them seen), and
   // the scroll bar lies below the list instead of beside it.
   bool horizontal = false;
+  // The list never takes the key focus (no focus rectangle of its own).
+  bool noFocus = false;
 };
 
 struct Layout {

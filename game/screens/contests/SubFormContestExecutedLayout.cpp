@@ -33,6 +33,8 @@ constexpr Element JudgeBalloon(int16_t uid, int16_t judge, int8_t k) {
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = -81, .dy = -24, .width = 240, .height = 300},
     // The curtain across the view, behind the window, while this is the top form.
+    // (Our icon sprites stand centred on their point: their points lie half
+    // their scaled size into the boxes.)
     {.uid = SubFormContestExecuted::CURTAIN, .kind = KIND::HOOK, .parent = 2, .hook = 0},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 242, .height = 228, .pack = PACK::WINDOW,
      .image = Res::RESWINDOW_IMG::MAIL_WAINDOW_0},
@@ -48,13 +50,13 @@ constexpr Element kRows[] = {
      .height = 12, .text = u"<0>", .args = {{F::CONTEST_NAME}}, .fontSize = 10, .anchor = 34},
     {.uid = 96, .kind = KIND::SPRITE, .parent = 4, .dx = 216, .dy = 116, .width = 14, .height = 6, .pack = PACK::EVENT,
      .sebId = Res::RESEVENT_SEB::EVENT_CONTEST_GAUGE, .frameRef = {F::SCORE_GAUGE_FRAME}},
-    {.uid = 27, .kind = KIND::SPRITE, .parent = 4, .place = PLACE::TOP_CENTRE, .dx = 103, .dy = 8, .width = 25,
+    {.uid = 27, .kind = KIND::SPRITE, .parent = 4, .place = PLACE::TOP_CENTRE, .dx = 103 + 12, .dy = 8 + 12, .width = 25,
      .height = 25, .pack = PACK::GAME, .sebId = Res::RESGAME_SEB::ICON_TOWN_TROPHY, .frameRef = {F::TROPHY_FRAME}},
     {.uid = 29, .kind = KIND::SPRITE, .parent = 4, .dx = 209, .dy = 182, .width = 40, .height = 40, .pack = PACK::EVENT,
      .sebId = Res::RESEVENT_SEB::CONTEST_MC, .anim = ANIM::LOOP},
-    {.uid = 30, .kind = KIND::SPRITE, .parent = 4, .dx = 40, .dy = 30, .width = 20, .height = 20, .pack = PACK::GAME,
+    {.uid = 30, .kind = KIND::SPRITE, .parent = 4, .dx = 40 + 10, .dy = 30 + 10, .width = 20, .height = 20, .pack = PACK::GAME,
      .sebId = Res::RESGAME_SEB::ICON_HOBBY, .frameRef = {F::HOBBY_FRAME}},
-    {.uid = 33, .kind = KIND::SPRITE, .parent = 4, .dx = 180, .dy = 27, .width = 32, .height = 32, .pack = PACK::COM,
+    {.uid = 33, .kind = KIND::SPRITE, .parent = 4, .dx = 180 + 12, .dy = 27 + 12, .width = 32, .height = 32, .pack = PACK::COM,
      .sebId = Res::RESCOM_SEB::RANK, .scale = 75, .frameRef = {F::RANK_FRAME}},
     {.uid = SubFormContestExecuted::POINTS, .kind = KIND::HOOK, .parent = 4, .dx = 55, .dy = 79, .width = 15,
      .height = 15, .hook = 2},
@@ -84,18 +86,18 @@ constexpr Element kRows[] = {
     {.uid = 1000, .kind = KIND::ROW, .parent = SubFormContestExecuted::ROW},
     {.uid = 1001, .kind = KIND::BOX, .parent = 1000, .width = 64, .height = 17,
      .boxFill = static_cast<int32_t>(0x96000000u)},
-    {.uid = 66, .kind = KIND::SPRITE, .parent = 1001, .place = PLACE::MIDDLE_LEFT, .dx = 2, .width = 15, .height = 15,
+    {.uid = 66, .kind = KIND::SPRITE, .parent = 1001, .place = PLACE::MIDDLE_LEFT, .dx = 2 + 7, .dy = 7, .width = 15, .height = 15,
      .pack = PACK::GAME, .sebId = Res::RESGAME_SEB::ICON_PARAM, .frameRef = {F::PARAM_FRAME_LIST}},
     {.uid = 80, .kind = KIND::HOOK, .parent = 1001, .place = PLACE::MIDDLE_LEFT, .dx = 19, .width = 42, .height = 9,
      .hook = 3},
     // The grand-prize banner.
     {.uid = SubFormContestExecuted::BANNER, .kind = KIND::BOX, .parent = 4, .place = PLACE::CENTRE, .dy = -22,
      .width = 240, .height = 90, .visible = false, .boxFill = static_cast<int32_t>(0xFF000000u)},
-    {.uid = 95, .kind = KIND::SPRITE, .parent = 91, .place = PLACE::TOP_CENTRE, .dx = 11, .dy = 45, .width = 32,
+    {.uid = 95, .kind = KIND::SPRITE, .parent = 91, .place = PLACE::TOP_CENTRE, .dx = 11 + 16, .dy = 45 + 16, .width = 32,
      .height = 32, .pack = PACK::EFFECT, .image = Res::RESEFFECT_IMG::KIRARIN_3,
      .sebId = Res::RESEFFECT_SEB::KIRARIN_0, .anim = ANIM::LOOP},
     {.uid = SubFormContestExecuted::TROPHY_L, .kind = KIND::SPRITE, .parent = 91, .place = PLACE::TOP_CENTRE,
-     .dy = 12, .width = 36, .height = 36, .pack = PACK::GAME, .sebId = Res::RESGAME_SEB::ICON_TROPHY_L,
+     .dx = 18, .dy = 12 + 18, .width = 36, .height = 36, .pack = PACK::GAME, .sebId = Res::RESGAME_SEB::ICON_TROPHY_L,
      .frameRef = {F::TROPHY_FRAME}},
     {.uid = 94, .kind = KIND::TEXT_LAYOUT, .parent = 91, .place = PLACE::BOTTOM_CENTRE, .width = 80, .height = 40,
      .text = u"大賞", .fontSize = 26, .anchor = 34, .color = static_cast<int32_t>(0xFFFFCF3Fu), .bold = true,
@@ -151,7 +153,7 @@ constexpr FrameEvent kEvents[] = {
 constexpr List kLists[] = {{.uid = SubFormContestExecuted::ROW, .count = {F::PARAMS}, .columns = 2,
                             .visibleColumns = 2, .visibleRows = 1, .cellWidth = 64, .cellHeight = 17,
                             .rowTemplate = 1000, .twoStep = false, .focusLeaves = true, .barOffset = 4,
-                            .cellBackground = false, .cellFrame = false, .listFrame = false}};
+                            .cellBackground = false, .cellFrame = false, .listFrame = false, .noFocus = true}};
 }  // namespace contest_executed
 
 const Layout kSubFormContestExecuted{.name = u"SubFormContestExecuted",

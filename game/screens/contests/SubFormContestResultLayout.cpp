@@ -18,7 +18,7 @@ constexpr int16_t kWin = E::win, kLose = E::lose;
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = -110, .dy = -22, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 217, .pack = PACK::FORM_EDITOR,
-     .image = Res::RESFORMEDITOR_IMG::WINDOW_BASE, .ownSize = true, .text = u"結果発表"},
+     .image = Res::RESFORMEDITOR_IMG::WINDOW_BASE, .text = u"結果発表"},
     // The stage, clipping both scenes.
     {.uid = 4, .kind = KIND::BOX, .parent = 3, .dx = 15, .dy = 36, .width = 212, .height = 106, .boxFill = kWhite,
      .clip = true},
@@ -28,13 +28,15 @@ constexpr Element kRows[] = {
      .visible = false, .boxFill = static_cast<int32_t>(0xFF141628u)},
     {.uid = 19, .kind = KIND::IMAGE, .parent = 5, .place = PLACE::TOP_CENTRE, .dx = -7, .dy = -49, .width = 260,
      .height = 140, .visible = false, .pack = PACK::EVENT, .image = Res::RESEVENT_IMG::BG_RANKUP_01},
-    // The resident carrying the trophy: layer 0 its own, then body, arm and head.
+    // The resident holding up the trophy: layer 0 its own, then body, arm and
+    // head. Our figures stand taller than the table's: the trophy is held over
+    // the head and the balloon speaks beside it.
     {.uid = 10, .kind = KIND::SPRITE, .parent = 5, .dx = 110, .dy = 84, .width = 16, .height = 6, .visible = false,
      .pack = PACK::HUMAN, .sebId = Res::RESHUMAN_SEB::MT_BRING_FRONT, .anim = ANIM::LOOP, .sebRef = {F::CITIZEN_SEB_ID},
      .layers = {{}, {F::CITIZEN_BODY_IMG_ID}, {F::CITIZEN_ARM_IMG_ID}, {F::CITIZEN_HEAD_IMG_ID}}},
-    {.uid = 25, .kind = KIND::BALLOON, .parent = 10, .dx = -1, .dy = -25, .width = 36, .height = 9,
+    {.uid = 25, .kind = KIND::BALLOON, .parent = 10, .dx = 26, .dy = -28, .width = 36, .height = 9,
      .text = u"やったね", .fontSize = 9, .anchor = 66, .color = kBlue},
-    {.uid = 16, .kind = KIND::SPRITE, .parent = 10, .dx = -5, .dy = -31, .width = 25, .height = 25, .pack = PACK::GAME,
+    {.uid = 16, .kind = KIND::SPRITE, .parent = 10, .dx = 0, .dy = -52, .width = 25, .height = 25, .pack = PACK::GAME,
      .sebId = Res::RESGAME_SEB::ICON_TOWN_TROPHY, .frameRef = {F::TROPHY_FRAME}},
     {.uid = 14, .kind = KIND::SPRITE, .parent = 5, .dx = 52, .dy = 94, .width = 30, .height = 30, .pack = PACK::GAME,
      .sebId = Res::RESGAME_SEB::CHARA_HAKUSYU, .anim = ANIM::LOOP},
@@ -46,10 +48,10 @@ constexpr Element kRows[] = {
      .visible = false, .period = 20, .life = 50, .children = 1},
     {.uid = 24, .kind = KIND::SPRITE, .parent = 23, .dx = -2, .dy = 18, .width = 32, .height = 32, .pack = PACK::EFFECT,
      .image = Res::RESEFFECT_IMG::KIRARIN_2, .sebId = Res::RESEFFECT_SEB::KIRARIN_0},
-    // The resident standing: its own layers between body, arm and head.
+    // The resident standing: our motions' layers are the shadow, body, arm and head.
     {.uid = 40, .kind = KIND::SPRITE, .parent = 5, .dx = 109, .dy = 83, .width = 16, .height = 6, .visible = false,
      .pack = PACK::HUMAN, .sebId = Res::RESHUMAN_SEB::MT_WAIT_FRONT, .anim = ANIM::LOOP,
-     .layers = {{}, {F::CITIZEN_BODY_IMG_ID}, {}, {F::CITIZEN_ARM_IMG_ID}, {}, {F::CITIZEN_HEAD_IMG_ID}}},
+     .layers = {{}, {F::CITIZEN_BODY_IMG_ID}, {F::CITIZEN_ARM_IMG_ID}, {F::CITIZEN_HEAD_IMG_ID}}},
     // The win's message frame.
     {.uid = 22, .kind = KIND::NINE_SLICE, .parent = 3, .place = PLACE::BOTTOM_CENTRE, .dy = -8, .width = 220,
      .height = 60, .visible = false, .pack = PACK::WINDOW, .image = Res::RESWINDOW_IMG::NINE_SLICE_10},
@@ -71,7 +73,7 @@ constexpr Element kRows[] = {
      .height = 24, .pack = PACK::WINDOW, .image = Res::RESWINDOW_IMG::NINE_SLICE_14},
     {.uid = 18, .kind = KIND::TEXT_LAYOUT, .parent = 21, .place = PLACE::CENTRE, .dx = -5, .width = 110, .height = 14,
      .text = u"<0>", .args = {{F::CONTEST_NAME}}, .fontSize = 12, .anchor = 34},
-    {.uid = 39, .kind = KIND::SPRITE, .parent = 21, .place = PLACE::CENTRE, .dx = 56, .width = 32, .height = 32,
+    {.uid = 39, .kind = KIND::SPRITE, .parent = 21, .place = PLACE::CENTRE, .dx = 56 + 8, .dy = 8, .width = 32, .height = 32,
      .pack = PACK::COM, .sebId = Res::RESCOM_SEB::RANK, .scale = 50, .frameRef = {F::CONTEST_RANK_FRAME}},
 };
 

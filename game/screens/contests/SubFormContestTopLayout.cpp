@@ -23,25 +23,28 @@ constexpr Element kRows[] = {
     // The page arrows on the title row, 70 either side of the centre.
     {.uid = 46, .kind = KIND::PAGE_ARROWS, .parent = 3, .dy = 14, .width = 140, .touchLeft = 40, .touchTop = 20,
      .touchGrowW = 80, .touchGrowH = 40},
-    // The contest's scene, clipped.
+    // The contest's scene, clipped. Our icon sprites stand centred on their
+    // point: their points lie half their (scaled) size into the boxes.
     {.uid = 45, .kind = KIND::BOX, .parent = 3, .place = PLACE::TOP_CENTRE, .dy = 28, .width = 226, .height = 120,
      .clip = true},
     {.uid = 8, .kind = KIND::IMAGE, .parent = 45, .width = 226, .height = 120, .pack = PACK::EVENT,
      .image = Res::RESEVENT_IMG::EVENT_RE_08},
     {.uid = 5, .kind = KIND::TEXT_LAYOUT, .parent = 8, .place = PLACE::TOP_CENTRE, .dx = -8, .dy = 10, .width = 110,
      .height = 12, .text = u"<0>", .args = {{F::CONTEST_NAME}}, .fontSize = 12, .anchor = 34},
-    {.uid = 38, .kind = KIND::SPRITE, .parent = 8, .place = PLACE::TOP_CENTRE, .dx = 56, .dy = 7, .width = 32,
+    {.uid = 38, .kind = KIND::SPRITE, .parent = 8, .place = PLACE::TOP_CENTRE, .dx = 56 + 8, .dy = 7 + 8, .width = 32,
      .height = 32, .pack = PACK::COM, .sebId = Res::RESCOM_SEB::RANK, .scale = 50,
      .frameRef = {F::CONTEST_RANK_FRAME}},
     {.uid = 41, .kind = KIND::SPRITE, .parent = 8, .dx = 113, .dy = 105, .width = 36, .height = 36, .alpha = 150,
      .show = {F::HAS_AURA}, .pack = PACK::HUMAN, .sebId = Res::RESHUMAN_SEB::AURA, .anim = ANIM::LOOP},
-    // The resident, facing left: body, arm and head on layers 1, 3 and 5.
+    // The resident, facing left: our motions' layers are the shadow, body, arm
+    // and head.
     {.uid = 17, .kind = KIND::SPRITE, .parent = 8, .dx = 113, .dy = 102, .width = 16, .height = 6, .pack = PACK::HUMAN,
      .flipMode = 1, .anim = ANIM::LOOP, .sebRef = {F::CITIZEN_SEB_ID},
-     .layers = {{}, {F::CITIZEN_BODY_IMG_ID}, {}, {F::CITIZEN_ARM_IMG_ID}, {}, {F::CITIZEN_HEAD_IMG_ID}}},
-    {.uid = 18, .kind = KIND::BALLOON, .parent = 17, .dy = -25, .width = 19, .height = 9, .text = u"<0>",
+     .layers = {{}, {F::CITIZEN_BODY_IMG_ID}, {F::CITIZEN_ARM_IMG_ID}, {F::CITIZEN_HEAD_IMG_ID}}},
+    // (Over the head: our figures stand taller than the table's.)
+    {.uid = 18, .kind = KIND::BALLOON, .parent = 17, .dy = -44, .width = 19, .height = 9, .text = u"<0>",
      .args = {{F::FUKIDASHI}}, .fontSize = 9, .anchor = 66, .color = kBlue},
-    {.uid = 20, .kind = KIND::SPRITE, .parent = 8, .place = PLACE::TOP_CENTRE, .dy = 31, .width = 20, .height = 20,
+    {.uid = 20, .kind = KIND::SPRITE, .parent = 8, .place = PLACE::TOP_CENTRE, .dx = 10, .dy = 31 + 10, .width = 20, .height = 20,
      .pack = PACK::GAME, .sebId = Res::RESGAME_SEB::ICON_HOBBY, .frameRef = {F::HOBBY_ICON}},
     // The diagnostic line (off in the game): white on a dark backing.
     {.uid = 39, .kind = KIND::BOX, .parent = 3, .place = PLACE::TOP_CENTRE, .dy = 58, .width = 230, .height = 28,
@@ -51,16 +54,16 @@ constexpr Element kRows[] = {
     // The status panel.
     {.uid = 28, .kind = KIND::NINE_SLICE, .parent = 3, .place = PLACE::BOTTOM_CENTRE, .dy = -58, .width = 222,
      .height = 40, .pack = PACK::WINDOW, .image = Res::RESWINDOW_IMG::NINE_SLICE_00},
-    {.uid = 23, .kind = KIND::SPRITE, .parent = 28, .dx = 83, .dy = 2, .width = 13, .height = 12, .pack = PACK::GAME,
+    {.uid = 23, .kind = KIND::SPRITE, .parent = 28, .dx = 83 + 6, .dy = 2 + 6, .width = 13, .height = 12, .pack = PACK::GAME,
      .sebId = Res::RESGAME_SEB::ICON_CONDITION, .frameRef = {F::CONDITION_FRAME}},
     {.uid = SubFormContestTop::LIST, .kind = KIND::SCROLL_LIST, .parent = 28, .place = PLACE::TOP_CENTRE, .dx = 48,
      .dy = 2, .width = 114, .height = 18, .list = 0},
     {.uid = 1000, .kind = KIND::ROW, .parent = SubFormContestTop::LIST},
     // A cell: white, outlined grey; the icon, the rating mark and the value.
     {.uid = 1001, .kind = KIND::BOX, .parent = 1000, .width = 57, .height = 18, .boxOuter = kGrey, .boxFill = kWhite},
-    {.uid = 27, .kind = KIND::SPRITE, .parent = 1001, .place = PLACE::MIDDLE_LEFT, .dx = 3, .width = 15, .height = 15,
+    {.uid = 27, .kind = KIND::SPRITE, .parent = 1001, .place = PLACE::MIDDLE_LEFT, .dx = 3 + 7, .dy = 7, .width = 15, .height = 15,
      .pack = PACK::GAME, .sebId = Res::RESGAME_SEB::ICON_PARAM, .frameRef = {F::PARAM_FRAME_LIST}},
-    {.uid = 24, .kind = KIND::SPRITE, .parent = 1001, .place = PLACE::MIDDLE_LEFT, .dx = 42, .dy = 1, .width = 16,
+    {.uid = 24, .kind = KIND::SPRITE, .parent = 1001, .place = PLACE::MIDDLE_LEFT, .dx = 42 + 6, .dy = 1 + 6, .width = 16,
      .height = 16, .pack = PACK::GAME, .sebId = Res::RESGAME_SEB::ICON_CONTEST_MARK, .scale = 70,
      .frameRef = {F::PARAM_MARK_FRAME_LIST}},
     {.uid = 32, .kind = KIND::TEXT_LAYOUT, .parent = 1001, .place = PLACE::MIDDLE_LEFT, .dx = 22, .dy = 1, .width = 17,
@@ -70,7 +73,7 @@ constexpr Element kRows[] = {
     {.uid = 36, .kind = KIND::TEXT_LAYOUT, .parent = 28, .dx = 74, .dy = 11, .width = 30, .height = 11, .text = u"<0>",
      .args = {{F::CONDITION_NAME}}, .fontSize = 7, .anchor = 34, .color = kWhite, .bold = true,
      .outline = static_cast<int32_t>(0xFF403F3Fu)},
-    {.uid = 37, .kind = KIND::SPRITE, .parent = 28, .dx = 1, .dy = 2, .width = 32, .height = 32, .pack = PACK::COM,
+    {.uid = 37, .kind = KIND::SPRITE, .parent = 28, .dx = 1 + 8, .dy = 2 + 8, .width = 32, .height = 32, .pack = PACK::COM,
      .sebId = Res::RESCOM_SEB::RANK, .scale = 50, .frameRef = {F::CITIZEN_RANK_FRAME}},
     {.uid = 40, .kind = KIND::BOX, .parent = 28, .dx = 5, .dy = 17, .width = 27, .height = 21, .clip = true},
     {.uid = 12, .kind = KIND::SPRITE, .parent = 40, .dx = 17, .dy = 31, .width = 30, .height = 30, .pack = PACK::GAME,
@@ -82,9 +85,9 @@ constexpr Element kRows[] = {
      .image = Res::RESWINDOW_IMG::BUTTON_01_A, .swidth = 100, .sheight = 32},
     {.uid = 10, .kind = KIND::TEXT, .parent = 9, .place = PLACE::CENTRE, .width = 23, .height = 12, .text = u"出発",
      .fontSize = 12, .anchor = 34, .inBox = true},
-    {.uid = 21, .kind = KIND::SPRITE, .parent = 9, .dx = -3, .dy = 1, .width = 20, .height = 20, .pack = PACK::GAME,
+    {.uid = 21, .kind = KIND::SPRITE, .parent = 9, .dx = -3 + 10, .dy = 1 + 10, .width = 20, .height = 20, .pack = PACK::GAME,
      .sebId = Res::RESGAME_SEB::ICON_PTS, .frameRef = {F::COST_PARAM_ID}},
-    {.uid = 22, .kind = KIND::NUMBER, .parent = 21, .dx = 21, .dy = 13, .width = 8, .height = 10, .pack = PACK::NUM,
+    {.uid = 22, .kind = KIND::NUMBER, .parent = 21, .dx = 21 - 10, .dy = 13 - 10, .width = 8, .height = 10, .pack = PACK::NUM,
      .anchor = 33, .sebId = Res::RESNUM_SEB::NUM_8X10, .imageRef = {F::COST_IMG_ID}, .value = {F::COST_PARAM_VALUE}},
     // The use-item button and the usable items' count.
     {.uid = SubFormContestTop::ITEM_BUTTON, .kind = KIND::NINE_SLICE, .parent = 3, .place = PLACE::BOTTOM_CENTRE,

@@ -12,7 +12,7 @@ using F = SubFormMarathonExecuted::FIELD;
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .dx = -15, .dy = -76, .width = 240, .height = 300},
     {.uid = 3, .kind = KIND::WINDOW, .parent = 2, .width = 240, .height = 217, .pack = PACK::FORM_EDITOR,
-     .image = Res::RESFORMEDITOR_IMG::WINDOW_BASE, .ownSize = true, .text = u"コンテスト開催中"},
+     .image = Res::RESFORMEDITOR_IMG::WINDOW_BASE, .text = u"コンテスト開催中"},
     {.uid = SubFormMarathonExecuted::BOX, .kind = KIND::BOX, .parent = 3, .dx = 8, .dy = 54,
      .width = SubFormMarathonExecuted::BOX_WIDTH, .height = SubFormMarathonExecuted::BOX_HEIGHT,
      .boxFill = static_cast<int32_t>(0xFFFFFFFFu), .clip = true},
