@@ -19,6 +19,7 @@
 #include "game/forms/surfaces/GameView.h"
 #include "game/map/services/Citizen.h"
 #include "game/screens/contests/SubFormContestExecuted.h"
+#include "game/screens/contests/SubFormContestExecutedSub.h"
 #include "game/screens/contests/SubFormContestResultSub.h"
 #include "game/screens/contests/SubFormContestTop.h"
 #include "game/screens/contests/SubFormMarathonExecuted.h"
@@ -178,6 +179,31 @@ TEST_F(ContestCaptureTest, TheRaceWindowHoldsItsBox) {
   const auto& box = race->Elem(4);
   EXPECT_GT(Count(box.x + 2, box.y + 2, box.x + 220, box.y + 115, [](int r, int g, int b) { return r > 250 && g > 250 && b > 250; }),
             200 * 100 * k * k / 2);
+}
+
+// The show as its rules play it: the resident performing the hobby's motion
+// under the spotlight while the points fly and the gauges drain.
+TEST_F(ContestCaptureTest, TheShowPlaysTheResidentsPerformance) {
+  static std::shared_ptr<SubFormContestExecutedSub> show;
+  Shoot(
+      [] {
+        const int32_t scores[2] = {90, 80};
+        Array<int32_t> ids(2);
+        ids[0] = 1, ids[1] = 2;
+        show = SubForm::Create<SubFormContestExecutedSub>(SubFormContestExecutedSub::RESULT::SUCCESS, TheContest(),
+                                                          Resident(), scores, ids, nullptr);
+        return show;
+      },
+      "contest-show.png", 190);
+  ASSERT_GE(k, 1) << "nothing was captured";
+  ASSERT_TRUE(show);
+  EXPECT_EQ(show->GetCurrentFrameEvent(), SubFormContestExecuted::TimeLineEventId::perform);
+  EXPECT_GT(show->pointFrame_, 0);
+  // The performer stands where element 19 puts it: many colours there.
+  const auto& performer = show->Elem(SubFormContestExecuted::PERFORMER);
+  EXPECT_GT(ardel::testing::ColoursIn(p, (performer.x - 20) * k, (performer.y - 45) * k, (performer.x + 20) * k,
+                                      (performer.y + 2) * k),
+            12u);
 }
 
 }  // namespace contest_capture_test

@@ -21,6 +21,7 @@
 #include "game/map/Map.h"
 #include "game/map/services/Citizen.h"
 #include "game/people/Resident.h"
+#include "game/screens/contests/ContestScreens.h"
 #include "game/screens/contests/SubFormContestExecutedSub.h"
 #include "game/screens/contests/SubFormContestResultSub.h"
 #include "game/screens/contests/SubFormContestTopSub.h"
@@ -312,6 +313,9 @@ TEST_F(ContestRulesTest, AWinRaisesTheLevelAndTheMaxima) {
     citizen->hobbyExp_ = full;
     for (int32_t i = 0; i < 4; ++i) citizen->param_[i]->valueMax_ = 100;
     Fee().value_ = 100;
+    // The bundled win's script gives 20 of the fourth points (PTS4).
+    ASSERT_GE(app.pointList_.size(), 4u);
+    app.pointList_[3]->value_ = 5;
     // The single-page entry (a resident at the top level asks for nothing).
     auto s = Open<Entry>(contest, citizen);
     s->OnClick(KeyID::_1);
@@ -331,6 +335,7 @@ TEST_F(ContestRulesTest, AWinRaisesTheLevelAndTheMaxima) {
     EXPECT_EQ(citizen->hobbyExp_, raised && c.level + 1 < top ? 0 : full);
     EXPECT_EQ(app.SaveI(AppData::SAVEI_CITIZEN_LEVEL_MAX_COUNT), raised && c.level + 1 == top ? 1 : 0);
     EXPECT_EQ(app.SaveI(AppData::SAVEI_CONTEST_WIN_COUNT), c.win ? 999 : 998);
+    EXPECT_EQ(app.pointList_[3]->value_, c.win ? 25 : 5);
     for (int32_t i = 0; i < 4; ++i)
       EXPECT_EQ(citizen->param_[i]->valueMax_, 100 + (c.win ? contest->data_->addParamMaxList_[i] : 0)) << i;
     // A second win stops the counter at 999.
@@ -377,6 +382,32 @@ TEST_F(ContestRulesTest, ThePerformanceStagesTheOutcome) {
       if (c.s0 == 0) EXPECT_FLOAT_EQ(show->paramGaugeValueList_[0], 0.0f);
     }
   }
+}
+
+// The maker by name: the entry of a resident asking, on its page; none for
+// a resident who is gone or asks for nothing. The request handler's seam
+// asks for it by the resident's id.
+TEST_F(ContestRulesTest, TheEntryIsMadeForAResidentAsking) {
+  RegisterContestScreens();
+  auto make = ScreenRegistry::Find(u"SubFormContestTopSub");
+  ASSERT_TRUE(make);
+  bool reported = false;
+  auto form = make(ScreenRequest{u"SubFormContestTopSub", {}, citizen->id_, [&](bool) { reported = true; }});
+  auto entry = std::dynamic_pointer_cast<SubFormContestTopSub>(form);
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->citizen_, citizen);
+  EXPECT_EQ(entry->contest_, contest);
+  EXPECT_FALSE(reported);
+  EXPECT_EQ(make(ScreenRequest{u"SubFormContestTopSub", {}, u"nobody"}), nullptr);
+  citizen->hobbyExp_ = 0;
+  EXPECT_EQ(make(ScreenRequest{u"SubFormContestTopSub", {}, citizen->id_}), nullptr);
+  // A contest record the tables lack: the page shows nothing and departs nowhere.
+  citizen->hobbyExp_ = Resident::GetHobbyExpMax(*citizen);
+  auto empty = std::make_shared<Contest>();
+  auto s = Open<Entry>(empty, citizen);
+  s->OnClick(KeyID::_1);
+  EXPECT_TRUE(s->opened.empty());
+  EXPECT_FALSE(s->isExecuted_);
 }
 
 }  // namespace contest_rules_test
