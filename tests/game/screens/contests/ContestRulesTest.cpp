@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -408,6 +409,33 @@ TEST_F(ContestRulesTest, TheEntryIsMadeForAResidentAsking) {
   s->OnClick(KeyID::_1);
   EXPECT_TRUE(s->opened.empty());
   EXPECT_FALSE(s->isExecuted_);
+}
+
+// Every button is reached from the first focus by the arrows alone: the
+// row's cells, the item button and the start button.
+TEST_F(ContestRulesTest, EveryButtonIsReachedByKeys) {
+  Fee().value_ = 100;
+  auto s = Open<Entry>(contest, citizen);
+  std::set<int32_t> seen;
+  for (KeyID k : {KeyID::DOWN, KeyID::DOWN, KeyID::DOWN, KeyID::UP, KeyID::UP, KeyID::UP, KeyID::DOWN, KeyID::DOWN}) {
+    Frame(*s, Mask(k));
+    Frame(*s);
+    seen.insert(s->KeyFocus_().GetFocusUId());
+  }
+  EXPECT_TRUE(seen.count(SubFormContestTop::START_BUTTON)) << "the start button";
+  EXPECT_TRUE(seen.count(SubFormContestTop::ITEM_BUTTON)) << "the item button";
+  // The start button by the select key on it: the fee is paid.
+  for (int i = 0; i < 6 && s->KeyFocus_().GetFocusUId() != SubFormContestTop::START_BUTTON; ++i) {
+    Frame(*s, Mask(KeyID::DOWN));
+    Frame(*s);
+  }
+  ASSERT_EQ(s->KeyFocus_().GetFocusUId(), SubFormContestTop::START_BUTTON);
+  for (int i = 0; i < 2 && s->opened.empty(); ++i) {
+    Frame(*s, Mask(KeyID::SELECT));
+    Frame(*s);
+  }
+  EXPECT_EQ(s->opened.size(), 1u);
+  EXPECT_EQ(Fee().value_, 100 - contest->data_->costPointValue_);
 }
 
 }  // namespace contest_rules_test
