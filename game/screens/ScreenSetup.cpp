@@ -7,6 +7,7 @@
 #include "game/hud/SubFormTalk.h"
 #include "game/screens/buildings/BuildingScreens.h"
 #include "game/screens/construction/ConstructionScreens.h"
+#include "game/screens/contests/ContestScreens.h"
 #include "game/screens/facilities/FacilityScreens.h"
 #include "game/screens/items/ItemScreens.h"
 #include "game/screens/meetings/MeetingScreens.h"
@@ -35,6 +36,7 @@ void SetUpGameScreens() {
   RegisterItemScreens();
   RegisterOwnerScreens();
   RegisterMoveInScreens();
+  RegisterContestScreens();
 }
 
 }  // namespace ardel::game

@@ -825,14 +825,18 @@ void LayoutScreen::DrawNumber(Graphics& g, ElementState& e) {
   auto pack = LayoutResourceServices::Get()->GetPack(packId);
   if (!pack) return;
   AlphaScope alpha(g, e.drawn.alpha);
+  // The digits' picture may come from a field (a red or yellow set, say).
+  const int32_t image = d.imageRef.IsSet() ? static_cast<int32_t>(ReadInt(d.imageRef)) : -1;
   RuDoviRediro::NumImage::Draw(g, e.sebId, e.numberText, static_cast<float>(e.x), static_cast<float>(e.y), d.spacing,
-                               d.anchor, *pack, static_cast<float>(e.drawn.scale) / 100.0f, -1, -1, -1, -1, {}, {},
+                               d.anchor, *pack, static_cast<float>(e.drawn.scale) / 100.0f, -1, -1, -1, image, {}, {},
                                d.commaFrame, d.commaFrame, d.minusFrame);
 }
 
 void LayoutScreen::DrawBalloon(Graphics& g, ElementState& e) {
   if (!e.balloon) return;
   const String& text = ShownText(e);
+  // A balloon without a text draws nothing (not an empty bubble).
+  if (text.IsNullOrEmpty()) return;
   if (!(text == e.balloonText)) {
     e.balloonText = text;
     e.balloon->FontSize = e.def->fontSize;

@@ -146,7 +146,7 @@ struct Element {
   int16_t scale = 100;  // percent (also the tile of a pattern)
   int8_t flipMode = 0;
   ANIM anim = ANIM::FIXED;
-  Ref sebRef{}, imageRef{}, frameRef{};  // fields giving the sprite id, picture and frame
+  Ref sebRef{}, imageRef{}, frameRef{};  // fields giving the sprite id, picture and frame (a number: its digits' picture)
   Ref layers[6]{};                   // per-layer pictures (unset: the layer's own)
   bool modelHooks = false;         // OnDrawBackGround runs just before it draws
   bool firstLayerOnly = false;     // only the sprite's first layer, with the element's picture
@@ -294,6 +294,8 @@ struct List {
   // The rows run across in one line (`visibleColumns` of them seen), and
   // the scroll bar lies below the list instead of beside it.
   bool horizontal = false;
+  // The list never takes the key focus (no focus rectangle of its own).
+  bool noFocus = false;
 };
 
 struct Layout {

@@ -72,6 +72,9 @@ struct RESEVENT_IMG {
     EVENT_MESSAGE = 0, BG_MARRIAGE = 1, BG_HOME = 2, EVENT_RE_03 = 8, BG_RANKUP_01 = 13, BG_TATEKAE = 14, BG_0 = 15,
     BG_RECRUIT = 18, BG_TOWN_MEETING = 19, BG_TOWN_MEETING_TOPIC = 20, BG_PROPOSE_02 = 21, BG_RANKUP = 22, KAIGI_WAKU = 25, CHAIR = 26, HALL_RAIL = 27, BG_RECRUIT_00 = 46, LIGHT_EFF_0 = 51,
     BG_TOWN_MEETING_RESULT = 62, MAX_ID = 63,
+    // The contests: the stage, the entry backdrop, the spotlight and the
+    // second and third judges' pictures.
+    EVENT_CONTEST = 5, EVENT_RE_08 = 49, CONTEST_LIGHT0 = 53, CONTEST_JUDGES_01 = 56, CONTEST_JUDGES_02 = 57,
   };
 };
 
@@ -80,6 +83,8 @@ struct RESEVENT_SEB {
     BG_RANKUP = 1, CONTEST_JUDGES_00 = 5, KAIGI_WAKU = 6, MAX_ID = 110,
     // The flower campaign's picture on its start notice.
     REVITAL_FLOWERS = 60,
+    // The contest stage's MC, its audience (calm and lively) and the score gauge.
+    CONTEST_MC = 61, CONTEST_GALLERY_00 = 62, CONTEST_GALLERY_01 = 63, EVENT_CONTEST_GAUGE = 9,
   };
 };
 
@@ -133,6 +138,8 @@ struct RESGAME_SEB {
     CHARA_HOP = 34,
     // A character sitting downcast (the event message's sad mood).
     CHARA_SAD = 59,
+    // The contests' trophies (small and large) and a resident's condition.
+    ICON_TOWN_TROPHY = 114, ICON_TROPHY_L = 93, ICON_CONDITION = 115,
   };
 };
 

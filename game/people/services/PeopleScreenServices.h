@@ -136,8 +136,10 @@ class PeopleScreenServices {
   virtual void PushContestTop(Form* form, Citizen& citizen, std::function<void(bool)> callback) {
     ARDEL_DEFAULT_SERVED();
     (void)form;
-    Record(u"SubFormContestTopSub", {}, citizen.lastName_);
-    if (callback) callback(false);
+    // The resident by its id; the made screen reports through the request's
+    // notice, a screen not made reports at once that nothing was won.
+    ScreenRequest request{String(u"SubFormContestTopSub"), {}, citizen.id_, callback};
+    if (!ScriptScreenServices::Get()->Push(request) && callback) callback(false);
   }
   // "SubFormCitizenRenameSub": whether the name changed.
   virtual void PushRename(Form* form, Citizen& citizen, std::function<void(bool)> callback) {
