@@ -1,9 +1,17 @@
 // The item screens' makers by class name.
 #include "game/screens/items/ItemScreens.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+#include "game/data/EventTables.h"
 #include "game/forms/SubForm.h"
 #include "game/screens/items/SubFormItemList.h"
+#include "game/screens/items/SubFormPurchaseItemSelect.h"
 #include "game/screens/items/SubFormShop.h"
+#include "game/state/AppData.h"
+#include "game/state/Item.h"
 #include "game/state/services/ScreenRegistry.h"
 
 namespace ardel::game {
@@ -22,11 +30,33 @@ ScreenRegistry::FormRef MakeShop(const ScreenRequest& r) {
   return SubForm::Create<SubFormShopSub>();
 }
 
+// The item of a master id among the game's items, or none.
+std::shared_ptr<Item> ItemById(int64_t id) {
+  for (const auto& item : AppData::GetInstance().itemList_)
+    if (item && item->data_ && item->data_->id_ == id) return item;
+  return nullptr;
+}
+
+// The count picker: args the item's id, the start count, the maximum and
+// the mode (0 selling, 1 using); it answers the count in numbers[0].
+ScreenRegistry::FormRef MakeCountPicker(const ScreenRequest& r) {
+  if (r.args.size() < 3) return nullptr;
+  const auto mode = r.args.size() > 3 && r.args[3] == 1 ? SubFormPurchaseItemSelectSub::Mode::Use
+                                                         : SubFormPurchaseItemSelectSub::Mode::Purchase;
+  auto answer = r.answer;
+  SubFormPurchaseItemSelectSub::callback cb;
+  if (answer) cb = [answer](int32_t value) { answer({value}, String()); };
+  auto clamp = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, 0, INT32_MAX)); };
+  return SubForm::Create<SubFormPurchaseItemSelectSub>(ItemById(r.args[0]), clamp(r.args[1]), clamp(r.args[2]), mode,
+                                                       std::move(cb));
+}
+
 }  // namespace
 
 void RegisterItemScreens() {
   ScreenRegistry::Register(String(u"SubFormItemListSub"), MakeItemList);
   ScreenRegistry::Register(String(u"SubFormShopSub"), MakeShop);
+  ScreenRegistry::Register(String(u"SubFormPurchaseItemSelectSub"), MakeCountPicker);
 }
 
 }  // namespace ardel::game
