@@ -5,10 +5,13 @@
 #include <cstdint>
 #include <utility>
 
+#include "framework/io/runtime/Log.h"
 #include "game/data/EventTables.h"
 #include "game/forms/SubForm.h"
+#include "game/map/ChipModel.h"
 #include "game/screens/items/SubFormItemList.h"
 #include "game/screens/items/SubFormPurchaseItemSelect.h"
+#include "game/screens/items/SubFormUseItemBuilding.h"
 #include "game/screens/items/SubFormShop.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
@@ -37,6 +40,30 @@ std::shared_ptr<Item> ItemById(int64_t id) {
   return nullptr;
 }
 
+// The building type of a master id among the game's types, or none.
+std::shared_ptr<ChipModel> ChipModelById(int64_t id) {
+  for (const auto& m : AppData::GetInstance().chipModelList_)
+    if (m && m->data_ && m->data_->id_ == id) return m;
+  return nullptr;
+}
+
+// The building item use: args the item's id, the count used and the
+// building type's id; its answer (no numbers) as the effect is applied.
+ScreenRegistry::FormRef MakeUseItemBuilding(const ScreenRequest& r) {
+  if (r.args.size() < 3) return nullptr;
+  auto item = ItemById(r.args[0]);
+  auto model = ChipModelById(r.args[2]);
+  if (!item || !model || !model->HasRank()) {
+    stage::util::Log::HostLog(String(u"UseItemBuilding: no such item, or a building type without a rank"));
+    return nullptr;
+  }
+  auto answer = r.answer;
+  SubFormUseItemBuildingSub::callback cb;
+  if (answer) cb = [answer] { answer({}, String()); };
+  const auto count = static_cast<int32_t>(std::clamp<int64_t>(r.args[1], 1, INT32_MAX));
+  return SubForm::Create<SubFormUseItemBuildingSub>(item, model, count, std::move(cb));
+}
+
 // The count picker: args the item's id, the start count, the maximum and
 // the mode (0 selling, 1 using); it answers the count in numbers[0].
 ScreenRegistry::FormRef MakeCountPicker(const ScreenRequest& r) {
@@ -57,6 +84,7 @@ void RegisterItemScreens() {
   ScreenRegistry::Register(String(u"SubFormItemListSub"), MakeItemList);
   ScreenRegistry::Register(String(u"SubFormShopSub"), MakeShop);
   ScreenRegistry::Register(String(u"SubFormPurchaseItemSelectSub"), MakeCountPicker);
+  ScreenRegistry::Register(String(u"SubFormUseItemBuildingSub"), MakeUseItemBuilding);
 }
 
 }  // namespace ardel::game

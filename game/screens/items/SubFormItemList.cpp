@@ -365,13 +365,9 @@ void SubFormItemListSub::ExecuteBuildingItem(const ItemRef& item) {
 void SubFormItemListSub::ExecuteBuildingItem(const ItemRef& item, int32_t itemNum) {
   // The building item use screen acts on the building type of our building.
   const int64_t id = item->data_ ? item->data_->id_ : -1;
-  std::vector<int64_t> args{id, itemNum};
-  if (building_ && building_->pos_) {
-    args.push_back(building_->pos_->X);
-    args.push_back(building_->pos_->Y);
-  }
+  const int64_t model = chipModel_ && chipModel_->data_ ? chipModel_->data_->id_ : -1;
   auto reload = ReloadLater();
-  PushNamed(u"SubFormUseItemBuildingSub", std::move(args), String(),
+  PushNamed(u"SubFormUseItemBuildingSub", {id, itemNum, model}, String(),
             [reload](const std::vector<int64_t>&, const String&) { reload(); });
 }
 
