@@ -4,15 +4,18 @@
 #include <algorithm>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "framework/io/runtime/Log.h"
 #include "game/data/EventTables.h"
 #include "game/forms/SubForm.h"
 #include "game/map/ChipModel.h"
+#include "game/screens/TappedBuilding.h"
+#include "game/screens/items/SubFormItemBuildingList.h"
 #include "game/screens/items/SubFormItemList.h"
 #include "game/screens/items/SubFormPurchaseItemSelect.h"
-#include "game/screens/items/SubFormUseItemBuilding.h"
 #include "game/screens/items/SubFormShop.h"
+#include "game/screens/items/SubFormUseItemBuilding.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
 #include "game/state/services/ScreenRegistry.h"
@@ -21,10 +24,21 @@ namespace ardel::game {
 
 namespace {
 
-// The main menu's inventory.
+// The main menu's inventory (no numbers), or the inventory for the
+// building at the cell (x, y) of map args[2] (a facility's information);
+// its answer (no numbers) after every use made from it, so that the opener
+// shows the figures again.
 ScreenRegistry::FormRef MakeItemList(const ScreenRequest& r) {
-  (void)r;
-  return SubForm::Create<SubFormItemListSub>();
+  if (r.args.size() < 2) return SubForm::Create<SubFormItemListSub>();
+  const Tapped at = TappedBuilding(r);
+  if (!at.building) {
+    stage::util::Log::HostLog(String(u"ItemList: no building at the cell asked for"));
+    return nullptr;
+  }
+  auto answer = r.answer;
+  SubFormItemListSub::callback cb;
+  if (answer) cb = [answer] { answer({}, String()); };
+  return SubForm::Create<SubFormItemListSub>(at.building, std::vector<std::shared_ptr<Item>>{}, std::move(cb));
 }
 
 // The main menu's and the scripts' shop.
@@ -64,6 +78,17 @@ ScreenRegistry::FormRef MakeUseItemBuilding(const ScreenRequest& r) {
   return SubForm::Create<SubFormUseItemBuildingSub>(item, model, count, std::move(cb));
 }
 
+// The building choice for an item: args the item's id; its answer (no
+// numbers) after every use made from it.
+ScreenRegistry::FormRef MakeItemBuildingList(const ScreenRequest& r) {
+  auto item = r.args.empty() ? nullptr : ItemById(r.args[0]);
+  if (!item) return nullptr;
+  auto answer = r.answer;
+  SubFormItemBuildingListSub::callback cb;
+  if (answer) cb = [answer] { answer({}, String()); };
+  return SubForm::Create<SubFormItemBuildingListSub>(item, std::move(cb));
+}
+
 // The count picker: args the item's id, the start count, the maximum and
 // the mode (0 selling, 1 using); it answers the count in numbers[0].
 ScreenRegistry::FormRef MakeCountPicker(const ScreenRequest& r) {
@@ -85,6 +110,7 @@ void RegisterItemScreens() {
   ScreenRegistry::Register(String(u"SubFormShopSub"), MakeShop);
   ScreenRegistry::Register(String(u"SubFormPurchaseItemSelectSub"), MakeCountPicker);
   ScreenRegistry::Register(String(u"SubFormUseItemBuildingSub"), MakeUseItemBuilding);
+  ScreenRegistry::Register(String(u"SubFormItemBuildingListSub"), MakeItemBuildingList);
 }
 
 }  // namespace ardel::game

@@ -33,13 +33,12 @@
 
 namespace ardel::game {
 
-using CAT = ItemData::CATEGORY;
+using USE_CAT = ItemData::CATEGORY;
 
 namespace {
-constexpr int32_t kDropHeight = 70;
 // The preview's box (element 40) is 91 high: the building fits 81.
-constexpr int32_t kPreviewBox = 81;
-int32_t Clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+constexpr int32_t kUsePreviewBox = 81;
+int32_t UseClamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 }  // namespace
 
 SubFormUseItemBuilding::SubFormUseItemBuilding() : LayoutScreen(layout::kSubFormUseItemBuilding, SOFT::NONE, SOFT::NONE) {
@@ -130,12 +129,12 @@ SubFormUseItemBuildingSub::SubFormUseItemBuildingSub(std::shared_ptr<Item> item,
     buildingSebId_ = d.GetPrevSebId();
     buildingImgId_ = d.GetImageId();
     groundModel_ = d.GetGroundInPreview();
-    buildingScale_ = RuDoviRediro::LibPreview::GetBuildingScale(d.size_, kPreviewBox, 100);
+    buildingScale_ = RuDoviRediro::LibPreview::GetBuildingScale(d.size_, kUsePreviewBox, 100);
     isHouse_ = d.isModelType(ChipModelData::TYPE::HOUSE);
   }
   if (item_ && item_->data_) {
     itemIcon_ = item_->data_->icon_;
-    addValue_ = Clamp32(static_cast<int64_t>(item_->data_->value_) * itemNum_);
+    addValue_ = UseClamp32(static_cast<int64_t>(item_->data_->value_) * itemNum_);
     fukidashi_ = item_->data_->useItemFukidashi_;
     hasFukidashi_ = !fukidashi_.IsNullOrEmpty();
   }
@@ -150,14 +149,14 @@ void SubFormUseItemBuildingSub::InitUseItemBuilding(bool isAfter) {
   if (!item_ || !item_->data_ || !chipModel_) return;
   const int32_t column = isAfter ? 1 : 0;
   const int32_t c = item_->data_->category_;
-  if (c == CAT::BUILDING_LAND_PRICE || c == CAT::BUILDING_POPULAR || c == CAT::BUILDING_COMFORTABLE_LIVING) {
+  if (c == USE_CAT::BUILDING_LAND_PRICE || c == USE_CAT::BUILDING_POPULAR || c == USE_CAT::BUILDING_COMFORTABLE_LIVING) {
     const int32_t t = item_->GetBonusType();
     if (t >= 0 && t < 3) valueName_ = String(AreaBonusData::TYPE_NAME[static_cast<size_t>(t)]);
     values_[0][column] = chipModel_->GetBonus(t);
-  } else if (c == CAT::BUILDING_VISIT_PRICE) {
+  } else if (c == USE_CAT::BUILDING_VISIT_PRICE) {
     valueName_ = LT(u"利用料金");
     values_[0][column] = chipModel_->GetVisitPriceDetail().ActualPrice;
-  } else if (c == CAT::BUILDING_RANK_UP) {
+  } else if (c == USE_CAT::BUILDING_RANK_UP) {
     if (!isAfter) {
       valueName_ = LT(u"ランク");
       viewBuildingRank_ = true;
@@ -179,9 +178,9 @@ void SubFormUseItemBuildingSub::InitUseItemBuilding(bool isAfter) {
 void SubFormUseItemBuildingSub::UpdateValueText(int32_t value) {
   if (!item_ || !item_->data_) return;
   const int32_t c = item_->data_->category_;
-  if (c == CAT::BUILDING_LAND_PRICE || c == CAT::BUILDING_POPULAR || c == CAT::BUILDING_COMFORTABLE_LIVING) {
+  if (c == USE_CAT::BUILDING_LAND_PRICE || c == USE_CAT::BUILDING_POPULAR || c == USE_CAT::BUILDING_COMFORTABLE_LIVING) {
     valueText_ = item_->GetBonusType() == 0 ? YEN(value) : String::FromUtf8(std::to_string(value));
-  } else if (c == CAT::BUILDING_VISIT_PRICE) {
+  } else if (c == USE_CAT::BUILDING_VISIT_PRICE) {
     valueText_ = YEN(value);
   }
 }
@@ -205,12 +204,12 @@ void SubFormUseItemBuildingSub::Apply() {
     for (const auto& map : Map::MapList())
       if (map) map->UpdateBuildingBonuses(*chipModel_);
   };
-  if (c == CAT::BUILDING_LAND_PRICE || c == CAT::BUILDING_POPULAR || c == CAT::BUILDING_COMFORTABLE_LIVING) {
+  if (c == USE_CAT::BUILDING_LAND_PRICE || c == USE_CAT::BUILDING_POPULAR || c == USE_CAT::BUILDING_COMFORTABLE_LIVING) {
     chipModel_->AddBonus(item_->GetBonusType(), addValue_);
     update();
-  } else if (c == CAT::BUILDING_VISIT_PRICE) {
+  } else if (c == USE_CAT::BUILDING_VISIT_PRICE) {
     chipModel_->AddVisitPrice(addValue_);
-  } else if (c == CAT::BUILDING_RANK_UP) {
+  } else if (c == USE_CAT::BUILDING_RANK_UP) {
     for (int32_t i = 0; i < itemNum_; ++i) chipModel_->RankUp();
     update();
     CommonScreenServices::Get()->PushAbove(*this, SubForm::Create<SubFormBuildingRankUpSub>(*chipModel_));
