@@ -10,9 +10,7 @@
 // where the layout puts them. ARDEL_KEEP_CAPTURE=<folder> keeps the frame.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <typeinfo>
-#include <cstdlib>
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -96,10 +94,11 @@ TEST_F(ItemUseRoadTest, TwoDeedsChosenInTheInventoryRaiseTheCafesLandPriceThroug
       cafe = ChipModel::GetInstance(kCafe);
       if (cafe) cafe->isFind_ = true;
       if (cafe) landBefore = cafe->GetBonus(0);
-      child = ItemListChild();
     }
     // "メニュー"; down to the second column, into it, down to the entry
     // and into it.
+    // The menu's rows as they stand when it opens.
+    if (town == 40) child = ItemListChild();
     player.Click(40, town, 605, 452);
     int32_t at = 70;
     player.Key(at, town, SDLK_DOWN);
@@ -108,36 +107,29 @@ TEST_F(ItemUseRoadTest, TwoDeedsChosenInTheInventoryRaiseTheCafesLandPriceThroug
     player.Key(at += 8, town, SDLK_RIGHT);
     if (town < at + 40) return;
     if (next < 0 || town == next + 30) next = town;
-    if (std::getenv("DEBUG_ROAD") && town % 30 == 0) {
-      auto* t = Top();
-      std::printf("%d %s next %d top %s\n", town, name.c_str(), next, t ? typeid(*t).name() : "-");
-    }
     // From here each step waits for its screen, clicking every 30 frames.
     if (name == "SubFormItemListSub" && !escaped) {
       if (tapped) {
         heldAfter = Deed()->haveNum_;
         if (cafe) landAfter = cafe->GetBonus(0);
         player.Key(next, town, SDLK_ESCAPE);
-        if (town == next + 3) escaped = true;
+        if (town == next) escaped = true;
       } else {
         player.ClickArea(next, town, 0x20000 | 0);
       }
     } else if (name == "SubFormItemBuildingListSub") {
       if (auto* s = dynamic_cast<SubFormItemBuildingListSub*>(Top())) {
         rowsOfChoice = static_cast<int32_t>(s->chipModelList_.size());
-        if (std::getenv("DEBUG_ROAD") && town == next) {
-          std::printf("choice at %d: rows %d sel %d grey %d areas:", town, rowsOfChoice, s->List() ? s->List()->GetSelectId(true) : -9, s->isGrayOut_.Length() ? (int)s->isGrayOut_[0] : -1);
-          for (const auto& c : surface::GameView::GetInstance()->Components()) std::printf(" %x", c->value);
-          std::printf("\n");
-          KeepCapture(host.Device()->ReadScreen(), "choice.png");
-        }
+        if (town == next && rowsOfChoice > 0) KeepCapture(host.Device()->ReadScreen(), "item-choice.png");
       }
       player.ClickArea(next, town, 0x20000 | 0);
     } else if (name == "SubFormPurchaseItemSelectSub") {
       if (pickerShown < 0) pickerShown = town;
       player.ClickArea(pickerShown + 20, town, surface::GameView::VALUE_PLUS);
       if (town == pickerShown + 40) {
-        if (auto* p = dynamic_cast<SubFormPurchaseItemSelectSub*>(Top())) EXPECT_EQ(p->selectNum_, 2);
+        if (auto* p = dynamic_cast<SubFormPurchaseItemSelectSub*>(Top())) {
+          EXPECT_EQ(p->selectNum_, 2);
+        }
       }
       player.ClickArea(pickerShown + 45, town, surface::GameView::VALUE_KEY | 2);
     } else if (name == "SubFormUseItemBuildingSub") {
@@ -154,7 +146,7 @@ TEST_F(ItemUseRoadTest, TwoDeedsChosenInTheInventoryRaiseTheCafesLandPriceThroug
       done = true;
     }
     if (done) host.Quit();
-    if (town > (std::getenv("DEBUG_ROAD") ? 700 : 900)) host.Quit();
+    if (town > 900) host.Quit();
   });
   if (settled.width > 0) KeepCapture(settled, "item-use-settled.png");
   ASSERT_GE(town, 0) << "the continued town opened";
