@@ -8,6 +8,7 @@
 #include "game/screens/owners/SubFormOwnerDealCitizenListSub.h"
 #include "game/screens/owners/SubFormOwnerDealReadySub.h"
 #include "game/screens/owners/SubFormOwnerDealStartSub.h"
+#include "game/screens/owners/SubFormOwnerPartnershipUpSub.h"
 #include "game/state/Owner.h"
 #include "game/state/services/ScreenRegistry.h"
 
@@ -63,6 +64,13 @@ void RegisterOwnerScreens() {
     auto citizen = r.text.IsNullOrEmpty() ? nullptr : Map::GetCitizen(r.text);
     if (!citizen) return nullptr;
     return SubForm::Create<SubFormOwnerDealStartSub>(citizen);
+  });
+  // The partnership-up notice (the owner's record id); none for an unknown
+  // owner.
+  ScreenRegistry::Register(u"SubFormOwnerPartnershipUpSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    const Owner* owner = r.args.empty() ? nullptr : Owner::Get(static_cast<int32_t>(r.args[0]));
+    if (!owner) return nullptr;
+    return SubForm::Create<SubFormOwnerPartnershipUpSub>(*owner);
   });
 }
 

@@ -1,8 +1,8 @@
 // Captures of the owner deal screens in the running program (headless host,
-// real packs and fonts): the owner's waiting notice during its hold and the
-// negotiator choice with three residents. The pictures are written beside
-// the build's data (owner-deal-ready.png, owner-deal-citizen-list.png) to
-// be looked at; the tests check that something was drawn where they stand.
+// real packs and fonts): the owner's waiting notice during its hold, the
+// negotiator choice with three residents and the partnership-up notice. The
+// pictures are written beside the build's data (owner-deal-ready.png,
+// owner-deal-citizen-list.png, owner-partnership-up.png) to be looked at; the tests check that something was drawn where they stand.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,6 +17,7 @@
 #include "game/screens/owners/OwnerScreens.h"
 #include "game/screens/owners/SubFormOwnerDealCitizenListSub.h"
 #include "game/screens/owners/SubFormOwnerDealReadySub.h"
+#include "game/screens/owners/SubFormOwnerPartnershipUpSub.h"
 #include "game/state/AppData.h"
 #include "game/state/Owner.h"
 #include "tests/game/screens_capture/TitleCapture.h"
@@ -84,6 +85,13 @@ TEST_F(OwnerCaptureTest, TheNegotiatorChoiceWithThreeResidents) {
       "owner-deal-citizen-list.png", 30);
   ASSERT_GE(k, 1) << "nothing was captured";
   EXPECT_GT(ardel::testing::ColoursIn(p, p.width / 4, p.height / 4, p.width * 3 / 4, p.height * 3 / 4), 10u);
+}
+
+// The message typed whole, the owner applauding on the celebration picture.
+TEST_F(OwnerCaptureTest, ThePartnershipUpNotice) {
+  Shoot([] { return SubForm::Create<SubFormOwnerPartnershipUpSub>(FirstOwner()); }, "owner-partnership-up.png", 60);
+  ASSERT_GE(k, 1) << "nothing was captured";
+  EXPECT_GT(ardel::testing::ColoursIn(p, p.width / 4, p.height / 3, p.width * 3 / 4, p.height * 2 / 3), 10u);
 }
 
 }  // namespace owner_capture_test
