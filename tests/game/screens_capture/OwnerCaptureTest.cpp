@@ -17,6 +17,7 @@
 #include "game/screens/owners/OwnerScreens.h"
 #include "game/screens/owners/SubFormOwnerDealCitizenListSub.h"
 #include "game/screens/owners/SubFormOwnerDealReadySub.h"
+#include "game/screens/owners/SubFormOwnerDealResultSub.h"
 #include "game/screens/owners/SubFormOwnerPartnershipUpSub.h"
 #include "game/state/AppData.h"
 #include "game/state/Owner.h"
@@ -48,6 +49,16 @@ class OwnerCaptureTest : public ardel::testing::ProgramFolderTest {
         ardel::testing::CaptureOverTitle(folder_, open, name, showFrames, [] { RegisterOwnerScreens(); }));
     const int32_t across = surface::GameView::GetInstance()->GetGameWidth();
     k = p.width > 0 && across > 0 ? p.width / across : 0;
+  }
+  // A grown-up resident of the first kind, named.
+  static std::shared_ptr<Citizen> Negotiator() {
+    auto c = std::make_shared<Citizen>();
+    for (const auto& d : Data::GetInstance().citizenData().Slots())
+      if (d && !c->data_) c->data_ = d;
+    c->age_ = CitizenData::AGE::ADULT;
+    c->familyName_ = String(u"山田");
+    c->lastName_ = String(u"太郎");
+    return c;
   }
   stage::ui::RgbaPixels p;
   int32_t k = 0;
@@ -92,6 +103,21 @@ TEST_F(OwnerCaptureTest, ThePartnershipUpNotice) {
   Shoot([] { return SubForm::Create<SubFormOwnerPartnershipUpSub>(FirstOwner()); }, "owner-partnership-up.png", 60);
   ASSERT_GE(k, 1) << "nothing was captured";
   EXPECT_GT(ardel::testing::ColoursIn(p, p.width / 4, p.height / 3, p.width * 3 / 4, p.height * 2 / 3), 10u);
+}
+
+// Both outcomes once their balloon has come (the 30th update) and the
+// ribbon has unrolled.
+TEST_F(OwnerCaptureTest, TheDealResults) {
+  struct Case {
+    SubFormOwnerDealResultSub::RESULT result;
+    const char* name;
+  } cases[] = {{SubFormOwnerDealResultSub::SUCCESS, "owner-deal-result-success.png"},
+               {SubFormOwnerDealResultSub::FAILED, "owner-deal-result-failed.png"}};
+  for (const auto& c : cases) {
+    Shoot([&] { return SubForm::Create<SubFormOwnerDealResultSub>(c.result, FirstOwner(), Negotiator()); }, c.name, 50);
+    ASSERT_GE(k, 1) << "nothing was captured";
+    EXPECT_GT(ardel::testing::ColoursIn(p, p.width / 4, p.height / 3, p.width * 3 / 4, p.height * 2 / 3), 10u);
+  }
 }
 
 }  // namespace owner_capture_test

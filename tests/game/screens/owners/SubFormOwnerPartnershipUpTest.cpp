@@ -123,7 +123,9 @@ TEST_F(OwnerPartnershipUpTest, TheFirstPressCloses) {
     Frame(*s, Mask(c.key));
     Frame(*s);
     EXPECT_EQ(Closing(*s), c.closes);
-    if (c.closes) EXPECT_FALSE(Typing(*s)) << "completed for the closing";
+    if (c.closes) {
+      EXPECT_FALSE(Typing(*s)) << "completed for the closing";
+    }
   }
 }
 
