@@ -17,6 +17,7 @@
 #include "game/screens/owners/OwnerScreens.h"
 #include "game/screens/owners/SubFormOwnerDealCitizenListSub.h"
 #include "game/screens/owners/SubFormOwnerDealReadySub.h"
+#include "game/screens/owners/SubFormOwnerDealPreResultSub.h"
 #include "game/screens/owners/SubFormOwnerDealResultSub.h"
 #include "game/screens/owners/SubFormOwnerPartnershipUpSub.h"
 #include "game/state/AppData.h"
@@ -118,6 +119,14 @@ TEST_F(OwnerCaptureTest, TheDealResults) {
     ASSERT_GE(k, 1) << "nothing was captured";
     EXPECT_GT(ardel::testing::ColoursIn(p, p.width / 4, p.height / 3, p.width * 3 / 4, p.height * 2 / 3), 10u);
   }
+}
+
+// The pointer swinging over a gauge filled to 65 %.
+TEST_F(OwnerCaptureTest, TheDecisionRoulette) {
+  Shoot([] { return SubForm::Create<SubFormOwnerDealPreResultSub>(FirstOwner(), Negotiator(), 65, 100, 30); },
+        "owner-deal-pre-result.png", 30);
+  ASSERT_GE(k, 1) << "nothing was captured";
+  EXPECT_GT(ardel::testing::ColoursIn(p, p.width / 4, p.height / 3, p.width * 3 / 4, p.height * 2 / 3), 10u);
 }
 
 }  // namespace owner_capture_test
