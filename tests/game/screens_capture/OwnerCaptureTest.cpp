@@ -19,6 +19,7 @@
 #include "game/screens/owners/SubFormOwnerDealReadySub.h"
 #include "game/screens/owners/SubFormOwnerDealPreResultSub.h"
 #include "game/screens/owners/SubFormOwnerDealResultSub.h"
+#include "game/screens/owners/SubFormOwnerDealSub.h"
 #include "game/screens/owners/SubFormOwnerPartnershipUpSub.h"
 #include "game/state/AppData.h"
 #include "game/state/Owner.h"
@@ -127,6 +128,22 @@ TEST_F(OwnerCaptureTest, TheDecisionRoulette) {
         "owner-deal-pre-result.png", 30);
   ASSERT_GE(k, 1) << "nothing was captured";
   EXPECT_GT(ardel::testing::ColoursIn(p, p.width / 4, p.height / 3, p.width * 3 / 4, p.height * 2 / 3), 10u);
+}
+
+// The appeal list waiting after the greeting and the initial bonus.
+TEST_F(OwnerCaptureTest, TheNegotiationsAppealList) {
+  Shoot(
+      [] {
+        auto c = Negotiator();
+        const auto& kinds = Data::GetInstance().citizenPersonaliryData().Slots();
+        for (const auto& p : kinds)
+          if (p && !c->citizenPersonalityData_) c->citizenPersonalityData_ = p;
+        FirstOwner().dealSatisfaction_ = 20;
+        return SubForm::Create<SubFormOwnerDealSub>(FirstOwner(), nullptr, c);
+      },
+      "owner-deal.png", 110);
+  ASSERT_GE(k, 1) << "nothing was captured";
+  EXPECT_GT(ardel::testing::ColoursIn(p, p.width / 4, p.height / 4, p.width * 3 / 4, p.height * 3 / 4), 10u);
 }
 
 }  // namespace owner_capture_test
