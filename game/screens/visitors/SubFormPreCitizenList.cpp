@@ -16,6 +16,7 @@
 #include "game/people/PeopleRecords.h"
 #include "game/people/Resident.h"
 #include "game/screens/TappedBuilding.h"
+#include "game/screens/visitors/SubFormInviteResult.h"
 #include "game/screens/visitors/SubFormNewCitizen.h"
 #include "game/state/AppData.h"
 #include "game/state/services/ScreenRegistry.h"
@@ -194,6 +195,7 @@ class ApplicantsWait : public MoveInServices {
 }  // namespace
 
 void RegisterMoveInScreens() {
+  RegisterInviteResultScreens();
   if (!std::dynamic_pointer_cast<ApplicantsWait>(Service<MoveInServices>::Installed()))
     Service<MoveInServices>::Install(std::make_shared<ApplicantsWait>());
   ScreenRegistry::Register(u"SubFormPreCitizenListSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
