@@ -176,13 +176,16 @@ class PeopleScreenServices {
   }
 
   // "SubFormInviteResultSub": the invitation's result (`failed` when the
-  // satisfaction fell short); `callback` runs as it closes, off the device
-  // at once.
+  // satisfaction fell short); `callback` runs as the made screen closes
+  // (through the request's notice), at once when no screen was made.
   virtual void PushInviteResult(bool failed, std::shared_ptr<CitizenData> data, int32_t satisfaction,
                                 std::function<void()> callback) {
                                   ARDEL_DEFAULT_SERVED();
-    Record(u"SubFormInviteResultSub", {failed ? 1 : 0, data ? data->id_ : -1, satisfaction}, String());
-    if (callback) callback();
+    ScreenRequest request{String(u"SubFormInviteResultSub"), {failed ? 1 : 0, data ? data->id_ : -1, satisfaction},
+                          String(), [callback](bool) {
+                            if (callback) callback();
+                          }};
+    if (!ScriptScreenServices::Get()->Push(request) && callback) callback();
   }
 
   static std::shared_ptr<PeopleScreenServices> Get() { return Service<PeopleScreenServices>::Get(); }
