@@ -5,6 +5,7 @@
 
 #include "game/forms/SubForm.h"
 #include "game/data/Data.h"
+#include "game/screens/reports/SubFormEndingSub.h"
 #include "game/screens/reports/SubFormEventMsgSub.h"
 #include "game/screens/reports/SubFormFeverSub.h"
 #include "game/screens/reports/SubFormHighScoreSub.h"
@@ -49,6 +50,11 @@ void RegisterReportScreens() {
         return SubForm::Create<SubFormTownRevitalizationExecuteSub>(*t, nullptr);
     }
     return nullptr;
+  });
+  // The ending (no arguments), pushed by the ending start once it has marked
+  // the save.
+  ScreenRegistry::Register(u"SubFormEndingSub", [](const ScreenRequest&) -> ScreenRegistry::FormRef {
+    return SubForm::Create<SubFormEndingSub>();
   });
 }
 
