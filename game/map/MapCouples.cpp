@@ -32,7 +32,13 @@ std::vector<Map::Couple> Map::GetCoupleList() const {
     if (!man || man->GetGender() != CitizenData::GENDER::MAN) continue;
     const CitizenFriend* entry = PartnerEntry(*man);
     if (!entry) continue;
-    if (auto partner = GetCitizen(entry->citizenId_)) couples.emplace_back(man, std::move(partner));
+    auto partner = GetCitizen(entry->citizenId_);
+    if (!partner) continue;
+    // Two men engaged to each other come once, at the first of them.
+    const bool listed = std::any_of(couples.begin(), couples.end(), [&](const Couple& c) {
+      return c.first == partner && c.second == man;
+    });
+    if (!listed) couples.emplace_back(man, std::move(partner));
   }
   return couples;
 }

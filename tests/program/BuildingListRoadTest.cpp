@@ -67,7 +67,7 @@ TEST_F(BuildingListRoadTest, TheListsOpenFromTheMenuAndSendTheCameraToTheSecondC
   std::map<std::string, stage::ui::RgbaPixels> frames;
   std::vector<std::u16string> mouseTops, keyTops;
   std::map<std::u16string, std::set<std::string>> reached;
-  int32_t title = -1, town = -1, on = 0, cafeRow = -1, cafePages = -1, keysFrom = -1;
+  int32_t town = -1, on = 0, cafeRow = -1, cafePages = -1, keysFrom = -1;
   int32_t restX = 0, restY = 0, wantX = -1, wantY = -1, pageSize = 0, cafeCount = 0;
   std::shared_ptr<MapBuilding> second, keyTarget;
   int32_t keyRestX = 0, keyRestY = -1, keyWantX = -1, keyWantY = -2;
@@ -84,18 +84,7 @@ TEST_F(BuildingListRoadTest, TheListsOpenFromTheMenuAndSendTheCameraToTheSecondC
   };
   std::u16string last;
   Player player;
-  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
-    if (title < 0 && top != u"TitleForm") return;
-    ++title;
-    player.Click(30, title, 320, 340);
-    player.Click(100, title, 313, 198);
-    player.Click(180, title, 320, 172);
-    if (town < 0 && top == u"GameForm") town = 0;
-    if (town < 0) {
-      if (title == 600) host.Quit();
-      return;
-    }
-    ++town;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     on = top == last ? on + 1 : 0;
     if (top != last && Trace()) std::cout << "top " << town << " " << String(top).ToUtf8() << std::endl;
     last = top;

@@ -30,11 +30,6 @@ namespace facility_info_road {
 
 using FacilityInfoRoadTest = PushedInputTest;
 
-void Keep(const stage::ui::RgbaPixels& p, const std::string& name) {
-  if (const char* keep = std::getenv("ARDEL_KEEP_CAPTURE"))
-    platform::StbImageCodec().WritePng(p, String::FromUtf8(std::string(keep) + "/" + name));
-}
-
 // The pixels of [x0, x1) x [y0, y1) that `is` picks.
 template <class Is>
 int32_t Count(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1, Is is) {
@@ -86,23 +81,11 @@ TEST_F(FacilityInfoRoadTest, ACafeTapOpensItsInformationAndTheInvitationBannerCo
   bool nameShown = false, priceShown = false;
   String leftBefore, rightBefore, leftAfter, rightAfter;
   bool cursorBack = false, inviteOn = false, inviteOff = false;
-  int32_t title = -1, town = -1, k = 1;
+  int32_t town = -1, k = 1;
   std::pair<int32_t, int32_t> cafe{-1, -1}, cell{-1, -1};
   POS target{-1, -1};
   Player player;
-  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
-    if (title < 0 && top != u"TitleForm") return;
-    ++title;
-    // The title's start, slot 1, "つづきから".
-    player.Click(ContinueTaps::kTitleStart, title, 320, 340);
-    player.Click(ContinueTaps::kSlot, title, 313, 198);
-    player.Click(ContinueTaps::kContinue, title, 320, 172);
-    if (town < 0 && top == u"GameForm") town = 0;
-    if (town < 0) {
-      if (title == 500) host.Quit();
-      return;
-    }
-    ++town;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     Seen now;
     now.top = top;
     auto form = FormManager::GetInstance()->GetTopForm();
@@ -127,7 +110,7 @@ TEST_F(FacilityInfoRoadTest, ACafeTapOpensItsInformationAndTheInvitationBannerCo
     if (town == 23) PushMouse(SDL_MOUSEBUTTONUP, cafe.first, cafe.second);
     if (town == 70 && screen != nullptr) {
       info = host.Device()->ReadScreen();
-      Keep(info, "facility-info.png");
+      KeepCapture(info, "facility-info.png");
       name = Where(*screen, 7, k);
       price = Where(*screen, 265, k);
       nameShown = screen->Elem(7).shownThisFrame;
@@ -137,20 +120,20 @@ TEST_F(FacilityInfoRoadTest, ACafeTapOpensItsInformationAndTheInvitationBannerCo
     player.Key(80, town, SDLK_DOWN);
     if (town == 110 && screen != nullptr) {
       targets = host.Device()->ReadScreen();
-      Keep(targets, "facility-info-tab2.png");
+      KeepCapture(targets, "facility-info-tab2.png");
       targetRows = screen->ListOf(0) != nullptr ? screen->ListOf(0)->rows : -1;
       targetBar = screen->List(0) != nullptr && screen->List(0)->IsDrawScrollBar();
       list = Where(*screen, 237, k);
     }
     player.Key(120, town, SDLK_DOWN);
-    if (town == 150) Keep(host.Device()->ReadScreen(), "facility-info-tab3.png");
+    if (town == 150) KeepCapture(host.Device()->ReadScreen(), "facility-info-tab3.png");
     player.Key(160, town, SDLK_DOWN);
-    if (town == 190) Keep(host.Device()->ReadScreen(), "facility-info-tab4.png");
+    if (town == 190) KeepCapture(host.Device()->ReadScreen(), "facility-info-tab4.png");
     player.Key(200, town, SDLK_RIGHT);
     player.Key(240, town, SDLK_LEFT);
     // The command pop-up on the left soft key, closed by Escape.
     player.Click(280, town, 40, 452);
-    if (town == 320) Keep(host.Device()->ReadScreen(), "facility-info-command.png");
+    if (town == 320) KeepCapture(host.Device()->ReadScreen(), "facility-info-command.png");
     player.Key(330, town, SDLK_ESCAPE);
     // "戻る".
     player.Click(380, town, 605, 452);
@@ -163,7 +146,7 @@ TEST_F(FacilityInfoRoadTest, ACafeTapOpensItsInformationAndTheInvitationBannerCo
     }
     if (town == 470) {
       banner = host.Device()->ReadScreen();
-      Keep(banner, "invite-banner.png");
+      KeepCapture(banner, "invite-banner.png");
       inviteOn = GameForm::current_->state_ == GameForm::STATE_INVITE;
       const auto view = surface::GameView::GetInstance();
       const bool tate = view->GetGameHeight() >= view->GetGameWidth();
@@ -191,7 +174,7 @@ TEST_F(FacilityInfoRoadTest, ACafeTapOpensItsInformationAndTheInvitationBannerCo
     if (town == 513) PushMouse(SDL_MOUSEBUTTONUP, cell.first, cell.second);
     if (town == 550) {
       afterBanner = host.Device()->ReadScreen();
-      Keep(afterBanner, "invite-banner-gone.png");
+      KeepCapture(afterBanner, "invite-banner-gone.png");
       inviteOff = GameForm::current_->state_ == GameForm::STATE_MAIN;
       host.Quit();
     }

@@ -36,20 +36,9 @@ TEST_F(HouseRoadTest, AHouseTapShowsItsResidentsAndARowAsksForTheResidentsScreen
   int32_t nameDark = -1, pages = -1;
   bool nameShown = false, asked = false, stayed = false;
   std::pair<int32_t, int32_t> house{-1, -1}, row{-1, -1};
-  int32_t title = -1, town = -1, k = 1;
+  int32_t town = -1, k = 1;
   Player player;
-  Play([&](int32_t, const std::u16string &top, platform::SdlHost &host) {
-    if (title < 0 && top != u"TitleForm") return;
-    ++title;
-    player.Click(ContinueTaps::kTitleStart, title, 320, 340);
-    player.Click(ContinueTaps::kSlot, title, 313, 198);
-    player.Click(ContinueTaps::kContinue, title, 320, 172);
-    if (town < 0 && top == u"GameForm") town = 0;
-    if (town < 0) {
-      if (title == 500) host.Quit();
-      return;
-    }
-    ++town;
+  PlayTown(player, town, [&](const std::u16string &top, platform::SdlHost &host) {
     tops[town] = top;
     auto form = FormManager::GetInstance()->GetTopForm();
     auto *screen = dynamic_cast<SubFormHouseSub *>(form.get());

@@ -39,20 +39,9 @@ TEST_F(InterviewCardTest, ResultsShowOneAfterAnotherAndLeaveTheList) {
   LayStore(GoldenStore());
   std::map<int32_t, size_t> listSize;
   std::map<int32_t, stage::ui::RgbaPixels> frames;
-  int32_t title = -1, town = -1, added = -1, s = 2, gameH = 240;
+  int32_t town = -1, added = -1, s = 2, gameH = 240;
   Player player;
-  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
-    if (title < 0 && top != u"TitleForm") return;
-    ++title;
-    player.Click(30, title, 320, 340);
-    player.Click(100, title, 313, 198);
-    player.Click(180, title, 320, 172);
-    if (town < 0 && top == u"GameForm") town = 0;
-    if (town < 0) {
-      if (title == 600) host.Quit();
-      return;
-    }
-    ++town;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     AppData& app = AppData::GetInstance();
     GameForm* form = GameForm::current_;
     if (town == 20 && form && form->map_) {

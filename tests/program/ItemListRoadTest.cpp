@@ -26,11 +26,6 @@ namespace item_list_road {
 using ItemListRoadTest = PushedInputTest;
 using B = MenuSub::BUTTON_ID;
 
-void Keep(const stage::ui::RgbaPixels& p, const std::string& name) {
-  if (const char* keep = std::getenv("ARDEL_KEEP_CAPTURE"))
-    platform::StbImageCodec().WritePng(p, String::FromUtf8(std::string(keep) + "/" + name));
-}
-
 template <class Is>
 int32_t Count(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1, Is is) {
   int32_t n = 0;
@@ -65,23 +60,11 @@ TEST_F(ItemListRoadTest, TheMainMenuOpensTheInventoryWhoseTabsShowTheItemsHeld) 
   LayStore(GoldenStore());
   std::map<int32_t, std::u16string> tops;
   stage::ui::RgbaPixels building, resident;
-  int32_t title = -1, town = -1, child = -1;
+  int32_t town = -1, child = -1;
   int32_t tabOf0 = -1, tabOf1 = -1;
   std::vector<int32_t> residentRows;
   Player player;
-  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
-    if (title < 0 && top != u"TitleForm") return;
-    ++title;
-    // The title's start, slot 1's menu, "つづきから".
-    player.Click(30, title, 320, 340);
-    player.ClickArea(100, title, 0x20000 | 0);
-    player.ClickArea(170, title, 0x20000 | 0);
-    if (town < 0 && top == u"GameForm") town = 0;
-    if (town < 0) {
-      if (title == 600) host.Quit();
-      return;
-    }
-    ++town;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     tops[town] = top;
     if (child < 0) child = ItemListChild();
     // "メニュー"; down to the second column, into it, down to the entry
@@ -109,8 +92,8 @@ TEST_F(ItemListRoadTest, TheMainMenuOpensTheInventoryWhoseTabsShowTheItemsHeld) 
     player.Key(opened + 35, town, SDLK_ESCAPE);
     if (town == opened + 80) host.Quit();
   });
-  Keep(building, "items-building-tab.png");
-  Keep(resident, "items-resident-tab.png");
+  KeepCapture(building, "items-building-tab.png");
+  KeepCapture(resident, "items-resident-tab.png");
   ASSERT_GE(town, 0) << "the continued town opened";
   const int32_t opened = 70 + 8 * (child + 2) + 40;
   EXPECT_EQ(String(tops[opened]).ToUtf8(), "SubFormItemListSub");

@@ -86,23 +86,12 @@ TEST_F(KeyReachRoadTest, EveryElementOfTheLandedScreensIsReachedByTheKeysFromThe
   LayStore(GoldenStore());
   std::map<std::u16string, std::set<std::string>> reached, wanted;
   std::string first0 = "unseen";
-  int32_t title = -1, town = -1, on = 0;
+  int32_t town = -1, on = 0;
   size_t screen = 0;
   bool walked = false;
   std::u16string last;
   Player player;
-  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
-    if (title < 0 && top != u"TitleForm") return;
-    ++title;
-    player.Click(30, title, 320, 340);
-    player.Click(100, title, 313, 198);
-    player.Click(180, title, 320, 172);
-    if (town < 0 && top == u"GameForm") town = 0;
-    if (town < 0) {
-      if (title == 600) host.Quit();
-      return;
-    }
-    ++town;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     // メニュー, 建築.
     player.Click(40, town, 605, 452);
     player.Click(90, town, 60, 22);

@@ -74,21 +74,10 @@ TEST_F(MenuKeyReachRoadTest, EveryButtonOfTheMainMenuIsReachedByTheArrows) {
   LayStore(GoldenStore());
   std::set<int32_t> shown, reached;
   std::vector<SDL_Keycode> keys;
-  int32_t title = -1, town = -1, on = 0, firstSelected = -2;
+  int32_t town = -1, on = 0, firstSelected = -2;
   std::u16string last;
   Player player;
-  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
-    if (title < 0 && top != u"TitleForm") return;
-    ++title;
-    player.Click(30, title, 320, 340);
-    player.Click(100, title, 313, 198);
-    player.Click(180, title, 320, 172);
-    if (town < 0 && top == u"GameForm") town = 0;
-    if (town < 0) {
-      if (title == 600) host.Quit();
-      return;
-    }
-    ++town;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     player.Click(40, town, 605, 452);  // メニュー
     on = top == last ? on + 1 : 0;
     last = top;

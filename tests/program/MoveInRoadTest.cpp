@@ -31,11 +31,6 @@ namespace move_in_road {
 
 using MoveInRoadTest = PushedInputTest;
 
-void Keep(const stage::ui::RgbaPixels& p, const std::string& name) {
-  if (const char* keep = std::getenv("ARDEL_KEEP_CAPTURE"))
-    platform::StbImageCodec().WritePng(p, String::FromUtf8(std::string(keep) + "/" + name));
-}
-
 std::pair<int32_t, int32_t> CellCentre(platform::SdlHost& host, const POS& p) {
   const GameForm* town = GameForm::current_;
   const auto pixels = host.Device()->ReadScreen();
@@ -81,7 +76,7 @@ TEST_F(MoveInRoadTest, ThePlayerChoosesTheSecondGroupWhichMovesInIsPaidAndIsAnno
   LayStore(GoldenStore());
   std::map<int32_t, std::u16string> tops;
   stage::ui::RgbaPixels list, announced;
-  int32_t title = -1, town = -1, k = 1, rows = -1;
+  int32_t town = -1, k = 1, rows = -1;
   std::pair<int32_t, int32_t> door{-1, -1}, row{-1, -1};
   std::shared_ptr<MapBuilding> house;
   POS at{-1, -1};
@@ -90,18 +85,7 @@ TEST_F(MoveInRoadTest, ThePlayerChoosesTheSecondGroupWhichMovesInIsPaidAndIsAnno
   bool othersGone = false, pairStays = false, walksHome = false, emptyModel = false, livedInModel = false;
   std::vector<std::string> residents;
   Player player;
-  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
-    if (title < 0 && top != u"TitleForm") return;
-    ++title;
-    player.Click(ContinueTaps::kTitleStart, title, 320, 340);
-    player.Click(ContinueTaps::kSlot, title, 313, 198);
-    player.Click(ContinueTaps::kContinue, title, 320, 172);
-    if (town < 0 && top == u"GameForm") town = 0;
-    if (town < 0) {
-      if (title == 500) host.Quit();
-      return;
-    }
-    ++town;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     tops[town] = top;
     auto form = FormManager::GetInstance()->GetTopForm();
     if (town == 15) {
@@ -129,7 +113,7 @@ TEST_F(MoveInRoadTest, ThePlayerChoosesTheSecondGroupWhichMovesInIsPaidAndIsAnno
     auto* screen = dynamic_cast<SubFormPreCitizenListSub*>(form.get());
     if (town == 70 && screen != nullptr) {
       list = host.Device()->ReadScreen();
-      Keep(list, "applicants.png");
+      KeepCapture(list, "applicants.png");
       rows = screen->citizen1HeadImgIdList_.Length();
       const auto& e = screen->Elem(SubFormPreCitizenList::UID_LIST);
       row = {(e.x + 213 / 2) * k, (e.y + 42 + 21) * k};
@@ -141,7 +125,7 @@ TEST_F(MoveInRoadTest, ThePlayerChoosesTheSecondGroupWhichMovesInIsPaidAndIsAnno
     if (town == 83) PushMouse(SDL_MOUSEBUTTONUP, row.first, row.second);
     if (town == 130) {
       announced = host.Device()->ReadScreen();
-      Keep(announced, "new-resident.png");
+      KeepCapture(announced, "new-resident.png");
       moneyAfter = AppData::GetInstance().GetMoney();
       ptsAfter = AppData::GetInstance().GetProperty(AppData::PROPERTY_TYPE::PTS4);
       for (const auto& c : house->citizenList_)

@@ -5,8 +5,11 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -15,6 +18,7 @@
 
 namespace ardel::testing::pushed {
 
+using replay::ContinueTaps;
 using replay::RecordFile;
 
 inline void PushMouse(Uint32 type, int32_t x, int32_t y) {
@@ -72,8 +76,55 @@ class Player {
   std::optional<std::pair<int32_t, int32_t>> found_;
 };
 
+// The frame `p` written as `name` into the folder ARDEL_KEEP_CAPTURE names,
+// for a person to look at (nothing without it).
+inline void KeepCapture(const stage::ui::RgbaPixels& p, const std::string& name) {
+  if (const char* keep = std::getenv("ARDEL_KEEP_CAPTURE"))
+    platform::StbImageCodec().WritePng(p, String::FromUtf8(std::string(keep) + "/" + name));
+}
+
+// The opening of a road from a kept game: the title's start, slot 1 and
+// "つづきから" clicked, then the town's frames counted from its first.
+class ContinuedTown {
+ public:
+  // This frame's number in the town (1 on its first), or -1 while the
+  // title and its lists still run; the run is ended after `giveUp` title
+  // frames without a town.
+  int32_t Frame(const std::u16string& top, platform::SdlHost& host, Player& player, int32_t giveUp = 600) {
+    if (title_ < 0 && top != u"TitleForm") return -1;
+    ++title_;
+    player.Click(ContinueTaps::kTitleStart, title_, 320, 340);
+    player.Click(ContinueTaps::kSlot, title_, 313, 198);
+    player.Click(ContinueTaps::kContinue, title_, 320, 172);
+    if (town_ < 0 && top == u"GameForm") town_ = 0;
+    if (town_ < 0) {
+      if (title_ == giveUp) host.Quit();
+      return -1;
+    }
+    return ++town_;
+  }
+  // The town's frames so far (-1: not opened).
+  int32_t Town() const { return town_; }
+
+ private:
+  int32_t title_ = -1, town_ = -1;
+};
+
 class PushedInputTest : public replay::ContinueRunTest {
  protected:
+  // Runs a kept game from the title into its town (`ContinuedTown`); `each`
+  // sees every frame of the town, whose number stands in `town` (left as it
+  // is until the town opens; after the run, the last frame's).
+  void PlayTown(Player& player, int32_t& town,
+                const std::function<void(const std::u16string& top, platform::SdlHost& host)>& each) {
+    ContinuedTown opener;
+    Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+      const int32_t now = opener.Frame(top, host, player);
+      if (now < 1) return;
+      town = now;
+      each(top, host);
+    });
+  }
   // The record files of `files` laid in the data folder's store, as the
   // program finds them at its start.
   void LayStore(const std::vector<RecordFile>& files) {

@@ -58,21 +58,9 @@ TEST_F(QuitRoadTest, TheMainMenusSettingsAndQuitOpenTheirScreens) {
   const int32_t quit = 0x30000 | static_cast<int32_t>(B::TERMINATE_GAME);
   std::map<int32_t, std::u16string> tops;
   bool frameworkDialog = false;
-  int32_t title = -1, town = -1;
+  int32_t town = -1;
   Player player;
-  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
-    if (title < 0 && top != u"TitleForm") return;
-    ++title;
-    // The title's start, slot 1 and its "つづきから".
-    player.Click(30, title, 320, 340);
-    player.Click(100, title, 313, 198);
-    player.Click(180, title, 320, 172);
-    if (town < 0 && top == u"GameForm") town = 0;
-    if (town < 0) {
-      if (title == 600) host.Quit();
-      return;
-    }
-    ++town;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     tops[town] = top;
     frameworkDialog = frameworkDialog || stage::ui::Dialog::Current() != nullptr;
     // "メニュー", its last group, "ゲーム終了", and NO.

@@ -30,11 +30,6 @@ namespace shop_road {
 
 using ShopRoadTest = PushedInputTest;
 
-void Keep(const stage::ui::RgbaPixels& p, const std::string& name) {
-  if (const char* keep = std::getenv("ARDEL_KEEP_CAPTURE"))
-    platform::StbImageCodec().WritePng(p, String::FromUtf8(std::string(keep) + "/" + name));
-}
-
 template <class Is>
 int32_t Count(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1, Is is) {
   int32_t n = 0;
@@ -69,23 +64,12 @@ TEST_F(ShopRoadTest, TheMainMenuOpensTheShopWhereAClickedRowIsBought) {
   LayStore(GoldenStore());
   std::map<int32_t, std::u16string> tops;
   stage::ui::RgbaPixels shown;
-  int32_t title = -1, town = -1;
+  int32_t town = -1;
   std::shared_ptr<Shop> first;
   int32_t kind = -1, price = -1, pointsBefore = -1, pointsAfter = -1, stockBefore = -1, heldBefore = -1,
           heldAfter = -1;
   Player player;
-  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
-    if (title < 0 && top != u"TitleForm") return;
-    ++title;
-    player.Click(30, title, 320, 340);
-    player.ClickArea(100, title, 0x20000 | 0);
-    player.ClickArea(170, title, 0x20000 | 0);
-    if (town < 0 && top == u"GameForm") town = 0;
-    if (town < 0) {
-      if (title == 600) host.Quit();
-      return;
-    }
-    ++town;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     tops[town] = top;
     if (town == 1) {
       // The town has come as far as its shop, with points to spend.
@@ -118,7 +102,7 @@ TEST_F(ShopRoadTest, TheMainMenuOpensTheShopWhereAClickedRowIsBought) {
     }
     if (town == 175) host.Quit();
   });
-  Keep(shown, "shop.png");
+  KeepCapture(shown, "shop.png");
   ASSERT_GE(town, 0) << "the continued town opened";
   EXPECT_EQ(String(tops[134]).ToUtf8(), "SubFormShopSub");
   ASSERT_NE(first, nullptr) << "a line-up with goods";

@@ -32,11 +32,6 @@ constexpr int32_t kRow0 = 0x20000 | 0;
 // The main menu's buttons: its second group and the town information.
 constexpr int32_t kGroup2 = 0x30000 | 12, kTownInfo = 0x30000 | 13;
 
-void Keep(const stage::ui::RgbaPixels& p, const std::string& name) {
-  if (const char* keep = std::getenv("ARDEL_KEEP_CAPTURE"))
-    platform::StbImageCodec().WritePng(p, String::FromUtf8(std::string(keep) + "/" + name));
-}
-
 template <class Is>
 int32_t Count(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1, Is is) {
   int32_t n = 0;
@@ -55,21 +50,9 @@ TEST_F(TownInfoRoadTest, TheMainMenuOpensTheTownInformationWhosePagesTurnAndEsca
   LayStore(GoldenStore());
   std::map<int32_t, std::u16string> tops;
   stage::ui::RgbaPixels top, landPrice, citizen, tiers;
-  int32_t title = -1, town = -1;
+  int32_t town = -1;
   Player player;
-  Play([&](int32_t, const std::u16string& name, platform::SdlHost& host) {
-    if (title < 0 && name != u"TitleForm") return;
-    ++title;
-    // The title's start, slot 1 and "つづきから".
-    player.Click(30, title, 320, 340);
-    player.ClickArea(100, title, kRow0);
-    player.ClickArea(170, title, kRow0);
-    if (town < 0 && name == u"GameForm") town = 0;
-    if (town < 0) {
-      if (title == 600) host.Quit();
-      return;
-    }
-    ++town;
+  PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
     tops[town] = name;
     // "メニュー", its second group, "タウン情報".
     player.Click(40, town, 605, 452);
@@ -87,10 +70,10 @@ TEST_F(TownInfoRoadTest, TheMainMenuOpensTheTownInformationWhosePagesTurnAndEsca
     player.Key(310, town, SDLK_ESCAPE);
     if (town == 350) host.Quit();
   });
-  Keep(tiers, "town-info-tiers.png");
-  Keep(top, "town-info-top.png");
-  Keep(landPrice, "town-info-land-price.png");
-  Keep(citizen, "town-info-citizen.png");
+  KeepCapture(tiers, "town-info-tiers.png");
+  KeepCapture(top, "town-info-top.png");
+  KeepCapture(landPrice, "town-info-land-price.png");
+  KeepCapture(citizen, "town-info-citizen.png");
   ASSERT_GE(town, 0) << "the continued town opened";
   EXPECT_EQ(String(tops[150]).ToUtf8(), "SubFormTownInfoSub") << "the menu's entry opened the town information";
   EXPECT_EQ(String(tops[230]).ToUtf8(), "SubFormRankingListSub") << "大会情報 opened the tier list";
@@ -136,21 +119,10 @@ TEST_F(TownInfoRoadTest, TheMainMenuOpensTheTownRankWhoseApplyIsRefusedBeforeThe
   LayStore(GoldenStore(save.ToByteArray()));
   std::map<int32_t, std::u16string> tops;
   stage::ui::RgbaPixels rank, refused;
-  int32_t title = -1, town = -1;
+  int32_t town = -1;
   bool applyDrawn = false;
   Player player;
-  Play([&](int32_t, const std::u16string& name, platform::SdlHost& host) {
-    if (title < 0 && name != u"TitleForm") return;
-    ++title;
-    player.Click(30, title, 320, 340);
-    player.ClickArea(100, title, kRow0);
-    player.ClickArea(170, title, kRow0);
-    if (town < 0 && name == u"GameForm") town = 0;
-    if (town < 0) {
-      if (title == 600) host.Quit();
-      return;
-    }
-    ++town;
+  PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
     tops[town] = name;
     player.Click(40, town, 605, 452);
     player.ClickArea(80, town, kGroup1);
@@ -164,8 +136,8 @@ TEST_F(TownInfoRoadTest, TheMainMenuOpensTheTownRankWhoseApplyIsRefusedBeforeThe
     player.Key(220, town, SDLK_ESCAPE);
     if (town == 260) host.Quit();
   });
-  Keep(rank, "town-rank.png");
-  Keep(refused, "town-rank-refused.png");
+  KeepCapture(rank, "town-rank.png");
+  KeepCapture(refused, "town-rank-refused.png");
   ASSERT_GE(town, 0) << "the continued town opened";
   EXPECT_EQ(String(tops[150]).ToUtf8(), "SubFormTownRankSub") << "the menu's entry opened the town rank";
   EXPECT_TRUE(applyDrawn) << "the menu's town rank carries the apply button";
@@ -196,20 +168,9 @@ TEST_F(TownInfoRoadTest, AMetConditionShowsTheBannerAndApplyingCelebratesTheNewR
   LayStore(GoldenStore(save.ToByteArray()));
   std::map<int32_t, std::u16string> tops;
   stage::ui::RgbaPixels banner, celebration, town0;
-  int32_t title = -1, town = -1, rankAfter = -1;
+  int32_t town = -1, rankAfter = -1;
   Player player;
-  Play([&](int32_t, const std::u16string& name, platform::SdlHost& host) {
-    if (title < 0 && name != u"TitleForm") return;
-    ++title;
-    player.Click(30, title, 320, 340);
-    player.ClickArea(100, title, kRow0);
-    player.ClickArea(170, title, kRow0);
-    if (town < 0 && name == u"GameForm") town = 0;
-    if (town < 0) {
-      if (title == 600) host.Quit();
-      return;
-    }
-    ++town;
+  PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
     tops[town] = name;
     if (town == 1) {
       // The condition's target becomes the town's two residents.
@@ -230,8 +191,8 @@ TEST_F(TownInfoRoadTest, AMetConditionShowsTheBannerAndApplyingCelebratesTheNewR
     player.Click(340, town, 320, 240);
     if (town == 380) host.Quit();
   });
-  Keep(banner, "rank-up-banner.png");
-  Keep(celebration, "town-rank-up.png");
+  KeepCapture(banner, "rank-up-banner.png");
+  KeepCapture(celebration, "town-rank-up.png");
   ASSERT_GE(town, 0) << "the continued town opened";
   ASSERT_GT(banner.width, 0);
   {
@@ -264,21 +225,10 @@ TEST_F(TownInfoRoadTest, TheEventEngineOpensTheRankingWhoseRewardIsPaidIntoTheMo
   LayStore(GoldenStore(save.ToByteArray()));
   std::map<int32_t, std::u16string> tops;
   std::map<std::string, stage::ui::RgbaPixels> shots;
-  int32_t title = -1, town = -1, opened = -1, closed = -1;
+  int32_t town = -1, opened = -1, closed = -1;
   int64_t moneyAtOpen = -1, moneyAfter = -1;
   Player player;
-  Play([&](int32_t, const std::u16string& name, platform::SdlHost& host) {
-    if (title < 0 && name != u"TitleForm") return;
-    ++title;
-    player.Click(30, title, 320, 340);
-    player.ClickArea(100, title, kRow0);
-    player.ClickArea(170, title, kRow0);
-    if (town < 0 && name == u"GameForm") town = 0;
-    if (town < 0) {
-      if (title == 600) host.Quit();
-      return;
-    }
-    ++town;
+  PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
     tops[town] = name;
     if (opened < 0 && name == u"SubFormRankingSub") {
       opened = town;
@@ -297,7 +247,7 @@ TEST_F(TownInfoRoadTest, TheEventEngineOpensTheRankingWhoseRewardIsPaidIntoTheMo
     }
     if (town == 1500 || (closed >= 0 && town == closed + 20)) host.Quit();
   });
-  for (const auto& [k, p] : shots) Keep(p, "ranking-" + k + ".png");
+  for (const auto& [k, p] : shots) KeepCapture(p, "ranking-" + k + ".png");
   ASSERT_GE(town, 0) << "the continued town opened";
   ASSERT_GE(opened, 0) << "the event engine opened the ranking";
   ASSERT_GE(closed, 0) << "the ranking closed back to the town";
@@ -354,7 +304,7 @@ TEST_F(TownInfoRoadTest, TheHolidayNightPlaysTheSeasonReportWithTheSeasonsFigure
     }
     if (town == 900 || (gone >= 0 && town == gone + 5)) host.Quit();
   });
-  for (const auto& [k, p] : shots) Keep(p, "season-report-" + k + ".png");
+  for (const auto& [k, p] : shots) KeepCapture(p, "season-report-" + k + ".png");
   ASSERT_GE(town, 0) << "the continued town opened";
   ASSERT_GE(shown, 0) << "the night brought the season report";
   EXPECT_EQ(reportsAfter, std::min<size_t>(reportsAtStart + 1, 8)) << "the season's figure kept";

@@ -77,7 +77,7 @@ std::pair<std::shared_ptr<Citizen>, std::shared_ptr<Citizen>> Engage() {
 
 TEST_F(WeddingHallTest, ATapOnTheHallBooksTheCoupleAndShowsTheNotice) {
   LayStore(GoldenStore());
-  int32_t title = -1, town = -1, hallAt = -1, listAt = -1, noticeAt = -1, backAt = -1, prepAt = -1;
+  int32_t town = -1, hallAt = -1, listAt = -1, noticeAt = -1, backAt = -1, prepAt = -1;
   int64_t moneyBefore = -1, moneyAfter = -1, cost = -1;
   std::shared_ptr<MapBuilding> hall;
   std::pair<std::shared_ptr<Citizen>, std::shared_ptr<Citizen>> couple;
@@ -85,18 +85,7 @@ TEST_F(WeddingHallTest, ATapOnTheHallBooksTheCoupleAndShowsTheNotice) {
   std::pair<int32_t, int32_t> hallPoint{-1, -1};
   Player player;
   const char* keep = std::getenv("ARDEL_KEEP_CAPTURE");
-  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
-    if (title < 0 && top != u"TitleForm") return;
-    ++title;
-    player.Click(30, title, 320, 340);
-    player.Click(100, title, 313, 198);
-    player.Click(180, title, 320, 172);
-    if (town < 0 && top == u"GameForm") town = 0;
-    if (town < 0) {
-      if (title == 600) host.Quit();
-      return;
-    }
-    ++town;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     GameForm* form = GameForm::current_;
     if (town == 20 && form && form->map_) {
       hall = form->map_->FindBuilding(kCafeCell.X, kCafeCell.Y);
@@ -154,7 +143,7 @@ TEST_F(WeddingHallTest, ATapOnTheHallBooksTheCoupleAndShowsTheNotice) {
 // back label shows.
 TEST_F(WeddingHallTest, TheMarriageTakesTheChosenNameAndHouseAndABirthIsAnnounced) {
   LayStore(GoldenStore());
-  int32_t title = -1, town = -1, celebrationAt = -1, registrationAt = -1, dialogAt = -1, doneAt = -1;
+  int32_t town = -1, celebrationAt = -1, registrationAt = -1, dialogAt = -1, doneAt = -1;
   int32_t babyAt = -1, babyGoneAt = -1;
   std::pair<std::shared_ptr<Citizen>, std::shared_ptr<Citizen>> couple;
   String brideFamily;
@@ -165,18 +154,7 @@ TEST_F(WeddingHallTest, TheMarriageTakesTheChosenNameAndHouseAndABirthIsAnnounce
   const char* keep = std::getenv("ARDEL_KEEP_CAPTURE");
   using surface::GameView;
   const int32_t soft2 = GameView::VALUE_KEY | static_cast<int32_t>(SubFormEx::KeyID::SOFT2);
-  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
-    if (title < 0 && top != u"TitleForm") return;
-    ++title;
-    player.Click(30, title, 320, 340);
-    player.Click(100, title, 313, 198);
-    player.Click(180, title, 320, 172);
-    if (town < 0 && top == u"GameForm") town = 0;
-    if (town < 0) {
-      if (title == 600) host.Quit();
-      return;
-    }
-    ++town;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     if (town == 20) {
       couple = Engage();
       if (!couple.first) return;

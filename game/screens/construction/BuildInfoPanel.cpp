@@ -27,27 +27,9 @@ std::shared_ptr<BuildInfoPanel> BuildInfoPanel::Make(const TownBuildInfoArgs& ar
   return std::make_shared<BuildInfoPanel>(sub);
 }
 
-std::shared_ptr<TownTopBar> ConstructionTownHud::MakeTopBar(GameForm& form) {
-  return next_ ? next_->MakeTopBar(form) : nullptr;
-}
-std::shared_ptr<TownSky> ConstructionTownHud::MakeSky(GameForm& form, int32_t timeZone, const WeatherData* weather) {
-  return next_ ? next_->MakeSky(form, timeZone, weather) : nullptr;
-}
-std::shared_ptr<TownBottomBar> ConstructionTownHud::MakeBottomBar(GameForm& form, Map& map, const POS& pos) {
-  return next_ ? next_->MakeBottomBar(form, map, pos) : nullptr;
-}
 std::shared_ptr<TownBuildInfoPanel> ConstructionTownHud::MakeBuildInfo(GameForm& form, const TownBuildInfoArgs& args) {
   (void)form;
   return BuildInfoPanel::Make(args);
-}
-std::shared_ptr<TownHudPanel> ConstructionTownHud::MakeReport(GameForm& form) {
-  return next_ ? next_->MakeReport(form) : nullptr;
-}
-std::shared_ptr<TownHudPanel> ConstructionTownHud::MakeRankUpReport(GameForm& form) {
-  return next_ ? next_->MakeRankUpReport(form) : nullptr;
-}
-std::shared_ptr<TownHudPanel> ConstructionTownHud::MakeInvite(GameForm& form) {
-  return next_ ? next_->MakeInvite(form) : nullptr;
 }
 
 }  // namespace ardel::game

@@ -11,25 +11,15 @@
 #include "game/map/Map.h"
 #include "game/screens/facilities/SubFormBuildingInfo.h"
 #include "game/screens/facilities/SubFormChipModelInfo.h"
+#include "game/screens/TappedBuilding.h"
 #include "game/screens/facilities/SubFormHouse.h"
-#include "game/state/AppData.h"
 #include "game/state/services/ScreenRegistry.h"
-#include "game/town/GameForm.h"
 
 namespace ardel::game {
 
 void RegisterFacilityScreens() {
   ScreenRegistry::Register(u"SubFormBuildingInfoSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
-    if (r.args.size() < 2) return nullptr;
-    std::shared_ptr<Map> map;
-    const auto& maps = AppData::GetInstance().mapList_;
-    if (r.args.size() > 2 && r.args[2] >= 0 && r.args[2] < static_cast<int64_t>(maps.size())) {
-      map = maps[static_cast<size_t>(r.args[2])];
-    } else if (GameForm::current_ != nullptr) {
-      map = GameForm::current_->map_;
-    }
-    if (!map) return nullptr;
-    auto building = map->FindBuilding(static_cast<int32_t>(r.args[0]), static_cast<int32_t>(r.args[1]));
+    auto [map, building] = TappedBuilding(r);
     if (!building || !building->modelData_) return nullptr;
     if (!building->GetChipModel()) {
       stage::util::Log::HostLog(u"BuildingInfo: the facility's type is missing from the tables");
@@ -41,32 +31,14 @@ void RegisterFacilityScreens() {
   });
   // The occupied house at (x, y), paging through the map's occupied houses.
   ScreenRegistry::Register(u"SubFormHouseSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
-    if (r.args.size() < 2) return nullptr;
-    std::shared_ptr<Map> map;
-    const auto& maps = AppData::GetInstance().mapList_;
-    if (r.args.size() > 2 && r.args[2] >= 0 && r.args[2] < static_cast<int64_t>(maps.size())) {
-      map = maps[static_cast<size_t>(r.args[2])];
-    } else if (GameForm::current_ != nullptr) {
-      map = GameForm::current_->map_;
-    }
-    if (!map) return nullptr;
-    auto building = map->FindBuilding(static_cast<int32_t>(r.args[0]), static_cast<int32_t>(r.args[1]));
+    auto [map, building] = TappedBuilding(r);
     if (!building || !building->IsHouse() || building->IsEmpty()) return nullptr;
     return SubForm::Create<SubFormHouseSub>(map, SubFormHouseSub::OccupiedHouses(*map), building);
   });
   // The vacant lot, nature object, decoration or other object at (x, y),
   // paging through the town's objects of its kind.
   ScreenRegistry::Register(u"SubFormChipModelInfoSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
-    if (r.args.size() < 2) return nullptr;
-    std::shared_ptr<Map> map;
-    const auto& maps = AppData::GetInstance().mapList_;
-    if (r.args.size() > 2 && r.args[2] >= 0 && r.args[2] < static_cast<int64_t>(maps.size())) {
-      map = maps[static_cast<size_t>(r.args[2])];
-    } else if (GameForm::current_ != nullptr) {
-      map = GameForm::current_->map_;
-    }
-    if (!map) return nullptr;
-    auto building = map->FindBuilding(static_cast<int32_t>(r.args[0]), static_cast<int32_t>(r.args[1]));
+    auto [map, building] = TappedBuilding(r);
     if (!building || !building->modelData_) return nullptr;
     return SubForm::Create<SubFormChipModelInfoSub>(SubFormChipModelInfoSub::ListFor(building), building);
   });

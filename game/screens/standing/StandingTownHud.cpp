@@ -7,18 +7,6 @@
 
 namespace ardel::game {
 
-std::shared_ptr<TownTopBar> StandingTownHud::MakeTopBar(GameForm& form) {
-  return next_ ? next_->MakeTopBar(form) : nullptr;
-}
-std::shared_ptr<TownSky> StandingTownHud::MakeSky(GameForm& form, int32_t timeZone, const WeatherData* weather) {
-  return next_ ? next_->MakeSky(form, timeZone, weather) : nullptr;
-}
-std::shared_ptr<TownBottomBar> StandingTownHud::MakeBottomBar(GameForm& form, Map& map, const POS& pos) {
-  return next_ ? next_->MakeBottomBar(form, map, pos) : nullptr;
-}
-std::shared_ptr<TownBuildInfoPanel> StandingTownHud::MakeBuildInfo(GameForm& form, const TownBuildInfoArgs& args) {
-  return next_ ? next_->MakeBuildInfo(form, args) : nullptr;
-}
 // The season report of the reports kept so far.
 std::shared_ptr<TownHudPanel> StandingTownHud::MakeReport(GameForm& form) {
   (void)form;
@@ -29,9 +17,6 @@ std::shared_ptr<TownHudPanel> StandingTownHud::MakeReport(GameForm& form) {
 std::shared_ptr<TownHudPanel> StandingTownHud::MakeRankUpReport(GameForm& form) {
   (void)form;
   return std::make_shared<RankUpReportPanel>(SubForm::Create<SubFormRankUpReportSub>());
-}
-std::shared_ptr<TownHudPanel> StandingTownHud::MakeInvite(GameForm& form) {
-  return next_ ? next_->MakeInvite(form) : nullptr;
 }
 
 }  // namespace ardel::game

@@ -14,6 +14,7 @@
 #include "game/map/Map.h"
 #include "game/people/PeopleRecords.h"
 #include "game/people/Resident.h"
+#include "game/screens/TappedBuilding.h"
 #include "game/screens/visitors/SubFormNewCitizen.h"
 #include "game/state/AppData.h"
 #include "game/state/services/ScreenRegistry.h"
@@ -183,16 +184,7 @@ bool SubFormPreCitizenListSub::OnClick(KeyID keyId) {
 
 void RegisterMoveInScreens() {
   ScreenRegistry::Register(u"SubFormPreCitizenListSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
-    if (r.args.size() < 2) return nullptr;
-    std::shared_ptr<Map> map;
-    const auto& maps = AppData::GetInstance().mapList_;
-    if (r.args.size() > 2 && r.args[2] >= 0 && r.args[2] < static_cast<int64_t>(maps.size())) {
-      map = maps[static_cast<size_t>(r.args[2])];
-    } else if (GameForm::current_ != nullptr) {
-      map = GameForm::current_->map_;
-    }
-    if (!map) return nullptr;
-    auto building = map->FindBuilding(static_cast<int32_t>(r.args[0]), static_cast<int32_t>(r.args[1]));
+    auto [map, building] = TappedBuilding(r);
     if (!building || !building->modelData_) return nullptr;
     // The pages: every empty house of the map, in the map's order.
     std::vector<std::shared_ptr<MapBuilding>> houses;

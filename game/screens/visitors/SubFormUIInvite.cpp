@@ -22,24 +22,6 @@ void SubFormUIInvite::Draw(Graphics& g) {
 
 InvitePanel::InvitePanel() : sub_(SubForm::Create<SubFormUIInviteSub>()) {}
 
-std::shared_ptr<TownTopBar> VisitorTownHud::MakeTopBar(GameForm& form) {
-  return next_ ? next_->MakeTopBar(form) : nullptr;
-}
-std::shared_ptr<TownSky> VisitorTownHud::MakeSky(GameForm& form, int32_t timeZone, const WeatherData* weather) {
-  return next_ ? next_->MakeSky(form, timeZone, weather) : nullptr;
-}
-std::shared_ptr<TownBottomBar> VisitorTownHud::MakeBottomBar(GameForm& form, Map& map, const POS& pos) {
-  return next_ ? next_->MakeBottomBar(form, map, pos) : nullptr;
-}
-std::shared_ptr<TownBuildInfoPanel> VisitorTownHud::MakeBuildInfo(GameForm& form, const TownBuildInfoArgs& args) {
-  return next_ ? next_->MakeBuildInfo(form, args) : nullptr;
-}
-std::shared_ptr<TownHudPanel> VisitorTownHud::MakeReport(GameForm& form) {
-  return next_ ? next_->MakeReport(form) : nullptr;
-}
-std::shared_ptr<TownHudPanel> VisitorTownHud::MakeRankUpReport(GameForm& form) {
-  return next_ ? next_->MakeRankUpReport(form) : nullptr;
-}
 std::shared_ptr<TownHudPanel> VisitorTownHud::MakeInvite(GameForm& form) {
   (void)form;
   return std::make_shared<InvitePanel>();

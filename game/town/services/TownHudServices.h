@@ -152,4 +152,29 @@ class TownHudServices {
   static std::shared_ptr<TownHudServices> Get() { return Service<TownHudServices>::Get(); }
 };
 
+// A maker installed over another: each panel it does not make itself
+// passes to `next` (none without a next).
+class TownHudChain : public TownHudServices {
+ public:
+  explicit TownHudChain(std::shared_ptr<TownHudServices> next) : next_(std::move(next)) {}
+  std::shared_ptr<TownTopBar> MakeTopBar(GameForm& form) override { return next_ ? next_->MakeTopBar(form) : nullptr; }
+  std::shared_ptr<TownSky> MakeSky(GameForm& form, int32_t timeZone, const WeatherData* weather) override {
+    return next_ ? next_->MakeSky(form, timeZone, weather) : nullptr;
+  }
+  std::shared_ptr<TownBottomBar> MakeBottomBar(GameForm& form, Map& map, const POS& pos) override {
+    return next_ ? next_->MakeBottomBar(form, map, pos) : nullptr;
+  }
+  std::shared_ptr<TownBuildInfoPanel> MakeBuildInfo(GameForm& form, const TownBuildInfoArgs& args) override {
+    return next_ ? next_->MakeBuildInfo(form, args) : nullptr;
+  }
+  std::shared_ptr<TownHudPanel> MakeReport(GameForm& form) override { return next_ ? next_->MakeReport(form) : nullptr; }
+  std::shared_ptr<TownHudPanel> MakeRankUpReport(GameForm& form) override {
+    return next_ ? next_->MakeRankUpReport(form) : nullptr;
+  }
+  std::shared_ptr<TownHudPanel> MakeInvite(GameForm& form) override { return next_ ? next_->MakeInvite(form) : nullptr; }
+
+ protected:
+  std::shared_ptr<TownHudServices> next_;
+};
+
 }  // namespace ardel::game

@@ -89,6 +89,18 @@ TEST_F(CoupleListTest, CouplesAreTheEngagedAndMarriedPairsWithTheManFirst) {
   EXPECT_TRUE(map_->GetPossibleMarryCoupleList().empty());
 }
 
+// Two men engaged to each other are one couple, listed once at the first
+// of them, as a man and a woman are.
+TEST_F(CoupleListTest, TwoMenEngagedToEachOtherAreListedOnce) {
+  Town();
+  using G = CitizenData::GENDER;
+  auto ken = Lives(u"ken", G::MAN, 0);
+  auto ryo = Lives(u"ryo", G::MAN, 1);
+  Engage(*ken, *ryo, Define::CITIZEN_PARTNER_PERIOD_MARRIED, true);
+  EXPECT_EQ(Names(map_->GetCoupleList()), (std::vector<std::u16string>{u"ken+ryo"}));
+  EXPECT_EQ(map_->GetPossibleMarryCoupleList().size(), 1u);
+}
+
 // Who may marry now: both sides have the wedding under way, both were
 // engaged long enough, not both houses are full (no house counts as full),
 // and neither holds a place at a wedding hall of this map.
