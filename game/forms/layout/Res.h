@@ -74,6 +74,9 @@ struct RESEVENT_IMG {
     BG_TOWN_MEETING_RESULT = 62, MAX_ID = 63,
     // The ending's picture.
     BG_ENDING = 63,
+    // The news: the television intro, the studio behind the presenter and
+    // the presenter's desk.
+    NEWS_INTRO = 64, NEWS_STUDIO = 65, NEWS_DESK = 66,
   };
 };
 
@@ -223,6 +226,8 @@ struct RESWINDOW_IMG {
     NINE_SLICE_10_A = 52, NINE_SLICE_14_A = 56, NINE_SLICE_17_A = 59, NINE_SLICE_18_A = 60, NINE_SLICE_20_A = 62,
     WINDOW_TV = 64, BUILDING_NUM_FRAME = 65, MAIL_WAINDOW_0 = 66, CURTAIN00 = 68, MISSION_FRAME_0 = 69, MISSION_FRAME_1 = 71,
     NINE_SLICE_RIB00 = 72, NINE_SLICE_RIB01 = 73, NINE_SLICE_RIB02 = 74, MAX_ID = 94,
+    // The news intro's television frame, open inside.
+    TV_FRAME = 94,
     // The high score's score panel.
     NINE_SLICE_13 = 24,
     // The fever notice's plate.
