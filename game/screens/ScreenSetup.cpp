@@ -10,6 +10,7 @@
 #include "game/screens/facilities/FacilityScreens.h"
 #include "game/screens/items/ItemScreens.h"
 #include "game/screens/meetings/MeetingScreens.h"
+#include "game/screens/missions/MissionScreens.h"
 #include "game/screens/owners/OwnerScreens.h"
 #include "game/screens/reports/ReportScreens.h"
 #include "game/screens/rewards/SubFormGet.h"
@@ -35,6 +36,7 @@ void SetUpGameScreens() {
   RegisterItemScreens();
   RegisterOwnerScreens();
   RegisterMoveInScreens();
+  RegisterMissionScreens();
 }
 
 }  // namespace ardel::game
