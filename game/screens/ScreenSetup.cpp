@@ -11,6 +11,7 @@
 #include "game/screens/facilities/FacilityScreens.h"
 #include "game/screens/items/ItemScreens.h"
 #include "game/screens/meetings/MeetingScreens.h"
+#include "game/screens/missions/MissionScreens.h"
 #include "game/screens/owners/OwnerScreens.h"
 #include "game/screens/reports/ReportScreens.h"
 #include "game/screens/rewards/SubFormGet.h"
@@ -37,6 +38,7 @@ void SetUpGameScreens() {
   RegisterOwnerScreens();
   RegisterMoveInScreens();
   RegisterContestScreens();
+  RegisterMissionScreens();
 }
 
 }  // namespace ardel::game

@@ -205,6 +205,11 @@ struct Element {
   bool comma = false;          // number fields of `args` with thousands separators ("1,234")
   int16_t revealMillis = 1000;  // a timed text's uncovering time
   bool inputWhileTyping = false;  // a typing text leaves keys and taps on (the screen completes it)
+  // ---- emitters, continued ----
+  // The sway's angle per frame of age, in units of pi (0.1: a swing every
+  // 20 frames), and a bob down by trunc(swingY x cos(the same angle)).
+  float swingRate = 0.1f;
+  int8_t swingY = 0;
 };
 
 // The element's values at a timeline frame; frames between two key frames

@@ -75,6 +75,11 @@ struct RESEVENT_IMG {
     // The contests: the stage, the entry backdrop, the spotlight and the
     // second and third judges' pictures.
     EVENT_CONTEST = 5, EVENT_RE_08 = 49, CONTEST_LIGHT0 = 53, CONTEST_JUDGES_01 = 56, CONTEST_JUDGES_02 = 57,
+    // The ending's picture.
+    BG_ENDING = 6,
+    // The news: the television intro, the studio behind the presenter and
+    // the presenter's desk.
+    NEWS_INTRO = 7, NEWS_STUDIO = 10, NEWS_DESK = 11,
   };
 };
 
@@ -228,6 +233,8 @@ struct RESWINDOW_IMG {
     NINE_SLICE_10_A = 52, NINE_SLICE_14_A = 56, NINE_SLICE_17_A = 59, NINE_SLICE_18_A = 60, NINE_SLICE_20_A = 62,
     WINDOW_TV = 64, BUILDING_NUM_FRAME = 65, MAIL_WAINDOW_0 = 66, CURTAIN00 = 68, MISSION_FRAME_0 = 69, MISSION_FRAME_1 = 71,
     NINE_SLICE_RIB00 = 72, NINE_SLICE_RIB01 = 73, NINE_SLICE_RIB02 = 74, MAX_ID = 94,
+    // The news intro's television frame, open inside.
+    TV_FRAME = 94,
     // The high score's score panel.
     NINE_SLICE_13 = 24,
     // The fever notice's plate.
