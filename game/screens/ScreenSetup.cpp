@@ -12,6 +12,7 @@
 #include "game/screens/meetings/MeetingScreens.h"
 #include "game/screens/owners/OwnerScreens.h"
 #include "game/screens/reports/ReportScreens.h"
+#include "game/screens/residents/ResidentScreens.h"
 #include "game/screens/rewards/SubFormGet.h"
 #include "game/screens/standing/StandingScreens.h"
 #include "game/screens/visitors/SubFormPreCitizenList.h"
@@ -35,6 +36,7 @@ void SetUpGameScreens() {
   RegisterItemScreens();
   RegisterOwnerScreens();
   RegisterMoveInScreens();
+  RegisterResidentScreens();
 }
 
 }  // namespace ardel::game

@@ -133,6 +133,9 @@ struct RESGAME_SEB {
     CHARA_HOP = 34,
     // A character sitting downcast (the event message's sad mood).
     CHARA_SAD = 59,
+    // A resident's condition, one frame per condition id (tired, normal,
+    // fine, sick).
+    ICON_CONDITION = 201,
   };
 };
 
