@@ -15,7 +15,7 @@ constexpr int32_t Rgb(uint32_t rgb) { return static_cast<int32_t>(0xFF000000u | 
 constexpr int32_t kBlack = Rgb(0x000000), kWhite = Rgb(0xFFFFFF), kRed = Rgb(0xFF0000), kYellow = Rgb(0xFFFF00);
 constexpr int32_t kParamBox = Rgb(0x92D151), kParam1Box = Rgb(0x90D44C);
 // The request badge and the condition icons of the game pack.
-constexpr int16_t kRequestBadge = 121, kConditionIcon = Res::RESGAME_SEB::ICON_CONDITION;
+constexpr int16_t kRequestBadge = Res::RESGAME_IMG::ICON_99, kConditionIcon = Res::RESGAME_SEB::ICON_CONDITION;
 
 constexpr Ref At(int32_t field) { return {static_cast<int16_t>(field)}; }
 // Shown on page `page` (1 .. 6) only.
@@ -105,10 +105,11 @@ constexpr Element kRows[] = {
     {.uid = 6, .kind = KIND::BOX, .parent = kRow, .width = 223, .height = 24, .rows = ROWS::DATA, .clip = true},
     {.uid = 97, .kind = KIND::GROUP, .parent = 6, .width = 223, .height = 23, .show = Page(1)},
     ParamBox(90, 194, 3), ParamBox(96, 158, 2), ParamBox(94, 119, 1), ParamBox(92, 80, 0),
-    // The figure (its feet below the row, so the head and shoulders show),
+    // The figure (its feet below the row, so the head and shoulders show;
+    // the body, arm and head pictures on the motion's layers 1, 2 and 3),
     // or a baby's cradle.
-    {.uid = 7, .kind = KIND::SPRITE, .parent = 6, .dx = 16, .dy = 31, .show = {F::IS_BABY}, .showNot = true,
-     .pack = PACK::HUMAN, .sebRef = {F::SEB_LIST}, .layers = {{}, {F::BODY_LIST}, {}, {F::ARM_LIST}, {}, {F::HEAD_LIST}}},
+    {.uid = 7, .kind = KIND::SPRITE, .parent = 6, .dx = 16, .dy = 44, .show = {F::IS_BABY}, .showNot = true,
+     .pack = PACK::HUMAN, .sebRef = {F::SEB_LIST}, .layers = {{}, {F::BODY_LIST}, {F::ARM_LIST}, {F::HEAD_LIST}}},
     {.uid = 8, .kind = KIND::TEXT, .parent = 6, .dx = 25, .dy = 5, .width = 55, .height = 14, .text = u"<0>",
      .args = {{F::CITIZEN_NAME}}, .fontSize = 9, .anchor = 33, .inBox = true},
     {.uid = 31, .kind = KIND::SPRITE, .parent = 6, .dx = 12, .dy = 28, .show = {F::IS_BABY}, .pack = PACK::HUMAN,
