@@ -15,6 +15,9 @@
 #include "game/main/FormManager.h"
 #include "game/map/Map.h"
 #include "game/screens/residents/SubFormCitizenList.h"
+#include "game/screens/residents/SubFormCitizenRetireList.h"
+#include "game/state/AppData.h"
+#include "game/state/Menu.h"
 #include "game/state/services/ScreenRegistry.h"
 #include "game/town/GameForm.h"
 #include "tests/program/PushedInput.h"
@@ -96,6 +99,44 @@ TEST_F(ResidentListRoadTest, TheMainMenuOpensTheRosterOfEveryResidentWhosePagesT
     EXPECT_GT(dark, 60 * k * k) << firstName;
     EXPECT_GT(differ, 300 * k * k);
   }
+}
+
+// The kept game with the retired list's menu entry unlocked: "退去者一覧"
+// opens the list with nobody retired yet, four empty framed rows under the
+// title, and Escape closes it.
+TEST_F(ResidentListRoadTest, TheMainMenuOpensTheRetiredResidentsList) {
+  stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
+  save.ints[AppData::SAVEI_MENU_UNLOCK_FLAG] |= 1 << Menu::FLAG::RETIRE_LIST;
+  LayStore(GoldenStore(save.ToByteArray()));
+  std::map<int32_t, std::u16string> tops;
+  stage::ui::RgbaPixels shown;
+  int32_t town = -1, rows = -1;
+  Player player;
+  PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
+    tops[town] = name;
+    player.Click(40, town, 605, 452);
+    player.ClickArea(80, town, kMenuButton | static_cast<int32_t>(B::MAIN_2));
+    player.ClickArea(110, town, kMenuButton | static_cast<int32_t>(B::RETIRE_LIST));
+    if (town == 160) {
+      shown = host.Device()->ReadScreen();
+      if (auto* list = dynamic_cast<SubFormCitizenRetireListSub*>(FormManager::GetInstance()->GetTopForm().get()))
+        rows = list->citizenNameList_.Length();
+    }
+    player.Key(170, town, SDLK_ESCAPE);
+    if (town == 210) host.Quit();
+  });
+  KeepCapture(shown, "retired-list.png");
+  ASSERT_GE(town, 0) << "the continued town opened";
+  EXPECT_EQ(String(tops[150]).ToUtf8(), "SubFormCitizenRetireListSub") << "the menu's entry opened the list";
+  EXPECT_EQ(rows, static_cast<int32_t>(AppData::GetInstance().retireCitizenList_.size()));
+  EXPECT_EQ(String(tops[200]).ToUtf8(), "GameForm") << "Escape closed it back to the town";
+  ASSERT_GT(shown.width, 0);
+  const int32_t k = shown.width / surface::GameView::GetInstance()->GetGameWidth();
+  const int32_t x0 = (shown.width - 240 * k) / 2, y0 = (shown.height - 232 * k) / 2;
+  SCOPED_TRACE("the title's white letters; the four white rows of the frame");
+  EXPECT_GT(PixelsNear(shown, x0 + 50 * k, y0 + 6 * k, x0 + 190 * k, y0 + 24 * k, 0xFFFFFF, 8), 20 * k * k);
+  EXPECT_GT(PixelsNear(shown, x0 + 8 * k, y0 + 31 * k, x0 + 228 * k, y0 + 207 * k, 0xFFFFFF, 4),
+            4 * 200 * 30 * k * k);
 }
 
 }  // namespace resident_list_road

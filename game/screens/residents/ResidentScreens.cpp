@@ -7,6 +7,7 @@
 #include "game/forms/SubForm.h"
 #include "game/map/Map.h"
 #include "game/screens/residents/SubFormCitizenList.h"
+#include "game/screens/residents/SubFormCitizenRetireList.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
 #include "game/state/services/ScreenRegistry.h"
@@ -22,8 +23,8 @@ std::shared_ptr<Item> ItemOf(int64_t id) {
   return nullptr;
 }
 
-// The residents named by the request's text, tab-separated ids, in order;
-// the ids not found in the town are left out.
+// The residents named by the request's text, tab-separated ids, in order:
+// those of the town, else those of the retired list; the others are left out.
 std::vector<std::shared_ptr<Citizen>> CitizensOf(const ScreenRequest& r) {
   std::vector<std::shared_ptr<Citizen>> out;
   const std::u16string& text = r.text.OrEmpty();
@@ -32,7 +33,12 @@ std::vector<std::shared_ptr<Citizen>> CitizensOf(const ScreenRequest& r) {
     const size_t tab = text.find(u'\t', from);
     const std::u16string id = text.substr(from, tab == std::u16string::npos ? std::u16string::npos : tab - from);
     if (!id.empty())
-      if (auto c = Map::GetCitizen(String(id))) out.push_back(c);
+      if (auto c = Map::GetCitizen(String(id))) {
+        out.push_back(c);
+      } else {
+        for (const auto& r : AppData::GetInstance().retireCitizenList_)
+          if (r && r->id_ == String(id)) out.push_back(r);
+      }
     if (tab == std::u16string::npos) break;
     from = tab + 1;
   }
@@ -55,6 +61,13 @@ void RegisterResidentScreens() {
     SubFormCitizenListSub::callback told;
     if (r.answer) told = [answer = r.answer] { answer({}, String()); };
     return SubForm::Create<SubFormCitizenListSub>(std::move(citizens), std::move(item), std::move(told));
+  });
+  // The retired residents: with no arguments the stored list (the menu);
+  // with a first argument of 1 the residents whose ids the text lists, their
+  // BEST marks shown (the year's end).
+  ScreenRegistry::Register(u"SubFormCitizenRetireListSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    if (r.args.empty()) return SubForm::Create<SubFormCitizenRetireListSub>(AppData::GetInstance().retireCitizenList_, false);
+    return SubForm::Create<SubFormCitizenRetireListSub>(residents::CitizensOf(r), r.args[0] == 1);
   });
 }
 

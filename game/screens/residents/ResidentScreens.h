@@ -3,7 +3,8 @@
 
 namespace ardel::game {
 
-// "SubFormCitizenListSub": the resident roster.
+// "SubFormCitizenListSub": the resident roster; "SubFormCitizenRetireListSub":
+// the retired residents.
 void RegisterResidentScreens();
 
 }  // namespace ardel::game
