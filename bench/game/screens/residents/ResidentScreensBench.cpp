@@ -2,8 +2,9 @@
 // shown, the bar beside them) on its page of parameters, each at its
 // maximum in every other row, and on its page of requests, happiness and
 // condition, with blank pictures and a six-layer animation for every id of
-// every pack, so that every picture, sprite and number element draws.
-// Allocations per frame are counted (the goal is none).
+// every pack, so that every picture, sprite and number element draws; and
+// of the retired residents list. Allocations per frame are counted (the
+// goal is none).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -15,6 +16,7 @@
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/map/services/Citizen.h"
 #include "game/screens/residents/SubFormCitizenList.h"
+#include "game/screens/residents/SubFormCitizenRetireList.h"
 
 namespace resident_screens_bench {
 
@@ -63,6 +65,16 @@ void BM_CitizenListHappinessFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_CitizenListHappinessFrame);
 ARDEL_GAME_GOAL(BM_CitizenListHappinessFrame, "the resident roster's steady frame, its happiness page (allocations)",
+                ::ardel::bench::Goal::CounterAtMost, 0, "allocs/frame");
+
+// The retired list with six rows (four seen, the bar beside them).
+void BM_CitizenRetireListFrame(benchmark::State& state) {
+  ScopedService<LayoutResourceServices> pictures{std::make_shared<BlankPictures>()};
+  const auto residents = Residents(6);
+  bench::SteadyFrames(state, [&] { return SubForm::Create<SubFormCitizenRetireListSub>(residents, true); });
+}
+BENCHMARK(BM_CitizenRetireListFrame);
+ARDEL_GAME_GOAL(BM_CitizenRetireListFrame, "the retired residents list's steady frame (allocations)",
                 ::ardel::bench::Goal::CounterAtMost, 0, "allocs/frame");
 
 }  // namespace resident_screens_bench
