@@ -8,6 +8,7 @@
 #include "game/map/Map.h"
 #include "game/screens/residents/SubFormCitizenList.h"
 #include "game/screens/residents/SubFormCitizenRetireList.h"
+#include "game/screens/residents/SubFormLeaveCitizenEvent.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
 #include "game/state/services/ScreenRegistry.h"
@@ -68,6 +69,13 @@ void RegisterResidentScreens() {
   ScreenRegistry::Register(u"SubFormCitizenRetireListSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
     if (r.args.empty()) return SubForm::Create<SubFormCitizenRetireListSub>(AppData::GetInstance().retireCitizenList_, false);
     return SubForm::Create<SubFormCitizenRetireListSub>(residents::CitizensOf(r), r.args[0] == 1);
+  });
+  // The departure of the residents whose ids the text lists (the month's
+  // grown children, the year's retirees); none for a list of nobody.
+  ScreenRegistry::Register(u"SubFormLeaveCitizenEventSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    auto leavers = residents::CitizensOf(r);
+    if (leavers.empty()) return nullptr;
+    return SubForm::Create<SubFormLeaveCitizenEventSub>(std::move(leavers), nullptr);
   });
 }
 

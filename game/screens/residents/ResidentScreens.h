@@ -4,7 +4,7 @@
 namespace ardel::game {
 
 // "SubFormCitizenListSub": the resident roster; "SubFormCitizenRetireListSub":
-// the retired residents.
+// the retired residents; "SubFormLeaveCitizenEventSub": the departures.
 void RegisterResidentScreens();
 
 }  // namespace ardel::game
