@@ -8,6 +8,9 @@
 // ARDEL_KEEP_CAPTURE=<folder> keeps the frames looked at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
 #include <map>
 #include <string>
 
@@ -16,6 +19,10 @@
 #include "game/map/Map.h"
 #include "game/screens/residents/SubFormCitizenList.h"
 #include "game/screens/residents/SubFormCitizenRetireList.h"
+#include "game/screens/residents/SubFormLeaveCitizenEvent.h"
+#include "game/data/Define.h"
+#include "game/map/services/Citizen.h"
+#include "game/people/Resident.h"
 #include "game/state/AppData.h"
 #include "game/state/Menu.h"
 #include "game/state/services/ScreenRegistry.h"
@@ -137,6 +144,69 @@ TEST_F(ResidentListRoadTest, TheMainMenuOpensTheRetiredResidentsList) {
   EXPECT_GT(PixelsNear(shown, x0 + 50 * k, y0 + 6 * k, x0 + 190 * k, y0 + 24 * k, 0xFFFFFF, 8), 20 * k * k);
   EXPECT_GT(PixelsNear(shown, x0 + 8 * k, y0 + 31 * k, x0 + 228 * k, y0 + 207 * k, 0xFFFFFF, 4),
             4 * 200 * 30 * k * k);
+}
+
+// A continued town kept in the last moments of its year, one of its
+// residents made aged with its life full as the town opens: the year's end
+// plays that resident's departure (named under the stage), then the
+// retired list holding it, each closed by taps; afterwards it is among the
+// game's retired residents and on its way out of the town.
+TEST_F(ResidentListRoadTest, TheYearsEndPlaysTheDepartureAndListsTheRetired) {
+  stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
+  save.ints[AppData::SAVEI_MONTH] = Define::TIME_MONTH_MAX - 1;
+  save.ints[AppData::SAVEI_HOLIDAY] = AppData::HOLIDAY::WEEKEND;
+  save.ints[AppData::SAVEI_HOUR] = AppData::GetHourMax();
+  save.ints[AppData::SAVEI_TIME] = Define::TIME_FRAME - 10;
+  LayStore(GoldenStore(save.ToByteArray()));
+  std::shared_ptr<Citizen> leaver;
+  String leaverId;
+  std::vector<std::u16string> seen;
+  std::string named;
+  int32_t retiredRows = -1, town = -1;
+  stage::ui::RgbaPixels scene;
+  Player player;
+  PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
+    if (town == 2) {
+      const auto all = Map::GetAllCitizenList();
+      if (!all.empty() && all[0]->data_) {
+        leaver = all[0];
+        leaverId = leaver->id_;
+        leaver->age_ = CitizenData::AGE::AGED;
+        leaver->life_ = Resident::GetLifeMax(*leaver);
+      }
+    }
+    if (seen.empty() || seen.back() != name) {
+      seen.push_back(name);
+      if (std::getenv("ARDEL_REPLAY_TRACE")) std::cout << town << " " << String(name).ToUtf8() << std::endl;
+    }
+    auto* top = FormManager::GetInstance()->GetTopForm().get();
+    if (auto* leave = dynamic_cast<SubFormLeaveCitizenEventSub*>(top)) {
+      if (leave->text_.ToUtf8().size() > 2 && named.empty()) {
+        named = leave->text_.ToUtf8();
+        scene = host.Device()->ReadScreen();
+      }
+    }
+    if (auto* retired = dynamic_cast<SubFormCitizenRetireListSub*>(top)) retiredRows = retired->citizenNameList_.Length();
+    // Done once the retired list has been shown and closed.
+    if (retiredRows >= 0 && !dynamic_cast<SubFormCitizenRetireListSub*>(top)) host.Quit();
+    // A tap every 40 frames on the left of the view closes what is over.
+    if (town > 60 && town % 40 == 0) PushMouse(SDL_MOUSEBUTTONDOWN, 40, 240);
+    if (town > 60 && town % 40 == 3) PushMouse(SDL_MOUSEBUTTONUP, 40, 240);
+    if (town == 1400) host.Quit();
+  });
+  KeepCapture(scene, "departure.png");
+  ASSERT_GE(town, 0) << "the continued town opened";
+  ASSERT_TRUE(leaver) << "the town had a resident";
+  const auto at = [&](const char16_t* n) { return std::find(seen.begin(), seen.end(), std::u16string(n)) - seen.begin(); };
+  ASSERT_LT(at(u"SubFormLeaveCitizenEventSub"), static_cast<long>(seen.size())) << "the departure played";
+  ASSERT_LT(at(u"SubFormCitizenRetireListSub"), static_cast<long>(seen.size())) << "the retired list showed";
+  EXPECT_LT(at(u"SubFormLeaveCitizenEventSub"), at(u"SubFormCitizenRetireListSub")) << "the departure first";
+  EXPECT_EQ(named, Resident::GetName(*leaver).ToUtf8() + "が町を去りました");
+  EXPECT_EQ(retiredRows, 1) << "the year's one retiree listed";
+  const auto& retired = AppData::GetInstance().retireCitizenList_;
+  EXPECT_TRUE(std::any_of(retired.begin(), retired.end(), [&](const auto& c) { return c && c->id_ == leaverId; }))
+      << "among the game's retired residents";
+  EXPECT_TRUE(leaver->isLeave_) << "the resident is leaving the town";
 }
 
 }  // namespace resident_list_road

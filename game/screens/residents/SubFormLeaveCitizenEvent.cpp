@@ -191,7 +191,9 @@ void SubFormLeaveCitizenEventSub::OnDrawHook(Graphics& g, ElementState& e, int32
     HumanDraw::Draw(g, c.data_->id_, dir, m, age, f % frames, nullptr, false, x, y, nullptr);
     g.PushFont(8);
     nameShown_ = Resident::GetName(c);
-    g.DrawStringBold(nameShown_, static_cast<float>(x), static_cast<float>(y + 10), static_cast<int32_t>(0xFFFFFFFFu),
+    // White letters in a black outline.
+    g.SetColor(static_cast<int32_t>(0xFFFFFFFFu));
+    g.DrawStringBold(nameShown_, static_cast<float>(x), static_cast<float>(y + 10), static_cast<int32_t>(0xFF000000u),
                      34);
     g.PopFont();
     if (f >= FUKIDASHI_START) {
