@@ -14,6 +14,7 @@
 #include "game/screens/missions/MissionScreens.h"
 #include "game/screens/owners/OwnerScreens.h"
 #include "game/screens/reports/ReportScreens.h"
+#include "game/screens/residents/ResidentScreens.h"
 #include "game/screens/rewards/SubFormGet.h"
 #include "game/screens/standing/StandingScreens.h"
 #include "game/screens/visitors/SubFormPreCitizenList.h"
@@ -39,6 +40,7 @@ void SetUpGameScreens() {
   RegisterMoveInScreens();
   RegisterContestScreens();
   RegisterMissionScreens();
+  RegisterResidentScreens();
 }
 
 }  // namespace ardel::game

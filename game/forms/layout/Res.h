@@ -119,7 +119,7 @@ struct RESGAME_IMG {
     BOTTOM_SUB_00 = 127, AGREE_ICON = 139, FINDING = 150, WORK_FRAME_0 = 151, WORK_FRAME_1 = 152, SOFTLABEL_BG2 = 157,
     SYOUGOU_BAR0 = 158, PRESENTBOX_TAB = 159, ICON_WALKABLE_0 = 162, ICON_TOWN_HALF = 167, RESEARCH = 168,
     FINDING3 = 173, FINDING4 = 174, ICON_WORKER = 35, LV_LOCK = 38, RESEARCH_ON = 172, REBUILDING = 176,
-    MAX_ID = 177,
+    ICON_99 = 121, CONDITIONS = 177, MAX_ID = 178,
     // The high score's townsfolk.
     CHARA_04 = 55, CHARA_05 = 56, CHARA_06 = 57, CHARA_07 = 58,
   };
@@ -138,13 +138,16 @@ struct RESGAME_SEB {
     BALL = 62, ITEM_ICON_0 = 63, HAPPINESS_ICON_0 = 64, NAKAYOSHI_FRAME = 65, TRACKING_POINT = 66, TRACKING = 67,
     ARW_GUIDE = 68, ICON_TOWN = 70, MONEY_ANIME_2 = 72, ICON_CONTEST_MARK = 73, CONDITION_ANIME = 74,
     YAKUBA_FUKIDASHI00 = 75, CHARA_HISYO_AUSPICIOUS = 83, CHARA_HISYO_DATA2 = 87, KIRAKIRA = 88, LOCK = 94,
-    SATISFY_FRAME = 95, PRESENTBOX_CURSOR = 96, CHARA_HISYO_PROCEED = 84, JOB_FRAME_0 = 110, SELECT_FRAME_2 = 113, MAX_ID = 201,
+    SATISFY_FRAME = 95, PRESENTBOX_CURSOR = 96, CHARA_HISYO_PROCEED = 84, JOB_FRAME_0 = 110, SELECT_FRAME_2 = 113, MAX_ID = 202,
     // A character hopping (the high score's one dropping in from above).
     CHARA_HOP = 34,
     // A character sitting downcast (the event message's sad mood).
     CHARA_SAD = 59,
-    // The contests' trophies (small and large) and a resident's condition.
-    ICON_TOWN_TROPHY = 114, ICON_TROPHY_L = 93, ICON_CONDITION = 115,
+    // The contests' trophies (small and large).
+    ICON_TOWN_TROPHY = 114, ICON_TROPHY_L = 93,
+    // A resident's condition, one frame per condition id (tired, normal,
+    // fine, sick).
+    ICON_CONDITION = 201,
   };
 };
 
