@@ -2,7 +2,7 @@
 // information of the facility at (x, y) of map `mapIdx` (the town's map
 // when absent), made as a tap on the facility asks for it, the house
 // screen of the occupied house there, and the information of a vacant lot,
-// a nature object or a decoration.
+// a nature object or a decoration, and the combination list.
 #include "game/screens/facilities/FacilityScreens.h"
 
 #include "framework/io/runtime/Log.h"
@@ -13,6 +13,7 @@
 #include "game/screens/facilities/SubFormChipModelInfo.h"
 #include "game/screens/TappedBuilding.h"
 #include "game/screens/facilities/SubFormHouse.h"
+#include "game/screens/facilities/SubFormMatchingList.h"
 #include "game/state/services/ScreenRegistry.h"
 
 namespace ardel::game {
@@ -41,6 +42,10 @@ void RegisterFacilityScreens() {
     auto [map, building] = TappedBuilding(r);
     if (!building || !building->modelData_) return nullptr;
     return SubForm::Create<SubFormChipModelInfoSub>(SubFormChipModelInfoSub::ListFor(building), building);
+  });
+  // The combination list, from the main menu.
+  ScreenRegistry::Register(u"SubFormMatchingListSub", [](const ScreenRequest&) -> ScreenRegistry::FormRef {
+    return SubForm::Create<SubFormMatchingListSub>();
   });
 }
 
