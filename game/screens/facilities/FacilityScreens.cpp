@@ -14,6 +14,8 @@
 #include "game/screens/TappedBuilding.h"
 #include "game/screens/facilities/SubFormHouse.h"
 #include "game/screens/facilities/SubFormMatchingList.h"
+#include "game/screens/facilities/SubFormTouristInfo.h"
+#include "game/map/ChipModel.h"
 #include "game/state/services/ScreenRegistry.h"
 
 namespace ardel::game {
@@ -46,6 +48,16 @@ void RegisterFacilityScreens() {
   // The combination list, from the main menu.
   ScreenRegistry::Register(u"SubFormMatchingListSub", [](const ScreenRequest&) -> ScreenRegistry::FormRef {
     return SubForm::Create<SubFormMatchingListSub>();
+  });
+  // The tourist information: from the main menu without a type, from the
+  // town with the type whose first building was just completed.
+  ScreenRegistry::Register(u"SubFormTouristInfoSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    std::shared_ptr<ChipModel> model;
+    if (!r.args.empty()) {
+      model = ChipModel::GetInstance(static_cast<int32_t>(r.args[0]));
+      if (model == nullptr) stage::util::Log::HostLog(u"TouristInfo: the completed type is missing from the tables");
+    }
+    return SubForm::Create<SubFormTouristInfoSub>(model);
   });
 }
 
