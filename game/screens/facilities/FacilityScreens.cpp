@@ -14,6 +14,7 @@
 #include "game/screens/TappedBuilding.h"
 #include "game/screens/facilities/SubFormHouse.h"
 #include "game/screens/facilities/SubFormMatchingList.h"
+#include "game/screens/facilities/SubFormPlantZone.h"
 #include "game/screens/facilities/SubFormTouristInfo.h"
 #include "game/map/ChipModel.h"
 #include "game/state/services/ScreenRegistry.h"
@@ -44,6 +45,14 @@ void RegisterFacilityScreens() {
     auto [map, building] = TappedBuilding(r);
     if (!building || !building->modelData_) return nullptr;
     return SubForm::Create<SubFormChipModelInfoSub>(SubFormChipModelInfoSub::ListFor(building), building);
+  });
+  // The tree nursery at (x, y), paging through the town's nurseries.
+  ScreenRegistry::Register(u"SubFormPlantZoneSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    auto [map, building] = TappedBuilding(r);
+    if (!building || !building->modelData_ ||
+        !building->modelData_->IsModelCategory(ChipModelData::CATEGORY::PLANT_ZONE))
+      return nullptr;
+    return SubForm::Create<SubFormPlantZoneSub>(SubFormPlantZoneSub::Nurseries(), building);
   });
   // The combination list, from the main menu.
   ScreenRegistry::Register(u"SubFormMatchingListSub", [](const ScreenRequest&) -> ScreenRegistry::FormRef {
