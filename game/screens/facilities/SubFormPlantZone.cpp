@@ -76,7 +76,11 @@ void SubFormPlantZone::UpdatePage() {
 }
 
 void SubFormPlantZone::Derive() {
-  String title = LT(u"植林場");
+  // Made again only when the page or the language changes.
+  const String& language = LT(u"植林場");
+  if (derivedPage_ == pageNum_ && derivedMax_ == maxPage_ && titleSource_ == language) return;
+  derivedPage_ = pageNum_, derivedMax_ = maxPage_, titleSource_ = language;
+  String title = language;
   if (maxPage_ > 0) title = title + u" " + FormatInt(pageNum_ + 1) + u" / " + FormatInt(maxPage_);
   if (!(title == title_)) title_ = title;
 }
@@ -203,7 +207,8 @@ void SubFormPlantZoneSub::InitBottomText() {
     return;
   }
   isSelect_ = true;
-  const String name = item->isFind_ ? item->data_->name_ : String(u"???");
+  static const String unknown(u"???");
+  const String& name = item->isFind_ ? item->data_->name_ : unknown;
   if (!(name == selectItemName_)) selectItemName_ = name;
   selectItemIconFrame_ = item->data_->icon_;
   selectItemHaveNum_ = item->haveNum_;

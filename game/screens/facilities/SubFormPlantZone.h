@@ -89,7 +89,8 @@ class SubFormPlantZone : public LayoutScreen {
   virtual void OnDrawGround(Graphics& g, int32_t x, int32_t y, float scale) { (void)g, (void)x, (void)y, (void)scale; }
 
  private:
-  String title_;
+  String title_, titleSource_;
+  int32_t derivedPage_ = -1, derivedMax_ = -1;
   void Derive();
 };
 
