@@ -208,4 +208,27 @@ TEST_F(TouristInfoTest, TheMakersAndTheTownsRequest) {
   EXPECT_EQ(ScriptScreenServices::Get()->requested[0].args, (std::vector<int64_t>{C}));
 }
 
+// The first finished building of a type asks for one screen per kind that
+// lists it, in table order; the next building of the type asks for none.
+TEST_F(TouristInfoTest, TheFirstFinishedBuildingOfAListedTypeOpensItOncePerKind) {
+  ScopedService<MapServices> installed{std::make_shared<MapServices>()};
+  ScopedService<ScriptScreenServices> scripts{std::make_shared<ScriptScreenServices>()};
+  map = StartMap(Layout(10, 10));
+  TypeRecord(C)->isNewBuilding_ = true;
+  struct Case {
+    int32_t type;
+    POS at;
+    size_t asked;  // requests so far
+  } cases[] = {{C, POS(1, 1), 2}, {C, POS(3, 3), 2}, {G, POS(5, 5), 3}, {B, POS(7, 7), 4}, {F6, POS(1, 7), 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    map->Build(c.at, 0, c.type, true, 0, 0, false, true);
+    const auto& asked = ScriptScreenServices::Get()->requested;
+    ASSERT_EQ(asked.size(), c.asked);
+    EXPECT_EQ(asked.back().name.ToUtf8(), "SubFormTouristInfoSub");
+    EXPECT_EQ(asked.back().args, (std::vector<int64_t>{c.type}));
+    EXPECT_FALSE(TypeRecord(c.type)->isNewBuilding_);
+  }
+}
+
 }  // namespace tourist_info_test
