@@ -2,9 +2,9 @@
 // them: a continued town (the golden store), "メニュー" clicked, then the
 // keys down to the management column ("経営"), into it and down to
 // "観光情報", which opens the tourist kinds with their facility slots; the
-// back key returns to the town; then down to the information column
-// ("情報") and to "コンボ一覧", which opens the combinations with the
-// footer; the back key returns to the town. The slots' panels and the
+// back key returns to the town; then "メニュー" again, the information
+// column ("情報") and "コンボ一覧" clicked, which opens the combinations with
+// the footer; the back key returns to the town. The slots' panels and the
 // footer are looked for in the frames where the layouts put them.
 // ARDEL_KEEP_CAPTURE=<folder> keeps the frames looked at.
 #include <gtest/gtest.h>
@@ -68,16 +68,8 @@ TEST_F(TownGuidesRoadTest, TheMainMenuOpensTheTouristInformationAndTheCombinatio
     if (touristAt < 0) {
       // "メニュー"; down to the management column, into it, down to the
       // entry and into it.
-      int32_t at = 70;
-      const int32_t before = Before({B::SHOP, B::STOCK_PRICE, B::MEDAL});
-      at += 8 + 8 + 8 + 8 * before + 8;
-      touristAt = at + 40;
-      at = touristAt + 90;
-      const int32_t beforeCombo =
-          Before({B::TOWN_INFO, B::PRECITIZEN_BOOK, B::CITIZEN_LIST, B::RETIRE_LIST, B::BUILDING_LIST,
-                  B::REBUILDING_LIST});
-      at += 8 + 8 + 8 + 8 + 8 * beforeCombo + 8;
-      comboAt = at + 40;
+      touristAt = 70 + 8 + 8 + 8 * Before({B::SHOP, B::STOCK_PRICE, B::MEDAL}) + 8 + 40;
+      comboAt = touristAt + 140;
     }
     player.Click(40, town, 605, 452);
     int32_t at = 70;
@@ -88,18 +80,11 @@ TEST_F(TownGuidesRoadTest, TheMainMenuOpensTheTouristInformationAndTheCombinatio
     player.Key(at += 8, town, SDLK_RIGHT);
     if (town == touristAt) tourist = host.Device()->ReadScreen();
     player.Key(touristAt + 5, town, SDLK_ESCAPE);
-    // The combination list.
+    // The combination list: "メニュー", the information column and its
+    // entry, clicked.
     player.Click(touristAt + 50, town, 605, 452);
-    at = touristAt + 90;
-    player.Key(at, town, SDLK_DOWN);
-    player.Key(at += 8, town, SDLK_DOWN);
-    player.Key(at += 8, town, SDLK_DOWN);
-    player.Key(at += 8, town, SDLK_RIGHT);
-    for (int32_t i = 0; i < Before({B::TOWN_INFO, B::PRECITIZEN_BOOK, B::CITIZEN_LIST, B::RETIRE_LIST,
-                                    B::BUILDING_LIST, B::REBUILDING_LIST});
-         ++i)
-      player.Key(at += 8, town, SDLK_DOWN);
-    player.Key(at += 8, town, SDLK_RIGHT);
+    player.ClickArea(touristAt + 90, town, 0x30000 | static_cast<int32_t>(B::MAIN_2));
+    player.ClickArea(touristAt + 110, town, 0x30000 | static_cast<int32_t>(B::MATCHING_LIST));
     if (town == comboAt) combinations = host.Device()->ReadScreen();
     player.Key(comboAt + 5, town, SDLK_ESCAPE);
     if (town == comboAt + 50) host.Quit();

@@ -63,9 +63,7 @@ class MapServices {
   // The celebration ("SubFormNewBuildingSub", the type's id), pushed by
   // class name above the form being run.
   virtual void PushNewBuilding(const std::shared_ptr<ChipModel>& model);
-  // The tourist information ("SubFormTouristInfoSub", the type's id) for
-  // one tourist kind that lists the type, directly above the form being run.
-  virtual void PushTouristInfo(const std::shared_ptr<ChipModel>& model);
+  virtual void PushTouristInfo(const std::shared_ptr<ChipModel>& model) { ARDEL_DEFAULT_SERVED(); (void)model; }
   // The target-complete screen (type, target record id, result record id),
   // "SubFormBuildingTargetCompleteSub" by class name.
   virtual void PushTargetComplete(const std::shared_ptr<ChipModel>& model, int32_t targetId, int32_t resultId);

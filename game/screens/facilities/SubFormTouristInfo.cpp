@@ -81,6 +81,8 @@ SubFormTouristInfoSub::SubFormTouristInfoSub(std::shared_ptr<ChipModel> newChipM
     const auto i = static_cast<size_t>(k);
     *viewLevel_[i] = Array<bool>(n), *viewBuilding_[i] = Array<bool>(n), *viewEffect_[i] = Array<bool>(n);
     *sebId_[i] = Array<int32_t>(n), *imgId_[i] = Array<int32_t>(n);
+    // A slot without a type draws no picture.
+    for (int32_t r = 0; r < n; ++r) (*sebId_[i])[r] = -1;
   }
   for (int32_t i = 0; i < n; ++i) {
     // A gap in the table, or a listed type without a player record, leaves

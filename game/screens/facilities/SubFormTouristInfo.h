@@ -1,9 +1,9 @@
 // The tourist information: every tourist kind with the first five facility
 // types of its list, each bright with "効果UP" once built and darkened with
 // "未設置" until then, the facility type just completed sparkling; a kind
-// chosen lets the secretary explain it. Opened from the main menu, and by
-// the town once for every kind whose list holds a facility type whose first
-// building was just completed. The generated class (SubFormTouristInfo)
+// chosen lets the secretary explain it. Opened from the main menu, and made
+// with the facility type whose first building was just completed when the
+// town asks for it by name. The generated class (SubFormTouristInfo)
 // holds the fields the table reads and the sparkle's counters; the rules
 // (SubFormTouristInfoSub) gather the rows once.
 #pragma once

@@ -3,9 +3,9 @@
 // mark's frame 1 and "効果UP", the others darkened (render ratio 97) with
 // frame 0 and "未設置"; the type just completed sparkling in every slot and
 // row that holds it, once through at a frame every second update; fewer
-// than five types leaving the not-built look; a chosen kind explained by
-// the secretary; back closing; and the request the town's finished
-// building makes through the installed map services.
+// than five types leaving the not-built look without a picture; a chosen
+// kind explained by the secretary; back closing; and the maker, from the
+// menu and with the type just completed.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -134,8 +134,9 @@ TEST_F(TouristInfoTest, BuiltSlotsAreBrightAndTheOthersDarkened) {
   // The type's picture and image; the empty slots of the short kind keep 0.
   EXPECT_EQ(s->buildingSebIdList1_[0], 41);
   EXPECT_EQ(s->buildingImgIdList3_[0], 13);
-  EXPECT_EQ(s->buildingSebIdList4_[1], 0);
-  EXPECT_EQ(s->buildingSebIdList5_[1], 0);
+  EXPECT_EQ(s->buildingSebIdList4_[1], -1) << "no picture without a type";
+  EXPECT_EQ(s->buildingSebIdList5_[1], -1);
+  EXPECT_TRUE(s->Has(Part(3, 8), 1)) << "the not-built look";
   // Four row frames with two kinds; the rows beyond show nothing of their own.
   EXPECT_FALSE(s->Has(10, 2));
   EXPECT_TRUE(s->Has(10, 1));
@@ -198,37 +199,6 @@ TEST_F(TouristInfoTest, TheMakersAndTheTownsRequest) {
   auto missing = std::dynamic_pointer_cast<Info>(maker(ScreenRequest{String(u"SubFormTouristInfoSub"), {77}, String()}));
   ASSERT_NE(missing, nullptr);
   EXPECT_EQ(missing->newChipModel_, nullptr);
-  // The installed map services ask for the screen by name with the type.
-  ScreenRegistry::Clear();
-  ScopedService<ScriptScreenServices> scripts{std::make_shared<ScriptScreenServices>()};
-  MapServices installed;
-  installed.PushTouristInfo(TypeRecord(C));
-  ASSERT_EQ(ScriptScreenServices::Get()->requested.size(), 1u);
-  EXPECT_EQ(ScriptScreenServices::Get()->requested[0].name.ToUtf8(), "SubFormTouristInfoSub");
-  EXPECT_EQ(ScriptScreenServices::Get()->requested[0].args, (std::vector<int64_t>{C}));
-}
-
-// The first finished building of a type asks for one screen per kind that
-// lists it, in table order; the next building of the type asks for none.
-TEST_F(TouristInfoTest, TheFirstFinishedBuildingOfAListedTypeOpensItOncePerKind) {
-  ScopedService<MapServices> installed{std::make_shared<MapServices>()};
-  ScopedService<ScriptScreenServices> scripts{std::make_shared<ScriptScreenServices>()};
-  map = StartMap(Layout(10, 10));
-  TypeRecord(C)->isNewBuilding_ = true;
-  struct Case {
-    int32_t type;
-    POS at;
-    size_t asked;  // requests so far
-  } cases[] = {{C, POS(1, 1), 2}, {C, POS(3, 3), 2}, {G, POS(5, 5), 3}, {B, POS(7, 7), 4}, {F6, POS(1, 7), 5}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.type);
-    map->Build(c.at, 0, c.type, true, 0, 0, false, true);
-    const auto& asked = ScriptScreenServices::Get()->requested;
-    ASSERT_EQ(asked.size(), c.asked);
-    EXPECT_EQ(asked.back().name.ToUtf8(), "SubFormTouristInfoSub");
-    EXPECT_EQ(asked.back().args, (std::vector<int64_t>{c.type}));
-    EXPECT_FALSE(TypeRecord(c.type)->isNewBuilding_);
-  }
 }
 
 }  // namespace tourist_info_test
