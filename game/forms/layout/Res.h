@@ -138,7 +138,9 @@ struct RESGAME_SEB {
     BALL = 62, ITEM_ICON_0 = 63, HAPPINESS_ICON_0 = 64, NAKAYOSHI_FRAME = 65, TRACKING_POINT = 66, TRACKING = 67,
     ARW_GUIDE = 68, ICON_TOWN = 70, MONEY_ANIME_2 = 72, ICON_CONTEST_MARK = 73, CONDITION_ANIME = 74,
     YAKUBA_FUKIDASHI00 = 75, CHARA_HISYO_AUSPICIOUS = 83, CHARA_HISYO_DATA2 = 87, KIRAKIRA = 88, LOCK = 94,
-    SATISFY_FRAME = 95, PRESENTBOX_CURSOR = 96, CHARA_HISYO_PROCEED = 84, JOB_FRAME_0 = 110, SELECT_FRAME_2 = 113, MAX_ID = 202,
+    SATISFY_FRAME = 95, PRESENTBOX_CURSOR = 96, CHARA_HISYO_PROCEED = 84, JOB_FRAME_0 = 110, SELECT_FRAME_2 = 113, MAX_ID = 203,
+    // The real-estate office's secretary, the nursery's guide (asking, cheering) and the tourist mark.
+    CHARA_HISYO_TERRAIN = 78, CHARA_NURSERY_ASK = 89, CHARA_NURSERY_CHEER = 91, TOURIST_MARK_0 = 202,
     // A character hopping (the high score's one dropping in from above).
     CHARA_HOP = 34,
     // A character sitting downcast (the event message's sad mood).
