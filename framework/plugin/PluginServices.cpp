@@ -8,6 +8,7 @@
 #include "framework/graphics/services/FontTextureServices.h"
 #include "framework/io/services/ArdelPluginServices.h"
 #include "framework/io/services/DisplayMetricsServices.h"
+#include "framework/online/CompanionPluginServices.h"
 #include "framework/online/NotificationPluginServices.h"
 #include "framework/plugin/ArdelPlugin.h"
 #include "framework/plugin/DisplayMetrics.h"
@@ -127,6 +128,13 @@ class NotificationAnswers : public system::NotificationPluginServices {
   String GetGCMRegistrationId() override { return ArdelPlugin::GetGCMRegistrationId(); }
 };
 
+// The companion app closes through the bridge; the social app's launch is
+// not part of this bridge, so it keeps the seam's refusal.
+class CompanionAnswers : public system::CompanionPluginServices {
+ public:
+  bool CloseZarirOriv() override { return ArdelPlugin::CloseZarirOriv(); }
+};
+
 }  // namespace
 
 void PluginServices::Install() {
@@ -138,9 +146,11 @@ void PluginServices::Install() {
   Service<DisplayCutoutServices>::Install(std::make_shared<Cutout>());
   Service<ui::FontTextureServices>::Install(std::make_shared<FontTextures>());
   Service<system::NotificationPluginServices>::Install(std::make_shared<NotificationAnswers>());
+  Service<system::CompanionPluginServices>::Install(std::make_shared<CompanionAnswers>());
 }
 
 void PluginServices::Remove() {
+  Service<system::CompanionPluginServices>::Install(nullptr);
   Service<system::NotificationPluginServices>::Install(nullptr);
   Service<ui::FontTextureServices>::Install(nullptr);
   Service<DisplayCutoutServices>::Install(nullptr);

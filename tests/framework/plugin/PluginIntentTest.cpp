@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/base/JSystem.h"
+#include "framework/online/Companion.h"
 #include "framework/online/NotifyManager.h"
 #include "framework/plugin/ArdelPlugin.h"
 #include "framework/plugin/PluginServices.h"
@@ -171,7 +172,8 @@ TEST_F(PluginIntentTest, NotificationsReachTheDeviceAndAnswerNothingElsewhere) {
 
 // The bridge's notification answers, as the notification manager meets them
 // once the bridge is installed: a scheduled notification reaches the device
-// with its tag string, and delivered values come back.
+// with its tag string, and delivered values come back; and the companion
+// app's close request.
 TEST_F(PluginIntentTest, TheNotificationManagerSchedulesThroughTheInstalledBridge) {
   Start();
   PluginServices::Install();
@@ -192,6 +194,12 @@ TEST_F(PluginIntentTest, TheNotificationManagerSchedulesThroughTheInstalledBridg
     m.UpdateValues();
     EXPECT_EQ(m.GetValue(0), u"reward=3");
   }
+  // The companion app's close request goes through the same bridge.
+  a["ardel.android.plugin.Utility.closeZarirOriv"] = JavaValue(true);
+  fake_->Forget();
+  EXPECT_TRUE(stage::system::ZarirOriv::FinishActivity());
+  ASSERT_FALSE(fake_->Calls().empty());
+  EXPECT_EQ(fake_->Calls().back().member, "ardel.android.plugin.Utility.closeZarirOriv");
   PluginServices::Remove();
 }
 
