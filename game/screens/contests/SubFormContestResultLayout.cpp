@@ -119,7 +119,6 @@ const Layout kSubFormContestResult{.name = u"SubFormContestResult",
                                    .maxEventId = SubFormContestResult::TimeLineEventId::MAX_ID,
                                    .playTimeLine = true,
                                    .titleX = 45,
-                                   .fullScreenTapKey = static_cast<int16_t>(RuDoviRediro::Key::ID::_0),
-                                   .windowCancel = true};
+                                   .fullScreenTapKey = static_cast<int16_t>(RuDoviRediro::Key::ID::_0)};
 
 }  // namespace ardel::game::layout
