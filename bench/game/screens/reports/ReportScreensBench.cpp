@@ -13,6 +13,7 @@
 
 #include <memory>
 
+#include "PeerRatio.h"
 #include "bench/game/forms/BlankPictures.h"
 #include "bench/game/forms/SteadyFrame.h"
 #include "framework/base/Service.h"
@@ -143,5 +144,7 @@ void BM_NewsPageFrame(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_NewsPageFrame);
+ARDEL_GAME_GOAL(BM_NewsPageFrame, "a steady news page frame, allocations", ::ardel::bench::Goal::CounterAtMost, 0,
+                "allocs/frame");
 
 }  // namespace
