@@ -108,6 +108,65 @@ TEST_F(ResidentListRoadTest, TheMainMenuOpensTheRosterOfEveryResidentWhosePagesT
   }
 }
 
+// The roster's search by name as a player types it: the search button, the
+// dialog's name field, the first resident's given name typed into the
+// text-entry panel and Return, then the dialog's decide button; the roster
+// then lists the residents whose names hold it, and its first row asks for
+// the information of the first resident.
+TEST_F(ResidentListRoadTest, TheSearchByATypedGivenNameFiltersTheRoster) {
+  LayStore(GoldenStore());
+  std::map<int32_t, std::u16string> tops;
+  int32_t town = -1, before = -1, after = -1, want = -1;
+  std::string given, firstShown;
+  bool askedInfo = false;
+  Player player;
+  PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
+    (void)host;
+    tops[town] = name;
+    auto* roster = dynamic_cast<SubFormCitizenListSub*>(FormManager::GetInstance()->GetTopForm().get());
+    player.Click(40, town, 605, 452);
+    player.ClickArea(80, town, kMenuButton | static_cast<int32_t>(B::MAIN_2));
+    player.ClickArea(110, town, kMenuButton | static_cast<int32_t>(B::CITIZEN_LIST));
+    if (town == 160 && roster && !roster->citizenList_.empty()) {
+      before = roster->citizenName_.Length();
+      given = roster->citizenList_[0]->lastName_.ToUtf8();
+      want = 0;
+      for (const auto& c : roster->allCitizenList_)
+        want += Resident::GetName(*c).ToUtf8().find(given) != std::string::npos ? 1 : 0;
+    }
+    // The search button, then the dialog's name field.
+    player.ClickArea(170, town, kKey | 1);
+    player.ClickArea(210, town, kKey | 1);
+    if (town == 250 && !given.empty()) {
+      SDL_Event e{};
+      e.type = SDL_TEXTINPUT;
+      SDL_strlcpy(e.text.text, given.c_str(), sizeof(e.text.text));
+      SDL_PushEvent(&e);
+    }
+    player.Key(260, town, SDLK_RETURN);
+    // The dialog's decide button.
+    player.ClickArea(300, town, kKey | 2);
+    if (town == 340 && roster) {
+      after = roster->citizenName_.Length();
+      if (after > 0) firstShown = roster->citizenName_[0].ToUtf8();
+      ScreenRegistry::ResetMissing();
+    }
+    player.ClickArea(350, town, kRow | 0);
+    if (town == 380) askedInfo = ScreenRegistry::Missing().count(u"SubFormCitizenInfoSub") > 0;
+    if (town == 390) host.Quit();
+  });
+  ASSERT_GE(town, 0) << "the continued town opened";
+  EXPECT_EQ(String(tops[160]).ToUtf8(), "SubFormCitizenListSub");
+  EXPECT_EQ(String(tops[200]).ToUtf8(), "SubFormSortSub") << "the search button opened the dialog";
+  EXPECT_EQ(String(tops[340]).ToUtf8(), "SubFormCitizenListSub") << "the decide button closed the dialog";
+  ASSERT_FALSE(given.empty());
+  EXPECT_GT(before, 1) << "the kept town has more than one resident";
+  EXPECT_EQ(after, want) << "the residents whose names hold " << given;
+  EXPECT_LT(after, before);
+  EXPECT_NE(firstShown.find(given), std::string::npos);
+  EXPECT_TRUE(askedInfo) << "the filtered first row asked for the resident's information";
+}
+
 // The kept game with the retired list's menu entry unlocked: "退去者一覧"
 // opens the list with nobody retired yet, four empty framed rows under the
 // title, and Escape closes it.
