@@ -2,7 +2,7 @@
 // year has the café owner's deal due; the owner's waiting notice closes by
 // itself, the first resident is chosen by two Returns, the walk to the
 // venue is skipped by a tap once "次へ" shows, the negotiation greets and
-// adds its bonus, "次へ" while the appeal list waits asks to end early and
+// adds its bonus, Escape while the appeal list waits asks to end early and
 // its "はい" decides: the roulette, the result and, on success, the
 // building-type notice follow, each closed by taps. On success the owner is
 // found and its building type is in the stock; on a failure half the
@@ -80,8 +80,8 @@ TEST_F(OwnerDealRoadTest, TheCafeOwnersDealPlaysFromItsNoticeToItsOutcome) {
         carriedBefore = deal->owner_->dealSatisfaction_;
         negotiation = host.Device()->ReadScreen();
       }
-      // "次へ" on the right soft key.
-      if (listAt > 0) player.Click(listAt + 10, since, 605, 452);
+      // The back key (no back caption shows: the screen takes it).
+      if (listAt > 0) player.Key(listAt + 10, since, SDLK_ESCAPE);
     }
     if (top == "SubFormDialogSub" && listAt > 0 && !decided) {
       if (yesAt < 0) yesAt = since + 20;

@@ -348,21 +348,30 @@ void SubFormOwnerDealSub::AcceptResult(bool failed) {
   if (mission_) mission_->Complete();
 }
 
+void SubFormOwnerDealSub::AskEarlyEnd() {
+  if (auto sound = GameSoundServices::Get()) sound->PlaySe(SE_REFUSED, -1, 0);
+  std::weak_ptr<SubFormOwnerDealSub> self = std::static_pointer_cast<SubFormOwnerDealSub>(shared_from_this());
+  PushAboveThis(SubForm::Create<SubFormDialogSub>(DIALOG_END_EARLY, String(), [self](SubFormDialogSub::PUSH push) {
+    auto deal = self.lock();
+    if (deal && push == SubFormDialogSub::PUSH::YES) deal->ExecuteResult();
+  }));
+}
+
 // The back key, or soft key 2 ("次へ" while the list waits), asks whether to
 // end early; yes decides at once with the satisfaction reached.
 bool SubFormOwnerDealSub::OnTouch(KeyID keyId) {
   const bool asks = keyId == KeyID::BACK || (keyId == KeyID::SOFT2 && softId2_ == SOFT::NEXT);
   if (asks && canButtonExit_ && !cantFastForward_) {
-    if (auto sound = GameSoundServices::Get()) sound->PlaySe(SE_REFUSED, -1, 0);
-    std::weak_ptr<SubFormOwnerDealSub> self = std::static_pointer_cast<SubFormOwnerDealSub>(shared_from_this());
-    PushAboveThis(SubForm::Create<SubFormDialogSub>(DIALOG_END_EARLY, String(), [self](SubFormDialogSub::PUSH push) {
-      auto deal = self.lock();
-      if (deal && push == SubFormDialogSub::PUSH::YES) deal->ExecuteResult();
-    }));
+    AskEarlyEnd();
     return false;
   }
   SubFormOwnerDeal::OnTouch(keyId);
   return false;
+}
+
+bool SubFormOwnerDealSub::ProcessBackKey() {
+  if (IsTopForm() && canButtonExit_ && !cantFastForward_) AskEarlyEnd();
+  return true;
 }
 
 bool SubFormOwnerDealSub::OnTouchEvent(stage::surface::TouchEvent& e) {

@@ -55,6 +55,9 @@ class SubFormOwnerDealSub : public SubFormOwnerDeal {
   bool OnTouch(KeyID keyId) override;
   bool OnTouch(CUSTOM_KEY_ID keyId) override { return SubFormOwnerDeal::OnTouch(keyId), false; }
   bool OnTouchEvent(stage::surface::TouchEvent& e) override;
+  // The back key with no back caption shown: the early end's question while
+  // the list waits; taken either way, so that it never asks to quit.
+  bool ProcessBackKey() override;
 
   void InitCommandList();
   void AddSatisfaction(int32_t value, bool viewHeart, int32_t delay);
@@ -93,6 +96,8 @@ class SubFormOwnerDealSub : public SubFormOwnerDeal {
   bool HasHobby() const;
   // The price of command `id` now: its cost times the appeals made + 1.
   int64_t Price(int32_t id) const;
+  // Asks whether to end early (SE 64 and the yes / no dialog).
+  void AskEarlyEnd();
   // Pushes `form` just above this screen.
   void PushAboveThis(const std::shared_ptr<stage::form::FormBase>& form);
 };

@@ -16,6 +16,7 @@
 #include "game/data/CitizenTables.h"
 #include "game/data/Data.h"
 #include "game/data/LibRandom.h"
+#include "game/forms/common/SubFormDialog.h"
 #include "game/map/ChipModel.h"
 #include "game/map/services/Citizen.h"
 #include "game/screens/owners/SubFormOwnerDealPreResultSub.h"
@@ -329,6 +330,37 @@ TEST_F(OwnerDealTest, AnAppealPlayedThroughTheKeys) {
   EXPECT_EQ(s->commandCostList_[0], AppData::GetPropertyString(1, price * 2));
   DrawList(*s);
   EXPECT_EQ(s->Elem(117).shown, String(u"2回目のｱﾋﾟｰﾙ"));
+}
+
+// The early end: soft key 2 ("次へ") through the host, or the back key
+// the platform hands to the top form when no back caption shows, asks only
+// while the list waits; the back key is taken either way.
+TEST_F(OwnerDealTest, TheEarlyEndIsAskedOnlyWhileTheListWaits) {
+  struct Case {
+    const char* name;
+    bool onList, byBackKey;
+  } cases[] = {{"soft key 2 on the list", true, false}, {"the back key on the list", true, true},
+               {"soft key 2 while greeting", false, false}, {"the back key while greeting", false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    common->pushed.clear();
+    auto s = Deal();
+    if (c.onList) {
+      PlayToList(*s);
+    } else {
+      for (int i = 0; i < 12; ++i) Frame(*s);
+    }
+    DrawList(*s);
+    if (c.byBackKey) {
+      EXPECT_TRUE(s->ProcessBackKey());
+    } else {
+      Frame(*s, Mask(KeyID::SOFT2));
+      Frame(*s);
+    }
+    const bool asked = !common->pushed.empty() && std::dynamic_pointer_cast<SubFormDialogSub>(common->pushed.back());
+    EXPECT_EQ(asked, c.onList);
+    EXPECT_FALSE(Closing(*s));
+  }
 }
 
 }  // namespace owner_deal_test
