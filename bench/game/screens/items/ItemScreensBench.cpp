@@ -1,7 +1,7 @@
 // Steady frames of the item screens written as tables: the inventory with
 // a full tab, the shop's line-up on a sale day, the count picker, the
 // building choice of a visit price item (coins and target icons), the
-// item sale with chosen counts, and the building item use once settled
+// item sale with chosen counts, the point sale, and the building item use once settled
 // (the character, the count-up's end), each with blank pictures and a
 // six-layer animation for every id of every pack. Allocations per frame
 // are counted (the goal is none).
@@ -16,6 +16,7 @@
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/screens/items/SubFormItemBuildingList.h"
 #include "game/screens/items/SubFormItemList.h"
+#include "game/screens/items/SubFormPtsPurchase.h"
 #include "game/screens/items/SubFormPurchaseItemList.h"
 #include "game/screens/items/SubFormPurchaseItemSelect.h"
 #include "game/screens/items/SubFormShop.h"
@@ -157,6 +158,18 @@ void BM_UseItemBuildingFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_UseItemBuildingFrame);
 
+void BM_PointSaleFrame(benchmark::State& state) {
+  Measure(state, [] {
+    auto s = SubForm::Create<SubFormPtsPurchase>();
+    s->ptsHaveNumList_ = Array<int32_t>{5, 0, 4, 2};
+    s->priceList_ = Array<int32_t>{1, 2, 5, 10};
+    s->values_ = Array<int32_t>{3, 0, 2, 1};
+    s->totalPtsPrice_ = 23;
+    return s;
+  });
+}
+BENCHMARK(BM_PointSaleFrame);
+
 #define ITEM_ALLOC_GOAL(bm, label)                                                                         \
   [[maybe_unused]] const bool bm##_alloc_goal =                                                            \
       ::ardel::bench::GameGoal(#bm, label, ::ardel::bench::Goal::CounterAtMost, 0, "allocs/frame")
@@ -165,6 +178,7 @@ ITEM_ALLOC_GOAL(BM_ShopFrame, "a steady frame of the shop on a sale day, allocat
 ITEM_ALLOC_GOAL(BM_CountPickerFrame, "a steady frame of the count picker, allocations");
 ITEM_ALLOC_GOAL(BM_ItemBuildingListFrame, "a steady frame of the building choice for an item, allocations");
 ITEM_ALLOC_GOAL(BM_ItemSaleFrame, "a steady frame of the item sale, allocations");
+ITEM_ALLOC_GOAL(BM_PointSaleFrame, "a steady frame of the point sale, allocations");
 ITEM_ALLOC_GOAL(BM_UseItemBuildingFrame, "a steady frame of the building item use, allocations");
 
 }  // namespace item_screens_bench
