@@ -127,6 +127,7 @@ TEST_F(ItemUseRoadTest, TwoDeedsChosenInTheInventoryRaiseTheCafesLandPriceThroug
       if (pickerShown < 0) pickerShown = town;
       player.ClickArea(pickerShown + 20, town, surface::GameView::VALUE_PLUS);
       if (town == pickerShown + 40) {
+        KeepCapture(host.Device()->ReadScreen(), "item-count-picker.png");
         if (auto* p = dynamic_cast<SubFormPurchaseItemSelectSub*>(Top())) {
           EXPECT_EQ(p->selectNum_, 2);
         }

@@ -13,6 +13,7 @@
 #include "game/screens/TappedBuilding.h"
 #include "game/screens/items/SubFormItemBuildingList.h"
 #include "game/screens/items/SubFormItemList.h"
+#include "game/screens/items/SubFormPtsPurchase.h"
 #include "game/screens/items/SubFormPurchaseItemList.h"
 #include "game/screens/items/SubFormPurchaseItemSelect.h"
 #include "game/screens/items/SubFormShop.h"
@@ -112,6 +113,10 @@ void RegisterItemScreens() {
   ScreenRegistry::Register(String(u"SubFormPurchaseItemSelectSub"), MakeCountPicker);
   ScreenRegistry::Register(String(u"SubFormUseItemBuildingSub"), MakeUseItemBuilding);
   ScreenRegistry::Register(String(u"SubFormItemBuildingListSub"), MakeItemBuildingList);
+  // The point sale, opened by the scripts' point sale action.
+  ScreenRegistry::Register(String(u"SubFormPtsPurchaseSub"), [](const ScreenRequest&) -> ScreenRegistry::FormRef {
+    return SubForm::Create<SubFormPtsPurchaseSub>();
+  });
   // The item sale, opened by the scripts' sale action.
   ScreenRegistry::Register(String(u"SubFormPurchaseItemListSub"), [](const ScreenRequest&) -> ScreenRegistry::FormRef {
     return SubForm::Create<SubFormPurchaseItemListSub>();

@@ -1,7 +1,8 @@
 // The layout of SubFormPurchaseItemSelect: no window; the pop-up's
 // background centred in the game view, the panel with the item's icon and
 // name, the count held, the count control, the "決定" button of each mode
-// (one key frame each) and the "MAX" mark.
+// (one key frame each) and the "MAX" mark. Our button picture is drawn
+// whole, scaled into the button's box.
 #include "game/forms/layout/Res.h"
 #include "game/forms/widgets/Key.h"
 #include "game/screens/items/SubFormPurchaseItemSelect.h"
@@ -16,8 +17,10 @@ constexpr int32_t kYellow = static_cast<int32_t>(0xFFFFFF00u), kRed = static_cas
 
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 188, .height = 159},
-    {.uid = 4, .kind = KIND::IMAGE, .parent = 2, .place = PLACE::SCREEN_CENTRE, .width = 188, .height = 159,
-     .pack = PACK::WINDOW, .image = Res::RESWINDOW_IMG::WINDOW_NINE_SLICE_01},
+    // Our window picture is a nine-slice one (10-pixel corners): drawn in
+    // slices, its rim keeps its width at the pop-up's size.
+    {.uid = 4, .kind = KIND::NINE_SLICE, .parent = 2, .place = PLACE::SCREEN_CENTRE, .width = 188, .height = 159,
+     .pack = PACK::WINDOW, .image = Res::RESWINDOW_IMG::WINDOW_NINE_SLICE_01, .chips = 10},
     {.uid = 11, .kind = KIND::NINE_SLICE, .parent = 4, .place = PLACE::TOP_CENTRE, .dy = 6, .width = 179,
      .height = 76, .pack = PACK::WINDOW, .image = Res::RESWINDOW_IMG::NINE_SLICE_10},
     // The icon's 16 x 16 centred at (32, 24).
@@ -35,12 +38,11 @@ constexpr Element kRows[] = {
     {.uid = 9, .kind = KIND::IMAGE, .parent = 4, .place = PLACE::BOTTOM_CENTRE, .dy = -5, .width = 94, .height = 24,
      .visible = false, .key = kSoft2, .touchLeft = 45, .touchGrowW = 90, .touchGrowH = 68, .focusUid = 9,
      .keyByKeyFrame = true, .pack = PACK::WINDOW, .image = Res::RESWINDOW_IMG::BUTTON_00,
-     .pressedImage = Res::RESWINDOW_IMG::BUTTON_00_A, .swidth = 94},
+     .pressedImage = Res::RESWINDOW_IMG::BUTTON_00_A},
     {.uid = 10, .kind = KIND::TEXT, .parent = 9, .dx = 47, .dy = 12, .text = u"決定", .fontSize = 12, .anchor = 34},
     {.uid = 13, .kind = KIND::IMAGE, .parent = 4, .place = PLACE::BOTTOM_CENTRE, .dy = -5, .width = 94,
      .height = 24, .visible = false, .key = kUse, .touchLeft = 45, .touchGrowW = 90, .touchGrowH = 68,
-     .focusUid = 13, .keyByKeyFrame = true, .pack = PACK::WINDOW, .image = Res::RESWINDOW_IMG::BUTTON_00,
-     .swidth = 94},
+     .focusUid = 13, .keyByKeyFrame = true, .pack = PACK::WINDOW, .image = Res::RESWINDOW_IMG::BUTTON_00},
     {.uid = 15, .kind = KIND::TEXT, .parent = 13, .dx = 47, .dy = 12, .text = u"決定", .fontSize = 12,
      .anchor = 34},
     {.uid = 16, .kind = KIND::TEXT, .parent = 4, .dx = 117, .dy = 98, .show = {F::IS_MAX}, .text = u"MAX",
