@@ -56,6 +56,11 @@ TEST_F(EndingRoadTest, TheTenthYearBringsTheEndingAndPlayGoesOn) {
   Player player;
   PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     auto& app = AppData::GetInstance();
+    // The cafe owner's deal, which a kept game of the third year or later
+    // brings at once, is put aside: it is not this road.
+    if (town < 20 && top.rfind(u"SubFormOwnerDeal", 0) == 0) {
+      if (auto* screen = dynamic_cast<SubFormEx*>(FormManager::GetInstance()->GetTopForm().get())) screen->Pop(false);
+    }
     if (reportAt < 0 && Top<SubFormYearlyEventSub>()) reportAt = town;
     if (highAt < 0 && Top<SubFormHighScoreSub>()) highAt = town;
     if (auto ending = Top<SubFormEndingSub>()) {
