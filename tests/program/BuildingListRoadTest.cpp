@@ -84,10 +84,7 @@ TEST_F(BuildingListRoadTest, TheListsOpenFromTheMenuAndSendTheCameraToTheSecondC
   };
   std::u16string last;
   Player player;
-  ContinuedTown opener;
-  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
-    town = opener.Frame(top, host, player);
-    if (town < 1) return;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     on = top == last ? on + 1 : 0;
     if (top != last && Trace()) std::cout << "top " << town << " " << String(top).ToUtf8() << std::endl;
     last = top;

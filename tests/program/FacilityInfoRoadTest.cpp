@@ -85,10 +85,7 @@ TEST_F(FacilityInfoRoadTest, ACafeTapOpensItsInformationAndTheInvitationBannerCo
   std::pair<int32_t, int32_t> cafe{-1, -1}, cell{-1, -1};
   POS target{-1, -1};
   Player player;
-  ContinuedTown opener;
-  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
-    town = opener.Frame(top, host, player, 500);
-    if (town < 1) return;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     Seen now;
     now.top = top;
     auto form = FormManager::GetInstance()->GetTopForm();

@@ -38,10 +38,7 @@ TEST_F(HouseRoadTest, AHouseTapShowsItsResidentsAndARowAsksForTheResidentsScreen
   std::pair<int32_t, int32_t> house{-1, -1}, row{-1, -1};
   int32_t town = -1, k = 1;
   Player player;
-  ContinuedTown opener;
-  Play([&](int32_t, const std::u16string &top, platform::SdlHost &host) {
-    town = opener.Frame(top, host, player, 500);
-    if (town < 1) return;
+  PlayTown(player, town, [&](const std::u16string &top, platform::SdlHost &host) {
     tops[town] = top;
     auto form = FormManager::GetInstance()->GetTopForm();
     auto *screen = dynamic_cast<SubFormHouseSub *>(form.get());

@@ -41,10 +41,7 @@ TEST_F(InterviewCardTest, ResultsShowOneAfterAnotherAndLeaveTheList) {
   std::map<int32_t, stage::ui::RgbaPixels> frames;
   int32_t town = -1, added = -1, s = 2, gameH = 240;
   Player player;
-  ContinuedTown opener;
-  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
-    town = opener.Frame(top, host, player);
-    if (town < 1) return;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     AppData& app = AppData::GetInstance();
     GameForm* form = GameForm::current_;
     if (town == 20 && form && form->map_) {

@@ -64,10 +64,7 @@ TEST_F(ItemListRoadTest, TheMainMenuOpensTheInventoryWhoseTabsShowTheItemsHeld) 
   int32_t tabOf0 = -1, tabOf1 = -1;
   std::vector<int32_t> residentRows;
   Player player;
-  ContinuedTown opener;
-  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
-    town = opener.Frame(top, host, player);
-    if (town < 1) return;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     tops[town] = top;
     if (child < 0) child = ItemListChild();
     // "メニュー"; down to the second column, into it, down to the entry

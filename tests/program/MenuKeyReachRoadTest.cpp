@@ -77,10 +77,7 @@ TEST_F(MenuKeyReachRoadTest, EveryButtonOfTheMainMenuIsReachedByTheArrows) {
   int32_t town = -1, on = 0, firstSelected = -2;
   std::u16string last;
   Player player;
-  ContinuedTown opener;
-  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
-    town = opener.Frame(top, host, player);
-    if (town < 1) return;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     player.Click(40, town, 605, 452);  // メニュー
     on = top == last ? on + 1 : 0;
     last = top;

@@ -87,10 +87,7 @@ TEST_F(MoveInRoadTest, ThePlayerChoosesTheSecondGroupWhichMovesInIsPaidAndIsAnno
   bool othersGone = false, pairStays = false, walksHome = false, emptyModel = false, livedInModel = false;
   std::vector<std::string> residents;
   Player player;
-  ContinuedTown opener;
-  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
-    town = opener.Frame(top, host, player, 500);
-    if (town < 1) return;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     tops[town] = top;
     auto form = FormManager::GetInstance()->GetTopForm();
     if (town == 15) {

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -111,6 +112,19 @@ class ContinuedTown {
 
 class PushedInputTest : public replay::ContinueRunTest {
  protected:
+  // Runs a kept game from the title into its town (`ContinuedTown`); `each`
+  // sees every frame of the town, whose number stands in `town` (left as it
+  // is until the town opens; after the run, the last frame's).
+  void PlayTown(Player& player, int32_t& town,
+                const std::function<void(const std::u16string& top, platform::SdlHost& host)>& each) {
+    ContinuedTown opener;
+    Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+      const int32_t now = opener.Frame(top, host, player);
+      if (now < 1) return;
+      town = now;
+      each(top, host);
+    });
+  }
   // The record files of `files` laid in the data folder's store, as the
   // program finds them at its start.
   void LayStore(const std::vector<RecordFile>& files) {

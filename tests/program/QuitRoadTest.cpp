@@ -60,10 +60,7 @@ TEST_F(QuitRoadTest, TheMainMenusSettingsAndQuitOpenTheirScreens) {
   bool frameworkDialog = false;
   int32_t town = -1;
   Player player;
-  ContinuedTown opener;
-  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
-    town = opener.Frame(top, host, player);
-    if (town < 1) return;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     tops[town] = top;
     frameworkDialog = frameworkDialog || stage::ui::Dialog::Current() != nullptr;
     // "メニュー", its last group, "ゲーム終了", and NO.

@@ -69,10 +69,7 @@ TEST_F(ShopRoadTest, TheMainMenuOpensTheShopWhereAClickedRowIsBought) {
   int32_t kind = -1, price = -1, pointsBefore = -1, pointsAfter = -1, stockBefore = -1, heldBefore = -1,
           heldAfter = -1;
   Player player;
-  ContinuedTown opener;
-  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
-    town = opener.Frame(top, host, player);
-    if (town < 1) return;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     tops[town] = top;
     if (town == 1) {
       // The town has come as far as its shop, with points to spend.

@@ -52,10 +52,7 @@ TEST_F(TownInfoRoadTest, TheMainMenuOpensTheTownInformationWhosePagesTurnAndEsca
   stage::ui::RgbaPixels top, landPrice, citizen, tiers;
   int32_t town = -1;
   Player player;
-  ContinuedTown opener;
-  Play([&](int32_t, const std::u16string& name, platform::SdlHost& host) {
-    town = opener.Frame(name, host, player);
-    if (town < 1) return;
+  PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
     tops[town] = name;
     // "メニュー", its second group, "タウン情報".
     player.Click(40, town, 605, 452);
@@ -125,10 +122,7 @@ TEST_F(TownInfoRoadTest, TheMainMenuOpensTheTownRankWhoseApplyIsRefusedBeforeThe
   int32_t town = -1;
   bool applyDrawn = false;
   Player player;
-  ContinuedTown opener;
-  Play([&](int32_t, const std::u16string& name, platform::SdlHost& host) {
-    town = opener.Frame(name, host, player);
-    if (town < 1) return;
+  PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
     tops[town] = name;
     player.Click(40, town, 605, 452);
     player.ClickArea(80, town, kGroup1);
@@ -176,10 +170,7 @@ TEST_F(TownInfoRoadTest, AMetConditionShowsTheBannerAndApplyingCelebratesTheNewR
   stage::ui::RgbaPixels banner, celebration, town0;
   int32_t town = -1, rankAfter = -1;
   Player player;
-  ContinuedTown opener;
-  Play([&](int32_t, const std::u16string& name, platform::SdlHost& host) {
-    town = opener.Frame(name, host, player);
-    if (town < 1) return;
+  PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
     tops[town] = name;
     if (town == 1) {
       // The condition's target becomes the town's two residents.
@@ -237,10 +228,7 @@ TEST_F(TownInfoRoadTest, TheEventEngineOpensTheRankingWhoseRewardIsPaidIntoTheMo
   int32_t town = -1, opened = -1, closed = -1;
   int64_t moneyAtOpen = -1, moneyAfter = -1;
   Player player;
-  ContinuedTown opener;
-  Play([&](int32_t, const std::u16string& name, platform::SdlHost& host) {
-    town = opener.Frame(name, host, player);
-    if (town < 1) return;
+  PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
     tops[town] = name;
     if (opened < 0 && name == u"SubFormRankingSub") {
       opened = town;

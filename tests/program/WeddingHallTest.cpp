@@ -5,12 +5,15 @@
 // opens the couple list, choosing the couple pays the cost, reserves the
 // hall for both and shows the preparation notice, and a tap on the notice
 // once it may close takes the player back to the town, where the hall
-// opened again shows the couple in preparation.
+// opened again shows the couple in preparation. Back in the town (the
+// notices that come meanwhile tapped away), the people's rules walk the
+// couple to the hall, and the ceremony and the registration follow.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "framework/form/FormManagerBase.h"
 #include "game/data/Define.h"
@@ -75,26 +78,62 @@ std::pair<std::shared_ptr<Citizen>, std::shared_ptr<Citizen>> Engage() {
   return {man, woman};
 }
 
-TEST_F(WeddingHallTest, ATapOnTheHallBooksTheCoupleAndShowsTheNotice) {
+// The player's answers to the wedding step's screens: the celebration closed
+// by a tap from its frame 55, then in the registration the bride's family
+// name, the groom's house and "決定", and the dialog's yes.
+struct WeddingStep {
+  int32_t celebrationAt = -1, registrationAt = -1, dialogAt = -1, doneAt = -1;
+  std::map<std::string, stage::ui::RgbaPixels>* shots = nullptr;
+
+  void Answer(Player& player, int32_t town, platform::SdlHost& host) {
+    using surface::GameView;
+    const int32_t soft2 = GameView::VALUE_KEY | static_cast<int32_t>(SubFormEx::KeyID::SOFT2);
+    if (celebrationAt < 0 && TopAs<SubFormMarryEventSub>()) celebrationAt = town;
+    if (celebrationAt > 0 && town == celebrationAt + 50 && shots) (*shots)["celebration"] = host.Device()->ReadScreen();
+    if (celebrationAt > 0) player.Click(celebrationAt + 55, town, 320, 100);
+    if (registrationAt < 0 && celebrationAt > 0 && town > celebrationAt + 55 && TopAs<SubFormMarrySub>())
+      registrationAt = town;
+    if (registrationAt > 0) {
+      player.ClickArea(registrationAt + 20, town, GameView::VALUE_KEY | 2);
+      player.ClickArea(registrationAt + 30, town, GameView::VALUE_KEY | 3);
+      if (town == registrationAt + 38 && shots) (*shots)["registration"] = host.Device()->ReadScreen();
+      player.ClickArea(registrationAt + 40, town, soft2);
+    }
+    if (registrationAt > 0 && dialogAt < 0 && TopAs<SubFormDialogSub>()) dialogAt = town;
+    if (dialogAt > 0) player.ClickArea(dialogAt + 20, town, GameView::VALUE_KEY | 0);
+    if (dialogAt > 0 && doneAt < 0 && town > dialogAt + 20 && !TopAs<SubFormEx>()) doneAt = town;
+  }
+  void Expect() const {
+    ASSERT_GT(celebrationAt, 0) << "the celebration opens first";
+    ASSERT_GT(registrationAt, celebrationAt) << "the registration lies under it";
+    ASSERT_GT(dialogAt, registrationAt) << "決定 asks first";
+    ASSERT_GT(doneAt, dialogAt) << "yes closes the registration";
+  }
+};
+
+TEST_F(WeddingHallTest, ATapOnTheHallBooksTheCoupleWhoWalkThereAndMarryByTheRegistration) {
   LayStore(GoldenStore());
-  int32_t town = -1, hallAt = -1, listAt = -1, noticeAt = -1, backAt = -1, prepAt = -1;
+  int32_t town = -1, hallAt = -1, listAt = -1, noticeAt = -1, backAt = -1, prepAt = -1, tapAt = -1;
+  WeddingStep step;
+  String brideFamily;
+  std::shared_ptr<MapBuilding> groomHouse;
+  std::vector<String> reserved;
   int64_t moneyBefore = -1, moneyAfter = -1, cost = -1;
   std::shared_ptr<MapBuilding> hall;
   std::pair<std::shared_ptr<Citizen>, std::shared_ptr<Citizen>> couple;
   std::map<std::string, stage::ui::RgbaPixels> shots;
   std::pair<int32_t, int32_t> hallPoint{-1, -1};
   Player player;
-  ContinuedTown opener;
   const char* keep = std::getenv("ARDEL_KEEP_CAPTURE");
-  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
-    town = opener.Frame(top, host, player);
-    if (town < 1) return;
+  step.shots = &shots;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     GameForm* form = GameForm::current_;
     if (town == 20 && form && form->map_) {
       hall = form->map_->FindBuilding(kCafeCell.X, kCafeCell.Y);
       auto model = ChipModel::GetInstance(kHallModel);
       if (hall && model && model->data_) hall->modelData_ = model->data_;
       couple = Engage();
+      if (couple.first) brideFamily = couple.second->familyName_, groomHouse = Map::GetHouse(couple.first->id_);
       AppData& app = AppData::GetInstance();
       cost = Requests::GetMarriedCost();
       if (app.GetMoney() < cost * 2) app.AddMoney(cost * 2, false);
@@ -109,7 +148,10 @@ TEST_F(WeddingHallTest, ATapOnTheHallBooksTheCoupleAndShowsTheNotice) {
     if (listAt < 0 && TopAs<SubFormCoupleListSub>()) listAt = town;
     if (listAt > 0) player.ClickArea(listAt + 20, town, 0x20000);
     if (listAt > 0 && town == listAt + 19) shots["list"] = host.Device()->ReadScreen();
-    if (noticeAt < 0 && TopAs<SubFormWeddingSub>()) noticeAt = town, moneyAfter = AppData::GetInstance().GetMoney();
+    if (noticeAt < 0 && TopAs<SubFormWeddingSub>()) {
+      noticeAt = town, moneyAfter = AppData::GetInstance().GetMoney();
+      for (const auto& q : hall->reserveQueueList_) reserved.push_back(q->citizenId_);
+    }
     if (noticeAt > 0 && town == noticeAt + 40) shots["notice"] = host.Device()->ReadScreen();
     if (noticeAt > 0) player.Click(noticeAt + 45, town, 320, 240);
     if (noticeAt > 0 && backAt < 0 && town > noticeAt + 45 && top == u"GameForm" && !TopAs<SubFormEx>()) backAt = town;
@@ -118,7 +160,16 @@ TEST_F(WeddingHallTest, ATapOnTheHallBooksTheCoupleAndShowsTheNotice) {
     if (backAt > 0 && prepAt < 0)
       if (auto* page = TopAs<SubFormWeddingInfoSub>(); page && page->isWedding_) prepAt = town;
     if (prepAt > 0 && town == prepAt + 19) shots["preparation"] = host.Device()->ReadScreen();
-    if (town == 500 || (prepAt > 0 && town == prepAt + 20)) host.Quit();
+    // "戻る"; then the notices that come are tapped away until the couple,
+    // walked to the hall by the people's rules, has its ceremony.
+    if (prepAt > 0) player.Click(prepAt + 25, town, 605, 452);
+    step.Answer(player, town, host);
+    if (prepAt > 0 && town > prepAt + 40 && step.celebrationAt < 0) {
+      if (tapAt < 0 && top != u"GameForm") tapAt = town + 10;
+      if (tapAt > 0) player.Click(tapAt, town, 320, 240);
+      if (tapAt > 0 && town > tapAt + 5) tapAt = -1;
+    }
+    if (town == 2000 || (step.doneAt > 0 && town == step.doneAt + 5)) host.Quit();
   });
   if (keep) {
     for (const auto& [name, pixels] : shots)
@@ -130,11 +181,16 @@ TEST_F(WeddingHallTest, ATapOnTheHallBooksTheCoupleAndShowsTheNotice) {
   ASSERT_GT(listAt, hallAt) << "its button opens the couple list";
   ASSERT_GT(noticeAt, listAt) << "choosing the couple shows the notice";
   EXPECT_EQ(moneyAfter, moneyBefore - cost) << "the wedding cost is paid";
-  ASSERT_EQ(hall->reserveQueueList_.size(), 2u);
-  EXPECT_EQ(hall->reserveQueueList_[0]->citizenId_, couple.first->id_);
-  EXPECT_EQ(hall->reserveQueueList_[1]->citizenId_, couple.second->id_);
+  EXPECT_EQ(reserved, (std::vector<String>{couple.first->id_, couple.second->id_})) << "the hall reserved for both";
   EXPECT_GT(backAt, noticeAt) << "a tap on the notice goes back to the town";
   EXPECT_GT(prepAt, backAt) << "the hall opened again shows the couple in preparation";
+  step.Expect();
+  if (HasFatalFailure()) return;
+  for (const auto& c : {couple.first, couple.second}) {
+    EXPECT_EQ(c->familyName_, brideFamily) << "the bride's family name";
+    EXPECT_EQ(Map::GetHouse(c->id_), groomHouse) << "in the groom's house";
+    EXPECT_TRUE(Friendship::IsMarried(*c));
+  }
 }
 
 // The wedding step's screens and a birth, as the people's rules open them in
@@ -146,21 +202,17 @@ TEST_F(WeddingHallTest, ATapOnTheHallBooksTheCoupleAndShowsTheNotice) {
 // back label shows.
 TEST_F(WeddingHallTest, TheMarriageTakesTheChosenNameAndHouseAndABirthIsAnnounced) {
   LayStore(GoldenStore());
-  int32_t town = -1, celebrationAt = -1, registrationAt = -1, dialogAt = -1, doneAt = -1;
-  int32_t babyAt = -1, babyGoneAt = -1;
+  int32_t town = -1, babyAt = -1, babyGoneAt = -1;
+  WeddingStep step;
   std::pair<std::shared_ptr<Citizen>, std::shared_ptr<Citizen>> couple;
   String brideFamily;
   std::shared_ptr<MapBuilding> groomHouse;
   std::shared_ptr<Citizen> baby;
   std::map<std::string, stage::ui::RgbaPixels> shots;
   Player player;
-  ContinuedTown opener;
   const char* keep = std::getenv("ARDEL_KEEP_CAPTURE");
-  using surface::GameView;
-  const int32_t soft2 = GameView::VALUE_KEY | static_cast<int32_t>(SubFormEx::KeyID::SOFT2);
-  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
-    town = opener.Frame(top, host, player);
-    if (town < 1) return;
+  step.shots = &shots;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     if (town == 20) {
       couple = Engage();
       if (!couple.first) return;
@@ -181,19 +233,8 @@ TEST_F(WeddingHallTest, TheMarriageTakesTheChosenNameAndHouseAndABirthIsAnnounce
       });
       screens->PushMarryEvent(*couple.first, *couple.second);
     }
-    if (celebrationAt < 0 && TopAs<SubFormMarryEventSub>()) celebrationAt = town;
-    if (celebrationAt > 0 && town == celebrationAt + 50) shots["celebration"] = host.Device()->ReadScreen();
-    if (celebrationAt > 0) player.Click(celebrationAt + 55, town, 320, 100);
-    if (registrationAt < 0 && celebrationAt > 0 && town > celebrationAt + 55 && TopAs<SubFormMarrySub>()) registrationAt = town;
-    if (registrationAt > 0) {
-      player.ClickArea(registrationAt + 20, town, GameView::VALUE_KEY | 2);
-      player.ClickArea(registrationAt + 30, town, GameView::VALUE_KEY | 3);
-      if (town == registrationAt + 38) shots["registration"] = host.Device()->ReadScreen();
-      player.ClickArea(registrationAt + 40, town, soft2);
-    }
-    if (registrationAt > 0 && dialogAt < 0 && TopAs<SubFormDialogSub>()) dialogAt = town;
-    if (dialogAt > 0) player.ClickArea(dialogAt + 20, town, GameView::VALUE_KEY | 0);
-    if (dialogAt > 0 && doneAt < 0 && town > dialogAt + 20 && !TopAs<SubFormEx>()) doneAt = town;
+    step.Answer(player, town, host);
+    const int32_t doneAt = step.doneAt;
     // A birth in the groom's house.
     if (doneAt > 0 && town == doneAt + 5 && groomHouse && GameForm::current_ && GameForm::current_->map_) {
       auto& services = *Service<MapServices>::Get();
@@ -214,17 +255,15 @@ TEST_F(WeddingHallTest, TheMarriageTakesTheChosenNameAndHouseAndABirthIsAnnounce
       platform::StbImageCodec().WritePng(pixels, String::FromUtf8(std::string(keep) + "/wedding-" + name + ".png"));
   }
   ASSERT_TRUE(couple.first && couple.second && groomHouse);
-  ASSERT_GT(celebrationAt, 0) << "the celebration opens first";
-  ASSERT_GT(registrationAt, celebrationAt) << "the registration lies under it";
-  ASSERT_GT(dialogAt, registrationAt) << "決定 asks first";
-  ASSERT_GT(doneAt, dialogAt) << "yes closes the registration";
+  step.Expect();
+  if (HasFatalFailure()) return;
   for (const auto& c : {couple.first, couple.second}) {
     EXPECT_EQ(c->familyName_, brideFamily) << "the bride's family name";
     EXPECT_EQ(Map::GetHouse(c->id_), groomHouse) << "in the groom's house";
     EXPECT_TRUE(Friendship::IsMarried(*c));
   }
   ASSERT_NE(baby, nullptr);
-  ASSERT_GT(babyAt, doneAt) << "the birth is announced";
+  ASSERT_GT(babyAt, step.doneAt) << "the birth is announced";
   EXPECT_GT(babyGoneAt, babyAt) << "a tap closes the announcement";
   EXPECT_EQ(baby->familyName_, brideFamily);
 }
