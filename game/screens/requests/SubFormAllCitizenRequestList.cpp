@@ -52,7 +52,7 @@ void SubFormAllCitizenRequestList::OnCreateScrollList(ScrollList& list, int32_t 
   (void)index;
   const bool empty = citizenNameList_.IsNull() || citizenNameList_.Length() == 0;
   // A tab without rows leaves the key focus on the tab strip.
-  list.SetKeyFocusMode(empty ? ScrollList::KEY_FOCUS_MODE::TAB : ScrollList::KEY_FOCUS_MODE::LIST);
+  if (empty) list.SetKeyFocusMode(ScrollList::KEY_FOCUS_MODE::TAB);
   list.SetEnableScrollBar(!empty && citizenNameList_.Length() > SHOWN);
 }
 
