@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/PeerRatio.h"
 #include "bench/game/forms/BlankPictures.h"
 #include "bench/game/forms/SteadyFrame.h"
 #include "framework/base/Service.h"
