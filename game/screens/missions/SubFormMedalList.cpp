@@ -67,6 +67,7 @@ SubFormMedalListSub::SubFormMedalListSub() {
 }
 
 void SubFormMedalListSub::InitMedalList() {
+  ++build_;
   medalList_.clear();
   for (Medal* m : Medal::GetMedalList())
     if (m->CheckTerm()) medalList_.push_back(m);
@@ -116,10 +117,15 @@ void SubFormMedalListSub::InitMedalList() {
 }
 
 bool SubFormMedalListSub::Update() {
+  // The description of the selected row (made again only when the row
+  // or the rows change).
   const int32_t row = List() ? List()->GetSelectId(true) : -1;
-  intro_ = row >= 0 && row < static_cast<int32_t>(medalList_.size())
-               ? MyFormBase::LT(medalList_[static_cast<size_t>(row)]->data_->intro_)
-               : String(u" ");
+  if (row != introRow_ || introBuild_ != build_) {
+    introRow_ = row, introBuild_ = build_;
+    intro_ = row >= 0 && row < static_cast<int32_t>(medalList_.size())
+                 ? MyFormBase::LT(medalList_[static_cast<size_t>(row)]->data_->intro_)
+                 : String(u" ");
+  }
   if (!noticeMedalList_.empty()) {
     std::weak_ptr<FormBase> self = shared_from_this();
     auto award = SubForm::Create<SubFormMedalGetListSub>(std::move(noticeMedalList_), [self]() {

@@ -73,6 +73,7 @@ class SubFormMedalListSub : public SubFormMedalList {
 
  private:
   std::vector<Medal*> medalList_, noticeMedalList_;
+  int32_t build_ = 0, introBuild_ = -1, introRow_ = -2;
 };
 
 }  // namespace ardel::game
