@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <string>
 
 #include "game/forms/SubForm.h"
 #include "game/forms/layout/Res.h"
@@ -62,6 +63,10 @@ void SubFormMedalList::OnDrawData(Graphics& g, ElementState& e) {
 }
 
 SubFormMedalListSub::SubFormMedalListSub() {
+  std::u16string room;
+  room.reserve(kIntroRoom);
+  room.push_back(u' ');
+  intro_ = String(std::move(room));
   InitMedalList();
   LayoutScreen::UpdatePage();
 }
@@ -94,9 +99,11 @@ void SubFormMedalListSub::InitMedalList() {
   isCompleteList_ = Array<bool>(n);
   isFavoriteList_ = Array<bool>(n);
   viewReceiveBtn_ = false;
+  introList_.clear();
   for (int32_t i = 0; i < n; ++i) {
     Medal& m = *medalList_[static_cast<size_t>(i)];
     const MedalData& d = *m.data_;
+    introList_.push_back(MyFormBase::LT(d.intro_));
     isNewList_[i] = m.isNew_;
     m.isNew_ = false;
     medalNameList_[i] = m.GetName();
@@ -122,9 +129,9 @@ bool SubFormMedalListSub::Update() {
   const int32_t row = List() ? List()->GetSelectId(true) : -1;
   if (row != introRow_ || introBuild_ != build_) {
     introRow_ = row, introBuild_ = build_;
-    intro_ = row >= 0 && row < static_cast<int32_t>(medalList_.size())
-                 ? MyFormBase::LT(medalList_[static_cast<size_t>(row)]->data_->intro_)
-                 : String(u" ");
+    // Copied into the text's own room, made at construction.
+    intro_ = row >= 0 && row < static_cast<int32_t>(introList_.size()) ? introList_[static_cast<size_t>(row)]
+                                                                      : blankIntro_;
   }
   if (!noticeMedalList_.empty()) {
     std::weak_ptr<FormBase> self = shared_from_this();

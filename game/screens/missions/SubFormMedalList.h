@@ -73,6 +73,10 @@ class SubFormMedalListSub : public SubFormMedalList {
 
  private:
   std::vector<Medal*> medalList_, noticeMedalList_;
+  // The rows' descriptions, translated at each build.
+  std::vector<String> introList_;
+  String blankIntro_ = String(u" ");
+  static constexpr size_t kIntroRoom = 256;
   int32_t build_ = 0, introBuild_ = -1, introRow_ = -2;
 };
 

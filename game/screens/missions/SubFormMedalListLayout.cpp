@@ -65,8 +65,9 @@ constexpr Element kRows[] = {
      .sebId = kIcon, .scale = 75, .frameRef = {F::FRAMES}, .firstLayerOnly = true},
     {.uid = 7, .kind = KIND::TEXT_LAYOUT, .parent = kRow, .place = PLACE::MIDDLE_LEFT, .dx = 20, .width = 132,
      .height = 19, .rows = ROWS::DATA, .text = u"<0>", .args = {{F::MEDAL_NAMES}}, .fontSize = 9, .anchor = 33},
+    // The remaining amount: the table's text already begins with "あと".
     {.uid = 9, .kind = KIND::TEXT, .parent = kRow, .dx = 220, .dy = 18, .width = 24, .height = 8,
-     .show = {F::IS_COMPLETE}, .showNot = true, .rows = ROWS::DATA, .text = u"あと <0>",
+     .show = {F::IS_COMPLETE}, .showNot = true, .rows = ROWS::DATA, .text = u"<0>",
      .args = {{F::REMAINS}}, .fontSize = 8, .anchor = 36, .color = Rgb(0x7A7A7A)},
     // The receive button of a waiting reward.
     {.uid = 32, .kind = KIND::BOX, .parent = kRow, .place = PLACE::CENTRE, .dx = 83, .width = 59, .height = 21,

@@ -38,7 +38,7 @@ void Medals() {
     d->name_ = String::FromUtf8("称号 " + std::to_string(i));
     d->type_ = MedalData::TYPE::WEDDING_NUM;
     d->cond_ = 2 * i, d->rank_ = i % 5, d->priority_ = i, d->reward_ = 10;
-    d->condText_ = u"<0>回";
+    d->condText_ = u"あと<0>回";
     d->intro_ = u"結婚式を挙げました";
     auto m = std::make_shared<Medal>();
     m->Init(d);

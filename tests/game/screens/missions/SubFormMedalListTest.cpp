@@ -55,7 +55,7 @@ class MedalListTest : public ReportScreenTest {
   static AppData& app() { return AppData::GetInstance(); }
   static int32_t Pts4() { return app().pointList_.at(3)->value_; }
   // The game's medals: medal i counts weddings toward its `cond`, named
-  // "m<i>", its remaining text "<0>回" (drawn after "あと ").
+  // "m<i>", its remaining text "あと<0>回".
   static void Medals(const std::vector<Spec>& specs, int32_t weddings) {
     app().medalList_.clear();
     int32_t id = 0;
@@ -66,7 +66,7 @@ class MedalListTest : public ReportScreenTest {
       d->name_ = String::FromUtf8(std::to_string(id));
       d->type_ = MedalData::TYPE::WEDDING_NUM;
       d->cond_ = s.cond, d->rank_ = s.rank, d->priority_ = s.priority, d->reward_ = s.reward;
-      d->condText_ = String(u"<0>回");
+      d->condText_ = String(u"あと<0>回");
       d->intro_ = String::FromUtf8("intro " + std::to_string(id));
       // Hidden: seen only with a fortune of money.
       if (s.hidden) d->termScript_ = Array<Array<int32_t>>::FromVector({Array<int32_t>::FromVector({5, 1000000000, 1})});
@@ -110,9 +110,9 @@ TEST_F(MedalListTest, RowsAreOrderedWaitingInProgressReceivedAndFallen) {
     int32_t value, max, gauge;
     const char* remain;
     bool condOK, complete;
-  } rows[] = {{2, 2, 1000, "0回", true, false},  {3, 3, 1000, "0回", true, false},
-              {0, 0, 1000, "0回", true, false},  {5, 10, 500, "5回", false, false},
-              {5, 5, 1000, "0回", false, true},  {5, 20, 250, "15回", false, true}};
+  } rows[] = {{2, 2, 1000, "あと0回", true, false},  {3, 3, 1000, "あと0回", true, false},
+              {0, 0, 1000, "あと0回", true, false},  {5, 10, 500, "あと5回", false, false},
+              {5, 5, 1000, "あと0回", false, true},  {5, 20, 250, "あと15回", false, true}};
   for (int32_t i = 0; i < 6; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(s->valueList_[i], rows[i].value) << "clamped to the target";
