@@ -12,7 +12,7 @@
 namespace ardel::game {
 
 namespace {
-constexpr int32_t kVisibleRows = 3;
+constexpr int32_t kAwardRows = 3;
 }
 
 SubFormMedalGetList::SubFormMedalGetList() : LayoutScreen(layout::kSubFormMedalGetList) {
@@ -31,7 +31,7 @@ bool SubFormMedalGetList::Init() {
 
 void SubFormMedalGetList::OnCreateScrollList(ScrollList& list, int32_t index) {
   (void)index;
-  list.SetEnableScrollBar(!medalNameList_.IsNull() && medalNameList_.Length() > kVisibleRows);
+  list.SetEnableScrollBar(!medalNameList_.IsNull() && medalNameList_.Length() > kAwardRows);
 }
 
 SubFormMedalGetListSub::SubFormMedalGetListSub(std::vector<Medal*> medalList, Callback callback)

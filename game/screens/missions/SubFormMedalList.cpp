@@ -21,7 +21,7 @@
 namespace ardel::game {
 
 namespace {
-constexpr int32_t kVisibleRows = 7;
+constexpr int32_t kMedalRows = 7;
 }
 
 SubFormMedalList::SubFormMedalList() : LayoutScreen(layout::kSubFormMedalList) {
@@ -50,7 +50,7 @@ bool SubFormMedalList::Init() {
 
 void SubFormMedalList::OnCreateScrollList(ScrollList& list, int32_t index) {
   (void)index;
-  list.SetEnableScrollBar(!medalNameList_.IsNull() && medalNameList_.Length() > kVisibleRows);
+  list.SetEnableScrollBar(!medalNameList_.IsNull() && medalNameList_.Length() > kMedalRows);
 }
 
 void SubFormMedalList::OnDrawData(Graphics& g, ElementState& e) {
