@@ -48,12 +48,7 @@ TEST_F(ItemListRoadTest, TheMainMenuOpensTheInventoryWhoseTabsShowTheItemsHeld) 
     if (child < 0) child = MenuEntriesBefore({B::TOWN_RANK, B::MISSION, B::REQUEST});
     // "メニュー"; down to the second column, into it, down to the entry
     // and into it.
-    player.Click(40, town, 605, 452);
-    int32_t at = 70;
-    player.Key(at, town, SDLK_DOWN);
-    player.Key(at += 8, town, SDLK_RIGHT);
-    for (int32_t i = 0; i < child; ++i) player.Key(at += 8, town, SDLK_DOWN);
-    player.Key(at += 8, town, SDLK_RIGHT);
+    const int32_t at = WalkToInventory(player, town, child);
     const int32_t opened = at + 40;
     if (town == opened) {
       building = host.Device()->ReadScreen();

@@ -73,12 +73,7 @@ TEST_F(ItemUseRoadTest, TwoDeedsChosenInTheInventoryRaiseTheCafesLandPriceThroug
     // and into it.
     // The menu's rows as they stand when it opens.
     if (town == 40) child = MenuEntriesBefore({B::TOWN_RANK, B::MISSION, B::REQUEST});
-    player.Click(40, town, 605, 452);
-    int32_t at = 70;
-    player.Key(at, town, SDLK_DOWN);
-    player.Key(at += 8, town, SDLK_RIGHT);
-    for (int32_t i = 0; i < child; ++i) player.Key(at += 8, town, SDLK_DOWN);
-    player.Key(at += 8, town, SDLK_RIGHT);
+    const int32_t at = WalkToInventory(player, town, child);
     if (town < at + 40) return;
     if (next < 0 || town == next + 30) next = town;
     // From here each step waits for its screen, clicking every 30 frames.

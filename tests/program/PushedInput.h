@@ -157,6 +157,20 @@ class ContinuedTown {
   int32_t title_ = -1, town_ = -1;
 };
 
+// The main menu opened by a click on "メニュー" at town frame 40 and walked
+// by the keys to its inventory: down to the item column, into it, down
+// past the `before` entries above "アイテム一覧" and into it. Answers the
+// frame of the last key.
+inline int32_t WalkToInventory(Player& player, int32_t town, int32_t before) {
+  player.Click(40, town, 605, 452);
+  int32_t at = 70;
+  player.Key(at, town, SDLK_DOWN);
+  player.Key(at += 8, town, SDLK_RIGHT);
+  for (int32_t i = 0; i < before; ++i) player.Key(at += 8, town, SDLK_DOWN);
+  player.Key(at += 8, town, SDLK_RIGHT);
+  return at;
+}
+
 class PushedInputTest : public replay::ContinueRunTest {
  protected:
   // Runs a kept game from the title into its town (`ContinuedTown`); `each`
