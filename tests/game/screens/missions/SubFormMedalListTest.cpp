@@ -39,7 +39,7 @@ class List : public SubFormMedalListSub {
   void Present(const std::shared_ptr<FormBase>& award) override { opened.push_back(award); }
 };
 
-struct Spec {
+struct MedalCase {
   int32_t cond = 1, rank = 0, priority = 0, reward = 0;
   bool received = false, favorite = false, hidden = false, notice = false;
 };
@@ -56,10 +56,10 @@ class MedalListTest : public ReportScreenTest {
   static int32_t Pts4() { return app().pointList_.at(3)->value_; }
   // The game's medals: medal i counts weddings toward its `cond`, named
   // "m<i>", its remaining text "あと<0>回".
-  static void Medals(const std::vector<Spec>& specs, int32_t weddings) {
+  static void Medals(const std::vector<MedalCase>& cases, int32_t weddings) {
     app().medalList_.clear();
     int32_t id = 0;
-    for (const auto& s : specs) {
+    for (const auto& s : cases) {
       auto d = std::make_shared<MedalData>();
       d->id_ = id;
       d->word_ = String(u"m");
@@ -141,7 +141,7 @@ TEST_F(MedalListTest, RowsAreOrderedWaitingInProgressReceivedAndFallen) {
 TEST_F(MedalListTest, NoMedalSeenDrawsTheHintAndNoButton) {
   struct Case {
     const char* name;
-    std::vector<Spec> medals;
+    std::vector<MedalCase> medals;
   } cases[] = {{"no medal", {}}, {"only hidden ones", {{.cond = 1, .hidden = true}, {.cond = 0, .hidden = true}}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -162,7 +162,7 @@ TEST_F(MedalListTest, NoMedalSeenDrawsTheHintAndNoButton) {
 }
 
 TEST_F(MedalListTest, ReceivingOneOrAllAndTheFavourite) {
-  const std::vector<Spec> medals = {{.cond = 1, .priority = 0, .reward = 5, .notice = true},
+  const std::vector<MedalCase> medals = {{.cond = 1, .priority = 0, .reward = 5, .notice = true},
                                     {.cond = 2, .priority = 1, .reward = 10, .notice = true},
                                     {.cond = 3, .priority = 2, .reward = 20, .notice = true},
                                     {.cond = 9, .priority = 3, .reward = 40}};
