@@ -167,6 +167,16 @@ MyBalloon::Metrics MyBalloon::MeasureFrame() const {
   return m;
 }
 
+const String& MyBalloon::Revealed() {
+  const int32_t shown = frameCounter_ / WAIT_FRAME;
+  if (!isDispOneByOne_ || shown >= text_.Length()) return text_;
+  if (cache_.revealedCount != shown || cache_.revealedText.IsNull() || text_ != cache_.revealedText) {
+    cache_.revealed = RevealedText();
+    cache_.revealedText = text_, cache_.revealedCount = shown;
+  }
+  return cache_.revealed;
+}
+
 String MyBalloon::RevealedText() const {
   const int32_t shown = frameCounter_ / WAIT_FRAME;
   if (!isDispOneByOne_ || shown >= text_.Length()) return text_;

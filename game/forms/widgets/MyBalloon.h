@@ -166,6 +166,23 @@ class MyBalloon {
   RectF clip_, leftSpaceRect_, rightSpaceRect_;
   bool isDispOneByOne_ = false;
   int32_t textWidth_ = -1;
+
+  // What a draw worked out, kept with what it was worked out from, so that
+  // a steady balloon draws without copying or measuring its text again.
+  // Every entry is keyed by the text itself: a balloon drawn for several
+  // rows in turn works each row's text out anew and stays right.
+  struct DrawCache {
+    String translatedText, translatedLanguage;  // text_ as last translated, and in which language
+    String measuredText;                        // the text, size and limit of the last measuring
+    int32_t measuredFontSize = -1, measuredSize = 0, measuredWidth = 0;
+    float measuredLimit = -1;
+    String revealedText, revealed;  // the reveal's part of revealedText at revealedCount
+    int32_t revealedCount = -1;
+    String shadowText, shadowPlain;  // the shadow's untagged copy of shadowText
+  };
+  DrawCache cache_;
+  // The reveal's part of the text, kept while the text and the count stand.
+  const String& Revealed();
 };
 
 }  // namespace ardel::RuDoviRediro

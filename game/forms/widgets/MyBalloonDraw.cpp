@@ -122,20 +122,36 @@ void MyBalloon::Draw(Graphics& g, float x, float y, int32_t anchor, int32_t marg
 void MyBalloon::Draw(Graphics& g, float x, float y, const Matrix& matrix, int32_t anchor, int32_t marginLeft,
                      int32_t marginRight, int32_t marginTop, int32_t marginBottom) {
   ScopeExit countDraw{[this] { Frame = game::NextCount(Frame); }};
-  SetText(stage::util::Language::LT(text_, String()));
+  // Translated again only when the text or the language changed.
+  const String language = stage::util::Language::GetLanguageCode();
+  if (cache_.translatedText.IsNull() || text_ != cache_.translatedText || language != cache_.translatedLanguage) {
+    SetText(stage::util::Language::LT(text_, String()));
+    cache_.translatedText = text_, cache_.translatedLanguage = language;
+    cache_.measuredFontSize = -1;  // another language may draw in another font
+  }
 
   Metrics m = MeasureFrame();
-  int32_t size = FontSize;
-  g.PushFont(size);
-  m.tw = TextWidth(g, text_);
-  if (WidthMax > 0) {
-    const float limit = Scale * scale2_ * static_cast<float>(WidthMax);
-    while (static_cast<float>(m.tw) > limit && size > kSmallestFont) {
-      g.PopFont();
-      g.PushFont(--size);
-      m.tw = TextWidth(g, text_);
+  // Measured again (the font shrunk until the text fits the widest allowed)
+  // only when the text, the size or the limit changed.
+  const float limit = WidthMax > 0 ? Scale * scale2_ * static_cast<float>(WidthMax) : -1.0f;
+  if (cache_.measuredFontSize != FontSize || cache_.measuredLimit != limit || text_ != cache_.measuredText) {
+    int32_t size = FontSize;
+    g.PushFont(size);
+    int32_t tw = TextWidth(g, text_);
+    if (limit >= 0) {
+      while (static_cast<float>(tw) > limit && size > kSmallestFont) {
+        g.PopFont();
+        g.PushFont(--size);
+        tw = TextWidth(g, text_);
+      }
     }
+    g.PopFont();
+    cache_.measuredText = text_;
+    cache_.measuredFontSize = FontSize, cache_.measuredLimit = limit;
+    cache_.measuredSize = size, cache_.measuredWidth = tw;
   }
+  m.tw = cache_.measuredWidth;
+  g.PushFont(cache_.measuredSize);
   ScopeExit popFont{[&g] { g.PopFont(); }};
   m.u = g.GetFont().GetHeight();
 
@@ -163,7 +179,7 @@ void MyBalloon::Draw(Graphics& g, float x, float y, const Matrix& matrix, int32_
              true);
   ScopeExit popClip{[&g] { g.PopClip(); }};
 
-  const String shown = RevealedText();
+  const String& shown = Revealed();
   if (Seb) {
     auto data = game::GameDataServices::Get();
     Shape::DrawNineSlice(g, data->GetFormEditorImage(IMG_NINE_SLICE_00), p.frameX - static_cast<float>(marginLeft),
@@ -189,7 +205,12 @@ void MyBalloon::DrawText(Graphics& g, const Placement& p, const String& text) {
       stage::ui::TextLayout::SetPictographVisible(pictographs);
       Graphics::SetLineSpace(0);
     }};
-    const String plain = stage::ui::TextLayout::RemoveColorTag(text);
+    // The text without its colour tags, worked out again only when it changes.
+    if (cache_.shadowText.IsNull() || text != cache_.shadowText) {
+      cache_.shadowText = text;
+      cache_.shadowPlain = stage::ui::TextLayout::RemoveColorTag(text);
+    }
+    const String& plain = cache_.shadowPlain;
     g.SetColor(shadowColor_);
     DrawLine(g, plain, p.textX, p.textY + 0.5f);
     DrawLine(g, plain, p.textX, p.textY + 0.25f);  // a second pass (no device here is too weak for it)

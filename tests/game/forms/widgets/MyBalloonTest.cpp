@@ -186,6 +186,59 @@ TEST_F(MyBalloonTest, AMaskOverTheWholeBalloonSuppressesIt) {
   EXPECT_EQ(Strings(g).size(), 3u);
 }
 
+// A list draws one balloon for each of its rows in turn, and the same rows
+// again the next frame: what was worked out for one row's text must never
+// be drawn for another's (the reveal's part, the shadow's copy, the shrunk
+// font of a text wider than allowed).
+TEST_F(MyBalloonTest, OneBalloonDrawnForSeveralRowsInTurnDrawsEachRowsOwnText) {
+  struct Row {
+    const char16_t* text;
+    int32_t revealUpdates;  // -1: shown whole
+  };
+  const std::vector<Row> rows{{u"abc", -1},
+                              {u"<color=ff0000>red</color> text", -1},
+                              {u"a much longer text than the others", -1},
+                              {u"abcdef", 4},
+                              {u"abc", -1}};
+  auto drawRow = [](MyBalloon& b, const Row& row, stage::ui::RecordingGraphics& g) {
+    b.WidthMax = 60;
+    b.SetIsDispOneByOne(row.revealUpdates >= 0);
+    b.SetText(row.text);
+    for (int32_t i = 0; i < row.revealUpdates; ++i) b.Update();
+    b.Draw(g, 100, 200, 66);
+  };
+  std::vector<std::vector<std::string>> fresh;
+  for (const Row& row : rows) {
+    stage::ui::RecordingGraphics g;
+    MyBalloon b;
+    drawRow(b, row, g);
+    fresh.push_back(Strings(g));
+  }
+  MyBalloon shared;
+  for (int32_t frame = 0; frame < 3; ++frame) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+      stage::ui::RecordingGraphics g;
+      drawRow(shared, rows[i], g);
+      EXPECT_EQ(Strings(g), fresh[i]) << "frame " << frame << ", row " << i;
+    }
+  }
+}
+
+// A steady balloon is drawn from what it worked out, however often: the
+// same texts in the same shrunk font, without measuring again.
+TEST_F(MyBalloonTest, ASteadyBalloonDrawsTheSameEveryFrame) {
+  MyBalloon b(u"<color=ff0000>red</color> and a long text");
+  b.WidthMax = 50;
+  stage::ui::RecordingGraphics first;
+  b.Draw(first, 100, 200, 66);
+  for (int32_t frame = 0; frame < 3; ++frame) {
+    stage::ui::RecordingGraphics g;
+    b.Draw(g, 100, 200, 66);
+    EXPECT_EQ(Strings(g), Strings(first)) << frame;
+    EXPECT_EQ(g.Calls().front(), "PushFont(5)") << frame;
+  }
+}
+
 }  // namespace
 }  // namespace ardel::RuDoviRediro
 
