@@ -625,6 +625,12 @@ TEST_F(GamePacksTest, NoTwoRecordsOfDifferentThingsShareOnePicture) {
     people.emplace_back(c->id_, pics);
   }
   check("human", "Citizen", people);
+  // Named characters (the secretary, the owners): each its own portrait.
+  std::vector<std::pair<int32_t, std::set<int32_t>>> characters;
+  for (const auto& c : Data::GetInstance().characterData()) {
+    if (c) characters.emplace_back(c->id_, std::set<int32_t>{c->imgId_});
+  }
+  check("game", "Character", characters);
   // Items: each its own icon frame.
   std::map<int32_t, int32_t> icons;
   for (const auto& item : Data::GetInstance().itemData()) {
