@@ -107,7 +107,7 @@ const std::vector<Amount>& Amounts() {
       {"Combination", "combinations", 12, 12, [] { return Records(D().combinationData()); }},
       {"Tourist", "tourist kinds", 6, 4, [] { return Records(D().touristData()); }},
       {"Vehicle", "vehicles", 6, 6, [] { return Records(D().vehicleData()); }},
-      {"Pet", "pets", 6, 1, [] { return Records(D().petData()); }},
+      {"Pet", "pets", 6, 6, [] { return Records(D().petData()); }},
       {"Seeds", "seeds", 4, 4, [] { return Records(D().seedsData()); }},
   };
   return amounts;
