@@ -105,7 +105,7 @@ const std::vector<Amount>& Amounts() {
       {"Ranking", "ranking tiers", 5, 5, [] { return Records(D().rankingData()); }},
       {"TownRank", "town ranks", 5, 5, [] { return Records(D().townRankData()); }},
       {"Combination", "combinations", 12, 12, [] { return Records(D().combinationData()); }},
-      {"Tourist", "tourist kinds", 6, 4, [] { return Records(D().touristData()); }},
+      {"Citizen", "tourist kinds", 6, 6, [] { return static_cast<int>(D().citizenTypes()[CitizenData::TYPE::TOURIST].size()); }},
       {"Vehicle", "vehicles", 6, 6, [] { return Records(D().vehicleData()); }},
       {"Pet", "pets", 6, 6, [] { return Records(D().petData()); }},
       {"Seeds", "seeds", 4, 4, [] { return Records(D().seedsData()); }},

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/data/Data.h"
+#include "game/data/Script.h"
 #include "game/state/Item.h"
 #include "game/state/Menu.h"
 #include "game/state/Mission.h"
@@ -213,6 +214,28 @@ TEST_F(BundledContentTest, EveryCombinationIsTakenByATypeAndHasPartners) {
     }
     EXPECT_TRUE(any) << "combination " << c->id_;
   }
+}
+
+TEST_F(BundledContentTest, EveryHiddenTouristKindIsFoundByItsOwnUnlockCondition) {
+  int32_t hidden = 0;
+  for (const auto& kind : D().citizenTypes()[CitizenData::TYPE::TOURIST]) {
+    ASSERT_TRUE(kind);
+    const int32_t id = kind->id_;
+    if (kind->isFind_) continue;
+    ++hidden;
+    // An empty unlock condition would pass at once: a hidden kind waits for the town.
+    ASSERT_GT(kind->termScript_.Length(), 0) << "tourist " << id;
+    for (int32_t r = 0; r < kind->termScript_.Length(); ++r) {
+      ScopedLogCapture log;
+      app_->CheckTerm(kind->termScript_[r], false, 0);
+      EXPECT_TRUE(log.capture->lines.empty()) << "tourist " << id << " row " << r;
+    }
+    // Its unlock finds the kind itself, so that it joins the tourists drawn.
+    ASSERT_EQ(kind->execScript_.Length(), 1) << "tourist " << id;
+    EXPECT_EQ(kind->execScript_[0][0], Script::Type::FindCitizen) << "tourist " << id;
+    EXPECT_EQ(kind->execScript_[0][1], id) << "tourist " << id;
+  }
+  EXPECT_EQ(hidden, 5);
 }
 
 }  // namespace
