@@ -3,7 +3,9 @@
 // deal hands over to its own owner and its completion pays; every owner
 // event moves its owner's share price; the town ranks' conditions are
 // reachable under their rank's resident limit; every combination has
-// partners among the building types.
+// partners among the building types; every hidden tourist kind is found by
+// its own unlock; every contest judges one or two parameters and shows its
+// prize; every meeting topic grants a building type and can pass.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -236,6 +238,41 @@ TEST_F(BundledContentTest, EveryHiddenTouristKindIsFoundByItsOwnUnlockCondition)
     EXPECT_EQ(kind->execScript_[0][1], id) << "tourist " << id;
   }
   EXPECT_EQ(hidden, 5);
+}
+
+TEST_F(BundledContentTest, EveryContestJudgesWhatItsHobbyAsksAndItsWinPays) {
+  ASSERT_EQ(D().contestData().Length(), 5);
+  std::set<int32_t> hobbies;
+  for (const auto& c : D().contestData()) {
+    ASSERT_TRUE(c);
+    EXPECT_TRUE(hobbies.insert(c->hobbyId_).second) << "contest " << c->id_ << ": one contest a hobby";
+    ASSERT_NE(D().citizenLevelData().TryAt(c->citizenLevelId_), nullptr) << "contest " << c->id_;
+    ASSERT_EQ(c->paramList_.Length(), 4) << "contest " << c->id_;
+    int32_t judged = 0;
+    for (int32_t v : c->paramList_) judged += v > 0 ? 1 : 0;
+    // The entry screen shows at most two judged parameters.
+    EXPECT_GE(judged, 1) << "contest " << c->id_;
+    EXPECT_LE(judged, 2) << "contest " << c->id_;
+    app_->InitProgress();
+    services_.screens->requested.clear();
+    app_->ExecuteScript(c->execScript_);
+    EXPECT_FALSE(services_.screens->requested.empty()) << "contest " << c->id_ << ": the win shows its prize";
+  }
+}
+
+TEST_F(BundledContentTest, EveryMeetingTopicGrantsABuildingAndCanPass) {
+  ASSERT_EQ(D().townMeetingData().Length(), 6);
+  for (const auto& m : D().townMeetingData()) {
+    ASSERT_TRUE(m);
+    ASSERT_NE(ChipModelData::FindData(m->modelId_), nullptr) << "topic " << m->id_;
+    EXPECT_LE(m->needAgreeNum_, m->needCitizenNum_) << "topic " << m->id_;
+    EXPECT_GT(m->carryRate_, 0) << "topic " << m->id_;
+    for (int32_t r = 0; r < m->termScript_.Length(); ++r) {
+      ScopedLogCapture log;
+      app_->CheckTerm(m->termScript_[r], false, 0);
+      EXPECT_TRUE(log.capture->lines.empty()) << "topic " << m->id_ << " row " << r;
+    }
+  }
 }
 
 }  // namespace
