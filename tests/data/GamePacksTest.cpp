@@ -625,6 +625,21 @@ TEST_F(GamePacksTest, NoTwoRecordsOfDifferentThingsShareOnePicture) {
     people.emplace_back(c->id_, pics);
   }
   check("human", "Citizen", people);
+  // Named characters (the secretary, the owners): each its own portrait.
+  std::vector<std::pair<int32_t, std::set<int32_t>>> characters;
+  for (const auto& c : Data::GetInstance().characterData()) {
+    if (c) characters.emplace_back(c->id_, std::set<int32_t>{c->imgId_});
+  }
+  check("game", "Character", characters);
+  // Pets and vehicles: each its own sheet (the foods' and goods' icons are
+  // shared placeholders still).
+  std::vector<std::pair<int32_t, std::set<int32_t>>> ridesAndPets;
+  for (const auto& p : Data::GetInstance().productData()) {
+    if (p && (p->IsType(ProductData::TYPE::PET) || p->IsType(ProductData::TYPE::VEHICLE))) {
+      ridesAndPets.emplace_back(p->id_, std::set<int32_t>{p->imgId_});
+    }
+  }
+  check("human", "Product", ridesAndPets);
   // Items: each its own icon frame.
   std::map<int32_t, int32_t> icons;
   for (const auto& item : Data::GetInstance().itemData()) {

@@ -221,7 +221,7 @@ TEST_F(PeopleRules, RanksMeetingsCampaignsLeaguesAndOwnerEvents) {
   EXPECT_EQ(YearlyScoreData::GetData(YearlyScoreData::ID::CITIZEN_NUM).GetPoints(3), 3);
   EXPECT_EQ(YearlyScoreData::GetData(YearlyScoreData::ID::SALES).GetPoints(-50), 0);
   EXPECT_THROW(OwnerPartnershipData::GetData(2), MasterDataException);
-  EXPECT_THROW(TownRankCondData::GetData(TownRankData::GetData(0).condList_[0] + 1), MasterDataException);
+  EXPECT_THROW(TownRankCondData::GetData(Data::GetInstance().townRankCondData().Length()), MasterDataException);
   testing::LoadAndInit(MemoryTables());
   EXPECT_THROW(YearlyScoreRankData::GetRankData(0), MasterDataException);
 }

@@ -80,7 +80,12 @@ TEST_F(MedalTest, AchievementRates) {
   EXPECT_TRUE(Achievement::IsComplete(AchievementData::ID::CITIZEN_GENERATION));
   // No owner found yet; without records a category reports 0.
   EXPECT_EQ(Achievement::GetRate(AchievementData::ID::OWNER), 0);
+  // The share of owners found, rounded down: one of the bundled ones, then all.
+  const int32_t owners = static_cast<int32_t>(app_->ownerList_.size());
+  ASSERT_GT(owners, 1);
   app_->ownerList_[0]->Find();
+  EXPECT_EQ(Achievement::GetRate(AchievementData::ID::OWNER), 100 / owners);
+  for (const auto& o : app_->ownerList_) o->Find();
   EXPECT_EQ(Achievement::GetRate(AchievementData::ID::OWNER), 100);
   EXPECT_EQ(Achievement::GetRate(AchievementData::ID::BUILDING), 0);
   EXPECT_FALSE(Achievement::IsAllComplete());

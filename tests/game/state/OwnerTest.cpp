@@ -145,7 +145,12 @@ TEST_F(OwnerTest, OwnersSurviveSaveAndLoad) {
   EXPECT_EQ(Shares().haveStockNum_, 3);
   ASSERT_EQ(Shares().stockPriceHistoryList_.size(), 1u);
   EXPECT_EQ(Shares().stockPriceHistoryList_[0]->type_, OwnerStockPriceHistory::TYPE::SELL);
-  EXPECT_TRUE(app_->CheckTerm(Rows({{86, 1, 4}, {89}}), false));
+  // One owner found of the bundled ones, and all once the others are.
+  EXPECT_TRUE(app_->CheckTerm(Rows({{86, 1, 4}}), false));
+  ASSERT_GT(app_->ownerList_.size(), 1u);
+  EXPECT_FALSE(app_->CheckTerm(Rows({{89}}), false));
+  for (const auto& o : app_->ownerList_) o->Find();
+  EXPECT_TRUE(app_->CheckTerm(Rows({{86, static_cast<int32_t>(app_->ownerList_.size()), 4}, {89}}), false));
 }
 
 TEST(StockPriceChartTest, TheBandAndPricesSetTheScale) {

@@ -80,12 +80,18 @@ TEST_F(TownRankTest, AnEmptyListNeverRanksUpAndTheTopRankStays) {
   EXPECT_FALSE(rank().IsPossibleRankUp());
   rank().TownRankUp();
   EXPECT_EQ(TownRank::GetTownRank(), 1);
-  // Rank 1 is the top of the bundled table: no conditions, no further rise.
-  rank().InitCondList(1);
+  // The last record of the bundled table is the top rank: no conditions, no
+  // further rise.
+  const int32_t top = TownRank::GetTownRankMax();
+  ASSERT_GT(top, 1);
+  EXPECT_FALSE(TownRank::IsTownRankMax());
+  for (int32_t r = 1; r < top; ++r) rank().TownRankUp();
+  EXPECT_EQ(TownRank::GetTownRank(), top);
+  rank().InitCondList(top);
   EXPECT_TRUE(rank().condList_.empty());
   EXPECT_TRUE(TownRank::IsTownRankMax());
   rank().TownRankUp();
-  EXPECT_EQ(TownRank::GetTownRank(), 1);
+  EXPECT_EQ(TownRank::GetTownRank(), top);
 }
 
 TEST_F(TownRankTest, TheUnlockRowSetsTheConditionsAndTheRankRowReadsTheRecord) {

@@ -1,0 +1,279 @@
+// The bundled content where the rules meet it: every mission's conditions
+// are rows the event engine evaluates, its discovery follows the town, its
+// deal hands over to its own owner and its completion pays; every owner
+// event moves its owner's share price; the town ranks' conditions are
+// reachable under their rank's resident limit; every combination has
+// partners among the building types; every hidden tourist kind is found by
+// its own unlock; every contest judges one or two parameters and shows its
+// prize; every meeting topic grants a building type and can pass.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "game/data/Data.h"
+#include "game/data/Script.h"
+#include "game/state/Item.h"
+#include "game/state/Menu.h"
+#include "game/state/Mission.h"
+#include "game/state/Owner.h"
+#include "game/state/Point.h"
+#include "game/state/TownRank.h"
+#include "tests/game/state/EventFixture.h"
+
+namespace ardel::game::testing {
+namespace {
+
+class BundledContentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app_ = &FreshState();
+    app_->InitProgress();
+    app_->popUpList_.clear();
+  }
+  const Data& D() const { return Data::GetInstance(); }
+  EventServicesScope services_;
+  AppData* app_ = nullptr;
+};
+
+std::string Where(const MissionData& m, const char* field, int32_t row) {
+  return "mission " + std::to_string(m.id_) + " " + field + " row " + std::to_string(row);
+}
+
+TEST_F(BundledContentTest, EveryMissionConditionIsARowTheEngineEvaluates) {
+  int32_t missions = 0;
+  for (const auto& m : D().missionData()) {
+    if (!m) continue;
+    ++missions;
+    // A mission that is not found from the start needs a discovery condition.
+    if (!m->isFind_) EXPECT_GT(m->termScript_.Length(), 0) << "mission " << m->id_;
+    for (const auto& [field, script] : {std::pair{"termScript_", m->termScript_}, {"viewTermScript_", m->viewTermScript_}}) {
+      for (int32_t r = 0; r < script.Length(); ++r) {
+        ScopedLogCapture log;
+        app_->CheckTerm(script[r], false, 0);
+        EXPECT_TRUE(log.capture->lines.empty()) << Where(*m, field, r) << ": " << log.capture->lines.front();
+      }
+    }
+  }
+  EXPECT_EQ(missions, 24);
+}
+
+TEST_F(BundledContentTest, MissionsAreFoundAsTheTownGrows) {
+  struct Case {
+    int32_t residents;
+    int32_t mission;
+    bool found;
+  };
+  // 8: a park at 3 residents, 14: five residents at 3, 9: a school at 6.
+  const Case cases[] = {{1, 8, false}, {3, 8, true}, {3, 14, true}, {3, 9, false}, {6, 9, true}};
+  for (const Case& c : cases) {
+    app_->InitProgress();
+    services_.town->citizenMoney.assign(static_cast<size_t>(c.residents), 0);
+    Mission* m = Mission::Get(c.mission);
+    ASSERT_NE(m, nullptr) << c.mission;
+    for (int i = 0; i < 12; ++i) Mission::Update();
+    EXPECT_EQ(m->isFind_, c.found) << "mission " << c.mission << " with " << c.residents << " residents";
+  }
+}
+
+TEST_F(BundledContentTest, EachDealMissionHandsOverToItsOwnersDealAndIsGivenByTheOwner) {
+  services_.town->adults = 1;
+  std::set<int32_t> owners;
+  for (const auto& m : D().missionData()) {
+    if (!m || !m->IsType(MissionData::TYPE::DEAL)) continue;
+    services_.screens->requested.clear();
+    app_->ExecuteScript(m->startExecScript_);
+    ASSERT_EQ(services_.screens->Names(),
+              (std::vector<std::string>{"SubFormOwnerDealReadySub", "SubFormOwnerDealCitizenListSub"}))
+        << "mission " << m->id_;
+    const auto& args = services_.screens->requested[1].args;
+    ASSERT_EQ(args.size(), 2u);
+    EXPECT_EQ(args[1], m->id_) << "the deal completes its own mission";
+    const OwnerData* owner = D().ownerData().TryAt(static_cast<int32_t>(args[0]));
+    ASSERT_NE(owner, nullptr);
+    // The mission list shows the owner whose portrait character gives it.
+    EXPECT_EQ(m->humanType_, MissionData::HUMAN_TYPE::CHARACTER);
+    EXPECT_EQ(m->humanDataId_, owner->characterDataId_) << "mission " << m->id_;
+    EXPECT_EQ(m->chipModelId_, owner->chipModelId_) << "mission " << m->id_;
+    owners.insert(owner->id_);
+  }
+  EXPECT_EQ(owners.size(), 6u) << "a deal for every owner";
+}
+
+TEST_F(BundledContentTest, EveryMissionsCompletionPaysSomething) {
+  for (const auto& m : D().missionData()) {
+    if (!m) continue;
+    app_->InitProgress();
+    // The point and item lists, one per record as a new game makes them.
+    app_->pointList_.clear();
+    for (const auto& d : D().pointData()) {
+      auto point = std::make_shared<Point>();
+      point->Init(d);
+      app_->pointList_.push_back(point);
+    }
+    app_->itemList_.clear();
+    for (const auto& d : D().itemData()) {
+      auto item = std::make_shared<Item>();
+      item->Init(d);
+      app_->itemList_.push_back(item);
+    }
+    auto total = [&] {
+      int64_t sum = 0;
+      for (int32_t p = 0; p <= 4; ++p) sum += app_->GetProperty(p);
+      for (const auto& item : app_->itemList_) sum += item ? item->haveNum_ : 0;
+      return sum;
+    };
+    const int64_t before = total();
+    app_->ExecuteScript(m->compExecScript_);
+    EXPECT_GT(total(), before) << "mission " << m->id_;
+  }
+}
+
+TEST_F(BundledContentTest, OwnersHaveTheirPortraitsBusinessesAndAPriceBandPerPartnershipLevel) {
+  const int32_t levels = D().ownerPartnershipData().Length();
+  std::set<int32_t> portraits, businesses;
+  ASSERT_EQ(app_->ownerList_.size(), 6u);
+  for (const auto& o : app_->ownerList_) {
+    ASSERT_TRUE(o && o->data_);
+    const OwnerData& d = *o->data_;
+    const CharacterData* character = D().characterData().TryAt(d.characterDataId_);
+    ASSERT_NE(character, nullptr) << "owner " << d.id_;
+    EXPECT_TRUE(portraits.insert(character->imgId_).second) << "owner " << d.id_ << " shares a portrait";
+    const ChipModelData* chip = ChipModelData::FindData(d.chipModelId_);
+    ASSERT_NE(chip, nullptr) << "owner " << d.id_;
+    EXPECT_TRUE(chip->type_ >= ChipModelData::TYPE::BUILDING_1x1 && chip->type_ <= ChipModelData::TYPE::BUILDING_4x4)
+        << "owner " << d.id_ << " runs a business";
+    EXPECT_TRUE(businesses.insert(d.chipModelId_).second) << "owner " << d.id_;
+    ASSERT_EQ(d.baseStockPrice_.Length(), levels) << "owner " << d.id_;
+    ASSERT_EQ(d.haveStockMax_.Length(), levels) << "owner " << d.id_;
+    // A new owner's price starts in the middle of its first band.
+    const auto& band = d.baseStockPrice_[0];
+    EXPECT_EQ(o->stockPrice_->baseStockPrice_, (band[0] + band[1]) / 2) << "owner " << d.id_;
+    EXPECT_LT(d.addSrockPriceRate_[0], d.addSrockPriceRate_[1]);
+  }
+}
+
+TEST_F(BundledContentTest, EveryOwnerEventMovesItsOwnersBasePrice) {
+  std::set<int32_t> owners;
+  for (const auto& e : D().ownerEventData()) {
+    if (!e || e->rate_ == 0) continue;
+    app_->InitProgress();
+    const Owner* o = Owner::Get(e->ownerId_);
+    ASSERT_TRUE(o && o->stockPrice_) << "owner event " << e->id_;
+    const int32_t before = o->stockPrice_->baseStockPrice_;
+    app_->ExecuteScript(e->execScript_);
+    EXPECT_NE(o->stockPrice_->baseStockPrice_, before) << "owner event " << e->id_;
+    owners.insert(e->ownerId_);
+  }
+  EXPECT_EQ(owners.size(), 6u) << "every owner has an event";
+}
+
+TEST_F(BundledContentTest, EveryRanksConditionsAreReachableUnderItsResidentLimit) {
+  const auto& ranks = D().townRankData();
+  ASSERT_EQ(ranks.Length(), 5);
+  for (int32_t r = 0; r < ranks.Length(); ++r) {
+    const TownRankData& rank = *ranks.TryAt(r);
+    app_->townRank_->InitCondList(r);
+    if (r == TownRank::GetTownRankMax()) {
+      EXPECT_TRUE(app_->townRank_->condList_.empty());
+      continue;
+    }
+    ASSERT_EQ(static_cast<int32_t>(app_->townRank_->condList_.size()), rank.condList_.Length()) << "rank " << r;
+    EXPECT_GT(rank.condList_.Length(), 0) << "rank " << r;
+    EXPECT_GE(ranks.TryAt(r + 1)->citizenMax_, rank.citizenMax_) << "rank " << r;
+    for (int32_t id : rank.condList_) {
+      const TownRankCondData& cond = *D().townRankCondData().TryAt(id);
+      EXPECT_GE(cond.type_, 0);
+      EXPECT_LE(cond.type_, 12);
+      if (cond.type_ == 0) EXPECT_LE(cond.value_, rank.citizenMax_) << "rank " << r << " condition " << id;
+    }
+  }
+}
+
+TEST_F(BundledContentTest, EveryCombinationIsTakenByATypeAndHasPartners) {
+  ASSERT_EQ(D().combinationData().Length(), 12);
+  for (const auto& c : D().combinationData()) {
+    ASSERT_TRUE(c);
+    std::set<int32_t> takers, partners;
+    for (const auto& chip : D().chipModelData()) {
+      if (!chip) continue;
+      if (chip->combinationList_ != nullptr) {
+        for (int32_t id : chip->combinationList_) {
+          if (id == c->id_) takers.insert(chip->id_);
+        }
+      }
+      if (chip->group_ == c->group_) partners.insert(chip->id_);
+    }
+    EXPECT_FALSE(takers.empty()) << "combination " << c->id_;
+    for (int32_t t : takers) partners.erase(t);
+    EXPECT_FALSE(partners.empty()) << "combination " << c->id_;
+    ASSERT_EQ(c->values_.Length(), 3) << "combination " << c->id_;
+    bool any = false;
+    for (int32_t v : c->values_) {
+      any = any || v != 0;
+      // The balloon's colour tells the sign of the values.
+      if (v != 0) EXPECT_EQ(v > 0, c->value_ >= 0) << "combination " << c->id_;
+    }
+    EXPECT_TRUE(any) << "combination " << c->id_;
+  }
+}
+
+TEST_F(BundledContentTest, EveryHiddenTouristKindIsFoundByItsOwnUnlockCondition) {
+  int32_t hidden = 0;
+  for (const auto& kind : D().citizenTypes()[CitizenData::TYPE::TOURIST]) {
+    ASSERT_TRUE(kind);
+    const int32_t id = kind->id_;
+    if (kind->isFind_) continue;
+    ++hidden;
+    // An empty unlock condition would pass at once: a hidden kind waits for the town.
+    ASSERT_GT(kind->termScript_.Length(), 0) << "tourist " << id;
+    for (int32_t r = 0; r < kind->termScript_.Length(); ++r) {
+      ScopedLogCapture log;
+      app_->CheckTerm(kind->termScript_[r], false, 0);
+      EXPECT_TRUE(log.capture->lines.empty()) << "tourist " << id << " row " << r;
+    }
+    // Its unlock finds the kind itself, so that it joins the tourists drawn.
+    ASSERT_EQ(kind->execScript_.Length(), 1) << "tourist " << id;
+    EXPECT_EQ(kind->execScript_[0][0], Script::Type::FindCitizen) << "tourist " << id;
+    EXPECT_EQ(kind->execScript_[0][1], id) << "tourist " << id;
+  }
+  EXPECT_EQ(hidden, 5);
+}
+
+TEST_F(BundledContentTest, EveryContestJudgesWhatItsHobbyAsksAndItsWinPays) {
+  ASSERT_EQ(D().contestData().Length(), 5);
+  std::set<int32_t> hobbies;
+  for (const auto& c : D().contestData()) {
+    ASSERT_TRUE(c);
+    EXPECT_TRUE(hobbies.insert(c->hobbyId_).second) << "contest " << c->id_ << ": one contest a hobby";
+    ASSERT_NE(D().citizenLevelData().TryAt(c->citizenLevelId_), nullptr) << "contest " << c->id_;
+    ASSERT_EQ(c->paramList_.Length(), 4) << "contest " << c->id_;
+    int32_t judged = 0;
+    for (int32_t v : c->paramList_) judged += v > 0 ? 1 : 0;
+    // The entry screen shows at most two judged parameters.
+    EXPECT_GE(judged, 1) << "contest " << c->id_;
+    EXPECT_LE(judged, 2) << "contest " << c->id_;
+    app_->InitProgress();
+    services_.screens->requested.clear();
+    app_->ExecuteScript(c->execScript_);
+    EXPECT_FALSE(services_.screens->requested.empty()) << "contest " << c->id_ << ": the win shows its prize";
+  }
+}
+
+TEST_F(BundledContentTest, EveryMeetingTopicGrantsABuildingAndCanPass) {
+  ASSERT_EQ(D().townMeetingData().Length(), 6);
+  for (const auto& m : D().townMeetingData()) {
+    ASSERT_TRUE(m);
+    ASSERT_NE(ChipModelData::FindData(m->modelId_), nullptr) << "topic " << m->id_;
+    EXPECT_LE(m->needAgreeNum_, m->needCitizenNum_) << "topic " << m->id_;
+    EXPECT_GT(m->carryRate_, 0) << "topic " << m->id_;
+    for (int32_t r = 0; r < m->termScript_.Length(); ++r) {
+      ScopedLogCapture log;
+      app_->CheckTerm(m->termScript_[r], false, 0);
+      EXPECT_TRUE(log.capture->lines.empty()) << "topic " << m->id_ << " row " << r;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ardel::game::testing
