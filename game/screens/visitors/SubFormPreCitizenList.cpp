@@ -19,6 +19,7 @@
 #include "game/screens/visitors/SubFormInviteResult.h"
 #include "game/screens/visitors/SubFormNewCitizen.h"
 #include "game/screens/visitors/SubFormNewPreCitizen.h"
+#include "game/screens/visitors/SubFormPreCitizenBook.h"
 #include "game/screens/visitors/SubFormPreCitizenSatisfactionMax.h"
 #include "game/state/AppData.h"
 #include "game/state/services/ScreenRegistry.h"
@@ -201,6 +202,7 @@ void RegisterMoveInScreens() {
   RegisterNewCitizenScreens();
   RegisterSatisfactionMaxScreens();
   RegisterNewPreCitizenScreens();
+  RegisterPreCitizenBookScreens();
   if (!std::dynamic_pointer_cast<ApplicantsWait>(Service<MoveInServices>::Installed()))
     Service<MoveInServices>::Install(std::make_shared<ApplicantsWait>());
   ScreenRegistry::Register(u"SubFormPreCitizenListSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
