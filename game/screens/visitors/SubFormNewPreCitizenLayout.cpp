@@ -66,7 +66,9 @@ constexpr Element kRows[] = {
      .anim = ANIM::LOOP, .sebRef = {F::SEB}, .layers = {{}, {F::BODY}, {F::ARM}, {F::HEAD}}},
     {.uid = 17, .kind = KIND::TEXT, .parent = 6, .dx = -5, .dy = 6, .text = u"#<0>", .args = {{F::NUMBER}},
      .fontSize = 10, .anchor = 33, .color = kWhite, .bold = true, .outline = kBlack},
-    {.uid = 37, .kind = KIND::BALLOON, .parent = 6, .dx = -1, .dy = -24, .text = u"行ってみようかな", .fontSize = 9,
+    // Our people stand about 35 high: the answer's balloon stands clear of
+    // the head.
+    {.uid = 37, .kind = KIND::BALLOON, .parent = 6, .dx = -1, .dy = -37, .text = u"行ってみようかな", .fontSize = 9,
      .anchor = 66, .color = kBalloonBlue},
     {.uid = 11, .kind = KIND::IMAGE, .parent = 20, .dx = 113, .dy = 71, .width = 19, .height = 13, .pack = PACK::GAME,
      .image = kMailIcon},

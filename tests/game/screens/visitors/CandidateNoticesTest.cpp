@@ -189,6 +189,16 @@ TEST_F(CandidateNoticesTest, TheNewCandidateIsAnnouncedWithItsNumberInEitherForm
     EXPECT_TRUE(Has(shown, 14)) << "the bar";
     EXPECT_EQ(String(s->Elem(15).oldTextLayoutText).ToUtf8(), "新しい住民になってくれるかも!?");
     EXPECT_EQ(String(s->Elem(c.eventForm ? 32 : 17).shown).ToUtf8(), "#7") << "the number as plain digits";
+    if (!c.eventForm) {
+      // The town character asks until frame 17, the candidate answers from 18.
+      for (const auto& [frame, asking] : {std::pair{5, true}, std::pair{17, true}, std::pair{18, false}}) {
+        s->SetCurrentTimeLineFrameId(frame);
+        DrawList(*s);
+        const auto now = Shown(*s);
+        EXPECT_EQ(Has(now, 44), asking) << "\"お願いします!\" at frame " << frame;
+        EXPECT_EQ(Has(now, 37), !asking) << "\"行ってみようかな\" at frame " << frame;
+      }
+    }
   }
 }
 
