@@ -17,7 +17,10 @@
 #include "game/data/CitizenTables.h"
 #include "game/data/Data.h"
 #include "game/forms/layout/Res.h"
+#include "game/map/services/Walker.h"
 #include "game/people/PeopleRecords.h"
+#include "game/people/PreCitizenSteps.h"
+#include "game/people/Walker.h"
 #include "game/screens/visitors/SubFormNewPreCitizen.h"
 #include "game/screens/visitors/SubFormPreCitizenSatisfactionMax.h"
 #include "game/state/AppData.h"
@@ -265,6 +268,43 @@ TEST_F(CandidateNoticesTest, TheMakersFindTheCandidateByItsResidentType) {
     EXPECT_EQ(satisfied(ScreenRequest{String(u"SubFormPreCitizenSatisfactionMaxSub"), args, String()}), nullptr);
     EXPECT_EQ(found(ScreenRequest{String(u"SubFormNewPreCitizenSub"), args, String()}), nullptr);
   }
+}
+
+// The walker's step that opens the satisfied candidate's notice, on the
+// game's screen services: value 1 opens the notice of the walker's
+// candidate, made by its maker; any other value opens nothing; both
+// report the step done.
+TEST_F(CandidateNoticesTest, TheWalkersStepOpensTheSatisfiedCandidatesNotice) {
+  ASSERT_TRUE(pre);
+  int made = 0;
+  const auto real = ScreenRegistry::Find(String(u"SubFormPreCitizenSatisfactionMaxSub"));
+  ASSERT_TRUE(real);
+  ScreenRegistry::Register(u"SubFormPreCitizenSatisfactionMaxSub", [&](const ScreenRequest& r) {
+    auto form = real(r);
+    made += std::dynamic_pointer_cast<SubFormPreCitizenSatisfactionMaxSub>(form) != nullptr;
+    return form;
+  });
+  Psnger walker;
+  walker.id_ = pre->data_->id_;
+  for (const auto& [value, opens] : {std::pair{1, 1}, std::pair{2, 0}, std::pair{0, 0}}) {
+    SCOPED_TRACE(value);
+    made = 0;
+    Psnger::Script step;
+    step.id_ = Walker::ID::PUSH_FORM;
+    step.value_ = {value};
+    bool repeat = true;
+    EXPECT_TRUE(PreCitizenSteps::Run(walker, Walker::ID::PUSH_FORM, step, repeat)) << "the step is done";
+    EXPECT_FALSE(repeat);
+    EXPECT_EQ(made, opens);
+  }
+  // A walker whose type has no candidate: nothing opens.
+  made = 0;
+  walker.id_ = 99999;
+  Psnger::Script step;
+  step.value_ = {1};
+  bool repeat = false;
+  EXPECT_TRUE(PreCitizenSteps::Run(walker, Walker::ID::PUSH_FORM, step, repeat));
+  EXPECT_EQ(made, 0);
 }
 
 }  // namespace candidate_notices_test
