@@ -146,7 +146,8 @@ void SubFormPreCitizenBook::InputShoulderKeys() {
 }
 
 void SubFormPreCitizenBook::Draw(Graphics& g) {
-  if (surface::ScreenHostServices::Get()->KeyState() >= 0) InputShoulderKeys();
+  auto host = surface::ScreenHostServices::Get();
+  if (host->KeyState() >= 0 && !host->PrimaryButtonHeld()) InputShoulderKeys();
   UpdateShownFields();
   LayoutScreen::Draw(g);
 }
