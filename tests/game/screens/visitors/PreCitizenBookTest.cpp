@@ -296,6 +296,47 @@ TEST_F(PreCitizenBookTest, TheTabsTurnThePages) {
   }
 }
 
+// The shell's shoulder keys, told apart (the pad's codes are not masks).
+class ShoulderHost : public FakeHost {
+ public:
+  int32_t shoulder = 0;
+  bool IsKeyRepeat(int32_t mask) override { return mask == shoulder || FakeHost::IsKeyRepeat(mask); }
+};
+
+TEST_F(PreCitizenBookTest, TheShoulderKeysStepTheTabsWrappingAtBothEnds) {
+  Candidate({.found = true, .satisfaction = 1});
+  Product(ProductData::TYPE::VEHICLE, u"自転車", true);
+  auto shell = std::make_shared<ShoulderHost>();
+  ScopedService<surface::ScreenHostServices> shellScope{shell};
+  auto b = Open<WatchedBook>();
+  shell->top = b;
+  struct Case {
+    int32_t key, page;
+  } cases[] = {
+      {stage::ui::Canvas::KEY_ZL, Book::p4},  // from the first tab to the fourth
+      {stage::ui::Canvas::KEY_ZR, Book::p1},  // from the fourth back to the first
+      {stage::ui::Canvas::KEY_ZR, Book::p2},
+      {stage::ui::Canvas::KEY_ZL, Book::p1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    shell->shoulder = c.key;
+    DrawList(*b);
+    shell->shoulder = 0;
+    Frame(*b);
+    EXPECT_EQ(b->Page(), c.page);
+    EXPECT_EQ(b->List()->SelectingTabId(), c.page);
+    EXPECT_EQ(b->list_.Length(), c.page == Book::p2 ? 1 : c.page == Book::p1 ? 1 : 0) << "the page's count";
+  }
+  // Held back while the pointer is held.
+  shell->pointerHeld = true;
+  shell->shoulder = stage::ui::Canvas::KEY_ZR;
+  DrawList(*b);
+  shell->shoulder = 0;
+  shell->pointerHeld = false;
+  EXPECT_EQ(b->Page(), Book::p1);
+}
+
 TEST_F(PreCitizenBookTest, ChoosingAVisitingCandidateFollowsItOrSaysItIsNotInTown) {
   auto gone = Candidate({.found = true, .satisfaction = 1});
   auto here = Candidate({.found = true, .satisfaction = 2});
