@@ -6,8 +6,8 @@
 // "未発見" and "ﾏｯﾌﾟ<0>限定", own pictures or a silhouette), the footer of
 // the selected candidate in its four variants and none without a
 // selection, the pages by tab (the souvenirs' goods before food, "???"
-// for what is not found, empty pages), the
-// choice of a visitor without a walker (toast 13) and of one with a walker
+// for what is not found, empty pages), the shoulder keys stepping the tabs
+// round, the choice of a visitor without a walker (toast 13) and of one with a walker
 // (the town follows it), and the maker by name.
 #include <gtest/gtest.h>
 
