@@ -139,10 +139,13 @@ bool MoveIn::AcceptWith(Map& map, const std::shared_ptr<Map>& held, MapBuilding&
       const std::shared_ptr<Citizen> member = group[i];
       const std::shared_ptr<Psnger> walker = i < static_cast<int32_t>(walkers.size()) ? walkers[static_cast<size_t>(i)] : nullptr;
       screens->announce(member, [held, member, walker] { MoveInArrived(*held, member, walker); });
+      map.AddNewCitizen(house, group[i]);
     } else {
-      ScriptScreenServices::Get()->Push(ScreenRequest{String(u"SubFormNewCitizenSub"), {}, Resident::GetName(*group[i])});
+      // The announcement by name finds the newcomer by its id, so it is
+      // registered first.
+      map.AddNewCitizen(house, group[i]);
+      ScriptScreenServices::Get()->Push(ScreenRequest{String(u"SubFormNewCitizenSub"), {}, group[i]->id_});
     }
-    map.AddNewCitizen(house, group[i]);
   }
   if (group.Length() == 2 && group[0] && group[1]) {
     Citizen& a = *group[0];

@@ -18,6 +18,7 @@
 #include "game/screens/residents/ResidentScreens.h"
 #include "game/screens/rewards/SubFormGet.h"
 #include "game/screens/standing/StandingScreens.h"
+#include "game/screens/visitors/PeopleScreens.h"
 #include "game/screens/visitors/SubFormPreCitizenList.h"
 #include "game/screens/visitors/SubFormUIInvite.h"
 #include "game/screens/weddings/WeddingScreens.h"
@@ -43,6 +44,7 @@ void SetUpGameScreens() {
   RegisterMissionScreens();
   RegisterResidentScreens();
   RegisterRequestScreens();
+  ProgramPeopleScreens::Install();
 }
 
 }  // namespace ardel::game

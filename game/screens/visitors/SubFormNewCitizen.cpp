@@ -19,6 +19,9 @@
 #include "game/people/Resident.h"
 #include "game/people/services/PeopleScreenServices.h"
 #include "game/state/AppData.h"
+#include "game/state/services/ScreenRegistry.h"
+#include "game/forms/SubForm.h"
+#include "framework/io/runtime/Log.h"
 
 namespace ardel::game {
 
@@ -126,6 +129,20 @@ bool SubFormNewCitizenSub::OnTouch(KeyID keyId) {
   }
   SubFormNewCitizen::OnTouch(keyId);
   return false;
+}
+
+void RegisterNewCitizenScreens() {
+  ScreenRegistry::Register(u"SubFormNewCitizenSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    auto citizen = r.text.IsNullOrEmpty() ? nullptr : Map::GetCitizen(r.text);
+    if (!citizen) {
+      stage::util::Log::HostLog(u"NewCitizen: no resident of that id");
+      return nullptr;
+    }
+    auto notice = r.notice;
+    return SubForm::Create<SubFormNewCitizenSub>(std::move(citizen), [notice] {
+      if (notice) notice(true);
+    });
+  });
 }
 
 }  // namespace ardel::game

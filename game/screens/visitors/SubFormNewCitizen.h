@@ -75,4 +75,9 @@ class SubFormNewCitizenSub : public SubFormNewCitizen {
   bool closed_ = false;
 };
 
+// Registers "SubFormNewCitizenSub", the announcement of the resident whose
+// id is the request's text (nothing opens for an unknown id); the request's
+// notice runs as the player closes it.
+void RegisterNewCitizenScreens();
+
 }  // namespace ardel::game

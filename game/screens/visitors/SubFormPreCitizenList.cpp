@@ -18,6 +18,9 @@
 #include "game/screens/TappedBuilding.h"
 #include "game/screens/visitors/SubFormInviteResult.h"
 #include "game/screens/visitors/SubFormNewCitizen.h"
+#include "game/screens/visitors/SubFormNewPreCitizen.h"
+#include "game/screens/visitors/SubFormPreCitizenBook.h"
+#include "game/screens/visitors/SubFormPreCitizenSatisfactionMax.h"
 #include "game/state/AppData.h"
 #include "game/state/services/ScreenRegistry.h"
 #include "game/state/services/ScriptScreenServices.h"
@@ -196,6 +199,10 @@ class ApplicantsWait : public MoveInServices {
 
 void RegisterMoveInScreens() {
   RegisterInviteResultScreens();
+  RegisterNewCitizenScreens();
+  RegisterSatisfactionMaxScreens();
+  RegisterNewPreCitizenScreens();
+  RegisterPreCitizenBookScreens();
   if (!std::dynamic_pointer_cast<ApplicantsWait>(Service<MoveInServices>::Installed()))
     Service<MoveInServices>::Install(std::make_shared<ApplicantsWait>());
   ScreenRegistry::Register(u"SubFormPreCitizenListSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {

@@ -13,7 +13,10 @@
 #include "game/data/CitizenTables.h"
 #include "game/data/Data.h"
 #include "game/forms/SubForm.h"
+#include "game/people/PeopleRecords.h"
 #include "game/screens/visitors/SubFormInviteResult.h"
+#include "game/screens/visitors/SubFormNewPreCitizen.h"
+#include "game/screens/visitors/SubFormPreCitizenSatisfactionMax.h"
 #include "tests/game/screens_capture/TitleCapture.h"
 
 using namespace ardel;
@@ -66,6 +69,33 @@ TEST_F(VisitorsCaptureTest, TheInvitationResultAsItShows) {
   EXPECT_GT(ardel::testing::ColoursIn(liked, w / 4, h / 4, w * 3 / 4, h * 3 / 4), 20u);
   EXPECT_LT(Brightness(notLiked, w / 2 - 100, h / 2 + 60, w / 2 + 100, h / 2 + 140), town * 3 / 4)
       << "the failure's picture is darkened";
+}
+
+// The two candidate notices on their closing waits: the satisfied
+// candidate's (visitors-satisfied.png) with its message in the frame over
+// the picture, and the new candidate's scene (visitors-new-candidate.png);
+// both show black text in the middle of the view.
+TEST_F(VisitorsCaptureTest, TheCandidateNoticesOnTheirClosingWaits) {
+  auto satisfied = [] {
+    PreCitizen c;
+    c.data_ = Kind();
+    return std::static_pointer_cast<stage::form::FormBase>(SubForm::Create<SubFormPreCitizenSatisfactionMaxSub>(c));
+  };
+  auto found = [] {
+    PreCitizen c;
+    c.data_ = Kind();
+    return std::static_pointer_cast<stage::form::FormBase>(SubForm::Create<SubFormNewPreCitizenSub>(c, false));
+  };
+  const auto a = ardel::testing::CapturePixels(
+      ardel::testing::CaptureOverTitle(folder_, satisfied, "visitors-satisfied.png", 60));
+  const auto b = ardel::testing::CapturePixels(
+      ardel::testing::CaptureOverTitle(folder_, found, "visitors-new-candidate.png", 90));
+  ardel::testing::CaptureOverTitle(folder_, found, "visitors-new-candidate-asking.png", 20);
+  ASSERT_GT(a.width, 0);
+  ASSERT_EQ(b.width, a.width);
+  const int32_t w = a.width, h = a.height;
+  EXPECT_GT(ardel::testing::ColoursIn(a, w / 4, h / 4, w * 3 / 4, h * 3 / 4), 10u);
+  EXPECT_GT(ardel::testing::ColoursIn(b, w / 4, h / 4, w * 3 / 4, h * 3 / 4), 10u);
 }
 
 }  // namespace visitors_capture_test

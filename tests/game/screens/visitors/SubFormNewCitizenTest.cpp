@@ -14,6 +14,7 @@
 #include "game/people/Resident.h"
 #include "game/screens/visitors/SubFormNewCitizen.h"
 #include "game/state/AppData.h"
+#include "game/state/services/ScreenRegistry.h"
 #include "tests/game/data/DataFixture.h"
 #include "tests/game/map/MapFixture.h"
 #include "tests/game/screens/ScreenTestFixture.h"
@@ -83,6 +84,32 @@ TEST_F(NewCitizenTest, TheNumberAndTheCrowdFollowTheTownsResidents) {
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(Closing(*s));
   }
+}
+
+// The announcement asked for by name: the resident of the request's id,
+// whose closing runs the request's notice once; an unknown or missing id
+// opens nothing.
+TEST_F(NewCitizenTest, TheMakerByNameAnnouncesTheResidentOfTheRequestsId) {
+  ASSERT_TRUE(kind);
+  ScreenRegistry::Clear();
+  RegisterNewCitizenScreens();
+  auto r = Person("known", 1);
+  map->dictionaryCitizenList_.emplace_back(r->id_, r);
+  auto maker = ScreenRegistry::Find(String(u"SubFormNewCitizenSub"));
+  ASSERT_TRUE(maker);
+  int notices = 0;
+  auto s = std::dynamic_pointer_cast<SubFormNewCitizenSub>(
+      maker(ScreenRequest{String(u"SubFormNewCitizenSub"), {}, r->id_, [&notices](bool) { ++notices; }}));
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->NewCitizen(), r);
+  host->top = s;
+  for (int i = 0; i < 12; ++i) Frame(*s);
+  s->OnTouch(KeyID::SOFT2);
+  for (int i = 0; i < 30 && !s->IsFinished(); ++i) Frame(*s);
+  EXPECT_EQ(notices, 1);
+  for (const char16_t* id : {u"nobody", u""})
+    EXPECT_EQ(maker(ScreenRequest{String(u"SubFormNewCitizenSub"), {}, String(id)}), nullptr);
+  ScreenRegistry::Clear();
 }
 
 }  // namespace new_citizen_test
