@@ -36,7 +36,7 @@ constexpr Element kRows[] = {
      .text = u"/1株", .fontSize = 8, .anchor = 33, .color = kBlack, .inBox = true},
     {.uid = 15, .kind = KIND::TEXT, .parent = kRow, .dx = 60, .dy = 33, .width = 40, .height = 12, .rows = ROWS::DATA,
      .text = u"前週比", .fontSize = 8, .anchor = 36, .color = kBlack, .inBox = true},
-    {.uid = 32, .kind = KIND::SPRITE, .parent = kRow, .dx = 110, .dy = 39, .rows = ROWS::DATA, .pack = PACK::COM,
+    {.uid = 32, .kind = KIND::SPRITE, .parent = kRow, .dx = 114, .dy = 40, .rows = ROWS::DATA, .pack = PACK::COM,
      .sebId = Res::RESCOM_SEB::YAZIRUSI, .frameRef = {F::ARW_LIST}},
     // The valuation box, flush with the cell's bottom-right corner.
     {.uid = 19, .kind = KIND::BOX, .parent = kRow, .dx = 130, .dy = 1, .width = 89, .height = 47, .rows = ROWS::DATA,
