@@ -49,9 +49,13 @@ SubFormStockPrice::SubFormStockPrice() : LayoutScreen(layout::kSubFormStockPrice
 }
 
 void SubFormStockPrice::Derive() {
-  String title = LT(u"株価　<0>", buildingName_);
-  if (maxPage_ > 0) title = title + u" " + FormatInt(pageNum_ + 1) + u" / " + FormatInt(maxPage_);
-  if (!(title == title_)) title_ = title;
+  // The title is made again only when the name or the page changes.
+  if (title_.IsNull() || !(titleName_ == buildingName_) || titlePage_ != pageNum_ || titlePages_ != maxPage_) {
+    titleName_ = buildingName_, titlePage_ = pageNum_, titlePages_ = maxPage_;
+    String title = LT(u"株価　<0>", buildingName_);
+    if (maxPage_ > 0) title = title + u" " + FormatInt(pageNum_ + 1) + u" / " + FormatInt(maxPage_);
+    title_ = title;
+  }
   onTop_ = IsOnTimeLineFrame(top);
   onBuyPage_ = IsOnTimeLineFrame(sell);
   onSellPage_ = IsOnTimeLineFrame(buy);

@@ -80,7 +80,8 @@ class SubFormStockPrice : public LayoutScreen {
   void Derive();
 
  private:
-  String title_;
+  String title_, titleName_;
+  int32_t titlePage_ = -1, titlePages_ = -1;
   bool showButtons_ = true, dimmed_ = false, onTop_ = true, onBuyPage_ = false, onSellPage_ = false;
   bool onTradePage_ = false, showSelector_ = false, showLimited_ = false, selectorUnfocused_ = true;
   bool showBuyButton_ = true, showSellButton_ = true;

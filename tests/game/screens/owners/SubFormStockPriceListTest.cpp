@@ -99,7 +99,14 @@ TEST_F(StockPriceListTest, AChosenOwnerTradesAboveTheListWhichRebuilds) {
   sp.stockAverage_ = 100;
   sp.haveStockMax_ = 20;
   auto s = List();
-  ASSERT_TRUE(s->OnSelectedScrollList(1) == false);
+  // The pad: down to the second row, then select.
+  for (int i = 0; i < 6 && s->List()->GetSelectId(false) != 1; ++i) {
+    Frame(*s, Mask(KeyID::DOWN));
+    Frame(*s);
+  }
+  ASSERT_EQ(s->List()->GetSelectId(false), 1);
+  Frame(*s, Mask(KeyID::SELECT));
+  Frame(*s);
   ASSERT_EQ(common->pushed.size(), 1u);
   auto trading = std::dynamic_pointer_cast<SubFormStockPriceSub>(common->pushed[0]);
   ASSERT_NE(trading, nullptr);
