@@ -323,6 +323,11 @@ TEST_F(StockPriceTest, ThePadPagesTheOwnersOnTheOverviewOnly) {
   ToPage(*s, S::sell);
   Press(*s, KeyID::LEFT);
   EXPECT_EQ(s->PageNum(), 0) << "a trade page keeps the owner";
+  // The window's page keys turn the owner on every page, keeping the page.
+  Press(*s, KeyID::_9);
+  EXPECT_EQ(s->PageNum(), 1);
+  EXPECT_TRUE(s->IsOnTimeLineFrame(S::sell));
+  EXPECT_EQ(s->Shown(), found[1].get());
 }
 
 TEST_F(StockPriceTest, TheMarketClosesOnAHolidayNight) {
