@@ -244,6 +244,9 @@ struct RESWINDOW_IMG {
     NINE_SLICE_13 = 24,
     // The fever notice's plate.
     NINE_SLICE_FEVER = 86,
+    // The share screens' window, plates and buttons.
+    NINE_SLICE_15 = 26, NINE_SLICE_16 = 27, NINE_SLICE_11_A = 53, NINE_SLICE_15_A = 57, NINE_SLICE_22 = 63,
+    NINE_SLICE_22_A = 83, WINDOW_STOCK = 95,
   };
 };
 

@@ -10,6 +10,7 @@
 #include "game/screens/owners/SubFormOwnerDealStartSub.h"
 #include "game/screens/owners/SubFormOwnerDealSub.h"
 #include "game/screens/owners/SubFormOwnerPartnershipUpSub.h"
+#include "game/screens/owners/SubFormStockPriceListSub.h"
 #include "game/state/Mission.h"
 #include "game/state/Owner.h"
 #include "game/state/services/ScreenRegistry.h"
@@ -82,6 +83,10 @@ void RegisterOwnerScreens() {
     const Owner* owner = r.args.empty() ? nullptr : Owner::Get(static_cast<int32_t>(r.args[0]));
     if (!owner) return nullptr;
     return SubForm::Create<SubFormOwnerPartnershipUpSub>(*owner);
+  });
+  // The share list, of the owners found so far.
+  ScreenRegistry::Register(u"SubFormStockPriceListSub", [](const ScreenRequest&) -> ScreenRegistry::FormRef {
+    return SubForm::Create<SubFormStockPriceListSub>();
   });
 }
 

@@ -8,7 +8,8 @@ namespace ardel::game {
 // owner's record id) and the negotiator choice
 // ("SubFormOwnerDealCitizenListSub", the owner's and the mission's record
 // ids) and the walk to the deal ("SubFormOwnerDealStartSub", the resident's
-// id as the text); the game calls it once at start-up.
+// id as the text), the partnership-up notice and the share list
+// ("SubFormStockPriceListSub"); the game calls it once at start-up.
 void RegisterOwnerScreens();
 
 }  // namespace ardel::game

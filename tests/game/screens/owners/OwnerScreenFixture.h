@@ -4,6 +4,7 @@
 // keeps the jingles played and counts the town music's updates.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -56,6 +57,19 @@ class OwnerScreenTest : public ConstructionScreenTest {
   void TearDown() override {
     ScreenRegistry::Clear();
     ConstructionScreenTest::TearDown();
+  }
+  // One more owner in the game: a copy of the first's record under the next
+  // free id (the bundled tables may hold a single owner).
+  std::shared_ptr<Owner> AddOwner() {
+    auto& list = AppData::GetInstance().ownerList_;
+    auto d = std::make_shared<OwnerData>(*owner->data_);
+    int32_t id = 0;
+    for (const auto& o : list) id = std::max(id, o->data_->id_ + 1);
+    d->id_ = id;
+    auto o = std::make_shared<Owner>();
+    o->Init(d);
+    list.push_back(o);
+    return o;
   }
 };
 

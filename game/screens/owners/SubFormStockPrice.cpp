@@ -1,0 +1,135 @@
+// The share trading window's generated class: its fields bound to the
+// layout, the title with its page, the pages' flags, the buttons' places
+// and the count selector's steps.
+#include "game/screens/owners/SubFormStockPrice.h"
+
+#include "framework/base/NumberText.h"
+#include "game/forms/services/ScreenHostServices.h"
+#include "game/forms/widgets/Key.h"
+
+namespace ardel::game {
+
+namespace {
+// The buttons' tops on the overview and on the trade pages.
+constexpr int32_t kBuyTopOnOverview = 169, kButtonTop = 201;
+// A held step repeats from its twelfth frame on, every second frame.
+constexpr int32_t kRepeatFrom = 12;
+}  // namespace
+
+SubFormStockPrice::SubFormStockPrice() : LayoutScreen(layout::kSubFormStockPrice, SOFT::MODORU, SOFT::HISTORY) {
+  Bind(TITLE, title_);
+  Bind(HAVE_STOCK_NUM_RATE, haveStockNumRate_);
+  Bind(TOTAL_STOCK_PRICE, totalStockPrice_);
+  Bind(MONTHLY_STOCK_PRICE, monthlyStockPrice_);
+  Bind(DIFF_STOCK_PRICE, diffStockPrice_);
+  Bind(SELECT_STOCK_NUM, selectStockNum_);
+  Bind(PRICE, price_);
+  Bind(PRICE_IMG_ID, priceImgId_);
+  Bind(BUILDING_SEB_ID, buildingSebId_);
+  Bind(BUILDING_IMG_ID, buildingImgId_);
+  Bind(STOCK_PRICE_CHARGE_RATE, stockPriceChargeRate_);
+  Bind(IS_STOCK_PRICE_CHARGE_BONUS, isStockPriceChargeBonus_);
+  Bind(REMAIN_NUM, remainNum_);
+  Bind(OWNER_TEXT, ownerText_);
+  Bind(IS_CLOSE, isClose_);
+  Bind(SHOW_BUTTONS, showButtons_);
+  Bind(DIMMED, dimmed_);
+  Bind(ON_TOP, onTop_);
+  Bind(ON_BUY_PAGE, onBuyPage_);
+  Bind(ON_SELL_PAGE, onSellPage_);
+  Bind(ON_TRADE_PAGE, onTradePage_);
+  Bind(SHOW_SELECTOR, showSelector_);
+  Bind(SHOW_LIMITED, showLimited_);
+  Bind(SELECTOR_FOCUSED, selectorFocused_);
+  Bind(SELECTOR_UNFOCUSED, selectorUnfocused_);
+  Bind(SHOW_BUY_BUTTON, showBuyButton_);
+  Bind(SHOW_SELL_BUTTON, showSellButton_);
+  Bind(YELLOW_IMG_ID, yellowImgId_);
+  Derive();
+}
+
+void SubFormStockPrice::Derive() {
+  // The title is made again only when the name or the page changes.
+  if (title_.IsNull() || !(titleName_ == buildingName_) || titlePage_ != pageNum_ || titlePages_ != maxPage_) {
+    titleName_ = buildingName_, titlePage_ = pageNum_, titlePages_ = maxPage_;
+    String title = LT(u"株価　<0>", buildingName_);
+    if (maxPage_ > 0) title = title + u" " + FormatInt(pageNum_ + 1) + u" / " + FormatInt(maxPage_);
+    title_ = title;
+  }
+  onTop_ = IsOnTimeLineFrame(top);
+  onBuyPage_ = IsOnTimeLineFrame(sell);
+  onSellPage_ = IsOnTimeLineFrame(buy);
+  onTradePage_ = onBuyPage_ || onSellPage_;
+  showSelector_ = (onBuyPage_ && !isLimited_) || onSellPage_;
+  showLimited_ = onBuyPage_ && isLimited_;
+  showButtons_ = !isClose_;
+  showBuyButton_ = showButtons_ && !onSellPage_;
+  showSellButton_ = showButtons_ && !onBuyPage_;
+  dimmed_ = buttonBright_ < 255;
+  if (!showSelector_) selectorFocused_ = false;
+  selectorUnfocused_ = !selectorFocused_;
+  Elem(BUY_BUTTON_GROUP).dy = onTop_ ? kBuyTopOnOverview : kButtonTop;
+  Elem(SELL_BUTTON_GROUP).dy = kButtonTop;
+}
+
+void SubFormStockPrice::OnPress(CUSTOM_KEY_ID id) {
+  LayoutScreen::OnPress(id);
+  const auto key = static_cast<int32_t>(id);
+  if (key == KEY_COUNT_DOWN) held_ = -1;
+  if (key == KEY_COUNT_UP) held_ = 1;
+}
+
+// The selector steps through 0 to the remaining count and round: a touch
+// held on an arrow, or the pad's left or right key on a trade page, steps
+// on the first frame of the press and then on every second frame from the
+// twelfth.
+bool SubFormStockPrice::Update() {
+  Derive();
+  int32_t step = held_;
+  held_ = 0;
+  const auto state = GetState();
+  if (showSelector_ && state != STATE::FADE_IN && state != STATE::FADE_OUT && IsTopForm()) {
+    auto host = surface::ScreenHostServices::Get();
+    if (step == 0 && host->IsKeyHeld(RuDoviRediro::Key::CanvasKeyId(KeyID::LEFT))) step = -1;
+    if (step == 0 && host->IsKeyHeld(RuDoviRediro::Key::CanvasKeyId(KeyID::RIGHT))) step = 1;
+  } else {
+    step = 0;
+  }
+  if (step == 0) {
+    counter57_ = 0;
+  } else {
+    ++counter57_;
+    selectorFocused_ = true;
+    if (counter57_ == 1 || (counter57_ >= kRepeatFrom && counter57_ % 2 == 0)) {
+      int32_t v = value57_ + step;
+      if (remainNum_ <= 0) {
+        v = 0;
+      } else if (v > remainNum_) {
+        v = 0;
+      } else if (v < 0) {
+        v = remainNum_;
+      }
+      value57_ = v;
+      OnChangedValue57(v);
+    }
+  }
+  Derive();
+  return LayoutScreen::Update();
+}
+
+void SubFormStockPrice::UpdatePage() {
+  LayoutScreen::UpdatePage();
+  ResetKeyFocus(true);
+  Derive();
+}
+
+void SubFormStockPrice::OnTimeLineEventId(int32_t eventId) {
+  (void)eventId;
+  ResetKeyFocus(true);
+}
+
+void SubFormStockPrice::OnDrawHook(Graphics& g, ElementState& e, int32_t hook) {
+  if (hook == HOOK_CHART) OnDrawBox(g, e.x, e.y, e.drawn.width, e.drawn.height);
+}
+
+}  // namespace ardel::game

@@ -1,0 +1,52 @@
+// The trade history of one owner's shares: the window "取引履歴" with the
+// list of the recorded purchases, sales and dividend payouts, newest first,
+// each with its amount (paid: the minus sign in red digits; received: the
+// plus sign), the shares held below the list and the profit total in its
+// box.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/base/Array.h"
+#include "framework/base/String.h"
+#include "game/forms/layout/LayoutScreen.h"
+
+namespace ardel::game {
+
+namespace layout {
+extern const Layout kSubFormStockPriceHistory;
+}
+
+class SubFormStockPriceHistory : public LayoutScreen {
+ public:
+  enum FIELD : int16_t {
+    TEXT_LIST, VALUE_LIST, VALUE_IMG_ID_LIST, IS_PLUS_LIST, IS_MINUS_LIST, HAVE_STOCK_NUM, TOTAL, TOTAL_IMG_ID,
+    TOTAL_PLUS, TOTAL_MINUS, TOTAL_NONE,
+  };
+  enum TimeLineEventId : int32_t { NONE_ID = -1, MAX_ID = 0 };
+  static constexpr int32_t VISIBLE_ROWS = 7;
+  static constexpr int32_t SIGN_PLUS = 15, SIGN_MINUS = 17, SIGN_NONE = -1;
+  static constexpr int32_t NUM_8X10_B = 11, NUM_8X10_R = 12;
+
+  SubFormStockPriceHistory();
+
+  Array<String> textList_;
+  Array<int32_t> valueList_;
+  Array<int32_t> valueSymbolList_;
+  Array<int32_t> valueImgIdList_;
+  int32_t haveStockNum_ = 0;
+  int32_t total_ = 0;
+  int32_t totalImgId_ = NUM_8X10_B;
+  int32_t totalSymbol_ = SIGN_NONE;
+
+ protected:
+  void OnCreateScrollList(ScrollList& list, int32_t index) override;
+  // The signs' flags from the sign frames.
+  void Derive();
+
+ private:
+  Array<bool> isPlusList_, isMinusList_;
+  bool totalPlus_ = false, totalMinus_ = false, totalNone_ = true;
+};
+
+}  // namespace ardel::game
