@@ -1,9 +1,11 @@
-// The translator's frame counter, input device and game-pad glyphs from the shell.
+// The translator's frame counter, input device and game-pad glyphs from the
+// shell, and its page views through the online client's shell answers.
 #include "framework/app/ShellLanguageHost.h"
 
 #include "framework/app/Canvas.h"
 #include "framework/app/IApplication.h"
 #include "framework/app/Joystick.h"
+#include "framework/app/services/OnlineShellServices.h"
 
 namespace ardel::stage::ui {
 
@@ -16,5 +18,11 @@ util::InputDevices ShellLanguageHost::LastInputDevice() {
 }
 
 bool ShellLanguageHost::JoystickShown() { return Joystick::IsShown(); }
+
+void ShellLanguageHost::TrackPageView(int32_t kind, const String& property, const std::vector<String>& path) {
+  Service<system::OnlineShellServices>::Get()->TrackPageView(kind != 0, property, path);
+}
+
+void ShellLanguageHost::DispatchPageView() { Service<system::OnlineShellServices>::Get()->DispatchPageView(); }
 
 }  // namespace ardel::stage::ui

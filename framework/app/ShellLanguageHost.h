@@ -18,6 +18,10 @@ class ShellLanguageHost : public util::LanguageHostServices {
   util::InputDevices LastInputDevice() override;
   // Joystick::IsShown: the console texts apply while it holds.
   bool JoystickShown() override;
+  // The translator's page views (a language-pack choice) go to the online
+  // client's analytics.
+  void TrackPageView(int32_t kind, const String& property, const std::vector<String>& path) override;
+  void DispatchPageView() override;
   void SetFrameHook(std::function<void()> hook) override {
     std::lock_guard<std::mutex> hold(lock_);
     hook_ = std::move(hook);

@@ -171,13 +171,19 @@ class ServiceClient : public ArdelBaseServices {
   void Reset();
   void Reboot() { init_ = false; }
   virtual void Finish() { start_ = false; }
+  // The service's work once a frame (the form pass calls it): the automatic
+  // backup's due check.
+  virtual void Update() { UpdateBackupReserve(); }
   bool IsInit() const { return init_; }
   bool IsStart() const { return start_; }
   bool IsLogin() override { return login_.load(); }
   bool IsGamePlaying() const { return isPlaying_; }
   int32_t GetAppliVersion() const { return appliVersion_; }
   int32_t GetStartCount() const { return startCount_; }
-  void SetGameState(bool playing) { isPlaying_ = playing; }
+  // A change of play cancels the notifications on entering play and lets
+  // the notification manager schedule on leaving it (nothing, since play
+  // has already stopped by then).
+  void SetGameState(bool playing);
   // Whether the device reaches the internet (desktop: always).
   virtual bool CheckNetwork() { return true; }
 
@@ -277,8 +283,9 @@ class ServiceClient : public ArdelBaseServices {
   virtual void OnPostConnection(const String& cgi, const ByteArray& send, const ByteArray& recv) {
     (void)cgi, (void)send, (void)recv;
   }
-  // Whether push notifications are on (no notification manager: never).
-  virtual bool PushEnabled() { return false; }
+  // Whether push notifications are on: the notification manager's push
+  // flag (no notification manager: never).
+  virtual bool PushEnabled();
   virtual String PushToken() { return String::Empty(); }
   void ConnectNotificationRegist(const String& token);
   // The package name the requests carry (the plugin's answer).
@@ -300,6 +307,8 @@ class ServiceClient : public ArdelBaseServices {
     }
   }
   int32_t ReserveSave() const { return reserveSave_.load(); }
+  // The reserved save's kind, taken, while reserved saves may run (0: none).
+  int32_t TakeReserveSave() { return reserveSaveEnable_.load() ? reserveSave_.exchange(0) : 0; }
   void SetReserveSaveEnable(bool enable) { reserveSaveEnable_.store(enable); }
   virtual bool HandleActivityResult(int32_t requestCode, int32_t resultCode, const String& data) {
     (void)requestCode, (void)resultCode, (void)data;
@@ -350,6 +359,10 @@ class ServiceClient : public ArdelBaseServices {
   String LangPackWebUrl(const String& file, const String& copyFile) const;
   std::vector<ByteArray> ConnectLangPackLib();
   std::vector<ByteArray> ConnectLangPackLib(const String& fromLang, const String& toLang);
+  // The lineup's list (part 0) and its time stamp (part 1), none while the
+  // lineup is not fetched or for a reply without parts; and a picture.
+  std::optional<std::vector<ByteArray>> ConnectLineupList(const String& time);
+  std::vector<ByteArray> ConnectLineupImage(const String& files);
   // The user-operation report: true once it came back; false without a user
   // id (nothing sent); offline true without a request.
   bool ConnectUserReport(const String& operation_mode, const String& other);
@@ -402,10 +415,24 @@ class ServiceClient : public ArdelBaseServices {
                                                     const String& count, int32_t logic) {
     return ConnectGameDataSearch(String(), get, where, order, String(), INT64_MIN, 0, 0, count, logic);
   }
+  std::vector<GameDataRecord> ConnectGameDataSearch(const String& tbname, const String& get, const String& where,
+                                                    const String& order, const String& count, int32_t logic) {
+    return ConnectGameDataSearch(tbname, get, where, order, String(), INT64_MIN, 0, 0, count, logic);
+  }
+  std::vector<GameDataRecord> ConnectGameDataSearch(const String& get, const String& where, const String& order,
+                                                    const String& column, int64_t value, int64_t low, int64_t high,
+                                                    const String& count, int32_t logic) {
+    return ConnectGameDataSearch(String(), get, where, order, column, value, low, high, count, logic);
+  }
   // Two lists; a list whose reply item is missing stays absent.
   std::array<std::optional<std::vector<GameDataRecord>>, 2> ConnectGameDataRanking(
       const String& tbname, const String& friendId, const String& get, const String& where, const String& column,
       const String& top, bool self, const String& order);
+  std::array<std::optional<std::vector<GameDataRecord>>, 2> ConnectGameDataRanking(
+      const String& friendId, const String& get, const String& where, const String& column, const String& top,
+      bool self, const String& order) {
+    return ConnectGameDataRanking(String(), friendId, get, where, column, top, self, order);
+  }
   static String CorrectGetGameData(const String& get);
   static String CorrectWhereGameData(const String& where);
 

@@ -156,6 +156,20 @@ std::vector<ByteArray> ServiceClient::ConnectLangPackLib(const String& fromLang,
                  ByteArray(), true, true);
 }
 
+std::optional<std::vector<ByteArray>> ServiceClient::ConnectLineupList(const String& time) {
+  if (!IsUpdateLineup.load()) return std::nullopt;
+  std::vector<ByteArray> parts = Request(CommonServer() + u"com/cgi/lineup.php" + MakeQuery(u"mode", u"list") +
+                                             MakeQuery(u"time", time),
+                                         ByteArray(), true, false);
+  if (parts.empty()) return std::nullopt;
+  return parts;
+}
+
+std::vector<ByteArray> ServiceClient::ConnectLineupImage(const String& files) {
+  return Request(CommonServer() + u"com/cgi/lineup.php" + MakeQuery(u"mode", u"img") + MakeQuery(u"files", files),
+                 ByteArray(), true, false);
+}
+
 void ServiceClient::ConnectUser(const String& operationMode, const String& other) {
   if (!ConnectUserReport(operationMode, other)) throw IOException("The user operation could not be reported.");
 }

@@ -8,6 +8,8 @@
 #include "framework/graphics/services/FontTextureServices.h"
 #include "framework/io/services/ArdelPluginServices.h"
 #include "framework/io/services/DisplayMetricsServices.h"
+#include "framework/online/CompanionPluginServices.h"
+#include "framework/online/NotificationPluginServices.h"
 #include "framework/plugin/ArdelPlugin.h"
 #include "framework/plugin/DisplayMetrics.h"
 #include "framework/plugin/JavaPlugin.h"
@@ -108,6 +110,31 @@ class FontTextures : public ui::FontTextureServices {
   }
 };
 
+class NotificationAnswers : public system::NotificationPluginServices {
+ public:
+  void SendNotification(int64_t delay, const String& text, const String& option) override {
+    ArdelPlugin::SendNotification(delay, text, option);
+  }
+  void CancelNotifications(bool notify, bool alarm) override { ArdelPlugin::CancelNotifications(notify, alarm); }
+  std::vector<String> GetNotificationData() override {
+    const Array<String> data = ArdelPlugin::GetNotificationData();
+    std::vector<String> out;
+    for (int32_t i = 0; i < data.Length(); ++i) out.push_back(data[i]);
+    return out;
+  }
+  void RemoveNotificationData() override { ArdelPlugin::RemoveNotificationData(); }
+  int32_t GetNotificationFilter() override { return ArdelPlugin::GetNotificationFilter(); }
+  void SetNotificationFilter(int32_t level) override { ArdelPlugin::SetNotificationFilter(level); }
+  String GetGCMRegistrationId() override { return ArdelPlugin::GetGCMRegistrationId(); }
+};
+
+// The companion app closes through the bridge; the social app's launch is
+// not part of this bridge, so it keeps the seam's refusal.
+class CompanionAnswers : public system::CompanionPluginServices {
+ public:
+  bool CloseZarirOriv() override { return ArdelPlugin::CloseZarirOriv(); }
+};
+
 }  // namespace
 
 void PluginServices::Install() {
@@ -118,9 +145,13 @@ void PluginServices::Install() {
   Service<PluginShellServices>::Install(std::make_shared<ShellAnswers>());
   Service<DisplayCutoutServices>::Install(std::make_shared<Cutout>());
   Service<ui::FontTextureServices>::Install(std::make_shared<FontTextures>());
+  Service<system::NotificationPluginServices>::Install(std::make_shared<NotificationAnswers>());
+  Service<system::CompanionPluginServices>::Install(std::make_shared<CompanionAnswers>());
 }
 
 void PluginServices::Remove() {
+  Service<system::CompanionPluginServices>::Install(nullptr);
+  Service<system::NotificationPluginServices>::Install(nullptr);
   Service<ui::FontTextureServices>::Install(nullptr);
   Service<DisplayCutoutServices>::Install(nullptr);
   Service<PluginShellServices>::Install(nullptr);

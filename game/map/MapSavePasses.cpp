@@ -99,6 +99,17 @@ const T* EntryOf(const std::vector<std::shared_ptr<T>>& list, int32_t id) {
   return nullptr;
 }
 
+}  // namespace
+
+bool Matching::IsCompleteIn(const LoopLists& lists, int32_t id) {
+  const auto* map = dynamic_cast<const MapLoopLists*>(&lists);
+  if (map == nullptr) return false;
+  const Matching* m = EntryOf(map->matchings, id);
+  return m != nullptr && m->isComplete_;
+}
+
+namespace {
+
 class MapSavePasses final : public SavePassServices {
  public:
   std::unique_ptr<LoopLists> NewLoopLists() override { return std::make_unique<MapLoopLists>(); }

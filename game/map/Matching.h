@@ -11,6 +11,8 @@
 
 namespace ardel::game {
 
+class LoopLists;
+
 #define ARDEL_MATCHING_SAVED_FIELDS(X)                          \
   X(public, std::shared_ptr<MatchingData>, data_, nullptr)      \
   X(public, bool, isComplete_, false)
@@ -23,6 +25,9 @@ class Matching : public BaseGame {
   bool HasModel(int32_t modelId) const;
   // Completed matchings whose type list holds the model's id.
   static int32_t GetMatchingNum(const ChipModelData& model);
+  // Whether the combination of record `id` was completed in the earlier
+  // playthrough a carry-over's map lists keep (false for other lists).
+  static bool IsCompleteIn(const LoopLists& lists, int32_t id);
 };
 
 }  // namespace ardel::game

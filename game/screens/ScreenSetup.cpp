@@ -7,11 +7,14 @@
 #include "game/hud/SubFormTalk.h"
 #include "game/screens/buildings/BuildingScreens.h"
 #include "game/screens/construction/ConstructionScreens.h"
+#include "game/screens/contests/ContestScreens.h"
 #include "game/screens/facilities/FacilityScreens.h"
 #include "game/screens/items/ItemScreens.h"
 #include "game/screens/meetings/MeetingScreens.h"
+#include "game/screens/missions/MissionScreens.h"
 #include "game/screens/owners/OwnerScreens.h"
 #include "game/screens/reports/ReportScreens.h"
+#include "game/screens/residents/ResidentScreens.h"
 #include "game/screens/rewards/SubFormGet.h"
 #include "game/screens/standing/StandingScreens.h"
 #include "game/screens/visitors/SubFormPreCitizenList.h"
@@ -35,6 +38,9 @@ void SetUpGameScreens() {
   RegisterItemScreens();
   RegisterOwnerScreens();
   RegisterMoveInScreens();
+  RegisterContestScreens();
+  RegisterMissionScreens();
+  RegisterResidentScreens();
 }
 
 }  // namespace ardel::game

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "framework/graphics/Graphics.h"
+#include "game/data/ChipModelData.h"
 #include "game/data/CitizenTables.h"
 #include "game/data/Data.h"
 #include "game/data/LibRandom.h"
@@ -221,6 +222,8 @@ int32_t Owner::GetImgId() const {
   const CharacterData* c = Data::GetInstance().characterData().Find(data_->characterDataId_);
   return c ? c->imgId_ : -1;
 }
+
+ChipModelData* Owner::GetChipModel() const { return data_ ? ChipModelData::FindData(data_->chipModelId_) : nullptr; }
 
 Owner* Owner::Get(int32_t ownerId) {
   for (const auto& o : apdat_().ownerList_) {

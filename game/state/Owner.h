@@ -16,6 +16,8 @@ class Graphics;
 
 namespace ardel::game {
 
+class ChipModelData;
+
 #define ARDEL_OWNER_DIVIDEND_SAVED_FIELDS(X) \
   X(public, int32_t, season_, 0)             \
   X(public, int32_t, haveStockNum_, 0)       \
@@ -141,6 +143,8 @@ class Owner : public BaseGame {
   // The picture of the owner's character record (-1 without one): the deal
   // and share screens draw the owner's sprites with it.
   int32_t GetImgId() const;
+  // The owner's building-type record (nullptr without one).
+  ChipModelData* GetChipModel() const;
 
   // The share price chart's plotted points (one per price, x then y) in the
   // box x, y, w, h for the band min..max widened by the average (when 1 or

@@ -36,6 +36,7 @@
 #include "framework/online/CurlTransport.h"
 #include "framework/online/CurlFormPoster.h"
 #include "framework/online/ServiceClient.h"
+#include "framework/online/ServiceShell.h"
 #include "framework/plugin/PluginServices.h"
 #include "framework/text/LangPack.h"
 #include "framework/text/LanguageStartup.h"
@@ -117,7 +118,11 @@ HostStartup::HostStartup(const std::shared_ptr<SdlHost>& host, const std::filesy
   ui::BlurEffect::RegistShader();
   io::PreferenceStore::Install(std::make_shared<FilePreferenceStore>(dataFolder));
   util::StageEngine::Install(std::make_shared<util::StageEngine>(host->Device(), std::make_shared<StbImageCodec>()));
-  Service<stage::system::ArdelBaseServices>::Install(std::make_shared<stage::system::ServiceClient>());
+  // The online client (its start-up sequence never runs) and its answers to
+  // the shell and the form pass.
+  const auto service = std::make_shared<stage::system::ServiceClient>();
+  Service<stage::system::ArdelBaseServices>::Install(service);
+  Service<stage::system::OnlineShellServices>::Install(std::make_shared<stage::system::ServiceShell>(service));
   // In-frame dialogs are dialog forms; the modal ones SDL's message boxes.
   Service<ui::DialogServices>::Install(
       std::make_shared<form::DialogFormServices>(std::make_shared<SdlDialogServices>(host->Headless())));
@@ -180,6 +185,7 @@ HostStartup::~HostStartup() {
   Service<form::LanguageSheetServices>::Install(nullptr);
   Service<ui::ReviewScreenServices>::Install(nullptr);
   Service<ui::DialogServices>::Install(nullptr);
+  Service<stage::system::OnlineShellServices>::Install(nullptr);
   Service<stage::system::ArdelBaseServices>::Install(nullptr);
   Service<ui::WebRequestServices>::Install(nullptr);
   util::StageEngine::Install(nullptr);

@@ -11,6 +11,7 @@
 // ARDEL_KEEP_CAPTURE=<folder> keeps the frames looked at.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -77,6 +78,7 @@ TEST_F(MoveInRoadTest, ThePlayerChoosesTheSecondGroupWhichMovesInIsPaidAndIsAnno
   std::map<int32_t, std::u16string> tops;
   stage::ui::RgbaPixels list, announced;
   int32_t town = -1, k = 1, rows = -1;
+  int32_t greenOverLabel = -1, greenBesideAmount = -1, labelInk = -1;
   std::pair<int32_t, int32_t> door{-1, -1}, row{-1, -1};
   std::shared_ptr<MapBuilding> house;
   POS at{-1, -1};
@@ -115,6 +117,16 @@ TEST_F(MoveInRoadTest, ThePlayerChoosesTheSecondGroupWhichMovesInIsPaidAndIsAnno
       list = host.Device()->ReadScreen();
       KeepCapture(list, "applicants.png");
       rows = screen->citizen1HeadImgIdList_.Length();
+      // The last row's bonus: "入居金" in its own line, the points icon
+      // (its green) beside the amount under it.
+      auto box = [&](int32_t uid) {
+        const auto& b = screen->Elem(uid);
+        return std::array<int32_t, 4>{b.x * k, b.y * k, (b.x + b.drawn.width) * k, (b.y + b.drawn.height) * k};
+      };
+      const auto label = box(26), amount = box(22);
+      greenOverLabel = PixelsNear(list, label[0], label[1], label[2], label[3], 0x40B060, 20);
+      greenBesideAmount = PixelsNear(list, amount[0], amount[1], amount[2], amount[3], 0x40B060, 20);
+      labelInk = PixelsWhere(list, label[0], label[1], label[2], label[3], Black);
       const auto& e = screen->Elem(SubFormPreCitizenList::UID_LIST);
       row = {(e.x + 213 / 2) * k, (e.y + 42 + 21) * k};
       moneyBefore = AppData::GetInstance().GetMoney();
@@ -152,6 +164,9 @@ TEST_F(MoveInRoadTest, ThePlayerChoosesTheSecondGroupWhichMovesInIsPaidAndIsAnno
   EXPECT_EQ(String(tops[60]).ToUtf8(), "SubFormPreCitizenListSub") << "the house's tap opens the applicants";
   EXPECT_EQ(rows, 3);
   ASSERT_GT(list.width, 0);
+  EXPECT_EQ(greenOverLabel, 0) << "the points icon stays off \"入居金\"";
+  EXPECT_GT(labelInk, 20) << "\"入居金\" is drawn";
+  EXPECT_GT(greenBesideAmount, 20) << "the points icon beside the amount";
   EXPECT_EQ(String(tops[120]).ToUtf8(), "SubFormNewCitizenSub") << "the first newcomer is announced";
   EXPECT_EQ(residents, (std::vector<std::string>{"app-pair", "app-pair-b"}));
   EXPECT_TRUE(livedInModel) << "the house took its lived-in model";

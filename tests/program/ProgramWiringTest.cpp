@@ -34,6 +34,7 @@
 #include "framework/base/DefaultsServed.h"
 #include "framework/online/HttpThreads.h"
 #include "framework/online/ServiceClient.h"
+#include "framework/online/ServiceShell.h"
 #include "game/main/BootForm.h"
 #include "game/main/SubFormBoot.h"
 #include "game/hud/MenuSub.h"
@@ -148,6 +149,7 @@ struct RunResult {
   // The online client as the run left it: whether its start-up sequence ran
   // or it logged in, and the worker threads that made a service request.
   bool serviceInit = false, serviceLogin = false, serviceClientInstalled = false;
+  bool shellOnTheClient = false, backupRan = true;
   int32_t requestThreads = -1;
 };
 
@@ -417,6 +419,10 @@ class ProgramWiringTest : public ProgramReplayTest {
       host->Run(app);
       auto client = std::dynamic_pointer_cast<stage::system::ServiceClient>(stage::system::ArdelBase::GetInstance());
       r.serviceClientInstalled = client != nullptr;
+      auto shell = std::dynamic_pointer_cast<stage::system::ServiceShell>(
+          Service<stage::system::OnlineShellServices>::Installed());
+      r.shellOnTheClient = shell && client && shell->Client() == client;
+      r.backupRan = !client || client->IsBackupRunning();
       r.serviceInit = client && client->IsInit();
       r.serviceLogin = client && client->IsLogin();
       r.requestThreads = stage::io::Http::ThreadCount();
@@ -470,6 +476,8 @@ TEST_F(ProgramWiringTest, TheProgramStaysOfflineWithItsServiceClientIdle) {
   EXPECT_FALSE(r.serviceInit) << "nothing runs the service's start-up sequence";
   EXPECT_FALSE(r.serviceLogin);
   EXPECT_EQ(r.requestThreads, 0) << "no service request was made";
+  EXPECT_TRUE(r.shellOnTheClient) << "the form pass's update reaches the installed client";
+  EXPECT_FALSE(r.backupRan) << "its backup due check finds the service unstarted";
 }
 
 TEST_F(ProgramWiringTest, EverySeamTheSourcesDeclareIsInstalledInTheRunOrListed) {

@@ -96,7 +96,7 @@ class ContinuedTown {
     player.Click(ContinueTaps::kTitleStart, title_, 320, 340);
     player.Click(ContinueTaps::kSlot, title_, 313, 198);
     player.Click(ContinueTaps::kContinue, title_, 320, 172);
-    if (town_ < 0 && top == u"GameForm") town_ = 0;
+    if (town_ < 0 && TownOpen(top)) town_ = 0;
     if (town_ < 0) {
       if (title_ == giveUp) host.Quit();
       return -1;
@@ -107,6 +107,18 @@ class ContinuedTown {
   int32_t Town() const { return town_; }
 
  private:
+  // The town is open once it is on top, or once it lies under a screen that
+  // is not the loading one (a kept game whose event opens a screen at once).
+  static bool TownOpen(const std::u16string& top) {
+    if (top == u"GameForm") return true;
+    if (top == u"SubFormLoadingSub") return false;
+    auto manager = FormManager::GetInstance();
+    for (int32_t i = 0; manager && i < manager->GetFormsNum(); ++i) {
+      if (dynamic_cast<game::GameForm*>(manager->GetForm(i).get()) != nullptr) return true;
+    }
+    return false;
+  }
+
   int32_t title_ = -1, town_ = -1;
 };
 

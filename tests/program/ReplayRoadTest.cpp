@@ -1,9 +1,11 @@
 // The main road replayed: the program's own input player plays a replay of
 // taps on the bundled data in a stepped headless run (the clock moves one
 // frame per frame and each frame waits for the loads it started), from the
-// title through a new game into the town, where the main menu saves the
-// game (both opened by clicks on their on-screen soft keys); after the
-// notices that follow, the main menu's "建築" opens the build menu (whose
+// title through a new game into the town, where the first visitor waits at
+// the empty house by the start: the player taps the house, opens its
+// applicants and moves the visitor in (announced, and paid its moving-in
+// bonus); then the main menu saves the game (both opened by clicks on their
+// on-screen soft keys); after the notices that follow, the main menu's "建築" opens the build menu (whose
 // first opening greets it with a talk, closed by a tap) and the town places
 // a road, its camera and zoom where the player left them, one
 // cursor at the view's centre and the ground's colours under the placing
@@ -33,6 +35,7 @@
 // places of new taps when the road is extended.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <iterator>
 #include <map>
 #include <string>
@@ -41,6 +44,9 @@
 #include "framework/app/Canvas.h"
 #include "framework/text/Language.h"
 #include "game/map/Map.h"
+#include "game/people/MoveIn.h"
+#include "game/screens/visitors/SubFormNewCitizen.h"
+#include "game/screens/visitors/SubFormPreCitizenList.h"
 #include "game/state/PopUp.h"
 #include "game/town/GameForm.h"
 #include "tests/program/ProgramReplay.h"
@@ -55,111 +61,113 @@ const std::vector<Tap> kRoad = {
     {90, 313, 198},  // slot 1, empty: "はじめから"
     {150, 310, 150},  // the first map
     {310, 320, 432},  // "OK": the new game is built and the town opens
-    {550, 318, 313},  // "受け取る": the first residents' moving-in bonus
-    // The newcomers' talk, page by page, then the notice that follows it
-    // (the last two taps fall on the town's open ground, after it).
-    {610, 320, 300},
-    {670, 320, 300},
-    {730, 320, 300},
-    {790, 320, 300},
-    {850, 320, 300},
+    // The first visitor previews the empty house beside the start and waits
+    // at it: a tap on the house chooses it, a second opens its applicants,
+    // and a tap on the one row moves the visitor in. "OK" closes the new
+    // resident's announcement.
+    {510, 430, 235},
+    {570, 430, 235},
+    {660, 250, 100},
+    {780, 415, 418},
+    // The newcomer's talk, "受け取る" for its moving-in bonus (60万), the
+    // secretary's talk page by page and the trophy it ends with (the last
+    // tap falls on the town's open ground, after it).
+    {839, 320, 300},
+    {899, 320, 300},
+    {959, 320, 300},
+    {1019, 320, 300},
+    {1079, 320, 300},
+    {1139, 320, 300},
     // Back in the town: "メニュー" clicked on its on-screen soft key opens the
     // main menu, whose "セーブ" (its left soft key, clicked likewise) saves
     // the game; "OK" closes the notice of the finished save.
-    {960, 605, 452},
-    {1040, 40, 452},
-    {1110, 320, 360},
-    // The notices that follow the save: the trophy's "受け取る", then the
-    // secretary's talk, page by page, and the trophy it ends with.
-    {1300, 318, 313},
-    {1360, 320, 300},
-    {1420, 320, 300},
-    {1480, 320, 300},
-    {1540, 320, 300},
-    {1600, 320, 300},
+    {1246, 605, 452},
+    {1326, 40, 452},
+    {1396, 320, 360},
     // The build menu as a player opens it: "メニュー", the main menu's
     // "建築" (its top-left button); the talk that greets its first opening
     // has closed before the next tap, which confirms the list's "道",
     // chosen already where the menu's focus starts (the tap after it falls
     // in the kinds of road); then "道" among the kinds of road, chosen and
     // confirmed: the town asks where the road starts.
-    {1690, 605, 452},
-    {1760, 60, 22},
-    {1830, 320, 300},
-    {1890, 200, 105},
-    {2030, 255, 140},
-    {2090, 255, 140},
+    {1554, 605, 452},
+    {1624, 60, 22},
+    {1694, 320, 300},
+    {1754, 200, 105},
+    {1894, 255, 140},
+    {1954, 255, 140},
     // The road: its start cell (13, 15) beside the cursor, "開始", its end
     // cell (13, 12) on the main road, "決定" (three new cells).
-    {2190, 250, 330},
-    {2270, 245, 340},
-    {2340, 464, 168},
-    {2410, 320, 340},
+    {2054, 250, 330},
+    {2134, 245, 340},
+    {2204, 464, 168},
+    {2274, 320, 340},
     // The cafe: "一覧" opens the build menu again, its "店舗" tab, "喫茶店";
     // cell (12, 14) beside the new road, where its door faces away from
     // it ("道がない"); "回転" three times turns the door to the road, and
     // "決定" places it.
-    {2480, 30, 452},
-    {2560, 255, 38},
-    {2620, 200, 105},
+    {2344, 30, 452},
+    {2424, 255, 38},
+    {2484, 200, 105},
     // Its first choice gives the secretary's advice over the town: a tap
     // closes it.
-    {2690, 320, 300},
-    {2750, 176, 264},
-    {2780, 395, 340},
-    {2810, 395, 340},
-    {2840, 395, 340},
-    {2880, 245, 340},
+    {2554, 320, 300},
+    {2614, 176, 264},
+    {2644, 395, 340},
+    {2674, 395, 340},
+    {2704, 395, 340},
+    {2744, 245, 340},
     // "戻る": back in the town, where the cafe is built; a tap closes its
     // celebration, and "受け取る" takes the first cafe's reward (100万), then
     // that of the cafe beside a flower bed (50万).
-    {2930, 605, 452},
-    {3090, 320, 300},
-    {3160, 318, 313},
-    {3230, 318, 313},
+    {2794, 605, 452},
+    {2954, 320, 300},
+    {3024, 318, 313},
+    {3094, 318, 313},
     // The cursor, left on the cafe's cell since it was placed, moves to the
     // grass beside it (a cell under the cursor is drawn lit).
-    {3290, 150, 190},
+    {3154, 150, 190},
     // "メニュー", "セーブ" and the finished save's "OK" again.
-    {3340, 605, 452},
-    {3410, 40, 452},
-    {3480, 320, 360},
+    {3204, 605, 452},
+    {3274, 40, 452},
+    {3344, 320, 360},
 };
 // The frame at which the town asks where the new road starts (its
 // placing state, whose soft keys are "一覧" and "戻る").
-constexpr int32_t kRoadAskedAt = 2140;
+constexpr int32_t kRoadAskedAt = 2012;
 const std::map<int32_t, std::u16string> kExpected = {
     {20, u"TitleForm"},
     {70, u"SubFormSaveSlotSelectSub"},
     {220, u"SubFormGameStartSub"},
     {430, u"GameForm"},
-    {530, u"SubFormGetSub"},
-    {630, u"SubFormTalkSub"},
-    {930, u"GameForm"},
-    {990, u"MenuSub"},
-    {1050, u"SubFormDialogSaveSub"},
-    {1105, u"GameForm"},
-    {1230, u"SubFormGetSub"},
-    {1330, u"SubFormTalkSub"},
-    {1630, u"GameForm"},
-    {1690, u"MenuSub"},
-    {1780, u"SubFormTalkSub"},
-    {1810, u"SubFormChipModelListSub"},
-    {1900, u"SubFormBuildingRoadSub"},
-    {1990, u"SubFormBuildingRoadSub"},
+    {600, u"SubFormPreCitizenListSub"},
+    {700, u"SubFormNewCitizenSub"},
+    {800, u"SubFormTalkSub"},
+    {850, u"SubFormGetSub"},
+    {950, u"SubFormTalkSub"},
+    {1030, u"SubFormGetSub"},
+    {1100, u"GameForm"},
+    {1273, u"MenuSub"},
+    {1333, u"SubFormDialogSaveSub"},
+    {1388, u"GameForm"},
+    {1562, u"MenuSub"},
+    {1652, u"SubFormTalkSub"},
+    {1682, u"SubFormChipModelListSub"},
+    {1772, u"SubFormBuildingRoadSub"},
+    {1862, u"SubFormBuildingRoadSub"},
     {kRoadAskedAt, u"GameForm"},
-    {2490, u"SubFormChipModelListSub"},
-    {2700, u"GameForm"},
-    {3000, u"SubFormNewBuildingSub"},
-    {3080, u"SubFormGetSub"},
-    {3140, u"SubFormGetSub"},
-    {3210, u"GameForm"},
-    {3320, u"MenuSub"},
-    {3380, u"SubFormDialogSaveSub"},
-    {3450, u"GameForm"},
+    {2362, u"SubFormChipModelListSub"},
+    {2572, u"GameForm"},
+    {2872, u"SubFormNewBuildingSub"},
+    {2952, u"SubFormGetSub"},
+    {3012, u"SubFormGetSub"},
+    {3082, u"GameForm"},
+    {3192, u"MenuSub"},
+    {3252, u"SubFormDialogSaveSub"},
+    {3322, u"GameForm"},
 };
 // The replay's length.
-constexpr int32_t kFrames = 3560;
+constexpr int32_t kFrames = 3432;
 // The frames between which each of the menu's saves runs (while the menu
 // is open and its notice shows), and the frame at which the record it
 // wrote to the slot is read back, back in the town; the last is the road's
@@ -167,29 +175,40 @@ constexpr int32_t kFrames = 3560;
 struct MenuSave {
   int32_t from, to, readAt;
 };
-constexpr MenuSave kMenuSaves[] = {{980, 1095, 1100}, {3300, 3425, 3435}};
+constexpr MenuSave kMenuSaves[] = {{1263, 1378, 1383}, {3172, 3297, 3307}};
 
 // The frame at which the new game's second page (the town's name, the first
 // resident and the pickers) has been looked at, and the frame of the town
 // the README shows (ARDEL_README_SHOT=<file> writes it there).
 constexpr int32_t kSetupLookAt = 230;
 constexpr int32_t kTownShotAt = 480;
-// The town looked at under the moving-in notice (the first houses are being
-// built), and again once the notices and the talk are closed.
-constexpr int32_t kBehindNoticeAt = 530;
-constexpr int32_t kTownAgainAt = 850;
+// The town looked at under the moving-in bonus's notice, and again once the
+// notices and the talks are closed.
+constexpr int32_t kBehindNoticeAt = 850;
+constexpr int32_t kTownAgainAt = 1136;
 // The town just before the main menu opens, and with the menu open.
-constexpr int32_t kBeforeMenuAt = 1630, kMenuOpenAt = 1680;
+constexpr int32_t kBeforeMenuAt = 1502, kMenuOpenAt = 1552;
 // The build menu's kinds of road, open over the town just before it places.
-constexpr int32_t kBeforePlacingAt = 1990;
+constexpr int32_t kBeforePlacingAt = 1862;
 // The town placing the cafe (the road laid), and once the cafe is placed.
-constexpr int32_t kCafeAskedAt = 2700, kCafePlacedAt = 2860;
+constexpr int32_t kCafeAskedAt = 2572, kCafePlacedAt = 2732;
 // The town back in its main state after the celebration, and after the last
 // save (the cafe built, nothing over it).
-constexpr int32_t kAfterCelebrationAt = 3210, kTownSavedAt = 3460;
+constexpr int32_t kAfterCelebrationAt = 3082, kTownSavedAt = 3332;
 // The town just before the cafe's construction finishes, and the
 // celebration over it once it has (the clock stands still under it).
-constexpr int32_t kBeforeFinishAt = 2960, kCelebrationAt = 3000;
+constexpr int32_t kBeforeFinishAt = 2832, kCelebrationAt = 2872;
+
+// The move-in: the applicants screen open on the house the visitor waits
+// at, the new resident's announcement over the town, and the moving-in
+// bonus's notice made (the bonus paid).
+constexpr int32_t kApplicantsAt = 640, kAnnouncedAt = 720, kBonusPaidAt = kBehindNoticeAt;
+
+// The road's grey under the afternoon's warmer, lighter light, in which the
+// last save is made (AFA9A2 on the paving's lightest cell).
+bool LitRoadGrey(int32_t r, int32_t g, int32_t b) {
+  return std::abs(r - g) < 10 && std::abs(g - b) < 14 && r > 100 && r < 195;
+}
 
 // The town's camera as the drawn frame has it.
 struct TownView {
@@ -218,6 +237,12 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
   stage::ui::RgbaPixels placing;
   TownView firstTown, beforePlacing, whilePlacing;
   POS startCell{-1, -1};
+  // The move-in chosen by the player.
+  std::shared_ptr<MapBuilding> house;
+  int32_t applicantRows = -1;
+  MoveIn::LivingBonus bonus;
+  std::string applicant, announced;
+  int64_t moneyBeforeMoveIn = -1, moneyAfterMoveIn = -1;
   const char* readmeShot = std::getenv("ARDEL_README_SHOT");
   const char* captures = std::getenv("ARDEL_REPLAY_CAPTURE");
   const int32_t played = Play([&](int32_t at, const std::u16string& name, platform::SdlHost& host) {
@@ -254,6 +279,22 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
         startCell = POS{town->map_->mapData_->pos_[0], town->map_->mapData_->pos_[1]};
       }
     }
+    if (at == kApplicantsAt) {
+      if (auto* list = dynamic_cast<SubFormPreCitizenListSub*>(FormManager::GetInstance()->GetTopForm().get())) {
+        house = list->Shown();
+        applicantRows = list->citizen1HeadImgIdList_.Length();
+        if (!list->livingBonusList_.empty()) bonus = list->livingBonusList_[0];
+        if (house && !house->preCitizenList_.empty() && house->preCitizenList_[0].Length() > 0 &&
+            house->preCitizenList_[0][0])
+          applicant = house->preCitizenList_[0][0]->id_.ToUtf8();
+      }
+      moneyBeforeMoveIn = AppData::GetInstance().GetMoney();
+    }
+    if (at == kAnnouncedAt) {
+      if (auto* notice = dynamic_cast<SubFormNewCitizenSub*>(FormManager::GetInstance()->GetTopForm().get()))
+        announced = notice->NewCitizen() ? notice->NewCitizen()->id_.ToUtf8() : std::string();
+    }
+    if (at == kBonusPaidAt) moneyAfterMoveIn = AppData::GetInstance().GetMoney();
     if (at == kBeforePlacingAt) beforePlacing = TownViewNow();
     if (at == kRoadAskedAt) {
       whilePlacing = TownViewNow();
@@ -272,6 +313,21 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
   for (const auto& [at, name] : kExpected) {
     EXPECT_EQ(String(seen[at]).ToUtf8(), String(name).ToUtf8()) << "the top form at frame " << at;
   }
+  // The move-in the player chose: the house's one applicant moved in (the
+  // house took its lived-in model with the applicant as its resident), was
+  // announced, and was paid its living bonus, which a kind new to the town
+  // takes in money.
+  ASSERT_TRUE(house) << "the house's second tap opened its applicants";
+  EXPECT_EQ(applicantRows, 1);
+  EXPECT_FALSE(applicant.empty());
+  EXPECT_EQ(announced, applicant) << "the newcomer's announcement";
+  EXPECT_FALSE(house->modelData_->IsModelCategory(ChipModelData::CATEGORY::EMPTY_HOUSE)) << "the house is lived in";
+  ASSERT_EQ(house->citizenList_.size(), 1u);
+  EXPECT_EQ(house->citizenList_[0]->id_.ToUtf8(), applicant) << "the applicant lives in the house";
+  EXPECT_TRUE(house->preCitizenList_.empty());
+  EXPECT_EQ(bonus.type_, MoveIn::LIVING_BONUS_TYPE::MONEY);
+  EXPECT_GT(bonus.value_, 0);
+  EXPECT_EQ(moneyAfterMoveIn - moneyBeforeMoveIn, bonus.value_) << "the living bonus was paid";
   // The new game's second page as the player sees it: the window has no
   // cancel button (none of the new game's windows has one), and the first
   // resident stands whole, with a head (dark hair over skin) above the body.
@@ -360,7 +416,7 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
     EXPECT_GT(CellPixels(roadAsked, p, Grass), 150) << "grass before the road";
     EXPECT_LT(CellPixels(roadAsked, p, RoadGrey), 100) << "no road before it";
     EXPECT_GT(CellPixels(afterCelebration, p, RoadGrey), 200) << "the road after the celebration";
-    EXPECT_GT(CellPixels(townSaved, p, RoadGrey), 200) << "the road in the saved town";
+    EXPECT_GT(CellPixels(townSaved, p, LitRoadGrey), 200) << "the road in the saved town";
   }
   EXPECT_LT(CafeRoofPixels(roadAsked), 200) << "no cafe on its cell before";
   EXPECT_EQ(afterCelebration.cafeTop, kCafeModel) << "the cafe stands on its cell";
@@ -404,18 +460,20 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
 // Two runs of the program in one process, as two tests of this program run
 // whole: the second starts as a fresh program does, whatever the first drew,
 // built and kept (its generators, its screens' and the town's statics, its
-// caches). Both play the road into the new game's town, and each frame's
-// top form, the new game's first resident and the town under the moving-in
-// notice are the same.
+// caches). Both play the road into the new game's town and through its
+// first move-in, and each frame's top form, the new game's first resident
+// and the town under the moving-in bonus's notice are the same.
 struct FreshRun {
   std::vector<std::u16string> tops;
   stage::ui::RgbaPixels setup, behindNotice;
   int32_t played = -1;
 };
 constexpr int32_t kFreshFrames = kBehindNoticeAt + 40;
+// The road's taps through the move-in, up to its bonus's notice.
+constexpr std::ptrdiff_t kTapsToTheBonus = 9;
 
 TEST_F(ReplayRoadTest, ASecondRunInTheSameProcessPlaysAsTheFirst) {
-  const std::vector<Tap> intoTheTown(kRoad.begin(), kRoad.begin() + 4);
+  const std::vector<Tap> intoTheTown(kRoad.begin(), kRoad.begin() + kTapsToTheBonus);
   const std::vector<uint8_t> replay = ReplayFile(Records(intoTheTown, kFreshFrames), StartingStore());
   auto run = [&] {
     PutReplay(replay);

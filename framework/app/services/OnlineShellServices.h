@@ -1,17 +1,19 @@
 // What the application shell and the form stack ask of the online service
 // client: analytics set-up and page views, the notification manager's
 // schedule, the account's login page, the end of the service, and the form
-// pass's per-frame service update, reserved saves and game-playing state.
-// The online client (framework/online) installs its answers once it runs;
-// until then, and in this build whose client never starts, there is no
-// notification manager, no login page, nothing to update and no save
-// reserved.
+// pass's per-frame service update, reserved saves and game-playing state,
+// and the translator's page views. The host's start-up installs the online
+// client's answers (framework/online's ServiceShell); until then there is no
+// notification manager, no login page, nothing to update, no save reserved
+// and no page view kept.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "framework/base/DefaultsServed.h"
 #include "framework/base/Service.h"
+#include "framework/base/String.h"
 
 namespace ardel::stage::system {
 
@@ -46,6 +48,14 @@ class OnlineShellServices {
   // The game-playing state kept per form.
   virtual bool IsPlaying() { ARDEL_DEFAULT_SERVED(); return false; }
   virtual void SetGameState(bool playing) { ARDEL_DEFAULT_SERVED(); (void)playing; }
+
+  // ---- the translator ----
+  // Queues a page view of `property` at `path` (under the package name with
+  // `packageName`).
+  virtual void TrackPageView(bool packageName, const String& property, const std::vector<String>& path) {
+    ARDEL_DEFAULT_SERVED();
+    (void)packageName, (void)property, (void)path;
+  }
 };
 
 }  // namespace ardel::stage::system

@@ -190,6 +190,11 @@ class FieldTable;
   /* build sets its own) and the path segment its scripts lie under. */ \
   X(public, String, SUPPORT_HOST, u"support.example.invalid") \
   X(public, String, SUPPORT_PATH_TOKEN, u"Rz5kQe2N") \
+  /* The page-view collector's base address (its "collect" script lies */ \
+  /* under it): empty in this build, so analytics is never set up; and the */ \
+  /* portal address every page view names. */ \
+  X(public, String, ANALYTICS_COLLECTOR, u"") \
+  X(public, String, ANALYTICS_PORTAL, u"https://www.example.invalid") \
 
 namespace ardel::stage {
 

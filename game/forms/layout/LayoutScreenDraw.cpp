@@ -825,14 +825,18 @@ void LayoutScreen::DrawNumber(Graphics& g, ElementState& e) {
   auto pack = LayoutResourceServices::Get()->GetPack(packId);
   if (!pack) return;
   AlphaScope alpha(g, e.drawn.alpha);
+  // The digits' picture may come from a field (a red or yellow set, say).
+  const int32_t image = d.imageRef.IsSet() ? static_cast<int32_t>(ReadInt(d.imageRef)) : -1;
   RuDoviRediro::NumImage::Draw(g, e.sebId, e.numberText, static_cast<float>(e.x), static_cast<float>(e.y), d.spacing,
-                               d.anchor, *pack, static_cast<float>(e.drawn.scale) / 100.0f, -1, -1, -1, -1, {}, {},
+                               d.anchor, *pack, static_cast<float>(e.drawn.scale) / 100.0f, -1, -1, -1, image, {}, {},
                                d.commaFrame, d.commaFrame, d.minusFrame);
 }
 
 void LayoutScreen::DrawBalloon(Graphics& g, ElementState& e) {
   if (!e.balloon) return;
   const String& text = ShownText(e);
+  // A balloon without a text draws nothing (not an empty bubble).
+  if (text.IsNullOrEmpty()) return;
   if (!(text == e.balloonText)) {
     e.balloonText = text;
     e.balloon->FontSize = e.def->fontSize;
@@ -950,15 +954,14 @@ void LayoutScreen::DrawEmitter(Graphics& g, ElementState& e) {
     const int32_t flip = p.IsMoveReverse ? (child->flipMode ^ 1) : child->flipMode;
     const float scale = static_cast<float>(child->scale) / 100.0f * static_cast<float>(p.Scale()) / 100.0f;
     AlphaScope scope(g, ScreenInt(p.GetAlpha(static_cast<float>(child->alpha) / 255.0f) * 255.0f));
-    const float sway =
-        d.swingX == 0 ? 0.0f
-                      : std::trunc(static_cast<float>(d.swingX) *
-                                   std::sin(static_cast<float>(p.PassageFrame()) * 0.1f * 3.14159265f));
-    const float px = static_cast<float>(p.StartX() + child->dx) + sway, py = y + static_cast<float>(child->dy);
+    const float angle = static_cast<float>(p.PassageFrame()) * d.swingRate * 3.14159265f;
+    const float sway = d.swingX == 0 ? 0.0f : std::trunc(static_cast<float>(d.swingX) * std::sin(angle));
+    const float bob = d.swingY == 0 ? 0.0f : std::trunc(static_cast<float>(d.swingY) * std::cos(angle));
+    const float px = static_cast<float>(p.StartX() + child->dx) + sway, py = y + bob + static_cast<float>(child->dy);
     // The particle turns about its point as it ages.
-    const int32_t angle = p.Rotate();
+    const int32_t turnAngle = p.Rotate();
     std::optional<TurnScope> turn;
-    if (angle % 360 != 0) turn.emplace(g, static_cast<float>(angle), px, py, px, py);
+    if (turnAngle % 360 != 0) turn.emplace(g, static_cast<float>(turnAngle), px, py, px, py);
     RuDoviRediro::SebImage::Draw(*pack, g, px, py, child->sebId, frame, child->imageId, -1, scale, 17, flip,
                                  RuDoviRediro::SebImage::SEB_ORIGIN_KIND::CENTER);
     child->frameAmplitude = NextCount(child->frameAmplitude);

@@ -146,7 +146,7 @@ struct Element {
   int16_t scale = 100;  // percent (also the tile of a pattern)
   int8_t flipMode = 0;
   ANIM anim = ANIM::FIXED;
-  Ref sebRef{}, imageRef{}, frameRef{};  // fields giving the sprite id, picture and frame
+  Ref sebRef{}, imageRef{}, frameRef{};  // fields giving the sprite id, picture and frame (a number: its digits' picture)
   Ref layers[6]{};                   // per-layer pictures (unset: the layer's own)
   bool modelHooks = false;         // OnDrawBackGround runs just before it draws
   bool firstLayerOnly = false;     // only the sprite's first layer, with the element's picture
@@ -205,6 +205,11 @@ struct Element {
   bool comma = false;          // number fields of `args` with thousands separators ("1,234")
   int16_t revealMillis = 1000;  // a timed text's uncovering time
   bool inputWhileTyping = false;  // a typing text leaves keys and taps on (the screen completes it)
+  // ---- emitters, continued ----
+  // The sway's angle per frame of age, in units of pi (0.1: a swing every
+  // 20 frames), and a bob down by trunc(swingY x cos(the same angle)).
+  float swingRate = 0.1f;
+  int8_t swingY = 0;
 };
 
 // The element's values at a timeline frame; frames between two key frames
@@ -294,6 +299,8 @@ struct List {
   // The rows run across in one line (`visibleColumns` of them seen), and
   // the scroll bar lies below the list instead of beside it.
   bool horizontal = false;
+  // The list never takes the key focus (no focus rectangle of its own).
+  bool noFocus = false;
 };
 
 struct Layout {

@@ -72,6 +72,14 @@ struct RESEVENT_IMG {
     EVENT_MESSAGE = 0, BG_MARRIAGE = 1, BG_HOME = 2, EVENT_RE_03 = 8, BG_RANKUP_01 = 13, BG_TATEKAE = 14, BG_0 = 15,
     BG_RECRUIT = 18, BG_TOWN_MEETING = 19, BG_TOWN_MEETING_TOPIC = 20, BG_PROPOSE_02 = 21, BG_RANKUP = 22, KAIGI_WAKU = 25, CHAIR = 26, HALL_RAIL = 27, BG_RECRUIT_00 = 46, LIGHT_EFF_0 = 51,
     BG_TOWN_MEETING_RESULT = 62, MAX_ID = 63,
+    // The contests: the stage, the entry backdrop, the spotlight and the
+    // second and third judges' pictures.
+    EVENT_CONTEST = 5, EVENT_RE_08 = 49, CONTEST_LIGHT0 = 53, CONTEST_JUDGES_01 = 56, CONTEST_JUDGES_02 = 57,
+    // The ending's picture.
+    BG_ENDING = 6,
+    // The news: the television intro, the studio behind the presenter and
+    // the presenter's desk.
+    NEWS_INTRO = 7, NEWS_STUDIO = 10, NEWS_DESK = 11,
   };
 };
 
@@ -80,6 +88,8 @@ struct RESEVENT_SEB {
     BG_RANKUP = 1, CONTEST_JUDGES_00 = 5, KAIGI_WAKU = 6, MAX_ID = 110,
     // The flower campaign's picture on its start notice.
     REVITAL_FLOWERS = 60,
+    // The contest stage's MC, its audience (calm and lively) and the score gauge.
+    CONTEST_MC = 61, CONTEST_GALLERY_00 = 62, CONTEST_GALLERY_01 = 63, EVENT_CONTEST_GAUGE = 9,
   };
 };
 
@@ -109,7 +119,7 @@ struct RESGAME_IMG {
     BOTTOM_SUB_00 = 127, AGREE_ICON = 139, FINDING = 150, WORK_FRAME_0 = 151, WORK_FRAME_1 = 152, SOFTLABEL_BG2 = 157,
     SYOUGOU_BAR0 = 158, PRESENTBOX_TAB = 159, ICON_WALKABLE_0 = 162, ICON_TOWN_HALF = 167, RESEARCH = 168,
     FINDING3 = 173, FINDING4 = 174, ICON_WORKER = 35, LV_LOCK = 38, RESEARCH_ON = 172, REBUILDING = 176,
-    MAX_ID = 177,
+    ICON_99 = 121, CONDITIONS = 177, MAX_ID = 178,
     // The high score's townsfolk.
     CHARA_04 = 55, CHARA_05 = 56, CHARA_06 = 57, CHARA_07 = 58,
   };
@@ -128,11 +138,18 @@ struct RESGAME_SEB {
     BALL = 62, ITEM_ICON_0 = 63, HAPPINESS_ICON_0 = 64, NAKAYOSHI_FRAME = 65, TRACKING_POINT = 66, TRACKING = 67,
     ARW_GUIDE = 68, ICON_TOWN = 70, MONEY_ANIME_2 = 72, ICON_CONTEST_MARK = 73, CONDITION_ANIME = 74,
     YAKUBA_FUKIDASHI00 = 75, CHARA_HISYO_AUSPICIOUS = 83, CHARA_HISYO_DATA2 = 87, KIRAKIRA = 88, LOCK = 94,
-    SATISFY_FRAME = 95, PRESENTBOX_CURSOR = 96, CHARA_HISYO_PROCEED = 84, JOB_FRAME_0 = 110, SELECT_FRAME_2 = 113, MAX_ID = 201,
+    SATISFY_FRAME = 95, PRESENTBOX_CURSOR = 96, CHARA_HISYO_PROCEED = 84, JOB_FRAME_0 = 110, SELECT_FRAME_2 = 113, MAX_ID = 203,
+    // The real-estate office's secretary, the nursery's guide (asking, cheering) and the tourist mark.
+    CHARA_HISYO_TERRAIN = 78, CHARA_NURSERY_ASK = 89, CHARA_NURSERY_CHEER = 91, TOURIST_MARK_0 = 202,
     // A character hopping (the high score's one dropping in from above).
     CHARA_HOP = 34,
     // A character sitting downcast (the event message's sad mood).
     CHARA_SAD = 59,
+    // The contests' trophies (small and large).
+    ICON_TOWN_TROPHY = 114, ICON_TROPHY_L = 93,
+    // A resident's condition, one frame per condition id (tired, normal,
+    // fine, sick).
+    ICON_CONDITION = 201,
   };
 };
 
@@ -166,7 +183,7 @@ struct RESHUMAN_SEB {
     MT_NOT_FOUND_WAIT_FRONT = 37, ICON_HEAD = 39, MT_OBJ_00 = 42, MT_VH_SHIP_FRONT = 52, MT_BRING_FRONT = 68,
     MT_HAPPY = 88, EFFECT_SLEEP = 174, AURA = 175, MONEY = 182, SHADOW = 183, EFFECT_00 = 202, EFFECT_TALK_U = 255,
     EFFECT_MUSICAL_NOTE = 256, MT_BABYCAR_FRONT = 262, MT_BABYCAR_FRONT_U = 263, MT_BABYCAR_BACK = 264,
-    MT_BABYCAR_BACK_U = 265, SWEAT_U = 267, ITEM = 278, ICON_FRAME = 705, MAX_ID = 709,
+    MT_BABYCAR_BACK_U = 265, SWEAT_U = 267, ITEM = 278, ICON_FRAME = 705, MT_VH_HELICOPTER_FRONT = 706, MAX_ID = 709,
   };
 };
 
@@ -221,6 +238,8 @@ struct RESWINDOW_IMG {
     NINE_SLICE_10_A = 52, NINE_SLICE_14_A = 56, NINE_SLICE_17_A = 59, NINE_SLICE_18_A = 60, NINE_SLICE_20_A = 62,
     WINDOW_TV = 64, BUILDING_NUM_FRAME = 65, MAIL_WAINDOW_0 = 66, CURTAIN00 = 68, MISSION_FRAME_0 = 69, MISSION_FRAME_1 = 71,
     NINE_SLICE_RIB00 = 72, NINE_SLICE_RIB01 = 73, NINE_SLICE_RIB02 = 74, MAX_ID = 94,
+    // The news intro's television frame, open inside.
+    TV_FRAME = 94,
     // The high score's score panel.
     NINE_SLICE_13 = 24,
     // The fever notice's plate.

@@ -81,7 +81,13 @@ void FormEditorInitialize::AddPictograms() {
       lastMissing = p.seb;
       continue;
     }
-    stage::ui::TextLayout::AddPictograph(p.key, std::move(seb), p.frame, 0, p.x, p.y, 0, 100, false);
+    // The offsets place the picture's top-left corner; our icon sprites
+    // are centred on their point (as the screens draw them), so the corner
+    // of the frame's box is moved onto that point first. Otherwise a
+    // points icon stood half its size above and left of its place, over
+    // the line above it and the text before it.
+    const auto box = seb->GetBRect(p.frame);
+    stage::ui::TextLayout::AddPictograph(p.key, std::move(seb), p.frame, 0, p.x - box.X, p.y - box.Y, 0, 100, false);
   }
 }
 

@@ -1,10 +1,11 @@
 // What happens when a group of prospective residents applies for an empty
 // house. On the device the house shows its applicants and the player
 // chooses through the house's move-in screen ("SubFormPreCitizenListSub",
-// opened by a tap on the house). Off the device there is no player: the
-// default asks for that screen by name and accepts the first group at once,
-// as the screen does when its first row is chosen, so a town that runs by
-// itself grows.
+// opened by a tap on the house), which the program installs: the group
+// waits. Where no player chooses (a town that runs by itself, in the
+// people's own tests) the default asks for that screen by name and accepts
+// the first group at once, as the screen does when its first row is chosen,
+// so the town grows.
 #pragma once
 
 #include <memory>

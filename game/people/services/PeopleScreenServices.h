@@ -136,8 +136,10 @@ class PeopleScreenServices {
   virtual void PushContestTop(Form* form, Citizen& citizen, std::function<void(bool)> callback) {
     ARDEL_DEFAULT_SERVED();
     (void)form;
-    Record(u"SubFormContestTopSub", {}, citizen.lastName_);
-    if (callback) callback(false);
+    // The resident by its id; the made screen reports through the request's
+    // notice, a screen not made reports at once that nothing was won.
+    ScreenRequest request{String(u"SubFormContestTopSub"), {}, citizen.id_, callback};
+    if (!ScriptScreenServices::Get()->Push(request) && callback) callback(false);
   }
   // "SubFormCitizenRenameSub": whether the name changed.
   virtual void PushRename(Form* form, Citizen& citizen, std::function<void(bool)> callback) {
@@ -174,13 +176,16 @@ class PeopleScreenServices {
   }
 
   // "SubFormInviteResultSub": the invitation's result (`failed` when the
-  // satisfaction fell short); `callback` runs as it closes, off the device
-  // at once.
+  // satisfaction fell short); `callback` runs as the made screen closes
+  // (through the request's notice), at once when no screen was made.
   virtual void PushInviteResult(bool failed, std::shared_ptr<CitizenData> data, int32_t satisfaction,
                                 std::function<void()> callback) {
                                   ARDEL_DEFAULT_SERVED();
-    Record(u"SubFormInviteResultSub", {failed ? 1 : 0, data ? data->id_ : -1, satisfaction}, String());
-    if (callback) callback();
+    ScreenRequest request{String(u"SubFormInviteResultSub"), {failed ? 1 : 0, data ? data->id_ : -1, satisfaction},
+                          String(), [callback](bool) {
+                            if (callback) callback();
+                          }};
+    if (!ScriptScreenServices::Get()->Push(request) && callback) callback();
   }
 
   static std::shared_ptr<PeopleScreenServices> Get() { return Service<PeopleScreenServices>::Get(); }

@@ -525,8 +525,13 @@ bool SubFormBuildingInfoSub::OnClick(KeyID keyId) {
     const auto& maps = AppData::GetInstance().mapList_;
     for (size_t i = 0; i < maps.size(); ++i)
       if (maps[i] == map_) index = static_cast<int64_t>(i);
-    ScreenRegistry::MakeAndPush(ScreenRequest{u"SubFormItemListSub", {building->pos_->X, building->pos_->Y, index},
-                                              String()});
+    ScreenRequest request{u"SubFormItemListSub", {building->pos_->X, building->pos_->Y, index}, String()};
+    // After each item used there, the figures are gathered again.
+    std::weak_ptr<SubFormBuildingInfoSub> self = std::static_pointer_cast<SubFormBuildingInfoSub>(shared_from_this());
+    request.answer = [self](const std::vector<int64_t>&, const String&) {
+      if (auto screen = self.lock()) screen->InitBuildingInfo();
+    };
+    ScreenRegistry::MakeAndPush(request);
   } else if (keyId == KEY_WORKER && building != nullptr && !building->workerList_.empty() && map_ != nullptr) {
     // The camera follows the employee's walker in the town.
     const String& id = building->workerList_.front();

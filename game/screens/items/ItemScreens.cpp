@@ -1,19 +1,46 @@
 // The item screens' makers by class name.
 #include "game/screens/items/ItemScreens.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "framework/io/runtime/Log.h"
+#include "game/data/EventTables.h"
 #include "game/forms/SubForm.h"
+#include "game/map/ChipModel.h"
+#include "game/screens/TappedBuilding.h"
+#include "game/screens/items/SubFormItemBuildingList.h"
 #include "game/screens/items/SubFormItemList.h"
+#include "game/screens/items/SubFormPtsPurchase.h"
+#include "game/screens/items/SubFormPurchaseItemList.h"
+#include "game/screens/items/SubFormPurchaseItemSelect.h"
 #include "game/screens/items/SubFormShop.h"
+#include "game/screens/items/SubFormUseItemBuilding.h"
+#include "game/state/AppData.h"
+#include "game/state/Item.h"
 #include "game/state/services/ScreenRegistry.h"
 
 namespace ardel::game {
 
 namespace {
 
-// The main menu's inventory.
+// The main menu's inventory (no numbers), or the inventory for the
+// building at the cell (x, y) of map args[2] (a facility's information);
+// its answer (no numbers) after every use made from it, so that the opener
+// shows the figures again.
 ScreenRegistry::FormRef MakeItemList(const ScreenRequest& r) {
-  (void)r;
-  return SubForm::Create<SubFormItemListSub>();
+  if (r.args.size() < 2) return SubForm::Create<SubFormItemListSub>();
+  const Tapped at = TappedBuilding(r);
+  if (!at.building) {
+    stage::util::Log::HostLog(String(u"ItemList: no building at the cell asked for"));
+    return nullptr;
+  }
+  auto answer = r.answer;
+  SubFormItemListSub::callback cb;
+  if (answer) cb = [answer] { answer({}, String()); };
+  return SubForm::Create<SubFormItemListSub>(at.building, std::vector<std::shared_ptr<Item>>{}, std::move(cb));
 }
 
 // The main menu's and the scripts' shop.
@@ -22,11 +49,78 @@ ScreenRegistry::FormRef MakeShop(const ScreenRequest& r) {
   return SubForm::Create<SubFormShopSub>();
 }
 
+// The item of a master id among the game's items, or none.
+std::shared_ptr<Item> ItemById(int64_t id) {
+  for (const auto& item : AppData::GetInstance().itemList_)
+    if (item && item->data_ && item->data_->id_ == id) return item;
+  return nullptr;
+}
+
+// The building type of a master id among the game's types, or none.
+std::shared_ptr<ChipModel> ChipModelById(int64_t id) {
+  for (const auto& m : AppData::GetInstance().chipModelList_)
+    if (m && m->data_ && m->data_->id_ == id) return m;
+  return nullptr;
+}
+
+// The building item use: args the item's id, the count used and the
+// building type's id; its answer (no numbers) as the effect is applied.
+ScreenRegistry::FormRef MakeUseItemBuilding(const ScreenRequest& r) {
+  if (r.args.size() < 3) return nullptr;
+  auto item = ItemById(r.args[0]);
+  auto model = ChipModelById(r.args[2]);
+  if (!item || !model || !model->HasRank()) {
+    stage::util::Log::HostLog(String(u"UseItemBuilding: no such item, or a building type without a rank"));
+    return nullptr;
+  }
+  auto answer = r.answer;
+  SubFormUseItemBuildingSub::callback cb;
+  if (answer) cb = [answer] { answer({}, String()); };
+  const auto count = static_cast<int32_t>(std::clamp<int64_t>(r.args[1], 1, INT32_MAX));
+  return SubForm::Create<SubFormUseItemBuildingSub>(item, model, count, std::move(cb));
+}
+
+// The building choice for an item: args the item's id; its answer (no
+// numbers) after every use made from it.
+ScreenRegistry::FormRef MakeItemBuildingList(const ScreenRequest& r) {
+  auto item = r.args.empty() ? nullptr : ItemById(r.args[0]);
+  if (!item) return nullptr;
+  auto answer = r.answer;
+  SubFormItemBuildingListSub::callback cb;
+  if (answer) cb = [answer] { answer({}, String()); };
+  return SubForm::Create<SubFormItemBuildingListSub>(item, std::move(cb));
+}
+
+// The count picker: args the item's id, the start count, the maximum and
+// the mode (0 selling, 1 using); it answers the count in numbers[0].
+ScreenRegistry::FormRef MakeCountPicker(const ScreenRequest& r) {
+  if (r.args.size() < 3) return nullptr;
+  const auto mode = r.args.size() > 3 && r.args[3] == 1 ? SubFormPurchaseItemSelectSub::Mode::Use
+                                                         : SubFormPurchaseItemSelectSub::Mode::Purchase;
+  auto answer = r.answer;
+  SubFormPurchaseItemSelectSub::callback cb;
+  if (answer) cb = [answer](int32_t value) { answer({value}, String()); };
+  auto clamp = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, 0, INT32_MAX)); };
+  return SubForm::Create<SubFormPurchaseItemSelectSub>(ItemById(r.args[0]), clamp(r.args[1]), clamp(r.args[2]), mode,
+                                                       std::move(cb));
+}
+
 }  // namespace
 
 void RegisterItemScreens() {
   ScreenRegistry::Register(String(u"SubFormItemListSub"), MakeItemList);
   ScreenRegistry::Register(String(u"SubFormShopSub"), MakeShop);
+  ScreenRegistry::Register(String(u"SubFormPurchaseItemSelectSub"), MakeCountPicker);
+  ScreenRegistry::Register(String(u"SubFormUseItemBuildingSub"), MakeUseItemBuilding);
+  ScreenRegistry::Register(String(u"SubFormItemBuildingListSub"), MakeItemBuildingList);
+  // The point sale, opened by the scripts' point sale action.
+  ScreenRegistry::Register(String(u"SubFormPtsPurchaseSub"), [](const ScreenRequest&) -> ScreenRegistry::FormRef {
+    return SubForm::Create<SubFormPtsPurchaseSub>();
+  });
+  // The item sale, opened by the scripts' sale action.
+  ScreenRegistry::Register(String(u"SubFormPurchaseItemListSub"), [](const ScreenRequest&) -> ScreenRegistry::FormRef {
+    return SubForm::Create<SubFormPurchaseItemListSub>();
+  });
 }
 
 }  // namespace ardel::game

@@ -19,6 +19,7 @@
 #include "game/map/Map.h"
 #include "game/map/services/Citizen.h"
 #include "game/people/Requests.h"
+#include "game/screens/buildings/SubFormChipModelRename.h"
 #include "game/people/Resident.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
@@ -316,15 +317,15 @@ bool SubFormItemListSub::OnSelectedScrollList(int32_t row) {
       ExecuteComfortableLivingUp(item);
     } else if (item->data_->IsCategory(CAT::RENAME)) {
       std::weak_ptr<SubFormItemListSub> self = std::static_pointer_cast<SubFormItemListSub>(shared_from_this());
-      std::vector<int64_t> at;
-      if (building_ && building_->pos_) at = {building_->pos_->X, building_->pos_->Y};
-      PushNamed(u"SubFormChipModelRenameSub", at, String(), [self, item](const std::vector<int64_t>& changed, const String&) {
-        auto screen = self.lock();
-        if (!screen || changed.empty() || changed[0] == 0) return;
-        item->AddHaveNum(-1);
-        Toast::Add(TOAST_RENAMED, screen.get());
-        screen->Reload();
-      });
+      if (!building_) return false;
+      CommonScreenServices::Get()->PushAbove(
+          *this, SubForm::Create<SubFormChipModelRenameSub>(building_, [self, item](bool changed) {
+            auto screen = self.lock();
+            if (!screen || !changed) return;
+            item->AddHaveNum(-1);
+            Toast::Add(TOAST_RENAMED, screen.get());
+            screen->Reload();
+          }));
     } else {
       Sound(AppData::SeClickAndOpen);
       if (!chipModel_) return false;
@@ -365,13 +366,9 @@ void SubFormItemListSub::ExecuteBuildingItem(const ItemRef& item) {
 void SubFormItemListSub::ExecuteBuildingItem(const ItemRef& item, int32_t itemNum) {
   // The building item use screen acts on the building type of our building.
   const int64_t id = item->data_ ? item->data_->id_ : -1;
-  std::vector<int64_t> args{id, itemNum};
-  if (building_ && building_->pos_) {
-    args.push_back(building_->pos_->X);
-    args.push_back(building_->pos_->Y);
-  }
+  const int64_t model = chipModel_ && chipModel_->data_ ? chipModel_->data_->id_ : -1;
   auto reload = ReloadLater();
-  PushNamed(u"SubFormUseItemBuildingSub", std::move(args), String(),
+  PushNamed(u"SubFormUseItemBuildingSub", {id, itemNum, model}, String(),
             [reload](const std::vector<int64_t>&, const String&) { reload(); });
 }
 

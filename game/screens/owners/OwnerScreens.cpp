@@ -8,6 +8,9 @@
 #include "game/screens/owners/SubFormOwnerDealCitizenListSub.h"
 #include "game/screens/owners/SubFormOwnerDealReadySub.h"
 #include "game/screens/owners/SubFormOwnerDealStartSub.h"
+#include "game/screens/owners/SubFormOwnerDealSub.h"
+#include "game/screens/owners/SubFormOwnerPartnershipUpSub.h"
+#include "game/state/Mission.h"
 #include "game/state/Owner.h"
 #include "game/state/services/ScreenRegistry.h"
 
@@ -63,6 +66,22 @@ void RegisterOwnerScreens() {
     auto citizen = r.text.IsNullOrEmpty() ? nullptr : Map::GetCitizen(r.text);
     if (!citizen) return nullptr;
     return SubForm::Create<SubFormOwnerDealStartSub>(citizen);
+  });
+  // The negotiation (the owner's record id, then the mission's; the
+  // resident's id as the text); none for an unknown owner or resident.
+  ScreenRegistry::Register(u"SubFormOwnerDealSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    Owner* owner = r.args.empty() ? nullptr : Owner::Get(static_cast<int32_t>(r.args[0]));
+    auto citizen = r.text.IsNullOrEmpty() ? nullptr : Map::GetCitizen(r.text);
+    if (!owner || !citizen) return nullptr;
+    Mission* mission = r.args.size() >= 2 ? Mission::Get(static_cast<int32_t>(r.args[1])) : nullptr;
+    return SubForm::Create<SubFormOwnerDealSub>(*owner, mission, citizen);
+  });
+  // The partnership-up notice (the owner's record id); none for an unknown
+  // owner.
+  ScreenRegistry::Register(u"SubFormOwnerPartnershipUpSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    const Owner* owner = r.args.empty() ? nullptr : Owner::Get(static_cast<int32_t>(r.args[0]));
+    if (!owner) return nullptr;
+    return SubForm::Create<SubFormOwnerPartnershipUpSub>(*owner);
   });
 }
 

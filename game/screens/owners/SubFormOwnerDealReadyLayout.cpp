@@ -16,6 +16,10 @@ constexpr int16_t kEventRe04 = 9;  // EVENT_RE_04 of the event pack
 constexpr int8_t kNone = 0, kNext = 14, kUnset = 43;
 constexpr int32_t kStripFill = static_cast<int32_t>(0x98FFFFFFu);  // white at alpha 152
 constexpr int32_t kBlack = static_cast<int32_t>(0xFF000000u);
+// Our characters are half as tall again as the figures the scene was laid
+// out for, so the owner stands at 140 % where those stood at 200 %, with
+// the balloon over the head.
+constexpr int16_t kFigureScale = 140;
 
 constexpr Element kRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 300},
@@ -24,9 +28,9 @@ constexpr Element kRows[] = {
     {.uid = 5, .kind = KIND::IMAGE, .parent = 3, .place = PLACE::TOP_CENTRE, .dy = 27, .width = 226, .height = 90,
      .pack = PACK::EVENT, .image = kEventRe04, .u = 0, .v = 0, .swidth = -1, .sheight = 90},
     {.uid = 6, .kind = KIND::SPRITE, .parent = 5, .dx = 113, .dy = 68, .pack = PACK::GAME,
-     .sebId = Res::RESGAME_SEB::CHARA_WAIT, .scale = 200, .flipMode = 1, .anim = ANIM::LOOP,
+     .sebId = Res::RESGAME_SEB::CHARA_WAIT, .scale = kFigureScale, .flipMode = 1, .anim = ANIM::LOOP,
      .imageRef = {F::OWNER_IMG_ID}},
-    {.uid = 8, .kind = KIND::BALLOON, .parent = 6, .dy = -40, .text = u"よろしくね", .fontSize = 9, .anchor = 66},
+    {.uid = 8, .kind = KIND::BALLOON, .parent = 6, .dy = -45, .text = u"よろしくね", .fontSize = 9, .anchor = 66},
     {.uid = 9, .kind = KIND::BOX, .parent = 5, .dy = 71, .width = 226, .height = 19, .boxFill = kStripFill},
     {.uid = 7, .kind = KIND::TEXT, .parent = 9, .width = 226, .height = 19, .text = u"<0>のオーナーがお待ちかねです",
      .args = {{F::OWNER_NAME}}, .fontSize = 11, .anchor = 34, .color = kBlack, .inBox = true},

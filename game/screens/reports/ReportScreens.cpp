@@ -5,14 +5,17 @@
 
 #include "game/forms/SubForm.h"
 #include "game/data/Data.h"
+#include "game/screens/reports/SubFormEndingSub.h"
 #include "game/screens/reports/SubFormEventMsgSub.h"
 #include "game/screens/reports/SubFormFeverSub.h"
 #include "game/screens/reports/SubFormHighScoreSub.h"
+#include "game/screens/reports/SubFormNewsSub.h"
 #include "game/screens/reports/SubFormTownRevitalizationExecuteSub.h"
 #include "game/screens/reports/SubFormYearlyEventSub.h"
 #include "game/state/AppData.h"
 #include "game/state/TownRevitalization.h"
 #include "game/state/services/ScreenRegistry.h"
+#include "framework/io/runtime/Log.h"
 
 namespace ardel::game {
 
@@ -49,6 +52,21 @@ void RegisterReportScreens() {
         return SubForm::Create<SubFormTownRevitalizationExecuteSub>(*t, nullptr);
     }
     return nullptr;
+  });
+  // The ending (no arguments), pushed by the ending start once it has marked
+  // the save.
+  ScreenRegistry::Register(u"SubFormEndingSub", [](const ScreenRequest&) -> ScreenRegistry::FormRef {
+    return SubForm::Create<SubFormEndingSub>();
+  });
+  // A news item (its record's id); none, with a logged error, for an id
+  // without a record or a record without a first page.
+  ScreenRegistry::Register(u"SubFormNewsSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    if (r.args.empty() || r.args[0] < INT32_MIN || r.args[0] > INT32_MAX ||
+        SubFormNewsSub::Pages(static_cast<int32_t>(r.args[0])).empty()) {
+      stage::util::Log::HostLog(u"News: no record with a first page for this id; nothing is broadcast");
+      return nullptr;
+    }
+    return SubForm::Create<SubFormNewsSub>(static_cast<int32_t>(r.args[0]));
   });
 }
 

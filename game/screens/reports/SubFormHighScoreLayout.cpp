@@ -104,11 +104,12 @@ constexpr Element kRows[] = {
     CharaRow(0, 46), CharaRow(1, 46), CharaRow(3, 46), CharaRow(4, 46), CharaRow(2, 46), CharaRow(5, 46),
     CharaRow(6, 46), CharaRow(7, 46), CharaRow(8, 46),
     Emblem(47, 46, PLACE::TOP_CENTRE, 0, kEmblemY, 100, F::RANK_FRAME, false),
-    // Falling petals and sparkles, from the last frame.
+    // Falling petals swaying 9 pixels either side, and sparkles, from the last frame.
     {.uid = 33, .kind = KIND::PARTICLE, .parent = 4, .place = PLACE::TOP_CENTRE, .dy = 1, .width = 222, .height = 114,
-     .visible = false, .period = 5, .life = 40, .children = 2, .alphaMax = 0, .falling = true},
+     .visible = false, .period = 5, .life = 40, .children = 2, .alphaMax = 0, .falling = true, .swingX = 9,
+     .swingRate = 0.15f},
     {.uid = 34, .kind = KIND::SPRITE, .parent = 33, .width = 7, .height = 6, .pack = PACK::EFFECT,
-     .image = Res::RESEFFECT_IMG::PAPER_STORM1, .sebId = Res::RESEFFECT_SEB::PAPER_STORM},
+     .image = Res::RESEFFECT_IMG::PAPER_STORM1, .sebId = Res::RESEFFECT_SEB::PAPER_STORM, .frameStep = 2},
     {.uid = 43, .kind = KIND::SPRITE, .parent = 33, .width = 7, .height = 6, .pack = PACK::EFFECT,
      .image = Res::RESEFFECT_IMG::PAPER_STORM1, .sebId = Res::RESEFFECT_SEB::PAPER_STORM},
     {.uid = 36, .kind = KIND::PARTICLE, .parent = 4, .place = PLACE::CENTRE, .dy = -21, .width = 191, .height = 60,

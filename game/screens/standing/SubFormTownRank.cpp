@@ -10,6 +10,7 @@
 #include "framework/base/NumberText.h"
 #include "game/data/OwnerTables.h"
 #include "game/forms/SubForm.h"
+#include "game/forms/layout/Res.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/screens/construction/ConstructionHost.h"
 #include "game/screens/standing/SubFormTownRankUp.h"

@@ -12,9 +12,11 @@
 #include "game/forms/SubForm.h"
 #include "game/map/Building.h"
 #include "game/map/Map.h"
+#include "game/people/services/MoveInServices.h"
 #include "game/people/PeopleRecords.h"
 #include "game/people/Resident.h"
 #include "game/screens/TappedBuilding.h"
+#include "game/screens/visitors/SubFormInviteResult.h"
 #include "game/screens/visitors/SubFormNewCitizen.h"
 #include "game/state/AppData.h"
 #include "game/state/services/ScreenRegistry.h"
@@ -182,7 +184,20 @@ bool SubFormPreCitizenListSub::OnClick(KeyID keyId) {
   return SubFormPreCitizenList::OnClick(keyId);
 }
 
+namespace {
+// The program's move-in: a group that applies waits at its house, in the
+// house's list, until the player taps the house and chooses on the
+// applicants screen.
+class ApplicantsWait : public MoveInServices {
+ public:
+  void OnApplied(Map&, MapBuilding&) override {}
+};
+}  // namespace
+
 void RegisterMoveInScreens() {
+  RegisterInviteResultScreens();
+  if (!std::dynamic_pointer_cast<ApplicantsWait>(Service<MoveInServices>::Installed()))
+    Service<MoveInServices>::Install(std::make_shared<ApplicantsWait>());
   ScreenRegistry::Register(u"SubFormPreCitizenListSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
     auto [map, building] = TappedBuilding(r);
     if (!building || !building->modelData_) return nullptr;

@@ -3,6 +3,8 @@
 // request forms over a transport that answers from a list.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -166,6 +168,41 @@ TEST_F(GameDataRequestTest, RowsAreSentInKeyOrderAndGroupedByKind) {
   ASSERT_TRUE(ranking[0]);
   EXPECT_TRUE(ranking[0]->empty());
   EXPECT_FALSE(ranking[1]);
+}
+
+// Each shorter search and ranking form sends what the full form sends with
+// the defaults it stands for: no table, no column, no value, no range.
+TEST_F(GameDataRequestTest, TheShorterSearchAndRankingFormsSendTheFullFormsDefaults) {
+  transport->Push("OK\n148\n1700000000000\n5\n9\n7");
+  ASSERT_TRUE(client->ConnectLogin(false, false));
+  struct Case {
+    const char* name;
+    std::function<void()> call;
+    std::map<std::string, std::string> sent;  // "" for a pair left out
+  } cases[] = {
+      {"search (get, where, order, count, logic)",
+       [&] { client->ConnectGameDataSearch(u"v1", u"v1=2", u"v1", u"5", -3); },
+       {{"mode", "search"}, {"tbname", ""}, {"get", "v1"}, {"value", ""}, {"low", ""}, {"count", "5"}, {"logic", "0"}}},
+      {"search with a table",
+       [&] { client->ConnectGameDataSearch(u"t_other", u"v1", u"v1=2", u"v1", u"5", 2); },
+       {{"mode", "search"}, {"tbname", "t_other"}, {"value", ""}, {"high", ""}, {"logic", "2"}}},
+      {"search with a column and a range",
+       [&] { client->ConnectGameDataSearch(u" v1 , v2 ", String(), String(), u"v1", INT64_MIN, 4, 9, String(), 1); },
+       {{"tbname", ""}, {"get", "v1,v2"}, {"value", "v1,6"}, {"low", "4"}, {"high", "9"}, {"logic", "1"}}},
+      {"search with a column and a value",
+       [&] { client->ConnectGameDataSearch(String(), String(), String(), u"v1", 77, 0, 0, String(), 1); },
+       {{"get", "friendid,number,v0"}, {"value", "v1,77"}, {"low", "0"}, {"high", "0"}}},
+      {"ranking without a table",
+       [&] { client->ConnectGameDataRanking(u"9", String(), String(), u"v0", String(), false, String()); },
+       {{"mode", "rank"}, {"tbname", ""}, {"friendid", "9"}, {"top", "0"}, {"self", "0"}, {"order", "DESC"},
+        {"where", "pid=" + std::to_string(Config::PID) + ",ban=0,is_alive=1"}}},
+  };
+  for (const Case& c : cases) {
+    transport->Push("OK\n");
+    c.call();
+    const std::string query = PlainQuery(transport->Urls().back());
+    for (const auto& [key, value] : c.sent) EXPECT_EQ(QueryValue(query, key), value) << c.name << ": " << key;
+  }
 }
 
 }  // namespace

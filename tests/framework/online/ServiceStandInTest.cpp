@@ -4,31 +4,60 @@
 // start-up sequence with its progress, the login and the after-login step,
 // the app list and the access counts; the record written and read back;
 // each fault of the service ending its request with its code while the
-// outbox keeps the request; no secret in the log; and 200 requests queued
-// and sent from eight threads arriving once each.
+// outbox keeps the request; no secret in the log; 200 requests queued and
+// sent from eight threads arriving once each; and the later request families
+// (support, backups, game data, batching, transfer, the paid-currency ledger,
+// the coin log, language packs).
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "framework/app/Canvas.h"
+#include "framework/app/ShellClock.h"
+#include "framework/app/ShellLanguageHost.h"
+#include "framework/app/TestHost.h"
+#include "framework/app/services/OnlineShellServices.h"
+#include "framework/base/JLocale.h"
+#include "framework/base/Service.h"
+#include "framework/graphics/Image.h"
+#include "framework/graphics/backend/RecordingBackend.h"
+#include "framework/io/archive/AssetReader.h"
+#include "framework/io/archive/PackagedAssetStore.h"
 #include "framework/io/runtime/ArdelException.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Extensions.h"
+#include "framework/io/codec/Compressor.h"
 #include "framework/io/runtime/Log.h"
+#include "framework/io/runtime/StageEngine.h"
+#include "framework/io/services/PreferenceStore.h"
+#include "framework/io/services/UiThreadServices.h"
 #include "framework/io/storage/PlayerPrefs.h"
 #include "framework/io/storage/Storage.h"
 #include "framework/io/time/ClockTime.h"
+#include "framework/io/time/TickStopwatch.h"
+#include "framework/form/FormManagerBase.h"
+#include "framework/online/AnalyticsTracker.h"
 #include "framework/online/CurlTransport.h"
 #include "framework/online/HttpObject.h"
 #include "framework/online/HttpThreads.h"
+#include "framework/online/Lineup.h"
 #include "framework/online/ServiceClient.h"
+#include "framework/online/ServiceShell.h"
+#include "framework/text/LanguageStartup.h"
+#include "platform/image/StbImageCodec.h"
+#include "tests/framework/app/FakeHost.h"
 #include "tests/framework/online/OnlineTestSupport.h"
+#include "tests/framework/text/TranslatorFixture.h"
+#include "tests/support/JarBytes.h"
 
 using namespace ardel;
 using namespace online_test;
@@ -562,6 +591,497 @@ TEST_F(TransferStandInTest, DataSentForACodeIsReadBackByItAndTheCodeCompletes) {
   EXPECT_THROW(receiver->ConnectMigrationRead(u"nothing"), Exception);
   receiver->ConnectVersion();
   EXPECT_EQ(receiver->GetLatestVersion(), 152);
+}
+
+}  // namespace
+
+namespace {
+
+// Purchases and uses of paid currency against the stand-in's ledger, which
+// keeps the balance: each order counts once, a use above the balance is
+// refused with its code and changes nothing, and a report queued for later
+// reaches the ledger once the outbox runs.
+class LedgerStandInTest : public StandInFixture {
+ protected:
+  // A worker thread's view: not the UI thread, and UI work runs at once.
+  class WorkerThread : public stage::ui::UiThreadServices {
+   public:
+    bool OnUiThread() override { return false; }
+    void Enqueue(std::shared_ptr<stage::ui::UiTask> task) override {
+      task->Claim();
+      task->run();
+      task->finished.store(true);
+    }
+  };
+  void TearDown() override {
+    stage::io::PlayerPrefs::DeleteKey(ServiceClient::BACKUP_RESERVE_PREF);
+    StandInFixture::TearDown();
+  }
+};
+
+TEST_F(LedgerStandInTest, PurchasesAndUsesMoveTheBalanceTheLedgerKeeps) {
+  auto c = NewClient();
+  ASSERT_TRUE(c->ConnectLogin(false, false));
+  c->paymentPause_ = [](int64_t) {};
+  const std::string user = c->GetUserId().ToUtf8();
+  auto balance = [this, &user] {
+    return state.One("SELECT CAST(COALESCE(SUM(CASE mode WHEN 2 THEN amount ELSE -amount END), 0) AS TEXT) "
+                     "FROM ledger WHERE tag = ?1 AND userid = ?2",
+                     {tag, user});
+  };
+  {
+    ScopedService<stage::ui::UiThreadServices> worker(std::make_shared<WorkerThread>());
+    EXPECT_TRUE(c->AddPaymentMoney(u"gems100", u"order-1", u"token", 100, 1, false));
+    EXPECT_EQ(balance(), "100");
+    EXPECT_TRUE(c->AddPaymentMoney(u"gems100", u"order-1", u"token", 100, 1, false)) << "answered";
+    EXPECT_EQ(balance(), "100") << "the same order counts once";
+    EXPECT_TRUE(c->UsePaymentMoney(30, 2));
+    EXPECT_EQ(balance(), "70");
+    EXPECT_FALSE(c->UsePaymentMoney(500, 2)) << "more than the balance";
+    EXPECT_EQ(balance(), "70");
+    EXPECT_EQ(c->GetPaymentMoney(), 1) << "a text answer";
+    EXPECT_EQ(c->PaymentResponses().back(), u"balance=70");
+  }
+  // From the UI thread a purchase is queued, and the outbox delivers it.
+  EXPECT_FALSE(c->AddPaymentMoney(u"gems100", u"order-2", u"token", 100, 1, false));
+  EXPECT_EQ(balance(), "70") << "not sent yet";
+  c->ExecuteConnectTask();
+  EXPECT_EQ(balance(), "170");
+  EXPECT_EQ(state.One("SELECT CAST(sync AS TEXT) FROM ledger WHERE tag = ?1 AND orderid = 'order-2'", {tag}), "1");
+  EXPECT_EQ(c->GetAsyncConnectNum(), 0);
+}
+
+// The coin log's daily totals against the stand-in: sent once, with the
+// player's id, and not again.
+class CoinStandInTest : public StandInFixture {
+ protected:
+  void SetUp() override {
+    StandInFixture::SetUp();
+    ServiceClient::lastCoinTime_.store(0);
+  }
+  void TearDown() override {
+    ServiceClient::lastCoinTime_.store(0);
+    StandInFixture::TearDown();
+  }
+};
+
+TEST_F(CoinStandInTest, DailyTotalsReachTheCoinLogOnceEach) {
+  auto c = NewClient();
+  ASSERT_TRUE(c->ConnectLogin(false, false));
+  // 2024-03-05 10:00 and 20:00 Tokyo time, then 01:00 the next Tokyo day.
+  const int64_t day = 1709600400000;
+  c->SendCoinLog({{day, 5}, {day + 10 * 3600000LL, -3}, {day + 15 * 3600000LL, 12}}, false);
+  auto rows = [this] {
+    return state.Column("SELECT CAST(time AS TEXT) || ':' || gained || ':' || spent FROM coins WHERE tag = ?1 "
+                        "ORDER BY rowid",
+                        {tag});
+  };
+  const std::string first = std::to_string(day / 1000);
+  const std::string second = std::to_string((day + 15 * 3600000LL) / 1000);
+  EXPECT_EQ(rows(), (std::vector<std::string>{first + ":5:3", second + ":12:0"}));
+  EXPECT_EQ(state.One("SELECT userid FROM coins WHERE tag = ?1", {tag}), c->GetUserId().ToUtf8());
+  EXPECT_EQ(ServiceClient::lastCoinTime_.load(), day + 15 * 3600000LL);
+  // The same changes again send nothing; a newer one is sent alone.
+  c->SendCoinLog({{day, 5}, {day + 15 * 3600000LL, 12}}, false);
+  EXPECT_EQ(rows().size(), 2u);
+  c->SendCoinLog({{day, 5}, {day + 16 * 3600000LL, -4}}, false);
+  EXPECT_EQ(rows().back(), std::to_string((day + 16 * 3600000LL) / 1000) + ":0:4");
+}
+
+}  // namespace
+
+#ifdef ARDEL_LANGUAGE_ASSETS
+namespace {
+
+// Language packs against the stand-in's common server: a pack sent for
+// translation is checked and kept, listed in the library, downloaded by its
+// address and installed through the translator's pack reader; a download
+// that fails or a pack that fails its check leaves the installed pack and
+// its stored copy as they were.
+class LangPackStandInTest : public StandInFixture {
+ protected:
+  void SetUp() override {
+    StandInFixture::SetUp();
+    Config::DEBUG = false;
+    stage::util::Language::ResetState();
+    translatorHost = std::make_shared<stage::util::FakeTranslatorHost>();
+    Service<stage::util::LanguageHostServices>::Install(translatorHost);
+    stage::util::TranslatorServices::Install();
+    dialogs = std::make_shared<stage::util::RecordingDialogs>();
+    Service<stage::ui::DialogServices>::Install(dialogs);
+    stage::io::PreferenceStore::Install(std::make_shared<stage::io::MemoryPreferenceStore>());
+    stage::io::AssetReader::ResetToDefaults();
+    stage::io::PackagedAssetStore::SetRoot(ARDEL_LANGUAGE_ASSETS);
+    stage::util::LanguageStartup::InitStaticFields();
+    translatorHost->locale = java::util::JLocale(u"fr", u"FR");
+    stage::util::LanguageStartup::Init();
+    sio::Http::SetTransport(CurlTransport::ForLoopbackTests());
+    sio::Http::SetIsRetryEnable(false);
+  }
+  void TearDown() override {
+    sio::Http::SetTransport(nullptr);
+    sio::Http::SetIsRetryEnable(true);
+    stage::util::LanguageStartup::InitStaticFields();
+    stage::io::PackagedAssetStore::SetRoot({});
+    stage::io::AssetReader::ResetToDefaults();
+    stage::io::PreferenceStore::Install(nullptr);
+    stage::util::Language::ResetState();
+    Service<stage::util::LanguageServices>::Install(nullptr);
+    Service<stage::util::LanguageHostServices>::Install(nullptr);
+    Service<stage::ui::DialogServices>::Install(nullptr);
+    StandInFixture::TearDown();
+  }
+  // The stored copy of the installed custom pack ("" for none).
+  static std::string StoredPack() {
+    if (!stage::io::Storage::Exists(stage::io::Storage::MEDIA_DATAFOLDER, stage::util::LanguageStartup::CUSTOM_LANG_FILE))
+      return {};
+    return Str(stage::io::Storage::Read(stage::io::Storage::MEDIA_DATAFOLDER, false,
+                                        stage::util::LanguageStartup::CUSTOM_LANG_FILE));
+  }
+  // What the language screen does with an address the player typed: the
+  // plain download, then the pack installed and kept.
+  static bool DownloadAndInstall(const std::string& url) {
+    const ByteArray data = sio::Http::Connect(String::FromUtf8(url), ByteArray(), false);
+    return stage::util::LanguageStartup::SetLanguagePack(String::FromUtf8(url), data, true);
+  }
+  std::shared_ptr<stage::util::FakeTranslatorHost> translatorHost;
+  std::shared_ptr<stage::util::RecordingDialogs> dialogs;
+};
+
+TEST_F(LangPackStandInTest, APackIsSentCheckedListedDownloadedByItsAddressAndInstalled) {
+  auto c = NewClient();
+  const std::string good = "\"@language\",\"it-IT\"\n\"@author\",\"Porto\"\n\"#1\",\"Negozio\"";
+  EXPECT_TRUE(c->ConnectLangPackCheck(u"it.csv", 148, -7)) << "the service wants a pack it has not got";
+  c->ConnectLangPackSet(u"it.csv", 148, -7, String::FromUtf8(good));
+  EXPECT_FALSE(c->ConnectLangPackCheck(u"it.csv", 148, -7)) << "kept";
+  EXPECT_TRUE(c->ConnectLangPackCheck(u"it.csv", 148, 12)) << "another text of the same name";
+  const auto lib = c->ConnectLangPackLib(u"ja", u"it-IT");
+  ASSERT_EQ(lib.size(), 1u);
+  EXPECT_EQ(Str(lib[0]), "it.csv\tpacks/it.csv");
+  EXPECT_TRUE(c->ConnectLangPackLib(u"ja", u"de-DE").empty());
+
+  ASSERT_TRUE(DownloadAndInstall(host + "packs/it.csv"));
+  EXPECT_EQ(stage::util::Language::GetLanguageCode(), u"it-IT");
+  EXPECT_EQ(stage::util::Language::TranslateText(u"店", true), u"Negozio");
+  EXPECT_EQ(StoredPack(), good);
+  EXPECT_EQ(stage::util::LanguageStartup::GetCustomLanguagePackLocation(), String::FromUtf8(host + "packs/it.csv"));
+}
+
+TEST_F(LangPackStandInTest, AFailedDownloadOrABadPackLeavesTheInstalledPackAsItWas) {
+  auto c = NewClient();
+  const std::string good = "\"@language\",\"it-IT\"\n\"#1\",\"Negozio\"";
+  c->ConnectLangPackSet(u"it.csv", 148, 1, String::FromUtf8(good));
+  c->ConnectLangPackSet(u"beyond.csv", 148, 2, u"\"@language\",\"de-DE\"\n\"#9999\",\"Laden\"");
+  c->ConnectLangPackSet(u"formula.csv", 148, 3, u"\"@language\",\"de-DE\"\n\"#1\",\"a\"\n\"#2\",\"=MID(#1,20)\"");
+  ASSERT_TRUE(DownloadAndInstall(host + "packs/it.csv"));
+  struct Case {
+    const char* name;
+    const char* fault;  // the stand-in's fault for the download, or none
+    const char* file;
+  } cases[] = {
+      {"a record beyond the table", nullptr, "beyond.csv"},
+      {"a formula out of range", nullptr, "formula.csv"},
+      {"no such pack", nullptr, "none.csv"},
+      {"the connection closes", "close", "it.csv"},
+      {"10 MB that are no pack", "garbage", "it.csv"},
+      {"a server failure", "500", "it.csv"},
+  };
+  for (const Case& k : cases) {
+    if (k.fault) state.SetFault(tag, k.fault, 1);
+    try {
+      EXPECT_FALSE(DownloadAndInstall(host + "packs/" + k.file)) << k.name;
+    } catch (const Exception&) {
+      // The download itself failed: nothing reached the pack reader.
+    }
+    EXPECT_EQ(stage::util::Language::GetLanguageCode(), u"it-IT") << k.name;
+    EXPECT_EQ(stage::util::Language::TranslateText(u"店", true), u"Negozio") << k.name;
+    EXPECT_EQ(StoredPack(), good) << k.name;
+    EXPECT_EQ(stage::util::LanguageStartup::GetCustomLanguagePackLocation(), String::FromUtf8(host + "packs/it.csv"))
+        << k.name;
+  }
+}
+
+// A pack chosen (downloaded and installed with the choice kept) sends the
+// translator's page view of its language through the shell's analytics.
+TEST_F(LangPackStandInTest, ChoosingAPackSendsItsPageViewToTheCollector) {
+  using stage::analytics::AnalyticsTracker;
+  Config::STAGE_EDITOR = false;
+  Config::ANALYTICS_COLLECTOR = String::FromUtf8(host);
+  AnalyticsTracker::ResetForTesting();
+  AnalyticsTracker::SetTransport(CurlTransport::ForLoopbackTests());
+  auto shell = std::make_shared<stage::system::ServiceShell>(nullptr);
+  ScopedService<stage::system::OnlineShellServices> shellScope{shell};
+  ScopedService<stage::util::LanguageHostServices> languageHost{std::make_shared<stage::ui::ShellLanguageHost>()};
+  shell->SetupAnalytics();
+  ASSERT_TRUE(AnalyticsTracker::IsSetup());
+  auto c = NewClient();
+  c->ConnectLangPackSet(u"it.csv", 148, 1, u"\"@language\",\"it-IT\"\n\"#1\",\"Negozio\"");
+  ASSERT_TRUE(DownloadAndInstall(host + "packs/it.csv"));
+  AnalyticsTracker::WaitForSender();
+  const auto hits = state.Column("SELECT query FROM hits WHERE tag = ?1", {tag});
+  // The first start's install hit (a released build without a referrer),
+  // then the choice.
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_NE(hits[0].find("&tid=UA-61094352-1&"), std::string::npos) << hits[0];
+  EXPECT_NE(hits[0].find("%2Fnoreferrer%2F"), std::string::npos) << hits[0];
+  EXPECT_NE(hits[1].find("&tid=" + stage::util::LanguageStartup::ANALYTICS_PROPERTY.ToUtf8() + "&"), std::string::npos)
+      << hits[1];
+  EXPECT_NE(hits[1].find("&dp=%2Fit-IT&"), std::string::npos) << hits[1];
+  AnalyticsTracker::ResetForTesting();
+  AnalyticsTracker::SetTransport(nullptr);
+}
+
+}  // namespace
+#endif
+
+namespace {
+
+// The form pass's once-a-frame service update, through the shell answers the
+// host installs, runs the automatic backup's due check of the installed
+// client: a due backup reaches the stand-in without anyone calling the check.
+class ShellStandInTest : public StandInFixture {
+ protected:
+  class PlainForm : public stage::form::FormBase {
+   public:
+    PlainForm() : FormBase(1) {}
+    bool Update() override { return true; }
+  };
+  void SetUp() override {
+    StandInFixture::SetUp();
+    clock->Advance(int64_t{1000} * 1000);
+    stage::ui::ShellClock::Use(clock);
+    stage::ui::Canvas::Install(std::make_shared<stage::ui::Canvas>());
+    stage::form::FormManagerBase::Install(manager);
+    manager->SetTargetFps(20);
+    app.HostStart();
+  }
+  void TearDown() override {
+    stage::form::FormManagerBase::Install(nullptr);
+    stage::ui::Canvas::Install(nullptr);
+    stage::ui::ShellClock::Use(nullptr);
+    for (const char16_t* key : {ServiceClient::BACKUP_INTERVAL_PREF, ServiceClient::BACKUP_LASTTIME_PREF,
+                                ServiceClient::BACKUP_RESERVE_PREF, ServiceClient::BACKUP_LASTDATE_PREF}) {
+      stage::io::PlayerPrefs::DeleteKey(key);
+    }
+    StandInFixture::TearDown();
+  }
+  void Frame() {
+    manager->Execute();
+    manager->OnDraw();
+    app.DrainUiTasks();
+  }
+  std::shared_ptr<stage::util::ManualTickSource> clock = std::make_shared<stage::util::ManualTickSource>();
+  ScopedService<stage::ui::HostServices> hostScope{std::make_shared<ardel::testing::FakeHost>()};
+  stage::ui::TestHost app;
+  std::shared_ptr<stage::form::FormManagerBase> manager = std::make_shared<stage::form::FormManagerBase>();
+};
+
+TEST_F(ShellStandInTest, TheFormPassRunsTheDueCheckAndADueBackupIsUploaded) {
+  auto c = NewClient();
+  c->Init(148, String::FromUtf8(host), String::FromUtf8(host), ByteArray(), ServiceClient::NETLEVEL_LOW);
+  c->Start();
+  ASSERT_TRUE(c->IsStart());
+  std::vector<int64_t> pauses;
+  std::mutex pausesLock;
+  c->backupPause_ = [&](int64_t ms) {
+    std::lock_guard<std::mutex> hold(pausesLock);
+    pauses.push_back(ms);
+  };
+  c->SetBackupMethod([] { return Bytes(std::string(4000, 'h')); }, 259200000);
+  ScopedService<stage::system::ArdelBaseServices> installed{c};
+  ScopedService<stage::system::OnlineShellServices> shell{std::make_shared<stage::system::ServiceShell>(c)};
+  manager->Push(std::make_shared<PlainForm>());
+  Frame();
+  EXPECT_FALSE(c->IsBackupRunning()) << "not due: the interval starts now";
+  EXPECT_EQ(state.One("SELECT COUNT(*) FROM backups WHERE tag = ?1", {tag}), "0");
+  // The interval began more than three days ago: the next frame uploads.
+  ServiceClient::SetBackupTime(ServiceClient::BACKUP_LASTTIME_PREF,
+                               stage::util::ClockTime::GetTime() / 1000 - 259200 - 1);
+  Frame();
+  EXPECT_TRUE(WaitFor([&] {
+    app.DrainUiTasks();
+    return !c->IsBackupRunning();
+  }));
+  c->JoinBackup();
+  EXPECT_EQ(state.One("SELECT COUNT(*) FROM backups WHERE tag = ?1", {tag}), "1");
+  EXPECT_EQ(Str(ServiceClient::Expand(Bytes(state.One("SELECT data FROM backups WHERE tag = ?1", {tag})))),
+            std::string(4000, 'h'));
+  std::lock_guard<std::mutex> hold(pausesLock);
+  EXPECT_EQ(pauses, (std::vector<int64_t>{180000}));
+}
+
+}  // namespace
+
+namespace {
+
+// Page views against the stand-in's collector on loopback: the hits arrive
+// with the protocol's fields, percent-encoded; while the collector is down
+// the queue stays on disk and the next start sends it.
+class AnalyticsStandInTest : public StandInFixture {
+ protected:
+  void SetUp() override {
+    StandInFixture::SetUp();
+    Config::STAGE_EDITOR = false;
+    Config::DEBUG = true;
+    Config::ANALYTICS_COLLECTOR = String::FromUtf8(host);
+    stage::io::PreferenceStore::Install(std::make_shared<stage::io::MemoryPreferenceStore>());
+    stage::analytics::AnalyticsTracker::ResetForTesting();
+    stage::analytics::AnalyticsTracker::SetTransport(CurlTransport::ForLoopbackTests());
+  }
+  void TearDown() override {
+    stage::analytics::AnalyticsTracker::ResetForTesting();
+    stage::analytics::AnalyticsTracker::SetTransport(nullptr);
+    stage::io::PreferenceStore::Install(nullptr);
+    StandInFixture::TearDown();
+  }
+  std::vector<std::string> Hits() { return state.Column("SELECT query FROM hits WHERE tag = ?1 ORDER BY rowid", {tag}); }
+};
+
+TEST_F(AnalyticsStandInTest, HitsReachTheCollectorAndADownCollectorLeavesTheQueueForTheNextStart) {
+  using stage::analytics::AnalyticsTracker;
+  AnalyticsTracker::Setup();
+  AnalyticsTracker::TrackPageView(false, AnalyticsTracker::PROPERTY_GAME, {u"town", u"café 2"});
+  AnalyticsTracker::DispatchPageView();
+  AnalyticsTracker::WaitForSender();
+  auto hits = Hits();
+  ASSERT_EQ(hits.size(), 1u);
+  const std::string& q = hits[0];
+  EXPECT_EQ(q.rfind("&v=1&tid=QT-85532917-0&cid=", 0), 0u) << q;
+  EXPECT_NE(q.find("&t=pageview&dl=https%3A%2F%2Fwww.example.invalid&an="), std::string::npos) << q;
+  EXPECT_NE(q.find("&dp=%2Ftown%2Fcaf%C3%A9%202&z="), std::string::npos) << q;
+  EXPECT_TRUE(AnalyticsTracker::Queue().empty());
+
+  // The collector is down: both hits stay queued and stored.
+  state.SetFault(tag, "500", 1);
+  AnalyticsTracker::TrackPageView(false, AnalyticsTracker::PROPERTY_GAME, {u"menu"});
+  AnalyticsTracker::TrackPageView(false, AnalyticsTracker::PROPERTY_GAME, {u"shop"});
+  AnalyticsTracker::DispatchPageView();
+  AnalyticsTracker::WaitForSender();
+  EXPECT_EQ(Hits().size(), 1u);
+  ASSERT_EQ(AnalyticsTracker::Queue().size(), 2u);
+  const String stored = stage::io::PlayerPrefs::GetString(AnalyticsTracker::ANALYTICS_KEY, u"");
+  EXPECT_NE(stored.ToUtf8().find("%2Fmenu"), std::string::npos);
+  // The next start sends them, oldest first.
+  AnalyticsTracker::ResetForTesting();
+  AnalyticsTracker::Setup();
+  AnalyticsTracker::WaitForSender();
+  hits = Hits();
+  ASSERT_EQ(hits.size(), 3u);
+  EXPECT_NE(hits[1].find("&dp=%2Fmenu&"), std::string::npos);
+  EXPECT_NE(hits[2].find("&dp=%2Fshop&"), std::string::npos);
+  EXPECT_TRUE(AnalyticsTracker::Queue().empty());
+  EXPECT_EQ(stage::io::PlayerPrefs::GetString(AnalyticsTracker::ANALYTICS_KEY, u""), u"1");
+}
+
+}  // namespace
+
+namespace {
+
+// The cross-promotion lineup against the stand-in's common server: the list
+// and the drawn entries' pictures come from it and are cached under
+// "lineup/"; a damaged cached picture is fetched again instead of drawn; a
+// picture name that would leave the folder is refused.
+class LineupStandInTest : public StandInFixture {
+ protected:
+  void SetUp() override {
+    StandInFixture::SetUp();
+    Config::PID = 40;
+    stage::ui::backend::RenderBackend::Install(std::make_shared<stage::ui::backend::RecordingBackend>());
+    stage::util::StageEngine::Install(std::make_shared<stage::util::StageEngine>(nullptr, codec));
+    // The packaged archive, without list or pictures of its own.
+    std::ofstream(folders.Root() / "assets" / "Data" / "lineup.dat", std::ios::binary) << Str(ardel::testing::JarOf({}));
+    stage::io::AssetReader::ResetToDefaults();
+    // Apps 41, 42 and 43 released; 44 not.
+    state.Column("INSERT INTO applist VALUES(?1, 30, ?2)",
+                 {tag, StandInAppList(30, "0,2,1,12\n41,Cove,,3\n42,Bay,,3\n43,Reef,,3\n44,Gone,,-1")});
+  }
+  void TearDown() override {
+    stage::util::StageEngine::Install(nullptr);
+    stage::ui::backend::RenderBackend::Install(nullptr);
+    stage::io::AssetReader::ResetToDefaults();
+    StandInFixture::TearDown();
+  }
+  std::string Png(int32_t w) {
+    stage::ui::RgbaPixels p;
+    p.width = w;
+    p.height = 2;
+    p.data = ByteArray(w * 2 * 4);
+    for (int32_t i = 0; i < p.data.Length(); ++i) p.data[i] = static_cast<uint8_t>(i * 7);
+    return Str(codec->EncodePng(p));
+  }
+  void ServeList(const std::string& stamp, const std::string& text) {
+    state.Column("INSERT OR REPLACE INTO lineup VALUES(?1, ?2, ?3)",
+                 {tag, stamp, Str(stage::util::Compressor::Compress(Bytes(text)))});
+  }
+  void ServePicture(const std::string& file, const std::string& data) {
+    state.Column("INSERT INTO lineup_images VALUES(?1, ?2, ?3)", {tag, file, data});
+  }
+  int Fetches(const std::string& file) {
+    return std::stoi(state.One("SELECT COUNT(*) FROM lineup_fetches WHERE tag = ?1 AND file = ?2", {tag, file}));
+  }
+  static std::string Cached(const char16_t* name) {
+    using stage::system::lineup::ui::LineupManager;
+    return LineupManager::ExistPreferences(name) ? Str(LineupManager::GetPreferences(name)) : std::string("(none)");
+  }
+  std::shared_ptr<platform::StbImageCodec> codec = std::make_shared<platform::StbImageCodec>();
+};
+
+TEST_F(LineupStandInTest, TheListAndPicturesComeFromTheServiceAreCachedAndADamagedPictureIsFetchedAgain) {
+  using stage::system::lineup::ui::LineupManager;
+  auto c = NewClient();
+  c->UpdateAppList();
+  ASSERT_EQ(c->GetAppList(true, true).size(), 3u);
+  // Cove and Bay draw; Reef's picture name would leave the folder; Gone is
+  // not released; this app's own entry never draws.
+  ServeList("s1",
+            "41\tCove isle@http://cove.example.invalid/@a@1@0,5\n"
+            "42\tBay isle@jp.example.bay@@0@0,5&40,-1&40,20\n"
+            "43\tReef@http://reef.example.invalid/@/../../x@1@0,5\n"
+            "44\tGone@http://gone.example.invalid/@@1@0,5\n"
+            "40\tSelf@http://self.example.invalid/@@1@0,5");
+  const std::string cove = Png(3), bay = Png(4);
+  ServePicture("gm41a.png", cove);
+  ServePicture("gm42.png", bay);
+  LineupManager manager(c);
+  manager.Start(2, 7);
+  ASSERT_TRUE(manager.CheckShowableLineup());
+  const auto shown = manager.GetShowableLineups();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0]->GetGameId(), 41) << "the never-shown app with priority draws first";
+  EXPECT_EQ(shown[1]->GetGameId(), 42);
+  EXPECT_EQ(shown[1]->GetURL().ToUtf8().rfind("market://details?id=jp.example.bay&referrer=", 0), 0u);
+  EXPECT_EQ(shown[0]->GetURL(), u"http://cove.example.invalid/");
+  EXPECT_EQ(shown[0]->GetImage()->GetWidth(), 3);
+  EXPECT_EQ(shown[1]->GetImage()->GetWidth(), 4);
+  const auto usable = manager.GetLineups();
+  ASSERT_EQ(usable.size(), 2u) << "the refused, unreleased and own entries are left out";
+  // Cached under "lineup/": the list, its stamp and both pictures.
+  EXPECT_EQ(Cached(u"update.txt"), "s1");
+  EXPECT_EQ(Cached(u"gm41a.png"), cove);
+  EXPECT_EQ(Cached(u"gm42.png"), bay);
+  EXPECT_NE(Cached(u"list.bin"), "(none)");
+  EXPECT_FALSE(std::filesystem::exists(folders.Root() / "x.png"));
+  EXPECT_EQ(Fetches("gm41a.png"), 1);
+  EXPECT_EQ(manager.ShowCounts()[41], 1);
+
+  // The next start finds both cached; Cove's cached copy is damaged and is
+  // fetched again, Bay's is drawn from the cache.
+  LineupManager::PutPreferences(u"gm41a.png", Bytes(cove.substr(0, cove.size() / 2)));
+  LineupManager next(c);
+  next.Start(2, 7);
+  ASSERT_EQ(next.GetShowableLineups().size(), 2u);
+  EXPECT_EQ(Fetches("gm41a.png"), 2) << "fetched again";
+  EXPECT_EQ(Fetches("gm42.png"), 1) << "drawn from the cache";
+  EXPECT_EQ(Cached(u"gm41a.png"), cove) << "cached anew";
+  EXPECT_EQ(state.One("SELECT COUNT(*) FROM requests WHERE tag = ?1 AND script = 'lineup' AND query LIKE '%time=s1%'",
+                      {tag}),
+            "1")
+      << "asked with the cached stamp";
+
+  // Three wanted, two pictures to be had: nothing is shown.
+  LineupManager three(c);
+  three.Start(3, 7);
+  EXPECT_FALSE(three.CheckShowableLineup());
 }
 
 }  // namespace

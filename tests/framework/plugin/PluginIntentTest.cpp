@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "framework/base/JSystem.h"
+#include "framework/online/Companion.h"
+#include "framework/online/NotifyManager.h"
 #include "framework/plugin/ArdelPlugin.h"
+#include "framework/plugin/PluginServices.h"
 #include "framework/plugin/util/StringUtil.h"
 #include "tests/framework/plugin/FakeAndroid.h"
 
@@ -165,6 +168,39 @@ TEST_F(PluginIntentTest, NotificationsReachTheDeviceAndAnswerNothingElsewhere) {
   ArdelPlugin::SendNotification(1, u"x", u"");
   EXPECT_TRUE(fake_->Calls().empty());
   EXPECT_TRUE(ArdelPlugin::CheckNotification());
+}
+
+// The bridge's notification answers, as the notification manager meets them
+// once the bridge is installed: a scheduled notification reaches the device
+// with its tag string, and delivered values come back; and the companion
+// app's close request.
+TEST_F(PluginIntentTest, TheNotificationManagerSchedulesThroughTheInstalledBridge) {
+  Start();
+  PluginServices::Install();
+  auto& a = fake_->answers;
+  for (const char* m : {"sendNotification", "cancelNotifications", "removeNotificationData"}) {
+    a[std::string("ardel.android.plugin.Utility.") + m] = JavaValue();
+  }
+  a["ardel.android.plugin.Utility.getNotificationData"] = JavaValue(Array<String>{u"reward=3"});
+  a["ardel.android.plugin.Utility.getNotificationFilter"] = JavaValue(int32_t{1});
+  {
+    stage::system::notification::ui::NotifyManager m;
+    EXPECT_EQ(m.GetFilterLevel(), stage::system::notification::ui::NotifyManager::FilterLevel::Important);
+    fake_->Forget();
+    m.SendString(7, 60000, u"またね", u"");
+    ASSERT_FALSE(fake_->Calls().empty());
+    EXPECT_EQ(fake_->Calls().back().member, "ardel.android.plugin.Utility.sendNotification");
+    EXPECT_EQ(fake_->Calls().back().args[2].As<String>(), u"@id 7 @level 0 ");
+    m.UpdateValues();
+    EXPECT_EQ(m.GetValue(0), u"reward=3");
+  }
+  // The companion app's close request goes through the same bridge.
+  a["ardel.android.plugin.Utility.closeZarirOriv"] = JavaValue(true);
+  fake_->Forget();
+  EXPECT_TRUE(stage::system::ZarirOriv::FinishActivity());
+  ASSERT_FALSE(fake_->Calls().empty());
+  EXPECT_EQ(fake_->Calls().back().member, "ardel.android.plugin.Utility.closeZarirOriv");
+  PluginServices::Remove();
 }
 
 // The other platforms' services answer their fixed values.

@@ -1,8 +1,8 @@
 // Captures of the owner deal screens in the running program (headless host,
-// real packs and fonts): the owner's waiting notice during its hold and the
-// negotiator choice with three residents. The pictures are written beside
-// the build's data (owner-deal-ready.png, owner-deal-citizen-list.png) to
-// be looked at; the tests check that something was drawn where they stand.
+// real packs and fonts): the owner's waiting notice during its hold, the
+// negotiator choice with three residents and the partnership-up notice. The
+// pictures are written beside the build's data (owner-deal-ready.png,
+// owner-deal-citizen-list.png, owner-partnership-up.png) to be looked at; the tests check that something was drawn where they stand.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,6 +17,10 @@
 #include "game/screens/owners/OwnerScreens.h"
 #include "game/screens/owners/SubFormOwnerDealCitizenListSub.h"
 #include "game/screens/owners/SubFormOwnerDealReadySub.h"
+#include "game/screens/owners/SubFormOwnerDealPreResultSub.h"
+#include "game/screens/owners/SubFormOwnerDealResultSub.h"
+#include "game/screens/owners/SubFormOwnerDealSub.h"
+#include "game/screens/owners/SubFormOwnerPartnershipUpSub.h"
 #include "game/state/AppData.h"
 #include "game/state/Owner.h"
 #include "tests/game/screens_capture/TitleCapture.h"
@@ -47,6 +51,16 @@ class OwnerCaptureTest : public ardel::testing::ProgramFolderTest {
         ardel::testing::CaptureOverTitle(folder_, open, name, showFrames, [] { RegisterOwnerScreens(); }));
     const int32_t across = surface::GameView::GetInstance()->GetGameWidth();
     k = p.width > 0 && across > 0 ? p.width / across : 0;
+  }
+  // A grown-up resident of the first kind, named.
+  static std::shared_ptr<Citizen> Negotiator() {
+    auto c = std::make_shared<Citizen>();
+    for (const auto& d : Data::GetInstance().citizenData().Slots())
+      if (d && !c->data_) c->data_ = d;
+    c->age_ = CitizenData::AGE::ADULT;
+    c->familyName_ = String(u"山田");
+    c->lastName_ = String(u"太郎");
+    return c;
   }
   stage::ui::RgbaPixels p;
   int32_t k = 0;
@@ -82,6 +96,52 @@ TEST_F(OwnerCaptureTest, TheNegotiatorChoiceWithThreeResidents) {
         return SubForm::Create<SubFormOwnerDealCitizenListSub>(FirstOwner(), list, nullptr);
       },
       "owner-deal-citizen-list.png", 30);
+  ASSERT_GE(k, 1) << "nothing was captured";
+  EXPECT_GT(ardel::testing::ColoursIn(p, p.width / 4, p.height / 4, p.width * 3 / 4, p.height * 3 / 4), 10u);
+}
+
+// The message typed whole, the owner applauding on the celebration picture.
+TEST_F(OwnerCaptureTest, ThePartnershipUpNotice) {
+  Shoot([] { return SubForm::Create<SubFormOwnerPartnershipUpSub>(FirstOwner()); }, "owner-partnership-up.png", 60);
+  ASSERT_GE(k, 1) << "nothing was captured";
+  EXPECT_GT(ardel::testing::ColoursIn(p, p.width / 4, p.height / 3, p.width * 3 / 4, p.height * 2 / 3), 10u);
+}
+
+// Both outcomes once their balloon has come (the 30th update) and the
+// ribbon has unrolled.
+TEST_F(OwnerCaptureTest, TheDealResults) {
+  struct Case {
+    SubFormOwnerDealResultSub::RESULT result;
+    const char* name;
+  } cases[] = {{SubFormOwnerDealResultSub::SUCCESS, "owner-deal-result-success.png"},
+               {SubFormOwnerDealResultSub::FAILED, "owner-deal-result-failed.png"}};
+  for (const auto& c : cases) {
+    Shoot([&] { return SubForm::Create<SubFormOwnerDealResultSub>(c.result, FirstOwner(), Negotiator()); }, c.name, 50);
+    ASSERT_GE(k, 1) << "nothing was captured";
+    EXPECT_GT(ardel::testing::ColoursIn(p, p.width / 4, p.height / 3, p.width * 3 / 4, p.height * 2 / 3), 10u);
+  }
+}
+
+// The pointer swinging over a gauge filled to 65 %.
+TEST_F(OwnerCaptureTest, TheDecisionRoulette) {
+  Shoot([] { return SubForm::Create<SubFormOwnerDealPreResultSub>(FirstOwner(), Negotiator(), 65, 100, 30); },
+        "owner-deal-pre-result.png", 30);
+  ASSERT_GE(k, 1) << "nothing was captured";
+  EXPECT_GT(ardel::testing::ColoursIn(p, p.width / 4, p.height / 3, p.width * 3 / 4, p.height * 2 / 3), 10u);
+}
+
+// The appeal list waiting after the greeting and the initial bonus.
+TEST_F(OwnerCaptureTest, TheNegotiationsAppealList) {
+  Shoot(
+      [] {
+        auto c = Negotiator();
+        const auto& kinds = Data::GetInstance().citizenPersonaliryData().Slots();
+        for (const auto& p : kinds)
+          if (p && !c->citizenPersonalityData_) c->citizenPersonalityData_ = p;
+        FirstOwner().dealSatisfaction_ = 20;
+        return SubForm::Create<SubFormOwnerDealSub>(FirstOwner(), nullptr, c);
+      },
+      "owner-deal.png", 110);
   ASSERT_GE(k, 1) << "nothing was captured";
   EXPECT_GT(ardel::testing::ColoursIn(p, p.width / 4, p.height / 4, p.width * 3 / 4, p.height * 3 / 4), 10u);
 }

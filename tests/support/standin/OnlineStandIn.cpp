@@ -20,7 +20,13 @@
 // length-prefixed parts), com/cgi/appli.php (the stored app list when newer
 // than "date"), version.php (152), migration.php (a code per upload, read,
 // state, complete and cancel), gamedata.php (see GameData), batch.php (see
-// Batch), cgi/server.php and cgi/savedata.php (backups). A row of the table "faults" for a tag makes that tag's next
+// Batch), cgi/server.php and cgi/savedata.php (backups),
+// vc/cgi/virtual_currency.php (see Ledger), com/cgi/coin.php (each daily
+// total received is kept), com/cgi/langpack.php (see LangPack) and the plain
+// download packs/NAME of a kept pack; collect is the page-view collector (each
+// hit's query kept in hits(tag, query)), com/cgi/lineup.php (the list of
+// lineup(tag, stamp, list) and the pictures of lineup_images(tag, file,
+// data), each picture asked noted in lineup_fetches(tag, file)). A row of the table "faults" for a tag makes that tag's next
 // script requests fail in the named way:
 //   close    the connection closes in the middle of the reply
 //   slow     the reply comes after 3 s (the tests' time-out is shorter)
@@ -36,7 +42,9 @@
 // code, info, data, pieces, name) and support_log(tag, query) of the support
 // channel under "Rz5kQe2N/save.php" (see Support), backups(tag, userid, pkg,
 // data) of cgi/savedata.php (cgi/server.php names no host of its own) and
-// migrations(tag, code, data, state) of migration.php.
+// migrations(tag, code, data, state) of migration.php, ledger(tag, userid,
+// orderid, mode, amount, sync), coins(tag, userid, pkg, country, time, gained,
+// spent) and langpacks(tag, file, ver, hash, data).
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -93,6 +101,15 @@ class Store {
          "CREATE TABLE support_log(tag TEXT, query TEXT);"
          "CREATE TABLE backups(tag TEXT, userid TEXT, pkg TEXT, data BLOB);"
          "CREATE TABLE migrations(tag TEXT, code TEXT, data BLOB, state INTEGER);"
+         "CREATE TABLE hits(tag TEXT, query TEXT);"
+         "CREATE TABLE lineup(tag TEXT PRIMARY KEY, stamp TEXT, list BLOB);"
+         "CREATE TABLE lineup_images(tag TEXT, file TEXT, data BLOB);"
+         "CREATE TABLE lineup_fetches(tag TEXT, file TEXT);"
+         "CREATE TABLE ledger(tag TEXT, userid TEXT, orderid TEXT, mode INTEGER, amount INTEGER, sync INTEGER);"
+         "CREATE TABLE coins(tag TEXT, userid TEXT, pkg TEXT, country TEXT, time INTEGER, gained INTEGER,"
+         " spent INTEGER);"
+         "CREATE TABLE langpacks(tag TEXT, file TEXT, ver INTEGER, hash INTEGER, data BLOB,"
+         " PRIMARY KEY(tag, file));"
          "CREATE TABLE gamedata(tag TEXT, tbname TEXT, friendid INTEGER, number INTEGER, name TEXT, value BLOB,"
          " PRIMARY KEY(tag, tbname, friendid, number, name));");
   }
@@ -303,9 +320,16 @@ class Service {
     std::string body = req.body;
     if (body.size() >= 4 && std::memcmp(body.data() + body.size() - 4, POST_MARK, 4) == 0) body.resize(body.size() - 4);
     if (path == "Rz5kQe2N/save.php" || path == "Rz5kQe2N/save_debug.php") return Support(tag, req, body, res);
+    if (path.rfind("packs/", 0) == 0) return Pack(tag, path.substr(6), res);
+    if (path == "collect") {
+      // The page-view collector: each hit's query as it came.
+      if (Fault(store_.TakeFault(tag), res)) return;
+      store_.Query("INSERT INTO hits VALUES(?1, ?2)", {tag, RawQuery(req.target)});
+      return res.set_content("GIF89a", "image/gif");
+    }
     bool bodyOk = true;
     auto pairs = Unprotect(RawQuery(req.target), body, bodyOk);
-    static const std::regex script(R"((?:android/gm[0-9]+/cgi/|/?gm[0-9]+/cgi/|com/cgi/|cgi/)([a-z_]+)\.php)");
+    static const std::regex script(R"((?:android/gm[0-9]+/cgi/|/?gm[0-9]+/cgi/|com/cgi/|vc/cgi/|cgi/)([a-z_]+)\.php)");
     std::smatch m;
     if (!std::regex_match(path, m, script)) return Ng(res, -1, "unknown address");
     const std::string name = m[1];
@@ -387,6 +411,38 @@ class Service {
         out += Int32(static_cast<uint32_t>(part.size())) + part;
       }
       return Ok(res, out);
+    }
+    if (name == "virtual_currency") return Ledger(tag, p, body, res);
+    if (name == "coin") {
+      if (body.size() % 12 != 0) return Ng(res, -6, "a daily total is cut");
+      BodyReader in{body};
+      while (in.at < body.size()) {
+        const int32_t time = in.Int(), gained = in.Int(), spent = in.Int();
+        store_.Query("INSERT INTO coins VALUES(?1, ?2, ?3, ?4, CAST(?5 AS INTEGER), CAST(?6 AS INTEGER), "
+                     "CAST(?7 AS INTEGER))",
+                     {tag, p["userid"], p["pkg"], p["c"], std::to_string(time), std::to_string(gained),
+                      std::to_string(spent)});
+      }
+      return Ok(res, "");
+    }
+    if (name == "langpack") return LangPack(tag, p, body, res);
+    if (name == "lineup") {
+      // The list (two parts: the list file and its time stamp) when the
+      // client's "time" is not the kept one; a picture by "files" (no part
+      // for none).
+      if (p["mode"] == "list") {
+        auto rows = store_.Query("SELECT stamp, list FROM lineup WHERE tag = ?1", {tag});
+        if (rows.empty() || rows[0][0] == p["time"]) return Ok(res, "");
+        return Ok(res, Int32(static_cast<uint32_t>(rows[0][1].size())) + rows[0][1] +
+                           Int32(static_cast<uint32_t>(rows[0][0].size())) + rows[0][0]);
+      }
+      if (p["mode"] == "img") {
+        store_.Query("INSERT INTO lineup_fetches VALUES(?1, ?2)", {tag, p["files"]});
+        auto rows = store_.Query("SELECT data FROM lineup_images WHERE tag = ?1 AND file = ?2", {tag, p["files"]});
+        if (rows.empty()) return Ok(res, "");
+        return Ok(res, Int32(static_cast<uint32_t>(rows[0][0].size())) + rows[0][0]);
+      }
+      return Ng(res, -6, "unknown mode");
     }
     if (name == "appli") {
       auto rows = store_.Query("SELECT date, data FROM applist WHERE tag = ?1 AND date > CAST(?2 AS INTEGER)",
@@ -644,6 +700,111 @@ class Service {
     } catch (const std::exception& e) {
       Ng(res, -9, e.what());
     }
+  }
+
+  // virtual_currency.php: the player's balance, kept as the sum of the
+  // purchases (mode 2, each order counted once) less the uses (mode 3). Each
+  // report line is mode, order, product, package, amount, action, time and
+  // token (a purchase adds ",1"); lines are joined by tabs. The answer is the
+  // text "balance=" and the balance, or a four-byte code: 2 for a use above
+  // the balance (nothing of the report is kept), 9 for a line that is not a
+  // report line.
+  void Ledger(const std::string& tag, std::map<std::string, std::string>& p, const std::string& body,
+              httplib::Response& res) {
+    const std::string user = p["userid"];
+    auto balance = [&] {
+      return std::stoll(store_.Query("SELECT CAST(COALESCE(SUM(CASE mode WHEN 2 THEN amount ELSE -amount END), 0) "
+                                     "AS TEXT) FROM ledger WHERE tag = ?1 AND userid = ?2",
+                                     {tag, user})[0][0]);
+    };
+    struct Line {
+      int mode;
+      std::string order;
+      long long amount;
+    };
+    std::vector<Line> lines;
+    std::stringstream in(body);
+    std::string text;
+    while (std::getline(in, text, '\t')) {
+      std::vector<std::string> f = Split(text);
+      const auto number = [](const std::string& v) {
+        return !v.empty() && v.find_first_not_of("-0123456789") == std::string::npos;
+      };
+      if (f.size() < 8 || !number(f[0]) || !number(f[4]) || (f[0] == "2") != (f.size() == 9)) {
+        return Ok(res, Int32(9));
+      }
+      lines.push_back({std::stoi(f[0]), f[1], std::stoll(f[4])});
+    }
+    long long now = balance();
+    for (const Line& l : lines) now += l.mode == 3 ? -l.amount : 0;
+    if (now < 0) return Ok(res, Int32(2));
+    for (const Line& l : lines) {
+      if (l.mode == 1) continue;
+      if (l.mode == 2 && !store_.Query("SELECT 1 FROM ledger WHERE tag = ?1 AND userid = ?2 AND orderid = ?3 AND "
+                                       "mode = 2",
+                                       {tag, user, l.order})
+                             .empty()) {
+        continue;
+      }
+      store_.Query("INSERT INTO ledger VALUES(?1, ?2, ?3, CAST(?4 AS INTEGER), CAST(?5 AS INTEGER), "
+                   "CAST(?6 AS INTEGER))",
+                   {tag, user, l.order, std::to_string(l.mode), std::to_string(l.amount),
+                    p["startUpSync"] == "1" ? "1" : "0"});
+    }
+    Ok(res, "balance=" + std::to_string(balance()));
+  }
+
+  // com/cgi/langpack.php: the packs sent for translation, by file name.
+  // check answers 1 when the service has no pack of that name, version and
+  // hash (it wants the file) and 0 when it has; set keeps the pack; lib
+  // answers one item per pack whose "@language" begins with the language
+  // asked ("lang" up to its "-"), each the file name, a tab and the address
+  // under which the pack is fetched ("packs/" and the name).
+  void LangPack(const std::string& tag, std::map<std::string, std::string>& p, const std::string& body,
+                httplib::Response& res) {
+    const std::string mode = p["mode"];
+    const auto number = [](const std::string& v) {
+      return !v.empty() && v.find_first_not_of("-0123456789") == std::string::npos;
+    };
+    if (mode == "check" || mode == "set") {
+      if (p["file"].empty() || !number(p["ver"]) || !number(p["hash"])) return Ng(res, -6, "a pack needs its name");
+      if (mode == "set") {
+        store_.Query("INSERT OR REPLACE INTO langpacks VALUES(?1, ?2, CAST(?3 AS INTEGER), CAST(?4 AS INTEGER), ?5)",
+                     {tag, p["file"], p["ver"], p["hash"], body});
+        return Ok(res, "");
+      }
+      const bool kept = !store_.Query("SELECT 1 FROM langpacks WHERE tag = ?1 AND file = ?2 AND ver = CAST(?3 AS "
+                                      "INTEGER) AND hash = CAST(?4 AS INTEGER)",
+                                      {tag, p["file"], p["ver"], p["hash"]})
+                             .empty();
+      return Ok(res, kept ? "0" : "1");
+    }
+    if (mode == "lib") {
+      const std::string lang = p["lang"].substr(0, p["lang"].find('-'));
+      std::string out;
+      for (const auto& row : store_.Query("SELECT file, data FROM langpacks WHERE tag = ?1 ORDER BY file", {tag})) {
+        static const std::regex language(R"re("?@language"?\s*,\s*"?([A-Za-z]+))re");
+        std::smatch m;
+        if (!std::regex_search(row[1], m, language) || m[1].str() != lang) continue;
+        const std::string item = row[0] + "\tpacks/" + row[0];
+        out += Int32(static_cast<uint32_t>(item.size())) + item;
+      }
+      return Ok(res, out);
+    }
+    Ng(res, -6, "unknown mode");
+  }
+
+  // packs/NAME: a kept pack's bytes as they were sent, as a plain download
+  // (no "OK" in front); 404 for none. The tag's faults apply.
+  void Pack(const std::string& tag, const std::string& name, httplib::Response& res) {
+    if (Fault(store_.TakeFault(tag), res)) return;
+    const std::string file = ardel::java::net::URLDecoder::Decode(ardel::String::FromUtf8(name)).ToUtf8();
+    auto rows = store_.Query("SELECT data FROM langpacks WHERE tag = ?1 AND file = ?2", {tag, file});
+    if (rows.empty()) {
+      res.status = 404;
+      return;
+    }
+    res.set_content(rows[0][0], "text/csv");
   }
 
   Store store_;

@@ -1,7 +1,11 @@
 // Steady frames of the facility screens written as tables: the building
 // information screen of a levelled facility on its overview and on its
 // souvenirs' tab (two targets, three souvenirs, its gauges and value boxes)
-// and the invitation banner as the town draws it, each with blank pictures
+// and the invitation banner as the town draws it, the combination list (a
+// completed row and two hidden ones), the tourist information (two kinds,
+// built, not built and sparkling slots), the tree nursery on its seeds'
+// page and on its crop's page, and the real-estate office with two
+// households, each with blank pictures
 // and a six-layer animation for every id of every pack, so that every
 // picture, sprite and number element draws. Allocations per frame are
 // counted (the goal is none).
@@ -14,6 +18,10 @@
 #include "framework/base/Service.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/screens/facilities/SubFormBuildingInfo.h"
+#include "game/screens/facilities/SubFormMatchingList.h"
+#include "game/screens/facilities/SubFormPlantZone.h"
+#include "game/screens/facilities/SubFormRealState.h"
+#include "game/screens/facilities/SubFormTouristInfo.h"
 #include "game/screens/visitors/SubFormUIInvite.h"
 
 namespace facility_screens_bench {
@@ -88,5 +96,92 @@ void BM_InviteBannerFrame(benchmark::State& state) {
   Measure(state, [] { return SubForm::Create<SubFormUIInviteSub>(); });
 }
 BENCHMARK(BM_InviteBannerFrame);
+
+void BM_MatchingListFrame(benchmark::State& state) {
+  Measure(state, [] {
+    auto s = SubForm::Create<SubFormMatchingList>();
+    s->chipNameList0_ = Array<String>{u"喫茶店", u"???", u"???"};
+    s->chipNameList1_ = Array<String>{u"花壇", u"???", u"???"};
+    s->paramList0_ = Array<int32_t>{5, 12, 30};
+    s->paramList1_ = Array<int32_t>{3, 0, 40};
+    s->idList_ = Array<int32_t>{0, 1, 2};
+    s->isFoundList_ = Array<bool>{true, false, false};
+    s->numText_ = u"1/3";
+    s->UpdatePage();
+    return s;
+  });
+}
+BENCHMARK(BM_MatchingListFrame);
+
+void BM_TouristInfoFrame(benchmark::State& state) {
+  Measure(state, [] {
+    auto s = SubForm::Create<SubFormTouristInfo>();
+    s->nameList_ = Array<String>{u"家族連れ", u"若者"};
+    for (size_t k = 0; k < SubFormTouristInfo::SLOTS; ++k) {
+      *s->viewLevel_[k] = Array<bool>{k % 2 == 0, k == 1};
+      *s->viewBuilding_[k] = Array<bool>{k % 2 == 0, k == 1};
+      *s->viewEffect_[k] = Array<bool>{k == 2, false};
+      *s->sebId_[k] = Array<int32_t>{3, 4};
+      *s->imgId_[k] = Array<int32_t>{10, 11};
+    }
+    s->UpdatePage();
+    return s;
+  });
+}
+BENCHMARK(BM_TouristInfoFrame);
+
+std::shared_ptr<SubFormPlantZone> Nursery(int32_t page) {
+  auto s = SubForm::Create<SubFormPlantZone>();
+  s->maxPage_ = 2;
+  s->landPrice_ = 12345;
+  s->modelNameList_ = Array<String>{u"木", u"???"};
+  s->modelSebIdList_ = Array<int32_t>{3, 4};
+  s->modelmgIdList_ = Array<int32_t>{10, 11};
+  s->modelHaveNumList_ = Array<int32_t>{2, 0};
+  s->isModelFindList_ = Array<bool>{true, false};
+  s->itemNameList_ = Array<String>{u"どんぐり", u"???"};
+  s->itemNumList_ = Array<int32_t>{1, 2};
+  s->itemColorList_ = Array<int32_t>{0, 0xFF0000};
+  s->itemIconList_ = Array<int32_t>{0, 1};
+  s->isItemNoneList_ = Array<bool>{false, true};
+  s->modelLandPriceList_ = Array<int32_t>{0, 99999};
+  s->isPossiblePlantList_ = Array<bool>{true, false};
+  s->plantingModelName_ = u"木";
+  s->UpdatePage();
+  s->GotoTimeLineFrame(page, false);
+  return s;
+}
+
+void BM_PlantZoneSeedsFrame(benchmark::State& state) {
+  Measure(state, [] { return Nursery(SubFormPlantZone::p1); });
+}
+BENCHMARK(BM_PlantZoneSeedsFrame);
+
+void BM_PlantZoneCropFrame(benchmark::State& state) {
+  Measure(state, [] { return Nursery(SubFormPlantZone::p2); });
+}
+BENCHMARK(BM_PlantZoneCropFrame);
+
+void BM_RealStateFrame(benchmark::State& state) {
+  Measure(state, [] {
+    auto s = SubForm::Create<SubFormRealState>();
+    s->modelSebIdList_ = Array<int32_t>{3, 3};
+    s->modelImgIdList_ = Array<int32_t>{10, 10};
+    s->familyNameList_ = Array<String>{u"山田", u"佐藤"};
+    for (size_t k = 0; k < SubFormRealState::SLOTS; ++k) {
+      *s->view_[k] = Array<bool>{true, k == 0};
+      *s->baby_[k] = Array<bool>{k == 2, false};
+      *s->seb_[k] = Array<int32_t>{5, 5};
+      *s->head_[k] = Array<int32_t>{1, 1};
+      *s->arm_[k] = Array<int32_t>{2, 2};
+      *s->body_[k] = Array<int32_t>{3, 3};
+    }
+    s->remainNum_ = 2;
+    s->stockMax_ = 50;
+    s->UpdatePage();
+    return s;
+  });
+}
+BENCHMARK(BM_RealStateFrame);
 
 }  // namespace facility_screens_bench

@@ -1,5 +1,6 @@
 // Steady frames of the report screens written as tables (and of the event
-// message, the fever notice on its banner and the revitalization notice):
+// message, the fever notice on its banner, the revitalization notice, the
+// ending on its last frame under its confetti and the news on a page):
 // the yearly report
 // resting on its fix (six counted rows, the total bar, the best panel, the
 // balloon) and the high score resting on its last frame (the emblem, ten
@@ -12,11 +13,14 @@
 
 #include <memory>
 
+#include "PeerRatio.h"
 #include "bench/game/forms/BlankPictures.h"
 #include "bench/game/forms/SteadyFrame.h"
 #include "framework/base/Service.h"
 #include "game/forms/services/LayoutResourceServices.h"
+#include "game/screens/reports/SubFormEnding.h"
 #include "game/screens/reports/SubFormEventMsg.h"
+#include "game/screens/reports/SubFormNews.h"
 #include "game/screens/reports/SubFormFever.h"
 #include "game/screens/reports/SubFormHighScore.h"
 #include "game/screens/reports/SubFormTownRevitalizationExecute.h"
@@ -116,5 +120,31 @@ void BM_RevitalizationNoticeFrame(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_RevitalizationNoticeFrame);
+
+void BM_EndingFrame(benchmark::State& state) {
+  MeasureReport(state, [] {
+    auto s = SubForm::Create<SubFormEnding>();
+    s->score_ = 1234567;
+    // At rest on the stop of frame 49.
+    s->SetCurrentTimeLineFrame(49, false);
+    return s;
+  });
+}
+BENCHMARK(BM_EndingFrame);
+
+void BM_NewsPageFrame(benchmark::State& state) {
+  MeasureReport(state, [] {
+    auto s = SubForm::Create<SubFormNews>();
+    s->newsTitle_ = u"かもめ島のニュース";
+    s->newsText_ = u"かもめ島に観光客がたくさん訪れています。";
+    s->charaSebId_ = 45;
+    // At rest on a page of frame 29.
+    s->SetCurrentTimeLineFrame(29, false);
+    return s;
+  });
+}
+BENCHMARK(BM_NewsPageFrame);
+ARDEL_GAME_GOAL(BM_NewsPageFrame, "a steady news page frame, allocations", ::ardel::bench::Goal::CounterAtMost, 0,
+                "allocs/frame");
 
 }  // namespace

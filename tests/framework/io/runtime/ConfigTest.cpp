@@ -58,8 +58,11 @@ bool Flag(const char16_t* name) { return Config::Fields().Find(name)->Value<bool
 TEST_F(ConfigTest, TheTableListsEveryFieldOnceWithItsDefault) {
   const auto& entries = Config::Fields().Entries();
   // 123 fields of the framework plus the portal token, the record and
-  // intent keys, and the online service's two hosts and two keys.
-  EXPECT_EQ(entries.size(), 132u);
+  // intent keys, the online service's two hosts and two keys, and the
+  // analytics collector and portal.
+  EXPECT_EQ(entries.size(), 134u);
+  EXPECT_EQ(Config::ANALYTICS_COLLECTOR, u"") << "no collector: nothing is sent";
+  EXPECT_EQ(Config::ANALYTICS_PORTAL.ToUtf8().rfind("https://", 0), 0u);
   std::set<String> names;
   for (const auto& e : entries) EXPECT_TRUE(names.insert(e.Name()).second) << e.Name();
   EXPECT_EQ(entries.front().Name(), u"APPLI_TYPE");

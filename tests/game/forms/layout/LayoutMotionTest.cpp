@@ -118,6 +118,23 @@ constexpr Element kSwayRows[] = {
     {.uid = 8, .kind = KIND::SPRITE, .parent = 7, .pack = PACK::GAME, .sebId = 2, .frameStep = 3},
 };
 constexpr Layout kSway{.name = u"Sway", .elements = kSwayRows, .elementCount = CountOf(kSwayRows)};
+// The same particle swaying at a chosen rate and bobbing down with it: the
+// high score's petals (9 px, 0.15 pi a frame) and the ending's confetti
+// (6 px across, 3 px down, pi / 15 a frame).
+constexpr Element kPetalRows[] = {
+    {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 240},
+    {.uid = 7, .kind = KIND::PARTICLE, .parent = 2, .dx = 100, .dy = 60, .width = 0, .height = 0, .period = 1000,
+     .life = 40, .children = 1, .swingX = 9, .swingRate = 0.15f},
+    {.uid = 8, .kind = KIND::SPRITE, .parent = 7, .pack = PACK::GAME, .sebId = 2},
+};
+constexpr Layout kPetal{.name = u"Petal", .elements = kPetalRows, .elementCount = CountOf(kPetalRows)};
+constexpr Element kConfettiRows[] = {
+    {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 240},
+    {.uid = 7, .kind = KIND::PARTICLE, .parent = 2, .dx = 100, .dy = 60, .width = 0, .height = 0, .period = 1000,
+     .life = 40, .children = 1, .swingX = 6, .swingRate = 1.0f / 15, .swingY = 3},
+    {.uid = 8, .kind = KIND::SPRITE, .parent = 7, .pack = PACK::GAME, .sebId = 2},
+};
+constexpr Layout kConfetti{.name = u"Confetti", .elements = kConfettiRows, .elementCount = CountOf(kConfettiRows)};
 // A pattern drifting up a fifth of a pixel and left at every draw.
 constexpr Element kRisingPatternRows[] = {
     {.uid = 2, .kind = KIND::ROOT, .width = 240, .height = 240},
@@ -138,6 +155,10 @@ class DriftingPatternScreen : public MotionScreen {
 class SwayScreen : public MotionScreen {
  public:
   SwayScreen() : MotionScreen(kSway) {}
+};
+class SwayAtScreen : public MotionScreen {
+ public:
+  explicit SwayAtScreen(const Layout& layout) : MotionScreen(layout) {}
 };
 class RisingPatternScreen : public MotionScreen {
  public:
@@ -293,6 +314,36 @@ TEST_F(LayoutMotionTest, ParticlesSwayAndStepTheirPictureAsTheyAge) {
     EXPECT_NEAR(boxes[0].x, 100 + sway, 0.05) << age;
     EXPECT_NEAR(boxes[0].w, 2 * ((age / 3) % 4 + 1), 0.05) << age;
     Step(*s);
+  }
+}
+
+// The sway's rate and its bob down, per emitter.
+TEST_F(LayoutMotionTest, AParticleSwaysAtItsEmittersRateAndBobsDownWithIt) {
+  struct Case {
+    const Layout* layout;
+    float across, down, rate;
+  } cases[] = {{&kPetal, 9, 0, 0.15f}, {&kConfetti, 6, 3, 1.0f / 15}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(String(c.layout->name).ToUtf8()));
+    auto s = Open<SwayAtScreen>(*c.layout);
+    auto& emitter = s->Elem(7);
+    emitter.particles.clear();
+    emitter.counter = 0;
+    DrawAt(*s, 0);
+    Step(*s);
+    const auto first = Near(DrawAt(*s, 0), 100, 60, 20);
+    ASSERT_EQ(first.size(), 1u);
+    const float y0 = first[0].y - std::trunc(c.down * std::cos(c.rate * 3.14159265f));
+    for (int32_t age = 2; age < 30; ++age) {
+      Step(*s);
+      const auto boxes = Near(DrawAt(*s, 0), 100, 60, 20);
+      ASSERT_EQ(boxes.size(), 1u) << age;
+      const float angle = static_cast<float>(age) * c.rate * 3.14159265f;
+      EXPECT_NEAR(boxes[0].x - first[0].x, std::trunc(c.across * std::sin(angle)) -
+                                               std::trunc(c.across * std::sin(c.rate * 3.14159265f)), 0.05)
+          << age;
+      EXPECT_NEAR(boxes[0].y, y0 + std::trunc(c.down * std::cos(angle)), 0.05) << age;
+    }
   }
 }
 

@@ -1,0 +1,89 @@
+// Steady frames of the owner deal screens written as tables: the
+// negotiation with its appeal list waiting, the decision roulette with its
+// pointer, the deal result on its success panel with the confetti and the
+// partnership-up notice, each with blank pictures and a six-layer animation
+// for every id of every pack. Allocations per frame are counted (the goal
+// is none).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "bench/game/forms/BlankPictures.h"
+#include "bench/game/forms/SteadyFrame.h"
+#include "framework/base/Service.h"
+#include "game/forms/services/LayoutResourceServices.h"
+#include "game/screens/owners/SubFormOwnerDeal.h"
+#include "game/screens/owners/SubFormOwnerDealPreResult.h"
+#include "game/screens/owners/SubFormOwnerDealResult.h"
+#include "game/screens/owners/SubFormOwnerPartnershipUp.h"
+
+namespace owner_bench {
+
+using namespace ardel;
+using namespace ardel::game;
+
+using BlankPictures = bench::BlankPictures<6>;
+
+template <class Make>
+void Measure(benchmark::State& state, Make make) {
+  ScopedService<LayoutResourceServices> pictures{std::make_shared<BlankPictures>()};
+  bench::SteadyFrames(state, make);
+}
+
+void BM_OwnerDealFrame(benchmark::State& state) {
+  Measure(state, [] {
+    auto s = SubForm::Create<SubFormOwnerDeal>();
+    s->commandNameList_ = Array<String>{String(u"町の紹介をする"), String(u"一発芸を見せる"), String(u"計画案を伝える")};
+    s->commandCostList_ = Array<String>{String(u"<pic=pts1> 10"), String(u"<pic=pts2> 10"), String(u"<pic=money> 10")};
+    s->commandAddSatisfactionList_ = Array<int32_t>{20, 16, 30};
+    s->viewCommandUpArw_ = Array<bool>{false, false, true};
+    s->isCommandGrayOut_ = Array<bool>{false, true, false};
+    s->citizenName_ = u"潮見 海斗";
+    s->citizenDrawSebId_ = 7;
+    s->viewSatisfaction_ = true;
+    s->satisfactionGauge_ = 0.25f;
+    s->currentSatisfaction_ = 25;
+    s->SetCurrentTimeLineFrame(2, false);
+    return s;
+  });
+}
+BENCHMARK(BM_OwnerDealFrame);
+
+void BM_OwnerDealRouletteFrame(benchmark::State& state) {
+  Measure(state, [] {
+    auto s = SubForm::Create<SubFormOwnerDealPreResult>();
+    s->satisfaction_ = 65;
+    s->satisfactionGauge_ = 0.65f;
+    s->viewArrow_ = true;
+    s->arrowPositionX_ = 40;
+    s->ownerPositionX_ = 100;
+    s->viewOwnerFukidashi_ = true;
+    s->ownerFukidashi_ = u"どうかな…";
+    s->citizenSebId_ = 7;
+    return s;
+  });
+}
+BENCHMARK(BM_OwnerDealRouletteFrame);
+
+void BM_OwnerDealResultFrame(benchmark::State& state) {
+  Measure(state, [] {
+    auto s = SubForm::Create<SubFormOwnerDealResult>();
+    s->citizenSebId_ = 7;
+    s->viewOwnerFukidashi_ = true;
+    s->ownerFukidashi_ = u"ありがとう！";
+    s->SetCurrentTimeLineFrame(4, false);
+    return s;
+  });
+}
+BENCHMARK(BM_OwnerDealResultFrame);
+
+void BM_OwnerPartnershipUpFrame(benchmark::State& state) {
+  Measure(state, [] {
+    auto s = SubForm::Create<SubFormOwnerPartnershipUp>();
+    s->buildingName_ = u"喫茶店";
+    return s;
+  });
+}
+BENCHMARK(BM_OwnerPartnershipUpFrame);
+
+}  // namespace owner_bench

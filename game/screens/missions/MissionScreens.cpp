@@ -1,0 +1,29 @@
+// The mission screens' makers by class name.
+#include "game/screens/missions/MissionScreens.h"
+
+#include <cstdint>
+
+#include "framework/io/runtime/Log.h"
+#include "game/forms/SubForm.h"
+#include "game/screens/missions/SubFormMissionCompleteSub.h"
+#include "game/state/Mission.h"
+#include "game/state/services/ScreenRegistry.h"
+
+namespace ardel::game {
+
+void RegisterMissionScreens() {
+  // The notice of a completed mission (its record id); none, with a logged
+  // error, for an id without a mission.
+  ScreenRegistry::Register(u"SubFormMissionCompleteSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    const Mission* mission =
+        r.args.empty() || r.args[0] < INT32_MIN || r.args[0] > INT32_MAX ? nullptr
+                                                                         : Mission::Get(static_cast<int32_t>(r.args[0]));
+    if (!mission) {
+      stage::util::Log::HostLog(u"MissionComplete: no mission with this id; no notice");
+      return nullptr;
+    }
+    return SubForm::Create<SubFormMissionCompleteSub>(*mission);
+  });
+}
+
+}  // namespace ardel::game

@@ -1,0 +1,36 @@
+// The ending's rules.
+#include "game/screens/reports/SubFormEndingSub.h"
+
+#include "game/forms/services/GameSoundServices.h"
+#include "game/state/AppData.h"
+
+namespace ardel::game {
+
+SubFormEndingSub::SubFormEndingSub() { score_ = AppData::GetInstance().save_.lngs[AppData::SAVEL_HIGH_SCORE]; }
+
+bool SubFormEndingSub::Update() {
+  if (UpdateCount() == 1) {
+    if (auto sound = GameSoundServices::Get()) sound->PlayJingle(JINGLE_ENDING, 0, 20);
+  }
+  SubFormEnding::Update();
+  return true;
+}
+
+bool SubFormEndingSub::OnTouch(KeyID keyId) {
+  // Soft key 2 (a tap anywhere) under the back label is the back: its sound
+  // and the close at once.
+  if (keyId == KeyID::SOFT2 && softId2_ == SOFT::MODORU && !IsFinished()) {
+    if (auto sound = GameSoundServices::Get()) sound->PlaySe(SE_BACK, -1, 0);
+    Pop(false);
+  }
+  if (keyId == KeyID::SELECT && softId2_ == SOFT::MODORU) Pop(false);
+  SubFormEnding::OnTouch(keyId);
+  return false;
+}
+
+void SubFormEndingSub::OnFinish() {
+  if (auto sound = GameSoundServices::Get()) sound->StopJingle();
+  SubFormEnding::OnFinish();
+}
+
+}  // namespace ardel::game

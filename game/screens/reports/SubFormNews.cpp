@@ -1,0 +1,26 @@
+// The news screen's generated class: its fields bound to the layout, and
+// the window's title with the page number.
+#include "game/screens/reports/SubFormNews.h"
+
+#include <string>
+
+namespace ardel::game {
+
+SubFormNews::SubFormNews() : LayoutScreen(layout::kSubFormNews, SOFT::NONE, SOFT::NEXT) {
+  Bind(NEWS_TEXT, newsText_);
+  Bind(NEWS_TITLE, newsTitle_);
+  Bind(CHARA_SEB_ID, charaSebId_);
+  Bind(WINDOW_TITLE, windowTitle_);
+  UpdatePage();
+}
+
+void SubFormNews::UpdatePage() {
+  LayoutScreen::UpdatePage();
+  windowTitle_ = MyFormBase::LT(u"ニュース");
+  if (maxPage_ > 0) {
+    windowTitle_ = windowTitle_ + String(u" ") + String::FromUtf8(std::to_string(pageNum_ + 1)) + String(u" / ") +
+                   String::FromUtf8(std::to_string(maxPage_));
+  }
+}
+
+}  // namespace ardel::game

@@ -1,0 +1,82 @@
+// The resident screens' makers by class name.
+#include "game/screens/residents/ResidentScreens.h"
+
+#include <memory>
+#include <vector>
+
+#include "game/forms/SubForm.h"
+#include "game/map/Map.h"
+#include "game/screens/residents/SubFormCitizenList.h"
+#include "game/screens/residents/SubFormCitizenRetireList.h"
+#include "game/screens/residents/SubFormLeaveCitizenEvent.h"
+#include "game/state/AppData.h"
+#include "game/state/Item.h"
+#include "game/state/services/ScreenRegistry.h"
+
+namespace ardel::game {
+
+namespace residents {
+
+// The item whose record id is `id`, or none.
+std::shared_ptr<Item> ItemOf(int64_t id) {
+  for (const auto& item : AppData::GetInstance().itemList_)
+    if (item && item->data_ && item->data_->id_ == id) return item;
+  return nullptr;
+}
+
+// The residents named by the request's text, tab-separated ids, in order:
+// those of the town, else those of the retired list; the others are left out.
+std::vector<std::shared_ptr<Citizen>> CitizensOf(const ScreenRequest& r) {
+  std::vector<std::shared_ptr<Citizen>> out;
+  const std::u16string& text = r.text.OrEmpty();
+  size_t from = 0;
+  while (from <= text.size()) {
+    const size_t tab = text.find(u'\t', from);
+    const std::u16string id = text.substr(from, tab == std::u16string::npos ? std::u16string::npos : tab - from);
+    if (!id.empty())
+      if (auto c = Map::GetCitizen(String(id))) {
+        out.push_back(c);
+      } else {
+        for (const auto& r : AppData::GetInstance().retireCitizenList_)
+          if (r && r->id_ == String(id)) out.push_back(r);
+      }
+    if (tab == std::u16string::npos) break;
+    from = tab + 1;
+  }
+  return out;
+}
+
+}  // namespace residents
+
+void RegisterResidentScreens() {
+  // The roster: with no arguments every resident of the town, for browsing
+  // (the menu); with an item's record id as the first argument the target
+  // picker of that item over the residents whose ids the text lists (tab
+  // separated, in order), telling the opener through its answer after every
+  // page update. An item id the game does not hold opens nothing.
+  ScreenRegistry::Register(u"SubFormCitizenListSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    if (r.args.empty()) return SubForm::Create<SubFormCitizenListSub>(Map::GetAllCitizenList(), nullptr, nullptr);
+    auto item = residents::ItemOf(r.args[0]);
+    if (!item || !item->data_) return nullptr;
+    auto citizens = residents::CitizensOf(r);
+    SubFormCitizenListSub::callback told;
+    if (r.answer) told = [answer = r.answer] { answer({}, String()); };
+    return SubForm::Create<SubFormCitizenListSub>(std::move(citizens), std::move(item), std::move(told));
+  });
+  // The retired residents: with no arguments the stored list (the menu);
+  // with a first argument of 1 the residents whose ids the text lists, their
+  // BEST marks shown (the year's end).
+  ScreenRegistry::Register(u"SubFormCitizenRetireListSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    if (r.args.empty()) return SubForm::Create<SubFormCitizenRetireListSub>(AppData::GetInstance().retireCitizenList_, false);
+    return SubForm::Create<SubFormCitizenRetireListSub>(residents::CitizensOf(r), r.args[0] == 1);
+  });
+  // The departure of the residents whose ids the text lists (the month's
+  // grown children, the year's retirees); none for a list of nobody.
+  ScreenRegistry::Register(u"SubFormLeaveCitizenEventSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    auto leavers = residents::CitizensOf(r);
+    if (leavers.empty()) return nullptr;
+    return SubForm::Create<SubFormLeaveCitizenEventSub>(std::move(leavers), nullptr);
+  });
+}
+
+}  // namespace ardel::game

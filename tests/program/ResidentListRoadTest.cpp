@@ -1,0 +1,271 @@
+// The resident roster as a player meets it: from a store with a saved game
+// the player continues, opens the main menu, its second group and "住民一覧";
+// the roster lists every resident of the town, its first row chosen in light
+// orange over white rows; the right arrow key turns to the second column
+// page, the page arrow back to the first; a click on the first row asks for
+// that resident's information screen; Escape closes the roster back to the
+// town. Everything is done by SDL events pushed into the host's queue;
+// ARDEL_KEEP_CAPTURE=<folder> keeps the frames looked at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <string>
+
+#include "game/forms/templates/MenuBase.h"
+#include "game/main/FormManager.h"
+#include "game/map/Map.h"
+#include "game/screens/residents/SubFormCitizenList.h"
+#include "game/screens/residents/SubFormCitizenRetireList.h"
+#include "game/screens/residents/SubFormLeaveCitizenEvent.h"
+#include "game/data/Define.h"
+#include "game/map/services/Citizen.h"
+#include "game/people/Resident.h"
+#include "game/state/AppData.h"
+#include "game/state/Menu.h"
+#include "game/state/services/ScreenRegistry.h"
+#include "game/town/GameForm.h"
+#include "tests/program/PushedInput.h"
+
+using namespace ardel::testing::replay;
+using namespace ardel::testing::pushed;
+
+namespace resident_list_road {
+
+using ResidentListRoadTest = PushedInputTest;
+using B = RuDoviRediro::MENU_BUTTON_ID;
+constexpr int32_t kMenuButton = 0x30000, kRow = 0x20000, kKey = 0x10000;
+
+TEST_F(ResidentListRoadTest, TheMainMenuOpensTheRosterOfEveryResidentWhosePagesTurn) {
+  LayStore(GoldenStore());
+  std::map<int32_t, std::u16string> tops;
+  std::map<int32_t, int32_t> pages;
+  stage::ui::RgbaPixels first, second;
+  int32_t town = -1, rows = -1, residents = -1;
+  std::string firstName;
+  bool askedInfo = false;
+  Player player;
+  PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
+    tops[town] = name;
+    auto* roster = dynamic_cast<SubFormCitizenListSub*>(FormManager::GetInstance()->GetTopForm().get());
+    if (roster) pages[town] = roster->pageNum_;
+    // "メニュー", its second group, "住民一覧".
+    player.Click(40, town, 605, 452);
+    player.ClickArea(80, town, kMenuButton | static_cast<int32_t>(B::MAIN_2));
+    player.ClickArea(110, town, kMenuButton | static_cast<int32_t>(B::CITIZEN_LIST));
+    if (town == 160 && roster) {
+      first = host.Device()->ReadScreen();
+      rows = roster->citizenName_.Length();
+      residents = static_cast<int32_t>(Map::GetAllCitizenList().size());
+      if (rows > 0) firstName = roster->citizenName_[0].ToUtf8();
+      ScreenRegistry::ResetMissing();
+    }
+    player.Key(170, town, SDLK_RIGHT);
+    if (town == 200) second = host.Device()->ReadScreen();
+    // The left page arrow: back to the first page.
+    player.ClickArea(210, town, kKey | 8);
+    // The first row: the resident's information is asked for.
+    player.ClickArea(250, town, kRow | 0);
+    if (town == 280) askedInfo = ScreenRegistry::Missing().count(u"SubFormCitizenInfoSub") > 0;
+    player.Key(290, town, SDLK_ESCAPE);
+    if (town == 330) host.Quit();
+  });
+  KeepCapture(first, "resident-list-1.png");
+  KeepCapture(second, "resident-list-2.png");
+  ASSERT_GE(town, 0) << "the continued town opened";
+  EXPECT_EQ(String(tops[150]).ToUtf8(), "SubFormCitizenListSub") << "the menu's entry opened the roster";
+  EXPECT_GT(residents, 0) << "the kept town has residents";
+  EXPECT_EQ(rows, residents) << "one row per resident of the town";
+  EXPECT_EQ(pages[160], 0);
+  EXPECT_EQ(pages[200], 1) << "the right arrow key turned to the second page";
+  EXPECT_EQ(pages[240], 0) << "the left page arrow turned back";
+  EXPECT_TRUE(askedInfo) << "the first row asked for the resident's information";
+  EXPECT_EQ(String(tops[320]).ToUtf8(), "GameForm") << "Escape closed the roster back to the town";
+  ASSERT_GT(first.width, 0);
+  const int32_t k = first.width / surface::GameView::GetInstance()->GetGameWidth();
+  // The window, 240 x 232, centred in the game area; the rows 49 below its top.
+  const int32_t x0 = (first.width - 240 * k) / 2, y0 = (first.height - 232 * k) / 2;
+  {
+    SCOPED_TRACE("the title's white letters; the chosen row light orange, the other rows white");
+    EXPECT_GT(PixelsNear(first, x0 + 50 * k, y0 + 6 * k, x0 + 190 * k, y0 + 24 * k, 0xFFFFFF, 8), 20 * k * k);
+    EXPECT_GT(PixelsNear(first, x0 + 5 * k, y0 + 49 * k, x0 + 228 * k, y0 + 72 * k, 0xFFDD8D, 8), 120 * 15 * k * k);
+    EXPECT_GT(PixelsNear(first, x0 + 5 * k, y0 + 72 * k, x0 + 228 * k, y0 + 210 * k, 0xFFFFFF, 4),
+              4 * 150 * 15 * k * k);
+  }
+  {
+    SCOPED_TRACE("the first row's name and the pages' columns in dark letters; the pages differ there");
+    int32_t dark = 0, differ = 0;
+    for (int32_t y = y0 + 30 * k; y < y0 + 72 * k; ++y)
+      for (int32_t x = x0 + 10 * k; x < x0 + 230 * k; ++x) {
+        const size_t i = first.Offset(x, y);
+        dark += first.data[i] < 80 && first.data[i + 1] < 80 && first.data[i + 2] < 80;
+        differ += first.data[i] != second.data[i] || first.data[i + 1] != second.data[i + 1];
+      }
+    EXPECT_GT(dark, 60 * k * k) << firstName;
+    EXPECT_GT(differ, 300 * k * k);
+  }
+}
+
+// The roster's search by name as a player types it: the search button, the
+// dialog's name field, the first resident's given name typed into the
+// text-entry panel and Return, then the dialog's decide button; the roster
+// then lists the residents whose names hold it, and its first row asks for
+// the information of the first resident.
+TEST_F(ResidentListRoadTest, TheSearchByATypedGivenNameFiltersTheRoster) {
+  LayStore(GoldenStore());
+  std::map<int32_t, std::u16string> tops;
+  int32_t town = -1, before = -1, after = -1, want = -1;
+  std::string given, firstShown;
+  bool askedInfo = false;
+  Player player;
+  PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
+    (void)host;
+    tops[town] = name;
+    auto* roster = dynamic_cast<SubFormCitizenListSub*>(FormManager::GetInstance()->GetTopForm().get());
+    player.Click(40, town, 605, 452);
+    player.ClickArea(80, town, kMenuButton | static_cast<int32_t>(B::MAIN_2));
+    player.ClickArea(110, town, kMenuButton | static_cast<int32_t>(B::CITIZEN_LIST));
+    if (town == 160 && roster && !roster->citizenList_.empty()) {
+      before = roster->citizenName_.Length();
+      given = roster->citizenList_[0]->lastName_.ToUtf8();
+      want = 0;
+      for (const auto& c : roster->allCitizenList_)
+        want += Resident::GetName(*c).ToUtf8().find(given) != std::string::npos ? 1 : 0;
+    }
+    // The search button, then the dialog's name field.
+    player.ClickArea(170, town, kKey | 1);
+    player.ClickArea(210, town, kKey | 1);
+    if (town == 250 && !given.empty()) {
+      SDL_Event e{};
+      e.type = SDL_TEXTINPUT;
+      SDL_strlcpy(e.text.text, given.c_str(), sizeof(e.text.text));
+      SDL_PushEvent(&e);
+    }
+    player.Key(260, town, SDLK_RETURN);
+    // The dialog's decide button.
+    player.ClickArea(300, town, kKey | 2);
+    if (town == 340 && roster) {
+      after = roster->citizenName_.Length();
+      if (after > 0) firstShown = roster->citizenName_[0].ToUtf8();
+      ScreenRegistry::ResetMissing();
+    }
+    player.ClickArea(350, town, kRow | 0);
+    if (town == 380) askedInfo = ScreenRegistry::Missing().count(u"SubFormCitizenInfoSub") > 0;
+    if (town == 390) host.Quit();
+  });
+  ASSERT_GE(town, 0) << "the continued town opened";
+  EXPECT_EQ(String(tops[160]).ToUtf8(), "SubFormCitizenListSub");
+  EXPECT_EQ(String(tops[200]).ToUtf8(), "SubFormSortSub") << "the search button opened the dialog";
+  EXPECT_EQ(String(tops[340]).ToUtf8(), "SubFormCitizenListSub") << "the decide button closed the dialog";
+  ASSERT_FALSE(given.empty());
+  EXPECT_GT(before, 1) << "the kept town has more than one resident";
+  EXPECT_EQ(after, want) << "the residents whose names hold " << given;
+  EXPECT_LT(after, before);
+  EXPECT_NE(firstShown.find(given), std::string::npos);
+  EXPECT_TRUE(askedInfo) << "the filtered first row asked for the resident's information";
+}
+
+// The kept game with the retired list's menu entry unlocked: "退去者一覧"
+// opens the list with nobody retired yet, four empty framed rows under the
+// title, and Escape closes it.
+TEST_F(ResidentListRoadTest, TheMainMenuOpensTheRetiredResidentsList) {
+  stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
+  save.ints[AppData::SAVEI_MENU_UNLOCK_FLAG] |= 1 << Menu::FLAG::RETIRE_LIST;
+  LayStore(GoldenStore(save.ToByteArray()));
+  std::map<int32_t, std::u16string> tops;
+  stage::ui::RgbaPixels shown;
+  int32_t town = -1, rows = -1;
+  Player player;
+  PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
+    tops[town] = name;
+    player.Click(40, town, 605, 452);
+    player.ClickArea(80, town, kMenuButton | static_cast<int32_t>(B::MAIN_2));
+    player.ClickArea(110, town, kMenuButton | static_cast<int32_t>(B::RETIRE_LIST));
+    if (town == 160) {
+      shown = host.Device()->ReadScreen();
+      if (auto* list = dynamic_cast<SubFormCitizenRetireListSub*>(FormManager::GetInstance()->GetTopForm().get()))
+        rows = list->citizenNameList_.Length();
+    }
+    player.Key(170, town, SDLK_ESCAPE);
+    if (town == 210) host.Quit();
+  });
+  KeepCapture(shown, "retired-list.png");
+  ASSERT_GE(town, 0) << "the continued town opened";
+  EXPECT_EQ(String(tops[150]).ToUtf8(), "SubFormCitizenRetireListSub") << "the menu's entry opened the list";
+  EXPECT_EQ(rows, static_cast<int32_t>(AppData::GetInstance().retireCitizenList_.size()));
+  EXPECT_EQ(String(tops[200]).ToUtf8(), "GameForm") << "Escape closed it back to the town";
+  ASSERT_GT(shown.width, 0);
+  const int32_t k = shown.width / surface::GameView::GetInstance()->GetGameWidth();
+  const int32_t x0 = (shown.width - 240 * k) / 2, y0 = (shown.height - 232 * k) / 2;
+  SCOPED_TRACE("the title's white letters; the four white rows of the frame");
+  EXPECT_GT(PixelsNear(shown, x0 + 50 * k, y0 + 6 * k, x0 + 190 * k, y0 + 24 * k, 0xFFFFFF, 8), 20 * k * k);
+  EXPECT_GT(PixelsNear(shown, x0 + 8 * k, y0 + 31 * k, x0 + 228 * k, y0 + 207 * k, 0xFFFFFF, 4),
+            4 * 200 * 30 * k * k);
+}
+
+// A continued town kept in the last moments of its year, one of its
+// residents made aged with its life full as the town opens: the year's end
+// plays that resident's departure (named under the stage), then the
+// retired list holding it, each closed by taps; afterwards it is among the
+// game's retired residents and on its way out of the town.
+TEST_F(ResidentListRoadTest, TheYearsEndPlaysTheDepartureAndListsTheRetired) {
+  stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
+  save.ints[AppData::SAVEI_MONTH] = Define::TIME_MONTH_MAX - 1;
+  save.ints[AppData::SAVEI_HOLIDAY] = AppData::HOLIDAY::WEEKEND;
+  save.ints[AppData::SAVEI_HOUR] = AppData::GetHourMax();
+  save.ints[AppData::SAVEI_TIME] = Define::TIME_FRAME - 10;
+  LayStore(GoldenStore(save.ToByteArray()));
+  std::shared_ptr<Citizen> leaver;
+  String leaverId;
+  std::vector<std::u16string> seen;
+  std::string named;
+  int32_t retiredRows = -1, town = -1;
+  stage::ui::RgbaPixels scene;
+  Player player;
+  PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
+    if (town == 2) {
+      const auto all = Map::GetAllCitizenList();
+      if (!all.empty() && all[0]->data_) {
+        leaver = all[0];
+        leaverId = leaver->id_;
+        leaver->age_ = CitizenData::AGE::AGED;
+        leaver->life_ = Resident::GetLifeMax(*leaver);
+      }
+    }
+    if (seen.empty() || seen.back() != name) {
+      seen.push_back(name);
+      if (std::getenv("ARDEL_REPLAY_TRACE")) std::cout << town << " " << String(name).ToUtf8() << std::endl;
+    }
+    auto* top = FormManager::GetInstance()->GetTopForm().get();
+    if (auto* leave = dynamic_cast<SubFormLeaveCitizenEventSub*>(top)) {
+      if (leave->text_.ToUtf8().size() > 2 && named.empty()) {
+        named = leave->text_.ToUtf8();
+        scene = host.Device()->ReadScreen();
+      }
+    }
+    if (auto* retired = dynamic_cast<SubFormCitizenRetireListSub*>(top)) retiredRows = retired->citizenNameList_.Length();
+    // Done once the retired list has been shown and closed.
+    if (retiredRows >= 0 && !dynamic_cast<SubFormCitizenRetireListSub*>(top)) host.Quit();
+    // A tap every 40 frames on the left of the view closes what is over.
+    if (town > 60 && town % 40 == 0) PushMouse(SDL_MOUSEBUTTONDOWN, 40, 240);
+    if (town > 60 && town % 40 == 3) PushMouse(SDL_MOUSEBUTTONUP, 40, 240);
+    if (town == 1400) host.Quit();
+  });
+  KeepCapture(scene, "departure.png");
+  ASSERT_GE(town, 0) << "the continued town opened";
+  ASSERT_TRUE(leaver) << "the town had a resident";
+  const auto at = [&](const char16_t* n) { return std::find(seen.begin(), seen.end(), std::u16string(n)) - seen.begin(); };
+  ASSERT_LT(at(u"SubFormLeaveCitizenEventSub"), static_cast<long>(seen.size())) << "the departure played";
+  ASSERT_LT(at(u"SubFormCitizenRetireListSub"), static_cast<long>(seen.size())) << "the retired list showed";
+  EXPECT_LT(at(u"SubFormLeaveCitizenEventSub"), at(u"SubFormCitizenRetireListSub")) << "the departure first";
+  EXPECT_EQ(named, Resident::GetName(*leaver).ToUtf8() + "が町を去りました");
+  EXPECT_EQ(retiredRows, 1) << "the year's one retiree listed";
+  const auto& retired = AppData::GetInstance().retireCitizenList_;
+  EXPECT_TRUE(std::any_of(retired.begin(), retired.end(), [&](const auto& c) { return c && c->id_ == leaverId; }))
+      << "among the game's retired residents";
+  EXPECT_TRUE(leaver->isLeave_) << "the resident is leaving the town";
+}
+
+}  // namespace resident_list_road
