@@ -80,7 +80,8 @@ constexpr Key kKeys[] = {
     {.uid = 11, .start = 2, .length = 2, .alpha = 230},
     {.uid = 11, .start = 4, .length = 2, .alpha = 148},
     {.uid = 12, .start = 0, .length = 4, .visible = false},
-    {.uid = 12, .start = 4, .length = 2},
+    // The veil: black at 113 (a box's key frame gives its fill's colour).
+    {.uid = 12, .start = 4, .length = 2, .alpha = 113, .red = 0, .green = 0, .blue = 0},
     {.uid = 19, .start = 0, .length = 4},
     {.uid = 19, .start = 4, .length = 1, .visible = false},
     {.uid = 19, .start = 5, .length = 1},

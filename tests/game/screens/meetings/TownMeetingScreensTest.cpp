@@ -16,6 +16,7 @@
 #include "game/data/OwnerTables.h"
 #include "game/forms/layout/Res.h"
 #include "game/map/ChipModel.h"
+#include "game/people/Requests.h"
 #include "game/screens/meetings/SubFormTownMeetingCitizenListSub.h"
 #include "game/screens/meetings/SubFormTownMeetingExecuteSub.h"
 #include "game/screens/meetings/SubFormTownMeetingInfoSub.h"
