@@ -14,6 +14,7 @@
 #include "game/screens/missions/MissionScreens.h"
 #include "game/screens/owners/OwnerScreens.h"
 #include "game/screens/reports/ReportScreens.h"
+#include "game/screens/requests/RequestScreens.h"
 #include "game/screens/residents/ResidentScreens.h"
 #include "game/screens/rewards/SubFormGet.h"
 #include "game/screens/standing/StandingScreens.h"
@@ -41,6 +42,7 @@ void SetUpGameScreens() {
   RegisterContestScreens();
   RegisterMissionScreens();
   RegisterResidentScreens();
+  RegisterRequestScreens();
 }
 
 }  // namespace ardel::game

@@ -75,12 +75,12 @@ TEST_F(BuildingListRoadTest, TheListsOpenFromTheMenuAndSendTheCameraToTheSecondC
   SDL_Keycode keyUp = 0;
   constexpr SDL_Keycode D = SDLK_DOWN, U = SDLK_UP, L = SDLK_LEFT, R = SDLK_RIGHT, OK = SDLK_RETURN;
   // The arrows walked on each screen, ending on the entry Return takes
-  // (twice: a screen opened by Return lets the first Return on it go by,
-  // as the road's key walk meets on the build menu).
+  // (once: the Return that closes a screen is let go on the screen it
+  // opens, as a player's finger leaves the key).
   const std::map<std::u16string, std::vector<SDL_Keycode>> walks = {
       {u"SubFormBuildingTypeListSub", {D, D, D, D, U, U, U, U, OK}},
-      {u"SubFormBuildingListSub", {D, U, OK, OK}},
-      {u"SubFormBuildingDetailListSub", {D, U, D, OK, OK}},
+      {u"SubFormBuildingListSub", {D, U, OK}},
+      {u"SubFormBuildingDetailListSub", {D, U, D, OK}},
   };
   std::u16string last;
   Player player;
@@ -158,7 +158,8 @@ TEST_F(BuildingListRoadTest, TheListsOpenFromTheMenuAndSendTheCameraToTheSecondC
       return;
     }
     // ---- with the keys alone ----
-    if (keyUp != 0 && top == u"MenuSub" && (on - 20) % 10 == 3) PushKey(keyUp, false), keyUp = 0;
+    // A key pressed down on the screen before is let go on this one.
+    if (keyUp != 0 && (on - 20) % 10 == 3) PushKey(keyUp, false), keyUp = 0;
     if (keyTops.empty() || keyTops.back() != top) keyTops.push_back(top);
     const int32_t k = town - keysFrom;
     if (top == u"GameForm") {
@@ -206,7 +207,6 @@ TEST_F(BuildingListRoadTest, TheListsOpenFromTheMenuAndSendTheCameraToTheSecondC
       keyUp = key;
       return;
     }
-    if (keyUp != 0 && (on - 20) % 10 == 3) PushKey(keyUp, false), keyUp = 0;
     const auto walk = walks.find(top);
     if (!screen || walk == walks.end()) return;
     // An arrow every 10 frames from frame 20; the focus noted before each.
@@ -218,8 +218,15 @@ TEST_F(BuildingListRoadTest, TheListsOpenFromTheMenuAndSendTheCameraToTheSecondC
       if (Trace()) std::cout << "  " << String(top).ToUtf8() << " step " << step << " [" << f << "]" << std::endl;
       if (top == u"SubFormBuildingDetailListSub" && f == "row 1") keyTarget = SecondOf(*screen);
     }
-    if (step < static_cast<int32_t>(walk->second.size()))
-      player.Key(20 + step * 10, on, walk->second[static_cast<size_t>(step)]);
+    if (step >= static_cast<int32_t>(walk->second.size())) return;
+    const SDL_Keycode key = walk->second[static_cast<size_t>(step)];
+    if (step + 1 < static_cast<int32_t>(walk->second.size())) {
+      player.Key(20 + step * 10, on, key);
+    } else if (on == 20 + step * 10) {
+      // The last key closes the screen before its own release is due.
+      PushKey(key, true);
+      keyUp = key;
+    }
   });
   for (const auto& [name, p] : frames) Keep(p, "buildings-" + name + ".png");
   ASSERT_GE(town, 0) << "the continued town opened";

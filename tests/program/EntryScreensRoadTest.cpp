@@ -29,17 +29,6 @@ void Keep(const stage::ui::RgbaPixels& p, const std::string& name) {
     platform::StbImageCodec().WritePng(p, String::FromUtf8(std::string(keep) + "/" + name));
 }
 
-// The pixels of [x0, x1) x [y0, y1) that `is` picks.
-template <class Is>
-int32_t Count(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1, Is is) {
-  int32_t n = 0;
-  for (int32_t y = y0; y < y1; ++y)
-    for (int32_t x = x0; x < x1; ++x) {
-      const size_t i = p.Offset(x, y);
-      n += is(static_cast<uint8_t>(p.data[i]), static_cast<uint8_t>(p.data[i + 1]), static_cast<uint8_t>(p.data[i + 2]));
-    }
-  return n;
-}
 bool Sky(int32_t r, int32_t g, int32_t b) { return b > 200 && g > 150 && r < 180; }
 bool Blue(int32_t r, int32_t g, int32_t b) { return b > 150 && r < 90 && g < 140; }
 
@@ -89,22 +78,22 @@ TEST_F(EntryScreensRoadTest, TheEntryScreensShowTheirPicturesAndTheMainMenuClose
   {
     SCOPED_TRACE("the slot list's tiles fill both sides");
     const int32_t area = side * slots.height;
-    EXPECT_GT(Count(slots, 0, 0, side, slots.height, Sky), area * 3 / 4);
-    EXPECT_GT(Count(slots, slots.width - side, 0, slots.width, slots.height, Sky), area * 3 / 4);
+    EXPECT_GT(CountPixels(slots, 0, 0, side, slots.height, Sky), area * 3 / 4);
+    EXPECT_GT(CountPixels(slots, slots.width - side, 0, slots.width, slots.height, Sky), area * 3 / 4);
   }
   {
     SCOPED_TRACE("the slot menu's window: its title band, its frame and the white box round the rows");
     // The window, 190 x 164, centred in the game area.
     const int32_t x0 = (menu.width - 190 * k) / 2, y0 = (menu.height - 164 * k) / 2;
     // The band across the top, the white letters of "スロット1" on it.
-    EXPECT_GT(Count(menu, x0 + 10 * k, y0 + 4 * k, x0 + 180 * k, y0 + 26 * k, Blue), 150 * 18 * k * k / 2);
-    EXPECT_GT(Count(menu, x0 + 60 * k, y0 + 6 * k, x0 + 130 * k, y0 + 22 * k, White), 20 * k * k) << "the title";
+    EXPECT_GT(CountPixels(menu, x0 + 10 * k, y0 + 4 * k, x0 + 180 * k, y0 + 26 * k, Blue), 150 * 18 * k * k / 2);
+    EXPECT_GT(CountPixels(menu, x0 + 60 * k, y0 + 6 * k, x0 + 130 * k, y0 + 22 * k, White), 20 * k * k) << "the title";
     // The frame down the sides, below the band.
-    EXPECT_GT(Count(menu, x0, y0 + 40 * k, x0 + 3 * k, y0 + 150 * k, Blue), 110 * 2 * k * k);
+    EXPECT_GT(CountPixels(menu, x0, y0 + 40 * k, x0 + 3 * k, y0 + 150 * k, Blue), 110 * 2 * k * k);
     // The white box between the frame and the rows (the rows are 153 wide,
     // centred), and under the last row.
-    EXPECT_GT(Count(menu, x0 + 4 * k, y0 + 32 * k, x0 + 17 * k, y0 + 158 * k, White), 12 * 120 * k * k * 9 / 10);
-    EXPECT_GT(Count(menu, x0 + 20 * k, y0 + 157 * k, x0 + 170 * k, y0 + 160 * k, White), 150 * 3 * k * k * 9 / 10);
+    EXPECT_GT(CountPixels(menu, x0 + 4 * k, y0 + 32 * k, x0 + 17 * k, y0 + 158 * k, White), 12 * 120 * k * k * 9 / 10);
+    EXPECT_GT(CountPixels(menu, x0 + 20 * k, y0 + 157 * k, x0 + 170 * k, y0 + 160 * k, White), 150 * 3 * k * k * 9 / 10);
   }
   ASSERT_GE(town, 0) << "the continued town opened";
   EXPECT_EQ(String(tops[80]).ToUtf8(), "MenuSub");

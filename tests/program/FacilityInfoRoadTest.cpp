@@ -30,17 +30,6 @@ namespace facility_info_road {
 
 using FacilityInfoRoadTest = PushedInputTest;
 
-// The pixels of [x0, x1) x [y0, y1) that `is` picks.
-template <class Is>
-int32_t Count(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1, Is is) {
-  int32_t n = 0;
-  for (int32_t y = std::max(y0, 0); y < std::min(y1, p.height); ++y)
-    for (int32_t x = std::max(x0, 0); x < std::min(x1, p.width); ++x) {
-      const size_t i = p.Offset(x, y);
-      n += is(static_cast<uint8_t>(p.data[i]), static_cast<uint8_t>(p.data[i + 1]), static_cast<uint8_t>(p.data[i + 2]));
-    }
-  return n;
-}
 bool Dark(int32_t r, int32_t g, int32_t b) { return r < 90 && g < 90 && b < 90; }
 bool LabelBlue(int32_t r, int32_t g, int32_t b) { return r < 80 && g > 70 && g < 150 && b > 150; }
 bool White(int32_t r, int32_t g, int32_t b) { return r > 240 && g > 240 && b > 240; }
@@ -188,10 +177,10 @@ TEST_F(FacilityInfoRoadTest, ACafeTapOpensItsInformationAndTheInvitationBannerCo
     ASSERT_GT(info.width, 0);
     ASSERT_TRUE(nameShown);
     ASSERT_TRUE(priceShown) << "the cafe has levels: its visit price shows";
-    EXPECT_GT(Count(info, name.x, name.y, name.x + name.w, name.y + name.h, Dark), 10 * k * k) << "the name";
-    EXPECT_GT(Count(info, price.x, price.y, price.x + price.w, price.y + price.h, LabelBlue), 6 * k * k)
+    EXPECT_GT(CountPixels(info, name.x, name.y, name.x + name.w, name.y + name.h, Dark), 10 * k * k) << "the name";
+    EXPECT_GT(CountPixels(info, price.x, price.y, price.x + price.w, price.y + price.h, LabelBlue), 6 * k * k)
         << "the visit price's blue label";
-    EXPECT_GT(Count(info, price.x, price.y, price.x + price.w, price.y + price.h, Dark), 6 * k * k)
+    EXPECT_GT(CountPixels(info, price.x, price.y, price.x + price.w, price.y + price.h, Dark), 6 * k * k)
         << "the visit price's amount";
   }
   EXPECT_EQ(seen[110].tab, 1);
@@ -204,7 +193,7 @@ TEST_F(FacilityInfoRoadTest, ACafeTapOpensItsInformationAndTheInvitationBannerCo
     // The fourth row, empty and white (the fifth carries the editor's
     // name of the screen).
     const int32_t y0 = list.y + 3 * 27 * k + 2 * k, y1 = list.y + 4 * 27 * k - 2 * k;
-    EXPECT_GT(Count(targets, list.x + 4 * k, y0, list.x + list.w - 4 * k, y1, White),
+    EXPECT_GT(CountPixels(targets, list.x + 4 * k, y0, list.x + list.w - 4 * k, y1, White),
               (list.w - 8 * k) * (y1 - y0) * 9 / 10);
   }
   EXPECT_EQ(seen[150].tab, 2);
@@ -225,13 +214,13 @@ TEST_F(FacilityInfoRoadTest, ACafeTapOpensItsInformationAndTheInvitationBannerCo
     ASSERT_GE(target.X, 0) << "a cell to invite to";
     ASSERT_GT(banner.width, 0);
     const int32_t area = bannerBox.w * bannerBox.h;
-    EXPECT_GT(Count(banner, bannerBox.x, bannerBox.y, bannerBox.x + bannerBox.w, bannerBox.y + bannerBox.h, BannerFill),
+    EXPECT_GT(CountPixels(banner, bannerBox.x, bannerBox.y, bannerBox.x + bannerBox.w, bannerBox.y + bannerBox.h, BannerFill),
               area / 2);
-    EXPECT_GT(Count(banner, bannerBox.x, bannerBox.y, bannerBox.x + bannerBox.w, bannerBox.y + bannerBox.h, Dark),
+    EXPECT_GT(CountPixels(banner, bannerBox.x, bannerBox.y, bannerBox.x + bannerBox.w, bannerBox.y + bannerBox.h, Dark),
               40 * k * k)
         << "its sentence";
     EXPECT_TRUE(inviteOff);
-    EXPECT_LT(Count(afterBanner, bannerBox.x, bannerBox.y, bannerBox.x + bannerBox.w, bannerBox.y + bannerBox.h,
+    EXPECT_LT(CountPixels(afterBanner, bannerBox.x, bannerBox.y, bannerBox.x + bannerBox.w, bannerBox.y + bannerBox.h,
                     BannerFill),
               area / 10);
   }

@@ -26,30 +26,9 @@ namespace item_list_road {
 using ItemListRoadTest = PushedInputTest;
 using B = MenuSub::BUTTON_ID;
 
-template <class Is>
-int32_t Count(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1, Is is) {
-  int32_t n = 0;
-  for (int32_t y = y0; y < y1; ++y)
-    for (int32_t x = x0; x < x1; ++x) {
-      const size_t i = p.Offset(x, y);
-      n += is(static_cast<uint8_t>(p.data[i]), static_cast<uint8_t>(p.data[i + 1]), static_cast<uint8_t>(p.data[i + 2]));
-    }
-  return n;
-}
 // The chosen tab's fill (255, 221, 141).
 bool TabFill(int32_t r, int32_t g, int32_t b) { return r > 245 && g > 210 && g < 232 && b > 128 && b < 155; }
 bool Dark(int32_t r, int32_t g, int32_t b) { return r < 90 && g < 90 && b < 90; }
-
-// The item group's visible children before "アイテム一覧".
-int32_t ItemListChild() {
-  int32_t visible = 0;
-  for (B child : {B::TOWN_RANK, B::MISSION, B::REQUEST}) {
-    const int32_t type = MenuSub::GetMenuType(child);
-    for (const Menu::Item& item : Menu::LIST())
-      if (item.type_ == type && Menu::IsView(item)) ++visible;
-  }
-  return visible;
-}
 
 SubFormItemListSub* Inventory() {
   auto manager = stage::form::FormManagerBase::GetInstance();
@@ -66,15 +45,10 @@ TEST_F(ItemListRoadTest, TheMainMenuOpensTheInventoryWhoseTabsShowTheItemsHeld) 
   Player player;
   PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
     tops[town] = top;
-    if (child < 0) child = ItemListChild();
+    if (child < 0) child = MenuEntriesBefore({B::TOWN_RANK, B::MISSION, B::REQUEST});
     // "メニュー"; down to the second column, into it, down to the entry
     // and into it.
-    player.Click(40, town, 605, 452);
-    int32_t at = 70;
-    player.Key(at, town, SDLK_DOWN);
-    player.Key(at += 8, town, SDLK_RIGHT);
-    for (int32_t i = 0; i < child; ++i) player.Key(at += 8, town, SDLK_DOWN);
-    player.Key(at += 8, town, SDLK_RIGHT);
+    const int32_t at = WalkToInventory(player, town, child);
     const int32_t opened = at + 40;
     if (town == opened) {
       building = host.Device()->ReadScreen();
@@ -109,25 +83,25 @@ TEST_F(ItemListRoadTest, TheMainMenuOpensTheInventoryWhoseTabsShowTheItemsHeld) 
   const int32_t k = building.width / surface::GameView::GetInstance()->GetGameWidth();
   const int32_t x0 = (building.width - 240 * k) / 2, y0 = (building.height - 217 * k) / 2;
   auto tab = [&](const stage::ui::RgbaPixels& p, int32_t t) {
-    return Count(p, x0 + (13 + 54 * t) * k, y0 + 31 * k, x0 + (57 + 54 * t) * k, y0 + 44 * k, TabFill);
+    return CountPixels(p, x0 + (13 + 54 * t) * k, y0 + 31 * k, x0 + (57 + 54 * t) * k, y0 + 44 * k, TabFill);
   };
   const int32_t fill = 44 * 13 * k * k;
   {
     SCOPED_TRACE("the building tab first, with nothing in it");
     EXPECT_GT(tab(building, 0), fill / 2);
     EXPECT_LT(tab(building, 1), fill / 10);
-    EXPECT_GT(Count(building, x0 + 70 * k, y0 + 117 * k, x0 + 165 * k, y0 + 130 * k, Dark), 30 * k * k)
+    EXPECT_GT(CountPixels(building, x0 + 70 * k, y0 + 117 * k, x0 + 165 * k, y0 + 130 * k, Dark), 30 * k * k)
         << "アイテムがありません";
-    EXPECT_LT(Count(building, x0 + 29 * k, y0 + 53 * k, x0 + 140 * k, y0 + 73 * k, Dark), 5 * k * k)
+    EXPECT_LT(CountPixels(building, x0 + 29 * k, y0 + 53 * k, x0 + 140 * k, y0 + 73 * k, Dark), 5 * k * k)
         << "no first row";
   }
   {
     SCOPED_TRACE("the resident tab with the drink");
     EXPECT_LT(tab(resident, 0), fill / 10);
     EXPECT_GT(tab(resident, 1), fill / 2);
-    EXPECT_GT(Count(resident, x0 + 29 * k, y0 + 53 * k, x0 + 140 * k, y0 + 73 * k, Dark), 30 * k * k)
+    EXPECT_GT(CountPixels(resident, x0 + 29 * k, y0 + 53 * k, x0 + 140 * k, y0 + 73 * k, Dark), 30 * k * k)
         << "元気ドリンク";
-    EXPECT_LT(Count(resident, x0 + 70 * k, y0 + 117 * k, x0 + 165 * k, y0 + 130 * k, Dark), 5 * k * k)
+    EXPECT_LT(CountPixels(resident, x0 + 70 * k, y0 + 117 * k, x0 + 165 * k, y0 + 130 * k, Dark), 5 * k * k)
         << "no empty line";
   }
 }

@@ -37,33 +37,7 @@ using ItemUseRoadTest = PushedInputTest;
 using B = MenuSub::BUTTON_ID;
 constexpr int32_t kDeed = 18, kCafe = 3000;
 
-template <class Is>
-int32_t Count(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1, Is is) {
-  int32_t n = 0;
-  for (int32_t y = std::max(y0, 0); y < std::min(y1, p.height); ++y)
-    for (int32_t x = std::max(x0, 0); x < std::min(x1, p.width); ++x) {
-      const size_t i = p.Offset(x, y);
-      n += is(static_cast<uint8_t>(p.data[i]), static_cast<uint8_t>(p.data[i + 1]), static_cast<uint8_t>(p.data[i + 2]));
-    }
-  return n;
-}
 bool Dark(int32_t r, int32_t g, int32_t b) { return r < 90 && g < 90 && b < 90; }
-
-// The item group's visible children before "アイテム一覧".
-int32_t ItemListChild() {
-  int32_t visible = 0;
-  for (B child : {B::TOWN_RANK, B::MISSION, B::REQUEST}) {
-    const int32_t type = MenuSub::GetMenuType(child);
-    for (const Menu::Item& item : Menu::LIST())
-      if (item.type_ == type && Menu::IsView(item)) ++visible;
-  }
-  return visible;
-}
-
-stage::form::FormBase* Top() {
-  auto manager = stage::form::FormManagerBase::GetInstance();
-  return manager ? manager->GetTopForm().get() : nullptr;
-}
 
 std::shared_ptr<Item> Deed() {
   for (const auto& i : AppData::GetInstance().itemList_)
@@ -98,13 +72,8 @@ TEST_F(ItemUseRoadTest, TwoDeedsChosenInTheInventoryRaiseTheCafesLandPriceThroug
     // "メニュー"; down to the second column, into it, down to the entry
     // and into it.
     // The menu's rows as they stand when it opens.
-    if (town == 40) child = ItemListChild();
-    player.Click(40, town, 605, 452);
-    int32_t at = 70;
-    player.Key(at, town, SDLK_DOWN);
-    player.Key(at += 8, town, SDLK_RIGHT);
-    for (int32_t i = 0; i < child; ++i) player.Key(at += 8, town, SDLK_DOWN);
-    player.Key(at += 8, town, SDLK_RIGHT);
+    if (town == 40) child = MenuEntriesBefore({B::TOWN_RANK, B::MISSION, B::REQUEST});
+    const int32_t at = WalkToInventory(player, town, child);
     if (town < at + 40) return;
     if (next < 0 || town == next + 30) next = town;
     // From here each step waits for its screen, clicking every 30 frames.
@@ -118,7 +87,7 @@ TEST_F(ItemUseRoadTest, TwoDeedsChosenInTheInventoryRaiseTheCafesLandPriceThroug
         player.ClickArea(next, town, 0x20000 | 0);
       }
     } else if (name == "SubFormItemBuildingListSub") {
-      if (auto* s = dynamic_cast<SubFormItemBuildingListSub*>(Top())) {
+      if (auto* s = dynamic_cast<SubFormItemBuildingListSub*>(TopForm())) {
         rowsOfChoice = static_cast<int32_t>(s->chipModelList_.size());
         if (town == next && rowsOfChoice > 0) KeepCapture(host.Device()->ReadScreen(), "item-choice.png");
       }
@@ -128,13 +97,13 @@ TEST_F(ItemUseRoadTest, TwoDeedsChosenInTheInventoryRaiseTheCafesLandPriceThroug
       player.ClickArea(pickerShown + 20, town, surface::GameView::VALUE_PLUS);
       if (town == pickerShown + 40) {
         KeepCapture(host.Device()->ReadScreen(), "item-count-picker.png");
-        if (auto* p = dynamic_cast<SubFormPurchaseItemSelectSub*>(Top())) {
+        if (auto* p = dynamic_cast<SubFormPurchaseItemSelectSub*>(TopForm())) {
           EXPECT_EQ(p->selectNum_, 2);
         }
       }
       player.ClickArea(pickerShown + 45, town, surface::GameView::VALUE_KEY | 2);
     } else if (name == "SubFormUseItemBuildingSub") {
-      auto* s = dynamic_cast<SubFormUseItemBuildingSub*>(Top());
+      auto* s = dynamic_cast<SubFormUseItemBuildingSub*>(TopForm());
       if (s && s->isFixed_ && !tapped) {
         if (settled.width == 0) {
           settled = host.Device()->ReadScreen();
@@ -172,7 +141,7 @@ TEST_F(ItemUseRoadTest, TwoDeedsChosenInTheInventoryRaiseTheCafesLandPriceThroug
   // window's centre line.
   const int32_t k = settled.width / surface::GameView::GetInstance()->GetGameWidth();
   const int32_t cx = settled.width / 2, cy = settled.height / 2;
-  EXPECT_GT(Count(settled, cx - 100 * k, cy - 80 * k, cx, cy - 65 * k, Dark), 20 * k * k) << "the type's name";
+  EXPECT_GT(CountPixels(settled, cx - 100 * k, cy - 80 * k, cx, cy - 65 * k, Dark), 20 * k * k) << "the type's name";
 }
 
 }  // namespace item_use_road

@@ -134,13 +134,13 @@ TEST_F(KeyReachRoadTest, EveryElementOfTheLandedScreensIsReachedByTheKeysFromThe
     // The walk is over: the next screen of the table, from this one by keys.
     if (screen == 0) {
       // The walk ends on the last tab: right turns to the first tab, down
-      // enters its list on the first row, "道", and Return decides it.
+      // enters its list on the first row, "道", and one Return decides it
+      // (the row the focus enters on is the list's selection already).
       walked = true;
       const int32_t end = 30 + static_cast<int32_t>(s.walk.size()) * 8;
       player.Key(end + 8, on, R);
       player.Key(end + 24, on, D);
       player.Key(end + 40, on, SDLK_RETURN);
-      player.Key(end + 60, on, SDLK_RETURN);
       if (on > end + 150) screen = screens.size();
     } else {
       screen += 1;

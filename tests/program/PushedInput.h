@@ -5,15 +5,19 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "game/forms/surfaces/GameView.h"
+#include "game/hud/MenuSub.h"
+#include "game/state/Menu.h"
 #include "tests/program/ContinueRun.h"
 
 namespace ardel::testing::pushed {
@@ -83,6 +87,37 @@ inline void KeepCapture(const stage::ui::RgbaPixels& p, const std::string& name)
     platform::StbImageCodec().WritePng(p, String::FromUtf8(std::string(keep) + "/" + name));
 }
 
+// The pixels of [x0, x1) x [y0, y1) of `p` (clipped to the frame) that
+// `is(r, g, b)` picks.
+template <class Is>
+int32_t CountPixels(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1, Is is) {
+  int32_t n = 0;
+  for (int32_t y = std::max(y0, 0); y < std::min(y1, p.height); ++y)
+    for (int32_t x = std::max(x0, 0); x < std::min(x1, p.width); ++x) {
+      const size_t i = p.Offset(x, y);
+      n += is(static_cast<uint8_t>(p.data[i]), static_cast<uint8_t>(p.data[i + 1]), static_cast<uint8_t>(p.data[i + 2]));
+    }
+  return n;
+}
+
+// The form on top of the form stack (none before the first).
+inline stage::form::FormBase* TopForm() {
+  auto manager = FormManager::GetInstance();
+  return manager ? manager->GetTopForm().get() : nullptr;
+}
+
+// The visible entries of the main menu's column of `earlier` (the entries
+// before the one a key walk aims at), as the menu shows them now.
+inline int32_t MenuEntriesBefore(std::initializer_list<game::MenuSub::BUTTON_ID> earlier) {
+  int32_t visible = 0;
+  for (game::MenuSub::BUTTON_ID child : earlier) {
+    const int32_t type = game::MenuSub::GetMenuType(child);
+    for (const game::Menu::Item& item : game::Menu::LIST())
+      if (item.type_ == type && game::Menu::IsView(item)) ++visible;
+  }
+  return visible;
+}
+
 // The opening of a road from a kept game: the title's start, slot 1 and
 // "つづきから" clicked, then the town's frames counted from its first.
 class ContinuedTown {
@@ -121,6 +156,20 @@ class ContinuedTown {
 
   int32_t title_ = -1, town_ = -1;
 };
+
+// The main menu opened by a click on "メニュー" at town frame 40 and walked
+// by the keys to its inventory: down to the item column, into it, down
+// past the `before` entries above "アイテム一覧" and into it. Answers the
+// frame of the last key.
+inline int32_t WalkToInventory(Player& player, int32_t town, int32_t before) {
+  player.Click(40, town, 605, 452);
+  int32_t at = 70;
+  player.Key(at, town, SDLK_DOWN);
+  player.Key(at += 8, town, SDLK_RIGHT);
+  for (int32_t i = 0; i < before; ++i) player.Key(at += 8, town, SDLK_DOWN);
+  player.Key(at += 8, town, SDLK_RIGHT);
+  return at;
+}
 
 class PushedInputTest : public replay::ContinueRunTest {
  protected:

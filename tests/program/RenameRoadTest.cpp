@@ -39,21 +39,6 @@ using RenameRoadTest = PushedInputTest;
 using B = MenuSub::BUTTON_ID;
 constexpr int32_t kNameTag = 26, kCafe = 3000;
 
-int32_t ItemListChild() {
-  int32_t visible = 0;
-  for (B child : {B::TOWN_RANK, B::MISSION, B::REQUEST}) {
-    const int32_t type = MenuSub::GetMenuType(child);
-    for (const Menu::Item& item : Menu::LIST())
-      if (item.type_ == type && Menu::IsView(item)) ++visible;
-  }
-  return visible;
-}
-
-stage::form::FormBase* Top() {
-  auto manager = stage::form::FormManagerBase::GetInstance();
-  return manager ? manager->GetTopForm().get() : nullptr;
-}
-
 std::shared_ptr<Item> NameTag() {
   for (const auto& i : AppData::GetInstance().itemList_)
     if (i && i->data_ && i->data_->id_ == kNameTag) return i;
@@ -90,13 +75,8 @@ TEST_F(RenameRoadTest, ANameTagRenamesTheChosenCafeWhoseInformationShowsTheNewNa
       target = GameForm::current_->map_->FindBuilding(kCafeCell.X, kCafeCell.Y);
     }
     // The menu's rows as they stand when it opens.
-    if (town == 40) child = ItemListChild();
-    player.Click(40, town, 605, 452);
-    int32_t at = 70;
-    player.Key(at, town, SDLK_DOWN);
-    player.Key(at += 8, town, SDLK_RIGHT);
-    for (int32_t i = 0; i < child; ++i) player.Key(at += 8, town, SDLK_DOWN);
-    player.Key(at += 8, town, SDLK_RIGHT);
+    if (town == 40) child = MenuEntriesBefore({B::TOWN_RANK, B::MISSION, B::REQUEST});
+    const int32_t at = WalkToInventory(player, town, child);
     if (town < at + 40) return;
     if (next < 0 || town == next + 30) next = town;
     if (name == "SubFormItemListSub" && !escaped) {
@@ -109,13 +89,13 @@ TEST_F(RenameRoadTest, ANameTagRenamesTheChosenCafeWhoseInformationShowsTheNewNa
       }
     } else if (name == "SubFormItemBuildingListSub") {
       int32_t row = 0;
-      if (auto* s = dynamic_cast<SubFormItemBuildingListSub*>(Top()))
+      if (auto* s = dynamic_cast<SubFormItemBuildingListSub*>(TopForm()))
         for (size_t i = 0; i < s->chipModelList_.size(); ++i)
           if (s->chipModelList_[i]->data_->id_ == kCafe) row = static_cast<int32_t>(i);
       player.ClickArea(next, town, 0x20000 | row);
     } else if (name == "SubFormBuildingDetailListSub") {
       int32_t row = 0;
-      if (auto* s = dynamic_cast<SubFormBuildingDetailListSub*>(Top()); s && !s->allBuildingList_.empty()) {
+      if (auto* s = dynamic_cast<SubFormBuildingDetailListSub*>(TopForm()); s && !s->allBuildingList_.empty()) {
         const auto& page = s->allBuildingList_[0];
         cafes = static_cast<int32_t>(page.size());
         for (size_t i = 0; i < page.size(); ++i)
@@ -153,7 +133,7 @@ TEST_F(RenameRoadTest, ANameTagRenamesTheChosenCafeWhoseInformationShowsTheNewNa
       player.Click(next, town, cafeAt.first, cafeAt.second);
       if (town == next + 3) tapped = true;
     } else if (name == "SubFormBuildingInfoSub" && tapped && !done) {
-      if (auto* s = dynamic_cast<SubFormBuildingInfoSub*>(Top()); s && s->LoopCounterEx() > 30) {
+      if (auto* s = dynamic_cast<SubFormBuildingInfoSub*>(TopForm()); s && s->LoopCounterEx() > 30) {
         infoName = s->buildingName_.ToUtf8();
         infoShot = host.Device()->ReadScreen();
         done = true;

@@ -30,16 +30,6 @@ namespace shop_road {
 
 using ShopRoadTest = PushedInputTest;
 
-template <class Is>
-int32_t Count(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1, Is is) {
-  int32_t n = 0;
-  for (int32_t y = y0; y < y1; ++y)
-    for (int32_t x = x0; x < x1; ++x) {
-      const size_t i = p.Offset(x, y);
-      n += is(static_cast<uint8_t>(p.data[i]), static_cast<uint8_t>(p.data[i + 1]), static_cast<uint8_t>(p.data[i + 2]));
-    }
-  return n;
-}
 // The price plate's green (229, 250, 208).
 bool Plate(int32_t r, int32_t g, int32_t b) { return r > 220 && r < 238 && g > 243 && b > 198 && b < 218; }
 
@@ -114,7 +104,7 @@ TEST_F(ShopRoadTest, TheMainMenuOpensTheShopWhereAClickedRowIsBought) {
   // at the right of the first 217 x 31 cell from (8, 49) of the window.
   const int32_t k = shown.width / surface::GameView::GetInstance()->GetGameWidth();
   const int32_t x0 = (shown.width - 240 * k) / 2, y0 = (shown.height - 232 * k) / 2;
-  EXPECT_GT(Count(shown, x0 + 168 * k, y0 + 54 * k, x0 + 222 * k, y0 + 76 * k, Plate), 54 * 22 * k * k / 3)
+  EXPECT_GT(CountPixels(shown, x0 + 168 * k, y0 + 54 * k, x0 + 222 * k, y0 + 76 * k, Plate), 54 * 22 * k * k / 3)
       << "the first row's price plate";
 }
 

@@ -26,33 +26,12 @@ namespace town_guides_road {
 using TownGuidesRoadTest = PushedInputTest;
 using B = MenuSub::BUTTON_ID;
 
-template <class Is>
-int32_t Count(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1, Is is) {
-  int32_t n = 0;
-  for (int32_t y = y0; y < y1; ++y)
-    for (int32_t x = x0; x < x1; ++x) {
-      const size_t i = p.Offset(x, y);
-      n += is(static_cast<uint8_t>(p.data[i]), static_cast<uint8_t>(p.data[i + 1]), static_cast<uint8_t>(p.data[i + 2]));
-    }
-  return n;
-}
 bool Near(int32_t v, int32_t want) { return v >= want - 12 && v <= want + 12; }
 // A slot's panel: salmon (228, 162, 139) once built, dark (89, 83, 77) until then.
 bool Panel(int32_t r, int32_t g, int32_t b) {
   return (Near(r, 228) && Near(g, 162) && Near(b, 139)) || (Near(r, 89) && Near(g, 83) && Near(b, 77));
 }
 bool Dark(int32_t r, int32_t g, int32_t b) { return r < 90 && g < 90 && b < 90; }
-
-// The visible entries of a column before `entry`.
-int32_t Before(std::initializer_list<B> earlier) {
-  int32_t visible = 0;
-  for (B child : earlier) {
-    const int32_t type = MenuSub::GetMenuType(child);
-    for (const Menu::Item& item : Menu::LIST())
-      if (item.type_ == type && Menu::IsView(item)) ++visible;
-  }
-  return visible;
-}
 
 TEST_F(TownGuidesRoadTest, TheMainMenuOpensTheTouristInformationAndTheCombinationList) {
   LayStore(GoldenStore());
@@ -68,7 +47,7 @@ TEST_F(TownGuidesRoadTest, TheMainMenuOpensTheTouristInformationAndTheCombinatio
     if (touristAt < 0) {
       // "メニュー"; down to the management column, into it, down to the
       // entry and into it.
-      touristAt = 70 + 8 + 8 + 8 * Before({B::SHOP, B::STOCK_PRICE, B::MEDAL}) + 8 + 40;
+      touristAt = 70 + 8 + 8 + 8 * MenuEntriesBefore({B::SHOP, B::STOCK_PRICE, B::MEDAL}) + 8 + 40;
       comboAt = touristAt + 140;
     }
     player.Click(40, town, 605, 452);
@@ -76,7 +55,7 @@ TEST_F(TownGuidesRoadTest, TheMainMenuOpensTheTouristInformationAndTheCombinatio
     player.Key(at, town, SDLK_DOWN);
     player.Key(at += 8, town, SDLK_DOWN);
     player.Key(at += 8, town, SDLK_RIGHT);
-    for (int32_t i = 0; i < Before({B::SHOP, B::STOCK_PRICE, B::MEDAL}); ++i) player.Key(at += 8, town, SDLK_DOWN);
+    for (int32_t i = 0; i < MenuEntriesBefore({B::SHOP, B::STOCK_PRICE, B::MEDAL}); ++i) player.Key(at += 8, town, SDLK_DOWN);
     player.Key(at += 8, town, SDLK_RIGHT);
     if (town == touristAt) tourist = host.Device()->ReadScreen();
     player.Key(touristAt + 5, town, SDLK_ESCAPE);
@@ -106,13 +85,13 @@ TEST_F(TownGuidesRoadTest, TheMainMenuOpensTheTouristInformationAndTheCombinatio
     const int32_t x0 = (tourist.width - 245 * k) / 2, y0 = (tourist.height - 236 * k) / 2;
     for (int32_t j = 0; j < 5; ++j) {
       const int32_t px = x0 + (6 + 6 + 45 * j) * k, py = y0 + (22 + 15) * k;
-      EXPECT_GT(Count(tourist, px, py, px + 42 * k, py + 36 * k, Panel), 42 * 36 * k * k / 4) << "slot " << j;
+      EXPECT_GT(CountPixels(tourist, px, py, px + 42 * k, py + 36 * k, Panel), 42 * 36 * k * k / 4) << "slot " << j;
     }
   }
   {
     SCOPED_TRACE("the combination list: the footer at the window's foot");
     const int32_t x0 = (combinations.width - 240 * k) / 2, y0 = (combinations.height - 216 * k) / 2;
-    EXPECT_GT(Count(combinations, x0 + 11 * k, y0 + 196 * k, x0 + 229 * k, y0 + 211 * k, Dark), 60 * k * k)
+    EXPECT_GT(CountPixels(combinations, x0 + 11 * k, y0 + 196 * k, x0 + 229 * k, y0 + 211 * k, Dark), 60 * k * k)
         << "コンボは施設を移動しても効果があります";
   }
 }

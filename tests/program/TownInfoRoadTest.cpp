@@ -32,16 +32,6 @@ constexpr int32_t kRow0 = 0x20000 | 0;
 // The main menu's buttons: its second group and the town information.
 constexpr int32_t kGroup2 = 0x30000 | 12, kTownInfo = 0x30000 | 13;
 
-template <class Is>
-int32_t Count(const stage::ui::RgbaPixels& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1, Is is) {
-  int32_t n = 0;
-  for (int32_t y = y0; y < y1; ++y)
-    for (int32_t x = x0; x < x1; ++x) {
-      const size_t i = p.Offset(x, y);
-      n += is(static_cast<uint8_t>(p.data[i]), static_cast<uint8_t>(p.data[i + 1]), static_cast<uint8_t>(p.data[i + 2]));
-    }
-  return n;
-}
 bool Dark(int32_t r, int32_t g, int32_t b) { return r < 80 && g < 80 && b < 80; }
 bool MenBlue(int32_t r, int32_t g, int32_t b) { return r < 30 && g > 150 && g < 200 && b > 220; }
 bool WomenPink(int32_t r, int32_t g, int32_t b) { return r > 220 && g > 130 && g < 165 && b > 140 && b < 170; }
@@ -85,9 +75,9 @@ TEST_F(TownInfoRoadTest, TheMainMenuOpensTheTownInformationWhosePagesTurnAndEsca
   const int32_t x0 = (top.width - 240 * k) / 2, y0 = (top.height - 224 * k) / 2;
   {
     SCOPED_TRACE("the totals: the white title letters on the band, dark texts on the plates");
-    EXPECT_GT(Count(top, x0 + 50 * k, y0 + 6 * k, x0 + 190 * k, y0 + 24 * k, White), 20 * k * k) << "the title";
+    EXPECT_GT(CountPixels(top, x0 + 50 * k, y0 + 6 * k, x0 + 190 * k, y0 + 24 * k, White), 20 * k * k) << "the title";
     // The six rows' names and values, 53 below the panel's top.
-    EXPECT_GT(Count(top, x0 + 15 * k, y0 + 90 * k, x0 + 225 * k, y0 + 215 * k, Dark), 300 * k * k);
+    EXPECT_GT(CountPixels(top, x0 + 15 * k, y0 + 90 * k, x0 + 225 * k, y0 + 215 * k, Dark), 300 * k * k);
   }
   {
     SCOPED_TRACE("the pages differ where their contents lie");
@@ -102,8 +92,8 @@ TEST_F(TownInfoRoadTest, TheMainMenuOpensTheTownInformationWhosePagesTurnAndEsca
   {
     SCOPED_TRACE("the residents: the chart's bars either side of the middle line");
     const int32_t mid = x0 + 120 * k;
-    const int32_t men = Count(citizen, x0 + 20 * k, y0 + 60 * k, mid, y0 + 185 * k, MenBlue);
-    const int32_t women = Count(citizen, mid, y0 + 60 * k, x0 + 230 * k, y0 + 185 * k, WomenPink);
+    const int32_t men = CountPixels(citizen, x0 + 20 * k, y0 + 60 * k, mid, y0 + 185 * k, MenBlue);
+    const int32_t women = CountPixels(citizen, mid, y0 + 60 * k, x0 + 230 * k, y0 + 185 * k, WomenPink);
     EXPECT_GT(men + women, 16 * k * k) << "at least one bar is drawn for the town's residents";
   }
 }
@@ -200,7 +190,7 @@ TEST_F(TownInfoRoadTest, AMetConditionShowsTheBannerAndApplyingCelebratesTheNewR
     const int32_t k = banner.width / surface::GameView::GetInstance()->GetGameWidth();
     auto orange = [](int32_t r, int32_t g, int32_t b) { return r > 200 && g > 120 && g < 200 && b < 140; };
     const int32_t x0 = banner.width / 2 - 80 * k, x1 = banner.width / 2 + 80 * k;
-    EXPECT_GT(Count(banner, x0, 49 * k, x1, 76 * k, orange) - Count(town0, x0, 49 * k, x1, 76 * k, orange),
+    EXPECT_GT(CountPixels(banner, x0, 49 * k, x1, 76 * k, orange) - CountPixels(town0, x0, 49 * k, x1, 76 * k, orange),
               100 * 20 * k * k / 2);
   }
   EXPECT_EQ(String(tops[210]).ToUtf8(), "SubFormTownRankSub");

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/game/forms/SteadyFrame.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/Texture.h"
 #include "framework/graphics/pack/ResourcePack.h"
@@ -43,5 +44,13 @@ class BlankPictures : public game::LayoutResourceServices {
   PackRef GetPack(PACK p) override { return (void)p, pack; }
   int32_t SpriteFrameCount(PACK p, int32_t sebId) override { return (void)p, (void)sebId, kFrames; }
 };
+
+// The steady frames of the screen `make()` builds (SteadyFrames), drawn on
+// blank pictures of `Pictures`.
+template <class Pictures = BlankPictures<6>, class Make>
+void SteadyFramesOnBlanks(benchmark::State& state, Make make) {
+  ScopedService<game::LayoutResourceServices> pictures{std::make_shared<Pictures>()};
+  SteadyFrames(state, make);
+}
 
 }  // namespace ardel::bench

@@ -74,8 +74,11 @@ void GamePad::Load(stage::util::JarInflater& jar) {
 }
 
 bool GamePad::IsFullScreen() {
+  // The view's own size: its game size divides both sides alike, so the
+  // longer side is the same, and the drawing's scale (which a frame being
+  // drawn changes while a loading thread may ask this) is not read.
   auto v = GameView::GetInstance();
-  return v->GetGameHeight() < v->GetGameWidth();
+  return v->GetHeight() < v->GetWidth();
 }
 
 float GamePad::GetSideViewRatio() {

@@ -5,6 +5,7 @@
 
 #include "framework/io/runtime/Log.h"
 #include "game/forms/SubForm.h"
+#include "game/screens/missions/SubFormMedalList.h"
 #include "game/screens/missions/SubFormMissionCompleteSub.h"
 #include "game/state/Mission.h"
 #include "game/state/services/ScreenRegistry.h"
@@ -23,6 +24,10 @@ void RegisterMissionScreens() {
       return nullptr;
     }
     return SubForm::Create<SubFormMissionCompleteSub>(*mission);
+  });
+  // The medal list, from the main menu's medal entry.
+  ScreenRegistry::Register(u"SubFormMedalListSub", [](const ScreenRequest&) -> ScreenRegistry::FormRef {
+    return SubForm::Create<SubFormMedalListSub>();
   });
 }
 

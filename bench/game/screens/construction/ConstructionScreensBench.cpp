@@ -24,19 +24,13 @@ using namespace ardel::game;
 
 using BlankPictures = bench::BlankPictures<6>;
 
-template <class Make>
-void Measure(benchmark::State& state, Make make) {
-  ScopedService<LayoutResourceServices> pictures{std::make_shared<BlankPictures>()};
-  bench::SteadyFrames(state, make);
-}
-
 void BM_LandHeightChoiceFrame(benchmark::State& state) {
-  Measure(state, [] { return SubForm::Create<SubFormChangeLayerSelectSub>(nullptr); });
+  bench::SteadyFramesOnBlanks(state, [] { return SubForm::Create<SubFormChangeLayerSelectSub>(nullptr); });
 }
 BENCHMARK(BM_LandHeightChoiceFrame);
 
 void BM_BuildMenuFrame(benchmark::State& state) {
-  Measure(state, [] {
+  bench::SteadyFramesOnBlanks(state, [] {
     auto s = SubForm::Create<SubFormChipModelList>();
     constexpr int32_t rows = 9;
     s->chipModelNameList_ = Array<String>(rows);
@@ -66,7 +60,7 @@ void BM_BuildMenuFrame(benchmark::State& state) {
 BENCHMARK(BM_BuildMenuFrame);
 
 void BM_NewBuildingFrame(benchmark::State& state) {
-  Measure(state, [] {
+  bench::SteadyFramesOnBlanks(state, [] {
     auto s = SubForm::Create<SubFormNewBuilding>();
     s->buildingName_ = u"パン屋";
     s->paramName_ = u"体力";

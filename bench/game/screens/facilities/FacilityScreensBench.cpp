@@ -31,12 +31,6 @@ using namespace ardel::game;
 
 using BlankPictures = bench::BlankPictures<6>;
 
-template <class Make>
-void Measure(benchmark::State& state, Make make) {
-  ScopedService<LayoutResourceServices> pictures{std::make_shared<BlankPictures>()};
-  bench::SteadyFrames(state, make);
-}
-
 // A levelled cafe with two targets (one reached) and three souvenirs (one locked).
 std::shared_ptr<SubFormBuildingInfo> Cafe(int32_t tab) {
   auto s = SubForm::Create<SubFormBuildingInfo>();
@@ -78,27 +72,27 @@ std::shared_ptr<SubFormBuildingInfo> Cafe(int32_t tab) {
 }
 
 void BM_BuildingInfoOverviewFrame(benchmark::State& state) {
-  Measure(state, [] { return Cafe(SubFormBuildingInfo::p1); });
+  bench::SteadyFramesOnBlanks(state, [] { return Cafe(SubFormBuildingInfo::p1); });
 }
 BENCHMARK(BM_BuildingInfoOverviewFrame);
 
 void BM_BuildingInfoSouvenirsFrame(benchmark::State& state) {
-  Measure(state, [] { return Cafe(SubFormBuildingInfo::p3); });
+  bench::SteadyFramesOnBlanks(state, [] { return Cafe(SubFormBuildingInfo::p3); });
 }
 BENCHMARK(BM_BuildingInfoSouvenirsFrame);
 
 void BM_BuildingInfoTargetsFrame(benchmark::State& state) {
-  Measure(state, [] { return Cafe(SubFormBuildingInfo::p2); });
+  bench::SteadyFramesOnBlanks(state, [] { return Cafe(SubFormBuildingInfo::p2); });
 }
 BENCHMARK(BM_BuildingInfoTargetsFrame);
 
 void BM_InviteBannerFrame(benchmark::State& state) {
-  Measure(state, [] { return SubForm::Create<SubFormUIInviteSub>(); });
+  bench::SteadyFramesOnBlanks(state, [] { return SubForm::Create<SubFormUIInviteSub>(); });
 }
 BENCHMARK(BM_InviteBannerFrame);
 
 void BM_MatchingListFrame(benchmark::State& state) {
-  Measure(state, [] {
+  bench::SteadyFramesOnBlanks(state, [] {
     auto s = SubForm::Create<SubFormMatchingList>();
     s->chipNameList0_ = Array<String>{u"喫茶店", u"???", u"???"};
     s->chipNameList1_ = Array<String>{u"花壇", u"???", u"???"};
@@ -114,7 +108,7 @@ void BM_MatchingListFrame(benchmark::State& state) {
 BENCHMARK(BM_MatchingListFrame);
 
 void BM_TouristInfoFrame(benchmark::State& state) {
-  Measure(state, [] {
+  bench::SteadyFramesOnBlanks(state, [] {
     auto s = SubForm::Create<SubFormTouristInfo>();
     s->nameList_ = Array<String>{u"家族連れ", u"若者"};
     for (size_t k = 0; k < SubFormTouristInfo::SLOTS; ++k) {
@@ -153,17 +147,17 @@ std::shared_ptr<SubFormPlantZone> Nursery(int32_t page) {
 }
 
 void BM_PlantZoneSeedsFrame(benchmark::State& state) {
-  Measure(state, [] { return Nursery(SubFormPlantZone::p1); });
+  bench::SteadyFramesOnBlanks(state, [] { return Nursery(SubFormPlantZone::p1); });
 }
 BENCHMARK(BM_PlantZoneSeedsFrame);
 
 void BM_PlantZoneCropFrame(benchmark::State& state) {
-  Measure(state, [] { return Nursery(SubFormPlantZone::p2); });
+  bench::SteadyFramesOnBlanks(state, [] { return Nursery(SubFormPlantZone::p2); });
 }
 BENCHMARK(BM_PlantZoneCropFrame);
 
 void BM_RealStateFrame(benchmark::State& state) {
-  Measure(state, [] {
+  bench::SteadyFramesOnBlanks(state, [] {
     auto s = SubForm::Create<SubFormRealState>();
     s->modelSebIdList_ = Array<int32_t>{3, 3};
     s->modelImgIdList_ = Array<int32_t>{10, 10};

@@ -29,14 +29,8 @@ using namespace ardel::game;
 
 using BlankPictures = bench::BlankPictures<6>;
 
-template <class Make>
-void Measure(benchmark::State& state, Make make) {
-  ScopedService<LayoutResourceServices> pictures{std::make_shared<BlankPictures>()};
-  bench::SteadyFrames(state, make);
-}
-
 void BM_ItemListFrame(benchmark::State& state) {
-  Measure(state, [] {
+  bench::SteadyFramesOnBlanks(state, [] {
     auto s = SubForm::Create<SubFormItemList>();
     s->itemNameList_ = Array<String>{u"元気ドリンク", u"おにぎり", u"算数ドリル", u"手鏡", u"お守り", u"香水", u"救急箱"};
     s->itemHaveNum_ = Array<int32_t>{3, 1, 0, 5, 2, 9, 1};
@@ -53,7 +47,7 @@ void BM_ItemListFrame(benchmark::State& state) {
 BENCHMARK(BM_ItemListFrame);
 
 void BM_ShopFrame(benchmark::State& state) {
-  Measure(state, [] {
+  bench::SteadyFramesOnBlanks(state, [] {
     auto s = SubForm::Create<SubFormShop>();
     s->nameList_ = Array<String>{u"元気ドリンク", u"喫茶店", u"土地の権利書", u"花の種"};
     s->costList_ = Array<int32_t>{4, 20, 5, 1};
@@ -81,7 +75,7 @@ void BM_ShopFrame(benchmark::State& state) {
 BENCHMARK(BM_ShopFrame);
 
 void BM_CountPickerFrame(benchmark::State& state) {
-  Measure(state, [] {
+  bench::SteadyFramesOnBlanks(state, [] {
     auto s = SubForm::Create<SubFormPurchaseItemSelect>();
     s->itemIconFrame_ = 18;
     s->itemName_ = u"土地の権利書";
@@ -96,7 +90,7 @@ void BM_CountPickerFrame(benchmark::State& state) {
 BENCHMARK(BM_CountPickerFrame);
 
 void BM_ItemBuildingListFrame(benchmark::State& state) {
-  Measure(state, [] {
+  bench::SteadyFramesOnBlanks(state, [] {
     auto s = SubForm::Create<SubFormItemBuildingList>();
     s->itemName_ = u"高級メニュー";
     s->itemIconFrame_ = 21;
@@ -122,7 +116,7 @@ void BM_ItemBuildingListFrame(benchmark::State& state) {
 BENCHMARK(BM_ItemBuildingListFrame);
 
 void BM_ItemSaleFrame(benchmark::State& state) {
-  Measure(state, [] {
+  bench::SteadyFramesOnBlanks(state, [] {
     auto s = SubForm::Create<SubFormPurchaseItemList>();
     s->itemNameList_ = Array<String>{u"おにぎり", u"算数ドリル", u"トロフィー"};
     s->itemIconFrameList_ = Array<int32_t>{2, 3, 39};
@@ -139,7 +133,7 @@ void BM_ItemSaleFrame(benchmark::State& state) {
 BENCHMARK(BM_ItemSaleFrame);
 
 void BM_UseItemBuildingFrame(benchmark::State& state) {
-  Measure(state, [] {
+  bench::SteadyFramesOnBlanks(state, [] {
     auto s = SubForm::Create<SubFormUseItemBuilding>();
     s->buildingName_ = u"喫茶店";
     s->valueName_ = u"地価";
@@ -159,7 +153,7 @@ void BM_UseItemBuildingFrame(benchmark::State& state) {
 BENCHMARK(BM_UseItemBuildingFrame);
 
 void BM_PointSaleFrame(benchmark::State& state) {
-  Measure(state, [] {
+  bench::SteadyFramesOnBlanks(state, [] {
     auto s = SubForm::Create<SubFormPtsPurchase>();
     s->ptsHaveNumList_ = Array<int32_t>{5, 0, 4, 2};
     s->priceList_ = Array<int32_t>{1, 2, 5, 10};

@@ -1,26 +1,81 @@
-// Steady frames of the mission screens written as tables: the mission
-// complete notice with its name whole, its two figures and its balloon,
-// with blank pictures and a six-layer animation for every id of every pack.
-// Allocations per frame are counted (the goal is none; the speech balloon
-// still copies its text while it measures and reveals it).
+// Steady frames of the mission complete notice with its name whole, its
+// two figures and its balloon (the speech balloon still copies its text
+// while it measures and reveals it), of the medal list with twelve medals (seven rows shown, the
+// bar beside them) in every state a row shows (waiting, in progress,
+// received, the favourite), and of the medal award list with four new
+// medals of three ranks, with blank pictures and a six-layer animation for
+// every id of every pack, so that every picture, sprite and gauge element
+// draws. Allocations per frame are counted (the goal is none).
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "bench/game/forms/BlankPictures.h"
 #include "bench/game/forms/SteadyFrame.h"
 #include "framework/base/Service.h"
 #include "game/forms/SubForm.h"
 #include "game/forms/services/LayoutResourceServices.h"
+#include "game/screens/missions/SubFormMedalGetList.h"
+#include "game/screens/missions/SubFormMedalList.h"
 #include "game/screens/missions/SubFormMissionComplete.h"
+#include "game/state/AppData.h"
+#include "game/state/Medal.h"
 
-namespace {
+namespace mission_screens_bench {
 
 using namespace ardel;
 using namespace ardel::game;
 
+using BlankPictures = bench::BlankPictures<6>;
+
+// Twelve medals counting weddings (5 of them): every third received, the
+// first received one the favourite, none to present.
+void Medals() {
+  AppData& app = AppData::Create();
+  app.medalList_.clear();
+  for (int32_t i = 0; i < 12; ++i) {
+    auto d = std::make_shared<MedalData>();
+    d->id_ = i;
+    d->word_ = u"町";
+    d->name_ = String::FromUtf8("称号 " + std::to_string(i));
+    d->type_ = MedalData::TYPE::WEDDING_NUM;
+    d->cond_ = 2 * i, d->rank_ = i % 5, d->priority_ = i, d->reward_ = 10;
+    d->condText_ = u"あと<0>回";
+    d->intro_ = u"結婚式を挙げました";
+    auto m = std::make_shared<Medal>();
+    m->Init(d);
+    m->isNotice_ = true;
+    m->isReceiveReward_ = i % 3 == 0;
+    m->isFavorite_ = i == 3;
+    app.medalList_.push_back(m);
+  }
+  app.SetSaveI(AppData::SAVEI_WEDDING_NUM, 5);
+}
+
+void BM_MedalListFrame(benchmark::State& state) {
+  ScopedService<LayoutResourceServices> pictures{std::make_shared<BlankPictures>()};
+  Medals();
+  bench::SteadyFrames(state, [] { return SubForm::Create<SubFormMedalListSub>(); });
+}
+BENCHMARK(BM_MedalListFrame);
+ARDEL_GAME_GOAL(BM_MedalListFrame, "the medal list's steady frame (allocations)", ::ardel::bench::Goal::CounterAtMost,
+                0, "allocs/frame");
+
+void BM_MedalGetListFrame(benchmark::State& state) {
+  ScopedService<LayoutResourceServices> pictures{std::make_shared<BlankPictures>()};
+  Medals();
+  std::vector<Medal*> medals;
+  for (int32_t i : {1, 2, 4, 6}) medals.push_back(AppData::GetInstance().medalList_[static_cast<size_t>(i)].get());
+  bench::SteadyFrames(state, [&] { return SubForm::Create<SubFormMedalGetListSub>(medals, [] {}); });
+}
+BENCHMARK(BM_MedalGetListFrame);
+ARDEL_GAME_GOAL(BM_MedalGetListFrame, "the medal award list's steady frame (allocations)",
+                ::ardel::bench::Goal::CounterAtMost, 0, "allocs/frame");
+
 void BM_MissionCompleteFrame(benchmark::State& state) {
-  ScopedService<LayoutResourceServices> pictures{std::make_shared<bench::BlankPictures<6>>()};
+  ScopedService<LayoutResourceServices> pictures{std::make_shared<BlankPictures>()};
   bench::SteadyFrames(state, [] {
     auto s = SubForm::Create<SubFormMissionComplete>();
     s->missionName_ = u"花壇を建てよう";
@@ -29,4 +84,4 @@ void BM_MissionCompleteFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MissionCompleteFrame);
 
-}  // namespace
+}  // namespace mission_screens_bench

@@ -24,14 +24,8 @@ using namespace ardel::game;
 
 using BlankPictures = bench::BlankPictures<6>;
 
-template <class Make>
-void Measure(benchmark::State& state, Make make) {
-  ScopedService<LayoutResourceServices> pictures{std::make_shared<BlankPictures>()};
-  bench::SteadyFrames(state, make);
-}
-
 void BM_OwnerDealFrame(benchmark::State& state) {
-  Measure(state, [] {
+  bench::SteadyFramesOnBlanks(state, [] {
     auto s = SubForm::Create<SubFormOwnerDeal>();
     s->commandNameList_ = Array<String>{String(u"町の紹介をする"), String(u"一発芸を見せる"), String(u"計画案を伝える")};
     s->commandCostList_ = Array<String>{String(u"<pic=pts1> 10"), String(u"<pic=pts2> 10"), String(u"<pic=money> 10")};
@@ -50,7 +44,7 @@ void BM_OwnerDealFrame(benchmark::State& state) {
 BENCHMARK(BM_OwnerDealFrame);
 
 void BM_OwnerDealRouletteFrame(benchmark::State& state) {
-  Measure(state, [] {
+  bench::SteadyFramesOnBlanks(state, [] {
     auto s = SubForm::Create<SubFormOwnerDealPreResult>();
     s->satisfaction_ = 65;
     s->satisfactionGauge_ = 0.65f;
@@ -66,7 +60,7 @@ void BM_OwnerDealRouletteFrame(benchmark::State& state) {
 BENCHMARK(BM_OwnerDealRouletteFrame);
 
 void BM_OwnerDealResultFrame(benchmark::State& state) {
-  Measure(state, [] {
+  bench::SteadyFramesOnBlanks(state, [] {
     auto s = SubForm::Create<SubFormOwnerDealResult>();
     s->citizenSebId_ = 7;
     s->viewOwnerFukidashi_ = true;
@@ -78,7 +72,7 @@ void BM_OwnerDealResultFrame(benchmark::State& state) {
 BENCHMARK(BM_OwnerDealResultFrame);
 
 void BM_OwnerPartnershipUpFrame(benchmark::State& state) {
-  Measure(state, [] {
+  bench::SteadyFramesOnBlanks(state, [] {
     auto s = SubForm::Create<SubFormOwnerPartnershipUp>();
     s->buildingName_ = u"喫茶店";
     return s;

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "PeerRatio.h"
+#include "bench/PeerRatio.h"
 #include "bench/game/forms/BlankPictures.h"
 #include "bench/game/forms/SteadyFrame.h"
 #include "framework/base/Service.h"

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/PeerRatio.h"
 #include "bench/game/forms/BlankPictures.h"
 #include "bench/game/forms/SteadyFrame.h"
 #include "framework/base/Service.h"

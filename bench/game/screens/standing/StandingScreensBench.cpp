@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "PeerRatio.h"
+#include "bench/PeerRatio.h"
 #include "bench/game/forms/BlankPictures.h"
 #include "bench/game/forms/SteadyFrame.h"
 #include "framework/base/Service.h"
@@ -30,12 +31,6 @@ using namespace ardel;
 using namespace ardel::game;
 
 using StandingBlankPictures = bench::BlankPictures<8>;
-
-template <class Make>
-void Measure(benchmark::State& state, Make make) {
-  ScopedService<LayoutResourceServices> pictures{std::make_shared<StandingBlankPictures>()};
-  bench::SteadyFrames(state, make);
-}
 
 std::shared_ptr<SubFormTownInfo> TownInfo(int32_t page) {
   auto s = SubForm::Create<SubFormTownInfo>();
@@ -76,19 +71,19 @@ std::shared_ptr<SubFormTownInfo> TownInfo(int32_t page) {
 }
 
 void BM_TownInfoLandPriceFrame(benchmark::State& state) {
-  Measure(state, [] { return TownInfo(1); });
+  bench::SteadyFramesOnBlanks<StandingBlankPictures>(state, [] { return TownInfo(1); });
 }
 BENCHMARK(BM_TownInfoLandPriceFrame);
 ARDEL_GAME_GOAL(BM_TownInfoLandPriceFrame, "a steady town information frame (land-price page), allocations", ::ardel::bench::Goal::CounterAtMost, 0, "allocs/frame");
 
 void BM_TownInfoCitizenFrame(benchmark::State& state) {
-  Measure(state, [] { return TownInfo(2); });
+  bench::SteadyFramesOnBlanks<StandingBlankPictures>(state, [] { return TownInfo(2); });
 }
 BENCHMARK(BM_TownInfoCitizenFrame);
 ARDEL_GAME_GOAL(BM_TownInfoCitizenFrame, "a steady town information frame (residents page), allocations", ::ardel::bench::Goal::CounterAtMost, 0, "allocs/frame");
 
 void BM_TownRankFrame(benchmark::State& state) {
-  Measure(state, [] {
+  bench::SteadyFramesOnBlanks<StandingBlankPictures>(state, [] {
     auto s = SubForm::Create<SubFormTownRank>();
     constexpr int32_t n = 5;
     s->townRankName_ = u"村";
@@ -105,7 +100,7 @@ BENCHMARK(BM_TownRankFrame);
 ARDEL_GAME_GOAL(BM_TownRankFrame, "a steady town rank frame, allocations", ::ardel::bench::Goal::CounterAtMost, 0, "allocs/frame");
 
 void BM_RankUpReportFrame(benchmark::State& state) {
-  Measure(state, [] {
+  bench::SteadyFramesOnBlanks<StandingBlankPictures>(state, [] {
     auto s = SubForm::Create<SubFormRankUpReport>();
     s->condCompleteNum_ = 2;
     return s;
@@ -115,7 +110,7 @@ BENCHMARK(BM_RankUpReportFrame);
 ARDEL_GAME_GOAL(BM_RankUpReportFrame, "a steady rank-up report frame, allocations", ::ardel::bench::Goal::CounterAtMost, 0, "allocs/frame");
 
 void BM_TownRankUpFrame(benchmark::State& state) {
-  Measure(state, [] {
+  bench::SteadyFramesOnBlanks<StandingBlankPictures>(state, [] {
     auto s = SubForm::Create<SubFormTownRankUp>();
     s->townRankName_ = u"町";
     s->townRankFrame_ = 1;
@@ -128,7 +123,7 @@ BENCHMARK(BM_TownRankUpFrame);
 ARDEL_GAME_GOAL(BM_TownRankUpFrame, "a steady rank-up celebration frame, allocations", ::ardel::bench::Goal::CounterAtMost, 0, "allocs/frame");
 
 void BM_AreaBonusFrame(benchmark::State& state) {
-  Measure(state, [] {
+  bench::SteadyFramesOnBlanks<StandingBlankPictures>(state, [] {
     auto s = SubForm::Create<SubFormAreaBonus>();
     constexpr int32_t n = 13;
     s->receiveBonusBuildingName_ = u"雑貨店";
@@ -152,7 +147,7 @@ BENCHMARK(BM_AreaBonusFrame);
 ARDEL_GAME_GOAL(BM_AreaBonusFrame, "a steady area bonus breakdown frame, allocations", ::ardel::bench::Goal::CounterAtMost, 0, "allocs/frame");
 
 void BM_RankingResultFrame(benchmark::State& state) {
-  Measure(state, [] {
+  bench::SteadyFramesOnBlanks<StandingBlankPictures>(state, [] {
     auto s = SubForm::Create<SubFormRanking>();
     s->entryNum_ = 3;
     s->viewBuildingList_ = Array<bool>{true, true, true};
@@ -175,7 +170,7 @@ ARDEL_GAME_GOAL(BM_RankingResultFrame, "a steady land-price ranking frame (resul
                 ::ardel::bench::Goal::CounterAtMost, 0, "allocs/frame");
 
 void BM_RankingListFrame(benchmark::State& state) {
-  Measure(state, [] {
+  bench::SteadyFramesOnBlanks<StandingBlankPictures>(state, [] {
     auto s = SubForm::Create<SubFormRankingList>();
     constexpr int32_t n = 6;
     s->rankingNameList_ = Array<String>(n);
@@ -202,7 +197,7 @@ ARDEL_GAME_GOAL(BM_RankingListFrame, "a steady ranking tier list frame, allocati
                 ::ardel::bench::Goal::CounterAtMost, 0, "allocs/frame");
 
 void BM_SeasonReportFrame(benchmark::State& state) {
-  Measure(state, [] {
+  bench::SteadyFramesOnBlanks<StandingBlankPictures>(state, [] {
     auto s = SubForm::Create<SubFormUIReport>();
     for (int32_t k = 0; k < SubFormUIReport::COLUMNS; ++k) {
       s->viewPlusGaugeList_[k] = s->viewWeatherList_[k] = true;

@@ -29,14 +29,8 @@ using namespace ardel::game;
 
 using BlankPictures = bench::BlankPictures<6>;
 
-template <class Make>
-void Measure(benchmark::State& state, Make make) {
-  ScopedService<LayoutResourceServices> pictures{std::make_shared<BlankPictures>()};
-  bench::SteadyFrames(state, make);
-}
-
 void BM_WeddingHallFrame(benchmark::State& state) {
-  Measure(state, [] {
+  bench::SteadyFramesOnBlanks(state, [] {
     auto s = SubForm::Create<SubFormWeddingInfo>();
     s->cost_ = 3000;
     s->costText_ = u"3,000";
@@ -46,7 +40,7 @@ void BM_WeddingHallFrame(benchmark::State& state) {
 BENCHMARK(BM_WeddingHallFrame);
 
 void BM_CoupleListFrame(benchmark::State& state) {
-  Measure(state, [] {
+  bench::SteadyFramesOnBlanks(state, [] {
     auto s = SubForm::Create<SubFormCoupleList>();
     constexpr int32_t n = 6;
     s->citizenNameList_ = Array<String>(n);
@@ -65,7 +59,7 @@ void BM_CoupleListFrame(benchmark::State& state) {
 BENCHMARK(BM_CoupleListFrame);
 
 void BM_WeddingNoticeFrame(benchmark::State& state) {
-  Measure(state, [] {
+  bench::SteadyFramesOnBlanks(state, [] {
     auto s = SubForm::Create<SubFormWedding>();
     s->citizenName_ = u"潮見 海斗";
     s->partnerName_ = u"浜田 花子";
@@ -76,7 +70,7 @@ void BM_WeddingNoticeFrame(benchmark::State& state) {
 BENCHMARK(BM_WeddingNoticeFrame);
 
 void BM_MarryEventFrame(benchmark::State& state) {
-  Measure(state, [] {
+  bench::SteadyFramesOnBlanks(state, [] {
     auto s = SubForm::Create<SubFormMarryEvent>();
     s->citizenSebIdList_ = Array<int32_t>{7, 7};
     s->citizenHeadImgIdList_ = Array<int32_t>{1, 2};
@@ -90,7 +84,7 @@ void BM_MarryEventFrame(benchmark::State& state) {
 BENCHMARK(BM_MarryEventFrame);
 
 void BM_MarryFrame(benchmark::State& state) {
-  Measure(state, [] {
+  bench::SteadyFramesOnBlanks(state, [] {
     auto s = SubForm::Create<SubFormMarry>();
     s->citizenFamilyNameList_ = Array<String>{String(u"潮見"), String(u"浜田")};
     s->citizenNameList_ = Array<String>{String(u"潮見 海斗"), String(u"浜田 花子")};
@@ -113,7 +107,7 @@ void BM_MarryFrame(benchmark::State& state) {
 BENCHMARK(BM_MarryFrame);
 
 void BM_NewBabyFrame(benchmark::State& state) {
-  Measure(state, [] {
+  bench::SteadyFramesOnBlanks(state, [] {
     auto s = SubForm::Create<SubFormNewBaby>();
     s->familyName_ = u"浜田";
     s->babyName_ = u"晴";
@@ -130,7 +124,7 @@ void BM_NewBabyFrame(benchmark::State& state) {
 BENCHMARK(BM_NewBabyFrame);
 
 void BM_WeddingConsultationFrame(benchmark::State& state) {
-  Measure(state, [] {
+  bench::SteadyFramesOnBlanks(state, [] {
     auto s = SubForm::Create<SubFormWeddingTop>();
     s->citizenName_ = u"潮見 海斗";
     s->partnerName_ = u"浜田 花子";

@@ -52,6 +52,25 @@ class GamePadTest : public ScreenTest {
   }
 };
 
+// A landscape view is the full-screen layout, at any scale of the view.
+TEST_F(GamePadTest, TheFullScreenLayoutIsALandscapeView) {
+  struct Case {
+    int32_t width, height;
+    bool full;
+  };
+  const Case cases[] = {{640, 480, true}, {480, 640, false}, {480, 480, false}, {1280, 720, true}};
+  const auto was = view->GetScaleRatio();
+  for (const Case& c : cases) {
+    view->SetSize(c.width, c.height);
+    for (int32_t ratio : {100, 200, 300}) {
+      view->SetScaleRatio(ratio);
+      EXPECT_EQ(pad->IsFullScreen(), c.full) << c.width << "x" << c.height << " at " << ratio;
+    }
+  }
+  view->SetScaleRatio(was);
+  view->SetSize(240, 320);
+}
+
 TEST_F(GamePadTest, ButtonsFollowTheLabels) {
   stage::Config::DEBUG = false;
   EXPECT_EQ(DrawAndList(), "") << "no labels, no buttons";

@@ -48,10 +48,22 @@ class Entry : public SubFormContestTopSub {
  public:
   using SubFormContestTopSub::SubFormContestTopSub;
   std::vector<std::shared_ptr<stage::form::FormBase>> opened;
+  // The entries that opened something: a show's callback holds its entry,
+  // so the fixture lets go of what each opened when a test ends.
+  static std::vector<std::weak_ptr<stage::form::FormBase>>& Opening() {
+    static std::vector<std::weak_ptr<stage::form::FormBase>> entries;
+    return entries;
+  }
+  static void ForgetOpened() {
+    for (const auto& e : Opening())
+      if (auto entry = std::dynamic_pointer_cast<Entry>(e.lock())) entry->opened.clear();
+    Opening().clear();
+  }
 
  protected:
   void PushAbove(stage::form::FormBase& position, const std::shared_ptr<stage::form::FormBase>& form) override {
     (void)position, opened.push_back(form);
+    Opening().push_back(weak_from_this());
   }
 };
 
@@ -79,6 +91,7 @@ class ContestRulesTest : public ConstructionScreenTest {
     LibRandom::Randomize(1234);
   }
   void TearDown() override {
+    Entry::ForgetOpened();
     ScreenRegistry::Clear();
     ConstructionScreenTest::TearDown();
   }

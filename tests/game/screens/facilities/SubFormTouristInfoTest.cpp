@@ -201,4 +201,38 @@ TEST_F(TouristInfoTest, TheMakersAndTheTownsRequest) {
   EXPECT_EQ(missing->newChipModel_, nullptr);
 }
 
+
+// Two informations, the second opened over the first (as the town opens one
+// for a type just completed while the menu's is shown): each frame both draw,
+// the one below first, and the top one steps with the frame's keys (the form
+// manager updates the top form alone). The key focus
+// entering the top one's list only marks its first row; no kind is chosen
+// and no talk opens, in any frame; the back key closes the top one alone.
+TEST_F(TouristInfoTest, FocusEnteringTheListOfAnInformationOverAnotherChoosesNothing) {
+  auto below = Open<Info>(nullptr);
+  auto top = SubForm::Create<Info>(TypeRecord(C));
+  host->top = top;
+  auto both = [&](int32_t keys) {
+    BeginFrame();
+    below->Draw(g);
+    top->Draw(g);
+    host->pulseKeys = keys;
+    Step(*top);
+    host->NextFrameInput();
+  };
+  for (int32_t i = 0; i < 20; ++i) both(0);
+  EXPECT_TRUE(town->talks.empty()) << "opening over the other";
+  both(Mask(KeyID::DOWN));
+  for (int32_t i = 0; i < 20; ++i) both(0);
+  ASSERT_TRUE(top->KeyFocus_().RectFocus()) << "the focus entered the list";
+  EXPECT_EQ(top->KeyFocus_().GetFocusUId(), 5);
+  EXPECT_TRUE(town->talks.empty()) << "the focus entering the list chose no kind";
+  EXPECT_FALSE(Closing(*top));
+  both(Mask(KeyID::SOFT2));
+  for (int32_t i = 0; i < 10; ++i) both(0);
+  EXPECT_TRUE(town->talks.empty()) << "back chose no kind";
+  EXPECT_TRUE(Closing(*top));
+  EXPECT_FALSE(Closing(*below));
+}
+
 }  // namespace tourist_info_test

@@ -29,6 +29,7 @@
 #include "tests/game/data/DataFixture.h"
 #include "tests/game/map/MapFixture.h"
 #include "tests/game/screens/ScreenTestFixture.h"
+#include "tests/game/screens/items/ItemScreenFixture.h"
 
 using namespace ardel;
 using namespace ardel::game;
@@ -39,48 +40,15 @@ namespace item_building_list_test {
 constexpr int32_t kDeed = 18, kFlyer = 19, kMenu = 21, kNameTag = 26, kBell = 27;
 constexpr int32_t kHouse = 1001, kCafe = 3000, kHall = 3003, kBakery = 3004;
 
-class ItemBuildingListTest : public ConstructionScreenTest {
+class ItemBuildingListTest : public ItemScreenTest {
  protected:
-  ScopedService<MapServices> mapScope{std::make_shared<PeopleMapServices>()};
-  std::shared_ptr<Map> map;
-
   void SetUp() override {
-    ConstructionScreenTest::SetUp();
-    LoadBundled();
-    AppData& app = AppData::Create();
-    for (const auto& p : Data::GetInstance().chipModelData().Slots()) {
-      if (!p) continue;
-      auto m = std::make_shared<ChipModel>();
-      m->Init(p);
-      m->isFind_ = false;
-      app.chipModelList_.push_back(m);
-    }
-    for (const auto& d : Data::GetInstance().itemData().Slots()) {
-      if (!d) continue;
-      auto item = std::make_shared<Item>();
-      item->Init(d);
-      item->haveNum_ = 0;
-      app.itemList_.push_back(item);
-    }
+    ItemScreenTest::SetUp();
+    for (const auto& m : AppData::GetInstance().chipModelList_) m->isFind_ = false;
     map = StartMap(Layout(10, 10).Cell(2, 2, ids::GRASS, kCafe).Cell(6, 2, ids::GRASS, kCafe).Cell(5, 5, ids::GRASS,
                                                                                                    kHouse));
     for (int32_t id : {kHouse, kCafe, kHall, kBakery}) Model(id)->isFind_ = true;
-    ScreenRegistry::Clear();
     Toast::Clear();
-  }
-  void TearDown() override {
-    ScreenRegistry::Clear();
-    ConstructionScreenTest::TearDown();
-  }
-  static std::shared_ptr<Item> ItemOf(int32_t id) {
-    for (const auto& i : AppData::GetInstance().itemList_)
-      if (i->data_->id_ == id) return i;
-    return nullptr;
-  }
-  static std::shared_ptr<ChipModel> Model(int32_t id) {
-    for (const auto& m : AppData::GetInstance().chipModelList_)
-      if (m->data_->id_ == id) return m;
-    return nullptr;
   }
   static std::vector<int32_t> Ids(const SubFormItemBuildingListSub& s) {
     std::vector<int32_t> out;

@@ -28,6 +28,7 @@
 #include "tests/game/data/DataFixture.h"
 #include "tests/game/map/MapFixture.h"
 #include "tests/game/screens/ScreenTestFixture.h"
+#include "tests/game/screens/items/ItemScreenFixture.h"
 
 using namespace ardel;
 using namespace ardel::game;
@@ -43,44 +44,11 @@ constexpr int32_t kRenovate = 22;  // rank up
 constexpr int32_t kBell = 27;      // no use on a building
 constexpr int32_t kShop = 3003, kHouse = 1002;
 
-class UseItemBuildingTest : public ConstructionScreenTest {
+class UseItemBuildingTest : public ItemScreenTest {
  protected:
-  ScopedService<MapServices> mapScope{std::make_shared<PeopleMapServices>()};
-  std::shared_ptr<Map> map;
-
   void SetUp() override {
-    ConstructionScreenTest::SetUp();
-    LoadBundled();
-    AppData& app = AppData::Create();
-    for (const auto& p : Data::GetInstance().chipModelData().Slots()) {
-      if (!p) continue;
-      auto m = std::make_shared<ChipModel>();
-      m->Init(p);
-      app.chipModelList_.push_back(m);
-    }
-    for (const auto& d : Data::GetInstance().itemData().Slots()) {
-      if (!d) continue;
-      auto item = std::make_shared<Item>();
-      item->Init(d);
-      item->haveNum_ = 0;
-      app.itemList_.push_back(item);
-    }
+    ItemScreenTest::SetUp();
     map = StartMap(Layout(10, 10).Cell(2, 2, ids::GRASS, kShop).Cell(5, 5, ids::GRASS, kHouse));
-    ScreenRegistry::Clear();
-  }
-  void TearDown() override {
-    ScreenRegistry::Clear();
-    ConstructionScreenTest::TearDown();
-  }
-  static std::shared_ptr<Item> ItemOf(int32_t id) {
-    for (const auto& i : AppData::GetInstance().itemList_)
-      if (i->data_->id_ == id) return i;
-    return nullptr;
-  }
-  static std::shared_ptr<ChipModel> Model(int32_t id) {
-    for (const auto& m : AppData::GetInstance().chipModelList_)
-      if (m->data_->id_ == id) return m;
-    return nullptr;
   }
   // Frames until the timeline's end, at most `limit`.
   int32_t RunToEnd(SubFormUseItemBuildingSub& s, int32_t limit = 200) {

@@ -19,6 +19,7 @@
 #include "game/state/Owner.h"
 #include "tests/game/data/DataFixture.h"
 #include "tests/game/screens/ScreenTestFixture.h"
+#include "tests/game/screens/owners/OwnerScreenFixture.h"
 
 using namespace ardel;
 using namespace ardel::game;
@@ -28,35 +29,8 @@ namespace owner_deal_pre_result_test {
 
 using R = SubFormOwnerDealPreResultSub;
 
-class RouletteSound : public FakeSound {
- public:
-  std::vector<std::array<int32_t, 3>> jingles;
-  int bgmUpdates = 0;
-  void PlayJingle(int32_t j, int32_t volume, int32_t wait) override { jingles.push_back({j, volume, wait}); }
-  void UpdateGameBgm() override { ++bgmUpdates; }
-};
-
-class OwnerDealPreResultTest : public ConstructionScreenTest {
+class OwnerDealPreResultTest : public OwnerScreenTest {
  protected:
-  std::shared_ptr<RouletteSound> notes = std::make_shared<RouletteSound>();
-  ScopedService<GameSoundServices> notesScope{notes};
-  std::shared_ptr<Owner> owner;
-  std::shared_ptr<Citizen> citizen;
-
-  void SetUp() override {
-    ConstructionScreenTest::SetUp();
-    LoadBundled();
-    AppData::Create();
-    for (const auto& d : Data::GetInstance().ownerData().Slots()) {
-      if (!d || owner) continue;
-      owner = std::make_shared<Owner>();
-      owner->Init(d);
-    }
-    citizen = std::make_shared<Citizen>();
-    for (const auto& d : Data::GetInstance().citizenData().Slots())
-      if (d && !citizen->data_) citizen->data_ = d;
-    citizen->age_ = CitizenData::AGE::ADULT;
-  }
   std::shared_ptr<R> Roulette(int32_t satisfaction, int32_t decision) {
     auto s = SubForm::Create<R>(*owner, citizen, satisfaction, 100, decision);
     host->top = s;

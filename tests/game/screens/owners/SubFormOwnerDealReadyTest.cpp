@@ -18,6 +18,7 @@
 #include "game/state/services/ScreenRegistry.h"
 #include "tests/game/data/DataFixture.h"
 #include "tests/game/screens/ScreenTestFixture.h"
+#include "tests/game/screens/owners/OwnerScreenFixture.h"
 
 using namespace ardel;
 using namespace ardel::game;
@@ -25,36 +26,8 @@ using namespace ardel::game::testing;
 
 namespace owner_deal_ready_test {
 
-class ReadySound : public FakeSound {
- public:
-  std::vector<std::array<int32_t, 3>> jingles;
-  void PlayJingle(int32_t j, int32_t volume, int32_t wait) override { jingles.push_back({j, volume, wait}); }
-};
-
-class OwnerDealReadyTest : public ConstructionScreenTest {
+class OwnerDealReadyTest : public OwnerScreenTest {
  protected:
-  std::shared_ptr<ReadySound> notes = std::make_shared<ReadySound>();
-  ScopedService<GameSoundServices> notesScope{notes};
-  std::shared_ptr<Owner> owner;
-
-  void SetUp() override {
-    ConstructionScreenTest::SetUp();
-    LoadBundled();
-    AppData::Create();
-    for (const auto& d : Data::GetInstance().ownerData().Slots()) {
-      if (!d) continue;
-      auto o = std::make_shared<Owner>();
-      o->Init(d);
-      if (!owner) owner = o;
-      AppData::GetInstance().ownerList_.push_back(o);
-    }
-    ScreenRegistry::Clear();
-    RegisterOwnerScreens();
-  }
-  void TearDown() override {
-    ScreenRegistry::Clear();
-    ConstructionScreenTest::TearDown();
-  }
   std::shared_ptr<SubFormOwnerDealReadySub> OpenReady() {
     auto s = SubForm::Create<SubFormOwnerDealReadySub>(*owner);
     host->top = s;

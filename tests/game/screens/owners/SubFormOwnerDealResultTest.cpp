@@ -20,6 +20,7 @@
 #include "game/state/Owner.h"
 #include "tests/game/data/DataFixture.h"
 #include "tests/game/screens/ScreenTestFixture.h"
+#include "tests/game/screens/owners/OwnerScreenFixture.h"
 
 using namespace ardel;
 using namespace ardel::game;
@@ -29,35 +30,8 @@ namespace owner_deal_result_test {
 
 using R = SubFormOwnerDealResultSub;
 
-class ResultSound : public FakeSound {
- public:
-  std::vector<std::array<int32_t, 3>> jingles;
-  int bgmUpdates = 0;
-  void PlayJingle(int32_t j, int32_t volume, int32_t wait) override { jingles.push_back({j, volume, wait}); }
-  void UpdateGameBgm() override { ++bgmUpdates; }
-};
-
-class OwnerDealResultTest : public ConstructionScreenTest {
+class OwnerDealResultTest : public OwnerScreenTest {
  protected:
-  std::shared_ptr<ResultSound> notes = std::make_shared<ResultSound>();
-  ScopedService<GameSoundServices> notesScope{notes};
-  std::shared_ptr<Owner> owner;
-  std::shared_ptr<Citizen> citizen;
-
-  void SetUp() override {
-    ConstructionScreenTest::SetUp();
-    LoadBundled();
-    AppData::Create();
-    for (const auto& d : Data::GetInstance().ownerData().Slots()) {
-      if (!d || owner) continue;
-      owner = std::make_shared<Owner>();
-      owner->Init(d);
-    }
-    citizen = std::make_shared<Citizen>();
-    for (const auto& d : Data::GetInstance().citizenData().Slots())
-      if (d && !citizen->data_) citizen->data_ = d;
-    citizen->age_ = CitizenData::AGE::ADULT;
-  }
   std::shared_ptr<R> Result(R::RESULT result) {
     auto s = SubForm::Create<R>(result, *owner, citizen);
     host->top = s;

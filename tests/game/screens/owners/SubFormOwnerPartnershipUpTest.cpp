@@ -19,6 +19,7 @@
 #include "game/state/services/ScreenRegistry.h"
 #include "tests/game/data/DataFixture.h"
 #include "tests/game/screens/ScreenTestFixture.h"
+#include "tests/game/screens/owners/OwnerScreenFixture.h"
 
 using namespace ardel;
 using namespace ardel::game;
@@ -26,36 +27,8 @@ using namespace ardel::game::testing;
 
 namespace owner_partnership_up_test {
 
-class NoticeSound : public FakeSound {
- public:
-  std::vector<std::array<int32_t, 3>> jingles;
-  void PlayJingle(int32_t j, int32_t volume, int32_t wait) override { jingles.push_back({j, volume, wait}); }
-};
-
-class OwnerPartnershipUpTest : public ConstructionScreenTest {
+class OwnerPartnershipUpTest : public OwnerScreenTest {
  protected:
-  std::shared_ptr<NoticeSound> notes = std::make_shared<NoticeSound>();
-  ScopedService<GameSoundServices> notesScope{notes};
-  std::shared_ptr<Owner> owner;
-
-  void SetUp() override {
-    ConstructionScreenTest::SetUp();
-    LoadBundled();
-    AppData::Create();
-    for (const auto& d : Data::GetInstance().ownerData().Slots()) {
-      if (!d) continue;
-      auto o = std::make_shared<Owner>();
-      o->Init(d);
-      if (!owner) owner = o;
-      AppData::GetInstance().ownerList_.push_back(o);
-    }
-    ScreenRegistry::Clear();
-    RegisterOwnerScreens();
-  }
-  void TearDown() override {
-    ScreenRegistry::Clear();
-    ConstructionScreenTest::TearDown();
-  }
   std::shared_ptr<SubFormOwnerPartnershipUpSub> Notice() {
     auto s = SubForm::Create<SubFormOwnerPartnershipUpSub>(*owner);
     host->top = s;

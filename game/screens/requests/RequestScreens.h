@@ -1,0 +1,11 @@
+// The request screens' makers by class name.
+#pragma once
+
+namespace ardel::game {
+
+// "SubFormAllCitizenRequestListSub": every resident's requests, from the
+// menu (first argument 0) or from a tap on the mail box (its base cell and
+// map, then 1: the post page).
+void RegisterRequestScreens();
+
+}  // namespace ardel::game

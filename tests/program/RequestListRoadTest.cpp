@@ -1,0 +1,118 @@
+// All residents' requests as a player meets them: the kept game with the
+// list's menu entry unlocked continues, one resident holding a town meeting
+// as the town opens; the player opens the main menu, its first group and
+// "相談一覧", which lists the request under the town-meeting tab (the
+// fourth) and not the first; a click on that tab shows the row, a click on
+// the row opens the town meeting's information screen above the list, and
+// Escape closes both back to the town. Everything is done by SDL events
+// pushed into the host's queue; ARDEL_KEEP_CAPTURE=<folder> keeps the
+// frames looked at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "game/forms/templates/MenuBase.h"
+#include "game/main/FormManager.h"
+#include "game/map/Map.h"
+#include "game/map/services/Citizen.h"
+#include "game/screens/requests/SubFormAllCitizenRequestList.h"
+#include "game/state/AppData.h"
+#include "game/state/Menu.h"
+#include "game/state/TownMeeting.h"
+#include "tests/program/PushedInput.h"
+
+using namespace ardel::testing::replay;
+using namespace ardel::testing::pushed;
+
+namespace request_list_road {
+
+using RequestListRoadTest = PushedInputTest;
+using B = RuDoviRediro::MENU_BUTTON_ID;
+using All = SubFormAllCitizenRequestListSub;
+constexpr int32_t kMenuButton = 0x30000, kRow = 0x20000;
+
+// One working resident of the town holds the first topic not yet held.
+bool HoldAMeeting() {
+  std::shared_ptr<TownMeeting> topic;
+  for (const auto& m : AppData::GetInstance().townMeetingList_)
+    if (m && m->data_ && !m->isExecuted_ && !topic) topic = m;
+  if (!topic) return false;
+  for (const auto& c : Map::GetAllCitizenList())
+    if (c && c->IsPossibleWork() && !c->townMeetingData_) {
+      c->townMeetingData_ = topic->data_;
+      return true;
+    }
+  return false;
+}
+
+All* Shown() { return dynamic_cast<All*>(FormManager::GetInstance()->GetTopForm().get()); }
+
+TEST_F(RequestListRoadTest, TheMenusRequestListOpensTheTownMeetingOfTheRequestChosen) {
+  stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
+  save.ints[AppData::SAVEI_MENU_UNLOCK_FLAG] |= 1 << Menu::FLAG::CITIZEN_REQUEST_LIST;
+  LayStore(GoldenStore(save.ToByteArray()));
+  std::map<int32_t, std::u16string> tops;
+  stage::ui::RgbaPixels listed, meetingTab, chosen;
+  int32_t town = -1, firstTabRows = -1, meetingRows = -1, meetingCount = -1, tabShown = -1;
+  bool held = false;
+  std::pair<int32_t, int32_t> tabAt{-1, -1};
+  Player player;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
+    tops[town] = top;
+    if (town == 5) held = HoldAMeeting();
+    // "メニュー", its first group, "相談一覧".
+    player.Click(40, town, 605, 452);
+    player.ClickArea(80, town, kMenuButton | static_cast<int32_t>(B::MAIN_1));
+    player.ClickArea(110, town, kMenuButton | static_cast<int32_t>(B::REQUEST));
+    if (town == 150)
+      if (auto* s = Shown()) {
+        listed = host.Device()->ReadScreen();
+        firstTabRows = s->citizenNameList_.Length();
+        meetingCount = s->tabNumList_[All::TOWN_MEETING];
+      }
+    // The town-meeting tab, on its drawn picture (the top of its touch area
+    // lies under the window's title).
+    if (town == 160)
+      if (auto c = AreaCentre(kRow | (std::max(firstTabRows, 0) + All::TOWN_MEETING))) tabAt = *c;
+    if (tabAt.first > 0) player.Click(160, town, tabAt.first, tabAt.second + 40);
+    if (town == 190)
+      if (auto* s = Shown()) {
+        meetingTab = host.Device()->ReadScreen();
+        tabShown = s->tab_;
+        meetingRows = s->citizenNameList_.Length();
+      }
+    // Down from the tabs onto the row, which is chosen; Enter opens the
+    // meeting's information above the list.
+    player.Key(200, town, SDLK_DOWN);
+    if (town == 212) chosen = host.Device()->ReadScreen();
+    player.Key(220, town, SDLK_RETURN);
+    player.Key(260, town, SDLK_ESCAPE);
+    player.Key(300, town, SDLK_ESCAPE);
+    if (town == 340) host.Quit();
+  });
+  KeepCapture(listed, "requests-first-tab.png");
+  KeepCapture(meetingTab, "requests-meeting-tab.png");
+  KeepCapture(chosen, "requests-meeting-chosen.png");
+  ASSERT_GE(town, 0) << "the continued town opened";
+  ASSERT_TRUE(held) << "the kept town has a topic and a working resident";
+  EXPECT_EQ(String(tops[150]).ToUtf8(), "SubFormAllCitizenRequestListSub") << "the menu's entry opened the list";
+  EXPECT_EQ(meetingCount, 1) << "the fourth tab counts the meeting";
+  EXPECT_EQ(tabShown, All::TOWN_MEETING);
+  EXPECT_EQ(meetingRows, 1);
+  EXPECT_EQ(String(tops[250]).ToUtf8(), "SubFormTownMeetingInfoSub") << "the row opened the meeting's screen";
+  EXPECT_EQ(String(tops[290]).ToUtf8(), "SubFormAllCitizenRequestListSub") << "back on the list";
+  EXPECT_EQ(String(tops[330]).ToUtf8(), "GameForm") << "and back in the town";
+  EXPECT_EQ(firstTabRows, 0) << "the kept town has no confession request";
+  ASSERT_GT(chosen.width, 0);
+  const int32_t k = chosen.width / surface::GameView::GetInstance()->GetGameWidth();
+  // The window, 240 x 236, centred; the first row 58 below its top.
+  const int32_t x0 = (chosen.width - 240 * k) / 2, y0 = (chosen.height - 236 * k) / 2;
+  SCOPED_TRACE("the chosen row light orange, unchosen white before; the meeting's grey label box in it");
+  EXPECT_GT(PixelsNear(chosen, x0 + 7 * k, y0 + 58 * k, x0 + 228 * k, y0 + 99 * k, 0xFFDD8D, 10), 30 * 10 * k * k);
+  EXPECT_LT(PixelsNear(meetingTab, x0 + 7 * k, y0 + 58 * k, x0 + 228 * k, y0 + 99 * k, 0xFFDD8D, 10), 10 * k * k);
+  EXPECT_GT(PixelsNear(chosen, x0 + 9 * k, y0 + 80 * k, x0 + 44 * k, y0 + 99 * k, 0x999999, 6), 20 * 10 * k * k);
+}
+
+}  // namespace request_list_road
