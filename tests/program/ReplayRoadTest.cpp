@@ -2,7 +2,7 @@
 // taps on the bundled data in a stepped headless run (the clock moves one
 // frame per frame and each frame waits for the loads it started), from the
 // title through a new game into the town, where the first visitor waits at
-// the empty house by the start: the player taps the house, opens its
+// an empty house near the start: the player taps the house, opens its
 // applicants and moves the visitor in (announced, and paid its moving-in
 // bonus); then the main menu saves the game (both opened by clicks on their
 // on-screen soft keys); after the notices that follow, the main menu's "建築" opens the build menu (whose
@@ -12,7 +12,10 @@
 // grid. Three cells of road are laid from a main road, a cafe from the
 // build menu's shops is turned until its door faces that road and placed
 // beside it, and back in the town its construction finishes: the
-// new-building celebration shows, and after it the town draws the road's
+// new-building celebration shows, then the first cafe's reward, the two
+// tourist guides the cafe opens by itself (one for each tourist kind that
+// lists it, the cafe's slot bright with "効果UP"), each closed by "戻る",
+// and the reward of its combination; after them the town draws the road's
 // grey and the cafe, solid, on their cells. The main menu then saves the
 // game again, and that last save is the road's result. The chosen
 // frames show the expected screens, so a tap that no longer reaches its
@@ -32,7 +35,11 @@
 // ARDEL_REPLAY_CAPTURE=<folder> writes a picture at each checked frame and
 // every 50th, and ARDEL_REPLAY_TAPS="frame:x:y,..." plays those taps instead
 // of the road's for ARDEL_REPLAY_FRAMES frames: together they find the
-// places of new taps when the road is extended.
+// places of new taps when the road is extended. A tap's frame counts the
+// replay's records, and the checked frames count the frames drawn; some
+// frames play more than one record, so the records run ahead (some 60 by
+// the cafe's completion): the trace's last column, the records left to
+// play, tells which record a frame has reached.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -43,8 +50,11 @@
 
 #include "framework/app/Canvas.h"
 #include "framework/text/Language.h"
+#include "game/map/ChipModel.h"
 #include "game/map/Map.h"
+#include "game/map/services/MapServices.h"
 #include "game/people/MoveIn.h"
+#include "game/screens/facilities/SubFormTouristInfo.h"
 #include "game/screens/visitors/SubFormNewCitizen.h"
 #include "game/screens/visitors/SubFormPreCitizenList.h"
 #include "game/state/PopUp.h"
@@ -61,12 +71,12 @@ const std::vector<Tap> kRoad = {
     {90, 313, 198},  // slot 1, empty: "はじめから"
     {150, 310, 150},  // the first map
     {310, 320, 432},  // "OK": the new game is built and the town opens
-    // The first visitor previews the empty house beside the start and waits
-    // at it: a tap on the house chooses it, a second opens its applicants,
-    // and a tap on the one row moves the visitor in. "OK" closes the new
-    // resident's announcement.
-    {510, 430, 235},
-    {570, 430, 235},
+    // The first visitor previews an empty house near the start (at the
+    // first view's upper left) and waits at it: a tap on the house chooses
+    // it, a second opens its applicants, and a tap on the one row moves the
+    // visitor in. "OK" closes the new resident's announcement.
+    {510, 195, 115},
+    {570, 195, 115},
     {660, 250, 100},
     {780, 415, 418},
     // The newcomer's talk, "受け取る" for its moving-in bonus (60万), the
@@ -118,19 +128,24 @@ const std::vector<Tap> kRoad = {
     {2704, 395, 340},
     {2744, 245, 340},
     // "戻る": back in the town, where the cafe is built; a tap closes its
-    // celebration, and "受け取る" takes the first cafe's reward (100万), then
-    // that of the cafe beside a flower bed (50万).
+    // celebration, and "受け取る" takes the first cafe's reward (100万). The
+    // first cafe raises the two tourist kinds that list it, and each opens
+    // the tourist guide by itself: "戻る" (its right soft key) closes the
+    // one in front, then the other; "受け取る" then takes the reward of the
+    // cafe beside a flower bed (50万).
     {2794, 605, 452},
     {2954, 320, 300},
     {3024, 318, 313},
-    {3094, 318, 313},
+    {3094, 605, 452},
+    {3164, 605, 452},
+    {3234, 318, 313},
     // The cursor, left on the cafe's cell since it was placed, moves to the
     // grass beside it (a cell under the cursor is drawn lit).
-    {3154, 150, 190},
+    {3294, 150, 190},
     // "メニュー", "セーブ" and the finished save's "OK" again.
-    {3204, 605, 452},
-    {3274, 40, 452},
-    {3344, 320, 360},
+    {3344, 605, 452},
+    {3414, 40, 452},
+    {3484, 320, 360},
 };
 // The frame at which the town asks where the new road starts (its
 // placing state, whose soft keys are "一覧" and "戻る").
@@ -160,14 +175,16 @@ const std::map<int32_t, std::u16string> kExpected = {
     {2572, u"GameForm"},
     {2872, u"SubFormNewBuildingSub"},
     {2952, u"SubFormGetSub"},
-    {3012, u"SubFormGetSub"},
-    {3082, u"GameForm"},
-    {3192, u"MenuSub"},
-    {3252, u"SubFormDialogSaveSub"},
-    {3322, u"GameForm"},
+    {3012, u"SubFormTouristInfoSub"},
+    {3082, u"SubFormTouristInfoSub"},
+    {3152, u"SubFormGetSub"},
+    {3222, u"GameForm"},
+    {3332, u"MenuSub"},
+    {3392, u"SubFormDialogSaveSub"},
+    {3462, u"GameForm"},
 };
 // The replay's length.
-constexpr int32_t kFrames = 3432;
+constexpr int32_t kFrames = 3572;
 // The frames between which each of the menu's saves runs (while the menu
 // is open and its notice shows), and the frame at which the record it
 // wrote to the slot is read back, back in the town; the last is the road's
@@ -175,13 +192,14 @@ constexpr int32_t kFrames = 3432;
 struct MenuSave {
   int32_t from, to, readAt;
 };
-constexpr MenuSave kMenuSaves[] = {{1263, 1378, 1383}, {3172, 3297, 3307}};
+constexpr MenuSave kMenuSaves[] = {{1263, 1378, 1383}, {3312, 3437, 3447}};
 
 // The frame at which the new game's second page (the town's name, the first
 // resident and the pickers) has been looked at, and the frame of the town
-// the README shows (ARDEL_README_SHOT=<file> writes it there).
+// the README shows (ARDEL_README_SHOT=<file> writes it there), the visitor
+// at its house and the first hint alone at the lower left.
 constexpr int32_t kSetupLookAt = 230;
-constexpr int32_t kTownShotAt = 480;
+constexpr int32_t kTownShotAt = 400;
 // The town looked at under the moving-in bonus's notice, and again once the
 // notices and the talks are closed.
 constexpr int32_t kBehindNoticeAt = 850;
@@ -194,10 +212,13 @@ constexpr int32_t kBeforePlacingAt = 1862;
 constexpr int32_t kCafeAskedAt = 2572, kCafePlacedAt = 2732;
 // The town back in its main state after the celebration, and after the last
 // save (the cafe built, nothing over it).
-constexpr int32_t kAfterCelebrationAt = 3082, kTownSavedAt = 3332;
+constexpr int32_t kAfterCelebrationAt = 3222, kTownSavedAt = 3472;
 // The town just before the cafe's construction finishes, and the
 // celebration over it once it has (the clock stands still under it).
 constexpr int32_t kBeforeFinishAt = 2832, kCelebrationAt = 2872;
+// The two tourist guides the first cafe opens by itself: both standing, the
+// first in front; then the second alone.
+constexpr int32_t kGuidesAt = 3012, kSecondGuideAt = 3082;
 
 // The move-in: the applicants screen open on the house the visitor waits
 // at, the new resident's announcement over the town, and the moving-in
@@ -222,6 +243,25 @@ TownView TownViewNow() {
   return {town->camX_, town->camY_, town->scale_, town->curCelPos_, true};
 }
 
+// The tourist levels of the four kinds, as the installed services keep them.
+std::vector<int32_t> TouristLevels() {
+  std::vector<int32_t> levels;
+  for (int32_t i = 0; i < 4; ++i) levels.push_back(Service<MapServices>::Get()->GetTouristLevel(i));
+  return levels;
+}
+// The tourist guides on the form stack, topmost first: the type each was
+// opened for (-1 for none).
+std::vector<int32_t> GuidesOnTheStack() {
+  std::vector<int32_t> types;
+  const auto forms = FormManager::GetInstance();
+  for (int32_t i = forms->GetFormsNum() - 1; i >= 0; --i) {
+    auto* g = dynamic_cast<SubFormTouristInfoSub*>(forms->GetForm(i).get());
+    if (g == nullptr || !g->CheckUsable()) continue;
+    types.push_back(g->newChipModel_ && g->newChipModel_->data_ ? g->newChipModel_->data_->id_ : -1);
+  }
+  return types;
+}
+
 class ReplayRoadTest : public ProgramReplayTest {};
 
 TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
@@ -242,6 +282,12 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
   int32_t applicantRows = -1;
   MoveIn::LivingBonus bonus;
   std::string applicant, announced;
+  // The tourist guides: the screen in front and the guides on the stack
+  // (each with the type it was opened for), and the tourist levels before
+  // the cafe's construction finishes and with the guides open.
+  stage::ui::RgbaPixels guide, secondGuide;
+  std::vector<int32_t> guidesStanding, guidesLeft;
+  std::vector<int32_t> levelsBefore, levelsWithGuides;
   int64_t moneyBeforeMoveIn = -1, moneyAfterMoveIn = -1;
   const char* readmeShot = std::getenv("ARDEL_README_SHOT");
   const char* captures = std::getenv("ARDEL_REPLAY_CAPTURE");
@@ -295,6 +341,16 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
         announced = notice->NewCitizen() ? notice->NewCitizen()->id_.ToUtf8() : std::string();
     }
     if (at == kBonusPaidAt) moneyAfterMoveIn = AppData::GetInstance().GetMoney();
+    if (at == kBeforeFinishAt) levelsBefore = TouristLevels();
+    if (at == kGuidesAt) {
+      guide = host.Device()->ReadScreen();
+      guidesStanding = GuidesOnTheStack();
+      levelsWithGuides = TouristLevels();
+    }
+    if (at == kSecondGuideAt) {
+      secondGuide = host.Device()->ReadScreen();
+      guidesLeft = GuidesOnTheStack();
+    }
     if (at == kBeforePlacingAt) beforePlacing = TownViewNow();
     if (at == kRoadAskedAt) {
       whilePlacing = TownViewNow();
@@ -433,6 +489,47 @@ TEST_F(ReplayRoadTest, TheReplayedRoadReachesEachScreenFromTheTitleToTheTown) {
   // with the flower bed beside it 50万, both credited as their reward
   // screens are made.
   EXPECT_EQ(celebration.money - beforeFinish.money, 100 + 50) << "the cafe's completion and matching rewards";
+  // The first cafe raised the levels of the two tourist kinds that list it
+  // (and no other), and opened one tourist guide for each, both for the
+  // cafe; "戻る" closed the one in front and left the other, and the second
+  // "戻る" closed that (the reward after them is on top at its frame).
+  ASSERT_EQ(levelsBefore.size(), 4u);
+  ASSERT_EQ(levelsWithGuides.size(), 4u);
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(levelsWithGuides[i] - levelsBefore[i], i < 2 ? 1 : 0) << "tourist level " << i;
+  }
+  EXPECT_EQ(guidesStanding, (std::vector<int32_t>{kCafeModel, kCafeModel})) << "two guides, for the cafe";
+  EXPECT_EQ(guidesLeft, std::vector<int32_t>{kCafeModel}) << "one guide left after the first \"戻る\"";
+  // The guide as drawn: the 245 x 236 window centred at two pixels a unit,
+  // row i's slot j a 42 x 36 panel at (12 + 45 j, 37 + 52 i). The cafe is
+  // the first slot of the first two rows (the kinds that list it): a bright
+  // panel with "効果UP" in yellow; every other slot is dark with "未設置" in
+  // red. Both guides show it so.
+  for (const stage::ui::RgbaPixels* shown : {&guide, &secondGuide}) {
+    SCOPED_TRACE(shown == &guide ? "the guide in front" : "the second guide");
+    ASSERT_EQ(shown->width, 640);
+    const int32_t x0 = (640 - 2 * 245) / 2, y0 = (480 - 2 * 236) / 2;
+    for (int32_t row = 0; row < 4; ++row) {
+      for (int32_t slot = 0; slot < 5; ++slot) {
+        SCOPED_TRACE(::testing::Message() << "row " << row << ", slot " << slot);
+        const int32_t px = x0 + 2 * (12 + 45 * slot), py = y0 + 2 * (37 + 52 * row);
+        const bool built = slot == 0 && row < 2;
+        const int32_t bright = PixelsNear(*shown, px, py, px + 84, py + 72, 0xE4A28B, 12);
+        const int32_t dark = PixelsNear(*shown, px, py, px + 84, py + 72, 0x59534D, 12);
+        const int32_t yellow = PixelsNear(*shown, px, py, px + 84, py + 72, 0xCCCC00, 24);
+        const int32_t red = PixelsNear(*shown, px, py, px + 84, py + 72, 0xCC0000, 24);
+        if (built) {
+          EXPECT_GT(bright, 84 * 72 / 4) << "the built panel";
+          EXPECT_GT(yellow, 20) << "効果UP";
+          EXPECT_EQ(red, 0) << "no 未設置";
+        } else {
+          EXPECT_GT(dark, 84 * 72 / 4) << "the dark panel";
+          EXPECT_GT(red, 20) << "未設置";
+          EXPECT_EQ(yellow, 0) << "no 効果UP";
+        }
+      }
+    }
+  }
   ASSERT_EQ(saves.size(), std::size(kMenuSaves));
   EXPECT_TRUE(savedBefore.IsNull() || savedBefore.Length() == 0) << "nothing saved the game before the menu";
   for (const ByteArray& saved : saves) {

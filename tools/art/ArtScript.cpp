@@ -348,7 +348,7 @@ ArtPack ReadArt(std::istream& in, const std::string& source, const std::filesyst
         r.Need(5, 5);
         c.Flowers(r.Num(1), r.Num(2), r.Num(3), r.Color(4));
       } else if (op == "person") {
-        r.Need(10, 11);
+        r.Need(10, 13);
         const std::string part = r.Word(3);
         if (part != "shadow" && part != "body" && part != "arm" && part != "head" && part != "whole") {
           r.Fail("part must be shadow, body, arm, head or whole");
@@ -356,9 +356,19 @@ ArtPack ReadArt(std::istream& in, const std::string& source, const std::filesyst
         PersonLook look{.age = r.Int(4), .gender = r.Int(5), .skin = r.Color(6), .hair = r.Color(7),
                         .top = r.Color(8), .bottom = r.Color(9)};
         if (look.age < 0 || look.age > 2 || look.gender < 0 || look.gender > 1) r.Fail("age 0..2, gender 0..1");
-        if (r.Count() == 11) {
-          if (r.Word(10) != "silhouette") r.Fail("the last value may only be silhouette");
-          look.silhouette = true;
+        // Then, in any order: silhouette, glasses, hair1 .. hair4.
+        for (int32_t i = 10; i < r.Count(); ++i) {
+          const std::string w = r.Word(i);
+          if (w == "silhouette") {
+            look.silhouette = true;
+          } else if (w == "glasses") {
+            look.glasses = true;
+          } else if (w.size() == 5 && w.compare(0, 4, "hair") == 0 && w[4] >= '1' && w[4] <= '4') {
+            look.hairStyle = w[4] - '0';
+            if (look.gender == 0 && look.hairStyle > 3) r.Fail("a man's hair is hair1 .. hair3");
+          } else {
+            r.Fail("after the colours: silhouette, glasses or hair1 .. hair4");
+          }
         }
         c.PersonSheet(r.Num(1), r.Num(2), part, look);
       } else if (op == "window") {

@@ -22,6 +22,15 @@ double G(Argb c) { return ((c >> 8) & 0xFF) / 255.0; }
 double B(Argb c) { return (c & 0xFF) / 255.0; }
 
 // The colour lightened (f > 0) toward white or darkened (f < 0) toward black.
+// `a` with the share `f` of `b` mixed in.
+Argb Mix(Argb a, Argb b, double f) {
+  auto ch = [&](int sh) {
+    const double v = ((a >> sh) & 0xFF) * (1 - f) + ((b >> sh) & 0xFF) * f;
+    return static_cast<Argb>(std::clamp(v, 0.0, 255.0)) << sh;
+  };
+  return (a & 0xFF000000u) | ch(16) | ch(8) | ch(0);
+}
+
 Argb Shade(Argb c, double f) {
   auto ch = [&](int sh) {
     double v = ((c >> sh) & 0xFF);
@@ -715,7 +724,8 @@ void Canvas::PersonSheet(double x, double y, const std::string& part, const Pers
   // face or, from behind, the hair all over it.
   const double hr = look.age == 0 ? 7.5 : 7.0;
   const Argb skin = look.silhouette ? 0xFF5A6070 : look.skin;
-  const Argb hair = look.silhouette ? 0xFF3A4050 : look.age == 2 ? 0xFFD8D8D8 : look.hair;
+  // The aged go grey, keeping a trace of their hair's colour.
+  const Argb hair = look.silhouette ? 0xFF3A4050 : look.age == 2 ? Mix(0xFFD8D8D8, look.hair, 0.3) : look.hair;
   auto head = [&](double hy, bool back) {
     Disc(0, hy, hr, skin);
     // Hair: a cap over the top, longer for women, all over the back of the head.
@@ -729,20 +739,78 @@ void Canvas::PersonSheet(double x, double y, const std::string& part, const Pers
       cairo_fill(cr);
       cairo_arc(cr, -1.5, hy - hr * 0.4, hr * 0.75, kPi, 2 * kPi);
       cairo_fill(cr);
+      if (look.gender == 0 && look.hairStyle == 2) {
+        // A long fringe swept across the forehead.
+        cairo_move_to(cr, -hr - 0.4, hy - 1);
+        cairo_curve_to(cr, -hr * 0.4, hy - hr * 1.2, hr * 0.6, hy - hr * 0.9, hr * 0.9, hy - 0.5);
+        cairo_line_to(cr, hr * 0.2, hy - hr * 0.45);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+      }
       if (!look.silhouette) {
         Disc(2.2, hy + 0.5, 1.0, 0xFF302020);
         Disc(-1.8, hy + 0.5, 1.0, 0xFF302020);
         Disc(3.5, hy + 3, 1.3, 0x50FF6060);
         Line(0.5, hy + 4, 2, hy + 4.2, 0.9, 0xFF804040);
+        if (look.glasses) {
+          cairo_set_line_width(cr, 0.8);
+          Set(cr, 0xFF283040);
+          cairo_new_sub_path(cr);
+          cairo_arc(cr, 2.2, hy + 0.5, 1.9, 0, 2 * kPi);
+          cairo_new_sub_path(cr);
+          cairo_arc(cr, -1.8, hy + 0.5, 1.9, 0, 2 * kPi);
+          cairo_stroke(cr);
+          Line(0.1, hy + 0.3, 0.3, hy + 0.3, 0.8, 0xFF283040);
+        }
+      }
+    }
+    if (look.gender == 0) {
+      if (look.hairStyle == 1) {
+        // Spikes over the crown.
+        for (int32_t k = -1; k <= 1; ++k) {
+          cairo_move_to(cr, k * 3.5 - 2.4, hy - hr + 1.5);
+          cairo_line_to(cr, k * 3.8, hy - hr - 3.2);
+          cairo_line_to(cr, k * 3.5 + 2.4, hy - hr + 1.5);
+          cairo_close_path(cr);
+        }
+        Set(cr, hair);
+        cairo_fill(cr);
+      } else if (look.hairStyle == 3) {
+        // Curls round the top of the head.
+        for (int32_t k = 0; k < 6; ++k) {
+          const double a = kPi * (1.05 + k * 0.18);
+          Disc(std::cos(a) * (hr + 0.4), hy + std::sin(a) * (hr + 0.4), 2.1, hair);
+        }
       }
     }
     if (look.gender == 1) {
-      // Long hair at the sides (or a bun for the aged).
+      // Long hair at the sides (or a bun for the aged), cut as the style says.
       if (look.age == 2) {
         Disc(-hr * 0.6, hy - hr, 3, hair);
+      } else if (look.hairStyle == 1) {
+        // A ponytail tied at the back of the head.
+        Disc(-hr - 0.5, hy - hr * 0.5, 2.2, hair);
+        RoundPath(cr, -hr - 3.2, hy - hr * 0.5, 3, 10, 1.5);
+        Set(cr, hair);
+        cairo_fill(cr);
+      } else if (look.hairStyle == 2) {
+        // A bob: full, short sides.
+        RoundPath(cr, -hr - 1.5, hy - 3, 4.5, 7, 2);
+        RoundPath(cr, hr - 3, hy - 3, 4.5, 7, 2);
+        Set(cr, hair);
+        cairo_fill(cr);
+      } else if (look.hairStyle == 3) {
+        // Twin tails.
+        Disc(-hr - 1.5, hy - 1, 2.6, hair);
+        Disc(hr + 1.5, hy - 1, 2.6, hair);
+        RoundPath(cr, -hr - 3.5, hy, 3, 8, 1.5);
+        RoundPath(cr, hr + 0.5, hy, 3, 8, 1.5);
+        Set(cr, hair);
+        cairo_fill(cr);
       } else {
-        RoundPath(cr, -hr - 1, hy - 2, 3.5, 10, 1.5);
-        RoundPath(cr, hr - 2.5, hy - 2, 3.5, back ? 10 : 6, 1.5);
+        const double length = look.hairStyle == 4 ? 15 : 10;
+        RoundPath(cr, -hr - 1, hy - 2, 3.5, length, 1.5);
+        RoundPath(cr, hr - 2.5, hy - 2, 3.5, back ? length : length - 4, 1.5);
         Set(cr, hair);
         cairo_fill(cr);
       }

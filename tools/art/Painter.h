@@ -29,6 +29,10 @@ struct PersonLook {
   int32_t age = 1, gender = 0;
   Argb skin = 0xFFF2C9A0, hair = 0xFF4A3020, top = 0xFF3C78C8, bottom = 0xFF404858, shoe = 0xFF302820;
   bool silhouette = false;
+  // The hair's cut (0 the plain one; men 1 spiky, 2 a long fringe, 3 curly;
+  // women 1 a ponytail, 2 a bob, 3 twin tails, 4 long) and glasses.
+  int32_t hairStyle = 0;
+  bool glasses = false;
 };
 
 class Canvas {

@@ -63,7 +63,11 @@ class MapServices {
   // The celebration ("SubFormNewBuildingSub", the type's id), pushed by
   // class name above the form being run.
   virtual void PushNewBuilding(const std::shared_ptr<ChipModel>& model);
-  virtual void PushTouristInfo(const std::shared_ptr<ChipModel>& model) { ARDEL_DEFAULT_SERVED(); (void)model; }
+  // The tourist guide with the type just completed sparkling
+  // ("SubFormTouristInfoSub", the type's id), one for each tourist kind
+  // that lists the type, each pushed directly above the town form (so
+  // beneath the celebration and the guides already standing there).
+  virtual void PushTouristInfo(const std::shared_ptr<ChipModel>& model);
   // The target-complete screen (type, target record id, result record id),
   // "SubFormBuildingTargetCompleteSub" by class name.
   virtual void PushTargetComplete(const std::shared_ptr<ChipModel>& model, int32_t targetId, int32_t resultId);

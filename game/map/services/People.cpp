@@ -66,6 +66,11 @@ void MapServices::PushNewBuilding(const std::shared_ptr<ChipModel>& model) {
   ScriptScreenServices::Get()->Push(ScreenRequest{String(u"SubFormNewBuildingSub"), {model->data_->id_}, String()});
 }
 
+void MapServices::PushTouristInfo(const std::shared_ptr<ChipModel>& model) {
+  if (!model || !model->data_) return;
+  ScriptScreenServices::Get()->Push(ScreenRequest{String(u"SubFormTouristInfoSub"), {model->data_->id_}, String()});
+}
+
 void MapServices::PushNewBaby(const std::vector<std::shared_ptr<Citizen>>& citizens) {
   String ids;
   for (const auto& c : citizens) {

@@ -109,6 +109,7 @@ TEST_F(PlacementTest, FirstOfATypeWithoutParameterRunsScriptAndTouristLevelsOnly
   map->Build(POS(3, 3), 0, ids::SHOP, true, 0, 0, false, true);
   EXPECT_EQ(app.GetMoney(), 1250) << "the second pays nothing";
   EXPECT_EQ(services_->GetTouristLevel(0), 1);
+  EXPECT_EQ(services_->touristScreens, 1) << "the guide opens for the first of the type only";
 }
 
 TEST_F(PlacementTest, FirstOfATypeWithParameterShowsTheNewBuildingScreen) {

@@ -37,6 +37,7 @@
 #include "game/map/services/MapServices.h"
 #include "game/screens/ScreenSetup.h"
 #include "game/screens/construction/SubFormNewBuildingSub.h"
+#include "game/screens/facilities/SubFormTouristInfo.h"
 #include "game/screens/rewards/SubFormGet.h"
 #include "game/state/AppData.h"
 #include "game/town/GameForm.h"
@@ -184,6 +185,13 @@ class CelebrationGameTest : public ::testing::Test {
         ++rewardFrames;
         return;
       }
+      // So do the tourist guides the first cafe opens by itself (one for
+      // each tourist kind that lists it): each is closed by its back key.
+      if (auto guide = As<SubFormTouristInfoSub>(top)) {
+        if (Ready(top) && guide->CheckUsable()) guide->SelectBack();
+        guides.insert(guide.get());
+        return;
+      }
       if (auto c = As<SubFormNewBuildingSub>(top)) {
         shown = c;
         ++celebrationFrames;
@@ -246,6 +254,8 @@ class CelebrationGameTest : public ::testing::Test {
   int32_t celebrationFrames = 0, townFramesAfter = 0;
   // Frames a reward notice stood over the celebration.
   int32_t rewardFrames = 0;
+  // The tourist guides that stood over it.
+  std::set<stage::form::FormBase*> guides;
 };
 
 TEST_F(CelebrationGameTest, TheFirstCafeIsCelebratedOnceAndEveryResidentGainsItsBonusOnce) {
@@ -278,6 +288,7 @@ TEST_F(CelebrationGameTest, TheCelebrationAsItShows) {
   EXPECT_EQ(FormManager::GetInstance()->GetTopForm(), shown);
   EXPECT_EQ(celebrations.size(), 1u);
   EXPECT_GT(rewardFrames, 0) << "the first cafe's reward notice showed";
+  EXPECT_EQ(guides.size(), 2u) << "a tourist guide for each of the two kinds that list the cafe";
 }
 
 // On the celebration's 28th frame (the balloon shows from timeline frame 19

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "tools/art/ArtScript.h"
 #include "tools/art/Positions.h"
@@ -51,6 +52,8 @@ TEST(ArtToolTest, MalformedLinesNameTheirLine) {
       "pack p 2 2\npic 0 4 4\nsvg 0 0 4 4 ../x.svg\n",         // a file outside the folder
       "pack p 2 2\natlas 0 100 64 0 0\n",                      // an atlas not a power of two
       "pack p 2 2\nfrobnicate\n",
+      "pack p 2 2\npic 0 288 216\nperson 0 0 head 1 0 fff2c9a0 ff3a2818 ff3c78c8 ff404858 hat\n",    // a look
+      "pack p 2 2\npic 0 288 216\nperson 0 0 head 1 0 fff2c9a0 ff3a2818 ff3c78c8 ff404858 hair4\n",  // a man's cut
   };
   for (const char* text : bad) {
     try {
@@ -98,6 +101,33 @@ TEST(ArtToolTest, GroundAndBuildingsLookLikeWhatTheyAre) {
       EXPECT_TRUE(drawn) << dir << "/" << pose;
     }
   }
+}
+
+// The same person with another cut of hair, or with glasses, is another
+// drawing: the kinds of residents differ at a glance.
+TEST(ArtToolTest, HairCutsAndGlassesChangeAPersonsHead) {
+  const std::string colours = " fff2c9a0 ff3a2818 ff3c78c8 ff404858";
+  const std::vector<std::pair<int32_t, std::string>> looks = {
+      {0, ""}, {0, " hair1"}, {0, " hair2"}, {0, " hair3"}, {0, " glasses"},
+      {1, ""}, {1, " hair1"}, {1, " hair2"}, {1, " hair3"}, {1, " hair4"}, {1, " glasses hair2"},
+  };
+  std::string text = "pack p " + std::to_string(looks.size()) + " 0\n";
+  for (size_t i = 0; i < looks.size(); ++i) {
+    text += "pic " + std::to_string(i) + " 288 216\nperson 0 0 head 1 " + std::to_string(looks[i].first) + colours +
+            looks[i].second + "\n";
+  }
+  ArtPack pack = Read(text);
+  // The standing front cell of each sheet, compared pixel by pixel.
+  auto cell = [&](size_t i) {
+    std::vector<uint32_t> px;
+    const Canvas& c = *pack.pictures.at(static_cast<int32_t>(i)).canvas;
+    for (int32_t y = 0; y < kPersonH; ++y)
+      for (int32_t x = 0; x < kPersonW; ++x) px.push_back(c.Pixel(4 * kPersonW + x, y));
+    return px;
+  };
+  for (size_t a = 0; a < looks.size(); ++a)
+    for (size_t b = a + 1; b < looks.size(); ++b)
+      if (looks[a].first == looks[b].first) EXPECT_NE(cell(a), cell(b)) << looks[a].second << " /" << looks[b].second;
 }
 
 // Every road cell draws the one road picture, so its tile is paving up to all
