@@ -3,7 +3,9 @@
 
 namespace ardel::game {
 
-// "SubFormCitizenListSub": the resident roster; "SubFormCitizenRetireListSub":
+// "SubFormCitizenListSub": the resident roster; "SubFormCitizenInfoSub": one
+// resident's information; "SubFormCitizenRenameSub": its renaming;
+// "SubFormCitizenRetireListSub":
 // the retired residents; "SubFormLeaveCitizenEventSub": the departures.
 void RegisterResidentScreens();
 
