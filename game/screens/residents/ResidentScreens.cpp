@@ -6,6 +6,7 @@
 
 #include "game/forms/SubForm.h"
 #include "game/map/Map.h"
+#include "game/screens/residents/SubFormCitizenDiaryList.h"
 #include "game/screens/residents/SubFormCitizenInfo.h"
 #include "game/screens/residents/SubFormCitizenList.h"
 #include "game/screens/residents/SubFormCitizenRename.h"
@@ -103,6 +104,12 @@ void RegisterResidentScreens() {
     std::shared_ptr<Map> map;
     if (GameForm::current_) map = GameForm::current_->map_;
     return SubForm::Create<SubFormCitizenInfoSub>(map, std::move(list), citizen);
+  });
+  // The whole diary of the resident whose id the text holds.
+  ScreenRegistry::Register(u"SubFormCitizenDiaryListSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    auto citizen = Map::GetCitizen(r.text);
+    if (!citizen) return nullptr;
+    return SubForm::Create<SubFormCitizenDiaryListSub>(citizen->diaryList_);
   });
   // The renaming of the resident whose id the text holds; it answers the
   // request's notice (whether a name was entered) when the player decides.

@@ -4,8 +4,8 @@
 namespace ardel::game {
 
 // "SubFormCitizenListSub": the resident roster; "SubFormCitizenInfoSub": one
-// resident's information; "SubFormCitizenRenameSub": its renaming;
-// "SubFormCitizenRetireListSub":
+// resident's information; "SubFormCitizenDiaryListSub": its whole diary;
+// "SubFormCitizenRenameSub": its renaming; "SubFormCitizenRetireListSub":
 // the retired residents; "SubFormLeaveCitizenEventSub": the departures.
 void RegisterResidentScreens();
 
