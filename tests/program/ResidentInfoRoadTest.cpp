@@ -29,6 +29,7 @@
 #include "game/screens/residents/SubFormCitizenInfo.h"
 #include "game/screens/residents/SubFormCitizenList.h"
 #include "game/screens/residents/SubFormCitizenRename.h"
+#include "game/state/services/ScreenRegistry.h"
 #include "game/town/GameForm.h"
 #include "tests/program/PushedInput.h"
 
@@ -210,6 +211,34 @@ TEST_F(ResidentInfoRoadTest, ARenameTypedInTheNameEntryLandsInTheResidentAndTheR
   const int32_t x0 = (renameShot.width - 235 * k) / 2, y0 = (renameShot.height - 178 * k) / 2;
   SCOPED_TRACE("the title's white letters over the window");
   EXPECT_GT(CountPixels(renameShot, x0 + 42 * k, y0 + 5 * k, x0 + 192 * k, y0 + 22 * k, White), 20 * k * k);
+}
+
+// The rank-up celebration as the contest asks for it after a win, over a
+// continued town: the scene plays to its last frame ("住民ランク" in yellow
+// on the top ribbon, the message on the bottom one), and a tap closes it.
+TEST_F(ResidentInfoRoadTest, TheRankUpCelebrationPlaysOverTheTownAndATapClosesIt) {
+  LayStore(GoldenStore());
+  std::map<int32_t, std::u16string> tops;
+  stage::ui::RgbaPixels shot;
+  int32_t town = -1;
+  Player player;
+  PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
+    tops[town] = name;
+    if (town == 30) {
+      const auto all = Map::GetAllCitizenList();
+      if (!all.empty()) ScreenRegistry::MakeAndPush(ScreenRequest{u"SubFormCitizenRankUpSub", {}, all.front()->id_});
+    }
+    if (town == 110) shot = host.Device()->ReadScreen();
+    player.Click(120, town, 320, 240);
+    if (town == 170) host.Quit();
+  });
+  KeepCapture(shot, "resident-rank-up.png");
+  ASSERT_GE(town, 0) << "the continued town opened";
+  EXPECT_EQ(String(tops[100]).ToUtf8(), "SubFormCitizenRankUpSub");
+  EXPECT_EQ(String(tops[160]).ToUtf8(), "GameForm") << "a tap closed it";
+  ASSERT_GT(shot.width, 0);
+  const auto yellow = [](uint8_t r, uint8_t g, uint8_t b) { return r > 230 && g > 230 && b < 60; };
+  EXPECT_GT(CountPixels(shot, 0, 0, shot.width, shot.height / 2, yellow), 100) << "the ribbon's yellow letters";
 }
 
 }  // namespace resident_info_road

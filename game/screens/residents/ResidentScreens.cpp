@@ -9,6 +9,7 @@
 #include "game/screens/residents/SubFormCitizenDiaryList.h"
 #include "game/screens/residents/SubFormCitizenInfo.h"
 #include "game/screens/residents/SubFormCitizenList.h"
+#include "game/screens/residents/SubFormCitizenRankUp.h"
 #include "game/screens/residents/SubFormCitizenRename.h"
 #include "game/screens/residents/SubFormCitizenRetireList.h"
 #include "game/screens/residents/SubFormLeaveCitizenEvent.h"
@@ -110,6 +111,13 @@ void RegisterResidentScreens() {
     auto citizen = Map::GetCitizen(r.text);
     if (!citizen) return nullptr;
     return SubForm::Create<SubFormCitizenDiaryListSub>(citizen->diaryList_);
+  });
+  // The rank-up of the resident whose id the text holds (its level already
+  // raised), asked for by the contest after a win.
+  ScreenRegistry::Register(u"SubFormCitizenRankUpSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    auto citizen = Map::GetCitizen(r.text);
+    if (!citizen) return nullptr;
+    return SubForm::Create<SubFormCitizenRankUpSub>(std::move(citizen));
   });
   // The renaming of the resident whose id the text holds; it answers the
   // request's notice (whether a name was entered) when the player decides.

@@ -5,7 +5,8 @@ namespace ardel::game {
 
 // "SubFormCitizenListSub": the resident roster; "SubFormCitizenInfoSub": one
 // resident's information; "SubFormCitizenDiaryListSub": its whole diary;
-// "SubFormCitizenRenameSub": its renaming; "SubFormCitizenRetireListSub":
+// "SubFormCitizenRenameSub": its renaming; "SubFormCitizenRankUpSub": its
+// rank-up after a won contest; "SubFormCitizenRetireListSub":
 // the retired residents; "SubFormLeaveCitizenEventSub": the departures.
 void RegisterResidentScreens();
 

@@ -425,28 +425,34 @@ void SubFormCitizenInfoSub::InitIcon() {
 
 void SubFormCitizenInfoSub::InitGeneration() {
   using TYPE = CitizenGeneration::TYPE;
-  for (int32_t t = 0; t < SLOTS; ++t) {
-    viewGenerationList_[t] = false;
-    generationNameList_[t] = u" ";
-  }
+  // The slots are filled again every 21 updates: a name is written only
+  // when it changes, so a steady frame makes no text.
+  static const String kBlank(u" ");
+  bool seen[SLOTS] = {};
+  const auto put = [this, &seen](int32_t t, const String& name) {
+    seen[t] = true;
+    viewGenerationList_[t] = true;
+    if (!(generationNameList_[t] == name)) generationNameList_[t] = name;
+  };
   const auto shown = Shown();
-  if (!shown) return;
-  const auto all = Map::GetAllCitizenList();
   int32_t child = 0;
-  for (const auto& g : shown->generationList_) {
+  for (const auto& g : shown ? shown->generationList_ : std::vector<std::shared_ptr<CitizenGeneration>>{}) {
     if (!g || g->type_ < 0 || g->type_ >= SLOTS) continue;
     const int32_t t = g->type_;
     if (t == TYPE::CHILD && child++ != generationIndex_) continue;
-    if (t != TYPE::CHILD && viewGenerationList_[t]) continue;
-    viewGenerationList_[t] = true;
-    generationNameList_[t] = g->name_;
+    if (t != TYPE::CHILD && seen[t]) continue;
+    put(t, g->name_);
     // The relative's age: its own while it lives in the town.
     int32_t age = t <= TYPE::MOTHER_GRAND_MOTHER ? CitizenData::AGE::AGED
                   : t == TYPE::CHILD              ? CitizenData::AGE::CHILD
                                                   : CitizenData::AGE::ADULT;
-    for (const auto& c : all)
-      if (c && c->id_ == g->citizenId_) age = c->age_;
+    if (auto c = Map::GetCitizen(g->citizenId_)) age = c->age_;
     generationHeadImgIdList_[t] = g->data_ ? g->data_->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, age) : 0;
+  }
+  for (int32_t t = 0; t < SLOTS; ++t) {
+    if (seen[t]) continue;
+    viewGenerationList_[t] = false;
+    if (!(generationNameList_[t] == kBlank)) generationNameList_[t] = kBlank;
   }
 }
 

@@ -18,6 +18,7 @@
 #include "game/screens/residents/ResidentScreens.h"
 #include "game/screens/residents/SubFormCitizenDiaryList.h"
 #include "game/screens/residents/SubFormCitizenInfo.h"
+#include "game/screens/residents/SubFormCitizenRankUp.h"
 #include "game/screens/residents/SubFormCitizenRename.h"
 #include "game/state/Toast.h"
 #include "game/state/services/ScreenRegistry.h"
@@ -326,6 +327,42 @@ TEST_F(CitizenInfoTest, TheMakersByNameOpenTheInformationAndTheWholeDiary) {
   auto* diary = dynamic_cast<SubFormCitizenDiaryListSub*>(made.get());
   ASSERT_NE(diary, nullptr) << "the diary list asked for";
   EXPECT_EQ(diary->diaryNameList_.Length(), 9);
+}
+
+}  // namespace citizen_info_test
+
+namespace citizen_info_test {
+
+// ---- The rank-up celebration ----
+
+TEST_F(CitizenInfoTest, TheRankUpShowsTheOldAndNewBadgesAndClosesOnlyFromItsLastFrame) {
+  struct Case {
+    int32_t level, prev, next;
+  };
+  for (const Case& c : {Case{0, 0, 0}, Case{1, 0, 1}, Case{6, 5, 6}, Case{8, 5, 6}}) {
+    SCOPED_TRACE(c.level);
+    auto r = Resident(u"森", u"昇");
+    r->levelData_ = std::make_shared<CitizenLevelData>();
+    r->levelData_->id_ = c.level;
+    auto s = Open<SubFormCitizenRankUpSub>(r);
+    EXPECT_EQ(s->prevRankFrame_, c.prev);
+    EXPECT_EQ(s->nextRankFrame_, c.next);
+    EXPECT_EQ(s->citizenName_.ToUtf8(), "森 昇");
+    EXPECT_FALSE(s->OnTouch(SubFormEx::KeyID::SELECT)) << "the decide key waits for the last frame";
+    EXPECT_FALSE(Closing(*s));
+    for (int32_t i = 0; i < 60 && s->GetTimeLineEventId() != SubFormCitizenRankUp::TimeLineEventId::p2; ++i) Frame(*s);
+    ASSERT_EQ(s->GetTimeLineEventId(), SubFormCitizenRankUp::TimeLineEventId::p2) << "the scene reached frame 39";
+    {
+      stage::ui::RecordingGraphics rg;
+      s->Draw(rg);
+      const auto& calls = rg.Calls();
+      EXPECT_TRUE(std::any_of(calls.begin(), calls.end(),
+                              [](const std::string& c) { return c.find("住民ランク") != std::string::npos; }))
+          << "the top ribbon's text";
+    }
+    EXPECT_TRUE(s->OnTouch(SubFormEx::KeyID::SELECT));
+    EXPECT_TRUE(Closing(*s));
+  }
 }
 
 }  // namespace citizen_info_test
