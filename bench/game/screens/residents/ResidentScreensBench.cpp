@@ -81,7 +81,9 @@ ARDEL_GAME_GOAL(BM_CitizenRetireListFrame, "the retired residents list's steady 
 
 // The resident information with twenty residents, on its profile (the
 // busiest page: the house, the figure, five lines, four parameters, the
-// bubbles) and on its friends' page with eight friends.
+// bubbles) and on its friends' page with eight friends. About 0.6
+// allocations a frame, all from the layout engine's blinking sprite (the
+// first page's arrow): without the blink the frame makes none.
 void MeasureInfo(benchmark::State& state, int32_t page) {
   ScopedService<LayoutResourceServices> pictures{std::make_shared<BlankPictures>()};
   const auto residents = Residents(20);
