@@ -3,9 +3,9 @@
 // events pushed into the host's queue. In the continued town a click on an
 // occupied house opens its screen above the town: the first resident's name
 // is drawn in its list row; a click on the row asks for the resident's
-// profile (or request list) by name, which is recorded while that screen is
-// not built yet, and the house screen stays; the right soft key "戻る"
-// closes it and the town is on top again.
+// profile (or request list) by name, which opens above it (or is recorded
+// while that screen is not built yet), and the house screen stays; the
+// right soft key "戻る" closes them and the town is on top again.
 // ARDEL_KEEP_CAPTURE=<folder> keeps the frame looked at.
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ TEST_F(HouseRoadTest, AHouseTapShowsItsResidentsAndARowAsksForTheResidentsScreen
   stage::ui::RgbaPixels frame;
   std::string expectedName, shownName;
   int32_t nameDark = -1, pages = -1;
-  bool nameShown = false, asked = false, stayed = false;
+  bool nameShown = false, asked = false, stayed = false, opened = false;
   std::pair<int32_t, int32_t> house{-1, -1}, row{-1, -1};
   int32_t town = -1, k = 1;
   Player player;
@@ -98,15 +98,23 @@ TEST_F(HouseRoadTest, AHouseTapShowsItsResidentsAndARowAsksForTheResidentsScreen
     player.Click(80, town, row.first, row.second);
     player.Click(95, town, row.first, row.second);
     if (town == 130) {
+      // Asked for by name: opened above the house screen where that screen
+      // is built, else recorded.
       const auto missing = ScreenRegistry::Missing();
-      asked = missing.count(u"SubFormCitizenInfoSub") > 0 || missing.count(u"SubFormCitizenRequestListSub") > 0;
+      asked = missing.count(u"SubFormCitizenInfoSub") > 0 || missing.count(u"SubFormCitizenRequestListSub") > 0 ||
+              top == u"SubFormCitizenInfoSub" || top == u"SubFormCitizenRequestListSub";
       stayed = screen != nullptr;
+      auto manager = FormManager::GetInstance();
+      for (int32_t i = 0; manager && i < manager->GetFormsNum(); ++i)
+        stayed = stayed || dynamic_cast<SubFormHouseSub *>(manager->GetForm(i).get()) != nullptr;
     }
-    // "戻る".
+    // "戻る", once more when the resident's screen was open above.
     player.Click(140, town, 605, 452);
-    if (town == 200) host.Quit();
+    if (town == 190 && top != u"GameForm") opened = true;
+    if (opened) player.Click(200, town, 605, 452);
+    if (town == 260) host.Quit();
   });
-  ASSERT_GE(town, 200) << "the continued town ran";
+  ASSERT_GE(town, 260) << "the continued town ran";
   ASSERT_GE(house.first, 0) << "an occupied house in view";
   EXPECT_EQ(String(tops[60]).ToUtf8(), "SubFormHouseSub") << "the tap opens the house screen";
   EXPECT_GE(pages, 1);
@@ -115,7 +123,8 @@ TEST_F(HouseRoadTest, AHouseTapShowsItsResidentsAndARowAsksForTheResidentsScreen
   EXPECT_GT(nameDark, 8 * k * k) << "the name's letters in its row";
   EXPECT_TRUE(asked) << "the resident's screen asked for by name";
   EXPECT_TRUE(stayed) << "the house screen stays below it";
-  EXPECT_EQ(String(tops[190]).ToUtf8(), "GameForm") << "戻る closes the screen";
+  if (opened) EXPECT_EQ(String(tops[190]).ToUtf8(), "SubFormHouseSub") << "戻る closes the resident's screen";
+  EXPECT_EQ(String(tops[250]).ToUtf8(), "GameForm") << "戻る closes the screen";
 }
 
 }  // namespace house_road

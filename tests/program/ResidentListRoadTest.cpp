@@ -2,9 +2,9 @@
 // the player continues, opens the main menu, its second group and "住民一覧";
 // the roster lists every resident of the town, its first row chosen in light
 // orange over white rows; the right arrow key turns to the second column
-// page, the page arrow back to the first; a click on the first row asks for
-// that resident's information screen; Escape closes the roster back to the
-// town. Everything is done by SDL events pushed into the host's queue;
+// page, the page arrow back to the first; a click on the first row opens
+// that resident's information screen; Escape closes it, and again the
+// roster back to the town. Everything is done by SDL events pushed into the host's queue;
 // ARDEL_KEEP_CAPTURE=<folder> keeps the frames looked at.
 #include <gtest/gtest.h>
 
@@ -68,9 +68,11 @@ TEST_F(ResidentListRoadTest, TheMainMenuOpensTheRosterOfEveryResidentWhosePagesT
     player.ClickArea(210, town, kKey | 8);
     // The first row: the resident's information is asked for.
     player.ClickArea(250, town, kRow | 0);
-    if (town == 280) askedInfo = ScreenRegistry::Missing().count(u"SubFormCitizenInfoSub") > 0;
+    if (town == 280) askedInfo = name == u"SubFormCitizenInfoSub";
+    // Escape closes the information, then the roster.
     player.Key(290, town, SDLK_ESCAPE);
-    if (town == 330) host.Quit();
+    player.Key(330, town, SDLK_ESCAPE);
+    if (town == 370) host.Quit();
   });
   KeepCapture(first, "resident-list-1.png");
   KeepCapture(second, "resident-list-2.png");
@@ -81,8 +83,9 @@ TEST_F(ResidentListRoadTest, TheMainMenuOpensTheRosterOfEveryResidentWhosePagesT
   EXPECT_EQ(pages[160], 0);
   EXPECT_EQ(pages[200], 1) << "the right arrow key turned to the second page";
   EXPECT_EQ(pages[240], 0) << "the left page arrow turned back";
-  EXPECT_TRUE(askedInfo) << "the first row asked for the resident's information";
-  EXPECT_EQ(String(tops[320]).ToUtf8(), "GameForm") << "Escape closed the roster back to the town";
+  EXPECT_TRUE(askedInfo) << "the first row opened the resident's information";
+  EXPECT_EQ(String(tops[320]).ToUtf8(), "SubFormCitizenListSub") << "Escape closed the information";
+  EXPECT_EQ(String(tops[360]).ToUtf8(), "GameForm") << "Escape closed the roster back to the town";
   ASSERT_GT(first.width, 0);
   const int32_t k = first.width / surface::GameView::GetInstance()->GetGameWidth();
   // The window, 240 x 232, centred in the game area; the rows 49 below its top.
@@ -152,7 +155,7 @@ TEST_F(ResidentListRoadTest, TheSearchByATypedGivenNameFiltersTheRoster) {
       ScreenRegistry::ResetMissing();
     }
     player.ClickArea(350, town, kRow | 0);
-    if (town == 380) askedInfo = ScreenRegistry::Missing().count(u"SubFormCitizenInfoSub") > 0;
+    if (town == 380) askedInfo = String(name).ToUtf8() == "SubFormCitizenInfoSub";
     if (town == 390) host.Quit();
   });
   ASSERT_GE(town, 0) << "the continued town opened";
@@ -164,7 +167,7 @@ TEST_F(ResidentListRoadTest, TheSearchByATypedGivenNameFiltersTheRoster) {
   EXPECT_EQ(after, want) << "the residents whose names hold " << given;
   EXPECT_LT(after, before);
   EXPECT_NE(firstShown.find(given), std::string::npos);
-  EXPECT_TRUE(askedInfo) << "the filtered first row asked for the resident's information";
+  EXPECT_TRUE(askedInfo) << "the filtered first row opened the resident's information";
 }
 
 // The kept game with the retired list's menu entry unlocked: "退去者一覧"

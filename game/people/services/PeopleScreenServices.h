@@ -141,12 +141,15 @@ class PeopleScreenServices {
     ScreenRequest request{String(u"SubFormContestTopSub"), {}, citizen.id_, callback};
     if (!ScriptScreenServices::Get()->Push(request) && callback) callback(false);
   }
-  // "SubFormCitizenRenameSub": whether the name changed.
+  // "SubFormCitizenRenameSub": whether the name changed. The resident by its
+  // id; the made screen answers through the request's notice when the
+  // player decides (and not at all when the player backs out), a screen
+  // not made answers at once that nothing changed.
   virtual void PushRename(Form* form, Citizen& citizen, std::function<void(bool)> callback) {
     ARDEL_DEFAULT_SERVED();
     (void)form;
-    Record(u"SubFormCitizenRenameSub", {}, citizen.lastName_);
-    if (callback) callback(false);
+    ScreenRequest request{String(u"SubFormCitizenRenameSub"), {}, citizen.id_, callback};
+    if (!ScriptScreenServices::Get()->Push(request) && callback) callback(false);
   }
   // "SubFormPurchaseItemSelectSub" in the use mode: the count chosen (none
   // when the player backs out, which the default does).

@@ -6,12 +6,17 @@
 
 #include "game/forms/SubForm.h"
 #include "game/map/Map.h"
+#include "game/screens/residents/SubFormCitizenDiaryList.h"
+#include "game/screens/residents/SubFormCitizenInfo.h"
 #include "game/screens/residents/SubFormCitizenList.h"
+#include "game/screens/residents/SubFormCitizenRankUp.h"
+#include "game/screens/residents/SubFormCitizenRename.h"
 #include "game/screens/residents/SubFormCitizenRetireList.h"
 #include "game/screens/residents/SubFormLeaveCitizenEvent.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
 #include "game/state/services/ScreenRegistry.h"
+#include "game/town/GameForm.h"
 
 namespace ardel::game {
 
@@ -46,6 +51,22 @@ std::vector<std::shared_ptr<Citizen>> CitizensOf(const ScreenRequest& r) {
   return out;
 }
 
+// The residents of the town named by a comma-separated list of ids, in
+// order; ids the town does not hold are left out.
+std::vector<std::shared_ptr<Citizen>> TownCitizensOf(const std::u16string& text) {
+  std::vector<std::shared_ptr<Citizen>> out;
+  size_t from = 0;
+  while (from <= text.size()) {
+    const size_t comma = text.find(u',', from);
+    const std::u16string id = text.substr(from, comma == std::u16string::npos ? std::u16string::npos : comma - from);
+    if (!id.empty())
+      if (auto c = Map::GetCitizen(String(id))) out.push_back(c);
+    if (comma == std::u16string::npos) break;
+    from = comma + 1;
+  }
+  return out;
+}
+
 }  // namespace residents
 
 void RegisterResidentScreens() {
@@ -69,6 +90,44 @@ void RegisterResidentScreens() {
   ScreenRegistry::Register(u"SubFormCitizenRetireListSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
     if (r.args.empty()) return SubForm::Create<SubFormCitizenRetireListSub>(AppData::GetInstance().retireCitizenList_, false);
     return SubForm::Create<SubFormCitizenRetireListSub>(residents::CitizensOf(r), r.args[0] == 1);
+  });
+  // The information of the resident whose id comes first in the text
+  // (comma separated), stepping through the residents whose ids follow
+  // (none after it: that resident alone). A resident the town does not
+  // hold opens nothing.
+  ScreenRegistry::Register(u"SubFormCitizenInfoSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    const std::u16string& text = r.text.OrEmpty();
+    const size_t comma = text.find(u',');
+    auto citizen = Map::GetCitizen(String(text.substr(0, comma)));
+    if (!citizen) return nullptr;
+    auto list = comma == std::u16string::npos ? std::vector<std::shared_ptr<Citizen>>{citizen}
+                                              : residents::TownCitizensOf(text.substr(comma + 1));
+    std::shared_ptr<Map> map;
+    if (GameForm::current_) map = GameForm::current_->map_;
+    return SubForm::Create<SubFormCitizenInfoSub>(map, std::move(list), citizen);
+  });
+  // The whole diary of the resident whose id the text holds.
+  ScreenRegistry::Register(u"SubFormCitizenDiaryListSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    auto citizen = Map::GetCitizen(r.text);
+    if (!citizen) return nullptr;
+    return SubForm::Create<SubFormCitizenDiaryListSub>(citizen->diaryList_);
+  });
+  // The rank-up of the resident whose id the text holds (its level already
+  // raised), asked for by the contest after a win.
+  ScreenRegistry::Register(u"SubFormCitizenRankUpSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    auto citizen = Map::GetCitizen(r.text);
+    if (!citizen) return nullptr;
+    return SubForm::Create<SubFormCitizenRankUpSub>(std::move(citizen));
+  });
+  // The renaming of the resident whose id the text holds; it answers the
+  // request's notice (whether a name was entered) when the player decides.
+  // The move-in announcement, the birth notice and the rename item reach
+  // it through PeopleScreenServices::PushRename. A resident the town does
+  // not hold opens nothing.
+  ScreenRegistry::Register(u"SubFormCitizenRenameSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    auto citizen = Map::GetCitizen(r.text);
+    if (!citizen) return nullptr;
+    return SubForm::Create<SubFormCitizenRenameSub>(std::move(citizen), r.notice);
   });
   // The departure of the residents whose ids the text lists (the month's
   // grown children, the year's retirees); none for a list of nobody.

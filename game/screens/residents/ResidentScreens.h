@@ -3,7 +3,10 @@
 
 namespace ardel::game {
 
-// "SubFormCitizenListSub": the resident roster; "SubFormCitizenRetireListSub":
+// "SubFormCitizenListSub": the resident roster; "SubFormCitizenInfoSub": one
+// resident's information; "SubFormCitizenDiaryListSub": its whole diary;
+// "SubFormCitizenRenameSub": its renaming; "SubFormCitizenRankUpSub": its
+// rank-up after a won contest; "SubFormCitizenRetireListSub":
 // the retired residents; "SubFormLeaveCitizenEventSub": the departures.
 void RegisterResidentScreens();
 

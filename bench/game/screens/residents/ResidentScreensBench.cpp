@@ -16,6 +16,7 @@
 #include "framework/base/Service.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/map/services/Citizen.h"
+#include "game/screens/residents/SubFormCitizenInfo.h"
 #include "game/screens/residents/SubFormCitizenList.h"
 #include "game/screens/residents/SubFormCitizenRetireList.h"
 
@@ -77,5 +78,32 @@ void BM_CitizenRetireListFrame(benchmark::State& state) {
 BENCHMARK(BM_CitizenRetireListFrame);
 ARDEL_GAME_GOAL(BM_CitizenRetireListFrame, "the retired residents list's steady frame (allocations)",
                 ::ardel::bench::Goal::CounterAtMost, 0, "allocs/frame");
+
+// The resident information with twenty residents, on its profile (the
+// busiest page: the house, the figure, five lines, four parameters, the
+// bubbles) and on its friends' page with eight friends. About 0.6
+// allocations a frame, all from the layout engine's blinking sprite (the
+// first page's arrow): without the blink the frame makes none.
+void MeasureInfo(benchmark::State& state, int32_t page) {
+  ScopedService<LayoutResourceServices> pictures{std::make_shared<BlankPictures>()};
+  const auto residents = Residents(20);
+  for (int32_t i = 1; i < 9; ++i) {
+    auto f = std::make_shared<CitizenFriend>();
+    f->citizenId_ = residents[static_cast<size_t>(i)]->id_;
+    f->friendship_ = 10 * i;
+    residents[1]->friendList_.push_back(f);
+  }
+  bench::SteadyFrames(state, [&] {
+    auto s = SubForm::Create<SubFormCitizenInfoSub>(nullptr, residents, residents[1]);
+    s->OnChangedNumByScrollBar(page, 0);
+    return s;
+  });
+}
+
+void BM_CitizenInfoProfileFrame(benchmark::State& state) { MeasureInfo(state, SubFormCitizenInfo::TimeLineEventId::p1); }
+BENCHMARK(BM_CitizenInfoProfileFrame);
+
+void BM_CitizenInfoFriendsFrame(benchmark::State& state) { MeasureInfo(state, SubFormCitizenInfo::TimeLineEventId::p2); }
+BENCHMARK(BM_CitizenInfoFriendsFrame);
 
 }  // namespace resident_screens_bench

@@ -1,0 +1,73 @@
+// A resident's rank-up: the figures of the resident whose level was raised,
+// the fanfare at the first update, the level-up sound at the new badge,
+// and the decide key closing the scene from its last frame.
+#include "game/screens/residents/SubFormCitizenRankUp.h"
+
+#include <algorithm>
+
+#include "game/data/CitizenTables.h"
+#include "game/data/Data.h"
+#include "game/forms/services/GameSoundServices.h"
+#include "game/forms/services/ScreenHostServices.h"
+#include "game/map/services/Citizen.h"
+#include "game/people/Resident.h"
+#include "game/state/AppData.h"
+
+namespace ardel::game {
+
+SubFormCitizenRankUp::SubFormCitizenRankUp()
+    : LayoutScreen(layout::kSubFormCitizenRankUp, SOFT::NONE, SOFT::NONE) {
+  Bind(NAME, citizenName_);
+  Bind(SEB, citizenSebId_);
+  Bind(BODY, citizenBodyImgId_);
+  Bind(ARM, citizenArmImgId_);
+  Bind(HEAD, citizenHeadImgId_);
+  Bind(PREV_RANK, prevRankFrame_);
+  Bind(NEXT_RANK, nextRankFrame_);
+}
+
+SubFormCitizenRankUpSub::SubFormCitizenRankUpSub(std::shared_ptr<Citizen> citizen) : citizen_(std::move(citizen)) {
+  if (!citizen_) return;
+  const Citizen& c = *citizen_;
+  citizenName_ = Resident::GetName(c);
+  const MotionData* wait = Data::GetInstance().motionData().TryAt(MotionData::ID::WAIT);
+  citizenSebId_ = wait ? wait->GetSebId(c.age_) : -1;
+  if (c.data_) {
+    using PARTS = CitizenData::IMG_ID_PARTS;
+    citizenBodyImgId_ = c.data_->GetImgId(PARTS::BODY, c.age_);
+    citizenArmImgId_ = c.data_->GetImgId(PARTS::ARM, c.age_);
+    citizenHeadImgId_ = c.data_->GetImgId(PARTS::HEAD, c.age_);
+  }
+  nextRankFrame_ = std::clamp(c.GetLevel(), 0, RANK_FRAME_MAX);
+  prevRankFrame_ = std::max(nextRankFrame_ - 1, 0);
+}
+
+bool SubFormCitizenRankUpSub::Update() {
+  const auto state = GetState();
+  if (state != STATE::FADE_IN && state != STATE::FADE_OUT && ++updates_ == 1)
+    GameSoundServices::Get()->PlayJingle(AppData::JingleCitizenRankUp, 0, 20);
+  SubFormCitizenRankUp::Update();
+  return true;
+}
+
+void SubFormCitizenRankUpSub::Draw(Graphics& g) {
+  if (!IsTopForm()) return;
+  SubFormCitizenRankUp::Draw(g);
+}
+
+void SubFormCitizenRankUpSub::OnTimeLineEventId(int32_t eventId) {
+  if (eventId == TimeLineEventId::p1) GameSoundServices::Get()->PlaySe(SE_LEVEL_UP, -1, 0);
+  SubFormCitizenRankUp::OnTimeLineEventId(eventId);
+}
+
+// The decide key closes the scene once it rests on its last frame.
+bool SubFormCitizenRankUpSub::OnTouch(KeyID keyId) {
+  SubFormCitizenRankUp::OnTouch(keyId);
+  if (keyId == KeyID::SELECT && GetTimeLineEventId() == TimeLineEventId::p2) {
+    Pop(false);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace ardel::game

@@ -1,0 +1,53 @@
+// A resident's rank-up after a won contest: the curtain fading in, the
+// window sliding in with the rank-up backdrop and its pulsing flash, the
+// old badge giving way to the new one on the light, the jumping onlookers
+// beside the resident, "やったね", the confetti, the ribbon "住民ランク"
+// unrolling at the top and "<name>が ランクアップしました" at the bottom.
+// From the timeline's last frame a tap, back or decide closes it.
+#pragma once
+
+#include <memory>
+
+#include "framework/base/String.h"
+#include "game/forms/layout/LayoutScreen.h"
+
+namespace ardel::game {
+
+class Citizen;
+
+namespace layout {
+extern const Layout kSubFormCitizenRankUp;
+}
+
+class SubFormCitizenRankUp : public LayoutScreen {
+ public:
+  struct TimeLineEventId {
+    enum : int32_t { NONE_ID = -1, p1 = 0, p2 = 1, MAX_ID = 2 };
+  };
+  enum FIELD : int16_t { NAME, SEB, BODY, ARM, HEAD, PREV_RANK, NEXT_RANK };
+  static constexpr int32_t RANK_FRAME_MAX = 6, SE_LEVEL_UP = 56;
+
+  SubFormCitizenRankUp();
+
+  String citizenName_ = MyFormBase::LT(u"0"), citizenRankName_ = MyFormBase::LT(u"0");
+  int32_t citizenSebId_ = 0, citizenBodyImgId_ = 0, citizenArmImgId_ = 0, citizenHeadImgId_ = 0;
+  int32_t prevRankFrame_ = 0, nextRankFrame_ = 0;
+};
+
+class SubFormCitizenRankUpSub : public SubFormCitizenRankUp {
+ public:
+  explicit SubFormCitizenRankUpSub(std::shared_ptr<Citizen> citizen);
+
+  bool Update() override;
+  void Draw(Graphics& g) override;
+  bool OnTouch(KeyID keyId) override;
+  bool OnTouch(CUSTOM_KEY_ID keyId) override { return SubFormCitizenRankUp::OnTouch(keyId), false; }
+  void OnTimeLineEventId(int32_t eventId) override;
+
+  std::shared_ptr<Citizen> citizen_;
+
+ private:
+  int32_t updates_ = 0;
+};
+
+}  // namespace ardel::game

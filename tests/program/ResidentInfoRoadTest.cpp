@@ -1,0 +1,244 @@
+// The resident information screen and the renaming as a player meets them
+// in a continued town (the golden store), by SDL events pushed into the
+// host's queue. From the main menu's roster the first row opens the
+// information of its resident over the roster's residents: "住民情報 1 / N"
+// in white over the window, the resident's name in dark letters, the
+// profile's blue headings; the right page arrow shows the next resident;
+// a touch on the tab bar's second tab the friends page and DOWN the pages
+// after it, each looked at; Escape returns to the roster. The renaming,
+// asked for through the people's screen seam as the move-in announcement,
+// the birth notice and the name tag ask for it, takes a given name typed
+// into the text-entry panel by an SDL text event; "決定" writes it, and the
+// roster opened afterwards shows the new name in the resident's row.
+// ARDEL_KEEP_CAPTURE=<folder> keeps the frames looked at.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <map>
+#include <string>
+
+#include "framework/app/panel/FepPanel.h"
+#include "framework/app/panel/MainPanel.h"
+#include "game/forms/surfaces/GameView.h"
+#include "game/hud/MenuSub.h"
+#include "game/map/Map.h"
+#include "game/map/services/Citizen.h"
+#include "game/people/Resident.h"
+#include "game/people/services/PeopleScreenServices.h"
+#include "game/screens/residents/SubFormCitizenInfo.h"
+#include "game/screens/residents/SubFormCitizenList.h"
+#include "game/screens/residents/SubFormCitizenRename.h"
+#include "game/state/services/ScreenRegistry.h"
+#include "game/town/GameForm.h"
+#include "tests/program/PushedInput.h"
+
+using namespace ardel::testing::replay;
+using namespace ardel::testing::pushed;
+
+namespace resident_info_road {
+
+using ResidentInfoRoadTest = PushedInputTest;
+using B = RuDoviRediro::MENU_BUTTON_ID;
+constexpr int32_t kMenuButton = 0x30000, kRow = 0x20000, kKey = 0x10000;
+
+void PushText(const char* text) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  SDL_strlcpy(e.text.text, text, sizeof(e.text.text));
+  SDL_PushEvent(&e);
+}
+
+SubFormCitizenInfoSub* Info() { return dynamic_cast<SubFormCitizenInfoSub*>(TopForm()); }
+
+// The pixels of the window box [x, x + w) x [y, y + h) (window units) of a
+// 240 x 217 window centred in the frame that `is` picks.
+template <class Is>
+int32_t InWindow(const stage::ui::RgbaPixels& p, int32_t x, int32_t y, int32_t w, int32_t h, Is is) {
+  const int32_t k = p.width / surface::GameView::GetInstance()->GetGameWidth();
+  const int32_t x0 = (p.width - 240 * k) / 2, y0 = (p.height - 217 * k) / 2;
+  return CountPixels(p, x0 + x * k, y0 + y * k, x0 + (x + w) * k, y0 + (y + h) * k, is);
+}
+bool Dark(uint8_t r, uint8_t g, uint8_t b) { return r < 80 && g < 80 && b < 80; }
+bool White(uint8_t r, uint8_t g, uint8_t b) { return r > 240 && g > 240 && b > 240; }
+bool Blue(uint8_t r, uint8_t g, uint8_t b) { return r < 60 && g > 80 && g < 140 && b > 160; }
+
+TEST_F(ResidentInfoRoadTest, TheRostersFirstRowOpensTheResidentsInformationWhosePagesTurn) {
+  LayStore(GoldenStore());
+  std::map<int32_t, std::u16string> tops;
+  std::map<int32_t, int32_t> pages, shown;
+  std::map<int32_t, std::string> names, titles;
+  stage::ui::RgbaPixels p1;
+  std::map<int32_t, stage::ui::RgbaPixels> shots;
+  std::string firstName, secondName;
+  int32_t town = -1, residents = -1, tabX = -1, tabY = -1;
+  Player player;
+  PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
+    tops[town] = name;
+    player.Click(40, town, 605, 452);
+    player.ClickArea(80, town, kMenuButton | static_cast<int32_t>(B::MAIN_2));
+    player.ClickArea(110, town, kMenuButton | static_cast<int32_t>(B::CITIZEN_LIST));
+    if (town == 150) {
+      if (auto* roster = dynamic_cast<SubFormCitizenListSub*>(TopForm()); roster && roster->citizenName_.Length() > 1) {
+        residents = roster->citizenName_.Length();
+        firstName = roster->citizenName_[0].ToUtf8();
+        secondName = roster->citizenName_[1].ToUtf8();
+      }
+    }
+    player.ClickArea(160, town, kRow | 0);
+    if (auto* info = Info()) {
+      pages[town] = info->GetTimeLineEventId();
+      shown[town] = info->pageNum_;
+      names[town] = info->citizenName_.ToUtf8();
+      titles[town] = info->Title().ToUtf8();
+      if (town == 220) {
+        p1 = host.Device()->ReadScreen();
+        const int32_t s = 640 / surface::GameView::GetInstance()->GetGameWidth();
+        const auto& bar = info->Elem(SubFormCitizenInfo::UID_TAB_BAR);
+        tabX = (bar.x + 3) * s, tabY = (bar.y + 26 + 13) * s;
+      }
+    }
+    // The right page arrow: the next resident.
+    player.ClickArea(230, town, kKey | 9);
+    // The tab bar's second tab, then DOWN four times.
+    if (tabX >= 0) player.Click(270, town, tabX, tabY);
+    for (int32_t i = 0; i < 4; ++i) player.Key(310 + 30 * i, town, SDLK_DOWN);
+    for (int32_t at : {300, 330, 360, 390, 420})
+      if (town == at) shots[at] = host.Device()->ReadScreen();
+    player.Key(430, town, SDLK_ESCAPE);
+    if (town == 480) host.Quit();
+  });
+  KeepCapture(p1, "resident-info-p1.png");
+  for (const auto& [at, shot] : shots) KeepCapture(shot, "resident-info-p" + std::to_string((at - 300) / 30 + 2) + ".png");
+  ASSERT_GE(town, 0) << "the continued town opened";
+  ASSERT_GT(residents, 1) << "the kept town has residents";
+  EXPECT_EQ(String(tops[220]).ToUtf8(), "SubFormCitizenInfoSub") << "the first row opened the information";
+  EXPECT_EQ(names[220], firstName);
+  EXPECT_EQ(shown[220], 0);
+  EXPECT_EQ(pages[220], SubFormCitizenInfo::TimeLineEventId::p1) << "the profile first";
+  EXPECT_EQ(titles[220], "住民情報 1 / " + std::to_string(residents));
+  EXPECT_EQ(shown[260], 1) << "the right arrow showed the next resident";
+  EXPECT_EQ(names[260], secondName);
+  EXPECT_EQ(titles[260], "住民情報 2 / " + std::to_string(residents));
+  EXPECT_EQ(pages[260], SubFormCitizenInfo::TimeLineEventId::p1) << "on the same page";
+  EXPECT_EQ(pages[300], SubFormCitizenInfo::TimeLineEventId::p2) << "the second tab: the friends";
+  EXPECT_EQ(pages[330], SubFormCitizenInfo::TimeLineEventId::p3);
+  EXPECT_EQ(pages[360], SubFormCitizenInfo::TimeLineEventId::p4);
+  EXPECT_EQ(pages[390], SubFormCitizenInfo::TimeLineEventId::p5);
+  EXPECT_EQ(pages[420], SubFormCitizenInfo::TimeLineEventId::p6);
+  EXPECT_EQ(shown[420], 1) << "the pages keep the resident";
+  EXPECT_EQ(String(tops[470]).ToUtf8(), "SubFormCitizenListSub") << "Escape returned to the roster";
+  ASSERT_GT(p1.width, 0);
+  {
+    SCOPED_TRACE("the title's white letters, the name's dark ones, the profile's blue headings");
+    const int32_t k = p1.width / surface::GameView::GetInstance()->GetGameWidth();
+    EXPECT_GT(InWindow(p1, 50, 6, 140, 18, White), 20 * k * k);
+    EXPECT_GT(InWindow(p1, 32, 31, 88, 12, Dark), 15 * k * k) << firstName;
+    // "幸福度", "具合", "職場", "趣味", "性格" at the left of the lines.
+    EXPECT_GT(InWindow(p1, 104, 50, 40, 90, Blue), 40 * k * k);
+  }
+  {
+    SCOPED_TRACE("the pages differ where they stand: the diary page's white box, the tree's green");
+    ASSERT_GT(shots[360].width, 0);
+    const int32_t k = shots[360].width / surface::GameView::GetInstance()->GetGameWidth();
+    EXPECT_GT(InWindow(shots[360], 12, 60, 200, 100, White), 100 * 40 * k * k);
+    const auto green = [](uint8_t r, uint8_t g, uint8_t b) { return r > 180 && r < 210 && g > 220 && b > 130 && b < 160; };
+    EXPECT_GT(InWindow(shots[330], 12, 60, 200, 100, green), 50 * 40 * k * k);
+    EXPECT_LT(InWindow(shots[300], 12, 60, 200, 100, green), 10 * k * k);
+  }
+}
+
+// The renaming over a continued town: the given name typed, Return, "決定";
+// the resident holds the new name (with the entry's end mark, as typed
+// names are kept), its family name unchanged, the opener told that a name
+// changed, and the roster opened afterwards lists it in the row.
+TEST_F(ResidentInfoRoadTest, ARenameTypedInTheNameEntryLandsInTheResidentAndTheRoster) {
+  LayStore(GoldenStore());
+  std::map<int32_t, std::u16string> tops;
+  std::shared_ptr<Citizen> who;
+  String familyBefore;
+  int32_t town = -1, typedAt = -1, told = -1, row = -1;
+  std::string rowName;
+  stage::ui::RgbaPixels renameShot;
+  Player player;
+  PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
+    tops[town] = name;
+    if (town == 30) {
+      const auto all = Map::GetAllCitizenList();
+      if (!all.empty()) {
+        who = all.front();
+        familyBefore = who->familyName_;
+        PeopleScreenServices::Get()->PushRename(GameForm::current_, *who, [&told](bool changed) { told = changed; });
+      }
+    }
+    if (town == 80 && dynamic_cast<SubFormCitizenRenameSub*>(TopForm())) {
+      renameShot = host.Device()->ReadScreen();
+    }
+    // The given-name button, then the name typed into the entry.
+    player.ClickArea(90, town, surface::GameView::VALUE_KEY | 2);
+    if (typedAt < 0 && town > 90 && stage::panel::FepPanel::Current()) typedAt = town;
+    if (typedAt >= 0) {
+      if (town == typedAt + 5) PushText("ひまわり");
+      player.Key(typedAt + 10, town, SDLK_RETURN);
+      player.ClickArea(typedAt + 45, town, surface::GameView::VALUE_KEY | 3);
+      // The roster afterwards.
+      player.Click(typedAt + 90, town, 605, 452);
+      player.ClickArea(typedAt + 130, town, kMenuButton | static_cast<int32_t>(B::MAIN_2));
+      player.ClickArea(typedAt + 160, town, kMenuButton | static_cast<int32_t>(B::CITIZEN_LIST));
+      if (town == typedAt + 200) {
+        if (auto* roster = dynamic_cast<SubFormCitizenListSub*>(TopForm())) {
+          for (size_t i = 0; i < roster->citizenList_.size(); ++i)
+            if (roster->citizenList_[i] == who) row = static_cast<int32_t>(i);
+          if (row >= 0) rowName = roster->citizenName_[row].ToUtf8();
+        }
+        host.Quit();
+      }
+    }
+    if (town == 700) host.Quit();
+  });
+  KeepCapture(renameShot, "resident-rename.png");
+  ASSERT_GE(town, 0) << "the continued town opened";
+  ASSERT_TRUE(who) << "the town had a resident";
+  EXPECT_EQ(String(tops[70]).ToUtf8(), "SubFormCitizenRenameSub") << "the renaming opened over the town";
+  ASSERT_GE(typedAt, 0) << "the given-name button opened the name entry";
+  EXPECT_EQ(who->lastName_.ToUtf8(), std::string("ひまわり") + '\b') << "the typed name, with the entry's end mark";
+  EXPECT_EQ(who->familyName_, familyBefore);
+  EXPECT_EQ(told, 1) << "the opener was told a name changed";
+  ASSERT_GE(row, 0) << "the roster lists the resident";
+  EXPECT_NE(rowName.find("ひまわり"), std::string::npos) << rowName;
+  ASSERT_GT(renameShot.width, 0);
+  const int32_t k = renameShot.width / surface::GameView::GetInstance()->GetGameWidth();
+  const int32_t x0 = (renameShot.width - 235 * k) / 2, y0 = (renameShot.height - 178 * k) / 2;
+  SCOPED_TRACE("the title's white letters over the window");
+  EXPECT_GT(CountPixels(renameShot, x0 + 42 * k, y0 + 5 * k, x0 + 192 * k, y0 + 22 * k, White), 20 * k * k);
+}
+
+// The rank-up celebration as the contest asks for it after a win, over a
+// continued town: the scene plays to its last frame ("住民ランク" in yellow
+// on the top ribbon, the message on the bottom one), and a tap closes it.
+TEST_F(ResidentInfoRoadTest, TheRankUpCelebrationPlaysOverTheTownAndATapClosesIt) {
+  LayStore(GoldenStore());
+  std::map<int32_t, std::u16string> tops;
+  stage::ui::RgbaPixels shot;
+  int32_t town = -1;
+  Player player;
+  PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
+    tops[town] = name;
+    if (town == 30) {
+      const auto all = Map::GetAllCitizenList();
+      if (!all.empty()) ScreenRegistry::MakeAndPush(ScreenRequest{u"SubFormCitizenRankUpSub", {}, all.front()->id_});
+    }
+    if (town == 110) shot = host.Device()->ReadScreen();
+    player.Click(120, town, 320, 240);
+    if (town == 170) host.Quit();
+  });
+  KeepCapture(shot, "resident-rank-up.png");
+  ASSERT_GE(town, 0) << "the continued town opened";
+  EXPECT_EQ(String(tops[100]).ToUtf8(), "SubFormCitizenRankUpSub");
+  EXPECT_EQ(String(tops[160]).ToUtf8(), "GameForm") << "a tap closed it";
+  ASSERT_GT(shot.width, 0);
+  const auto yellow = [](uint8_t r, uint8_t g, uint8_t b) { return r > 230 && g > 230 && b < 60; };
+  EXPECT_GT(CountPixels(shot, 0, 0, shot.width, shot.height / 2, yellow), 100) << "the ribbon's yellow letters";
+}
+
+}  // namespace resident_info_road
