@@ -5,6 +5,7 @@
 
 #include "framework/io/runtime/Log.h"
 #include "game/forms/SubForm.h"
+#include "game/screens/missions/SubFormAchievement.h"
 #include "game/screens/missions/SubFormMedalList.h"
 #include "game/screens/missions/SubFormMissionCompleteSub.h"
 #include "game/screens/missions/SubFormMissionTop.h"
@@ -34,6 +35,10 @@ void RegisterMissionScreens() {
   // town hall.
   ScreenRegistry::Register(u"SubFormMissionTopSub", [](const ScreenRequest&) -> ScreenRegistry::FormRef {
     return SubForm::Create<SubFormMissionTopSub>();
+  });
+  // The achievements, from the main menu's town-rank entry once unlocked.
+  ScreenRegistry::Register(u"SubFormAchievementSub", [](const ScreenRequest&) -> ScreenRegistry::FormRef {
+    return SubForm::Create<SubFormAchievementSub>();
   });
 }
 
