@@ -153,6 +153,7 @@ TEST_F(AchievementScreensTest, OnlyCompletingEveryCategoryIsCelebratedWithOneFan
       confetti = confetti || s->Elem(A::kConfetti).shownThisFrame;
       text = text || s->Elem(A::kRibbonText).shownThisFrame;
     }
+    for (int16_t uid : A::kTrophies) EXPECT_EQ(s->Elem(uid).drawn.frame, all ? 1 : 0) << "trophy " << uid;
     EXPECT_EQ(ribbon, all);
     EXPECT_EQ(confetti, all);
     EXPECT_EQ(text, all);
