@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 #include <string>
 
 #include "game/forms/templates/MenuBase.h"
@@ -89,6 +90,84 @@ TEST_F(MedalListRoadTest, TheMenuOpensTheAwardListWhoseButtonPaysOnce) {
   // The list's rows, light orange under white titles, in the award window.
   const int32_t x0 = (award.width - 232 * k) / 2, y0 = (award.height - 227 * k) / 2;
   EXPECT_GT(PixelsNear(award, x0 + 9 * k, y0 + 86 * k, x0 + 215 * k, y0 + 115 * k, 0xFFC58C, 10), 60 * 10 * k * k);
+}
+
+
+// Presented, backed out of and saved before they are received: the saved
+// bytes hold those medals waiting (presented, not received); opened again
+// the list presents nothing, and "一括受取り" pays their summed reward once.
+TEST_F(MedalListRoadTest, MedalsSavedBeforeTheyAreReceivedArePaidOnce) {
+  LayStore(GoldenStore());
+  std::map<int32_t, std::u16string> tops;
+  std::vector<int32_t> due;
+  int32_t town = -1, pointsBefore = -1, pointsAfter = -1, sum = 0, back = -1;
+  bool saving = false;
+  std::u16string again;
+  ByteArray saved;
+  Player player;
+  auto pts4 = [] { return AppData::GetInstance().pointList_.at(3)->value_; };
+  PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
+    tops[town] = name;
+    if (town == 1300) host.Quit();
+    if (town == 30) {
+      for (const Medal* m : Medal::GetMedalList())
+        if (m->CheckTerm() && m->IsPossibleReceiveReward() && !m->isNotice_) due.push_back(m->data_->id_), sum += m->data_->reward_;
+      pointsBefore = pts4();
+    }
+    // "称号": the award list; Escape backs out of it and of the list.
+    player.Click(40, town, 605, 452);
+    player.ClickArea(80, town, kMenuButton | static_cast<int32_t>(B::MAIN_4));
+    player.ClickArea(110, town, kMenuButton | static_cast<int32_t>(B::MEDAL));
+    player.Key(170, town, SDLK_ESCAPE);
+    player.Key(210, town, SDLK_ESCAPE);
+    // The menu's left soft key saves; the right one closes the finished
+    // save's dialog.
+    player.Click(250, town, 605, 452);
+    player.Click(330, town, 40, 452);
+    player.Click(420, town, 605, 452);
+    if (name == u"SubFormDialogSaveSub") saving = true;
+    if (saving && back < 0 && name == u"GameForm") back = town, saved = SavedRecord();
+    if (back < 0) return;
+    // "称号" again, "一括受取り", the reward notice closed by a tap.
+    const int32_t on = town - back;
+    player.Click(10, on, 605, 452);
+    player.ClickArea(50, on, kMenuButton | static_cast<int32_t>(B::MAIN_4));
+    player.ClickArea(80, on, kMenuButton | static_cast<int32_t>(B::MEDAL));
+    if (on == 130) again = name;
+    player.ClickArea(140, on, kKey | 1);
+    if (on == 190) pointsAfter = pts4();
+    player.Click(200, on, 320, 240);
+    if (on == 260) host.Quit();
+  });
+  std::string seen;
+  std::u16string last;
+  for (const auto& [f, t] : tops)
+    if (t != last) seen += std::to_string(f) + " " + String(t).ToUtf8() + "\n", last = t;
+  ASSERT_GE(town, 0) << "the continued town opened";
+  ASSERT_FALSE(due.empty()) << "the kept town has a medal reached and never presented";
+  EXPECT_EQ(String(tops[160]).ToUtf8(), "SubFormMedalGetListSub") << seen;
+  EXPECT_EQ(String(tops[240]).ToUtf8(), "GameForm") << "backed out, nothing paid";
+  ASSERT_GT(back, 0) << "saved, back in the town\n" << seen;
+  EXPECT_EQ(String(again).ToUtf8(), "SubFormMedalListSub") << "opened again, nothing is presented\n" << seen;
+  EXPECT_EQ(pointsAfter, std::min(pointsBefore + sum, 9999)) << "their summed reward, once";
+  EXPECT_EQ(pts4(), pointsAfter) << "paid once";
+  ASSERT_FALSE(saved.IsNull());
+  ASSERT_GT(saved.Length(), 0) << "the menu's left soft key saved";
+  // The saved bytes, read back through the game's own load of its lists:
+  // presented and unpaid, so a loaded game presents them no more and pays
+  // them once, when they are received.
+  AppData& app = AppData::GetInstance();
+  app.save_ = AppData::LoadGameSave(saved);
+  app.DeserializeProgress();
+  for (int32_t id : due) {
+    SCOPED_TRACE(id);
+    const Medal* m = nullptr;
+    for (const Medal* x : Medal::GetMedalList())
+      if (x->data_ && x->data_->id_ == id) m = x;
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->isNotice_) << "saved as presented";
+    EXPECT_FALSE(m->isReceiveReward_) << "saved unpaid";
+  }
 }
 
 }  // namespace medal_list_road

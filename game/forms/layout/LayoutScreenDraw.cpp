@@ -45,6 +45,8 @@ constexpr int32_t kFocusFill = static_cast<int32_t>(0xFF7F7FFFu);
 constexpr int32_t kWindowImageForm = 0;
 constexpr int32_t kWindowChips = 40;
 constexpr int32_t kTitleWidth = 150;
+// The title's middle below the window's top, by default.
+constexpr int32_t kTitleMiddle = 14;
 
 int32_t WithAlpha(int32_t color, int32_t alpha) {
   return static_cast<int32_t>((static_cast<uint32_t>(alpha & 0xFF) << 24) | (static_cast<uint32_t>(color) & 0xFFFFFFu));
@@ -341,7 +343,8 @@ LayoutScreen::DRAWN LayoutScreen::DrawWindowElement(Graphics& g, ElementState& e
     const int32_t titleX = layout_.titleX == layout::KEEP ? (w - kTitleWidth) / 2 : layout_.titleX;
     g.PushFont(12);
     g.SetColor(static_cast<int32_t>(0xFFFFFFFFu));
-    g.DrawTextBold(title, static_cast<float>(originX + leftX_ + titleX), static_cast<float>(e.y + 14), kTitleWidth,
+    const int32_t titleMiddle = layout_.titleHeight == layout::KEEP ? kTitleMiddle : layout_.titleHeight / 2;
+    g.DrawTextBold(title, static_cast<float>(originX + leftX_ + titleX), static_cast<float>(e.y + titleMiddle), kTitleWidth,
                    static_cast<int32_t>(0xFF000000u), 34);
     g.PopFont();
   }

@@ -335,6 +335,10 @@ struct Layout {
   // Hidden as soon as any other form is on top, without waiting for that
   // form's opening effect (with hideWhenCovered).
   bool hideOnceCovered = false;
+  // The height of the band at the window's top that the title is centred
+  // in (KEEP: 28, its middle 14 below the top). A window whose contents
+  // start high gives its title a lower band, so they do not cover it.
+  int16_t titleHeight = KEEP;
 };
 
 template <size_t N>

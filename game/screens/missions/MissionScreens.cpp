@@ -5,8 +5,10 @@
 
 #include "framework/io/runtime/Log.h"
 #include "game/forms/SubForm.h"
+#include "game/screens/missions/SubFormAchievement.h"
 #include "game/screens/missions/SubFormMedalList.h"
 #include "game/screens/missions/SubFormMissionCompleteSub.h"
+#include "game/screens/missions/SubFormMissionTop.h"
 #include "game/state/Mission.h"
 #include "game/state/services/ScreenRegistry.h"
 
@@ -28,6 +30,15 @@ void RegisterMissionScreens() {
   // The medal list, from the main menu's medal entry.
   ScreenRegistry::Register(u"SubFormMedalListSub", [](const ScreenRequest&) -> ScreenRegistry::FormRef {
     return SubForm::Create<SubFormMedalListSub>();
+  });
+  // The town hall, from the main menu's town-hall entry and a tap on a
+  // town hall.
+  ScreenRegistry::Register(u"SubFormMissionTopSub", [](const ScreenRequest&) -> ScreenRegistry::FormRef {
+    return SubForm::Create<SubFormMissionTopSub>();
+  });
+  // The achievements, from the main menu's town-rank entry once unlocked.
+  ScreenRegistry::Register(u"SubFormAchievementSub", [](const ScreenRequest&) -> ScreenRegistry::FormRef {
+    return SubForm::Create<SubFormAchievementSub>();
   });
 }
 

@@ -107,6 +107,9 @@ const Layout kSubFormMedalList{.name = u"SubFormMedalList",
                                .windowHeight = 238,
                                .lists = medal_list::kLists,
                                .listCount = CountOf(medal_list::kLists),
-                               .maxEventId = SubFormMedalList::MAX_ID};
+                               .maxEventId = SubFormMedalList::MAX_ID,
+                               // The list starts 21 below the window's top:
+                               // the title stands in the band above it.
+                               .titleHeight = 20};
 
 }  // namespace ardel::game::layout

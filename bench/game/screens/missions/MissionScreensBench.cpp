@@ -5,7 +5,9 @@
 // received, the favourite), and of the medal award list with four new
 // medals of three ranks, with blank pictures and a six-layer animation for
 // every id of every pack, so that every picture, sprite and gauge element
-// draws. Allocations per frame are counted (the goal is none).
+// draws; and of the town hall, the mission list (a running row, veiled
+// rows, the balloon), the mission screen, the achievements and their
+// building hints. Allocations per frame are counted (the goal is none).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -19,7 +21,13 @@
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/screens/missions/SubFormMedalGetList.h"
 #include "game/screens/missions/SubFormMedalList.h"
+#include "game/screens/missions/SubFormAchievement.h"
+#include "game/screens/missions/SubFormAchivementHInt.h"
+#include "game/screens/missions/SubFormMission.h"
 #include "game/screens/missions/SubFormMissionComplete.h"
+#include "game/screens/missions/SubFormMissionList.h"
+#include "game/screens/missions/SubFormMissionTop.h"
+#include "game/state/Mission.h"
 #include "game/state/AppData.h"
 #include "game/state/Medal.h"
 
@@ -83,5 +91,67 @@ void BM_MissionCompleteFrame(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_MissionCompleteFrame);
+
+// Six missions of the first tab, the second running (the town hall's
+// limit is its default: none built, so every other row is veiled).
+std::vector<Mission*> Missions() {
+  AppData& app = AppData::Create();
+  app.missionList_.clear();
+  for (int32_t i = 0; i < 6; ++i) {
+    auto d = std::make_shared<MissionData>();
+    d->id_ = i;
+    d->name_ = u"<0>を建てよう";
+    d->arg_ = u"花壇";
+    d->intro_ = u"町に花壇を置いてみましょう";
+    d->weight_ = i, d->cost_ = 100 * i, d->period_ = 10, d->humanType_ = MissionData::HUMAN_TYPE::CHARACTER;
+    d->chipModelId_ = -1;
+    auto m = std::make_shared<Mission>();
+    m->Init(d);
+    m->isFind_ = true;
+    if (i == 1) m->state_ = Mission::STAT::RUNNING, m->time_ = 500;
+    app.missionList_.push_back(m);
+  }
+  std::vector<Mission*> out;
+  for (const auto& m : app.missionList_) out.push_back(m.get());
+  return out;
+}
+
+void BM_MissionTopFrame(benchmark::State& state) {
+  ScopedService<LayoutResourceServices> pictures{std::make_shared<BlankPictures>()};
+  Missions();
+  bench::SteadyFrames(state, [] { return SubForm::Create<SubFormMissionTopSub>(); });
+}
+BENCHMARK(BM_MissionTopFrame);
+
+void BM_MissionListFrame(benchmark::State& state) {
+  ScopedService<LayoutResourceServices> pictures{std::make_shared<BlankPictures>()};
+  const std::vector<Mission*> missions = Missions();
+  MissionTabData tab;
+  tab.id_ = 0;
+  tab.name_ = u"依頼";
+  bench::SteadyFrames(state, [&] { return SubForm::Create<SubFormMissionListSub>(tab, missions); });
+}
+BENCHMARK(BM_MissionListFrame);
+
+void BM_MissionFrame(benchmark::State& state) {
+  ScopedService<LayoutResourceServices> pictures{std::make_shared<BlankPictures>()};
+  const std::vector<Mission*> missions = Missions();
+  bench::SteadyFrames(state, [&] { return SubForm::Create<SubFormMissionSub>(missions, missions[0], nullptr); });
+}
+BENCHMARK(BM_MissionFrame);
+
+void BM_AchievementFrame(benchmark::State& state) {
+  ScopedService<LayoutResourceServices> pictures{std::make_shared<BlankPictures>()};
+  AppData::Create();
+  bench::SteadyFrames(state, [] { return SubForm::Create<SubFormAchievementSub>(); });
+}
+BENCHMARK(BM_AchievementFrame);
+
+void BM_AchievementHintFrame(benchmark::State& state) {
+  ScopedService<LayoutResourceServices> pictures{std::make_shared<BlankPictures>()};
+  AppData::Create();
+  bench::SteadyFrames(state, [] { return SubForm::Create<SubFormAchivementHIntSub>(AchievementData::ID::BUILDING); });
+}
+BENCHMARK(BM_AchievementHintFrame);
 
 }  // namespace mission_screens_bench

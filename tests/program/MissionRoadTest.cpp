@@ -1,0 +1,167 @@
+// A mission as a player meets it, from a store with a saved game: the
+// player continues, opens the main menu, its first group and "役場"; the
+// town hall lists the first tab with its mission; two clicks on the tab
+// open its mission list, two on the first row the mission screen, and
+// "実施する" starts it, paying its cost. When its time is up the town
+// hall's notice opens and the completion pays its reward; the menu's save
+// key saves, and the saved bytes hold the reward's money and the mission
+// done (no longer on offer). Everything is done by SDL events pushed into
+// the host's queue; the mission's hours are cut short by the test (it
+// leaves 20 frames of them) so the run stays short, and it builds the town
+// hall the kept town lacks, with its menu entry unlocked. ARDEL_KEEP_CAPTURE=
+// <folder> keeps the frames looked at.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "game/forms/templates/MenuBase.h"
+#include "game/main/FormManager.h"
+#include "game/map/Building.h"
+#include "game/map/Map.h"
+#include "game/screens/missions/SubFormMission.h"
+#include "game/screens/missions/SubFormMissionCompleteSub.h"
+#include "game/screens/missions/SubFormMissionList.h"
+#include "game/screens/missions/SubFormMissionTop.h"
+#include "game/state/AppData.h"
+#include "game/state/Mission.h"
+#include "game/town/GameForm.h"
+#include "tests/program/PushedInput.h"
+
+using namespace ardel::testing::replay;
+using namespace ardel::testing::pushed;
+
+namespace mission_road {
+
+using MissionRoadTest = PushedInputTest;
+using B = RuDoviRediro::MENU_BUTTON_ID;
+constexpr int32_t kMenuButton = 0x30000, kRow = 0x20000, kKey = 0x10000;
+constexpr int32_t kTownHallModel = 3001;
+
+template <class T>
+T* Top() {
+  return dynamic_cast<T*>(FormManager::GetInstance()->GetTopForm().get());
+}
+
+TEST_F(MissionRoadTest, TheTownHallStartsTheFirstMissionWhoseRewardIsSaved) {
+  stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
+  // The morning: the mission's hours run.
+  save.ints[AppData::SAVEI_HOUR] = 1;
+  // The town hall's menu entry unlocked, as the game's event does once the
+  // town hall is built.
+  save.ints[AppData::SAVEI_MENU_UNLOCK_FLAG] |= 1 << Mission::MENU_FLAG_MISSION;
+  LayStore(GoldenStore(save.ToByteArray()));
+  std::map<int32_t, std::u16string> tops;
+  std::map<std::string, stage::ui::RgbaPixels> frames;
+  int32_t closedAt = -1, town = -1, tabCount = -1, rows = -1, startedAt = -1, noticeAt = -1, savedAt = -1, halls = -1;
+  int64_t moneyRunning = -1, moneyBefore = -1, moneyStarted = -1, moneyDone = -1, cost = -1, reward = 100;
+  bool unlocked = false, completed = false;
+  ByteArray saved;
+  std::string title, notice;
+  Player player;
+  PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
+    tops[town] = name;
+    AppData& app = AppData::GetInstance();
+    Mission* mission = Mission::Get(0);
+    GameForm* form = GameForm::current_;
+    if (town == 20 && form && form->map_) {
+      // A town hall on a free cell near the café (the kept town has none).
+      bool built = false;
+      for (int32_t y = kCafeCell.Y - 8; y < kCafeCell.Y + 8 && !built; ++y)
+        for (int32_t x = kCafeCell.X - 8; x < kCafeCell.X + 8 && !built; ++x) {
+          if (!form->map_->CheckLot(x, y) || form->map_->FindBuilding(x, y)) continue;
+          const MapChip& chip = form->map_->GetChip(x, y);
+          const int32_t g = chip.modelID_;
+          if (chip.topModelID_ != -1 || chip.decoModelID_ != -1) continue;
+          if (g != 0 && g != 6 && g != 8 && g != 9) continue;  // grass, lawn, soil, bare ground
+          form->map_->Build(POS(x, y), 0, kTownHallModel, false, 0, 0, false, true);
+          built = form->map_->FindBuilding(x, y) != nullptr;
+        }
+    }
+    if (town == 30) {
+      halls = Mission::GetMissionMax();
+      unlocked = Menu::IsUnlock(Mission::MENU_FLAG_MISSION);
+      moneyBefore = app.GetMoney();
+      if (mission && mission->data_) cost = mission->data_->cost_;
+    }
+    // "メニュー", its first group, "役場".
+    player.Click(40, town, 605, 452);
+    player.ClickArea(80, town, kMenuButton | static_cast<int32_t>(B::MAIN_1));
+    player.ClickArea(110, town, kMenuButton | static_cast<int32_t>(B::MISSION));
+    if (town == 160) {
+      frames["town-hall"] = host.Device()->ReadScreen();
+      if (auto* hall = Top<SubFormMissionTopSub>()) tabCount = hall->missionNumList_[0];
+    }
+    // The first tab, chosen by two clicks; then the first row.
+    player.ClickArea(170, town, kRow | 0);
+    player.ClickArea(180, town, kRow | 0);
+    if (town == 230) {
+      frames["mission-list"] = host.Device()->ReadScreen();
+      if (auto* list = Top<SubFormMissionListSub>()) rows = static_cast<int32_t>(list->Rows().size()), title = list->title_.ToUtf8();
+    }
+    player.ClickArea(240, town, kRow | 0);
+    player.ClickArea(250, town, kRow | 0);
+    if (town == 310) frames["mission"] = host.Device()->ReadScreen();
+    // "実施する".
+    player.ClickArea(320, town, kKey | 1);
+    if (startedAt < 0 && mission && mission->state_ == Mission::STAT::RUNNING) {
+      startedAt = town, moneyStarted = app.GetMoney();
+      // Its hours cut short: 20 frames left.
+      mission->time_ = mission->GetTimeMax() - 20;
+    }
+    if (mission && startedAt > 0 && noticeAt < 0 && !mission->isComplete_) moneyRunning = app.GetMoney();
+    if (auto* n = Top<SubFormMissionCompleteSub>()) {
+      if (noticeAt < 0) noticeAt = town, moneyDone = app.GetMoney(), completed = mission && mission->isComplete_;
+      notice = n->missionName_.ToUtf8();
+      if (town == noticeAt + 40) frames["notice"] = host.Device()->ReadScreen();
+      for (int32_t k = 0; k < 6; ++k) player.Click(noticeAt + 41 + 20 * k, town, 320, 240);
+    } else if (noticeAt > 0 && savedAt < 0) {
+      if (closedAt < 0) closedAt = town;
+      // The reward's pop-up, under the notice, takes its own taps.
+      if (name == u"SubFormGetSub") {
+        for (int32_t k = 0; k < 4; ++k) player.Click(closedAt + 30 + 30 * k, town, 320, 240);
+      } else if (name == u"GameForm") {
+        savedAt = town + 30;
+      }
+    }
+    if (savedAt > 0) {
+      // The reward's pop-up is gone: the menu's save key.
+      player.Click(savedAt, town, 605, 452);
+      player.Click(savedAt + 80, town, 40, 452);
+      if (town == savedAt + 200) saved = SavedRecord();
+      if (town == savedAt + 201) host.Quit();
+    }
+    if (town == 1500) host.Quit();
+  });
+  for (const auto& [file, shot] : frames) KeepCapture(shot, "mission-" + file + ".png");
+  ASSERT_GE(town, 0) << "the continued town opened";
+  ASSERT_TRUE(unlocked) << "the kept town has its town hall entry";
+  ASSERT_GE(halls, 1) << "and a town hall";
+  EXPECT_EQ(String(tops[150]).ToUtf8(), "SubFormMissionTopSub");
+  EXPECT_EQ(tabCount, 1) << "the first tab offers the first mission";
+  EXPECT_EQ(String(tops[220]).ToUtf8(), "SubFormMissionListSub") << "the tab's list in the town hall's place";
+  EXPECT_EQ(rows, 1);
+  EXPECT_EQ(title, "依頼 1 / 1");
+  EXPECT_EQ(String(tops[300]).ToUtf8(), "SubFormMissionSub");
+  ASSERT_GT(startedAt, 320) << "実施する started the mission";
+  EXPECT_EQ(moneyStarted, moneyBefore - cost) << "its cost paid";
+  ASSERT_GT(noticeAt, startedAt) << "the notice opened when its time was up";
+  EXPECT_TRUE(completed);
+  EXPECT_EQ(notice, "花壇を建てよう");
+  EXPECT_EQ(moneyDone, moneyRunning + reward) << "the completion paid its reward";
+  ASSERT_FALSE(saved.IsNull());
+  ASSERT_GT(saved.Length(), 0) << "the menu's save key saved";
+  // The saved bytes, read back through the game's own load of its lists.
+  AppData& app = AppData::GetInstance();
+  app.save_ = AppData::LoadGameSave(saved);
+  app.DeserializeProgress();
+  EXPECT_EQ(app.save_.lngs[AppData::SAVEL_MONEY], moneyDone) << "the reward in the saved money";
+  const Mission* loaded = Mission::Get(0);
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_TRUE(loaded->isComplete_) << "saved done";
+  EXPECT_NE(loaded->state_, Mission::STAT::RUNNING);
+  EXPECT_FALSE(loaded->IsOffered()) << "done, it is no more on the list";
+}
+
+}  // namespace mission_road
