@@ -19,6 +19,7 @@
 #include "game/screens/items/SubFormPtsPurchase.h"
 #include "game/screens/items/SubFormPurchaseItemList.h"
 #include "game/screens/items/SubFormPurchaseItemSelect.h"
+#include "game/screens/items/SubFormReceive.h"
 #include "game/screens/items/SubFormShop.h"
 #include "game/screens/items/SubFormUseItemBuilding.h"
 #include "game/screens/items/SubFormUseItemCitizen.h"
@@ -163,6 +164,10 @@ void RegisterItemScreens() {
   // The point sale, opened by the scripts' point sale action.
   ScreenRegistry::Register(String(u"SubFormPtsPurchaseSub"), [](const ScreenRequest&) -> ScreenRegistry::FormRef {
     return SubForm::Create<SubFormPtsPurchaseSub>();
+  });
+  // The found items, opened by the top bar's treasure icon.
+  ScreenRegistry::Register(String(u"SubFormReceiveSub"), [](const ScreenRequest&) -> ScreenRegistry::FormRef {
+    return SubForm::Create<SubFormReceiveSub>();
   });
   // The item sale, opened by the scripts' sale action.
   ScreenRegistry::Register(String(u"SubFormPurchaseItemListSub"), [](const ScreenRequest&) -> ScreenRegistry::FormRef {
