@@ -81,7 +81,7 @@ class ItemView final : public ItemCitizenTarget {
   bool HasWorkplace() const override { return WorksSomewhere(*c_); }
   bool IsPossibleUseItem() const override { return CitizenData::IsPossibleUseItem(c_->age_); }
   void AddParamValue(int32_t param, int32_t amount, int32_t itemNum) override {
-    Resident::AddParamValue(*c_, param, amount, false, itemNum);
+    Resident::AddParamValue(*c_, param, amount, true, itemNum);
   }
   void Cure() override {
     if (c_->condition_) Resident::ResetBadCondition(*c_->condition_);

@@ -23,6 +23,7 @@
 #include "game/data/LibRandom.h"
 #include "game/map/Map.h"
 #include "game/map/services/Citizen.h"
+#include "game/state/Item.h"
 #include "game/state/TownMeeting.h"
 #include "game/state/services/ScriptScreenServices.h"
 
@@ -156,26 +157,44 @@ class PeopleScreenServices {
   virtual void PushItemCount(Form* form, std::shared_ptr<Item> item, int32_t selectNum, int32_t selectMax,
                              std::function<void(int32_t)> callback) {
                                ARDEL_DEFAULT_SERVED();
-    (void)form, (void)item, (void)callback;
-    Record(u"SubFormPurchaseItemSelectSub", {selectNum, selectMax, 1}, String());
+    (void)form;
+    // The picker in the use mode reports the count only when one is chosen.
+    ScreenRequest request{String(u"SubFormPurchaseItemSelectSub"), {ItemId(item), selectNum, selectMax, 1}, String()};
+    if (callback)
+      request.answer = [callback](const std::vector<int64_t>& numbers, const String&) {
+        if (!numbers.empty()) callback(static_cast<int32_t>(numbers[0]));
+      };
+    ScriptScreenServices::Get()->Push(request);
   }
   // "SubFormUseItemCitizenSub" for one resident (with the friends an item
   // of friendship may go to) or for every resident concerned.
   virtual void PushUseItem(Form* form, std::shared_ptr<Item> item, Citizen& citizen, int32_t itemNum,
                            const std::vector<CitizenFriend*>* friendList, std::function<void()> callback) {
                              ARDEL_DEFAULT_SERVED();
-    (void)form, (void)item;
-    Record(u"SubFormUseItemCitizenSub", {itemNum, friendList ? static_cast<int64_t>(friendList->size()) : -1},
-           citizen.lastName_);
-    if (callback) callback();
+    (void)form;
+    // The item's id, the count and the mode (1: with the resident's single
+    // friends), the resident by its id; the made screen answers as the
+    // items act, a screen not made at once.
+    ScreenRequest request{String(u"SubFormUseItemCitizenSub"), {ItemId(item), itemNum, friendList ? 1 : 0},
+                          citizen.id_};
+    if (callback) request.answer = [callback](const std::vector<int64_t>&, const String&) { callback(); };
+    if (!ScriptScreenServices::Get()->Push(request) && callback) callback();
   }
   virtual void PushUseItemAll(Form* form, std::shared_ptr<Item> item,
                               const std::vector<std::shared_ptr<Citizen>>& citizens, int32_t itemNum,
                               std::function<void()> callback) {
                                 ARDEL_DEFAULT_SERVED();
-    (void)form, (void)item;
-    Record(u"SubFormUseItemCitizenSub", {itemNum, static_cast<int64_t>(citizens.size())}, String());
-    if (callback) callback();
+    (void)form;
+    // Mode 2: every resident concerned, their ids tab separated.
+    String ids;
+    for (const auto& c : citizens) {
+      if (!c) continue;
+      if (!ids.IsNullOrEmpty()) ids = ids + String(u"\t");
+      ids = ids + c->id_;
+    }
+    ScreenRequest request{String(u"SubFormUseItemCitizenSub"), {ItemId(item), itemNum, 2}, ids};
+    if (callback) request.answer = [callback](const std::vector<int64_t>&, const String&) { callback(); };
+    if (!ScriptScreenServices::Get()->Push(request) && callback) callback();
   }
 
   // "SubFormInviteResultSub": the invitation's result (`failed` when the
@@ -195,6 +214,8 @@ class PeopleScreenServices {
 
  protected:
   // The record id of a topic's master record, -1 for none.
+  // The record id of an item's master record, -1 for none.
+  static int64_t ItemId(const std::shared_ptr<Item>& item) { return item && item->data_ ? item->data_->id_ : -1; }
   static int64_t MeetingId(const std::shared_ptr<TownMeeting>& meeting) {
     return meeting && meeting->data_ ? meeting->data_->id_ : -1;
   }

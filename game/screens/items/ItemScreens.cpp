@@ -10,14 +10,19 @@
 #include "game/data/EventTables.h"
 #include "game/forms/SubForm.h"
 #include "game/map/ChipModel.h"
+#include "game/map/Map.h"
+#include "game/map/services/Citizen.h"
+#include "game/people/Friendship.h"
 #include "game/screens/TappedBuilding.h"
 #include "game/screens/items/SubFormItemBuildingList.h"
 #include "game/screens/items/SubFormItemList.h"
 #include "game/screens/items/SubFormPtsPurchase.h"
 #include "game/screens/items/SubFormPurchaseItemList.h"
 #include "game/screens/items/SubFormPurchaseItemSelect.h"
+#include "game/screens/items/SubFormReceive.h"
 #include "game/screens/items/SubFormShop.h"
 #include "game/screens/items/SubFormUseItemBuilding.h"
+#include "game/screens/items/SubFormUseItemCitizen.h"
 #include "game/state/AppData.h"
 #include "game/state/Item.h"
 #include "game/state/services/ScreenRegistry.h"
@@ -80,6 +85,48 @@ ScreenRegistry::FormRef MakeUseItemBuilding(const ScreenRequest& r) {
   return SubForm::Create<SubFormUseItemBuildingSub>(item, model, count, std::move(cb));
 }
 
+// The resident item use: args the item's id, the count used and the mode
+// (0 one resident, 1 one resident with its single friends, 2 every
+// resident concerned, the items already applied); the text the resident's
+// id, or in mode 2 the residents' ids tab separated. Its answer (no
+// numbers) as the items act.
+ScreenRegistry::FormRef MakeUseItemCitizen(const ScreenRequest& r) {
+  if (r.args.size() < 3) return nullptr;
+  auto item = ItemById(r.args[0]);
+  if (!item || !item->data_) {
+    stage::util::Log::HostLog(String(u"UseItemCitizen: no such item"));
+    return nullptr;
+  }
+  auto answer = r.answer;
+  SubFormUseItemCitizenSub::callback cb;
+  if (answer) cb = [answer] { answer({}, String()); };
+  const auto count = static_cast<int32_t>(std::clamp<int64_t>(r.args[1], 1, INT32_MAX));
+  if (r.args[2] == 2) {
+    std::vector<std::shared_ptr<Citizen>> citizens;
+    const std::u16string ids = r.text.IsNullOrEmpty() ? std::u16string() : r.text.str();
+    size_t from = 0;
+    while (from <= ids.size()) {
+      const size_t tab = ids.find(u'\t', from);
+      const std::u16string id = ids.substr(from, tab == std::u16string::npos ? std::u16string::npos : tab - from);
+      if (!id.empty())
+        if (auto c = Map::GetCitizen(String(id))) citizens.push_back(c);
+      if (tab == std::u16string::npos) break;
+      from = tab + 1;
+    }
+    return SubForm::Create<SubFormUseItemCitizenSub>(item, citizens, count, std::move(cb));
+  }
+  auto citizen = Map::GetCitizen(r.text);
+  if (!citizen) {
+    stage::util::Log::HostLog(String(u"UseItemCitizen: no such resident"));
+    return nullptr;
+  }
+  if (r.args[2] == 1) {
+    const auto friends = Friendship::GetSingleFriendList(*citizen);
+    return SubForm::Create<SubFormUseItemCitizenSub>(item, citizen, count, &friends, std::move(cb));
+  }
+  return SubForm::Create<SubFormUseItemCitizenSub>(item, citizen, count, nullptr, std::move(cb));
+}
+
 // The building choice for an item: args the item's id; its answer (no
 // numbers) after every use made from it.
 ScreenRegistry::FormRef MakeItemBuildingList(const ScreenRequest& r) {
@@ -113,9 +160,14 @@ void RegisterItemScreens() {
   ScreenRegistry::Register(String(u"SubFormPurchaseItemSelectSub"), MakeCountPicker);
   ScreenRegistry::Register(String(u"SubFormUseItemBuildingSub"), MakeUseItemBuilding);
   ScreenRegistry::Register(String(u"SubFormItemBuildingListSub"), MakeItemBuildingList);
+  ScreenRegistry::Register(String(u"SubFormUseItemCitizenSub"), MakeUseItemCitizen);
   // The point sale, opened by the scripts' point sale action.
   ScreenRegistry::Register(String(u"SubFormPtsPurchaseSub"), [](const ScreenRequest&) -> ScreenRegistry::FormRef {
     return SubForm::Create<SubFormPtsPurchaseSub>();
+  });
+  // The found items, opened by the top bar's treasure icon.
+  ScreenRegistry::Register(String(u"SubFormReceiveSub"), [](const ScreenRequest&) -> ScreenRegistry::FormRef {
+    return SubForm::Create<SubFormReceiveSub>();
   });
   // The item sale, opened by the scripts' sale action.
   ScreenRegistry::Register(String(u"SubFormPurchaseItemListSub"), [](const ScreenRequest&) -> ScreenRegistry::FormRef {

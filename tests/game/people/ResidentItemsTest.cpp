@@ -4,6 +4,7 @@
 // town's residents through the services the program's start-up installs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "game/people/PeopleSetup.h"
@@ -56,8 +57,12 @@ TEST_F(ResidentItemsTest, AResidentTakesWhatItLacksAndUsingTheItemsChangesIt) {
   const Case cases[] = {
       {"parameter 4 at 25 of 50, items of 10", CAT::CITIZEN_PARAM_4, 10, 7, [](Citizen& c) { SetParam(c, 3, 25); }, 3,
        [](const Citizen& c) { EXPECT_EQ(c.GetParam(3)->value_, 50); }},
-      {"the same with two held", CAT::CITIZEN_PARAM_4, 10, 2, [](Citizen& c) { SetParam(c, 3, 25); }, 2,
-       [](const Citizen& c) { EXPECT_EQ(c.GetParam(3)->value_, 45); }},
+      {"the same with two held (the personality adds its own per item)", CAT::CITIZEN_PARAM_4, 10, 2,
+       [](Citizen& c) { SetParam(c, 3, 25); }, 2,
+       [](const Citizen& c) {
+         const int32_t add = c.citizenPersonalityData_ ? c.citizenPersonalityData_->addParamList_[3] : 0;
+         EXPECT_EQ(c.GetParam(3)->value_, std::min(45 + 2 * add, Resident::GetParamValueMax(c, 3)));
+       }},
       {"a cure for a sick resident", CAT::CITIZEN_CURE, 1, 3, [](Citizen& c) { c.condition_->sickPeriod_ = 4; }, 1,
        [](const Citizen& c) { EXPECT_EQ(c.condition_->sickPeriod_, 0); }},
       {"a cure for a healthy one", CAT::CITIZEN_CURE, 1, 3, [](Citizen&) {}, 0, nullptr},

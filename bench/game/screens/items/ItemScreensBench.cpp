@@ -1,7 +1,9 @@
 // Steady frames of the item screens written as tables: the inventory with
 // a full tab, the shop's line-up on a sale day, the count picker, the
 // building choice of a visit price item (coins and target icons), the
-// item sale with chosen counts, the point sale, and the building item use once settled
+// item sale with chosen counts, the point sale, the building item use once settled
+// the resident item use for one resident and for every resident, and the
+// found items
 // (the character, the count-up's end), each with blank pictures and a
 // six-layer animation for every id of every pack. Allocations per frame
 // are counted (the goal is none).
@@ -19,8 +21,10 @@
 #include "game/screens/items/SubFormPtsPurchase.h"
 #include "game/screens/items/SubFormPurchaseItemList.h"
 #include "game/screens/items/SubFormPurchaseItemSelect.h"
+#include "game/screens/items/SubFormReceive.h"
 #include "game/screens/items/SubFormShop.h"
 #include "game/screens/items/SubFormUseItemBuilding.h"
+#include "game/screens/items/SubFormUseItemCitizen.h"
 
 namespace item_screens_bench {
 
@@ -164,6 +168,61 @@ void BM_PointSaleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PointSaleFrame);
 
+// The resident item use once settled: one resident with the value bar and
+// its balloons, and the row of nine residents with their gains shown.
+void BM_UseItemCitizenFrame(benchmark::State& state) {
+  bench::SteadyFramesOnBlanks(state, [] {
+    auto s = SubForm::Create<SubFormUseItemCitizen>();
+    s->citizenName_ = u"町 はるか";
+    s->isIndividual_ = true;
+    s->viewNormalParam_ = true;
+    s->isParameter_ = true;
+    s->valueName_ = u"体力";
+    s->valueText_ = u"31";
+    s->viewFukidashi_ = true;
+    s->fukidashi_ = u"元気が出た！";
+    s->hasFukidashi_ = true;
+    s->citizenSebIdList_[0] = 2;
+    s->SetCurrentTimeLineFrame(3, false);
+    return s;
+  });
+}
+BENCHMARK(BM_UseItemCitizenFrame);
+
+void BM_UseItemCitizenAllFrame(benchmark::State& state) {
+  bench::SteadyFramesOnBlanks(state, [] {
+    auto s = SubForm::Create<SubFormUseItemCitizen>();
+    s->citizenName_ = u"住民14人";
+    s->plusValue_ = 150;
+    for (int32_t i = 0; i < SubFormUseItemCitizen::CITIZEN_MAX_NUM; ++i) {
+      s->viewCitizenList_[i] = true;
+      s->viewCitizenParamList_[i] = true;
+      s->citizenSebIdList_[i] = 2;
+      s->paramValuePosList_[i] = i % 2 == 1 ? 8 : 16;
+      s->paramIconPosList_[i] = 2;
+    }
+    s->SetCurrentTimeLineFrame(3, false);
+    return s;
+  });
+}
+BENCHMARK(BM_UseItemCitizenAllFrame);
+
+// The found items with nine rows (the list scrolls).
+void BM_ReceiveFrame(benchmark::State& state) {
+  bench::SteadyFramesOnBlanks(state, [] {
+    auto s = SubForm::Create<SubFormReceive>();
+    s->itemNameList_ = Array<String>{u"貝がら", u"きれいな石", u"古いコイン", u"鳥の羽根", u"木の実", u"花の種",
+                                     u"木の種", u"野菜の種", u"果物の種"};
+    s->itemNumList_ = Array<int32_t>{1, 2, 1, 3, 5, 1, 1, 2, 1};
+    s->itemIconFrameList_ = Array<int32_t>{32, 33, 34, 35, 0, 28, 29, 30, 31};
+    s->locationNameList_ = Array<String>(9);
+    for (int32_t i = 0; i < 9; ++i) s->locationNameList_[i] = u"喫茶店から取得";
+    s->InitScrollList(-1, -1, -1);
+    return s;
+  });
+}
+BENCHMARK(BM_ReceiveFrame);
+
 #define ITEM_ALLOC_GOAL(bm, label)                                                                         \
   [[maybe_unused]] const bool bm##_alloc_goal =                                                            \
       ::ardel::bench::GameGoal(#bm, label, ::ardel::bench::Goal::CounterAtMost, 0, "allocs/frame")
@@ -174,5 +233,8 @@ ITEM_ALLOC_GOAL(BM_ItemBuildingListFrame, "a steady frame of the building choice
 ITEM_ALLOC_GOAL(BM_ItemSaleFrame, "a steady frame of the item sale, allocations");
 ITEM_ALLOC_GOAL(BM_PointSaleFrame, "a steady frame of the point sale, allocations");
 ITEM_ALLOC_GOAL(BM_UseItemBuildingFrame, "a steady frame of the building item use, allocations");
+ITEM_ALLOC_GOAL(BM_UseItemCitizenFrame, "a steady frame of the resident item use, allocations");
+ITEM_ALLOC_GOAL(BM_ReceiveFrame, "a steady frame of the found items, allocations");
+ITEM_ALLOC_GOAL(BM_UseItemCitizenAllFrame, "a steady frame of the item use for every resident, allocations");
 
 }  // namespace item_screens_bench

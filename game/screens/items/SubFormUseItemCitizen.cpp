@@ -1,0 +1,401 @@
+// The resident item use: its fields bound, the icon drop and the sparkles,
+// the figures before and after, the items applied at `p2` (one resident)
+// or the gains floating up slot by slot (every resident), the short balloon
+// at `settled`, and the closing by a tap or the select key once the end is
+// reached (four steps a frame while held).
+#include "game/screens/items/SubFormUseItemCitizen.h"
+
+#include <algorithm>
+#include <climits>
+#include <string>
+#include <utility>
+
+#include "framework/app/Canvas.h"
+#include "framework/base/graph/Graph.h"
+#include "game/data/CitizenTables.h"
+#include "game/data/LibRandom.h"
+#include "game/data/MotionTables.h"
+#include "game/forms/layout/Res.h"
+#include "game/forms/services/GameSoundServices.h"
+#include "game/forms/services/LayoutResourceServices.h"
+#include "game/forms/services/ScreenHostServices.h"
+#include "game/forms/widgets/MyMath.h"
+#include "game/forms/widgets/SebImage.h"
+#include "game/map/Map.h"
+#include "game/map/services/Citizen.h"
+#include "game/people/Friendship.h"
+#include "game/people/Requests.h"
+#include "game/people/Resident.h"
+#include "game/state/AppData.h"
+#include "game/state/Item.h"
+
+namespace ardel::game {
+
+using CIT_CAT = ItemData::CATEGORY;
+
+namespace {
+int32_t CitizenClamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
+// The parameter icon's frame of a parameter item (one resident's or every
+// resident's), -1 for any other category.
+int32_t UseParamIconFrame(int32_t category) {
+  if (category >= CIT_CAT::CITIZEN_PARAM_1 && category <= CIT_CAT::CITIZEN_PARAM_4)
+    return category - CIT_CAT::CITIZEN_PARAM_1;
+  if (category >= CIT_CAT::ALL_CITIZEN_PARAM_1 && category <= CIT_CAT::ALL_CITIZEN_PARAM_4)
+    return category - CIT_CAT::ALL_CITIZEN_PARAM_1;
+  return -1;
+}
+
+// The slots nearest the middle first, the left one first on a tie.
+constexpr int32_t kUseSlotOrder[SubFormUseItemCitizen::CITIZEN_MAX_NUM] = {4, 3, 5, 2, 6, 1, 7, 0, 8};
+}  // namespace
+
+SubFormUseItemCitizen::SubFormUseItemCitizen() : LayoutScreen(layout::kSubFormUseItemCitizen, SOFT::NONE, SOFT::NONE) {
+  citizenSebIdList_ = Array<int32_t>(CITIZEN_MAX_NUM);
+  citizenBodyImgIdList_ = Array<int32_t>(CITIZEN_MAX_NUM);
+  citizenArmImgIdList_ = Array<int32_t>(CITIZEN_MAX_NUM);
+  citizenHeadImgIdList_ = Array<int32_t>(CITIZEN_MAX_NUM);
+  viewCitizenList_ = Array<bool>(CITIZEN_MAX_NUM);
+  viewCitizenParamList_ = Array<bool>(CITIZEN_MAX_NUM);
+  paramValuePosList_ = Array<int32_t>(CITIZEN_MAX_NUM);
+  paramIconPosList_ = Array<int32_t>(CITIZEN_MAX_NUM);
+  friendHeadImgids_ = Array<int32_t>(FRIEND_CELLS);
+  heartGaugeList_ = Array<int32_t>(FRIEND_CELLS);
+  viewFriendList_ = Array<bool>(FRIEND_CELLS);
+  Bind(CITIZEN_NAME, citizenName_);
+  Bind(VALUE_NAME, valueName_);
+  Bind(VALUE_TEXT, valueText_);
+  Bind(FUKIDASHI, fukidashi_);
+  Bind(HAS_FUKIDASHI, hasFukidashi_);
+  Bind(SEB_LIST, citizenSebIdList_);
+  Bind(BODY_LIST, citizenBodyImgIdList_);
+  Bind(ARM_LIST, citizenArmImgIdList_);
+  Bind(HEAD_LIST, citizenHeadImgIdList_);
+  Bind(CITIZEN_FRAME, citizenFrame_);
+  Bind(ITEM_ICON, itemIcon_);
+  Bind(IS_INDIVIDUAL, isIndividual_);
+  Bind(VIEW_NORMAL_PARAM, viewNormalParam_);
+  Bind(VIEW_FRIENDSHIP_PARAM, viewFriendshipParam_);
+  Bind(IS_PARAMETER, isParameter_);
+  Bind(PARAM_ICON_FRAME, paramIconFrame_);
+  Bind(FRIEND_HEAD_LIST, friendHeadImgids_);
+  Bind(HEART_GAUGE_LIST, heartGaugeList_);
+  Bind(VIEW_FRIEND_LIST, viewFriendList_);
+  Bind(VIEW_CITIZEN_LIST, viewCitizenList_);
+  Bind(VIEW_CITIZEN_PARAM_LIST, viewCitizenParamList_);
+  Bind(PLUS_VALUE, plusValue_);
+  Bind(VIEW_FUKIDASHI, viewFukidashi_);
+  Bind(VIEW_CONDITION_FUKIDASHI, viewConditionFukidashi_);
+  Bind(VIEW_FIRED_FUKIDASHI, viewFiredFukidashi_);
+  sparkles_.reserve(SPARKLE_COUNT + 1);
+}
+
+// Slot i's gain and icon stand at their current heights in the cell.
+void SubFormUseItemCitizen::OnDrawData(Graphics& g, ElementState& e) {
+  (void)g;
+  const int32_t uid = e.def->uid;
+  if (uid >= SLOT_ICON_UID && uid < SLOT_ICON_UID + CITIZEN_MAX_NUM)
+    e.y += paramIconPosList_[uid - SLOT_ICON_UID];
+  else if (uid >= SLOT_GAIN_UID && uid < SLOT_GAIN_UID + CITIZEN_MAX_NUM)
+    e.y += paramValuePosList_[uid - SLOT_GAIN_UID];
+}
+
+void SubFormUseItemCitizen::UpdateAnimation() {
+  if (GetState() != STATE::STAY) return;
+  if (!Elem(DROP_UID).drawn.visible) {
+    dropAge_.reset();
+  } else if (!dropEmitted_) {
+    dropEmitted_ = true;
+    dropAge_ = 0;
+  } else if (dropAge_ && ++*dropAge_ >= DROP_LIFE) {
+    dropAge_.reset();
+  }
+  if (!Elem(SPARKLES_UID).drawn.visible) {
+    sparkles_.clear();
+    return;
+  }
+  for (auto& s : sparkles_) ++s.age;
+  std::erase_if(sparkles_, [](const Sparkle& s) { return s.age >= SPARKLE_LIFE; });
+  ++sparkleCounter_;
+  if (sparkleCounter_ >= 2 && sparkleCounter_ % 3 == 0 && sparkles_.size() <= 5 && sparklesEmitted_ < SPARKLE_COUNT) {
+    const auto& box = Elem(SPARKLES_UID);
+    Sparkle s;
+    s.x = LibRandom::Random(box.def->width + 1);
+    s.y = LibRandom::Random(box.def->height + 1);
+    sparkles_.push_back(s);
+    ++sparklesEmitted_;
+  }
+}
+
+void SubFormUseItemCitizen::OnDrawHook(Graphics& g, ElementState& e, int32_t hook) {
+  if (hook == PLUS_VALUE_HOOK) {
+    OnDrawPlusValue(g, e.x, e.y);
+    return;
+  }
+  auto res = LayoutResourceServices::Get();
+  if (!res) return;
+  if (hook == ICON_DROP && dropAge_) {
+    auto pack = res->GetPack(layout::PACK::GAME);
+    const int32_t y = e.y + RuDoviRediro::MyMath::GetPosConstSpeed(DROP_LIFE, *dropAge_, 0, e.drawn.height);
+    if (pack) RuDoviRediro::SebImage::Draw(*pack, g, static_cast<float>(e.x + 8), static_cast<float>(y + 8),
+                                           Res::RESGAME_SEB::ITEM_ICON_0, itemIcon_, -1);
+  } else if (hook == SPARKLES) {
+    auto pack = res->GetPack(layout::PACK::EFFECT);
+    const int32_t frames = res->SpriteFrameCount(layout::PACK::EFFECT, Res::RESEFFECT_SEB::KIRARIN_0);
+    for (const auto& s : sparkles_) {
+      const int32_t frame = frames > 0 && s.age >= frames ? 0 : s.age;
+      if (pack) RuDoviRediro::SebImage::Draw(*pack, g, static_cast<float>(e.x + s.x - 2 + 30),
+                                             static_cast<float>(e.y + s.y - 6 + 30), Res::RESEFFECT_SEB::KIRARIN_0,
+                                             frame, -1);
+    }
+  }
+}
+
+// ---- The rules ----
+
+void SubFormUseItemCitizenSub::FillSlot(int32_t slot, const Citizen& c) {
+  citizenSebIdList_[slot] = MotionData::GetData(MotionData::ID::WAIT).GetSebId(c.age_);
+  const auto part = [&](int32_t p) { return c.data_ ? c.data_->GetImgId(p, c.age_) : -1; };
+  citizenBodyImgIdList_[slot] = part(CitizenData::IMG_ID_PARTS::BODY);
+  citizenArmImgIdList_[slot] = part(CitizenData::IMG_ID_PARTS::ARM);
+  citizenHeadImgIdList_[slot] = part(CitizenData::IMG_ID_PARTS::HEAD);
+}
+
+void SubFormUseItemCitizenSub::InitLists() {
+  if (item_ && item_->data_) {
+    itemIcon_ = item_->data_->icon_;
+    addValue_ = CitizenClamp32(static_cast<int64_t>(item_->data_->value_) * itemNum_);
+    fukidashi_ = item_->data_->useItemFukidashi_;
+    hasFukidashi_ = !fukidashi_.IsNullOrEmpty();
+    const int32_t frame = UseParamIconFrame(item_->data_->category_);
+    if (frame >= 0) paramIconFrame_ = frame;
+  }
+}
+
+SubFormUseItemCitizenSub::SubFormUseItemCitizenSub(std::shared_ptr<Item> item, std::shared_ptr<Citizen> citizen,
+                                                   int32_t itemNum, const std::vector<CitizenFriend*>* friendList,
+                                                   callback cb)
+    : item_(std::move(item)), itemNum_(std::max(itemNum, 1)), citizen_(std::move(citizen)), callback_(std::move(cb)) {
+  isIndividual_ = true;
+  if (citizen_) {
+    citizenName_ = Resident::GetName(*citizen_);
+    FillSlot(0, *citizen_);
+  }
+  viewNormalParam_ = true;
+  viewFriendshipParam_ = false;
+  if (friendList) {
+    hasFriendList_ = true;
+    std::swap(viewNormalParam_, viewFriendshipParam_);
+    // The entries as the resident keeps them, so they outlive the list given.
+    for (CitizenFriend* f : *friendList) {
+      if (!f || !citizen_) continue;
+      for (const auto& own : citizen_->friendList_)
+        if (own.get() == f) friendList_.push_back(own);
+    }
+    const auto n = static_cast<int32_t>(friendList_.size());
+    friendHeadImgids_ = Array<int32_t>(std::max(n, static_cast<int32_t>(FRIEND_CELLS)));
+    heartGaugeList_ = Array<int32_t>(std::max(n, static_cast<int32_t>(FRIEND_CELLS)));
+    viewFriendList_ = Array<bool>(std::max(n, static_cast<int32_t>(FRIEND_CELLS)));
+    for (int32_t i = 0; i < n; ++i) {
+      viewFriendList_[i] = true;
+      friendHeadImgids_[i] = -1;
+      for (const auto& other : Map::GetAllCitizenList()) {
+        if (other && other->id_ == friendList_[static_cast<size_t>(i)]->citizenId_ && other->data_)
+          friendHeadImgids_[i] = other->data_->GetImgId(CitizenData::IMG_ID_PARTS::HEAD, other->age_);
+      }
+    }
+  }
+  InitLists();
+  const auto rows = std::max<size_t>(friendList_.size(), 1);
+  values_ = Array<Array<int32_t>>(static_cast<int32_t>(rows));
+  for (size_t r = 0; r < rows; ++r) values_[static_cast<int32_t>(r)] = Array<int32_t>(2);
+  if (item_ && item_->data_) isParameter_ = UseParamIconFrame(item_->data_->category_) >= 0;
+  InitUseItemCitizen(false);
+}
+
+SubFormUseItemCitizenSub::SubFormUseItemCitizenSub(std::shared_ptr<Item> item,
+                                                   const std::vector<std::shared_ptr<Citizen>>& citizens,
+                                                   int32_t itemNum, callback cb)
+    : item_(std::move(item)), itemNum_(std::max(itemNum, 1)), callback_(std::move(cb)) {
+  isIndividual_ = false;
+  citizenName_ = LT(u"住民<0>人", static_cast<int64_t>(citizens.size()));
+  // A random nine (all of them when fewer), from the middle outwards.
+  std::vector<std::shared_ptr<Citizen>> kept;
+  for (const auto& c : citizens)
+    if (c) kept.push_back(c);
+  for (size_t i = kept.size(); i > 1; --i)
+    std::swap(kept[i - 1], kept[static_cast<size_t>(LibRandom::Random(static_cast<int32_t>(i)))]);
+  citizens_.assign(CITIZEN_MAX_NUM, nullptr);
+  for (size_t k = 0; k < kept.size() && k < static_cast<size_t>(CITIZEN_MAX_NUM); ++k) {
+    const int32_t slot = kUseSlotOrder[k];
+    citizens_[static_cast<size_t>(slot)] = kept[k];
+    viewCitizenList_[slot] = true;
+    FillSlot(slot, *kept[k]);
+  }
+  InitLists();
+  plusValue_ = addValue_;
+}
+
+void SubFormUseItemCitizenSub::InitUseItemCitizen(bool isAfter) {
+  if (!isIndividual_ || !citizen_ || !item_ || !item_->data_) return;
+  bonusValue_ = 0;
+  viewFukidashi_ = viewConditionFukidashi_ = viewFiredFukidashi_ = false;
+  valueName_ = String(u" ");
+  const int32_t column = isAfter ? 1 : 0;
+  const int32_t cat = item_->data_->category_;
+  if (cat >= CIT_CAT::CITIZEN_PARAM_1 && cat <= CIT_CAT::CITIZEN_PARAM_4) {
+    const int32_t p = cat - CIT_CAT::CITIZEN_PARAM_1;
+    const auto& param = citizen_->param_.IsNull() || p >= citizen_->param_.Length() ? nullptr : citizen_->param_[p];
+    if (param) {
+      if (param->data_) valueName_ = param->data_->name_;
+      values_[0][column] = param->value_;
+    }
+    const auto& personality = citizen_->citizenPersonalityData_;
+    if (personality && !personality->addParamList_.IsNull() && p < personality->addParamList_.Length())
+      bonusValue_ = CitizenClamp32(static_cast<int64_t>(personality->addParamList_[p]) * itemNum_);
+  } else if (cat == CIT_CAT::CITIZEN_FRIENDSHIP) {
+    for (size_t i = 0; i < friendList_.size(); ++i) values_[static_cast<int32_t>(i)][column] = friendList_[i]->friendship_;
+  } else if (cat == CIT_CAT::CITIZEN_MONEY) {
+    valueName_ = LT(u"貯金");
+    values_[0][column] = citizen_->money_;
+  }
+  if (isAfter && values_[0][0] != values_[0][1]) {
+    variator_ = std::make_unique<RuDoviRediro::LibPreview::Variator>();
+    variator_->Start(values_, 0, AppData::SeVariator, RuDoviRediro::LibPreview::Variator::None);
+    return;
+  }
+  if (!hasFriendList_) {
+    UpdateValueText(values_[0][column]);
+  } else {
+    for (size_t i = 0; i < friendList_.size(); ++i) heartGaugeList_[static_cast<int32_t>(i)] = values_[static_cast<int32_t>(i)][column];
+  }
+}
+
+void SubFormUseItemCitizenSub::UpdateValueText(int32_t value) {
+  if (!item_ || !item_->data_) return;
+  addValue_ = CitizenClamp32(static_cast<int64_t>(item_->data_->value_) * itemNum_);
+  valueText_ = String(u" ");
+  const int32_t cat = item_->data_->category_;
+  if (cat >= CIT_CAT::CITIZEN_PARAM_1 && cat <= CIT_CAT::CITIZEN_PARAM_4)
+    valueText_ = String::FromUtf8(std::to_string(value));
+  else if (cat == CIT_CAT::CITIZEN_MONEY)
+    valueText_ = YEN(value);
+}
+
+void SubFormUseItemCitizenSub::Apply() {
+  if (applied_) return;
+  applied_ = true;
+  if (isIndividual_) {
+    if (item_ && citizen_) {
+      auto target = Requests::ItemTarget(*citizen_);
+      item_->Use(*target, itemNum_);
+    }
+    InitUseItemCitizen(true);
+  } else {
+    plusFrame_ = 1;
+  }
+  GameSoundServices::Get()->PlaySe(AppData::SeKiran, -1, 0);
+  // A copy runs: the opener's refresh may drop this screen's callback.
+  if (const callback run = callback_) run();
+}
+
+void SubFormUseItemCitizenSub::OnTimeLineEventId(int32_t eventId) {
+  if (eventId == p2) Apply();
+  if (eventId == settled && item_ && item_->data_) {
+    const int32_t cat = item_->data_->category_;
+    if (cat == CIT_CAT::CITIZEN_FIRED)
+      viewFiredFukidashi_ = true;
+    else if (cat == CIT_CAT::CITIZEN_CURE)
+      viewConditionFukidashi_ = true;
+    else
+      viewFukidashi_ = true;
+  }
+  if (eventId == end) isFixed_ = true;
+  SubFormUseItemCitizen::OnTimeLineEventId(eventId);
+}
+
+void SubFormUseItemCitizenSub::StepPlus() {
+  if (plusFrame_ <= 0) return;
+  ++plusFrame_;
+  for (int32_t j = 0; j < CITIZEN_MAX_NUM; ++j) {
+    const int32_t f = plusFrame_ - 20 - 2 * j;
+    if (f < 0) continue;
+    viewCitizenParamList_[j] = viewCitizenList_[j];
+    const int32_t lift = plusValue_ > 99 && j % 2 == 1 ? 8 : 0;
+    paramValuePosList_[j] = stage::graph::Graph::Easing(26, 16, 14, f, -50) - lift;
+    paramIconPosList_[j] = stage::graph::Graph::Easing(5, 2, 10, f, -50) - lift;
+  }
+}
+
+bool SubFormUseItemCitizenSub::Update() {
+  auto host = surface::ScreenHostServices::Get();
+  const int32_t select = stage::ui::Canvas::KEY_SELECT;
+  const bool pressed = canButtonExit_ ? host->IsKeyPulse(select) : host->IsKeyHeld(select);
+  if (!pressed && isFixed_) canButtonExit_ = true;
+  if (pressed && canButtonExit_) {
+    Touch(true);
+    return true;
+  }
+  auto res = LayoutResourceServices::Get();
+  const int32_t frames =
+      res ? std::max(res->SpriteFrameCount(layout::PACK::HUMAN, Res::RESHUMAN_SEB::MT_WAIT_FRONT), 1) : 1;
+  const int32_t steps = pressed || isTouch_ ? 4 : 1;
+  for (int32_t i = 0; i < steps; ++i) {
+    citizenFrame_ = (citizenFrame_ + 1) % frames;
+    StepPlus();
+    if (variator_ && variator_->Count() > 0) {
+      variator_->Update();
+      const auto& now = variator_->CurrentValues();
+      if (!now.empty()) {
+        if (hasFriendList_) {
+          for (size_t k = 0; k < now.size() && k < friendList_.size(); ++k) heartGaugeList_[static_cast<int32_t>(k)] = now[k];
+        } else {
+          UpdateValueText(now[0]);
+        }
+      }
+    }
+    SubFormUseItemCitizen::Update();
+  }
+  return true;
+}
+
+bool SubFormUseItemCitizenSub::OnTouchEvent(stage::surface::TouchEvent& e) {
+  RuDoviRediro::LibPreview::UpdateTouchState(e, static_cast<int32_t>(KeyID::_0), [this](bool down) {
+    isTouch_ = down;
+    if (down && isFixed_) canExit_ = true;
+  });
+  return SubFormUseItemCitizen::OnTouchEvent(e);
+}
+
+bool SubFormUseItemCitizenSub::OnTouch(KeyID keyId) {
+  if (keyId == KeyID::_0 && canExit_) {
+    Touch(false);
+    return true;
+  }
+  SubFormUseItemCitizen::OnTouch(keyId);
+  return false;
+}
+
+void SubFormUseItemCitizenSub::Touch(bool isButton) {
+  GameSoundServices::Get()->PlaySe(AppData::SeCloseSubForm, -1, 0);
+  if (isButton) Pop(false);
+}
+
+void SubFormUseItemCitizenSub::OnDrawPlusValue(Graphics& g, int32_t x, int32_t y) {
+  if (!variator_) return;
+  if (bonusValue_ < 1) {
+    variator_->DrawPlus(g, x, y, 0, -1, 0);
+    return;
+  }
+  const bool drawn = variator_->DrawPlus(g, x, y, 0, 13, addValue_);
+  variator_->DrawPlus(g, x, y - 12, 0, 14, bonusValue_);
+  if (drawn) {
+    g.PushFont(10);
+    g.SetColor(static_cast<int32_t>(0xFFFFFF00u));
+    g.DrawStringBold(String(u"Bonus"), static_cast<float>(x + 3), static_cast<float>(y - 25),
+                     static_cast<int32_t>(0xFF000000u), 20);
+    g.PopFont();
+  }
+}
+
+}  // namespace ardel::game

@@ -1,0 +1,165 @@
+// A resident item used as a player uses it, in a continued town (the
+// golden store) whose player holds the one drink of the start: "メニュー",
+// the pad's keys to "アイテム一覧", a click on the resident tab and on the
+// drink's row opens the roster of the residents it could help, a click on
+// the first resident opens the resident item use at once (one drink), the
+// icon drops, the resident's first parameter rises by the drink (with the
+// personality's addition, within the level's maximum), the drink is gone;
+// once the screen is settled a tap closes it, the roster, its item used up,
+// has closed itself, back to the inventory, and the back key returns the
+// town, whose map's resident holds the new parameter.
+// ARDEL_KEEP_CAPTURE=<folder> keeps the settled frame.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "framework/form/FormManagerBase.h"
+#include "game/forms/surfaces/GameView.h"
+#include "game/hud/MenuSub.h"
+#include "game/map/Map.h"
+#include "game/map/services/Citizen.h"
+#include "game/people/Resident.h"
+#include "game/screens/items/SubFormItemList.h"
+#include "game/screens/items/SubFormUseItemCitizen.h"
+#include "game/screens/residents/SubFormCitizenList.h"
+#include "game/state/AppData.h"
+#include "game/state/Item.h"
+#include "game/state/Menu.h"
+#include "tests/program/PushedInput.h"
+
+using namespace ardel::testing::replay;
+using namespace ardel::testing::pushed;
+
+namespace resident_item_road {
+
+using ResidentItemRoadTest = PushedInputTest;
+using B = MenuSub::BUTTON_ID;
+constexpr int32_t kDrink = 1;  // the first parameter, value 5
+
+bool Dark(int32_t r, int32_t g, int32_t b) { return r < 90 && g < 90 && b < 90; }
+
+// The point of the inventory's first row: 12 below the top of the list's
+// touch area (the tallest area shown), across its middle, in window pixels.
+std::optional<std::pair<int32_t, int32_t>> ListFirstRow() {
+  auto view = surface::GameView::GetInstance();
+  const int32_t s = 640 / view->GetGameWidth();
+  std::optional<std::pair<int32_t, int32_t>> best;
+  int32_t tallest = 0;
+  for (const auto& c : view->Components()) {
+    if (c->height <= tallest) continue;
+    tallest = c->height;
+    best = std::make_pair((c->x + c->width / 2) * s, (c->y + 12) * s);
+  }
+  return best;
+}
+
+std::shared_ptr<Item> Drink() {
+  for (const auto& i : AppData::GetInstance().itemList_)
+    if (i && i->data_ && i->data_->id_ == kDrink) return i;
+  return nullptr;
+}
+
+TEST_F(ResidentItemRoadTest, TheDrinkChosenInTheInventoryRaisesTheFirstResidentsParameterThroughTheRoster) {
+  LayStore(GoldenStore());
+  std::vector<std::string> path;  // each top form as it first comes on top
+  stage::ui::RgbaPixels settled;
+  int32_t town = -1, child = -1, next = -1, opened = -1;
+  int32_t before = -1, after = -1, bonus = 0, maxValue = -1, heldAfter = -1, shownAfter = -1;
+  String chosen;
+  std::optional<std::pair<int32_t, int32_t>> firstRow;
+  bool tapped = false, escaped = false, done = false;
+  Player player;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
+    const std::string name = String(top).ToUtf8();
+    if (path.empty() || path.back() != name) path.push_back(name);
+    if (town == 1) {
+      auto drink = Drink();
+      drink->isFind_ = true;
+      drink->haveNum_ = 1;
+    }
+    if (child < 0) child = MenuEntriesBefore({B::TOWN_RANK, B::MISSION, B::REQUEST});
+    const int32_t at = WalkToInventory(player, town, child);
+    if (town < at + 40) return;
+    if (opened < 0) opened = town;
+    // The resident tab, then the drink's row.
+    player.ClickArea(opened + 5, town, 0x20000 | SubFormItemListSub::CITIZEN);
+    if (town < opened + 30) return;
+    if (next < 0 || town == next + 30) next = town;
+    if (name == "SubFormItemListSub" && !escaped) {
+      if (tapped) {
+        heldAfter = Drink()->haveNum_;
+        player.Key(next, town, SDLK_ESCAPE);
+        if (town == next) escaped = true;
+      } else {
+        // The list takes its touches over its whole area: its first row.
+        if (town == next) firstRow = ListFirstRow();
+        if (firstRow) player.Click(next, town, firstRow->first, firstRow->second);
+      }
+    } else if (name == "SubFormCitizenListSub") {
+      if (auto* s = dynamic_cast<SubFormCitizenListSub*>(TopForm()); s && chosen.IsNullOrEmpty()) {
+        if (!s->citizenList_.empty()) {
+          const auto& c = s->citizenList_.front();
+          chosen = c->id_;
+          before = c->param_[0]->value_;
+          maxValue = Resident::GetParamValueMax(*c, 0);
+          if (c->citizenPersonalityData_ && !c->citizenPersonalityData_->addParamList_.IsNull() &&
+              c->citizenPersonalityData_->addParamList_.Length() > 0)
+            bonus = c->citizenPersonalityData_->addParamList_[0];
+        }
+      }
+      player.ClickArea(next, town, 0x20000 | 0);
+    } else if (name == "SubFormUseItemCitizenSub") {
+      auto* s = dynamic_cast<SubFormUseItemCitizenSub*>(TopForm());
+      if (s && s->isFixed_ && !tapped) {
+        if (settled.width == 0) {
+          settled = host.Device()->ReadScreen();
+          shownAfter = s->values_[0][1];
+          next = town + 5;
+        }
+        player.Click(next, town, 320, 240);
+        if (town == next + 3) tapped = true;
+      }
+    } else if (name == "GameForm" && escaped) {
+      if (auto c = Map::GetCitizen(chosen)) after = c->param_[0]->value_;
+      done = true;
+    }
+    if (done) host.Quit();
+    if (town > 900) host.Quit();
+  });
+  if (settled.width > 0) KeepCapture(settled, "resident-item-settled.png");
+  ASSERT_GE(town, 0) << "the continued town opened";
+  std::string walked;
+  for (const auto& p : path) walked += p + " ";
+  const std::vector<std::string> want{"SubFormItemListSub", "SubFormCitizenListSub", "SubFormUseItemCitizenSub",
+                                      "SubFormItemListSub", "GameForm"};
+  std::vector<std::string> seen;
+  for (const auto& p : path) {
+    if (p == "MenuSub" || (p == "GameForm" && seen.empty())) continue;
+    if (!seen.empty() && seen.back() == p) continue;
+    seen.push_back(p);
+    if (p == "GameForm") break;
+  }
+  EXPECT_EQ(seen, want) << walked;
+  ASSERT_FALSE(chosen.IsNullOrEmpty()) << "the roster listed a resident";
+  ASSERT_GE(before, 0);
+  const int32_t expected = std::min(before + 5 + bonus, std::max(maxValue, before));
+  EXPECT_LT(before, maxValue) << "the roster lists only residents the drink helps";
+  EXPECT_EQ(after, expected) << "the drink and the personality's addition, within the maximum";
+  EXPECT_EQ(shownAfter, expected) << "the value bar's figure after the use";
+  EXPECT_EQ(heldAfter, 0) << "the drink used";
+  ASSERT_GT(settled.width, 0);
+  // The window, 240 x 217, centred: the resident's name on the line at 40
+  // of it, and the value bar's name and figure 47 below the scene's centre.
+  const int32_t k = settled.width / surface::GameView::GetInstance()->GetGameWidth();
+  const int32_t x0 = (settled.width - 240 * k) / 2, y0 = (settled.height - 217 * k) / 2;
+  EXPECT_GT(CountPixels(settled, x0 + 40 * k, y0 + 40 * k, x0 + 200 * k, y0 + 54 * k, Dark), 20 * k * k)
+      << "the resident's name";
+  EXPECT_GT(CountPixels(settled, x0 + 20 * k, y0 + 160 * k, x0 + 220 * k, y0 + 182 * k, Dark), 20 * k * k)
+      << "the value bar";
+}
+
+}  // namespace resident_item_road
