@@ -25,6 +25,7 @@
 #include "game/state/Item.h"
 #include "game/state/Toast.h"
 #include "game/forms/services/GameSoundServices.h"
+#include "game/forms/services/ScreenHostServices.h"
 #include "game/state/services/ScreenRegistry.h"
 #include "game/town/GameForm.h"
 
