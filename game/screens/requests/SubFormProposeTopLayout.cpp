@@ -53,6 +53,9 @@ constexpr Element kRows[] = {
      .fontSize = 12, .anchor = 34, .color = kBlack, .inBox = true},
     {.uid = 42, .kind = KIND::TEXT, .parent = 41, .place = PLACE::MIDDLE_LEFT, .dx = 50, .width = 70, .height = 14,
      .text = u"<0>万", .args = {{F::COST}}, .fontSize = 12, .anchor = 34, .inBox = true, .colorRef = {F::COST_COLOR}},
+    // The page arrows' wide touch areas lie under the decide button's.
+    {.uid = 47, .kind = KIND::PAGE_ARROWS, .parent = 3, .dy = 99, .width = 188, .touchLeft = 78, .touchTop = 98,
+     .touchGrowW = 161, .touchGrowH = 157},
     {.uid = 36, .kind = KIND::NINE_SLICE, .parent = 3, .place = PLACE::BOTTOM_CENTRE, .dy = -8, .width = 101,
      .height = 23, .key = kDecide, .touchLeft = 40, .touchTop = 9, .touchGrowW = 80, .touchGrowH = 39,
      .focusUid = 36, .pack = PACK::WINDOW, .image = Res::RESWINDOW_IMG::NINE_SLICE_08,
@@ -63,8 +66,6 @@ constexpr Element kRows[] = {
      .boxOuter = Rgb(0xF2EE35), .boxInner = Rgb(0xF2EE35)},
     {.uid = 46, .kind = KIND::BOX, .parent = 3, .dx = 220, .dy = 68, .width = 19, .height = 60, .blink = true,
      .boxOuter = Rgb(0xF2EE35), .boxInner = Rgb(0xF3EE36)},
-    {.uid = 47, .kind = KIND::PAGE_ARROWS, .parent = 3, .dy = 99, .width = 188, .touchLeft = 78, .touchTop = 98,
-     .touchGrowW = 161, .touchGrowH = 157},
 };
 }  // namespace propose_top
 
