@@ -122,12 +122,19 @@ class PeopleScreenServices {
                           }};
     if (ScriptScreenServices::Get()->Push(request) == nullptr && callback) callback();
   }
+  // The recruiting list's request holds the shops' count and the
+  // resident's id (the list takes the shops of the resident's job request);
+  // the made screen reports through the notice after each interview, a
+  // screen not made at once.
   virtual void PushRecruitList(Form* form, Citizen& citizen, const std::vector<std::shared_ptr<MapBuilding>>& list,
                                std::function<void()> callback) {
                                  ARDEL_DEFAULT_SERVED();
     (void)form;
-    Record(u"SubFormRecruitListSub", {static_cast<int64_t>(list.size())}, citizen.lastName_);
-    if (callback) callback();
+    ScreenRequest request{String(u"SubFormRecruitListSub"), {static_cast<int64_t>(list.size())}, citizen.id_,
+                          [callback](bool) {
+                            if (callback) callback();
+                          }};
+    if (ScriptScreenServices::Get()->Push(request) == nullptr && callback) callback();
   }
   // "SubFormTownMeetingInfoSub" and "SubFormContestTopSub": whether it
   // succeeded.

@@ -10,7 +10,9 @@
 #include "game/map/services/Citizen.h"
 #include "game/screens/requests/SubFormAllCitizenRequestList.h"
 #include "game/screens/requests/SubFormFriendList.h"
+#include "game/people/Requests.h"
 #include "game/screens/requests/SubFormProposeTop.h"
+#include "game/screens/requests/SubFormRecruitList.h"
 #include "game/state/services/ScreenRegistry.h"
 
 namespace ardel::game {
@@ -64,6 +66,20 @@ void RegisterRequestScreens() {
                                                  [answer](int32_t result) {
                                                    if (answer) answer({result}, String());
                                                  });
+  });
+  // The resident by its id, with the shops of its job request; the list
+  // reports through the request's notice after each interview.
+  ScreenRegistry::Register(u"SubFormRecruitListSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    const auto who = CitizensOf(r);
+    if (who.empty() || !who[0]) return nullptr;
+    for (const CitizenRequest& q : Requests::GetRequestList(*who[0])) {
+      if (q.type_ != CitizenRequest::TYPE::RECRUIT) continue;
+      auto notice = r.notice;
+      return SubForm::Create<SubFormRecruitListSub>(*who[0], q.buildingList_, [notice] {
+        if (notice) notice(true);
+      });
+    }
+    return nullptr;
   });
 }
 

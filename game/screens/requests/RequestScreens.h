@@ -8,7 +8,8 @@ namespace ardel::game {
 // map, then 1: the post page). "SubFormFriendListSub": the confession
 // candidates of the resident named by the text. "SubFormProposeTopSub":
 // the confession setup for the two residents named by the text at the
-// base rate of the first argument.
+// base rate of the first argument. "SubFormRecruitListSub": the shops of
+// the job request of the resident named by the text.
 void RegisterRequestScreens();
 
 }  // namespace ardel::game
