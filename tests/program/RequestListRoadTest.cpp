@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <utility>
 #include <string>
 
 #include "game/forms/templates/MenuBase.h"
@@ -113,6 +115,76 @@ TEST_F(RequestListRoadTest, TheMenusRequestListOpensTheTownMeetingOfTheRequestCh
   EXPECT_GT(PixelsNear(chosen, x0 + 7 * k, y0 + 58 * k, x0 + 228 * k, y0 + 99 * k, 0xFFDD8D, 10), 30 * 10 * k * k);
   EXPECT_LT(PixelsNear(meetingTab, x0 + 7 * k, y0 + 58 * k, x0 + 228 * k, y0 + 99 * k, 0xFFDD8D, 10), 10 * k * k);
   EXPECT_GT(PixelsNear(chosen, x0 + 9 * k, y0 + 80 * k, x0 + 44 * k, y0 + 99 * k, 0x999999, 6), 20 * 10 * k * k);
+}
+
+}  // namespace request_list_road
+
+namespace request_list_road {
+
+// The centre of the first row of the shown list, in the window's pixels:
+// 20 below the top of the list's own touch area (rows are 41 high).
+std::optional<std::pair<int32_t, int32_t>> FirstRowCentre() {
+  auto view = surface::GameView::GetInstance();
+  const int32_t s = 640 / view->GetGameWidth();
+  for (const auto& c : view->Components())
+    if (c->value == RuDoviRediro::ScrollList::VALUE_DRAG && c->width > 200)
+      return std::make_pair((c->x + c->width / 2) * s, (c->y + 20) * s);
+  return std::nullopt;
+}
+
+// The same list chosen by the mouse: the rows of this list are chosen in
+// two steps, so a click on the row selects it (marking it, and giving it a
+// touch area of its own) and a second click on it opens the meeting.
+TEST_F(RequestListRoadTest, AClickOnARowSelectsItAndASecondClickOpensItsMeeting) {
+  stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
+  save.ints[AppData::SAVEI_MENU_UNLOCK_FLAG] |= 1 << Menu::FLAG::CITIZEN_REQUEST_LIST;
+  LayStore(GoldenStore(save.ToByteArray()));
+  std::map<int32_t, std::u16string> tops;
+  stage::ui::RgbaPixels selected;
+  int32_t town = -1, firstTabRows = -1, selectedRow = -2;
+  bool held = false, areaBefore = true, areaAfter = false;
+  std::pair<int32_t, int32_t> tabAt{-1, -1}, rowAt{-1, -1};
+  Player player;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
+    tops[town] = top;
+    if (town == 5) held = HoldAMeeting();
+    player.Click(40, town, 605, 452);
+    player.ClickArea(80, town, kMenuButton | static_cast<int32_t>(B::MAIN_1));
+    player.ClickArea(110, town, kMenuButton | static_cast<int32_t>(B::REQUEST));
+    if (town == 150)
+      if (auto* s = Shown()) firstTabRows = s->citizenNameList_.Length();
+    if (town == 160)
+      if (auto c = AreaCentre(kRow | (std::max(firstTabRows, 0) + All::TOWN_MEETING))) tabAt = *c;
+    if (tabAt.first > 0) player.Click(160, town, tabAt.first, tabAt.second + 40);
+    if (town == 190) {
+      areaBefore = AreaCentre(kRow | 0).has_value();
+      if (auto c = FirstRowCentre()) rowAt = *c;
+    }
+    if (rowAt.first > 0) player.Click(200, town, rowAt.first, rowAt.second);
+    if (town == 215) {
+      areaAfter = AreaCentre(kRow | 0).has_value();
+      selected = host.Device()->ReadScreen();
+      if (auto* s = Shown())
+        if (auto* list = s->ListOf()) selectedRow = list->list->GetSelectId(false);
+    }
+    player.ClickArea(220, town, kRow | 0);
+    if (town == 260) host.Quit();
+  });
+  KeepCapture(selected, "requests-row-clicked.png");
+  ASSERT_GE(town, 0) << "the continued town opened";
+  ASSERT_TRUE(held);
+  EXPECT_EQ(String(tops[190]).ToUtf8(), "SubFormAllCitizenRequestListSub");
+  EXPECT_FALSE(areaBefore) << "no row is selected after the tab changed";
+  ASSERT_GT(rowAt.first, 0) << "the list's area was drawn";
+  EXPECT_EQ(String(tops[215]).ToUtf8(), "SubFormAllCitizenRequestListSub") << "a first click only selects";
+  EXPECT_EQ(selectedRow, 0);
+  EXPECT_TRUE(areaAfter) << "the selected row has its own touch area";
+  EXPECT_EQ(String(tops[255]).ToUtf8(), "SubFormTownMeetingInfoSub") << "the second click opened the meeting";
+  ASSERT_GT(selected.width, 0);
+  const int32_t k = selected.width / surface::GameView::GetInstance()->GetGameWidth();
+  const int32_t x0 = (selected.width - 240 * k) / 2, y0 = (selected.height - 236 * k) / 2;
+  EXPECT_GT(PixelsNear(selected, x0 + 7 * k, y0 + 58 * k, x0 + 228 * k, y0 + 99 * k, 0xFFDD8D, 10), 30 * 10 * k * k)
+      << "the clicked row is marked";
 }
 
 }  // namespace request_list_road

@@ -45,12 +45,19 @@ class PeopleScreenServices {
   virtual ~PeopleScreenServices() = default;
 
   // "SubFormProposeTopSub": reports -1 (backed out), 0 success, 1 failure.
+  // The request holds the rate and the two residents' ids, tab-separated;
+  // the made screen answers through the request (its first number). Without
+  // the screen the outcome is drawn at once against the rate.
   virtual void PushProposeTop(Form* form, Citizen& citizen, Citizen& partner, int32_t successRate,
                               std::function<void(int32_t)> callback) {
                                 ARDEL_DEFAULT_SERVED();
     (void)form;
-    Record(u"SubFormProposeTopSub", {successRate}, citizen.lastName_ + String(u"\t") + partner.lastName_);
-    if (callback) callback(LibRandom::Random(100) < successRate ? 0 : 1);
+    ScreenRequest request{String(u"SubFormProposeTopSub"), {successRate}, citizen.id_ + String(u"\t") + partner.id_};
+    request.answer = [callback](const std::vector<int64_t>& numbers, const String&) {
+      if (callback) callback(numbers.empty() ? -1 : static_cast<int32_t>(numbers[0]));
+    };
+    if (ScriptScreenServices::Get()->Push(request) == nullptr && callback)
+      callback(LibRandom::Random(100) < successRate ? 0 : 1);
   }
   // "SubFormTalkSub": one line of a resident.
   virtual void PushTalk(std::shared_ptr<CitizenData> data, int32_t age, const String& name, const String& text,
@@ -105,18 +112,30 @@ class PeopleScreenServices {
     if (callback) callback();
   }
   // "SubFormFriendListSub" and "SubFormRecruitListSub": the request lists.
+  // The friend list's request text is the resident's id; the made screen
+  // reports through the request's notice once a confession is played out,
+  // a screen not made at once.
   virtual void PushFriendList(Form* form, Citizen& citizen, std::function<void()> callback) {
     ARDEL_DEFAULT_SERVED();
     (void)form;
-    Record(u"SubFormFriendListSub", {}, citizen.lastName_);
-    if (callback) callback();
+    ScreenRequest request{String(u"SubFormFriendListSub"), {}, citizen.id_, [callback](bool) {
+                            if (callback) callback();
+                          }};
+    if (ScriptScreenServices::Get()->Push(request) == nullptr && callback) callback();
   }
+  // The recruiting list's request holds the shops' count and the
+  // resident's id (the list takes the shops of the resident's job request);
+  // the made screen reports through the notice after each interview, a
+  // screen not made at once.
   virtual void PushRecruitList(Form* form, Citizen& citizen, const std::vector<std::shared_ptr<MapBuilding>>& list,
                                std::function<void()> callback) {
                                  ARDEL_DEFAULT_SERVED();
     (void)form;
-    Record(u"SubFormRecruitListSub", {static_cast<int64_t>(list.size())}, citizen.lastName_);
-    if (callback) callback();
+    ScreenRequest request{String(u"SubFormRecruitListSub"), {static_cast<int64_t>(list.size())}, citizen.id_,
+                          [callback](bool) {
+                            if (callback) callback();
+                          }};
+    if (ScriptScreenServices::Get()->Push(request) == nullptr && callback) callback();
   }
   // "SubFormTownMeetingInfoSub" and "SubFormContestTopSub": whether it
   // succeeded.

@@ -8,6 +8,7 @@
 #include "game/data/OwnerTables.h"
 #include "game/map/Building.h"
 #include "game/map/ChipModel.h"
+#include "game/screens/requests/SubFormRecruitList.h"
 #include "game/map/Map.h"
 #include "game/people/Friendship.h"
 #include "game/people/Resident.h"
@@ -62,7 +63,7 @@ void GatherRecruit(RequestRow& row, Citizen& c, const CitizenRequest& q) {
   std::vector<int32_t> rates;
   for (const auto& shop : q.buildingList_) {
     if (!shop) continue;
-    const int32_t rate = Requests::GetRecruitSuccessRate(c, Citizen::RECRUIT_TYPE::MANUAL, *shop);
+    const int32_t rate = SubFormRecruitListSub::GetSuccessRatio(*shop, c, true);
     if (rate > 0) rates.push_back(rate);
   }
   std::sort(rates.begin(), rates.end());

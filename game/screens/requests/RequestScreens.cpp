@@ -2,13 +2,40 @@
 #include "game/screens/requests/RequestScreens.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/forms/SubForm.h"
+#include "game/map/Map.h"
+#include "game/map/services/Citizen.h"
 #include "game/screens/requests/SubFormAllCitizenRequestList.h"
+#include "game/screens/requests/SubFormFriendList.h"
+#include "game/people/Requests.h"
+#include "game/screens/requests/SubFormProposeTop.h"
+#include "game/screens/requests/SubFormRecruitList.h"
 #include "game/state/services/ScreenRegistry.h"
 
 namespace ardel::game {
+
+namespace {
+
+// The residents named by the request's text, tab-separated ids, in order;
+// an id not found in the town gives none in its place.
+std::vector<std::shared_ptr<Citizen>> CitizensOf(const ScreenRequest& r) {
+  std::vector<std::shared_ptr<Citizen>> out;
+  const std::u16string& text = r.text.OrEmpty();
+  size_t from = 0;
+  while (from <= text.size()) {
+    const size_t tab = text.find(u'\t', from);
+    const std::u16string id = text.substr(from, tab == std::u16string::npos ? std::u16string::npos : tab - from);
+    out.push_back(id.empty() ? nullptr : Map::GetCitizen(String(id)));
+    if (tab == std::u16string::npos) break;
+    from = tab + 1;
+  }
+  return out;
+}
+
+}  // namespace
 
 void RegisterRequestScreens() {
   // The menu asks with {0}; the mail box with its x, y and map index and a
@@ -18,6 +45,41 @@ void RegisterRequestScreens() {
     if (r.args.size() >= 4 && r.args[3] == 1)
       return SubForm::Create<Sub>(Sub::PAGE::POST, std::vector<int64_t>(r.args.begin(), r.args.begin() + 3));
     return SubForm::Create<Sub>(Sub::PAGE::DEFAULT, std::vector<int64_t>{});
+  });
+  // The resident whose confession request is answered, by its id; the list
+  // reports through the request's notice.
+  ScreenRegistry::Register(u"SubFormFriendListSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    const auto who = CitizensOf(r);
+    if (who.empty() || !who[0]) return nullptr;
+    auto notice = r.notice;
+    return SubForm::Create<SubFormFriendListSub>(*who[0], [notice] {
+      if (notice) notice(true);
+    });
+  });
+  // The base rate and the confessor's and the partner's ids; the outcome
+  // goes back as the answer's first number.
+  ScreenRegistry::Register(u"SubFormProposeTopSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    const auto who = CitizensOf(r);
+    if (who.size() < 2 || !who[0] || !who[1] || r.args.empty()) return nullptr;
+    auto answer = r.answer;
+    return SubForm::Create<SubFormProposeTopSub>(who[0], who[1], static_cast<int32_t>(r.args[0]),
+                                                 [answer](int32_t result) {
+                                                   if (answer) answer({result}, String());
+                                                 });
+  });
+  // The resident by its id, with the shops of its job request; the list
+  // reports through the request's notice after each interview.
+  ScreenRegistry::Register(u"SubFormRecruitListSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    const auto who = CitizensOf(r);
+    if (who.empty() || !who[0]) return nullptr;
+    for (const CitizenRequest& q : Requests::GetRequestList(*who[0])) {
+      if (q.type_ != CitizenRequest::TYPE::RECRUIT) continue;
+      auto notice = r.notice;
+      return SubForm::Create<SubFormRecruitListSub>(*who[0], q.buildingList_, [notice] {
+        if (notice) notice(true);
+      });
+    }
+    return nullptr;
   });
 }
 

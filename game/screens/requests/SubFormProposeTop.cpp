@@ -1,0 +1,166 @@
+// The confession setup's rules: the pages of the places, the rate of the
+// page (0 unless both are single, at most 100), the decide with its money
+// test and charge, the scene's outcome counted and handed on, and the back
+// key that reports nothing done.
+#include "game/screens/requests/SubFormProposeTop.h"
+
+#include <algorithm>
+
+#include "framework/base/NumberText.h"
+#include "game/data/CitizenTables.h"
+#include "game/data/Data.h"
+#include "game/data/MotionTables.h"
+#include "game/forms/layout/Res.h"
+#include "game/forms/services/CommonScreenServices.h"
+#include "game/forms/services/GameSoundServices.h"
+#include "game/map/services/Citizen.h"
+#include "game/people/Friendship.h"
+#include "game/people/Resident.h"
+#include "game/screens/requests/SubFormPropose.h"
+#include "game/state/AppData.h"
+#include "game/state/Toast.h"
+
+namespace ardel::game {
+
+namespace {
+constexpr int32_t kToastMoneyShort = 2;
+constexpr int32_t kSuccessNumMax = 999;
+
+const ProposeSceneData* SceneAt(int32_t page) {
+  return page >= 0 ? Data::GetInstance().proposeSceneData().Find(page) : nullptr;
+}
+int32_t SceneCount() {
+  int32_t n = 0;
+  while (SceneAt(n)) ++n;
+  return n;
+}
+}  // namespace
+
+SubFormProposeTop::SubFormProposeTop() : LayoutScreen(layout::kSubFormProposeTop, SOFT::MODORU, SOFT::NONE) {
+  Bind(TITLE, windowTitle_);
+  Bind(SUCCESS_RATE, successRate_);
+  Bind(CITIZEN_HEAD, citizenHeadImgId_);
+  Bind(CITIZEN_BODY, citizenBodyImgId_);
+  Bind(CITIZEN_ARM, citizenArmImgId_);
+  Bind(CITIZEN_NAME, citizenName_);
+  Bind(PARTNER_HEAD, partnerHeadImgId_);
+  Bind(PARTNER_BODY, partnerBodyImgId_);
+  Bind(PARTNER_ARM, partnerArmImgId_);
+  Bind(PARTNER_NAME, partnerName_);
+  Bind(COST, cost_);
+  Bind(COST_COLOR, costColor_);
+  Bind(SCENE_NAME, proposeSceneName_);
+}
+
+bool SubFormProposeTop::Init() {
+  const bool r = LayoutScreen::Init();
+  using W = layout::PACK;
+  RegisterKeyImage(KEY_DECIDE, W::WINDOW, Res::RESWINDOW_IMG::NINE_SLICE_08_A, 101, 23, 0, 0, true, -1, -1, true);
+  return r;
+}
+
+SubFormProposeTopSub::SubFormProposeTopSub(std::shared_ptr<Citizen> citizen, std::shared_ptr<Citizen> partner,
+                                           int32_t successRate, Callback callback)
+    : citizen_(std::move(citizen)), partner_(std::move(partner)), baseSuccessRate_(successRate),
+      callback_(std::move(callback)) {
+  successRate_ = successRate;
+  using P = CitizenData::IMG_ID_PARTS;
+  if (citizen_ && citizen_->data_) {
+    citizenHeadImgId_ = citizen_->data_->GetImgId(P::HEAD, citizen_->age_);
+    citizenBodyImgId_ = citizen_->data_->GetImgId(P::BODY, citizen_->age_);
+    citizenArmImgId_ = citizen_->data_->GetImgId(P::ARM, citizen_->age_);
+  }
+  if (partner_ && partner_->data_) {
+    partnerHeadImgId_ = partner_->data_->GetImgId(P::HEAD, partner_->age_);
+    partnerBodyImgId_ = partner_->data_->GetImgId(P::BODY, partner_->age_);
+    partnerArmImgId_ = partner_->data_->GetImgId(P::ARM, partner_->age_);
+  }
+  if (citizen_) citizenName_ = Resident::GetName(*citizen_);
+  if (partner_) partnerName_ = Resident::GetName(*partner_);
+  pageNum_ = 0;
+  maxPage_ = SceneCount();
+  InitProposeTop();
+}
+
+void SubFormProposeTopSub::InitProposeTop() {
+  String title = LT(u"告白");
+  if (maxPage_ > 0) title = title + u" " + FormatInt(pageNum_ + 1) + u" / " + FormatInt(maxPage_);
+  if (!(title == windowTitle_)) windowTitle_ = title;
+  const ProposeSceneData* s = SceneAt(pageNum_);
+  if (!s) return;
+  if (!(proposeSceneName_ == s->name_)) proposeSceneName_ = s->name_;
+  proposeSceneImgId_ = s->imgId_;
+  Elem(4).imageId = s->imgId_;
+  cost_ = s->cost_;
+  costColor_ = AppData::GetInstance().GetMoney() < cost_ ? 0xFF0000 : 0x000000;
+  const bool single = citizen_ && partner_ && Friendship::IsSingle(*citizen_) && Friendship::IsSingle(*partner_);
+  successRate_ = single ? std::min(baseSuccessRate_ + s->successRate_, 100) : 0;
+}
+
+bool SubFormProposeTopSub::Init() {
+  const bool r = SubFormProposeTop::Init();
+  IsCloseBySoftKeyModoru = false;
+  return r;
+}
+
+bool SubFormProposeTopSub::Update() {
+  InitProposeTop();
+  if (UpdateCount() == 1) GameSoundServices::Get()->PlayBgm(AppData::BgmPropose, true);
+  SubFormProposeTop::Update();
+  return true;
+}
+
+void SubFormProposeTopSub::UpdatePage() {
+  SubFormProposeTop::UpdatePage();
+  InitProposeTop();
+}
+
+bool SubFormProposeTopSub::OnClick(KeyID keyId) {
+  if (keyId != KEY_DECIDE || done_) return SubFormProposeTop::OnClick(keyId);
+  const ProposeSceneData* s = SceneAt(pageNum_);
+  if (!s || !citizen_ || !partner_) return SubFormProposeTop::OnClick(keyId);
+  InitProposeTop();
+  AppData& app = AppData::GetInstance();
+  if (cost_ >= 1) {
+    if (app.GetMoney() < cost_) {
+      AppData::PlaySe(AppData::SeWarn);
+      Toast::Add(kToastMoneyShort, this);
+      return SubFormProposeTop::OnClick(keyId);
+    }
+    app.AddMoney(-static_cast<int64_t>(cost_), true);
+  }
+  std::weak_ptr<SubFormProposeTopSub> self = std::static_pointer_cast<SubFormProposeTopSub>(shared_from_this());
+  auto scene = SubForm::Create<SubFormProposeSub>(successRate_, *s, citizen_, partner_, [self](int32_t result) {
+    if (auto top = self.lock()) top->OnSceneResult(result);
+  });
+  CommonScreenServices::Get()->PushAbove(*this, scene);
+  return SubFormProposeTop::OnClick(keyId);
+}
+
+void SubFormProposeTopSub::OnSceneResult(int32_t result) {
+  if (done_) return;
+  done_ = true;
+  AppData& app = AppData::GetInstance();
+  if (result == RESULT::SUCCESS)
+    app.SetSaveI(AppData::SAVEI_PROPOSE_SUCCESS_NUM,
+                 std::min(app.SaveI(AppData::SAVEI_PROPOSE_SUCCESS_NUM) + 1, kSuccessNumMax));
+  if (callback_) callback_(result);
+  Pop(false);
+}
+
+bool SubFormProposeTopSub::OnTouch(KeyID keyId) {
+  if (keyId == KeyID::SOFT2 && softId2_ == SOFT::MODORU && !done_) {
+    done_ = true;
+    if (callback_) callback_(RESULT::NONE);
+    Pop(false);
+  }
+  SubFormProposeTop::OnTouch(keyId);
+  return false;
+}
+
+void SubFormProposeTopSub::OnFinish() {
+  GameSoundServices::Get()->UpdateGameBgm();
+  SubFormProposeTop::OnFinish();
+}
+
+}  // namespace ardel::game

@@ -1,0 +1,178 @@
+// A confession as a player answers it: the kept game with the request list
+// unlocked continues, and as the town opens its two single grown residents
+// (the second made a woman) are given a liking for each other (his the
+// greater), so he asks to confess. The player opens "相談一覧" from the menu, clicks his
+// row twice (it is chosen in two steps), clicks her row of the friend list
+// twice, turns the setup to the second place (a message, which costs) with
+// its right arrow, clicks "決定" and taps through the scene. The money paid
+// is the place's cost, the pair are partners after a success and like each
+// other less after a failure, the request is gone from him and from the
+// list (which stays open; Escape closes it). All by
+// SDL events pushed into the host's queue; ARDEL_KEEP_CAPTURE=<folder>
+// keeps the frames looked at.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "game/data/Data.h"
+#include "game/data/MotionTables.h"
+#include "game/forms/templates/MenuBase.h"
+#include "game/main/FormManager.h"
+#include "game/map/Map.h"
+#include "game/map/services/Citizen.h"
+#include "game/people/Friendship.h"
+#include "game/people/Requests.h"
+#include "game/screens/requests/SubFormAllCitizenRequestList.h"
+#include "game/screens/requests/SubFormPropose.h"
+#include "game/screens/requests/SubFormProposeTop.h"
+#include "game/state/AppData.h"
+#include "game/state/Menu.h"
+#include "tests/program/PushedInput.h"
+
+using namespace ardel::testing::replay;
+using namespace ardel::testing::pushed;
+
+namespace confession_road {
+
+using ConfessionRoadTest = PushedInputTest;
+using B = RuDoviRediro::MENU_BUTTON_ID;
+using KeyID = RuDoviRediro::Key::ID;
+constexpr int32_t kMenuButton = 0x30000, kKey = 0x10000;
+
+// A single grown man and woman of the town (the kept town's two residents,
+// the second made a woman), not family, made to like each other: his liking
+// 90, hers 80.
+std::pair<std::shared_ptr<Citizen>, std::shared_ptr<Citizen>> ACouple() {
+  std::shared_ptr<Citizen> man, woman;
+  std::shared_ptr<CitizenData> womanKind;
+  for (const auto& k : Data::GetInstance().citizenData().Slots())
+    if (k && !womanKind && k->gender_ == CitizenData::GENDER::WOMAN) womanKind = k;
+  for (const auto& c : Map::GetAllCitizenList()) {
+    if (!c || !c->IsAge(CitizenData::AGE::ADULT) || !Friendship::IsSingle(*c)) continue;
+    if (!man && c->GetGender() == CitizenData::GENDER::MAN) {
+      man = c;
+    } else if (!woman) {
+      // The kept town's second grown resident is a man too: made a woman.
+      if (c->GetGender() != CitizenData::GENDER::WOMAN && womanKind) c->data_ = womanKind;
+      if (c->GetGender() == CitizenData::GENDER::WOMAN) woman = c;
+    }
+  }
+  if (!man || !woman || Friendship::IsFamily(*man, *woman)) return {};
+  if (!Friendship::GetFriend(*man, woman->id_)) Friendship::AddFriend(*man, woman->data_, woman->id_);
+  if (!Friendship::GetFriend(*woman, man->id_)) Friendship::AddFriend(*woman, man->data_, man->id_);
+  Friendship::GetFriend(*man, woman->id_)->friendship_ = 90;
+  Friendship::GetFriend(*woman, man->id_)->friendship_ = 80;
+  Requests::OnRequestChange(*man);
+  return {man, woman};
+}
+
+bool Asks(const Citizen& c) {
+  for (const CitizenRequest& r : Requests::GetRequestList(c))
+    if (r.type_ == CitizenRequest::TYPE::PROPOSE) return true;
+  return false;
+}
+
+// The centre of the first row of the top screen's list, in the window's
+// pixels: 16 below the top of the list's own touch area.
+std::optional<std::pair<int32_t, int32_t>> FirstRowCentre() {
+  auto view = surface::GameView::GetInstance();
+  const int32_t s = 640 / view->GetGameWidth();
+  for (const auto& c : view->Components())
+    if (c->value == RuDoviRediro::ScrollList::VALUE_DRAG && c->width > 200)
+      return std::make_pair((c->x + c->width / 2) * s, (c->y + 16) * s);
+  return std::nullopt;
+}
+
+TEST_F(ConfessionRoadTest, AConfessionAnsweredFromTheRequestListPaysItsPlaceAndChangesTheCouple) {
+  stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
+  save.ints[AppData::SAVEI_MENU_UNLOCK_FLAG] |= 1 << Menu::FLAG::CITIZEN_REQUEST_LIST;
+  LayStore(GoldenStore(save.ToByteArray()));
+  std::pair<std::shared_ptr<Citizen>, std::shared_ptr<Citizen>> couple;
+  std::map<std::u16string, int32_t> firstOnTop;
+  std::u16string last;
+  int32_t since = 0, town = -1, result = -2, rate = -1, cost = -1, listedAfter = -2;
+  int64_t moneyBefore = -1, moneyAfter = -1;
+  bool asked = false;
+  stage::ui::RgbaPixels setup, scene;
+  std::optional<std::pair<int32_t, int32_t>> row;
+  Player player;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
+    since = top == last ? since + 1 : 0;
+    last = top;
+    if (!firstOnTop.count(top)) firstOnTop[top] = town;
+    if (town == 5) {
+      couple = ACouple();
+      asked = couple.first && Asks(*couple.first);
+    }
+    player.Click(40, town, 605, 452);
+    player.ClickArea(80, town, kMenuButton | static_cast<int32_t>(B::MAIN_1));
+    player.ClickArea(110, town, kMenuButton | static_cast<int32_t>(B::REQUEST));
+    // On a list: its first row clicked twice (a click selects, the second
+    // chooses).
+    const bool list = top == u"SubFormAllCitizenRequestListSub" || top == u"SubFormFriendListSub";
+    if (list && since == 20) row = FirstRowCentre();
+    if (list && row && since >= 20 && since < 60) {
+      player.Click(30, since, row->first, row->second);
+      player.Click(50, since, row->first, row->second);
+    }
+    if (top == u"SubFormProposeTopSub") {
+      if (since == 20) moneyBefore = AppData::GetInstance().GetMoney();
+      if (since < 30) player.ClickArea(20, since, kKey | static_cast<int32_t>(KeyID::_2));
+      if (since == 40) {
+        setup = host.Device()->ReadScreen();
+        if (auto* s = dynamic_cast<game::SubFormProposeTopSub*>(TopForm())) rate = s->successRate_, cost = s->cost_;
+      }
+      if (since < 60) player.ClickArea(45, since, kKey | static_cast<int32_t>(game::SubFormProposeTop::KEY_DECIDE));
+    }
+    if (top == u"SubFormProposeSub") {
+      if (auto* s = dynamic_cast<game::SubFormProposeSub*>(TopForm())) result = s->result_;
+      if (since == 100) scene = host.Device()->ReadScreen();
+      // A tap every twelve frames cuts the scene's waits short.
+      player.Click(12 * (since / 12), since, 320, 240);
+    }
+    if (moneyAfter < 0 && result >= 0 && top != u"SubFormProposeSub" && top != u"SubFormProposeTopSub")
+      moneyAfter = AppData::GetInstance().GetMoney();
+    // The talk that follows is tapped on; back on the request list, which
+    // stays open, Escape returns to the town.
+    if (result >= 0 && top == u"SubFormTalkSub") player.Click(12 * (since / 12), since, 320, 240);
+    if (result >= 0 && top == u"SubFormAllCitizenRequestListSub") {
+      if (since == 20) listedAfter = dynamic_cast<game::SubFormAllCitizenRequestListSub*>(TopForm())
+                                         ? static_cast<game::SubFormAllCitizenRequestListSub*>(TopForm())->tabNumList_[0]
+                                         : -1;
+      player.Key(30, since, SDLK_ESCAPE);
+    }
+    if ((result >= 0 && top == u"GameForm" && since == 30) || town == 3000) host.Quit();
+  });
+  if (setup.width > 0) KeepCapture(setup, "confession-setup.png");
+  if (scene.width > 0) KeepCapture(scene, "confession-scene.png");
+  ASSERT_GE(town, 0) << "the continued town opened";
+  ASSERT_TRUE(couple.first && couple.second) << "the kept town has a single man and woman";
+  ASSERT_TRUE(asked) << "he asks to confess";
+  EXPECT_TRUE(firstOnTop.count(u"SubFormAllCitizenRequestListSub"));
+  EXPECT_TRUE(firstOnTop.count(u"SubFormFriendListSub")) << "his row opened the friend list";
+  ASSERT_TRUE(firstOnTop.count(u"SubFormProposeTopSub")) << "her row opened the setup";
+  ASSERT_TRUE(firstOnTop.count(u"SubFormProposeSub")) << "the decide opened the scene";
+  const ProposeSceneData& place = Data::GetInstance().proposeSceneData()[1];
+  EXPECT_EQ(cost, place.cost_) << "the second place";
+  EXPECT_EQ(rate, std::min((45 + 40) / 2 + place.successRate_, 100)) << "half the mean of both likings, and the place's";
+  ASSERT_GE(result, 0) << "the scene drew its outcome";
+  EXPECT_EQ(moneyAfter, moneyBefore - place.cost_) << "the cost was paid";
+  Citizen& he = *couple.first;
+  Citizen& she = *couple.second;
+  if (result == 0) {
+    EXPECT_TRUE(Friendship::IsPartner(he, she.id_)) << "partners";
+    EXPECT_TRUE(Friendship::IsPartner(she, he.id_));
+  } else {
+    EXPECT_FALSE(Friendship::IsPartner(he, she.id_));
+    EXPECT_LT(Friendship::GetFriend(he, she.id_)->friendship_, 90) << "he likes her less";
+  }
+  EXPECT_FALSE(Asks(he)) << "the request is gone";
+  EXPECT_EQ(listedAfter, 0) << "and gone from the list, which stayed open";
+  EXPECT_EQ(firstOnTop.count(u"GameForm") ? 1 : 0, 1);
+  EXPECT_EQ(String(last).ToUtf8(), "GameForm") << "back in the town";
+}
+
+}  // namespace confession_road

@@ -1,0 +1,188 @@
+// A job request as a player answers it: the kept game with the request
+// list and the interviews unlocked continues, and as the town opens a
+// resident is made jobless and the shops' interviews are opened (in memory),
+// so it asks for a job. The
+// player opens "相談一覧" from the menu, clicks the "仕事" tab, clicks the
+// row twice (it is chosen in two steps), clicks the recruiting list's
+// first shop twice and answers the question with its yes key. The fee in
+// points is paid, and on a pass the resident works at the shop (on a
+// failure it does not, and the shop is marked tried). All by SDL events
+// pushed into the host's queue; ARDEL_KEEP_CAPTURE=<folder> keeps the
+// recruiting list's frame.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "game/forms/templates/MenuBase.h"
+#include "game/main/FormManager.h"
+#include "game/map/Building.h"
+#include "game/map/ChipModel.h"
+#include "game/map/Map.h"
+#include "game/map/services/Citizen.h"
+#include "game/people/Requests.h"
+#include "game/screens/requests/SubFormAllCitizenRequestList.h"
+#include "game/screens/requests/SubFormRecruitList.h"
+#include "game/state/AppData.h"
+#include "game/state/Menu.h"
+#include "game/state/Point.h"
+#include "tests/program/PushedInput.h"
+
+using namespace ardel::testing::replay;
+using namespace ardel::testing::pushed;
+
+namespace job_road {
+
+using JobRoadTest = PushedInputTest;
+using B = RuDoviRediro::MENU_BUTTON_ID;
+using KeyID = RuDoviRediro::Key::ID;
+using All = SubFormAllCitizenRequestListSub;
+constexpr int32_t kMenuButton = 0x30000, kKey = 0x10000, kRow = 0x20000;
+
+// A resident who can work is made jobless, and every shop whose type has a
+// growth target has its first target taken as met and as opening its
+// interviews (the bundled tables open none yet), so the resident asks for
+// a job.
+std::shared_ptr<Citizen> Jobless() {
+  for (const auto& m : Map::MapList())
+    for (const auto& b : m ? m->buildingList_ : std::vector<std::shared_ptr<MapBuilding>>{}) {
+      auto model = b ? b->GetChipModel() : nullptr;
+      if (!model || !model->data_ || model->data_->buildingTargetResultList_.IsNull() ||
+          model->data_->buildingTargetResultList_.Length() == 0)
+        continue;
+      model->data_->buildingTargetResultList_[0] = ChipModel::TARGET_REWARD::UNLOCK_RECRUIT;
+      model->targetIndex_ |= 1;
+    }
+  for (const auto& c : Map::GetAllCitizenList()) {
+    if (!c || !c->IsPossibleWork()) continue;
+    if (auto work = c->workBuilding_.lock()) {
+      auto& workers = work->workerList_;
+      workers.erase(std::remove(workers.begin(), workers.end(), c->id_), workers.end());
+      c->workBuilding_.reset();
+    }
+    c->recruitNum_ = 0;
+    Requests::OnRequestChange(*c);
+    return c;
+  }
+  return nullptr;
+}
+
+bool Asks(const Citizen& c) {
+  for (const CitizenRequest& r : Requests::GetRequestList(c))
+    if (r.type_ == CitizenRequest::TYPE::RECRUIT) return true;
+  return false;
+}
+
+// The centre of the first row of the top screen's list, in the window's
+// pixels: 12 below the top of the list's own touch area.
+std::optional<std::pair<int32_t, int32_t>> FirstRowCentre() {
+  auto view = surface::GameView::GetInstance();
+  const int32_t s = 640 / view->GetGameWidth();
+  for (const auto& c : view->Components())
+    if (c->value == RuDoviRediro::ScrollList::VALUE_DRAG && c->width > 200)
+      return std::make_pair((c->x + c->width / 2) * s, (c->y + 12) * s);
+  return std::nullopt;
+}
+
+TEST_F(JobRoadTest, AJobRequestAnsweredFromTheRequestListPaysTheFeeAndGivesTheJobOnAPass) {
+  stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
+  save.ints[AppData::SAVEI_MENU_UNLOCK_FLAG] |= 1 << Menu::FLAG::CITIZEN_REQUEST_LIST;
+  save.ints[AppData::SAVEI_UNLOCK_RECRUIT] = 1;
+  LayStore(GoldenStore(save.ToByteArray()));
+  std::shared_ptr<Citizen> asking;
+  std::shared_ptr<MapBuilding> shop;
+  std::map<std::u16string, int32_t> firstOnTop;
+  std::u16string last;
+  int32_t since = 0, town = -1, jobTab = -1, feeKind = -1, fee = -1, pointsBefore = -1, pointsAfter = -1;
+  bool asked = false, interviewed = false;
+  stage::ui::RgbaPixels listed;
+  std::optional<std::pair<int32_t, int32_t>> row, tab;
+  Player player;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
+    since = top == last ? since + 1 : 0;
+    last = top;
+    if (!firstOnTop.count(top)) firstOnTop[top] = town;
+    if (town == 5) {
+      asking = Jobless();
+      asked = asking && Asks(*asking);
+    }
+    player.Click(40, town, 605, 452);
+    player.ClickArea(80, town, kMenuButton | static_cast<int32_t>(B::MAIN_1));
+    player.ClickArea(110, town, kMenuButton | static_cast<int32_t>(B::REQUEST));
+    auto& points = AppData::GetInstance().pointList_;
+    if (top == u"SubFormAllCitizenRequestListSub" && !interviewed) {
+      // The job tab, on its drawn picture, then its row twice.
+      if (since == 20)
+        if (auto* s = dynamic_cast<All*>(TopForm()))
+          tab = AreaCentre(kRow | (s->citizenNameList_.Length() + All::RECRUIT));
+      if (tab) player.Click(25, since, tab->first, tab->second + 40);
+      if (since == 45)
+        if (auto* s = dynamic_cast<All*>(TopForm())) jobTab = s->tab_;
+      if (since == 50) row = FirstRowCentre();
+      if (row && since > 50 && since < 100) {
+        player.Click(60, since, row->first, row->second);
+        player.Click(80, since, row->first, row->second);
+      }
+    }
+    if (top == u"SubFormRecruitListSub") {
+      if (since == 20) {
+        row = FirstRowCentre();
+        // Enough points of every kind for any fee.
+        for (auto& p : points)
+          if (p) p->value_ = std::max(p->value_, 50);
+      }
+      // The shop the player has selected (the first click) and its fee.
+      if (auto* s = dynamic_cast<game::SubFormRecruitListSub*>(TopForm()); s && !interviewed) {
+        const int32_t id = s->List() ? s->List()->GetSelectId(false) : -1;
+        if (id >= 0 && id < static_cast<int32_t>(s->buildingList_.size())) {
+          shop = s->buildingList_[static_cast<size_t>(id)];
+          auto model = shop->GetChipModel();
+          if (model && model->rankData_) feeKind = model->rankData_->recruitPointId_, fee = model->rankData_->recruitPoint_;
+          if (feeKind >= 0 && static_cast<size_t>(feeKind) < points.size())
+            pointsBefore = points[static_cast<size_t>(feeKind)]->value_;
+        }
+      }
+      if (since == 40) listed = host.Device()->ReadScreen();
+      if (row && since > 40 && since < 90) {
+        player.Click(50, since, row->first, row->second);
+        player.Click(70, since, row->first, row->second);
+      }
+    }
+    if (top == u"SubFormDialogSub") {
+      player.ClickArea(20, since, kKey | static_cast<int32_t>(KeyID::_0));
+      interviewed = true;
+    }
+    if (interviewed && top == u"SubFormAllCitizenRequestListSub" && since == 20 && feeKind >= 0)
+      pointsAfter = points[static_cast<size_t>(feeKind)]->value_;
+    // Back to the town by the lists' "戻る" keys.
+    if (interviewed && (top == u"SubFormAllCitizenRequestListSub" || top == u"SubFormRecruitListSub"))
+      player.Click(30, since, 610, 450);
+    if ((interviewed && top == u"GameForm" && since == 30) || town == 2000) host.Quit();
+  });
+  if (listed.width > 0) KeepCapture(listed, "recruit-list.png");
+  ASSERT_GE(town, 0) << "the continued town opened";
+  ASSERT_TRUE(asking) << "the kept town has a resident who can work";
+  ASSERT_TRUE(asked) << "it asks for a job";
+  EXPECT_EQ(jobTab, All::RECRUIT) << "the job tab shown";
+  ASSERT_TRUE(firstOnTop.count(u"SubFormRecruitListSub")) << "the row opened the recruiting list";
+  ASSERT_TRUE(shop) << "a shop was selected";
+  ASSERT_GE(feeKind, 0) << "the shop's rank names the fee";
+  ASSERT_TRUE(interviewed) << "the shop's question was answered";
+  const bool passed = asking->workBuilding_.lock() == shop;
+  EXPECT_EQ(pointsAfter, pointsBefore - fee) << "the fee was paid";
+  EXPECT_TRUE(std::find(shop->recuruitHistory_.begin(), shop->recuruitHistory_.end(), asking->id_) !=
+              shop->recuruitHistory_.end())
+      << "the shop is marked tried";
+  if (passed) {
+    EXPECT_TRUE(std::find(shop->workerList_.begin(), shop->workerList_.end(), asking->id_) != shop->workerList_.end());
+    EXPECT_FALSE(Asks(*asking)) << "the request is gone";
+  } else {
+    EXPECT_EQ(asking->workBuilding_.lock(), nullptr) << "no job on a failure";
+  }
+  EXPECT_EQ(String(last).ToUtf8(), "GameForm") << "back in the town";
+}
+
+}  // namespace job_road
