@@ -19,12 +19,12 @@
 namespace ardel::game {
 
 namespace {
-Point* PointOf(int32_t kind) {
+Point* MotionCostPoint(int32_t kind) {
   auto& points = AppData::GetInstance().pointList_;
   return kind >= 0 && static_cast<size_t>(kind) < points.size() ? points[static_cast<size_t>(kind)].get() : nullptr;
 }
 bool CanPay(const ProposeMotionData& m) {
-  const Point* p = PointOf(m.costPointId_);
+  const Point* p = MotionCostPoint(m.costPointId_);
   return m.costPointValue_ <= 0 || (p && p->value_ >= m.costPointValue_);
 }
 }  // namespace
@@ -100,7 +100,7 @@ bool SubFormProposeMotionListSub::OnSelectedScrollList(int32_t id) {
     return false;
   }
   GameSoundServices::Get()->PlaySe(AppData::SePayMoney, -1, 0);
-  if (Point* p = PointOf(m.costPointId_)) p->AddValue(-m.costPointValue_);
+  if (Point* p = MotionCostPoint(m.costPointId_)) p->AddValue(-m.costPointValue_);
   Answer(m.id_);
   return false;
 }

@@ -40,7 +40,7 @@ std::pair<int32_t, int32_t> FeeOf(MapBuilding& b) {
   if (!m || !m->rankData_) return {-1, 0};
   return {m->rankData_->recruitPointId_, m->rankData_->recruitPoint_};
 }
-Point* PointOf(int32_t kind) {
+Point* RecruitFeePoint(int32_t kind) {
   auto& points = AppData::GetInstance().pointList_;
   return kind >= 0 && static_cast<size_t>(kind) < points.size() ? points[static_cast<size_t>(kind)].get() : nullptr;
 }
@@ -143,7 +143,7 @@ void SubFormRecruitListSub::InitRecruitList() {
     successRateList_[i] = GetSuccessRatio(b, *r, false);
     salalyList_[i] = b.GetSalary();
     const auto [kind, fee] = FeeOf(b);
-    const Point* p = PointOf(kind);
+    const Point* p = RecruitFeePoint(kind);
     pointIconList_[i] = p && p->data_ ? p->data_->id_ : std::max(kind, 0);
     pointList_[i] = fee;
     pointShortList_[i] = (p ? p->value_ : 0) < fee;
@@ -182,7 +182,7 @@ bool SubFormRecruitListSub::OnSelectedScrollList(int32_t id) {
     Toast::Add(kToastInterviewed, this);
     return false;
   }
-  const Point* p = PointOf(FeeOf(*shop).first);
+  const Point* p = RecruitFeePoint(FeeOf(*shop).first);
   if ((p ? p->value_ : 0) < pointList_[id]) {
     Point::ExecuteUsePointError(this);
     return false;
@@ -193,7 +193,7 @@ bool SubFormRecruitListSub::OnSelectedScrollList(int32_t id) {
       *this, SubForm::Create<SubFormDialogSub>(kDialogInterview, String(), [self, shop, fee](SubFormDialogSub::PUSH push) {
         auto list = self.lock();
         if (!list || push != SubFormDialogSub::PUSH::YES) return;
-        if (Point* held = PointOf(FeeOf(*shop).first)) held->AddValue(-fee);
+        if (Point* held = RecruitFeePoint(FeeOf(*shop).first)) held->AddValue(-fee);
         list->Interview(shop);
       }));
   return false;
