@@ -3,7 +3,9 @@
 #include "game/people/WalkerDraw.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 #include "framework/base/FloatText.h"
 #include "framework/base/NumberText.h"
@@ -79,6 +81,30 @@ int32_t PopUpFont() {
 String Shortest(float v) {
   if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 2.0e9f) return FormatInt(static_cast<int32_t>(v));
   return FormatFloat(v);
+}
+
+// The pop-ups' number texts, kept by what they show and the language: a
+// pop-up stands over its walker for many frames, and the town's pop-ups
+// show few different numbers, so each text is made once, not every frame.
+template <class Make>
+const String& KeptText(int32_t kind, float value, Make&& make) {
+  struct Kept {
+    bool set = false;
+    int32_t kind = 0;
+    uint32_t bits = 0;
+    Languages lang = Languages::Japanese;
+    String text;
+  };
+  static std::array<Kept, 64> kept;
+  uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  const Languages lang = Language::GetLanguage();
+  Kept& k = kept[(bits * 2654435761u + static_cast<uint32_t>(kind) * 40503u) >> 26];
+  if (!k.set || k.kind != kind || k.bits != bits || k.lang != lang) {
+    k.text = make();
+    k.set = true, k.kind = kind, k.bits = bits, k.lang = lang;
+  }
+  return k.text;
 }
 
 void Text(stage::ui::Graphics& g, const String& text, float x, float y, int32_t size, int32_t color, int32_t anchor) {
@@ -265,14 +291,14 @@ void WalkerPopUp::Draw(Graphics& g, const Psnger::PopUp& pop, int32_t crntX, int
                                 kBlack, AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_MIDDLE, true, 0);
       }
       DrawSheet(g, PACK::GAME, RESGAME_SEB_ARW_UP_DOWN, 0, px + 22, py - 2 - static_cast<float>(bob));
-      AppDraw::DrawNumImage(g, RESNUM::NUM_8X10, plus(pop.value2_), px + 20, py + 2, 0,
+      AppDraw::DrawNumImage(g, RESNUM::NUM_8X10, KeptText(0, pop.value2_, [&] { return plus(pop.value2_); }), px + 20, py + 2, 0,
                             AppDraw::ANCHOR_RIGHT | AppDraw::ANCHOR_TOP);
       break;
     }
     case TYPE::ADD_POINT: {
       DrawSheet(g, PACK::GAME, RESGAME_SEB_POINT_FRAME, 0, px - 30, py);
       DrawSheet(g, PACK::GAME, RESGAME_SEB_ICON_PTS, static_cast<int32_t>(pop.value1_), px - 20, py);
-      AppDraw::DrawNumImage(g, RESNUM::NUM_8X10, plus(pop.value2_), px + 20, py + 11, 0,
+      AppDraw::DrawNumImage(g, RESNUM::NUM_8X10, KeptText(0, pop.value2_, [&] { return plus(pop.value2_); }), px + 20, py + 11, 0,
                             AppDraw::ANCHOR_RIGHT | AppDraw::ANCHOR_MIDDLE);
       const Languages lang = Language::GetLanguage();
       if (lang == Languages::Japanese || lang == Languages::TraditionalChinese || lang == Languages::Korean) break;
@@ -301,7 +327,8 @@ void WalkerPopUp::Draw(Graphics& g, const Psnger::PopUp& pop, int32_t crntX, int
       for (auto it = pop.optionList_.rbegin(); it != pop.optionList_.rend(); ++it) {
         const auto& coin = *it;
         if (!coin->view_) continue;
-        AppDraw::DrawNumImage(g, RESNUM::NUM_11X14, MyFormBase::YEN(static_cast<int64_t>(pop.value1_)),
+        AppDraw::DrawNumImage(g, RESNUM::NUM_11X14,
+                              KeptText(1, pop.value1_, [&] { return MyFormBase::YEN(static_cast<int64_t>(pop.value1_)); }),
                               px + static_cast<float>(coin->x_), py + 10 + static_cast<float>(coin->y_), 0,
                               AppDraw::ANCHOR_CENTER);
       }
@@ -314,7 +341,7 @@ void WalkerPopUp::Draw(Graphics& g, const Psnger::PopUp& pop, int32_t crntX, int
       AppDraw::DrawGauge(g, px, py - 8, kGaugeFriend, static_cast<int32_t>(pop.value2_),
                          static_cast<int32_t>(pop.value3_), 100, 1, AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_TOP,
                          false);
-      AppDraw::DrawNumImage(g, RESNUM::NUM_5X7_O, MyFormBase::LT(plus(pop.value4_)), px + 16, py, 0,
+      AppDraw::DrawNumImage(g, RESNUM::NUM_5X7_O, KeptText(2, pop.value4_, [&] { return MyFormBase::LT(plus(pop.value4_)); }), px + 16, py, 0,
                             AppDraw::ANCHOR_LEFT | AppDraw::ANCHOR_TOP);
       const int32_t v1 = static_cast<int32_t>(pop.value1_);
       HumanDraw::DrawHead(g, static_cast<int32_t>(px) - 13, static_cast<int32_t>(py) + 11, v1 / 100, v1 % 100);
@@ -327,15 +354,16 @@ void WalkerPopUp::Draw(Graphics& g, const Psnger::PopUp& pop, int32_t crntX, int
       break;
     }
     case TYPE::ADD_SATISFACTION:
-      AppDraw::DrawNumImage(g, RESNUM::NUM_8X10, MyFormBase::LT(plus(pop.value1_)), px, py + 5, 0,
+      AppDraw::DrawNumImage(g, RESNUM::NUM_8X10, KeptText(2, pop.value1_, [&] { return MyFormBase::LT(plus(pop.value1_)); }), px, py + 5, 0,
                             AppDraw::ANCHOR_CENTER);
       break;
     case TYPE::HAPPINESS: {
       AppDraw::DrawGauge(g, px, py + 15, kGaugeHappiness, -1, static_cast<int32_t>(pop.value1_),
                          static_cast<int32_t>(pop.value2_), 1, AppDraw::ANCHOR_CENTER, false);
       DrawSheet(g, PACK::GAME, RESGAME_SEB_HAPPINESS_ICON_0, 0, px - 21, py + 18);
-      const String value = pop.index_ == 0 ? (pop.value3_ > 0 ? plus(pop.value3_) : Shortest(pop.value3_))
-                                           : Shortest(pop.value1_);
+      const String& value = pop.index_ == 0 ? (pop.value3_ > 0 ? KeptText(0, pop.value3_, [&] { return plus(pop.value3_); })
+                                                               : KeptText(3, pop.value3_, [&] { return Shortest(pop.value3_); }))
+                                            : KeptText(3, pop.value1_, [&] { return Shortest(pop.value1_); });
       AppDraw::DrawNumImage(g, RESNUM::NUM_5X7_O, value, px, py + 15, 0,
                             AppDraw::ANCHOR_CENTER | AppDraw::ANCHOR_BOTTOM);
       if (pop.value1_ >= pop.value2_) {

@@ -282,6 +282,11 @@ class GameForm : public MyFormBase, public TownDriver, public AppSoundIds {
   void ExecuteClickEvent(const POS& old);
   void ExecuteTouchEventBuilding(const std::shared_ptr<MapBuilding>& building);
   std::vector<std::shared_ptr<MapBuilding>> GetCursorBuildingList() const;
+  // How many buildings GetCursorBuildingList would list (drawn each frame,
+  // so counted without a list).
+  int32_t CursorBuildingCount() const;
+  template <class Found>
+  void ForEachCursorBuilding(Found&& found) const;
   // The guide arrow's frame from the cursor's screen point towards the town's.
   static int32_t GuideArrowFrame(int32_t cx, int32_t cy, int32_t tx, int32_t ty);
   // Stops following a walker.

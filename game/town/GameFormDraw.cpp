@@ -188,7 +188,7 @@ void GameForm::DrawMain(Graphics& g) {
     DrawCursorMain(g);
     DrawPlacingLabel(g);
     if (state_ == STATE_MAIN && !outrange_) {
-      const int32_t n = static_cast<int32_t>(GetCursorBuildingList().size());
+      const int32_t n = CursorBuildingCount();
       if (n >= 2) {
         const int32_t cx = (app.SaveI(AppData::SAVEI_CURSOR_X) - camX_) * scale_ / 100 + 10;
         const int32_t cy = (app.SaveI(AppData::SAVEI_CURSOR_Y) - camY_) * scale_ / 100;

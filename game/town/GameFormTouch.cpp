@@ -188,19 +188,30 @@ void GameForm::Rotate() {
 
 // ---- The tap ----
 
-std::vector<std::shared_ptr<MapBuilding>> GameForm::GetCursorBuildingList() const {
-  std::vector<std::shared_ptr<MapBuilding>> out;
-  if (map_ == nullptr) return out;
+template <class Found>
+void GameForm::ForEachCursorBuilding(Found&& found) const {
+  if (map_ == nullptr) return;
   for (const POS& p : curCelPosList_) {
     for (const auto& b : map_->buildingList_) {
       if (b == nullptr || b->pos_ == nullptr || b->modelData_ == nullptr) continue;
       const int32_t s = b->modelData_->size_;
       if (p.X > b->pos_->X || p.X < b->pos_->X - s || p.Y > b->pos_->Y || p.Y < b->pos_->Y - s) continue;
-      if (b->modelData_->type_ != ChipModelData::TYPE::SLOPE) out.push_back(b);
+      if (b->modelData_->type_ != ChipModelData::TYPE::SLOPE) found(b);
       break;
     }
   }
+}
+
+std::vector<std::shared_ptr<MapBuilding>> GameForm::GetCursorBuildingList() const {
+  std::vector<std::shared_ptr<MapBuilding>> out;
+  ForEachCursorBuilding([&out](const std::shared_ptr<MapBuilding>& b) { out.push_back(b); });
   return out;
+}
+
+int32_t GameForm::CursorBuildingCount() const {
+  int32_t n = 0;
+  ForEachCursorBuilding([&n](const std::shared_ptr<MapBuilding>&) { ++n; });
+  return n;
 }
 
 void GameForm::ExecuteClickEvent() { ExecuteClickEvent(curCelPos_); }

@@ -96,7 +96,12 @@ void Offscreen::Layout(bool force) {
 }
 
 void Offscreen::LayoutAll() {
-  const std::vector<std::shared_ptr<Offscreen>> layers = offscreenList_;
+  // A copy of the list (a layout may add or drop layers), in room kept from
+  // frame to frame as RenderCameras keeps its own.
+  static std::vector<std::shared_ptr<Offscreen>> kept;
+  std::vector<std::shared_ptr<Offscreen>> layers;
+  layers.swap(kept);
+  layers.assign(offscreenList_.begin(), offscreenList_.end());
   for (const std::shared_ptr<Offscreen>& o : layers) {
     if (!o->image_ || o->dispose_) continue;
     o->postRenderLocK_ = false;
@@ -109,6 +114,8 @@ void Offscreen::LayoutAll() {
       Log::Info(String(u"Offscreen"), &e);
     }
   }
+  layers.clear();
+  if (kept.capacity() < layers.capacity()) kept.swap(layers);
 }
 
 void Offscreen::RenderCameras() {
