@@ -5,19 +5,19 @@
 namespace ardel::game {
 
 namespace {
-std::mutex instanceLock;
-std::shared_ptr<FriendData> instance;
+std::mutex friendLock;
+std::shared_ptr<FriendData> friendInstance;
 }  // namespace
 
 std::shared_ptr<FriendData> FriendData::GetInstance() {
-  std::lock_guard<std::mutex> hold(instanceLock);
-  if (!instance) instance = std::make_shared<FriendData>();
-  return instance;
+  std::lock_guard<std::mutex> hold(friendLock);
+  if (!friendInstance) friendInstance = std::make_shared<FriendData>();
+  return friendInstance;
 }
 
 void FriendData::SetInstance(std::shared_ptr<FriendData> data) {
-  std::lock_guard<std::mutex> hold(instanceLock);
-  instance = std::move(data);
+  std::lock_guard<std::mutex> hold(friendLock);
+  friendInstance = std::move(data);
 }
 
 stage::util::Property FriendData::Defaults() {

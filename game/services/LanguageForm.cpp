@@ -36,7 +36,7 @@ int32_t TextHash(const String& text) {
   return static_cast<int32_t>(h);
 }
 
-std::shared_ptr<stage::system::ServiceClient> Client() {
+std::shared_ptr<stage::system::ServiceClient> LanguageClient() {
   return std::dynamic_pointer_cast<stage::system::ServiceClient>(stage::system::ArdelBase::GetInstance());
 }
 
@@ -176,7 +176,7 @@ void LanguageForm::Act(const Array<String>& result) {
     langPackJapanese_ = second == u"ja";
     auto form = std::make_shared<HttpForm>([self](HttpForm& f, HttpForm::ResultData&) { self->Upload(f); },
                                            [](HttpForm&, HttpForm::ResultData& data) {
-                                             auto client = Client();
+                                             auto client = LanguageClient();
                                              if (!client) return;
                                              const std::any org = data.Get(u"orgFile");
                                              const std::any copy = data.Get(u"copyFile");
@@ -202,7 +202,7 @@ void LanguageForm::Act(const Array<String>& result) {
 }
 
 void LanguageForm::Upload(HttpForm& form) {
-  auto client = Client();
+  auto client = LanguageClient();
   if (!client) throw IOException("no online service");
   const auto made = stage::util::LangPackTemplate::MakeLangPackTemplate(langPackJapanese_, 148, true);
   langPackFile_ = made.file;

@@ -26,7 +26,10 @@
 // download packs/NAME of a kept pack; collect is the page-view collector (each
 // hit's query kept in hits(tag, query)), com/cgi/lineup.php (the list of
 // lineup(tag, stamp, list) and the pictures of lineup_images(tag, file,
-// data), each picture asked noted in lineup_fetches(tag, file)). A row of the table "faults" for a tag makes that tag's next
+// data), each picture asked noted in lineup_fetches(tag, file)),
+// com/cgi/getNews.php (the list of news(tag, lang, list)) and the plain
+// download <folder>/news/res/getImgData.php?img=NAME of news_images(tag,
+// file, data), each picture asked noted in news_fetches(tag, file). A row of the table "faults" for a tag makes that tag's next
 // script requests fail in the named way:
 //   close    the connection closes in the middle of the reply
 //   slow     the reply comes after 3 s (the tests' time-out is shorter)
@@ -105,6 +108,9 @@ class Store {
          "CREATE TABLE lineup(tag TEXT PRIMARY KEY, stamp TEXT, list BLOB);"
          "CREATE TABLE lineup_images(tag TEXT, file TEXT, data BLOB);"
          "CREATE TABLE lineup_fetches(tag TEXT, file TEXT);"
+         "CREATE TABLE news(tag TEXT, lang TEXT, list BLOB, PRIMARY KEY(tag, lang));"
+         "CREATE TABLE news_images(tag TEXT, file TEXT, data BLOB);"
+         "CREATE TABLE news_fetches(tag TEXT, file TEXT);"
          "CREATE TABLE ledger(tag TEXT, userid TEXT, orderid TEXT, mode INTEGER, amount INTEGER, sync INTEGER);"
          "CREATE TABLE coins(tag TEXT, userid TEXT, pkg TEXT, country TEXT, time INTEGER, gained INTEGER,"
          " spent INTEGER);"
@@ -321,6 +327,8 @@ class Service {
     if (body.size() >= 4 && std::memcmp(body.data() + body.size() - 4, POST_MARK, 4) == 0) body.resize(body.size() - 4);
     if (path == "Rz5kQe2N/save.php" || path == "Rz5kQe2N/save_debug.php") return Support(tag, req, body, res);
     if (path.rfind("packs/", 0) == 0) return Pack(tag, path.substr(6), res);
+    if (path.size() > 24 && path.compare(path.size() - 24, 24, "/news/res/getImgData.php") == 0)
+      return NewsImage(tag, req, res);
     if (path == "collect") {
       // The page-view collector: each hit's query as it came.
       if (Fault(store_.TakeFault(tag), res)) return;
@@ -329,7 +337,7 @@ class Service {
     }
     bool bodyOk = true;
     auto pairs = Unprotect(RawQuery(req.target), body, bodyOk);
-    static const std::regex script(R"((?:android/gm[0-9]+/cgi/|/?gm[0-9]+/cgi/|com/cgi/|vc/cgi/|cgi/)([a-z_]+)\.php)");
+    static const std::regex script(R"((?:android/gm[0-9]+/cgi/|/?gm[0-9]+/cgi/|com/cgi/|vc/cgi/|cgi/)([A-Za-z_]+)\.php)");
     std::smatch m;
     if (!std::regex_match(path, m, script)) return Ng(res, -1, "unknown address");
     const std::string name = m[1];
@@ -426,6 +434,11 @@ class Service {
       return Ok(res, "");
     }
     if (name == "langpack") return LangPack(tag, p, body, res);
+    if (name == "getNews") {
+      // The news list of the language asked (empty when none is kept).
+      auto rows = store_.Query("SELECT list FROM news WHERE tag = ?1 AND lang = ?2", {tag, p["lang"]});
+      return Ok(res, rows.empty() ? std::string() : rows[0][0]);
+    }
     if (name == "lineup") {
       // The list (two parts: the list file and its time stamp) when the
       // client's "time" is not the kept one; a picture by "files" (no part
@@ -796,6 +809,20 @@ class Service {
 
   // packs/NAME: a kept pack's bytes as they were sent, as a plain download
   // (no "OK" in front); 404 for none. The tag's faults apply.
+  // news/res/getImgData.php: a news picture by its name ("img", decoded),
+  // each one asked noted in news_fetches; 404 for a name it does not keep.
+  void NewsImage(const std::string& tag, const httplib::Request& req, httplib::Response& res) {
+    if (Fault(store_.TakeFault(tag), res)) return;
+    const std::string file = req.has_param("img") ? req.get_param_value("img") : std::string();
+    store_.Query("INSERT INTO news_fetches VALUES(?1, ?2)", {tag, file});
+    auto rows = store_.Query("SELECT data FROM news_images WHERE tag = ?1 AND file = ?2", {tag, file});
+    if (rows.empty()) {
+      res.status = 404;
+      return;
+    }
+    res.set_content(rows[0][0], "image/png");
+  }
+
   void Pack(const std::string& tag, const std::string& name, httplib::Response& res) {
     if (Fault(store_.TakeFault(tag), res)) return;
     const std::string file = ardel::java::net::URLDecoder::Decode(ardel::String::FromUtf8(name)).ToUtf8();
