@@ -223,14 +223,16 @@ void LanguageForm::Upload(HttpForm& form) {
   }
 }
 
-void LanguageForm::Download(HttpForm& form) {
-  (void)form;
-  // A pack may be as large as the pack reader takes, above the plain
-  // request's usual reply limit.
-  const auto parts = stage::io::Http::Connect(langDownloadUrl_, ByteArray(), false, false, nullptr,
+ByteArray LanguageForm::DownloadPack(const String& url) {
+  const auto parts = stage::io::Http::Connect(url, ByteArray(), false, false, nullptr,
                                               stage::io::HttpObject::TIMEOUT_MILLIS,
                                               stage::util::LangPack::MAX_PACK_BYTES);
-  langDownloadData_ = parts.empty() ? ByteArray(0) : parts.front();
+  return parts.empty() ? ByteArray(0) : parts.front();
+}
+
+void LanguageForm::Download(HttpForm& form) {
+  (void)form;
+  langDownloadData_ = DownloadPack(langDownloadUrl_);
 }
 
 void LanguageForm::Apply(HttpForm& form) {

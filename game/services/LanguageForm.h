@@ -59,6 +59,11 @@ class LanguageForm : public MyFormBase {
   // The custom pack's entry name from its header.
   static String CustomEntryName(const String& title, const String& author);
 
+  // The download of a pack typed by address: the plain request, taking a
+  // reply as large as the pack reader takes (above the plain request's own
+  // limit). Throws the request's failure.
+  static ByteArray DownloadPack(const String& url);
+
   static inline std::function<void()> callback_;
   static inline String langDownloadUrl_;
 
