@@ -195,7 +195,7 @@ TEST_F(ServiceBlocksTest, TheOnlineScreensTranslation) {
   ArdelText::TRANSLATE_TABLE.clear();
 }
 
-TEST_F(ServiceBlocksTest, TheTransmissionIndicatorsDotsCycleEveryFourFrames) {
+TEST(HttpFormTest, TheIndicatorsDotsCycleEveryFourFrames) {
   const char* expected[] = {"Transmission", "Transmission.", "Transmission..", "Transmission...", "Transmission"};
   for (int32_t i = 0; i < 5; ++i) EXPECT_EQ(game::HttpForm::IndicatorText(i * 4 + 1).ToUtf8(), expected[i]) << i;
 }
