@@ -23,6 +23,7 @@
 #include "game/services/LoginForm.h"
 #include "game/services/RankingForm.h"
 #include "game/services/ServerRoutine.h"
+#include "tests/framework/io/runtime/RecordingLog.h"
 #include "tests/support/standin/StandInFixture.h"
 
 using namespace ardel;
@@ -110,6 +111,19 @@ TEST_F(AccountStandInTest, TheButtonFetchesTheLinkThenOpensTheLoginPageOrTheMyPa
   Run(LoginForm::OpenFriendSearch());
   EXPECT_EQ(opened.back(), host + "acc/friend_find.php?keyword=" + E("enc3(U77)") + "&keyword1=" + E("enc0(169)") + "&keyword2=" + key);
   EXPECT_TRUE(LoginForm::msg_.IsNull()) << "no step failed";
+}
+
+TEST_F(AccountStandInTest, TheDeviceKeyReachesNoLog) {
+  auto log = ardel::testing::RecordingLog::Install();
+  Config::PRINT = true;
+  Link("U8");
+  Run(LoginForm::CheckOpenPage());
+  state.SetFault(tag, "500", 1);
+  Run(LoginForm::OpenMyPage());
+  Config::PRINT = false;
+  ardel::testing::RecordingLog::Remove();
+  ASSERT_FALSE(log->Entries().empty()) << "the steps were logged";
+  for (const std::string& line : log->Entries()) EXPECT_EQ(line.find(key), std::string::npos) << line;
 }
 
 TEST_F(AccountStandInTest, AFailingStepShowsTheServerErrorWithItsCodeAndChangesNothing) {
