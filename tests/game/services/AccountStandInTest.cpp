@@ -16,6 +16,8 @@
 #include "framework/app/TestHost.h"
 #include "framework/base/Service.h"
 #include "framework/base/URLEncoder.h"
+#include "framework/form/surface/TouchComponent.h"
+#include "framework/form/surface/TouchEvent.h"
 #include "framework/io/services/PreferenceStore.h"
 #include "framework/online/CurlFormPoster.h"
 #include "game/main/services/AccountKeyServices.h"
@@ -111,6 +113,28 @@ TEST_F(AccountStandInTest, TheButtonFetchesTheLinkThenOpensTheLoginPageOrTheMyPa
   Run(LoginForm::OpenFriendSearch());
   EXPECT_EQ(opened.back(), host + "acc/friend_find.php?keyword=" + E("enc3(U77)") + "&keyword1=" + E("enc0(169)") + "&keyword2=" + key);
   EXPECT_TRUE(LoginForm::msg_.IsNull()) << "no step failed";
+}
+
+TEST_F(AccountStandInTest, HoldingTheButtonLongerThanFiveSecondsUnlinks) {
+  using stage::surface::TouchEvent;
+  Link("U6");
+  Run(LoginForm::GetUsrObjIdFromSrv(LoginForm::GetKey()));
+  ASSERT_TRUE(LoginForm::IsLogined());
+  auto button = std::make_shared<stage::surface::TouchComponent>();
+  button->id = LoginForm::TOUCH_ID;
+  button->value = LoginForm::TOUCH_VALUE;
+  TouchEvent down(TouchEvent::TYPE_DOWN, button), held(TouchEvent::TYPE_ON, button);
+  EXPECT_FALSE(LoginForm::OnButtonTouchAt(down, 10000)) << "taken";
+  EXPECT_FALSE(LoginForm::OnButtonTouchAt(held, 15000)) << "exactly five seconds: nothing yet";
+  EXPECT_TRUE(LoginForm::IsLogined());
+  EXPECT_TRUE(LoginForm::OnButtonTouchAt(held, 15001));
+  EXPECT_FALSE(LoginForm::IsLogined()) << "unlinked";
+  EXPECT_EQ(LoginForm::touchBegin_.load(), 0);
+  auto other = std::make_shared<stage::surface::TouchComponent>();
+  other->id = LoginForm::TOUCH_ID;
+  other->value = 2;
+  TouchEvent elsewhere(TouchEvent::TYPE_UP, other);
+  EXPECT_TRUE(LoginForm::OnButtonTouchAt(elsewhere, 20000)) << "another touch is not the button's";
 }
 
 TEST_F(AccountStandInTest, TheDeviceKeyReachesNoLog) {

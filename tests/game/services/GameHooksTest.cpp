@@ -8,6 +8,7 @@
 #include "framework/io/services/PreferenceStore.h"
 #include "game/services/GameHooks.h"
 #include "game/services/KeyboardForm.h"
+#include "game/services/LanguageForm.h"
 
 using namespace ardel;
 
@@ -56,6 +57,28 @@ TEST_F(GameHooksTest, TheKeyboardFormKeepsTheAnswerOrTheDefaultWhenCancelled) {
   EXPECT_TRUE(typed->isChange_);
   EXPECT_EQ(typed->resultText_.ToUtf8(), "浜田");
   EXPECT_EQ(typed->inputID_, 7);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LanguageFormTest, TheButtonsPlaceByItsAnchorAndTheCustomPacksName) {
+  using ardel::game::LanguageForm;
+  struct Place {
+    int32_t anchor;
+    std::pair<int32_t, int32_t> at;
+  } places[] = {
+      {0, {20, 20}},
+      {LanguageForm::ANCHOR_RIGHT | 16, {300, 20}},
+      {LanguageForm::ANCHOR_CENTER | LanguageForm::ANCHOR_RIGHT, {160, 20}},
+      {LanguageForm::ANCHOR_MIDDLE | LanguageForm::ANCHOR_BOTTOM, {20, 120}},
+      {LanguageForm::ANCHOR_BOTTOM, {20, 220}},
+  };
+  for (const Place& p : places) EXPECT_EQ(LanguageForm::ButtonPlace(p.anchor, 320, 240), p.at) << p.anchor;
+  EXPECT_EQ(LanguageForm::CustomEntryName(u"Italiano", u"").ToUtf8(), "Italiano") << "no author: the title alone";
+  EXPECT_EQ(LanguageForm::CustomEntryName(u"Italiano", u"Porto").ToUtf8(), "Italiano@Porto");
+  EXPECT_EQ(LanguageForm::CustomEntryName(String(), u"Porto").ToUtf8(), "@Porto");
 }
 
 }  // namespace
