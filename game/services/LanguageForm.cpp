@@ -135,6 +135,15 @@ std::vector<std::pair<String, String>> LanguageForm::BuildList() {
   return list;
 }
 
+String LanguageForm::CurrentPackFile() {
+  const String file = Language::GetLanguagePackFile();
+  if (!file.IsNull()) return file;
+  const String code = Language::GetLanguageCode();
+  for (const auto& row : Language::GetSystemLanguagePackFiles())
+    if (row[2] == code) return row[1];
+  return file;
+}
+
 bool LanguageForm::Init() {
   MyFormBase::Init();
   if (mode_ == 0 && !Language::IsLanguageCreate()) mode_ = 2;
@@ -148,7 +157,7 @@ bool LanguageForm::Update() {
     languages_ = BuildList();
     Array<String> labels(static_cast<int32_t>(languages_.size()));
     int32_t index = 0;
-    const String current = Language::GetLanguagePackFile();
+    const String current = CurrentPackFile();
     for (size_t i = 0; i < languages_.size(); ++i) {
       labels[static_cast<int32_t>(i)] = languages_[i].first;
       if (languages_[i].second == current) index = static_cast<int32_t>(i);
@@ -196,7 +205,7 @@ void LanguageForm::Act(const Array<String>& result) {
     FormManager::GetInstance()->Push(form);
   } else if (choice >= 0 && choice < static_cast<int32_t>(languages_.size())) {
     const String file = languages_[static_cast<size_t>(choice)].second;
-    if (file != Language::GetLanguagePackFile() && Language::SetLanguagePack(file, ByteArray(), true) && callback_)
+    if (file != CurrentPackFile() && Language::SetLanguagePack(file, ByteArray(), true) && callback_)
       callback_();
   }
 }

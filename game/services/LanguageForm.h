@@ -56,6 +56,10 @@ class LanguageForm : public MyFormBase {
   // The list the chooser shows: the built-in packs, then the custom pack
   // when one is stored (its title, "@" and its author when it has one).
   static std::vector<std::pair<String, String>> BuildList();
+  // The pack in use: the translator's recorded pack file, else (none is
+  // recorded until a pack is switched to) the built-in pack of the
+  // language in use.
+  static String CurrentPackFile();
   // The custom pack's entry name from its header.
   static String CustomEntryName(const String& title, const String& author);
 

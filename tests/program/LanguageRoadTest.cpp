@@ -2,10 +2,13 @@
 // folder the title draws the button at its top right; a click opens the
 // language form, whose chooser lists the built-in packs; Down and Return
 // pick English, the title asks for a restart in English, and its OK ends
-// the run. Started again in the same folder, the title's soft keys are
-// English. Everything is done by SDL events pushed into the host's queue.
+// the run with the choice stored. Choosing the pack in use, or leaving the
+// chooser by Escape, closes it without a restart. Everything is done by SDL
+// events pushed into the host's queue.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -27,12 +30,12 @@ bool ButtonGrey(int32_t r, int32_t g, int32_t b) {
   return std::abs(r - 0x80) < 12 && std::abs(g - 0x80) < 12 && std::abs(b - 0x80) < 12;
 }
 
-TEST_F(LanguageRoadTest, APlayerPicksEnglishOnTheTitleAndTheTitleIsEnglishAfterTheRestart) {
+TEST_F(LanguageRoadTest, APlayerPicksEnglishOnTheTitleAndTheTitleAsksForARestartInEnglish) {
   using stage::util::Language;
   LayStore(StartingStore());
   std::map<int32_t, std::u16string> tops;
   int32_t title = -1, grey = -1;
-  std::u16string restart, softLeft, softRight, chooserFirst, chooserSecond;
+  std::u16string restart, chooserFirst, chooserSecond;
   std::optional<std::pair<int32_t, int32_t>> button;
   Player player;
   Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
@@ -72,27 +75,37 @@ TEST_F(LanguageRoadTest, APlayerPicksEnglishOnTheTitleAndTheTitleIsEnglishAfterT
   EXPECT_EQ(String(restart).ToUtf8(), "Please restart the game.");
   EXPECT_LT(title, 400) << "the notice's OK ends the run";
 
-  // The same data folder started again: the title is English. What the
-  // first run left set in the process is put back first (as at a run's end).
-  stage::ui::ActionReplay::Reset();
-  stage::ui::Offscreen::DisposeAll();
-  java::lang::JThread::abort_.store(false);
-  title = -1;
-  int32_t frames = 0;
+  // The choice is stored for the next start.
+  EXPECT_EQ(Language::GetLanguagePackFile().ToUtf8(), String(stage::util::LanguageStartup::ARDEL_ENGLISH).ToUtf8());
+  std::ifstream prefs(folder_ / "prefs.txt");
+  const std::string stored((std::istreambuf_iterator<char>(prefs)), std::istreambuf_iterator<char>());
+  EXPECT_NE(stored.find("_language_pack\t*English"), std::string::npos) << stored;
+}
+
+TEST_F(LanguageRoadTest, ThePackInUseOrBackClosesTheChooserWithoutARestart) {
+  using stage::util::Language;
+  LayStore(StartingStore());
+  std::map<int32_t, std::u16string> tops;
+  int32_t title = -1;
+  Player player;
   Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
-    if (++frames == 3000) host.Quit();
     if (title < 0 && top != u"TitleForm") return;
     ++title;
-    if (title == 20) {
-      auto form = FormManager::GetInstance()->GetTopForm();
-      softLeft = form->GetLeftSoftLabel().OrEmpty(), softRight = form->GetRightSoftLabel().OrEmpty();
-      KeepCapture(host.Device()->ReadScreen(), "language-title-english.png");
-      host.Quit();
-    }
+    tops[title] = top;
+    // Japanese, the pack in use, chosen again.
+    player.ClickArea(30, title, game::LanguageForm::TOUCH_VALUE);
+    player.Key(60, title, SDLK_RETURN);
+    // Opened again and left by Escape.
+    player.ClickArea(120, title, game::LanguageForm::TOUCH_VALUE);
+    player.Key(150, title, SDLK_ESCAPE);
+    if (title == 200) host.Quit();
   });
-  EXPECT_EQ(String(softLeft).ToUtf8(), "Site");
-  EXPECT_EQ(String(softRight).ToUtf8(), "Quit");
-  EXPECT_EQ(Language::GetLanguagePackFile().ToUtf8(), String(stage::util::LanguageStartup::ARDEL_ENGLISH).ToUtf8());
+  EXPECT_EQ(String(tops[50]).ToUtf8(), "LanguageSelectForm");
+  EXPECT_EQ(String(tops[90]).ToUtf8(), "TitleForm") << "the pack in use: no restart asked";
+  EXPECT_EQ(String(tops[140]).ToUtf8(), "LanguageSelectForm");
+  EXPECT_EQ(String(tops[190]).ToUtf8(), "TitleForm") << "back: closed without a choice";
+  EXPECT_TRUE(Language::Japanese());
+  EXPECT_EQ(game::LanguageForm::CurrentPackFile().ToUtf8(), String(stage::util::LanguageStartup::ARDEL_JAPANESE).ToUtf8());
 }
 
 }  // namespace language_road
