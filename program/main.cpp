@@ -16,6 +16,7 @@
 #include "game/forms/common/SubFormDialog.h"
 #include "game/main/Main.h"
 #include "game/screens/ScreenSetup.h"
+#include "game/services/ServiceSetup.h"
 #include "platform/host/HostStartup.h"
 
 namespace {
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
   ardel::stage::io::DataFolder::SetProgram("island", {"ardelapp", "Brindle"});
   ardel::game::RegisterCommonScreens();
   ardel::game::SetUpGameScreens();
+  ardel::game::SetUpGameServices();
   ardel::game::Main app;
   return ardel::platform::RunDesktopHost(argc, argv, app);
 }

@@ -134,7 +134,7 @@ class ServiceClient : public ArdelBaseServices {
   static constexpr const char16_t* PAYMENT_CGI = u"virtual_currency.php";
   // The migration bit of the service layer, set whenever the record is
   // written.
-  static constexpr int32_t FLAG_MIGRATION_SYSTEM_SAVE_DATA = 1 << 2;
+  static constexpr int32_t FLAG_MIGRATION_SYSTEM_SAVE_DATA = 0x2;
   // The one-byte counts of the record.
   static constexpr int32_t MAX_COUNTERS = 127;
   static constexpr int32_t MAX_ATTEMPTS = 127;
@@ -157,6 +157,11 @@ class ServiceClient : public ArdelBaseServices {
   // ---- Offline mode ----
   static bool OfflineMode() { return offlineMode_.load(); }
   static void SetOfflineModeOnly(bool offline) { offlineMode_.store(offline); }
+  // What the start-up makes as the service object: the game's service
+  // layer sets it before the application starts (none: this client).
+  static inline std::function<std::shared_ptr<ServiceClient>()> maker_;
+  static std::shared_ptr<ServiceClient> Make() { return maker_ ? maker_() : std::make_shared<ServiceClient>(); }
+
   // Sets the mode and the app-list and lineup fetches to its opposite.
   static void SetOfflineMode(bool offline);
   static inline std::atomic<bool> IsUpdateAppList{true};

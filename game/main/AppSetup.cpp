@@ -293,7 +293,9 @@ void AppSetup::InstallServices() {
   InstallPeopleServices();
   Service<PeopleServices>::Install(std::make_shared<GamePeople>());
   InstallTownServices();
-  Service<TitleScreenServices>::Install(std::make_shared<TitleScreens>());
+  std::shared_ptr<TitleScreenServices> title = std::make_shared<TitleScreens>();
+  if (TitleScreenServices::wrap_) title = TitleScreenServices::wrap_(std::move(title));
+  Service<TitleScreenServices>::Install(std::move(title));
   stage::form::TrophyScreenOpener::pushSupportScreen_ = &PushSupportScreen;
   // The crash guard's and the title's support screen (unless one is set).
   if (!Main::supportForm_) SpForm::Install();

@@ -120,7 +120,7 @@ HostStartup::HostStartup(const std::shared_ptr<SdlHost>& host, const std::filesy
   util::StageEngine::Install(std::make_shared<util::StageEngine>(host->Device(), std::make_shared<StbImageCodec>()));
   // The online client (its start-up sequence never runs) and its answers to
   // the shell and the form pass.
-  const auto service = std::make_shared<stage::system::ServiceClient>();
+  const auto service = stage::system::ServiceClient::Make();
   Service<stage::system::ArdelBaseServices>::Install(service);
   Service<stage::system::OnlineShellServices>::Install(std::make_shared<stage::system::ServiceShell>(service));
   // In-frame dialogs are dialog forms; the modal ones SDL's message boxes.

@@ -37,6 +37,7 @@
 #include "game/main/FormManager.h"
 #include "game/main/Main.h"
 #include "game/screens/ScreenSetup.h"
+#include "game/services/ServiceSetup.h"
 #include "game/state/AppData.h"
 #include "game/state/PopUp.h"
 #include "game/town/GameForm.h"
@@ -261,6 +262,7 @@ class ProgramReplayTest : public ::testing::Test {
     stage::io::PackagedAssetStore::SetRoot(ARDEL_BUILD_ASSET_DIR);
     RegisterCommonScreens();
     SetUpGameScreens();
+    SetUpGameServices();
     Main app;
     platform::HostOptions o;
     o.headless = true;

@@ -176,6 +176,7 @@ class ProgramWiringTest : public ProgramReplayTest {
     // program/main.cpp's set-up.
     RegisterCommonScreens();
     SetUpGameScreens();
+    SetUpGameServices();
     Main app;
     platform::HostOptions o;
     o.headless = true;

@@ -36,6 +36,10 @@ class TitleScreenServices {
   virtual void OpenPortalSite() { ARDEL_DEFAULT_SERVED(); }
 
   static std::shared_ptr<TitleScreenServices> Get() { return Service<TitleScreenServices>::Get(); }
+
+  // Set before the application starts by the area that owns the language
+  // button: it wraps the title's services the application installs.
+  static inline std::function<std::shared_ptr<TitleScreenServices>(std::shared_ptr<TitleScreenServices>)> wrap_;
 };
 
 }  // namespace ardel::game

@@ -26,7 +26,13 @@
 // download packs/NAME of a kept pack; collect is the page-view collector (each
 // hit's query kept in hits(tag, query)), com/cgi/lineup.php (the list of
 // lineup(tag, stamp, list) and the pictures of lineup_images(tag, file,
-// data), each picture asked noted in lineup_fetches(tag, file)). A row of the table "faults" for a tag makes that tag's next
+// data), each picture asked noted in lineup_fetches(tag, file)),
+// com/cgi/getNews.php (the list of news(tag, lang, list)) and the plain
+// download <folder>/news/res/getImgData.php?img=NAME of news_images(tag,
+// file, data), each picture asked noted in news_fetches(tag, file); the
+// account server's pages (see Account) and
+// external_ardelgame/ardelgame_migration.php (account_migrations(tag, usr,
+// pw)). A row of the table "faults" for a tag makes that tag's next
 // script requests fail in the named way:
 //   close    the connection closes in the middle of the reply
 //   slow     the reply comes after 3 s (the tests' time-out is shorter)
@@ -105,6 +111,14 @@ class Store {
          "CREATE TABLE lineup(tag TEXT PRIMARY KEY, stamp TEXT, list BLOB);"
          "CREATE TABLE lineup_images(tag TEXT, file TEXT, data BLOB);"
          "CREATE TABLE lineup_fetches(tag TEXT, file TEXT);"
+         "CREATE TABLE news(tag TEXT, lang TEXT, list BLOB, PRIMARY KEY(tag, lang));"
+         "CREATE TABLE news_images(tag TEXT, file TEXT, data BLOB);"
+         "CREATE TABLE news_fetches(tag TEXT, file TEXT);"
+         "CREATE TABLE account_posts(tag TEXT, script TEXT, fields TEXT);"
+         "CREATE TABLE accounts(tag TEXT, devicekey TEXT, usrobjid TEXT);"
+         "CREATE TABLE rankings(tag TEXT, pid TEXT, usr TEXT, type TEXT, score TEXT);"
+         "CREATE TABLE usrdata(tag TEXT, usr TEXT, reply BLOB);"
+         "CREATE TABLE account_migrations(tag TEXT, usr TEXT, pw TEXT);"
          "CREATE TABLE ledger(tag TEXT, userid TEXT, orderid TEXT, mode INTEGER, amount INTEGER, sync INTEGER);"
          "CREATE TABLE coins(tag TEXT, userid TEXT, pkg TEXT, country TEXT, time INTEGER, gained INTEGER,"
          " spent INTEGER);"
@@ -321,6 +335,11 @@ class Service {
     if (body.size() >= 4 && std::memcmp(body.data() + body.size() - 4, POST_MARK, 4) == 0) body.resize(body.size() - 4);
     if (path == "Rz5kQe2N/save.php" || path == "Rz5kQe2N/save_debug.php") return Support(tag, req, body, res);
     if (path.rfind("packs/", 0) == 0) return Pack(tag, path.substr(6), res);
+    if (path.size() > 24 && path.compare(path.size() - 24, 24, "/news/res/getImgData.php") == 0)
+      return NewsImage(tag, req, res);
+    if (path == "getEncKeyOpenSSL.php" || path == "getUsrObjId.php" || path == "ranking/accessRankData.php" ||
+        path == "getUsrData.php")
+      return Account(tag, path, req, body, res);
     if (path == "collect") {
       // The page-view collector: each hit's query as it came.
       if (Fault(store_.TakeFault(tag), res)) return;
@@ -329,7 +348,7 @@ class Service {
     }
     bool bodyOk = true;
     auto pairs = Unprotect(RawQuery(req.target), body, bodyOk);
-    static const std::regex script(R"((?:android/gm[0-9]+/cgi/|/?gm[0-9]+/cgi/|com/cgi/|vc/cgi/|cgi/)([a-z_]+)\.php)");
+    static const std::regex script(R"((?:android/gm[0-9]+/cgi/|/?gm[0-9]+/cgi/|com/cgi/|vc/cgi/|cgi/|(?:acc/)?external_ardelgame/)([A-Za-z_]+)\.php)");
     std::smatch m;
     if (!std::regex_match(path, m, script)) return Ng(res, -1, "unknown address");
     const std::string name = m[1];
@@ -426,6 +445,23 @@ class Service {
       return Ok(res, "");
     }
     if (name == "langpack") return LangPack(tag, p, body, res);
+    if (name == "ardelgame_migration") {
+      // The transfer code kept under the linked account (the body is the
+      // account's user object id): "start" keeps "pw", "read" answers the
+      // count, the code and a time ("-99" when none is kept).
+      if (p["mode"] == "start") {
+        store_.Query("INSERT INTO account_migrations VALUES(?1, ?2, ?3)", {tag, body, p["pw"]});
+        return Ok(res, "1");
+      }
+      auto rows = store_.Query("SELECT pw FROM account_migrations WHERE tag = ?1 AND usr = ?2 ORDER BY rowid DESC",
+                               {tag, body});
+      return Ok(res, rows.empty() ? std::string("-99") : "1," + rows[0][0] + ",1700000000000");
+    }
+    if (name == "getNews") {
+      // The news list of the language asked (empty when none is kept).
+      auto rows = store_.Query("SELECT list FROM news WHERE tag = ?1 AND lang = ?2", {tag, p["lang"]});
+      return Ok(res, rows.empty() ? std::string() : rows[0][0]);
+    }
     if (name == "lineup") {
       // The list (two parts: the list file and its time stamp) when the
       // client's "time" is not the kept one; a picture by "files" (no part
@@ -796,6 +832,61 @@ class Service {
 
   // packs/NAME: a kept pack's bytes as they were sent, as a plain download
   // (no "OK" in front); 404 for none. The tag's faults apply.
+  // The account server's form posts ("keyword1".."keywordN", kept in
+  // account_posts(tag, script, fields) as "a|b|..."): getEncKeyOpenSSL.php
+  // answers "enc<kind>(<value>)"; getUsrObjId.php the user object id of
+  // accounts(tag, devicekey, usrobjid) for the key (empty when not linked);
+  // ranking/accessRankData.php keeps rankings(tag, pid, usr, type, score) and
+  // answers "R" and the rows kept; getUsrData.php (asked with the query's
+  // "keyword1") the reply of usrdata(tag, usr, reply). A fault fails them.
+  void Account(const std::string& tag, const std::string& path, const httplib::Request& req, const std::string& body,
+               httplib::Response& res) {
+    if (Fault(store_.TakeFault(tag), res)) return;
+    std::vector<std::string> keys;
+    if (path == "getUsrData.php") {
+      keys.push_back(req.has_param("keyword1") ? req.get_param_value("keyword1") : std::string());
+    } else {
+      std::stringstream in(body);
+      for (std::string pair; std::getline(in, pair, '&');) {
+        const size_t eq = pair.find('=');
+        std::string value = eq == std::string::npos ? std::string() : pair.substr(eq + 1);
+        for (char& c : value)
+          if (c == '+') c = ' ';
+        keys.push_back(ardel::java::net::URLDecoder::Decode(ardel::String::FromUtf8(value)).ToUtf8());
+      }
+    }
+    std::string joined;
+    for (size_t i = 0; i < keys.size(); ++i) joined += (i ? "|" : "") + keys[i];
+    store_.Query("INSERT INTO account_posts VALUES(?1, ?2, ?3)", {tag, path, joined});
+    auto key = [&keys](size_t i) { return i < keys.size() ? keys[i] : std::string(); };
+    if (path == "getEncKeyOpenSSL.php") return res.set_content("enc" + key(1) + "(" + key(0) + ")", "text/plain");
+    if (path == "getUsrObjId.php") {
+      auto rows = store_.Query("SELECT usrobjid FROM accounts WHERE tag = ?1 AND devicekey = ?2", {tag, key(0)});
+      return res.set_content(rows.empty() ? std::string() : rows[0][0], "text/plain");
+    }
+    if (path == "ranking/accessRankData.php") {
+      store_.Query("INSERT INTO rankings VALUES(?1, ?2, ?3, ?4, ?5)", {tag, key(0), key(1), key(2), key(3)});
+      auto rows = store_.Query("SELECT COUNT(*) FROM rankings WHERE tag = ?1", {tag});
+      return res.set_content("R" + rows[0][0], "text/plain");
+    }
+    auto rows = store_.Query("SELECT reply FROM usrdata WHERE tag = ?1 AND usr = ?2", {tag, key(0)});
+    res.set_content(rows.empty() ? std::string() : rows[0][0], "text/plain");
+  }
+
+  // news/res/getImgData.php: a news picture by its name ("img", decoded),
+  // each one asked noted in news_fetches; 404 for a name it does not keep.
+  void NewsImage(const std::string& tag, const httplib::Request& req, httplib::Response& res) {
+    if (Fault(store_.TakeFault(tag), res)) return;
+    const std::string file = req.has_param("img") ? req.get_param_value("img") : std::string();
+    store_.Query("INSERT INTO news_fetches VALUES(?1, ?2)", {tag, file});
+    auto rows = store_.Query("SELECT data FROM news_images WHERE tag = ?1 AND file = ?2", {tag, file});
+    if (rows.empty()) {
+      res.status = 404;
+      return;
+    }
+    res.set_content(rows[0][0], "image/png");
+  }
+
   void Pack(const std::string& tag, const std::string& name, httplib::Response& res) {
     if (Fault(store_.TakeFault(tag), res)) return;
     const std::string file = ardel::java::net::URLDecoder::Decode(ardel::String::FromUtf8(name)).ToUtf8();

@@ -1,0 +1,92 @@
+#include "game/services/ArdelService.h"
+
+#include "framework/base/StringUtil.h"
+#include "framework/io/serial/StreamUtil.h"
+#include "framework/online/Lineup.h"
+#include "framework/text/Language.h"
+#include "framework/text/TextOps.h"
+#include "game/services/FriendData.h"
+#include "game/state/AppData.h"
+#include "game/state/SaveRecorder.h"
+
+namespace ardel::game {
+
+using stage::util::StreamUtil;
+
+ArdelService::ArdelService() : friend_(FriendData::GetInstance()) {}
+
+ArdelService::ArdelService(std::shared_ptr<stage::system::HttpTransport> transport, const String& host)
+    : ServiceClient(std::move(transport), host), friend_(FriendData::GetInstance()) {}
+
+void ArdelService::OnInit() {
+  if (auto lineup = stage::system::lineup::ui::LineupManager::GetInstance()) lineup->Init();
+  friend_->Init();
+}
+
+void ArdelService::OnLoad(java::io::InputStream& stream) {
+  if (Check(FLAG_MIGRATION_SYSTEM_SAVE_DATA)) migration_.Load(StreamUtil::Read(stream, true));
+  billing_.Load(StreamUtil::Read(stream, true));
+  friend_->Load(StreamUtil::Read(stream, true));
+  const ByteArray lineup = StreamUtil::Read(stream, true);
+  if (auto manager = stage::system::lineup::ui::LineupManager::GetInstance()) manager->Load(lineup);
+}
+
+void ArdelService::OnWrite(java::io::OutputStream& stream) {
+  On(FLAG_MIGRATION_SYSTEM_SAVE_DATA);
+  StreamUtil::Write(stream, migration_.Write(), true);
+  StreamUtil::Write(stream, billing_.Write(), true);
+  StreamUtil::Write(stream, friend_->Write(), true);
+  auto manager = stage::system::lineup::ui::LineupManager::GetInstance();
+  StreamUtil::Write(stream, manager ? manager->Write() : ByteArray(0), true);
+}
+
+void ArdelService::OnNewGame(bool take) {
+  billingGame_.Load(ByteArray());
+  friend_->NewGame(take ? 1 : 0);
+}
+
+void ArdelService::OnLoadGame(java::io::InputStream& stream) {
+  billingGame_.Load(StreamUtil::Read(stream, true));
+  const ByteArray friendBlock = StreamUtil::Read(stream, true);
+  friend_->LoadGame(friendBlock);
+}
+
+void ArdelService::OnWriteGame(java::io::OutputStream& stream) {
+  StreamUtil::Write(stream, billingGame_.Write(), true);
+  StreamUtil::Write(stream, friend_->WriteGame(), true);
+}
+
+void ArdelService::Save() { AppData::GetInstance().SaveSystem(); }
+
+String ArdelText::LT(const String& text) {
+  using stage::util::Language;
+  const String translated = Language::TranslateText(text, true);
+  if (translated != text) return translated;
+  if (Language::Japanese()) return text;
+  if (!converted_) {
+    for (auto& row : TRANSLATE_TABLE)
+      for (String& cell : row) cell = String(stage::util::text::ReplaceAll(cell.OrEmpty(), u"\n", u"<br>"));
+    converted_ = true;
+  }
+  const std::u16string key = stage::util::text::ReplaceAll(text.OrEmpty(), u"\n", u"<br>");
+  for (const auto& row : TRANSLATE_TABLE)
+    if (row.size() >= 2 && row[0].OrEmpty() == key) return row[1];
+  return text;
+}
+
+String ArdelText::LT(const String& text, const String& args) {
+  std::u16string out = LT(text).OrEmpty();
+  const std::vector<std::u16string> pieces = stage::util::text::SplitAt(args.OrEmpty(), u'\t');
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const std::u16string mark = u"<" + std::u16string(String::FromUtf8(std::to_string(i)).OrEmpty()) + u">";
+    out = stage::util::text::ReplaceAll(out, mark, LT(String(pieces[i])).OrEmpty());
+  }
+  return String(out);
+}
+
+String ArdelText::LT(const String& text, int32_t arg) {
+  return String(stage::util::text::ReplaceAll(LT(text).OrEmpty(), u"<0>",
+                                              String::FromUtf8(std::to_string(arg)).OrEmpty()));
+}
+
+}  // namespace ardel::game

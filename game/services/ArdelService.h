@@ -1,0 +1,88 @@
+// The game's online service: the service core with the game's managers
+// hooked into its life cycle. Its part of the service record holds four
+// blocks (transfer, store, friends, lineup counts) and its part of a game
+// block two (store, an empty friend block), each as a 32-bit length and its
+// bytes. The transfer and store managers are not part of the game yet: their
+// blocks are kept in their places (empty) through `Block`, so a record keeps
+// its framing when they arrive.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "framework/base/Array.h"
+#include "framework/base/String.h"
+#include "framework/online/ServiceClient.h"
+
+namespace ardel::game {
+
+class FriendData;
+
+class ArdelService : public stage::system::ServiceClient {
+ public:
+  static constexpr int32_t FLAG_INSTALL_BONUS_SYSTEM_SAVE_DATA = 0x1;
+  static constexpr int32_t FLAG_MIGRATION_SYSTEM_SAVE_DATA = ServiceClient::FLAG_MIGRATION_SYSTEM_SAVE_DATA;
+  static constexpr int32_t FLAG_BILLING_LIST_ERR = 0x10000, FLAG_BILLING_IN = 0x20000, FLAG_BILLING_OUT = 0x40000,
+                           FLAG_BILLING_NOTES = 0x80000, FLAG_BILLING_CONFIRM = 0x100000,
+                           FLAG_INSTALL_BONUS_GAME_SAVE_DATA = 0x200000;
+
+  // One manager's block: what it writes and how it takes it back.
+  // Absent functions: an empty block, and a block that is skipped.
+  struct Block {
+    std::function<ByteArray()> write;
+    std::function<void(const ByteArray&)> load;
+    ByteArray Write() const { return write ? write() : ByteArray(0); }
+    void Load(const ByteArray& data) const {
+      if (load) load(data);
+    }
+  };
+  // The transfer and store managers' blocks (empty until they exist).
+  static inline Block migration_;
+  static inline Block billing_;
+  static inline Block billingGame_;
+
+  ArdelService();
+  // Over another transport and host (tests).
+  ArdelService(std::shared_ptr<stage::system::HttpTransport> transport, const String& host);
+
+  bool autoProvision_ = true;
+  int32_t lastFormId_ = -1;
+
+  // Update stays the core's: its once-a-frame backup due check.
+  // The system save is the application's.
+  void Save();
+  void SaveAll() {}
+
+ protected:
+  void OnInit() override;
+  void OnLoad(java::io::InputStream& stream) override;
+  void OnWrite(java::io::OutputStream& stream) override;
+  void OnNewGame(bool take) override;
+  void OnLoadGame(java::io::InputStream& stream) override;
+  void OnWriteGame(java::io::OutputStream& stream) override;
+
+ private:
+  std::shared_ptr<FriendData> friend_;
+};
+
+// The online screens' translation: the language tables first, then (in a
+// language other than Japanese) the class's own table, whose rows give
+// line breaks as "<br>".
+class ArdelText {
+ public:
+  ArdelText() = delete;
+  static inline std::vector<std::vector<String>> TRANSLATE_TABLE;
+  static String LT(const String& text);
+  // "<0>", "<1>" ... filled from the tab-separated `args`, each translated.
+  static String LT(const String& text, const String& args);
+  static String LT(const String& text, int32_t arg);
+  // Puts the table back as not converted (tests).
+  static void ResetTable() { converted_ = false; }
+
+ private:
+  static inline bool converted_ = false;
+};
+
+}  // namespace ardel::game

@@ -1,0 +1,40 @@
+// The title's language button is the language form's; the portal site
+// stays the application's.
+#include "game/services/ServiceSetup.h"
+
+#include <memory>
+#include <utility>
+
+#include "game/main/services/TitleScreenServices.h"
+#include "game/services/ArdelService.h"
+#include "game/services/LanguageForm.h"
+
+namespace ardel::game {
+
+namespace {
+
+class TitleLanguageButton : public TitleScreenServices {
+ public:
+  explicit TitleLanguageButton(std::shared_ptr<TitleScreenServices> inner) : inner_(std::move(inner)) {}
+  void DrawLanguageButton(stage::ui::Graphics& g, std::function<void()> onChanged, int32_t id) override {
+    LanguageForm::DrawButton(g, std::move(onChanged), id);
+  }
+  bool OnLanguageTouch(stage::surface::TouchEvent& e) override { return !LanguageForm::OnButtonTouch(e); }
+  void OpenPortalSite() override { inner_->OpenPortalSite(); }
+
+ private:
+  std::shared_ptr<TitleScreenServices> inner_;
+};
+
+}  // namespace
+
+void SetUpGameServices() {
+  // The start-up makes the game's service object (its start-up sequence
+  // never runs, so it stays offline).
+  stage::system::ServiceClient::maker_ = [] { return std::make_shared<ArdelService>(); };
+  TitleScreenServices::wrap_ = [](std::shared_ptr<TitleScreenServices> inner) -> std::shared_ptr<TitleScreenServices> {
+    return std::make_shared<TitleLanguageButton>(std::move(inner));
+  };
+}
+
+}  // namespace ardel::game

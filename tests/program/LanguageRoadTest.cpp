@@ -1,0 +1,99 @@
+// The title's language button, as a player meets it: from a fresh data
+// folder the title draws the button at its top right; a click opens the
+// language form, whose chooser lists the built-in packs; Down and Return
+// pick English, the title asks for a restart in English, and its OK ends
+// the run with the choice stored. Choosing the pack in use, or leaving the
+// chooser by Escape, closes it without a restart. Everything is done by SDL
+// events pushed into the host's queue.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include "framework/form/FormManagerBase.h"
+#include "framework/text/Language.h"
+#include "framework/text/LanguageStartup.h"
+#include "game/services/LanguageForm.h"
+#include "tests/program/PushedInput.h"
+
+using namespace ardel::testing::replay;
+using namespace ardel::testing::pushed;
+
+namespace language_road {
+
+using LanguageRoadTest = PushedInputTest;
+
+// The button's grey face (808080) and its white "LANG".
+bool ButtonGrey(int32_t r, int32_t g, int32_t b) {
+  return std::abs(r - 0x80) < 12 && std::abs(g - 0x80) < 12 && std::abs(b - 0x80) < 12;
+}
+
+TEST_F(LanguageRoadTest, APlayerPicksEnglishOnTheTitleAndTheTitleAsksForARestartInEnglish) {
+  using stage::util::Language;
+  LayStore(StartingStore());
+  std::map<int32_t, std::u16string> tops;
+  int32_t title = -1, grey = -1;
+  std::u16string restart, chooserFirst, chooserSecond;
+  bool japaneseKept = false;
+  std::optional<std::pair<int32_t, int32_t>> button;
+  Player player;
+  Play([&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+    if (title < 0 && top != u"TitleForm") return;
+    ++title;
+    tops[title] = top;
+    if (title == 20) {
+      button = AreaCentre(game::LanguageForm::TOUCH_VALUE);
+      const auto p = host.Device()->ReadScreen();
+      KeepCapture(p, "language-title.png");
+      if (button) {
+        grey = CountPixels(p, button->first - 16, button->second - 16, button->first + 16, button->second + 16,
+                           ButtonGrey);
+      }
+    }
+    // The chooser, and Japanese (the pack in use) chosen again.
+    player.ClickArea(30, title, game::LanguageForm::TOUCH_VALUE);
+    if (title == 55) {
+      KeepCapture(host.Device()->ReadScreen(), "language-chooser.png");
+      const auto list = game::LanguageForm::BuildList();
+      if (list.size() >= 2) chooserFirst = list[0].first.OrEmpty(), chooserSecond = list[1].first.OrEmpty();
+    }
+    player.Key(60, title, SDLK_RETURN);
+    if (title == 100)
+      japaneseKept = Language::Japanese() &&
+                     game::LanguageForm::CurrentPackFile() == stage::util::LanguageStartup::ARDEL_JAPANESE;
+    // Opened again and left by Escape.
+    player.ClickArea(120, title, game::LanguageForm::TOUCH_VALUE);
+    player.Key(150, title, SDLK_ESCAPE);
+    // Opened again: Down and Return pick English.
+    player.ClickArea(200, title, game::LanguageForm::TOUCH_VALUE);
+    player.Key(230, title, SDLK_DOWN);
+    player.Key(250, title, SDLK_RETURN);
+    if (title == 280) {
+      KeepCapture(host.Device()->ReadScreen(), "language-restart.png");
+      restart = Language::TranslateText(u"ゲームを再起動して下さい。", true).OrEmpty();
+    }
+    player.Key(300, title, SDLK_RETURN);
+    if (title == 600) host.Quit();
+  });
+  ASSERT_TRUE(button.has_value()) << "the title drew the language button";
+  EXPECT_GT(grey, 100) << "the button's face is drawn where its touch area is";
+  EXPECT_EQ(String(tops[50]).ToUtf8(), "LanguageSelectForm") << "the click opened the chooser";
+  EXPECT_EQ(String(chooserFirst).ToUtf8(), "日本語");
+  EXPECT_EQ(String(chooserSecond).ToUtf8(), "English");
+  EXPECT_EQ(String(tops[90]).ToUtf8(), "TitleForm") << "the pack in use: no restart asked";
+  EXPECT_TRUE(japaneseKept);
+  EXPECT_EQ(String(tops[140]).ToUtf8(), "LanguageSelectForm");
+  EXPECT_EQ(String(tops[190]).ToUtf8(), "TitleForm") << "Escape: closed without a choice";
+  EXPECT_EQ(String(tops[280]).ToUtf8(), "SubFormDialogOKSub") << "the title asks for a restart";
+  EXPECT_EQ(String(restart).ToUtf8(), "Please restart the game.");
+  EXPECT_LT(title, 600) << "the notice's OK ends the run";
+  // The choice is stored for the next start.
+  EXPECT_EQ(Language::GetLanguagePackFile().ToUtf8(), String(stage::util::LanguageStartup::ARDEL_ENGLISH).ToUtf8());
+  std::ifstream prefs(folder_ / "prefs.txt");
+  const std::string stored((std::istreambuf_iterator<char>(prefs)), std::istreambuf_iterator<char>());
+  EXPECT_NE(stored.find("_language_pack\t*English"), std::string::npos) << stored;
+}
+
+}  // namespace language_road
