@@ -146,6 +146,11 @@ void NotifyManager::SaveValues() {
 
 namespace ardel::stage::system {
 
+String ServiceClient::PushToken() {
+  const String token = Service<NotificationPluginServices>::Get()->GetGCMRegistrationId();
+  return token.IsNull() ? String::Empty() : token;
+}
+
 bool ServiceClient::PushEnabled() {
   const std::shared_ptr<notification::ui::NotifyManager> m = notification::ui::NotifyManager::GetInstance();
   return m && m->IsPushEnable();

@@ -291,7 +291,8 @@ class ServiceClient : public ArdelBaseServices {
   // Whether push notifications are on: the notification manager's push
   // flag (no notification manager: never).
   virtual bool PushEnabled();
-  virtual String PushToken() { return String::Empty(); }
+  // The device's push token: the plugin's (empty for none, as on a desktop).
+  virtual String PushToken();
   void ConnectNotificationRegist(const String& token);
   // The package name the requests carry (the plugin's answer).
   virtual String PackageName();
@@ -373,6 +374,14 @@ class ServiceClient : public ArdelBaseServices {
   bool ConnectUserReport(const String& operation_mode, const String& other);
   // The account screens' seam: the report, failing when it could not be made.
   void ConnectUser(const String& operationMode, const String& other) override;
+
+  // ---- Score requests ----
+  // The service's score tables, each through the automatically logged-in
+  // request: its first reply part, none offline (nothing sent) or for a
+  // reply without parts. A parameter with no value is left out.
+  ByteArray ConnectRegistScore(const String& m, const String& s, const String& r, const String& all);
+  ByteArray ConnectGetScore(const String& m);
+  ByteArray ConnectRanking(const String& m, const String& r, const String& p);
 
   // ---- Request batching ----
   struct ConnectCommand {

@@ -16,9 +16,11 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
+#include "framework/app/Bundle.h"
 #include "framework/base/Array.h"
 #include "framework/base/String.h"
 #include "framework/base/type/Size.h"
@@ -158,6 +160,16 @@ class ArdelPlugin : public ArdelPluginCalls {
   // elsewhere. ReadFile answers none for a missing file, without reading.
   static bool FileExists(const String& path);
   static ByteArray ReadFile(const String& path);
+  // A saved picture's name: a `file` without "." is taken as the extension
+  // after the local time's stamp ("yyyyMMdd_HHmmss"); every "{date}" in it
+  // becomes the stamp.
+  static String SavedFileName(const String& file, int64_t timeMillis);
+  // The device's shared storage: the picture under its name (above) through
+  // the plugin's saveToSd, answering the name when the plugin saved it,
+  // else none. A name that is not one plain file name is an
+  // ArgumentException before anything is sent. Only on the Android device
+  // build (elsewhere the built-in services' folder is used).
+  static String PluginSaveToSd(const ByteArray& png, const String& file);
   static bool CopySaveDirectory(const String& src, const String& dst) {
     (void)src, (void)dst;
     return false;
@@ -187,6 +199,10 @@ class ArdelPlugin : public ArdelPluginCalls {
   static String GetIntentAction();
   static String GetIntentPackage();
   static String GetIntentScheme();
+  // The intent's extras parsed as a Bundle; none without an intent. No
+  // extras (an absent or empty text) give an empty Bundle; a text the
+  // Bundle cannot parse passes its ArgumentException on.
+  static std::optional<ui::Bundle> GetIntentExtras();
   static void setEmptyIntent();
   // Sends the result code with the pairs (key, value) as the text
   // SetResultText builds.
@@ -343,6 +359,15 @@ class ArdelPlugin : public ArdelPluginCalls {
   static void AchievementShow() {}
   static void AchievementSend(const String& achievementId, int32_t progress) { (void)achievementId, (void)progress; }
   static void AchievementLoad() {}
+  // Asks the host's social platform to reset every achievement, then logs
+  // "[AchievementResetAll]End" at once; the platform's answer is logged when
+  // it comes ("AchievementResetAll success" or "... failed"). The desktop
+  // has no social platform (no reset operation), so only the first line.
+  static void AchievementResetAll();
+  // The host's reset operation, given the answer's callback (one callback,
+  // made once and reused); none where the host has no social platform.
+  using SocialReset = std::function<void(const std::function<void(bool)>&)>;
+  static void SetSocialReset(SocialReset reset);
   static int64_t GetServerResponseTime() { return 0; }
   static bool IsPB() { return false; }
 

@@ -2,25 +2,12 @@
 // the account on its service, and asking it to close.
 #include "framework/online/CurlTransport.h"
 #include "framework/online/Http.h"
+#include "framework/online/ServiceClient.h"
 #include "framework/plugin/ArdelPlugin.h"
 
 namespace ardel::stage::native {
 
 namespace {
-
-// One query value: UTF-8, every byte but the unreserved ones as %XX.
-String QueryValue(const String& value) {
-  static const char digits[] = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : value.OrEmpty().empty() ? std::string() : value.ToUtf8()) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      out += {'%', digits[c >> 4], digits[c & 15]};
-    }
-  }
-  return String::FromUtf8(out);
-}
 
 ByteArray CloudConnect(const String& url, const ByteArray& body) {
   system::Http http(std::make_shared<system::CurlTransport>());
@@ -41,8 +28,10 @@ String ArdelPlugin::GetAccount() {
 }
 
 String ArdelPlugin::CloudDataAddress(const String& mode, const String& account) {
-  return String(ZARIRORIV_DATA_HOST) + ZARIRORIV_PRODUCT + u"/cgi/user.php?mode=" + QueryValue(mode) + u"&userid=" +
-         QueryValue(account);
+  // The pairs as the service client makes them, the first one's "&" cut.
+  const String pairs =
+      system::ServiceClient::MakeQuery(u"mode", mode) + system::ServiceClient::MakeQuery(u"userid", account);
+  return String(ZARIRORIV_DATA_HOST) + ZARIRORIV_PRODUCT + u"/cgi/user.php?" + String(pairs.OrEmpty().substr(1));
 }
 
 ByteArray ArdelPlugin::GetCloudData() {

@@ -48,6 +48,14 @@ String ArdelPlugin::GetIntentAction() { return IntentText(u"getIntentAction"); }
 String ArdelPlugin::GetIntentPackage() { return IntentText(u"getIntentPackage"); }
 String ArdelPlugin::GetIntentScheme() { return IntentText(u"getIntentScheme"); }
 
+std::optional<ui::Bundle> ArdelPlugin::GetIntentExtras() {
+  if (!HasIntent()) return std::nullopt;
+  const String text = PluginBase::OnUi(
+      [] { return PluginBase::Bridge()->CallStatic(ArdelPlugin::UtilityClass(), u"getIntentExtras", {}).As<String>(); });
+  if (text.IsNullOrEmpty()) return ui::Bundle();
+  return ui::Bundle(text);
+}
+
 void ArdelPlugin::setEmptyIntent() {
   if (!AnyButEditor()) return;
   PluginBase::OnUi([] {

@@ -1,10 +1,13 @@
 // Preferences and files, the plugin's clock, battery, toast, vibration and
 // the device-only log.
+#include <ctime>
 #include <filesystem>
 
 #include "framework/base/JSystem.h"
 #include "framework/io/runtime/Log.h"
+#include "framework/base/Exceptions.h"
 #include "framework/io/storage/FileSystem.h"
+#include "framework/io/storage/SafeName.h"
 #include "framework/plugin/ArdelPlugin.h"
 #include "framework/plugin/util/StringUtil.h"
 
@@ -116,6 +119,32 @@ void ArdelPlugin::Vibrator(const Array<int64_t>& pattern) {
 
 void ArdelPlugin::LogAndroidOnly(const String& text) {
   if (PluginBase::IsAndroidDevice() && Config::PRINT) stage::util::Log::Info(text);
+}
+
+String ArdelPlugin::SavedFileName(const String& file, int64_t timeMillis) {
+  const std::time_t now = static_cast<std::time_t>(timeMillis / 1000);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d_%H%M%S", &local);
+  const std::u16string stamp = String::FromUtf8(text).OrEmpty();
+  std::u16string name = file.OrEmpty();
+  if (name.find(u'.') == std::u16string::npos) name = stamp + u"." + name;
+  for (size_t at = name.find(u"{date}"); at != std::u16string::npos; at = name.find(u"{date}", at + stamp.size())) {
+    name.replace(at, 6, stamp);
+  }
+  return String(name);
+}
+
+String ArdelPlugin::PluginSaveToSd(const ByteArray& png, const String& file) {
+  if (png.IsNull()) throw ArgumentNullException("png");
+  return PluginBase::OnUi([&]() -> String {
+    const String name = SavedFileName(file, java::lang::JSystem::CurrentTimeMillis());
+    io::SafeName::CheckName(name);
+    if (!Device()) return String();
+    const bool saved = B()->CallStatic(utility_, u"saveToSd", {JavaValue(name), JavaValue(png)}).As<bool>();
+    return saved ? name : String();
+  });
 }
 
 }  // namespace ardel::stage::native

@@ -42,6 +42,12 @@ class DeviceFactServices : public ArdelPluginServices {
   bool SetClockTime(int64_t time, int32_t precision) override { return ArdelPlugin::PluginSetClockTime(time, precision); }
   int64_t GetClockTime() override { return ArdelPlugin::PluginGetClockTime(); }
   void ShowToast(const String& text) override { ArdelPlugin::ShowToast(text, 0); }
+  // The device's shared storage on the Android device build; elsewhere the
+  // built-in folder.
+  String SaveToSd(const ByteArray& png, const String& fileName) override {
+    if (PluginBase::IsAndroidDevice()) return ArdelPlugin::PluginSaveToSd(png, fileName);
+    return ArdelPluginServices::SaveToSd(png, fileName);
+  }
 };
 
 class MetricsDensity : public DisplayMetricsServices {

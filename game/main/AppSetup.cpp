@@ -15,6 +15,8 @@
 #include "framework/io/codec/Encrypter.h"
 #include "framework/io/runtime/Config.h"
 #include "framework/io/runtime/Log.h"
+#include "framework/io/runtime/UiThread.h"
+#include "framework/io/services/ToastServices.h"
 #include "framework/io/storage/RecordStore.h"
 #include "framework/io/storage/Storage.h"
 #include "game/data/services/LibServices.h"
@@ -193,6 +195,16 @@ class GameData : public GameDataServices {
   void DrawToasts(Graphics& g) override { Toast::Draw(g); }
 };
 
+// The platform's toasts (the plugin's message strip) as the game's own,
+// drawn over the top screen, added on the UI thread.
+class GameToasts : public stage::native::ToastServices {
+ public:
+  void Show(const String& text) override {
+    const String shown = text.IsNull() ? String::Empty() : text;
+    stage::ui::UiThread::RunOnUiThread([shown] { Toast::Add(shown, nullptr); }, false);
+  }
+};
+
 class CommonScreens : public CommonScreenServices {
  public:
   ImageRef GetWindowImage(int32_t index) override { return ImageOf(AppRes::resWindow_, index); }
@@ -296,6 +308,7 @@ void AppSetup::InstallServices() {
   std::shared_ptr<TitleScreenServices> title = std::make_shared<TitleScreens>();
   if (TitleScreenServices::wrap_) title = TitleScreenServices::wrap_(std::move(title));
   Service<TitleScreenServices>::Install(std::move(title));
+  Service<stage::native::ToastServices>::Install(std::make_shared<GameToasts>());
   stage::form::TrophyScreenOpener::pushSupportScreen_ = &PushSupportScreen;
   // The crash guard's and the title's support screen (unless one is set).
   if (!Main::supportForm_) SpForm::Install();
@@ -316,6 +329,7 @@ void AppSetup::RemoveServices() {
   Service<TownScreenServices>::Install(nullptr);
   Service<StateServices>::Install(nullptr);
   Service<TitleScreenServices>::Install(nullptr);
+  Service<stage::native::ToastServices>::Install(nullptr);
   stage::form::TrophyScreenOpener::pushSupportScreen_ = nullptr;
 }
 

@@ -20,8 +20,11 @@
 #include "framework/app/services/HostServices.h"
 #include "framework/base/JSystem.h"
 #include "framework/io/runtime/Log.h"
+#include "framework/io/services/ToastServices.h"
 #include "framework/io/storage/DataFolder.h"
 #include "framework/io/storage/FileSystem.h"
+#include "framework/io/storage/SafeName.h"
+#include "framework/io/services/ArdelPluginServices.h"
 #include "framework/plugin/util/StringUtil.h"
 #include "framework/app/GuiOverlay.h"
 #include "platform/plugin/DesktopDialogs.h"
@@ -285,6 +288,16 @@ DesktopJavaBridge::JavaValue DesktopJavaBridge::CallStatic(const JavaRef& cls, c
       const String path = arg(0).As<String>();
       return !path.IsNullOrEmpty() && std::filesystem::is_regular_file(std::filesystem::path(path.ToUtf8()), error);
     }
+    if (m == "saveToSd") {
+      // The shared storage: the data folder's "pictures", as off the device.
+      const String name = arg(0).As<String>();
+      const ByteArray data = arg(1).As<ByteArray>();
+      stage::io::SafeName::CheckName(name);
+      const std::filesystem::path dir(stage::native::ArdelPluginServices::PicturesFolder().ToUtf8());
+      stage::io::FileSystem::Instance()->CreateFolders(dir);
+      stage::io::FileSystem::Instance()->ReplaceFile(dir / name.ToUtf8(), data.IsNull() ? ByteArray(0) : data);
+      return true;
+    }
     if (m == "readFile") {
       const String path = arg(0).As<String>();
       std::error_code error;
@@ -310,7 +323,7 @@ DesktopJavaBridge::JavaValue DesktopJavaBridge::CallStatic(const JavaRef& cls, c
     if (m == "showToast") {
       const String text = arg(0).As<String>();
       arg(1).As<int32_t>();
-      stage::util::Log::HostLog(u"[Toast] " + text.OrEmpty());
+      Service<stage::native::ToastServices>::Get()->Show(text);
       return {};
     }
     if (m == "vibrator") {

@@ -8,10 +8,11 @@
 //   file "plugin/local.db" in the data folder, opened when first used), the
 //   named parameters, the preference store (one file per key, its name the
 //   key's UTF-8 bytes in hexadecimal, in "plugin/preferences" of the data
-//   folder), files (the host's file system), the clock (from the time set,
+//   folder), files (the host's file system; a picture saved to shared
+//   storage goes to the data folder's "pictures"), the clock (from the time set,
 //   running with the system's steady clock; before one is set, the system
-//   time), the battery (none: not charging, level 0), toasts (the program's
-//   log, "[Toast] " and the text), vibration (the host's rumble for the
+//   time), the battery (none: not charging, level 0), toasts (the toast
+//   services in force: the game's, drawn over the screen), vibration (the host's rumble for the
 //   pattern's vibrating time), font textures (DesktopFontTexture), the
 //   message dialog and text entry (DesktopDialogs), the start intent (none),
 //   other applications (none beside the program) and permissions (granted), the bars (none on a

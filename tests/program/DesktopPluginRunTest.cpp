@@ -2,13 +2,18 @@
 // start outside the editor (as the shipped program runs): the plugin starts
 // with the application, the device facts, sizes and scale ratio come from
 // the layer, and a window resize pushed through the host reaches the cached
-// application size and the scale ratio on the next frame.
+// application size and the scale ratio on the next frame. A toast the
+// platform is asked for (the framework's plugin call, as the capture tool's
+// failure raises it) goes through the layer to the game's toasts and is
+// drawn over the title.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "framework/app/IApplication.h"
 #include "framework/plugin/ArdelPlugin.h"
 #include "framework/plugin/DisplayMetrics.h"
+#include "framework/io/services/ArdelPluginServices.h"
+#include "game/state/Toast.h"
 #include "platform/plugin/DesktopJavaBridge.h"
 #include "tests/program/PushedInput.h"
 
@@ -89,6 +94,49 @@ TEST_F(DesktopPluginRunTest, TheProgramIsAnsweredByTheDesktopLayerAndFollowsARes
   EXPECT_GT(after.reads, seen[1].reads) << "read again from the layer";
   EXPECT_FLOAT_EQ(after.ratio, 200.0f) << "the scale ratio follows";
   EXPECT_GE(layer ? layer->Calls("android.view.Display.getMetrics") : 0, 2) << "the metrics again after the resize";
+}
+
+// The toast's band about the screen's middle, and the title frames: the one
+// before the toast, the one asking for it, and one while it shows.
+constexpr int32_t kToastX0 = 200, kToastY0 = 215, kToastX1 = 440, kToastY1 = 260;
+constexpr int32_t kBeforeToast = 3, kAskToast = 4, kToastShown = 8;
+
+TEST_F(DesktopPluginRunTest, APlatformToastIsDrawnOverTheScreenByTheGame) {
+  LayStore(StartingStore());
+  int32_t title = -1;
+  std::shared_ptr<platform::DesktopJavaBridge> layer;
+  int32_t darkBefore = -1, darkShown = -1, asked = 0;
+  std::vector<std::string> live;
+  Play(
+      [&](int32_t, const std::u16string& top, platform::SdlHost& host) {
+        if (title < 0 && top != u"TitleForm") return;
+        ++title;
+        if (title == 1)
+          layer = std::dynamic_pointer_cast<platform::DesktopJavaBridge>(
+              Service<stage::native::JavaBridgeServices>::Installed());
+        if (title == kBeforeToast) {
+          const auto pixels = host.Device()->ReadScreen();
+          darkBefore = CountPixels(pixels, kToastX0, kToastY0, kToastX1, kToastY1, Black);
+        }
+        if (title == kAskToast) {
+          stage::native::ArdelPluginCalls::ShowToast(u"保存できませんでした");
+          if (layer) asked = layer->Calls("ardel.android.plugin.Utility.showToast");
+        }
+        if (title == kToastShown) {
+          const auto pixels = host.Device()->ReadScreen();
+          KeepCapture(pixels, "platform-toast.png");
+          darkShown = CountPixels(pixels, kToastX0, kToastY0, kToastX1, kToastY1, Black);
+          for (const auto& m : ardel::game::Toast::Messages()) live.push_back(m.Message.ToUtf8());
+          host.Quit();
+        }
+      },
+      [](platform::HostOptions& o) { o.editor = false; });
+  ASSERT_TRUE(layer) << "the desktop layer answers the plugin";
+  EXPECT_EQ(asked, 1) << "the toast went through the layer";
+  ASSERT_EQ(live.size(), 1u);
+  EXPECT_EQ(live[0], "保存できませんでした") << "the game's toast holds the text";
+  ASSERT_GE(darkBefore, 0);
+  EXPECT_GT(darkShown, darkBefore + 100) << "the toast is drawn with its shadow over the title";
 }
 
 }  // namespace desktop_plugin

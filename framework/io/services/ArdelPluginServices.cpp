@@ -7,6 +7,7 @@
 #include "framework/base/Exceptions.h"
 #include "framework/io/runtime/Log.h"
 #include "framework/io/services/ApplicationServices.h"
+#include "framework/io/services/ToastServices.h"
 #include "framework/io/storage/DataFolder.h"
 #include "framework/io/storage/FileSystem.h"
 #include "framework/io/storage/SafeName.h"
@@ -59,6 +60,6 @@ String ArdelPluginServices::SaveToTmpCaptureDirectory(const ByteArray& png, cons
   return SaveInto(TmpCaptureFolder(), png, fileName);
 }
 
-void ArdelPluginServices::ShowToast(const String& text) { util::Log::Print(u"[Toast] " + text); }
+void ArdelPluginServices::ShowToast(const String& text) { Service<ToastServices>::Get()->Show(text); }
 
 }  // namespace ardel::stage::native

@@ -66,7 +66,7 @@ class ArdelPluginServices {
   // not one plain file name is an ArgumentException.
   virtual String SaveToSd(const ByteArray& png, const String& fileName);
   virtual String SaveToTmpCaptureDirectory(const ByteArray& png, const String& fileName);
-  // A short message strip; off the device a log line "[Toast] " + text.
+  // A short message strip; off the device the toast services' (ToastServices.h).
   virtual void ShowToast(const String& text);
 
   // The folders the built-in saves write to.

@@ -50,6 +50,8 @@
 #include "framework/online/HttpObject.h"
 #include "framework/online/HttpThreads.h"
 #include "framework/online/Lineup.h"
+#include "framework/online/NotificationPluginServices.h"
+#include "framework/online/NotifyManager.h"
 #include "framework/online/ServiceClient.h"
 #include "framework/online/ServiceShell.h"
 #include "framework/text/LanguageStartup.h"
@@ -999,6 +1001,100 @@ TEST_F(LineupStandInTest, TheListAndPicturesComeFromTheServiceAreCachedAndADamag
   LineupManager three(c);
   three.Start(3, 7);
   EXPECT_FALSE(three.CheckShowableLineup());
+}
+
+}  // namespace
+
+namespace {
+
+// The score requests against the stand-in's score tables: two players'
+// scores registered (the best kept) and ranked best first, a page of the
+// ranking; an empty parameter is left out of the query; the player's own
+// score is answered by the transport itself ("OK\n0,0", nothing sent); and
+// offline nothing is sent.
+class ScoreStandInTest : public StandInFixture {};
+
+TEST_F(ScoreStandInTest, ScoresAreRegisteredAndRankedAndOfflineNothingIsSent) {
+  auto first = NewClient();
+  auto second = NewClient();
+  EXPECT_EQ(Str(first->ConnectRegistScore(u"town", u"120", u"", u"")), "") << "the service answers nothing more";
+  first->ConnectRegistScore(u"town", u"90", u"", u"");
+  second->ConnectRegistScore(u"town", u"300", u"1", u"all");
+  const std::string one = first->GetUserId().ToUtf8(), two = second->GetUserId().ToUtf8();
+  EXPECT_EQ(Str(first->ConnectRanking(u"town", u"", u"")), two + ",300\n" + one + ",120\n") << "the best kept";
+  EXPECT_EQ(Str(first->ConnectRanking(u"town", u"1", u"1")), one + ",120\n") << "a page";
+  EXPECT_EQ(Str(first->ConnectRanking(u"beach", u"", u"")), "") << "another table";
+  const auto queries = state.Column("SELECT query FROM requests WHERE tag = ?1 AND script = ?2", {tag, "regist_score"});
+  ASSERT_EQ(queries.size(), 3u);
+  EXPECT_EQ(("&" + queries[0]).find("&r="), std::string::npos) << "an empty parameter is left out";
+  EXPECT_NE(queries[2].find("all=all&"), std::string::npos);
+  EXPECT_EQ(Str(first->ConnectGetScore(u"town")), "OK\n0,0");
+  EXPECT_EQ(state.One("SELECT COUNT(*) FROM requests WHERE tag = ?1 AND script = 'get_score'", {tag}), "0")
+      << "the transport answered it";
+  EXPECT_THROW(first->ConnectRanking(u"", u"", u""), Exception) << "the service refuses a ranking without its table";
+  ServiceClient::SetOfflineMode(true);
+  EXPECT_TRUE(first->ConnectRanking(u"town", u"", u"").IsNull());
+  EXPECT_TRUE(first->ConnectRegistScore(u"town", u"999", u"", u"").IsNull());
+  EXPECT_TRUE(first->ConnectGetScore(u"town").IsNull());
+  ServiceClient::SetOfflineMode(false);
+  EXPECT_EQ(state.Column("SELECT query FROM requests WHERE tag = ?1 AND script = ?2", {tag, "regist_score"}).size(), 3u)
+      << "offline nothing was sent";
+  EXPECT_EQ(Str(first->ConnectRanking(u"town", u"1", u"0")), two + ",300\n");
+}
+
+}  // namespace
+
+namespace {
+
+// The push token the plugin answers (a desktop has none, so a fake plugin
+// answers it here) is registered after the login with the player's friend
+// id, once: a later request with the same token sends no second one, and
+// without push notifications or without a token nothing is registered.
+class PushTokenStandInTest : public StandInFixture {
+ protected:
+  struct TokenPlugin : stage::system::NotificationPluginServices {
+    String token;
+    String GetGCMRegistrationId() override { return token; }
+  };
+  void SetUp() override {
+    StandInFixture::SetUp();
+    Service<stage::system::NotificationPluginServices>::Install(plugin);
+  }
+  void TearDown() override {
+    stage::system::notification::ui::NotifyManager::SetInstance(nullptr);
+    Service<stage::system::NotificationPluginServices>::Install(nullptr);
+    StandInFixture::TearDown();
+  }
+  std::vector<std::string> Registered() {
+    return state.Column("SELECT query FROM requests WHERE tag = ?1 AND script = 'notification'", {tag});
+  }
+  std::shared_ptr<TokenPlugin> plugin = std::make_shared<TokenPlugin>();
+};
+
+TEST_F(PushTokenStandInTest, ThePluginsTokenIsRegisteredOnceAfterTheLogin) {
+  auto manager = std::make_shared<stage::system::notification::ui::NotifyManager>();
+  stage::system::notification::ui::NotifyManager::SetInstance(manager);
+  struct Case {
+    bool push;
+    const char16_t* token;
+    size_t registered;
+  };
+  for (const Case& k : {Case{false, u"tok-1", 0}, Case{true, u"", 0}, Case{true, u"tok+/=1", 1}}) {
+    manager->SetPushEnable(k.push);
+    plugin->token = k.token;
+    auto c = NewClient();
+    c->Init(148, String::FromUtf8(host), String::FromUtf8(host), ByteArray(), ServiceClient::NETLEVEL_HIGH);
+    c->Start();
+    ASSERT_TRUE(c->IsLogin());
+    c->ConnectGetScore(u"town");
+    const auto sent = Registered();
+    ASSERT_EQ(sent.size(), k.registered) << "push " << k.push << ", token " << String(k.token).ToUtf8();
+    if (!sent.empty()) {
+      EXPECT_NE(sent[0].find("gcmid=tok+/=1&"), std::string::npos) << sent[0];
+      EXPECT_NE(sent[0].find("mode=regist&"), std::string::npos);
+      EXPECT_NE(sent[0].find("friendid=" + c->GetFriendId().ToUtf8() + "&"), std::string::npos);
+    }
+  }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/base/JSystem.h"
+#include "framework/io/runtime/Config.h"
+#include "framework/io/runtime/Log.h"
 #include "framework/online/Companion.h"
 #include "framework/online/NotifyManager.h"
 #include "framework/plugin/ArdelPlugin.h"
@@ -80,11 +82,34 @@ TEST_F(PluginIntentTest, TheDeviceIsAskedAndItsAnswersPassed) {
   EXPECT_TRUE(fake_->Calls().empty());
   ArdelPlugin::RequestPermission2(u"android.permission.CAMERA");
   EXPECT_EQ(fake_->Count("ardel.android.plugin.Utility.requestPermission"), 1);
+  // The extras: the text form parsed; none given, an empty Bundle; a text
+  // cut after a key refused.
+  struct Extras {
+    JavaValue answer;
+    bool throws;
+    size_t keys;
+  };
+  for (const Extras& k : {Extras{JavaValue(String(u"mode = \"open\" , id = \"7\"")), false, 2},
+                          Extras{JavaValue(String()), false, 0}, Extras{JavaValue(String(u"")), false, 0},
+                          Extras{JavaValue(String(u"a = 1 , b")), true, 0}}) {
+    a["ardel.android.plugin.Utility.getIntentExtras"] = k.answer;
+    if (k.throws) {
+      EXPECT_THROW(ArdelPlugin::GetIntentExtras(), Exception);
+      continue;
+    }
+    const auto extras = ArdelPlugin::GetIntentExtras();
+    ASSERT_TRUE(extras.has_value());
+    EXPECT_EQ(extras->Keys().size(), k.keys);
+  }
+  a["ardel.android.plugin.Utility.getIntentExtras"] = JavaValue(String(u"mode = \"open\" , id = \"7\""));
+  EXPECT_EQ(ArdelPlugin::GetIntentExtras()->GetString(u"mode"), u"open");
+  EXPECT_EQ(ArdelPlugin::GetIntentExtras()->GetInt(u"id"), 7);
   // Without an intent nothing more is asked.
   a["ardel.android.plugin.Utility.hasIntent"] = JavaValue(false);
   fake_->Forget();
   EXPECT_TRUE(ArdelPlugin::GetIntentScheme().IsNull());
   EXPECT_EQ(fake_->Calls().size(), 1u);
+  EXPECT_FALSE(ArdelPlugin::GetIntentExtras().has_value()) << "no intent: no extras";
 }
 
 TEST_F(PluginIntentTest, OffTheDeviceEachAnswersItsDefault) {
@@ -121,7 +146,7 @@ TEST_F(PluginIntentTest, TheCompanionAppsAccountAndItsDataAddress) {
   EXPECT_EQ(fake_->Calls().front().args[0].As<String>(), ArdelPlugin::ZARIRORIV_PACKAGE);
   const String address = ArdelPlugin::CloudDataAddress(u"get_data", u"a b&c=d/ü");
   EXPECT_EQ(address, String(ArdelPlugin::ZARIRORIV_DATA_HOST) + ArdelPlugin::ZARIRORIV_PRODUCT +
-                         u"/cgi/user.php?mode=get_data&userid=a%20b%26c%3Dd%2F%C3%BC");
+                         u"/cgi/user.php?mode=%67%65%74_%64%61%74%61&userid=%61+%62%26%63%3D%64%2F%C3%BC");
   EXPECT_TRUE(address.OrEmpty().starts_with(u"https://"));
   // No table: no account.
   a["ardel.android.plugin.Utility.SelectSQL"] = JavaValue();
@@ -219,6 +244,36 @@ TEST(PluginStubTest, OtherPlatformsServicesAnswerTheirFixedValues) {
   EXPECT_EQ(ArdelPlugin::GetResultRankingLoad(), u"");
   EXPECT_EQ(ArdelPlugin::GetServerResponseTime(), 0);
   EXPECT_FALSE(ArdelPlugin::IsPB());
+}
+
+// Resetting every achievement: "[AchievementResetAll]End" at once, the
+// platform's answer whenever it comes, through one callback reused; with no
+// social platform (the desktop) only the first line.
+TEST(PluginStubTest, ResettingTheAchievementsLogsItsEndAndThenThePlatformsAnswer) {
+  struct Lines : stage::util::DebugLogSink {
+    std::vector<std::string> lines;
+    void Write(const String& entry) override { lines.push_back(entry.ToUtf8()); }
+  };
+  auto sink = std::make_shared<Lines>();
+  stage::util::Log::SetDebugLogSink(sink);
+  const bool print = stage::Config::PRINT;
+  stage::Config::PRINT = true;
+  ArdelPlugin::AchievementResetAll();
+  EXPECT_EQ(sink->lines, (std::vector<std::string>{"[AchievementResetAll]End"})) << "no social platform";
+  std::vector<const std::function<void(bool)>*> asked;
+  ArdelPlugin::SetSocialReset([&](const std::function<void(bool)>& done) { asked.push_back(&done); });
+  sink->lines.clear();
+  ArdelPlugin::AchievementResetAll();
+  ArdelPlugin::AchievementResetAll();
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0], asked[1]) << "one callback, reused";
+  (*asked[0])(true);
+  (*asked[1])(false);
+  EXPECT_EQ(sink->lines, (std::vector<std::string>{"[AchievementResetAll]End", "[AchievementResetAll]End",
+                                                   "AchievementResetAll success", "AchievementResetAll failed"}));
+  ArdelPlugin::SetSocialReset(nullptr);
+  stage::Config::PRINT = print;
+  stage::util::Log::SetDebugLogSink(nullptr);
 }
 
 // The install-bonus flow: the job's list decoded, an empty bonus item none;

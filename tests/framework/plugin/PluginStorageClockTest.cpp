@@ -2,6 +2,7 @@
 // the device-only log: the calls a device gets, and the answers off it.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -133,4 +134,41 @@ TEST_F(PluginStorageClockTest, OffTheDeviceEachAnswersItsDefault) {
   EXPECT_EQ(sink->lines.size(), 2u) << "on the device with the log on";
   stage::Config::PRINT = print;
   stage::util::Log::SetDebugLogSink(nullptr);
+}
+
+// A picture saved to the device's shared storage: its name made from the
+// local time's stamp, sent with the bytes to saveToSd, the name answered
+// only when the plugin saved it; a name that is not one plain file name is
+// refused before anything is sent.
+TEST_F(PluginStorageClockTest, APictureSavedToSharedStorageIsNamedAndSentToThePlugin) {
+  // 2026-01-02 03:04:05 in the local time.
+  std::tm local{};
+  local.tm_year = 126, local.tm_mon = 0, local.tm_mday = 2, local.tm_hour = 3, local.tm_min = 4, local.tm_sec = 5;
+  local.tm_isdst = -1;
+  const int64_t at = static_cast<int64_t>(std::mktime(&local)) * 1000;
+  struct Name {
+    const char16_t* file;
+    const char16_t* saved;
+  };
+  for (const Name& k : {Name{u"png", u"20260102_030405.png"}, Name{u"{date}_gm169.png", u"20260102_030405_gm169.png"},
+                        Name{u"shot.png", u"shot.png"}, Name{u"{date}", u"20260102_030405.20260102_030405"}}) {
+    EXPECT_EQ(ArdelPlugin::SavedFileName(k.file, at), k.saved) << String(k.file).ToUtf8();
+  }
+  Start();
+  PluginServices::Install();
+  fake_->answers["ardel.android.plugin.Utility.saveToSd"] = JavaValue(true);
+  const String name = ArdelPluginCalls::SaveToSd(ByteArray{1, 2, 3}, u"{date}_gm169.png");
+  ASSERT_FALSE(name.IsNull());
+  EXPECT_TRUE(name.OrEmpty().ends_with(u"_gm169.png"));
+  EXPECT_EQ(name.Length(), static_cast<int32_t>(std::u16string(u"20260102_030405_gm169.png").size()));
+  EXPECT_EQ(fake_->Calls().back().member, "ardel.android.plugin.Utility.saveToSd");
+  EXPECT_EQ(fake_->Calls().back().args[0].As<String>(), name);
+  EXPECT_EQ(fake_->Calls().back().args[1].As<ByteArray>().Length(), 3);
+  fake_->answers["ardel.android.plugin.Utility.saveToSd"] = JavaValue(false);
+  EXPECT_TRUE(ArdelPluginCalls::SaveToSd(ByteArray{1}, u"png").IsNull()) << "not saved: no name";
+  fake_->Forget();
+  EXPECT_THROW(ArdelPluginCalls::SaveToSd(ByteArray{1}, u"../x.png"), Exception);
+  EXPECT_THROW(ArdelPluginCalls::SaveToSd(ByteArray{1}, u"a/b.png"), Exception);
+  EXPECT_TRUE(fake_->Calls().empty()) << "a refused name sends nothing";
+  PluginServices::Remove();
 }

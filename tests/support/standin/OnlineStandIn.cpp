@@ -21,7 +21,8 @@
 // than "date"), version.php (152), migration.php (a code per upload, read,
 // state, complete and cancel), gamedata.php (see GameData), batch.php (see
 // Batch), cgi/server.php and cgi/savedata.php (backups),
-// vc/cgi/virtual_currency.php (see Ledger), com/cgi/coin.php (each daily
+// vc/cgi/virtual_currency.php (see Ledger), regist_score.php and
+// ranking.php (see Score), com/cgi/coin.php (each daily
 // total received is kept), com/cgi/langpack.php (see LangPack) and the plain
 // download packs/NAME of a kept pack; collect is the page-view collector (each
 // hit's query kept in hits(tag, query)), com/cgi/lineup.php (the list of
@@ -125,7 +126,8 @@ class Store {
          "CREATE TABLE langpacks(tag TEXT, file TEXT, ver INTEGER, hash INTEGER, data BLOB,"
          " PRIMARY KEY(tag, file));"
          "CREATE TABLE gamedata(tag TEXT, tbname TEXT, friendid INTEGER, number INTEGER, name TEXT, value BLOB,"
-         " PRIMARY KEY(tag, tbname, friendid, number, name));");
+         " PRIMARY KEY(tag, tbname, friendid, number, name));"
+         "CREATE TABLE scores(tag TEXT, userid TEXT, m TEXT, s INTEGER, PRIMARY KEY(tag, userid, m));");
   }
   ~Store() { sqlite3_close(db_); }
 
@@ -485,7 +487,29 @@ class Service {
                                {tag, p["date"]});
       return Ok(res, rows.empty() ? std::string() : rows[0][1]);
     }
+    if (name == "regist_score" || name == "ranking") return Score(tag, name, p, res);
     Ng(res, -1, "unknown script");
+  }
+
+  // Score tables by "m": regist_score.php keeps the player's best "s";
+  // ranking.php answers the table's "userid,s" lines, best first, "r" lines
+  // (10 without) from line "p" (0 without). (get_score.php never arrives:
+  // the client's transport answers it itself.)
+  void Score(const std::string& tag, const std::string& name, std::map<std::string, std::string>& p,
+             httplib::Response& res) {
+    if (p["m"].empty()) return Ng(res, -6, "no table");
+    if (name == "regist_score") {
+      store_.Query("INSERT INTO scores VALUES(?1, ?2, ?3, CAST(?4 AS INTEGER)) "
+                   "ON CONFLICT(tag, userid, m) DO UPDATE SET s = max(s, excluded.s)",
+                   {tag, p["userid"], p["m"], p["s"]});
+      return Ok(res, "");
+    }
+    auto rows = store_.Query("SELECT userid, CAST(s AS TEXT) FROM scores WHERE tag = ?1 AND m = ?2 "
+                             "ORDER BY s DESC, userid LIMIT CAST(?3 AS INTEGER) OFFSET CAST(?4 AS INTEGER)",
+                             {tag, p["m"], p["r"].empty() ? "10" : p["r"], p["p"].empty() ? "0" : p["p"]});
+    std::string out;
+    for (const auto& row : rows) out += row[0] + "," + row[1] + "\n";
+    return Ok(res, out);
   }
 
   // The support channel: uploads ("file" info opens a new inquiry, coded
