@@ -1,6 +1,7 @@
 #include "game/services/store/Store.h"
 
 #include <algorithm>
+#include <regex>
 
 namespace ardel::game::store {
 namespace {
@@ -230,6 +231,7 @@ void PurchaseRecord::ChangeState(int32_t state, int64_t seconds) {
 BillingManager::BillingManager() : items_(SLOTS, nullptr) {}
 
 void BillingManager::Init(const Table& data) {
+  SetPaymentProducts("payment");
   applyTaskList_.clear();
   purchaseLog_.clear();
   owned_.clear();
@@ -537,6 +539,83 @@ void BillingManager::ConnectRegistMarketPurchase() {
   }
 }
 
+// ---- receipts and pending payments ------------------------------------------
+
+std::string Receipt::SignedText() const {
+  static const std::regex member(R"(\s*,?\s*"signature"\s*:\s*"[^"]*")");
+  return std::regex_replace(receipt_, member, "", std::regex_constants::format_first_only);
+}
+
+Purchase Receipt::GetPurchase() const {
+  const char* type = productType_ == TYPE_SUBSCRIPTION ? IabHelper::ITEM_TYPE_SUBS : IabHelper::ITEM_TYPE_INAPP;
+  return Purchase(type, SignedText(), Json::ReadJSonColon(receipt_, "signature").value_or(""));
+}
+
+void BillingManager::SetPaymentProducts(const std::string& names) {
+  paymentProducts_.clear();
+  if (!names.empty()) paymentProducts_ = Split(names, ',');
+}
+
+bool BillingManager::IsPaymentProduct(const std::string& productId) const {
+  for (const std::string& name : paymentProducts_) {
+    try {
+      if (std::regex_search(productId, std::regex("(_|^)" + name + "(_|$)"))) return true;
+    } catch (const std::regex_error&) {
+    }
+  }
+  return false;
+}
+
+bool BillingManager::IsPending(const Receipt& r) const {
+  return IsPaymentProduct(r.GetProductID()) && !r.paymentComplete_;
+}
+
+bool BillingManager::HasIncompletePayments() const {
+  for (const Receipt& r : receipts_)
+    if (IsPending(r)) return true;
+  return false;
+}
+
+void BillingManager::MarkPurchased(BillingItem* item) {
+  item->ChangeState(BillingItem::STATE_PURCHASED);
+  item->SetPurchaseNow(true);
+  RemoveApplyTask(item, ApplyTask::TYPE_CANCEL);
+  AddPurchaseLog(item->GetProductId(), PurchaseRecord::PURCHASE, item->GetPurchase());
+}
+
+void BillingManager::ProcessIncompletePayments() {
+  for (size_t i = 0; i < receipts_.size(); ++i) {
+    if (!IsPending(receipts_[i])) continue;
+    BillingItem* item = GetItem(receipts_[i].GetProductID());
+    if (!item || !IsPaymentProduct(item->GetProvisionType())) continue;
+    const Receipt receipt = receipts_[i];
+    struct SaveAtEnd {
+      StoreHost& host;
+      ~SaveAtEnd() {
+        if (host.save) host.save();
+      }
+    } saveAtEnd{host_};
+    const Purchase purchase = receipt.GetPurchase();
+    // Nothing is credited or granted for a purchase that does not verify.
+    if (!VerifyPurchaseSignature(BASE64_PUBLIC_KEY, purchase.GetOriginalJson(), purchase.GetSignature()))
+      continue;
+    item->SetProvision(false);
+    if (!host_.creditLedger ||
+        !host_.creditLedger(item->GetProductId(), purchase.GetOrderId(), purchase.GetToken(),
+                            item->GetProvisionValue()))
+      continue;  // still pending: the next pass tries again
+    for (Receipt& r : receipts_)
+      if (r.GetPurchase().GetOrderId() == purchase.GetOrderId()) r.paymentComplete_ = true;
+    if (purchase.GetPurchaseTime() == 0) {
+      receipts_[i].paymentComplete_ = false;
+      throw PurchaseFormatError("purchase without a time");
+    }
+    item->SetPurchase(purchase);
+    MarkPurchased(item);
+    UpdateApplyTask(true);
+  }
+}
+
 // ---- save blocks -------------------------------------------------------------
 
 std::vector<uint8_t> BillingManager::Write() const {
@@ -562,10 +641,18 @@ std::vector<uint8_t> BillingManager::Write() const {
     w.Byte(r.state_);
     w.Bool(r.send_);
   }
-  // The receipt block: no receipt is held while the billing service is idle.
   w.Int(103);
-  w.Int(0);
-  w.Int(0);
+  for (const std::vector<Receipt>* list : {&receipts_, &receipts2_}) {
+    w.Int(static_cast<int32_t>(list->size()));
+    for (const Receipt& rc : *list) {
+      w.Text(rc.productID_);
+      w.Text(rc.receipt_);
+      w.Int(rc.state_);
+      w.Int(rc.productType_);
+      w.Bool(rc.paymentComplete_);
+      w.Long(rc.purchaseTime_);
+    }
+  }
   return w.out;
 }
 
@@ -602,24 +689,28 @@ void BillingManager::Load(const std::vector<uint8_t>& data) {
     rec.send_ = r.Bool();
     log.push_back(rec);
   }
+  std::optional<std::vector<Receipt>> receipts, receipts2;
   if (!r.AtEnd()) {
-    // Receipts are read past: none is held while the billing service is idle.
-    auto skipReceipts = [&r]() {
+    auto readReceipts = [&r]() {
       const int32_t n = r.Int();
       if (n < 0) throw StoreBlockError("negative receipt count");
+      std::vector<Receipt> list;
       for (int32_t i = 0; i < n; ++i) {
-        r.Text();
-        r.Text();
-        r.Int();
-        r.Int();
-        r.Bool();
-        r.Long();
+        Receipt rc;
+        rc.productID_ = r.Text();
+        rc.receipt_ = r.Text();
+        rc.state_ = r.Int();
+        rc.productType_ = r.Int();
+        rc.paymentComplete_ = r.Bool();
+        rc.purchaseTime_ = r.Long();
+        list.push_back(rc);
       }
+      return list;
     };
     const int32_t version = r.Int();
-    skipReceipts();
+    receipts = readReceipts();
     if (version == 101) r.Int();
-    if (!r.AtEnd()) skipReceipts();
+    if (!r.AtEnd()) receipts2 = readReceipts();
   }
   if (!r.AtEnd()) throw StoreBlockError("store block with bytes left over");
   for (const Entry& e : entries) {
@@ -634,6 +725,8 @@ void BillingManager::Load(const std::vector<uint8_t>& data) {
   applyTaskList_ = std::move(tasks);
   applyTaskList_.insert(applyTaskList_.end(), kept.begin(), kept.end());
   purchaseLog_ = std::move(log);
+  if (receipts) receipts_ = std::move(*receipts);
+  if (receipts2) receipts2_ = std::move(*receipts2);
 }
 
 std::vector<uint8_t> BillingManager::WriteGame() const {

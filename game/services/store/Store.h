@@ -135,6 +135,29 @@ class PurchaseRecord {
   bool send_ = false;
 };
 
+// A receipt the billing service delivered: the purchase text with its
+// "signature" member, and whether its payment was credited to the ledger.
+class Receipt {
+ public:
+  static constexpr int32_t STATE_NONE = 0, STATE_CONSUME = 1;
+  static constexpr int32_t TYPE_CONSUMABLE = 0, TYPE_NON_CONSUMABLE = 1, TYPE_SUBSCRIPTION = 2;
+  Receipt() = default;
+  Receipt(std::string productId, std::string receipt, int32_t productType, int64_t purchaseTime)
+      : productID_(std::move(productId)), receipt_(std::move(receipt)), productType_(productType),
+        purchaseTime_(purchaseTime) {}
+  const std::string& GetProductID() const { return productID_; }
+  const std::string& GetReceipt() const { return receipt_; }
+  // The purchase of the receipt; throws `PurchaseFormatError` on a bad text.
+  Purchase GetPurchase() const;
+  // The text the signature covers: the receipt without its "signature" member.
+  std::string SignedText() const;
+
+  std::string productID_, receipt_;
+  int32_t state_ = STATE_NONE, productType_ = TYPE_CONSUMABLE;
+  bool paymentComplete_ = false;
+  int64_t purchaseTime_ = 0;
+};
+
 // The platform's billing service as the store sees it.
 class BillingLink {
  public:
@@ -163,6 +186,10 @@ struct StoreHost {
   std::function<int64_t()> seconds;                        // time of a log entry
   std::function<void(const std::vector<PurchaseRecord*>&)> reportLog;  // the server report
   std::function<void(bool game)> reserveSave;              // a save is due
+  // Credits a payment to the paid-currency ledger; false when it was not.
+  std::function<bool(const std::string& productId, const std::string& orderId,
+                     const std::string& token, int32_t amount)> creditLedger;
+  std::function<void()> save;                              // the service's save
 };
 
 class BillingManager {
@@ -220,6 +247,16 @@ class BillingManager {
   const std::vector<PurchaseRecord>& GetPurchaseLog() const { return purchaseLog_; }
   void ConnectRegistMarketPurchase();
 
+  // Receipts and pending payments of the paid currency.
+  void SetPaymentProducts(const std::string& names);
+  bool IsPaymentProduct(const std::string& productId) const;
+  void AddReceipt(const Receipt& r) { receipts_.push_back(r); }
+  const std::vector<Receipt>& GetReceipts() const { return receipts_; }
+  bool HasIncompletePayments() const;
+  // Credits every pending payment once, then grants its product.
+  void ProcessIncompletePayments();
+  void MarkPurchased(BillingItem* item);
+
   // Save blocks.
   std::vector<uint8_t> Write() const;
   void Load(const std::vector<uint8_t>& data);
@@ -241,7 +278,10 @@ class BillingManager {
   std::vector<ApplyTask> applyTaskList_;
   std::vector<PurchaseRecord> purchaseLog_;
   bool confirm_ = false;
+  std::vector<std::string> paymentProducts_;
+  std::vector<Receipt> receipts_, receipts2_;
   bool Consume(BillingItem* item);
+  bool IsPending(const Receipt& r) const;
 };
 
 // The game's store: four products (the ad removal and three ticket offers);

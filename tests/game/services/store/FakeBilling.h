@@ -93,6 +93,14 @@ class FakeBillingLink : public BillingLink {
                              "\"purchaseToken\":\"tok." + order + "\"}";
     owned_.emplace_back(IabHelper::ITEM_TYPE_INAPP, json, (key ? *key : SharedKey()).Sign(json));
   }
+  // A purchase delivered as a receipt: its text carries the signature.
+  Receipt BuyReceipt(const std::string& productId, const TestKey* key = nullptr) {
+    Buy(productId, key);
+    const Purchase& p = owned_.back();
+    std::string text = p.GetOriginalJson();
+    text.insert(text.size() - 1, ",\"signature\":\"" + p.GetSignature() + "\"");
+    return Receipt(productId, text, Receipt::TYPE_CONSUMABLE, p.GetPurchaseTime());
+  }
   void BuyForged(const std::string& productId) {
     Buy(productId);
     owned_.back() = Purchase(IabHelper::ITEM_TYPE_INAPP,

@@ -283,6 +283,7 @@ TEST(StoreSaveBlockTest, RoundTripsByteForByte) {
   store.RegistApplyTask(false);
   store.GetItem(21)->SetProvision(true);
   store.AddApplyTask(ApplyTask("ticket_2,Present", &store), true);
+  store.AddReceipt(link.BuyReceipt("payment_100_case0"));
   const std::vector<uint8_t> system = store.Write(), game = store.WriteGame();
 
   TicketStore copy;
@@ -293,6 +294,8 @@ TEST(StoreSaveBlockTest, RoundTripsByteForByte) {
   EXPECT_EQ(copy.WriteGame(), game);
   EXPECT_TRUE(copy.GetItem(21)->GetProvision());
   EXPECT_EQ(copy.GetItem(0)->GetState(), BillingItem::STATE_PURCHASED);
+  ASSERT_EQ(copy.GetReceipts().size(), 1u);
+  EXPECT_EQ(copy.GetReceipts()[0].GetPurchase().GetSku(), "payment_100_case0");
 
   // From the defaults: a fresh store's blocks read back into a fresh store.
   TicketStore fresh, other;
