@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/base/DefaultsServed.h"
 #include "game/services/store/BillingData.h"
 
 namespace ardel::game::store {
@@ -163,18 +164,24 @@ class BillingLink {
  public:
   virtual ~BillingLink() = default;
   // Whether a purchase can be carried through to its end.
-  virtual bool CanPurchase() const { return false; }
+  virtual bool CanPurchase() const {
+    ARDEL_DEFAULT_SERVED();
+    return false;
+  }
   virtual Inventory QueryInventory(const std::vector<std::string>& productIds) {
+    ARDEL_DEFAULT_SERVED();
     (void)productIds;
     return {};
   }
   // Starts a purchase; false when none was started.
   virtual bool LaunchPurchaseFlow(const std::string& productId) {
+    ARDEL_DEFAULT_SERVED();
     (void)productId;
     return false;
   }
   // Uses up a consumable purchase at the service; false when it was not.
   virtual bool ConsumeItem(const Purchase& purchase) {
+    ARDEL_DEFAULT_SERVED();
     (void)purchase;
     return false;
   }
@@ -217,7 +224,10 @@ class BillingManager {
   std::vector<BillingItem*> GetItemList(bool game) const;
   // The products offered now; nothing while the billing link cannot purchase.
   std::vector<BillingItem*> GetSales() const;
-  virtual bool CheckPlayingGame() const { return prepareGame_; }
+  virtual bool CheckPlayingGame() const {
+    ARDEL_DEFAULT_SERVED();
+    return prepareGame_;
+  }
 
   // Apply tasks.
   const std::vector<ApplyTask>& GetApplyTaskList() const { return applyTaskList_; }
