@@ -125,11 +125,16 @@ endfunction()
 # the order of the areas (docs/architecture.md). An area without sources yet is
 # an interface library.
 #
-#   ardel_library(<target> DIR <folder> [DEPS <targets...>])
+#   ardel_library(<target> DIR <folder> [EXCLUDE <subfolders...>] [DEPS <targets...>])
+#
+# EXCLUDE leaves out the sources of subfolders that are libraries of their own.
 function(ardel_library target)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        "${PROJECT_SOURCE_DIR}/${ARG_DIR}/*.cpp")
+  foreach(sub IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${ARG_DIR}/${sub}/")
+  endforeach()
   if(sources)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
@@ -179,7 +184,7 @@ option(ARDEL_TESTS_BY_CASE "Run every test case in a process of its own instead 
 # scripts/ctest_costs.py the durations of the cases).
 #
 #   ardel_tests(<target> [NO_LEAK_CHECK] [DRAW_THREADS] DIR <folder> DEPS <targets...>
-#               [TOGETHER <suites...>])
+#               [TOGETHER <suites...>] [EXCLUDE <subfolders...>])
 #
 # FIXTURE <word> <fixture> makes every suite whose name holds the word
 # require the CTest fixture (a test that starts a service, and one that
@@ -193,9 +198,12 @@ option(ARDEL_TESTS_BY_CASE "Run every test case in a process of its own instead 
 # drawing threads, for a program of the longest tests (the replayed road
 # takes about 2.5 times as long on one drawing thread and ends a run).
 function(ardel_tests target)
-  cmake_parse_arguments(ARG "NO_LEAK_CHECK;DRAW_THREADS" "DIR" "DEPS;TOGETHER;FIXTURE" ${ARGN})
+  cmake_parse_arguments(ARG "NO_LEAK_CHECK;DRAW_THREADS" "DIR" "DEPS;TOGETHER;FIXTURE;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        "${PROJECT_SOURCE_DIR}/tests/${ARG_DIR}/*.cpp")
+  foreach(sub IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/tests/${ARG_DIR}/${sub}/")
+  endforeach()
   if(NOT sources)
     return()
   endif()
