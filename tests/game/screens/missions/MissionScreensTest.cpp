@@ -10,6 +10,8 @@
 // a town hall's tap ask for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -156,7 +158,11 @@ TEST_F(MissionScreensTest, TheTownHallCountsTheTabsMarksAndTheLimit) {
     const auto shown = Shown(*s);
     EXPECT_EQ(Has(shown, SubFormMissionTop::kBusy), c.isMax);
     EXPECT_EQ(Has(shown, SubFormMissionTop::kReady), !c.isMax);
-    EXPECT_EQ(Drew(*s, "NEW"), c.isNew);
+    // The NEW mark of any tab's cell: another tab's unseen mission marks its own cell.
+    const int32_t tabs = Data::GetInstance().missionTabData().Length();
+    const bool anyNew = std::any_of(c.missions.begin(), c.missions.end(),
+                                    [tabs](const MissionCase& m) { return m.isNew && m.tab < tabs; });
+    EXPECT_EQ(Drew(*s, "NEW"), anyNew);
     EXPECT_EQ(s->Elem(SubFormMissionTop::kResidents).shown.ToUtf8(), "住民　男性 0人　女性 0人");
     // Choosing the tab: its list in the town hall's place, or toast 31.
     s->OnSelectedScrollList(0);
@@ -206,7 +212,7 @@ TEST_F(MissionScreensTest, TheListOrdersRunningFirstThenByWeightAndFillsItsRows)
   EXPECT_EQ(s->missionGaugeList_[0], 500 * SubFormMissionList::kGaugeScale / M(2)->GetTimeMax());
   EXPECT_EQ(s->missionCostList_[3].ToUtf8(), "<pic=pts2> 5");
   EXPECT_EQ(s->buildingNumList_[3], 0);
-  EXPECT_EQ(s->title_.ToUtf8(), "依頼 1 / 1");
+  EXPECT_EQ(s->title_.ToUtf8(), "依頼 1 / " + std::to_string(Data::GetInstance().missionTabData().Length()));
   for (int32_t i : {0, 1, 2, 3, 5}) EXPECT_FALSE(M(i)->isNew_) << "a listed mission is seen";
   EXPECT_TRUE(M(4)->isNew_) << "another tab's is not";
   const auto shown = Shown(*s);
