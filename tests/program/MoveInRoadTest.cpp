@@ -21,6 +21,8 @@
 #include "game/people/MoveIn.h"
 #include "game/people/Resident.h"
 #include "game/people/Walker.h"
+#include "framework/app/panel/FepPanel.h"
+#include "game/screens/residents/SubFormCitizenRename.h"
 #include "game/screens/visitors/SubFormNewCitizen.h"
 #include "game/screens/visitors/SubFormPreCitizenList.h"
 #include "tests/program/PushedInput.h"
@@ -179,6 +181,112 @@ TEST_F(MoveInRoadTest, ThePlayerChoosesTheSecondGroupWhichMovesInIsPaidAndIsAnno
   EXPECT_EQ(ptsAfter, ptsBefore + bonus.value_) << "the living bonus was paid";
   EXPECT_EQ(moneyAfter, moneyBefore);
   EXPECT_TRUE(walksHome) << "closing the announcement sends the newcomer home";
+}
+
+// The newcomer renamed from its announcement, in the continued town: one
+// applicant waits at a new empty house, the house tapped, the applicant
+// chosen, the announcement's rename button opens the renaming, whose
+// given-name button opens the name entry; the name is typed by a text event,
+// Return, "決定". The announcement then shows the new name, the resident
+// carries it, and after a tap closes the announcement and the town is
+// saved, the saved map's resident in that house carries it too.
+
+TEST_F(MoveInRoadTest, TheNewcomerRenamedFromItsAnnouncementCarriesTheNameInTheSavedTown) {
+  LayStore(GoldenStore());
+  std::map<int32_t, std::u16string> tops;
+  stage::ui::RgbaPixels renamed;
+  int32_t town = -1, typedAt = -1, savedAt = -2;
+  std::pair<int32_t, int32_t> door{-1, -1}, row{-1, -1};
+  std::shared_ptr<MapBuilding> house;
+  POS at{-1, -1};
+  std::string shownName, familyBefore, givenBefore;
+  std::shared_ptr<Citizen> newcomer;
+  bool saved = false;
+  Player player;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
+    tops[town] = top;
+    if (town == 15) {
+      Map& map = *GameForm::current_->map_;
+      const ChipModelData* empty = ChipModelData::GetEmptyHouseModel();
+      ASSERT_NE(empty, nullptr);
+      for (const POS p : {POS{12, 15}, POS{12, 13}, POS{14, 14}, POS{14, 13}, POS{14, 15}}) {
+        if (at.X >= 0 || !map.CheckLot(p.X, p.Y) || map.FindBuilding(p.X, p.Y)) continue;
+        map.Build(p, empty->size_, empty->id_, false, 0, 0, false, true);
+        house = map.FindBuilding(p.X, p.Y);
+        if (house) at = p;
+      }
+      ASSERT_TRUE(house) << "an empty house beside the road";
+      Applicant(map, house, u"app-solo", false);
+      door = CellCentre(host, at);
+    }
+    player.Click(20, town, door.first, door.second);
+    if (town == 70) {
+      if (auto* screen = dynamic_cast<SubFormPreCitizenListSub*>(TopForm())) {
+        const int32_t k = host.Device()->ReadScreen().width / surface::GameView::GetInstance()->GetGameWidth();
+        const auto& e = screen->Elem(SubFormPreCitizenList::UID_LIST);
+        row = {(e.x + 213 / 2) * k, (e.y + 21) * k};
+      }
+    }
+    player.Click(80, town, row.first, row.second);
+    if (town == 130)
+      if (auto* a = dynamic_cast<SubFormNewCitizenSub*>(TopForm()); a && a->NewCitizen()) {
+        newcomer = a->NewCitizen();
+        familyBefore = newcomer->familyName_.ToUtf8();
+        givenBefore = newcomer->lastName_.ToUtf8();
+      }
+    // The announcement's rename button, then the given-name button.
+    player.ClickArea(135, town, surface::GameView::VALUE_KEY | 1);
+    player.ClickArea(180, town, surface::GameView::VALUE_KEY | 2);
+    if (typedAt < 0 && town > 180 && stage::panel::FepPanel::Current()) typedAt = town;
+    if (typedAt < 0) {
+      if (town == 400) host.Quit();
+      return;
+    }
+    if (town == typedAt + 5) PushTyped("ひまわり");
+    player.Key(typedAt + 10, town, SDLK_RETURN);
+    player.ClickArea(typedAt + 45, town, surface::GameView::VALUE_KEY | 3);
+    if (town == typedAt + 90) {
+      renamed = host.Device()->ReadScreen();
+      if (auto* a = dynamic_cast<SubFormNewCitizenSub*>(TopForm())) shownName = a->newCitizenName_.ToUtf8();
+    }
+    // A tap closes the announcement; the town is saved.
+    player.Click(typedAt + 100, town, 320, 240);
+    if (!saved && town > typedAt + 150 && top == u"GameForm") {
+      AppData::GetInstance().SaveGame(false, true);
+      saved = true;
+      savedAt = town;
+    }
+    // The newcomer's line on the way home, closed by a tap.
+    if (!saved && town > typedAt + 150 && (town - typedAt) % 30 == 0) PushMouse(SDL_MOUSEBUTTONDOWN, 320, 240);
+    if (!saved && town > typedAt + 150 && (town - typedAt) % 30 == 3) PushMouse(SDL_MOUSEBUTTONUP, 320, 240);
+    if (town == savedAt + 5 || town == 900) host.Quit();
+  });
+  KeepCapture(renamed, "new-resident-renamed.png");
+  ASSERT_GE(town, 0) << "the continued town opened";
+  EXPECT_EQ(String(tops[60]).ToUtf8(), "SubFormPreCitizenListSub") << "the house's tap opens the applicants";
+  EXPECT_EQ(String(tops[120]).ToUtf8(), "SubFormNewCitizenSub") << "the newcomer is announced";
+  ASSERT_TRUE(newcomer);
+  EXPECT_EQ(String(tops[170]).ToUtf8(), "SubFormCitizenRenameSub") << "the rename button opened the renaming";
+  ASSERT_GE(typedAt, 0) << "the given-name button opened the name entry";
+  EXPECT_EQ(String(tops[typedAt + 80]).ToUtf8(), "SubFormNewCitizenSub") << "\"決定\" went back to the announcement";
+  const std::string typed = std::string("ひまわり") + '\b';
+  EXPECT_EQ(newcomer->lastName_.ToUtf8(), typed) << "was " << givenBefore;
+  EXPECT_EQ(newcomer->familyName_.ToUtf8(), familyBefore);
+  EXPECT_NE(shownName.find("ひまわり"), std::string::npos) << "the announcement shows the new name: " << shownName;
+  ASSERT_TRUE(saved) << "back in the town, saved; the top at +150: " << String(tops[typedAt + 150]).ToUtf8();
+  // The saved town: the house holds the newcomer under its new name.
+  std::string savedGiven, savedFamily;
+  for (const auto& m : SavedMaps(SavedRecord())) {
+    if (!m) continue;
+    if (auto b = m->FindBuilding(at.X, at.Y))
+      for (const auto& c : b->citizenList_)
+        if (c && c->id_ == newcomer->id_) {
+          savedGiven = c->lastName_.ToUtf8();
+          savedFamily = c->familyName_.ToUtf8();
+        }
+  }
+  EXPECT_EQ(savedGiven, typed) << "the saved resident carries the new name";
+  EXPECT_EQ(savedFamily, familyBefore);
 }
 
 }  // namespace move_in_road

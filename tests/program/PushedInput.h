@@ -15,8 +15,11 @@
 #include <utility>
 #include <vector>
 
+#include "framework/io/stream/InputStream.h"
 #include "game/forms/surfaces/GameView.h"
 #include "game/hud/MenuSub.h"
+#include "game/map/Map.h"
+#include "game/state/AppData.h"
 #include "game/state/Menu.h"
 #include "tests/program/ContinueRun.h"
 
@@ -41,6 +44,13 @@ inline void PushKey(SDL_Keycode key, bool down) {
   e.key.keysym.sym = key;
   e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
   e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  SDL_PushEvent(&e);
+}
+// Text typed into the text-entry panel, as the host's text event brings it.
+inline void PushTyped(const char* text) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  SDL_strlcpy(e.text.text, text, sizeof(e.text.text));
   SDL_PushEvent(&e);
 }
 
@@ -85,6 +95,23 @@ class Player {
 inline void KeepCapture(const stage::ui::RgbaPixels& p, const std::string& name) {
   if (const char* keep = std::getenv("ARDEL_KEEP_CAPTURE"))
     platform::StbImageCodec().WritePng(p, String::FromUtf8(std::string(keep) + "/" + name));
+}
+
+// The maps of a saved record, read back as the game reads them.
+inline std::vector<std::shared_ptr<Map>> SavedMaps(const ByteArray& record) {
+  const stage::util::Property save = AppData::LoadGameSave(record);
+  std::vector<std::shared_ptr<Map>> maps;
+  java::io::ByteArrayInputStream in(save.bins[AppData::SAVEB_MAP]);
+  const int32_t n = stage::util::StreamUtil::ReadInt(in);
+  for (int32_t i = 0; i < n; ++i) {
+    auto m = std::make_shared<Map>();
+    m->Deserialize(in);
+    maps.push_back(m);
+  }
+  java::io::ByteArrayInputStream fin(save.bins[AppData::SAVEB_MAP_FINAL]);
+  (void)stage::util::StreamUtil::ReadInt(fin);
+  for (const auto& m : maps) m->FinalDeserialize(fin);
+  return maps;
 }
 
 // The pixels of [x0, x1) x [y0, y1) of `p` (clipped to the frame) that

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/app/panel/FepPanel.h"
 #include "framework/form/FormManagerBase.h"
 #include "game/data/Define.h"
 #include "game/forms/surfaces/GameView.h"
@@ -26,6 +27,7 @@
 #include "game/people/Requests.h"
 #include "game/people/VisitOutcome.h"
 #include "game/people/services/PeopleScreenServices.h"
+#include "game/screens/residents/SubFormCitizenRename.h"
 #include "game/screens/weddings/SubFormMarry.h"
 #include "game/screens/weddings/SubFormMarryEvent.h"
 #include "game/screens/weddings/SubFormNewBaby.h"
@@ -193,6 +195,7 @@ TEST_F(WeddingHallTest, ATapOnTheHallBooksTheCoupleWhoWalkThereAndMarryByTheRegi
   }
 }
 
+
 // The wedding step's screens and a birth, as the people's rules open them in
 // the continued town: the celebration is closed by a tap from its frame 24,
 // the registration takes the bride's family name and the groom's house and
@@ -208,6 +211,9 @@ TEST_F(WeddingHallTest, TheMarriageTakesTheChosenNameAndHouseAndABirthIsAnnounce
   String brideFamily;
   std::shared_ptr<MapBuilding> groomHouse;
   std::shared_ptr<Citizen> baby;
+  int32_t typedAt = -1;
+  bool renameOpened = false, saved = false;
+  std::string shownName;
   std::map<std::string, stage::ui::RgbaPixels> shots;
   Player player;
   const char* keep = std::getenv("ARDEL_KEEP_CAPTURE");
@@ -246,9 +252,28 @@ TEST_F(WeddingHallTest, TheMarriageTakesTheChosenNameAndHouseAndABirthIsAnnounce
     }
     if (babyAt < 0 && TopAs<SubFormNewBabySub>()) babyAt = town;
     if (babyAt > 0 && town == babyAt + 60) shots["birth"] = host.Device()->ReadScreen();
-    if (babyAt > 0) player.Click(babyAt + 65, town, 320, 60);
-    if (babyAt > 0 && babyGoneAt < 0 && town > babyAt + 65 && !TopAs<SubFormEx>()) babyGoneAt = town;
-    if (town == 700 || (babyGoneAt > 0 && town == babyGoneAt + 2)) host.Quit();
+    // The baby renamed from its announcement: the rename button, the
+    // given-name button, the name typed into the entry, Return, "決定".
+    if (babyAt > 0) player.ClickArea(babyAt + 65, town, surface::GameView::VALUE_KEY | 1);
+    if (babyAt > 0 && town == babyAt + 100 && TopAs<SubFormCitizenRenameSub>()) renameOpened = true;
+    if (babyAt > 0) player.ClickArea(babyAt + 110, town, surface::GameView::VALUE_KEY | 2);
+    if (babyAt > 0 && typedAt < 0 && town > babyAt + 110 && stage::panel::FepPanel::Current()) typedAt = town;
+    if (typedAt > 0) {
+      if (town == typedAt + 5) PushTyped("ひまわり");
+      player.Key(typedAt + 10, town, SDLK_RETURN);
+      player.ClickArea(typedAt + 45, town, surface::GameView::VALUE_KEY | 3);
+      if (town == typedAt + 90) {
+        shots["birth-renamed"] = host.Device()->ReadScreen();
+        if (auto* a = TopAs<SubFormNewBabySub>()) shownName = a->babyName_.ToUtf8();
+      }
+      player.Click(typedAt + 95, town, 320, 60);
+    }
+    if (typedAt > 0 && babyGoneAt < 0 && town > typedAt + 95 && !TopAs<SubFormEx>()) babyGoneAt = town;
+    if (babyGoneAt > 0 && town == babyGoneAt + 2) {
+      AppData::GetInstance().SaveGame(false, true);
+      saved = true;
+    }
+    if (town == 900 || (babyGoneAt > 0 && town == babyGoneAt + 4)) host.Quit();
   });
   if (keep) {
     for (const auto& [name, pixels] : shots)
@@ -266,6 +291,32 @@ TEST_F(WeddingHallTest, TheMarriageTakesTheChosenNameAndHouseAndABirthIsAnnounce
   ASSERT_GT(babyAt, step.doneAt) << "the birth is announced";
   EXPECT_GT(babyGoneAt, babyAt) << "a tap closes the announcement";
   EXPECT_EQ(baby->familyName_, brideFamily);
+  // The rename.
+  EXPECT_TRUE(renameOpened) << "the rename button opened the renaming";
+  ASSERT_GT(typedAt, 0) << "the given-name button opened the name entry";
+  const std::string typed = std::string("ひまわり") + '\b';
+  EXPECT_EQ(baby->lastName_.ToUtf8(), typed);
+  EXPECT_NE(shownName.find("ひまわり"), std::string::npos) << "the announcement shows the new name: " << shownName;
+  ASSERT_TRUE(saved);
+  // The saved town: the baby under its new name in the groom's house, and
+  // each parent's family tree naming it as their child.
+  std::string savedName;
+  int32_t treesNamingIt = 0;
+  for (const auto& m : SavedMaps(SavedRecord())) {
+    if (!m) continue;
+    auto house = m->FindBuilding(groomHouse->pos_->X, groomHouse->pos_->Y);
+    if (!house) continue;
+    for (const auto& c : house->citizenList_) {
+      if (!c) continue;
+      if (c->id_ == baby->id_) savedName = c->lastName_.ToUtf8();
+      if (c->id_ == couple.first->id_ || c->id_ == couple.second->id_)
+        for (const auto& g : c->generationList_)
+          if (g && g->citizenId_ == baby->id_ && g->type_ == CitizenGeneration::TYPE::CHILD && g->name_.ToUtf8() == typed)
+            ++treesNamingIt;
+    }
+  }
+  EXPECT_EQ(savedName, typed) << "the saved baby carries its new name";
+  EXPECT_EQ(treesNamingIt, 2) << "both parents' saved family trees name the child";
 }
 
 }  // namespace wedding_hall
