@@ -9,6 +9,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "framework/app/IApplication.h"
 #include "framework/plugin/ArdelPlugin.h"
 #include "framework/plugin/DisplayMetrics.h"
@@ -133,8 +135,10 @@ TEST_F(DesktopPluginRunTest, APlatformToastIsDrawnOverTheScreenByTheGame) {
       [](platform::HostOptions& o) { o.editor = false; });
   ASSERT_TRUE(layer) << "the desktop layer answers the plugin";
   EXPECT_EQ(asked, 1) << "the toast went through the layer";
-  ASSERT_EQ(live.size(), 1u);
-  EXPECT_EQ(live[0], "保存できませんでした") << "the game's toast holds the text";
+  // (The development build also warns once on the title that the automatic
+  // text layout is off, in a toast of its own.)
+  EXPECT_EQ(std::count(live.begin(), live.end(), std::string("保存できませんでした")), 1)
+      << "the game's toast holds the text: " << ::testing::PrintToString(live);
   ASSERT_GE(darkBefore, 0);
   EXPECT_GT(darkShown, darkBefore + 100) << "the toast is drawn with its shadow over the title";
 }

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "game/data/Data.h"
 #include "game/forms/templates/MenuBase.h"
 #include "game/main/FormManager.h"
 #include "game/map/Building.h"
@@ -142,7 +143,8 @@ TEST_F(MissionRoadTest, TheTownHallStartsTheFirstMissionWhoseRewardIsSaved) {
   EXPECT_EQ(tabCount, 1) << "the first tab offers the first mission";
   EXPECT_EQ(String(tops[220]).ToUtf8(), "SubFormMissionListSub") << "the tab's list in the town hall's place";
   EXPECT_EQ(rows, 1);
-  EXPECT_EQ(title, "依頼 1 / 1");
+  EXPECT_EQ(title, "依頼 1 / " + std::to_string(game::Data::GetInstance().missionTabData().Length()))
+      << "the first of the bundled tabs";
   EXPECT_EQ(String(tops[300]).ToUtf8(), "SubFormMissionSub");
   ASSERT_GT(startedAt, 320) << "実施する started the mission";
   EXPECT_EQ(moneyStarted, moneyBefore - cost) << "its cost paid";
