@@ -1,7 +1,8 @@
 // The found items as a player meets them, in a continued town (the golden
 // store) where two shells have been found at the café: the top bar shows
 // its treasure icon, a click on it opens "受け取り画面" with the shells'
-// row, a tap beside the window collects them, and the town is back with
+// row (its title whole above the list's white box), a tap beside the
+// window collects them, and the town is back with
 // the shells held and nothing left waiting (the icon gone).
 // ARDEL_KEEP_CAPTURE=<folder> keeps the list's frame.
 #include <gtest/gtest.h>
@@ -76,6 +77,10 @@ TEST_F(FoundItemsRoadTest, TheTopBarsTreasureIconOpensTheFoundItemsAndATapCollec
   const int32_t x0 = (shown.width - 200 * k) / 2, y0 = (shown.height - 224 * k) / 2;
   EXPECT_GT(CountPixels(shown, x0 + 30 * k, y0 + 20 * k, x0 + 130 * k, y0 + 40 * k, Dark), 10 * k * k)
       << "the shell's name";
+  // The title stands whole in the band above the white box (18 below the
+  // window's top): its outlined letters reach up to 4-7 below the top.
+  EXPECT_GT(CountPixels(shown, x0 + 50 * k, y0 + 4 * k, x0 + 150 * k, y0 + 7 * k, Dark), 10 * k * k)
+      << "the title's upper half";
 }
 
 }  // namespace found_items_road

@@ -15,6 +15,7 @@
 #include "game/people/Friendship.h"
 #include "game/screens/TappedBuilding.h"
 #include "game/screens/items/SubFormItemBuildingList.h"
+#include "game/screens/items/SubFormItemDevelopList.h"
 #include "game/screens/items/SubFormItemList.h"
 #include "game/screens/items/SubFormPtsPurchase.h"
 #include "game/screens/items/SubFormPurchaseItemList.h"
@@ -152,6 +153,28 @@ ScreenRegistry::FormRef MakeCountPicker(const ScreenRequest& r) {
                                                        std::move(cb));
 }
 
+// The item development for the school at the cell (x, y) of map args[2]:
+// every school of the town a page, the tapped one shown first; the chosen
+// item's development starts at the school on screen once it is paid.
+ScreenRegistry::FormRef MakeItemDevelopList(const ScreenRequest& r) {
+  const Tapped at = TappedBuilding(r);
+  if (!at.building) {
+    stage::util::Log::HostLog(String(u"ItemDevelopList: no school at the cell asked for"));
+    return nullptr;
+  }
+  SubFormItemDevelopListSub::Schools schools;
+  for (const auto& b : Map::GetAllBuildingList(false))
+    if (b && b->modelData_ && b->modelData_->IsModelCategory(ChipModelData::CATEGORY::SCHOOL)) schools.push_back(b);
+  if (std::find(schools.begin(), schools.end(), at.building) == schools.end()) schools.insert(schools.begin(), at.building);
+  auto start = [](const std::shared_ptr<Item>& item, const std::shared_ptr<MapBuilding>& school) {
+    if (!item || !item->data_ || !school) return;
+    auto develop = std::make_shared<Item::Develop>();
+    develop->Init(item->data_, item->data_->developProgressMax_);
+    school->itemDevelop_ = develop;
+  };
+  return SubForm::Create<SubFormItemDevelopListSub>(std::move(schools), at.building, std::move(start));
+}
+
 }  // namespace
 
 void RegisterItemScreens() {
@@ -161,6 +184,8 @@ void RegisterItemScreens() {
   ScreenRegistry::Register(String(u"SubFormUseItemBuildingSub"), MakeUseItemBuilding);
   ScreenRegistry::Register(String(u"SubFormItemBuildingListSub"), MakeItemBuildingList);
   ScreenRegistry::Register(String(u"SubFormUseItemCitizenSub"), MakeUseItemCitizen);
+  // The item development, opened by a tap on a school.
+  ScreenRegistry::Register(String(u"SubFormItemDevelopListSub"), MakeItemDevelopList);
   // The point sale, opened by the scripts' point sale action.
   ScreenRegistry::Register(String(u"SubFormPtsPurchaseSub"), [](const ScreenRequest&) -> ScreenRegistry::FormRef {
     return SubForm::Create<SubFormPtsPurchaseSub>();

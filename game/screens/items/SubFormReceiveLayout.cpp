@@ -73,6 +73,9 @@ const Layout kSubFormReceive{.name = u"SubFormReceive",
                              .lists = receive::kLists,
                              .listCount = CountOf(receive::kLists),
                              .maxEventId = SubFormReceive::MAX_ID,
-                             .fullScreenTapKey = receive::kSoft2};
+                             .fullScreenTapKey = receive::kSoft2,
+                             // The white box starts 18 below the window's
+                             // top: the title stands in the band above it.
+                             .titleHeight = 18};
 
 }  // namespace ardel::game::layout

@@ -2,9 +2,9 @@
 // a full tab, the shop's line-up on a sale day, the count picker, the
 // building choice of a visit price item (coins and target icons), the
 // item sale with chosen counts, the point sale, the building item use once settled
-// the resident item use for one resident and for every resident, and the
-// found items
-// (the character, the count-up's end), each with blank pictures and a
+// the resident item use for one resident and for every resident, the
+// found items (the character, the count-up's end), and the item
+// development (a blinking "NEW", a row under development), each with blank pictures and a
 // six-layer animation for every id of every pack. Allocations per frame
 // are counted (the goal is none).
 #include <benchmark/benchmark.h>
@@ -17,6 +17,7 @@
 #include "framework/base/Service.h"
 #include "game/forms/services/LayoutResourceServices.h"
 #include "game/screens/items/SubFormItemBuildingList.h"
+#include "game/screens/items/SubFormItemDevelopList.h"
 #include "game/screens/items/SubFormItemList.h"
 #include "game/screens/items/SubFormPtsPurchase.h"
 #include "game/screens/items/SubFormPurchaseItemList.h"
@@ -223,6 +224,36 @@ void BM_ReceiveFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ReceiveFrame);
 
+// The item development with eight rows (the list scrolls): costs in both
+// pictures, a blinking "NEW" and one row under development.
+void BM_ItemDevelopListFrame(benchmark::State& state) {
+  bench::SteadyFramesOnBlanks(state, [] {
+    auto s = SubForm::Create<SubFormItemDevelopList>();
+    s->title_ = u"アイテム開発 1 / 2";
+    s->nameList_ = Array<String>{u"算数ドリル", u"元気ドリンク", u"おにぎり", u"手鏡",
+                                 u"お守り", u"栄養ドリンク", u"百科事典", u"香水"};
+    s->iconFrameList_ = Array<int32_t>{3, 1, 2, 4, 5, 6, 7, 8};
+    s->isNewList_ = Array<bool>{false, true, false, false, true, false, false, false};
+    s->isDevelopingList_ = Array<bool>{true, false, false, false, false, false, false, false};
+    const int32_t kinds[8] = {3, 0, 2, 0, 1, 2, 3, 0};
+    for (int32_t k = 0; k < SubFormItemDevelopList::KINDS; ++k) {
+      s->cost_[k] = Array<int32_t>(8);
+      s->viewCost_[k] = Array<bool>(8);
+      s->costImgId_[k] = Array<int32_t>(8);
+      for (int32_t i = 0; i < 8; ++i) {
+        if (kinds[i] != k) continue;
+        s->cost_[k][i] = 10;
+        s->viewCost_[k][i] = true;
+        s->costImgId_[k][i] = i % 2 ? SubFormItemDevelopList::COST_IMG_ENOUGH : SubFormItemDevelopList::COST_IMG_SHORT;
+      }
+      s->pointList_[k] = 5 + 3 * k;
+    }
+    s->InitScrollList(-1, -1, -1);
+    return s;
+  });
+}
+BENCHMARK(BM_ItemDevelopListFrame);
+
 #define ITEM_ALLOC_GOAL(bm, label)                                                                         \
   [[maybe_unused]] const bool bm##_alloc_goal =                                                            \
       ::ardel::bench::GameGoal(#bm, label, ::ardel::bench::Goal::CounterAtMost, 0, "allocs/frame")
@@ -236,5 +267,6 @@ ITEM_ALLOC_GOAL(BM_UseItemBuildingFrame, "a steady frame of the building item us
 ITEM_ALLOC_GOAL(BM_UseItemCitizenFrame, "a steady frame of the resident item use, allocations");
 ITEM_ALLOC_GOAL(BM_ReceiveFrame, "a steady frame of the found items, allocations");
 ITEM_ALLOC_GOAL(BM_UseItemCitizenAllFrame, "a steady frame of the item use for every resident, allocations");
+ITEM_ALLOC_GOAL(BM_ItemDevelopListFrame, "a steady frame of the item development, allocations");
 
 }  // namespace item_screens_bench
