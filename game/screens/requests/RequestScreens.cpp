@@ -9,6 +9,7 @@
 #include "game/map/Map.h"
 #include "game/map/services/Citizen.h"
 #include "game/screens/requests/SubFormAllCitizenRequestList.h"
+#include "game/screens/requests/SubFormCitizenRequestList.h"
 #include "game/screens/requests/SubFormFriendList.h"
 #include "game/people/Requests.h"
 #include "game/screens/requests/SubFormProposeTop.h"
@@ -80,6 +81,28 @@ void RegisterRequestScreens() {
       });
     }
     return nullptr;
+  });
+  // The resident, then the residents paged through, comma-separated ids
+  // (the house and the command pop-up); the answer's report goes back
+  // through the request's notice.
+  ScreenRegistry::Register(u"SubFormCitizenRequestListSub", [](const ScreenRequest& r) -> ScreenRegistry::FormRef {
+    std::vector<std::shared_ptr<Citizen>> list;
+    const std::u16string& text = r.text.OrEmpty();
+    size_t from = 0;
+    while (from < text.size()) {
+      size_t comma = text.find(u',', from);
+      if (comma == std::u16string::npos) comma = text.size();
+      if (comma > from)
+        if (auto c = Map::GetCitizen(String(text.substr(from, comma - from)))) list.push_back(c);
+      from = comma + 1;
+    }
+    if (list.empty()) return nullptr;
+    const std::shared_ptr<Citizen> citizen = list.front();
+    list.erase(list.begin());
+    auto notice = r.notice;
+    return SubForm::Create<SubFormCitizenRequestListSub>(std::move(list), citizen, [notice] {
+      if (notice) notice(true);
+    });
   });
 }
 

@@ -1,0 +1,174 @@
+// One resident's requests: the page's resident gathered into the window
+// (figure, name, balloon) and its requests into rows by the request lists'
+// shared row rules; a chosen row answered by the request's own screen,
+// after which the list closes and reports; the details button leads to the
+// resident's information screen.
+#include "game/screens/requests/SubFormCitizenRequestList.h"
+
+#include <algorithm>
+
+#include "framework/base/NumberText.h"
+#include "framework/text/Language.h"
+#include "game/data/CitizenTables.h"
+#include "game/map/Map.h"
+#include "game/map/services/Citizen.h"
+#include "game/people/Resident.h"
+#include "game/screens/requests/RequestRow.h"
+#include "game/state/AppData.h"
+#include "game/state/services/ScreenRegistry.h"
+
+namespace ardel::game {
+
+SubFormCitizenRequestList::SubFormCitizenRequestList()
+    : LayoutScreen(layout::kSubFormCitizenRequestList, SOFT::MODORU, SOFT::DETAILS) {
+  Bind(TITLE, windowTitle_);
+  Bind(CITIZEN_NAME, citizenName_);
+  Bind(CITIZEN_HEAD, citizenHeadImgId_);
+  Bind(CITIZEN_ARM, citizenArmImgId_);
+  Bind(CITIZEN_BODY, citizenBodyImgId_);
+  Bind(IS_BABY, isBaby_);
+  Bind(IS_NOT_BABY, isNotBaby_);
+  Bind(IS_LIST_ZERO, isListZero_);
+  Bind(IS_ASKING, isAsking_);
+  Bind(REQUEST_TEXT_LIST, requestTextList_);
+  Bind(VIEW_REQUEST_COST_LIST, viewRequestCostList_);
+  Bind(REQUEST_COST_LIST, requestCostList_);
+  Bind(REQUEST_COST_COLOR_LIST, requestCostColorList_);
+  Bind(VIEW_PROPOSE_LIST, viewProposeList_);
+  Bind(VIEW_RECRUIT_LIST, viewRecruitList_);
+  Bind(VIEW_TOWN_MEETING_LIST, viewTownMeetingList_);
+  Bind(VIEW_CONTEST_LIST, viewContestList_);
+  Bind(IS_GRAY_OUT_LIST, isGrayOutList_);
+  Bind(FRIEND_NAME, friendName_);
+  Bind(FRIEND_HEAD, friendHeadImgId_);
+  Bind(FRIEND_GAUGE_PERCENT, friendGaugePercent_);
+  Bind(RECRUIT_RESULT_TEXT, recruitResultText_);
+  Bind(TOWN_MEETING_RESULT_TEXT, townMeetingResultText_);
+  Bind(CONTEST_RANK_FRAME, contestRankFrame_);
+  Bind(CONTEST_ICON_FRAME0, contestIconFrame0_);
+  Bind(CONTEST_ICON_FRAME1, contestIconFrame1_);
+  Bind(CONTEST_MARK_ICON_FRAME0, contestMarkIconFrame0_);
+  Bind(CONTEST_MARK_ICON_FRAME1, contestMarkIconFrame1_);
+}
+
+void SubFormCitizenRequestList::OnCreateScrollList(ScrollList& list, int32_t index) {
+  (void)index;
+  const int32_t rows = requestTextList_.IsNull() ? 0 : requestTextList_.Length();
+  list.SetEnableScrollBar(rows > SHOWN);
+}
+
+SubFormCitizenRequestListSub::SubFormCitizenRequestListSub(std::vector<std::shared_ptr<Citizen>> citizenList,
+                                                           std::shared_ptr<Citizen> citizen, callback cb)
+    : callback_(std::move(cb)), citizenList_(std::move(citizenList)) {
+  std::erase(citizenList_, nullptr);
+  auto at = std::find(citizenList_.begin(), citizenList_.end(), citizen);
+  if (at == citizenList_.end() && citizen) at = citizenList_.insert(citizenList_.begin(), citizen);
+  pageNum_ = at == citizenList_.end() ? 0 : static_cast<int32_t>(at - citizenList_.begin());
+  maxPage_ = static_cast<int32_t>(citizenList_.size());
+  isDispPageNumber_ = maxPage_ > 1;
+  fontSize_ = stage::util::Language::GetLanguage() == stage::util::Languages::Russian ? 6 : 7;
+  InitRequestList();
+}
+
+Citizen* SubFormCitizenRequestListSub::Current() const {
+  return pageNum_ >= 0 && pageNum_ < static_cast<int32_t>(citizenList_.size())
+             ? citizenList_[static_cast<size_t>(pageNum_)].get()
+             : nullptr;
+}
+
+void SubFormCitizenRequestListSub::InitRequestList() {
+  String title = LT(u"住民からの相談");
+  if (maxPage_ > 0) title = title + u" " + FormatInt(pageNum_ + 1) + u" / " + FormatInt(maxPage_);
+  if (!(title == windowTitle_)) windowTitle_ = title;
+  Citizen* r = Current();
+  requestList_.clear();
+  if (r) {
+    using P = CitizenData::IMG_ID_PARTS;
+    citizenName_ = Resident::GetName(*r);
+    isBaby_ = r->age_ == CitizenData::AGE::BABY;
+    if (r->data_) {
+      citizenBodyImgId_ = r->data_->GetImgId(P::BODY, r->age_);
+      citizenHeadImgId_ = r->data_->GetImgId(P::HEAD, r->age_);
+      citizenArmImgId_ = r->data_->GetImgId(P::ARM, r->age_);
+    }
+    requestList_ = Requests::GetRequestList(*r);
+  }
+  isNotBaby_ = !isBaby_;
+  const auto n = static_cast<int32_t>(requestList_.size());
+  isListZero_ = n == 0;
+  isAsking_ = !isListZero_ && !isBaby_;
+  requestTextList_ = Array<String>(n), requestCostList_ = Array<String>(n);
+  viewRequestCostList_ = Array<bool>(n), viewProposeList_ = Array<bool>(n), viewRecruitList_ = Array<bool>(n);
+  viewTownMeetingList_ = Array<bool>(n), viewContestList_ = Array<bool>(n), isGrayOutList_ = Array<bool>(n);
+  requestCostColorList_ = Array<int32_t>(n);
+  for (int32_t i = 0; i < n; ++i) {
+    const RequestRow row = GatherRequestRow(*r, requestList_[static_cast<size_t>(i)]);
+    requestTextList_[i] = row.text;
+    viewRequestCostList_[i] = row.viewCost;
+    requestCostList_[i] = row.cost;
+    requestCostColorList_[i] = row.costColor;
+    viewProposeList_[i] = row.propose;
+    viewRecruitList_[i] = row.recruit;
+    viewTownMeetingList_[i] = row.townMeeting;
+    viewContestList_[i] = row.contest;
+    isGrayOutList_[i] = row.grayOut;
+    // The kind's block values; a confession without a candidate keeps the
+    // previous candidate's.
+    if (row.hasCandidate) {
+      friendName_ = row.friendName;
+      friendHeadImgId_ = row.friendHeadImgId;
+      friendGaugeImgId_ = row.friendGaugeImgId;
+      friendGaugeValue_ = row.friendGaugeValue;
+      friendGaugePercent_ = std::clamp(static_cast<int32_t>(row.friendGaugeValue * 100.0f), 0, 100);
+    }
+    if (row.recruit) recruitResultText_ = row.recruitResultText;
+    if (row.townMeeting) townMeetingResultText_ = row.townMeetingResultText;
+    if (row.contest) {
+      contestRankFrame_ = row.contestRankFrame;
+      contestIconFrame0_ = row.contestIconFrame0, contestMarkIconFrame0_ = row.contestMarkIconFrame0;
+      contestIconFrame1_ = row.contestIconFrame1, contestMarkIconFrame1_ = row.contestMarkIconFrame1;
+    }
+  }
+}
+
+void SubFormCitizenRequestListSub::UpdatePage() {
+  InitRequestList();
+  SubFormCitizenRequestList::UpdatePage();
+}
+
+bool SubFormCitizenRequestListSub::OnSelectedScrollList(int32_t id) {
+  SubFormEx::OnSelectedScrollList(id);
+  Citizen* r = Current();
+  if (done_ || !r || id < 0 || id >= static_cast<int32_t>(requestList_.size())) return false;
+  const CitizenRequest q = requestList_[static_cast<size_t>(id)];
+  std::weak_ptr<SubFormCitizenRequestListSub> self =
+      std::static_pointer_cast<SubFormCitizenRequestListSub>(shared_from_this());
+  Requests::ExecuteRequest(*r, q, this, [self] {
+    auto list = self.lock();
+    if (!list || list->done_) return;
+    list->done_ = true;
+    list->Pop(false);
+    if (list->callback_) list->callback_();
+  });
+  return false;
+}
+
+bool SubFormCitizenRequestListSub::OnTouch(KeyID keyId) {
+  const SOFT left = softId1_ == SOFT::MAX ? defaultSoftId1_ : softId1_;
+  if (keyId == KeyID::SOFT1 && left == SOFT::DETAILS && !done_) {
+    if (Citizen* r = Current()) {
+      // The resident's information over all residents takes this place.
+      done_ = true;
+      if (callback_) callback_();
+      String ids = r->id_;
+      for (const auto& c : Map::GetAllCitizenList())
+        if (c != nullptr) ids = ids + u"," + c->id_;
+      ScreenRegistry::MakeAndPush(ScreenRequest{u"SubFormCitizenInfoSub", {}, ids});
+      Pop(false);
+    }
+  }
+  SubFormEx::OnTouch(keyId);
+  return false;
+}
+
+}  // namespace ardel::game
