@@ -1,8 +1,8 @@
 // The resident candidate book as a player reaches it, from a continued town
 // (the golden store): "メニュー" clicked, the information group and "図鑑"
 // clicked open the book on its candidates. The candidate living in the town
-// is selected (the key focus starts on the first cell and selects it; any
-// other is clicked once) and the footer says "町に住んでいます"; a click on
+// is selected (clicked once unless the pointer, resting where "図鑑" was,
+// has selected its cell) and the footer says "町に住んでいます"; a click on
 // the selected cell chooses it: the roster of its residents opens above the
 // book, and the back key returns to the book. Each tab clicked in turn shows
 // its page, its tab drawn chosen; the back key returns to the town. Then
@@ -15,6 +15,8 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,23 @@ using Book = game::SubFormPreCitizenBookSub;
 bool Orange(int32_t r, int32_t g, int32_t b) { return r > 235 && g > 170 && g < 210 && b > 70 && b < 115; }
 bool Dark(int32_t r, int32_t g, int32_t b) { return r < 90 && g < 90 && b < 90; }
 
+// The point of cell `cell` of the book's grid, in window pixels, from the
+// selected cell's touch area (the only cell drawing one) and the grid's
+// touch area (the widest drawn at the selected cell's top).
+std::optional<std::pair<int32_t, int32_t>> CellPoint(int32_t selected, int32_t cell) {
+  auto view = surface::GameView::GetInstance();
+  const int32_t s = 640 / view->GetGameWidth();
+  int32_t cx = 0, cy = 0, cw = 0, ch = 0, gx = 0, gw = 0;
+  for (const auto& c : view->Components())
+    if (c->value == (0x20000 | selected)) cx = c->x, cy = c->y, cw = c->width, ch = c->height;
+  if (cw <= 0) return std::nullopt;
+  for (const auto& c : view->Components())
+    if (c->width > gw && c->x <= cx && c->y <= cy && c->x + c->width >= cx + cw) gx = c->x, gw = c->width;
+  const int32_t perRow = gw >= cw ? gw / cw : 1;
+  const int32_t x0 = cx - (selected % perRow) * cw, y0 = cy - (selected / perRow) * ch;
+  return std::make_pair((x0 + (cell % perRow) * cw + cw / 2) * s, (y0 + (cell / perRow) * ch + ch / 2) * s);
+}
+
 // The frames of the walk, counted from the town's first.
 constexpr int32_t kBook = 140, kRoster = 200, kBack = 240, kTab0 = 260, kTown = 420, kAgain = 430,
                   kFollowed = 560, kRest = 640;
@@ -51,7 +70,8 @@ TEST_F(CandidateBookRoadTest, TheMainMenuOpensTheBookItsTabsTurnAndAVisitorIsFol
   std::map<int32_t, int32_t> pages;
   stage::ui::RgbaPixels book, footer;
   std::vector<stage::ui::RgbaPixels> tabs(4);
-  int32_t town = -1, living = -1, candidates = -1;
+  int32_t town = -1, living = -1, candidates = -1, selectedAtBook = -1;
+  std::optional<std::pair<int32_t, int32_t>> livingCell, firstCell;
   bool badge = false;
   std::shared_ptr<game::Psnger> followed;
   double restDistance = -1;
@@ -71,11 +91,13 @@ TEST_F(CandidateBookRoadTest, TheMainMenuOpensTheBookItsTabsTurnAndAVisitorIsFol
       candidates = shown->list_.Length();
       for (int32_t i = 0; i < candidates; ++i)
         if (shown->isLivingList_[i] && living < 0) living = i;
+      if (shown->List()) selectedAtBook = shown->List()->GetSelectId(false);
+      if (living >= 0 && selectedAtBook >= 0 && living != selectedAtBook) livingCell = CellPoint(selectedAtBook, living);
     }
     if (living >= 0) {
-      // The living candidate: selected (the key focus starts on the first
-      // cell, selecting it), then chosen.
-      if (living > 0) player.ClickArea(kBook + 10, town, 0x20000 | living);
+      // The living candidate: selected (a click on its cell when the key
+      // focus has not selected it), then chosen.
+      if (livingCell) player.Click(kBook + 10, town, livingCell->first, livingCell->second);
       if (town == kBook + 25) footer = host.Device()->ReadScreen();
       player.ClickArea(kBook + 30, town, 0x20000 | living);
       player.Key(kRoster, town, SDLK_ESCAPE);
@@ -98,9 +120,16 @@ TEST_F(CandidateBookRoadTest, TheMainMenuOpensTheBookItsTabsTurnAndAVisitorIsFol
           break;
         }
     }
+    if (town > kRest + 2000) host.Quit();  // a walk gone wrong still ends
     openBook(kAgain);
-    if (shown && town == kAgain + 100) badge = shown->viewFocusList_[0];
-    player.ClickArea(kAgain + 105, town, 0x20000 | 0);
+    if (shown && town == kAgain + 100) {
+      badge = shown->viewFocusList_[0];
+      const int32_t selected = shown->List() ? shown->List()->GetSelectId(false) : -1;
+      firstCell = selected >= 0 ? CellPoint(selected, 0) : std::nullopt;
+    }
+    // The first cell: selected by the click when it is not (the second
+    // click chooses it), chosen by it when it is.
+    if (firstCell) player.Click(kAgain + 105, town, firstCell->first, firstCell->second);
     player.ClickArea(kAgain + 115, town, 0x20000 | 0);
     if (town == kFollowed && game::GameForm::current_) followed = game::GameForm::current_->focusPsnger_;
     if (town == kRest && followed) {
@@ -117,6 +146,7 @@ TEST_F(CandidateBookRoadTest, TheMainMenuOpensTheBookItsTabsTurnAndAVisitorIsFol
   ASSERT_GE(town, 0) << "the continued town opened";
   ASSERT_EQ(String(tops[kBook]).ToUtf8(), "SubFormPreCitizenBookSub") << "the menu's 図鑑 opens the book";
   ASSERT_GE(living, 0) << "the kept town's first resident type lives in the town";
+  ASSERT_TRUE(living == selectedAtBook || livingCell) << "the living candidate's cell found";
   EXPECT_EQ(String(tops[kRoster - 5]).ToUtf8(), "SubFormCitizenListSub") << "choosing it opens the roster";
   EXPECT_EQ(String(tops[kBack]).ToUtf8(), "SubFormPreCitizenBookSub") << "the back key returns to the book";
   for (int32_t t = 0; t < 4; ++t) {

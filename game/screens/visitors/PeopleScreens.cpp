@@ -118,7 +118,9 @@ void ProgramPeopleScreens::PushItemCount(Form* form, std::shared_ptr<Item> item,
                                          std::function<void(int32_t)> callback) {
   if (!Built(u"SubFormPurchaseItemSelectSub"))
     return PeopleScreenServices::PushItemCount(form, std::move(item), selectNum, selectMax, std::move(callback));
-  ScreenRequest r{String(u"SubFormPurchaseItemSelectSub"), {selectNum, selectMax, 1}, String()};
+  // The picker's args: the item's id, the count shown first, the most, the
+  // use mode.
+  ScreenRequest r{String(u"SubFormPurchaseItemSelectSub"), {ItemId(item), selectNum, selectMax, 1}, String()};
   r.answer = [callback](const std::vector<int64_t>& numbers, const String&) {
     if (callback && !numbers.empty()) callback(static_cast<int32_t>(numbers[0]));
   };
@@ -129,11 +131,12 @@ void ProgramPeopleScreens::PushUseItem(Form* form, std::shared_ptr<Item> item, C
                                        const std::vector<CitizenFriend*>* friendList, std::function<void()> callback) {
   if (!Built(u"SubFormUseItemCitizenSub"))
     return PeopleScreenServices::PushUseItem(form, std::move(item), citizen, itemNum, friendList, std::move(callback));
-  if (!Ask(ScreenRequest{String(u"SubFormUseItemCitizenSub"),
-                         {itemNum, friendList ? static_cast<int64_t>(friendList->size()) : -1}, citizen.id_,
-                         Once(callback)}) &&
-      callback)
-    callback();
+  // The use screen's args: the item's id, the count, the mode (1: with the
+  // resident's single friends); the resident by its id.
+  // The screen answers as the items act.
+  ScreenRequest r{String(u"SubFormUseItemCitizenSub"), {ItemId(item), itemNum, friendList ? 1 : 0}, citizen.id_};
+  if (callback) r.answer = [callback](const std::vector<int64_t>&, const String&) { callback(); };
+  if (!Ask(std::move(r)) && callback) callback();
 }
 
 void ProgramPeopleScreens::PushUseItemAll(Form* form, std::shared_ptr<Item> item,
@@ -141,10 +144,16 @@ void ProgramPeopleScreens::PushUseItemAll(Form* form, std::shared_ptr<Item> item
                                           std::function<void()> callback) {
   if (!Built(u"SubFormUseItemCitizenSub"))
     return PeopleScreenServices::PushUseItemAll(form, std::move(item), citizens, itemNum, std::move(callback));
-  if (!Ask(ScreenRequest{String(u"SubFormUseItemCitizenSub"), {itemNum, static_cast<int64_t>(citizens.size())},
-                         String(), Once(callback)}) &&
-      callback)
-    callback();
+  // Mode 2: every resident concerned, their ids tab separated.
+  String ids;
+  for (const auto& c : citizens) {
+    if (!c) continue;
+    if (!ids.IsNullOrEmpty()) ids = ids + String(u"\t");
+    ids = ids + c->id_;
+  }
+  ScreenRequest r{String(u"SubFormUseItemCitizenSub"), {ItemId(item), itemNum, 2}, ids};
+  if (callback) r.answer = [callback](const std::vector<int64_t>&, const String&) { callback(); };
+  if (!Ask(std::move(r)) && callback) callback();
 }
 
 void ProgramPeopleScreens::PushInviteResult(bool failed, std::shared_ptr<CitizenData> data, int32_t satisfaction,
