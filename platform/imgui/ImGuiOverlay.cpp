@@ -82,7 +82,13 @@ GuiOverlayAction ImGuiOverlay::DrawInput(const GuiOverlayView& view) {
     const float fieldW = 200 * s;
     ImGui::SetCursorPosX((static_cast<float>(w) - fieldW) / 2);
     ImGui::SetNextItemWidth(fieldW);
-    if (view.resetFocus && view.select == 0) ImGui::SetKeyboardFocusHere();
+    // The field focused anew starts from the text shown, not from what the
+    // layer kept of the field last focused.
+    const bool focus = view.resetFocus && view.select == 0;
+    if (focus && !focusAsked_) ++fieldFocus_;
+    focusAsked_ = focus;
+    ImGui::PushID(fieldFocus_);
+    if (focus) ImGui::SetKeyboardFocusHere();
     std::vector<char> buffer(edited_.size() + 256, '\0');
     std::copy(edited_.begin(), edited_.end(), buffer.begin());
     if (ImGui::InputText("##InputField", buffer.data(), buffer.size())) {
@@ -91,6 +97,7 @@ GuiOverlayAction ImGuiOverlay::DrawInput(const GuiOverlayView& view) {
       action.textChanged = true;
       action.text = String::FromUtf8(edited_);
     }
+    ImGui::PopID();
     ImGui::SetWindowFontScale(static_cast<float>(view.buttonFontSize) / FONT_BASE);
     const float buttonW = 80 * s, buttonH = 32 * s;
     ImGui::SetCursorPos(ImVec2((static_cast<float>(w) - 2 * buttonW) / 2, static_cast<float>(h) - buttonH - 4 * s));

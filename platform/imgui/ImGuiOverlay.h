@@ -30,6 +30,10 @@ class ImGuiOverlay : public stage::ui::GuiOverlayServices {
   std::function<void(bool)> textInput_;
   std::string edited_;
   std::string shownText_;
+  // Counts the times the field took the focus anew: each is a field of its
+  // own to the layer, which would otherwise keep the last entry's edit.
+  int32_t fieldFocus_ = 0;
+  bool focusAsked_ = false;
 };
 
 }  // namespace ardel::platform

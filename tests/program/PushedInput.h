@@ -65,6 +65,22 @@ inline std::optional<std::pair<int32_t, int32_t>> AreaCentre(int32_t value) {
   return std::nullopt;
 }
 
+// The point of a list's first row on screen: 12 below the top of the
+// tallest touch area drawn this frame (a list takes its touches over its
+// whole area), across its middle, in the window's pixels.
+inline std::optional<std::pair<int32_t, int32_t>> TallestAreaFirstRow() {
+  auto view = surface::GameView::GetInstance();
+  const int32_t s = 640 / view->GetGameWidth();
+  std::optional<std::pair<int32_t, int32_t>> best;
+  int32_t tallest = 0;
+  for (const auto& c : view->Components()) {
+    if (c->height <= tallest) continue;
+    tallest = c->height;
+    best = std::make_pair((c->x + c->width / 2) * s, (c->y + 12) * s);
+  }
+  return best;
+}
+
 // A script of player inputs keyed by frames counted from a start.
 class Player {
  public:

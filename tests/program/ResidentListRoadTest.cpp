@@ -17,16 +17,21 @@
 #include "game/forms/templates/MenuBase.h"
 #include "game/main/FormManager.h"
 #include "game/map/Map.h"
+#include "game/screens/items/SubFormItemList.h"
+#include "game/screens/residents/SubFormCitizenInfo.h"
 #include "game/screens/residents/SubFormCitizenList.h"
+#include "game/screens/residents/SubFormCitizenRename.h"
 #include "game/screens/residents/SubFormCitizenRetireList.h"
 #include "game/screens/residents/SubFormLeaveCitizenEvent.h"
 #include "game/data/Define.h"
 #include "game/map/services/Citizen.h"
 #include "game/people/Resident.h"
 #include "game/state/AppData.h"
+#include "game/state/Item.h"
 #include "game/state/Menu.h"
 #include "game/state/services/ScreenRegistry.h"
 #include "game/town/GameForm.h"
+#include "framework/app/panel/FepPanel.h"
 #include "tests/program/PushedInput.h"
 
 using namespace ardel::testing::replay;
@@ -269,6 +274,134 @@ TEST_F(ResidentListRoadTest, TheYearsEndPlaysTheDepartureAndListsTheRetired) {
   EXPECT_TRUE(std::any_of(retired.begin(), retired.end(), [&](const auto& c) { return c && c->id_ == leaverId; }))
       << "among the game's retired residents";
   EXPECT_TRUE(leaver->isLeave_) << "the resident is leaving the town";
+}
+
+// The roster's search, the information and the renaming in one run, each
+// step by the player's own inputs, the player holding one name tag: the
+// menu's "住民一覧", the search by the first resident's given name typed into
+// the text entry, the first row of what it finds, the information's item
+// button, the name tag's row, the given-name button, a new name of four
+// full-width characters (the longest the entry takes) typed into the
+// entry opened after the search's, "決定"; back in the roster, its row
+// shows the new name; then the menu's save. The saved game holds the
+// resident with the new name exactly as typed, its family name unchanged,
+// and the name tag used.
+TEST_F(ResidentListRoadTest, TheSearchTheInformationAndTheNameTagRenameTheResidentInTheSavedGame) {
+  LayStore(GoldenStore());
+  constexpr int32_t kNameTag = 26;
+  const std::string typed = "陽だまり";  // four full-width characters: the longest name taken
+  std::vector<std::string> path;
+  std::shared_ptr<Citizen> who;
+  std::string given, familyBefore, rowAfter;
+  int32_t town = -1, infoAt = -1, listAt = -1, renameAt = -1, typedAt = -1, backAt = -1, savedAt = -1;
+  int32_t filtered = -1, heldAfter = -1;
+  bool saving = false;
+  ByteArray saved;
+  stage::ui::RgbaPixels rosterShot;
+  std::optional<std::pair<int32_t, int32_t>> tagRow;
+  Player player;
+  const auto nameTag = [] {
+    for (const auto& i : AppData::GetInstance().itemList_)
+      if (i && i->data_ && i->data_->id_ == kNameTag) return i;
+    return std::shared_ptr<Item>();
+  };
+  PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
+    const std::string top = String(name).ToUtf8();
+    if (path.empty() || path.back() != top) path.push_back(top);
+    if (town == 1) {
+      // The player holds one name tag and no other resident item.
+      for (const auto& i : AppData::GetInstance().itemList_)
+        if (i && i->data_ && i->data_->IsCitizenItem()) i->haveNum_ = 0;
+      if (auto tag = nameTag()) {
+        tag->isFind_ = true, tag->haveNum_ = 1;
+        // The bundled name tag's record holds the value 0, which the item's
+        // count of uses divides by, so a resident is offered none; with 1,
+        // as the other one-use items hold, it is offered one.
+        if (tag->data_->value_ == 0) tag->data_->value_ = 1;
+      }
+    }
+    auto* roster = dynamic_cast<SubFormCitizenListSub*>(TopForm());
+    player.Click(40, town, 605, 452);
+    player.ClickArea(80, town, kMenuButton | static_cast<int32_t>(B::MAIN_2));
+    player.ClickArea(110, town, kMenuButton | static_cast<int32_t>(B::CITIZEN_LIST));
+    if (town == 160 && roster && !roster->citizenList_.empty()) {
+      who = roster->citizenList_[0];
+      given = who->lastName_.ToUtf8();
+      familyBefore = who->familyName_.ToUtf8();
+    }
+    // The search: its button, the dialog's name field, the given name typed,
+    // Return, the dialog's decide button; then the first row found.
+    player.ClickArea(170, town, kKey | 1);
+    player.ClickArea(210, town, kKey | 1);
+    if (town == 250 && !given.empty()) PushTyped(given.c_str());
+    player.Key(260, town, SDLK_RETURN);
+    player.ClickArea(300, town, kKey | 2);
+    if (town == 340 && roster) filtered = roster->citizenName_.Length();
+    player.ClickArea(350, town, kRow | 0);
+    // The information's item button, then the name tag's row.
+    if (infoAt < 0 && dynamic_cast<SubFormCitizenInfoSub*>(TopForm())) infoAt = town;
+    if (infoAt > 0) player.ClickArea(infoAt + 40, town, kKey | static_cast<int32_t>(SubFormCitizenInfo::KEY_ITEM));
+    if (listAt < 0 && dynamic_cast<SubFormItemListSub*>(TopForm())) listAt = town;
+    if (listAt > 0 && town == listAt + 30) tagRow = TallestAreaFirstRow();
+    if (listAt > 0 && tagRow) player.Click(listAt + 30, town, tagRow->first, tagRow->second);
+    // The renaming: the given-name button, the new name typed, Return, "決定".
+    if (renameAt < 0 && dynamic_cast<SubFormCitizenRenameSub*>(TopForm())) renameAt = town;
+    if (renameAt > 0) player.ClickArea(renameAt + 30, town, kKey | 2);
+    if (renameAt > 0 && typedAt < 0 && town > renameAt + 34 && stage::panel::FepPanel::Current()) typedAt = town;
+    if (typedAt > 0) {
+      if (town == typedAt + 5) PushTyped(typed.c_str());
+      player.Key(typedAt + 10, town, SDLK_RETURN);
+      player.ClickArea(typedAt + 45, town, kKey | 3);
+      // Escape out of the inventory and the information: the roster.
+      player.Key(typedAt + 90, town, SDLK_ESCAPE);
+      player.Key(typedAt + 130, town, SDLK_ESCAPE);
+      if (town == typedAt + 170 && roster) {
+        rosterShot = host.Device()->ReadScreen();
+        for (size_t i = 0; i < roster->citizenList_.size(); ++i)
+          if (roster->citizenList_[i] == who) rowAfter = roster->citizenName_[static_cast<int32_t>(i)].ToUtf8();
+      }
+      // Escape out of the roster; the menu's left soft key saves, its right
+      // one closes the finished save's dialog.
+      player.Key(typedAt + 180, town, SDLK_ESCAPE);
+      if (town == typedAt + 220 && top == "GameForm") backAt = town;
+    }
+    if (backAt > 0) {
+      player.Click(backAt + 10, town, 605, 452);
+      player.Click(backAt + 90, town, 40, 452);
+      player.Click(backAt + 180, town, 605, 452);
+      if (top == "SubFormDialogSaveSub") saving = true;
+      if (saving && savedAt < 0 && top == "GameForm") {
+        savedAt = town, saved = SavedRecord();
+        if (auto tag = nameTag()) heldAfter = tag->haveNum_;
+        host.Quit();
+      }
+    }
+    if (town == 1200) host.Quit();
+  });
+  if (rosterShot.width > 0) KeepCapture(rosterShot, "resident-renamed-roster.png");
+  std::string walked;
+  for (const auto& p : path) walked += p + " ";
+  ASSERT_GE(town, 0) << "the continued town opened";
+  ASSERT_TRUE(who) << "the roster listed a resident";
+  EXPECT_GE(filtered, 1) << "the search found the resident";
+  ASSERT_GT(infoAt, 0) << "the first row found opened the information; " << walked;
+  ASSERT_GT(listAt, infoAt) << "the item button opened the inventory; " << walked;
+  ASSERT_GT(renameAt, listAt) << "the name tag opened the renaming; " << walked;
+  ASSERT_GT(typedAt, renameAt) << "the given-name button opened the name entry";
+  const std::string stored = typed + '\b';
+  EXPECT_EQ(who->lastName_.ToUtf8(), stored) << "the typed name whole, with the entry's end mark";
+  EXPECT_NE(rowAfter.find(typed), std::string::npos) << "the roster's row: " << rowAfter;
+  ASSERT_GT(savedAt, 0) << "the menu saved the game; " << walked;
+  EXPECT_EQ(heldAfter, 0) << "the name tag used";
+  int32_t found = 0;
+  for (const auto& m : SavedMaps(saved))
+    for (const auto& c : m ? m->GetCitizens() : std::vector<std::shared_ptr<Citizen>>{})
+      if (c && c->id_ == who->id_) {
+        ++found;
+        EXPECT_EQ(c->lastName_.ToUtf8(), stored) << "the saved given name, as typed";
+        EXPECT_EQ(c->familyName_.ToUtf8(), familyBefore) << "the saved family name, unchanged";
+      }
+  EXPECT_EQ(found, 1) << "the saved game holds the resident once";
 }
 
 }  // namespace resident_list_road

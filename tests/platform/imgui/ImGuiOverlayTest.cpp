@@ -130,4 +130,24 @@ TEST_F(ImGuiOverlayTest, TextEditingEventsDriveTheComposition) {
   EXPECT_FALSE(GuiOverlay::ImeComposition.load());
 }
 
+// The host runs no frame while no overlay is shown, so the field of one
+// entry is the last thing the layer saw when the next entry opens: the
+// second entry, and the one after it, take typed text as the first does.
+TEST_F(ImGuiOverlayTest, EachEntryOpenedAfterAnotherTakesTypedText) {
+  layer.SetDisplaySize(400, 300);
+  for (const char16_t* start : {u"太郎", u"花子", u"次郎"}) {
+    SCOPED_TRACE(String(start).ToUtf8());
+    GuiOverlayView view = View(1, 1, 400, 300);
+    view.text = start;
+    view.resetFocus = true;  // the opening frame
+    layer.Frame([&] { overlay.Draw(view); });
+    view.resetFocus = false;
+    const GuiOverlayAction typed = Frames(view, 4, [&](int i) {
+      if (i == 2) ImGui::GetIO().AddInputCharactersUTF8("子");
+    });
+    EXPECT_TRUE(typed.textChanged);
+    EXPECT_EQ(typed.text, u"子") << "the field opens focused, its text selected";
+  }
+}
+
 }  // namespace

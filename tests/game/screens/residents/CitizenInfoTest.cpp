@@ -15,6 +15,8 @@
 #include "game/data/CitizenTables.h"
 #include "game/map/Building.h"
 #include "game/map/services/Citizen.h"
+#include "game/screens/items/ItemScreens.h"
+#include "game/screens/items/SubFormItemList.h"
 #include "game/screens/residents/ResidentScreens.h"
 #include "game/screens/residents/SubFormCitizenDiaryList.h"
 #include "game/screens/residents/SubFormCitizenInfo.h"
@@ -327,6 +329,28 @@ TEST_F(CitizenInfoTest, TheMakersByNameOpenTheInformationAndTheWholeDiary) {
   auto* diary = dynamic_cast<SubFormCitizenDiaryListSub*>(made.get());
   ASSERT_NE(diary, nullptr) << "the diary list asked for";
   EXPECT_EQ(diary->diaryNameList_.Length(), 9);
+}
+
+// The information's item button asks for the inventory of its resident,
+// which the item screens' maker opens in resident mode for that resident;
+// an id the town does not hold opens nothing.
+TEST_F(CitizenInfoTest, TheItemButtonOpensTheInventoryInResidentModeForTheShownResident) {
+  auto a = Resident(u"森", u"一"), b = Resident(u"森", u"二");
+  RegisterItemScreens();
+  ScreenRegistry::FormRef made;
+  const auto real = ScreenRegistry::Find(u"SubFormItemListSub");
+  ASSERT_TRUE(real);
+  ScreenRegistry::Register(u"SubFormItemListSub", [&made, real](const ScreenRequest& q) { return made = real(q); });
+  auto s = Open<Info>(map, Info::Citizens{a, b}, a);
+  s->PlusPage();
+  Frame(*s);
+  ASSERT_TRUE(s->viewItemBtn_) << "an adult may be given items";
+  s->OnClick(SubFormCitizenInfo::KEY_ITEM);
+  auto* list = dynamic_cast<SubFormItemListSub*>(made.get());
+  ASSERT_NE(list, nullptr) << "the inventory asked for";
+  EXPECT_EQ(list->type_, SubFormItemListSub::TYPE::CITIZEN);
+  EXPECT_EQ(list->citizen_, b) << "for the resident shown, not the first";
+  EXPECT_EQ(real(ScreenRequest{u"SubFormItemListSub", {}, u"nobody"}), nullptr);
 }
 
 }  // namespace citizen_info_test
