@@ -7,7 +7,11 @@
 // once it may close takes the player back to the town, where the hall
 // opened again shows the couple in preparation. Back in the town (the
 // notices that come meanwhile tapped away), the people's rules walk the
-// couple to the hall, and the ceremony and the registration follow.
+// couple to the hall, and the ceremony and the registration follow. The
+// saved game is read back at the booking (the money, the reservations) and
+// after the registration (the name, the house, the partner entries). A
+// married couple's house then brings a child by its morning rule, announced
+// and renamed, as the saved records show.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -125,6 +129,7 @@ TEST_F(WeddingHallTest, ATapOnTheHallBooksTheCoupleWhoWalkThereAndMarryByTheRegi
   std::pair<std::shared_ptr<Citizen>, std::shared_ptr<Citizen>> couple;
   std::map<std::string, stage::ui::RgbaPixels> shots;
   std::pair<int32_t, int32_t> hallPoint{-1, -1};
+  ByteArray bookedSave, marriedSave;
   Player player;
   const char* keep = std::getenv("ARDEL_KEEP_CAPTURE");
   step.shots = &shots;
@@ -154,6 +159,11 @@ TEST_F(WeddingHallTest, ATapOnTheHallBooksTheCoupleWhoWalkThereAndMarryByTheRegi
       noticeAt = town, moneyAfter = AppData::GetInstance().GetMoney();
       for (const auto& q : hall->reserveQueueList_) reserved.push_back(q->citizenId_);
     }
+    // The booking as the game saves it.
+    if (noticeAt > 0 && town == noticeAt + 1) {
+      AppData::GetInstance().SaveGame(false, true);
+      bookedSave = SavedRecord();
+    }
     if (noticeAt > 0 && town == noticeAt + 40) shots["notice"] = host.Device()->ReadScreen();
     if (noticeAt > 0) player.Click(noticeAt + 45, town, 320, 240);
     if (noticeAt > 0 && backAt < 0 && town > noticeAt + 45 && top == u"GameForm" && !TopAs<SubFormEx>()) backAt = town;
@@ -170,6 +180,10 @@ TEST_F(WeddingHallTest, ATapOnTheHallBooksTheCoupleWhoWalkThereAndMarryByTheRegi
       if (tapAt < 0 && top != u"GameForm") tapAt = town + 10;
       if (tapAt > 0) player.Click(tapAt, town, 320, 240);
       if (tapAt > 0 && town > tapAt + 5) tapAt = -1;
+    }
+    if (step.doneAt > 0 && town == step.doneAt + 3) {
+      AppData::GetInstance().SaveGame(false, true);
+      marriedSave = SavedRecord();
     }
     if (town == 2000 || (step.doneAt > 0 && town == step.doneAt + 5)) host.Quit();
   });
@@ -193,6 +207,34 @@ TEST_F(WeddingHallTest, ATapOnTheHallBooksTheCoupleWhoWalkThereAndMarryByTheRegi
     EXPECT_EQ(Map::GetHouse(c->id_), groomHouse) << "in the groom's house";
     EXPECT_TRUE(Friendship::IsMarried(*c));
   }
+  // The saved records: at the booking the money down by the cost and the
+  // hall reserved for both; after the registration both with the bride's
+  // family name, in the groom's house, each naming the other as partner.
+  ASSERT_GT(bookedSave.Length(), 0) << "saved at the booking";
+  EXPECT_EQ(AppData::LoadGameSave(bookedSave).lngs[AppData::SAVEL_MONEY], moneyBefore - cost);
+  std::vector<String> savedReserved;
+  for (const auto& m : SavedMaps(bookedSave))
+    if (auto h = m ? m->FindBuilding(kCafeCell.X, kCafeCell.Y) : nullptr)
+      for (const auto& q : h->reserveQueueList_) savedReserved.push_back(q->citizenId_);
+  EXPECT_EQ(savedReserved, reserved) << "the saved hall's reservations";
+  ASSERT_GT(marriedSave.Length(), 0) << "saved after the registration";
+  int32_t inHouse = 0;
+  for (const auto& m : SavedMaps(marriedSave)) {
+    auto house = m ? m->FindBuilding(groomHouse->pos_->X, groomHouse->pos_->Y) : nullptr;
+    if (!house) continue;
+    for (const auto& c : house->citizenList_) {
+      if (!c || (c->id_ != couple.first->id_ && c->id_ != couple.second->id_)) continue;
+      ++inHouse;
+      EXPECT_EQ(c->familyName_, brideFamily) << "the saved family name";
+      const String other = c->id_ == couple.first->id_ ? couple.second->id_ : couple.first->id_;
+      int32_t partners = 0;
+      for (const auto& g : c->generationList_)
+        partners += g && g->type_ == CitizenGeneration::TYPE::PARTNER && g->citizenId_ == other;
+      EXPECT_EQ(partners, 1) << "the saved partner entry";
+      EXPECT_TRUE(Friendship::IsMarried(*c)) << "married in the saved records";
+    }
+  }
+  EXPECT_EQ(inHouse, 2) << "both saved in the groom's house";
 }
 
 
@@ -317,6 +359,104 @@ TEST_F(WeddingHallTest, TheMarriageTakesTheChosenNameAndHouseAndABirthIsAnnounce
   }
   EXPECT_EQ(savedName, typed) << "the saved baby carries its new name";
   EXPECT_EQ(treesNamingIt, 2) << "both parents' saved family trees name the child";
+}
+
+// The house's morning rule from a continued town whose clock stands at the
+// end of a night: its two grown-ups married by the registration's outcome
+// as the town opens (the bride's family name, the groom's house) and four
+// mornings on since, the house's next morning brings their child. The
+// birth announcement opens over the town with the house's family name, the
+// baby is renamed there, and after a save the baby lives in that house
+// under its new name, the birth counted, and both parents' saved family
+// trees name it, as the baby's names them.
+TEST_F(WeddingHallTest, TheHousesNextMorningBringsTheMarriedCouplesChildWhoIsAnnouncedAndRenamed) {
+  stage::util::Property kept = AppData::LoadGameSave(GoldenRecord());
+  kept.ints[AppData::SAVEI_HOUR] = AppData::GetHourMax();
+  kept.ints[AppData::SAVEI_TIME] = Define::TIME_FRAME - 30;
+  const int32_t bornBefore = kept.ints[AppData::SAVEI_BORN_BABY_NUM];
+  LayStore(GoldenStore(kept.ToByteArray()));
+  int32_t town = -1, babyAt = -1, typedAt = -1, goneAt = -1, morningAt = -1;
+  std::pair<std::shared_ptr<Citizen>, std::shared_ptr<Citizen>> couple;
+  String brideFamily;
+  std::shared_ptr<MapBuilding> groomHouse;
+  std::string announced;
+  bool saved = false;
+  stage::ui::RgbaPixels shot;
+  Player player;
+  PlayTown(player, town, [&](const std::u16string& top, platform::SdlHost& host) {
+    (void)top;
+    if (town == 2) {
+      couple = Engage();
+      if (!couple.first) return;
+      brideFamily = couple.second->familyName_;
+      groomHouse = Map::GetHouse(couple.first->id_);
+      Friendship::Married(*couple.first, *couple.second);
+      Friendship::Married(*couple.second, *couple.first);
+      VisitOutcome::ApplyWedding(*couple.first, *couple.second, brideFamily, *couple.first);
+      // The mornings counted since the wedding: the next one is the birth's.
+      if (groomHouse) groomHouse->babyPeriod_ = 4;
+    }
+    if (morningAt < 0 && town > 2 && AppData::GetInstance().GetHour() == 0) morningAt = town;
+    if (babyAt < 0 && TopAs<SubFormNewBabySub>()) babyAt = town;
+    if (babyAt > 0 && town == babyAt + 60) {
+      shot = host.Device()->ReadScreen();
+      if (auto* a = TopAs<SubFormNewBabySub>()) announced = a->familyName_.ToUtf8();
+    }
+    // The rename button, the given-name button, the name typed, Return, "決定".
+    if (babyAt > 0) player.ClickArea(babyAt + 65, town, surface::GameView::VALUE_KEY | 1);
+    if (babyAt > 0) player.ClickArea(babyAt + 100, town, surface::GameView::VALUE_KEY | 2);
+    if (babyAt > 0 && typedAt < 0 && town > babyAt + 104 && stage::panel::FepPanel::Current()) typedAt = town;
+    if (typedAt > 0) {
+      if (town == typedAt + 5) PushTyped("こはる");
+      player.Key(typedAt + 10, town, SDLK_RETURN);
+      player.ClickArea(typedAt + 45, town, surface::GameView::VALUE_KEY | 3);
+      player.Click(typedAt + 90, town, 320, 60);
+    }
+    // Closed: the town, or what the town's events open next over it.
+    if (typedAt > 0 && goneAt < 0 && town > typedAt + 90 && !TopAs<SubFormNewBabySub>() &&
+        !TopAs<SubFormCitizenRenameSub>())
+      goneAt = town;
+    if (goneAt > 0 && town == goneAt + 2) {
+      AppData::GetInstance().SaveGame(false, true);
+      saved = true;
+    }
+    if (town == 700 || (goneAt > 0 && town == goneAt + 4)) host.Quit();
+  });
+  if (shot.width > 0) KeepCapture(shot, "wedding-morning-birth.png");
+  ASSERT_TRUE(couple.first && couple.second && groomHouse) << "the golden town has two grown-ups";
+  ASSERT_GT(morningAt, 0) << "the morning came";
+  ASSERT_GE(babyAt, morningAt) << "the house's morning announced the birth";
+  EXPECT_EQ(announced, brideFamily.ToUtf8()) << "the house's family name";
+  ASSERT_GT(typedAt, babyAt) << "the rename opened the name entry";
+  ASSERT_TRUE(saved) << "the announcement closed";
+  const std::string typed = std::string("こはる") + '\b';
+  const ByteArray record = SavedRecord();
+  EXPECT_EQ(AppData::LoadGameSave(record).ints[AppData::SAVEI_BORN_BABY_NUM], bornBefore + 1) << "the birth counted";
+  std::shared_ptr<Citizen> baby;
+  std::vector<std::shared_ptr<Citizen>> parents;
+  for (const auto& m : SavedMaps(record)) {
+    auto house = m ? m->FindBuilding(groomHouse->pos_->X, groomHouse->pos_->Y) : nullptr;
+    if (!house) continue;
+    for (const auto& c : house->citizenList_) {
+      if (c && c->IsAge(CitizenData::AGE::BABY)) baby = c;
+      if (c && (c->id_ == couple.first->id_ || c->id_ == couple.second->id_)) parents.push_back(c);
+    }
+  }
+  ASSERT_TRUE(baby) << "the saved house holds the baby";
+  EXPECT_EQ(baby->lastName_.ToUtf8(), typed) << "under its new name";
+  EXPECT_EQ(baby->familyName_, brideFamily);
+  ASSERT_EQ(parents.size(), 2u) << "both parents in the house";
+  for (const auto& parent : parents) {
+    int32_t naming = 0;
+    for (const auto& g : parent->generationList_)
+      naming += g && g->type_ == CitizenGeneration::TYPE::CHILD && g->citizenId_ == baby->id_ && g->name_.ToUtf8() == typed;
+    EXPECT_EQ(naming, 1) << "the parent's tree names the child";
+    int32_t named = 0;
+    for (const auto& g : baby->generationList_)
+      named += g && g->citizenId_ == parent->id_ &&
+               (g->type_ == CitizenGeneration::TYPE::FATHER || g->type_ == CitizenGeneration::TYPE::MOTHER);
+    EXPECT_EQ(named, 1) << "the child's tree names the parent";
+  }
 }
 
 }  // namespace wedding_hall
