@@ -20,7 +20,7 @@
 #include "tests/game/people/PeopleRunFixture.h"
 
 namespace ardel::game::testing {
-namespace {
+namespace family_tree_year {
 
 constexpr int32_t kYear = 8 * 13 * 200;
 constexpr int32_t kHouseModel = 1001;
@@ -138,5 +138,5 @@ TEST_F(FamilyTreeYearTest, TheTreeOfAChildBornInTheYearNamesItsParentsAndGrandpa
   EXPECT_GE(child->generationCount_, 2) << "born in the town: a later generation than its parents";
 }
 
-}  // namespace
+}  // namespace family_tree_year
 }  // namespace ardel::game::testing
