@@ -90,7 +90,12 @@ void FepPanel::Show() {
 int32_t FepPanel::GetStringLength(const String& s) {
   if (s.IsNull()) return 0;
   int32_t n = 0;
-  for (char16_t c : s.str()) n += IsSimpleChara(c) ? 1 : 2;
+  const std::u16string& t = s.str();
+  for (size_t i = 0; i < t.size(); ++i) {
+    // A character beyond the basic plane (two code units) is one character.
+    if (t[i] >= 0xD800 && t[i] <= 0xDBFF && i + 1 < t.size() && t[i + 1] >= 0xDC00 && t[i + 1] <= 0xDFFF) ++i;
+    n += IsSimpleChara(t[i]) ? 1 : 2;
+  }
   return n;
 }
 

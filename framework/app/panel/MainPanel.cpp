@@ -74,11 +74,18 @@ void MainPanel::Init(const String& label, const String& defaultText, int32_t max
                                                    1.3);
   String starting = defaultText;
   if (!Lang()->Japanese() && !defaultText.IsNull()) {
+    // Cut at whole characters: the two code units of a character beyond
+    // the basic plane stay together.
     std::u16string kept;
-    for (char16_t c : defaultText.str()) {
-      std::u16string next = kept + c;
+    const std::u16string& text = defaultText.str();
+    for (size_t i = 0; i < text.size();) {
+      const bool pair = text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+                        text[i + 1] <= 0xDFFF;
+      const size_t units = pair ? 2 : 1;
+      std::u16string next = kept + text.substr(i, units);
       if (GetStringWidth(String(next)) > maxWidth_) break;
       kept = std::move(next);
+      i += units;
     }
     starting = String(kept);
   }

@@ -183,6 +183,28 @@ TEST_F(MainPanelTest, ADefaultTooWideForANonJapaneseDisplayIsCut) {
   EXPECT_EQ(other->DefaultText(), String(std::u16string(10, u'w')));
 }
 
+// A character beyond the basic plane is two code units but one character:
+// it counts as one full-width character, and a starting text cut for a
+// non-Japanese display keeps it whole or leaves it out.
+TEST_F(MainPanelTest, ACharacterOfTwoCodeUnitsIsOneCharacterCountedAndCutWhole) {
+  const std::u16string yoshi = u"\U00020BB7";  // 𠮷
+  {
+    auto panel = std::make_shared<MainPanel>(u"?", u"", 8, TextBox::KANA, u"名前");
+    const auto result = Enter(panel, {String(yoshi + u"野家のや"), String(yoshi + u"野家の")});
+    ASSERT_TRUE(result);
+    EXPECT_EQ(*result, String(yoshi + u"野家の\b")) << "four full-width characters are taken whole";
+    EXPECT_EQ(Warnings(), std::vector<String>{u"全角4文字以内にして下さい"}) << "five are refused";
+  }
+  language->japanese = false;
+  // Eight "w" (80) and "abc" (18) leave room for the first code unit of
+  // the character (6) but not for both (12).
+  const String start(u"wwwwwwwwabc" + yoshi);
+  auto other = std::make_shared<MainPanel>(u"?", start, 8, TextBox::KANA, u"名前");
+  EXPECT_EQ(other->Box()->GetText(), String(u"wwwwwwwwabc"));
+  auto roomy = std::make_shared<MainPanel>(u"?", String(u"ab" + yoshi), 8, TextBox::KANA, u"名前");
+  EXPECT_EQ(roomy->Box()->GetText(), String(u"ab" + yoshi));
+}
+
 TEST_F(MainPanelTest, BackEndsWithAnAbsentResult) {
   auto panel = std::make_shared<MainPanel>(u"?", u"太郎", 8, TextBox::KANA, u"名前");
   std::optional<String> result;
