@@ -43,19 +43,6 @@ constexpr int32_t kTopic = 1;
 // A seed whose vote passes.
 constexpr int64_t kSeed = 3;
 
-template <class T>
-std::vector<std::shared_ptr<T>> SavedList(const ByteArray& blob) {
-  java::io::ByteArrayInputStream in(blob);
-  const int32_t n = stage::util::StreamUtil::ReadInt(in);
-  std::vector<std::shared_ptr<T>> out;
-  for (int32_t i = 0; i < n; ++i) {
-    auto o = std::make_shared<T>();
-    o->T::Deserialize(in);
-    out.push_back(std::move(o));
-  }
-  return out;
-}
-
 // What one run saw and saved.
 struct Held {
   bool asked = false;
