@@ -148,7 +148,15 @@ class ContestRoadTest : public PushedInputTest {
       if (top != "GameForm" && top != "SubFormAllCitizenRequestListSub" && top != "SubFormContestTopSub" &&
           run.departedAt >= 0) {
         if (since == 28 && top == "SubFormContestResultSub") run.shots["result"] = host.Device()->ReadScreen();
-        if (since > 20) player.Click(20 + 15 * ((since - 20) / 15), since, 320, 300);
+        // The show is held down (it runs four times as fast while held),
+        // let go every 40 frames so that a fresh tap moves its waits on;
+        // the result and the celebration are tapped.
+        if (top == "SubFormContestExecutedSub") {
+          if (since % 40 == 1) PushMouse(SDL_MOUSEBUTTONDOWN, 320, 300);
+          if (since % 40 == 36) PushMouse(SDL_MOUSEBUTTONUP, 320, 300);
+        } else if (since > 20) {
+          player.Click(20 + 15 * ((since - 20) / 15), since, 320, 300);
+        }
       }
       if (run.departedAt >= 0 && top == "SubFormAllCitizenRequestListSub") player.Key(20, since, SDLK_ESCAPE);
       if (run.departedAt >= 0 && top == "GameForm" && since == 20 && savedAt < 0) {
