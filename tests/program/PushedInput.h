@@ -113,6 +113,21 @@ inline void KeepCapture(const stage::ui::RgbaPixels& p, const std::string& name)
     platform::StbImageCodec().WritePng(p, String::FromUtf8(std::string(keep) + "/" + name));
 }
 
+// A list of a saved record's blob (its count, then each object), read back
+// as the game reads it.
+template <class T>
+std::vector<std::shared_ptr<T>> SavedList(const ByteArray& blob) {
+  java::io::ByteArrayInputStream in(blob);
+  const int32_t n = stage::util::StreamUtil::ReadInt(in);
+  std::vector<std::shared_ptr<T>> out;
+  for (int32_t i = 0; i < n; ++i) {
+    auto o = std::make_shared<T>();
+    o->T::Deserialize(in);
+    out.push_back(std::move(o));
+  }
+  return out;
+}
+
 // The maps of a saved record, read back as the game reads them.
 inline std::vector<std::shared_ptr<Map>> SavedMaps(const ByteArray& record) {
   const stage::util::Property save = AppData::LoadGameSave(record);

@@ -18,6 +18,7 @@
 #include "game/state/TownRank.h"
 #include "game/state/Records.h"
 #include "game/main/FormManager.h"
+#include "game/screens/standing/SubFormUIReport.h"
 #include "game/town/GameForm.h"
 #include "tests/program/PushedInput.h"
 
@@ -310,6 +311,105 @@ TEST_F(TownInfoRoadTest, TheHolidayNightPlaysTheSeasonReportWithTheSeasonsFigure
   for (int32_t y = a.height / 4; y < a.height * 3 / 4; ++y)
     for (int32_t x = a.width / 4; x < a.width * 3 / 4; ++x) differ += a.data[a.Offset(x, y)] != b.data[b.Offset(x, y)];
   EXPECT_GT(differ, 1000);
+}
+
+}  // namespace town_info_road
+
+namespace town_info_road {
+
+// The digits of `text` (the report's figure as drawn, "+1,234").
+std::string Digits(const String& text) {
+  std::string out;
+  for (char c : text.ToUtf8())
+    if ((c >= '0' && c <= '9') || c == '-') out += c;
+  return out;
+}
+
+// The kept game on the last day of a summer, its holiday, rankings
+// unlocked: the town plays on into the holiday night, whose season report
+// counts the season's sales up on its first page and turns its pages (each
+// captured); the night passes into the first day of autumn, where the event
+// engine opens the land-price ranking, tapped through to its reward; the
+// game then saves. The saved record holds the season's figure the report
+// showed and the money with the reward.
+TEST_F(TownInfoRoadTest, TheSeasonsLastDayRunsToTheNightsReportAndTheNextSeasonsRankingPaysIntoTheSavedMoney) {
+  stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
+  save.ints[AppData::SAVEI_UNLOCK_RANKING] = 1;
+  save.ints[AppData::SAVEI_MONTH] = 1;
+  save.ints[AppData::SAVEI_HOLIDAY] = AppData::HOLIDAY::WEEKEND;
+  save.ints[AppData::SAVEI_HOUR] = 11;
+  save.ints[AppData::SAVEI_TIME] = 120;
+  LayStore(GoldenStore(save.ToByteArray()));
+  std::map<std::string, stage::ui::RgbaPixels> shots;
+  int32_t town = -1, shown = -1, gone = -1, opened = -1, closed = -1, pages = -1, lastPage = -1;
+  int32_t seasonFigure = INT32_MIN, countedTo = INT32_MIN;
+  std::string drawnFigure;
+  int64_t moneyAtOpen = -1, moneyAfter = -1;
+  ByteArray record;
+  Player player;
+  PlayTown(player, town, [&](const std::u16string& name, platform::SdlHost& host) {
+    AppData& app = AppData::GetInstance();
+    auto game = std::dynamic_pointer_cast<GameForm>(FormManager::GetInstance()->GetTopForm());
+    auto* panel = game ? dynamic_cast<ReportPanel*>(game->uiReportSub_.get()) : nullptr;
+    if (panel) {
+      SubFormUIReportSub& r = panel->Sub();
+      if (shown < 0) {
+        shown = town;
+        seasonFigure = app.reportList_.empty() ? INT32_MIN : app.reportList_.back()->value_;
+        pages = r.pageLength_;
+      }
+      if (r.currentPage_ != lastPage) lastPage = r.currentPage_, pages = std::max(pages, r.pageLength_);
+      // Each page 40 updates after it came (the first once its count-up
+      // has ended).
+      if (r.currentPage_ < r.pageLength_ && r.frameCount_ == (r.currentPage_ == 0 ? 60 : 40)) {
+        shots["page-" + std::to_string(r.currentPage_)] = host.Device()->ReadScreen();
+        if (r.currentPage_ == 0) countedTo = r.profitValue_, drawnFigure = Digits(r.profit_);
+      }
+    }
+    if (shown >= 0 && gone < 0 && !panel) gone = town;
+    if (opened < 0 && name == u"SubFormRankingSub") {
+      opened = town;
+      moneyAtOpen = app.GetMoney();
+    }
+    if (opened >= 0 && closed < 0) {
+      const int32_t t = town - opened;
+      if (t == 30) shots["ranking"] = host.Device()->ReadScreen();
+      // A tap every 12 frames moves the broadcast on.
+      if (t > 20) player.Click(20 + 12 * ((t - 20) / 12), t, 320, 300);
+      if (t > 20 && name == u"GameForm") {
+        closed = town;
+        moneyAfter = app.GetMoney();
+        // The game's own save, as its hourly save runs it.
+        app.SaveGame(false, true);
+        record = SavedRecord();
+      }
+    }
+    if (town == 2500 || (closed >= 0 && town == closed + 5)) host.Quit();
+  });
+  for (const auto& [k, p] : shots) KeepCapture(p, "season-night-" + k + ".png");
+  ASSERT_GE(town, 0) << "the continued town opened";
+  ASSERT_GE(shown, 0) << "the night brought the season report";
+  ASSERT_GE(gone, shown) << "the report ended";
+  ASSERT_NE(seasonFigure, INT32_MIN) << "the season's figure kept";
+  EXPECT_EQ(countedTo, seasonFigure) << "the first page counts up to the season's figure";
+  EXPECT_EQ(drawnFigure, std::to_string(seasonFigure)) << "and writes it";
+  // The balance and the land-price pages; a page of share prices follows
+  // only once an owner is found, and the kept town has found none.
+  ASSERT_GE(pages, 2);
+  for (int32_t p = 0; p < pages; ++p) EXPECT_TRUE(shots.count("page-" + std::to_string(p))) << "page " << p << " captured";
+  ASSERT_GT(opened, gone) << "the first autumn day's event opened the ranking after the night";
+  ASSERT_GE(closed, 0) << "the ranking closed back to the town";
+  const int64_t reward = moneyAfter - moneyAtOpen;
+  EXPECT_GE(reward, 100) << "the café's rank's reward";
+  EXPECT_LE(reward, 1000);
+  ASSERT_GT(record.Length(), 0);
+  const stage::util::Property saved = AppData::LoadGameSave(record);
+  EXPECT_EQ(saved.lngs[AppData::SAVEL_MONEY], moneyAfter) << "the reward is in the saved money";
+  EXPECT_EQ(saved.ints[AppData::SAVEI_MONTH], 2);
+  const auto reports = SavedList<Report>(saved.bins[AppData::SAVEB_REPORT]);
+  ASSERT_FALSE(reports.empty());
+  EXPECT_EQ(reports.back()->value_, seasonFigure) << "the saved season's figure is the one the report showed";
+  EXPECT_EQ(reports.back()->month_, 1);
 }
 
 }  // namespace town_info_road

@@ -49,6 +49,9 @@ class SubFormContestExecutedSub : public SubFormContestExecuted {
   bool Update() override;
   bool OnTouch(KeyID keyId) override;
   bool OnTouch(CUSTOM_KEY_ID keyId) override { return SubFormContestExecuted::OnTouch(keyId), false; }
+  // The parameter row is for show: a tap on it is a tap on the show, and
+  // never closes it before the outcome is applied.
+  bool OnSelectedScrollList(int32_t id) override { return SubFormEx::OnSelectedScrollList(id), false; }
 
   RESULT result_;
   std::shared_ptr<Contest> contest_;

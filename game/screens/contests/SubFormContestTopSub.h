@@ -40,6 +40,8 @@ class SubFormContestTopSub : public SubFormContestTop {
   using SubFormContestTop::OnClick;
   bool OnTouch(KeyID keyId) override { return SubFormContestTop::OnTouch(keyId), false; }
   bool OnTouch(CUSTOM_KEY_ID keyId) override { return SubFormContestTop::OnTouch(keyId), false; }
+  // A tap on a parameter cell only shows it: no touch closes the entry.
+  bool OnSelectedScrollList(int32_t id) override { return SubFormEx::OnSelectedScrollList(id), false; }
   void OnFinish() override;
 
   // ---- The rules other screens use ----

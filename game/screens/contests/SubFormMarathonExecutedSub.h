@@ -57,6 +57,8 @@ class SubFormMarathonExecutedSub : public SubFormMarathonExecuted {
   bool Update() override;
   bool OnTouch(KeyID keyId) override { return SubFormMarathonExecuted::OnTouch(keyId), false; }
   bool OnTouch(CUSTOM_KEY_ID keyId) override { return SubFormMarathonExecuted::OnTouch(keyId), false; }
+  // The runners' rows are for show: a tap on one never ends the race.
+  bool OnSelectedScrollList(int32_t id) override { return SubFormEx::OnSelectedScrollList(id), false; }
 
   std::shared_ptr<Contest> contest_;
   std::shared_ptr<Citizen> citizen_;

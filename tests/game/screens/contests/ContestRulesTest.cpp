@@ -26,6 +26,7 @@
 #include "game/screens/contests/SubFormContestExecutedSub.h"
 #include "game/screens/contests/SubFormContestResultSub.h"
 #include "game/screens/contests/SubFormContestTopSub.h"
+#include "game/screens/contests/SubFormMarathonExecutedSub.h"
 #include "game/state/AppData.h"
 #include "game/state/Point.h"
 #include "game/state/Records.h"
@@ -359,6 +360,27 @@ TEST_F(ContestRulesTest, AWinRaisesTheLevelAndTheMaxima) {
 
 // The staging: points of at most 8, fillers up to 25, all landed by the
 // end; the gauge full only for a win, a loss at 95 ending at 19.
+// The entry's parameter cells, the show's parameter row and the race's
+// runners are for show: a tap that decides one of their rows closes none
+// of them (the show closed so would leave its outcome unapplied, the fee
+// paid).
+TEST_F(ContestRulesTest, ADecidedRowClosesNoContestScreen) {
+  const int32_t scores[2] = {60, 0};
+  Array<int32_t> ids(2);
+  ids[0] = 1, ids[1] = 0;
+  const std::vector<std::pair<const char*, std::shared_ptr<SubFormEx>>> screens = {
+      {"entry", Open<Entry>(citizen, nullptr)},
+      {"show", Open<SubFormContestExecutedSub>(SubFormContestExecutedSub::RESULT::SUCCESS, contest, citizen, scores,
+                                               ids, nullptr)},
+      {"race", Open<SubFormMarathonExecutedSub>(contest, citizen)}};
+  for (const auto& [name, s] : screens) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(s->OnSelectedScrollListOrTab(0));
+    Frame(*s);
+    EXPECT_FALSE(Closing(*s));
+  }
+}
+
 TEST_F(ContestRulesTest, ThePerformanceStagesTheOutcome) {
   struct Case {
     SubFormContestExecutedSub::RESULT result;

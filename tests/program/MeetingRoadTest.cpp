@@ -1,0 +1,203 @@
+// A town meeting as a player holds it: the kept game continues with one
+// working resident asking for the flower-bed meeting; the player opens the
+// main menu's "相談一覧", its town-meeting tab and the request, which opens
+// the proposal; "開催する" pays the cost and runs the vote in the hall, which
+// the player taps through to its result and the proposer's line; back in
+// the town the game saves. The saved record holds the money paid, the topic
+// held with its reward building in stock and the request answered; a second
+// run from the same save with the same seed saves the same bytes. Player
+// input is SDL events pushed into the host's queue; ARDEL_KEEP_CAPTURE=
+// <folder> keeps the frames looked at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "framework/io/stream/InputStream.h"
+#include "game/data/LibRandom.h"
+#include "game/main/FormManager.h"
+#include "game/data/ChipModelData.h"
+#include "game/map/ChipModel.h"
+#include "game/map/Map.h"
+#include "game/map/services/Citizen.h"
+#include "game/people/Requests.h"
+#include "game/screens/requests/SubFormAllCitizenRequestList.h"
+#include "game/state/AppData.h"
+#include "game/state/Menu.h"
+#include "game/state/TownMeeting.h"
+#include "tests/program/PushedInput.h"
+
+using namespace ardel::testing::replay;
+using namespace ardel::testing::pushed;
+
+namespace meeting_road {
+
+using All = SubFormAllCitizenRequestListSub;
+using B = RuDoviRediro::MENU_BUTTON_ID;
+constexpr int32_t kMenuButton = 0x30000, kRow = 0x20000, kHold = 0x10000 | 1;
+// The bench's topic: four participants, three agreeing, 80 to hold; its
+// reward is one bench.
+constexpr int32_t kTopic = 1;
+// A seed whose vote passes.
+constexpr int64_t kSeed = 3;
+
+// What one run saw and saved.
+struct Held {
+  bool asked = false;
+  int32_t residents = -1, heldAt = -1;
+  int64_t cost = -1, moneyBeforeHold = -1, moneyAfterHold = -1, moneySaved = -1;
+  int32_t meetingsBefore = -1, successesBefore = -1, rewardModel = -1, stockBefore = -1;
+  bool success = false;
+  size_t requestsAfter = 99;
+  std::vector<std::string> tops;
+  std::map<std::string, stage::ui::RgbaPixels> shots;
+  ByteArray record;
+};
+
+// The topic's proposer: the first working resident of the town. The topic
+// is made to need the town's residents as participants (the kept town is
+// smaller than the flower bed's three).
+bool AskForTheMeeting(Held& run) {
+  AppData& app = AppData::GetInstance();
+  if (kTopic >= static_cast<int32_t>(app.townMeetingList_.size())) return false;
+  auto& topic = app.townMeetingList_[kTopic];
+  if (!topic || !topic->data_ || topic->isExecuted_) return false;
+  std::vector<std::shared_ptr<Citizen>> joining;
+  for (const auto& c : Map::GetAllCitizenList())
+    if (c && Requests::IsPossibleJoinTownMeeting(*c)) joining.push_back(c);
+  run.residents = static_cast<int32_t>(joining.size());
+  auto d = std::make_shared<TownMeetingData>(*topic->data_);
+  d->needCitizenNum_ = std::min(d->needCitizenNum_, run.residents);
+  d->needAgreeNum_ = std::min(d->needAgreeNum_, run.residents);
+  topic->data_ = d;
+  run.cost = d->cost_;
+  for (const auto& c : joining)
+    if (c->IsPossibleWork() && !c->townMeetingData_) {
+      c->townMeetingData_ = d;
+      Requests::OnRequestChange(*c);
+      return true;
+    }
+  return false;
+}
+
+class MeetingRoadTest : public PushedInputTest {
+ protected:
+  Held Hold(const ByteArray& slot) {
+    LayStore(GoldenStore(slot));
+    Held run;
+    int32_t town = -1, firstTabRows = -1, since = 0, savedAt = -1;
+    std::pair<int32_t, int32_t> tabAt{-1, -1};
+    std::string last;
+    Player player;
+    PlayTown(player, town, [&](const std::u16string& top16, platform::SdlHost& host) {
+      AppData& app = AppData::GetInstance();
+      const std::string top = String(top16).ToUtf8();
+      since = top == last ? since + 1 : 0;
+      if (top != last) run.tops.push_back(top);
+      last = top;
+      if (town == 5) {
+        run.asked = AskForTheMeeting(run);
+        run.meetingsBefore = app.SaveI(AppData::SAVEI_TOWN_MEETING_COUNT);
+        run.successesBefore = app.SaveI(AppData::SAVEI_TOWN_MEETING_SUCCESS_NUM);
+        run.rewardModel = app.townMeetingList_[kTopic]->data_->modelId_;
+        // The bundled bench is bought, not held: here it is held in stock,
+        // so the reward shows in the count the town keeps.
+        if (auto m = ChipModel::GetInstance(run.rewardModel); m && m->data_) {
+          auto d = std::make_shared<ChipModelData>(*m->data_);
+          d->isStocked_ = true;
+          m->data_ = d;
+          run.stockBefore = m->haveNum_;
+        }
+      }
+      // "メニュー", its first group, "相談一覧", the town-meeting tab, the
+      // request (Down onto it, Enter).
+      player.Click(40, town, 605, 452);
+      player.ClickArea(80, town, kMenuButton | static_cast<int32_t>(B::MAIN_1));
+      player.ClickArea(110, town, kMenuButton | static_cast<int32_t>(B::REQUEST));
+      if (town == 150)
+        if (auto* s = dynamic_cast<All*>(FormManager::GetInstance()->GetTopForm().get()))
+          firstTabRows = s->citizenNameList_.Length();
+      if (town == 160)
+        if (auto c = AreaCentre(kRow | (std::max(firstTabRows, 0) + All::TOWN_MEETING))) tabAt = *c;
+      if (tabAt.first > 0) player.Click(160, town, tabAt.first, tabAt.second + 40);
+      player.Key(200, town, SDLK_DOWN);
+      player.Key(220, town, SDLK_RETURN);
+      if (top == "SubFormTownMeetingInfoSub" && since == 30) {
+        run.shots["proposal"] = host.Device()->ReadScreen();
+        // The vote's draws come from the game's generator, from here on
+        // from the test's seed.
+        LibRandom::SetRandSeed(kSeed);
+        run.moneyBeforeHold = app.GetMoney();
+      }
+      if (top == "SubFormTownMeetingInfoSub") player.ClickArea(40, since, kHold);
+      if (run.heldAt < 0 && top == "SubFormTownMeetingExecuteSub") {
+        run.heldAt = town;
+        run.moneyAfterHold = app.GetMoney();
+      }
+      // The hall, its result and the proposer's line, tapped through.
+      if (top != "GameForm" && top != "SubFormAllCitizenRequestListSub" && top != "SubFormTownMeetingInfoSub" &&
+          run.heldAt >= 0) {
+        if (since == 60 && top == "SubFormTownMeetingExecuteSub" && !run.shots.count("hall")) run.shots["hall"] = host.Device()->ReadScreen();
+        if (since == 50 && top == "SubFormTownMeetingResultSub") run.shots["result"] = host.Device()->ReadScreen();
+        if (since > 20) player.Click(20 + 15 * ((since - 20) / 15), since, 320, 300);
+      }
+      if (run.heldAt >= 0 && top == "SubFormAllCitizenRequestListSub") player.Key(20, since, SDLK_ESCAPE);
+      if (run.heldAt >= 0 && top == "GameForm" && since == 20 && savedAt < 0) {
+        // The game's own save, as its hourly save runs it.
+        const auto& topic = app.townMeetingList_[kTopic];
+        run.success = topic && topic->isExecuted_;
+        run.requestsAfter = 0;
+        for (const auto& [c, r] : Requests::GetAllRequestList())
+          if (r.type_ == CitizenRequest::TYPE::TOWN_MEETING) ++run.requestsAfter;
+        app.SaveGame(false, true);
+        run.moneySaved = app.GetMoney();
+        run.record = SavedRecord();
+        savedAt = town;
+      }
+      if (savedAt >= 0 && town == savedAt + 5) host.Quit();
+      if (town == 3000) host.Quit();
+    });
+    return run;
+  }
+};
+
+TEST_F(MeetingRoadTest, AHeldMeetingPaysAppliesItsTopicAndAnswersTheRequestTheSameWayEachRun) {
+  stage::util::Property save = AppData::LoadGameSave(GoldenRecord());
+  save.ints[AppData::SAVEI_MENU_UNLOCK_FLAG] |= 1 << Menu::FLAG::CITIZEN_REQUEST_LIST;
+  const ByteArray slot = save.ToByteArray();
+  const Held run = Hold(slot);
+  for (const auto& [k, p] : run.shots) KeepCapture(p, "meeting-" + k + ".png");
+  std::string path;
+  for (const auto& t : run.tops) path += t + " ";
+  SCOPED_TRACE(path);
+  ASSERT_TRUE(run.asked) << "the kept town has the topic and a working resident";
+  ASSERT_GE(run.heldAt, 0) << "the proposal held the meeting";
+  EXPECT_EQ(run.moneyAfterHold, run.moneyBeforeHold - run.cost) << "holding paid the cost";
+  ASSERT_GT(run.record.Length(), 0) << "the game saved";
+  EXPECT_TRUE(run.success) << "the seed's vote passed";
+  EXPECT_EQ(run.requestsAfter, 0u) << "the request is answered";
+  const stage::util::Property saved = AppData::LoadGameSave(run.record);
+  EXPECT_EQ(saved.lngs[AppData::SAVEL_MONEY], run.moneySaved);
+  EXPECT_EQ(saved.ints[AppData::SAVEI_TOWN_MEETING_COUNT], run.meetingsBefore + 1);
+  EXPECT_EQ(saved.ints[AppData::SAVEI_TOWN_MEETING_SUCCESS_NUM], run.successesBefore + 1);
+  const auto topics = SavedList<TownMeeting>(saved.bins[AppData::SAVEB_TOWN_MEETING]);
+  ASSERT_GT(topics.size(), static_cast<size_t>(kTopic));
+  EXPECT_TRUE(topics[kTopic]->isExecuted_) << "the saved topic is held";
+  ASSERT_GE(run.stockBefore, 0);
+  int32_t stock = -1;
+  for (const auto& m : SavedList<ChipModel>(saved.bins[AppData::SAVEB_CHIP_MODEL]))
+    if (m->data_ && m->data_->id_ == run.rewardModel) stock = m->haveNum_;
+  EXPECT_EQ(stock, run.stockBefore + 1) << "the reward's bench is in the saved stock";
+  {
+    SCOPED_TRACE("the same save and seed again: the same saved bytes");
+    ardel::testing::EndProgramRun(folder_);
+    const Held again = Hold(slot);
+    ASSERT_GT(again.record.Length(), 0);
+    EXPECT_TRUE(again.record.ToVector() == run.record.ToVector());
+    EXPECT_EQ(again.heldAt, run.heldAt);
+  }
+}
+
+}  // namespace meeting_road
