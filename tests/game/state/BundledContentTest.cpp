@@ -91,10 +91,12 @@ TEST_F(BundledContentTest, EachDealMissionHandsOverToItsOwnersDealAndIsGivenByTh
     EXPECT_EQ(args[1], m->id_) << "the deal completes its own mission";
     const OwnerData* owner = D().ownerData().TryAt(static_cast<int32_t>(args[0]));
     ASSERT_NE(owner, nullptr);
-    // The mission list shows the owner whose portrait character gives it.
+    // The mission list shows the owner whose portrait character gives it
+    // (no building in its place: a building named by the mission replaces
+    // the person, and the hotel's would stand for two missions).
     EXPECT_EQ(m->humanType_, MissionData::HUMAN_TYPE::CHARACTER);
     EXPECT_EQ(m->humanDataId_, owner->characterDataId_) << "mission " << m->id_;
-    EXPECT_EQ(m->chipModelId_, owner->chipModelId_) << "mission " << m->id_;
+    EXPECT_EQ(m->chipModelId_, -1) << "mission " << m->id_;
     owners.insert(owner->id_);
   }
   EXPECT_EQ(owners.size(), 6u) << "a deal for every owner";
