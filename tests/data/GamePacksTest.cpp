@@ -662,15 +662,17 @@ TEST_F(GamePacksTest, NoTwoRecordsOfDifferentThingsShareOnePicture) {
                        << what.second;
   }
   EXPECT_EQ(shown.size(), 24u);
-  // Pets and vehicles: each its own sheet (the foods' and goods' icons are
-  // shared placeholders still).
-  std::vector<std::pair<int32_t, std::set<int32_t>>> ridesAndPets;
+  // Pets and vehicles: each its own sheet; foods and goods each their own
+  // picture, drawn.
+  std::vector<std::pair<int32_t, std::set<int32_t>>> products;
   for (const auto& p : Data::GetInstance().productData()) {
-    if (p && (p->IsType(ProductData::TYPE::PET) || p->IsType(ProductData::TYPE::VEHICLE))) {
-      ridesAndPets.emplace_back(p->id_, std::set<int32_t>{p->imgId_});
-    }
+    if (!p) continue;
+    products.emplace_back(p->id_, std::set<int32_t>{p->imgId_});
+    const auto size = Pack("human").PictureSize(static_cast<std::size_t>(p->imgId_));
+    EXPECT_GT(size[0] * size[1], 1) << "product " << p->id_ << "'s picture " << p->imgId_ << " is not drawn";
   }
-  check("human", "Product", ridesAndPets);
+  EXPECT_GE(products.size(), 60u);
+  check("human", "Product", products);
   // Items: each its own icon frame.
   std::map<int32_t, int32_t> icons;
   for (const auto& item : Data::GetInstance().itemData()) {
