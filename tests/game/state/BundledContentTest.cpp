@@ -155,6 +155,30 @@ TEST_F(BundledContentTest, OwnersHaveTheirPortraitsBusinessesAndAPriceBandPerPar
   }
 }
 
+// The partnership climbs through four levels, each asking a higher holding
+// and giving every owner a higher price band and holding limit; a raise
+// lands on the level's band and limit.
+TEST_F(BundledContentTest, EachPartnershipLevelRaisesEveryOwnersBandAndHoldingLimit) {
+  const auto& levels = D().ownerPartnershipData();
+  ASSERT_GE(levels.Length(), 4);
+  for (int32_t l = 2; l < levels.Length(); ++l) EXPECT_GT(levels[l].cond_, levels[l - 1].cond_) << "level " << l;
+  for (const auto& o : app_->ownerList_) {
+    ASSERT_TRUE(o && o->data_ && o->stockPrice_);
+    const OwnerData& d = *o->data_;
+    for (int32_t l = 1; l < levels.Length(); ++l) {
+      SCOPED_TRACE("owner " + std::to_string(d.id_) + " level " + std::to_string(l));
+      EXPECT_GT(d.baseStockPrice_[l][0], d.baseStockPrice_[l - 1][0]);
+      EXPECT_GT(d.haveStockMax_[l], d.haveStockMax_[l - 1]);
+      o->AddPartnership(1);
+      EXPECT_EQ(o->partnership_, l);
+      EXPECT_EQ(o->stockPrice_->haveStockMax_, d.haveStockMax_[l]);
+      EXPECT_EQ(o->stockPrice_->baseStockPriceMin_, d.baseStockPrice_[l][0]);
+      EXPECT_EQ(o->stockPrice_->baseStockPriceMax_, d.baseStockPrice_[l][1]);
+    }
+    EXPECT_TRUE(o->IsPartnershipMax());
+  }
+}
+
 TEST_F(BundledContentTest, EveryOwnerEventMovesItsOwnersBasePrice) {
   std::set<int32_t> owners;
   for (const auto& e : D().ownerEventData()) {
