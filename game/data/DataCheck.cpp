@@ -333,6 +333,7 @@ void Checker::Progression() {
     Ref(f, p->id_, "tab_", p->tab_, d.missionTabData(), false);
     RefChip(f, p->id_, "chipModelId_", p->chipModelId_);
     if (p->humanType_ == MissionData::HUMAN_TYPE::CHARACTER) Ref(f, p->id_, "humanDataId_", p->humanDataId_, d.characterData(), false);
+    if (p->humanType_ == MissionData::HUMAN_TYPE::CITIZEN) RefSearched(f, p->id_, "humanDataId_", p->humanDataId_, d.citizenData(), false);
   }
   // Owners, ranks, meetings.
   const int32_t levels = d.ownerPartnershipData().Length();

@@ -6,6 +6,7 @@
 // sprite keys and pictures (ground, a house, a cafe, two people) is a picture.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -23,6 +24,8 @@
 #include "framework/io/runtime/Config.h"
 #include "game/data/CitizenTables.h"
 #include "game/data/Data.h"
+#include "game/data/ChipModelData.h"
+#include "game/data/EventTables.h"
 #include "game/data/MotionTables.h"
 #include "game/data/TownData.h"
 #include "game/forms/widgets/GraphManager.h"
@@ -625,21 +628,51 @@ TEST_F(GamePacksTest, NoTwoRecordsOfDifferentThingsShareOnePicture) {
     people.emplace_back(c->id_, pics);
   }
   check("human", "Citizen", people);
-  // Named characters (the secretary, the owners): each its own portrait.
+  // Named characters (the secretary, the pumpkin, the owners): each its own
+  // portrait, drawn.
   std::vector<std::pair<int32_t, std::set<int32_t>>> characters;
   for (const auto& c : Data::GetInstance().characterData()) {
-    if (c) characters.emplace_back(c->id_, std::set<int32_t>{c->imgId_});
+    if (!c) continue;
+    characters.emplace_back(c->id_, std::set<int32_t>{c->imgId_});
+    const auto size = Pack("game").PictureSize(static_cast<std::size_t>(c->imgId_));
+    EXPECT_GT(size[0] * size[1], 1) << "character " << c->id_ << "'s portrait " << c->imgId_ << " is not drawn";
   }
   check("game", "Character", characters);
-  // Pets and vehicles: each its own sheet (the foods' and goods' icons are
-  // shared placeholders still).
-  std::vector<std::pair<int32_t, std::set<int32_t>>> ridesAndPets;
-  for (const auto& p : Data::GetInstance().productData()) {
-    if (p && (p->IsType(ProductData::TYPE::PET) || p->IsType(ProductData::TYPE::VEHICLE))) {
-      ridesAndPets.emplace_back(p->id_, std::set<int32_t>{p->imgId_});
+  // Missions: each row shows a thing of its own, its building or else its
+  // person (a character or a resident kind), and no two missions the same.
+  std::map<std::pair<std::string, int32_t>, int32_t> shown;  // (kind, record) -> mission
+  for (const auto& m : Data::GetInstance().missionData()) {
+    if (!m) continue;
+    std::pair<std::string, int32_t> what;
+    if (m->chipModelId_ >= 0) {
+      ASSERT_NE(ChipModelData::FindData(m->chipModelId_), nullptr) << "mission " << m->id_;
+      what = {"building", m->chipModelId_};
+    } else if (m->humanType_ == MissionData::HUMAN_TYPE::CHARACTER) {
+      ASSERT_NE(Data::GetInstance().characterData().Find(m->humanDataId_), nullptr) << "mission " << m->id_;
+      what = {"character", m->humanDataId_};
+    } else if (m->humanType_ == MissionData::HUMAN_TYPE::CITIZEN) {
+      ASSERT_NE(Data::GetInstance().citizenData().Find(m->humanDataId_), nullptr) << "mission " << m->id_;
+      what = {"resident kind", m->humanDataId_};
+    } else {
+      ADD_FAILURE() << "mission " << m->id_ << " shows nothing";
+      continue;
     }
+    auto [it, fresh] = shown.emplace(what, m->id_);
+    EXPECT_TRUE(fresh) << "missions " << it->second << " and " << m->id_ << " both show " << what.first << " "
+                       << what.second;
   }
-  check("human", "Product", ridesAndPets);
+  EXPECT_EQ(shown.size(), 24u);
+  // Pets and vehicles: each its own sheet; foods and goods each their own
+  // picture, drawn.
+  std::vector<std::pair<int32_t, std::set<int32_t>>> products;
+  for (const auto& p : Data::GetInstance().productData()) {
+    if (!p) continue;
+    products.emplace_back(p->id_, std::set<int32_t>{p->imgId_});
+    const auto size = Pack("human").PictureSize(static_cast<std::size_t>(p->imgId_));
+    EXPECT_GT(size[0] * size[1], 1) << "product " << p->id_ << "'s picture " << p->imgId_ << " is not drawn";
+  }
+  EXPECT_GE(products.size(), 60u);
+  check("human", "Product", products);
   // Items: each its own icon frame.
   std::map<int32_t, int32_t> icons;
   for (const auto& item : Data::GetInstance().itemData()) {
@@ -695,6 +728,67 @@ TEST_F(GamePacksTest, TheGraphsFingerIsAHandPointingDownAtAPlaceOfItsOwn) {
   EXPECT_GE(lowest, h - 2) << "the finger reaches the bottom";
   EXPECT_NEAR((tip.first + tip.second) / 2.0, w / 2.0, 2.0) << "its tip at the middle";
   EXPECT_GT(skin, ink / 2) << "a hand's skin";
+}
+
+}  // namespace
+
+namespace {
+
+// The pixels a sprite key shows, row by row.
+std::vector<uint32_t> KeyPixels(BytesPack& pack, const int32_t* k) {
+  const Canvas sheet = pack.Picture(static_cast<std::size_t>(k[Seb::SP_TEX_ID]));
+  std::vector<uint32_t> out;
+  for (int32_t y = 0; y < k[Seb::SP_H]; ++y) {
+    for (int32_t x = 0; x < k[Seb::SP_W]; ++x) out.push_back(sheet.Pixel(k[Seb::SP_U] + x, k[Seb::SP_V] + y));
+  }
+  return out;
+}
+
+// The achievements' trophies: an open category's (frame 0) is a grey cup,
+// a complete one's (frame 1) the gold cup; and the town hall's tabs each
+// show an icon of their own (frame = tab).
+TEST_F(GamePacksTest, TrophiesLightWhenCompleteAndEachMissionTabHasItsOwnIcon) {
+  BytesPack& game = Pack("game");
+  Seb& trophy = *game.seb[36];
+  ASSERT_EQ(trophy.GetMaxFrame(), 2);
+  auto gold = [](const std::vector<uint32_t>& px) {
+    int32_t n = 0;
+    for (uint32_t p : px) {
+      const int32_t a = p >> 24, r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+      n += a > 128 && r > 200 && g > 140 && b < 100 ? 1 : 0;
+    }
+    return n;
+  };
+  auto ink = [](const std::vector<uint32_t>& px) {
+    int32_t n = 0;
+    for (uint32_t p : px) n += (p >> 24) > 128 ? 1 : 0;
+    return n;
+  };
+  // (A key points into the set's one buffer: read each before the next.)
+  const int32_t* key = trophy.GetSprite(0, 0);
+  ASSERT_NE(key, nullptr);
+  const auto openPx = KeyPixels(game, key);
+  const std::array<int32_t, 2> openAt = {key[Seb::SP_TRANS_X], key[Seb::SP_TRANS_Y]};
+  key = trophy.GetSprite(1, 0);
+  ASSERT_NE(key, nullptr);
+  const auto donePx = KeyPixels(game, key);
+  const std::array<int32_t, 2> doneAt = {key[Seb::SP_TRANS_X], key[Seb::SP_TRANS_Y]};
+  EXPECT_GT(ink(openPx), 150) << "an open category's trophy is drawn";
+  EXPECT_EQ(gold(openPx), 0) << "an open category's trophy is grey";
+  EXPECT_GT(gold(donePx), 150) << "a complete category's trophy is gold";
+  // Both stand on one point.
+  EXPECT_EQ(openAt, doneAt);
+
+  Seb& tabs = *game.seb[58];
+  ASSERT_EQ(tabs.GetMaxFrame(), 4);
+  std::set<std::vector<uint32_t>> looks;
+  for (int32_t f = 0; f < 4; ++f) {
+    const int32_t* k = tabs.GetSprite(f, 0);
+    ASSERT_NE(k, nullptr) << "tab " << f;
+    const auto px = KeyPixels(game, k);
+    EXPECT_GT(ink(px), 60) << "tab " << f << "'s icon is drawn";
+    EXPECT_TRUE(looks.insert(px).second) << "tab " << f << " shows another tab's icon";
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "framework/io/archive/JarInflater.h"
 #include "game/data/DataCheck.h"
+#include "game/data/EventTables.h"
 #include "tests/game/data/DataFixture.h"
 #include "tools/gamedata/GameDataTool.h"
 
@@ -254,6 +255,13 @@ TEST(DataLoad, TablesLackingWhatTheCodeNeedsAreRefusedByName) {
        "ChipModel.txt record 3000, field size_: must be 0..3"},
       {"size -1", nullptr, [] { ChipModelData::FindData(3000)->size_ = -1; },
        "ChipModel.txt record 3000, field size_: must be 0..3"},
+      // A mission row showing a resident kind the tables lack.
+      {"a mission's resident kind", nullptr,
+       [] {
+         MissionData& m = MissionData::GetData(14);
+         m.humanType_ = MissionData::HUMAN_TYPE::CITIZEN, m.humanDataId_ = 999;
+       },
+       "Mission.txt record 14, field humanDataId_: names Citizen.txt id 999, which is missing"},
   };
   for (const Case& c : cases) {
     testing::MemoryTables tables;

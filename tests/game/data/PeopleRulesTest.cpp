@@ -220,7 +220,7 @@ TEST_F(PeopleRules, RanksMeetingsCampaignsLeaguesAndOwnerEvents) {
   EXPECT_FALSE(TownRankData::GetData(0).IsWeather(WeatherData::ID::SNOW));
   EXPECT_EQ(YearlyScoreData::GetData(YearlyScoreData::ID::CITIZEN_NUM).GetPoints(3), 3);
   EXPECT_EQ(YearlyScoreData::GetData(YearlyScoreData::ID::SALES).GetPoints(-50), 0);
-  EXPECT_THROW(OwnerPartnershipData::GetData(2), MasterDataException);
+  EXPECT_THROW(OwnerPartnershipData::GetData(Data::GetInstance().ownerPartnershipData().Length()), MasterDataException);
   EXPECT_THROW(TownRankCondData::GetData(Data::GetInstance().townRankCondData().Length()), MasterDataException);
   testing::LoadAndInit(MemoryTables());
   EXPECT_THROW(YearlyScoreRankData::GetRankData(0), MasterDataException);

@@ -2,8 +2,10 @@
 // experience under a rank's cap, bonuses, visit price, targets and saving.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
+#include "game/data/TownData.h"
 #include "game/map/ChipModel.h"
 #include "game/state/AppData.h"
 #include "tests/game/data/DataFixture.h"
@@ -209,6 +211,36 @@ TEST(ChipModelTest, SavingWhatWasLoadedGivesTheSameBytes) {
     back.Serialize(again);
     EXPECT_TRUE(ElementsEqual(again.ToByteArray(), os.ToByteArray())) << record->id_;
   }
+}
+
+// The bundled shops sell what a town's residents buy: with every target of
+// every type met, each pet, and each food and good that joins the draws, is
+// on the unlocked list of a type residents can visit and that draws sales.
+TEST(ChipModelTest, EveryPetAndEveryDrawnProductIsSoldByAVisitedShopOnceItsTargetsAreMet) {
+  LoadBundled();
+  AppData::Create();
+  std::map<int32_t, int32_t> soldBy;  // product -> type
+  for (const auto& record : Data::GetInstance().chipModelData().Slots()) {
+    if (!record) continue;
+    auto m = Bound(record);
+    m->targetIndex_ = -1;
+    std::vector<ProductData*> unlocked;
+    m->GetUnlockProductList(unlocked);
+    if (unlocked.empty()) continue;
+    EXPECT_GT(record->visitMax_, 0) << record->id_ << " sells but takes no visitors";
+    EXPECT_GE(record->productSalesRateDataId_, 0) << record->id_ << " sells but draws no sales";
+    for (const ProductData* p : unlocked) soldBy.emplace(p->id_, record->id_);
+  }
+  int32_t pets = 0;
+  for (const auto& p : Data::GetInstance().productData()) {
+    if (!p) continue;
+    const bool drawn = p->rate_.Length() == 2 && (p->rate_[0] > 0 || p->rate_[1] > 0);
+    const bool pet = p->IsType(ProductData::TYPE::PET);
+    pets += pet ? 1 : 0;
+    if (pet || (drawn && (p->IsType(ProductData::TYPE::FOOD) || p->IsType(ProductData::TYPE::GOODS))))
+      EXPECT_TRUE(soldBy.count(p->id_)) << "product " << p->id_ << " is sold by no building";
+  }
+  EXPECT_EQ(pets, 6);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // A headless game year of the bundled town with residents living in it: the
 // people's walkers go through their days at home and out through the town
 // driver, the year's handlers run, residents stay registered in their
-// houses, and the same seed gives the same save bytes.
+// houses, and the same seed gives the same save bytes. The family year also
+// plays the player's part as a script (the first mission started, the town
+// rank raised as soon as its conditions are met) and finds the rank-up, the
+// completed mission and an earned medal in the saved game.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +15,10 @@
 #include "game/people/Friendship.h"
 #include "game/people/PeopleMapServices.h"
 #include "game/state/Event.h"
+#include "game/state/Medal.h"
+#include "game/state/Menu.h"
+#include "game/state/Mission.h"
+#include "game/state/TownRank.h"
 #include "game/state/TownDriver.h"
 #include "tests/game/people/PeopleRunFixture.h"
 
@@ -117,6 +124,10 @@ class FamilyYearTest : public PeopleServicesFixture {
     int32_t year = 0, yearlyRuns = 0, residents = 0, weddings = 0, births = 0, movedIn = 0;
     int32_t friendsWithFriendship = 0, newcomers = 0;
     bool coupleMarried = false, babyHasParents = false, parentsHaveChild = false;
+    // The player's part: the rank the town reached, the day it first rose,
+    // the first mission's completion, and the first medal.
+    int32_t townRank = 0, rankUpDay = -1;
+    bool missionComplete = false, medalEarned = false;
   };
 
   // The first free grass footprint of `size` near `near` with a road at its
@@ -190,10 +201,22 @@ class FamilyYearTest : public PeopleServicesFixture {
     Friendship::PairAsCouple(*married[0], *married[1]);
     Friendship::Married(*married[0], *married[1]);
     Friendship::Married(*married[1], *married[0]);
+    // The player: the town-rank entry opened (as the town's event opens
+    // it), the town hall's first mission started (it costs nothing), and
+    // the rank raised from the town-rank screen once every condition holds.
+    app.SetSaveI(AppData::SAVEI_MENU_UNLOCK_FLAG, app.SaveI(AppData::SAVEI_MENU_UNLOCK_FLAG) | 1 << Menu::FLAG::TOWN_RANK);
+    Mission::Update();
+    Mission* first = Mission::Get(0);
+    EXPECT_TRUE(first && first->isFind_) << "the first mission is on offer from the start";
+    if (first) first->StartMission();
     TownDriver driver;
     for (int32_t i = 0; app.GetYear() < 2 && i < 2 * kYear; ++i) {
       driver.Pass(true);
       driver.Frame();
+      if (const auto& rank = app.townRank_; rank && out.rankUpDay < 0 && rank->IsPossibleRankUp()) {
+        rank->TownRankUp();
+        out.rankUpDay = i / (13 * 200);
+      }
     }
     EXPECT_EQ(app.GetYear(), 2);
     app.SaveGame(false, true);
@@ -207,6 +230,9 @@ class FamilyYearTest : public PeopleServicesFixture {
     out.weddings = loaded.SaveI(AppData::SAVEI_WEDDING_NUM);
     out.births = loaded.SaveI(AppData::SAVEI_BORN_BABY_NUM);
     out.movedIn = loaded.SaveI(AppData::SAVEI_LIVING_COUNT);
+    out.townRank = TownRank::GetTownRank();
+    if (const Mission* m = Mission::Get(0)) out.missionComplete = m->isComplete_;
+    if (const Medal* medal = Medal::Get(0)) out.medalEarned = medal->IsPossibleReceiveReward();
     const auto residents = Map::GetAllCitizenList();
     out.residents = static_cast<int32_t>(residents.size());
     const auto entry = [](const Citizen& c, int32_t type) -> const CitizenGeneration* {
@@ -270,6 +296,14 @@ TEST_F(FamilyYearTest, AFamilyYearHasAWeddingABirthADateAndAMoveInAndRepeatsByte
   EXPECT_GE(first.movedIn, 1);
   EXPECT_GE(first.newcomers, 1);
   EXPECT_EQ(first.residents, 6 + first.births + first.newcomers);
+  // The town rose to its second rank within the year, and the saved game
+  // holds it.
+  EXPECT_GE(first.rankUpDay, 0);
+  EXPECT_EQ(first.townRank, 1);
+  // The first mission ran its time and completed, as the saved game holds.
+  EXPECT_TRUE(first.missionComplete);
+  // The first medal (the first resident) is earned and waits to be received.
+  EXPECT_TRUE(first.medalEarned);
   EXPECT_EQ(RunFamilyYear(2026).save, first.save);
 }
 

@@ -91,10 +91,12 @@ TEST_F(BundledContentTest, EachDealMissionHandsOverToItsOwnersDealAndIsGivenByTh
     EXPECT_EQ(args[1], m->id_) << "the deal completes its own mission";
     const OwnerData* owner = D().ownerData().TryAt(static_cast<int32_t>(args[0]));
     ASSERT_NE(owner, nullptr);
-    // The mission list shows the owner whose portrait character gives it.
+    // The mission list shows the owner whose portrait character gives it
+    // (no building in its place: a building named by the mission replaces
+    // the person, and the hotel's would stand for two missions).
     EXPECT_EQ(m->humanType_, MissionData::HUMAN_TYPE::CHARACTER);
     EXPECT_EQ(m->humanDataId_, owner->characterDataId_) << "mission " << m->id_;
-    EXPECT_EQ(m->chipModelId_, owner->chipModelId_) << "mission " << m->id_;
+    EXPECT_EQ(m->chipModelId_, -1) << "mission " << m->id_;
     owners.insert(owner->id_);
   }
   EXPECT_EQ(owners.size(), 6u) << "a deal for every owner";
@@ -150,6 +152,30 @@ TEST_F(BundledContentTest, OwnersHaveTheirPortraitsBusinessesAndAPriceBandPerPar
     const auto& band = d.baseStockPrice_[0];
     EXPECT_EQ(o->stockPrice_->baseStockPrice_, (band[0] + band[1]) / 2) << "owner " << d.id_;
     EXPECT_LT(d.addSrockPriceRate_[0], d.addSrockPriceRate_[1]);
+  }
+}
+
+// The partnership climbs through four levels, each asking a higher holding
+// and giving every owner a higher price band and holding limit; a raise
+// lands on the level's band and limit.
+TEST_F(BundledContentTest, EachPartnershipLevelRaisesEveryOwnersBandAndHoldingLimit) {
+  const auto& levels = D().ownerPartnershipData();
+  ASSERT_GE(levels.Length(), 4);
+  for (int32_t l = 2; l < levels.Length(); ++l) EXPECT_GT(levels[l].cond_, levels[l - 1].cond_) << "level " << l;
+  for (const auto& o : app_->ownerList_) {
+    ASSERT_TRUE(o && o->data_ && o->stockPrice_);
+    const OwnerData& d = *o->data_;
+    for (int32_t l = 1; l < levels.Length(); ++l) {
+      SCOPED_TRACE("owner " + std::to_string(d.id_) + " level " + std::to_string(l));
+      EXPECT_GT(d.baseStockPrice_[l][0], d.baseStockPrice_[l - 1][0]);
+      EXPECT_GT(d.haveStockMax_[l], d.haveStockMax_[l - 1]);
+      o->AddPartnership(1);
+      EXPECT_EQ(o->partnership_, l);
+      EXPECT_EQ(o->stockPrice_->haveStockMax_, d.haveStockMax_[l]);
+      EXPECT_EQ(o->stockPrice_->baseStockPriceMin_, d.baseStockPrice_[l][0]);
+      EXPECT_EQ(o->stockPrice_->baseStockPriceMax_, d.baseStockPrice_[l][1]);
+    }
+    EXPECT_TRUE(o->IsPartnershipMax());
   }
 }
 

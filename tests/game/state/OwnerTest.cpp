@@ -125,7 +125,7 @@ TEST_F(OwnerTest, APartnershipRaiseMakesNextMonthsPriceTheNewBase) {
   EXPECT_EQ(Shares().GetMonthlyStockPrice(), base);
   First().AddPartnership(5);
   EXPECT_EQ(First().partnership_, Owner::GetPartnershipMax());
-  EXPECT_TRUE(app_->CheckTerm(Rows({{88, 0, 1, 4}}), false));
+  EXPECT_TRUE(app_->CheckTerm(Rows({{88, 0, Owner::GetPartnershipMax(), 4}}), false));
 }
 
 TEST_F(OwnerTest, TheBasePriceRowStaysInTheBand) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/game/data/BundledTables.h"
 #include "bench/game/forms/BlankPictures.h"
 #include "bench/game/forms/SteadyFrame.h"
 #include "framework/base/Service.h"
@@ -140,8 +141,12 @@ void BM_MissionFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MissionFrame);
 
+// The achievements over the bundled categories, none complete in a new
+// game (with no categories at all every one counts as complete and the
+// celebration's confetti would fall).
 void BM_AchievementFrame(benchmark::State& state) {
   ScopedService<LayoutResourceServices> pictures{std::make_shared<BlankPictures>()};
+  bench::LoadBundledTables();
   AppData::Create();
   bench::SteadyFrames(state, [] { return SubForm::Create<SubFormAchievementSub>(); });
 }

@@ -105,11 +105,13 @@ TEST_F(ItemBuildingListTest, ATypeAtItsCapIsGreyAndTheOpenTargetsShowTheirIcons)
   ASSERT_EQ(Ids(*s)[0], kCafe);
   EXPECT_TRUE(s->isGrayOut_[0]) << "the land price at its cap";
   EXPECT_FALSE(s->isGrayOut_[1]);
-  // The café has two targets, both open; the bakery none.
+  // The café and the bakery have two targets each, all open.
   EXPECT_TRUE(s->viewTargetRewardList_[0][0]);
   EXPECT_TRUE(s->viewTargetRewardList_[1][0]);
   EXPECT_FALSE(s->viewTargetRewardList_[2][0]);
-  EXPECT_FALSE(s->viewTargetRewardList_[0][1]);
+  EXPECT_TRUE(s->viewTargetRewardList_[0][1]);
+  EXPECT_TRUE(s->viewTargetRewardList_[1][1]);
+  EXPECT_FALSE(s->viewTargetRewardList_[2][1]);
   cafe->targetIndex_ = 1;  // the first reward received
   s->InitBuildingList();
   EXPECT_FALSE(s->viewTargetRewardList_[0][0]);
