@@ -168,7 +168,11 @@ TEST_F(ResidentItemRoadTest, TheDrinkChosenInTheInventoryRaisesTheFirstResidents
 // count picker; one tap on its plus and "決定" use two, the use screen shows
 // two, the parameter rises by both (with the personality's addition twice)
 // and one drink is left.
-TEST_F(ResidentItemRoadTest, SeveralDrinksHeldAskHowManyThroughTheCountPickerAndTwoChosenAreUsed) {
+// Its own suite, so that it runs in a program of its own: the menu's walk
+// to the inventory starts from a fresh menu.
+using ResidentItemCountRoadTest = PushedInputTest;
+
+TEST_F(ResidentItemCountRoadTest, SeveralDrinksHeldAskHowManyThroughTheCountPickerAndTwoChosenAreUsed) {
   LayStore(GoldenStore());
   std::vector<std::string> path;
   int32_t town = -1, child = -1, next = -1, opened = -1, picked = -1;
